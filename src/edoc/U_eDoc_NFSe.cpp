@@ -2,6 +2,7 @@
 
 #include "edoc/U_PainelEDoc.h"
 #include "edoc/U_eDoc_NFSe_SQL.h"
+#include "edoc/U_eDoc_Nativo_NFSe.h"
 #include "edoc/U_eDoc_Nativo_Envio.h"
 #include "edoc/U_eDocServidor_SQL.h"
 #include "edoc/U_eDocFabrica.h"
@@ -12,8 +13,11 @@
 #include "platform/ui/Dialogs.h"
 
 #include <QRegularExpression>
+
+#include <functional>
 #include <QVBoxLayout>
 
+#include "edoc/U_eDoc_Nativo.h"
 #include "edoc/U_eDoc_Nativo_TX2.h"
 #include "frame/U_VELMO.h"
 #include "platform/rtl/Abort.h"
@@ -63,31 +67,34 @@ TRetornoManager lerRetornoNFSe(const QString& linha, const QString& d) {
 
 bool nfseLocalizada(const QString& resposta) { return !resposta.toUpper().contains(QLatin1String("NENHUM")); }
 
-QString TNFSeServidor::cidadeResolve() const {
+QString TNFSe::cidadeResolve() {
     const QVariant v = platform::db::Sql(QString::fromUtf8(CidadeResolveNFSe_SQL))
-                           .Bind("codigo_empresa", p_.servidor.Q_Parametros->FieldByName(QStringLiteral("codigo_empresa")).AsInteger())
+                           .Bind("codigo_empresa", parametros().FieldByName(QStringLiteral("codigo_empresa")).AsInteger())
                            .Value();
     return v.isNull() ? QStringLiteral("TolveraSP") : v.toString();
 }
 
-QString TNFSeServidor::cidadeDescarte() const {
+QString TNFSe::cidadeDescarte() {
     const QVariant v = platform::db::Sql(QString::fromUtf8(CidadeDescarteNFSe_SQL))
-                           .Bind("codigo_empresa", p_.servidor.Q_Parametros->FieldByName(QStringLiteral("codigo_empresa")).AsInteger())
+                           .Bind("codigo_empresa", parametros().FieldByName(QStringLiteral("codigo_empresa")).AsInteger())
                            .Value();
     return v.isNull() ? QStringLiteral("Tolvera") : v.toString();
 }
 
-QString TNFSeServidor::cnpj() const {
-    QString s = p_.servidor.Q_Parametros->FieldByName(QStringLiteral("cnpj")).AsString();
+QString TNFSe::cnpj() {
+    QString s = parametros().FieldByName(QStringLiteral("cnpj")).AsString();
     s.remove(QRegularExpression(QStringLiteral("[^0-9]")));
     return s;
 }
 
-QString TNFSeServidor::cidade() const { return p_.servidor.Q_Parametros->FieldByName(QStringLiteral("cidade")).AsString(); }
+QString TNFSe::cidade() { return parametros().FieldByName(QStringLiteral("cidade")).AsString(); }
 
 // ---- the tab's list, opening and selection -----------------------------------------------------
 
-platform::db::Query& listaNFSe(TF_eDoc& p) {
+namespace {
+
+template <class Painel>
+platform::db::Query& listaNFSeDe(Painel& p) {
     if (!p.Q_NFSe) {
         p.Q_NFSe = new platform::db::Query(&p);
         p.Q_NFSe->setObjectName(QStringLiteral("Q_NFSe"));
@@ -98,10 +105,11 @@ platform::db::Query& listaNFSe(TF_eDoc& p) {
     return *p.Q_NFSe;
 }
 
-platform::ui::Grid& gradeNFSe(TF_eDoc& p) {
+template <class Painel>
+platform::ui::Grid& gradeNFSeDe(Painel& p) {
     using namespace platform::ui;
-    if (auto* g = p.TabSheetNFSe->findChild<Grid*>(QStringLiteral("cxGridNFSeDBTb"))) return *g;
-    auto* ds = new DataSource(&p, QStringLiteral("DS_NFSe"), &listaNFSe(p));
+    if (auto* g = p.TabSheetNFSe->template findChild<Grid*>(QStringLiteral("cxGridNFSeDBTb"))) return *g;
+    auto* ds = new DataSource(&p, QStringLiteral("DS_NFSe"), &listaNFSeDe(p));
     auto* l = qobject_cast<QVBoxLayout*>(p.TabSheetNFSe->layout());
     if (!l) {
         l = new QVBoxLayout(p.TabSheetNFSe);
@@ -129,78 +137,159 @@ platform::ui::Grid& gradeNFSe(TF_eDoc& p) {
     return *g;
 }
 
-void TNFSeServidor::gerenciarNFSe(long long chave) {
+// The opening of the tab, the same on both panels but for the company's parameters.
+template <class Painel>
+void abreAbaNFSe(Painel& p, TNFSe& nfse, long long chave, platform::db::Query& par, const std::function<void()>& carregaParametros) {
     using namespace platform::ui;
-    gradeNFSe(p_);
+    gradeNFSeDe(p);
     // 1.
-    for (TabSheet* t : {p_.TabSheetMDFe, p_.TabSheetCTe, p_.TabSheetOrdemCompra, p_.TabSheetRomaneio, p_.TabSheetViagem, p_.TabSheetNFe})
+    for (TabSheet* t : {p.TabSheetMDFe, p.TabSheetCTe, p.TabSheetOrdemCompra, p.TabSheetRomaneio, p.TabSheetViagem, p.TabSheetNFe})
         t->SetTabVisible(false);
-    p_.TabSheetNFSe->SetTabVisible(true);
-    p_.pcDocumentos->SetActivePage(p_.TabSheetNFSe);
-    p_.btnExportaRomaneioExcel->hide();
-    p_.btnComprovante->hide();
+    if constexpr (requires { p.TabSheetDFe; }) p.TabSheetDFe->SetTabVisible(false);
+    p.TabSheetNFSe->SetTabVisible(true);
+    p.pcDocumentos->SetActivePage(p.TabSheetNFSe);
+    p.btnExportaRomaneioExcel->hide();
+    p.btnComprovante->hide();
     // 2.
-    platform::db::Query& q = listaNFSe(p_);
+    platform::db::Query& q = listaNFSeDe(p);
     q.Close();
     q.ParamByName(QStringLiteral("chave")).setValue(chave);
     q.Open();
-    p_.Panel4->show();
+    p.Panel4->show();
     // 3.
     if (q.IsEmpty()) {
         MessageDlg(QStringLiteral("Nenhum documento eletrônico (Próprio) a ser gerenciado"), MsgDlgType::mtWarning, mbOK);
         return;
     }
     // 4.
-    p_.carregarParametrosEdoc(QVariant(), p_.empresaAtiva());
+    carregaParametros();
     // 5.
-    p_.VerificaVencimentoCertificado(QStringLiteral("nfse"));
+    p.VerificaVencimentoCertificado(QStringLiteral("nfse"));
     // 6.
-    platform::db::Query& par = *p_.servidor.Q_Parametros;
-    p_.carregarMotivosContingencia(par.Active() && !par.IsEmpty() ? par.FieldByName(QStringLiteral("EDOC_MOTIVOS_CONTINGENCIA")).AsString()
+    p.carregarMotivosContingencia(par.Active() && !par.IsEmpty() ? par.FieldByName(QStringLiteral("EDOC_MOTIVOS_CONTINGENCIA")).AsString()
                                                                  : QString());
     // 7. A company without sales parameters counts as not using NF-e.
-    p_.Q_ParametrosVendas->Close();
-    p_.Q_ParametrosVendas->ParamByName(QStringLiteral("CODIGO_EMPRESA")).setValue(p_.empresaAtiva());
-    p_.Q_ParametrosVendas->Open();
-    if (p_.Q_ParametrosVendas->IsEmpty() || p_.Q_ParametrosVendas->FieldByName(QStringLiteral("UTILIZA_NFE")).AsInteger() != 1) {
-        p_.Panel1->hide();
-        p_.Pnl_Impressao->show();
-        p_.resize(p_.width(), 607 - p_.Panel1->height());
-        p_.BtnCancelaFormulario->setEnabled(false);
+    p.Q_ParametrosVendas->Close();
+    p.Q_ParametrosVendas->ParamByName(QStringLiteral("CODIGO_EMPRESA")).setValue(p.empresaAtiva());
+    p.Q_ParametrosVendas->Open();
+    if (p.Q_ParametrosVendas->IsEmpty() || p.Q_ParametrosVendas->FieldByName(QStringLiteral("UTILIZA_NFE")).AsInteger() != 1) {
+        p.Panel1->hide();
+        p.Pnl_Impressao->show();
+        p.resize(p.width(), 607 - p.Panel1->height());
+        p.BtnCancelaFormulario->setEnabled(false);
     } else {
-        p_.Panel1->show();
-        p_.Pnl_Impressao->hide();
-        p_.resize(p_.width(), 600);
+        p.Panel1->show();
+        p.Pnl_Impressao->hide();
+        p.resize(p.width(), 600);
     }
-    carregarModosNFSe();
+    nfse.carregarModosNFSe();
     // 8.
-    auto reinicia = rtl::ScopeExit([this] { carregarModosNFSe(); });
-    p_.ShowModal();
+    auto reinicia = rtl::ScopeExit([&nfse] { nfse.carregarModosNFSe(); });
+    p.ShowModal();
 }
 
-platform::db::Query& TNFSeServidor::selecionarNFSe() {
+template <class Painel>
+void carregarModosNFSeDe(Painel& p) {
+    p.comboModo->SetItems({QStringLiteral("Normal")});
+    p.comboModo->SetItemIndex(0);
+}
+
+template <class Painel>
+void atualizarStatusNFSeDe(Painel& p) {
+    try {
+        if (!p.btnAtualizaStatus->isEnabled()) return;
+        p.btnAtualizaStatus->setEnabled(false);
+        p.verificarCertificadoVencido(QString());
+        p.lblAmbiente->SetCaption(QStringLiteral("Produção"));
+        p.comboModo->SetItemIndex(0);
+        p.comboModo->setEnabled(false);
+        p.GroupBoxMotivoContingencia->setVisible(false);
+        p.lblSefaz->SetCaption(QStringLiteral("-"));
+        p.lblScan->SetCaption(QStringLiteral("-"));
+        p.TimerAtualizaStatus->SetEnabled(false);
+    } catch (const std::exception& e) {
+        throw rtl::Exception(QString::fromUtf8(e.what()));
+    }
+}
+
+// The printer line from the user's preference; with `semLinhaCom1` a preference of 1 gives none
+// (the in-process panel, or the document-server panel's combo on "Impressora Padrão eDoc").
+void incluirImpressoraPreferencia(platform::db::Query& pref, TNFe& nota, bool semLinhaCom1) {
+    if (!pref.Active() || pref.IsEmpty()) return;
+    const int utiliza = int(pref.FieldByName(QStringLiteral("UTILIZA_IMPRESSAO_EDOC")).AsInteger());
+    if (utiliza == 0 || (utiliza == 1 && semLinhaCom1)) return;
+    nota.NFe << QStringLiteral("IMPRESSORA=") + pref.FieldByName(QStringLiteral("IMPRESSORA")).AsString();
+}
+
+}  // namespace
+
+platform::db::Query& listaNFSe(TF_eDoc& p) { return listaNFSeDe(p); }
+platform::ui::Grid& gradeNFSe(TF_eDoc& p) { return gradeNFSeDe(p); }
+platform::db::Query& listaNFSe(TF_eDoc_Nativo& p) { return listaNFSeDe(p); }
+platform::ui::Grid& gradeNFSe(TF_eDoc_Nativo& p) { return gradeNFSeDe(p); }
+
+// ---- the document-server panel -----------------------------------------------------------------
+
+TNFSeServidor::TNFSeServidor(TF_eDoc& painel) : TNFSe(painel), p_(painel) {}
+
+void TNFSeServidor::gerenciarNFSe(long long chave) {
+    abreAbaNFSe(p_, *this, chave, *p_.servidor.Q_Parametros, [this] { p_.carregarParametrosEdoc(QVariant(), p_.empresaAtiva()); });
+}
+
+void TNFSeServidor::incluirImpressoraNFSe(TNFe& nota) {
+    incluirImpressoraPreferencia(*p_.Q_UsuarioPreferencias, nota, p_.ComboBoxImpressoras->ItemIndex() <= 0);
+}
+
+void TNFSeServidor::incluirEmailsNFSe(TNFe& nota) { TX2NFe(p_.lblAmbiente->Caption(), &p_).adicionarEmailTX2NFSe(nota); }
+bool TNFSeServidor::abaNFSeVisivel() const { return p_.PaginaVisivel(p_.TabSheetNFSe); }
+void TNFSeServidor::carregarModosNFSe() { carregarModosNFSeDe(p_); }
+void TNFSeServidor::atualizarStatusNFSe() { atualizarStatusNFSeDe(p_); }
+TClienteServidorEdoc& TNFSeServidor::cliente() { return p_.servidor; }
+platform::db::Query& TNFSeServidor::parametros() { return *p_.servidor.Q_Parametros; }
+void TNFSeServidor::validaException(const QString& resposta) { p_.validaException(resposta); }
+bool TNFSeServidor::validarSelecaoOperacao(platform::db::Query& notas, QChar operacao) { return p_.validarSelecaoOperacao(notas, operacao); }
+void TNFSeServidor::antesDaAcao(platform::db::Query& notas) {
+    if (!notas.IsEmpty()) atualizarStatusNFSe();
+}
+void TNFSeServidor::limparProgresso() { p_.RichProgresso->clear(); }
+void TNFSeServidor::gerarBoletosNotas(platform::db::Query& notas) { p_.gerarBoletosNotas(notas); }
+void TNFSeServidor::remarcarSelecao(platform::db::DataSet& notas) { p_.remarcarSelecao(notas); }
+void TNFSeServidor::atualizarNumeracaoNota(platform::db::Query& notas) { p_.atualizarNumeracaoNota(notas); }
+void TNFSeServidor::exibirRetornoDocumento(const TRetornoManager& r, const QString& prefixo) { p_.exibirRetornoDocumento(r, prefixo); }
+void TNFSeServidor::habilitarBotoes(bool habilitar, bool manter) { p_.habilitarBotoes(habilitar, manter); }
+void TNFSeServidor::setarSituacaoNFeCancelada(const TRetornoManager& r) {
+    if (GanchosServidor().SetarNFeCancelada) GanchosServidor().SetarNFeCancelada(p_, r);
+}
+platform::ui::Grid& TNFSeServidor::grade() { return gradeNFSe(p_); }
+platform::db::Query& TNFSeServidor::notasSelecionadas() { return *p_.Q_NFeSelecionada; }
+
+// ---- the in-process panel: the same opening, modes, status and preference rule -------------------
+
+void TNFSeNativo::gerenciarNFSe(long long chave) {
+    abreAbaNFSe(p_, *this, chave, *p_.Q_Parametros, [this] {
+        p_.abrirParametros();
+        entrarServidor();
+    });
+}
+
+void TNFSeNativo::incluirImpressoraNFSe(TNFe& nota) { incluirImpressoraPreferencia(*p_.Q_UsuarioPreferencias, nota, true); }
+void TNFSeNativo::carregarModosNFSe() { carregarModosNFSeDe(p_); }
+void TNFSeNativo::atualizarStatusNFSe() { atualizarStatusNFSeDe(p_); }
+
+// ---- selection and the RPS -----------------------------------------------------------------------
+
+platform::db::Query& TNFSe::selecionarNFSe() {
     velmo::LimpaClausulaIn(1);
-    platform::ui::Grid& g = gradeNFSe(p_);
+    platform::ui::Grid& g = grade();
     QList<long long> ids;
     for (int r = 0; r < g.ViewRowCount(); ++r)
         if (g.ViewText(r, QStringLiteral("SEL")) == QLatin1String("1")) ids << g.ViewValue(r, QStringLiteral("ID_NOTA_FISCAL")).toLongLong();
     velmo::InsereClausulaInNumeros(1, ids);
-    p_.Q_NFeSelecionada->Close();
-    p_.Q_NFeSelecionada->Open();
-    return *p_.Q_NFeSelecionada;
+    platform::db::Query& q = notasSelecionadas();
+    q.Close();
+    q.Open();
+    return q;
 }
-
-// ---- the RPS -----------------------------------------------------------------------------------
-
-void TNFSeServidor::incluirImpressoraNFSe(TNFe& nota) {
-    platform::db::Query& pref = *p_.Q_UsuarioPreferencias;
-    if (!pref.Active() || pref.IsEmpty()) return;
-    const int utiliza = int(pref.FieldByName(QStringLiteral("UTILIZA_IMPRESSAO_EDOC")).AsInteger());
-    if (utiliza == 0 || (utiliza == 1 && p_.ComboBoxImpressoras->ItemIndex() <= 0)) return;
-    nota.NFe << QStringLiteral("IMPRESSORA=") + pref.FieldByName(QStringLiteral("IMPRESSORA")).AsString();
-}
-
-void TNFSeServidor::incluirEmailsNFSe(TNFe& nota) { TX2NFe(p_.lblAmbiente->Caption(), &p_).adicionarEmailTX2NFSe(nota); }
 
 namespace {
 
@@ -214,7 +303,7 @@ platform::db::Query& abreRps(platform::db::Query& q, const char* sql, long long 
 
 }  // namespace
 
-void TNFSeServidor::gerarNFSe(TNFe& nota) {
+void TNFSe::gerarNFSe(TNFe& nota) {
     using platform::db::Query;
     // 1.
     nota.NFe = QStringList{QStringLiteral("INCLUIRRPS")};
@@ -263,29 +352,29 @@ void TNFSeServidor::gerarNFSe(TNFe& nota) {
 
 // ---- the send ----------------------------------------------------------------------------------
 
-void TNFSeServidor::enviarNFSeFacade(platform::db::Query& notas) {
+void TNFSe::enviarNFSeFacade(platform::db::Query& notas) {
     try {
         // 1.
-        if (!p_.validarSelecaoOperacao(notas, u'E')) return;
+        if (!validarSelecaoOperacao(notas, u'E')) return;
         // 2.
-        if (!notas.IsEmpty()) atualizarStatusNFSe();
+        antesDaAcao(notas);
         // 3.
-        p_.RichProgresso->clear();
+        limparProgresso();
         enviarLoteNFSe(notas);
-        p_.exibirLog(QString(), clBlack);
-        p_.gerarBoletosNotas(notas);
-        p_.remarcarSelecao(notas);
+        exibirLog(QString(), clBlack);
+        gerarBoletosNotas(notas);
+        remarcarSelecao(notas);
     } catch (const rtl::EAbort&) {
         throw;
     } catch (const std::exception& e) {
         // 4.
-        p_.exibirLog(platform::ui::ExceptionMessage(e), clRed);
+        exibirLog(platform::ui::ExceptionMessage(e), clRed);
     }
 }
 
-void TNFSeServidor::enviarLoteNFSe(platform::db::Query& notas) {
+void TNFSe::enviarLoteNFSe(platform::db::Query& notas) {
     // 1.
-    p_.exibirLog(QStringLiteral("Montando lote de envio NFSe..."), clBlack);
+    exibirLog(QStringLiteral("Montando lote de envio NFSe..."), clBlack);
     // 2.
     QStringList lote{QStringLiteral("formato=tx2")};
     if (cidade() != QLatin1String("TOLVERA")) lote << QStringLiteral("padrao=TecnoNFSe");
@@ -295,81 +384,57 @@ void TNFSeServidor::enviarLoteNFSe(platform::db::Query& notas) {
         TNFe nota;
         nota.id_nota = notas.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger();
         setarNFeProcessamento(nota.id_nota);
-        p_.atualizarNumeracaoNota(notas);
+        atualizarNumeracaoNota(notas);
         gerarNFSe(nota);
         lote << nota.NFe;
-        p_.exibirLog(QStringLiteral("NFSe ") + notas.FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString() + QStringLiteral(" adicionada ao lote."),
+        exibirLog(QStringLiteral("NFSe ") + notas.FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString() + QStringLiteral(" adicionada ao lote."),
                      clBlack);
     }
     // 4.
-    p_.exibirLog(QStringLiteral("Enviando Lote...aguardando retorno..."), clBlack);
+    exibirLog(QStringLiteral("Enviando Lote...aguardando retorno..."), clBlack);
     // 5.
-    const QString resposta = p_.servidor.post(QStringLiteral("/VoruzizEROVad/nfse/envia"),
+    const QString resposta = cliente().post(QStringLiteral("/VoruzizEROVad/nfse/envia"),
                                               {QStringLiteral("arquivo=") + TClienteServidorEdoc::codifica(lote.join(QStringLiteral("\r\n")))}, true);
     // 6.
     lerRespostaLoteNFSe(resposta, notas);
 }
 
-bool TNFSeServidor::abaNFSeVisivel() const { return p_.PaginaVisivel(p_.TabSheetNFSe); }
-
-void TNFSeServidor::resolverNFSeFacade(platform::db::Query& notas) {
+void TNFSe::resolverNFSeFacade(platform::db::Query& notas) {
     try {
-        if (!p_.validarSelecaoOperacao(notas, u'R')) return;
-        if (!notas.IsEmpty()) atualizarStatusNFSe();
-        p_.RichProgresso->clear();
+        if (!validarSelecaoOperacao(notas, u'R')) return;
+        antesDaAcao(notas);
+        limparProgresso();
         resolverNFSe(notas);
-        p_.exibirLog(QString(), clBlack);
-        p_.remarcarSelecao(notas);
+        exibirLog(QString(), clBlack);
+        remarcarSelecao(notas);
     } catch (const std::exception& e) {
-        p_.exibirLog(QString::fromUtf8(e.what()), clRed);
+        exibirLog(QString::fromUtf8(e.what()), clRed);
     }
 }
 
-void TNFSeServidor::carregarModosNFSe() {
-    p_.comboModo->SetItems({QStringLiteral("Normal")});
-    p_.comboModo->SetItemIndex(0);
+QString TNFSe::consultarNFSePorHandle(const QString& handle) {
+    return cliente().get(kConsulta + QStringLiteral("&visao=TspdNFSe&Filtro=handle=") + TClienteServidorEdoc::codifica(handle));
 }
 
-void TNFSeServidor::atualizarStatusNFSe() {
-    try {
-        if (!p_.btnAtualizaStatus->isEnabled()) return;
-        p_.btnAtualizaStatus->setEnabled(false);
-        p_.verificarCertificadoVencido(QString());
-        p_.lblAmbiente->SetCaption(QStringLiteral("Produção"));
-        p_.comboModo->SetItemIndex(0);
-        p_.comboModo->setEnabled(false);
-        p_.GroupBoxMotivoContingencia->setVisible(false);
-        p_.lblSefaz->SetCaption(QStringLiteral("-"));
-        p_.lblScan->SetCaption(QStringLiteral("-"));
-        p_.TimerAtualizaStatus->SetEnabled(false);
-    } catch (const std::exception& e) {
-        throw rtl::Exception(QString::fromUtf8(e.what()));
-    }
+QString TNFSe::consultarNFSePorIntegracao(long long id) {
+    return cliente().get(kConsulta + QStringLiteral("&visao=TspdNFSe&Filtro=idintegracao=") + QString::number(id));
 }
 
-QString TNFSeServidor::consultarNFSePorHandle(const QString& handle) {
-    return p_.servidor.get(kConsulta + QStringLiteral("&visao=TspdNFSe&Filtro=handle=") + TClienteServidorEdoc::codifica(handle));
-}
-
-QString TNFSeServidor::consultarNFSePorIntegracao(long long id) {
-    return p_.servidor.get(kConsulta + QStringLiteral("&visao=TspdNFSe&Filtro=idintegracao=") + QString::number(id));
-}
-
-QString TNFSeServidor::consultarNFSePorRps(const QString& cnpj, const QString& nrps, const QString& serie) {
-    return p_.servidor.get(kConsulta + QStringLiteral("&Visao=TspdNFSe&Filtro=cnpj=") + TClienteServidorEdoc::codifica(cnpj) +
+QString TNFSe::consultarNFSePorRps(const QString& cnpj, const QString& nrps, const QString& serie) {
+    return cliente().get(kConsulta + QStringLiteral("&Visao=TspdNFSe&Filtro=cnpj=") + TClienteServidorEdoc::codifica(cnpj) +
                            QStringLiteral("+and+nrps=") + TClienteServidorEdoc::codifica(nrps) + QStringLiteral("+and+serie=") +
                            TClienteServidorEdoc::codifica(serie));
 }
 
-QString TNFSeServidor::consultarNFSeExistente(const QString& linha) {
+QString TNFSe::consultarNFSeExistente(const QString& linha) {
     qsizetype pos = 0;
     const QString rps = entre(linha, QStringLiteral("rps("), pos);
     const QString serie = entre(linha, QStringLiteral("série("), pos);
     return consultarNFSePorRps(cnpj(), rps, serie);
 }
 
-QString TNFSeServidor::consultarHandleNFSe(long long id) {
-    const QString resposta = p_.servidor.get(QStringLiteral("/VoruzizEROVad/nfse/consulta?limite=1&Campos=handle&Visao=TspdNFSe&Filtro=cnpj=") +
+QString TNFSe::consultarHandleNFSe(long long id) {
+    const QString resposta = cliente().get(QStringLiteral("/VoruzizEROVad/nfse/consulta?limite=1&Campos=handle&Visao=TspdNFSe&Filtro=cnpj=") +
                                              cnpj() + QStringLiteral("+and+idintegracao=") + QString::number(id));
     if (resposta.toUpper().contains(QLatin1String("NENHUM")))
         throw rtl::Exception(QStringLiteral("NFSe não encontrada no Manager e-Doc! CNPJ ") + cnpj() + QStringLiteral("Código Integração: ") +
@@ -377,25 +442,25 @@ QString TNFSeServidor::consultarHandleNFSe(long long id) {
     return resposta;
 }
 
-void TNFSeServidor::descartarNFSe(long long id) {
+void TNFSe::descartarNFSe(long long id) {
     try {
         const QString handle = consultarHandleNFSe(id);
         QStringList campos{QStringLiteral("NomeCidade=") + TClienteServidorEdoc::codifica(cidadeDescarte())};
         if (!handle.isEmpty()) campos << QStringLiteral("handle=") + TClienteServidorEdoc::codifica(handle);
-        p_.validaException(p_.servidor.post(QStringLiteral("/VoruzizEROVad/nfse/descarta"), campos));
+        validaException(cliente().post(QStringLiteral("/VoruzizEROVad/nfse/descarta"), campos));
     } catch (const std::exception& e) {
         throw rtl::Exception(QStringLiteral("Problemas ao descartar NFse do Manager e-Doc!") + QString::fromUtf8(e.what()));
     }
 }
 
-void TNFSeServidor::gravarRetornoNFSe(const TRetornoManager& r) {
+void TNFSe::gravarRetornoNFSe(const TRetornoManager& r) {
     const QString s = r.situacao;
     if (s == QLatin1String("A")) {
         setarNFeAutorizada(r);
     } else if (s == QLatin1String("G")) {
         setarNFeDenegada(r.id_documento);
     } else if (s == QLatin1String("C")) {
-        if (GanchosServidor().SetarNFeCancelada) GanchosServidor().SetarNFeCancelada(p_, r);
+        setarSituacaoNFeCancelada(r);
     } else if (s == QLatin1String("P")) {
         setarNFeProcessamento(r.id_documento);
     } else if (s == QLatin1String("D")) {
@@ -404,8 +469,8 @@ void TNFSeServidor::gravarRetornoNFSe(const TRetornoManager& r) {
     }
 }
 
-void TNFSeServidor::lerRespostaLoteNFSe(const QString& resposta, platform::db::DataSet& notas) {
-    const QString d = p_.servidor.delimitador;
+void TNFSe::lerRespostaLoteNFSe(const QString& resposta, platform::db::DataSet& notas) {
+    const QString d = cliente().delimitador;
     for (QString linha : resposta.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")))) {
         try {
             if (linha.contains(QLatin1String("EspdManNFSeJaExiste"), Qt::CaseInsensitive)) {
@@ -414,63 +479,63 @@ void TNFSeServidor::lerRespostaLoteNFSe(const QString& resposta, platform::db::D
                 const qsizetype i = d.isEmpty() ? -1 : linha.indexOf(d);
                 const QString handle = i < 0 ? QString() : linha.left(i);
                 if (handle.isEmpty()) break;
-                p_.validaException(linha);
+                validaException(linha);
                 // The key belongs to the RPS of this line's note, which the server names by handle.
                 QString atual = consultarNFSePorHandle(handle);
-                p_.validaException(atual);
+                validaException(atual);
                 const QString rps = lerRetornoNFSe(atual.trimmed(), d).numero_documento;
                 platform::ui::ScreenRegistry::Open(QStringLiteral("TF_eDocSetaChaveNFSe"), nullptr, AberturaChaveNFSe{rps});
-                p_.validaException(p_.servidor.post(QStringLiteral("/VoruzizEROVad/nfse/resolve"),
+                validaException(cliente().post(QStringLiteral("/VoruzizEROVad/nfse/resolve"),
                                                     {QStringLiteral("NomeCidade=") + TClienteServidorEdoc::codifica(cidadeResolve()),
                                                      QStringLiteral("Handle=") + TClienteServidorEdoc::codifica(handle)}));
                 linha = consultarNFSePorHandle(handle);
             }
-            p_.validaException(linha);
+            validaException(linha);
             const TRetornoManager r = lerRetornoNFSe(linha.trimmed(), d);
             gravarRetornoNFSe(r);
-            p_.exibirRetornoDocumento(r, QStringLiteral("NFS-e"));
+            exibirRetornoDocumento(r, QStringLiteral("NFS-e"));
         } catch (const std::exception& e) {
-            p_.exibirLog(QString::fromUtf8(e.what()), clRed);
-            p_.remarcarSelecao(notas);
+            exibirLog(QString::fromUtf8(e.what()), clRed);
+            remarcarSelecao(notas);
         }
     }
 }
 
-void TNFSeServidor::resolverNFSe(platform::db::DataSet& notas) {
-    p_.exibirLog(QStringLiteral("Resolvendo..."), clBlack);
+void TNFSe::resolverNFSe(platform::db::DataSet& notas) {
+    exibirLog(QStringLiteral("Resolvendo..."), clBlack);
     notas.First();
     while (!notas.Eof()) {
         try {
             const QString numero = notas.FieldByName(QStringLiteral("numero_documento")).AsString();
             const long long id = notas.FieldByName(QStringLiteral("id_nota_fiscal")).AsInteger();
-            p_.exibirLog(QStringLiteral("NFSe ") + numero, clBlack);
-            p_.exibirLog(QStringLiteral("Consultando primeira tentativa..."), clBlack);
+            exibirLog(QStringLiteral("NFSe ") + numero, clBlack);
+            exibirLog(QStringLiteral("Consultando primeira tentativa..."), clBlack);
             QString resposta = consultarNFSePorIntegracao(id);
-            p_.validaException(resposta);
+            validaException(resposta);
             if (!nfseLocalizada(resposta)) {
-                p_.exibirLog(QStringLiteral("  NFSe não localizada..."), clBlack);
-                p_.exibirLog(QStringLiteral("Consultando segunda tentativa......"), clBlack);
+                exibirLog(QStringLiteral("  NFSe não localizada..."), clBlack);
+                exibirLog(QStringLiteral("Consultando segunda tentativa......"), clBlack);
                 resposta = consultarNFSePorRps(cnpj(), numero, notas.FieldByName(QStringLiteral("serie")).AsString());
-                p_.validaException(resposta);
+                validaException(resposta);
             }
             if (nfseLocalizada(resposta)) {
-                p_.exibirLog(QStringLiteral("Resolvendo NFSe..."), clBlack);
-                const TRetornoManager r = lerRetornoNFSe(resposta.trimmed(), p_.servidor.delimitador);
+                exibirLog(QStringLiteral("Resolvendo NFSe..."), clBlack);
+                const TRetornoManager r = lerRetornoNFSe(resposta.trimmed(), cliente().delimitador);
                 gravarRetornoNFSe(r);
-                p_.exibirRetornoDocumento(r, QStringLiteral("NFS-e"));
+                exibirRetornoDocumento(r, QStringLiteral("NFS-e"));
             } else {
                 setarNFeDigitacao(id);
-                p_.exibirLog(QStringLiteral("  NFSe não localizada, envie-a novamente..."), clBlack);
+                exibirLog(QStringLiteral("  NFSe não localizada, envie-a novamente..."), clBlack);
             }
         } catch (const std::exception& e) {
-            p_.exibirLog(QString::fromUtf8(e.what()), clRed);
-            p_.remarcarSelecao(notas);
+            exibirLog(QString::fromUtf8(e.what()), clRed);
+            remarcarSelecao(notas);
         }
         notas.Next();
     }
 }
 
-bool TNFSeServidor::verificaSelecaoReenviarEmailNFSe(platform::db::DataSet& notas) {
+bool TNFSe::verificaSelecaoReenviarEmailNFSe(platform::db::DataSet& notas) {
     using namespace platform::ui;
     int linhas = 0;
     QStringList numeros;
@@ -493,44 +558,44 @@ bool TNFSeServidor::verificaSelecaoReenviarEmailNFSe(platform::db::DataSet& nota
     return true;
 }
 
-void TNFSeServidor::gerenciaReenvioemailsNFSe(platform::db::DataSet& notas) {
+void TNFSe::gerenciaReenvioemailsNFSe(platform::db::DataSet& notas) {
     using namespace platform::ui;
-    auto religa = rtl::ScopeExit([this] { p_.habilitarBotoes(true, false); });
+    auto religa = rtl::ScopeExit([this] { habilitarBotoes(true, false); });
     notas.First();
     if (!verificaSelecaoReenviarEmailNFSe(notas)) return;
     if (MessageDlg(QStringLiteral("Deseja reenviar o email da NFS-e?"), MsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes) return;
-    p_.RichProgresso->clear();
-    p_.habilitarBotoes(false, false);
-    p_.RichProgresso->clear();
+    limparProgresso();
+    habilitarBotoes(false, false);
+    limparProgresso();
     gerenciaEnvioemailsNFSe(notas);
 }
 
-void TNFSeServidor::gerenciaEnvioemailsNFSe(platform::db::DataSet& notas) {
-    p_.habilitarBotoes(false, false);
-    auto religa = rtl::ScopeExit([this] { p_.habilitarBotoes(true, false); });
+void TNFSe::gerenciaEnvioemailsNFSe(platform::db::DataSet& notas) {
+    habilitarBotoes(false, false);
+    auto religa = rtl::ScopeExit([this] { habilitarBotoes(true, false); });
     for (notas.First(); !notas.Eof(); notas.Next())
         enviarEmailNFSe(notas.FieldByName(QStringLiteral("id_nota_fiscal")).AsInteger(), notas.FieldByName(QStringLiteral("chave_acesso")).AsString(),
                         notas.FieldByName(QStringLiteral("nome_dest")).AsString(), notas.FieldByName(QStringLiteral("numero_documento")).AsString(),
                         notas.FieldByName(QStringLiteral("id_entidade_dest")).AsInteger());
 }
 
-void TNFSeServidor::enviarEmailNFSe(long long id_nota_fiscal, const QString&, const QString& nome_dest, const QString& numero_documento,
+void TNFSe::enviarEmailNFSe(long long id_nota_fiscal, const QString&, const QString& nome_dest, const QString& numero_documento,
                                     long long id_entidade_dest) {
     try {
         const QString assunto = QStringLiteral("Envio de Nota de Serviço Eletronica - ") + numero_documento;
         const QString texto = QStringLiteral("Segue em anexo o XML e o PDF da Nota de Servico Eletronica, numero documento: ") + numero_documento;
-        p_.exibirLog(QStringLiteral("Configurando envio de email..."), clBlack);
-        p_.exibirLog(QStringLiteral("Carregando parâmetros..."), clBlack);
+        exibirLog(QStringLiteral("Configurando envio de email..."), clBlack);
+        exibirLog(QStringLiteral("Carregando parâmetros..."), clBlack);
         platform::db::Query Q_email;
         Q_email.SetSql(QString::fromUtf8(EmailsDestinatario_SQL));
         Q_email.ParamByName(QStringLiteral("id_entidade")).setValue(id_entidade_dest);
         Q_email.Open();
         if (Q_email.IsEmpty()) {
-            p_.exibirLog(QStringLiteral("Não existe email cadastrado para destinatário: ") + nome_dest + QStringLiteral(", nota :") + numero_documento,
+            exibirLog(QStringLiteral("Não existe email cadastrado para destinatário: ") + nome_dest + QStringLiteral(", nota :") + numero_documento,
                          clRed);
             return;
         }
-        const QString cidade = p_.servidor.Q_Parametros->FieldByName(QStringLiteral("cidade")).AsString();
+        const QString cidade = parametros().FieldByName(QStringLiteral("cidade")).AsString();
         for (Q_email.First(); !Q_email.Eof(); Q_email.Next()) {
             const QStringList campos{QStringLiteral("EmailTomador=") + Q_email.FieldByName(QStringLiteral("EMAIL")).AsString(),
                                      QStringLiteral("Handle=") + consultarHandleNFSe(id_nota_fiscal),
@@ -538,17 +603,17 @@ void TNFSeServidor::enviarEmailNFSe(long long id_nota_fiscal, const QString&, co
                                      QStringLiteral("NomeCidade=") + cidade,
                                      QStringLiteral("Assunto=") + assunto,
                                      QStringLiteral("Texto=") + texto};
-            p_.exibirLog(QStringLiteral("Enviando email..."), clBlack);
-            const QString resposta = p_.servidor.postInteiro(QStringLiteral("/VoruzizEROVad/nfse/email"), campos);
-            p_.exibirLog(QStringLiteral("Recuperando retorno..."), clBlack);
-            p_.validaException(resposta);
-            p_.exibirLog(QString(resposta).remove(QStringLiteral("OK,")) + QStringLiteral("! Nota: ") + numero_documento +
+            exibirLog(QStringLiteral("Enviando email..."), clBlack);
+            const QString resposta = cliente().postInteiro(QStringLiteral("/VoruzizEROVad/nfse/email"), campos);
+            exibirLog(QStringLiteral("Recuperando retorno..."), clBlack);
+            validaException(resposta);
+            exibirLog(QString(resposta).remove(QStringLiteral("OK,")) + QStringLiteral("! Nota: ") + numero_documento +
                              QStringLiteral(" ! Destinatário :") + nome_dest,
                          clGreen);
         }
     } catch (const std::exception& e) {
-        p_.habilitarBotoes(true, true);
-        p_.exibirLog(QString::fromUtf8(e.what()), clRed);
+        habilitarBotoes(true, true);
+        exibirLog(QString::fromUtf8(e.what()), clRed);
     }
 }
 

@@ -1,8 +1,12 @@
 #pragma once
-// Service notes (NFS-e) through the document server: the answer of an NFS-e query, its storing
-// on the note, the resolve of notes in processing and the discard of an RPS at the server.
+// Service notes (NFS-e) through the document server, on the NFS-e tab of both e-document panels:
+// the RPS, the batch send, the answer of an NFS-e query and its storing on the note, the resolve
+// of notes in processing, the discard of an RPS at the server and the e-mail. TNFSeServidor is
+// the document-server panel's side; the in-process panel's is TNFSeNativo (U_eDoc_Nativo_NFSe).
 #include <QString>
 
+#include "edoc/U_PainelEDoc_Base.h"
+#include "edoc/U_eDocServidor.h"
 #include "edoc/U_eDocTipos.h"
 #include "frame/U_RetornoSefaz.h"
 #include "platform/db/DataSet.h"
@@ -17,10 +21,13 @@ class Grid;
 namespace edoc {
 
 class TF_eDoc;
+class TF_eDoc_Nativo;
 
 // The tab's list (Q_NFSe) and its grid (cxGridNFSeDBTb), made once per panel.
 platform::db::Query& listaNFSe(TF_eDoc& p);
 platform::ui::Grid& gradeNFSe(TF_eDoc& p);
+platform::db::Query& listaNFSe(TF_eDoc_Nativo& p);
+platform::ui::Grid& gradeNFSe(TF_eDoc_Nativo& p);
 // The NFS-e tab of the panel that serves the first note's company, opened on the notes (selection
 // key 21, emptied again); false, after a warning, for an unknown note.
 bool GerenciarNFSeNotas(const QList<long long>& ids);
@@ -36,17 +43,31 @@ TRetornoManager lerRetornoNFSe(const QString& linha, const QString& delimitador)
 // False when the answer reports no NFS-e ("NENHUM" in any case).
 bool nfseLocalizada(const QString& resposta);
 
-class TNFSeServidor {
+// The NFS-e routines both panels share: the RPS, the batch send and its answer, the queries, the
+// resolve, the discard and the e-mail. What differs by panel (its client, parameters, log, state
+// helpers and widgets) each panel's class supplies.
+class TNFSe {
 public:
-    explicit TNFSeServidor(TF_eDoc& painel) : p_(painel) {}
+    explicit TNFSe(TPainelEDoc& painel) : log_(painel) {}
+    virtual ~TNFSe() = default;
 
     // The tab opened on the notes under selection key `chave`, then shown modally; an empty list
     // only warns.
-    void gerenciarNFSe(long long chave);
+    virtual void gerenciarNFSe(long long chave) = 0;
+    // True while the NFS-e tab is visible and showing.
+    virtual bool abaNFSeVisivel() const = 0;
+    // The tab's single mode, "Normal".
+    virtual void carregarModosNFSe() = 0;
+    // The tab's status without a request: production, normal mode; only while its button is on.
+    virtual void atualizarStatusNFSe() = 0;
+    // The printer line of the panel's rule.
+    virtual void incluirImpressoraNFSe(TNFe& nota) = 0;
+    virtual void incluirEmailsNFSe(TNFe& nota) = 0;
+
     // The ticked notes of the grid under key 1, as the selected-notes query.
     platform::db::Query& selecionarNFSe();
-    // The tab's send action: the check, the status display, the batch, the slips, the ticks again;
-    // an error is a red line and ends it.
+    // The tab's send action: the check, the status display (document-server panel), the batch,
+    // the slips, the ticks again; an error is a red line and ends it.
     void enviarNFSeFacade(platform::db::Query& notas);
     // Each note put in processing (committed) and its RPS appended; one POST of the batch; then
     // its answer line by line. An error before the POST ends the send, the notes marked stay "P".
@@ -54,17 +75,10 @@ public:
     // The RPS of the record's note (general layout or the own layout of "TOLVERA") into its NFe,
     // stored on the note.
     void gerarNFSe(TNFe& nota);
-    void incluirImpressoraNFSe(TNFe& nota);
-    void incluirEmailsNFSe(TNFe& nota);
 
-    // True while the NFS-e tab is visible and showing.
-    bool abaNFSeVisivel() const;
-    // The tab's resolve action: the selection check, the status display, the resolve, the ticks again.
+    // The tab's resolve action: the selection check, the status display (document-server panel),
+    // the resolve, the ticks again.
     void resolverNFSeFacade(platform::db::Query& notas);
-    // The tab's single mode, "Normal".
-    void carregarModosNFSe();
-    // The tab's status without a request: production, normal mode; only while its button is on.
-    void atualizarStatusNFSe();
 
     QString consultarNFSePorHandle(const QString& handle);
     QString consultarNFSePorIntegracao(long long id);
@@ -91,11 +105,61 @@ public:
     void enviarEmailNFSe(long long id_nota_fiscal, const QString& chave_acesso, const QString& nome_dest,
                          const QString& numero_documento, long long id_entidade_dest);
 
+protected:
+    // The panel's document-server client and the company's parameters (cnpj, cidade, codigo_empresa).
+    virtual TClienteServidorEdoc& cliente() = 0;
+    virtual platform::db::Query& parametros() = 0;
+    virtual void validaException(const QString& resposta) = 0;
+    virtual bool validarSelecaoOperacao(platform::db::Query& notas, QChar operacao) = 0;
+    // Before a send or resolve: the document-server panel refreshes the status display.
+    virtual void antesDaAcao(platform::db::Query&) {}
+    virtual void limparProgresso() = 0;
+    virtual void gerarBoletosNotas(platform::db::Query& notas) = 0;
+    virtual void remarcarSelecao(platform::db::DataSet& notas) = 0;
+    virtual void atualizarNumeracaoNota(platform::db::Query& notas) = 0;
+    virtual void exibirRetornoDocumento(const TRetornoManager& retorno, const QString& prefixo) = 0;
+    virtual void habilitarBotoes(bool habilitar, bool manter) = 0;
+    virtual void setarSituacaoNFeCancelada(const TRetornoManager& retorno) = 0;
+    virtual platform::ui::Grid& grade() = 0;
+    virtual platform::db::Query& notasSelecionadas() = 0;
+
+    QString cnpj();
+    QString cidade();
+    QString cidadeDescarte();
+    QString cidadeResolve();
+    void exibirLog(const QString& texto, TColor cor) { log_.exibirLog(texto, cor); }
+
+    TPainelEDoc& log_;
+};
+
+class TNFSeServidor : public TNFSe {
+public:
+    explicit TNFSeServidor(TF_eDoc& painel);
+
+    void gerenciarNFSe(long long chave) override;
+    bool abaNFSeVisivel() const override;
+    void carregarModosNFSe() override;
+    void atualizarStatusNFSe() override;
+    void incluirImpressoraNFSe(TNFe& nota) override;
+    void incluirEmailsNFSe(TNFe& nota) override;
+
+protected:
+    TClienteServidorEdoc& cliente() override;
+    platform::db::Query& parametros() override;
+    void validaException(const QString& resposta) override;
+    bool validarSelecaoOperacao(platform::db::Query& notas, QChar operacao) override;
+    void antesDaAcao(platform::db::Query& notas) override;
+    void limparProgresso() override;
+    void gerarBoletosNotas(platform::db::Query& notas) override;
+    void remarcarSelecao(platform::db::DataSet& notas) override;
+    void atualizarNumeracaoNota(platform::db::Query& notas) override;
+    void exibirRetornoDocumento(const TRetornoManager& retorno, const QString& prefixo) override;
+    void habilitarBotoes(bool habilitar, bool manter) override;
+    void setarSituacaoNFeCancelada(const TRetornoManager& retorno) override;
+    platform::ui::Grid& grade() override;
+    platform::db::Query& notasSelecionadas() override;
+
 private:
-    QString cnpj() const;
-    QString cidade() const;
-    QString cidadeDescarte() const;
-    QString cidadeResolve() const;
     TF_eDoc& p_;
 };
 

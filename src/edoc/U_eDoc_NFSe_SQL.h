@@ -8,6 +8,12 @@ inline constexpr char CidadeDescarteNFSe_SQL[] =
 inline constexpr char CidadeResolveNFSe_SQL[] =
     "SELECT COALESCE(nfse_cidade_resolve, 'TolveraSP') FROM velmo_nfe.parametros WHERE codigo_empresa = :codigo_empresa";
 
+// The receivable titles of a service note.
+inline constexpr char TitulosNotaNFSe_SQL[] =
+    "SELECT t.sequencial_titulo_receber FROM velmo_fin.titulo_receber t "
+    "JOIN velmo_mat.nota_saida ns ON ns.sequencial_nota_saida = t.sequencial_nota_saida "
+    "WHERE ns.id_nota_fiscal = :id_nota_fiscal ORDER BY t.sequencial_titulo_receber";
+
 inline constexpr char EmpresaNotaNFSe_SQL[] = "SELECT codigo_empresa FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = :id_nota_fiscal";
 
 // The service notes under a key of the selection table. A note with several titles is listed once,

@@ -1,5 +1,6 @@
 #include "edoc/U_eDoc_Nativo.h"
 #include "edoc/U_eDoc_MDFe.h"
+#include "edoc/U_eDoc_Nativo_NFSe.h"
 #include "edoc/U_PassosAposEnvio.h"
 #include "edoc/U_PainelEDoc_Comum.h"
 
@@ -424,9 +425,9 @@ void TF_eDoc_Nativo::fncSetIdentificador(const QString& pIdentificador) { vIdent
 void TF_eDoc_Nativo::fncSetEmitenteCTe(long long pEmitente) { FEmitente_CTe = pEmitente; }
 void TF_eDoc_Nativo::parametroControleCTe(long long vEmitente_CTe) { FEmitente_CTe = vEmitente_CTe; }
 
-// The MDF-e side is U_eDoc_MDFe; the NFS-e side comes with its module (the CT-e side: U_eDoc_Nativo_CTe).
+// The MDF-e side is U_eDoc_MDFe, the NFS-e side U_eDoc_Nativo_NFSe (the CT-e side: U_eDoc_Nativo_CTe).
 void TF_eDoc_Nativo::gerenciarMDFe() { edoc::gerenciarMDFe(*this); }
-void TF_eDoc_Nativo::gerenciarNFSe(long long) { ScreenRegistry::NotAvailable(); }
+void TF_eDoc_Nativo::gerenciarNFSe(long long id_nota_fiscal) { TNFSeNativo(*this).gerenciarNFSe(id_nota_fiscal); }
 
 bool TF_eDoc_Nativo::documentoImportado() {
     return vIdentificador == QLatin1String("Ex_F_Nota_Entrada_Novo") && temLinha(Q_NotasDestinadas) &&
@@ -708,6 +709,8 @@ Query* TF_eDoc_Nativo::selecionarNFe() {
             notas << g->ViewValue(r, QStringLiteral("ID_NOTA_FISCAL")).toLongLong();
             if (aba == TabSheetRomaneio && g->ViewText(r, QStringLiteral("REENTREGA")) == QLatin1String("Sim")) ++V_QtdeReentradaSelecionado;
         }
+    } else if (aba == TabSheetNFSe && Q_NFSe) {
+        notas = TNFSeNativo(*this).notasMarcadas();
     }
     velmo::InsereClausulaInNumeros(1, notas);
     Q_NFeSelecionada->Close();

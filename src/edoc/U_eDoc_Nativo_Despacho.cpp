@@ -10,6 +10,7 @@
 #include "edoc/U_eDoc_MDFe.h"
 #include "edoc/U_eDoc_Nativo_MDFe.h"
 #include "edoc/U_eDoc_Nativo.h"
+#include "edoc/U_eDoc_Nativo_NFSe.h"
 #include "edoc/U_ControleTipoDocumento.h"
 #include "frame/U_VELMO.h"
 #include "platform/fiscal/spdCTe.h"
@@ -48,20 +49,17 @@ bool TF_eDoc_Nativo::abaCTeAtiva() const {
     return TabSheetCTe->TabVisible() || (TabSheetViagem->TabVisible() && PageControl1->ActivePage() == TabSheetViagem);
 }
 
-// The NFS-e routines come with their own screens; until then that tab answers that the screen is
-// not available.
-
 void TF_eDoc_Nativo::enviarFacade() {
     if (abaMDFeAtiva()) return enviarMDFeFacade(*this, selecionarMDFe(*this));
     if (abaCTeAtiva()) return acaoGanchos(Ganchos().EnviaCTe);
-    if (abaNFSeAtiva()) return ScreenRegistry::NotAvailable();
+    if (TNFSeNativo nfse(*this); nfse.abaNFSeVisivel()) return nfse.enviarNFSeFacade(nfse.selecionarNFSe());
     acaoGanchos(Ganchos().Envia);
 }
 
 void TF_eDoc_Nativo::resolverFacade() {
     if (abaMDFeAtiva()) return resolverMDFeFacade(*this, selecionarMDFe(*this));
     if (abaCTeAtiva()) return acaoGanchos(Ganchos().ResolveCTe);
-    if (abaNFSeAtiva()) return ScreenRegistry::NotAvailable();
+    if (TNFSeNativo nfse(*this); nfse.abaNFSeVisivel()) return nfse.resolverNFSeFacade(nfse.selecionarNFSe());
     acaoGanchos(Ganchos().Resolve);
 }
 
@@ -70,7 +68,7 @@ void TF_eDoc_Nativo::consultarStatusFacade() {
     try {
         if (abaMDFeAtiva()) consultarStatusServicoMDFe(*this);
         else if (abaCTeAtiva()) consultarStatusServicoCTe();
-        else if (abaNFSeAtiva()) ScreenRegistry::NotAvailable();
+        else if (abaNFSeAtiva()) TNFSeNativo(*this).atualizarStatusNFSe();
         else consultarStatusServico();
     } catch (const rtl::EAbort&) {
         throw;
@@ -192,7 +190,8 @@ void TF_eDoc_Nativo::reenviarEmailFacade() {
         return reenvia(QStringLiteral("Deseja reenviar o email da MDFe?"),
                        [](TF_eDoc_Nativo& p, Query& s) { gerenciaReenvioEmailsMDFe(p, s, false); }, selecao);
     }
-    if (!abaCTeAtiva() && abaNFSeAtiva()) return ScreenRegistry::NotAvailable();
+    // The NFS-e re-send asks its own confirmation.
+    if (TNFSeNativo nfse(*this); !abaCTeAtiva() && nfse.abaNFSeVisivel()) return nfse.gerenciaReenvioemailsNFSe(nfse.selecionarNFSe());
     if (abaCTeAtiva()) {
         Query* selecao = selecionarCTe();
         if (!selecao) return ScreenRegistry::NotAvailable();

@@ -39,7 +39,6 @@ namespace {
 
 constexpr int kEmpresaModo = demo::EmpresaExpedicaoSimplificada;  // PR
 constexpr int kRomaneioModo = 9451;
-const QString kTelaAusente = QStringLiteral("Tela não disponível nesta versão.");
 const QString kEmOperacao = QStringLiteral("Serviço em operação");
 const QString kSemStatus = QStringLiteral("Não foi possível verificar o status do serviço");
 const QString kPergunta = QStringLiteral("Deseja realmente mudar o Modo de Transmissão?");
@@ -489,7 +488,8 @@ TEST_F(ModoEmissao, ActionsGoToTheRoutineOfTheVisibleTab) {
         p.PageControl1->SetActivePage(p.TabSheetNFSe);
         script.ExpectModal("TF_Inutilizacao_eDoc", [](Form& f) { f.Close(); });
         p.btnInutiliza->Press();
-        script.Expect("MessageDlg", kTelaAusente, int(mrOk));
+        // Its send, with no service note ticked, is refused by the selection check.
+        script.Expect("MessageDlg", QStringLiteral("Atenção! Selecione uma nota para prosseguir! "), int(mrOk));
         p.btnEnvia->Press();
         p.TabSheetNFSe->SetTabVisible(false);
 

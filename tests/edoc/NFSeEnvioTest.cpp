@@ -25,60 +25,11 @@ using edoc::TF_eDoc;
 using fakes::FakeServidorEdoc;
 using namespace platform::ui;
 
-namespace {
-
-// Notes 984001-984003 of the send fixture as service notes of the panel's company: recipient
-// data, two services each (with their NF-e items) and the company's city, postal code and
-// registrations.
-constexpr char kServicos[] = R"SQL(
-UPDATE velmo_nfe.nota_fiscal SET codigo_empresa = 2, logradouro_dest = 'RUA DAS CARNES', numero_dest = '200', bairro_dest = 'CENTRO',
-       municipio_dest = 'CURITIBA', codigo_municipio_dest = 4106902, uf_dest = 'PR', pais_dest = 'BRASIL', telefone_dest = '4132221111',
-       cep_dest = '80010000', cnpj_cpf_dest = '44555666000199', inscricao_estadual_dest = '9044455566', tipo_dest = 'J',
-       data_emissao = TIMESTAMP '2026-12-15 00:00:00'
- WHERE id_nota_fiscal BETWEEN 984001 AND 984003;
-UPDATE velmo_mat.nota_saida SET codigo_empresa = 2, codigo_atividade_servico = '0107', observacoes_corpo = 'Abate sob inspecao'
- WHERE sequencial_nota_saida BETWEEN 984001 AND 984003;
-UPDATE velmo_ven.entidade SET inscricao_municipal = '112233' WHERE id_entidade = 984001;
-INSERT INTO velmo_fin.cidade (id_cidade, descricao, uf, codigo_municipio_ibge) VALUES (984900, 'CAMPOS', 'PR', 4104808);
-INSERT INTO velmo_fin.cep (cep, codigo_cidade) VALUES ('86010-900', 984900);
-UPDATE velmo_fis.empresa SET codigo_cidade = 984900, cep = '86010-900', inscricao_municipal = '778899', email_financeiro = 'fin@campos.com.br'
- WHERE codigo_empresa = 2;
-UPDATE velmo_nfe.parametros SET identificacao_ambiente_nfe = 1 WHERE codigo_empresa = 2;
-INSERT INTO velmo_nfe.item_nota (id_item_nota, id_nota_fiscal, descricao, valor_unitario, quantidade, aliquota_issqn_nfe)
-SELECT n * 10 + k, n, CASE k WHEN 1 THEN 'ABATE DE BOVINOS' ELSE 'DESOSSA' END, CASE k WHEN 1 THEN 35.5 ELSE 12.25 END,
-       CASE k WHEN 1 THEN 10 ELSE 4 END, 2.5
-  FROM generate_series(984001, 984003) n CROSS JOIN generate_series(1, 2) k;
-INSERT INTO velmo_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, id_item_nota, descricao, quantidade,
-       valor_unitario, valor_total, codigo_natureza_operacao, codigo_atividade_servico, base_calculo_pis, aliquota_percentual_pis,
-       base_calculo_cofins, aliquota_percentual_cofins, csll, irrf, inss)
-SELECT n * 10 + k, n, n * 10 + k, NULL, CASE k WHEN 1 THEN 10 ELSE 4 END, CASE k WHEN 1 THEN 35.5 ELSE 12.25 END,
-       CASE k WHEN 1 THEN 355 ELSE 49 END, 5933, '0107', CASE k WHEN 1 THEN 355 ELSE 49 END, 0.65,
-       CASE k WHEN 1 THEN 355 ELSE 49 END, 3, 1, 1.5, 0
-  FROM generate_series(984001, 984003) n CROSS JOIN generate_series(1, 2) k;
-INSERT INTO velmo_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) VALUES (984001, 984001, 'FA', 'compras@acougue.com.br');
-)SQL";
-
-// `quantos` titles of note 984001, due on the 15th of months 1, 2, 3 of 2027.
-std::string titulos(int quantos) {
-    std::string s;
-    for (int i = 1; i <= quantos; ++i) {
-        const std::string n = std::to_string(984000 + i);
-        s += "INSERT INTO velmo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, codigo_cliente, data_vencimento, valor, "
-             "sequencial_nota_saida) VALUES (" + n + ", '4001-" + std::to_string(i) + "', 984001, TIMESTAMP '2027-0" + std::to_string(i) +
-             "-15 00:00:00', " + (i == 1 ? "250.50" : "100.00") + ", 984001);"
-             "INSERT INTO velmo_fin.relacionamento_titulo_receber (id_relacionamento_titulo_receber, sequencial_titulo_receber, "
-             "sequencial_nota_saida) VALUES (" + n + ", " + n + ", 984001);";
-    }
-    return s;
-}
-
-}  // namespace
-
 class NFSeEnvioTeste : public NFSeTeste {
 protected:
     void SetUp() override {
         NFSeTeste::SetUp();
-        adminSql(kServicos);
+        adminSql(nfseteste::kServicos);
         servidor->servicoNFe();
         servidor->servicoNFSe();
     }
@@ -136,7 +87,7 @@ TEST_F(NFSeEnvioTeste, RpsOfBothLayouts) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.cidade);
         adminSql("DELETE FROM velmo_fin.relacionamento_titulo_receber WHERE sequencial_nota_saida = 984001;"
-                 "DELETE FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber BETWEEN 984001 AND 984003;" + titulos(c.titulos));
+                 "DELETE FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber BETWEEN 984001 AND 984003;" + nfseteste::titulos(c.titulos));
         cidade(c.cidade);
         TF_eDoc& p = painel();
         edoc::TNFe nota;
@@ -177,9 +128,7 @@ TEST_F(NFSeEnvioTeste, SendPostsOneBatchAndStoresEachLine) {
     EXPECT_EQ(campo(984002, "situacao"), QStringLiteral("D"));
     EXPECT_EQ(campo(984003, "situacao"), QStringLiteral("A"));
     // The registered RPS was discarded at the server; the others stay there.
-    std::vector<std::string> ids;
-    for (const auto& r : servidor->rpsRecebidos()) ids.push_back(r.id);
-    EXPECT_EQ(ids, (std::vector<std::string>{"984001", "984003"}));
+    EXPECT_EQ(idsRecebidos(), (std::vector<std::string>{"984001", "984003"}));
     // The batch header before the RPS of the general layout.
     const std::string lote = servidor->pedidos().empty() ? std::string() : [&] {
         for (const auto& r : servidor->pedidos())
@@ -209,7 +158,7 @@ TEST_F(NFSeEnvioTeste, UnreadableAnswerLeavesTheNotesInProcessing) {
 // once), ticked while in typing or processing, and the operations panel of a company that uses
 // NF-e, else the print panel; an empty key only warns.
 TEST_F(NFSeEnvioTeste, OpeningListsTheNotesAndAnEmptyKeyWarns) {
-    adminSql("UPDATE velmo_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 984003;" + titulos(2));
+    adminSql("UPDATE velmo_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 984003;" + nfseteste::titulos(2));
     edoc::RegistraNFSe();
     for (int utiliza : {1, 0}) {
         SCOPED_TRACE(utiliza);
@@ -275,9 +224,7 @@ TEST_F(NFSeEnvioTeste, SendButtonSendsTheTickedNotes) {
     referencia->gerenciarNFSe(21);
     EXPECT_EQ(vistos, (std::vector<std::string>{"984001", "984002"}));
     for (long long id : {984001, 984002, 984003}) EXPECT_EQ(campo(id, "situacao"), QStringLiteral("A")) << id;
-    std::vector<std::string> ids;
-    for (const auto& r : servidor->rpsRecebidos()) ids.push_back(r.id);
-    EXPECT_EQ(ids, (std::vector<std::string>{"984001", "984002"}));
+    EXPECT_EQ(idsRecebidos(), (std::vector<std::string>{"984001", "984002"}));
     EXPECT_TRUE(script.Done());
 }
 

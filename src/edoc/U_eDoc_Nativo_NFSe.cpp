@@ -1,0 +1,101 @@
+#include "edoc/U_eDoc_Nativo_NFSe.h"
+
+#include "edoc/U_PassosAposEnvio.h"
+#include "edoc/U_eDoc_NFSe_SQL.h"
+#include "edoc/U_eDoc_Nativo.h"
+#include "edoc/U_eDoc_Nativo_Envio.h"
+#include "edoc/U_eDoc_Nativo_TX2.h"
+#include "frame/U_VELMO.h"
+#include "platform/db/Sql.h"
+#include "platform/rtl/Abort.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Application.h"
+
+namespace edoc {
+
+TNFSeNativo::TNFSeNativo(TF_eDoc_Nativo& painel) : TNFSe(painel), p_(painel) {}
+
+QString TNFSeNativo::entrarServidor() {
+    TClienteServidorEdoc& c = cliente();
+    const QString falha = c.carregar(p_.empresaAtiva(), QVariant());
+    if (!falha.isEmpty()) return falha;
+    p_.ServerURL = c.ServerURL;
+    if (!c.delimitador.isEmpty()) p_.delimitador = c.delimitador;
+    return {};
+}
+
+QList<long long> TNFSeNativo::notasMarcadas() {
+    platform::ui::Grid& g = grade();
+    QList<long long> notas, titulos;
+    for (int r = 0; r < g.ViewRowCount(); ++r) {
+        if (g.ViewText(r, QStringLiteral("SEL")) != QLatin1String("1")) continue;
+        const long long id = g.ViewValue(r, QStringLiteral("ID_NOTA_FISCAL")).toLongLong();
+        notas << id;
+        platform::db::Sql t(QString::fromUtf8(TitulosNotaNFSe_SQL));
+        platform::db::Query& q = t.Bind("id_nota_fiscal", id).Open();
+        for (q.First(); !q.Eof(); q.Next()) titulos << q.Fields(0).AsInteger();
+    }
+    velmo::InsereClausulaInNumeros(10, titulos);
+    return notas;
+}
+
+bool TNFSeNativo::abaNFSeVisivel() const { return p_.abaNFSeAtiva(); }
+
+void TNFSeNativo::incluirEmailsNFSe(TNFe& nota) { TX2NFe(p_).adicionarEmailTX2NFSe(nota); }
+
+TClienteServidorEdoc& TNFSeNativo::cliente() { return p_.NFCe.IdHTTP1; }
+
+platform::db::Query& TNFSeNativo::parametros() {
+    if (!p_.Q_Parametros->Active()) p_.abrirParametros();
+    return *p_.Q_Parametros;
+}
+
+void TNFSeNativo::validaException(const QString& resposta) { p_.validaException(resposta); }
+
+bool TNFSeNativo::validarSelecaoOperacao(platform::db::Query& notas, QChar operacao) {
+    return EnvioNFe(p_).validarSelecaoOperacao(notas, operacao);
+}
+
+void TNFSeNativo::limparProgresso() { p_.RichProgresso->clear(); }
+
+void TNFSeNativo::gerarBoletosNotas(platform::db::Query& notas) {
+    if (auto& f = GanchosEnvio().GerarBoletos) f(p_, notas);
+}
+
+void TNFSeNativo::remarcarSelecao(platform::db::DataSet& notas) {
+    try {
+        platform::db::DataSet* q = p_.queryAtiva();
+        if (!q) return;
+        q->Close();
+        q->Open();
+        for (notas.First(); !notas.Eof(); notas.Next()) {
+            if (!q->Locate(QStringLiteral("ID_NOTA_FISCAL"), notas.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).Value())) continue;
+            q->Edit();
+            q->FieldByName(QStringLiteral("SEL")).SetValue(1);
+            q->Post();
+        }
+    } catch (const rtl::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        exibirLog(platform::ui::ExceptionMessage(e), clBlack);
+    }
+}
+
+void TNFSeNativo::atualizarNumeracaoNota(platform::db::Query& notas) {
+    if (!notas.Active() || notas.IsEmpty()) return;
+    if (auto& f = PassosAposEnvio().AtualizarNumeracaoNota) f(p_.queryAtiva(), notas.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger(), &notas);
+}
+
+void TNFSeNativo::exibirRetornoDocumento(const TRetornoManager& r, const QString& prefixo) { p_.exibirRetorno(r, prefixo); }
+
+void TNFSeNativo::habilitarBotoes(bool habilitar, bool manter) { p_.habilitaBotoes(habilitar, manter); }
+
+void TNFSeNativo::setarSituacaoNFeCancelada(const TRetornoManager& r) {
+    if (auto& f = GanchosEnvio().SetarNFeCancelada) f(p_, r);
+}
+
+platform::ui::Grid& TNFSeNativo::grade() { return gradeNFSe(p_); }
+
+platform::db::Query& TNFSeNativo::notasSelecionadas() { return *p_.Q_NFeSelecionada; }
+
+}  // namespace edoc
