@@ -143,6 +143,8 @@ void TF_eDoc_Nativo::montaTela() {
 
     Pnl_Impressao = new Panel(Panel_Client, QStringLiteral("Pnl_Impressao"));
     auto* gi = new QGridLayout(Pnl_Impressao);
+    gi->setContentsMargins(0, 0, 0, 0);
+    gi->setVerticalSpacing(2);
     auto* linhaImpressao = new QHBoxLayout;
     gi->addLayout(linhaImpressao, 0, 0, 1, 2);
     montaImpressaoLayout(*linhaImpressao);
