@@ -331,3 +331,26 @@ TEST_F(ImpressaoLayoutNativo, TheAccessKeyOfTheNoteGoesToTheClipboard) {
     ref.reset();
     if (F_eDoc_Nativo.Assigned()) F_eDoc_Nativo->Free();
 }
+
+TEST_F(ImpressaoLayoutNativo, TheDemosPaperCompanyPrintsItsExportNoteOnTheExportLayout) {
+    abre(
+        [&](TF_eDoc_Nativo& p) {
+            EXPECT_TRUE(p.Pnl_Impressao->isVisible());
+            ASSERT_EQ(p.DBTVRomaneio->ViewRowCount(), 3);
+            p.b_DesmarcarTodos->Press();
+            for (int r = 0; r < 3; ++r)
+                if (p.DBTVRomaneio->ViewValue(r, QStringLiteral("ID_NOTA_FISCAL")).toLongLong() == 22002)
+                    p.DBTVRomaneio->SetChecked(r, QStringLiteral("SEL"), true);
+            digitaNumero("602");
+            imprimeEmArquivo(QStringLiteral("602.pdf"));
+            p.btnImprimeNota->Press();
+        },
+        22001, 22);
+    EXPECT_EQ(situacao(22002), QStringLiteral("A"));
+    EXPECT_EQ(situacao(22001) + situacao(22003), QStringLiteral("DD"));
+    const QString texto = testpdf::textoDoPdf(pasta.filePath(QStringLiteral("602.pdf")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("FACTURA DE EXPORTACION"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("Nº 602"))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("EMBARQUE No.: 22001"))) << texto.toStdString();
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+}
