@@ -2,7 +2,7 @@
 
 #include "edoc/U_PainelEDoc.h"
 #include "edoc/U_eDocServidor_EnvioCTe.h"
-#include "edoc/U_eDocServidor_ImpressaoFormulario_SQL.h"
+#include "edoc/U_eDoc_ImpressaoLayout.h"
 #include "edoc/U_eDocCancelamento.h"
 #include "edoc/U_eDoc_Nativo_Cancelamento.h"
 #include "edoc/U_eDoc_Nativo_Cancelamento_SQL.h"
@@ -305,34 +305,8 @@ QString CancelamentoServidor::retornarXMLCancelamentoNFe(const QString& chave) {
 }
 
 void CancelamentoServidor::cancelarNotaSemNFe(long long id_nota) {
-    Sql consulta(Q_cancelamento_SQL, {{"id_nota_fiscal", id_nota}});
-    Query& q = consulta.Open();
-    if (q.IsEmpty() || textoServ(q, "SITUACAO") != QLatin1String("A")) {
-        avisoServ(QStringLiteral("Atenção! Somente é permitido cancelar uma nota fiscal eletrônica na situação \"Impressa\"!"));
-        return;
-    }
     vMensagemRetorno.clear();
-    if (!p_.vDadosCancelamento.confirmado) return;
-    try {
-        platform::db::EmTransacao(baseServ(), [&] {
-            cancelamento::cancelarNotaFiscalBanco(id_nota, q.FieldByName(QStringLiteral("DATA_CANCELAMENTO_NFE")).AsDateTime(),
-                                                  dadosBanco(p_.vDadosCancelamento, selecao_, id_nota));
-            // No event is due: the printed note is cancelled here at once; a cancelled form
-            // only puts the note back in typing, to be printed on a new form.
-            if (p_.vDadosCancelamento.reimprime == 1)
-                Sql(LiberarFormularioNotaImpressa_SQL, {{"ID_NOTA", id_nota}}).Exec();
-            else
-                Sql(CancelarNotaSemNFe_SQL, {{"DATA", dataTextoServ(velmo::RetornaDataServidor())}, {"ID_NOTA", id_nota}}).Exec();
-        });
-    } catch (const rtl::EAbort&) {
-        throw;
-    } catch (const std::exception& e) {
-        if (velmo::RetornaConfig(QStringLiteral("CODIGO_PAIS_EMPRESA")).toInt() != 5860)
-            MessageDlg(QStringLiteral("Ocorreu um erro durante o cancelamento da Nota.") + kCRServ +
-                           QStringLiteral("Verifique a mensagem destacada em vermelho no campo \"\"Progresso\"\" !"),
-                       MsgDlgType::mtError, mbOK);
-        throw rtl::Exception(ExceptionMessage(e));
-    }
+    impressaoLayout::cancelarNotaImpressa(id_nota, p_.vDadosCancelamento.confirmado, dadosBanco(p_.vDadosCancelamento, selecao_, id_nota));
 }
 
 // ---- CT-e --------------------------------------------------------------------------------------------

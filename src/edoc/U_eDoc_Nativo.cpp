@@ -144,16 +144,16 @@ void TF_eDoc_Nativo::montaTela() {
 
     Pnl_Impressao = new Panel(Panel_Client, QStringLiteral("Pnl_Impressao"));
     auto* gi = new QGridLayout(Pnl_Impressao);
-    btnImprimeNota = botao(Pnl_Impressao, gi, 0, 0, "btnImprimeNota", "Imprime");
-    BtnCancelaIntegral = botao(Pnl_Impressao, gi, 0, 1, "BtnCancelaIntegral", "Integral");
-    BtnCancelaFormulario = botao(Pnl_Impressao, gi, 0, 2, "BtnCancelaFormulario", "Formulário");
-    btnComprovantePy = botao(Pnl_Impressao, gi, 1, 0, "btnComprovantePy", "Comprovante");
-    btnDocumentosPy = botao(Pnl_Impressao, gi, 1, 1, "btnDocumentosPy", "Documentos");
+    gi->setContentsMargins(0, 0, 0, 0);
+    gi->setVerticalSpacing(2);
+    auto* linhaImpressao = new QHBoxLayout;
+    gi->addLayout(linhaImpressao, 0, 0, 1, 2);
+    montaImpressaoLayout(*linhaImpressao);
     lblDataCertificado = new Label(Pnl_Impressao, QStringLiteral("lblDataCertificado"), QStringLiteral("Data Certificado"));
     lblInfoDataCertificado = new Label(Pnl_Impressao, QStringLiteral("lblInfoDataCertificado"));
     SetFontColor(lblInfoDataCertificado, QColor(0, 0, 128));
-    gi->addWidget(lblDataCertificado, 2, 0);
-    gi->addWidget(lblInfoDataCertificado, 2, 1);
+    gi->addWidget(lblDataCertificado, 1, 0);
+    gi->addWidget(lblInfoDataCertificado, 1, 1);
     Pnl_Impressao->hide();
     topo->addWidget(Pnl_Impressao);
 

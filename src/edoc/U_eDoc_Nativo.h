@@ -34,6 +34,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Timer.h"
 
+class QBoxLayout;
 class QPainter;
 class QRect;
 
@@ -477,6 +478,32 @@ public:
     // The reports, their datasets and the printer they go to; made on first use.
     class RelatoriosNativo& relatorios();
 
+    // --- printing on the category's layout, companies without NF-e (U_eDoc_Nativo_ImpressaoLayout)
+    platform::ui::GroupBox *GroupBoxOperacoes = nullptr, *GroupBoxCancelamentoImpressao = nullptr, *GroupBoxExtras = nullptr;
+    // The note and items the stored templates read, and the template of a layout.
+    platform::db::Query *Q_NotaFiscal = nullptr, *Q_ItemNota = nullptr, *ppQ_Reports = nullptr;
+    // The report of the note being printed, owned by the panel.
+    platform::print::Relatorio* CurrentReport = nullptr;
+    void btnImprimeNotaClick(QObject* sender);
+    // Each selected note printed on its category's layout and marked printed ("A") once its job
+    // was produced; the list ticked again however the run ends.
+    void imprimirNotasLayout(platform::db::Query& notas);
+    bool validarImpressaoLayout();
+    void CriaNovoReport();
+    void AtribuiPropriedadesImpressora();
+    void criarPipelinesNota(long long id_nota_fiscal);
+    void removerPipelinesNota();
+    void Q_NotaFiscalAfterScroll(platform::db::DataSet& ds);
+    void setarNotaImpressa(long long id_nota);
+    void BtnCancelaIntegralClick(QObject* sender);
+    void BtnCancelaFormularioClick(QObject* sender);
+    // 0 cancels the printed notes wholly, 1 only their forms (the notes can be printed again).
+    void cancelarImpressao(int pImprime);
+    void habilitaControlesImpressao(bool habilitar, bool habilitarCasoException);
+    // Outside a cancellation run only the note's check is made (nothing is confirmed).
+    void cancelarNotaImpressa(long long id_nota);
+    void CopiarChaveAcesso1Click(QObject* sender);
+
     // The coupon operations the point of sale calls (its connection, station and TX2).
     TeDocNFCe NFCe{*this, true, this};
 
@@ -535,6 +562,8 @@ private:
     void montaCTe();
     // The undo button and the observation row of the export module; made with the frame.
     void montaExportacao();
+    // The printing panel's groups and the note queries; made with the frame.
+    void montaImpressaoLayout(QBoxLayout& linha);
     // What both CT-e entries share once their list has rows.
     void prepararCTe();
     bool logoConferenciaLido_ = false;

@@ -6,6 +6,8 @@
 
 #include "edoc/IDadosCancelamento.h"
 #include "edoc/U_ControleTipoDocumento.h"
+#include "edoc/U_eDocCancelamento.h"
+#include "edoc/U_eDoc_ImpressaoLayout.h"
 #include "edoc/U_eDoc_Nativo.h"
 #include "edoc/U_eDoc_Nativo_MDFe.h"
 #include "edoc/U_eDoc_Nativo_CTe_SQL.h"
@@ -102,6 +104,7 @@ void CancelamentoEDoc::mostraDialogo(const std::function<void()>& rotina) {
     Form* dialogo = fabricaDialogoCanc()(nullptr, p_.Q_NFeSelecionada, p_.Q_ParametrosVendas, p_.TabSheetRomaneio->TabVisible(),
                                      [this](QObject* s) { InformacoesDoCancelamento(s); });
     rtl::ScopeExit libera{[dialogo] { dialogo->Free(); }};
+    if (auto* nota = dynamic_cast<TCancelamentoNota*>(dialogo)) nota->imprime = imprime;
     p_.RichProgresso->clear();
     vCancelar = false;
     p_.habilitaBotoes(false, false);
@@ -363,7 +366,7 @@ void cancelamento::gravarNFeCancelada(const QString& protocolo, const QString& d
     });
 }
 
-void CancelamentoEDoc::cancelarNFeBanco(long long idNota, const QDateTime& dataCancelamento) {
+cancelamento::DadosBanco CancelamentoEDoc::dadosBanco(long long idNota) const {
     cancelamento::DadosBanco d{vJustificativaCancelamento, vMotivoCancelamento, vReimprimeNota, vRecepcaoFisica, vPedidoDestino,
                                vVariosDocumentosComLeitor, {}, {}};
     if (selecao_ && selecao_->Active() && !selecao_->IsEmpty() &&
@@ -371,7 +374,11 @@ void CancelamentoEDoc::cancelarNFeBanco(long long idNota, const QDateTime& dataC
         d.recepcaoNota = selecao_->FieldByName(QStringLiteral("ID_RECEPCAO_PRODUTO")).Value();
         d.pedidoNota = selecao_->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO_DESTINO")).Value();
     }
-    cancelamento::cancelarNotaFiscalBanco(idNota, dataCancelamento, d);
+    return d;
+}
+
+void CancelamentoEDoc::cancelarNFeBanco(long long idNota, const QDateTime& dataCancelamento) {
+    cancelamento::cancelarNotaFiscalBanco(idNota, dataCancelamento, dadosBanco(idNota));
 }
 
 void cancelamento::cancelarNotaFiscalBanco(long long idNota, const QDateTime& dataCancelamento, const DadosBanco& d) {
@@ -438,15 +445,12 @@ void CancelamentoEDoc::cancelarCupomBanco(long long idCupom) {
 }
 
 void CancelamentoEDoc::cancelarNotaSemNFe(long long idNota) {
+    if (!impressaoLayout::cancelarNotaImpressa(idNota, vCancelar, dadosBanco(idNota))) return;
     Sql consulta(Q_cancelamento_SQL, {{"id_nota_fiscal", idNota}});
-    Query& q = consulta.Open();
-    if (q.IsEmpty()) return;
-    const QDateTime data = velmo::RetornaDataServidor();
-    platform::db::EmTransacao(baseCanc(), [&] {
-        cancelarNFeBanco(idNota, q.FieldByName(QStringLiteral("DATA_CANCELAMENTO_NFE")).AsDateTime());
-        Sql(CancelarNotaSemNFe_SQL, {{"DATA", dataTextoCanc(data)}, {"ID_NOTA", idNota}}).Exec();
-    });
-    p_.exibirLog(QStringLiteral("Nota fiscal ") + textoCanc(q, "NUMERO_DOCUMENTO") + QStringLiteral(" cancelada."), clGreen);
+    p_.exibirLog(QStringLiteral("Nota fiscal ") + textoCanc(consulta.Open(), "NUMERO_DOCUMENTO") +
+                     (vReimprimeNota == 1 ? QStringLiteral(" com o formulário cancelado, de volta em Digitação.")
+                                           : QStringLiteral(" cancelada.")),
+                 clGreen);
 }
 
 // ---- CT-e ---------------------------------------------------------------------------------------

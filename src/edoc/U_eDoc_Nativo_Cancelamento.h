@@ -139,14 +139,18 @@ public:
 
     // Notes left out of the loop by the selection check.
     QSet<long long> notasIgnoradas;
+    // The print mode the dialog starts with (1: only the forms of printed notes are cancelled).
+    int imprime = 0;
+    // The dialog made for the panel's selection, handed to `rotina` (which shows it) and freed after.
+    void mostraDialogo(const std::function<void()>& rotina);
 
 private:
     TF_eDoc_Nativo& p_;
     platform::db::Query* selecao_ = nullptr;
     platform::ui::Form* dialogo_ = nullptr;
     QString descricaoMDFe_;
-    // The dialog made for the panel's selection, handed to `rotina` (which shows it) and freed after.
-    void mostraDialogo(const std::function<void()>& rotina);
+    // What the database step takes from the dialog for one note.
+    cancelamento::DadosBanco dadosBanco(long long idNota) const;
 };
 
 // Fills the panel's cancel hook and the send module's hook for a "C" answer; called at the

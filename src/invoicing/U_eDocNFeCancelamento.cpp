@@ -59,7 +59,8 @@ bool TF_eDocNFeCancelamento::transfere(double origem, double destino) { return t
 bool TF_eDocNFeCancelamento::desfazTransferencia(double origem, double destino) { return desfazCaixas(this, origem, destino); }
 
 void TF_eDocNFeCancelamento::validaReimpressao(int notaSaida) {
-    ckbReimprime->setChecked(false);
+    // The caller's print mode is the first choice ("Formulário" of the printing panel: 1).
+    ckbReimprime->setChecked(imprime == 1);
     ckbReimprime->setVisible(notaSaida == 1);
 }
 

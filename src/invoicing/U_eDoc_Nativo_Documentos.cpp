@@ -243,6 +243,9 @@ void executaDocumentos(PainelDocumentos& a) {
     if (!d.IsEmpty()) {
         d.Last();
         servico->Empresa = d.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value();
+        // The server panel's slips of a return-entry note are the return note's.
+        if (a.filtraDevolucao && campoDoc(d, "ORIGEM") == QLatin1String("DE") && retornarDevolucaoEntradaBoleto(inteiroDoc(d, "CODIGO_EMPRESA")))
+            servico->NotaDevolucao = 1;
     }
     servico->SetEnviaBoletoApenasSeNaoExistir(0);
     // 9.

@@ -16,6 +16,7 @@
 #include "billing/U_Faturamento.h"
 #include "billing/U_Faturamento_ComponenteNFe.h"
 #include "billing/U_Gera_Nota_Saida.h"
+#include "edoc/U_eDoc_ImpressaoLayout.h"
 #include "edoc/U_ImprimeDocumento.h"
 #include "edoc/U_Inutilizacao_eDoc.h"
 #include "edoc/U_eDocServidor_Cancelamento.h"
@@ -125,6 +126,7 @@ static void registraTelas() {
     edoc::RegistraCancelamentoServidor();
     integrations::RegistraIntegracaoMonitoramentoPainel();
     edoc::RegistraImpressaoNativo();
+    edoc::RegistraImpressaoLayoutNativo();
     edoc::RegistraExportacaoNativo();
     edoc::RegistraDocumentosNativo();
     edoc::RegistraComprovantesNativo();

@@ -156,7 +156,7 @@ TEST_F(EscolhaRomaneio, TheCarrierSearchShowsItsRowsAndFindsAMixedCaseNameInAnyC
     const struct {
         const char* texto;
         int linhas;
-    } casos[] = {{"rodo sul", 1}, {"RODO", 1}, {"Frio Paraná", 1}, {"ltda", 2}, {"nenhuma", 0}};
+    } casos[] = {{"rodo sul", 1}, {"RODO", 1}, {"Frio Paraná", 1}, {"ltda", 3}, {"nenhuma", 0}};
     for (auto& c : casos) {
         SCOPED_TRACE(c.texto);
         int todas = -1, achadas = -1;
@@ -178,7 +178,7 @@ TEST_F(EscolhaRomaneio, TheCarrierSearchShowsItsRowsAndFindsAMixedCaseNameInAnyC
         });
         f.SetActiveControl(f.DBEdit2);
         f.PressKey(Qt::Key_F3);
-        EXPECT_EQ(todas, 3);
+        EXPECT_EQ(todas, 4);
         EXPECT_EQ(achadas, c.linhas);
         if (c.linhas == 1) {
             EXPECT_TRUE(texto.toUpper().contains(QString::fromUtf8(c.texto).toUpper())) << texto.toStdString();
@@ -202,7 +202,7 @@ TEST_F(EscolhaRomaneio, TheTabAndTheCarrierSearchArePictured) {
         auto& p = static_cast<velmo::TF_PesquisaGlobal&>(d);
         p.resize(640, 400);
         QApplication::processEvents();
-        EXPECT_EQ(p.DBGrid1->View()->model()->rowCount(), 3);
+        EXPECT_EQ(p.DBGrid1->View()->model()->rowCount(), 4);
         EXPECT_TRUE(p.grab().toImage().save(QDir(pasta).filePath("screenshot_carrier_search.png")));
         p.B_Cancela->Press();
     });

@@ -138,3 +138,22 @@ TEST_F(DocumentosCTe, TheBoxesAndTheStateOfTheCTeDecideTheRun) {
              t.B_Imprime->Press();
          });
 }
+
+// The demo's subcontracted trip: its contractor is a registered carrier, so both CT-e offer the
+// company's contract beside their payer's declaration.
+TEST_F(DocumentosCTe, TheDemosSubcontractedTripOffersTheContract) {
+    adminSql("UPDATE velmo_ven.parametros SET id_modelo_documento_contrato = 2110 WHERE codigo_empresa = 3");
+    velmo::LimpaClausulaIn(16);
+    velmo::InsereClausulaInNumeros(16, QList<long long>{152001, 152002});
+    abre([] {},
+         [this](TF_eDocImpressaoDocumentos& t) {
+             QStringList modelos;
+             for (const QString& e : entradas(t))
+                 if (!e.startsWith(QLatin1String("CA")) && !e.startsWith(QLatin1String("AB"))) modelos << e;
+             EXPECT_EQ(modelos, (QStringList{QStringLiteral("CO 152001 contrato_prestacao_servico.odt-152001"),
+                                             QStringLiteral("DE 152001 declaracao_transportadora.odt-152001"),
+                                             QStringLiteral("CO 152002 contrato_prestacao_servico.odt-152002"),
+                                             QStringLiteral("DE 152002 declaracao_transportadora.odt-152002")}));
+             EXPECT_TRUE(t.chkContrato->isEnabled() && t.chkDeclaracao->isEnabled());
+         });
+}

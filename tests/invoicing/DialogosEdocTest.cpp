@@ -157,7 +157,7 @@ const char kDefinicao[] =
 
 TEST_F(LayoutNotaFiscal, ANewRowIsSavedBeforeTheDesignerOpensAndItsTemplateIsAnUpdate) {
     EXPECT_EQ(lista->windowTitle(), QStringLiteral("Layout Nota Fiscal"));
-    EXPECT_EQ(lista->MainTable->RecordCount(), 3);
+    EXPECT_EQ(lista->MainTable->RecordCount(), 4);
     script.ExpectModal("F_LayoutNotaFiscalDetalhe", [](Form& f) {
         auto& d = static_cast<TF_LayoutNotaFiscalDetalhe&>(f);
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Detalhes Layout Nota Fiscal"));

@@ -22,7 +22,7 @@ INSERT INTO velmo_rh.funcionario (codigo_funcionario, username, nome, visualizar
 VALUES (9836, 'VELMO_LOGIN', 'Navegador', 1, 1, 1);
 INSERT INTO velmo.empresas_permitidas (usuario, codigo_empresa) VALUES ('VELMO_LOGIN', 1), ('VELMO_LOGIN', 2)
   ON CONFLICT DO NOTHING;
-DELETE FROM velmo.empresas_permitidas WHERE usuario = 'VELMO_LOGIN' AND codigo_empresa IN (3, 4);
+DELETE FROM velmo.empresas_permitidas WHERE usuario = 'VELMO_LOGIN' AND codigo_empresa IN (3, 4, 22);
 )SQL";
 
 // The checkout as the dialog sees it: each call recorded, each answer from a table.
