@@ -79,12 +79,12 @@ CREATE OR REPLACE VIEW velmo_nfe.vw_exportacao_indireta_item AS
       FROM (SELECT e.id_nota_fiscal, e.id_item_nota, lpad(COALESCE(ci.numero_re, ''), 12, '0') AS nre, ne.chave_acesso AS chave,
                    COALESCE(e.quantidade, 0) AS quantidade, ci.id_container_export_indireta,
                    trunc(COALESCE(e.quantidade, 0) / count(*) OVER w, 4) AS parte, count(*) OVER w AS linhas,
-                   row_number() OVER (PARTITION BY e.id_item_nota ORDER BY ci.id_container, ci.id_container_export_indireta) AS posicao
+                   row_number() OVER (PARTITION BY e.id_nota_fiscal, e.id_item_nota ORDER BY ci.id_container, ci.id_container_export_indireta) AS posicao
               FROM velmo_nfe.vw_item_nota_exportacao e
               JOIN velmo_ven.container ct ON ct.sequencial_pedido = e.sequencial_pedido AND ct.exportacao_indireta = 1
               JOIN velmo_ven.container_export_indireta ci ON ci.id_container = ct.id_container
               JOIN velmo_mat.nota_entrada ne ON ne.sequencial_nota_entrada = ci.sequencial_nota_entrada
-            WINDOW w AS (PARTITION BY e.id_item_nota)) c
+            WINDOW w AS (PARTITION BY e.id_nota_fiscal, e.id_item_nota)) c
   ) r;
 
 -- The drawback act an outgoing item is sold under: its service item's (hand-typed notes) or its
