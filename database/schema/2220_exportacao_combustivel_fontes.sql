@@ -31,13 +31,25 @@ CREATE INDEX IF NOT EXISTS produto_origem_combustivel_produto ON velmo_ven.produ
 
 -- The outgoing items of export notes (exit, category of sub-operation EXP, layout not 2.x) with
 -- the category's link flags, the order and the item's quantity; origem M: a note typed by hand,
--- whose export records sit on its service items, else billed from the order.
+-- whose export records sit on its service items, else billed from the order. The containers are
+-- the order's, for a return (finality 4) those of the order of the note it refers to by key that
+-- sold the same product.
 CREATE OR REPLACE VIEW velmo_nfe.vw_item_nota_exportacao AS
   SELECT nf.id_nota_fiscal, i.id_item_saida_produto AS id_item_nota, COALESCE(s.origem, 'A') AS origem, s.sequencial_nota_saida,
          COALESCE(s.sequencial_pedido, ip.sequencial_pedido) AS sequencial_pedido, i.sequencial_item_pedido,
          p.codigo_produto, COALESCE(cp.venda_exportacao_indireta, 0) AS venda_exportacao_indireta,
          COALESCE(cp.venda_exportacao_lote, 0) AS venda_exportacao_lote,
-         CASE WHEN i.tipo_unidade_medida = 'U' THEN i.quantidade ELSE i.peso END AS quantidade
+         CASE WHEN i.tipo_unidade_medida = 'U' THEN i.quantidade ELSE i.peso END AS quantidade,
+         CASE WHEN nf.finalidade_emissao = 4 THEN
+           (SELECT rs.sequencial_pedido
+              FROM unnest(string_to_array(nf.chaves_referenciadas, ',')) AS k(chave)
+              JOIN velmo_nfe.nota_fiscal rf ON rf.chave_acesso = trim(k.chave)
+              JOIN velmo_mat.nota_saida rs ON rs.id_nota_fiscal = rf.id_nota_fiscal
+             WHERE rs.sequencial_pedido IS NOT NULL
+               AND EXISTS (SELECT 1 FROM velmo_ven.item_saida_produto ri
+                            WHERE ri.sequencial_nota_saida = rs.sequencial_nota_saida AND ri.sequencial_produto = i.sequencial_produto)
+             ORDER BY rs.sequencial_nota_saida LIMIT 1)
+         ELSE COALESCE(s.sequencial_pedido, ip.sequencial_pedido) END AS pedido_containers
     FROM velmo_nfe.nota_fiscal nf
     JOIN velmo_mat.nota_saida s ON s.id_nota_fiscal = nf.id_nota_fiscal
     JOIN velmo_ven.item_saida_produto i ON i.sequencial_nota_saida = s.sequencial_nota_saida
@@ -81,7 +93,7 @@ CREATE OR REPLACE VIEW velmo_nfe.vw_exportacao_indireta_item AS
                    trunc(COALESCE(e.quantidade, 0) / count(*) OVER w, 4) AS parte, count(*) OVER w AS linhas,
                    row_number() OVER (PARTITION BY e.id_nota_fiscal, e.id_item_nota ORDER BY ci.id_container, ci.id_container_export_indireta) AS posicao
               FROM velmo_nfe.vw_item_nota_exportacao e
-              JOIN velmo_ven.container ct ON ct.sequencial_pedido = e.sequencial_pedido AND ct.exportacao_indireta = 1
+              JOIN velmo_ven.container ct ON ct.sequencial_pedido = e.pedido_containers AND ct.exportacao_indireta = 1
               JOIN velmo_ven.container_export_indireta ci ON ci.id_container = ct.id_container
               JOIN velmo_mat.nota_entrada ne ON ne.sequencial_nota_entrada = ci.sequencial_nota_entrada
             WINDOW w AS (PARTITION BY e.id_nota_fiscal, e.id_item_nota)) c

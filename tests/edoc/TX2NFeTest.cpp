@@ -546,6 +546,17 @@ TEST_F(TX2NFeTest, IndirectExportDrawbackAndFuelComeFromTheOrderTheContainersAnd
              "quantidade_exportada, numero_re, sequencial_nota_entrada, sequencial_nota_saida) VALUES "
              "(982101, 9451, 982001, 982101, 10, '265555555555', 982101, 982001)",
          "exportacao_lote.tx2"},
+        {"a return of the export note shares its own weight over the containers of the note it refers to", kReferencias,
+         exportacaoIndireta +
+             "UPDATE velmo_nfe.nota_fiscal r SET finalidade_emissao = 4, chaves_referenciadas = ' ' || e.chave_acesso "
+             "FROM velmo_nfe.nota_fiscal e WHERE r.id_nota_fiscal = 982004 AND e.id_nota_fiscal = 982003; "
+             "UPDATE velmo_mat.nota_saida SET sequencial_categoria_pedido = (SELECT sequencial_categoria_pedido FROM velmo_ven.pedido "
+             "WHERE sequencial_pedido = 9451) WHERE sequencial_nota_saida = 982004; "
+             "UPDATE velmo_ven.item_saida_produto SET sequencial_produto = 982001 WHERE id_item_saida_produto = 9820041; "
+             "INSERT INTO velmo_ven.container (id_container, sequencial_pedido, exportacao_indireta) VALUES (982101, 9451, 1); "
+             "INSERT INTO velmo_ven.container_export_indireta (id_container_export_indireta, id_container, sequencial_nota_entrada, numero_re) "
+             "VALUES (982101, 982101, 982101, '11'), (982102, 982101, 982102, '12')",
+         "exportacao_indireta_devolucao.tx2"},
         {"only a drawback act: a detExport with the act alone", kExportacao,
          exportacaoIndireta +
              "INSERT INTO velmo_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, codigo_produto, numero_drawback) "
