@@ -1,5 +1,6 @@
 // Writes the item groups of the NF-e text (TX2NFe::gerarTX2ItensNFe) for notes of 10 and 1,000
-// items, each item with an export row, a drawback-only export row and a fuel-origin row, and prints
+// items, each item with an export row, a drawback-only export row, a fuel-origin row, a drawback
+// act on its order item and a share of two purchase notes of its order's container, and prints
 // the time per item beside a bare read of the same item rows and the statements per item.
 // Needs the test cluster (scripts/pg start test) and its template database, or VELMO_BENCH_DSN
 // naming a database with the schema.
@@ -46,6 +47,20 @@ SELECT 2 * g + k, CASE WHEN g <= 10 THEN 990010 ELSE 990011 END, 99000000 + g, C
 INSERT INTO velmo_nfe.origem_combustivel_item (id_origem_combustivel_item, id_nota_fiscal, id_item_nota, indicador_importacao,
        codigo_uf_origem, percentual_origem)
 SELECT g, CASE WHEN g <= 10 THEN 990010 ELSE 990011 END, 99000000 + g, 0, 41, 100 FROM generate_series(1, 1010) g;
+-- Both notes sell from orders of an indirect-export category: each item's order item has a
+-- drawback act, each order a container bought through two purchase notes.
+INSERT INTO velmo_ven.categoria_pedido (sequencial_categoria_pedido, sub_operacao, venda_exportacao_indireta) VALUES (9904, 'EXP', 1);
+INSERT INTO velmo_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente, sequencial_categoria_pedido)
+VALUES (990010, 9904, 9904, 9904), (990011, 9904, 9904, 9904);
+UPDATE velmo_mat.nota_saida SET sequencial_pedido = sequencial_nota_saida WHERE sequencial_nota_saida IN (990010, 990011);
+INSERT INTO velmo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, numero_drawback)
+SELECT 99000000 + g, CASE WHEN g <= 10 THEN 990010 ELSE 990011 END, 9904, '20260000002' FROM generate_series(1, 1010) g;
+UPDATE velmo_ven.item_saida_produto SET sequencial_item_pedido = id_item_saida_produto WHERE id_item_saida_produto BETWEEN 99000001 AND 99001010;
+INSERT INTO velmo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, chave_acesso)
+VALUES (990010, 9904, 10, '41261244555666000199550010000000101000000108'), (990011, 9904, 11, '41261244555666000199550010000000111000000115');
+INSERT INTO velmo_ven.container (id_container, sequencial_pedido, exportacao_indireta) VALUES (990010, 990010, 1), (990011, 990011, 1);
+INSERT INTO velmo_ven.container_export_indireta (id_container_export_indireta, id_container, sequencial_nota_entrada, numero_re)
+SELECT 2 * c + k, c, 990010 + k, NULL FROM (VALUES (990010), (990011)) v(c) CROSS JOIN generate_series(0, 1) k;
 ANALYZE;)SQL");
 
     platform::db::Database db(QStringLiteral("Data_Base"));
@@ -68,7 +83,9 @@ ANALYZE;)SQL");
             auto t1 = Clock::now();
             enviados = db.log().count() - antes;
             sGrupos += bench::seconds(t0, t1);
-            if (l.count(QStringLiteral("INCLUIRPARTE=LA18")) != n || l.count(QStringLiteral("INCLUIRITEM")) != n) ++falhas;
+            if (l.count(QStringLiteral("INCLUIRPARTE=LA18")) != n || l.count(QStringLiteral("INCLUIRITEM")) != n ||
+                l.count(QStringLiteral("INCLUIRPARTE=ExportInd")) != 2 * n)
+                ++falhas;
 
             // The bare read: the note's item rows, every row read.
             auto t2 = Clock::now();

@@ -299,6 +299,7 @@ void TX2NFe::carregaGruposItens(long long idNota, long long codigoEmpresa, bool 
     credPorItem_.clear();
     exportPorItem_.clear();
     combPorItem_.clear();
+    exportIndPorItem_.clear();
     {
         // The first export row of an item goes as plain keys, each further one as its own
         // "detExport" part: writing the first row both ways would export it twice.
@@ -324,6 +325,31 @@ void TX2NFe::carregaGruposItens(long long idNota, long long codigoEmpresa, bool 
             }
             g << QStringLiteral("SALVARPARTE=detExport");
         }
+        // The indirect exports of the other sources, each with the item's drawback act; an item
+        // with an act and no such export sends the act alone.
+        QHash<long long, QString> drawback;
+        Consulta d(Q_buscaDrawBack_SQL);
+        d.ParamByName("id_nota_fiscal").setAsInteger(idNota);
+        d.Open();
+        for (d.First(); !d.Eof(); d.Next())
+            drawback.insert(d.FieldByName("ID_ITEM_NOTA").AsInteger(), velmo::TextoEmUmaLinha(d.FieldByName("NUMERO_DRAWNBACK").AsString()).trimmed());
+        Consulta ind(Q_DetExportIndireta_SQL);
+        ind.ParamByName("id_nota_fiscal").setAsInteger(idNota);
+        ind.Open();
+        for (ind.First(); !ind.Eof(); ind.Next()) {
+            const long long item = ind.FieldByName("ID_ITEM_NOTA").AsInteger();
+            QStringList& g = exportIndPorItem_[item];
+            g << QStringLiteral("INCLUIRPARTE=detExport");
+            if (drawback.contains(item)) g << QStringLiteral("NDRAW_I51=") + drawback.value(item);
+            g << QStringLiteral("INCLUIRPARTE=ExportInd");
+            adicionarTagsTX2(g, ind, 2);
+            g << QStringLiteral("SALVARPARTE=ExportInd") << QStringLiteral("SALVARPARTE=detExport");
+        }
+        for (auto it = drawback.cbegin(); it != drawback.cend(); ++it)
+            if (!exportIndPorItem_.contains(it.key()))
+                exportIndPorItem_[it.key()] << QStringLiteral("INCLUIRPARTE=detExport") << QStringLiteral("NDRAW_I51=") + it.value()
+                                            << QStringLiteral("SALVARPARTE=detExport");
+
         Consulta o(Q_OrigemCombustivel_SQL);
         o.ParamByName("id_nota_fiscal").setAsInteger(idNota);
         o.Open();
@@ -384,8 +410,30 @@ void TX2NFe::gerarTX2CreditoPresumido(QStringList& l, long long idNota, long lon
 }
 
 void TX2NFe::gerarTX2ExportacaoItem(QStringList& l, long long idNota, long long idItem) {
+    incluirExportacaoItem(l, idNota, idItem);
+    incluirExportacaoIndireta(l, idNota, idItem);
+}
+
+void TX2NFe::incluirExportacaoItem(QStringList& l, long long idNota, long long idItem) {
     if (gruposNota_ != idNota) carregaGruposItens(idNota, 0, false);
     l << exportPorItem_.value(idItem);
+}
+
+void TX2NFe::incluirExportacaoIndireta(QStringList& l, long long idNota, long long idItem) {
+    if (gruposNota_ != idNota) carregaGruposItens(idNota, 0, false);
+    l << exportIndPorItem_.value(idItem);
+}
+
+QDateTime TX2NFe::retornaVigenciaNotaTecnica(const QString& codigo, const QString& modelo, const QString& ambiente,
+                                             const QString& versao, long long codigoEmpresa) {
+    Consulta q(Q_VigenciaNotaTecnicaNFe_SQL);
+    q.ParamByName("CODTECNICO").setAsString(codigo);
+    q.ParamByName("VERSAO").setAsString(versao);
+    q.ParamByName("EMPRESA").setAsInteger(codigoEmpresa);
+    q.ParamByName("MODELO_DOCUMENTO").setAsString(modelo.trimmed().isEmpty() ? QStringLiteral("55") : modelo.trimmed());
+    q.ParamByName("AMBIENTE").setAsString(ambiente.trimmed().isEmpty() ? QStringLiteral("P") : ambiente.trimmed().left(1).toUpper());
+    q.Open();
+    return q.Eof() || q.Fields(0).IsNull() ? QDateTime() : q.Fields(0).AsDateTime();
 }
 
 void TX2NFe::gerarTX2OrigemCombustivel(QStringList& l, long long idNota, long long idItem) {

@@ -9,6 +9,7 @@
 // the checks of the note (access key, entry category, series) and on database errors, leaving
 // the record's list as far as it was written; the text is stored on the note only when it is
 // complete.
+#include <QDateTime>
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -89,6 +90,16 @@ public:
     static QString retornaCnpjIntermediadorNFe(long long idNota) { return retornarCNPJIntermediadorNota(idNota); }
     static QString retornaPerfilIntermediadorNFe(long long idNota) { return retornarPerfilIntermediador(idNota); }
     void incluirAutorizadosXML(QStringList& l, long long idNota) { incluirParteAutXML(l, idNota); }
+    // The item's own export keys; its indirect exports, each a "detExport" with the item's
+    // drawback act (or that act alone); its fuel origin. The three together are what
+    // gerarTX2ExportacaoItem and gerarTX2OrigemCombustivel write.
+    void incluirExportacaoItem(QStringList& l, long long idNota, long long idItem);
+    void incluirExportacaoIndireta(QStringList& l, long long idNota, long long idItem);
+    void incluirOrigemCombustivel(QStringList& l, long long idNota, long long idItem) { gerarTX2OrigemCombustivel(l, idNota, idItem); }
+    // The date from which a technical note is in force for the company, model ("55" when empty)
+    // and environment letter; an invalid date when it is not registered.
+    static QDateTime retornaVigenciaNotaTecnica(const QString& codigo, const QString& modelo, const QString& ambiente,
+                                                const QString& versao, long long codigoEmpresa);
     void adicionarEmailTX2NFe(QStringList& l, long long idNota);
     void adicionarEmailTX2NFSe(TNFe& nfse);
 
@@ -112,7 +123,7 @@ private:
     QString modeloDoc_;
     void carregaGruposItens(long long idNota, long long codigoEmpresa, bool credPresumido);
     long long gruposNota_ = -1;
-    QHash<long long, QStringList> diPorItem_, credPorItem_, exportPorItem_, combPorItem_;
+    QHash<long long, QStringList> diPorItem_, credPorItem_, exportPorItem_, combPorItem_, exportIndPorItem_;
 };
 
 }  // namespace edoc

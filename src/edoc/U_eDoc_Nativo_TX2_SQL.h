@@ -561,7 +561,16 @@ inline constexpr char Q_ExportacaoItens_SQL[] =
 inline constexpr char Q_OrigemCombustivel_SQL[] =
     "SELECT CAST(o.indicador_importacao AS varchar) AS indImport_LA19, CAST(o.codigo_uf_origem AS varchar) AS cUFOrig_LA20, "
     "to_char(o.percentual_origem, 'FM990.0000') AS pOrig_LA21, o.id_item_nota, o.id_origem_combustivel_item "
-    "FROM velmo_nfe.origem_combustivel_item o WHERE o.id_nota_fiscal = :id_nota_fiscal ORDER BY o.id_item_nota, o.id_origem_combustivel_item";
+    "FROM velmo_nfe.origem_combustivel_item o WHERE o.id_nota_fiscal = :id_nota_fiscal "
+    // An item without its own origin rows takes its product's.
+    "UNION ALL "
+    "SELECT CAST(COALESCE(pc.indicador_exportacao, 0) AS varchar), CAST(pc.codigo_uf_produtor AS varchar), "
+    "to_char(pc.percentual_origem_uf, 'FM9990.0000'), i.id_item_saida_produto, pc.id_produto_origem_combustivel "
+    "FROM velmo_mat.nota_saida s JOIN velmo_ven.item_saida_produto i ON i.sequencial_nota_saida = s.sequencial_nota_saida "
+    "JOIN velmo_ven.produto_origem_combustivel pc ON pc.sequencial_produto = i.sequencial_produto "
+    "WHERE s.id_nota_fiscal = :id_nota_fiscal AND NOT EXISTS (SELECT 1 FROM velmo_nfe.origem_combustivel_item o "
+    "  WHERE o.id_nota_fiscal = s.id_nota_fiscal AND o.id_item_nota = i.id_item_saida_produto) "
+    "ORDER BY 4, 5";
 
 // Selection key 33: the access keys already referenced by the note being written.
 inline constexpr char LimpaChave33_SQL[] = "DELETE FROM velmo.clausula_in WHERE chave = 33";
@@ -608,5 +617,18 @@ inline constexpr char ParametrosVendasTX2_SQL[] =
 // The note's TX2 text.
 inline constexpr char GravaTX2NFe_SQL[] =
     "UPDATE velmo_nfe.nota_fiscal SET arquivo_tx2 = :ARQUIVO_TX2 WHERE id_nota_fiscal = :id_nota";
+
+// The indirect exports of the note's items in writing order; the row keys are the item and the row.
+inline constexpr char Q_DetExportIndireta_SQL[] =
+    "SELECT nre_i53 AS nRE_I53, chnfe_i54 AS chNFe_I54, qexport_i55 AS qExport_I55, id_item_nota, ordem "
+    "FROM velmo_nfe.vw_exportacao_indireta_item WHERE id_nota_fiscal = :id_nota_fiscal ORDER BY id_item_nota, fonte, ordem";
+// The drawback act of each of the note's items that has one.
+inline constexpr char Q_buscaDrawBack_SQL[] =
+    "SELECT id_item_nota, numero_drawnback FROM velmo_nfe.vw_drawback_item "
+    "WHERE id_nota_fiscal = :id_nota_fiscal AND numero_drawnback IS NOT NULL";
+// The date from which a technical note applies (null when it is not registered).
+inline constexpr char Q_VigenciaNotaTecnicaNFe_SQL[] =
+    "SELECT velmo_pdv.data_vigencia_nota_tecnica(CAST(:CODTECNICO AS varchar), CAST(:VERSAO AS varchar), CAST(:EMPRESA AS numeric), "
+    "CAST(:MODELO_DOCUMENTO AS varchar), CAST(:AMBIENTE AS varchar)) AS DATA_VIGENCIA";
 
 }  // namespace edoc

@@ -489,3 +489,141 @@ TEST_F(TX2NFeTest, PaymentPartsFollowTheCardTheCollectionKindAndTheTechnicalNote
         executaSql("ROLLBACK TO SAVEPOINT caso");
     }
 }
+
+// The item's indirect exports, drawback act and fuel origin from the service items, the order
+// items, the order's containers and the product: golden fragments from the item's first such
+// group to its end, each a text the kit converts into schema-valid XML.
+TEST_F(TX2NFeTest, IndirectExportDrawbackAndFuelComeFromTheOrderTheContainersAndTheProduct) {
+    executaSql("INSERT INTO velmo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, chave_acesso) "
+               "SELECT 982100 + n, 3, 700 + n, k || velmo_mat.digito_chave_nfe(k) "
+               "FROM generate_series(1, 3) n, LATERAL (SELECT '412611445556660001995500100000077710000077' || n AS k) c");
+    // The export note of an indirect-export order; its item of 10 units billed from order item 982101.
+    const std::string exportacaoIndireta =
+        "UPDATE velmo_mat.nota_saida SET sequencial_pedido = 9451 WHERE sequencial_nota_saida = 982003; "
+        "UPDATE velmo_ven.categoria_pedido SET sub_operacao = 'EXP', venda_exportacao_indireta = 1, venda_exportacao_lote = 0 "
+        "WHERE sequencial_categoria_pedido = (SELECT sequencial_categoria_pedido FROM velmo_ven.pedido WHERE sequencial_pedido = 9451); "
+        "INSERT INTO velmo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto) VALUES (982101, 9451, 982001); "
+        "UPDATE velmo_ven.item_saida_produto SET tipo_unidade_medida = 'U', quantidade = 10, sequencial_item_pedido = 982101 "
+        "WHERE id_item_saida_produto = 9820031; ";
+    const struct {
+        const char* caso;
+        long long nota;
+        std::string sql;
+        const char* golden;  // from the first detExport or LA18 line to SALVARITEM
+    } casos[] = {
+        {"three purchase notes of the order's containers share 10 units, the remainder on the first; a missing "
+         "registration is twelve zeros, a long one cut to 12",
+         kExportacao,
+         exportacaoIndireta +
+             "INSERT INTO velmo_ven.container (id_container, sequencial_pedido, exportacao_indireta) VALUES (982101, 9451, 1), (982102, 9451, 1), "
+             "(982103, 9451, 0); "
+             "INSERT INTO velmo_ven.container_export_indireta (id_container_export_indireta, id_container, sequencial_nota_entrada, numero_re) "
+             "VALUES (982101, 982101, 982101, NULL), (982102, 982101, 982102, '2612345'), (982103, 982102, 982103, '26123456789012'), "
+             "(982104, 982103, 982101, '999')",
+         "exportacao_indireta_containers.tx2"},
+        {"the order item's export records, each with the order item's drawback act", kExportacao,
+         exportacaoIndireta +
+             "UPDATE velmo_ven.item_pedido SET numero_drawback = ' 20260000077 ' WHERE sequencial_item_pedido = 982101; "
+             "INSERT INTO velmo_ven.item_pedido_exportacao (id_item_pedido_exportacao, sequencial_pedido, sequencial_produto, sequencial_item_pedido, "
+             "quantidade_exportada, numero_re, sequencial_nota_entrada) VALUES (982101, 9451, 982001, 982101, 6.5, '261111111111', 982101), "
+             "(982102, 9451, 982001, 982101, 3.5, '262222222222', 982102)",
+         "exportacao_indireta_pedido_drawback.tx2"},
+        {"a note typed by hand: its service item's export records; records of the order item are not read", kExportacao,
+         exportacaoIndireta +
+             "UPDATE velmo_mat.nota_saida SET origem = 'M' WHERE sequencial_nota_saida = 982003; "
+             "INSERT INTO velmo_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, codigo_produto, numero_drawback) "
+             "VALUES (982101, 982003, 1001, '20260000088'), (982102, 982003, 1003, NULL); "
+             "INSERT INTO velmo_mat.item_nota_exportacao (id_item_nota_exportacao, sequencial_item_nota_servico, sequencial_nota_entrada, "
+             "quantidade_exportada, numero_re) VALUES (982101, 982101, 982103, 10, '263333333333'), (982102, 982102, 982102, 4, '264444444444'); "
+             "INSERT INTO velmo_ven.item_pedido_exportacao (id_item_pedido_exportacao, sequencial_pedido, sequencial_produto, sequencial_item_pedido, "
+             "quantidade_exportada, numero_re, sequencial_nota_entrada) VALUES (982101, 9451, 982001, 982101, 6.5, '261111111111', 982101)",
+         "exportacao_indireta_digitada.tx2"},
+        {"a batch shipment: the order item's records name the lot-formation note", kExportacao,
+         exportacaoIndireta +
+             "UPDATE velmo_ven.categoria_pedido SET venda_exportacao_indireta = 0, venda_exportacao_lote = 1 "
+             "WHERE sequencial_categoria_pedido = (SELECT sequencial_categoria_pedido FROM velmo_ven.pedido WHERE sequencial_pedido = 9451); "
+             "INSERT INTO velmo_ven.item_pedido_exportacao (id_item_pedido_exportacao, sequencial_pedido, sequencial_produto, sequencial_item_pedido, "
+             "quantidade_exportada, numero_re, sequencial_nota_entrada, sequencial_nota_saida) VALUES "
+             "(982101, 9451, 982001, 982101, 10, '265555555555', 982101, 982001)",
+         "exportacao_lote.tx2"},
+        {"a return of the export note shares its own weight over the containers of the note it refers to", kReferencias,
+         exportacaoIndireta +
+             "UPDATE velmo_nfe.nota_fiscal r SET finalidade_emissao = 4, chaves_referenciadas = ' ' || e.chave_acesso "
+             "FROM velmo_nfe.nota_fiscal e WHERE r.id_nota_fiscal = 982004 AND e.id_nota_fiscal = 982003; "
+             "UPDATE velmo_mat.nota_saida SET sequencial_categoria_pedido = (SELECT sequencial_categoria_pedido FROM velmo_ven.pedido "
+             "WHERE sequencial_pedido = 9451) WHERE sequencial_nota_saida = 982004; "
+             "UPDATE velmo_ven.item_saida_produto SET sequencial_produto = 982001 WHERE id_item_saida_produto = 9820041; "
+             "INSERT INTO velmo_ven.container (id_container, sequencial_pedido, exportacao_indireta) VALUES (982101, 9451, 1); "
+             "INSERT INTO velmo_ven.container_export_indireta (id_container_export_indireta, id_container, sequencial_nota_entrada, numero_re) "
+             "VALUES (982101, 982101, 982101, '11'), (982102, 982101, 982102, '12')",
+         "exportacao_indireta_devolucao.tx2"},
+        {"only a drawback act: a detExport with the act alone", kExportacao,
+         exportacaoIndireta +
+             "INSERT INTO velmo_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, codigo_produto, numero_drawback) "
+             "VALUES (982101, 982003, 1001, '20260000099')",
+         "exportacao_so_drawback.tx2"},
+        {"a fuel product's two origins: LA18 twice and no DI after them", kSaida,
+         "UPDATE velmo_ven.produto SET codigo_anp = '820101034', descricao_anp = 'OLEO DIESEL B S10' WHERE sequencial_produto = 982002; "
+         "INSERT INTO velmo_ven.produto_origem_combustivel (id_produto_origem_combustivel, sequencial_produto, indicador_exportacao, "
+         "codigo_uf_produtor, percentual_origem_uf) VALUES (982101, 982002, NULL, 41, 60), (982102, 982002, 1, 35, 40)",
+         "combustivel_produto_duas_origens.tx2"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        executaSql("SAVEPOINT caso");
+        executaSql(c.sql);
+        const TNFe n = gera(c.nota);
+        int i = 0;
+        while (i < n.NFe.size() && n.NFe.at(i) != QLatin1String("INCLUIRPARTE=detExport") && n.NFe.at(i) != QLatin1String("INCLUIRPARTE=LA18")) ++i;
+        const int fim = n.NFe.indexOf(QStringLiteral("SALVARITEM"), i);
+        ASSERT_GT(fim, i) << texto(n).toStdString();
+        gabarito::Confere(QStringLiteral("edoc/") + QString::fromLatin1(c.golden), (n.NFe.mid(i, fim - i + 1).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+        const QString xml = converte(n);
+        EXPECT_FALSE(xml.startsWith(QLatin1String("EXCEPTION|"))) << xml.toStdString();
+        executaSql("ROLLBACK TO SAVEPOINT caso");
+    }
+
+    // The note's own rows go first and keep their form; a note item's own fuel origin replaces
+    // its product's; a domestic sale has no indirect export but keeps its drawback act.
+    executaSql("SAVEPOINT caso");
+    executaSql(exportacaoIndireta +
+               "INSERT INTO velmo_nfe.exportacao_item_nota (id_exportacao_item_nota, id_nota_fiscal, id_item_nota, numero_drawback) "
+               "VALUES (982101, 982003, 9820031, '20260000001'); "
+               "INSERT INTO velmo_ven.container (id_container, sequencial_pedido, exportacao_indireta) VALUES (982101, 9451, 1); "
+               "INSERT INTO velmo_ven.container_export_indireta (id_container_export_indireta, id_container, sequencial_nota_entrada, numero_re) "
+               "VALUES (982101, 982101, 982101, '1')");
+    TNFe n = gera(kExportacao);
+    const int plano = n.NFe.indexOf(QStringLiteral("NDRAW_I51=20260000001"));
+    ASSERT_GE(plano, 0) << texto(n).toStdString();
+    EXPECT_EQ(n.NFe.mid(plano + 1, 3), (QStringList{"INCLUIRPARTE=detExport", "INCLUIRPARTE=ExportInd", "NRE_I53=000000000001"}));
+    EXPECT_EQ(n.NFe.count(QStringLiteral("QEXPORT_I55=10.0000")), 1);
+    executaSql("UPDATE velmo_ven.categoria_pedido SET sub_operacao = NULL "
+               "WHERE sequencial_categoria_pedido = (SELECT sequencial_categoria_pedido FROM velmo_ven.pedido WHERE sequencial_pedido = 9451); "
+               "UPDATE velmo_ven.item_pedido SET numero_drawback = '20260000077' WHERE sequencial_item_pedido = 982101");
+    n = gera(kExportacao);
+    EXPECT_EQ(n.NFe.count(QStringLiteral("INCLUIRPARTE=ExportInd")), 0) << texto(n).toStdString();
+    EXPECT_EQ(n.NFe.count(QStringLiteral("NDRAW_I51=20260000077")), 1) << texto(n).toStdString();
+    executaSql("ROLLBACK TO SAVEPOINT caso");
+
+    executaSql("SAVEPOINT caso");
+    executaSql("INSERT INTO velmo_ven.produto_origem_combustivel (id_produto_origem_combustivel, sequencial_produto, indicador_exportacao, "
+               "codigo_uf_produtor, percentual_origem_uf) VALUES (982101, 982002, 1, 35, 40); "
+               "INSERT INTO velmo_nfe.origem_combustivel_item (id_origem_combustivel_item, id_nota_fiscal, id_item_nota, indicador_importacao, "
+               "codigo_uf_origem, percentual_origem) VALUES (982101, 982001, 9820012, 0, 41, 100)");
+    n = gera(kSaida);
+    EXPECT_EQ(n.NFe.count(QStringLiteral("INCLUIRPARTE=LA18")), 1) << texto(n).toStdString();
+    EXPECT_EQ(n.NFe.count(QStringLiteral("CUFORIG_LA20=41")), 1);
+    executaSql("ROLLBACK TO SAVEPOINT caso");
+}
+
+// The date from which a technical note is in force: the company's own row over the general one,
+// model 55 when none is given, nothing when the note is not registered.
+TEST_F(TX2NFeTest, TheTechnicalNoteDateIsTheCompanysOrTheGeneralOne) {
+    executaSql("INSERT INTO velmo_pdv.vigencia_nota_tecnica (nota_tecnica, versao, codigo_empresa, modelo, ambiente, data_vigencia) VALUES "
+               "('9999.001', '1.00', 0, '55', 'H', TIMESTAMP '2025-03-01 00:00:00'), "
+               "('9999.001', '1.00', 3, '55', 'H', TIMESTAMP '2025-06-02 08:00:00')");
+    EXPECT_EQ(TX2NFe::retornaVigenciaNotaTecnica("9999.001", "", "Homologação", "1.00", 3), QDateTime(QDate(2025, 6, 2), QTime(8, 0)));
+    EXPECT_EQ(TX2NFe::retornaVigenciaNotaTecnica("9999.001", "55", "H", "1.00", 7), QDateTime(QDate(2025, 3, 1), QTime(0, 0)));
+    EXPECT_FALSE(TX2NFe::retornaVigenciaNotaTecnica("9999.001", "55", "P", "1.00", 3).isValid());
+    EXPECT_FALSE(TX2NFe::retornaVigenciaNotaTecnica("9999.001", "65", "H", "1.00", 3).isValid());
+}
