@@ -58,8 +58,9 @@ bool TNFSeNativo::validarSelecaoOperacao(platform::db::Query& notas, QChar opera
 
 void TNFSeNativo::limparProgresso() { p_.RichProgresso->clear(); }
 
+// The same step as the document-server panel's: notes without slip titles make no slip screen.
 void TNFSeNativo::gerarBoletosNotas(platform::db::Query& notas) {
-    if (auto& f = GanchosEnvio().GerarBoletos) f(p_, notas);
+    if (auto& f = PassosAposEnvio().GerarBoletosNotas) f(p_, notas);
 }
 
 void TNFSeNativo::remarcarSelecao(platform::db::DataSet& notas) {

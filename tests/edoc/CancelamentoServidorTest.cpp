@@ -18,6 +18,8 @@
 #include "billing/U_Faturamento_Servicos.h"
 #include "edoc/U_PainelEDoc.h"
 #include "edoc/U_PassosAposEnvio.h"
+#include "edoc/U_eDoc_Nativo.h"
+#include "edoc/U_eDoc_Nativo_Envio.h"
 #include "edoc/U_eDocCancelamento.h"
 #include "edoc/U_eDocFabrica.h"
 #include "edoc/U_eDocServidor_Cancelamento.h"
@@ -350,6 +352,8 @@ TEST_F(CancelamentoServidorTeste, OnTheServiceNoteTabTheDateIsTheServersAndTheMe
 // refusal of the supplier leaves its note in processing and ends the run.
 TEST_F(CancelamentoServidorTeste, TheSuppliersBillingOfACancelledNoteIsCancelledAfterIt) {
     const edoc::PassosAposEnvioNFe passos = edoc::PassosAposEnvio();
+    const edoc::GanchosEnvioNFe ganchosEnvio = edoc::GanchosEnvio();
+    const edoc::GanchosPainelNativo ganchos = edoc::Ganchos();
     edoc::RegistraPassosEnvioNFe();
     auto& p = painel();
     adminSql("UPDATE velmo_fin.cliente SET forma_analise_credito = 2 WHERE codigo_cliente = 984001;"
@@ -371,6 +375,8 @@ TEST_F(CancelamentoServidorTeste, TheSuppliersBillingOfACancelledNoteIsCancelled
         EXPECT_TRUE(ExceptionMessage(e).contains(QStringLiteral("Supplier Pay recusou o cancelamento"))) << ExceptionMessage(e).toStdString();
     }
     edoc::PassosAposEnvio() = passos;
+    edoc::GanchosEnvio() = ganchosEnvio;
+    edoc::Ganchos() = ganchos;
     const QStringList memo = linhasMemo(p);
     EXPECT_EQ(memo.count(QStringLiteral("Supplier Pay - Solicitando Cancelamento ...")), 2) << memo.join(u'|').toStdString();
     EXPECT_EQ(memo.count(QStringLiteral("Supplier Pay - Cancelamento Ok")), 1);

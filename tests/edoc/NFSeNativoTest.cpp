@@ -17,6 +17,9 @@
 #include "edoc/NFSeTeste.h"
 #include "edoc/U_eDoc_NFSe.h"
 #include "edoc/U_eDoc_Nativo.h"
+#include "edoc/U_eDoc_Nativo_Envio.h"
+#include "edoc/U_PassosAposEnvio.h"
+#include "slips/U_eDoc_Nativo_PassosEnvio.h"
 #include "edoc/U_eDoc_Nativo_NFSe.h"
 #include "platform/ui/Grid.h"
 
@@ -49,6 +52,8 @@ class NFSeNativoTeste : public NFSeTeste {
 protected:
     void SetUp() override {
         NFSeTeste::SetUp();
+        // The send's steps as the library's start-up registers them.
+        edoc::RegistraPassosEnvioNFe();
         adminSql(nfseteste::kServicos);
         servidor->servicoNFe();
         servidor->servicoNFSe();
@@ -56,8 +61,14 @@ protected:
     void TearDown() override {
         referencia.reset();
         if (F_eDoc_Nativo.Assigned()) F_eDoc_Nativo->Free();
+        edoc::GanchosEnvio() = ganchosEnvio;
+        edoc::Ganchos() = ganchos;
+        edoc::PassosAposEnvio() = passos;
         NFSeTeste::TearDown();
     }
+    const edoc::GanchosEnvioNFe ganchosEnvio = edoc::GanchosEnvio();
+    const edoc::GanchosPainelNativo ganchos = edoc::Ganchos();
+    const edoc::PassosAposEnvioNFe passos = edoc::PassosAposEnvio();
     // The in-process panel's NFS-e tab on notes 984001-984003, driven by `tela` while it is shown.
     void naAba(const std::function<void(TF_eDoc_Nativo&)>& tela) {
         referencia.reset();
