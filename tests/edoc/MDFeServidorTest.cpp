@@ -10,6 +10,7 @@
 #include "edoc/U_eDocCancelamento.h"
 #include "edoc/U_eDocFabrica.h"
 #include "edoc/U_eDocServidor_MDFe.h"
+#include "edoc/U_eDoc_MDFe_Preview.h"
 #include "edoc/U_eDoc_MDFe.h"
 #include "fixtures/FakeServidorEdoc.h"
 #include "frame/U_VELMO.h"
@@ -45,6 +46,7 @@ protected:
         BibliotecaClonada::SetUp();
         ganchosAntes = edoc::GanchosServidor();
         edoc::RegistraMDFeServidor();
+        edoc::RegistraPreviewMDFe();
         servidor = std::make_unique<FakeServidorEdoc>(FakeServidorEdoc::Login{"23456789000195", "DEMO", "faturamento", "demo-edoc"});
         servidor->recusaComExcecao();
         servidor->servicoNFe();
