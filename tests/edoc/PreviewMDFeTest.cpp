@@ -249,6 +249,7 @@ protected:
         db().exec("UPDATE velmo_nfe.parametros SET caminho_certificado = :c, senha_certificado = :s WHERE codigo_empresa = 3",
                   {{"c", QString::fromStdString(c.pkcs12)}, {"s", QString::fromStdString(c.senha)}});
         ganchos = edoc::Ganchos();
+        ganchosAcoes = edoc::GanchosAcoes();
         edoc::RegistraEDocNativo();
         edoc::RegistraMDFeNativo();
         edoc::RegistraPreviewMDFe();
@@ -265,6 +266,7 @@ protected:
         referencia.reset();
         if (edoc::F_eDoc_Nativo.Assigned()) edoc::F_eDoc_Nativo->Free();
         edoc::Ganchos() = ganchos;
+        edoc::GanchosAcoes() = ganchosAcoes;
         billing::RegistraEDocInterface({});
         Application::Instance().OnException = antesErro;
         qunsetenv("VELMO_FISCAL_AUTORIDADE");
@@ -272,17 +274,20 @@ protected:
         EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
         BibliotecaClonada::TearDown();
     }
-    // The panel on 213004 and its copy; 213004 is sent (and authorised) first.
-    void naTela(const std::function<void(edoc::TF_eDoc_Nativo&)>& tela) {
+    // The panel on 213004 and its copy; 213004 is sent (and authorised) first. Or on other
+    // manifests, nothing sent.
+    void naTela(const std::function<void(edoc::TF_eDoc_Nativo&)>& tela, const QList<long long>& outros = {}) {
         velmo::LimpaClausulaIn(16);
-        velmo::InsereClausulaInNumeros(16, QList<long long>{213004, 2140901});
+        velmo::InsereClausulaInNumeros(16, outros.isEmpty() ? QList<long long>{213004, 2140901} : outros);
         bool vista = false;
         script.ExpectModal("F_eDoc_Nativo", [&](Form& f) {
             vista = true;
             auto& p = static_cast<edoc::TF_eDoc_Nativo&>(f);
-            marca(p, {213004});
-            p.btnEnvia->Press();
-            ASSERT_EQ(coluna(213004, "situacao"), "A") << memoPv(p.RichProgresso->document()).join(u'\n').toStdString();
+            if (outros.isEmpty()) {
+                marca(p, {213004});
+                p.btnEnvia->Press();
+                ASSERT_EQ(coluna(213004, "situacao"), "A") << memoPv(p.RichProgresso->document()).join(u'\n').toStdString();
+            }
             tela(p);
             p.Close();
         });
@@ -311,6 +316,7 @@ protected:
     fakes::FakeAutoridade autoridade;
     std::unique_ptr<edoc::IImplementsEdoc> referencia;
     edoc::GanchosPainelNativo ganchos;
+    edoc::GanchosAcoesServidor ganchosAcoes;
     platform::os::Launcher salvo;
     QStringList abertos, erros;
     std::function<void(QObject*, const std::exception&)> antesErro;
@@ -367,4 +373,20 @@ TEST_F(PreviewMDFeNativo, TheFoundXmlFileIsStoredOnTheManifestPrinted) {
     EXPECT_TRUE(xml.contains(QLatin1String("<nProt>")));
     EXPECT_EQ(coluna(213004, "arquivo_mdfe"), xml);
     EXPECT_EQ(coluna(2140901, "arquivo_mdfe"), "<marca/>");
+}
+
+// The demo's company 3: its authorised manifest 132 opens, its typing manifest 131 is named.
+TEST_F(PreviewMDFeNativo, TheDemoAuthorisedManifestOpensAndTheTypingOneIsNamed) {
+    naTela(
+        [&](edoc::TF_eDoc_Nativo& p) {
+            script.Expect("MessageDlg",
+                          QStringLiteral("Os Documentos 131") + kNaoImpressosTeste + QStringLiteral("\rOS outros Documentos Selecionados foram impressos!"),
+                          int(mrOk));
+            marca(p, {21401, 213004});
+            p.btnPreview->Press();
+            EXPECT_EQ(abertos.size(), 1) << memoPv(p.RichProgresso->document()).join(u'\n').toStdString();
+        },
+        {21401, 213004});
+    ASSERT_EQ(abertos.size(), 1);
+    EXPECT_TRUE(semEspacosPv(testpdf::textoDoPdf(abertos[0])).contains(coluna(21401, "chave_acesso")));
 }
