@@ -390,3 +390,21 @@ TEST_F(PreviewMDFeNativo, TheDemoAuthorisedManifestOpensAndTheTypingOneIsNamed) 
     ASSERT_EQ(abertos.size(), 1);
     EXPECT_TRUE(semEspacosPv(testpdf::textoDoPdf(abertos[0])).contains(coluna(21401, "chave_acesso")));
 }
+
+// An authorised manifest with neither stored XML nor file: its failure in red, nothing opened and
+// no warning, rather than a silent end.
+TEST_F(PreviewMDFeNativo, AnAuthorisedManifestWithoutXmlIsNamedInRed) {
+    db().exec("UPDATE velmo_fis.mdfe SET situacao = 'A', arquivo_mdfe = NULL WHERE id_mdfe = 2140901");
+    QStringList memo;
+    naTela(
+        [&](edoc::TF_eDoc_Nativo& p) {
+            marca(p, {2140901});
+            p.btnPreview->Press();
+            memo = memoPv(p.RichProgresso->document());
+            EXPECT_TRUE(p.btnPreview->isEnabled());
+        },
+        {2140901});
+    EXPECT_TRUE(abertos.isEmpty());
+    EXPECT_TRUE(memo.join(u'\n').contains(QStringLiteral("MDFe 900131: "))) << memo.join(u'\n').toStdString();
+    EXPECT_TRUE(script.Done());
+}
