@@ -305,6 +305,8 @@ void TF_eDoc::imprimeFacade() {
     });
 }
 
+QString baixarPdfServidor(TF_eDoc& p, const QString& pedido, const QString& nome) { return baixaPdfPr(p, pedido, nome); }
+
 // ---- preview ----------------------------------------------------------------------------------
 
 void TF_eDoc::previewNFe() { previewNotasPr(*this, false); }

@@ -7,9 +7,6 @@
 #include "edoc/U_eDocCancelamento.h"
 #include "platform/rtl/ScopeExit.h"
 #include "edoc/U_eDocFabrica.h"
-#include "edoc/U_eDoc_Nativo_Impressao.h"
-#include "frame/U_VELMO.h"
-#include "platform/fiscal/spdMDFe.h"
 #include "edoc/U_eDocServidor_Acoes.h"
 #include "edoc/U_eDocServidor_MDFe_SQL.h"
 #include "edoc/U_eDoc_MDFe.h"
@@ -606,64 +603,7 @@ void encerrarMDFe(TF_eDoc& p, long long id_mdfe) {
     exibirRetornoMDFe(p, r);
 }
 
-// ---- preview ------------------------------------------------------------------------------------
-
-void previewMDFe(TF_eDoc& p) {
-    // 1.
-    p.habilitarBotoes(false, false);
-    rtl::ScopeExit volta{[&p] { p.habilitarBotoes(true, false); }};
-    Query& selecao = selecionarMDFe(p);
-    if (selecao.IsEmpty()) {
-        MessageDlg(QStringLiteral("Nenhum Documento Selecionado para ser Impresso!"), MsgDlgType::mtWarning, mbOK);
-        rtl::Abort();
-    }
-    // 2.
-    QStringList pulados, pdfs;
-    platform::fiscal::TspdMDFe componente;
-    ConfiguraComponenteMDFe(componente);
-    for (selecao.First(); !selecao.Eof(); selecao.Next()) {
-        const QString s = campo(selecao, "SITUACAO_MDFE");
-        if (s != QLatin1String("E") && s != QLatin1String("A") && s != QLatin1String("C") &&
-            selecao.FieldByName(QStringLiteral("FORMA_EMISSAO")).AsInteger() == 1) {
-            pulados << campo(selecao, "NUMERO_MDFE");
-            continue;
-        }
-        const QString chave = campo(selecao, "CHAVE_ACESSO");
-        QString xml = campo(selecao, "ARQUIVO_MDFE");
-        if (xml.trimmed().isEmpty()) {
-            xml = p.servidor.get(QStringLiteral("/VoruzizEROVad/mdfe/xml?ChaveNota=") + TClienteServidorEdoc::codifica(chave));
-            p.validaException(xml);
-            TRetornoManager r;
-            r.id_documento = selecao.FieldByName(QStringLiteral("ID_MDFE")).AsInteger();
-            r.chaveAcesso = chave;
-            r.xmlDestinatario = xml;
-            gravarXMLMDFe(p, r);
-        }
-        const QString pdf = velmo::GetNomeDiretorioTemp() + chave + QStringLiteral(".pdf");
-        const QString resposta = componente.ExportarMDFe(xml, QString(), 1, pdf);
-        if (resposta.toUpper().contains(QLatin1String("EXCEPTION"))) {
-            p.exibirLog(resposta, clRed);
-            continue;
-        }
-        pdfs << pdf;
-    }
-    const QString aviso = QStringLiteral("Os Documentos ") + pulados.join(QStringLiteral(", ")) +
-                          QStringLiteral(" não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!");
-    // 3.
-    if (pdfs.isEmpty()) {
-        MessageDlg(aviso, MsgDlgType::mtWarning, mbOK);
-        return;
-    }
-    // 4.
-    QString caminho;
-    velmo::JuntaArquivosPDF(pdfs, NomeArquivoJuncao(QStringLiteral("MDFe")), caminho);
-    if (!velmo::AbreArquivo(caminho)) throw rtl::Exception(QStringLiteral("Não foi possível abrir o arquivo \"%1\".").arg(caminho));
-    if (!pulados.isEmpty())
-        MessageDlg(aviso + kCR + QStringLiteral("OS outros Documentos Selecionados foram impressos!"), MsgDlgType::mtWarning, mbOK);
-}
-
 void RegistraMDFeServidor() {
-    GanchosAcoes().PreviewMDFe = [](TF_eDoc& p) { previewMDFe(p); };
     GanchosAcoes().CancelarMDFe = [](TF_eDoc& p) { cancelarMDFeFacade(p); };
     // The tab's "Encerra" button closes through this module.
     GanchosServidor().AtivarAbaMDFe = [anterior = GanchosServidor().AtivarAbaMDFe](TF_eDoc& p) {

@@ -47,9 +47,6 @@ void encerrarFacade(TF_eDoc& p);
 void encerrarMDFes(TF_eDoc& p, platform::db::Query& selecao);
 void encerrarMDFe(TF_eDoc& p, long long id_mdfe);
 
-// The DAMDFE of each printable selected manifest, merged into one "MDFe" file and opened.
-void previewMDFe(TF_eDoc& p);
-
 // Fills the panel's manifest send and resolve hooks; called at the library's start-up.
 void RegistraMDFeServidor();
 

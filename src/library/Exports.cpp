@@ -25,6 +25,7 @@
 #include "edoc/U_eDoc_Nativo_MDFe.h"
 #include "edoc/U_eDoc_NFSe.h"
 #include "edoc/U_eDocServidor_MDFe.h"
+#include "edoc/U_eDoc_MDFe_Preview.h"
 #include "edoc/U_eDocContingenciaEPEC.h"
 #include "edoc/U_eDoc_Nativo.h"
 #include "edoc/U_eDoc_Nativo_Cancelamento.h"
@@ -139,6 +140,7 @@ static void registraTelas() {
     edoc::RegistraMDFeNativo();
     edoc::RegistraNFSe();
     edoc::RegistraMDFeServidor();
+    edoc::RegistraPreviewMDFe();
     invoicing::RegistraCancelamentoEDoc();
     invoicing::RegistraImpressaoFormularioEDoc();
     freight::RegistraFretesCTRC();

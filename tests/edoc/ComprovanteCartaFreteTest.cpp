@@ -438,6 +438,9 @@ TEST_F(ComprovanteCartaFrete, TheLetterTextsFollowTheCIOTAndTheIssuersHeaderRule
         {"123456789012", 1, 3, false, "CONTRATO DE TRANSPORTES", true, "edoc/carta_frete_ciot_sem_cabecalho.txt"},
         {"", 1, 0, false, "CARTA FRETE", false, "edoc/carta_frete_sem_ciot_sem_cabecalho.txt"},
     };
+    // The letters' "Emitido por" is the session user's employee: none here, whatever an earlier
+    // test of the process committed.
+    db().exec("DELETE FROM velmo_rh.funcionario WHERE upper(username) = upper(session_user)");
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.ciot) + " regra " + std::to_string(c.regra));
         db().exec("DELETE FROM velmo_fis.cte_carta_frete_emissao");

@@ -9,7 +9,9 @@
 #include "edoc/U_PainelEDoc.h"
 #include "edoc/U_eDocCancelamento.h"
 #include "edoc/U_eDocFabrica.h"
+#include "edoc/U_eDocServidor_Acoes.h"
 #include "edoc/U_eDocServidor_MDFe.h"
+#include "edoc/U_eDoc_MDFe_Preview.h"
 #include "edoc/U_eDoc_MDFe.h"
 #include "fixtures/FakeServidorEdoc.h"
 #include "frame/U_VELMO.h"
@@ -44,7 +46,9 @@ protected:
     void SetUp() override {
         BibliotecaClonada::SetUp();
         ganchosAntes = edoc::GanchosServidor();
+        acoesAntes = edoc::GanchosAcoes();
         edoc::RegistraMDFeServidor();
+        edoc::RegistraPreviewMDFe();
         servidor = std::make_unique<FakeServidorEdoc>(FakeServidorEdoc::Login{"23456789000195", "DEMO", "faturamento", "demo-edoc"});
         servidor->recusaComExcecao();
         servidor->servicoNFe();
@@ -68,6 +72,7 @@ protected:
         if (F_eDoc.Assigned()) F_eDoc->Free();
         Application::Instance().OnException = antesErro;
         edoc::GanchosServidor() = ganchosAntes;
+        edoc::GanchosAcoes() = acoesAntes;
         BibliotecaClonada::TearDown();
     }
     void manifesto(long long id, long long numero, const char* situacao) {
@@ -106,6 +111,7 @@ protected:
     std::map<std::string, std::string> consultas;
     std::string xmlResposta = "<mdfeProc versao=\"3.00\"/>";
     edoc::GanchosPainelServidor ganchosAntes;
+    edoc::GanchosAcoesServidor acoesAntes;
     QStringList erros;
     std::function<void(QObject*, const std::exception&)> antesErro;
 };
