@@ -224,14 +224,12 @@ void TF_eDoc::gerarPDFBoletosPlugBoleto() {
 QString TF_eDoc::gerarNossoNumeroTitulo(long long sequencialTitulo) {
     platform::db::Database* db = Q_ParametrosPlugBoleto->database();
     if (!db) db = &platform::db::Database::byName(QStringLiteral("Data_Base"));
-    const bool aberta = db->inTransaction();
     try {
-        // A refusal undoes only this call: the caller's open work stays as it was.
-        platform::db::EmSavepoint(*db, QStringLiteral("gera_nosso_numero"), [&] {
+        // Under a savepoint: a refusal undoes only this call and the caller's open work stays as
+        // it was. Taken, the number is made permanent before the slip is registered with it.
+        platform::db::ConfirmaComOTrabalhoDoChamador(*db, [&] {
             platform::db::Sql(PlugServidor_GeraNossoNumero_SQL, {{"p_sequencial_titulo_receber", sequencialTitulo}}).Exec();
         });
-        // The number is permanent before the slip is registered with it.
-        if (aberta && db->inTransaction()) db->commitWork();
     } catch (const rtl::EAbort&) {
         throw;
     } catch (const std::exception& e) {
