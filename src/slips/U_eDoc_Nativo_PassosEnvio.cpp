@@ -361,6 +361,8 @@ bool retornarDevolucaoEntradaBoleto(long long codigoEmpresa) {
 }
 
 void gerarEnviarBoletos(TPainelEDoc& p, Query& notas, int operacao, bool semTitulosFalha) {
+    // The document-server panel reads the remittance type and the return-note setting itself.
+    auto* servidor = dynamic_cast<TF_eDoc*>(&p);
     try {
         rtl::ScopeExit limpa{[] {
             velmo::LimpaClausulaIn(7);
@@ -375,7 +377,8 @@ void gerarEnviarBoletos(TPainelEDoc& p, Query& notas, int operacao, bool semTitu
         for (long long id : ids) lista << QString::number(id);
         Sql origens(OrigemNotas_SQL, {{"IDS", u'{' + lista.join(u',') + u'}'}});
         Query& o = origens.Open();
-        const bool devolucoes = retornarDevolucaoEntradaBoleto(o.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger());
+        const long long empresa = o.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger();
+        const bool devolucoes = servidor ? servidor->devolucaoEntradaBoleto(empresa) : retornarDevolucaoEntradaBoleto(empresa);
         // 2. The query's situation as the panel lists it; origin and company as stored.
         QList<long long> autorizadas;
         bool ultimaDevolucao = false;
@@ -396,7 +399,7 @@ void gerarEnviarBoletos(TPainelEDoc& p, Query& notas, int operacao, bool semTitu
             if (campoTexto(d, "DUPLICATA") != QLatin1String("S")) saidas << d.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsInteger();
         velmo::InsereClausulaInNumeros(9, saidas);
         // 4.
-        if (saidas.isEmpty() || retornarTipoRemessaBoleto() != QLatin1String("SM")) return;
+        if (saidas.isEmpty() || (servidor ? servidor->retornarTipoRemessaBoleto() : retornarTipoRemessaBoleto()) != QLatin1String("SM")) return;
         // The type's query used key 9 for the notes of the selection; it is the slips' again.
         velmo::LimpaClausulaIn(9);
         velmo::InsereClausulaInNumeros(9, saidas);

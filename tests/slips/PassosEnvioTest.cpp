@@ -663,6 +663,15 @@ TEST_F(BoletosServidor, TheRemittanceTypeComesFromTheFirstTitlesAccountOfTheVisi
         }
         EXPECT_EQ(painel->Q_ParametrosPlugBoleto->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsInteger(), 93311);
     }
+    // The slip's observation: the account's own when it uses one, else the bank's.
+    executaSql("UPDATE velmo_fin.banco SET observacao_boleto = 'Texto do banco' WHERE codigo_banco = 237;"
+               "UPDATE velmo_fin.conta_corrente SET observacao_boleto = 'Texto da conta' WHERE sequencial_conta_corrente = 4701");
+    for (const auto& [usa, texto] : {std::pair{1, "Texto da conta"}, std::pair{0, "Texto do banco"}}) {
+        executaSql("UPDATE velmo_fin.conta_corrente SET utiliza_observacao_boleto = " + std::to_string(usa) + " WHERE sequencial_conta_corrente = 4701");
+        painel->Q_Obs_Bancos->Close();
+        painel->Q_Obs_Bancos->Open();
+        EXPECT_EQ(painel->Q_Obs_Bancos->FieldByName(QStringLiteral("OBSERVACAO_BOLETO")).AsString(), QString::fromUtf8(texto));
+    }
     // Return-note slips: a company without the setting counts as 0.
     EXPECT_FALSE(painel->devolucaoEntradaBoleto(3));
     executaSql("INSERT INTO velmo_mat.parametro_materiais (codigo_empresa, devolucao_entrada_boleto) VALUES (3, 1) "
@@ -740,8 +749,10 @@ TEST_F(BoletosServidor, WithoutTitlesNothingIsAskedOfTheService) {
 // goes on, the title is named in one red line and the other titles are numbered.
 TEST_F(BoletosServidor, ARefusedBankNumberIsARedLineAndTheCallersWorkStays) {
     maisDoisTitulos();
-    adminSql("CREATE FUNCTION velmo_fin.teste_recusa_numero() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
-             "  IF NEW.sequencial_titulo_receber = CAST(NULLIF(current_setting('teste.recusa', true), '') AS numeric) "
+    // The title to refuse is the one in public.teste_recusa.
+    adminSql("CREATE TABLE public.teste_recusa (titulo numeric); GRANT ALL ON public.teste_recusa TO PUBLIC;"
+             "CREATE FUNCTION velmo_fin.teste_recusa_numero() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+             "  IF EXISTS (SELECT 1 FROM public.teste_recusa r WHERE r.titulo = NEW.sequencial_titulo_receber) "
              "     AND NEW.numero_titulo_banco IS DISTINCT FROM OLD.numero_titulo_banco THEN RAISE EXCEPTION 'Faixa de nosso número esgotada'; END IF; "
              "  RETURN NEW; END $$;"
              "CREATE TRIGGER teste_recusa_numero BEFORE UPDATE ON velmo_fin.titulo_receber FOR EACH ROW "
@@ -749,12 +760,12 @@ TEST_F(BoletosServidor, ARefusedBankNumberIsARedLineAndTheCallersWorkStays) {
     naAba(painel->TabSheetNFe);
     for (long long recusado : {93311LL, 93312LL}) {
         SCOPED_TRACE(recusado);
+        executaSql("DELETE FROM public.teste_recusa;"
+                   "UPDATE velmo_fin.titulo_receber SET numero_titulo_banco = '.' WHERE sequencial_titulo_receber BETWEEN 93311 AND 93313;"
+                   "DELETE FROM velmo.log_velmo WHERE observacao = 'trabalho do chamador';"
+                   "INSERT INTO public.teste_recusa VALUES (" + std::to_string(recusado) + ")");
         platform::db::Database& banco = db();
-        banco.exec(QStringLiteral("SELECT set_config('teste.recusa', '', false)"));
-        executaSql("UPDATE velmo_fin.titulo_receber SET numero_titulo_banco = '.' WHERE sequencial_titulo_receber BETWEEN 93311 AND 93313;"
-                   "DELETE FROM velmo.log_velmo WHERE observacao = 'trabalho do chamador'");
         painel->RichProgresso->clear();
-        banco.exec(QStringLiteral("SELECT set_config('teste.recusa', :t, false)"), {{"t", QString::number(recusado)}});
         banco.startTransaction();
         banco.exec(QStringLiteral("INSERT INTO velmo.log_velmo (observacao) VALUES ('trabalho do chamador')"));
         painel->reabrirNotasPlugBoleto();
