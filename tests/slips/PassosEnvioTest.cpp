@@ -745,6 +745,24 @@ TEST_F(BoletosServidor, WithoutTitlesNothingIsAskedOfTheService) {
     EXPECT_EQ(chaves(), "0");
 }
 
+// A registration the service refuses is one red line naming the title's bank number; nothing is
+// linked, no PDF is asked for and the keys are left empty.
+TEST_F(BoletosServidor, ARefusedRegistrationIsARedLineAndNoPdfIsAskedFor) {
+    executaSql("UPDATE velmo_fin.conta_corrente SET id_conta_plugboleto = 'PB-4701' WHERE sequencial_conta_corrente = 4701");
+    plug.responde([](const slipstest::FakePlugBoleto::Pedido&) { return slipstest::FakePlugBoleto::Resposta{500, R"({"_mensagem":"indisponível"})"}; });
+    naAba(painel->TabSheetNFe);
+    painel->incluirBoletosPlugBoleto();
+    std::vector<std::string> caminhos;
+    for (const auto& p : plug.pedidos()) caminhos.push_back(p.method + " " + p.path);
+    EXPECT_EQ(caminhos, std::vector<std::string>{"POST /api/v1/boletos/lote"});
+    const QStringList vermelhas = linhas().filter(QStringLiteral("vermelho: "));
+    ASSERT_EQ(vermelhas.size(), 1) << linhas().join(u'|').toStdString();
+    EXPECT_TRUE(vermelhas.front().contains(QStringLiteral("NN93311"))) << vermelhas.front().toStdString();
+    EXPECT_EQ(scalar("SELECT COALESCE(id_integracao_plugboleto, '') FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = 93311"), "");
+    EXPECT_TRUE(abertos.isEmpty());
+    EXPECT_EQ(chaves(), "0");
+}
+
 // A refused bank number undoes only its own call: the caller's open work stays, its transaction
 // goes on, the title is named in one red line and the other titles are numbered.
 TEST_F(BoletosServidor, ARefusedBankNumberIsARedLineAndTheCallersWorkStays) {
