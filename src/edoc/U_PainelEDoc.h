@@ -422,6 +422,7 @@ public:
     void enviarFaturamentoSupplierPay();
     void solicitarBoletosSupplierPay();
     void solicitarCancelamentoSupplierPay(long long idNota);
+    void cancelarFaturamentoSupplierPay(long long idNota) { solicitarCancelamentoSupplierPay(idNota); }
     // ---- online slips of the visible tab (U_eDocServidor_PlugBoleto)
     // The titles put on slips (the slip query, whose design text FSQLPlugBoleto puts back before
     // each opening), the exit notes of the listed loads, the titles of the current NF-e, the

@@ -733,6 +733,31 @@ TEST_F(BoletosServidor, TheLoadsTitlesAreRegisteredAndTheFirstPdfIsOpened) {
         EXPECT_FALSE(q->Active()) << q->objectName().toStdString();
 }
 
+// The demo's load 9681 of company 2: its title 96811 on the online slip account 4712 gets its
+// bank number and is registered after a send.
+TEST_F(BoletosServidor, TheDemosOnlineSlipAccountRegistersItsLoadsTitle) {
+    plug.responde([](const slipstest::FakePlugBoleto::Pedido& p) {
+        using R = slipstest::FakePlugBoleto::Resposta;
+        if (p.method == "POST" && p.path == "/api/v1/boletos/lote")
+            return R{200, R"({"_status":"sucesso","_dados":{"_sucesso":[{"idintegracao":"PB96811"}],"_falha":[]}})"};
+        return R{404, "?"};
+    });
+    for (platform::ui::TabSheet* t : {painel->TabSheetNFe, painel->TabSheetCTe, painel->TabSheetViagem, painel->TabSheetMDFe,
+                                      painel->TabSheetNFSe, painel->TabSheetOrdemCompra, painel->TabSheetNotasDestinadas})
+        t->SetTabVisible(false);
+    painel->pcDocumentos->SetActivePage(painel->TabSheetRomaneio);
+    velmo::LimpaClausulaIn(14);
+    velmo::InsereClausulaInNumeros(14, QList<long long>{9681});
+    painel->Q_Romaneio->Close();
+    painel->Q_Romaneio->Open();
+    EXPECT_EQ(painel->retornarTipoRemessaBoleto(), QStringLiteral("PG"));
+    painel->incluirBoletosPlugBoleto();
+    const QString numero = scalar("SELECT numero_titulo_banco FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = 96811");
+    EXPECT_FALSE(numero.isEmpty() || numero == QStringLiteral(".")) << numero.toStdString() << linhas().join(u'|').toStdString();
+    EXPECT_EQ(scalar("SELECT id_integracao_plugboleto FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = 96811"), "PB96811")
+        << linhas().join(u'|').toStdString();
+}
+
 // A load without titles asks nothing of the service: no registration, no PDF.
 TEST_F(BoletosServidor, WithoutTitlesNothingIsAskedOfTheService) {
     executaSql("UPDATE velmo_fin.conta_corrente SET id_conta_plugboleto = 'PB-4701' WHERE sequencial_conta_corrente = 4701");
