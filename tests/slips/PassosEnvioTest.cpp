@@ -758,6 +758,29 @@ TEST_F(BoletosServidor, TheDemosOnlineSlipAccountRegistersItsLoadsTitle) {
         << linhas().join(u'|').toStdString();
 }
 
+// An approved account registers in production and asks for its PDFs there too.
+TEST_F(BoletosServidor, AnApprovedAccountAsksForItsPdfWhereItRegisteredTheSlip) {
+    for (const char* a : {"VELMO_PLUGBOLETO_API_PRODUCAO", "VELMO_PLUGBOLETO_IMPRESSAO_PRODUCAO"}) qputenv(a, plug.base().c_str());
+    for (const char* a : {"VELMO_PLUGBOLETO_API_HOMOLOGACAO", "VELMO_PLUGBOLETO_IMPRESSAO_HOMOLOGACAO"}) qputenv(a, "http://127.0.0.1:1");
+    executaSql("UPDATE velmo_fin.conta_corrente SET id_conta_plugboleto = 'PB-4701' WHERE sequencial_conta_corrente = 4701;"
+               "INSERT INTO velmo_fin.homologacao_boleto (id_especie_cobranca, sequencial_conta_corrente, homologado) VALUES (1, 4701, 1)");
+    plug.responde([](const slipstest::FakePlugBoleto::Pedido& p) {
+        using R = slipstest::FakePlugBoleto::Resposta;
+        if (p.method == "POST" && p.path == "/api/v1/boletos/lote")
+            return R{200, R"({"_status":"sucesso","_dados":{"_sucesso":[{"idintegracao":"PB93311"}],"_falha":[]}})"};
+        if (p.method == "GET" && p.path == "/api/v1/boletos") return R{200, R"({"_dados":[{"idintegracao":"X","situacao":"SALVO"}]})"};
+        if (p.path == "/api/v1/boletos/impressao/lote") return R{200, R"({"_dados":{"protocolo":"P7"}})"};
+        if (p.path == "/api/v1/boletos/impressao/lote/P7") return R{200, "%PDF-1.4 boleto", "application/pdf"};
+        return R{404, "?"};
+    });
+    naAba(painel->TabSheetNFe);
+    painel->incluirBoletosPlugBoleto();
+    EXPECT_EQ(plug.pedidos().size(), 4u);
+    EXPECT_TRUE(linhas().filter(QStringLiteral("vermelho")).isEmpty()) << linhas().join(u'|').toStdString();
+    EXPECT_EQ(scalar("SELECT count(*) FROM velmo_fin.titulo_receber_boleto WHERE sequencial_titulo_receber = 93311"), "1");
+    EXPECT_EQ(abertos.size(), 1);
+}
+
 // A load without titles asks nothing of the service: no registration, no PDF.
 TEST_F(BoletosServidor, WithoutTitlesNothingIsAskedOfTheService) {
     executaSql("UPDATE velmo_fin.conta_corrente SET id_conta_plugboleto = 'PB-4701' WHERE sequencial_conta_corrente = 4701");
