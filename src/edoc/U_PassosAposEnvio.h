@@ -38,6 +38,13 @@ struct PassosAposEnvioNFe {
     // back after a cancellation; each for the company of the panel's active list.
     using PassoEmpresa = std::function<void(TPainelEDoc&, long long codigoEmpresa)>;
     PassoEmpresa EnviarViagemMonitoramento, CancelarViagemMonitoramento, EnviarSafeTrace, IntegrarMonitoramentoViagem;
+    // The online slip service as the document-server panel's own slip datasets use it: the
+    // design text of the slip query, the registration of its titles (with the observation
+    // dataset), the PDFs of the registered titles and the stored slip of one title shown.
+    QString SqlParametrosPlugBoleto;
+    std::function<void(platform::db::DataSet& titulos, platform::db::DataSet& observacoes)> RegistraBoletosPlugBoleto;
+    std::function<void(platform::db::DataSet& solicitados)> GeraPDFBoletosPlugBoleto;
+    std::function<bool(long long sequencialTitulo, bool visualizar)> ImprimeBoletoGerado;
 };
 PassosAposEnvioNFe& PassosAposEnvio();
 

@@ -182,6 +182,7 @@ void TF_eDoc::montaTela() {
     btnExporta->OnClick = [this](QObject* s) { btnExportaClick(s); };
     montaDesfazer();
     montaConferencia();
+    montaPlugBoleto();
     btnObservacoesRomaneio->OnClick = [this](QObject*) { observacoes(); };
     btnObservacoesCompraGado->OnClick = [this](QObject*) { observacoes(); };
     btnTermoCompromisso->OnClick = [this](QObject* s) { btnTermoCompromissoClick(s); };

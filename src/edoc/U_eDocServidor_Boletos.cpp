@@ -40,20 +40,6 @@ void TF_eDoc::solicitarCancelamentoSupplierPay(long long idNota) {
     if (auto& f = PassosAposEnvio().CancelarFaturamentoSupplierPay) f(*this, idNota);
 }
 
-QString TF_eDoc::retornarTipoRemessaBoleto() {
-    auto& f = PassosAposEnvio().RetornarTipoRemessaBoleto;
-    return f ? f() : QStringLiteral("SM");
-}
-
-void TF_eDoc::incluirBoletosPlugBoleto() {
-    if (auto& f = PassosAposEnvio().IncluirBoletosPlugBoleto) f(*this);
-}
-
-bool TF_eDoc::retornarDevolucaoEntradaBoleto(long long codigoEmpresa) {
-    auto& f = PassosAposEnvio().RetornarDevolucaoEntradaBoleto;
-    return f && f(codigoEmpresa);
-}
-
 void TF_eDoc::gerarBoletosNotas(platform::db::Query& notas) {
     if (auto& f = PassosAposEnvio().GerarBoletosNotas) f(*this, notas);
 }

@@ -171,10 +171,13 @@ void DocumentosEDoc::geraNotaEntradaCartaFrete() { edoc::geraNotaEntradaCartaFre
 void executaDocumentos(PainelDocumentos& a) {
     // The ticked notes are the ones whose account tells the remittance type.
     a.selecionarNFe();
+    // The document-server panel asks its own slip datasets.
+    auto* servidor = dynamic_cast<edoc::TF_eDoc*>(&a.painel);
     // 1.
-    const QString tipo = retornarTipoRemessaBoleto();
+    const QString tipo = servidor ? servidor->retornarTipoRemessaBoleto() : retornarTipoRemessaBoleto();
     // 2.
-    if (tipo == QLatin1String("PM") || tipo == QLatin1String("PA") || tipo == QLatin1String("PG")) return incluirBoletosPlugBoleto(a.painel);
+    if (tipo == QLatin1String("PM") || tipo == QLatin1String("PA") || tipo == QLatin1String("PG"))
+        return servidor ? servidor->incluirBoletosPlugBoleto() : incluirBoletosPlugBoleto(a.painel);
     if (tipo != QLatin1String("SM")) return;
     // 3.
     a.habilita(false);
@@ -215,7 +218,8 @@ void executaDocumentos(PainelDocumentos& a) {
         QList<long long> notas;
         for (selecao.First(); !selecao.Eof(); selecao.Next()) {
             if (a.filtraDevolucao && selecao.FindField(QStringLiteral("ORIGEM")) && campoDoc(selecao, "ORIGEM") == QLatin1String("DE") &&
-                !retornarDevolucaoEntradaBoleto(inteiroDoc(selecao, "CODIGO_EMPRESA")))
+                !(servidor ? servidor->devolucaoEntradaBoleto(inteiroDoc(selecao, "CODIGO_EMPRESA"))
+                           : retornarDevolucaoEntradaBoleto(inteiroDoc(selecao, "CODIGO_EMPRESA"))))
                 continue;
             notas << inteiroDoc(selecao, "ID_NOTA_FISCAL");
         }

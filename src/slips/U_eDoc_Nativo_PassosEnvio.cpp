@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QPointer>
 
+#include "edoc/U_PainelEDoc.h"
 #include "edoc/U_eDoc_Nativo.h"
 #include "edoc/U_eDoc_Nativo_Envio.h"
 #include "edoc/U_eDoc_Nativo_Expedicao.h"
@@ -23,6 +24,7 @@
 #include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Application.h"
 #include "slips/U_EdocImpressaoBoleto.h"
+#include "slips/U_EdocImpressaoBoleto_SQL.h"
 #include "slips/U_PlugBoleto.h"
 
 namespace edoc {
@@ -87,6 +89,27 @@ QString tipoRemessa(Query& titulos) {
             .Text()
             .trimmed();
     return tipo.isEmpty() ? QStringLiteral("SM") : tipo;
+}
+
+// A copy of the slip query's titles with what the slip service needs beyond it: each title's
+// registration and whether its account's slip is approved (the environment it goes to).
+void complementaTitulosPlugBoleto(DataSet& t, platform::db::MemTable& titulos) {
+    titulos.CopyStructure(t);
+    titulos.AddFieldDef(QStringLiteral("ID_INTEGRACAO_PLUGBOLETO"), FieldType::String, 60);
+    titulos.AddFieldDef(QStringLiteral("CONTA_HOMOLOGADA"), FieldType::Integer);
+    titulos.Open();
+    titulos.LoadFromDataSet(t);
+    for (titulos.First(); !titulos.Eof(); titulos.Next()) {
+        Sql comp(ComplementoPlugBoleto_SQL, {{"SEQ_CONTA", titulos.FieldByName(QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT")).Value()},
+                                             {"SEQUENCIAL_TITULO_RECEBER", titulos.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).Value()}});
+        Query& q = comp.Open();
+        if (q.IsEmpty()) continue;
+        titulos.Edit();
+        titulos.FieldByName(QStringLiteral("ID_INTEGRACAO_PLUGBOLETO")).SetValue(q.Fields(0).Value());
+        titulos.FieldByName(QStringLiteral("CONTA_HOMOLOGADA")).SetValue(q.Fields(1).Value());
+        titulos.Post();
+    }
+    titulos.First();
 }
 
 }  // namespace
@@ -277,21 +300,7 @@ void incluirBoletosPlugBoleto(TPainelEDoc& p) {
     }
     // The slip query with what the service needs beyond it.
     platform::db::MemTable titulos;
-    titulos.CopyStructure(t);
-    titulos.AddFieldDef(QStringLiteral("ID_INTEGRACAO_PLUGBOLETO"), FieldType::String, 60);
-    titulos.AddFieldDef(QStringLiteral("CONTA_HOMOLOGADA"), FieldType::Integer);
-    titulos.Open();
-    titulos.LoadFromDataSet(t);
-    for (titulos.First(); !titulos.Eof(); titulos.Next()) {
-        Sql comp(ComplementoPlugBoleto_SQL, {{"SEQ_CONTA", titulos.FieldByName(QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT")).Value()},
-                                             {"SEQUENCIAL_TITULO_RECEBER", titulos.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).Value()}});
-        Query& q = comp.Open();
-        if (q.IsEmpty()) continue;
-        titulos.Edit();
-        titulos.FieldByName(QStringLiteral("ID_INTEGRACAO_PLUGBOLETO")).SetValue(q.Fields(0).Value());
-        titulos.FieldByName(QStringLiteral("CONTA_HOMOLOGADA")).SetValue(q.Fields(1).Value());
-        titulos.Post();
-    }
+    complementaTitulosPlugBoleto(t, titulos);
     titulos.First();
     Sql obs(ObservacaoBanco_SQL, {{"SEQUENCIAL_CONTA_CORRENTE", titulos.FieldByName(QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT")).Value()}});
     Query& observacao = obs.Open();
@@ -352,6 +361,8 @@ bool retornarDevolucaoEntradaBoleto(long long codigoEmpresa) {
 }
 
 void gerarEnviarBoletos(TPainelEDoc& p, Query& notas, int operacao, bool semTitulosFalha) {
+    // The document-server panel reads the remittance type and the return-note setting itself.
+    auto* servidor = dynamic_cast<TF_eDoc*>(&p);
     try {
         rtl::ScopeExit limpa{[] {
             velmo::LimpaClausulaIn(7);
@@ -366,7 +377,8 @@ void gerarEnviarBoletos(TPainelEDoc& p, Query& notas, int operacao, bool semTitu
         for (long long id : ids) lista << QString::number(id);
         Sql origens(OrigemNotas_SQL, {{"IDS", u'{' + lista.join(u',') + u'}'}});
         Query& o = origens.Open();
-        const bool devolucoes = retornarDevolucaoEntradaBoleto(o.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger());
+        const long long empresa = o.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger();
+        const bool devolucoes = servidor ? servidor->devolucaoEntradaBoleto(empresa) : retornarDevolucaoEntradaBoleto(empresa);
         // 2. The query's situation as the panel lists it; origin and company as stored.
         QList<long long> autorizadas;
         bool ultimaDevolucao = false;
@@ -387,7 +399,7 @@ void gerarEnviarBoletos(TPainelEDoc& p, Query& notas, int operacao, bool semTitu
             if (campoTexto(d, "DUPLICATA") != QLatin1String("S")) saidas << d.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsInteger();
         velmo::InsereClausulaInNumeros(9, saidas);
         // 4.
-        if (saidas.isEmpty() || retornarTipoRemessaBoleto() != QLatin1String("SM")) return;
+        if (saidas.isEmpty() || (servidor ? servidor->retornarTipoRemessaBoleto() : retornarTipoRemessaBoleto()) != QLatin1String("SM")) return;
         // The type's query used key 9 for the notes of the selection; it is the slips' again.
         velmo::LimpaClausulaIn(9);
         velmo::InsereClausulaInNumeros(9, saidas);
@@ -425,13 +437,16 @@ void gerarEnviarBoletos(TPainelEDoc& p, Query& notas, int operacao, bool semTitu
 }
 
 void gerarBoletosNotas(TPainelEDoc& p, Query& notas, bool semTitulosFalha) {
+    // The document-server panel asks its own slip datasets (those of its visible tab).
+    auto* servidor = dynamic_cast<TF_eDoc*>(&p);
     try {
         // 1.
         notas.Close();
         notas.Open();
-        const QString tipo = retornarTipoRemessaBoleto();
+        const QString tipo = servidor ? servidor->retornarTipoRemessaBoleto() : retornarTipoRemessaBoleto();
         // 2.
-        if (tipo == QLatin1String("PM") || tipo == QLatin1String("PA") || tipo == QLatin1String("PG")) return incluirBoletosPlugBoleto(p);
+        if (tipo == QLatin1String("PM") || tipo == QLatin1String("PA") || tipo == QLatin1String("PG"))
+            return servidor ? servidor->incluirBoletosPlugBoleto() : incluirBoletosPlugBoleto(p);
         // 3.
         if (tipo == QLatin1String("SM")) {
             notas.First();
@@ -550,6 +565,21 @@ void RegistraPassosEnvioNFe() {
     s.RetornarDevolucaoEntradaBoleto = retornarDevolucaoEntradaBoleto;
     s.VerificarHomologacaoBoletosNotas = [] { return verificarContasBoleto(true); };
     s.EnviarArquivoExpedicaoEmail = enviarArquivoExpedicaoEmail;
+    // Its own slip datasets reach the slip service through these.
+    s.SqlParametrosPlugBoleto = QString::fromUtf8(slips::Q_Impressao_Boleto_Laser_SQL);
+    s.RegistraBoletosPlugBoleto = [](DataSet& t, DataSet& observacoes) {
+        platform::db::MemTable titulos;
+        complementaTitulosPlugBoleto(t, titulos);
+        slips::IncluiBoletosPlugBoleto(&titulos, &observacoes, nullptr);
+    };
+    s.GeraPDFBoletosPlugBoleto = [](DataSet& solicitados) {
+        slips::GeraPDFBoletoPlugBoleto(&solicitados, QStringLiteral("GESTAO_VENDAS"), QStringLiteral("E-DOC"), QString());
+    };
+    s.ImprimeBoletoGerado = [](long long titulo, bool visualizar) {
+        auto* tela = platform::ui::Form::Create<slips::TF_eDocImpressaoBoleto>(nullptr);
+        rtl::ScopeExit libera{[tela] { tela->Free(); }};
+        return tela->ImprimeBoletoGerado(double(titulo), visualizar);
+    };
     s.ConsultarPagamentoCartao = consultarPagamentoCartao;
     s.CapturarTransacaoCartao = capturarTransacaoCartao;
     s.AtualizarNumeracaoNota = [](DataSet* ativa, long long idNota, Query* notas) { atualizarDadosNota(ativa, idNota, notas); };

@@ -39,14 +39,15 @@ public:
     };
     using Handler = std::function<Resposta(const Pedido&)>;
 
-    FakePlugBoleto() {
+    // On a free port, or on the one given (the main job's demo service).
+    explicit FakePlugBoleto(int porta = 0) {
         fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
         int um = 1;
         ::setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &um, sizeof um);
         sockaddr_in a{};
         a.sin_family = AF_INET;
         a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        a.sin_port = 0;
+        a.sin_port = htons(static_cast<uint16_t>(porta));
         ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
         ::listen(fd_, 16);
         socklen_t n = sizeof a;

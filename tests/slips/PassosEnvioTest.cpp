@@ -564,3 +564,289 @@ TEST_F(SupplierPay, ACancelledNoteIsCancelledAtTheSupplierOnce) {
     EXPECT_EQ(scalar("SELECT count(*) FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = 9332 AND supplier_pay_data_cancelada IS NULL"), "1");
     EXPECT_EQ(pedidos(), QStringLiteral("9332:C"));
 }
+
+// ---- the document-server panel's own slip datasets -------------------------------------------
+
+#include <QFileInfo>
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include "edoc/U_PainelEDoc.h"
+#include "platform/os/Shell.h"
+#include "platform/rtl/Clock.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Controls.h"
+
+// Load 9331 on the panel's load tab (or note 9331 on its NF-e tab), its title 93311 at account
+// 4701 and, where a case asks, titles 93312 and 93313 of the same note.
+class BoletosServidor : public BoletosEnvio {
+protected:
+    void SetUp() override {
+        BoletosEnvio::SetUp();
+        rtl::SetNowFixed(QDateTime(QDate(2026, 12, 19), QTime(10, 0)));
+        edoc::RegistraPassosEnvioNFe();  // as the library's start-up, before the panel is made
+        painel = platform::ui::Form::Create<edoc::TF_eDoc>(nullptr);
+        salvo = platform::os::launcher();
+        platform::os::launcher() = [this](const QString&, const QStringList& argumentos) {
+            if (!argumentos.isEmpty()) abertos << argumentos.last();
+            return true;
+        };
+    }
+    void TearDown() override {
+        platform::os::launcher() = salvo;
+        if (painel) painel->Free();
+        rtl::ResetNow();
+        BoletosEnvio::TearDown();
+    }
+    void naAba(platform::ui::TabSheet* aba) {
+        for (platform::ui::TabSheet* t : {painel->TabSheetRomaneio, painel->TabSheetNFe, painel->TabSheetCTe, painel->TabSheetViagem,
+                                          painel->TabSheetMDFe, painel->TabSheetNFSe, painel->TabSheetOrdemCompra, painel->TabSheetNotasDestinadas})
+            t->SetTabVisible(t == aba);
+        painel->pcDocumentos->SetActivePage(aba);
+        if (aba == painel->TabSheetRomaneio) {
+            velmo::LimpaClausulaIn(14);
+            velmo::InsereClausulaInNumeros(14, QList<long long>{9331});
+            painel->Q_Romaneio->Close();
+            painel->Q_Romaneio->Open();
+        } else {
+            painel->Q_NFe->Close();
+            painel->Q_NFe->ParamByName(QStringLiteral("id_nota_fiscal")).setValue(kNota);
+            painel->Q_NFe->Open();
+        }
+    }
+    void maisDoisTitulos() {
+        executaSql("INSERT INTO velmo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, parcela, codigo_empresa_local, codigo_cliente, "
+                   "  codigo_banco, id_especie_cobranca, data_emissao, data_vencimento, data_vencimento_original, valor, numero_titulo_banco, origem) "
+                   "SELECT 93310 + n, '933101-' || n, n, 3, 9331, 237, 1, velmo.sysdate(), velmo.sysdate() + interval '28 days', "
+                   "  velmo.sysdate() + interval '28 days', 100 * n, 'NN9331' || n, 'F' FROM generate_series(2, 3) n;"
+                   "INSERT INTO velmo_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida) "
+                   "SELECT 93310 + n, 9331 FROM generate_series(2, 3) n");
+    }
+    // Each line of the progress memo, "vermelho: " before a red one.
+    QStringList linhas() const {
+        QStringList out;
+        for (QTextBlock b = painel->RichProgresso->document()->begin(); b.isValid(); b = b.next()) {
+            if (b.text().isEmpty()) continue;
+            const bool vermelho = b.begin() != b.end() && b.begin().fragment().charFormat().foreground().color() == QColor(255, 0, 0);
+            out << (vermelho ? QStringLiteral("vermelho: ") : QString()) + b.text();
+        }
+        return out;
+    }
+    QString numeros() {
+        return scalar("SELECT string_agg(sequencial_titulo_receber || '=' || COALESCE(numero_titulo_banco, ''), ',' ORDER BY 1) "
+                      "FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber BETWEEN 93311 AND 93313");
+    }
+    QString chaves() { return scalar("SELECT count(*) FROM velmo.clausula_in WHERE chave IN (9, 10, 12, 13)"); }
+
+    edoc::TF_eDoc* painel = nullptr;
+    platform::os::Launcher salvo;
+    QStringList abertos;
+};
+
+// "PG" for an account of the slip service, else its remittance type, "SM" without one; on both
+// tabs, and the slip query opened again does not repeat its order line.
+TEST_F(BoletosServidor, TheRemittanceTypeComesFromTheFirstTitlesAccountOfTheVisibleTab) {
+    const struct {
+        const char* conta;
+        const char* tipo;
+        const char* esperado;
+    } casos[] = {{"'PB-4701'", "NULL", "PG"}, {"'PB-4701'", "'PM'", "PG"}, {"NULL", "'PM'", "PM"}, {"NULL", "NULL", "SM"}, {"''", "''", "SM"}};
+    for (platform::ui::TabSheet* aba : {painel->TabSheetRomaneio, painel->TabSheetNFe}) {
+        naAba(aba);
+        for (const auto& c : casos) {
+            SCOPED_TRACE(std::string(c.conta) + " " + c.tipo + " " + aba->objectName().toStdString());
+            executaSql(std::string("UPDATE velmo_fin.conta_corrente SET id_conta_plugboleto = ") + c.conta + ", tipo_remessa = " + c.tipo +
+                       " WHERE sequencial_conta_corrente = 4701");
+            EXPECT_EQ(painel->retornarTipoRemessaBoleto(), QString::fromLatin1(c.esperado));
+            EXPECT_EQ(painel->Q_ParametrosPlugBoleto->RecordCount(), 1);
+            EXPECT_EQ(painel->Q_ParametrosPlugBoleto->SqlText().count(QStringLiteral("ORDER BY T.NOTA_SAIDA")), 1);
+        }
+        EXPECT_EQ(painel->Q_ParametrosPlugBoleto->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsInteger(), 93311);
+    }
+    // The slip's observation: the account's own when it uses one, else the bank's.
+    executaSql("UPDATE velmo_fin.banco SET observacao_boleto = 'Texto do banco' WHERE codigo_banco = 237;"
+               "UPDATE velmo_fin.conta_corrente SET observacao_boleto = 'Texto da conta' WHERE sequencial_conta_corrente = 4701");
+    for (const auto& [usa, texto] : {std::pair{1, "Texto da conta"}, std::pair{0, "Texto do banco"}}) {
+        executaSql("UPDATE velmo_fin.conta_corrente SET utiliza_observacao_boleto = " + std::to_string(usa) + " WHERE sequencial_conta_corrente = 4701");
+        painel->Q_Obs_Bancos->Close();
+        painel->Q_Obs_Bancos->Open();
+        EXPECT_EQ(painel->Q_Obs_Bancos->FieldByName(QStringLiteral("OBSERVACAO_BOLETO")).AsString(), QString::fromUtf8(texto));
+    }
+    // Return-note slips: a company without the setting counts as 0.
+    EXPECT_FALSE(painel->devolucaoEntradaBoleto(3));
+    executaSql("INSERT INTO velmo_mat.parametro_materiais (codigo_empresa, devolucao_entrada_boleto) VALUES (3, 1) "
+               "ON CONFLICT (codigo_empresa) DO UPDATE SET devolucao_entrada_boleto = 1");
+    EXPECT_TRUE(painel->retornarDevolucaoEntradaBoleto(3));
+}
+
+// The load's titles registered one by one at the fake, the "." title numbered first, then the
+// first title's PDF fetched, stored and opened for viewing; keys and datasets left empty.
+TEST_F(BoletosServidor, TheLoadsTitlesAreRegisteredAndTheFirstPdfIsOpened) {
+    maisDoisTitulos();
+    executaSql("UPDATE velmo_fin.conta_corrente SET id_conta_plugboleto = 'PB-4701' WHERE sequencial_conta_corrente = 4701;"
+               "UPDATE velmo_fin.titulo_receber SET numero_titulo_banco = '.' WHERE sequencial_titulo_receber = 93311");
+    adminSql("CREATE TABLE public.teste_numeros (titulo numeric);"
+               "CREATE FUNCTION public.teste_conta_numero() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+               "  IF NEW.numero_titulo_banco IS DISTINCT FROM OLD.numero_titulo_banco THEN INSERT INTO public.teste_numeros VALUES (NEW.sequencial_titulo_receber); END IF; "
+               "  RETURN NEW; END $$;"
+               "CREATE TRIGGER teste_conta_numero AFTER UPDATE ON velmo_fin.titulo_receber FOR EACH ROW EXECUTE FUNCTION public.teste_conta_numero();"
+             "GRANT ALL ON public.teste_numeros TO PUBLIC");
+    plug.responde([](const slipstest::FakePlugBoleto::Pedido& p) {
+        using R = slipstest::FakePlugBoleto::Resposta;
+        if (p.method == "POST" && p.path == "/api/v1/boletos/lote") {
+            const std::string titulo = p.body.find("933101-1") != std::string::npos ? "1" : p.body.find("933101-2") != std::string::npos ? "2" : "3";
+            return R{200, R"({"_status":"sucesso","_dados":{"_sucesso":[{"idintegracao":"PB931)" + titulo + R"("}],"_falha":[]}})"};
+        }
+        if (p.method == "GET" && p.path == "/api/v1/boletos") return R{200, R"({"_dados":[{"idintegracao":"X","situacao":"SALVO"}]})"};
+        if (p.path == "/api/v1/boletos/impressao/lote") return R{200, R"({"_dados":{"protocolo":"P7"}})"};
+        if (p.path == "/api/v1/boletos/impressao/lote/P7") return R{200, "%PDF-1.4 boleto", "application/pdf"};
+        return R{404, "?"};
+    });
+    naAba(painel->TabSheetRomaneio);
+    const QDateTime antes = rtl::Now();
+    painel->gerarBoletosNotas(notas);
+
+    EXPECT_EQ(scalar("SELECT string_agg(CAST(titulo AS text), ',') FROM public.teste_numeros"), "93311");
+    const QString numero = scalar("SELECT numero_titulo_banco FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = 93311");
+    EXPECT_FALSE(numero.isEmpty() || numero == QStringLiteral(".")) << numero.toStdString();
+    std::vector<std::string> registros;
+    for (const auto& p : plug.pedidos())
+        if (p.path == "/api/v1/boletos/lote") registros.push_back(p.method);
+    EXPECT_EQ(registros.size(), 3u);
+    EXPECT_EQ(scalar("SELECT string_agg(sequencial_titulo_receber || '=' || id_integracao_plugboleto, ',' ORDER BY 1) FROM velmo_fin.titulo_receber "
+                     "WHERE sequencial_titulo_receber BETWEEN 93311 AND 93313"),
+              "93311=PB9311,93312=PB9312,93313=PB9313");
+    EXPECT_EQ(scalar("SELECT count(*) FROM velmo_fin.titulo_receber_boleto WHERE sequencial_titulo_receber BETWEEN 93311 AND 93313"), "3");
+    ASSERT_EQ(abertos.size(), 1) << abertos.join(u'|').toStdString();
+    // The first title's stored slip, written out under its stored name.
+    EXPECT_EQ(QFileInfo(abertos.front()).fileName(), QStringLiteral("pb_19-12-2026_PB9311.pdf"));
+    QFile aberto(abertos.front());
+    ASSERT_TRUE(aberto.open(QIODevice::ReadOnly));
+    EXPECT_EQ(aberto.readAll(), QByteArray("%PDF-1.4 boleto"));
+    EXPECT_TRUE(linhas().contains(QStringLiteral("Incluindo Boletos no PlugBoleto. Por Favor, Aguarde..."))) << linhas().join(u'|').toStdString();
+    EXPECT_TRUE(linhas().filter(QStringLiteral("vermelho")).isEmpty()) << linhas().join(u'|').toStdString();
+    // The wait before the PDFs and each download's pause are the clock's, not real ones.
+    EXPECT_EQ(antes.msecsTo(rtl::Now()), 150 + 3 * 100);
+    EXPECT_EQ(chaves(), "0");
+    for (platform::db::Query* q : {painel->Q_ParametrosPlugBoleto, painel->Q_NotasPlugBoleto, painel->Q_NotaSaidaPlugBoleto,
+                                   painel->Q_SolicitaPlugBoleto, painel->Q_Obs_Bancos})
+        EXPECT_FALSE(q->Active()) << q->objectName().toStdString();
+}
+
+// The demo's load 9681 of company 2: its title 96811 on the online slip account 4712 gets its
+// bank number and is registered after a send.
+TEST_F(BoletosServidor, TheDemosOnlineSlipAccountRegistersItsLoadsTitle) {
+    plug.responde([](const slipstest::FakePlugBoleto::Pedido& p) {
+        using R = slipstest::FakePlugBoleto::Resposta;
+        if (p.method == "POST" && p.path == "/api/v1/boletos/lote")
+            return R{200, R"({"_status":"sucesso","_dados":{"_sucesso":[{"idintegracao":"PB96811"}],"_falha":[]}})"};
+        return R{404, "?"};
+    });
+    for (platform::ui::TabSheet* t : {painel->TabSheetNFe, painel->TabSheetCTe, painel->TabSheetViagem, painel->TabSheetMDFe,
+                                      painel->TabSheetNFSe, painel->TabSheetOrdemCompra, painel->TabSheetNotasDestinadas})
+        t->SetTabVisible(false);
+    painel->pcDocumentos->SetActivePage(painel->TabSheetRomaneio);
+    velmo::LimpaClausulaIn(14);
+    velmo::InsereClausulaInNumeros(14, QList<long long>{9681});
+    painel->Q_Romaneio->Close();
+    painel->Q_Romaneio->Open();
+    EXPECT_EQ(painel->retornarTipoRemessaBoleto(), QStringLiteral("PG"));
+    painel->incluirBoletosPlugBoleto();
+    const QString numero = scalar("SELECT numero_titulo_banco FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = 96811");
+    EXPECT_FALSE(numero.isEmpty() || numero == QStringLiteral(".")) << numero.toStdString() << linhas().join(u'|').toStdString();
+    EXPECT_EQ(scalar("SELECT id_integracao_plugboleto FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = 96811"), "PB96811")
+        << linhas().join(u'|').toStdString();
+}
+
+// An approved account registers in production and asks for its PDFs there too.
+TEST_F(BoletosServidor, AnApprovedAccountAsksForItsPdfWhereItRegisteredTheSlip) {
+    for (const char* a : {"VELMO_PLUGBOLETO_API_PRODUCAO", "VELMO_PLUGBOLETO_IMPRESSAO_PRODUCAO"}) qputenv(a, plug.base().c_str());
+    for (const char* a : {"VELMO_PLUGBOLETO_API_HOMOLOGACAO", "VELMO_PLUGBOLETO_IMPRESSAO_HOMOLOGACAO"}) qputenv(a, "http://127.0.0.1:1");
+    executaSql("UPDATE velmo_fin.conta_corrente SET id_conta_plugboleto = 'PB-4701' WHERE sequencial_conta_corrente = 4701;"
+               "INSERT INTO velmo_fin.homologacao_boleto (id_especie_cobranca, sequencial_conta_corrente, homologado) VALUES (1, 4701, 1)");
+    plug.responde([](const slipstest::FakePlugBoleto::Pedido& p) {
+        using R = slipstest::FakePlugBoleto::Resposta;
+        if (p.method == "POST" && p.path == "/api/v1/boletos/lote")
+            return R{200, R"({"_status":"sucesso","_dados":{"_sucesso":[{"idintegracao":"PB93311"}],"_falha":[]}})"};
+        if (p.method == "GET" && p.path == "/api/v1/boletos") return R{200, R"({"_dados":[{"idintegracao":"X","situacao":"SALVO"}]})"};
+        if (p.path == "/api/v1/boletos/impressao/lote") return R{200, R"({"_dados":{"protocolo":"P7"}})"};
+        if (p.path == "/api/v1/boletos/impressao/lote/P7") return R{200, "%PDF-1.4 boleto", "application/pdf"};
+        return R{404, "?"};
+    });
+    naAba(painel->TabSheetNFe);
+    painel->incluirBoletosPlugBoleto();
+    EXPECT_EQ(plug.pedidos().size(), 4u);
+    EXPECT_TRUE(linhas().filter(QStringLiteral("vermelho")).isEmpty()) << linhas().join(u'|').toStdString();
+    EXPECT_EQ(scalar("SELECT count(*) FROM velmo_fin.titulo_receber_boleto WHERE sequencial_titulo_receber = 93311"), "1");
+    EXPECT_EQ(abertos.size(), 1);
+}
+
+// A load without titles asks nothing of the service: no registration, no PDF.
+TEST_F(BoletosServidor, WithoutTitlesNothingIsAskedOfTheService) {
+    executaSql("UPDATE velmo_fin.conta_corrente SET id_conta_plugboleto = 'PB-4701' WHERE sequencial_conta_corrente = 4701");
+    naAba(painel->TabSheetRomaneio);
+    executaSql("DELETE FROM velmo_fin.relacionamento_titulo_receber WHERE sequencial_titulo_receber = 93311");
+    painel->incluirBoletosPlugBoleto();
+    EXPECT_TRUE(plug.pedidos().empty());
+    EXPECT_TRUE(abertos.isEmpty());
+    EXPECT_EQ(linhas(), QStringList{QStringLiteral("Incluindo Boletos no PlugBoleto. Por Favor, Aguarde...")});
+    EXPECT_EQ(chaves(), "0");
+}
+
+// A registration the service refuses is one red line naming the title's bank number; nothing is
+// linked, no PDF is asked for and the keys are left empty.
+TEST_F(BoletosServidor, ARefusedRegistrationIsARedLineAndNoPdfIsAskedFor) {
+    executaSql("UPDATE velmo_fin.conta_corrente SET id_conta_plugboleto = 'PB-4701' WHERE sequencial_conta_corrente = 4701");
+    plug.responde([](const slipstest::FakePlugBoleto::Pedido&) { return slipstest::FakePlugBoleto::Resposta{500, R"({"_mensagem":"indisponível"})"}; });
+    naAba(painel->TabSheetNFe);
+    painel->incluirBoletosPlugBoleto();
+    std::vector<std::string> caminhos;
+    for (const auto& p : plug.pedidos()) caminhos.push_back(p.method + " " + p.path);
+    EXPECT_EQ(caminhos, std::vector<std::string>{"POST /api/v1/boletos/lote"});
+    const QStringList vermelhas = linhas().filter(QStringLiteral("vermelho: "));
+    ASSERT_EQ(vermelhas.size(), 1) << linhas().join(u'|').toStdString();
+    EXPECT_TRUE(vermelhas.front().contains(QStringLiteral("NN93311"))) << vermelhas.front().toStdString();
+    EXPECT_EQ(scalar("SELECT COALESCE(id_integracao_plugboleto, '') FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = 93311"), "");
+    EXPECT_TRUE(abertos.isEmpty());
+    EXPECT_EQ(chaves(), "0");
+}
+
+// A refused bank number undoes only its own call: the caller's open work stays, its transaction
+// goes on, the title is named in one red line and the other titles are numbered.
+TEST_F(BoletosServidor, ARefusedBankNumberIsARedLineAndTheCallersWorkStays) {
+    maisDoisTitulos();
+    // The title to refuse is the one in public.teste_recusa.
+    adminSql("CREATE TABLE public.teste_recusa (titulo numeric); GRANT ALL ON public.teste_recusa TO PUBLIC;"
+             "CREATE FUNCTION velmo_fin.teste_recusa_numero() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+             "  IF EXISTS (SELECT 1 FROM public.teste_recusa r WHERE r.titulo = NEW.sequencial_titulo_receber) "
+             "     AND NEW.numero_titulo_banco IS DISTINCT FROM OLD.numero_titulo_banco THEN RAISE EXCEPTION 'Faixa de nosso número esgotada'; END IF; "
+             "  RETURN NEW; END $$;"
+             "CREATE TRIGGER teste_recusa_numero BEFORE UPDATE ON velmo_fin.titulo_receber FOR EACH ROW "
+             "EXECUTE FUNCTION velmo_fin.teste_recusa_numero()");
+    naAba(painel->TabSheetNFe);
+    for (long long recusado : {93311LL, 93312LL}) {
+        SCOPED_TRACE(recusado);
+        executaSql("DELETE FROM public.teste_recusa;"
+                   "UPDATE velmo_fin.titulo_receber SET numero_titulo_banco = '.' WHERE sequencial_titulo_receber BETWEEN 93311 AND 93313;"
+                   "DELETE FROM velmo.log_velmo WHERE observacao = 'trabalho do chamador';"
+                   "INSERT INTO public.teste_recusa VALUES (" + std::to_string(recusado) + ")");
+        platform::db::Database& banco = db();
+        painel->RichProgresso->clear();
+        banco.startTransaction();
+        banco.exec(QStringLiteral("INSERT INTO velmo.log_velmo (observacao) VALUES ('trabalho do chamador')"));
+        painel->reabrirNotasPlugBoleto();
+        painel->reabrirParametrosPlugBoleto();
+        for (long long t : {93311LL, 93312LL, 93313LL}) painel->gerarNossoNumeroTitulo(t);
+        ASSERT_TRUE(banco.inTransaction());
+        banco.commit();
+        EXPECT_EQ(scalar("SELECT count(*) FROM velmo.log_velmo WHERE observacao = 'trabalho do chamador'"), "1");
+        const QStringList n = numeros().split(u',');
+        ASSERT_EQ(n.size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            const bool recusa = 93311 + i == recusado;
+            EXPECT_EQ(n[i].endsWith(QStringLiteral("=.")), recusa) << n[i].toStdString();
+        }
+        EXPECT_EQ(linhas(), QStringList{QStringLiteral("vermelho: Não foi possível gerar o nosso número do título %1: Faixa de nosso número esgotada")
+                                            .arg(recusado)});
+    }
+}

@@ -1,0 +1,256 @@
+// The document-server panel's online slips: the slip datasets of the visible tab (the load's
+// exit notes or the current NF-e's titles), the account's remittance type, the bank numbers
+// taken before the registration, the registration at the slip service and the first slip's PDF.
+// The slip service itself is the slips module's, handed over at start-up.
+#include <QApplication>
+#include <QCursor>
+#include <QDateTime>
+#include <QList>
+#include <QSet>
+
+#include <algorithm>
+
+#include "edoc/U_PainelEDoc.h"
+#include "edoc/U_PassosAposEnvio.h"
+#include "edoc/U_eDocServidor_PlugBoleto_SQL.h"
+#include "frame/U_Erro.h"
+#include "frame/U_VELMO.h"
+#include "frame/U_VELMO_SQL.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/Database.h"
+#include "platform/db/Sql.h"
+#include "platform/db/SqlCatalog.h"
+#include "platform/db/Transacao.h"
+#include "platform/rtl/Abort.h"
+#include "platform/rtl/Clock.h"
+#include "platform/rtl/Errors.h"
+#include "platform/rtl/ScopeExit.h"
+#include "platform/ui/Application.h"
+
+namespace edoc {
+
+using platform::db::DataSet;
+using platform::db::Query;
+
+namespace {
+
+Query* plugServidorQuery(QObject* dono, const char* nome, const QString& sql) {
+    auto* q = new Query(dono);
+    q->setObjectName(QString::fromLatin1(nome));
+    q->SetSql(sql);
+    return q;
+}
+
+void plugServidorReabre(Query& q) {
+    q.Close();
+    q.Open();
+}
+
+// Every distinct value of a column of an open dataset, its current row kept.
+QList<long long> plugServidorValores(DataSet& ds, const char* campo) {
+    QList<long long> valores;
+    if (!ds.Active() || ds.IsEmpty()) return valores;
+    QSet<long long> vistos;
+    platform::db::ControlsOff off{ds, platform::db::ControlsOff::KeepRecord};
+    for (ds.First(); !ds.Eof(); ds.Next()) {
+        const platform::db::Field& f = ds.FieldByName(QString::fromLatin1(campo));
+        if (f.IsNull()) continue;
+        const long long v = f.AsInteger();
+        if (!vistos.contains(v)) {
+            vistos.insert(v);
+            valores << v;
+        }
+    }
+    return valores;
+}
+
+void plugServidorChave(int chave, const QList<long long>& valores) {
+    velmo::LimpaClausulaIn(chave);
+    if (!valores.isEmpty()) velmo::InsereClausulaInNumeros(chave, valores);
+}
+
+QString plugServidorTexto(const std::exception& e) { return velmo::TraduzMensagem(platform::ui::ExceptionMessage(e)); }
+
+}  // namespace
+
+void TF_eDoc::montaPlugBoleto() {
+    // The design text as the slips module has it; without that module the panel has no online slips.
+    FSQLPlugBoleto = PassosAposEnvio().SqlParametrosPlugBoleto;
+    Q_ParametrosPlugBoleto = plugServidorQuery(this, "Q_ParametrosPlugBoleto", FSQLPlugBoleto);
+    Q_NotasPlugBoleto = plugServidorQuery(this, "Q_NotasPlugBoleto", QString::fromUtf8(PlugServidor_Q_NotasPlugBoleto_SQL));
+    Q_NotaSaidaPlugBoleto = plugServidorQuery(this, "Q_NotaSaidaPlugBoleto", QString::fromUtf8(PlugServidor_Q_NotaSaidaPlugBoleto_SQL));
+    Q_SolicitaPlugBoleto = plugServidorQuery(this, "Q_SolicitaPlugBoleto", QString::fromUtf8(PlugServidor_Q_SolicitaPlugBoleto_SQL));
+    Q_Obs_Bancos = plugServidorQuery(this, "Q_Obs_Bancos", QString::fromUtf8(PlugServidor_Q_Obs_Bancos_SQL));
+    Q_ParametrosPlugBoleto->BeforeOpen = [this](DataSet& d) { Q_ParametrosPlugBoletoBeforeOpen(d); };
+    Q_NotasPlugBoleto->BeforeOpen = [this](DataSet& d) { Q_NotasPlugBoletoBeforeOpen(d); };
+    Q_NotaSaidaPlugBoleto->BeforeOpen = [this](DataSet& d) { Q_NotaSaidaPlugBoletoBeforeOpen(d); };
+    Q_SolicitaPlugBoleto->BeforeOpen = [this](DataSet& d) { Q_SolicitaPlugBoletoBeforeOpen(d); };
+    Q_Obs_Bancos->BeforeOpen = [this](DataSet& d) { Q_Obs_BancosBeforeOpen(d); };
+}
+
+// ---- before-open handlers
+
+void TF_eDoc::Visi(DataSet&) {
+    Query& q = *Q_ParametrosPlugBoleto;
+    const QStringList blocos{QStringLiteral("CRITERIO-00"), QStringLiteral("CRITERIO-01")};
+    if (PaginaVisivel(TabSheetRomaneio)) {
+        plugServidorChave(9, plugServidorValores(*Q_NotasPlugBoleto, "SEQUENCIAL_NOTA_SAIDA"));
+        velmo::HabilitaBlocoSQL(q, blocos, false);
+        velmo::HabilitaBlocoSQL(q, {QStringLiteral("CRITERIO-01")}, true);
+    } else if (PaginaVisivel(TabSheetNFe)) {
+        plugServidorChave(10, plugServidorValores(*Q_NotaSaidaPlugBoleto, "SEQUENCIAL_TITULO_RECEBER"));
+        velmo::HabilitaBlocoSQL(q, blocos, false);
+        velmo::HabilitaBlocoSQL(q, {QStringLiteral("CRITERIO-00")}, true);
+    }
+    q.AddSql(QStringLiteral(" ORDER BY T.NOTA_SAIDA, T.SEQUENCIAL_TITULO_RECEBER "));
+    q.ParamByName(QStringLiteral("OPCAO_VALOR")).setAsInteger(0);
+    q.ParamByName(QStringLiteral("DATA_BASE")).setAsDateTime(QDateTime(velmo::RetornaDataServidor().date(), QTime(0, 0)));
+}
+
+void TF_eDoc::Q_NotasPlugBoletoBeforeOpen(DataSet&) { plugServidorChave(13, plugServidorValores(*Q_Romaneio, "SEQUENCIAL_ROMANEIO")); }
+
+void TF_eDoc::Q_NotaSaidaPlugBoletoBeforeOpen(DataSet&) {
+    QVariant id;
+    if (Q_NFe->Active() && !Q_NFe->IsEmpty()) id = Q_NFe->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).Value();
+    Q_NotaSaidaPlugBoleto->ParamByName(QStringLiteral("ID_NOTA_FISCAL")).setValue(id);
+}
+
+void TF_eDoc::Q_SolicitaPlugBoletoBeforeOpen(DataSet&) {
+    plugServidorChave(12, plugServidorValores(*Q_ParametrosPlugBoleto, "SEQUENCIAL_TITULO_RECEBER"));
+}
+
+void TF_eDoc::Q_Obs_BancosBeforeOpen(DataSet&) {
+    QVariant banco, conta;
+    if (Q_ParametrosPlugBoleto->Active() && !Q_ParametrosPlugBoleto->IsEmpty()) {
+        banco = Q_ParametrosPlugBoleto->FieldByName(QStringLiteral("CODIGO_BANCO")).Value();
+        conta = Q_ParametrosPlugBoleto->FieldByName(QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT")).Value();
+    }
+    Q_Obs_Bancos->ParamByName(QStringLiteral("BANCO")).setValue(banco);
+    Q_Obs_Bancos->ParamByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).setValue(conta);
+}
+
+// ---- reopening
+
+void TF_eDoc::reabrirNotasPlugBoleto() {
+    if (PaginaVisivel(TabSheetRomaneio))
+        plugServidorReabre(*Q_NotasPlugBoleto);
+    else if (PaginaVisivel(TabSheetNFe))
+        plugServidorReabre(*Q_NotaSaidaPlugBoleto);
+}
+
+void TF_eDoc::reabrirParametrosPlugBoleto() {
+    Q_ParametrosPlugBoleto->Close();
+    // The design text again, so the order line of the last opening goes.
+    Q_ParametrosPlugBoleto->SetSql(FSQLPlugBoleto);
+    Q_ParametrosPlugBoleto->Open();
+}
+
+void TF_eDoc::fecharQueriesPlugBoleto() {
+    for (Query* q : {Q_SolicitaPlugBoleto, Q_ParametrosPlugBoleto, Q_NotasPlugBoleto, Q_NotaSaidaPlugBoleto, Q_Obs_Bancos}) q->Close();
+}
+
+// ---- the remittance type and the registration
+
+QString TF_eDoc::retornarTipoRemessaBoleto() {
+    if (FSQLPlugBoleto.isEmpty()) return QStringLiteral("SM");
+    reabrirNotasPlugBoleto();
+    reabrirParametrosPlugBoleto();
+    Query& t = *Q_ParametrosPlugBoleto;
+    if (t.IsEmpty()) return QStringLiteral("SM");
+    const QString tipo =
+        platform::db::Sql(PlugServidor_TipoRemessa_SQL, {{"SEQUENCIAL_CONTA_CORRENTE", t.FieldByName(QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT")).Value()}})
+            .Text()
+            .trimmed();
+    return tipo.isEmpty() ? QStringLiteral("SM") : tipo;
+}
+
+void TF_eDoc::incluirBoletosPlugBoleto() {
+    if (FSQLPlugBoleto.isEmpty()) return;
+    // 6. The keys emptied and the datasets closed however the run ends.
+    rtl::ScopeExit limpa{[this] {
+        try {
+            for (int chave : {9, 10, 12, 13}) velmo::LimpaClausulaIn(chave);
+        } catch (const std::exception& e) {
+            exibirLog(plugServidorTexto(e), clRed);
+        }
+        fecharQueriesPlugBoleto();
+    }};
+    // 1.
+    reabrirNotasPlugBoleto();
+    reabrirParametrosPlugBoleto();
+    Query& t = *Q_ParametrosPlugBoleto;
+    // 2. Titles without a bank number get theirs first.
+    const QString numero = t.IsEmpty() ? QString() : t.FieldByName(QStringLiteral("NUMERO_TITULO_BANCO")).AsString().trimmed();
+    if (numero.isEmpty() || numero == QLatin1String(".")) {
+        const QList<long long> titulos = plugServidorValores(t, "SEQUENCIAL_TITULO_RECEBER");
+        for (long long titulo : titulos) gerarNossoNumeroTitulo(titulo);
+        reabrirParametrosPlugBoleto();
+    }
+    // 3.
+    exibirLog(QStringLiteral("Incluindo Boletos no PlugBoleto. Por Favor, Aguarde..."), clBlack);
+    QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    rtl::ScopeExit cursor{[] { QApplication::restoreOverrideCursor(); }};
+    // 4. The service's own refusals come back as its lines.
+    try {
+        t.First();
+        plugServidorReabre(*Q_Obs_Bancos);
+        if (auto& registra = PassosAposEnvio().RegistraBoletosPlugBoleto) registra(t, *Q_Obs_Bancos);
+    } catch (const rtl::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        exibirLog(plugServidorTexto(e), clRed);
+    }
+    // 5. The service is given a moment before the PDFs are asked for.
+    rtl::Sleep(150);
+    try {
+        gerarPDFBoletosPlugBoleto();
+    } catch (const rtl::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        exibirLog(plugServidorTexto(e), clRed);
+    }
+}
+
+void TF_eDoc::gerarPDFBoletosPlugBoleto() {
+    Query& s = *Q_SolicitaPlugBoleto;
+    plugServidorReabre(s);
+    if (s.IsEmpty()) return;
+    if (auto& gera = PassosAposEnvio().GeraPDFBoletosPlugBoleto) gera(s);
+    s.First();
+    const long long primeiro = s.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsInteger();
+    if (auto& mostra = PassosAposEnvio().ImprimeBoletoGerado) mostra(primeiro, true);
+}
+
+QString TF_eDoc::gerarNossoNumeroTitulo(long long sequencialTitulo) {
+    platform::db::Database* db = Q_ParametrosPlugBoleto->database();
+    if (!db) db = &platform::db::Database::byName(QStringLiteral("Data_Base"));
+    try {
+        // Under a savepoint: a refusal undoes only this call and the caller's open work stays as
+        // it was. Taken, the number is made permanent before the slip is registered with it.
+        platform::db::ConfirmaComOTrabalhoDoChamador(*db, [&] {
+            platform::db::Sql(PlugServidor_GeraNossoNumero_SQL, {{"p_sequencial_titulo_receber", sequencialTitulo}}).Exec();
+        });
+    } catch (const rtl::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        exibirLog(QStringLiteral("Não foi possível gerar o nosso número do título %1: %2").arg(sequencialTitulo).arg(plugServidorTexto(e)),
+                  clRed);
+        return QString();
+    }
+    return platform::db::Sql(PlugServidor_NumeroTituloBanco_SQL, {{"TITULO", sequencialTitulo}}).Text();
+}
+
+bool TF_eDoc::devolucaoEntradaBoleto(long long codigoEmpresa) {
+    return platform::db::Sql(PlugServidor_DevolucaoEntradaBoleto_SQL, {{"CODIGO_EMPRESA", codigoEmpresa}}).Value().toInt() == 1;
+}
+
+VELMO_SQL_CATALOG(eDocServidorPlugBoleto, PlugServidor_Q_NotasPlugBoleto_SQL);
+VELMO_SQL_CATALOG(eDocServidorPlugBoleto, PlugServidor_Q_NotaSaidaPlugBoleto_SQL);
+VELMO_SQL_CATALOG(eDocServidorPlugBoleto, PlugServidor_Q_SolicitaPlugBoleto_SQL);
+VELMO_SQL_CATALOG(eDocServidorPlugBoleto, PlugServidor_Q_Obs_Bancos_SQL);
+VELMO_SQL_CATALOG(eDocServidorPlugBoleto, PlugServidor_TipoRemessa_SQL);
+VELMO_SQL_CATALOG(eDocServidorPlugBoleto, PlugServidor_GeraNossoNumero_SQL);
+VELMO_SQL_CATALOG(eDocServidorPlugBoleto, PlugServidor_NumeroTituloBanco_SQL);
+VELMO_SQL_CATALOG(eDocServidorPlugBoleto, PlugServidor_DevolucaoEntradaBoleto_SQL);
+
+}  // namespace edoc
