@@ -164,7 +164,8 @@ TEST_F(DocumentosCTe, TheDemosSubcontractedTripOffersTheContract) {
 }
 
 // A band-report contract: each entry's preview shows its own CT-e (the master reads key 17) and
-// the detail following it; a template whose layout cannot be read says so and the run goes on.
+// the detail following it; the template's SQL only reads; a template whose layout cannot be read
+// says so and the run goes on.
 TEST_F(DocumentosCTe, ABandReportContractPreviewsEachCTeFromItsQueries) {
     adminSql("UPDATE velmo.modelo_documento SET tipo = 'R', nome_arquivo = NULL, modelo = convert_to('"
              R"({"bandas":[{"tipo":"Titulo","altura":20,"elementos":[{"tipo":"Rotulo","texto":"Contrato de Subcontratação","width":300}]},)"
@@ -200,6 +201,25 @@ TEST_F(DocumentosCTe, ABandReportContractPreviewsEachCTeFromItsQueries) {
     EXPECT_EQ(paginas[0], (QStringList{QStringLiteral("Contrato de Subcontratação"), QStringLiteral("CT-e ") + n1, QStringLiteral("Frete 93811")}));
     EXPECT_EQ(paginas[1], (QStringList{QStringLiteral("Contrato de Subcontratação"), QStringLiteral("CT-e ") + n2, QStringLiteral("Frete 93812")}));
     EXPECT_TRUE(cartas.isEmpty());
+
+    // A detail that writes is refused each time the report moves its master: the page goes
+    // without it and nothing is deleted.
+    adminSql("UPDATE velmo.modelo_documento_query SET comando_sql = 'DELETE FROM velmo_fis.cte_carta_frete WHERE id_cte = :ID_CTE "
+             "RETURNING ''apagada'' AS frete' WHERE id_modelo_documento_query = 2111002");
+    paginas.clear();
+    abre(
+        [&] {
+            previa();
+            previa();
+            script.Expect("MessageBox", QStringLiteral("Processo Concluído!"), int(IDOK));
+        },
+        [](TF_eDocImpressaoDocumentos& t) {
+            t.chkCartaFrete->SetChecked(false);
+            t.B_Visualiza->Press();
+        });
+    ASSERT_EQ(paginas.size(), 2);
+    EXPECT_EQ(paginas[1], (QStringList{QStringLiteral("Contrato de Subcontratação"), QStringLiteral("CT-e ") + n2}));
+    EXPECT_EQ(db().scalar("SELECT count(*) FROM velmo_fis.cte_carta_frete WHERE id_cte IN (93811, 93812)").toInt(), 2);
 
     adminSql("UPDATE velmo.modelo_documento SET modelo = convert_to('não é um relatório', 'UTF8') WHERE id_modelo_documento = 2111001");
     abre(
