@@ -145,7 +145,7 @@ TEST_F(DocumentosCTe, TheBoxesAndTheStateOfTheCTeDecideTheRun) {
 }
 
 // The demo's subcontracted trip: its contractor is a registered carrier, so both CT-e offer the
-// company's contract beside their payer's declaration.
+// company's contract, a band report, beside their payer's declaration.
 TEST_F(DocumentosCTe, TheDemosSubcontractedTripOffersTheContract) {
     adminSql("UPDATE velmo_ven.parametros SET id_modelo_documento_contrato = 2110 WHERE codigo_empresa = 3");
     velmo::LimpaClausulaIn(16);
@@ -155,12 +155,33 @@ TEST_F(DocumentosCTe, TheDemosSubcontractedTripOffersTheContract) {
              QStringList modelos;
              for (const QString& e : entradas(t))
                  if (!e.startsWith(QLatin1String("CA")) && !e.startsWith(QLatin1String("AB"))) modelos << e;
-             EXPECT_EQ(modelos, (QStringList{QStringLiteral("CO 152001 contrato_prestacao_servico.odt-152001"),
+             EXPECT_EQ(modelos, (QStringList{QStringLiteral("CO 152001 contrato_prestacao_servico-152001"),
                                              QStringLiteral("DE 152001 declaracao_transportadora.odt-152001"),
-                                             QStringLiteral("CO 152002 contrato_prestacao_servico.odt-152002"),
+                                             QStringLiteral("CO 152002 contrato_prestacao_servico-152002"),
                                              QStringLiteral("DE 152002 declaracao_transportadora.odt-152002")}));
              EXPECT_TRUE(t.chkContrato->isEnabled() && t.chkDeclaracao->isEnabled());
          });
+    // The contract is a band report: previewed for each CT-e without the office suite.
+    QStringList paginas;
+    abre(
+        [&] {
+            for (int i = 0; i < 2; ++i)
+                script.ExpectModal("F_Preview", [&](Form& f) {
+                    paginas << static_cast<velmo::TF_Preview&>(f).ppViewer1->relatorio()->TextosDaPagina(0).join(u'|');
+                    f.Close();
+                });
+            script.Expect("MessageBox", QStringLiteral("Processo Concluído!"), int(IDOK));
+        },
+        [](TF_eDocImpressaoDocumentos& t) {
+            for (CheckBox* c : {t.chkDeclaracao, t.chkCartaFrete, t.chkAbastecimento}) c->SetChecked(false);
+            t.B_Visualiza->Press();
+        });
+    const QString numeros = db().scalar("SELECT string_agg(numero_documento || '/' || serie, ',' ORDER BY id_cte) FROM velmo_fis.cte "
+                                        "WHERE id_cte IN (152001, 152002)").toString();
+    QStringList esperadas;
+    for (const QString& n : numeros.split(u','))
+        esperadas << QStringLiteral("Contrato de Prestação de Serviço de Transporte|CT-e %1 Série %2").arg(n.section(u'/', 0, 0), n.section(u'/', 1));
+    EXPECT_EQ(paginas, esperadas);
 }
 
 // A band-report contract: each entry's preview shows its own CT-e (the master reads key 17) and
