@@ -16,6 +16,7 @@
 #include "platform/db/Transacao.h"
 #include "platform/os/DocumentoTexto.h"
 #include "platform/os/Folders.h"
+#include "platform/print/Report.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
 #include "platform/ui/Dialogs.h"
@@ -30,6 +31,7 @@ platform::ui::GlobalForm<TF_eDocImpressaoDocumentos> F_eDocImpressaoDocumentos;
 
 VELMO_SQL_CATALOG(eDocImpressaoDocumentos, ppQ_Reports_SQL);
 VELMO_SQL_CATALOG(eDocImpressaoDocumentosConsultas, ConsultasModeloCTe_SQL);
+VELMO_SQL_CATALOG(eDocImpressaoDocumentosRelatorio, ModeloRelatorioCTe_SQL);
 
 namespace {
 
@@ -67,6 +69,8 @@ TF_eDocImpressaoDocumentos::TF_eDocImpressaoDocumentos(Form* owner, ImpressaoPai
     }
 }
 
+TF_eDocImpressaoDocumentos::~TF_eDocImpressaoDocumentos() = default;
+
 void TF_eDocImpressaoDocumentos::FormShow(QObject* sender) {
     TF_Print_Form5::FormShow(sender);
     ppQ_Reports->Close();
@@ -91,7 +95,7 @@ void TF_eDocImpressaoDocumentos::FormShow(QObject* sender) {
     Software = platform::os::SuiteEscritorioDisponivel() ? QStringLiteral("OPENOFFICE") : QStringLiteral("NENHUM");
 }
 
-void TF_eDocImpressaoDocumentos::criarConsultas(long long ID) {
+void TF_eDocImpressaoDocumentos::criarConsultas(const QString& modo, long long ID) {
     Sql consultas(ConsultasModeloCTe_SQL, {{QStringLiteral("ID_MODELO_DOCUMENTO"), ID}});
     Query& c = consultas.Open();
     for (c.First(); !c.Eof(); c.Next()) {
@@ -101,6 +105,11 @@ void TF_eDocImpressaoDocumentos::criarConsultas(long long ID) {
         q->SetSql(campo(c, "COMANDO_SQL"));
         q->setProperty("mestre", campo(c, "NOME_MASTER"));
         if (campo(c, "NOME_MASTER").isEmpty()) q->AfterScroll = [this](platform::db::DataSet& d) { consultaMestreAfterScroll(static_cast<Query&>(d)); };
+        if (modo == QLatin1String("R")) {
+            auto* pp = new QObject(this);
+            pp->setObjectName(QStringLiteral("RBpp_") + nome);
+            pp->setProperty("UserName", nome);
+        }
     }
 }
 
@@ -116,22 +125,72 @@ void TF_eDocImpressaoDocumentos::consultaMestreAfterScroll(Query& mestre) {
                 if (platform::db::Field* f = mestre.FindField(p.name())) p.setValue(f->Value());
             }
             q->Close();
-            q->Open();
+            // The users' own SQL runs read-only, also while a report walks its master.
+            platform::db::SomenteLeitura(platform::db::Database::byName(QStringLiteral("Data_Base")), [q] { q->Open(); });
         } catch (const std::exception&) {
         }
     }
 }
 
 void TF_eDocImpressaoDocumentos::liberarConsultas(long long) {
+    if (CurrentReport) {
+        CurrentReport->DataSet = nullptr;
+        for (QObject* o : children())
+            if (o->objectName().startsWith(QLatin1String("RBspd_")))
+                if (auto* sub = CurrentReport->subRelatorio(o->objectName().mid(6))) sub->DataSet = nullptr;
+    }
     const QObjectList filhos = children();
     for (QObject* o : filhos)
-        if (o->objectName().startsWith(QLatin1String("RBspd_"))) delete o;
+        if (o->objectName().startsWith(QLatin1String("RBspd_")) || o->objectName().startsWith(QLatin1String("RBpp_"))) delete o;
+}
+
+void TF_eDocImpressaoDocumentos::criarRelatorio() {
+    CurrentReport.reset();
+    CurrentReport = std::make_unique<platform::print::Relatorio>(this);
+}
+
+void TF_eDocImpressaoDocumentos::prepararRelatorio(long long ID) {
+    liberarConsultas(ID);
+    criarRelatorio();
+    criarConsultas(QStringLiteral("R"), ID);
+    Sql modelo(ModeloRelatorioCTe_SQL, {{QStringLiteral("ID_MODELO_DOCUMENTO"), ID}});
+    Query& m = modelo.Open();
+    if (m.Eof()) throw rtl::Exception(QStringLiteral("O modelo %1 não está cadastrado.").arg(ID));
+    CurrentReport->Titulo = campo(m, "DESCRICAO");
+    CurrentReport->CarregarDefinicao(QString::fromUtf8(m.FieldByName(QStringLiteral("MODELO")).AsBytes()));
+    std::vector<Query*> consultas, mestres;
+    for (QObject* o : children())
+        if (auto* q = qobject_cast<Query*>(o); q && q->objectName().startsWith(QLatin1String("RBspd_"))) {
+            consultas.push_back(q);
+            if (q->property("mestre").toString().isEmpty()) mestres.push_back(q);
+        }
+    // Opening a master refreshes its details from its first record.
+    platform::db::SomenteLeitura(platform::db::Database::byName(QStringLiteral("Data_Base")), [&] {
+        for (Query* q : mestres) q->Open();
+    });
+    // The first query is the report's own data; a sub-report named as another prints it.
+    CurrentReport->DataSet = consultas.empty() ? nullptr : consultas.front();
+    for (size_t i = 1; i < consultas.size(); ++i)
+        if (auto* sub = CurrentReport->subRelatorio(consultas[i]->objectName().mid(6))) sub->DataSet = consultas[i];
+}
+
+void TF_eDocImpressaoDocumentos::visualizarRelatorio(long long ID) {
+    prepararRelatorio(ID);
+    CurrentReport->Dispositivo = QStringLiteral("Screen");
+    Preview(B_Visualiza, *CurrentReport);
+}
+
+void TF_eDocImpressaoDocumentos::imprimirRelatorio(long long ID) {
+    prepararRelatorio(ID);
+    CurrentReport->Dispositivo = QStringLiteral("Printer");
+    CurrentReport->MostrarDialogoImpressao = false;
+    CurrentReport->Print();
 }
 
 bool TF_eDocImpressaoDocumentos::prepararDocumento(long long ID, QObject* Sender) {
     try {
         liberarConsultas(ID);
-        criarConsultas(ID);
+        criarConsultas(QStringLiteral("D"), ID);
         // Only the file's own name: the row cannot send the file elsewhere.
         const QString nome = QFileInfo(campo(*ppQ_Reports, "NOME_ARQUIVO").trimmed()).fileName();
         if (nome.isEmpty() || nome == QLatin1String(".") || nome == QLatin1String(".."))
@@ -222,8 +281,17 @@ void TF_eDocImpressaoDocumentos::B_VisualizaClick(QObject* sender) {
             const long long id = ppQ_Reports->FieldByName(QStringLiteral("ID_MODELO_DOCUMENTO")).AsInteger();
             const QString tipoDocumento = campo(*ppQ_Reports, "TIPO_DOCUMENTO");
             if (tipoDocumento == QLatin1String("R")) {
-                // Band-report templates of these entries cannot be loaded here.
-                MessageBox(QStringLiteral("Problemas ao buscar o modelo. Verifique o cadastro de modelos!"), kAdvertencia, MB_ICONERROR);
+                // Needs no office suite.
+                try {
+                    if (imprimir) imprimirRelatorio(id);
+                    else visualizarRelatorio(id);
+                } catch (const rtl::EAbort&) {
+                    liberarConsultas(id);
+                    throw;
+                } catch (const std::exception& e) {
+                    qWarning().noquote() << "Impressão de Documentos: relatório do modelo" << id << ":" << QString::fromUtf8(e.what());
+                    MessageBox(QStringLiteral("Problemas ao buscar o modelo. Verifique o cadastro de modelos!"), kAdvertencia, MB_ICONERROR);
+                }
             } else if (Software == QLatin1String("NENHUM")) {
                 MessageBox(QStringLiteral("Não existe nenhum Software necessário para visualizar o documento!") + u'\n' +
                                QStringLiteral("Verifique a instalação do Microsoft Office ou OpenOffice"),

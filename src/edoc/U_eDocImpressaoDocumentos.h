@@ -6,11 +6,15 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 #include "frame/C_Print_Form.h"
 
 namespace platform::db {
 class Query;
+}
+namespace platform::print {
+class Relatorio;
 }
 
 namespace edoc {
@@ -22,6 +26,7 @@ public:
     using ImpressaoPainel = std::function<void(bool visualizar)>;
     using ImprimeCartaFrete = ImpressaoPainel;
     TF_eDocImpressaoDocumentos(platform::ui::Form* owner, ImpressaoPainel cartaFrete, ImpressaoPainel abastecimento = {});
+    ~TF_eDocImpressaoDocumentos() override;
 
     platform::ui::CheckBox *chkContrato, *chkDeclaracao, *chkCartaFrete, *chkAbastecimento;
     // The documents the CT-e under key 16 can have printed, with their state and mode.
@@ -42,12 +47,22 @@ private:
     int cont = 0;
     QStringList DocOpenOffice;
 
-    void criarConsultas(long long ID);
+    // The band report of the last band-report entry.
+    std::unique_ptr<platform::print::Relatorio> CurrentReport;
+
+    // In mode "R" each query also gets its pipeline, named after it.
+    void criarConsultas(const QString& modo, long long ID);
     void liberarConsultas(long long ID);
     void consultaMestreAfterScroll(platform::db::Query& mestre);
     // The entry's text template written under the entry's file name and filled once per master
     // record; false (after its warning) when it cannot be read.
     bool prepararDocumento(long long ID, QObject* Sender);
+    // A band-report entry: the template row's layout fed by the template's queries, previewed,
+    // or printed on the current printer, one copy, without the print dialog.
+    void criarRelatorio();
+    void prepararRelatorio(long long ID);
+    void visualizarRelatorio(long long ID);
+    void imprimirRelatorio(long long ID);
 };
 
 extern platform::ui::GlobalForm<TF_eDocImpressaoDocumentos> F_eDocImpressaoDocumentos;

@@ -44,4 +44,8 @@ inline constexpr char ConsultasModeloCTe_SQL[] =
     "WHERE q.id_modelo_documento = :ID_MODELO_DOCUMENTO AND COALESCE(q.pesquisa, 0) = 0 "
     "ORDER BY COALESCE(q.id_query_master, 0), q.id_modelo_documento_query";
 
+// The band-report template of an entry: its name and its layout.
+inline constexpr char ModeloRelatorioCTe_SQL[] =
+    "SELECT m.descricao, m.modelo FROM velmo.modelo_documento m WHERE m.id_modelo_documento = :ID_MODELO_DOCUMENTO";
+
 }  // namespace edoc

@@ -3,10 +3,15 @@
 // entry, and the panel's own prints.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "billing/FaturamentoTeste.h"
 #include "edoc/U_eDocImpressaoDocumentos.h"
+#include "frame/U_Preview.h"
 #include "frame/U_VELMO.h"
 #include "platform/db/DataSet.h"
+#include "platform/print/Report.h"
+#include "platform/print/ReportViewer.h"
 #include "platform/ui/Application.h"
 
 using namespace platform::ui;
@@ -140,7 +145,7 @@ TEST_F(DocumentosCTe, TheBoxesAndTheStateOfTheCTeDecideTheRun) {
 }
 
 // The demo's subcontracted trip: its contractor is a registered carrier, so both CT-e offer the
-// company's contract beside their payer's declaration.
+// company's contract, a band report, beside their payer's declaration.
 TEST_F(DocumentosCTe, TheDemosSubcontractedTripOffersTheContract) {
     adminSql("UPDATE velmo_ven.parametros SET id_modelo_documento_contrato = 2110 WHERE codigo_empresa = 3");
     velmo::LimpaClausulaIn(16);
@@ -150,10 +155,104 @@ TEST_F(DocumentosCTe, TheDemosSubcontractedTripOffersTheContract) {
              QStringList modelos;
              for (const QString& e : entradas(t))
                  if (!e.startsWith(QLatin1String("CA")) && !e.startsWith(QLatin1String("AB"))) modelos << e;
-             EXPECT_EQ(modelos, (QStringList{QStringLiteral("CO 152001 contrato_prestacao_servico.odt-152001"),
+             EXPECT_EQ(modelos, (QStringList{QStringLiteral("CO 152001 contrato_prestacao_servico-152001"),
                                              QStringLiteral("DE 152001 declaracao_transportadora.odt-152001"),
-                                             QStringLiteral("CO 152002 contrato_prestacao_servico.odt-152002"),
+                                             QStringLiteral("CO 152002 contrato_prestacao_servico-152002"),
                                              QStringLiteral("DE 152002 declaracao_transportadora.odt-152002")}));
              EXPECT_TRUE(t.chkContrato->isEnabled() && t.chkDeclaracao->isEnabled());
          });
+    // The contract is a band report: previewed for each CT-e without the office suite.
+    QStringList paginas;
+    abre(
+        [&] {
+            for (int i = 0; i < 2; ++i)
+                script.ExpectModal("F_Preview", [&](Form& f) {
+                    paginas << static_cast<velmo::TF_Preview&>(f).ppViewer1->relatorio()->TextosDaPagina(0).join(u'|');
+                    f.Close();
+                });
+            script.Expect("MessageBox", QStringLiteral("Processo Concluído!"), int(IDOK));
+        },
+        [](TF_eDocImpressaoDocumentos& t) {
+            for (CheckBox* c : {t.chkDeclaracao, t.chkCartaFrete, t.chkAbastecimento}) c->SetChecked(false);
+            t.B_Visualiza->Press();
+        });
+    const QString numeros = db().scalar("SELECT string_agg(numero_documento || '/' || serie, ',' ORDER BY id_cte) FROM velmo_fis.cte "
+                                        "WHERE id_cte IN (152001, 152002)").toString();
+    QStringList esperadas;
+    for (const QString& n : numeros.split(u','))
+        esperadas << QStringLiteral("Contrato de Prestação de Serviço de Transporte|CT-e %1 Série %2").arg(n.section(u'/', 0, 0), n.section(u'/', 1));
+    EXPECT_EQ(paginas, esperadas);
+}
+
+// A band-report contract: each entry's preview shows its own CT-e (the master reads key 17) and
+// the detail following it; the template's SQL only reads; a template whose layout cannot be read
+// says so and the run goes on.
+TEST_F(DocumentosCTe, ABandReportContractPreviewsEachCTeFromItsQueries) {
+    adminSql("UPDATE velmo.modelo_documento SET tipo = 'R', nome_arquivo = NULL, modelo = convert_to('"
+             R"({"bandas":[{"tipo":"Titulo","altura":20,"elementos":[{"tipo":"Rotulo","texto":"Contrato de Subcontratação","width":300}]},)"
+             R"({"tipo":"Detalhe","altura":20,"elementos":[{"tipo":"Campo","texto":"CT-e ","campo":"NUMERO_DOCUMENTO","width":300}],)"
+             R"("subRelatorios":[{"nome":"FRETE","bandas":[{"tipo":"Detalhe","altura":20,)"
+             R"("elementos":[{"tipo":"Campo","campo":"FRETE","width":300}]}]}]}]})"
+             "', 'UTF8') WHERE id_modelo_documento = 2111001;"
+             "INSERT INTO velmo.modelo_documento_query (id_modelo_documento_query, id_modelo_documento, nome, comando_sql, id_query_master) VALUES "
+             "(2111001, 2111001, 'CTE', 'SELECT id_cte, numero_documento FROM velmo_fis.cte WHERE id_cte IN "
+             "  (SELECT k.numero FROM velmo.clausula_in k WHERE k.chave = 17)', NULL),"
+             "(2111002, 2111001, 'FRETE', 'SELECT ''Frete '' || id_cte AS frete FROM velmo_fis.cte WHERE id_cte = :ID_CTE', 2111001)");
+    const QString n1 = db().scalar("SELECT numero_documento FROM velmo_fis.cte WHERE id_cte = 93811").toString();
+    const QString n2 = db().scalar("SELECT numero_documento FROM velmo_fis.cte WHERE id_cte = 93812").toString();
+    ASSERT_NE(n1, n2);
+    QList<QStringList> paginas;
+    auto previa = [&] {
+        script.ExpectModal("F_Preview", [&](Form& f) {
+            paginas << static_cast<velmo::TF_Preview&>(f).ppViewer1->relatorio()->TextosDaPagina(0);
+            f.Close();
+        });
+    };
+    abre(
+        [&] {
+            previa();
+            previa();
+            script.Expect("MessageBox", QStringLiteral("Processo Concluído!"), int(IDOK));
+        },
+        [](TF_eDocImpressaoDocumentos& t) {
+            t.chkCartaFrete->SetChecked(false);
+            t.B_Visualiza->Press();
+        });
+    ASSERT_EQ(paginas.size(), 2);
+    EXPECT_EQ(paginas[0], (QStringList{QStringLiteral("Contrato de Subcontratação"), QStringLiteral("CT-e ") + n1, QStringLiteral("Frete 93811")}));
+    EXPECT_EQ(paginas[1], (QStringList{QStringLiteral("Contrato de Subcontratação"), QStringLiteral("CT-e ") + n2, QStringLiteral("Frete 93812")}));
+    EXPECT_TRUE(cartas.isEmpty());
+
+    // A detail that writes is refused each time the report moves its master: the page goes
+    // without it and nothing is deleted.
+    adminSql("UPDATE velmo.modelo_documento_query SET comando_sql = 'DELETE FROM velmo_fis.cte_carta_frete WHERE id_cte = :ID_CTE "
+             "RETURNING ''apagada'' AS frete' WHERE id_modelo_documento_query = 2111002");
+    paginas.clear();
+    abre(
+        [&] {
+            previa();
+            previa();
+            script.Expect("MessageBox", QStringLiteral("Processo Concluído!"), int(IDOK));
+        },
+        [](TF_eDocImpressaoDocumentos& t) {
+            t.chkCartaFrete->SetChecked(false);
+            t.B_Visualiza->Press();
+        });
+    ASSERT_EQ(paginas.size(), 2);
+    EXPECT_EQ(paginas[1], (QStringList{QStringLiteral("Contrato de Subcontratação"), QStringLiteral("CT-e ") + n2}));
+    EXPECT_EQ(db().scalar("SELECT count(*) FROM velmo_fis.cte_carta_frete WHERE id_cte IN (93811, 93812)").toInt(), 2);
+
+    adminSql("UPDATE velmo.modelo_documento SET modelo = convert_to('não é um relatório', 'UTF8') WHERE id_modelo_documento = 2111001");
+    abre(
+        [this] {
+            for (int i = 0; i < 2; ++i) script.Expect("MessageBox", QStringLiteral("Problemas ao buscar o modelo. Verifique o cadastro de modelos!"), int(IDOK));
+            script.Expect("MessageBox", QStringLiteral("Processo Concluído!"), int(IDOK));
+        },
+        [](TF_eDocImpressaoDocumentos& t) { t.B_Visualiza->Press(); });
+    const auto problema = std::find_if(script.shown.begin(), script.shown.end(),
+                                       [](const auto& d) { return d.text.startsWith(QLatin1String("Problemas ao buscar")); });
+    ASSERT_NE(problema, script.shown.end());
+    EXPECT_EQ(problema->caption, QStringLiteral(".:: Advertência ::."));
+    EXPECT_EQ(problema->icon, QStringLiteral("error"));
+    EXPECT_EQ(cartas, QList<bool>{true});
 }
