@@ -301,3 +301,40 @@ TEST_F(NFSeNativoTeste, NoPrinterLineForTheStoredPreferences) {
         EXPECT_EQ(linha, c.linha);
     }
 }
+
+// The in-process panel's own list mailing takes every note of the list from its first row,
+// whatever row the list stands on and whatever state the notes are in; a note the server does
+// not hold is a red line and the next note is mailed still; the buttons come back afterwards.
+TEST_F(NFSeNativoConsultaTeste, ThePanelsListMailingMailsEveryNoteFromTheFirst) {
+    adminSql("UPDATE velmo_nfe.nota_fiscal SET id_entidade_dest = 984001 WHERE id_nota_fiscal BETWEEN 984001 AND 984003;"
+             "UPDATE velmo_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 984001");
+    respostas["cnpj=" + cnpj + "+and+idintegracao=984001"] = "H-1";
+    respostas["cnpj=" + cnpj + "+and+idintegracao=984003"] = "H-3";
+    std::vector<std::string> emails;
+    servidor->caminho("POST", "/VoruzizEROVad/nfse/email", [&emails](const FakeServidorEdoc::Pedido& pd) {
+        emails.push_back(QUrl::fromPercentEncoding(QByteArray::fromStdString(pd.corpo).replace('+', ' ')).toStdString());
+        return FakeServidorEdoc::Resposta{200, "OK,Email enviado", "text/plain"};
+    });
+    QStringList memo;
+    bool botoes = false;
+    naAba([&](TF_eDoc_Nativo& p) {
+        platform::db::Query& lista = edoc::listaNFSe(p);
+        ASSERT_EQ(lista.RecordCount(), 3);
+        lista.Last();
+        p.gerenciaEnvioemailsNFSe(lista);
+        memo = memoNFSeNativo(p);
+        botoes = p.btnEnvia->isEnabled();
+    });
+    ASSERT_EQ(emails.size(), 2u);
+    EXPECT_NE(emails[0].find("Handle=H-1"), std::string::npos) << emails[0];
+    EXPECT_NE(emails[1].find("Handle=H-3"), std::string::npos) << emails[1];
+    EXPECT_NE(emails[1].find("EmailTomador=compras@acougue.com.br"), std::string::npos) << emails[1];
+    const QString texto = memo.join(u'\n');
+    EXPECT_EQ(memo.filter(QStringLiteral("verde: Email enviado! Nota: 984001 !")).size(), 1) << texto.toStdString();
+    EXPECT_EQ(memo.filter(QStringLiteral("verde: Email enviado! Nota: 984003 !")).size(), 1) << texto.toStdString();
+    EXPECT_EQ(memo.filter(QRegularExpression(QStringLiteral("^vermelho: NFSe não encontrada no Manager e-Doc! CNPJ \\d+Código Integração: 984002$")))
+                  .size(),
+              1)
+        << texto.toStdString();
+    EXPECT_TRUE(botoes);
+}
