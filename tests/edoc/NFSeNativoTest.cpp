@@ -21,6 +21,8 @@
 #include "edoc/U_PassosAposEnvio.h"
 #include "slips/U_eDoc_Nativo_PassosEnvio.h"
 #include "edoc/U_eDoc_Nativo_NFSe.h"
+#include "edoc/U_eDoc_Nativo_CTe.h"
+#include "edoc/U_eDoc_Nativo_Cancelamento.h"
 #include "platform/ui/Grid.h"
 
 using edoc::F_eDoc_Nativo;
@@ -337,4 +339,26 @@ TEST_F(NFSeNativoConsultaTeste, ThePanelsListMailingMailsEveryNoteFromTheFirst) 
               1)
         << texto.toStdString();
     EXPECT_TRUE(botoes);
+}
+
+// A resolve that finds the note cancelled at the server stores the cancellation with its
+// protocol and date, through the panel's cancel writer as the start-up registers it.
+TEST_F(NFSeNativoConsultaTeste, ResolveStoresANoteCancelledAtTheServer) {
+    const edoc::GanchosPainelCTe ganchosCTe = edoc::GanchosCTe();
+    const edoc::GanchosCancelamentoEDoc ganchosCancelamento = edoc::GanchosCancelamento();
+    edoc::RegistraCancelamentoNativo();
+    adminSql("UPDATE velmo_nfe.nota_fiscal SET situacao = 'P' WHERE id_nota_fiscal = 984001;"
+             "UPDATE velmo_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal IN (984002, 984003)");
+    respostas["idintegracao=984001"] = "NFSE7001|984001|Cancelada|CANCELADA|Nao||19/12/2026 11:30:00|19/12/2026 10:00:00|984001|1|CANC77";
+    QStringList memo;
+    naAba([&](TF_eDoc_Nativo& p) {
+        p.btnResolve->Click();
+        memo = memoNFSeNativo(p);
+    });
+    edoc::GanchosCTe() = ganchosCTe;
+    edoc::GanchosCancelamento() = ganchosCancelamento;
+    EXPECT_EQ(campo(984001, "situacao"), QStringLiteral("C")) << memo.join(u'\n').toStdString();
+    EXPECT_EQ(campo(984001, "numero_protocolo_cancelamento"), QStringLiteral("CANC77"));
+    EXPECT_EQ(campo(984001, "to_char(data_cancelamento, 'DD/MM/YYYY HH24:MI')"), QStringLiteral("19/12/2026 11:30"));
+    EXPECT_TRUE(memo.filter(QStringLiteral("vermelho:")).isEmpty()) << memo.join(u'\n').toStdString();
 }
