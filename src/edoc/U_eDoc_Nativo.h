@@ -189,6 +189,8 @@ public:
     void gerenciarMDFe() override;
     void gerenciarViagem() override;
     void gerenciarNFSe(long long id_nota_fiscal) override;
+    // Mails each NFS-e of the list from its first row, without check (U_eDoc_Nativo_NFSe).
+    void gerenciaEnvioemailsNFSe(platform::db::DataSet& notas);
     void gerenciarOrdemCompra(long long id_ordem_compra) override;
     TNFe gerenciarNFe(long long id_nota_fiscal) override;
     void fncSetIdentificador(const QString& pIdentificador) override;

@@ -99,4 +99,6 @@ platform::ui::Grid& TNFSeNativo::grade() { return gradeNFSe(p_); }
 
 platform::db::Query& TNFSeNativo::notasSelecionadas() { return *p_.Q_NFeSelecionada; }
 
+void TF_eDoc_Nativo::gerenciaEnvioemailsNFSe(platform::db::DataSet& notas) { TNFSeNativo(*this).gerenciaEnvioemailsNFSe(notas); }
+
 }  // namespace edoc

@@ -21,6 +21,8 @@
 #include "edoc/U_PassosAposEnvio.h"
 #include "slips/U_eDoc_Nativo_PassosEnvio.h"
 #include "edoc/U_eDoc_Nativo_NFSe.h"
+#include "edoc/U_eDoc_Nativo_CTe.h"
+#include "edoc/U_eDoc_Nativo_Cancelamento.h"
 #include "platform/ui/Grid.h"
 
 using edoc::F_eDoc_Nativo;
@@ -300,4 +302,63 @@ TEST_F(NFSeNativoTeste, NoPrinterLineForTheStoredPreferences) {
         });
         EXPECT_EQ(linha, c.linha);
     }
+}
+
+// The in-process panel's own list mailing takes every note of the list from its first row,
+// whatever row the list stands on and whatever state the notes are in; a note the server does
+// not hold is a red line and the next note is mailed still; the buttons come back afterwards.
+TEST_F(NFSeNativoConsultaTeste, ThePanelsListMailingMailsEveryNoteFromTheFirst) {
+    adminSql("UPDATE velmo_nfe.nota_fiscal SET id_entidade_dest = 984001 WHERE id_nota_fiscal BETWEEN 984001 AND 984003;"
+             "UPDATE velmo_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 984001");
+    respostas["cnpj=" + cnpj + "+and+idintegracao=984001"] = "H-1";
+    respostas["cnpj=" + cnpj + "+and+idintegracao=984003"] = "H-3";
+    std::vector<std::string> emails;
+    servidor->caminho("POST", "/VoruzizEROVad/nfse/email", [&emails](const FakeServidorEdoc::Pedido& pd) {
+        emails.push_back(QUrl::fromPercentEncoding(QByteArray::fromStdString(pd.corpo).replace('+', ' ')).toStdString());
+        return FakeServidorEdoc::Resposta{200, "OK,Email enviado", "text/plain"};
+    });
+    QStringList memo;
+    bool botoes = false;
+    naAba([&](TF_eDoc_Nativo& p) {
+        platform::db::Query& lista = edoc::listaNFSe(p);
+        ASSERT_EQ(lista.RecordCount(), 3);
+        lista.Last();
+        p.gerenciaEnvioemailsNFSe(lista);
+        memo = memoNFSeNativo(p);
+        botoes = p.btnEnvia->isEnabled();
+    });
+    ASSERT_EQ(emails.size(), 2u);
+    EXPECT_NE(emails[0].find("Handle=H-1"), std::string::npos) << emails[0];
+    EXPECT_NE(emails[1].find("Handle=H-3"), std::string::npos) << emails[1];
+    EXPECT_NE(emails[1].find("EmailTomador=compras@acougue.com.br"), std::string::npos) << emails[1];
+    const QString texto = memo.join(u'\n');
+    EXPECT_EQ(memo.filter(QStringLiteral("verde: Email enviado! Nota: 984001 !")).size(), 1) << texto.toStdString();
+    EXPECT_EQ(memo.filter(QStringLiteral("verde: Email enviado! Nota: 984003 !")).size(), 1) << texto.toStdString();
+    EXPECT_EQ(memo.filter(QRegularExpression(QStringLiteral("^vermelho: NFSe não encontrada no Manager e-Doc! CNPJ \\d+Código Integração: 984002$")))
+                  .size(),
+              1)
+        << texto.toStdString();
+    EXPECT_TRUE(botoes);
+}
+
+// A resolve that finds the note cancelled at the server stores the cancellation with its
+// protocol and date, through the panel's cancel writer as the start-up registers it.
+TEST_F(NFSeNativoConsultaTeste, ResolveStoresANoteCancelledAtTheServer) {
+    const edoc::GanchosPainelCTe ganchosCTe = edoc::GanchosCTe();
+    const edoc::GanchosCancelamentoEDoc ganchosCancelamento = edoc::GanchosCancelamento();
+    edoc::RegistraCancelamentoNativo();
+    adminSql("UPDATE velmo_nfe.nota_fiscal SET situacao = 'P' WHERE id_nota_fiscal = 984001;"
+             "UPDATE velmo_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal IN (984002, 984003)");
+    respostas["idintegracao=984001"] = "NFSE7001|984001|Cancelada|CANCELADA|Nao||19/12/2026 11:30:00|19/12/2026 10:00:00|984001|1|CANC77";
+    QStringList memo;
+    naAba([&](TF_eDoc_Nativo& p) {
+        p.btnResolve->Click();
+        memo = memoNFSeNativo(p);
+    });
+    edoc::GanchosCTe() = ganchosCTe;
+    edoc::GanchosCancelamento() = ganchosCancelamento;
+    EXPECT_EQ(campo(984001, "situacao"), QStringLiteral("C")) << memo.join(u'\n').toStdString();
+    EXPECT_EQ(campo(984001, "numero_protocolo_cancelamento"), QStringLiteral("CANC77"));
+    EXPECT_EQ(campo(984001, "to_char(data_cancelamento, 'DD/MM/YYYY HH24:MI')"), QStringLiteral("19/12/2026 11:30"));
+    EXPECT_TRUE(memo.filter(QStringLiteral("vermelho:")).isEmpty()) << memo.join(u'\n').toStdString();
 }
