@@ -515,6 +515,8 @@ TEST_F(SupplierPay, EachNoteIsBilledAndItsSlipsAskedForAndAFailedBillingGoesBack
     } catch (const rtl::Exception& e) {
         EXPECT_EQ(platform::ui::ExceptionMessage(e), kSemTransacao);
     }
+    EXPECT_EQ(pedidos(), QStringLiteral("9331:R,9332:R,9332:F,9332:B"));
+    EXPECT_FALSE(antes.tem(QStringLiteral("Supplier Pay - Pré-Autorizações - Ok"), edoc::clGreen));
 }
 
 // Notes in FS-DA contingency: billed when authorised and the customer's type says nothing, and
