@@ -40,9 +40,10 @@ struct PassosAposEnvioNFe {
     PassoEmpresa EnviarViagemMonitoramento, CancelarViagemMonitoramento, EnviarSafeTrace, IntegrarMonitoramentoViagem;
     // The online slip service as the document-server panel's own slip datasets use it: the
     // design text of the slip query, the registration of its titles (with the observation
-    // dataset), the PDFs of the registered titles and the stored slip of one title shown.
+    // dataset; the service's lines go to the panel's log), the PDFs of the registered titles and
+    // the stored slip of one title shown.
     QString SqlParametrosPlugBoleto;
-    std::function<void(platform::db::DataSet& titulos, platform::db::DataSet& observacoes)> RegistraBoletosPlugBoleto;
+    std::function<void(TPainelEDoc&, platform::db::DataSet& titulos, platform::db::DataSet& observacoes)> RegistraBoletosPlugBoleto;
     std::function<void(platform::db::DataSet& solicitados)> GeraPDFBoletosPlugBoleto;
     std::function<bool(long long sequencialTitulo, bool visualizar)> ImprimeBoletoGerado;
 };

@@ -190,11 +190,11 @@ void TF_eDoc::incluirBoletosPlugBoleto() {
     exibirLog(QStringLiteral("Incluindo Boletos no PlugBoleto. Por Favor, Aguarde..."), clBlack);
     QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     rtl::ScopeExit cursor{[] { QApplication::restoreOverrideCursor(); }};
-    // 4. The service's own refusals come back as its lines.
+    // 4. The service writes its own lines to the log; what it raises is one red line.
     try {
         t.First();
         plugServidorReabre(*Q_Obs_Bancos);
-        if (auto& registra = PassosAposEnvio().RegistraBoletosPlugBoleto) registra(t, *Q_Obs_Bancos);
+        if (auto& registra = PassosAposEnvio().RegistraBoletosPlugBoleto) registra(*this, t, *Q_Obs_Bancos);
     } catch (const rtl::EAbort&) {
         throw;
     } catch (const std::exception& e) {

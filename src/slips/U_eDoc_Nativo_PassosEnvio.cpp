@@ -26,6 +26,7 @@
 #include "slips/U_EdocImpressaoBoleto.h"
 #include "slips/U_EdocImpressaoBoleto_SQL.h"
 #include "slips/U_PlugBoleto.h"
+#include "slips/U_PlugBoletoLinhasPainel.h"
 
 namespace edoc {
 
@@ -567,10 +568,10 @@ void RegistraPassosEnvioNFe() {
     s.EnviarArquivoExpedicaoEmail = enviarArquivoExpedicaoEmail;
     // Its own slip datasets reach the slip service through these.
     s.SqlParametrosPlugBoleto = QString::fromUtf8(slips::Q_Impressao_Boleto_Laser_SQL);
-    s.RegistraBoletosPlugBoleto = [](DataSet& t, DataSet& observacoes) {
+    s.RegistraBoletosPlugBoleto = [](TPainelEDoc& painel, DataSet& t, DataSet& observacoes) {
         platform::db::MemTable titulos;
         complementaTitulosPlugBoleto(t, titulos);
-        slips::IncluiBoletosPlugBoleto(&titulos, &observacoes, nullptr);
+        slips::IncluiBoletosPlugBoletoNoPainel(painel, &titulos, &observacoes);
     };
     s.GeraPDFBoletosPlugBoleto = [](DataSet& solicitados) {
         slips::GeraPDFBoletoPlugBoleto(&solicitados, QStringLiteral("GESTAO_VENDAS"), QStringLiteral("E-DOC"), QString());

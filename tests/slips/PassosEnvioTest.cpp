@@ -515,6 +515,8 @@ TEST_F(SupplierPay, EachNoteIsBilledAndItsSlipsAskedForAndAFailedBillingGoesBack
     } catch (const rtl::Exception& e) {
         EXPECT_EQ(platform::ui::ExceptionMessage(e), kSemTransacao);
     }
+    EXPECT_EQ(pedidos(), QStringLiteral("9331:R,9332:R,9332:F,9332:B"));
+    EXPECT_FALSE(antes.tem(QStringLiteral("Supplier Pay - Pré-Autorizações - Ok"), edoc::clGreen));
 }
 
 // Notes in FS-DA contingency: billed when authorised and the customer's type says nothing, and
@@ -576,6 +578,7 @@ TEST_F(SupplierPay, ACancelledNoteIsCancelledAtTheSupplierOnce) {
 #include "platform/rtl/Clock.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Dialogs.h"
 
 // Load 9331 on the panel's load tab (or note 9331 on its NF-e tab), its title 93311 at account
 // 4701 and, where a case asks, titles 93312 and 93313 of the same note.
@@ -622,13 +625,14 @@ protected:
                    "INSERT INTO velmo_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida) "
                    "SELECT 93310 + n, 9331 FROM generate_series(2, 3) n");
     }
-    // Each line of the progress memo, "vermelho: " before a red one.
+    // Each line of the progress memo, "vermelho: " before a red one and "verde: " before a green one.
     QStringList linhas() const {
         QStringList out;
         for (QTextBlock b = painel->RichProgresso->document()->begin(); b.isValid(); b = b.next()) {
             if (b.text().isEmpty()) continue;
-            const bool vermelho = b.begin() != b.end() && b.begin().fragment().charFormat().foreground().color() == QColor(255, 0, 0);
-            out << (vermelho ? QStringLiteral("vermelho: ") : QString()) + b.text();
+            const QColor cor = b.begin() != b.end() ? b.begin().fragment().charFormat().foreground().color() : QColor();
+            const QString marca = cor == QColor(255, 0, 0) ? QStringLiteral("vermelho: ") : cor == QColor(0, 128, 0) ? QStringLiteral("verde: ") : QString();
+            out << marca + b.text();
         }
         return out;
     }
@@ -725,6 +729,11 @@ TEST_F(BoletosServidor, TheLoadsTitlesAreRegisteredAndTheFirstPdfIsOpened) {
     EXPECT_EQ(aberto.readAll(), QByteArray("%PDF-1.4 boleto"));
     EXPECT_TRUE(linhas().contains(QStringLiteral("Incluindo Boletos no PlugBoleto. Por Favor, Aguarde..."))) << linhas().join(u'|').toStdString();
     EXPECT_TRUE(linhas().filter(QStringLiteral("vermelho")).isEmpty()) << linhas().join(u'|').toStdString();
+    // The service's own lines reach the panel's log: one green line per registered title.
+    EXPECT_EQ(linhas().filter(QStringLiteral("verde: ")),
+              (QStringList{QStringLiteral("verde: Boleto com título nosso número %1 foi incluído.").arg(numero),
+                           QStringLiteral("verde: Boleto com título nosso número NN93312 foi incluído."),
+                           QStringLiteral("verde: Boleto com título nosso número NN93313 foi incluído.")}));
     // The wait before the PDFs and each download's pause are the clock's, not real ones.
     EXPECT_EQ(antes.msecsTo(rtl::Now()), 150 + 3 * 100);
     EXPECT_EQ(chaves(), "0");
@@ -809,6 +818,36 @@ TEST_F(BoletosServidor, ARefusedRegistrationIsARedLineAndNoPdfIsAskedFor) {
     EXPECT_EQ(scalar("SELECT COALESCE(id_integracao_plugboleto, '') FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = 93311"), "");
     EXPECT_TRUE(abertos.isEmpty());
     EXPECT_EQ(chaves(), "0");
+}
+
+// A title the service refuses for its account data (400) or its bank data (403) is told in red
+// lines of the panel's log, naming its bank number, with no dialog; nothing is linked.
+TEST_F(BoletosServidor, TheServicesRefusalsOfTheAccountDataAreRedLinesOfTheLog) {
+    executaSql("UPDATE velmo_fin.conta_corrente SET id_conta_plugboleto = 'PB-4701' WHERE sequencial_conta_corrente = 4701");
+    const struct {
+        int codigo;
+        const char* titulo;
+        const char* motivo;
+    } casos[] = {{400, "Boleto com o título nosso número NN93311 não foi incluído. ",
+                  "Verifique os campos Cedente Conta Número, Cedente Código Banco e/ou Cedente Convenio Número. Campos Obrigatórios. "},
+                 {403, "Boleto com título nosso número NN93311 não foi incluído. ", "Número do Banco, Conta e/ou Dígito Verificador Inválidos. "}};
+    naAba(painel->TabSheetNFe);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        const int codigo = c.codigo;
+        plug.responde([codigo](const slipstest::FakePlugBoleto::Pedido&) { return slipstest::FakePlugBoleto::Resposta{codigo, R"({"_mensagem":"recusado"})"}; });
+        painel->RichProgresso->clear();
+        platform::ui::DialogScript script;
+        {
+            platform::ui::ScopedDialogScript s(script);
+            painel->incluirBoletosPlugBoleto();
+        }
+        EXPECT_TRUE(script.shown.empty()) << (script.shown.empty() ? std::string() : script.shown.front().text.toStdString());
+        EXPECT_EQ(linhas().filter(QStringLiteral("vermelho: ")),
+                  (QStringList{QStringLiteral("vermelho: ") + QString::fromUtf8(c.titulo), QStringLiteral("vermelho: ") + QString::fromUtf8(c.motivo)}));
+        EXPECT_EQ(scalar("SELECT COALESCE(id_integracao_plugboleto, '') FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = 93311"), "");
+        EXPECT_TRUE(abertos.isEmpty());
+    }
 }
 
 // A refused bank number undoes only its own call: the caller's open work stays, its transaction
