@@ -274,6 +274,40 @@ TEST_F(NFSeNativoConsultaTeste, EmailButtonChecksTheSelectionAndMailsEachAddress
     EXPECT_TRUE(script.Done());
 }
 
+// The panel's own e-mail of a list asks nothing and checks no state: a note in typing is mailed
+// beside the authorised one, each by its own handle, and the buttons are back on at the end.
+TEST_F(NFSeNativoConsultaTeste, PanelMailsEachListedNoteWithoutCheckOrQuestion) {
+    adminSql("UPDATE velmo_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 984001;"
+             "UPDATE velmo_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = 984003");
+    respostas["cnpj=" + cnpj + "+and+idintegracao=984001"] = "H-71";
+    respostas["cnpj=" + cnpj + "+and+idintegracao=984003"] = "H-73";
+    std::vector<std::string> emails;
+    servidor->caminho("POST", "/VoruzizEROVad/nfse/email", [&emails](const FakeServidorEdoc::Pedido& pd) {
+        emails.push_back(QUrl::fromPercentEncoding(QByteArray::fromStdString(pd.corpo).replace('+', ' ')).toStdString());
+        return FakeServidorEdoc::Resposta{200, "OK,Email enviado", "text/plain"};
+    });
+    QStringList memo;
+    bool ligado = false;
+    naAba([&](TF_eDoc_Nativo& p) {
+        velmo::LimpaClausulaIn(1);
+        velmo::InsereClausulaInNumeros(1, {984001, 984003});
+        p.Q_NFeSelecionada->Close();
+        p.Q_NFeSelecionada->Open();
+        ASSERT_EQ(p.Q_NFeSelecionada->RecordCount(), 2);
+        p.gerenciaEnvioemailsNFSe(*p.Q_NFeSelecionada);
+        memo = memoNFSeNativo(p);
+        ligado = p.btnEnvia->isEnabled();
+    });
+    ASSERT_EQ(emails.size(), 2u);
+    EXPECT_NE(emails[0].find("Handle=H-71"), std::string::npos) << emails[0];
+    EXPECT_NE(emails[1].find("Handle=H-73"), std::string::npos) << emails[1];
+    for (const char* nota : {"984001", "984003"})
+        EXPECT_EQ(memo.filter(QStringLiteral("verde: Email enviado! Nota: ") + QString::fromLatin1(nota) + QStringLiteral(" !")).size(), 1)
+            << memo.join(u'\n').toStdString();
+    EXPECT_TRUE(ligado);
+    EXPECT_TRUE(script.Done());
+}
+
 // The in-process panel writes the printer line only for a preference other than 0 and 1, which
 // the stored preference cannot hold: its RPS never names a printer, whatever the printer list.
 TEST_F(NFSeNativoTeste, NoPrinterLineForTheStoredPreferences) {
