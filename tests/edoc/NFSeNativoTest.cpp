@@ -205,6 +205,13 @@ protected:
         });
         cnpj = db().scalar("SELECT velmo.so_numero(cgc) FROM velmo_fis.empresa WHERE codigo_empresa = 2").toString().toStdString();
     }
+    // Each e-mail request's body, decoded, in the order received.
+    void recebeEmails(std::vector<std::string>& emails) {
+        servidor->caminho("POST", "/VoruzizEROVad/nfse/email", [&emails](const FakeServidorEdoc::Pedido& pd) {
+            emails.push_back(QUrl::fromPercentEncoding(QByteArray::fromStdString(pd.corpo).replace('+', ' ')).toStdString());
+            return FakeServidorEdoc::Resposta{200, "OK,Email enviado", "text/plain"};
+        });
+    }
     std::map<std::string, std::string> respostas;
     std::vector<std::string> descartes;
     std::string cnpj;
@@ -242,10 +249,7 @@ TEST_F(NFSeNativoConsultaTeste, EmailButtonChecksTheSelectionAndMailsEachAddress
              "VALUES (984002, 984001, 'FA', 'fiscal@acougue.com.br')");
     respostas["cnpj=" + cnpj + "+and+idintegracao=984001"] = "H-77";
     std::vector<std::string> emails;
-    servidor->caminho("POST", "/VoruzizEROVad/nfse/email", [&emails](const FakeServidorEdoc::Pedido& pd) {
-        emails.push_back(QUrl::fromPercentEncoding(QByteArray::fromStdString(pd.corpo).replace('+', ' ')).toStdString());
-        return FakeServidorEdoc::Resposta{200, "OK,Email enviado", "text/plain"};
-    });
+    recebeEmails(emails);
     QStringList memo;
     naAba([&](TF_eDoc_Nativo& p) {
         Grid& g = edoc::gradeNFSe(p);
@@ -282,10 +286,7 @@ TEST_F(NFSeNativoConsultaTeste, PanelMailsEachListedNoteWithoutCheckOrQuestion) 
     respostas["cnpj=" + cnpj + "+and+idintegracao=984001"] = "H-71";
     respostas["cnpj=" + cnpj + "+and+idintegracao=984003"] = "H-73";
     std::vector<std::string> emails;
-    servidor->caminho("POST", "/VoruzizEROVad/nfse/email", [&emails](const FakeServidorEdoc::Pedido& pd) {
-        emails.push_back(QUrl::fromPercentEncoding(QByteArray::fromStdString(pd.corpo).replace('+', ' ')).toStdString());
-        return FakeServidorEdoc::Resposta{200, "OK,Email enviado", "text/plain"};
-    });
+    recebeEmails(emails);
     QStringList memo;
     bool ligado = false;
     naAba([&](TF_eDoc_Nativo& p) {
