@@ -543,6 +543,8 @@ public:
     QString retornarNumeracaoAutomatica(const QString& tipo);
     // One audit row; its own failure is ignored.
     void Registra_Log_Retorno(const QString& form, const QString& action, const QString& obs);
+    // Each note's NFS-e e-mail, without check or confirmation; the buttons back on at the end.
+    void gerenciaEnvioemailsNFSe(platform::db::DataSet& notas);
 
 private:
     RelatoriosNativo* relatorios_ = nullptr;

@@ -207,6 +207,13 @@ protected:
         });
         cnpj = db().scalar("SELECT velmo.so_numero(cgc) FROM velmo_fis.empresa WHERE codigo_empresa = 2").toString().toStdString();
     }
+    // Each e-mail request's body, decoded, in the order received.
+    void recebeEmails(std::vector<std::string>& emails) {
+        servidor->caminho("POST", "/VoruzizEROVad/nfse/email", [&emails](const FakeServidorEdoc::Pedido& pd) {
+            emails.push_back(QUrl::fromPercentEncoding(QByteArray::fromStdString(pd.corpo).replace('+', ' ')).toStdString());
+            return FakeServidorEdoc::Resposta{200, "OK,Email enviado", "text/plain"};
+        });
+    }
     std::map<std::string, std::string> respostas;
     std::vector<std::string> descartes;
     std::string cnpj;
@@ -244,10 +251,7 @@ TEST_F(NFSeNativoConsultaTeste, EmailButtonChecksTheSelectionAndMailsEachAddress
              "VALUES (984002, 984001, 'FA', 'fiscal@acougue.com.br')");
     respostas["cnpj=" + cnpj + "+and+idintegracao=984001"] = "H-77";
     std::vector<std::string> emails;
-    servidor->caminho("POST", "/VoruzizEROVad/nfse/email", [&emails](const FakeServidorEdoc::Pedido& pd) {
-        emails.push_back(QUrl::fromPercentEncoding(QByteArray::fromStdString(pd.corpo).replace('+', ' ')).toStdString());
-        return FakeServidorEdoc::Resposta{200, "OK,Email enviado", "text/plain"};
-    });
+    recebeEmails(emails);
     QStringList memo;
     naAba([&](TF_eDoc_Nativo& p) {
         Grid& g = edoc::gradeNFSe(p);
@@ -273,6 +277,37 @@ TEST_F(NFSeNativoConsultaTeste, EmailButtonChecksTheSelectionAndMailsEachAddress
     EXPECT_NE(emails[1].find("EmailTomador=fiscal@acougue.com.br"), std::string::npos) << emails[1];
     EXPECT_NE(emails[0].find("Handle=H-77"), std::string::npos) << emails[0];
     EXPECT_EQ(memo.filter(QStringLiteral("verde: Email enviado! Nota: 984001 ! Destinatário :")).size(), 2) << memo.join(u'\n').toStdString();
+    EXPECT_TRUE(script.Done());
+}
+
+// The panel's own e-mail of a list asks nothing and checks no state: a note in typing is mailed
+// beside the authorised one, each by its own handle, and the buttons are back on at the end.
+TEST_F(NFSeNativoConsultaTeste, PanelMailsEachListedNoteWithoutCheckOrQuestion) {
+    adminSql("UPDATE velmo_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 984001;"
+             "UPDATE velmo_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = 984003");
+    respostas["cnpj=" + cnpj + "+and+idintegracao=984001"] = "H-71";
+    respostas["cnpj=" + cnpj + "+and+idintegracao=984003"] = "H-73";
+    std::vector<std::string> emails;
+    recebeEmails(emails);
+    QStringList memo;
+    bool ligado = false;
+    naAba([&](TF_eDoc_Nativo& p) {
+        velmo::LimpaClausulaIn(1);
+        velmo::InsereClausulaInNumeros(1, {984001, 984003});
+        p.Q_NFeSelecionada->Close();
+        p.Q_NFeSelecionada->Open();
+        ASSERT_EQ(p.Q_NFeSelecionada->RecordCount(), 2);
+        p.gerenciaEnvioemailsNFSe(*p.Q_NFeSelecionada);
+        memo = memoNFSeNativo(p);
+        ligado = p.btnEnvia->isEnabled();
+    });
+    ASSERT_EQ(emails.size(), 2u);
+    EXPECT_NE(emails[0].find("Handle=H-71"), std::string::npos) << emails[0];
+    EXPECT_NE(emails[1].find("Handle=H-73"), std::string::npos) << emails[1];
+    for (const char* nota : {"984001", "984003"})
+        EXPECT_EQ(memo.filter(QStringLiteral("verde: Email enviado! Nota: ") + QString::fromLatin1(nota) + QStringLiteral(" !")).size(), 1)
+            << memo.join(u'\n').toStdString();
+    EXPECT_TRUE(ligado);
     EXPECT_TRUE(script.Done());
 }
 
