@@ -189,8 +189,6 @@ public:
     void gerenciarMDFe() override;
     void gerenciarViagem() override;
     void gerenciarNFSe(long long id_nota_fiscal) override;
-    // Mails each NFS-e of the list from its first row, without check (U_eDoc_Nativo_NFSe).
-    void gerenciaEnvioemailsNFSe(platform::db::DataSet& notas);
     void gerenciarOrdemCompra(long long id_ordem_compra) override;
     TNFe gerenciarNFe(long long id_nota_fiscal) override;
     void fncSetIdentificador(const QString& pIdentificador) override;
@@ -543,7 +541,8 @@ public:
     QString retornarNumeracaoAutomatica(const QString& tipo);
     // One audit row; its own failure is ignored.
     void Registra_Log_Retorno(const QString& form, const QString& action, const QString& obs);
-    // Each note's NFS-e e-mail, without check or confirmation; the buttons back on at the end.
+    // Each note's NFS-e e-mail from the list's first row, without check or confirmation; the buttons
+    // back on at the end (U_eDoc_Nativo_NFSe).
     void gerenciaEnvioemailsNFSe(platform::db::DataSet& notas);
 
 private:
