@@ -16,6 +16,8 @@ struct GanchosAcoesServidor {
     std::function<void(TF_eDoc&)> ConferenciaNFSe;
 };
 GanchosAcoesServidor& GanchosAcoes();
+// Sets ConferenciaNFSe to the panel's own NFS-e conference report.
+void RegistraConferenciaNFSe();
 
 // A PDF rendered by the server: the request's answer is its address (an error answer raises
 // first); only an address on the server itself is fetched, into the temporary folder as nome +

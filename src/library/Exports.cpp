@@ -26,6 +26,7 @@
 #include "edoc/U_eDoc_NFSe.h"
 #include "edoc/U_eDocServidor_MDFe.h"
 #include "edoc/U_eDoc_MDFe_Preview.h"
+#include "edoc/U_eDocServidor_Acoes.h"
 #include "edoc/U_eDocContingenciaEPEC.h"
 #include "edoc/U_eDoc_Nativo.h"
 #include "edoc/U_eDoc_Nativo_Cancelamento.h"
@@ -141,6 +142,7 @@ static void registraTelas() {
     edoc::RegistraNFSe();
     edoc::RegistraMDFeServidor();
     edoc::RegistraPreviewMDFe();
+    edoc::RegistraConferenciaNFSe();
     invoicing::RegistraCancelamentoEDoc();
     invoicing::RegistraImpressaoFormularioEDoc();
     freight::RegistraFretesCTRC();

@@ -5,6 +5,7 @@
 // the NF-e e-mail and the supplier document's stored XML.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +21,7 @@
 #include "billing/FaturamentoTeste.h"
 #include "billing/U_Faturamento_Servicos.h"
 #include "edoc/U_PainelEDoc.h"
+#include "edoc/U_eDocServidor_Acoes.h"
 #include "edoc/U_eDocFabrica.h"
 #include "fixtures/FakeServidorEdoc.h"
 #include "fixtures/PdfTexto.h"
@@ -32,6 +34,7 @@
 #include "platform/print/Report.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Screens.h"
 
@@ -241,6 +244,69 @@ TEST_F(AcoesServidor, PreviewSendsATypedNoteToTheConferenceReportAndRefusesACanc
     const QString recusa = QStringLiteral("ATENÇÃO! Somente é permitido visualizar uma nota que não esteja cancelada!");
     script.Expect("MessageDlg", recusa, int(mrOk));
     p.btnPreview->Press();
+    EXPECT_EQ(script.shown.back().text, recusa);
+    EXPECT_TRUE(p.btnPreview->isEnabled());
+}
+
+// The service notes' conference report: the typed note under key 5 on its own report, without
+// the NF-e's title labels, the company logo read once for the panel.
+TEST_F(AcoesServidor, TheServiceNotesConferenceReportShowsTheTypedNoteAndReadsTheLogoOnce) {
+    const auto logoDaEmpresa = [this](QSize tamanho) {
+        QImage logo(tamanho, QImage::Format_RGB32);
+        logo.fill(Qt::red);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        logo.save(&buffer, "PNG");
+        db().exec("UPDATE velmo_fis.empresa SET logotipo = :l WHERE codigo_empresa = velmo.pkg_velmo__get_empresa()", {{"l", png}});
+    };
+    QStringList textos;
+    QList<QSize> logos;
+    bool habilitado = true;
+    const auto previa = [&](TF_eDoc& p) {
+        textos.clear();
+        logos.clear();
+        script.ExpectModal("F_Preview", [&](Form& f) {
+            auto& v = static_cast<velmo::TF_Preview&>(f);
+            const platform::print::Relatorio& r = *v.ppViewer1->relatorio();
+            EXPECT_EQ(r.objectName(), QStringLiteral("RelatorioNFSe"));
+            textos = r.TextosDaPagina(0);
+            for (const auto& it : r.Paginas()[0].itens)
+                if (it.tipo == platform::print::ItemPagina::Imagem && !it.imagem.isNull()) logos << it.imagem.size();
+            habilitado = p.btnPreview->isEnabled();
+            v.B_Sair->Click();
+        });
+        p.previewNFSe();
+        EXPECT_TRUE(script.Done());
+    };
+    // As the library's start-up registers it; the other tests keep their own steps.
+    const edoc::GanchosAcoesServidor ganchosAntes = edoc::GanchosAcoes();
+    rtl::ScopeExit volta{[&ganchosAntes] { edoc::GanchosAcoes() = ganchosAntes; }};
+    edoc::RegistraConferenciaNFSe();
+    logoDaEmpresa(QSize(8, 4));
+    auto& p = painel({984003});
+    previa(p);
+    const QString pagina = textos.join(u'|');
+    EXPECT_TRUE(pagina.contains(numero(984003))) << pagina.toStdString();
+    EXPECT_FALSE(pagina.contains(QStringLiteral("Conferência"))) << pagina.toStdString();
+    EXPECT_EQ(logos, QList<QSize>{QSize(8, 4)});
+    EXPECT_FALSE(habilitado);
+    EXPECT_TRUE(p.btnPreview->isEnabled());
+    EXPECT_TRUE(abertos.isEmpty());
+    EXPECT_TRUE(pedidosA("/VoruzizEROVad/nfse/imprime").empty());
+
+    // A logo changed afterwards is not read again by this panel.
+    logoDaEmpresa(QSize(5, 5));
+    marca(p, {984003});
+    previa(p);
+    EXPECT_EQ(logos, QList<QSize>{QSize(8, 4)});
+
+    db().exec("UPDATE velmo_nfe.nota_fiscal SET situacao = 'C' WHERE id_nota_fiscal = 984003");
+    db().exec("UPDATE velmo_ven.parametros SET nfe_tarja_cancelada = 0 WHERE codigo_empresa = 3");
+    marca(p, {984003});
+    const QString recusa = QStringLiteral("ATENÇÃO! Somente é permitido visualizar uma nota que não esteja cancelada!");
+    script.Expect("MessageDlg", recusa, int(mrOk));
+    EXPECT_THROW(p.previewNFSe(), rtl::EAbort);
     EXPECT_EQ(script.shown.back().text, recusa);
     EXPECT_TRUE(p.btnPreview->isEnabled());
 }
