@@ -5,6 +5,7 @@
 #include "billing/FaturamentoTeste.h"
 #include "billing/U_Faturamento_Servicos.h"
 #include "edoc/U_PainelEDoc.h"
+#include "edoc/U_eDoc_Impressao_Comprovantes.h"
 #include "fixtures/FakeServidorEdoc.h"
 #include "frame/U_VELMO.h"
 #include "invoicing/U_eDoc_Nativo_Documentos.h"
@@ -46,7 +47,7 @@ protected:
             painel = &t;
             t.b_SelecionarTodos->Press();
             dialogos();
-            t.btnDocumentos->Press();
+            (botaoDocumentos ? botaoDocumentos(t) : t.btnDocumentos)->Press();
             if (aposAcao) aposAcao();
             EXPECT_TRUE(script.Done());
             EXPECT_TRUE(t.btnDocumentos->isEnabled());
@@ -72,6 +73,7 @@ protected:
 
     edoc::TF_eDoc* painel = nullptr;
     std::function<void()> aposAcao;
+    std::function<Button*(edoc::TF_eDoc&)> botaoDocumentos;
     std::unique_ptr<fakes::FakeServidorEdoc> servidor;
     std::unique_ptr<edoc::IImplementsEdoc> referencia;
     QStringList erros;
@@ -158,24 +160,37 @@ TEST_F(DocumentosServidor, AReturnEntryNoteFlagsTheSlipServiceOnlyWhereItsCompan
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
 }
 
-// A company printing on paper (country 5860) has its print controls held during the action, not
-// the panel's e-document buttons, and gets them back at the end.
+// A company printing on paper (no NF-e, country 5860) reaches the action through the documents
+// button of its print controls, has those controls held during the action, not the panel's
+// e-document buttons, and gets them back at the end.
 TEST_F(DocumentosServidor, APaperPrintingCompanyHoldsItsPrintControlsDuringTheAction) {
     duplicataQueFalha("A");
     db().exec("UPDATE velmo.config_velmo SET codigo_pais_empresa = 5860");
+    db().exec("UPDATE velmo_ven.parametros SET utiliza_nfe = 0 WHERE codigo_empresa = 2");
+    botaoDocumentos = [](edoc::TF_eDoc& t) { return t.btnDocumentosPy; };
     bool visto = false;
+    bool comprovantes = false;
+    edoc::RegistraImpressaoComprovantes();
     aposAcao = [&] {
         for (Button* b : {painel->BtnCancelaIntegral, painel->btnDocumentosPy, painel->btnComprovantePy})
             EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+        // Its receipt button is the panel's receipts.
+        script.ExpectModal("F_eDoc_Impressao_Comprovantes", [&](Form& f) {
+            comprovantes = true;
+            f.Close();
+        });
+        painel->btnComprovantePy->Press();
     };
     documentos([&] {
         script.Expect("MessageDlg", QStringLiteral("Não foi possível executar a impressão da(s) duplicata(s)!"), int(mrOk), [&] {
             visto = true;
             for (Button* b : {painel->BtnCancelaIntegral, painel->BtnCancelaFormulario, painel->btnDocumentosPy, painel->btnComprovantePy})
                 EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
-            for (Button* b : {painel->btnEnvia, painel->btnImprime, painel->btnDocumentos}) EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+            // The hidden e-document buttons are left as they were.
+            EXPECT_TRUE(painel->btnDocumentos->isEnabled());
         });
     });
     EXPECT_TRUE(visto);
+    EXPECT_TRUE(comprovantes);
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
 }
