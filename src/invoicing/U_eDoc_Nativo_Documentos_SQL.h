@@ -10,7 +10,7 @@ namespace edoc {
 // district, city and state.
 // The titles of notes whose collection kind is a trade bill ('CA').
 inline constexpr char Q_Impressao_Duplicata_EDoc_SQL[] =
-    "SELECT /*PRG#9038*/ t.sequencial_titulo_receber, t.data_emissao, t.numero_titulo, "
+    "SELECT /*PRG#4492*/ t.sequencial_titulo_receber, t.data_emissao, t.numero_titulo, "
     "CASE WHEN ec.impressao_vencimento_fat = 'O' THEN t.data_vencimento_original ELSE t.data_vencimento END AS data_vencimento, "
     "t.desconto, t.valor, t.data_desconto, nf.sequencial_nota_saida, nf.nota_saida, c.razao_social, "
     "c.endereco || ', ' || COALESCE(c.numero, '') AS endereco, c.cep, c.cgc, c.inscricao_estadual, c.bairro, ci.descricao, ci.uf "
@@ -24,7 +24,7 @@ inline constexpr char Q_Impressao_Duplicata_EDoc_SQL[] =
 // The titles of any collection kind, the customer taken from the title and its state from the
 // customer row.
 inline constexpr char Q_Impressao_Duplicata_MetodoC_EDoc_SQL[] =
-    "SELECT /*PRG#9038*/ t.sequencial_titulo_receber, t.data_emissao, t.numero_titulo, "
+    "SELECT /*PRG#4492*/ t.sequencial_titulo_receber, t.data_emissao, t.numero_titulo, "
     "CASE WHEN ec.impressao_vencimento_fat = 'O' THEN t.data_vencimento_original ELSE t.data_vencimento END AS data_vencimento, "
     "t.desconto, t.valor, t.data_desconto, nf.sequencial_nota_saida, nf.nota_saida, c.razao_social, "
     "c.endereco || ', ' || COALESCE(c.numero, '') AS endereco, c.cep, c.cgc, c.inscricao_estadual, c.bairro, ci.descricao, c.uf "
@@ -38,7 +38,7 @@ inline constexpr char Q_Impressao_Duplicata_MetodoC_EDoc_SQL[] =
 // A butcher load's duplicates: the note's number followed by "-1" and the note's total, the
 // customer from the note.
 inline constexpr char Q_Duplicata_Marchant_EDoc_SQL[] =
-    "SELECT /*PRG#9038*/ t.sequencial_titulo_receber, t.data_emissao, CAST(nf.nota_saida AS varchar) || '-1' AS numero_titulo, "
+    "SELECT /*PRG#4492*/ t.sequencial_titulo_receber, t.data_emissao, CAST(nf.nota_saida AS varchar) || '-1' AS numero_titulo, "
     "CASE WHEN ec.impressao_vencimento_fat = 'O' THEN t.data_vencimento_original ELSE t.data_vencimento END AS data_vencimento, "
     "t.desconto, nf.valor_total AS valor, t.data_desconto, nf.sequencial_nota_saida, nf.nota_saida, c.razao_social, "
     "c.endereco || ', ' || COALESCE(c.numero, '') AS endereco, c.cep, c.cgc, c.inscricao_estadual, c.bairro, ci.descricao, ci.uf "
