@@ -8,6 +8,7 @@
 
 #include "edoc/U_PainelEDoc.h"
 #include "edoc/U_eDocImpressaoDocumentos.h"
+#include "edoc/U_eDoc_Abastecimento.h"
 #include "edoc/U_eDoc_Nativo.h"
 #include "edoc/U_eDoc_Nativo_Comprovante.h"
 #include "edoc/U_eDoc_Nativo_Envio.h"
@@ -281,7 +282,7 @@ void executaDocumentos(PainelDocumentos& a) {
         notaAtual = selecao.IsEmpty() ? 0 : inteiroDoc(selecao, "ID_NOTA_FISCAL");
         // 11.
         if (!boletos.isEmpty()) {
-            if (Sql(TitulosAbertosChave9_SQL, {}).Value().toLongLong() == 0)
+            if (titulosReceberBaixados())
                 MessageDlg(QStringLiteral("Os Títulos a Receber estão baixados! Para reimprimir os boletos precisa ser feito direto no programa de "
                                           "Títulos a Receber."),
                            MsgDlgType::mtWarning, mbOK);

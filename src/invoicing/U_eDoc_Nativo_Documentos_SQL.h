@@ -56,12 +56,6 @@ inline constexpr char Q_VerificaMarchant_EDoc_SQL[] =
     "JOIN velmo_fin.representante r ON r.codigo_representante = p.codigo_representante "
     "WHERE p.sequencial_romaneio = :SEQUENCIAL_ROMANEIO AND r.id_tipo_comissao = 3";
 
-// The open titles of the notes under key 9.
-inline constexpr char TitulosAbertosChave9_SQL[] =
-    "SELECT count(*) FROM velmo_fin.relacionamento_titulo_receber rt "
-    "JOIN velmo_fin.titulo_receber t ON t.sequencial_titulo_receber = rt.sequencial_titulo_receber "
-    "WHERE rt.sequencial_nota_saida IN (SELECT c.numero FROM velmo.clausula_in c WHERE c.chave = 9) AND t.data_baixa IS NULL";
-
 // The return voucher of the entry note of an NF-e: a return with credit ('C') whose voucher was not used.
 inline constexpr char QVoucher_SQL[] =
     "SELECT /*PRG#9038*/ ne.nota_entrada, ne.serie AS serie_nota_entrada, ns.nota_saida AS numero_cupom, ns.serie AS serie_cupom, "
