@@ -176,15 +176,14 @@ void executaDocumentos(PainelDocumentos& a) {
     auto* servidor = dynamic_cast<edoc::TF_eDoc*>(&a.painel);
     // 1.
     const QString tipo = servidor ? servidor->retornarTipoRemessaBoleto() : retornarTipoRemessaBoleto();
-    // 2.
     if (tipo == QLatin1String("PM") || tipo == QLatin1String("PA") || tipo == QLatin1String("PG"))
         return servidor ? servidor->incluirBoletosPlugBoleto() : incluirBoletosPlugBoleto(a.painel);
     if (tipo != QLatin1String("SM")) return;
-    // 3.
+    // 2.
     a.habilita(false);
     rtl::ScopeExit fim{[&a] { a.habilita(true); }};
 
-    // 4.
+    // 3.
     if (a.abaCTeOuMDFe) {
         velmo::LimpaClausulaIn(16);
         try {
@@ -212,7 +211,7 @@ void executaDocumentos(PainelDocumentos& a) {
         } catch (...) {
         }
     }};
-    // 5.
+    // 4.
     velmo::LimpaClausulaIn(7);
     {
         Query& selecao = *a.selecionarNFe();
@@ -228,9 +227,9 @@ void executaDocumentos(PainelDocumentos& a) {
     }
     Sql documentos(Q_Documentos_Financeiros_SQL, {});
     Query& d = documentos.Open();
-    // 6.
+    // 5.
     a.sql_impressao_duplicata = textoDuplicata(d);
-    // 7.
+    // 6.
     velmo::LimpaClausulaIn(8);
     velmo::LimpaClausulaIn(9);
     QList<long long> duplicatas, boletos;
@@ -239,7 +238,7 @@ void executaDocumentos(PainelDocumentos& a) {
     velmo::InsereClausulaInNumeros(8, duplicatas);
     velmo::InsereClausulaInNumeros(9, boletos);
     long long notaAtual = 0;
-    // 8. The slip service lives until the voucher's step.
+    // 7. The slip service lives until the voucher's step.
     {
         auto* servico = Form::Create<slips::TF_eDocImpressaoBoleto>(nullptr);
         slips::F_eDocImpressaoBoleto = servico;
@@ -255,7 +254,7 @@ void executaDocumentos(PainelDocumentos& a) {
                 servico->NotaDevolucao = 1;
         }
         servico->SetEnviaBoletoApenasSeNaoExistir(0);
-        // 9.
+        // 8.
         if (!duplicatas.isEmpty()) {
             const QString configurado = velmo::RetornaConfig(QStringLiteral("imprime_duplicata")).toString();
             const QString layout = configurado.toUpper();
@@ -275,12 +274,12 @@ void executaDocumentos(PainelDocumentos& a) {
                          QStringLiteral(") não homologado para o eDoc! Verifique os parametros de configuração do sistema."));
             }
         }
-        // 10.
+        // 9.
         Query& selecao = *a.selecionarNFe();
         verificaSelecaoAutorizadaNotas(selecao);
         selecao.Last();
         notaAtual = selecao.IsEmpty() ? 0 : inteiroDoc(selecao, "ID_NOTA_FISCAL");
-        // 11.
+        // 10.
         if (!boletos.isEmpty()) {
             if (titulosReceberBaixados())
                 MessageDlg(QStringLiteral("Os Títulos a Receber estão baixados! Para reimprimir os boletos precisa ser feito direto no programa de "
@@ -289,12 +288,12 @@ void executaDocumentos(PainelDocumentos& a) {
             else if (verificarContasBoleto())
                 servico->GerenciarGeracaoBoleto(billing::TOperacaoBoleto::opVisualizar, true, false);
         }
-        // 12.
+        // 11.
         previewSeHouver(QVoucher_SQL, {{"ID_NOTAFISCAL", notaAtual}}, &CriaRelatorioVoucher);
-        // 13.
+        // 12.
         limpaChaves({7, 8, 9});
     }
-    // 14. and 15. Courtesy prints: their failures do not concern the action.
+    // 13. and 14. Courtesy prints: their failures do not concern the action.
     try {
         previewSeHouver(Q_Relatorio_SQL, {}, &CriaRelatorioCanhotos);
     } catch (const std::exception&) {
