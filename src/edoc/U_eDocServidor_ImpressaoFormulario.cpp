@@ -57,6 +57,11 @@ void TF_eDoc::montaImpressao(QBoxLayout* lateral) {
     btnImprimeNota->OnClick = [this](QObject* s) { btnImprimeNotaClick(s); };
     BtnCancelaIntegral->OnClick = [this](QObject* s) { BtnCancelaIntegralClick(s); };
     BtnCancelaFormulario->OnClick = [this](QObject* s) { BtnCancelaFormularioClick(s); };
+    // The paper layout hides the e-document buttons: its extras are the way to these two.
+    btnComprovantePy->OnClick = [this](QObject* s) { btnComprovanteClick(s); };
+    btnDocumentosPy->OnClick = [this](QObject*) {
+        if (auto& f = GanchosServidor().Documentos) f(*this);
+    };
 
     impressaoLayout::montaConsultas(*this, Q_NotaFiscal, Q_ItemNota, ppQ_Reports);
 }

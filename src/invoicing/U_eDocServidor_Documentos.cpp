@@ -15,12 +15,8 @@ void documentosServidor(TF_eDoc& p) {
                        [&p] { return p.selecionarCTe(); },
                        p.abaCTeAtiva() || p.PaginaVisivel(p.TabSheetMDFe),
                        [&p, soImpressao](bool on) {
-                           if (soImpressao) {
-                               for (QWidget* b : std::initializer_list<QWidget*>{p.btnImprimeNota, p.BtnCancelaIntegral, p.BtnCancelaFormulario})
-                                   b->setEnabled(on);
-                           } else {
-                               p.habilitarBotoes(on, false);
-                           }
+                           if (soImpressao) p.habilitaControlesImpressao(on, false);
+                           else p.habilitarBotoes(on, false);
                        },
                        p.sql_impressao_duplicata,
                        [&p](bool visualizar) { p.imprimeCartaFrete(!visualizar); },

@@ -8,6 +8,7 @@
 
 #include "edoc/U_PainelEDoc.h"
 #include "edoc/U_eDocImpressaoDocumentos.h"
+#include "edoc/U_eDoc_Abastecimento.h"
 #include "edoc/U_eDoc_Nativo.h"
 #include "edoc/U_eDoc_Nativo_Comprovante.h"
 #include "edoc/U_eDoc_Nativo_Envio.h"
@@ -175,15 +176,14 @@ void executaDocumentos(PainelDocumentos& a) {
     auto* servidor = dynamic_cast<edoc::TF_eDoc*>(&a.painel);
     // 1.
     const QString tipo = servidor ? servidor->retornarTipoRemessaBoleto() : retornarTipoRemessaBoleto();
-    // 2.
     if (tipo == QLatin1String("PM") || tipo == QLatin1String("PA") || tipo == QLatin1String("PG"))
         return servidor ? servidor->incluirBoletosPlugBoleto() : incluirBoletosPlugBoleto(a.painel);
     if (tipo != QLatin1String("SM")) return;
-    // 3.
+    // 2.
     a.habilita(false);
     rtl::ScopeExit fim{[&a] { a.habilita(true); }};
 
-    // 4.
+    // 3.
     if (a.abaCTeOuMDFe) {
         velmo::LimpaClausulaIn(16);
         try {
@@ -211,7 +211,7 @@ void executaDocumentos(PainelDocumentos& a) {
         } catch (...) {
         }
     }};
-    // 5.
+    // 4.
     velmo::LimpaClausulaIn(7);
     {
         Query& selecao = *a.selecionarNFe();
@@ -227,9 +227,9 @@ void executaDocumentos(PainelDocumentos& a) {
     }
     Sql documentos(Q_Documentos_Financeiros_SQL, {});
     Query& d = documentos.Open();
-    // 6.
+    // 5.
     a.sql_impressao_duplicata = textoDuplicata(d);
-    // 7.
+    // 6.
     velmo::LimpaClausulaIn(8);
     velmo::LimpaClausulaIn(9);
     QList<long long> duplicatas, boletos;
@@ -237,60 +237,63 @@ void executaDocumentos(PainelDocumentos& a) {
         (campoDoc(d, "DUPLICATA") == QLatin1String("S") ? duplicatas : boletos) << inteiroDoc(d, "SEQUENCIAL_NOTA_SAIDA");
     velmo::InsereClausulaInNumeros(8, duplicatas);
     velmo::InsereClausulaInNumeros(9, boletos);
-    // 8.
-    auto* servico = Form::Create<slips::TF_eDocImpressaoBoleto>(nullptr);
-    slips::F_eDocImpressaoBoleto = servico;
-    rtl::ScopeExit libera{[servico] {
-        velmo::FechaQueries(servico);
-        servico->Free();
-    }};
-    if (!d.IsEmpty()) {
-        d.Last();
-        servico->Empresa = d.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value();
-        // The server panel's slips of a return-entry note are the return note's.
-        if (a.filtraDevolucao && campoDoc(d, "ORIGEM") == QLatin1String("DE") && retornarDevolucaoEntradaBoleto(inteiroDoc(d, "CODIGO_EMPRESA")))
-            servico->NotaDevolucao = 1;
-    }
-    servico->SetEnviaBoletoApenasSeNaoExistir(0);
-    // 9.
-    if (!duplicatas.isEmpty()) {
-        const QString configurado = velmo::RetornaConfig(QStringLiteral("imprime_duplicata")).toString();
-        const QString layout = configurado.toUpper();
-        if (layout == QLatin1String("PADRAO")) {
-            servico->DuplicatasDoChamador(a.sql_impressao_duplicata);
-            servico->Q_Duplicata->Open();
-            if (!servico->Q_Duplicata->IsEmpty()) velmo::VisualizaRelatorio(*servico->ppRpDuplicata);
-            servico->Q_Duplicata->Close();
-        } else if (std::find(std::begin(kDuplicatasPermitidasEDoc), std::end(kDuplicatasPermitidasEDoc), layout) != std::end(kDuplicatasPermitidasEDoc)) {
-            try {
-                a.duplicataExportada(configurado.trimmed());
-            } catch (const velmo::ErroCarregandoDll&) {
-                MessageDlg(QStringLiteral("Não foi possível executar a impressão da(s) duplicata(s)!"), MsgDlgType::mtError, mbOK);
-            }
-        } else if (!configurado.trimmed().isEmpty()) {
-            avisoDoc(QStringLiteral("Layout de Duplicata (") + layout +
-                     QStringLiteral(") não homologado para o eDoc! Verifique os parametros de configuração do sistema."));
+    long long notaAtual = 0;
+    // 7. The slip service lives until the voucher's step.
+    {
+        auto* servico = Form::Create<slips::TF_eDocImpressaoBoleto>(nullptr);
+        slips::F_eDocImpressaoBoleto = servico;
+        rtl::ScopeExit libera{[servico] {
+            velmo::FechaQueries(servico);
+            servico->Free();
+        }};
+        if (!d.IsEmpty()) {
+            d.Last();
+            servico->Empresa = d.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value();
+            // The server panel's slips of a return-entry note are the return note's.
+            if (a.filtraDevolucao && campoDoc(d, "ORIGEM") == QLatin1String("DE") && retornarDevolucaoEntradaBoleto(inteiroDoc(d, "CODIGO_EMPRESA")))
+                servico->NotaDevolucao = 1;
         }
+        servico->SetEnviaBoletoApenasSeNaoExistir(0);
+        // 8.
+        if (!duplicatas.isEmpty()) {
+            const QString configurado = velmo::RetornaConfig(QStringLiteral("imprime_duplicata")).toString();
+            const QString layout = configurado.toUpper();
+            if (layout == QLatin1String("PADRAO")) {
+                servico->DuplicatasDoChamador(a.sql_impressao_duplicata);
+                servico->Q_Duplicata->Open();
+                if (!servico->Q_Duplicata->IsEmpty()) velmo::VisualizaRelatorio(*servico->ppRpDuplicata);
+                servico->Q_Duplicata->Close();
+            } else if (std::find(std::begin(kDuplicatasPermitidasEDoc), std::end(kDuplicatasPermitidasEDoc), layout) != std::end(kDuplicatasPermitidasEDoc)) {
+                try {
+                    a.duplicataExportada(configurado.trimmed());
+                } catch (const velmo::ErroCarregandoDll&) {
+                    MessageDlg(QStringLiteral("Não foi possível executar a impressão da(s) duplicata(s)!"), MsgDlgType::mtError, mbOK);
+                }
+            } else if (!configurado.trimmed().isEmpty()) {
+                avisoDoc(QStringLiteral("Layout de Duplicata (") + layout +
+                         QStringLiteral(") não homologado para o eDoc! Verifique os parametros de configuração do sistema."));
+            }
+        }
+        // 9.
+        Query& selecao = *a.selecionarNFe();
+        verificaSelecaoAutorizadaNotas(selecao);
+        selecao.Last();
+        notaAtual = selecao.IsEmpty() ? 0 : inteiroDoc(selecao, "ID_NOTA_FISCAL");
+        // 10.
+        if (!boletos.isEmpty()) {
+            if (titulosReceberBaixados())
+                MessageDlg(QStringLiteral("Os Títulos a Receber estão baixados! Para reimprimir os boletos precisa ser feito direto no programa de "
+                                          "Títulos a Receber."),
+                           MsgDlgType::mtWarning, mbOK);
+            else if (verificarContasBoleto())
+                servico->GerenciarGeracaoBoleto(billing::TOperacaoBoleto::opVisualizar, true, false);
+        }
+        // 11.
+        previewSeHouver(QVoucher_SQL, {{"ID_NOTAFISCAL", notaAtual}}, &CriaRelatorioVoucher);
+        // 12.
+        limpaChaves({7, 8, 9});
     }
-    // 10.
-    Query& selecao = *a.selecionarNFe();
-    verificaSelecaoAutorizadaNotas(selecao);
-    selecao.Last();
-    const long long notaAtual = selecao.IsEmpty() ? 0 : inteiroDoc(selecao, "ID_NOTA_FISCAL");
-    // 11.
-    if (!boletos.isEmpty()) {
-        if (Sql(TitulosAbertosChave9_SQL, {}).Value().toLongLong() == 0)
-            MessageDlg(QStringLiteral("Os Títulos a Receber estão baixados! Para reimprimir os boletos precisa ser feito direto no programa de "
-                                      "Títulos a Receber."),
-                       MsgDlgType::mtWarning, mbOK);
-        else if (verificarContasBoleto())
-            servico->GerenciarGeracaoBoleto(billing::TOperacaoBoleto::opVisualizar, true, false);
-    }
-    // 12.
-    previewSeHouver(QVoucher_SQL, {{"ID_NOTAFISCAL", notaAtual}}, &CriaRelatorioVoucher);
-    // 13.
-    limpaChaves({7, 8, 9});
-    // 14. and 15. Courtesy prints: their failures do not concern the action.
+    // 13. and 14. Courtesy prints: their failures do not concern the action.
     try {
         previewSeHouver(Q_Relatorio_SQL, {}, &CriaRelatorioCanhotos);
     } catch (const std::exception&) {

@@ -8,7 +8,6 @@ VELMO_SQL_CATALOG(eDocNativoDocumentos, Q_Impressao_Duplicata_EDoc_SQL);
 VELMO_SQL_CATALOG(eDocNativoDocumentos, Q_Impressao_Duplicata_MetodoC_EDoc_SQL);
 VELMO_SQL_CATALOG(eDocNativoDocumentos, Q_Duplicata_Marchant_EDoc_SQL);
 VELMO_SQL_CATALOG(eDocNativoDocumentos, Q_VerificaMarchant_EDoc_SQL);
-VELMO_SQL_CATALOG(eDocNativoDocumentos, TitulosAbertosChave9_SQL);
 VELMO_SQL_CATALOG(eDocNativoDocumentos, QVoucher_SQL);
 VELMO_SQL_CATALOG(eDocNativoDocumentos, Q_Relatorio_SQL);
 VELMO_SQL_CATALOG(eDocNativoDocumentos, Q_ValePallet_SQL);

@@ -10,7 +10,7 @@ namespace edoc {
 // district, city and state.
 // The titles of notes whose collection kind is a trade bill ('CA').
 inline constexpr char Q_Impressao_Duplicata_EDoc_SQL[] =
-    "SELECT /*PRG#9038*/ t.sequencial_titulo_receber, t.data_emissao, t.numero_titulo, "
+    "SELECT /*PRG#4492*/ t.sequencial_titulo_receber, t.data_emissao, t.numero_titulo, "
     "CASE WHEN ec.impressao_vencimento_fat = 'O' THEN t.data_vencimento_original ELSE t.data_vencimento END AS data_vencimento, "
     "t.desconto, t.valor, t.data_desconto, nf.sequencial_nota_saida, nf.nota_saida, c.razao_social, "
     "c.endereco || ', ' || COALESCE(c.numero, '') AS endereco, c.cep, c.cgc, c.inscricao_estadual, c.bairro, ci.descricao, ci.uf "
@@ -24,7 +24,7 @@ inline constexpr char Q_Impressao_Duplicata_EDoc_SQL[] =
 // The titles of any collection kind, the customer taken from the title and its state from the
 // customer row.
 inline constexpr char Q_Impressao_Duplicata_MetodoC_EDoc_SQL[] =
-    "SELECT /*PRG#9038*/ t.sequencial_titulo_receber, t.data_emissao, t.numero_titulo, "
+    "SELECT /*PRG#4492*/ t.sequencial_titulo_receber, t.data_emissao, t.numero_titulo, "
     "CASE WHEN ec.impressao_vencimento_fat = 'O' THEN t.data_vencimento_original ELSE t.data_vencimento END AS data_vencimento, "
     "t.desconto, t.valor, t.data_desconto, nf.sequencial_nota_saida, nf.nota_saida, c.razao_social, "
     "c.endereco || ', ' || COALESCE(c.numero, '') AS endereco, c.cep, c.cgc, c.inscricao_estadual, c.bairro, ci.descricao, c.uf "
@@ -38,7 +38,7 @@ inline constexpr char Q_Impressao_Duplicata_MetodoC_EDoc_SQL[] =
 // A butcher load's duplicates: the note's number followed by "-1" and the note's total, the
 // customer from the note.
 inline constexpr char Q_Duplicata_Marchant_EDoc_SQL[] =
-    "SELECT /*PRG#9038*/ t.sequencial_titulo_receber, t.data_emissao, CAST(nf.nota_saida AS varchar) || '-1' AS numero_titulo, "
+    "SELECT /*PRG#4492*/ t.sequencial_titulo_receber, t.data_emissao, CAST(nf.nota_saida AS varchar) || '-1' AS numero_titulo, "
     "CASE WHEN ec.impressao_vencimento_fat = 'O' THEN t.data_vencimento_original ELSE t.data_vencimento END AS data_vencimento, "
     "t.desconto, nf.valor_total AS valor, t.data_desconto, nf.sequencial_nota_saida, nf.nota_saida, c.razao_social, "
     "c.endereco || ', ' || COALESCE(c.numero, '') AS endereco, c.cep, c.cgc, c.inscricao_estadual, c.bairro, ci.descricao, ci.uf "
@@ -55,12 +55,6 @@ inline constexpr char Q_VerificaMarchant_EDoc_SQL[] =
     "SELECT /*PRG#9038*/ count(*) AS quantidade FROM velmo_ven.pedido p "
     "JOIN velmo_fin.representante r ON r.codigo_representante = p.codigo_representante "
     "WHERE p.sequencial_romaneio = :SEQUENCIAL_ROMANEIO AND r.id_tipo_comissao = 3";
-
-// The open titles of the notes under key 9.
-inline constexpr char TitulosAbertosChave9_SQL[] =
-    "SELECT count(*) FROM velmo_fin.relacionamento_titulo_receber rt "
-    "JOIN velmo_fin.titulo_receber t ON t.sequencial_titulo_receber = rt.sequencial_titulo_receber "
-    "WHERE rt.sequencial_nota_saida IN (SELECT c.numero FROM velmo.clausula_in c WHERE c.chave = 9) AND t.data_baixa IS NULL";
 
 // The return voucher of the entry note of an NF-e: a return with credit ('C') whose voucher was not used.
 inline constexpr char QVoucher_SQL[] =

@@ -47,6 +47,8 @@ struct Previsto {
     QStringList paginas;
     // Pictures on the first page (the company logo).
     int imagens = 0;
+    // Whether the action's slip service was still up.
+    bool servicoBoletos = false;
 };
 
 int chamadasPainel = 0, chamadasNotasFaturadas = 0;
@@ -131,6 +133,7 @@ protected:
         script.ExpectModal("F_Preview", [&vistos, naAcao](Form& f) {
             auto& pre = static_cast<velmo::TF_Preview&>(f);
             Previsto v;
+            v.servicoBoletos = slips::F_eDocImpressaoBoleto.Assigned();
             if (naAcao) EXPECT_FALSE(F_eDoc_Nativo->btnEnvia->isEnabled());
             if (auto* r = pre.ppViewer1->relatorio()) {
                 r->Gerar();
@@ -197,6 +200,9 @@ TEST_F(DocumentosNFe, TwoAuthorisedNotesPrintTheirPapersInOrder) {
     EXPECT_TRUE(vistos[0].paginas.join(u'\n').contains(QStringLiteral("55501"))) << vistos[0].paginas.join(u'\n').toStdString();
     EXPECT_TRUE(vistos[0].paginas.join(u'\n').contains(QStringLiteral("88,40")));
     EXPECT_EQ(vistos[1].relatorio, QStringLiteral("ppRelatorio"));
+    // The slip service is freed after the voucher, before the stubs and the pallet voucher.
+    EXPECT_EQ((std::vector<bool>{vistos[0].servicoBoletos, vistos[1].servicoBoletos, vistos[2].servicoBoletos}),
+              (std::vector<bool>{true, false, false}));
     const QString canhotos = vistos[1].paginas.join(u'\n');
     EXPECT_TRUE(canhotos.contains(QStringLiteral("984001")) && canhotos.contains(QStringLiteral("984002"))) << canhotos.toStdString();
     EXPECT_FALSE(canhotos.contains(QStringLiteral("984003")));
