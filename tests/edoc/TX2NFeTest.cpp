@@ -560,6 +560,16 @@ TEST_F(TX2NFeTest, IndirectExportDrawbackAndFuelComeFromTheOrderTheContainersAnd
              "quantidade_exportada, numero_re, sequencial_nota_entrada, sequencial_nota_saida) VALUES "
              "(982101, 9451, 982001, 982101, 10, '265555555555', 982101, 982001)",
          "exportacao_lote.tx2"},
+        {"a batch shipment typed by hand: its service item's record names the lot-formation note", kExportacao,
+         exportacaoIndireta +
+             "UPDATE velmo_ven.categoria_pedido SET venda_exportacao_indireta = 0, venda_exportacao_lote = 1 "
+             "WHERE sequencial_categoria_pedido = (SELECT sequencial_categoria_pedido FROM velmo_ven.pedido WHERE sequencial_pedido = 9451); "
+             "UPDATE velmo_mat.nota_saida SET origem = 'M' WHERE sequencial_nota_saida = 982003; "
+             "INSERT INTO velmo_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, codigo_produto) "
+             "VALUES (982101, 982003, 1001); "
+             "INSERT INTO velmo_mat.item_nota_exportacao (id_item_nota_exportacao, sequencial_item_nota_servico, sequencial_nota_saida, "
+             "quantidade_exportada, numero_re) VALUES (982101, 982101, 982001, 10, '266666666666')",
+         "exportacao_lote_digitada.tx2"},
         {"a return of the export note shares its own weight over the containers of the note it refers to", kReferencias,
          exportacaoIndireta +
              "UPDATE velmo_nfe.nota_fiscal r SET finalidade_emissao = 4, chaves_referenciadas = ' ' || e.chave_acesso "
