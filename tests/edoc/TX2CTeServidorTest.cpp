@@ -153,6 +153,16 @@ TEST_F(TX2CTeServidor, TheRecipientsLineListsThePayersBillingAddressesOrTellsOfA
         EXPECT_EQ(t.CTe, QStringList{QString::fromUtf8(c.linha)});
         EXPECT_EQ(memoCTeServidor(*painel), c.log);
     }
+    // Blanks after an address go before the next comma: three addresses with no blank between.
+    executaSql("UPDATE velmo_ven.entidade_email SET email = 'compras@carnes.test  ' WHERE id_entidade_email = 989101; "
+               "UPDATE velmo_ven.entidade_email SET email = 'fiscal@carnes.test ' WHERE id_entidade_email = 989102; "
+               "INSERT INTO velmo_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) VALUES (989104, 989102, 'FA', 'frete@carnes.test')");
+    painel->RichProgresso->clear();
+    TCTe t;
+    t.id_cte = kSrvNormal400;
+    painel->incluirEmailsCTe(t);
+    EXPECT_EQ(t.CTe, QStringList{QStringLiteral("emaildestinatario=compras@carnes.test,fiscal@carnes.test,frete@carnes.test")});
+    EXPECT_TRUE(memoCTeServidor(*painel).isEmpty());
 }
 
 TEST_F(TX2CTeServidor, AKeylessCTeIsRefusedAndNothingIsStored) {

@@ -538,6 +538,20 @@ TEST_F(TX2NFeTest, IndirectExportDrawbackAndFuelComeFromTheOrderTheContainersAnd
              "INSERT INTO velmo_ven.item_pedido_exportacao (id_item_pedido_exportacao, sequencial_pedido, sequencial_produto, sequencial_item_pedido, "
              "quantidade_exportada, numero_re, sequencial_nota_entrada) VALUES (982101, 9451, 982001, 982101, 6.5, '261111111111', 982101)",
          "exportacao_indireta_digitada.tx2"},
+        {"records typed by hand without their registration (none, blank): twelve zeros each",
+         kExportacao,
+         exportacaoIndireta +
+             "UPDATE velmo_mat.nota_saida SET origem = 'M' WHERE sequencial_nota_saida = 982003; "
+             "INSERT INTO velmo_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, codigo_produto) "
+             "VALUES (982101, 982003, 1001); "
+             "INSERT INTO velmo_mat.item_nota_exportacao (id_item_nota_exportacao, sequencial_item_nota_servico, sequencial_nota_entrada, "
+             "quantidade_exportada, numero_re) VALUES (982101, 982101, 982103, 6, NULL), (982102, 982101, 982102, 4, '   ')",
+         "exportacao_indireta_digitada_sem_registro.tx2"},
+        {"an order item's record without its registration: twelve zeros", kExportacao,
+         exportacaoIndireta +
+             "INSERT INTO velmo_ven.item_pedido_exportacao (id_item_pedido_exportacao, sequencial_pedido, sequencial_produto, sequencial_item_pedido, "
+             "quantidade_exportada, numero_re, sequencial_nota_entrada) VALUES (982101, 9451, 982001, 982101, 10, NULL, 982101)",
+         "exportacao_indireta_pedido_sem_registro.tx2"},
         {"a batch shipment: the order item's records name the lot-formation note", kExportacao,
          exportacaoIndireta +
              "UPDATE velmo_ven.categoria_pedido SET venda_exportacao_indireta = 0, venda_exportacao_lote = 1 "
@@ -546,6 +560,16 @@ TEST_F(TX2NFeTest, IndirectExportDrawbackAndFuelComeFromTheOrderTheContainersAnd
              "quantidade_exportada, numero_re, sequencial_nota_entrada, sequencial_nota_saida) VALUES "
              "(982101, 9451, 982001, 982101, 10, '265555555555', 982101, 982001)",
          "exportacao_lote.tx2"},
+        {"a batch shipment typed by hand: its service item's record names the lot-formation note", kExportacao,
+         exportacaoIndireta +
+             "UPDATE velmo_ven.categoria_pedido SET venda_exportacao_indireta = 0, venda_exportacao_lote = 1 "
+             "WHERE sequencial_categoria_pedido = (SELECT sequencial_categoria_pedido FROM velmo_ven.pedido WHERE sequencial_pedido = 9451); "
+             "UPDATE velmo_mat.nota_saida SET origem = 'M' WHERE sequencial_nota_saida = 982003; "
+             "INSERT INTO velmo_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, codigo_produto) "
+             "VALUES (982101, 982003, 1001); "
+             "INSERT INTO velmo_mat.item_nota_exportacao (id_item_nota_exportacao, sequencial_item_nota_servico, sequencial_nota_saida, "
+             "quantidade_exportada, numero_re) VALUES (982101, 982101, 982001, 10, '266666666666')",
+         "exportacao_lote_digitada.tx2"},
         {"a return of the export note shares its own weight over the containers of the note it refers to", kReferencias,
          exportacaoIndireta +
              "UPDATE velmo_nfe.nota_fiscal r SET finalidade_emissao = 4, chaves_referenciadas = ' ' || e.chave_acesso "
