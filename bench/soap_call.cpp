@@ -28,12 +28,7 @@ int main() {
     while (!srv.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     const QString url = QStringLiteral("http://127.0.0.1:%1/cep").arg(port);
 
-    constexpr int calls = 1000;
     auto cep = soap::ws_cep::GetIKorvidCep(false, url);
-    size_t sink = 0;
-    auto t0 = clock::now();
-    for (int i = 0; i < calls; ++i) sink += cep->ConsultaCep("a1b2c3", "01001000", "estacao=CAIXA01").size();
-    auto t1 = clock::now();
     const auto& intf = *soap::ws_cep::module().interfaces.begin();
     const auto& op = *ps::findOperation(intf, u"ConsultaCep");
     platform::net::HttpRequest rq;
@@ -41,14 +36,37 @@ int main() {
     rq.url = url;
     rq.body = ps::writeRequest(soap::ws_cep::module(), intf, op, {"a1b2c3", "01001000", "estacao=CAIXA01"});
     rq.headers = {{"Content-Type", "text/xml; charset=utf-8"}, {"SOAPAction", "\"urn:U_Korvid-IKorvidCep#ConsultaCep\""}};
-    auto t2 = clock::now();
-    for (int i = 0; i < calls; ++i) sink += size_t(platform::net::send(rq).body.size());
-    auto t3 = clock::now();
+    // Short rounds that take turns, each side first every other round, so that a burst of load on
+    // the machine or a warm-up falls on both sides alike; the first turn of each is not counted.
+    constexpr int turns = 20, perTurn = 50;
+    size_t sink = 0;
+    double soapCallSeconds = 0, bareCallSeconds = 0;
+    for (int i = -1; i < turns; ++i) {
+        for (int side = 0; side < 2; ++side) {
+            const bool soapSide = (side == 0) == (i % 2 == 0);
+            auto a = clock::now();
+            for (int k = 0; k < perTurn; ++k)
+                sink += soapSide ? cep->ConsultaCep("a1b2c3", "01001000", "estacao=CAIXA01").size() : size_t(platform::net::send(rq).body.size());
+            auto b = clock::now();
+            if (i < 0) continue;
+            (soapSide ? soapCallSeconds : bareCallSeconds) += seconds(a, b);
+        }
+    }
     srv.stop();
     t.join();
-    const double soapMs = seconds(t0, t1) * 1000 / calls, bareMs = seconds(t2, t3) * 1000 / calls;
-    std::printf("ConsultaCep through the SOAP runtime: %.3f ms per call; the same bytes bare: %.3f ms per call; ratio %.2f (goal at most 1.2)\n",
-                soapMs, bareMs, soapMs / bareMs);
+    const double soapMs = soapCallSeconds * 1000 / (turns * perTurn), bareMs = bareCallSeconds * 1000 / (turns * perTurn);
+    // What the runtime itself adds to a call, with no HTTP: the request written and the answer read.
+    const QByteArray small = QByteArray::fromStdString(answer.str());
+    constexpr int alone = 5000;
+    auto l0 = clock::now();
+    for (int k = 0; k < alone; ++k) {
+        sink += size_t(ps::writeRequest(soap::ws_cep::module(), intf, op, {"a1b2c3", "01001000", "estacao=CAIXA01"}).size());
+        sink += ps::readResponse(soap::ws_cep::module(), intf, op, small).array().size();
+    }
+    const double layerUs = seconds(l0, clock::now()) * 1e6 / alone;
+    std::printf("ConsultaCep through the SOAP runtime: %.3f ms per call (%.1f us of it the request written and the answer read); "
+                "the same bytes bare: %.3f ms per call; ratio %.2f (goal at most 1.2)\n",
+                soapMs, layerUs, bareMs, soapMs / bareMs);
 
     ps::Array items;
     ps::Message m = soap::ws_cep::newCepStruct();
