@@ -1,6 +1,7 @@
 #include <httplib.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -14,6 +15,18 @@ namespace ps = platform::net::soap;
 
 // The figures a user compares: a postal-code call to a local peer through the SOAP runtime
 // beside the same bytes sent bare, and a large answer read by the runtime beside pugixml alone.
+namespace {
+
+// The ratio of the two sides in the middle of their turns: a burst of load on the machine
+// during one turn moves the figure no more than any other turn.
+double medianRatio(std::vector<double> ratios) {
+    std::sort(ratios.begin(), ratios.end());
+    const size_t n = ratios.size();
+    return n % 2 ? ratios[n / 2] : (ratios[n / 2 - 1] + ratios[n / 2]) / 2;
+}
+
+}  // namespace
+
 int main() {
     using clock = std::chrono::steady_clock;
     auto seconds = [](clock::time_point a, clock::time_point b) { return std::chrono::duration<double>(b - a).count(); };
@@ -28,12 +41,7 @@ int main() {
     while (!srv.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     const QString url = QStringLiteral("http://127.0.0.1:%1/cep").arg(port);
 
-    constexpr int calls = 1000;
     auto cep = soap::ws_cep::GetIKorvidCep(false, url);
-    size_t sink = 0;
-    auto t0 = clock::now();
-    for (int i = 0; i < calls; ++i) sink += cep->ConsultaCep("a1b2c3", "01001000", "estacao=CAIXA01").size();
-    auto t1 = clock::now();
     const auto& intf = *soap::ws_cep::module().interfaces.begin();
     const auto& op = *ps::findOperation(intf, u"ConsultaCep");
     platform::net::HttpRequest rq;
@@ -41,14 +49,42 @@ int main() {
     rq.url = url;
     rq.body = ps::writeRequest(soap::ws_cep::module(), intf, op, {"a1b2c3", "01001000", "estacao=CAIXA01"});
     rq.headers = {{"Content-Type", "text/xml; charset=utf-8"}, {"SOAPAction", "\"urn:U_Korvid-IKorvidCep#ConsultaCep\""}};
-    auto t2 = clock::now();
-    for (int i = 0; i < calls; ++i) sink += size_t(platform::net::send(rq).body.size());
-    auto t3 = clock::now();
+    // Short rounds that take turns, each side first every other round, so that a warm-up falls
+    // on both sides alike; the first turn of each is not counted.
+    constexpr int turns = 20, perTurn = 50;
+    size_t sink = 0;
+    double soapCallSeconds = 0, bareCallSeconds = 0;
+    std::vector<double> callRatios;
+    for (int i = -1; i < turns; ++i) {
+        double turn[2] = {0, 0};
+        for (int side = 0; side < 2; ++side) {
+            const bool soapSide = (side == 0) == (i % 2 == 0);
+            auto a = clock::now();
+            for (int k = 0; k < perTurn; ++k)
+                sink += soapSide ? cep->ConsultaCep("a1b2c3", "01001000", "estacao=CAIXA01").size() : size_t(platform::net::send(rq).body.size());
+            auto b = clock::now();
+            turn[soapSide ? 0 : 1] = seconds(a, b);
+        }
+        if (i < 0) continue;
+        soapCallSeconds += turn[0];
+        bareCallSeconds += turn[1];
+        callRatios.push_back(turn[0] / turn[1]);
+    }
     srv.stop();
     t.join();
-    const double soapMs = seconds(t0, t1) * 1000 / calls, bareMs = seconds(t2, t3) * 1000 / calls;
-    std::printf("ConsultaCep through the SOAP runtime: %.3f ms per call; the same bytes bare: %.3f ms per call; ratio %.2f (goal at most 1.2)\n",
-                soapMs, bareMs, soapMs / bareMs);
+    const double soapMs = soapCallSeconds * 1000 / (turns * perTurn), bareMs = bareCallSeconds * 1000 / (turns * perTurn);
+    // What the runtime itself adds to a call, with no HTTP: the request written and the answer read.
+    const QByteArray small = QByteArray::fromStdString(answer.str());
+    constexpr int alone = 5000;
+    auto l0 = clock::now();
+    for (int k = 0; k < alone; ++k) {
+        sink += size_t(ps::writeRequest(soap::ws_cep::module(), intf, op, {"a1b2c3", "01001000", "estacao=CAIXA01"}).size());
+        sink += ps::readResponse(soap::ws_cep::module(), intf, op, small).array().size();
+    }
+    const double layerUs = seconds(l0, clock::now()) * 1e6 / alone;
+    std::printf("ConsultaCep through the SOAP runtime: %.3f ms per call (%.1f us of it the request written and the answer read); "
+                "the same bytes bare: %.3f ms per call; ratio %.2f, median of %d turns (goal at most 1.2)\n",
+                soapMs, layerUs, bareMs, medianRatio(callRatios), turns);
 
     ps::Array items;
     ps::Message m = soap::ws_cep::newCepStruct();
@@ -63,25 +99,32 @@ int main() {
         big = ps::writeResponse(soap::ws_cep::module(), intf, op, items);
     }
     const double mb = double(big.size()) / (1024 * 1024);
-    // The two sides take turns, so that neither runs alone on a heap the other has warmed; the
-    // first turn of each, on a heap neither has used yet, is not counted.
-    constexpr int rounds = 3;
+    // The two sides take turns, each first every other round, so that neither runs alone on a
+    // heap the other has warmed; the first turn of each, on a heap neither has used yet, is not
+    // counted.
+    constexpr int rounds = 5;
     double oursSeconds = 0, bareSeconds = 0;
+    std::vector<double> readRatios;
     for (int i = -1; i < rounds; ++i) {
-        auto t4 = clock::now();
-        sink += ps::readResponse(soap::ws_cep::module(), intf, op, big).array().size();
-        auto t5 = clock::now();
-        {
-            pugi::xml_document doc;
-            sink += doc.load_buffer(big.constData(), size_t(big.size())) ? 1 : 0;
+        double turn[2] = {0, 0};
+        for (int side = 0; side < 2; ++side) {
+            const bool oursSide = (side == 0) == (i % 2 == 0);
+            auto a = clock::now();
+            if (oursSide) {
+                sink += ps::readResponse(soap::ws_cep::module(), intf, op, big).array().size();
+            } else {
+                pugi::xml_document doc;
+                sink += doc.load_buffer(big.constData(), size_t(big.size())) ? 1 : 0;
+            }
+            turn[oursSide ? 0 : 1] = seconds(a, clock::now());
         }
-        auto t6 = clock::now();
         if (i < 0) continue;
-        oursSeconds += seconds(t4, t5);
-        bareSeconds += seconds(t5, t6);
+        oursSeconds += turn[0];
+        bareSeconds += turn[1];
+        readRatios.push_back(turn[0] / turn[1]);
     }
     const double ours = mb * rounds / oursSeconds, bare = mb * rounds / bareSeconds;
-    std::printf("%.1f MB answer (%zu CepStruct): read by the runtime %.1f MB/s; parsed by bare pugixml %.1f MB/s; ratio %.2f (goal at most 2) (%zu)\n",
-                mb, items.size(), ours, bare, bare / ours, sink);
+    std::printf("%.1f MB answer (%zu CepStruct): read by the runtime %.1f MB/s; parsed by bare pugixml %.1f MB/s; ratio %.2f, median of %d rounds (goal at most 2) (%zu)\n",
+                mb, items.size(), ours, bare, medianRatio(readRatios), rounds, sink);
     return 0;
 }

@@ -47,21 +47,33 @@ const char* xsdTypeName(Kind k) {
     }
 }
 
-void escapeInto(QByteArray& out, const QByteArray& text, bool attribute) {
-    out.reserve(out.size() + text.size());
-    for (char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': if (attribute) out += "&quot;"; else out += c; break;
-        case '\r': out += "&#13;"; break;
-        case '\t': if (attribute) out += "&#9;"; else out += c; break;
-        case '\n': if (attribute) out += "&#10;"; else out += c; break;
-        default: out += c;
+// The text between the characters replaced goes in runs, not a character at a time.
+void escapeInto(QByteArray& out, std::string_view text, bool attribute) {
+    const char* run = text.data();
+    const char* const end = run + text.size();
+    for (const char* p = run; p < end; ++p) {
+        const char* with = nullptr;
+        switch (*p) {
+        case '&': with = "&amp;"; break;
+        case '<': with = "&lt;"; break;
+        case '>': with = "&gt;"; break;
+        case '"': if (attribute) with = "&quot;"; break;
+        case '\r': with = "&#13;"; break;
+        case '\t': if (attribute) with = "&#9;"; break;
+        case '\n': if (attribute) with = "&#10;"; break;
+        default: break;
         }
+        if (!with) continue;
+        out.append(run, qsizetype(p - run));
+        out.append(with);
+        run = p + 1;
     }
+    out.append(run, qsizetype(end - run));
 }
+void escapeInto(QByteArray& out, const QByteArray& text, bool attribute) {
+    escapeInto(out, std::string_view(text.constData(), size_t(text.size())), attribute);
+}
+void escapeInto(QByteArray& out, const char* text, bool attribute) { escapeInto(out, std::string_view(text), attribute); }
 
 // Builds the envelope text directly: the prefixes are chosen here, one per namespace the first
 // time it is needed in a scope, so that the same message always reads the same.
@@ -109,7 +121,9 @@ public:
         f.qname = local;
         f.defaultNs = QByteArray(ns);
         f.setsDefault = true;
-        out_ += '<' + local + " xmlns=\"";
+        out_ += '<';
+        out_ += local;
+        out_ += " xmlns=\"";
         escapeInto(out_, ns, true);
         out_ += '"';
         stack_.push_back(std::move(f));
@@ -117,7 +131,9 @@ public:
     }
     void declare(const char* uri, const char* prefix) {
         decls_.push_back({QByteArray(uri), QByteArray(prefix)});
-        out_ += " xmlns:" + QByteArray(prefix) + "=\"";
+        out_ += " xmlns:";
+        out_ += prefix;
+        out_ += "=\"";
         escapeInto(out_, uri, true);
         out_ += '"';
     }
@@ -128,7 +144,9 @@ public:
         declare(ns, ("NS" + QByteArray::number(++counter_)).constData());
     }
     void attr(const QByteArray& qname, const QByteArray& value) {
-        out_ += ' ' + qname + "=\"";
+        out_ += ' ';
+        out_ += qname;
+        out_ += "=\"";
         escapeInto(out_, value, true);
         out_ += '"';
     }
@@ -154,7 +172,9 @@ public:
             out_ += "/>";
             open_ = false;
         } else {
-            out_ += "</" + f.qname + '>';
+            out_ += "</";
+            out_ += f.qname;
+            out_ += '>';
         }
         decls_.resize(f.declStart);
         stack_.pop_back();

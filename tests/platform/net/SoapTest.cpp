@@ -91,6 +91,30 @@ TEST(SoapEnvelope, TheTestTableWritesTheGoldenEnvelopesAndReadsThemBack) {
     }
 }
 
+TEST(SoapEnvelope, TextsGoEscapedAndReadBackWhole) {
+    struct Case {
+        const char* text;
+        const char* written;
+    } cases[] = {
+        {"nada a trocar", "nada a trocar"},
+        {"&<>", "&amp;&lt;&gt;"},
+        {"José & Filhos <Ltda> \"Poupança\"", "José &amp; Filhos &lt;Ltda&gt; \"Poupança\""},
+        {"linha\r\nfim\t.", "linha&#13;\nfim\t."},
+        {"<começo", "&lt;começo"},
+        {"fim&", "fim&amp;"},
+    };
+    const InterfaceDef& intf = soapteste::contas11();
+    const Operation& gravar = op(intf, "GravarConta");
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.text);
+        const QByteArray xml = writeRequest(soapteste::modulo, intf, gravar, {conta(), Array{k.text}});
+        EXPECT_NE(xml.indexOf(QByteArray(">") + k.written + "<"), -1) << xml.toStdString();
+        const std::vector<Value> back = readRequest(soapteste::modulo, intf, gravar, xml);
+        ASSERT_EQ(back.size(), 2u);
+        EXPECT_EQ(back[1].array(), (Array{k.text}));
+    }
+}
+
 TEST(SoapEnvelope, ValuesThatDoNotReadAreRefusedNamingTheElement) {
     struct Case {
         const char* name;
