@@ -273,18 +273,7 @@ void gravarRetornoMDFe(TF_eDoc& p, TRetornoManager& r, bool resolve) {
     }
 }
 
-void exibirRetornoMDFe(TF_eDoc& p, const TRetornoManager& r) {
-    const QString inicio = QStringLiteral("MDFe: ") + r.numero_documento + QStringLiteral(" : Resultado: ");
-    const QString& s = r.situacao;
-    if (s == QLatin1String("C") || (s == QLatin1String("P") && r.descricaoFormaEmissao == QLatin1String("CONTINGENCIA"))) {
-        p.exibirLog(inicio + r.descricaoRetorno, clGreen);
-        return;
-    }
-    TColor cor = clBlack;
-    if (s == QLatin1String("P") || s == QLatin1String("D") || s == QLatin1String("G")) cor = clRed;
-    else if (s == QLatin1String("A") || s == QLatin1String("E")) cor = clGreen;
-    p.exibirLog(inicio + r.codigoRetorno.trimmed() + QStringLiteral("  ") + r.descricaoRetorno, cor);
-}
+void exibirRetornoMDFe(TF_eDoc& p, const TRetornoManager& r) { exibirLinhaRetornoMDFe(p, r); }
 
 void descartarMDFe(TF_eDoc& p, const QString& chave) {
     try {
@@ -322,9 +311,7 @@ void resolverMDFe(TF_eDoc& p, long long id_mdfe, const QString& chave, TRetornoM
         // 1.
         p.exibirLog(QStringLiteral("Consultando MDFe ..."), clBlack);
         retorno = consultarMDFePorChave(p, chave, id_mdfe);
-        const QString& s = retorno.situacao;
-        if (!(s == QLatin1String("P") || s.isEmpty() || s == QLatin1String("REGISTRADA") || s == QLatin1String("ENVIADA") ||
-              s == QLatin1String("REJEITADA"))) {
+        if (!pendenteNoResolveMDFe(retorno.situacao)) {
             // 2.
             if (retorno.descricaoRetorno.isEmpty())
                 retorno.descricaoRetorno = QStringLiteral("MDFe Resolvido, faça as correções e transmita novamente");
@@ -471,10 +458,7 @@ void cancelarMDFe(TF_eDoc& p, long long id_mdfe, const QString& justificativa) {
     // 2.
     setarMDFeProcessamento(id_mdfe);
     // 3.
-    p.exibirLog(QStringLiteral("Configurando Cancelamento..."), clBlack);
-    platform::db::EmTransacao(platform::db::Database::byName(QStringLiteral("Data_Base")), [&] {
-        p.exibirLog(QStringLiteral("Carregando dados Cancelamento..."), clBlack);
-        p.exibirLog(QStringLiteral("Recebendo Retorno..."), clBlack);
+    cancelarEmTransacaoMDFe(p, [&] {
         // 4. Each value encoded, so a justification with "&" or "=" arrives whole.
         const QString resposta = p.servidor.post(QStringLiteral("/VoruzizEROVad/mdfe/cancela"),
                                                  {QStringLiteral("ChaveNota=") + TClienteServidorEdoc::codifica(chave),

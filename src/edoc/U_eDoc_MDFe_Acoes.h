@@ -10,6 +10,8 @@
 #include "edoc/U_eDoc_MDFe.h"
 #include "frame/U_RetornoSefaz.h"
 #include "platform/db/DataSet.h"
+#include "platform/db/Database.h"
+#include "platform/db/Transacao.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
 #include "platform/ui/Application.h"
@@ -72,6 +74,40 @@ void encerrarSelecaoMDFe(P& p, EmVolta&& emVolta) {
     emVolta([&p] {
         platform::db::Query& selecao = selecionarMDFe(p);
         guardarSelecaoMDFe(p, selecao, [&] { encerrarMDFes(p, selecao); }, true);
+    });
+}
+
+// A manifest the authority has not settled yet: the resolve asks for it again.
+inline bool pendenteNoResolveMDFe(const QString& s) {
+    return s == QLatin1String("P") || s.isEmpty() || s == QLatin1String("REGISTRADA") || s == QLatin1String("ENVIADA") || s == QLatin1String("REJEITADA");
+}
+
+// One answer's line in the progress log: a cancelled manifest, or one in processing in
+// contingency, in green by its motive alone; otherwise the code and the motive, in red when in
+// processing, typing or denied, in green when authorised or closed.
+template <class P>
+void exibirLinhaRetornoMDFe(P& p, const TRetornoManager& r) {
+    const QString inicio = QStringLiteral("MDFe: ") + r.numero_documento + QStringLiteral(" : Resultado: ");
+    const QString& s = r.situacao;
+    if (s == QLatin1String("C") || (s == QLatin1String("P") && r.descricaoFormaEmissao == QLatin1String("CONTINGENCIA"))) {
+        p.exibirLog(inicio + r.descricaoRetorno, clGreen);
+        return;
+    }
+    TColor cor = clBlack;
+    if (s == QLatin1String("P") || s == QLatin1String("D") || s == QLatin1String("G")) cor = clRed;
+    else if (s == QLatin1String("A") || s == QLatin1String("E")) cor = clGreen;
+    p.exibirLog(inicio + r.codigoRetorno.trimmed() + QStringLiteral("  ") + r.descricaoRetorno, cor);
+}
+
+// The cancellation's request and its answer's storing in one transaction, so a refused answer
+// stores nothing; `envia` is the panel's own request (the kit or the document server).
+template <class P, class Envia>
+void cancelarEmTransacaoMDFe(P& p, Envia&& envia) {
+    p.exibirLog(QStringLiteral("Configurando Cancelamento..."), clBlack);
+    platform::db::EmTransacao(platform::db::Database::byName(QStringLiteral("Data_Base")), [&] {
+        p.exibirLog(QStringLiteral("Carregando dados Cancelamento..."), clBlack);
+        p.exibirLog(QStringLiteral("Recebendo Retorno..."), clBlack);
+        envia();
     });
 }
 

@@ -209,18 +209,7 @@ void setarMDFeEncerrada(const TRetornoManager& r) {
               QStringLiteral("Problemas ao setar a MDFe para Encerrada\r"));
 }
 
-void exibirRetornoMDFe(TF_eDoc_Nativo& p, const TRetornoManager& r) {
-    const QString inicio = QStringLiteral("MDFe: ") + r.numero_documento + QStringLiteral(" : Resultado: ");
-    const QString& s = r.situacao;
-    if (s == QLatin1String("C") || (s == QLatin1String("P") && r.descricaoFormaEmissao == QLatin1String("CONTINGENCIA"))) {
-        p.exibirLog(inicio + r.descricaoRetorno, clGreen);
-        return;
-    }
-    const QString linha = inicio + r.codigoRetorno.trimmed() + QStringLiteral("  ") + r.descricaoRetorno;
-    if (s == QLatin1String("P") || s == QLatin1String("D") || s == QLatin1String("G")) p.exibirLog(linha, clRed);
-    else if (s == QLatin1String("A") || s == QLatin1String("E")) p.exibirLog(linha, clGreen);
-    else p.exibirLog(linha, clBlack);
-}
+void exibirRetornoMDFe(TF_eDoc_Nativo& p, const TRetornoManager& r) { exibirLinhaRetornoMDFe(p, r); }
 
 // ---- query and resolve ----------------------------------------------------------------------
 
@@ -273,9 +262,7 @@ void resolverMDFe(TF_eDoc_Nativo& p, long long id_mdfe, const QString& chave, TR
         consultarMDFePorChave(p, chave, consulta, id_mdfe);
         retorno = consulta;
         // 2.
-        const QString& s = consulta.situacao;
-        if (s == QLatin1String("P") || s.isEmpty() || s == QLatin1String("REGISTRADA") || s == QLatin1String("ENVIADA") ||
-            s == QLatin1String("REJEITADA")) {
+        if (pendenteNoResolveMDFe(consulta.situacao)) {
             p.exibirLog(QStringLiteral("Setando parâmetros ..."), clBlack);
             p.exibirLog(QStringLiteral("Resolvendo MDFe..."), clBlack);
         }
@@ -345,10 +332,7 @@ void cancelarMDFe(TF_eDoc_Nativo& p, long long id_mdfe, const QString& justifica
     // 2.
     setarMDFeProcessamento(id_mdfe);
     // 3. to 5.
-    p.exibirLog(QStringLiteral("Configurando Cancelamento..."), clBlack);
-    platform::db::EmTransacao(baseMDFe(), [&] {
-        p.exibirLog(QStringLiteral("Carregando dados Cancelamento..."), clBlack);
-        p.exibirLog(QStringLiteral("Recebendo Retorno..."), clBlack);
+    cancelarEmTransacaoMDFe(p, [&] {
         const QString resposta = kit.CancelarMDFe(chave, protocolo, justificativa, evento, QStringLiteral("1"), fuso);
         p.validaException(resposta);
         const TRetornoManager r = ParseSefazReturnEvento(resposta);
