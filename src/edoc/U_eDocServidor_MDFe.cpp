@@ -10,6 +10,7 @@
 #include "edoc/U_eDocServidor_Acoes.h"
 #include "edoc/U_eDocServidor_MDFe_SQL.h"
 #include "edoc/U_eDoc_MDFe.h"
+#include "edoc/U_eDoc_MDFe_Acoes.h"
 #include "edoc/U_eDoc_MDFe_TX2.h"
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
@@ -123,20 +124,14 @@ void enviarMDFeFacade(TF_eDoc& p, Query& selecao) {
     }
     // 2.
     if (!validarSelecaoOperacaoMDFe(p, selecao, 'E')) return;
-    try {
+    guardarSelecaoMDFe(p, selecao, [&] {
         if (selecao.Active() && !selecao.IsEmpty()) consultarStatusServicoMDFe(p);
         p.RichProgresso->clear();
         TRetornoManager r;
         enviarLoteMDFe(p, selecao, r);
         p.exibirLog(QString(), clBlack);
         remarcarSelecaoMDFe(p, selecao);
-    } catch (const rtl::EAbort&) {
-        remarcarSelecaoMDFe(p, selecao);
-        throw;
-    } catch (const std::exception& e) {
-        remarcarSelecaoMDFe(p, selecao);
-        p.exibirLog(ExceptionMessage(e), clRed);
-    }
+    });
 }
 
 void enviarLoteMDFe(TF_eDoc& p, Query& selecao, TRetornoManager& retorno) {
@@ -278,18 +273,7 @@ void gravarRetornoMDFe(TF_eDoc& p, TRetornoManager& r, bool resolve) {
     }
 }
 
-void exibirRetornoMDFe(TF_eDoc& p, const TRetornoManager& r) {
-    const QString inicio = QStringLiteral("MDFe: ") + r.numero_documento + QStringLiteral(" : Resultado: ");
-    const QString& s = r.situacao;
-    if (s == QLatin1String("C") || (s == QLatin1String("P") && r.descricaoFormaEmissao == QLatin1String("CONTINGENCIA"))) {
-        p.exibirLog(inicio + r.descricaoRetorno, clGreen);
-        return;
-    }
-    TColor cor = clBlack;
-    if (s == QLatin1String("P") || s == QLatin1String("D") || s == QLatin1String("G")) cor = clRed;
-    else if (s == QLatin1String("A") || s == QLatin1String("E")) cor = clGreen;
-    p.exibirLog(inicio + r.codigoRetorno.trimmed() + QStringLiteral("  ") + r.descricaoRetorno, cor);
-}
+void exibirRetornoMDFe(TF_eDoc& p, const TRetornoManager& r) { exibirLinhaRetornoMDFe(p, r); }
 
 void descartarMDFe(TF_eDoc& p, const QString& chave) {
     try {
@@ -313,27 +297,13 @@ TRetornoManager consultarMDFePorChave(TF_eDoc& p, const QString& chave, long lon
 // ---- resolve ------------------------------------------------------------------------------------
 
 void resolverMDFeFacade(TF_eDoc& p, Query& selecao) {
-    p.RichProgresso->clear();
-    if (formaMDFe(p).codigo != 1) {
-        MessageDlg(QStringLiteral("Atenção! Somente é possível utilizar o Resolve no modo Normal!"), MsgDlgType::mtWarning, mbOK);
-        return;
-    }
-    if (!validarSelecaoOperacaoMDFe(p, selecao, 'R')) return;
-    try {
-        if (selecao.Active() && !selecao.IsEmpty()) consultarStatusServicoMDFe(p);
-        for (selecao.First(); !selecao.Eof(); selecao.Next()) {
-            TRetornoManager r;
-            resolverMDFe(p, selecao.FieldByName(QStringLiteral("ID_MDFE")).AsInteger(), campo(selecao, "CHAVE_ACESSO"), r);
-            p.exibirLog(QString(), clBlack);
-        }
-        remarcarSelecaoMDFe(p, selecao);
-    } catch (const rtl::EAbort&) {
-        remarcarSelecaoMDFe(p, selecao);
-        throw;
-    } catch (const std::exception& e) {
-        remarcarSelecaoMDFe(p, selecao);
-        p.exibirLog(ExceptionMessage(e), clRed);
-    }
+    // The selection checked before the guard; the status query first inside it.
+    resolverSelecaoMDFe(
+        p, selecao, [&p] { return formaMDFe(p); }, [&] { return validarSelecaoOperacaoMDFe(p, selecao, 'R'); },
+        [&] {
+            if (selecao.Active() && !selecao.IsEmpty()) consultarStatusServicoMDFe(p);
+            return true;
+        });
 }
 
 void resolverMDFe(TF_eDoc& p, long long id_mdfe, const QString& chave, TRetornoManager& retorno) {
@@ -341,9 +311,7 @@ void resolverMDFe(TF_eDoc& p, long long id_mdfe, const QString& chave, TRetornoM
         // 1.
         p.exibirLog(QStringLiteral("Consultando MDFe ..."), clBlack);
         retorno = consultarMDFePorChave(p, chave, id_mdfe);
-        const QString& s = retorno.situacao;
-        if (!(s == QLatin1String("P") || s.isEmpty() || s == QLatin1String("REGISTRADA") || s == QLatin1String("ENVIADA") ||
-              s == QLatin1String("REJEITADA"))) {
+        if (!pendenteNoResolveMDFe(retorno.situacao)) {
             // 2.
             if (retorno.descricaoRetorno.isEmpty())
                 retorno.descricaoRetorno = QStringLiteral("MDFe Resolvido, faça as correções e transmita novamente");
@@ -456,21 +424,7 @@ void alterarModoMDFe(TF_eDoc& p, const QString& modo) {
 
 void cancelarMDFeFacade(TF_eDoc& p) {
     Query& selecao = selecionarMDFe(p);
-    QStringList fora;
-    for (selecao.First(); !selecao.Eof(); selecao.Next()) {
-        const QString s = campo(selecao, "SITUACAO_MDFE");
-        if (s != QLatin1String("A") && s != QLatin1String("E")) fora << campo(selecao, "NUMERO_MDFE");
-    }
-    if (!fora.isEmpty()) {
-        MessageDlg(QStringLiteral("Não é permitido o cancelamento da(s) MDFe(s) ") + fora.join(u',') +
-                       QStringLiteral(" pois somente é permitido o cancelamento de MDFe Autorizadas! "),
-                   MsgDlgType::mtWarning, mbOK);
-        return;
-    }
-    if (selecao.IsEmpty()) {
-        MessageDlg(QStringLiteral("Atenção! Selecione uma MDFe para prosseguir! "), MsgDlgType::mtWarning, mbOK);
-        return;
-    }
+    if (!selecaoCancelavelMDFe(selecao)) return;
     if (MessageDlg(QStringLiteral("Deseja realmente Cancelar esta(s) MDFe(s)?"), MsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes) return;
     p.vDadosCancelamento = {};
     {
@@ -488,9 +442,7 @@ void cancelarMDFeFacade(TF_eDoc& p) {
     const QString justificativa = p.vDadosCancelamento.justificativa;
     try {
         consultarStatusServicoMDFe(p);
-        for (selecao.First(); !selecao.Eof(); selecao.Next())
-            cancelarMDFe(p, selecao.FieldByName(QStringLiteral("ID_MDFE")).AsInteger(), justificativa);
-        remarcarSelecaoMDFe(p, selecao);
+        paraCadaMDFe(p, selecao, [&](long long id_mdfe) { cancelarMDFe(p, id_mdfe, justificativa); });
     } catch (...) {
         remarcarSelecaoMDFe(p, selecao);
         throw;
@@ -501,18 +453,12 @@ void cancelarMDFe(TF_eDoc& p, long long id_mdfe, const QString& justificativa) {
     // 1.
     Sql consulta(EventoMDFe_SQL, {{QStringLiteral("id_mdfe"), id_mdfe}});
     Query& evento = consulta.Open();
-    if (evento.IsEmpty() || campo(evento, "SITUACAO") != QLatin1String("A")) {
-        MessageDlg(QStringLiteral("Atenção! Somente é permitido cancelar uma MDFe na situação \"Autorizada\"!"), MsgDlgType::mtWarning, mbOK);
-        return;
-    }
+    if (!eventoAutorizadoMDFe(evento, QStringLiteral("Atenção! Somente é permitido cancelar uma MDFe na situação \"Autorizada\"!"))) return;
     const QString chave = campo(evento, "CHAVE_ACESSO"), dhEvento = campo(evento, "DATA_HORA_EVENTO");
     // 2.
     setarMDFeProcessamento(id_mdfe);
     // 3.
-    p.exibirLog(QStringLiteral("Configurando Cancelamento..."), clBlack);
-    platform::db::EmTransacao(platform::db::Database::byName(QStringLiteral("Data_Base")), [&] {
-        p.exibirLog(QStringLiteral("Carregando dados Cancelamento..."), clBlack);
-        p.exibirLog(QStringLiteral("Recebendo Retorno..."), clBlack);
+    cancelarEmTransacaoMDFe(p, [&] {
         // 4. Each value encoded, so a justification with "&" or "=" arrives whole.
         const QString resposta = p.servidor.post(QStringLiteral("/VoruzizEROVad/mdfe/cancela"),
                                                  {QStringLiteral("ChaveNota=") + TClienteServidorEdoc::codifica(chave),
@@ -546,37 +492,24 @@ QString validaRetornoCancelamentoMDFe(TF_eDoc& p, const QString& resposta, long 
 
 void encerrarFacade(TF_eDoc& p) {
     if (!p.PaginaVisivel(p.TabSheetMDFe)) return;
-    if (MessageDlg(QStringLiteral("Deseja realmente Encerrar esta(s) MDFe(s)?"), MsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes) return;
-    p.RichProgresso->clear();
-    p.habilitarBotoes(false, false);
-    rtl::ScopeExit volta{[&p] { p.habilitarBotoes(true, false); }};
-    Query& selecao = selecionarMDFe(p);
-    try {
-        encerrarMDFes(p, selecao);
-    } catch (const rtl::EAbort&) {
-        remarcarSelecaoMDFe(p, selecao);
-        throw;
-    } catch (const std::exception& e) {
-        remarcarSelecaoMDFe(p, selecao);
-        p.exibirLog(QString(), clBlack);
-        p.exibirLog(ExceptionMessage(e), clRed);
-    }
+    // The buttons disabled from after the question until the closing's end.
+    encerrarSelecaoMDFe(p, [&p](auto&& passos) {
+        p.habilitarBotoes(false, false);
+        rtl::ScopeExit volta{[&p] { p.habilitarBotoes(true, false); }};
+        passos();
+    });
 }
 
 void encerrarMDFes(TF_eDoc& p, Query& selecao) {
     if (selecao.Active() && !selecao.IsEmpty()) consultarStatusServicoMDFe(p);
-    for (selecao.First(); !selecao.Eof(); selecao.Next()) encerrarMDFe(p, selecao.FieldByName(QStringLiteral("ID_MDFE")).AsInteger());
-    remarcarSelecaoMDFe(p, selecao);
+    paraCadaMDFe(p, selecao, [&p](long long id_mdfe) { encerrarMDFe(p, id_mdfe); });
 }
 
 void encerrarMDFe(TF_eDoc& p, long long id_mdfe) {
     // 1.
     Sql consulta(EventoMDFe_SQL, {{QStringLiteral("id_mdfe"), id_mdfe}});
     Query& evento = consulta.Open();
-    if (evento.IsEmpty() || campo(evento, "SITUACAO") != QLatin1String("A")) {
-        MessageDlg(QStringLiteral("Atenção! Somente é permitido encerrar uma MDFe na situação \"Autorizada\"!"), MsgDlgType::mtWarning, mbOK);
-        return;
-    }
+    if (!eventoAutorizadoMDFe(evento, QStringLiteral("Atenção! Somente é permitido encerrar uma MDFe na situação \"Autorizada\"!"))) return;
     const QString chave = campo(evento, "CHAVE_ACESSO");
     const auto valor = [&](const char* nome) { return TClienteServidorEdoc::codifica(campo(evento, nome)); };
     // 2.

@@ -7,6 +7,7 @@
 
 #include "edoc/U_ControleTipoDocumento.h"
 #include "edoc/U_eDoc_MDFe.h"
+#include "edoc/U_eDoc_MDFe_Acoes.h"
 #include "edoc/U_eDoc_MDFe_TX2.h"
 #include "edoc/U_eDoc_Nativo.h"
 #include "edoc/U_eDoc_Nativo_Envio.h"
@@ -81,19 +82,13 @@ void enviarMDFeFacade(TF_eDoc_Nativo& p, Query& selecao) {
     // 2.
     if (!validarSelecaoOperacaoMDFe(p, selecao, 'E')) return;
     // 3.
-    try {
+    guardarSelecaoMDFe(p, selecao, [&] {
         p.RichProgresso->clear();
         TRetornoManager retorno;
         enviarLoteMDFe(p, selecao, retorno);
         p.exibirLog(QString(), clBlack);
         remarcarSelecaoMDFe(p, selecao);
-    } catch (const rtl::EAbort&) {
-        remarcarSelecaoMDFe(p, selecao);
-        throw;
-    } catch (const std::exception& e) {
-        remarcarSelecaoMDFe(p, selecao);
-        p.exibirLog(ExceptionMessage(e), clRed);
-    }
+    });
 }
 
 void enviarLoteMDFe(TF_eDoc_Nativo& p, Query& selecao, TRetornoManager& retorno) {
@@ -214,18 +209,7 @@ void setarMDFeEncerrada(const TRetornoManager& r) {
               QStringLiteral("Problemas ao setar a MDFe para Encerrada\r"));
 }
 
-void exibirRetornoMDFe(TF_eDoc_Nativo& p, const TRetornoManager& r) {
-    const QString inicio = QStringLiteral("MDFe: ") + r.numero_documento + QStringLiteral(" : Resultado: ");
-    const QString& s = r.situacao;
-    if (s == QLatin1String("C") || (s == QLatin1String("P") && r.descricaoFormaEmissao == QLatin1String("CONTINGENCIA"))) {
-        p.exibirLog(inicio + r.descricaoRetorno, clGreen);
-        return;
-    }
-    const QString linha = inicio + r.codigoRetorno.trimmed() + QStringLiteral("  ") + r.descricaoRetorno;
-    if (s == QLatin1String("P") || s == QLatin1String("D") || s == QLatin1String("G")) p.exibirLog(linha, clRed);
-    else if (s == QLatin1String("A") || s == QLatin1String("E")) p.exibirLog(linha, clGreen);
-    else p.exibirLog(linha, clBlack);
-}
+void exibirRetornoMDFe(TF_eDoc_Nativo& p, const TRetornoManager& r) { exibirLinhaRetornoMDFe(p, r); }
 
 // ---- query and resolve ----------------------------------------------------------------------
 
@@ -264,26 +248,10 @@ void consultarMDFePorChave(TF_eDoc_Nativo& p, const QString& chave, TRetornoMana
 }
 
 void resolverMDFeFacade(TF_eDoc_Nativo& p, Query& selecao) {
-    p.RichProgresso->clear();
-    if (retornarFormaEmissaoMDFe(p).codigo != 1) {
-        MessageDlg(QStringLiteral("Atenção! Somente é possível utilizar o Resolve no modo Normal!"), MsgDlgType::mtWarning, mbOK);
-        return;
-    }
-    try {
-        if (!validarSelecaoOperacaoMDFe(p, selecao, 'R')) return;
-        for (selecao.First(); !selecao.Eof(); selecao.Next()) {
-            TRetornoManager r;
-            resolverMDFe(p, selecao.FieldByName(QStringLiteral("ID_MDFE")).AsInteger(), campoMDFe(selecao, "CHAVE_ACESSO"), r);
-            p.exibirLog(QString(), clBlack);
-        }
-        remarcarSelecaoMDFe(p, selecao);
-    } catch (const rtl::EAbort&) {
-        remarcarSelecaoMDFe(p, selecao);
-        throw;
-    } catch (const std::exception& e) {
-        remarcarSelecaoMDFe(p, selecao);
-        p.exibirLog(ExceptionMessage(e), clRed);
-    }
+    // No status query here; the selection is checked inside the guard.
+    resolverSelecaoMDFe(
+        p, selecao, [&p] { return retornarFormaEmissaoMDFe(p); }, [] { return true; },
+        [&] { return validarSelecaoOperacaoMDFe(p, selecao, 'R'); });
 }
 
 void resolverMDFe(TF_eDoc_Nativo& p, long long id_mdfe, const QString& chave, TRetornoManager& retorno) {
@@ -294,9 +262,7 @@ void resolverMDFe(TF_eDoc_Nativo& p, long long id_mdfe, const QString& chave, TR
         consultarMDFePorChave(p, chave, consulta, id_mdfe);
         retorno = consulta;
         // 2.
-        const QString& s = consulta.situacao;
-        if (s == QLatin1String("P") || s.isEmpty() || s == QLatin1String("REGISTRADA") || s == QLatin1String("ENVIADA") ||
-            s == QLatin1String("REJEITADA")) {
+        if (pendenteNoResolveMDFe(consulta.situacao)) {
             p.exibirLog(QStringLiteral("Setando parâmetros ..."), clBlack);
             p.exibirLog(QStringLiteral("Resolvendo MDFe..."), clBlack);
         }
@@ -324,21 +290,7 @@ bool simMDFe(const QString& pergunta) { return MessageDlg(pergunta, MsgDlgType::
 
 void validarSelecaoCancelamentoMDFe(TF_eDoc_Nativo& p, DataSet& selecao) {
     Q_UNUSED(p);
-    QStringList fora;
-    for (selecao.First(); !selecao.Eof(); selecao.Next()) {
-        const QString s = campoMDFe(selecao, "SITUACAO_MDFE");
-        if (s != QLatin1String("A") && s != QLatin1String("E")) fora << campoMDFe(selecao, "NUMERO_MDFE");
-    }
-    if (!fora.isEmpty()) {
-        MessageDlg(QStringLiteral("Não é permitido o cancelamento da(s) MDFe(s) ") + fora.join(u',') +
-                       QStringLiteral(" pois somente é permitido o cancelamento de MDFe Autorizadas! "),
-                   MsgDlgType::mtWarning, mbOK);
-        throw rtl::EAbort();
-    }
-    if (selecao.IsEmpty()) {
-        MessageDlg(QStringLiteral("Atenção! Selecione uma MDFe para prosseguir! "), MsgDlgType::mtWarning, mbOK);
-        throw rtl::EAbort();
-    }
+    if (!selecaoCancelavelMDFe(selecao)) throw rtl::EAbort();
 }
 
 void cancelarMDFeAcao(TF_eDoc_Nativo& p) {
@@ -362,20 +314,11 @@ void cancelarMDFeAcao(TF_eDoc_Nativo& p) {
     }
     dialogo->ShowModal();
     if (!confirmado) return;
-    try {
-        cancelarMDFeFacade(p, selecao, justificativa);
-    } catch (const rtl::EAbort&) {
-        remarcarSelecaoMDFe(p, selecao);
-        throw;
-    } catch (const std::exception& e) {
-        remarcarSelecaoMDFe(p, selecao);
-        p.exibirLog(ExceptionMessage(e), clRed);
-    }
+    guardarSelecaoMDFe(p, selecao, [&] { cancelarMDFeFacade(p, selecao, justificativa); });
 }
 
 void cancelarMDFeFacade(TF_eDoc_Nativo& p, Query& selecao, const QString& justificativa) {
-    for (selecao.First(); !selecao.Eof(); selecao.Next()) cancelarMDFe(p, selecao.FieldByName(QStringLiteral("ID_MDFE")).AsInteger(), justificativa);
-    remarcarSelecaoMDFe(p, selecao);
+    paraCadaMDFe(p, selecao, [&](long long id_mdfe) { cancelarMDFe(p, id_mdfe, justificativa); });
 }
 
 void cancelarMDFe(TF_eDoc_Nativo& p, long long id_mdfe, const QString& justificativa) {
@@ -383,19 +326,13 @@ void cancelarMDFe(TF_eDoc_Nativo& p, long long id_mdfe, const QString& justifica
     // 1.
     Sql q(Q_CancelamentoMDFe_SQL, {{QStringLiteral("id_mdfe"), id_mdfe}});
     Query& m = q.Open();
-    if (m.IsEmpty() || campoMDFe(m, "SITUACAO") != QLatin1String("A")) {
-        MessageDlg(QStringLiteral("Atenção! Somente é permitido cancelar uma MDFe na situação \"Autorizada\"!"), MsgDlgType::mtWarning, mbOK);
-        return;
-    }
+    if (!eventoAutorizadoMDFe(m, QStringLiteral("Atenção! Somente é permitido cancelar uma MDFe na situação \"Autorizada\"!"))) return;
     const QString chave = campoMDFe(m, "CHAVE_ACESSO"), protocolo = campoMDFe(m, "PROTOCOLO"), evento = campoMDFe(m, "DATA_HORA_EVENTO"),
                   fuso = campoMDFe(m, "FUSO");
     // 2.
     setarMDFeProcessamento(id_mdfe);
     // 3. to 5.
-    p.exibirLog(QStringLiteral("Configurando Cancelamento..."), clBlack);
-    platform::db::EmTransacao(baseMDFe(), [&] {
-        p.exibirLog(QStringLiteral("Carregando dados Cancelamento..."), clBlack);
-        p.exibirLog(QStringLiteral("Recebendo Retorno..."), clBlack);
+    cancelarEmTransacaoMDFe(p, [&] {
         const QString resposta = kit.CancelarMDFe(chave, protocolo, justificativa, evento, QStringLiteral("1"), fuso);
         p.validaException(resposta);
         const TRetornoManager r = ParseSefazReturnEvento(resposta);
@@ -420,24 +357,11 @@ QString validaRetornoCancelamentoMDFe(TF_eDoc_Nativo& p, const QString& protocol
 
 void encerrarFacade(TF_eDoc_Nativo& p) {
     if (!p.abaMDFeAtiva()) return;
-    if (!simMDFe(QStringLiteral("Deseja realmente Encerrar esta(s) MDFe(s)?"))) return;
-    p.RichProgresso->clear();
-    Query& selecao = selecionarMDFe(p);
-    try {
-        encerrarMDFes(p, selecao);
-    } catch (const rtl::EAbort&) {
-        remarcarSelecaoMDFe(p, selecao);
-        throw;
-    } catch (const std::exception& e) {
-        remarcarSelecaoMDFe(p, selecao);
-        p.exibirLog(QString(), clBlack);
-        p.exibirLog(ExceptionMessage(e), clRed);
-    }
+    encerrarSelecaoMDFe(p, [](auto&& passos) { passos(); });
 }
 
 void encerrarMDFes(TF_eDoc_Nativo& p, Query& selecao) {
-    for (selecao.First(); !selecao.Eof(); selecao.Next()) encerrarMDFe(p, selecao.FieldByName(QStringLiteral("ID_MDFE")).AsInteger());
-    remarcarSelecaoMDFe(p, selecao);
+    paraCadaMDFe(p, selecao, [&p](long long id_mdfe) { encerrarMDFe(p, id_mdfe); });
 }
 
 void encerrarMDFe(TF_eDoc_Nativo& p, long long id_mdfe) {
@@ -445,10 +369,7 @@ void encerrarMDFe(TF_eDoc_Nativo& p, long long id_mdfe) {
     // 1.
     Sql q(Q_EncerramentoMDFeNativo_SQL, {{QStringLiteral("id_mdfe"), id_mdfe}});
     Query& m = q.Open();
-    if (m.IsEmpty() || campoMDFe(m, "SITUACAO") != QLatin1String("A")) {
-        MessageDlg(QStringLiteral("Atenção! Somente é permitido encerrar uma MDFe na situação \"Autorizada\"!"), MsgDlgType::mtWarning, mbOK);
-        return;
-    }
+    if (!eventoAutorizadoMDFe(m, QStringLiteral("Atenção! Somente é permitido encerrar uma MDFe na situação \"Autorizada\"!"))) return;
     const QString chave = campoMDFe(m, "CHAVE_ACESSO");
     try {
         // 2.
