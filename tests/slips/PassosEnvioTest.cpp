@@ -580,6 +580,18 @@ TEST_F(SupplierPay, ACancelledNoteIsCancelledAtTheSupplierOnce) {
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
 
+// Each line of a panel's progress memo, "vermelho: " before a red one and "verde: " before a green one.
+QStringList linhasMemo(const platform::ui::Memo& memo) {
+    QStringList out;
+    for (QTextBlock b = memo.document()->begin(); b.isValid(); b = b.next()) {
+        if (b.text().isEmpty()) continue;
+        const QColor cor = b.begin() != b.end() ? b.begin().fragment().charFormat().foreground().color() : QColor();
+        const QString marca = cor == QColor(255, 0, 0) ? QStringLiteral("vermelho: ") : cor == QColor(0, 128, 0) ? QStringLiteral("verde: ") : QString();
+        out << marca + b.text();
+    }
+    return out;
+}
+
 // Load 9331 on the panel's load tab (or note 9331 on its NF-e tab), its title 93311 at account
 // 4701 and, where a case asks, titles 93312 and 93313 of the same note.
 class BoletosServidor : public BoletosEnvio {
@@ -625,17 +637,7 @@ protected:
                    "INSERT INTO velmo_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida) "
                    "SELECT 93310 + n, 9331 FROM generate_series(2, 3) n");
     }
-    // Each line of the progress memo, "vermelho: " before a red one and "verde: " before a green one.
-    QStringList linhas() const {
-        QStringList out;
-        for (QTextBlock b = painel->RichProgresso->document()->begin(); b.isValid(); b = b.next()) {
-            if (b.text().isEmpty()) continue;
-            const QColor cor = b.begin() != b.end() ? b.begin().fragment().charFormat().foreground().color() : QColor();
-            const QString marca = cor == QColor(255, 0, 0) ? QStringLiteral("vermelho: ") : cor == QColor(0, 128, 0) ? QStringLiteral("verde: ") : QString();
-            out << marca + b.text();
-        }
-        return out;
-    }
+    QStringList linhas() const { return linhasMemo(*painel->RichProgresso); }
     QString numeros() {
         return scalar("SELECT string_agg(sequencial_titulo_receber || '=' || COALESCE(numero_titulo_banco, ''), ',' ORDER BY 1) "
                       "FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber BETWEEN 93311 AND 93313");
@@ -887,5 +889,83 @@ TEST_F(BoletosServidor, ARefusedBankNumberIsARedLineAndTheCallersWorkStays) {
         }
         EXPECT_EQ(linhas(), QStringList{QStringLiteral("vermelho: Não foi possível gerar o nosso número do título %1: Faixa de nosso número esgotada")
                                             .arg(recusado)});
+    }
+}
+
+// ---- the in-process panel's slip step ---------------------------------------------------------
+
+#include "edoc/U_eDoc_Nativo.h"
+
+// Note 9331 sent from the in-process panel, its title 93311 at account 4701 of the slip service.
+class BoletosNativo : public BoletosEnvio {
+protected:
+    void SetUp() override {
+        BoletosEnvio::SetUp();
+        executaSql("UPDATE velmo_fin.conta_corrente SET id_conta_plugboleto = 'PB-4701' WHERE sequencial_conta_corrente = 4701");
+        painel = platform::ui::Form::Create<edoc::TF_eDoc_Nativo>(nullptr);
+        salvo = platform::os::launcher();
+        platform::os::launcher() = [this](const QString&, const QStringList& argumentos) {
+            if (!argumentos.isEmpty()) abertos << argumentos.last();
+            return true;
+        };
+    }
+    void TearDown() override {
+        platform::os::launcher() = salvo;
+        if (painel) painel->Free();
+        BoletosEnvio::TearDown();
+    }
+    edoc::TF_eDoc_Nativo* painel = nullptr;
+    platform::os::Launcher salvo;
+    QStringList abertos;
+};
+
+// What the service answers the registration is told in the panel's memo in its colours, with no
+// dialog: green for the registered title, whose PDF is then opened, red for each refusal.
+TEST_F(BoletosNativo, TheServicesLinesReachThePanelsMemoInTheirColours) {
+    const QString inicio = QStringLiteral("Incluindo Boletos no PlugBoleto. Por Favor, Aguarde...");
+    const struct {
+        int codigo;
+        QStringList linhas;
+        const char* integracao;
+        int pdfs;
+    } casos[] = {
+        {200, {inicio, QStringLiteral("verde: Boleto com título nosso número NN93311 foi incluído.")}, "PB93311", 1},
+        {400,
+         {inicio, QStringLiteral("vermelho: Boleto com o título nosso número NN93311 não foi incluído. "),
+          QStringLiteral("vermelho: Verifique os campos Cedente Conta Número, Cedente Código Banco e/ou Cedente Convenio Número. Campos Obrigatórios. ")},
+         "", 0},
+        {403,
+         {inicio, QStringLiteral("vermelho: Boleto com título nosso número NN93311 não foi incluído. "),
+          QStringLiteral("vermelho: Número do Banco, Conta e/ou Dígito Verificador Inválidos. ")},
+         "", 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        executaSql("UPDATE velmo_fin.titulo_receber SET id_integracao_plugboleto = NULL WHERE sequencial_titulo_receber = 93311;"
+                   "DELETE FROM velmo_fin.titulo_receber_boleto WHERE sequencial_titulo_receber = 93311");
+        const int codigo = c.codigo;
+        plug.responde([codigo](const slipstest::FakePlugBoleto::Pedido& p) {
+            using R = slipstest::FakePlugBoleto::Resposta;
+            if (p.method == "POST" && p.path == "/api/v1/boletos/lote")
+                return codigo == 200 ? R{200, R"({"_status":"sucesso","_dados":{"_sucesso":[{"idintegracao":"PB93311"}],"_falha":[]}})"}
+                                     : R{codigo, R"({"_mensagem":"recusado"})"};
+            if (p.method == "GET" && p.path == "/api/v1/boletos") return R{200, R"({"_dados":[{"idintegracao":"X","situacao":"SALVO"}]})"};
+            if (p.path == "/api/v1/boletos/impressao/lote") return R{200, R"({"_dados":{"protocolo":"P7"}})"};
+            if (p.path == "/api/v1/boletos/impressao/lote/P7") return R{200, "%PDF-1.4 boleto", "application/pdf"};
+            return R{404, "?"};
+        });
+        painel->RichProgresso->clear();
+        abertos.clear();
+        platform::ui::DialogScript dialogos;
+        {
+            platform::ui::ScopedDialogScript s(dialogos);
+            edoc::gerarBoletosNotas(*painel, notas);
+        }
+        EXPECT_TRUE(dialogos.shown.empty()) << (dialogos.shown.empty() ? std::string() : dialogos.shown.front().text.toStdString());
+        EXPECT_EQ(linhasMemo(*painel->RichProgresso), c.linhas) << linhasMemo(*painel->RichProgresso).join(u'|').toStdString();
+        EXPECT_EQ(scalar("SELECT COALESCE(id_integracao_plugboleto, '') FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = 93311"),
+                  c.integracao);
+        EXPECT_EQ(abertos.size(), c.pdfs);
+        EXPECT_EQ(scalar("SELECT count(*) FROM velmo.clausula_in WHERE chave IN (9, 10, 12, 13)"), "0");
     }
 }
