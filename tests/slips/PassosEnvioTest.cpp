@@ -639,7 +639,7 @@ protected:
     }
     QStringList linhas() const { return linhasMemo(*painel->RichProgresso); }
     QString numeros() {
-        return scalar("SELECT string_agg(sequencial_titulo_receber || '=' || COALESCE(numero_titulo_banco, ''), ',' ORDER BY 1) "
+        return scalar("SELECT string_agg(sequencial_titulo_receber || '=' || COALESCE(numero_titulo_banco, ''), ',' ORDER BY sequencial_titulo_receber) "
                       "FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber BETWEEN 93311 AND 93313");
     }
     QString chaves() { return scalar("SELECT count(*) FROM velmo.clausula_in WHERE chave IN (9, 10, 12, 13)"); }
@@ -719,7 +719,7 @@ TEST_F(BoletosServidor, TheLoadsTitlesAreRegisteredAndTheFirstPdfIsOpened) {
     for (const auto& p : plug.pedidos())
         if (p.path == "/api/v1/boletos/lote") registros.push_back(p.method);
     EXPECT_EQ(registros.size(), 3u);
-    EXPECT_EQ(scalar("SELECT string_agg(sequencial_titulo_receber || '=' || id_integracao_plugboleto, ',' ORDER BY 1) FROM velmo_fin.titulo_receber "
+    EXPECT_EQ(scalar("SELECT string_agg(sequencial_titulo_receber || '=' || id_integracao_plugboleto, ',' ORDER BY sequencial_titulo_receber) FROM velmo_fin.titulo_receber "
                      "WHERE sequencial_titulo_receber BETWEEN 93311 AND 93313"),
               "93311=PB9311,93312=PB9312,93313=PB9313");
     EXPECT_EQ(scalar("SELECT count(*) FROM velmo_fin.titulo_receber_boleto WHERE sequencial_titulo_receber BETWEEN 93311 AND 93313"), "3");
