@@ -356,17 +356,7 @@ TEST_F(DocumentosNFe, TheSlipServicesLinesShowInTheMemoInTheirColours) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.codigo);
         executaSql("UPDATE velmo_fin.titulo_receber SET id_integracao_plugboleto = NULL WHERE sequencial_titulo_receber = 984012");
-        const int codigo = c.codigo;
-        plug.responde([codigo](const slipstest::FakePlugBoleto::Pedido& p) {
-            using R = slipstest::FakePlugBoleto::Resposta;
-            if (p.method == "POST" && p.path == "/api/v1/boletos/lote")
-                return codigo == 200 ? R{200, R"({"_status":"sucesso","_dados":{"_sucesso":[{"idintegracao":"PB984012"}],"_falha":[]}})"}
-                                     : R{codigo, R"({"_mensagem":"recusado"})"};
-            if (p.method == "GET" && p.path == "/api/v1/boletos") return R{200, R"({"_dados":[{"idintegracao":"X","situacao":"SALVO"}]})"};
-            if (p.path == "/api/v1/boletos/impressao/lote") return R{200, R"({"_dados":{"protocolo":"P7"}})"};
-            if (p.path == "/api/v1/boletos/impressao/lote/P7") return R{200, "%PDF-1.4 boleto", "application/pdf"};
-            return R{404, "?"};
-        });
+        plug.responde(slipstest::FakePlugBoleto::registroEPdf(c.codigo, "PB984012"));
         std::vector<std::pair<QString, edoc::TColor>> linhas;
         documentos({0, 1}, {}, [&linhas](TF_eDoc_Nativo& p) {
             for (auto& l : integrationstest::linhasPainel(p))
@@ -377,7 +367,7 @@ TEST_F(DocumentosNFe, TheSlipServicesLinesShowInTheMemoInTheirColours) {
         script.shown.clear();
         EXPECT_EQ(db().scalar(QStringLiteral("SELECT COALESCE(id_integracao_plugboleto, '') FROM velmo_fin.titulo_receber "
                                              "WHERE sequencial_titulo_receber = 984012")).toString(),
-                  codigo == 200 ? QStringLiteral("PB984012") : QString());
+                  c.codigo == 200 ? QStringLiteral("PB984012") : QString());
     }
     platform::os::launcher() = salvo;
     for (const char* a : enderecos) qunsetenv(a);

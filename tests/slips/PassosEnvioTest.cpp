@@ -337,10 +337,23 @@ protected:
         for (const char* a : {"VELMO_PLUGBOLETO_API_PRODUCAO", "VELMO_PLUGBOLETO_IMPRESSAO_PRODUCAO", "VELMO_PLUGBOLETO_API_HOMOLOGACAO",
                               "VELMO_PLUGBOLETO_IMPRESSAO_HOMOLOGACAO", "VELMO_PLUGBOLETO_CNPJ_SH", "VELMO_PLUGBOLETO_TOKEN_SH"})
             qunsetenv(a);
+        if (capturando) platform::os::launcher() = salvo;
         PassosEnvio::TearDown();
+    }
+    // The files the run opens for viewing are kept in `abertos`, not opened.
+    void capturaAberturas() {
+        salvo = platform::os::launcher();
+        capturando = true;
+        platform::os::launcher() = [this](const QString&, const QStringList& argumentos) {
+            if (!argumentos.isEmpty()) abertos << argumentos.last();
+            return true;
+        };
     }
     slipstest::FakePlugBoleto plug;
     Query notas;
+    platform::os::Launcher salvo;
+    bool capturando = false;
+    QStringList abertos;
 };
 
 TEST_F(BoletosEnvio, AnAccountOfTheSlipServiceRegistersTheSlipsThere) {
@@ -601,14 +614,9 @@ protected:
         rtl::SetNowFixed(QDateTime(QDate(2026, 12, 19), QTime(10, 0)));
         edoc::RegistraPassosEnvioNFe();  // as the library's start-up, before the panel is made
         painel = platform::ui::Form::Create<edoc::TF_eDoc>(nullptr);
-        salvo = platform::os::launcher();
-        platform::os::launcher() = [this](const QString&, const QStringList& argumentos) {
-            if (!argumentos.isEmpty()) abertos << argumentos.last();
-            return true;
-        };
+        capturaAberturas();
     }
     void TearDown() override {
-        platform::os::launcher() = salvo;
         if (painel) painel->Free();
         rtl::ResetNow();
         BoletosEnvio::TearDown();
@@ -645,8 +653,6 @@ protected:
     QString chaves() { return scalar("SELECT count(*) FROM velmo.clausula_in WHERE chave IN (9, 10, 12, 13)"); }
 
     edoc::TF_eDoc* painel = nullptr;
-    platform::os::Launcher salvo;
-    QStringList abertos;
 };
 
 // "PG" for an account of the slip service, else its remittance type, "SM" without one; on both
@@ -903,20 +909,13 @@ protected:
         BoletosEnvio::SetUp();
         executaSql("UPDATE velmo_fin.conta_corrente SET id_conta_plugboleto = 'PB-4701' WHERE sequencial_conta_corrente = 4701");
         painel = platform::ui::Form::Create<edoc::TF_eDoc_Nativo>(nullptr);
-        salvo = platform::os::launcher();
-        platform::os::launcher() = [this](const QString&, const QStringList& argumentos) {
-            if (!argumentos.isEmpty()) abertos << argumentos.last();
-            return true;
-        };
+        capturaAberturas();
     }
     void TearDown() override {
-        platform::os::launcher() = salvo;
         if (painel) painel->Free();
         BoletosEnvio::TearDown();
     }
     edoc::TF_eDoc_Nativo* painel = nullptr;
-    platform::os::Launcher salvo;
-    QStringList abertos;
 };
 
 // What the service answers the registration is told in the panel's memo in its colours, with no
@@ -943,17 +942,7 @@ TEST_F(BoletosNativo, TheServicesLinesReachThePanelsMemoInTheirColours) {
         SCOPED_TRACE(c.codigo);
         executaSql("UPDATE velmo_fin.titulo_receber SET id_integracao_plugboleto = NULL WHERE sequencial_titulo_receber = 93311;"
                    "DELETE FROM velmo_fin.titulo_receber_boleto WHERE sequencial_titulo_receber = 93311");
-        const int codigo = c.codigo;
-        plug.responde([codigo](const slipstest::FakePlugBoleto::Pedido& p) {
-            using R = slipstest::FakePlugBoleto::Resposta;
-            if (p.method == "POST" && p.path == "/api/v1/boletos/lote")
-                return codigo == 200 ? R{200, R"({"_status":"sucesso","_dados":{"_sucesso":[{"idintegracao":"PB93311"}],"_falha":[]}})"}
-                                     : R{codigo, R"({"_mensagem":"recusado"})"};
-            if (p.method == "GET" && p.path == "/api/v1/boletos") return R{200, R"({"_dados":[{"idintegracao":"X","situacao":"SALVO"}]})"};
-            if (p.path == "/api/v1/boletos/impressao/lote") return R{200, R"({"_dados":{"protocolo":"P7"}})"};
-            if (p.path == "/api/v1/boletos/impressao/lote/P7") return R{200, "%PDF-1.4 boleto", "application/pdf"};
-            return R{404, "?"};
-        });
+        plug.responde(slipstest::FakePlugBoleto::registroEPdf(c.codigo, "PB93311"));
         painel->RichProgresso->clear();
         abertos.clear();
         platform::ui::DialogScript dialogos;
