@@ -1,6 +1,7 @@
 #include "slips/U_eDoc_Nativo_PassosEnvio.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDateTime>
 #include <QPointer>
 
@@ -18,6 +19,7 @@
 #include "platform/db/Sql.h"
 #include "platform/db/Transacao.h"
 #include "platform/rtl/Abort.h"
+#include "platform/rtl/Clock.h"
 #include "platform/rtl/Decimal.h"
 #include "platform/rtl/Errors.h"
 #include "platform/rtl/Format.h"
@@ -305,14 +307,20 @@ void incluirBoletosPlugBoleto(TPainelEDoc& p) {
     titulos.First();
     Sql obs(ObservacaoBanco_SQL, {{"SEQUENCIAL_CONTA_CORRENTE", titulos.FieldByName(QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT")).Value()}});
     Query& observacao = obs.Open();
-    // 3. and 4.
+    // 3. and 4. The service's own lines reach the panel's log in their colours.
     p.exibirLog(QStringLiteral("Incluindo Boletos no PlugBoleto. Por Favor, Aguarde..."), clBlack);
-    try {
-        slips::IncluiBoletosPlugBoleto(&titulos, &observacao, nullptr);
-    } catch (const rtl::EAbort&) {
-        throw;
-    } catch (const std::exception& e) {
-        p.exibirLog(ExceptionMessage(e), clRed);
+    {
+        QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+        rtl::ScopeExit cursor{[] { QApplication::restoreOverrideCursor(); }};
+        try {
+            slips::IncluiBoletosPlugBoletoNoPainel(p, &titulos, &observacao);
+        } catch (const rtl::EAbort&) {
+            throw;
+        } catch (const std::exception& e) {
+            p.exibirLog(ExceptionMessage(e), clRed);
+        }
+        // The service is given a moment before the PDFs are asked for.
+        rtl::Sleep(150);
     }
     // 5. The PDFs of the titles now registered.
     try {

@@ -18,6 +18,7 @@
 #include "edoc/U_eDoc_Nativo_Envio.h"
 #include "fixtures/CaTeste.h"
 #include "fixtures/FakeAutoridade.h"
+#include "integrations/LinhasPainel.h"
 #include "frame/U_Impressao.h"
 #include "frame/U_Preview.h"
 #include "frame/U_VELMO.h"
@@ -25,8 +26,10 @@
 #include "invoicing/U_eDoc_Nativo_Documentos.h"
 #include "invoicing/U_eDoc_Nativo_Documentos_SQL.h"
 #include "platform/db/Database.h"
+#include "platform/os/Shell.h"
 #include "platform/print/Report.h"
 #include "platform/ui/Application.h"
+#include "slips/FakePlugBoleto.h"
 #include "slips/U_EdocImpressaoBoleto.h"
 
 using namespace platform::ui;
@@ -324,6 +327,52 @@ TEST_F(DocumentosNFe, ASlipServiceAccountRegistersTheSlipsAndPrintsNothingElse) 
     documentos({0, 1}, {}, [&memo](TF_eDoc_Nativo& p) { memo = p.RichProgresso->toPlainText().split(u'\n'); });
     EXPECT_TRUE(memo.contains(QStringLiteral("Incluindo Boletos no PlugBoleto. Por Favor, Aguarde..."))) << memo.join(u'\n').toStdString();
     for (const auto& d : script.shown) EXPECT_NE(d.caption, QStringLiteral("F_Preview"));
+}
+
+// The slip service's own lines of the documents action reach the panel's memo in their colours:
+// green for the registered title, red for a refused one, with no dialog.
+TEST_F(DocumentosNFe, TheSlipServicesLinesShowInTheMemoInTheirColours) {
+    executaSql("UPDATE velmo_fin.conta_corrente SET id_conta_plugboleto = 'PB-4701' WHERE sequencial_conta_corrente = 4701;"
+               "UPDATE velmo_fin.titulo_receber SET data_baixa = NULL, numero_titulo_banco = 'NN984012' WHERE sequencial_titulo_receber = 984012");
+    slipstest::FakePlugBoleto plug;
+    const char* enderecos[] = {"VELMO_PLUGBOLETO_API_PRODUCAO", "VELMO_PLUGBOLETO_IMPRESSAO_PRODUCAO", "VELMO_PLUGBOLETO_API_HOMOLOGACAO",
+                               "VELMO_PLUGBOLETO_IMPRESSAO_HOMOLOGACAO"};
+    for (const char* a : enderecos) qputenv(a, plug.base().c_str());
+    qputenv("VELMO_PLUGBOLETO_CNPJ_SH", "11222333000181");
+    qputenv("VELMO_PLUGBOLETO_TOKEN_SH", "0123456789abcdef0123456789abcdef");
+    const platform::os::Launcher salvo = platform::os::launcher();
+    platform::os::launcher() = [](const QString&, const QStringList&) { return true; };
+    const QString inicio = QStringLiteral("Incluindo Boletos no PlugBoleto. Por Favor, Aguarde...");
+    const struct {
+        int codigo;
+        std::vector<std::pair<QString, edoc::TColor>> linhas;
+    } casos[] = {
+        {200, {{inicio, edoc::clBlack}, {QStringLiteral("Boleto com título nosso número NN984012 foi incluído."), edoc::clGreen}}},
+        {403,
+         {{inicio, edoc::clBlack},
+          {QStringLiteral("Boleto com título nosso número NN984012 não foi incluído. "), edoc::clRed},
+          {QStringLiteral("Número do Banco, Conta e/ou Dígito Verificador Inválidos. "), edoc::clRed}}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        executaSql("UPDATE velmo_fin.titulo_receber SET id_integracao_plugboleto = NULL WHERE sequencial_titulo_receber = 984012");
+        plug.responde(slipstest::FakePlugBoleto::registroEPdf(c.codigo, "PB984012"));
+        std::vector<std::pair<QString, edoc::TColor>> linhas;
+        documentos({0, 1}, {}, [&linhas](TF_eDoc_Nativo& p) {
+            for (auto& l : integrationstest::linhasPainel(p))
+                if (!l.first.isEmpty()) linhas.push_back(l);
+        });
+        EXPECT_EQ(linhas, c.linhas);
+        for (const auto& d : script.shown) EXPECT_EQ(d.caption, QStringLiteral("F_eDoc_Nativo")) << d.text.toStdString();
+        script.shown.clear();
+        EXPECT_EQ(db().scalar(QStringLiteral("SELECT COALESCE(id_integracao_plugboleto, '') FROM velmo_fin.titulo_receber "
+                                             "WHERE sequencial_titulo_receber = 984012")).toString(),
+                  c.codigo == 200 ? QStringLiteral("PB984012") : QString());
+    }
+    platform::os::launcher() = salvo;
+    for (const char* a : enderecos) qunsetenv(a);
+    qunsetenv("VELMO_PLUGBOLETO_CNPJ_SH");
+    qunsetenv("VELMO_PLUGBOLETO_TOKEN_SH");
 }
 
 // "Certificados": the certificate screen once per selected note, on that note.

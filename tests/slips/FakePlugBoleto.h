@@ -67,6 +67,20 @@ public:
         handler_ = std::move(h);
     }
     void atraso(int ms) { atrasoMs_ = ms; }
+    // A service that answers a registration with `codigo` (200: registered as `idIntegracao`) and
+    // serves every registered slip's PDF.
+    static Handler registroEPdf(int codigo, const std::string& idIntegracao) {
+        return [codigo, idIntegracao](const Pedido& p) {
+            if (p.method == "POST" && p.path == "/api/v1/boletos/lote")
+                return codigo == 200 ? Resposta{200, R"({"_status":"sucesso","_dados":{"_sucesso":[{"idintegracao":")" + idIntegracao +
+                                                         R"("}],"_falha":[]}})"}
+                                     : Resposta{codigo, R"({"_mensagem":"recusado"})"};
+            if (p.method == "GET" && p.path == "/api/v1/boletos") return Resposta{200, R"({"_dados":[{"idintegracao":"X","situacao":"SALVO"}]})"};
+            if (p.path == "/api/v1/boletos/impressao/lote") return Resposta{200, R"({"_dados":{"protocolo":"P7"}})"};
+            if (p.path == "/api/v1/boletos/impressao/lote/P7") return Resposta{200, "%PDF-1.4 boleto", "application/pdf"};
+            return Resposta{404, "?"};
+        };
+    }
     std::vector<Pedido> pedidos() {
         std::lock_guard<std::mutex> l(m_);
         return pedidos_;

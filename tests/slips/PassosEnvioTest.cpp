@@ -337,10 +337,23 @@ protected:
         for (const char* a : {"VELMO_PLUGBOLETO_API_PRODUCAO", "VELMO_PLUGBOLETO_IMPRESSAO_PRODUCAO", "VELMO_PLUGBOLETO_API_HOMOLOGACAO",
                               "VELMO_PLUGBOLETO_IMPRESSAO_HOMOLOGACAO", "VELMO_PLUGBOLETO_CNPJ_SH", "VELMO_PLUGBOLETO_TOKEN_SH"})
             qunsetenv(a);
+        if (capturando) platform::os::launcher() = salvo;
         PassosEnvio::TearDown();
+    }
+    // The files the run opens for viewing are kept in `abertos`, not opened.
+    void capturaAberturas() {
+        salvo = platform::os::launcher();
+        capturando = true;
+        platform::os::launcher() = [this](const QString&, const QStringList& argumentos) {
+            if (!argumentos.isEmpty()) abertos << argumentos.last();
+            return true;
+        };
     }
     slipstest::FakePlugBoleto plug;
     Query notas;
+    platform::os::Launcher salvo;
+    bool capturando = false;
+    QStringList abertos;
 };
 
 TEST_F(BoletosEnvio, AnAccountOfTheSlipServiceRegistersTheSlipsThere) {
@@ -580,6 +593,18 @@ TEST_F(SupplierPay, ACancelledNoteIsCancelledAtTheSupplierOnce) {
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
 
+// Each line of a panel's progress memo, "vermelho: " before a red one and "verde: " before a green one.
+QStringList linhasMemo(const platform::ui::Memo& memo) {
+    QStringList out;
+    for (QTextBlock b = memo.document()->begin(); b.isValid(); b = b.next()) {
+        if (b.text().isEmpty()) continue;
+        const QColor cor = b.begin() != b.end() ? b.begin().fragment().charFormat().foreground().color() : QColor();
+        const QString marca = cor == QColor(255, 0, 0) ? QStringLiteral("vermelho: ") : cor == QColor(0, 128, 0) ? QStringLiteral("verde: ") : QString();
+        out << marca + b.text();
+    }
+    return out;
+}
+
 // Load 9331 on the panel's load tab (or note 9331 on its NF-e tab), its title 93311 at account
 // 4701 and, where a case asks, titles 93312 and 93313 of the same note.
 class BoletosServidor : public BoletosEnvio {
@@ -589,14 +614,9 @@ protected:
         rtl::SetNowFixed(QDateTime(QDate(2026, 12, 19), QTime(10, 0)));
         edoc::RegistraPassosEnvioNFe();  // as the library's start-up, before the panel is made
         painel = platform::ui::Form::Create<edoc::TF_eDoc>(nullptr);
-        salvo = platform::os::launcher();
-        platform::os::launcher() = [this](const QString&, const QStringList& argumentos) {
-            if (!argumentos.isEmpty()) abertos << argumentos.last();
-            return true;
-        };
+        capturaAberturas();
     }
     void TearDown() override {
-        platform::os::launcher() = salvo;
         if (painel) painel->Free();
         rtl::ResetNow();
         BoletosEnvio::TearDown();
@@ -625,26 +645,14 @@ protected:
                    "INSERT INTO velmo_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida) "
                    "SELECT 93310 + n, 9331 FROM generate_series(2, 3) n");
     }
-    // Each line of the progress memo, "vermelho: " before a red one and "verde: " before a green one.
-    QStringList linhas() const {
-        QStringList out;
-        for (QTextBlock b = painel->RichProgresso->document()->begin(); b.isValid(); b = b.next()) {
-            if (b.text().isEmpty()) continue;
-            const QColor cor = b.begin() != b.end() ? b.begin().fragment().charFormat().foreground().color() : QColor();
-            const QString marca = cor == QColor(255, 0, 0) ? QStringLiteral("vermelho: ") : cor == QColor(0, 128, 0) ? QStringLiteral("verde: ") : QString();
-            out << marca + b.text();
-        }
-        return out;
-    }
+    QStringList linhas() const { return linhasMemo(*painel->RichProgresso); }
     QString numeros() {
-        return scalar("SELECT string_agg(sequencial_titulo_receber || '=' || COALESCE(numero_titulo_banco, ''), ',' ORDER BY 1) "
+        return scalar("SELECT string_agg(sequencial_titulo_receber || '=' || COALESCE(numero_titulo_banco, ''), ',' ORDER BY sequencial_titulo_receber) "
                       "FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber BETWEEN 93311 AND 93313");
     }
     QString chaves() { return scalar("SELECT count(*) FROM velmo.clausula_in WHERE chave IN (9, 10, 12, 13)"); }
 
     edoc::TF_eDoc* painel = nullptr;
-    platform::os::Launcher salvo;
-    QStringList abertos;
 };
 
 // "PG" for an account of the slip service, else its remittance type, "SM" without one; on both
@@ -717,7 +725,7 @@ TEST_F(BoletosServidor, TheLoadsTitlesAreRegisteredAndTheFirstPdfIsOpened) {
     for (const auto& p : plug.pedidos())
         if (p.path == "/api/v1/boletos/lote") registros.push_back(p.method);
     EXPECT_EQ(registros.size(), 3u);
-    EXPECT_EQ(scalar("SELECT string_agg(sequencial_titulo_receber || '=' || id_integracao_plugboleto, ',' ORDER BY 1) FROM velmo_fin.titulo_receber "
+    EXPECT_EQ(scalar("SELECT string_agg(sequencial_titulo_receber || '=' || id_integracao_plugboleto, ',' ORDER BY sequencial_titulo_receber) FROM velmo_fin.titulo_receber "
                      "WHERE sequencial_titulo_receber BETWEEN 93311 AND 93313"),
               "93311=PB9311,93312=PB9312,93313=PB9313");
     EXPECT_EQ(scalar("SELECT count(*) FROM velmo_fin.titulo_receber_boleto WHERE sequencial_titulo_receber BETWEEN 93311 AND 93313"), "3");
@@ -887,5 +895,66 @@ TEST_F(BoletosServidor, ARefusedBankNumberIsARedLineAndTheCallersWorkStays) {
         }
         EXPECT_EQ(linhas(), QStringList{QStringLiteral("vermelho: Não foi possível gerar o nosso número do título %1: Faixa de nosso número esgotada")
                                             .arg(recusado)});
+    }
+}
+
+// ---- the in-process panel's slip step ---------------------------------------------------------
+
+#include "edoc/U_eDoc_Nativo.h"
+
+// Note 9331 sent from the in-process panel, its title 93311 at account 4701 of the slip service.
+class BoletosNativo : public BoletosEnvio {
+protected:
+    void SetUp() override {
+        BoletosEnvio::SetUp();
+        executaSql("UPDATE velmo_fin.conta_corrente SET id_conta_plugboleto = 'PB-4701' WHERE sequencial_conta_corrente = 4701");
+        painel = platform::ui::Form::Create<edoc::TF_eDoc_Nativo>(nullptr);
+        capturaAberturas();
+    }
+    void TearDown() override {
+        if (painel) painel->Free();
+        BoletosEnvio::TearDown();
+    }
+    edoc::TF_eDoc_Nativo* painel = nullptr;
+};
+
+// What the service answers the registration is told in the panel's memo in its colours, with no
+// dialog: green for the registered title, whose PDF is then opened, red for each refusal.
+TEST_F(BoletosNativo, TheServicesLinesReachThePanelsMemoInTheirColours) {
+    const QString inicio = QStringLiteral("Incluindo Boletos no PlugBoleto. Por Favor, Aguarde...");
+    const struct {
+        int codigo;
+        QStringList linhas;
+        const char* integracao;
+        int pdfs;
+    } casos[] = {
+        {200, {inicio, QStringLiteral("verde: Boleto com título nosso número NN93311 foi incluído.")}, "PB93311", 1},
+        {400,
+         {inicio, QStringLiteral("vermelho: Boleto com o título nosso número NN93311 não foi incluído. "),
+          QStringLiteral("vermelho: Verifique os campos Cedente Conta Número, Cedente Código Banco e/ou Cedente Convenio Número. Campos Obrigatórios. ")},
+         "", 0},
+        {403,
+         {inicio, QStringLiteral("vermelho: Boleto com título nosso número NN93311 não foi incluído. "),
+          QStringLiteral("vermelho: Número do Banco, Conta e/ou Dígito Verificador Inválidos. ")},
+         "", 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        executaSql("UPDATE velmo_fin.titulo_receber SET id_integracao_plugboleto = NULL WHERE sequencial_titulo_receber = 93311;"
+                   "DELETE FROM velmo_fin.titulo_receber_boleto WHERE sequencial_titulo_receber = 93311");
+        plug.responde(slipstest::FakePlugBoleto::registroEPdf(c.codigo, "PB93311"));
+        painel->RichProgresso->clear();
+        abertos.clear();
+        platform::ui::DialogScript dialogos;
+        {
+            platform::ui::ScopedDialogScript s(dialogos);
+            edoc::gerarBoletosNotas(*painel, notas);
+        }
+        EXPECT_TRUE(dialogos.shown.empty()) << (dialogos.shown.empty() ? std::string() : dialogos.shown.front().text.toStdString());
+        EXPECT_EQ(linhasMemo(*painel->RichProgresso), c.linhas) << linhasMemo(*painel->RichProgresso).join(u'|').toStdString();
+        EXPECT_EQ(scalar("SELECT COALESCE(id_integracao_plugboleto, '') FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = 93311"),
+                  c.integracao);
+        EXPECT_EQ(abertos.size(), c.pdfs);
+        EXPECT_EQ(scalar("SELECT count(*) FROM velmo.clausula_in WHERE chave IN (9, 10, 12, 13)"), "0");
     }
 }
