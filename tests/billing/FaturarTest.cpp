@@ -708,7 +708,7 @@ TEST_F(Faturar, ScreenRoutesOfTheRun) {
         // Unsent order-export rows of the load are deleted; sent ones and other loads' stay.
         {"envios pendentes",
          {"INSERT INTO velmo_ven.envio_arquivo_faturamento VALUES (1, 101, 0), (2, 102, 1), (3, 104, 0)"}, demo::RomaneioApto, 0, {confirma, concluido},
-         "SELECT string_agg(CAST(id_envio_arquivo_faturamento AS varchar), ',' ORDER BY 1) FROM velmo_ven.envio_arquivo_faturamento",
+         "SELECT string_agg(CAST(id_envio_arquivo_faturamento AS varchar), ',' ORDER BY id_envio_arquivo_faturamento) FROM velmo_ven.envio_arquivo_faturamento",
          "2,3"},
     };
     for (const auto& c : casos) {

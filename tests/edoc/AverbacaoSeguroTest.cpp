@@ -328,6 +328,6 @@ TEST_F(AverbacaoSeguro, AnEndorsementCancelledDeletesTheFirstManifestRowWithItsN
     r.XML = QStringLiteral("<R/>");
     edoc::gravarRetornoAverbacao(r, true, 99501);
     EXPECT_EQ(averbacao(99501), "C/N-1");
-    EXPECT_EQ(db().scalar("SELECT string_agg(CAST(id_mdfe_seguro_averbacao AS text), ',' ORDER BY 1) FROM velmo_fis.mdfe_seguro_averbacao").toString(),
-              "213002,213003,213004,99502,99503");
+    EXPECT_EQ(db().scalar("SELECT string_agg(CAST(id_mdfe_seguro_averbacao AS text), ',' ORDER BY id_mdfe_seguro_averbacao) FROM velmo_fis.mdfe_seguro_averbacao").toString(),
+              "99502,99503,213002,213003,213004");
 }

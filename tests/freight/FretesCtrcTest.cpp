@@ -333,7 +333,7 @@ TEST_F(FretesCtrc, DeleteOfThreeWhereTheSecondFailsKeepsTheFirstDeleted) {
     esperaErro(&erro);
     lista->B_Exclui->Press();
     EXPECT_TRUE(erro.contains("frete bloqueado")) << erro.toStdString();
-    EXPECT_EQ(valorSql("SELECT string_agg(CAST(id_frete_ctrc AS text), ',' ORDER BY 1) FROM velmo_pec.frete_ctrc"
+    EXPECT_EQ(valorSql("SELECT string_agg(CAST(id_frete_ctrc AS text), ',' ORDER BY id_frete_ctrc) FROM velmo_pec.frete_ctrc"
                        " WHERE id_frete_ctrc IN (97501, 97506, 97508)"),
               "97506,97508");
     EXPECT_EQ(linha(kPendenteHoje), -1);

@@ -181,7 +181,7 @@ protected:
         return paginas;
     }
     std::string arquivadas() {
-        return valorSql("SELECT COALESCE(string_agg(CAST(sequencial_nota_saida AS text), ',' ORDER BY 1), '')"
+        return valorSql("SELECT COALESCE(string_agg(CAST(sequencial_nota_saida AS text), ',' ORDER BY sequencial_nota_saida), '')"
                         "  FROM velmo_mat.arquivo_texto_nfe WHERE sequencial_nota_saida BETWEEN 4401 AND 4403");
     }
     // Expects the list of notes without text showing these notes in its visible grid.

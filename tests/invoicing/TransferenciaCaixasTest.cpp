@@ -120,7 +120,7 @@ TEST_F(TransferenciaCaixas, BoxesWithoutATargetItemStayAndAreReportedOncePerRun)
         script.Expect("MessageDlg", inicio + QStringLiteral("00098002 - PICANHA\r00098005 - COSTELA\r00098002 - PICANHA"), int(mrOk));
         t.btnOrigemDestinoClick(nullptr);
         EXPECT_EQ(caixasDe(9803), "CX1");
-        EXPECT_EQ(q("SELECT string_agg(CAST(id_consistencia_item_recepcao AS varchar), ',' ORDER BY 1)"
+        EXPECT_EQ(q("SELECT string_agg(CAST(id_consistencia_item_recepcao AS varchar), ',' ORDER BY id_consistencia_item_recepcao)"
                     " FROM velmo_ven.consistencia_item_recepcao"),
                   "4");  // every picked box's rows under the from-order, moved or not
         EXPECT_EQ(q("SELECT string_agg(numero_caixa, ',') FROM velmo_ven.controle_etiqueta"), "CX1");

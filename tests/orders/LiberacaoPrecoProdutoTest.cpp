@@ -210,6 +210,6 @@ TEST_F(LiberacaoPrecoProduto, TheStandardProductsScreenAddsOnlyProductsNotStanda
     script.Expect("MessageDlg", QStringLiteral("Deseja excluir registro?"), int(mrYes));
     padrao->B_ExcluiClick(padrao->B_Exclui);
     EXPECT_TRUE(script.Done());
-    EXPECT_EQ(valorSql("SELECT string_agg(CAST(sequencial_produto AS text), ',' ORDER BY 1) FROM velmo_ven.liberacao_preco_produto"), "2,4");
+    EXPECT_EQ(valorSql("SELECT string_agg(CAST(sequencial_produto AS text), ',' ORDER BY sequencial_produto) FROM velmo_ven.liberacao_preco_produto"), "2,4");
     padrao->Free();
 }

@@ -91,7 +91,7 @@ TEST_F(PrecoMinimoPedido, TheGridsMinimumPricesFollowTheForecastOrTheItemsTotal)
     cabecalho("QUANTIDADE_PREVISTA").SetAsString(QStringLiteral("0"));
     d.edtQuantidadePrevistaExit(d.edtQuantidadePrevista);
     EXPECT_FALSE(d.QuantidadePrevista_OK);
-    EXPECT_EQ(valorSql("SELECT string_agg(CAST(valor_unitario AS text), ' ' ORDER BY 1) FROM velmo_ven.item_pedido WHERE sequencial_pedido = 9700"),
+    EXPECT_EQ(valorSql("SELECT string_agg(CAST(valor_unitario AS text), ' ' ORDER BY valor_unitario) FROM velmo_ven.item_pedido WHERE sequencial_pedido = 9700"),
               "95.0000 95.0000")
         << "the grid's values only";
     // A closed order keeps what the grid shows and calls no price function.

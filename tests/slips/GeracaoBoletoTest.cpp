@@ -152,7 +152,7 @@ TEST_F(GeracaoBoleto, NewSlipsAreStoredAndOpenedMergedAndStoredOnesAreReusedOrMa
     EXPECT_EQ(abertos[0], "xdg-open Merge.pdf");
 
     // "I" on stored slips builds nothing and opens them again.
-    const std::string numeros = valorSql("SELECT string_agg(CAST(numero_titulo_banco AS varchar), ',' ORDER BY 1) "
+    const std::string numeros = valorSql("SELECT string_agg(CAST(numero_titulo_banco AS varchar), ',' ORDER BY sequencial_titulo_receber) "
                                          "FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber IN (4721, 4724)");
     abertos.clear();
     EXPECT_TRUE(gera("I", false, true));
@@ -163,7 +163,7 @@ TEST_F(GeracaoBoleto, NewSlipsAreStoredAndOpenedMergedAndStoredOnesAreReusedOrMa
     // "N" mails each stored slip, read back from the database, and rebuilds nothing.
     EXPECT_TRUE(gera("N", false, true));
     EXPECT_EQ(contagem("velmo_fin.titulo_receber_boleto"), "2");
-    EXPECT_EQ(valorSql("SELECT string_agg(CAST(numero_titulo_banco AS varchar), ',' ORDER BY 1) "
+    EXPECT_EQ(valorSql("SELECT string_agg(CAST(numero_titulo_banco AS varchar), ',' ORDER BY sequencial_titulo_receber) "
                        "FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber IN (4721, 4724)"),
               numeros);
     EXPECT_EQ(contagem("velmo.notificacao", "tipo = 'E' AND tabela = 'VELMO_FIN.TITULO_RECEBER'"), "2");
@@ -385,17 +385,17 @@ TEST_F(GeracaoBoleto, ThePanelOnItsServicePageMakesTheRunManualAndStandAlone) {
     edoc::F_eDoc->pcDocumentos->SetActivePage(edoc::F_eDoc->TabSheetNFSe);
     EXPECT_TRUE(layout::OkAt(*edoc::F_eDoc));
     EXPECT_TRUE(servico->GerenciarGeracaoBoleto(TOperacaoBoleto::opVisualizar, false, false));
-    EXPECT_EQ(valorSql("SELECT string_agg(sequencial_titulo_receber || origem, ',' ORDER BY 1) FROM velmo_fin.titulo_receber_boleto"),
+    EXPECT_EQ(valorSql("SELECT string_agg(sequencial_titulo_receber || origem, ',' ORDER BY sequencial_titulo_receber, origem) FROM velmo_fin.titulo_receber_boleto"),
               "4721M");
     // Sending takes the notes under key 9 whatever the page, still through the titles with a note.
     EXPECT_TRUE(servico->GerenciarGeracaoBoleto(TOperacaoBoleto::opEnviar, false, false));
-    EXPECT_EQ(valorSql("SELECT string_agg(sequencial_titulo_receber || origem, ',' ORDER BY 1) FROM velmo_fin.titulo_receber_boleto"),
+    EXPECT_EQ(valorSql("SELECT string_agg(sequencial_titulo_receber || origem, ',' ORDER BY sequencial_titulo_receber, origem) FROM velmo_fin.titulo_receber_boleto"),
               "4721M,4723A");
     // A hidden panel: the notes' titles, their order's title of no note too.
     edoc::F_eDoc->hide();
     executaSql("DELETE FROM velmo_fin.titulo_receber_boleto WHERE origem = 'A'");
     EXPECT_TRUE(servico->GerenciarGeracaoBoleto(TOperacaoBoleto::opVisualizar, false, false));
-    EXPECT_EQ(valorSql("SELECT string_agg(sequencial_titulo_receber || origem, ',' ORDER BY 1) FROM velmo_fin.titulo_receber_boleto"),
+    EXPECT_EQ(valorSql("SELECT string_agg(sequencial_titulo_receber || origem, ',' ORDER BY sequencial_titulo_receber, origem) FROM velmo_fin.titulo_receber_boleto"),
               "4721M,4723A,4724A");
 }
 

@@ -584,7 +584,7 @@ TEST_F(MontagemBoletoCompleta, TheFormsLaserPrintTakesTheNotesUnderKey9AndTheirP
     // Note 4711's titles and the one of its order alone; 4722 is of note 4712 only.
     ASSERT_EQ(impressora.pdfs.size(), 3);
     EXPECT_EQ(faixas.size(), 3);
-    EXPECT_EQ(valorSql("SELECT string_agg(CAST(sequencial_titulo_receber AS varchar), ' ' ORDER BY 1) FROM velmo_fin.titulo_receber "
+    EXPECT_EQ(valorSql("SELECT string_agg(CAST(sequencial_titulo_receber AS varchar), ' ' ORDER BY sequencial_titulo_receber) FROM velmo_fin.titulo_receber "
                        "WHERE numero_titulo_banco IS NOT NULL"),
               "4721 4723 4724");
     EXPECT_EQ(impressora.texto(0).indexOf("Pague com PIX"), -1);
@@ -619,7 +619,7 @@ TEST_F(MontagemBoletoCompleta, TheFormsLaserPrintTakesTheStandAloneTextOnAPanels
     edoc::F_eDoc_Nativo = painel;
     const auto titulos = [&] {
         const QString t = QString::fromStdString(valorSql(
-            "SELECT string_agg(CAST(sequencial_titulo_receber AS varchar), ' ' ORDER BY 1) FROM velmo_fin.titulo_receber "
+            "SELECT string_agg(CAST(sequencial_titulo_receber AS varchar), ' ' ORDER BY sequencial_titulo_receber) FROM velmo_fin.titulo_receber "
             "WHERE numero_titulo_banco IS NOT NULL"));
         executaSql("UPDATE velmo_fin.titulo_receber SET numero_titulo_banco = NULL");
         return t;
