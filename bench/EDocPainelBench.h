@@ -13,6 +13,7 @@
 #include <exception>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "BenchBiblioteca.h"
 #include "BenchDb.h"
@@ -175,6 +176,30 @@ bool pressionaEnvia(Biblioteca& b, platform::ui::GlobalForm<Painel>& painel, con
     });
 }
 
+// The kit's bare round trip: each text of `textos` sent by `envia` (conversion, signing and send),
+// stopping at the first answer not authorised. Ms per text.
+template <class Envia>
+double idaEVoltaDoKit(const std::vector<QString>& textos, const char* quem, int& falhas, Envia&& envia) {
+    const auto t0 = std::chrono::steady_clock::now();
+    for (const QString& t : textos) {
+        const QString r = envia(t);
+        if (!r.contains(QLatin1String("<cStat>100</cStat>"))) {
+            std::fprintf(stderr, "%s: bare round trip not authorised: %s\n", quem, qPrintable(r.left(300)));
+            ++falhas;
+            break;
+        }
+    }
+    return seconds(t0, std::chrono::steady_clock::now()) * 1000 / double(textos.size());
+}
+
+// Ms and statements per document of an Envia over `n` documents.
+struct PorDocumento {
+    double ms = 0, statements = 0;
+};
+inline PorDocumento porDocumento(const Envio& envio, long long n) {
+    return {envio.segundos * 1000 / double(n), double(envio.statements) / double(n)};
+}
+
 // Whether the `sql` count (bound :a and :b) reaches every document from `de` to `ate`; a shortfall is
 // printed under `caso`.
 inline bool todosAutorizados(Biblioteca& b, const QString& sql, long long de, long long ate, const char* caso, const char* documentos) {
@@ -183,6 +208,14 @@ inline bool todosAutorizados(Biblioteca& b, const QString& sql, long long de, lo
     if (ok == n) return true;
     std::printf("%s: %lld of %lld %s authorised with their XML\n", caso, ok, n, documentos);
     return false;
+}
+
+// Whether every CT-e from `de` to `ate` is stored authorised with its XML.
+inline bool todosCTeAutorizados(Biblioteca& b, long long de, long long ate, const char* caso) {
+    return todosAutorizados(b,
+                            QStringLiteral("SELECT count(*) FROM velmo_fis.cte WHERE id_cte BETWEEN :a AND :b AND situacao = 'A' "
+                                           "AND arquivo_cte IS NOT NULL"),
+                            de, ate, caso, "CT-e");
 }
 
 }  // namespace bench

@@ -6,7 +6,6 @@
 // beforehand). Prints ms per CT-e and statements per CT-e.
 // Needs the test cluster (scripts/pg start test) and its template database.
 // Goal: statements per CT-e the same for 10 and 1,000; ms per CT-e near the kit's bare round trip.
-#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -16,8 +15,6 @@
 #include "edoc/U_eDoc_Nativo.h"
 #include "frame/U_VELMO.h"
 #include "platform/fiscal/spdCTe.h"
-
-using Clock = std::chrono::steady_clock;
 
 namespace {
 
@@ -80,16 +77,8 @@ int main(int argc, char** argv) {
                 edoc::gerarTX2CTe(c);
                 textos.push_back(QStringLiteral("Formato=tx2\r\n") + c.CTe.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
             }
-            const auto t0 = Clock::now();
-            for (const QString& t : textos) {
-                const QString r = kit.EnviarCTSincrono(kit.AssinarCT(kit.GerarXMLporTX2(t)));
-                if (!r.contains(QLatin1String("<cStat>100</cStat>"))) {
-                    std::fprintf(stderr, "cte_envio: bare round trip not authorised: %s\n", qPrintable(r.left(300)));
-                    ++falhas;
-                    break;
-                }
-            }
-            bare = bench::seconds(t0, Clock::now()) * 1000 / double(textos.size());
+            bare = bench::idaEVoltaDoKit(textos, kQuem, falhas,
+                                         [&kit](const QString& t) { return kit.EnviarCTSincrono(kit.AssinarCT(kit.GerarXMLporTX2(t))); });
         }))
         return 1;
 
@@ -107,13 +96,10 @@ int main(int argc, char** argv) {
                                    envio))
             return 1;
         const long long n = c.ate - c.de + 1;
-        if (!bench::todosAutorizados(b,
-                                     QStringLiteral("SELECT count(*) FROM velmo_fis.cte WHERE id_cte BETWEEN :a AND :b AND situacao = 'A' "
-                                                    "AND arquivo_cte IS NOT NULL"),
-                                     c.de, c.ate, c.nome, "CT-e"))
-            ++falhas;
-        ms[i] = envio.segundos * 1000 / double(n);
-        st[i] = double(envio.statements) / double(n);
+        if (!bench::todosCTeAutorizados(b, c.de, c.ate, c.nome)) ++falhas;
+        const bench::PorDocumento d = bench::porDocumento(envio, n);
+        ms[i] = d.ms;
+        st[i] = d.statements;
         std::printf("%-14s %5lld CT-e: %.2f ms per CT-e, %.1f statements per CT-e\n", c.nome, n, ms[i], st[i]);
         ++i;
     }

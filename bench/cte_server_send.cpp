@@ -114,13 +114,10 @@ int main(int argc, char** argv) {
                                                   envio, roundTrip))
             return 1;
         const long long n = c.ate - c.de + 1;
-        if (!bench::todosAutorizados(b,
-                                     QStringLiteral("SELECT count(*) FROM velmo_fis.cte WHERE id_cte BETWEEN :a AND :b AND situacao = 'A' "
-                                                    "AND arquivo_cte IS NOT NULL"),
-                                     c.de, c.ate, c.nome, "CT-e"))
-            ++falhas;
-        ms[i] = envio.segundos * 1000 / double(n);
-        st[i] = double(envio.statements) / double(n);
+        if (!bench::todosCTeAutorizados(b, c.de, c.ate, c.nome)) ++falhas;
+        const bench::PorDocumento d = bench::porDocumento(envio, n);
+        ms[i] = d.ms;
+        st[i] = d.statements;
         std::printf("%-14s %5lld CT-e: %.2f ms per CT-e, %.1f statements per CT-e\n", c.nome, n, ms[i], st[i]);
         ++i;
     }

@@ -7,7 +7,6 @@
 // statements per manifest.
 // Needs the test cluster (scripts/pg start test) and its template database.
 // Goal: statements per manifest the same for 10 and 1,000; ms per manifest near the kit's bare round trip.
-#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -19,8 +18,6 @@
 #include "edoc/U_eDoc_Nativo_MDFe.h"
 #include "frame/U_VELMO.h"
 #include "platform/fiscal/spdMDFe.h"
-
-using Clock = std::chrono::steady_clock;
 
 namespace {
 
@@ -80,16 +77,8 @@ int main(int argc, char** argv) {
                 edoc::montarTX2MDFe(painel, m, QStringLiteral("1"));
                 textos.push_back(QStringLiteral("Formato=tx2\r\n") + m.MDFe.join(QStringLiteral("\r\n")));
             }
-            const auto t0 = Clock::now();
-            for (const QString& t : textos) {
-                const QString r = kit.EnviarMDFeSincrono(kit.AssinarMDFe(kit.ConverterTx2ParaXml(t)));
-                if (!r.contains(QLatin1String("<cStat>100</cStat>"))) {
-                    std::fprintf(stderr, "mdfe_inprocess: bare round trip not authorised: %s\n", qPrintable(r.left(300)));
-                    ++falhas;
-                    break;
-                }
-            }
-            bare = bench::seconds(t0, Clock::now()) * 1000 / double(textos.size());
+            bare = bench::idaEVoltaDoKit(textos, kQuem, falhas,
+                                         [&kit](const QString& t) { return kit.EnviarMDFeSincrono(kit.AssinarMDFe(kit.ConverterTx2ParaXml(t))); });
         }))
         return 1;
 
@@ -113,8 +102,9 @@ int main(int argc, char** argv) {
                                                     "AND arquivo_mdfe IS NOT NULL AND numero_protocolo IS NOT NULL"),
                                      c.de, c.ate, c.nome, "manifests"))
             ++falhas;
-        ms[i] = envio.segundos * 1000 / double(n);
-        st[i] = double(envio.statements) / double(n);
+        const bench::PorDocumento d = bench::porDocumento(envio, n);
+        ms[i] = d.ms;
+        st[i] = d.statements;
         std::printf("%-16s: %.2f ms per manifest, %.1f statements per manifest\n", c.nome, ms[i], st[i]);
         ++i;
     }
