@@ -6,24 +6,15 @@
 // beforehand). Prints ms per CT-e and statements per CT-e.
 // Needs the test cluster (scripts/pg start test) and its template database.
 // Goal: statements per CT-e the same for 10 and 1,000; ms per CT-e near the kit's bare round trip.
-#include <QApplication>
-#include <QTemporaryDir>
-
-#include <chrono>
 #include <cstdio>
 #include <string>
+#include <vector>
 
-#include "BenchBiblioteca.h"
 #include "BenchDb.h"
+#include "EDocPainelBench.h"
 #include "edoc/U_eDoc_Nativo.h"
-#include "fixtures/CaTeste.h"
-#include "fixtures/FakeAutoridade.h"
 #include "frame/U_VELMO.h"
 #include "platform/fiscal/spdCTe.h"
-#include "platform/ui/Application.h"
-#include "platform/ui/Dialogs.h"
-
-using Clock = std::chrono::steady_clock;
 
 namespace {
 
@@ -66,51 +57,30 @@ ANALYZE;
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir dados;
-    qputenv("XDG_DATA_HOME", dados.path().toUtf8());
-    fakes::FakeAutoridade autoridade;
-    qputenv("VELMO_FISCAL_AUTORIDADE", QByteArray::fromStdString(autoridade.base()));
-    qputenv("VELMO_CA_FILE", QByteArray::fromStdString(fakes::caTeste().ca));
-
+    bench::AplicacaoEDoc aplicacao(argc, argv, false);
+    bench::AutoridadeBench autoridade;
     bench::Biblioteca b("velmo_bench_cte_envio", kQuem, kCTe, 3);
-    const auto& cert = fakes::certificadoEmpresaTeste();
-    b.db().exec(QStringLiteral("UPDATE velmo_nfe.parametros SET caminho_certificado = :c, senha_certificado = :s WHERE codigo_empresa = 3"),
-                {{"c", QString::fromStdString(cert.pkcs12)}, {"s", QString::fromStdString(cert.senha)}});
+    bench::AutoridadeBench::certifica(b, 3);
     edoc::RegistraEDocNativo();
-    int falhas = 0;
-    platform::ui::Application::Instance().OnException = [&falhas](QObject*, const std::exception& e) {
-        std::fprintf(stderr, "cte_envio: %s\n", e.what());
-        ++falhas;
-    };
+    bench::ExcecoesContadas excecoes(kQuem);
+    int& falhas = excecoes.falhas;
 
-    // The kit alone: the TX2 of 20 CT-e built beforehand, then converted, signed and sent each.
+    // The kit alone: the TX2 of 20 CT-e built beforehand, then converted, signed and sent each, on
+    // the panel's component as the factory sets it up for the company.
     double bare = 0;
-    {
-        // The panel's component, as the factory sets it up for the company.
-        auto painel = edoc::CreateEDocInterface(3);
-        platform::fiscal::TspdCTe& kit = *edoc::F_eDoc_Nativo->spdCTe;
-        std::vector<QString> textos;
-        for (long long id = 9371011; id <= 9371030; ++id) {
-            edoc::TCTe c;
-            c.id_cte = id;
-            edoc::gerarTX2CTe(c);
-            textos.push_back(QStringLiteral("Formato=tx2\r\n") + c.CTe.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
-        }
-        const auto t0 = Clock::now();
-        for (const QString& t : textos) {
-            const QString r = kit.EnviarCTSincrono(kit.AssinarCT(kit.GerarXMLporTX2(t)));
-            if (!r.contains(QLatin1String("<cStat>100</cStat>"))) {
-                std::fprintf(stderr, "cte_envio: bare round trip not authorised: %s\n", qPrintable(r.left(300)));
-                ++falhas;
-                break;
+    if (!bench::comPainel(edoc::F_eDoc_Nativo, 3, kQuem, [&](edoc::TF_eDoc_Nativo& painel) {
+            platform::fiscal::TspdCTe& kit = *painel.spdCTe;
+            std::vector<QString> textos;
+            for (long long id = 9371011; id <= 9371030; ++id) {
+                edoc::TCTe c;
+                c.id_cte = id;
+                edoc::gerarTX2CTe(c);
+                textos.push_back(QStringLiteral("Formato=tx2\r\n") + c.CTe.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
             }
-        }
-        bare = bench::seconds(t0, Clock::now()) * 1000 / double(textos.size());
-        painel.reset();
-        if (edoc::F_eDoc_Nativo.Assigned()) edoc::F_eDoc_Nativo->Free();
-    }
+            bare = bench::idaEVoltaDoKit(textos, kQuem, falhas,
+                                         [&kit](const QString& t) { return kit.EnviarCTSincrono(kit.AssinarCT(kit.GerarXMLporTX2(t))); });
+        }))
+        return 1;
 
     struct Caso {
         const char* nome;
@@ -119,40 +89,21 @@ int main(int argc, char** argv) {
     double ms[2] = {0, 0}, st[2] = {0, 0};
     int i = 0;
     for (const Caso& c : casos) {
-        double segundos = 0;
-        long long statements = 0;
         velmo::LimpaClausulaIn(14);
         velmo::InsereClausulaInNumeros(14, QList<long long>{c.viagem});
-        b.script.ExpectModal(QStringLiteral("F_eDoc_Nativo"), [&](platform::ui::Form& f) {
-            auto& p = static_cast<edoc::TF_eDoc_Nativo&>(f);
-            const long long antes = b.db().log().count();
-            const auto t0 = Clock::now();
-            p.btnEnvia->Press();
-            segundos = bench::seconds(t0, Clock::now());
-            statements = b.db().log().count() - antes;
-            p.Close();
-        });
-        auto referencia = edoc::CreateEDocInterface(3);
-        edoc::F_eDoc_Nativo->gerenciarViagem();
-        referencia.reset();
-        if (edoc::F_eDoc_Nativo.Assigned()) edoc::F_eDoc_Nativo->Free();
+        bench::Envio envio;
+        if (!bench::pressionaEnvia(b, edoc::F_eDoc_Nativo, QStringLiteral("F_eDoc_Nativo"), 3, kQuem, &edoc::IImplementsEdoc::gerenciarViagem,
+                                   envio))
+            return 1;
         const long long n = c.ate - c.de + 1;
-        const long long ok = b.db()
-                                 .scalar(QStringLiteral("SELECT count(*) FROM velmo_fis.cte WHERE id_cte BETWEEN :a AND :b AND situacao = 'A' "
-                                                        "AND arquivo_cte IS NOT NULL"),
-                                         {{"a", c.de}, {"b", c.ate}})
-                                 .toLongLong();
-        if (ok != n) {
-            std::printf("%s: %lld of %lld CT-e authorised with their XML\n", c.nome, ok, n);
-            ++falhas;
-        }
-        ms[i] = segundos * 1000 / double(n);
-        st[i] = double(statements) / double(n);
+        if (!bench::todosCTeAutorizados(b, c.de, c.ate, c.nome)) ++falhas;
+        const bench::PorDocumento d = bench::porDocumento(envio, n);
+        ms[i] = d.ms;
+        st[i] = d.statements;
         std::printf("%-14s %5lld CT-e: %.2f ms per CT-e, %.1f statements per CT-e\n", c.nome, n, ms[i], st[i]);
         ++i;
     }
     velmo::LimpaClausulaIn(14);
-    platform::ui::Application::Instance().OnException = nullptr;
     std::printf("cte_envio: ratio %.2f (ours/bare, ms per CT-e of 1,000 CT-e: %.2f against the kit's bare round trip %.2f); "
                 "%.1f and %.1f statements per CT-e for 10 and 1,000\n",
                 ms[1] / bare, ms[1], bare, st[0], st[1]);

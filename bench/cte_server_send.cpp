@@ -6,20 +6,16 @@
 // query). Prints ms per CT-e and statements per CT-e.
 // Needs the test cluster (scripts/pg start test) and its template database.
 // Goal: statements per CT-e the same for 10 and 1,000; ms per CT-e near the bare round trip.
-#include <QApplication>
-#include <QTemporaryDir>
-
 #include <chrono>
 #include <cstdio>
 #include <string>
 
-#include "BenchBiblioteca.h"
 #include "BenchDb.h"
+#include "EDocPainelBench.h"
 #include "edoc/U_PainelEDoc.h"
 #include "edoc/U_eDocFabrica.h"
 #include "fixtures/FakeServidorEdoc.h"
 #include "frame/U_VELMO.h"
-#include "platform/ui/Application.h"
 
 using Clock = std::chrono::steady_clock;
 
@@ -63,10 +59,7 @@ ANALYZE;
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    QTemporaryDir dados;
-    qputenv("XDG_DATA_HOME", dados.path().toUtf8());
+    bench::AplicacaoEDoc aplicacao(argc, argv, false);
     // The endorsement service out of reach answers at once: the step is timed as it runs.
     qputenv("VELMO_SERVICO_AVERBACAO", "http://127.0.0.1:9");
 
@@ -76,11 +69,8 @@ int main(int argc, char** argv) {
     // The server's converter is not timed: each CT-e's text is taken as it comes.
     servidor.servicoCTe([](const std::string&) { return std::string("<CTe/>"); });
     b.db().exec(QStringLiteral("UPDATE velmo_nfe.parametros SET edoc_porta = :p WHERE codigo_empresa = 2"), {{"p", servidor.porta()}});
-    int falhas = 0;
-    platform::ui::Application::Instance().OnException = [&falhas](QObject*, const std::exception& e) {
-        std::fprintf(stderr, "%s: %s\n", kQuem, e.what());
-        ++falhas;
-    };
+    bench::ExcecoesContadas excecoes(kQuem);
+    int& falhas = excecoes.falhas;
 
     struct Caso {
         const char* nome;
@@ -101,54 +91,37 @@ int main(int argc, char** argv) {
                       "|100|Autorizado o uso do CT-e|AUTORIZADA|N|||19/12/2026 10:21:05|" + q.FieldByName("NUMERO_DOCUMENTO").AsString().toStdString() +
                       "|2||<![CDATA[<cteProc versao=\"4.00\">" + q.FieldByName("ID_CTE").AsString().toStdString() + "</cteProc>]]>\r\n";
         servidor.consultasCTe(r);
-        double segundos = 0;
-        long long statements = 0;
         velmo::LimpaClausulaIn(14);
         velmo::InsereClausulaInNumeros(14, QList<long long>{c.viagem});
-        b.script.ExpectModal(QStringLiteral("F_eDoc"), [&](platform::ui::Form& f) {
-            auto& p = static_cast<edoc::TF_eDoc&>(f);
-            if (i == 0) {
-                // The bare round trip: one CT-e's text, built beforehand, posted 20 times and queried.
-                edoc::TCTe t;
-                t.id_cte = c.de;
-                p.montarTX2CTe(t);
-                const QString texto = QStringLiteral("arquivo=") + edoc::TClienteServidorEdoc::codifica(
-                                                                       QStringLiteral("Formato=tx2\r\n") + t.CTe.join(QStringLiteral("\r\n")));
-                const auto t0 = Clock::now();
-                for (int v = 0; v < 20; ++v) {
-                    p.servidor.post(QStringLiteral("/VoruzizEROVad/cte/envia"), {texto}, true);
-                    p.servidor.get(QStringLiteral("/VoruzizEROVad/cte/consulta?limite=1&Filtro=chave=") + t.chave_acesso);
-                }
-                bare = bench::seconds(t0, Clock::now()) * 1000 / 20;
-            }
-            const long long antes = b.db().log().count();
+        // The bare round trip, before the first trip's send: one CT-e's text, built beforehand, posted
+        // 20 times and queried.
+        const auto roundTrip = [&](edoc::TF_eDoc& p) {
+            if (i != 0) return;
+            edoc::TCTe t;
+            t.id_cte = c.de;
+            p.montarTX2CTe(t);
+            const QString texto =
+                QStringLiteral("arquivo=") + edoc::TClienteServidorEdoc::codifica(QStringLiteral("Formato=tx2\r\n") + t.CTe.join(QStringLiteral("\r\n")));
             const auto t0 = Clock::now();
-            p.btnEnvia->Press();
-            segundos = bench::seconds(t0, Clock::now());
-            statements = b.db().log().count() - antes;
-            p.Close();
-        });
-        auto referencia = edoc::CreateEDocInterface(2);
-        edoc::F_eDoc->gerenciarViagem();
-        referencia.reset();
-        if (edoc::F_eDoc.Assigned()) edoc::F_eDoc->Free();
+            for (int v = 0; v < 20; ++v) {
+                p.servidor.post(QStringLiteral("/VoruzizEROVad/cte/envia"), {texto}, true);
+                p.servidor.get(QStringLiteral("/VoruzizEROVad/cte/consulta?limite=1&Filtro=chave=") + t.chave_acesso);
+            }
+            bare = bench::seconds(t0, Clock::now()) * 1000 / 20;
+        };
+        bench::Envio envio;
+        if (!bench::pressionaEnvia<edoc::TF_eDoc>(b, edoc::F_eDoc, QStringLiteral("F_eDoc"), 2, kQuem, &edoc::IImplementsEdoc::gerenciarViagem,
+                                                  envio, roundTrip))
+            return 1;
         const long long n = c.ate - c.de + 1;
-        const long long ok = b.db()
-                                 .scalar(QStringLiteral("SELECT count(*) FROM velmo_fis.cte WHERE id_cte BETWEEN :a AND :b AND situacao = 'A' "
-                                                        "AND arquivo_cte IS NOT NULL"),
-                                         {{"a", c.de}, {"b", c.ate}})
-                                 .toLongLong();
-        if (ok != n) {
-            std::printf("%s: %lld of %lld CT-e authorised with their XML\n", c.nome, ok, n);
-            ++falhas;
-        }
-        ms[i] = segundos * 1000 / double(n);
-        st[i] = double(statements) / double(n);
+        if (!bench::todosCTeAutorizados(b, c.de, c.ate, c.nome)) ++falhas;
+        const bench::PorDocumento d = bench::porDocumento(envio, n);
+        ms[i] = d.ms;
+        st[i] = d.statements;
         std::printf("%-14s %5lld CT-e: %.2f ms per CT-e, %.1f statements per CT-e\n", c.nome, n, ms[i], st[i]);
         ++i;
     }
     velmo::LimpaClausulaIn(14);
-    platform::ui::Application::Instance().OnException = nullptr;
     std::printf("%s: ratio %.2f (ours/bare, ms per CT-e of 1,000 CT-e: %.2f against the fake's bare round trip %.2f); "
                 "%.1f and %.1f statements per CT-e for 10 and 1,000\n",
                 kQuem, ms[1] / bare, ms[1], bare, st[0], st[1]);
