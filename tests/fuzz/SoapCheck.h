@@ -15,7 +15,23 @@ using namespace platform::net::soap;
     std::abort();
 }
 
+// The answer read straight from its text reads as its parsed tree does, and is never one the
+// tree refuses.
+inline void bothReaders(const Module& m, const InterfaceDef& intf, const Operation& op, const QByteArray& xml) {
+    const std::optional<Value> streamed = detail::readResponseStreamed(m, intf, op, xml);
+    if (!streamed) return;
+    Value parsed;
+    try {
+        parsed = detail::readResponseParsed(m, intf, op, xml);
+    } catch (const platform::net::NetError& e) {
+        fail("the streaming reader took an answer the tree refuses", xml, e.what());
+    }
+    const QByteArray a = writeResponse(m, intf, op, *streamed), b = writeResponse(m, intf, op, parsed);
+    if (a != b) fail("the two readers read the answer differently", a, b);
+}
+
 inline void response(const Module& m, const InterfaceDef& intf, const Operation& op, const QByteArray& xml) {
+    bothReaders(m, intf, op, xml);
     Value v;
     try {
         v = readResponse(m, intf, op, xml);

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 #include "platform/net/Net.h"
@@ -45,6 +46,13 @@ QByteArray writeRequest(const Module& module, const InterfaceDef& intf, const Op
 // over (an rvalue), the answer is parsed in its own buffer, with no copy of it.
 Value readResponse(const Module& module, const InterfaceDef& intf, const Operation& op, const QByteArray& xml);
 Value readResponse(const Module& module, const InterfaceDef& intf, const Operation& op, QByteArray&& xml);
+
+namespace detail {
+// The two readers behind readResponse, apart: the one over the answer's text, which hands what
+// it does not take to the other (none), and the one over the parsed tree, which reads any answer.
+std::optional<Value> readResponseStreamed(const Module& module, const InterfaceDef& intf, const Operation& op, const QByteArray& xml);
+Value readResponseParsed(const Module& module, const InterfaceDef& intf, const Operation& op, const QByteArray& xml);
+}  // namespace detail
 
 // The arguments of a request envelope, as a service would read them (absent ones nil).
 std::vector<Value> readRequest(const Module& module, const InterfaceDef& intf, const Operation& op, const QByteArray& xml);

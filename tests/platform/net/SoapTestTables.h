@@ -1,7 +1,7 @@
 #pragma once
 // A small service module for the runtime's tests: two classes with one XML name in two
 // namespaces, arrays of records and of strings, an enumeration, every scalar kind, a nillable
-// int, a repeated unqualified array and a recursive class; one interface in SOAP 1.1 and one in 1.2.
+// int, a repeated unqualified array, a value of any simple type and a recursive class; one interface in SOAP 1.1 and one in 1.2.
 #include "platform/net/SoapTypes.h"
 
 namespace soapteste {
@@ -19,7 +19,8 @@ inline constexpr const char* ARR = "http://schemas.microsoft.com/2003/10/Seriali
       {"GravarContaResult", Kind::Class, "Conta", Nillable}},                                                                      \
      {"Autenticar", {{"Login", Kind::String, nullptr, Nillable}, {"Senha", Kind::String, nullptr, Nillable}},                      \
       {"AutenticarResult", Kind::String, nullptr, Nillable}},                                                                      \
-     {"LerNo", {}, {"LerNoResult", Kind::Class, "No", Nillable}}}
+     {"LerNo", {}, {"LerNoResult", Kind::Class, "No", Nillable}},                                                                  \
+     {"LerExtrato", {}, {"LerExtratoResult", Kind::Class, "Extrato", Nillable}}}
 
 inline const Module modulo{
     "teste",
@@ -48,6 +49,23 @@ inline const Module modulo{
           {"Sequencia", Kind::Short},
           {"Tipo", Kind::Enum, "TipoConta"},
           {"Titular", Kind::Class, "Titular", Nillable}}},
+        // A statement: an account's kinds with no XML subtree, and a value of any simple type.
+        {"Extrato", "Extrato", A,
+         {{"Abertura", Kind::DateTime},
+          {"Agencia", Kind::Int},
+          {"Ativa", Kind::Boolean, nullptr, Always},
+          {"Digito", Kind::UnsignedByte},
+          {"Foto", Kind::Base64},
+          {"Limite", Kind::Double},
+          {"Marcas", Kind::Array, "ArrayOfstring", Unwrapped | Unqualified},
+          {"Movimentos", Kind::Array, "ArrayOfMovimento", Nillable},
+          {"Numero", Kind::Long},
+          {"Observacao", Kind::String, nullptr, Nillable},
+          {"Saldo", Kind::Decimal},
+          {"Sequencia", Kind::Short},
+          {"Tipo", Kind::Enum, "TipoConta"},
+          {"Titular", Kind::Class, "Titular", Nillable},
+          {"Valor", Kind::Any, nullptr, Nillable}}},
     },
     {
         {"ArrayOfstring", "ArrayOfstring", ARR, Kind::String, nullptr, "string"},
