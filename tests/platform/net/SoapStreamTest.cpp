@@ -82,6 +82,8 @@ TEST(SoapStream, BothReadersReadEveryFormAlikeAndTheStreamTakesTheUsualOnes) {
         {"a nil mark of another namespace", observacao, "<Observacao xmlns:q=\"urn:outro\" q:nil=\"true\">x</Observacao>", true},
         {"the schema instance under another prefix", observacao,
          "<Observacao xmlns:i=\"http://www.w3.org/2001/XMLSchema-instance\" i:nil=\"1\">x</Observacao>", true},
+        {"the schema instance declared on the empty element it marks", observacao,
+         "<Observacao xmlns:i=\"http://www.w3.org/2001/XMLSchema-instance\" i:nil=\"true\"/>", true},
         {"a nil that is not allowed", "<NS1:Agencia>1234</NS1:Agencia>", "<NS1:Agencia xsi:nil=\"true\"/>", false},
         {"a value of the wrong form", "<NS1:Agencia>1234</NS1:Agencia>", "<NS1:Agencia>12a</NS1:Agencia>", false},
         {"a comment inside a text", nome, "<NS2:Nome>José<!-- x --> da Silva</NS2:Nome>", false},
