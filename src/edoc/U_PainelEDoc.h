@@ -118,7 +118,11 @@ public:
     QString retornaModoCTe();
 
     // Mails the XML and PDF of one authorised note to each invoicing address of its recipient.
-    void enviarEmailNFe(const QString& chave, const QString& nomeDestinatario, const QString& numero, double idEntidade);
+    void enviarEmailNFe(const QString& chave, const QString& nomeDestinatario, const QString& numero, qint64 idEntidade);
+    // The part both documents' e-mails share: one request to rota per invoicing address of the
+    // entity, each answer checked and then handed to aoResponder. False when it has no address.
+    bool postarEmailsEntidade(qint64 idEntidade, const QString& rota, const QString& chave, const QString& assunto, const QString& texto,
+                              const std::function<void(const QString&)>& aoResponder);
 
     // The user's printer preference.
     platform::db::Query* Q_UsuarioPreferencias;

@@ -265,35 +265,45 @@ void TF_eDoc::exibirRetornoDocumento(const TRetornoManager& r, const QString& pr
 
 // ---- e-mail of a note ----------------------------------------------------------------------
 
-void TF_eDoc::enviarEmailNFe(const QString& chave, const QString& nomeDestinatario, const QString& numero, double idEntidade) {
+bool TF_eDoc::postarEmailsEntidade(qint64 idEntidade, const QString& rota, const QString& chave, const QString& assunto,
+                                   const QString& texto, const std::function<void(const QString&)>& aoResponder) {
+    exibirLog(QStringLiteral("Configurando envio de email..."), clBlack);
+    exibirLog(QStringLiteral("Carregando parâmetros..."), clBlack);
+    Query Q_email;
+    Q_email.SetSql(QString::fromUtf8(EmailsDestinatario_SQL));
+    Q_email.ParamByName(QStringLiteral("id_entidade")).setValue(idEntidade);
+    Q_email.Open();
+    if (Q_email.IsEmpty()) return false;
+    for (Q_email.First(); !Q_email.Eof(); Q_email.Next()) {
+        const QStringList campos = {QStringLiteral("EmailDestinatario=") + Q_email.FieldByName(QStringLiteral("EMAIL")).AsString(),
+                                    QStringLiteral("ChaveNota=") + chave,
+                                    QStringLiteral("EmailCCo="),
+                                    QStringLiteral("EmailCC="),
+                                    QStringLiteral("Assunto=") + assunto,
+                                    QStringLiteral("Texto=") + texto,
+                                    QStringLiteral("AnexaPDF=1")};
+        exibirLog(QStringLiteral("Enviando email..."), clBlack);
+        const QString resposta = servidor.postInteiro(rota, campos);
+        exibirLog(QStringLiteral("Recuperando retorno..."), clBlack);
+        validaException(resposta);
+        aoResponder(resposta);
+    }
+    return true;
+}
+
+void TF_eDoc::enviarEmailNFe(const QString& chave, const QString& nomeDestinatario, const QString& numero, qint64 idEntidade) {
     try {
         const QString assunto = QStringLiteral("NOTA FISCAL ELETRÔNICA : ") + numero;
         const QString texto = QStringLiteral("Segue em anexo o XML e o PDF da Nota Fiscal Eletrônica");
-        exibirLog(QStringLiteral("Configurando envio de email..."), clBlack);
-        exibirLog(QStringLiteral("Carregando parâmetros..."), clBlack);
-        Query Q_email;
-        Q_email.SetSql(QString::fromUtf8(EmailsDestinatario_SQL));
-        Q_email.ParamByName(QStringLiteral("id_entidade")).setValue(qint64(idEntidade));
-        Q_email.Open();
-        if (Q_email.IsEmpty()) {
+        const bool temEmail = postarEmailsEntidade(idEntidade, QStringLiteral("/VoruzizEROVad/nfe/email"), chave, assunto, texto,
+                                                   [&](const QString& resposta) {
+                                                       exibirLog(resposta + QStringLiteral("! Nota: ") + numero +
+                                                                     QStringLiteral(" ! Destinatário :") + nomeDestinatario,
+                                                                 clGreen);
+                                                   });
+        if (!temEmail)
             exibirLog(QStringLiteral("Não  existe email cadastrado para destinatário: ") + nomeDestinatario + QStringLiteral(", nota :") + numero,
                       clRed);
-            return;
-        }
-        for (Q_email.First(); !Q_email.Eof(); Q_email.Next()) {
-            const QStringList campos = {QStringLiteral("EmailDestinatario=") + Q_email.FieldByName(QStringLiteral("EMAIL")).AsString(),
-                                        QStringLiteral("ChaveNota=") + chave,
-                                        QStringLiteral("EmailCCo="),
-                                        QStringLiteral("EmailCC="),
-                                        QStringLiteral("Assunto=") + assunto,
-                                        QStringLiteral("Texto=") + texto,
-                                        QStringLiteral("AnexaPDF=1")};
-            exibirLog(QStringLiteral("Enviando email..."), clBlack);
-            const QString resposta = servidor.postInteiro(QStringLiteral("/VoruzizEROVad/nfe/email"), campos);
-            exibirLog(QStringLiteral("Recuperando retorno..."), clBlack);
-            validaException(resposta);
-            exibirLog(resposta + QStringLiteral("! Nota: ") + numero + QStringLiteral(" ! Destinatário :") + nomeDestinatario, clGreen);
-        }
     } catch (const std::exception& e) {
         habilitarBotoes(true, true);
         exibirLog(QString::fromUtf8(e.what()), clRed);

@@ -235,34 +235,15 @@ bool TF_eDoc::enviarEmailCTe(const QString& chave, const QString& nome, const QS
         // 1.
         const QString assunto = QStringLiteral("Envio de Conhecimento Transporte Eletrônico CT-e: ") + numero;
         const QString texto = QStringLiteral("Segue em anexo o XML e o PDF do Conhecimento Transporte Eletrônico");
-        // 2.
-        exibirLog(QStringLiteral("Configurando envio de email..."), clBlack);
-        exibirLog(QStringLiteral("Carregando parâmetros..."), clBlack);
-        Query Q_email;
-        Q_email.SetSql(QString::fromUtf8(EmailsDestinatario_SQL));
-        Q_email.ParamByName(QStringLiteral("id_entidade")).setValue(qint64(id_entidade));
-        Q_email.Open();
-        if (Q_email.IsEmpty()) {
+        // 2. and 3.
+        const bool temEmail = postarEmailsEntidade(id_entidade, QStringLiteral("/VoruzizEROVad/cte/email"), chave, assunto, texto,
+                                                   [&](const QString& resposta) {
+                                                       exibirLog(QString(resposta).remove(QStringLiteral("OK,")) + QStringLiteral("! CTe: ") +
+                                                                     numero + QStringLiteral(" ! Destinatário :") + nome,
+                                                                 clGreen);
+                                                   });
+        if (!temEmail)
             exibirLog(QStringLiteral("Não existe email cadastrado para destinatário: ") + nome + QStringLiteral(", cte :") + numero, clRed);
-            return true;
-        }
-        // 3.
-        for (Q_email.First(); !Q_email.Eof(); Q_email.Next()) {
-            const QStringList lista = {QStringLiteral("EmailDestinatario=") + textoAc(Q_email, "EMAIL"),
-                                       QStringLiteral("ChaveNota=") + chave,
-                                       QStringLiteral("EmailCCo="),
-                                       QStringLiteral("EmailCC="),
-                                       QStringLiteral("Assunto=") + assunto,
-                                       QStringLiteral("Texto=") + texto,
-                                       QStringLiteral("AnexaPDF=1")};
-            exibirLog(QStringLiteral("Enviando email..."), clBlack);
-            const QString resposta = servidor.postInteiro(QStringLiteral("/VoruzizEROVad/cte/email"), lista);
-            exibirLog(QStringLiteral("Recuperando retorno..."), clBlack);
-            validaException(resposta);
-            exibirLog(QString(resposta).remove(QStringLiteral("OK,")) + QStringLiteral("! CTe: ") + numero +
-                          QStringLiteral(" ! Destinatário :") + nome,
-                      clGreen);
-        }
         return true;
     } catch (const rtl::EAbort&) {
         throw;

@@ -58,7 +58,7 @@ void TF_eDoc::gerenciaReenvioemails(Query& selecao) {
     for (selecao.First(); !selecao.Eof(); selecao.Next())
         enviarEmailNFe(selecao.FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString(), selecao.FieldByName(QStringLiteral("NOME_DEST")).AsString(),
                        selecao.FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString(),
-                       double(selecao.FieldByName(QStringLiteral("ID_ENTIDADE_DEST")).AsInteger()));
+                       selecao.FieldByName(QStringLiteral("ID_ENTIDADE_DEST")).AsInteger());
 }
 
 void TF_eDoc::verificaSelecaoObservacoes(Query& selecao) {

@@ -67,6 +67,11 @@ TEST_F(DemoData, LoadsInAllFourStatesTodayAndYesterday) {
                   "UNION ALL SELECT cgc FROM velmo_ven.transportadora UNION ALL SELECT cpf FROM velmo_rh.funcionario) x "
                   "WHERE velmo_mat.cnpj(d) <> 'S'"),
               "0");
+    // a carrier tied to an entity that carries a number carries the same one
+    EXPECT_EQ(one("SELECT string_agg(CAST(t.sequencial_transportadora AS varchar), ',' ORDER BY t.sequencial_transportadora) "
+                  "FROM velmo_ven.transportadora t JOIN velmo_ven.entidade e ON e.id_entidade = t.id_entidade "
+                  "WHERE e.cpf_cnpj <> '' AND regexp_replace(e.cpf_cnpj, '[^0-9]', '', 'g') <> regexp_replace(t.cgc, '[^0-9]', '', 'g')"),
+              "");
 }
 
 TEST_F(DemoData, CompanySelectorParametersAndRoutines) {

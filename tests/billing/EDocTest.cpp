@@ -416,6 +416,29 @@ TEST_F(EDoc, ManifestPanelTakesTheTickedManifestsUnderKey16) {
     EXPECT_EQ(f.exibindoNotasPaineis(), 0);
 }
 
+// Company 3's emitted manifests of the last week: load 229101's authorised one, not load 15601,
+// whose newest manifest is in typing; ticked, it is the one handed to the panel.
+TEST_F(EDoc, ManifestTabReachesTheDemosAuthorisedManifestOfCompany3) {
+    auto& f = abre();
+    ASSERT_TRUE(f.EscolheEmpresa(demo::EmpresaExpedicaoSimplificada));
+    f.comboPeriodoMDfe->SetItemIndex(TF_Faturamento::PeriodoPersonalizado);
+    f.DataIniMDFe->SetDate(hoje.addDays(-7));
+    f.DataFimMDFe->SetDate(hoje);
+    for (auto* c : {f.cbSemMDFe, f.cbMDFeAbertos, f.cbMDFeDenegados, f.cbMDFeCancelados, f.cbMDFeEncerrados}) c->SetChecked(false);
+    f.cbMDFeEmitidos->SetChecked(true);
+    f.pgcPrincipal->SetActivePage(f.tbsMDFe);
+    f.B_Localiza->Press();
+    Grid& g = *f.grdMDFeDBTableView1;
+    ASSERT_EQ(g.ViewRowCount(), 1);
+    EXPECT_EQ(g.ViewValue(0, "SEQUENCIAL_ROMANEIO").toLongLong(), 229101);
+    EXPECT_EQ(g.ViewValue(0, "SITUACAO_DESCRICAO").toString(), QStringLiteral("Emitido"));
+
+    marca(*f.Q_MDFe, "SELECAO", "SEQUENCIAL_ROMANEIO", {229101});
+    registraPainel();
+    f.b_eDocMDFe->Press();
+    EXPECT_EQ(visto.chave, std::vector<long long>{22911});
+}
+
 TEST_F(EDoc, ExportWritesOneFileOrOnlyTheArchiveAndEmptiesKey22) {
     auto& f = abre();
     buscaNotas(f);

@@ -324,8 +324,8 @@ TEST_F(BillingDemo, ManifestPerLoadOnceAndWeightDifferenceOnUnreleasedLoads) {
     db->exec(QStringLiteral("CALL velmo_fis.pkg_mdfe__faturar_mdfe_romaneio(11, 1)"));  // has an authorised one
     EXPECT_THAT(linhas(*db, QStringLiteral("SELECT id_mdfe, codigo_empresa, sequencial_romaneio, situacao, numero_mdfe"
                                            " FROM velmo_fis.v_mdfe ORDER BY id_mdfe")),
-                ::testing::ElementsAre("1|1|11|A|310", "21401|3|15601|A|132", "213002|1|9|D|315", "213003|2|1550|D|121", "213004|3|15601|D|131", "213005|1|6|D|",
-                                       "213006|1|7|D|"));
+                ::testing::ElementsAre("1|1|11|A|310", "21401|3|15601|A|132", "22911|3|229101|A|133", "213002|1|9|D|315",
+                                       "213003|2|1550|D|121", "213004|3|15601|D|131", "213005|1|6|D|", "213006|1|7|D|"));
     EXPECT_EQ(erro(QStringLiteral("CALL velmo_fis.pkg_mdfe__faturar_mdfe_romaneio(999999, 1)")),
               "Romaneio 999999 não encontrado!");
 

@@ -391,6 +391,22 @@ TEST_F(PreviewMDFeNativo, TheDemoAuthorisedManifestOpensAndTheTypingOneIsNamed) 
     EXPECT_TRUE(semEspacosPv(testpdf::textoDoPdf(abertos[0])).contains(coluna(21401, "chave_acesso")));
 }
 
+// The demo's load 229101 of company 3, whose only manifest is the authorised 133: it opens alone,
+// with its own key, and no warning.
+TEST_F(PreviewMDFeNativo, TheDemoLoadsAuthorisedManifestOpensWithItsOwnKey) {
+    naTela(
+        [&](edoc::TF_eDoc_Nativo& p) {
+            marca(p, {22911});
+            p.btnPreview->Press();
+        },
+        {22911});
+    EXPECT_TRUE(script.Done());
+    ASSERT_EQ(abertos.size(), 1);
+    const QString texto = semEspacosPv(testpdf::textoDoPdf(abertos[0]));
+    EXPECT_TRUE(texto.contains(coluna(22911, "chave_acesso"))) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(coluna(21401, "chave_acesso")));
+}
+
 // An authorised manifest with neither stored XML nor file: its failure in red, nothing opened and
 // no warning, rather than a silent end.
 TEST_F(PreviewMDFeNativo, AnAuthorisedManifestWithoutXmlIsNamedInRed) {

@@ -449,7 +449,7 @@ TEST_F(ServidorEdoc, MailOfOneNoteGoesToEachInvoicingAddress) {
     edoc::TF_eDoc painel;
     painel.vCodigoEmpresa = 1;
     painel.carregarParametrosEdoc(QVariant());
-    painel.enviarEmailNFe(QStringLiteral("4126"), QStringLiteral("Açougue Central"), QStringLiteral("12"), std::stod(entidade));
+    painel.enviarEmailNFe(QStringLiteral("4126"), QStringLiteral("Açougue Central"), QStringLiteral("12"), std::stoll(entidade));
     EXPECT_TRUE(painel.RichProgresso->toPlainText().endsWith(
         QStringLiteral("Não  existe email cadastrado para destinatário: Açougue Central, nota :12")));
     EXPECT_TRUE(servidor->pedidos().empty());
@@ -458,7 +458,7 @@ TEST_F(ServidorEdoc, MailOfOneNoteGoesToEachInvoicingAddress) {
         executaSql("INSERT INTO velmo_ven.entidade_email (id_entidade_email, id_entidade, tipo_mail, email) VALUES "
                    "(nextval('velmo_ven.sq_entidade_email'), " + entidade + ", 'FA', '" + e + "')");
     painel.RichProgresso->clear();
-    painel.enviarEmailNFe(QStringLiteral("4126"), QStringLiteral("Açougue Central"), QStringLiteral("12"), std::stod(entidade));
+    painel.enviarEmailNFe(QStringLiteral("4126"), QStringLiteral("Açougue Central"), QStringLiteral("12"), std::stoll(entidade));
     const auto pedidos = servidor->pedidos();
     ASSERT_EQ(pedidos.size(), 2u);  // the third address is not mailed after the failure
     EXPECT_EQ(decodifica(pedidos[0].corpo).split(QStringLiteral("\r\n")),
