@@ -5,6 +5,8 @@
 #include <cstring>
 #include <optional>
 
+#include "fixtures/FakeSoap.h"
+#include "platform/net/SoapClient.h"
 #include "platform/net/SoapTestTables.h"
 #include "platform/net/SoapXml.h"
 
@@ -182,3 +184,21 @@ TEST(SoapStream, LongTextsAreDecodedInTheReadersOwnBufferOnly) {
     EXPECT_EQ(deFora.message().get(u"Observacao").toString(), esperado);
     EXPECT_EQ(deFora.message().get(u"Titular").message().get(u"Nome").toString(), QStringLiteral("José da Silva"));
 }
+
+// Through a call: a small answer is kept for the exchange log, so its long texts are decoded in a
+// copy; the log shows the answer as it came.
+TEST(SoapStream, TheExchangeLogKeepsTheAnswerAsItCame) {
+    const InterfaceDef& intf = soapteste::contas11();
+    const Operation& ler = operacao(intf, "LerExtrato");
+    Message e = extrato();
+    e.set(u"Observacao", "<nota>Preço & frete</nota> da carga 77");
+    fakes::FakeSoap peer;
+    peer.route("/contas", "urn:velmo:teste:servico/IContas/LerExtrato", {200, writeResponse(soapteste::modulo, intf, ler, e).toStdString()});
+    HttpRio rio;
+    rio.url = QString::fromStdString(peer.url("/contas"));
+    const Value lida = rio.call(soapteste::modulo, intf, ler, {});
+    EXPECT_EQ(lida.message().get(u"Observacao").toString(), QStringLiteral("<nota>Preço & frete</nota> da carga 77"));
+    const QString log = rio.log();
+    EXPECT_NE(log.indexOf(QStringLiteral("&lt;nota&gt;Preço &amp; frete&lt;/nota&gt; da carga 77")), -1) << log.toStdString();
+}
+
