@@ -3,6 +3,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QStringList>
 
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include "fixtures/Demo.h"
 #include "fixtures/TesteBanco.h"
 #include "fixtures/Parametros.h"
+#include "frame/U_VELMO.h"
 #include "platform/db/DataSet.h"
 
 using namespace platform::db;
@@ -72,6 +74,43 @@ TEST_F(DemoData, LoadsInAllFourStatesTodayAndYesterday) {
                   "FROM velmo_ven.transportadora t JOIN velmo_ven.entidade e ON e.id_entidade = t.id_entidade "
                   "WHERE e.cpf_cnpj <> '' AND regexp_replace(e.cpf_cnpj, '[^0-9]', '', 'g') <> regexp_replace(t.cgc, '[^0-9]', '', 'g')"),
               "");
+}
+
+// Every tax id the demo keeps for its entities, customers, carriers, companies and employees is
+// one the fiscal documents can carry: the screens show them and the authority checks their digits.
+// Blank ids are allowed; foreign entities and customers ("E") carry none of ours.
+TEST_F(DemoData, TaxIdsCarryValidCheckDigits) {
+    Query q;
+    q.SetSql("SELECT tabela, chave, coluna, valor FROM ("
+             " SELECT 'velmo_ven.entidade' tabela, CAST(id_entidade AS varchar) chave, 'cgc' coluna, cgc valor"
+             "   FROM velmo_ven.entidade WHERE COALESCE(tipo_entidade, ' ') <> 'E'"
+             " UNION ALL SELECT 'velmo_ven.entidade', CAST(id_entidade AS varchar), 'cpf_cnpj', cpf_cnpj"
+             "   FROM velmo_ven.entidade WHERE COALESCE(tipo_entidade, ' ') <> 'E'"
+             " UNION ALL SELECT 'velmo_pdv.entidade', CAST(id_entidade AS varchar), 'cpf_cnpj', cpf_cnpj FROM velmo_pdv.entidade"
+             " UNION ALL SELECT 'velmo_fin.cliente', CAST(codigo_cliente AS varchar), 'cgc', cgc"
+             "   FROM velmo_fin.cliente WHERE COALESCE(tipo_pessoa, ' ') <> 'E'"
+             " UNION ALL SELECT 'velmo_fin.cliente', CAST(codigo_cliente AS varchar), 'cgc_matriz', cgc_matriz"
+             "   FROM velmo_fin.cliente WHERE COALESCE(tipo_pessoa, ' ') <> 'E'"
+             " UNION ALL SELECT 'velmo_pdv.cliente', CAST(codigo_cliente AS varchar), 'cpf_cnpj', cpf_cnpj"
+             "   FROM velmo_pdv.cliente WHERE COALESCE(tipo_pessoa, ' ') <> 'E'"
+             " UNION ALL SELECT 'velmo_ven.transportadora', CAST(sequencial_transportadora AS varchar), 'cgc', cgc"
+             "   FROM velmo_ven.transportadora"
+             " UNION ALL SELECT 'velmo_fis.empresa', CAST(codigo_empresa AS varchar), 'cgc', cgc FROM velmo_fis.empresa"
+             " UNION ALL SELECT 'velmo_rh.funcionario', CAST(codigo_funcionario AS varchar), 'cpf', cpf FROM velmo_rh.funcionario"
+             ") x WHERE TRIM(COALESCE(valor, '')) <> '' ORDER BY tabela, coluna, chave");
+    q.Open();
+    std::set<QString> tabelas;
+    QStringList invalidos;
+    for (q.First(); !q.Eof(); q.Next()) {
+        const QString tabela = q.FieldByName("TABELA").AsString(), valor = q.FieldByName("VALOR").AsString();
+        tabelas.insert(tabela);
+        if (!velmo::ValidaCNPJ(valor))
+            invalidos << tabela + ' ' + q.FieldByName("CHAVE").AsString() + ' ' + q.FieldByName("COLUNA").AsString() + " = " + valor;
+    }
+    EXPECT_TRUE(invalidos.isEmpty()) << invalidos.join("\n").toStdString();
+    // the walk reaches every table: a table it reads nothing of proves nothing
+    EXPECT_EQ(tabelas, (std::set<QString>{"velmo_ven.entidade", "velmo_pdv.entidade", "velmo_fin.cliente", "velmo_pdv.cliente",
+                                          "velmo_ven.transportadora", "velmo_fis.empresa", "velmo_rh.funcionario"}));
 }
 
 TEST_F(DemoData, CompanySelectorParametersAndRoutines) {
