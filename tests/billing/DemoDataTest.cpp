@@ -76,9 +76,10 @@ TEST_F(DemoData, LoadsInAllFourStatesTodayAndYesterday) {
               "");
 }
 
-// Every tax id the demo keeps for its entities, customers, carriers, companies and employees is
-// one the fiscal documents can carry: the screens show them and the authority checks their digits.
-// Blank ids are allowed; foreign entities and customers ("E") carry none of ours.
+// Every tax id the demo keeps for its entities, customers, suppliers, payees, carriers, drivers,
+// insurers, companies and employees is one the fiscal documents and payments can carry: the
+// screens show them and the authority checks their digits. Blank ids are allowed; foreign
+// parties ("E") carry none of ours.
 TEST_F(DemoData, TaxIdsCarryValidCheckDigits) {
     Query q;
     q.SetSql("SELECT tabela, chave, coluna, valor FROM ("
@@ -97,6 +98,20 @@ TEST_F(DemoData, TaxIdsCarryValidCheckDigits) {
              "   FROM velmo_ven.transportadora"
              " UNION ALL SELECT 'velmo_fis.empresa', CAST(codigo_empresa AS varchar), 'cgc', cgc FROM velmo_fis.empresa"
              " UNION ALL SELECT 'velmo_rh.funcionario', CAST(codigo_funcionario AS varchar), 'cpf', cpf FROM velmo_rh.funcionario"
+             " UNION ALL SELECT 'velmo_mat.fornecedor', CAST(codigo_fornecedor AS varchar), 'cgc', cgc"
+             "   FROM velmo_mat.fornecedor WHERE COALESCE(tipo_pessoa, ' ') <> 'E'"
+             " UNION ALL SELECT 'velmo_fin.titulo_pagar_modalidade', CAST(id_titulo_pagar_modalidade AS varchar),"
+             "   'cnpj_cpf_favorecido', cnpj_cpf_favorecido FROM velmo_fin.titulo_pagar_modalidade"
+             " UNION ALL SELECT 'velmo_fis.cte_motorista', CAST(id_cte_motorista AS varchar), 'cpf', cpf FROM velmo_fis.cte_motorista"
+             " UNION ALL SELECT 'velmo_fis.seguradora', CAST(id_seguradora AS varchar), 'cnpj', cnpj FROM velmo_fis.seguradora"
+             " UNION ALL SELECT 'velmo_fis.mdfe_seguro', CAST(id_mdfe_seguro AS varchar), 'cnpj_seguradora', cnpj_seguradora"
+             "   FROM velmo_fis.mdfe_seguro"
+             " UNION ALL SELECT 'velmo_fis.mdfe_veiculo', CAST(id_mdfe_veiculo AS varchar), 'proprietario_documento',"
+             "   proprietario_documento FROM velmo_fis.mdfe_veiculo"
+             " UNION ALL SELECT 'velmo_fis.mdfe_pagamento', CAST(id_mdfe_pagamento AS varchar), 'cpf_cnpj', cpf_cnpj"
+             "   FROM velmo_fis.mdfe_pagamento WHERE tipo_pessoa <> 'E'"
+             // eleven zeros is the point of sale's mark for a coupon without the customer's CPF
+             " UNION ALL SELECT 'velmo_pdv.cupom', CAST(id_cupom AS varchar), 'cpf', cpf FROM velmo_pdv.cupom WHERE cpf <> '00000000000'"
              ") x WHERE TRIM(COALESCE(valor, '')) <> '' ORDER BY tabela, coluna, chave");
     q.Open();
     std::set<QString> tabelas;
@@ -110,7 +125,10 @@ TEST_F(DemoData, TaxIdsCarryValidCheckDigits) {
     EXPECT_TRUE(invalidos.isEmpty()) << invalidos.join("\n").toStdString();
     // the walk reaches every table: a table it reads nothing of proves nothing
     EXPECT_EQ(tabelas, (std::set<QString>{"velmo_ven.entidade", "velmo_pdv.entidade", "velmo_fin.cliente", "velmo_pdv.cliente",
-                                          "velmo_ven.transportadora", "velmo_fis.empresa", "velmo_rh.funcionario"}));
+                                          "velmo_ven.transportadora", "velmo_fis.empresa", "velmo_rh.funcionario",
+                                          "velmo_mat.fornecedor", "velmo_fin.titulo_pagar_modalidade", "velmo_fis.cte_motorista",
+                                          "velmo_fis.seguradora", "velmo_fis.mdfe_seguro", "velmo_fis.mdfe_veiculo",
+                                          "velmo_fis.mdfe_pagamento", "velmo_pdv.cupom"}));
 }
 
 TEST_F(DemoData, CompanySelectorParametersAndRoutines) {
