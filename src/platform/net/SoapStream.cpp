@@ -401,16 +401,20 @@ private:
         return v;
     }
 
-    // A scalar's text, decoded.
-    std::string_view text(const Tag& t) {
-        bool escaped;
-        const std::string_view v = written(t, escaped);
-        if (!escaped) return v;
+    // A text as written, decoded in the reader's scratch text.
+    std::string_view decoded(std::string_view v) {
         scratch_.resize(v.size());
         const std::ptrdiff_t n = decodeText(v.data(), v.data() + v.size(), scratch_.data());
         if (n < 0) toTree();
         scratch_.resize(size_t(n));
         return scratch_;
+    }
+
+    // A scalar's text, decoded.
+    std::string_view text(const Tag& t) {
+        bool escaped;
+        const std::string_view v = written(t, escaped);
+        return escaped ? decoded(v) : v;
     }
 
     // A text value. A long text to decode is decoded where it stands, so that a page of escaped
@@ -439,11 +443,7 @@ private:
             Builder::shared(into, copy_, std::string_view(at, size_t(n)));
             return;
         }
-        scratch_.resize(v.size());
-        const std::ptrdiff_t n = decodeText(v.data(), v.data() + v.size(), scratch_.data());
-        if (n < 0) toTree();
-        scratch_.resize(size_t(n));
-        scalar(Kind::String, nullptr, scratch_, where, into);
+        scalar(Kind::String, nullptr, decoded(v), where, into);
     }
 
     // The texts left to decode, decoded in the answer; with a copy, every text moved to it.
