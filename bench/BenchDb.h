@@ -68,6 +68,11 @@ inline void loadDemo(PGconn* c, const char* who) {
 
 // The database a benchmark works on: the one VELMO_BENCH_DSN names, left as it is, or else a
 // clone of the test cluster's template under `name`, dropped again when this goes away.
+// GCC 12 takes the joined names below for overflows of the short-string buffer (a known false
+// alarm of its string inlining at -O2).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
+#pragma GCC diagnostic ignored "-Wstringop-overread"
 class OwnDatabase {
 public:
     OwnDatabase(const std::string& name, const char* who) : name_(name), who_(who) {
@@ -98,6 +103,7 @@ private:
     const char* who_;
     bool own_ = false;
 };
+#pragma GCC diagnostic pop
 #endif
 
 }  // namespace bench

@@ -29,15 +29,8 @@ static void executa(PGconn* c, const std::string& sql) { bench::mustRun(c, sql, 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const char* env = std::getenv("VELMO_BENCH_DSN");
-    const std::string base = std::string("host=") + VELMO_SOURCE_DIR + "/.pg/test/run user=postgres dbname=";
-    std::string dsn = env ? env : base + "velmo_bench_cte_ticks";
-    if (!env) {
-        PGconn* adm = bench::connect(base + "postgres", "cte_ticks");
-        executa(adm, "DROP DATABASE IF EXISTS velmo_bench_cte_ticks");
-        executa(adm, "CREATE DATABASE velmo_bench_cte_ticks TEMPLATE velmo_template");
-        PQfinish(adm);
-    }
+    const bench::OwnDatabase banco("velmo_bench_cte_ticks", "cte_ticks");
+    std::string dsn = banco.dsn();
     PGconn* conn = bench::connect(dsn, "cte_ticks");
     // One company, a CT-e category, and two closed trips of 10 and 1,000 CT-e in typing.
     executa(conn, R"SQL(

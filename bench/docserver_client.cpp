@@ -25,15 +25,8 @@ static void executa(PGconn* c, const std::string& sql) { bench::mustRun(c, sql, 
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const char* env = std::getenv("VELMO_BENCH_DSN");
-    const std::string base = std::string("host=") + VELMO_SOURCE_DIR + "/.pg/test/run user=postgres dbname=";
-    std::string dsn = env ? env : base + "velmo_bench_docserver";
-    if (!env) {
-        PGconn* adm = bench::connect(base + "postgres", "docserver_client");
-        executa(adm, "DROP DATABASE IF EXISTS velmo_bench_docserver");
-        executa(adm, "CREATE DATABASE velmo_bench_docserver TEMPLATE velmo_template");
-        PQfinish(adm);
-    }
+    const bench::OwnDatabase banco("velmo_bench_docserver", "docserver_client");
+    std::string dsn = banco.dsn();
     PGconn* conn = bench::connect(dsn, "docserver_client");
     fakes::FakeServidorEdoc servidor({"99888777000166", "BENCH", "bench", "bench-edoc"});
     servidor.servicoNFe();

@@ -25,15 +25,8 @@ static void executa(PGconn* c, const std::string& sql) { bench::mustRun(c, sql, 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const char* env = std::getenv("VELMO_BENCH_DSN");
-    const std::string base = std::string("host=") + VELMO_SOURCE_DIR + "/.pg/test/run user=postgres dbname=";
-    std::string dsn = env ? env : base + "velmo_bench_edoc_billing_date";
-    if (!env) {
-        PGconn* adm = bench::connect(base + "postgres", "edoc_billing_date");
-        executa(adm, "DROP DATABASE IF EXISTS velmo_bench_edoc_billing_date");
-        executa(adm, "CREATE DATABASE velmo_bench_edoc_billing_date TEMPLATE velmo_template");
-        PQfinish(adm);
-    }
+    const bench::OwnDatabase banco("velmo_bench_edoc_billing_date", "edoc_billing_date");
+    std::string dsn = banco.dsn();
     PGconn* conn = bench::connect(dsn, "edoc_billing_date");
     executa(conn, "INSERT INTO velmo_fis.empresa (codigo_empresa, razao_social, uf, cgc) VALUES (9905, 'Frigorífico Bench', 'SP', "
                   "'99.888.777/0001-66');"

@@ -29,15 +29,8 @@ static void executa(PGconn* c, const std::string& sql) { bench::mustRun(c, sql, 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const char* env = std::getenv("VELMO_BENCH_DSN");
-    const std::string base = std::string("host=") + VELMO_SOURCE_DIR + "/.pg/test/run user=postgres dbname=";
-    std::string dsn = env ? env : base + "velmo_bench_edoc_cancel_dialog";
-    if (!env) {
-        PGconn* adm = bench::connect(base + "postgres", "edoc_cancel_dialog");
-        executa(adm, "DROP DATABASE IF EXISTS velmo_bench_edoc_cancel_dialog");
-        executa(adm, "CREATE DATABASE velmo_bench_edoc_cancel_dialog TEMPLATE velmo_template");
-        PQfinish(adm);
-    }
+    const bench::OwnDatabase banco("velmo_bench_edoc_cancel_dialog", "edoc_cancel_dialog");
+    std::string dsn = banco.dsn();
     PGconn* conn = bench::connect(dsn, "edoc_cancel_dialog");
     // One company requiring a closed reception, 1,010 authorised notes of orders with an item
     // shipped by the reader.

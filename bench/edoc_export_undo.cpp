@@ -55,15 +55,8 @@ static std::string carga(long long romaneio, int primeira, int n) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const char* env = std::getenv("VELMO_BENCH_DSN");
-    const std::string base = std::string("host=") + VELMO_SOURCE_DIR + "/.pg/test/run user=postgres dbname=";
-    std::string dsn = env ? env : base + "velmo_bench_edoc_export_undo";
-    if (!env) {
-        PGconn* adm = bench::connect(base + "postgres", "edoc_export_undo");
-        executa(adm, "DROP DATABASE IF EXISTS velmo_bench_edoc_export_undo");
-        executa(adm, "CREATE DATABASE velmo_bench_edoc_export_undo TEMPLATE velmo_template");
-        PQfinish(adm);
-    }
+    const bench::OwnDatabase banco("velmo_bench_edoc_export_undo", "edoc_export_undo");
+    std::string dsn = banco.dsn();
     PGconn* conn = bench::connect(dsn, "edoc_export_undo");
     fakes::FakeServidorEdoc servidor({"99888777000166", "BENCH", "bench", "bench-edoc"});
     servidor.servicoNFe();

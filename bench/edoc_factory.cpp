@@ -66,15 +66,8 @@ int main(int argc, char** argv) {
         if (!f.open(QIODevice::WriteOnly)) return 1;
         f.write("[DEFAULT]\r\nCNPJ=\r\n\r\n[NFe]\r\nIntervaloConsulta=5000\r\n");
     }
-    const char* env = std::getenv("VELMO_BENCH_DSN");
-    const std::string base = std::string("host=") + VELMO_SOURCE_DIR + "/.pg/test/run user=postgres dbname=";
-    std::string dsn = env ? env : base + "velmo_bench_edoc_fabrica";
-    if (!env) {
-        PGconn* adm = bench::connect(base + "postgres", "edoc_factory");
-        executa(adm, "DROP DATABASE IF EXISTS velmo_bench_edoc_fabrica");
-        executa(adm, "CREATE DATABASE velmo_bench_edoc_fabrica TEMPLATE velmo_template");
-        PQfinish(adm);
-    }
+    const bench::OwnDatabase banco("velmo_bench_edoc_fabrica", "edoc_factory");
+    std::string dsn = banco.dsn();
     PGconn* conn = bench::connect(dsn, "edoc_factory");
     executa(conn, R"SQL(
 INSERT INTO velmo_fis.empresa (codigo_empresa, razao_social, uf, cgc) VALUES

@@ -28,15 +28,8 @@ static void executa(PGconn* c, const std::string& sql) { bench::mustRun(c, sql, 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const char* env = std::getenv("VELMO_BENCH_DSN");
-    const std::string base = std::string("host=") + VELMO_SOURCE_DIR + "/.pg/test/run user=postgres dbname=";
-    std::string dsn = env ? env : base + "velmo_bench_edoc_painel";
-    if (!env) {
-        PGconn* adm = bench::connect(base + "postgres", "edoc_panel_open");
-        executa(adm, "DROP DATABASE IF EXISTS velmo_bench_edoc_painel");
-        executa(adm, "CREATE DATABASE velmo_bench_edoc_painel TEMPLATE velmo_template");
-        PQfinish(adm);
-    }
+    const bench::OwnDatabase banco("velmo_bench_edoc_painel", "edoc_panel_open");
+    std::string dsn = banco.dsn();
     PGconn* conn = bench::connect(dsn, "edoc_panel_open");
     // One company issuing NF-e, a customer, a carrier, and two billed loads of 10 and 1,000 notes.
     executa(conn, R"SQL(

@@ -37,15 +37,8 @@ static long long conta(PGconn* c, const std::string& sql) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const char* env = std::getenv("VELMO_BENCH_DSN");
-    const std::string base = std::string("host=") + VELMO_SOURCE_DIR + "/.pg/test/run user=postgres dbname=";
-    std::string dsn = env ? env : base + "velmo_bench_edoc_cancel";
-    if (!env) {
-        PGconn* adm = bench::connect(base + "postgres", "edoc_server_cancel");
-        executa(adm, "DROP DATABASE IF EXISTS velmo_bench_edoc_cancel");
-        executa(adm, "CREATE DATABASE velmo_bench_edoc_cancel TEMPLATE velmo_template");
-        PQfinish(adm);
-    }
+    const bench::OwnDatabase banco("velmo_bench_edoc_cancel", "edoc_server_cancel");
+    std::string dsn = banco.dsn();
     PGconn* conn = bench::connect(dsn, "edoc_server_cancel");
     fakes::FakeServidorEdoc servidor({"99888777000166", "BENCH", "bench", "bench-edoc"});
     servidor.servicoNFe();

@@ -30,15 +30,8 @@ static void executa(PGconn* c, const std::string& sql) { bench::mustRun(c, sql, 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const char* env = std::getenv("VELMO_BENCH_DSN");
-    const std::string base = std::string("host=") + VELMO_SOURCE_DIR + "/.pg/test/run user=postgres dbname=";
-    std::string dsn = env ? env : base + "velmo_bench_edoc_servidor";
-    if (!env) {
-        PGconn* adm = bench::connect(base + "postgres", "edoc_server_open");
-        executa(adm, "DROP DATABASE IF EXISTS velmo_bench_edoc_servidor");
-        executa(adm, "CREATE DATABASE velmo_bench_edoc_servidor TEMPLATE velmo_template");
-        PQfinish(adm);
-    }
+    const bench::OwnDatabase banco("velmo_bench_edoc_servidor", "edoc_server_open");
+    std::string dsn = banco.dsn();
     PGconn* conn = bench::connect(dsn, "edoc_server_open");
     fakes::FakeServidorEdoc servidor({"99888777000166", "BENCH", "bench", "bench-edoc"});
     servidor.servicoNFe();

@@ -26,15 +26,8 @@ static void executa(PGconn* c, const std::string& sql) { bench::mustRun(c, sql, 
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const char* env = std::getenv("VELMO_BENCH_DSN");
-    const std::string base = std::string("host=") + VELMO_SOURCE_DIR + "/.pg/test/run user=postgres dbname=";
-    std::string dsn = env ? env : base + "velmo_bench_edoc_tx2_parts";
-    if (!env) {
-        PGconn* adm = bench::connect(base + "postgres", "edoc_tx2_parts");
-        executa(adm, "DROP DATABASE IF EXISTS velmo_bench_edoc_tx2_parts");
-        executa(adm, "CREATE DATABASE velmo_bench_edoc_tx2_parts TEMPLATE velmo_template");
-        PQfinish(adm);
-    }
+    const bench::OwnDatabase banco("velmo_bench_edoc_tx2_parts", "edoc_tx2_parts");
+    std::string dsn = banco.dsn();
     PGconn* conn = bench::connect(dsn, "edoc_tx2_parts");
     bench::notasTX2(conn, "edoc_tx2_parts");
     executa(conn, R"SQL(

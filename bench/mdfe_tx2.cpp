@@ -54,15 +54,8 @@ INSERT INTO velmo_fis.mdfe_motorista (id_mdfe_motorista, id_mdfe, nome, cpf) VAL
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    const char* env = std::getenv("VELMO_BENCH_DSN");
-    const std::string base = std::string("host=") + VELMO_SOURCE_DIR + "/.pg/test/run user=postgres dbname=";
-    std::string dsn = env ? env : base + "velmo_bench_mdfe_tx2";
-    if (!env) {
-        PGconn* adm = bench::connect(base + "postgres", "mdfe_tx2");
-        executa(adm, "DROP DATABASE IF EXISTS velmo_bench_mdfe_tx2");
-        executa(adm, "CREATE DATABASE velmo_bench_mdfe_tx2 TEMPLATE velmo_template");
-        PQfinish(adm);
-    }
+    const bench::OwnDatabase banco("velmo_bench_mdfe_tx2", "mdfe_tx2");
+    std::string dsn = banco.dsn();
     PGconn* conn = bench::connect(dsn, "mdfe_tx2");
     executa(conn, kManifestos);
 

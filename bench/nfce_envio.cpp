@@ -33,15 +33,8 @@ int main(int argc, char** argv) {
     fakes::FakeServidorEdoc servidor({"45678912000155", "BENCH", "caixa", "bench"});
     servidor.status("Homologação", "Normal");
     servidor.cupons();
-    const char* env = std::getenv("VELMO_BENCH_DSN");
-    const std::string base = std::string("host=") + VELMO_SOURCE_DIR + "/.pg/test/run user=postgres dbname=";
-    std::string dsn = env ? env : base + "velmo_bench_nfce_envio";
-    if (!env) {
-        PGconn* adm = bench::connect(base + "postgres", "nfce_envio");
-        executa(adm, "DROP DATABASE IF EXISTS velmo_bench_nfce_envio");
-        executa(adm, "CREATE DATABASE velmo_bench_nfce_envio TEMPLATE velmo_template");
-        PQfinish(adm);
-    }
+    const bench::OwnDatabase banco("velmo_bench_nfce_envio", "nfce_envio");
+    std::string dsn = banco.dsn();
     PGconn* conn = bench::connect(dsn, "nfce_envio");
     // A company whose station reaches the fake, and 1,010 typing coupons of one item paid in cash.
     executa(conn, bench::cuponsNFCe(servidor.porta(), "D") + "ANALYZE;");

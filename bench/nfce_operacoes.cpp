@@ -58,15 +58,8 @@ int main(int argc, char** argv) {
         }
         servidor.defineRoteiroCupom(r);
     }
-    const char* env = std::getenv("VELMO_BENCH_DSN");
-    const std::string base = std::string("host=") + VELMO_SOURCE_DIR + "/.pg/test/run user=postgres dbname=";
-    std::string dsn = env ? env : base + "velmo_bench_nfce_operacoes";
-    if (!env) {
-        PGconn* adm = bench::connect(base + "postgres", "nfce_operacoes");
-        executa(adm, "DROP DATABASE IF EXISTS velmo_bench_nfce_operacoes");
-        executa(adm, "CREATE DATABASE velmo_bench_nfce_operacoes TEMPLATE velmo_template");
-        PQfinish(adm);
-    }
+    const bench::OwnDatabase banco("velmo_bench_nfce_operacoes", "nfce_operacoes");
+    std::string dsn = banco.dsn();
     PGconn* conn = bench::connect(dsn, "nfce_operacoes");
     // A company whose station reaches the fake and 1,010 coupons in processing; two companies of
     // 10 and 1,000 stations.

@@ -26,15 +26,8 @@ static void executa(PGconn* c, const std::string& sql) { bench::mustRun(c, sql, 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const char* env = std::getenv("VELMO_BENCH_DSN");
-    const std::string base = std::string("host=") + VELMO_SOURCE_DIR + "/.pg/test/run user=postgres dbname=";
-    std::string dsn = env ? env : base + "velmo_bench_nfce";
-    if (!env) {
-        PGconn* adm = bench::connect(base + "postgres", "nfce_tx2");
-        executa(adm, "DROP DATABASE IF EXISTS velmo_bench_nfce");
-        executa(adm, "CREATE DATABASE velmo_bench_nfce TEMPLATE velmo_template");
-        PQfinish(adm);
-    }
+    const bench::OwnDatabase banco("velmo_bench_nfce", "nfce_tx2");
+    std::string dsn = banco.dsn();
     PGconn* conn = bench::connect(dsn, "nfce_tx2");
     // A company with its document-server parameters, a station, a product and two coupons of 10
     // and 1,000 items, each paid by TEF card and in cash with change.

@@ -29,15 +29,8 @@ static void executa(PGconn* c, const std::string& sql) { bench::mustRun(c, sql, 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const char* env = std::getenv("VELMO_BENCH_DSN");
-    const std::string base = std::string("host=") + VELMO_SOURCE_DIR + "/.pg/test/run user=postgres dbname=";
-    std::string dsn = env ? env : base + "velmo_bench_nfe_server_send";
-    if (!env) {
-        PGconn* adm = bench::connect(base + "postgres", "nfe_server_send");
-        executa(adm, "DROP DATABASE IF EXISTS velmo_bench_nfe_server_send");
-        executa(adm, "CREATE DATABASE velmo_bench_nfe_server_send TEMPLATE velmo_template");
-        PQfinish(adm);
-    }
+    const bench::OwnDatabase banco("velmo_bench_nfe_server_send", "nfe_server_send");
+    std::string dsn = banco.dsn();
     PGconn* conn = bench::connect(dsn, "nfe_server_send");
     fakes::FakeServidorEdoc servidor({"45678912000155", "BENCH", "bench", "bench-edoc"});
     servidor.servicoNFe();

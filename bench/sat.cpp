@@ -24,15 +24,8 @@ static void executa(PGconn* c, const std::string& sql) { bench::mustRun(c, sql, 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const char* env = std::getenv("VELMO_BENCH_DSN");
-    const std::string base = std::string("host=") + VELMO_SOURCE_DIR + "/.pg/test/run user=postgres dbname=";
-    std::string dsn = env ? env : base + "velmo_bench_sat";
-    if (!env) {
-        PGconn* adm = bench::connect(base + "postgres", "sat");
-        executa(adm, "DROP DATABASE IF EXISTS velmo_bench_sat");
-        executa(adm, "CREATE DATABASE velmo_bench_sat TEMPLATE velmo_template");
-        PQfinish(adm);
-    }
+    const bench::OwnDatabase banco("velmo_bench_sat", "sat");
+    std::string dsn = banco.dsn();
     PGconn* conn = bench::connect(dsn, "sat");
     // A company with its SAT parameters, a station, a product and two coupons of 10 and 1,000
     // items, each paid by card and in cash.
