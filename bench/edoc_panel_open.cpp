@@ -49,7 +49,8 @@ ANALYZE;)SQL");
 
     platform::db::Database db(QStringLiteral("Data_Base"));
     db.setHandle(conn);
-    // The panel's dialogs answered: the missing certificate's warning, the modal run closed at once.
+    // The panel's one dialog answered: the modal run closed at once (no certificate: the panel says
+    // so on its label, without a dialog).
     platform::ui::DialogScript script;
     platform::ui::ScopedDialogScript instala(script);
     auto* painel = platform::ui::Form::Create<edoc::TF_eDoc_Nativo>(nullptr);
@@ -66,7 +67,6 @@ ANALYZE;)SQL");
             velmo::LimpaClausulaIn(14);
             velmo::InsereClausulaIn(14, romaneio);
             int linhas = 0;
-            script.Expect(QStringLiteral("MessageDlg"), QStringLiteral("Data de Validade do Certificado"), int(platform::ui::mrOk));
             script.ExpectModal(QStringLiteral("F_eDoc_Nativo"), [&linhas](platform::ui::Form& f) {
                 linhas = static_cast<edoc::TF_eDoc_Nativo&>(f).DBTVRomaneio->ViewRowCount();
                 f.Close();
@@ -77,7 +77,7 @@ ANALYZE;)SQL");
             auto t1 = Clock::now();
             enviados = db.log().count() - antes;
             sPainel += bench::seconds(t0, t1);
-            if (linhas != n) ++falhas;
+            if (linhas != n || !script.Done() || !script.failures.empty()) ++falhas;
 
             // The bare list: the same query opened and every row read.
             velmo::InsereClausulaIn(14, romaneio);
