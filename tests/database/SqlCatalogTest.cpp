@@ -26,7 +26,8 @@ protected:
     }
     void TearDown() override {
         db->rollback();
-        EXPECT_EQ(db->scalar(QStringLiteral("SELECT count(*) FROM pg_prepared_statements")).toString(), "0");
+        // The statements the session keeps prepared for its own reuse are not the check's.
+        EXPECT_EQ(db->scalar(QStringLiteral("SELECT count(*) FROM pg_prepared_statements WHERE name NOT LIKE 'velmo\\_p%'")).toString(), "0");
         db.reset();
         PQfinish(conn);
     }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 
 #include "platform/db/DataSet.h"
 
@@ -70,6 +71,102 @@ QString quoteConnValue(const QString& v) {
     out.replace(u'\\', QStringLiteral("\\\\"));
     out.replace(u'\'', QStringLiteral("\\'"));
     return u'\'' + out + u'\'';
+}
+
+
+// The statements a session keeps prepared: the server parses and plans a long text once and
+// then only runs it (a per-document query of a hundred columns costs more to plan than to run).
+// Named by a hash of the text and its parameter types, so that two holders of one session agree
+// on the names; a name the server no longer knows (a reset or discarded session, a handle whose
+// address a new one took) is prepared again.
+class Preparadas {
+public:
+    static constexpr size_t kLimite = 400;
+    bool tem(const QByteArray& nome) const { return usos_.count(nome) > 0; }
+    // A text seen the second time is prepared; one that runs once goes unnamed, as before.
+    bool vale(const QByteArray& nome) {
+        if (tem(nome) || vistas_.count(nome)) return true;
+        if (vistas_.size() >= 4 * kLimite) vistas_.clear();
+        vistas_.emplace(nome, 0);
+        return false;
+    }
+    // Notes the name as prepared; answers the name to deallocate when the session holds too many.
+    QByteArray guarda(const QByteArray& nome) {
+        usos_[nome] = ++relogio_;
+        if (usos_.size() <= kLimite) return {};
+        auto velho = usos_.begin();
+        for (auto it = usos_.begin(); it != usos_.end(); ++it)
+            if (it->second < velho->second) velho = it;
+        QByteArray fora = velho->first;
+        usos_.erase(velho);
+        return fora;
+    }
+    void usa(const QByteArray& nome) { usos_[nome] = ++relogio_; }
+    void esquece(const QByteArray& nome) { usos_.erase(nome); }
+
+private:
+    std::unordered_map<QByteArray, unsigned long long> usos_, vistas_;
+    unsigned long long relogio_ = 0;
+};
+
+std::unordered_map<PGconn*, Preparadas>& preparadasPorSessao() {
+    static std::unordered_map<PGconn*, Preparadas> m;
+    return m;
+}
+
+void esqueceSessao(PGconn* c) { preparadasPorSessao().erase(c); }
+
+// Statements whose plan is worth keeping: queries and row writes. Commands, calls and anything
+// else go unnamed as before.
+bool preparavel(const QByteArray& sql) {
+    int i = 0;
+    const int n = int(sql.size());
+    for (;;) {
+        while (i < n && (sql[i] == ' ' || sql[i] == '\n' || sql[i] == '\r' || sql[i] == '\t')) ++i;
+        if (i + 1 < n && sql[i] == '/' && sql[i + 1] == '*') {
+            const int f = int(sql.indexOf("*/", i + 2));
+            if (f < 0) return false;
+            i = f + 2;
+        } else if (i + 1 < n && sql[i] == '-' && sql[i + 1] == '-') {
+            const int f = int(sql.indexOf('\n', i));
+            if (f < 0) return false;
+            i = f + 1;
+        } else {
+            break;
+        }
+    }
+    int f = i;
+    while (f < n && ((sql[f] >= 'A' && sql[f] <= 'Z') || (sql[f] >= 'a' && sql[f] <= 'z'))) ++f;
+    const QByteArray palavra = sql.mid(i, f - i).toUpper();
+    return palavra == "SELECT" || palavra == "WITH" || palavra == "INSERT" || palavra == "UPDATE" || palavra == "DELETE";
+}
+
+QByteArray nomePreparada(const QByteArray& sql, int n, const unsigned* types) {
+    unsigned long long h = 1469598103934665603ULL;
+    const auto mistura = [&h](const char* p, size_t k) {
+        for (size_t i = 0; i < k; ++i) {
+            h ^= static_cast<unsigned char>(p[i]);
+            h *= 1099511628211ULL;
+        }
+    };
+    mistura(sql.constData(), size_t(sql.size()));
+    if (types) mistura(reinterpret_cast<const char*>(types), sizeof(unsigned) * size_t(n));
+    return "velmo_p" + QByteArray::number(h, 16) + '_' + QByteArray::number(n);
+}
+
+QByteArray estadoDe(PGresult* r) {
+    const char* s = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
+    return s ? QByteArray(s) : QByteArray();
+}
+
+// A prepared name the server does not hold, or a plan whose result columns a change of the
+// table made stale: the statement is prepared again and run once more.
+bool preparadaPerdida(PGresult* r) {
+    const QByteArray e = estadoDe(r);
+    if (e == "26000") return true;
+    if (e != "0A000") return false;
+    const char* m = PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY);
+    return m && QByteArray(m).contains("cached plan");
 }
 
 }  // namespace
@@ -181,7 +278,10 @@ void Database::open() {
 void Database::close() {
     auto open = datasets_;
     for (DataSet* ds : open) ds->Close();
-    if (conn_ && owned_) PQfinish(conn_);
+    if (conn_ && owned_) {
+        esqueceSessao(conn_);
+        PQfinish(conn_);
+    }
     conn_ = nullptr;
     owned_ = false;
 }
@@ -219,6 +319,7 @@ void Database::falha(PGresult* r, bool emTransacao) {
 
 bool Database::reconecta() {
     if (!conn_) return false;
+    esqueceSessao(conn_);
     if (owned_) {
         PQfinish(conn_);
         conn_ = nullptr;
@@ -336,37 +437,97 @@ Result Database::run(const QByteArray& sql, int n, const unsigned* types, const 
                      const int* lengths, bool logIt) {
     if (!connected()) open();
     if (logIt) log_.record(QString::fromUtf8(sql));
+    const QByteArray nome = preparavel(sql) ? nomePreparada(sql, n, types) : QByteArray();
+    Preparadas* cache = nome.isEmpty() ? nullptr : &preparadasPorSessao()[conn_];
+    const bool preparada = cache && cache->vale(nome);
+    // A statement the session lets go of; inside a transaction under a savepoint of its own, so
+    // that a name the server no longer knows does not end the caller's transaction.
+    const auto descarta = [&](const QByteArray& fora) {
+        if (fora.isEmpty()) return;
+        const QByteArray comando = "DEALLOCATE " + fora;
+        if (PQtransactionStatus(conn_) != PQTRANS_INTRANS) {
+            Result d(PQexec(conn_, comando.constData()));
+            return;
+        }
+        Result a(PQexec(conn_, "SAVEPOINT velmo_desaloca"));
+        Result d(PQexec(conn_, comando.constData()));
+        if (!okStatus(d.get())) Result v(PQexec(conn_, "ROLLBACK TO SAVEPOINT velmo_desaloca"));
+        Result f(PQexec(conn_, "RELEASE SAVEPOINT velmo_desaloca"));
+    };
+    const auto perdida = [&](PGresult* r) {
+        cache->esquece(nome);
+        // A stale plan is dropped by its name; a name the server lost has nothing to drop.
+        if (estadoDe(r) != "26000") descarta(nome);
+    };
     if (PQtransactionStatus(conn_) != PQTRANS_INTRANS) {
         const bool emTransacao = inTransaction();
-        Result r(PQexecParams(conn_, sql.constData(), n, types, values, lengths, nullptr, 0));
-        if (!okStatus(r.get())) falha(r.get(), emTransacao);
-        return r;
+        if (!preparada) {
+            Result r(PQexecParams(conn_, sql.constData(), n, types, values, lengths, nullptr, 0));
+            if (!okStatus(r.get())) falha(r.get(), emTransacao);
+            return r;
+        }
+        for (int vez = 0;; ++vez) {
+            if (!cache->tem(nome)) {
+                Result p(PQprepare(conn_, nome.constData(), sql.constData(), n, types));
+                if (!okStatus(p.get()) && estadoDe(p.get()) != "42P05") falha(p.get(), emTransacao);
+                descarta(cache->guarda(nome));
+            } else {
+                cache->usa(nome);
+            }
+            Result r(PQexecPrepared(conn_, nome.constData(), n, values, lengths, nullptr, 0));
+            if (okStatus(r.get())) return r;
+            if (vez == 0 && PQstatus(conn_) == CONNECTION_OK && PQtransactionStatus(conn_) == PQTRANS_IDLE && preparadaPerdida(r.get())) {
+                perdida(r.get());
+                continue;
+            }
+            falha(r.get(), emTransacao);
+        }
     }
     // Inside a transaction: savepoint, statement and release go in one round trip, so that a
     // failing statement undoes only itself.
-    if (!PQenterPipelineMode(conn_)) raise(conn_, nullptr);
-    PQsendQueryParams(conn_, "SAVEPOINT velmo_stmt", 0, nullptr, nullptr, nullptr, nullptr, 0);
-    PQsendQueryParams(conn_, sql.constData(), n, types, values, lengths, nullptr, 0);
-    PQsendQueryParams(conn_, "RELEASE SAVEPOINT velmo_stmt", 0, nullptr, nullptr, nullptr, nullptr, 0);
-    PQpipelineSync(conn_);
-    Result results[3];
-    for (auto& res : results) {
-        while (PGresult* r = PQgetResult(conn_)) {
-            if (!res) res = Result(r);
-            else PQclear(r);
+    for (int vez = 0;; ++vez) {
+        const bool prepara = preparada && !cache->tem(nome);
+        if (!PQenterPipelineMode(conn_)) raise(conn_, nullptr);
+        PQsendQueryParams(conn_, "SAVEPOINT velmo_stmt", 0, nullptr, nullptr, nullptr, nullptr, 0);
+        if (prepara) PQsendPrepare(conn_, nome.constData(), sql.constData(), n, types);
+        if (preparada) PQsendQueryPrepared(conn_, nome.constData(), n, values, lengths, nullptr, 0);
+        else PQsendQueryParams(conn_, sql.constData(), n, types, values, lengths, nullptr, 0);
+        PQsendQueryParams(conn_, "RELEASE SAVEPOINT velmo_stmt", 0, nullptr, nullptr, nullptr, nullptr, 0);
+        PQpipelineSync(conn_);
+        const int k = prepara ? 4 : 3;
+        Result results[4];
+        for (int j = 0; j < k; ++j) {
+            while (PGresult* r = PQgetResult(conn_)) {
+                if (!results[j]) results[j] = Result(r);
+                else PQclear(r);
+            }
         }
-    }
-    if (PGresult* sync = PQgetResult(conn_)) PQclear(sync);
-    Result failure;
-    for (auto& res : results)
-        if (!res || PQresultStatus(res.get()) == PGRES_FATAL_ERROR) { failure = res; break; }
-    PQexitPipelineMode(conn_);
-    if (failure || !results[1]) {
+        if (PGresult* sync = PQgetResult(conn_)) PQclear(sync);
+        Result failure;
+        for (int j = 0; j < k; ++j)
+            if (!results[j] || PQresultStatus(results[j].get()) == PGRES_FATAL_ERROR) { failure = results[j]; break; }
+        PQexitPipelineMode(conn_);
+        const int comando = prepara ? 2 : 1;
+        if (!failure && results[comando]) {
+            if (prepara) descarta(cache->guarda(nome));
+            else if (preparada) cache->usa(nome);
+            return results[comando];
+        }
         if (PQstatus(conn_) == CONNECTION_BAD) falha(failure.get(), true);
         Result undo(PQexec(conn_, "ROLLBACK TO SAVEPOINT velmo_stmt; RELEASE SAVEPOINT velmo_stmt"));
+        if (preparada && vez == 0 && failure) {
+            // Another holder of the session prepared it already; or the server lost it.
+            if (prepara && estadoDe(failure.get()) == "42P05") {
+                cache->guarda(nome);
+                continue;
+            }
+            if (!prepara && preparadaPerdida(failure.get())) {
+                perdida(failure.get());
+                continue;
+            }
+        }
         raise(conn_, failure.get());
     }
-    return results[1];
 }
 
 namespace {

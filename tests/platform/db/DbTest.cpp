@@ -922,3 +922,37 @@ TEST_F(Db, ReadOnlyWorkIsRefusedAnyWriteAndLeavesTheCallersTransactionWriting) {
     }
     EXPECT_EQ(testdb::scalar("SELECT count(*) || '/' || count(obs) FROM leitura"), "1/1");
 }
+
+// A statement that runs again is kept prepared on the session; its answers stay right when the
+// server lost it (a discarded session) or when its table changed under it, in and out of a
+// transaction, and a failing run inside a transaction undoes only itself.
+TEST_F(Db, AStatementRunAgainIsKeptPreparedAndSurvivesALostOrStalePlan) {
+    const auto preparadas = [&] {
+        PGresult* r = PQexec(conn, "SELECT count(*) FROM pg_prepared_statements WHERE name LIKE 'velmo\\_p%'");
+        const int n = std::atoi(PQgetvalue(r, 0, 0));
+        PQclear(r);
+        return n;
+    };
+    db->exec("INSERT INTO t (id, nome) VALUES (1, 'um'), (2, 'dois')");
+    const QString consulta = QStringLiteral("SELECT * FROM t WHERE id = :id");
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(db->exec(consulta, {{"id", 1}}).text(0, 1), "um");
+    EXPECT_GE(preparadas(), 1);
+    for (bool transacao : {false, true}) {
+        SCOPED_TRACE(transacao ? "in a transaction" : "autocommit");
+        PQclear(PQexec(conn, "DEALLOCATE ALL"));
+        if (transacao) db->startTransaction();
+        EXPECT_EQ(db->exec(consulta, {{"id", 2}}).text(0, 1), "dois");
+        // The table gains a column: the kept plan's result no longer fits and is made again.
+        db->exec(transacao ? "ALTER TABLE t ADD COLUMN extra2 int DEFAULT 7" : "ALTER TABLE t ADD COLUMN extra1 int DEFAULT 7");
+        const Result r = db->exec(consulta, {{"id", 2}});
+        EXPECT_EQ(r.text(0, 1), "dois");
+        EXPECT_EQ(r.text(0, r.columns() - 1), "7");
+        if (transacao) {
+            EXPECT_THROW(db->exec("INSERT INTO t (id, nome) VALUES (:id, 'de novo')", {{"id", 1}}), DbError);
+            EXPECT_THROW(db->exec("INSERT INTO t (id, nome) VALUES (:id, 'de novo')", {{"id", 2}}), DbError);
+            db->exec("INSERT INTO t (id, nome) VALUES (:id, 'tres')", {{"id", 3}});
+            db->commit();
+        }
+    }
+    EXPECT_EQ(one("SELECT nome FROM t WHERE id = 3"), "tres");
+}
