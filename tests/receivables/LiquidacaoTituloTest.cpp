@@ -263,7 +263,12 @@ TEST_F(LiquidacaoTitulo, EachKindSettlesTheTitleOnceAndEachCancellationReopensIt
             r.b_executa->Press();
             liquida(r, c.tipo, false);
             EXPECT_FALSE(pendente(r));
-            EXPECT_EQ(colunas(), "2400.00 " + hoje().toStdString() + " " + c.codigo + " " + usuario);
+            const std::string liquidado = "2400.00 " + hoje().toStdString() + " " + c.codigo + " " + usuario;
+            EXPECT_EQ(colunas(), liquidado);
+            // A screen saving back the row it read before the settlement changes the rest only.
+            executaSql("UPDATE velmo_fin.titulo_receber SET valor_recebido = 0, data_baixa = NULL, codigo_tipo_baixa = NULL,"
+                       " usuario_baixa = NULL, observacao = 'gravado de novo' WHERE sequencial_titulo_receber = 16302");
+            EXPECT_EQ(colunas(), liquidado);
         });
         EXPECT_EQ(naLista(true, false), "");
         EXPECT_EQ(naLista(false, true), "2.400,00 | " + hoje().toStdString());
