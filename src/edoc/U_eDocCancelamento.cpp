@@ -277,6 +277,9 @@ void TCancelamentoNota::configurarMotivo() {
         cxGrid2Level1NotasFat->SetColumnVisible(recepcao, desistencia);
         cxGrid2Level1NotasFat->SetColumnEditing(recepcao, desistencia && !vRecepcaoAutomatica);
         cxGrid2Level1NotasFat->SetColumnVisible(cxGrid2Level1NotasFat->ColumnIndex(QStringLiteral("SEQUENCIAL_PEDIDO_DESTINO")), !desistencia);
+        // The grid may come or go with the reason: the panel then reads each note's row, not the
+        // single fields.
+        vVariosDocumentosComLeitor = !pnlDocumentosItensLeitor->isHidden();
     }
 }
 
