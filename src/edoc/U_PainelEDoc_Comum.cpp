@@ -237,6 +237,30 @@ QList<long long> notasMarcadas(platform::ui::Grid& grid, int* reentregas) {
     return notas;
 }
 
+platform::db::DataSet* listaAtiva(std::initializer_list<platform::db::DataSet*> listas, platform::db::DataSet* notasDestinadas,
+                                  const QString& identificador) {
+    for (platform::db::DataSet* d : listas)
+        if (d && d->Active() && !d->IsEmpty()) return d;
+    if (notasDestinadas && notasDestinadas->Active() && !notasDestinadas->IsEmpty() && identificador == QLatin1String(kIdentificadorNotaEntrada))
+        return notasDestinadas;
+    return nullptr;
+}
+
+bool notaImportada(platform::db::DataSet* notasDestinadas, const QString& identificador) {
+    return identificador == QLatin1String(kIdentificadorNotaEntrada) && notasDestinadas && notasDestinadas->Active() &&
+           !notasDestinadas->IsEmpty() && notasDestinadas->FieldByName(QStringLiteral("IMPORTADA")).AsInteger() == 1;
+}
+
+void formatarListaNotas(platform::db::DataSet& lista) {
+    lista.FieldByName(QStringLiteral("VALOR_TOTAL")).DisplayFormat = QStringLiteral("#,0.00");
+}
+
+long long formatarListaRomaneio(platform::db::DataSet& lista) {
+    formatarListaNotas(lista);
+    lista.FieldByName(QStringLiteral("PESO_BRUTO")).DisplayFormat = QStringLiteral("#,0.000");
+    return lista.IsEmpty() ? 0 : lista.FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsInteger();
+}
+
 namespace {
 
 QDate dataDoFaturamento(const QString& texto) {

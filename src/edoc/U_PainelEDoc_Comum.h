@@ -76,6 +76,21 @@ void marcarAbaExibida(const platform::ui::PageControl& abas, const std::vector<A
 // ticked redelivery rows (REENTREGA "Sim") when given.
 QList<long long> notasMarcadas(platform::ui::Grid& grid, int* reentregas = nullptr);
 
+// The identifier of the purchase-note screen, which opens a supplier's imported note.
+inline constexpr char kIdentificadorNotaEntrada[] = "Ex_F_Nota_Entrada_Novo";
+// The active list: the first of `listas` (in the panels' order: note, loads, order, CT-e, trips,
+// NFS-e, MDF-e) with a row, else the supplier note when the purchase-note screen opened the panel
+// on one; null when none.
+platform::db::DataSet* listaAtiva(std::initializer_list<platform::db::DataSet*> listas, platform::db::DataSet* notasDestinadas,
+                                  const QString& identificador);
+// Import mode: the purchase-note screen opened the panel on a supplier note imported from the
+// authority (the current row's IMPORTADA is 1).
+bool notaImportada(platform::db::DataSet* notasDestinadas, const QString& identificador);
+// The after-open formats of the lists: the note's and the order's total; the load list's total and
+// gross weight, answering the load the list stands on (0 when empty).
+void formatarListaNotas(platform::db::DataSet& lista);
+long long formatarListaRomaneio(platform::db::DataSet& lista);
+
 // The billing-date control of both panels: returns when a note leaving on `dataSaida` may be sent
 // on the controlled billing date of the company, else an error dialog and a silent abort. Both
 // dates as dd/mm/yyyy; a text that is no date (a note without exit date) is refused with its own

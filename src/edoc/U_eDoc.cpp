@@ -15,6 +15,7 @@
 #include "platform/db/Transacao.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Screens.h"
 
 namespace edoc {
 
@@ -198,6 +199,10 @@ void TF_eDoc::montaTela() {
         if (auto& f = GanchosServidor().Certificados) f(*this);
     };
     btnPreview->OnClick = [this](QObject* s) { btnPreviewClick(s); };
+    btnEncerra->OnClick = [this](QObject*) {
+        if (GanchosServidor().EncerrarMDFe) GanchosServidor().EncerrarMDFe(*this);
+        else platform::ui::ScreenRegistry::NotAvailable();
+    };
     BtnMonitoramento->OnClick = [this](QObject* s) { BtnMonitoramentoClick(s); };
     btnExportaRomaneioExcel->OnClick = [this](QObject* s) { btnExportaRomaneioExcelClick(s); };
     ComboBoxImpressoras->OnCloseUp = [this](QObject* s) { ComboBoxImpressorasCloseUp(s); };

@@ -14,6 +14,7 @@
 #include "frame/U_Erro.h"
 #include "frame/U_VELMO.h"
 #include "platform/db/Database.h"
+#include "platform/db/Linhas.h"
 #include "platform/db/Sql.h"
 #include "platform/db/SqlCatalog.h"
 #include "platform/db/Transacao.h"
@@ -52,7 +53,6 @@ Query* consultaLay(Form& p, const char* nome, const char* sql) {
 
 QString numeroNotaLay(DataSet& d) { return d.FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString(); }
 
-platform::db::Database& baseLay() { return platform::db::Database::byName(QStringLiteral("Data_Base")); }
 
 Button* botaoLay(GroupBox* grupo, QHBoxLayout* h, const char* nome, const char* texto) {
     auto* b = new Button(grupo, QString::fromLatin1(nome), QString::fromUtf8(texto));
@@ -248,7 +248,7 @@ void impressaoLayout::Q_NotaFiscalAfterScroll(Query& itemNota, DataSet& ds) {
 
 void impressaoLayout::setarNotaImpressa(long long id_nota_fiscal) {
     try {
-        platform::db::ConfirmaComOTrabalhoDoChamador(baseLay(), [&] { Sql(SetarNotaImpressa_SQL, {{"id_nota_fiscal", id_nota_fiscal}}).Exec(); });
+        platform::db::ConfirmaComOTrabalhoDoChamador(platform::db::BancoPrincipal(), [&] { Sql(SetarNotaImpressa_SQL, {{"id_nota_fiscal", id_nota_fiscal}}).Exec(); });
     } catch (const rtl::EAbort&) {
         throw;
     } catch (const std::exception& e) {
@@ -277,7 +277,7 @@ bool impressaoLayout::cancelarNotaImpressa(long long id_nota, bool confirmado, c
     // 2.
     if (!confirmado) return false;
     try {
-        platform::db::EmTransacao(baseLay(), [&] {
+        platform::db::EmTransacao(platform::db::BancoPrincipal(), [&] {
             cancelamento::cancelarNotaFiscalBanco(id_nota, q.FieldByName(QStringLiteral("DATA_CANCELAMENTO_NFE")).AsDateTime(), dados);
             // No event is due: the printed note is cancelled here at once; a cancelled form
             // only puts the note back in typing, to be printed on a new form.

@@ -26,7 +26,7 @@
 #include "fixtures/FakeServidorEdoc.h"
 #include "frame/U_VELMO.h"
 #include "invoicing/U_eDocNFeCancelamento.h"
-#include "slips/U_eDoc_Nativo_PassosEnvio.h"
+#include "edoc/acoes/U_eDoc_Nativo_PassosEnvio.h"
 #include "platform/db/Sql.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
