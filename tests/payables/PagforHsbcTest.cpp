@@ -4,6 +4,8 @@
 // Unibanco's GPS codes.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <QApplication>
 #include <QKeyEvent>
 
@@ -344,9 +346,24 @@ TEST_F(PagforHsbc, GpsSearchesWriteTheirOwnColumn) {
         int linhas = 0;
         script.ExpectModal("F_PesquisaGlobal", [&](Form& f) {
             auto& p = static_cast<velmo::TF_PesquisaGlobal&>(f);
+            // Each code says what it pays and names the identification its kind takes.
+            const std::map<QString, QString> identificacao{{"1", "DEBCAD"}, {"2", "Referência"}, {"3", "CNPJ"}, {"6", "CEI"},
+                                                           {"7", "NIT/PIS/PASEP"}, {"8", "NB"}, {"9", "Número do Título de Cobrança"}};
+            const std::map<int, QString> conhecidas{
+                {1007, "Contribuinte Individual - Recolhimento Mensal - NIT/PIS/PASEP"},
+                {2100, "Empresas em Geral CNPJ"},
+                {2208, "Empresas em Geral CEI"},
+                {2631, "Contribuição retida sobre a NF/Fatura da Empresa Prestadora de Serviço CNPJ"},
+                {4006, "Pagamento de Débito DEBCAD (Preenchimento exclusivo pelo INSS)"},
+                {6009, "Pagamento de Dívida Ativa Débito - Referência (Preenchimento exclusivo pelo INSS)"},
+                {9008, "Devolução de Benefício NB (Preenchimento exclusivo pelo INSS)"}};
             for (p.Query->First(); !p.Query->Eof(); p.Query->Next()) {
                 ++linhas;
-                if (tipos.isEmpty() || tipos.back() != p.Query->Fields(2).AsString()) tipos << p.Query->Fields(2).AsString();
+                const QString tipo = p.Query->Fields(2).AsString(), descricao = p.Query->Fields(1).AsString();
+                const int codigo = int(p.Query->Fields(0).AsInteger());
+                if (tipos.isEmpty() || tipos.back() != tipo) tipos << tipo;
+                EXPECT_TRUE(descricao.contains(identificacao.at(tipo))) << codigo << " " << descricao.toStdString();
+                if (conhecidas.count(codigo)) EXPECT_EQ(descricao, conhecidas.at(codigo));
             }
             ASSERT_TRUE(p.Query->Locate(QStringLiteral("Código"), 2100));
             p.B_OK->Press();
