@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QRegularExpression>
 
 #include "frame/U_PesquisaGlobal.h"
 #include "payables/ModalidadeTeste.h"
@@ -381,6 +382,20 @@ TEST_F(PagforHsbc, GpsSearchesWriteTheirOwnColumn) {
         t.psqTipoDocUnbClick(nullptr);
         EXPECT_EQ(valor(t, "TIPO_DOCUMENTO"), QStringLiteral("3"));
         EXPECT_EQ(valor(t, "CODIGO_RECEITA_TRIBUTO"), QStringLiteral("2100"));
+    });
+}
+
+// HSBC's service group names every service type, not its bare number.
+TEST_F(PagforHsbc, HsbcServiceTypesShowTheirCaptions) {
+    novaDoBanco(399, [&](Tela& t) {
+        auto* grupo = t.Componente<RadioGroup>(QStringLiteral("AdrockDBRadioGroup12"));
+        ASSERT_NE(grupo, nullptr);
+        const QStringList itens = grupo->Items();
+        ASSERT_EQ(itens.size(), 19);
+        for (const QString& i : itens) EXPECT_TRUE(i.contains(QRegularExpression(QStringLiteral("^[0-9]{2} - \\w")))) << i.toStdString();
+        EXPECT_TRUE(itens.contains(QStringLiteral("95 - Pagamento da Guia da Previdência Social")));
+        EXPECT_TRUE(itens.contains(QStringLiteral("20 - Pagamento Fornecedores")));
+        EXPECT_TRUE(itens.contains(QStringLiteral("22 - Pagamento de Contas, Tributos e Impostos")));
     });
 }
 
