@@ -855,7 +855,8 @@ TEST_F(MultiCTe, AFailedOrProtocollessAnswerStopsTheSendKeepingWhatWentBefore500
     ASSERT_EQ(tela->btnEnviarNFe->Caption(), QStringLiteral("Reenvia"));
     tela->btnEnviarNFe->Press();
     EXPECT_EQ(adicionadas(servico).size(), 2u);
-    EXPECT_EQ(valorSql("SELECT situacao_carga_multicte || '|' || protocolo_integracao FROM velmo_ven.romaneio_multicte"), "EmTransporte|48213");
+    // The resend's last message closed the load again: the load keeps the protocol that answer gave.
+    EXPECT_EQ(valorSql("SELECT situacao_carga_multicte || '|' || protocolo_integracao FROM velmo_ven.romaneio_multicte"), "EmTransporte|50001");
     EXPECT_FALSE(temLinhaVermelha()) << memo().join(u'\n').toStdString();
     EXPECT_EQ(cabecalho("descr_sit_carga_multicte"), QStringLiteral("Em Transporte"));
     EXPECT_EQ(servico.requisicoes().back().operacao, "BuscarSituacaoCarga");

@@ -250,6 +250,9 @@ TEST_F(TitulosFrete, TheReceivableAccountFollowsWhetherTheSenderIsInTheCompanysS
              "INSERT INTO velmo_mat.estado (uf, codigo_regiao_uf) SELECT DISTINCT uf, 1 FROM velmo_ven.entidade WHERE uf IS NOT NULL "
              "UNION SELECT uf, 1 FROM velmo_fis.empresa WHERE codigo_empresa = 3 UNION SELECT 'AC', 1 ON CONFLICT (uf) DO NOTHING");
     ASSERT_NE(valorSql("SELECT uf FROM velmo_fis.empresa WHERE codigo_empresa = 3"), "AC");
+    // The bill's recipient in a state of its own: the bill has its region row.
+    adminSql("UPDATE velmo_ven.entidade SET uf = 'AC' WHERE id_entidade = (SELECT id_entidade_destinatario FROM velmo_pec.frete_ctrc "
+             "WHERE id_frete_ctrc = " + std::to_string(kTerceiro1) + ")");
     config("0");
     abre();
     for (auto [dentro, conta] : {std::pair<bool, std::string>{true, "31"}, {false, fora}}) {
