@@ -480,4 +480,20 @@ TEST_F(CodigoBarras, PayeeCodesAreRefusedWithTheirTextAndTheSoundOnesPost) {
               "nada");
 }
 
+// The demo's payment lines carry slip codes, typed lines and PIX keys their banks take.
+TEST_F(CodigoBarras, TheDemosPaymentLinesCarrySoundCodesAndKeys) {
+    platform::db::Query q;
+    q.SetSql(QStringLiteral("SELECT id_titulo_pagar_modalidade, codigo_barra_boleto, linha_digitavel_boleto, tipo_chave, chave_pix "
+                            "FROM velmo_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade < 99600 ORDER BY 1"));
+    q.Open();
+    int codigos = 0;
+    for (q.First(); !q.Eof(); q.Next()) {
+        const auto r = payables::modalidade::ConfereDadosPagamento(q);
+        EXPECT_TRUE(r.mensagem.isEmpty()) << q.Fields(0).AsString().toStdString() << " " << r.coluna.toStdString() << ": "
+                                          << r.mensagem.toStdString();
+        if (!q.Fields(1).AsString().isEmpty() || !q.Fields(4).AsString().isEmpty()) ++codigos;
+    }
+    EXPECT_GT(codigos, 2);
+}
+
 }  // namespace
