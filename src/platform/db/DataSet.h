@@ -115,6 +115,8 @@ public:
     virtual ~DataSetObserver() = default;
     virtual void dataSetChanged(DataSet&) {}    // opened, closed, reloaded, rows added or removed
     virtual void recordChanged(DataSet&, Field*) {}  // a value of the current record (null: all)
+    // Controls enabled again after only these values of the current record changed.
+    virtual void fieldsChanged(DataSet& ds, const std::vector<Field*>&) { dataSetChanged(ds); }
     virtual void scrolled(DataSet&) {}          // the current record moved
     virtual void stateChanged(DataSet&) {}
     virtual void beforePostRequested(DataSet&) {}  // commit a control's pending edit now
@@ -307,6 +309,11 @@ private:
     QString filterText_;
     std::shared_ptr<const FiltroTexto> filtro_;
     int disableCount_ = 0;
+    // What the controls missed while disabled: only these fields' values, or (pendingAll_)
+    // anything else, which reloads them all when they are enabled again.
+    bool pendingAll_ = false;
+    std::vector<Field*> pendingFields_;
+    void missed(Field* f);
     bool pendingChange_ = false;
     unsigned idCounter_ = 0;
     // the record being edited or inserted
