@@ -367,8 +367,11 @@ public:
     // Runs a statement that returns no rows.
     void ExecSQL();
     long long RowsAffected() const { return rowsAffected_; }
-    void Prepare() {}
-    void Unprepare() {}
+    // A prepared query is kept on the server for the session (Database::exec's kept statement):
+    // for one opened again and again. Changing its text keeps it prepared.
+    void Prepare() { prepared_ = true; }
+    void Unprepare() { prepared_ = false; }
+    bool Prepared() const { return prepared_; }
 
     Database* database() const override;
     void databaseGone(Database* db) override;
@@ -389,6 +392,7 @@ private:
     Result result_;
     std::vector<unsigned> oids_;
     long long rowsAffected_ = 0;
+    bool prepared_ = false;
     Database* attachedTo_ = nullptr;
 };
 
