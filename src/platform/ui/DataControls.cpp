@@ -96,10 +96,16 @@ void DataSource::refreshAll() {
 }
 
 void DataSource::dataSetChanged(platform::db::DataSet&) { refreshAll(); }
-void DataSource::recordChanged(platform::db::DataSet&, Field*) {
+void DataSource::recordChanged(platform::db::DataSet&, Field* f) {
     if (g_walk) return;
     for (DataLink* l : std::vector<DataLink*>(links_))
-        if (!l->startingEdit_) l->recordChanged();
+        if (!l->startingEdit_ && l->Shows(f)) l->recordChanged();
+    if (OnDataChange) Dispatch(this, [this] { OnDataChange(this); });
+}
+void DataSource::fieldsChanged(platform::db::DataSet&, const std::vector<Field*>& fs) {
+    if (g_walk) return;
+    for (DataLink* l : std::vector<DataLink*>(links_))
+        if (!l->startingEdit_ && std::any_of(fs.begin(), fs.end(), [l](Field* f) { return l->Shows(f); })) l->recordChanged();
     if (OnDataChange) Dispatch(this, [this] { OnDataChange(this); });
 }
 void DataSource::scrolled(platform::db::DataSet&) {

@@ -35,6 +35,12 @@ public:
     virtual void recordChanged() { refresh(); }
     virtual void stateChanged() { refresh(); }
     virtual void commit() {}
+    // A control that shows its DataField alone: a change of another value of the record leaves
+    // it as it is.
+    virtual bool ShowsOnlyItsField() const { return false; }
+    bool Shows(const platform::db::Field* f) const {
+        return !f || !ShowsOnlyItsField() || DataField.compare(f->FieldName(), Qt::CaseInsensitive) == 0;
+    }
     // Puts the dataset in edit mode (when it browses and the source allows it).
     bool startEdit();
 
@@ -61,6 +67,7 @@ public:
 
     void dataSetChanged(platform::db::DataSet&) override;
     void recordChanged(platform::db::DataSet&, platform::db::Field* f) override;
+    void fieldsChanged(platform::db::DataSet&, const std::vector<platform::db::Field*>& fs) override;
     void scrolled(platform::db::DataSet&) override;
     void stateChanged(platform::db::DataSet&) override;
     void beforePostRequested(platform::db::DataSet&) override;
@@ -80,6 +87,7 @@ public:
     void refresh() override;
     void commit() override;
     bool Modified() const { return modified_; }
+    bool ShowsOnlyItsField() const override { return true; }
 
 protected:
     void userEdited() override;
@@ -168,6 +176,7 @@ public:
     void CommitPendingEdit() override { commit(); }
     void refresh() override;
     void commit() override;
+    bool ShowsOnlyItsField() const override { return true; }
 
 private:
     bool modified_ = false;
@@ -185,6 +194,7 @@ public:
     QString ValueChecked = QStringLiteral("1");
     QString ValueUnchecked = QStringLiteral("0");
     void refresh() override;
+    bool ShowsOnlyItsField() const override { return true; }
 
 protected:
     void clicked_() override;
@@ -203,6 +213,7 @@ public:
                           DataSource* src = nullptr, const QString& field = {});
     QStringList Values;
     void refresh() override;
+    bool ShowsOnlyItsField() const override { return true; }
 
 protected:
     void indexChanged() override;
@@ -217,6 +228,7 @@ class DBComboBox : public QComboBox, public Control, public DataLink {
 public:
     explicit DBComboBox(QWidget* parent, const QString& name = {}, DataSource* src = nullptr, const QString& field = {});
     void refresh() override;
+    bool ShowsOnlyItsField() const override { return true; }
     bool ReadOnly = false;
     // The user's choice.
     bool Choose(int index);
@@ -270,6 +282,7 @@ class DBText : public Label, public DataLink {
 public:
     explicit DBText(QWidget* parent, const QString& name = {}, DataSource* src = nullptr, const QString& field = {});
     void refresh() override;
+    bool ShowsOnlyItsField() const override { return true; }
 };
 
 // A number typed in the Brazilian form ("1.234,50") as the field's numeric text ("1234.50");
