@@ -161,7 +161,7 @@ struct LinhaResumo {
 };
 LinhaResumo linhaResumo(QWidget* pai, const char* nome, const char* texto, DataSource* ds, const char* coluna, int topo) {
     auto* l = new Label(pai, QStringLiteral("Label_") + QString::fromLatin1(nome), u8(texto));
-    l->setGeometry(6, topo, 90, 14);
+    l->setGeometry(6, topo, 92, 14);
     auto* v = new DBText(pai, QStringLiteral("DBText_") + QString::fromLatin1(nome), ds, QString::fromLatin1(coluna));
     v->setGeometry(98, topo, 100, 14);
     v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
