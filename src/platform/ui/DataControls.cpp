@@ -14,6 +14,7 @@ namespace platform::ui {
 using platform::db::DataSet;
 using platform::db::DataSetState;
 using platform::db::Field;
+using platform::db::FieldType;
 
 namespace {
 int g_walk = 0;
@@ -159,6 +160,12 @@ void DBEdit::aplicaMascaraCampo(const Field* f) {
 
 void DBEdit::refresh() {
     aplicaMascaraCampo(BoundField());
+    // A text field takes no more than its column holds, unless the screen set its own limit.
+    if (Field* f = BoundField(); f && f->DataType() == FieldType::String && f->Size() > 0 &&
+                                  (maxLength() == 32767 || maxLength() == limiteCampo_)) {
+        limiteCampo_ = f->Size();
+        if (maxLength() != limiteCampo_) setMaxLength(limiteCampo_);
+    }
     if (modified_) {
         auto* ds = DataSet();
         // A cancel or a move drops what was typed.

@@ -93,6 +93,8 @@ protected:
 private:
     // The field's edit mask ("lll 9a99;0;_") this edit applied, as the field gave it.
     QString mascaraCampo_;
+    // The length this edit took from its field's column (0: none).
+    int limiteCampo_ = 0;
     void aplicaMascaraCampo(const platform::db::Field* f);
 };
 
