@@ -7,6 +7,7 @@
 #include <atomic>
 #include <thread>
 
+#include "frame/U_Biblioteca.h"
 #include "frame/U_Erro.h"
 #include "frame/U_VELMO.h"
 #include "receivables/TelaLiquidacaoTeste.h"
@@ -351,3 +352,36 @@ TEST_F(LiquidacaoTitulo, CancellingOneOfTwoChequesTakesTheSettlementAndASettledN
 }
 
 }  // namespace
+
+// Opened on its own, as the host's screen list opens it: the company lists have the companies,
+// "Executa" says what it lacks, and customer 1's titles list and settle as from a goods return.
+TEST_F(LiquidacaoTitulo, OpenedOnItsOwnTheScreenListsACustomersTitlesAndSettlesThem) {
+    script.ExpectModal("F_Recebimento_Titulo", [&](Form& f) {
+        auto& r = static_cast<TF_Recebimento_Titulo&>(f);
+        EXPECT_GT(r.Q_Local->RecordCount(), 1);
+        EXPECT_GT(r.Q_Empresa->RecordCount(), 1);
+        EXPECT_EQ(r.ComboBox1->Text(), QStringLiteral("Cliente"));
+        EXPECT_FALSE(r.DataBase->Date().isNull());
+        script.Expect("ShowMessage", "Por favor Informe um cliente!", int(mrOk));
+        r.b_executa->Press();
+        EXPECT_FALSE(r.Q_Titulo_Aberto->Active());
+        r.SetActiveControl(r.Edit2);
+        r.Edit2->TypeText(QStringLiteral("987654"));
+        script.Expect("ShowMessage", "Cliente não cadastrado!", int(mrOk));
+        r.b_executa->Press();
+        EXPECT_FALSE(r.Q_Titulo_Aberto->Active());
+        r.Edit2->TypeText(QStringLiteral("1"));
+        r.b_executa->Press();
+        EXPECT_FALSE(r.Label2->Caption().isEmpty());
+        ASSERT_TRUE(pendente(r));
+        liquida(r, TipoLiquidacao::Vista, false);
+        EXPECT_FALSE(pendente(r));
+        f.SetModalResult(mrCancel);
+    });
+    ASSERT_TRUE(velmo::AbreTelaModal(QString::fromLatin1(velmo::telas::kRecebimentoTitulo)));
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(valorSql("SELECT COALESCE(CAST(valor_recebido AS text), '') FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = " +
+                       std::to_string(kTituloLiquidado)),
+              "2400.00");
+}
+

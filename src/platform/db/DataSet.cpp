@@ -767,9 +767,17 @@ void DataSet::Post() {
     if (state_ != DataSetState::Edit && state_ != DataSetState::Insert) return;
     UpdateRecord();
     fire(BeforePost);
-    for (auto& f : fields_)
-        if (f->Required && (editBuf_[size_t(f->Index())].isNull() || !editBuf_[size_t(f->Index())].isValid()))
+    for (auto& f : fields_) {
+        const QVariant& v = editBuf_[size_t(f->Index())];
+        if (f->Required && (v.isNull() || !v.isValid()))
             fail(QStringLiteral("O campo '%1' deve ser informado").arg(f->DisplayLabel));
+        // A text longer than its column is refused here, naming the field, before the server would.
+        if (f->DataType() == FieldType::String && f->Size() > 0 && !v.isNull() && v.toString().size() > f->Size())
+            fail(QStringLiteral("O campo '%1' aceita no máximo %2 caracteres; o texto informado tem %3.")
+                     .arg(f->DisplayLabel)
+                     .arg(f->Size())
+                     .arg(v.toString().size()));
+    }
     Row& r = rows_[size_t(cur_)];
     if (state_ == DataSetState::Edit) {
         if (CachedUpdates && r.status == Row::Unmodified) {

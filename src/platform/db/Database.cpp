@@ -18,14 +18,18 @@ std::vector<Database*>& registry() {
     return r;
 }
 
-// The session's time-outs end a wait the clerk did not choose: the message says what happened
-// and that the statement's work was undone, in place of the server's English text.
+// The session's time-outs end a wait the clerk did not choose, and a text longer than its column
+// is refused: the message says what happened and that the statement's work was undone, in place
+// of the server's English text.
 QString mensagemDeLimite(const QString& state) {
     if (state == QLatin1String("55P03"))
         return QStringLiteral("O registro está em uso por outra estação e não foi liberado a tempo. Nada foi gravado; "
                               "tente novamente em instantes.");
     if (state == QLatin1String("57014"))
         return QStringLiteral("A operação excedeu o tempo limite e foi cancelada. Nada foi gravado.");
+    if (state == QLatin1String("22001"))
+        return QStringLiteral("Um texto informado é maior do que o campo do banco de dados aceita. Nada foi gravado; "
+                              "encurte o texto e grave novamente.");
     if (state == QLatin1String("25P03"))
         return QStringLiteral("A conexão ficou parada com uma transação aberta além do tempo limite e foi encerrada pelo "
                               "servidor. A transação foi desfeita: nada foi gravado.");

@@ -97,6 +97,13 @@ protected:
     virtual void writeField(platform::db::Field& f, const QString& text);
     virtual QString fieldText(platform::db::Field& f);
     bool modified_ = false;
+
+private:
+    // The field's edit mask ("lll 9a99;0;_") this edit applied, as the field gave it.
+    QString mascaraCampo_;
+    // The length this edit took from its field's column (0: none).
+    int limiteCampo_ = 0;
+    void aplicaMascaraCampo(const platform::db::Field* f);
 };
 
 // A date edit (TcxDateEdit): "dd/mm/yyyy" under the mask "99/99/9999", empty for none. It reports
