@@ -374,7 +374,7 @@ void cancelamento::gravarNFeCancelada(const QString& protocolo, const QString& d
 }
 
 void cancelamento::voltaNFeAutorizada(long long idNota) {
-    platform::db::ConfirmaComOTrabalhoDoChamador(baseCanc(), [&] { Sql(VoltaNFeAutorizada_SQL, {{"ID_NOTA", idNota}}).Exec(); });
+    platform::db::ConfirmaComOTrabalhoDoChamador(platform::db::BancoPrincipal(), [&] { Sql(VoltaNFeAutorizada_SQL, {{"ID_NOTA", idNota}}).Exec(); });
 }
 
 cancelamento::DadosBanco CancelamentoEDoc::dadosBanco(long long idNota) const {
