@@ -1,11 +1,14 @@
 -- The demo works as a cooperative that controls exchange gains and losses: the title detail shows
--- its "Observações" tab (title 9901 has two rows) and its "Lucros e Perdas" tab (9901 has a loss).
+-- its "Observações" and "Lucros e Perdas" tabs; the euro title 9636 has two observation rows and
+-- an exchange loss in reais.
 UPDATE velmo.config_velmo SET codigo_cooperativa = 7, controla_lucro_perda = 1;
 UPDATE velmo_fin.titulo_receber
    SET data_lucro_perda = CAST(date_trunc('day', velmo.sysdate()) AS timestamp(0)) - interval '2 days',
-       codigo_indice_lucro_perda = (SELECT min(codigo_indice) FROM velmo_fin.indice),
-       valor_lucro_perda = 37.50
- WHERE sequencial_titulo_receber = 9901;
+       codigo_indice_lucro_perda = 1,
+       valor_lucro_perda = -37.50
+ WHERE sequencial_titulo_receber = 9636;
+INSERT INTO velmo_fin.titulo_receber_observacao (sequencial_titulo_receber, observacao1, observacao2, observacao3, observacao4)
+VALUES (9636, '10', '118377', '1', 1900.00), (9636, '25', '118402', '1', 1900.00);
 
 -- The settlement of a goods return reads the parameters of company 0: as company 1's, with every
 -- line's account and amount open to change.

@@ -733,6 +733,11 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(Form* owner, TF_T
                              {.Caption = "Próx. Acompanhamento", .FieldName = "DATA_PROX_OCORRENCIA", .Width = 130},
                              {.Caption = "Usuário", .FieldName = "USUARIO", .Width = 110}});
         DBGrid4->setToolTip(u8("Duplo clique para visualizar o comentário"));
+        // The grid shows a comment's first 200 characters; the row keeps it whole, so that a
+        // change of another of its fields writes it back unchanged.
+        DBGrid4->OnGetText = [](const Grid& g, int, int coluna, const QString& texto) {
+            return coluna == g.ColumnIndex(QStringLiteral("COMENTARIO")) ? texto.left(200) : texto;
+        };
         vc->addWidget(DBGrid4, 1);
     }
     montaAbasAcompanhamento();

@@ -108,11 +108,13 @@ TEST_F(AbasTitulo, TheDialogTicksTheBoxByTheDateAndUntickingKeepsATypedDate) {
 TEST_F(AbasTitulo, ALongCommentSurvivesAnEditOfItsNextFollowUp) {
     const std::string longo = "Cliente negociou em tres parcelas. " + std::string(265, 'x');
     ASSERT_EQ(longo.size(), 300u);
-    adminSql("INSERT INTO velmo_fin.comentario_titulo_receber (sequencial_titulo_receber, comentario, data_ocorrencia, usuario) VALUES "
-             "(9901, '" + longo + "', '2026-12-01 09:00:00', '" + usuario + "')");
+    adminSql("INSERT INTO velmo_fin.comentario_titulo_receber (id_comentario_titulo_receber, sequencial_titulo_receber, comentario, "
+             "data_ocorrencia, usuario) VALUES (98181, 9901, '" + longo + "', '2026-12-01 09:00:00', '" + usuario + "')");
     abre(9901, [&](Detalhe& d) {
         clicaAba(d, d.TabSheet6);
-        escolhe(d, QString::fromStdString(usuario));
+        ASSERT_TRUE(d.Q_Comentario->Locate(QStringLiteral("ID_COMENTARIO_TITULO_RECEBER"), 98181));
+        // The grid shows its start only.
+        EXPECT_EQ(d.DBGrid4->ViewText(d.Q_Comentario->RecNo() - 1, "COMENTARIO").size(), 200);
         script.ExpectModal("F_Acompanhamento_Titulo_Receber", [&](Form& f) {
             auto& a = static_cast<TF_Acompanhamento_Titulo_Receber&>(f);
             EXPECT_EQ(a.DBRichEdit_Comentario->Text().size(), 300);

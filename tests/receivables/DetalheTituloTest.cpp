@@ -166,15 +166,15 @@ TEST_F(DetalheTitulo, EachTitleOpensWithTheFieldsButtonsTabsAndOriginsOfItsCase)
     }
 }
 
-// As the demo stands, title 9901 shows its observation rows and its exchange loss.
+// As the demo stands, the euro title 9636 shows its observation rows and its exchange loss.
 TEST_F(DetalheTitulo, TheDemoTitleShowsItsObservationsAndItsGainOrLoss) {
-    abre(9901, [&](Detalhe& d) {
+    abre(9636, [&](Detalhe& d) {
         ASSERT_TRUE(d.TabSheet3->TabVisible());
         ASSERT_TRUE(d.TabSheet7->TabVisible());
         clicaAba(d, d.TabSheet3);
         EXPECT_EQ(d.DBGrid_Observacao->ViewRowCount(), 2);
         clicaAba(d, d.TabSheet7);
-        EXPECT_EQ(d.MainTable->FieldByName("VALOR_LUCRO_PERDA").AsDecimal(), rtl::Decimal::fromString(u"37.50"));
+        EXPECT_EQ(d.MainTable->FieldByName("VALOR_LUCRO_PERDA").AsDecimal(), rtl::Decimal::fromString(u"-37.50"));
         EXPECT_FALSE(d.MainTable->FieldByName("DATA_LUCRO_PERDA").IsNull());
     });
 }

@@ -55,7 +55,8 @@ TEST_F(DivergenciaHomologacao, PrintsThisSessionsDivergencesOfExistingTitlesUnde
     EXPECT_LT(pagina.indexOf("Mora Diária"), pagina.indexOf("Aceite"));
     EXPECT_FALSE(pagina.contains("Espécie Documento"));
     EXPECT_FALSE(pagina.contains("Banco Correspondente"));
-    const QString texto = testpdf::textoDoPdf(pdf);
+    // The PDF's text may give "fi" as its ligature.
+    const QString texto = testpdf::textoDoPdf(pdf).replace(QChar(0xFB01), QStringLiteral("fi"));
     QFile::remove(pdf);
     const QString usuario = QString::fromStdString(valorSql("SELECT upper(session_user)"));
     const QString hoje = QDate::currentDate().toString("dd/MM/yyyy");
