@@ -47,8 +47,8 @@ QString MensagemDoErro(const std::exception& e) {
 }
 
 QString BoletoGeradoNaoImpresso(bool visualizar) {
-    return visualizar ? u8("Não foi possível abrir o boleto gerado do título. Gere o boleto novamente pela opção Atualizar.")
-                      : u8("Não foi possível imprimir o boleto gerado do título. Verifique a impressora e tente novamente.");
+    return visualizar ? u8("Não foi possível abrir o boleto gravado do título.")
+                      : u8("Não foi possível imprimir o boleto gravado do título. Verifique a impressora e tente novamente.");
 }
 
 RotasBoletoTitulo RotasBoletoTitulo::Padrao() {

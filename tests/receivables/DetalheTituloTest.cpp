@@ -550,7 +550,7 @@ TEST_F(AbaBoletoTitulo, AStoredSlipIsShownAndANoteNotAuthorisedRefusesEveryActio
         EXPECT_TRUE(script.Done());
         // A slip that could not be opened is said so, not passed over.
         abriu = false;
-        espera("Não foi possível abrir o boleto gerado do título. Gere o boleto novamente pela opção Atualizar.");
+        espera("Não foi possível abrir o boleto gravado do título.");
         d.btnVisualiza->Click();
         EXPECT_TRUE(script.Done());
         d.RotasBoleto = nullptr;
@@ -1001,7 +1001,7 @@ TEST_F(CorridaBoletos, AReprintsDatabaseErrorOrFailureIsTheTitlesInconsistencyAn
     EXPECT_EQ(inconsistencias(9901), QString());
     EXPECT_EQ(inconsistencias(9902), QStringLiteral("Carteira do banco bloqueada para reimpressão."));
     EXPECT_EQ(inconsistencias(9910),
-              QStringLiteral("Não foi possível imprimir o boleto gerado do título. Verifique a impressora e tente novamente."));
+              QStringLiteral("Não foi possível imprimir o boleto gravado do título. Verifique a impressora e tente novamente."));
     EXPECT_EQ(inconsistencias(9911), QString());
     EXPECT_EQ(gerado(9911), QStringLiteral("Sim"));
 }
