@@ -59,6 +59,27 @@ platform::ui::Grid* gradeDFe(platform::ui::TabSheet* aba, platform::ui::DataSour
 void marcaLinhasLista(platform::db::Query& lista, platform::ui::Grid& grid, const QString& campoChave, bool reabrir,
                       const std::function<QVariant(const QVariant& atual, int linha)>& marca);
 
+// The selection bar under the lists ("Panel4": select all, none, invert and the hidden spreadsheet
+// export) and the progress box ("GroupBoxProgresso" with its read-only memo "RichProgresso").
+struct BarraSelecao {
+    platform::ui::Panel* painel;
+    platform::ui::SpeedButton *todos, *nenhum, *inverter, *excel;
+};
+BarraSelecao montaBarraSelecao(QWidget* dono);
+struct CaixaProgresso {
+    platform::ui::GroupBox* caixa;
+    platform::ui::Memo* memo;
+};
+CaixaProgresso montaCaixaProgresso(QWidget* dono);
+// The communication-failure panel in place of the working area (or hidden again): its text
+// always; the buttons (habilitar, manter as listas), the progress box and the mode box only when
+// the panel changes, so that an action under way keeps its buttons off.
+struct AreaFalha {
+    platform::ui::Memo* memo;
+    QWidget *painel, *progresso, *modo;
+};
+void exibirFalhaComunicacao(const AreaFalha& area, bool visivel, const QString& texto, const std::function<void(bool, bool)>& botoes);
+
 // The tick buttons ("Selecionar Todos", "Desmarcar Todos", "Inverter Seleção").
 enum class Marcacao { Todos, Nenhum, Inverter };
 // One list's ticks by the button: all and none reopen the list first, invert does not; rows are

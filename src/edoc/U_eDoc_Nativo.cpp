@@ -217,27 +217,19 @@ void TF_eDoc_Nativo::montaTela() {
     PageControl1->setMinimumHeight(170);
     v->addWidget(PageControl1, 3);
 
-    Panel4 = new Panel(Panel_Client, QStringLiteral("Panel4"));
-    auto* hs = new QHBoxLayout(Panel4);
-    hs->setContentsMargins(2, 2, 2, 2);
-    b_SelecionarTodos = new SpeedButton(Panel4, QStringLiteral("b_SelecionarTodos"), QStringLiteral("Selecionar Todos"));
-    b_DesmarcarTodos = new SpeedButton(Panel4, QStringLiteral("b_DesmarcarTodos"), QStringLiteral("Desmarcar Todos"));
-    b_InverterSelecao = new SpeedButton(Panel4, QStringLiteral("b_InverterSelecao"), QStringLiteral("Inverter Seleção"));
-    btnExportaRomaneioExcel = new SpeedButton(Panel4, QStringLiteral("btnExportaRomaneioExcel"), QStringLiteral("Excel"));
-    btnExportaRomaneioExcel->setToolTip(QStringLiteral("Exportar para Excel"));
-    btnExportaRomaneioExcel->hide();
-    for (QWidget* w : std::initializer_list<QWidget*>{b_SelecionarTodos, b_DesmarcarTodos, b_InverterSelecao, btnExportaRomaneioExcel})
-        hs->addWidget(w);
-    hs->addStretch(1);
+    const BarraSelecao barra = montaBarraSelecao(Panel_Client);
+    Panel4 = barra.painel;
+    b_SelecionarTodos = barra.todos;
+    b_DesmarcarTodos = barra.nenhum;
+    b_InverterSelecao = barra.inverter;
+    btnExportaRomaneioExcel = barra.excel;
     v->addWidget(Panel4);
 
-    GroupBoxProgresso = new GroupBox(Panel_Client, QStringLiteral("GroupBoxProgresso"), QStringLiteral("Progresso"));
-    auto* hp = new QVBoxLayout(GroupBoxProgresso);
-    RichProgresso = new Memo(GroupBoxProgresso, QStringLiteral("RichProgresso"));
+    const CaixaProgresso progresso = montaCaixaProgresso(Panel_Client);
+    GroupBoxProgresso = progresso.caixa;
+    RichProgresso = progresso.memo;
     NFCe.RichProgresso = RichProgresso;
-    RichProgresso->setReadOnly(true);
     RichProgresso->setMinimumHeight(48);
-    hp->addWidget(RichProgresso);
     v->addWidget(GroupBoxProgresso, 1);
 
     // Datasets.
