@@ -541,6 +541,14 @@ void TCancelamentoNota::validaJustificativa(const QString& justificativa) {
         MessageDlg(QStringLiteral("A justificativa deve conter mais de 15 caracteres!"), MsgDlgType::mtError, mbOK);
         rtl::Abort();
     }
+    // The authority takes at most 255 characters: a longer text would be refused there, after the
+    // note was already marked in processing.
+    if (justificativa.length() > 255) {
+        MessageDlg(QStringLiteral("A justificativa deve conter no máximo 255 caracteres! O texto informado tem %1.")
+                       .arg(justificativa.length()),
+                   MsgDlgType::mtError, mbOK);
+        rtl::Abort();
+    }
 }
 
 void TCancelamentoNota::atualizarDadosCancelamento() {

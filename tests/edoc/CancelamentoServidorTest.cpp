@@ -401,7 +401,12 @@ TEST_F(CancelamentoServidorTeste, WithoutReaderItemsTheDialogAsksOnlyTheJustific
     const struct {
         QString justificativa;
         bool aceita;
-    } casos[] = {{QStringLiteral("123456789012345"), true}, {QStringLiteral("12345678901234"), false}};
+        QString recusa;
+    } casos[] = {{QStringLiteral("123456789012345"), true, {}},
+                 {QStringLiteral("12345678901234"), false, QStringLiteral("A justificativa deve conter mais de 15 caracteres!")},
+                 {QString(255, QLatin1Char('j')), true, {}},
+                 {QString(256, QLatin1Char('j')), false,
+                  QStringLiteral("A justificativa deve conter no máximo 255 caracteres! O texto informado tem 256.")}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.justificativa.toStdString());
         p.vDadosCancelamento = {};
@@ -414,7 +419,7 @@ TEST_F(CancelamentoServidorTeste, WithoutReaderItemsTheDialogAsksOnlyTheJustific
         EXPECT_EQ(d->SpeedButton3->text(), QStringLiteral("&Sair"));
         d->MemoJustificativaCancelamento->SetText(c.justificativa);
         if (!c.aceita) {
-            script.Expect("MessageDlg", QStringLiteral("A justificativa deve conter mais de 15 caracteres!"), int(mrOk));
+            script.Expect("MessageDlg", c.recusa, int(mrOk));
             EXPECT_THROW(d->SpeedButton3Click(nullptr), rtl::EAbort);
             EXPECT_FALSE(p.vDadosCancelamento.confirmado);
             d->B_SairClick(nullptr);
