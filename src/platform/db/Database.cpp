@@ -18,18 +18,14 @@ std::vector<Database*>& registry() {
     return r;
 }
 
-// The session's time-outs end a wait the clerk did not choose, and a text longer than its column
-// is refused: the message says what happened and that the statement's work was undone, in place
-// of the server's English text.
+// The session's time-outs end a wait the clerk did not choose: the message says what happened
+// and that the statement's work was undone, in place of the server's English text.
 QString mensagemDeLimite(const QString& state) {
     if (state == QLatin1String("55P03"))
         return QStringLiteral("O registro está em uso por outra estação e não foi liberado a tempo. Nada foi gravado; "
                               "tente novamente em instantes.");
     if (state == QLatin1String("57014"))
         return QStringLiteral("A operação excedeu o tempo limite e foi cancelada. Nada foi gravado.");
-    if (state == QLatin1String("22001"))
-        return QStringLiteral("Um texto informado é maior do que o campo do banco de dados aceita. Nada foi gravado; "
-                              "encurte o texto e grave novamente.");
     if (state == QLatin1String("25P03"))
         return QStringLiteral("A conexão ficou parada com uma transação aberta além do tempo limite e foi encerrada pelo "
                               "servidor. A transação foi desfeita: nada foi gravado.");
@@ -47,7 +43,14 @@ QString mensagemDeLimite(const QString& state) {
         detail = QString::fromUtf8(d ? d : "");
     }
     if (msg.isEmpty()) msg = QString::fromUtf8(c ? PQerrorMessage(c) : "sem conexão com o banco de dados").trimmed();
-    const QString limite = mensagemDeLimite(state);
+    QString limite = mensagemDeLimite(state);
+    if (state == QLatin1String("22001")) {
+        // The column's size is the one number of the server's text ("character varying(60)").
+        const QRegularExpressionMatch tamanho = QRegularExpression(QStringLiteral("\\((\\d+)\\)")).match(msg);
+        limite = QStringLiteral("Um texto informado é maior do que o campo do banco de dados aceita") +
+                 (tamanho.hasMatch() ? QStringLiteral(" (no máximo %1 caracteres)").arg(tamanho.captured(1)) : QString()) +
+                 QStringLiteral(". Nada foi gravado; encurte o texto e grave novamente.");
+    }
     if (!limite.isEmpty()) {
         DbError e(limite, state, detail);
         e.serverMessage = msg;

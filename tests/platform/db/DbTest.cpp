@@ -177,6 +177,10 @@ TEST_F(Db, ServerMessageReachesTheCallerUnchanged) {
 TEST_F(Db, ATextLongerThanItsColumnIsRefusedInPortuguese) {
     db->exec("INSERT INTO t (id, nome) VALUES (1, 'curto')");
     Query q;
+    UpdateSql upd;
+    upd.ModifySQL = "UPDATE t SET nome = :NOME WHERE id = :OLD_ID";
+    q.CachedUpdates = true;
+    q.UpdateObject = &upd;
     q.SetSql("SELECT id, nome FROM t");
     q.Open();
     EXPECT_EQ(q.FieldByName("nome").Size(), 40);
@@ -195,7 +199,8 @@ TEST_F(Db, ATextLongerThanItsColumnIsRefusedInPortuguese) {
         FAIL();
     } catch (const DbError& e) {
         EXPECT_EQ(e.sqlState, "22001");
-        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Um texto informado é maior do que o campo"))) << e.message().toStdString();
+        EXPECT_EQ(e.message(), QStringLiteral("Um texto informado é maior do que o campo do banco de dados aceita (no máximo 40 "
+                                              "caracteres). Nada foi gravado; encurte o texto e grave novamente."));
         EXPECT_TRUE(e.serverMessage.contains(QStringLiteral("40"))) << e.serverMessage.toStdString();
     }
     EXPECT_EQ(one("SELECT nome FROM t WHERE id = 1"), "curto");
