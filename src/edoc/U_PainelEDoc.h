@@ -6,6 +6,7 @@
 
 #include "edoc/IImplementsEdoc.h"
 #include "edoc/U_PainelEDoc_Base.h"
+#include "edoc/U_PainelEDoc_Comum.h"
 #include "edoc/U_eDocServidor.h"
 #include "edoc/U_eDoc_NFCe.h"
 #include "edoc/U_eDoc_Nativo.h"
@@ -49,8 +50,8 @@ struct GanchosPainelServidor {
     std::function<void(TF_eDoc&)> EnviarMDFe, EnviarNFSe;
     // A "C" answer stored on its note (the cancellation's module fills it).
     std::function<void(TF_eDoc&, const TRetornoManager&)> SetarNFeCancelada;
-    // "Resolve" on the manifest, CT-e and NFS-e tabs and "Exporta XML" on the manifest and CT-e tabs.
-    std::function<void(TF_eDoc&)> Resolver, ExportarXml;
+    // "Resolve" on the manifest and NFS-e tabs, "Encerra" on the manifest tab (their modules fill them).
+    std::function<void(TF_eDoc&)> ResolverMDFe, ResolverNFSe, EncerrarMDFe;
     // "Documentos" and "Certificados" (the documents module fills them).
     std::function<void(TF_eDoc&)> Documentos, Certificados;
 };
@@ -175,6 +176,12 @@ public:
     void inverterSelecaoRomaneio();
     void marcarTodosOrdemCompra(bool marcar);
     void inverterSelecaoOrdemCompra();
+    void marcarTodosViagem(bool marcar);
+    void inverterSelecaoViagem();
+    void marcarTodosCTe(bool marcar);
+    void inverterSelecaoCTe();
+    // The tick buttons' table: the tabs they act on, in order, and their routines.
+    std::vector<AbaMarcavel> abasMarcaveis();
     // The trip and manifest tabs of a load (filled by their modules).
     void verificarCTeRomaneio(long long sequencial_romaneio);
     void verificarMDFeViagem(long long sequencial_romaneio);

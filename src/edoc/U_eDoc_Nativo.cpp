@@ -1,4 +1,5 @@
 #include "edoc/U_eDoc_Nativo.h"
+#include "platform/db/DataSet.h"
 #include "edoc/U_eDoc_MDFe.h"
 #include "edoc/U_eDoc_Nativo_NFSe.h"
 #include "edoc/U_PassosAposEnvio.h"
@@ -14,10 +15,12 @@
 #include <QVBoxLayout>
 
 #include "edoc/U_eDoc_Nativo_Envio.h"
+#include "edoc/U_PainelEDoc_Comum_SQL.h"
 #include "edoc/U_eDoc_Nativo_SQL.h"
 #include "edoc/U_eDoc_SQL.h"
 #include "frame/U_VELMO.h"
 #include "platform/db/Database.h"
+#include "platform/db/Linhas.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transacao.h"
 #include "platform/fiscal/spdCTe.h"
@@ -49,12 +52,11 @@ GanchosPainelNativo& Ganchos() {
 
 namespace nativo {
 
-QString txt(const char* sql) { return QString::fromUtf8(sql); }
 
 Query* consulta(QObject* dono, const char* nome, const char* sql) {
     auto* q = new Query(dono);
     q->setObjectName(QString::fromLatin1(nome));
-    q->SetSql(txt(sql));
+    q->SetSql(QString::fromUtf8(sql));
     return q;
 }
 
@@ -64,12 +66,7 @@ void reabre(Query& q, const char* parametro, const QVariant& valor) {
     q.Open();
 }
 
-bool temLinha(DataSet* d) { return d && d->Active() && !d->IsEmpty(); }
 
-[[noreturn]] void aviso(const QString& texto) {
-    MessageDlg(texto, MsgDlgType::mtWarning, mbOK);
-    rtl::Abort();
-}
 
 QString leIni(const QString& arquivo, const QString& secao, const QString& chave) {
     QFile f(arquivo);
@@ -220,27 +217,19 @@ void TF_eDoc_Nativo::montaTela() {
     PageControl1->setMinimumHeight(170);
     v->addWidget(PageControl1, 3);
 
-    Panel4 = new Panel(Panel_Client, QStringLiteral("Panel4"));
-    auto* hs = new QHBoxLayout(Panel4);
-    hs->setContentsMargins(2, 2, 2, 2);
-    b_SelecionarTodos = new SpeedButton(Panel4, QStringLiteral("b_SelecionarTodos"), QStringLiteral("Selecionar Todos"));
-    b_DesmarcarTodos = new SpeedButton(Panel4, QStringLiteral("b_DesmarcarTodos"), QStringLiteral("Desmarcar Todos"));
-    b_InverterSelecao = new SpeedButton(Panel4, QStringLiteral("b_InverterSelecao"), QStringLiteral("Inverter Seleção"));
-    btnExportaRomaneioExcel = new SpeedButton(Panel4, QStringLiteral("btnExportaRomaneioExcel"), QStringLiteral("Excel"));
-    btnExportaRomaneioExcel->setToolTip(QStringLiteral("Exportar para Excel"));
-    btnExportaRomaneioExcel->hide();
-    for (QWidget* w : std::initializer_list<QWidget*>{b_SelecionarTodos, b_DesmarcarTodos, b_InverterSelecao, btnExportaRomaneioExcel})
-        hs->addWidget(w);
-    hs->addStretch(1);
+    const BarraSelecao barra = montaBarraSelecao(Panel_Client);
+    Panel4 = barra.painel;
+    b_SelecionarTodos = barra.todos;
+    b_DesmarcarTodos = barra.nenhum;
+    b_InverterSelecao = barra.inverter;
+    btnExportaRomaneioExcel = barra.excel;
     v->addWidget(Panel4);
 
-    GroupBoxProgresso = new GroupBox(Panel_Client, QStringLiteral("GroupBoxProgresso"), QStringLiteral("Progresso"));
-    auto* hp = new QVBoxLayout(GroupBoxProgresso);
-    RichProgresso = new Memo(GroupBoxProgresso, QStringLiteral("RichProgresso"));
+    const CaixaProgresso progresso = montaCaixaProgresso(Panel_Client);
+    GroupBoxProgresso = progresso.caixa;
+    RichProgresso = progresso.memo;
     NFCe.RichProgresso = RichProgresso;
-    RichProgresso->setReadOnly(true);
     RichProgresso->setMinimumHeight(48);
-    hp->addWidget(RichProgresso);
     v->addWidget(GroupBoxProgresso, 1);
 
     // Datasets.
@@ -258,8 +247,8 @@ void TF_eDoc_Nativo::montaTela() {
     Q_ParametrosVendas = consulta(this, "Q_ParametrosVendas", Q_ParametrosVendas_SQL);
     Q_UsuarioPreferencias = consulta(this, "Q_UsuarioPreferencias", Q_UsuarioPreferencias_SQL);
     Q_UsuarioPreferencias->CachedUpdates = true;
-    UPD_UsuarioPreferencias.InsertSQL = txt(UPD_UsuarioPreferencias_Insert_SQL);
-    UPD_UsuarioPreferencias.ModifySQL = txt(UPD_UsuarioPreferencias_Modify_SQL);
+    UPD_UsuarioPreferencias.InsertSQL = QString::fromUtf8(UPD_UsuarioPreferencias_Insert_SQL);
+    UPD_UsuarioPreferencias.ModifySQL = QString::fromUtf8(UPD_UsuarioPreferencias_Modify_SQL);
     Q_UsuarioPreferencias->UpdateObject = &UPD_UsuarioPreferencias;
     Q_NFe->AfterOpen = [this](DataSet& d) { Q_NFeAfterOpen(d); };
     Q_Romaneio->AfterOpen = [this](DataSet& d) { Q_RomaneioAfterOpen(d); };
@@ -316,7 +305,7 @@ void TF_eDoc_Nativo::montaTela() {
         else if (auto* sb = qobject_cast<SpeedButton*>(b)) sb->OnClick = acao;
     };
     liga(btnImprime, &GanchosPainelNativo::Imprime);
-    liga(btnPreview, &GanchosPainelNativo::Preview);
+    btnPreview->OnClick = [this](QObject* s) { btnPreviewClick(s); };
     liga(btnDocumentos, &GanchosPainelNativo::Documentos);
     liga(BtnCertificados, &GanchosPainelNativo::Certificados);
     liga(btnComprovante, &GanchosPainelNativo::Comprovantes);
@@ -399,7 +388,7 @@ platform::fiscal::TspdNFCe& TF_eDoc_Nativo::ComponenteNFCe(long long codigoEmpre
     c->Delimitador = delimitador.isEmpty() ? QStringLiteral("|") : delimitador;
     // A company without e-document parameters keeps a component without certificate: its calls
     // answer the set-up failure.
-    if (!Sql(txt(ParametrosFabrica_SQL)).Bind("CODIGO_EMPRESA", codigoEmpresa).Open().IsEmpty()) c->CarregarEmpresa(codigoEmpresa);
+    if (!Sql(QString::fromUtf8(ParametrosFabrica_SQL)).Bind("CODIGO_EMPRESA", codigoEmpresa).Open().IsEmpty()) c->CarregarEmpresa(codigoEmpresa);
     auto* p = c.get();
     componentesNFCe_.push_back(std::move(c));
     nfcePorEmpresa_.insert(codigoEmpresa, p);
@@ -429,13 +418,10 @@ void TF_eDoc_Nativo::parametroControleCTe(long long vEmitente_CTe) { FEmitente_C
 void TF_eDoc_Nativo::gerenciarMDFe() { edoc::gerenciarMDFe(*this); }
 void TF_eDoc_Nativo::gerenciarNFSe(long long id_nota_fiscal) { TNFSeNativo(*this).gerenciarNFSe(id_nota_fiscal); }
 
-bool TF_eDoc_Nativo::documentoImportado() {
-    return vIdentificador == QLatin1String("Ex_F_Nota_Entrada_Novo") && temLinha(Q_NotasDestinadas) &&
-           Q_NotasDestinadas->FieldByName(QStringLiteral("IMPORTADA")).AsInteger() == 1;
-}
+bool TF_eDoc_Nativo::documentoImportado() { return notaImportada(Q_NotasDestinadas, vIdentificador); }
 
 bool TF_eDoc_Nativo::utilizaNFe(long long codigoEmpresa) {
-    return Sql(txt(UtilizaNFe_SQL)).Bind("CODIGO_EMPRESA", codigoEmpresa).Value().toInt() == 1;
+    return Sql(QString::fromUtf8(UtilizaNFe_SQL)).Bind("CODIGO_EMPRESA", codigoEmpresa).Value().toInt() == 1;
 }
 
 void TF_eDoc_Nativo::layoutSoImpressao() {
@@ -462,15 +448,15 @@ TNFe TF_eDoc_Nativo::gerenciarNFe(long long id_nota_fiscal) {
     rtl::ScopeExit limpa{[this] { V_ExistGuiaRecolhimento = false; }};
     // 2.
     reabre(*Q_NFe, "id_nota_fiscal", id_nota_fiscal);
-    if (vIdentificador == QLatin1String("Ex_F_Nota_Entrada_Novo")) reabre(*Q_NotasDestinadas, "id_nota_fiscal", id_nota_fiscal);
+    if (vIdentificador == QLatin1String(kIdentificadorNotaEntrada)) reabre(*Q_NotasDestinadas, "id_nota_fiscal", id_nota_fiscal);
     // 3.
-    if (Q_NFe->IsEmpty() && !documentoImportado() && vIdentificador == QLatin1String("Ex_F_Nota_Entrada_Novo")) {
+    if (Q_NFe->IsEmpty() && !documentoImportado() && vIdentificador == QLatin1String(kIdentificadorNotaEntrada)) {
         MessageDlg(QStringLiteral("Não foi encontrado nenhum documento eletrônico a ser gerenciado"), MsgDlgType::mtWarning, mbOK);
         Close();
         return {};
     }
     // 4.
-    FIs_NFCe = temLinha(Q_NFe) && Q_NFe->FieldByName(QStringLiteral("IS_NFCE")).AsInteger() == 1;
+    FIs_NFCe = platform::db::TemLinhas(Q_NFe) && Q_NFe->FieldByName(QStringLiteral("IS_NFCE")).AsInteger() == 1;
     if (FIs_NFCe) spdNFCe = &ComponenteNFCe(Q_NFe->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger());
     // 5.
     if (queryAtiva()) {
@@ -536,7 +522,7 @@ TNFe TF_eDoc_Nativo::gerenciarNFe(long long id_nota_fiscal) {
         }
         V_ExistGuiaRecolhimento = false;
         if (Q_NFe->FieldByName(QStringLiteral("ORIGEM")).AsString() == QLatin1String("FE")) {
-            const QVariant ordem = Sql(txt(OrdemCompraDaNota_SQL)).Bind("SEQUENCIAL_NOTA", Q_NFe->FieldByName(QStringLiteral("SEQUENCIAL_NOTA")).Value()).Value();
+            const QVariant ordem = Sql(QString::fromUtf8(OrdemCompraDaNota_SQL)).Bind("SEQUENCIAL_NOTA", Q_NFe->FieldByName(QStringLiteral("SEQUENCIAL_NOTA")).Value()).Value();
             if (!ordem.isNull()) V_ExistGuiaRecolhimento = existeGuiaRecolhimento(ordem.toLongLong(), empresaAtiva());
         }
         prepararModoEmissao(FIs_NFCe);
@@ -622,7 +608,7 @@ void TF_eDoc_Nativo::gerenciarRomaneio() {
         Pnl_Impressao->hide();
         resize(width(), 600);
     }
-    if (Ganchos().VerificaViagemRomaneio) Ganchos().VerificaViagemRomaneio(*this);
+    verificarCTeRomaneio(v_sequencial_romaneio_selecionado);
     verificarMDFeRomaneio();
     mostraModal();
     carregarModosEmissaoNFe();
@@ -639,7 +625,7 @@ void TF_eDoc_Nativo::FormShow(QObject* sender) {
         GroupBoxEdoc->hide();
         return;
     }
-    BtnCertificados->setVisible(TabSheetNFe->TabVisible() && temLinha(Q_NFe) &&
+    BtnCertificados->setVisible(TabSheetNFe->TabVisible() && platform::db::TemLinhas(Q_NFe) &&
                                 Q_NFe->FieldByName(QStringLiteral("ORIGEM")).AsString() == QLatin1String("A") &&
                                 Q_NFe->FieldByName(QStringLiteral("SITUACAO")).AsString() == QLatin1String("A"));
     btnDocumentos->setVisible(TabSheetNFe->TabVisible() || TabSheetRomaneio->TabVisible() || TabSheetViagem->TabVisible() ||
@@ -662,21 +648,13 @@ void TF_eDoc_Nativo::FormShow(QObject* sender) {
     estiloListaModos();
 }
 
-void TF_eDoc_Nativo::Q_NFeAfterOpen(DataSet& d) { d.FieldByName(QStringLiteral("VALOR_TOTAL")).DisplayFormat = QStringLiteral("#,0.00"); }
-
-void TF_eDoc_Nativo::Q_RomaneioAfterOpen(DataSet& d) {
-    d.FieldByName(QStringLiteral("VALOR_TOTAL")).DisplayFormat = QStringLiteral("#,0.00");
-    d.FieldByName(QStringLiteral("PESO_BRUTO")).DisplayFormat = QStringLiteral("#,0.000");
-    v_sequencial_romaneio_selecionado = d.IsEmpty() ? 0 : d.FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsInteger();
-}
+void TF_eDoc_Nativo::Q_NFeAfterOpen(DataSet& d) { formatarListaNotas(d); }
+void TF_eDoc_Nativo::Q_RomaneioAfterOpen(DataSet& d) { v_sequencial_romaneio_selecionado = formatarListaRomaneio(d); }
 
 // ---- frame operations -----------------------------------------------------------------------
 
 DataSet* TF_eDoc_Nativo::queryAtiva() {
-    for (DataSet* d : std::initializer_list<DataSet*>{Q_NFe, Q_Romaneio, Q_OrdemCompra, Q_Cte, Q_Viagem, Q_NFSe, Q_MDFe})
-        if (temLinha(d)) return d;
-    if (temLinha(Q_NotasDestinadas) && vIdentificador == QLatin1String("Ex_F_Nota_Entrada_Novo")) return Q_NotasDestinadas;
-    return nullptr;
+    return listaAtiva({Q_NFe, Q_Romaneio, Q_OrdemCompra, Q_Cte, Q_Viagem, Q_NFSe, Q_MDFe}, Q_NotasDestinadas, vIdentificador);
 }
 
 long long TF_eDoc_Nativo::empresaAtiva() {
@@ -700,15 +678,9 @@ Query* TF_eDoc_Nativo::selecionarNFe() {
     TabSheet* aba = PageControl1->ActivePage();
     QList<long long> notas;
     if (aba == TabSheetNFe) {
-        if (temLinha(Q_NFe)) notas << Q_NFe->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger();
+        if (platform::db::TemLinhas(Q_NFe)) notas << Q_NFe->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger();
     } else if (aba == TabSheetOrdemCompra || aba == TabSheetRomaneio) {
-        Grid* g = aba == TabSheetRomaneio ? DBTVRomaneio : DBTVOrdemCompra;
-        if (aba == TabSheetRomaneio) V_QtdeReentradaSelecionado = 0;
-        for (int r = 0; r < g->ViewRowCount(); ++r) {
-            if (g->ViewText(r, QStringLiteral("SEL")) != QLatin1String("1")) continue;
-            notas << g->ViewValue(r, QStringLiteral("ID_NOTA_FISCAL")).toLongLong();
-            if (aba == TabSheetRomaneio && g->ViewText(r, QStringLiteral("REENTREGA")) == QLatin1String("Sim")) ++V_QtdeReentradaSelecionado;
-        }
+        notas = aba == TabSheetRomaneio ? notasMarcadas(*DBTVRomaneio, &V_QtdeReentradaSelecionado) : notasMarcadas(*DBTVOrdemCompra);
     } else if (aba == TabSheetNFSe && Q_NFSe) {
         notas = TNFSeNativo(*this).notasMarcadas();
     }
@@ -718,13 +690,7 @@ Query* TF_eDoc_Nativo::selecionarNFe() {
     return Q_NFeSelecionada;
 }
 
-void TF_eDoc_Nativo::exibirLog(const QString& texto, TColor cor) {
-    escreveLinhaProgresso(*RichProgresso, revisaoLog_, texto, cor);
-    if (!texto.isEmpty() && velmo::RetornaConfig(QStringLiteral("CODIGO_PAIS_EMPRESA")).toInt() == 5860)
-        MessageDlg(QStringLiteral("Ocorreu um erro ao tentar executar o processo solicitado. Segue abaixo o erro retornado.") + u'\n' + texto,
-                   MsgDlgType::mtWarning, mbOK);
-    Application::ProcessMessages();
-}
+void TF_eDoc_Nativo::exibirLog(const QString& texto, TColor cor) { exibirLinhaLog(*RichProgresso, revisaoLog_, texto, cor); }
 
 bool TF_eDoc_Nativo::validaExceptionSemRetornarExcecao(const QString& resposta) {
     return resposta.toUpper().contains(QLatin1String("EXCEPTION"));
@@ -786,51 +752,12 @@ void TF_eDoc_Nativo::acaoGanchos(const GanchosPainelNativo::Acao& gancho) {
 
 // ---- guards ---------------------------------------------------------------------------------
 
-namespace {
-
-QDate dataDoFaturamento(const QString& texto) {
-    const QDate d = QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy"));
-    if (!d.isValid())
-        throw rtl::Exception(QStringLiteral("A data \"%1\" não é uma data válida (dd/mm/aaaa).").arg(texto));
-    return d;
-}
-
-[[noreturn]] void recusaData(const QString& texto) {
-    MessageDlg(texto, MsgDlgType::mtError, mbOK);
-    rtl::Abort();
-}
-
-}  // namespace
-
 void TF_eDoc_Nativo::validarDataFaturamento(const QString& dataFaturamento, const QString& dataSaidaNota, long long codigoEmpresa) {
-    const QDate faturamento = dataDoFaturamento(dataFaturamento);
-    // 1.
-    const QString situacao =
-        Sql(txt(SituacaoDataFaturamento_SQL)).Bind("DATA_FATURAMENTO", faturamento).Bind("CODIGO_EMPRESA", codigoEmpresa).Value().toString();
-    // 2., 3.
-    if (situacao.isEmpty() || situacao == QLatin1String("P"))
-        recusaData(QStringLiteral("Operação não permitida! A Data de Faturamento escolhida não foi aberta! "));
-    if (situacao == QLatin1String("F"))
-        recusaData(QStringLiteral("Operação não permitida! A Data de Faturamento escolhida está Fechada! "));
-    // 4.
-    const QDate saida = dataDoFaturamento(dataSaidaNota);
-    if (saida < faturamento)
-        recusaData(QStringLiteral("Operação não permitida! A nota selecionada não pertence a mesma data de faturamento escolhida na tela "
-                                  "principal! (Data Saída Nota: ") +
-                   dataSaidaNota + QStringLiteral(" Data de Faturamento: ") + dataFaturamento + u')');
-    if (saida > faturamento)
-        recusaData(QStringLiteral("A Data Movimento ") + dataSaidaNota + QStringLiteral(" maior que a Data do Faturamento ") + dataFaturamento);
+    edoc::validarDataFaturamento(dataFaturamento, dataSaidaNota, codigoEmpresa);
 }
 
 void TF_eDoc_Nativo::aplicarDataFaturamentoControlada() {
-    if (vParametroDataFaturamento != 1 || !temLinha(Q_Romaneio)) return;
-    platform::db::ControlsOff quieto(*Q_Romaneio, platform::db::ControlsOff::KeepRecord);
-    for (Q_Romaneio->First(); !Q_Romaneio->Eof(); Q_Romaneio->Next()) {
-        if (Q_Romaneio->FieldByName(QStringLiteral("FORMA_EMISSAO")).AsInteger() != 1) continue;
-        const platform::db::Field& saida = Q_Romaneio->FieldByName(QStringLiteral("DATA_SAIDA_ENTRADA"));
-        validarDataFaturamento(vDataFaturamento, saida.IsNull() ? QString() : saida.AsDateTime().toString(QStringLiteral("dd/MM/yyyy")),
-                               vCodigoEmpresa);
-    }
+    edoc::aplicarDataFaturamentoControlada(*Q_Romaneio, vParametroDataFaturamento, vDataFaturamento, vCodigoEmpresa);
 }
 
 void TF_eDoc_Nativo::verificarControleAcao() {
@@ -841,10 +768,10 @@ void TF_eDoc_Nativo::verificarControleAcao() {
 
 void TF_eDoc_Nativo::btnEnviaClick(QObject*) {
     executaAcao([this] {
-        if (FIs_NFCe) aviso(QStringLiteral("Atenção! Operação não permitida. O envio de documento NFC-e deve ser feito pelo PDV!"));
+        if (FIs_NFCe) platform::ui::Recusa(QStringLiteral("Atenção! Operação não permitida. O envio de documento NFC-e deve ser feito pelo PDV!"));
         verificarControleAcao();
         if (FSemControle)
-            aviso(QStringLiteral("Atenção! \"Não poder ser efetuado o Envio do Documento Fiscal\"! Processo sem Controle."));
+            platform::ui::Recusa(QStringLiteral("Atenção! \"Não poder ser efetuado o Envio do Documento Fiscal\"! Processo sem Controle."));
         enviarFacade();
         enviarEmailsRomaneio(*this);
     });
@@ -852,10 +779,10 @@ void TF_eDoc_Nativo::btnEnviaClick(QObject*) {
 
 void TF_eDoc_Nativo::btnResolveClick(QObject*) {
     executaAcao([this] {
-        if (FIs_NFCe) aviso(QStringLiteral("Atenção! Operação não permitida. Resolver documento NFC-e deve ser feito pelo PDV!"));
+        if (FIs_NFCe) platform::ui::Recusa(QStringLiteral("Atenção! Operação não permitida. Resolver documento NFC-e deve ser feito pelo PDV!"));
         verificarControleAcao();
         if (FSemControle)
-            aviso(QStringLiteral("Atenção! \"Não poder ser efetuado o Evento de Resolver\"! Processo sem Controle."));
+            platform::ui::Recusa(QStringLiteral("Atenção! \"Não poder ser efetuado o Evento de Resolver\"! Processo sem Controle."));
         resolverFacade();
     });
 }
@@ -864,7 +791,7 @@ void TF_eDoc_Nativo::btnCancelaClick(QObject*) {
     executaAcao([this] {
         verificarControleAcao();
         if (FSemControle)
-            aviso(QStringLiteral("Atenção! \"Não poder ser efetuado o Cancelamento do Documento Fiscal\"! Processo sem Controle."));
+            platform::ui::Recusa(QStringLiteral("Atenção! \"Não poder ser efetuado o Cancelamento do Documento Fiscal\"! Processo sem Controle."));
         acaoGanchos(Ganchos().Cancela);
     });
 }
@@ -878,54 +805,29 @@ void TF_eDoc_Nativo::btnInutilizaClick(QObject*) {
 
 // ---- selection ------------------------------------------------------------------------------
 
-void TF_eDoc_Nativo::marcaTodos(Query& ds, Grid& grid, const QString&, const QString& campoChave, bool reabrir,
-                                const std::function<QVariant(const QVariant&, int)>& marca) {
-    marcaLinhasLista(ds, grid, campoChave, reabrir, marca);
+// The tabs the tick buttons act on, in their order; the MDF-e tab's ticks are its module's.
+std::vector<AbaMarcavel> TF_eDoc_Nativo::abasMarcaveis() {
+    const auto lista = [](Query* q, Grid* g, const char* chave, bool romaneio) {
+        return [q, g, chave, romaneio](Marcacao m) {
+            if (q && g) marcarLista(*q, *g, QString::fromLatin1(chave), m, romaneio);
+        };
+    };
+    return {
+        {TabSheetOrdemCompra, lista(Q_OrdemCompra, DBTVOrdemCompra, "NUMERO_DOCUMENTO", false)},
+        {TabSheetRomaneio, lista(Q_Romaneio, DBTVRomaneio, "ID_NOTA_FISCAL", true)},
+        {TabSheetViagem, lista(Q_Viagem, cxGridDBTViagem, "NUMERO_DOCUMENTO", false)},
+        {TabSheetCTe, lista(Q_Cte, cxGridDBTCTeAvulso, "NUMERO_DOCUMENTO", false)},
+        {TabSheetMDFe,
+         [this](Marcacao m) {
+             if (m == Marcacao::Inverter) inverterSelecaoMDFe(*this);
+             else marcarTodosMDFe(*this, m == Marcacao::Todos ? 1 : 0);
+         }},
+    };
 }
 
-void TF_eDoc_Nativo::marcaAba(bool selecionar) {
-    TabSheet* aba = PageControl1->ActivePage();
-    if (abaMDFeAtiva()) return marcarTodosMDFe(*this, selecionar ? 1 : 0);
-    const auto fixo = [selecionar](const QVariant&, int) { return QVariant(selecionar ? 1 : 0); };
-    if (aba == TabSheetOrdemCompra) {
-        marcaTodos(*Q_OrdemCompra, *DBTVOrdemCompra, QStringLiteral("NUMERO_DOCUMENTO"), QStringLiteral("NUMERO_DOCUMENTO"), true, fixo);
-    } else if (aba == TabSheetRomaneio) {
-        if (selecionar && DBTVRomaneio->ViewRowCount() > 50 &&
-            MessageBox(QStringLiteral("Deseja selecionar apenas as 50 primeiras NFe´s ?"), QStringLiteral("Atenção"), MB_YESNO | MB_ICONQUESTION) ==
-                IDYES) {
-            // All off first, then the first 50 rows of the grid's order; the grid keeps its order
-            // over the reopening.
-            marcaTodos(*Q_Romaneio, *DBTVRomaneio, QStringLiteral("ID_NOTA_FISCAL"), QStringLiteral("ID_NOTA_FISCAL"), true,
-                       [](const QVariant&, int) { return QVariant(0); });
-            marcaTodos(*Q_Romaneio, *DBTVRomaneio, QStringLiteral("ID_NOTA_FISCAL"), QStringLiteral("ID_NOTA_FISCAL"), false,
-                       [](const QVariant&, int linha) { return QVariant(linha < 50 ? 1 : 0); });
-            return;
-        }
-        marcaTodos(*Q_Romaneio, *DBTVRomaneio, QStringLiteral("ID_NOTA_FISCAL"), QStringLiteral("ID_NOTA_FISCAL"), true, fixo);
-    } else if (aba == TabSheetViagem && Q_Viagem && cxGridDBTViagem) {
-        marcaTodos(*Q_Viagem, *cxGridDBTViagem, QStringLiteral("NUMERO_DOCUMENTO"), QStringLiteral("NUMERO_DOCUMENTO"), true, fixo);
-    } else if (aba == TabSheetCTe && Q_Cte && cxGridDBTCTeAvulso) {
-        marcaTodos(*Q_Cte, *cxGridDBTCTeAvulso, QStringLiteral("NUMERO_DOCUMENTO"), QStringLiteral("NUMERO_DOCUMENTO"), true, fixo);
-    }
-}
-
-void TF_eDoc_Nativo::b_SelecionarTodosClick(QObject*) { marcaAba(true); }
-void TF_eDoc_Nativo::b_DesmarcarTodosClick(QObject*) { marcaAba(false); }
-
-void TF_eDoc_Nativo::b_InverterSelecaoClick(QObject*) {
-    const auto inverte = [](const QVariant& atual, int) { return QVariant(atual.toInt() == 1 ? 0 : 1); };
-    TabSheet* aba = PageControl1->ActivePage();
-    if (abaMDFeAtiva())
-        inverterSelecaoMDFe(*this);
-    else if (aba == TabSheetOrdemCompra)
-        marcaTodos(*Q_OrdemCompra, *DBTVOrdemCompra, QStringLiteral("NUMERO_DOCUMENTO"), QStringLiteral("NUMERO_DOCUMENTO"), false, inverte);
-    else if (aba == TabSheetRomaneio)
-        marcaTodos(*Q_Romaneio, *DBTVRomaneio, QStringLiteral("ID_NOTA_FISCAL"), QStringLiteral("ID_NOTA_FISCAL"), false, inverte);
-    else if (aba == TabSheetViagem && Q_Viagem && cxGridDBTViagem)
-        marcaTodos(*Q_Viagem, *cxGridDBTViagem, QStringLiteral("NUMERO_DOCUMENTO"), QStringLiteral("NUMERO_DOCUMENTO"), false, inverte);
-    else if (aba == TabSheetCTe && Q_Cte && cxGridDBTCTeAvulso)
-        marcaTodos(*Q_Cte, *cxGridDBTCTeAvulso, QStringLiteral("NUMERO_DOCUMENTO"), QStringLiteral("NUMERO_DOCUMENTO"), false, inverte);
-}
+void TF_eDoc_Nativo::b_SelecionarTodosClick(QObject*) { marcarAbaExibida(*PageControl1, abasMarcaveis(), Marcacao::Todos); }
+void TF_eDoc_Nativo::b_DesmarcarTodosClick(QObject*) { marcarAbaExibida(*PageControl1, abasMarcaveis(), Marcacao::Nenhum); }
+void TF_eDoc_Nativo::b_InverterSelecaoClick(QObject*) { marcarAbaExibida(*PageControl1, abasMarcaveis(), Marcacao::Inverter); }
 
 // ---- checks ---------------------------------------------------------------------------------
 
@@ -952,7 +854,7 @@ void TF_eDoc_Nativo::VerificaVencimentoCertificado(const QString& tipo) {
         }
         // 4., 5.
         lblInfoDataCertificado->SetCaption(data);
-        const long long dias = Sql(txt(DiasVencimentoCertificado_SQL)).Bind("DATA", data).Value().toLongLong();
+        const long long dias = Sql(QString::fromUtf8(DiasVencimentoCertificado_SQL)).Bind("DATA", data).Value().toLongLong();
         // 6.
         const QString aviso = avisoVencimentoCertificado(dias, limite);
         if (aviso.isEmpty()) return;
@@ -968,17 +870,17 @@ void TF_eDoc_Nativo::VerificaVencimentoCertificado(const QString& tipo) {
 }
 
 bool TF_eDoc_Nativo::permiteContingenciaFSDA(long long codigo_empresa) {
-    const QVariant v = Sql(txt(PermiteContingenciaFSDA_SQL)).Bind("CODIGO_EMPRESA", codigo_empresa).Value();
+    const QVariant v = Sql(QString::fromUtf8(PermiteContingenciaFSDA_SQL)).Bind("CODIGO_EMPRESA", codigo_empresa).Value();
     return v.isNull() || v.toInt() == 1;
 }
 
 bool TF_eDoc_Nativo::existeGuiaRecolhimento(long long ordemCompra, long long codigoEmpresa) {
-    return Sql(txt(GuiaRecolhimento_SQL)).Bind("CODIGO_EMPRESA", codigoEmpresa).Bind("ORDEM", ordemCompra).Value().toInt() == 1;
+    return Sql(QString::fromUtf8(GuiaRecolhimento_SQL)).Bind("CODIGO_EMPRESA", codigoEmpresa).Bind("ORDEM", ordemCompra).Value().toInt() == 1;
 }
 
 void TF_eDoc_Nativo::verificarMDFeRomaneio() {
-    const bool tem = temLinha(Q_Romaneio) &&
-                     Sql(txt(MDFeRomaneio_SQL)).Bind("SEQUENCIAL_ROMANEIO", v_sequencial_romaneio_selecionado).Value().toInt() > 0;
+    const bool tem = platform::db::TemLinhas(Q_Romaneio) &&
+                     Sql(QString::fromUtf8(MDFeRomaneio_SQL)).Bind("SEQUENCIAL_ROMANEIO", v_sequencial_romaneio_selecionado).Value().toInt() > 0;
     if (tem) TabSheetMDFe->SetTabVisible(true);
 }
 
@@ -992,7 +894,7 @@ void TF_eDoc_Nativo::GravaImpressoraEdoc(const QString& impressora) {
 }
 
 void TF_eDoc_Nativo::carregarPreferenciasUsuario() {
-    const QVariant entidade = Sql(txt(EntidadeUsuario_SQL)).Value();
+    const QVariant entidade = Sql(QString::fromUtf8(EntidadeUsuario_SQL)).Value();
     Q_UsuarioPreferencias->Close();
     Q_UsuarioPreferencias->ParamByName(QStringLiteral("id_entidade")).setValue(entidade);
     Q_UsuarioPreferencias->Open();

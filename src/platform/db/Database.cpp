@@ -44,7 +44,14 @@ QString mensagemDeLimite(const QString& state) {
         detail = QString::fromUtf8(d ? d : "");
     }
     if (msg.isEmpty()) msg = QString::fromUtf8(c ? PQerrorMessage(c) : "sem conexão com o banco de dados").trimmed();
-    const QString limite = mensagemDeLimite(state);
+    QString limite = mensagemDeLimite(state);
+    if (state == QLatin1String("22001")) {
+        // The column's size is the one number of the server's text ("character varying(60)").
+        const QRegularExpressionMatch tamanho = QRegularExpression(QStringLiteral("\\((\\d+)\\)")).match(msg);
+        limite = QStringLiteral("Um texto informado é maior do que o campo do banco de dados aceita") +
+                 (tamanho.hasMatch() ? QStringLiteral(" (no máximo %1 caracteres)").arg(tamanho.captured(1)) : QString()) +
+                 QStringLiteral(". Nada foi gravado; encurte o texto e grave novamente.");
+    }
     if (!limite.isEmpty()) {
         DbError e(limite, state, detail);
         e.serverMessage = msg;
@@ -72,7 +79,6 @@ QString quoteConnValue(const QString& v) {
     out.replace(u'\'', QStringLiteral("\\'"));
     return u'\'' + out + u'\'';
 }
-
 
 // The statements a session keeps prepared: the server parses and plans a long text once and
 // then only runs it (a per-document query of a hundred columns costs more to plan than to run).
@@ -434,12 +440,14 @@ void Database::rollbackToSavepoint(const QString& name) { simple(comandoSavepoin
 void Database::rollbackPrepared(const QString& gid) { simple(comandoPreparada("ROLLBACK PREPARED", gid).constData()); }
 
 Result Database::run(const QByteArray& sql, int n, const unsigned* types, const char* const* values,
-                     const int* lengths, bool logIt) {
+                     const int* lengths, bool logIt, bool kept) {
     if (!connected()) open();
     if (logIt) log_.record(QString::fromUtf8(sql));
-    const QByteArray nome = preparavel(sql) ? nomePreparada(sql, n, types) : QByteArray();
+    // A statement marked kept is prepared from its first run; any other query or row write from its
+    // second.
+    const QByteArray nome = kept || preparavel(sql) ? nomePreparada(sql, n, types) : QByteArray();
     Preparadas* cache = nome.isEmpty() ? nullptr : &preparadasPorSessao()[conn_];
-    const bool preparada = cache && cache->vale(nome);
+    const bool preparada = cache && (cache->vale(nome) || kept);
     // A statement the session lets go of; inside a transaction under a savepoint of its own, so
     // that a name the server no longer knows does not end the caller's transaction.
     const auto descarta = [&](const QByteArray& fora) {
@@ -554,7 +562,7 @@ Result Database::execRaw(const QString& pgSql, const std::vector<QByteArray>& va
                len.data(), true);
 }
 
-Result Database::exec(const QString& sql, const Params& params) {
+Result Database::exec(const QString& sql, const Params& params, bool kept) {
     ParsedSql p = parseSql(sql);
     const int n = int(p.bound.size());
     std::vector<QByteArray> wire(static_cast<size_t>(n));
@@ -575,11 +583,11 @@ Result Database::exec(const QString& sql, const Params& params) {
     // text does not tell (":p IS NULL"), the parameter's own type decides.
     std::vector<unsigned> untyped(size_t(n), 0);
     try {
-        return run(p.pgSql, n, untyped.data(), values.data(), lengths.data(), true);
+        return run(p.pgSql, n, untyped.data(), values.data(), lengths.data(), true, kept);
     } catch (const DbError& e) {
         if (e.sqlState != QLatin1String("42P18") && e.sqlState != QLatin1String("42P08") && e.sqlState != QLatin1String("42725")) throw;
     }
-    return run(p.pgSql, n, types.data(), values.data(), lengths.data(), false);
+    return run(p.pgSql, n, types.data(), values.data(), lengths.data(), false, kept);
 }
 
 QVariant Database::scalar(const QString& sql, const Params& params) {
