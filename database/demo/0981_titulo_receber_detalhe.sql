@@ -72,10 +72,6 @@ VALUES (9901, CAST(date_trunc('day', velmo.sysdate()) AS timestamp(0)) - interva
 UPDATE velmo_fin.titulo_receber SET sequencial_bordero = 9901, codigo_carteira = '109' WHERE sequencial_titulo_receber IN (9905, 9908);
 
 -- 9909: settled by a conversion into 9910 and 9911, the agent's commission moving with it.
-UPDATE velmo_fin.titulo_receber
-   SET data_baixa = CAST(date_trunc('day', velmo.sysdate()) AS timestamp(0)) - interval '2 days', valor_recebido = 3000.00,
-       codigo_tipo_baixa = 96, usuario_baixa = 'VELMO_LOGIN'
- WHERE sequencial_titulo_receber = 9909;
 INSERT INTO velmo_fin.conversao_titulo_receber (sequencial_conversao, data, codigo_cliente)
 VALUES (9901, CAST(date_trunc('day', velmo.sysdate()) AS timestamp(0)) - interval '2 days', 9951);
 INSERT INTO velmo_fin.item_conversao_receber (sequencial_item_conversao, sequencial_conversao, sequencial_titulo_origem,

@@ -2,16 +2,16 @@
 -- return wizard pays back) has three open titles of company 1, and the current month holds one
 -- direct, one bank, one cheque and one conversion settlement of that customer's titles.
 WITH h AS (SELECT CAST(date_trunc('day', velmo.sysdate()) AS timestamp(0)) AS d),
-t (k, vence, valor, recebido) AS (VALUES
-  (16301, -10, 1850.00, 0.00), (16302, 12, 2400.00, 0.00), (16303, 40, 980.50, 0.00),
-  (16311, -2, 640.00, 640.00), (16312, -3, 1200.00, 1200.00), (16313, -4, 715.30, 715.30),
-  (16314, -5, 500.00, 500.00), (16315, -5, 300.00, 300.00), (16316, 30, 800.00, 0.00))
+-- The titles go in open; their receipts below settle them.
+t (k, vence, valor) AS (VALUES
+  (16301, -10, 1850.00), (16302, 12, 2400.00), (16303, 40, 980.50),
+  (16311, -2, 640.00), (16312, -3, 1200.00), (16313, -4, 715.30),
+  (16314, -5, 500.00), (16315, -5, 300.00), (16316, 30, 800.00))
 INSERT INTO velmo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, parcela, codigo_empresa, codigo_empresa_local,
        codigo_cliente, codigo_banco, id_especie_cobranca, data_emissao, data_vencimento, data_vencimento_original, valor,
-       valor_recebido, data_baixa, codigo_especie, codigo_indice, multa, mora_diaria, origem)
+       valor_recebido, codigo_especie, codigo_indice, multa, mora_diaria, origem)
 SELECT t.k, 'LQ' || t.k || '-1', 1, 1, 1, 1, 237, 1, h.d - interval '35 days', h.d + t.vence * interval '1 day',
-       h.d + t.vence * interval '1 day', t.valor, t.recebido,
-       CASE WHEN t.recebido > 0 THEN CAST(date_trunc('month', h.d) AS timestamp(0)) END, 'DM', 1, 2, 0.20, 'F'
+       h.d + t.vence * interval '1 day', t.valor, 0, 'DM', 1, 2, 0.20, 'F'
   FROM t CROSS JOIN h;
 
 -- Direct (cash) settlement of 16311.

@@ -6,6 +6,7 @@
 
 #include "edoc/IImplementsEdoc.h"
 #include "edoc/U_PainelEDoc_Base.h"
+#include "edoc/U_PainelEDoc_Comum.h"
 #include "edoc/U_eDocServidor.h"
 #include "edoc/U_eDoc_NFCe.h"
 #include "edoc/U_eDoc_Nativo.h"
@@ -175,6 +176,12 @@ public:
     void inverterSelecaoRomaneio();
     void marcarTodosOrdemCompra(bool marcar);
     void inverterSelecaoOrdemCompra();
+    void marcarTodosViagem(bool marcar);
+    void inverterSelecaoViagem();
+    void marcarTodosCTe(bool marcar);
+    void inverterSelecaoCTe();
+    // The tick buttons' table: the tabs they act on, in order, and their routines.
+    std::vector<AbaMarcavel> abasMarcaveis();
     // The trip and manifest tabs of a load (filled by their modules).
     void verificarCTeRomaneio(long long sequencial_romaneio);
     void verificarMDFeViagem(long long sequencial_romaneio);

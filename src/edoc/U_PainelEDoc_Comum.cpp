@@ -6,6 +6,13 @@
 #include <QTextDocument>
 #include <QTextOption>
 
+#include "edoc/U_PainelEDoc_Comum_SQL.h"
+#include "frame/U_VELMO.h"
+#include "platform/db/Sql.h"
+#include "platform/rtl/Abort.h"
+#include "platform/rtl/Errors.h"
+#include "platform/rtl/ScopeExit.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 
 namespace edoc {
@@ -22,6 +29,15 @@ void escreveLinhaProgresso(platform::ui::Memo& memo, int& revisao, const QString
     revisao = doc->revision();
     memo.moveCursor(QTextCursor::End);
     if (platform::ui::PodeFocar(&memo)) memo.setFocus();
+}
+
+void exibirLinhaLog(platform::ui::Memo& memo, int& revisao, const QString& texto, TColor cor) {
+    escreveLinhaProgresso(memo, revisao, texto, cor);
+    if (!texto.isEmpty() && velmo::RetornaConfig(QStringLiteral("CODIGO_PAIS_EMPRESA")).toInt() == 5860)
+        platform::ui::MessageDlg(
+            QStringLiteral("Ocorreu um erro ao tentar executar o processo solicitado. Segue abaixo o erro retornado.") + u'\n' + texto,
+            platform::ui::MsgDlgType::mtWarning, platform::ui::mbOK);
+    platform::ui::Application::ProcessMessages();
 }
 
 void escreveFalhaComunicacao(platform::ui::Memo& memo, const QString& texto) {
@@ -176,6 +192,95 @@ void marcaLinhasLista(platform::db::Query& ds, platform::ui::Grid& grid, const Q
         ds.Edit();
         ds.FieldByName(QStringLiteral("SEL")).SetValue(novo);
         ds.Post();
+    }
+}
+
+void marcarLista(platform::db::Query& lista, platform::ui::Grid& grid, const QString& campoChave, Marcacao acao, bool limite50) {
+    using namespace platform::ui;
+    if (limite50) grid.setUpdatesEnabled(false);
+    rtl::ScopeExit pinta{[&] {
+        if (limite50) grid.setUpdatesEnabled(true);
+    }};
+    if (acao == Marcacao::Inverter) {
+        marcaLinhasLista(lista, grid, campoChave, false, [](const QVariant& atual, int) { return QVariant(atual.toInt() == 1 ? 0 : 1); });
+        return;
+    }
+    if (acao == Marcacao::Todos && limite50 && grid.ViewRowCount() > 50 &&
+        MessageBox(QStringLiteral("Deseja selecionar apenas as 50 primeiras NFe´s ?"), QStringLiteral("Atenção"), MB_YESNO | MB_ICONQUESTION) ==
+            IDYES) {
+        // All off first, then the first 50 rows of the grid's order, which survives the reopening.
+        marcaLinhasLista(lista, grid, campoChave, true, [](const QVariant&, int) { return QVariant(0); });
+        marcaLinhasLista(lista, grid, campoChave, false, [](const QVariant&, int linha) { return QVariant(linha < 50 ? 1 : 0); });
+        return;
+    }
+    const int valor = acao == Marcacao::Todos ? 1 : 0;
+    marcaLinhasLista(lista, grid, campoChave, true, [valor](const QVariant&, int) { return QVariant(valor); });
+}
+
+void marcarAbaExibida(const platform::ui::PageControl& abas, const std::vector<AbaMarcavel>& tabela, Marcacao acao) {
+    const platform::ui::TabSheet* exibida = abas.ActivePage();
+    for (const AbaMarcavel& a : tabela)
+        if (a.aba && a.aba == exibida && a.aba->TabVisible()) {
+            if (a.marcar) a.marcar(acao);
+            return;
+        }
+}
+
+QList<long long> notasMarcadas(platform::ui::Grid& grid, int* reentregas) {
+    QList<long long> notas;
+    if (reentregas) *reentregas = 0;
+    for (int r = 0; r < grid.ViewRowCount(); ++r) {
+        if (grid.ViewText(r, QStringLiteral("SEL")) != QLatin1String("1")) continue;
+        notas << grid.ViewValue(r, QStringLiteral("ID_NOTA_FISCAL")).toLongLong();
+        if (reentregas && grid.ViewText(r, QStringLiteral("REENTREGA")) == QLatin1String("Sim")) ++*reentregas;
+    }
+    return notas;
+}
+
+namespace {
+
+QDate dataDoFaturamento(const QString& texto) {
+    const QDate d = QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy"));
+    if (!d.isValid()) throw rtl::Exception(QStringLiteral("A data \"%1\" não é uma data válida (dd/mm/aaaa).").arg(texto));
+    return d;
+}
+
+[[noreturn]] void recusaData(const QString& texto) {
+    platform::ui::MessageDlg(texto, platform::ui::MsgDlgType::mtError, platform::ui::mbOK);
+    rtl::Abort();
+}
+
+}  // namespace
+
+void validarDataFaturamento(const QString& dataFaturamento, const QString& dataSaida, long long codigoEmpresa) {
+    const QDate faturamento = dataDoFaturamento(dataFaturamento);
+    const QString situacao = platform::db::Sql(QString::fromUtf8(SituacaoDataFaturamento_SQL))
+                                 .Bind("DATA_FATURAMENTO", faturamento)
+                                 .Bind("CODIGO_EMPRESA", codigoEmpresa)
+                                 .Value()
+                                 .toString()
+                                 .trimmed();
+    if (situacao.isEmpty() || situacao == QLatin1String("P"))
+        recusaData(QStringLiteral("Operação não permitida! A Data de Faturamento escolhida não foi aberta! "));
+    if (situacao == QLatin1String("F")) recusaData(QStringLiteral("Operação não permitida! A Data de Faturamento escolhida está Fechada! "));
+    const QDate saida = dataDoFaturamento(dataSaida);
+    if (saida < faturamento)
+        recusaData(QStringLiteral("Operação não permitida! A nota selecionada não pertence a mesma data de faturamento escolhida na tela "
+                                  "principal! (Data Saída Nota: ") +
+                   dataSaida + QStringLiteral(" Data de Faturamento: ") + dataFaturamento + u')');
+    if (saida > faturamento)
+        recusaData(QStringLiteral("A Data Movimento ") + dataSaida + QStringLiteral(" maior que a Data do Faturamento ") + dataFaturamento);
+}
+
+void aplicarDataFaturamentoControlada(platform::db::Query& romaneio, int parametro, const QString& dataFaturamento,
+                                      long long codigoEmpresa) {
+    if (parametro != 1 || !romaneio.Active() || romaneio.IsEmpty()) return;
+    platform::db::ControlsOff quieto(romaneio, platform::db::ControlsOff::KeepRecord);
+    for (romaneio.First(); !romaneio.Eof(); romaneio.Next()) {
+        if (romaneio.FieldByName(QStringLiteral("FORMA_EMISSAO")).AsInteger() != 1) continue;
+        const platform::db::Field& saida = romaneio.FieldByName(QStringLiteral("DATA_SAIDA_ENTRADA"));
+        validarDataFaturamento(dataFaturamento, saida.IsNull() ? QString() : saida.AsDateTime().toString(QStringLiteral("dd/MM/yyyy")),
+                               codigoEmpresa);
     }
 }
 

@@ -1,12 +1,14 @@
 #pragma once
-// What both e-document panels write the same way: a line of the progress memo, the text of the
-// communication-failure panel, the expired-certificate text of a server answer and the list of
-// contingency motives.
+// The core both e-document panels share, whatever their transport: the progress log and its
+// dialog, the communication-failure text, the certificate texts, the contingency motives, the
+// grids of the lists, the ticks and the selection of the ticked notes, and the billing-date
+// control.
 #include <QString>
 #include <QStringList>
 #include <QStyledItemDelegate>
 
 #include <functional>
+#include <vector>
 
 #include "edoc/U_PainelEDoc_Base.h"
 #include "platform/db/DataSet.h"
@@ -21,6 +23,10 @@ namespace edoc {
 // it. `revisao` remembers the memo as the last line left it, so an empty last line still counts
 // as text and the next one goes under it.
 void escreveLinhaProgresso(platform::ui::Memo& memo, int& revisao, const QString& texto, TColor cor);
+// exibirLog of both panels: the line as above, then, for a company of country 5860, every
+// non-empty text also in a warning dialog; the message loop runs so the memo repaints during
+// long runs.
+void exibirLinhaLog(platform::ui::Memo& memo, int& revisao, const QString& texto, TColor cor);
 // The failure panel's text: up to 99 characters in bold size 12, centred under two empty lines;
 // a longer one in size 8, left-aligned.
 void escreveFalhaComunicacao(platform::ui::Memo& memo, const QString& texto);
@@ -52,6 +58,33 @@ platform::ui::Grid* gradeDFe(platform::ui::TabSheet* aba, platform::ui::DataSour
 // first when asked) and its SEL set to what `marca` gives for the current value and the row.
 void marcaLinhasLista(platform::db::Query& lista, platform::ui::Grid& grid, const QString& campoChave, bool reabrir,
                       const std::function<QVariant(const QVariant& atual, int linha)>& marca);
+
+// The tick buttons ("Selecionar Todos", "Desmarcar Todos", "Inverter Seleção").
+enum class Marcacao { Todos, Nenhum, Inverter };
+// One list's ticks by the button: all and none reopen the list first, invert does not; rows are
+// found by `campoChave` in the grid's order. `limite50`: the load tab's question before ticking
+// more than 50 rows, and its grid not repainted while it ticks.
+void marcarLista(platform::db::Query& lista, platform::ui::Grid& grid, const QString& campoChave, Marcacao acao, bool limite50);
+// A panel's tick table: the tab and what its buttons do there. The buttons act on the tab the
+// panel shows; a tab of the table whose list is not built acts on nothing.
+struct AbaMarcavel {
+    platform::ui::TabSheet* aba;
+    std::function<void(Marcacao)> marcar;
+};
+void marcarAbaExibida(const platform::ui::PageControl& abas, const std::vector<AbaMarcavel>& tabela, Marcacao acao);
+// The ids of the ticked rows of a grid (SEL "1"), in the grid's order; `reentregas` counts the
+// ticked redelivery rows (REENTREGA "Sim") when given.
+QList<long long> notasMarcadas(platform::ui::Grid& grid, int* reentregas = nullptr);
+
+// The billing-date control of both panels: returns when a note leaving on `dataSaida` may be sent
+// on the controlled billing date of the company, else an error dialog and a silent abort. Both
+// dates as dd/mm/yyyy; a text that is no date (a note without exit date) is refused with its own
+// message.
+void validarDataFaturamento(const QString& dataFaturamento, const QString& dataSaida, long long codigoEmpresa);
+// With the control on (parametro 1), every row of the load list in normal emission checked
+// against the billing date; the list keeps its row.
+void aplicarDataFaturamentoControlada(platform::db::Query& romaneio, int parametro, const QString& dataFaturamento,
+                                      long long codigoEmpresa);
 
 // A mode list's items drawn by a panel's handler at a fixed height; the delegate carries its name.
 class DesenhoItemLista : public QStyledItemDelegate {

@@ -216,14 +216,7 @@ void TF_eDoc::montaTela() {
     montaModo();
 }
 
-void TF_eDoc::exibirLog(const QString& texto, TColor cor) {
-    escreveLinhaProgresso(*RichProgresso, revisaoLog_, texto, cor);
-    // Only errors open the dialog: a success line is no error to report.
-    if (cor == clRed && !texto.isEmpty() && velmo::RetornaConfig(QStringLiteral("CODIGO_PAIS_EMPRESA")).toInt() == 5860)
-        MessageDlg(QStringLiteral("Ocorreu um erro ao tentar executar o processo solicitado. Segue abaixo o erro retornado.") + u'\r' + texto,
-                   MsgDlgType::mtWarning, mbOK);
-    Application::ProcessMessages();
-}
+void TF_eDoc::exibirLog(const QString& texto, TColor cor) { exibirLinhaLog(*RichProgresso, revisaoLog_, texto, cor); }
 
 void TF_eDoc::habilitarBotoes(bool habilitar, bool manterListas) {
     for (Button* b : {btnEnvia, btnResolve, btnCancela, btnImprime, btnPreview, btnReenvia, btnExporta, btnInutiliza, btnEncerra,

@@ -99,15 +99,7 @@ void TF_eDoc::enviarEmailsRomaneio() {
 }
 
 void TF_eDoc::aplicarDataFaturamentoControlada() {
-    if (vParametroDataFaturamento != 1 || !temLinhasEnvioServidor(*Q_Romaneio)) return;
-    const int atual = Q_Romaneio->RecNo();
-    rtl::ScopeExit volta{[&] { Q_Romaneio->SetRecNo(atual); }};
-    for (Q_Romaneio->First(); !Q_Romaneio->Eof(); Q_Romaneio->Next())
-        if (Q_Romaneio->FieldByName(QStringLiteral("FORMA_EMISSAO")).AsInteger() == 1) {
-            auto& saida = Q_Romaneio->FieldByName(QStringLiteral("DATA_SAIDA_ENTRADA"));
-            validarDataFaturamento(vDataFaturamento, saida.IsNull() ? QString() : saida.AsDateTime().toString(QStringLiteral("dd/MM/yyyy")),
-                                   vCodigoEmpresa);
-        }
+    edoc::aplicarDataFaturamentoControlada(*Q_Romaneio, vParametroDataFaturamento, vDataFaturamento, vCodigoEmpresa);
 }
 
 void TF_eDoc::enviarFacade() {

@@ -7,6 +7,7 @@
 #include "edoc/U_PainelEDoc.h"
 #include "edoc/U_PainelEDoc_Comum.h"
 #include "edoc/U_eDoc_MDFe.h"
+#include "edoc/U_PainelEDoc_Comum_SQL.h"
 #include "edoc/U_eDoc_Nativo_SQL.h"
 #include "edoc/U_eDoc_Nativo_TX2_SQL.h"
 #include "edoc/U_eDoc_SQL.h"
@@ -56,7 +57,7 @@ void TF_eDoc::montaListas() {
     Q_Romaneio->CachedUpdates = true;
     Q_NFe = listaDoPainel(this, "Q_NFe", Q_NFe_SQL);
     Q_NFe->CachedUpdates = true;
-    Q_OrdemCompra = listaDoPainel(this, "Q_OrdemCompra", Q_OrdemCompra_Servidor_SQL);
+    Q_OrdemCompra = listaDoPainel(this, "Q_OrdemCompra", Q_OrdemCompra_SQL);
     Q_OrdemCompra->CachedUpdates = true;
     Q_NotasDestinadas = listaDoPainel(this, "Q_NotasDestinadas", Q_NotasDestinadas_SQL);
     Q_ParametrosVendas = listaDoPainel(this, "Q_ParametrosVendas", Q_ParametrosVendas_SQL);
@@ -172,14 +173,8 @@ Query* TF_eDoc::selecionarNFe() {
     if (TabSheetNFe->TabVisible()) {
         if (comLinha(Q_NFe)) notas << Q_NFe->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger();
     } else if (TabSheetOrdemCompra->TabVisible() || TabSheetRomaneio->TabVisible()) {
-        const bool romaneio = !TabSheetOrdemCompra->TabVisible();
-        Grid* g = romaneio ? DBTVRomaneio : DBTVOrdemCompra;
-        if (romaneio) V_QtdeReentradaSelecionado = 0;
-        for (int r = 0; r < g->ViewRowCount(); ++r) {
-            if (g->ViewText(r, QStringLiteral("SEL")) != QLatin1String("1")) continue;
-            notas << g->ViewValue(r, QStringLiteral("ID_NOTA_FISCAL")).toLongLong();
-            if (romaneio && g->ViewText(r, QStringLiteral("REENTREGA")) == QLatin1String("Sim")) ++V_QtdeReentradaSelecionado;
-        }
+        notas = TabSheetOrdemCompra->TabVisible() ? notasMarcadas(*DBTVOrdemCompra)
+                                                  : notasMarcadas(*DBTVRomaneio, &V_QtdeReentradaSelecionado);
     }
     velmo::InsereClausulaInNumeros(1, notas);
     Q_NFeSelecionada->Close();
@@ -190,53 +185,47 @@ Query* TF_eDoc::selecionarNFe() {
 // ---- selection buttons ---------------------------------------------------------------------
 
 void TF_eDoc::marcarTodosRomaneio(bool marcar) {
-    const QString chave = QStringLiteral("ID_NOTA_FISCAL");
-    DBTVRomaneio->setUpdatesEnabled(false);
-    rtl::ScopeExit pinta{[this] { DBTVRomaneio->setUpdatesEnabled(true); }};
-    if (marcar && DBTVRomaneio->ViewRowCount() > 50 &&
-        MessageBox(QStringLiteral("Deseja selecionar apenas as 50 primeiras NFe´s ?"), QStringLiteral("Atenção"), MB_YESNO | MB_ICONQUESTION) ==
-            IDYES) {
-        marcaLinhasLista(*Q_Romaneio, *DBTVRomaneio, chave, true, [](const QVariant&, int) { return QVariant(0); });
-        marcaLinhasLista(*Q_Romaneio, *DBTVRomaneio, chave, false, [](const QVariant&, int linha) { return QVariant(linha < 50 ? 1 : 0); });
-        return;
-    }
-    marcaLinhasLista(*Q_Romaneio, *DBTVRomaneio, chave, true, [marcar](const QVariant&, int) { return QVariant(marcar ? 1 : 0); });
+    marcarLista(*Q_Romaneio, *DBTVRomaneio, QStringLiteral("ID_NOTA_FISCAL"), marcar ? Marcacao::Todos : Marcacao::Nenhum, true);
 }
-
-void TF_eDoc::inverterSelecaoRomaneio() {
-    marcaLinhasLista(*Q_Romaneio, *DBTVRomaneio, QStringLiteral("ID_NOTA_FISCAL"), false,
-                [](const QVariant& atual, int) { return QVariant(atual.toInt() == 1 ? 0 : 1); });
-}
-
+void TF_eDoc::inverterSelecaoRomaneio() { marcarLista(*Q_Romaneio, *DBTVRomaneio, QStringLiteral("ID_NOTA_FISCAL"), Marcacao::Inverter, true); }
 void TF_eDoc::marcarTodosOrdemCompra(bool marcar) {
-    marcaLinhasLista(*Q_OrdemCompra, *DBTVOrdemCompra, QStringLiteral("NUMERO_DOCUMENTO"), true,
-                [marcar](const QVariant&, int) { return QVariant(marcar ? 1 : 0); });
+    marcarLista(*Q_OrdemCompra, *DBTVOrdemCompra, QStringLiteral("NUMERO_DOCUMENTO"), marcar ? Marcacao::Todos : Marcacao::Nenhum, false);
 }
-
 void TF_eDoc::inverterSelecaoOrdemCompra() {
-    marcaLinhasLista(*Q_OrdemCompra, *DBTVOrdemCompra, QStringLiteral("NUMERO_DOCUMENTO"), false,
-                [](const QVariant& atual, int) { return QVariant(atual.toInt() == 1 ? 0 : 1); });
+    marcarLista(*Q_OrdemCompra, *DBTVOrdemCompra, QStringLiteral("NUMERO_DOCUMENTO"), Marcacao::Inverter, false);
+}
+void TF_eDoc::marcarTodosViagem(bool marcar) {
+    if (Q_Viagem && cxGridDBTViagem)
+        marcarLista(*Q_Viagem, *cxGridDBTViagem, QStringLiteral("NUMERO_DOCUMENTO"), marcar ? Marcacao::Todos : Marcacao::Nenhum, false);
+}
+void TF_eDoc::inverterSelecaoViagem() {
+    if (Q_Viagem && cxGridDBTViagem) marcarLista(*Q_Viagem, *cxGridDBTViagem, QStringLiteral("NUMERO_DOCUMENTO"), Marcacao::Inverter, false);
+}
+void TF_eDoc::marcarTodosCTe(bool marcar) {
+    if (Q_Cte && cxGridDBTCTeAvulso)
+        marcarLista(*Q_Cte, *cxGridDBTCTeAvulso, QStringLiteral("NUMERO_DOCUMENTO"), marcar ? Marcacao::Todos : Marcacao::Nenhum, false);
+}
+void TF_eDoc::inverterSelecaoCTe() {
+    if (Q_Cte && cxGridDBTCTeAvulso) marcarLista(*Q_Cte, *cxGridDBTCTeAvulso, QStringLiteral("NUMERO_DOCUMENTO"), Marcacao::Inverter, false);
 }
 
-// The first visible tab of purchase order, load, trip, CT-e, MDF-e decides; the trip, CT-e and
-// manifest lists come with their modules.
-void TF_eDoc::b_SelecionarTodosClick(QObject*) {
-    if (TabSheetOrdemCompra->TabVisible()) marcarTodosOrdemCompra(true);
-    else if (TabSheetRomaneio->TabVisible()) marcarTodosRomaneio(true);
-    else if (TabSheetMDFe->TabVisible()) marcarTodosMDFe(*this, 1);
+// The tabs the tick buttons act on, in their order; the MDF-e tab's ticks are its module's.
+std::vector<AbaMarcavel> TF_eDoc::abasMarcaveis() {
+    const auto par = [](std::function<void(bool)> todos, std::function<void()> inverter) {
+        return [todos, inverter](Marcacao m) { m == Marcacao::Inverter ? inverter() : todos(m == Marcacao::Todos); };
+    };
+    return {
+        {TabSheetOrdemCompra, par([this](bool m) { marcarTodosOrdemCompra(m); }, [this] { inverterSelecaoOrdemCompra(); })},
+        {TabSheetRomaneio, par([this](bool m) { marcarTodosRomaneio(m); }, [this] { inverterSelecaoRomaneio(); })},
+        {TabSheetViagem, par([this](bool m) { marcarTodosViagem(m); }, [this] { inverterSelecaoViagem(); })},
+        {TabSheetCTe, par([this](bool m) { marcarTodosCTe(m); }, [this] { inverterSelecaoCTe(); })},
+        {TabSheetMDFe, par([this](bool m) { marcarTodosMDFe(*this, m ? 1 : 0); }, [this] { inverterSelecaoMDFe(*this); })},
+    };
 }
 
-void TF_eDoc::b_DesmarcarTodosClick(QObject*) {
-    if (TabSheetOrdemCompra->TabVisible()) marcarTodosOrdemCompra(false);
-    else if (TabSheetRomaneio->TabVisible()) marcarTodosRomaneio(false);
-    else if (TabSheetMDFe->TabVisible()) marcarTodosMDFe(*this, 0);
-}
-
-void TF_eDoc::b_InverterSelecaoClick(QObject*) {
-    if (TabSheetOrdemCompra->TabVisible()) inverterSelecaoOrdemCompra();
-    else if (TabSheetRomaneio->TabVisible()) inverterSelecaoRomaneio();
-    else if (TabSheetMDFe->TabVisible()) inverterSelecaoMDFe(*this);
-}
+void TF_eDoc::b_SelecionarTodosClick(QObject*) { marcarAbaExibida(*pcDocumentos, abasMarcaveis(), Marcacao::Todos); }
+void TF_eDoc::b_DesmarcarTodosClick(QObject*) { marcarAbaExibida(*pcDocumentos, abasMarcaveis(), Marcacao::Nenhum); }
+void TF_eDoc::b_InverterSelecaoClick(QObject*) { marcarAbaExibida(*pcDocumentos, abasMarcaveis(), Marcacao::Inverter); }
 
 // ---- opening -------------------------------------------------------------------------------
 
@@ -414,26 +403,7 @@ void TF_eDoc::verificarMDFeViagem(long long sequencial_romaneio) {
 // ---- checks of the opening and of the billing date -------------------------------------------
 
 void TF_eDoc::validarDataFaturamento(const QString& dataFaturamento, const QString& dataSaida, int codigoEmpresa) {
-    const auto recusa = [](const QString& texto) {
-        MessageDlg(texto, MsgDlgType::mtError, mbOK);
-        rtl::Abort();
-    };
-    const QDate faturamento = QDate::fromString(dataFaturamento.trimmed().left(10), QStringLiteral("dd/MM/yyyy"));
-    const QVariant linha = Sql(SituacaoDataFaturamentoServidor_SQL,
-                               {{"codigo_empresa", codigoEmpresa}, {"data", faturamento.isValid() ? QVariant(faturamento) : QVariant()}})
-                               .Value();
-    const QString situacao = linha.toString().trimmed();
-    if (situacao.isEmpty() || situacao == QLatin1String("P"))
-        recusa(QStringLiteral("Operação não permitida! A Data de Faturamento escolhida não foi aberta! "));
-    if (situacao == QLatin1String("F")) recusa(QStringLiteral("Operação não permitida! A Data de Faturamento escolhida está Fechada! "));
-    // A note without a readable exit date belongs to no billing date.
-    const QDate saida = QDate::fromString(dataSaida.trimmed().left(10), QStringLiteral("dd/MM/yyyy"));
-    if (!saida.isValid() || saida < faturamento)
-        recusa(QStringLiteral("Operação não permitida! A nota selecionada não pertence a mesma data de faturamento escolhida na tela "
-                              "principal! (Data Saída Nota: ") +
-               dataSaida + QStringLiteral(" Data de Faturamento: ") + dataFaturamento + u')');
-    if (saida > faturamento)
-        recusa(QStringLiteral("A Data Movimento ") + dataSaida + QStringLiteral(" maior que a Data do Faturamento ") + dataFaturamento);
+    edoc::validarDataFaturamento(dataFaturamento, dataSaida, codigoEmpresa);
 }
 
 void TF_eDoc::VerificaVencimentoCertificado(const QString& tipo) {

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "edoc/U_eDoc_Nativo_Envio.h"
+#include "edoc/U_PainelEDoc_Comum_SQL.h"
 #include "edoc/U_eDoc_Nativo_SQL.h"
 #include "edoc/U_eDoc_SQL.h"
 #include "frame/U_VELMO.h"
@@ -702,13 +703,7 @@ Query* TF_eDoc_Nativo::selecionarNFe() {
     if (aba == TabSheetNFe) {
         if (temLinha(Q_NFe)) notas << Q_NFe->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger();
     } else if (aba == TabSheetOrdemCompra || aba == TabSheetRomaneio) {
-        Grid* g = aba == TabSheetRomaneio ? DBTVRomaneio : DBTVOrdemCompra;
-        if (aba == TabSheetRomaneio) V_QtdeReentradaSelecionado = 0;
-        for (int r = 0; r < g->ViewRowCount(); ++r) {
-            if (g->ViewText(r, QStringLiteral("SEL")) != QLatin1String("1")) continue;
-            notas << g->ViewValue(r, QStringLiteral("ID_NOTA_FISCAL")).toLongLong();
-            if (aba == TabSheetRomaneio && g->ViewText(r, QStringLiteral("REENTREGA")) == QLatin1String("Sim")) ++V_QtdeReentradaSelecionado;
-        }
+        notas = aba == TabSheetRomaneio ? notasMarcadas(*DBTVRomaneio, &V_QtdeReentradaSelecionado) : notasMarcadas(*DBTVOrdemCompra);
     } else if (aba == TabSheetNFSe && Q_NFSe) {
         notas = TNFSeNativo(*this).notasMarcadas();
     }
@@ -718,13 +713,7 @@ Query* TF_eDoc_Nativo::selecionarNFe() {
     return Q_NFeSelecionada;
 }
 
-void TF_eDoc_Nativo::exibirLog(const QString& texto, TColor cor) {
-    escreveLinhaProgresso(*RichProgresso, revisaoLog_, texto, cor);
-    if (!texto.isEmpty() && velmo::RetornaConfig(QStringLiteral("CODIGO_PAIS_EMPRESA")).toInt() == 5860)
-        MessageDlg(QStringLiteral("Ocorreu um erro ao tentar executar o processo solicitado. Segue abaixo o erro retornado.") + u'\n' + texto,
-                   MsgDlgType::mtWarning, mbOK);
-    Application::ProcessMessages();
-}
+void TF_eDoc_Nativo::exibirLog(const QString& texto, TColor cor) { exibirLinhaLog(*RichProgresso, revisaoLog_, texto, cor); }
 
 bool TF_eDoc_Nativo::validaExceptionSemRetornarExcecao(const QString& resposta) {
     return resposta.toUpper().contains(QLatin1String("EXCEPTION"));
@@ -786,51 +775,12 @@ void TF_eDoc_Nativo::acaoGanchos(const GanchosPainelNativo::Acao& gancho) {
 
 // ---- guards ---------------------------------------------------------------------------------
 
-namespace {
-
-QDate dataDoFaturamento(const QString& texto) {
-    const QDate d = QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy"));
-    if (!d.isValid())
-        throw rtl::Exception(QStringLiteral("A data \"%1\" não é uma data válida (dd/mm/aaaa).").arg(texto));
-    return d;
-}
-
-[[noreturn]] void recusaData(const QString& texto) {
-    MessageDlg(texto, MsgDlgType::mtError, mbOK);
-    rtl::Abort();
-}
-
-}  // namespace
-
 void TF_eDoc_Nativo::validarDataFaturamento(const QString& dataFaturamento, const QString& dataSaidaNota, long long codigoEmpresa) {
-    const QDate faturamento = dataDoFaturamento(dataFaturamento);
-    // 1.
-    const QString situacao =
-        Sql(txt(SituacaoDataFaturamento_SQL)).Bind("DATA_FATURAMENTO", faturamento).Bind("CODIGO_EMPRESA", codigoEmpresa).Value().toString();
-    // 2., 3.
-    if (situacao.isEmpty() || situacao == QLatin1String("P"))
-        recusaData(QStringLiteral("Operação não permitida! A Data de Faturamento escolhida não foi aberta! "));
-    if (situacao == QLatin1String("F"))
-        recusaData(QStringLiteral("Operação não permitida! A Data de Faturamento escolhida está Fechada! "));
-    // 4.
-    const QDate saida = dataDoFaturamento(dataSaidaNota);
-    if (saida < faturamento)
-        recusaData(QStringLiteral("Operação não permitida! A nota selecionada não pertence a mesma data de faturamento escolhida na tela "
-                                  "principal! (Data Saída Nota: ") +
-                   dataSaidaNota + QStringLiteral(" Data de Faturamento: ") + dataFaturamento + u')');
-    if (saida > faturamento)
-        recusaData(QStringLiteral("A Data Movimento ") + dataSaidaNota + QStringLiteral(" maior que a Data do Faturamento ") + dataFaturamento);
+    edoc::validarDataFaturamento(dataFaturamento, dataSaidaNota, codigoEmpresa);
 }
 
 void TF_eDoc_Nativo::aplicarDataFaturamentoControlada() {
-    if (vParametroDataFaturamento != 1 || !temLinha(Q_Romaneio)) return;
-    platform::db::ControlsOff quieto(*Q_Romaneio, platform::db::ControlsOff::KeepRecord);
-    for (Q_Romaneio->First(); !Q_Romaneio->Eof(); Q_Romaneio->Next()) {
-        if (Q_Romaneio->FieldByName(QStringLiteral("FORMA_EMISSAO")).AsInteger() != 1) continue;
-        const platform::db::Field& saida = Q_Romaneio->FieldByName(QStringLiteral("DATA_SAIDA_ENTRADA"));
-        validarDataFaturamento(vDataFaturamento, saida.IsNull() ? QString() : saida.AsDateTime().toString(QStringLiteral("dd/MM/yyyy")),
-                               vCodigoEmpresa);
-    }
+    edoc::aplicarDataFaturamentoControlada(*Q_Romaneio, vParametroDataFaturamento, vDataFaturamento, vCodigoEmpresa);
 }
 
 void TF_eDoc_Nativo::verificarControleAcao() {
@@ -878,54 +828,29 @@ void TF_eDoc_Nativo::btnInutilizaClick(QObject*) {
 
 // ---- selection ------------------------------------------------------------------------------
 
-void TF_eDoc_Nativo::marcaTodos(Query& ds, Grid& grid, const QString&, const QString& campoChave, bool reabrir,
-                                const std::function<QVariant(const QVariant&, int)>& marca) {
-    marcaLinhasLista(ds, grid, campoChave, reabrir, marca);
+// The tabs the tick buttons act on, in their order; the MDF-e tab's ticks are its module's.
+std::vector<AbaMarcavel> TF_eDoc_Nativo::abasMarcaveis() {
+    const auto lista = [](Query* q, Grid* g, const char* chave, bool romaneio) {
+        return [q, g, chave, romaneio](Marcacao m) {
+            if (q && g) marcarLista(*q, *g, QString::fromLatin1(chave), m, romaneio);
+        };
+    };
+    return {
+        {TabSheetOrdemCompra, lista(Q_OrdemCompra, DBTVOrdemCompra, "NUMERO_DOCUMENTO", false)},
+        {TabSheetRomaneio, lista(Q_Romaneio, DBTVRomaneio, "ID_NOTA_FISCAL", true)},
+        {TabSheetViagem, lista(Q_Viagem, cxGridDBTViagem, "NUMERO_DOCUMENTO", false)},
+        {TabSheetCTe, lista(Q_Cte, cxGridDBTCTeAvulso, "NUMERO_DOCUMENTO", false)},
+        {TabSheetMDFe,
+         [this](Marcacao m) {
+             if (m == Marcacao::Inverter) inverterSelecaoMDFe(*this);
+             else marcarTodosMDFe(*this, m == Marcacao::Todos ? 1 : 0);
+         }},
+    };
 }
 
-void TF_eDoc_Nativo::marcaAba(bool selecionar) {
-    TabSheet* aba = PageControl1->ActivePage();
-    if (abaMDFeAtiva()) return marcarTodosMDFe(*this, selecionar ? 1 : 0);
-    const auto fixo = [selecionar](const QVariant&, int) { return QVariant(selecionar ? 1 : 0); };
-    if (aba == TabSheetOrdemCompra) {
-        marcaTodos(*Q_OrdemCompra, *DBTVOrdemCompra, QStringLiteral("NUMERO_DOCUMENTO"), QStringLiteral("NUMERO_DOCUMENTO"), true, fixo);
-    } else if (aba == TabSheetRomaneio) {
-        if (selecionar && DBTVRomaneio->ViewRowCount() > 50 &&
-            MessageBox(QStringLiteral("Deseja selecionar apenas as 50 primeiras NFe´s ?"), QStringLiteral("Atenção"), MB_YESNO | MB_ICONQUESTION) ==
-                IDYES) {
-            // All off first, then the first 50 rows of the grid's order; the grid keeps its order
-            // over the reopening.
-            marcaTodos(*Q_Romaneio, *DBTVRomaneio, QStringLiteral("ID_NOTA_FISCAL"), QStringLiteral("ID_NOTA_FISCAL"), true,
-                       [](const QVariant&, int) { return QVariant(0); });
-            marcaTodos(*Q_Romaneio, *DBTVRomaneio, QStringLiteral("ID_NOTA_FISCAL"), QStringLiteral("ID_NOTA_FISCAL"), false,
-                       [](const QVariant&, int linha) { return QVariant(linha < 50 ? 1 : 0); });
-            return;
-        }
-        marcaTodos(*Q_Romaneio, *DBTVRomaneio, QStringLiteral("ID_NOTA_FISCAL"), QStringLiteral("ID_NOTA_FISCAL"), true, fixo);
-    } else if (aba == TabSheetViagem && Q_Viagem && cxGridDBTViagem) {
-        marcaTodos(*Q_Viagem, *cxGridDBTViagem, QStringLiteral("NUMERO_DOCUMENTO"), QStringLiteral("NUMERO_DOCUMENTO"), true, fixo);
-    } else if (aba == TabSheetCTe && Q_Cte && cxGridDBTCTeAvulso) {
-        marcaTodos(*Q_Cte, *cxGridDBTCTeAvulso, QStringLiteral("NUMERO_DOCUMENTO"), QStringLiteral("NUMERO_DOCUMENTO"), true, fixo);
-    }
-}
-
-void TF_eDoc_Nativo::b_SelecionarTodosClick(QObject*) { marcaAba(true); }
-void TF_eDoc_Nativo::b_DesmarcarTodosClick(QObject*) { marcaAba(false); }
-
-void TF_eDoc_Nativo::b_InverterSelecaoClick(QObject*) {
-    const auto inverte = [](const QVariant& atual, int) { return QVariant(atual.toInt() == 1 ? 0 : 1); };
-    TabSheet* aba = PageControl1->ActivePage();
-    if (abaMDFeAtiva())
-        inverterSelecaoMDFe(*this);
-    else if (aba == TabSheetOrdemCompra)
-        marcaTodos(*Q_OrdemCompra, *DBTVOrdemCompra, QStringLiteral("NUMERO_DOCUMENTO"), QStringLiteral("NUMERO_DOCUMENTO"), false, inverte);
-    else if (aba == TabSheetRomaneio)
-        marcaTodos(*Q_Romaneio, *DBTVRomaneio, QStringLiteral("ID_NOTA_FISCAL"), QStringLiteral("ID_NOTA_FISCAL"), false, inverte);
-    else if (aba == TabSheetViagem && Q_Viagem && cxGridDBTViagem)
-        marcaTodos(*Q_Viagem, *cxGridDBTViagem, QStringLiteral("NUMERO_DOCUMENTO"), QStringLiteral("NUMERO_DOCUMENTO"), false, inverte);
-    else if (aba == TabSheetCTe && Q_Cte && cxGridDBTCTeAvulso)
-        marcaTodos(*Q_Cte, *cxGridDBTCTeAvulso, QStringLiteral("NUMERO_DOCUMENTO"), QStringLiteral("NUMERO_DOCUMENTO"), false, inverte);
-}
+void TF_eDoc_Nativo::b_SelecionarTodosClick(QObject*) { marcarAbaExibida(*PageControl1, abasMarcaveis(), Marcacao::Todos); }
+void TF_eDoc_Nativo::b_DesmarcarTodosClick(QObject*) { marcarAbaExibida(*PageControl1, abasMarcaveis(), Marcacao::Nenhum); }
+void TF_eDoc_Nativo::b_InverterSelecaoClick(QObject*) { marcarAbaExibida(*PageControl1, abasMarcaveis(), Marcacao::Inverter); }
 
 // ---- checks ---------------------------------------------------------------------------------
 

@@ -21,6 +21,7 @@
 
 #include "edoc/IImplementsEdoc.h"
 #include "edoc/U_PainelEDoc_Base.h"
+#include "edoc/U_PainelEDoc_Comum.h"
 #include "edoc/U_eDocFabrica.h"
 #include "edoc/U_eDoc_NFCe.h"
 #include "edoc/U_eDoc_Nativo_CTe.h"
@@ -574,10 +575,8 @@ private:
     void layoutSoImpressao();
     void layoutEmissao(bool certificado);
     void mostraModal();
-    // The select-all family: reopen (or not), then tick by `marca` row by row in view order.
-    void marcaTodos(platform::db::Query& ds, platform::ui::Grid& grid, const QString& colunaChave, const QString& campoChave,
-                    bool reabrir, const std::function<QVariant(const QVariant& atual, int linha)>& marca);
-    void marcaAba(bool selecionar);
+    // The tick buttons' table: the tabs they act on, in order, and their lists.
+    std::vector<AbaMarcavel> abasMarcaveis();
     void acaoGanchos(const GanchosPainelNativo::Acao& gancho);
     // Wires the mode, status and dispatch controls; made with the frame.
     void montaModoEDespacho();

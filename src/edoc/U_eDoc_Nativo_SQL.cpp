@@ -5,15 +5,12 @@
 namespace edoc {
 
 VELMO_SQL_CATALOG(eDocNativo, Q_NFe_SQL);
-VELMO_SQL_CATALOG(eDocNativo, Q_NotasDestinadas_SQL);
 VELMO_SQL_CATALOG(eDocNativo, Q_Romaneio_SQL);
 VELMO_SQL_CATALOG(eDocNativo, Q_Romaneio_Servidor_SQL);
-VELMO_SQL_CATALOG(eDocNativo, Q_OrdemCompra_SQL);
 VELMO_SQL_CATALOG(eDocNativo, Q_Parametros_SQL);
 VELMO_SQL_CATALOG(eDocNativo, Q_ParametrosVendas_SQL);
 VELMO_SQL_CATALOG(eDocNativo, UtilizaNFe_SQL);
 VELMO_SQL_CATALOG(eDocNativo, PermiteContingenciaFSDA_SQL);
-VELMO_SQL_CATALOG(eDocNativo, SituacaoDataFaturamento_SQL);
 VELMO_SQL_CATALOG(eDocNativo, DiasVencimentoCertificado_SQL);
 VELMO_SQL_CATALOG(eDocNativo, OrdemCompraDaNota_SQL);
 VELMO_SQL_CATALOG(eDocNativo, GuiaRecolhimento_SQL);

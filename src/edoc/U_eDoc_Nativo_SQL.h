@@ -21,20 +21,6 @@ inline constexpr char Q_NFe_SQL[] =
     "WHERE nf.id_nota_fiscal = :id_nota_fiscal "
     "AND (nf.visualizar = 1 OR (SELECT c.codigo_pais_empresa FROM velmo.config_velmo c LIMIT 1) = 5860)";
 
-// The purchase note that carries an NF-e id, in the companies the user may see.
-inline constexpr char Q_NotasDestinadas_SQL[] =
-    "/*9038*/ SELECT ne.sequencial_nota_entrada, CAST(CASE WHEN ne.chave_acesso IS NOT NULL AND ne.id_nota_fiscal IS NULL "
-    "THEN 1 ELSE 0 END AS numeric) AS importada, ne.especie, ne.nota_entrada, ne.chave_acesso AS chave_acesso_nfe, "
-    "COALESCE(ne.codigo_fornecedor, ne.codigo_cliente) AS codigo, COALESCE(cl.razao_social, '') AS nome, "
-    "ne.data_emissao, ne.valor_total, "
-    "CASE ne.situacao WHEN 'A' THEN 'Aberta' WHEN 'F' THEN 'Fechada' WHEN 'C' THEN 'Cancelada' WHEN 'R' THEN 'Denegada' "
-    "WHEN 'D' THEN 'Divergencias' WHEN 'V' THEN 'Advertencias' WHEN 'O' THEN 'Ag. Análise' WHEN 'L' THEN 'Análisado' "
-    "ELSE 'Desconhecida' END AS situacao, 'Importação DFe' AS modo, '-' AS protocolo, CAST(NULL AS varchar) AS usuario, "
-    "ne.codigo_empresa "
-    "FROM velmo_mat.nota_entrada ne LEFT JOIN velmo_fin.cliente cl ON cl.codigo_cliente = ne.codigo_cliente "
-    "WHERE ne.id_nota_fiscal = :id_nota_fiscal "
-    "AND ne.codigo_empresa IN (SELECT p.codigo_empresa FROM velmo.empresas_permitidas p WHERE upper(p.usuario) = upper(CURRENT_USER))";
-
 // The notes of the loads under key 14, one row per outgoing note.
 #define VELMO_EDOC_Q_ROMANEIO_NOTAS \
     "/*9038*/ SELECT CAST(CASE WHEN nf.situacao IN ('P', 'D') THEN 1 ELSE 0 END AS numeric) AS sel, " \
@@ -81,26 +67,6 @@ inline constexpr char Q_Romaneio_Servidor_SQL[] = VELMO_EDOC_Q_ROMANEIO_NOTAS
     "ORDER BY nf.numero_documento, nf.id_nota_fiscal";
 #undef VELMO_EDOC_Q_ROMANEIO_NOTAS
 
-// The NF-e of the settlements of a cattle-purchase order: the settlement's entry notes (producer
-// and own, and complementary producer's ones) and its return note; a settlement counts once
-// closed, or for a note already authorised, cancelled or denied.
-inline constexpr char Q_OrdemCompra_SQL[] =
-    "/*9038*/ SELECT CAST(CASE WHEN nf.situacao IN ('P', 'D') THEN 1 ELSE 0 END AS numeric) AS sel, d.tipo, "
-    "nf.id_nota_fiscal, nf.especie, nf.serie, nf.numero_documento, nf.chave_acesso, nf.situacao, nf.forma_emissao, "
-    "velmo_nfe.descricao_situacao(nf.situacao) AS situacao_nota, velmo_nfe.descricao_forma_emissao(nf.forma_emissao) AS modo, "
-    "nf.nome_dest, nf.data_emissao, d.valor_total, nf.codigo_empresa, nf.tipo_documento, d.id_acerto "
-    "FROM (SELECT a.id_acerto, a.encerrado, ne.id_nota_fiscal, ne.valor_total, 'E' AS tipo "
-    "        FROM velmo_pec.acerto a JOIN velmo_pec.acerto_nota_fiscal an ON an.id_acerto = a.id_acerto "
-    "        JOIN velmo_mat.nota_entrada ne ON ne.sequencial_nota_entrada = an.sequencial_nota_entrada "
-    "       WHERE a.id_ordem_compra_gado = :id_ordem_compra_gado AND an.tipo_nota IN ('F', 'P', 'C') "
-    "      UNION ALL "
-    "      SELECT a.id_acerto, a.encerrado, ns.id_nota_fiscal, ns.valor_total, 'S' "
-    "        FROM velmo_pec.acerto a JOIN velmo_mat.nota_saida ns ON ns.sequencial_nota_saida = a.seq_nota_saida_devolucao "
-    "       WHERE a.id_ordem_compra_gado = :id_ordem_compra_gado) d "
-    "JOIN velmo_nfe.nota_fiscal nf ON nf.id_nota_fiscal = d.id_nota_fiscal "
-    "WHERE d.encerrado = 1 OR nf.situacao IN ('A', 'C', 'G') "
-    "ORDER BY nf.numero_documento, nf.id_nota_fiscal";
-
 // The company's e-document parameters, its CNPJ digits and city, the contingency service of its
 // state and whether its slips go by e-mail.
 inline constexpr char Q_Parametros_SQL[] =
@@ -132,11 +98,6 @@ inline constexpr char UtilizaNFe_SQL[] =
 // The company allows the FS-DA contingency (1 when not set).
 inline constexpr char PermiteContingenciaFSDA_SQL[] =
     "SELECT COALESCE(permite_contigencia_fsda, 1) FROM velmo_ven.parametros WHERE codigo_empresa = :CODIGO_EMPRESA";
-
-// The state of a controlled billing date of a company.
-inline constexpr char SituacaoDataFaturamento_SQL[] =
-    "SELECT situacao FROM velmo_fis.controle_data_faturamento "
-    "WHERE data_faturamento = CAST(:DATA_FATURAMENTO AS date) AND codigo_empresa = :CODIGO_EMPRESA";
 
 // Whole days from the server's today to a certificate's expiry date (dd/mm/yyyy).
 inline constexpr char DiasVencimentoCertificado_SQL[] =

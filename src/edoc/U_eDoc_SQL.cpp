@@ -5,8 +5,6 @@
 
 namespace edoc {
 
-VELMO_SQL_CATALOG(eDocServidor, Q_OrdemCompra_Servidor_SQL);
-VELMO_SQL_CATALOG(eDocServidor, SituacaoDataFaturamentoServidor_SQL);
 VELMO_SQL_CATALOG(eDocServidor, DiasAteData_SQL);
 VELMO_SQL_CATALOG(eDocServidor, UnidadeTributadaDiferente_SQL);
 VELMO_SQL_CATALOG(eDocServidor, ApuracaoSigSifFechada_SQL);

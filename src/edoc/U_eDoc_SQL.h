@@ -205,58 +205,6 @@ inline constexpr char Q_NFeSelecionada_Servidor_SQL[] =
 
 // ---- the document-server panel's own statements --------------------------------------------
 
-// The notes of a cattle order's settlements, entry notes ('E') first: the settlement's producer's
-// and own entry notes, its return outgoing note, the outgoing notes cancelled in it, its return
-// entry note, the complementary notes of its producer's notes and the entry notes cancelled in
-// it; a settlement counts once closed, or for a note already authorised, cancelled or denied.
-inline constexpr char Q_OrdemCompra_Servidor_SQL[] =
-    "SELECT CAST(CASE WHEN nf.situacao IN ('P', 'D') THEN 1 ELSE 0 END AS numeric) AS sel, d.tipo, "
-    "COALESCE(md.codigo, '55') AS modelo, nf.especie, nf.serie, nf.numero_documento, "
-    "substr(velmo_nfe.descricao_situacao(nf.situacao), 1, 100) AS situacao_nota, "
-    "substr(velmo_nfe.descricao_forma_emissao(nf.forma_emissao), 1, 100) AS modo, d.categoria, nf.id_entidade_dest, nf.nome_dest, "
-    "nf.data_emissao, d.data_saida_entrada, d.valor_total, "
-    "concat_ws(' ', nf.usuario_criacao, to_char(nf.data_criacao, 'dd/mm/yyyy HH24:MI')) AS criacao, nf.id_nota_fiscal, "
-    "nf.chave_acesso, nf.situacao, nf.codigo_empresa, nf.tipo_documento, nf.forma_emissao "
-    "FROM (SELECT a.encerrado, ne.id_nota_fiscal, ne.valor_total, ne.data_entrada AS data_saida_entrada, "
-    "             CAST(NULL AS varchar) AS categoria, 'E' AS tipo "
-    "        FROM velmo_pec.acerto a JOIN velmo_pec.acerto_nota_fiscal an ON an.id_acerto = a.id_acerto "
-    "        JOIN velmo_mat.nota_entrada ne ON ne.sequencial_nota_entrada = an.sequencial_nota_entrada "
-    "       WHERE a.id_ordem_compra_gado = :id_ordem_compra_gado AND an.tipo_nota IN ('F', 'P') "
-    "      UNION "
-    "      SELECT a.encerrado, ns.id_nota_fiscal, ns.valor_total, ns.data_saida, CAST(NULL AS varchar), 'S' "
-    "        FROM velmo_pec.acerto a JOIN velmo_mat.nota_saida ns ON ns.sequencial_nota_saida = a.seq_nota_saida_devolucao "
-    "       WHERE a.id_ordem_compra_gado = :id_ordem_compra_gado "
-    "      UNION "
-    "      SELECT a.encerrado, ns.id_nota_fiscal, ns.valor_total, ns.data_saida, CAST(NULL AS varchar), 'S' "
-    "        FROM velmo_pec.acerto a JOIN velmo_pec.acerto_nota_cancelada c ON c.id_acerto = a.id_acerto "
-    "        JOIN velmo_mat.nota_saida ns ON ns.sequencial_nota_saida = c.sequencial_nota_saida "
-    "       WHERE a.id_ordem_compra_gado = :id_ordem_compra_gado "
-    "      UNION "
-    "      SELECT a.encerrado, ne.id_nota_fiscal, ne.valor_total, ne.data_entrada, CAST(NULL AS varchar), 'E' "
-    "        FROM velmo_pec.acerto a JOIN velmo_mat.nota_entrada ne ON ne.sequencial_nota_entrada = a.seq_nota_entrada_devolucao "
-    "       WHERE a.id_ordem_compra_gado = :id_ordem_compra_gado "
-    "      UNION "
-    "      SELECT a.encerrado, nc.id_nota_fiscal, nc.valor_total, nc.data_entrada, CAST(NULL AS varchar), 'E' "
-    "        FROM velmo_pec.acerto a JOIN velmo_pec.acerto_nota_fiscal an ON an.id_acerto = a.id_acerto AND an.tipo_nota = 'F' "
-    "        JOIN velmo_mat.nota_entrada ne ON ne.sequencial_nota_entrada = an.sequencial_nota_entrada "
-    "        JOIN velmo_mat.nota_entrada nc ON nc.nota_complemento = ne.nota_entrada AND nc.serie = ne.serie "
-    "         AND nc.codigo_fornecedor = ne.codigo_fornecedor AND nc.codigo_empresa = ne.codigo_empresa "
-    "       WHERE a.id_ordem_compra_gado = :id_ordem_compra_gado "
-    "      UNION "
-    "      SELECT a.encerrado, ne.id_nota_fiscal, ne.valor_total, ne.data_entrada, CAST(NULL AS varchar), 'E' "
-    "        FROM velmo_pec.acerto a JOIN velmo_pec.acerto_nota_cancelada c ON c.id_acerto = a.id_acerto "
-    "        JOIN velmo_mat.nota_entrada ne ON ne.sequencial_nota_entrada = c.sequencial_nota_entrada "
-    "       WHERE a.id_ordem_compra_gado = :id_ordem_compra_gado) d "
-    "JOIN velmo_nfe.nota_fiscal nf ON nf.id_nota_fiscal = d.id_nota_fiscal "
-    "LEFT JOIN velmo_fis.modelo_documento_efd md ON md.id_modelo_documento_efd = nf.id_modelo_documento_efd "
-    "WHERE d.encerrado = 1 OR nf.situacao IN ('A', 'C', 'G') "
-    "ORDER BY d.tipo, nf.id_nota_fiscal";
-
-// The state of a company's billing date ("dd/mm/yyyy").
-inline constexpr char SituacaoDataFaturamentoServidor_SQL[] =
-    "SELECT situacao FROM velmo_fis.controle_data_faturamento WHERE codigo_empresa = CAST(:codigo_empresa AS numeric) "
-    "AND data_faturamento = CAST(CAST(:data AS date) AS timestamp(0))";
-
 // Whole days from the server's today to a date and time ("dd/mm/yyyy hh24:mi:ss").
 inline constexpr char DiasAteData_SQL[] =
     "SELECT CAST(CAST(to_timestamp(:data, 'DD/MM/YYYY HH24:MI:SS') AS date) - CAST(velmo.sysdate() AS date) AS integer) AS dias";

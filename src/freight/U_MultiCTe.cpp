@@ -796,8 +796,9 @@ void TF_MultiCTe::btnEnviarNFeClick(QObject*) {
                 throw rtl::Exception(QStringLiteral("Veículo de tração não informado para o(s) reboque(s) ") + reboques.join(QStringLiteral(", ")) +
                                      u'.');
 
-            // The note that closes the load is the last one this run sends that is not yet
-            // integrated: cancelled notes and notes already integrated must not hold it open.
+            // The note that closes the load is the last one this run sends: cancelled notes must
+            // not hold it open, and no note may go to a load already closed (a resend sends the
+            // integrated notes too).
             auto& n = *Q_NotasFiscais;
             auto deveEnviar = [&] {
                 const QString s = campo(n, "SITUACAO");
@@ -806,7 +807,7 @@ void TF_MultiCTe::btnEnviarNFeClick(QObject*) {
             };
             QVariant fechamento;
             for (n.First(); !n.Eof(); n.Next())
-                if (deveEnviar() && naoIntegrado(n)) fechamento = n.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).Value();
+                if (deveEnviar()) fechamento = n.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).Value();
             for (n.First(); !n.Eof(); n.Next())
                 if (deveEnviar()) EnviaNota(reenvio, fechamento.isValid() && n.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).Value() == fechamento);
         } catch (const rtl::EAbort&) {

@@ -560,7 +560,8 @@ void TF_Recebimento_Titulo::b_baixarClick(QObject*) {
         Query* q = &w;
         linha->AlteraRegistro(q);
         // Empty accounts and amounts of the row stay empty in the receipt.
-        if (linha->Tag == 1) Sql(QString::fromUtf8(Insere_Recebimento_Fatura_SQL)).Bind("TITULO", chave).Exec();
+        if (linha->Tag == 1)
+            Sql(QString::fromUtf8(Insere_Recebimento_Fatura_SQL)).Bind("TITULOS", platform::db::ArrayText(std::vector<qint64>{chave})).Exec();
     } else {
         // 7.
         Q_Cheque_Pre->Close();

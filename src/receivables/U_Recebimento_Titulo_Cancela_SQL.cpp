@@ -20,10 +20,6 @@ const char Cancela_Recebimento_Titulo_SQL[] =
     "DELETE FROM VELMO_FIN.RECEBIMENTO_TITULO RT\n"
     "WHERE RT.SEQUENCIAL_MOVIMENTO_BANCARIO = CAST(:movimento_bancario AS numeric)\n"
     "AND RT.SEQUENCIAL_TITULO_RECEBER = CAST(:titulo AS numeric)";
-const char Reabre_Titulo_SQL[] =
-    "UPDATE VELMO_FIN.TITULO_RECEBER\n"
-    "SET VALOR_RECEBIDO=0, CODIGO_TIPO_BAIXA=NULL, DATA_BAIXA=NULL, USUARIO_BAIXA=NULL\n"
-    "WHERE SEQUENCIAL_TITULO_RECEBER = CAST(:titulo AS numeric)";
 const char Atualiza_Valor_Movimento_SQL[] =
     "UPDATE VELMO_FIN.MOVIMENTO_BANCARIO\n"
     "SET VALOR=CAST(:valor AS numeric)\n"
@@ -94,7 +90,6 @@ VELMO_SQL_CATALOG(RecebimentoTituloCancela, Cancela_Cheque_Pre_SQL);
 VELMO_SQL_CATALOG(RecebimentoTituloCancela, Cancela_Itens_Conversao_SQL);
 VELMO_SQL_CATALOG(RecebimentoTituloCancela, Cancela_Conversao_SQL);
 VELMO_SQL_CATALOG(RecebimentoTituloCancela, Cancela_Recebimento_Titulo_SQL);
-VELMO_SQL_CATALOG(RecebimentoTituloCancela, Reabre_Titulo_SQL);
 VELMO_SQL_CATALOG(RecebimentoTituloCancela, Atualiza_Valor_Movimento_SQL);
 VELMO_SQL_CATALOG(RecebimentoTituloCancela, Q_Linha_Fatura_SQL);
 VELMO_SQL_CATALOG(RecebimentoTituloCancela, Q_Linha_Banco_SQL);

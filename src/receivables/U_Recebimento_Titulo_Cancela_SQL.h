@@ -9,9 +9,8 @@ extern const char Cancela_Movimento_Banco_SQL[];
 extern const char Cancela_Cheque_Pre_SQL[];
 extern const char Cancela_Itens_Conversao_SQL[];
 extern const char Cancela_Conversao_SQL[];
-// One title of a bank movement: its receipt, the title reopened, the movement's new value.
+// One title of a bank movement: its receipt (the database reopens the title), the movement's new value.
 extern const char Cancela_Recebimento_Titulo_SQL[];
-extern const char Reabre_Titulo_SQL[];
 extern const char Atualiza_Valor_Movimento_SQL[];
 // A settled line as a work row (table aliased WORK_RECEBIMENTO), and its update objects, which
 // change only the four accounts (given by number) and the observation.

@@ -15,6 +15,7 @@
 #include "receivables/U_Recebimento_Titulo.h"
 #include "receivables/U_Recebimento_Titulo_Conversao_Detalhe.h"
 #include "receivables/U_Recebimento_Titulo_Conversao_SQL.h"
+#include "receivables/U_Recebimento_Titulo_SQL.h"
 #include "receivables/U_Titulo_Receber_Novo_Regras_SQL.h"
 
 namespace receivables {
@@ -312,10 +313,15 @@ void TF_Recebimento_Titulo_Conversao::B_OKClick(QObject*) {
             .Bind("DATA", semOrigem ? QVariant() : valorDeConv(w, "DATA"))
             .Bind("CODIGO_CLIENTE", semOrigem ? QVariant() : valorDeConv(w, "CODIGO_CLIENTE"))
             .Exec();
-        // 4.
+        // 4. Each origin title is settled by a receipt of the conversion type, from its work row.
         if (w.Active()) {
             w.ApplyUpdates();
             w.CommitUpdates();
+            std::vector<qint64> origens;
+            w.DisableControls();
+            rtl::ScopeExit reativa([&w] { w.EnableControls(); });
+            for (w.First(); !w.Eof(); w.Next()) origens.push_back(valorDeConv(w, "SEQUENCIAL_TITULO_RECEBER").toLongLong());
+            Sql(QString::fromUtf8(Insere_Recebimento_Fatura_SQL)).Bind("TITULOS", platform::db::ArrayText(origens)).Exec();
         }
         Sql(textoConv(Insere_Itens_Origem_SQL)).Bind("SEQUENCIAL_CONVERSAO", conversao).Exec();
         // 5.

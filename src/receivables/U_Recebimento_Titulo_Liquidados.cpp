@@ -102,8 +102,8 @@ void TF_Recebimento_Titulo::SpeedButton2Click(QObject*) {
     bool semRecebimentos = false;
     // 1-5, committed here in every mode (as above).
     platform::db::EmTransacao(baseLiq(), [&] {
+        // The database reopens the title with its receipt gone.
         Sql(textoLiq(Cancela_Recebimento_Titulo_SQL)).Bind("movimento_bancario", m.movimento).Bind("titulo", titulo).Exec();
-        Sql(textoLiq(Reabre_Titulo_SQL)).Bind("titulo", titulo).Exec();
         Q_Soma_Liquido->Close();
         Q_Soma_Liquido->ParamByName(QStringLiteral("MOVIMENTO_BANCARIO")).setValue(m.movimento);
         Q_Soma_Liquido->Open();

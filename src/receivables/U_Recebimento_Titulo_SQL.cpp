@@ -241,7 +241,8 @@ const char Insere_Recebimento_Fatura_SQL[] =
     "       conta_desconto2, observacao)\n"
     "SELECT w.sequencial_titulo_receber, w.conta_acrescimo1, w.codigo_tipo_baixa, w.valor_bruto, w.valor_liquido, w.acrescimo1,\n"
     "       w.acrescimo2, w.desconto1, w.desconto2, w.data, w.conta_acrescimo2, w.conta_desconto1, w.conta_desconto2, w.observacao\n"
-    "  FROM work_recebimento w WHERE w.sequencial_titulo_receber = CAST(:TITULO AS numeric)";
+    "  FROM work_recebimento w WHERE w.sequencial_titulo_receber = ANY (CAST(:TITULOS AS numeric[]))\n"
+    " ORDER BY w.sequencial_titulo_receber";
 const char Q_Historico_Moeda_Empresa_SQL[] =
     "select empresa.codigo_historico_recebimento CODIGO_HISTORICO, indice.codigo_indice, indice.descricao\n"
     "  from velmo_fis.empresa LEFT JOIN velmo_fin.indice ON indice.codigo_indice = empresa.codigo_indice\n"

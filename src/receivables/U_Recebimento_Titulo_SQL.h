@@ -41,7 +41,8 @@ extern const char Limpa_Work_Recebimento_SQL[];
 extern const char Q_Especie_Recusa_Tipo_SQL[];
 // The financial parameters of a company with its four accounts as numbers.
 extern const char Q_Parametros_Recebimento_SQL[];
-// The direct receipt of a title from its work row, empty accounts and amounts kept empty.
+// The receipts of the given titles from their work rows (a direct settlement's one title, a
+// conversion's origin titles), empty accounts and amounts kept empty.
 extern const char Insere_Recebimento_Fatura_SQL[];
 // The receipt history and currency of a company.
 extern const char Q_Historico_Moeda_Empresa_SQL[];

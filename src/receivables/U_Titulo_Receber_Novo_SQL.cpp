@@ -80,35 +80,22 @@ JOIN LATERAL (SELECT S.QTDE_BOLETOS, S.QTDE_INCONSISTENCIAS,
                              (SELECT count(*) FROM VELMO_FIN.TITULO_RECEB_INCONSISTENCIA TI
                                WHERE TI.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER) AS QTDE_INCONSISTENCIAS
                       OFFSET 0) S) BOL ON TRUE
-CROSS JOIN (SELECT velmo.sysdate() AS AGORA) SD
 LEFT JOIN (SELECT MOEDA_NACIONAL, MOEDA_ESTRANGEIRA1, MOEDA_ESTRANGEIRA2 FROM VELMO.CONFIG_VELMO ORDER BY ID LIMIT 1) CFG ON TRUE
-LEFT JOIN VELMO_FIN.TIPO_BAIXA TB ON TB.CODIGO_TIPO_BAIXA = T.CODIGO_TIPO_BAIXA
-CROSS JOIN LATERAL (SELECT A.*,
-                           A.ABERTO + CASE WHEN A.DIAS > 0 AND A.ABERTO > 0
-                                           THEN round(A.ABERTO * COALESCE(T.MULTA, 0) / 100, 2) + round(COALESCE(T.MORA_DIARIA, 0) * A.DIAS, 2)
-                                           ELSE 0 END AS ATUALIZADO
-                      FROM (SELECT K.*,
-                                   NOT (T.CODIGO_INDICE IS NOT DISTINCT FROM CFG.MOEDA_NACIONAL OR T.CODIGO_INDICE IS NOT DISTINCT FROM CFG.MOEDA_ESTRANGEIRA1
-                                        OR T.CODIGO_INDICE IS NOT DISTINCT FROM CFG.MOEDA_ESTRANGEIRA2) AS OUTRA,
-                                   CASE WHEN T.ORIGEM = 'F' THEN COALESCE(T.VALOR_CAMBIO_FATURAMENTO, K.EMISSAO) ELSE K.EMISSAO END AS CAMBIO,
-                                   CASE WHEN T.DATA_BAIXA IS NULL OR T.DATA_BAIXA > CAST(:HOJE AS timestamp) THEN 0
-                                        ELSE COALESCE(T.VALOR_RECEBIDO, 0) END AS LIQUIDADO,
-                                   CASE WHEN T.DATA_BAIXA IS NULL OR T.DATA_BAIXA > SD.AGORA THEN 0 ELSE COALESCE(T.VALOR_RECEBIDO, 0) END AS RECEBIDO,
-                                   CASE WHEN TB.TIPO = 'N' THEN COALESCE(T.VALOR_RECEBIDO, 0) ELSE 0 END AS CANCELADO,
-                                   round((COALESCE(T.VALOR, 0) - COALESCE(T.VALOR_RECEBIDO, 0)) * K.SERVIDOR, 2) AS ABERTO,
-                                   CAST(date_trunc('day', SD.AGORA) AS date) - CAST(date_trunc('day', T.DATA_VENCIMENTO) AS date) AS DIAS
-                              FROM (SELECT CASE WHEN T.CODIGO_INDICE IS NULL OR T.CODIGO_INDICE = 1 THEN 1
-                                                ELSE velmo_fin.valor_indice(T.CODIGO_INDICE, CAST(:HOJE AS timestamp)) END AS HOJE,
-                                           CASE WHEN T.CODIGO_INDICE IS NULL OR T.CODIGO_INDICE = 1 THEN 1
-                                                ELSE velmo_fin.valor_indice(T.CODIGO_INDICE, T.DATA_EMISSAO) END AS EMISSAO,
-                                           CASE WHEN T.CODIGO_INDICE IS NULL OR T.CODIGO_INDICE = 1 THEN 1
-                                                ELSE velmo_fin.valor_indice(T.CODIGO_INDICE, COALESCE(T.DATA_EMISSAO, CAST(:HOJE AS timestamp))) END
-                                             AS EMISSAO_OU_HOJE,
-                                           CASE WHEN T.CODIGO_INDICE IS NULL OR T.CODIGO_INDICE = 1 THEN 1
-                                                ELSE velmo_fin.valor_indice(T.CODIGO_INDICE, CAST(date_trunc('day', SD.AGORA) AS timestamp)) END
-                                             AS SERVIDOR
-                                      OFFSET 0) K
-                             OFFSET 0) A) CT
+CROSS JOIN LATERAL (SELECT K.*, V.LIQUIDADO, V.LIQUIDADO AS RECEBIDO, V.CANCELADO, V.ABERTO, V.ATUALIZADO,
+                           NOT (T.CODIGO_INDICE IS NOT DISTINCT FROM CFG.MOEDA_NACIONAL OR T.CODIGO_INDICE IS NOT DISTINCT FROM CFG.MOEDA_ESTRANGEIRA1
+                                OR T.CODIGO_INDICE IS NOT DISTINCT FROM CFG.MOEDA_ESTRANGEIRA2) AS OUTRA,
+                           CASE WHEN T.ORIGEM = 'F' THEN COALESCE(T.VALOR_CAMBIO_FATURAMENTO, K.EMISSAO) ELSE K.EMISSAO END AS CAMBIO
+                      FROM (SELECT CASE WHEN T.CODIGO_INDICE IS NULL OR T.CODIGO_INDICE = 1 THEN 1
+                                        ELSE velmo_fin.valor_indice(T.CODIGO_INDICE, CAST(:HOJE AS timestamp)) END AS HOJE,
+                                   CASE WHEN T.CODIGO_INDICE IS NULL OR T.CODIGO_INDICE = 1 THEN 1
+                                        ELSE velmo_fin.valor_indice(T.CODIGO_INDICE, T.DATA_EMISSAO) END AS EMISSAO,
+                                   CASE WHEN T.CODIGO_INDICE IS NULL OR T.CODIGO_INDICE = 1 THEN 1
+                                        ELSE velmo_fin.valor_indice(T.CODIGO_INDICE, COALESCE(T.DATA_EMISSAO, CAST(:HOJE AS timestamp))) END
+                                     AS EMISSAO_OU_HOJE
+                              OFFSET 0) K
+                      CROSS JOIN LATERAL velmo_fin.pkg_titulo_receber__valores(T.VALOR, T.VALOR_RECEBIDO, T.DATA_BAIXA,
+                                           T.CODIGO_TIPO_BAIXA, T.CODIGO_INDICE, T.MULTA, T.MORA_DIARIA, T.DATA_VENCIMENTO,
+                                           CAST(:HOJE AS timestamp)) V) CT
 LEFT JOIN VELMO_FIN.CLIENTE C ON C.CODIGO_CLIENTE = T.CODIGO_CLIENTE
 LEFT JOIN VELMO_FIN.CLIENTE CE ON CE.CODIGO_CLIENTE = T.CODIGO_CLIENTE_EMITENTE
 LEFT JOIN VELMO_FIN.CLIENTE CD ON CD.CODIGO_CLIENTE = T.CODIGO_CEDENTE

@@ -410,26 +410,35 @@ TEST_F(AcoesServidor, ASuppliersStoredXmlIsSavedToTheChosenFileAndAKeyNotStoredI
     db().exec("INSERT INTO velmo_fis.mde_xmlnfe (id_mde_xmlnfe, chave, arquivo_xml, arquivo_zip_nome) VALUES (984001, :c, :x, 'NFe1234')",
               {{"c", chaveFornecedor}, {"x", xml}});
     db().exec("INSERT INTO velmo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, especie, chave_acesso, id_nota_fiscal) "
-              "VALUES (984001, 3, 1234, 'NFE', :c, 984001)",
-              {{"c", chaveFornecedor}});
-    auto& p = painel({});
-    p.Q_NotasDestinadas->Close();
-    p.Q_NotasDestinadas->ParamByName(QStringLiteral("id_nota_fiscal")).setValue(984001);
-    p.Q_NotasDestinadas->Open();
-    ASSERT_FALSE(p.Q_NotasDestinadas->IsEmpty());
+              "VALUES (984901, :e, 1234, 'NFE', :c, 984901)",
+              {{"c", chaveFornecedor}, {"e", kEmpresaLogin}});
+    db().exec("INSERT INTO velmo.empresas_permitidas (usuario, codigo_empresa) VALUES (upper(CURRENT_USER), :e) ON CONFLICT DO NOTHING",
+              {{"e", kEmpresaLogin}});
+    // Opened from the purchase-note screen on the supplier's note: the DFe tab's export.
+    referencia = edoc::CreateEDocInterface(kEmpresaLogin);
+    TF_eDoc& p = *F_eDoc;
+    p.fncSetIdentificador(QStringLiteral("Ex_F_Nota_Entrada_Novo"));
     QTemporaryDir pasta;
     const QString destino = pasta.path() + QStringLiteral("/escolhido.xml");
-    script.Expect("SaveDialog", "", destino);
-    p.vTipo = QStringLiteral("Exportar");
-    p.processarNotasDestinadas();
-    QFile f(destino);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), xml);
-    EXPECT_EQ(memoAc(p).last(), QStringLiteral("Documento eletrônico salvo na pasta selecionada..."));
+    bool visto = false;
+    script.ExpectModal("F_eDoc", [&](Form& f) {
+        auto& t = static_cast<TF_eDoc&>(f);
+        visto = true;
+        ASSERT_EQ(t.pcDocumentos->ActivePage(), t.TabSheetNotasDestinadas);
+        script.Expect("SaveDialog", "", destino);
+        t.btnExporta->Press();
+        QFile arquivo(destino);
+        ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+        EXPECT_EQ(arquivo.readAll(), xml);
+        EXPECT_EQ(memoAc(t).last(), QStringLiteral("Documento eletrônico salvo na pasta selecionada..."));
 
-    db().exec("DELETE FROM velmo_fis.mde_xmlnfe WHERE id_mde_xmlnfe = 984001");
-    p.processarNotasDestinadas();
-    EXPECT_EQ(memoAc(p).last(), QStringLiteral("Documento eletrônico ainda não disponibilizado pela Sefaz..."));
+        db().exec("DELETE FROM velmo_fis.mde_xmlnfe WHERE id_mde_xmlnfe = 984001");
+        t.btnExporta->Press();
+        EXPECT_EQ(memoAc(t).last(), QStringLiteral("Documento eletrônico ainda não disponibilizado pela Sefaz..."));
+        f.Close();
+    });
+    p.gerenciarNFe(984901);
+    EXPECT_TRUE(visto);
 }
 
 TEST_F(AcoesServidorCTe, TheTripTabPrintsTheAuthorisedCTeOnTheServersPrinterAndPreviewsAManualTypedOneAsItsConferenceReport) {

@@ -396,7 +396,7 @@ TEST_F(ImpressaoFormulario, AFailingCancellationIsRolledBackShownOutsideCountry5
              "EXECUTE FUNCTION public.recusa_cancelamento()");
     const QString caixa = QStringLiteral("Ocorreu um erro durante o cancelamento da Nota.\rVerifique a mensagem destacada em vermelho no campo "
                                          "\"\"Progresso\"\" !");
-    const QString caixa5860 = QStringLiteral("Ocorreu um erro ao tentar executar o processo solicitado. Segue abaixo o erro retornado.\r");
+    const QString caixa5860 = QStringLiteral("Ocorreu um erro ao tentar executar o processo solicitado. Segue abaixo o erro retornado.\n");
     for (int pais : {1058, 5860}) {
         SCOPED_TRACE(pais);
         db().exec("UPDATE velmo.config_velmo SET codigo_pais_empresa = :p", {{"p", pais}});

@@ -362,13 +362,16 @@ TEST_F(ServidorEdoc, ResultLinesAndColours) {
         EXPECT_EQ(painel.RichProgresso->toPlainText(), QString::fromUtf8(c.linha));
         EXPECT_TRUE(painel.RichProgresso->document()->toHtml().contains(QString::fromLatin1(c.cor)));
     }
-    // With country code 5860 an error line also opens the warning; progress and success do not.
+    // With country code 5860 every line also opens the warning, an empty one does not.
     executaSql("UPDATE velmo.config_velmo SET codigo_pais_empresa = 5860");
-    script.Expect(QStringLiteral("MessageDlg"), QStringLiteral("Segue abaixo o erro retornado.\rfalhou"), int(platform::ui::mbOK));
+    for (const char* linha : {"Enviando...", "Autorizada", "falhou"})
+        script.Expect(QStringLiteral("MessageDlg"), QStringLiteral("Segue abaixo o erro retornado.\n") + QString::fromLatin1(linha),
+                      int(platform::ui::mbOK));
     painel.exibirLog(QStringLiteral("Enviando..."), edoc::clBlack);
     painel.exibirLog(QStringLiteral("Autorizada"), edoc::clGreen);
     painel.exibirLog(QStringLiteral("falhou"), edoc::clRed);
-    EXPECT_EQ(script.shown.size(), 1u);
+    painel.exibirLog(QString(), edoc::clRed);
+    EXPECT_EQ(script.shown.size(), 3u);
 }
 
 TEST_F(ServidorEdoc, PrinterPreferenceOfAUserWithoutRow) {

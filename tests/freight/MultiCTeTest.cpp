@@ -667,27 +667,28 @@ TEST_F(MultiCTe, ASendCallsOncePerNoteClosesOnTheLastAndAResendSendsAllAgainOver
     EXPECT_EQ(cabecalho("descr_sit_carga_multicte"), QStringLiteral("Aguardando NFe"));
     EXPECT_EQ(tela->btnEnviarNFe->Caption(), QStringLiteral("Reenvia"));
 
-    // Resend with the last order integrated: all three again, the last not yet integrated closes.
+    // Resend with the last order integrated: all three again, and the last message closes the
+    // load (no note goes to a load already closed).
     executaSql("UPDATE velmo_ven.item_multicte SET integrado = 1 WHERE sequencial_pedido = 122");
     servico.script("AdicionarCarga", {{}});
     tela->B_Localiza->Press();
     ASSERT_TRUE(tela->btnEnviarNFe->Press());
     cargas = servico.cargas();
     EXPECT_EQ(cargas["13"].pedidos, (std::vector<std::string>{"118", "121", "122", "118", "121", "122"}));
-    EXPECT_EQ(cargas["13"].fechamentos, (std::vector<bool>{false, false, true, false, true, false}));
+    EXPECT_EQ(cargas["13"].fechamentos, (std::vector<bool>{false, false, true, false, false, true}));
     EXPECT_EQ(valorSql("SELECT string_agg(sequencial_pedido || ':' || integrado || ':' || protocolo_integracao || ':' || "
                        "protocolo_integracao_carga, ' ' ORDER BY sequencial_pedido) FROM velmo_ven.item_multicte"),
               "118:0:90004:50001 121:0:90005:50001 122:0:90006:50001");
     EXPECT_EQ(valorSql("SELECT count(*) || '|' || max(protocolo_integracao) FROM velmo_ven.romaneio_multicte"), "1|50001");
     EXPECT_TRUE(memo().contains(QStringLiteral("Preparando o reenvio da NFe: 4122")));
 
-    // Resend with every order integrated: every note again, none closes.
+    // Resend with every order integrated: every note again, the last closing the load.
     executaSql("UPDATE velmo_ven.item_multicte SET integrado = 1");
     tela->B_Localiza->Press();
     tela->btnEnviarNFe->Press();
     cargas = servico.cargas();
     ASSERT_EQ(cargas["13"].fechamentos.size(), 9u);
-    EXPECT_EQ(std::vector<bool>(cargas["13"].fechamentos.begin() + 6, cargas["13"].fechamentos.end()), (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(std::vector<bool>(cargas["13"].fechamentos.begin() + 6, cargas["13"].fechamentos.end()), (std::vector<bool>{false, false, true}));
 }
 
 TEST_F(MultiCTe, CancelledNotesAreSkippedWithoutHoldingTheLoadOpenAndANoteBeingIssuedStopsTheSend) {
@@ -854,7 +855,8 @@ TEST_F(MultiCTe, AFailedOrProtocollessAnswerStopsTheSendKeepingWhatWentBefore500
     ASSERT_EQ(tela->btnEnviarNFe->Caption(), QStringLiteral("Reenvia"));
     tela->btnEnviarNFe->Press();
     EXPECT_EQ(adicionadas(servico).size(), 2u);
-    EXPECT_EQ(valorSql("SELECT situacao_carga_multicte || '|' || protocolo_integracao FROM velmo_ven.romaneio_multicte"), "EmTransporte|48213");
+    // The resend's last message closed the load again: the load keeps the protocol that answer gave.
+    EXPECT_EQ(valorSql("SELECT situacao_carga_multicte || '|' || protocolo_integracao FROM velmo_ven.romaneio_multicte"), "EmTransporte|50001");
     EXPECT_FALSE(temLinhaVermelha()) << memo().join(u'\n').toStdString();
     EXPECT_EQ(cabecalho("descr_sit_carga_multicte"), QStringLiteral("Em Transporte"));
     EXPECT_EQ(servico.requisicoes().back().operacao, "BuscarSituacaoCarga");

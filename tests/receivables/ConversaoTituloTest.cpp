@@ -286,7 +286,8 @@ TEST_F(ConversaoTitulo, CancellingCommitsAtOnceTheMovementOrTheTitleAndNoLeavesA
         liquidados(r, "MOVIMENTO_BANCARIO", 17912);
         r.SpeedButton2->Press();
         EXPECT_EQ(outraSessao(movimento + "17912), 'gone')"), "gone");
-        // A conversion: exactly its items and itself, its origins' receipts kept.
+        // A conversion: the screen deletes exactly its items and itself; the database then removes
+        // its origins' receipts, so they are open again, and its new title.
         liquidados(r, "SEQUENCIAL_RECEBIMENTO_FATURA", 16351);
         EXPECT_FALSE(r.b_modifica->isEnabled());
         // Its new titles' notes, from the settled tab.
@@ -299,7 +300,11 @@ TEST_F(ConversaoTitulo, CancellingCommitsAtOnceTheMovementOrTheTitleAndNoLeavesA
     EXPECT_EQ(outraSessao("SELECT (SELECT count(*) FROM velmo_fin.conversao_titulo_receber WHERE sequencial_conversao = 16351) || ' ' || (SELECT count(*) FROM "
                           "velmo_fin.item_conversao_receber WHERE sequencial_conversao = 16351) || ' ' || (SELECT count(*) FROM "
                           "velmo_fin.recebimento_fatura WHERE sequencial_titulo_receber IN (16314, 16315))"),
-              "0 0 2");
+              "0 0 0");
+    EXPECT_EQ(outraSessao("SELECT string_agg(sequencial_titulo_receber || ':' || valor_recebido || ':' || COALESCE(CAST(data_baixa AS text), "
+                          "'aberto'), ',' ORDER BY sequencial_titulo_receber) FROM velmo_fin.titulo_receber "
+                          "WHERE sequencial_titulo_receber IN (16314, 16315, 16316)"),
+              "16314:0.00:aberto,16315:0.00:aberto");
 }
 
 TEST_F(ConversaoTitulo, ASettledLineOpensWithItsAmountsReadOnlyAndWithoutTheRightNothingCancels) {

@@ -169,8 +169,10 @@ TEST_F(RecebimentoCheque, OneChequeForTwoTitlesAndTwoChequesForOneTitle) {
         EXPECT_EQ(links(), "16302:100002,16303:100002");
 
         // One title by two cheques: "Adiciona" stays, one receipt and two links.
+        // Its receipts removed, the title is open again and listed once the clerk searches anew.
         adminSql("DELETE FROM velmo_fin.link_recebimento_cheque WHERE id_link_recebimento_cheque IS NOT NULL;"
                  "DELETE FROM velmo_fin.recebimento_titulo_cheque WHERE sequencial_recebimento_cheque >= 100000");
+        r.b_executa->Press();
         cheque(r, {16302}, [&](TF_Recebimento_Titulo_Cheque& c) {
             adiciona(c, "200001", "70");
             EXPECT_TRUE(c.SpeedButton1->isEnabled());

@@ -10,19 +10,27 @@ LANGUAGE sql STABLE AS $$
      AND (c.data_baixa IS NULL OR c.data_baixa > p_data)
 $$;
 
--- Removes a pre-dated cheque with the cheque receipts it settles.
+-- Removes a pre-dated cheque with the settlement it belongs to: the cheque receipts it settles
+-- and the other cheques of those receipts (two cheques paying one title go together, since the
+-- title is settled by both), so the titles are open again and no cheque is left unlinked.
 CREATE OR REPLACE FUNCTION velmo_fin.pkg_cheque_pre__excluir(p_sequencial_cheque_pre numeric)
 RETURNS void
 LANGUAGE plpgsql AS $$
 DECLARE
+  v_cheques      numeric[];
   v_recebimentos numeric[];
 BEGIN
-  SELECT array_agg(l.sequencial_recebimento_cheque) INTO v_recebimentos
-    FROM velmo_fin.link_recebimento_cheque l
-   WHERE l.sequencial_cheque_pre = p_sequencial_cheque_pre;
-  DELETE FROM velmo_fin.link_recebimento_cheque WHERE sequencial_cheque_pre = p_sequencial_cheque_pre;
-  DELETE FROM velmo_fin.transacao_baixas_efetuadas WHERE sequencial_recebimento_cheque = ANY (COALESCE(v_recebimentos, '{}'));
-  DELETE FROM velmo_fin.recebimento_titulo_cheque WHERE sequencial_recebimento_cheque = ANY (COALESCE(v_recebimentos, '{}'));
-  DELETE FROM velmo_fin.cheque_pre WHERE sequencial_cheque_pre = p_sequencial_cheque_pre;
+  v_cheques := ARRAY[p_sequencial_cheque_pre] || ARRAY(
+    SELECT DISTINCT o.sequencial_cheque_pre
+      FROM velmo_fin.link_recebimento_cheque l
+      JOIN velmo_fin.link_recebimento_cheque o ON o.sequencial_recebimento_cheque = l.sequencial_recebimento_cheque
+     WHERE l.sequencial_cheque_pre = p_sequencial_cheque_pre AND o.sequencial_cheque_pre <> p_sequencial_cheque_pre);
+  v_recebimentos := ARRAY(SELECT DISTINCT l.sequencial_recebimento_cheque FROM velmo_fin.link_recebimento_cheque l
+                           WHERE l.sequencial_cheque_pre = ANY (v_cheques));
+  DELETE FROM velmo_fin.link_recebimento_cheque
+   WHERE sequencial_cheque_pre = ANY (v_cheques) OR sequencial_recebimento_cheque = ANY (v_recebimentos);
+  DELETE FROM velmo_fin.transacao_baixas_efetuadas WHERE sequencial_recebimento_cheque = ANY (v_recebimentos);
+  DELETE FROM velmo_fin.recebimento_titulo_cheque WHERE sequencial_recebimento_cheque = ANY (v_recebimentos);
+  DELETE FROM velmo_fin.cheque_pre WHERE sequencial_cheque_pre = ANY (v_cheques);
 END
 $$;

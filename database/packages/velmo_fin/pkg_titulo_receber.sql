@@ -155,44 +155,78 @@ BEGIN
    WHERE sequencial_titulo_receber = p_sequencial_titulo_receber;
 END $$;
 
--- What is still owed on a title at a date: its value less what was received, in the national
--- currency (a title in another index is converted by the index's value at that date).
+-- The money of a title at a date, from its own columns: the one rule that the package's amounts
+-- and the title list's columns read.
+--   liquidado: what was received (VALOR_RECEBIDO) once the title is settled on or before that day,
+--              else 0;
+--   aberto:    what is still owed, in the national currency (a title in another index converted by
+--              the index's value at that date, to the cent): 0 once settled by that day; the whole
+--              VALOR on a day before a later settlement; VALOR less VALOR_RECEBIDO while open;
+--   multa, mora: past the due date and with something open, the fine (MULTA percent of the open
+--              value) and the daily interest (MORA_DIARIA per whole day late), each to the cent;
+--   atualizado: aberto with the fine and the interest;
+--   cancelado: what a settlement of a type of kind "N" wrote off (whatever the date), else 0.
+-- Written as one SELECT so that a list reading it for each row has it inlined.
+CREATE OR REPLACE FUNCTION velmo_fin.pkg_titulo_receber__valores(
+    p_valor numeric, p_valor_recebido numeric, p_data_baixa timestamp, p_codigo_tipo_baixa numeric,
+    p_codigo_indice numeric, p_multa numeric, p_mora_diaria numeric, p_data_vencimento timestamp, p_data timestamp)
+RETURNS TABLE (liquidado numeric, aberto numeric, atualizado numeric, multa numeric, mora numeric, cancelado numeric)
+LANGUAGE sql STABLE AS $$
+  SELECT CASE WHEN q.liquidado THEN COALESCE(p_valor_recebido, 0) ELSE 0 END,
+         a.aberto, a.aberto + m.multa + m.mora, m.multa, m.mora,
+         COALESCE((SELECT CASE WHEN tb.tipo = 'N' THEN COALESCE(p_valor_recebido, 0) ELSE 0 END
+                     FROM velmo_fin.tipo_baixa tb WHERE tb.codigo_tipo_baixa = p_codigo_tipo_baixa), 0)
+    FROM (SELECT p_data_baixa IS NOT NULL AND date_trunc('day', p_data_baixa) <= date_trunc('day', p_data) AS liquidado,
+                 CAST(date_trunc('day', p_data) AS date) - CAST(date_trunc('day', p_data_vencimento) AS date) AS dias,
+                 CASE WHEN p_codigo_indice IS NULL OR p_codigo_indice = 1 THEN 1
+                      ELSE velmo_fin.valor_indice(p_codigo_indice, p_data) END AS cambio
+          OFFSET 0) q
+    CROSS JOIN LATERAL (SELECT CASE WHEN q.liquidado THEN 0
+                                    WHEN p_data_baixa IS NOT NULL THEN round(COALESCE(p_valor, 0) * q.cambio, 2)
+                                    ELSE round((COALESCE(p_valor, 0) - COALESCE(p_valor_recebido, 0)) * q.cambio, 2) END AS aberto) a
+    CROSS JOIN LATERAL (SELECT CASE WHEN q.dias > 0 AND a.aberto > 0 THEN round(a.aberto * COALESCE(p_multa, 0) / 100, 2) ELSE 0 END AS multa,
+                               CASE WHEN q.dias > 0 AND a.aberto > 0 THEN round(COALESCE(p_mora_diaria, 0) * q.dias, 2) ELSE 0 END AS mora) m
+$$;
+
+-- The same for a title by its key.
+CREATE OR REPLACE FUNCTION velmo_fin.pkg_titulo_receber__valores_titulo(p_sequencial_titulo_receber numeric, p_data timestamp)
+RETURNS TABLE (liquidado numeric, aberto numeric, atualizado numeric, multa numeric, mora numeric, cancelado numeric)
+LANGUAGE sql STABLE AS $$
+  SELECT v.*
+    FROM velmo_fin.titulo_receber t
+    CROSS JOIN LATERAL velmo_fin.pkg_titulo_receber__valores(t.valor, t.valor_recebido, t.data_baixa, t.codigo_tipo_baixa,
+                         t.codigo_indice, t.multa, t.mora_diaria, t.data_vencimento, p_data) v
+   WHERE t.sequencial_titulo_receber = p_sequencial_titulo_receber
+$$;
+
+-- What is still owed on a title at a date (see pkg_titulo_receber__valores).
 CREATE OR REPLACE FUNCTION velmo_fin.pkg_titulo_receber__valor_aberto(p_sequencial_titulo_receber numeric, p_data timestamp)
 RETURNS numeric
 LANGUAGE sql STABLE AS $$
-  SELECT round((COALESCE(t.valor, 0) - COALESCE(t.valor_recebido, 0)) * velmo_fin.valor_indice(t.codigo_indice, p_data), 2)
-    FROM velmo_fin.titulo_receber t
-   WHERE t.sequencial_titulo_receber = p_sequencial_titulo_receber
+  SELECT v.aberto FROM velmo_fin.pkg_titulo_receber__valores_titulo(p_sequencial_titulo_receber, p_data) v
 $$;
 
--- The open value brought to a date: past the due date the fine (MULTA percent of the open value,
--- to the cent) and the daily interest (MORA_DIARIA per whole day late) are added; nothing is
--- added to a title with nothing left open.
+-- The open value brought to a date: the fine and the daily interest added past the due date.
 CREATE OR REPLACE FUNCTION velmo_fin.pkg_titulo_receber__valor_atualizado(p_sequencial_titulo_receber numeric, p_data timestamp)
 RETURNS numeric
 LANGUAGE sql STABLE AS $$
-  SELECT a.aberto + CASE WHEN a.dias > 0 AND a.aberto > 0
-                         THEN round(a.aberto * COALESCE(t.multa, 0) / 100, 2) + round(COALESCE(t.mora_diaria, 0) * a.dias, 2)
-                         ELSE 0 END
-    FROM velmo_fin.titulo_receber t
-    CROSS JOIN LATERAL (SELECT velmo_fin.pkg_titulo_receber__valor_aberto(t.sequencial_titulo_receber, p_data) AS aberto,
-                               CAST(date_trunc('day', p_data) AS date) - CAST(date_trunc('day', t.data_vencimento) AS date) AS dias) a
-   WHERE t.sequencial_titulo_receber = p_sequencial_titulo_receber
+  SELECT v.atualizado FROM velmo_fin.pkg_titulo_receber__valores_titulo(p_sequencial_titulo_receber, p_data) v
 $$;
 
--- What was received on a title up to a date (the settlement day on or before it), brought from
--- the title's own index into the index asked for (the title's own when null) by their values on
+-- What was received on a title by a date (settled on or before that day), brought from the
+-- title's own index into the index asked for (the title's own when null) by their values on
 -- that date; 0 while the title is open.
 CREATE OR REPLACE FUNCTION velmo_fin.pkg_titulo_receber__valor_liquidado(p_sequencial_titulo_receber numeric, p_data timestamp,
                                                                          p_codigo_indice numeric)
 RETURNS numeric
 LANGUAGE sql STABLE AS $$
-  SELECT CASE WHEN t.data_baixa IS NULL OR t.data_baixa > p_data THEN 0
-              WHEN p_codigo_indice IS NULL OR p_codigo_indice IS NOT DISTINCT FROM t.codigo_indice
-                THEN COALESCE(t.valor_recebido, 0)
-              ELSE round(COALESCE(t.valor_recebido, 0) * velmo_fin.valor_indice(t.codigo_indice, p_data)
+  SELECT CASE WHEN v.liquidado = 0 OR p_codigo_indice IS NULL OR p_codigo_indice IS NOT DISTINCT FROM t.codigo_indice
+                THEN v.liquidado
+              ELSE round(v.liquidado * velmo_fin.valor_indice(t.codigo_indice, p_data)
                          / velmo_fin.valor_indice(p_codigo_indice, p_data), 2) END
     FROM velmo_fin.titulo_receber t
+    CROSS JOIN LATERAL velmo_fin.pkg_titulo_receber__valores(t.valor, t.valor_recebido, t.data_baixa, t.codigo_tipo_baixa,
+                         t.codigo_indice, t.multa, t.mora_diaria, t.data_vencimento, p_data) v
    WHERE t.sequencial_titulo_receber = p_sequencial_titulo_receber
 $$;
 
@@ -201,10 +235,8 @@ $$;
 CREATE OR REPLACE FUNCTION velmo_fin.pkg_titulo_receber__valor_cancelado(p_sequencial_titulo_receber numeric)
 RETURNS numeric
 LANGUAGE sql STABLE AS $$
-  SELECT COALESCE(MAX(CASE WHEN tb.tipo = 'N' THEN COALESCE(t.valor_recebido, 0) END), 0)
-    FROM velmo_fin.titulo_receber t
-    LEFT JOIN velmo_fin.tipo_baixa tb ON tb.codigo_tipo_baixa = t.codigo_tipo_baixa
-   WHERE t.sequencial_titulo_receber = p_sequencial_titulo_receber
+  SELECT COALESCE((SELECT v.cancelado FROM velmo_fin.pkg_titulo_receber__valores_titulo(p_sequencial_titulo_receber,
+                                                                                       velmo.sysdate()) v), 0)
 $$;
 
 -- What is still owed on a title today (the server's date), in the national currency.
@@ -221,26 +253,16 @@ LANGUAGE sql STABLE AS $$
   SELECT velmo_fin.pkg_titulo_receber__valor_atualizado(p_sequencial_titulo_receber, CAST(date_trunc('day', velmo.sysdate()) AS timestamp))
 $$;
 
--- The fine on a title at a date: past its due date, MULTA percent of the open value, to the
--- cent; 0 before or on the due date and on a title with nothing open.
+-- The fine on a title at a date (see pkg_titulo_receber__valores).
 CREATE OR REPLACE FUNCTION velmo_fin.pkg_titulo_receber__valor_multa(p_sequencial_titulo_receber numeric, p_data timestamp)
 RETURNS numeric
 LANGUAGE sql STABLE AS $$
-  SELECT CASE WHEN a.dias > 0 AND a.aberto > 0 THEN round(a.aberto * COALESCE(t.multa, 0) / 100, 2) ELSE 0 END
-    FROM velmo_fin.titulo_receber t
-    CROSS JOIN LATERAL (SELECT velmo_fin.pkg_titulo_receber__valor_aberto(t.sequencial_titulo_receber, p_data) AS aberto,
-                               CAST(date_trunc('day', p_data) AS date) - CAST(date_trunc('day', t.data_vencimento) AS date) AS dias) a
-   WHERE t.sequencial_titulo_receber = p_sequencial_titulo_receber
+  SELECT v.multa FROM velmo_fin.pkg_titulo_receber__valores_titulo(p_sequencial_titulo_receber, p_data) v
 $$;
 
--- The interest for late payment at a date: MORA_DIARIA per whole day past due, to the cent;
--- 0 before or on the due date and on a title with nothing open.
+-- The interest for late payment at a date (see pkg_titulo_receber__valores).
 CREATE OR REPLACE FUNCTION velmo_fin.pkg_titulo_receber__valor_mora(p_sequencial_titulo_receber numeric, p_data timestamp)
 RETURNS numeric
 LANGUAGE sql STABLE AS $$
-  SELECT CASE WHEN a.dias > 0 AND a.aberto > 0 THEN round(COALESCE(t.mora_diaria, 0) * a.dias, 2) ELSE 0 END
-    FROM velmo_fin.titulo_receber t
-    CROSS JOIN LATERAL (SELECT velmo_fin.pkg_titulo_receber__valor_aberto(t.sequencial_titulo_receber, p_data) AS aberto,
-                               CAST(date_trunc('day', p_data) AS date) - CAST(date_trunc('day', t.data_vencimento) AS date) AS dias) a
-   WHERE t.sequencial_titulo_receber = p_sequencial_titulo_receber
+  SELECT v.mora FROM velmo_fin.pkg_titulo_receber__valores_titulo(p_sequencial_titulo_receber, p_data) v
 $$;

@@ -1,0 +1,11 @@
+#include "edoc/U_PainelEDoc_Comum_SQL.h"
+
+#include "platform/db/SqlCatalog.h"
+
+namespace edoc {
+
+VELMO_SQL_CATALOG(painelEDoc, Q_OrdemCompra_SQL);
+VELMO_SQL_CATALOG(painelEDoc, Q_NotasDestinadas_SQL);
+VELMO_SQL_CATALOG(painelEDoc, SituacaoDataFaturamento_SQL);
+
+}  // namespace edoc

@@ -1,0 +1,346 @@
+// Both e-document panels, the in-process one (company 3, the kit against the fake authority) and
+// the document server's (company 2, against the fake document server), driven as a clerk drives
+// them through one table of cases wherever the two give the same rule: the cattle-order tab's
+// notes, the billing-date refusals of the send, the tick buttons of every list tab, the
+// country-5860 dialog of the log and the imported supplier note of the purchase-note screen.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "billing/FaturamentoTeste.h"
+#include "billing/U_Faturamento_Servicos.h"
+#include "edoc/U_PainelEDoc.h"
+#include "edoc/U_eDocFabrica.h"
+#include "edoc/U_eDoc_Nativo.h"
+#include "edoc/U_eDoc_Nativo_Impressao.h"
+#include "fixtures/CaTeste.h"
+#include "fixtures/Demo.h"
+#include "fixtures/FakeAutoridade.h"
+#include "fixtures/FakeServidorEdoc.h"
+#include "frame/U_VELMO.h"
+#include "platform/ui/Application.h"
+
+using namespace platform::ui;
+using edoc::F_eDoc;
+using edoc::F_eDoc_Nativo;
+using edoc::TF_eDoc;
+using edoc::TF_eDoc_Nativo;
+
+namespace {
+
+enum class Painel { Nativo, Servidor };
+
+// What differs between the two panels' demo rows; the rules do not.
+struct Lado {
+    Painel painel;
+    const char* nome;
+    const char* formulario;
+    int empresa;
+    long long romaneio, ordem, acerto;
+    // The load's notes in typing, ticked when the panel opens.
+    std::vector<long long> digitacao;
+    // The supplier note imported from the authority (database/demo).
+    long long importada;
+};
+
+const Lado kLados[] = {
+    {Painel::Nativo, "Nativo", "F_eDoc_Nativo", demo::EmpresaExpedicaoSimplificada, 9451, 9451, 9451, {9451}, 9471},
+    {Painel::Servidor, "Servidor", "F_eDoc", 2, 9681, 9681, 9681, {9681, 9682}, 9472},
+};
+
+void PrintTo(const Lado& l, std::ostream* os) { *os << l.nome; }
+
+// What a clerk sees of either panel.
+struct Tela {
+    PageControl* abas;
+    TabSheet *ordem, *romaneio, *nfe, *dfe;
+    Grid *gradeOrdem, *gradeRomaneio;
+    SpeedButton *todos, *nenhum, *inverter;
+    Button *envia, *exporta;
+    Memo* log;
+    edoc::TPainelEDoc* painel;
+};
+
+Tela telaDe(Form& f) {
+    if (auto* n = qobject_cast<TF_eDoc_Nativo*>(&f))
+        return {n->PageControl1, n->TabSheetOrdemCompra, n->TabSheetRomaneio, n->TabSheetNFe, n->TabSheetDFe, n->DBTVOrdemCompra,
+                n->DBTVRomaneio, n->b_SelecionarTodos, n->b_DesmarcarTodos, n->b_InverterSelecao, n->btnEnvia, n->btnExporta,
+                n->RichProgresso, n};
+    auto& s = static_cast<TF_eDoc&>(f);
+    return {s.pcDocumentos, s.TabSheetOrdemCompra, s.TabSheetRomaneio, s.TabSheetNFe, s.TabSheetNotasDestinadas, s.DBTVOrdemCompra,
+            s.DBTVRomaneio, s.b_SelecionarTodos, s.b_DesmarcarTodos, s.b_InverterSelecao, s.btnEnvia, s.btnExporta, s.RichProgresso, &s};
+}
+
+std::vector<long long> ids(Grid& g, bool soMarcadas) {
+    std::vector<long long> out;
+    for (int r = 0; r < g.ViewRowCount(); ++r)
+        if (!soMarcadas || g.ViewText(r, QStringLiteral("SEL")) == QLatin1String("1"))
+            out.push_back(g.ViewValue(r, QStringLiteral("ID_NOTA_FISCAL")).toLongLong());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+}  // namespace
+
+class PaineisEDoc : public billingtest::BibliotecaClonada, public ::testing::WithParamInterface<Lado> {
+protected:
+    void SetUp() override {
+        BibliotecaClonada::SetUp();
+        const Lado& l = GetParam();
+        if (l.painel == Painel::Nativo) {
+            ganchos = edoc::Ganchos();
+            edoc::RegistraImpressaoNativo();
+            autoridade = std::make_unique<fakes::FakeAutoridade>();
+            qputenv("VELMO_FISCAL_AUTORIDADE", QByteArray::fromStdString(autoridade->base()));
+            qputenv("VELMO_CA_FILE", QByteArray::fromStdString(fakes::caTeste().ca));
+            const auto& c = fakes::certificadoEmpresaTeste();
+            db().exec("UPDATE velmo_nfe.parametros SET caminho_certificado = :c, senha_certificado = :s WHERE codigo_empresa = :e",
+                      {{"c", QString::fromStdString(c.pkcs12)}, {"s", QString::fromStdString(c.senha)}, {"e", l.empresa}});
+        } else {
+            servidor = std::make_unique<fakes::FakeServidorEdoc>(
+                fakes::FakeServidorEdoc::Login{"23456789000195", "DEMO", "faturamento", "demo-edoc"});
+            servidor->recusaComExcecao();
+            servidor->servicoNFe();
+            db().exec("UPDATE velmo_nfe.parametros SET edoc_porta = :p WHERE codigo_empresa = :e", {{"p", servidor->porta()}, {"e", l.empresa}});
+        }
+        antesErro = Application::Instance().OnException;
+        Application::Instance().OnException = [this](QObject*, const std::exception& e) { erros << ExceptionMessage(e); };
+    }
+    void TearDown() override {
+        referencia.reset();
+        if (F_eDoc.Assigned()) F_eDoc->Free();
+        if (F_eDoc_Nativo.Assigned()) F_eDoc_Nativo->Free();
+        if (GetParam().painel == Painel::Nativo) edoc::Ganchos() = ganchos;
+        billing::RegistraEDocInterface({});
+        Application::Instance().OnException = antesErro;
+        qunsetenv("VELMO_FISCAL_AUTORIDADE");
+        qunsetenv("VELMO_CA_FILE");
+        BibliotecaClonada::TearDown();
+    }
+    // The company's panel, as the factory gives it to the other screens.
+    edoc::IImplementsEdoc& painel() {
+        referencia = edoc::CreateEDocInterface(GetParam().empresa);
+        EXPECT_TRUE(referencia);
+        return *referencia;
+    }
+    // The panel shown on the load (as the billing screen opens it), driven while it shows.
+    void naCarga(edoc::IImplementsEdoc& p, const std::function<void(Tela&)>& drive) {
+        velmo::LimpaClausulaIn(14);
+        velmo::InsereClausulaInNumeros(14, {GetParam().romaneio});
+        script.ExpectModal(QString::fromLatin1(GetParam().formulario), [&](Form& f) {
+            Tela t = telaDe(f);
+            drive(t);
+            f.Close();
+        });
+        p.gerenciarRomaneio();
+    }
+    void naOrdem(edoc::IImplementsEdoc& p, const std::function<void(Tela&)>& drive) {
+        script.ExpectModal(QString::fromLatin1(GetParam().formulario), [&](Form& f) {
+            Tela t = telaDe(f);
+            drive(t);
+            f.Close();
+        });
+        p.gerenciarOrdemCompra(GetParam().ordem);
+    }
+
+    edoc::GanchosPainelNativo ganchos;
+    std::unique_ptr<fakes::FakeAutoridade> autoridade;
+    std::unique_ptr<fakes::FakeServidorEdoc> servidor;
+    std::unique_ptr<edoc::IImplementsEdoc> referencia;
+    QStringList erros;
+    std::function<void(QObject*, const std::exception&)> antesErro;
+};
+
+INSTANTIATE_TEST_SUITE_P(AmbosPaineis, PaineisEDoc, ::testing::ValuesIn(kLados),
+                         [](const ::testing::TestParamInfo<Lado>& i) { return std::string(i.param.nome); });
+
+// The order tab lists every note of the settlement: beside the demo's own, its return entry note,
+// the outgoing note cancelled in it, a producer's note with its complementary note and an entry
+// note cancelled in it; entry notes first.
+TEST_P(PaineisEDoc, TheOrderTabListsEveryNoteOfTheSettlement) {
+    const Lado& l = GetParam();
+    db().exec("INSERT INTO velmo_mat.fornecedor (codigo_fornecedor) VALUES (97900)");
+    db().exec("INSERT INTO velmo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, forma_emissao, numero_documento, especie, serie, "
+              "tipo_documento) SELECT 97000 + g, :e, CASE WHEN g = 2 THEN 'A' ELSE 'D' END, 1, 57000 + g, 'NF', '1', "
+              "CASE WHEN g = 2 THEN 1 ELSE 0 END FROM generate_series(1, 5) g",
+              {{"e", l.empresa}});
+    db().exec("INSERT INTO velmo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, situacao, especie, "
+              "id_nota_fiscal, valor_total, codigo_fornecedor, nota_complemento) VALUES "
+              "(97001, :e, 57001, '1', 'F', 'NF', 97001, 10, NULL, NULL), (97003, :e, 57003, '1', 'F', 'NF', 97003, 30, 97900, NULL), "
+              "(97004, :e, 57004, '1', 'F', 'NF', 97004, 40, 97900, 57003), (97005, :e, 57005, '1', 'F', 'NF', 97005, 50, NULL, NULL)",
+              {{"e", l.empresa}});
+    db().exec("CREATE TEMP TABLE t_saida AS SELECT * FROM velmo_mat.nota_saida WHERE sequencial_nota_saida = 1116");
+    db().exec("UPDATE t_saida SET sequencial_nota_saida = 97002, nota_saida = 57002, codigo_empresa = :e, id_nota_fiscal = 97002, "
+              "sequencial_romaneio = NULL, sequencial_pedido = NULL",
+              {{"e", l.empresa}});
+    db().exec("INSERT INTO velmo_mat.nota_saida SELECT * FROM t_saida");
+    db().exec("UPDATE velmo_pec.acerto SET seq_nota_entrada_devolucao = 97001 WHERE id_acerto = :a", {{"a", l.acerto}});
+    db().exec("INSERT INTO velmo_pec.acerto_nota_fiscal (id_acerto, sequencial_nota_entrada, tipo_nota) VALUES (:a, 97003, 'F')", {{"a", l.acerto}});
+    db().exec("INSERT INTO velmo_pec.acerto_nota_cancelada (id_acerto, sequencial_nota_saida, sequencial_nota_entrada) VALUES "
+              "(:a, 97002, NULL), (:a, NULL, 97005)",
+              {{"a", l.acerto}});
+    auto& p = painel();
+    naOrdem(p, [&](Tela& t) {
+        EXPECT_EQ(t.abas->ActivePage(), t.ordem);
+        const std::vector<long long> todas = ids(*t.gradeOrdem, false);
+        for (long long id : {97001, 97002, 97003, 97004, 97005})
+            EXPECT_TRUE(std::count(todas.begin(), todas.end(), id)) << "note " << id << " missing on the order tab";
+        // Entry notes first.
+        bool saida = false;
+        for (int r = 0; r < t.gradeOrdem->ViewRowCount(); ++r) {
+            const bool s = t.gradeOrdem->ViewText(r, QStringLiteral("TIPO")) == QLatin1String("S");
+            EXPECT_FALSE(saida && !s) << "an entry note after an outgoing one at row " << r;
+            saida = saida || s;
+        }
+        // The new notes in typing come ticked, so the send and the resolve reach them.
+        const std::vector<long long> marcadas = ids(*t.gradeOrdem, true);
+        for (long long id : {97001, 97003, 97004, 97005}) EXPECT_TRUE(std::count(marcadas.begin(), marcadas.end(), id)) << id;
+        EXPECT_FALSE(std::count(marcadas.begin(), marcadas.end(), 97002));
+    });
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+}
+
+// The send of a load on a controlled billing date refuses, in an error dialog, a date not opened,
+// a closed one, a note that left before or after it and a note without exit date.
+TEST_P(PaineisEDoc, TheSendRefusesTheNotesOutsideTheControlledBillingDate) {
+    const Lado& l = GetParam();
+    db().exec("INSERT INTO velmo_fis.controle_data_faturamento (id_controle_data_faturamento, codigo_empresa, data_faturamento, situacao) "
+              "VALUES (97801, :e, '2025-05-10', 'A'), (97802, :e, '2025-05-11', 'F'), (97803, :e, '2025-05-12', 'P')",
+              {{"e", l.empresa}});
+    db().exec("UPDATE velmo_nfe.nota_fiscal SET forma_emissao = 1 WHERE id_nota_fiscal IN "
+              "(SELECT id_nota_fiscal FROM velmo_mat.nota_saida WHERE sequencial_romaneio = :r)",
+              {{"r", l.romaneio}});
+    const QString naoAberta = QStringLiteral("Operação não permitida! A Data de Faturamento escolhida não foi aberta! ");
+    const struct {
+        const char *data, *saida;  // saida null: the notes have no exit date
+        QString texto;
+    } casos[] = {
+        {"09/05/2025", "2025-05-09", naoAberta},
+        {"12/05/2025", "2025-05-12", naoAberta},
+        {"11/05/2025", "2025-05-11", QStringLiteral("Operação não permitida! A Data de Faturamento escolhida está Fechada! ")},
+        {"10/05/2025", "2025-05-09",
+         QStringLiteral("Operação não permitida! A nota selecionada não pertence a mesma data de faturamento escolhida na tela principal! "
+                        "(Data Saída Nota: 09/05/2025 Data de Faturamento: 10/05/2025)")},
+        {"10/05/2025", "2025-05-11", QStringLiteral("A Data Movimento 11/05/2025 maior que a Data do Faturamento 10/05/2025")},
+        {"10/05/2025", nullptr, QStringLiteral("A data \"\" não é uma data válida (dd/mm/aaaa).")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.data) + " " + (c.saida ? c.saida : "no exit date"));
+        db().exec("UPDATE velmo_mat.nota_saida SET data_saida = CAST(:d AS timestamp(0)) WHERE sequencial_romaneio = :r",
+                  {{"d", c.saida ? QVariant(QString::fromLatin1(c.saida)) : QVariant()}, {"r", l.romaneio}});
+        erros.clear();
+        auto& p = painel();
+        p.parametroControleDataFaturamento(1, QString::fromLatin1(c.data), l.empresa);
+        const bool conversao = !c.saida;
+        naCarga(p, [&](Tela& t) {
+            const size_t antes = script.shown.size();
+            if (!conversao) script.Expect("MessageDlg", c.texto, int(mrOk));
+            t.envia->Press();
+            if (conversao) {
+                ASSERT_EQ(erros.size(), 1);
+                EXPECT_EQ(erros.front(), c.texto);
+            } else {
+                ASSERT_EQ(script.shown.size(), antes + 1);
+                EXPECT_EQ(script.shown.back().text, c.texto);
+                EXPECT_EQ(script.shown.back().icon, "error");
+            }
+            EXPECT_TRUE(t.envia->isEnabled());
+        });
+        referencia.reset();
+    }
+}
+
+// "Selecionar Todos", "Desmarcar Todos" and "Inverter Seleção" act on the tab shown: the load tab
+// and the order tab.
+TEST_P(PaineisEDoc, TheTickButtonsActOnTheListOfTheTabShown) {
+    const Lado& l = GetParam();
+    auto& p = painel();
+    const auto botoes = [&](Tela& t, Grid& g, const std::vector<long long>& abertas, const std::vector<long long>& todas) {
+        EXPECT_EQ(ids(g, true), abertas);
+        t.nenhum->Press();
+        EXPECT_EQ(ids(g, true), std::vector<long long>{});
+        t.inverter->Press();
+        EXPECT_EQ(ids(g, true), todas);
+        t.nenhum->Press();
+        t.todos->Press();
+        EXPECT_EQ(ids(g, true), todas);
+        t.inverter->Press();
+        EXPECT_EQ(ids(g, true), std::vector<long long>{});
+    };
+    naCarga(p, [&](Tela& t) {
+        ASSERT_EQ(t.abas->ActivePage(), t.romaneio);
+        botoes(t, *t.gradeRomaneio, l.digitacao, ids(*t.gradeRomaneio, false));
+    });
+    naOrdem(p, [&](Tela& t) {
+        ASSERT_EQ(t.abas->ActivePage(), t.ordem);
+        const std::vector<long long> todas = ids(*t.gradeOrdem, false);
+        ASSERT_FALSE(todas.empty());
+        botoes(t, *t.gradeOrdem, ids(*t.gradeOrdem, true), todas);
+    });
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+}
+
+// For a company of country 5860 every line the log takes, whatever its colour, is also shown in a
+// warning dialog; an empty line is not.
+TEST_P(PaineisEDoc, InCountry5860EveryLineOfTheLogIsAlsoADialog) {
+    auto& p = painel();
+    naCarga(p, [&](Tela& t) {
+        db().exec("UPDATE velmo.config_velmo SET codigo_pais_empresa = 5860");
+        const QString cabeca = QStringLiteral("Ocorreu um erro ao tentar executar o processo solicitado. Segue abaixo o erro retornado.");
+        for (edoc::TColor cor : {edoc::clBlack, edoc::clRed, edoc::clGreen}) {
+            SCOPED_TRACE(cor);
+            script.Expect("MessageDlg", cabeca, int(mrOk));
+            t.painel->exibirLog(QStringLiteral("Linha %1").arg(cor), cor);
+            ASSERT_FALSE(script.shown.empty());
+            EXPECT_EQ(script.shown.back().text, cabeca + u'\n' + QStringLiteral("Linha %1").arg(cor));
+            EXPECT_EQ(script.shown.back().icon, "warning");
+            EXPECT_EQ(t.log->Lines().last(), QStringLiteral("Linha %1").arg(cor));
+        }
+        const size_t antes = script.shown.size();
+        t.painel->exibirLog(QString(), edoc::clRed);
+        EXPECT_EQ(script.shown.size(), antes);
+        db().exec("UPDATE velmo.config_velmo SET codigo_pais_empresa = 1058");
+    });
+}
+
+// The demo's supplier note imported from the authority, opened from the purchase-note screen,
+// shows on the DFe tab; its export saves the stored XML.
+TEST_P(PaineisEDoc, TheDemosImportedSupplierNoteOpensInImportModeAndExportsItsXml) {
+    const Lado& l = GetParam();
+    db().exec("INSERT INTO velmo.empresas_permitidas (usuario, codigo_empresa) VALUES (upper(CURRENT_USER), :e) ON CONFLICT DO NOTHING",
+              {{"e", l.empresa}});
+    const QByteArray xml = db().scalar("SELECT convert_from(x.arquivo_xml, 'UTF8') FROM velmo_fis.mde_xmlnfe x JOIN velmo_mat.nota_entrada ne "
+                                       "ON ne.chave_acesso = x.chave WHERE ne.id_nota_fiscal = :n",
+                                       {{"n", l.importada}})
+                               .toString()
+                               .toUtf8();
+    ASSERT_FALSE(xml.isEmpty());
+    auto& p = painel();
+    p.fncSetIdentificador(QStringLiteral("Ex_F_Nota_Entrada_Novo"));
+    QTemporaryDir pasta;
+    const QString destino = pasta.path() + QStringLiteral("/fornecedor.xml");
+    bool visto = false;
+    script.ExpectModal(QString::fromLatin1(l.formulario), [&](Form& f) {
+        Tela t = telaDe(f);
+        visto = true;
+        EXPECT_EQ(t.abas->ActivePage(), t.dfe);
+        EXPECT_TRUE(t.dfe->TabVisible());
+        EXPECT_FALSE(t.nfe->TabVisible());
+        EXPECT_FALSE(t.envia->isVisible());
+        EXPECT_TRUE(t.exporta->isVisible());
+        script.Expect("SaveDialog", "", destino);
+        t.exporta->Press();
+        f.Close();
+    });
+    p.gerenciarNFe(l.importada);
+    EXPECT_TRUE(visto);
+    QFile arquivo(destino);
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(arquivo.readAll(), xml);
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+}

@@ -1,0 +1,323 @@
+// What a settlement leaves on the title, on a clone of the demo: each kind settled through the
+// settlement screen takes the title out of the open lists and shows it settled with its amount
+// and date, each kind of cancellation opens it again, a title another station settled first is
+// refused, and two stations settling one title at once settle it once.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QItemSelectionModel>
+
+#include <atomic>
+#include <thread>
+
+#include "billing/FaturamentoTeste.h"
+#include "frame/U_Erro.h"
+#include "frame/U_VELMO.h"
+#include "platform/ui/Screens.h"
+#include "receivables/U_Instrucao_Titulo.h"
+#include "receivables/U_Recebimento_Titulo.h"
+#include "receivables/U_Recebimento_Titulo_Banco.h"
+#include "receivables/U_Recebimento_Titulo_Banco_Detalhe.h"
+#include "receivables/U_Recebimento_Titulo_Cheque.h"
+#include "receivables/U_Recebimento_Titulo_Cheque_Detalhe.h"
+#include "receivables/U_Recebimento_Titulo_Conversao.h"
+#include "receivables/U_Recebimento_Titulo_Conversao_Detalhe.h"
+#include "receivables/U_Titulo_Receber_Novo.h"
+
+using namespace platform::ui;
+using receivables::TF_Recebimento_Titulo;
+
+namespace {
+
+constexpr int kTituloLiquidado = 16302;  // 2.400,00, due in twelve days, of the demo's first customer
+
+// How a case settles the title and how it cancels the settlement.
+enum class TipoLiquidacao { Vista, Banco, Cheque, Conversao };
+enum class ComoCancela { Movimento, TituloDoBanco };
+
+class LiquidacaoTitulo : public billingtest::BibliotecaClonada {
+protected:
+    void SetUp() override {
+        BibliotecaClonada::SetUp();
+        receivables::RegistraInstrucaoRecebimento();
+        receivables::RegistraTituloReceberNovo();
+        receivables::RegistraRecebimentoTituloBanco();
+        receivables::RegistraRecebimentoTituloCheque();
+        receivables::RegistraRecebimentoTituloConversao();
+        // The settlement titles carry an account and a species, so the title list shows them.
+        adminSql("UPDATE velmo_fin.titulo_receber SET codigo_empenho = 1101, sequencial_especie_titulo = 9601, data_desconto = NULL,"
+                 " desconto = 0 WHERE sequencial_titulo_receber BETWEEN 16301 AND 16303;"
+                 "UPDATE velmo.config_velmo SET utiliza_empresa_local = 1");
+        executaSql("INSERT INTO velmo_rh.funcionario (codigo_funcionario, username, nome) SELECT 17999, upper(session_user), 'CAIXA' "
+                   "WHERE NOT EXISTS (SELECT 1 FROM velmo_rh.funcionario WHERE upper(username) = upper(session_user));"
+                   "UPDATE velmo_rh.funcionario SET cancelar_liquidacao = 1 WHERE upper(username) = upper(session_user)");
+    }
+    void abre(const std::function<void(TF_Recebimento_Titulo&)>& drive) {
+        velmo::telas::BaixaDevolucao baixa;
+        baixa.codigoCliente = 1;
+        script.ExpectModal("F_Recebimento_Titulo", [&](Form& f) {
+            drive(static_cast<TF_Recebimento_Titulo&>(f));
+            f.SetModalResult(mrCancel);
+        });
+        ScreenRegistry::Open(velmo::telas::kRecebimentoTitulo, nullptr, baixa);
+    }
+    static bool pendente(TF_Recebimento_Titulo& r) {
+        for (int i = 0; i < r.DBGrid3->ViewRowCount(); ++i)
+            if (r.DBGrid3->ViewText(i, "SEQUENCIAL_TITULO_RECEBER") == QString::number(kTituloLiquidado)) return true;
+        return false;
+    }
+    // The clerk clicks the title's row after typing the type.
+    static void escolhe(TF_Recebimento_Titulo& r, const char* tipo) {
+        r.SetActiveControl(r.Edit3);
+        r.Edit3->TypeText(QString::fromLatin1(tipo));
+        r.SetActiveControl(r.DBGrid3);
+        QApplication::processEvents();
+        Grid* g = r.DBGrid3;
+        for (int i = 0; i < g->ViewRowCount(); ++i)
+            if (g->ViewText(i, "SEQUENCIAL_TITULO_RECEBER") == QString::number(kTituloLiquidado)) {
+                g->View()->selectionModel()->select(g->View()->model()->index(i, 0),
+                                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+                g->View()->selectionModel()->setCurrentIndex(g->View()->model()->index(i, 1), QItemSelectionModel::NoUpdate);
+            }
+        ASSERT_TRUE(r.Q_Titulo_Aberto->Locate(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), kTituloLiquidado));
+    }
+    // The error form with the database's refusal, closed.
+    void esperaRecusa() {
+        script.ExpectModal("F_Erro", [](Form& e) {
+            EXPECT_TRUE(static_cast<velmo::TF_Erro&>(e).Memo1->toPlainText().contains(QStringLiteral("O título LQ16302-1 já está liquidado!")))
+                << static_cast<velmo::TF_Erro&>(e).Memo1->toPlainText().toStdString();
+            static_cast<velmo::TF_Erro&>(e).SpeedButton1->Press();
+        });
+    }
+    // Settles the title by the kind, through its dialog; refused: the dialog is left as the clerk
+    // would after the error.
+    void liquida(TF_Recebimento_Titulo& r, TipoLiquidacao tipo, bool recusada) {
+        switch (tipo) {
+        case TipoLiquidacao::Vista:
+            escolhe(r, "1");
+            script.ExpectModal("F_Recebimento_Titulo_Banco_Detalhe",
+                               [](Form& f) { static_cast<receivables::TF_Recebimento_Titulo_Banco_Detalhe&>(f).B_Grava->Press(); });
+            if (recusada) esperaRecusa();
+            r.b_baixar->Press();
+            break;
+        case TipoLiquidacao::Banco:
+            escolhe(r, "2");
+            script.ExpectModal("F_Recebimento_Titulo_Banco", [&](Form& f) {
+                auto& b = static_cast<receivables::TF_Recebimento_Titulo_Banco&>(f);
+                if (recusada) esperaRecusa();
+                b.B_OK->Press();
+                if (recusada) b.B_Cancela->Press();
+            });
+            r.b_baixar->Press();
+            break;
+        case TipoLiquidacao::Cheque:
+            escolhe(r, "4");
+            script.ExpectModal("F_Recebimento_Titulo_Cheque", [&](Form& f) {
+                auto& c = static_cast<receivables::TF_Recebimento_Titulo_Cheque&>(f);
+                // One cheque for the whole amount, which the first cheque proposes.
+                script.ExpectModal("F_Recebimento_Titulo_Cheque_Detalhe", [&](Form& g) {
+                    auto& d = static_cast<receivables::TF_Recebimento_Titulo_Cheque_Detalhe&>(g);
+                    d.DBEdit1->TypeText(QStringLiteral("237"));
+                    d.DBEdit2->TypeText(QStringLiteral("1234"));
+                    d.DBEdit3->TypeText(QStringLiteral("778899"));
+                    d.DBEdit5->TypeText(QStringLiteral("300001"));
+                    d.DBDateEdit1->TypeText(velmo::RetornaDataServidor().date().addDays(30).toString(QStringLiteral("dd/MM/yyyy")));
+                    d.SetActiveControl(d.DBDateEdit1);
+                    d.SetActiveControl(d.DBEdit_Valor);
+                    EXPECT_EQ(d.DBEdit_Valor->text(), QStringLiteral("2.400,00"));
+                    d.B_Grava->Press();
+                });
+                c.SpeedButton1->Press();
+                if (recusada) esperaRecusa();
+                c.B_OK->Press();
+                if (recusada) c.B_Cancela->Press();
+            });
+            r.b_baixar->Press();
+            break;
+        case TipoLiquidacao::Conversao:
+            escolhe(r, "6");
+            script.ExpectModal("F_Recebimento_Titulo_Conversao", [&](Form& f) {
+                auto& c = static_cast<receivables::TF_Recebimento_Titulo_Conversao&>(f);
+                // One new title for the whole amount.
+                script.ExpectModal("F_Recebimento_Titulo_Conversao_Detalhe", [&](Form& g) {
+                    auto& d = static_cast<receivables::TF_Recebimento_Titulo_Conversao_Detalhe&>(g);
+                    d.SetActiveControl(d.DBEdit_VencimentoOriginal);
+                    d.DBEdit_VencimentoOriginal->TypeText(velmo::RetornaDataServidor().date().addDays(60).toString(QStringLiteral("dd/MM/yyyy")));
+                    d.SetActiveControl(d.DBEdit_Valor);
+                    EXPECT_EQ(d.DBEdit_Valor->text(), QStringLiteral("2.400,00"));
+                    d.B_Grava->Press();
+                });
+                c.b_adiciona->Press();
+                if (recusada) esperaRecusa();
+                c.B_OK->Press();
+                if (recusada) c.B_Cancela->Press();
+            });
+            r.b_baixar->Press();
+            break;
+        }
+    }
+    // The settled tab on the movement of the title's settlement, cancelled as the case says.
+    void cancela(TF_Recebimento_Titulo& r, TipoLiquidacao tipo, ComoCancela como) {
+        const std::string de = std::to_string(kTituloLiquidado);
+        const char* campo = nullptr;
+        std::string chave;
+        switch (tipo) {
+        case TipoLiquidacao::Vista:
+            campo = "TITULO", chave = de;
+            break;
+        case TipoLiquidacao::Banco:
+            campo = "MOVIMENTO_BANCARIO";
+            chave = valorSql("SELECT sequencial_movimento_bancario FROM velmo_fin.recebimento_titulo WHERE sequencial_titulo_receber = " + de);
+            break;
+        case TipoLiquidacao::Cheque:
+            campo = "CHEQUE_PRE";
+            chave = valorSql("SELECT l.sequencial_cheque_pre FROM velmo_fin.link_recebimento_cheque l JOIN velmo_fin.recebimento_titulo_cheque c "
+                             "ON c.sequencial_recebimento_cheque = l.sequencial_recebimento_cheque WHERE c.sequencial_titulo_receber = " + de);
+            break;
+        case TipoLiquidacao::Conversao:
+            campo = "SEQUENCIAL_RECEBIMENTO_FATURA";
+            chave = valorSql("SELECT sequencial_conversao FROM velmo_fin.item_conversao_receber WHERE sequencial_titulo_origem = " + de);
+            break;
+        }
+        r.PageControl1->SetActivePage(r.TabSheet2);
+        r.SpeedButton1->Press();
+        ASSERT_TRUE(r.Q_Baixa->Locate(QString::fromLatin1(campo), std::stoll(chave))) << campo << " " << chave;
+        if (como == ComoCancela::TituloDoBanco) {
+            ASSERT_TRUE(r.Q_Recebimento->Locate(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), kTituloLiquidado));
+            r.SpeedButton2->Press();
+        } else {
+            script.Expect("MessageDlg", QStringLiteral("Deseja Realmente Cancelar a Baixa ?"), int(mrYes));
+            r.b_cancelar->Press();
+        }
+        r.PageControl1->SetActivePage(r.TabSheet1);
+    }
+    // The title list searched with the states ticked: the title's row as "received | settled on",
+    // empty when it is not listed.
+    std::string naLista(bool abertos, bool liquidados) {
+        auto* lista = Form::Create<receivables::TF_Titulo_Receber_Novo>(nullptr);
+        std::string linha;
+        if (abertos) lista->cbAbertos->SetChecked(true);
+        if (liquidados) lista->cbLiquidados->SetChecked(true);
+        if (!abertos) lista->cbAbertos->SetChecked(false);
+        if (!liquidados) lista->cbLiquidados->SetChecked(false);
+        lista->cbVencidos->SetChecked(false);
+        lista->B_PesquisaClick(nullptr);
+        auto* g = lista->view_TituloReceber;
+        for (int i = 0; i < g->ViewRowCount(); ++i)
+            if (g->ViewText(i, "CHAVE") == QString::number(kTituloLiquidado))
+                linha = (g->ViewText(i, "VALOR_RECEBIDO_GRID") + QStringLiteral(" | ") + g->ViewText(i, "DATA_BAIXA")).toStdString();
+        lista->Free();
+        return linha;
+    }
+    std::string colunas() {
+        return valorSql("SELECT valor_recebido || ' ' || COALESCE(to_char(data_baixa, 'DD/MM/YYYY'), '-') || ' ' || "
+                        "COALESCE(CAST(codigo_tipo_baixa AS text), '-') || ' ' || COALESCE(usuario_baixa, '-') "
+                        "FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = " + std::to_string(kTituloLiquidado));
+    }
+    static QString hoje() { return velmo::RetornaDataServidor().date().toString(QStringLiteral("dd/MM/yyyy")); }
+    // Another station settles the title in cash, committed; and removes that settlement again.
+    void outraEstacaoLiquida() {
+        adminSql("INSERT INTO velmo_fin.recebimento_fatura (sequencial_recebimento_fatura, sequencial_titulo_receber, codigo_tipo_baixa,"
+                 " data_recebimento, usuario, valor_bruto, valor_liquido) VALUES (17801, 16302, 1,"
+                 " CAST(date_trunc('day', velmo.sysdate()) AS timestamp(0)), 'OUTRA_ESTACAO', 2400, 2400)");
+    }
+    void outraEstacaoCancela() { adminSql("DELETE FROM velmo_fin.recebimento_fatura WHERE sequencial_recebimento_fatura = 17801"); }
+    int conta(const std::string& sql) { return std::stoi(valorSql(sql)); }
+};
+
+TEST_F(LiquidacaoTitulo, EachKindSettlesTheTitleOnceAndEachCancellationReopensIt) {
+    const std::string usuario = valorSql("SELECT upper(session_user)");
+    const std::string aberto = "0.00 - - -";
+    const struct {
+        const char* caso;
+        TipoLiquidacao tipo;
+        const char* codigo;
+        ComoCancela como;
+    } casos[] = {
+        {"à vista", TipoLiquidacao::Vista, "1", ComoCancela::Movimento},
+        {"banco, o movimento", TipoLiquidacao::Banco, "2", ComoCancela::Movimento},
+        {"banco, o título do movimento", TipoLiquidacao::Banco, "2", ComoCancela::TituloDoBanco},
+        {"cheque pré-datado", TipoLiquidacao::Cheque, "4", ComoCancela::Movimento},
+        {"conversão", TipoLiquidacao::Conversao, "6", ComoCancela::Movimento},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const int titulos = conta("SELECT count(*) FROM velmo_fin.titulo_receber");
+        abre([&](TF_Recebimento_Titulo& r) {
+            ASSERT_TRUE(pendente(r));
+            // Settled by another station while listed here: this settlement is refused, nothing written.
+            outraEstacaoLiquida();
+            liquida(r, c.tipo, true);
+            EXPECT_EQ(conta("SELECT (SELECT count(*) FROM velmo_fin.recebimento_titulo WHERE sequencial_titulo_receber = 16302)"
+                            " + (SELECT count(*) FROM velmo_fin.recebimento_titulo_cheque WHERE sequencial_titulo_receber = 16302)"
+                            " + (SELECT count(*) FROM velmo_fin.recebimento_fatura WHERE sequencial_titulo_receber = 16302)"
+                            " + (SELECT count(*) FROM velmo_fin.item_conversao_receber WHERE sequencial_titulo_origem = 16302)"
+                            " + (SELECT count(*) FROM velmo_fin.cheque_pre WHERE numero_cheque = 300001)"),
+                      1);
+            EXPECT_EQ(colunas(), "2400.00 " + hoje().toStdString() + " 1 OUTRA_ESTACAO");
+            outraEstacaoCancela();
+            EXPECT_EQ(colunas(), aberto);
+
+            // Settled here: gone from the pending titles, settled with the net amount, today, by the
+            // type and the clerk.
+            r.b_executa->Press();
+            liquida(r, c.tipo, false);
+            EXPECT_FALSE(pendente(r));
+            const std::string liquidado = "2400.00 " + hoje().toStdString() + " " + c.codigo + " " + usuario;
+            EXPECT_EQ(colunas(), liquidado);
+            // A screen saving back the row it read before the settlement changes the rest only.
+            executaSql("UPDATE velmo_fin.titulo_receber SET valor_recebido = 0, data_baixa = NULL, codigo_tipo_baixa = NULL,"
+                       " usuario_baixa = NULL, observacao = 'gravado de novo' WHERE sequencial_titulo_receber = 16302");
+            EXPECT_EQ(colunas(), liquidado);
+        });
+        EXPECT_EQ(naLista(true, false), "");
+        EXPECT_EQ(naLista(false, true), "2.400,00 | " + hoje().toStdString());
+        // The conversion's new title stands for the debt now.
+        EXPECT_EQ(conta("SELECT count(*) FROM velmo_fin.titulo_receber"), titulos + (c.tipo == TipoLiquidacao::Conversao ? 1 : 0));
+
+        abre([&](TF_Recebimento_Titulo& r) {
+            EXPECT_FALSE(pendente(r));
+            cancela(r, c.tipo, c.como);
+            EXPECT_TRUE(pendente(r));
+        });
+        EXPECT_EQ(colunas(), aberto);
+        EXPECT_EQ(naLista(true, false), "0,00 | ");
+        EXPECT_EQ(naLista(false, true), "");
+        // Cancelling the conversion takes its new title away with it.
+        EXPECT_EQ(conta("SELECT count(*) FROM velmo_fin.titulo_receber"), titulos);
+    }
+}
+
+TEST_F(LiquidacaoTitulo, TwoStationsSettlingOneTitleAtOnceSettleItOnce) {
+    // The other station holds its settlement of the title open for a while, then commits it.
+    PGconn* outra = PQconnectdb(sessaoClone.c_str());
+    ASSERT_EQ(PQstatus(outra), CONNECTION_OK) << PQerrorMessage(outra);
+    std::atomic<bool> gravou{false};
+    std::string falha;
+    std::thread estacao([&] {
+        auto executa = [&](const char* sql) {
+            PGresult* res = PQexec(outra, sql);
+            if (PQresultStatus(res) != PGRES_COMMAND_OK && PQresultStatus(res) != PGRES_TUPLES_OK) falha = PQerrorMessage(outra);
+            PQclear(res);
+        };
+        executa("BEGIN");
+        executa("INSERT INTO velmo_fin.recebimento_fatura (sequencial_titulo_receber, codigo_tipo_baixa, data_recebimento, valor_bruto,"
+                " valor_liquido) VALUES (16302, 1, CAST(date_trunc('day', velmo.sysdate()) AS timestamp(0)), 2400, 2400)");
+        gravou = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        executa("COMMIT");
+    });
+    abre([&](TF_Recebimento_Titulo& r) {
+        ASSERT_TRUE(pendente(r));
+        while (!gravou) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        // This station's settlement waits for the other's and is then refused.
+        liquida(r, TipoLiquidacao::Vista, true);
+    });
+    estacao.join();
+    PQfinish(outra);
+    EXPECT_EQ(falha, "");
+    EXPECT_EQ(conta("SELECT count(*) FROM velmo_fin.recebimento_fatura WHERE sequencial_titulo_receber = 16302"), 1);
+    EXPECT_EQ(valorSql("SELECT valor_recebido FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = 16302"), "2400.00");
+}
+
+}  // namespace
