@@ -276,6 +276,9 @@ void TCancelamentoNota::configurarMotivo() {
         cxGrid2Level1NotasFat->SetColumnVisible(recepcao, desistencia);
         cxGrid2Level1NotasFat->SetColumnEditing(recepcao, desistencia && !vRecepcaoAutomatica);
         cxGrid2Level1NotasFat->SetColumnVisible(cxGrid2Level1NotasFat->ColumnIndex(QStringLiteral("SEQUENCIAL_PEDIDO_DESTINO")), !desistencia);
+        // The grid may come or go with the reason: the panel then reads each note's row, not the
+        // single fields.
+        vVariosDocumentosComLeitor = !pnlDocumentosItensLeitor->isHidden();
     }
 }
 
@@ -536,6 +539,14 @@ void TCancelamentoNota::spBtnPesquisaPedidoDestinoClick(QObject*) {
 void TCancelamentoNota::validaJustificativa(const QString& justificativa) {
     if (justificativa.length() < 15) {
         MessageDlg(QStringLiteral("A justificativa deve conter mais de 15 caracteres!"), MsgDlgType::mtError, mbOK);
+        rtl::Abort();
+    }
+    // The authority takes at most 255 characters: a longer text would be refused there, after the
+    // note was already marked in processing.
+    if (justificativa.length() > 255) {
+        MessageDlg(QStringLiteral("A justificativa deve conter no máximo 255 caracteres! O texto informado tem %1.")
+                       .arg(justificativa.length()),
+                   MsgDlgType::mtError, mbOK);
         rtl::Abort();
     }
 }

@@ -160,6 +160,8 @@ void CancelamentoServidor::cancelarNFe(const QString& chave, long long id_nota) 
     // 1.
     Sql consulta(Q_cancelamento_SQL, {{"id_nota_fiscal", id_nota}});
     Query& q = consulta.Open();
+    // Marked in processing here, and whether the server was asked since.
+    bool marcada = false, pedido = false;
     try {
         // 2.
         if (q.IsEmpty() || platform::db::TextoCampo(q, "SITUACAO") != QLatin1String("A")) {
@@ -175,6 +177,7 @@ void CancelamentoServidor::cancelarNFe(const QString& chave, long long id_nota) 
         }
         // 4. Committed before the transaction below starts: others see the note in processing.
         setarNFeProcessamento(id_nota);
+        marcada = true;
         vMensagemRetorno.clear();
         const TF_eDoc::TDadosCancelamento& dados = p_.vDadosCancelamento;
         if (!dados.confirmado) return;
@@ -194,6 +197,7 @@ void CancelamentoServidor::cancelarNFe(const QString& chave, long long id_nota) 
                                                       dadosBanco(dados, selecao_, id_nota));
                 if (nfse) {
                     // 7.
+                    pedido = true;
                     const QString resposta = p_.servidor.post(QStringLiteral("/VoruzizEROVad/nfse/cancela"),
                                                               {QStringLiteral("NomeCidade=") + TClienteServidorEdoc::codifica(platform::db::TextoCampo(par, "CIDADE")),
                                                                QStringLiteral("SerieRPS=") + TClienteServidorEdoc::codifica(platform::db::TextoCampo(q, "SERIE")),
@@ -210,6 +214,7 @@ void CancelamentoServidor::cancelarNFe(const QString& chave, long long id_nota) 
                     // 8. Every value encoded: a justification with "&" or "=" stays one field.
                     p_.exibirLog(QStringLiteral("Carregando dados Cancelamento..."), clBlack);
                     p_.exibirLog(QStringLiteral("Recebendo Retorno..."), clBlack);
+                    pedido = true;
                     const QString resposta = p_.servidor.post(
                         QStringLiteral("/VoruzizEROVad/nfe/cancela"),
                         {QStringLiteral("ChaveNota=") + TClienteServidorEdoc::codifica(chave) + QStringLiteral("&Justificativa=") +
@@ -245,6 +250,7 @@ void CancelamentoServidor::cancelarNFe(const QString& chave, long long id_nota) 
         throw;
     } catch (const std::exception& e) {
         // 11. The transaction was rolled back on the way out.
+        if (marcada && !pedido) cancelamento::voltaNFeAutorizada(id_nota);
         if (!p_.Q_ParametrosVendas->Active()) p_.Q_ParametrosVendas->Open();
         if (usaNFe())
             MessageDlg(QStringLiteral("Ocorreu um erro durante o cancelamento da NFe.") + kCRServ +

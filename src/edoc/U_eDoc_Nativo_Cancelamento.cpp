@@ -269,6 +269,8 @@ void CancelamentoEDoc::cancelarNFe(long long idNota) {
     Sql consulta(Q_cancelamento_SQL, {{"id_nota_fiscal", idNota}});
     Query& q = consulta.Open();
     QString respostaEvento;
+    // Marked in processing here, and whether the event was asked for since.
+    bool marcada = false, eventoPedido = false;
     try {
         // 1.
         if (q.IsEmpty() || platform::db::TextoCampo(q, "SITUACAO") != QLatin1String("A")) {
@@ -285,7 +287,10 @@ void CancelamentoEDoc::cancelarNFe(long long idNota) {
         const bool nfce = q.FieldByName(QStringLiteral("IS_NFCE")).AsInteger() == 1;
         const QString chave = platform::db::TextoCampo(q, "CHAVE_ACESSO");
         // 3.
-        if (!nfce) setarNFeProcessamento(idNota);
+        if (!nfce) {
+            setarNFeProcessamento(idNota);
+            marcada = true;
+        }
         // 4.
         if (!vCancelar) return;
         if (!p_.spdNFe) throw rtl::Exception(QStringLiteral("O componente de NF-e não foi criado."));
@@ -306,10 +311,12 @@ void CancelamentoEDoc::cancelarNFe(long long idNota) {
                     cancelarCupomBanco(q.FieldByName(QStringLiteral("ID_CUPOM")).AsInteger());
                     platform::fiscal::TspdNFCe& c = p_.ComponenteNFCe(q.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger());
                     kit = &c;
+                    eventoPedido = true;
                     respostaEvento = c.CancelarNF(chave, platform::db::TextoCampo(q, "NUMERO_PROTOCOLO"), vJustificativaCancelamento, dataEvento, 1, fuso,
                                                   QStringLiteral("1"));
                 } else {
                     cancelarNFeBanco(idNota, q.FieldByName(QStringLiteral("DATA_CANCELAMENTO_NFE")).AsDateTime());
+                    eventoPedido = true;
                     respostaEvento = kit->CancelarNFeEvento(chave, platform::db::TextoCampo(q, "NUMERO_PROTOCOLO"), vJustificativaCancelamento, dataEvento, 1, fuso,
                                                             QStringLiteral("1"));
                 }
@@ -342,6 +349,7 @@ void CancelamentoEDoc::cancelarNFe(long long idNota) {
         throw;
     } catch (const std::exception& e) {
         // 9. The transaction was rolled back on the way out.
+        if (marcada && !eventoPedido) cancelamento::voltaNFeAutorizada(idNota);
         const long long empresa = q.Active() && !q.IsEmpty() ? q.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger() : p_.empresaAtiva();
         if (p_.utilizaNFe(empresa))
             MessageDlg(QStringLiteral("Ocorreu um erro durante o cancelamento da NFe.") + kCRCanc +
@@ -363,6 +371,10 @@ void cancelamento::gravarNFeCancelada(const QString& protocolo, const QString& d
     comReplicacaoCanc(QString(), [&] {
         Sql(SetarSituacaoNFeCancelada_SQL, {{"XML", xml}, {"PROTOCOLO", protocolo}, {"DATA", data}, {"ID_NOTA", idNota}}).Exec();
     });
+}
+
+void cancelamento::voltaNFeAutorizada(long long idNota) {
+    platform::db::ConfirmaComOTrabalhoDoChamador(platform::db::BancoPrincipal(), [&] { Sql(VoltaNFeAutorizada_SQL, {{"ID_NOTA", idNota}}).Exec(); });
 }
 
 cancelamento::DadosBanco CancelamentoEDoc::dadosBanco(long long idNota) const {

@@ -167,6 +167,9 @@ void TF_eDoc_Nativo::gravarArquivoXml(const QString& xml, const QString& pasta, 
     try {
         if (!Q_Parametros->Active()) abrirParametros();
         validaException(xml);
+        // A document without its XML (a cancelled note) writes no empty file reported as exported.
+        if (xml.trimmed().isEmpty())
+            throw rtl::Exception(QStringLiteral("O documento \"%1\" não tem XML gravado para exportar.").arg(nome.trimmed()));
         // The name is a document's key or number: never a path of its own.
         if (nome.trimmed().isEmpty() || nome.contains(u'/') || nome.contains(u'\\') || nome.contains(QLatin1String("..")))
             throw rtl::Exception(QStringLiteral("Nome de arquivo inválido: \"%1\".").arg(nome));

@@ -13,6 +13,7 @@
 #include "platform/db/Sql.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/ScopeExit.h"
+#include "platform/ui/Dialogs.h"
 
 namespace velmo {
 
@@ -186,13 +187,16 @@ void TF_EntryGrid2::filtra(const QString& condicaoExtra, bool oculto) {
     RestauraParametros(*MainTableFiltro, adicionados);
     try {
         AbreMainTableFiltro();
-    } catch (...) {
+    } catch (const std::exception& e) {
         // A criterion the database refuses never reaches the list: it keeps its statement.
         ULTIMO_CRITERIO_Filtro = criterioAnterior;
         MainTableFiltro->SetSql(anterior);
         RestauraParametros(*MainTableFiltro, parametros);
         AbreMainTableFiltro();
-        throw;
+        const auto* banco = dynamic_cast<const platform::db::DbError*>(&e);
+        if (!banco || !banco->serverMessage.isEmpty()) throw;
+        MessageDlg(MensagemErroFiltro(e), MsgDlgType::mtError, mbOK);
+        rtl::Abort();
     }
     ULTIMO_ORDER_BY_Filtro = ordem;
     ULTIMOS_VALORES_Filtro = adicionados;

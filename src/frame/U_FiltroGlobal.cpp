@@ -1,6 +1,7 @@
 #include "frame/U_FiltroGlobal.h"
 
 #include <QDate>
+#include <QDebug>
 
 #include <chrono>
 #include <condition_variable>
@@ -75,6 +76,10 @@ SpeedButton* botao(QWidget* pai, const QString& nome, const QString& texto, cons
 }  // namespace
 
 namespace {
+// The criterion reads as the filter's role, which sees what the lists show and no secret column;
+// the role ends with the transaction or savepoint.
+constexpr char kPapelDoFiltro[] = "SET LOCAL ROLE velmo_filtro";
+
 // Session control statements go straight to the session: our layer would wrap them in a
 // savepoint of its own, which would end their effect at once.
 void controleSessao(platform::db::Database& db, const char* sql) {
@@ -176,6 +181,7 @@ void SomenteLeitura(platform::db::Database& db, const std::function<void()>& f) 
         controleSessao(db, "BEGIN READ ONLY");
         try {
             LimiteDoCriterio limite(db);
+            controleSessao(db, kPapelDoFiltro);
             f();
         } catch (...) {
             controleSessao(db, "ROLLBACK");
@@ -197,12 +203,22 @@ void SomenteLeitura(platform::db::Database& db, const std::function<void()>& f) 
     try {
         controleSessao(db, "SET TRANSACTION READ ONLY");
         LimiteDoCriterio limite(db);
+        controleSessao(db, kPapelDoFiltro);
         f();
     } catch (...) {
         volta();
         throw;
     }
     volta();
+}
+
+QString MensagemErroFiltro(const std::exception& e) {
+    QString m = QStringLiteral("Erro no filtro!\rVerifique se o CRITÉRIO DE SELEÇÃO não possui erros.\r");
+    const auto* banco = dynamic_cast<const platform::db::DbError*>(&e);
+    // Our own texts (a time-out) are told; the server's may quote what the criterion read.
+    if (banco && !banco->serverMessage.isEmpty()) return m + banco->message();
+    qWarning().noquote() << "Filtro: o banco recusou o critério:" << (banco ? banco->message() : ExceptionMessage(e));
+    return m;
 }
 
 void GuardaParametros(Query& q, std::vector<ValorParametro>& destino) {
@@ -348,8 +364,7 @@ void TF_FiltroGlobal::B_OKClick(QObject*) {
         });
     } catch (const std::exception& e) {
         Query1->Close();
-        MessageDlg(QStringLiteral("Erro no filtro!\rVerifique se o CRITÉRIO DE SELEÇÃO não possui erros.\r") + ExceptionMessage(e),
-                   MsgDlgType::mtError, mbOK);
+        MessageDlg(MensagemErroFiltro(e), MsgDlgType::mtError, mbOK);
         rtl::Abort();
     }
     ResultCommand = t.resultado;

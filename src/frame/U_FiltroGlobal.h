@@ -22,11 +22,16 @@ namespace velmo {
 // Runs f on the database in a read-only transaction: its own when none is open (rolled back
 // afterwards; rows a query read stay readable), else a savepoint of the open one, rolled back
 // to, with a statement time-out (VELMO_FILTER_TIMEOUT, 30s by default) that ends with it; a
-// statement past it fails with the clerk's message. Settings f changed end with it, and session
+// statement past it fails with the clerk's message. f runs as the role velmo_filtro, which reads
+// no secret column (velmo.coluna_secreta), and the session's role comes back with the end. Settings f changed end with it, and session
 // advisory locks it took are released, every hold of them. Not covered: a session lock the
 // caller already held that f takes again keeps f's extra holds, as the database shows one row
 // per lock, not per hold, and cannot tell them from the caller's own.
 void SomenteLeitura(platform::db::Database& db, const std::function<void()>& f);
+
+// The clerk's message for a criterion that failed: the filter's own text (with ours of a
+// time-out); the server's text goes to the log only.
+QString MensagemErroFiltro(const std::exception& e);
 
 // A parameter of the list's query as the dialog found it.
 struct ValorParametro {

@@ -75,6 +75,8 @@ protected:
 };
 PGconn* FiltroLista::daBinario = nullptr;
 
+const char* const kErroNoFiltro = "Erro no filtro!\rVerifique se o CRITÉRIO DE SELEÇÃO não possui erros.\r";
+
 TEST_F(FiltroLista, Generation2FilterBindsTheButtonsValuesRunsReadOnlyAndRejectsABadCriterion) {
     ScopedDialogScript s(script);
     auto* l = Form::Create<TF_Banco>(nullptr);
@@ -107,14 +109,10 @@ TEST_F(FiltroLista, Generation2FilterBindsTheButtonsValuesRunsReadOnlyAndRejects
         d.MemoWhere->SetText("nextval('velmo_fin.sq_cidade') > 0");
         d.B_OK->Press();
     });
-    QString erro;
-    script.ExpectModal("F_Erro", [&](Form& f) {
-        erro = static_cast<TF_Erro&>(f).sMensagemTecnica;
-        static_cast<TF_Erro&>(f).SpeedButton1->Press();
-    });
+    // The server's text stays in the log: the clerk reads the filter's message.
+    script.Expect("MessageDlg", kErroNoFiltro, int(mrOk));
     const QString seq = db().scalar("SELECT last_value FROM velmo_fin.sq_cidade").toString();
     l->B_Filtro->Press();
-    EXPECT_TRUE(erro.contains("read-only")) << erro.toStdString();
     EXPECT_EQ(db().scalar("SELECT last_value FROM velmo_fin.sq_cidade").toString(), seq);
     EXPECT_EQ(l->MainTable->SqlText(), antes);
     EXPECT_EQ(l->MainTable->RecordCount(), 1);
@@ -129,7 +127,7 @@ TEST_F(FiltroLista, Generation2FilterBindsTheButtonsValuesRunsReadOnlyAndRejects
         EXPECT_EQ(f.ModalResult(), int(mrNone));
         d.B_Cancela->Press();
     });
-    script.Expect("MessageDlg", "Erro no filtro!\rVerifique se o CRITÉRIO DE SELEÇÃO não possui erros.\r", int(mrOk));
+    script.Expect("MessageDlg", kErroNoFiltro, int(mrOk));
     l->B_Filtro->Press();
     EXPECT_EQ(l->MainTable->SqlText(), antes);
 
@@ -143,9 +141,97 @@ TEST_F(FiltroLista, Generation2FilterBindsTheButtonsValuesRunsReadOnlyAndRejects
     l->Free();
 }
 
-// What a typed criterion sets on the session: a setting, one lock of each key form.
-const char* const CriterioQueMudaASessao =
-    "set_config('search_path', 'velmo_fin', false) <> '' AND pg_try_advisory_lock(4242) AND pg_try_advisory_lock(7, -3)";
+// The filter's role reads no column the schema holds as a secret, neither directly nor through a
+// view; and every column named like a secret is either listed as one or known to be none.
+TEST_F(FiltroLista, TheFilterRoleReadsNoSecretColumn) {
+    auto& d = db();
+    const auto secretas = d.exec("SELECT esquema, tabela, coluna FROM velmo.coluna_secreta ORDER BY 1, 2, 3");
+    ASSERT_GE(secretas.rows(), 11);
+    for (int i = 0; i < secretas.rows(); ++i) {
+        const QString coluna = secretas.text(i, 0) + '.' + secretas.text(i, 1) + '.' + secretas.text(i, 2);
+        SCOPED_TRACE(coluna.toStdString());
+        QString estado;
+        try {
+            SomenteLeitura(d, [&] { d.exec("SELECT " + secretas.text(i, 2) + " FROM " + secretas.text(i, 0) + '.' + secretas.text(i, 1)); });
+        } catch (const platform::db::DbError& e) {
+            estado = e.sqlState;
+        }
+        EXPECT_EQ(estado.toStdString(), "42501");
+        // The other columns of the table stay readable.
+        SomenteLeitura(d, [&] { d.exec("SELECT count(*) FROM " + secretas.text(i, 0) + '.' + secretas.text(i, 1) + " WHERE false"); });
+    }
+    // No view built on a secret is readable by the role.
+    EXPECT_EQ(testdb::scalar("SELECT string_agg(DISTINCT u.view_schema || '.' || u.view_name, ', ') "
+                             "FROM information_schema.view_column_usage u JOIN velmo.coluna_secreta c "
+                             "ON c.esquema = u.table_schema AND c.tabela = u.table_name AND c.coluna = u.column_name "
+                             "WHERE has_table_privilege('velmo_filtro', quote_ident(u.view_schema) || '.' || quote_ident(u.view_name), 'SELECT')"),
+              "");
+    // Named like a secret and not one: flags, dates, the access key's own code, a service's id of a note.
+    EXPECT_EQ(testdb::scalar("SELECT string_agg(table_schema || '.' || table_name || '.' || column_name, ', ') "
+                             "FROM information_schema.columns k WHERE table_schema LIKE 'velmo%' "
+                             "AND column_name ~ '(senha|secret|token|password|passwd|credencial|api_key)' "
+                             "AND column_name NOT IN ('gravar_senha_autenticacao', 'validade_token', 'senha_chave', 'senha_chave_acesso', 'token_nf') "
+                             "AND NOT EXISTS (SELECT 1 FROM velmo.coluna_secreta c WHERE c.esquema = k.table_schema "
+                             "AND c.tabela = k.table_name AND c.coluna = k.column_name)"),
+              "");
+    // The role cannot change the session's settings, so it cannot switch back within a statement.
+    EXPECT_EQ(testdb::scalar("SELECT has_function_privilege('velmo_filtro', 'pg_catalog.set_config(text, text, boolean)', 'EXECUTE')"), "f");
+    EXPECT_EQ(d.scalar("SELECT current_user").toString(), d.scalar("SELECT session_user").toString());
+}
+
+// A criterion that would read a secret (in an error's text, as a yes/no oracle, in a union) is
+// refused or shows nothing of it; the clerk reads the filter's message, never the server's text.
+TEST_F(FiltroLista, ACriterionThatReadsASecretShowsNothingOfIt) {
+    testdb::exec("INSERT INTO velmo_fis.empresa (codigo_empresa, razao_social, senha_faturamento) VALUES (9910, 'EMPRESA 9910', 'SEGREDO-FAT') "
+                 "ON CONFLICT DO NOTHING");
+    testdb::exec("INSERT INTO velmo_nfe.parametros (codigo_empresa, senha_certificado, edoc_senha, senha_email) "
+                 "VALUES (9910, 'SEGREDO-CERT', 'SEGREDO-EDOC', 'SEGREDO-MAIL') ON CONFLICT DO NOTHING");
+    testdb::exec("INSERT INTO velmo_mat.integracao_api (id_integracao_api, nome, senha, token) VALUES (9910, 'CHECKOUT', 'SEGREDO-API', 'SEGREDO-TOKEN') "
+                 "ON CONFLICT DO NOTHING");
+    ScopedDialogScript s(script);
+    auto* l = Form::Create<TF_Banco>(nullptr);
+    l->MainTable->SetSql(l->MainTable->SqlText() + "\nWHERE codigo_banco BETWEEN 920 AND 929");
+    l->Show();
+    const QString antes = l->MainTable->SqlText();
+    struct Caso {
+        const char* nome;
+        const char* criterio;
+    };
+    const Caso casos[] = {
+        {"conversão no erro", "CAST((SELECT max(senha_certificado) FROM velmo_nfe.parametros) AS integer) = 1"},
+        {"conversão no erro em cada linha", "CAST((SELECT max(senha_faturamento) FROM velmo_fis.empresa) || nome AS integer) = 1"},
+        {"oráculo LIKE", "EXISTS (SELECT 1 FROM velmo_nfe.parametros WHERE senha_email LIKE 'SEGREDO%')"},
+        {"subconsulta numa união", "nome IN (SELECT senha FROM velmo_mat.integracao_api UNION SELECT nome FROM velmo_fin.banco)"},
+        {"a linha inteira", "CAST((SELECT CAST(p AS text) FROM velmo_nfe.parametros p LIMIT 1) AS integer) = 1"},
+        {"consulta de texto", "CAST(query_to_xml('SELECT token FROM velmo_mat.integracao_api', false, false, '') AS text) LIKE '%SEGREDO%'"},
+        {"volta ao papel da sessão",
+         "set_config('role', session_user, true) <> '' AND "
+         "CAST(query_to_xml('SELECT edoc_senha FROM velmo_nfe.parametros', false, false, '') AS text) LIKE '%SEGREDO%'"},
+        {"PIX", "EXISTS (SELECT 1 FROM velmo_fin.parametros_cobranca WHERE qr_code_client_secret IS NULL)"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        script.ExpectModal("F_FiltroGlobal", [&](Form& f) {
+            auto& d = static_cast<TF_FiltroGlobal&>(f);
+            d.MemoWhere->SetText(c.criterio);
+            // Refused at once, the dialog stays for the clerk to leave; else the list refuses it.
+            if (!d.B_OK->Press() || f.ModalResult() == int(mrNone)) d.B_Cancela->Press();
+        });
+        script.Expect("MessageDlg", kErroNoFiltro, int(mrOk));
+        const size_t vistos = script.shown.size();
+        l->B_Filtro->Press();
+        EXPECT_TRUE(script.Done());
+        for (size_t i = vistos; i < script.shown.size(); ++i) EXPECT_FALSE(script.shown[i].text.contains("SEGREDO")) << script.shown[i].text.toStdString();
+        EXPECT_EQ(l->MainTable->SqlText(), antes);
+        EXPECT_EQ(l->MainTable->RecordCount(), 3);
+        EXPECT_FALSE(db().inTransaction());
+        EXPECT_EQ(db().scalar("SELECT current_user").toString(), db().scalar("SELECT session_user").toString());
+    }
+    l->Free();
+}
+
+// What a typed criterion leaves on the session: one lock of each key form.
+const char* const CriterioQueMudaASessao = "pg_try_advisory_lock(4242) AND pg_try_advisory_lock(7, -3)";
 
 TEST_F(FiltroLista, ATypedCriterionLeavesNoSettingOrLockOnTheSession) {
     ScopedDialogScript s(script);
@@ -173,19 +259,31 @@ TEST_F(FiltroLista, ATypedCriterionLeavesNoSettingOrLockOnTheSession) {
     auto& d = db();
     d.startTransaction();
     d.exec("INSERT INTO velmo_fin.banco (codigo_banco, nome) VALUES (925, 'ANTES')");
-    SomenteLeitura(d, [&] {
-        EXPECT_TRUE(d.scalar(QString("SELECT ") + CriterioQueMudaASessao).toBool());
-        EXPECT_EQ(d.scalar("SELECT current_setting('search_path')").toString(), "velmo_fin");
-    });
-    EXPECT_EQ(d.scalar("SELECT current_setting('search_path')").toString(), caminho);
+    SomenteLeitura(d, [&] { EXPECT_TRUE(d.scalar(QString("SELECT ") + CriterioQueMudaASessao).toBool()); });
     EXPECT_EQ(d.scalar(locks).toInt(), 0);
     d.commit();
     EXPECT_EQ(d.scalar("SELECT count(*) FROM velmo_fin.banco WHERE codigo_banco = 925").toInt(), 1);
+
+    // A criterion may change no setting at all (the search path, its own time-out): refused.
+    for (const char* criterio : {"set_config('search_path', 'velmo_fin', false) <> ''",
+                                 "set_config('statement_timeout', '0', true) <> '' AND pg_sleep(5) IS NOT NULL"}) {
+        SCOPED_TRACE(criterio);
+        script.ExpectModal("F_FiltroGlobal", [&](Form& f) {
+            auto& dlg = static_cast<TF_FiltroGlobal&>(f);
+            dlg.MemoWhere->SetText(criterio);
+            if (!dlg.B_OK->Press() || f.ModalResult() == int(mrNone)) dlg.B_Cancela->Press();
+        });
+        script.Expect("MessageDlg", kErroNoFiltro, int(mrOk));
+        l->B_Filtro->Press();
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(d.scalar("SELECT current_setting('search_path')").toString(), caminho);
+        EXPECT_EQ(d.scalar("SHOW statement_timeout").toString(), "0");
+    }
     l->Free();
 }
 
-// A typed criterion runs no longer than the filter's time-out, even one that lifts the session's
-// own limit; the list keeps its statement and the clerk reads why.
+// A typed criterion runs no longer than the filter's time-out; the list keeps its statement and
+// the clerk reads why.
 TEST_F(FiltroLista, ATypedCriterionThatRunsTooLongIsCancelledAtTheTimeOut) {
     ScopedDialogScript s(script);
     auto* l = Form::Create<TF_Banco>(nullptr);
@@ -199,7 +297,7 @@ TEST_F(FiltroLista, ATypedCriterionThatRunsTooLongIsCancelledAtTheTimeOut) {
     };
     const Caso casos[] = {
         {"espera longa", "pg_sleep(5) IS NOT NULL"},
-        {"espera que desliga o limite", "set_config('statement_timeout', '0', true) <> '' AND pg_sleep(5) IS NOT NULL"},
+        {"espera numa subconsulta", "EXISTS (SELECT 1 FROM pg_sleep(5))"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
