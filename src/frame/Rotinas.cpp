@@ -326,12 +326,16 @@ int modulo10Campo(QStringView campo) {
 
 }  // namespace rotinas_detail
 
+QString CodigoBarrasDaLinhaDigitavel(const QString& l) {
+    return l.mid(0, 3) + l.mid(3, 1) + l.mid(32, 1) + l.mid(33, 14) + l.mid(4, 5) + l.mid(10, 10) + l.mid(21, 10);
+}
+
 bool ValidaLinhaDigitavel(const QString& linha) {
     if (linha.size() != 47) return false;
     for (QChar c : linha) digit(c);
     QStringView l(linha);
     return modulo10Campo(l.mid(0, 9)) == digit(l[9]) && modulo10Campo(l.mid(10, 10)) == digit(l[20]) &&
-           modulo10Campo(l.mid(21, 10)) == digit(l[31]);
+           modulo10Campo(l.mid(21, 10)) == digit(l[31]) && ValidaCodigoBarras(CodigoBarrasDaLinhaDigitavel(linha));
 }
 
 // ---- SHA-1 and radix-64 ------------------------------------------------------------------

@@ -70,9 +70,15 @@ QString Modulo11(const QString& digitos, int pesoMaximo, bool restoPuro);
 int DigitoVerificador(const QString& numero, int modulo);
 QString DigitoVerificador7(const QString& numero);
 // Bank-slip bar code (44 digits) and typed line (47 digits). A text of another length is not
-// valid; a character that is not a digit raises EConvertError.
+// valid; a character that is not a digit raises EConvertError. The bar code's general check digit
+// (position 5) covers every other digit, the amount among them; the typed line is valid when its
+// three field digits match and so does the general digit (position 33) of the bar code it stands
+// for, which a changed due factor or amount (positions 34-47) breaks.
 bool ValidaCodigoBarras(const QString& codigo);
 bool ValidaLinhaDigitavel(const QString& linha);
+// The bar code a typed line stands for: its characters 1-3, 4, 33, 34-47, 5-9, 11-20 and 22-31.
+// No checks.
+QString CodigoBarrasDaLinhaDigitavel(const QString& linha);
 
 // ---- SHA-1 and the radix-64 encoder ----
 // Texts are hashed one byte per character; a character above 255 raises EConvertError.

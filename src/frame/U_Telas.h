@@ -156,6 +156,9 @@ class ListaTitulosReceber {
 public:
     virtual ~ListaTitulosReceber() = default;
     virtual void NovoTitulo(const NovoTituloReceber& titulo) = 0;
+    // A new title typed by the clerk for this company, as the list's "&Novo" makes it (origin
+    // "D", approval pending).
+    virtual void NovoTituloDigitado(const QVariant& empresa) = 0;
     virtual void AlteraTitulo(const AlteraTituloReceber& titulo) = 0;
     // The same title shown read-only: every edit disabled, only the exit enabled.
     virtual void ConsultaTitulo(const AlteraTituloReceber& titulo) = 0;

@@ -104,11 +104,12 @@ void CarregaPreferenciaUsuario(const QString& form, QGroupBox* grupo);
 QString ValidaChaveAcesso(const QString& chave, int codigoEstado, const QString& cnpjEmitente,
                           const QDate& dataEmissao, int modelo, int serie, long long numero,
                           const QString& cnpjAceito, QString& mensagens);
-// "99.999.999/9999-99" and "999.999.999-99" forms of the text's digits, left in both arguments.
-// A text without digits raises EConvertError.
+// "99.999.999/9999-99" and "999.999.999-99" forms of the text's digits, left in both arguments;
+// an alphanumeric CNPJ keeps its letters (upper case). A text without digits raises EConvertError.
 QString FormataCNPJ(QString& texto, QString& formatado);
 QString FormataCPF(QString& texto, QString& formatado);
-// True when the database accepts the CNPJ (or CPF).
+// True when the database accepts the text as a CPF or CNPJ (alphanumeric included: see
+// velmo_mat.cnpj); the one check of a typed tax id.
 bool ValidaCNPJ(const QString& cnpj);
 
 // The ICMS of one purchase-note item, with the note's discount and expenses apportioned to it.

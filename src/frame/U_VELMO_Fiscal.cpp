@@ -81,7 +81,10 @@ QString ValidaChaveAcesso(const QString& chave, int codigoEstado, const QString&
 }
 
 QString FormataCNPJ(QString& texto, QString& formatado) {
-    const QString d = digitsPadded(texto, 14);
+    // An alphanumeric CNPJ keeps its letters; any other text keeps its digits.
+    static const QRegularExpression alfanumerico(QStringLiteral("^[0-9A-Z]{12}[0-9]{2}$"));
+    const QString semMascara = texto.trimmed().toUpper().remove(QRegularExpression(QStringLiteral("[./-]")));
+    const QString d = alfanumerico.match(semMascara).hasMatch() ? semMascara : digitsPadded(texto, 14);
     formatado = d.mid(0, 2) + u'.' + d.mid(2, 3) + u'.' + d.mid(5, 3) + u'/' + d.mid(8, 4) + u'-' + d.mid(12, 2);
     texto = formatado;
     return formatado;

@@ -110,6 +110,8 @@ TF_Fretes_CTRC::TF_Fretes_CTRC(Form* owner) : TF_EntryGrid2(owner) {
     RDprint1->TamanhoQteColunas = 100;
     RDprint1->TamanhoQteLPP = platform::print::LinhasPorPolegada::Seis;
     RDprint1->FonteTamanhoPadrao = platform::print::TamanhoFonte::S10cpp;
+    RDprint1->TituloRelatorio = QStringLiteral("Emissão dos Fretes");
+    RDprint1->TituloSetup = QStringLiteral("Configuração");
     RDprint = new platform::print::DotMatrixPrinter(this);
     RDprint->setObjectName(QStringLiteral("RDprint"));
     RDprint->TamanhoQteLinhas = 51;
@@ -322,6 +324,8 @@ void TF_Fretes_CTRC::B_PrintClick(QObject* sender) {
 }
 
 void TF_Fretes_CTRC::SpeedButton2Click(QObject*) {
+    // The report marks the manifests printed: a change.
+    if (NO_Update) Recusa(QStringLiteral("Usuário sem permissão para imprimir o manifesto!"), MsgDlgType::mtWarning);
     if (DBGrid1->SelectedRecords().empty())
         Recusa(QStringLiteral("É necessário selecionar o frete !"), MsgDlgType::mtInformation, DBGrid1);
     const long long id = Q_Fretes->FieldByName(QStringLiteral("ID_FRETE_CTRC")).AsInteger();
@@ -650,6 +654,7 @@ void TF_Fretes_CTRC::liberaAlteracao() {
 }
 
 void TF_Fretes_CTRC::SpeedButton1Click(QObject*) {
+    if (NO_Insert) Recusa(QStringLiteral("Usuário sem permissão para incluir manifesto!"), MsgDlgType::mtWarning);
     fretesSelecionados(QStringLiteral("É necessário selecionar o(s) fretes !"));
     ScreenRegistry::Open(QString::fromLatin1(kManifestoCarga), this,
                          NovoManifestoFretes{Empresa().toLongLong(), Q_Fretes->FieldByName(QStringLiteral("NUMERO_CTRC")).AsInteger()});
@@ -675,7 +680,7 @@ void TF_Fretes_CTRC::Q_FretesAfterScroll(DataSet& d) {
     const QString situacao = texto("SITUACAO");
     const bool pendente = situacao == QLatin1String("P"), impresso = situacao == QLatin1String("I");
     // Every state rule goes with the right its action needs.
-    const bool altera = !NO_Update, exclui = !NO_Delete;
+    const bool altera = !NO_Update, exclui = !NO_Delete, inclui = !NO_Insert;
     // 1.
     B_Exclui->setEnabled(pendente && exclui);
     Exclui1->setEnabled(B_Exclui->isEnabled());
@@ -691,8 +696,9 @@ void TF_Fretes_CTRC::Q_FretesAfterScroll(DataSet& d) {
         B_Print->setEnabled(pendente && altera);
         B_Libera->setEnabled(!pendente && altera);
         B_Cancela->setEnabled(impresso && altera);
-        SpeedButton1->setEnabled(impresso);
-        B_ImprimeManifesto->setEnabled(impresso);
+        // A manifest opened is a manifest included; its conference report marks the manifests printed.
+        SpeedButton1->setEnabled(impresso && inclui);
+        B_ImprimeManifesto->setEnabled(impresso && altera);
     };
     if (Parametro("UTILIZA_CTE") != 1) {
         // 3.

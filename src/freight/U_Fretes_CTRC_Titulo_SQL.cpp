@@ -15,8 +15,9 @@ const char Q_ParametrosTitulo_SQL[] =
     "WHERE p.codigo_empresa = CAST(:EMPRESA AS numeric)";
 
 const char Q_RegiaoFrete_SQL[] =
-    "SELECT /*PRG# 14961*/ CAST(er.codigo_regiao_uf AS varchar) regiao_uf_remetente, "
-    "CAST(ed.codigo_regiao_uf AS varchar) regiao_uf_destinatario FROM velmo_pec.frete_ctrc f "
+    "SELECT /*PRG# 14961*/ CASE WHEN er.uf = em.uf THEN 'DE' ELSE 'FE' END regiao_uf_remetente, "
+    "CASE WHEN ed.uf = em.uf THEN 'DE' ELSE 'FE' END regiao_uf_destinatario FROM velmo_pec.frete_ctrc f "
+    "JOIN velmo_fis.empresa em ON em.codigo_empresa = f.codigo_empresa "
     "JOIN velmo_ven.entidade r ON r.id_entidade = f.id_entidade_remetente "
     "JOIN velmo_mat.estado er ON er.uf = r.uf "
     "JOIN velmo_ven.entidade d ON d.id_entidade = f.id_entidade_destinatario "

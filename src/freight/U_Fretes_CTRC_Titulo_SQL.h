@@ -4,7 +4,8 @@ namespace freight {
 
 // The freight-title defaults of the company (:EMPRESA).
 extern const char Q_ParametrosTitulo_SQL[];
-// The region codes of the bill's (:ID_FRETE_CTRC) sender and recipient states.
+// The regions of the bill's (:ID_FRETE_CTRC) sender and recipient: "DE" inside the issuing
+// company's state, "FE" outside it.
 extern const char Q_RegiaoFrete_SQL[];
 // The cargo nature (:ID_NATUREZA_CARGA): whether it includes the payable, and the codes it fixes.
 extern const char Q_NaturezaTitulo_SQL[];

@@ -43,8 +43,9 @@ const std::array<RecursoMultiCTe, 7> kRecursosMultiCTe{{
      200, 299, true, false, true, false},
     {"EnviarArquivoXMLNFe", RecursoMultiCTe::NotaFiscal, "EnviarArquivoXMLNFe: Romaneio(%1) Nota Fiscal(%2)", nullptr, 0, 299, false, true,
      true, true},
+    // 500 is the service's error here: the order stays not integrated.
     {"IntegrarNotasFiscais", RecursoMultiCTe::Pedido, "IntegrarNotasFiscais: Romaneio(%1) Pedido(%2) Protocolo Integracao (%3)", nullptr,
-     200, 299, true, false, true, false},
+     200, 299, false, false, true, false},
     {"BuscarCTesPorCarga", RecursoMultiCTe::Romaneio, "BuscarCTesPorCarga: Romaneio(%1) Protocolo Integracao (%3)", nullptr, 0, 299,
      false, false, false, false},
     {"BuscarMDFesPorCarga", RecursoMultiCTe::Romaneio, "BuscarMDFesPorCarga: Romaneio(%1) Protocolo Integracao (%3)", nullptr, 0, 299,
@@ -796,8 +797,9 @@ void TF_MultiCTe::btnEnviarNFeClick(QObject*) {
                 throw rtl::Exception(QStringLiteral("Veículo de tração não informado para o(s) reboque(s) ") + reboques.join(QStringLiteral(", ")) +
                                      u'.');
 
-            // The note that closes the load is the last one this run sends that is not yet
-            // integrated: cancelled notes and notes already integrated must not hold it open.
+            // The note that closes the load is the last one this run sends: cancelled notes must
+            // not hold it open, and no note may go to a load already closed (a resend sends the
+            // integrated notes too).
             auto& n = *Q_NotasFiscais;
             auto deveEnviar = [&] {
                 const QString s = campo(n, "SITUACAO");
@@ -806,7 +808,7 @@ void TF_MultiCTe::btnEnviarNFeClick(QObject*) {
             };
             QVariant fechamento;
             for (n.First(); !n.Eof(); n.Next())
-                if (deveEnviar() && naoIntegrado(n)) fechamento = n.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).Value();
+                if (deveEnviar()) fechamento = n.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).Value();
             for (n.First(); !n.Eof(); n.Next())
                 if (deveEnviar()) EnviaNota(reenvio, fechamento.isValid() && n.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).Value() == fechamento);
         } catch (const rtl::EAbort&) {

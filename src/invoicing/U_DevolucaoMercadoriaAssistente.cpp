@@ -741,9 +741,8 @@ void TF_DevolucaoMercadoriaAssistente::SpeedButton20Click(QObject*) {
     rtl::ScopeExit libera([f] { f->Free(); });
     auto* lista = dynamic_cast<velmo::telas::ListaTitulosReceber*>(f);
     if (!lista) return ScreenRegistry::NotAvailable();
-    velmo::telas::NovoTituloReceber novo;
-    novo.codigo_empresa = tela().codigo_empresa;
-    lista->NovoTitulo(novo);
+    // The return's title is one the clerk types, not one of a billed note.
+    lista->NovoTituloDigitado(tela().codigo_empresa);
 }
 
 // 14. Cancelling: the return's own writes are undone, then the work list is emptied.

@@ -292,9 +292,15 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterInsert(DataSet& d) {
 }
 
 // The per-bank posting checks belong to the title's rules; the slip-field grid reaches the row
-// before it is posted.
-void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeBeforePost(DataSet&) {
+// before it is posted, and no line carries a slip code or PIX key its bank would refuse.
+void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeBeforePost(DataSet& linha) {
     if (F_Titulo_Pagar_Detalhe_Modalidade) F_Titulo_Pagar_Detalhe_Modalidade->SetaValorCampoBoleto(true);
+    if (F_Titulo_Pagar_Detalhe_Modalidade && F_Titulo_Pagar_Detalhe_Modalidade->MainTable == &linha) {
+        F_Titulo_Pagar_Detalhe_Modalidade->ConfereDadosPagamento();
+        return;
+    }
+    if (const auto r = modalidade::ConfereDadosPagamento(linha); !r.mensagem.isEmpty())
+        platform::ui::Recusa(r.mensagem, platform::ui::MsgDlgType::mtError);
 }
 
 void RegistraTituloPagar() {

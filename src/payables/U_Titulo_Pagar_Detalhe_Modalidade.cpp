@@ -515,18 +515,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(QObject* sender) {
             }
         }
     }
-    // 13. A Banrisul "Dados Bancários" key (kind 05) pays to the account itself: that account stays.
-    const bool pix45 = codigo == QLatin1String("45");
-    if (pix45 || (codigo == QLatin1String("47") && !inserindo)) {
-        if (!(pix45 && campo("TIPO_CHAVE")->AsString() == QLatin1String("05")))
-            for (const char* n : {"CODIGO_BANCO_FORNECEDOR", "BANCO_CREDITO", "CODIGO_AGENCIA_FORNECEDOR", "DIGITO_AGENCIA_FORNECEDOR",
-                                  "CONTA_CORRENTE_FORNECEDOR", "DIGITO_CONTA_FORNECEDOR"})
-                campo(n)->Clear();
-        if (pix45) campo("PIX_QRCODE")->Clear();
-        else {
-            campo("TIPO_CHAVE")->Clear();
-            campo("CHAVE_PIX")->Clear();
-        }
+    // 13. A PIX transfer line ("45") is shown as it was stored: choosing that form cleared what
+    // it does not use, and merely opening the line must not change it.
+    if (codigo == QLatin1String("47") && !inserindo) {
+        for (const char* n : {"CODIGO_BANCO_FORNECEDOR", "BANCO_CREDITO", "CODIGO_AGENCIA_FORNECEDOR", "DIGITO_AGENCIA_FORNECEDOR",
+                              "CONTA_CORRENTE_FORNECEDOR", "DIGITO_CONTA_FORNECEDOR", "TIPO_CHAVE", "CHAVE_PIX"})
+            campo(n)->Clear();
     }
     // 14. The supplier's registry also takes the right to change it.
     const Field& favorecido = titulo.FieldByName(QStringLiteral("CODIGO_FAVORECIDO"));
@@ -651,7 +645,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AjustaLayoutModalidade() {
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::ajustaBanco(const LeiauteBanco& b, const QString& codigo) {
-    auto* paginas = Componente<PageControl>(u(b.paginas));
+    auto* paginas = Exigido<PageControl>(u(b.paginas));
     const bool santander = b.banco == 33;
     if (santander) PageControl1->SetActivePage(AbaDoBanco(u(b.aba)));
     bool observacao = false;
@@ -660,32 +654,32 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ajustaBanco(const LeiauteBanco& b, cons
     const QString texto = seletor && !seletor->currentText().isEmpty() ? seletor->currentText() : campo("DESCRICAO_MODALIDADE")->AsString();
     const auto mostra = [this](const QString& nome, bool on) {
         if (auto* t = Componente<TabSheet>(nome)) return t->SetTabVisible(on);
-        if (QWidget* w = controle(nome)) w->setVisible(on);
+        Exigido<QWidget>(nome)->setVisible(on);
     };
     if (const LinhaLeiaute* l = LinhaDe(b, codigo)) {
-        auto* alvo = Componente<TabSheet>(u(l->aba));
+        auto* alvo = Exigido<TabSheet>(u(l->aba));
         for (const char* aba : b.abas) {
             if (QLatin1String(aba) == QLatin1String(l->aba)) continue;
             const bool oculta = l->abasOcultas.empty() || std::any_of(l->abasOcultas.begin(), l->abasOcultas.end(), [aba](const char* o) {
                                     return QLatin1String(o) == QLatin1String(aba);
                                 });
-            if (oculta) Componente<TabSheet>(u(aba))->SetTabVisible(false);
+            if (oculta) Exigido<TabSheet>(u(aba))->SetTabVisible(false);
         }
         alvo->SetTabVisible(true);
         if (l->ativa) paginas->SetActivePage(alvo);
         if (l->efeitos & PaginaVisivel) paginas->setVisible(true);
         const bool fgts = (l->efeitos & Fgts) && campo("PAGAMENTO_FGTS")->AsInteger() == 1;
         if (l->efeitos & Fgts) {
-            Componente<TabSheet>(u(b.tributo))->SetTabVisible(fgts);
+            Exigido<TabSheet>(u(b.tributo))->SetTabVisible(fgts);
             if (!fgts) escreve("FINALIDADE_DOC", QStringLiteral("98"));
         }
-        if (l->favorecido >= 0) controle(u(b.favorecido))->setVisible(l->favorecido == 1);
-        if (l->dados >= 0) controle(u(b.dados))->setVisible(l->dados == 1);
+        if (l->favorecido >= 0) Exigido<QWidget>(u(b.favorecido))->setVisible(l->favorecido == 1);
+        if (l->dados >= 0) Exigido<QWidget>(u(b.dados))->setVisible(l->dados == 1);
         if (*b.tributo) {
             const Pagina* pt = PaginaDe(u(b.tributo));
             for (Painel p : b.paineis) {
                 const bool on = std::find(l->paineis.begin(), l->paineis.end(), p) != l->paineis.end() || (p == Painel::FGTS && fgts);
-                if (QWidget* w = controle(NomePainel(pt, u(b.tributo), TipoPainel(p)))) w->setVisible(on);
+                Exigido<QWidget>(NomePainel(pt, u(b.tributo), TipoPainel(p)))->setVisible(on);
             }
             if (l->periodo)
                 if (auto* r = Componente<Label>(u(b.tributo) + QStringLiteral("_EXERCICIO_Rotulo"))) r->SetCaption(u(l->periodo));
@@ -704,10 +698,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ajustaBanco(const LeiauteBanco& b, cons
         if (l->efeitos & CodigoBarraB) ConfiguraLayoutCtaTriComCodigoBarra(QStringLiteral("B"));
         if (l->efeitos & (PixChave | PixQr)) {
             const bool chave = l->efeitos & PixChave;
-            controle(u(b.pixTipo))->setEnabled(chave);
-            controle(u(b.pixChave))->setEnabled(chave);
-            controle(u(b.pixQr))->setEnabled(!chave);
-            if (MainTable->Editing()) Componente<RadioGroup>(u(b.pixServico))->SetItemIndex(b.pixItem);
+            Exigido<QWidget>(u(b.pixTipo))->setEnabled(chave);
+            Exigido<QWidget>(u(b.pixChave))->setEnabled(chave);
+            Exigido<QWidget>(u(b.pixQr))->setEnabled(!chave);
+            if (MainTable->Editing()) Exigido<RadioGroup>(u(b.pixServico))->SetItemIndex(b.pixItem);
         }
         if (inserindo() && (l->efeitos & Documento05)) escreve("TIPO_DOCUMENTO", QStringLiteral("05"));
         if (inserindo() && (l->efeitos & CampoLivreC)) escreve("CAMPO_LIVRE", QStringLiteral("C"));
@@ -720,8 +714,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ajustaBanco(const LeiauteBanco& b, cons
     }
     // The entries the form allows, whatever the code.
     for (const Habilitacao& h : b.habilitacoes) {
-        QWidget* w = controle(u(h.controle));
-        if (!w) continue;
+        QWidget* w = Exigido<QWidget>(u(h.controle));
         const bool dentro = TemCodigo(h.codigos, codigo);
         const bool on = h.regra == Regra::HabilitaSe || h.regra == Regra::MostraSe ? dentro : !dentro;
         QWidget* rotulo = controle(w->objectName() + QStringLiteral("_Rotulo"));

@@ -12,6 +12,7 @@ class QBoxLayout;
 
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <vector>
 
 #include "frame/C_DetailGrid2.h"
@@ -59,6 +60,16 @@ public:
         if (montada_ && ausentes_.contains(chave)) return nullptr;
         T* c = Find<T>(nome);
         if (!c && montada_) ausentes_.insert(chave);
+        return c;
+    }
+    // A control a rule table names. A name the screen does not have is a fault of the table, not
+    // a rule switched off: std::logic_error.
+    template <class T>
+    T* Exigido(const QString& nome) const {
+        T* c = Componente<T>(nome);
+        if (!c)
+            throw std::logic_error("Modalidade de Pagamento: a tabela de regras nomeia o controle \"" + nome.toStdString() +
+                                   "\", que a tela não tem");
         return c;
     }
     platform::ui::TabSheet* AbaDoBanco(const QString& nome) const;
@@ -223,13 +234,17 @@ public:
     void CarregaCamposBoleto();
     // Grid values the user changed go to the record: the current row, or every row.
     void SetaValorCampoBoleto(bool todosCampos);
+    // Before the line is posted: the code typed on the paying bank's slip page, the PIX key and
+    // the stored slip, bill and tax codes checked as on leaving their fields; a refusal shows its
+    // message with the field focused and stops the post (silent abort).
+    void ConfereDadosPagamento();
     // The exit of a bar-code type edit: the supplier's bank first, the type's description, the grid.
     void TipoCodBarExit(QWidget* tipo);
     void PesquisaTipoCodBarClick(QObject* sender);
     void CodigoPagamentoInssExit(QObject* sender);
     void PesquisaCodigoPagamentoInssClick(QObject* sender);
-    // A bill or tax code read; a bad code is refused (message, silent abort).
-    modalidade::TCodBarFEBRABAN LeCodBarFEBRABAN(const QString& codigo);
+    // A bill or tax code read; a bad code is refused (message, the focus on `foco`, silent abort).
+    modalidade::TCodBarFEBRABAN LeCodBarFEBRABAN(const QString& codigo, QWidget* foco = nullptr);
     bool VencimentoNoCodBarra(const QString& codigo);
     // "B": the bill page reads its bar code, else its four blocks; the due date is read-only when
     // the code carries one, the amount always.

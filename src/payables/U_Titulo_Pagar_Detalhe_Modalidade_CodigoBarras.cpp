@@ -144,8 +144,88 @@ const std::vector<CodigoInss>& CodigosInss() {
     return c;
 }
 
-QString LinhaDigitavelParaCodBarra(const QString& l) {
-    return l.mid(0, 3) + l.mid(3, 1) + l.mid(32, 1) + l.mid(33, 14) + l.mid(4, 5) + l.mid(10, 10) + l.mid(21, 10);
+QString LinhaDigitavelParaCodBarra(const QString& l) { return Rotinas::CodigoBarrasDaLinhaDigitavel(l); }
+
+namespace {
+bool soDigitosTexto(const QString& t) {
+    for (QChar c : t)
+        if (c < u'0' || c > u'9') return false;
+    return true;
+}
+QString pixRecusa(const char* texto) { return QString::fromUtf8(texto) + QStringLiteral("\r\nFavor verificar."); }
+}  // namespace
+
+QString RecusaCodigoBarras(const QString& codigo) {
+    if (codigo.size() != 44 || !soDigitosTexto(codigo)) return QStringLiteral("Atenção! Quantidade de dígitos do Código de Barra Incorreta!");
+    if (!Rotinas::ValidaCodigoBarras(codigo))
+        return QStringLiteral("Atenção! Código de Barra Incorreto!\nDígito verificador do Código de Barras não confere!");
+    return {};
+}
+
+QString RecusaLinhaDigitavel(const QString& linha) {
+    if (linha.size() != 47 || !soDigitosTexto(linha)) return QStringLiteral("Atenção! Quantidade de dígitos da Linha Digitável Incorreta!");
+    if (!Rotinas::ValidaLinhaDigitavel(linha)) return QStringLiteral("Atenção! Linha Digitável Incorreta!\nDac´s da Linha Digitável não conferem!");
+    return {};
+}
+
+QString RecusaCodigoContas(const QString& codigo) {
+    if (codigo.size() != 44 || !soDigitosTexto(codigo)) return QStringLiteral("Atenção! Quantidade de dígitos do Código de Barra Incorreta!");
+    if (Rotinas::DigitoVerificador(codigo.mid(0, 3) + codigo.mid(4), ModuloFEBRABAN(codigo)) != codigo.mid(3, 1).toInt())
+        return QStringLiteral("Atenção! Dígito Verificador não confere!");
+    return {};
+}
+
+QString RecusaLinhaContas(const QString& linha) {
+    if (linha.size() != 48 || !soDigitosTexto(linha))
+        return QStringLiteral("Atenção! A Linha Digitável deverá conter 48 dígitos. Por favor verifique.");
+    const int modulo = ModuloFEBRABAN(linha);
+    for (int b = 0; b < 4; ++b)
+        if (Rotinas::DigitoVerificador(linha.mid(b * 12, 11), modulo) != linha.mid(b * 12 + 11, 1).toInt())
+            return QStringLiteral("Atenção! Dígito Verificador não confere!");
+    QString codigo;
+    for (int b = 0; b < 4; ++b) codigo += linha.mid(b * 12, 11);
+    return RecusaCodigoContas(codigo);
+}
+
+QString RecusaChavePix(const QString& tipoChave, const QString& chave) {
+    const QString t = chave.trimmed();
+    if (t.isEmpty()) return {};
+    const auto casa = [&t](const char* padrao) {
+        return QRegularExpression(QString::fromLatin1(padrao), QRegularExpression::CaseInsensitiveOption).match(t).hasMatch();
+    };
+    if (tipoChave == QLatin1String("01") && !casa("^\\+55[1-9]{2}[0-9]{8,9}$"))
+        return pixRecusa("O padrão do Tipo Chave Telefone está incorreto (+55, DDD e número)");
+    if (tipoChave == QLatin1String("02") &&
+        (t.size() > 77 || !casa("^[a-z0-9.!#$%&'*+/=?^_`{|}~-]+@[a-z0-9](?:[a-z0-9-]{0,61}[a-z0-9])?(?:\\.[a-z0-9](?:[a-z0-9-]{0,61}[a-z0-9])?)*$")))
+        return pixRecusa("O padrão do Tipo Chave E-mail está incorreto");
+    if (tipoChave == QLatin1String("03")) {
+        if (t.size() != 11 && t.size() != 14) return pixRecusa("Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!");
+        // The key is the bare id: a mask is no key, though the tax-id check reads it.
+        if (!casa("^([0-9]{11}|[0-9a-z]{12}[0-9]{2})$") || !velmo::ValidaCNPJ(t))
+            return pixRecusa("Tipo Chave CPF/CNPJ inválido: os dígitos verificadores não conferem!");
+    }
+    if (tipoChave == QLatin1String("04") && !casa("^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$"))
+        return pixRecusa("O padrão do Tipo Chave Aleatória está incorreto (36 caracteres no formato 8-4-4-4-12)");
+    return {};
+}
+
+RecusaPagamento ConfereDadosPagamento(platform::db::DataSet& linha) {
+    const auto texto = [&linha](const char* coluna) {
+        platform::db::Field* f = linha.FindField(QString::fromLatin1(coluna));
+        return f ? f->AsString().trimmed() : QString();
+    };
+    if (const QString chave = texto("CHAVE_PIX"); !chave.isEmpty())
+        if (QString m = RecusaChavePix(texto("TIPO_CHAVE"), chave); !m.isEmpty()) return {m, QStringLiteral("CHAVE_PIX")};
+    // Bills and taxes ("8...") have codes of their own; every other code is a bank slip's.
+    if (const QString codigo = texto("CODIGO_BARRA_BOLETO"); !codigo.isEmpty()) {
+        QString m = codigo.startsWith(u'8') ? RecusaCodigoContas(codigo) : RecusaCodigoBarras(codigo);
+        if (!m.isEmpty()) return {m, QStringLiteral("CODIGO_BARRA_BOLETO")};
+    }
+    if (const QString l = texto("LINHA_DIGITAVEL_BOLETO"); !l.isEmpty()) {
+        QString m = l.startsWith(u'8') ? RecusaLinhaContas(l) : RecusaLinhaDigitavel(l);
+        if (!m.isEmpty()) return {m, QStringLiteral("LINHA_DIGITAVEL_BOLETO")};
+    }
+    return {};
 }
 
 int ModuloFEBRABAN(const QString& codigo) {
@@ -186,12 +266,6 @@ bool codigoConferido(const PaginaBoleto& b, const QString& codigo) {
 void avisoBancoFornecedor() {
     MessageBox(QStringLiteral("Informe o banco do fornecedor/pagamento para continuar!"), QStringLiteral(".:: Advertência ::."),
                MB_OK | MB_ICONWARNING);
-}
-
-bool soDigitos(const QString& t) {
-    for (QChar c : t)
-        if (c < u'0' || c > u'9') return false;
-    return true;
 }
 }  // namespace
 
@@ -344,19 +418,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CodBarExit(QObject* sender) {
     const bool linhaDigitavel = grupo && grupo->ItemIndex() == 1;
     // 2.
     if (codigoConferido(*b, modalidade->AsString()) && !texto.isEmpty()) {
-        if (linhaDigitavel) {
-            if (texto.size() > 47)
-                Recusa(QStringLiteral("Atenção! Quantidade de dígitos da Linha Digitável Incorreta!"), MsgDlgType::mtError, edit);
-            if (!Rotinas::ValidaLinhaDigitavel(texto))
-                Recusa(QStringLiteral("Atenção! Linha Digitável Incorreta!\nDac´s da Linha Digitável não conferem!"), MsgDlgType::mtError,
-                       edit);
-        } else {
-            if (texto.size() > 44)
-                Recusa(QStringLiteral("Atenção! Quantidade de dígitos do Código de Barra Incorreta!"), MsgDlgType::mtError, edit);
-            if (!Rotinas::ValidaCodigoBarras(texto))
-                Recusa(QStringLiteral("Atenção! Código de Barra Incorreto!\nDígito verificador do Código de Barras não confere!"),
-                       MsgDlgType::mtError, edit);
-        }
+        // A code of the wrong length, with other characters or a wrong digit never reaches the bank.
+        const QString recusa = linhaDigitavel ? RecusaLinhaDigitavel(texto) : RecusaCodigoBarras(texto);
+        if (!recusa.isEmpty()) Recusa(recusa, MsgDlgType::mtError, edit);
         // 2.4.
         if (b->banco == 33 && MainTable->Editing())
             campo("CODIGO_BARRA_BOLETO")->SetValue(linhaDigitavel ? LinhaDigitavelParaCodBarra(texto) : texto);
@@ -438,7 +502,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetarCodBarraBoleto() {
                 if (coluna.IsNull()) {
                     if (nome == QLatin1String("VALOR_DOCUMENTO")) {
                         rtl::Decimal centavos;
-                        if (pedaco.isEmpty() || !soDigitos(pedaco) || !rtl::Decimal::tryParse(pedaco, centavos))
+                        if (pedaco.isEmpty() || !soDigitosTexto(pedaco) || !rtl::Decimal::tryParse(pedaco, centavos))
                             throw rtl::EConvertError(QStringLiteral("'%1' não é um valor numérico válido").arg(pedaco));
                         coluna.SetAsDecimal(centavos * rtl::Decimal::fromUnits(1, 2));
                     } else {
@@ -472,20 +536,24 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CarregaCamposBoleto() {
     // 3.
     platform::db::Sql pares(cb(Q_CamposBoleto_SQL));
     platform::db::Query& q = pares.Bind("id_tipo_codbar", tipo->AsInteger()).Bind("tipo", grupo->ItemIndex()).Open();
-    // 4.
+    // 4. The grid's controls show the rows once, when they are read again.
+    platform::db::ControlsOff quieta(*Q_Grid);
     percorrendoGrade_ = true;
     Q_Grid->Close();
     percorrendoGrade_ = false;
     mostradoGrade_.clear();
     if (q.IsEmpty()) return;
     // 5. One copy of the template per column, each with markers of its own.
+    static const char* const marcas[] = {"descricao_campo", "nome_campo", "valor_campo"};
+    static const QRegularExpression padroes[] = {QRegularExpression(QStringLiteral(":descricao_campo\\b")),
+                                                 QRegularExpression(QStringLiteral(":nome_campo\\b")),
+                                                 QRegularExpression(QStringLiteral(":valor_campo\\b"))};
     QStringList copias;
     std::vector<std::tuple<QString, QString, QString>> valores;
     int n = 0;
     for (q.First(); !q.Eof(); q.Next(), ++n) {
         QString copia = SQL_Boleto;
-        for (const char* m : {"descricao_campo", "nome_campo", "valor_campo"})
-            copia.replace(QRegularExpression(QStringLiteral(":%1\\b").arg(QLatin1String(m))), QStringLiteral(":%1_%2").arg(QLatin1String(m)).arg(n));
+        for (int m = 0; m < 3; ++m) copia.replace(padroes[m], QStringLiteral(":%1_%2").arg(QLatin1String(marcas[m])).arg(n));
         copias << copia;
         const QString nome = q.FieldByName(QStringLiteral("NOME_CAMPO")).AsString();
         Field* coluna = MainTable->FindField(nome);
@@ -539,6 +607,31 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::SetaValorCampoBoleto(bool todosCampos) 
         throw;
     }
     percorrendoGrade_ = false;
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::ConfereDadosPagamento() {
+    Field* banco = campo("CODIGO_BANCO_MODALIDADE");
+    Field* modalidade = campo("MODALIDADE_PAGAMENTO");
+    if (!banco || !modalidade) return;
+    if (const PaginaBoleto* b = banco->IsNull() ? nullptr : BoletoDoBanco(banco->AsInteger(), leiaute_pagfor)) {
+        auto* edit = pega<Edit>(b->edit);
+        auto* grupo = pega<RadioGroup>(b->grupo);
+        const QString texto = edit ? edit->text() : QString();
+        if (!texto.isEmpty() && codigoConferido(*b, modalidade->AsString())) {
+            const QString recusa = grupo && grupo->ItemIndex() == 1 ? RecusaLinhaDigitavel(texto) : RecusaCodigoBarras(texto);
+            if (!recusa.isEmpty()) Recusa(recusa, MsgDlgType::mtError, edit);
+        }
+    }
+    const RecusaPagamento r = modalidade::ConfereDadosPagamento(*MainTable);
+    if (r.mensagem.isEmpty()) return;
+    // The field shown for the column; a typed line is typed in its blocks.
+    const QString coluna = r.coluna == QLatin1String("LINHA_DIGITAVEL_BOLETO") ? QStringLiteral("LINHA_DIGITAVEL_BLOCO1") : r.coluna;
+    QWidget* foco = nullptr;
+    for (DBEdit* e : findChildren<DBEdit*>())
+        if (!foco && e->DataField.compare(coluna, Qt::CaseInsensitive) == 0 && PodeFocar(e)) foco = e;
+    for (DBMemo* m : findChildren<DBMemo*>())
+        if (!foco && m->DataField.compare(coluna, Qt::CaseInsensitive) == 0 && PodeFocar(m)) foco = m;
+    Recusa(r.mensagem, MsgDlgType::mtError, foco);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::TipoCodBarExit(QWidget* tipo) {
@@ -639,13 +732,12 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CodigoPagamentoInssExit(QObject*) {
 
 // ---- bill and tax codes ----------------------------------------------------------------------
 
-TCodBarFEBRABAN TF_Titulo_Pagar_Detalhe_Modalidade::LeCodBarFEBRABAN(const QString& codigo) {
+TCodBarFEBRABAN TF_Titulo_Pagar_Detalhe_Modalidade::LeCodBarFEBRABAN(const QString& codigo, QWidget* foco) {
     // 1.
     TCodBarFEBRABAN r;
-    // 2. Only the whole 44-digit code can be paid: a shorter one would pass its check digit on
-    // missing positions and cut the amount short.
-    if (codigo.size() != 44 || !soDigitos(codigo))
-        Recusa(QStringLiteral("Atenção! Quantidade de dígitos do Código de Barra Incorreta!"), MsgDlgType::mtError);
+    // 2. and 7. Only the whole 44-digit code with its check digit can be paid: a shorter one
+    // would pass its check digit on missing positions and cut the amount short.
+    if (const QString recusa = RecusaCodigoContas(codigo); !recusa.isEmpty()) Recusa(recusa, MsgDlgType::mtError, foco);
     // 3.
     r.codigoBarra = codigo;
     r.linhaDigitavelBloco1 = codigo.mid(0, 11);
@@ -665,9 +757,6 @@ TCodBarFEBRABAN TF_Titulo_Pagar_Detalhe_Modalidade::LeCodBarFEBRABAN(const QStri
     r.DataVencimento = VencimentoFEBRABAN(codigo, emissao);
     // 6.
     const int modulo = ModuloFEBRABAN(codigo);
-    // 7.
-    if (Rotinas::DigitoVerificador(codigo.mid(0, 3) + codigo.mid(4), modulo) != codigo.mid(3, 1).toInt())
-        Recusa(QStringLiteral("Atenção! Dígito Verificador não confere!"), MsgDlgType::mtError);
     // 8.
     for (QString* b : {&r.linhaDigitavelBloco1, &r.linhaDigitavelBloco2, &r.linhaDigitavelBloco3, &r.linhaDigitavelBloco4})
         *b += QString::number(Rotinas::DigitoVerificador(*b, modulo));
@@ -705,7 +794,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CodBarraCtaTriExit(QObject* sender) {
     // 1.
     if (codigo->AsString().isEmpty()) return;
     // 2.
-    const TCodBarFEBRABAN r = LeCodBarFEBRABAN(codigo->AsString());
+    const TCodBarFEBRABAN r = LeCodBarFEBRABAN(codigo->AsString(), edit);
     if (!MainTable->Editing()) return;
     platform::db::ControlsOff quietos(*MainTable);
     // 3.

@@ -14,6 +14,10 @@ class QWidget;
 #include "payables/U_Titulo_Pagar_Detalhe_Modalidade_Paginas.h"
 #include "platform/rtl/Decimal.h"
 
+namespace platform::db {
+class DataSet;
+}
+
 namespace payables::modalidade {
 
 // How F3 in a bar-code type edit reaches its lookup button.
@@ -84,6 +88,31 @@ struct TCodBarFEBRABAN {
 
 // Widgets placed after a control on its line of its panel's grid, after what the line holds there.
 void AoLadoDe(QWidget* controle, std::initializer_list<QWidget*> widgets);
+
+// Why a payee's code or key would be refused, as the clerk reads it; empty when it is sound.
+// A bank slip's bar code: exactly 44 digits whose general check digit (position 5, modulus 11)
+// matches. Its typed line: 47 digits, the three field digits and the general digit of the bar
+// code it stands for. A bill or tax code (first digit "8"): 44 digits whose check digit
+// (position 4) matches by the modulus its third digit selects; its typed line: 48 digits, four
+// blocks of 11 with their check digits.
+QString RecusaCodigoBarras(const QString& codigo);
+QString RecusaLinhaDigitavel(const QString& linha);
+QString RecusaCodigoContas(const QString& codigo);
+QString RecusaLinhaContas(const QString& linha);
+// A PIX key of kind "01" telephone ("+55", area code and number), "02" e-mail, "03" CPF/CNPJ
+// (bare, with its check digits; a CNPJ may be alphanumeric) or "04" random key (EVP, 36
+// characters, 8-4-4-4-12 hexadecimal), in the forms the central bank's directory publishes;
+// letters in either case. Other kinds, and an empty key, are not checked. The message already
+// carries its second line "Favor verificar.".
+QString RecusaChavePix(const QString& tipoChave, const QString& chave);
+
+// The first refusal of a payment line's stored slip codes and PIX key, with the column it
+// names; an empty message when all is sound.
+struct RecusaPagamento {
+    QString mensagem;
+    QString coluna;
+};
+RecusaPagamento ConfereDadosPagamento(platform::db::DataSet& linha);
 
 // The bank slip's bar code rebuilt from its 47-digit typed line; no checks.
 QString LinhaDigitavelParaCodBarra(const QString& linha);

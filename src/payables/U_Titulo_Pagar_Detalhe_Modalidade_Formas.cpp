@@ -194,8 +194,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AplicaFormaLancamento(const char* selet
     if (!regras || aba == Abas().end() || !MainTable || !MainTable->Active()) return;
     // What follows writes the line, which only a line being entered takes.
     if (MainTable->Editing()) {
-        auto* lista = Componente<QComboBox>(fl(seletor));
-        const int i = lista ? lista->currentIndex() : -1;
+        const int i = Exigido<QComboBox>(fl(seletor))->currentIndex();
         const bool escolhido = i >= 0 && size_t(i) < regras->itens.size() && size_t(i) < aba->formas.size();
         aplicaEscritas(regras->antes);
         if (regras->recuperaBancoFornecedor && i != 0) {
@@ -213,7 +212,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::AplicaFormaLancamento(const char* selet
             aplicaEscritas(regras->semItem);
         }
         if (regras->inssSoEm16 && campo("MODALIDADE_PAGAMENTO")->AsString() != QLatin1String("16")) aplicaEscritas(kFlInss);
-        if (*regras->paginaOculta) Componente<platform::ui::TabSheet>(fl(regras->paginaOculta))->SetTabVisible(false);
+        if (*regras->paginaOculta) Exigido<platform::ui::TabSheet>(fl(regras->paginaOculta))->SetTabVisible(false);
         if (forma && !forma->permiteObservacao) {
             const QString observacao = detalhe_->Lista()->Q_TituloPagar->FieldByName(QStringLiteral("OBSERVACAO_PAGFOR")).AsString();
             // A warning only: the clerk decides whether the form stays.
@@ -236,8 +235,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::aplicaPix(const RegrasFormas& regras, c
             if (!chave.isNull()) escreve(coluna, chave);
         }
     }
-    if (auto* paginas = Componente<platform::ui::PageControl>(fl(aba.paginas)))
-        paginas->SetActivePage(Componente<platform::ui::TabSheet>(fl(regras.paginaPix)));
+    Exigido<platform::ui::PageControl>(fl(aba.paginas))->SetActivePage(Exigido<platform::ui::TabSheet>(fl(regras.paginaPix)));
     for (const char* coluna : {"CODIGO_BANCO_FORNECEDOR", "BANCO_CREDITO", "CODIGO_AGENCIA_FORNECEDOR", "DIGITO_AGENCIA_FORNECEDOR",
                                "CONTA_CORRENTE_FORNECEDOR", "DIGITO_CONTA_FORNECEDOR"})
         escreve(coluna, QVariant());
@@ -246,7 +244,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::aplicaPix(const RegrasFormas& regras, c
         escreve("TIPO_CHAVE", QVariant());
         escreve("CHAVE_PIX", QVariant());
     }
-    if (*regras.grupoPix) Componente<platform::ui::RadioGroup>(fl(regras.grupoPix))->SetItemIndex(2);
+    if (*regras.grupoPix) Exigido<platform::ui::RadioGroup>(fl(regras.grupoPix))->SetItemIndex(2);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::recuperaBancoFornecedor() {

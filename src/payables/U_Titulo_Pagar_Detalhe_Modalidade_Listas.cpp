@@ -223,12 +223,11 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::configuraAbasLista(int banco) {
     const RegrasLista* r = RegrasListaDe(banco);
     const auto aba = std::find_if(Abas().begin(), Abas().end(), [banco](const AbaBanco& a) { return a.banco == banco; });
     if (!r || aba == Abas().end()) return;
-    auto* paginas = Componente<PageControl>(lm(aba->paginas));
-    if (!paginas) return;
+    auto* paginas = Exigido<PageControl>(lm(aba->paginas));
     const QString codigo = campo("MODALIDADE_PAGAMENTO")->AsString();
     paginas->setVisible(false);
-    for (const Pagina& p : aba->internas) Componente<TabSheet>(lm(p.nome))->SetTabVisible(false);
-    if (QWidget* f = controle(lm(r->favorecido))) f->setVisible(true);
+    for (const Pagina& p : aba->internas) Exigido<TabSheet>(lm(p.nome))->SetTabVisible(false);
+    if (*r->favorecido) Exigido<QWidget>(lm(r->favorecido))->setVisible(true);
     if (r->limpaAoAbrir && inserindo()) {
         escreve("CODIGO_COMPENSACAO", QVariant());
         // The PIX form keeps the kind the clerk chose: "Dados Bancários" keeps the account.
@@ -238,13 +237,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::configuraAbasLista(int banco) {
     for (const RamoAbas& a : r->abas)
         if (NaLista(codigo, a.codigos)) ramo = &a;
     if (!ramo) return;
-    auto* pagina = Componente<TabSheet>(lm(ramo->pagina));
+    auto* pagina = Exigido<TabSheet>(lm(ramo->pagina));
     paginas->setVisible(true);
     paginas->SetActivePage(pagina);
     pagina->SetTabVisible(true);
     const auto saida = [this](const char* nome, bool conta) {
-        auto* e = Componente<QLineEdit>(lm(nome));
-        if (!e) return;
+        if (!*nome) return;
+        auto* e = Exigido<QLineEdit>(lm(nome));
         if (conta) {
             Field* b = campo("CODIGO_BANCO_FORNECEDOR");
             if (b && !b->IsNull() && b->AsInteger() > 0) BancoContaExit(e);
@@ -252,7 +251,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::configuraAbasLista(int banco) {
     };
     switch (ramo->destino) {
     case Destino::Conta: {
-        auto* grupo = r->grupoCompensacao ? Componente<RadioGroup>(lm(r->grupoCompensacao)) : lmGrupoDe(pagina, "CODIGO_COMPENSACAO");
+        auto* grupo = r->grupoCompensacao ? Exigido<RadioGroup>(lm(r->grupoCompensacao)) : lmGrupoDe(pagina, "CODIGO_COMPENSACAO");
         if (grupo) grupo->setEnabled(!NaLista(codigo, r->compDesligada));
         const bool pix = banco == 41 && codigo == QLatin1String(kPix);
         if (banco == 41)
@@ -297,7 +296,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::configuraAbasLista(int banco) {
         }
         break;
     case Destino::Contas: {
-        auto* g = Componente<RadioGroup>(lm(r->layoutContas));
+        auto* g = *r->layoutContas ? Exigido<RadioGroup>(lm(r->layoutContas)) : nullptr;
         ConfiguraLayoutCtaTriComCodigoBarra(g && g->ItemIndex() == 1 ? QStringLiteral("L") : QStringLiteral("B"));
         break;
     }
@@ -311,9 +310,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::configuraAbasLista(int banco) {
         for (const CodigoInss& i : CodigosInss())
             if (QLatin1String(i.pagina) == QLatin1String(ramo->pagina))
                 for (const char* n : {i.edit, i.pesquisa})
-                    if (QWidget* w = controle(lm(n))) w->setVisible(mostra);
+                    Exigido<QWidget>(lm(n))->setVisible(mostra);
         if (QWidget* d = controle(lm(ramo->pagina) + QStringLiteral("_DESCRICAO_PARAMETRO_PAG_INSS"))) d->setVisible(mostra);
-        if (QWidget* f = controle(lm(r->favorecido))) f->setVisible(false);
+        if (*r->favorecido) Exigido<QWidget>(lm(r->favorecido))->setVisible(false);
         const bool oito = NaLista(codigo, r->periodo8);
         if (auto* rotulo = Componente<Label>(lm(ramo->pagina) + QStringLiteral("_EXERCICIO_Rotulo")))
             rotulo->SetCaption(oito ? QStringLiteral("Exercício (DDMMAAAA)") : QStringLiteral("Exercício (MMAAAA)"));
@@ -344,16 +343,14 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ajustaCamposLista(int banco) {
             break;
         }
     if (!ramo) return;
-    if (ramo->ligaCompensacao && r->grupoCompensacao)
-        if (QWidget* g = controle(lm(r->grupoCompensacao))) g->setEnabled(true);
+    if (ramo->ligaCompensacao && r->grupoCompensacao) Exigido<QWidget>(lm(r->grupoCompensacao))->setEnabled(true);
     aplicaEscritas(ramo->escritas);
     if (codigo != QLatin1String("16")) aplicaEscritas(ramo->exceto16);
     const auto limpaRotulos = [this, r] {
         for (const char* n : {r->rotuloBanco, r->rotuloTipo})
-            if (auto* l = Componente<Label>(lm(n))) l->SetCaption(QString());
+            if (*n) Exigido<Label>(lm(n))->SetCaption(QString());
     };
-    if (ramo->limpaBarra)
-        if (auto* e = Componente<QLineEdit>(lm(r->editBarra))) e->clear();
+    if (ramo->limpaBarra && *r->editBarra) Exigido<QLineEdit>(lm(r->editBarra))->clear();
     if (ramo->limpaRotulos) limpaRotulos();
     // Coming from a slip or tax form, its bar-code type goes too.
     if (ramo->anteriores && !V_ModalidadePagamento.isEmpty() && !NaLista(V_ModalidadePagamento, ramo->anteriores)) {
@@ -363,8 +360,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ajustaCamposLista(int banco) {
     if (ramo->fechaGrade && Q_Grid) Q_Grid->Close();
     aplicaEscritas(ramo->padroes);
     if (NaLista(codigo, ramo->de700) || NaLista(codigo, ramo->de018)) {
-        if (r->grupoCompensacao)
-            if (QWidget* g = controle(lm(r->grupoCompensacao))) g->setEnabled(false);
+        if (r->grupoCompensacao) Exigido<QWidget>(lm(r->grupoCompensacao))->setEnabled(false);
         escreve("CODIGO_COMPENSACAO", NaLista(codigo, ramo->de700) ? QStringLiteral("700") : QStringLiteral("018"));
     } else if (NaLista(codigo, ramo->semCompensacao)) {
         escreve("CODIGO_COMPENSACAO", QVariant());

@@ -76,6 +76,18 @@ QString LegendaOpcao(const QString& coluna, const std::vector<const char*>& valo
         if (v == QStringList{"1", "2", "3", "4", "7", "8"})
             return por({"1 - Salários", "2 - Fornecedores", "3 - Terceiros", "4 - Serviços", "7 - Ordem de Pagamento",
                         "8 - Cheque Administrativo"});
+        // HSBC's service types: the CNAB 240 ones, its own of them, and where the bank adds a number
+        // of its own, the group of ten it belongs to.
+        if (v.contains(QLatin1String("95"))) {
+            static const std::map<QString, const char*> hsbc{
+                {"32", "Pagamento de Honorários"}, {"33", "Pagamento de Bolsa Auxílio"}, {"34", "Pagamento de Prebenda"},
+                {"70", "Pagamento Autorizado"}, {"95", "Pagamento da Guia da Previdência Social"}};
+            const auto h = hsbc.find(valor);
+            auto g = finalidades().find(valor);
+            if (g == finalidades().end()) g = finalidades().find(valor.left(1) + QLatin1Char('0'));
+            if (h != hsbc.end()) return valor + QStringLiteral(" - ") + u(h->second);
+            if (g != finalidades().end()) return valor + QStringLiteral(" - ") + u(g->second);
+        }
         const auto it = finalidades().find(valor);
         if (it != finalidades().end() && valor.size() == 2 && !v.contains(QLatin1String("01")))
             return valor + QStringLiteral(" - ") + u(it->second);

@@ -4,6 +4,7 @@
 #include <QTextCursor>
 
 #include "payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "payables/U_Titulo_Pagar_Detalhe_Modalidade_CodigoBarras.h"
 #include "platform/rtl/Abort.h"
 #include "platform/ui/Dialogs.h"
 
@@ -25,7 +26,7 @@ const PaginaPix kPaginasPix[] = {
 // By item: Telefone, E-mail, CPF/CNPJ, Chave Aleatória, Dados Bancários.
 const int kLimites[] = {14, 77, 14, 40, 40};
 constexpr int kLimiteSemTipo = 40;
-constexpr int kTelefone = 0, kEmail = 1, kCpfCnpj = 2;
+constexpr int kTelefone = 0, kCpfCnpj = 2;
 
 const PaginaPix* paginaDe(const QObject* o) {
     if (!o) return nullptr;
@@ -77,7 +78,9 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::TipoChavePixChange(QObject* sender) {
 void TF_Titulo_Pagar_Detalhe_Modalidade::ChavePixKeyPress(QObject* sender, QChar& key) {
     const int tipo = tipoChavePix(sender);
     if (tipo != kTelefone && tipo != kCpfCnpj) return;
-    if (!key.isDigit() && key != QChar(8)) {
+    // A CNPJ may carry letters in its first twelve places; the exit upper-cases them.
+    const bool letra = tipo == kCpfCnpj && key.unicode() < 128 && key.isLetter();
+    if (!key.isDigit() && key != QChar(8) && !letra) {
         key = QChar();
         return;
     }
@@ -93,16 +96,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ChavePixExit(QObject* sender) {
     auto* chave = qobject_cast<platform::ui::Memo*>(sender);
     if (!chave) return;
     const int tipo = tipoChavePix(sender);
-    const QString texto = chave->Text().trimmed();
-    const auto recusa = [chave](const QString& mensagem) {
-        platform::ui::MessageDlg(mensagem + QStringLiteral("\r\nFavor verificar."), platform::ui::MsgDlgType::mtError, platform::ui::mbOK);
+    // The kinds by item: "01" telephone ... "05" bank data.
+    const QString tipoChave = tipo >= 0 ? QStringLiteral("%1").arg(tipo + 1, 2, 10, QLatin1Char('0')) : QString();
+    if (const QString recusa = modalidade::RecusaChavePix(tipoChave, chave->Text()); !recusa.isEmpty()) {
+        platform::ui::MessageDlg(recusa, platform::ui::MsgDlgType::mtError, platform::ui::mbOK);
         chave->setFocus();
         rtl::Abort();
-    };
-    if (tipo == kEmail && !texto.isEmpty() && !texto.contains(u'@'))
-        recusa(QStringLiteral("O padrão do Tipo Chave E-mail está incorreto"));
-    if (tipo == kCpfCnpj && !texto.isEmpty() && texto.size() != 11 && texto.size() != 14)
-        recusa(QStringLiteral("Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!"));
+    }
     const QString maiusculas = chave->Text().toUpper();
     if (maiusculas == chave->Text()) return;
     chave->SetText(maiusculas);

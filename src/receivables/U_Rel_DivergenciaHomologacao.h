@@ -1,7 +1,8 @@
 #pragma once
 // The report of what the slip-approval check of this session found changed in an approved slip
-// configuration: one line per changed setting, with its account, title and collection kind,
-// ordered by the setting. The caller creates the form and releases it after use.
+// configuration: under each account's header (company, bank, agency, account, collection kind)
+// one line per changed setting, ordered by the setting. The caller creates the form and
+// releases it after use.
 #include "platform/db/DataSet.h"
 #include "platform/print/Report.h"
 #include "platform/ui/Form.h"
@@ -17,7 +18,8 @@ public:
     platform::print::ElementoRelatorio* ppLbUsuario;
     platform::print::ElementoRelatorio* ppLbTitulo;
 
-    // Reads the session's divergences again and shows them in the preview.
+    // Reads the session's divergences again and shows them in the preview; the query is closed
+    // again when the preview closes, also after an error.
     void Pr_ImprimeDivergenciaHomologacao();
 };
 

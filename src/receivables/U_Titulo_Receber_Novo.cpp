@@ -759,6 +759,14 @@ void TF_Titulo_Receber_Novo::NovoTitulo(const velmo::telas::NovoTituloReceber& t
     novo_ = {};
 }
 
+void TF_Titulo_Receber_Novo::NovoTituloDigitado(const QVariant& empresa) {
+    Q_Empresa->Close();
+    Q_Empresa->Open();
+    // The list itself is not shown: it opens empty to take the new row.
+    AbreTitulos(empresa, -1, QStringLiteral("S"), QStringLiteral("S"), QStringLiteral("S"));
+    B_Novo->Click();
+}
+
 void TF_Titulo_Receber_Novo::AlteraTitulo(const velmo::telas::AlteraTituloReceber& titulo) {
     AbreTitulos(titulo.empresa, titulo.chave, QStringLiteral("S"), QStringLiteral("S"), QStringLiteral("S"));
     Detalhe->B_Novo->setVisible(false);

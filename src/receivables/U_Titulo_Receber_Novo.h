@@ -120,6 +120,7 @@ public:
     void Q_Titulo_ReceberAfterEdit(platform::db::DataSet& ds);
 
     void NovoTitulo(const velmo::telas::NovoTituloReceber& titulo) override;
+    void NovoTituloDigitado(const QVariant& empresa) override;
     void AlteraTitulo(const velmo::telas::AlteraTituloReceber& titulo) override;
     void ConsultaTitulo(const velmo::telas::AlteraTituloReceber& titulo) override;
 

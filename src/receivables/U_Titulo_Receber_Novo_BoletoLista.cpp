@@ -2,6 +2,7 @@
 // its inconsistency and the run goes on; the list is read again at the end, also after an error.
 #include "frame/U_VELMO.h"
 #include "platform/db/Sql.h"
+#include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Screens.h"
@@ -36,7 +37,9 @@ void reimprime(TF_Titulo_Receber_Novo& l, qint64 titulo) {
         servico->ImpressaoBoletoPelaTelaTituloReceber = true;
         servico->Empresa = q->FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value();
         const RotasBoletoTitulo rotas = d->RotasBoleto ? *d->RotasBoleto : RotasBoletoTitulo::Padrao();
-        rotas.ImprimeBoletoGerado(*servico, titulo, l.ImprimeVisualiza == QLatin1String("V"));
+        const bool visualiza = l.ImprimeVisualiza == QLatin1String("V");
+        // The reprint answers false for any failure of its own; the title must not pass as printed.
+        if (!rotas.ImprimeBoletoGerado(*servico, titulo, visualiza)) InsereInconsistencia(titulo, BoletoGeradoNaoImpresso(visualiza));
     } else {
         ScreenRegistry::Open(kTituloReceberBoleto, &l, ImprimeBoletoTitulo{titulo, false, l.BoletosNovos > 0, true, &l, d});
         d->vMostrouTelaImpressaoBoleto = true;
@@ -92,8 +95,11 @@ void GeraBoletosTitulosMarcados(TF_Titulo_Receber_Novo& l) {
                 continue;
             try {
                 reimprime(l, chave);
-            } catch (const rtl::Exception& e) {
-                InsereInconsistencia(chave, e.message());
+            } catch (const rtl::EAbort&) {
+                // Refused after its own message: the run goes on.
+            } catch (const std::exception& e) {
+                // A database error of one title, too, is that title's inconsistency.
+                InsereInconsistencia(chave, MensagemDoErro(e));
             }
         }
         if (d->vErroHomologacao) {

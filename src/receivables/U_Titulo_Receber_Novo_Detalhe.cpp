@@ -161,7 +161,7 @@ struct LinhaResumo {
 };
 LinhaResumo linhaResumo(QWidget* pai, const char* nome, const char* texto, DataSource* ds, const char* coluna, int topo) {
     auto* l = new Label(pai, QStringLiteral("Label_") + QString::fromLatin1(nome), u8(texto));
-    l->setGeometry(6, topo, 90, 14);
+    l->setGeometry(6, topo, 92, 14);
     auto* v = new DBText(pai, QStringLiteral("DBText_") + QString::fromLatin1(nome), ds, QString::fromLatin1(coluna));
     v->setGeometry(98, topo, 100, 14);
     v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -448,6 +448,10 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(Form* owner, TF_T
                                          {.Caption = "Retorno", .FieldName = "SEQUENCIAL_RETORNO", .Width = 70},
                                          {.Caption = "Data Remessa", .FieldName = "DATA_REMESSA", .Width = 110},
                                          {.Caption = "Data Retorno", .FieldName = "DATA_RETORNO", .Width = 110},
+                                         {.Caption = "Usuário Visto", .FieldName = "USUARIO_VISTO", .Width = 100},
+                                         {.Caption = "Data Visto", .FieldName = "DATA_VISTO", .Width = 130},
+                                         {.Caption = "Usuário Aprovação", .FieldName = "USUARIO_APROVACAO", .Width = 110},
+                                         {.Caption = "Data Aprovação", .FieldName = "DATA_APROVACAO", .Width = 130},
                                          {.Caption = "Data Criação", .FieldName = "DATA_CRIACAO", .Width = 120}});
         DBGrid_Instrucao->setToolTip(u8("Duplo clique para mostrar a observação"));
         // The instruction's date with its time; the grid keeps the texts it has made, so the
@@ -640,6 +644,12 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(Form* owner, TF_T
         DBText_LiquidadoDolar3 = d3.valor;
         Label_EmAbertoDolar = abertoDolar.rotulo;
         DBText_EmAbertoDolar = abertoDolar.valor;
+        // The foreign-currency rows start hidden: the layout of configured currencies leaves their
+        // visibility as it was and puts "Em Aberto" where the second of them would stand.
+        for (QWidget* w : std::initializer_list<QWidget*>{Label_LiquidadoE1, DBText_LiquidadoE1, Label_LiquidadoE2, DBText_LiquidadoE2,
+                                                          Label_LiquidadoDolar2, DBText_LiquidadoDolar2, Label_LiquidadoDolar3,
+                                                          DBText_LiquidadoDolar3})
+            w->setVisible(false);
     }
 
     // "Lucros e Perdas".
@@ -729,6 +739,11 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(Form* owner, TF_T
                              {.Caption = "Próx. Acompanhamento", .FieldName = "DATA_PROX_OCORRENCIA", .Width = 130},
                              {.Caption = "Usuário", .FieldName = "USUARIO", .Width = 110}});
         DBGrid4->setToolTip(u8("Duplo clique para visualizar o comentário"));
+        // The grid shows a comment's first 200 characters; the row keeps it whole, so that a
+        // change of another of its fields writes it back unchanged.
+        DBGrid4->OnGetText = [](const Grid& g, int, int coluna, const QString& texto) {
+            return coluna == g.ColumnIndex(QStringLiteral("COMENTARIO")) ? texto.left(200) : texto;
+        };
         vc->addWidget(DBGrid4, 1);
     }
     montaAbasAcompanhamento();
@@ -1450,8 +1465,14 @@ void TF_Titulo_Receber_Novo_Detalhe::Q_InstrucaoAfterScroll(DataSet& d) {
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::Q_InstrucaoBeforePost(DataSet& d) {
-    // Rules 3 and 5: a species change has a screen of its own, and so has a financial return.
     const QVariant codigo = d.FieldByName(QStringLiteral("CODIGO_INSTRUCAO_COBRANCA")).Value();
+    auto* dialogo = F_Titulo_Receber_Novo_Detalhe_Instrucao;
+    if (codigo.isNull() || codigo.toString().trimmed().isEmpty()) {
+        MessageDlg(u8("É necessário informar uma instrução de cobrança! Por Favor verifique! ."), MsgDlgType::mtError, mbOK);
+        if (dialogo && dialogo->DBEdit1->isEnabled() && dialogo->DBEdit1->isVisibleTo(dialogo)) dialogo->SetActiveControl(dialogo->DBEdit1);
+        rtl::Abort();
+    }
+    // Rules 3 and 5: a species change has a screen of its own, and so has a financial return.
     if (d.State() == platform::db::DataSetState::Insert && !codigo.isNull() &&
         velmo::RetornaValorCampo(QStringLiteral("VELMO_FIN.INSTRUCAO_COBRANCA"), QStringLiteral("CAMPO_MODIFICACAO"),
                                  QStringLiteral("CODIGO_INSTRUCAO"), QString(), codigo)
@@ -1467,7 +1488,6 @@ void TF_Titulo_Receber_Novo_Detalhe::Q_InstrucaoBeforePost(DataSet& d) {
         rtl::Abort();
     }
     // Rule 6: an instruction that asks for a complement has its complement edit open.
-    auto* dialogo = F_Titulo_Receber_Novo_Detalhe_Instrucao;
     if (dialogo && dialogo->DBEdit_Complemento->isEnabled() && dialogo->DBEdit_Complemento->isVisibleTo(dialogo) &&
         d.FieldByName(QStringLiteral("COMPLEMENTO")).AsString().trimmed().isEmpty()) {
         MessageDlg(u8("É necessário preencher o complemento para esta instrução! Por Favor verifique! ."), MsgDlgType::mtError, mbOK);
@@ -1504,7 +1524,7 @@ void TF_Titulo_Receber_Novo_Detalhe::Q_InstrucaoAfterInsert(DataSet& d) {
     const QDateTime agora = velmo::RetornaDataServidor();
     d.FieldByName(QStringLiteral("SEQUENCIAL_INSTRUCAO_RECEBER")).SetValue(velmo::RetornaSequencia(QStringLiteral("VELMO_FIN.SQ_INSTRUCAO_TITULO")));
     d.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).SetValue(valor("SEQUENCIAL_TITULO_RECEBER"));
-    d.FieldByName(QStringLiteral("DATA")).SetValue(agora.date());
+    d.FieldByName(QStringLiteral("DATA")).SetValue(agora);
     d.FieldByName(QStringLiteral("USUARIO")).SetAsString(QString::number(velmo::RetornaCodigoUsuario()));
     d.FieldByName(QStringLiteral("USERNAME")).SetAsString(velmo::RetornaUsuario());
     d.FieldByName(QStringLiteral("DATA_CRIACAO")).SetValue(agora);

@@ -58,10 +58,8 @@ public:
     void btnEnviaClick(QObject* sender);
     // Passes when the title has no electronic note or its first one is authorised.
     void VerificaSituacaoNota(qint64 p_sequencial_titulo_receber);
-    // Shows the title's stored slip (the slip service by default; a test may stand in).
-    std::function<void(qint64 titulo, const QVariant& empresa)> MostraBoletoGerado;
-    // The slip routines of the slip dialogs and reprints of the list's run (null: the slip
-    // service's; a test may stand in).
+    // The slip routines of the slip dialogs, of "Visualiza" and of the reprints of the list's run
+    // (null: the slip service's; a test may stand in).
     const RotasBoletoTitulo* RotasBoleto = nullptr;
     qint64 tituloChave() const;
     bool possuiHistoricoRecebimento();

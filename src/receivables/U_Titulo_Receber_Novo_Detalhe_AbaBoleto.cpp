@@ -67,14 +67,12 @@ void TF_Titulo_Receber_Novo_Detalhe::btnVisualizaBoletoClick(QObject*) {
     ImpressaoBoletoPelaTelaTituloReceber = false;
     if (possuiBoletos()) {
         VerificaSituacaoNota(tituloChave());
-        if (MostraBoletoGerado) {
-            MostraBoletoGerado(tituloChave(), valor("CODIGO_EMPRESA"));
-            return;
-        }
         std::unique_ptr<slips::TF_eDocImpressaoBoleto> servico(Form::Create<slips::TF_eDocImpressaoBoleto>(this));
         servico->ImpressaoBoletoPelaTelaTituloReceber = false;
         servico->Empresa = valor("CODIGO_EMPRESA");
-        servico->ImprimeBoletoGerado(double(tituloChave()), true);
+        const RotasBoletoTitulo rotas = RotasBoleto ? *RotasBoleto : RotasBoletoTitulo::Padrao();
+        if (!rotas.ImprimeBoletoGerado(*servico, tituloChave(), true))
+            MessageDlg(BoletoGeradoNaoImpresso(true), MsgDlgType::mtError, mbOK);
         return;
     }
     if (MessageDlg(u8("ATENÇÃO: Não existe Boleto Gerado. Deseja gerar?"), MsgDlgType::mtWarning, mbYes | mbNo) == mrYes)

@@ -2,12 +2,14 @@
 
 #include <QGridLayout>
 
+#include "frame/U_Erro.h"
 #include "frame/U_VELMO.h"
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transacao.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "receivables/U_Titulo_Receber_Novo.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe.h"
@@ -30,11 +32,24 @@ const char kJustificativa[] = "ATENÇÃO: A justificativa deverá conter ao meno
 const char kJustificativaEmail[] = "ATENÇÃO: Ajustificativa deverá conter ao menos dez (10) caracteres. Por favor verifique.";
 const char kNotificacaoOk[] = "Notificação de Envio de E-mail gerado com sucesso!";
 
-QString mensagemDe(const std::exception& e) {
-    if (auto* r = dynamic_cast<const rtl::Exception*>(&e)) return r->message();
-    return QString::fromUtf8(e.what());
-}
 }  // namespace
+
+QString MensagemDoErro(const std::exception& e) {
+    if (auto* r = dynamic_cast<const rtl::Exception*>(&e)) return r->message();
+    const QString texto = platform::ui::ExceptionMessage(e);
+    if (!dynamic_cast<const platform::db::DbError*>(&e)) return texto;
+    // The server's words become the clerk's where the error catalogue knows them.
+    try {
+        return velmo::TraduzMensagem(texto);
+    } catch (const std::exception&) {
+        return texto;
+    }
+}
+
+QString BoletoGeradoNaoImpresso(bool visualizar) {
+    return visualizar ? u8("Não foi possível abrir o boleto gravado do título.")
+                      : u8("Não foi possível imprimir o boleto gravado do título. Verifique a impressora e tente novamente.");
+}
 
 RotasBoletoTitulo RotasBoletoTitulo::Padrao() {
     RotasBoletoTitulo r;
@@ -96,6 +111,8 @@ TF_Titulo_Receber_Novo_Detalhe_Boleto::TF_Titulo_Receber_Novo_Detalhe_Boleto(For
     Q_Obs_Banco = consulta("Q_Obs_Banco", BoletoTitulo_ObsBanco_SQL);
     Q_SolicitaPlugBoleto = consulta("Q_SolicitaPlugBoleto", BoletoTitulo_SolicitaPlugBoleto_SQL);
     Q_ParametrosPlugBoleto = consulta("Q_ParametrosPlugBoleto", BoletoTitulo_ParametrosPlugBoleto_SQL);
+    // The registration row joins some thirty tables: planning it costs several times reading it, once a session.
+    Q_ParametrosPlugBoleto->Prepare();
 
     auto* corpo = new QWidget(this);
     auto* l = new QGridLayout(corpo);
@@ -279,7 +296,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::mostraOuImprime(bool visualiza) {
         if (!online) {
             // 6.
             if (NovoBoletoGerado) {
-                Rotas.ImprimeBoletoGerado(*Servico, SequencialTitulo, visualiza);
+                if (!Rotas.ImprimeBoletoGerado(*Servico, SequencialTitulo, visualiza)) throw rtl::Exception(BoletoGeradoNaoImpresso(visualiza));
             } else {
                 NovoBoletoGerado = Rotas.GerarBoleto(*Servico, QStringLiteral("M"), visualiza ? QStringLiteral("V") : QStringLiteral("I"),
                                                      rdgValorDocumento->ItemIndex(), edtDataBase->Date(), mmJustificativa->Text());
@@ -304,7 +321,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::mostraOuImprime(bool visualiza) {
                     Detalhe->qryTituloReceberBoleto->Close();
                     Detalhe->qryTituloReceberBoleto->Open();
                 }
-                Rotas.ImprimeBoletoGerado(*Servico, SequencialTitulo, true);
+                if (!Rotas.ImprimeBoletoGerado(*Servico, SequencialTitulo, true)) throw rtl::Exception(BoletoGeradoNaoImpresso(true));
             } else {
                 Q_SolicitaPlugBoleto->First();
                 Rotas.ImprimeBoletosPlugBoleto(Q_SolicitaPlugBoleto);
@@ -325,10 +342,10 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::mostraOuImprime(bool visualiza) {
         throw;
     } catch (const std::exception& e) {
         if (!ImpressaoBoletoPelaTelaTituloReceber) {
-            MessageDlg(mensagemDe(e), MsgDlgType::mtError, mbOK);
+            MessageDlg(MensagemDoErro(e), MsgDlgType::mtError, mbOK);
             rtl::Abort();
         }
-        registraErro(mensagemDe(e));
+        registraErro(MensagemDoErro(e));
     }
 }
 

@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QString>
 
+#include <exception>
 #include <functional>
 
 #include "frame/C_Print_Form.h"
@@ -43,6 +44,11 @@ struct RotasBoletoTitulo {
 // Records one inconsistency of a title (a row of VELMO_FIN.TITULO_RECEB_INCONSISTENCIA). No
 // commit of its own.
 void InsereInconsistencia(qint64 sequencial_titulo_receber, const QString& msg);
+// The text a title's inconsistency or the clerk's message gives for an error: a database error
+// in the clerk's words where the error catalogue has them.
+QString MensagemDoErro(const std::exception& e);
+// What the clerk is told when a stored slip could not be shown or printed again.
+QString BoletoGeradoNaoImpresso(bool visualizar);
 
 // The online road's bank number: taken in a transaction of its own (committed; inside the
 // caller's open transaction under a savepoint, then committed with it). An error is undone alone

@@ -100,7 +100,7 @@ void TF_Titulo_Receber_Novo_Detalhe_Instrucao::FormShow(QObject* sender) {
         w->setEnabled(nova);
     platform::db::DataSet* titulo = titulo_ ? titulo_->MainTable : nullptr;
     if (titulo && titulo->State() == DataSetState::Insert) {
-        if (nova) MainTable->FieldByName(QStringLiteral("DATA")).SetValue(velmo::RetornaDataServidor().date());
+        if (nova) MainTable->FieldByName(QStringLiteral("DATA")).SetValue(velmo::RetornaDataServidor());
         DBEdit_Data->setEnabled(false);
     } else if (titulo && titulo->State() == DataSetState::Edit) {
         DBEdit_Data->setEnabled(false);
@@ -178,15 +178,17 @@ void TF_Titulo_Receber_Novo_Detalhe_Instrucao::Grava() {
     if (MainTable && MainTable->State() == DataSetState::Insert) {
         MainTable->UpdateRecord();
         const QVariant codigo = MainTable->FieldByName(QStringLiteral("CODIGO_INSTRUCAO_COBRANCA")).Value();
-        const instrucao_titulo::Instrucao i =
-            codigo.isNull() || codigo.toString().isEmpty() ? instrucao_titulo::Instrucao{} : instrucao_titulo::le(codigo);
-        if (!i.existe) {
-            instrucao_titulo::recusaInvalida();
-            rtl::Abort();
-        }
-        if (!i.permitida) {
-            instrucao_titulo::recusaSemPermissao(i);
-            rtl::Abort();
+        // Without a code the title's rules refuse the post with their own message.
+        if (!codigo.isNull() && !codigo.toString().trimmed().isEmpty()) {
+            const instrucao_titulo::Instrucao i = instrucao_titulo::le(codigo);
+            if (!i.existe) {
+                instrucao_titulo::recusaInvalida();
+                rtl::Abort();
+            }
+            if (!i.permitida) {
+                instrucao_titulo::recusaSemPermissao(i);
+                rtl::Abort();
+            }
         }
     }
     if (!tituloInserido()) {

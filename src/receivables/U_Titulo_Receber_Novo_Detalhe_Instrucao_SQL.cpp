@@ -9,11 +9,20 @@ const char Q_Instrucao_SQL[] =
     "       it.sequencial_titulo_receber, it.data, it.usuario, it.usuario_criacao username, it.complemento, it.observacao,\n"
     "       CAST(substr(it.observacao, 1, 250) AS varchar(250)) observacao_mostrar, it.data_criacao, it.situacao_aprovacao,\n"
     "       it.id_boletim_ocorrencia_dev, ic.descricao, ic.necessita_aprovacao, ic.campo_modificacao, ic.atualiza_titulo,\n"
-    "       re.numero_remessa, re.data_remessa, rt.sequencial_retorno, rt.data_retorno\n"
+    "       re.numero_remessa, re.data_remessa, rt.sequencial_retorno, rt.data_retorno,\n"
+    "       vi.usuario usuario_visto, to_char(vi.data, 'DD/MM/YYYY HH24:MI:SS') data_visto,\n"
+    "       ap.usuario usuario_aprovacao, to_char(ap.data, 'DD/MM/YYYY HH24:MI:SS') data_aprovacao\n"
     "FROM velmo_fin.instrucao_titulo it\n"
     "JOIN velmo_fin.instrucao_cobranca ic ON ic.codigo_instrucao = it.codigo_instrucao\n"
     "LEFT JOIN velmo_fin.remessa re ON re.sequencial_remessa = it.sequencial_remessa\n"
     "LEFT JOIN velmo_fin.retorno rt ON rt.sequencial_retorno = it.sequencial_retorno\n"
+    // The latest check and the latest approval of the instruction.
+    "LEFT JOIN LATERAL (SELECT a.usuario, a.data FROM velmo_fin.titulo_pagar_aprovacao a\n"
+    "                    WHERE a.id_instrucao_titulo = it.id_instrucao_titulo AND a.tipo = 'V'\n"
+    "                    ORDER BY a.data DESC, a.id_titulo_pagar_aprovacao DESC LIMIT 1) vi ON true\n"
+    "LEFT JOIN LATERAL (SELECT a.usuario, a.data FROM velmo_fin.titulo_pagar_aprovacao a\n"
+    "                    WHERE a.id_instrucao_titulo = it.id_instrucao_titulo AND a.tipo = 'A'\n"
+    "                    ORDER BY a.data DESC, a.id_titulo_pagar_aprovacao DESC LIMIT 1) ap ON true\n"
     "WHERE it.sequencial_titulo_receber = :SEQUENCIAL_TITULO_RECEBER\n"
     "ORDER BY it.data_criacao, it.id_instrucao_titulo";
 const char Upd_Instrucao_Insert_SQL[] =

@@ -2,6 +2,7 @@
 // written (in their order, each refusal its own message and a silent abort), and what follows the
 // post (the note link, the replication lock, the remembered bank account, the moved due date).
 #include "frame/U_VELMO.h"
+#include "invoicing/U_Faturamento_Nota_Saida.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "platform/db/Sql.h"
 #include "platform/rtl/Abort.h"
@@ -100,7 +101,8 @@ void TF_Titulo_Receber_Novo::regrasDeGravacao(DataSet& d) {
         det->Q_Parametro->Open();
     }
     // 4.
-    if (insere && !invoicing::F_Nota_Faturada && origem == QLatin1String("F"))
+    // Billing-origin titles come only from the outgoing-note entry screen.
+    if (insere && !invoicing::F_Faturamento_Nota_Saida.Assigned() && origem == QLatin1String("F"))
         Recusa(u8("Não é possível incluir títulos com a Origem Faturamento!"), MsgDlgType::mtInformation);
     // 5.
     if (!zeroOuVazio(valorDe(d, "CODIGO_CLIENTE")))

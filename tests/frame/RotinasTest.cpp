@@ -180,10 +180,14 @@ TEST(Rotinas, BarCodeAndTypedLine) {
         l[pos] = l[pos] == u'0' ? u'1' : u'0';
         EXPECT_FALSE(ValidaLinhaDigitavel(l)) << pos;
     }
-    QString geral = linha;
-    geral[32] = u'0';  // the general digit and the amount are not checked
-    geral[46] = u'9';
-    EXPECT_TRUE(ValidaLinhaDigitavel(geral));
+    EXPECT_EQ(CodigoBarrasDaLinhaDigitavel(linha), barra);
+    // The fields' digits still match: the general digit, the due factor and the amount are caught
+    // by the general digit of the bar code the line stands for.
+    for (int pos : {32, 33, 40, 46}) {
+        QString l = linha;
+        l[pos] = l[pos] == u'9' ? u'8' : QChar(l[pos].unicode() + 1);
+        EXPECT_FALSE(ValidaLinhaDigitavel(l)) << pos;
+    }
     EXPECT_FALSE(ValidaLinhaDigitavel(linha.left(46)));
     EXPECT_THROW(ValidaLinhaDigitavel(QStringLiteral("23793.38128 60070.000009 00000.000083 7 99990000012345").left(47)),
                  rtl::EConvertError);

@@ -77,6 +77,8 @@ TEST(VelmoCnpjCpf, FormatsTheDigits) {
     EXPECT_EQ(FormataCPF(t, f), QString("529.982.247-25"));
     t = "1234";
     EXPECT_EQ(FormataCPF(t, f), QString("000.000.012-34"));
+    t = "12.abc.345/01de-35";
+    EXPECT_EQ(FormataCNPJ(t, f), QString("12.ABC.345/01DE-35"));
     t = "sem dígitos";
     EXPECT_THROW(FormataCNPJ(t, f), rtl::EConvertError);
     EXPECT_THROW(FormataCPF(t, f), rtl::EConvertError);
@@ -162,11 +164,25 @@ TEST_F(VelmoFiscal, TheRoundingRemainderGoesToTheLargestItem) {
     EXPECT_EQ(r.desconto.toString(), QString("3.33"));
 }
 
-TEST_F(VelmoFiscal, CnpjTheDatabaseAcceptsButNotTheEmptyMask) {
-    EXPECT_TRUE(ValidaCNPJ("11.222.333/0001-81"));
-    EXPECT_FALSE(ValidaCNPJ("11.222.333/0001-82"));
-    EXPECT_FALSE(ValidaCNPJ("99.999.999/9999-99"));
-    EXPECT_TRUE(ValidaCNPJ("529.982.247-25"));
+TEST_F(VelmoFiscal, TaxIdsAsTheFederalRevenueWritesThem) {
+    const struct {
+        const char* texto;
+        bool valido;
+    } casos[] = {
+        {"11.222.333/0001-81", true},    {"11222333000181", true},      {"11.222.333/0001-82", false},
+        {"529.982.247-25", true},        {"52998224725", true},         {"529.982.247-26", false},
+        {" 11.222.333/0001-81 ", true},  // blanks around it
+        // The alphanumeric CNPJ: letters count as their code minus 48.
+        {"12.ABC.345/01DE-35", true},    {"12ABC34501DE35", true},      {"12abc34501de35", true},
+        {"12.ABC.345/01DE-36", false},   {"12ABC34501DF35", false},     {"12ABC34501DE3A", false},
+        // Letters where a CPF has digits, a letter after the id, stray characters.
+        {"529.98A.247-25", false},       {"5299822472A", false},        {"52998224725A", false},
+        {"11222333000181X", false},      {"11.222.333/0001-81A", false},
+        {"11.222.333.0001/81", false},   {"112.223.330/001-81", false}, {"529.982.24-725", false},
+        {"11-222-333/0001.81", false},   {"11 222 333 0001 81", false}, {"(11)222333000181", false},
+        {"99.999.999/9999-99", false},   {"000.000.000-00", false},     {"", false},
+    };
+    for (const auto& c : casos) EXPECT_EQ(ValidaCNPJ(QString::fromUtf8(c.texto)), c.valido) << c.texto;
 }
 
 TEST_F(VelmoFiscal, OperationCodeTaxSituationsProductsAndFuel) {

@@ -193,27 +193,30 @@ TEST_F(FretesCtrc, ButtonsFollowTheStateTheEnvironmentAndTheRights) {
         int liberado;
         const char* situacaoCte;
         int cte, ambiente;
-        int semAlteracao, semExclusao;
+        int semAlteracao, semExclusao, semInclusao;
         std::array<int, N> ligado;  // -1: keeps what it had (not checked)
         const char* liberacao;      // caption of the release button
     } casos[] = {
-        {"pendente sem CT-e", kPendenteHoje, 0, "D", 0, 2, 0, 0, {1, 1, 1, 0, 0, 0, 0, 1}, "Libera&r p/ Emissão"},
-        {"impresso sem CT-e", kImpresso1, 0, "D", 0, 2, 0, 0, {0, 0, 1, 1, 1, 1, 1, 1}, "Libera&r p/ Emissão"},
-        {"cancelado sem CT-e", kCancelado3, 0, "D", 0, 2, 0, 0, {0, 0, 1, 0, 1, 0, 0, 1}, "Libera&r p/ Emissão"},
-        {"liberado autorizado", kImpresso1, 1, "A", 0, 2, 0, 0, {0, 0, 1, 1, 1, 1, 1, 0}, "Libera&r p/ Alteração"},
-        {"liberado em digitação", kImpresso1, 1, "D", 0, 2, 0, 0, {0, 0, 1, 1, 1, 1, 1, 1}, "Libera&r p/ Alteração"},
-        {"CT-e em homologação", kImpresso1, 1, "A", 1, 2, 0, 0, {0, 0, 1, 1, 1, 1, 1, 1}, "Libera&r p/ Alteração"},
-        {"CT-e em produção", kImpresso1, 0, "D", 1, 1, 0, 0, {0, -1, 0, 0, 0, 0, 0, 1}, "Libera&r p/ Emissão"},
-        {"pendente sem direito de excluir", kPendenteHoje, 0, "D", 0, 2, 0, 1, {0, 1, 1, 0, 0, 0, 0, 1}, "Libera&r p/ Emissão"},
-        {"impresso sem direito de alterar", kImpresso1, 0, "D", 0, 2, 1, 0, {0, 0, 1, 0, 0, 1, 1, 0}, "Libera&r p/ Emissão"},
-        {"pendente sem direito de alterar", kPendenteHoje, 0, "D", 0, 2, 1, 0, {1, 0, 1, 0, 0, 0, 0, 0}, "Libera&r p/ Emissão"},
+        {"pendente sem CT-e", kPendenteHoje, 0, "D", 0, 2, 0, 0, 0, {1, 1, 1, 0, 0, 0, 0, 1}, "Libera&r p/ Emissão"},
+        {"impresso sem CT-e", kImpresso1, 0, "D", 0, 2, 0, 0, 0, {0, 0, 1, 1, 1, 1, 1, 1}, "Libera&r p/ Emissão"},
+        {"cancelado sem CT-e", kCancelado3, 0, "D", 0, 2, 0, 0, 0, {0, 0, 1, 0, 1, 0, 0, 1}, "Libera&r p/ Emissão"},
+        {"liberado autorizado", kImpresso1, 1, "A", 0, 2, 0, 0, 0, {0, 0, 1, 1, 1, 1, 1, 0}, "Libera&r p/ Alteração"},
+        {"liberado em digitação", kImpresso1, 1, "D", 0, 2, 0, 0, 0, {0, 0, 1, 1, 1, 1, 1, 1}, "Libera&r p/ Alteração"},
+        {"CT-e em homologação", kImpresso1, 1, "A", 1, 2, 0, 0, 0, {0, 0, 1, 1, 1, 1, 1, 1}, "Libera&r p/ Alteração"},
+        {"CT-e em produção", kImpresso1, 0, "D", 1, 1, 0, 0, 0, {0, -1, 0, 0, 0, 0, 0, 1}, "Libera&r p/ Emissão"},
+        {"pendente sem direito de excluir", kPendenteHoje, 0, "D", 0, 2, 0, 1, 0, {0, 1, 1, 0, 0, 0, 0, 1}, "Libera&r p/ Emissão"},
+        // A manifest is opened with the right to include, its conference printed (and marked) with the right to change.
+        {"impresso sem direito de alterar", kImpresso1, 0, "D", 0, 2, 1, 0, 0, {0, 0, 1, 0, 0, 1, 0, 0}, "Libera&r p/ Emissão"},
+        {"impresso sem direito de incluir", kImpresso1, 0, "D", 0, 2, 0, 0, 1, {0, 0, 1, 1, 1, 0, 1, 1}, "Libera&r p/ Emissão"},
+        {"impresso sem direito algum", kImpresso1, 0, "D", 0, 2, 1, 1, 1, {0, 0, 1, 0, 0, 0, 0, 0}, "Libera&r p/ Emissão"},
+        {"pendente sem direito de alterar", kPendenteHoje, 0, "D", 0, 2, 1, 0, 0, {1, 0, 1, 0, 0, 0, 0, 0}, "Libera&r p/ Emissão"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
         parametros(c.cte, c.ambiente);
         adminSql("UPDATE velmo_pec.frete_ctrc SET liberado = " + std::to_string(c.liberado) + ", situacao_cte = '" + c.situacaoCte +
                  "' WHERE id_frete_ctrc = " + std::to_string(c.frete));
-        db().exec("CALL velmo.pkg_velmo__set_direitos(0, :u, :d)", {{"u", c.semAlteracao}, {"d", c.semExclusao}});
+        db().exec("CALL velmo.pkg_velmo__set_direitos(:i, :u, :d)", {{"i", c.semInclusao}, {"u", c.semAlteracao}, {"d", c.semExclusao}});
         abre();
         periodo(60);
         estados(true, true, true);

@@ -106,13 +106,18 @@ TEST_F(ImpressaoCTRC, ThePreviewShowsTheFormWithItsPrintButtonOffAndWritesNothin
     ASSERT_NE(impressora, nullptr);
     seleciona({kFreteEntrega, kFreteRural});
     bool botaoImprime = true;
+    QString titulo;
     script.ExpectModal("PreviewImpressora", [&](Form& f) {
         auto& p = static_cast<platform::print::PreviewImpressoraMatricial&>(f);
         botaoImprime = p.B_Imprime->isEnabled();
+        titulo = p.windowTitle();
         p.B_Sair->Click();
     });
     lista->B_Visualiza->Press();
     EXPECT_FALSE(botaoImprime);
+    // The report's title names the preview, and the print job when printed.
+    EXPECT_EQ(titulo, QStringLiteral("Emissão dos Fretes"));
+    EXPECT_EQ(impressora->TituloRelatorio, QStringLiteral("Emissão dos Fretes"));
     EXPECT_FALSE(impressora->Enviado());
     ASSERT_EQ(impressora->Paginas().size(), 2u);
     gabarito::Confere("freight/ctrc.dump", impressora->Dump().toUtf8());

@@ -667,27 +667,28 @@ TEST_F(MultiCTe, ASendCallsOncePerNoteClosesOnTheLastAndAResendSendsAllAgainOver
     EXPECT_EQ(cabecalho("descr_sit_carga_multicte"), QStringLiteral("Aguardando NFe"));
     EXPECT_EQ(tela->btnEnviarNFe->Caption(), QStringLiteral("Reenvia"));
 
-    // Resend with the last order integrated: all three again, the last not yet integrated closes.
+    // Resend with the last order integrated: all three again, and the last message closes the
+    // load (no note goes to a load already closed).
     executaSql("UPDATE velmo_ven.item_multicte SET integrado = 1 WHERE sequencial_pedido = 122");
     servico.script("AdicionarCarga", {{}});
     tela->B_Localiza->Press();
     ASSERT_TRUE(tela->btnEnviarNFe->Press());
     cargas = servico.cargas();
     EXPECT_EQ(cargas["13"].pedidos, (std::vector<std::string>{"118", "121", "122", "118", "121", "122"}));
-    EXPECT_EQ(cargas["13"].fechamentos, (std::vector<bool>{false, false, true, false, true, false}));
+    EXPECT_EQ(cargas["13"].fechamentos, (std::vector<bool>{false, false, true, false, false, true}));
     EXPECT_EQ(valorSql("SELECT string_agg(sequencial_pedido || ':' || integrado || ':' || protocolo_integracao || ':' || "
                        "protocolo_integracao_carga, ' ' ORDER BY sequencial_pedido) FROM velmo_ven.item_multicte"),
               "118:0:90004:50001 121:0:90005:50001 122:0:90006:50001");
     EXPECT_EQ(valorSql("SELECT count(*) || '|' || max(protocolo_integracao) FROM velmo_ven.romaneio_multicte"), "1|50001");
     EXPECT_TRUE(memo().contains(QStringLiteral("Preparando o reenvio da NFe: 4122")));
 
-    // Resend with every order integrated: every note again, none closes.
+    // Resend with every order integrated: every note again, the last closing the load.
     executaSql("UPDATE velmo_ven.item_multicte SET integrado = 1");
     tela->B_Localiza->Press();
     tela->btnEnviarNFe->Press();
     cargas = servico.cargas();
     ASSERT_EQ(cargas["13"].fechamentos.size(), 9u);
-    EXPECT_EQ(std::vector<bool>(cargas["13"].fechamentos.begin() + 6, cargas["13"].fechamentos.end()), (std::vector<bool>{false, false, false}));
+    EXPECT_EQ(std::vector<bool>(cargas["13"].fechamentos.begin() + 6, cargas["13"].fechamentos.end()), (std::vector<bool>{false, false, true}));
 }
 
 TEST_F(MultiCTe, CancelledNotesAreSkippedWithoutHoldingTheLoadOpenAndANoteBeingIssuedStopsTheSend) {
@@ -854,7 +855,8 @@ TEST_F(MultiCTe, AFailedOrProtocollessAnswerStopsTheSendKeepingWhatWentBefore500
     ASSERT_EQ(tela->btnEnviarNFe->Caption(), QStringLiteral("Reenvia"));
     tela->btnEnviarNFe->Press();
     EXPECT_EQ(adicionadas(servico).size(), 2u);
-    EXPECT_EQ(valorSql("SELECT situacao_carga_multicte || '|' || protocolo_integracao FROM velmo_ven.romaneio_multicte"), "EmTransporte|48213");
+    // The resend's last message closed the load again: the load keeps the protocol that answer gave.
+    EXPECT_EQ(valorSql("SELECT situacao_carga_multicte || '|' || protocolo_integracao FROM velmo_ven.romaneio_multicte"), "EmTransporte|50001");
     EXPECT_FALSE(temLinhaVermelha()) << memo().join(u'\n').toStdString();
     EXPECT_EQ(cabecalho("descr_sit_carga_multicte"), QStringLiteral("Em Transporte"));
     EXPECT_EQ(servico.requisicoes().back().operacao, "BuscarSituacaoCarga");
@@ -1125,7 +1127,7 @@ TEST_F(MultiCTeEntrada, RegisteredKeysUnauthorisedCTeAndNotesNotAuthorisedAreSki
     }
 }
 
-TEST_F(MultiCTeEntrada, AMissingSettingRecordsItsTextOnTheFirstOrderEndsTheEntryAndLeavesTheKeyForTheNextResolve) {
+TEST_F(MultiCTeEntrada, AMissingSettingRecordsItsTextOnTheFirstOrderEndsTheEntryAndKeepsThatCTeListed) {
     fakes::FakeMultiCTe servico(kToken);
     preparaEntrada(servico);
     abre();
@@ -1166,16 +1168,17 @@ TEST_F(MultiCTeEntrada, AMissingSettingRecordsItsTextOnTheFirstOrderEndsTheEntry
         EXPECT_EQ(logErro(121), c.texto.toStdString());
         EXPECT_EQ(logErro(122), "(nulo)");
         EXPECT_TRUE(importacao->pedidos.empty());
-        EXPECT_EQ(recebidos(), "");
+        // The stopped CT-e stays among the received documents, for a manual entry.
+        EXPECT_EQ(recebidos(), "7121");
         EXPECT_EQ(entrada(), (QStringList{QStringLiteral("Iniciando importação da Nota Fiscal de Entrada."), QStringLiteral(" ")}));
         EXPECT_FALSE(temLinhaVermelha());
         EXPECT_EQ(consultasDeSituacao(servico), consultas + 1);
 
-        // Set, the next resolve enters both, the first order's text emptied.
+        // Set, the next resolve enters the one still waiting; the stopped one keeps its row and text.
         executaSql(c.conserta);
         ASSERT_TRUE(tela->btnResolveNFe->Press());
-        EXPECT_EQ(chavesImportadas(), (std::vector<QString>{chaveCTe(121), chaveCTe(122)}));
-        EXPECT_EQ(logErro(121), "(nulo)");
+        EXPECT_EQ(chavesImportadas(), (std::vector<QString>{chaveCTe(122)}));
+        EXPECT_EQ(logErro(121), c.texto.toStdString());
         EXPECT_EQ(recebidos(), "7121 7122");
         executaSql("ROLLBACK TO SAVEPOINT caso");
     }
@@ -1190,7 +1193,7 @@ TEST_F(MultiCTeEntrada, AMissingSettingRecordsItsTextOnTheFirstOrderEndsTheEntry
     EXPECT_EQ(importacao->pedidos[0].intent.objetoCusto.toLongLong(), 0);
 }
 
-TEST_F(MultiCTeEntrada, AnEntryErrorIsRecordedInRedTheNextCTeIsEnteredAndTheFailedOneIsTriedAgain) {
+TEST_F(MultiCTeEntrada, AnEntryErrorIsRecordedInRedTheNextCTeIsEnteredAndTheFailedOneStaysListed) {
     fakes::FakeMultiCTe servico(kToken);
     preparaEntrada(servico);
     auto& app = Application::Instance();
@@ -1231,14 +1234,15 @@ TEST_F(MultiCTeEntrada, AnEntryErrorIsRecordedInRedTheNextCTeIsEnteredAndTheFail
                                        QStringLiteral("Nota Fiscal de Entrada importada com sucesso."), QStringLiteral(" ")}));
         EXPECT_EQ(corDaLinha(kLinhasBuscas + 2), QColor(Qt::red));
         EXPECT_EQ(chavesImportadas().back(), chaveCTe(122));
-        EXPECT_EQ(recebidos(), "7122");
+        EXPECT_EQ(recebidos(), "7121 7122");
         EXPECT_TRUE(velmo::ImportacaoXMLEmAndamento);
         EXPECT_TRUE(tratados.empty());
         EXPECT_EQ(importacao->vivas, 0);
         executaSql("ROLLBACK TO SAVEPOINT caso");
     }
 
-    // The failed CT-e kept no received-document row: once the import takes it, it is entered.
+    // The failed CT-e keeps its received-document row and its error text after the retry: it is
+    // not entered twice, and stays listed for a manual entry.
     importacao.reset();
     importacao = std::make_unique<fakes::FakeImportacaoXml>();
     importacao->erros[chaveCTe(121)] = QStringLiteral("x");
@@ -1246,8 +1250,8 @@ TEST_F(MultiCTeEntrada, AnEntryErrorIsRecordedInRedTheNextCTeIsEnteredAndTheFail
     importacao->erros.clear();
     importacao->pedidos.clear();
     ASSERT_TRUE(tela->btnResolveNFe->Press());
-    EXPECT_EQ(chavesImportadas(), std::vector<QString>{chaveCTe(121)});
-    EXPECT_EQ(logErro(121), "(nulo)");
+    EXPECT_TRUE(chavesImportadas().empty());
+    EXPECT_EQ(logErro(121), "x");
     EXPECT_EQ(recebidos(), "7121 7122");
 
     // Its text does not fit the order's column: the recording's own error is written there
@@ -1259,7 +1263,7 @@ TEST_F(MultiCTeEntrada, AnEntryErrorIsRecordedInRedTheNextCTeIsEnteredAndTheFail
     EXPECT_EQ(valorSql("SELECT CAST(cte_log_erros LIKE '%4000%' AS varchar) FROM velmo_ven.item_multicte WHERE sequencial_pedido = 121"),
               "true");
     EXPECT_FALSE(temLinhaVermelha());
-    EXPECT_EQ(recebidos(), "7122");
+    EXPECT_EQ(recebidos(), "7121 7122");
     EXPECT_TRUE(tratados.empty());
 }
 
@@ -1413,6 +1417,35 @@ TEST_F(MultiCTeResolve, CancelledOrIntegratedNotesAreSkippedAMissingXmlOrRefusal
                                    "WHERE r.nome = 'EnviarArquivoXMLNFe'"),
                           "Integração Concluída 500 - Processado;Integração Concluída 500 - Processado");
             }
+        }
+        if (tela) tela->Free();
+        tela = nullptr;
+        executaSql("ROLLBACK TO SAVEPOINT caso");
+    }
+}
+
+// The integration answered with an error code (500 among them): the order stays not integrated,
+// its log row pending with the code, the memo in red with the service's text, no success line.
+TEST_F(MultiCTeResolve, AnIntegrationAnsweredWithAnErrorCodeLeavesTheOrderNotIntegrated) {
+    for (int codigo : {500, 404, 199}) {
+        SCOPED_TRACE(codigo);
+        executaSql("SAVEPOINT caso");
+        {
+            fakes::FakeMultiCTe servico(kToken);
+            prepara(servico);
+            servico.script("IntegrarNotasFiscais", {{.codigo = codigo, .mensagem = "Falha ao integrar as notas"}});
+            abre();
+            ASSERT_TRUE(tela->btnResolveNFe->Press());
+            EXPECT_EQ(chamadas(servico, "IntegrarNotasFiscais"), 1u);
+            EXPECT_EQ(itens("integrado"), "121:0 122:0");
+            EXPECT_TRUE(linhaVermelhaCom(QStringLiteral("Erro ao resolver a Carga. (\nCódigo Retorno: ") + QString::number(codigo) +
+                                         QStringLiteral(" Mensagem: Falha ao integrar as notas")))
+                << memo().join(u'|').toStdString();
+            EXPECT_FALSE(memo().contains(QStringLiteral("Token NFe integrado com sucesso!")));
+            EXPECT_EQ(valorSql("SELECT string_agg(situacao || ' ' || mensagem_retorno, ';') FROM velmo_mat.integracao_log l "
+                               "JOIN velmo_mat.integracao_recurso r ON r.id_integracao_recurso = l.id_integracao_recurso "
+                               "WHERE r.nome = 'IntegrarNotasFiscais'"),
+                      "Integração Pendente " + std::to_string(codigo) + " - Falha ao integrar as notas");
         }
         if (tela) tela->Free();
         tela = nullptr;

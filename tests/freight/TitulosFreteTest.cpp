@@ -239,6 +239,38 @@ TEST_F(TitulosFrete, TheDialogShowsTheSidesTheBillsKindGets) {
     EXPECT_EQ(documentos(), "0|0|0|0");
 }
 
+// The receivable account of a freight whose sender is in the issuing company's own state ("DE")
+// is the company's "inside the state" one; any other sender's, the "outside" one.
+TEST_F(TitulosFrete, TheReceivableAccountFollowsWhetherTheSenderIsInTheCompanysState) {
+    const std::string fora = valorSql("SELECT min(codigo_empenho) FROM velmo_ger.empenho WHERE ativo = 1 AND "
+                                      "tipo_empenho_financeiro = 1 AND codigo_empenho <> 31");
+    ASSERT_FALSE(fora.empty());
+    adminSql("UPDATE velmo_ven.parametros SET empenho_receber_de_frete = 31, empenho_receber_fe_frete = " + fora +
+             " WHERE codigo_empresa = 3;"
+             "INSERT INTO velmo_mat.estado (uf, codigo_regiao_uf) SELECT DISTINCT uf, 1 FROM velmo_ven.entidade WHERE uf IS NOT NULL "
+             "UNION SELECT uf, 1 FROM velmo_fis.empresa WHERE codigo_empresa = 3 UNION SELECT 'AC', 1 ON CONFLICT (uf) DO NOTHING");
+    ASSERT_NE(valorSql("SELECT uf FROM velmo_fis.empresa WHERE codigo_empresa = 3"), "AC");
+    // The bill's recipient in a state of its own: the bill has its region row.
+    adminSql("UPDATE velmo_ven.entidade SET uf = 'AC' WHERE id_entidade = (SELECT id_entidade_destinatario FROM velmo_pec.frete_ctrc "
+             "WHERE id_frete_ctrc = " + std::to_string(kTerceiro1) + ")");
+    config("0");
+    abre();
+    for (auto [dentro, conta] : {std::pair<bool, std::string>{true, "31"}, {false, fora}}) {
+        SCOPED_TRACE(dentro);
+        adminSql(std::string("UPDATE velmo_ven.entidade SET uf = ") +
+                 (dentro ? "(SELECT uf FROM velmo_fis.empresa WHERE codigo_empresa = 3)" : "'AC'") +
+                 " WHERE id_entidade = (SELECT id_entidade_remetente FROM velmo_pec.frete_ctrc WHERE id_frete_ctrc = " +
+                 std::to_string(kTerceiro1) + ")");
+        seleciona({kTerceiro1});
+        dialogo([&, conta = conta](TF_Fretes_CTRC_Titulo& d) {
+            EXPECT_EQ(d.ContaReceber.Texto().toStdString(), conta);
+            script.Expect("MessageDlg", "Processo Cancelado!\nO frete não será impresso.", int(mrOk));
+            d.B_Cancela->Press();
+        });
+        lista->B_LiberaEmissao->Press();
+    }
+}
+
 TEST_F(TitulosFrete, TheDialogsChecksAdaptTheCostObjectToTheAccountAndWarnOfBadCodesAndDates) {
     config("1", "1");
     // Company 3 is a branch of company 1, whose accounting accounts serve it.

@@ -10,7 +10,9 @@
 #include "invoicing/U_MotivoDevolucao.h"
 #include "platform/ui/Screens.h"
 #include "receivables/U_Instrucao_Titulo.h"
+#include "invoicing/U_Nota_Faturada.h"
 #include "receivables/U_Titulo_Receber_Novo.h"
+#include "receivables/U_Titulo_Receber_Novo_Detalhe.h"
 
 using namespace platform::ui;
 using invoicing::TF_DevolucaoMercadoriaAssistente;
@@ -193,6 +195,55 @@ TEST_F(AssistenteDevolucao, EveryKindWalksItsRoadWithItsInstructionAndReturnType
         }
         EXPECT_EQ(tela.assistente_aberto, 1);
         EXPECT_TRUE(script.Done());
+    }
+}
+
+// The return's title is a new title the clerk types (origin "D", pending approval), saved by the
+// detail without a question, whether or not the invoiced-notes screen is open.
+TEST_F(AssistenteDevolucao, TheReturnsTitleIsTypedByTheClerkAndSavedWithOriginD) {
+    for (bool notasAbertas : {false, true}) {
+        SCOPED_TRACE(notasAbertas);
+        const QString numero = notasAbertas ? QStringLiteral("DEV-2") : QStringLiteral("DEV-1");
+        QPointer<invoicing::TF_Nota_Faturada> notas;
+        if (notasAbertas) notas = Form::Create<invoicing::TF_Nota_Faturada>(nullptr);
+        executaSql("DELETE FROM velmo_ven.devolucao_pedido_pagar; DELETE FROM velmo_ven.devolucao_pedido WHERE sequencial_pedido = 9470");
+        auto& w = abre(4);
+        informaMotivo(QStringLiteral("947"));
+        w.SpeedButton14->Press();
+        atualiza();
+        w.SpeedButton2->Press();
+        if (w.PageIndex() == 1) {
+            if (!w.SpeedButton3->isEnabled()) {
+                QString proposta;
+                esperaInstrucao(&proposta);
+                w.B_Instrucao->Press();
+            }
+            w.SpeedButton3->Press();
+        }
+        ASSERT_EQ(w.PageIndex(), 7);
+        script.ExpectModal("F_Titulo_Receber_Novo_Detalhe", [&](Form& f) {
+            auto& d = static_cast<receivables::TF_Titulo_Receber_Novo_Detalhe&>(f);
+            auto& t = *d.MainTable;
+            EXPECT_EQ(t.FieldByName("ORIGEM").AsString(), "D");
+            EXPECT_EQ(t.FieldByName("SITUACAO_APROVACAO").AsString(), "P");
+            t.FieldByName("CODIGO_CLIENTE").SetValue(947);
+            t.FieldByName("CODIGO_EMPENHO").SetValue(1101);
+            t.FieldByName("CODIGO_ESPECIE").SetValue(QStringLiteral("DM"));
+            t.FieldByName("NUMERO_TITULO").SetValue(numero);
+            t.FieldByName("VALOR").SetValue(QStringLiteral("35.00"));
+            const QDateTime vencimento(QDate::currentDate().addDays(30), QTime());
+            t.FieldByName("DATA_VENCIMENTO").SetValue(vencimento);
+            t.FieldByName("DATA_VENCIMENTO_ORIGINAL").SetValue(vencimento);
+            d.B_Grava->Press();
+            EXPECT_FALSE(d.isVisible());
+        });
+        w.SpeedButton20->Press();
+        EXPECT_TRUE(w.titulo_devolucao);
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(valorSql("SELECT origem || '|' || manual || '|' || codigo_empresa FROM velmo_fin.titulo_receber WHERE numero_titulo = '" +
+                           numero.toStdString() + "'"),
+                  "D|1|1");
+        if (notas) notas->Free();
     }
 }
 

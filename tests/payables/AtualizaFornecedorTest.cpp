@@ -133,9 +133,10 @@ TEST_F(AtualizaFornecedor, ALineWithoutAccountOrKeyLeavesTheSuppliersOwn) {
         const char* forma;
         const char* recusa;
     };
+    // A "47" line opens without its key. (A PIX transfer line opens as stored, with the account
+    // the list gives every line that has none of its own.)
+    const char* const semConta = "A modalidade não informa banco, agência e conta-corrente para o cadastro do fornecedor!";
     const Caso casos[] = {
-        // A PIX line opens without an account, a "47" line without its key.
-        {1, "45", "A modalidade não informa banco, agência e conta-corrente para o cadastro do fornecedor!"},
         {341, "47", "A modalidade não informa a chave PIX para o cadastro do fornecedor!"},
     };
     for (const Caso& c : casos) {
@@ -154,7 +155,7 @@ TEST_F(AtualizaFornecedor, ALineWithoutAccountOrKeyLeavesTheSuppliersOwn) {
         adminSql("DELETE FROM velmo_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade = 99691");
         linhaConta(1, "01");
         atualiza({{"MessageDlg", QString::fromUtf8(kPergunta), int(mrYes)},
-                  {"MessageDlg", QString::fromUtf8(casos[0].recusa), int(mrOk)},
+                  {"MessageDlg", QString::fromUtf8(semConta), int(mrOk)},
                   {"MessageDlg", QStringLiteral("Não foi possível atualizar os dados no cad. do fornecedor! (Operation aborted)"), int(mrOk)}},
                  {{coluna, " "}});
         EXPECT_EQ(fornecedor(), kAntes);

@@ -139,7 +139,7 @@ TEST_F(CodigoBarras, SantandersTypedLineStoresItsBarCodeAndTheSupplierBankComesF
         EXPECT_EQ(script.shown.back().icon, QStringLiteral("warning"));
         t.MainTable->FieldByName("CODIGO_BANCO_FORNECEDOR").SetValue(237);
         digita(t, e, QStringLiteral("123"));
-        script.Expect("MessageDlg", QStringLiteral("Atenção! Código de Barra Incorreto!"), int(mrOk));
+        script.Expect("MessageDlg", QStringLiteral("Atenção! Quantidade de dígitos do Código de Barra Incorreta!"), int(mrOk));
         EXPECT_FALSE(sai(t));
         // The clear button empties the edit and leaves the focus in it.
         t.Componente<SpeedButton>(QStringLiteral("btnBanrisulCodBarraLimpa"))->Press();
@@ -386,6 +386,114 @@ TEST_F(CodigoBarras, TheFourBlocksWriteTheCodeOnlyWhenAllAreValidAndTheFirstCome
         EXPECT_EQ(valor(t, "LINHA_DIGITAVEL_BOLETO"), "");
         EXPECT_EQ(t.Componente<DBEdit>(QStringLiteral("EdtLinDig1SofisaCtaTriComCodigoBarra"))->text(), "");
     });
+}
+
+// Every payee code reaches the bank's file whole: a slip's bar code of exactly 44 digits with its
+// general digit, a typed line whose fields and general digit match, a bill code with its modulus.
+// Each refusal names its fault and keeps the field; a refused code is refused again by the save,
+// and nothing is written; the sound ones post.
+TEST_F(CodigoBarras, PayeeCodesAreRefusedWithTheirTextAndTheSoundOnesPost) {
+    const auto troca = [](QString c, int pos) {
+        c[pos] = c[pos] == u'9' ? u'0' : QChar(c[pos].unicode() + 1);
+        return c;
+    };
+    const char* const kQuantidade = "Atenção! Quantidade de dígitos do Código de Barra Incorreta!";
+    const char* const kDigito = "Atenção! Código de Barra Incorreto!\nDígito verificador do Código de Barras não confere!";
+    const char* const kLinha = "Atenção! Linha Digitável Incorreta!\nDac´s da Linha Digitável não conferem!";
+    struct Caso {
+        const char* nome;
+        int leiaute;
+        QString codigo;
+        const char* recusa;  // nullptr: accepted, saved and cut into the line
+    };
+    const Caso casos[] = {
+        {"43 digits", 0, kBarraBB.left(43), kQuantidade},
+        {"45 digits", 0, kBarraBB + QStringLiteral("0"), kQuantidade},
+        {"a letter", 0, QString(kBarraBB).replace(20, 1, QStringLiteral("A")), kQuantidade},
+        {"a digit changed", 0, troca(kBarraBB, 20), kDigito},
+        {"the amount changed", 0, troca(kBarraBB, 17), kDigito},
+        {"44 digits", 0, kBarraBB, nullptr},
+        {"typed line of 46", 1, kLinhaBB.left(46), "Atenção! Quantidade de dígitos da Linha Digitável Incorreta!"},
+        {"typed line, amount changed", 1, troca(kLinhaBB, 46), kLinha},
+        {"typed line, due factor changed", 1, troca(kLinhaBB, 35), kLinha},
+        {"typed line, general digit changed", 1, troca(kLinhaBB, 32), kLinha},
+        {"typed line, a field digit changed", 1, troca(kLinhaBB, 20), kLinha},
+        {"typed line of 47", 1, kLinhaBB, nullptr},
+    };
+    poeLinha(1, "31", ", codigo_banco_fornecedor, id_tipo_codbar", ", 1, 99691");
+    abreTitulo(99601);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        adminSql("UPDATE velmo_fin.titulo_pagar_modalidade SET valor_documento = NULL WHERE id_titulo_pagar_modalidade = 99691");
+        lista->Detalhe->AbreModalidades();
+        ASSERT_TRUE(lista->Detalhe->Q_Titulo_Modalidade->Locate(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"), 99691));
+        script.ExpectModal("F_Titulo_Pagar_Detalhe_Modalidade", [&c, this](Form& f) {
+            auto& t = static_cast<Tela&>(f);
+            t.Componente<RadioGroup>(QStringLiteral("rgTipoLayoutBB"))->Choose(c.leiaute);
+            auto* e = edit(t, "edtCodBarBB");
+            digita(t, e, c.codigo);
+            if (c.recusa) {
+                script.Expect("MessageDlg", QString::fromUtf8(c.recusa), int(mrOk));
+                EXPECT_FALSE(sai(t));
+                EXPECT_EQ(t.ActiveControl(), e);
+                // Saved as it stands: refused again, the code still focused.
+                script.Expect("MessageDlg", QString::fromUtf8(c.recusa), int(mrOk));
+                t.B_Grava->Press();
+                EXPECT_EQ(t.ActiveControl(), e);
+                EXPECT_TRUE(script.Done());
+                e->setText(QString());
+                if (t.MainTable->Editing()) t.MainTable->Cancel();
+                f.SetModalResult(mrCancel);
+                return;
+            }
+            if (c.leiaute == 0) {
+                t.SetActiveControl(e);
+                t.PressKey(Qt::Key_Return);
+            }
+            EXPECT_TRUE(sai(t));
+            EXPECT_TRUE(script.Done());
+            t.B_Grava->Press();
+        });
+        lista->Detalhe->SpeedButton2->Press();
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(valorSql("SELECT COALESCE(CAST(valor_documento AS text), 'nada') FROM velmo_fin.titulo_pagar_modalidade "
+                           "WHERE id_titulo_pagar_modalidade = 99691"),
+                  c.recusa ? "nada" : "123.45");
+    }
+    // A bill code refused on leaving stays in its field: the save refuses it again, the code focused.
+    adminSql("UPDATE velmo_fin.banco SET leiaute_pagfor = 'CNAB 240' WHERE codigo_banco = 237");
+    poeLinha(237, "11", ", data_vencimento_boleto", ", timestamp '2027-01-31'");
+    abreTitulo(99601);
+    abreLinha(99691, [this](Tela& t) {
+        auto* barra = t.Componente<DBEdit>(QStringLiteral("edtCodBarraBradescoCtaTriComCodigoBarra"));
+        digita(t, barra, QStringLiteral("82620000001234500012026121500000000000000000"));
+        script.Expect("MessageDlg", QStringLiteral("Atenção! Dígito Verificador não confere!"), int(mrOk));
+        EXPECT_FALSE(sai(t));
+        script.Expect("MessageDlg", QStringLiteral("Atenção! Dígito Verificador não confere!"), int(mrOk));
+        t.B_Grava->Press();
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(t.ActiveControl(), barra);
+        barra->setText(QString());
+    });
+    EXPECT_EQ(valorSql("SELECT COALESCE(codigo_barra_boleto, 'nada') FROM velmo_fin.titulo_pagar_modalidade "
+                       "WHERE id_titulo_pagar_modalidade = 99691"),
+              "nada");
+}
+
+// The demo's payment lines carry slip codes, typed lines and PIX keys their banks take.
+TEST_F(CodigoBarras, TheDemosPaymentLinesCarrySoundCodesAndKeys) {
+    platform::db::Query q;
+    q.SetSql(QStringLiteral("SELECT id_titulo_pagar_modalidade, codigo_barra_boleto, linha_digitavel_boleto, tipo_chave, chave_pix "
+                            "FROM velmo_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade < 99600 ORDER BY 1"));
+    q.Open();
+    int codigos = 0;
+    for (q.First(); !q.Eof(); q.Next()) {
+        const auto r = payables::modalidade::ConfereDadosPagamento(q);
+        EXPECT_TRUE(r.mensagem.isEmpty()) << q.Fields(0).AsString().toStdString() << " " << r.coluna.toStdString() << ": "
+                                          << r.mensagem.toStdString();
+        if (!q.Fields(1).AsString().isEmpty() || !q.Fields(4).AsString().isEmpty()) ++codigos;
+    }
+    EXPECT_GT(codigos, 2);
 }
 
 }  // namespace

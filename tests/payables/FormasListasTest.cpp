@@ -283,10 +283,22 @@ TEST_F(FormasListas, PixKeysAreFilteredCheckedAndUpperCased) {
         };
         const Caso casos[] = {
             {2, "123.456.789-0", "Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!"},
-            {2, "12345678901", nullptr},
-            {2, "12345678000199", nullptr},
+            {2, "52998224725", nullptr},
+            {2, "11222333000181", nullptr},
+            {2, "12abc34501de35", nullptr},  // an alphanumeric CNPJ
+            {2, "52998224726", "Tipo Chave CPF/CNPJ inválido: os dígitos verificadores não conferem!"},
+            {2, "11222333000182", "Tipo Chave CPF/CNPJ inválido: os dígitos verificadores não conferem!"},
+            {2, "5299822472A", "Tipo Chave CPF/CNPJ inválido: os dígitos verificadores não conferem!"},
+            {0, "119876543", "O padrão do Tipo Chave Telefone está incorreto (+55, DDD e número)"},
+            {0, "0198765432", "O padrão do Tipo Chave Telefone está incorreto (+55, DDD e número)"},
+            {0, "11987654321", nullptr},
             {1, "ab", "O padrão do Tipo Chave E-mail está incorreto"},
+            {1, "a b@exemplo.com", "O padrão do Tipo Chave E-mail está incorreto"},
+            {1, "a@", "O padrão do Tipo Chave E-mail está incorreto"},
             {1, "a@b", nullptr},
+            {1, "contas.pagar@exemplo.com.br", nullptr},
+            {3, "123e4567e89b12d3a456426614174000", "O padrão do Tipo Chave Aleatória está incorreto (36 caracteres no formato 8-4-4-4-12)"},
+            {3, "123e4567-e89b-12d3-a456-42661417400g", "O padrão do Tipo Chave Aleatória está incorreto (36 caracteres no formato 8-4-4-4-12)"},
             {3, "123e4567-e89b-12d3-a456-426614174000", nullptr},
         };
         for (const Caso& c : casos) {
@@ -303,10 +315,15 @@ TEST_F(FormasListas, PixKeysAreFilteredCheckedAndUpperCased) {
                 EXPECT_TRUE(sai());
             } else {
                 EXPECT_TRUE(sai());
-                EXPECT_EQ(valor(t, "CHAVE_PIX"), QString::fromLatin1(c.texto).toUpper());
+                // A telephone key is typed as its digits after "+55".
+                EXPECT_EQ(valor(t, "CHAVE_PIX"), (c.tipo == 0 ? QStringLiteral("+55") : QString()) + QString::fromLatin1(c.texto).toUpper());
             }
         }
+        // The last key is sound: the line posts with it.
+        t.B_Grava->Press();
     });
+    EXPECT_EQ(valorSql("SELECT tipo_chave || ' ' || chave_pix FROM velmo_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade = 99693"),
+              "04 123E4567-E89B-12D3-A456-426614174000");
     // Elsewhere a new kind keeps a key longer than its limit.
     adminSql(linha(99694, 99601, 41, "45", "100.00", ", tipo_chave, chave_pix", ", '04', '12345678901234567890'"));
     abreTitulo(99601);

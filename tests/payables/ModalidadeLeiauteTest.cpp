@@ -486,3 +486,81 @@ TEST_F(ModalidadeLeiaute, ABankSearchWritesTheChosenBankAndRunsItsExitACancelled
 }
 
 }  // namespace
+
+namespace {
+
+using namespace payables::modalidade;
+
+// Every control the screen's rule tables name, with the table that names it. A misspelt name
+// would switch its rule off without a word; here it fails, and so does the routine applying it.
+std::vector<std::pair<std::string, QString>> nomesDasTabelas() {
+    std::vector<std::pair<std::string, QString>> n;
+    const auto poe = [&n](const std::string& tabela, const char* nome) {
+        if (nome && *nome) n.emplace_back(tabela, QString::fromUtf8(nome));
+    };
+    for (const AbaBanco& a : Abas()) {
+        const std::string t = std::string("Abas/") + a.nome;
+        for (const char* x : {a.nome, a.seletor, a.paginas}) poe(t, x);
+        for (const Pagina& p : a.internas) {
+            for (const char* x : {p.nome, p.editBarra, p.grupoLayout, p.rotuloBarra, p.grupoContas, p.pesquisaBanco, p.boleto.pesquisa,
+                                  p.boleto.rotulo, p.boleto.cadastro})
+                poe(t + "/" + p.nome, x);
+            for (const auto& [coluna, nome] : p.nomes) poe(t + "/" + p.nome + "/nomes", nome);
+            for (const Controle& c : p.controles)
+                if (*c.painel) n.emplace_back(t + "/" + p.nome + "/painel", NomePainel(&p, QString::fromUtf8(p.nome), c.painel));
+        }
+    }
+    for (const LeiauteBanco& b : LeiautesBanco()) {
+        const std::string t = "LeiautesBanco/" + std::to_string(b.banco);
+        for (const char* x : {b.aba, b.paginas, b.favorecido, b.dados, b.tributo, b.grupoBoleto, b.pixTipo, b.pixChave, b.pixQr, b.pixServico})
+            poe(t, x);
+        for (const char* x : b.abas) poe(t + "/abas", x);
+        if (*b.tributo)
+            for (Painel p : b.paineis)
+                n.emplace_back(t + "/paineis", NomePainel(PaginaDe(QString::fromUtf8(b.tributo)), QString::fromUtf8(b.tributo), TipoPainel(p)));
+        for (const LinhaLeiaute& l : b.linhas) {
+            const std::string tl = t + "/" + l.codigos;
+            poe(tl, l.aba);
+            for (const auto* lista : {&l.mostra, &l.oculta, &l.abasOcultas})
+                for (const char* x : *lista) poe(tl, x);
+        }
+        for (const Habilitacao& h : b.habilitacoes) poe(t + "/habilitacoes", h.controle);
+    }
+    for (const RegrasFormas& r : RegrasFormasLancamento())
+        for (const char* x : {r.seletor, r.paginaOculta, r.paginaPix, r.grupoPix}) poe(std::string("RegrasFormas/") + r.seletor, x);
+    for (const RegrasLista& r : RegrasListas()) {
+        const std::string t = "RegrasListas/" + std::to_string(r.banco);
+        for (const char* x : {r.seletor, r.editBarra, r.rotuloBanco, r.rotuloTipo, r.grupoCompensacao, r.favorecido, r.bancoConta,
+                              r.bancoBoleto, r.layoutContas})
+            poe(t, x);
+        for (const RamoAbas& a : r.abas) poe(t + "/abas", a.pagina);
+    }
+    for (const PaginaBoleto& b : PaginasBoleto())
+        for (const char* x : {b.edit, b.grupo, b.bancoObrigatorio, b.limpa, b.grade, b.valor, b.tipo, b.rotuloTipo, b.pesquisaTipo,
+                              b.bancoFornecedor})
+            poe("PaginasBoleto/" + std::to_string(b.banco), x);
+    for (const PaginaContas& c : PaginasContas()) {
+        for (const char* x : {c.pagina, c.grupo, c.editBarra, c.vencimento, c.valor}) poe("PaginasContas/" + std::to_string(c.banco), x);
+        for (const char* x : c.blocos) poe("PaginasContas/" + std::to_string(c.banco), x);
+    }
+    for (const CodigoInss& i : CodigosInss())
+        for (const char* x : {i.pagina, i.edit, i.pesquisa}) poe("CodigosInss", x);
+    for (const PaineisFavorecido& p : FavorecidoPorBanco())
+        for (const char* x : {p.nome, p.documento}) poe("FavorecidoPorBanco/" + std::to_string(p.banco), x);
+    for (const char* x : PaineisNomeFornecedor()) poe("PaineisNomeFornecedor", x);
+    for (const char* x : PaineisDocumentoFornecedor()) poe("PaineisDocumentoFornecedor", x);
+    return n;
+}
+
+TEST_F(ModalidadeLeiaute, EveryControlTheRuleTablesNameIsOnTheScreen) {
+    abreTitulo(99601);
+    Tela& t = tela();
+    const auto nomes = nomesDasTabelas();
+    EXPECT_GT(nomes.size(), 400u);
+    for (const auto& [tabela, nome] : nomes) EXPECT_NE(t.Componente<QWidget>(nome), nullptr) << tabela << ": " << nome.toStdString();
+    // The routines applying the tables take a control by this call: an unknown name is a fault.
+    EXPECT_NE(t.Exigido<TabSheet>(QStringLiteral("TabHSBC")), nullptr);
+    EXPECT_THROW(t.Exigido<QWidget>(QStringLiteral("TabHSBCx")), std::logic_error);
+}
+
+}  // namespace

@@ -134,7 +134,7 @@ TEST_F(ModalidadePagamento, SuppliersAccountFillsANewLineColumnByColumnAndAnEmpt
     });
 }
 
-TEST_F(ModalidadePagamento, PixLinesLoseWhatTheirFormDoesNotUse) {
+TEST_F(ModalidadePagamento, PixLinesOpenAsStoredButAnEditedQrCodeLineWithoutItsKey) {
     const std::string colunas = ", codigo_banco_fornecedor, codigo_agencia_fornecedor, conta_corrente_fornecedor, "
                                 "digito_conta_fornecedor, tipo_chave, chave_pix, pix_qrcode";
     const auto pix = [&](long long id, int banco, const char* codigo, const char* tipoChave) {
@@ -148,7 +148,8 @@ TEST_F(ModalidadePagamento, PixLinesLoseWhatTheirFormDoesNotUse) {
         bool semConta, semChave, semQr;
     };
     abreTitulo(99601);
-    for (const Caso& c : {Caso{99641, "45 by e-mail key", true, false, true}, Caso{99642, "45 to the account (05)", false, false, true},
+    // A PIX transfer is shown as stored: opening it changes nothing (choosing the form cleared it).
+    for (const Caso& c : {Caso{99641, "45 by e-mail key", false, false, false}, Caso{99642, "45 to the account (05)", false, false, false},
                           Caso{99643, "47 edited", true, true, false}}) {
         SCOPED_TRACE(c.nome);
         abreLinha(c.linha, [&c](Tela& t) {

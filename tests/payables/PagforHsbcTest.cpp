@@ -4,8 +4,11 @@
 // Unibanco's GPS codes.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <QApplication>
 #include <QKeyEvent>
+#include <QRegularExpression>
 
 #include "frame/U_PesquisaGlobal.h"
 #include "payables/ModalidadeTeste.h"
@@ -344,9 +347,24 @@ TEST_F(PagforHsbc, GpsSearchesWriteTheirOwnColumn) {
         int linhas = 0;
         script.ExpectModal("F_PesquisaGlobal", [&](Form& f) {
             auto& p = static_cast<velmo::TF_PesquisaGlobal&>(f);
+            // Each code says what it pays and names the identification its kind takes.
+            const std::map<QString, QString> identificacao{{"1", "DEBCAD"}, {"2", "Referência"}, {"3", "CNPJ"}, {"6", "CEI"},
+                                                           {"7", "NIT/PIS/PASEP"}, {"8", "NB"}, {"9", "Número do Título de Cobrança"}};
+            const std::map<int, QString> conhecidas{
+                {1007, "Contribuinte Individual - Recolhimento Mensal - NIT/PIS/PASEP"},
+                {2100, "Empresas em Geral CNPJ"},
+                {2208, "Empresas em Geral CEI"},
+                {2631, "Contribuição retida sobre a NF/Fatura da Empresa Prestadora de Serviço CNPJ"},
+                {4006, "Pagamento de Débito DEBCAD (Preenchimento exclusivo pelo INSS)"},
+                {6009, "Pagamento de Dívida Ativa Débito - Referência (Preenchimento exclusivo pelo INSS)"},
+                {9008, "Devolução de Benefício NB (Preenchimento exclusivo pelo INSS)"}};
             for (p.Query->First(); !p.Query->Eof(); p.Query->Next()) {
                 ++linhas;
-                if (tipos.isEmpty() || tipos.back() != p.Query->Fields(2).AsString()) tipos << p.Query->Fields(2).AsString();
+                const QString tipo = p.Query->Fields(2).AsString(), descricao = p.Query->Fields(1).AsString();
+                const int codigo = int(p.Query->Fields(0).AsInteger());
+                if (tipos.isEmpty() || tipos.back() != tipo) tipos << tipo;
+                EXPECT_TRUE(descricao.contains(identificacao.at(tipo))) << codigo << " " << descricao.toStdString();
+                if (conhecidas.count(codigo)) EXPECT_EQ(descricao, conhecidas.at(codigo));
             }
             ASSERT_TRUE(p.Query->Locate(QStringLiteral("Código"), 2100));
             p.B_OK->Press();
@@ -364,6 +382,20 @@ TEST_F(PagforHsbc, GpsSearchesWriteTheirOwnColumn) {
         t.psqTipoDocUnbClick(nullptr);
         EXPECT_EQ(valor(t, "TIPO_DOCUMENTO"), QStringLiteral("3"));
         EXPECT_EQ(valor(t, "CODIGO_RECEITA_TRIBUTO"), QStringLiteral("2100"));
+    });
+}
+
+// HSBC's service group names every service type, not its bare number.
+TEST_F(PagforHsbc, HsbcServiceTypesShowTheirCaptions) {
+    novaDoBanco(399, [&](Tela& t) {
+        auto* grupo = t.Componente<RadioGroup>(QStringLiteral("AdrockDBRadioGroup12"));
+        ASSERT_NE(grupo, nullptr);
+        const QStringList itens = grupo->Items();
+        ASSERT_EQ(itens.size(), 19);
+        for (const QString& i : itens) EXPECT_TRUE(i.contains(QRegularExpression(QStringLiteral("^[0-9]{2} - \\w")))) << i.toStdString();
+        EXPECT_TRUE(itens.contains(QStringLiteral("95 - Pagamento da Guia da Previdência Social")));
+        EXPECT_TRUE(itens.contains(QStringLiteral("20 - Pagamento Fornecedores")));
+        EXPECT_TRUE(itens.contains(QStringLiteral("22 - Pagamento de Contas, Tributos e Impostos")));
     });
 }
 

@@ -104,6 +104,30 @@ TEST_F(AbasTitulo, TheDialogTicksTheBoxByTheDateAndUntickingKeepsATypedDate) {
     });
 }
 
+// A long comment is shown whole and comes back whole when only its next follow-up is changed.
+TEST_F(AbasTitulo, ALongCommentSurvivesAnEditOfItsNextFollowUp) {
+    const std::string longo = "Cliente negociou em tres parcelas. " + std::string(265, 'x');
+    ASSERT_EQ(longo.size(), 300u);
+    adminSql("INSERT INTO velmo_fin.comentario_titulo_receber (id_comentario_titulo_receber, sequencial_titulo_receber, comentario, "
+             "data_ocorrencia, usuario) VALUES (98181, 9901, '" + longo + "', '2026-12-01 09:00:00', '" + usuario + "')");
+    abre(9901, [&](Detalhe& d) {
+        clicaAba(d, d.TabSheet6);
+        ASSERT_TRUE(d.Q_Comentario->Locate(QStringLiteral("ID_COMENTARIO_TITULO_RECEBER"), 98181));
+        // The grid shows its start only.
+        EXPECT_EQ(d.DBGrid4->ViewText(d.Q_Comentario->RecNo() - 1, "COMENTARIO").size(), 200);
+        script.ExpectModal("F_Acompanhamento_Titulo_Receber", [&](Form& f) {
+            auto& a = static_cast<TF_Acompanhamento_Titulo_Receber&>(f);
+            EXPECT_EQ(a.DBRichEdit_Comentario->Text().size(), 300);
+            a.CB_ProximoAcompanhamento->Press();
+            a.SetActiveControl(a.DBDateEdit_ProximaOcorrencia);
+            a.DBDateEdit_ProximaOcorrencia->TypeText(QStringLiteral("20/01/2027"));
+            a.B_Grava->Press();
+        });
+        d.b_Mod_Comentario->Press();
+    });
+    EXPECT_EQ(comentarios("sequencial_titulo_receber = 9901 AND comentario = '" + longo + "' AND data_prox_ocorrencia = '2027-01-20'"), 1);
+}
+
 TEST_F(AbasTitulo, AnotherUsersCommentCannotBeChangedByButtonOrDoubleClick) {
     abre(9901, [&](Detalhe& d) {
         clicaAba(d, d.TabSheet6);

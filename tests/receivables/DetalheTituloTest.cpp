@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTreeWidget>
 
@@ -137,6 +138,8 @@ TEST_F(DetalheTitulo, EachTitleOpensWithTheFieldsButtonsTabsAndOriginsOfItsCase)
          {}, {}, {}, {}, "000000", false},
         {"baixado", 9907, "", {}, {"DBEdit_Moeda"}, {}, {"SB_Moeda"}, "000000", false},
     };
+    // Neither a cooperative nor exchange gains and losses: their tabs stay hidden.
+    adminSql("UPDATE velmo.config_velmo SET codigo_cooperativa = 0, controla_lucro_perda = 0");
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         if (*c.preparo) adminSql(c.preparo);
@@ -162,6 +165,19 @@ TEST_F(DetalheTitulo, EachTitleOpensWithTheFieldsButtonsTabsAndOriginsOfItsCase)
                  "UPDATE velmo.config_velmo SET utiliza_replicacao_dados = 0;"
                  "UPDATE velmo_fin.titulo_receber SET codigo_carteira = '109' WHERE sequencial_titulo_receber = 9908");
     }
+}
+
+// As the demo stands, the euro title 9636 shows its observation rows and its exchange loss.
+TEST_F(DetalheTitulo, TheDemoTitleShowsItsObservationsAndItsGainOrLoss) {
+    abre(9636, [&](Detalhe& d) {
+        ASSERT_TRUE(d.TabSheet3->TabVisible());
+        ASSERT_TRUE(d.TabSheet7->TabVisible());
+        clicaAba(d, d.TabSheet3);
+        EXPECT_EQ(d.DBGrid_Observacao->ViewRowCount(), 2);
+        clicaAba(d, d.TabSheet7);
+        EXPECT_EQ(d.MainTable->FieldByName("VALOR_LUCRO_PERDA").AsDecimal(), rtl::Decimal::fromString(u"-37.50"));
+        EXPECT_FALSE(d.MainTable->FieldByName("DATA_LUCRO_PERDA").IsNull());
+    });
 }
 
 TEST_F(DetalheTitulo, TheConfigurationSwitchesCaptionsTabsAndTheAcademicOrigin) {
@@ -252,6 +268,11 @@ TEST_F(DetalheTitulo, TheCurrencySummaryTakesTheLayoutOfItsCase) {
             if (c.linha2) {
                 EXPECT_EQ(d.Label_LiquidadoE2->Caption(), QString::fromUtf8(c.linha2));
             }
+            // Whatever the case, no row of the summary stands over another.
+            EXPECT_TRUE(layout::Ok(*d.Panel_Nacional));
+            // The rates show with the decimal comma.
+            EXPECT_TRUE(d.DBEdit_CotacaoEmissao->text().contains(QRegularExpression(QStringLiteral(" - [0-9]+,[0-9]{5}$"))))
+                << d.DBEdit_CotacaoEmissao->text().toStdString();
             // The configured captions leave the rows' visibility as it was; the others decide it.
             if (std::string(c.nome) != "moedas configuradas") {
                 EXPECT_EQ(d.Label_LiquidadoE1->isVisibleTo(d.Panel_Nacional), c.linha1 != nullptr);
@@ -521,23 +542,38 @@ TEST_F(AbaBoletoTitulo, WithoutASlipVisualizaOffersOneAndSubstituteAndComplement
 TEST_F(AbaBoletoTitulo, AStoredSlipIsShownAndANoteNotAuthorisedRefusesEveryAction) {
     boleto(9910);
     qint64 mostrado = 0;
+    bool abriu = true;
+    auto rotas = receivables::RotasBoletoTitulo::Padrao();
+    rotas.ImprimeBoletoGerado = [&](slips::TF_eDocImpressaoBoleto&, qint64 t, bool visualizar) {
+        EXPECT_TRUE(visualizar);
+        mostrado = t;
+        return abriu;
+    };
     abre(9910, [&](Detalhe& d) {
         clicaAba(d, d.TabBoleto);
-        d.MostraBoletoGerado = [&](qint64 t, const QVariant&) { mostrado = t; };
+        d.RotasBoleto = &rotas;
         d.btnVisualiza->Click();
+        EXPECT_TRUE(script.Done());
+        // A slip that could not be opened is said so, not passed over.
+        abriu = false;
+        espera("Não foi possível abrir o boleto gravado do título.");
+        d.btnVisualiza->Click();
+        EXPECT_TRUE(script.Done());
+        d.RotasBoleto = nullptr;
     });
     EXPECT_EQ(mostrado, 9910);
     notaNaoAutorizada(9910);
     mostrado = 0;
     abre(9910, [&](Detalhe& d) {
         clicaAba(d, d.TabBoleto);
-        d.MostraBoletoGerado = [&](qint64 t, const QVariant&) { mostrado = t; };
+        d.RotasBoleto = &rotas;
         for (SpeedButton* b : {d.btnVisualiza, d.btnAtualizar, d.btnSubstituir, d.btnComplementar}) {
             SCOPED_TRACE(b->objectName().toStdString());
             espera("Só é possível visualizar o boleto se a Nota Fiscal 4711 estiver Autorizada! Por favor, verifique!");
             b->Click();
             EXPECT_TRUE(script.Done());
         }
+        d.RotasBoleto = nullptr;
     });
     EXPECT_EQ(mostrado, 0);
 }
@@ -942,6 +978,38 @@ TEST_F(CorridaBoletos, TheDialogOnceThenTheKeptChoicesForEveryTitleAfterAFailing
     EXPECT_EQ(inconsistencias(9912), QStringLiteral("Não é permitido gerar boleto de títulos liquidados!"));
     EXPECT_EQ(gerado(segundo), QStringLiteral("Sim"));
     EXPECT_EQ(gerado(primeiro), QStringLiteral("Não"));
+}
+
+// Stored slips printed again: one title's database error and another's failed reprint become their
+// inconsistencies with their texts, and the run still prints the title after them.
+TEST_F(CorridaBoletos, AReprintsDatabaseErrorOrFailureIsTheTitlesInconsistencyAndTheRunGoesOn) {
+    for (qint64 t : {9901, 9902, 9910, 9911}) boleto(t);
+    rotas.ImprimeBoletoGerado = [this](slips::TF_eDocImpressaoBoleto&, qint64 t, bool visualizar) {
+        reimpressos << QStringLiteral("%1 %2").arg(t).arg(visualizar ? "V" : "I");
+        if (t == 9902)
+            platform::db::Sql("DO $x$ BEGIN RAISE EXCEPTION 'Carteira do banco bloqueada para reimpressão.'; END $x$").Exec();
+        return t != 9910;
+    };
+    marca({9901, 9902, 9910, 9911});
+    lista->view_TituloReceber->SortBy({QStringLiteral("CHAVE")}, Qt::AscendingOrder);
+    espera("Confirma a geração dos boletos dos Títulos selecionados?", int(mrYes));
+    // The first title shows the dialog; the others are printed again with its choices.
+    script.ExpectModal("F_Titulo_Receber_Novo_Detalhe_Boleto", [&](Form& f) {
+        auto& b = static_cast<receivables::TF_Titulo_Receber_Novo_Detalhe_Boleto&>(f);
+        b.mmJustificativa->SetText(QStringLiteral("Boletos da lista do dia"));
+        b.B_Imprime->Press();
+        if (b.isVisible()) b.Close();
+    });
+    lista->b_Boleto->Click();
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(pedidos.size(), 1);
+    EXPECT_EQ(reimpressos, (QStringList{QStringLiteral("9902 I"), QStringLiteral("9910 I"), QStringLiteral("9911 I")}));
+    EXPECT_EQ(inconsistencias(9901), QString());
+    EXPECT_EQ(inconsistencias(9902), QStringLiteral("Carteira do banco bloqueada para reimpressão."));
+    EXPECT_EQ(inconsistencias(9910),
+              QStringLiteral("Não foi possível imprimir o boleto gravado do título. Verifique a impressora e tente novamente."));
+    EXPECT_EQ(inconsistencias(9911), QString());
+    EXPECT_EQ(gerado(9911), QStringLiteral("Sim"));
 }
 
 // A slip refused because the approved configuration changed ends the run with the divergence

@@ -159,7 +159,7 @@ TEST_F(InstrucaoTitulo, TheComplementFollowsTheKindAndOnlyAllowedVisibleInstruct
     });
     EXPECT_EQ(instrucoes(), "9902:10,00:obs antiga 9904:.:-");
     // The creating user's numeric id, as the instruction screen stores it.
-    EXPECT_EQ(valorSql("SELECT usuario = CAST(velmo.uid() AS varchar) AND usuario_criacao = upper(session_user) AND data = date_trunc('day', data_criacao) FROM velmo_fin.instrucao_titulo "
+    EXPECT_EQ(valorSql("SELECT usuario = CAST(velmo.uid() AS varchar) AND usuario_criacao = upper(session_user) AND data = data_criacao FROM velmo_fin.instrucao_titulo "
                        "WHERE codigo_instrucao = 9904"),
               "t");
 }
@@ -352,6 +352,42 @@ TEST_F(AbaInstrucoes, ApprovalLocksModifyAndTheDoubleClickShowsOnlyAnObservation
             t.DBGrid_Instrucao->OnDblClick(t.DBGrid_Instrucao);
         });
     }
+}
+
+// Who checked and who approved an instruction (the latest of each), and a new instruction: refused
+// without a code, then stored with the server's moment.
+TEST_F(AbaInstrucoes, TheGridShowsTheCheckerAndApproverAndANewInstructionTakesTheServersTime) {
+    executaSql("INSERT INTO velmo_fin.titulo_pagar_aprovacao (id_instrucao_titulo, tipo, usuario, data) VALUES "
+               "(99071, 'V', 'ANTIGO', '2026-01-06 09:30:00'), (99071, 'V', 'CONFERENTE', '2026-01-06 10:15:20'), "
+               "(99071, 'A', 'GERENTE', '2026-01-06 11:30:05')");
+    abreTitulo([&](TF_Titulo_Receber_Novo_Detalhe& t) {
+        t.PageControl1->tabBar()->setCurrentIndex(t.TabSheet5->PageIndex());
+        for (const char* coluna : {"USUARIO_VISTO", "DATA_VISTO", "USUARIO_APROVACAO", "DATA_APROVACAO"})
+            EXPECT_GE(t.DBGrid_Instrucao->ColumnIndex(QString::fromLatin1(coluna)), 0) << coluna;
+        ASSERT_EQ(t.DBGrid_Instrucao->ViewRowCount(), 3);
+        EXPECT_EQ(t.DBGrid_Instrucao->ViewText(1, "USUARIO_VISTO"), "CONFERENTE");
+        EXPECT_EQ(t.DBGrid_Instrucao->ViewText(1, "DATA_VISTO"), "06/01/2026 10:15:20");
+        EXPECT_EQ(t.DBGrid_Instrucao->ViewText(1, "USUARIO_APROVACAO"), "GERENTE");
+        EXPECT_EQ(t.DBGrid_Instrucao->ViewText(1, "DATA_APROVACAO"), "06/01/2026 11:30:05");
+        EXPECT_EQ(t.DBGrid_Instrucao->ViewText(2, "USUARIO_VISTO"), "");
+        instrucao([&](TF_Titulo_Receber_Novo_Detalhe_Instrucao& i) {
+            script.Expect("MessageDlg", "É necessário informar uma instrução de cobrança! Por Favor verifique! .", int(mrOk));
+            i.B_Grava->Press();
+            EXPECT_EQ(script.shown.back().icon, "error");
+            EXPECT_TRUE(i.isVisible());
+            EXPECT_EQ(i.ActiveControl(), i.DBEdit1);
+            codigo(i, "9904");
+            i.SetActiveControl(i.DBMemo_Observacao);
+            i.B_Grava->Press();
+        });
+        t.b_add_instrucao->Press();
+        ASSERT_TRUE(t.Q_Instrucao->Locate("CODIGO_INSTRUCAO_COBRANCA", 9904));
+        const QDateTime data = t.Q_Instrucao->FieldByName("DATA").AsDateTime();
+        EXPECT_EQ(t.DBGrid_Instrucao->ViewText(t.Q_Instrucao->RecNo() - 1, "DATA"), data.toString("dd/MM/yyyy HH:mm"));
+    });
+    EXPECT_EQ(valorSql("SELECT data = data_criacao AND abs(extract(epoch FROM data - velmo.sysdate())) < 300 "
+                       "FROM velmo_fin.instrucao_titulo WHERE codigo_instrucao = 9904 AND sequencial_titulo_receber = " + titulo),
+              "t");
 }
 
 TEST_F(AbaInstrucoes, AnEmptiedComplementIsRefusedTheDateShowsItsTimeAndTheForeignSymbolsStay) {

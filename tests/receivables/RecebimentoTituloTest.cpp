@@ -257,7 +257,18 @@ TEST_F(LinhaRecebimento, SurchargesMoveTheNetOrTheGrossAndAnAmountNeedsItsAccoun
     });
 }
 
+// A return's line follows company 0's parameters: the demo's open every amount and account.
+TEST_F(LinhaRecebimento, InReturnModeTheLineFollowsCompanyZerosParameters) {
+    linha(true, [&](TF_Recebimento_Titulo_Banco_Detalhe& d) {
+        for (QWidget* w : std::initializer_list<QWidget*>{d.DBEdit_Acrescimo1, d.DBEdit_Acrescimo2, d.DBEdit_Desconto1, d.DBEdit_Desconto2,
+                                                           d.DBEdit11, d.DBEdit12, d.DBEdit13, d.DBEdit14, d.b_ca1, d.b_cd2})
+            EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+        d.B_Sair->Press();
+    }, [&](TF_Recebimento_Titulo&) {});
+}
+
 TEST_F(LinhaRecebimento, InReturnModeTheSavedLineReachesTheWorkRowsAndDeletingRemovesIt) {
+    executaSql("DELETE FROM velmo_fin.parametros WHERE codigo_empresa = 0");
     linha(true, [&](TF_Recebimento_Titulo_Banco_Detalhe& d) {
         // Company 0 has no parameter row: no amount or account may be changed.
         for (QWidget* w : std::initializer_list<QWidget*>{d.DBEdit_Acrescimo1, d.DBEdit_Acrescimo2, d.DBEdit_Desconto1, d.DBEdit_Desconto2,

@@ -165,7 +165,7 @@ QString motivoCups(ipp_status_t status) {
 
 // Hands the bytes to the queue as one raw Print-Job through libcups; returns once the print
 // system took the job, and raises with its reason when it did not.
-void enviaParaFila(const QString& fila, const QByteArray& bytes) {
+void enviaParaFila(const QString& fila, const QByteArray& bytes, const QString& titulo) {
     static const QRegularExpression valido(QStringLiteral("^[A-Za-z0-9_][A-Za-z0-9_.@-]*$"));
     if (!valido.match(fila).hasMatch())
         throw ErroImpressao(QStringLiteral("Nome de fila de impressão inválido: \"%1\".").arg(fila));
@@ -178,7 +178,8 @@ void enviaParaFila(const QString& fila, const QByteArray& bytes) {
     ipp_t* pedido = ippNewRequest(IPP_OP_PRINT_JOB);
     ippAddString(pedido, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
     ippAddString(pedido, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
-    ippAddString(pedido, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, "velmo");
+    const QByteArray nome = titulo.isEmpty() ? QByteArrayLiteral("velmo") : titulo.toUtf8();
+    ippAddString(pedido, IPP_TAG_OPERATION, IPP_TAG_NAME, "job-name", nullptr, nome.constData());
     ippAddString(pedido, IPP_TAG_OPERATION, IPP_TAG_MIMETYPE, "document-format", nullptr, CUPS_FORMAT_RAW);
     arquivo.seek(0);
     // cupsDoIORequest frees the request.
@@ -219,7 +220,7 @@ void DotMatrixPrinter::EnviaBruto(const QByteArray& bytes) const {
     if (destino.startsWith(QLatin1Char('/')))
         gravaNoDispositivo(destino, bytes);
     else
-        enviaParaFila(destino, bytes);
+        enviaParaFila(destino, bytes, TituloRelatorio);
 }
 
 // --- drawing ------------------------------------------------------------------------------------------
@@ -354,7 +355,7 @@ PreviewImpressoraMatricial::PreviewImpressoraMatricial(platform::ui::Form* owner
     : Form(owner), imp_(imp), imprimir_(std::move(imprimir)) {
     using namespace platform::ui;
     setObjectName(QStringLiteral("PreviewImpressora"));
-    setWindowTitle(QStringLiteral("Visualização"));
+    setWindowTitle(imp.TituloRelatorio.isEmpty() ? QStringLiteral("Visualização") : imp.TituloRelatorio);
     auto* v = new QVBoxLayout(this);
     auto* barra = new QHBoxLayout;
     B_Anterior = new Button(this, QStringLiteral("B_Anterior"), QStringLiteral("< Anterior"));
@@ -398,7 +399,7 @@ void PreviewImpressoraMatricial::mostra(int n) {
 SetupImpressoraMatricial::SetupImpressoraMatricial(platform::ui::Form* owner, DotMatrixPrinter& imp) : Form(owner) {
     using namespace platform::ui;
     setObjectName(QStringLiteral("SetupImpressora"));
-    setWindowTitle(QStringLiteral("Configuração da impressão"));
+    setWindowTitle(imp.TituloSetup.isEmpty() ? QStringLiteral("Configuração da impressão") : imp.TituloSetup);
     auto* form = new QFormLayout(this);
     E_Impressora = new Edit(this, QStringLiteral("E_Impressora"));
     E_Impressora->setText(imp.Impressora);

@@ -111,6 +111,11 @@ public:
     OpcoesPreviewImpressora OpcoesPreview;
     int Copias = 1;
     bool MostrarProgresso = true;
+    // The report's title: the preview's window and the print job carry it. Empty: "Visualização"
+    // and "velmo".
+    QString TituloRelatorio;
+    // The setup dialog's caption; empty: "Configuração da impressão".
+    QString TituloSetup;
     // Printable width of the paper, in inches (a wide-carriage printer by default; the settings
     // store may give another per printer). Text past it is cut; the column count cuts nothing.
     double LarguraPapel = 13.6;

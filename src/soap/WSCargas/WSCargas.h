@@ -1,5 +1,6 @@
 #pragma once
-// Client of the transport-management cargo service "Cargas" (SOAP 1.1, document/literal): the
+// Client of the transport-management cargo service "Cargas" (document/literal; its calls go out as
+// SOAP 1.2, the version the freight integration sets on its client): the
 // interface ICargas with its 101 operations, all callable by name through Proxy::call, typed only
 // the four the freight integration uses; and the message model: its enumerations, array types,
 // records and result envelopes, with those it shares with the NF-e and CT-e services named from
