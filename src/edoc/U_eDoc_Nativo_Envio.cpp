@@ -113,7 +113,7 @@ void setarNFeAutorizada(const TRetornoManager& r) {
 bool setarNFeAutorizadaComXml(const TRetornoManager& r) {
     long long linhas = 0;
     escreve(QStringLiteral("Problemas ao setar a NFe para Autorizada"), [&] {
-        platform::db::ConfirmaComOTrabalhoDoChamador(base(), [&] {
+        platform::db::ConfirmaComOTrabalhoDoChamador(platform::db::BancoPrincipal(), [&] {
             linhas = Sql(SetarNFeAutorizadaComXml_SQL, {{"DATA_AUTORIZACAO", r.dataAutorizacao}, {"PROTOCOLO", r.protocolo}, {"ID_NOTA", qint64(r.id_documento)}})
                          .Exec();
         });
