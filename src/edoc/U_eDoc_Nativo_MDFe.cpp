@@ -198,19 +198,11 @@ void gravarRetornoMDFe(const TRetornoManager& r, bool resolve) {
 void setarMDFeAutorizada(const TRetornoManager& r) {
     if (r.situacao != QLatin1String("A")) return;
     // The authorised XML is the fiscal record: a manifest without it stays in processing.
-    long long linhas = 0;
-    try {
-        platform::db::ConfirmaComOTrabalhoDoChamador(platform::db::Database::byName(QStringLiteral("Data_Base")), [&] {
-            linhas = Sql(SetarMDFeAutorizadaNativo_SQL, {{QStringLiteral("data"), r.dataAutorizacao}, {QStringLiteral("protocolo"), r.protocolo},
-                                                         {QStringLiteral("id_mdfe"), qint64(r.id_documento)}})
-                         .Exec();
-        });
-    } catch (const rtl::EAbort&) {
-        throw;
-    } catch (const std::exception& e) {
-        throw rtl::Exception(QStringLiteral("Problemas ao setar a MDFe para Autorizada\r") + ExceptionMessage(e));
-    }
-    if (linhas == 0) throw rtl::Exception(SemXmlAutorizado(QStringLiteral("MDFe"), r));
+    if (gravaMDFe(SetarMDFeAutorizadaNativo_SQL,
+                  {{QStringLiteral("data"), r.dataAutorizacao}, {QStringLiteral("protocolo"), r.protocolo},
+                   {QStringLiteral("id_mdfe"), qint64(r.id_documento)}},
+                  QStringLiteral("Problemas ao setar a MDFe para Autorizada\r")) == 0)
+        throw rtl::Exception(SemXmlAutorizado(QStringLiteral("MDFe"), r));
 }
 
 void setarMDFeEncerrada(const TRetornoManager& r) {
