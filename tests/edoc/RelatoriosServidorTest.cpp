@@ -200,8 +200,11 @@ TEST_F(RelatoriosServidor, TheReceiptButtonRefusesAnOrdinaryTypingNoteAndPrintsO
 }
 
 // The demo's load 20301: its note of 27 lines ticked on the load tab prints three receipt pages
-// and its stub.
+// and its stub, signed with the clerk's name, not the login.
 TEST_F(RelatoriosServidor, TheDemoLoadsNoteTickedOnTheLoadTabPrintsThreeReceiptPages) {
+    db().exec("UPDATE velmo_rh.funcionario SET nome = 'Conferente de Teste' WHERE upper(username) = upper(session_user)");
+    db().exec("INSERT INTO velmo_rh.funcionario (codigo_funcionario, username, nome) SELECT 98601, upper(session_user), "
+              "'Conferente de Teste' WHERE NOT EXISTS (SELECT 1 FROM velmo_rh.funcionario WHERE upper(username) = upper(session_user))");
     auto& p = painel();
     velmo::LimpaClausulaIn(14);
     velmo::InsereClausulaInNumeros(14, {20301});
@@ -216,7 +219,9 @@ TEST_F(RelatoriosServidor, TheDemoLoadsNoteTickedOnTheLoadTabPrintsThreeReceiptP
         EXPECT_TRUE(t.btnComprovante->Press());
         paginas = t.relatorios().ppComprovante.TotalPaginas();
         primeira = textoRel(t.relatorios().ppComprovante, 0);
-        EXPECT_TRUE(textoRel(t.relatorios().ppCanhotos, 0).contains(QStringLiteral("No. 42031")));
+        const QString canhotos = textoRel(t.relatorios().ppCanhotos, 0);
+        EXPECT_TRUE(canhotos.contains(QStringLiteral("No. 42031")));
+        EXPECT_TRUE(canhotos.contains(QStringLiteral("Usuário: Conferente de Teste"))) << canhotos.toStdString();
         tela.Close();
     });
     p.gerenciarRomaneio();
