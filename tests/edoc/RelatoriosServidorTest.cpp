@@ -200,7 +200,7 @@ TEST_F(RelatoriosServidor, TheReceiptButtonRefusesAnOrdinaryTypingNoteAndPrintsO
 }
 
 // The demo's load 20301: its note of 27 lines ticked on the load tab prints three receipt pages
-// and its stub, signed with the clerk's name, not the login.
+// and its stub, signed with the clerk's name, not the login; a cancelled note has no stub.
 TEST_F(RelatoriosServidor, TheDemoLoadsNoteTickedOnTheLoadTabPrintsThreeReceiptPages) {
     db().exec("UPDATE velmo_rh.funcionario SET nome = 'Conferente de Teste' WHERE upper(username) = upper(session_user)");
     db().exec("INSERT INTO velmo_rh.funcionario (codigo_funcionario, username, nome) SELECT 98601, upper(session_user), "
@@ -222,6 +222,11 @@ TEST_F(RelatoriosServidor, TheDemoLoadsNoteTickedOnTheLoadTabPrintsThreeReceiptP
         const QString canhotos = textoRel(t.relatorios().ppCanhotos, 0);
         EXPECT_TRUE(canhotos.contains(QStringLiteral("No. 42031")));
         EXPECT_TRUE(canhotos.contains(QStringLiteral("Usuário: Conferente de Teste"))) << canhotos.toStdString();
+        // Once cancelled, the note has no stub to deliver: the list has nothing to print.
+        db().exec("UPDATE velmo_nfe.nota_fiscal SET situacao = 'C' WHERE numero_documento = 42031 AND codigo_empresa = :e", {{"e", kEmpresa}});
+        script.ExpectModal("F_eDoc_Impressao_Comprovantes", [&](Form& f) { static_cast<edoc::TF_eDoc_Impressao_Comprovantes&>(f).B_Imprime->Click(); });
+        EXPECT_TRUE(t.btnComprovante->Press());
+        EXPECT_EQ(t.relatorios().Q_Canhotos.RecordCount(), 0);
         tela.Close();
     });
     p.gerenciarRomaneio();
