@@ -21,7 +21,7 @@
 #include "frame/U_VELMO.h"
 #include "platform/db/DataSet.h"
 #include "platform/rtl/Charset.h"
-#include "slips/U_eDoc_Nativo_PassosEnvio.h"
+#include "edoc/acoes/U_eDoc_Nativo_PassosEnvio.h"
 
 using Clock = std::chrono::steady_clock;
 

@@ -23,7 +23,7 @@
 #include "platform/ui/Controls.h"
 #include "slips/FakePlugBoleto.h"
 #include "slips/U_PlugBoleto.h"
-#include "slips/U_eDoc_Nativo_PassosEnvio.h"
+#include "edoc/acoes/U_eDoc_Nativo_PassosEnvio.h"
 
 using Clock = std::chrono::steady_clock;
 

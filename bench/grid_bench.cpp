@@ -1,6 +1,7 @@
 // Paints a 10,000-row grid whose letters take one of three colours computed per cell from a
-// field, page by page offscreen, and prints that time beside a bare walk of the same dataset
-// (every shown field read and the same colour computed, nothing drawn). No database needed.
+// field, page by page offscreen, and prints that time beside the least the same work needs: the
+// same pages drawn bare with a painter (every shown field's text read, the same colour computed
+// and the text drawn in its cell, the row lines and the header as plain lines). No database needed.
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
@@ -56,6 +57,35 @@ int main(int argc, char** argv) {
         for (int f : campos) soma += t->Fields(f).DisplayTextOf(t->RecordRaw(r, f)).size();
         soma += corDaSituacao(t->Fields(situacao).ValueOf(t->RecordRaw(r, situacao)).toInt()).red();
     }
+    // The same pages drawn bare: the shown fields' texts in their cells, coloured, under a header.
+    {
+        QImage folha(QSize(898, 638), QImage::Format_ARGB32_Premultiplied);
+        const int altura = 20, linhasPorPagina = (638 - altura) / altura + 1;
+        const int larguras[] = {80, 300, 120};
+        const char* titulos[] = {"Número", "Nome", "Valor"};
+        for (int topo = 0; topo < kLinhas; topo += linhasPorPagina - 1) {
+            QPainter p(&folha);
+            p.fillRect(folha.rect(), Qt::white);
+            int x = 0;
+            for (int c = 0; c < 3; ++c) {
+                p.drawText(QRect(x, 0, larguras[c], altura), Qt::AlignLeft | Qt::AlignVCenter, QString::fromUtf8(titulos[c]));
+                x += larguras[c];
+            }
+            for (int r = topo, y = altura; r < std::min(kLinhas, topo + linhasPorPagina); ++r, y += altura) {
+                p.setPen(corDaSituacao(t->Fields(situacao).ValueOf(t->RecordRaw(r, situacao)).toInt()));
+                x = 0;
+                for (int c = 0; c < 3; ++c) {
+                    const QString texto = t->Fields(campos[c]).DisplayTextOf(t->RecordRaw(r, campos[c]));
+                    soma += texto.size();
+                    p.drawText(QRect(x + 2, y, larguras[c] - 4, altura),
+                               (c == 2 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, texto);
+                    x += larguras[c];
+                }
+                p.setPen(Qt::lightGray);
+                p.drawLine(0, y + altura - 1, x, y + altura - 1);
+            }
+        }
+    }
     auto b1 = Clock::now();
 
     auto* g = new Grid(form, QStringLiteral("cxGrid1"), new DataSource(form, QStringLiteral("DS"), t));
@@ -91,8 +121,8 @@ int main(int argc, char** argv) {
     form->Free();
     const double grade_s = segundos(t0, t1), walk_s = segundos(b0, b1);
     std::printf("rows %d in %d pages (painted %s, checksum %lld)\n", kLinhas, paginas, colorida ? "yes" : "no", soma);
-    std::printf("bare walk (texts + colour of every row) %.4f s\n", walk_s);
+    std::printf("bare pages (texts, colours and lines of every row drawn) %.4f s\n", walk_s);
     std::printf("grid paint (every row, 3 computed colours) %.4f s\n", grade_s);
-    std::printf("ratio %.1f (grid paint/bare walk), %.3f s to paint 10000 rows\n", grade_s / walk_s, grade_s);
+    std::printf("ratio %.1f (grid paint/bare pages), %.3f s to paint 10000 rows\n", grade_s / walk_s, grade_s);
     return grade_s < 10.0 ? 0 : 2;
 }

@@ -1,6 +1,7 @@
 // The endorsement step after a CT-e send, resolve or cancellation and the CT-e tag checks before
 // a send, shared by the in-process and the document-server panels.
 #include "edoc/U_AverbacaoSeguro_Painel.h"
+#include "platform/db/DataSet.h"
 
 #include <QDate>
 #include <QTime>
@@ -9,6 +10,7 @@
 #include "edoc/U_eDoc_Nativo_TX2_CTe_SQL.h"
 #include "frame/U_VELMO.h"
 #include "platform/db/Database.h"
+#include "platform/db/Linhas.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transacao.h"
 #include "platform/rtl/Abort.h"
@@ -23,7 +25,6 @@ using platform::db::Sql;
 
 namespace {
 
-QString campoAverbacao(DataSet& d, const char* nome) { return d.FieldByName(QString::fromLatin1(nome)).AsString(); }
 
 // A block of the manifest rows, committed by itself.
 void gravaManifesto(const char* sql, const platform::db::Params& params) {
@@ -69,12 +70,12 @@ bool validarTagsCTe(TPainelEDoc& painel, const QString& numero, long long id_cte
     if (veiculos.IsEmpty())
         painel.exibirLog(QStringLiteral("ERRO CTE: ") + numero + QStringLiteral(". É necessário informar um veículo."), clBlack);
     for (veiculos.First(); !veiculos.Eof(); veiculos.Next()) {
-        const QString placa = campoAverbacao(veiculos, "placa_334");
-        if (campoAverbacao(veiculos, "capKG_336").size() > 6)
+        const QString placa = platform::db::TextoCampo(veiculos, "placa_334");
+        if (platform::db::TextoCampo(veiculos, "capKG_336").size() > 6)
             falha(QStringLiteral(".O campo Capacidade (KG) do Veículo ") + placa + QStringLiteral(" ultrapassou 6 caracteres."));
-        if (!ufValida(campoAverbacao(veiculos, "uf_342")))
+        if (!ufValida(platform::db::TextoCampo(veiculos, "uf_342")))
             falha(QStringLiteral(".O campo UF Placa do Veículo ") + placa + QStringLiteral(" está incorreto."));
-        if (!ufValida(campoAverbacao(veiculos, "UF_349")))
+        if (!ufValida(platform::db::TextoCampo(veiculos, "UF_349")))
             falha(QStringLiteral(".O campo UF do Proprietário do Veículo ") + placa + QStringLiteral(" está incorreto."));
     }
     // 3.
@@ -83,7 +84,7 @@ bool validarTagsCTe(TPainelEDoc& painel, const QString& numero, long long id_cte
     const QString base = QStringLiteral(".O campo Base de Cálculo ICMS deverá ser preenchido.");
     const QString aliquota = QStringLiteral(".O campo Alíquota ICMS deverá ser preenchido.");
     const QString valor = QStringLiteral(".O campo Valor Imposto ICMS deverá ser preenchido.");
-    const auto vazio = [&](const char* c) { return campoAverbacao(tags, c).isEmpty(); };
+    const auto vazio = [&](const char* c) { return platform::db::TextoCampo(tags, c).isEmpty(); };
     const auto presente = [&](const char* c) { return !tags.FieldByName(QString::fromLatin1(c)).IsNull(); };
     if (!tags.IsEmpty()) {
         if (presente("cst_609")) {
@@ -92,7 +93,7 @@ bool validarTagsCTe(TPainelEDoc& painel, const QString& numero, long long id_cte
             if (vazio("vICMS_612")) falha(valor);
         }
         if (presente("cst_613")) {
-            if (vazio("pRedBC_614") || campoAverbacao(tags, "pRedBC_614") == QLatin1String("0.00"))
+            if (vazio("pRedBC_614") || platform::db::TextoCampo(tags, "pRedBC_614") == QLatin1String("0.00"))
                 falha(QStringLiteral(".O campo Alíquota Redução ICMS deverá ser preenchido."));
             if (vazio("vBC_615")) falha(base);
             if (vazio("pICMS_616")) falha(aliquota);
@@ -178,8 +179,8 @@ void enviarAverbacaoSeguroCTe(TPainelEDoc& painel, DataSet& cte) {
     const QString inicio = QStringLiteral("Averbação Seguro. CTe ");
     for (cte.First(); !cte.Eof(); cte.Next()) {
         const long long id = cte.FieldByName(QStringLiteral("ID_CTE")).AsInteger();
-        const QString situacao = campoAverbacao(cte, "SITUACAO").trimmed();
-        const QString numero = campoAverbacao(cte, "NUMERO_DOCUMENTO");
+        const QString situacao = platform::db::TextoCampo(cte, "SITUACAO").trimmed();
+        const QString numero = platform::db::TextoCampo(cte, "NUMERO_DOCUMENTO");
         // Only an authorised or a cancelled CT-e has a document for the insurer: one left in
         // typing or in processing by the send is not reported.
         if (situacao != QLatin1String("A") && situacao != QLatin1String("C")) continue;

@@ -26,7 +26,6 @@ namespace inutilizacao_edoc {
 
 QString ultimoProtocolo, ultimoRetorno;
 
-QString texto(const char* t) { return QString::fromUtf8(t); }
 
 [[noreturn]] void recusa(const QString& mensagem, MsgDlgType tipo = MsgDlgType::mtError) {
     MessageDlg(mensagem, tipo, mbOK);
@@ -74,9 +73,9 @@ TF_Inutilizacao_eDoc::TF_Inutilizacao_eDoc(Form* owner) : TF_DetailGrid5(owner) 
     Q_Inutilizacoes->setObjectName(QStringLiteral("Q_Inutilizacoes"));
     Q_inutilizacaoEdoc = new Query(this, QStringLiteral("Data_Base"));
     Q_inutilizacaoEdoc->setObjectName(QStringLiteral("Q_inutilizacaoEdoc"));
-    Q_inutilizacaoEdoc->SetSql(texto(Q_inutilizacaoEdoc_SQL));
+    Q_inutilizacaoEdoc->SetSql(QString::fromUtf8(Q_inutilizacaoEdoc_SQL));
     Q_inutilizacaoEdoc->CachedUpdates = true;
-    Upd_inutilizacaoEdoc.InsertSQL = texto(Upd_inutilizacaoEdoc_Insert_SQL);
+    Upd_inutilizacaoEdoc.InsertSQL = QString::fromUtf8(Upd_inutilizacaoEdoc_Insert_SQL);
     Q_inutilizacaoEdoc->UpdateObject = &Upd_inutilizacaoEdoc;
     // The row begins with the first keystroke: its key and the operation chosen at that moment.
     Q_inutilizacaoEdoc->OnNewRecord = [this](platform::db::DataSet& d) {
@@ -90,7 +89,7 @@ TF_Inutilizacao_eDoc::TF_Inutilizacao_eDoc(Form* owner) : TF_DetailGrid5(owner) 
     auto* v = new QVBoxLayout(Panel_Client);
     auto* g = new QGridLayout;
     v->addLayout(g);
-    const auto rotulo = [this](const char* t) { return new Label(Panel_Client, QString(), texto(t)); };
+    const auto rotulo = [this](const char* t) { return new Label(Panel_Client, QString(), QString::fromUtf8(t)); };
     DBEdit_Serie = new DBEdit(Panel_Client, QStringLiteral("DBEdit_Serie"), DS_inutilizacaoEdoc, QStringLiteral("SERIE"));
     DBEdit_NumeroInicial =
         new DBEdit(Panel_Client, QStringLiteral("DBEdit_NumeroInicial"), DS_inutilizacaoEdoc, QStringLiteral("NUMERO_INICIAL"));
@@ -141,7 +140,7 @@ void TF_Inutilizacao_eDoc::FormShow(QObject* sender) {
 
 void TF_Inutilizacao_eDoc::abreLista() {
     Q_Inutilizacoes->Close();
-    Q_Inutilizacoes->SetSql(texto(tipo_ == 0 ? Q_Inutilizacoes_NFe_SQL : Q_Inutilizacoes_NFSe_SQL));
+    Q_Inutilizacoes->SetSql(QString::fromUtf8(tipo_ == 0 ? Q_Inutilizacoes_NFe_SQL : Q_Inutilizacoes_NFSe_SQL));
     Q_Inutilizacoes->ParamByName(QStringLiteral("codigo_empresa")).setValue(velmo::RetornaEmpresa());
     Q_Inutilizacoes->Open();
 }
@@ -178,7 +177,7 @@ void TF_Inutilizacao_eDoc::inutiliza() {
 void TF_Inutilizacao_eDoc::inutilizarFaixa(const QString& inicial, const QString& final_, const QVariant& empresa, const QString& serie,
                                            const QString& motivo) {
     try {
-        Sql consulta(texto(Q_ParametrosInutilizacaoEdoc_SQL));
+        Sql consulta(QString::fromUtf8(Q_ParametrosInutilizacaoEdoc_SQL));
         auto& p = consulta.Bind("codigo_empresa", empresa).Open();
         const auto f = [&p](const char* nome) { return p.IsEmpty() ? QString() : p.FieldByName(QString::fromLatin1(nome)).AsString(); };
         const QString ano = f("ANO"), cnpj = f("CNPJ");
@@ -271,7 +270,7 @@ void TF_Inutilizacao_eDoc::gravaEntrada() {
 
 void TF_Inutilizacao_eDoc::gravarXmlInutilizacao(const QString& xml) {
     try {
-        Sql(texto(Upd_XmlInutilizacao_SQL)).Bind("xml", xml).Bind("id_inutilizacao_nfe", idGravado_).Exec();
+        Sql(QString::fromUtf8(Upd_XmlInutilizacao_SQL)).Bind("xml", xml).Bind("id_inutilizacao_nfe", idGravado_).Exec();
     } catch (const std::exception& e) {
         throw rtl::Exception(QStringLiteral("Problemas ao setar o XML da inutilizacao!\r") + ExceptionMessage(e));
     }

@@ -50,8 +50,8 @@ struct GanchosPainelServidor {
     std::function<void(TF_eDoc&)> EnviarMDFe, EnviarNFSe;
     // A "C" answer stored on its note (the cancellation's module fills it).
     std::function<void(TF_eDoc&, const TRetornoManager&)> SetarNFeCancelada;
-    // "Resolve" on the manifest, CT-e and NFS-e tabs and "Exporta XML" on the manifest and CT-e tabs.
-    std::function<void(TF_eDoc&)> Resolver, ExportarXml;
+    // "Resolve" on the manifest and NFS-e tabs, "Encerra" on the manifest tab (their modules fill them).
+    std::function<void(TF_eDoc&)> ResolverMDFe, ResolverNFSe, EncerrarMDFe;
     // "Documentos" and "Certificados" (the documents module fills them).
     std::function<void(TF_eDoc&)> Documentos, Certificados;
 };

@@ -1,5 +1,6 @@
 #include "edoc/U_PainelEDoc_Comum.h"
 
+#include <QHBoxLayout>
 #include <QPainter>
 #include <QTextCursor>
 #include <QVBoxLayout>
@@ -50,6 +51,43 @@ void escreveFalhaComunicacao(platform::ui::Memo& memo, const QString& texto) {
     memo.setFont(fonte);
     memo.document()->setDefaultTextOption(opcao);
     memo.SetText(longo ? texto : QStringLiteral("\n\n") + texto);
+}
+
+BarraSelecao montaBarraSelecao(QWidget* dono) {
+    using namespace platform::ui;
+    BarraSelecao b;
+    b.painel = new Panel(dono, QStringLiteral("Panel4"));
+    auto* hs = new QHBoxLayout(b.painel);
+    hs->setContentsMargins(2, 2, 2, 2);
+    b.todos = new SpeedButton(b.painel, QStringLiteral("b_SelecionarTodos"), QStringLiteral("Selecionar Todos"));
+    b.nenhum = new SpeedButton(b.painel, QStringLiteral("b_DesmarcarTodos"), QStringLiteral("Desmarcar Todos"));
+    b.inverter = new SpeedButton(b.painel, QStringLiteral("b_InverterSelecao"), QStringLiteral("Inverter Seleção"));
+    b.excel = new SpeedButton(b.painel, QStringLiteral("btnExportaRomaneioExcel"), QStringLiteral("Excel"));
+    b.excel->setToolTip(QStringLiteral("Exportar para Excel"));
+    b.excel->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{b.todos, b.nenhum, b.inverter, b.excel}) hs->addWidget(w);
+    hs->addStretch(1);
+    return b;
+}
+
+CaixaProgresso montaCaixaProgresso(QWidget* dono) {
+    using namespace platform::ui;
+    CaixaProgresso c;
+    c.caixa = new GroupBox(dono, QStringLiteral("GroupBoxProgresso"), QStringLiteral("Progresso"));
+    auto* hp = new QVBoxLayout(c.caixa);
+    c.memo = new Memo(c.caixa, QStringLiteral("RichProgresso"));
+    c.memo->setReadOnly(true);
+    hp->addWidget(c.memo);
+    return c;
+}
+
+void exibirFalhaComunicacao(const AreaFalha& area, bool visivel, const QString& texto, const std::function<void(bool, bool)>& botoes) {
+    escreveFalhaComunicacao(*area.memo, texto);
+    if (area.painel->isHidden() == !visivel) return;
+    area.painel->setVisible(visivel);
+    botoes(!visivel, visivel);
+    area.progresso->setVisible(!visivel);
+    area.modo->setVisible(!visivel);
 }
 
 QString textoCertificadoVencido(const QString& resposta) {
@@ -235,6 +273,30 @@ QList<long long> notasMarcadas(platform::ui::Grid& grid, int* reentregas) {
         if (reentregas && grid.ViewText(r, QStringLiteral("REENTREGA")) == QLatin1String("Sim")) ++*reentregas;
     }
     return notas;
+}
+
+platform::db::DataSet* listaAtiva(std::initializer_list<platform::db::DataSet*> listas, platform::db::DataSet* notasDestinadas,
+                                  const QString& identificador) {
+    for (platform::db::DataSet* d : listas)
+        if (d && d->Active() && !d->IsEmpty()) return d;
+    if (notasDestinadas && notasDestinadas->Active() && !notasDestinadas->IsEmpty() && identificador == QLatin1String(kIdentificadorNotaEntrada))
+        return notasDestinadas;
+    return nullptr;
+}
+
+bool notaImportada(platform::db::DataSet* notasDestinadas, const QString& identificador) {
+    return identificador == QLatin1String(kIdentificadorNotaEntrada) && notasDestinadas && notasDestinadas->Active() &&
+           !notasDestinadas->IsEmpty() && notasDestinadas->FieldByName(QStringLiteral("IMPORTADA")).AsInteger() == 1;
+}
+
+void formatarListaNotas(platform::db::DataSet& lista) {
+    lista.FieldByName(QStringLiteral("VALOR_TOTAL")).DisplayFormat = QStringLiteral("#,0.00");
+}
+
+long long formatarListaRomaneio(platform::db::DataSet& lista) {
+    formatarListaNotas(lista);
+    lista.FieldByName(QStringLiteral("PESO_BRUTO")).DisplayFormat = QStringLiteral("#,0.000");
+    return lista.IsEmpty() ? 0 : lista.FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsInteger();
 }
 
 namespace {

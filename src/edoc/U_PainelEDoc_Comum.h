@@ -59,6 +59,27 @@ platform::ui::Grid* gradeDFe(platform::ui::TabSheet* aba, platform::ui::DataSour
 void marcaLinhasLista(platform::db::Query& lista, platform::ui::Grid& grid, const QString& campoChave, bool reabrir,
                       const std::function<QVariant(const QVariant& atual, int linha)>& marca);
 
+// The selection bar under the lists ("Panel4": select all, none, invert and the hidden spreadsheet
+// export) and the progress box ("GroupBoxProgresso" with its read-only memo "RichProgresso").
+struct BarraSelecao {
+    platform::ui::Panel* painel;
+    platform::ui::SpeedButton *todos, *nenhum, *inverter, *excel;
+};
+BarraSelecao montaBarraSelecao(QWidget* dono);
+struct CaixaProgresso {
+    platform::ui::GroupBox* caixa;
+    platform::ui::Memo* memo;
+};
+CaixaProgresso montaCaixaProgresso(QWidget* dono);
+// The communication-failure panel in place of the working area (or hidden again): its text
+// always; the buttons (habilitar, manter as listas), the progress box and the mode box only when
+// the panel changes, so that an action under way keeps its buttons off.
+struct AreaFalha {
+    platform::ui::Memo* memo;
+    QWidget *painel, *progresso, *modo;
+};
+void exibirFalhaComunicacao(const AreaFalha& area, bool visivel, const QString& texto, const std::function<void(bool, bool)>& botoes);
+
 // The tick buttons ("Selecionar Todos", "Desmarcar Todos", "Inverter Seleção").
 enum class Marcacao { Todos, Nenhum, Inverter };
 // One list's ticks by the button: all and none reopen the list first, invert does not; rows are
@@ -75,6 +96,21 @@ void marcarAbaExibida(const platform::ui::PageControl& abas, const std::vector<A
 // The ids of the ticked rows of a grid (SEL "1"), in the grid's order; `reentregas` counts the
 // ticked redelivery rows (REENTREGA "Sim") when given.
 QList<long long> notasMarcadas(platform::ui::Grid& grid, int* reentregas = nullptr);
+
+// The identifier of the purchase-note screen, which opens a supplier's imported note.
+inline constexpr char kIdentificadorNotaEntrada[] = "Ex_F_Nota_Entrada_Novo";
+// The active list: the first of `listas` (in the panels' order: note, loads, order, CT-e, trips,
+// NFS-e, MDF-e) with a row, else the supplier note when the purchase-note screen opened the panel
+// on one; null when none.
+platform::db::DataSet* listaAtiva(std::initializer_list<platform::db::DataSet*> listas, platform::db::DataSet* notasDestinadas,
+                                  const QString& identificador);
+// Import mode: the purchase-note screen opened the panel on a supplier note imported from the
+// authority (the current row's IMPORTADA is 1).
+bool notaImportada(platform::db::DataSet* notasDestinadas, const QString& identificador);
+// The after-open formats of the lists: the note's and the order's total; the load list's total and
+// gross weight, answering the load the list stands on (0 when empty).
+void formatarListaNotas(platform::db::DataSet& lista);
+long long formatarListaRomaneio(platform::db::DataSet& lista);
 
 // The billing-date control of both panels: returns when a note leaving on `dataSaida` may be sent
 // on the controlled billing date of the company, else an error dialog and a silent abort. Both

@@ -1,4 +1,5 @@
 #include "edoc/U_SAT.h"
+#include "platform/db/DataSet.h"
 
 #include <QFile>
 #include <QUrl>
@@ -6,6 +7,7 @@
 #include "edoc/U_SAT_SQL.h"
 #include "frame/U_VELMO.h"
 #include "frame/U_VELMO_Texto.h"
+#include "platform/db/Linhas.h"
 #include "platform/db/Sql.h"
 #include "platform/os/Shell.h"
 #include "platform/rtl/ScopeExit.h"
@@ -26,7 +28,6 @@ const QString kCR = QStringLiteral("\r");
 const QString kStatusAutorizadoSat = QStringLiteral("06000");
 const QString kStatusCanceladoSat = QStringLiteral("07000");
 
-QString campoSat(DataSet& q, const char* nome) { return q.FieldByName(QString::fromLatin1(nome)).AsString(); }
 bool vazioSat(const QString& s) { return s.trimmed().isEmpty(); }
 
 Query* consultaSat(TF_SAT* dono, const char* nome, const char* sql) {
@@ -113,19 +114,19 @@ TSAT::TSAT(long long id_cupom, TTipoConexao tipoConexao) {
         q.ParamByName(QStringLiteral("id_cupom")).setAsInteger(id_cupom);
         q.Open();
         if (q.Eof()) throw rtl::Exception(QStringLiteral("O cupom %1 não foi encontrado.").arg(id_cupom));
-        FPortaSat = campoSat(q, "SAT_PORTA");
-        FIpSat = campoSat(q, "SAT_IP");
+        FPortaSat = platform::db::TextoCampo(q, "SAT_PORTA");
+        FIpSat = platform::db::TextoCampo(q, "SAT_IP");
         FSequencialPDV = q.FieldByName(QStringLiteral("SEQUENCIAL_PDV")).AsInteger();
-        FNumeroCupom = campoSat(q, "NUMERO_CUPOM");
-        FDelimitador = campoSat(q, "SAT_DELIMITADOR");
-        FNomeImpressora = campoSat(q, "NFCE_IMPRESSORA");
-        FSerie = campoSat(q, "SAT_SERIE");
-        FFormaImpressao = campoSat(q, "FORMA_IMPRESSAO");
-        const QString cnpjSoftwareHouse = campoSat(q, "CNPJ_SOFTWARE_HOUSE"), versao = campoSat(q, "SAT_VERSAO"),
-                      modelo = campoSat(q, "SAT_ID_MODELO_DOCUMENTO"), assinatura = campoSat(q, "SAT_SIGN_AC");
+        FNumeroCupom = platform::db::TextoCampo(q, "NUMERO_CUPOM");
+        FDelimitador = platform::db::TextoCampo(q, "SAT_DELIMITADOR");
+        FNomeImpressora = platform::db::TextoCampo(q, "NFCE_IMPRESSORA");
+        FSerie = platform::db::TextoCampo(q, "SAT_SERIE");
+        FFormaImpressao = platform::db::TextoCampo(q, "FORMA_IMPRESSAO");
+        const QString cnpjSoftwareHouse = platform::db::TextoCampo(q, "CNPJ_SOFTWARE_HOUSE"), versao = platform::db::TextoCampo(q, "SAT_VERSAO"),
+                      modelo = platform::db::TextoCampo(q, "SAT_ID_MODELO_DOCUMENTO"), assinatura = platform::db::TextoCampo(q, "SAT_SIGN_AC");
         const bool informadoCliente = q.FieldByName(QStringLiteral("INFORMADO_CLIENTE")).AsInteger() == 1;
-        const QString uf = campoSat(q, "CLI_UF"), municipio = campoSat(q, "CLI_MUNI"), bairro = campoSat(q, "CLI_BAIRRO"),
-                      endereco = campoSat(q, "CLI_END");
+        const QString uf = platform::db::TextoCampo(q, "CLI_UF"), municipio = platform::db::TextoCampo(q, "CLI_MUNI"), bairro = platform::db::TextoCampo(q, "CLI_BAIRRO"),
+                      endereco = platform::db::TextoCampo(q, "CLI_END");
         // 3.
         FIdCupom = QString::number(id_cupom);
         // 4.
@@ -159,13 +160,13 @@ TSAT::TSAT(long long sequencialPDV) {
         q.Close();
         q.ParamByName(QStringLiteral("sequencial_pdv")).setAsInteger(sequencialPDV);
         q.Open();
-        FPortaSat = q.Eof() ? QString() : campoSat(q, "SAT_PORTA");
-        FIpSat = q.Eof() ? QString() : campoSat(q, "SAT_IP");
+        FPortaSat = q.Eof() ? QString() : platform::db::TextoCampo(q, "SAT_PORTA");
+        FIpSat = q.Eof() ? QString() : platform::db::TextoCampo(q, "SAT_IP");
         if (!q.Eof()) {
             FSequencialPDV = q.FieldByName(QStringLiteral("SEQUENCIAL_PDV")).AsInteger();
-            FNomeImpressora = campoSat(q, "NFCE_IMPRESSORA");
-            FSerie = campoSat(q, "SAT_SERIE");
-            FFormaImpressao = campoSat(q, "FORMA_IMPRESSAO");
+            FNomeImpressora = platform::db::TextoCampo(q, "NFCE_IMPRESSORA");
+            FSerie = platform::db::TextoCampo(q, "SAT_SERIE");
+            FFormaImpressao = platform::db::TextoCampo(q, "FORMA_IMPRESSAO");
         }
         if (vazioSat(FPortaSat) || vazioSat(FIpSat))
             throw rtl::Exception(QStringLiteral("Os parâmetros de comunicação do SAT não estão informados na Tela Parametros de PDV, aba SAT."));
@@ -226,8 +227,8 @@ void TSAT::GerarTX2Sat(int, TNFCe& rCFe, DataSet& q_Parametros, QObject*) {
     }
     f.Q_TagsRecebCupom->Close();
     // 5.
-    const QString impressora = campoSat(q_Parametros, "NFCE_IMPRESSORA");
-    if (campoSat(q_Parametros, "FORMA_IMPRESSAO") == QLatin1String("E") && !impressora.isEmpty())
+    const QString impressora = platform::db::TextoCampo(q_Parametros, "NFCE_IMPRESSORA");
+    if (platform::db::TextoCampo(q_Parametros, "FORMA_IMPRESSAO") == QLatin1String("E") && !impressora.isEmpty())
         l << QStringLiteral("Impressora=") + impressora;
     // 6.
     l << QStringLiteral("SALVAR");

@@ -15,6 +15,7 @@
 #include "platform/db/Transacao.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Screens.h"
 
 namespace edoc {
 
@@ -139,26 +140,18 @@ void TF_eDoc::montaTela() {
     TabSheetNotasDestinadas = pcDocumentos->AddPage(QStringLiteral("TabSheetNotasDestinadas"), QStringLiteral("DFe"));
     v->addWidget(pcDocumentos, 3);
 
-    Panel4 = new Panel(this, QStringLiteral("Panel4"));
-    auto* hs = new QHBoxLayout(Panel4);
-    hs->setContentsMargins(2, 2, 2, 2);
-    b_SelecionarTodos = new SpeedButton(Panel4, QStringLiteral("b_SelecionarTodos"), QStringLiteral("Selecionar Todos"));
-    b_DesmarcarTodos = new SpeedButton(Panel4, QStringLiteral("b_DesmarcarTodos"), QStringLiteral("Desmarcar Todos"));
-    b_InverterSelecao = new SpeedButton(Panel4, QStringLiteral("b_InverterSelecao"), QStringLiteral("Inverter Seleção"));
-    btnExportaRomaneioExcel = new SpeedButton(Panel4, QStringLiteral("btnExportaRomaneioExcel"), QStringLiteral("Excel"));
-    btnExportaRomaneioExcel->setToolTip(QStringLiteral("Exportar para Excel"));
-    btnExportaRomaneioExcel->hide();
-    for (QWidget* w : std::initializer_list<QWidget*>{b_SelecionarTodos, b_DesmarcarTodos, b_InverterSelecao, btnExportaRomaneioExcel})
-        hs->addWidget(w);
-    hs->addStretch(1);
+    const BarraSelecao barra = montaBarraSelecao(this);
+    Panel4 = barra.painel;
+    b_SelecionarTodos = barra.todos;
+    b_DesmarcarTodos = barra.nenhum;
+    b_InverterSelecao = barra.inverter;
+    btnExportaRomaneioExcel = barra.excel;
     v->addWidget(Panel4);
 
-    GroupBoxProgresso = new GroupBox(this, QStringLiteral("GroupBoxProgresso"), QStringLiteral("Progresso"));
-    auto* hp = new QVBoxLayout(GroupBoxProgresso);
-    RichProgresso = new Memo(GroupBoxProgresso, QStringLiteral("RichProgresso"));
+    const CaixaProgresso progresso = montaCaixaProgresso(this);
+    GroupBoxProgresso = progresso.caixa;
+    RichProgresso = progresso.memo;
     NFCe.RichProgresso = RichProgresso;
-    RichProgresso->setReadOnly(true);
-    hp->addWidget(RichProgresso);
     mmLog = RichProgresso;
     v->addWidget(GroupBoxProgresso, 1);
 
@@ -198,6 +191,10 @@ void TF_eDoc::montaTela() {
         if (auto& f = GanchosServidor().Certificados) f(*this);
     };
     btnPreview->OnClick = [this](QObject* s) { btnPreviewClick(s); };
+    btnEncerra->OnClick = [this](QObject*) {
+        if (GanchosServidor().EncerrarMDFe) GanchosServidor().EncerrarMDFe(*this);
+        else platform::ui::ScreenRegistry::NotAvailable();
+    };
     BtnMonitoramento->OnClick = [this](QObject* s) { BtnMonitoramentoClick(s); };
     btnExportaRomaneioExcel->OnClick = [this](QObject* s) { btnExportaRomaneioExcelClick(s); };
     ComboBoxImpressoras->OnCloseUp = [this](QObject* s) { ComboBoxImpressorasCloseUp(s); };
@@ -227,13 +224,8 @@ void TF_eDoc::habilitarBotoes(bool habilitar, bool manterListas) {
 }
 
 void TF_eDoc::exibirFalhaComunicacao(bool visivel, const QString& texto) {
-    escreveFalhaComunicacao(*MemoMensagemFalhaComunicacao, texto);
-    // Only a change of the panel touches the buttons: an action under way keeps them off.
-    if (pnlStatusComunicacaoManager->isHidden() == !visivel) return;
-    pnlStatusComunicacaoManager->setVisible(visivel);
-    habilitarBotoes(!visivel, visivel);
-    GroupBoxProgresso->setVisible(!visivel);
-    GroupBoxEdoc->setVisible(!visivel);
+    edoc::exibirFalhaComunicacao({MemoMensagemFalhaComunicacao, pnlStatusComunicacaoManager, GroupBoxProgresso, GroupBoxEdoc}, visivel, texto,
+                                 [this](bool habilitar, bool manter) { habilitarBotoes(habilitar, manter); });
 }
 
 bool TF_eDoc::verificarCertificadoVencido(const QString& resposta) {

@@ -27,7 +27,6 @@ TransferenciaExpedicaoEDoc& TransferenciaExpedicao() {
 
 namespace cancelamento_nota {
 
-QString txt(const char* sql) { return QString::fromUtf8(sql); }
 
 // The number an edit holds, 0 when it holds none.
 int numeroDe(const QString& texto) {
@@ -236,7 +235,7 @@ void TCancelamentoNota::carregarParametrosCancelamento() {
     vNotaFaturamento = notasAbertas() && abaRomaneioVisivel();
     vExigeRecepcaoFisicaDesistencia = vRecepcaoAutomatica = false;
     if (notasAbertas() && !vQ_NFeSelecionada->IsEmpty()) {
-        Sql s(txt(Q_ParametrosCancelamento_SQL));
+        Sql s(QString::fromUtf8(Q_ParametrosCancelamento_SQL));
         auto& q = s.Bind("codigo_empresa", campo("CODIGO_EMPRESA")).Open();
         if (!q.IsEmpty()) {
             vExigeRecepcaoFisicaDesistencia = q.FieldByName(QStringLiteral("EXIGE_RECEPCAO_CANCELAMENTO")).AsInteger() == 1;
@@ -277,6 +276,9 @@ void TCancelamentoNota::configurarMotivo() {
         cxGrid2Level1NotasFat->SetColumnVisible(recepcao, desistencia);
         cxGrid2Level1NotasFat->SetColumnEditing(recepcao, desistencia && !vRecepcaoAutomatica);
         cxGrid2Level1NotasFat->SetColumnVisible(cxGrid2Level1NotasFat->ColumnIndex(QStringLiteral("SEQUENCIAL_PEDIDO_DESTINO")), !desistencia);
+        // The grid may come or go with the reason: the panel then reads each note's row, not the
+        // single fields.
+        vVariosDocumentosComLeitor = !pnlDocumentosItensLeitor->isHidden();
     }
 }
 
@@ -313,7 +315,7 @@ void TCancelamentoNota::ValidarRecepcaoFisica() {
                              ? numeroDe(edtRecepcaoFisica->text())
                              : campo("ID_RECEPCAO_PRODUTO").toInt();
     if (recepcao == 0) return;
-    const long long achadas = Sql(txt(Q_ValidaRecepcaoFisica_SQL))
+    const long long achadas = Sql(QString::fromUtf8(Q_ValidaRecepcaoFisica_SQL))
                                   .Bind("id_recepcao_produto", recepcao)
                                   .Bind("codigo_empresa", campo("CODIGO_EMPRESA"))
                                   .Bind("sequencial_nota", campo("SEQUENCIAL_NOTA"))
@@ -336,7 +338,7 @@ void TCancelamentoNota::ValidaPedidoDestino() {
         ((!pnlRealizouTransferencia->isHidden() && ckbRealizaTransferencia->isChecked()) ||
          (!pnlDocumentosItensLeitor->isHidden() && campo("FINALIZADA_TRANFERENCIA_PEDIDO").toDouble() > 0)))
         return;
-    Sql s(txt(Q_ValidaPedidoDestino_SQL));
+    Sql s(QString::fromUtf8(Q_ValidaPedidoDestino_SQL));
     auto& q = s.Bind("sequencial_pedido", pedido).Bind("codigo_empresa", campo("CODIGO_EMPRESA")).Open();
     if (q.IsEmpty())
         aviso(QStringLiteral("Não é possível cancelar a Nota porque o Pedido informado não é valido, não possui Romaneio ou não "
@@ -357,7 +359,7 @@ void TCancelamentoNota::ValidaPedidoDestino() {
         }
         rtl::Abort();
     }
-    const int tipo = Sql(txt(Q_SimilarComposicaoDestino_SQL)).Bind("sequencial_pedido", pedido).Value().toInt();
+    const int tipo = Sql(QString::fromUtf8(Q_SimilarComposicaoDestino_SQL)).Bind("sequencial_pedido", pedido).Value().toInt();
     if (tipo == 1)
         aviso(QStringLiteral("O Pedido de Destino informado possui itens de Composição ou Similares e será obrigado a fazer a "
                              "transferência de produtos Expedidos manualmente!"));
@@ -366,13 +368,13 @@ void TCancelamentoNota::ValidaPedidoDestino() {
                              "transferência de produtos Expedidos manualmente! "));
 }
 
-bool TCancelamentoNota::ValidaPedido(double vOrigem, double vDestino, double vOldDestino) {
+bool TCancelamentoNota::ValidaPedido(qint64 vOrigem, qint64 vDestino, qint64 vOldDestino) {
     if (vDestino == vOrigem) {
         MessageDlg(QStringLiteral("O Pedido de Destino informado não pode ser o mesmo que o Pedido Origem! "), MsgDlgType::mtWarning, mbOK);
         return false;
     }
     if (vDestino != vOldDestino) {
-        Sql s(txt(Q_ValidaPedidoDestino_SQL));
+        Sql s(QString::fromUtf8(Q_ValidaPedidoDestino_SQL));
         auto& q = s.Bind("sequencial_pedido", vDestino).Bind("codigo_empresa", campo("CODIGO_EMPRESA")).Open();
         if (!q.IsEmpty() && q.FieldByName(QStringLiteral("CAIXAS_PROPRIAS")).AsInteger() > 0) {
             MessageDlg(QStringLiteral("Não é possível cancelar a Nota porque o Pedido informado já esta expedido! Por favor, verifique!"),
@@ -388,11 +390,11 @@ void TCancelamentoNota::edtRecepcaoFisicaExit(QObject*) { ValidarRecepcaoFisica(
 void TCancelamentoNota::edtPedidoDestinoExit(QObject*) {
     ValidaPedidoDestino();
     newPedido = numeroDe(edtPedidoDestino->text());
-    const double origem = campo("SEQUENCIAL_PEDIDO").toDouble();
+    const qint64 origem = campo("SEQUENCIAL_PEDIDO").toLongLong();
     if (newPedido > 0 && !ValidaPedido(origem, newPedido, oldPedido)) newPedido = oldPedido;
     if (oldPedido > 0 && oldPedido != newPedido) {
         if (!desfazerTransferencias()) {
-            edtPedidoDestino->setText(QString::number((long long)oldPedido));
+            edtPedidoDestino->setText(QString::number(oldPedido));
             newPedido = oldPedido;
         } else {
             // The boxes went back to the note's order: the transfer to the new one is still to do.
@@ -404,17 +406,17 @@ void TCancelamentoNota::edtPedidoDestinoExit(QObject*) {
 
 // --- transfers and their undo ----------------------------------------------------------------
 
-bool TCancelamentoNota::transfere(double origem, double destino) {
+bool TCancelamentoNota::transfere(qint64 origem, qint64 destino) {
     const auto& t = TransferenciaExpedicao().transferir;
-    return t && t(this, qint64(origem), qint64(destino));
+    return t && t(this, origem, destino);
 }
 
-bool TCancelamentoNota::desfazTransferencia(double origem, double destino) {
+bool TCancelamentoNota::desfazTransferencia(qint64 origem, qint64 destino) {
     const auto& t = TransferenciaExpedicao().desfazer;
-    return t && t(this, qint64(origem), qint64(destino));
+    return t && t(this, origem, destino);
 }
 
-bool TCancelamentoNota::desfazerTransferenciaPedido(double destino, double origem) {
+bool TCancelamentoNota::desfazerTransferenciaPedido(qint64 destino, qint64 origem) {
     if (!vNotaFaturamento || !notasAbertas() || vConfirma || destino <= 0 || origem <= 0) return true;
     return desfazTransferencia(origem, destino);
 }
@@ -422,15 +424,15 @@ bool TCancelamentoNota::desfazerTransferenciaPedido(double destino, double orige
 bool TCancelamentoNota::desfazerTransferencias() {
     if (!vNotaFaturamento || !notasAbertas() || vConfirma) return true;
     if (!pnlPedidoDestino->isHidden() && edtPedidoDestino->isEnabled() && vPedidoDestino > 0)
-        return desfazTransferencia(campo("SEQUENCIAL_PEDIDO").toDouble(), vPedidoDestino);
+        return desfazTransferencia(campo("SEQUENCIAL_PEDIDO").toLongLong(), vPedidoDestino);
     if (pnlDocumentosItensLeitor->isHidden()) return true;
     bool ok = true;
     const platform::db::Bookmark volta = vQ_NFeSelecionada->GetBookmark();
     const platform::db::ControlsOff quieto(*vQ_NFeSelecionada);
     for (vQ_NFeSelecionada->First(); ok && !vQ_NFeSelecionada->Eof(); vQ_NFeSelecionada->Next()) {
-        const double destino = campo("SEQUENCIAL_PEDIDO_DESTINO").toDouble();
+        const qint64 destino = campo("SEQUENCIAL_PEDIDO_DESTINO").toLongLong();
         if (!rdbNovoFaturamento->isChecked() || destino <= 0) continue;
-        ok = desfazTransferencia(campo("SEQUENCIAL_PEDIDO").toDouble(), destino);
+        ok = desfazTransferencia(campo("SEQUENCIAL_PEDIDO").toLongLong(), destino);
         if (ok) grava("FINALIZADA_TRANFERENCIA_PEDIDO", 0);
     }
     if (vQ_NFeSelecionada->BookmarkValid(volta)) vQ_NFeSelecionada->GotoBookmark(volta);
@@ -474,10 +476,10 @@ void TCancelamentoNota::cxGrid2Level1NotasFatbotaoTranferenciaExpedicaoPropertie
 
 void TCancelamentoNota::cxGrid2Level1NotasFatEditKeyDown() {
     if (rdbNovoFaturamento->isChecked()) {
-        const double anterior = destinoAnteriorGrade_.toDouble();
+        const qint64 anterior = destinoAnteriorGrade_.toLongLong();
         destinoAnteriorGrade_ = QVariant();
-        if (anterior > 0 && anterior != campo("SEQUENCIAL_PEDIDO_DESTINO").toDouble() &&
-            !desfazerTransferenciaPedido(anterior, campo("SEQUENCIAL_PEDIDO").toDouble()))
+        if (anterior > 0 && anterior != campo("SEQUENCIAL_PEDIDO_DESTINO").toLongLong() &&
+            !desfazerTransferenciaPedido(anterior, campo("SEQUENCIAL_PEDIDO").toLongLong()))
             grava("SEQUENCIAL_PEDIDO_DESTINO", anterior);
         ValidaPedidoDestino();
     } else {
@@ -537,6 +539,14 @@ void TCancelamentoNota::spBtnPesquisaPedidoDestinoClick(QObject*) {
 void TCancelamentoNota::validaJustificativa(const QString& justificativa) {
     if (justificativa.length() < 15) {
         MessageDlg(QStringLiteral("A justificativa deve conter mais de 15 caracteres!"), MsgDlgType::mtError, mbOK);
+        rtl::Abort();
+    }
+    // The authority takes at most 255 characters: a longer text would be refused there, after the
+    // note was already marked in processing.
+    if (justificativa.length() > 255) {
+        MessageDlg(QStringLiteral("A justificativa deve conter no máximo 255 caracteres! O texto informado tem %1.")
+                       .arg(justificativa.length()),
+                   MsgDlgType::mtError, mbOK);
         rtl::Abort();
     }
 }

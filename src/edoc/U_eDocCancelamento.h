@@ -57,7 +57,7 @@ public:
 
     void validaJustificativa(const QString& justificativa);
     void ValidarRecepcaoFisica();
-    bool ValidaPedido(double vOrigem, double vDestino, double vOldDestino);
+    bool ValidaPedido(qint64 vOrigem, qint64 vDestino, qint64 vOldDestino);
     void ValidaPedidoDestino();
 
     void FormShow(QObject* sender) override;
@@ -89,8 +89,8 @@ protected:
     // The answers handed to the panel: on OK (confirmado) and when the dialog is left.
     virtual void entregaDados(bool confirmado) = 0;
     // The transfer screen's move and undo; by default through TransferenciaExpedicao().
-    virtual bool transfere(double origem, double destino);
-    virtual bool desfazTransferencia(double origem, double destino);
+    virtual bool transfere(qint64 origem, qint64 destino);
+    virtual bool desfazTransferencia(qint64 origem, qint64 destino);
     // OK has passed its checks: the dialog may still change the print mode (the reprint choice).
     virtual void antesDeEntregar() {}
 
@@ -104,7 +104,7 @@ protected:
     void sai();
     void atualizarDadosCancelamento();
     bool desfazerTransferencias();
-    bool desfazerTransferenciaPedido(double destino, double origem);
+    bool desfazerTransferenciaPedido(qint64 destino, qint64 origem);
     void filtraNotas(bool on);
     bool vConfirma = false;
 
@@ -127,7 +127,7 @@ private:
 
     bool vExistePedidoItensLeitor = false;
     int vQtdNfeSelecComLeitor = 0;
-    double oldPedido = 0, newPedido = 0;
+    qint64 oldPedido = 0, newPedido = 0;
     // The destination the row held before the editor's change (Enter in the grid).
     QVariant destinoAnteriorGrade_;
     bool edicaoPendente_ = false;

@@ -11,6 +11,7 @@
 #include "frame/U_VELMO.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Database.h"
+#include "platform/db/Linhas.h"
 #include "platform/db/Sql.h"
 #include "platform/db/SqlCatalog.h"
 #include "platform/db/Transacao.h"
@@ -37,7 +38,6 @@ namespace {
 
 const QString kAdvertencia = QStringLiteral(".:: Advertência ::.");
 
-QString campo(Query& q, const char* c) { return q.FieldByName(QString::fromLatin1(c)).AsString(); }
 
 }  // namespace
 
@@ -80,7 +80,7 @@ void TF_eDocImpressaoDocumentos::FormShow(QObject* sender) {
         c->SetChecked(false);
     }
     for (ppQ_Reports->First(); !ppQ_Reports->Eof(); ppQ_Reports->Next()) {
-        const QString tipo = campo(*ppQ_Reports, "TIPO");
+        const QString tipo = platform::db::TextoCampo(*ppQ_Reports, "TIPO");
         CheckBox* c = tipo == QLatin1String("CO")   ? chkContrato
                       : tipo == QLatin1String("DE") ? chkDeclaracao
                       : tipo == QLatin1String("CA") ? chkCartaFrete
@@ -99,12 +99,12 @@ void TF_eDocImpressaoDocumentos::criarConsultas(const QString& modo, long long I
     Sql consultas(ConsultasModeloCTe_SQL, {{QStringLiteral("ID_MODELO_DOCUMENTO"), ID}});
     Query& c = consultas.Open();
     for (c.First(); !c.Eof(); c.Next()) {
-        const QString nome = campo(c, "NOME");
+        const QString nome = platform::db::TextoCampo(c, "NOME");
         auto* q = new Query(this);
         q->setObjectName(QStringLiteral("RBspd_") + nome);
-        q->SetSql(campo(c, "COMANDO_SQL"));
-        q->setProperty("mestre", campo(c, "NOME_MASTER"));
-        if (campo(c, "NOME_MASTER").isEmpty()) q->AfterScroll = [this](platform::db::DataSet& d) { consultaMestreAfterScroll(static_cast<Query&>(d)); };
+        q->SetSql(platform::db::TextoCampo(c, "COMANDO_SQL"));
+        q->setProperty("mestre", platform::db::TextoCampo(c, "NOME_MASTER"));
+        if (platform::db::TextoCampo(c, "NOME_MASTER").isEmpty()) q->AfterScroll = [this](platform::db::DataSet& d) { consultaMestreAfterScroll(static_cast<Query&>(d)); };
         if (modo == QLatin1String("R")) {
             auto* pp = new QObject(this);
             pp->setObjectName(QStringLiteral("RBpp_") + nome);
@@ -156,7 +156,7 @@ void TF_eDocImpressaoDocumentos::prepararRelatorio(long long ID) {
     Sql modelo(ModeloRelatorioCTe_SQL, {{QStringLiteral("ID_MODELO_DOCUMENTO"), ID}});
     Query& m = modelo.Open();
     if (m.Eof()) throw rtl::Exception(QStringLiteral("O modelo %1 não está cadastrado.").arg(ID));
-    CurrentReport->Titulo = campo(m, "DESCRICAO");
+    CurrentReport->Titulo = platform::db::TextoCampo(m, "DESCRICAO");
     CurrentReport->CarregarDefinicao(QString::fromUtf8(m.FieldByName(QStringLiteral("MODELO")).AsBytes()));
     std::vector<Query*> consultas, mestres;
     for (QObject* o : children())
@@ -192,7 +192,7 @@ bool TF_eDocImpressaoDocumentos::prepararDocumento(long long ID, QObject* Sender
         liberarConsultas(ID);
         criarConsultas(QStringLiteral("D"), ID);
         // Only the file's own name: the row cannot send the file elsewhere.
-        const QString nome = QFileInfo(campo(*ppQ_Reports, "NOME_ARQUIVO").trimmed()).fileName();
+        const QString nome = QFileInfo(platform::db::TextoCampo(*ppQ_Reports, "NOME_ARQUIVO").trimmed()).fileName();
         if (nome.isEmpty() || nome == QLatin1String(".") || nome == QLatin1String(".."))
             throw rtl::Exception(QStringLiteral("O modelo não tem nome de arquivo."));
         const QByteArray modelo = ppQ_Reports->FieldByName(QStringLiteral("MODELO")).AsBytes();
@@ -262,8 +262,8 @@ void TF_eDocImpressaoDocumentos::B_VisualizaClick(QObject* sender) {
     }
     // 2. Any entry blocks the run, whichever boxes are ticked.
     for (ppQ_Reports->First(); !ppQ_Reports->Eof(); ppQ_Reports->Next()) {
-        if (campo(*ppQ_Reports, "SITUACAO") != QLatin1String("A") && ppQ_Reports->FieldByName(QStringLiteral("FORMA_EMISSAO")).AsInteger() == 1) {
-            MessageDlg(QStringLiteral("O CT-e ") + campo(*ppQ_Reports, "NUMERO_DOCUMENTO") +
+        if (platform::db::TextoCampo(*ppQ_Reports, "SITUACAO") != QLatin1String("A") && ppQ_Reports->FieldByName(QStringLiteral("FORMA_EMISSAO")).AsInteger() == 1) {
+            MessageDlg(QStringLiteral("O CT-e ") + platform::db::TextoCampo(*ppQ_Reports, "NUMERO_DOCUMENTO") +
                            QStringLiteral(" Não esta com situação Autorizada! Por favor Verifique."),
                        MsgDlgType::mtWarning, mbOK);
             rtl::Abort();
@@ -273,13 +273,13 @@ void TF_eDocImpressaoDocumentos::B_VisualizaClick(QObject* sender) {
     if (chkContrato->Checked() || chkDeclaracao->Checked()) {
         cont = 0;
         for (ppQ_Reports->First(); !ppQ_Reports->Eof(); ppQ_Reports->Next()) {
-            const QString tipo = campo(*ppQ_Reports, "TIPO");
+            const QString tipo = platform::db::TextoCampo(*ppQ_Reports, "TIPO");
             if (!((tipo == QLatin1String("CO") && chkContrato->Checked()) || (tipo == QLatin1String("DE") && chkDeclaracao->Checked()))) continue;
             velmo::LimpaClausulaIn(17);
             velmo::InsereClausulaInNumeros(17, QList<long long>{ppQ_Reports->FieldByName(QStringLiteral("ID_CTE")).AsInteger()});
             ++cont;
             const long long id = ppQ_Reports->FieldByName(QStringLiteral("ID_MODELO_DOCUMENTO")).AsInteger();
-            const QString tipoDocumento = campo(*ppQ_Reports, "TIPO_DOCUMENTO");
+            const QString tipoDocumento = platform::db::TextoCampo(*ppQ_Reports, "TIPO_DOCUMENTO");
             if (tipoDocumento == QLatin1String("R")) {
                 // Needs no office suite.
                 try {

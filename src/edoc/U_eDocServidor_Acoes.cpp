@@ -1,6 +1,7 @@
 // The document-server panel's toolbar actions by the visible tab: voiding numbers, XML export,
 // e-mail resend, cancellation and preview, with the CT-e export and e-mail they reach.
 #include <QSaveFile>
+#include "platform/db/DataSet.h"
 
 #include "edoc/U_PainelEDoc.h"
 #include "edoc/U_eDocServidor_Acoes.h"
@@ -8,11 +9,13 @@
 #include "edoc/U_eDocServidor_SQL.h"
 #include "edoc/U_eDoc_MDFe.h"
 #include "edoc/U_eDoc_NFSe.h"
+#include "platform/db/Linhas.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Pergunta.h"
 #include "platform/ui/Screens.h"
 
 namespace edoc {
@@ -22,9 +25,7 @@ using platform::db::Query;
 
 namespace {
 
-QString textoAc(Query& q, const char* campo) { return q.FieldByName(QString::fromLatin1(campo)).AsString(); }
 
-bool simAc(const QString& pergunta) { return MessageDlg(pergunta, MsgDlgType::mtConfirmation, mbYes | mbNo) == mrYes; }
 
 // The numbers of the CT-e from the current row on that are neither authorised nor cancelled;
 // the warning for them, or for no row, and a silent abort.
@@ -33,8 +34,8 @@ void confereCTeAutorizadoOuCanceladoAc(Query& q, const QString& antes, const QSt
     int linhas = 0;
     for (; q.Active() && !q.Eof(); q.Next()) {
         ++linhas;
-        const QString s = textoAc(q, "SITUACAO").left(1);
-        if (s != QLatin1String("A") && s != QLatin1String("C")) recusados << textoAc(q, "NUMERO_DOCUMENTO");
+        const QString s = platform::db::TextoCampo(q, "SITUACAO").left(1);
+        if (s != QLatin1String("A") && s != QLatin1String("C")) recusados << platform::db::TextoCampo(q, "NUMERO_DOCUMENTO");
     }
     if (!recusados.isEmpty()) Recusa(antes + recusados.join(u',') + depois);
     if (linhas == 0) Recusa(QStringLiteral("Atenção! Selecione uma CTe para prosseguir! "));
@@ -102,7 +103,7 @@ void TF_eDoc::exportarXmlFacade() {
         if (!selecao || !verificaSelecaoExportaXml(*selecao)) return;
     }
     // 3.
-    if (!simAc(QStringLiteral("Deseja realmente Exportar o XML?"))) return;
+    if (!platform::ui::Confirma(QStringLiteral("Deseja realmente Exportar o XML?"))) return;
     // 4. and 5.
     habilitarBotoes(false, false);
     rtl::ScopeExit volta{[this] { habilitarBotoes(true, false); }};
@@ -111,9 +112,9 @@ void TF_eDoc::exportarXmlFacade() {
         if (!DialogService::Instance().SelectFolder(QStringLiteral("Selecione a pasta do XML"), pasta)) return;
         RichProgresso->clear();
         if (mdfe) {
-            for (selecao->First(); !selecao->Eof(); selecao->Next()) exportarXMLMDFe(*this, textoAc(*selecao, "CHAVE_ACESSO"), pasta);
+            for (selecao->First(); !selecao->Eof(); selecao->Next()) exportarXMLMDFe(*this, platform::db::TextoCampo(*selecao, "CHAVE_ACESSO"), pasta);
         } else if (cte) {
-            for (selecao->First(); !selecao->Eof(); selecao->Next()) exportarXMLCTe(textoAc(*selecao, "CHAVE_ACESSO"), pasta);
+            for (selecao->First(); !selecao->Eof(); selecao->Next()) exportarXMLCTe(platform::db::TextoCampo(*selecao, "CHAVE_ACESSO"), pasta);
         } else {
             gerenciaExportacao(*selecao, pasta);
         }
@@ -140,8 +141,8 @@ void TF_eDoc::exportarXMLCTe(const QString& chave, const QString& pasta) {
         Query& p = *servidor.Q_Parametros;
         const QString nome = nomeArquivoChaveAc(chave);
         const QByteArray xml = servidor.getBytes(QStringLiteral("/VoruzizEROVad/cte/xml?Grupo=") +
-                                                 TClienteServidorEdoc::codifica(textoAc(p, "EDOC_GRUPO")) + QStringLiteral("&CNPJ=") +
-                                                 TClienteServidorEdoc::codifica(textoAc(p, "CNPJ")) + QStringLiteral("&chavenota=") +
+                                                 TClienteServidorEdoc::codifica(platform::db::TextoCampo(p, "EDOC_GRUPO")) + QStringLiteral("&CNPJ=") +
+                                                 TClienteServidorEdoc::codifica(platform::db::TextoCampo(p, "CNPJ")) + QStringLiteral("&chavenota=") +
                                                  TClienteServidorEdoc::codifica(chave));
         validaException(QString::fromUtf8(xml));
         // The bytes as received: the XML carries its own encoding and its signature covers them.
@@ -169,7 +170,7 @@ void TF_eDoc::reenviarEmailFacade() {
     if (PaginaVisivel(TabSheetMDFe)) {
         Query& selecao = selecionarMDFe(*this);
         verificaSelecaoReenviarEmailMDFe(selecao, true);
-        if (!simAc(QStringLiteral("Deseja reenviar o email da MDFe?"))) return;
+        if (!platform::ui::Confirma(QStringLiteral("Deseja reenviar o email da MDFe?"))) return;
         prepara();
         gerenciaReenvioEmailsMDFe(*this, selecao);
         return;
@@ -178,7 +179,7 @@ void TF_eDoc::reenviarEmailFacade() {
         Query* selecao = selecionarCTe();
         if (!selecao) return;
         verificaSelecaoReenviarEmailCTe(*selecao);
-        if (!simAc(QStringLiteral("Deseja reenviar o email da CTe?"))) return;
+        if (!platform::ui::Confirma(QStringLiteral("Deseja reenviar o email da CTe?"))) return;
         prepara();
         gerenciaReenvioEmailsCte(*selecionarCTe());
         return;
@@ -191,7 +192,7 @@ void TF_eDoc::reenviarEmailFacade() {
     Query* selecao = selecionarNFe();
     if (!selecao) return;
     verificaSelecaoReenviarEmail(*selecao);
-    if (simAc(QStringLiteral("Deseja reenviar o email da nota Fiscal eletrônica?"))) {
+    if (platform::ui::Confirma(QStringLiteral("Deseja reenviar o email da nota Fiscal eletrônica?"))) {
         prepara();
         gerenciaReenvioemails(*selecao);
     }
@@ -199,7 +200,7 @@ void TF_eDoc::reenviarEmailFacade() {
     if (!servidor.Q_Parametros->Active()) abrirParametros();
     Query& p = *servidor.Q_Parametros;
     if (!p.Active() || p.IsEmpty() || p.FieldByName(QStringLiteral("ENVIAR_EMAIL_BOLETO")).AsInteger() != 1) return;
-    if (!simAc(QStringLiteral("Deseja reenviar o email dos boletos das nota Fiscal eletrônica?"))) return;
+    if (!platform::ui::Confirma(QStringLiteral("Deseja reenviar o email dos boletos das nota Fiscal eletrônica?"))) return;
     prepara();
     if (Query* notas = selecionarNFe()) gerarEnviarBoletos(*notas, true);
 }
@@ -223,10 +224,10 @@ void TF_eDoc::gerenciaReenvioEmailsCte(Query& query) {
         QString nome;
         if (papel >= 0 && papel <= 4) {
             entidade = query.FieldByName(QString::fromLatin1(kPapeis[papel][0])).AsInteger();
-            nome = textoAc(query, kPapeis[papel][1]);
+            nome = platform::db::TextoCampo(query, kPapeis[papel][1]);
         }
         // A failure was written in red; the rest of this run is skipped.
-        if (!enviarEmailCTe(textoAc(query, "CHAVE_ACESSO"), nome, textoAc(query, "NUMERO_DOCUMENTO"), entidade)) return;
+        if (!enviarEmailCTe(platform::db::TextoCampo(query, "CHAVE_ACESSO"), nome, platform::db::TextoCampo(query, "NUMERO_DOCUMENTO"), entidade)) return;
     }
 }
 
@@ -285,7 +286,7 @@ void TF_eDoc::cancelarFacade() {
         Query* selecao = selecionarCTe();
         if (!selecao) return;
         cancelamento.verificaSelecaoCancelamentoCTe(*selecao);
-        if (!simAc(QStringLiteral("Deseja realmente Cancelar esta(s) CTe(s)?"))) return;
+        if (!platform::ui::Confirma(QStringLiteral("Deseja realmente Cancelar esta(s) CTe(s)?"))) return;
         bool abortado = false;
         try {
             Q_ParametrosVendas->Close();
@@ -307,7 +308,7 @@ void TF_eDoc::cancelarFacade() {
     Query* selecao = selecionarNFe();
     if (!selecao) return;
     cancelamento.verificaSelecaoCancelamento(*selecao);
-    if (!simAc(QStringLiteral("Deseja realmente Cancelar esta(s) NFe(s)?"))) return;
+    if (!platform::ui::Confirma(QStringLiteral("Deseja realmente Cancelar esta(s) NFe(s)?"))) return;
     try {
         prepara();
         cancelamento.gerenciaCancelamento(*selecao);

@@ -3,6 +3,7 @@
 // the database half of the cancellations, the undo of CT-e billing, the observations and the
 // CT-e's TX2 (the in-process panel's writer, with the recipients line this panel adds).
 #include <QGridLayout>
+#include "platform/db/DataSet.h"
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -15,6 +16,7 @@
 #include "edoc/U_eDoc_Nativo_TX2_CTe.h"
 #include "frame/U_VELMO.h"
 #include "platform/db/Database.h"
+#include "platform/db/Linhas.h"
 #include "platform/db/Sql.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
@@ -37,12 +39,7 @@ Query* consultaCTe(QObject* dono, const char* nome, const char* sql) {
     return q;
 }
 
-bool temLinhas(DataSet* d) { return d && d->Active() && !d->IsEmpty(); }
 
-[[noreturn]] void avisoCTe(const QString& texto) {
-    MessageDlg(texto, MsgDlgType::mtWarning, mbOK);
-    rtl::Abort();
-}
 
 // The grid of one list, the Documento column fifth; the trip grid names its trip after it,
 // binds Situação to the state letter and shows the category in place of the type.
@@ -265,7 +262,7 @@ void TF_eDoc::atualizarAbaAtiva() {
             Q_Viagem->ParamByName(QStringLiteral("sequencial_romaneio")).setValue(v_sequencial_romaneio_viagem);
             Q_Viagem->Open();
         }
-        if (!temLinhas(Q_Viagem)) return;
+        if (!platform::db::TemLinhas(Q_Viagem)) return;
         mostra({btnComprovante, btnTermoCompromisso, btnEncerra, BtnCertificados}, false);
         mostra({btnDocumentos, btnPreview, btnExporta, btnInutiliza}, true);
         LblDanfeDacte->SetCaption(QStringLiteral("DACTE"));
@@ -341,7 +338,7 @@ void TF_eDoc::cancelarNotaFiscalBanco(long long id_nota_fiscal, const QDateTime&
     }
     cancelamento::DadosBanco b{d.justificativa, d.motivo, d.reimprime, d.recepcaoFisica, d.pedidoDestino, d.variosDocumentosComLeitor, {}, {}};
     // 3. The selected note's own reception and destination order.
-    if (temLinhas(Q_NFeSelecionada) && Q_NFeSelecionada->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger() == id_nota_fiscal) {
+    if (platform::db::TemLinhas(Q_NFeSelecionada) && Q_NFeSelecionada->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger() == id_nota_fiscal) {
         if (platform::db::Field* f = Q_NFeSelecionada->FindField(QStringLiteral("ID_RECEPCAO_PRODUTO"))) b.recepcaoNota = f->Value();
         if (platform::db::Field* f = Q_NFeSelecionada->FindField(QStringLiteral("SEQUENCIAL_PEDIDO_DESTINO"))) b.pedidoNota = f->Value();
     }
@@ -356,7 +353,7 @@ void TF_eDoc::cancelarCTeBanco(long long id_cte, const QString& data_cancelament
 // ---- undo of CT-e billing and observations ---------------------------------------------------
 
 void TF_eDoc::desfaturarCTe(long long id_cte_viagem, long long id_cte) {
-    edoc::desfaturarCTe(temLinhas(Q_VerificaFat_NFe_CTe), id_cte_viagem, id_cte);
+    edoc::desfaturarCTe(platform::db::TemLinhas(Q_VerificaFat_NFe_CTe), id_cte_viagem, id_cte);
 }
 
 void TF_eDoc::btnDesfazerFaturamentoCTeClick(QObject*) {
@@ -376,7 +373,7 @@ void TF_eDoc::btnDesfazerFaturamentoCTeClick(QObject*) {
         Query* lista = TabSheetCTe->TabVisible() ? Q_Cte : Q_Viagem;
         for (lista->First(); !lista->Eof(); lista->Next()) {
             if (lista->FieldByName(QStringLiteral("SEL")).AsInteger() != 1) continue;
-            const long long viagem = temLinhas(Q_Viagem) ? Q_Viagem->FieldByName(QStringLiteral("ID_CTE_VIAGEM")).AsInteger() : 0;
+            const long long viagem = platform::db::TemLinhas(Q_Viagem) ? Q_Viagem->FieldByName(QStringLiteral("ID_CTE_VIAGEM")).AsInteger() : 0;
             desfaturarCTe(viagem, lista->FieldByName(QStringLiteral("ID_CTE")).AsInteger());
         }
     } catch (...) {
@@ -392,10 +389,10 @@ void TF_eDoc::btnDesfazerFaturamentoCTeClick(QObject*) {
 
 void TF_eDoc::verificarSelecaoObservacoesCTe(Query& query) {
     query.First();
-    if (query.Eof()) avisoCTe(QStringLiteral("Selecione um conhecimento para prosseguir!"));
+    if (query.Eof()) platform::ui::Recusa(QStringLiteral("Selecione um conhecimento para prosseguir!"));
     for (; !query.Eof(); query.Next())
         if (query.FieldByName(QStringLiteral("SITUACAO")).AsString() != QLatin1String("D"))
-            avisoCTe(QStringLiteral("Somente é permitido alterar observações de conhecimento de transporte em digitaçao!"));
+            platform::ui::Recusa(QStringLiteral("Somente é permitido alterar observações de conhecimento de transporte em digitaçao!"));
     query.First();
 }
 

@@ -1,4 +1,5 @@
 #include "edoc/U_eDocServidor_Cancelamento.h"
+#include "platform/db/DataSet.h"
 
 #include "edoc/U_PainelEDoc.h"
 #include "edoc/U_eDocServidor_EnvioCTe.h"
@@ -10,6 +11,7 @@
 #include "frame/U_Erro.h"
 #include "frame/U_VELMO.h"
 #include "platform/db/Database.h"
+#include "platform/db/Linhas.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transacao.h"
 #include "platform/rtl/Abort.h"
@@ -29,9 +31,6 @@ namespace {
 
 const QString kCRServ = QStringLiteral("\r");
 
-Database& baseServ() { return Database::byName(QStringLiteral("Data_Base")); }
-QString textoServ(Query& q, const char* campo) { return q.FieldByName(QString::fromLatin1(campo)).AsString(); }
-bool comLinhasServ(platform::db::DataSet* q) { return q && q->Active() && !q->IsEmpty(); }
 void avisoServ(const QString& t) { MessageDlg(t, MsgDlgType::mtWarning, mbOK); }
 QString dataTextoServ(const QDateTime& d) { return d.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")); }
 
@@ -106,7 +105,7 @@ void CancelamentoServidor::finalizarCancelamentoCTe() {
 }
 
 bool CancelamentoServidor::usaNFe() {
-    return !comLinhasServ(p_.Q_ParametrosVendas) || p_.Q_ParametrosVendas->FieldByName(QStringLiteral("UTILIZA_NFE")).AsInteger() != 0;
+    return !platform::db::TemLinhas(p_.Q_ParametrosVendas) || p_.Q_ParametrosVendas->FieldByName(QStringLiteral("UTILIZA_NFE")).AsInteger() != 0;
 }
 
 // ---- NF-e and NFS-e --------------------------------------------------------------------------------
@@ -119,7 +118,7 @@ void CancelamentoServidor::verificaSelecaoCancelamento(Query& selecao) {
 
 void CancelamentoServidor::gerenciaCancelamento(Query& selecao) {
     // 1.
-    const QVariant empresa = comLinhasServ(p_.servidor.Q_Parametros)
+    const QVariant empresa = platform::db::TemLinhas(p_.servidor.Q_Parametros)
                                  ? p_.servidor.Q_Parametros->FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value()
                                  : QVariant(p_.empresaAtiva());
     reabreParametrosVendas(empresa);
@@ -134,7 +133,7 @@ void CancelamentoServidor::gerenciaCancelamento(Query& selecao) {
         const long long id = selecao.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger();
         // A note under a return occurrence was told of and stays out of the run.
         if (notasIgnoradas.contains(id)) continue;
-        if (nfe) cancelarNFe(textoServ(selecao, "CHAVE_ACESSO"), id);
+        if (nfe) cancelarNFe(platform::db::TextoCampo(selecao, "CHAVE_ACESSO"), id);
         else cancelarNotaSemNFe(id);
     }
     // The trips of loads left without an authorised note are taken back from monitoring.
@@ -148,7 +147,7 @@ namespace {
 // The dialog's answers for the note's database cancellation, with the note's own row values.
 cancelamento::DadosBanco dadosBanco(const TF_eDoc::TDadosCancelamento& d, Query* selecao, long long idNota) {
     cancelamento::DadosBanco b{d.justificativa, d.motivo, d.reimprime, d.recepcaoFisica, d.pedidoDestino, d.variosDocumentosComLeitor, {}, {}};
-    if (comLinhasServ(selecao) && selecao->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger() == idNota) {
+    if (platform::db::TemLinhas(selecao) && selecao->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger() == idNota) {
         b.recepcaoNota = selecao->FieldByName(QStringLiteral("ID_RECEPCAO_PRODUTO")).Value();
         b.pedidoNota = selecao->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO_DESTINO")).Value();
     }
@@ -161,9 +160,11 @@ void CancelamentoServidor::cancelarNFe(const QString& chave, long long id_nota) 
     // 1.
     Sql consulta(Q_cancelamento_SQL, {{"id_nota_fiscal", id_nota}});
     Query& q = consulta.Open();
+    // Marked in processing here, and whether the server was asked since.
+    bool marcada = false, pedido = false;
     try {
         // 2.
-        if (q.IsEmpty() || textoServ(q, "SITUACAO") != QLatin1String("A")) {
+        if (q.IsEmpty() || platform::db::TextoCampo(q, "SITUACAO") != QLatin1String("A")) {
             avisoServ(QStringLiteral("Atenção! Somente é permitido cancelar uma nota fiscal eletrônica na situação \"Autorizada\"!"));
             return;
         }
@@ -176,6 +177,7 @@ void CancelamentoServidor::cancelarNFe(const QString& chave, long long id_nota) 
         }
         // 4. Committed before the transaction below starts: others see the note in processing.
         setarNFeProcessamento(id_nota);
+        marcada = true;
         vMensagemRetorno.clear();
         const TF_eDoc::TDadosCancelamento& dados = p_.vDadosCancelamento;
         if (!dados.confirmado) return;
@@ -183,22 +185,23 @@ void CancelamentoServidor::cancelarNFe(const QString& chave, long long id_nota) 
         p_.exibirLog(QStringLiteral("Configurando Cancelamento..."), clBlack);
         const bool nfse = p_.PaginaVisivel(p_.TabSheetNFSe);
         Query& par = *p_.servidor.Q_Parametros;
-        const QString cnpj = QStringLiteral("CNPJ=") + TClienteServidorEdoc::codifica(textoServ(par, "CNPJ"));
-        const QString grupo = QStringLiteral("Grupo=") + TClienteServidorEdoc::codifica(textoServ(par, "EDOC_GRUPO"));
+        const QString cnpj = QStringLiteral("CNPJ=") + TClienteServidorEdoc::codifica(platform::db::TextoCampo(par, "CNPJ"));
+        const QString grupo = QStringLiteral("Grupo=") + TClienteServidorEdoc::codifica(platform::db::TextoCampo(par, "EDOC_GRUPO"));
         TRetornoManager r;
         // The database half and the request in one transaction, committed only when the server
         // reports the note cancelled; any failure rolls it back on the way out.
         try {
-            platform::db::EmTransacao(baseServ(), [&] {
+            platform::db::EmTransacao(platform::db::BancoPrincipal(), [&] {
                 // 6.
                 cancelamento::cancelarNotaFiscalBanco(id_nota, q.FieldByName(QStringLiteral("DATA_CANCELAMENTO_NFE")).AsDateTime(),
                                                       dadosBanco(dados, selecao_, id_nota));
                 if (nfse) {
                     // 7.
+                    pedido = true;
                     const QString resposta = p_.servidor.post(QStringLiteral("/VoruzizEROVad/nfse/cancela"),
-                                                              {QStringLiteral("NomeCidade=") + TClienteServidorEdoc::codifica(textoServ(par, "CIDADE")),
-                                                               QStringLiteral("SerieRPS=") + TClienteServidorEdoc::codifica(textoServ(q, "SERIE")),
-                                                               QStringLiteral("NumRPS=") + TClienteServidorEdoc::codifica(textoServ(q, "NUMERO_DOCUMENTO")),
+                                                              {QStringLiteral("NomeCidade=") + TClienteServidorEdoc::codifica(platform::db::TextoCampo(par, "CIDADE")),
+                                                               QStringLiteral("SerieRPS=") + TClienteServidorEdoc::codifica(platform::db::TextoCampo(q, "SERIE")),
+                                                               QStringLiteral("NumRPS=") + TClienteServidorEdoc::codifica(platform::db::TextoCampo(q, "NUMERO_DOCUMENTO")),
                                                                QStringLiteral("IDIntegracao=") + QString::number(id_nota), cnpj, grupo},
                                                               true);
                     p_.validaException(resposta);
@@ -211,6 +214,7 @@ void CancelamentoServidor::cancelarNFe(const QString& chave, long long id_nota) 
                     // 8. Every value encoded: a justification with "&" or "=" stays one field.
                     p_.exibirLog(QStringLiteral("Carregando dados Cancelamento..."), clBlack);
                     p_.exibirLog(QStringLiteral("Recebendo Retorno..."), clBlack);
+                    pedido = true;
                     const QString resposta = p_.servidor.post(
                         QStringLiteral("/VoruzizEROVad/nfe/cancela"),
                         {QStringLiteral("ChaveNota=") + TClienteServidorEdoc::codifica(chave) + QStringLiteral("&Justificativa=") +
@@ -246,6 +250,7 @@ void CancelamentoServidor::cancelarNFe(const QString& chave, long long id_nota) 
         throw;
     } catch (const std::exception& e) {
         // 11. The transaction was rolled back on the way out.
+        if (marcada && !pedido) cancelamento::voltaNFeAutorizada(id_nota);
         if (!p_.Q_ParametrosVendas->Active()) p_.Q_ParametrosVendas->Open();
         if (usaNFe())
             MessageDlg(QStringLiteral("Ocorreu um erro durante o cancelamento da NFe.") + kCRServ +
@@ -273,7 +278,7 @@ void CancelamentoServidor::setarSituacaoNFeCancelada(long long id_nota_fiscal, c
         if (q.IsEmpty()) throw rtl::Exception(QStringLiteral("A nota fiscal %1 não foi encontrada.").arg(id_nota_fiscal));
         // 2.
         const QString xml = retornarXMLCancelamentoNFe(chave_acesso);
-        platform::db::EmTransacao(baseServ(), [&] {
+        platform::db::EmTransacao(platform::db::BancoPrincipal(), [&] {
             // 3. Only a database cancellation that never committed here (a resolve after a lost
             // run): the run's own committed one is not repeated.
             if (q.FieldByName(QStringLiteral("DATA_CANCELAMENTO_BANCO")).IsNull())
@@ -335,7 +340,7 @@ void CancelamentoServidor::cancelarCTe(long long id_cte) {
     Query& q = consulta.Open();
     try {
         // 2.
-        if (q.IsEmpty() || textoServ(q, "SITUACAO") != QLatin1String("A")) {
+        if (q.IsEmpty() || platform::db::TextoCampo(q, "SITUACAO") != QLatin1String("A")) {
             avisoServ(QStringLiteral("Atenção! Somente é permitido cancelar uma CTe na situação \"Autorizada\"!"));
             return;
         }
@@ -358,11 +363,11 @@ void CancelamentoServidor::cancelarCTe(long long id_cte) {
         // 6.
         p_.exibirLog(QStringLiteral("Configurando Cancelamento..."), clBlack);
         justificativaCTe_ = p_.vDadosCancelamento.justificativa;
-        const QString chave = textoServ(q, "CHAVE_ACESSO");
+        const QString chave = platform::db::TextoCampo(q, "CHAVE_ACESSO");
         bool foraDoSistema = false;
         // The database half and the request in one transaction, committed only on a code the
         // server counts as cancelled; a refusal or failure rolls it back on the way out.
-        platform::db::EmTransacao(baseServ(), [&] {
+        platform::db::EmTransacao(platform::db::BancoPrincipal(), [&] {
             cancelamento::cancelarCTeBanco(id_cte, dataTextoServ(q.FieldByName(QStringLiteral("DATA_CANCELAMENTO_CTE")).AsDateTime()),
                                            justificativaCTe_);
             // 7. A CT-e issued elsewhere has no event at the authority: its cancellation here is
@@ -382,9 +387,9 @@ void CancelamentoServidor::cancelarCTe(long long id_cte) {
                 QStringLiteral("/VoruzizEROVad/cte/cancela"),
                 {QStringLiteral("ChaveNota=") + TClienteServidorEdoc::codifica(chave) + QStringLiteral("&Justificativa=") +
                      TClienteServidorEdoc::codifica(justificativaCTe_) + QStringLiteral("&fuso=") +
-                     TClienteServidorEdoc::codifica(textoServ(q, "FUSO")),
-                 QStringLiteral("CNPJ=") + TClienteServidorEdoc::codifica(textoServ(q, "CNPJ")),
-                 QStringLiteral("Grupo=") + TClienteServidorEdoc::codifica(textoServ(*p_.servidor.Q_Parametros, "EDOC_GRUPO"))},
+                     TClienteServidorEdoc::codifica(platform::db::TextoCampo(q, "FUSO")),
+                 QStringLiteral("CNPJ=") + TClienteServidorEdoc::codifica(platform::db::TextoCampo(q, "CNPJ")),
+                 QStringLiteral("Grupo=") + TClienteServidorEdoc::codifica(platform::db::TextoCampo(*p_.servidor.Q_Parametros, "EDOC_GRUPO"))},
                 true);
             p_.validaException(resposta);
             // Raises for a code other than 101 and 135.

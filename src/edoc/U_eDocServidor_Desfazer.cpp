@@ -14,6 +14,7 @@
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Pergunta.h"
 
 namespace edoc {
 
@@ -23,7 +24,6 @@ using namespace platform::ui;
 
 namespace {
 
-bool simDesfazerServidor(const QString& pergunta) { return MessageDlg(pergunta, MsgDlgType::mtConfirmation, mbYes | mbNo) == mrYes; }
 
 }  // namespace
 
@@ -45,12 +45,12 @@ void TF_eDoc::btnDesfazerClick(QObject*) {
     if (!selecao) return;
     verificaSelecaoFaturamento(*selecao);
     // 2.
-    if (!simDesfazerServidor(QStringLiteral("Deseja desfazer o faturamento da(s) nota(s) selecionada(s)?"))) return;
+    if (!platform::ui::Confirma(QStringLiteral("Deseja desfazer o faturamento da(s) nota(s) selecionada(s)?"))) return;
     // 3.
     if (Q_Romaneio->Active() && !Q_Romaneio->IsEmpty()) {
         const long long reentregas = Q_Romaneio->FieldByName(QStringLiteral("QTDE_REENTREGA")).AsInteger();
         if (reentregas > 0 && reentregas != V_QtdeReentradaSelecionado &&
-            !simDesfazerServidor(QStringLiteral("Atenção! Este Romaneio possui pedidos de Reentrega que não foram selecionados. Deseja continuar?")))
+            !platform::ui::Confirma(QStringLiteral("Atenção! Este Romaneio possui pedidos de Reentrega que não foram selecionados. Deseja continuar?")))
             return;
     }
     // 4.

@@ -17,10 +17,6 @@ using namespace platform::ui;
 
 namespace {
 
-[[noreturn]] void avisoEmails(const QString& texto) {
-    MessageDlg(texto, MsgDlgType::mtWarning, mbOK);
-    rtl::Abort();
-}
 
 // A part of the conference report read again for the note it prints.
 void reabreDaNota(Query& q, Query& notas) {
@@ -48,10 +44,10 @@ void TF_eDoc::verificaSelecaoReenviarEmail(Query& selecao) {
                 recusadas << selecao.FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString();
         }
     if (!recusadas.isEmpty())
-        avisoEmails(QStringLiteral("Para a(s) nota(s) ") + recusadas.join(u',') +
+        platform::ui::Recusa(QStringLiteral("Para a(s) nota(s) ") + recusadas.join(u',') +
                     QStringLiteral(" selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de notas fiscais "
                                    "Autorizadas ou Canceladas! "));
-    if (notas == 0) avisoEmails(QStringLiteral("Atenção! Selecione uma nota para prosseguir! "));
+    if (notas == 0) platform::ui::Recusa(QStringLiteral("Atenção! Selecione uma nota para prosseguir! "));
 }
 
 void TF_eDoc::gerenciaReenvioemails(Query& selecao) {
@@ -69,9 +65,9 @@ void TF_eDoc::verificaSelecaoObservacoes(Query& selecao) {
         if (s != QLatin1String("D")) ++naoDigitacao;
         if (s == QLatin1String("C")) ++canceladas;
     }
-    if (notas == 0) avisoEmails(QStringLiteral("Selecione uma nota para prosseguir!"));
+    if (notas == 0) platform::ui::Recusa(QStringLiteral("Selecione uma nota para prosseguir!"));
     if (naoDigitacao > 0 && canceladas == 0)
-        avisoEmails(QStringLiteral("Somente é permitido alterar observações de notas fiscais em digitaçao!"));
+        platform::ui::Recusa(QStringLiteral("Somente é permitido alterar observações de notas fiscais em digitaçao!"));
     selecao.First();
 }
 

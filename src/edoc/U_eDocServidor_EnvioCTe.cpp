@@ -3,6 +3,7 @@
 // answers stored on the CT-e, the resolve of those left in processing, the CT-e service status
 // and mode, and the cargo-insurance endorsement after each of them.
 #include <QHBoxLayout>
+#include "platform/db/DataSet.h"
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
@@ -16,6 +17,7 @@
 #include "edoc/U_eDoc_Nativo_CTe_SQL.h"
 #include "frame/U_VELMO.h"
 #include "platform/db/Database.h"
+#include "platform/db/Linhas.h"
 #include "platform/db/Sql.h"
 #include "platform/db/SqlCatalog.h"
 #include "platform/db/Transacao.h"
@@ -49,8 +51,6 @@ const QString kConsultaChaveCTe = QStringLiteral(
     "/VoruzizEROVad/cte/consulta?limite=1&Campos=nprotenvio,chave,cstat,motivo,situacao,envemail,emailtomador,dtCancelamento,"
     "dtAutorizacao,numero,serie&Filtro=chave=");
 
-bool comLinhas(DataSet* d) { return d && d->Active() && !d->IsEmpty(); }
-QString campo(DataSet& d, const char* nome) { return d.FieldByName(QString::fromLatin1(nome)).AsString(); }
 void avisoEnvioCTe(const QString& t) { MessageDlg(t, MsgDlgType::mtWarning, mbOK); }
 
 QStringList linhasResposta(const QString& resposta) {
@@ -110,7 +110,7 @@ bool TF_eDoc::validarSelecaoOperacaoCTe(QChar operacao) {
         ok = false;
     };
     // 1.
-    if (!comLinhas(Q_CTeSelecionado)) recusa(QStringLiteral("Atenção! Selecione um CTe para prosseguir! "));
+    if (!platform::db::TemLinhas(Q_CTeSelecionado)) recusa(QStringLiteral("Atenção! Selecione um CTe para prosseguir! "));
     // 2.
     Sql estados(ValidaSelecaoOperacaoCTe_SQL, {{QStringLiteral("operacao"), QString(operacao)}});
     if (!estados.Open().IsEmpty())
@@ -118,14 +118,14 @@ bool TF_eDoc::validarSelecaoOperacaoCTe(QChar operacao) {
                                 : QStringLiteral("Atenção! Somente é permitido resolver CTe em Processamento!") + kCR +
                                       QStringLiteral("Utilize o botão enviar caso tenha CTe em Digitação."));
     // 3. The first note of each CT-e.
-    if (comLinhas(Q_VerificaFat_NFe_CTe) && comLinhas(Q_CTeSelecionado)) {
+    if (platform::db::TemLinhas(Q_VerificaFat_NFe_CTe) && platform::db::TemLinhas(Q_CTeSelecionado)) {
         QStringList entradas;
         for (Q_CTeSelecionado->First(); !Q_CTeSelecionado->Eof(); Q_CTeSelecionado->Next()) {
             Sql notas(Q_buscaNotaporCte_SQL, {{QStringLiteral("id_cte"), Q_CTeSelecionado->FieldByName(QStringLiteral("ID_CTE")).AsInteger()}});
             Query& n = notas.Open();
-            if (!n.IsEmpty() && campo(n, "SITUACAO") != QLatin1String("A"))
-                entradas << QStringLiteral("CTe ") + campo(*Q_CTeSelecionado, "NUMERO_DOCUMENTO") + QStringLiteral(" - NFe ") +
-                                campo(n, "NUMERO_DOCUMENTO");
+            if (!n.IsEmpty() && platform::db::TextoCampo(n, "SITUACAO") != QLatin1String("A"))
+                entradas << QStringLiteral("CTe ") + platform::db::TextoCampo(*Q_CTeSelecionado, "NUMERO_DOCUMENTO") + QStringLiteral(" - NFe ") +
+                                platform::db::TextoCampo(n, "NUMERO_DOCUMENTO");
         }
         Q_CTeSelecionado->First();
         if (operacao == u'E' && !entradas.isEmpty())
@@ -149,7 +149,7 @@ void TF_eDoc::enviarCTeFacade(Query& query) {
     if (!validarSelecaoOperacaoCTe(u'E')) return;
     try {
         // 2.
-        if (comLinhas(&query)) consultarStatusServicoCTe();
+        if (platform::db::TemLinhas(&query)) consultarStatusServicoCTe();
         // 3.
         RichProgresso->clear();
         TRetornoManager retorno;
@@ -220,11 +220,11 @@ void TF_eDoc::enviarLoteCTe(Query& query, TRetornoManager& retorno) {
             // 3.3.
             int adicionados = 0;
             for (query.First(); !query.Eof(); query.Next()) {
-                const QString numero = campo(query, "NUMERO_DOCUMENTO");
+                const QString numero = platform::db::TextoCampo(query, "NUMERO_DOCUMENTO");
                 TCTe cte;
                 cte.id_cte = query.FieldByName(QStringLiteral("ID_CTE")).AsInteger();
                 if (!validarTagsCTe(numero, cte.id_cte)) continue;
-                cte.chave_acesso = campo(query, "CHAVE_ACESSO");
+                cte.chave_acesso = platform::db::TextoCampo(query, "CHAVE_ACESSO");
                 marca(cte);
                 setarFormaEmissaoCTe(cte);
                 montarTX2CTe(cte);
@@ -279,11 +279,11 @@ void TF_eDoc::enviarLoteCTe(Query& query, TRetornoManager& retorno) {
         // 4.2.
         for (int linha = 0; linha < grade.ViewRowCount(); ++linha) {
             if (!query.Locate(QStringLiteral("NUMERO_DOCUMENTO"), grade.ViewValue(linha, QStringLiteral("NUMERO_DOCUMENTO")))) continue;
-            const QString numero = campo(query, "NUMERO_DOCUMENTO");
+            const QString numero = platform::db::TextoCampo(query, "NUMERO_DOCUMENTO");
             TCTe cte;
             cte.CTe = QStringList{QStringLiteral("Formato=tx2")};
             cte.id_cte = query.FieldByName(QStringLiteral("ID_CTE")).AsInteger();
-            cte.chave_acesso = campo(query, "CHAVE_ACESSO");
+            cte.chave_acesso = platform::db::TextoCampo(query, "CHAVE_ACESSO");
             const QString chave = cte.chave_acesso;
             // A CT-e that fails its check is neither marked nor posted.
             if (!validarTagsCTe(chave, cte.id_cte)) continue;
@@ -426,11 +426,11 @@ void TF_eDoc::resolverCTeFacade(Query& query) {
         }
         // 2.
         if (!validarSelecaoOperacaoCTe(u'R')) return;
-        if (comLinhas(&query)) consultarStatusServicoCTe();
+        if (platform::db::TemLinhas(&query)) consultarStatusServicoCTe();
         // 3.
         for (; !query.Eof(); query.Next()) {
             TRetornoManager r;
-            resolverCTe(query.FieldByName(QStringLiteral("ID_CTE")).AsInteger(), campo(query, "CHAVE_ACESSO"), r);
+            resolverCTe(query.FieldByName(QStringLiteral("ID_CTE")).AsInteger(), platform::db::TextoCampo(query, "CHAVE_ACESSO"), r);
             exibirLog(QString(), clBlack);
         }
         // 4. The endorsement reads the states the resolve wrote.

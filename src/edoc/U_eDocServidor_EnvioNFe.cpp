@@ -2,6 +2,7 @@
 // (only a note still in typing), written as one TX2 batch by the same writer as the in-process
 // panel, posted once and queried once; each answer line is stored on its note.
 #include <QRegularExpression>
+#include "platform/db/DataSet.h"
 
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "edoc/U_eDoc_Nativo_Envio_SQL.h"
 #include "edoc/U_eDoc_Nativo_Modo_SQL.h"
 #include "edoc/U_eDoc_Nativo_TX2.h"
+#include "platform/db/Linhas.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transacao.h"
 #include "platform/rtl/Abort.h"
@@ -36,8 +38,6 @@ const QString kConsultaLote = QStringLiteral(
     "/VoruzizEROVad/nfe/consulta?Campos=nprotenvio,chave,cstat,xmotivo,situacao,envemail,email,dtCancelamento,dtAutorizacao,nnf,"
     "serie,nprotcanc,xmldestinatario&Visao=TspdNFe&Filtro=lote=");
 
-bool temLinhasEnvioServidor(Query& q) { return q.Active() && !q.IsEmpty(); }
-QString campoEnvioServidor(Query& q, const char* nome) { return q.FieldByName(QString::fromLatin1(nome)).AsString(); }
 void avisoEnvioServidor(const QString& t) { MessageDlg(t, MsgDlgType::mtWarning, mbOK); }
 
 // The answer lines of a batch query, blank lines left out.
@@ -120,7 +120,7 @@ void TF_eDoc::enviarFacade() {
 
 bool TF_eDoc::validarSelecaoOperacao(Query& selecao, QChar operacao) {
     const bool envio = operacao == u'E';
-    if (!temLinhasEnvioServidor(selecao)) {
+    if (!platform::db::TemLinhas(selecao)) {
         avisoEnvioServidor(QStringLiteral("Atenção! Selecione uma nota para prosseguir! "));
         return false;
     }
@@ -186,7 +186,7 @@ void TF_eDoc::enviarNFeFacade(Query& selecao) {
 void TF_eDoc::valePalletNFe(Query& selecao) {
     // A courtesy print: its failure does not concern the send.
     try {
-        if (GanchosServidor().ValePallet && temLinhasEnvioServidor(selecao))
+        if (GanchosServidor().ValePallet && platform::db::TemLinhas(selecao))
             GanchosServidor().ValePallet(*this, selecao.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger());
     } catch (const std::exception&) {
     }
@@ -266,7 +266,7 @@ void TF_eDoc::enviarLoteNFe(Query& selecao, TRetornoManager& retorno) {
                 avisoEnvioServidor(kSomenteDigitacaoServidor);
                 rtl::Abort();
             }
-            marcadas.push_back({nfe.id_nota, campoEnvioServidor(selecao, "CHAVE_ACESSO"), false});
+            marcadas.push_back({nfe.id_nota, platform::db::TextoCampo(selecao, "CHAVE_ACESSO"), false});
             if (selecao.FieldByName(QStringLiteral("FORMA_EMISSAO")).AsInteger() == 1) {
                 aplicarFormaEmissaoNota(nfe);
                 marcadas.back().formaAplicada = true;

@@ -2,6 +2,7 @@
 // on a printer, or rendered by it as PDF, downloaded, merged and printed or opened here; documents
 // not issued go to the conference reports. A PDF is fetched only from the server's own address.
 #include <QSaveFile>
+#include "platform/db/DataSet.h"
 
 #include "edoc/U_PainelEDoc.h"
 #include "edoc/U_eDocServidor_Acoes.h"
@@ -11,6 +12,7 @@
 #include "edoc/U_eDoc_Nativo_Impressao.h"
 #include "frame/U_NFe_Conferencia.h"
 #include "frame/U_VELMO.h"
+#include "platform/db/Linhas.h"
 #include "platform/print/Report.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
@@ -28,17 +30,15 @@ namespace {
 
 const QString kNenhumSelecionadoPr = QStringLiteral("Nenhum Documento Selecionado para ser Impresso!");
 
-QString textoPr(Query& q, const char* campo) { return q.FieldByName(QString::fromLatin1(campo)).AsString(); }
 long long inteiroPr(Query& q, const char* campo) { return q.FieldByName(QString::fromLatin1(campo)).AsInteger(); }
-bool comLinhasPr(platform::db::DataSet* q) { return q && q->Active() && !q->IsEmpty(); }
 QString codPr(const QString& v) { return TClienteServidorEdoc::codifica(v); }
 
 // Not authorised and in normal emission: the server cannot print it.
-bool naoEmitidaPr(Query& q) { return textoPr(q, "SITUACAO") != QLatin1String("A") && inteiroPr(q, "FORMA_EMISSAO") == 1; }
+bool naoEmitidaPr(Query& q) { return platform::db::TextoCampo(q, "SITUACAO") != QLatin1String("A") && inteiroPr(q, "FORMA_EMISSAO") == 1; }
 
 QString cidadePr(TF_eDoc& p) {
     if (!p.servidor.Q_Parametros->Active()) p.abrirParametros();
-    return comLinhasPr(p.servidor.Q_Parametros) ? textoPr(*p.servidor.Q_Parametros, "CIDADE") : QString();
+    return platform::db::TemLinhas(p.servidor.Q_Parametros) ? platform::db::TextoCampo(*p.servidor.Q_Parametros, "CIDADE") : QString();
 }
 
 // ---- the requests ------------------------------------------------------------------------------
@@ -60,8 +60,8 @@ QString impressaoMDFePr(TF_eDoc& p, const QString& chave) {
 
 QString camposNFSePr(TF_eDoc& p, Query& nota) {
     return QStringLiteral("/VoruzizEROVad/nfse/imprime?NomeCidade=") + codPr(cidadePr(p)) + QStringLiteral("&NumRPS=") +
-           codPr(textoPr(nota, "NUMERO_DOCUMENTO")) + QStringLiteral("&SerieRPS=") + codPr(textoPr(nota, "SERIE")) + QStringLiteral("&ChaveNota=") +
-           codPr(textoPr(nota, "CHAVE_ACESSO"));
+           codPr(platform::db::TextoCampo(nota, "NUMERO_DOCUMENTO")) + QStringLiteral("&SerieRPS=") + codPr(platform::db::TextoCampo(nota, "SERIE")) + QStringLiteral("&ChaveNota=") +
+           codPr(platform::db::TextoCampo(nota, "CHAVE_ACESSO"));
 }
 
 QString impressaoNFSePr(TF_eDoc& p, Query& nota) {
@@ -155,7 +155,7 @@ void previewNotasPr(TF_eDoc& p, bool nfse) {
     velmo::LimpaClausulaIn(5);
     p.habilitarBotoes(false, false);
     Query* selecao = p.selecionarNFe();
-    if (!comLinhasPr(selecao)) {
+    if (!platform::db::TemLinhas(selecao)) {
         p.habilitarBotoes(true, false);
         Recusa(kNenhumSelecionadoPr);
     }
@@ -177,13 +177,13 @@ void previewNotasPr(TF_eDoc& p, bool nfse) {
                     conferencia << inteiroPr(*selecao, "ID_NOTA_FISCAL");
                     continue;
                 }
-                const QString numero = textoPr(*selecao, "NUMERO_DOCUMENTO");
+                const QString numero = platform::db::TextoCampo(*selecao, "NUMERO_DOCUMENTO");
                 QString arquivo;
                 if (nfse) {
                     arquivo = baixaPdfPr(p, pdfNFSePr(p, *selecao), numero);
                 } else {
                     p.exibirLog(QStringLiteral("Realizando download da NF-e ") + numero + QStringLiteral(" ..."), clBlack);
-                    arquivo = baixaPdfPr(p, pdfNFePr(textoPr(*selecao, "CHAVE_ACESSO")), textoPr(*selecao, "CHAVE_ACESSO"));
+                    arquivo = baixaPdfPr(p, pdfNFePr(platform::db::TextoCampo(*selecao, "CHAVE_ACESSO")), platform::db::TextoCampo(*selecao, "CHAVE_ACESSO"));
                 }
                 if (!arquivo.isEmpty()) p.sDanfes << arquivo;
                 Application::ProcessMessages();
@@ -227,14 +227,14 @@ void TF_eDoc::imprimeFacade() {
     // 3.
     if (PaginaVisivel(TabSheetMDFe)) {
         Query& selecao = selecionarMDFe(*this);
-        if (!comLinhasPr(&selecao)) Recusa(kNenhumSelecionadoPr);
+        if (!platform::db::TemLinhas(&selecao)) Recusa(kNenhumSelecionadoPr);
         for (selecao.First(); !selecao.Eof(); selecao.Next()) {
-            const QString s = textoPr(selecao, "SITUACAO_MDFE");
+            const QString s = platform::db::TextoCampo(selecao, "SITUACAO_MDFE");
             if (s != QLatin1String("E") && s != QLatin1String("A") && s != QLatin1String("C") && inteiroPr(selecao, "FORMA_EMISSAO") == 1) {
-                naoImpressos << textoPr(selecao, "NUMERO_MDFE");
+                naoImpressos << platform::db::TextoCampo(selecao, "NUMERO_MDFE");
                 continue;
             }
-            imprimeNoServidorPr(*this, impressaoMDFePr(*this, textoPr(selecao, "CHAVE_ACESSO")));
+            imprimeNoServidorPr(*this, impressaoMDFePr(*this, platform::db::TextoCampo(selecao, "CHAVE_ACESSO")));
             impresso = true;
         }
         return MensagemImpressao(impresso, naoImpressos);
@@ -242,14 +242,14 @@ void TF_eDoc::imprimeFacade() {
     // 4.
     if (abaCTeAtiva()) {
         Query* selecao = selecionarCTe();
-        if (!comLinhasPr(selecao)) Recusa(kNenhumSelecionadoPr);
+        if (!platform::db::TemLinhas(selecao)) Recusa(kNenhumSelecionadoPr);
         for (selecao->First(); !selecao->Eof(); selecao->Next()) {
-            const QString s = textoPr(*selecao, "SITUACAO");
+            const QString s = platform::db::TextoCampo(*selecao, "SITUACAO");
             if (s != QLatin1String("A") && s != QLatin1String("C") && inteiroPr(*selecao, "FORMA_EMISSAO") == 1) {
-                naoImpressos << textoPr(*selecao, "NUMERO_DOCUMENTO");
+                naoImpressos << platform::db::TextoCampo(*selecao, "NUMERO_DOCUMENTO");
                 continue;
             }
-            imprimeNoServidorPr(*this, impressaoCTePr(textoPr(*selecao, "CHAVE_ACESSO")));
+            imprimeNoServidorPr(*this, impressaoCTePr(platform::db::TextoCampo(*selecao, "CHAVE_ACESSO")));
             impresso = true;
         }
         return MensagemImpressao(impresso, naoImpressos);
@@ -257,7 +257,7 @@ void TF_eDoc::imprimeFacade() {
     // 5.
     velmo::LimpaClausulaIn(5);
     Query* notas = selecionarNFe();
-    if (!comLinhasPr(notas)) Recusa(kNenhumSelecionadoPr);
+    if (!platform::db::TemLinhas(notas)) Recusa(kNenhumSelecionadoPr);
     Query& selecao = *notas;
     const bool nfse = PaginaVisivel(TabSheetNFSe);
     // A failure ends the run, told in red.
@@ -272,8 +272,8 @@ void TF_eDoc::imprimeFacade() {
                     conferencia << inteiroPr(selecao, "ID_NOTA_FISCAL");
                     continue;
                 }
-                const QString arquivo = nfse ? baixaPdfPr(*this, pdfNFSePr(*this, selecao), textoPr(selecao, "NUMERO_DOCUMENTO"))
-                                             : baixaPdfPr(*this, pdfNFePr(textoPr(selecao, "CHAVE_ACESSO")), textoPr(selecao, "CHAVE_ACESSO"));
+                const QString arquivo = nfse ? baixaPdfPr(*this, pdfNFSePr(*this, selecao), platform::db::TextoCampo(selecao, "NUMERO_DOCUMENTO"))
+                                             : baixaPdfPr(*this, pdfNFePr(platform::db::TextoCampo(selecao, "CHAVE_ACESSO")), platform::db::TextoCampo(selecao, "CHAVE_ACESSO"));
                 if (!arquivo.isEmpty()) arquivos << arquivo;
             }
             velmo::InsereClausulaInNumeros(5, conferencia);
@@ -286,15 +286,15 @@ void TF_eDoc::imprimeFacade() {
         } else {
             for (; !selecao.Eof(); selecao.Next()) {
                 if (naoEmitidaPr(selecao)) {
-                    if (textoPr(selecao, "SITUACAO") == QLatin1String("C") && inteiroPr(selecao, "NFE_TARJA_CANCELADA") == 1) {
+                    if (platform::db::TextoCampo(selecao, "SITUACAO") == QLatin1String("C") && inteiroPr(selecao, "NFE_TARJA_CANCELADA") == 1) {
                         conferencia << inteiroPr(selecao, "ID_NOTA_FISCAL");
                         impresso = true;
                     } else {
-                        naoImpressos << textoPr(selecao, "NUMERO_DOCUMENTO");
+                        naoImpressos << platform::db::TextoCampo(selecao, "NUMERO_DOCUMENTO");
                     }
                     continue;
                 }
-                imprimeNoServidorPr(*this, nfse ? impressaoNFSePr(*this, selecao) : impressaoNFePr(*this, textoPr(selecao, "CHAVE_ACESSO")));
+                imprimeNoServidorPr(*this, nfse ? impressaoNFSePr(*this, selecao) : impressaoNFePr(*this, platform::db::TextoCampo(selecao, "CHAVE_ACESSO")));
                 impresso = true;
             }
             velmo::InsereClausulaInNumeros(5, conferencia);
@@ -319,7 +319,7 @@ void TF_eDoc::previewCTe() {
     velmo::LimpaClausulaIn(25);
     habilitarBotoes(false, false);
     Query* selecao = selecionarCTe();
-    if (!comLinhasPr(selecao)) {
+    if (!platform::db::TemLinhas(selecao)) {
         habilitarBotoes(true, false);
         Recusa(kNenhumSelecionadoPr);
     }
@@ -328,12 +328,12 @@ void TF_eDoc::previewCTe() {
         // 2.
         QStringList arquivos;
         for (selecao->First(); !selecao->Eof(); selecao->Next()) {
-            const QString s = textoPr(*selecao, "SITUACAO");
+            const QString s = platform::db::TextoCampo(*selecao, "SITUACAO");
             if (s != QLatin1String("A") && s != QLatin1String("C") && inteiroPr(*selecao, "FORMA_EMISSAO") != 5) {
                 (inteiroPr(*selecao, "DOCUMENTO_MANUAL") != 0 ? manuais : conferencia) << inteiroPr(*selecao, "ID_CTE");
                 continue;
             }
-            const QString chave = textoPr(*selecao, "CHAVE_ACESSO");
+            const QString chave = platform::db::TextoCampo(*selecao, "CHAVE_ACESSO");
             if (const QString arquivo = baixaPdfPr(*this, pdfCTePr(chave), chave); !arquivo.isEmpty()) arquivos << arquivo;
         }
         // 3.
@@ -359,14 +359,14 @@ void TF_eDoc::previewCTe() {
 void TF_eDoc::processarNotasDestinadas() {
     RichProgresso->clear();
     Query& nota = *Q_NotasDestinadas;
-    if (!comLinhasPr(&nota)) Recusa(kNenhumSelecionadoPr);
-    const QString chave = textoPr(nota, "CHAVE_ACESSO_NFE");
+    if (!platform::db::TemLinhas(&nota)) Recusa(kNenhumSelecionadoPr);
+    const QString chave = platform::db::TextoCampo(nota, "CHAVE_ACESSO_NFE");
     if (vTipo == QLatin1String("Exportar")) return SalvarXMLDFe(*this, chave);
-    const QString especie = textoPr(nota, "ESPECIE").toUpper();
+    const QString especie = platform::db::TextoCampo(nota, "ESPECIE").toUpper();
     const bool nfe = especie == QLatin1String("NFE");
     if (!nfe && especie != QLatin1String("CTE")) return;
     exibirLog(QStringLiteral("Buscando documento eletrônico..."), clBlack);
-    exibirLog((nfe ? QStringLiteral("Realizando download da NF-e ") : QStringLiteral("Realizando download da CT-e ")) + textoPr(nota, "NOTA_ENTRADA") +
+    exibirLog((nfe ? QStringLiteral("Realizando download da NF-e ") : QStringLiteral("Realizando download da CT-e ")) + platform::db::TextoCampo(nota, "NOTA_ENTRADA") +
                   QStringLiteral(" ..."),
               clBlack);
     const bool visualiza = vTipo == QLatin1String("Visualizar");

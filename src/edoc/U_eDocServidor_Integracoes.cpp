@@ -9,6 +9,7 @@
 #include "edoc/U_eDoc_Nativo_Envio_SQL.h"
 #include "frame/U_VELMO.h"
 #include "platform/db/DataSet.h"
+#include "platform/db/Linhas.h"
 #include "platform/db/Sql.h"
 #include "platform/rtl/Abort.h"
 #include "platform/ui/Dialogs.h"
@@ -21,7 +22,6 @@ using namespace platform::ui;
 
 namespace {
 
-bool temLinhas(Query* q) { return q && q->Active() && !q->IsEmpty(); }
 
 const QString kConfirmaMonitoramento = QStringLiteral("Confirma o envio do XML Viagem para Monitoramento?");
 
@@ -75,7 +75,7 @@ void TF_eDoc::BtnMonitoramentoClick(QObject*) {
 }
 
 void TF_eDoc::btnExportaRomaneioExcelClick(QObject*) {
-    if (temLinhas(Q_Romaneio)) velmo::ExportaGridExcel(*DBTVRomaneio);
+    if (platform::db::TemLinhas(Q_Romaneio)) velmo::ExportaGridExcel(*DBTVRomaneio);
 }
 
 // The in-process panel's buttons of the same steps.
@@ -87,7 +87,7 @@ void RegistraIntegracoesPainelNativo() {
         if (selecao && GanchosEnvio().EnviarIntegracaoMonitoramento) GanchosEnvio().EnviarIntegracaoMonitoramento(p, *selecao);
     };
     Ganchos().ExportaRomaneioExcel = [](TF_eDoc_Nativo& p) {
-        if (temLinhas(p.Q_Romaneio)) velmo::ExportaGridExcel(*p.DBTVRomaneio);
+        if (platform::db::TemLinhas(p.Q_Romaneio)) velmo::ExportaGridExcel(*p.DBTVRomaneio);
     };
 }
 

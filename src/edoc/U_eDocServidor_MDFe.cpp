@@ -1,10 +1,12 @@
 // The document-server panel's manifest send, answers, resolve, status and mode.
 #include "edoc/U_eDocServidor_MDFe.h"
+#include "platform/db/DataSet.h"
 
 #include <QRegularExpression>
 
 #include "edoc/U_PainelEDoc.h"
 #include "edoc/U_eDocCancelamento.h"
+#include "platform/db/Linhas.h"
 #include "platform/rtl/ScopeExit.h"
 #include "edoc/U_eDocFabrica.h"
 #include "edoc/U_eDocServidor_Acoes.h"
@@ -61,7 +63,6 @@ int grava(const char* sql, const platform::db::Params& params, const QString& pr
     return linhasAfetadas;
 }
 
-QString campo(platform::db::DataSet& d, const char* nome) { return d.FieldByName(QString::fromLatin1(nome)).AsString(); }
 
 TFormaEmissao formaMDFe(TF_eDoc& p) {
     TFormaEmissao f;
@@ -117,7 +118,7 @@ void enviarMDFeFacade(TF_eDoc& p, Query& selecao) {
     // 1. The manifest the selection stands on.
     if (selecao.Active() && !selecao.IsEmpty() &&
         Sql(NotaPendenteMDFe_SQL, {{QStringLiteral("id_mdfe"), qint64(selecao.FieldByName(QStringLiteral("ID_MDFE")).AsInteger())}}).Value().toInt() > 0) {
-        MessageDlg(QStringLiteral("Atenção! Não foi possível transmitir MDFe: Documento ") + campo(selecao, "NUMERO_MDFE") + kCR +
+        MessageDlg(QStringLiteral("Atenção! Não foi possível transmitir MDFe: Documento ") + platform::db::TextoCampo(selecao, "NUMERO_MDFE") + kCR +
                        QStringLiteral("Possui nota(s) em que a situação não está Autorizada, Cancelada ou Contingência."),
                    MsgDlgType::mtWarning, mbOK);
         return;
@@ -151,7 +152,7 @@ void enviarLoteMDFe(TF_eDoc& p, Query& selecao, TRetornoManager& retorno) {
         for (selecao.First(); !selecao.Eof(); selecao.Next()) {
             TMDFe m;
             m.id_mdfe = selecao.FieldByName(QStringLiteral("ID_MDFE")).AsInteger();
-            ultimo = campo(selecao, "NUMERO_MDFE");
+            ultimo = platform::db::TextoCampo(selecao, "NUMERO_MDFE");
             setarFormaEmissaoMDFe(p, m);
             marcarMDFeEnvio(m.id_mdfe);
             marcados << m.id_mdfe;
@@ -324,7 +325,7 @@ void resolverMDFe(TF_eDoc& p, long long id_mdfe, const QString& chave, TRetornoM
                 resposta = p.servidor.post(QStringLiteral("/VoruzizEROVad/mdfe/resolve"),
                                            {QStringLiteral("chaveNota=") + TClienteServidorEdoc::codifica(chave)}, true);
                 Registra_Log_Retorno(QStringLiteral("F_eDoc"), QStringLiteral("insert"),
-                                     QStringLiteral("Resolve MDFE - ") + (p.Q_MDFe && p.Q_MDFe->Active() ? campo(*p.Q_MDFe, "NUMERO_MDFE") : QString()) + QStringLiteral(" - ") + corte(resposta));
+                                     QStringLiteral("Resolve MDFE - ") + (p.Q_MDFe && p.Q_MDFe->Active() ? platform::db::TextoCampo(*p.Q_MDFe, "NUMERO_MDFE") : QString()) + QStringLiteral(" - ") + corte(resposta));
                 p.validaException(resposta);
             } catch (const rtl::EAbort&) {
                 throw;
@@ -454,7 +455,7 @@ void cancelarMDFe(TF_eDoc& p, long long id_mdfe, const QString& justificativa) {
     Sql consulta(EventoMDFe_SQL, {{QStringLiteral("id_mdfe"), id_mdfe}});
     Query& evento = consulta.Open();
     if (!eventoAutorizadoMDFe(evento, QStringLiteral("Atenção! Somente é permitido cancelar uma MDFe na situação \"Autorizada\"!"))) return;
-    const QString chave = campo(evento, "CHAVE_ACESSO"), dhEvento = campo(evento, "DATA_HORA_EVENTO");
+    const QString chave = platform::db::TextoCampo(evento, "CHAVE_ACESSO"), dhEvento = platform::db::TextoCampo(evento, "DATA_HORA_EVENTO");
     // 2.
     setarMDFeProcessamento(id_mdfe);
     // 3.
@@ -510,8 +511,8 @@ void encerrarMDFe(TF_eDoc& p, long long id_mdfe) {
     Sql consulta(EventoMDFe_SQL, {{QStringLiteral("id_mdfe"), id_mdfe}});
     Query& evento = consulta.Open();
     if (!eventoAutorizadoMDFe(evento, QStringLiteral("Atenção! Somente é permitido encerrar uma MDFe na situação \"Autorizada\"!"))) return;
-    const QString chave = campo(evento, "CHAVE_ACESSO");
-    const auto valor = [&](const char* nome) { return TClienteServidorEdoc::codifica(campo(evento, nome)); };
+    const QString chave = platform::db::TextoCampo(evento, "CHAVE_ACESSO");
+    const auto valor = [&](const char* nome) { return TClienteServidorEdoc::codifica(platform::db::TextoCampo(evento, nome)); };
     // 2.
     p.exibirLog(QStringLiteral("Configurando Encerramento..."), clBlack);
     p.exibirLog(QStringLiteral("Carregando dados Encerramento..."), clBlack);
@@ -538,17 +539,10 @@ void encerrarMDFe(TF_eDoc& p, long long id_mdfe) {
 
 void RegistraMDFeServidor() {
     GanchosAcoes().CancelarMDFe = [](TF_eDoc& p) { cancelarMDFeFacade(p); };
-    // The tab's "Encerra" button closes through this module.
-    GanchosServidor().AtivarAbaMDFe = [anterior = GanchosServidor().AtivarAbaMDFe](TF_eDoc& p) {
-        if (anterior) anterior(p);
-        if (!p.btnEncerra->OnClick) p.btnEncerra->OnClick = [&p](QObject*) { encerrarFacade(p); };
-    };
     GanchosPainelServidor& g = GanchosServidor();
+    g.EncerrarMDFe = [](TF_eDoc& p) { encerrarFacade(p); };
     g.EnviarMDFe = [](TF_eDoc& p) { enviarMDFeFacade(p, selecionarMDFe(p)); };
-    g.Resolver = [anterior = g.Resolver](TF_eDoc& p) {
-        if (p.PaginaVisivel(p.TabSheetMDFe)) return resolverMDFeFacade(p, selecionarMDFe(p));
-        if (anterior) anterior(p);
-    };
+    g.ResolverMDFe = [](TF_eDoc& p) { resolverMDFeFacade(p, selecionarMDFe(p)); };
 }
 
 }  // namespace edoc

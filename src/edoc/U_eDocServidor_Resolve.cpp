@@ -14,6 +14,7 @@
 #include "platform/rtl/Errors.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Screens.h"
 
 namespace edoc {
 
@@ -53,10 +54,14 @@ void TF_eDoc::btnResolveClick(QObject*) {
     habilitarBotoes(false, false);
     rtl::ScopeExit volta{[this] { habilitarBotoes(true, false); }};
     // The MDF-e and NFS-e tabs resolve through their own modules.
-    if (PaginaVisivel(TabSheetMDFe) || PaginaVisivel(TabSheetNFSe)) {
-        if (GanchosServidor().Resolver) GanchosServidor().Resolver(*this);
-        return;
-    }
+    const std::pair<TabSheet*, std::function<void(TF_eDoc&)>> porAba[] = {{TabSheetMDFe, GanchosServidor().ResolverMDFe},
+                                                                           {TabSheetNFSe, GanchosServidor().ResolverNFSe}};
+    for (const auto& [aba, resolve] : porAba)
+        if (PaginaVisivel(aba)) {
+            if (resolve) resolve(*this);
+            else ScreenRegistry::NotAvailable();
+            return;
+        }
     if (Query* selecao = selecionarNFe()) resolverNFeFacade(*selecao);
 }
 
@@ -91,12 +96,11 @@ void TF_eDoc::resolverNFeFacade(Query& selecao) {
             exibirLog(QString(), clBlack);
         }
         // 5.
+        // Whatever the tab: the order's and the note's notes are the supplier's and the card's too.
         remarcarSelecao(selecao);
-        if (PaginaVisivel(TabSheetRomaneio)) {
-            enviarFaturamentoSupplierPay();
-            solicitarBoletosSupplierPay();
-            capturarTransacaoCartao();
-        }
+        enviarFaturamentoSupplierPay();
+        solicitarBoletosSupplierPay();
+        capturarTransacaoCartao();
         for (selecao.First(); !selecao.Eof(); selecao.Next())
             solicitarCancelamentoSupplierPay(selecao.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger());
     } catch (const rtl::EAbort&) {

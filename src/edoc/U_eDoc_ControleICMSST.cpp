@@ -10,6 +10,7 @@
 #include "edoc/U_eDoc_Nativo_Exportacao_SQL.h"
 #include "edoc/U_eDoc_SQL.h"
 #include "frame/Rotinas.h"
+#include "platform/rtl/Decimal.h"
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transacao.h"
@@ -42,8 +43,13 @@ void excluirICMSSTRetidoNota(const QString& sequencial_nota_saida) {
 }
 
 void avisarReclassificacaoRomaneio(const QString& romaneio, const QString& operacao) {
-    const double valor = Rotinas::TextoParaValor(romaneio, 0.0);
-    const long long numero = std::isfinite(valor) ? static_cast<long long>(valor) : 0;
+    // The load's key read as the clerk's number text ("9.451"), never through a double.
+    qint64 numero = 0;
+    try {
+        numero = Rotinas::TextoParaValor(romaneio, rtl::Decimal(0)).toInt64();
+    } catch (const rtl::Exception&) {
+        numero = 0;
+    }
     billing::EnviaReclassificacaoWebhook(QString::number(numero), operacao);
 }
 

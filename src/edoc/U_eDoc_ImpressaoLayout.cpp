@@ -1,6 +1,10 @@
 #include "edoc/U_eDoc_ImpressaoLayout.h"
 
 #include <QHBoxLayout>
+#include <QPainter>
+#include <QPrinter>
+
+#include <memory>
 
 #include "edoc/U_eDocServidor_ImpressaoFormulario.h"
 #include "edoc/U_eDocServidor_ImpressaoFormulario_SQL.h"
@@ -10,6 +14,7 @@
 #include "frame/U_Erro.h"
 #include "frame/U_VELMO.h"
 #include "platform/db/Database.h"
+#include "platform/db/Linhas.h"
 #include "platform/db/Sql.h"
 #include "platform/db/SqlCatalog.h"
 #include "platform/db/Transacao.h"
@@ -48,7 +53,6 @@ Query* consultaLay(Form& p, const char* nome, const char* sql) {
 
 QString numeroNotaLay(DataSet& d) { return d.FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString(); }
 
-platform::db::Database& baseLay() { return platform::db::Database::byName(QStringLiteral("Data_Base")); }
 
 Button* botaoLay(GroupBox* grupo, QHBoxLayout* h, const char* nome, const char* texto) {
     auto* b = new Button(grupo, QString::fromLatin1(nome), QString::fromUtf8(texto));
@@ -122,8 +126,14 @@ void impressaoLayout::imprimirNotasLayout(ImpressaoLayoutPainel& p, Query& selec
     Query& nota = *p.Q_NotaFiscal;
     Query& reports = *p.ppQ_Reports;
     QStringList impressas;
-    // 5. However the run ends, the list is read again with the notes ticked.
+    // One print dialog and one job for the run: the printer chosen for the first note takes
+    // every note, each on its own layout's page.
+    std::unique_ptr<QPrinter> impressora;
+    QPainter pintor;
+    // 5. However the run ends, the job so far goes out and the list is read again with the
+    // notes ticked.
     const auto fim = [&] {
+        if (pintor.isActive()) pintor.end();
         if (!impressas.isEmpty()) p.log->exibirLog(QStringLiteral("Notas impressas: ") + impressas.join(QStringLiteral(", ")), clBlack);
         if (p.remarcarSelecao) p.remarcarSelecao(selecao);
     };
@@ -147,7 +157,6 @@ void impressaoLayout::imprimirNotasLayout(ImpressaoLayoutPainel& p, Query& selec
             relatorio.Titulo = reports.FieldByName(QStringLiteral("DESCRICAO")).AsString();
             relatorio.CarregarDefinicao(reports.FieldByName(QStringLiteral("LAYOUT")).AsString());
             relatorio.Dispositivo = QStringLiteral("Printer");
-            relatorio.MostrarDialogoImpressao = true;
             // The note's pipeline is the report's own data; the others feed the sub-reports of
             // their names.
             for (auto* pipeline : painel.findChildren<TPipelineNota*>(QString(), Qt::FindDirectChildrenOnly)) {
@@ -157,12 +166,27 @@ void impressaoLayout::imprimirNotasLayout(ImpressaoLayoutPainel& p, Query& selec
                 if (pipeline->UserName == QLatin1String(kPipelineNotaLay)) relatorio.DataSet = dados;
                 else if (auto* sub = relatorio.subRelatorio(pipeline->UserName)) sub->DataSet = dados;
             }
-            // Only a produced job makes the note printed: a cancelled dialog ends the run.
-            if (!relatorio.Print()) {
-                p.log->exibirLog(QStringLiteral("Impressão cancelada na Nota ") + numeroNotaLay(selecao) +
-                                     QStringLiteral("; ela e as seguintes continuam em Digitação."),
-                                 clBlack);
-                break;
+            relatorio.Gerar();
+            if (!impressora) {
+                impressora = std::make_unique<QPrinter>(QPrinter::HighResolution);
+                if (!relatorio.Impressora.trimmed().isEmpty()) impressora->setPrinterName(relatorio.Impressora.trimmed());
+                impressora->setDocName(relatorio.Titulo);
+                impressora->setPageLayout(relatorio.layout());
+                // A cancelled dialog prints nothing: every note stays as it was.
+                if (!DialogService::Instance().PrintDialog(impressora.get())) {
+                    p.log->exibirLog(QStringLiteral("Impressão cancelada: nenhuma nota foi impressa e todas continuam em Digitação."),
+                                     clBlack);
+                    break;
+                }
+                if (!pintor.begin(impressora.get()))
+                    throw rtl::Exception(QStringLiteral("Não foi possível iniciar a impressão das notas."));
+            } else {
+                impressora->setPageLayout(relatorio.layout());
+                impressora->newPage();
+            }
+            for (int pagina = 0; pagina < relatorio.TotalPaginas(); ++pagina) {
+                if (pagina > 0) impressora->newPage();
+                relatorio.DesenharPagina(pintor, pagina, QRectF(0, 0, impressora->width(), impressora->height()));
             }
             setarNotaImpressa(id);
             impressas << numeroNotaLay(selecao);
@@ -224,7 +248,7 @@ void impressaoLayout::Q_NotaFiscalAfterScroll(Query& itemNota, DataSet& ds) {
 
 void impressaoLayout::setarNotaImpressa(long long id_nota_fiscal) {
     try {
-        platform::db::ConfirmaComOTrabalhoDoChamador(baseLay(), [&] { Sql(SetarNotaImpressa_SQL, {{"id_nota_fiscal", id_nota_fiscal}}).Exec(); });
+        platform::db::ConfirmaComOTrabalhoDoChamador(platform::db::BancoPrincipal(), [&] { Sql(SetarNotaImpressa_SQL, {{"id_nota_fiscal", id_nota_fiscal}}).Exec(); });
     } catch (const rtl::EAbort&) {
         throw;
     } catch (const std::exception& e) {
@@ -253,7 +277,7 @@ bool impressaoLayout::cancelarNotaImpressa(long long id_nota, bool confirmado, c
     // 2.
     if (!confirmado) return false;
     try {
-        platform::db::EmTransacao(baseLay(), [&] {
+        platform::db::EmTransacao(platform::db::BancoPrincipal(), [&] {
             cancelamento::cancelarNotaFiscalBanco(id_nota, q.FieldByName(QStringLiteral("DATA_CANCELAMENTO_NFE")).AsDateTime(), dados);
             // No event is due: the printed note is cancelled here at once; a cancelled form
             // only puts the note back in typing, to be printed on a new form.

@@ -1,8 +1,9 @@
 #pragma once
 // Printing notes on the band-report layout of their category, for companies that issue no NF-e,
 // as both e-document panels do it: the checks of the selection, the number of the first form, one
-// report per note fed by the note's pipelines (found by name among the panel's children), the
-// note marked printed ("A") once its job was produced, and the cancellation of a printed note.
+// report per note fed by the note's pipelines (found by name among the panel's children), one
+// print dialog and one job for the run (a cancelled dialog prints nothing), each note marked
+// printed ("A") once its pages went to the job, and the cancellation of a printed note.
 // Each panel hands its own datasets and list over in an ImpressaoLayoutPainel; its members of the
 // same names call these.
 #include <QString>

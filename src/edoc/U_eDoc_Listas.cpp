@@ -2,6 +2,7 @@
 // notes of a cattle order; the tick column, the selection buttons and the helpers every action
 // uses to find its list and its ticked notes.
 #include <QColor>
+#include "platform/db/DataSet.h"
 #include <QVBoxLayout>
 
 #include "edoc/U_PainelEDoc.h"
@@ -12,6 +13,7 @@
 #include "edoc/U_eDoc_Nativo_TX2_SQL.h"
 #include "edoc/U_eDoc_SQL.h"
 #include "frame/U_VELMO.h"
+#include "platform/db/Linhas.h"
 #include "platform/db/Sql.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
@@ -28,7 +30,6 @@ using platform::db::Sql;
 
 namespace {
 
-const char kIdentificadorNotaEntrada[] = "Ex_F_Nota_Entrada_Novo";
 
 Query* listaDoPainel(QObject* dono, const char* nome, const char* sql) {
     auto* q = new Query(dono);
@@ -43,7 +44,6 @@ void reabreCom(Query& q, const char* parametro, const QVariant& valor) {
     q.Open();
 }
 
-bool comLinha(DataSet* d) { return d && d->Active() && !d->IsEmpty(); }
 
 }  // namespace
 
@@ -92,22 +92,17 @@ void TF_eDoc::montaListas() {
     b_InverterSelecao->OnClick = [this](QObject* s) { b_InverterSelecaoClick(s); };
 }
 
-void TF_eDoc::Q_NFeAfterOpen(DataSet& d) { d.FieldByName(QStringLiteral("VALOR_TOTAL")).DisplayFormat = QStringLiteral("#,0.00"); }
+void TF_eDoc::Q_NFeAfterOpen(DataSet& d) { formatarListaNotas(d); }
 
 void TF_eDoc::Q_RomaneioAfterOpen(DataSet& d) {
-    d.FieldByName(QStringLiteral("VALOR_TOTAL")).DisplayFormat = QStringLiteral("#,0.00");
-    d.FieldByName(QStringLiteral("PESO_BRUTO")).DisplayFormat = QStringLiteral("#,0.000");
     // The load the list opens on is the one already followed: its scroll looks nothing up again.
-    v_sequencial_romaneio_selecionado = d.IsEmpty() ? 0 : d.FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsInteger();
+    v_sequencial_romaneio_selecionado = formatarListaRomaneio(d);
 }
 
 // ---- the active list -------------------------------------------------------------------------
 
 Query* TF_eDoc::retornarQueryAtiva() {
-    for (Query* q : {Q_NFe, Q_Romaneio, Q_OrdemCompra, Q_Cte, Q_Viagem, Q_NFSe, Q_MDFe})
-        if (comLinha(q)) return q;
-    if (comLinha(Q_NotasDestinadas) && vIdentificador == QLatin1String(kIdentificadorNotaEntrada)) return Q_NotasDestinadas;
-    return nullptr;
+    return static_cast<Query*>(listaAtiva({Q_NFe, Q_Romaneio, Q_OrdemCompra, Q_Cte, Q_Viagem, Q_NFSe, Q_MDFe}, Q_NotasDestinadas, vIdentificador));
 }
 
 int TF_eDoc::empresaAtiva() {
@@ -171,7 +166,7 @@ Query* TF_eDoc::selecionarNFe() {
     velmo::LimpaClausulaIn(10);
     QList<long long> notas;
     if (TabSheetNFe->TabVisible()) {
-        if (comLinha(Q_NFe)) notas << Q_NFe->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger();
+        if (platform::db::TemLinhas(Q_NFe)) notas << Q_NFe->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger();
     } else if (TabSheetOrdemCompra->TabVisible() || TabSheetRomaneio->TabVisible()) {
         notas = TabSheetOrdemCompra->TabVisible() ? notasMarcadas(*DBTVOrdemCompra)
                                                   : notasMarcadas(*DBTVRomaneio, &V_QtdeReentradaSelecionado);
@@ -229,10 +224,7 @@ void TF_eDoc::b_InverterSelecaoClick(QObject*) { marcarAbaExibida(*pcDocumentos,
 
 // ---- opening -------------------------------------------------------------------------------
 
-bool TF_eDoc::documentoImportado() {
-    return vIdentificador == QLatin1String(kIdentificadorNotaEntrada) && comLinha(Q_NotasDestinadas) &&
-           Q_NotasDestinadas->FieldByName(QStringLiteral("IMPORTADA")).AsInteger() == 1;
-}
+bool TF_eDoc::documentoImportado() { return notaImportada(Q_NotasDestinadas, vIdentificador); }
 
 void TF_eDoc::layoutSoImpressao() {
     Panel1->hide();
@@ -352,7 +344,7 @@ TNFe TF_eDoc::gerenciarNFe(long long id_nota_fiscal) {
         ShowModal();
     }
     TNFe resultado;
-    if (comLinha(Q_NFe)) {
+    if (platform::db::TemLinhas(Q_NFe)) {
         resultado.id_nota = Q_NFe->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger();
         resultado.situacao = Q_NFe->FieldByName(QStringLiteral("SITUACAO_NOTA")).AsString();
         resultado.descricao_situacao = resultado.situacao;

@@ -33,10 +33,6 @@ using platform::db::Sql;
 
 namespace {
 
-[[noreturn]] void avisoMDFe(const QString& texto) {
-    MessageDlg(texto, MsgDlgType::mtWarning, mbOK);
-    rtl::Abort();
-}
 
 // The tab's own queries and grid, made once per panel and found again by name.
 template <class P>
@@ -591,26 +587,26 @@ bool validarSelecaoOperacaoMDFe(TF_eDoc& p, DataSet& s, char op) { return valida
 bool validarSelecaoOperacaoMDFe(TF_eDoc_Nativo& p, DataSet& s, char op) { return validarOperacao(p, s, op); }
 
 void validarSelecaoObservacaoMDFe(DataSet& selecao) {
-    if (!selecao.Active() || selecao.IsEmpty()) avisoMDFe(QStringLiteral("Selecione um mdfe para prosseguir!"));
+    if (!selecao.Active() || selecao.IsEmpty()) platform::ui::Recusa(QStringLiteral("Selecione um mdfe para prosseguir!"));
     if (!numerosFora(selecao, [](const QString& s) { return s == QLatin1String("D"); }).isEmpty())
-        avisoMDFe(QStringLiteral("Somente é permitido alterar observações de MDFe em digitaçao!"));
+        platform::ui::Recusa(QStringLiteral("Somente é permitido alterar observações de MDFe em digitaçao!"));
 }
 
 void verificaSelecaoExportaXMLMDFe(DataSet& selecao) {
-    if (!selecao.Active() || selecao.IsEmpty()) avisoMDFe(QStringLiteral("Atenção! Selecione uma MDFe para prosseguir! "));
+    if (!selecao.Active() || selecao.IsEmpty()) platform::ui::Recusa(QStringLiteral("Atenção! Selecione uma MDFe para prosseguir! "));
     const QString fora = numerosFora(selecao, [](const QString& s) { return s == QLatin1String("A") || s == QLatin1String("C"); });
     if (!fora.isEmpty())
-        avisoMDFe(QStringLiteral("O(s) MDFe(s) ") + fora +
+        platform::ui::Recusa(QStringLiteral("O(s) MDFe(s) ") + fora +
                   QStringLiteral(" selecionado(s) não podem ser exportados! Somente é permitido exportar XML de MDFes Autorizados ou Cancelados! "));
 }
 
 void verificaSelecaoReenviarEmailMDFe(DataSet& selecao, bool permiteCancelados) {
-    if (!selecao.Active() || selecao.IsEmpty()) avisoMDFe(QStringLiteral("Atenção! Selecione uma MDFe para prosseguir! "));
+    if (!selecao.Active() || selecao.IsEmpty()) platform::ui::Recusa(QStringLiteral("Atenção! Selecione uma MDFe para prosseguir! "));
     const QString fora = numerosFora(selecao, [permiteCancelados](const QString& s) {
         return s == QLatin1String("A") || (permiteCancelados && s == QLatin1String("C"));
     });
     if (!fora.isEmpty())
-        avisoMDFe(QStringLiteral("Para a(s) mdfe(s) ") + fora + QStringLiteral(" selecionada(s) não é permitido envio de email! ") +
+        platform::ui::Recusa(QStringLiteral("Para a(s) mdfe(s) ") + fora + QStringLiteral(" selecionada(s) não é permitido envio de email! ") +
                   (permiteCancelados ? QStringLiteral("Somente é permitido enviar e-mail de MDFes Autorizadas ou Canceladas! ")
                                      : QStringLiteral("Somente é permitido enviar e-mail de MDFes Autorizadas! ")));
 }

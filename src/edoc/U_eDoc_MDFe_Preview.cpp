@@ -12,6 +12,7 @@
 #include "edoc/U_eDoc_Nativo_MDFe.h"
 #include "frame/U_VELMO.h"
 #include "platform/db/DataSet.h"
+#include "platform/db/Linhas.h"
 #include "platform/fiscal/spdMDFe.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
@@ -29,11 +30,10 @@ namespace {
 
 const QString kNaoImpressosPv = QStringLiteral(" não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!");
 
-QString campoPv(Query& q, const char* nome) { return q.FieldByName(QString::fromLatin1(nome)).AsString(); }
 
 // Closed, authorised and cancelled manifests print; a contingency one prints in any state.
 bool imprimivelPv(Query& q) {
-    const QString s = campoPv(q, "SITUACAO_MDFE");
+    const QString s = platform::db::TextoCampo(q, "SITUACAO_MDFE");
     return s == QLatin1String("E") || s == QLatin1String("A") || s == QLatin1String("C") ||
            q.FieldByName(QStringLiteral("FORMA_EMISSAO")).AsInteger() != 1;
 }
@@ -65,7 +65,7 @@ void concluiPv(const QStringList& pdfs, const QStringList& pulados) {
 
 // The stored XML; when blank, the component's file of the key, stored on this manifest.
 QString xmlPv(TF_eDoc_Nativo& p, Query& selecao, const QString& chave) {
-    const QString xml = campoPv(selecao, "ARQUIVO_MDFE");
+    const QString xml = platform::db::TextoCampo(selecao, "ARQUIVO_MDFE");
     if (!xml.trimmed().isEmpty() || chave.isEmpty()) return xml;
     const QString arquivo = p.spdMDFe->DiretorioXmlDestinatario() + chave + QStringLiteral("-mdfe.xml");
     if (!QFile::exists(arquivo)) return xml;
@@ -89,12 +89,12 @@ void previewMDFe(TF_eDoc_Nativo& p) {
     // 2.
     QStringList pulados, pdfs;
     for (selecao.First(); !selecao.Eof(); selecao.Next()) {
-        const QString numero = campoPv(selecao, "NUMERO_MDFE");
+        const QString numero = platform::db::TextoCampo(selecao, "NUMERO_MDFE");
         if (!imprimivelPv(selecao)) {
             pulados << numero;
             continue;
         }
-        const QString chave = campoPv(selecao, "CHAVE_ACESSO");
+        const QString chave = platform::db::TextoCampo(selecao, "CHAVE_ACESSO");
         const QString pdf = pasta + chave + QStringLiteral(".pdf");
         const QString xml = xmlPv(p, selecao, chave);
         try {
@@ -121,10 +121,10 @@ void previewMDFe(TF_eDoc& p) {
     QStringList pulados, pdfs;
     for (selecao.First(); !selecao.Eof(); selecao.Next()) {
         if (!imprimivelPv(selecao)) {
-            pulados << campoPv(selecao, "NUMERO_MDFE");
+            pulados << platform::db::TextoCampo(selecao, "NUMERO_MDFE");
             continue;
         }
-        const QString chave = campoPv(selecao, "CHAVE_ACESSO");
+        const QString chave = platform::db::TextoCampo(selecao, "CHAVE_ACESSO");
         const QString pdf = baixarPdfServidor(
             p, QStringLiteral("/VoruzizEROVad/mdfe/imprime?ChaveNota=") + TClienteServidorEdoc::codifica(chave) + QStringLiteral("&Url=1"), chave);
         if (!pdf.isEmpty()) pdfs << pdf;
@@ -135,12 +135,8 @@ void previewMDFe(TF_eDoc& p) {
 
 void RegistraPreviewMDFe() {
     GanchosAcoes().PreviewMDFe = [](TF_eDoc& p) { previewMDFe(p); };
-    // The in-process preview by tab goes on for the other tabs.
-    Ganchos().Preview = [anterior = Ganchos().Preview](TF_eDoc_Nativo& p) {
-        if (p.documentoImportado() || !p.abaMDFeAtiva()) {
-            if (!anterior) return ScreenRegistry::NotAvailable();
-            return anterior(p);
-        }
+    // The in-process panel's manifest tab (its preview dispatch picks it).
+    Ganchos().PreviewMDFe = [](TF_eDoc_Nativo& p) {
         try {
             previewMDFe(p);
         } catch (const rtl::EAbort&) {

@@ -642,11 +642,9 @@ void RegistraNFSe() {
         TNFSeServidor nfse(p);
         nfse.enviarNFSeFacade(nfse.selecionarNFSe());
     };
-    // The resolve hook also serves the manifest tab: another tab goes on to what was there.
-    g.Resolver = [anterior = g.Resolver](TF_eDoc& p) {
+    g.ResolverNFSe = [](TF_eDoc& p) {
         TNFSeServidor nfse(p);
-        if (nfse.abaNFSeVisivel()) nfse.resolverNFSeFacade(nfse.selecionarNFSe());
-        else if (anterior) anterior(p);
+        nfse.resolverNFSeFacade(nfse.selecionarNFSe());
     };
 }
 

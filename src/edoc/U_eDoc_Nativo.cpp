@@ -1,4 +1,5 @@
 #include "edoc/U_eDoc_Nativo.h"
+#include "platform/db/DataSet.h"
 #include "edoc/U_eDoc_MDFe.h"
 #include "edoc/U_eDoc_Nativo_NFSe.h"
 #include "edoc/U_PassosAposEnvio.h"
@@ -19,6 +20,7 @@
 #include "edoc/U_eDoc_SQL.h"
 #include "frame/U_VELMO.h"
 #include "platform/db/Database.h"
+#include "platform/db/Linhas.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transacao.h"
 #include "platform/fiscal/spdCTe.h"
@@ -50,12 +52,11 @@ GanchosPainelNativo& Ganchos() {
 
 namespace nativo {
 
-QString txt(const char* sql) { return QString::fromUtf8(sql); }
 
 Query* consulta(QObject* dono, const char* nome, const char* sql) {
     auto* q = new Query(dono);
     q->setObjectName(QString::fromLatin1(nome));
-    q->SetSql(txt(sql));
+    q->SetSql(QString::fromUtf8(sql));
     return q;
 }
 
@@ -65,12 +66,7 @@ void reabre(Query& q, const char* parametro, const QVariant& valor) {
     q.Open();
 }
 
-bool temLinha(DataSet* d) { return d && d->Active() && !d->IsEmpty(); }
 
-[[noreturn]] void aviso(const QString& texto) {
-    MessageDlg(texto, MsgDlgType::mtWarning, mbOK);
-    rtl::Abort();
-}
 
 QString leIni(const QString& arquivo, const QString& secao, const QString& chave) {
     QFile f(arquivo);
@@ -221,27 +217,19 @@ void TF_eDoc_Nativo::montaTela() {
     PageControl1->setMinimumHeight(170);
     v->addWidget(PageControl1, 3);
 
-    Panel4 = new Panel(Panel_Client, QStringLiteral("Panel4"));
-    auto* hs = new QHBoxLayout(Panel4);
-    hs->setContentsMargins(2, 2, 2, 2);
-    b_SelecionarTodos = new SpeedButton(Panel4, QStringLiteral("b_SelecionarTodos"), QStringLiteral("Selecionar Todos"));
-    b_DesmarcarTodos = new SpeedButton(Panel4, QStringLiteral("b_DesmarcarTodos"), QStringLiteral("Desmarcar Todos"));
-    b_InverterSelecao = new SpeedButton(Panel4, QStringLiteral("b_InverterSelecao"), QStringLiteral("Inverter Seleção"));
-    btnExportaRomaneioExcel = new SpeedButton(Panel4, QStringLiteral("btnExportaRomaneioExcel"), QStringLiteral("Excel"));
-    btnExportaRomaneioExcel->setToolTip(QStringLiteral("Exportar para Excel"));
-    btnExportaRomaneioExcel->hide();
-    for (QWidget* w : std::initializer_list<QWidget*>{b_SelecionarTodos, b_DesmarcarTodos, b_InverterSelecao, btnExportaRomaneioExcel})
-        hs->addWidget(w);
-    hs->addStretch(1);
+    const BarraSelecao barra = montaBarraSelecao(Panel_Client);
+    Panel4 = barra.painel;
+    b_SelecionarTodos = barra.todos;
+    b_DesmarcarTodos = barra.nenhum;
+    b_InverterSelecao = barra.inverter;
+    btnExportaRomaneioExcel = barra.excel;
     v->addWidget(Panel4);
 
-    GroupBoxProgresso = new GroupBox(Panel_Client, QStringLiteral("GroupBoxProgresso"), QStringLiteral("Progresso"));
-    auto* hp = new QVBoxLayout(GroupBoxProgresso);
-    RichProgresso = new Memo(GroupBoxProgresso, QStringLiteral("RichProgresso"));
+    const CaixaProgresso progresso = montaCaixaProgresso(Panel_Client);
+    GroupBoxProgresso = progresso.caixa;
+    RichProgresso = progresso.memo;
     NFCe.RichProgresso = RichProgresso;
-    RichProgresso->setReadOnly(true);
     RichProgresso->setMinimumHeight(48);
-    hp->addWidget(RichProgresso);
     v->addWidget(GroupBoxProgresso, 1);
 
     // Datasets.
@@ -259,8 +247,8 @@ void TF_eDoc_Nativo::montaTela() {
     Q_ParametrosVendas = consulta(this, "Q_ParametrosVendas", Q_ParametrosVendas_SQL);
     Q_UsuarioPreferencias = consulta(this, "Q_UsuarioPreferencias", Q_UsuarioPreferencias_SQL);
     Q_UsuarioPreferencias->CachedUpdates = true;
-    UPD_UsuarioPreferencias.InsertSQL = txt(UPD_UsuarioPreferencias_Insert_SQL);
-    UPD_UsuarioPreferencias.ModifySQL = txt(UPD_UsuarioPreferencias_Modify_SQL);
+    UPD_UsuarioPreferencias.InsertSQL = QString::fromUtf8(UPD_UsuarioPreferencias_Insert_SQL);
+    UPD_UsuarioPreferencias.ModifySQL = QString::fromUtf8(UPD_UsuarioPreferencias_Modify_SQL);
     Q_UsuarioPreferencias->UpdateObject = &UPD_UsuarioPreferencias;
     Q_NFe->AfterOpen = [this](DataSet& d) { Q_NFeAfterOpen(d); };
     Q_Romaneio->AfterOpen = [this](DataSet& d) { Q_RomaneioAfterOpen(d); };
@@ -317,7 +305,7 @@ void TF_eDoc_Nativo::montaTela() {
         else if (auto* sb = qobject_cast<SpeedButton*>(b)) sb->OnClick = acao;
     };
     liga(btnImprime, &GanchosPainelNativo::Imprime);
-    liga(btnPreview, &GanchosPainelNativo::Preview);
+    btnPreview->OnClick = [this](QObject* s) { btnPreviewClick(s); };
     liga(btnDocumentos, &GanchosPainelNativo::Documentos);
     liga(BtnCertificados, &GanchosPainelNativo::Certificados);
     liga(btnComprovante, &GanchosPainelNativo::Comprovantes);
@@ -400,7 +388,7 @@ platform::fiscal::TspdNFCe& TF_eDoc_Nativo::ComponenteNFCe(long long codigoEmpre
     c->Delimitador = delimitador.isEmpty() ? QStringLiteral("|") : delimitador;
     // A company without e-document parameters keeps a component without certificate: its calls
     // answer the set-up failure.
-    if (!Sql(txt(ParametrosFabrica_SQL)).Bind("CODIGO_EMPRESA", codigoEmpresa).Open().IsEmpty()) c->CarregarEmpresa(codigoEmpresa);
+    if (!Sql(QString::fromUtf8(ParametrosFabrica_SQL)).Bind("CODIGO_EMPRESA", codigoEmpresa).Open().IsEmpty()) c->CarregarEmpresa(codigoEmpresa);
     auto* p = c.get();
     componentesNFCe_.push_back(std::move(c));
     nfcePorEmpresa_.insert(codigoEmpresa, p);
@@ -430,13 +418,10 @@ void TF_eDoc_Nativo::parametroControleCTe(long long vEmitente_CTe) { FEmitente_C
 void TF_eDoc_Nativo::gerenciarMDFe() { edoc::gerenciarMDFe(*this); }
 void TF_eDoc_Nativo::gerenciarNFSe(long long id_nota_fiscal) { TNFSeNativo(*this).gerenciarNFSe(id_nota_fiscal); }
 
-bool TF_eDoc_Nativo::documentoImportado() {
-    return vIdentificador == QLatin1String("Ex_F_Nota_Entrada_Novo") && temLinha(Q_NotasDestinadas) &&
-           Q_NotasDestinadas->FieldByName(QStringLiteral("IMPORTADA")).AsInteger() == 1;
-}
+bool TF_eDoc_Nativo::documentoImportado() { return notaImportada(Q_NotasDestinadas, vIdentificador); }
 
 bool TF_eDoc_Nativo::utilizaNFe(long long codigoEmpresa) {
-    return Sql(txt(UtilizaNFe_SQL)).Bind("CODIGO_EMPRESA", codigoEmpresa).Value().toInt() == 1;
+    return Sql(QString::fromUtf8(UtilizaNFe_SQL)).Bind("CODIGO_EMPRESA", codigoEmpresa).Value().toInt() == 1;
 }
 
 void TF_eDoc_Nativo::layoutSoImpressao() {
@@ -463,15 +448,15 @@ TNFe TF_eDoc_Nativo::gerenciarNFe(long long id_nota_fiscal) {
     rtl::ScopeExit limpa{[this] { V_ExistGuiaRecolhimento = false; }};
     // 2.
     reabre(*Q_NFe, "id_nota_fiscal", id_nota_fiscal);
-    if (vIdentificador == QLatin1String("Ex_F_Nota_Entrada_Novo")) reabre(*Q_NotasDestinadas, "id_nota_fiscal", id_nota_fiscal);
+    if (vIdentificador == QLatin1String(kIdentificadorNotaEntrada)) reabre(*Q_NotasDestinadas, "id_nota_fiscal", id_nota_fiscal);
     // 3.
-    if (Q_NFe->IsEmpty() && !documentoImportado() && vIdentificador == QLatin1String("Ex_F_Nota_Entrada_Novo")) {
+    if (Q_NFe->IsEmpty() && !documentoImportado() && vIdentificador == QLatin1String(kIdentificadorNotaEntrada)) {
         MessageDlg(QStringLiteral("Não foi encontrado nenhum documento eletrônico a ser gerenciado"), MsgDlgType::mtWarning, mbOK);
         Close();
         return {};
     }
     // 4.
-    FIs_NFCe = temLinha(Q_NFe) && Q_NFe->FieldByName(QStringLiteral("IS_NFCE")).AsInteger() == 1;
+    FIs_NFCe = platform::db::TemLinhas(Q_NFe) && Q_NFe->FieldByName(QStringLiteral("IS_NFCE")).AsInteger() == 1;
     if (FIs_NFCe) spdNFCe = &ComponenteNFCe(Q_NFe->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger());
     // 5.
     if (queryAtiva()) {
@@ -537,7 +522,7 @@ TNFe TF_eDoc_Nativo::gerenciarNFe(long long id_nota_fiscal) {
         }
         V_ExistGuiaRecolhimento = false;
         if (Q_NFe->FieldByName(QStringLiteral("ORIGEM")).AsString() == QLatin1String("FE")) {
-            const QVariant ordem = Sql(txt(OrdemCompraDaNota_SQL)).Bind("SEQUENCIAL_NOTA", Q_NFe->FieldByName(QStringLiteral("SEQUENCIAL_NOTA")).Value()).Value();
+            const QVariant ordem = Sql(QString::fromUtf8(OrdemCompraDaNota_SQL)).Bind("SEQUENCIAL_NOTA", Q_NFe->FieldByName(QStringLiteral("SEQUENCIAL_NOTA")).Value()).Value();
             if (!ordem.isNull()) V_ExistGuiaRecolhimento = existeGuiaRecolhimento(ordem.toLongLong(), empresaAtiva());
         }
         prepararModoEmissao(FIs_NFCe);
@@ -623,7 +608,7 @@ void TF_eDoc_Nativo::gerenciarRomaneio() {
         Pnl_Impressao->hide();
         resize(width(), 600);
     }
-    if (Ganchos().VerificaViagemRomaneio) Ganchos().VerificaViagemRomaneio(*this);
+    verificarCTeRomaneio(v_sequencial_romaneio_selecionado);
     verificarMDFeRomaneio();
     mostraModal();
     carregarModosEmissaoNFe();
@@ -640,7 +625,7 @@ void TF_eDoc_Nativo::FormShow(QObject* sender) {
         GroupBoxEdoc->hide();
         return;
     }
-    BtnCertificados->setVisible(TabSheetNFe->TabVisible() && temLinha(Q_NFe) &&
+    BtnCertificados->setVisible(TabSheetNFe->TabVisible() && platform::db::TemLinhas(Q_NFe) &&
                                 Q_NFe->FieldByName(QStringLiteral("ORIGEM")).AsString() == QLatin1String("A") &&
                                 Q_NFe->FieldByName(QStringLiteral("SITUACAO")).AsString() == QLatin1String("A"));
     btnDocumentos->setVisible(TabSheetNFe->TabVisible() || TabSheetRomaneio->TabVisible() || TabSheetViagem->TabVisible() ||
@@ -663,21 +648,13 @@ void TF_eDoc_Nativo::FormShow(QObject* sender) {
     estiloListaModos();
 }
 
-void TF_eDoc_Nativo::Q_NFeAfterOpen(DataSet& d) { d.FieldByName(QStringLiteral("VALOR_TOTAL")).DisplayFormat = QStringLiteral("#,0.00"); }
-
-void TF_eDoc_Nativo::Q_RomaneioAfterOpen(DataSet& d) {
-    d.FieldByName(QStringLiteral("VALOR_TOTAL")).DisplayFormat = QStringLiteral("#,0.00");
-    d.FieldByName(QStringLiteral("PESO_BRUTO")).DisplayFormat = QStringLiteral("#,0.000");
-    v_sequencial_romaneio_selecionado = d.IsEmpty() ? 0 : d.FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsInteger();
-}
+void TF_eDoc_Nativo::Q_NFeAfterOpen(DataSet& d) { formatarListaNotas(d); }
+void TF_eDoc_Nativo::Q_RomaneioAfterOpen(DataSet& d) { v_sequencial_romaneio_selecionado = formatarListaRomaneio(d); }
 
 // ---- frame operations -----------------------------------------------------------------------
 
 DataSet* TF_eDoc_Nativo::queryAtiva() {
-    for (DataSet* d : std::initializer_list<DataSet*>{Q_NFe, Q_Romaneio, Q_OrdemCompra, Q_Cte, Q_Viagem, Q_NFSe, Q_MDFe})
-        if (temLinha(d)) return d;
-    if (temLinha(Q_NotasDestinadas) && vIdentificador == QLatin1String("Ex_F_Nota_Entrada_Novo")) return Q_NotasDestinadas;
-    return nullptr;
+    return listaAtiva({Q_NFe, Q_Romaneio, Q_OrdemCompra, Q_Cte, Q_Viagem, Q_NFSe, Q_MDFe}, Q_NotasDestinadas, vIdentificador);
 }
 
 long long TF_eDoc_Nativo::empresaAtiva() {
@@ -701,7 +678,7 @@ Query* TF_eDoc_Nativo::selecionarNFe() {
     TabSheet* aba = PageControl1->ActivePage();
     QList<long long> notas;
     if (aba == TabSheetNFe) {
-        if (temLinha(Q_NFe)) notas << Q_NFe->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger();
+        if (platform::db::TemLinhas(Q_NFe)) notas << Q_NFe->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger();
     } else if (aba == TabSheetOrdemCompra || aba == TabSheetRomaneio) {
         notas = aba == TabSheetRomaneio ? notasMarcadas(*DBTVRomaneio, &V_QtdeReentradaSelecionado) : notasMarcadas(*DBTVOrdemCompra);
     } else if (aba == TabSheetNFSe && Q_NFSe) {
@@ -791,10 +768,10 @@ void TF_eDoc_Nativo::verificarControleAcao() {
 
 void TF_eDoc_Nativo::btnEnviaClick(QObject*) {
     executaAcao([this] {
-        if (FIs_NFCe) aviso(QStringLiteral("Atenção! Operação não permitida. O envio de documento NFC-e deve ser feito pelo PDV!"));
+        if (FIs_NFCe) platform::ui::Recusa(QStringLiteral("Atenção! Operação não permitida. O envio de documento NFC-e deve ser feito pelo PDV!"));
         verificarControleAcao();
         if (FSemControle)
-            aviso(QStringLiteral("Atenção! \"Não poder ser efetuado o Envio do Documento Fiscal\"! Processo sem Controle."));
+            platform::ui::Recusa(QStringLiteral("Atenção! \"Não poder ser efetuado o Envio do Documento Fiscal\"! Processo sem Controle."));
         enviarFacade();
         enviarEmailsRomaneio(*this);
     });
@@ -802,10 +779,10 @@ void TF_eDoc_Nativo::btnEnviaClick(QObject*) {
 
 void TF_eDoc_Nativo::btnResolveClick(QObject*) {
     executaAcao([this] {
-        if (FIs_NFCe) aviso(QStringLiteral("Atenção! Operação não permitida. Resolver documento NFC-e deve ser feito pelo PDV!"));
+        if (FIs_NFCe) platform::ui::Recusa(QStringLiteral("Atenção! Operação não permitida. Resolver documento NFC-e deve ser feito pelo PDV!"));
         verificarControleAcao();
         if (FSemControle)
-            aviso(QStringLiteral("Atenção! \"Não poder ser efetuado o Evento de Resolver\"! Processo sem Controle."));
+            platform::ui::Recusa(QStringLiteral("Atenção! \"Não poder ser efetuado o Evento de Resolver\"! Processo sem Controle."));
         resolverFacade();
     });
 }
@@ -814,7 +791,7 @@ void TF_eDoc_Nativo::btnCancelaClick(QObject*) {
     executaAcao([this] {
         verificarControleAcao();
         if (FSemControle)
-            aviso(QStringLiteral("Atenção! \"Não poder ser efetuado o Cancelamento do Documento Fiscal\"! Processo sem Controle."));
+            platform::ui::Recusa(QStringLiteral("Atenção! \"Não poder ser efetuado o Cancelamento do Documento Fiscal\"! Processo sem Controle."));
         acaoGanchos(Ganchos().Cancela);
     });
 }
@@ -877,7 +854,7 @@ void TF_eDoc_Nativo::VerificaVencimentoCertificado(const QString& tipo) {
         }
         // 4., 5.
         lblInfoDataCertificado->SetCaption(data);
-        const long long dias = Sql(txt(DiasVencimentoCertificado_SQL)).Bind("DATA", data).Value().toLongLong();
+        const long long dias = Sql(QString::fromUtf8(DiasVencimentoCertificado_SQL)).Bind("DATA", data).Value().toLongLong();
         // 6.
         const QString aviso = avisoVencimentoCertificado(dias, limite);
         if (aviso.isEmpty()) return;
@@ -893,17 +870,17 @@ void TF_eDoc_Nativo::VerificaVencimentoCertificado(const QString& tipo) {
 }
 
 bool TF_eDoc_Nativo::permiteContingenciaFSDA(long long codigo_empresa) {
-    const QVariant v = Sql(txt(PermiteContingenciaFSDA_SQL)).Bind("CODIGO_EMPRESA", codigo_empresa).Value();
+    const QVariant v = Sql(QString::fromUtf8(PermiteContingenciaFSDA_SQL)).Bind("CODIGO_EMPRESA", codigo_empresa).Value();
     return v.isNull() || v.toInt() == 1;
 }
 
 bool TF_eDoc_Nativo::existeGuiaRecolhimento(long long ordemCompra, long long codigoEmpresa) {
-    return Sql(txt(GuiaRecolhimento_SQL)).Bind("CODIGO_EMPRESA", codigoEmpresa).Bind("ORDEM", ordemCompra).Value().toInt() == 1;
+    return Sql(QString::fromUtf8(GuiaRecolhimento_SQL)).Bind("CODIGO_EMPRESA", codigoEmpresa).Bind("ORDEM", ordemCompra).Value().toInt() == 1;
 }
 
 void TF_eDoc_Nativo::verificarMDFeRomaneio() {
-    const bool tem = temLinha(Q_Romaneio) &&
-                     Sql(txt(MDFeRomaneio_SQL)).Bind("SEQUENCIAL_ROMANEIO", v_sequencial_romaneio_selecionado).Value().toInt() > 0;
+    const bool tem = platform::db::TemLinhas(Q_Romaneio) &&
+                     Sql(QString::fromUtf8(MDFeRomaneio_SQL)).Bind("SEQUENCIAL_ROMANEIO", v_sequencial_romaneio_selecionado).Value().toInt() > 0;
     if (tem) TabSheetMDFe->SetTabVisible(true);
 }
 
@@ -917,7 +894,7 @@ void TF_eDoc_Nativo::GravaImpressoraEdoc(const QString& impressora) {
 }
 
 void TF_eDoc_Nativo::carregarPreferenciasUsuario() {
-    const QVariant entidade = Sql(txt(EntidadeUsuario_SQL)).Value();
+    const QVariant entidade = Sql(QString::fromUtf8(EntidadeUsuario_SQL)).Value();
     Q_UsuarioPreferencias->Close();
     Q_UsuarioPreferencias->ParamByName(QStringLiteral("id_entidade")).setValue(entidade);
     Q_UsuarioPreferencias->Open();

@@ -57,15 +57,13 @@ struct GanchosPainelNativo {
     using Acao = std::function<void(TF_eDoc_Nativo&)>;
     // The action buttons (the panel has disabled its buttons and checked its guards first); send
     // and resolve are those of the NF-e tabs, which the dispatchers hand them.
-    Acao Envia, Resolve, Cancela, Imprime, Preview, Documentos, Certificados, Comprovantes, Encerra, Monitoramento,
+    Acao Envia, Resolve, Cancela, Imprime, Preview, PreviewMDFe, Documentos, Certificados, Comprovantes, Encerra, Monitoramento,
         TermoCompromisso, ObservacoesRomaneio, ObservacoesCompraGado, ExportaRomaneioExcel;
     // The print-only panel of a company that issues no NF-e.
     Acao ImprimeNota, CancelaIntegral, CancelaFormulario, ComprovantePy, DocumentosPy;
     // After the controlled billing date of the load's notes: what else may refuse the notes of an
     // action; sets FSemControle when they may not be processed.
     Acao VerificaDataFaturamento;
-    // The trip tab of a load whose CT-e belong to a trip.
-    Acao VerificaViagemRomaneio;
 
     // What the dispatchers of the visible tab hand the CT-e and trip side, and the steps of the
     // NF-e export and e-mail. A selection hook gets the tab's selection; a check aborts the
@@ -255,6 +253,8 @@ public:
     void btnResolveClick(QObject* sender);
     void btnCancelaClick(QObject* sender);
     void btnInutilizaClick(QObject* sender);
+    // The preview of the tab shown: the manifest tab's own, else the notes' and CT-e's.
+    void btnPreviewClick(QObject* sender);
     void cmbImpressorasCloseUp(QObject* sender);
     void GravaImpressoraEdoc(const QString& impressora);
     void carregarPreferenciasUsuario();

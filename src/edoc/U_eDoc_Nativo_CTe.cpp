@@ -2,6 +2,7 @@
 // tab that follows the load list, the selection and its checks, the state writers and the
 // result line, and the cargo-insurance endorsement after a send, a resolve or a cancellation.
 #include <QHBoxLayout>
+#include "platform/db/DataSet.h"
 #include <QVBoxLayout>
 
 #include "edoc/U_AverbacaoSeguro.h"
@@ -10,6 +11,7 @@
 #include "edoc/U_eDoc_Nativo_CTe_SQL.h"
 #include "frame/U_VELMO.h"
 #include "platform/db/Database.h"
+#include "platform/db/Linhas.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transacao.h"
 #include "platform/fiscal/spdCTe.h"
@@ -34,7 +36,6 @@ Query* cteConsulta(QObject* dono, const char* nome, const char* sql) {
     return q;
 }
 
-bool cteComLinhas(DataSet* d) { return d && d->Active() && !d->IsEmpty(); }
 
 [[noreturn]] void cteAviso(const QString& texto) {
     platform::ui::MessageDlg(texto, platform::ui::MsgDlgType::mtWarning, platform::ui::mbOK);
@@ -305,7 +306,7 @@ bool TF_eDoc_Nativo::validarSelecaoOperacaoCTe(QChar operacao) {
         ok = false;
     };
     // 1.
-    if (!cteComLinhas(Q_CTeSelecionado)) avisa(QStringLiteral("Atenção! Selecione um CTe para prosseguir! "));
+    if (!platform::db::TemLinhas(Q_CTeSelecionado)) avisa(QStringLiteral("Atenção! Selecione um CTe para prosseguir! "));
     // 2.
     platform::db::Sql estados(ValidaSelecaoOperacaoCTe_SQL, {{QStringLiteral("operacao"), QString(operacao)}});
     if (!estados.Open().IsEmpty()) {
@@ -315,7 +316,7 @@ bool TF_eDoc_Nativo::validarSelecaoOperacaoCTe(QChar operacao) {
                                                 "CTe em Digitação."));
     }
     // 3. Every selected CT-e and every note of each, not the first ones only.
-    if (cteComLinhas(Q_VerificaFat_NFe_CTe) && cteComLinhas(Q_CTeSelecionado)) {
+    if (platform::db::TemLinhas(Q_VerificaFat_NFe_CTe) && platform::db::TemLinhas(Q_CTeSelecionado)) {
         QStringList entradas;
         for (Q_CTeSelecionado->First(); !Q_CTeSelecionado->Eof(); Q_CTeSelecionado->Next()) {
             Q_buscaNotaporCte->Close();

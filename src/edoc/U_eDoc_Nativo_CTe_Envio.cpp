@@ -3,6 +3,7 @@
 // processing, the state writers of a denial and of the processing mark, the e-mail of the CT-e
 // to their payer, the undo of a CT-e's billing, the observations and the trip-data loader.
 #include <QFile>
+#include "platform/db/DataSet.h"
 
 #include "edoc/U_AverbacaoSeguro_Painel.h"
 #include "edoc/U_ControleTipoDocumento.h"
@@ -14,6 +15,7 @@
 #include "edoc/U_eDoc_Nativo_TX2_CTe_SQL.h"
 #include "frame/U_VELMO.h"
 #include "platform/db/Database.h"
+#include "platform/db/Linhas.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transacao.h"
 #include "platform/fiscal/spdCTe.h"
@@ -38,11 +40,8 @@ GanchosPainelCTe& GanchosCTe() {
 
 namespace {
 
-Database& baseCTe() { return Database::byName(QStringLiteral("Data_Base")); }
 
-QString campoCTe(DataSet& d, const char* nome) { return d.FieldByName(QString::fromLatin1(nome)).AsString(); }
 
-bool comLinhasCTe(DataSet* d) { return d && d->Active() && !d->IsEmpty(); }
 
 platform::fiscal::TspdCTe& kitCTe(TF_eDoc_Nativo& p) {
     if (!p.spdCTe) throw rtl::Exception(QStringLiteral("O componente de CT-e não foi criado."));
@@ -69,7 +68,7 @@ void gravarArquivoCTe(const QString& arquivo, const QString& texto) {
 void TF_eDoc_Nativo::setarSituacaoCTeDenegado(long long id_cte) { setarCTeDenegado(id_cte); }
 
 void setarCTeDenegado(long long id_cte) {
-    Database& db = baseCTe();
+    Database& db = platform::db::BancoPrincipal();
     try {
         platform::db::ConfirmaComOTrabalhoDoChamador(db, [&] {
             Sql(HabilitaReplicacaoCTe_SQL, {}).Open();
@@ -136,14 +135,14 @@ void TF_eDoc_Nativo::enviarCTe(Query& selecao, TRetornoManager& retorno) {
     for (int linha = 0; linha < grade->ViewRowCount(); ++linha) {
         const QVariant numeroLinha = grade->ViewValue(linha, QStringLiteral("NUMERO_DOCUMENTO"));
         if (!selecao.Locate(QStringLiteral("NUMERO_DOCUMENTO"), numeroLinha)) continue;
-        const QString numero = campoCTe(selecao, "NUMERO_DOCUMENTO");
+        const QString numero = platform::db::TextoCampo(selecao, "NUMERO_DOCUMENTO");
         TRetornoManager r;
         try {
             // 2.1.
             QStringList lista{QStringLiteral("Formato=tx2")};
             TCTe cte;
             cte.id_cte = selecao.FieldByName(QStringLiteral("ID_CTE")).AsInteger();
-            cte.chave_acesso = campoCTe(selecao, "CHAVE_ACESSO");
+            cte.chave_acesso = platform::db::TextoCampo(selecao, "CHAVE_ACESSO");
             const QString chaveLinha = cte.chave_acesso;
             // 2.2. Marked before its form is written, so that the form is written only on a CT-e
             // this send owns.
@@ -208,7 +207,7 @@ void TF_eDoc_Nativo::resolverCTeFacade(Query& selecao) {
         if (!validarSelecaoOperacaoCTe(u'R')) return;
         for (selecao.First(); !selecao.Eof(); selecao.Next()) {
             TRetornoManager r;
-            resolverCTe(selecao.FieldByName(QStringLiteral("ID_CTE")).AsInteger(), campoCTe(selecao, "CHAVE_ACESSO"), r);
+            resolverCTe(selecao.FieldByName(QStringLiteral("ID_CTE")).AsInteger(), platform::db::TextoCampo(selecao, "CHAVE_ACESSO"), r);
             exibirLog(QString(), clBlack);
         }
         // The endorsement reads the states the resolve wrote.
@@ -286,17 +285,17 @@ void TF_eDoc_Nativo::gerenciaReenvioEmailsCte(Query& query, bool pEnviandoAposAu
                                     {"DESTINATARIO_ID_ENTIDADE", "DESTINATARIO_RAZAO_SOCIAL"},
                                     {"TOMADOR_ID_ENTIDADE", "TOMADOR_RAZAO_SOCIAL"}};
     for (query.First(); !query.Eof(); query.Next()) {
-        if (pEnviandoAposAutorizacao && campoCTe(query, "SITUACAO") != QLatin1String("A")) continue;
+        if (pEnviandoAposAutorizacao && platform::db::TextoCampo(query, "SITUACAO") != QLatin1String("A")) continue;
         const platform::db::Field& papel = query.FieldByName(QStringLiteral("TOMADOR_PAPEL"));
         const long long p = papel.IsNull() ? -1 : papel.AsInteger();
         long long entidade = 0;
         QString nome;
         if (p >= 0 && p <= 4) {
             entidade = query.FieldByName(QString::fromLatin1(kPapeis[p].entidade)).AsInteger();
-            nome = campoCTe(query, kPapeis[p].nome);
+            nome = platform::db::TextoCampo(query, kPapeis[p].nome);
         }
-        enviarEmailCTe(campoCTe(query, "CHAVE_ACESSO"), !pEnviandoAposAutorizacao, campoCTe(query, "ARQUIVO_CTE").split(u'\n'),
-                       query.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger(), nome, campoCTe(query, "NUMERO_DOCUMENTO"), entidade);
+        enviarEmailCTe(platform::db::TextoCampo(query, "CHAVE_ACESSO"), !pEnviandoAposAutorizacao, platform::db::TextoCampo(query, "ARQUIVO_CTE").split(u'\n'),
+                       query.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger(), nome, platform::db::TextoCampo(query, "NUMERO_DOCUMENTO"), entidade);
     }
 }
 
@@ -354,13 +353,13 @@ void TF_eDoc_Nativo::enviarEmailCTe(const QString& chave_acesso, bool verboso, c
 void TF_eDoc_Nativo::verificaSelecaoFaturamentoCTe(Query& query) { verificaSelecaoFaturamento(query); }
 
 void TF_eDoc_Nativo::desfazerFaturamentoCTe(long long id_cte_viagem, long long id_cte) {
-    desfaturarCTe(comLinhasCTe(Q_VerificaFat_NFe_CTe), id_cte_viagem, id_cte);
+    desfaturarCTe(platform::db::TemLinhas(Q_VerificaFat_NFe_CTe), id_cte_viagem, id_cte);
 }
 
 void desfaturarCTe(bool romaneio, long long id_cte_viagem, long long id_cte) {
     // A load's CT-e: the load variant, whose trip is the CT-e's own.
     const char* sql = romaneio ? DesfaturarCTeRomaneio_SQL : DesfaturarCTe_SQL;
-    platform::db::ConfirmaComOTrabalhoDoChamador(baseCTe(), [&] {
+    platform::db::ConfirmaComOTrabalhoDoChamador(platform::db::BancoPrincipal(), [&] {
         Sql(sql, {{"p_id_viagem", romaneio ? 0LL : id_cte_viagem}, {"p_id_cte", id_cte}}).Exec();
     });
 }
@@ -377,7 +376,7 @@ void TF_eDoc_Nativo::btnDesfazerFaturamentoCTeClick(QObject*) {
     habilitaBotoes(false, false);
     try {
         DataSet* lista = queryCTeAtiva();
-        const long long viagem = comLinhasCTe(Q_Viagem) ? Q_Viagem->FieldByName(QStringLiteral("ID_CTE_VIAGEM")).AsInteger() : 0;
+        const long long viagem = platform::db::TemLinhas(Q_Viagem) ? Q_Viagem->FieldByName(QStringLiteral("ID_CTE_VIAGEM")).AsInteger() : 0;
         if (lista)
             for (lista->First(); !lista->Eof(); lista->Next())
                 if (lista->FieldByName(QStringLiteral("SEL")).AsInteger() == 1)
@@ -408,9 +407,9 @@ void TF_eDoc_Nativo::btnObservacoesViagemClick(QObject*) {
     Q_Observacoes->ParamByName(QStringLiteral("ID_MDFE")).setValue(QVariant());
     Q_Observacoes->Open();
     AberturaObservacao abertura;
-    abertura.situacao = campoCTe(selecao, "SITUACAO");
-    abertura.tipo = campoCTe(*Q_Observacoes, "TIPO");
-    abertura.database = &baseCTe();
+    abertura.situacao = platform::db::TextoCampo(selecao, "SITUACAO");
+    abertura.tipo = platform::db::TextoCampo(*Q_Observacoes, "TIPO");
+    abertura.database = &platform::db::BancoPrincipal();
     abertura.dsObservacoes = DS_Observacoes;
     abertura.telaEdoc = this;
     ScreenRegistry::Open(QStringLiteral("TF_eDocObservacao"), this, abertura);

@@ -1,4 +1,5 @@
 #include "edoc/U_eDoc_Nativo_Cancelamento.h"
+#include "platform/db/DataSet.h"
 
 #include <QFile>
 
@@ -17,6 +18,7 @@
 #include "frame/U_Erro.h"
 #include "frame/U_VELMO.h"
 #include "platform/db/Database.h"
+#include "platform/db/Linhas.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transacao.h"
 #include "platform/fiscal/spdCTe.h"
@@ -26,6 +28,7 @@
 #include "platform/rtl/Errors.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Pergunta.h"
 #include "platform/ui/Screens.h"
 
 namespace edoc {
@@ -49,14 +52,10 @@ FabricaDialogoCancelamento& fabricaDialogoCanc() {
 
 const QString kCRCanc = QStringLiteral("\r");
 
-Database& baseCanc() { return Database::byName(QStringLiteral("Data_Base")); }
 
-QString textoCanc(Query& q, const char* campo) { return q.FieldByName(QString::fromLatin1(campo)).AsString(); }
-bool comLinhasCanc(platform::db::DataSet* q) { return q && q->Active() && !q->IsEmpty(); }
 
 void avisaCanc(const QString& t) { MessageDlg(t, MsgDlgType::mtWarning, mbOK); }
 
-bool simCanc(const QString& pergunta) { return MessageDlg(pergunta, MsgDlgType::mtConfirmation, mbYes | mbNo) == mrYes; }
 
 QString dataTextoCanc(const QDateTime& d) { return d.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")); }
 
@@ -71,7 +70,7 @@ QString arquivoEventoCanc(platform::fiscal::TspdNFe& kit, const QString& chave) 
 template <class F>
 void comReplicacaoCanc(const QString& mensagem, F&& trabalho) {
     try {
-        platform::db::ConfirmaComOTrabalhoDoChamador(baseCanc(), [&] {
+        platform::db::ConfirmaComOTrabalhoDoChamador(platform::db::BancoPrincipal(), [&] {
             Sql(HabilitaReplicacao_SQL, {}).Open();
             trabalho();
             Sql(DesabilitaReplicacao_SQL, {}).Open();
@@ -122,7 +121,7 @@ void CancelamentoEDoc::cancelarFacade() {
         Query* selecao = p_.selecionarCTe();
         if (!selecao) return ScreenRegistry::NotAvailable();
         verificaSelecaoCancelamentoCTe(*selecao);
-        if (!simCanc(QStringLiteral("Deseja realmente Cancelar esta(s) CTe(s)?"))) return;
+        if (!platform::ui::Confirma(QStringLiteral("Deseja realmente Cancelar esta(s) CTe(s)?"))) return;
         try {
             p_.Q_ParametrosVendas->Close();
             p_.Q_ParametrosVendas->ParamByName(QStringLiteral("CODIGO_EMPRESA")).setValue(p_.empresaAtiva());
@@ -145,7 +144,7 @@ void CancelamentoEDoc::cancelarFacade() {
     // 3.
     Query& selecao = *p_.selecionarNFe();
     verificaSelecaoCancelamento(selecao);
-    if (!simCanc(QStringLiteral("Deseja realmente Cancelar esta(s) NFe(s)?"))) return;
+    if (!platform::ui::Confirma(QStringLiteral("Deseja realmente Cancelar esta(s) NFe(s)?"))) return;
     bool confirmado = false;
     try {
         mostraDialogo([&] {
@@ -199,7 +198,7 @@ QString cancelamento::verificaSelecaoNFe(Query& selecao, const std::function<sho
                 continue;
             }
             ++contadas;
-            if (textoCanc(selecao, "SITUACAO") != QLatin1String("A")) naoAutorizadas << textoCanc(selecao, "NUMERO_DOCUMENTO");
+            if (platform::db::TextoCampo(selecao, "SITUACAO") != QLatin1String("A")) naoAutorizadas << platform::db::TextoCampo(selecao, "NUMERO_DOCUMENTO");
             if (selecao.FieldByName(QStringLiteral("TIPO_DOCUMENTO")).AsInteger() == 1) notaSaida = QStringLiteral("1");
             if (selecao.FieldByName(QStringLiteral("FORMA_EMISSAO")).AsInteger() == 3) ++scan;
         }
@@ -229,7 +228,7 @@ void CancelamentoEDoc::verificaSelecaoCancelamento(Query& selecao) {
 
 void CancelamentoEDoc::gerenciaCancelamento(Query& selecao) {
     if (!p_.Q_Parametros->Active()) p_.abrirParametros();
-    const QVariant empresa = comLinhasCanc(p_.Q_Parametros) ? p_.Q_Parametros->FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value()
+    const QVariant empresa = platform::db::TemLinhas(p_.Q_Parametros) ? p_.Q_Parametros->FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value()
                                                         : QVariant(p_.empresaAtiva());
     p_.Q_ParametrosVendas->Close();
     p_.Q_ParametrosVendas->ParamByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresa);
@@ -241,7 +240,7 @@ void CancelamentoEDoc::gerenciaCancelamento(Query& selecao) {
     }
     if (dialogo_) dialogo_->ShowModal();
     if (!vCancelar) return;
-    const bool usaNFe = !comLinhasCanc(p_.Q_ParametrosVendas) || p_.Q_ParametrosVendas->FieldByName(QStringLiteral("UTILIZA_NFE")).AsInteger() != 0;
+    const bool usaNFe = !platform::db::TemLinhas(p_.Q_ParametrosVendas) || p_.Q_ParametrosVendas->FieldByName(QStringLiteral("UTILIZA_NFE")).AsInteger() != 0;
     selecao_ = &selecao;
     rtl::ScopeExit esquece{[this] { selecao_ = nullptr; }};
     for (selecao.First(); !selecao.Eof(); selecao.Next()) {
@@ -256,7 +255,7 @@ void CancelamentoEDoc::gerenciaCancelamento(Query& selecao) {
 bool cancelamento::existeMDFeAtivo(long long idNota, long long idCte, QString& descricao) {
     Sql q(ExisteMDFeAtivo_SQL, {{"ID_NOTA", idNota}, {"ID_CTE", idCte}});
     Query& r = q.Open();
-    descricao = r.IsEmpty() ? QString() : textoCanc(r, "DESCRICAO_SITUACAO");
+    descricao = r.IsEmpty() ? QString() : platform::db::TextoCampo(r, "DESCRICAO_SITUACAO");
     return !r.IsEmpty();
 }
 
@@ -270,9 +269,11 @@ void CancelamentoEDoc::cancelarNFe(long long idNota) {
     Sql consulta(Q_cancelamento_SQL, {{"id_nota_fiscal", idNota}});
     Query& q = consulta.Open();
     QString respostaEvento;
+    // Marked in processing here, and whether the event was asked for since.
+    bool marcada = false, eventoPedido = false;
     try {
         // 1.
-        if (q.IsEmpty() || textoCanc(q, "SITUACAO") != QLatin1String("A")) {
+        if (q.IsEmpty() || platform::db::TextoCampo(q, "SITUACAO") != QLatin1String("A")) {
             avisaCanc(QStringLiteral("Atenção! Somente é permitido cancelar uma nota fiscal eletrônica na situação \"Autorizada\"!"));
             return;
         }
@@ -284,9 +285,12 @@ void CancelamentoEDoc::cancelarNFe(long long idNota) {
             return;
         }
         const bool nfce = q.FieldByName(QStringLiteral("IS_NFCE")).AsInteger() == 1;
-        const QString chave = textoCanc(q, "CHAVE_ACESSO");
+        const QString chave = platform::db::TextoCampo(q, "CHAVE_ACESSO");
         // 3.
-        if (!nfce) setarNFeProcessamento(idNota);
+        if (!nfce) {
+            setarNFeProcessamento(idNota);
+            marcada = true;
+        }
         // 4.
         if (!vCancelar) return;
         if (!p_.spdNFe) throw rtl::Exception(QStringLiteral("O componente de NF-e não foi criado."));
@@ -296,22 +300,24 @@ void CancelamentoEDoc::cancelarNFe(long long idNota) {
         // The database cancellation and the event in one transaction, committed only when the
         // authority confirms; a refusal leaves by CancelamentoRecusado and rolls it back.
         try {
-            platform::db::EmTransacao(baseCanc(), [&] {
+            platform::db::EmTransacao(platform::db::BancoPrincipal(), [&] {
                 p_.exibirLog(QStringLiteral("Carregando dados Cancelamento..."), clBlack);
                 p_.exibirLog(QStringLiteral("Recebendo Retorno..."), clBlack);
                 // 5.
                 const QDateTime dataEvento = velmo::RetornaDataServidor();
-                const QString fuso = textoCanc(q, "FUSO_HORARIO");
+                const QString fuso = platform::db::TextoCampo(q, "FUSO_HORARIO");
                 platform::fiscal::TspdNFe* kit = p_.spdNFe.get();
                 if (nfce) {
                     cancelarCupomBanco(q.FieldByName(QStringLiteral("ID_CUPOM")).AsInteger());
                     platform::fiscal::TspdNFCe& c = p_.ComponenteNFCe(q.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger());
                     kit = &c;
-                    respostaEvento = c.CancelarNF(chave, textoCanc(q, "NUMERO_PROTOCOLO"), vJustificativaCancelamento, dataEvento, 1, fuso,
+                    eventoPedido = true;
+                    respostaEvento = c.CancelarNF(chave, platform::db::TextoCampo(q, "NUMERO_PROTOCOLO"), vJustificativaCancelamento, dataEvento, 1, fuso,
                                                   QStringLiteral("1"));
                 } else {
                     cancelarNFeBanco(idNota, q.FieldByName(QStringLiteral("DATA_CANCELAMENTO_NFE")).AsDateTime());
-                    respostaEvento = kit->CancelarNFeEvento(chave, textoCanc(q, "NUMERO_PROTOCOLO"), vJustificativaCancelamento, dataEvento, 1, fuso,
+                    eventoPedido = true;
+                    respostaEvento = kit->CancelarNFeEvento(chave, platform::db::TextoCampo(q, "NUMERO_PROTOCOLO"), vJustificativaCancelamento, dataEvento, 1, fuso,
                                                             QStringLiteral("1"));
                 }
                 // A kit failure is no answer of the authority.
@@ -343,6 +349,7 @@ void CancelamentoEDoc::cancelarNFe(long long idNota) {
         throw;
     } catch (const std::exception& e) {
         // 9. The transaction was rolled back on the way out.
+        if (marcada && !eventoPedido) cancelamento::voltaNFeAutorizada(idNota);
         const long long empresa = q.Active() && !q.IsEmpty() ? q.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger() : p_.empresaAtiva();
         if (p_.utilizaNFe(empresa))
             MessageDlg(QStringLiteral("Ocorreu um erro durante o cancelamento da NFe.") + kCRCanc +
@@ -364,6 +371,10 @@ void cancelamento::gravarNFeCancelada(const QString& protocolo, const QString& d
     comReplicacaoCanc(QString(), [&] {
         Sql(SetarSituacaoNFeCancelada_SQL, {{"XML", xml}, {"PROTOCOLO", protocolo}, {"DATA", data}, {"ID_NOTA", idNota}}).Exec();
     });
+}
+
+void cancelamento::voltaNFeAutorizada(long long idNota) {
+    platform::db::ConfirmaComOTrabalhoDoChamador(platform::db::BancoPrincipal(), [&] { Sql(VoltaNFeAutorizada_SQL, {{"ID_NOTA", idNota}}).Exec(); });
 }
 
 cancelamento::DadosBanco CancelamentoEDoc::dadosBanco(long long idNota) const {
@@ -416,13 +427,13 @@ void CancelamentoEDoc::gravarCancelamentoResolvido(const TRetornoManager& r) {
     Sql consulta(Q_cancelamento_SQL, {{"id_nota_fiscal", id}});
     Query& q = consulta.Open();
     if (q.IsEmpty()) throw rtl::Exception(QStringLiteral("A nota fiscal %1 não foi encontrada.").arg(id));
-    const QString chave = textoCanc(q, "CHAVE_ACESSO");
+    const QString chave = platform::db::TextoCampo(q, "CHAVE_ACESSO");
     QString xml = p_.spdNFe ? arquivoEventoCanc(*p_.spdNFe, chave) : QString();
     if (xml.isEmpty()) xml = r.xmlDestinatario;
     const QString data = r.dataCancelamento.isEmpty() ? dataTextoCanc(velmo::RetornaDataServidor()) : r.dataCancelamento;
     // A cancellation the authority confirmed whose database step was lost before its commit.
     if (q.FieldByName(QStringLiteral("DATA_CANCELAMENTO_BANCO")).IsNull() && q.FieldByName(QStringLiteral("IS_NFCE")).AsInteger() != 1) {
-        platform::db::EmTransacao(baseCanc(), [&] { cancelarNFeBanco(id, q.FieldByName(QStringLiteral("DATA_CANCELAMENTO_NFE")).AsDateTime()); });
+        platform::db::EmTransacao(platform::db::BancoPrincipal(), [&] { cancelarNFeBanco(id, q.FieldByName(QStringLiteral("DATA_CANCELAMENTO_NFE")).AsDateTime()); });
     }
     setarSituacaoNFeCancelada(r.protocoloCancelamento, data, xml, id);
 }
@@ -435,7 +446,7 @@ void CancelamentoEDoc::gravarCancelamentoCTeResolvido(const TRetornoManager& r) 
     const QString data = r.dataCancelamento.isEmpty() ? dataTextoCanc(velmo::RetornaDataServidor()) : r.dataCancelamento;
     // "R" also runs the database step, for a cancellation the authority confirmed whose step here never committed.
     const bool semPassoBanco = q.FieldByName(QStringLiteral("DATA_CANCELAMENTO_BANCO")).IsNull();
-    setarSituacaoCTeCancelado(textoCanc(q, "CHAVE_ACESSO"), semPassoBanco ? QStringLiteral("R") : QStringLiteral("N"), data,
+    setarSituacaoCTeCancelado(platform::db::TextoCampo(q, "CHAVE_ACESSO"), semPassoBanco ? QStringLiteral("R") : QStringLiteral("N"), data,
                               QStringList{r.xmlDestinatario}, id);
 }
 
@@ -447,7 +458,7 @@ void CancelamentoEDoc::cancelarCupomBanco(long long idCupom) {
 void CancelamentoEDoc::cancelarNotaSemNFe(long long idNota) {
     if (!impressaoLayout::cancelarNotaImpressa(idNota, vCancelar, dadosBanco(idNota))) return;
     Sql consulta(Q_cancelamento_SQL, {{"id_nota_fiscal", idNota}});
-    p_.exibirLog(QStringLiteral("Nota fiscal ") + textoCanc(consulta.Open(), "NUMERO_DOCUMENTO") +
+    p_.exibirLog(QStringLiteral("Nota fiscal ") + platform::db::TextoCampo(consulta.Open(), "NUMERO_DOCUMENTO") +
                      (vReimprimeNota == 1 ? QStringLiteral(" com o formulário cancelado, de volta em Digitação.")
                                            : QStringLiteral(" cancelada.")),
                  clGreen);
@@ -461,7 +472,7 @@ void cancelamento::verificaSelecaoCTe(Query& selecao, const std::function<short(
     if (selecao.Active())
         for (; !selecao.Eof(); selecao.Next()) {
             ++contadas;
-            if (textoCanc(selecao, "SITUACAO") != QLatin1String("A")) naoAutorizadas << textoCanc(selecao, "NUMERO_DOCUMENTO");
+            if (platform::db::TextoCampo(selecao, "SITUACAO") != QLatin1String("A")) naoAutorizadas << platform::db::TextoCampo(selecao, "NUMERO_DOCUMENTO");
             if (selecao.FieldByName(QStringLiteral("FORMA_EMISSAO")).AsInteger() == 3) ++scan;
         }
     if (!naoAutorizadas.isEmpty())
@@ -508,7 +519,7 @@ void CancelamentoEDoc::setarCTeProcessamento(long long idCte) { cancelamento::se
 
 void cancelamento::setarCTeProcessamento(long long idCte) {
     try {
-        platform::db::ConfirmaComOTrabalhoDoChamador(baseCanc(), [&] { Sql(SetarCTeProcessamento_SQL, {{"id_cte", idCte}}).Exec(); });
+        platform::db::ConfirmaComOTrabalhoDoChamador(platform::db::BancoPrincipal(), [&] { Sql(SetarCTeProcessamento_SQL, {{"id_cte", idCte}}).Exec(); });
     } catch (const rtl::EAbort&) {
         throw;
     } catch (const std::exception& e) {
@@ -560,7 +571,7 @@ void cancelamento::gravarCTeCancelado(const QString& tipo, const QString& data, 
     });
     if (tipo != QLatin1String("R")) return;
     try {
-        platform::db::ConfirmaComOTrabalhoDoChamador(baseCanc(), [&] {
+        platform::db::ConfirmaComOTrabalhoDoChamador(platform::db::BancoPrincipal(), [&] {
             Sql(SetUsuario_SQL, {}).Exec();
             Sql(CancelarCTeDataServidor_SQL, {{"ID_CTE", idCte}}).Exec();
         });
@@ -577,7 +588,7 @@ void CancelamentoEDoc::cancelarCTe(long long idCte) {
     QString textoResposta;
     try {
         // 1.
-        if (q.IsEmpty() || textoCanc(q, "SITUACAO") != QLatin1String("A")) {
+        if (q.IsEmpty() || platform::db::TextoCampo(q, "SITUACAO") != QLatin1String("A")) {
             avisaCanc(QStringLiteral("Atenção! Somente é permitido cancelar uma CTe na situação \"Autorizada\"!"));
             return;
         }
@@ -599,28 +610,28 @@ void CancelamentoEDoc::cancelarCTe(long long idCte) {
         if (!vCancelar) return;
         p_.exibirLog(QStringLiteral("Configurando Cancelamento..."), clBlack);
         const QString dataCancelamento = dataTextoCanc(q.FieldByName(QStringLiteral("DATA_CANCELAMENTO_CTE")).AsDateTime());
-        const QString chave = textoCanc(q, "CHAVE_ACESSO");
+        const QString chave = platform::db::TextoCampo(q, "CHAVE_ACESSO");
         TRetornoManager r;
         QString resposta;
         // The database cancellation and the event in one transaction, committed only when the
         // authority confirms; a refusal leaves by CancelamentoRecusado and rolls it back.
         try {
-            platform::db::EmTransacao(baseCanc(), [&] {
+            platform::db::EmTransacao(platform::db::BancoPrincipal(), [&] {
                 cancelarCTeBanco(idCte, dataCancelamento);
                 // 4. No event is due for a CT-e issued elsewhere: the database cancellation stands.
                 if (documentoEmitidoForaSistema(idCte)) {
                     r.dataCancelamento = dataCancelamento;
                     validaRetornoCancelamentoCTe(QString(), QStringLiteral("101"), textoResposta, dataCancelamento, idCte,
                                                  vJustificativaCancelamento,
-                                                 QStringLiteral("CTe ") + textoCanc(q, "NUMERO_DOCUMENTO") +
+                                                 QStringLiteral("CTe ") + platform::db::TextoCampo(q, "NUMERO_DOCUMENTO") +
                                                      QStringLiteral(" emitida fora do sistema cancelada sem evento na SEFAZ."));
                     return;
                 }
                 if (!p_.spdCTe) throw rtl::Exception(QStringLiteral("O componente de CT-e não foi criado."));
                 p_.exibirLog(QStringLiteral("Carregando dados Cancelamento..."), clBlack);
                 p_.exibirLog(QStringLiteral("Recebendo Retorno..."), clBlack);
-                const QString dataEvento = FormataDataHoraUTC(velmo::RetornaDataServidor(), textoCanc(q, "FUSO"));
-                resposta = p_.spdCTe->CancelarCTEvento(chave, textoCanc(q, "PROTOCOLO"), vJustificativaCancelamento, dataEvento,
+                const QString dataEvento = FormataDataHoraUTC(velmo::RetornaDataServidor(), platform::db::TextoCampo(q, "FUSO"));
+                resposta = p_.spdCTe->CancelarCTEvento(chave, platform::db::TextoCampo(q, "PROTOCOLO"), vJustificativaCancelamento, dataEvento,
                                                        QStringLiteral("1"));
                 p_.validaException(resposta);
                 r = ParseSefazReturnEvento(resposta);

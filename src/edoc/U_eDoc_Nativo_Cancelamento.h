@@ -48,6 +48,9 @@ struct DadosBanco {
 // justification becomes the note's stored one, else "Erro na Digitação da Nota Fiscal". The
 // package's refusal is raised worded by the message package.
 void cancelarNotaFiscalBanco(long long idNota, const QDateTime& dataCancelamento, const DadosBanco& d);
+// A cancellation that failed before its event was asked for leaves the note as it was: the
+// processing mark goes back to "A"; commits.
+void voltaNFeAutorizada(long long idNota);
 // State "C" with the protocol, date ("dd/mm/yyyy hh:mm:ss") and XML, in replication mode; commits.
 void gravarNFeCancelada(const QString& protocolo, const QString& data, const QString& xml, long long idNota);
 // The CT-e's database step in the caller's transaction; an empty justification is replaced as for notes.

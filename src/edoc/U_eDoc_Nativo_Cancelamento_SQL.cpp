@@ -15,6 +15,7 @@ VELMO_SQL_CATALOG(eDocNativoCancelamento, CancelarNFe_SQL);
 VELMO_SQL_CATALOG(eDocNativoCancelamento, CancelarCTe_SQL);
 VELMO_SQL_CATALOG(eDocNativoCancelamento, CancelarCTeDataServidor_SQL);
 VELMO_SQL_CATALOG(eDocNativoCancelamento, SetarSituacaoNFeCancelada_SQL);
+VELMO_SQL_CATALOG(eDocNativoCancelamento, VoltaNFeAutorizada_SQL);
 VELMO_SQL_CATALOG(eDocNativoCancelamento, CancelarCupom_SQL);
 VELMO_SQL_CATALOG(eDocNativoCancelamento, CancelarNotaSemNFe_SQL);
 VELMO_SQL_CATALOG(eDocNativoCancelamento, ValidaRetornoCancelamentoCTe_SQL);

@@ -67,6 +67,10 @@ inline constexpr char SetarSituacaoNFeCancelada_SQL[] =
     "data_cancelamento = CAST(to_timestamp(CAST(:DATA AS varchar), 'DD/MM/YYYY HH24:MI:SS') AS timestamp(0)) "
     "WHERE id_nota_fiscal = :ID_NOTA";
 
+// A note marked in processing for a cancellation whose event was never asked for: authorised again.
+inline constexpr char VoltaNFeAutorizada_SQL[] =
+    "UPDATE velmo_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = :ID_NOTA AND situacao = 'P'";
+
 // The coupon of an NFC-e: cancelled at the server's date by the session's user.
 inline constexpr char CancelarCupom_SQL[] =
     "UPDATE velmo_pdv.cupom SET situacao = 'C', data_cancelamento = CAST(velmo.sysdate() AS timestamp(0)), "

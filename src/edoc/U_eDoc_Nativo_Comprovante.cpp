@@ -42,7 +42,6 @@ using platform::print::TipoBanda;
 
 namespace {
 
-QString txtC(const char* s) { return QString::fromUtf8(s); }
 
 void reabreC(Query& q) {
     q.Close();
@@ -96,7 +95,7 @@ ElementoRelatorio& campoRotuladoC(BandaRelatorio& b, double left, double top, do
 
 void consultaC(Query& q, const char* nome, const char* sql) {
     q.setObjectName(QString::fromLatin1(nome));
-    q.SetSql(txtC(sql));
+    q.SetSql(QString::fromUtf8(sql));
 }
 
 }  // namespace

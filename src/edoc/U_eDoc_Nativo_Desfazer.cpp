@@ -10,11 +10,13 @@
 #include "edoc/U_eDoc_Nativo_Envio.h"
 #include "edoc/U_eDoc_Nativo_Exportacao_SQL.h"
 #include "platform/db/Database.h"
+#include "platform/db/Linhas.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transacao.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Pergunta.h"
 #include "platform/ui/Screens.h"
 
 namespace edoc {
@@ -26,14 +28,8 @@ using platform::db::Sql;
 
 namespace {
 
-platform::db::Database& baseDesfazer() { return platform::db::Database::byName(QStringLiteral("Data_Base")); }
 
-[[noreturn]] void avisoDesfazer(const QString& texto) {
-    MessageDlg(texto, MsgDlgType::mtWarning, mbOK);
-    rtl::Abort();
-}
 
-bool simDesfazer(const QString& pergunta) { return MessageDlg(pergunta, MsgDlgType::mtConfirmation, mbYes | mbNo) == mrYes; }
 
 // A column the dataset lacks reads as empty.
 QString campoDesfazer(DataSet& d, const char* nome) {
@@ -87,11 +83,11 @@ void verificarSelecaoDesfazer(DataSet& selecao, bool mdfe, bool cte) {
         if (!pode) recusadas << campoDesfazer(selecao, "SITUACAO");
     }
     if (linhas == 0)
-        avisoDesfazer(mdfe  ? QStringLiteral("Selecione um MDFe para processeguir!")
+        platform::ui::Recusa(mdfe  ? QStringLiteral("Selecione um MDFe para processeguir!")
                       : cte ? QStringLiteral("Selecione um CTe para prosseguir!")
                             : QStringLiteral("Selecione uma nota para prosseguir!"));
     if (!recusadas.isEmpty())
-        avisoDesfazer(mdfe  ? QStringLiteral("Somente é permitido Desfazer o faturamento de MDFe´s em digitaçao!")
+        platform::ui::Recusa(mdfe  ? QStringLiteral("Somente é permitido Desfazer o faturamento de MDFe´s em digitaçao!")
                       : cte ? QStringLiteral("Somente é permitido Desfazer o faturamento de CTe´s em digitaçao!")
                             : QStringLiteral("Somente é permitido Desfazer o faturamento de notas fiscais em digitaçao!"));
 }
@@ -101,17 +97,17 @@ void TF_eDoc_Nativo::btnDesfazerClick(QObject*) {
     Query* selecao = selecionarNFe();
     verificaSelecaoFaturamento(*selecao);
     // 2.
-    if (!simDesfazer(QStringLiteral("Deseja desfazer o faturamento da(s) nota(s) selecionada(s)?"))) rtl::Abort();
+    if (!platform::ui::Confirma(QStringLiteral("Deseja desfazer o faturamento da(s) nota(s) selecionada(s)?"))) rtl::Abort();
     // 3.
     if (Q_Romaneio->Active() && !Q_Romaneio->IsEmpty()) {
         const long long reentregas = Q_Romaneio->FieldByName(QStringLiteral("QTDE_REENTREGA")).AsInteger();
         if (reentregas > 0 && reentregas != V_QtdeReentradaSelecionado &&
-            !simDesfazer(QStringLiteral("Atenção! Este Romaneio possui pedidos de Reentrega que não foram selecionados. Deseja continuar?")))
+            !platform::ui::Confirma(QStringLiteral("Atenção! Este Romaneio possui pedidos de Reentrega que não foram selecionados. Deseja continuar?")))
             rtl::Abort();
     }
     // 4.
     habilitaBotoes(false, false);
-    platform::db::Database& base = baseDesfazer();
+    platform::db::Database& base = platform::db::BancoPrincipal();
     DataSet* lista = queryAtiva();
     try {
         // 5., 6. The control rows are read for each undone note's own outgoing note (the
@@ -124,7 +120,7 @@ void TF_eDoc_Nativo::btnDesfazerClick(QObject*) {
                     if (lista->FieldByName(QStringLiteral("EXIGIR_CHAVE_ADIQUIRENTE_ROMAN")).AsInteger() == 1 &&
                         !lista->FieldByName(QStringLiteral("DATA_FECHAMENTO_REMESSA")).IsNull() &&
                         lista->FieldByName(QStringLiteral("NOTA_REMESSA_REFERENCIADA")).AsInteger() > 0)
-                        avisoDesfazer(QStringLiteral("Atenção! Este Romaneio possui Remessa por Conta e Ordem fechada.\r"
+                        platform::ui::Recusa(QStringLiteral("Atenção! Este Romaneio possui Remessa por Conta e Ordem fechada.\r"
                                                      "É necessário \"desfazer o fechamento\" da Remessa por Conta e Ordem desse romaneio para "
                                                      "cancelar o faturamento."));
                     const QString romaneio = lista->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsString();
@@ -170,7 +166,7 @@ void TF_eDoc_Nativo::verificaSelecaoObservacoes(Query& selecao) {
         if (s == QLatin1String("C")) ++canceladas;
     }
     if (linhas > 0 && (naoDigitacao == 0 || canceladas > 0)) return;
-    avisoDesfazer(linhas > 0 ? QStringLiteral("Somente é permitido alterar observações de notas fiscais em digitaçao!")
+    platform::ui::Recusa(linhas > 0 ? QStringLiteral("Somente é permitido alterar observações de notas fiscais em digitaçao!")
                              : QStringLiteral("Selecione uma nota para prosseguir!"));
 }
 
@@ -190,7 +186,7 @@ void TF_eDoc_Nativo::observacoes() {
     AberturaObservacao abertura;
     abertura.situacao = campoDesfazer(selecao, "SITUACAO");
     abertura.tipo = campoDesfazer(*Q_Observacoes, "TIPO");
-    abertura.database = &baseDesfazer();
+    abertura.database = &platform::db::BancoPrincipal();
     abertura.dsObservacoes = DS_Observacoes;
     abertura.telaEdoc = this;
     ScreenRegistry::Open(QStringLiteral("TF_eDocObservacao"), this, abertura);

@@ -4,6 +4,7 @@
 // dialog calls back, the writing of an exported XML, the arrangement of the buttons by tab and
 // the close handler.
 #include <QDir>
+#include "platform/db/DataSet.h"
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -13,6 +14,7 @@
 #include "edoc/U_eDoc_Nativo_NFSe.h"
 #include "edoc/U_ControleTipoDocumento.h"
 #include "frame/U_VELMO.h"
+#include "platform/db/Linhas.h"
 #include "platform/fiscal/spdCTe.h"
 #include "platform/fiscal/spdNFe.h"
 #include "platform/rtl/Abort.h"
@@ -20,6 +22,7 @@
 #include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Pergunta.h"
 #include "platform/ui/Screens.h"
 
 namespace edoc {
@@ -29,7 +32,6 @@ using platform::db::Query;
 
 namespace {
 
-bool comLinhas(platform::db::DataSet* d) { return d && d->Active() && !d->IsEmpty(); }
 
 // A step whose module is not in this build: the not-available answer, and the action ends there.
 template <class F>
@@ -39,7 +41,6 @@ bool falta(const F& gancho) {
     return true;
 }
 
-bool sim(const QString& pergunta) { return MessageDlg(pergunta, MsgDlgType::mtConfirmation, mbYes | mbNo) == mrYes; }
 
 bool paisSemStatusDespacho() { return velmo::RetornaConfig(QStringLiteral("CODIGO_PAIS_EMPRESA")).toInt() == 5860; }
 
@@ -54,6 +55,13 @@ void TF_eDoc_Nativo::enviarFacade() {
     if (abaCTeAtiva()) return acaoGanchos(Ganchos().EnviaCTe);
     if (TNFSeNativo nfse(*this); nfse.abaNFSeVisivel()) return nfse.enviarNFSeFacade(nfse.selecionarNFSe());
     acaoGanchos(Ganchos().Envia);
+}
+
+void TF_eDoc_Nativo::btnPreviewClick(QObject*) {
+    executaAcao([this] {
+        if (!documentoImportado() && abaMDFeAtiva()) return acaoGanchos(Ganchos().PreviewMDFe);
+        acaoGanchos(Ganchos().Preview);
+    });
 }
 
 void TF_eDoc_Nativo::resolverFacade() {
@@ -108,7 +116,7 @@ void TF_eDoc_Nativo::exportarXmlFacade() {
     if (abaMDFeAtiva()) {
         Query& selecao = selecionarMDFe(*this);
         verificaSelecaoExportaXMLMDFe(selecao);
-        if (!sim(QStringLiteral("Deseja realmente Exportar o XML?"))) return;
+        if (!platform::ui::Confirma(QStringLiteral("Deseja realmente Exportar o XML?"))) return;
         rtl::ScopeExit fim{[this] { habilitaBotoes(true, false); }};
         habilitaBotoes(false, false);
         QString pasta = PastaInicialDialogo();
@@ -130,7 +138,7 @@ void TF_eDoc_Nativo::exportarXmlFacade() {
     }
     verifica(*this, *selecao);
     // 3.
-    if (!sim(QStringLiteral("Deseja realmente Exportar o XML?"))) return;
+    if (!platform::ui::Confirma(QStringLiteral("Deseja realmente Exportar o XML?"))) return;
     try {
         habilitaBotoes(false, false);
         QString pasta = PastaInicialDialogo();
@@ -159,6 +167,9 @@ void TF_eDoc_Nativo::gravarArquivoXml(const QString& xml, const QString& pasta, 
     try {
         if (!Q_Parametros->Active()) abrirParametros();
         validaException(xml);
+        // A document without its XML (a cancelled note) writes no empty file reported as exported.
+        if (xml.trimmed().isEmpty())
+            throw rtl::Exception(QStringLiteral("O documento \"%1\" não tem XML gravado para exportar.").arg(nome.trimmed()));
         // The name is a document's key or number: never a path of its own.
         if (nome.trimmed().isEmpty() || nome.contains(u'/') || nome.contains(u'\\') || nome.contains(QLatin1String("..")))
             throw rtl::Exception(QStringLiteral("Nome de arquivo inválido: \"%1\".").arg(nome));
@@ -179,7 +190,7 @@ void TF_eDoc_Nativo::gravarArquivoXml(const QString& xml, const QString& pasta, 
 void TF_eDoc_Nativo::reenviarEmailFacade() {
     rtl::ScopeExit fim{[this] { habilitaBotoes(true, false); }};
     const auto reenvia = [this](const QString& pergunta, const GanchosPainelNativo::AcaoSelecao& gancho, Query& selecao) {
-        if (!sim(pergunta)) return;
+        if (!platform::ui::Confirma(pergunta)) return;
         RichProgresso->clear();
         habilitaBotoes(false, false);
         if (!falta(gancho)) gancho(*this, selecao);
@@ -205,8 +216,8 @@ void TF_eDoc_Nativo::reenviarEmailFacade() {
     reenvia(QStringLiteral("Deseja reenviar o email da nota Fiscal eletrônica?"), Ganchos().GerenciaReenvioemails, selecao);
     // The slips, whatever the answer about the notes.
     if (!Q_Parametros->Active()) abrirParametros();
-    if (!comLinhas(Q_Parametros) || Q_Parametros->FieldByName(QStringLiteral("ENVIAR_EMAIL_BOLETO")).AsInteger() != 1) return;
-    if (!sim(QStringLiteral("Deseja reenviar o email dos boletos das nota Fiscal eletrônica?"))) return;
+    if (!platform::db::TemLinhas(Q_Parametros) || Q_Parametros->FieldByName(QStringLiteral("ENVIAR_EMAIL_BOLETO")).AsInteger() != 1) return;
+    if (!platform::ui::Confirma(QStringLiteral("Deseja reenviar o email dos boletos das nota Fiscal eletrônica?"))) return;
     RichProgresso->clear();
     habilitaBotoes(false, false);
     if (!falta(Ganchos().GerarEnviarBoletos)) Ganchos().GerarEnviarBoletos(*this, *selecionarNFe(), 1);
@@ -235,7 +246,7 @@ void TF_eDoc_Nativo::prcInutilizarCTe(QObject*, const QString& aAno, const QStri
 void TF_eDoc_Nativo::Q_VerificaControleBeforeOpen(platform::db::DataSet& d) {
     auto& q = static_cast<Query&>(d);
     q.ParamByName(QStringLiteral("P_NOTA_SAIDA"))
-        .setValue(comLinhas(Q_Romaneio) ? Q_Romaneio->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).Value() : QVariant());
+        .setValue(platform::db::TemLinhas(Q_Romaneio) ? Q_Romaneio->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).Value() : QVariant());
 }
 
 void TF_eDoc_Nativo::PageControl1Change(QObject*) { ajustarBotoesAba(); }
@@ -259,7 +270,7 @@ void TF_eDoc_Nativo::ajustarBotoesAba() {
     if (aba == TabSheetViagem) {
         if (Ganchos().ReabreViagem) Ganchos().ReabreViagem(*this);
         // A trip without CT-e keeps the arrangement it had.
-        if (!comLinhas(Q_Viagem)) return;
+        if (!platform::db::TemLinhas(Q_Viagem)) return;
         mostra({btnComprovante, btnTermoCompromisso, btnEncerra}, false);
         mostra({btnDocumentos, btnPreview, btnExporta, btnInutiliza}, true);
         BtnCertificados->hide();
@@ -289,7 +300,7 @@ void TF_eDoc_Nativo::ajustarBotoesAba() {
         mostra({btnEncerra, btnExporta}, true);
         posiciona(QStringLiteral("DAMDFE"), 350);
         // The MDF-e mode list comes with the MDF-e side.
-        if (comLinhas(Q_MDFe)) {
+        if (platform::db::TemLinhas(Q_MDFe)) {
             abrirParametros();
             carregarMotivosContingencia(Q_Parametros->FieldByName(QStringLiteral("EDOC_MOTIVOS_CONTINGENCIA")).AsString());
         }

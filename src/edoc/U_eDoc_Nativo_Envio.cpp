@@ -1,4 +1,5 @@
 #include "edoc/U_eDoc_Nativo_Envio.h"
+#include "platform/db/DataSet.h"
 
 #include <QFile>
 #include <QHash>
@@ -13,6 +14,7 @@
 #include "edoc/U_eDoc_Nativo_TX2.h"
 #include "frame/U_VELMO.h"
 #include "platform/db/Database.h"
+#include "platform/db/Linhas.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transacao.h"
 #include "platform/fiscal/spdNFe.h"
@@ -40,7 +42,6 @@ const QString kCR = QStringLiteral("\r");
 // The first wait before the receipt is queried.
 constexpr int kEsperaPrimeiraConsulta = 5000;
 
-Database& base() { return Database::byName(QStringLiteral("Data_Base")); }
 
 // A writer's statement; its failure is `mensagem`, CR and the database's message.
 template <class F>
@@ -55,12 +56,10 @@ void escreve(const QString& mensagem, F&& trabalho) {
 }
 
 void confirma(const char* sql, long long idNota, const QString& mensagem) {
-    escreve(mensagem, [&] { platform::db::ConfirmaComOTrabalhoDoChamador(base(), [&] { Sql(sql, {{"ID_NOTA", idNota}}).Exec(); }); });
+    escreve(mensagem, [&] { platform::db::ConfirmaComOTrabalhoDoChamador(platform::db::BancoPrincipal(), [&] { Sql(sql, {{"ID_NOTA", idNota}}).Exec(); }); });
 }
 
-bool comLinhas(Query& q) { return q.Active() && !q.IsEmpty(); }
 
-QString texto(Query& q, const char* campo) { return q.FieldByName(QString::fromLatin1(campo)).AsString(); }
 
 void avisa(const QString& t) { MessageDlg(t, MsgDlgType::mtWarning, mbOK); }
 
@@ -96,7 +95,7 @@ void setarNFeProcessamento(long long idNota) {
 void marcarNFeEnvio(long long idNota) {
     long long marcadas = 0;
     escreve(QStringLiteral("Problemas ao setar a NFe em processamento"), [&] {
-        platform::db::ConfirmaComOTrabalhoDoChamador(base(), [&] { marcadas = Sql(MarcarNFeEnvio_SQL, {{"ID_NOTA", idNota}}).Exec(); });
+        platform::db::ConfirmaComOTrabalhoDoChamador(platform::db::BancoPrincipal(), [&] { marcadas = Sql(MarcarNFeEnvio_SQL, {{"ID_NOTA", idNota}}).Exec(); });
     });
     if (marcadas == 0) throw NotaForaDeDigitacao(kSomenteDigitacao);
 }
@@ -104,7 +103,7 @@ void marcarNFeEnvio(long long idNota) {
 void setarNFeAutorizada(const TRetornoManager& r) {
     if (r.situacao != QLatin1String("A")) return;
     escreve(QStringLiteral("Problemas ao setar a NFe para Autorizada"), [&] {
-        platform::db::ConfirmaComOTrabalhoDoChamador(base(), [&] {
+        platform::db::ConfirmaComOTrabalhoDoChamador(platform::db::BancoPrincipal(), [&] {
             Sql(SetarNFeAutorizada_SQL, {{"DATA_AUTORIZACAO", r.dataAutorizacao}, {"PROTOCOLO", r.protocolo}, {"ID_NOTA", qint64(r.id_documento)}})
                 .Exec();
         });
@@ -118,7 +117,7 @@ void gravarXmlNFe(long long idNota, const QString& xml) {
 
 void gravarReciboNFe(long long idNota, const QString& recibo) {
     try {
-        platform::db::ConfirmaComOTrabalhoDoChamador(base(), [&] {
+        platform::db::ConfirmaComOTrabalhoDoChamador(platform::db::BancoPrincipal(), [&] {
             Sql(HabilitaReplicacao_SQL, {}).Open();
             Sql(GravarReciboNFe_SQL, {{"RECIBO", recibo}, {"ID_NOTA", idNota}}).Exec();
             Sql(DesabilitaReplicacao_SQL, {}).Open();
@@ -175,12 +174,12 @@ bool EnvioNFe::validarSelecaoOperacao(Query& selecao, QChar operacao) {
     const bool envio = operacao == u'E';
     bool ok = true;
     // 1. Without a note the check fails, but the other checks still speak.
-    if (!comLinhas(selecao)) {
+    if (!platform::db::TemLinhas(selecao)) {
         avisa(QStringLiteral("Atenção! Selecione uma nota para prosseguir! "));
         ok = false;
     }
     // 2.
-    if (envio && comLinhas(selecao) && selecao.RecordCount() >= 51) {
+    if (envio && platform::db::TemLinhas(selecao) && selecao.RecordCount() >= 51) {
         avisa(QStringLiteral("Atenção! Envio não permitido, selecione no máximo 50 NFe´s"));
         return false;
     }
@@ -239,8 +238,8 @@ void EnvioNFe::enviarNFeFacade(Query& selecao) {
         // 10.
         Sql monitoramento(Q_ValidaMonitoramentoInegracao_SQL, {{"CODIGO_EMPRESA", p_.empresaAtiva()}});
         Query& m = monitoramento.Open();
-        if (comLinhas(m) && m.FieldByName(QStringLiteral("UTILIZA_MONITORAMENTO_VIAGEM")).AsInteger() == 1 &&
-            texto(m, "LAYOUT_INTEGRACAO") == QLatin1String("T"))
+        if (platform::db::TemLinhas(m) && m.FieldByName(QStringLiteral("UTILIZA_MONITORAMENTO_VIAGEM")).AsInteger() == 1 &&
+            platform::db::TextoCampo(m, "LAYOUT_INTEGRACAO") == QLatin1String("T"))
             gancho(GanchosEnvio().EnviarMonitoramentoTrafegus, selecao);
     } catch (const rtl::EAbort&) {
         remarcarNotas(selecao);
@@ -258,7 +257,7 @@ void EnvioNFe::enviarLoteNFe(Query& selecao, TRetornoManager& retorno) {
     if (!p_.spdNFe) throw rtl::Exception(QStringLiteral("O componente de NF-e não foi criado."));
     platform::fiscal::TspdNFe& kit = *p_.spdNFe;
     // 1.
-    if (abaRomaneio() && comLinhas(*p_.Q_Romaneio) &&
+    if (abaRomaneio() && platform::db::TemLinhas(*p_.Q_Romaneio) &&
         verificarChaveAdquirente(p_.Q_Romaneio->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsInteger())) {
         p_.exibirLog(QStringLiteral("Não foi possível transmitir a nota. Para faturamentos do tipo Remessa por Conta e Ordem é necessário "
                                     "informar a Chave de Acesso da Nota de Venda do Adquirente no Fechamento do Romaneio e Fechar a Remessa."),
@@ -294,7 +293,7 @@ void EnvioNFe::enviarLoteNFe(Query& selecao, TRetornoManager& retorno) {
             nfe.id_nota = selecao.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger();
             // Marked first: the mode is written only on a note this send owns.
             marcarNFeEnvio(nfe.id_nota);
-            marcadas.push_back({nfe.id_nota, texto(selecao, "CHAVE_ACESSO"), false});
+            marcadas.push_back({nfe.id_nota, platform::db::TextoCampo(selecao, "CHAVE_ACESSO"), false});
             if (selecao.FieldByName(QStringLiteral("FORMA_EMISSAO")).AsInteger() == 1) {
                 p_.aplicarFormaEmissao(nfe);
                 marcadas.back().formaAplicada = true;
@@ -304,7 +303,7 @@ void EnvioNFe::enviarLoteNFe(Query& selecao, TRetornoManager& retorno) {
             escritor.gerarTX2NFe(nfe);
             marcadas.back().chave = nfe.chave_acesso;
             lote += nfe.NFe.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
-            p_.exibirLog(QStringLiteral("NFe ") + texto(selecao, "NUMERO_DOCUMENTO") + QStringLiteral(" adicionado ao lote."), clBlack);
+            p_.exibirLog(QStringLiteral("NFe ") + platform::db::TextoCampo(selecao, "NUMERO_DOCUMENTO") + QStringLiteral(" adicionado ao lote."), clBlack);
         }
     } catch (const NotaForaDeDigitacao&) {
         // Another station marked a note meanwhile: nothing is sent, and the notes this send
@@ -528,10 +527,10 @@ void EnvioNFe::remarcarNotas(Query& selecao) {
         if (!lista) return;
         lista->Close();
         lista->Open();
-        if (aba == p_.TabSheetNFe && comLinhas(*lista)) {
-            const bool cancelada = texto(*lista, "SITUACAO") == QLatin1String("C");
+        if (aba == p_.TabSheetNFe && platform::db::TemLinhas(*lista)) {
+            const bool cancelada = platform::db::TextoCampo(*lista, "SITUACAO") == QLatin1String("C");
             p_.GroupCancelamento->setVisible(cancelada);
-            if (cancelada) p_.lblCancelamento->SetCaption(texto(*lista, "PROTOCOLO_CANCELAMENTO"));
+            if (cancelada) p_.lblCancelamento->SetCaption(platform::db::TextoCampo(*lista, "PROTOCOLO_CANCELAMENTO"));
         }
         if (!selecao.Active()) return;
         for (selecao.First(); !selecao.Eof(); selecao.Next()) {
@@ -561,13 +560,13 @@ void EnvioNFe::resolverNFeFacade(Query& selecao) {
     platform::fiscal::TspdNFe& kit = *p_.spdNFe;
     // 2. The whole batch of the current note's receipt.
     bool loteResolvido = false;
-    if (comLinhas(selecao)) {
+    if (platform::db::TemLinhas(selecao)) {
         selecao.First();
-        const QString numeroRecibo = texto(selecao, "NUMERO_RECIBO");
-        if (!numeroRecibo.isEmpty() && texto(selecao, "SITUACAO") == QLatin1String("P")) {
+        const QString numeroRecibo = platform::db::TextoCampo(selecao, "NUMERO_RECIBO");
+        if (!numeroRecibo.isEmpty() && platform::db::TextoCampo(selecao, "SITUACAO") == QLatin1String("P")) {
             Sql doRecibo(NotasDoRecibo_SQL, {{"P_RECIBO", numeroRecibo}});
             Query& notas = doRecibo.Open();
-            const int quantidade = comLinhas(notas) ? int(notas.FieldByName(QStringLiteral("QTDE_NFE")).AsInteger()) : 0;
+            const int quantidade = platform::db::TemLinhas(notas) ? int(notas.FieldByName(QStringLiteral("QTDE_NFE")).AsInteger()) : 0;
             if (quantidade > 1) {
                 const QString resposta = kit.ConsultarRecibo(numeroRecibo);
                 p_.validaException(resposta);
@@ -578,13 +577,13 @@ void EnvioNFe::resolverNFeFacade(Query& selecao) {
                     loteResolvido = true;
                     for (const TRetornoManager& entrada : recibo.protNFe) {
                         if (!notas.Locate(QStringLiteral("CHAVE_ACESSO"), entrada.chaveAcesso)) continue;
-                        if (texto(notas, "SITUACAO") != QLatin1String("P")) continue;
+                        if (platform::db::TextoCampo(notas, "SITUACAO") != QLatin1String("P")) continue;
                         const long long id = notas.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger();
                         try {
                             TRetornoManager r, saida;
                             completarRetornoNFe(entrada, r, id);
                             resolverNFe(id, entrada.chaveAcesso, saida, r);
-                            if (texto(notas, "ARQUIVO_NFE").isEmpty()) gravarArquivoDestinatario(id, entrada.chaveAcesso);
+                            if (platform::db::TextoCampo(notas, "ARQUIVO_NFE").isEmpty()) gravarArquivoDestinatario(id, entrada.chaveAcesso);
                         } catch (const rtl::EAbort&) {
                             throw;
                         } catch (const std::exception& e) {
@@ -600,14 +599,14 @@ void EnvioNFe::resolverNFeFacade(Query& selecao) {
         if (!validarSelecaoOperacao(selecao, u'R')) return;
         for (selecao.First(); !selecao.Eof(); selecao.Next()) {
             const long long id = selecao.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger();
-            const QString chave = texto(selecao, "CHAVE_ACESSO");
+            const QString chave = platform::db::TextoCampo(selecao, "CHAVE_ACESSO");
             try {
                 if (!chave.isEmpty()) {
                     p_.exibirLog(QStringLiteral("Consultando NFe ..."), clBlack);
                     TRetornoManager r, saida;
                     consultarNFe(chave, r, id);
                     resolverNFe(id, chave, saida, r);
-                    if (texto(selecao, "ARQUIVO_NFE").isEmpty()) gravarArquivoDestinatario(id, chave);
+                    if (platform::db::TextoCampo(selecao, "ARQUIVO_NFE").isEmpty()) gravarArquivoDestinatario(id, chave);
                 } else {
                     p_.exibirLog(QStringLiteral("Resolvendo NFe..."), clBlack);
                     setarNFeDigitacao(id);
@@ -737,10 +736,10 @@ void EnviarEmailTransportadora(TPainelEDoc& p, Query& notas, const AnexosNotific
     long long empresa = 0;
     if (notas.Active())
         for (notas.First(); !notas.Eof(); notas.Next()) {
-            if (texto(notas, "SITUACAO") != QLatin1String("A")) continue;
+            if (platform::db::TextoCampo(notas, "SITUACAO") != QLatin1String("A")) continue;
             enviadas << notas.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger();
-            if (anexar) xmlPorChave.insert(texto(notas, "CHAVE_ACESSO"), texto(notas, "ARQUIVO_NFE"));
-            notaFinal = texto(notas, "ID_NOTA_FISCAL");
+            if (anexar) xmlPorChave.insert(platform::db::TextoCampo(notas, "CHAVE_ACESSO"), platform::db::TextoCampo(notas, "ARQUIVO_NFE"));
+            notaFinal = platform::db::TextoCampo(notas, "ID_NOTA_FISCAL");
             empresa = notas.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger();
         }
     velmo::LimpaClausulaIn(15);
@@ -754,13 +753,13 @@ void EnviarEmailTransportadora(TPainelEDoc& p, Query& notas, const AnexosNotific
     while (!t.Eof()) {
         // 3.
         const long long romaneio = t.FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsInteger();
-        const QString transportadora = texto(t, "SEQUENCIAL_TRANSPORTADORA");
+        const QString transportadora = platform::db::TextoCampo(t, "SEQUENCIAL_TRANSPORTADORA");
         Sql autoTexto(QryAutoTexto_SQL, {{"ID_AUTO_TEXTO", t.FieldByName(QStringLiteral("ID_AUTO_TEXTO")).Value()}});
         Query& a = autoTexto.Open();
         Sql dados(Q_DadosEmailTransp_SQL, {{"CODIGO_EMPRESA", empresa}, {"SEQUENCIAL_TRANSPORTADORA", transportadora.toLongLong()}});
         Query& d = dados.Open();
-        const QString placa = texto(t, "PLACA_VEICULO"), razaoTransportadora = texto(t, "RAZAO_SOCIAL");
-        const QString razaoEmpresa = d.IsEmpty() ? QString() : texto(d, "RAZAO_SOCIAL");
+        const QString placa = platform::db::TextoCampo(t, "PLACA_VEICULO"), razaoTransportadora = platform::db::TextoCampo(t, "RAZAO_SOCIAL");
+        const QString razaoEmpresa = d.IsEmpty() ? QString() : platform::db::TextoCampo(d, "RAZAO_SOCIAL");
         const auto substitui = [&](QString s) {
             s.replace(QStringLiteral("<placa_veiculo>"), placa, Qt::CaseInsensitive);
             s.replace(QStringLiteral("<sequencial_romaneio>"), QString::number(romaneio), Qt::CaseInsensitive);
@@ -768,21 +767,21 @@ void EnviarEmailTransportadora(TPainelEDoc& p, Query& notas, const AnexosNotific
             s.replace(QStringLiteral("<razao_social_transportadora>"), razaoTransportadora, Qt::CaseInsensitive);
             return s;
         };
-        const QString assunto = a.IsEmpty() ? QString() : substitui(texto(a, "ASSUNTO"));
-        QString mensagem = a.IsEmpty() ? QString() : substitui(texto(a, "MENSAGEM"));
+        const QString assunto = a.IsEmpty() ? QString() : substitui(platform::db::TextoCampo(a, "ASSUNTO"));
+        QString mensagem = a.IsEmpty() ? QString() : substitui(platform::db::TextoCampo(a, "MENSAGEM"));
         // 4. and 5. A group: the run of one load's rows, cut after ten notes.
         QString lista;
         QStringList chaves;
         int quantidade = 0;
         const QString crlf = QStringLiteral("\r\n");
         while (!t.Eof() && t.FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsInteger() == romaneio && quantidade < 10) {
-            lista += QStringLiteral("     Pedido: ") + texto(t, "SEQUENCIAL_PEDIDO") + crlf + QStringLiteral("     Nota: ") + texto(t, "NOTA_SAIDA") +
+            lista += QStringLiteral("     Pedido: ") + platform::db::TextoCampo(t, "SEQUENCIAL_PEDIDO") + crlf + QStringLiteral("     Nota: ") + platform::db::TextoCampo(t, "NOTA_SAIDA") +
                      crlf + QStringLiteral("     Data: ") +
                      t.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime().toString(QStringLiteral("dd/MM/yyyy")) + crlf +
-                     QStringLiteral("     Chave de Acesso: ") + texto(t, "CHAVE_ACESSO") + crlf + QStringLiteral("     Peso Bruto: ") +
-                     texto(t, "PESO_BRUTO") + QStringLiteral(" Kg ") + crlf + QStringLiteral("     Valor Total: R$ ") + texto(t, "VALOR_TOTAL") +
+                     QStringLiteral("     Chave de Acesso: ") + platform::db::TextoCampo(t, "CHAVE_ACESSO") + crlf + QStringLiteral("     Peso Bruto: ") +
+                     platform::db::TextoCampo(t, "PESO_BRUTO") + QStringLiteral(" Kg ") + crlf + QStringLiteral("     Valor Total: R$ ") + platform::db::TextoCampo(t, "VALOR_TOTAL") +
                      crlf + crlf;
-            chaves << texto(t, "CHAVE_ACESSO");
+            chaves << platform::db::TextoCampo(t, "CHAVE_ACESSO");
             ++quantidade;
             t.Next();
         }
@@ -804,11 +803,11 @@ void EnviarEmailTransportadora(TPainelEDoc& p, Query& notas, const AnexosNotific
                 const long long id = Sql(ProximaNotificacao_SQL, {}).Value().toLongLong();
                 // The notification and its files are one unit: a failing file leaves no row of the
                 // address behind, and no later rollback can take the files from a queued e-mail.
-                platform::db::ConfirmaComOTrabalhoDoChamador(base(), [&] {
+                platform::db::ConfirmaComOTrabalhoDoChamador(platform::db::BancoPrincipal(), [&] {
                     Sql(Q_InserirNotificacao_SQL, {{"ID_NOTIFICACAO", id},
                                                    {"ID_PROCESSO_NOTIFICACAO", a.FieldByName(QStringLiteral("ID_PROCESSO_NOTIFICACAO")).Value()},
-                                                   {"REMETENTE", texto(d, "REMETENTE")},
-                                                   {"DESTINATARIO", texto(d, "DESTINO")},
+                                                   {"REMETENTE", platform::db::TextoCampo(d, "REMETENTE")},
+                                                   {"DESTINATARIO", platform::db::TextoCampo(d, "DESTINO")},
                                                    {"ASSUNTO", assunto},
                                                    {"MENSAGEM", mensagem},
                                                    {"CHAVE", notaFinal},

@@ -13,6 +13,7 @@
 #include "frame/U_VELMO.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Database.h"
+#include "platform/db/Linhas.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transacao.h"
 #include "platform/rtl/Abort.h"
@@ -34,7 +35,6 @@ using platform::ui::ExceptionMessage;
 
 namespace {
 
-Database& baseExpedicao() { return Database::byName(QStringLiteral("Data_Base")); }
 
 // A field of the file: its name, its mask and what kind it is.
 struct CampoExpedicao {
@@ -393,7 +393,7 @@ bool ArquivoLayoutExpedicao::gerarNotificacaoArquivoExpedicao(const QString& arq
         if (!f.open(QIODevice::ReadOnly)) throw rtl::Exception(QStringLiteral("Não foi possível ler o arquivo \"%1\".").arg(arquivo));
         const QByteArray conteudo = f.readAll();
         // 4.
-        platform::db::ConfirmaComOTrabalhoDoChamador(baseExpedicao(), [&] {
+        platform::db::ConfirmaComOTrabalhoDoChamador(platform::db::BancoPrincipal(), [&] {
             const long long id = velmo::RetornaSequencia(QStringLiteral("VELMO.SQ_NOTIFICACAO"));
             Sql(QryInserirNotificacoes_SQL, {{"ID_NOTIFICACAO", id},
                                              {"REMETENTE", a.FieldByName(QStringLiteral("REMETENTE_DEFAULT")).AsString()},

@@ -2,6 +2,7 @@
 // server), and their e-mail with XML and DANFE to the recipient's billing addresses, by hand or
 // after a send.
 #include "edoc/U_eDoc_Nativo_Exportacao.h"
+#include "platform/db/DataSet.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include "edoc/U_eDoc_Nativo_Envio.h"
 #include "edoc/U_eDoc_Nativo_Exportacao_SQL.h"
 #include "edoc/U_eDoc_Nativo_Impressao.h"
+#include "platform/db/Linhas.h"
 #include "platform/db/Sql.h"
 #include "platform/fiscal/spdNFe.h"
 #include "platform/net/Net.h"
@@ -30,12 +32,7 @@ using platform::db::Sql;
 
 namespace {
 
-QString textoExp(platform::db::DataSet& q, const char* campo) { return q.FieldByName(QString::fromLatin1(campo)).AsString(); }
 
-[[noreturn]] void avisoExp(const QString& texto) {
-    MessageDlg(texto, MsgDlgType::mtWarning, mbOK);
-    rtl::Abort();
-}
 
 // The numbers of the notes that are neither authorised nor cancelled, joined by ","; `vazia`
 // tells whether the selection had no note at all.
@@ -44,8 +41,8 @@ QString naoAutorizadasExp(Query& selecao, bool& vazia) {
     int notas = 0;
     for (selecao.First(); !selecao.Eof(); selecao.Next()) {
         ++notas;
-        const QString s = textoExp(selecao, "SITUACAO");
-        if (!s.startsWith(u'A') && !s.startsWith(u'C')) numeros << textoExp(selecao, "NUMERO_DOCUMENTO");
+        const QString s = platform::db::TextoCampo(selecao, "SITUACAO");
+        if (!s.startsWith(u'A') && !s.startsWith(u'C')) numeros << platform::db::TextoCampo(selecao, "NUMERO_DOCUMENTO");
     }
     vazia = notas == 0;
     return numeros.join(u',');
@@ -83,10 +80,10 @@ void TF_eDoc_Nativo::verificaSelecaoExportaXml(Query& selecao) {
     bool vazia = true;
     const QString numeros = naoAutorizadasExp(selecao, vazia);
     if (!numeros.isEmpty())
-        avisoExp(QStringLiteral("A(s) nota(s) ") + numeros +
+        platform::ui::Recusa(QStringLiteral("A(s) nota(s) ") + numeros +
                  QStringLiteral(" selecionada(s) não podem ser exportadas! Somente é permitido exportar XML de notas fiscais Autorizadas ou "
                                 "Canceladas! "));
-    if (vazia) avisoExp(QStringLiteral("Atenção! Selecione uma nota para prosseguir! "));
+    if (vazia) platform::ui::Recusa(QStringLiteral("Atenção! Selecione uma nota para prosseguir! "));
 }
 
 void TF_eDoc_Nativo::gerenciaExportacao(Query& selecao, const QString& pasta) {
@@ -94,11 +91,11 @@ void TF_eDoc_Nativo::gerenciaExportacao(Query& selecao, const QString& pasta) {
     if (abaMDFeAtiva()) return ScreenRegistry::NotAvailable();
     if (abaCTeAtiva()) {
         for (selecao.First(); !selecao.Eof(); selecao.Next())
-            gravarArquivoXml(textoExp(selecao, "ARQUIVO_CTE"), pasta, textoExp(selecao, "CHAVE_ACESSO"));
+            gravarArquivoXml(platform::db::TextoCampo(selecao, "ARQUIVO_CTE"), pasta, platform::db::TextoCampo(selecao, "CHAVE_ACESSO"));
         return;
     }
     for (selecao.First(); !selecao.Eof(); selecao.Next())
-        exportarXmlNFe(textoExp(selecao, "CHAVE_ACESSO"), pasta, selecao.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger());
+        exportarXmlNFe(platform::db::TextoCampo(selecao, "CHAVE_ACESSO"), pasta, selecao.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger());
 }
 
 void TF_eDoc_Nativo::exportarXmlNFe(const QString& chave_acesso, const QString& pasta, long long id_nota_fiscal) {
@@ -107,7 +104,7 @@ void TF_eDoc_Nativo::exportarXmlNFe(const QString& chave_acesso, const QString& 
         QString xml;
         if (Q_NFeSelecionada->Active() && !Q_NFeSelecionada->Eof() &&
             Q_NFeSelecionada->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger() == id_nota_fiscal)
-            xml = textoExp(*Q_NFeSelecionada, "ARQUIVO_NFE");
+            xml = platform::db::TextoCampo(*Q_NFeSelecionada, "ARQUIVO_NFE");
         else
             xml = Sql(ArquivoNFe_SQL, {{"id_nota_fiscal", id_nota_fiscal}}).Text();
         return gravarArquivoXml(xml, pasta, chave_acesso);
@@ -121,7 +118,7 @@ void TF_eDoc_Nativo::exportarXmlNFe(const QString& chave_acesso, const QString& 
         Sql nota(Q_cancelamento_SQL, {{"id_nota_fiscal", id_nota_fiscal}});
         Query& n = nota.Open();
         if (n.IsEmpty()) throw rtl::Exception(QStringLiteral("A nota %1 não foi encontrada.").arg(id_nota_fiscal));
-        const QString numero = textoExp(n, "NUMERO_DOCUMENTO");
+        const QString numero = platform::db::TextoCampo(n, "NUMERO_DOCUMENTO");
         const QString emissao = n.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime().date().toString(QStringLiteral("dd/MM/yyyy"));
         Sql ajustes(ParametrosExportaNFSe_SQL, {{"codigo_empresa", n.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger()}});
         Query& a = ajustes.Open();
@@ -131,12 +128,12 @@ void TF_eDoc_Nativo::exportarXmlNFe(const QString& chave_acesso, const QString& 
         };
         campo(QStringLiteral("DtInicial"), emissao);
         campo(QStringLiteral("DtFinal"), emissao);
-        campo(QStringLiteral("NInicial"), a.IsEmpty() ? QString() : textoExp(a, "NFSE_EXPORTA_NUMERO_INICIAL"));
-        campo(QStringLiteral("NFinal"), a.IsEmpty() ? QString() : textoExp(a, "NFSE_EXPORTA_NUMERO_FINAL"));
+        campo(QStringLiteral("NInicial"), a.IsEmpty() ? QString() : platform::db::TextoCampo(a, "NFSE_EXPORTA_NUMERO_INICIAL"));
+        campo(QStringLiteral("NFinal"), a.IsEmpty() ? QString() : platform::db::TextoCampo(a, "NFSE_EXPORTA_NUMERO_FINAL"));
         campo(QStringLiteral("Tipo"), QStringLiteral("EMISSAO"));
-        campo(QStringLiteral("NomeCidade"), a.IsEmpty() ? QString() : textoExp(a, "NFSE_EXPORTA_NOME_CIDADE"));
+        campo(QStringLiteral("NomeCidade"), a.IsEmpty() ? QString() : platform::db::TextoCampo(a, "NFSE_EXPORTA_NOME_CIDADE"));
         campo(QStringLiteral("URL"), QStringLiteral("1"));
-        campo(QStringLiteral("CNPJ"), textoExp(*Q_Parametros, "CNPJ"));
+        campo(QStringLiteral("CNPJ"), platform::db::TextoCampo(*Q_Parametros, "CNPJ"));
         const QString cookie = ImpressaoEDoc(*this).cookieServidor();
         platform::net::HttpRequest rq;
         rq.method = "POST";
@@ -181,19 +178,19 @@ void TF_eDoc_Nativo::verificaSelecaoReenviarEmail(Query& selecao, bool pEnviando
     bool vazia = true;
     const QString numeros = naoAutorizadasExp(selecao, vazia);
     if (!numeros.isEmpty())
-        avisoExp(QStringLiteral("Para a(s) nota(s) ") + numeros +
+        platform::ui::Recusa(QStringLiteral("Para a(s) nota(s) ") + numeros +
                  QStringLiteral(" selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de notas fiscais "
                                 "Autorizadas ou Canceladas! "));
-    if (vazia) avisoExp(QStringLiteral("Atenção! Selecione uma nota para prosseguir! "));
+    if (vazia) platform::ui::Recusa(QStringLiteral("Atenção! Selecione uma nota para prosseguir! "));
 }
 
 void TF_eDoc_Nativo::gerenciaReenvioemails(Query& selecao, bool pEnviandoAposAutorizacao) {
     if (!selecao.Active()) return;
     for (selecao.First(); !selecao.Eof(); selecao.Next()) {
-        if (pEnviandoAposAutorizacao && textoExp(selecao, "SITUACAO") != QLatin1String("A")) continue;
-        enviarEmailNFe(textoExp(selecao, "CHAVE_ACESSO"), !pEnviandoAposAutorizacao, textoExp(selecao, "ARQUIVO_NFE").split(u'\n'),
-                       selecao.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger(), textoExp(selecao, "NOME_DEST"),
-                       textoExp(selecao, "NUMERO_DOCUMENTO"), selecao.FieldByName(QStringLiteral("ID_ENTIDADE_DEST")).AsInteger());
+        if (pEnviandoAposAutorizacao && platform::db::TextoCampo(selecao, "SITUACAO") != QLatin1String("A")) continue;
+        enviarEmailNFe(platform::db::TextoCampo(selecao, "CHAVE_ACESSO"), !pEnviandoAposAutorizacao, platform::db::TextoCampo(selecao, "ARQUIVO_NFE").split(u'\n'),
+                       selecao.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger(), platform::db::TextoCampo(selecao, "NOME_DEST"),
+                       platform::db::TextoCampo(selecao, "NUMERO_DOCUMENTO"), selecao.FieldByName(QStringLiteral("ID_ENTIDADE_DEST")).AsInteger());
     }
 }
 
@@ -255,12 +252,12 @@ void TF_eDoc_Nativo::abrirEmails(long long id_entidade, long long codigo_empresa
 }
 
 void TF_eDoc_Nativo::configurarEmail(platform::fiscal::TEmailSettings& s, const QString& assunto, const QString& mensagem) {
-    s.ServidorSmtp = textoExp(*Q_email, "SERVIDOR_SMTP");
+    s.ServidorSmtp = platform::db::TextoCampo(*Q_email, "SERVIDOR_SMTP");
     s.Porta = int(Q_email->FieldByName(QStringLiteral("PORTA_SMTP")).AsInteger());
-    s.EmailRemetente = textoExp(*Q_email, "EMAIL_REMETENTE");
-    s.Usuario = textoExp(*Q_email, "USUARIO_AUT_SMTP");
-    s.Senha = textoExp(*Q_email, "SENHA_EMAIL");
-    s.EmailDestinatario = textoExp(*Q_email, "EMAIL");
+    s.EmailRemetente = platform::db::TextoCampo(*Q_email, "EMAIL_REMETENTE");
+    s.Usuario = platform::db::TextoCampo(*Q_email, "USUARIO_AUT_SMTP");
+    s.Senha = platform::db::TextoCampo(*Q_email, "SENHA_EMAIL");
+    s.EmailDestinatario = platform::db::TextoCampo(*Q_email, "EMAIL");
     s.CC.clear();
     s.CCo.clear();
     s.Assunto = assunto;

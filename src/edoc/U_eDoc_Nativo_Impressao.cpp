@@ -1,4 +1,5 @@
 #include "edoc/U_eDoc_Nativo_Impressao.h"
+#include "platform/db/DataSet.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include "frame/U_NFe_Conferencia.h"
 #include "frame/U_Preview.h"
 #include "frame/U_VELMO.h"
+#include "platform/db/Linhas.h"
 #include "platform/db/Sql.h"
 #include "platform/fiscal/spdCTe.h"
 #include "platform/fiscal/spdNFCe.h"
@@ -36,12 +38,10 @@ namespace {
 
 const QString kNenhumSelecionadoImp = QStringLiteral("Nenhum Documento Selecionado para ser Impresso!");
 
-QString textoImp(Query& q, const char* campo) { return q.FieldByName(QString::fromLatin1(campo)).AsString(); }
 long long inteiroImp(Query& q, const char* campo) { return q.FieldByName(QString::fromLatin1(campo)).AsInteger(); }
-bool comLinhasImp(platform::db::DataSet* q) { return q && q->Active() && !q->IsEmpty(); }
 
 // Issued: authorised, or sent in a contingency.
-bool emitidoImp(Query& q) { return textoImp(q, "SITUACAO") == QLatin1String("A") || inteiroImp(q, "FORMA_EMISSAO") != 1; }
+bool emitidoImp(Query& q) { return platform::db::TextoCampo(q, "SITUACAO") == QLatin1String("A") || inteiroImp(q, "FORMA_EMISSAO") != 1; }
 
 // A name of the temporary folder built from a document's number or key: its letters and digits only.
 QString nomeSeguroImp(const QString& nome) {
@@ -104,8 +104,8 @@ QString ImpressaoEDoc::cookieServidor() {
     if (!p_.Q_Parametros->Active()) p_.abrirParametros();
     Query& q = *p_.Q_Parametros;
     if (q.IsEmpty()) throw rtl::Exception(QStringLiteral("Os parâmetros de documentos eletrônicos da empresa não foram encontrados."));
-    return QStringLiteral("VoruzizEROVad=cnpj=") + textoImp(q, "CNPJ") + QStringLiteral("&grupo=") + textoImp(q, "EDOC_GRUPO") +
-           QStringLiteral("&usuario=") + textoImp(q, "EDOC_USUARIO") + QStringLiteral("&senha=") + textoImp(q, "EDOC_SENHA") + u';';
+    return QStringLiteral("VoruzizEROVad=cnpj=") + platform::db::TextoCampo(q, "CNPJ") + QStringLiteral("&grupo=") + platform::db::TextoCampo(q, "EDOC_GRUPO") +
+           QStringLiteral("&usuario=") + platform::db::TextoCampo(q, "EDOC_USUARIO") + QStringLiteral("&senha=") + platform::db::TextoCampo(q, "EDOC_SENHA") + u';';
 }
 
 QString ImpressaoEDoc::urlServidor(const QString& caminho, const QList<QPair<QString, QString>>& campos) {
@@ -134,10 +134,10 @@ QByteArray pedeAoServidorImp(const QString& url, const QString& cookie) {
 }  // namespace
 
 QList<QPair<QString, QString>> ImpressaoEDoc::camposNFSe(Query& nota) {
-    return {{QStringLiteral("NomeCidade"), textoImp(*p_.Q_Parametros, "CIDADE")},
-            {QStringLiteral("NumRPS"), textoImp(nota, "NUMERO_DOCUMENTO")},
-            {QStringLiteral("SerieRPS"), textoImp(nota, "SERIE")},
-            {QStringLiteral("ChaveNota"), textoImp(nota, "CHAVE_ACESSO")}};
+    return {{QStringLiteral("NomeCidade"), platform::db::TextoCampo(*p_.Q_Parametros, "CIDADE")},
+            {QStringLiteral("NumRPS"), platform::db::TextoCampo(nota, "NUMERO_DOCUMENTO")},
+            {QStringLiteral("SerieRPS"), platform::db::TextoCampo(nota, "SERIE")},
+            {QStringLiteral("ChaveNota"), platform::db::TextoCampo(nota, "CHAVE_ACESSO")}};
 }
 
 QString ImpressaoEDoc::baixarPdfNFSe(Query& nota) {
@@ -153,7 +153,7 @@ QString ImpressaoEDoc::baixarPdfNFSe(Query& nota) {
         throw rtl::Exception(QStringLiteral("O servidor de documentos eletrônicos indicou o PDF da NFS-e fora do seu endereço: \"%1\".")
                                  .arg(endereco.left(200)));
     const QByteArray bytes = pedeAoServidorImp(endereco, cookie);
-    const QString arquivo = p_.GetNomeDiretorioTemp() + nomeSeguroImp(textoImp(nota, "NUMERO_DOCUMENTO")) + QStringLiteral(".pdf");
+    const QString arquivo = p_.GetNomeDiretorioTemp() + nomeSeguroImp(platform::db::TextoCampo(nota, "NUMERO_DOCUMENTO")) + QStringLiteral(".pdf");
     QSaveFile f(arquivo);
     if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
         throw rtl::Exception(QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(arquivo));
@@ -207,15 +207,15 @@ void ImpressaoEDoc::imprimeFacade() {
     if (p_.abaCTeAtiva()) {
         p_.habilitaBotoes(false, false);
         Query* selecao = p_.selecionarCTe();
-        if (!comLinhasImp(selecao)) Recusa(kNenhumSelecionadoImp);
+        if (!platform::db::TemLinhas(selecao)) Recusa(kNenhumSelecionadoImp);
         if (!p_.spdCTe) throw rtl::Exception(QStringLiteral("O componente de CT-e não foi criado."));
         for (selecao->First(); !selecao->Eof(); selecao->Next()) {
-            const QString s = textoImp(*selecao, "SITUACAO");
+            const QString s = platform::db::TextoCampo(*selecao, "SITUACAO");
             if (s != QLatin1String("A") && s != QLatin1String("C") && inteiroImp(*selecao, "FORMA_EMISSAO") == 1) {
-                ignorados << textoImp(*selecao, "NUMERO_DOCUMENTO");
+                ignorados << platform::db::TextoCampo(*selecao, "NUMERO_DOCUMENTO");
                 continue;
             }
-            p_.validaException(p_.spdCTe->ImprimirDACTE(textoImp(*selecao, "ARQUIVO_CTE"), p_.FNomeImpressora));
+            p_.validaException(p_.spdCTe->ImprimirDACTE(platform::db::TextoCampo(*selecao, "ARQUIVO_CTE"), p_.FNomeImpressora));
             impresso = true;
         }
         return MensagemImpressao(impresso, ignorados);
@@ -224,7 +224,7 @@ void ImpressaoEDoc::imprimeFacade() {
     velmo::LimpaClausulaIn(5);
     p_.habilitaBotoes(false, false);
     Query& selecao = *p_.selecionarNFe();
-    if (!comLinhasImp(&selecao)) Recusa(kNenhumSelecionadoImp);
+    if (!platform::db::TemLinhas(&selecao)) Recusa(kNenhumSelecionadoImp);
     const bool nfse = p_.abaNFSeAtiva();
     QList<long long> conferencia;
     selecao.First();
@@ -236,7 +236,7 @@ void ImpressaoEDoc::imprimeFacade() {
                 continue;
             }
             arquivos << (nfse ? baixarPdfNFSe(selecao)
-                              : exportaDanfe(textoImp(selecao, "ARQUIVO_NFE"), textoImp(selecao, "CHAVE_ACESSO"), inteiroImp(selecao, "CODIGO_EMPRESA")));
+                              : exportaDanfe(platform::db::TextoCampo(selecao, "ARQUIVO_NFE"), platform::db::TextoCampo(selecao, "CHAVE_ACESSO"), inteiroImp(selecao, "CODIGO_EMPRESA")));
         }
         velmo::InsereClausulaInNumeros(5, conferencia);
         if (!arquivos.isEmpty()) {
@@ -249,19 +249,19 @@ void ImpressaoEDoc::imprimeFacade() {
     } else {
         for (; !selecao.Eof(); selecao.Next()) {
             if (!emitidoImp(selecao)) {
-                if (textoImp(selecao, "SITUACAO") == QLatin1String("C") && inteiroImp(selecao, "NFE_TARJA_CANCELADA") == 1)
+                if (platform::db::TextoCampo(selecao, "SITUACAO") == QLatin1String("C") && inteiroImp(selecao, "NFE_TARJA_CANCELADA") == 1)
                     conferencia << inteiroImp(selecao, "ID_NOTA_FISCAL");
-                else ignorados << textoImp(selecao, "NUMERO_DOCUMENTO");
+                else ignorados << platform::db::TextoCampo(selecao, "NUMERO_DOCUMENTO");
                 continue;
             }
             if (nfse) {
                 imprimirNFSeServidor(selecao);
             } else if (p_.FIs_NFCe) {
                 p_.validaException(p_.ComponenteNFCe(inteiroImp(selecao, "CODIGO_EMPRESA"))
-                                       .ImprimirDanfce(QStringLiteral("1"), textoImp(selecao, "ARQUIVO_NFE"), p_.FNomeImpressora));
+                                       .ImprimirDanfce(QStringLiteral("1"), platform::db::TextoCampo(selecao, "ARQUIVO_NFE"), p_.FNomeImpressora));
             } else {
                 if (!p_.spdNFe) throw rtl::Exception(QStringLiteral("O componente de NF-e não foi criado."));
-                p_.validaException(p_.spdNFe->ImprimirDanfe(QStringLiteral("1"), textoImp(selecao, "ARQUIVO_NFE"), p_.FNomeImpressora));
+                p_.validaException(p_.spdNFe->ImprimirDanfe(QStringLiteral("1"), platform::db::TextoCampo(selecao, "ARQUIVO_NFE"), p_.FNomeImpressora));
             }
             impresso = true;
         }
@@ -275,7 +275,7 @@ void ImpressaoEDoc::imprimeFacade() {
 
 void ImprimeConferenciaCancelada(platform::print::Relatorio& relatorio, Query& conferencia, Query& selecao) {
     selecao.Last();
-    if (textoImp(selecao, "SITUACAO") != QLatin1String("C") || inteiroImp(selecao, "NFE_TARJA_CANCELADA") != 1) return;
+    if (platform::db::TextoCampo(selecao, "SITUACAO") != QLatin1String("C") || inteiroImp(selecao, "NFE_TARJA_CANCELADA") != 1) return;
     conferencia.Close();
     conferencia.Open();
     if (conferencia.IsEmpty()) return;
@@ -316,7 +316,7 @@ bool PreviewConferenciaDanfe(platform::print::Relatorio& relatorio, Query& confe
     conferencia.Open();
     if (conferencia.IsEmpty()) return false;
     selecao.Last();
-    const bool cancelada = textoImp(selecao, "SITUACAO") == QLatin1String("C");
+    const bool cancelada = platform::db::TextoCampo(selecao, "SITUACAO") == QLatin1String("C");
     if (cancelada && inteiroImp(selecao, "NFE_TARJA_CANCELADA") == 0)
         Recusa(QStringLiteral("ATENÇÃO! Somente é permitido visualizar uma nota que não esteja cancelada!"));
     habilita(false);
@@ -339,7 +339,7 @@ void ImpressaoEDoc::previewNFe() {
     p_.habilitaBotoes(false, false);
     rtl::ScopeExit fim{[this] { p_.habilitaBotoes(true, false); }};
     Query& selecao = *p_.selecionarNFe();
-    if (!comLinhasImp(&selecao)) Recusa(kNenhumSelecionadoImp);
+    if (!platform::db::TemLinhas(&selecao)) Recusa(kNenhumSelecionadoImp);
     p_.exibirLog(QStringLiteral("Buscando documentos eletrônicos..."), clBlack);
     const bool nfse = p_.abaNFSeAtiva();
     arquivos.clear();
@@ -354,13 +354,13 @@ void ImpressaoEDoc::previewNFe() {
                 continue;
             }
             if (nfse) {
-                p_.exibirLog(QStringLiteral("Realizando download da NFS-e ") + textoImp(selecao, "NUMERO_DOCUMENTO") + QStringLiteral(" ..."), clBlack);
+                p_.exibirLog(QStringLiteral("Realizando download da NFS-e ") + platform::db::TextoCampo(selecao, "NUMERO_DOCUMENTO") + QStringLiteral(" ..."), clBlack);
                 arquivos << baixarPdfNFSe(selecao);
                 continue;
             }
-            p_.exibirLog(QStringLiteral("Realizando download da NF-e ") + textoImp(selecao, "NUMERO_DOCUMENTO") + QStringLiteral(" ..."), clBlack);
-            const QString chave = textoImp(selecao, "CHAVE_ACESSO");
-            QString xml = textoImp(selecao, "ARQUIVO_NFE");
+            p_.exibirLog(QStringLiteral("Realizando download da NF-e ") + platform::db::TextoCampo(selecao, "NUMERO_DOCUMENTO") + QStringLiteral(" ..."), clBlack);
+            const QString chave = platform::db::TextoCampo(selecao, "CHAVE_ACESSO");
+            QString xml = platform::db::TextoCampo(selecao, "ARQUIVO_NFE");
             if (xml.isEmpty() && p_.spdNFe) {
                 QFile f(p_.spdNFe->GetDiretorioXmlDestinatario() + chave + QStringLiteral("-nfe.xml"));
                 if (f.exists() && f.open(QIODevice::ReadOnly)) {
@@ -395,7 +395,7 @@ void ImpressaoEDoc::previewCTe() {
     velmo::LimpaClausulaIn(25);
     p_.habilitaBotoes(false, false);
     Query* selecao = p_.selecionarCTe();
-    if (!comLinhasImp(selecao)) {
+    if (!platform::db::TemLinhas(selecao)) {
         p_.habilitaBotoes(true, false);
         Recusa(kNenhumSelecionadoImp);
     }
@@ -404,14 +404,14 @@ void ImpressaoEDoc::previewCTe() {
     semFalhasImp([&] {
         // 2.
         for (selecao->First(); !selecao->Eof(); selecao->Next()) {
-            const QString s = textoImp(*selecao, "SITUACAO");
+            const QString s = platform::db::TextoCampo(*selecao, "SITUACAO");
             if (s != QLatin1String("A") && s != QLatin1String("C") && inteiroImp(*selecao, "FORMA_EMISSAO") != 5) {
                 (inteiroImp(*selecao, "DOCUMENTO_MANUAL") != 0 ? manuais : conferencia) << inteiroImp(*selecao, "ID_CTE");
                 continue;
             }
             if (!p_.spdCTe) throw rtl::Exception(QStringLiteral("O componente de CT-e não foi criado."));
-            const QString arquivo = p_.GetNomeDiretorioTemp() + nomeSeguroImp(textoImp(*selecao, "CHAVE_ACESSO")) + QStringLiteral(".pdf");
-            p_.validaException(p_.spdCTe->ExportarDACTEParaPDF(textoImp(*selecao, "ARQUIVO_CTE"), arquivo));
+            const QString arquivo = p_.GetNomeDiretorioTemp() + nomeSeguroImp(platform::db::TextoCampo(*selecao, "CHAVE_ACESSO")) + QStringLiteral(".pdf");
+            p_.validaException(p_.spdCTe->ExportarDACTEParaPDF(platform::db::TextoCampo(*selecao, "ARQUIVO_CTE"), arquivo));
             arquivos << arquivo;
         }
         // 3.
@@ -440,21 +440,21 @@ void ImpressaoEDoc::previewCTe() {
 void ImpressaoEDoc::gerenciarDocumentoImportado() {
     p_.RichProgresso->clear();
     Query& nota = *p_.Q_NotasDestinadas;
-    if (!comLinhasImp(&nota)) Recusa(kNenhumSelecionadoImp);
-    const QString chave = textoImp(nota, "CHAVE_ACESSO_NFE");
+    if (!platform::db::TemLinhas(&nota)) Recusa(kNenhumSelecionadoImp);
+    const QString chave = platform::db::TextoCampo(nota, "CHAVE_ACESSO_NFE");
     // 1.
     if (p_.vTipo == QLatin1String("Exportar")) return SalvarXMLDFe(p_, chave);
     // 2.
     Sql stored(Q_XMLMDeExportados_SQL, {{"chave", chave}});
     Query& xml = stored.Open();
     if (xml.IsEmpty()) Recusa(kNenhumSelecionadoImp);
-    const QString especie = textoImp(nota, "ESPECIE").toUpper();
+    const QString especie = platform::db::TextoCampo(nota, "ESPECIE").toUpper();
     const QString conteudo = QString::fromUtf8(xml.FieldByName(QStringLiteral("ARQUIVO_XML")).AsBytes());
     arquivos.clear();
     if (especie == QLatin1String("NFE")) {
         p_.exibirLog(QStringLiteral("Buscando documentos eletrônicos..."), clBlack);
-        if (textoImp(nota, "SITUACAO") == QLatin1String("Fechada") && !p_.abaNFSeAtiva()) {
-            p_.exibirLog(QStringLiteral("Realizando download da NF-e ") + textoImp(nota, "NOTA_ENTRADA") + QStringLiteral(" ..."), clBlack);
+        if (platform::db::TextoCampo(nota, "SITUACAO") == QLatin1String("Fechada") && !p_.abaNFSeAtiva()) {
+            p_.exibirLog(QStringLiteral("Realizando download da NF-e ") + platform::db::TextoCampo(nota, "NOTA_ENTRADA") + QStringLiteral(" ..."), clBlack);
             if (!p_.spdNFe) throw rtl::Exception(QStringLiteral("O componente de NF-e não foi criado."));
             const QString arquivo = p_.GetNomeDiretorioTemp() + nomeSeguroImp(chave) + QStringLiteral(".pdf");
             p_.validaException(p_.spdNFe->ExportarDanfe(QStringLiteral("1"), conteudo, modeloDanfe(), 1, arquivo, true));
@@ -468,8 +468,8 @@ void ImpressaoEDoc::gerenciarDocumentoImportado() {
         }
     } else if (especie == QLatin1String("CTE")) {
         p_.exibirLog(QStringLiteral("Buscando documento eletrônico..."), clBlack);
-        if (textoImp(nota, "SITUACAO") == QLatin1String("Fechada") && !p_.abaNFSeAtiva()) {
-            p_.exibirLog(QStringLiteral("Realizando download da CT-e ") + textoImp(nota, "NOTA_ENTRADA") + QStringLiteral(" ..."), clBlack);
+        if (platform::db::TextoCampo(nota, "SITUACAO") == QLatin1String("Fechada") && !p_.abaNFSeAtiva()) {
+            p_.exibirLog(QStringLiteral("Realizando download da CT-e ") + platform::db::TextoCampo(nota, "NOTA_ENTRADA") + QStringLiteral(" ..."), clBlack);
             if (!p_.spdCTe) throw rtl::Exception(QStringLiteral("O componente de CT-e não foi criado."));
             const QString arquivo = p_.GetNomeDiretorioTemp() + nomeSeguroImp(chave) + QStringLiteral(".pdf");
             p_.validaException(p_.spdCTe->ExportarDACTEParaPDF(conteudo, arquivo));
@@ -491,7 +491,7 @@ void SalvarXMLDFe(TPainelEDoc& painel, const QString& chave) {
     FileRequest r;
     r.filter = QStringLiteral("Xml Files (.xml)|.xml");
     r.defaultExt = QStringLiteral("xml");
-    r.fileName = textoImp(xml, "ARQUIVO_ZIP_NOME") + QStringLiteral(".xml");
+    r.fileName = platform::db::TextoCampo(xml, "ARQUIVO_ZIP_NOME") + QStringLiteral(".xml");
     if (!DialogService::Instance().SaveDialog(r)) return;
     const QByteArray bytes = xml.FieldByName(QStringLiteral("ARQUIVO_XML")).AsBytes();
     QSaveFile f(r.fileName);

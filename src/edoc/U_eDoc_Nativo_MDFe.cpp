@@ -2,6 +2,7 @@
 // before the component is called, so a second station is refused by the typing check; the mark
 // itself takes only a manifest still in typing, for the station that checked at the same time.
 #include "edoc/U_eDoc_Nativo_MDFe.h"
+#include "platform/db/DataSet.h"
 
 #include <QFile>
 
@@ -13,12 +14,14 @@
 #include "edoc/U_eDoc_Nativo_Envio.h"
 #include "edoc/U_eDoc_Nativo_MDFe_SQL.h"
 #include "platform/db/Database.h"
+#include "platform/db/Linhas.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transacao.h"
 #include "platform/fiscal/spdMDFe.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
 #include "frame/U_VELMO.h"
+#include "platform/ui/Pergunta.h"
 #include "platform/ui/Screens.h"
 #include "edoc/IDadosCancelamento.h"
 #include "platform/rtl/ScopeExit.h"
@@ -55,7 +58,6 @@ long long gravaMDFe(const char* sql, const platform::db::Params& params, const Q
     return linhas;
 }
 
-QString campoMDFe(DataSet& d, const char* nome) { return d.FieldByName(QString::fromLatin1(nome)).AsString(); }
 
 void marcarMDFeEnvio(long long id_mdfe) {
     if (gravaMDFe(MarcarMDFeEnvioNativo_SQL, {{QStringLiteral("id_mdfe"), id_mdfe}}, QStringLiteral("Problemas ao setar a MDFe em processamento\r")) == 0)
@@ -73,7 +75,7 @@ void enviarMDFeFacade(TF_eDoc_Nativo& p, Query& selecao) {
     if (!selecao.IsEmpty()) {
         Sql nota(Q_NotasRomaneioMDFe_SQL, {{QStringLiteral("id_mdfe"), selecao.FieldByName(QStringLiteral("ID_MDFE")).AsInteger()}});
         if (!nota.Open().IsEmpty()) {
-            MessageDlg(QStringLiteral("Atenção! Não foi possível transmitir MDFe: Documento ") + campoMDFe(selecao, "NUMERO_MDFE") + kCRMDFe +
+            MessageDlg(QStringLiteral("Atenção! Não foi possível transmitir MDFe: Documento ") + platform::db::TextoCampo(selecao, "NUMERO_MDFE") + kCRMDFe +
                            QStringLiteral("Possui nota(s) em que a situação não está Autorizada, Cancelada ou Contingência."),
                        MsgDlgType::mtWarning, mbOK);
             return;
@@ -100,7 +102,7 @@ void enviarLoteMDFe(TF_eDoc_Nativo& p, Query& selecao, TRetornoManager& retorno)
     platform::ui::Grid& grade = gradeMDFe(p);
     for (int linha = 0; linha < grade.ViewRowCount(); ++linha) {
         if (!selecao.Locate(QStringLiteral("NUMERO_MDFE"), grade.ViewValue(linha, QStringLiteral("NUMERO_MDFE")))) continue;
-        const QString numero = campoMDFe(selecao, "NUMERO_MDFE");
+        const QString numero = platform::db::TextoCampo(selecao, "NUMERO_MDFE");
         // 2.1.
         QStringList texto{QStringLiteral("Formato=tx2")};
         TMDFe mdfe;
@@ -282,9 +284,7 @@ void resolverMDFe(TF_eDoc_Nativo& p, long long id_mdfe, const QString& chave, TR
 
 namespace {
 
-platform::db::Database& baseMDFe() { return platform::db::Database::byName(QStringLiteral("Data_Base")); }
 
-bool simMDFe(const QString& pergunta) { return MessageDlg(pergunta, MsgDlgType::mtConfirmation, mbYes | mbNo) == mrYes; }
 
 }  // namespace
 
@@ -296,7 +296,7 @@ void validarSelecaoCancelamentoMDFe(TF_eDoc_Nativo& p, DataSet& selecao) {
 void cancelarMDFeAcao(TF_eDoc_Nativo& p) {
     Query& selecao = selecionarMDFe(p);
     validarSelecaoCancelamentoMDFe(p, selecao);
-    if (!simMDFe(QStringLiteral("Deseja realmente Cancelar esta(s) MDFe(s)?"))) return;
+    if (!platform::ui::Confirma(QStringLiteral("Deseja realmente Cancelar esta(s) MDFe(s)?"))) return;
     if (!DialogoCancelamento()) return ScreenRegistry::NotAvailable();
     QString justificativa;
     bool confirmado = false;
@@ -327,8 +327,8 @@ void cancelarMDFe(TF_eDoc_Nativo& p, long long id_mdfe, const QString& justifica
     Sql q(Q_CancelamentoMDFe_SQL, {{QStringLiteral("id_mdfe"), id_mdfe}});
     Query& m = q.Open();
     if (!eventoAutorizadoMDFe(m, QStringLiteral("Atenção! Somente é permitido cancelar uma MDFe na situação \"Autorizada\"!"))) return;
-    const QString chave = campoMDFe(m, "CHAVE_ACESSO"), protocolo = campoMDFe(m, "PROTOCOLO"), evento = campoMDFe(m, "DATA_HORA_EVENTO"),
-                  fuso = campoMDFe(m, "FUSO");
+    const QString chave = platform::db::TextoCampo(m, "CHAVE_ACESSO"), protocolo = platform::db::TextoCampo(m, "PROTOCOLO"), evento = platform::db::TextoCampo(m, "DATA_HORA_EVENTO"),
+                  fuso = platform::db::TextoCampo(m, "FUSO");
     // 2.
     setarMDFeProcessamento(id_mdfe);
     // 3. to 5.
@@ -370,17 +370,17 @@ void encerrarMDFe(TF_eDoc_Nativo& p, long long id_mdfe) {
     Sql q(Q_EncerramentoMDFeNativo_SQL, {{QStringLiteral("id_mdfe"), id_mdfe}});
     Query& m = q.Open();
     if (!eventoAutorizadoMDFe(m, QStringLiteral("Atenção! Somente é permitido encerrar uma MDFe na situação \"Autorizada\"!"))) return;
-    const QString chave = campoMDFe(m, "CHAVE_ACESSO");
+    const QString chave = platform::db::TextoCampo(m, "CHAVE_ACESSO");
     try {
         // 2.
         p.exibirLog(QStringLiteral("Configurando Encerramento..."), clBlack);
-        platform::db::EmTransacao(baseMDFe(), [&] {
+        platform::db::EmTransacao(platform::db::BancoPrincipal(), [&] {
             p.exibirLog(QStringLiteral("Carregando dados Encerramento..."), clBlack);
             p.exibirLog(QStringLiteral("Recebendo Retorno..."), clBlack);
             // 3. Closed in the issuer's own municipality: no closing on another party's behalf.
-            const QString resposta = kit.EncerrarMDFe(chave, campoMDFe(m, "NUMERO_PROTOCOLO"), campoMDFe(m, "DATA_HORA_EVENTO"), QStringLiteral("1"),
-                                                      campoMDFe(m, "DATA_ENCERRAMENTO_MDFE"), campoMDFe(m, "EMITENTE_UF_CODIGO_IBGE"),
-                                                      campoMDFe(m, "EMITENTE_MUNICIPIO_CODIGO"), campoMDFe(m, "FUSO"), QString());
+            const QString resposta = kit.EncerrarMDFe(chave, platform::db::TextoCampo(m, "NUMERO_PROTOCOLO"), platform::db::TextoCampo(m, "DATA_HORA_EVENTO"), QStringLiteral("1"),
+                                                      platform::db::TextoCampo(m, "DATA_ENCERRAMENTO_MDFE"), platform::db::TextoCampo(m, "EMITENTE_UF_CODIGO_IBGE"),
+                                                      platform::db::TextoCampo(m, "EMITENTE_MUNICIPIO_CODIGO"), platform::db::TextoCampo(m, "FUSO"), QString());
             // 4.
             p.validaException(resposta);
             p.exibirLog(QStringLiteral("Processando retorno..."), clBlack);

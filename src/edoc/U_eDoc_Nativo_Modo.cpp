@@ -460,13 +460,8 @@ void TF_eDoc_Nativo::consultarStatusServicoCTe() {
 // ---- communication failure -----------------------------------------------------------------
 
 void TF_eDoc_Nativo::exibirFalhaComunicacao(bool exibir, const QString& texto) {
-    escreveFalhaComunicacao(*MemoMensagemFalhaComunicacao, texto);
-    // Only a change of the panel touches the buttons: an action under way keeps them off.
-    if (pnlStatusComunicacaoManager->isHidden() == !exibir) return;
-    pnlStatusComunicacaoManager->setVisible(exibir);
-    habilitaBotoes(!exibir, exibir);
-    GroupBoxProgresso->setVisible(!exibir);
-    GroupBoxEdoc->setVisible(!exibir);
+    edoc::exibirFalhaComunicacao({MemoMensagemFalhaComunicacao, pnlStatusComunicacaoManager, GroupBoxProgresso, GroupBoxEdoc}, exibir, texto,
+                                 [this](bool habilitar, bool manter) { habilitaBotoes(habilitar, manter); });
 }
 
 bool TF_eDoc_Nativo::verificarCertificadoVencido(const QString& resposta) {

@@ -1,4 +1,5 @@
 #include "frame/U_VELMO.h"
+#include "platform/rtl/Mask.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -284,15 +285,7 @@ QString RetornaRamoAtividade(long long codigoEmpresa) {
 
 bool RamoFrigOuSoap(const QString& ramo) { return ramo == QLatin1String("FRIG") || ramo == QLatin1String("SOAP"); }
 
-QString MascaraEdicao(const QString& mascara) {
-    // Letters (L, l), letters or digits (A, a), any character (C, c), digits (0, 9) as required
-    // and optional ones; what follows ";" says how the value is kept, not what is typed.
-    static const QHash<QChar, QChar> qt{{u'L', u'A'}, {u'l', u'a'}, {u'A', u'N'}, {u'a', u'n'}, {u'C', u'X'},
-                                        {u'c', u'x'}, {u'0', u'9'}, {u'9', u'0'}};
-    QString saida;
-    for (QChar c : mascara.section(u';', 0, 0)) saida += qt.value(c, c);
-    return saida;
-}
+QString MascaraEdicao(const QString& mascara) { return rtl::ToQtInputMask(mascara).mask; }
 
 QString RetornaNomeBanco() {
     return Sql(QString::fromUtf8(RetornaNomeBanco_SQL)).Text();

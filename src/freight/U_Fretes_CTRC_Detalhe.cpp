@@ -589,7 +589,8 @@ void TF_Fretes_CTRC_Detalhe::FormShow(QObject* sender) {
             Campo("SERIE").SetValue(serie.isEmpty() ? QStringLiteral("U") : serie);
         }
         Campo("DATA_EMISSAO").SetValue(QDateTime(rtl::Now().date(), QTime(0, 0)));
-        Campo("PLACA").EditMask = QStringLiteral("lll 9a99");
+        // The plate keeps only its letters and digits, as the vehicles and the CT-e carry it.
+        Campo("PLACA").EditMask = QStringLiteral("lll 9a99;0;_");
         Campo("QUEMPAGA").SetValue(0);
         Campo("TIPO_PRECO").SetValue(3);
     } else {

@@ -43,8 +43,9 @@ const std::array<RecursoMultiCTe, 7> kRecursosMultiCTe{{
      200, 299, true, false, true, false},
     {"EnviarArquivoXMLNFe", RecursoMultiCTe::NotaFiscal, "EnviarArquivoXMLNFe: Romaneio(%1) Nota Fiscal(%2)", nullptr, 0, 299, false, true,
      true, true},
+    // 500 is the service's error here: the order stays not integrated.
     {"IntegrarNotasFiscais", RecursoMultiCTe::Pedido, "IntegrarNotasFiscais: Romaneio(%1) Pedido(%2) Protocolo Integracao (%3)", nullptr,
-     200, 299, true, false, true, false},
+     200, 299, false, false, true, false},
     {"BuscarCTesPorCarga", RecursoMultiCTe::Romaneio, "BuscarCTesPorCarga: Romaneio(%1) Protocolo Integracao (%3)", nullptr, 0, 299,
      false, false, false, false},
     {"BuscarMDFesPorCarga", RecursoMultiCTe::Romaneio, "BuscarMDFesPorCarga: Romaneio(%1) Protocolo Integracao (%3)", nullptr, 0, 299,

@@ -101,18 +101,15 @@ void TF_MultiCTe::ImportaCTesMultiCTe() {
         if (Sql(ContaCTeRecebido_SQL, {{"CHAVE", chave}}).Value().toLongLong() > 0) continue;
 
         const qint64 protocolo = n.FieldByName(QStringLiteral("PROTOCOLO_INTEGRACAO")).AsInteger();
-        // The row goes in first, so the browser lists the CT-e and nothing enters it twice; an
-        // entry that does not succeed takes it out again, so the next resolve tries once more.
-        bool inserido = false, fim = false;
-        auto retira = [&] {
-            if (inserido) Sql(ExcluiCTeRecebido_SQL, {{"CHAVE", chave}}).Exec();
-            inserido = false;
-        };
+        // The row goes in first and stays, whatever the entry does: the CT-e is listed among the
+        // received documents, entered once at most here, and one whose entry is not made waits
+        // there, with the order's error text, for a manual entry.
+        bool fim = false;
         try {
             // The issuer and the total are the CT-e's own; what cannot be read stays empty, and
             // the entry then tells why.
             const LeituraCTe cte = LeCTe(campoEntrada(n, "CTE_XML"));
-            inserido = Sql(InsereCTeRecebido_SQL, {{"CHAVE", chave},
+            const bool inserido = Sql(InsereCTeRecebido_SQL, {{"CHAVE", chave},
                                                    {"CODIGO_EMPRESA", n.FieldByName(QStringLiteral("codigo_empresa")).Value()},
                                                    {"DHEMI", n.FieldByName(QStringLiteral("CTE_DATA_EMISSAO")).AsDateTime().date()},
                                                    {"SERIE", n.FieldByName(QStringLiteral("CTE_SERIE")).Value()},
@@ -150,11 +147,9 @@ void TF_MultiCTe::ImportaCTesMultiCTe() {
                 }
                 if (!parada.isEmpty()) {
                     GravaLogErroMultiCTE(protocolo, parada);
-                    retira();
                     fim = true;
                 } else {
                     ImportaXmlMultiCTE(empresa, chave, n.FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).Value());
-                    inserido = false;
                     exibirLog(QStringLiteral("Nota Fiscal de Entrada importada com sucesso."), clGreen);
                     exibirLog(QStringLiteral(" "), clBlack);
                 }
@@ -162,11 +157,9 @@ void TF_MultiCTe::ImportaCTesMultiCTe() {
                 GravaLogErroMultiCTE(protocolo, ExceptionMessage(e));
                 exibirLog(QStringLiteral("Houveram inconsistências na importação da Nota Fiscal de Entrada."), clRed);
                 exibirLog(QStringLiteral(" "), clBlack);
-                retira();
             }
         } catch (const std::exception& e) {
             Sql(GravaLogErroMultiCTE_SQL, {{"CTE_LOG_ERROS", ExceptionMessage(e)}, {"PROTOCOLO_INTEGRACAO", protocolo}}).Exec();
-            retira();
         }
         if (fim) break;
     }

@@ -274,10 +274,6 @@ VALUES (:CHAVE, CAST(:CODIGO_EMPRESA AS numeric), CAST(CAST(:DHEMI AS date) AS t
         :CNPJ_EMITENTE, :NOME_EMITENTE, 'S', 'S', 'S', 'N', 'N', 'Inserção Multi Cte', VELMO.SYSDATE())
 ON CONFLICT (CHAVE) DO NOTHING)";
 
-const char ExcluiCTeRecebido_SQL[] = R"(
-DELETE FROM VELMO_FIS.MDE_CONSULTARETORNO
- WHERE CHAVE = :CHAVE AND WEBSERVICE_RETORNO = 'Inserção Multi Cte')";
-
 VELMO_SQL_CATALOG(MultiCTe, Q_Romaneio_MultiCTe_SQL);
 VELMO_SQL_CATALOG(MultiCTe, Q_NotasFiscais_MultiCTe_SQL);
 VELMO_SQL_CATALOG(MultiCTe, Q_DadosAPI_SQL);
@@ -300,7 +296,6 @@ VELMO_SQL_CATALOG(MultiCTe, Q_ParametroMultiCte_SQL);
 VELMO_SQL_CATALOG(MultiCTe, Q_ParametrosEDoc_MultiCTe_SQL);
 VELMO_SQL_CATALOG(MultiCTe, ContaCTeRecebido_SQL);
 VELMO_SQL_CATALOG(MultiCTe, InsereCTeRecebido_SQL);
-VELMO_SQL_CATALOG(MultiCTe, ExcluiCTeRecebido_SQL);
 
 const char Q_ArquivoNFe_MultiCTe_SQL[] = R"(
 SELECT NF.ARQUIVO_NFE, NF.NUMERO_DOCUMENTO

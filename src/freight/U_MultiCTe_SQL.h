@@ -50,10 +50,9 @@ extern const char Q_ParametroMultiCte_SQL[];
 // The company's (:codigo_empresa; 0 the session's) e-document settings, CNPJ digits and state.
 extern const char Q_ParametrosEDoc_MultiCTe_SQL[];
 // The received documents of a key (:CHAVE): how many; a new one of a CT-e (none when the key is
-// there already); and the one this entry made, taken out again.
+// there already).
 extern const char ContaCTeRecebido_SQL[];
 extern const char InsereCTeRecebido_SQL[];
-extern const char ExcluiCTeRecebido_SQL[];
 
 // The stored XML and number of a note (:ID_NOTA_FISCAL).
 extern const char Q_ArquivoNFe_MultiCTe_SQL[];

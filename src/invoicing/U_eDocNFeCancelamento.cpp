@@ -25,14 +25,14 @@ auto comTelaDeTransferencia(Form* dono, F&& chamada) {
     return chamada(*tela);
 }
 
-bool transfereCaixas(Form* dono, double origem, double destino) {
+bool transfereCaixas(Form* dono, qint64 origem, qint64 destino) {
     return comTelaDeTransferencia(dono, [&](TF_ExportacaoProdutosExpedidos& t) {
         t.SetarPedidoOrigemDestino(origem, destino);
         return t.vFinalizadaTransferencia;
     });
 }
 
-bool desfazCaixas(Form* dono, double origem, double destino) {
+bool desfazCaixas(Form* dono, qint64 origem, qint64 destino) {
     return comTelaDeTransferencia(dono,
                                   [&](TF_ExportacaoProdutosExpedidos& t) { return t.DesfazerTransferenciaPedidoOrigemDestino(origem, destino); });
 }
@@ -55,8 +55,8 @@ TF_eDocNFeCancelamento::TF_eDocNFeCancelamento(Form* AOwner, platform::db::DataS
     if (auto* v = qobject_cast<QBoxLayout*>(Panel_Client->layout())) v->insertWidget(v->count() - 1, ckbReimprime);
 }
 
-bool TF_eDocNFeCancelamento::transfere(double origem, double destino) { return transfereCaixas(this, origem, destino); }
-bool TF_eDocNFeCancelamento::desfazTransferencia(double origem, double destino) { return desfazCaixas(this, origem, destino); }
+bool TF_eDocNFeCancelamento::transfere(qint64 origem, qint64 destino) { return transfereCaixas(this, origem, destino); }
+bool TF_eDocNFeCancelamento::desfazTransferencia(qint64 origem, qint64 destino) { return desfazCaixas(this, origem, destino); }
 
 void TF_eDocNFeCancelamento::validaReimpressao(int notaSaida) {
     // The caller's print mode is the first choice ("Formulário" of the printing panel: 1).
@@ -87,10 +87,10 @@ void RegistraCancelamentoEDoc() {
         return Form::Create<TF_eDocNFeCancelamento>(dono, notas, parametros, abaRomaneio, std::move(retorno));
     });
     edoc::TransferenciaExpedicao().transferir = [](Form* dono, qint64 origem, qint64 destino) {
-        return transfereCaixas(dono, double(origem), double(destino));
+        return transfereCaixas(dono, origem, destino);
     };
     edoc::TransferenciaExpedicao().desfazer = [](Form* dono, qint64 origem, qint64 destino) {
-        return desfazCaixas(dono, double(origem), double(destino));
+        return desfazCaixas(dono, origem, destino);
     };
 }
 

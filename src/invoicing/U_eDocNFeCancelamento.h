@@ -62,8 +62,8 @@ public:
 protected:
     bool abaRomaneioVisivel() const override { return vTabRomaneioVisible; }
     void entregaDados(bool confirmado) override;
-    bool transfere(double origem, double destino) override;
-    bool desfazTransferencia(double origem, double destino) override;
+    bool transfere(qint64 origem, qint64 destino) override;
+    bool desfazTransferencia(qint64 origem, qint64 destino) override;
     void antesDeEntregar() override;
 
 private:

@@ -536,20 +536,24 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::CarregaCamposBoleto() {
     // 3.
     platform::db::Sql pares(cb(Q_CamposBoleto_SQL));
     platform::db::Query& q = pares.Bind("id_tipo_codbar", tipo->AsInteger()).Bind("tipo", grupo->ItemIndex()).Open();
-    // 4.
+    // 4. The grid's controls show the rows once, when they are read again.
+    platform::db::ControlsOff quieta(*Q_Grid);
     percorrendoGrade_ = true;
     Q_Grid->Close();
     percorrendoGrade_ = false;
     mostradoGrade_.clear();
     if (q.IsEmpty()) return;
     // 5. One copy of the template per column, each with markers of its own.
+    static const char* const marcas[] = {"descricao_campo", "nome_campo", "valor_campo"};
+    static const QRegularExpression padroes[] = {QRegularExpression(QStringLiteral(":descricao_campo\\b")),
+                                                 QRegularExpression(QStringLiteral(":nome_campo\\b")),
+                                                 QRegularExpression(QStringLiteral(":valor_campo\\b"))};
     QStringList copias;
     std::vector<std::tuple<QString, QString, QString>> valores;
     int n = 0;
     for (q.First(); !q.Eof(); q.Next(), ++n) {
         QString copia = SQL_Boleto;
-        for (const char* m : {"descricao_campo", "nome_campo", "valor_campo"})
-            copia.replace(QRegularExpression(QStringLiteral(":%1\\b").arg(QLatin1String(m))), QStringLiteral(":%1_%2").arg(QLatin1String(m)).arg(n));
+        for (int m = 0; m < 3; ++m) copia.replace(padroes[m], QStringLiteral(":%1_%2").arg(QLatin1String(marcas[m])).arg(n));
         copias << copia;
         const QString nome = q.FieldByName(QStringLiteral("NOME_CAMPO")).AsString();
         Field* coluna = MainTable->FindField(nome);

@@ -51,7 +51,6 @@ Edit* campoTela(QWidget* pai, const char* nome, int largura) {
 
 const QString kNenhum = QStringLiteral("< Nenhum >");
 const QString kAtencao = QStringLiteral(".:: Atenção ::.");
-const QString kSequencia = QStringLiteral("velmo_fin.sq_instrucao_titulo");
 
 // The catalogue entry of a code as the screen checks it.
 struct InstrucaoTela {
@@ -952,20 +951,21 @@ void TF_Instrucao_Titulo::b_confirmarClick(QObject*) {
         velmo::CursorAmpulheta ampulheta;
         platform::db::ControlsOff semRepintar(*Q_Instrucao, platform::db::ControlsOff::KeepRecord);
         platform::db::EmTransacao(db, [&] {
+            // Plain lines go in together, in one statement, before the next species line and at
+            // the end: their keys follow the order of the lines as one by one.
+            LinhasSimples simples;
             for (Q_Instrucao->First(); !Q_Instrucao->Eof(); Q_Instrucao->Next()) {
                 auto& l = *Q_Instrucao;
                 const QVariant titulo = l.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).Value();
                 const QVariant especie = l.FieldByName(QStringLiteral("ID_ESPECIE_COBRANCA")).Value();
-                std::unique_ptr<Sql> linha;
-                qint64 chave = 0;
-                if (!especie.isNull()) {
-                    linha = std::make_unique<Sql>(Q_LinhaEspecie_SQL, platform::db::Params{{"titulo", titulo}, {"especie", especie}});
-                    chave = linha->Open().FieldByName(QStringLiteral("CHAVE")).AsInteger();
-                } else {
-                    chave = velmo::RetornaSequencia(kSequencia);
+                if (especie.isNull()) {
+                    simples.junta(l);
+                    continue;
                 }
+                simples.insere();
+                auto linha = std::make_unique<Sql>(Q_LinhaEspecie_SQL, platform::db::Params{{"titulo", titulo}, {"especie", especie}});
+                const qint64 chave = linha->Open().FieldByName(QStringLiteral("CHAVE")).AsInteger();
                 insereInstrucao(chave);
-                if (!linha) continue;
                 // 3. A title of origin "D" moving to a slip species of another bank takes the
                 // species' fine and daily interest.
                 auto& q = linha->query();
@@ -982,6 +982,7 @@ void TF_Instrucao_Titulo::b_confirmarClick(QObject*) {
                 const rtl::Decimal multa = multaPeloValor ? (valor * multaEspecie).divide(cem, 4) : multaEspecie;
                 Sql(Upd_TituloMoraMulta_SQL, {{"multa", multa.toString()}, {"mora_diaria", mora.toString()}, {"titulo", titulo}}).Exec();
             }
+            simples.insere();
         });
     }
     Atualiza_Dados();
@@ -989,6 +990,39 @@ void TF_Instrucao_Titulo::b_confirmarClick(QObject*) {
     b_remove->setEnabled(false);
     FocaSePuder(Edit_Instrucao);
     MessageDlg(QStringLiteral("Operação confirmada !"), MsgDlgType::mtInformation, mbOK);
+}
+
+namespace {
+// A value of a line as the server's array takes it: a date or time in ISO form, empty for none.
+QString textoDaLinha(const QVariant& v) {
+    if (v.isNull()) return {};
+    if (v.typeId() == QMetaType::QDate) return v.toDate().toString(Qt::ISODate);
+    if (v.typeId() == QMetaType::QDateTime) return v.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    return v.toString();
+}
+}  // namespace
+
+void TF_Instrucao_Titulo::LinhasSimples::junta(platform::db::DataSet& l) {
+    const qint64 conta = l.FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).AsInteger();
+    codigos << textoDaLinha(l.FieldByName(QStringLiteral("CODIGO_INSTRUCAO_COBRANCA")).Value());
+    titulos << textoDaLinha(l.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).Value());
+    datas << textoDaLinha(l.FieldByName(QStringLiteral("DATA")).Value());
+    complementos << textoDaLinha(l.FieldByName(QStringLiteral("COMPLEMENTO")).Value());
+    observacoes << textoDaLinha(l.FieldByName(QStringLiteral("OBSERVACAO")).Value());
+    contas << (conta != 0 ? QString::number(conta) : QString());
+}
+
+std::vector<qint64> TF_Instrucao_Titulo::LinhasSimples::insere() {
+    std::vector<qint64> chaves;
+    if (codigos.isEmpty()) return chaves;
+    using platform::db::ArrayText;
+    Sql linhas(Ins_InstrucoesTitulo_SQL, {{"codigos", ArrayText(codigos)}, {"titulos", ArrayText(titulos)}, {"datas", ArrayText(datas)},
+                                          {"complementos", ArrayText(complementos)}, {"observacoes", ArrayText(observacoes)},
+                                          {"contas", ArrayText(contas)}});
+    auto& q = linhas.Open();
+    for (q.First(); !q.Eof(); q.Next()) chaves.push_back(q.Fields(0).AsInteger());
+    *this = LinhasSimples();
+    return chaves;
 }
 
 void TF_Instrucao_Titulo::insereInstrucao(qint64 chave) {

@@ -129,6 +129,13 @@ private:
     void atualizaTotal();
     // The current pending line as a row of velmo_fin.instrucao_titulo under this key.
     void insereInstrucao(qint64 chave);
+    // Plain lines gathered for one insert of them all.
+    struct LinhasSimples {
+        QStringList codigos, titulos, datas, complementos, observacoes, contas;
+        void junta(platform::db::DataSet& linha);
+        // The keys of the rows written, in the order of the lines.
+        std::vector<qint64> insere();
+    };
     // Goods-return mode: the code for the species' collection, the amount of the current title,
     // the confirmation that links each row to the return.
     void escolheInstrucaoDevolucao(bool cobrancaEletronica);

@@ -114,14 +114,15 @@ void TF_Instrucao_Titulo::confirmaDevolucao() {
         // Inside the wizard's open transaction this joins it; a failure undoes this confirmation
         // only, and every pending line stays for another try.
         platform::db::EmSavepoint(conexao(), QStringLiteral("instrucao_devolucao"), [&] {
+            // Every line in one statement, then every row linked in another.
             QList<long long> confirmados;
+            LinhasSimples linhas;
             for (Q_Instrucao->First(); !Q_Instrucao->Eof(); Q_Instrucao->Next()) {
-                const QVariant titulo = Q_Instrucao->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).Value();
-                const qint64 chave = velmo::RetornaSequencia(QStringLiteral("velmo_fin.sq_instrucao_titulo"));
-                insereInstrucao(chave);
-                Sql(Q_RelacionaInstrucao_SQL, {{"id_devolucao_pedido", idDevolucao}, {"sequencial_instrucao_receber", chave}}).Value();
-                confirmados << titulo.toLongLong();
+                linhas.junta(*Q_Instrucao);
+                confirmados << Q_Instrucao->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsInteger();
             }
+            const std::vector<qint64> chaves = linhas.insere();
+            Sql(Q_RelacionaInstrucoes_SQL, {{"id_devolucao_pedido", idDevolucao}, {"chaves", platform::db::ArrayText(chaves)}}).Open();
             velmo::InsereClausulaInNumeros(5, confirmados);
         });
     }

@@ -124,6 +124,19 @@ const char Ins_InstrucaoTitulo_SQL[] =
     "        CAST(:sequencial_titulo_receber AS numeric), CAST(CAST(:data AS timestamp) AS date), CAST(velmo.uid() AS varchar),\n"
     "        CAST(:complemento AS varchar), CAST(:observacao AS varchar), CAST(:seq_conta_corrente AS numeric))";
 
+// The plain lines of a confirmation in one statement, each keyed from the instructions' sequence
+// in the order of the lines.
+const char Ins_InstrucoesTitulo_SQL[] =
+    "INSERT INTO velmo_fin.instrucao_titulo (id_instrucao_titulo, codigo_instrucao, sequencial_titulo_receber, data, usuario,\n"
+    "                                        complemento, observacao, seq_conta_corrente)\n"
+    "SELECT nextval('velmo_fin.sq_instrucao_titulo'), l.codigo, l.titulo, CAST(l.data AS date), CAST(velmo.uid() AS varchar),\n"
+    "       l.complemento, l.observacao, l.conta\n"
+    "  FROM unnest(CAST(:codigos AS numeric[]), CAST(:titulos AS numeric[]), CAST(:datas AS timestamp[]),\n"
+    "              CAST(:complementos AS varchar[]), CAST(:observacoes AS varchar[]), CAST(:contas AS numeric[]))\n"
+    "       WITH ORDINALITY AS l(codigo, titulo, data, complemento, observacao, conta, n)\n"
+    " ORDER BY l.n\n"
+    "RETURNING id_instrucao_titulo";
+
 const char Upd_TituloMoraMulta_SQL[] =
     "UPDATE velmo_fin.titulo_receber SET multa = CAST(:multa AS numeric), mora_diaria = CAST(:mora_diaria AS numeric)\n"
     " WHERE sequencial_titulo_receber = CAST(:titulo AS numeric)";
@@ -136,9 +149,12 @@ const char Q_Parametros_Financeiro_SQL[] =
 const char Q_CobrancaEletronica_SQL[] =
     "SELECT cobranca_eletronica FROM velmo_fin.especie_cobranca WHERE id_especie_cobranca = CAST(:id AS numeric)";
 
-const char Q_RelacionaInstrucao_SQL[] =
-    "SELECT velmo_ven.pkg_devolucao_pedido__relaciona_instrucao(CAST(:id_devolucao_pedido AS numeric),\n"
-    "                                                           CAST(:sequencial_instrucao_receber AS numeric))";
+
+// Every row of a confirmation linked to the return, in the order of the rows.
+const char Q_RelacionaInstrucoes_SQL[] =
+    "SELECT velmo_ven.pkg_devolucao_pedido__relaciona_instrucao(CAST(:id_devolucao_pedido AS numeric), c.chave)\n"
+    "  FROM unnest(CAST(:chaves AS numeric[])) WITH ORDINALITY AS c(chave, n)\n"
+    " ORDER BY c.n";
 
 // A complement is an amount with a decimal comma and no thousands separator; any other text
 // counts as nothing.
@@ -176,10 +192,11 @@ VELMO_SQL_CATALOG(InstrucaoTitulo, Q_ContasCandidatas_SQL);
 VELMO_SQL_CATALOG(InstrucaoTitulo, Q_ContaCorrenteDados_SQL);
 VELMO_SQL_CATALOG(InstrucaoTitulo, Q_LinhaEspecie_SQL);
 VELMO_SQL_CATALOG(InstrucaoTitulo, Ins_InstrucaoTitulo_SQL);
+VELMO_SQL_CATALOG(InstrucaoTitulo, Ins_InstrucoesTitulo_SQL);
+VELMO_SQL_CATALOG(InstrucaoTitulo, Q_RelacionaInstrucoes_SQL);
 VELMO_SQL_CATALOG(InstrucaoTitulo, Upd_TituloMoraMulta_SQL);
 VELMO_SQL_CATALOG(InstrucaoTitulo, Q_Parametros_Financeiro_SQL);
 VELMO_SQL_CATALOG(InstrucaoTitulo, Q_CobrancaEletronica_SQL);
-VELMO_SQL_CATALOG(InstrucaoTitulo, Q_RelacionaInstrucao_SQL);
 VELMO_SQL_CATALOG(InstrucaoTitulo, Q_VerificaInstrucao_SQL);
 VELMO_SQL_CATALOG(InstrucaoTitulo, Del_InstrucoesDevolucao_SQL);
 

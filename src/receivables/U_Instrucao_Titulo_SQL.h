@@ -21,13 +21,14 @@ extern const char Q_ContasCandidatas_SQL[];
 extern const char Q_ContaCorrenteDados_SQL[];
 extern const char Q_LinhaEspecie_SQL[];
 extern const char Ins_InstrucaoTitulo_SQL[];
+extern const char Ins_InstrucoesTitulo_SQL[];
+extern const char Q_RelacionaInstrucoes_SQL[];
 extern const char Upd_TituloMoraMulta_SQL[];
 // Goods-return mode: the company's instruction codes, the species' electronic collection, the
 // link of a written row to the return, the instructed total of an order, and the undoing of
 // one return's rows.
 extern const char Q_Parametros_Financeiro_SQL[];
 extern const char Q_CobrancaEletronica_SQL[];
-extern const char Q_RelacionaInstrucao_SQL[];
 extern const char Q_VerificaInstrucao_SQL[];
 extern const char Del_InstrucoesDevolucao_SQL[];
 // The line appended to the order's title text after a confirmation (a condition, not a statement).

@@ -269,16 +269,48 @@ void TF_Recebimento_Titulo::FormShow(QObject* sender) {
     TF_Single_Form::FormShow(sender);
     PageControl1->SetActivePage(TabSheet1);
     if (!Q_Empresa->Active()) Q_Empresa->Open();
+    if (!devolucao) {
+        // Opened on its own: the companies listed, every company, today, titles by customer.
+        if (!Q_Local->Active()) {
+            Q_Local->SetSql(Q_Empresa->SqlText());
+            Q_Local->Open();
+        }
+        DBLookupComboBox1->SetKeyValue(0);
+        DBLookupComboBox3->SetKeyValue(0);
+        if (DataBase->Date().isNull()) DataBase->SetDate(velmo::RetornaDataServidor().date());
+        ComboBox1->SetItemIndex(2);
+    }
     b_executaClick(sender);
     permite_cancelar = platform::db::Sql(QString::fromUtf8(Q_Permite_Cancelar_SQL)).Value().toInt();
     B_Imprime->setVisible(false);
 }
 
-void TF_Recebimento_Titulo::b_executaClick(QObject*) {
+void TF_Recebimento_Titulo::b_executaClick(QObject* sender) {
     Q_Titulo_Aberto->Close();
     Q_Titulo_Aberto->SetSql(QString());
-    if (devolucao) Q_Titulo_Aberto->SetSql(sql_anterior_titulo);
+    // Out of a goods return the screen lists with its own open-titles query.
+    Q_Titulo_Aberto->SetSql(sql_anterior_titulo);
     const qint64 cliente = Edit2->text().trimmed().toLongLong();
+    // The search the clerk asks for says why it lists nothing; the one of the showing stays quiet.
+    if (sender == b_executa && !devolucao) {
+        if (ComboBox1->ItemIndex() != 2) {
+            ShowMessage(QStringLiteral("Selecione o critério \"Cliente\" e informe um cliente!"));
+            ComboBox1->setFocus();
+            return;
+        }
+        if (cliente == 0) {
+            ShowMessage(QStringLiteral("Por favor Informe um cliente!"));
+            Edit2->setFocus();
+            return;
+        }
+        const QString razao = platform::db::Sql(QString::fromUtf8(Q_Razao_Cliente_Recebimento_SQL)).Bind("codigo", cliente).Text();
+        if (razao.isEmpty()) {
+            ShowMessage(QStringLiteral("Cliente não cadastrado!"));
+            Edit2->setFocus();
+            return;
+        }
+        Label2->SetCaption(razao);
+    }
     if (ComboBox1->ItemIndex() == 2 && cliente != 0) {
         Q_Titulo_Aberto->SetSql(Q_Titulo_Aberto->SqlText() + QString::fromUtf8(Q_Titulo_Aberto_Cliente_SQL) +
                                 QString::fromUtf8(Q_Titulo_Aberto_Mes_SQL));
@@ -323,7 +355,7 @@ void TF_Recebimento_Titulo::PageControl1Change(QObject*) {
 
 void TF_Recebimento_Titulo::ExecutaConsulta1Click(QObject* sender) {
     if (PageControl1->ActivePage() == TabSheet1) {
-        if (b_executa->isVisible()) b_executaClick(sender);
+        if (b_executa->isVisible()) b_executaClick(b_executa);
     } else if (SpeedButton1->isVisible()) {
         SpeedButton1Click(sender);
     }

@@ -161,7 +161,7 @@ struct LinhaResumo {
 };
 LinhaResumo linhaResumo(QWidget* pai, const char* nome, const char* texto, DataSource* ds, const char* coluna, int topo) {
     auto* l = new Label(pai, QStringLiteral("Label_") + QString::fromLatin1(nome), u8(texto));
-    l->setGeometry(6, topo, 90, 14);
+    l->setGeometry(6, topo, 92, 14);
     auto* v = new DBText(pai, QStringLiteral("DBText_") + QString::fromLatin1(nome), ds, QString::fromLatin1(coluna));
     v->setGeometry(98, topo, 100, 14);
     v->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -644,6 +644,12 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(Form* owner, TF_T
         DBText_LiquidadoDolar3 = d3.valor;
         Label_EmAbertoDolar = abertoDolar.rotulo;
         DBText_EmAbertoDolar = abertoDolar.valor;
+        // The foreign-currency rows start hidden: the layout of configured currencies leaves their
+        // visibility as it was and puts "Em Aberto" where the second of them would stand.
+        for (QWidget* w : std::initializer_list<QWidget*>{Label_LiquidadoE1, DBText_LiquidadoE1, Label_LiquidadoE2, DBText_LiquidadoE2,
+                                                          Label_LiquidadoDolar2, DBText_LiquidadoDolar2, Label_LiquidadoDolar3,
+                                                          DBText_LiquidadoDolar3})
+            w->setVisible(false);
     }
 
     // "Lucros e Perdas".

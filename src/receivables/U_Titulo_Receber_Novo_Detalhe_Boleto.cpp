@@ -111,6 +111,8 @@ TF_Titulo_Receber_Novo_Detalhe_Boleto::TF_Titulo_Receber_Novo_Detalhe_Boleto(For
     Q_Obs_Banco = consulta("Q_Obs_Banco", BoletoTitulo_ObsBanco_SQL);
     Q_SolicitaPlugBoleto = consulta("Q_SolicitaPlugBoleto", BoletoTitulo_SolicitaPlugBoleto_SQL);
     Q_ParametrosPlugBoleto = consulta("Q_ParametrosPlugBoleto", BoletoTitulo_ParametrosPlugBoleto_SQL);
+    // The registration row joins some thirty tables: planning it costs several times reading it, once a session.
+    Q_ParametrosPlugBoleto->Prepare();
 
     auto* corpo = new QWidget(this);
     auto* l = new QGridLayout(corpo);

@@ -52,6 +52,8 @@ TF_Titulo_Receber_Novo_Detalhe_Boleto_Complementar::TF_Titulo_Receber_Novo_Detal
     Q_Origem = consulta("Q_Origem", Complementar_Origem_SQL);
     Q_TituloReceberGerado = consulta("Q_TituloReceberGerado", Complementar_TituloReceberGerado_SQL);
     Q_ParametrosPlugBoleto = consulta("Q_ParametrosPlugBoleto", BoletoTitulo_ParametrosPlugBoletoComplementar_SQL);
+    // The registration row joins some thirty tables: planning it costs several times reading it, once a session.
+    Q_ParametrosPlugBoleto->Prepare();
     Q_Obs_Banco = consulta("Q_Obs_Banco", BoletoTitulo_ObsBanco_SQL);
     Q_SolicitaPlugBoleto = consulta("Q_SolicitaPlugBoleto", BoletoTitulo_SolicitaPlugBoletoComplementar_SQL);
     FSQLPlugBoleto = Q_ParametrosPlugBoleto->SqlText();

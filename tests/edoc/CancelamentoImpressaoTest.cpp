@@ -160,6 +160,21 @@ protected:
         return n;
     }
 
+    // The note's order, its open receivable title and a box distributed to its item, as billing left
+    // them; with `liquidado` the title is settled.
+    void notaFaturada(bool liquidado) {
+        adminSql("CREATE TEMP TABLE canc_pedido ON COMMIT DROP AS SELECT * FROM velmo_ven.pedido WHERE sequencial_pedido = 9452;"
+                 "UPDATE canc_pedido SET sequencial_pedido = 984001, numero_pedido = 984001, situacao = 'F';"
+                 "INSERT INTO velmo_ven.pedido SELECT * FROM canc_pedido;"
+                 "INSERT INTO velmo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto) VALUES (9840011, 984001, 984001);"
+                 "UPDATE velmo_mat.nota_saida SET sequencial_pedido = 984001 WHERE id_nota_fiscal = 984001;"
+                 "INSERT INTO velmo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, valor, valor_recebido, data_baixa, codigo_empresa) "
+                 "VALUES (984011, '984001-1', 459, " + std::string(liquidado ? "459, TIMESTAMP '2026-12-16 10:00:00'" : "0, NULL") + ", 3);"
+                 "INSERT INTO velmo_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida) VALUES (984011, 984001);"
+                 "INSERT INTO velmo_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, sequencial_produto, peso, distribuido, "
+                 "id_item_saida_produto) VALUES (984011, 9840011, 984001, 10, 1, 9840011)");
+    }
+
     fakes::FakeAutoridade autoridade;
     std::unique_ptr<edoc::IImplementsEdoc> referencia;
     edoc::GanchosPainelNativo ganchos;
@@ -233,6 +248,58 @@ TEST_F(CancelamentoNFe, ARefusedEventRollsTheDatabaseCancellationBackAndLeavesTh
     ASSERT_GE(memo.size(), 2);
     EXPECT_TRUE(memo[memo.size() - 2].endsWith(QLatin1String(": "))) << memo.join(u'|').toStdString();
     EXPECT_TRUE(memo.last().startsWith(QLatin1String("vermelho: Rejei"))) << memo.join(u'|').toStdString();
+}
+
+// Cancelled at the authority, the note is cancelled on the invoicing side in the same run: its
+// outgoing note, its title, the box distributed to it and its order, read back from the tables.
+TEST_F(CancelamentoNFe, ANoteCancelledAtTheAuthorityTakesItsOutgoingNoteTitleBoxAndOrderBack) {
+    notaFaturada(false);
+    naTela([&](TF_eDoc_Nativo& p) {
+        marcaSo(p, {0});
+        confirmaDialogo();
+        p.btnCancela->Press();
+    });
+    EXPECT_EQ(campo(984001, "situacao"), "C");
+    EXPECT_EQ(db().scalar("SELECT situacao FROM velmo_mat.nota_saida WHERE sequencial_nota_saida = 984001").toString(), "C");
+    EXPECT_EQ(db().scalar("SELECT count(*) FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = 984011").toLongLong(), 0);
+    EXPECT_EQ(db().scalar("SELECT count(*) FROM velmo_fin.relacionamento_titulo_receber WHERE sequencial_nota_saida = 984001").toLongLong(), 0);
+    EXPECT_EQ(db().scalar("SELECT distribuido || '/' || COALESCE(CAST(id_item_saida_produto AS text), '-') FROM velmo_ven.item_pedido_lote "
+                          "WHERE id_item_pedido_lote = 984011").toString(), "0/-");
+    EXPECT_EQ(db().scalar("SELECT situacao FROM velmo_ven.pedido WHERE sequencial_pedido = 984001").toString(), "C");
+    EXPECT_EQ(eventos(), 1);
+}
+
+// A settled title refuses the cancellation before the event is asked for: the note stays
+// authorised, its outgoing note and title as they were, and the memo says why.
+TEST_F(CancelamentoNFe, ASettledTitleRefusesTheCancellationBeforeTheEventAndLeavesTheNoteAuthorised) {
+    notaFaturada(true);
+    QStringList memo;
+    naTela([&](TF_eDoc_Nativo& p) {
+        marcaSo(p, {0});
+        confirmaDialogo();
+        script.Expect("MessageDlg", QStringLiteral("Ocorreu um erro durante o cancelamento da NFe."), int(mrOk));
+        p.btnCancela->Press();
+        memo = memoCanc(p);
+    });
+    EXPECT_EQ(campo(984001, "situacao"), "A");
+    EXPECT_TRUE(campo(984001, "data_cancelamento_banco").isEmpty());
+    EXPECT_NE(db().scalar("SELECT COALESCE(situacao, ' ') FROM velmo_mat.nota_saida WHERE sequencial_nota_saida = 984001").toString(), "C");
+    EXPECT_EQ(db().scalar("SELECT count(*) FROM velmo_fin.relacionamento_titulo_receber WHERE sequencial_nota_saida = 984001").toLongLong(), 1);
+    EXPECT_EQ(db().scalar("SELECT situacao FROM velmo_ven.pedido WHERE sequencial_pedido = 984001").toString(), "F");
+    EXPECT_EQ(eventos(), 0);
+    EXPECT_TRUE(memo.contains(QStringLiteral("vermelho: A nota 984001 possui título já liquidado e não pode ser cancelada!")))
+        << memo.join(u'|').toStdString();
+}
+
+// A note denied at the authority leaves the invoicing side as a cancelled one does, its outgoing
+// note read "R" (denied).
+TEST_F(CancelamentoNFe, ADeniedNoteIsDeniedOnTheInvoicingSideWithItsTitleAndBoxBack) {
+    notaFaturada(false);
+    db().exec("CALL velmo_nfe.pkg_nota_fiscal__denegar_nfe_facade(984001)", {});
+    EXPECT_EQ(campo(984001, "situacao"), "G");
+    EXPECT_EQ(db().scalar("SELECT situacao FROM velmo_mat.nota_saida WHERE sequencial_nota_saida = 984001").toString(), "R");
+    EXPECT_EQ(db().scalar("SELECT count(*) FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = 984011").toLongLong(), 0);
+    EXPECT_EQ(db().scalar("SELECT distribuido FROM velmo_ven.item_pedido_lote WHERE id_item_pedido_lote = 984011").toInt(), 0);
 }
 
 TEST_F(CancelamentoNFe, RefusalsBeforeTheDialog) {
@@ -426,6 +493,11 @@ protected:
 
 TEST_F(CancelamentoCTe, TheAuthoritysAnswerDecidesWhetherTheCancellationIsStored) {
     auto& p = painel();
+    // An open title of each of the first and the refused CT-e: the cancelled one's goes with it.
+    adminSql("INSERT INTO velmo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, valor, codigo_empresa) "
+             "VALUES (984021, '8401-1', 100, 3), (984023, '8403-1', 100, 3);"
+             "INSERT INTO velmo_fis.cte_titulo_receber (id_cte_titulo_receber, sequencial_titulo_receber, id_cte) "
+             "VALUES (984021, 984021, 98401), (984023, 984023, 98403)");
     autoridade.roteiroEvento(chaveCTe(8402).toStdString(), 101);
     autoridade.roteiroEvento(chaveCTe(8403).toStdString(), 221);
     struct Caso {
@@ -457,6 +529,9 @@ TEST_F(CancelamentoCTe, TheAuthoritysAnswerDecidesWhetherTheCancellationIsStored
         if (r.servico == "CTeRecepcaoEventoV4") ++eventos;
     EXPECT_EQ(eventos, 3);
     EXPECT_TRUE(campoCTe(98401, "xml_cancelamento").contains(QLatin1String("retEventoCTe")));
+    EXPECT_EQ(db().scalar("SELECT string_agg(CAST(sequencial_titulo_receber AS text), ' ' ORDER BY 1) FROM velmo_fin.titulo_receber "
+                          "WHERE sequencial_titulo_receber IN (984021, 984023)").toString(),
+              QStringLiteral("984023"));
 }
 
 TEST_F(CancelamentoCTe, ReceivedTitlesAndAnActiveManifestRefuseTheCTe) {

@@ -26,7 +26,7 @@
 #include "fixtures/FakeServidorEdoc.h"
 #include "frame/U_VELMO.h"
 #include "invoicing/U_eDocNFeCancelamento.h"
-#include "slips/U_eDoc_Nativo_PassosEnvio.h"
+#include "edoc/acoes/U_eDoc_Nativo_PassosEnvio.h"
 #include "platform/db/Sql.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
@@ -401,7 +401,12 @@ TEST_F(CancelamentoServidorTeste, WithoutReaderItemsTheDialogAsksOnlyTheJustific
     const struct {
         QString justificativa;
         bool aceita;
-    } casos[] = {{QStringLiteral("123456789012345"), true}, {QStringLiteral("12345678901234"), false}};
+        QString recusa;
+    } casos[] = {{QStringLiteral("123456789012345"), true, {}},
+                 {QStringLiteral("12345678901234"), false, QStringLiteral("A justificativa deve conter mais de 15 caracteres!")},
+                 {QString(255, QLatin1Char('j')), true, {}},
+                 {QString(256, QLatin1Char('j')), false,
+                  QStringLiteral("A justificativa deve conter no máximo 255 caracteres! O texto informado tem 256.")}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.justificativa.toStdString());
         p.vDadosCancelamento = {};
@@ -414,7 +419,7 @@ TEST_F(CancelamentoServidorTeste, WithoutReaderItemsTheDialogAsksOnlyTheJustific
         EXPECT_EQ(d->SpeedButton3->text(), QStringLiteral("&Sair"));
         d->MemoJustificativaCancelamento->SetText(c.justificativa);
         if (!c.aceita) {
-            script.Expect("MessageDlg", QStringLiteral("A justificativa deve conter mais de 15 caracteres!"), int(mrOk));
+            script.Expect("MessageDlg", c.recusa, int(mrOk));
             EXPECT_THROW(d->SpeedButton3Click(nullptr), rtl::EAbort);
             EXPECT_FALSE(p.vDadosCancelamento.confirmado);
             d->B_SairClick(nullptr);
@@ -469,6 +474,9 @@ TEST_F(CancelamentoServidorTeste, TheDemoNoteShippedWithTheReaderIsCancelledWith
     EXPECT_EQ(campo(9683, "motivo_cancelamento"), QStringLiteral("D"));
     EXPECT_EQ(campo(9683, "id_recepcao_fisica"), QStringLiteral("96831"));
     EXPECT_TRUE(campo(9683, "sequencia_pedido_destino").isEmpty());
+    // The invoicing side, read back: the outgoing note cancelled, its title gone.
+    EXPECT_EQ(db().scalar("SELECT situacao FROM velmo_mat.nota_saida WHERE sequencial_nota_saida = 9683").toString(), QStringLiteral("C"));
+    EXPECT_EQ(db().scalar("SELECT count(*) FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = 96831").toLongLong(), 0);
 }
 
 TEST_F(CancelamentoServidorTeste, WithSeveralReaderNotesEachNoteTakesItsOwnRowsValues) {
@@ -522,6 +530,81 @@ TEST_F(CancelamentoServidorTeste, WithSeveralReaderNotesEachNoteTakesItsOwnRowsV
     // The note without reader items takes none.
     EXPECT_EQ(campo(984003, "situacao"), QStringLiteral("C"));
     EXPECT_TRUE(campo(984003, "id_recepcao_fisica").isEmpty());
+}
+
+// Two reader notes cancelled for a new billing, for each reception setting: the grid takes each
+// note's destination order and transfer, the boxes move to the order typed on its row, and each
+// note's database cancellation carries its own row's order.
+TEST_F(CancelamentoServidorTeste, SeveralReaderNotesForANewBillingTakeEachRowsOrderForEveryReceptionSetting) {
+    auto& p = painelComDuasNotasDoLeitor();
+    // Orders 984051 and 984052 take the goods: approved, each on a load of its own not shipped,
+    // the products of the notes' orders, no box; each origin order holds one box.
+    adminSql("INSERT INTO velmo_ven.romaneio SELECT (jsonb_populate_record(NULL::velmo_ven.romaneio, to_jsonb(r) || "
+             "jsonb_build_object('sequencial_romaneio', k, 'expedido', 0))).* FROM velmo_ven.romaneio r CROSS JOIN unnest(ARRAY[984051, 984052]) k "
+             "WHERE r.sequencial_romaneio = 984001;"
+             "CREATE TEMP TABLE destino ON COMMIT DROP AS SELECT * FROM velmo_ven.pedido WHERE sequencial_pedido IN (9452, 9453);"
+             "UPDATE destino SET sequencial_pedido = sequencial_pedido + 974599, numero_pedido = sequencial_pedido + 974599, situacao = 'A', "
+             "codigo_empresa = 3, sequencial_romaneio = sequencial_pedido + 974599;"
+             "INSERT INTO velmo_ven.pedido SELECT * FROM destino;"
+             "INSERT INTO velmo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto) "
+             "SELECT 9840500 + row_number() OVER (ORDER BY i.sequencial_item_pedido), i.sequencial_pedido + 974599, i.sequencial_produto "
+             "FROM velmo_ven.item_pedido i WHERE i.sequencial_pedido IN (9452, 9453);"
+             "INSERT INTO velmo_ven.item_pedido_lote (id_item_pedido_lote, sequencial_item_pedido, sequencial_produto, numero_caixa, peso, quantidade) "
+             "SELECT 984050 + k, i.sequencial_item_pedido, i.sequencial_produto, 'CXL' || k, 20, 1 FROM (VALUES (9452, 1), (9453, 2)) v (pedido, k) "
+             "CROSS JOIN LATERAL (SELECT * FROM velmo_ven.item_pedido x WHERE x.sequencial_pedido = v.pedido ORDER BY x.sequencial_item_pedido LIMIT 1) i");
+    const auto caixaEm = [&](int caixa) {
+        return db().scalar("SELECT i.sequencial_pedido FROM velmo_ven.item_pedido_lote l JOIN velmo_ven.item_pedido i "
+                           "ON i.sequencial_item_pedido = l.sequencial_item_pedido WHERE l.id_item_pedido_lote = :c", {{"c", 984050 + caixa}})
+            .toLongLong();
+    };
+    const struct {
+        int exige, automatica;
+    } casos[] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << "exige " << c.exige << " automática " << c.automatica);
+        adminSql("UPDATE velmo_ven.parametros SET exige_recepcao_cancelamento = " + std::to_string(c.exige) + ", realiza_recepcao_auto = " +
+                 std::to_string(c.automatica) + " WHERE codigo_empresa = 3;"
+                 "UPDATE velmo_nfe.nota_fiscal SET situacao = 'A', data_cancelamento_banco = NULL, sequencia_pedido_destino = NULL "
+                 "WHERE id_nota_fiscal IN (984001, 984002);"
+                 "UPDATE velmo_mat.nota_saida SET situacao = NULL WHERE id_nota_fiscal IN (984001, 984002);"
+                 "UPDATE velmo_ven.item_pedido_lote l SET sequencial_item_pedido = (SELECT min(o.sequencial_item_pedido) FROM velmo_ven.item_pedido o "
+                 "WHERE o.sequencial_pedido = CASE l.id_item_pedido_lote WHEN 984051 THEN 9452 ELSE 9453 END) WHERE l.id_item_pedido_lote IN (984051, 984052)");
+        for (long long id : {984001, 984002}) roteiro(id, {});
+        CancelamentoServidor canc(p);
+        auto& sel = seleciona(p, {984001, 984002});
+        canc.verificaSelecaoCancelamento(sel);
+        script.ExpectModal("F_eDocCancelamento", [&](Form& f) {
+            auto& d = static_cast<edoc::TF_eDocCancelamento&>(f);
+            d.MemoJustificativaCancelamento->SetText(kJustificativa);
+            d.rdbNovoFaturamento->click();
+            QApplication::processEvents();
+            Grid& g = *d.cxGrid2Level1NotasFat;
+            ASSERT_FALSE(d.pnlDocumentosItensLeitor->isHidden());
+            ASSERT_EQ(g.ViewRowCount(), 2);
+            for (int r = 0; r < 2; ++r) {
+                SCOPED_TRACE(r);
+                g.FocusViewRow(r);
+                // Notes 984001 (order 9452) and 984002 (order 9453), in that order.
+                ASSERT_TRUE(g.EditCell(r, QStringLiteral("SEQUENCIAL_PEDIDO_DESTINO"), QString::number(9452 + r + 974599)));
+                script.ExpectModal("F_ExportacaoProdutosExpedidos", [](Form& t) { t.Close(); });
+                script.Expect("MessageDlg", QStringLiteral("Transferência Concluída"), int(mrOk));
+                ASSERT_TRUE(g.ClickCellButton(r, QStringLiteral("BOTAO_TRANFERENCIA_PEDIDO")));
+                EXPECT_TRUE(script.Done());
+            }
+            d.B_Sair->Click();
+            EXPECT_TRUE(d.vVariosDocumentosComLeitor);
+        });
+        canc.gerenciaCancelamento(sel);
+        EXPECT_TRUE(script.Done());
+        const long long pedido1 = db().scalar("SELECT sequencial_pedido FROM velmo_mat.nota_saida WHERE id_nota_fiscal = 984001").toLongLong();
+        const long long pedido2 = db().scalar("SELECT sequencial_pedido FROM velmo_mat.nota_saida WHERE id_nota_fiscal = 984002").toLongLong();
+        for (long long id : {984001, 984002}) EXPECT_EQ(campo(id, "situacao"), QStringLiteral("C")) << id;
+        EXPECT_EQ(campo(984001, "motivo_cancelamento"), QStringLiteral("N"));
+        EXPECT_EQ(campo(984001, "sequencia_pedido_destino"), QString::number(pedido1 + 974599));
+        EXPECT_EQ(campo(984002, "sequencia_pedido_destino"), QString::number(pedido2 + 974599));
+        EXPECT_EQ(caixaEm(1), 9452 + 974599);
+        EXPECT_EQ(caixaEm(2), 9453 + 974599);
+    }
 }
 
 TEST_F(CancelamentoServidorTeste, F3SearchesTheReceptionsOnlyWhileTheSearchButtonIsEnabled) {
@@ -637,6 +720,9 @@ TEST_F(CancelamentoServidorTeste, TheDemoLoadsCTeIsCancelledFromTheButtonAndTick
     EXPECT_TRUE(visto);
     EXPECT_EQ(cte("justificativa_cancelamento"), kJustificativa);
     EXPECT_FALSE(cte("numero_protocolo_cancelamento").isEmpty());
+    // The cancelled CT-e's open title went with it.
+    EXPECT_EQ(db().scalar("SELECT count(*) FROM velmo_fis.cte_titulo_receber WHERE id_cte = 96831").toLongLong(), 0);
+    EXPECT_EQ(db().scalar("SELECT count(*) FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = 96832").toLongLong(), 0);
     EXPECT_EQ(pedidosA("/VoruzizEROVad/cte/cancela").size(), 2u);
 }
 

@@ -8,7 +8,7 @@
 #include "edoc/U_eDoc_Impressao_Comprovantes.h"
 #include "fixtures/FakeServidorEdoc.h"
 #include "frame/U_VELMO.h"
-#include "invoicing/U_eDoc_Nativo_Documentos.h"
+#include "edoc/acoes/U_eDoc_Nativo_Documentos.h"
 #include "platform/ui/Application.h"
 #include "slips/U_EdocImpressaoBoleto.h"
 

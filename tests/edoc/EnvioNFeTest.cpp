@@ -22,7 +22,7 @@
 #include "edoc/U_eDoc_Nativo.h"
 #include "edoc/U_eDoc_Nativo_Envio.h"
 #include "edoc/U_eDoc_Nativo_Envio_SQL.h"
-#include "slips/U_eDoc_Nativo_PassosEnvio.h"
+#include "edoc/acoes/U_eDoc_Nativo_PassosEnvio.h"
 #include "fixtures/CaTeste.h"
 #include "fixtures/FakeAutoridade.h"
 #include "fixtures/Planilha.h"

@@ -129,6 +129,26 @@ protected:
     std::function<void(QObject*, const std::exception&)> antesErro;
 };
 
+// A cancelled note without its XML writes no empty file and is not reported as exported.
+TEST_F(ExportacaoNota, ANoteWithoutItsXmlWritesNoFileAndSaysSo) {
+    db().exec("UPDATE velmo_nfe.nota_fiscal SET situacao = 'C', arquivo_nfe = NULL WHERE id_nota_fiscal = 984002");
+    QTemporaryDir pasta;
+    naTela([&](TF_eDoc_Nativo& p) {
+        marcaSo(p, {1});
+        script.Expect("MessageDlg", QStringLiteral("Deseja realmente Exportar o XML?"), int(mrYes));
+        script.Expect("SelectFolder", QString(), pasta.path());
+        script.Expect("MessageDlg",
+                      QStringLiteral("Problemas ao exportar XML!\rO documento \"") + chave(984002) +
+                          QStringLiteral("\" não tem XML gravado para exportar."),
+                      int(mrOk));
+        p.btnExporta->Press();
+        EXPECT_TRUE(script.Done());
+        EXPECT_FALSE(memoExp(p).join(u'\n').contains(QStringLiteral("Xml gerado com Sucesso"))) << memoExp(p).join(u'\n').toStdString();
+        EXPECT_TRUE(p.btnExporta->isEnabled());
+    });
+    EXPECT_TRUE(QDir(pasta.path()).entryList(QDir::Files).isEmpty());
+}
+
 TEST_F(ExportacaoNota, ANoteInTypingStopsTheExportAndTwoAuthorisedNotesAreWrittenByKey) {
     QTemporaryDir pasta;
     naTela([&](TF_eDoc_Nativo& p) {

@@ -218,8 +218,13 @@ TEST_F(ImpressaoFormulario, ThreeTypedNotesPrintOnTheirLayoutOnTheFormAndThePref
     QStringList impressoras;
     abre([&](TF_eDoc& p) {
         digitaNumero("501");
-        for (const char* n : {"1.pdf", "2.pdf", "3.pdf"}) imprimeEmArquivo(QString::fromLatin1(n));
+        // Three notes, one print dialog.
+        imprimeEmArquivo(QStringLiteral("notas.pdf"));
+        const size_t antes = script.shown.size();
         p.btnImprimeNota->Press();
+        size_t dialogos = 0;
+        for (size_t i = antes; i < script.shown.size(); ++i) dialogos += script.shown[i].kind == QLatin1String("PrintDialog");
+        EXPECT_EQ(dialogos, 1u);
         ASSERT_NE(p.CurrentReport, nullptr);
         impressoras << p.CurrentReport->Impressora;
         // The note's pipelines of the last note stay until the next note, found by name.
@@ -229,7 +234,7 @@ TEST_F(ImpressaoFormulario, ThreeTypedNotesPrintOnTheirLayoutOnTheFormAndThePref
     });
     EXPECT_EQ(situacoes(), QStringLiteral("AAA"));
     EXPECT_EQ(impressoras, QStringList{QStringLiteral("Matricial Expedição")});
-    ASSERT_EQ(paginas.size(), 3u);
+    ASSERT_EQ(paginas.size(), 1u);
     for (const QSizeF& s : paginas) {
         EXPECT_NEAR(s.width(), 180, 0.5);
         EXPECT_NEAR(s.height(), 180, 0.5);
@@ -240,23 +245,26 @@ TEST_F(ImpressaoFormulario, ThreeTypedNotesPrintOnTheirLayoutOnTheFormAndThePref
         custom = custom || (fp.nome == QLatin1String("Custom") && fp.largura == 180000 && fp.altura == 180000);
     EXPECT_TRUE(custom);
     EXPECT_EQ(platform::print::FormularioSelecionado(QStringLiteral("Epson LX-300")), QStringLiteral("Custom"));
+    const QString todas = testpdf::textoDoPdf(pasta.filePath(QStringLiteral("notas.pdf")));
+    EXPECT_EQ(todas.count(u'\f'), 3);
+    const QStringList folhas = todas.split(u'\f', Qt::SkipEmptyParts);
+    ASSERT_EQ(folhas.size(), 3);
     const struct {
-        const char *arquivo, *numero, *item;
-    } esperados[] = {{"1.pdf", "501", "Alcatra Bovina Resfriada"}, {"2.pdf", "502", "Picanha Bovina Resfriada"},
-                     {"3.pdf", "503", "Fraldinha Bovina Resfriada"}};
-    for (const auto& e : esperados) {
-        SCOPED_TRACE(e.arquivo);
-        const QString texto = testpdf::textoDoPdf(pasta.filePath(QString::fromLatin1(e.arquivo)));
+        const char *numero, *item;
+    } esperados[] = {{"501", "Alcatra Bovina Resfriada"}, {"502", "Picanha Bovina Resfriada"}, {"503", "Fraldinha Bovina Resfriada"}};
+    for (int i = 0; i < 3; ++i) {
+        const auto& e = esperados[i];
+        SCOPED_TRACE(e.numero);
+        const QString& texto = folhas[i];
         EXPECT_TRUE(texto.contains(QStringLiteral("Nº ") + QString::fromLatin1(e.numero))) << texto.toStdString();
         EXPECT_TRUE(texto.contains(QStringLiteral("Destinatário: Empório Serra Azul Ltda"))) << texto.toStdString();
         EXPECT_TRUE(texto.contains(QString::fromUtf8(e.item))) << texto.toStdString();
         EXPECT_TRUE(texto.contains(QStringLiteral("EMBARQUE No.: 20801"))) << texto.toStdString();
-        EXPECT_EQ(texto.count(u'\f'), 1);
     }
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
 }
 
-TEST_F(ImpressaoFormulario, ARunStopsAtACategoryWithoutLayoutAndAtACancelledPrintDialog) {
+TEST_F(ImpressaoFormulario, ARunStopsAtACategoryWithoutLayoutAndACancelledPrintDialogPrintsNothing) {
     // The second note's category has no layout: the first is printed, the run stops there.
     adminSql("UPDATE velmo_mat.nota_saida SET sequencial_categoria_pedido = 2082 WHERE id_nota_fiscal = 20802");
     abre([&](TF_eDoc& p) {
@@ -273,20 +281,18 @@ TEST_F(ImpressaoFormulario, ARunStopsAtACategoryWithoutLayoutAndAtACancelledPrin
     });
     EXPECT_EQ(situacoes(), QStringLiteral("ADD"));
 
-    // The print dialog cancelled on the second note: the first is printed, the others stay typed.
+    // The run's print dialog cancelled: nothing is printed, every note stays typed, and the memo says so.
     adminSql("UPDATE velmo_mat.nota_saida SET sequencial_categoria_pedido = 2081 WHERE id_nota_fiscal = 20802;"
              "UPDATE velmo_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = 20801");
     F_eDoc->Free();
     abre([&](TF_eDoc& p) {
         digitaNumero("501");
-        imprimeEmArquivo(QStringLiteral("4.pdf"));
         script.ExpectPrint(false);
         p.btnImprimeNota->Press();
-        EXPECT_EQ(linhasLog(p), (QStringList{QStringLiteral("Impressão cancelada na Nota 502; ela e as seguintes continuam em Digitação."),
-                                             QStringLiteral("Notas impressas: 501")}));
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(linhasLog(p), QStringList{QStringLiteral("Impressão cancelada: nenhuma nota foi impressa e todas continuam em Digitação.")});
     });
-    EXPECT_EQ(situacoes(), QStringLiteral("ADD"));
-    EXPECT_TRUE(QFile::exists(pasta.filePath(QStringLiteral("4.pdf"))));
+    EXPECT_EQ(situacoes(), QStringLiteral("DDD"));
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
 }
 

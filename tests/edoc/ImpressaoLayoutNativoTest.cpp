@@ -148,7 +148,8 @@ TEST_F(ImpressaoLayoutNativo, TwoCategoriesPrintEachOnItsOwnLayoutAndTheNotesAre
         EXPECT_FALSE(p.BtnCancelaFormulario->isEnabled());
         p.b_SelecionarTodos->Press();
         digitaNumero("501");
-        for (const char* n : {"1.pdf", "2.pdf", "3.pdf"}) imprimeEmArquivo(QString::fromLatin1(n));
+        // One print dialog for the run.
+        imprimeEmArquivo(QStringLiteral("notas.pdf"));
         p.btnImprimeNota->Press();
         EXPECT_EQ(memoLay(p), QStringList{QStringLiteral("Notas impressas: 501, 502, 503")});
         // The list read again, the printed notes ticked as before.
@@ -157,15 +158,19 @@ TEST_F(ImpressaoLayoutNativo, TwoCategoriesPrintEachOnItsOwnLayoutAndTheNotesAre
         EXPECT_EQ(marcadas, 3);
     });
     EXPECT_EQ(situacoes(), QStringLiteral("AAA"));
-    ASSERT_EQ(trabalhos, 3);
+    ASSERT_EQ(trabalhos, 1);
+    // One job, a page per note, each on its own layout.
+    const QStringList paginas = testpdf::textoDoPdf(pasta.filePath(QStringLiteral("notas.pdf"))).split(u'\f', Qt::SkipEmptyParts);
+    ASSERT_EQ(paginas.size(), 3);
     const struct {
-        const char *arquivo, *titulo, *outro, *numero;
-    } esperados[] = {{"1.pdf", "NOTA FISCAL", "FACTURA DE EXPORTACION", "501"},
-                     {"2.pdf", "FACTURA DE EXPORTACION", "NOTA FISCAL", "502"},
-                     {"3.pdf", "NOTA FISCAL", "FACTURA DE EXPORTACION", "503"}};
-    for (const auto& e : esperados) {
-        SCOPED_TRACE(e.arquivo);
-        const QString texto = testpdf::textoDoPdf(pasta.filePath(QString::fromLatin1(e.arquivo)));
+        const char *titulo, *outro, *numero;
+    } esperados[] = {{"NOTA FISCAL", "FACTURA DE EXPORTACION", "501"},
+                     {"FACTURA DE EXPORTACION", "NOTA FISCAL", "502"},
+                     {"NOTA FISCAL", "FACTURA DE EXPORTACION", "503"}};
+    for (int i = 0; i < 3; ++i) {
+        const auto& e = esperados[i];
+        SCOPED_TRACE(e.numero);
+        const QString& texto = paginas[i];
         EXPECT_TRUE(texto.contains(QString::fromLatin1(e.titulo))) << texto.toStdString();
         EXPECT_FALSE(texto.contains(QString::fromLatin1(e.outro))) << texto.toStdString();
         EXPECT_TRUE(texto.contains(QStringLiteral("Nº ") + QString::fromLatin1(e.numero))) << texto.toStdString();

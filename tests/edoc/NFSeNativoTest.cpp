@@ -19,7 +19,7 @@
 #include "edoc/U_eDoc_Nativo.h"
 #include "edoc/U_eDoc_Nativo_Envio.h"
 #include "edoc/U_PassosAposEnvio.h"
-#include "slips/U_eDoc_Nativo_PassosEnvio.h"
+#include "edoc/acoes/U_eDoc_Nativo_PassosEnvio.h"
 #include "edoc/U_eDoc_Nativo_NFSe.h"
 #include "edoc/U_eDoc_Nativo_CTe.h"
 #include "edoc/U_eDoc_Nativo_Cancelamento.h"

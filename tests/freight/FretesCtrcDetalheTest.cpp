@@ -143,6 +143,10 @@ TEST_F(FretesCtrcDetalhe, ANewBillIsNumberedInItsScopeWithItsSeriesAndDefaults) 
             EXPECT_EQ(d.RG_QuemPaga->Items().value(d.RG_QuemPaga->ItemIndex()), QStringLiteral("Pago"));
             EXPECT_EQ(d.RG_TipoPreco->Items().value(d.RG_TipoPreco->ItemIndex()), QStringLiteral("Sebo"));
             EXPECT_EQ(d.ActiveControl(), d.DBEdit_NumeroCTRC);
+            // The plate shows under its mask and keeps only what was typed, as the vehicles keep it.
+            preenche(d, d.DBEdit_Placa, QStringLiteral("QWE1R23"));
+            EXPECT_EQ(d.DBEdit_Placa->displayText(), QStringLiteral("QWE 1R23"));
+            EXPECT_EQ(d.Campo("PLACA").AsString(), QStringLiteral("QWE1R23"));
         });
     }
 }
@@ -298,7 +302,8 @@ TEST_F(FretesCtrcDetalhe, AFleetVehicleFillsAndLocksItsPlateFields) {
         preenche(d, d.DBEdit_Veiculo, "1");
         EXPECT_EQ(d.ActiveControl(), d.DBEdit_CidadePlaca);
         EXPECT_EQ(d.DBEdit_Marca->text(), QStringLiteral("MERCEDES-BENZ D"));
-        EXPECT_EQ(d.DBEdit_Placa->text(), QStringLiteral("AXB3F21"));
+        EXPECT_EQ(d.DBEdit_Placa->displayText(), QStringLiteral("AXB 3F21"));
+        EXPECT_EQ(d.Campo("PLACA").AsString(), QStringLiteral("AXB3F21"));
         EXPECT_EQ(d.DBEdit_UFPlaca->text(), QStringLiteral("PR"));
         EXPECT_FALSE(d.DBEdit_DescricaoVeiculo->text().isEmpty());
         for (QWidget* w : travados) EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();

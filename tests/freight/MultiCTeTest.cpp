@@ -1127,7 +1127,7 @@ TEST_F(MultiCTeEntrada, RegisteredKeysUnauthorisedCTeAndNotesNotAuthorisedAreSki
     }
 }
 
-TEST_F(MultiCTeEntrada, AMissingSettingRecordsItsTextOnTheFirstOrderEndsTheEntryAndLeavesTheKeyForTheNextResolve) {
+TEST_F(MultiCTeEntrada, AMissingSettingRecordsItsTextOnTheFirstOrderEndsTheEntryAndKeepsThatCTeListed) {
     fakes::FakeMultiCTe servico(kToken);
     preparaEntrada(servico);
     abre();
@@ -1168,16 +1168,17 @@ TEST_F(MultiCTeEntrada, AMissingSettingRecordsItsTextOnTheFirstOrderEndsTheEntry
         EXPECT_EQ(logErro(121), c.texto.toStdString());
         EXPECT_EQ(logErro(122), "(nulo)");
         EXPECT_TRUE(importacao->pedidos.empty());
-        EXPECT_EQ(recebidos(), "");
+        // The stopped CT-e stays among the received documents, for a manual entry.
+        EXPECT_EQ(recebidos(), "7121");
         EXPECT_EQ(entrada(), (QStringList{QStringLiteral("Iniciando importação da Nota Fiscal de Entrada."), QStringLiteral(" ")}));
         EXPECT_FALSE(temLinhaVermelha());
         EXPECT_EQ(consultasDeSituacao(servico), consultas + 1);
 
-        // Set, the next resolve enters both, the first order's text emptied.
+        // Set, the next resolve enters the one still waiting; the stopped one keeps its row and text.
         executaSql(c.conserta);
         ASSERT_TRUE(tela->btnResolveNFe->Press());
-        EXPECT_EQ(chavesImportadas(), (std::vector<QString>{chaveCTe(121), chaveCTe(122)}));
-        EXPECT_EQ(logErro(121), "(nulo)");
+        EXPECT_EQ(chavesImportadas(), (std::vector<QString>{chaveCTe(122)}));
+        EXPECT_EQ(logErro(121), c.texto.toStdString());
         EXPECT_EQ(recebidos(), "7121 7122");
         executaSql("ROLLBACK TO SAVEPOINT caso");
     }
@@ -1192,7 +1193,7 @@ TEST_F(MultiCTeEntrada, AMissingSettingRecordsItsTextOnTheFirstOrderEndsTheEntry
     EXPECT_EQ(importacao->pedidos[0].intent.objetoCusto.toLongLong(), 0);
 }
 
-TEST_F(MultiCTeEntrada, AnEntryErrorIsRecordedInRedTheNextCTeIsEnteredAndTheFailedOneIsTriedAgain) {
+TEST_F(MultiCTeEntrada, AnEntryErrorIsRecordedInRedTheNextCTeIsEnteredAndTheFailedOneStaysListed) {
     fakes::FakeMultiCTe servico(kToken);
     preparaEntrada(servico);
     auto& app = Application::Instance();
@@ -1233,14 +1234,15 @@ TEST_F(MultiCTeEntrada, AnEntryErrorIsRecordedInRedTheNextCTeIsEnteredAndTheFail
                                        QStringLiteral("Nota Fiscal de Entrada importada com sucesso."), QStringLiteral(" ")}));
         EXPECT_EQ(corDaLinha(kLinhasBuscas + 2), QColor(Qt::red));
         EXPECT_EQ(chavesImportadas().back(), chaveCTe(122));
-        EXPECT_EQ(recebidos(), "7122");
+        EXPECT_EQ(recebidos(), "7121 7122");
         EXPECT_TRUE(velmo::ImportacaoXMLEmAndamento);
         EXPECT_TRUE(tratados.empty());
         EXPECT_EQ(importacao->vivas, 0);
         executaSql("ROLLBACK TO SAVEPOINT caso");
     }
 
-    // The failed CT-e kept no received-document row: once the import takes it, it is entered.
+    // The failed CT-e keeps its received-document row and its error text after the retry: it is
+    // not entered twice, and stays listed for a manual entry.
     importacao.reset();
     importacao = std::make_unique<fakes::FakeImportacaoXml>();
     importacao->erros[chaveCTe(121)] = QStringLiteral("x");
@@ -1248,8 +1250,8 @@ TEST_F(MultiCTeEntrada, AnEntryErrorIsRecordedInRedTheNextCTeIsEnteredAndTheFail
     importacao->erros.clear();
     importacao->pedidos.clear();
     ASSERT_TRUE(tela->btnResolveNFe->Press());
-    EXPECT_EQ(chavesImportadas(), std::vector<QString>{chaveCTe(121)});
-    EXPECT_EQ(logErro(121), "(nulo)");
+    EXPECT_TRUE(chavesImportadas().empty());
+    EXPECT_EQ(logErro(121), "x");
     EXPECT_EQ(recebidos(), "7121 7122");
 
     // Its text does not fit the order's column: the recording's own error is written there
@@ -1261,7 +1263,7 @@ TEST_F(MultiCTeEntrada, AnEntryErrorIsRecordedInRedTheNextCTeIsEnteredAndTheFail
     EXPECT_EQ(valorSql("SELECT CAST(cte_log_erros LIKE '%4000%' AS varchar) FROM velmo_ven.item_multicte WHERE sequencial_pedido = 121"),
               "true");
     EXPECT_FALSE(temLinhaVermelha());
-    EXPECT_EQ(recebidos(), "7122");
+    EXPECT_EQ(recebidos(), "7121 7122");
     EXPECT_TRUE(tratados.empty());
 }
 
@@ -1415,6 +1417,35 @@ TEST_F(MultiCTeResolve, CancelledOrIntegratedNotesAreSkippedAMissingXmlOrRefusal
                                    "WHERE r.nome = 'EnviarArquivoXMLNFe'"),
                           "Integração Concluída 500 - Processado;Integração Concluída 500 - Processado");
             }
+        }
+        if (tela) tela->Free();
+        tela = nullptr;
+        executaSql("ROLLBACK TO SAVEPOINT caso");
+    }
+}
+
+// The integration answered with an error code (500 among them): the order stays not integrated,
+// its log row pending with the code, the memo in red with the service's text, no success line.
+TEST_F(MultiCTeResolve, AnIntegrationAnsweredWithAnErrorCodeLeavesTheOrderNotIntegrated) {
+    for (int codigo : {500, 404, 199}) {
+        SCOPED_TRACE(codigo);
+        executaSql("SAVEPOINT caso");
+        {
+            fakes::FakeMultiCTe servico(kToken);
+            prepara(servico);
+            servico.script("IntegrarNotasFiscais", {{.codigo = codigo, .mensagem = "Falha ao integrar as notas"}});
+            abre();
+            ASSERT_TRUE(tela->btnResolveNFe->Press());
+            EXPECT_EQ(chamadas(servico, "IntegrarNotasFiscais"), 1u);
+            EXPECT_EQ(itens("integrado"), "121:0 122:0");
+            EXPECT_TRUE(linhaVermelhaCom(QStringLiteral("Erro ao resolver a Carga. (\nCódigo Retorno: ") + QString::number(codigo) +
+                                         QStringLiteral(" Mensagem: Falha ao integrar as notas")))
+                << memo().join(u'|').toStdString();
+            EXPECT_FALSE(memo().contains(QStringLiteral("Token NFe integrado com sucesso!")));
+            EXPECT_EQ(valorSql("SELECT string_agg(situacao || ' ' || mensagem_retorno, ';') FROM velmo_mat.integracao_log l "
+                               "JOIN velmo_mat.integracao_recurso r ON r.id_integracao_recurso = l.id_integracao_recurso "
+                               "WHERE r.nome = 'IntegrarNotasFiscais'"),
+                      "Integração Pendente " + std::to_string(codigo) + " - Falha ao integrar as notas");
         }
         if (tela) tela->Free();
         tela = nullptr;

@@ -128,6 +128,14 @@ TEST_F(NFeCancelamento, PanelsFollowTheReaderNotesAndTheReceptionRules) {
             EXPECT_EQ(d.grdDocumentos->ColumnEditable(d.grdDocumentos->ColumnIndex(QStringLiteral("ID_RECEPCAO_PRODUTO"))),
                       c.automatica == 0);
         }
+        // The panel reads each note's row exactly while the grid is shown, also once a new
+        // billing brings the grid in.
+        EXPECT_EQ(d.VariosDocumentosComLeitor(), c.grade);
+        d.rdbNovoFaturamento->click();
+        int comLeitor = 0;
+        for (int l : c.leitores) comLeitor += l > 0;
+        EXPECT_EQ(!d.pnlDocumentosLeitor->isHidden(), comLeitor > 1);
+        EXPECT_EQ(d.VariosDocumentosComLeitor(), comLeitor > 1);
         destroi();
         delete notas;
         delete parametros;

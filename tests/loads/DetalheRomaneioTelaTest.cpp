@@ -203,6 +203,19 @@ TEST_F(DetalheTela, ShowFollowsTheLoadItsCustomersAndTheSettings) {
     }
 }
 
+// A seal typed longer than its column stops at the column's 60 characters, as the clerk types it.
+TEST_F(DetalheTela, ATextFieldTakesNoMoreThanItsColumnHolds) {
+    fechaRomaneio(script, demo::RomaneioApto, [&](TF_Faturamento_Detalhe_Romaneio& t) {
+        t.SetActiveControl(t.DBEdit6);
+        t.DBEdit6->TypeText(QString(300, QLatin1Char('7')));
+        t.SetActiveControl(t.DBHorarioLacre);
+        EXPECT_EQ(t.DBEdit6->text(), QString(60, QLatin1Char('7')));
+        EXPECT_EQ(F_Faturamento->Q_Romaneio->FieldByName("NUMERO_LACRE").AsString(), QString(60, QLatin1Char('7')));
+        sai(script, t);
+    });
+    EXPECT_TRUE(script.Done());
+}
+
 TEST_F(DetalheTela, SaveRefusalsAbortBeforeTheRowIsPosted) {
     struct Caso {
         const char* nome;

@@ -7,8 +7,8 @@
 #include <QItemSelectionModel>
 #include <QTableView>
 
-#include "billing/FaturamentoTeste.h"
 #include "fixtures/LayoutCheck.h"
+#include "receivables/TelaLiquidacaoTeste.h"
 #include "frame/U_Erro.h"
 #include "frame/U_Telas.h"
 #include "platform/ui/Screens.h"
@@ -26,48 +26,8 @@ using receivables::TF_Recebimento_Titulo_Banco_Detalhe;
 
 namespace {
 
-class BaixaTitulo : public billingtest::BibliotecaClonada {
+class BaixaTitulo : public receivablestest::TelaLiquidacao {
 protected:
-    void SetUp() override {
-        BibliotecaClonada::SetUp();
-        receivables::RegistraInstrucaoRecebimento();
-        receivables::RegistraTituloReceberNovo();
-        receivables::RegistraRecebimentoTituloBanco();
-        receivables::RegistraRecebimentoTituloCheque();
-    }
-    void abre(const std::function<void(TF_Recebimento_Titulo&)>& drive, bool integral = false) {
-        velmo::telas::BaixaDevolucao baixa;
-        baixa.codigoCliente = 1;
-        baixa.integral = integral;
-        script.ExpectModal("F_Recebimento_Titulo", [&](Form& f) {
-            drive(static_cast<TF_Recebimento_Titulo&>(f));
-            f.SetModalResult(mrCancel);
-        });
-        ScreenRegistry::Open(velmo::telas::kRecebimentoTitulo, nullptr, baixa);
-    }
-    static void tipo(TF_Recebimento_Titulo& r, const char* codigo) {
-        r.SetActiveControl(r.Edit3);
-        r.Edit3->TypeText(QString::fromLatin1(codigo));
-        r.SetActiveControl(r.DBGrid3);
-    }
-    // Clicks the first of the open titles of these keys and Ctrl-clicks the others, in this order.
-    static void marca(TF_Recebimento_Titulo& r, std::initializer_list<int> chaves) {
-        QApplication::processEvents();
-        bool primeiro = true;
-        for (int chave : chaves) {
-            Grid* g = r.DBGrid3;
-            int linha = -1;
-            for (int i = 0; i < g->ViewRowCount(); ++i)
-                if (g->ViewText(i, "SEQUENCIAL_TITULO_RECEBER") == QString::number(chave)) linha = i;
-            ASSERT_GE(linha, 0) << chave;
-            // The user's Ctrl-click on the row.
-            g->View()->selectionModel()->select(g->View()->model()->index(linha, 0),
-                                                (primeiro ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::Select) |
-                                                    QItemSelectionModel::Rows);
-            primeiro = false;
-            g->View()->selectionModel()->setCurrentIndex(g->View()->model()->index(linha, 1), QItemSelectionModel::NoUpdate);
-        }
-    }
     static QString chavesDe(Grid& g) {
         QStringList v;
         for (int i = 0; i < g.ViewRowCount(); ++i) v << g.ViewText(i, "SEQUENCIAL_TITULO_RECEBER");

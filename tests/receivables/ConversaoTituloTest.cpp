@@ -4,8 +4,8 @@
 
 #include <QApplication>
 
-#include "billing/FaturamentoTeste.h"
 #include "fixtures/LayoutCheck.h"
+#include "receivables/TelaLiquidacaoTeste.h"
 #include "frame/U_Erro.h"
 #include "frame/U_Preview.h"
 #include "frame/U_VELMO.h"
@@ -26,24 +26,8 @@ using receivables::TF_Recebimento_Titulo_Conversao_Detalhe;
 
 namespace {
 
-class ConversaoTitulo : public billingtest::BibliotecaClonada {
+class ConversaoTitulo : public receivablestest::TelaLiquidacao {
 protected:
-    void SetUp() override {
-        BibliotecaClonada::SetUp();
-        receivables::RegistraInstrucaoRecebimento();
-        receivables::RegistraTituloReceberNovo();
-        receivables::RegistraRecebimentoTituloBanco();
-        receivables::RegistraRecebimentoTituloConversao();
-    }
-    void abre(const std::function<void(TF_Recebimento_Titulo&)>& drive) {
-        velmo::telas::BaixaDevolucao baixa;
-        baixa.codigoCliente = 1;
-        script.ExpectModal("F_Recebimento_Titulo", [&](Form& f) {
-            drive(static_cast<TF_Recebimento_Titulo&>(f));
-            f.SetModalResult(mrCancel);
-        });
-        ScreenRegistry::Open(velmo::telas::kRecebimentoTitulo, nullptr, baixa);
-    }
     // What a second session reads.
     std::string outraSessao(const std::string& sql) {
         PGresult* r = PQexec(admin, sql.c_str());
@@ -59,22 +43,8 @@ protected:
     }
     // Settles the marked open titles by the conversion type (6), the dialog driven while shown.
     void converte(TF_Recebimento_Titulo& r, std::initializer_list<int> chaves, const std::function<void(TF_Recebimento_Titulo_Conversao&)>& drive) {
-        r.SetActiveControl(r.Edit3);
-        r.Edit3->TypeText(QStringLiteral("6"));
-        r.SetActiveControl(r.DBGrid3);
-        QApplication::processEvents();
-        bool primeiro = true;
-        for (int chave : chaves) {
-            Grid* g = r.DBGrid3;
-            for (int i = 0; i < g->ViewRowCount(); ++i)
-                if (g->ViewText(i, "SEQUENCIAL_TITULO_RECEBER") == QString::number(chave)) {
-                    g->View()->selectionModel()->select(g->View()->model()->index(i, 0),
-                                                        (primeiro ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::Select) |
-                                                            QItemSelectionModel::Rows);
-                    g->View()->selectionModel()->setCurrentIndex(g->View()->model()->index(i, 1), QItemSelectionModel::NoUpdate);
-                }
-            primeiro = false;
-        }
+        tipo(r, "6");
+        marca(r, chaves);
         script.ExpectModal("F_Recebimento_Titulo_Conversao", [&](Form& f) { drive(static_cast<TF_Recebimento_Titulo_Conversao&>(f)); });
         r.b_baixar->Press();
     }

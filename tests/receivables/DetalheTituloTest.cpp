@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QFile>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabBar>
 #include <QTreeWidget>
 
@@ -267,6 +268,11 @@ TEST_F(DetalheTitulo, TheCurrencySummaryTakesTheLayoutOfItsCase) {
             if (c.linha2) {
                 EXPECT_EQ(d.Label_LiquidadoE2->Caption(), QString::fromUtf8(c.linha2));
             }
+            // Whatever the case, no row of the summary stands over another.
+            EXPECT_TRUE(layout::Ok(*d.Panel_Nacional));
+            // The rates show with the decimal comma.
+            EXPECT_TRUE(d.DBEdit_CotacaoEmissao->text().contains(QRegularExpression(QStringLiteral(" - [0-9]+,[0-9]{5}$"))))
+                << d.DBEdit_CotacaoEmissao->text().toStdString();
             // The configured captions leave the rows' visibility as it was; the others decide it.
             if (std::string(c.nome) != "moedas configuradas") {
                 EXPECT_EQ(d.Label_LiquidadoE1->isVisibleTo(d.Panel_Nacional), c.linha1 != nullptr);

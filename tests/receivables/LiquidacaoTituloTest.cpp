@@ -4,17 +4,13 @@
 // refused, and two stations settling one title at once settle it once.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QItemSelectionModel>
-
 #include <atomic>
 #include <thread>
 
-#include "billing/FaturamentoTeste.h"
+#include "frame/U_Biblioteca.h"
 #include "frame/U_Erro.h"
 #include "frame/U_VELMO.h"
-#include "platform/ui/Screens.h"
-#include "receivables/U_Instrucao_Titulo.h"
+#include "receivables/TelaLiquidacaoTeste.h"
 #include "receivables/U_Recebimento_Titulo.h"
 #include "receivables/U_Recebimento_Titulo_Banco.h"
 #include "receivables/U_Recebimento_Titulo_Banco_Detalhe.h"
@@ -35,15 +31,10 @@ constexpr int kTituloLiquidado = 16302;  // 2.400,00, due in twelve days, of the
 enum class TipoLiquidacao { Vista, Banco, Cheque, Conversao };
 enum class ComoCancela { Movimento, TituloDoBanco };
 
-class LiquidacaoTitulo : public billingtest::BibliotecaClonada {
+class LiquidacaoTitulo : public receivablestest::TelaLiquidacao {
 protected:
     void SetUp() override {
-        BibliotecaClonada::SetUp();
-        receivables::RegistraInstrucaoRecebimento();
-        receivables::RegistraTituloReceberNovo();
-        receivables::RegistraRecebimentoTituloBanco();
-        receivables::RegistraRecebimentoTituloCheque();
-        receivables::RegistraRecebimentoTituloConversao();
+        TelaLiquidacao::SetUp();
         // The settlement titles carry an account and a species, so the title list shows them.
         adminSql("UPDATE velmo_fin.titulo_receber SET codigo_empenho = 1101, sequencial_especie_titulo = 9601, data_desconto = NULL,"
                  " desconto = 0 WHERE sequencial_titulo_receber BETWEEN 16301 AND 16303;"
@@ -52,33 +43,15 @@ protected:
                    "WHERE NOT EXISTS (SELECT 1 FROM velmo_rh.funcionario WHERE upper(username) = upper(session_user));"
                    "UPDATE velmo_rh.funcionario SET cancelar_liquidacao = 1 WHERE upper(username) = upper(session_user)");
     }
-    void abre(const std::function<void(TF_Recebimento_Titulo&)>& drive) {
-        velmo::telas::BaixaDevolucao baixa;
-        baixa.codigoCliente = 1;
-        script.ExpectModal("F_Recebimento_Titulo", [&](Form& f) {
-            drive(static_cast<TF_Recebimento_Titulo&>(f));
-            f.SetModalResult(mrCancel);
-        });
-        ScreenRegistry::Open(velmo::telas::kRecebimentoTitulo, nullptr, baixa);
-    }
     static bool pendente(TF_Recebimento_Titulo& r) {
         for (int i = 0; i < r.DBGrid3->ViewRowCount(); ++i)
             if (r.DBGrid3->ViewText(i, "SEQUENCIAL_TITULO_RECEBER") == QString::number(kTituloLiquidado)) return true;
         return false;
     }
-    // The clerk clicks the title's row after typing the type.
-    static void escolhe(TF_Recebimento_Titulo& r, const char* tipo) {
-        r.SetActiveControl(r.Edit3);
-        r.Edit3->TypeText(QString::fromLatin1(tipo));
-        r.SetActiveControl(r.DBGrid3);
-        QApplication::processEvents();
-        Grid* g = r.DBGrid3;
-        for (int i = 0; i < g->ViewRowCount(); ++i)
-            if (g->ViewText(i, "SEQUENCIAL_TITULO_RECEBER") == QString::number(kTituloLiquidado)) {
-                g->View()->selectionModel()->select(g->View()->model()->index(i, 0),
-                                                    QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-                g->View()->selectionModel()->setCurrentIndex(g->View()->model()->index(i, 1), QItemSelectionModel::NoUpdate);
-            }
+    // The clerk types the type and clicks the title's row.
+    static void escolhe(TF_Recebimento_Titulo& r, const char* codigo) {
+        tipo(r, codigo);
+        marca(r, {kTituloLiquidado});
         ASSERT_TRUE(r.Q_Titulo_Aberto->Locate(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), kTituloLiquidado));
     }
     // The error form with the database's refusal, closed.
@@ -320,4 +293,95 @@ TEST_F(LiquidacaoTitulo, TwoStationsSettlingOneTitleAtOnceSettleItOnce) {
     EXPECT_EQ(valorSql("SELECT valor_recebido FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = 16302"), "2400.00");
 }
 
+TEST_F(LiquidacaoTitulo, CancellingOneOfTwoChequesTakesTheSettlementAndASettledNewTitleKeepsItsConversion) {
+    // 16302 paid by two cheques (one receipt, two links); 16301 converted into 17851, which was
+    // then settled in cash.
+    adminSql("INSERT INTO velmo_fin.cheque_pre (sequencial_cheque_pre, codigo_cliente, numero_cheque, vencimento, valor, data,"
+             " codigo_empresa_local) SELECT c, 1, c, CAST(date_trunc('day', velmo.sysdate()) AS timestamp(0)) + interval '30 days', v,"
+             " CAST(date_trunc('day', velmo.sysdate()) AS timestamp(0)), 1 FROM (VALUES (17841, 1400.00), (17842, 1000.00)) x(c, v);"
+             "INSERT INTO velmo_fin.recebimento_titulo_cheque (sequencial_recebimento_cheque, sequencial_titulo_receber, codigo_tipo_baixa,"
+             " data_recebimento, valor_bruto, valor_liquido) VALUES (17843, 16302, 4, CAST(date_trunc('day', velmo.sysdate()) AS timestamp(0)),"
+             " 2400, 2400);"
+             "INSERT INTO velmo_fin.link_recebimento_cheque (id_link_recebimento_cheque, sequencial_cheque_pre, sequencial_recebimento_cheque)"
+             " VALUES (17844, 17841, 17843), (17845, 17842, 17843);"
+             "INSERT INTO velmo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, codigo_empresa, codigo_empresa_local, codigo_cliente,"
+             " data_emissao, data_vencimento, valor, origem, codigo_empenho, sequencial_especie_titulo, codigo_especie)"
+             " SELECT 17851, 'CNV-17851', 1, 1, 1, date_trunc('day', velmo.sysdate()), date_trunc('day', velmo.sysdate()) + interval '60 days',"
+             " valor, 'D', 1101, 9601, 'NPR' FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = 16301;"
+             "INSERT INTO velmo_fin.conversao_titulo_receber (sequencial_conversao, data, codigo_cliente)"
+             " VALUES (17850, CAST(date_trunc('day', velmo.sysdate()) AS timestamp(0)), 1);"
+             "INSERT INTO velmo_fin.recebimento_fatura (sequencial_recebimento_fatura, sequencial_titulo_receber, codigo_tipo_baixa,"
+             " data_recebimento, valor_bruto, valor_liquido) SELECT 17852, 16301, 6, CAST(date_trunc('day', velmo.sysdate()) AS timestamp(0)),"
+             " valor, valor FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = 16301;"
+             "INSERT INTO velmo_fin.item_conversao_receber (sequencial_conversao, sequencial_titulo_origem, sequencial_titulo_destino)"
+             " VALUES (17850, 16301, NULL), (17850, NULL, 17851);"
+             "INSERT INTO velmo_fin.recebimento_fatura (sequencial_recebimento_fatura, sequencial_titulo_receber, codigo_tipo_baixa,"
+             " data_recebimento, valor_bruto, valor_liquido) SELECT 17853, 17851, 1, CAST(date_trunc('day', velmo.sysdate()) AS timestamp(0)),"
+             " valor, valor FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = 17851");
+    const std::string estado = "SELECT string_agg(sequencial_titulo_receber || ':' || COALESCE(CAST(codigo_tipo_baixa AS text), 'aberto'), ','"
+                               " ORDER BY sequencial_titulo_receber) FROM velmo_fin.titulo_receber"
+                               " WHERE sequencial_titulo_receber IN (16301, 16302, 17851)";
+    EXPECT_EQ(valorSql(estado), "16301:6,16302:4,17851:1");
+    abre([&](TF_Recebimento_Titulo& r) {
+        EXPECT_FALSE(pendente(r));
+        r.PageControl1->SetActivePage(r.TabSheet2);
+        r.SpeedButton1->Press();
+        // The new title is settled: the conversion stays as it is.
+        ASSERT_TRUE(r.Q_Baixa->Locate(QStringLiteral("SEQUENCIAL_RECEBIMENTO_FATURA"), 17850));
+        script.Expect("MessageDlg", QStringLiteral("Deseja Realmente Cancelar a Baixa ?"), int(mrYes));
+        script.ExpectModal("F_Erro", [](Form& e) {
+            EXPECT_TRUE(static_cast<velmo::TF_Erro&>(e).Memo1->toPlainText().contains(
+                QStringLiteral("O título CNV-17851 gerado pela conversão já foi liquidado! Cancele antes a sua baixa.")));
+            static_cast<velmo::TF_Erro&>(e).SpeedButton1->Press();
+        });
+        r.b_cancelar->Press();
+        EXPECT_EQ(conta("SELECT count(*) FROM velmo_fin.item_conversao_receber WHERE sequencial_conversao = 17850"), 2);
+        // One of the two cheques: the title's receipt, both links and the other cheque go with it.
+        r.SpeedButton1->Press();
+        ASSERT_TRUE(r.Q_Baixa->Locate(QStringLiteral("CHEQUE_PRE"), 17841));
+        script.Expect("MessageDlg", QStringLiteral("Deseja Realmente Cancelar a Baixa ?"), int(mrYes));
+        r.b_cancelar->Press();
+        r.PageControl1->SetActivePage(r.TabSheet1);
+        EXPECT_TRUE(pendente(r));
+    });
+    EXPECT_EQ(valorSql(estado), "16301:6,16302:aberto,17851:1");
+    EXPECT_EQ(conta("SELECT (SELECT count(*) FROM velmo_fin.cheque_pre WHERE sequencial_cheque_pre IN (17841, 17842))"
+                    " + (SELECT count(*) FROM velmo_fin.link_recebimento_cheque WHERE sequencial_recebimento_cheque = 17843)"
+                    " + (SELECT count(*) FROM velmo_fin.recebimento_titulo_cheque WHERE sequencial_recebimento_cheque = 17843)"),
+              0);
+}
+
 }  // namespace
+
+// Opened on its own, as the host's screen list opens it: the company lists have the companies,
+// "Executa" says what it lacks, and customer 1's titles list and settle as from a goods return.
+TEST_F(LiquidacaoTitulo, OpenedOnItsOwnTheScreenListsACustomersTitlesAndSettlesThem) {
+    script.ExpectModal("F_Recebimento_Titulo", [&](Form& f) {
+        auto& r = static_cast<TF_Recebimento_Titulo&>(f);
+        EXPECT_GT(r.Q_Local->RecordCount(), 1);
+        EXPECT_GT(r.Q_Empresa->RecordCount(), 1);
+        EXPECT_EQ(r.ComboBox1->Text(), QStringLiteral("Cliente"));
+        EXPECT_FALSE(r.DataBase->Date().isNull());
+        script.Expect("ShowMessage", "Por favor Informe um cliente!", int(mrOk));
+        r.b_executa->Press();
+        EXPECT_FALSE(r.Q_Titulo_Aberto->Active());
+        r.SetActiveControl(r.Edit2);
+        r.Edit2->TypeText(QStringLiteral("987654"));
+        script.Expect("ShowMessage", "Cliente não cadastrado!", int(mrOk));
+        r.b_executa->Press();
+        EXPECT_FALSE(r.Q_Titulo_Aberto->Active());
+        r.Edit2->TypeText(QStringLiteral("1"));
+        r.b_executa->Press();
+        EXPECT_FALSE(r.Label2->Caption().isEmpty());
+        ASSERT_TRUE(pendente(r));
+        liquida(r, TipoLiquidacao::Vista, false);
+        EXPECT_FALSE(pendente(r));
+        f.SetModalResult(mrCancel);
+    });
+    ASSERT_TRUE(velmo::AbreTelaModal(QString::fromLatin1(velmo::telas::kRecebimentoTitulo)));
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(valorSql("SELECT COALESCE(CAST(valor_recebido AS text), '') FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = " +
+                       std::to_string(kTituloLiquidado)),
+              "2400.00");
+}
+

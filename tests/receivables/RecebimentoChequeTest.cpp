@@ -8,8 +8,8 @@
 #include <QItemSelectionModel>
 #include <QTableView>
 
-#include "billing/FaturamentoTeste.h"
 #include "fixtures/LayoutCheck.h"
+#include "receivables/TelaLiquidacaoTeste.h"
 #include "fixtures/PtyFalso.h"
 #include "frame/U_Erro.h"
 #include "frame/U_Telas.h"
@@ -28,46 +28,18 @@ using receivables::TF_Recebimento_Titulo_Cheque_Detalhe;
 
 namespace {
 
-class RecebimentoCheque : public billingtest::BibliotecaClonada {
+class RecebimentoCheque : public receivablestest::TelaLiquidacao {
 protected:
     void SetUp() override {
-        BibliotecaClonada::SetUp();
-        receivables::RegistraInstrucaoRecebimento();
-        receivables::RegistraTituloReceberNovo();
-        receivables::RegistraRecebimentoTituloCheque();
+        TelaLiquidacao::SetUp();
         // Two titles not yet due, of 100,00 and 50,00, without fine or discount.
         adminSql("UPDATE velmo_fin.titulo_receber SET valor = 100, data_desconto = NULL, desconto = 0 WHERE sequencial_titulo_receber = 16302;"
                  "UPDATE velmo_fin.titulo_receber SET valor = 50, data_desconto = NULL, desconto = 0 WHERE sequencial_titulo_receber = 16303");
     }
-    // The settlement screen of the demo's first customer, driven while shown.
-    void abre(const std::function<void(TF_Recebimento_Titulo&)>& drive) {
-        velmo::telas::BaixaDevolucao baixa;
-        baixa.codigoCliente = 1;
-        script.ExpectModal("F_Recebimento_Titulo", [&](Form& f) {
-            drive(static_cast<TF_Recebimento_Titulo&>(f));
-            f.SetModalResult(mrCancel);
-        });
-        ScreenRegistry::Open(velmo::telas::kRecebimentoTitulo, nullptr, baixa);
-    }
     // Settles the titles of these keys by the cheque type (4), the cheque dialog driven while shown.
     void cheque(TF_Recebimento_Titulo& r, std::initializer_list<int> chaves, const std::function<void(TF_Recebimento_Titulo_Cheque&)>& drive) {
-        r.SetActiveControl(r.Edit3);
-        r.Edit3->TypeText(QStringLiteral("4"));
-        r.SetActiveControl(r.DBGrid3);
-        QApplication::processEvents();
-        Grid* g = r.DBGrid3;
-        bool primeiro = true;
-        for (int chave : chaves) {
-            int linha = -1;
-            for (int i = 0; i < g->ViewRowCount(); ++i)
-                if (g->ViewText(i, "SEQUENCIAL_TITULO_RECEBER") == QString::number(chave)) linha = i;
-            ASSERT_GE(linha, 0) << chave;
-            g->View()->selectionModel()->select(g->View()->model()->index(linha, 0),
-                                                (primeiro ? QItemSelectionModel::ClearAndSelect : QItemSelectionModel::Select) |
-                                                    QItemSelectionModel::Rows);
-            g->View()->selectionModel()->setCurrentIndex(g->View()->model()->index(linha, 1), QItemSelectionModel::NoUpdate);
-            primeiro = false;
-        }
+        tipo(r, "4");
+        marca(r, chaves);
         script.ExpectModal("F_Recebimento_Titulo_Cheque", [&](Form& f) { drive(static_cast<TF_Recebimento_Titulo_Cheque&>(f)); });
         r.b_baixar->Press();
     }

@@ -539,7 +539,8 @@ TEST_F(GeracaoBoleto, TheComposerWritesANotificationWholeOrNotAtAll) {
         {"written", "4721", "anexo", nullptr},
         {"unreadable attachment", "4722", "/nao/existe.pdf", "Erro ao gerar Anexo Notificação. Erro: não foi possível ler o arquivo boleto.pdf."},
         {"key too long", "47214721472147214721472147214721472147214721472147214721472147214721", "anexo",
-         "Erro ao gerar Notificação. Erro: falha no banco de dados (código 22001)."},
+         "Erro ao gerar Notificação. Erro: Um texto informado é maior do que o campo do banco de dados aceita (no máximo 60 "
+         "caracteres). Nada foi gravado; encurte o texto e grave novamente."},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);

@@ -21,7 +21,7 @@
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
 #include "platform/ui/Application.h"
-#include "slips/U_eDoc_Nativo_PassosEnvio.h"
+#include "edoc/acoes/U_eDoc_Nativo_PassosEnvio.h"
 
 using fakes::FakeRest;
 using platform::db::Query;

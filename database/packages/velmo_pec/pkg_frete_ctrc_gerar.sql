@@ -111,11 +111,13 @@ BEGIN
     )
     INSERT INTO velmo_pec.frete_ctrc_nota (id_frete_ctrc_nota, id_frete_ctrc, sequencial_nota_saida, nota_fiscal_propria,
            modelo_nf, serie, numero_documento, data_emissao, valor_produtos, valor_total_nf, chave_acesso_nfe)
+    -- Each bill's note read again by its key: a join of the two row sets by the note would be
+    -- one comparison per pair of notes.
     SELECT nextval('velmo_pec.sq_frete_ctrc_nota'), f.id_frete_ctrc, n.sequencial_nota_saida, 1,
            CASE WHEN n.id_nota_fiscal IS NOT NULL THEN '55' ELSE '1A' END, n.serie, n.nota_saida, n.data_emissao,
            n.valor_total, n.valor_total, nf.chave_acesso
       FROM fretes f
-      JOIN notas n ON n.sequencial_nota_saida = f.sequencial_nota_saida
+      JOIN velmo_mat.nota_saida n ON n.sequencial_nota_saida = f.sequencial_nota_saida
       LEFT JOIN velmo_nfe.nota_fiscal nf ON nf.id_nota_fiscal = n.id_nota_fiscal;
   END LOOP;
 END $$;

@@ -771,9 +771,17 @@ void DataSet::Post() {
     if (state_ != DataSetState::Edit && state_ != DataSetState::Insert) return;
     UpdateRecord();
     fire(BeforePost);
-    for (auto& f : fields_)
-        if (f->Required && (editBuf_[size_t(f->Index())].isNull() || !editBuf_[size_t(f->Index())].isValid()))
+    for (auto& f : fields_) {
+        const QVariant& v = editBuf_[size_t(f->Index())];
+        if (f->Required && (v.isNull() || !v.isValid()))
             fail(QStringLiteral("O campo '%1' deve ser informado").arg(f->DisplayLabel));
+        // A text longer than its column is refused here, naming the field, before the server would.
+        if (f->DataType() == FieldType::String && f->Size() > 0 && !v.isNull() && v.toString().size() > f->Size())
+            fail(QStringLiteral("O campo '%1' aceita no máximo %2 caracteres; o texto informado tem %3.")
+                     .arg(f->DisplayLabel)
+                     .arg(f->Size())
+                     .arg(v.toString().size()));
+    }
     Row& r = rows_[size_t(cur_)];
     if (state_ == DataSetState::Edit) {
         if (CachedUpdates && r.status == Row::Unmodified) {
@@ -936,7 +944,28 @@ void DataSet::refilter() {
 void DataSet::DisableControls() { ++disableCount_; }
 
 void DataSet::EnableControls() {
-    if (disableCount_ > 0 && --disableCount_ == 0) notifyChanged();
+    if (disableCount_ <= 0 || --disableCount_ > 0) return;
+    std::vector<Field*> campos;
+    campos.swap(pendingFields_);
+    const bool tudo = pendingAll_ || campos.empty();
+    pendingAll_ = false;
+    if (tudo) {
+        notifyChanged();
+        return;
+    }
+    // Only values of the current record changed: the controls of those fields show them, the
+    // others stay as they are.
+    for (auto* o : std::vector<DataSetObserver*>(observers_)) o->fieldsChanged(*this, campos);
+}
+
+void DataSet::missed(Field* f) {
+    if (pendingAll_) return;
+    if (!f) {
+        pendingAll_ = true;
+        pendingFields_.clear();
+    } else if (std::find(pendingFields_.begin(), pendingFields_.end(), f) == pendingFields_.end()) {
+        pendingFields_.push_back(f);
+    }
 }
 
 ControlsOff::ControlsOff(DataSet& ds, Option option) : ds_(ds), keep_(option == KeepRecord) {
@@ -963,22 +992,22 @@ void DataSet::setState(DataSetState s) {
 }
 
 void DataSet::notifyChanged() {
-    if (disableCount_) return;
+    if (disableCount_) return missed(nullptr);
     for (auto* o : std::vector<DataSetObserver*>(observers_)) o->dataSetChanged(*this);
 }
 
 void DataSet::notifyRecord(Field* f) {
-    if (disableCount_) return;
+    if (disableCount_) return missed(f);
     for (auto* o : std::vector<DataSetObserver*>(observers_)) o->recordChanged(*this, f);
 }
 
 void DataSet::notifyScroll() {
-    if (disableCount_) return;
+    if (disableCount_) return missed(nullptr);
     for (auto* o : std::vector<DataSetObserver*>(observers_)) o->scrolled(*this);
 }
 
 void DataSet::notifyState() {
-    if (disableCount_) return;
+    if (disableCount_) return missed(nullptr);
     for (auto* o : std::vector<DataSetObserver*>(observers_)) o->stateChanged(*this);
 }
 

@@ -115,6 +115,8 @@ public:
     virtual ~DataSetObserver() = default;
     virtual void dataSetChanged(DataSet&) {}    // opened, closed, reloaded, rows added or removed
     virtual void recordChanged(DataSet&, Field*) {}  // a value of the current record (null: all)
+    // Controls enabled again after only these values of the current record changed.
+    virtual void fieldsChanged(DataSet& ds, const std::vector<Field*>&) { dataSetChanged(ds); }
     virtual void scrolled(DataSet&) {}          // the current record moved
     virtual void stateChanged(DataSet&) {}
     virtual void beforePostRequested(DataSet&) {}  // commit a control's pending edit now
@@ -307,6 +309,11 @@ private:
     QString filterText_;
     std::shared_ptr<const FiltroTexto> filtro_;
     int disableCount_ = 0;
+    // What the controls missed while disabled: only these fields' values, or (pendingAll_)
+    // anything else, which reloads them all when they are enabled again.
+    bool pendingAll_ = false;
+    std::vector<Field*> pendingFields_;
+    void missed(Field* f);
     bool pendingChange_ = false;
     unsigned idCounter_ = 0;
     // the record being edited or inserted
@@ -360,8 +367,11 @@ public:
     // Runs a statement that returns no rows.
     void ExecSQL();
     long long RowsAffected() const { return rowsAffected_; }
-    void Prepare() {}
-    void Unprepare() {}
+    // A prepared query is kept on the server for the session (Database::exec's kept statement):
+    // for one opened again and again. Changing its text keeps it prepared.
+    void Prepare() { prepared_ = true; }
+    void Unprepare() { prepared_ = false; }
+    bool Prepared() const { return prepared_; }
 
     Database* database() const override;
     void databaseGone(Database* db) override;
@@ -382,6 +392,7 @@ private:
     Result result_;
     std::vector<unsigned> oids_;
     long long rowsAffected_ = 0;
+    bool prepared_ = false;
     Database* attachedTo_ = nullptr;
 };
 

@@ -43,7 +43,14 @@ QString mensagemDeLimite(const QString& state) {
         detail = QString::fromUtf8(d ? d : "");
     }
     if (msg.isEmpty()) msg = QString::fromUtf8(c ? PQerrorMessage(c) : "sem conexão com o banco de dados").trimmed();
-    const QString limite = mensagemDeLimite(state);
+    QString limite = mensagemDeLimite(state);
+    if (state == QLatin1String("22001")) {
+        // The column's size is the one number of the server's text ("character varying(60)").
+        const QRegularExpressionMatch tamanho = QRegularExpression(QStringLiteral("\\((\\d+)\\)")).match(msg);
+        limite = QStringLiteral("Um texto informado é maior do que o campo do banco de dados aceita") +
+                 (tamanho.hasMatch() ? QStringLiteral(" (no máximo %1 caracteres)").arg(tamanho.captured(1)) : QString()) +
+                 QStringLiteral(". Nada foi gravado; encurte o texto e grave novamente.");
+    }
     if (!limite.isEmpty()) {
         DbError e(limite, state, detail);
         e.serverMessage = msg;
@@ -132,6 +139,7 @@ void Database::setHandle(PGconn* handle) {
     if (conn_) close();
     conn_ = handle;
     owned_ = false;
+    kept_.clear();
     if (conn_) PQsetNoticeProcessor(conn_, ignoreNotice, nullptr);
 }
 
@@ -167,6 +175,7 @@ void Database::open() {
     }
     conn_ = c;
     owned_ = true;
+    kept_.clear();
     PQsetNoticeProcessor(conn_, ignoreNotice, nullptr);
     if (afterConnect) {
         try {
@@ -184,6 +193,7 @@ void Database::close() {
     if (conn_ && owned_) PQfinish(conn_);
     conn_ = nullptr;
     owned_ = false;
+    kept_.clear();
 }
 
 void Database::falha(PGresult* r, bool emTransacao) {
@@ -219,6 +229,7 @@ void Database::falha(PGresult* r, bool emTransacao) {
 
 bool Database::reconecta() {
     if (!conn_) return false;
+    kept_.clear();
     if (owned_) {
         PQfinish(conn_);
         conn_ = nullptr;
@@ -332,41 +343,74 @@ void Database::rollbackToSavepoint(const QString& name) { simple(comandoSavepoin
 
 void Database::rollbackPrepared(const QString& gid) { simple(comandoPreparada("ROLLBACK PREPARED", gid).constData()); }
 
+// A kept statement that the server lost (26000) or whose rows changed shape under a changed table
+// (0A000) is parsed again on its next run.
+void Database::esquece(const QByteArray& chave, PGresult* r) {
+    const char* estado = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
+    if (estado && (qstrcmp(estado, "26000") == 0 || qstrcmp(estado, "0A000") == 0)) kept_.erase(chave);
+}
+
 Result Database::run(const QByteArray& sql, int n, const unsigned* types, const char* const* values,
-                     const int* lengths, bool logIt) {
+                     const int* lengths, bool logIt, bool kept) {
     if (!connected()) open();
     if (logIt) log_.record(QString::fromUtf8(sql));
+    // A kept statement: its name, and whether the server has still to parse it.
+    QByteArray chave, nome;
+    bool novo = false;
+    if (kept) {
+        chave = sql;
+        for (int i = 0; i < n; ++i) chave += ',' + QByteArray::number(types ? types[i] : 0);
+        auto it = kept_.find(chave);
+        novo = it == kept_.end();
+        nome = novo ? "velmo_kept_" + QByteArray::number(++keptSeq_) : it->second;
+    }
     if (PQtransactionStatus(conn_) != PQTRANS_INTRANS) {
         const bool emTransacao = inTransaction();
-        Result r(PQexecParams(conn_, sql.constData(), n, types, values, lengths, nullptr, 0));
-        if (!okStatus(r.get())) falha(r.get(), emTransacao);
+        if (novo) {
+            Result p(PQprepare(conn_, nome.constData(), sql.constData(), n, types));
+            if (!okStatus(p.get())) falha(p.get(), emTransacao);
+            kept_[chave] = nome;
+        }
+        Result r(kept ? PQexecPrepared(conn_, nome.constData(), n, values, lengths, nullptr, 0)
+                      : PQexecParams(conn_, sql.constData(), n, types, values, lengths, nullptr, 0));
+        if (!okStatus(r.get())) {
+            if (kept) esquece(chave, r.get());
+            falha(r.get(), emTransacao);
+        }
         return r;
     }
     // Inside a transaction: savepoint, statement and release go in one round trip, so that a
     // failing statement undoes only itself.
     if (!PQenterPipelineMode(conn_)) raise(conn_, nullptr);
     PQsendQueryParams(conn_, "SAVEPOINT velmo_stmt", 0, nullptr, nullptr, nullptr, nullptr, 0);
-    PQsendQueryParams(conn_, sql.constData(), n, types, values, lengths, nullptr, 0);
+    if (novo) PQsendPrepare(conn_, nome.constData(), sql.constData(), n, types);
+    if (kept) PQsendQueryPrepared(conn_, nome.constData(), n, values, lengths, nullptr, 0);
+    else PQsendQueryParams(conn_, sql.constData(), n, types, values, lengths, nullptr, 0);
     PQsendQueryParams(conn_, "RELEASE SAVEPOINT velmo_stmt", 0, nullptr, nullptr, nullptr, nullptr, 0);
     PQpipelineSync(conn_);
-    Result results[3];
-    for (auto& res : results) {
+    Result results[4];
+    const int partes = novo ? 4 : 3;
+    const int comando = novo ? 2 : 1;
+    for (int i = 0; i < partes; ++i) {
         while (PGresult* r = PQgetResult(conn_)) {
-            if (!res) res = Result(r);
+            if (!results[i]) results[i] = Result(r);
             else PQclear(r);
         }
     }
     if (PGresult* sync = PQgetResult(conn_)) PQclear(sync);
     Result failure;
-    for (auto& res : results)
-        if (!res || PQresultStatus(res.get()) == PGRES_FATAL_ERROR) { failure = res; break; }
+    for (int i = 0; i < partes; ++i)
+        if (!results[i] || PQresultStatus(results[i].get()) == PGRES_FATAL_ERROR) { failure = results[i]; break; }
     PQexitPipelineMode(conn_);
-    if (failure || !results[1]) {
+    // A statement parsed without error stays on the server: a rollback does not take it away.
+    if (novo && results[1] && PQresultStatus(results[1].get()) == PGRES_COMMAND_OK) kept_[chave] = nome;
+    if (failure || !results[comando]) {
         if (PQstatus(conn_) == CONNECTION_BAD) falha(failure.get(), true);
+        if (kept) esquece(chave, failure.get());
         Result undo(PQexec(conn_, "ROLLBACK TO SAVEPOINT velmo_stmt; RELEASE SAVEPOINT velmo_stmt"));
         raise(conn_, failure.get());
     }
-    return results[1];
+    return results[comando];
 }
 
 namespace {
@@ -393,7 +437,7 @@ Result Database::execRaw(const QString& pgSql, const std::vector<QByteArray>& va
                len.data(), true);
 }
 
-Result Database::exec(const QString& sql, const Params& params) {
+Result Database::exec(const QString& sql, const Params& params, bool kept) {
     ParsedSql p = parseSql(sql);
     const int n = int(p.bound.size());
     std::vector<QByteArray> wire(static_cast<size_t>(n));
@@ -414,11 +458,11 @@ Result Database::exec(const QString& sql, const Params& params) {
     // text does not tell (":p IS NULL"), the parameter's own type decides.
     std::vector<unsigned> untyped(size_t(n), 0);
     try {
-        return run(p.pgSql, n, untyped.data(), values.data(), lengths.data(), true);
+        return run(p.pgSql, n, untyped.data(), values.data(), lengths.data(), true, kept);
     } catch (const DbError& e) {
         if (e.sqlState != QLatin1String("42P18") && e.sqlState != QLatin1String("42P08") && e.sqlState != QLatin1String("42725")) throw;
     }
-    return run(p.pgSql, n, types.data(), values.data(), lengths.data(), false);
+    return run(p.pgSql, n, types.data(), values.data(), lengths.data(), false, kept);
 }
 
 QVariant Database::scalar(const QString& sql, const Params& params) {

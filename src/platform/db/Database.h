@@ -8,6 +8,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -117,8 +118,10 @@ public:
     void releaseSavepoint(const QString& name);
     void rollbackToSavepoint(const QString& name);
 
-    // One statement with :name parameters.
-    Result exec(const QString& sql, const Params& params = {});
+    // One statement with :name parameters. A kept statement is parsed once per session and
+    // kept on the server under a name of its own, with its plan once the server settles on one:
+    // for a statement run again and again whose planning costs more than its work.
+    Result exec(const QString& sql, const Params& params = {}, bool kept = false);
     // One statement already in the server's form ($1, $2 ...), values as text (null for NULL).
     Result execRaw(const QString& pgSql, const std::vector<QByteArray>& values,
                    const std::vector<bool>& nulls, const std::vector<unsigned>& types = {});
@@ -133,7 +136,11 @@ public:
 
 private:
     Result run(const QByteArray& sql, int n, const unsigned* types, const char* const* values,
-               const int* lengths, bool logIt);
+               const int* lengths, bool logIt, bool kept = false);
+    // The kept statements of this session: text and parameter types to their name.
+    std::map<QByteArray, QByteArray> kept_;
+    unsigned long long keptSeq_ = 0;
+    void esquece(const QByteArray& chave, PGresult* r);
     void simple(const char* sql);
     // Raises the failure of a statement; a lost session is taken again first and the open
     // datasets read again on it, and the message says whether the open transaction's work was

@@ -90,7 +90,7 @@ void Query::SetSqlLine(int i, const QString& line) {
 
 void Query::openCursor() {
     Database* db = database();
-    Result r = db->exec(SqlText(), params_);
+    Result r = db->exec(SqlText(), params_, prepared_);
     if (PQresultStatus(r.get()) != PGRES_TUPLES_OK)
         throw DbError(QStringLiteral("O comando não retornou registros"));
     result_ = r;
@@ -189,7 +189,7 @@ void Query::applyChange(UpdateKind kind, const std::vector<QVariant>& now, const
 
 void Query::ExecSQL() {
     Close();
-    Result r = database()->exec(SqlText(), params_);
+    Result r = database()->exec(SqlText(), params_, prepared_);
     rowsAffected_ = r.rowsAffected();
 }
 

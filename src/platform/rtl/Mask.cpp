@@ -142,4 +142,44 @@ QString FormatMaskText(const QString& editMask, const QString& value, const Form
     return p.keepLiterals ? mask_detail::padParts(p, value) : mask_detail::insertLiterals(p, value);
 }
 
+QtInputMask ToQtInputMask(const QString& editMask) {
+    const QStringList partes = editMask.split(QLatin1Char(';'));
+    QtInputMask m;
+    m.keepLiterals = partes.size() < 2 || partes[1].trimmed() != QLatin1String("0");
+    if (partes.size() >= 3 && !partes[2].isEmpty()) m.blank = partes[2][0];
+    static const QString especiaisQt = QStringLiteral("AaNnXx90Dd#HhBb><!{}[]\\");
+    bool escapa = false;
+    for (QChar c : partes[0]) {
+        if (!escapa) {
+            const char* q = nullptr;
+            switch (c.unicode()) {
+            case 'L': q = "A"; break;
+            case 'l': q = "a"; break;
+            case 'A': q = "N"; break;
+            case 'a': q = "n"; break;
+            case 'C': q = "X"; break;
+            case 'c': q = "x"; break;
+            case '0': q = "9"; break;
+            case '9': q = "0"; break;
+            case '#': q = "#"; break;
+            case '>': m.mask += QLatin1Char('>'); continue;
+            case '<': m.mask += QLatin1Char('<'); continue;
+            case '!': continue;
+            case '\\': escapa = true; continue;
+            default: break;
+            }
+            if (q) {
+                m.mask += QLatin1String(q);
+                m.literal.push_back(false);
+                continue;
+            }
+        }
+        escapa = false;
+        if (especiaisQt.contains(c)) m.mask += QLatin1Char('\\');
+        m.mask += c;
+        m.literal.push_back(true);
+    }
+    return m;
+}
+
 }  // namespace rtl

@@ -5,6 +5,7 @@
 #include <QTreeView>
 
 #include "platform/rtl/Format.h"
+#include "platform/rtl/Mask.h"
 
 #include "platform/rtl/ScopeExit.h"
 
@@ -13,6 +14,7 @@ namespace platform::ui {
 using platform::db::DataSet;
 using platform::db::DataSetState;
 using platform::db::Field;
+using platform::db::FieldType;
 
 namespace {
 int g_walk = 0;
@@ -96,10 +98,16 @@ void DataSource::refreshAll() {
 }
 
 void DataSource::dataSetChanged(platform::db::DataSet&) { refreshAll(); }
-void DataSource::recordChanged(platform::db::DataSet&, Field*) {
+void DataSource::recordChanged(platform::db::DataSet&, Field* f) {
     if (g_walk) return;
     for (DataLink* l : std::vector<DataLink*>(links_))
-        if (!l->startingEdit_) l->recordChanged();
+        if (!l->startingEdit_ && l->Shows(f)) l->recordChanged();
+    if (OnDataChange) Dispatch(this, [this] { OnDataChange(this); });
+}
+void DataSource::fieldsChanged(platform::db::DataSet&, const std::vector<Field*>& fs) {
+    if (g_walk) return;
+    for (DataLink* l : std::vector<DataLink*>(links_))
+        if (!l->startingEdit_ && std::any_of(fs.begin(), fs.end(), [l](Field* f) { return l->Shows(f); })) l->recordChanged();
     if (OnDataChange) Dispatch(this, [this] { OnDataChange(this); });
 }
 void DataSource::scrolled(platform::db::DataSet&) {
@@ -143,7 +151,27 @@ void DBEdit::focusOutEvent(QFocusEvent* e) {
     if (!modified_) refresh();
 }
 
+void DBEdit::aplicaMascaraCampo(const Field* f) {
+    const QString mascara = f ? f->EditMask : QString();
+    if (mascara == mascaraCampo_) return;
+    mascaraCampo_ = mascara;
+    QSignalBlocker b(this);
+    if (mascara.isEmpty()) {
+        setInputMask(QString());
+        return;
+    }
+    const rtl::QtInputMask m = rtl::ToQtInputMask(mascara);
+    setInputMask(m.mask + QLatin1Char(';') + m.blank);
+}
+
 void DBEdit::refresh() {
+    aplicaMascaraCampo(BoundField());
+    // A text field takes no more than its column holds, unless the screen set its own limit.
+    if (Field* f = BoundField(); f && f->DataType() == FieldType::String && f->Size() > 0 &&
+                                  (maxLength() == 32767 || maxLength() == limiteCampo_)) {
+        limiteCampo_ = f->Size();
+        if (maxLength() != limiteCampo_) setMaxLength(limiteCampo_);
+    }
     if (modified_) {
         auto* ds = DataSet();
         // A cancel or a move drops what was typed.
@@ -169,7 +197,25 @@ void DBEdit::userEdited() {
     modified_ = true;
 }
 
-void DBEdit::writeField(Field& f, const QString& text) { f.SetAsString(text); }
+void DBEdit::writeField(Field& f, const QString& text) {
+    if (mascaraCampo_.isEmpty() || f.EditMask != mascaraCampo_) {
+        f.SetAsString(text);
+        return;
+    }
+    // Under a mask that does not keep its literals the field takes only what was typed.
+    const rtl::QtInputMask m = rtl::ToQtInputMask(mascaraCampo_);
+    if (m.keepLiterals) {
+        f.SetAsString(text);
+        return;
+    }
+    const QString mostrado = displayText();
+    QString valor;
+    for (int i = 0; i < mostrado.size(); ++i) {
+        const bool literal = i < int(m.literal.size()) && m.literal[size_t(i)];
+        if (!literal && mostrado[i] != m.blank) valor += mostrado[i];
+    }
+    f.SetAsString(valor);
+}
 
 void DBEdit::commit() {
     if (!modified_) return;

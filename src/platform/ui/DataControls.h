@@ -35,6 +35,12 @@ public:
     virtual void recordChanged() { refresh(); }
     virtual void stateChanged() { refresh(); }
     virtual void commit() {}
+    // A control that shows its DataField alone: a change of another value of the record leaves
+    // it as it is.
+    virtual bool ShowsOnlyItsField() const { return false; }
+    bool Shows(const platform::db::Field* f) const {
+        return !f || !ShowsOnlyItsField() || DataField.compare(f->FieldName(), Qt::CaseInsensitive) == 0;
+    }
     // Puts the dataset in edit mode (when it browses and the source allows it).
     bool startEdit();
 
@@ -61,6 +67,7 @@ public:
 
     void dataSetChanged(platform::db::DataSet&) override;
     void recordChanged(platform::db::DataSet&, platform::db::Field* f) override;
+    void fieldsChanged(platform::db::DataSet&, const std::vector<platform::db::Field*>& fs) override;
     void scrolled(platform::db::DataSet&) override;
     void stateChanged(platform::db::DataSet&) override;
     void beforePostRequested(platform::db::DataSet&) override;
@@ -80,6 +87,7 @@ public:
     void refresh() override;
     void commit() override;
     bool Modified() const { return modified_; }
+    bool ShowsOnlyItsField() const override { return true; }
 
 protected:
     void userEdited() override;
@@ -89,6 +97,13 @@ protected:
     virtual void writeField(platform::db::Field& f, const QString& text);
     virtual QString fieldText(platform::db::Field& f);
     bool modified_ = false;
+
+private:
+    // The field's edit mask ("lll 9a99;0;_") this edit applied, as the field gave it.
+    QString mascaraCampo_;
+    // The length this edit took from its field's column (0: none).
+    int limiteCampo_ = 0;
+    void aplicaMascaraCampo(const platform::db::Field* f);
 };
 
 // A date edit (TcxDateEdit): "dd/mm/yyyy" under the mask "99/99/9999", empty for none. It reports
@@ -168,6 +183,7 @@ public:
     void CommitPendingEdit() override { commit(); }
     void refresh() override;
     void commit() override;
+    bool ShowsOnlyItsField() const override { return true; }
 
 private:
     bool modified_ = false;
@@ -185,6 +201,7 @@ public:
     QString ValueChecked = QStringLiteral("1");
     QString ValueUnchecked = QStringLiteral("0");
     void refresh() override;
+    bool ShowsOnlyItsField() const override { return true; }
 
 protected:
     void clicked_() override;
@@ -203,6 +220,7 @@ public:
                           DataSource* src = nullptr, const QString& field = {});
     QStringList Values;
     void refresh() override;
+    bool ShowsOnlyItsField() const override { return true; }
 
 protected:
     void indexChanged() override;
@@ -217,6 +235,7 @@ class DBComboBox : public QComboBox, public Control, public DataLink {
 public:
     explicit DBComboBox(QWidget* parent, const QString& name = {}, DataSource* src = nullptr, const QString& field = {});
     void refresh() override;
+    bool ShowsOnlyItsField() const override { return true; }
     bool ReadOnly = false;
     // The user's choice.
     bool Choose(int index);
@@ -270,6 +289,7 @@ class DBText : public Label, public DataLink {
 public:
     explicit DBText(QWidget* parent, const QString& name = {}, DataSource* src = nullptr, const QString& field = {});
     void refresh() override;
+    bool ShowsOnlyItsField() const override { return true; }
 };
 
 // A number typed in the Brazilian form ("1.234,50") as the field's numeric text ("1234.50");

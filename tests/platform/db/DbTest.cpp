@@ -172,6 +172,40 @@ TEST_F(Db, ServerMessageReachesTheCallerUnchanged) {
     }
 }
 
+// A text longer than its column: refused by the dataset naming the field, the row still in edit;
+// refused by the server (a statement of its own) in Portuguese, its text kept for the log.
+TEST_F(Db, ATextLongerThanItsColumnIsRefusedInPortuguese) {
+    db->exec("INSERT INTO t (id, nome) VALUES (1, 'curto')");
+    Query q;
+    UpdateSql upd;
+    upd.ModifySQL = "UPDATE t SET nome = :NOME WHERE id = :OLD_ID";
+    q.CachedUpdates = true;
+    q.UpdateObject = &upd;
+    q.SetSql("SELECT id, nome FROM t");
+    q.Open();
+    EXPECT_EQ(q.FieldByName("nome").Size(), 40);
+    q.Edit();
+    q.FieldByName("nome").SetAsString(QString(41, QLatin1Char('x')));
+    try {
+        q.Post();
+        FAIL();
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("O campo 'NOME' aceita no máximo 40 caracteres; o texto informado tem 41."));
+    }
+    EXPECT_EQ(q.State(), DataSetState::Edit);
+    q.Cancel();
+    try {
+        db->exec("UPDATE t SET nome = repeat('y', 41) WHERE id = 1");
+        FAIL();
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.sqlState, "22001");
+        EXPECT_EQ(e.message(), QStringLiteral("Um texto informado é maior do que o campo do banco de dados aceita (no máximo 40 "
+                                              "caracteres). Nada foi gravado; encurte o texto e grave novamente."));
+        EXPECT_TRUE(e.serverMessage.contains(QStringLiteral("40"))) << e.serverMessage.toStdString();
+    }
+    EXPECT_EQ(one("SELECT nome FROM t WHERE id = 1"), "curto");
+}
+
 TEST_F(Db, AbortInBeforePostKeepsTheRowInEditWithTypedValues) {
     db->exec("INSERT INTO t (id, nome) VALUES (1, 'velho')");
     Query q;

@@ -1,7 +1,7 @@
 #include "edoc/U_PainelEDoc.h"
 #include "frame/U_Impressao.h"
 #include "frame/U_VELMO.h"
-#include "invoicing/U_eDoc_Nativo_Documentos.h"
+#include "edoc/acoes/U_eDoc_Nativo_Documentos.h"
 
 namespace edoc {
 

@@ -1,4 +1,4 @@
-#include "invoicing/U_eDoc_Nativo_Documentos_SQL.h"
+#include "edoc/acoes/U_eDoc_Nativo_Documentos_SQL.h"
 
 #include "platform/db/SqlCatalog.h"
 

@@ -1,4 +1,4 @@
-#include "slips/U_eDoc_Nativo_PassosEnvio_SQL.h"
+#include "edoc/acoes/U_eDoc_Nativo_PassosEnvio_SQL.h"
 
 #include "platform/db/SqlCatalog.h"
 

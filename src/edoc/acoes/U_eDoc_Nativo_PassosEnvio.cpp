@@ -1,4 +1,4 @@
-#include "slips/U_eDoc_Nativo_PassosEnvio.h"
+#include "edoc/acoes/U_eDoc_Nativo_PassosEnvio.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -10,12 +10,13 @@
 #include "edoc/U_eDoc_Nativo_Envio.h"
 #include "edoc/U_eDoc_Nativo_Expedicao.h"
 #include "edoc/U_PassosAposEnvio.h"
-#include "slips/U_eDoc_Nativo_PassosEnvio_SQL.h"
+#include "edoc/acoes/U_eDoc_Nativo_PassosEnvio_SQL.h"
 #include "frame/U_Erro.h"
 #include "frame/U_VELMO.h"
 #include "orders/U_CieloCheckout_Servico.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Database.h"
+#include "platform/db/Linhas.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transacao.h"
 #include "platform/rtl/Abort.h"
@@ -40,9 +41,7 @@ using platform::ui::ExceptionMessage;
 
 namespace {
 
-QString campoTexto(DataSet& q, const char* campo) { return q.FieldByName(QString::fromLatin1(campo)).AsString(); }
 
-bool temLinhasPassos(DataSet& q) { return q.Active() && !q.IsEmpty(); }
 
 // An error's text as the clerk reads it.
 QString traduzido(const std::exception& e) { return velmo::TraduzMensagem(ExceptionMessage(e)); }
@@ -85,7 +84,7 @@ struct ConsultaBoletos {
 };
 
 QString tipoRemessa(Query& titulos) {
-    if (!temLinhasPassos(titulos)) return QStringLiteral("SM");
+    if (!platform::db::TemLinhas(titulos)) return QStringLiteral("SM");
     titulos.First();
     const QString tipo =
         Sql(TipoRemessaConta_SQL, {{"SEQUENCIAL_CONTA_CORRENTE", titulos.FieldByName(QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT")).Value()}})
@@ -134,11 +133,11 @@ void consultarPagamentoCartao(TPainelEDoc& p, Query& selecao) {
     };
     for (v.First(); !v.Eof(); v.Next()) {
         const long long nota = v.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger();
-        const QString pedido = campoTexto(v, "SEQUENCIAL_PEDIDO");
+        const QString pedido = platform::db::TextoCampo(v, "SEQUENCIAL_PEDIDO");
         try {
             // 2.
             if (!cielo) cielo = checkout();
-            p.exibirLog(QStringLiteral("Integração Vendas Cartão - Consultando Pagamento ...") + campoTexto(v, "DOCUMENTO"), clBlack);
+            p.exibirLog(QStringLiteral("Integração Vendas Cartão - Consultando Pagamento ...") + platform::db::TextoCampo(v, "DOCUMENTO"), clBlack);
             QString json;
             const QString r = cielo->ConsultarPagamentoCheckoutOrderNumber(pedido, json);
             if (r != QLatin1String("OK")) throw rtl::Exception(r);
@@ -157,7 +156,7 @@ void consultarPagamentoCartao(TPainelEDoc& p, Query& selecao) {
             if (velmo::RetornaDataServidor() > vigencia)
                 recusa(nota, prefixo + QStringLiteral(" expirou!"));
             else if (status != 2 && status != 7)
-                recusa(nota, prefixo + QStringLiteral(" está com status (") + campoTexto(h, "DESCRICAO_STATUS") + u')');
+                recusa(nota, prefixo + QStringLiteral(" está com status (") + platform::db::TextoCampo(h, "DESCRICAO_STATUS") + u')');
             else if (total > valor)
                 recusa(nota, QStringLiteral("O Valor da Nota Fiscal (") + rtl::FormatFloat(QStringLiteral("#,##0.00"), total) +
                                  QStringLiteral(") ultrapassa o valor Pré Autorizado no Cartão de Crédito (") +
@@ -185,9 +184,9 @@ void capturarTransacaoCartao(TPainelEDoc& p) {
         const long long nota = v.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger();
         try {
             if (!cielo) cielo = checkout();
-            p.exibirLog(QStringLiteral("Integração Vendas Cartão - Atualizando valor da transação ...") + campoTexto(v, "DOCUMENTO"), clBlack);
+            p.exibirLog(QStringLiteral("Integração Vendas Cartão - Atualizando valor da transação ...") + platform::db::TextoCampo(v, "DOCUMENTO"), clBlack);
             QString json;
-            const QString r = cielo->CapturarTransacao(campoTexto(v, "SEQUENCIAL_PEDIDO"), json);
+            const QString r = cielo->CapturarTransacao(platform::db::TextoCampo(v, "SEQUENCIAL_PEDIDO"), json);
             if (r != QLatin1String("OK")) throw rtl::Exception(r);
             p.exibirLog(QStringLiteral("Integração Vendas Cartão - Transação OK"), clGreen);
         } catch (const rtl::EAbort&) {
@@ -208,7 +207,7 @@ template <class F>
 void paraCadaNotaSupplier(int filtrarAutorizada, F&& passo) {
     Sql clientes(Q_SupplierPayClientes_SQL, {{"FILTRARAUTORIZADA", filtrarAutorizada}});
     Query& c = clientes.Open();
-    for (c.First(); !c.Eof(); c.Next()) passo(c.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger(), campoTexto(c, "DOCUMENTO"));
+    for (c.First(); !c.Eof(); c.Next()) passo(c.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger(), platform::db::TextoCampo(c, "DOCUMENTO"));
 }
 
 }  // namespace
@@ -285,10 +284,10 @@ void incluirBoletosPlugBoleto(TPainelEDoc& p) {
     }};
     ConsultaBoletos c;
     Query& t = c.titulos();
-    if (!temLinhasPassos(t)) return;
+    if (!platform::db::TemLinhas(t)) return;
     // 2. Titles without a bank number get one first.
     t.First();
-    const QString nn = campoTexto(t, "NUMERO_TITULO_BANCO").trimmed();
+    const QString nn = platform::db::TextoCampo(t, "NUMERO_TITULO_BANCO").trimmed();
     if (nn.isEmpty() || nn == QLatin1String(".")) {
         for (t.First(); !t.Eof(); t.Next()) {
             try {
@@ -357,8 +356,8 @@ bool verificarContasBoleto(bool semTitulosFalha) {
     Query& q = contas.Open();
     if (semTitulosFalha && q.IsEmpty()) return false;
     for (q.First(); !q.Eof(); q.Next()) {
-        if (!campoTexto(q, "SUPPLIER").trimmed().isEmpty()) continue;
-        if (!velmo::VerificaHomologacaoBoleto(campoTexto(q, "CONTA"), true, q.FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).AsInteger(),
+        if (!platform::db::TextoCampo(q, "SUPPLIER").trimmed().isEmpty()) continue;
+        if (!velmo::VerificaHomologacaoBoleto(platform::db::TextoCampo(q, "CONTA"), true, q.FieldByName(QStringLiteral("SEQUENCIAL_CONTA_CORRENTE")).AsInteger(),
                                              q.FieldByName(QStringLiteral("ID_ESPECIE_COBRANCA")).AsInteger()))
             return false;
     }
@@ -393,9 +392,9 @@ void gerarEnviarBoletos(TPainelEDoc& p, Query& notas, int operacao, bool semTitu
         bool ultimaDevolucao = false;
         for (notas.First(); !notas.Eof(); notas.Next()) {
             const long long id = notas.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger();
-            const bool devolucao = o.Locate(QStringLiteral("ID_NOTA_FISCAL"), id) && campoTexto(o, "ORIGEM") == QLatin1String("DE");
+            const bool devolucao = o.Locate(QStringLiteral("ID_NOTA_FISCAL"), id) && platform::db::TextoCampo(o, "ORIGEM") == QLatin1String("DE");
             ultimaDevolucao = devolucao;
-            if (!campoTexto(notas, "SITUACAO").startsWith(u'A')) continue;
+            if (!platform::db::TextoCampo(notas, "SITUACAO").startsWith(u'A')) continue;
             if (!devolucao || devolucoes) autorizadas << id;
         }
         velmo::InsereClausulaInNumeros(7, autorizadas);
@@ -405,7 +404,7 @@ void gerarEnviarBoletos(TPainelEDoc& p, Query& notas, int operacao, bool semTitu
         Query& d = documentos.Open();
         QList<long long> saidas;
         for (d.First(); !d.Eof(); d.Next())
-            if (campoTexto(d, "DUPLICATA") != QLatin1String("S")) saidas << d.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsInteger();
+            if (platform::db::TextoCampo(d, "DUPLICATA") != QLatin1String("S")) saidas << d.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsInteger();
         velmo::InsereClausulaInNumeros(9, saidas);
         // 4.
         if (saidas.isEmpty() || (servidor ? servidor->retornarTipoRemessaBoleto() : retornarTipoRemessaBoleto()) != QLatin1String("SM")) return;
@@ -459,7 +458,7 @@ void gerarBoletosNotas(TPainelEDoc& p, Query& notas, bool semTitulosFalha) {
         // 3.
         if (tipo == QLatin1String("SM")) {
             notas.First();
-            gerarEnviarBoletos(p, notas, campoTexto(notas, "LINHA_DIGITAVEL").isEmpty() ? 0 : 1, semTitulosFalha);
+            gerarEnviarBoletos(p, notas, platform::db::TextoCampo(notas, "LINHA_DIGITAVEL").isEmpty() ? 0 : 1, semTitulosFalha);
         }
     } catch (const rtl::EAbort&) {
         throw;
@@ -509,8 +508,8 @@ void enviarArquivoExpedicaoEmail(TPainelEDoc& p, const QString& pastaTemp) {
             Query& q = campos.Open();
             if (q.IsEmpty()) continue;
             q.First();
-            arquivo.GeraArquivoLayoutExpedicao(q, campoTexto(notas, "NUMERO_DOCUMENTO"), notas.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger(),
-                                              campoTexto(notas, "NOME_DEST"), layout.toLongLong(),
+            arquivo.GeraArquivoLayoutExpedicao(q, platform::db::TextoCampo(notas, "NUMERO_DOCUMENTO"), notas.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger(),
+                                              platform::db::TextoCampo(notas, "NOME_DEST"), layout.toLongLong(),
                                               notas.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger(), entidade.toLongLong());
         } catch (const rtl::EAbort&) {
             throw;

@@ -1,4 +1,5 @@
-#include "invoicing/U_eDoc_Nativo_Documentos.h"
+#include "edoc/acoes/U_eDoc_Nativo_Documentos.h"
+#include "platform/db/DataSet.h"
 
 #include <memory>
 
@@ -18,7 +19,8 @@
 #include "frame/U_VELMO.h"
 #include "frame/U_VELMO_SQL.h"
 #include "invoicing/U_Nota_Faturada_Duplicata_SQL.h"
-#include "invoicing/U_eDoc_Nativo_Documentos_SQL.h"
+#include "edoc/acoes/U_eDoc_Nativo_Documentos_SQL.h"
+#include "platform/db/Linhas.h"
 #include "platform/db/Sql.h"
 #include "platform/print/Report.h"
 #include "platform/rtl/Abort.h"
@@ -26,8 +28,8 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Screens.h"
 #include "slips/U_EdocImpressaoBoleto.h"
-#include "slips/U_eDoc_Nativo_PassosEnvio.h"
-#include "slips/U_eDoc_Nativo_PassosEnvio_SQL.h"
+#include "edoc/acoes/U_eDoc_Nativo_PassosEnvio.h"
+#include "edoc/acoes/U_eDoc_Nativo_PassosEnvio_SQL.h"
 
 namespace edoc {
 
@@ -45,13 +47,8 @@ std::map<std::string, RotinaDuplicataPainel>& rotinasPainel() {
     return r;
 }
 
-QString campoDoc(Query& q, const char* c) { return q.FieldByName(QString::fromLatin1(c)).AsString(); }
 long long inteiroDoc(Query& q, const char* c) { return q.FieldByName(QString::fromLatin1(c)).AsInteger(); }
 
-[[noreturn]] void avisoDoc(const QString& texto) {
-    MessageDlg(texto, MsgDlgType::mtWarning, mbOK);
-    rtl::Abort();
-}
 
 void limpaChaves(std::initializer_list<int> chaves) {
     for (int c : chaves) velmo::LimpaClausulaIn(c);
@@ -107,15 +104,15 @@ void verificaSelecaoAutorizadaNotas(Query& selecao) {
     QStringList recusadas;
     for (; !selecao.Eof(); selecao.Next()) {
         ++linhas;
-        const QString s = campoDoc(selecao, "SITUACAO");
+        const QString s = platform::db::TextoCampo(selecao, "SITUACAO");
         const bool contingencia = (s == QLatin1String("D") || s == QLatin1String("P")) && inteiroDoc(selecao, "FORMA_EMISSAO") != 1;
-        if (s != QLatin1String("A") && !contingencia) recusadas << campoDoc(selecao, "NUMERO_DOCUMENTO");
+        if (s != QLatin1String("A") && !contingencia) recusadas << platform::db::TextoCampo(selecao, "NUMERO_DOCUMENTO");
     }
     if (!recusadas.isEmpty())
-        avisoDoc(QStringLiteral("Não é permitido a impressão dos Documentos da(s) nota(s) ") + recusadas.join(u',') +
+        platform::ui::Recusa(QStringLiteral("Não é permitido a impressão dos Documentos da(s) nota(s) ") + recusadas.join(u',') +
                  QStringLiteral(" pois somente é permitido a impressão de Documentos de notas fiscais Autorizadas ou Emitidas em "
                                 "Contingência! "));
-    if (linhas == 0) avisoDoc(QStringLiteral("Atenção! Selecione uma nota para prosseguir! "));
+    if (linhas == 0) platform::ui::Recusa(QStringLiteral("Atenção! Selecione uma nota para prosseguir! "));
 }
 
 void DocumentosEDoc::verificaSelecaoAutorizada(Query& selecao) { verificaSelecaoAutorizadaNotas(selecao); }
@@ -125,7 +122,7 @@ QString textoDuplicata(Query& d) {
     d.First();
     const QString ramo = d.IsEmpty() ? QString() : velmo::RetornaRamoAtividade(inteiroDoc(d, "CODIGO_EMPRESA"));
     if (ramo != QLatin1String("FRIG") && ramo != QLatin1String("SOAP")) return QString::fromUtf8(Q_Impressao_Duplicata_EDoc_SQL);
-    if (inteiroDoc(d, "MARCHANT") <= 0 && campoDoc(d, "DISTRIBUIR") != QLatin1String("C")) {
+    if (inteiroDoc(d, "MARCHANT") <= 0 && platform::db::TextoCampo(d, "DISTRIBUIR") != QLatin1String("C")) {
         const bool marchant =
             Sql(Q_VerificaMarchant_EDoc_SQL, {{"SEQUENCIAL_ROMANEIO", d.FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).Value()}})
                 .Value()
@@ -217,7 +214,7 @@ void executaDocumentos(PainelDocumentos& a) {
         Query& selecao = *a.selecionarNFe();
         QList<long long> notas;
         for (selecao.First(); !selecao.Eof(); selecao.Next()) {
-            if (a.filtraDevolucao && selecao.FindField(QStringLiteral("ORIGEM")) && campoDoc(selecao, "ORIGEM") == QLatin1String("DE") &&
+            if (a.filtraDevolucao && selecao.FindField(QStringLiteral("ORIGEM")) && platform::db::TextoCampo(selecao, "ORIGEM") == QLatin1String("DE") &&
                 !(servidor ? servidor->devolucaoEntradaBoleto(inteiroDoc(selecao, "CODIGO_EMPRESA"))
                            : retornarDevolucaoEntradaBoleto(inteiroDoc(selecao, "CODIGO_EMPRESA"))))
                 continue;
@@ -234,7 +231,7 @@ void executaDocumentos(PainelDocumentos& a) {
     velmo::LimpaClausulaIn(9);
     QList<long long> duplicatas, boletos;
     for (d.First(); !d.Eof(); d.Next())
-        (campoDoc(d, "DUPLICATA") == QLatin1String("S") ? duplicatas : boletos) << inteiroDoc(d, "SEQUENCIAL_NOTA_SAIDA");
+        (platform::db::TextoCampo(d, "DUPLICATA") == QLatin1String("S") ? duplicatas : boletos) << inteiroDoc(d, "SEQUENCIAL_NOTA_SAIDA");
     velmo::InsereClausulaInNumeros(8, duplicatas);
     velmo::InsereClausulaInNumeros(9, boletos);
     long long notaAtual = 0;
@@ -250,7 +247,7 @@ void executaDocumentos(PainelDocumentos& a) {
             d.Last();
             servico->Empresa = d.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value();
             // The server panel's slips of a return-entry note are the return note's.
-            if (a.filtraDevolucao && campoDoc(d, "ORIGEM") == QLatin1String("DE") && retornarDevolucaoEntradaBoleto(inteiroDoc(d, "CODIGO_EMPRESA")))
+            if (a.filtraDevolucao && platform::db::TextoCampo(d, "ORIGEM") == QLatin1String("DE") && retornarDevolucaoEntradaBoleto(inteiroDoc(d, "CODIGO_EMPRESA")))
                 servico->NotaDevolucao = 1;
         }
         servico->SetEnviaBoletoApenasSeNaoExistir(0);
@@ -270,7 +267,7 @@ void executaDocumentos(PainelDocumentos& a) {
                     MessageDlg(QStringLiteral("Não foi possível executar a impressão da(s) duplicata(s)!"), MsgDlgType::mtError, mbOK);
                 }
             } else if (!configurado.trimmed().isEmpty()) {
-                avisoDoc(QStringLiteral("Layout de Duplicata (") + layout +
+                platform::ui::Recusa(QStringLiteral("Layout de Duplicata (") + layout +
                          QStringLiteral(") não homologado para o eDoc! Verifique os parametros de configuração do sistema."));
             }
         }
@@ -334,8 +331,8 @@ void certificadosNotas(Query& selecao) {
         nota.notaSaida = double(inteiroDoc(selecao, "NUMERO_DOCUMENTO"));
         nota.codigoEmpresa = double(inteiroDoc(selecao, "CODIGO_EMPRESA"));
         nota.doPainel = true;
-        nota.cidadeEmpresa = campoDoc(selecao, "CIDADE");
-        nota.nomeEmpresa = campoDoc(selecao, "NOME_EMPRESA");
+        nota.cidadeEmpresa = platform::db::TextoCampo(selecao, "CIDADE");
+        nota.nomeEmpresa = platform::db::TextoCampo(selecao, "NOME_EMPRESA");
         ScreenRegistry::Open(QString::fromLatin1(velmo::telas::kCertificadoInspecao), nullptr, nota);
     }
 }
