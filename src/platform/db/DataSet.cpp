@@ -127,7 +127,11 @@ QString Field::DisplayTextOf(const QVariant& raw, const QString& formato) const 
     const QString mascara = formato.isEmpty() ? DisplayFormat : formato;
     const bool numero = type_ == FieldType::Numeric || type_ == FieldType::Float || type_ == FieldType::Integer ||
                         type_ == FieldType::LargeInt;
-    if (!numero || mascara.isEmpty() || raw.isNull() || !raw.isValid()) return textOf(type_, raw);
+    // A date takes a date mask ("dd/mm/yyyy"); a number mask handed to every column leaves it as it is.
+    const bool data = (type_ == FieldType::Date || type_ == FieldType::DateTime) && !mascara.contains(u'0') && !mascara.contains(u'#');
+    if (mascara.isEmpty() || raw.isNull() || !raw.isValid()) return textOf(type_, raw);
+    if (data) return type_ == FieldType::Date ? rtl::FormatDateTime(mascara, raw.toDate()) : rtl::FormatDateTime(mascara, raw.toDateTime());
+    if (!numero) return textOf(type_, raw);
     rtl::Decimal d;
     if (type_ == FieldType::Numeric && rtl::Decimal::tryParse(raw.toString(), d)) return rtl::FormatFloat(mascara, d);
     if (type_ == FieldType::Integer || type_ == FieldType::LargeInt) return rtl::FormatFloat(mascara, std::int64_t(raw.toLongLong()));
