@@ -1,12 +1,12 @@
 -- Demo data of a mixed load of the meat plant that distributes by weight (company 3): load 1931,
--- today and without plate, carries a clerk's sale to Boi Nobre (order 931) beside an order of the
+-- today, with plate and seal (ready to bill), carries a clerk's sale to Boi Nobre (order 931) beside an order of the
 -- agent Marchi Carnes in its own name (order 932). Billed with "Deseja distribuir?" Sim, the sale
 -- gets its note at once and the agent's goods go to the note dialog, whose "Detalhes" then lists
 -- the sale's note.
 
 INSERT INTO velmo_ven.romaneio (sequencial_romaneio, codigo_empresa, data, data_saida, situacao, usuario_visto,
-       codigo_modalidade_frete, sequencial_regiao_venda, observacoes, expedido, frete)
-SELECT 1931, 3, d.hoje + interval '11 hours', d.hoje + interval '11 hours', 'A', 'VELMO', 0, 1,
+       placa_veiculo, uf_placa, numero_lacre, codigo_modalidade_frete, sequencial_regiao_venda, observacoes, expedido, frete)
+SELECT 1931, 3, d.hoje + interval '11 hours', d.hoje + interval '11 hours', 'A', 'VELMO', 'AXB3F21', 'PR', '004531', 0, 1,
        'Carga mista: venda e marchant', 1, 'E'
   FROM (SELECT CAST(date_trunc('day', velmo.sysdate()) AS timestamp(0)) hoje) d;
 

@@ -1041,6 +1041,8 @@ void TF_Faturamento::Q_RomaneioAfterOpen(DataSet& ds) {
               QStringLiteral("VALOR_PEDAGIO"), QStringLiteral("VALOR_SEGURO"), QStringLiteral("CAPACIDADE_CARGA")},
              QStringLiteral("##,##0.00"));
     formatos(ds, {QStringLiteral("DESPESA_ADICIONAL_FRETE")}, QStringLiteral(",0.00"));
+    // The billing date is a day; the notes' exit time it is taken from is no part of it.
+    formatos(ds, {QStringLiteral("DATA_FATURAMENTO")}, QStringLiteral("dd/mm/yyyy"));
     reabreParametros(empresaDaLinha());
     b_ordem_entrega->setEnabled(!ds.IsEmpty());
     if (!ds.IsEmpty() && ds.FieldByName(QStringLiteral("NOTAS_FISCAIS")).AsInteger() == 0)

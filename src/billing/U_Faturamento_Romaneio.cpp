@@ -219,7 +219,7 @@ void TF_Faturamento::montaRomaneio() {
     AddHiddenColumns(viewRomaneio, {"SEQUENCIAL_PEDIDO", "CODIGO_EMPRESA"});
     AddSummaries(viewRomaneio, {
         {.Column = "PESO_TOTAL_PEDIDO", .kind = GridSummary::Sum, .Decimals = 3, .Suffix = " KG"},
-        {.Column = "VALOR_TOTAL", .kind = GridSummary::Sum, .Decimals = 3},
+        {.Column = "VALOR_TOTAL", .kind = GridSummary::Sum, .Decimals = 2},
         {.Column = "NUMERO_PEDIDO", .kind = GridSummary::Count, .Decimals = 0, .Suffix = " Pedidos"},
     });
     lp->addWidget(viewRomaneio, 1);

@@ -53,6 +53,19 @@ void escreveFalhaComunicacao(platform::ui::Memo& memo, const QString& texto) {
     memo.SetText(longo ? texto : QStringLiteral("\n\n") + texto);
 }
 
+platform::db::Query* listaDoPainel(QObject* dono, const char* nome, const char* sql) {
+    auto* q = new platform::db::Query(dono);
+    q->setObjectName(QString::fromLatin1(nome));
+    q->SetSql(QString::fromUtf8(sql));
+    return q;
+}
+
+void reabrirLista(platform::db::Query& lista, const char* parametro, const QVariant& valor) {
+    lista.Close();
+    lista.ParamByName(QString::fromLatin1(parametro)).setValue(valor);
+    lista.Open();
+}
+
 BarraSelecao montaBarraSelecao(QWidget* dono) {
     using namespace platform::ui;
     BarraSelecao b;

@@ -45,6 +45,11 @@ ModoCTeServidor lerModoCTe(const QString& resposta);
 // The certificate's warning for the days left before it expires; empty from `limite` days on.
 QString avisoVencimentoCertificado(long long dias, long long limite);
 
+// A list of a panel: a query named as the panel's datasets are, on its SQL text; and a list
+// reopened with one parameter.
+platform::db::Query* listaDoPainel(QObject* dono, const char* nome, const char* sql);
+void reabrirLista(platform::db::Query& lista, const char* parametro, const QVariant& valor);
+
 // The grids of the panels' lists, each filling its tab: the notes of loads ("DBTVRomaneio",
 // with the tick column and the hidden note id "DBTVRomaneioID"), one note ("DBGridNFe"), a cattle
 // order's notes ("DBTVOrdemCompra", its id column "DBTVOrdemCompraIdNotaFiscal") and a supplier's

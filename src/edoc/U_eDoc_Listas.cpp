@@ -31,19 +31,6 @@ using platform::db::Sql;
 namespace {
 
 
-Query* listaDoPainel(QObject* dono, const char* nome, const char* sql) {
-    auto* q = new Query(dono);
-    q->setObjectName(QString::fromLatin1(nome));
-    q->SetSql(QString::fromUtf8(sql));
-    return q;
-}
-
-void reabreCom(Query& q, const char* parametro, const QVariant& valor) {
-    q.Close();
-    q.ParamByName(QString::fromLatin1(parametro)).setValue(valor);
-    q.Open();
-}
-
 
 }  // namespace
 
@@ -110,7 +97,7 @@ int TF_eDoc::empresaAtiva() {
     return q ? int(q->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger()) : vCodigoEmpresa;
 }
 
-void TF_eDoc::abrirParametros() { reabreCom(*servidor.Q_Parametros, "codigo_empresa", empresaAtiva()); }
+void TF_eDoc::abrirParametros() { reabrirLista(*servidor.Q_Parametros, "codigo_empresa", empresaAtiva()); }
 
 Grid* TF_eDoc::gridAtiva(Grid* outra) {
     if (TabSheetNFe->TabVisible()) return nullptr;
@@ -251,7 +238,7 @@ namespace {
 // The parameter rows of the active list's company and the panel's integration flags.
 void abreParametrosVendas(TF_eDoc& p) {
     p.abrirParametros();
-    reabreCom(*p.Q_ParametrosVendas, "CODIGO_EMPRESA", p.empresaAtiva());
+    reabrirLista(*p.Q_ParametrosVendas, "CODIGO_EMPRESA", p.empresaAtiva());
     p.utilizaSistemaMonitoramento = p.Q_ParametrosVendas->FieldByName(QStringLiteral("UTILIZA_MONITORAMENTO_VIAGEM")).AsInteger() == 1;
     p.utilizaIntegracaoSafeTrace = p.Q_ParametrosVendas->FieldByName(QStringLiteral("INTEGRA_SAFE_TRACE")).AsInteger() == 1;
 }
@@ -303,8 +290,8 @@ TNFe TF_eDoc::gerenciarNFe(long long id_nota_fiscal) {
     pcDocumentos->SetActivePage(TabSheetNFe);
     Panel4->hide();
     btnComprovante->show();
-    reabreCom(*Q_NFe, "id_nota_fiscal", id_nota_fiscal);
-    if (vIdentificador == QLatin1String(kIdentificadorNotaEntrada)) reabreCom(*Q_NotasDestinadas, "id_nota_fiscal", id_nota_fiscal);
+    reabrirLista(*Q_NFe, "id_nota_fiscal", id_nota_fiscal);
+    if (vIdentificador == QLatin1String(kIdentificadorNotaEntrada)) reabrirLista(*Q_NotasDestinadas, "id_nota_fiscal", id_nota_fiscal);
     abreParametrosVendas(*this);
     if (documentoImportado()) {
         // An imported supplier note: view, print and export only.
@@ -365,7 +352,7 @@ void TF_eDoc::gerenciarOrdemCompra(long long id_ordem_compra) {
     btnComprovante->hide();
     btnDesfazer->hide();
     DBTVOrdemCompra->SetColumnVisible(DBTVOrdemCompra->ColumnIndex(QStringLiteral("DBTVOrdemCompraIdNotaFiscal")), false);
-    reabreCom(*Q_OrdemCompra, "id_ordem_compra_gado", id_ordem_compra);
+    reabrirLista(*Q_OrdemCompra, "id_ordem_compra_gado", id_ordem_compra);
     V_ValidaSigSifApuracaoFechamentoAbate = false;
     V_ExistGuiaRecolhimento = false;
     Panel4->show();

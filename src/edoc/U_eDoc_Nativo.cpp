@@ -53,19 +53,6 @@ GanchosPainelNativo& Ganchos() {
 namespace nativo {
 
 
-Query* consulta(QObject* dono, const char* nome, const char* sql) {
-    auto* q = new Query(dono);
-    q->setObjectName(QString::fromLatin1(nome));
-    q->SetSql(QString::fromUtf8(sql));
-    return q;
-}
-
-void reabre(Query& q, const char* parametro, const QVariant& valor) {
-    q.Close();
-    q.ParamByName(QString::fromLatin1(parametro)).setValue(valor);
-    q.Open();
-}
-
 
 
 QString leIni(const QString& arquivo, const QString& secao, const QString& chave) {
@@ -233,19 +220,19 @@ void TF_eDoc_Nativo::montaTela() {
     v->addWidget(GroupBoxProgresso, 1);
 
     // Datasets.
-    Q_NFe = consulta(this, "Q_NFe", Q_NFe_SQL);
+    Q_NFe = listaDoPainel(this, "Q_NFe", Q_NFe_SQL);
     Q_NFe->CachedUpdates = true;
-    Q_NotasDestinadas = consulta(this, "Q_NotasDestinadas", Q_NotasDestinadas_SQL);
-    Q_Romaneio = consulta(this, "Q_Romaneio", Q_Romaneio_SQL);
+    Q_NotasDestinadas = listaDoPainel(this, "Q_NotasDestinadas", Q_NotasDestinadas_SQL);
+    Q_Romaneio = listaDoPainel(this, "Q_Romaneio", Q_Romaneio_SQL);
     Q_Romaneio->CachedUpdates = true;
-    Q_OrdemCompra = consulta(this, "Q_OrdemCompra", Q_OrdemCompra_SQL);
+    Q_OrdemCompra = listaDoPainel(this, "Q_OrdemCompra", Q_OrdemCompra_SQL);
     Q_OrdemCompra->CachedUpdates = true;
-    Q_NFeSelecionada = consulta(this, "Q_NFeSelecionada", Q_NFeSelecionada_Nativo_SQL);
+    Q_NFeSelecionada = listaDoPainel(this, "Q_NFeSelecionada", Q_NFeSelecionada_Nativo_SQL);
     Q_NFeSelecionada->CachedUpdates = true;
-    Q_Parametros = consulta(this, "Q_Parametros", Q_Parametros_SQL);
+    Q_Parametros = listaDoPainel(this, "Q_Parametros", Q_Parametros_SQL);
     Q_Parametros->AfterOpen = [this](DataSet& d) { Q_ParametrosAfterOpen(d); };
-    Q_ParametrosVendas = consulta(this, "Q_ParametrosVendas", Q_ParametrosVendas_SQL);
-    Q_UsuarioPreferencias = consulta(this, "Q_UsuarioPreferencias", Q_UsuarioPreferencias_SQL);
+    Q_ParametrosVendas = listaDoPainel(this, "Q_ParametrosVendas", Q_ParametrosVendas_SQL);
+    Q_UsuarioPreferencias = listaDoPainel(this, "Q_UsuarioPreferencias", Q_UsuarioPreferencias_SQL);
     Q_UsuarioPreferencias->CachedUpdates = true;
     UPD_UsuarioPreferencias.InsertSQL = QString::fromUtf8(UPD_UsuarioPreferencias_Insert_SQL);
     UPD_UsuarioPreferencias.ModifySQL = QString::fromUtf8(UPD_UsuarioPreferencias_Modify_SQL);
@@ -447,8 +434,8 @@ TNFe TF_eDoc_Nativo::gerenciarNFe(long long id_nota_fiscal) {
     btnComprovante->show();
     rtl::ScopeExit limpa{[this] { V_ExistGuiaRecolhimento = false; }};
     // 2.
-    reabre(*Q_NFe, "id_nota_fiscal", id_nota_fiscal);
-    if (vIdentificador == QLatin1String(kIdentificadorNotaEntrada)) reabre(*Q_NotasDestinadas, "id_nota_fiscal", id_nota_fiscal);
+    reabrirLista(*Q_NFe, "id_nota_fiscal", id_nota_fiscal);
+    if (vIdentificador == QLatin1String(kIdentificadorNotaEntrada)) reabrirLista(*Q_NotasDestinadas, "id_nota_fiscal", id_nota_fiscal);
     // 3.
     if (Q_NFe->IsEmpty() && !documentoImportado() && vIdentificador == QLatin1String(kIdentificadorNotaEntrada)) {
         MessageDlg(QStringLiteral("Não foi encontrado nenhum documento eletrônico a ser gerenciado"), MsgDlgType::mtWarning, mbOK);
@@ -461,7 +448,7 @@ TNFe TF_eDoc_Nativo::gerenciarNFe(long long id_nota_fiscal) {
     // 5.
     if (queryAtiva()) {
         abrirParametros();
-        reabre(*Q_ParametrosVendas, "CODIGO_EMPRESA", empresaAtiva());
+        reabrirLista(*Q_ParametrosVendas, "CODIGO_EMPRESA", empresaAtiva());
         utilizaSistemaMonitoramento = Q_ParametrosVendas->FieldByName(QStringLiteral("UTILIZA_MONITORAMENTO_VIAGEM")).AsInteger() == 1;
         utilizaIntegracaoSafeTrace = Q_ParametrosVendas->FieldByName(QStringLiteral("INTEGRA_SAFE_TRACE")).AsInteger() == 1;
     }
@@ -550,7 +537,7 @@ void TF_eDoc_Nativo::gerenciarOrdemCompra(long long id_ordem_compra) {
     btnExportaRomaneioExcel->hide();
     btnComprovante->hide();
     DBTVOrdemCompra->SetColumnVisible(DBTVOrdemCompra->ColumnIndex(QStringLiteral("DBTVOrdemCompraIdNotaFiscal")), false);
-    reabre(*Q_OrdemCompra, "id_ordem_compra_gado", id_ordem_compra);
+    reabrirLista(*Q_OrdemCompra, "id_ordem_compra_gado", id_ordem_compra);
     rtl::ScopeExit limpa{[this] {
         V_ValidaSigSifApuracaoFechamentoAbate = false;
         V_ExistGuiaRecolhimento = false;
@@ -593,7 +580,7 @@ void TF_eDoc_Nativo::gerenciarRomaneio() {
     Panel4->show();
     if (Q_Romaneio->IsEmpty()) return;
     abrirParametros();
-    reabre(*Q_ParametrosVendas, "CODIGO_EMPRESA", empresaAtiva());
+    reabrirLista(*Q_ParametrosVendas, "CODIGO_EMPRESA", empresaAtiva());
     utilizaSistemaMonitoramento = Q_ParametrosVendas->FieldByName(QStringLiteral("UTILIZA_MONITORAMENTO_VIAGEM")).AsInteger() == 1;
     utilizaIntegracaoSafeTrace = Q_ParametrosVendas->FieldByName(QStringLiteral("INTEGRA_SAFE_TRACE")).AsInteger() == 1;
     if (Q_ParametrosVendas->FieldByName(QStringLiteral("UTILIZA_NFE")).AsInteger() != 1) {
@@ -662,7 +649,7 @@ long long TF_eDoc_Nativo::empresaAtiva() {
     return d ? d->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger() : 0;
 }
 
-void TF_eDoc_Nativo::abrirParametros() { reabre(*Q_Parametros, "codigo_empresa", empresaAtiva()); }
+void TF_eDoc_Nativo::abrirParametros() { reabrirLista(*Q_Parametros, "codigo_empresa", empresaAtiva()); }
 
 Grid* TF_eDoc_Nativo::gridAtiva(Grid* outra) {
     TabSheet* aba = PageControl1->ActivePage();

@@ -9,6 +9,7 @@
 #include "edoc/U_AverbacaoSeguro_Painel.h"
 #include "edoc/U_eDoc_Nativo.h"
 #include "edoc/U_eDoc_Nativo_CTe_SQL.h"
+#include "edoc/U_eDoc_Nativo_Envio.h"
 #include "frame/U_VELMO.h"
 #include "platform/db/Database.h"
 #include "platform/db/Linhas.h"
@@ -401,11 +402,13 @@ void TF_eDoc_Nativo::setarSituacaoCTeDigitacao(long long id_cte) { setarCTeDigit
 
 void TF_eDoc_Nativo::setarSituacaoCTeAutorizado(const TRetornoManager& retorno) {
     if (retorno.situacao != QLatin1String("A")) return;
-    cteGrava(SetarSituacaoCTeAutorizado_SQL,
-             {{QStringLiteral("data_autorizacao"), retorno.dataAutorizacao},
-              {QStringLiteral("numero_protocolo"), retorno.protocolo},
-              {QStringLiteral("id_cte"), qint64(retorno.id_documento)}},
-             QStringLiteral("Problemas ao setar a CTe para Autorizada\r"));
+    // The authorised XML is the fiscal record: a CT-e without it stays in processing.
+    if (cteGrava(SetarSituacaoCTeAutorizadoComXml_SQL,
+                 {{QStringLiteral("data_autorizacao"), retorno.dataAutorizacao},
+                  {QStringLiteral("numero_protocolo"), retorno.protocolo},
+                  {QStringLiteral("id_cte"), qint64(retorno.id_documento)}},
+                 QStringLiteral("Problemas ao setar a CTe para Autorizada\r")) == 0)
+        throw rtl::Exception(SemXmlAutorizado(QStringLiteral("CTe"), retorno));
 }
 
 void TF_eDoc_Nativo::setarFormaEmissaoCTe(TCTe& cte, short codigo, const QString& justificativa) {

@@ -229,6 +229,10 @@ void TF_eDoc_Nativo::resolverCTe(long long id_cte, const QString& chave_acesso, 
         // 1.
         exibirLog(QStringLiteral("Consultando CTe ..."), clBlack);
         consultarCTe(chave_acesso, id_cte, retorno);
+        // The kit writes the authorised CT-e of the query from the CT-e it kept when it was sent.
+        const QString arquivo = kitCTe(*this).GetDiretorioXmlTomadorServico() + chave_acesso + QStringLiteral("-cte.xml");
+        if (retorno.situacao == QLatin1String("A") && !chave_acesso.isEmpty() && QFile::exists(arquivo))
+            gravarXmlCTe(lerArquivoCTe(arquivo).split(u'\n'), id_cte);
         // 2. A CT-e the authority still processes stays in processing: completed once more, its
         // letter would read as typing and the CT-e could be sent a second time.
         const QString& s = retorno.situacao;

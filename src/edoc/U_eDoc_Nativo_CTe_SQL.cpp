@@ -13,6 +13,7 @@ VELMO_SQL_CATALOG(eDocNativoCTe, Q_VerificaFat_NFe_CTe_SQL);
 VELMO_SQL_CATALOG(eDocNativoCTe, Q_buscaNotaporCte_SQL);
 VELMO_SQL_CATALOG(eDocNativoCTe, SetarSituacaoCTeDigitacao_SQL);
 VELMO_SQL_CATALOG(eDocNativoCTe, SetarSituacaoCTeAutorizado_SQL);
+VELMO_SQL_CATALOG(eDocNativoCTe, SetarSituacaoCTeAutorizadoComXml_SQL);
 VELMO_SQL_CATALOG(eDocNativoCTe, SetarFormaEmissaoCTe_SQL);
 VELMO_SQL_CATALOG(eDocNativoCTe, GravarXmlCTe_SQL);
 VELMO_SQL_CATALOG(eDocNativoCTe, MarcarCTeEnvio_SQL);

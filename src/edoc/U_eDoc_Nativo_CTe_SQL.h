@@ -102,6 +102,10 @@ inline constexpr char SetarSituacaoCTeDigitacao_SQL[] =
 inline constexpr char SetarSituacaoCTeAutorizado_SQL[] =
     "UPDATE velmo_fis.cte SET situacao = 'A', data_autorizacao = to_timestamp(:data_autorizacao, 'DD/MM/YYYY HH24:MI:SS'), "
     "numero_protocolo = :numero_protocolo WHERE id_cte = :id_cte";
+// The same, only for a CT-e that holds its authorised XML (the CT-e with its protocol).
+inline constexpr char SetarSituacaoCTeAutorizadoComXml_SQL[] =
+    "UPDATE velmo_fis.cte SET situacao = 'A', data_autorizacao = to_timestamp(:data_autorizacao, 'DD/MM/YYYY HH24:MI:SS'), "
+    "numero_protocolo = :numero_protocolo WHERE id_cte = :id_cte AND arquivo_cte LIKE '%<cteProc %'";
 inline constexpr char SetarFormaEmissaoCTe_SQL[] =
     "UPDATE velmo_fis.cte SET forma_emissao = :forma_emissao, "
     "contingencia_data = CASE WHEN CAST(:forma_emissao AS numeric) = 5 THEN velmo.sysdate() END, "

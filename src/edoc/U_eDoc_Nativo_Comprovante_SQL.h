@@ -180,8 +180,10 @@ inline constexpr char GeraDocumentoSemValidadeFiscal_SQL[] =
 
 // ---- stub list --------------------------------------------------------------------------------
 
-// The NF-e under key 13 of the companies the user may work with; notes of an order take plate,
-// representative and collection kind from the order and its load, the others their own.
+// The NF-e under key 13 of the companies the user may work with, cancelled ones left out (a stub
+// of a cancelled note is never delivered); notes of an order take plate, representative and
+// collection kind from the order and its load, the others their own. The user is named by the
+// employee row of the login, by the login where there is none.
 inline constexpr char Q_Canhotos_SQL[] =
     "/*9038*/ SELECT c.cgc AS cnpj_cliente, c.razao_social AS nome_cliente, nf.numero_documento, nf.serie, "
     "CAST(nf.data_emissao AS date) AS data_emissao, "
@@ -190,7 +192,8 @@ inline constexpr char Q_Canhotos_SQL[] =
     "CASE WHEN p.sequencial_pedido IS NOT NULL THEN r.razao_social END AS representante, p.numero_pedido, "
     "CASE WHEN p.sequencial_pedido IS NOT NULL THEN ec.descricao END AS especie_cobranca, "
     "'SÉRIE : ' || COALESCE(nf.serie, '') AS serie_texto, 'No. ' || CAST(nf.numero_documento AS varchar) AS numero_texto, "
-    "upper(session_user) AS usuario "
+    "COALESCE((SELECT f.nome FROM velmo_rh.funcionario f WHERE upper(f.username) = upper(session_user) "
+    "          ORDER BY f.codigo_funcionario LIMIT 1), upper(session_user)) AS usuario "
     "FROM velmo_nfe.nota_fiscal nf JOIN velmo_mat.nota_saida ns ON ns.id_nota_fiscal = nf.id_nota_fiscal "
     "JOIN velmo_fis.empresa em ON em.codigo_empresa = nf.codigo_empresa "
     "LEFT JOIN velmo_fin.cliente c ON c.codigo_cliente = ns.codigo_cliente "
@@ -200,6 +203,7 @@ inline constexpr char Q_Canhotos_SQL[] =
     "LEFT JOIN velmo_fin.especie_cobranca ec ON ec.id_especie_cobranca = p.id_especie_cobranca "
     "WHERE nf.id_nota_fiscal IN (SELECT k.numero FROM velmo.clausula_in k WHERE k.chave = 13) "
     "  AND upper(nf.especie) = 'NFE' AND velmo.permissao_empresa(nf.codigo_empresa) = 1 "
+    "  AND COALESCE(nf.situacao, ' ') <> 'C' "
     "ORDER BY ns.sequencial_romaneio, nf.data_emissao, nf.numero_documento";
 
 // ---- freight letter ---------------------------------------------------------------------------

@@ -110,6 +110,23 @@ void setarNFeAutorizada(const TRetornoManager& r) {
     });
 }
 
+bool setarNFeAutorizadaComXml(const TRetornoManager& r) {
+    long long linhas = 0;
+    escreve(QStringLiteral("Problemas ao setar a NFe para Autorizada"), [&] {
+        platform::db::ConfirmaComOTrabalhoDoChamador(platform::db::BancoPrincipal(), [&] {
+            linhas = Sql(SetarNFeAutorizadaComXml_SQL, {{"DATA_AUTORIZACAO", r.dataAutorizacao}, {"PROTOCOLO", r.protocolo}, {"ID_NOTA", qint64(r.id_documento)}})
+                         .Exec();
+        });
+    });
+    return linhas > 0;
+}
+
+QString SemXmlAutorizado(const QString& documento, const TRetornoManager& r) {
+    return QStringLiteral("Atenção! %1 %2 foi autorizado(a) pela SEFAZ (protocolo %3), mas o XML autorizado não pôde ser montado: "
+                          "o documento continua em Processamento. Utilize o botão Resolver.")
+        .arg(documento, r.numero_documento, r.protocolo);
+}
+
 void gravarXmlNFe(long long idNota, const QString& xml) {
     if (xml.isEmpty()) return;
     escreve(QStringLiteral("Problemas ao setar o XML na NFe!"), [&] { Sql(GravarXmlNFe_SQL, {{"XML", xml}, {"ID_NOTA", idNota}}).Exec(); });
@@ -504,7 +521,8 @@ void EnvioNFe::tratarRetornoNFe(long long idNota, const TRetornoManager& e, TRet
 void EnvioNFe::gravarSituacaoNFe(TRetornoManager& r, bool enviaEPEC) {
     const long long id = r.id_documento;
     if (r.situacao == QLatin1String("A")) {
-        setarNFeAutorizada(r);
+        // The authorised XML is the fiscal record: a note without it is not set authorised.
+        if (!setarNFeAutorizadaComXml(r)) p_.exibirLog(SemXmlAutorizado(QStringLiteral("NFe"), r), clRed);
     } else if (r.situacao == QLatin1String("G")) {
         setarNFeDenegada(id);
     } else if (r.situacao == QLatin1String("C")) {
@@ -582,8 +600,8 @@ void EnvioNFe::resolverNFeFacade(Query& selecao) {
                         try {
                             TRetornoManager r, saida;
                             completarRetornoNFe(entrada, r, id);
+                            gravarArquivoDestinatario(id, entrada.chaveAcesso);
                             resolverNFe(id, entrada.chaveAcesso, saida, r);
-                            if (platform::db::TextoCampo(notas, "ARQUIVO_NFE").isEmpty()) gravarArquivoDestinatario(id, entrada.chaveAcesso);
                         } catch (const rtl::EAbort&) {
                             throw;
                         } catch (const std::exception& e) {
@@ -605,8 +623,8 @@ void EnvioNFe::resolverNFeFacade(Query& selecao) {
                     p_.exibirLog(QStringLiteral("Consultando NFe ..."), clBlack);
                     TRetornoManager r, saida;
                     consultarNFe(chave, r, id);
+                    gravarArquivoDestinatario(id, chave);
                     resolverNFe(id, chave, saida, r);
-                    if (platform::db::TextoCampo(selecao, "ARQUIVO_NFE").isEmpty()) gravarArquivoDestinatario(id, chave);
                 } else {
                     p_.exibirLog(QStringLiteral("Resolvendo NFe..."), clBlack);
                     setarNFeDigitacao(id);
@@ -713,6 +731,7 @@ void TF_eDoc_Nativo::enviar_nfeEpec_completo(platform::db::DataSet& q_notas) {
             const auto nota = std::find_if(notas.begin(), notas.end(), [&](const Nota& n) { return n.chave == entrada.chaveAcesso; });
             if (nota == notas.end()) continue;
             if (!envio.recibo.isEmpty()) gravarReciboNFe(nota->id, envio.recibo);
+            envioNFe.gravarArquivoDestinatario(nota->id, nota->chave);
             entrada.xmlDestinatario = nota->xml;
             TRetornoManager r;
             envioNFe.tratarRetornoNFe(nota->id, entrada, r, formaEmissaoAtual().descricao);

@@ -62,6 +62,12 @@ void setarNFeProcessamento(long long idNota);
 void marcarNFeEnvio(long long idNota);
 // "A" with protocol and authorisation date, only for a record in "A"; commits.
 void setarNFeAutorizada(const TRetornoManager& retorno);
+// The same, only for a note that holds its authorised XML (nfeProc); false, nothing written, for
+// one without it; commits.
+bool setarNFeAutorizadaComXml(const TRetornoManager& retorno);
+// What the clerk reads of a document the authority authorised whose authorised XML could not be
+// built: it stays in processing for a resolve.
+QString SemXmlAutorizado(const QString& documento, const TRetornoManager& r);
 // The XML on the note; nothing for an empty text; no commit of its own.
 void gravarXmlNFe(long long idNota, const QString& xml);
 // The receipt number, written in replication mode (switched off again also on error); commits.
@@ -100,12 +106,13 @@ public:
     void resolverNFeFacade(platform::db::Query& selecao);
     void consultarNFe(const QString& chave, TRetornoManager& retorno, long long idNota);
     void resolverNFe(long long idNota, const QString& chave, TRetornoManager& saida, const TRetornoManager& entrada);
+    // The kit's authorised XML of the key (its "-nfe.xml"), when there is one, on the note.
+    void gravarArquivoDestinatario(long long idNota, const QString& chave);
 
 private:
     TF_eDoc_Nativo& p_;
     bool abaRomaneio() const;
     void gancho(const GanchosEnvioNFe::Acao& g, platform::db::Query& selecao);
-    void gravarArquivoDestinatario(long long idNota, const QString& chave);
 };
 
 // The carrier e-mail of the notes of `notas` in "A": per load and carrier that takes it, one

@@ -7,6 +7,7 @@ namespace edoc {
 VELMO_SQL_CATALOG(eDocNativoEnvio, MarcarNFeEnvio_SQL);
 VELMO_SQL_CATALOG(eDocNativoEnvio, SetarNFeProcessamento_SQL);
 VELMO_SQL_CATALOG(eDocNativoEnvio, SetarNFeAutorizada_SQL);
+VELMO_SQL_CATALOG(eDocNativoEnvio, SetarNFeAutorizadaComXml_SQL);
 VELMO_SQL_CATALOG(eDocNativoEnvio, GravarXmlNFe_SQL);
 VELMO_SQL_CATALOG(eDocNativoEnvio, GravarReciboNFe_SQL);
 VELMO_SQL_CATALOG(eDocNativoEnvio, HabilitaReplicacao_SQL);

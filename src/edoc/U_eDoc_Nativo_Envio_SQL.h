@@ -14,6 +14,11 @@ inline constexpr char SetarNFeAutorizada_SQL[] =
     "UPDATE velmo_nfe.nota_fiscal SET situacao = 'A', "
     "data_autorizacao = CAST(to_timestamp(CAST(:DATA_AUTORIZACAO AS varchar), 'DD/MM/YYYY HH24:MI:SS') AS timestamp(0)), "
     "numero_protocolo = :PROTOCOLO WHERE id_nota_fiscal = :ID_NOTA";
+// The same, only for a note that holds its authorised XML (the note with its protocol).
+inline constexpr char SetarNFeAutorizadaComXml_SQL[] =
+    "UPDATE velmo_nfe.nota_fiscal SET situacao = 'A', "
+    "data_autorizacao = CAST(to_timestamp(CAST(:DATA_AUTORIZACAO AS varchar), 'DD/MM/YYYY HH24:MI:SS') AS timestamp(0)), "
+    "numero_protocolo = :PROTOCOLO WHERE id_nota_fiscal = :ID_NOTA AND arquivo_nfe LIKE '%<nfeProc %'";
 inline constexpr char GravarXmlNFe_SQL[] = "UPDATE velmo_nfe.nota_fiscal SET arquivo_nfe = :XML WHERE id_nota_fiscal = :ID_NOTA";
 inline constexpr char GravarReciboNFe_SQL[] =
     "UPDATE velmo_nfe.nota_fiscal SET numero_recibo = :RECIBO WHERE id_nota_fiscal = :ID_NOTA";

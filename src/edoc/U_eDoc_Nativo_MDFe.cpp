@@ -197,10 +197,12 @@ void gravarRetornoMDFe(const TRetornoManager& r, bool resolve) {
 
 void setarMDFeAutorizada(const TRetornoManager& r) {
     if (r.situacao != QLatin1String("A")) return;
-    gravaMDFe(SetarMDFeAutorizadaNativo_SQL,
-              {{QStringLiteral("data"), r.dataAutorizacao}, {QStringLiteral("protocolo"), r.protocolo},
-               {QStringLiteral("id_mdfe"), qint64(r.id_documento)}},
-              QStringLiteral("Problemas ao setar a MDFe para Autorizada\r"));
+    // The authorised XML is the fiscal record: a manifest without it stays in processing.
+    if (gravaMDFe(SetarMDFeAutorizadaNativo_SQL,
+                  {{QStringLiteral("data"), r.dataAutorizacao}, {QStringLiteral("protocolo"), r.protocolo},
+                   {QStringLiteral("id_mdfe"), qint64(r.id_documento)}},
+                  QStringLiteral("Problemas ao setar a MDFe para Autorizada\r")) == 0)
+        throw rtl::Exception(SemXmlAutorizado(QStringLiteral("MDFe"), r));
 }
 
 void setarMDFeEncerrada(const TRetornoManager& r) {
@@ -263,6 +265,13 @@ void resolverMDFe(TF_eDoc_Nativo& p, long long id_mdfe, const QString& chave, TR
         TRetornoManager consulta;
         consultarMDFePorChave(p, chave, consulta, id_mdfe);
         retorno = consulta;
+        // The kit writes the authorised manifest of the query from the one it kept when it was sent.
+        const QString arquivo = kitMDFe(p).DiretorioXmlDestinatario() + chave + QStringLiteral("-mdfe.xml");
+        if (retorno.situacao == QLatin1String("A") && !chave.isEmpty() && QFile::exists(arquivo)) {
+            QFile f(arquivo);
+            if (!f.open(QIODevice::ReadOnly)) throw rtl::Exception(QStringLiteral("Não foi possível ler o arquivo \"%1\".").arg(arquivo));
+            gravarXMLMDFe(id_mdfe, QString::fromUtf8(f.readAll()).split(u'\n'));
+        }
         // 2.
         if (pendenteNoResolveMDFe(consulta.situacao)) {
             p.exibirLog(QStringLiteral("Setando parâmetros ..."), clBlack);

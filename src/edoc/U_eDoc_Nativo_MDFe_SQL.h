@@ -28,7 +28,7 @@ inline constexpr char GravarXMLMDFeNativo_SQL[] =
     "UPDATE velmo_fis.mdfe SET arquivo_mdfe = CAST(:arquivo AS text) WHERE id_mdfe = CAST(:id_mdfe AS numeric)";
 inline constexpr char SetarMDFeAutorizadaNativo_SQL[] =
     "UPDATE velmo_fis.mdfe SET situacao = 'A', data_autorizacao = to_timestamp(CAST(:data AS text), 'DD/MM/YYYY HH24:MI:SS'), "
-    "numero_protocolo = CAST(:protocolo AS varchar) WHERE id_mdfe = CAST(:id_mdfe AS numeric)";
+    "numero_protocolo = CAST(:protocolo AS varchar) WHERE id_mdfe = CAST(:id_mdfe AS numeric) AND arquivo_mdfe LIKE '%<mdfeProc %'";
 inline constexpr char SetarMDFeEncerradaNativo_SQL[] =
     "UPDATE velmo_fis.mdfe SET situacao = 'E', data_encerramento = to_timestamp(CAST(:data AS text), 'DD/MM/YYYY HH24:MI:SS'), "
     "numero_protocolo_encerramento = CAST(:protocolo AS varchar), usuario_encerramento = substr(trim(CURRENT_USER), 1, 30) "

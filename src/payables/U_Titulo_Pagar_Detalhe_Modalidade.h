@@ -54,8 +54,8 @@ public:
     // A component of the screen by name (tabs, pages, data controls, groups, buttons).
     template <class T>
     T* Componente(const QString& nome) const {
-        // The layout tables name panels that some banks do not have; once the screen is
-        // created its components are all there, so a name not found is not searched again.
+        // Once the screen is created its components are all there, so a name not found is not
+        // searched again (the rule tables' names go through Exigido, which refuses one).
         const QString chave = QLatin1String(T::staticMetaObject.className()) + QLatin1Char('/') + nome;
         if (montada_ && ausentes_.contains(chave)) return nullptr;
         T* c = Find<T>(nome);

@@ -11,7 +11,8 @@ extern const char Upd_TituloPagar_Delete_SQL[];
 // The supplier's legal name; no row for an unknown supplier.
 extern const char Q_Fornecedor_SQL[];
 // The payment lines of a title (:sequencial_titulo_pagar), the supplier's account shown where a
-// line leaves it empty, with the bank names, the paying bank's layout and the title's totals.
+// line leaves it empty (not on a PIX transfer, which pays a key: it shows the account it stores),
+// with the bank names, the paying bank's layout and the title's totals.
 extern const char Q_Titulo_Modalidade_SQL[];
 extern const char Upd_Titulo_Modalidade_Insert_SQL[];
 extern const char Upd_Titulo_Modalidade_Modify_SQL[];

@@ -378,7 +378,7 @@ TF_Titulo_Receber_Novo::TF_Titulo_Receber_Novo(Form* owner) : TF_EntryGrid2(owne
     Detalhe = dynamic_cast<TF_Titulo_Receber_Novo_Detalhe*>(ScreenRegistry::Create(velmo::telas::kTituloReceberNovoDetalhe, this));
     if (!Detalhe) Detalhe = Form::Create<TF_Titulo_Receber_Novo_Detalhe>(this, this);
     Q_Titulo_Receber->AfterScroll = [this](DataSet&) {
-        if (Detalhe && !marcando_) Detalhe->AbreHistoricoLista();
+        if (Detalhe && !marcando_ && !PassandoPelasLinhas) Detalhe->AbreHistoricoLista();
     };
 }
 

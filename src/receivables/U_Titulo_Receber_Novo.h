@@ -124,6 +124,10 @@ public:
     void AlteraTitulo(const velmo::telas::AlteraTituloReceber& titulo) override;
     void ConsultaTitulo(const velmo::telas::AlteraTituloReceber& titulo) override;
 
+    // Up while the slip run passes over the rows in code: the detail's history follows the row
+    // the list ends on, once, not every row passed.
+    bool PassandoPelasLinhas = false;
+
 private:
     void Q_Titulo_ReceberAfterInsert(platform::db::DataSet& ds);
     // Index, issue date, species, exchange rate, currency symbol and the local company's name of a new row.

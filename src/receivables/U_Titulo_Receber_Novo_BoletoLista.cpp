@@ -75,12 +75,14 @@ void GeraBoletosTitulosMarcados(TF_Titulo_Receber_Novo& l) {
     d->vMostrouTelaImpressaoBoleto = false;
     d->vErroHomologacao = false;
     const auto reabre = [&] {
+        l.PassandoPelasLinhas = false;
         d->ImpressaoBoletoPelaTelaTituloReceber = false;
         q->Close();
         q->Open();
         q->EnableControls();
     };
     try {
+        l.PassandoPelasLinhas = true;
         if (l.BoletosNovos > 0) {
             d->ImpressaoBoletoPelaTelaTituloReceber = true;
             d->FormShow(&l);

@@ -418,6 +418,9 @@ TEST_F(MontagemRomaneio, AnExistingLoadLinksAtOnceAndNeverTakesOrLetsGoOfAnother
     f.btnAdicionar->Click();
     EXPECT_EQ(script.shown.back().icon, "warning");
     EXPECT_EQ(f.Q_Pedido_RomaneioTMP->RecordCount(), 2);
+    // The load's total is money: two decimals.
+    const QString total = f.viewRomaneio->FooterText("VALOR_TOTAL");
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9]{1,3}(\\.[0-9]{3})*,[0-9]{2}$")).match(total).hasMatch()) << total.toStdString();
     EXPECT_EQ(linhas("SELECT string_agg(sequencial_pedido || ':' || ordem_carregamento || ':' || usuario_inclusao_romaneio, ',' "
                      "ORDER BY sequencial_pedido) FROM velmo_ven.pedido WHERE sequencial_romaneio = 7198"),
               "71001:2:" + velmo::RetornaUsuario().toStdString() + ",71003:1:" + velmo::RetornaUsuario().toStdString());

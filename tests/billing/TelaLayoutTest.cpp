@@ -3,6 +3,8 @@
 // and the screens it opens centred on the display.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <QGuiApplication>
 #include <QImage>
 #include <QScreen>
@@ -42,9 +44,9 @@ protected:
     }
 };
 
-TEST_F(TelaFaturamento, EveryTabFitsA1280By720WindowWithWholeDatesAndTimes) {
+TEST_F(TelaFaturamento, EveryTabFitsA1280By720WindowWithWholeDates) {
     auto& f = abre();
-    // Yesterday's loads in every state: billed ones carry their billing date and time.
+    // Yesterday's loads in every state: billed ones carry their billing date.
     for (auto* c : {f.cbAptosFaturar, f.cbFaturados, f.cbAutorizados}) c->SetChecked(true);
     ASSERT_TRUE(f.ComboPeriodo->Choose(TF_Faturamento::Ontem));
     ASSERT_GT(f.cxGrid1DBTableView1->ViewRowCount(), 0);
@@ -54,11 +56,16 @@ TEST_F(TelaFaturamento, EveryTabFitsA1280By720WindowWithWholeDatesAndTimes) {
         f.pgcPrincipalChange(f.pgcPrincipal);
         EXPECT_TRUE(layout::OkAt(f));
     }
-    // The billing date column shows the whole date and time of a billed load.
+    // The billing date column shows the day of every billed load, never a time.
     auto& g = *f.cxGrid1DBTableView1;
     QString faturado;
-    for (int r = 0; r < g.ViewRowCount() && faturado.isEmpty(); ++r) faturado = g.ViewText(r, "DATA_FATURAMENTO");
-    ASSERT_EQ(faturado.size(), 19) << faturado.toStdString();
+    for (int r = 0; r < g.ViewRowCount(); ++r) {
+        const QString dia = g.ViewText(r, "DATA_FATURAMENTO");
+        if (dia.isEmpty()) continue;
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9]{2}/[0-9]{2}/[0-9]{4}$")).match(dia).hasMatch()) << dia.toStdString();
+        faturado = dia;
+    }
+    ASSERT_FALSE(faturado.isEmpty());
     const int coluna = g.ColumnIndex("DATA_FATURAMENTO");
     EXPECT_GE(g.View()->columnWidth(coluna), g.View()->fontMetrics().horizontalAdvance(faturado));
 

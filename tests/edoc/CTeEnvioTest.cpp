@@ -25,6 +25,8 @@
 #include "frame/U_VELMO.h"
 #include "invoicing/U_eDocNFeCancelamento.h"
 #include "invoicing/U_eDocObservacao.h"
+#include "platform/fiscal/Assinatura.h"
+#include "platform/fiscal/Esquema.h"
 #include "platform/fiscal/spdCTe.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Screens.h"
@@ -309,6 +311,33 @@ TEST_F(CTeEnvio, TheResolveIsRefusedOutsideTheNormalModeAndOtherwiseReadsEachCTe
     // Unknown to the authority: back to typing, in the normal form.
     EXPECT_EQ(coluna(kComplemento, "situacao"), "D");
     EXPECT_EQ(coluna(kComplemento, "forma_emissao"), "1");
+}
+
+// The send's answer lost once the authority authorised the CT-e: it stays in processing, and a
+// resolve in a later session stores the authorised CT-e, built from the one kept before the send
+// and the authority's protocol.
+TEST_F(CTeEnvio, ACTeWhoseAnswerWasLostIsAuthorisedWithItsXmlByALaterResolve) {
+    autoridade.perdeResposta("CTeRecepcaoSincV4");
+    naViagem([&](TF_eDoc_Nativo& p) {
+        marcaSo(p, {0});
+        p.btnEnvia->Press();
+    });
+    ASSERT_EQ(coluna(kCTe, "situacao"), "P");
+    EXPECT_TRUE(coluna(kCTe, "arquivo_cte").isEmpty());
+    QDir(platform::fiscal::TspdCTe().GetDiretorioXmlTomadorServico()).removeRecursively();
+    QStringList memo;
+    naViagem([&](TF_eDoc_Nativo& p) {
+        marcaSo(p, {0});
+        p.btnResolve->Press();
+        memo = memoCTe(p);
+    });
+    ASSERT_EQ(coluna(kCTe, "situacao"), "A") << memo.join(u'\n').toStdString();
+    const QByteArray xml = coluna(kCTe, "arquivo_cte").toUtf8();
+    EXPECT_TRUE(xml.contains("<cteProc ")) << xml.left(200).toStdString();
+    EXPECT_TRUE(xml.contains("<nProt>" + coluna(kCTe, "numero_protocolo").toUtf8() + "</nProt>"));
+    EXPECT_NO_THROW(platform::fiscal::ValidaEsquema(xml, QStringLiteral("cte-4.00/procCTe_v4.00.xsd")));
+    EXPECT_NO_THROW(platform::fiscal::VerificaAssinaturaXml(xml, QString::fromStdString(fakes::certificadoEmpresaTeste().ca),
+                                                            platform::fiscal::kAssinadoCTe));
 }
 
 TEST_F(CTeEnvio, TheUndoOfATripsOrALoadsCTeBillingAsksForTheRightAndRemovesOnlyTheTickedTypedCTe) {

@@ -353,12 +353,20 @@ TEST_F(CTeSituacaoGravada, EachWriterCommitsItsColumnsAndAFailureNamesItsWriter)
     EXPECT_EQ(linha(), "P|7|-|-|-|-|-");
     p->atualizarSituacaoCTe(resposta("D"), true);
     EXPECT_EQ(linha(), "D|1|-|-|-|-|-");
-    p->atualizarSituacaoCTe(resposta("A"), false);
-    EXPECT_EQ(linha(), "A|1|2026-12-18 10:15:30|141260000012345|-|-|-");
+    // Without its authorised XML a CT-e is not set authorised: it stays as it was, and the clerk is told.
+    try {
+        p->atualizarSituacaoCTe(resposta("A"), false);
+        ADD_FAILURE() << "no error";
+    } catch (const rtl::Exception& e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Atenção! CTe "))) << e.what();
+        EXPECT_TRUE(e.message().contains(QStringLiteral("o documento continua em Processamento"))) << e.what();
+    }
+    EXPECT_EQ(linha(), "D|1|-|-|-|-|-");
     p->gravarXmlCTe({}, 99611);
-    EXPECT_EQ(linha(), "A|1|2026-12-18 10:15:30|141260000012345|-|-|-");
-    p->gravarXmlCTe({QStringLiteral("<cteProc>"), QStringLiteral("</cteProc>")}, 99611);
-    EXPECT_EQ(linha(), "A|1|2026-12-18 10:15:30|141260000012345|-|-|<cteProc>\n</cteProc>");
+    EXPECT_EQ(linha(), "D|1|-|-|-|-|-");
+    p->gravarXmlCTe({QStringLiteral("<cteProc versao=\"4.00\">"), QStringLiteral("</cteProc>")}, 99611);
+    p->atualizarSituacaoCTe(resposta("A"), false);
+    EXPECT_EQ(linha(), "A|1|2026-12-18 10:15:30|141260000012345|-|-|<cteProc versao=\"4.00\">\n</cteProc>");
     // The authorisation writer writes nothing for another state; a date it cannot read fails.
     p->setarSituacaoCTeAutorizado(resposta("P"));
     TRetornoManager ruim = resposta("A");
@@ -370,5 +378,5 @@ TEST_F(CTeSituacaoGravada, EachWriterCommitsItsColumnsAndAFailureNamesItsWriter)
     } catch (const rtl::Exception& e) {
         EXPECT_TRUE(e.message().startsWith(QStringLiteral("Problemas ao setar a CTe para Autorizada\r"))) << e.what();
     }
-    EXPECT_EQ(linha(), "A|1|2026-12-18 10:15:30|141260000012345|-|-|<cteProc>\n</cteProc>");
+    EXPECT_EQ(linha(), "A|1|2026-12-18 10:15:30|141260000012345|-|-|<cteProc versao=\"4.00\">\n</cteProc>");
 }

@@ -27,6 +27,8 @@
 #include "fixtures/FakeAutoridade.h"
 #include "fixtures/Planilha.h"
 #include "frame/U_VELMO.h"
+#include "platform/fiscal/Assinatura.h"
+#include "platform/fiscal/Esquema.h"
 #include "platform/fiscal/spdNFe.h"
 #include "platform/os/Folders.h"
 #include "platform/rtl/Clock.h"
@@ -466,6 +468,41 @@ TEST_F(EnvioLoteNFe, TheResolveOfABatchAsksOnceAndTheOthersGoNoteByNote) {
     });
     EXPECT_EQ(campo(984104, "situacao"), "P");
     EXPECT_EQ(chamadas("NFeRetAutorizacao4") + chamadas("NFeConsultaProtocolo4"), 0);
+}
+
+// The receipt query of a sent batch fails once (HTTP 500) after the authority processed it: the
+// notes stay in processing; resolved as a batch in a later session (another station: the kit's
+// folder holds none of them), every note is authorised with its authorised XML, built from the
+// note kept before the send and the authority's protocol.
+TEST_F(EnvioLoteNFe, ABatchWhoseReceiptFailedIsResolvedInALaterSessionWithEveryNotesXml) {
+    configuraConsultas(5000, 0);
+    autoridade.perdeResposta("NFeRetAutorizacao4");
+    naTela(kRomaneioEnvio, [&](TF_eDoc_Nativo& p) { p.btnEnvia->Press(); });
+    for (long long n : {984001, 984002, 984003}) {
+        ASSERT_EQ(campo(n, "situacao"), "P") << n;
+        EXPECT_TRUE(campo(n, "arquivo_nfe").isEmpty()) << n;
+    }
+    QDir(TspdNFe().GetDiretorioXmlDestinatario()).removeRecursively();
+    autoridade.limpaRequisicoes();
+    std::vector<LinhaMemoEnvio> memo;
+    naTela(kRomaneioEnvio, [&](TF_eDoc_Nativo& p) {
+        p.b_SelecionarTodos->Press();
+        script.Expect("MessageDlg", kPerguntaReciboEnvio, int(mrYes));
+        p.btnResolve->Press();
+        memo = linhasMemoEnvio(p);
+    });
+    EXPECT_EQ(chamadas("NFeRetAutorizacao4"), 1);
+    for (long long n : {984001, 984002, 984003}) {
+        SCOPED_TRACE(n);
+        EXPECT_EQ(campo(n, "situacao"), "A") << textosMemoEnvio(memo).join(u'|').toStdString();
+        const QByteArray xml = campo(n, "arquivo_nfe").toUtf8();
+        EXPECT_TRUE(xml.contains("<nfeProc ")) << xml.left(200).toStdString();
+        EXPECT_TRUE(xml.contains(QByteArray::fromStdString(chave(n))));
+        EXPECT_TRUE(xml.contains("<nProt>" + campo(n, "numero_protocolo").toUtf8() + "</nProt>"));
+        EXPECT_NO_THROW(platform::fiscal::ValidaEsquema(xml, QStringLiteral("nfe-4.00/procNFe_v4.00.xsd")));
+        EXPECT_NO_THROW(platform::fiscal::VerificaAssinaturaNFe(xml, QString::fromStdString(fakes::certificadoEmpresaTeste().ca)));
+        EXPECT_TRUE(QFile::exists(TspdNFe().GetDiretorioXmlDestinatario() + QString::fromStdString(chave(n)) + QStringLiteral("-nfe.xml")));
+    }
 }
 
 // The resolve of a note left in processing runs the steps after the send for it: the payment

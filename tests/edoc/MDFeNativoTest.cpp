@@ -19,6 +19,9 @@
 #include "fixtures/FakeSmtp.h"
 #include "frame/U_VELMO.h"
 #include "platform/db/Sql.h"
+#include "platform/fiscal/Assinatura.h"
+#include "platform/fiscal/Esquema.h"
+#include "platform/fiscal/Mdfe.h"
 #include "platform/fiscal/spdMDFe.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Grid.h"
@@ -178,6 +181,36 @@ TEST_F(MDFeNativo, TheGridsOrderOneBatchTheAuthorisedStoredAndMailed) {
     // Mailed without a progress line.
     EXPECT_EQ(smtp.mails().size(), 2u);
     EXPECT_FALSE(todas.contains(QStringLiteral("Destinatário"))) << todas.toStdString();
+}
+
+// The send's answer lost once the authority authorised the manifest: it stays in processing, and
+// a resolve in a later session stores the authorised manifest, built from the one kept before the
+// send and the authority's protocol.
+TEST_F(MDFeNativo, AManifestWhoseAnswerWasLostIsAuthorisedWithItsXmlByALaterResolve) {
+    autoridade.perdeResposta("MDFeRecepcaoSinc");
+    naTela([&](TF_eDoc_Nativo& p) {
+        p.b_DesmarcarTodos->Press();
+        edoc::gradeMDFe(p).SetChecked(1, QStringLiteral("SEL"), true);
+        p.btnEnvia->Press();
+    });
+    ASSERT_EQ(coluna(998002, "situacao"), "P");
+    EXPECT_TRUE(coluna(998002, "arquivo_mdfe").isEmpty());
+    QDir(platform::fiscal::TspdMDFe().DiretorioXmlDestinatario()).removeRecursively();
+    QStringList memo;
+    naTela([&](TF_eDoc_Nativo& p) {
+        p.b_DesmarcarTodos->Press();
+        edoc::gradeMDFe(p).SetChecked(1, QStringLiteral("SEL"), true);
+        p.btnResolve->Press();
+        memo = memoMDFe(p);
+    });
+    ASSERT_EQ(coluna(998002, "situacao"), "A") << memo.join(u'\n').toStdString();
+    const QByteArray xml = coluna(998002, "arquivo_mdfe").toUtf8();
+    EXPECT_TRUE(xml.contains("<mdfeProc ")) << xml.left(200).toStdString();
+    EXPECT_TRUE(xml.contains("<nProt>" + coluna(998002, "numero_protocolo").toUtf8() + "</nProt>"));
+    EXPECT_NO_THROW(platform::fiscal::ValidaEsquema(xml, QStringLiteral("mdfe-3.00/procMDFe_v3.00.xsd")));
+    EXPECT_NO_THROW(platform::fiscal::VerificaAssinaturaXml(xml, QString::fromStdString(fakes::certificadoEmpresaTeste().ca),
+                                                            platform::fiscal::mdfe::kAssinadoMDFe));
+    EXPECT_TRUE(QFile::exists(platform::fiscal::TspdMDFe().DiretorioXmlDestinatario() + chave(998002) + QStringLiteral("-mdfe.xml")));
 }
 
 TEST_F(MDFeNativo, ARejectionStaysInProcessingUntilTheResolveSetsTyping) {

@@ -200,8 +200,11 @@ TEST_F(RelatoriosServidor, TheReceiptButtonRefusesAnOrdinaryTypingNoteAndPrintsO
 }
 
 // The demo's load 20301: its note of 27 lines ticked on the load tab prints three receipt pages
-// and its stub.
+// and its stub, signed with the clerk's name, not the login; a cancelled note has no stub.
 TEST_F(RelatoriosServidor, TheDemoLoadsNoteTickedOnTheLoadTabPrintsThreeReceiptPages) {
+    db().exec("UPDATE velmo_rh.funcionario SET nome = 'Conferente de Teste' WHERE upper(username) = upper(session_user)");
+    db().exec("INSERT INTO velmo_rh.funcionario (codigo_funcionario, username, nome) SELECT 98601, upper(session_user), "
+              "'Conferente de Teste' WHERE NOT EXISTS (SELECT 1 FROM velmo_rh.funcionario WHERE upper(username) = upper(session_user))");
     auto& p = painel();
     velmo::LimpaClausulaIn(14);
     velmo::InsereClausulaInNumeros(14, {20301});
@@ -216,7 +219,14 @@ TEST_F(RelatoriosServidor, TheDemoLoadsNoteTickedOnTheLoadTabPrintsThreeReceiptP
         EXPECT_TRUE(t.btnComprovante->Press());
         paginas = t.relatorios().ppComprovante.TotalPaginas();
         primeira = textoRel(t.relatorios().ppComprovante, 0);
-        EXPECT_TRUE(textoRel(t.relatorios().ppCanhotos, 0).contains(QStringLiteral("No. 42031")));
+        const QString canhotos = textoRel(t.relatorios().ppCanhotos, 0);
+        EXPECT_TRUE(canhotos.contains(QStringLiteral("No. 42031")));
+        EXPECT_TRUE(canhotos.contains(QStringLiteral("Usuário: Conferente de Teste"))) << canhotos.toStdString();
+        // Once cancelled, the note has no stub to deliver: the list has nothing to print.
+        db().exec("UPDATE velmo_nfe.nota_fiscal SET situacao = 'C' WHERE numero_documento = 42031 AND codigo_empresa = :e", {{"e", kEmpresa}});
+        script.ExpectModal("F_eDoc_Impressao_Comprovantes", [&](Form& f) { static_cast<edoc::TF_eDoc_Impressao_Comprovantes&>(f).B_Imprime->Click(); });
+        EXPECT_TRUE(t.btnComprovante->Press());
+        EXPECT_EQ(t.relatorios().Q_Canhotos.RecordCount(), 0);
         tela.Close();
     });
     p.gerenciarRomaneio();

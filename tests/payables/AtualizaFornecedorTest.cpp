@@ -133,10 +133,10 @@ TEST_F(AtualizaFornecedor, ALineWithoutAccountOrKeyLeavesTheSuppliersOwn) {
         const char* forma;
         const char* recusa;
     };
-    // A "47" line opens without its key. (A PIX transfer line opens as stored, with the account
-    // the list gives every line that has none of its own.)
+    // A PIX transfer line shows only the account it stores (none here), a "47" line opens without its key.
     const char* const semConta = "A modalidade não informa banco, agência e conta-corrente para o cadastro do fornecedor!";
     const Caso casos[] = {
+        {1, "45", semConta},
         {341, "47", "A modalidade não informa a chave PIX para o cadastro do fornecedor!"},
     };
     for (const Caso& c : casos) {

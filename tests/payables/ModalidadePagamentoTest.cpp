@@ -148,7 +148,8 @@ TEST_F(ModalidadePagamento, PixLinesOpenAsStoredButAnEditedQrCodeLineWithoutItsK
         bool semConta, semChave, semQr;
     };
     abreTitulo(99601);
-    // A PIX transfer is shown as stored: opening it changes nothing (choosing the form cleared it).
+    // A PIX transfer is shown as stored: opening it changes nothing (choosing the form cleared it),
+    // and a transfer that stores no account shows none of the supplier's.
     for (const Caso& c : {Caso{99641, "45 by e-mail key", false, false, false}, Caso{99642, "45 to the account (05)", false, false, false},
                           Caso{99643, "47 edited", true, true, false}}) {
         SCOPED_TRACE(c.nome);
@@ -161,6 +162,11 @@ TEST_F(ModalidadePagamento, PixLinesOpenAsStoredButAnEditedQrCodeLineWithoutItsK
             EXPECT_EQ(valor(t, "PIX_QRCODE").isEmpty(), c.semQr);
         });
     }
+    adminSql(linha(99644, 99601, 341, "45"));
+    abreLinha(99644, [](Tela& t) {
+        for (const char* c : {"CODIGO_BANCO_FORNECEDOR", "BANCO_CREDITO", "CODIGO_AGENCIA_FORNECEDOR", "CONTA_CORRENTE_FORNECEDOR"})
+            EXPECT_EQ(valor(t, c), QString()) << c;
+    });
     // What the Itaú PIX page shows of an edited QR-code line: the code, no key.
     abreLinha(99643, [](Tela& t) {
         EXPECT_EQ(naPagina<DBMemo>(t, "tbPIX", "PIX_QRCODE")->toPlainText(), "00020126QR");

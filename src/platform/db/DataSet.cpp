@@ -127,7 +127,11 @@ QString Field::DisplayTextOf(const QVariant& raw, const QString& formato) const 
     const QString mascara = formato.isEmpty() ? DisplayFormat : formato;
     const bool numero = type_ == FieldType::Numeric || type_ == FieldType::Float || type_ == FieldType::Integer ||
                         type_ == FieldType::LargeInt;
-    if (!numero || mascara.isEmpty() || raw.isNull() || !raw.isValid()) return textOf(type_, raw);
+    // A date takes a date mask ("dd/mm/yyyy"); a number mask handed to every column leaves it as it is.
+    const bool data = (type_ == FieldType::Date || type_ == FieldType::DateTime) && !mascara.contains(u'0') && !mascara.contains(u'#');
+    if (mascara.isEmpty() || raw.isNull() || !raw.isValid()) return textOf(type_, raw);
+    if (data) return type_ == FieldType::Date ? rtl::FormatDateTime(mascara, raw.toDate()) : rtl::FormatDateTime(mascara, raw.toDateTime());
+    if (!numero) return textOf(type_, raw);
     rtl::Decimal d;
     if (type_ == FieldType::Numeric && rtl::Decimal::tryParse(raw.toString(), d)) return rtl::FormatFloat(mascara, d);
     if (type_ == FieldType::Integer || type_ == FieldType::LargeInt) return rtl::FormatFloat(mascara, std::int64_t(raw.toLongLong()));
@@ -650,6 +654,31 @@ bool DataSet::Locate(const QString& fieldNames, const QVariantList& values, int 
     for (auto& n : names) fs.push_back(&FieldByName(n.trimmed()));
     const bool ci = options & int(LocateOption::CaseInsensitive);
     const bool partial = options & int(LocateOption::PartialKey);
+    // The wanted values in each field's terms, once for every row.
+    struct Procurado {
+        bool nulo;
+        double numero = 0;
+        QDate data;
+        QDateTime momento;
+        QString texto;
+    };
+    std::vector<Procurado> procurados;
+    for (size_t k = 0; k < fs.size(); ++k) {
+        const QVariant& want = values[int(k)];
+        Procurado p{want.isNull() || !want.isValid() || (want.typeId() == QMetaType::QString && want.toString().isEmpty())};
+        if (!p.nulo) {
+            switch (fs[k]->DataType()) {
+            case FieldType::Integer: case FieldType::LargeInt: case FieldType::Float: case FieldType::Numeric:
+                p.numero = fs[k]->coerce(want).toDouble();
+                break;
+            case FieldType::Date: p.data = fs[k]->coerce(want).toDate(); break;
+            case FieldType::DateTime: p.momento = fs[k]->coerce(want).toDateTime(); break;
+            default: p.texto = want.toString();
+            }
+        }
+        procurados.push_back(p);
+    }
+    const auto cs = ci ? Qt::CaseInsensitive : Qt::CaseSensitive;
     int keep = cur_;
     for (int i = 0; i < int(rows_.size()); ++i) {
         if (!accepted(i)) continue;
@@ -657,25 +686,20 @@ bool DataSet::Locate(const QString& fieldNames, const QVariantList& values, int 
         bool all = true;
         for (size_t k = 0; k < fs.size() && all; ++k) {
             Field* f = fs[k];
-            const QVariant& want = values[int(k)];
-            bool wantNull = want.isNull() || !want.isValid() || (want.typeId() == QMetaType::QString && want.toString().isEmpty());
-            if (f->IsNull() || wantNull) {
-                all = f->IsNull() && wantNull;
+            const Procurado& p = procurados[k];
+            if (f->IsNull() || p.nulo) {
+                all = f->IsNull() && p.nulo;
                 continue;
             }
             switch (f->DataType()) {
-            case FieldType::Integer: case FieldType::LargeInt: case FieldType::Float: case FieldType::Numeric: {
-                all = f->AsFloat() == f->coerce(want).toDouble();
+            case FieldType::Integer: case FieldType::LargeInt: case FieldType::Float: case FieldType::Numeric:
+                all = f->AsFloat() == p.numero;
                 break;
-            }
-            case FieldType::Date: case FieldType::DateTime:
-                all = f->DataType() == FieldType::Date ? f->AsDate() == f->coerce(want).toDate()
-                                                       : f->AsDateTime() == f->coerce(want).toDateTime();
-                break;
+            case FieldType::Date: all = f->AsDate() == p.data; break;
+            case FieldType::DateTime: all = f->AsDateTime() == p.momento; break;
             default: {
-                QString have = f->AsString(), w = want.toString();
-                auto cs = ci ? Qt::CaseInsensitive : Qt::CaseSensitive;
-                all = partial ? have.startsWith(w, cs) : have.compare(w, cs) == 0;
+                const QString have = f->AsString();
+                all = partial ? have.startsWith(p.texto, cs) : have.compare(p.texto, cs) == 0;
             }
             }
         }

@@ -43,9 +43,10 @@ public:
     enum TModoOperacao { moNormal = 0, moFSDA = 1, moSVCRS = 2, moSVCSP = 3, moEPEC = 4, moNFF = 5 };
     TModoOperacao ModoOperacao = moNormal;
     TModoOperacao GetModoOperacao() const { return ModoOperacao; }
-    // The signed CT-e, synchronous (the message GZip-compressed as the layout asks). Authorised
-    // (100, 150), the CT-e with its protocol (cteProc) is written as key + "-cte.xml" into
-    // GetDiretorioXmlTomadorServico.
+    // The signed CT-e, synchronous (the message GZip-compressed as the layout asks), kept first.
+    // Authorised (100, 150), the CT-e with its protocol (cteProc) is written as key + "-cte.xml"
+    // into GetDiretorioXmlTomadorServico; the query of an authorised CT-e does the same when the
+    // file is missing, from the signed CT-e kept by any session.
     QString EnviarCTSincrono(const QString& aXml);
     QString ConsultarCT(const QString& aChave);
     // The cancellation event; aDataHoraEvento carries its zone ("2026-12-18T10:15:00-03:00").
@@ -59,6 +60,8 @@ public:
 
 private:
     QString ServidorCTe() const;
+    // The CT-e's processed document, when the answer authorises it.
+    void GravaProcessados(const QByteArray& resultado, const QString& chave);
 };
 
 }  // namespace platform::fiscal

@@ -1,5 +1,6 @@
 #include "platform/fiscal/spdCTe.h"
 
+#include <QFile>
 #include <QRegularExpression>
 
 #include "platform/fiscal/Assinatura.h"
@@ -34,6 +35,12 @@ QString TspdCTe::ServidorCTe() const {
 
 QString TspdCTe::GetDiretorioXmlTomadorServico() const { return PastaKit(QStringLiteral("XmlTomadorServico")); }
 
+void TspdCTe::GravaProcessados(const QByteArray& resultado, const QString& chave) {
+    for (const autoridade::Protocolo& p : autoridade::Protocolos(resultado, "protCTe"))
+        if (p.chave == chave && (p.cStat == QLatin1String("100") || p.cStat == QLatin1String("150")))
+            GravaProcessado(Assinados({chave}).value(chave), p.xml, GetDiretorioXmlTomadorServico() + chave + QStringLiteral("-cte.xml"));
+}
+
 QString TspdCTe::EnviarCTSincrono(const QString& aXml) {
     return Responde([&]() -> QString {
         if (const QString vencido = CertificadoVencido(); !vencido.isEmpty()) return vencido;
@@ -42,12 +49,9 @@ QString TspdCTe::EnviarCTSincrono(const QString& aXml) {
         if (!cte.startsWith("<CTe") || id < 0) throw ErroParametro(QStringLiteral("O XML a enviar não é um CT-e assinado."));
         const QString chave = QString::fromLatin1(cte.mid(id + 7, 44));
         ValidaEsquema(cte, QStringLiteral("cte-4.00/cte_v4.00.xsd"));
+        GuardaAssinados({{chave, cte}});
         const QByteArray r = ChamaServico(ServidorCTe(), servicos::CTeRecepcaoSinc, cte);
-        for (const autoridade::Protocolo& p : autoridade::Protocolos(r, "protCTe"))
-            if (p.chave == chave && (p.cStat == QLatin1String("100") || p.cStat == QLatin1String("150")))
-                GravaArquivo(GetDiretorioXmlTomadorServico() + chave + QStringLiteral("-cte.xml"),
-                             QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?><cteProc versao=\"4.00\" xmlns=\"") + kNs + "\">" + cte +
-                                 p.xml + "</cteProc>");
+        GravaProcessados(r, chave);
         return QString::fromUtf8(r);
     });
 }
@@ -58,7 +62,10 @@ QString TspdCTe::ConsultarCT(const QString& aChave) {
         const QString chave = Digitos(aChave, QStringLiteral("A chave de acesso"), 44);
         const QByteArray cons = QByteArray("<consSitCTe xmlns=\"") + kNs + "\" versao=\"4.00\"><tpAmb>" + TpAmb().toLatin1() +
                                 "</tpAmb><xServ>CONSULTAR</xServ><chCTe>" + chave.toLatin1() + "</chCTe></consSitCTe>";
-        return QString::fromUtf8(ChamaServico(ServidorCTe(), servicos::CTeConsulta, cons));
+        const QByteArray r = ChamaServico(ServidorCTe(), servicos::CTeConsulta, cons);
+        // A CT-e already kept stays as it was written at its authorisation.
+        if (!QFile::exists(GetDiretorioXmlTomadorServico() + chave + QStringLiteral("-cte.xml"))) GravaProcessados(r, chave);
+        return QString::fromUtf8(r);
     });
 }
 

@@ -3,9 +3,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QStandardPaths>
 
 #include "platform/db/Sql.h"
+#include "platform/fiscal/Esquema.h"
 #include "platform/fiscal/Kit_SQL.h"
 
 namespace platform::fiscal {
@@ -91,5 +95,73 @@ const Certificado& TspdComponente::CertificadoAberto() {
 }
 
 QDateTime TspdComponente::VencimentoCertificado() { return CertificadoAberto().vencimento(); }
+
+namespace {
+
+// The kit's database when it has one; a kit used on its own keeps what it signed in memory.
+platform::db::Database* BancoDoKit(const QString& nome) {
+    platform::db::Database* db = platform::db::Database::find(nome);
+    return db && db->connected() ? db : nullptr;
+}
+
+struct Processo {
+    const char* raiz;
+    const char* versao;
+    const char* ns;
+    const char* esquema;
+};
+
+// The processed document of a signed document, by its root.
+const Processo* ProcessoDe(const QByteArray& assinado) {
+    static const Processo kProcessos[] = {
+        {"nfeProc", "4.00", "http://www.portalfiscal.inf.br/nfe", "nfe-4.00/procNFe_v4.00.xsd"},
+        {"cteProc", "4.00", "http://www.portalfiscal.inf.br/cte", "cte-4.00/procCTe_v4.00.xsd"},
+        {"mdfeProc", "3.00", "http://www.portalfiscal.inf.br/mdfe", "mdfe-3.00/procMDFe_v3.00.xsd"},
+    };
+    if (assinado.startsWith("<NFe")) return &kProcessos[0];
+    if (assinado.startsWith("<CTe")) return &kProcessos[1];
+    if (assinado.startsWith("<MDFe")) return &kProcessos[2];
+    return nullptr;
+}
+
+}  // namespace
+
+void TspdComponente::GuardaAssinados(const QHash<QString, QByteArray>& documentos) {
+    if (documentos.isEmpty()) return;
+    QJsonArray lista;
+    for (auto it = documentos.constBegin(); it != documentos.constEnd(); ++it) {
+        assinados_.insert(it.key(), it.value());
+        lista.append(QJsonObject{{QStringLiteral("chave"), it.key()}, {QStringLiteral("xml"), QString::fromUtf8(it.value())}});
+    }
+    if (BancoDoKit(BancoDados))
+        platform::db::Sql(kKit_GuardaAssinados, {{"DOCUMENTOS", QString::fromUtf8(QJsonDocument(lista).toJson(QJsonDocument::Compact))}}, BancoDados)
+            .Exec();
+}
+
+QHash<QString, QByteArray> TspdComponente::Assinados(const QStringList& chaves) const {
+    QHash<QString, QByteArray> r;
+    QJsonArray faltam;
+    for (const QString& c : chaves) {
+        const auto it = assinados_.constFind(c);
+        if (it != assinados_.constEnd()) r.insert(c, *it);
+        else if (!c.isEmpty()) faltam.append(c);
+    }
+    if (faltam.isEmpty() || !BancoDoKit(BancoDados)) return r;
+    platform::db::Sql q(kKit_DocumentosAssinados, {{"CHAVES", QString::fromUtf8(QJsonDocument(faltam).toJson(QJsonDocument::Compact))}}, BancoDados);
+    for (platform::db::Query& l = q.Open(); !l.Eof(); l.Next())
+        r.insert(l.FieldByName(QStringLiteral("CHAVE_ACESSO")).AsString(), l.FieldByName(QStringLiteral("XML")).AsString().toUtf8());
+    return r;
+}
+
+bool TspdComponente::GravaProcessado(const QByteArray& documento, const QByteArray& protocolo, const QString& arquivo) {
+    const QByteArray assinado = SemDeclaracao(documento);
+    const Processo* p = ProcessoDe(assinado);
+    if (!p) return false;
+    const QByteArray proc = QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?><") + p->raiz + " versao=\"" + p->versao + "\" xmlns=\"" +
+                            p->ns + "\">" + assinado + protocolo + "</" + p->raiz + '>';
+    ValidaEsquema(proc, QString::fromLatin1(p->esquema));
+    GravaArquivo(arquivo, proc);
+    return true;
+}
 
 }  // namespace platform::fiscal

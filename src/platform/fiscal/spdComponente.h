@@ -5,6 +5,7 @@
 // name, the delimiter and its message (the panel's validaException unwraps it). The
 // certificate's password reaches no answer, message or log.
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -87,9 +88,20 @@ protected:
     QByteArray ChamaServico(const QString& servidor, const ServicoAutoridade& servico, const QByteArray& mensagem);
     // The layouts' tpAmb: 1 production, 2 homologation.
     QString TpAmb() const { return Ambiente == 0 ? QStringLiteral("1") : QStringLiteral("2"); }
+    // The signed documents of a call by key, kept before they are sent, in one statement
+    // (velmo_nfe.documento_assinado of BancoDados; only in this component when it has no
+    // database), and found again by any component of any session, those of many keys in one
+    // statement: the authorised XML is built from them and the protocol.
+    void GuardaAssinados(const QHash<QString, QByteArray>& documentos);
+    QHash<QString, QByteArray> Assinados(const QStringList& chaves) const;
+    // The processed document (nfeProc, cteProc, mdfeProc) of a kept signed document and the
+    // authority's protocol entry, written whole as `arquivo`, checked against its published
+    // schema first; false, and nothing written, when there is no signed document.
+    bool GravaProcessado(const QByteArray& assinado, const QByteArray& protocolo, const QString& arquivo);
 
 private:
     std::unique_ptr<CanalAutoridade> canal_;
+    QHash<QString, QByteArray> assinados_;
 
 private:
     TConfiguracaoDocumento* impressao_ = nullptr;

@@ -37,8 +37,10 @@ public:
     // The manifest signed over infMDFe with the company's certificate, checked again; a manifest
     // in contingency gets the signature parameter of its QR code.
     QString AssinarMDFe(const QString& aXml);
-    // The signed manifest to the synchronous reception. Authorised (100), the manifest with its
-    // protocol (mdfeProc) is written as key + "-mdfe.xml" into DiretorioXmlDestinatario(). In
+    // The signed manifest to the synchronous reception, kept first. Authorised (100), the
+    // manifest with its protocol (mdfeProc) is written as key + "-mdfe.xml" into
+    // DiretorioXmlDestinatario(); the query of an authorised manifest does the same when the file
+    // is missing, from the signed manifest kept by any session. In
     // contingency nothing is sent: the answer (cStat 999) tells that the manifest was registered
     // in contingency ("REGISTRADA").
     QString EnviarMDFeSincrono(const QString& aXml);
@@ -71,6 +73,8 @@ public:
 
 private:
     QString diretorioXml_;
+    // The manifest's processed document, when the answer authorises it.
+    void GravaProcessados(const QByteArray& resultado, const QString& chave);
 };
 
 }  // namespace platform::fiscal

@@ -1,5 +1,6 @@
 #include "platform/fiscal/spdMDFe.h"
 
+#include <QFile>
 #include <QRegularExpression>
 
 #include "platform/fiscal/Assinatura.h"
@@ -70,6 +71,12 @@ QByteArray MontaEvento(const QString& chave, const QString& tpAmb, const QString
 
 }  // namespace
 
+void TspdMDFe::GravaProcessados(const QByteArray& resultado, const QString& chave) {
+    for (const autoridade::Protocolo& p : autoridade::Protocolos(resultado, "protMDFe"))
+        if (p.chave == chave && p.cStat == QLatin1String("100"))
+            GravaProcessado(Assinados({chave}).value(chave), p.xml, DiretorioXmlDestinatario() + chave + QStringLiteral("-mdfe.xml"));
+}
+
 QString TspdMDFe::StatusDoServicoMDFe() {
     return Responde([&]() -> QString {
         if (const QString vencido = CertificadoVencido(); !vencido.isEmpty()) return vencido;
@@ -89,6 +96,7 @@ QString TspdMDFe::EnviarMDFeSincrono(const QString& aXml) {
         const QString chave = QString::fromLatin1(mdfe.mid(id + 8, 44));
         mdfe::Valida(mdfe);
         const QString tpEmis = autoridade::Campo(mdfe, "tpEmis");
+        GuardaAssinados({{chave, mdfe}});
         if (ModoOperacao == moContingencia) {
             if (tpEmis != QLatin1String("2"))
                 throw ErroParametro(QStringLiteral("Em contingência o MDF-e deve ter o tipo de emissão 2; o MDF-e %1 traz %2.").arg(chave, tpEmis));
@@ -100,11 +108,7 @@ QString TspdMDFe::EnviarMDFeSincrono(const QString& aXml) {
             return r;
         }
         const QByteArray r = ChamaServico(kServidor, kRecepcaoSinc, mdfe);
-        for (const autoridade::Protocolo& p : autoridade::Protocolos(r, "protMDFe"))
-            if (p.chave == chave && p.cStat == QLatin1String("100"))
-                GravaArquivo(DiretorioXmlDestinatario() + chave + QStringLiteral("-mdfe.xml"),
-                             QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?><mdfeProc versao=\"3.00\" xmlns=\"") + kNsMdfe + "\">" + mdfe +
-                                 p.xml + "</mdfeProc>");
+        GravaProcessados(r, chave);
         return QString::fromUtf8(r);
     });
 }
@@ -116,7 +120,10 @@ QString TspdMDFe::ConsultarMDFe(const QString& aChave) {
         const QByteArray cons = QByteArray("<consSitMDFe xmlns=\"") + kNsMdfe + "\" versao=\"3.00\"><tpAmb>" + TpAmb().toLatin1() +
                                 "</tpAmb><xServ>CONSULTAR</xServ><chMDFe>" + chave.toLatin1() + "</chMDFe></consSitMDFe>";
         ValidaEsquema(cons, QStringLiteral("mdfe-3.00/consSitMDFe_v3.00.xsd"));
-        return QString::fromUtf8(ChamaServico(kServidor, kConsulta, cons));
+        const QByteArray r = ChamaServico(kServidor, kConsulta, cons);
+        // A manifest already kept stays as it was written at its authorisation.
+        if (!QFile::exists(DiretorioXmlDestinatario() + chave + QStringLiteral("-mdfe.xml"))) GravaProcessados(r, chave);
+        return QString::fromUtf8(r);
     });
 }
 

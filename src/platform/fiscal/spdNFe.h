@@ -69,8 +69,9 @@ public:
     // is registered instead (cStat 124 when registered); notes converted with "ignorarmodo" go to
     // the state's server whatever the mode.
     QString EnviarNF(const QString& aLote, const QString& aXml, bool aCompactado);
-    // The batch's outcome. Each authorised (or denied) note that this component sent is written
-    // with its protocol (nfeProc) as key + "-nfe.xml" into GetDiretorioXmlDestinatario.
+    // The batch's outcome. Each authorised (or denied) note whose signed document was kept when
+    // it was sent (by any component, in any session) is written with its protocol (nfeProc) as
+    // key + "-nfe.xml" into GetDiretorioXmlDestinatario.
     QString ConsultarRecibo(const QString& aRecibo);
     // One note's situation by its access key (writes "-nfe.xml" as above when it is authorised).
     QString ConsultarNF(const QString& aChave);
@@ -92,8 +93,6 @@ protected:
     QString ServidorNFe() const;
 
 private:
-    // The signed NFe of each key this component sent, for its processed document.
-    QHash<QString, QByteArray> enviadas_;
     void GravaProcessadas(const QByteArray& resultado);
     // The EPEC registration of each note at the national environment, answered as a send whose
     // notes read code 124 ("EPEC recebido...") when registered, or the authority's refusal.

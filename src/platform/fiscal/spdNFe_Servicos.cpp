@@ -67,13 +67,16 @@ QString TspdNFe::ServidorNFe() const {
 }
 
 void TspdNFe::GravaProcessadas(const QByteArray& resultado) {
-    for (const autoridade::Protocolo& p : autoridade::Protocolos(resultado, "protNFe")) {
-        auto it = enviadas_.constFind(p.chave);
-        if (!Processada(p.cStat) || it == enviadas_.constEnd()) continue;
-        const QByteArray proc = QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc versao=\"4.00\" xmlns=\"") + kNs + "\">" +
-                                *it + p.xml + "</nfeProc>";
-        GravaArquivo(GetDiretorioXmlDestinatario() + p.chave + QStringLiteral("-nfe.xml"), proc);
-    }
+    std::vector<autoridade::Protocolo> processadas;
+    QStringList chaves;
+    for (autoridade::Protocolo& p : autoridade::Protocolos(resultado, "protNFe"))
+        if (Processada(p.cStat) && p.chave.size() == 44) {
+            chaves << p.chave;
+            processadas.push_back(std::move(p));
+        }
+    const QHash<QString, QByteArray> assinadas = Assinados(chaves);
+    for (const autoridade::Protocolo& p : processadas)
+        GravaProcessado(assinadas.value(p.chave), p.xml, GetDiretorioXmlDestinatario() + p.chave + QStringLiteral("-nfe.xml"));
 }
 
 QString TspdNFe::EnviarNF(const QString& aLote, const QString& aXml, bool aCompactado) {
@@ -85,6 +88,10 @@ QString TspdNFe::EnviarNF(const QString& aLote, const QString& aXml, bool aCompa
         const auto notas = NotasDoTexto(xml);
         if (notas.empty()) throw ErroParametro(QStringLiteral("O XML a enviar não tem nenhuma NF-e assinada."));
         if (notas.size() > 50) throw ErroParametro(QStringLiteral("O lote tem %1 NF-e: o limite é 50.").arg(notas.size()));
+        // Kept before anything leaves: the authorised XML is built from it whenever the protocol comes.
+        QHash<QString, QByteArray> assinadas;
+        for (const auto& n : notas) assinadas.insert(n.first, n.second);
+        GuardaAssinados(assinadas);
         // In EPEC the notes are registered at the national environment, unless they were
         // marked to be sent whatever the mode (the note sent after its registration).
         if (ModoOperacao == moEPEC) {
@@ -102,7 +109,6 @@ QString TspdNFe::EnviarNF(const QString& aLote, const QString& aXml, bool aCompa
         const QByteArray envi = QByteArray("<enviNFe xmlns=\"") + kNs + "\" versao=\"4.00\"><idLote>" + lote.toLatin1() +
                                 "</idLote><indSinc>0</indSinc>" + corpo + "</enviNFe>";
         ValidaEsquema(envi, QStringLiteral("nfe-4.00/enviNFe_v4.00.xsd"));
-        for (const auto& n : notas) enviadas_.insert(n.first, n.second);
         const QString servidor = ModoOperacao == moEPEC ? UF.trimmed().toUpper() : ServidorNFe();
         return QString::fromUtf8(ChamaServico(servidor, servicos::NFeAutorizacao, envi));
     });

@@ -594,18 +594,20 @@ TEST_F(Db, AmountsTravelExactly) {
 }
 
 // What a grid cell or a report shows: a number with a display format (the caller's first, else
-// the field's) formatted from its exact value, beyond what a double holds; a number without
-// one, a text or a null as the plain text.
+// the field's) formatted from its exact value, beyond what a double holds; a date with a date
+// format shown in it; a number without one, a text or a null as the plain text.
 TEST(FieldDisplayText, NumbersWithAFormatShowTheirExactValueFormatted) {
     MemTable m;
     m.AddFieldDef("VALOR", FieldType::Numeric);
     m.AddFieldDef("QTD", FieldType::Integer);
     m.AddFieldDef("NOME", FieldType::String, 20);
+    m.AddFieldDef("DIA", FieldType::DateTime);
     m.Open();
     m.Append();
     m.FieldByName("VALOR").SetAsNumeric("12345678901234567.89");
     m.FieldByName("QTD").SetAsInteger(1234567);
     m.FieldByName("NOME").SetAsString("1234");
+    m.FieldByName("DIA").SetAsDateTime(QDateTime(QDate(2026, 12, 27), QTime(9, 5, 7)));
     m.Post();
     m.Append();
     m.Post();
@@ -622,6 +624,10 @@ TEST(FieldDisplayText, NumbersWithAFormatShowTheirExactValueFormatted) {
         {1, "VALOR", "", "", "12345678901234567,89"},
         {1, "QTD", ",0", "", "1.234.567"},
         {1, "NOME", ",0.00", "", "1234"},
+        {1, "DIA", "dd/mm/yyyy", "", "27/12/2026"},
+        {1, "DIA", "", "", "27/12/2026 09:05:07"},
+        {1, "DIA", ",0.00", "", "27/12/2026 09:05:07"},
+        {2, "DIA", "dd/mm/yyyy", "", ""},
         {2, "VALOR", ",0.00", "", ""},
     };
     for (const auto& c : casos) {
