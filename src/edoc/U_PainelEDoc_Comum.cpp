@@ -66,32 +66,27 @@ void reabrirLista(platform::db::Query& lista, const char* parametro, const QVari
     lista.Open();
 }
 
-BarraSelecao montaBarraSelecao(QWidget* dono) {
+void montaSelecaoEProgresso(TPainelEDoc& p, QWidget* dono, QBoxLayout& layout) {
     using namespace platform::ui;
-    BarraSelecao b;
-    b.painel = new Panel(dono, QStringLiteral("Panel4"));
-    auto* hs = new QHBoxLayout(b.painel);
+    p.Panel4 = new Panel(dono, QStringLiteral("Panel4"));
+    auto* hs = new QHBoxLayout(p.Panel4);
     hs->setContentsMargins(2, 2, 2, 2);
-    b.todos = new SpeedButton(b.painel, QStringLiteral("b_SelecionarTodos"), QStringLiteral("Selecionar Todos"));
-    b.nenhum = new SpeedButton(b.painel, QStringLiteral("b_DesmarcarTodos"), QStringLiteral("Desmarcar Todos"));
-    b.inverter = new SpeedButton(b.painel, QStringLiteral("b_InverterSelecao"), QStringLiteral("Inverter Seleção"));
-    b.excel = new SpeedButton(b.painel, QStringLiteral("btnExportaRomaneioExcel"), QStringLiteral("Excel"));
-    b.excel->setToolTip(QStringLiteral("Exportar para Excel"));
-    b.excel->hide();
-    for (QWidget* w : std::initializer_list<QWidget*>{b.todos, b.nenhum, b.inverter, b.excel}) hs->addWidget(w);
+    p.b_SelecionarTodos = new SpeedButton(p.Panel4, QStringLiteral("b_SelecionarTodos"), QStringLiteral("Selecionar Todos"));
+    p.b_DesmarcarTodos = new SpeedButton(p.Panel4, QStringLiteral("b_DesmarcarTodos"), QStringLiteral("Desmarcar Todos"));
+    p.b_InverterSelecao = new SpeedButton(p.Panel4, QStringLiteral("b_InverterSelecao"), QStringLiteral("Inverter Seleção"));
+    p.btnExportaRomaneioExcel = new SpeedButton(p.Panel4, QStringLiteral("btnExportaRomaneioExcel"), QStringLiteral("Excel"));
+    p.btnExportaRomaneioExcel->setToolTip(QStringLiteral("Exportar para Excel"));
+    p.btnExportaRomaneioExcel->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{p.b_SelecionarTodos, p.b_DesmarcarTodos, p.b_InverterSelecao, p.btnExportaRomaneioExcel})
+        hs->addWidget(w);
     hs->addStretch(1);
-    return b;
-}
-
-CaixaProgresso montaCaixaProgresso(QWidget* dono) {
-    using namespace platform::ui;
-    CaixaProgresso c;
-    c.caixa = new GroupBox(dono, QStringLiteral("GroupBoxProgresso"), QStringLiteral("Progresso"));
-    auto* hp = new QVBoxLayout(c.caixa);
-    c.memo = new Memo(c.caixa, QStringLiteral("RichProgresso"));
-    c.memo->setReadOnly(true);
-    hp->addWidget(c.memo);
-    return c;
+    layout.addWidget(p.Panel4);
+    p.GroupBoxProgresso = new GroupBox(dono, QStringLiteral("GroupBoxProgresso"), QStringLiteral("Progresso"));
+    auto* hp = new QVBoxLayout(p.GroupBoxProgresso);
+    p.RichProgresso = new Memo(p.GroupBoxProgresso, QStringLiteral("RichProgresso"));
+    p.RichProgresso->setReadOnly(true);
+    hp->addWidget(p.RichProgresso);
+    layout.addWidget(p.GroupBoxProgresso, 1);
 }
 
 void exibirFalhaComunicacao(const AreaFalha& area, bool visivel, const QString& texto, const std::function<void(bool, bool)>& botoes) {
