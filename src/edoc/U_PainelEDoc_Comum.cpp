@@ -322,7 +322,7 @@ QDate dataDoFaturamento(const QString& texto) {
 
 }  // namespace
 
-void validarDataFaturamento(const QString& dataFaturamento, const QString& dataSaida, long long codigoEmpresa) {
+QString recusaDataFaturamento(const QString& dataFaturamento, const QString& dataSaida, long long codigoEmpresa) {
     const QDate faturamento = dataDoFaturamento(dataFaturamento);
     const QString situacao = platform::db::Sql(QString::fromUtf8(SituacaoDataFaturamento_SQL))
                                  .Bind("DATA_FATURAMENTO", faturamento)
@@ -331,15 +331,39 @@ void validarDataFaturamento(const QString& dataFaturamento, const QString& dataS
                                  .toString()
                                  .trimmed();
     if (situacao.isEmpty() || situacao == QLatin1String("P"))
-        recusaData(QStringLiteral("Operação não permitida! A Data de Faturamento escolhida não foi aberta! "));
-    if (situacao == QLatin1String("F")) recusaData(QStringLiteral("Operação não permitida! A Data de Faturamento escolhida está Fechada! "));
+        return QStringLiteral("Operação não permitida! A Data de Faturamento escolhida não foi aberta! ");
+    if (situacao == QLatin1String("F")) return QStringLiteral("Operação não permitida! A Data de Faturamento escolhida está Fechada! ");
     const QDate saida = dataDoFaturamento(dataSaida);
     if (saida < faturamento)
-        recusaData(QStringLiteral("Operação não permitida! A nota selecionada não pertence a mesma data de faturamento escolhida na tela "
-                                  "principal! (Data Saída Nota: ") +
-                   dataSaida + QStringLiteral(" Data de Faturamento: ") + dataFaturamento + u')');
+        return QStringLiteral("Operação não permitida! A nota selecionada não pertence a mesma data de faturamento escolhida na tela "
+                              "principal! (Data Saída Nota: ") +
+               dataSaida + QStringLiteral(" Data de Faturamento: ") + dataFaturamento + u')';
     if (saida > faturamento)
-        recusaData(QStringLiteral("A Data Movimento ") + dataSaida + QStringLiteral(" maior que a Data do Faturamento ") + dataFaturamento);
+        return QStringLiteral("A Data Movimento ") + dataSaida + QStringLiteral(" maior que a Data do Faturamento ") + dataFaturamento;
+    return QString();
+}
+
+void validarDataFaturamento(const QString& dataFaturamento, const QString& dataSaida, long long codigoEmpresa) {
+    const QString recusa = recusaDataFaturamento(dataFaturamento, dataSaida, codigoEmpresa);
+    if (!recusa.isEmpty()) recusaData(recusa);
+}
+
+bool selecaoForaDataFaturamento(int parametro, const QString& dataFaturamento, long long codigoEmpresa) {
+    if (parametro != 1) return false;
+    platform::db::Sql saidas(QString::fromUtf8(SaidaNotasSelecao_SQL));
+    platform::db::Query& q = saidas.Open();
+    for (q.First(); !q.Eof(); q.Next()) {
+        try {
+            if (!recusaDataFaturamento(dataFaturamento, q.FieldByName(QStringLiteral("DATA_SAIDA")).AsString(), codigoEmpresa).isEmpty())
+                return true;
+        } catch (const rtl::EAbort&) {
+            throw;
+        } catch (const std::exception&) {
+            // A date that is no date (a note without exit date) cannot be checked: the note is refused.
+            return true;
+        }
+    }
+    return false;
 }
 
 void aplicarDataFaturamentoControlada(platform::db::Query& romaneio, int parametro, const QString& dataFaturamento,

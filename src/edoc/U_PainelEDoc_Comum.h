@@ -116,6 +116,11 @@ long long formatarListaRomaneio(platform::db::DataSet& lista);
 // dates as dd/mm/yyyy; a text that is no date (a note without exit date) is refused with its own
 // message.
 void validarDataFaturamento(const QString& dataFaturamento, const QString& dataSaida, long long codigoEmpresa);
+// The same check without a dialog: the refusal's text, empty when the note may be sent.
+QString recusaDataFaturamento(const QString& dataFaturamento, const QString& dataSaida, long long codigoEmpresa);
+// With the control on (parametro 1), whether a note of normal emission under key 1 is refused by
+// the controlled billing date.
+bool selecaoForaDataFaturamento(int parametro, const QString& dataFaturamento, long long codigoEmpresa);
 // With the control on (parametro 1), every row of the load list in normal emission checked
 // against the billing date; the list keeps its row.
 void aplicarDataFaturamentoControlada(platform::db::Query& romaneio, int parametro, const QString& dataFaturamento,
