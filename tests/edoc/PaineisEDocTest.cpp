@@ -210,13 +210,15 @@ TEST_P(PaineisEDoc, TheOrderTabListsEveryNoteOfTheSettlement) {
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
 }
 
-// The send of a load on a controlled billing date refuses, in an error dialog, a date not opened,
-// a closed one, a note that left before or after it and a note without exit date.
+// The send of a load on a controlled billing date refuses, in an error dialog, a date not opened
+// (or opened for another company only), a closed one, a note that left before or after it; a note
+// without exit date and a billing date that is no date are told as such.
 TEST_P(PaineisEDoc, TheSendRefusesTheNotesOutsideTheControlledBillingDate) {
     const Lado& l = GetParam();
     db().exec("INSERT INTO velmo_fis.controle_data_faturamento (id_controle_data_faturamento, codigo_empresa, data_faturamento, situacao) "
-              "VALUES (97801, :e, '2025-05-10', 'A'), (97802, :e, '2025-05-11', 'F'), (97803, :e, '2025-05-12', 'P')",
-              {{"e", l.empresa}});
+              "VALUES (97801, :e, '2025-05-10', 'A'), (97802, :e, '2025-05-11', 'F'), (97803, :e, '2025-05-12', 'P'), "
+              "(97804, :o, '2025-05-13', 'A')",
+              {{"e", l.empresa}, {"o", l.empresa == 1 ? 2 : 1}});
     db().exec("UPDATE velmo_nfe.nota_fiscal SET forma_emissao = 1 WHERE id_nota_fiscal IN "
               "(SELECT id_nota_fiscal FROM velmo_mat.nota_saida WHERE sequencial_romaneio = :r)",
               {{"r", l.romaneio}});
@@ -227,12 +229,18 @@ TEST_P(PaineisEDoc, TheSendRefusesTheNotesOutsideTheControlledBillingDate) {
     } casos[] = {
         {"09/05/2025", "2025-05-09", naoAberta},
         {"12/05/2025", "2025-05-12", naoAberta},
+        // Opened for another company only.
+        {"13/05/2025", "2025-05-13", naoAberta},
         {"11/05/2025", "2025-05-11", QStringLiteral("Operação não permitida! A Data de Faturamento escolhida está Fechada! ")},
+        // A closed date is told before the note's own day.
+        {"11/05/2025", "2025-05-10", QStringLiteral("Operação não permitida! A Data de Faturamento escolhida está Fechada! ")},
         {"10/05/2025", "2025-05-09",
          QStringLiteral("Operação não permitida! A nota selecionada não pertence a mesma data de faturamento escolhida na tela principal! "
                         "(Data Saída Nota: 09/05/2025 Data de Faturamento: 10/05/2025)")},
         {"10/05/2025", "2025-05-11", QStringLiteral("A Data Movimento 11/05/2025 maior que a Data do Faturamento 10/05/2025")},
         {"10/05/2025", nullptr, QStringLiteral("A data \"\" não é uma data válida (dd/mm/aaaa).")},
+        // A billing date that is no date is said so, not taken for another day.
+        {"31/02/2025", "2025-05-10", QStringLiteral("A data \"31/02/2025\" não é uma data válida (dd/mm/aaaa).")},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.data) + " " + (c.saida ? c.saida : "no exit date"));
@@ -241,7 +249,7 @@ TEST_P(PaineisEDoc, TheSendRefusesTheNotesOutsideTheControlledBillingDate) {
         erros.clear();
         auto& p = painel();
         p.parametroControleDataFaturamento(1, QString::fromLatin1(c.data), l.empresa);
-        const bool conversao = !c.saida;
+        const bool conversao = !c.saida || c.texto.startsWith(QStringLiteral("A data "));
         naCarga(p, [&](Tela& t) {
             const size_t antes = script.shown.size();
             if (!conversao) script.Expect("MessageDlg", c.texto, int(mrOk));
