@@ -6,7 +6,7 @@ INSERT INTO velmo_ven.entidade (id_entidade, codigo_entidade, nome, fantasia, at
 VALUES (2501, 2501, 'Frigorífico Campo Verde Ltda', 'Campo Verde', 1, 'PR');
 INSERT INTO velmo_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, tipo_pessoa, cgc)
 VALUES (2501, 2501, 'Frigorífico Campo Verde Ltda', 'J', '25010001000148');
-INSERT INTO velmo_rh.funcionario (codigo_funcionario, nome, id_entidade) VALUES (2501, 'Carla Mendes Rocha', 2501);
+INSERT INTO velmo_rh.funcionario (codigo_funcionario, nome, id_entidade, cpf) VALUES (2501, 'Carla Mendes Rocha', 2501, '250.100.250-43');
 INSERT INTO velmo_mat.categoria_nota_entrada (id_categoria_nota_entrada, descricao, ativa)
 VALUES (2501, 'Compra de Mercadorias para Revenda', 1);
 INSERT INTO velmo_mat.nota_entrada_parametros (codigo_empresa, mascara_numero_documento, permite_varias_ordens_compra,
