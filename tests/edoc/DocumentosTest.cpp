@@ -6,6 +6,8 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <memory>
@@ -18,6 +20,7 @@
 #include "edoc/U_eDoc_Nativo_Envio.h"
 #include "fixtures/CaTeste.h"
 #include "fixtures/FakeAutoridade.h"
+#include "fixtures/Gabarito.h"
 #include "integrations/LinhasPainel.h"
 #include "frame/U_Impressao.h"
 #include "frame/U_Preview.h"
@@ -54,10 +57,7 @@ struct Previsto {
     bool servicoBoletos = false;
 };
 
-int chamadasPainel = 0, chamadasNotasFaturadas = 0;
-void duplicataDoPainel(GlobalForm<TF_eDoc_Nativo>* painel) {
-    if (painel == &F_eDoc_Nativo && painel->Assigned()) ++chamadasPainel;
-}
+int chamadasNotasFaturadas = 0;
 // The exported routine of the invoiced-notes screen: the panel must never hand it its variable.
 void duplicataNotasFaturadas(void*) { ++chamadasNotasFaturadas; }
 const velmo::RotinaImpressao kDuplicataExportada[] = {
@@ -219,30 +219,34 @@ TEST_F(DocumentosNFe, TwoAuthorisedNotesPrintTheirPapersInOrder) {
     EXPECT_EQ(chavesCheias(), 0);
 }
 
-// The configured layout: the panel's own routines only, the others refused as not loadable; an
-// unknown layout stops before anything is printed or checked.
+// The configured layout: the panels' twins of the exported routines (registered at start-up)
+// print the panel's duplicates, the exported routines themselves are never called; a name
+// without a twin is refused as not loadable; an unknown layout stops before anything is printed
+// or checked.
 TEST_F(DocumentosNFe, TheConfiguredLayoutChoosesHowDuplicatesPrint) {
+    QTemporaryDir pasta;
+    const QString saida = pasta.filePath(QStringLiteral("duplicatas.prn"));
+    QSettings().setValue(QStringLiteral("Impressao/Destinos/Epson"), saida);
     const struct {
         const char* valor;
-        bool preview;       // the standard duplicate previewed
-        bool falha;         // "Não foi possível ..."
-        bool rotinaPainel;  // a routine of that name takes the panel
-        QString aviso;      // the action ends with this warning
+        bool preview;    // the standard duplicate previewed
+        bool falha;      // "Não foi possível ..."
+        bool impressas;  // the Haldrune form sent to the duplicate printer
+        QString aviso;   // the action ends with this warning
     } casos[] = {
         {"padrao", true, false, false, {}},
         {"", false, false, false, {}},
-        {"ex_impressao_duplicata_haldrune", false, true, false, {}},
         {"EX_EDOC_IMPRESSAO_DUPLICATA_HALDRUNE", false, true, false, {}},
         {"ex_impressao_duplicata_haldrune", false, false, true, {}},
         {"XYZ", false, false, false,
          QStringLiteral("Layout de Duplicata (XYZ) não homologado para o eDoc! Verifique os parametros de configuração do sistema.")},
     };
     for (const auto& c : casos) {
-        SCOPED_TRACE(std::string(c.valor) + (c.rotinaPainel ? " (panel routine)" : ""));
+        SCOPED_TRACE(std::string(c.valor));
         configura(QString::fromLatin1(c.valor));
-        chamadasPainel = chamadasNotasFaturadas = 0;
+        chamadasNotasFaturadas = 0;
+        QFile::remove(saida);
         velmo::RegistraRotinasImpressao(kDuplicataExportada, std::size(kDuplicataExportada));
-        if (c.rotinaPainel) edoc::RegistraDuplicataPainel("ex_impressao_duplicata_haldrune", &duplicataDoPainel);
         std::vector<Previsto> vistos;
         documentos({0, 1}, [&] {
             if (c.preview) esperaPreview(vistos);
@@ -250,16 +254,18 @@ TEST_F(DocumentosNFe, TheConfiguredLayoutChoosesHowDuplicatesPrint) {
             if (!c.aviso.isEmpty()) script.Expect("MessageDlg", c.aviso, int(mrOk));
             else script.Expect("MessageDlg", kTitulosBaixados, int(mrOk));
         });
-        edoc::RegistraDuplicataPainel("ex_impressao_duplicata_haldrune", nullptr);
         EXPECT_EQ(vistos.size(), c.preview ? 1u : 0u);
         if (c.preview) {
             EXPECT_EQ(vistos[0].relatorio, QStringLiteral("ppRpDuplicata"));
         }
-        EXPECT_EQ(chamadasPainel, c.rotinaPainel ? 1 : 0);
+        QFile f(saida);
+        EXPECT_EQ(f.exists(), c.impressas);
+        if (c.impressas && f.open(QIODevice::ReadOnly)) gabarito::Confere(QStringLiteral("duplicata/painel_haldrune.txt"), f.readAll());
         EXPECT_EQ(chamadasNotasFaturadas, 0);
         EXPECT_EQ(chavesCheias(), 0);
         EXPECT_TRUE(script.Done());
     }
+    QSettings().remove(QStringLiteral("Impressao/Destinos/Epson"));
 }
 
 // A butcher order of a FRIG company: the note's number with "-1" and the note's total.

@@ -20,8 +20,7 @@ void documentosServidor(TF_eDoc& p) {
                        },
                        p.sql_impressao_duplicata,
                        [&p](bool visualizar) { p.imprimeCartaFrete(!visualizar); },
-                       // No duplicate routine of this library prints from the server panel.
-                       [](const QString&) { throw velmo::ErroCarregandoDll(); },
+                       [&p](const QString& nome) { executaDuplicataPainel(nome, p.sql_impressao_duplicata); },
                        true,
                        [&p](bool visualizar) { p.previewAbastecimentoViagem(!visualizar); }};
     executaDocumentos(a);
