@@ -478,6 +478,52 @@ TEST_F(DocumentosNFe, TheCTeTabOpensTheDocumentsScreenOnTheTickedCTe) {
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM velmo.clausula_in WHERE chave = 16")).toInt(), 1);
 }
 
+// The entry note of a freight letter follows the letter's print in that run: a run that prints
+// no letter (the clerk printed the DACTE from the panel) makes none; one that prints it, one.
+TEST_F(DocumentosNFe, OnlyALetterPrintedInTheRunGetsItsEntryNote) {
+    adminSql("INSERT INTO velmo_ven.entidade (id_entidade, nome, cpf_cnpj) VALUES (2111001, 'AGREGADO', '55.666.777/0001-88');"
+             "UPDATE velmo_fis.cte SET situacao = 'A', forma_emissao = 1, tipo_cte = 0, codigo_empresa = 3 WHERE id_cte = 93811;"
+             "DELETE FROM velmo_fis.cte_carta_frete WHERE id_cte = 93811;"
+             "INSERT INTO velmo_fis.cte_carta_frete (sequencial_carta_frete, id_cte, subcontratado_id_entidade, subcontratado_frota_propria) "
+             "  VALUES (2111001, 93811, 2111001, 0);"
+             "CREATE OR REPLACE FUNCTION velmo_fis.pkg_cte__gerar_nota_entrada_carta_frete(p_id_cte numeric) RETURNS void "
+             "LANGUAGE plpgsql SECURITY DEFINER AS $$ BEGIN "
+             "INSERT INTO velmo_mat.nota_entrada (sequencial_nota_entrada, sequencial_carta_frete) "
+             "  SELECT 800000 + cf.sequencial_carta_frete, cf.sequencial_carta_frete FROM velmo_fis.cte_carta_frete cf "
+             "   WHERE cf.id_cte = p_id_cte; END $$");
+    const auto notas = [this] {
+        return db().scalar(QStringLiteral("SELECT count(*) FROM velmo_mat.nota_entrada WHERE sequencial_carta_frete = 2111001")).toInt();
+    };
+    velmo::LimpaClausulaIn(15);
+    velmo::InsereClausulaInNumeros(15, QList<long long>{93811});
+    script.ExpectModal("F_eDoc_Nativo", [&](Form& f) {
+        auto& p = static_cast<TF_eDoc_Nativo&>(f);
+        ASSERT_TRUE(p.abaCTeAtiva());
+        // The authorised CT-e ticked by the clerk.
+        p.cxGridDBTCTeAvulso->SetChecked(0, QStringLiteral("SEL"), true);
+        // The documents screen closed without printing.
+        script.ExpectModal("F_eDocImpressaoDocumentos", [](Form& d) { d.Close(); });
+        p.btnDocumentos->Press();
+        EXPECT_EQ(notas(), 0);
+        // The letter alone, previewed.
+        script.ExpectModal("F_eDocImpressaoDocumentos", [&](Form& d) {
+            auto& t = static_cast<edoc::TF_eDocImpressaoDocumentos&>(d);
+            for (CheckBox* c : {t.chkContrato, t.chkDeclaracao, t.chkAbastecimento}) c->SetChecked(false);
+            t.chkCartaFrete->SetChecked(true);
+            script.ExpectModal("F_Preview", [](Form& pre) { pre.Close(); });
+            script.Expect("MessageBox", QStringLiteral("Processo Concluído!"), int(IDOK));
+            t.B_Visualiza->Press();
+            d.Close();
+        });
+        p.btnDocumentos->Press();
+        EXPECT_EQ(notas(), 1);
+        p.Close();
+    });
+    referencia = edoc::CreateEDocInterface(kEmpresaDoc);
+    F_eDoc_Nativo->gerenciarCTe();
+    EXPECT_TRUE(script.Done());
+}
+
 // A company of country 5860 disables the print-only controls while the action runs.
 TEST_F(DocumentosNFe, Country5860SwitchesThePrintOnlyControls) {
     executaSql("UPDATE velmo.config_velmo SET codigo_pais_empresa = 5860");

@@ -1,4 +1,5 @@
 #include "edoc/U_PainelEDoc.h"
+#include "edoc/U_eDoc_Nativo_Comprovante.h"
 #include "frame/U_Impressao.h"
 #include "frame/U_VELMO.h"
 #include "edoc/acoes/U_eDoc_Nativo_Documentos.h"
@@ -10,6 +11,7 @@ namespace {
 void documentosServidor(TF_eDoc& p) {
     const bool soImpressao = velmo::RetornaConfig(QStringLiteral("CODIGO_PAIS_EMPRESA")).toInt() == 5860;
     PainelDocumentos a{p,
+                       p.relatorios(),
                        &p,
                        [&p] { return p.selecionarNFe(); },
                        [&p] { return p.selecionarCTe(); },

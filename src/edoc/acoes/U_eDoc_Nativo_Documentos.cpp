@@ -178,7 +178,7 @@ void DocumentosEDoc::valePallet(long long idNotaFiscal) {
     previewSeHouver(Q_ValePallet_SQL, {{"P_ID_NOTA_FISCAL", idNotaFiscal}}, &CriaRelatorioValePallet);
 }
 
-void DocumentosEDoc::geraNotaEntradaCartaFrete() { edoc::geraNotaEntradaCartaFrete(16); }
+void DocumentosEDoc::geraNotaEntradaCartaFrete() { p_.relatorios().geraNotaEntradaCartaFrete(); }
 
 void executaDocumentos(PainelDocumentos& a) {
     // The ticked notes are the ones whose account tells the remittance type.
@@ -206,12 +206,14 @@ void executaDocumentos(PainelDocumentos& a) {
         } catch (const std::exception&) {
             // Whatever was filed is what the documents screen shows.
         }
+        // Only the letters this run prints get their entry notes.
+        a.relatorios.iniciaExecucaoCartas();
         auto* tela = Form::Create<TF_eDocImpressaoDocumentos>(a.dono, a.cartaFrete, a.abastecimento);
         {
             rtl::ScopeExit libera{[tela] { tela->Free(); }};
             tela->ShowModal();
         }
-        edoc::geraNotaEntradaCartaFrete(16);
+        a.relatorios.geraNotaEntradaCartaFrete();
         return;
     }
 
@@ -319,6 +321,7 @@ void DocumentosEDoc::btnDocumentosClick() {
     const bool soImpressao = velmo::RetornaConfig(QStringLiteral("CODIGO_PAIS_EMPRESA")).toInt() == 5860;
     TF_eDoc_Nativo& p = p_;
     PainelDocumentos a{p_,
+                       p_.relatorios(),
                        &p_,
                        [&p] { return p.selecionarNFe(); },
                        [&p] { return p.selecionarCTe(); },

@@ -23,6 +23,7 @@ class Relatorio;
 namespace edoc {
 
 class TF_eDoc_Nativo;
+class RelatoriosNativo;
 
 // A duplicate routine written for the panels: it prints, in its layout, the panel's duplicate
 // text (`sql_impressao_duplicata`, ending where the notes' filter goes) over the outgoing notes
@@ -48,7 +49,7 @@ public:
     // Walks the selection from its current row: refuses (warning, silent abort) a note that is
     // neither authorised nor in typing or processing of a contingency emission, and an empty walk.
     void verificaSelecaoAutorizada(platform::db::Query& selecao);
-    // The entry notes of the freight letters of the CT-e under key 16.
+    // The entry notes of the freight letters of the panel's last letter print.
     void geraNotaEntradaCartaFrete();
     // The pallet voucher of an NF-e, previewed when its order has pallets.
     void valePallet(long long idNotaFiscal);
@@ -65,6 +66,8 @@ private:
 // What the documents action needs of the panel it runs on (both panels share the action).
 struct PainelDocumentos {
     TPainelEDoc& painel;
+    // The letter print of the panel (its last print's letters get the entry notes).
+    RelatoriosNativo& relatorios;
     platform::ui::Form* dono;
     std::function<platform::db::Query*()> selecionarNFe, selecionarCTe;
     bool abaCTeOuMDFe;
