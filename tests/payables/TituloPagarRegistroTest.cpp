@@ -7,6 +7,7 @@
 #include <set>
 
 #include "billing/FaturamentoTeste.h"
+#include "fixtures/LayoutCheck.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transacao.h"
@@ -405,11 +406,14 @@ TEST_F(TituloPagarRegistro, TheIssueDateWindowIsTheServerDayAndTheDaysBefore) {
 TEST_F(TituloPagarRegistro, ChangingATitleFollowsItsApprovalAndTheCompanysRule) {
     // No approval or seen row: in edit, instalments not offered.
     abre(25501, 0);
+    lista->Show();
+    EXPECT_TRUE(layout::Ok(*lista));
     script.ExpectModal("F_Titulo_Pagar_Detalhe", [this](Form& tela) {
         auto& d = static_cast<payables::TF_Titulo_Pagar_Detalhe&>(tela);
         EXPECT_EQ(lista->Q_TituloPagar->State(), platform::db::DataSetState::Edit);
         EXPECT_FALSE(d.b_parcela->isEnabled());
         EXPECT_FALSE(d.DBEdit_Valor->ReadOnly());
+        EXPECT_TRUE(layout::Ok(d));
         tela.SetModalResult(mrCancel);
     });
     lista->B_Altera->Press();
@@ -430,6 +434,69 @@ TEST_F(TituloPagarRegistro, ChangingATitleFollowsItsApprovalAndTheCompanysRule) 
         tela.SetModalResult(mrCancel);
     });
     lista->B_Altera->Press();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TituloPagarRegistro, CompaniesOriginChoicesAndTheSalesOrderOfATitle) {
+    adminSql("INSERT INTO velmo_ven.ordem_venda (id_ordem_venda, descricao) VALUES (25501, 'OV Exportação Hong Kong');"
+             "UPDATE velmo_fin.titulo_pagar SET id_ordem_venda = 25501 WHERE id_titulo_pagar = 25502");
+    abre(0, 0);
+    // "<Todas>" beside the companies as "(01) name", the first row a company.
+    auto& e = *lista->Q_Empresa;
+    EXPECT_TRUE(e.Locate(QStringLiteral("CODIGO_EMPRESA"), 0));
+    EXPECT_EQ(e.FieldByName(QStringLiteral("RAZAO_SOCIAL")).AsString(), QStringLiteral("<Todas>"));
+    e.First();
+    EXPECT_TRUE(e.FieldByName(QStringLiteral("RAZAO_SOCIAL")).AsString().startsWith(QStringLiteral("(01) ")));
+    // The sales order's description follows the current title.
+    auto& q = *lista->Q_TituloPagar;
+    ASSERT_TRUE(q.Locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), 25502));
+    EXPECT_EQ(lista->Detalhe->lblOrdemVenda->Caption(), QStringLiteral("OV Exportação Hong Kong"));
+    ASSERT_TRUE(q.Locate(QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), 25501));
+    EXPECT_EQ(lista->Detalhe->lblOrdemVenda->Caption(), QString());
+    // In edit the origin is chosen; conversion and payroll are never offered, advance only from
+    // the advance screen; a conversion title leaves the whole group off.
+    auto& rg = *lista->Detalhe->RG_Origem;
+    q.Edit();
+    const QString letras = lista->Detalhe->LetrasOrigem();
+    EXPECT_EQ(rg.ItemIndex(), letras.indexOf(u'D'));
+    EXPECT_TRUE(rg.isEnabled());
+    EXPECT_FALSE(rg.ItemEnabled(letras.indexOf(u'O')));
+    EXPECT_FALSE(rg.ItemEnabled(letras.indexOf(u'L')));
+    EXPECT_FALSE(rg.ItemEnabled(letras.indexOf(u'A')));
+    EXPECT_TRUE(rg.ItemEnabled(letras.indexOf(u'M')));
+    q.Cancel();
+    adminSql("UPDATE velmo_fin.titulo_pagar SET origem = 'O' WHERE id_titulo_pagar = 25501");
+    abre(25501, 0);
+    lista->Q_TituloPagar->Edit();
+    EXPECT_FALSE(lista->Detalhe->RG_Origem->isEnabled());
+    lista->Q_TituloPagar->Cancel();
+    abre(25502, 0);
+    lista->Detalhe->AdiantamentoFornecedorDetalhe = true;
+    lista->Q_TituloPagar->Edit();
+    EXPECT_TRUE(lista->Detalhe->RG_Origem->ItemEnabled(lista->Detalhe->LetrasOrigem().indexOf(u'A')));
+    lista->Q_TituloPagar->Cancel();
+}
+
+TEST_F(TituloPagarRegistro, AnIssueDateInsideTheWindowLocksItsEdit) {
+    adminSql("INSERT INTO velmo_fis.parametro_contabil (nome, valor_n) VALUES ('p$dias_emissao_titulo_avulso', 2) "
+             "ON CONFLICT (nome) DO UPDATE SET valor_n = 2");
+    novo();
+    completa();
+    EXPECT_TRUE(lista->habilitarDataEmissao(*lista->Q_TituloPagar));
+    EXPECT_EQ(lista->DiasEmissaoTituloAvulso(), 2);
+    grava();
+    EXPECT_FALSE(lista->Detalhe->DBEdit_Emissao->isEnabled());
+    EXPECT_EQ(ColorOf(lista->Detalhe->DBEdit_Emissao), clBtnFace());
+    // Another origin, or no parameter: no window.
+    novo();
+    f("ORIGEM").SetValue(QStringLiteral("P"));
+    EXPECT_FALSE(lista->habilitarDataEmissao(*lista->Q_TituloPagar));
+    lista->Q_TituloPagar->Cancel();
+    adminSql("DELETE FROM velmo_fis.parametro_contabil WHERE nome = 'p$dias_emissao_titulo_avulso'");
+    EXPECT_EQ(lista->DiasEmissaoTituloAvulso(), 0);
 }
 
 }  // namespace
