@@ -269,9 +269,10 @@ const char Upd_TituloPagar_Delete_SQL[] =
 // Whether titles already approved or seen may still be changed in a company.
 const char Q_BloqueiaAlteracaoTitulo_SQL[] =
     "SELECT /*PRG #4043*/ P.ALTERA_TITULO_PAGAR FROM VELMO_FIN.PARAMETROS P WHERE P.CODIGO_EMPRESA = CAST(:CODIGO_EMPRESA AS numeric)";
-// The rebate a title's occurrences make up.
+// The rebate a title's occurrences make up; a complement that is no number adds nothing.
 const char Q_Ocorrencias_SQL[] =
-    "SELECT /*PRG #4043*/ COALESCE(SUM(CAST(NULLIF(replace(trim(H.COMPLEMENTO), ',', '.'), '') AS numeric)), 0) AS VALOR "
+    "SELECT /*PRG #4043*/ COALESCE(SUM(CASE WHEN trim(H.COMPLEMENTO) ~ '^-?[0-9]+([.,][0-9]+)?$' "
+    "THEN CAST(replace(trim(H.COMPLEMENTO), ',', '.') AS numeric) END), 0) AS VALOR "
     "FROM VELMO_FIN.HISTORICO_OCORRENCIA H JOIN VELMO_FIN.OCORRENCIA_PAGAR O ON O.ID_OCORRENCIA_PAGAR = H.ID_OCORRENCIA_PAGAR "
     "WHERE H.SEQUENCIAL_TITULO_PAGAR = CAST(:SEQUENCIAL_TITULO_PAGAR AS numeric) AND O.TIPO_COMPLEMENTO = 'N' "
     "AND O.CAMPO_MODIFICACAO = 'A' AND O.TIPO_MODIFICACAO = 'A' AND O.ATUALIZA_TITULO = 1";
