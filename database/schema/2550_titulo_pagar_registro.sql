@@ -235,4 +235,3 @@ ALTER TABLE velmo_mat.nota_entrada
   ADD COLUMN IF NOT EXISTS especie                      varchar(5);
 ALTER TABLE velmo_fin.pagamento_titulo
   ADD COLUMN IF NOT EXISTS sequencial_movimento_bancario numeric(12) REFERENCES velmo_fin.movimento_bancario;
-CREATE INDEX IF NOT EXISTS pagamento_titulo_titulo ON velmo_fin.pagamento_titulo (sequencial_titulo_pagar);
