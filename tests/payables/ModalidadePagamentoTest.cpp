@@ -468,6 +468,36 @@ TEST_F(ModalidadePagamento, ALineIsStoredOnlyWithAnAmountTheTitleStillOwes) {
     EXPECT_EQ(linhas(), "nova=150.00 antiga=850.00");
 }
 
+TEST_F(ModalidadePagamento, ALineLeftAsItOpenedIsNotAskedAboutEvenWhenItsOpeningFilledDefaults) {
+    // An Itau line without payer and drawer: the opening fills them from the company and the
+    // favoured party, which is no change of the clerk's.
+    adminSql(linha(99641, 99601, 341, "01", "100.00"));
+    abreTitulo(99601);
+    lista->Detalhe->AbreModalidades();
+    ASSERT_TRUE(lista->Detalhe->Q_Titulo_Modalidade->Locate(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"), 99641));
+    script.ExpectModal("F_Titulo_Pagar_Detalhe_Modalidade", [](Form& f) {
+        auto& t = static_cast<Tela&>(f);
+        EXPECT_FALSE(valor(t, "RAZAO_SOCIAL_PAGADOR").isEmpty());
+        t.B_Sair->Press();
+    });
+    lista->Detalhe->SpeedButton2->Press();
+    EXPECT_TRUE(script.Done());
+    // A typed change is asked about; "Não" leaves the stored line as it was.
+    script.ExpectModal("F_Titulo_Pagar_Detalhe_Modalidade", [this](Form& f) {
+        auto& t = static_cast<Tela&>(f);
+        auto* v = t.Componente<DBEdit>(QStringLiteral("TabItau_VALOR"));
+        t.SetActiveControl(v);
+        v->TypeText(QStringLiteral("90,00"));
+        script.Expect("MessageDlg", QStringLiteral("Dados alterados. Deseja gravar o registro?"), int(mrNo));
+        t.B_Sair->Press();
+    });
+    lista->Detalhe->SpeedButton2->Press();
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(valorSql("SELECT valor || '|' || COALESCE(razao_social_pagador, 'nulo') FROM velmo_fin.titulo_pagar_modalidade "
+                       "WHERE id_titulo_pagar_modalidade = 99641"),
+              "100.00|nulo");
+}
+
 TEST_F(ModalidadePagamento, TheListOpensByNameOnTheCurrentCompanysTitles) {
     payables::RegistraTituloPagar();
     ASSERT_TRUE(ScreenRegistry::Registered(QStringLiteral("TF_Titulo_Pagar")));
