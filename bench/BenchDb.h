@@ -4,6 +4,9 @@
 #include <libpq-fe.h>
 
 #include <algorithm>
+#include <cctype>
+#include <initializer_list>
+#include <map>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -46,6 +49,72 @@ inline PGconn* connect(const std::string& dsn, const char* who) {
 inline void mustRun(PGconn* c, const std::string& sql, const char* who) {
     if (!run(c, sql, who)) std::exit(1);
 }
+
+// The bare side of a benchmark: statements of a module's _SQL unit prepared once on a raw
+// connection (each ":NAME" bind becomes $1, $2... in the order the names first appear) and run
+// with text values by name, each result checked: the least a loop of the same statements needs.
+class Bare {
+public:
+    explicit Bare(PGconn* c, const char* who) : c_(c), who_(who) {}
+    void prepare(const std::string& name, std::string sql) {
+        std::vector<std::string>& binds = binds_[name];
+        bool literal = false;  // inside '...' (a ":MI" of a date mask is no bind)
+        for (std::size_t at = 0; at < sql.size(); ++at) {
+            if (sql[at] == '\'') literal = !literal;
+            if (literal || sql[at] != ':') continue;
+            std::size_t end = at + 1;
+            while (end < sql.size() && (std::isalnum(static_cast<unsigned char>(sql[end])) || sql[end] == '_')) ++end;
+            const bool bind = end > at + 1 && std::isupper(static_cast<unsigned char>(sql[at + 1])) && (at == 0 || sql[at - 1] != ':');
+            if (!bind) continue;
+            const std::string b = sql.substr(at + 1, end - at - 1);
+            auto it = std::find(binds.begin(), binds.end(), b);
+            if (it == binds.end()) it = binds.insert(binds.end(), b);
+            const std::string to = "$" + std::to_string(it - binds.begin() + 1);
+            sql.replace(at, end - at, to);
+            at += to.size() - 1;
+        }
+        PGresult* r = PQprepare(c_, name.c_str(), sql.c_str(), int(binds.size()), nullptr);
+        const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
+        if (!ok) std::fprintf(stderr, "%s: %s: %s\n", who_, name.c_str(), PQresultErrorMessage(r));
+        PQclear(r);
+        if (!ok) std::exit(1);
+    }
+    // The rows of a prepared statement, binds by name (a name not given is null).
+    PGresult* query(const std::string& name, std::initializer_list<std::pair<const char*, std::string>> values = {}) {
+        std::vector<const char*> v;
+        for (const std::string& b : binds_[name]) {
+            const char* x = nullptr;
+            for (const auto& [n, val] : values)
+                if (b == n) x = val.c_str();
+            v.push_back(x);
+        }
+        PGresult* r = PQexecPrepared(c_, name.c_str(), int(v.size()), v.data(), nullptr, nullptr, 0);
+        const auto st = PQresultStatus(r);
+        if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) {
+            std::fprintf(stderr, "%s: %s: %s\n", who_, name.c_str(), PQresultErrorMessage(r));
+            std::exit(1);
+        }
+        ++statements;
+        return r;
+    }
+    // The first column of the first row ("" when none).
+    std::string run(const std::string& name, std::initializer_list<std::pair<const char*, std::string>> values = {}) {
+        PGresult* r = query(name, values);
+        std::string first = PQntuples(r) > 0 && PQnfields(r) > 0 ? PQgetvalue(r, 0, 0) : "";
+        PQclear(r);
+        return first;
+    }
+    void exec(const char* sql) {
+        mustRun(c_, sql, who_);
+        ++statements;
+    }
+    long long statements = 0;
+
+private:
+    PGconn* c_;
+    const char* who_;
+    std::map<std::string, std::vector<std::string>> binds_;
+};
 
 inline double seconds(std::chrono::steady_clock::time_point a, std::chrono::steady_clock::time_point b) {
     return std::chrono::duration<double>(b - a).count();

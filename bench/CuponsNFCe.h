@@ -1,8 +1,8 @@
 #pragma once
 // What the point-of-sale coupon benchmarks share: a panel whose log keeps nothing, and company
-// 9907, whose station 997 reaches the fake document server at the port, with 1,010 coupons of
-// one item paid in cash (ids 9907001 ..., numbers 1 ..., keys by their number) in the situation
-// given.
+// 9907, whose station 997 reaches the fake document server at the port, with 1,010 coupons (or
+// the count given) of one item paid in cash (ids 9907001 ..., numbers 1 ..., keys by their number)
+// in the situation given.
 #include <string>
 
 #include "edoc/U_PainelEDoc_Base.h"
@@ -14,7 +14,8 @@ struct PainelMudo : edoc::TPainelEDoc {
     bool Exibindo() const override { return false; }
 };
 
-inline std::string cuponsNFCe(int porta, const std::string& situacao) {
+inline std::string cuponsNFCe(int porta, const std::string& situacao, int cupons = 1010) {
+    const std::string n = std::to_string(cupons);
     return R"SQL(
 INSERT INTO velmo_fis.empresa (codigo_empresa, razao_social, cgc, inscricao_estadual, uf, cep, endereco, numero, bairro, cidade)
 VALUES (9907, 'Frigorífico Bench', '45678912000155', '9012345678', 'PR', '86070-000', 'Avenida Tiradentes', '1500', 'Centro', 'Londrina');
@@ -33,15 +34,15 @@ INSERT INTO velmo_pdv.cupom (id_cupom, codigo_empresa, sequencial_pdv, numero_cu
 SELECT 9907000 + g, 9907, 997, g, '1', '00000000000', 0, 1, ')SQL" + situacao + R"SQL(', 'NFCE', '65', 1,
        '4126124567891200015565001' || lpad(CAST(g AS text), 9, '0') || '1' || lpad(CAST(g AS text), 8, '0') || '0',
        TIMESTAMP '2026-12-19 10:00:00'
-  FROM generate_series(1, 1010) g;
+  FROM generate_series(1, )SQL" + n + R"SQL() g;
 INSERT INTO velmo_pdv.cupom_item (id_cupom_item, id_cupom, sequencial_ins, sequencial_produto, codigo_natureza_operacao, quantidade,
        valor_unitario, valor_bruto, valor_desconto, valor_total_tributos, origem, icms_cst, icms_base_calculo, icms_aliquota, icms_valor,
        pis_cst, pis_base_calculo, pis_aliquota, pis_valor, cofins_cst, cofins_base_calculo, cofins_aliquota, cofins_valor, codigo_barra)
 SELECT 9907000 + g, 9907000 + g, 1, 9907, '5102', 1.25, 39.90, 49.88, 0, 1.00, '0', '000',
        49.88, 18, 8.98, '01', 49.88, 1.65, 0.82, '01', 49.88, 7.6, 3.79, 'SEM GTIN'
-  FROM generate_series(1, 1010) g;
+  FROM generate_series(1, )SQL" + n + R"SQL() g;
 INSERT INTO velmo_pdv.cupom_recebimento (id_cupom_recebimento, id_cupom, codigo_forma_pagamento, origem, valor)
-SELECT 9907000 + g, 9907000 + g, 99071, 'M', 49.88 FROM generate_series(1, 1010) g;
+SELECT 9907000 + g, 9907000 + g, 99071, 'M', 49.88 FROM generate_series(1, )SQL" + n + R"SQL() g;
 )SQL";
 }
 

@@ -1,9 +1,12 @@
 // Times 10 and 1,000 payment queries of the demo's card order (the payments of its link, paid,
 // each one written to the order's history and the integration log) against a local checkout
 // peer, beside the bare GET of the same address, and counts the statements of each query on
-// the shared session and on the checkout's own sessions. Works on a scratch database cloned
-// from the migrations' template with the demo rows (scripts/test builds it); VELMO_BENCH_DSN
-// names another database. Goal: the same statements per query for 10 and for 1,000 queries.
+// the shared session and on the checkout's own sessions. The bare reference is the least the same
+// query needs: its statements (the order read, the registry and token checks, the log row with its
+// texts and the resource's pointer, the payment written) prepared once on one raw session, and
+// the same GET. Works on a scratch database cloned from the migrations' template with the demo
+// rows (scripts/test builds it); VELMO_BENCH_DSN names another database.
+// Goal: at most 3x the bare reference, the same statements per query for 10 and for 1,000 queries.
 #include <QCoreApplication>
 
 #include <httplib.h>
@@ -15,6 +18,9 @@
 
 #include "BenchDb.h"
 #include "integrations/QuorvaneCheckout_API_Conn.h"
+#include "integrations/QuorvaneCheckout_API_Conn_SQL.h"
+#include "integrations/U_CieloCheckout_SQL.h"
+#include "integrations/Webhooks_API_Conn_SQL.h"
 #include "integrations/U_CieloCheckout.h"
 #include "platform/db/Database.h"
 #include "platform/net/Net.h"
@@ -50,6 +56,42 @@ int main(int argc, char** argv) {
 
     platform::db::Database db(QStringLiteral("Data_Base"));
     db.setHandle(conn);
+
+    // The bare side: one session of its own, the query's statements prepared once.
+    PGconn* nua = bench::connect(banco.dsn(), "checkout");
+    bench::Bare bare(nua, "checkout");
+    using namespace integrations;
+    for (const auto& [nome, texto] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"pedido", TPedido_SQL}, {"habilitado", Checkout_RecursoHabilitado_SQL}, {"token", Q_DadosAPI_SQL},
+             {"servico", Checkout_RetornaNomeServico_SQL}, {"vigente", Q_AutorizacaoVigente_SQL}, {"dados", Checkout_DadosAPI_SQL},
+             {"recurso", Checkout_IntegracaoRecurso_SQL}, {"sequencia", Conexao_ProximaSequencia_SQL}, {"log", Checkout_InsereLog_SQL},
+             {"textos", Checkout_TextosLog_SQL}, {"ponteiro", Checkout_AtualizaRecurso_SQL}, {"pagamento", Grava_RetornoPagamento_SQL}})
+        bare.prepare(nome, texto);
+    const std::string recursoNome = "ConsultarPagamentoIDLink";
+    auto consultaNua = [&](const platform::net::HttpRequest& req) {
+        const std::pair<const char*, std::string> pedido{"SEQUENCIAL_PEDIDO", "4662"}, api{"ID_INTEGRACAO_API", "4661"},
+            recursoApi{"RECURSO", recursoNome};
+        bare.run("pedido", {pedido});
+        bare.run("habilitado", {api, recursoApi});
+        bare.run("token", {api});
+        bare.run("servico", {api, recursoApi});
+        bare.run("vigente", {pedido});
+        bare.run("dados", {api});
+        const auto r = platform::net::send(req);
+        const std::string resposta = r.body.toStdString();
+        const std::string recurso = bare.run("recurso", {api, recursoApi});
+        const std::string id = bare.run("sequencia", {{"SEQUENCIA", "velmo_mat.sq_integracao_log"}});
+        bare.exec("BEGIN");
+        bare.run("log", {{"ID_INTEGRACAO_LOG", id}, {"ID_INTEGRACAO_RECURSO", recurso}, {"TIMESTAMP_LOG", "2026-12-28 10:00:00"},
+                         {"IDENTIFICADOR", "G"}, {"CHAVE", "4662"}, {"SITUACAO", "S"}, {"RESOLVE_INTEGRACAO", "0"}});
+        bare.run("textos", {{"ID_INTEGRACAO_LOG", id}, {"JSON_ENVIO", "{}"}, {"JSON_RETORNO", resposta}});
+        bare.run("ponteiro", {{"ID_INTEGRACAO_RECURSO", recurso}, {"PONTEIRO_INTEGRACAO", "28/12/2026 10:00:00"}, {"ULTIMA_MENSAGEM", "OK"}});
+        bare.exec("COMMIT");
+        bare.exec("BEGIN");
+        bare.run("pagamento", {pedido, {"ORDER_NUMBER", "on-b"}, {"SITUACAO", "A"}, {"CARTAO", "A"}, {"OPERACAO", "P"},
+                               {"DATA_EVENTO", "2026-12-01 10:00:00"}, {"VALOR", "600.00"}, {"STATUS", "2"}});
+        bare.exec("COMMIT");
+    };
     int rc = 0;
     for (int consultas : {10, 1000}) {
         integrations::TCieloCheckoutCliente cielo;
@@ -66,16 +108,22 @@ int main(int argc, char** argv) {
         req.headers = {{"Content-Type", "application/json"}, {"Authorization", "Bearer tk"}};
         req.body = "{}";
         auto t2 = Clock::now();
-        for (int i = 0; i < consultas; ++i) platform::net::send(req);
+        const long long nuasAntes = bare.statements;
+        for (int i = 0; i < consultas; ++i) consultaNua(req);
         auto t3 = Clock::now();
         const double nosso = bench::seconds(t0, t1) * 1000 / consultas, nu = bench::seconds(t2, t3) * 1000 / consultas;
-        std::printf("%d payment queries: %.3f ms per query; the bare GET of the same address: %.3f ms; %.1f statements on the shared "
-                    "session and %.1f on the checkout's own sessions per query (goal: the same for 10 and 1,000)\n",
-                    consultas, nosso, nu, compartilhadas, daCliente);
+        std::printf("%d payment queries: %.3f ms per query; bare: %.3f ms (%.1f statements and the same GET); %.1f statements on the "
+                    "shared session and %.1f on the checkout's own sessions per query (goal: the same for 10 and 1,000)\n",
+                    consultas, nosso, nu, double(bare.statements - nuasAntes) / consultas, compartilhadas, daCliente);
+        if (consultas == 1000)
+            std::printf("ratio %.2f (ours/bare: %.3f ms per payment query against %.3f ms of its statements through libpq on one "
+                        "session and the same GET, 1,000 queries)\n",
+                        nosso / nu, nosso, nu);
     }
     peer.stop();
     t.join();
     db.close();
     PQfinish(conn);
+    PQfinish(nua);
     return rc;
 }

@@ -6,6 +6,7 @@
 
 #include "edoc/IImplementsEdoc.h"
 #include "edoc/U_PainelEDoc_Base.h"
+#include "edoc/U_PainelEDoc_Boletos.h"
 #include "edoc/U_PainelEDoc_Comum.h"
 #include "edoc/U_eDocServidor.h"
 #include "edoc/U_eDoc_NFCe.h"
@@ -463,33 +464,20 @@ public:
     void solicitarBoletosSupplierPay();
     void solicitarCancelamentoSupplierPay(long long idNota);
     void cancelarFaturamentoSupplierPay(long long idNota) { solicitarCancelamentoSupplierPay(idNota); }
-    // ---- online slips of the visible tab (U_eDocServidor_PlugBoleto)
-    // The titles put on slips (the slip query, whose design text FSQLPlugBoleto puts back before
-    // each opening), the exit notes of the listed loads, the titles of the current NF-e, the
-    // titles whose PDF is asked for and the slip's observation text.
+    // ---- online slips of the tab shown: the shared core's (U_PainelEDoc_Boletos), under the
+    // panel's names.
     platform::db::Query *Q_ParametrosPlugBoleto = nullptr, *Q_NotasPlugBoleto = nullptr, *Q_NotaSaidaPlugBoleto = nullptr,
                         *Q_SolicitaPlugBoleto = nullptr, *Q_Obs_Bancos = nullptr;
-    QString FSQLPlugBoleto;
     void montaPlugBoleto();
-    // The before-open handlers: the selection keys, blocks, order and parameters of each.
-    void Visi(platform::db::DataSet& ds);
-    void Q_ParametrosPlugBoletoBeforeOpen(platform::db::DataSet& ds) { Visi(ds); }
-    void Q_NotasPlugBoletoBeforeOpen(platform::db::DataSet& ds);
-    void Q_NotaSaidaPlugBoletoBeforeOpen(platform::db::DataSet& ds);
-    void Q_SolicitaPlugBoletoBeforeOpen(platform::db::DataSet& ds);
-    void Q_Obs_BancosBeforeOpen(platform::db::DataSet& ds);
-    void reabrirNotasPlugBoleto();
-    void reabrirParametrosPlugBoleto();
-    void fecharQueriesPlugBoleto();
-    // "PG" for an account of the slip service, else the account's remittance type, or "SM".
-    QString retornarTipoRemessaBoleto();
-    // Registers the slips of the visible tab at the slip service and opens the first PDF.
-    void incluirBoletosPlugBoleto();
-    void gerarPDFBoletosPlugBoleto();
-    // The title's bank number, taken under a savepoint: a refusal is a red line, never raised.
-    QString gerarNossoNumeroTitulo(long long sequencialTitulo);
-    bool devolucaoEntradaBoleto(long long codigoEmpresa);
-    bool retornarDevolucaoEntradaBoleto(long long codigoEmpresa) { return devolucaoEntradaBoleto(codigoEmpresa); }
+    void reabrirNotasPlugBoleto() { Boletos->reabrirListaBoletos(); }
+    void reabrirParametrosPlugBoleto() { Boletos->restaurarConsultaBoletos(); }
+    void fecharQueriesPlugBoleto() { Boletos->fecharConsultasBoletos(); }
+    QString retornarTipoRemessaBoleto() { return Boletos->retornarTipoRemessaBoleto(); }
+    void incluirBoletosPlugBoleto() { Boletos->incluirBoletosPlugBoleto(); }
+    void gerarPDFBoletosPlugBoleto() { Boletos->imprimirBoletosPlugBoleto(); }
+    QString gerarNossoNumeroTitulo(long long sequencialTitulo) { return Boletos->gerarNossoNumero(sequencialTitulo); }
+    bool devolucaoEntradaBoleto(long long codigoEmpresa) { return edoc::devolucaoEntradaBoleto(codigoEmpresa); }
+    bool retornarDevolucaoEntradaBoleto(long long codigoEmpresa) { return edoc::devolucaoEntradaBoleto(codigoEmpresa); }
     // The slips of the sent notes: registered at the slip service or generated here.
     void gerarBoletosNotas(platform::db::Query& notas);
     void gerarEnviarBoletos(platform::db::Query& notas, bool operacao);

@@ -7,6 +7,8 @@
 
 namespace edoc {
 
+class BoletosPainel;
+
 // A TColor value (0x00BBGGRR): 255 is red, 32768 green, 0 black.
 using TColor = int;
 inline constexpr TColor clBlack = 0;
@@ -20,6 +22,8 @@ public:
     platform::ui::PageControl* pcDocumentos = nullptr;
     platform::ui::TabSheet* TabSheetNFe = nullptr;
     platform::ui::TabSheet* TabSheetNFSe = nullptr;
+    // The online slips of the tab shown (U_PainelEDoc_Boletos), made with the panel.
+    BoletosPainel* Boletos = nullptr;
 
     // Appends the text as one line of the log, in the colour.
     virtual void exibirLog(const QString& texto, TColor cor) = 0;

@@ -19,12 +19,10 @@ namespace edoc {
 struct PassosAposEnvioNFe {
     using Passo = std::function<void(TPainelEDoc&)>;
     using PassoNotas = std::function<void(TPainelEDoc&, platform::db::Query& notas)>;
-    Passo ValidarPreAutorizacaoSupplierPay, EnviarFaturamentoSupplierPay, SolicitarBoletosSupplierPay, IncluirBoletosPlugBoleto;
+    Passo ValidarPreAutorizacaoSupplierPay, EnviarFaturamentoSupplierPay, SolicitarBoletosSupplierPay;
     std::function<void(TPainelEDoc&, long long idNota)> CancelarFaturamentoSupplierPay;
     PassoNotas GerarBoletosNotas;
     std::function<void(TPainelEDoc&, platform::db::Query& notas, int operacao)> GerarEnviarBoletos;
-    std::function<QString()> RetornarTipoRemessaBoleto;
-    std::function<bool(long long codigoEmpresa)> RetornarDevolucaoEntradaBoleto;
     std::function<bool()> VerificarHomologacaoBoletosNotas;
     // The expedition files of the sent notes of the selection, written in the folder given.
     std::function<void(TPainelEDoc&, const QString& pastaTemp)> EnviarArquivoExpedicaoEmail;
@@ -38,7 +36,7 @@ struct PassosAposEnvioNFe {
     // back after a cancellation; each for the company of the panel's active list.
     using PassoEmpresa = std::function<void(TPainelEDoc&, long long codigoEmpresa)>;
     PassoEmpresa EnviarViagemMonitoramento, CancelarViagemMonitoramento, EnviarSafeTrace, IntegrarMonitoramentoViagem;
-    // The online slip service as the document-server panel's own slip datasets use it: the
+    // The online slip service as the panels' slip datasets (BoletosPainel) use it: the
     // design text of the slip query, the registration of its titles (with the observation
     // dataset; the service's lines go to the panel's log), the PDFs of the registered titles and
     // the stored slip of one title shown.

@@ -33,6 +33,15 @@ Button* botao(QWidget* pai, QGridLayout* g, int linha, int coluna, const char* n
 
 }  // namespace
 
+void TF_eDoc::montaPlugBoleto() {
+    Boletos = new BoletosPainel(this, *this, TabSheetRomaneio, Q_Romaneio, Q_NFe);
+    Q_ParametrosPlugBoleto = Boletos->Q_ParametrosPlugBoleto;
+    Q_NotasPlugBoleto = Boletos->Q_NotasPlugBoleto;
+    Q_NotaSaidaPlugBoleto = Boletos->Q_NotaSaidaPlugBoleto;
+    Q_SolicitaPlugBoleto = Boletos->Q_SolicitaPlugBoleto;
+    Q_Obs_Bancos = Boletos->Q_Obs_Bancos;
+}
+
 void TF_eDoc::montaTela() {
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(4, 4, 4, 4);
@@ -175,7 +184,6 @@ void TF_eDoc::montaTela() {
     btnExporta->OnClick = [this](QObject* s) { btnExportaClick(s); };
     montaDesfazer();
     montaConferencia();
-    montaPlugBoleto();
     btnObservacoesRomaneio->OnClick = [this](QObject*) { observacoes(); };
     btnObservacoesCompraGado->OnClick = [this](QObject*) { observacoes(); };
     btnTermoCompromisso->OnClick = [this](QObject* s) { btnTermoCompromissoClick(s); };
@@ -208,6 +216,8 @@ void TF_eDoc::montaTela() {
     };
     OnClose = [this](QObject*, CloseAction&) { RichProgresso->clear(); };
     montaListas();
+    // Over the load and NF-e lists.
+    montaPlugBoleto();
     montaChaveAcesso();
     montaCTe();
     montaModo();

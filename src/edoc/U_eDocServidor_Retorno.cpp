@@ -1,4 +1,7 @@
 #include "edoc/U_eDocServidor.h"
+
+#include <QHash>
+
 #include "edoc/U_eDocServidor_SQL.h"
 #include "platform/db/Sql.h"
 #include "platform/rtl/Errors.h"
@@ -47,8 +50,13 @@ QString extrairXMLProc(const QString& campo, bool cte) {
     return xml;
 }
 
+// The database's description is a fixed function of the letter: read once per letter and thread.
 QString descricaoSituacao(const QString& situacao) {
-    return platform::db::Sql(QString::fromUtf8(DescricaoSituacao_SQL)).Bind("situacao", situacao).Text();
+    thread_local QHash<QString, QString> lidas;
+    if (const auto it = lidas.constFind(situacao); it != lidas.constEnd()) return *it;
+    const QString d = platform::db::Sql(QString::fromUtf8(DescricaoSituacao_SQL)).Bind("situacao", situacao).Text();
+    lidas.insert(situacao, d);
+    return d;
 }
 
 TRetornoManager lerRetornoConsulta(const QString& retorno, std::int64_t id, const QString& d, TAbaRetorno aba) {

@@ -10,6 +10,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <exception>
+#include <vector>
+
 #include "edoc/U_PainelEDoc_Base.h"
 #include "edoc/U_eDocServidor.h"
 #include "edoc/U_eDocTipos.h"
@@ -237,6 +240,39 @@ private:
     // The document's PDF from the address of the server's answer, into the temporary folder.
     QString baixarPdf(const QString& resposta, const QString& chave);
     void executaBloco(const char* sql, const platform::db::Params& params, const QString& erro);
+    // While a send runs, the coupon log's writes wait: each overwrites the column it writes, so
+    // only the latest of each goes, inside the next block that commits or at the end of the send.
+    struct LogPendente {
+        bool venda;  // LOG_OPERACAO_VENDA (the tape), else LOG_OPERACAO_ENVIO
+        qint64 idCupom;
+        QString texto;
+    };
+    void gravaLog(bool venda, qint64 idCupom, const QString& texto);
+    void escreveLogPendente();
+    // For the length of an operation; the operation writes what waits at its end (escreveLogPendente),
+    // and an error that ends it early still leaves the log as far as it came.
+    struct AdiaLog {
+        explicit AdiaLog(TeDocNFCe& d) : d_(d), externo_(d.logAdiado_), excecoes_(std::uncaught_exceptions()) { d.logAdiado_ = true; }
+        ~AdiaLog() {
+            if (externo_) return;
+            d_.logAdiado_ = false;
+            if (std::uncaught_exceptions() > excecoes_) try {
+                    d_.escreveLogPendente();
+                } catch (...) {
+                    // The error on its way says more than a failed log write.
+                }
+            d_.logPendente_.clear();
+        }
+        AdiaLog(const AdiaLog&) = delete;
+        AdiaLog& operator=(const AdiaLog&) = delete;
+
+    private:
+        TeDocNFCe& d_;
+        bool externo_;
+        int excecoes_;
+    };
+    bool logAdiado_ = false;
+    std::vector<LogPendente> logPendente_;
     // The private requests of the operations above.
     QString resolverNFCeManager(const QString& chave, TTipoEnvioNFCe TipoEnvio);
     TRetornoManager cancelarNFCeManager(const QString& Justificativa, TTipoEnvioNFCe TipoEnvio);

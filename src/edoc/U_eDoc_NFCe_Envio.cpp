@@ -2,6 +2,7 @@
 // checks, batch number, TX2, upload and the query of its outcome, the coupon's new situation,
 // the returned XML, the print and the coupon log; with the readers of the server's answers.
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -31,6 +32,10 @@ using platform::ui::Memo;
 
 using namespace nfce;
 
+namespace {
+const QString kErroLogCupom = QStringLiteral("Ocorreu o seguinte erro ao tentar gerar o log no banco de dados: ");
+}
+
 void TeDocNFCe::RegistrarLogNFCe(const QString& Ocorrencia, Memo* mmFita, qint64 idCupom) {
     const bool gravar = Ocorrencia == QLatin1String("Gravar");
     // 1.
@@ -48,12 +53,9 @@ void TeDocNFCe::RegistrarLogNFCe(const QString& Ocorrencia, Memo* mmFita, qint64
                     while (antigo.endsWith(u'\n') || antigo.endsWith(u'\r')) antigo.chop(1);
                     if (!antigo.isEmpty()) foto = antigo + u'\n' + foto;
                 }
-                if (mmFita)
-                    Sql(GravarLogVendaCupom_SQL, {{QStringLiteral("LOG"), foto}, {QStringLiteral("ID_CUPOM"), idCupom}}, pdv).Exec();
-                else
-                    Sql(GravarLogEnvioCupom_SQL, {{QStringLiteral("LOG"), Ocorrencia}, {QStringLiteral("ID_CUPOM"), idCupom}}, pdv).Exec();
+                gravaLog(mmFita != nullptr, idCupom, mmFita ? foto : Ocorrencia);
             } catch (const std::exception& e) {
-                throw rtl::Exception(QStringLiteral("Ocorreu o seguinte erro ao tentar gerar o log no banco de dados: ") + mensagem(e));
+                throw rtl::Exception(kErroLogCupom + mensagem(e));
             }
         }
     }
@@ -66,6 +68,33 @@ void TeDocNFCe::RegistrarLogNFCe(const QString& Ocorrencia, Memo* mmFita, qint64
         if (!mmFita->document()->isEmpty()) c.insertBlock();
         c.insertText(QStringLiteral("   ") + Ocorrencia, formato);
         mmFita->moveCursor(QTextCursor::End);
+    }
+}
+
+void TeDocNFCe::gravaLog(bool venda, qint64 idCupom, const QString& texto) {
+    if (logAdiado_) {
+        for (LogPendente& p : logPendente_)
+            if (p.venda == venda && p.idCupom == idCupom) {
+                p.texto = texto;
+                return;
+            }
+        logPendente_.push_back({venda, idCupom, texto});
+        return;
+    }
+    Sql(venda ? GravarLogVendaCupom_SQL : GravarLogEnvioCupom_SQL, {{QStringLiteral("LOG"), texto}, {QStringLiteral("ID_CUPOM"), idCupom}},
+        conexao())
+        .Exec();
+}
+
+// Inside a block that commits, what waits is dropped only once the block has committed.
+void TeDocNFCe::escreveLogPendente() {
+    try {
+        for (const LogPendente& p : logPendente_)
+            Sql(p.venda ? GravarLogVendaCupom_SQL : GravarLogEnvioCupom_SQL,
+                {{QStringLiteral("LOG"), p.texto}, {QStringLiteral("ID_CUPOM"), p.idCupom}}, conexao())
+                .Exec();
+    } catch (const std::exception& e) {
+        throw rtl::Exception(kErroLogCupom + mensagem(e));
     }
 }
 
@@ -154,6 +183,7 @@ TRetornoManager TeDocNFCe::enviarAoServidor(qint64 idCupom, Memo* mmFita, const 
     TRetornoManager r;
     auto log = [&](const QString& texto, TColor cor = clBlack) { linha(texto, mmFita, idCupom, cor); };
     bool marcado = false, postado = false;
+    const AdiaLog adiado(*this);
     try {
         // The server's configuration: it must not number the documents itself.
         if (IdHTTP1.retornarNumeracaoAutomatica(cupom ? QStringLiteral("NFCE") : QStringLiteral("NFE")) == QLatin1String("1"))
@@ -231,6 +261,8 @@ TRetornoManager TeDocNFCe::enviarAoServidor(qint64 idCupom, Memo* mmFita, const 
     log(QStringLiteral(" "));
     log(QStringLiteral("Término do Envio da %1 a SEFAZ").arg(doc));
     log(kTraco);
+    escreveLogPendente();
+    logPendente_.clear();
     return r;
 }
 
@@ -238,8 +270,10 @@ bool TeDocNFCe::marcarNFCeProcessamento(qint64 idCupom) {
     long long marcados = 0;
     try {
         platform::db::ConfirmaComOTrabalhoDoChamador(platform::db::Database::byName(conexao()), [&] {
+            escreveLogPendente();
             marcados = Sql(MarcaNFCeProcessamento_SQL, {{QStringLiteral("ID_CUPOM"), idCupom}}, conexao()).Exec();
         });
+        logPendente_.clear();
     } catch (const std::exception& e) {
         throw rtl::Exception(QStringLiteral("Problemas ao setar a situação da NFCe para Em Processamento!\r") + mensagem(e));
     }
@@ -375,7 +409,11 @@ void TeDocNFCe::tratarSituacaoNFCe(const TRetornoManager& resultado, Memo* mmFit
 
 void TeDocNFCe::executaBloco(const char* sql, const platform::db::Params& params, const QString& erro) {
     try {
-        platform::db::ConfirmaComOTrabalhoDoChamador(platform::db::Database::byName(conexao()), [&] { Sql(sql, params, conexao()).Exec(); });
+        platform::db::ConfirmaComOTrabalhoDoChamador(platform::db::Database::byName(conexao()), [&] {
+            escreveLogPendente();
+            Sql(sql, params, conexao()).Exec();
+        });
+        logPendente_.clear();
     } catch (const std::exception& e) {
         throw rtl::Exception(erro + mensagem(e));
     }
@@ -467,8 +505,13 @@ void TeDocNFCe::validarRejeicaoCupom(const QString& retorno) const {
 }
 
 QString TeDocNFCe::descricaoSituacaoCupom(const QString& situacao) {
+    // A fixed function of the letter in the database: read once per letter and thread.
+    thread_local QHash<QString, QString> lidas;
+    if (const auto it = lidas.constFind(situacao); it != lidas.constEnd()) return *it;
     try {
-        return Sql(DescricaoSituacaoCupom_SQL, {{QStringLiteral("SITUACAO"), situacao}}, conexao()).Value().toString();
+        const QString d = Sql(DescricaoSituacaoCupom_SQL, {{QStringLiteral("SITUACAO"), situacao}}, conexao()).Value().toString();
+        lidas.insert(situacao, d);
+        return d;
     } catch (const std::exception& e) {
         platform::ui::MessageDlg(QStringLiteral("Ocorreu o seguinte erro ao buscar a situação da NFCe:") + mensagem(e),
                                  platform::ui::MsgDlgType::mtWarning, platform::ui::mbOK);

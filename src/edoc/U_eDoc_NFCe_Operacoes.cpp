@@ -206,6 +206,12 @@ QString TeDocNFCe::resolverNFCeManager(const QString& chave, TTipoEnvioNFCe Tipo
 
 QString TeDocNFCe::ResolverNFCe(qint64 id_cupom, const QString& chave_Acesso, Memo* mmFita, TTipoEnvioNFCe TipoEnvio) {
     auto log = [&](const QString& texto) { linha(texto, mmFita, id_cupom); };
+    const AdiaLog adiado(*this);
+    auto fim = [&] {
+        log(kTraco);
+        escreveLogPendente();
+        logPendente_.clear();
+    };
     // 1.
     QString resultado;
     log(kTraco);
@@ -219,7 +225,7 @@ QString TeDocNFCe::ResolverNFCe(qint64 id_cupom, const QString& chave_Acesso, Me
                                              QStringLiteral("RECEBIDA"), QStringLiteral("REJEITADA")};
         if (!resolviveis.contains(r.situacao)) {
             log(QStringLiteral("Somente os Cupons com a situação em: Processamento, Registrado, Enviado ou Recebido podem ser resolvidos!"));
-            log(kTraco);
+            fim();
             return resultado;
         }
         // 4.
@@ -251,7 +257,7 @@ QString TeDocNFCe::ResolverNFCe(qint64 id_cupom, const QString& chave_Acesso, Me
         }
         setarNFCeDigitacao(id_cupom);
     }
-    log(kTraco);
+    fim();
     return resultado;
 }
 
@@ -285,6 +291,7 @@ void TeDocNFCe::CancelarNFCe(qint64 id_Cupom, const QString&, const QString& Jus
                              TTipoEnvioNFCe TipoEnvio) {
     const QString doc = palavra(TipoEnvio);
     auto log = [&](const QString& texto, TColor cor = clBlack) { linha(texto, mmFita, id_Cupom, cor); };
+    const AdiaLog adiado(*this);
     // 1.
     log(kTraco);
     log(QStringLiteral("Cancelando ") + doc + QStringLiteral("..."));
@@ -334,6 +341,8 @@ void TeDocNFCe::CancelarNFCe(qint64 id_Cupom, const QString&, const QString& Jus
     // 9.
     corFita(mmFita, clBlack);
     log(kTraco);
+    escreveLogPendente();
+    logPendente_.clear();
     if (abortar) rtl::Abort();
 }
 

@@ -1,4 +1,5 @@
 #include "edoc/U_eDoc_Nativo.h"
+#include "edoc/U_PainelEDoc_Boletos.h"
 #include "platform/db/DataSet.h"
 #include "edoc/U_eDoc_MDFe.h"
 #include "edoc/U_eDoc_Nativo_NFSe.h"
@@ -242,6 +243,8 @@ void TF_eDoc_Nativo::montaTela() {
     Q_OrdemCompra->AfterOpen = [](DataSet& d) { d.FieldByName(QStringLiteral("VALOR_TOTAL")).DisplayFormat = QStringLiteral("#,0.00"); };
     Q_UsuarioPreferencias->AfterInsert = [this](DataSet& d) { Q_UsuarioPreferenciasAfterInsert(d); };
     Q_UsuarioPreferencias->AfterPost = [this](DataSet& d) { Q_UsuarioPreferenciasAfterPost(d); };
+
+    Boletos = new BoletosPainel(this, *this, TabSheetRomaneio, Q_Romaneio, Q_NFe);
 
     DS_NFe = new DataSource(this, QStringLiteral("DS_NFe"), Q_NFe);
     DS_NotasDestinadas = new DataSource(this, QStringLiteral("DS_NotasDestinadas"), Q_NotasDestinadas);

@@ -569,15 +569,15 @@ void TF_ExportacaoProdutosExpedidos::escreveCaixas(platform::db::TransacaoEntreS
 
 // --- NF-e cancellation entries, show and close -----------------------------------------------
 
-void TF_ExportacaoProdutosExpedidos::SetarPedidoOrigemDestino(double AOrigem, double ADestino) {
+void TF_ExportacaoProdutosExpedidos::SetarPedidoOrigemDestino(qint64 AOrigem, qint64 ADestino) {
     if (AOrigem == 0 || ADestino == 0) return;
     executandoCancelamentoNFe = true;
     vSimilarComposicao = false;
-    nedtPedOrigem->SetValue(AOrigem);
-    nedtPedDestino->SetValue(ADestino);
+    nedtPedOrigem->SetValue(double(AOrigem));
+    nedtPedDestino->SetValue(double(ADestino));
     Edt_ItemOrigem->SetValue(0);
     Edt_ItemDestino->SetValue(0);
-    vSimilarComposicao = Sql(txt(Q_ComposicaoSimilar_SQL)).Bind("sequencial_pedido", (long long)AOrigem).Value().toInt() != 0;
+    vSimilarComposicao = Sql(txt(Q_ComposicaoSimilar_SQL)).Bind("sequencial_pedido", AOrigem).Value().toInt() != 0;
     if (!vDesfazerTransferenciaPedido) ShowModal();
 }
 
@@ -634,15 +634,15 @@ void TF_ExportacaoProdutosExpedidos::FormClose(QObject*) {
     }
 }
 
-bool TF_ExportacaoProdutosExpedidos::DesfazerTransferenciaPedidoOrigemDestino(double AOrigem, double ADestino) {
+bool TF_ExportacaoProdutosExpedidos::DesfazerTransferenciaPedidoOrigemDestino(qint64 AOrigem, qint64 ADestino) {
     if (AOrigem == 0 || ADestino == 0) return true;
     vDesfazerTransferenciaPedido = true;
     executandoCancelamentoNFe = true;
     vSimilarComposicao = false;
     SetarPedidoOrigemDestino(AOrigem, ADestino);
     for (auto* e : {nedtPedOrigem, nedtPedDestino, Edt_ItemOrigem, Edt_ItemDestino}) e->setEnabled(true);
-    nedtPedOrigem->SetValue(AOrigem);
-    nedtPedDestino->SetValue(ADestino);
+    nedtPedOrigem->SetValue(double(AOrigem));
+    nedtPedDestino->SetValue(double(ADestino));
     Edt_ItemOrigem->SetValue(0);
     Edt_ItemDestino->SetValue(0);
     FormShow(this);

@@ -43,8 +43,8 @@ public:
     // After a close in NF-e cancellation mode: no shipped box is left in the origin order.
     bool vFinalizadaTransferencia = false;
 
-    void SetarPedidoOrigemDestino(double AOrigem, double ADestino);
-    bool DesfazerTransferenciaPedidoOrigemDestino(double AOrigem, double ADestino);
+    void SetarPedidoOrigemDestino(qint64 AOrigem, qint64 ADestino);
+    bool DesfazerTransferenciaPedidoOrigemDestino(qint64 AOrigem, qint64 ADestino);
 
     void FormCreate(QObject* sender) override;
     void FormShow(QObject* sender) override;

@@ -25,6 +25,7 @@
 #include "invoicing/U_Rel_Nota_Avulsa_Certificado_Inspecao.h"
 #include "edoc/acoes/U_eDoc_Nativo_Documentos.h"
 #include "edoc/acoes/U_eDoc_Nativo_Documentos_SQL.h"
+#include "edoc/acoes/U_eDoc_Nativo_PassosEnvio.h"
 #include "platform/db/Database.h"
 #include "platform/os/Shell.h"
 #include "platform/print/Report.h"
@@ -84,6 +85,9 @@ protected:
         qputenv("VELMO_CA_FILE", QByteArray::fromStdString(fakes::caTeste().ca));
         ganchos = edoc::Ganchos();
         ganchosEnvio = edoc::GanchosEnvio();
+        // As the library's start-up, before the panel is made: the slip steps, whose slip query
+        // the panel keeps.
+        edoc::RegistraPassosEnvioNFe();
         edoc::RegistraEDocNativo();
         edoc::RegistraDocumentosNativo();
         invoicing::RegistraCertificadoInspecao();

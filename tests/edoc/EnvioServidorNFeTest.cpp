@@ -15,6 +15,7 @@
 #include <string>
 
 #include "billing/FaturamentoTeste.h"
+#include "billing/U_Faturamento.h"
 #include "billing/U_Faturamento_Servicos.h"
 #include "edoc/U_PainelEDoc.h"
 #include "edoc/U_PassosAposEnvio.h"
@@ -227,6 +228,61 @@ TEST_F(EnvioServidorNFe, OneBatchIsPostedAndEachAnswerStoredOnItsNote) {
     EXPECT_EQ(situacao(984002), QStringLiteral("P"));  // "Duplicidade" keeps a note in processing
     EXPECT_EQ(situacao(984003), QStringLiteral("P"));
     EXPECT_TRUE(pedidosA("/VoruzizEROVad/nfe/xml").empty());
+}
+
+// A load of the server's company billed on the workspace, then sent from the panel its "e&Doc"
+// opens: every note carries its access key into the batch, and the server's answer leaves them
+// authorised.
+TEST_F(EnvioServidorNFe, ALoadJustBilledOnTheWorkspaceIsSentFromItsPanelAndAuthorised) {
+    servidor->envioNFe();  // the server keeps the batch's keys and authorises them
+    edoc::RegistraEDocNativo();
+    velmo::executa_faturamento(0);
+    ASSERT_TRUE(billing::F_Faturamento.Assigned());
+    auto& f = *billing::F_Faturamento;
+    ASSERT_TRUE(f.EscolheEmpresa(kEmpresaLogin));
+    for (auto* c : {f.cbAptosFaturar, f.cbFaturados, f.cbAutorizados}) c->SetChecked(true);
+    f.pgcPrincipal->SetActivePage(f.tbsFaturamento);
+    f.B_Localiza->Press();
+    const auto marca = [&] {
+        ASSERT_TRUE(f.Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", demo::RomaneioAptoDistribuidora));
+        f.Q_Romaneio->Edit();
+        f.Q_Romaneio->FieldByName("SELECAO_EDOC").SetAsInteger(1);
+        f.Q_Romaneio->Post();
+    };
+    marca();
+    script.Expect("MessageDlg", "Confirma a geração do Faturamento ?", int(mrYes));
+    script.Expect("MessageDlg", "Processamento Concluído!", int(mrOk));
+    f.b_faturar->Press();
+    ASSERT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+    const QString notas = QStringLiteral("FROM velmo_mat.nota_saida ns JOIN velmo_nfe.nota_fiscal nf ON nf.id_nota_fiscal = ns.id_nota_fiscal "
+                                         "WHERE ns.sequencial_romaneio = %1").arg(demo::RomaneioAptoDistribuidora);
+    ASSERT_EQ(db().scalar("SELECT count(*) " + notas + " AND nf.situacao = 'D'").toInt(), 2);
+    // The key is the note's: state, month, issuer, model, series, number, its code and check digit.
+    EXPECT_EQ(db().scalar("SELECT count(*) " + notas + " AND nf.chave_acesso = '35' || to_char(ns.data_emissao, 'YYMM') || "
+                          "'2345678900019555' || lpad(ns.serie, 3, '0') || lpad(CAST(ns.nota_saida AS text), 9, '0') || '1' || "
+                          "nf.senha_chave || velmo_mat.digito_chave_nfe(left(nf.chave_acesso, 43))").toInt(),
+              2);
+    const QString chaves = db().scalar("SELECT string_agg(nf.chave_acesso, ',' ORDER BY nf.chave_acesso) " + notas).toString();
+
+    marca();
+    bool enviado = false;
+    script.ExpectModal("F_eDoc", [&](Form& tela) {
+        auto& t = static_cast<TF_eDoc&>(tela);
+        EXPECT_EQ(t.pcDocumentos->ActivePage(), t.TabSheetRomaneio);
+        EXPECT_EQ(t.DBTVRomaneio->ViewRowCount(), 2);
+        t.btnEnvia->Press();
+        enviado = true;
+        const QStringList memo = linhasMemo(t);
+        EXPECT_TRUE(memo.filter(QStringLiteral("Chave de acesso")).isEmpty()) << memo.join(u'|').toStdString();
+        tela.Close();
+    });
+    f.b_eDoc->Press();
+    EXPECT_TRUE(enviado);
+    const auto envios = pedidosA("/VoruzizEROVad/nfe/envia");
+    ASSERT_EQ(envios.size(), 1u);
+    for (const QString& k : chaves.split(u','))
+        EXPECT_TRUE(loteDoPedido(envios[0]).contains(QStringLiteral("ID_A03=NFe") + k)) << k.toStdString();
+    EXPECT_EQ(db().scalar("SELECT count(*) " + notas + " AND nf.situacao = 'A' AND nf.numero_protocolo IS NOT NULL").toInt(), 2);
 }
 
 TEST_F(EnvioServidorNFe, ARejectedNoteIsDiscardedAndGoesBackToTypingAndAFailedXmlFetchKeepsTheStoredXml) {

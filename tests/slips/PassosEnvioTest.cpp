@@ -23,6 +23,18 @@
 #include "platform/ui/Application.h"
 #include "edoc/acoes/U_eDoc_Nativo_PassosEnvio.h"
 
+#include <QFileInfo>
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include "edoc/U_PainelEDoc.h"
+#include "edoc/U_eDoc_Nativo.h"
+#include "platform/rtl/Clock.h"
+#include "platform/rtl/ScopeExit.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Form.h"
+
 using fakes::FakeRest;
 using platform::db::Query;
 
@@ -50,6 +62,19 @@ public:
 constexpr long long kNota = 9331;  // number 933101
 
 }  // namespace
+
+// Each line of a panel's progress memo, "vermelho: " before a red one and "verde: " before a green one.
+QStringList linhasMemo(const platform::ui::Memo& memo) {
+    QStringList out;
+    for (QTextBlock b = memo.document()->begin(); b.isValid(); b = b.next()) {
+        if (b.text().isEmpty()) continue;
+        const QColor cor = b.begin() != b.end() ? b.begin().fragment().charFormat().foreground().color() : QColor();
+        const QString marca = cor == QColor(255, 0, 0) ? QStringLiteral("vermelho: ") : cor == QColor(0, 128, 0) ? QStringLiteral("verde: ") : QString();
+        out << marca + b.text();
+    }
+    return out;
+}
+
 
 class PassosEnvio : public billingtest::BibliotecaClonada {
 protected:
@@ -318,6 +343,7 @@ class BoletosEnvio : public PassosEnvio {
 protected:
     void SetUp() override {
         PassosEnvio::SetUp();
+        edoc::RegistraPassosEnvioNFe();  // as the library's start-up, before a panel is made
         for (const char* a : {"VELMO_PLUGBOLETO_API_PRODUCAO", "VELMO_PLUGBOLETO_IMPRESSAO_PRODUCAO"}) qputenv(a, "http://127.0.0.1:1");
         for (const char* a : {"VELMO_PLUGBOLETO_API_HOMOLOGACAO", "VELMO_PLUGBOLETO_IMPRESSAO_HOMOLOGACAO"}) qputenv(a, plug.base().c_str());
         qputenv("VELMO_PLUGBOLETO_CNPJ_SH", "11222333000181");
@@ -340,6 +366,23 @@ protected:
         if (capturando) platform::os::launcher() = salvo;
         PassosEnvio::TearDown();
     }
+    // The in-process panel shown on the note's NF-e tab, as the invoicing screen opens it, driven
+    // while it shows; its memo starts empty.
+    void naNota(const std::function<void(edoc::TF_eDoc_Nativo&)>& drive) {
+        auto* p = platform::ui::Form::Create<edoc::TF_eDoc_Nativo>(nullptr);
+        rtl::ScopeExit libera{[p] { p->Free(); }};
+        bool visto = false;
+        script.ExpectModal(QStringLiteral("F_eDoc_Nativo"), [&](platform::ui::Form& f) {
+            auto& painel = static_cast<edoc::TF_eDoc_Nativo&>(f);
+            visto = true;
+            EXPECT_EQ(painel.PageControl1->ActivePage(), painel.TabSheetNFe);
+            painel.RichProgresso->clear();
+            drive(painel);
+            f.Close();
+        });
+        p->gerenciarNFe(kNota);
+        EXPECT_TRUE(visto);
+    }
     // The files the run opens for viewing are kept in `abertos`, not opened.
     void capturaAberturas() {
         salvo = platform::os::launcher();
@@ -358,31 +401,34 @@ protected:
 
 TEST_F(BoletosEnvio, AnAccountOfTheSlipServiceRegistersTheSlipsThere) {
     executaSql("UPDATE velmo_fin.conta_corrente SET id_conta_plugboleto = 'PB-4701' WHERE sequencial_conta_corrente = 4701");
-    EXPECT_EQ(edoc::retornarTipoRemessaBoleto(), QStringLiteral("PG"));
     plug.responde([](const slipstest::FakePlugBoleto::Pedido&) {
         return slipstest::FakePlugBoleto::Resposta{200, R"({"_status":"sucesso","_dados":{"_sucesso":[{"idintegracao":"PB93311"}],"_falha":[]}})"};
     });
-    LogPainel log;
-    edoc::gerarBoletosNotas(log, notas);
-    const auto pedidos = plug.pedidos();
-    ASSERT_FALSE(pedidos.empty());
-    EXPECT_EQ(pedidos.front().method + " " + pedidos.front().target, "POST /api/v1/boletos/lote");
-    EXPECT_EQ(scalar("SELECT id_integracao_plugboleto FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = 93311"), "PB93311");
-    EXPECT_TRUE(log.tem(QStringLiteral("Incluindo Boletos no PlugBoleto. Por Favor, Aguarde..."), edoc::clBlack));
-    EXPECT_EQ(scalar("SELECT count(*) FROM velmo.clausula_in WHERE chave IN (9, 10, 12, 13)"), "0");
+    naNota([&](edoc::TF_eDoc_Nativo& p) {
+        EXPECT_EQ(edoc::tipoRemessaBoletos(p), QStringLiteral("PG"));
+        edoc::gerarBoletosNotas(p, notas);
+        const auto pedidos = plug.pedidos();
+        ASSERT_FALSE(pedidos.empty());
+        EXPECT_EQ(pedidos.front().method + " " + pedidos.front().target, "POST /api/v1/boletos/lote");
+        EXPECT_EQ(scalar("SELECT id_integracao_plugboleto FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = 93311"), "PB93311");
+        // Black: no colour mark.
+        EXPECT_TRUE(linhasMemo(*p.RichProgresso).contains(QStringLiteral("Incluindo Boletos no PlugBoleto. Por Favor, Aguarde...")));
+        EXPECT_EQ(scalar("SELECT count(*) FROM velmo.clausula_in WHERE chave IN (9, 10, 12, 13)"), "0");
+    });
 }
 
 TEST_F(BoletosEnvio, AnAccountWithoutRemittanceTypeGeneratesTheSlipsHere) {
-    EXPECT_EQ(edoc::retornarTipoRemessaBoleto(), QStringLiteral("SM"));
-    // The local road reaches the slip screen's check of the account, which is not approved here.
-    script.Expect(QStringLiteral("MessageBox"), QStringLiteral("Não está homologada a impressão de boleto para a conta 45120-7"),
-                  int(platform::ui::IDOK));
-    LogPainel log;
-    edoc::gerarBoletosNotas(log, notas);
-    EXPECT_TRUE(plug.pedidos().empty());
-    ASSERT_EQ(log.linhas.size(), 1u);
-    EXPECT_EQ(log.linhas.front().first, QString());
-    EXPECT_EQ(scalar("SELECT count(*) FROM velmo.clausula_in WHERE chave IN (7, 9)"), "0");
+    naNota([&](edoc::TF_eDoc_Nativo& p) {
+        EXPECT_EQ(edoc::tipoRemessaBoletos(p), QStringLiteral("SM"));
+        // The local road reaches the slip screen's check of the account, which is not approved here.
+        script.Expect(QStringLiteral("MessageBox"), QStringLiteral("Não está homologada a impressão de boleto para a conta 45120-7"),
+                      int(platform::ui::IDOK));
+        edoc::gerarBoletosNotas(p, notas);
+        EXPECT_TRUE(plug.pedidos().empty());
+        // Only the empty line before the slip screen.
+        EXPECT_EQ(linhasMemo(*p.RichProgresso), QStringList());
+        EXPECT_EQ(scalar("SELECT count(*) FROM velmo.clausula_in WHERE chave IN (7, 9)"), "0");
+    });
 }
 
 
@@ -398,49 +444,51 @@ TEST_F(BoletosEnvio, TheRemittanceTypeChoosesTheRoad) {
         bool registra;
     } casos[] = {{"PM", "NN93311", true}, {"PA", ".", true}, {"XX", "NN93311", false}};
     size_t antes = 0;
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.tipo);
-        executaSql(std::string("UPDATE velmo_fin.conta_corrente SET tipo_remessa = '") + c.tipo +
-                   "', id_conta_plugboleto = NULL WHERE sequencial_conta_corrente = 4701;"
-                   "UPDATE velmo_fin.titulo_receber SET id_integracao_plugboleto = NULL, numero_titulo_banco = '" + c.numeroBanco +
-                   "' WHERE sequencial_titulo_receber = 93311");
-        EXPECT_EQ(edoc::retornarTipoRemessaBoleto(), QString::fromLatin1(c.tipo));
-        LogPainel log;
-        edoc::gerarBoletosNotas(log, notas);
-        const size_t pedidos = plug.pedidos().size();
-        EXPECT_EQ(pedidos > antes, c.registra);
-        antes = pedidos;
-        EXPECT_EQ(scalar("SELECT COALESCE(id_integracao_plugboleto, '') FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = 93311"),
-                  c.registra ? "PB93311" : "");
-        const QString numero = scalar("SELECT COALESCE(numero_titulo_banco, '') FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = 93311");
-        if (QByteArray(c.numeroBanco) == ".")
-            EXPECT_FALSE(numero.isEmpty() || numero == QStringLiteral(".")) << numero.toStdString();
-        else
-            EXPECT_EQ(numero, QString::fromLatin1(c.numeroBanco));
-        if (!c.registra) EXPECT_TRUE(log.linhas.empty());
-        EXPECT_EQ(scalar("SELECT count(*) FROM velmo.clausula_in WHERE chave IN (7, 9, 10, 12, 13)"), "0");
-    }
+    naNota([&](edoc::TF_eDoc_Nativo& p) {
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.tipo);
+            executaSql(std::string("UPDATE velmo_fin.conta_corrente SET tipo_remessa = '") + c.tipo +
+                       "', id_conta_plugboleto = NULL WHERE sequencial_conta_corrente = 4701;"
+                       "UPDATE velmo_fin.titulo_receber SET id_integracao_plugboleto = NULL, numero_titulo_banco = '" + c.numeroBanco +
+                       "' WHERE sequencial_titulo_receber = 93311");
+            EXPECT_EQ(edoc::tipoRemessaBoletos(p), QString::fromLatin1(c.tipo));
+            p.RichProgresso->clear();
+            edoc::gerarBoletosNotas(p, notas);
+            const size_t pedidos = plug.pedidos().size();
+            EXPECT_EQ(pedidos > antes, c.registra);
+            antes = pedidos;
+            EXPECT_EQ(scalar("SELECT COALESCE(id_integracao_plugboleto, '') FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = 93311"),
+                      c.registra ? "PB93311" : "");
+            const QString numero =
+                scalar("SELECT COALESCE(numero_titulo_banco, '') FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = 93311");
+            if (QByteArray(c.numeroBanco) == ".")
+                EXPECT_FALSE(numero.isEmpty() || numero == QStringLiteral(".")) << numero.toStdString();
+            else
+                EXPECT_EQ(numero, QString::fromLatin1(c.numeroBanco));
+            if (!c.registra) EXPECT_EQ(linhasMemo(*p.RichProgresso), QStringList());
+            EXPECT_EQ(scalar("SELECT count(*) FROM velmo.clausula_in WHERE chave IN (7, 9, 10, 12, 13)"), "0");
+        }
+    });
 }
 
 // A return note takes its slip only when the company makes slips for return notes, and then the
 // run is the return notes' one.
 TEST_F(BoletosEnvio, AReturnNoteTakesASlipOnlyWhenTheCompanyMakesThem) {
     executaSql("UPDATE velmo_nfe.nota_fiscal SET origem = 'DE' WHERE id_nota_fiscal = 9331");
-    {
-        LogPainel log;
-        edoc::gerarEnviarBoletos(log, notas, 0);
-        EXPECT_TRUE(log.linhas.empty());
-    }
-    executaSql("INSERT INTO velmo_mat.parametro_materiais (codigo_empresa, devolucao_entrada_boleto) VALUES (3, 1) "
-               "ON CONFLICT (codigo_empresa) DO UPDATE SET devolucao_entrada_boleto = 1");
-    EXPECT_TRUE(edoc::retornarDevolucaoEntradaBoleto(3));
-    script.Expect(QStringLiteral("MessageBox"), QStringLiteral("Não está homologada a impressão de boleto para a conta 45120-7"),
-                  int(platform::ui::IDOK));
-    LogPainel log;
-    edoc::gerarEnviarBoletos(log, notas, 0);
-    ASSERT_EQ(log.linhas.size(), 1u);
-    EXPECT_EQ(log.linhas.front().first, QString());
-    EXPECT_EQ(scalar("SELECT count(*) FROM velmo.clausula_in WHERE chave IN (7, 9)"), "0");
+    naNota([&](edoc::TF_eDoc_Nativo& p) {
+        edoc::gerarEnviarBoletos(p, notas, 0);
+        EXPECT_EQ(linhasMemo(*p.RichProgresso), QStringList());
+        executaSql("INSERT INTO velmo_mat.parametro_materiais (codigo_empresa, devolucao_entrada_boleto) VALUES (3, 1) "
+                   "ON CONFLICT (codigo_empresa) DO UPDATE SET devolucao_entrada_boleto = 1");
+        EXPECT_TRUE(edoc::devolucaoEntradaBoleto(3));
+        script.Expect(QStringLiteral("MessageBox"), QStringLiteral("Não está homologada a impressão de boleto para a conta 45120-7"),
+                      int(platform::ui::IDOK));
+        const size_t dialogos = script.shown.size();
+        edoc::gerarEnviarBoletos(p, notas, 0);
+        EXPECT_EQ(script.shown.size(), dialogos + 1);
+        EXPECT_EQ(linhasMemo(*p.RichProgresso), QStringList());
+        EXPECT_EQ(scalar("SELECT count(*) FROM velmo.clausula_in WHERE chave IN (7, 9)"), "0");
+    });
 }
 
 
@@ -454,13 +502,15 @@ TEST_F(BoletosEnvio, AnApprovedAccountGeneratesAndMailsTheSlipsHere) {
         abertos << p;
         return true;
     };
-    script.Expect("MessageBox", "ATENÇÃO! Conta Corrente em Homologação!", int(platform::ui::IDOK));
-    LogPainel log;
-    edoc::gerarBoletosNotas(log, notas);
+    naNota([&](edoc::TF_eDoc_Nativo& p) {
+        script.Expect("MessageBox", "ATENÇÃO! Conta Corrente em Homologação!", int(platform::ui::IDOK));
+        edoc::gerarBoletosNotas(p, notas);
+        const QStringList linhas = linhasMemo(*p.RichProgresso);
+        EXPECT_TRUE(plug.pedidos().empty());
+        EXPECT_TRUE(linhas.contains(QStringLiteral("Iniciando geração e envio dos Boletos..."))) << linhas.join(u'|').toStdString();
+        EXPECT_TRUE(linhas.contains(QStringLiteral("verde: Geração dos Boletos Concluída..."))) << linhas.join(u'|').toStdString();
+    });
     platform::os::launcher() = salvo;
-    EXPECT_TRUE(plug.pedidos().empty());
-    EXPECT_TRUE(log.tem(QStringLiteral("Iniciando geração e envio dos Boletos..."), edoc::clBlack)) << log.vermelhas().join(u'|').toStdString();
-    EXPECT_TRUE(log.tem(QStringLiteral("Geração dos Boletos Concluída..."), edoc::clGreen)) << log.vermelhas().join(u'|').toStdString();
     EXPECT_EQ(scalar("SELECT count(*) FROM velmo_fin.titulo_receber_boleto WHERE sequencial_titulo_receber = 93311"), "1");
     EXPECT_EQ(scalar("SELECT count(*) FROM velmo.clausula_in WHERE chave IN (7, 9, 10, 12, 13)"), "0");
 }
@@ -582,29 +632,6 @@ TEST_F(SupplierPay, ACancelledNoteIsCancelledAtTheSupplierOnce) {
 
 // ---- the document-server panel's own slip datasets -------------------------------------------
 
-#include <QFileInfo>
-#include <QTextBlock>
-#include <QTextDocument>
-
-#include "edoc/U_PainelEDoc.h"
-#include "platform/os/Shell.h"
-#include "platform/rtl/Clock.h"
-#include "platform/ui/Form.h"
-#include "platform/ui/Controls.h"
-#include "platform/ui/Dialogs.h"
-
-// Each line of a panel's progress memo, "vermelho: " before a red one and "verde: " before a green one.
-QStringList linhasMemo(const platform::ui::Memo& memo) {
-    QStringList out;
-    for (QTextBlock b = memo.document()->begin(); b.isValid(); b = b.next()) {
-        if (b.text().isEmpty()) continue;
-        const QColor cor = b.begin() != b.end() ? b.begin().fragment().charFormat().foreground().color() : QColor();
-        const QString marca = cor == QColor(255, 0, 0) ? QStringLiteral("vermelho: ") : cor == QColor(0, 128, 0) ? QStringLiteral("verde: ") : QString();
-        out << marca + b.text();
-    }
-    return out;
-}
-
 // Load 9331 on the panel's load tab (or note 9331 on its NF-e tab), its title 93311 at account
 // 4701 and, where a case asks, titles 93312 and 93313 of the same note.
 class BoletosServidor : public BoletosEnvio {
@@ -612,7 +639,6 @@ protected:
     void SetUp() override {
         BoletosEnvio::SetUp();
         rtl::SetNowFixed(QDateTime(QDate(2026, 12, 19), QTime(10, 0)));
-        edoc::RegistraPassosEnvioNFe();  // as the library's start-up, before the panel is made
         painel = platform::ui::Form::Create<edoc::TF_eDoc>(nullptr);
         capturaAberturas();
     }
@@ -900,22 +926,14 @@ TEST_F(BoletosServidor, ARefusedBankNumberIsARedLineAndTheCallersWorkStays) {
 
 // ---- the in-process panel's slip step ---------------------------------------------------------
 
-#include "edoc/U_eDoc_Nativo.h"
-
-// Note 9331 sent from the in-process panel, its title 93311 at account 4701 of the slip service.
+// Note 9331 shown on the in-process panel, its title 93311 at account 4701 of the slip service.
 class BoletosNativo : public BoletosEnvio {
 protected:
     void SetUp() override {
         BoletosEnvio::SetUp();
         executaSql("UPDATE velmo_fin.conta_corrente SET id_conta_plugboleto = 'PB-4701' WHERE sequencial_conta_corrente = 4701");
-        painel = platform::ui::Form::Create<edoc::TF_eDoc_Nativo>(nullptr);
         capturaAberturas();
     }
-    void TearDown() override {
-        if (painel) painel->Free();
-        BoletosEnvio::TearDown();
-    }
-    edoc::TF_eDoc_Nativo* painel = nullptr;
 };
 
 // What the service answers the registration is told in the panel's memo in its colours, with no
@@ -938,23 +956,25 @@ TEST_F(BoletosNativo, TheServicesLinesReachThePanelsMemoInTheirColours) {
           QStringLiteral("vermelho: Número do Banco, Conta e/ou Dígito Verificador Inválidos. ")},
          "", 0},
     };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.codigo);
-        executaSql("UPDATE velmo_fin.titulo_receber SET id_integracao_plugboleto = NULL WHERE sequencial_titulo_receber = 93311;"
-                   "DELETE FROM velmo_fin.titulo_receber_boleto WHERE sequencial_titulo_receber = 93311");
-        plug.responde(slipstest::FakePlugBoleto::registroEPdf(c.codigo, "PB93311"));
-        painel->RichProgresso->clear();
-        abertos.clear();
-        platform::ui::DialogScript dialogos;
-        {
-            platform::ui::ScopedDialogScript s(dialogos);
-            edoc::gerarBoletosNotas(*painel, notas);
+    naNota([&](edoc::TF_eDoc_Nativo& painel) {
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.codigo);
+            executaSql("UPDATE velmo_fin.titulo_receber SET id_integracao_plugboleto = NULL WHERE sequencial_titulo_receber = 93311;"
+                       "DELETE FROM velmo_fin.titulo_receber_boleto WHERE sequencial_titulo_receber = 93311");
+            plug.responde(slipstest::FakePlugBoleto::registroEPdf(c.codigo, "PB93311"));
+            painel.RichProgresso->clear();
+            abertos.clear();
+            platform::ui::DialogScript dialogos;
+            {
+                platform::ui::ScopedDialogScript s(dialogos);
+                edoc::gerarBoletosNotas(painel, notas);
+            }
+            EXPECT_TRUE(dialogos.shown.empty()) << (dialogos.shown.empty() ? std::string() : dialogos.shown.front().text.toStdString());
+            EXPECT_EQ(linhasMemo(*painel.RichProgresso), c.linhas) << linhasMemo(*painel.RichProgresso).join(u'|').toStdString();
+            EXPECT_EQ(scalar("SELECT COALESCE(id_integracao_plugboleto, '') FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = 93311"),
+                      c.integracao);
+            EXPECT_EQ(abertos.size(), c.pdfs);
+            EXPECT_EQ(scalar("SELECT count(*) FROM velmo.clausula_in WHERE chave IN (9, 10, 12, 13)"), "0");
         }
-        EXPECT_TRUE(dialogos.shown.empty()) << (dialogos.shown.empty() ? std::string() : dialogos.shown.front().text.toStdString());
-        EXPECT_EQ(linhasMemo(*painel->RichProgresso), c.linhas) << linhasMemo(*painel->RichProgresso).join(u'|').toStdString();
-        EXPECT_EQ(scalar("SELECT COALESCE(id_integracao_plugboleto, '') FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = 93311"),
-                  c.integracao);
-        EXPECT_EQ(abertos.size(), c.pdfs);
-        EXPECT_EQ(scalar("SELECT count(*) FROM velmo.clausula_in WHERE chave IN (9, 10, 12, 13)"), "0");
-    }
+    });
 }

@@ -122,7 +122,7 @@ END $$;
 -- Numbers the billed notes of a load and its child loads that have no number yet (origin A),
 -- after everything else of them is written: under the numbering locks of all their scopes at
 -- once, each scope's notes in key order from the scope's highest number plus one, with their
--- NF-e and the titles still without a number ("<note>-<instalment>").
+-- NF-e (with its access key) and the titles still without a number ("<note>-<instalment>").
 CREATE OR REPLACE PROCEDURE velmo_ven.pkg_nota_saida__numera_notas_romaneio(p_romaneio numeric)
 LANGUAGE plpgsql AS $$
 DECLARE
@@ -154,9 +154,11 @@ BEGIN
                AND s.especie IS NOT DISTINCT FROM e.especie AND s.serie IS NOT DISTINCT FROM e.serie) x
      WHERE n.sequencial_nota_saida = x.sequencial_nota_saida;
   END LOOP;
+  -- The access key follows from the number: without it the panels cannot send the note.
   UPDATE velmo_nfe.nota_fiscal f
-     SET numero_documento = n.nota_saida
+     SET numero_documento = n.nota_saida, chave_acesso = k.chave, senha_chave = substr(k.chave, 36, 8)
     FROM velmo_mat.nota_saida n
+   CROSS JOIN LATERAL (SELECT velmo_mat.chave_acesso_nfe(n.sequencial_nota_saida, 'S') AS chave) k
    WHERE n.sequencial_nota_saida = ANY (v_notas) AND f.id_nota_fiscal = n.id_nota_fiscal;
   UPDATE velmo_fin.titulo_receber t
      SET numero_titulo = CAST(n.nota_saida AS text) || '-' || CAST(t.parcela AS text)

@@ -169,12 +169,10 @@ void DocumentosEDoc::geraNotaEntradaCartaFrete() { edoc::geraNotaEntradaCartaFre
 void executaDocumentos(PainelDocumentos& a) {
     // The ticked notes are the ones whose account tells the remittance type.
     a.selecionarNFe();
-    // The document-server panel asks its own slip datasets.
-    auto* servidor = dynamic_cast<edoc::TF_eDoc*>(&a.painel);
     // 1.
-    const QString tipo = servidor ? servidor->retornarTipoRemessaBoleto() : retornarTipoRemessaBoleto();
+    const QString tipo = tipoRemessaBoletos(a.painel);
     if (tipo == QLatin1String("PM") || tipo == QLatin1String("PA") || tipo == QLatin1String("PG"))
-        return servidor ? servidor->incluirBoletosPlugBoleto() : incluirBoletosPlugBoleto(a.painel);
+        return a.painel.Boletos->incluirBoletosPlugBoleto();
     if (tipo != QLatin1String("SM")) return;
     // 2.
     a.habilita(false);
@@ -215,8 +213,7 @@ void executaDocumentos(PainelDocumentos& a) {
         QList<long long> notas;
         for (selecao.First(); !selecao.Eof(); selecao.Next()) {
             if (a.filtraDevolucao && selecao.FindField(QStringLiteral("ORIGEM")) && platform::db::TextoCampo(selecao, "ORIGEM") == QLatin1String("DE") &&
-                !(servidor ? servidor->devolucaoEntradaBoleto(inteiroDoc(selecao, "CODIGO_EMPRESA"))
-                           : retornarDevolucaoEntradaBoleto(inteiroDoc(selecao, "CODIGO_EMPRESA"))))
+                !devolucaoEntradaBoleto(inteiroDoc(selecao, "CODIGO_EMPRESA")))
                 continue;
             notas << inteiroDoc(selecao, "ID_NOTA_FISCAL");
         }
@@ -247,7 +244,7 @@ void executaDocumentos(PainelDocumentos& a) {
             d.Last();
             servico->Empresa = d.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value();
             // The server panel's slips of a return-entry note are the return note's.
-            if (a.filtraDevolucao && platform::db::TextoCampo(d, "ORIGEM") == QLatin1String("DE") && retornarDevolucaoEntradaBoleto(inteiroDoc(d, "CODIGO_EMPRESA")))
+            if (a.filtraDevolucao && platform::db::TextoCampo(d, "ORIGEM") == QLatin1String("DE") && devolucaoEntradaBoleto(inteiroDoc(d, "CODIGO_EMPRESA")))
                 servico->NotaDevolucao = 1;
         }
         servico->SetEnviaBoletoApenasSeNaoExistir(0);

@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include "edoc/U_PainelEDoc.h"
+#include "edoc/U_PainelEDoc_Boletos.h"
 #include "edoc/U_eDoc_Nativo.h"
 #include "edoc/U_eDoc_Nativo_Envio.h"
 #include "edoc/U_eDoc_Nativo_Expedicao.h"
@@ -60,37 +61,6 @@ std::unique_ptr<orders::TCieloCheckout> checkout() {
     auto c = orders::CriaCieloCheckout();
     if (!c) throw rtl::Exception(QStringLiteral("A integração de vendas por cartão não está disponível nesta versão."));
     return c;
-}
-
-// The slip query of the notes under key 1, by note and title.
-struct ConsultaBoletos {
-    QPointer<slips::TF_eDocImpressaoBoleto> servico;
-    ConsultaBoletos() {
-        velmo::LimpaClausulaIn(9);
-        Sql notas(NotasSaidaSelecao_SQL, {});
-        Query& n = notas.Open();
-        QList<long long> chaves;
-        for (n.First(); !n.Eof(); n.Next()) chaves << n.Fields(0).AsInteger();
-        velmo::InsereClausulaInNumeros(9, chaves);
-        servico = platform::ui::Form::Create<slips::TF_eDocImpressaoBoleto>(nullptr);
-        abre();
-    }
-    ~ConsultaBoletos() {
-        if (servico) servico->Free();
-        velmo::LimpaClausulaIn(9);
-    }
-    void abre() { servico->AbreConsultaBoletos(false, QStringLiteral("A"), 0, velmo::RetornaDataServidor()); }
-    Query& titulos() { return *servico->Q_Impressao_Boleto_Laser; }
-};
-
-QString tipoRemessa(Query& titulos) {
-    if (!platform::db::TemLinhas(titulos)) return QStringLiteral("SM");
-    titulos.First();
-    const QString tipo =
-        Sql(TipoRemessaConta_SQL, {{"SEQUENCIAL_CONTA_CORRENTE", titulos.FieldByName(QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT")).Value()}})
-            .Text()
-            .trimmed();
-    return tipo.isEmpty() ? QStringLiteral("SM") : tipo;
 }
 
 // A copy of the slip query's titles with what the slip service needs beyond it: each title's
@@ -273,84 +243,6 @@ void cancelarFaturamentoSupplierPay(TPainelEDoc& p, long long idNota) {
 
 // ---- slips ----------------------------------------------------------------------------------
 
-QString retornarTipoRemessaBoleto() {
-    ConsultaBoletos c;
-    return tipoRemessa(c.titulos());
-}
-
-void incluirBoletosPlugBoleto(TPainelEDoc& p) {
-    rtl::ScopeExit limpa{[] {
-        for (int chave : {9, 10, 12, 13}) velmo::LimpaClausulaIn(chave);
-    }};
-    ConsultaBoletos c;
-    Query& t = c.titulos();
-    if (!platform::db::TemLinhas(t)) return;
-    // 2. Titles without a bank number get one first.
-    t.First();
-    const QString nn = platform::db::TextoCampo(t, "NUMERO_TITULO_BANCO").trimmed();
-    if (nn.isEmpty() || nn == QLatin1String(".")) {
-        for (t.First(); !t.Eof(); t.Next()) {
-            try {
-                slips::GeraNossoNumeroTitulo(t.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).Value());
-            } catch (const rtl::EAbort&) {
-                throw;
-            } catch (const std::exception&) {
-                // The service's registration then tells which title has no number.
-            }
-        }
-        c.abre();
-    }
-    // The slip query with what the service needs beyond it.
-    platform::db::MemTable titulos;
-    complementaTitulosPlugBoleto(t, titulos);
-    titulos.First();
-    Sql obs(ObservacaoBanco_SQL, {{"SEQUENCIAL_CONTA_CORRENTE", titulos.FieldByName(QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT")).Value()}});
-    Query& observacao = obs.Open();
-    // 3. and 4. The service's own lines reach the panel's log in their colours.
-    p.exibirLog(QStringLiteral("Incluindo Boletos no PlugBoleto. Por Favor, Aguarde..."), clBlack);
-    {
-        QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-        rtl::ScopeExit cursor{[] { QApplication::restoreOverrideCursor(); }};
-        try {
-            slips::IncluiBoletosPlugBoletoNoPainel(p, &titulos, &observacao);
-        } catch (const rtl::EAbort&) {
-            throw;
-        } catch (const std::exception& e) {
-            p.exibirLog(ExceptionMessage(e), clRed);
-        }
-        // The service is given a moment before the PDFs are asked for.
-        rtl::Sleep(150);
-    }
-    // 5. The PDFs of the titles now registered.
-    try {
-        c.abre();
-        platform::db::MemTable registrados;
-        registrados.CopyStructure(t);
-        registrados.AddFieldDef(QStringLiteral("ID_INTEGRACAO_PLUGBOLETO"), FieldType::String, 60);
-        registrados.AddFieldDef(QStringLiteral("VALOR_BOLETO"), FieldType::String, 30);
-        registrados.Open();
-        for (t.First(); !t.Eof(); t.Next()) {
-            Sql comp(ComplementoPlugBoleto_SQL, {{"SEQ_CONTA", t.FieldByName(QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT")).Value()},
-                                                 {"SEQUENCIAL_TITULO_RECEBER", t.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).Value()}});
-            const QString id = comp.Text();
-            if (id.trimmed().isEmpty()) continue;
-            registrados.Append();
-            for (int i = 0; i < t.FieldCount(); ++i) registrados.FieldByName(t.Fields(i).FieldName()).SetValue(t.Fields(i).Value());
-            registrados.FieldByName(QStringLiteral("ID_INTEGRACAO_PLUGBOLETO")).SetValue(id);
-            registrados.Post();
-        }
-        if (!registrados.IsEmpty()) {
-            slips::GeraPDFBoletoPlugBoleto(&registrados, QStringLiteral("GESTAO_VENDAS"), QStringLiteral("E-DOC"), QString());
-            registrados.First();
-            c.servico->ImprimeBoletoGerado(registrados.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsFloat(), true);
-        }
-    } catch (const rtl::EAbort&) {
-        throw;
-    } catch (const std::exception& e) {
-        p.exibirLog(ExceptionMessage(e), clRed);
-    }
-}
-
 bool verificarContasBoleto(bool semTitulosFalha) {
     Sql contas(ContasBoleto_SQL, {});
     Query& q = contas.Open();
@@ -364,13 +256,11 @@ bool verificarContasBoleto(bool semTitulosFalha) {
     return true;
 }
 
-bool retornarDevolucaoEntradaBoleto(long long codigoEmpresa) {
-    return Sql(DevolucaoEntradaBoleto_SQL, {{"CODIGO_EMPRESA", codigoEmpresa}}).Value().toInt() == 1;
-}
+// The remittance type of the slips of the tab the panel shows; a panel without slip lists makes
+// its slips here.
+QString tipoRemessaBoletos(TPainelEDoc& p) { return p.Boletos ? p.Boletos->retornarTipoRemessaBoleto() : QStringLiteral("SM"); }
 
 void gerarEnviarBoletos(TPainelEDoc& p, Query& notas, int operacao, bool semTitulosFalha) {
-    // The document-server panel reads the remittance type and the return-note setting itself.
-    auto* servidor = dynamic_cast<TF_eDoc*>(&p);
     try {
         rtl::ScopeExit limpa{[] {
             velmo::LimpaClausulaIn(7);
@@ -386,7 +276,7 @@ void gerarEnviarBoletos(TPainelEDoc& p, Query& notas, int operacao, bool semTitu
         Sql origens(OrigemNotas_SQL, {{"IDS", u'{' + lista.join(u',') + u'}'}});
         Query& o = origens.Open();
         const long long empresa = o.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger();
-        const bool devolucoes = servidor ? servidor->devolucaoEntradaBoleto(empresa) : retornarDevolucaoEntradaBoleto(empresa);
+        const bool devolucoes = devolucaoEntradaBoleto(empresa);
         // 2. The query's situation as the panel lists it; origin and company as stored.
         QList<long long> autorizadas;
         bool ultimaDevolucao = false;
@@ -407,7 +297,7 @@ void gerarEnviarBoletos(TPainelEDoc& p, Query& notas, int operacao, bool semTitu
             if (platform::db::TextoCampo(d, "DUPLICATA") != QLatin1String("S")) saidas << d.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsInteger();
         velmo::InsereClausulaInNumeros(9, saidas);
         // 4.
-        if (saidas.isEmpty() || (servidor ? servidor->retornarTipoRemessaBoleto() : retornarTipoRemessaBoleto()) != QLatin1String("SM")) return;
+        if (saidas.isEmpty() || tipoRemessaBoletos(p) != QLatin1String("SM")) return;
         // The type's query used key 9 for the notes of the selection; it is the slips' again.
         velmo::LimpaClausulaIn(9);
         velmo::InsereClausulaInNumeros(9, saidas);
@@ -445,16 +335,14 @@ void gerarEnviarBoletos(TPainelEDoc& p, Query& notas, int operacao, bool semTitu
 }
 
 void gerarBoletosNotas(TPainelEDoc& p, Query& notas, bool semTitulosFalha) {
-    // The document-server panel asks its own slip datasets (those of its visible tab).
-    auto* servidor = dynamic_cast<TF_eDoc*>(&p);
     try {
         // 1.
         notas.Close();
         notas.Open();
-        const QString tipo = servidor ? servidor->retornarTipoRemessaBoleto() : retornarTipoRemessaBoleto();
+        const QString tipo = tipoRemessaBoletos(p);
         // 2.
         if (tipo == QLatin1String("PM") || tipo == QLatin1String("PA") || tipo == QLatin1String("PG"))
-            return servidor ? servidor->incluirBoletosPlugBoleto() : incluirBoletosPlugBoleto(p);
+            return p.Boletos->incluirBoletosPlugBoleto();
         // 3.
         if (tipo == QLatin1String("SM")) {
             notas.First();
@@ -565,12 +453,9 @@ void RegistraPassosEnvioNFe() {
     s.EnviarFaturamentoSupplierPay = enviarFaturamentoSupplierPay;
     s.SolicitarBoletosSupplierPay = solicitarBoletosSupplierPay;
     s.CancelarFaturamentoSupplierPay = cancelarFaturamentoSupplierPay;
-    s.IncluirBoletosPlugBoleto = incluirBoletosPlugBoleto;
     // Its approval check fails when the notes have no titles: no slip screen is made for them.
     s.GerarBoletosNotas = [](TPainelEDoc& p, Query& notas) { gerarBoletosNotas(p, notas, true); };
     s.GerarEnviarBoletos = [](TPainelEDoc& p, Query& notas, int operacao) { gerarEnviarBoletos(p, notas, operacao, true); };
-    s.RetornarTipoRemessaBoleto = retornarTipoRemessaBoleto;
-    s.RetornarDevolucaoEntradaBoleto = retornarDevolucaoEntradaBoleto;
     s.VerificarHomologacaoBoletosNotas = [] { return verificarContasBoleto(true); };
     s.EnviarArquivoExpedicaoEmail = enviarArquivoExpedicaoEmail;
     // Its own slip datasets reach the slip service through these.

@@ -35,10 +35,8 @@ void solicitarBoletosSupplierPay(TPainelEDoc& painel);
 // The supplier's cancellation of a cancelled note it billed; commits with the caller's open
 // transaction. A refusal puts the note in processing and raises its translated text.
 void cancelarFaturamentoSupplierPay(TPainelEDoc& painel, long long idNota);
-// Whether the company makes slips for its return notes (origin "DE").
-bool retornarDevolucaoEntradaBoleto(long long codigoEmpresa);
 // The slips of the sent notes by the remittance type of their account: registered at the slip
-// service ("PM", "PA", "PG") or generated here ("SM", none).
+// service ("PM", "PA", "PG", through the panel's BoletosPainel) or generated here ("SM", none).
 void gerarBoletosNotas(TPainelEDoc& painel, platform::db::Query& notas, bool semTitulosFalha = false);
 // Generation and mailing of the slips of the authorised notes of `notas` that are no duplicates
 // (operation 0 send, 1 re-send). Return notes ("DE") take slips only when the company makes them,
@@ -47,11 +45,9 @@ void gerarEnviarBoletos(TPainelEDoc& painel, platform::db::Query& notas, int ope
 // The slip approval of the accounts of the notes under key 7. With semTitulosFalha (the
 // document-server panel's rule) notes without titles fail it, so no slip screen is made.
 bool verificarContasBoleto(bool semTitulosFalha = false);
-// The remittance type of the default account of the slips of the notes under key 1.
-QString retornarTipoRemessaBoleto();
-// Registers the slips of the notes under key 1 at the slip service and fetches their PDFs;
-// empties keys 9, 10, 12 and 13.
-void incluirBoletosPlugBoleto(TPainelEDoc& painel);
+// The remittance type of the slips of the tab the panel shows (its BoletosPainel); "SM" for a
+// panel without slip lists.
+QString tipoRemessaBoletos(TPainelEDoc& painel);
 // The expedition file of every sent note of the selection (key 1) whose customer asks for it,
 // written in `pastaTemp`.
 void enviarArquivoExpedicaoEmail(TPainelEDoc& painel, const QString& pastaTemp);

@@ -9,10 +9,7 @@ VELMO_SQL_CATALOG(eDocNativoPassosEnvio, Q_HistoricoTransacaoCartao_SQL);
 VELMO_SQL_CATALOG(eDocNativoPassosEnvio, RetiraNotaSelecao_SQL);
 VELMO_SQL_CATALOG(eDocNativoPassosEnvio, Q_Documentos_Financeiros_SQL);
 VELMO_SQL_CATALOG(eDocNativoPassosEnvio, ContasBoleto_SQL);
-VELMO_SQL_CATALOG(eDocNativoPassosEnvio, TipoRemessaConta_SQL);
-VELMO_SQL_CATALOG(eDocNativoPassosEnvio, NotasSaidaSelecao_SQL);
 VELMO_SQL_CATALOG(eDocNativoPassosEnvio, ComplementoPlugBoleto_SQL);
-VELMO_SQL_CATALOG(eDocNativoPassosEnvio, ObservacaoBanco_SQL);
 VELMO_SQL_CATALOG(eDocNativoPassosEnvio, ClienteExpedicao_SQL);
 VELMO_SQL_CATALOG(eDocNativoPassosEnvio, Q_VerificaLayoutExp_SQL);
 VELMO_SQL_CATALOG(eDocNativoPassosEnvio, Q_LayoutArquivoCampos_SQL);
@@ -25,6 +22,5 @@ VELMO_SQL_CATALOG(eDocNativoPassosEnvio, Q_SupplierPayBoletos_SQL);
 VELMO_SQL_CATALOG(eDocNativoPassosEnvio, Q_SupplierPayCancelamento_SQL);
 VELMO_SQL_CATALOG(eDocNativoPassosEnvio, Q_SupplierNotaCancelamento_SQL);
 VELMO_SQL_CATALOG(eDocNativoPassosEnvio, OrigemNotas_SQL);
-VELMO_SQL_CATALOG(eDocNativoPassosEnvio, DevolucaoEntradaBoleto_SQL);
 
 }  // namespace edoc

@@ -53,14 +53,6 @@ inline constexpr char ContasBoleto_SQL[] =
     "  COALESCE(tr.seq_conta_correspondente, tr.sequencial_conta_corrente, b.sequencial_conta_corrente) "
     "WHERE ns.id_nota_fiscal IN (SELECT c.numero FROM velmo.clausula_in c WHERE c.chave = 7) "
     "GROUP BY tr.id_especie_cobranca, cc.sequencial_conta_corrente, cc.numero_conta, cc.digito ORDER BY 1, 2";
-// "PG" for an account registered at the slip service, else its remittance type.
-inline constexpr char TipoRemessaConta_SQL[] =
-    "SELECT CASE WHEN COALESCE(id_conta_plugboleto, '') <> '' THEN 'PG' ELSE tipo_remessa END FROM velmo_fin.conta_corrente "
-    "WHERE sequencial_conta_corrente = CAST(:SEQUENCIAL_CONTA_CORRENTE AS numeric)";
-// The outgoing notes of the notes under key 1 (key 9 of the slip query).
-inline constexpr char NotasSaidaSelecao_SQL[] =
-    "SELECT ns.sequencial_nota_saida FROM velmo_mat.nota_saida ns "
-    "WHERE ns.id_nota_fiscal IN (SELECT c.numero FROM velmo.clausula_in c WHERE c.chave = 1)";
 // What the slip service needs beyond the slip query: the title's registration and whether its
 // account's slip is approved.
 inline constexpr char ComplementoPlugBoleto_SQL[] =
@@ -68,9 +60,6 @@ inline constexpr char ComplementoPlugBoleto_SQL[] =
     "CASE WHEN EXISTS (SELECT 1 FROM velmo_fin.homologacao_boleto h WHERE h.sequencial_conta_corrente = "
     "  CAST(:SEQ_CONTA AS numeric) AND h.homologado = 1) THEN 1 ELSE 0 END AS conta_homologada "
     "FROM velmo_fin.titulo_receber tr WHERE tr.sequencial_titulo_receber = CAST(:SEQUENCIAL_TITULO_RECEBER AS numeric)";
-inline constexpr char ObservacaoBanco_SQL[] =
-    "SELECT CASE WHEN cc.utiliza_observacao_boleto = 1 THEN cc.observacao_boleto END AS observacao_boleto "
-    "FROM velmo_fin.conta_corrente cc WHERE cc.sequencial_conta_corrente = CAST(:SEQUENCIAL_CONTA_CORRENTE AS numeric)";
 
 
 // The payment supplier. The selected notes (key 1) of customers whose credit the supplier
@@ -108,9 +97,6 @@ inline constexpr char Q_SupplierNotaCancelamento_SQL[] =
 inline constexpr char OrigemNotas_SQL[] =
     "SELECT id_nota_fiscal, origem, codigo_empresa FROM velmo_nfe.nota_fiscal "
     "WHERE id_nota_fiscal = ANY (CAST(CAST(:IDS AS varchar) AS numeric[])) ORDER BY id_nota_fiscal";
-// Whether the company makes slips for its return notes.
-inline constexpr char DevolucaoEntradaBoleto_SQL[] =
-    "SELECT COALESCE(MAX(devolucao_entrada_boleto), 0) FROM velmo_mat.parametro_materiais WHERE codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric)";
 
 // The expedition e-mail.
 inline constexpr char ClienteExpedicao_SQL[] =

@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "platform/db/DataSet.h"
+#include "platform/db/SessaoCurta.h"
 
 namespace platform::db {
 
@@ -284,6 +285,7 @@ void Database::open() {
 void Database::close() {
     auto open = datasets_;
     for (DataSet* ds : open) ds->Close();
+    if (conn_) SessaoCurta::fechaGuardadas(conn_);
     if (conn_ && owned_) {
         esqueceSessao(conn_);
         PQfinish(conn_);
@@ -326,6 +328,7 @@ void Database::falha(PGresult* r, bool emTransacao) {
 bool Database::reconecta() {
     if (!conn_) return false;
     esqueceSessao(conn_);
+    SessaoCurta::fechaGuardadas(conn_);
     if (owned_) {
         PQfinish(conn_);
         conn_ = nullptr;

@@ -12,6 +12,7 @@
 #include "fixtures/TestDb.h"
 #include "fixtures/TesteBanco.h"
 #include "platform/db/DataSet.h"
+#include "platform/db/SessaoCurta.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transacao.h"
 #include "platform/rtl/Abort.h"
@@ -995,4 +996,51 @@ TEST_F(Db, AStatementRunAgainIsKeptPreparedAndSurvivesALostOrStalePlan) {
         }
     }
     EXPECT_EQ(one("SELECT nome FROM t WHERE id = 3"), "tres");
+}
+
+TEST_F(Db, AShortSessionIsKeptForTheNextOneAndClosedWithItsConnection) {
+    const auto pid = [](Database& d) { return d.scalar(QStringLiteral("SELECT pg_backend_pid()")).toLongLong(); };
+    long long primeira = 0;
+    {
+        SessaoCurta s(*db);
+        primeira = pid(s.db());
+        EXPECT_NE(primeira, pid(*db));
+    }
+    {
+        // The next one beside the same connection gets the same server session, with its own count.
+        SessaoCurta s(*db);
+        EXPECT_EQ(pid(s.db()), primeira);
+        EXPECT_EQ(s.db().log().count(), 1);
+        // One left inside a transaction is not kept.
+        s.db().startTransaction();
+    }
+    long long segunda = 0;
+    {
+        SessaoCurta s(*db);
+        segunda = pid(s.db());
+        EXPECT_NE(segunda, primeira);
+    }
+    {
+        // A kept session the server ended meanwhile gives way to a new one.
+        PGconn* adm = testdb::adminConnect();
+        PGresult* r = PQexec(adm, ("SELECT pg_terminate_backend(" + std::to_string(segunda) + ")").c_str());
+        EXPECT_STREQ(PQgetvalue(r, 0, 0), "t") << PQresultErrorMessage(r);
+        PQclear(r);
+        PQfinish(adm);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        SessaoCurta s(*db);
+        EXPECT_NE(pid(s.db()), segunda);
+        EXPECT_EQ(s.db().scalar(QStringLiteral("SELECT 1")).toInt(), 1);
+        segunda = pid(s.db());
+    }
+    // Closing the connection closes what it kept.
+    db->close();
+    for (int i = 0; i < 50; ++i) {
+        PGresult* r = PQexec(conn, ("SELECT count(*) FROM pg_stat_activity WHERE pid = " + std::to_string(segunda)).c_str());
+        const int vivas = std::atoi(PQgetvalue(r, 0, 0));
+        PQclear(r);
+        if (vivas == 0) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        ASSERT_LT(i, 49) << "the kept session outlived its connection";
+    }
 }

@@ -1,7 +1,4 @@
-// The document-server panel's online slips: the slip datasets of the visible tab (the load's
-// exit notes or the current NF-e's titles), the account's remittance type, the bank numbers
-// taken before the registration, the registration at the slip service and the first slip's PDF.
-// The slip service itself is the slips module's, handed over at start-up.
+// The online slips of both panels (U_PainelEDoc_Boletos.h).
 #include <QApplication>
 #include <QCursor>
 #include <QDateTime>
@@ -10,9 +7,10 @@
 
 #include <algorithm>
 
-#include "edoc/U_PainelEDoc.h"
+#include "edoc/U_PainelEDoc_Boletos.h"
+#include "edoc/U_PainelEDoc_Base.h"
 #include "edoc/U_PassosAposEnvio.h"
-#include "edoc/U_eDocServidor_PlugBoleto_SQL.h"
+#include "edoc/U_PainelEDoc_Boletos_SQL.h"
 #include "frame/U_Erro.h"
 #include "frame/U_VELMO.h"
 #include "frame/U_VELMO_SQL.h"
@@ -34,20 +32,20 @@ using platform::db::Query;
 
 namespace {
 
-Query* plugServidorQuery(QObject* dono, const char* nome, const QString& sql) {
+Query* consultaBoletos(QObject* dono, const char* nome, const QString& sql) {
     auto* q = new Query(dono);
     q->setObjectName(QString::fromLatin1(nome));
     q->SetSql(sql);
     return q;
 }
 
-void plugServidorReabre(Query& q) {
+void reabre(Query& q) {
     q.Close();
     q.Open();
 }
 
 // Every distinct value of a column of an open dataset, its current row kept.
-QList<long long> plugServidorValores(DataSet& ds, const char* campo) {
+QList<long long> valoresDistintos(DataSet& ds, const char* campo) {
     QList<long long> valores;
     if (!ds.Active() || ds.IsEmpty()) return valores;
     QSet<long long> vistos;
@@ -64,24 +62,25 @@ QList<long long> plugServidorValores(DataSet& ds, const char* campo) {
     return valores;
 }
 
-void plugServidorChave(int chave, const QList<long long>& valores) {
+void preencheChave(int chave, const QList<long long>& valores) {
     velmo::LimpaClausulaIn(chave);
     if (!valores.isEmpty()) velmo::InsereClausulaInNumeros(chave, valores);
 }
 
-QString plugServidorTexto(const std::exception& e) { return velmo::TraduzMensagem(platform::ui::ExceptionMessage(e)); }
+QString traduzido(const std::exception& e) { return velmo::TraduzMensagem(platform::ui::ExceptionMessage(e)); }
 
 }  // namespace
 
-void TF_eDoc::montaPlugBoleto() {
+BoletosPainel::BoletosPainel(QObject* dono, TPainelEDoc& painel, platform::ui::TabSheet* abaRomaneio, Query* romaneio, Query* nfe)
+    : QObject(dono), painel_(painel), abaRomaneio_(abaRomaneio), romaneio_(romaneio), nfe_(nfe) {
     // The design text as the slips module has it; without that module the panel has no online slips.
     FSQLPlugBoleto = PassosAposEnvio().SqlParametrosPlugBoleto;
-    Q_ParametrosPlugBoleto = plugServidorQuery(this, "Q_ParametrosPlugBoleto", FSQLPlugBoleto);
-    Q_NotasPlugBoleto = plugServidorQuery(this, "Q_NotasPlugBoleto", QString::fromUtf8(PlugServidor_Q_NotasPlugBoleto_SQL));
-    Q_NotaSaidaPlugBoleto = plugServidorQuery(this, "Q_NotaSaidaPlugBoleto", QString::fromUtf8(PlugServidor_Q_NotaSaidaPlugBoleto_SQL));
-    Q_SolicitaPlugBoleto = plugServidorQuery(this, "Q_SolicitaPlugBoleto", QString::fromUtf8(PlugServidor_Q_SolicitaPlugBoleto_SQL));
-    Q_Obs_Bancos = plugServidorQuery(this, "Q_Obs_Bancos", QString::fromUtf8(PlugServidor_Q_Obs_Bancos_SQL));
-    Q_ParametrosPlugBoleto->BeforeOpen = [this](DataSet& d) { Q_ParametrosPlugBoletoBeforeOpen(d); };
+    Q_ParametrosPlugBoleto = consultaBoletos(this, "Q_ParametrosPlugBoleto", FSQLPlugBoleto);
+    Q_NotasPlugBoleto = consultaBoletos(this, "Q_NotasPlugBoleto", QString::fromUtf8(Boletos_Q_NotasPlugBoleto_SQL));
+    Q_NotaSaidaPlugBoleto = consultaBoletos(this, "Q_NotaSaidaPlugBoleto", QString::fromUtf8(Boletos_Q_NotaSaidaPlugBoleto_SQL));
+    Q_SolicitaPlugBoleto = consultaBoletos(this, "Q_SolicitaPlugBoleto", QString::fromUtf8(Boletos_Q_SolicitaPlugBoleto_SQL));
+    Q_Obs_Bancos = consultaBoletos(this, "Q_Obs_Bancos", QString::fromUtf8(Boletos_Q_Obs_Bancos_SQL));
+    Q_ParametrosPlugBoleto->BeforeOpen = [this](DataSet& d) { Visi(d); };
     Q_NotasPlugBoleto->BeforeOpen = [this](DataSet& d) { Q_NotasPlugBoletoBeforeOpen(d); };
     Q_NotaSaidaPlugBoleto->BeforeOpen = [this](DataSet& d) { Q_NotaSaidaPlugBoletoBeforeOpen(d); };
     Q_SolicitaPlugBoleto->BeforeOpen = [this](DataSet& d) { Q_SolicitaPlugBoletoBeforeOpen(d); };
@@ -90,15 +89,15 @@ void TF_eDoc::montaPlugBoleto() {
 
 // ---- before-open handlers
 
-void TF_eDoc::Visi(DataSet&) {
+void BoletosPainel::Visi(DataSet&) {
     Query& q = *Q_ParametrosPlugBoleto;
     const QStringList blocos{QStringLiteral("CRITERIO-00"), QStringLiteral("CRITERIO-01")};
-    if (PaginaVisivel(TabSheetRomaneio)) {
-        plugServidorChave(9, plugServidorValores(*Q_NotasPlugBoleto, "SEQUENCIAL_NOTA_SAIDA"));
+    if (painel_.PaginaVisivel(abaRomaneio_)) {
+        preencheChave(9, valoresDistintos(*Q_NotasPlugBoleto, "SEQUENCIAL_NOTA_SAIDA"));
         velmo::HabilitaBlocoSQL(q, blocos, false);
         velmo::HabilitaBlocoSQL(q, {QStringLiteral("CRITERIO-01")}, true);
-    } else if (PaginaVisivel(TabSheetNFe)) {
-        plugServidorChave(10, plugServidorValores(*Q_NotaSaidaPlugBoleto, "SEQUENCIAL_TITULO_RECEBER"));
+    } else if (painel_.PaginaVisivel(painel_.TabSheetNFe)) {
+        preencheChave(10, valoresDistintos(*Q_NotaSaidaPlugBoleto, "SEQUENCIAL_TITULO_RECEBER"));
         velmo::HabilitaBlocoSQL(q, blocos, false);
         velmo::HabilitaBlocoSQL(q, {QStringLiteral("CRITERIO-00")}, true);
     }
@@ -107,19 +106,19 @@ void TF_eDoc::Visi(DataSet&) {
     q.ParamByName(QStringLiteral("DATA_BASE")).setAsDateTime(QDateTime(velmo::RetornaDataServidor().date(), QTime(0, 0)));
 }
 
-void TF_eDoc::Q_NotasPlugBoletoBeforeOpen(DataSet&) { plugServidorChave(13, plugServidorValores(*Q_Romaneio, "SEQUENCIAL_ROMANEIO")); }
+void BoletosPainel::Q_NotasPlugBoletoBeforeOpen(DataSet&) { preencheChave(13, valoresDistintos(*romaneio_, "SEQUENCIAL_ROMANEIO")); }
 
-void TF_eDoc::Q_NotaSaidaPlugBoletoBeforeOpen(DataSet&) {
+void BoletosPainel::Q_NotaSaidaPlugBoletoBeforeOpen(DataSet&) {
     QVariant id;
-    if (Q_NFe->Active() && !Q_NFe->IsEmpty()) id = Q_NFe->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).Value();
+    if (nfe_->Active() && !nfe_->IsEmpty()) id = nfe_->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).Value();
     Q_NotaSaidaPlugBoleto->ParamByName(QStringLiteral("ID_NOTA_FISCAL")).setValue(id);
 }
 
-void TF_eDoc::Q_SolicitaPlugBoletoBeforeOpen(DataSet&) {
-    plugServidorChave(12, plugServidorValores(*Q_ParametrosPlugBoleto, "SEQUENCIAL_TITULO_RECEBER"));
+void BoletosPainel::Q_SolicitaPlugBoletoBeforeOpen(DataSet&) {
+    preencheChave(12, valoresDistintos(*Q_ParametrosPlugBoleto, "SEQUENCIAL_TITULO_RECEBER"));
 }
 
-void TF_eDoc::Q_Obs_BancosBeforeOpen(DataSet&) {
+void BoletosPainel::Q_Obs_BancosBeforeOpen(DataSet&) {
     QVariant banco, conta;
     if (Q_ParametrosPlugBoleto->Active() && !Q_ParametrosPlugBoleto->IsEmpty()) {
         banco = Q_ParametrosPlugBoleto->FieldByName(QStringLiteral("CODIGO_BANCO")).Value();
@@ -131,89 +130,89 @@ void TF_eDoc::Q_Obs_BancosBeforeOpen(DataSet&) {
 
 // ---- reopening
 
-void TF_eDoc::reabrirNotasPlugBoleto() {
-    if (PaginaVisivel(TabSheetRomaneio))
-        plugServidorReabre(*Q_NotasPlugBoleto);
-    else if (PaginaVisivel(TabSheetNFe))
-        plugServidorReabre(*Q_NotaSaidaPlugBoleto);
+void BoletosPainel::reabrirListaBoletos() {
+    if (painel_.PaginaVisivel(abaRomaneio_))
+        reabre(*Q_NotasPlugBoleto);
+    else if (painel_.PaginaVisivel(painel_.TabSheetNFe))
+        reabre(*Q_NotaSaidaPlugBoleto);
 }
 
-void TF_eDoc::reabrirParametrosPlugBoleto() {
+void BoletosPainel::restaurarConsultaBoletos() {
     Q_ParametrosPlugBoleto->Close();
     // The design text again, so the order line of the last opening goes.
     Q_ParametrosPlugBoleto->SetSql(FSQLPlugBoleto);
     Q_ParametrosPlugBoleto->Open();
 }
 
-void TF_eDoc::fecharQueriesPlugBoleto() {
+void BoletosPainel::fecharConsultasBoletos() {
     for (Query* q : {Q_SolicitaPlugBoleto, Q_ParametrosPlugBoleto, Q_NotasPlugBoleto, Q_NotaSaidaPlugBoleto, Q_Obs_Bancos}) q->Close();
 }
 
 // ---- the remittance type and the registration
 
-QString TF_eDoc::retornarTipoRemessaBoleto() {
+QString BoletosPainel::retornarTipoRemessaBoleto() {
     if (FSQLPlugBoleto.isEmpty()) return QStringLiteral("SM");
-    reabrirNotasPlugBoleto();
-    reabrirParametrosPlugBoleto();
+    reabrirListaBoletos();
+    restaurarConsultaBoletos();
     Query& t = *Q_ParametrosPlugBoleto;
+    const QVariant conta = t.IsEmpty() ? QVariant() : t.FieldByName(QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT")).Value();
+    // The keys only served the openings: none is left behind, whichever road the type chooses.
+    for (int chave : {9, 10, 13}) velmo::LimpaClausulaIn(chave);
     if (t.IsEmpty()) return QStringLiteral("SM");
-    const QString tipo =
-        platform::db::Sql(PlugServidor_TipoRemessa_SQL, {{"SEQUENCIAL_CONTA_CORRENTE", t.FieldByName(QStringLiteral("SEQ_CONTA_CORRENTE_DEFAULT")).Value()}})
-            .Text()
-            .trimmed();
+    const QString tipo = platform::db::Sql(Boletos_TipoRemessa_SQL, {{"SEQUENCIAL_CONTA_CORRENTE", conta}}).Text().trimmed();
     return tipo.isEmpty() ? QStringLiteral("SM") : tipo;
 }
 
-void TF_eDoc::incluirBoletosPlugBoleto() {
+void BoletosPainel::incluirBoletosPlugBoleto() {
     if (FSQLPlugBoleto.isEmpty()) return;
     // 6. The keys emptied and the datasets closed however the run ends.
     rtl::ScopeExit limpa{[this] {
         try {
             for (int chave : {9, 10, 12, 13}) velmo::LimpaClausulaIn(chave);
         } catch (const std::exception& e) {
-            exibirLog(plugServidorTexto(e), clRed);
+            painel_.exibirLog(traduzido(e), clRed);
         }
-        fecharQueriesPlugBoleto();
+        fecharConsultasBoletos();
     }};
     // 1.
-    reabrirNotasPlugBoleto();
-    reabrirParametrosPlugBoleto();
+    reabrirListaBoletos();
+    restaurarConsultaBoletos();
     Query& t = *Q_ParametrosPlugBoleto;
     // 2. Titles without a bank number get theirs first.
     const QString numero = t.IsEmpty() ? QString() : t.FieldByName(QStringLiteral("NUMERO_TITULO_BANCO")).AsString().trimmed();
     if (numero.isEmpty() || numero == QLatin1String(".")) {
-        const QList<long long> titulos = plugServidorValores(t, "SEQUENCIAL_TITULO_RECEBER");
-        for (long long titulo : titulos) gerarNossoNumeroTitulo(titulo);
-        reabrirParametrosPlugBoleto();
+        const QList<long long> titulos = valoresDistintos(t, "SEQUENCIAL_TITULO_RECEBER");
+        for (long long titulo : titulos) gerarNossoNumero(titulo);
+        restaurarConsultaBoletos();
     }
     // 3.
-    exibirLog(QStringLiteral("Incluindo Boletos no PlugBoleto. Por Favor, Aguarde..."), clBlack);
+    painel_.exibirLog(QStringLiteral("Incluindo Boletos no PlugBoleto. Por Favor, Aguarde..."), clBlack);
     QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     rtl::ScopeExit cursor{[] { QApplication::restoreOverrideCursor(); }};
     // 4. The service writes its own lines to the log; what it raises is one red line.
     try {
         t.First();
-        plugServidorReabre(*Q_Obs_Bancos);
-        if (auto& registra = PassosAposEnvio().RegistraBoletosPlugBoleto) registra(*this, t, *Q_Obs_Bancos);
+        reabre(*Q_Obs_Bancos);
+        if (auto& registra = PassosAposEnvio().RegistraBoletosPlugBoleto) registra(painel_, t, *Q_Obs_Bancos);
     } catch (const rtl::EAbort&) {
         throw;
     } catch (const std::exception& e) {
-        exibirLog(plugServidorTexto(e), clRed);
+        painel_.exibirLog(traduzido(e), clRed);
     }
     // 5. The service is given a moment before the PDFs are asked for.
     rtl::Sleep(150);
     try {
-        gerarPDFBoletosPlugBoleto();
+        imprimirBoletosPlugBoleto();
     } catch (const rtl::EAbort&) {
         throw;
     } catch (const std::exception& e) {
-        exibirLog(plugServidorTexto(e), clRed);
+        painel_.exibirLog(traduzido(e), clRed);
     }
 }
 
-void TF_eDoc::gerarPDFBoletosPlugBoleto() {
+void BoletosPainel::imprimirBoletosPlugBoleto() {
     Query& s = *Q_SolicitaPlugBoleto;
-    plugServidorReabre(s);
+    reabre(s);
     if (s.IsEmpty()) return;
     if (auto& gera = PassosAposEnvio().GeraPDFBoletosPlugBoleto) gera(s);
     s.First();
@@ -221,36 +220,36 @@ void TF_eDoc::gerarPDFBoletosPlugBoleto() {
     if (auto& mostra = PassosAposEnvio().ImprimeBoletoGerado) mostra(primeiro, true);
 }
 
-QString TF_eDoc::gerarNossoNumeroTitulo(long long sequencialTitulo) {
+QString BoletosPainel::gerarNossoNumero(long long sequencialTitulo) {
     platform::db::Database* db = Q_ParametrosPlugBoleto->database();
     if (!db) db = &platform::db::Database::byName(QStringLiteral("Data_Base"));
     try {
         // Under a savepoint: a refusal undoes only this call and the caller's open work stays as
         // it was. Taken, the number is made permanent before the slip is registered with it.
         platform::db::ConfirmaComOTrabalhoDoChamador(*db, [&] {
-            platform::db::Sql(PlugServidor_GeraNossoNumero_SQL, {{"p_sequencial_titulo_receber", sequencialTitulo}}).Exec();
+            platform::db::Sql(Boletos_GeraNossoNumero_SQL, {{"p_sequencial_titulo_receber", sequencialTitulo}}).Exec();
         });
     } catch (const rtl::EAbort&) {
         throw;
     } catch (const std::exception& e) {
-        exibirLog(QStringLiteral("Não foi possível gerar o nosso número do título %1: %2").arg(sequencialTitulo).arg(plugServidorTexto(e)),
+        painel_.exibirLog(QStringLiteral("Não foi possível gerar o nosso número do título %1: %2").arg(sequencialTitulo).arg(traduzido(e)),
                   clRed);
         return QString();
     }
-    return platform::db::Sql(PlugServidor_NumeroTituloBanco_SQL, {{"TITULO", sequencialTitulo}}).Text();
+    return platform::db::Sql(Boletos_NumeroTituloBanco_SQL, {{"TITULO", sequencialTitulo}}).Text();
 }
 
-bool TF_eDoc::devolucaoEntradaBoleto(long long codigoEmpresa) {
-    return platform::db::Sql(PlugServidor_DevolucaoEntradaBoleto_SQL, {{"CODIGO_EMPRESA", codigoEmpresa}}).Value().toInt() == 1;
+bool devolucaoEntradaBoleto(long long codigoEmpresa) {
+    return platform::db::Sql(Boletos_DevolucaoEntradaBoleto_SQL, {{"CODIGO_EMPRESA", codigoEmpresa}}).Value().toInt() == 1;
 }
 
-VELMO_SQL_CATALOG(eDocServidorPlugBoleto, PlugServidor_Q_NotasPlugBoleto_SQL);
-VELMO_SQL_CATALOG(eDocServidorPlugBoleto, PlugServidor_Q_NotaSaidaPlugBoleto_SQL);
-VELMO_SQL_CATALOG(eDocServidorPlugBoleto, PlugServidor_Q_SolicitaPlugBoleto_SQL);
-VELMO_SQL_CATALOG(eDocServidorPlugBoleto, PlugServidor_Q_Obs_Bancos_SQL);
-VELMO_SQL_CATALOG(eDocServidorPlugBoleto, PlugServidor_TipoRemessa_SQL);
-VELMO_SQL_CATALOG(eDocServidorPlugBoleto, PlugServidor_GeraNossoNumero_SQL);
-VELMO_SQL_CATALOG(eDocServidorPlugBoleto, PlugServidor_NumeroTituloBanco_SQL);
-VELMO_SQL_CATALOG(eDocServidorPlugBoleto, PlugServidor_DevolucaoEntradaBoleto_SQL);
+VELMO_SQL_CATALOG(PainelEDocBoletos, Boletos_Q_NotasPlugBoleto_SQL);
+VELMO_SQL_CATALOG(PainelEDocBoletos, Boletos_Q_NotaSaidaPlugBoleto_SQL);
+VELMO_SQL_CATALOG(PainelEDocBoletos, Boletos_Q_SolicitaPlugBoleto_SQL);
+VELMO_SQL_CATALOG(PainelEDocBoletos, Boletos_Q_Obs_Bancos_SQL);
+VELMO_SQL_CATALOG(PainelEDocBoletos, Boletos_TipoRemessa_SQL);
+VELMO_SQL_CATALOG(PainelEDocBoletos, Boletos_GeraNossoNumero_SQL);
+VELMO_SQL_CATALOG(PainelEDocBoletos, Boletos_NumeroTituloBanco_SQL);
+VELMO_SQL_CATALOG(PainelEDocBoletos, Boletos_DevolucaoEntradaBoleto_SQL);
 
 }  // namespace edoc
