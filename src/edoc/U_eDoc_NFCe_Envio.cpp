@@ -184,8 +184,8 @@ TRetornoManager TeDocNFCe::enviarAoServidor(qint64 idCupom, Memo* mmFita, const 
     TRetornoManager r;
     auto log = [&](const QString& texto, TColor cor = clBlack) { linha(texto, mmFita, idCupom, cor); };
     bool marcado = false, postado = false;
-    recusaTX2_.clear();
     const AdiaLog adiado(*this);
+    recusaTX2_.clear();
     try {
         // The server's configuration: it must not number the documents itself.
         if (IdHTTP1.retornarNumeracaoAutomatica(cupom ? QStringLiteral("NFCE") : QStringLiteral("NFE")) == QLatin1String("1"))
