@@ -424,7 +424,9 @@ void TF_Nota_Entrada_Detalhe_Novo::montaAbas() {
         coluna(geral, "Quantidade", "QUANTIDADE_CONVERSAO", 90);
         coluna(geral, "Und", "CODIGO_UNIDADE_MEDIDA", 40, false);
         coluna(geral, "Unitário", "VALOR_UNITARIO_ITEM", 100);
-        coluna(geral, "Valor Total", "VALOR_TOTAL", 100);
+        g.AddColumn({.Name = QStringLiteral("view_ItensEntradaVALOR_TOTAL"), .Caption = QStringLiteral("Valor Total"),
+                     .FieldName = QStringLiteral("VALOR_TOTAL"), .Width = 100, .Alignment = Qt::AlignRight | Qt::AlignVCenter,
+                     .Band = geral});
         coluna(geral, "% Desconto", "PERCENTUAL_DESCONTO", 70);
         coluna(geral, "Desconto", "VALOR_DESCONTO", 80);
         coluna(geral, "Custo Médio", "VALOR_UNITARIO", 100);
@@ -712,7 +714,15 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(QObject* sender) {
     b_categoria->setEnabled(novo);
     botoesDivergencia();
     habilitaDesabilitaCampos();
+    tbsContabil->SetTabVisible(velmo::RetornaConfig(QStringLiteral("Utiliza_Objeto_Custo_Entrada")).toInt() == 1);
+    ConfiguraEnergia();
+    // Paraguay's companies read the one value-added tax.
+    const bool iva = modulo_ && modulo_->CODIGO_PAIS_EMPRESA().toInt() == 5860;
+    GrIcmsIpi->setTitle(iva ? QStringLiteral("IVA") : QStringLiteral("ICMS/IPI/PIS/COFINS/ISS"));
+    view_ItensEntrada->SetColumnCaption(view_ItensEntrada->ColumnIndex(QStringLiteral("view_ItensEntradaVALOR_TOTAL")),
+                                        iva ? QStringLiteral("IVA") : QStringLiteral("Valor Total"));
     aplicaSituacao();
+    exibePageControlInferior();
     if (AoMostrar) AoMostrar();
     V_Carrega_CPF_CNPJ = true;
 }
@@ -730,6 +740,19 @@ void TF_Nota_Entrada_Detalhe_Novo::aplicaSituacao() {
         b_conferir_nota->setText(QStringLiteral("&Fechar Nota"));
         FecharNota1->setText(QStringLiteral("Fechar Nota"));
     }
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::ConfiguraEnergia() {
+    // Electricity, communication and gas bills carry the supply's connection and voltage.
+    const QString modelo = Campo("CODIGO_MODELO_DOCUMENTO").AsString();
+    tbsEnergia->SetTabVisible(modelo == QLatin1String("06") || modelo == QLatin1String("28") || modelo == QLatin1String("29") ||
+                              modelo == QLatin1String("66"));
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::exibePageControlInferior() {
+    bool algum = false;
+    for (TabSheet* aba : PageControl2->Pages()) algum = algum || aba->TabVisible();
+    pnlPageControl2->setVisible(algum);
 }
 
 bool TF_Nota_Entrada_Detalhe_Novo::SituacaoEditavel(const QString& situacao) {

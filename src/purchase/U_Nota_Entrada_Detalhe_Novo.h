@@ -213,6 +213,10 @@ public:
     // Locks the note's identity fields once it has an item or a payable.
     void habilitaDesabilitaCampos();
     void PageControl1Change(QObject* sender);
+    // The energy tab by the document model.
+    void ConfiguraEnergia();
+    // The lower page control shows while one of its tabs does.
+    void exibePageControlInferior();
     // The state rule: editable exactly in "A", "D", "V" and "L".
     static bool SituacaoEditavel(const QString& situacao);
     void EnviaReclassificacaoNotaEntrada(bool exclusao);

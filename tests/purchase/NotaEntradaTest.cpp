@@ -735,3 +735,25 @@ TEST_F(NotaEntrada, AnImportedNoteBeingChangedKeepsWhatCameFromTheXml) {
         EXPECT_TRUE(d.b_modifica_item->isEnabled());
     });
 }
+
+TEST_F(NotaEntrada, TheSettingsShapeTheTabsAndTheTaxCaptions) {
+    adminSql("UPDATE velmo.config_velmo SET utiliza_objeto_custo_entrada = 1, codigo_pais_empresa = 5860;"
+             "UPDATE velmo_mat.nota_entrada SET codigo_modelo_documento = '06' WHERE sequencial_nota_entrada = 2501");
+    abreModulo();
+    detalhe(kAberta, [](D& d) {
+        EXPECT_TRUE(d.tbsContabil->TabVisible());
+        EXPECT_TRUE(d.tbsEnergia->TabVisible());
+        EXPECT_TRUE(d.pnlPageControl2->isVisible());
+        EXPECT_EQ(d.GrIcmsIpi->Caption(), QStringLiteral("IVA"));
+        EXPECT_EQ(d.view_ItensEntrada->Columns()[d.view_ItensEntrada->ColumnIndex("view_ItensEntradaVALOR_TOTAL")].Caption, "IVA");
+        EXPECT_TRUE(layout::OkAt(d, QSize(1280, 860)));
+    });
+    adminSql("UPDATE velmo.config_velmo SET utiliza_objeto_custo_entrada = 0, codigo_pais_empresa = 1058");
+    abreModulo();
+    detalhe(kFechada, [](D& d) {
+        EXPECT_FALSE(d.tbsContabil->TabVisible());
+        EXPECT_FALSE(d.tbsEnergia->TabVisible());
+        EXPECT_EQ(d.GrIcmsIpi->Caption(), QStringLiteral("ICMS/IPI/PIS/COFINS/ISS"));
+        EXPECT_EQ(d.view_ItensEntrada->Columns()[d.view_ItensEntrada->ColumnIndex("view_ItensEntradaVALOR_TOTAL")].Caption, "Valor Total");
+    });
+}
