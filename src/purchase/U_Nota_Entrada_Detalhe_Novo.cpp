@@ -359,6 +359,9 @@ void TF_Nota_Entrada_Detalhe_Novo::montaCabecalho() {
     tbsTransporte = PageControl2->AddPage(QStringLiteral("tbsTransporte"), QStringLiteral("Transporte"));
     tbsContabil = PageControl2->AddPage(QStringLiteral("tbsContabil"), texto("Contábil"));
     tbsEnergia = PageControl2->AddPage(QStringLiteral("tbsEnergia"), QStringLiteral("Energia"));
+    // The category's rules show the transport tab.
+    tbsTransporte->SetTabVisible(false);
+    pnlPageControl2->setFixedHeight(95);
     p2->addWidget(PageControl2);
     pnlPageControl2->setVisible(false);
 
@@ -713,7 +716,6 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(QObject* sender) {
     }
     b_categoria->setEnabled(novo);
     botoesDivergencia();
-    habilitaDesabilitaCampos();
     tbsContabil->SetTabVisible(velmo::RetornaConfig(QStringLiteral("Utiliza_Objeto_Custo_Entrada")).toInt() == 1);
     ConfiguraEnergia();
     // Paraguay's companies read the one value-added tax.
@@ -734,6 +736,8 @@ void TF_Nota_Entrada_Detalhe_Novo::aplicaSituacao() {
     if (situacao != QLatin1String("O")) {
         HabilitaEdicaoNota(true);
         ativaDesativaTela(SituacaoEditavel(situacao));
+        // After the state rule, whose writable header would otherwise free the identity fields again.
+        if (SituacaoEditavel(situacao)) habilitaDesabilitaCampos();
     } else {
         ativaDesativaTela(false);
         HabilitaEdicaoNota(false);
@@ -816,13 +820,12 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(QObject*) {
         edtPesq->clear();
         if (TabSheetItens->isEnabled()) FocaSePuder(edtPesq);
     }
-    habilitaDesabilitaCampos();
+    aplicaSituacao();
     if (auxT == 0) {
         const bool titulos = possuiTitulos();
         DBDateEdit1->setEnabled(!titulos);
         DBDateEdit1->setReadOnly(titulos);
     }
-    aplicaSituacao();
     if (verificaWorkflow) verificaWorkflow();
 }
 

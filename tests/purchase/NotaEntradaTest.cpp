@@ -705,6 +705,8 @@ TEST_F(NotaEntrada, TheIdentityFieldsLockOnceTheNoteHasAnItemOrAPayableAndCatego
         EXPECT_FALSE(d.DBEdit25->isEnabled());
         EXPECT_TRUE(d.DBDateEdit1->isReadOnly());
         EXPECT_TRUE(d.dbDataEmissao->isReadOnly());
+        EXPECT_FALSE(d.DBDateEdit1->isEnabled());
+        EXPECT_FALSE(d.pnlPageControl2->isVisible()) << "no lower tab shows for this note";
     });
     adminSql("INSERT INTO velmo_mat.vencimentos_nota (sequencial_vencimento, sequencial_titulo_pagar, sequencial_nota_entrada) "
              "VALUES (2599, 2599, 2599)");
