@@ -3,6 +3,8 @@
 // posted, the one query of its results stored per note, and the refusals that mark nothing.
 #include <gtest/gtest.h>
 
+#include "edoc/U_eDocContingenciaEPEC.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -759,6 +761,45 @@ TEST_F(EnvioServidorNFe, ResolveStoresTheServerAnswerAndSendsAKeylessNoteBackToT
     EXPECT_TRUE(memo.contains(QStringLiteral("NFe Resolvida!!")));
 }
 
+// A company served by the document server: its EPEC note, listed from the panel's alert, is
+// resolved on this panel and comes back authorised from the server.
+TEST_F(EnvioServidorNFe, AnEpecNoteOfTheDocumentServerIsTransmittedFromTheAlertsList) {
+    edoc::RegistraContingenciaEPEC();
+    adminSql("UPDATE velmo_nfe.nota_fiscal SET situacao = 'A' WHERE forma_emissao = 4;"
+             "UPDATE velmo_nfe.nota_fiscal SET situacao = 'P', forma_emissao = 4, codigo_empresa = 2 WHERE id_nota_fiscal = 984001;"
+             "UPDATE velmo_nfe.parametros SET mensageiro = 'M', ativa_controle_epec = 1 WHERE codigo_empresa = 2");
+    servidor->caminho("GET", "/VoruzizEROVad/nfe/consulta", [](const FakeServidorEdoc::Pedido& p) {
+        const std::string k = p.parametro("Filtro").substr(6);
+        return FakeServidorEdoc::Resposta{200, "135260000000002|" + k + "|100|Autorizado o uso da NF-e|AUTORIZADA|N||||15/12/2026 10:00:00|" +
+                                                   std::to_string(std::stoll(k.substr(25, 9))) + "|1||\r\n"};
+    });
+    servidor->caminho("GET", "/VoruzizEROVad/nfe/xml", [](const FakeServidorEdoc::Pedido&) {
+        return FakeServidorEdoc::Resposta{200, "<nfeProc><NFe><infNFe/></NFe></nfeProc>"};
+    });
+    TF_eDoc& p = painel();
+    p.comboModo->SetItemIndex(0);
+    // The panel's next count of waiting EPEC notes shows its alert, with the list's button.
+    p.TimerStandByTimer(p.TimerStandBy);
+    ASSERT_TRUE(p.btnContingencia->isVisibleTo(&p));
+    bool vista = false;
+    script.ExpectModal("F_eDocContingenciaEPEC", [&](Form& f) {
+        vista = true;
+        auto& t = static_cast<edoc::TF_eDocContingenciaEPEC&>(f);
+        ASSERT_EQ(t.cxGridNotas->ViewRowCount(), 1);
+        EXPECT_EQ(t.cxGridNotas->ViewText(0, QStringLiteral("ID_NOTA_FISCAL")), QStringLiteral("984001"));
+        t.B_Transmitir->Press();
+        EXPECT_TRUE(t.B_Transmitir->isEnabled());
+        f.Close();
+    });
+    // The panel is not on the screen here: the clerk's click as the dispatcher runs it.
+    p.btnContingencia->Click();
+    EXPECT_TRUE(vista);
+    EXPECT_EQ(situacao(984001), "A");
+    EXPECT_EQ(valor("SELECT numero_protocolo FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = 984001").toString(), "135260000000002");
+    EXPECT_EQ(pedidosA("/VoruzizEROVad/nfe/consulta").size(), 1u);
+    ScreenRegistry::Unregister(QStringLiteral("TF_eDocContingenciaEPEC"));
+}
+
 // A failing note ends the resolve: the notes after it are not asked about, the notes before it
 // keep what the server said, the load's ticks come back and the failure is red.
 TEST_F(EnvioServidorNFe, AFailureOnOneNoteEndsTheResolveAndTicksTheLoadAgain) {
@@ -856,10 +897,10 @@ struct WebhookEmSequencia : billing::TReclassificacao {
 
 }  // namespace
 
-// The undo of load 984001's three plain orders, the webhook refusing the second: the first order
-// is undone with its own ICMS-ST rows given back and removed, the second and third stay billed
-// with their rows, and the webhook heard only what the database did.
-TEST_F(EnvioServidorNFe, UndoRunsEachOrderInOneTransactionAndAWebhookRefusalKeepsThatOrderBilled) {
+// The undo of load 984001's three plain orders, the webhook refusing the second: every order is
+// undone (its own ICMS-ST rows given back and removed), the webhook is told after each undo, and
+// its refusal is written to the log and shown once the run ends.
+TEST_F(EnvioServidorNFe, UndoRunsEachOrderInOneTransactionAndAWebhookRefusalLeavesTheUndoDone) {
     adminSql(
         "BEGIN;"
         "CREATE TEMP TABLE d_pedido ON COMMIT DROP AS SELECT p.*, n.novo FROM velmo_ven.pedido p "
@@ -907,23 +948,19 @@ TEST_F(EnvioServidorNFe, UndoRunsEachOrderInOneTransactionAndAWebhookRefusalKeep
     p.btnDesfazerClick(nullptr);
     EXPECT_TRUE(posts.isEmpty());
     p.b_SelecionarTodos->Press();
+    const QString falha = QStringLiteral("Romaneio 984001: Erro ao comunicar com o WebHooks \rProduto sem saldo");
     script.Expect("MessageDlg", kPergunta, int(mrYes));
-    try {
-        p.btnDesfazerClick(nullptr);
-    } catch (const std::exception& e) {
-        erros << ExceptionMessage(e);
-    }
+    script.Expect("MessageDlg", QStringLiteral("O faturamento foi desfeito, mas o aviso ao WebHooks falhou:\n") + falha, int(mrOk));
+    script.Expect("MessageDlg", QStringLiteral("Processamento Concluído!"), int(mrOk));
+    p.btnDesfazerClick(nullptr);
     EXPECT_TRUE(p.btnDesfazer->isEnabled());
-    ASSERT_EQ(erros.size(), 1);
-    EXPECT_TRUE(erros[0].contains(QStringLiteral("Produto sem saldo"))) << erros[0].toStdString();
-    erros.clear();
-    EXPECT_EQ(posts.size(), 2);
-    EXPECT_EQ(valor("SELECT string_agg(CAST(sequencial_nota_saida AS text), ',' ORDER BY sequencial_nota_saida) FROM velmo_mat.nota_saida "
-                    "WHERE sequencial_romaneio = 984001").toString(),
-              "984002,984003");
-    EXPECT_EQ(valor("SELECT string_agg(id_controle_icmsst_retido || ':' || sequencial_nota_saida || ':' || CAST(unidades_utilizadas AS integer), "
-                    "',' ORDER BY id_controle_icmsst_retido) FROM velmo_ven.controle_icmsst_retido").toString(),
-              "3:984002:30");
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+    // The log's line breaks at the reason's CR.
+    EXPECT_TRUE(p.RichProgresso->toPlainText().contains(QStringLiteral("Romaneio 984001: Erro ao comunicar com o WebHooks \nProduto sem saldo")))
+        << p.RichProgresso->toPlainText().toStdString();
+    EXPECT_EQ(posts, (QStringList{"984001 D", "984001 D", "984001 D"}));
+    EXPECT_EQ(valor("SELECT count(*) FROM velmo_mat.nota_saida WHERE sequencial_romaneio = 984001").toInt(), 0);
+    EXPECT_EQ(valor("SELECT count(*) FROM velmo_ven.controle_icmsst_retido WHERE sequencial_nota_saida IN (984001, 984002)").toInt(), 0);
 }
 
 // The load list shows value and weight in their formats, and the load it opens on is the one the

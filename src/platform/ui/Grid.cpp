@@ -94,6 +94,7 @@ public:
             ds->SetRecNo(rec + 1);
             if (ds->State() == DataSetState::Browse) ds->Edit();
             ds->FieldByName(c.FieldName).SetAsString(on ? c.ValueChecked : c.ValueUnchecked);
+            if (g_->OnCheckEditing) g_->OnCheckEditing(g_);
             ds->Post();
             if (g_->OnCheckEdited) g_->OnCheckEdited(g_);
         });
@@ -568,6 +569,15 @@ bool Grid::ColumnEditable(int col) const {
     if (col < 0 || size_t(col) >= columns_.size() || ReadOnly) return false;
     const auto& c = columns_[size_t(col)];
     return c.Editing && !c.CheckBox && fieldOf_.size() == columns_.size() && fieldOf_[size_t(col)] >= 0;
+}
+
+void Grid::SetColumnCheckReadOnly(int col, bool on) {
+    columns_[size_t(col)].CheckReadOnly = on;
+    view_->viewport()->update();
+}
+
+bool Grid::ColumnCheckReadOnly(int col) const {
+    return col < 0 || size_t(col) >= columns_.size() || columns_[size_t(col)].CheckReadOnly;
 }
 
 void Grid::SetColumnEditing(int col, bool on) {
@@ -1375,6 +1385,8 @@ void Grid::SetGroupExpanded(int viewRow, bool on) {
     if (on) expandedGroups_.insert(g->path);
     else expandedGroups_.erase(g->path);
     regroup();
+    if (on && OnGroupExpanded) OnGroupExpanded(this);
+    if (!on && OnGroupCollapsed) OnGroupCollapsed(this);
 }
 
 void Grid::placeDetails() {

@@ -177,6 +177,9 @@ public:
     // A check may replace the typed value: the cell then takes the value it left.
     std::function<void(Grid&, const GridCell&, QVariant& value, QString& error)> OnValidate;
     void SetColumnEditing(int col, bool on);
+    // A check-box column that only shows its value (on) or takes the user's ticks (off).
+    void SetColumnCheckReadOnly(int col, bool on);
+    bool ColumnCheckReadOnly(int col) const;
     bool ColumnEditable(int col) const;
     // The user's typing into a cell and Enter; false when refused.
     bool EditCell(int viewRow, const QString& column, const QString& text);
@@ -187,6 +190,8 @@ public:
     // A tick the user gave or took in a check-box column, once its row posted (a tick the code
     // writes into the dataset is not one).
     Notify OnCheckEdited;
+    // A tick the user is giving or taking, before its row posts.
+    Notify OnCheckEditing;
     // The hint of a cell under the mouse (else its column's Hint); empty: none. It is shown when the mouse reaches a
     // cell with a hint in another row than the last one hinted; a cell without one, or leaving
     // the view, hides it and forgets the row.
@@ -274,6 +279,8 @@ public:
     QString GroupSummaryText(int viewRow, const GridSummary& s) const;
     bool GroupExpanded(int viewRow) const;
     void SetGroupExpanded(int viewRow, bool on);
+    // A group row the user or the code collapsed or expanded.
+    Notify OnGroupCollapsed, OnGroupExpanded;
 
     // The detail level.
     void SetDetail(GridDetail detail);
