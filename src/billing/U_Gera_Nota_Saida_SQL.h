@@ -226,10 +226,12 @@ inline constexpr char Q_GNS_Totais_SQL[] =
     "CALL velmo_ven.pkg_nota_saida__totais_distribuicao(CAST(:SEQUENCIAL_NOTA_SAIDA AS numeric))";
 inline constexpr char Q_GNS_Tributacao_SQL[] =
     "CALL velmo_ven.pkg_nota_saida__tributacao(CAST(:sequencial_nota_saida AS numeric))";
+// The weight the screen's notes of the load hold (a mixed load's sale is not distributed here).
 inline constexpr char Q_GNS_PesoRomaneio_SQL[] = R"SQL(SELECT COALESCE(SUM(I.PESO), 0) PESO
   FROM VELMO_VEN.ITEM_SAIDA_PRODUTO I
   JOIN VELMO_MAT.NOTA_SAIDA N ON N.SEQUENCIAL_NOTA_SAIDA = I.SEQUENCIAL_NOTA_SAIDA
- WHERE N.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO AND COALESCE(N.SITUACAO, ' ') NOT IN ('C', 'R'))SQL";
+ WHERE N.SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO AND COALESCE(N.SITUACAO, ' ') NOT IN ('C', 'R')
+   AND N.ORIGEM = 'M')SQL";
 inline constexpr char Q_GNS_ExcluiSemItens_SQL[] =
     "CALL velmo_ven.pkg_nota_saida__exclui_notas_sem_itens(CAST(:SEQUENCIAL_ROMANEIO AS numeric))";
 inline constexpr char Q_GNS_Quantidades_SQL[] =

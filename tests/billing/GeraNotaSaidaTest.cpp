@@ -350,6 +350,7 @@ TEST_F(GeraNotaSaida, AMixedLoadDistributesOnlyTheAgentsOrderAtItsOwnBalancesAnd
             EXPECT_TRUE(script.Done());
             EXPECT_EQ(itens(*f.DBGrid2), (QStringList{"1004:4:40,60", "2001:2:30,00"}));
             EXPECT_TRUE(mercadorias(*f.DBGrid1).isEmpty());
+            EXPECT_EQ(f.Label_PesoDistribuido->text(), QStringLiteral("Peso Total Distribuído: 70,60"));
         }
         script.Expect("MessageBox", "Deseja Sair?", int(IDYES));
         f.B_Sair->Press();
