@@ -25,41 +25,58 @@ platform::ui::GlobalForm<TF_Titulo_Pagar_Detalhe> F_Titulo_Pagar_Detalhe;
 
 namespace {
 QString textoPagar(const char* t) { return QString::fromUtf8(t); }
-[[noreturn]] void recusa(const QString& mensagem) {
-    MessageDlg(mensagem, MsgDlgType::mtError, mbOK);
-    rtl::Abort();
-}
 }  // namespace
 
 TF_Titulo_Pagar::TF_Titulo_Pagar(Form* owner) : TF_EntryGrid2(owner) {
     setObjectName(QStringLiteral("F_Titulo_Pagar"));
-    setWindowTitle(QStringLiteral("Títulos a Pagar"));
+    setWindowTitle(QStringLiteral("Título a Pagar"));
     F_Titulo_Pagar = this;
     AddTranslation(QString(), QStringLiteral("Caption"), {windowTitle(), windowTitle(), windowTitle()});
     Q_Empresa = velmo::CriaConsulta(this, "Q_Empresa", Q_Empresa_SQL);
     Q_TituloPagar = velmo::CriaConsulta(this, "Q_TituloPagar", Q_TituloPagar_SQL);
+    Q_BloqueiaAlteracaoTitulo = velmo::CriaConsulta(this, "Q_BloqueiaAlteracaoTitulo", Q_BloqueiaAlteracaoTitulo_SQL);
+    Q_Ocorrencias = velmo::CriaConsulta(this, "Q_Ocorrencias", Q_Ocorrencias_SQL);
+    Q_ValidaEmpresa = velmo::CriaConsulta(this, "Q_ValidaEmpresa", Q_ValidaEmpresa_SQL);
     velmo::LigaAtualizacao(*Q_TituloPagar, Upd_TituloPagar, Upd_TituloPagar_Insert_SQL, Upd_TituloPagar_Modify_SQL,
                            Upd_TituloPagar_Delete_SQL);
+    Q_TituloPagar->BeforeOpen = [this](DataSet& d) { Q_TituloPagarBeforeOpen(d); };
     Q_TituloPagar->AfterInsert = [this](DataSet& d) { Q_TituloPagarAfterInsert(d); };
     Q_TituloPagar->BeforePost = [this](DataSet& d) { Q_TituloPagarBeforePost(d); };
-    // The list shows amounts as money, "1.234,50".
+    Q_TituloPagar->AfterPost = [this](DataSet& d) { Q_TituloPagarAfterPost(d); };
+    Q_TituloPagar->AfterEdit = [this](DataSet& d) { Q_TituloPagarAfterEdit(d); };
+    Q_TituloPagar->AfterScroll = [this](DataSet& d) { Q_TituloPagarAfterScroll(d); };
+    // Money as "1.234,50", rates with four places.
     Q_TituloPagar->AfterOpen = [](DataSet& d) {
-        if (platform::db::Field* f = d.FindField(QStringLiteral("VALOR"))) f->DisplayFormat = QStringLiteral(",0.00");
+        for (const char* n : {"VALOR", "VALOR_TITULO", "VALOR_LIQUIDO", "VALOR_ATUALIZADO", "VALOR_ATUALIZADO_DOLAR",
+                              "VALOR_LIQUIDO_DOLAR", "VALOR_ABERTO", "VALOR_TOTAL", "VALOR_PAGO", "MULTA", "MORA_DIARIA",
+                              "VALOR_JUROS", "DESCONTO", "DESCONTO_DIARIO", "ABATIMENTO", "DESPESAS", "TAXA_BOLETO",
+                              "VALOR_DOCUMENTO", "VALOR_CARTEIRA"})
+            if (platform::db::Field* f = d.FindField(QString::fromLatin1(n))) f->DisplayFormat = QStringLiteral(",0.00");
+        for (const char* n : {"VALOR_FECHAMENTO_CAMBIO", "VALOR_CAMBIO", "COTACAO_HOJE"})
+            if (platform::db::Field* f = d.FindField(QString::fromLatin1(n))) f->DisplayFormat = QStringLiteral(",0.0000");
     };
     MainTable = Q_TituloPagar;
     DS_Empresa = new DataSource(this, QStringLiteral("DS_Empresa"), Q_Empresa);
     DS_TituloPagar = new DataSource(this, QStringLiteral("DS_TituloPagar"), Q_TituloPagar);
 
     DBGrid1 = velmo::GradeLista(Panel_Client, DS_TituloPagar,
-                                {{.Caption = "Número", .FieldName = "NUMERO_TITULO", .Width = 100},
-                                 {.Caption = "Fornecedor", .FieldName = "RAZAO_SOCIAL", .Width = 220},
-                                 {.Caption = "Emissão", .FieldName = "DATA_EMISSAO", .Width = 80},
-                                 {.Caption = "Vencimento", .FieldName = "DATA_VENCIMENTO", .Width = 80},
-                                 {.Caption = "Valor", .FieldName = "VALOR", .Width = 90}});
+                                {{.Caption = "Chave", .FieldName = "SEQUENCIAL_TITULO_PAGAR", .Width = 55},
+                                 {.Caption = "Espécie", .FieldName = "CODIGO_ESPECIE", .Width = 50},
+                                 {.Caption = "Número", .FieldName = "NUMERO_TITULO", .Width = 80},
+                                 {.Caption = "Fornecedor", .FieldName = "RAZAO_SOCIAL", .Width = 190},
+                                 {.Caption = "Emissão", .FieldName = "DATA_EMISSAO", .Width = 75},
+                                 {.Caption = "Vencimento", .FieldName = "DATA_VENCIMENTO", .Width = 75},
+                                 {.Caption = "Valor", .FieldName = "VALOR", .Width = 80},
+                                 {.Caption = "Valor Aberto", .FieldName = "VALOR_ABERTO", .Width = 80},
+                                 {.Caption = "Liquidação", .FieldName = "DATA_BAIXA", .Width = 75},
+                                 {.Caption = "Situação", .FieldName = "SITUACAO", .Width = 90}});
     Grid = DBGrid1;
     DBGrid1->OnDblClick = [this](QObject*) { B_Altera->Click(); };
-    resize(760, 460);
+    resize(1040, 460);
     Detalhe = Form::Create<TF_Titulo_Pagar_Detalhe>(this, this);
+    Detalhe->MainTable = Q_TituloPagar;
+    Q_BloqueiaAlteracaoTitulo->ParamByName(QStringLiteral("CODIGO_EMPRESA")).setValue(velmo::RetornaEmpresa());
+    Q_BloqueiaAlteracaoTitulo->Open();
 }
 
 void TF_Titulo_Pagar::FormShow(QObject* sender) {
@@ -71,41 +88,9 @@ void TF_Titulo_Pagar::B_NovoClick(QObject*) {
     Detalhe->NovoRegistro(Q_TituloPagar);
 }
 
-void TF_Titulo_Pagar::B_AlteraClick(QObject*) {
-    if (!Q_TituloPagar->Active() || Q_TituloPagar->IsEmpty()) return;
-    Detalhe->AlteraRegistro(Q_TituloPagar);
-}
-
-void TF_Titulo_Pagar::Q_TituloPagarAfterInsert(DataSet& d) {
-    const auto f = [&d](const char* n) -> platform::db::Field& { return d.FieldByName(QString::fromLatin1(n)); };
-    chaveNova_ = velmo::RetornaSequencia(QStringLiteral("velmo_fin.sq_titulo_pagar"));
-    f("SEQUENCIAL_TITULO_PAGAR").SetValue(chaveNova_);
-    f("PARCELA").SetValue(1);
-    f("DATA_EMISSAO").SetValue(velmo::RetornaDataServidor());
-    f("CODIGO_EMPRESA").SetValue(Q_TituloPagar->ParamByName(QStringLiteral("empresa")).value());
-    if (utiliza_devolucao != 1) return;
-    f("CODIGO_EMPRESA").SetValue(v_EmpresaDevolucao);
-    f("CODIGO_FORNECEDOR").SetValue(v_ClienteDevolucao);
-    f("RAZAO_SOCIAL").SetValue(platform::db::Sql(textoPagar(Q_Fornecedor_SQL)).Bind("codigo_fornecedor", v_ClienteDevolucao).Value());
-    f("VALOR").SetValue(v_ValorDevolucao);
-    for (QObject* o : std::initializer_list<QObject*>{B_Novo, Novo1, Detalhe->B_Novo, Detalhe->Novo1})
-        if (auto* w = qobject_cast<QWidget*>(o)) w->setEnabled(false);
-        else if (auto* a = qobject_cast<QAction*>(o)) a->setEnabled(false);
-}
-
-// Refused before anything is written, so the clerk corrects the row.
-void TF_Titulo_Pagar::Q_TituloPagarBeforePost(DataSet& d) {
-    const auto& fornecedor = d.FieldByName(QStringLiteral("CODIGO_FORNECEDOR"));
-    if (fornecedor.IsNull() || platform::db::Sql(textoPagar(Q_Fornecedor_SQL)).Bind("codigo_fornecedor", fornecedor.Value()).Value().isNull())
-        recusa(QStringLiteral("Fornecedor não cadastrado! Informe um fornecedor válido."));
-    if (d.FieldByName(QStringLiteral("VALOR")).IsNull() || d.FieldByName(QStringLiteral("VALOR")).AsDecimal() <= rtl::Decimal(0))
-        recusa(QStringLiteral("Informe o valor do título!"));
-    if (d.FieldByName(QStringLiteral("DATA_VENCIMENTO")).IsNull()) recusa(QStringLiteral("Informe o vencimento do título!"));
-}
-
 TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(Form* owner, TF_Titulo_Pagar* lista) : TF_DetailGrid2(owner), lista_(lista) {
     setObjectName(QStringLiteral("F_Titulo_Pagar_Detalhe"));
-    setWindowTitle(QStringLiteral("Título a Pagar"));
+    setWindowTitle(QStringLiteral("Título Pagar Detalhe"));
     F_Titulo_Pagar_Detalhe = this;
     AddTranslation(QString(), QStringLiteral("Caption"), {windowTitle(), windowTitle(), windowTitle()});
     DataSource* ds = lista->DS_TituloPagar;
@@ -114,14 +99,29 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(Form* owner, TF_Titulo_Pagar* l
     g->setContentsMargins(8, 8, 8, 8);
     const int r = velmo::MontaCamposDetalhe(*g, Panel_Client, ds,
                                             {{"Número", "DBEdit_Numero", "NUMERO_TITULO", &DBEdit_Numero},
+                                             {"Espécie", "DBEdit_Especie", "CODIGO_ESPECIE", &DBEdit_Especie},
                                              {"Fornecedor", "DBEdit_Fornecedor", "CODIGO_FORNECEDOR", &DBEdit_Fornecedor},
                                              {"Razão Social", "DBEdit_Razao", "RAZAO_SOCIAL", &DBEdit_Razao},
                                              {"Emissão", "DBEdit_Emissao", "DATA_EMISSAO", &DBEdit_Emissao},
                                              {"Vencimento", "DBEdit_Vencimento", "DATA_VENCIMENTO", &DBEdit_Vencimento},
                                              {"Valor", "DBEdit_Valor", "VALOR", &DBEdit_Valor},
+                                             {"Desconto", "DBEdit_Desconto", "DESCONTO", &DBEdit_Desconto},
+                                             {"Data Limite Desconto", "DBEdit_DataDesconto", "DATA_DESCONTO", &DBEdit_DataDesconto},
                                              {"Observação", "DBEdit_Observacao", "OBSERVACAO", &DBEdit_Observacao}});
     DBEdit_Razao->SetReadOnly(true);
     DBEdit_Razao->setFocusPolicy(Qt::NoFocus);
+    RG_Origem = new RadioGroup(Panel_Client, QStringLiteral("RG_Origem"), QStringLiteral("Origem"));
+    RG_Origem->ReadOnly = true;
+    {
+        QStringList origens = {QStringLiteral("Notas de Entrada"), QStringLiteral("Contratos"), QStringLiteral("Adiantamento"),
+                               QStringLiteral("Outras Despesas"), QStringLiteral("Previsões")};
+        if (velmo::RetornaConfig(QStringLiteral("utiliza_academico")).toInt() == 1) origens << QStringLiteral("Acadêmico");
+        origens << QStringLiteral("Conversão") << QStringLiteral("Folha Pagamento");
+        RG_Origem->SetItems(origens);
+    }
+    g->addWidget(RG_Origem, 0, 2, r - 1, 1);
+    lblOrdemVenda = new Label(Panel_Client, QStringLiteral("lblOrdemVenda"));
+    g->addWidget(lblOrdemVenda, r - 1, 2);
     Q_Titulo_Modalidade = velmo::CriaConsulta(this, "Q_Titulo_Modalidade", Q_Titulo_Modalidade_SQL);
     velmo::LigaAtualizacao(*Q_Titulo_Modalidade, Upd_Titulo_Modalidade, Upd_Titulo_Modalidade_Insert_SQL,
                            Upd_Titulo_Modalidade_Modify_SQL, Upd_Titulo_Modalidade_Delete_SQL);
@@ -146,9 +146,9 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(Form* owner, TF_Titulo_Pagar* l
     DBGrid_Modalidade->ReadOnly = true;
     AddColumns(DBGrid_Modalidade, {{.Caption = "Banco", .FieldName = "BANCO_MODALIDADE", .Width = 160},
                                    {.Caption = "Forma de Lançamento", .FieldName = "DESCRICAO_MODALIDADE", .Width = 220},
-                                   {.Caption = "Valor", .FieldName = "VALOR", .Width = 90}});
+                                   {.Caption = "Valor", .FieldName = "VALOR", .Width = 80}});
     qv->addWidget(DBGrid_Modalidade);
-    g->addWidget(quadro, r, 0, 1, 2);
+    g->addWidget(quadro, r, 0, 1, 3);
     SpeedButton1->OnClick = [this](QObject* s) { SpeedButton1Click(s); };
     SpeedButton2->OnClick = [this](QObject* s) { SpeedButton2Click(s); };
     SpeedButton3->OnClick = [this](QObject* s) { SpeedButton3Click(s); };
@@ -157,7 +157,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(Form* owner, TF_Titulo_Pagar* l
     g->setRowStretch(r, 1);
     montaCusto(*g, r + 1);
     FirstTabField = DBEdit_Numero;
-    resize(640, 720);
+    resize(820, 820);
     Form::Create<TF_Titulo_Pagar_Detalhe_Custo>(nullptr, this);
     Form::Create<TF_Titulo_Pagar_Detalhe_Modalidade>(this, this);
 }
@@ -176,6 +176,14 @@ void TF_Titulo_Pagar_Detalhe::FormShow(QObject* sender) {
     AbreModalidades();
     AbreCustos();
     TF_DetailGrid2::FormShow(sender);
+}
+
+void TF_Titulo_Pagar_Detalhe::AtivaControles(bool ativa) {
+    for (DBEdit* e : {DBEdit_Numero, DBEdit_Especie, DBEdit_Fornecedor, DBEdit_Emissao, DBEdit_Vencimento, DBEdit_Valor,
+                      DBEdit_Desconto, DBEdit_DataDesconto, DBEdit_Observacao})
+        e->SetReadOnly(!ativa);
+    for (QWidget* w : std::initializer_list<QWidget*>{B_Grava, SpeedButton1, SpeedButton2, SpeedButton3, b_adiciona, b_modifica, b_exclui})
+        w->setEnabled(ativa);
 }
 
 void TF_Titulo_Pagar_Detalhe::AbreModalidades() {

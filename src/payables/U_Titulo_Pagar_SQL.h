@@ -2,12 +2,34 @@
 // The payable-title list and its detail.
 namespace payables {
 
-// The titles of a company: the one of :Chave, or all of them for 0.
+// The titles the user may see, with their joined and computed values; the criteria blocks
+// A, B, C, D, E, F, U, U2 and 01 are switched by the list's opening.
 extern const char Q_TituloPagar_SQL[];
 extern const char Q_Empresa_SQL[];
 extern const char Upd_TituloPagar_Insert_SQL[];
 extern const char Upd_TituloPagar_Modify_SQL[];
 extern const char Upd_TituloPagar_Delete_SQL[];
+extern const char Q_BloqueiaAlteracaoTitulo_SQL[];
+extern const char Q_Ocorrencias_SQL[];
+extern const char Q_ValidaEmpresa_SQL[];
+extern const char Q_FuncionarioTituloPagar_SQL[];
+extern const char Q_DiasEmissaoTituloAvulso_SQL[];
+extern const char Q_EmpresaLocalTitPagar_SQL[];
+extern const char Q_EspecieUsuario_SQL[];
+extern const char Q_EspeciePorCodigo_SQL[];
+extern const char Q_EspeciePorChave_SQL[];
+extern const char Q_EspeciePermitida_SQL[];
+extern const char Q_EspecieNota_SQL[];
+extern const char Q_IndiceEmpresa_SQL[];
+extern const char Q_FornecedorSituacao_SQL[];
+extern const char Q_MatriculaEmpresa_SQL[];
+extern const char Q_ParametroVencimentoFuturo_SQL[];
+extern const char Q_ContratoFornecedor_SQL[];
+extern const char Q_DescricaoTitulo_SQL[];
+extern const char Q_ContaFavorecido_SQL[];
+extern const char Q_TituloGravado_SQL[];
+extern const char Q_OrdemVendaTitulo_SQL[];
+extern const char Q_EspecieNecessitaAprovacao_SQL[];
 // The supplier's legal name; no row for an unknown supplier.
 extern const char Q_Fornecedor_SQL[];
 // The payment lines of a title (:sequencial_titulo_pagar), the supplier's account shown where a

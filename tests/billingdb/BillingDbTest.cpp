@@ -425,8 +425,9 @@ TEST_F(BillingDemo, TitleRenumberingRules) {
                 ::testing::ElementsAre("11|50-1",     // note of the child load's order
                                        "12|7007-1", "13|7001-1"));
     EXPECT_THAT(linhas(*db, QStringLiteral("SELECT id_titulo_pagar, numero_titulo FROM velmo_fin.titulo_pagar ORDER BY 1")),
-                ::testing::ElementsAre("1|COM7007-3", "2|ABC7007-2", "3|XY7007-3", "4|COM-9",
-                                       "99501|NF 88120", "99511|NF 88190", "99591|NF 4471", "99741|NF 88230", "99751|NF 88311"));  // the demo's payable titles, not the load's
+                ::testing::ElementsAre("1|COM7007-3", "2|ABC7007-2", "3|XY7007-3", "4|COM-9", "25501|SA-1001",
+                                       "25502|SA-1002", "25503|SA-1003", "25504|SA-1004", "25505|SA-1005", "25506|SA-1006",
+                                       "25507|SA-1007", "25508|SA-1008", "25509|SA-1009", "25510|SA-1010", "99501|NF 88120", "99511|NF 88190", "99591|NF 4471", "99741|NF 88230", "99751|NF 88311"));  // the demo's payable titles, not the load's
 }
 
 // Two sessions at once, on committed rows of their own (removed afterwards).

@@ -29,7 +29,7 @@ INSERT INTO velmo_rh.funcionario (codigo_funcionario, username, nome) VALUES (99
 INSERT INTO velmo_ger.objeto_custo_funcionario (codigo_objeto_custo, codigo_funcionario) VALUES
   (9911, 99690), (9912, 99690), (9913, 99690);
 INSERT INTO velmo_fin.titulo_pagar (id_titulo_pagar, numero_titulo, codigo_empresa_local, codigo_fornecedor, data_emissao,
-  data_vencimento, valor) VALUES (99691, 'T-99691', 1, 99591, date '2026-12-01', date '2026-12-31', 1000.00);
+  data_vencimento, valor, sequencial_especie_titulo, usuario_criacao) VALUES (99691, 'T-99691', 1, 99591, date '2026-12-01', date '2026-12-31', 1000.00, 25501, 'VELMO_LOGIN');
 INSERT INTO velmo_ger.empenho (codigo_empenho, descricao, codigo_grupo_empenho, ativo, tipo_empenho_financeiro) VALUES
   (15, 'Material de Escritório', 991, 1, 1), (16, 'Fretes Antigos', 991, 0, 1), (17, 'Provisões', 991, 1, 0);
 INSERT INTO velmo_ger.empenho_conta (id_empenho_conta, codigo_empenho, codigo_empresa, codigo_objeto_custo, conta) VALUES

@@ -24,13 +24,13 @@ namespace {
 using namespace modalidadeteste;
 
 TEST_F(ModalidadePagamento, NewLineTakesWhatTheTitleStillOwesAndTheSuppliersAccountKind) {
-    // 600,00 launched of which 100,00 rejected; the settled share counts as still owed.
+    // 600,00 launched of which 100,00 rejected; a settled line is paid: the title owes the rest.
     struct Caso {
         const char* nome;
         const char* baixada;  // a settlement of the 500,00 line
         const char* esperado;
     };
-    for (const Caso& c : {Caso{"nothing settled", "", "500"}, Caso{"the 500,00 line settled", "x", "1000"}}) {
+    for (const Caso& c : {Caso{"nothing settled", "", "500"}, Caso{"the 500,00 line settled", "x", "500"}}) {
         SCOPED_TRACE(c.nome);
         adminSql("DELETE FROM velmo_fin.pagamento_titulo; DELETE FROM velmo_fin.item_pagamento_eletronico;"
                  "DELETE FROM velmo_fin.titulo_pagar_modalidade WHERE sequencial_titulo_pagar = 99601;" +

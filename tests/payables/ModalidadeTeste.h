@@ -34,9 +34,9 @@ INSERT INTO velmo_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, 
   (99601, 99601, 'Fornecedor Poupança', '2', 341, '1234', '5', '98765', '4', 'J', '02', 'poupanca@exemplo.com.br'),
   (99602, 99602, 'Favorecido', '1', NULL, NULL, NULL, NULL, NULL, 'F', NULL, NULL);
 INSERT INTO velmo_fin.titulo_pagar (id_titulo_pagar, numero_titulo, codigo_empresa_local, codigo_fornecedor, data_emissao,
-  data_vencimento, valor) VALUES (99601, 'T-99601', 1, 99601, date '2026-12-01', date '2026-12-31', 1000.00);
+  data_vencimento, valor, sequencial_especie_titulo, usuario_criacao) VALUES (99601, 'T-99601', 1, 99601, date '2026-12-01', date '2026-12-31', 1000.00, 25501, 'VELMO_LOGIN');
 INSERT INTO velmo_fin.titulo_pagar (id_titulo_pagar, numero_titulo, codigo_empresa_local, codigo_fornecedor, data_emissao,
-  data_vencimento, valor, codigo_favorecido) VALUES (99602, 'T-99602', 1, 99601, date '2026-12-01', date '2026-12-31', 300.00, 99602);
+  data_vencimento, valor, codigo_favorecido, sequencial_especie_titulo, usuario_criacao) VALUES (99602, 'T-99602', 1, 99601, date '2026-12-01', date '2026-12-31', 300.00, 99602, 25501, 'VELMO_LOGIN');
 )SQL";
 
 // A line of a title on a bank, with a modality code.

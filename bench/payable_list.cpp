@@ -1,0 +1,118 @@
+// Goal: the payable record opens one title, and every title of a company, within a few times a
+// bare select of the table, flat from 10 to 1,000 titles.
+// Opens Q_TituloPagar as its callers do (the module created, the filter built by the opening)
+// on one key and on every title of company 1, with 10 and 1,000 titles of the company: the
+// time per row and the statements each opening sends, beside a bare SELECT of the same titles
+// through libpq. Works on a database of its own with the demo rows.
+#include <libpq-fe.h>
+
+#include <QApplication>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "BenchBiblioteca.h"
+#include "payables/U_Titulo_Pagar.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/Database.h"
+
+using Clock = std::chrono::steady_clock;
+using payables::TF_Titulo_Pagar;
+
+namespace {
+
+// The benchmark's session sees every company, species and title.
+const char* kFixture = R"SQL(
+INSERT INTO velmo.empresas_permitidas (usuario, codigo_empresa)
+SELECT upper(session_user), codigo_empresa FROM velmo_fis.empresa ON CONFLICT DO NOTHING;
+INSERT INTO velmo_fin.especie_titulo_usuario (sequencial_especie_titulo, usuario)
+SELECT sequencial_especie_titulo, upper(session_user) FROM velmo_fin.especie_titulo ON CONFLICT DO NOTHING;
+INSERT INTO velmo_rh.funcionario (codigo_funcionario, username, nome, visualizar_titulo_pagar)
+VALUES (98101, upper(session_user), 'Bench', 1) ON CONFLICT (username) DO UPDATE SET visualizar_titulo_pagar = 1;
+)SQL";
+
+// Titles of company 1 beyond the demo's (about twenty), open, overdue and settled in turn, some paid.
+std::string titulos(int n) {
+    const std::string g = std::to_string(n);
+    return "DELETE FROM velmo_fin.pagamento_titulo WHERE sequencial_titulo_pagar >= 2000000;"
+           "DELETE FROM velmo_fin.titulo_pagar WHERE id_titulo_pagar >= 2000000;"
+           "INSERT INTO velmo_fin.titulo_pagar (id_titulo_pagar, codigo_empresa, codigo_empresa_local, sequencial_especie_titulo,"
+           " numero_titulo, origem, codigo_fornecedor, data_emissao, data_vencimento, data_baixa, valor, codigo_indice, multa,"
+           " mora_diaria, abatimento, despesas, desconto, tipo_desconto, modalidade_pagamento, usuario_criacao)"
+           " SELECT 2000000 + g, 1, 1, 25501, 'B' || g, 'D', 25501, current_date - 30, current_date + (g % 90 - 45),"
+           " CASE WHEN g % 3 = 0 THEN current_date - 1 END, 100 + g % 1000, 1, 5, 0.5, 0, 0, 0, 'P', '00', upper(session_user)"
+           " FROM generate_series(1, " + g + ") g;"
+           "INSERT INTO velmo_fin.pagamento_titulo (id_pagamento_titulo, sequencial_titulo_pagar, data_pagamento, valor)"
+           " SELECT 2000000 + g, 2000000 + g, current_date - 1, 50 FROM generate_series(1, " + g + ") g WHERE g % 3 = 0;"
+           "ANALYZE velmo_fin.titulo_pagar; ANALYZE velmo_fin.pagamento_titulo;";
+}
+
+double ms(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
+
+double bare(PGconn* c, const std::string& sql, int* linhas = nullptr) {
+    const auto t0 = Clock::now();
+    PGresult* r = PQexec(c, sql.c_str());
+    if (PQresultStatus(r) != PGRES_TUPLES_OK) {
+        std::fprintf(stderr, "payable_list: %s\n", PQresultErrorMessage(r));
+        std::exit(1);
+    }
+    if (linhas) *linhas = PQntuples(r);
+    PQclear(r);
+    return ms(t0, Clock::now());
+}
+
+struct Abertura {
+    double ms = 0;
+    int linhas = 0;
+    long long comandos = 0;
+};
+
+// The best of three openings, as a caller opens the module.
+Abertura abre(bench::Biblioteca& lib, long long chave, long long empresa) {
+    Abertura melhor{1e18, 0, 0};
+    for (int i = 0; i < 3; ++i) {
+        auto* m = platform::ui::Form::Create<TF_Titulo_Pagar>(nullptr);
+        auto& q = *m->Q_TituloPagar;
+        q.ParamByName(QStringLiteral("CHAVE")).setValue(chave);
+        q.ParamByName(QStringLiteral("EMPRESA")).setValue(empresa);
+        auto& log = lib.db().log();
+        const long long antes = log.count();
+        const auto t0 = Clock::now();
+        q.Open();
+        for (q.First(); !q.Eof(); q.Next()) q.FieldByName(QStringLiteral("VALOR_ABERTO")).AsString();
+        const double t = ms(t0, Clock::now());
+        if (t < melhor.ms) melhor = {t, q.RecordCount(), log.count() - antes};
+        m->Free();
+    }
+    return melhor;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("TZ")) qputenv("TZ", ":/etc/localtime");
+    QApplication app(argc, argv);
+    bench::Biblioteca lib("velmo_bench_pagar", "payable_list", kFixture, 1);
+    double ratio = 0;
+    for (int n : {10, 1000}) {
+        bench::mustRun(lib.conn, titulos(n), "payable_list");
+        const Abertura um = abre(lib, 2000001, 0);
+        const Abertura todos = abre(lib, 0, 1);
+        double nu = 1e18, nt = 1e18;
+        int linhas = 0;
+        for (int i = 0; i < 3; ++i) {
+            nu = std::min(nu, bare(lib.conn, "SELECT * FROM velmo_fin.titulo_pagar WHERE id_titulo_pagar = 2000001"));
+            nt = std::min(nt, bare(lib.conn, "SELECT * FROM velmo_fin.titulo_pagar WHERE codigo_empresa = 1", &linhas));
+        }
+        std::printf("%d titles of company 1: one key %.2f ms (%lld statements), bare %.2f ms; the company's %d titles %.1f ms "
+                    "(%.3f ms a row, %lld statements), bare %.1f ms for %d rows (%.4f ms a row)\n",
+                    n, um.ms, um.comandos, nu, todos.linhas, todos.ms, todos.ms / std::max(1, todos.linhas), todos.comandos, nt,
+                    linhas, nt / std::max(1, linhas));
+        ratio = todos.ms / std::max(nt, 0.001);
+    }
+    std::printf("ratio %.1f (ours/bare select, opening 1,000 titles of a company)\n", ratio);
+    return 0;
+}
