@@ -267,7 +267,6 @@ TEST_F(CancelamentoServidorTeste, AResolveStoresTheCancellationAndRunsTheDatabas
 }
 
 TEST_F(CancelamentoServidorTeste, TheSelectionIsRefusedBeforeAnythingIsTouched) {
-    auto& p = painel();
     const QString numero2 = campo(984002, "numero_documento");
     adminSql("UPDATE velmo_mat.nota_saida SET sequencial_pedido = 9452 WHERE id_nota_fiscal = 984003");
     adminSql("INSERT INTO velmo_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_pedido, codigo_empresa) VALUES (984001, 9452, 3)");
@@ -290,12 +289,15 @@ TEST_F(CancelamentoServidorTeste, TheSelectionIsRefusedBeforeAnythingIsTouched) 
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         adminSql(c.preparo);
-        auto& sel = seleciona(p, c.notas);
-        const size_t antes = script.shown.size();
-        for (const QString& m : c.mensagens) script.Expect("MessageDlg", m, int(mrOk));
-        EXPECT_THROW(CancelamentoServidor(p).verificaSelecaoCancelamento(sel), rtl::EAbort);
-        ASSERT_EQ(script.shown.size(), antes + c.mensagens.size());
-        for (size_t i = 0; i < size_t(c.mensagens.size()); ++i) EXPECT_EQ(script.shown[antes + i].text, c.mensagens[qsizetype(i)]);
+        naCarga(c.notas, [&](TF_eDoc& p) {
+            const size_t antes = script.shown.size();
+            for (const QString& m : c.mensagens) script.Expect("MessageDlg", m, int(mrOk));
+            p.btnCancela->Press();
+            EXPECT_TRUE(p.btnCancela->isEnabled());
+            ASSERT_EQ(script.shown.size(), antes + c.mensagens.size());
+            for (size_t i = 0; i < size_t(c.mensagens.size()); ++i) EXPECT_EQ(script.shown[antes + i].text, c.mensagens[qsizetype(i)]);
+        });
+        referencia.reset();
         adminSql("UPDATE velmo_nfe.nota_fiscal SET situacao = 'A', forma_emissao = 1 WHERE id_nota_fiscal BETWEEN 984001 AND 984003");
     }
     EXPECT_TRUE(servidor->pedidos().empty() || pedidosA("/VoruzizEROVad/nfe/cancela").empty());
