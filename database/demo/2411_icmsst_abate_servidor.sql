@@ -1,0 +1,26 @@
+-- Company 2's side steps of "Desfazer Faturamento" and of its cattle order.
+-- Retained ICMS-ST: entry note 24111 bought 100 cartons of material MAT4201 with the tax retained;
+-- outgoing note 1117 (NF-e 4117 of load 10, in typing) used 40 of them and note 9683 of load 9681 holds the
+-- entry's next control row. Undoing load 10's billing gives the 40 back to note 9683's row
+-- (available 100, nothing else used) and removes note 1117's row.
+INSERT INTO velmo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, data_emissao, serie, situacao, especie,
+       data_entrada, valor_total, observacoes)
+VALUES (24111, 2, 24111, CAST(date_trunc('day', velmo.sysdate()) AS timestamp(0)) - interval '10 days', '1', 'F', 'NF',
+        CAST(date_trunc('day', velmo.sysdate()) AS timestamp(0)) - interval '10 days', 4200.00,
+        'Compra para revenda com ICMS-ST retido anteriormente');
+INSERT INTO velmo_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, quantidade, valor_total,
+       desconto_nota, despesas_acessorias, precoce)
+VALUES (241111, 24111, 'MAT4201', 100, 4200.00, 0, 0, 0);
+INSERT INTO velmo_ven.controle_icmsst_retido (id_controle_icmsst_retido, sequencial_nota_saida, sequencial_nota_entrada,
+       codigo_material, unidades_utilizadas, unidades_disponiveis)
+VALUES (24111, 9683, 24111, 'MAT4201', 0, 60),
+       (24112, 1117, 24111, 'MAT4201', 40, 0);
+
+-- Slaughter reckoning: cattle order 9681's batch was slaughtered yesterday and that day's SIGSIF
+-- reckoning is closed, so the order's notes are held to it.
+INSERT INTO velmo_pec.lote_abate (id_lote_abate, data, sequencia, id_ordem_compra_gado)
+VALUES (24113, CAST(date_trunc('day', velmo.sysdate()) AS timestamp(0)) - interval '1 day' + interval '6 hours', '24113', 9681);
+INSERT INTO velmo_pec.acerto_lote (id_acerto, id_lote_abate) VALUES (9681, 24113);
+INSERT INTO velmo_pcp.sigsif_apuracao_abate (id_sigsif_apuracao_abate, codigo_empresa, data_abate, fechamento_data, situacao)
+VALUES (24113, 2, CAST(velmo.sysdate() AS date) - 1, CAST(date_trunc('day', velmo.sysdate()) AS timestamp(0)) + interval '7 hours', 'F');
+INSERT INTO velmo_pcp.sigsif_apuracao_abate_lote (id_sigsif_apuracao_abate, id_lote_abate) VALUES (24113, 24113);
