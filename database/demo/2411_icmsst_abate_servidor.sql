@@ -1,4 +1,4 @@
--- Company 2's side steps of "Desfazer Faturamento" and of its cattle order.
+-- Company 2's side step of "Desfazer Faturamento".
 -- Retained ICMS-ST: entry note 24111 bought 100 cartons of material MAT4201 with the tax retained;
 -- outgoing note 1123 (NF-e 4123 of load 14, yesterday, in typing) used 40 of them and note 9683 of
 -- load 9681 holds the entry's next control row. Undoing load 14's billing gives the 40 back to
@@ -16,11 +16,3 @@ INSERT INTO velmo_ven.controle_icmsst_retido (id_controle_icmsst_retido, sequenc
 VALUES (24111, 9683, 24111, 'MAT4201', 0, 60),
        (24112, 1123, 24111, 'MAT4201', 40, 0);
 
--- Slaughter reckoning: cattle order 9681's batch was slaughtered yesterday and that day's SIGSIF
--- reckoning is closed, so the order's notes are held to it.
-INSERT INTO velmo_pec.lote_abate (id_lote_abate, data, sequencia, id_ordem_compra_gado)
-VALUES (24113, CAST(date_trunc('day', velmo.sysdate()) AS timestamp(0)) - interval '1 day' + interval '6 hours', '24113', 9681);
-INSERT INTO velmo_pec.acerto_lote (id_acerto, id_lote_abate) VALUES (9681, 24113);
-INSERT INTO velmo_pcp.sigsif_apuracao_abate (id_sigsif_apuracao_abate, codigo_empresa, data_abate, fechamento_data, situacao)
-VALUES (24113, 2, CAST(velmo.sysdate() AS date) - 1, CAST(date_trunc('day', velmo.sysdate()) AS timestamp(0)) + interval '7 hours', 'F');
-INSERT INTO velmo_pcp.sigsif_apuracao_abate_lote (id_sigsif_apuracao_abate, id_lote_abate) VALUES (24113, 24113);
