@@ -1004,7 +1004,7 @@ TEST_F(EnvioServidorNFe, UndoAsksAboutAnUntickedRedeliveryAndARedeliveryKeepsIts
     };
     const auto controle = [] {
         return valor("SELECT string_agg(id_controle_icmsst_retido || ':' || sequencial_nota_saida, ',' ORDER BY id_controle_icmsst_retido) "
-                     "FROM velmo_ven.controle_icmsst_retido").toString();
+                     "FROM velmo_ven.controle_icmsst_retido WHERE sequencial_nota_entrada = 984001").toString();
     };
     TF_eDoc& p = painel();
     naAbaRomaneio(p);
