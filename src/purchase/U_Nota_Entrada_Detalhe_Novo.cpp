@@ -9,6 +9,7 @@
 #include "frame/U_VELMO_Controles.h"
 #include "integrations/Webhooks_API_Conn.h"
 #include "integrations/Webhooks_API_Reclassificacao.h"
+#include "payables/U_Titulo_Pagar.h"
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
 #include "platform/rtl/Abort.h"
@@ -106,9 +107,12 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(Form* owner, TF_Nota_
     TimerSefaz->SetEnabled(false);
     FirstTabField = DBEdit1;
     resize(1280, 860);
+    // A payable title opened while this screen is up takes the note's header as its default.
+    payables::DefineNotaEntradaDoTitulo(modulo->Q_Nota_Entrada);
 }
 
 TF_Nota_Entrada_Detalhe_Novo::~TF_Nota_Entrada_Detalhe_Novo() {
+    payables::DefineNotaEntradaDoTitulo(nullptr);
     FormDestroy(this);
     if (moduloProprio_ && modulo_) modulo_->deleteLater();
 }
@@ -694,6 +698,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormDestroy(QObject*) {
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::FormShow(QObject* sender) {
+    if (modulo_) payables::DefineNotaEntradaDoTitulo(modulo_->Q_Nota_Entrada);
     OnCommit = [this](bool exclusao) { EnviaReclassificacaoNotaEntrada(exclusao); };
     V_Carrega_CPF_CNPJ = false;
     v_credito_icms_ativo_permanente = 0;
@@ -999,6 +1004,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormClose(QObject* sender, CloseAction& actio
     }
     TF_DetailGrid2::FormClose(sender, action);
     if (action == CloseAction::caNone) return;
+    payables::DefineNotaEntradaDoTitulo(nullptr);
     for (QObject* o : findChildren<platform::db::Query*>(Qt::FindDirectChildrenOnly))
         static_cast<platform::db::Query*>(o)->Close();
     // The module shows the note as stored.
