@@ -2046,11 +2046,22 @@ void RegistraNotaEntradaDetalhe() {
                                   auto* tela = modulo->Detalhe();
                                   tela->moduloProprio_ = true;
                                   modulo->FormShow(modulo);
+                                  // The clerk names the note by its code; the latest open one is offered.
                                   const qint64 empresa = velmo::RetornaEmpresa().toLongLong();
-                                  const QVariant chave = Sql(Q_UltimaNotaAberta_SQL, {{"CODIGO_EMPRESA", empresa}}).Value();
-                                  modulo->AbreNotas(empresa, chave.isNull() ? -1 : chave.toLongLong());
+                                  const QVariant ultima = Sql(Q_UltimaNotaAberta_SQL, {{"CODIGO_EMPRESA", empresa}}).Value();
+                                  QString codigo = ultima.isNull() ? QString() : ultima.toString();
+                                  if (!InputQuery(QStringLiteral("Nota de Entrada"), texto("Código"), codigo)) {
+                                      modulo->Free();
+                                      return nullptr;
+                                  }
+                                  codigo = codigo.trimmed();
+                                  bool numero = false;
+                                  const qint64 chave = codigo.toLongLong(&numero);
+                                  modulo->AbreNotas(empresa, numero && chave > 0 ? chave : -1);
                                   if (modulo->Q_Nota_Entrada->IsEmpty()) {
-                                      MessageDlg(texto("Não há nota de entrada aberta na empresa."), MsgDlgType::mtInformation, mbOK);
+                                      MessageDlg(codigo.isEmpty() ? texto("Não há nota de entrada aberta na empresa.")
+                                                                  : texto("Nota de entrada ") + codigo + texto(" não encontrada na empresa."),
+                                                 MsgDlgType::mtInformation, mbOK);
                                       modulo->Free();
                                       return nullptr;
                                   }

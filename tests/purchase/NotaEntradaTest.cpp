@@ -521,23 +521,39 @@ TEST_F(NotaEntrada, TheDialogsAreFoundByNameAndGoWithTheScreen) {
     EXPECT_FALSE(purchase::F_Nota_Entrada_Detalhe_Novo.Assigned());
 }
 
-TEST_F(NotaEntrada, OpenedByNameItShowsTheCompanysLatestOpenNote) {
+// Opened by name, the screen asks the note's code, offering the company's latest open note.
+TEST_F(NotaEntrada, OpenedByNameItShowsTheNoteOfTheCodeTypedEditableOrReadOnlyByItsState) {
     purchase::RegistraNotaEntradaDetalhe();
-    script.ExpectModal("F_Nota_Entrada_Detalhe_Novo", [](Form& f) {
-        auto& d = static_cast<D&>(f);
-        EXPECT_EQ(d.Campo("SEQUENCIAL_NOTA_ENTRADA").AsInteger(), kAberta);
-        EXPECT_EQ(d.MainTable->State(), platform::db::DataSetState::Edit);
-        EXPECT_EQ(d.view_ItensEntrada->ViewRowCount(), 3);
-        d.B_Sair->Press();
-    });
-    EXPECT_TRUE(velmo::AbreTelaModal(QString::fromLatin1(purchase::kNotaEntradaDetalhe)));
-    EXPECT_TRUE(script.Done());
-    EXPECT_FALSE(purchase::F_Nota_Entrada_Detalhe_Novo.Assigned());
-    // The closed note is the module's too.
-    auto& m = abreModulo();
-    m.AbreNotas(1);
-    EXPECT_TRUE(m.Q_Nota_Entrada->Locate("SEQUENCIAL_NOTA_ENTRADA", kFechada));
-    EXPECT_EQ(m.Q_Nota_Entrada->FieldByName("DESCRICAO_SITUACAO").AsString(), QStringLiteral("FECHADA"));
+    struct Caso {
+        QVariant codigo;  // null: the clerk cancels
+        long long nota;   // 0: no screen
+        bool editavel;
+        const char* mensagem;
+    };
+    const Caso casos[] = {{QStringLiteral("2501"), kAberta, true, nullptr},
+                          {QStringLiteral("2502"), kFechada, false, nullptr},
+                          {QVariant(), 0, false, nullptr},
+                          {QStringLiteral("999"), 0, false, "Nota de entrada 999 não encontrada na empresa."}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.codigo.toString().toStdString());
+        script.Expect("InputQuery", QString::fromUtf8("Código"), c.codigo);
+        if (c.mensagem) script.Expect("MessageDlg", QString::fromUtf8(c.mensagem), int(mrOk));
+        if (c.nota)
+            script.ExpectModal("F_Nota_Entrada_Detalhe_Novo", [&c](Form& f) {
+                auto& d = static_cast<D&>(f);
+                EXPECT_EQ(d.Campo("SEQUENCIAL_NOTA_ENTRADA").AsInteger(), c.nota);
+                EXPECT_EQ(d.MainTable->State(), platform::db::DataSetState::Edit);
+                EXPECT_EQ(d.pnTopoEsquerdo->isEnabled(), c.editavel);
+                EXPECT_EQ(d.b_add_item->isEnabled(), c.editavel);
+                EXPECT_EQ(d.b_conferir_nota->text(), c.editavel ? QStringLiteral("&Fechar Nota") : QStringLiteral("&Reabrir Nota"));
+                d.B_Sair->Press();
+            });
+        EXPECT_TRUE(velmo::AbreTelaModal(QString::fromLatin1(purchase::kNotaEntradaDetalhe)));
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(script.shown.front().answer, c.codigo.isNull() ? QStringLiteral("Cancel") : c.codigo.toString());
+        EXPECT_FALSE(purchase::F_Nota_Entrada_Detalhe_Novo.Assigned());
+        script.shown.clear();
+    }
 }
 
 // The note and item records widened once: the file run again changes nothing; a freight bill's
