@@ -67,6 +67,6 @@ INSERT INTO velmo_ven.controle_pallet (sequencial_romaneio, sequencial_pedido, q
 SELECT 9510, 9512, 8, 'VELMO', r.data FROM velmo_ven.romaneio r WHERE r.sequencial_romaneio = 9510;
 UPDATE velmo_ven.parametros SET imprime_canhoto_pendente_fat = 1, canhoto_pendente_dias = 1 WHERE codigo_empresa = 3;
 
--- The panel prints its duplicates only through the routines made for it: the demo's layout is
--- one it names (and refuses while no routine takes the panel), the invoiced notes print it too.
+-- The panel prints its duplicates through the twins made for it of the exported routines: the
+-- demo's layout is one of them (on the duplicate printer), the invoiced notes print it too.
 UPDATE velmo.config_velmo SET imprime_duplicata = 'ex_impressao_duplicata_haldrune';

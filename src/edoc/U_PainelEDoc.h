@@ -63,15 +63,14 @@ class TF_eDoc : public platform::ui::Form, public TPainelEDoc, public IImplement
 public:
     explicit TF_eDoc(Form* owner = nullptr);
 
-    // The progress memo (mmLog: the same memo, as the slip service and the integrations name it).
-    platform::ui::Memo* RichProgresso;
+    // The progress memo RichProgresso again, as the slip service and the integrations name it.
     platform::ui::Memo* mmLog;
     platform::ui::TabSheet *TabSheetRomaneio, *TabSheetCTe, *TabSheetViagem, *TabSheetMDFe, *TabSheetOrdemCompra,
         *TabSheetNotasDestinadas;
     platform::ui::Button *btnEnvia, *btnResolve, *btnCancela, *btnImprime, *btnPreview, *btnReenvia, *btnExporta, *btnInutiliza,
         *btnEncerra, *btnAtualizaStatus, *btnObservacoesRomaneio, *btnDocumentos, *btnTermoCompromisso, *btnObservacoesCompraGado,
         *btnComprovante;
-    platform::ui::GroupBox *GroupBoxEdoc, *GroupBoxMotivoContingencia, *GroupBoxProgresso;
+    platform::ui::GroupBox *GroupBoxEdoc, *GroupBoxMotivoContingencia;
     platform::ui::ComboBox* comboModo;
     platform::ui::Panel* pnlStatusComunicacaoManager;
     platform::ui::Memo* MemoMensagemFalhaComunicacao;
@@ -79,11 +78,10 @@ public:
     platform::ui::ComboBox* ComboBoxMotivoContingencia;
     platform::ui::CheckBox* CheckUtilizaImpressaoEdoc;
     platform::ui::ComboBox* ComboBoxImpressoras;
-    platform::ui::Panel *Panel1, *Panel4, *pnlVerificaCertificado, *Pnl_Impressao, *pnlAlerta;
+    platform::ui::Panel *Panel1, *pnlVerificaCertificado, *Pnl_Impressao, *pnlAlerta;
     platform::ui::Label *lblInfoCertificado, *lblInfoDataCertificado, *lblTextoDocumentosPendentes, *lblCancelamento;
     platform::ui::Button *btnContingencia, *BtnCertificados, *BtnMonitoramento, *btnImprimeNota, *BtnCancelaIntegral,
         *BtnCancelaFormulario;
-    platform::ui::SpeedButton *b_SelecionarTodos, *b_DesmarcarTodos, *b_InverterSelecao, *btnExportaRomaneioExcel;
     platform::ui::GroupBox* GroupCancelamento;
     platform::ui::Timer *TimerAtualizaStatus, *TimerStandBy;
 

@@ -22,6 +22,14 @@ public:
     platform::ui::PageControl* pcDocumentos = nullptr;
     platform::ui::TabSheet* TabSheetNFe = nullptr;
     platform::ui::TabSheet* TabSheetNFSe = nullptr;
+    // The selection bar under the lists ("Panel4": select all, none, invert and the hidden
+    // spreadsheet export) and the progress box with its memo, made with the panel
+    // (montaSelecaoEProgresso).
+    platform::ui::Panel* Panel4 = nullptr;
+    platform::ui::SpeedButton *b_SelecionarTodos = nullptr, *b_DesmarcarTodos = nullptr, *b_InverterSelecao = nullptr,
+                              *btnExportaRomaneioExcel = nullptr;
+    platform::ui::GroupBox* GroupBoxProgresso = nullptr;
+    platform::ui::Memo* RichProgresso = nullptr;
     // The online slips of the tab shown (U_PainelEDoc_Boletos), made with the panel.
     BoletosPainel* Boletos = nullptr;
 

@@ -66,32 +66,27 @@ void reabrirLista(platform::db::Query& lista, const char* parametro, const QVari
     lista.Open();
 }
 
-BarraSelecao montaBarraSelecao(QWidget* dono) {
+void montaSelecaoEProgresso(TPainelEDoc& p, QWidget* dono, QBoxLayout& layout) {
     using namespace platform::ui;
-    BarraSelecao b;
-    b.painel = new Panel(dono, QStringLiteral("Panel4"));
-    auto* hs = new QHBoxLayout(b.painel);
+    p.Panel4 = new Panel(dono, QStringLiteral("Panel4"));
+    auto* hs = new QHBoxLayout(p.Panel4);
     hs->setContentsMargins(2, 2, 2, 2);
-    b.todos = new SpeedButton(b.painel, QStringLiteral("b_SelecionarTodos"), QStringLiteral("Selecionar Todos"));
-    b.nenhum = new SpeedButton(b.painel, QStringLiteral("b_DesmarcarTodos"), QStringLiteral("Desmarcar Todos"));
-    b.inverter = new SpeedButton(b.painel, QStringLiteral("b_InverterSelecao"), QStringLiteral("Inverter Seleção"));
-    b.excel = new SpeedButton(b.painel, QStringLiteral("btnExportaRomaneioExcel"), QStringLiteral("Excel"));
-    b.excel->setToolTip(QStringLiteral("Exportar para Excel"));
-    b.excel->hide();
-    for (QWidget* w : std::initializer_list<QWidget*>{b.todos, b.nenhum, b.inverter, b.excel}) hs->addWidget(w);
+    p.b_SelecionarTodos = new SpeedButton(p.Panel4, QStringLiteral("b_SelecionarTodos"), QStringLiteral("Selecionar Todos"));
+    p.b_DesmarcarTodos = new SpeedButton(p.Panel4, QStringLiteral("b_DesmarcarTodos"), QStringLiteral("Desmarcar Todos"));
+    p.b_InverterSelecao = new SpeedButton(p.Panel4, QStringLiteral("b_InverterSelecao"), QStringLiteral("Inverter Seleção"));
+    p.btnExportaRomaneioExcel = new SpeedButton(p.Panel4, QStringLiteral("btnExportaRomaneioExcel"), QStringLiteral("Excel"));
+    p.btnExportaRomaneioExcel->setToolTip(QStringLiteral("Exportar para Excel"));
+    p.btnExportaRomaneioExcel->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{p.b_SelecionarTodos, p.b_DesmarcarTodos, p.b_InverterSelecao, p.btnExportaRomaneioExcel})
+        hs->addWidget(w);
     hs->addStretch(1);
-    return b;
-}
-
-CaixaProgresso montaCaixaProgresso(QWidget* dono) {
-    using namespace platform::ui;
-    CaixaProgresso c;
-    c.caixa = new GroupBox(dono, QStringLiteral("GroupBoxProgresso"), QStringLiteral("Progresso"));
-    auto* hp = new QVBoxLayout(c.caixa);
-    c.memo = new Memo(c.caixa, QStringLiteral("RichProgresso"));
-    c.memo->setReadOnly(true);
-    hp->addWidget(c.memo);
-    return c;
+    layout.addWidget(p.Panel4);
+    p.GroupBoxProgresso = new GroupBox(dono, QStringLiteral("GroupBoxProgresso"), QStringLiteral("Progresso"));
+    auto* hp = new QVBoxLayout(p.GroupBoxProgresso);
+    p.RichProgresso = new Memo(p.GroupBoxProgresso, QStringLiteral("RichProgresso"));
+    p.RichProgresso->setReadOnly(true);
+    hp->addWidget(p.RichProgresso);
+    layout.addWidget(p.GroupBoxProgresso, 1);
 }
 
 void exibirFalhaComunicacao(const AreaFalha& area, bool visivel, const QString& texto, const std::function<void(bool, bool)>& botoes) {
@@ -327,7 +322,7 @@ QDate dataDoFaturamento(const QString& texto) {
 
 }  // namespace
 
-void validarDataFaturamento(const QString& dataFaturamento, const QString& dataSaida, long long codigoEmpresa) {
+QString recusaDataFaturamento(const QString& dataFaturamento, const QString& dataSaida, long long codigoEmpresa) {
     const QDate faturamento = dataDoFaturamento(dataFaturamento);
     const QString situacao = platform::db::Sql(QString::fromUtf8(SituacaoDataFaturamento_SQL))
                                  .Bind("DATA_FATURAMENTO", faturamento)
@@ -336,15 +331,39 @@ void validarDataFaturamento(const QString& dataFaturamento, const QString& dataS
                                  .toString()
                                  .trimmed();
     if (situacao.isEmpty() || situacao == QLatin1String("P"))
-        recusaData(QStringLiteral("Operação não permitida! A Data de Faturamento escolhida não foi aberta! "));
-    if (situacao == QLatin1String("F")) recusaData(QStringLiteral("Operação não permitida! A Data de Faturamento escolhida está Fechada! "));
+        return QStringLiteral("Operação não permitida! A Data de Faturamento escolhida não foi aberta! ");
+    if (situacao == QLatin1String("F")) return QStringLiteral("Operação não permitida! A Data de Faturamento escolhida está Fechada! ");
     const QDate saida = dataDoFaturamento(dataSaida);
     if (saida < faturamento)
-        recusaData(QStringLiteral("Operação não permitida! A nota selecionada não pertence a mesma data de faturamento escolhida na tela "
-                                  "principal! (Data Saída Nota: ") +
-                   dataSaida + QStringLiteral(" Data de Faturamento: ") + dataFaturamento + u')');
+        return QStringLiteral("Operação não permitida! A nota selecionada não pertence a mesma data de faturamento escolhida na tela "
+                              "principal! (Data Saída Nota: ") +
+               dataSaida + QStringLiteral(" Data de Faturamento: ") + dataFaturamento + u')';
     if (saida > faturamento)
-        recusaData(QStringLiteral("A Data Movimento ") + dataSaida + QStringLiteral(" maior que a Data do Faturamento ") + dataFaturamento);
+        return QStringLiteral("A Data Movimento ") + dataSaida + QStringLiteral(" maior que a Data do Faturamento ") + dataFaturamento;
+    return QString();
+}
+
+void validarDataFaturamento(const QString& dataFaturamento, const QString& dataSaida, long long codigoEmpresa) {
+    const QString recusa = recusaDataFaturamento(dataFaturamento, dataSaida, codigoEmpresa);
+    if (!recusa.isEmpty()) recusaData(recusa);
+}
+
+bool selecaoForaDataFaturamento(int parametro, const QString& dataFaturamento, long long codigoEmpresa) {
+    if (parametro != 1) return false;
+    platform::db::Sql saidas(QString::fromUtf8(SaidaNotasSelecao_SQL));
+    platform::db::Query& q = saidas.Open();
+    for (q.First(); !q.Eof(); q.Next()) {
+        try {
+            if (!recusaDataFaturamento(dataFaturamento, q.FieldByName(QStringLiteral("DATA_SAIDA")).AsString(), codigoEmpresa).isEmpty())
+                return true;
+        } catch (const rtl::EAbort&) {
+            throw;
+        } catch (const std::exception&) {
+            // A date that is no date (a note without exit date) cannot be checked: the note is refused.
+            return true;
+        }
+    }
+    return false;
 }
 
 void aplicarDataFaturamentoControlada(platform::db::Query& romaneio, int parametro, const QString& dataFaturamento,

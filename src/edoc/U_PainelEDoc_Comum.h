@@ -17,6 +17,8 @@
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Grid.h"
 
+class QBoxLayout;
+
 namespace edoc {
 
 // Appends the text as one line of the memo, in the colour (bold unless black), and scrolls to
@@ -64,18 +66,10 @@ platform::ui::Grid* gradeDFe(platform::ui::TabSheet* aba, platform::ui::DataSour
 void marcaLinhasLista(platform::db::Query& lista, platform::ui::Grid& grid, const QString& campoChave, bool reabrir,
                       const std::function<QVariant(const QVariant& atual, int linha)>& marca);
 
-// The selection bar under the lists ("Panel4": select all, none, invert and the hidden spreadsheet
-// export) and the progress box ("GroupBoxProgresso" with its read-only memo "RichProgresso").
-struct BarraSelecao {
-    platform::ui::Panel* painel;
-    platform::ui::SpeedButton *todos, *nenhum, *inverter, *excel;
-};
-BarraSelecao montaBarraSelecao(QWidget* dono);
-struct CaixaProgresso {
-    platform::ui::GroupBox* caixa;
-    platform::ui::Memo* memo;
-};
-CaixaProgresso montaCaixaProgresso(QWidget* dono);
+// The panel's selection bar under the lists ("Panel4": select all, none, invert and the hidden
+// spreadsheet export) and its progress box ("GroupBoxProgresso" with its read-only memo
+// "RichProgresso"), children of `dono`, added to the layout under the tabs.
+void montaSelecaoEProgresso(TPainelEDoc& painel, QWidget* dono, QBoxLayout& layout);
 // The communication-failure panel in place of the working area (or hidden again): its text
 // always; the buttons (habilitar, manter as listas), the progress box and the mode box only when
 // the panel changes, so that an action under way keeps its buttons off.
@@ -122,6 +116,11 @@ long long formatarListaRomaneio(platform::db::DataSet& lista);
 // dates as dd/mm/yyyy; a text that is no date (a note without exit date) is refused with its own
 // message.
 void validarDataFaturamento(const QString& dataFaturamento, const QString& dataSaida, long long codigoEmpresa);
+// The same check without a dialog: the refusal's text, empty when the note may be sent.
+QString recusaDataFaturamento(const QString& dataFaturamento, const QString& dataSaida, long long codigoEmpresa);
+// With the control on (parametro 1), whether a note of normal emission under key 1 is refused by
+// the controlled billing date.
+bool selecaoForaDataFaturamento(int parametro, const QString& dataFaturamento, long long codigoEmpresa);
 // With the control on (parametro 1), every row of the load list in normal emission checked
 // against the billing date; the list keeps its row.
 void aplicarDataFaturamentoControlada(platform::db::Query& romaneio, int parametro, const QString& dataFaturamento,

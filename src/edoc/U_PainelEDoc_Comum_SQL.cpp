@@ -7,5 +7,6 @@ namespace edoc {
 VELMO_SQL_CATALOG(painelEDoc, Q_OrdemCompra_SQL);
 VELMO_SQL_CATALOG(painelEDoc, Q_NotasDestinadas_SQL);
 VELMO_SQL_CATALOG(painelEDoc, SituacaoDataFaturamento_SQL);
+VELMO_SQL_CATALOG(painelEDoc, SaidaNotasSelecao_SQL);
 
 }  // namespace edoc

@@ -70,5 +70,11 @@ inline constexpr char Q_NotasDestinadas_SQL[] =
 inline constexpr char SituacaoDataFaturamento_SQL[] =
     "SELECT situacao FROM velmo_fis.controle_data_faturamento "
     "WHERE data_faturamento = CAST(:DATA_FATURAMENTO AS date) AND codigo_empresa = :CODIGO_EMPRESA";
+// The exit date ("dd/mm/yyyy", empty without one) of the notes under key 1 in normal emission.
+inline constexpr char SaidaNotasSelecao_SQL[] =
+    "SELECT nf.id_nota_fiscal, COALESCE(to_char(ns.data_saida, 'DD/MM/YYYY'), '') AS data_saida "
+    "FROM velmo_nfe.nota_fiscal nf LEFT JOIN velmo_mat.nota_saida ns ON ns.id_nota_fiscal = nf.id_nota_fiscal "
+    "WHERE nf.id_nota_fiscal IN (SELECT c.numero FROM velmo.clausula_in c WHERE c.chave = 1) AND COALESCE(nf.forma_emissao, 1) = 1 "
+    "ORDER BY nf.id_nota_fiscal";
 
 }  // namespace edoc

@@ -149,20 +149,9 @@ void TF_eDoc::montaTela() {
     TabSheetNotasDestinadas = pcDocumentos->AddPage(QStringLiteral("TabSheetNotasDestinadas"), QStringLiteral("DFe"));
     v->addWidget(pcDocumentos, 3);
 
-    const BarraSelecao barra = montaBarraSelecao(this);
-    Panel4 = barra.painel;
-    b_SelecionarTodos = barra.todos;
-    b_DesmarcarTodos = barra.nenhum;
-    b_InverterSelecao = barra.inverter;
-    btnExportaRomaneioExcel = barra.excel;
-    v->addWidget(Panel4);
-
-    const CaixaProgresso progresso = montaCaixaProgresso(this);
-    GroupBoxProgresso = progresso.caixa;
-    RichProgresso = progresso.memo;
+    montaSelecaoEProgresso(*this, this, *v);
     NFCe.RichProgresso = RichProgresso;
     mmLog = RichProgresso;
-    v->addWidget(GroupBoxProgresso, 1);
 
     Q_UsuarioPreferencias = new Query(this);
     Q_UsuarioPreferencias->setObjectName(QStringLiteral("Q_UsuarioPreferencias"));

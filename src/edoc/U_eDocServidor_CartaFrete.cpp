@@ -3,10 +3,7 @@
 #include "edoc/U_PainelEDoc.h"
 #include "edoc/U_eDoc_Nativo_Comprovante.h"
 #include "edoc/U_eDoc_Nativo_Comprovante_SQL.h"
-#include "edoc/U_eDocServidor_CartaFrete_SQL.h"
-#include "platform/db/Database.h"
 #include "platform/db/Sql.h"
-#include "platform/db/Transacao.h"
 
 namespace edoc {
 
@@ -30,25 +27,6 @@ void TF_eDoc::exibirCabecalhoCartaFrete() {
     relatorios().exibirDadosEmitenteCartaFrete(ciot);
 }
 
-void TF_eDoc::geraNotaEntradaCartaFrete() {
-    RelatoriosNativo& r = relatorios();
-    auto& db = platform::db::Database::byName(QStringLiteral("Data_Base"));
-    const auto gera = [&db](long long id_cte) {
-        platform::db::NaTransacaoDoChamador(db, [&] { Sql(GerarNotaEntradaCartaFrete_SQL, {{"id_cte", id_cte}}).Exec(); });
-    };
-    // 1. First prints always; 2. reprints only while the letter has no entry note.
-    QList<long long> ctes;
-    if (r.Q_CartaFrete.Active())
-        for (r.Q_CartaFrete.First(); !r.Q_CartaFrete.Eof(); r.Q_CartaFrete.Next()) ctes << r.Q_CartaFrete.FieldByName(QStringLiteral("ID_CTE")).AsInteger();
-    if (r.Q_CartaFreteImpressa.Active()) {
-        Query& q = r.Q_CartaFreteImpressa;
-        for (q.First(); !q.Eof(); q.Next())
-            if (Sql(NotaEntradaDaCartaFreteServidor_SQL, {{"sequencial_carta_frete", q.FieldByName(QStringLiteral("SEQUENCIAL_CARTA_FRETE")).AsInteger()}})
-                    .Open()
-                    .IsEmpty())
-                ctes << q.FieldByName(QStringLiteral("ID_CTE")).AsInteger();
-    }
-    for (long long id : ctes) gera(id);
-}
+void TF_eDoc::geraNotaEntradaCartaFrete() { relatorios().geraNotaEntradaCartaFrete(); }
 
 }  // namespace edoc

@@ -1,6 +1,6 @@
 // The undo of a load's billing from the server panel: per ticked order, in one transaction, the
-// database's undo, the retained ICMS-ST given back and its control rows removed, and the
-// webhook told last, so that its refusal takes the whole order back.
+// database's undo, the retained ICMS-ST given back and its control rows removed; then the
+// webhook told, its failure logged without taking the committed undo back.
 #include <QGridLayout>
 
 #include "edoc/U_PainelEDoc.h"
@@ -56,6 +56,7 @@ void TF_eDoc::btnDesfazerClick(QObject*) {
     // 4.
     habilitarBotoes(false, false);
     platform::db::Database& base = platform::db::Database::byName(QStringLiteral("Data_Base"));
+    AvisoDesfazimento aviso(*this);
     try {
         // 5., 6. Each ticked order with its own note's control rows.
         if (Query* lista = retornarQueryAtiva())
@@ -74,9 +75,10 @@ void TF_eDoc::btnDesfazerClick(QObject*) {
                             excluirControleICMSSTRetido(QString::number(nota));
                         }
                     }
-                    // Told after the database did it and before the commit: a refusal undoes all.
-                    EnviaReclassificacaoWebhook(romaneio, QStringLiteral("D"));
                 });
+                // Told once the order's undo is committed, so the service never hears of an
+                // undo that did not happen.
+                aviso.avisa(romaneio);
             }
     } catch (...) {
         habilitarBotoes(true, true);
@@ -84,6 +86,7 @@ void TF_eDoc::btnDesfazerClick(QObject*) {
         throw;
     }
     // 7.
+    aviso.mostraFalhas();
     MessageDlg(QStringLiteral("Processamento Concluído!"), MsgDlgType::mtInformation, mbOK);
     remarcarSelecao(*selecao);
     habilitarBotoes(true, false);

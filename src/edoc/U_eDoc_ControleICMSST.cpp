@@ -15,6 +15,9 @@
 #include "platform/db/Sql.h"
 #include "platform/db/Transacao.h"
 #include "platform/rtl/Errors.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Application.h"
+#include "platform/rtl/Abort.h"
 
 namespace edoc {
 
@@ -51,6 +54,24 @@ void avisarReclassificacaoRomaneio(const QString& romaneio, const QString& opera
         numero = 0;
     }
     billing::EnviaReclassificacaoWebhook(QString::number(numero), operacao);
+}
+
+void AvisoDesfazimento::avisa(const QString& romaneio) {
+    try {
+        avisarReclassificacaoRomaneio(romaneio, QStringLiteral("D"));
+    } catch (const rtl::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        const QString texto = QStringLiteral("Romaneio ") + romaneio + QStringLiteral(": ") + platform::ui::ExceptionMessage(e);
+        painel_.exibirLog(texto, clRed);
+        falhas_ << texto;
+    }
+}
+
+void AvisoDesfazimento::mostraFalhas() const {
+    if (falhas_.isEmpty()) return;
+    platform::ui::MessageDlg(QStringLiteral("O faturamento foi desfeito, mas o aviso ao WebHooks falhou:\n") + falhas_.join(u'\n'),
+                             platform::ui::MsgDlgType::mtWarning, platform::ui::mbOK);
 }
 
 bool apuracaoAbateSigSifFechada(long long id_ordem_compra_gado) {

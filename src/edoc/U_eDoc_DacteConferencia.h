@@ -14,7 +14,7 @@ public:
     // folha: the panel's sheet counter; it outlives the report.
     RelatorioDacteConferencia(QObject* dono, int& folha);
 
-    platform::db::Query Q_DacteConferencia, Q_DocDacte, Q_ServicoDacte;
+    platform::db::Query Q_DacteConferencia, Q_DocDacte, Q_ServicoDacte, Q_DacteTransportador;
     platform::print::Relatorio DacteConferencia, ppRCT;
 
     // The CT-e of key 5 (manual false) or 25 (true) on the screen; false when there is none.
@@ -23,6 +23,8 @@ public:
     // Band handlers.
     void ppHeaderBand1BeforePrint(platform::print::Relatorio& r);
     void ppDetailBand6BeforePrint(platform::print::BandaRelatorio& linha);
+    // The carrier rows of the current CT-e.
+    void ppDetailBand4BeforePrint();
     void Q_DacteConferenciaAfterOpen(platform::db::DataSet& ds);
 
 private:

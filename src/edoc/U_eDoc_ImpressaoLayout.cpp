@@ -18,6 +18,7 @@
 #include "platform/db/Sql.h"
 #include "platform/db/SqlCatalog.h"
 #include "platform/db/Transacao.h"
+#include "platform/print/FormulariosPapel.h"
 #include "platform/print/Report.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
@@ -156,6 +157,10 @@ void impressaoLayout::imprimirNotasLayout(ImpressaoLayoutPainel& p, Query& selec
             platform::print::Relatorio& relatorio = **p.CurrentReport;
             relatorio.Titulo = reports.FieldByName(QStringLiteral("DESCRICAO")).AsString();
             relatorio.CarregarDefinicao(reports.FieldByName(QStringLiteral("LAYOUT")).AsString());
+            // The pages are the paper form given to the printer in step 2, whatever size the
+            // template was drawn on.
+            if (const auto papel = platform::print::PapelDoFormularioSelecionado(platform::print::ImpressoraAtual()))
+                relatorio.TamanhoPapel = *papel;
             relatorio.Dispositivo = QStringLiteral("Printer");
             // The note's pipeline is the report's own data; the others feed the sub-reports of
             // their names.

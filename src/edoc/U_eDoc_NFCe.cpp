@@ -284,9 +284,9 @@ void TeDocNFCe::gerarPagamentosTX2NFCe(QStringList& tx2, qint64 idCupom) {
         static const QStringList codigosNovos = {QStringLiteral("16"), QStringLiteral("17"), QStringLiteral("18"), QStringLiteral("19")};
         const QString codigo = Q_ParteNFCe->FieldByName(QStringLiteral("TPAG_YA02")).AsString().trimmed();
         if (codigosNovos.contains(codigo) && vigencia.isValid() && rtl::Now() < vigencia) {
-            painel_.exibirLog(QStringLiteral("Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão válidos a partir do dia ") +
-                                  rtl::DateTimeToStr(vigencia) + QStringLiteral(" para o ambiente de ") + ambiente + u'.',
-                              clRed);
+            recusaTX2_ = QStringLiteral("Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão válidos a partir do dia ") +
+                         rtl::DateTimeToStr(vigencia) + QStringLiteral(" para o ambiente de ") + ambiente + u'.';
+            painel_.exibirLog(recusaTX2_, clRed);
             rtl::Abort();
         }
     }

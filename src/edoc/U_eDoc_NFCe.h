@@ -284,6 +284,9 @@ private:
     QString conexaoDe(TTipoConexao tipo) const;
     // Set by a send whose "P" mark found the coupon taken.
     bool recusadoPorOutraEstacao_ = false;
+    // The text of a refusal met while the document was written (then silently aborted), for the
+    // tape and the coupon's log.
+    QString recusaTX2_;
 
     // The environment word: the label's caption, else the server's status answer.
     QString textoAmbiente();

@@ -18,6 +18,7 @@
 #include "platform/db/Transacao.h"
 #include "platform/os/Folders.h"
 #include "platform/os/Shell.h"
+#include "platform/rtl/Abort.h"
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/Errors.h"
 #include "platform/rtl/Format.h"
@@ -184,6 +185,7 @@ TRetornoManager TeDocNFCe::enviarAoServidor(qint64 idCupom, Memo* mmFita, const 
     auto log = [&](const QString& texto, TColor cor = clBlack) { linha(texto, mmFita, idCupom, cor); };
     bool marcado = false, postado = false;
     const AdiaLog adiado(*this);
+    recusaTX2_.clear();
     try {
         // The server's configuration: it must not number the documents itself.
         if (IdHTTP1.retornarNumeracaoAutomatica(cupom ? QStringLiteral("NFCE") : QStringLiteral("NFE")) == QLatin1String("1"))
@@ -242,6 +244,14 @@ TRetornoManager TeDocNFCe::enviarAoServidor(qint64 idCupom, Memo* mmFita, const 
         } else {
             log(QStringLiteral("   ") + r.descricaoRetorno, clRed);
         }
+    } catch (const rtl::EAbort&) {
+        // A refusal already told: the tape and the coupon's log get its own text, the coupon
+        // goes back to typing, and the send ends silently.
+        if (!recusaTX2_.isEmpty()) log(QStringLiteral("   ") + recusaTX2_, clRed);
+        if (marcado && !postado) setarNFCeDigitacao(idCupom);
+        corFita(mmFita, clBlack);
+        if (mmFita) RegistrarLogNFCe(QStringLiteral("Gravar"), mmFita, idCupom);
+        throw;
     } catch (const std::exception& e) {
         const QString erro = mensagem(e);
         log(QStringLiteral("   ") + erro, clRed);

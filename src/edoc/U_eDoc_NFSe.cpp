@@ -207,6 +207,8 @@ void atualizarStatusNFSeDe(Painel& p) {
         p.lblSefaz->SetCaption(QStringLiteral("-"));
         p.lblScan->SetCaption(QStringLiteral("-"));
         p.TimerAtualizaStatus->SetEnabled(false);
+    } catch (const rtl::EAbort&) {
+        throw;
     } catch (const std::exception& e) {
         throw rtl::Exception(QString::fromUtf8(e.what()));
     }
@@ -407,6 +409,8 @@ void TNFSe::resolverNFSeFacade(platform::db::Query& notas) {
         resolverNFSe(notas);
         exibirLog(QString(), clBlack);
         remarcarSelecao(notas);
+    } catch (const rtl::EAbort&) {
+        throw;
     } catch (const std::exception& e) {
         exibirLog(QString::fromUtf8(e.what()), clRed);
     }
@@ -448,6 +452,8 @@ void TNFSe::descartarNFSe(long long id) {
         QStringList campos{QStringLiteral("NomeCidade=") + TClienteServidorEdoc::codifica(cidadeDescarte())};
         if (!handle.isEmpty()) campos << QStringLiteral("handle=") + TClienteServidorEdoc::codifica(handle);
         validaException(cliente().post(QStringLiteral("/VoruzizEROVad/nfse/descarta"), campos));
+    } catch (const rtl::EAbort&) {
+        throw;
     } catch (const std::exception& e) {
         throw rtl::Exception(QStringLiteral("Problemas ao descartar NFse do Manager e-Doc!") + QString::fromUtf8(e.what()));
     }
@@ -494,6 +500,8 @@ void TNFSe::lerRespostaLoteNFSe(const QString& resposta, platform::db::DataSet& 
             const TRetornoManager r = lerRetornoNFSe(linha.trimmed(), d);
             gravarRetornoNFSe(r);
             exibirRetornoDocumento(r, QStringLiteral("NFS-e"));
+        } catch (const rtl::EAbort&) {
+            throw;
         } catch (const std::exception& e) {
             exibirLog(QString::fromUtf8(e.what()), clRed);
             remarcarSelecao(notas);
@@ -527,6 +535,8 @@ void TNFSe::resolverNFSe(platform::db::DataSet& notas) {
                 setarNFeDigitacao(id);
                 exibirLog(QStringLiteral("  NFSe não localizada, envie-a novamente..."), clBlack);
             }
+        } catch (const rtl::EAbort&) {
+            throw;
         } catch (const std::exception& e) {
             exibirLog(QString::fromUtf8(e.what()), clRed);
             remarcarSelecao(notas);
@@ -611,6 +621,9 @@ void TNFSe::enviarEmailNFSe(long long id_nota_fiscal, const QString&, const QStr
                              QStringLiteral(" ! Destinatário :") + nome_dest,
                          clGreen);
         }
+    } catch (const rtl::EAbort&) {
+        habilitarBotoes(true, true);
+        throw;
     } catch (const std::exception& e) {
         habilitarBotoes(true, true);
         exibirLog(QString::fromUtf8(e.what()), clRed);

@@ -205,20 +205,9 @@ void TF_eDoc_Nativo::montaTela() {
     PageControl1->setMinimumHeight(170);
     v->addWidget(PageControl1, 3);
 
-    const BarraSelecao barra = montaBarraSelecao(Panel_Client);
-    Panel4 = barra.painel;
-    b_SelecionarTodos = barra.todos;
-    b_DesmarcarTodos = barra.nenhum;
-    b_InverterSelecao = barra.inverter;
-    btnExportaRomaneioExcel = barra.excel;
-    v->addWidget(Panel4);
-
-    const CaixaProgresso progresso = montaCaixaProgresso(Panel_Client);
-    GroupBoxProgresso = progresso.caixa;
-    RichProgresso = progresso.memo;
+    montaSelecaoEProgresso(*this, Panel_Client, *v);
     NFCe.RichProgresso = RichProgresso;
     RichProgresso->setMinimumHeight(48);
-    v->addWidget(GroupBoxProgresso, 1);
 
     // Datasets.
     Q_NFe = listaDoPainel(this, "Q_NFe", Q_NFe_SQL);

@@ -112,10 +112,6 @@ public:
     platform::ui::GroupBox* GroupBoxMotivoContingencia;
     platform::ui::ComboBox* ComboBoxMotivoContingencia;
     platform::ui::ComboBox* cmbImpressoras;
-    platform::ui::GroupBox* GroupBoxProgresso;
-    platform::ui::Memo* RichProgresso;
-    platform::ui::Panel* Panel4;
-    platform::ui::SpeedButton *b_SelecionarTodos, *b_DesmarcarTodos, *b_InverterSelecao, *btnExportaRomaneioExcel;
     platform::ui::Panel* Pnl_Impressao;
     platform::ui::Button *btnImprimeNota, *BtnCancelaIntegral, *BtnCancelaFormulario, *btnComprovantePy, *btnDocumentosPy;
     platform::ui::Panel* pnlVerificaCertificado;

@@ -5,6 +5,7 @@
 #include "edoc/U_eDoc_Nativo.h"
 #include "edoc/U_eDoc_Nativo_Comprovante.h"
 #include "edoc/U_eDoc_Nativo_Comprovante_SQL.h"
+#include "edoc/U_eDocServidor_CartaFrete_SQL.h"
 #include "frame/U_VELMO.h"
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
@@ -16,6 +17,8 @@
 #include "platform/ui/Form.h"
 
 namespace edoc {
+
+using platform::db::DataSet;
 
 using namespace platform::ui;
 using platform::db::Query;
@@ -166,16 +169,28 @@ void TF_eDoc_Nativo::imprimirCartaFreteImpressa(bool p_imprimir) { relatorios().
 void TF_eDoc_Nativo::reimprimirCartaFrete(bool p_imprimir) { relatorios().reimprimirCartaFrete(p_imprimir); }
 void TF_eDoc_Nativo::imprimeCartaFrete(bool p_imprimir) { relatorios().imprimeCartaFrete(p_imprimir); }
 
-void geraNotaEntradaCartaFrete(int chave) {
-    Sql cartas(CartasNotaEntrada_SQL, {{"chave", chave}});
-    Query& q = cartas.Open();
-    QList<long long> ctes;
-    for (q.First(); !q.Eof(); q.Next())
-        if (q.FieldByName(QStringLiteral("IMPRESSA")).AsInteger() == 0 || q.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).IsNull())
-            ctes << q.FieldByName(QStringLiteral("ID_CTE")).AsInteger();
+void RelatoriosNativo::iniciaExecucaoCartas() {
+    Q_CartaFrete.Close();
+    Q_CartaFreteImpressa.Close();
+}
+
+void geraNotaEntradaCartaFrete(DataSet* primeiras, DataSet* reimpressas) {
     auto& db = platform::db::Database::byName(QStringLiteral("Data_Base"));
+    // 1. First prints always; 2. reprints only while the letter has no entry note.
+    QList<long long> ctes;
+    if (primeiras && primeiras->Active())
+        for (primeiras->First(); !primeiras->Eof(); primeiras->Next()) ctes << primeiras->FieldByName(QStringLiteral("ID_CTE")).AsInteger();
+    if (reimpressas && reimpressas->Active())
+        for (reimpressas->First(); !reimpressas->Eof(); reimpressas->Next())
+            if (Sql(NotaEntradaDaCartaFreteServidor_SQL,
+                    {{"sequencial_carta_frete", reimpressas->FieldByName(QStringLiteral("SEQUENCIAL_CARTA_FRETE")).AsInteger()}})
+                    .Open()
+                    .IsEmpty())
+                ctes << reimpressas->FieldByName(QStringLiteral("ID_CTE")).AsInteger();
     for (long long id : ctes)
         platform::db::NaTransacaoDoChamador(db, [&] { Sql(GerarNotaEntradaCartaFrete_SQL, {{"id_cte", id}}).Exec(); });
 }
+
+void RelatoriosNativo::geraNotaEntradaCartaFrete() { edoc::geraNotaEntradaCartaFrete(&Q_CartaFrete, &Q_CartaFreteImpressa); }
 
 }  // namespace edoc

@@ -172,6 +172,7 @@ RelatorioDacteConferencia::RelatorioDacteConferencia(QObject* dono, int& folha) 
     consultaC(Q_DacteConferencia, "Q_DacteConferencia", Q_DacteConferencia_SQL);
     consultaC(Q_DocDacte, "Q_DocDacte", Q_DocDacte_SQL);
     consultaC(Q_ServicoDacte, "Q_ServicoDacte", Q_ServicoDacte_SQL);
+    consultaC(Q_DacteTransportador, "Q_DacteTransportador", Q_DacteTransportador_SQL);
     Q_DacteConferencia.AfterOpen = [this](DataSet& ds) { Q_DacteConferenciaAfterOpen(ds); };
     DacteConferencia.setObjectName(QStringLiteral("DacteConferencia"));
     ppRCT.setObjectName(QStringLiteral("ppRCT"));
@@ -250,6 +251,19 @@ void RelatorioDacteConferencia::monta(Relatorio& r) {
     campoC(ld, 210, 0, 150, "DESC_NF").nome = QStringLiteral("ppDBText_DescNF");
     campoC(ld, 50, 0, w - 50, "DESC_DOC_NFE").nome = QStringLiteral("ppDBText_DescDocNFe");
     ld.BeforePrint = [this](BandaRelatorio& b) { ppDetailBand6BeforePrint(b); };
+    auto& transp = det.adicionaSubRelatorio(QStringLiteral("srTransportador"));
+    transp.DataSet = &Q_DacteTransportador;
+    auto& tituloTransp = transp.adicionaBanda(TipoBanda::CabecalhoColunas, QStringLiteral("ppTitleTransportador"), 16);
+    rotuloC(tituloTransp, 0, 2, 200, QStringLiteral("Transportador"), 8, true);
+    auto& lt = transp.adicionaBanda(TipoBanda::Detalhe, QStringLiteral("ppDetailBandTransportador"), 28);
+    campoC(lt, 0, 0, 110, "PLACA", {}, 8, QStringLiteral("Placa: "));
+    campoC(lt, 115, 0, 40, "UF");
+    campoC(lt, 160, 0, 230, "TRANSPORTADOR_NOME");
+    campoC(lt, 395, 0, 150, "TRANSPORTADOR_DOCUMENTO", {}, 8, QStringLiteral("CNPJ/CPF: "));
+    campoC(lt, 550, 0, w - 550, "TRANSPORTADOR_RNTRC", {}, 8, QStringLiteral("RNTRC: "));
+    campoC(lt, 0, 14, 390, "MOTORISTA_NOME", {}, 8, QStringLiteral("Motorista: "));
+    campoC(lt, 395, 14, 150, "MOTORISTA_CPF", {}, 8, QStringLiteral("CPF: "));
+    det.BeforePrint = [this](BandaRelatorio&) { ppDetailBand4BeforePrint(); };
     auto& obs = r.adicionaBanda(TipoBanda::RodapeGrupo, QStringLiteral("ppGroupFooterBand1"), 30);
     ElementoRelatorio m = ElementoRelatorio::Em(ElementoRelatorio::Memo, 0, 4, w, QStringLiteral("Observações: "));
     m.campo = QStringLiteral("OBSERVACAO");
@@ -284,6 +298,12 @@ void RelatorioDacteConferencia::ppDetailBand6BeforePrint(BandaRelatorio& ld) {
     ld.elemento(QStringLiteral("ppDBText_RetiradaCnpj"))->visivel = semChave;
     ld.elemento(QStringLiteral("ppDBText_DescNF"))->visivel = semChave;
     ld.elemento(QStringLiteral("ppDBText_DescDocNFe"))->visivel = !semChave;
+}
+
+void RelatorioDacteConferencia::ppDetailBand4BeforePrint() {
+    Q_DacteTransportador.Close();
+    Q_DacteTransportador.ParamByName(QStringLiteral("ID_CTE")).setAsInteger(Q_DacteConferencia.FieldByName(QStringLiteral("ID_CTE")).AsInteger());
+    Q_DacteTransportador.Open();
 }
 
 void RelatorioDacteConferencia::Q_DacteConferenciaAfterOpen(DataSet& ds) {
@@ -588,16 +608,19 @@ void RelatoriosNativo::montaCartaFrete() {
         logo.height = 44;
         det.adiciona(logo);
         emitenteCarta_.push_back(logo.nome);
-        const auto emitente = [&](double x, double y, double largura, const char* campo, const QString& rotulo, const QString& nome) {
-            if (!rotulo.isEmpty()) doEmitente(rotuloC(det, x, y0 + y, 40, rotulo, 7, false, QStringLiteral("ppLabel") + nome + QString::number(via + 1)));
-            ElementoRelatorio& e = campoRotuladoC(det, x + (rotulo.isEmpty() ? 0 : 40), y0 + y, largura, campo);
+        // The label's width, then the field.
+        const auto emitente = [&](double x, double y, double largura, const char* campo, const QString& rotulo, const QString& nome,
+                                  double larguraRotulo = 40) {
+            if (rotulo.isEmpty()) larguraRotulo = 0;
+            else doEmitente(rotuloC(det, x, y0 + y, larguraRotulo, rotulo, 7, false, QStringLiteral("ppLabel") + nome + QString::number(via + 1)));
+            ElementoRelatorio& e = campoRotuladoC(det, x + larguraRotulo, y0 + y, largura, campo);
             e.nome = QStringLiteral("ppDB") + nome + QString::number(via + 1);
             doEmitente(e);
         };
         emitente(76, 0, 300, "EMITENTE_NOME", {}, QStringLiteral("EmitenteNome"));
         emitente(76, 12, 120, "EMITENTE_CNPJ", QStringLiteral("CNPJ:"), QStringLiteral("EmitenteCnpj"));
-        emitente(240, 12, 120, "EMITENTE_IE", QStringLiteral("IE:"), QStringLiteral("EmitenteIE"));
-        emitente(76, 24, 260, "EMITENTE_ENDERECO", QStringLiteral("End.:"), QStringLiteral("EmitenteEndereco"));
+        emitente(240, 12, 110, "EMITENTE_IE", QStringLiteral("Inscr. Estadual:"), QStringLiteral("EmitenteIE"), 72);
+        emitente(76, 24, 260, "EMITENTE_ENDERECO", QStringLiteral("Endereço:"), QStringLiteral("EmitenteEndereco"), 48);
         emitente(76, 36, 260, "EMITENTE_CEP_CIDADE", QStringLiteral("CEP:"), QStringLiteral("EmitenteCep"));
         ElementoRelatorio memo = ElementoRelatorio::Em(ElementoRelatorio::Memo, w - 300, y0, 300, {}, QStringLiteral("ppMemo") + QString::number(via + 1));
         memo.tamanhoFonte = 7;

@@ -58,6 +58,12 @@ public:
     // recorded second copy), the others get copies marked "Sem Valor".
     void reimprimirCartaFrete(bool p_imprimir);
     void imprimirCartaFreteImpressa(bool p_imprimir);
+    // A documents run starts: letters printed before it are not its own.
+    void iniciaExecucaoCartas();
+    // The entry notes of the letters of the last letter print (none when the run printed no
+    // letter): every first print goes to the package, a reprint only while its letter has no
+    // note. A refusal stops at that letter with its reason, the notes before it kept.
+    void geraNotaEntradaCartaFrete();
 
     // Band handlers.
     void ppDetailBand8BeforePrint();
@@ -110,10 +116,11 @@ bool verificarCabecalhoCartaFrete(long long codigo_empresa);
 // `gera_doc_sem_validade_fiscal` of the order category of the note's outgoing note.
 int geraDocSemValidadeFiscal(long long id_nota_fiscal);
 
-// The entry notes of the letters of the CT-e under the selection key given, each in a transaction
-// of its own: a printed letter that has its note already is skipped; a failure stops there with
-// the database's reason, the notes made before kept.
-void geraNotaEntradaCartaFrete(int chave);
+// The entry notes of the letters a print listed: every letter of its first prints goes to the
+// package, a reprinted one only while it has no note (either list may be closed: none of it).
+// Each letter in its own transaction unless the caller's is open; a refusal stops at that letter
+// with its reason, the notes before it kept.
+void geraNotaEntradaCartaFrete(platform::db::DataSet* primeiras, platform::db::DataSet* reimpressas);
 
 // Fills the panel's receipt and CT-e conference hooks; called at the library's start-up.
 void RegistraComprovantesNativo();

@@ -51,6 +51,19 @@ inline constexpr char Q_DocDacte_SQL[] =
     "LEFT JOIN velmo_ven.entidade ret ON ret.id_entidade = c.retirada_id_entidade "
     "WHERE d.id_cte = :ID_CTE ORDER BY d.id_cte_documento";
 
+// The carrier of each vehicle of the CT-e: the owner of a third party's vehicle, else the
+// issuer; its RNTRC, and the CT-e's first driver.
+inline constexpr char Q_DacteTransportador_SQL[] =
+    "SELECT v.id_cte_veiculo, v.placa, v.uf, v.renavam, "
+    "CASE WHEN v.tipo_propriedade = 'T' THEN v.proprietario_nome ELSE em.razao_social END AS transportador_nome, "
+    "CASE WHEN v.tipo_propriedade = 'T' THEN v.proprietario_documento ELSE em.cgc END AS transportador_documento, "
+    "v.proprietario_rntrc AS transportador_rntrc, "
+    "(SELECT m.nome FROM velmo_fis.cte_motorista m WHERE m.id_cte = v.id_cte ORDER BY m.id_cte_motorista LIMIT 1) AS motorista_nome, "
+    "(SELECT m.cpf FROM velmo_fis.cte_motorista m WHERE m.id_cte = v.id_cte ORDER BY m.id_cte_motorista LIMIT 1) AS motorista_cpf "
+    "FROM velmo_fis.cte_veiculo v JOIN velmo_fis.cte c ON c.id_cte = v.id_cte "
+    "JOIN velmo_fis.empresa em ON em.codigo_empresa = c.codigo_empresa "
+    "WHERE v.id_cte = :ID_CTE ORDER BY v.id_cte_veiculo";
+
 // The service components, then the tariff: over the cargo rows of units 01 (kg, counted in
 // tonnes) and 02, the total of the components divided by the quantity; a row without unit or
 // quantity counts 0.
@@ -281,22 +294,6 @@ inline constexpr char Q_CartaFrete_SQL[] =
 inline constexpr char VerificarCabecalhoCartaFrete_SQL[] =
     "SELECT count(*) AS qtd FROM velmo_ven.parametros p WHERE p.codigo_empresa = :empresa "
     "AND p.retirar_cabecalho_carta_frete = 1";
-
-// The letters of the CT-e given that are not the own fleet's, with whether each was printed and
-// already has its entry note.
-inline constexpr char CartasNotaEntrada_SQL[] =
-    "SELECT cf.sequencial_carta_frete, cf.id_cte, "
-    "CASE WHEN EXISTS (SELECT 1 FROM velmo_fis.cte_carta_frete_emissao e "
-    "                  WHERE e.sequencial_carta_frete = cf.sequencial_carta_frete) THEN 1 ELSE 0 END AS impressa, "
-    "(SELECT max(n.sequencial_nota_entrada) FROM velmo_mat.nota_entrada n "
-    "  WHERE n.sequencial_carta_frete = cf.sequencial_carta_frete) AS sequencial_nota_entrada "
-    "FROM velmo_fis.cte_carta_frete cf JOIN velmo_fis.cte c ON c.id_cte = cf.id_cte "
-    "LEFT JOIN velmo_ven.entidade sub ON sub.id_entidade = cf.subcontratado_id_entidade "
-    "WHERE cf.id_cte IN (SELECT k.numero FROM velmo.clausula_in k WHERE k.chave = CAST(:chave AS integer)) "
-    "  AND cf.subcontratado_frota_propria = 0 "
-    "  AND NOT EXISTS (SELECT 1 FROM velmo_fis.empresa fp WHERE regexp_replace(fp.cgc, '[^0-9]', '', 'g') = "
-    "                  regexp_replace(sub.cpf_cnpj, '[^0-9]', '', 'g')) "
-    "ORDER BY c.numero_documento, cf.sequencial_carta_frete";
 
 inline constexpr char GerarNotaEntradaCartaFrete_SQL[] =
     "SELECT velmo_fis.pkg_cte__gerar_nota_entrada_carta_frete(CAST(:id_cte AS numeric))";

@@ -1,5 +1,6 @@
 // The undo of a load's billing for the ticked orders (each in a transaction of its own: the
-// webhook told, the order's notes removed, the retained ICMS-ST they had consumed given back) and
+// order's notes removed, the retained ICMS-ST they had consumed given back; then the webhook
+// told) and
 // the observations of a note before it is sent.
 #include <QGridLayout>
 
@@ -109,6 +110,7 @@ void TF_eDoc_Nativo::btnDesfazerClick(QObject*) {
     habilitaBotoes(false, false);
     platform::db::Database& base = platform::db::BancoPrincipal();
     DataSet* lista = queryAtiva();
+    AvisoDesfazimento aviso(*this);
     try {
         // 5., 6. The control rows are read for each undone note's own outgoing note (the
         // before-open handler takes it from the current row).
@@ -123,11 +125,8 @@ void TF_eDoc_Nativo::btnDesfazerClick(QObject*) {
                         platform::ui::Recusa(QStringLiteral("Atenção! Este Romaneio possui Remessa por Conta e Ordem fechada.\r"
                                                      "É necessário \"desfazer o fechamento\" da Remessa por Conta e Ordem desse romaneio para "
                                                      "cancelar o faturamento."));
-                    const QString romaneio = lista->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsString();
-                    // 6.3
-                    avisarReclassificacaoRomaneio(romaneio, QStringLiteral("D"));
                     // 6.4
-                    Sql(DesfazerFaturamento_SQL, {{"seq_romaneio", romaneio.toLongLong()},
+                    Sql(DesfazerFaturamento_SQL, {{"seq_romaneio", lista->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsInteger()},
                                                   {"sequencial_pedido", lista->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).Value()}})
                         .Exec();
                     // 6.5
@@ -143,6 +142,9 @@ void TF_eDoc_Nativo::btnDesfazerClick(QObject*) {
                         Q_VerificaControle->Close();
                     }
                 });
+                // 6.3 Told once the order's undo is committed, so the service never hears of an
+                // undo that did not happen.
+                aviso.avisa(lista->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsString());
             }
     } catch (...) {
         habilitaBotoes(true, true);
@@ -150,6 +152,7 @@ void TF_eDoc_Nativo::btnDesfazerClick(QObject*) {
         throw;
     }
     // 7.
+    aviso.mostraFalhas();
     MessageDlg(QStringLiteral("Processamento Concluído!"), MsgDlgType::mtInformation, mbOK);
     EnvioNFe(*this).remarcarNotas(*selecionarNFe());
     habilitaBotoes(true, false);

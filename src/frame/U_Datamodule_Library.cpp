@@ -87,6 +87,24 @@ platform::db::Database* TDataModule_Library::Master() {
     return master_.get();
 }
 
+platform::db::Database* TDataModule_Library::Site(const QString& link) {
+    QString chave = link.trimmed().toUpper();
+    for (QChar& c : chave)
+        if (!((c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9'))) c = u'_';
+    if (chave.isEmpty()) return nullptr;
+    auto it = sites_.find(chave);
+    if (it == sites_.end()) {
+        const QString dsn = QString::fromUtf8(qgetenv(("VELMO_DBLINK_" + chave).toUtf8().constData())).trimmed();
+        if (dsn.isEmpty()) return chave == QLatin1String("MASTER") ? Master() : nullptr;
+        auto db = std::make_unique<platform::db::Database>(QStringLiteral("DBLINK_") + chave);
+        db->params = {QStringLiteral("CONNINFO=") + dsn, QStringLiteral("DEFAULT COMPANY=1")};
+        db->afterConnect = [this](platform::db::Database& d) { Database1AfterConnect(d); };
+        it = sites_.emplace(chave, std::move(db)).first;
+    }
+    if (!it->second->connected()) it->second->open();
+    return it->second.get();
+}
+
 void TDataModule_Library::SetEmpresa(double codigo_empresa) {
     Sql(QString::fromUtf8(SetEmpresa_SQL)).Bind("empresa", (double)codigo_empresa).Exec();
 }

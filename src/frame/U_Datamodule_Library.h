@@ -3,6 +3,7 @@
 // translation dispatcher.
 #include <QObject>
 
+#include <map>
 #include <memory>
 
 #include "platform/db/Database.h"
@@ -27,9 +28,15 @@ public:
     // installation's setting VELMO_MASTER_DSN (a libpq conninfo) with the same session set-up
     // as the shared one; null when the installation has no master.
     platform::db::Database* Master();
+    // The site a database link names (a unit's DBLINK): its conninfo is the installation's
+    // setting VELMO_DBLINK_<NAME> (the name in capitals, any sign but a letter or digit as "_"),
+    // the link "MASTER" is also served by the master site; opened at first use and kept.
+    // Null for a link the installation has not configured.
+    platform::db::Database* Site(const QString& link);
 
 private:
     std::unique_ptr<platform::db::Database> master_;
+    std::map<QString, std::unique_ptr<platform::db::Database>> sites_;
 };
 
 extern TDataModule_Library* DataModule_Library;

@@ -5,6 +5,7 @@
 namespace velmo {
 
 bool ImportacaoXMLEmAndamento = false;
+bool NotaGeradaPorXML = false;
 
 bool UtilizaImpostoEntradaAutomatico() { return !RetornaInicioImpostoEntradaAutomatico().isNull(); }
 

@@ -1,6 +1,6 @@
 #pragma once
 // What the purchase-note screens share with the screens that drive them: the entry-tax rule's
-// start in the configuration row, and the flag under which the import screens run unattended.
+// start in the configuration row, and the flags under which the import screens run unattended.
 #include <QVariant>
 
 namespace velmo {
@@ -8,6 +8,9 @@ namespace velmo {
 // True while a screen drives an XML import screen without showing it: the import screens then
 // show no panel, question or closing message. Whoever sets it puts the old value back.
 extern bool ImportacaoXMLEmAndamento;
+// True while the note on the purchase-note screen is one the supplier XML import has just
+// written; the screen's change actions clear it.
+extern bool NotaGeradaPorXML;
 
 // True when the configuration row's `inicio_imposto_entrada_auto` is set (the automatic entry
 // taxes are in use); false when it is empty or there is no row.

@@ -474,8 +474,12 @@ void TF_MultiCTe::RegistraRetornoMultiCTe(const RecursoMultiCTe& recurso, const 
     if (!sucesso) throw rtl::Exception(QStringLiteral("Código Retorno: ") + QString::number(codigo) + QStringLiteral(" Mensagem: ") + t);
 }
 
+void GravaLogErroMultiCTE(qint64 protocoloIntegracao, const QString& mensagem) {
+    Sql(GravaLogErroMultiCTE_SQL, {{"CTE_LOG_ERROS", mensagem}, {"PROTOCOLO_INTEGRACAO", protocoloIntegracao}}).Exec();
+}
+
 void TF_MultiCTe::GravaLogErroMultiCTE(qint64 FProtocoloIntegracao, const QString& FMessage) {
-    Sql(GravaLogErroMultiCTE_SQL, {{"CTE_LOG_ERROS", FMessage}, {"PROTOCOLO_INTEGRACAO", FProtocoloIntegracao}}).Exec();
+    freight::GravaLogErroMultiCTE(FProtocoloIntegracao, FMessage);
 }
 
 void TF_MultiCTe::ExecutaAcao(const std::function<void()>& acao) {

@@ -57,6 +57,9 @@ const RecursoMultiCTe& RecursoMultiCTePorNome(const char* nome);
 bool SucessoMultiCTe(const RecursoMultiCTe& recurso, int codigo);
 
 // The SOAP header element of the service's token.
+// The last error of a CT-e's entry on the order rows of that integration protocol.
+void GravaLogErroMultiCTE(qint64 protocoloIntegracao, const QString& mensagem);
+
 class TSOAPCredentials {
 public:
     QString Token;

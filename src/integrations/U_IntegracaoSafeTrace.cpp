@@ -233,15 +233,15 @@ std::vector<st::entrada> origens(const std::vector<qint64>& ids, qint64 pedido, 
     Sql link(Q_DbLinkSafeTrace_SQL, {{"SEQUENCIAL_PEDIDO", pedido}});
     const QString nomeLink = link.Text();
     if (nomeLink.isEmpty()) return out;
-    platform::db::Database* master = velmo::DataModule_Library ? velmo::DataModule_Library->Master() : nullptr;
-    if (!master) throw rtl::Exception(QStringLiteral("A unidade de origem \"%1\" não tem conexão configurada nesta instalação.").arg(nomeLink));
+    platform::db::Database* site = velmo::DataModule_Library ? velmo::DataModule_Library->Site(nomeLink) : nullptr;
+    if (!site) throw rtl::Exception(QStringLiteral("A unidade de origem \"%1\" não tem conexão configurada nesta instalação.").arg(nomeLink));
     Sql quartos(Q_OrigemLinkLocalSafeTrace_SQL, {{"IDS", lista}});
     Query& b = quartos.Open();
     std::vector<qint64> animais;
     for (b.First(); !b.Eof(); b.Next())
         if (!b.FieldByName(QStringLiteral("ID_REGISTRO_ABATE")).IsNull()) animais.push_back(b.FieldByName(QStringLiteral("ID_REGISTRO_ABATE")).AsInteger());
     if (animais.empty()) return out;
-    Sql remoto(Q_OrigemLinkRemotoSafeTrace_SQL, {{"IDS", ArrayText(animais)}}, master->databaseName());
+    Sql remoto(Q_OrigemLinkRemotoSafeTrace_SQL, {{"IDS", ArrayText(animais)}}, site->databaseName());
     Query& r = remoto.Open();
     for (b.First(); !b.Eof(); b.Next()) {
         const qint64 ra = b.FieldByName(QStringLiteral("ID_REGISTRO_ABATE")).AsInteger();
@@ -474,7 +474,8 @@ void NotificaFalhaSafeTrace(const QString& destinatario, const QString& resposta
         QString assunto = existe ? texto(a, "ASSUNTO") : QString();
         if (assunto.isEmpty()) assunto = QStringLiteral("Falha envio/estrutura Integração Safe Trace");
         // 5. and 6.
-        platform::db::ConfirmaComOTrabalhoDoChamador(platform::db::Database::byName(QStringLiteral("Data_Base")), [&] {
+        // Queued with the caller's work: undone with it, never committing it.
+        platform::db::NaTransacaoDoChamador(platform::db::Database::byName(QStringLiteral("Data_Base")), [&] {
             const long long id = velmo::RetornaSequencia(QStringLiteral("VELMO.SQ_NOTIFICACAO"));
             Sql(I_NotificacaoSafeTrace_SQL, {{"ID_NOTIFICACAO", id},
                                              {"ID_PROCESSO_NOTIFICACAO", existe ? a.FieldByName(QStringLiteral("ID_PROCESSO_NOTIFICACAO")).Value() : QVariant()},

@@ -436,7 +436,7 @@ void TF_Notify::GravaEmailsEntidade(const ListaNotificacoes& pListaNotificacoes)
             try {
                 const platform::db::Params p{{"ID_ENTIDADE", n->chave.toLongLong()}, {"TIPO_MAIL", tipo}, {"EMAIL", email}};
                 if (Sql(Notify_EmailRegistrado_SQL, p).Value().toLongLong() > 0) continue;
-                platform::db::ConfirmaComOTrabalhoDoChamador(db, [&] { Sql(Notify_InsereEmail_SQL, p).Exec(); });
+                platform::db::NaTransacaoDoChamador(db, [&] { Sql(Notify_InsereEmail_SQL, p).Exec(); });
             } catch (const rtl::EAbort&) {
                 throw;
             } catch (const std::exception&) {
@@ -467,8 +467,9 @@ bool TF_Notify::notificar(const ListaNotificacoes& pListaNotificacoes) {
         QString prefixo = QStringLiteral("Erro ao gerar Notificação. Erro: ");
         try {
             // A notice without its attachments would go out incomplete: the row and its files
-            // land together, committed by themselves.
-            platform::db::ConfirmaComOTrabalhoDoChamador(db, [&] {
+            // land together, with the caller's work (its rollback takes them back; it is never
+            // committed here).
+            platform::db::NaTransacaoDoChamador(db, [&] {
                 prefixo = QStringLiteral("Erro ao gerar Notificação. Erro: ");
                 // 1. 4. 5.
                 const long long id = velmo::RetornaSequencia(QStringLiteral("VELMO.SQ_NOTIFICACAO"));

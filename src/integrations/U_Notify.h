@@ -103,8 +103,9 @@ public:
                                long long vCodigoEmpresa, bool vExibiListaAnexos);
     void alimentarGridDestinatario();
     // Queues every notification; an error dialog per failed notification or attachment, the
-    // next one still queued. Each notification lands with its attachments or not at all, and
-    // commits by itself (with the caller's open work). False when anything failed.
+    // next one still queued. Each notification lands with its attachments or not at all, inside
+    // the caller's open transaction (never committing it) or in one of its own. False when
+    // anything failed.
     bool notificar(const ListaNotificacoes& pListaNotificacoes);
     // The first fault (empty message, sender, subject or recipient, an invalid address) warns
     // and answers false.

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryFile>
 
+#include <functional>
 #include <vector>
 
 #include "invoicing/U_Nota_Faturada.h"
@@ -11,6 +12,7 @@
 #include "platform/print/DotMatrixPrinter.h"
 #include "platform/rtl/Charset.h"
 #include "platform/rtl/Errors.h"
+#include "platform/rtl/Extenso.h"
 #include "platform/rtl/Format.h"
 #include "printing/MotorDuplicata.h"
 #include "printing/MotorDuplicataTexto_SQL.h"
@@ -122,12 +124,17 @@ const Layout& weskal() {
     return l;
 }
 
-QString valorDaParte(invoicing::TF_Nota_Faturada& tela, platform::db::Query& q, const Parte& p) {
+// The amount in words of one duplicate, in its three lines of 90.
+struct LinhasExtenso {
+    QString texto1, texto2, texto3;
+};
+
+QString valorDaParte(const LinhasExtenso& extenso, platform::db::Query& q, const Parte& p) {
     QString t;
     switch (p.origem) {
         case Origem::Fixo: t = p.dado; break;
         case Origem::Extenso: {
-            const QString& linha = p.dado == QLatin1String("1") ? tela.texto1 : p.dado == QLatin1String("2") ? tela.texto2 : tela.texto3;
+            const QString& linha = p.dado == QLatin1String("1") ? extenso.texto1 : p.dado == QLatin1String("2") ? extenso.texto2 : extenso.texto3;
             t = linha.toUpper();
             break;
         }
@@ -150,17 +157,12 @@ QString valorDaParte(invoicing::TF_Nota_Faturada& tela, platform::db::Query& q, 
 }
 
 // The 36 lines of the current row, each ended by CR LF.
-QString duplicata(invoicing::TF_Nota_Faturada& tela, platform::db::Query& q, const Layout& l) {
-    tela.Extenso1.Value = q.FieldByName(QStringLiteral("valor")).AsDecimal();
-    tela.extenso = tela.Extenso1.Text();
-    tela.texto1 = tela.extenso.mid(0, 90);
-    tela.texto2 = tela.extenso.mid(90, 90);
-    tela.texto3 = tela.extenso.mid(180, 90);
+QString duplicata(const LinhasExtenso& extenso, platform::db::Query& q, const Layout& l) {
     std::vector<QString> linhas(kLinhasPorDuplicata);
     linhas[0] = QStringLiteral("\x1b\x0f");
     for (const Linha& linha : l.linhas) {
         QString& t = linhas[size_t(linha.numero - 1)];
-        for (const Parte& p : linha.partes) t += valorDaParte(tela, q, p);
+        for (const Parte& p : linha.partes) t += valorDaParte(extenso, q, p);
     }
     QString saida;
     for (const QString& t : linhas) saida += t + QStringLiteral("\r\n");
@@ -190,14 +192,14 @@ void seleciona(invoicing::TF_Nota_Faturada& tela, const Layout& l) {
     abreTextoDaTela(tela);
 }
 
-void executa(VariavelNotaFaturada* variavel, const Layout& l) {
-    invoicing::TF_Nota_Faturada& tela = TelaDasDuplicatas(variavel);
-    seleciona(tela, l);
-    auto& q = *tela.Q_Impressao_Duplicata;
+// Every duplicate of the rows, in the form, sent to the printer; then the titles marked when the
+// form marks them. `extenso` gives a row's amount in words (the screen keeps its own).
+void imprimeLinhas(platform::db::Query& q, const Layout& l, const platform::print::DotMatrixPrinter& impressora,
+                   const std::function<LinhasExtenso(const rtl::Decimal&)>& extenso) {
     QString texto;
     std::vector<long long> titulos;
     for (q.First(); !q.Eof(); q.Next()) {
-        texto += duplicata(tela, q, l);
+        texto += duplicata(extenso(q.FieldByName(QStringLiteral("valor")).AsDecimal()), q, l);
         if (!l.marca) continue;
         const platform::db::Field* titulo = q.FindField(QStringLiteral("sequencial_titulo_receber"));
         if (titulo && !titulo->IsNull() && titulo->AsInteger() != 0) titulos.push_back(titulo->AsInteger());
@@ -210,13 +212,29 @@ void executa(VariavelNotaFaturada* variavel, const Layout& l) {
     if (!arquivo.open() || arquivo.write(bytes) != bytes.size() || !arquivo.flush())
         throw rtl::Exception(QStringLiteral("Não foi possível gravar o arquivo das duplicatas: %1").arg(arquivo.errorString()));
     arquivo.seek(0);
-    tela.RDPrintDup->EnviaBruto(arquivo.readAll());
+    impressora.EnviaBruto(arquivo.readAll());
 
     for (long long t : titulos) {
         platform::db::Sql s(QString::fromUtf8(Duplicata_Marca_SQL));
         s.Param(QStringLiteral("p_sequencial_titulo_receber")).setAsInteger(t);
         s.Exec();
     }
+}
+
+LinhasExtenso emLinhas(const QString& extenso) { return {extenso.mid(0, 90), extenso.mid(90, 90), extenso.mid(180, 90)}; }
+
+void executa(VariavelNotaFaturada* variavel, const Layout& l) {
+    invoicing::TF_Nota_Faturada& tela = TelaDasDuplicatas(variavel);
+    seleciona(tela, l);
+    imprimeLinhas(*tela.Q_Impressao_Duplicata, l, *tela.RDPrintDup, [&tela](const rtl::Decimal& valor) {
+        tela.Extenso1.Value = valor;
+        tela.extenso = tela.Extenso1.Text();
+        const LinhasExtenso e = emLinhas(tela.extenso);
+        tela.texto1 = e.texto1;
+        tela.texto2 = e.texto2;
+        tela.texto3 = e.texto3;
+        return e;
+    });
 }
 
 }  // namespace duplicata_texto
@@ -239,6 +257,12 @@ bool CargaSemTitulos(invoicing::TF_Nota_Faturada& tela) {
 }
 
 void ImpressaoDuplicataHaldrune(VariavelNotaFaturada* tela) { duplicata_texto::executa(tela, duplicata_texto::haldrune()); }
+
+void ImprimeDuplicatasHaldrune(const QString& sql, int chaveNotas, const platform::print::DotMatrixPrinter& impressora) {
+    platform::db::Sql s(sql + QString::fromUtf8(Duplicata_FiltroChave_SQL) + QString::fromUtf8(Duplicata_Ordem_SQL), platform::db::Params{{"CHAVE_NOTAS", chaveNotas}});
+    duplicata_texto::imprimeLinhas(s.Open(), duplicata_texto::haldrune(), impressora,
+                                   [](const rtl::Decimal& valor) { return duplicata_texto::emLinhas(rtl::Extenso(valor)); });
+}
 void ImpressaoDuplicataVandrusel(VariavelNotaFaturada* tela) { duplicata_texto::executa(tela, duplicata_texto::vandrusel()); }
 void ImpressaoDuplicataWeskal(VariavelNotaFaturada* tela) { duplicata_texto::executa(tela, duplicata_texto::weskal()); }
 

@@ -6,6 +6,8 @@ namespace printing {
 
 const char Duplicata_FiltroNotas_SQL[] = "and nf.sequencial_nota_saida in ( SELECT NUMERO FROM VELMO.CLAUSULA_IN WHERE CHAVE = 0) \n";
 const char Duplicata_Ordem_SQL[] = "order by nf.nota_saida";
+const char Duplicata_FiltroChave_SQL[] =
+    "and nf.sequencial_nota_saida in ( SELECT NUMERO FROM VELMO.CLAUSULA_IN WHERE CHAVE = CAST(:CHAVE_NOTAS AS integer)) \n";
 const char Duplicata_Marca_SQL[] =
     "update velmo_fin.titulo_receber set situacao_duplicata = 'I' "
     "where sequencial_titulo_receber = :p_sequencial_titulo_receber and situacao_duplicata = 'G'";

@@ -5,6 +5,7 @@
 // to the screen's duplicate printer and waits for the queue or device to take them. Only then do
 // Haldrune and Weskal mark the titles' duplicates "G" -> "I"; Vandrusel marks nothing. A refused
 // submission raises the printer's reason and marks nothing.
+#include "platform/print/DotMatrixPrinter.h"
 #include "printing/U_ImpressaoNotaSaida.h"
 
 namespace printing {
@@ -12,6 +13,10 @@ namespace printing {
 void ImpressaoDuplicataHaldrune(VariavelNotaFaturada* tela);
 void ImpressaoDuplicataVandrusel(VariavelNotaFaturada* tela);
 void ImpressaoDuplicataWeskal(VariavelNotaFaturada* tela);
+// The Haldrune form of another caller (the e-document panel): its duplicate text (ending where
+// the notes' filter goes) over the notes under selection key `chaveNotas`, sent to the printer,
+// then the titles marked as above.
+void ImprimeDuplicatasHaldrune(const QString& sql, int chaveNotas, const platform::print::DotMatrixPrinter& impressora);
 
 // The duplicate routines of the forms printed at fixed places of the screen's duplicate printer,
 // one job per duplicate. Dastrova asks the special conditions once per print action, prints the

@@ -1,10 +1,12 @@
-// The entry notes of the freight letters of the CT-e a documents run printed: each letter in a
-// transaction of its own, a printed letter that has its note skipped, the own fleet left out, and
-// a letter the database refuses stopping the run with its reason, the notes before it kept.
+// The entry notes of the freight letters a letter print listed: each letter in a transaction of
+// its own, a reprinted letter that has its note skipped, the own fleet left out, and a letter the
+// database refuses stopping the run with its reason, the notes before it kept.
 #include <gtest/gtest.h>
 
 #include "billing/FaturamentoTeste.h"
 #include "edoc/U_eDoc_Nativo_Comprovante.h"
+#include "edoc/U_eDoc_Nativo_Comprovante_SQL.h"
+#include "platform/db/DataSet.h"
 #include "fixtures/Demo.h"
 #include "frame/U_VELMO.h"
 
@@ -29,8 +31,21 @@ protected:
         // The first letter was printed and has its note.
         db().exec("INSERT INTO velmo_fis.cte_carta_frete_emissao (id_cte_carta_frete_emissao, sequencial_carta_frete) VALUES (197101, 19711)");
         adminSql("INSERT INTO velmo_mat.nota_entrada (sequencial_nota_entrada, sequencial_carta_frete) VALUES (197101, 19711)");
-        velmo::LimpaClausulaIn(16);
-        velmo::InsereClausulaInNumeros(16, {197101, 197102, 197103, 197104, 197105});
+    }
+    // The print's lists as the letter print reads them: the CT-e ticked (key 1), the letters
+    // printed for the first time (key 6) and those printed before (key 5); then the notes.
+    void gera(const QList<long long>& primeiras, const QList<long long>& reimpressas) {
+        for (int k : {1, 5, 6}) velmo::LimpaClausulaIn(k);
+        velmo::InsereClausulaInNumeros(1, primeiras + reimpressas);
+        velmo::InsereClausulaInNumeros(6, primeiras);
+        velmo::InsereClausulaInNumeros(5, reimpressas);
+        platform::db::Query p, r;
+        for (auto [q, chave] : {std::pair{&p, 6}, std::pair{&r, 5}}) {
+            q->SetSql(QString::fromUtf8(edoc::Q_CartaFrete_SQL));
+            q->ParamByName(QStringLiteral("chave")).setAsInteger(chave);
+            q->Open();
+        }
+        edoc::geraNotaEntradaCartaFrete(&p, &r);
     }
     // The package's stand-in: a note for the letter, refused for the CT-e given.
     void pacote(long long recusa) {
@@ -51,7 +66,7 @@ protected:
 TEST_F(NotaEntradaCartaFrete, AFailingLetterStopsTheRunWithTheDatabasesReasonAndTheNotesBeforeStay) {
     pacote(197103);
     try {
-        edoc::geraNotaEntradaCartaFrete(16);
+        gera({197102, 197103, 197104, 197105}, {197101});
         ADD_FAILURE() << "the refusal did not stop the run";
     } catch (const std::exception& e) {
         EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("Fornecedor da carta sem cadastro"))) << e.what();
@@ -67,16 +82,17 @@ TEST_F(NotaEntradaCartaFrete, PrintedLettersWithANoteAndTheOwnFleetAreSkipped) {
     // A subcontractor with the CNPJ of a company of the system is the own fleet too.
     db().exec("UPDATE velmo_ven.entidade SET cpf_cnpj = (SELECT cgc FROM velmo_fis.empresa WHERE codigo_empresa = :e) WHERE id_entidade = 197102",
               {{"e", kEmpresa}});
-    edoc::geraNotaEntradaCartaFrete(16);
+    gera({197102, 197103, 197104, 197105}, {197101});
     EXPECT_EQ(notas(19711), 1);
     EXPECT_EQ(notas(19712), 1);
     EXPECT_EQ(notas(19713), 1);
     EXPECT_EQ(notas(19714), 0);
     EXPECT_EQ(notas(19715), 0);
-    // A second run adds nothing for letters printed meanwhile.
+    // Their reprints add nothing; a print that listed no letter (only the DACTE) neither.
     db().exec("INSERT INTO velmo_fis.cte_carta_frete_emissao (id_cte_carta_frete_emissao, sequencial_carta_frete) "
               "VALUES (197102, 19712), (197103, 19713)");
-    edoc::geraNotaEntradaCartaFrete(16);
+    gera({}, {197101, 197102, 197103});
+    edoc::geraNotaEntradaCartaFrete(nullptr, nullptr);
     EXPECT_EQ(notas(19712), 1);
     EXPECT_EQ(notas(19713), 1);
 }

@@ -297,6 +297,11 @@ TEST_F(ComprovanteCartaFrete, TheCTeConferenceSheetLabelCountsTheCTeOfOnePreview
     db().exec("INSERT INTO velmo_fis.cte_carga (id_cte_carga, id_cte, codigo_unidade, tipo_medida, quantidade) "
               "VALUES (152911, 152911, '01', 'PESO', 3000), (152912, 152911, '02', 'CAIXAS', 10), (152913, 152911, '03', 'UN', 7), "
               "(152914, 152911, '02', 'VAZIO', 0)");
+    // A third party's vehicle with its owner and the driver: the carrier band of that CT-e.
+    db().exec("INSERT INTO velmo_fis.cte_veiculo (id_cte_veiculo, id_cte, placa, uf, tipo_propriedade, proprietario_nome, "
+              "proprietario_documento, proprietario_rntrc) VALUES (152911, 152911, 'ABC1D23', 'PR', 'T', 'TRANSPORTES AGREGADOS', "
+              "'22333444000155', '12345678')");
+    db().exec("INSERT INTO velmo_fis.cte_motorista (id_cte_motorista, id_cte, nome, cpf) VALUES (152911, 152911, 'JOSE MOTORISTA', '12345678909')");
     auto& p = painel();
     QStringList folhas;
     QString primeira;
@@ -324,6 +329,9 @@ TEST_F(ComprovanteCartaFrete, TheCTeConferenceSheetLabelCountsTheCTeOfOnePreview
     EXPECT_TRUE(primeira.contains(QStringLiteral("NFe CHAVE: 41261211222333000144550010000152921000152920 NF 000015292")));
     EXPECT_TRUE(primeira.contains(QStringLiteral("NF 2/88")));
     EXPECT_TRUE(primeira.contains(QStringLiteral("Valor da carga: 5.000,00")));
+    EXPECT_TRUE(primeira.contains(QStringLiteral("Transportador\nPlaca: ABC1D23 PR TRANSPORTES AGREGADOS CNPJ/CPF: 22333444000155 RNTRC: 12345678\n"
+                                                 "Motorista: JOSE MOTORISTA CPF: 12345678909")))
+        << primeira.toStdString();
 }
 
 TEST_F(ComprovanteCartaFrete, FreightLettersPrintOnceSkipTypingCTeAndAreReprintedOnlyByListedUsers) {
@@ -459,6 +467,9 @@ TEST_F(ComprovanteCartaFrete, TheLetterTextsFollowTheCIOTAndTheIssuersHeaderRule
         EXPECT_TRUE(pagina.contains(QStringLiteral("Nº 0000000001234"))) << pagina.toStdString();
         EXPECT_EQ(pagina.count(emitente), c.vezesEmitente) << pagina.toStdString();
         EXPECT_EQ(pagina.count(QStringLiteral("ADIANTAMENTO DE FRETE")), c.vezesEmitente);
+        // The issuer's labels, on each copy that shows the issuer.
+        for (const char* rotulo : {"Inscr. Estadual:", "Endereço:"})
+            EXPECT_EQ(pagina.count(QString::fromUtf8(rotulo)), c.vezesEmitente) << rotulo;
         EXPECT_EQ(pagina.contains(QString::fromLatin1(c.tituloTexto)), c.titulo);
         EXPECT_EQ(pagina.contains(QStringLiteral("RODOVIÁRIO DE BENS")), c.rodoviario && c.vezesEmitente > 0);
         EXPECT_FALSE(pagina.contains(QStringLiteral("Sem Valor")));

@@ -6,6 +6,8 @@
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <memory>
@@ -18,6 +20,7 @@
 #include "edoc/U_eDoc_Nativo_Envio.h"
 #include "fixtures/CaTeste.h"
 #include "fixtures/FakeAutoridade.h"
+#include "fixtures/Gabarito.h"
 #include "integrations/LinhasPainel.h"
 #include "frame/U_Impressao.h"
 #include "frame/U_Preview.h"
@@ -55,10 +58,7 @@ struct Previsto {
     bool servicoBoletos = false;
 };
 
-int chamadasPainel = 0, chamadasNotasFaturadas = 0;
-void duplicataDoPainel(GlobalForm<TF_eDoc_Nativo>* painel) {
-    if (painel == &F_eDoc_Nativo && painel->Assigned()) ++chamadasPainel;
-}
+int chamadasNotasFaturadas = 0;
 // The exported routine of the invoiced-notes screen: the panel must never hand it its variable.
 void duplicataNotasFaturadas(void*) { ++chamadasNotasFaturadas; }
 const velmo::RotinaImpressao kDuplicataExportada[] = {
@@ -223,30 +223,34 @@ TEST_F(DocumentosNFe, TwoAuthorisedNotesPrintTheirPapersInOrder) {
     EXPECT_EQ(chavesCheias(), 0);
 }
 
-// The configured layout: the panel's own routines only, the others refused as not loadable; an
-// unknown layout stops before anything is printed or checked.
+// The configured layout: the panels' twins of the exported routines (registered at start-up)
+// print the panel's duplicates, the exported routines themselves are never called; a name
+// without a twin is refused as not loadable; an unknown layout stops before anything is printed
+// or checked.
 TEST_F(DocumentosNFe, TheConfiguredLayoutChoosesHowDuplicatesPrint) {
+    QTemporaryDir pasta;
+    const QString saida = pasta.filePath(QStringLiteral("duplicatas.prn"));
+    QSettings().setValue(QStringLiteral("Impressao/Destinos/Epson"), saida);
     const struct {
         const char* valor;
-        bool preview;       // the standard duplicate previewed
-        bool falha;         // "Não foi possível ..."
-        bool rotinaPainel;  // a routine of that name takes the panel
-        QString aviso;      // the action ends with this warning
+        bool preview;    // the standard duplicate previewed
+        bool falha;      // "Não foi possível ..."
+        bool impressas;  // the Haldrune form sent to the duplicate printer
+        QString aviso;   // the action ends with this warning
     } casos[] = {
         {"padrao", true, false, false, {}},
         {"", false, false, false, {}},
-        {"ex_impressao_duplicata_haldrune", false, true, false, {}},
         {"EX_EDOC_IMPRESSAO_DUPLICATA_HALDRUNE", false, true, false, {}},
         {"ex_impressao_duplicata_haldrune", false, false, true, {}},
         {"XYZ", false, false, false,
          QStringLiteral("Layout de Duplicata (XYZ) não homologado para o eDoc! Verifique os parametros de configuração do sistema.")},
     };
     for (const auto& c : casos) {
-        SCOPED_TRACE(std::string(c.valor) + (c.rotinaPainel ? " (panel routine)" : ""));
+        SCOPED_TRACE(std::string(c.valor));
         configura(QString::fromLatin1(c.valor));
-        chamadasPainel = chamadasNotasFaturadas = 0;
+        chamadasNotasFaturadas = 0;
+        QFile::remove(saida);
         velmo::RegistraRotinasImpressao(kDuplicataExportada, std::size(kDuplicataExportada));
-        if (c.rotinaPainel) edoc::RegistraDuplicataPainel("ex_impressao_duplicata_haldrune", &duplicataDoPainel);
         std::vector<Previsto> vistos;
         documentos({0, 1}, [&] {
             if (c.preview) esperaPreview(vistos);
@@ -254,16 +258,18 @@ TEST_F(DocumentosNFe, TheConfiguredLayoutChoosesHowDuplicatesPrint) {
             if (!c.aviso.isEmpty()) script.Expect("MessageDlg", c.aviso, int(mrOk));
             else script.Expect("MessageDlg", kTitulosBaixados, int(mrOk));
         });
-        edoc::RegistraDuplicataPainel("ex_impressao_duplicata_haldrune", nullptr);
         EXPECT_EQ(vistos.size(), c.preview ? 1u : 0u);
         if (c.preview) {
             EXPECT_EQ(vistos[0].relatorio, QStringLiteral("ppRpDuplicata"));
         }
-        EXPECT_EQ(chamadasPainel, c.rotinaPainel ? 1 : 0);
+        QFile f(saida);
+        EXPECT_EQ(f.exists(), c.impressas);
+        if (c.impressas && f.open(QIODevice::ReadOnly)) gabarito::Confere(QStringLiteral("duplicata/painel_haldrune.txt"), f.readAll());
         EXPECT_EQ(chamadasNotasFaturadas, 0);
         EXPECT_EQ(chavesCheias(), 0);
         EXPECT_TRUE(script.Done());
     }
+    QSettings().remove(QStringLiteral("Impressao/Destinos/Epson"));
 }
 
 // A butcher order of a FRIG company: the note's number with "-1" and the note's total.
@@ -474,6 +480,52 @@ TEST_F(DocumentosNFe, TheCTeTabOpensTheDocumentsScreenOnTheTickedCTe) {
     F_eDoc_Nativo->gerenciarCTe();
     EXPECT_EQ(naTela, QList<long long>{93811});
     EXPECT_EQ(db().scalar(QStringLiteral("SELECT count(*) FROM velmo.clausula_in WHERE chave = 16")).toInt(), 1);
+}
+
+// The entry note of a freight letter follows the letter's print in that run: a run that prints
+// no letter (the clerk printed the DACTE from the panel) makes none; one that prints it, one.
+TEST_F(DocumentosNFe, OnlyALetterPrintedInTheRunGetsItsEntryNote) {
+    adminSql("INSERT INTO velmo_ven.entidade (id_entidade, nome, cpf_cnpj) VALUES (2111001, 'AGREGADO', '55.666.777/0001-88');"
+             "UPDATE velmo_fis.cte SET situacao = 'A', forma_emissao = 1, tipo_cte = 0, codigo_empresa = 3 WHERE id_cte = 93811;"
+             "DELETE FROM velmo_fis.cte_carta_frete WHERE id_cte = 93811;"
+             "INSERT INTO velmo_fis.cte_carta_frete (sequencial_carta_frete, id_cte, subcontratado_id_entidade, subcontratado_frota_propria) "
+             "  VALUES (2111001, 93811, 2111001, 0);"
+             "CREATE OR REPLACE FUNCTION velmo_fis.pkg_cte__gerar_nota_entrada_carta_frete(p_id_cte numeric) RETURNS void "
+             "LANGUAGE plpgsql SECURITY DEFINER AS $$ BEGIN "
+             "INSERT INTO velmo_mat.nota_entrada (sequencial_nota_entrada, sequencial_carta_frete) "
+             "  SELECT 800000 + cf.sequencial_carta_frete, cf.sequencial_carta_frete FROM velmo_fis.cte_carta_frete cf "
+             "   WHERE cf.id_cte = p_id_cte; END $$");
+    const auto notas = [this] {
+        return db().scalar(QStringLiteral("SELECT count(*) FROM velmo_mat.nota_entrada WHERE sequencial_carta_frete = 2111001")).toInt();
+    };
+    velmo::LimpaClausulaIn(15);
+    velmo::InsereClausulaInNumeros(15, QList<long long>{93811});
+    script.ExpectModal("F_eDoc_Nativo", [&](Form& f) {
+        auto& p = static_cast<TF_eDoc_Nativo&>(f);
+        ASSERT_TRUE(p.abaCTeAtiva());
+        // The authorised CT-e ticked by the clerk.
+        p.cxGridDBTCTeAvulso->SetChecked(0, QStringLiteral("SEL"), true);
+        // The documents screen closed without printing.
+        script.ExpectModal("F_eDocImpressaoDocumentos", [](Form& d) { d.Close(); });
+        p.btnDocumentos->Press();
+        EXPECT_EQ(notas(), 0);
+        // The letter alone, previewed.
+        script.ExpectModal("F_eDocImpressaoDocumentos", [&](Form& d) {
+            auto& t = static_cast<edoc::TF_eDocImpressaoDocumentos&>(d);
+            for (CheckBox* c : {t.chkContrato, t.chkDeclaracao, t.chkAbastecimento}) c->SetChecked(false);
+            t.chkCartaFrete->SetChecked(true);
+            script.ExpectModal("F_Preview", [](Form& pre) { pre.Close(); });
+            script.Expect("MessageBox", QStringLiteral("Processo Concluído!"), int(IDOK));
+            t.B_Visualiza->Press();
+            d.Close();
+        });
+        p.btnDocumentos->Press();
+        EXPECT_EQ(notas(), 1);
+        p.Close();
+    });
+    referencia = edoc::CreateEDocInterface(kEmpresaDoc);
+    F_eDoc_Nativo->gerenciarCTe();
+    EXPECT_TRUE(script.Done());
 }
 
 // A company of country 5860 disables the print-only controls while the action runs.

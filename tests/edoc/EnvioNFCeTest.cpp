@@ -390,6 +390,30 @@ TEST_F(EnvioNFCe, FailuresEndInRedWithTheStandByMarkAndNothingLeftHalfDone) {
     }
 }
 
+// Payment codes 16 to 19 before their technical note is in force: the send ends silently, the
+// coupon back in typing, nothing uploaded; the tape and the coupon's log show the Portuguese
+// refusal and no English word.
+TEST_F(EnvioNFCe, APaymentCodeNotYetInForceEndsTheSendSilentlyWithItsPortugueseText) {
+    adminSql("UPDATE velmo_pdv.vigencia_nota_tecnica SET data_vigencia = timestamp '2099-01-01 00:00:00' "
+             " WHERE nota_tecnica = '2020.006' AND versao = '1.00';"
+             "UPDATE velmo_pdv.forma_pagamento SET codigo_forma_pgto_sefaz = '16'");
+    roteiro([](auto& r) { r.numeroAutomatico = "0"; });
+    servidor.limpa();
+    fita.clear();
+    TeDocNFCe& n = painel();
+    EXPECT_THROW(n.EnviarNFCe(kCupom, &fita, kNormal, TTipoEnvioNFCe::teNFCE), rtl::EAbort);
+    const QString texto = linhas(fita).join(u'\n');
+    const QString recusa = QStringLiteral("Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão válidos a partir do dia ");
+    EXPECT_TRUE(texto.contains(recusa)) << texto.toStdString();
+    EXPECT_EQ(formatoDe(fita, recusa).foreground().color(), QColor(255, 0, 0));
+    const QString log = coluna("log_operacao_venda", kCupom);
+    EXPECT_TRUE(log.contains(recusa)) << log.toStdString();
+    for (const QString& t : {texto, log, coluna("log_operacao_envio", kCupom)})
+        for (const char* ingles : {"Operation", "aborted"}) EXPECT_FALSE(t.contains(QLatin1String(ingles))) << t.toStdString();
+    EXPECT_TRUE(pedidosA("/VoruzizEROVad/nfce/envia").empty());
+    EXPECT_EQ(coluna("situacao", kCupom), QStringLiteral("D"));
+}
+
 TEST_F(EnvioNFCe, TwoStationsSendingOneCouponUploadItOnce) {
     TeDocNFCe& primeira = painel();
     TeDocNFCe& segunda = painel(segundaEstacao());

@@ -856,10 +856,10 @@ struct WebhookEmSequencia : billing::TReclassificacao {
 
 }  // namespace
 
-// The undo of load 984001's three plain orders, the webhook refusing the second: the first order
-// is undone with its own ICMS-ST rows given back and removed, the second and third stay billed
-// with their rows, and the webhook heard only what the database did.
-TEST_F(EnvioServidorNFe, UndoRunsEachOrderInOneTransactionAndAWebhookRefusalKeepsThatOrderBilled) {
+// The undo of load 984001's three plain orders, the webhook refusing the second: every order is
+// undone (its own ICMS-ST rows given back and removed), the webhook is told after each undo, and
+// its refusal is written to the log and shown once the run ends.
+TEST_F(EnvioServidorNFe, UndoRunsEachOrderInOneTransactionAndAWebhookRefusalLeavesTheUndoDone) {
     adminSql(
         "BEGIN;"
         "CREATE TEMP TABLE d_pedido ON COMMIT DROP AS SELECT p.*, n.novo FROM velmo_ven.pedido p "
@@ -907,23 +907,19 @@ TEST_F(EnvioServidorNFe, UndoRunsEachOrderInOneTransactionAndAWebhookRefusalKeep
     p.btnDesfazerClick(nullptr);
     EXPECT_TRUE(posts.isEmpty());
     p.b_SelecionarTodos->Press();
+    const QString falha = QStringLiteral("Romaneio 984001: Erro ao comunicar com o WebHooks \rProduto sem saldo");
     script.Expect("MessageDlg", kPergunta, int(mrYes));
-    try {
-        p.btnDesfazerClick(nullptr);
-    } catch (const std::exception& e) {
-        erros << ExceptionMessage(e);
-    }
+    script.Expect("MessageDlg", QStringLiteral("O faturamento foi desfeito, mas o aviso ao WebHooks falhou:\n") + falha, int(mrOk));
+    script.Expect("MessageDlg", QStringLiteral("Processamento Concluído!"), int(mrOk));
+    p.btnDesfazerClick(nullptr);
     EXPECT_TRUE(p.btnDesfazer->isEnabled());
-    ASSERT_EQ(erros.size(), 1);
-    EXPECT_TRUE(erros[0].contains(QStringLiteral("Produto sem saldo"))) << erros[0].toStdString();
-    erros.clear();
-    EXPECT_EQ(posts.size(), 2);
-    EXPECT_EQ(valor("SELECT string_agg(CAST(sequencial_nota_saida AS text), ',' ORDER BY sequencial_nota_saida) FROM velmo_mat.nota_saida "
-                    "WHERE sequencial_romaneio = 984001").toString(),
-              "984002,984003");
-    EXPECT_EQ(valor("SELECT string_agg(id_controle_icmsst_retido || ':' || sequencial_nota_saida || ':' || CAST(unidades_utilizadas AS integer), "
-                    "',' ORDER BY id_controle_icmsst_retido) FROM velmo_ven.controle_icmsst_retido").toString(),
-              "3:984002:30");
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+    // The log's line breaks at the reason's CR.
+    EXPECT_TRUE(p.RichProgresso->toPlainText().contains(QStringLiteral("Romaneio 984001: Erro ao comunicar com o WebHooks \nProduto sem saldo")))
+        << p.RichProgresso->toPlainText().toStdString();
+    EXPECT_EQ(posts, (QStringList{"984001 D", "984001 D", "984001 D"}));
+    EXPECT_EQ(valor("SELECT count(*) FROM velmo_mat.nota_saida WHERE sequencial_romaneio = 984001").toInt(), 0);
+    EXPECT_EQ(valor("SELECT count(*) FROM velmo_ven.controle_icmsst_retido WHERE sequencial_nota_saida IN (984001, 984002)").toInt(), 0);
 }
 
 // The load list shows value and weight in their formats, and the load it opens on is the one the

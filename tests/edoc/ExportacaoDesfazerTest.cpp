@@ -350,7 +350,9 @@ TEST_F(DesfazerFaturamento, TheChecksRefuseBeforeAnythingIsUndone) {
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
 }
 
-TEST_F(DesfazerFaturamento, AWebhookRefusalRollsTheRowBackAndASuccessRemovesTheNotesAndGivesTheIcmsStBack) {
+// The webhook hears of an undo once it is committed: its refusal leaves the undo done, written
+// to the log and shown when the run ends.
+TEST_F(DesfazerFaturamento, AWebhookRefusalLeavesTheUndoDoneAndTheNotesGiveTheIcmsStBack) {
     // The load has a reclassification for the webhook service.
     adminSql("BEGIN;"
              "INSERT INTO velmo_mat.integracao_api (id_integracao_api, nome, url) VALUES (984001, 'QuorvaneWebhooks', 'https://127.0.0.1:9/') "
@@ -373,25 +375,28 @@ TEST_F(DesfazerFaturamento, AWebhookRefusalRollsTheRowBackAndASuccessRemovesTheN
     QString resposta = QStringLiteral("Produto sem saldo");
     billing::RegistraReclassificacao([&] { return std::make_unique<WebhookGravado>(&posts, resposta); });
     naTela([&](TF_eDoc_Nativo& p) {
+        // The plain order refused by the service: undone all the same.
+        const QString falha = QStringLiteral("Romaneio 984001: Erro ao comunicar com o WebHooks \rProduto sem saldo");
         marcaSo(p, {0});
         script.Expect("MessageDlg", kPergunta, int(mrYes));
         script.Expect("MessageDlg", kReentrega, int(mrYes));
+        script.Expect("MessageDlg", QStringLiteral("O faturamento foi desfeito, mas o aviso ao WebHooks falhou:\n") + falha, int(mrOk));
+        script.Expect("MessageDlg", QStringLiteral("Processamento Concluído!"), int(mrOk));
         p.btnDesfazer->Press();
-        ASSERT_EQ(erros.size(), 1);
-        EXPECT_EQ(erros[0], QStringLiteral("Erro ao comunicar com o WebHooks \rProduto sem saldo"));
-        erros.clear();
-        EXPECT_EQ(notas(), "984001,984002,984003");
-        // Both re-delivery notes and the plain one: each order undone; the plain order's note
-        // gives back what it used of entry note 984001 (100 - 10 - 20 = 70, on the other notes'
-        // first row) and loses its rows; the re-delivery note keeps its row.
+        EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+        // The log's line breaks at the reason's CR.
+        EXPECT_TRUE(p.RichProgresso->toPlainText().contains(QStringLiteral("Romaneio 984001: Erro ao comunicar com o WebHooks \nProduto sem saldo")))
+            << p.RichProgresso->toPlainText().toStdString();
+        EXPECT_EQ(notas(), "984002,984003");
+        // Both re-delivery notes: each order undone, the re-delivery notes keep their rows.
         resposta = QStringLiteral("OK");
-        marcaSo(p, {0, 1, 2});
+        marcaSo(p, {0, 1});
         script.Expect("MessageDlg", kPergunta, int(mrYes));
         script.Expect("MessageDlg", QStringLiteral("Processamento Concluído!"), int(mrOk));
         p.btnDesfazer->Press();
         EXPECT_EQ(p.DBTVRomaneio->ViewRowCount(), 0);
     });
-    EXPECT_EQ(posts, (QStringList{"984001 D FAT N", "984001 D FAT N", "984001 D FAT N", "984001 D FAT N"}));
+    EXPECT_EQ(posts, (QStringList{"984001 D FAT N", "984001 D FAT N", "984001 D FAT N"}));
     EXPECT_EQ(notas(), QString());
     EXPECT_EQ(conta("SELECT count(*) FROM velmo_ven.pedido WHERE sequencial_pedido BETWEEN 984001 AND 984003 AND situacao = 'A'"), 3);
     EXPECT_EQ(controle(), "3:70,4:40");

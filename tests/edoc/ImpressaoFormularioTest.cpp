@@ -211,6 +211,10 @@ TEST_F(ImpressaoFormulario, FiftyOneNotesAreRefused) {
 }
 
 TEST_F(ImpressaoFormulario, ThreeTypedNotesPrintOnTheirLayoutOnTheFormAndThePreferredPrinter) {
+    // Templates drawn on A4: the pages are the 18 x 18 cm form all the same.
+    adminSql("UPDATE velmo_fis.layout_nota_fiscal SET layout = replace(layout, '\"larguraPapelMm\": 180, \"alturaPapelMm\": 180', "
+             "'\"larguraPapelMm\": 210, \"alturaPapelMm\": 297')");
+    ASSERT_EQ(db().scalar("SELECT count(*) FROM velmo_fis.layout_nota_fiscal WHERE layout LIKE '%\"alturaPapelMm\": 297%'").toInt() > 0, true);
     // The user's preferred printer, kept with spaces around it.
     adminSql("INSERT INTO velmo_rh.funcionario (codigo_funcionario, username, nome, id_entidade) VALUES (20801, 'VELMO_LOGIN', 'Faturista', 96810);"
              "INSERT INTO velmo.usuario_preferencias (id_usuario_preferencias, utiliza_impressao_edoc, impressora, id_entidade) "

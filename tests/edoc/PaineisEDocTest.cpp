@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "billing/U_Faturamento_Servicos.h"
 #include "edoc/U_PainelEDoc.h"
 #include "edoc/U_eDocFabrica.h"
+#include "edoc/U_eDoc_MDFe.h"
 #include "edoc/U_eDoc_Nativo.h"
 #include "edoc/U_eDoc_Nativo_Impressao.h"
 #include "fixtures/CaTeste.h"
@@ -58,8 +60,9 @@ void PrintTo(const Lado& l, std::ostream* os) { *os << l.nome; }
 // What a clerk sees of either panel.
 struct Tela {
     PageControl* abas;
-    TabSheet *ordem, *romaneio, *nfe, *dfe;
-    Grid *gradeOrdem, *gradeRomaneio;
+    TabSheet *ordem, *romaneio, *nfe, *dfe, *cte, *viagem, *mdfe;
+    Grid *gradeOrdem, *gradeRomaneio, *gradeCTe, *gradeViagem;
+    std::function<Grid&()> gradeMDFe;
     SpeedButton *todos, *nenhum, *inverter;
     Button *envia, *exporta;
     Memo* log;
@@ -68,19 +71,21 @@ struct Tela {
 
 Tela telaDe(Form& f) {
     if (auto* n = qobject_cast<TF_eDoc_Nativo*>(&f))
-        return {n->PageControl1, n->TabSheetOrdemCompra, n->TabSheetRomaneio, n->TabSheetNFe, n->TabSheetDFe, n->DBTVOrdemCompra,
-                n->DBTVRomaneio, n->b_SelecionarTodos, n->b_DesmarcarTodos, n->b_InverterSelecao, n->btnEnvia, n->btnExporta,
+        return {n->PageControl1, n->TabSheetOrdemCompra, n->TabSheetRomaneio, n->TabSheetNFe, n->TabSheetDFe, n->TabSheetCTe,
+                n->TabSheetViagem, n->TabSheetMDFe, n->DBTVOrdemCompra, n->DBTVRomaneio, n->cxGridDBTCTeAvulso, n->cxGridDBTViagem,
+                [n]() -> Grid& { return edoc::gradeMDFe(*n); }, n->b_SelecionarTodos, n->b_DesmarcarTodos, n->b_InverterSelecao, n->btnEnvia, n->btnExporta,
                 n->RichProgresso, n};
     auto& s = static_cast<TF_eDoc&>(f);
-    return {s.pcDocumentos, s.TabSheetOrdemCompra, s.TabSheetRomaneio, s.TabSheetNFe, s.TabSheetNotasDestinadas, s.DBTVOrdemCompra,
-            s.DBTVRomaneio, s.b_SelecionarTodos, s.b_DesmarcarTodos, s.b_InverterSelecao, s.btnEnvia, s.btnExporta, s.RichProgresso, &s};
+    return {s.pcDocumentos, s.TabSheetOrdemCompra, s.TabSheetRomaneio, s.TabSheetNFe, s.TabSheetNotasDestinadas, s.TabSheetCTe,
+            s.TabSheetViagem, s.TabSheetMDFe, s.DBTVOrdemCompra, s.DBTVRomaneio, s.cxGridDBTCTeAvulso, s.cxGridDBTViagem,
+            [&s]() -> Grid& { return edoc::gradeMDFe(s); }, s.b_SelecionarTodos, s.b_DesmarcarTodos, s.b_InverterSelecao, s.btnEnvia, s.btnExporta, s.RichProgresso, &s};
 }
 
-std::vector<long long> ids(Grid& g, bool soMarcadas) {
+std::vector<long long> ids(Grid& g, bool soMarcadas, const char* coluna = "ID_NOTA_FISCAL") {
     std::vector<long long> out;
     for (int r = 0; r < g.ViewRowCount(); ++r)
         if (!soMarcadas || g.ViewText(r, QStringLiteral("SEL")) == QLatin1String("1"))
-            out.push_back(g.ViewValue(r, QStringLiteral("ID_NOTA_FISCAL")).toLongLong());
+            out.push_back(g.ViewValue(r, QString::fromLatin1(coluna)).toLongLong());
     std::sort(out.begin(), out.end());
     return out;
 }
@@ -205,13 +210,15 @@ TEST_P(PaineisEDoc, TheOrderTabListsEveryNoteOfTheSettlement) {
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
 }
 
-// The send of a load on a controlled billing date refuses, in an error dialog, a date not opened,
-// a closed one, a note that left before or after it and a note without exit date.
+// The send of a load on a controlled billing date refuses, in an error dialog, a date not opened
+// (or opened for another company only), a closed one, a note that left before or after it; a note
+// without exit date and a billing date that is no date are told as such.
 TEST_P(PaineisEDoc, TheSendRefusesTheNotesOutsideTheControlledBillingDate) {
     const Lado& l = GetParam();
     db().exec("INSERT INTO velmo_fis.controle_data_faturamento (id_controle_data_faturamento, codigo_empresa, data_faturamento, situacao) "
-              "VALUES (97801, :e, '2025-05-10', 'A'), (97802, :e, '2025-05-11', 'F'), (97803, :e, '2025-05-12', 'P')",
-              {{"e", l.empresa}});
+              "VALUES (97801, :e, '2025-05-10', 'A'), (97802, :e, '2025-05-11', 'F'), (97803, :e, '2025-05-12', 'P'), "
+              "(97804, :o, '2025-05-13', 'A')",
+              {{"e", l.empresa}, {"o", l.empresa == 1 ? 2 : 1}});
     db().exec("UPDATE velmo_nfe.nota_fiscal SET forma_emissao = 1 WHERE id_nota_fiscal IN "
               "(SELECT id_nota_fiscal FROM velmo_mat.nota_saida WHERE sequencial_romaneio = :r)",
               {{"r", l.romaneio}});
@@ -222,12 +229,18 @@ TEST_P(PaineisEDoc, TheSendRefusesTheNotesOutsideTheControlledBillingDate) {
     } casos[] = {
         {"09/05/2025", "2025-05-09", naoAberta},
         {"12/05/2025", "2025-05-12", naoAberta},
+        // Opened for another company only.
+        {"13/05/2025", "2025-05-13", naoAberta},
         {"11/05/2025", "2025-05-11", QStringLiteral("Operação não permitida! A Data de Faturamento escolhida está Fechada! ")},
+        // A closed date is told before the note's own day.
+        {"11/05/2025", "2025-05-10", QStringLiteral("Operação não permitida! A Data de Faturamento escolhida está Fechada! ")},
         {"10/05/2025", "2025-05-09",
          QStringLiteral("Operação não permitida! A nota selecionada não pertence a mesma data de faturamento escolhida na tela principal! "
                         "(Data Saída Nota: 09/05/2025 Data de Faturamento: 10/05/2025)")},
         {"10/05/2025", "2025-05-11", QStringLiteral("A Data Movimento 11/05/2025 maior que a Data do Faturamento 10/05/2025")},
         {"10/05/2025", nullptr, QStringLiteral("A data \"\" não é uma data válida (dd/mm/aaaa).")},
+        // A billing date that is no date is said so, not taken for another day.
+        {"31/02/2025", "2025-05-10", QStringLiteral("A data \"31/02/2025\" não é uma data válida (dd/mm/aaaa).")},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.data) + " " + (c.saida ? c.saida : "no exit date"));
@@ -236,7 +249,7 @@ TEST_P(PaineisEDoc, TheSendRefusesTheNotesOutsideTheControlledBillingDate) {
         erros.clear();
         auto& p = painel();
         p.parametroControleDataFaturamento(1, QString::fromLatin1(c.data), l.empresa);
-        const bool conversao = !c.saida;
+        const bool conversao = !c.saida || c.texto.startsWith(QStringLiteral("A data "));
         naCarga(p, [&](Tela& t) {
             const size_t antes = script.shown.size();
             if (!conversao) script.Expect("MessageDlg", c.texto, int(mrOk));
@@ -282,6 +295,70 @@ TEST_P(PaineisEDoc, TheTickButtonsActOnTheListOfTheTabShown) {
         ASSERT_FALSE(todas.empty());
         botoes(t, *t.gradeOrdem, ids(*t.gradeOrdem, true), todas);
     });
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+}
+
+// The same buttons on the CT-e list, on a trip's CT-e and on the manifests: each ticks, clears and
+// inverts the list of the tab shown.
+TEST_P(PaineisEDoc, TheTickButtonsActOnTheCTeTripAndManifestTabs) {
+    const Lado& l = GetParam();
+    db().exec("INSERT INTO velmo_fis.categoria_cte (id_categoria_cte, descricao, documento_manual) VALUES (97501, 'Própria', 0)");
+    db().exec("INSERT INTO velmo_fis.cte_viagem (id_cte_viagem, codigo_empresa) VALUES (97501, :e)", {{"e", l.empresa}});
+    db().exec("INSERT INTO velmo_fis.cte (id_cte, id_cte_viagem, codigo_empresa, id_categoria_cte, situacao, fechado, numero_documento, serie, "
+              "tipo_cte, forma_emissao, tomador_papel) SELECT 97510 + g, 97501, :e, 97501, 'D', 1, 97510 + g, '1', 0, 1, 3 "
+              "FROM generate_series(1, 3) g",
+              {{"e", l.empresa}});
+    db().exec("INSERT INTO velmo_fis.mdfe (id_mdfe, codigo_empresa, numero_mdfe, serie, data_emissao, situacao, situacao_fechamento, "
+              "forma_emissao, tipo_emitente, emitente_cnpj, emitente_razao_social, veiculo1_placa, total_valor_mercadoria_transp, "
+              "quantidade_cte, quantidade_nfe) SELECT 97520 + g, :e, 97520 + g, '1', TIMESTAMP '2026-12-18 10:00:00', 'D', 'F', 1, 2, "
+              "'23456789000195', 'Frigorífico Demo', 'ABC1D23', 100, 1, 1 FROM generate_series(1, 3) g",
+              {{"e", l.empresa}});
+    const auto botoes = [&](Tela& t, Grid& g, const char* coluna, const std::vector<long long>& todas) {
+        ASSERT_EQ(ids(g, false, coluna), todas);
+        t.nenhum->Press();
+        EXPECT_EQ(ids(g, true, coluna), std::vector<long long>{});
+        t.inverter->Press();
+        EXPECT_EQ(ids(g, true, coluna), todas);
+        t.nenhum->Press();
+        t.todos->Press();
+        EXPECT_EQ(ids(g, true, coluna), todas);
+        t.inverter->Press();
+        EXPECT_EQ(ids(g, true, coluna), std::vector<long long>{});
+    };
+    const std::vector<long long> ctes{97511, 97512, 97513}, manifestos{97521, 97522, 97523};
+    const struct {
+        const char* aba;
+        int chave;
+        std::vector<long long> ids;
+        std::function<void(edoc::IImplementsEdoc&)> abre;
+        std::function<TabSheet*(Tela&)> pagina;
+        std::function<Grid&(Tela&)> grade;
+        const char* coluna;
+    } casos[] = {
+        {"CT-e", 15, ctes, [](edoc::IImplementsEdoc& p) { p.gerenciarCTe(); }, [](Tela& t) { return t.cte; },
+         [](Tela& t) -> Grid& { return *t.gradeCTe; }, "NUMERO_DOCUMENTO"},
+        {"Viagem", 14, {97501}, [](edoc::IImplementsEdoc& p) { p.gerenciarViagem(); }, [](Tela& t) { return t.viagem; },
+         [](Tela& t) -> Grid& { return *t.gradeViagem; }, "NUMERO_DOCUMENTO"},
+        {"MDF-e", 16, manifestos, [](edoc::IImplementsEdoc& p) { p.gerenciarMDFe(); }, [](Tela& t) { return t.mdfe; },
+         [](Tela& t) -> Grid& { return t.gradeMDFe(); }, "NUMERO_MDFE"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.aba);
+        auto& p = painel();
+        velmo::LimpaClausulaIn(c.chave);
+        velmo::InsereClausulaInNumeros(c.chave, QList<long long>(c.ids.begin(), c.ids.end()));
+        bool visto = false;
+        script.ExpectModal(QString::fromLatin1(l.formulario), [&](Form& f) {
+            Tela t = telaDe(f);
+            visto = true;
+            EXPECT_EQ(t.abas->ActivePage(), c.pagina(t));
+            botoes(t, c.grade(t), c.coluna, QByteArray(c.coluna) == "NUMERO_MDFE" ? manifestos : ctes);
+            f.Close();
+        });
+        c.abre(p);
+        EXPECT_TRUE(visto);
+        referencia.reset();
+    }
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
 }
 

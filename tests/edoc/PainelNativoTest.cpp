@@ -426,11 +426,13 @@ TEST_F(PainelNativo, GuardsOfSendResolveAndCancel) {
     p.gerenciarNFe(9451);
     EXPECT_EQ(enviados, 0);
 
-    // The billing-date control refuses: the three "without control" texts.
-    edoc::Ganchos().VerificaDataFaturamento = [](TF_eDoc_Nativo& q) { q.FSemControle = true; };
-    naChave14({kRomaneio});
+    // The note of the NF-e tab outside the controlled billing date (one never opened): send,
+    // resolve and cancel are without control, each with its text.
+    db().exec("UPDATE velmo_nfe.nota_fiscal SET id_modelo_documento_efd = NULL, forma_emissao = 1 WHERE id_nota_fiscal = 9451");
+    p.parametroControleDataFaturamento(1, QStringLiteral("02/01/2020"), kEmpresa);
     script.ExpectModal("F_eDoc_Nativo", [&](Form& tela) {
         auto& q = static_cast<TF_eDoc_Nativo&>(tela);
+        EXPECT_EQ(q.PageControl1->ActivePage(), q.TabSheetNFe);
         q.btnEnvia->Press();
         q.btnResolve->Press();
         q.btnCancela->Press();
@@ -441,8 +443,16 @@ TEST_F(PainelNativo, GuardsOfSendResolveAndCancel) {
     script.Expect("MessageDlg", QStringLiteral("Atenção! \"Não poder ser efetuado o Evento de Resolver\"! Processo sem Controle."), int(mrOk));
     script.Expect("MessageDlg", QStringLiteral("Atenção! \"Não poder ser efetuado o Cancelamento do Documento Fiscal\"! Processo sem Controle."),
                   int(mrOk));
-    p.gerenciarRomaneio();
+    p.gerenciarNFe(9451);
     EXPECT_EQ(enviados, 0);
+    // The control off: the same note goes.
+    p.parametroControleDataFaturamento(0, QString(), kEmpresa);
+    script.ExpectModal("F_eDoc_Nativo", [&](Form& tela) {
+        static_cast<TF_eDoc_Nativo&>(tela).btnEnvia->Press();
+        tela.Close();
+    });
+    p.gerenciarNFe(9451);
+    EXPECT_EQ(enviados, 1);
 }
 
 TEST_F(PainelNativo, AnActionRunsWithTheButtonsDisabledSoASecondClickFindsThemSo) {

@@ -327,8 +327,8 @@ TEST_F(SafeTrace, AFailingLoadIsToldInRedAndTheNextIsSent) {
 }
 
 // Quarters received from another plant: their animals and farms are read on that site's own
-// connection (the installation's master site), the boned tables here; an order without such
-// quarters reads only the local tables.
+// connection (the site the unit's link names), the boned tables here; another configured site
+// is not that one; an order without such quarters reads only the local tables.
 TEST_F(SafeTrace, QuartersReceivedFromTheLinkedSiteAreReadThere) {
     const std::string outro = nome + "_m";
     PGconn* m = PQconnectdb(testdb::createClone(outro, true).c_str());
@@ -337,7 +337,7 @@ TEST_F(SafeTrace, QuartersReceivedFromTheLinkedSiteAreReadThere) {
     PQfinish(m);
     std::string dsn = sessaoClone;
     dsn.replace(dsn.find("dbname="), std::string::npos, "dbname=" + outro);
-    qputenv("VELMO_MASTER_DSN", QByteArray::fromStdString(dsn));
+    qputenv("VELMO_DBLINK_MATRIZ", QByteArray::fromStdString(dsn));
     // Here the animal is unknown: the quarter came in from company 2.
     adminSql("DELETE FROM velmo_pec.carcaca_pesagem WHERE id_registro_abate = 16001;"
              "INSERT INTO velmo_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, data_recepcao) VALUES (16001, 1, timestamp '2026-12-10 10:00');"
@@ -351,9 +351,11 @@ TEST_F(SafeTrace, QuartersReceivedFromTheLinkedSiteAreReadThere) {
     EXPECT_EQ(r.pedidos()[0].entradas()[0].sexo, "F");
     EXPECT_EQ(r.pedidos()[0].entradas()[0].sequencialAbateLote, "99");
     EXPECT_EQ(r.pedidos()[0].entradas()[0].nomeQuarto, "TRASEIRO");
-    // Without the site's connection the order fails with a clear message.
+    // Without that site's connection (the master site is another one) the order fails with a
+    // clear message.
     velmo::LibExit();
-    qunsetenv("VELMO_MASTER_DSN");
+    qunsetenv("VELMO_DBLINK_MATRIZ");
+    qputenv("VELMO_MASTER_DSN", QByteArray::fromStdString(dsn));
     desconecta();
     conecta(sessaoClone);
     velmo::InicializaBiblioteca();
@@ -371,6 +373,7 @@ TEST_F(SafeTrace, QuartersReceivedFromTheLinkedSiteAreReadThere) {
     const auto local = integrations::CriaRomaneioSafeTrace(121, 13);
     ASSERT_EQ(local.pedidos()[0].entradas().size(), 1u);
     EXPECT_EQ(local.pedidos()[0].entradas()[0].sexo, "M");
+    qunsetenv("VELMO_MASTER_DSN");
     testdb::dropClone(outro);
 }
 

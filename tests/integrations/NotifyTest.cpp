@@ -126,6 +126,26 @@ TEST_F(Notificacao, AttachmentsGoToTheirEntityAndAFailureDoesNotStopTheQueue) {
               "9207:todos.pdf,9207:sete.pdf,9208:todos.pdf");
 }
 
+// Queued inside the caller's open transaction: it stays open, and its rollback takes the rows
+// back with the caller's own work; its commit keeps them.
+TEST_F(Notificacao, ANotificationQueuedInTheCallersTransactionFollowsItsEnd) {
+    platform::db::Database& base = platform::db::Database::byName(QStringLiteral("Data_Base"));
+    auto n7 = notificacao(9207);
+    n7->ListaAnexos.emplace_back(QStringLiteral("todos.pdf"), anexo(QStringLiteral("todos.pdf"), 0));
+    const std::string linhas = "SELECT count(*) FROM velmo.notificacao WHERE id_processo_notificacao = 9201";
+    base.startTransaction();
+    EXPECT_TRUE(tela->notificar({{QStringLiteral("9207"), n7.get()}}));
+    EXPECT_TRUE(base.inTransaction());
+    EXPECT_EQ(consulta(linhas), "1");
+    base.rollback();
+    EXPECT_EQ(consulta(linhas), "0");
+    EXPECT_EQ(consulta("SELECT count(*) FROM velmo.notificacao_anexo"), "0");
+    base.startTransaction();
+    EXPECT_TRUE(tela->notificar({{QStringLiteral("9207"), n7.get()}}));
+    base.commit();
+    EXPECT_EQ(consulta(linhas), "1");
+}
+
 TEST_F(Notificacao, TheSameFileNameInAnotherCaseIsRefused) {
     TAnexo a;
     a.nomeArquivo = QStringLiteral("Boleto.PDF");

@@ -978,6 +978,23 @@ TEST(WsCargas, FullySetRecordsAreWrittenAndReadBackEqual) {
     EXPECT_TRUE(filhos(carga, {"carga"}).empty()) << carga.toStdString();
 }
 
+// The data contracts the CT-e service shares with the NF-e service are one declaration: a
+// freight bill of the cargo service takes the cargo service's person as its sender and
+// recipient, written and read back equal.
+TEST(WsCargas, AFreightBillTakesTheCargoServicesPersonAsItsSender) {
+    const Module& m = cargas::module();
+    Message cte = cargas::newMessage("CTe4")
+                      .set(u"Numero", 77)
+                      .set(u"Remetente", wcf_tables::filled(m, "Pessoa2", 1))
+                      .set(u"Destinatario", cargas::newMessage("Pessoa2").set(u"RazaoSocial", "ACOUGUE ABC1D23"));
+    const Operation op{"EnviarCTe4", {{"cte", Kind::Class, "CTe4", Nillable, "urn:x"}}};
+    const QByteArray xml = writeRequest(m, intf(), op, {cte});
+    EXPECT_NE(xml.indexOf("ABC1D23"), -1) << xml.toStdString();
+    const auto back = readRequest(m, intf(), op, xml);
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_TRUE(back[0] == Value(cte));
+}
+
 // Value semantics: each record owns its tree, a record set in two places is two copies, and
 // freeing the outermost frees everything once (the address sanitizer's runs check it).
 TEST(WsCargas, ARecordSetInTwoPlacesIsTwoCopiesEachFreedOnce) {

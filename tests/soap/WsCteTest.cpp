@@ -135,14 +135,10 @@ TEST(WsCte, OneXmlNameInTwoNamespacesReadsAsTheTypeOfItsNamespace) {
         {"Dominio.ObjetosDeValor.Embarcador.CTe", "CTe", "CTe3", "CTe"},
         {"Dominio.ObjetosDeValor.WebService.CTe", "ArrayOfCTe", "ArrayOfCTe", nullptr},
         {"Dominio.ObjetosDeValor.Embarcador.CTe", "ArrayOfCTe", "ArrayOfCTe2", nullptr},
-        {"Dominio.ObjetosDeValor.Embarcador.Carga", "Motorista", "Motorista4", "Motorista2"},
         {"Dominio.ObjetosDeValor", "Motorista", "Motorista3", "Motorista"},
         {"Dominio.ObjetosDeValor.Embarcador.ConfiguracaoContabil", "CentroResultado", "CentroResultado3", "CentroResultado"},
-        {"Dominio.ObjetosDeValor.Embarcador.Financeiro", "CentroResultado", "CentroResultado4", "CentroResultado2"},
         {"Dominio.ObjetosDeValor.Embarcador.CTe", "UnidadeMedida", "UnidadeMedida3", "UnidadeMedida"},
         {"Dominio.Enumeradores", "UnidadeMedida", "UnidadeMedida2", nullptr},
-        // The NF-e module declares its own Pessoa in this namespace; each module reads its own.
-        {"Dominio.ObjetosDeValor.Embarcador.Pessoas", "Pessoa", "Pessoa2", "Pessoa"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(std::string(k.clr) + " " + k.xmlName);
@@ -155,6 +151,18 @@ TEST(WsCte, OneXmlNameInTwoNamespacesReadsAsTheTypeOfItsNamespace) {
         if (k.elementClass) {
             EXPECT_EQ(registry().find(m, k.elementClass).cls, byName.cls);
         }
+    }
+    // The contracts shared unchanged with the NF-e service are the NF-e module's, named here (and
+    // read by their XML names there).
+    const Module& nfe = soap::wsnfe::module();
+    const struct {
+        const char *aqui, *la;
+    } compartilhados[] = {{"Pessoa2", "Pessoa2"}, {"Empresa2", "Empresa3"}, {"Veiculo2", "Veiculo2"}, {"Motorista4", "Motorista2"},
+                          {"CentroResultado4", "CentroResultado2"}, {"DadosBancarios2", "DadosBancarios2"}, {"Protocolos2", "Protocolos4"}};
+    for (const auto& c : compartilhados) {
+        SCOPED_TRACE(c.aqui);
+        EXPECT_EQ(&registry().cls(m, c.aqui), &registry().cls(nfe, c.la));
+        EXPECT_EQ(&registry().moduleOf(registry().cls(m, c.aqui)), &nfe);
     }
     // On the wire: the CT-e a load sends is the document model, its road drivers the simple ones.
     Message rodoviario = cte::newMessage("ModalRodoviario2").set(u"Motoristas", Array{cte::newMessage("Motorista3").set(u"Nome", "Ana")});

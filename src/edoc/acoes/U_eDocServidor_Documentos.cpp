@@ -1,4 +1,5 @@
 #include "edoc/U_PainelEDoc.h"
+#include "edoc/U_eDoc_Nativo_Comprovante.h"
 #include "frame/U_Impressao.h"
 #include "frame/U_VELMO.h"
 #include "edoc/acoes/U_eDoc_Nativo_Documentos.h"
@@ -10,6 +11,7 @@ namespace {
 void documentosServidor(TF_eDoc& p) {
     const bool soImpressao = velmo::RetornaConfig(QStringLiteral("CODIGO_PAIS_EMPRESA")).toInt() == 5860;
     PainelDocumentos a{p,
+                       p.relatorios(),
                        &p,
                        [&p] { return p.selecionarNFe(); },
                        [&p] { return p.selecionarCTe(); },
@@ -20,8 +22,7 @@ void documentosServidor(TF_eDoc& p) {
                        },
                        p.sql_impressao_duplicata,
                        [&p](bool visualizar) { p.imprimeCartaFrete(!visualizar); },
-                       // No duplicate routine of this library prints from the server panel.
-                       [](const QString&) { throw velmo::ErroCarregandoDll(); },
+                       [&p](const QString& nome) { executaDuplicataPainel(nome, p.sql_impressao_duplicata); },
                        true,
                        [&p](bool visualizar) { p.previewAbastecimentoViagem(!visualizar); }};
     executaDocumentos(a);

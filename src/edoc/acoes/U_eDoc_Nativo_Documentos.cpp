@@ -22,7 +22,9 @@
 #include "edoc/acoes/U_eDoc_Nativo_Documentos_SQL.h"
 #include "platform/db/Linhas.h"
 #include "platform/db/Sql.h"
+#include "platform/print/DotMatrixPrinter.h"
 #include "platform/print/Report.h"
+#include "printing/U_ImpressaoDuplicata.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Dialogs.h"
@@ -135,14 +137,26 @@ QString textoDuplicata(Query& d) {
 
 QString DocumentosEDoc::escolheTextoDuplicata(Query& d) { return textoDuplicata(d); }
 
-void DocumentosEDoc::executaDuplicataExportada(const QString& nomeConfigurado) {
+void executaDuplicataPainel(const QString& nomeConfigurado, const QString& sqlDuplicata) {
     const velmo::RotinaImpressao& r = velmo::LocalizaRotinaImpressao(nomeConfigurado);
-    // The exported routines read the invoiced-notes screen from their argument: only one made
-    // for the panel's variable is given it.
+    // The exported routines read the invoiced-notes screen from their argument: only their twin
+    // made for the panels is called.
     const auto it = rotinasPainel().find(r.nome);
     if (r.tipo != velmo::TipoDocumento::Duplicata || it == rotinasPainel().end()) throw velmo::ErroCarregandoDll();
-    it->second(&F_eDoc_Nativo);
+    it->second(sqlDuplicata);
 }
+
+namespace {
+
+// The Haldrune text form on the duplicate printer (the default printer's destination, as the
+// invoiced-notes screen's).
+void duplicataHaldrunePainel(const QString& sqlDuplicata) {
+    platform::print::DotMatrixPrinter impressora;
+    impressora.setObjectName(QStringLiteral("RDPrintDup"));
+    printing::ImprimeDuplicatasHaldrune(sqlDuplicata, 8, impressora);
+}
+
+}  // namespace
 
 namespace {
 
@@ -164,7 +178,7 @@ void DocumentosEDoc::valePallet(long long idNotaFiscal) {
     previewSeHouver(Q_ValePallet_SQL, {{"P_ID_NOTA_FISCAL", idNotaFiscal}}, &CriaRelatorioValePallet);
 }
 
-void DocumentosEDoc::geraNotaEntradaCartaFrete() { edoc::geraNotaEntradaCartaFrete(16); }
+void DocumentosEDoc::geraNotaEntradaCartaFrete() { p_.relatorios().geraNotaEntradaCartaFrete(); }
 
 void executaDocumentos(PainelDocumentos& a) {
     // The ticked notes are the ones whose account tells the remittance type.
@@ -190,12 +204,14 @@ void executaDocumentos(PainelDocumentos& a) {
         } catch (const std::exception&) {
             // Whatever was filed is what the documents screen shows.
         }
+        // Only the letters this run prints get their entry notes.
+        a.relatorios.iniciaExecucaoCartas();
         auto* tela = Form::Create<TF_eDocImpressaoDocumentos>(a.dono, a.cartaFrete, a.abastecimento);
         {
             rtl::ScopeExit libera{[tela] { tela->Free(); }};
             tela->ShowModal();
         }
-        edoc::geraNotaEntradaCartaFrete(16);
+        a.relatorios.geraNotaEntradaCartaFrete();
         return;
     }
 
@@ -302,6 +318,7 @@ void DocumentosEDoc::btnDocumentosClick() {
     const bool soImpressao = velmo::RetornaConfig(QStringLiteral("CODIGO_PAIS_EMPRESA")).toInt() == 5860;
     TF_eDoc_Nativo& p = p_;
     PainelDocumentos a{p_,
+                       p_.relatorios(),
                        &p_,
                        [&p] { return p.selecionarNFe(); },
                        [&p] { return p.selecionarCTe(); },
@@ -312,7 +329,7 @@ void DocumentosEDoc::btnDocumentosClick() {
                        },
                        p_.sql_impressao_duplicata,
                        ligaCartaFrete(p_),
-                       [this](const QString& nome) { executaDuplicataExportada(nome); },
+                       [&p](const QString& nome) { executaDuplicataPainel(nome, p.sql_impressao_duplicata); },
                        false,
                        [&p](bool visualizar) { p.previewAbastecimentoViagem(!visualizar); }};
     executaDocumentos(a);
@@ -492,6 +509,7 @@ std::unique_ptr<Relatorio> CriaRelatorioValePallet(Query& q) {
 
 void RegistraDocumentosNativo() {
     RegistraDocumentosServidor();
+    RegistraDuplicataPainel("ex_impressao_duplicata_haldrune", &duplicataHaldrunePainel);
     Ganchos().Documentos = [](TF_eDoc_Nativo& p) { DocumentosEDoc(p).btnDocumentosClick(); };
     Ganchos().DocumentosPy = [](TF_eDoc_Nativo& p) { DocumentosEDoc(p).btnDocumentosClick(); };
     Ganchos().Certificados = [](TF_eDoc_Nativo& p) { DocumentosEDoc(p).BtnCertificadosClick(); };

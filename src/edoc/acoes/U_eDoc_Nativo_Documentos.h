@@ -23,14 +23,20 @@ class Relatorio;
 namespace edoc {
 
 class TF_eDoc_Nativo;
+class RelatoriosNativo;
 
-// A duplicate routine written for the panel: it takes the address of the panel's variable.
-using RotinaDuplicataPainel = void (*)(platform::ui::GlobalForm<TF_eDoc_Nativo>* painel);
-// Tells the documents action that the exported duplicate routine of that name takes the panel's
-// variable (null: it no longer does). The exported routines take the invoiced-notes screen's
-// variable, which the panel is not: until one is registered here, naming it is refused as a
-// routine that cannot be loaded.
+// A duplicate routine written for the panels: it prints, in its layout, the panel's duplicate
+// text (`sql_impressao_duplicata`, ending where the notes' filter goes) over the outgoing notes
+// under selection key 8.
+using RotinaDuplicataPainel = void (*)(const QString& sqlDuplicata);
+// Tells the documents action that the exported duplicate routine of that name has a twin the
+// panels call (null: it no longer has). The exported routines take the invoiced-notes screen's
+// variable, which a panel is not: a name without a twin is refused as a routine that cannot be
+// loaded. The library's start-up registers the twins (RegistraDocumentosNativo).
 void RegistraDuplicataPainel(const char* nomeExportado, RotinaDuplicataPainel rotina);
+// The configured duplicate routine's twin run with the panel's text; raises ErroCarregandoDll
+// when the name is no duplicate routine or has no twin.
+void executaDuplicataPainel(const QString& nomeConfigurado, const QString& sqlDuplicata);
 
 class DocumentosEDoc {
 public:
@@ -43,7 +49,7 @@ public:
     // Walks the selection from its current row: refuses (warning, silent abort) a note that is
     // neither authorised nor in typing or processing of a contingency emission, and an empty walk.
     void verificaSelecaoAutorizada(platform::db::Query& selecao);
-    // The entry notes of the freight letters of the CT-e under key 16.
+    // The entry notes of the freight letters of the panel's last letter print.
     void geraNotaEntradaCartaFrete();
     // The pallet voucher of an NF-e, previewed when its order has pallets.
     void valePallet(long long idNotaFiscal);
@@ -53,8 +59,6 @@ private:
     // The duplicate text for the outgoing notes under key 7 (Q_Documentos_Financeiros at its
     // first row).
     QString escolheTextoDuplicata(platform::db::Query& documentos);
-    // The configured duplicate routine called with the panel's variable; raises ErroCarregandoDll.
-    void executaDuplicataExportada(const QString& nomeConfigurado);
     void voucher(long long idNotaFiscal);
     void relacaoCanhotos();
 };
@@ -62,6 +66,8 @@ private:
 // What the documents action needs of the panel it runs on (both panels share the action).
 struct PainelDocumentos {
     TPainelEDoc& painel;
+    // The letter print of the panel (its last print's letters get the entry notes).
+    RelatoriosNativo& relatorios;
     platform::ui::Form* dono;
     std::function<platform::db::Query*()> selecionarNFe, selecionarCTe;
     bool abaCTeOuMDFe;

@@ -59,6 +59,15 @@ QList<FormularioPapel> FormulariosDaImpressora(const QString& impressora) {
 
 QString FormularioSelecionado(const QString& impressora) { return QSettings().value(chaveSelecionado(impressora)).toString(); }
 
+std::optional<QPageSize> PapelDoFormularioSelecionado(const QString& impressora) {
+    const QString nome = FormularioSelecionado(impressora);
+    if (nome.isEmpty()) return std::nullopt;
+    for (const FormularioPapel& f : FormulariosDaImpressora(impressora))
+        if (f.nome == nome && f.largura > 0 && f.altura > 0)
+            return QPageSize(QSizeF(f.largura / 1000.0, f.altura / 1000.0), QPageSize::Millimeter, nome, QPageSize::ExactMatch);
+    return std::nullopt;
+}
+
 void DefineFormularioPersonalizado(const QString& nome, double larguraCm, double alturaCm) {
     const QString impressora = ImpressoraAtual();
     if (impressora.isEmpty()) return;

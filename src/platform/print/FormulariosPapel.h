@@ -4,6 +4,7 @@
 // printer. The current printer is the one of the user's print setting
 // ("Impressao/Impressora"), else the system's default; without either there is no printer.
 #include <QList>
+#include <QPageSize>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +25,9 @@ void DefineImpressorasInstaladas(std::optional<QStringList> impressoras);
 QList<FormularioPapel> FormulariosDaImpressora(const QString& impressora);
 // The form chosen on the printer; empty when none.
 QString FormularioSelecionado(const QString& impressora);
+// The page size of the form chosen on the printer, for a job printed on it; nullopt when no form
+// of the printer is chosen (the job keeps its own size).
+std::optional<QPageSize> PapelDoFormularioSelecionado(const QString& impressora);
 
 // Gives the current printer a form of that name and size (centimetres), replacing one of the same
 // name, and chooses it. Nothing without a printer.

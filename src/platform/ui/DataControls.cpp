@@ -120,6 +120,7 @@ void DataSource::stateChanged(platform::db::DataSet&) {
     if (g_walk) return;
     for (DataLink* l : std::vector<DataLink*>(links_))
         if (!l->startingEdit_) l->stateChanged();
+    if (OnStateChange) OnStateChange(this);
 }
 void DataSource::beforePostRequested(platform::db::DataSet&) {
     for (DataLink* l : std::vector<DataLink*>(links_)) l->commit();

@@ -61,6 +61,8 @@ public:
     void SetDataSet(platform::db::DataSet* ds);
     bool AutoEdit = true;
     Notify OnDataChange;
+    // The dataset's state changed (browse, edit, insert, open, closed).
+    Notify OnStateChange;
 
     void link(DataLink* l);
     void unlink(DataLink* l);

@@ -94,6 +94,7 @@ public:
             ds->SetRecNo(rec + 1);
             if (ds->State() == DataSetState::Browse) ds->Edit();
             ds->FieldByName(c.FieldName).SetAsString(on ? c.ValueChecked : c.ValueUnchecked);
+            if (g_->OnCheckEditing) g_->OnCheckEditing(g_);
             ds->Post();
             if (g_->OnCheckEdited) g_->OnCheckEdited(g_);
         });
@@ -1357,6 +1358,8 @@ void Grid::SetGroupExpanded(int viewRow, bool on) {
     if (on) expandedGroups_.insert(g->path);
     else expandedGroups_.erase(g->path);
     regroup();
+    if (on && OnGroupExpanded) OnGroupExpanded(this);
+    if (!on && OnGroupCollapsed) OnGroupCollapsed(this);
 }
 
 void Grid::placeDetails() {

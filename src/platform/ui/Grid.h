@@ -186,6 +186,8 @@ public:
     // A tick the user gave or took in a check-box column, once its row posted (a tick the code
     // writes into the dataset is not one).
     Notify OnCheckEdited;
+    // A tick the user is giving or taking, before its row posts.
+    Notify OnCheckEditing;
     // The hint of a cell under the mouse (else its column's Hint); empty: none. It is shown when the mouse reaches a
     // cell with a hint in another row than the last one hinted; a cell without one, or leaving
     // the view, hides it and forgets the row.
@@ -273,6 +275,8 @@ public:
     QString GroupSummaryText(int viewRow, const GridSummary& s) const;
     bool GroupExpanded(int viewRow) const;
     void SetGroupExpanded(int viewRow, bool on);
+    // A group row the user or the code collapsed or expanded.
+    Notify OnGroupCollapsed, OnGroupExpanded;
 
     // The detail level.
     void SetDetail(GridDetail detail);

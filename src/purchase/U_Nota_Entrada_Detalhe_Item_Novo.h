@@ -1,0 +1,63 @@
+#pragma once
+// What the note screen asks of the item screen of a purchase note and of its other dialogs. The
+// note screen creates each dialog once, by name, through the screen registry (a build without
+// the dialog gets none, and the action that needs it answers "Tela não disponível nesta
+// versão."), and frees them with itself. The item screen edits the note screen's Q_Item_Entrada.
+#include <QString>
+
+#include <array>
+
+#include "frame/C_DetailGrid2.h"
+#include "platform/rtl/Decimal.h"
+
+namespace purchase {
+
+class TF_Nota_Entrada_Detalhe_Item_Novo : public velmo::TF_DetailGrid2 {
+    Q_OBJECT
+public:
+    using velmo::TF_DetailGrid2::TF_DetailGrid2;
+
+    // 1 = the item is a controlled asset; the category's asset operation ("A", "R" or "T"); the
+    // screen is adding a row.
+    int controle_patrimonial = 0;
+    QString vOperacaoControlePatrimonial;
+    bool ClickAdiciona = false;
+
+    // Enables the note's discount edit exactly when the note's other items carry no discount;
+    // with gravar_valor "S" also writes that sum plus desconto_item into the header's DESCONTOS.
+    virtual bool configurarCampoDesconto(qint64 sequencial_item_entrada, const rtl::Decimal& desconto_item,
+                                         const QString& gravar_valor) = 0;
+    // The item's average unit cost, recomputed in place while it is edited.
+    virtual void Valor_Unitario(QObject* sender) = 0;
+    // The assets of a new controlled-asset item.
+    virtual bool GerarBem() = 0;
+    // Deletes the item's CIAP rows (committed on their own).
+    virtual void excluirCiapItem(qint64 sequencialItemEntrada) = 0;
+};
+
+// The registered names of the nine dialogs, in the order the note screen creates them.
+inline constexpr std::array<const char*, 9> kDialogosNotaEntrada = {
+    "TF_Nota_Entrada_Frete_Novo",
+    "TF_Nota_Entrada_Detalhe_Ordem_Novo",
+    "TF_Nota_Entrada_Detalhe_Item_Novo",
+    "TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo",
+    "TF_Consulta_Divergencia_Detalhe_Novo",
+    "TF_Nota_Entrada_Detalhe_Custo_Novo",
+    "TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo",
+    "TF_Nota_Entrada_Detalhe_Tributacao_Novo",
+    "TF_Nota_Entrada_Detalhe_Anexos_Novo",
+};
+
+extern platform::ui::GlobalForm<TF_Nota_Entrada_Detalhe_Item_Novo> F_Nota_Entrada_Detalhe_Item_Novo;
+extern platform::ui::GlobalForm<platform::ui::Form> F_Nota_Entrada_Frete_Novo, F_Nota_Entrada_Detalhe_Ordem_Novo,
+    F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo, F_Consulta_Divergencia_Detalhe_Novo, F_Nota_Entrada_Detalhe_Custo_Novo,
+    F_Nota_Entrada_Detalhe_Historico_Equipamento_Novo, F_Nota_Entrada_Detalhe_Tributacao_Novo, F_Nota_Entrada_Detalhe_Anexos_Novo;
+
+// The dialog created under that name by the note screen; the refusal "Tela não disponível nesta
+// versão." (a silent abort after it) when this build has none.
+platform::ui::Form& DialogoNotaEntrada(const char* nome);
+// The dialog created at position i of kDialogosNotaEntrada (null: none), and its keeping.
+platform::ui::Form* DialogoCriadoNotaEntrada(size_t i);
+void GuardaDialogoNotaEntrada(size_t i, platform::ui::Form* f);
+
+}  // namespace purchase

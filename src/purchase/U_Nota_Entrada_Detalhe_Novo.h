@@ -1,0 +1,289 @@
+#pragma once
+// The detail of one purchase note on the header module's row (the record-detail protocol: the
+// module hands over Q_Nota_Entrada, saving posts through the module's checks, applies, runs the
+// commit step and commits in one transaction). Around the header the screen holds the note's
+// lists, each opened for the note's key. Save and close, save and new, and close follow the
+// note's state; the commit step posts the reclassification of a closed or reopened note with
+// composed items inside the save, so a refusal by the peer rolls the save back, and a commit that
+// fails after the peer took the post leaves a line in the integration log. The tabs' contents
+// and the steps that belong to them are filled in by their own modules through the hooks below.
+#include <QPointer>
+#include <QVariant>
+
+#include <functional>
+
+#include "frame/C_DetailGrid2.h"
+#include "platform/db/DataSet.h"
+#include "platform/rtl/Decimal.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DataControls.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Timer.h"
+#include "purchase/U_Nota_Entrada_Novo.h"
+
+
+
+namespace purchase {
+
+inline constexpr char kNotaEntradaDetalhe[] = "TF_Nota_Entrada_Detalhe_Novo";
+
+class TF_Nota_Entrada_Detalhe_Novo : public velmo::TF_DetailGrid2 {
+    Q_OBJECT
+public:
+    TF_Nota_Entrada_Detalhe_Novo(Form* owner, TF_Nota_Entrada_Novo* modulo);
+    ~TF_Nota_Entrada_Detalhe_Novo() override;
+
+    // ---- Own fields (initial values as at creation).
+    bool vSelecao = false;
+    bool itemRecepcaoSelect = false;
+    bool encontrouDivergencia = false;
+    int v_larguracoluna = 193;
+    int v_credito_icms_ativo_permanente = 0;
+    rtl::Decimal new_despesas_acessorias, old_despesas_acessorias, new_total_produtos, old_total_produtos, new_descontos,
+        old_descontos;
+    QString vCGCFornecedorold;
+    qint64 codigo_fornecedor_pesquisa_lupa = 0;
+    bool v_nf_importacao_cat108 = false;
+    // The reclassification the next save posts: "N" none, "I" closing, "D" reopening.
+    QString Tipo_Operacao = QStringLiteral("N");
+    QString EnviaWebHooks = QStringLiteral("N");
+    QString v_codigo_modelo_documento_old;
+    qint64 v_sequencial_categoria_entrada_old = 0, v_codigo_cliente_old = 0, v_codigo_fornecedor_old = 0;
+    QString ServerURL;
+    QString v_ChaveAcessoNfe;
+    int SincronizaTecnoSpeed = 0;
+    bool V_Carrega_CPF_CNPJ = false;
+    QString V_Ressarcimento_Automatico;
+    quint8 GERAR_ITEM_ENTRADA = 0;
+    int solicita_boletim_ocorrencia = 0, exige_ordem_abastecimento = 0;
+    int quebraPeso = 0, utilizaQuantidadeCaixa = 0;
+    QString flag;
+    bool titulo = false;
+    bool valida_comissao = false, valida_comissao_compra = false, valida_fechamento_frete_compra = false;
+    bool valida_ordem_compra_animais = false;
+    // The footer sum of the invoice grid (null while it has none).
+    QVariant valor_total_invoice;
+    // The note number as loaded (null for a new note).
+    QVariant numero_antigo;
+    QString Usuario;
+    int plano_contas_unificado = 0;
+    int obriga_ordem_compra = 0, contrato_despesa = 0;
+    int utiliza_workflow = 0;
+    int Estoque = 0;
+    int tamanho_form = 0;
+    int utiliza_registroc100 = 0, vObrigatorioTituloPagar = 0, vRealizaApontamentoRetornoNotaRemessa = 0,
+        vInformarQtdeAuxMovEstoque = 0, vNFE_Produtor_Rural = 0, vNF_Frete = 0;
+    // 1 when the note was opened for change, 0 for a new note.
+    int auxT = 0;
+    bool nao_gravou_detalhe = false;
+    bool v_atualiza_boletim = false;
+    QString ErroChaveAcessoSefaz = QStringLiteral("N");
+    int NFE_transferenciaICMS = 0, NFeEstorno = 0;
+    int solicitarBoletimOcorrencia() const { return FsolicitarBoletimOcorrencia; }
+    void setSolicitarBoletimOcorrencia(int v) { FsolicitarBoletimOcorrencia = v; }
+    qint64 SequenceNotaEntradaImportacao = 0;
+    QString InsereDataVencimentoTitulo;
+    bool InseriuCompensacao = false;
+
+    // ---- Tool bar, menu, header.
+    platform::ui::SpeedButton *b_conferir_nota, *btnProtocolo;
+    platform::ui::MenuItem *Protocolo1, *FecharNota1, *BaixarDivergncias1, *ReabrirDivergncias1;
+    platform::ui::DataSource* DS_Nota_Entrada;
+    platform::ui::Panel *Panel1, *pnTopoEsquerdo, *pnTopoDireito;
+    platform::ui::Label *Label1, *LblResultadoSefaz;
+    platform::ui::DBEdit *DBEdit5, *DBEdit1, *DBEdtCNPJPessoa, *DBEdit28, *DBEdit25, *DBEdit3, *DBEdit30, *DBEdtModeloDocumento,
+        *DBEdit_ChaveAcessoNFe, *DBEdit31, *DBEdit32, *DBEdit11, *DBEdit10;
+    platform::ui::DBText *DBText1, *DBText_Empresa, *DBText_Solicitante, *DBText_Situacao;
+    platform::ui::DBDateEdit *DBDateEdit1, *dbDataEmissao;
+    platform::ui::SpeedButton *b_empresa, *b_fornecedor, *b_categoria, *b_propriedade, *b_solicitante;
+    platform::ui::GroupBox *GroupBox1, *GroupBox6, *GRB_RegraFinanceira, *gbOrdemAbastecimento, *groupOrdemCompraAnimais,
+        *grbContratoDespesas, *gbCartaFrete;
+    platform::ui::Panel *panel_Solicitante, *PnlContaCorrente, *Pnl_FechamentoComissaEntidade, *PnRecepcao;
+    platform::ui::Panel* pnlPageControl2;
+    platform::ui::PageControl* PageControl2;
+    platform::ui::TabSheet *tbsTransporte, *tbsContabil, *tbsEnergia;
+
+    // ---- The main tabs.
+    platform::ui::PageControl* PageControl1;
+    platform::ui::TabSheet *TabSheetItens, *TabSheetImpostos, *TabSheetFrete, *TabSheetCusto, *TabSheetEquipamento, *TabInvoice,
+        *tsDocumentosRelacionados, *tabAnexos, *TabSheetConferencia;
+    // "I&tens".
+    platform::ui::GroupBox* GroupBox2;
+    platform::ui::ComboBox* cbCampoPesq;
+    platform::ui::Edit* edtPesq;
+    platform::ui::SpeedButton *b_MarcarTodos, *b_DesmarcarTodos;
+    platform::ui::DBGrid* view_ItensEntrada;
+    platform::ui::Panel* Panel7;
+    platform::ui::SpeedButton *b_add_item, *b_modifica_item, *b_exclui_item, *b_Historico_OC;
+    platform::ui::PopupMenu* PopupMenuItens;
+    platform::ui::MenuItem *Adiciona3, *Modifica3, *Exclui3;
+    // "Ordem Compra".
+    platform::ui::DBGrid* view_OrdemCompra;
+    platform::ui::SpeedButton *b_add_ordem, *b_exclui_ordem;
+    platform::ui::PopupMenu* PopupMenuOrdem;
+    platform::ui::MenuItem *Adiciona1Ordem, *Exclui1Ordem;
+    // "Imp&ostos".
+    platform::ui::GroupBox *GrIcmsIpi, *GrOutrosImpostos;
+    platform::ui::ComboBox* Edit1;
+    platform::ui::DBGrid *view_Tributacao, *view_OutrosImpostos;
+    platform::ui::SpeedButton *b_adiciona_tributacao, *b_exclui_tributacao, *b_add_tributacao, *b_modifica_tributacao, *b_del_tributacao;
+    platform::ui::PopupMenu *PopupMenuTributacao, *PopupMenuOutrosImpostos;
+    platform::ui::MenuItem *MenuItem1, *MenuItem3, *Adiciona5, *Modifica5, *Exclui5;
+    // "Rateio de Frete".
+    platform::ui::DBGrid* view_FreteNota;
+    platform::ui::SpeedButton *B_Adiciona_Nota, *B_Exclui_Nota;
+    platform::ui::PopupMenu* PopupMenuFrete;
+    platform::ui::MenuItem *Adiciona4, *Exclui4;
+    // "Fin&anceiro".
+    platform::ui::GroupBox *GrCusto, *GrTitulo;
+    platform::ui::PageControl* pgcTitulos;
+    platform::ui::TabSheet *tbsTituloPagar, *tbsTituloReceber;
+    platform::ui::DBGrid *view_DistribuicaoCusto, *view_Titulo_Pagar, *view_TituloCompensacao;
+    platform::ui::SpeedButton *b_AdicionaCusto, *b_ModificaCusto, *b_ExcluiCusto, *b_add_vencimento, *b_modifica_vencimento,
+        *b_exclui_vencimento;
+    platform::ui::PopupMenu *PopupMenuCusto, *PopupMenuTitulos;
+    platform::ui::MenuItem *MenuItem2, *MenuItem4, *MenuItem5, *Adiciona2, *Modifica2, *Exclui2;
+    // "Histórico do Bem".
+    platform::ui::DBGrid* view_HistoricoEquip;
+    platform::ui::SpeedButton *b_AdicionaHistorico, *b_ModificaHist, *b_ExcluiHistorico;
+    platform::ui::PopupMenu* PopupMenuHistorico;
+    platform::ui::MenuItem *MenuItem6, *MenuItem7, *MenuItem8;
+    // "Invoices", "Documentos Relacionados", "Anexos".
+    platform::ui::DBGrid *view_Invoice, *view_DocumentosRelacionados, *view_Anexos;
+    // "Conferência".
+    platform::ui::PageControl* pgcConferencia;
+    platform::ui::TabSheet *tbsDivergenciaNota, *tbsDivergenciaCompra, *tbsDivergenciaResolvida;
+    platform::ui::SpeedButton *b_baixar, *b_reabrir, *b_EnviarAnalise;
+    // The bottom panel.
+    platform::ui::Panel *pnBottom, *Panel3, *Panel35;
+    platform::ui::GroupBox *GroupBox4, *grpInformacoesfisco;
+    platform::ui::DBMemo *DBMemo_Observacao, *DBMemo_InformacoesFisco;
+
+    platform::ui::Timer* TimerSefaz;
+
+    // ---- Datasets, each opened for the note's key by the step that needs it.
+    platform::db::Query *Q_Ordem_Compra_Entregue, *Q_Item_Entrada, *Q_Titulo_Pagar, *Q_Grid_Tributacao, *Q_Outra_Tributacao,
+        *Q_Frete_Nota, *Q_DistribuicaoCusto, *Q_Total_Custo, *Q_HistoricoEquip, *Q_NotaEntradaInvoice,
+        *q_DocumentosRelacionados, *Q_TipoDocRelacionados, *Q_NotaEntradaAnexos, *Q_Parametros, *Q_BO, *Q_OrdemAbastecimento,
+        *qryOrdCompAnimais, *Q_CartaFrete, *Q_VerificaNotasReferenciadas, *qryTipoLigacao, *qryGrupoTensao, *Q_EspecieSerie,
+        *Q_ModalidadeFrete, *Q_ModalidadeTransporte, *Q_UF, *Q_NumeroNFe, *Q_ParametrosEDoc, *Q_Compra, *Q_DivergenciaCompra,
+        *Q_ItensOcorencias, *Q_DivergenciaRecepcaoFisica, *Q_DivergenciaRecepcaoFisicaDet, *Q_Divergencias,
+        *Q_PermissaoBaixarDivergencias, *qryWorkflow, *qryConsultaSituacaoChave, *Q_Titulo_Compensacao, *Qr_Ressarcimento,
+        *Q_Empenho, *Q_ContaContabil, *Q_validaAlteracaoDistribuicao, *Q_VerificaLoteValidade, *Q_ItemPedidoBO, *Q_ItemNota,
+        *Q_Atualiza_Item, *Q_ItensOrdemCompra, *Q_Invoice, *Q_Protocolo, *Q_ParametrosFinanceiro, *Q_TaxaDescontoContratual,
+        *Q_VerificaTransportadora, *Q_GeraTituloPagar, *Q_ExcluirTitulos, *SP_ComplementoTitulo, *Q_InsereNotasRomaneioRef,
+        *Q_ValidaNotaAlmoxarifado;
+    platform::db::UpdateSql Upd_Ordem_Compra_Entregue, Upd_Item_Entrada, Upd_Titulo_Pagar, UpdateSQL1, Upd_Outra_Tributacao,
+        Upd_Frete_Nota, Upd_DistribuicaoCusto, Upd_HistoricoEquip, Upd_NotaEntradaInvoice, UPD_DocumentosRelacionados,
+        UPD_NotaEntradaAnexos, updOrdCompAnimais, Up_Titulo_Compensacao;
+    platform::ui::DataSource *DS_Ordem_Compra_Entregue, *DS_Item_Entrada, *DS_Titulo_Pagar, *DS_Grid_Tributacao,
+        *DS_Outra_Tributacao, *DS_Frete_Nota, *DS_DistribuicaoCusto, *DS_HistoricoEquip, *DS_NotaEntradaInvoice,
+        *ds_DocumentosRelacionados, *DS_NotaEntradaAnexos, *DS_Titulo_Compensacao;
+
+    // ---- Steps that later modules fill (each does nothing until then).
+    // The note's validation before a save (divergences).
+    std::function<void()> Verifica_Divergencia;
+    // The closing or reopening of the note ("&Fechar Nota" / "&Reabrir Nota").
+    std::function<void()> ConferirNota;
+    // The note total's recalculation when its edit is entered.
+    std::function<void()> Valor_Total;
+    // The show step of the later modules, after this screen's own.
+    std::function<void()> AoMostrar;
+
+    // ---- Operations.
+    void FormCreate(QObject* sender) override;
+    void FormShow(QObject* sender) override;
+    void FormDestroy(QObject* sender);
+    void FormClose(QObject* sender, platform::ui::CloseAction& action) override;
+    void B_GravaClick(QObject* sender) override;
+    void B_NovoClick(QObject* sender) override;
+    // The base's save; when the commit fails after the peer took the reclassification, the
+    // integration log says so before the error goes on.
+    void Grava() override;
+    void b_conferir_notaClick(QObject* sender);
+    void ativaDesativaTela(bool status);
+    void EnviaReclassificacaoNotaEntrada(bool exclusao);
+    void HabilitaFornecedorOuCliente(int Devolucao);
+    // The note has composed-item rows.
+    bool PossuiItemEntradaComposto(qint64 sequencial_nota_entrada);
+
+    // Item search and marks.
+    void MarcaItensEntrada(int marca);
+    void b_MarcarTodosClick(QObject*) { MarcaItensEntrada(1); }
+    void b_DesmarcarTodosClick(QObject*) { MarcaItensEntrada(0); }
+    void cbCampoPesqClick(QObject* sender);
+    void cbCampoPesqKeyPress(QObject* sender, QChar& key);
+    void edtPesqChange(QObject* sender);
+    void DS_Item_EntradaStateChange(QObject* sender);
+    void view_ItensEntradaSELECIONADOPropertiesEditValueChanged(QObject* sender);
+    void view_ItensEntradaGroupRowCollapsed(QObject* sender);
+    void view_ItensEntradaGroupRowExpanded(QObject*) {}
+
+    // Forwarding handlers.
+    void Adiciona1Click(QObject*) { b_add_ordem->Click(); }
+    void Exclui1Click(QObject*) { b_exclui_ordem->Click(); }
+    void Adiciona2Click(QObject*) { clicaSeHabilitado(b_add_vencimento); }
+    void Modifica2Click(QObject*) { clicaSeHabilitado(b_modifica_vencimento); }
+    void Exclui2Click(QObject*) { clicaSeHabilitado(b_exclui_vencimento); }
+    void view_Titulo_PagarDblClick(QObject*) { clicaSeHabilitado(b_modifica_vencimento); }
+    void Adiciona3Click(QObject*) { b_add_item->Click(); }
+    void Modifica3Click(QObject*) { b_modifica_item->Click(); }
+    void Exclui3Click(QObject*) { b_exclui_item->Click(); }
+    void view_ItensEntradaDblClick(QObject*) { b_modifica_item->Click(); }
+    void MenuItem1Click(QObject*) { b_adiciona_tributacao->Click(); }
+    void MenuItem3Click(QObject*) { b_exclui_tributacao->Click(); }
+    void Adiciona4Click(QObject*) { B_Adiciona_Nota->Click(); }
+    void Exclui4Click(QObject*) { B_Exclui_Nota->Click(); }
+    void Adiciona5Click(QObject*) { b_add_tributacao->Click(); }
+    void Modifica5Click(QObject*) { b_modifica_tributacao->Click(); }
+    void Exclui5Click(QObject*) { b_del_tributacao->Click(); }
+    void view_OutrosImpostosDblClick(QObject*) { clicaSeHabilitado(b_modifica_tributacao); }
+    void MenuItem2Click(QObject*) { b_AdicionaCusto->Click(); }
+    void MenuItem4Click(QObject*) { b_ModificaCusto->Click(); }
+    void MenuItem5Click(QObject*) { b_ExcluiCusto->Click(); }
+    void view_DistribuicaoCustoDblClick(QObject*) { b_ModificaCusto->Click(); }
+    void MenuItem6Click(QObject*) { b_AdicionaHistorico->Click(); }
+    void MenuItem7Click(QObject*) { b_ModificaHist->Click(); }
+    void MenuItem8Click(QObject*) { b_ExcluiHistorico->Click(); }
+    void view_HistoricoEquipDblClick(QObject*) { clicaSeHabilitado(b_ModificaHist); }
+    void DBEdit1KeyDown(QObject*, int key) { if (key == 114) clicaSeHabilitado(b_fornecedor); }
+    void DBEdit5KeyDown(QObject*, int key) { if (key == 114) clicaSeHabilitado(b_empresa); }
+    void DBEdit32KeyDown(QObject*, int key) { if (key == 114) clicaSeHabilitado(b_propriedade); }
+    void DBEdit10Enter(QObject*) { if (Valor_Total) Valor_Total(); }
+
+    TF_Nota_Entrada_Novo* Modulo() const { return modulo_; }
+    platform::db::Field& Campo(const char* coluna) const;
+
+private:
+    static void clicaSeHabilitado(platform::ui::SpeedButton* b) {
+        if (b->isEnabled()) b->Click();
+    }
+    struct ItemMenu {
+        const char* nome;
+        const char* rotulo;
+        platform::ui::MenuItem** item;
+        void (TF_Nota_Entrada_Detalhe_Novo::*acao)(QObject*);
+        QKeySequence atalho = {};
+    };
+    // A list's pop-up menu: its items, each running its handler.
+    platform::ui::PopupMenu* menuDaLista(const char* nome, QWidget* lista, std::initializer_list<ItemMenu> itens);
+    void montaCabecalho();
+    void montaAbas();
+    void criaConsultas();
+    void reabreLista(platform::db::Query* q);
+    QPointer<TF_Nota_Entrada_Novo> modulo_;
+    int FsolicitarBoletimOcorrencia = 0;
+    // Opened by name: the screen's module goes with it.
+    bool moduloProprio_ = false;
+    friend void RegistraNotaEntradaDetalhe();
+    // The key the peer took a reclassification of in the save running now (0: none).
+    qint64 reclassificacaoPostada_ = 0;
+};
+
+extern platform::ui::GlobalForm<TF_Nota_Entrada_Detalhe_Novo> F_Nota_Entrada_Detalhe_Novo;
+
+// The note screen and its header module, opened by name on the session company's latest open note.
+void RegistraNotaEntradaDetalhe();
+
+}  // namespace purchase

@@ -1,0 +1,67 @@
+#pragma once
+// The purchase-note header module: the header query of a company's notes (Q_Nota_Entrada, cached,
+// written by Upd_Nota_Entrada), the company list with "<Todas>", the configuration and the
+// company's purchase-note parameters, and the new, change and delete actions that open the note
+// screen it owns on that query. Its own list window is not shown in this system: the note screen
+// opened by name creates the module, which puts the query on the note wanted. Every post of the
+// header passes the checks of Q_Nota_EntradaBeforePost.
+#include <QString>
+#include <QVariant>
+
+#include "frame/C_EntryGrid2.h"
+#include "platform/db/DataSet.h"
+#include "platform/ui/DataControls.h"
+
+namespace purchase {
+
+class TF_Nota_Entrada_Detalhe_Novo;
+
+class TF_Nota_Entrada_Novo : public velmo::TF_EntryGrid2 {
+    Q_OBJECT
+public:
+    explicit TF_Nota_Entrada_Novo(Form* owner = nullptr);
+    ~TF_Nota_Entrada_Novo() override;
+
+    platform::db::Query *Q_Nota_Entrada, *Q_Empresa, *Q_ConfigVelmo, *Q_NotaEntradaParametro, *Q_MultiCTE;
+    platform::db::UpdateSql Upd_Nota_Entrada;
+    platform::ui::DataSource *DS_Nota_Entrada, *DS_Empresa;
+    platform::ui::DBLookupComboBox* Combo_Empresa;
+
+    // UTILIZA_NFE of the session company's sales parameters; the configuration's CALCULO_FATURAMENTO;
+    // the contract title number of a note the XML import wrote.
+    int utiliza_nfe = 0;
+    QString vCalculoFaturamento;
+    QString v_numero_titulo;
+    // The configuration's company country.
+    QVariant CODIGO_PAIS_EMPRESA() const;
+
+    // The company list on the session company, the configuration and the sales parameters read.
+    void FormShow(QObject* sender) override;
+    // The header query on a company's notes (0: every company), or on one note when `chave` is set.
+    void AbreNotas(qint64 empresa, qint64 chave = 0);
+
+    // The note screen set for a change of the current note: company and entry date locked, the
+    // items tab shown, the party edits bound to the supplier or, for a return, the customer.
+    void PreparaTelaAlteracao();
+    void B_NovoClick(QObject* sender) override;
+    void B_AlteraClick(QObject* sender) override;
+    void B_ExcluiClick(QObject* sender) override;
+
+    void Q_Nota_EntradaAfterInsert(platform::db::DataSet& ds);
+    void Q_Nota_EntradaBeforePost(platform::db::DataSet& ds);
+    void Q_Nota_EntradaAfterOpen(platform::db::DataSet& ds);
+
+    // The error line of a multi-CT-e import protocol (in place of a dialog while an XML import
+    // runs unattended).
+    void GravaLogErroMultiCTE(qint64 protocolo, const QString& texto);
+
+    TF_Nota_Entrada_Detalhe_Novo* Detalhe() const;
+
+private:
+    // The company the combo shows; 0 for "<Todas>".
+    qint64 empresaEscolhida() const;
+};
+
+extern platform::ui::GlobalForm<TF_Nota_Entrada_Novo> F_Nota_Entrada_Novo;
+
+}  // namespace purchase

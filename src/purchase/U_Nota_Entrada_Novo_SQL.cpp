@@ -1,0 +1,229 @@
+#include "purchase/U_Nota_Entrada_Novo_SQL.h"
+
+#include "platform/db/SqlCatalog.h"
+
+namespace purchase {
+
+// The header of the notes of a company (0: every company), or of one note, with the names the
+// detail screen shows; the newest entry first.
+const char Q_Nota_Entrada_SQL[] =
+    "SELECT /*PRG #1753*/ "
+    "n.sequencial_nota_entrada, n.codigo_empresa, n.nota_entrada, n.serie, n.especie, n.data_emissao, "
+    "n.data_entrada, n.codigo_fornecedor, n.codigo_cliente, n.situacao, n.origem, "
+    "n.id_categoria_nota_entrada AS sequencial_categoria_entrada, n.chave_acesso AS chave_acesso_nfe, "
+    "n.id_modelo_documento_efd, n.codigo_modelo_documento, n.codigo_indice, n.total_produtos, "
+    "n.desconto_valor AS descontos, n.despesas_acessorias, n.valor_frete AS frete, n.valor_total, n.valor_ipi, "
+    "n.valor_servico, n.substituicao_icms, n.valor_imposto_importacao, n.valor_ressarcimento, n.qbcmonoreten, "
+    "n.vicmsmonoreten, n.observacoes, n.observacoes_adicionais, n.id_propriedade_rural, n.sequencial_transportadora, "
+    "n.tipo_frete, n.especie_volumes, n.marca, n.peso_liquido, n.peso_bruto, n.quantidade_volumes, "
+    "n.sequencial_nota_saida, n.id_frete_ctrc, n.id_nota_fiscal, n.nota_complemento, n.serie_complemento, "
+    "n.numero_complemento, n.sequencial_carta_frete, n.codigo_empenho, n.codigo_objeto_custo, n.codigo_funcionario, "
+    "n.codigo_grupo_tensao, n.codigo_tipo_ligacao, n.id_modalidade_transporte, n.data_baixa_divergencia, "
+    "n.usuario_baixa_divergencia, n.justificativa_baixa_divergen, n.situacao_anterior, n.forma_calculo_difal, "
+    "n.id_conta_corrente_agente, n.id_conta_corrente_entidade, n.id_recepcao_produto, n.importacao_quorvane_api, "
+    "n.importada, n.numero_titulo, n.id_contrato, n.vencimento_parcela, n.placa_veiculo, n.uf_placa, n.uf_destino, "
+    "n.origem_frete, n.destino_frete, n.rateio_manual, n.regra_financeira_devolucao, n.id_boletim_ocorrencia_dev, "
+    "n.tipo_documentos_relacionados, n.conferida, n.senha, n.transferencia, n.voucher, n.voucher_utilizado, "
+    "n.numero_timbrado, n.id_controle_timbrado, n.data_validade, "
+    "n.situacao AS situacao_nota, "
+    "CASE WHEN n.data_baixa_divergencia IS NOT NULL THEN 'FECHADA' WHEN n.situacao = 'A' THEN 'ABERTA' "
+    "WHEN n.situacao = 'C' THEN 'CANCELADA' WHEN n.situacao = 'R' THEN 'DENEGADA' WHEN n.situacao = 'D' THEN 'DIVERGÊNCIAS' "
+    "WHEN n.situacao = 'V' THEN 'ADVERTÊNCIAS' WHEN n.situacao = 'O' THEN 'AG. ANÁLISE' WHEN n.situacao = 'L' THEN 'ANALISADO' "
+    "ELSE 'FECHADA' END AS descricao_situacao, "
+    "f.razao_social AS razao_social_fornecedor, f.cgc AS cgc_fornecedor, f.id_entidade, "
+    "c.razao_social AS razao_social_cliente, c.cgc AS cgc_cliente, "
+    "CASE WHEN f.cgc IS NULL THEN n.codigo_cliente ELSE n.codigo_fornecedor END AS codigo_cliente_fornecedor, "
+    "CASE WHEN f.cgc IS NULL THEN c.razao_social ELSE f.razao_social END AS nome_cliente_fornecedor, "
+    "CASE WHEN f.cgc IS NULL THEN c.uf ELSE fe.uf END AS uf_cliente_fornecedor, "
+    "e.razao_social AS razao_social_empresa, e.uf AS uf_empresa, e.cgc AS cgc_empresa, p.codigo_pais, "
+    "substr(cat.descricao, 1, 40) AS nome_categoria, COALESCE(cat.devolucao, 0) AS devolucao, "
+    "COALESCE(cat.frete, 0) AS eh_frete, COALESCE(cat.imprime_nota_devolucao, 0) AS imprime_nota, "
+    "fu.nome, t.razao_social, em.descricao AS descricao_empenho, oc.descricao AS descricao_objeto_custo, "
+    "pr.nome AS desc_propriedade_rural "
+    "FROM velmo_mat.nota_entrada n "
+    "LEFT JOIN velmo_mat.fornecedor f ON f.codigo_fornecedor = n.codigo_fornecedor "
+    "LEFT JOIN velmo_ven.entidade fe ON fe.id_entidade = f.id_entidade "
+    "LEFT JOIN velmo_fin.cliente c ON c.codigo_cliente = n.codigo_cliente "
+    "LEFT JOIN velmo_fis.empresa e ON e.codigo_empresa = n.codigo_empresa "
+    "LEFT JOIN velmo_fis.pais p ON p.id_pais = e.id_pais "
+    "LEFT JOIN velmo_mat.categoria_nota_entrada cat ON cat.id_categoria_nota_entrada = n.id_categoria_nota_entrada "
+    "LEFT JOIN velmo_rh.funcionario fu ON fu.codigo_funcionario = n.codigo_funcionario "
+    "LEFT JOIN velmo_ven.transportadora t ON t.sequencial_transportadora = n.sequencial_transportadora "
+    "LEFT JOIN velmo_ger.empenho em ON em.codigo_empenho = n.codigo_empenho "
+    "LEFT JOIN velmo_ger.objeto_custo oc ON oc.codigo_objeto_custo = n.codigo_objeto_custo "
+    "LEFT JOIN velmo_coop.propriedade_rural pr ON pr.id_propriedade_rural = n.id_propriedade_rural "
+    "WHERE n.sequencial_nota_entrada > 0 "
+    "AND (CAST(:CODIGO_EMPRESA AS numeric) = 0 OR n.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric)) "
+    "AND (CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric) IS NULL OR n.sequencial_nota_entrada = CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric)) "
+    "ORDER BY n.data_entrada DESC, n.sequencial_nota_entrada DESC";
+
+const char Upd_Nota_Entrada_Insert_SQL[] =
+    "INSERT INTO velmo_mat.nota_entrada ("
+    "sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie, data_emissao, data_entrada, "
+    "codigo_fornecedor, codigo_cliente, situacao, origem, id_categoria_nota_entrada, chave_acesso, "
+    "id_modelo_documento_efd, codigo_modelo_documento, codigo_indice, total_produtos, desconto_valor, "
+    "despesas_acessorias, valor_frete, valor_total, valor_ipi, valor_servico, substituicao_icms, "
+    "valor_imposto_importacao, valor_ressarcimento, qbcmonoreten, vicmsmonoreten, observacoes, "
+    "observacoes_adicionais, id_propriedade_rural, sequencial_transportadora, tipo_frete, especie_volumes, marca, "
+    "peso_liquido, peso_bruto, quantidade_volumes, sequencial_nota_saida, id_frete_ctrc, id_nota_fiscal, "
+    "nota_complemento, serie_complemento, numero_complemento, sequencial_carta_frete, codigo_empenho, "
+    "codigo_objeto_custo, codigo_funcionario, codigo_grupo_tensao, codigo_tipo_ligacao, id_modalidade_transporte, "
+    "data_baixa_divergencia, usuario_baixa_divergencia, justificativa_baixa_divergen, situacao_anterior, "
+    "forma_calculo_difal, id_conta_corrente_agente, id_conta_corrente_entidade, id_recepcao_produto, "
+    "importacao_quorvane_api, importada, numero_titulo, id_contrato, vencimento_parcela, placa_veiculo, uf_placa, "
+    "uf_destino, origem_frete, destino_frete, rateio_manual, regra_financeira_devolucao, id_boletim_ocorrencia_dev, "
+    "tipo_documentos_relacionados, conferida, senha, transferencia, voucher, voucher_utilizado, numero_timbrado, "
+    "id_controle_timbrado, data_validade"
+    ") VALUES ("
+    "CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric), CAST(:CODIGO_EMPRESA AS numeric), CAST(:NOTA_ENTRADA AS numeric), "
+    "CAST(:SERIE AS varchar), CAST(:ESPECIE AS varchar), CAST(:DATA_EMISSAO AS timestamp), "
+    "CAST(:DATA_ENTRADA AS timestamp), CAST(:CODIGO_FORNECEDOR AS numeric), CAST(:CODIGO_CLIENTE AS numeric), "
+    "CAST(:SITUACAO AS varchar), CAST(:ORIGEM AS varchar), CAST(:SEQUENCIAL_CATEGORIA_ENTRADA AS numeric), "
+    "CAST(:CHAVE_ACESSO_NFE AS varchar), CAST(:ID_MODELO_DOCUMENTO_EFD AS numeric), "
+    "CAST(:CODIGO_MODELO_DOCUMENTO AS varchar), CAST(:CODIGO_INDICE AS numeric), CAST(:TOTAL_PRODUTOS AS numeric), "
+    "CAST(:DESCONTOS AS numeric), CAST(:DESPESAS_ACESSORIAS AS numeric), CAST(:FRETE AS numeric), "
+    "CAST(:VALOR_TOTAL AS numeric), CAST(:VALOR_IPI AS numeric), CAST(:VALOR_SERVICO AS numeric), "
+    "CAST(:SUBSTITUICAO_ICMS AS numeric), CAST(:VALOR_IMPOSTO_IMPORTACAO AS numeric), "
+    "CAST(:VALOR_RESSARCIMENTO AS numeric), CAST(:QBCMONORETEN AS numeric), CAST(:VICMSMONORETEN AS numeric), "
+    "CAST(:OBSERVACOES AS varchar), CAST(:OBSERVACOES_ADICIONAIS AS varchar), "
+    "CAST(:ID_PROPRIEDADE_RURAL AS numeric), CAST(:SEQUENCIAL_TRANSPORTADORA AS numeric), "
+    "CAST(:TIPO_FRETE AS varchar), CAST(:ESPECIE_VOLUMES AS varchar), CAST(:MARCA AS varchar), "
+    "CAST(:PESO_LIQUIDO AS numeric), CAST(:PESO_BRUTO AS numeric), CAST(:QUANTIDADE_VOLUMES AS numeric), "
+    "CAST(:SEQUENCIAL_NOTA_SAIDA AS numeric), CAST(:ID_FRETE_CTRC AS numeric), CAST(:ID_NOTA_FISCAL AS numeric), "
+    "CAST(:NOTA_COMPLEMENTO AS numeric), CAST(:SERIE_COMPLEMENTO AS varchar), CAST(:NUMERO_COMPLEMENTO AS numeric), "
+    "CAST(:SEQUENCIAL_CARTA_FRETE AS numeric), CAST(:CODIGO_EMPENHO AS numeric), "
+    "CAST(:CODIGO_OBJETO_CUSTO AS numeric), CAST(:CODIGO_FUNCIONARIO AS numeric), "
+    "CAST(:CODIGO_GRUPO_TENSAO AS numeric), CAST(:CODIGO_TIPO_LIGACAO AS numeric), "
+    "CAST(:ID_MODALIDADE_TRANSPORTE AS numeric), CAST(:DATA_BAIXA_DIVERGENCIA AS timestamp), "
+    "CAST(:USUARIO_BAIXA_DIVERGENCIA AS varchar), CAST(:JUSTIFICATIVA_BAIXA_DIVERGEN AS varchar), "
+    "CAST(:SITUACAO_ANTERIOR AS varchar), CAST(:FORMA_CALCULO_DIFAL AS varchar), "
+    "CAST(:ID_CONTA_CORRENTE_AGENTE AS numeric), CAST(:ID_CONTA_CORRENTE_ENTIDADE AS numeric), "
+    "CAST(:ID_RECEPCAO_PRODUTO AS numeric), CAST(:IMPORTACAO_QUORVANE_API AS numeric), CAST(:IMPORTADA AS numeric), "
+    "CAST(:NUMERO_TITULO AS varchar), CAST(:ID_CONTRATO AS numeric), CAST(:VENCIMENTO_PARCELA AS timestamp), "
+    "CAST(:PLACA_VEICULO AS varchar), CAST(:UF_PLACA AS varchar), CAST(:UF_DESTINO AS varchar), "
+    "CAST(:ORIGEM_FRETE AS numeric), CAST(:DESTINO_FRETE AS numeric), CAST(:RATEIO_MANUAL AS numeric), "
+    "CAST(:REGRA_FINANCEIRA_DEVOLUCAO AS varchar), CAST(:ID_BOLETIM_OCORRENCIA_DEV AS numeric), "
+    "CAST(:TIPO_DOCUMENTOS_RELACIONADOS AS varchar), CAST(:CONFERIDA AS varchar), CAST(:SENHA AS numeric), "
+    "CAST(:TRANSFERENCIA AS numeric), CAST(:VOUCHER AS numeric), CAST(:VOUCHER_UTILIZADO AS numeric), "
+    "CAST(:NUMERO_TIMBRADO AS varchar), CAST(:ID_CONTROLE_TIMBRADO AS numeric), CAST(:DATA_VALIDADE AS timestamp)"
+    ")";
+
+const char Upd_Nota_Entrada_Modify_SQL[] =
+    "UPDATE velmo_mat.nota_entrada SET "
+    "codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric), nota_entrada = CAST(:NOTA_ENTRADA AS numeric), "
+    "serie = CAST(:SERIE AS varchar), especie = CAST(:ESPECIE AS varchar), "
+    "data_emissao = CAST(:DATA_EMISSAO AS timestamp), data_entrada = CAST(:DATA_ENTRADA AS timestamp), "
+    "codigo_fornecedor = CAST(:CODIGO_FORNECEDOR AS numeric), codigo_cliente = CAST(:CODIGO_CLIENTE AS numeric), "
+    "situacao = CAST(:SITUACAO AS varchar), origem = CAST(:ORIGEM AS varchar), "
+    "id_categoria_nota_entrada = CAST(:SEQUENCIAL_CATEGORIA_ENTRADA AS numeric), "
+    "chave_acesso = CAST(:CHAVE_ACESSO_NFE AS varchar), "
+    "id_modelo_documento_efd = CAST(:ID_MODELO_DOCUMENTO_EFD AS numeric), "
+    "codigo_modelo_documento = CAST(:CODIGO_MODELO_DOCUMENTO AS varchar), "
+    "codigo_indice = CAST(:CODIGO_INDICE AS numeric), total_produtos = CAST(:TOTAL_PRODUTOS AS numeric), "
+    "desconto_valor = CAST(:DESCONTOS AS numeric), despesas_acessorias = CAST(:DESPESAS_ACESSORIAS AS numeric), "
+    "valor_frete = CAST(:FRETE AS numeric), valor_total = CAST(:VALOR_TOTAL AS numeric), "
+    "valor_ipi = CAST(:VALOR_IPI AS numeric), valor_servico = CAST(:VALOR_SERVICO AS numeric), "
+    "substituicao_icms = CAST(:SUBSTITUICAO_ICMS AS numeric), "
+    "valor_imposto_importacao = CAST(:VALOR_IMPOSTO_IMPORTACAO AS numeric), "
+    "valor_ressarcimento = CAST(:VALOR_RESSARCIMENTO AS numeric), qbcmonoreten = CAST(:QBCMONORETEN AS numeric), "
+    "vicmsmonoreten = CAST(:VICMSMONORETEN AS numeric), observacoes = CAST(:OBSERVACOES AS varchar), "
+    "observacoes_adicionais = CAST(:OBSERVACOES_ADICIONAIS AS varchar), "
+    "id_propriedade_rural = CAST(:ID_PROPRIEDADE_RURAL AS numeric), "
+    "sequencial_transportadora = CAST(:SEQUENCIAL_TRANSPORTADORA AS numeric), "
+    "tipo_frete = CAST(:TIPO_FRETE AS varchar), especie_volumes = CAST(:ESPECIE_VOLUMES AS varchar), "
+    "marca = CAST(:MARCA AS varchar), peso_liquido = CAST(:PESO_LIQUIDO AS numeric), "
+    "peso_bruto = CAST(:PESO_BRUTO AS numeric), quantidade_volumes = CAST(:QUANTIDADE_VOLUMES AS numeric), "
+    "sequencial_nota_saida = CAST(:SEQUENCIAL_NOTA_SAIDA AS numeric), "
+    "id_frete_ctrc = CAST(:ID_FRETE_CTRC AS numeric), id_nota_fiscal = CAST(:ID_NOTA_FISCAL AS numeric), "
+    "nota_complemento = CAST(:NOTA_COMPLEMENTO AS numeric), serie_complemento = CAST(:SERIE_COMPLEMENTO AS varchar), "
+    "numero_complemento = CAST(:NUMERO_COMPLEMENTO AS numeric), "
+    "sequencial_carta_frete = CAST(:SEQUENCIAL_CARTA_FRETE AS numeric), "
+    "codigo_empenho = CAST(:CODIGO_EMPENHO AS numeric), codigo_objeto_custo = CAST(:CODIGO_OBJETO_CUSTO AS numeric), "
+    "codigo_funcionario = CAST(:CODIGO_FUNCIONARIO AS numeric), "
+    "codigo_grupo_tensao = CAST(:CODIGO_GRUPO_TENSAO AS numeric), "
+    "codigo_tipo_ligacao = CAST(:CODIGO_TIPO_LIGACAO AS numeric), "
+    "id_modalidade_transporte = CAST(:ID_MODALIDADE_TRANSPORTE AS numeric), "
+    "data_baixa_divergencia = CAST(:DATA_BAIXA_DIVERGENCIA AS timestamp), "
+    "usuario_baixa_divergencia = CAST(:USUARIO_BAIXA_DIVERGENCIA AS varchar), "
+    "justificativa_baixa_divergen = CAST(:JUSTIFICATIVA_BAIXA_DIVERGEN AS varchar), "
+    "situacao_anterior = CAST(:SITUACAO_ANTERIOR AS varchar), "
+    "forma_calculo_difal = CAST(:FORMA_CALCULO_DIFAL AS varchar), "
+    "id_conta_corrente_agente = CAST(:ID_CONTA_CORRENTE_AGENTE AS numeric), "
+    "id_conta_corrente_entidade = CAST(:ID_CONTA_CORRENTE_ENTIDADE AS numeric), "
+    "id_recepcao_produto = CAST(:ID_RECEPCAO_PRODUTO AS numeric), "
+    "importacao_quorvane_api = CAST(:IMPORTACAO_QUORVANE_API AS numeric), importada = CAST(:IMPORTADA AS numeric), "
+    "numero_titulo = CAST(:NUMERO_TITULO AS varchar), id_contrato = CAST(:ID_CONTRATO AS numeric), "
+    "vencimento_parcela = CAST(:VENCIMENTO_PARCELA AS timestamp), placa_veiculo = CAST(:PLACA_VEICULO AS varchar), "
+    "uf_placa = CAST(:UF_PLACA AS varchar), uf_destino = CAST(:UF_DESTINO AS varchar), "
+    "origem_frete = CAST(:ORIGEM_FRETE AS numeric), destino_frete = CAST(:DESTINO_FRETE AS numeric), "
+    "rateio_manual = CAST(:RATEIO_MANUAL AS numeric), "
+    "regra_financeira_devolucao = CAST(:REGRA_FINANCEIRA_DEVOLUCAO AS varchar), "
+    "id_boletim_ocorrencia_dev = CAST(:ID_BOLETIM_OCORRENCIA_DEV AS numeric), "
+    "tipo_documentos_relacionados = CAST(:TIPO_DOCUMENTOS_RELACIONADOS AS varchar), "
+    "conferida = CAST(:CONFERIDA AS varchar), senha = CAST(:SENHA AS numeric), "
+    "transferencia = CAST(:TRANSFERENCIA AS numeric), voucher = CAST(:VOUCHER AS numeric), "
+    "voucher_utilizado = CAST(:VOUCHER_UTILIZADO AS numeric), numero_timbrado = CAST(:NUMERO_TIMBRADO AS varchar), "
+    "id_controle_timbrado = CAST(:ID_CONTROLE_TIMBRADO AS numeric), "
+    "data_validade = CAST(:DATA_VALIDADE AS timestamp)"
+    " WHERE sequencial_nota_entrada = CAST(:OLD_SEQUENCIAL_NOTA_ENTRADA AS numeric)";
+
+const char Upd_Nota_Entrada_Delete_SQL[] =
+    "DELETE FROM velmo_mat.nota_entrada WHERE sequencial_nota_entrada = CAST(:OLD_SEQUENCIAL_NOTA_ENTRADA AS numeric)";
+
+// The companies, and "<Todas>" (0).
+const char Q_Empresa_SQL[] =
+    "SELECT /*PRG #1753*/ e.codigo_empresa, '(' || to_char(e.codigo_empresa, 'FM00') || ') ' || e.razao_social AS razao_social, "
+    "e.cgc AS cnpj FROM velmo_fis.empresa e "
+    "UNION ALL SELECT 0, '<Todas>', CAST(NULL AS varchar) "
+    "ORDER BY 2";
+
+const char Q_ConfigVelmo_SQL[] =
+    "SELECT /*PRG #1753*/ c.codigo_pais_empresa, c.calculo_faturamento FROM velmo.config_velmo c";
+
+const char Q_NotaEntradaParametro_SQL[] =
+    "SELECT /*PRG #1753*/ p.mascara_numero_documento, p.permite_varias_ordens_compra, p.utiliza_console_divergencia, "
+    "p.consulta_chave_acesso_sefaz FROM velmo_mat.nota_entrada_parametros p "
+    "WHERE p.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric)";
+
+// The freight CT-e rows of an integration protocol.
+const char Q_MultiCTE_SQL[] =
+    "SELECT /*PRG #1753*/ i.id_item_multicte, i.protocolo_integracao, i.cte_chave_acesso, i.cte_numero, i.cte_serie, "
+    "i.cte_data_emissao, i.cte_log_erros FROM velmo_ven.item_multicte i "
+    "WHERE i.protocolo_integracao = CAST(:PROTOCOLO_INTEGRACAO AS numeric)";
+
+const char Q_ParametrosVendas_SQL[] =
+    "SELECT /*PRG#1753*/ p.utiliza_nfe, p.identificacao_ambiente_nfe, p.tipo_emissor FROM velmo_ven.parametros p "
+    "WHERE p.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric)";
+
+const char Q_EmpresaNota_SQL[] =
+    "SELECT e.razao_social, e.uf, p.codigo_pais FROM velmo_fis.empresa e LEFT JOIN velmo_fis.pais p ON p.id_pais = e.id_pais "
+    "WHERE e.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric)";
+
+// The category of a note and whether the session's user may use it.
+const char Q_CategoriaNota_SQL[] =
+    "SELECT c.ativa, c.devolucao, "
+    "CASE WHEN c.utiliza_permissao_usuario = 0 OR EXISTS (SELECT 1 FROM velmo_mat.categoria_entrada_usuario u "
+    "WHERE u.id_categoria_nota_entrada = c.id_categoria_nota_entrada AND upper(u.username) = upper(CAST(session_user AS varchar))) "
+    "THEN 1 ELSE 0 END AS permitida "
+    "FROM velmo_mat.categoria_nota_entrada c WHERE c.id_categoria_nota_entrada = CAST(:SEQUENCIAL_CATEGORIA_ENTRADA AS numeric)";
+
+// The company's open note entered last.
+const char Q_UltimaNotaAberta_SQL[] =
+    "SELECT n.sequencial_nota_entrada FROM velmo_mat.nota_entrada n "
+    "WHERE n.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric) AND n.situacao = 'A' "
+    "ORDER BY n.data_entrada DESC, n.sequencial_nota_entrada DESC LIMIT 1";
+
+VELMO_SQL_CATALOG(NotaEntrada, Q_Nota_Entrada_SQL);
+VELMO_SQL_CATALOG(NotaEntrada, Upd_Nota_Entrada_Insert_SQL);
+VELMO_SQL_CATALOG(NotaEntrada, Upd_Nota_Entrada_Modify_SQL);
+VELMO_SQL_CATALOG(NotaEntrada, Upd_Nota_Entrada_Delete_SQL);
+VELMO_SQL_CATALOG(NotaEntrada, Q_Empresa_SQL);
+VELMO_SQL_CATALOG(NotaEntrada, Q_ConfigVelmo_SQL);
+VELMO_SQL_CATALOG(NotaEntrada, Q_NotaEntradaParametro_SQL);
+VELMO_SQL_CATALOG(NotaEntrada, Q_MultiCTE_SQL);
+VELMO_SQL_CATALOG(NotaEntrada, Q_ParametrosVendas_SQL);
+VELMO_SQL_CATALOG(NotaEntrada, Q_EmpresaNota_SQL);
+VELMO_SQL_CATALOG(NotaEntrada, Q_CategoriaNota_SQL);
+VELMO_SQL_CATALOG(NotaEntrada, Q_UltimaNotaAberta_SQL);
+
+}  // namespace purchase

@@ -1,0 +1,18 @@
+#pragma once
+// The statements of the purchase-note header module.
+namespace purchase {
+
+extern const char Q_Nota_Entrada_SQL[];
+extern const char Upd_Nota_Entrada_Insert_SQL[];
+extern const char Upd_Nota_Entrada_Modify_SQL[];
+extern const char Upd_Nota_Entrada_Delete_SQL[];
+extern const char Q_Empresa_SQL[];
+extern const char Q_ConfigVelmo_SQL[];
+extern const char Q_NotaEntradaParametro_SQL[];
+extern const char Q_MultiCTE_SQL[];
+extern const char Q_ParametrosVendas_SQL[];
+extern const char Q_EmpresaNota_SQL[];
+extern const char Q_CategoriaNota_SQL[];
+extern const char Q_UltimaNotaAberta_SQL[];
+
+}  // namespace purchase

@@ -1,0 +1,552 @@
+// The purchase-note screen on a clone of the demo, opened from its header module as a clerk
+// does: new, change, view only and delete; the header's checks; save, save and new, and close in
+// their steps; the reclassification post inside the save against a REST peer on 127.0.0.1; the
+// item search and marks; the dialogs found by name; the schema that widens the note and item
+// records (twice the same, the freight bill's note still saved); opening by name.
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "billing/FaturamentoTeste.h"
+#include "fixtures/FakeItemNotaEntrada.h"
+#include "fixtures/FakeRest.h"
+#include "fixtures/LayoutCheck.h"
+#include "frame/U_Biblioteca.h"
+#include "frame/U_Erro.h"
+#include "platform/rtl/Abort.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Screens.h"
+#include "purchase/U_Nota_Entrada_Detalhe_Item_Novo.h"
+#include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchase/U_Nota_Entrada_Novo.h"
+
+using namespace platform::ui;
+using fakes::FakeRest;
+using purchase::TF_Nota_Entrada_Detalhe_Novo;
+using purchase::TF_Nota_Entrada_Novo;
+using D = TF_Nota_Entrada_Detalhe_Novo;
+
+namespace {
+
+// The demo's open note 2501 (number 10, three items, 25001 composed) and closed note 2502.
+constexpr long long kAberta = 2501, kFechada = 2502;
+const char kOk[] = R"({"status":"OK","message":"x"})";
+
+class NotaEntrada : public billingtest::BibliotecaClonada {
+protected:
+    void SetUp() override {
+        iniciaClone("t_nota_entrada_");
+        // The demo's own webhook service gives way to the test's peer.
+        adminSql("DELETE FROM velmo_mat.integracao_recurso WHERE id_integracao_api = 9950;"
+                 "DELETE FROM velmo_mat.integracao_api WHERE id_integracao_api = 9950;"
+                 "UPDATE velmo.config_velmo SET ativa_log_auditoria = 0");
+    }
+    void TearDown() override {
+        if (modulo) modulo->Free();
+        fakes::FakeItemNotaEntrada::Remove();
+        BibliotecaClonada::TearDown();
+    }
+    TF_Nota_Entrada_Novo& abreModulo() {
+        if (modulo) modulo->Free();
+        modulo = Form::Create<TF_Nota_Entrada_Novo>(nullptr);
+        modulo->FormShow(modulo);
+        return *modulo;
+    }
+    // The note screen on a stored note (0: a new one), driven by `passos`; closed unless they
+    // closed it, what was not saved dropped.
+    void detalhe(long long chave, const std::function<void(D&)>& passos) {
+        if (!modulo) abreModulo();
+        script.ExpectModal("F_Nota_Entrada_Detalhe_Novo", [&](Form& f) {
+            auto& d = static_cast<D&>(f);
+            passos(d);
+            if (!d.isVisible()) return;
+            if (d.MainTable->Editing()) d.MainTable->Cancel();
+            d.MainTable->CancelUpdates();
+            d.valor_total_invoice = QVariant();
+            d.B_Sair->Press();
+        });
+        if (chave) {
+            ASSERT_TRUE(modulo->Q_Nota_Entrada->Locate("SEQUENCIAL_NOTA_ENTRADA", chave));
+            modulo->B_Altera->Press();
+        } else {
+            modulo->B_Novo->Press();
+        }
+        EXPECT_TRUE(script.Done());
+    }
+    static void digita(D& d, DBEdit* campo, const QString& texto) {
+        d.SetActiveControl(campo);
+        campo->TypeText(texto);
+        d.SetActiveControl(d.DBEdit11);
+    }
+    std::string nota(long long chave, const char* colunas) {
+        return valorSql(std::string("SELECT concat_ws('|', ") + colunas + ") FROM velmo_mat.nota_entrada WHERE sequencial_nota_entrada = " +
+                        std::to_string(chave));
+    }
+    void esperaErro(QString& erro) {
+        script.ExpectModal("F_Erro", [&erro](Form& f) {
+            erro = static_cast<velmo::TF_Erro&>(f).Memo1->toPlainText();
+            static_cast<velmo::TF_Erro&>(f).SpeedButton1->Press();
+        });
+    }
+    // The webhook service at the peer, with its resource; the reception of note 10 brings the
+    // child 2504 of a composition whose parent material (25001) the note brings.
+    void webhook() {
+        adminSql("INSERT INTO velmo_mat.integracao_api (id_integracao_api, nome, url) VALUES (9850, 'QuorvaneWebhooks', '" + peer.base() +
+                 "');"
+                 "INSERT INTO velmo_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome, stored_procedure) "
+                 "VALUES (9850, 9850, 'Reclassificacao', 'Reclassificacao');"
+                 "INSERT INTO velmo_ven.composicao (id_composicao, sequencial_produto, sequencial_produto_filho, quantidade) "
+                 "VALUES (2501, 2501, 2504, 2);"
+                 "INSERT INTO velmo_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, data_recepcao, nota_entrada, serie, "
+                 "codigo_fornecedor) VALUES (2501, 1, velmo.sysdate(), 10, '1', 2501);"
+                 "INSERT INTO velmo_ven.item_recepcao_produto (id_item_recepcao_produto, id_recepcao_produto, sequencial_produto, peso, "
+                 "quantidade, codigo_almoxarifado) VALUES (2501, 2501, 2504, 1.5, 3, 2501)");
+    }
+    // What the closing of the note does for the commit step.
+    static void fechaComo(D& d, const char* operacao, const char* envia) {
+        d.ConferirNota = [&d, operacao, envia] {
+            d.Campo("SITUACAO").SetValue(QStringLiteral("F"));
+            d.Tipo_Operacao = QString::fromLatin1(operacao);
+            d.EnviaWebHooks = QString::fromLatin1(envia);
+        };
+    }
+
+    QPointer<TF_Nota_Entrada_Novo> modulo;
+    FakeRest peer;
+};
+
+}  // namespace
+
+TEST_F(NotaEntrada, AllCompaniesRefusesANewNoteAndOpensNothing) {
+    auto& m = abreModulo();
+    ASSERT_TRUE(m.Combo_Empresa->ChooseKey(0));
+    script.Expect("MessageBox", QStringLiteral("Empresa não foi selecionada."), IDOK);
+    m.B_Novo->Press();
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(script.shown.back().caption, QStringLiteral("Informação"));
+    EXPECT_EQ(m.Combo_Empresa->KeyValue().toInt(), 1);
+    EXPECT_EQ(m.Q_Nota_Entrada->State(), platform::db::DataSetState::Browse);
+}
+
+TEST_F(NotaEntrada, ChangeOpensTheOpenNoteInEditOnTheItemsTab) {
+    detalhe(kAberta, [](D& d) {
+        EXPECT_EQ(d.Caption(), QStringLiteral("Detalhes Nota Entrada"));
+        EXPECT_EQ(d.MainTable->State(), platform::db::DataSetState::Edit);
+        EXPECT_EQ(d.PageControl1->ActivePage(), d.TabSheetItens);
+        EXPECT_FALSE(d.DBEdit5->isEnabled());
+        EXPECT_EQ(ColorOf(d.DBEdit5), clMenu());
+        EXPECT_EQ(d.DBEdit25->text(), QStringLiteral("10"));
+        EXPECT_EQ(d.Label1->text(), QStringLiteral("Fornecedor"));
+        EXPECT_EQ(d.DBText1->text(), QStringLiteral("Frigorífico Campo Verde Ltda"));
+        EXPECT_EQ(d.b_conferir_nota->text(), QStringLiteral("&Fechar Nota"));
+        EXPECT_EQ(d.b_conferir_nota->toolTip(), QStringLiteral("Fecha/Reabre a Nota"));
+        EXPECT_EQ(d.v_larguracoluna, 193);
+        ASSERT_EQ(d.view_ItensEntrada->ViewRowCount(), 3);
+        EXPECT_EQ(d.view_ItensEntrada->ViewText(0, "NOME_MATERIAL"), QStringLiteral("FILE MIGNON"));
+        EXPECT_EQ(d.view_ItensEntrada->ViewValue(0, "ITEM_COMPOSTO").toInt(), 1);
+        EXPECT_EQ(d.view_ItensEntrada->ViewValue(1, "ITEM_COMPOSTO").toInt(), 0);
+        EXPECT_EQ(d.view_ItensEntrada->ViewText(0, "VALOR_TOTAL"), QStringLiteral("60,00"));
+        QStringList abas;
+        for (auto* p : d.PageControl1->Pages()) abas << p->Caption();
+        EXPECT_EQ(abas.join('|'), QStringLiteral("I&tens|Imp&ostos|Rateio de Frete|Fin&anceiro|Histórico do Bem|Invoices|"
+                                                 "Documentos Relacionados|Anexos|Conferência"));
+        EXPECT_TRUE(layout::OkAt(d, QSize(1280, 860)));
+    });
+}
+
+TEST_F(NotaEntrada, WithoutTheUpdateRightTheNoteIsViewOnlyUntilTheNextNewNote) {
+    db().exec("CALL velmo.pkg_velmo__set_direitos(0, 1, 0)");
+    detalhe(kAberta, [](D& d) {
+        for (auto* b : d.findChildren<SpeedButton*>())
+            if (!b->objectName().isEmpty()) EXPECT_EQ(b->isEnabled(), b == d.B_Sair) << b->objectName().toStdString();
+        for (auto* g : d.findChildren<DBGrid*>()) EXPECT_TRUE(g->ReadOnly) << g->objectName().toStdString();
+    });
+    db().exec("CALL velmo.pkg_velmo__set_direitos(0, 0, 0)");
+    detalhe(0, [](D& d) {
+        EXPECT_EQ(d.MainTable->State(), platform::db::DataSetState::Insert);
+        EXPECT_TRUE(d.b_conferir_nota->isEnabled());
+        EXPECT_TRUE(d.b_add_item->isEnabled());
+        EXPECT_FALSE(d.view_ItensEntrada->ReadOnly);
+        EXPECT_TRUE(d.DBEdit5->isEnabled());
+        EXPECT_EQ(d.Campo("SITUACAO").AsString(), QStringLiteral("A"));
+        EXPECT_EQ(d.Campo("CODIGO_EMPRESA").AsInteger(), 1);
+    });
+}
+
+TEST_F(NotaEntrada, DeleteAsksAndRemovesTheNoteWithItsItemsWithoutAPost) {
+    webhook();
+    peer.route("POST", "/Reclassificacao", FakeRest::Answer{200, kOk});
+    auto& m = abreModulo();
+    ASSERT_TRUE(m.Q_Nota_Entrada->Locate("SEQUENCIAL_NOTA_ENTRADA", kAberta));
+    m.Detalhe()->OnCommit = [&m](bool exclusao) { m.Detalhe()->EnviaReclassificacaoNotaEntrada(exclusao); };
+    m.Detalhe()->Tipo_Operacao = QStringLiteral("I");
+    m.Detalhe()->EnviaWebHooks = QStringLiteral("S");
+    script.Expect("MessageDlg", QStringLiteral("Deseja excluir registro?"), int(mrNo));
+    m.B_Exclui->Press();
+    EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_mat.nota_entrada WHERE sequencial_nota_entrada = 2501"), "1");
+    script.Expect("MessageDlg", QStringLiteral("Deseja excluir registro?"), int(mrYes));
+    m.B_Exclui->Press();
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_mat.nota_entrada WHERE sequencial_nota_entrada = 2501"), "0");
+    EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_mat.item_entrada WHERE sequencial_nota_entrada = 2501"), "0");
+    EXPECT_TRUE(peer.requests().empty());
+}
+
+// The header's checks before it is stored, each refusing with its message and leaving nothing written.
+TEST_F(NotaEntrada, TheHeaderIsRefusedForItsCategoryAndForARejectedAccessKey) {
+    adminSql("INSERT INTO velmo_mat.categoria_nota_entrada (id_categoria_nota_entrada, descricao, ativa) VALUES (2590, 'Inativa', 0);"
+             "INSERT INTO velmo_mat.categoria_nota_entrada (id_categoria_nota_entrada, descricao, ativa, utiliza_permissao_usuario) "
+             "VALUES (2591, 'Restrita', 1, 1), (2592, 'Restrita ao usuário', 1, 1);"
+             "INSERT INTO velmo_mat.categoria_entrada_usuario VALUES (2592, upper('" +
+             valorSql("SELECT session_user") + "'))");
+    const QString permissao = QStringLiteral("Usuário não possui permissão para a Categoria escolhida! Por favor, verifique!");
+    const QString chave = QStringLiteral("41261225010001000148550010000000101000000107");
+    const struct {
+        const char* caso;
+        bool nova;
+        int categoria;
+        const char* erroChave;
+        QString recusa;
+    } casos[] = {
+        {"categoria inativa numa nota nova", true, 2590, "N", QStringLiteral("Categoria informada não está ativa!")},
+        {"categoria inativa numa nota gravada", false, 2590, "N", permissao},
+        {"categoria de outros usuários", false, 2591, "N", permissao},
+        {"categoria do usuário", false, 2592, "N", QString()},
+        {"chave cancelada", false, 2501, "CANCELADA", QStringLiteral("Não é permitido gravar essa Nota com a Chave de acesso ") + chave +
+                                                           QStringLiteral(" pois ela se encontra com a situação CANCELADA, na SEFAZ! Por favor,verifique! ")},
+        {"chave não localizada", false, 2501, " NÃO LOCALIZADA ", QStringLiteral("pois ela se encontra com a situação NÃO LOCALIZADA")},
+        {"chave válida", false, 2501, "N", QString()},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        auto& m = abreModulo();
+        auto& q = *m.Q_Nota_Entrada;
+        const std::string antes = nota(kAberta, "id_categoria_nota_entrada, chave_acesso");
+        m.Detalhe()->ErroChaveAcessoSefaz = QString::fromUtf8(c.erroChave);
+        if (c.nova) {
+            q.Insert();
+            q.FieldByName("CODIGO_FORNECEDOR").SetValue(2501);
+        } else {
+            ASSERT_TRUE(q.Locate("SEQUENCIAL_NOTA_ENTRADA", kAberta));
+            q.Edit();
+            q.FieldByName("CHAVE_ACESSO_NFE").SetValue(chave);
+        }
+        q.FieldByName("SEQUENCIAL_CATEGORIA_ENTRADA").SetValue(c.categoria);
+        if (!c.recusa.isEmpty()) script.Expect("MessageDlg", c.recusa, int(mrOk));
+        bool recusada = false;
+        try {
+            db().startTransaction();
+            q.Post();
+            q.ApplyUpdates();
+            db().commit();
+            q.CommitUpdates();
+        } catch (const rtl::EAbort&) {
+            recusada = true;
+            db().rollback();
+            q.Cancel();
+            q.CancelUpdates();
+        }
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(recusada, !c.recusa.isEmpty());
+        if (recusada) EXPECT_EQ(nota(kAberta, "id_categoria_nota_entrada, chave_acesso"), antes);
+        else EXPECT_EQ(nota(kAberta, "id_categoria_nota_entrada, chave_acesso"), std::to_string(c.categoria) + "|" + chave.toStdString());
+    }
+}
+
+TEST_F(NotaEntrada, SavingWithoutRequesterOrOrderIsRefusedAndNothingIsWritten) {
+    adminSql("UPDATE velmo_mat.nota_entrada SET codigo_funcionario = NULL WHERE sequencial_nota_entrada = 2501");
+    detalhe(kAberta, [this](D& d) {
+        ASSERT_TRUE(d.GroupBox1->isVisible() && d.panel_Solicitante->isVisible());
+        digita(d, d.DBEdit3, QStringLiteral("2"));
+        d.PageControl1->SetActivePage(d.TabSheetCusto);
+        script.Expect("MessageDlg", QStringLiteral("Informe o solicitante da ordem de compra!"), int(mrOk));
+        d.B_Grava->Press();
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(script.shown.back().icon, QStringLiteral("error"));
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(d.PageControl1->ActivePage(), d.TabSheetItens);
+        EXPECT_EQ(d.ActiveControl(), d.DBEdit11);
+        EXPECT_EQ(nota(kAberta, "serie, codigo_funcionario"), "1");
+    });
+}
+
+TEST_F(NotaEntrada, AChangedNumberOfAStoredNoteIsLoggedOnce) {
+    const std::string linhas = "SELECT count(*) FROM velmo.log_velmo WHERE form = 'F_Nota_Entrada_Detalhe' AND action = 'update'";
+    detalhe(kAberta, [](D& d) { d.B_Grava->Press(); });
+    EXPECT_EQ(valorSql(linhas), "0");
+    detalhe(kAberta, [](D& d) {
+        digita(d, d.DBEdit25, QStringLiteral("11"));
+        d.B_Grava->Press();
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_EQ(nota(kAberta, "nota_entrada"), "11");
+    ASSERT_EQ(valorSql(linhas), "1");
+    const std::string usuario = valorSql("SELECT upper(session_user)");
+    EXPECT_EQ(valorSql("SELECT observacao FROM velmo.log_velmo WHERE form = 'F_Nota_Entrada_Detalhe'"),
+              "(Alteração) Numero Antigo da Nota: 10 - Numero Novo da Nota: 11 - Usuário: " + usuario +
+                  " - Data: " + hojeNoServidor().toString("dd/MM/yyyy").toStdString());
+    // A new note is logged by nobody.
+    detalhe(0, [](D& d) {
+        digita(d, d.DBEdit11, QStringLiteral("2501"));
+        digita(d, d.DBEdit25, QStringLiteral("77"));
+        d.B_Grava->Press();
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_mat.nota_entrada WHERE nota_entrada = 77 AND situacao = 'A' AND codigo_empresa = 1"), "1");
+    EXPECT_EQ(valorSql(linhas), "1");
+}
+
+TEST_F(NotaEntrada, SaveAndNewKeepsANoteTheClosingLeftWithDivergences) {
+    detalhe(kAberta, [this](D& d) {
+        d.ConferirNota = [&d] { d.Campo("SITUACAO").SetValue(QStringLiteral("D")); };
+        d.B_Novo->Press();
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(d.MainTable->State(), platform::db::DataSetState::Edit);
+        EXPECT_EQ(d.Campo("SEQUENCIAL_NOTA_ENTRADA").AsInteger(), kAberta);
+        EXPECT_EQ(nota(kAberta, "situacao"), "A");
+        // Leaving it asks about the divergences; No keeps it in edit.
+        script.Expect("MessageDlg", QStringLiteral("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?"), int(mrNo));
+        d.B_Sair->Press();
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(d.MainTable->State(), platform::db::DataSetState::Edit);
+        script.Expect("MessageDlg", QStringLiteral("Ainda possue(m) divergência(s)"), int(mrYes));
+        script.Expect("MessageDlg", QStringLiteral("Dados alterados. Deseja gravar o registro?"), int(mrNo));
+        d.TimerSefaz->SetEnabled(true);
+        d.B_Sair->Press();
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_FALSE(d.TimerSefaz->Enabled());
+        d.ConferirNota = nullptr;
+    });
+    EXPECT_EQ(nota(kAberta, "situacao"), "A");
+}
+
+TEST_F(NotaEntrada, AnInvoiceSumOtherThanTheTotalAsksBeforeClosing) {
+    for (const char* soma : {"90", "110"}) {
+        SCOPED_TRACE(soma);
+        detalhe(kAberta, [this, soma](D& d) {
+            d.valor_total_invoice = QString::fromLatin1(soma);  // the invoice grid's footer
+            script.Expect("MessageDlg", QStringLiteral("A soma das despesas por Invoices deverá ser igual ao Valor total da Nota! Deseja continuar?"),
+                          int(mrNo));
+            d.B_Sair->Press();
+            EXPECT_TRUE(d.isVisible());
+            d.valor_total_invoice = QStringLiteral("100");
+            d.B_Sair->Press();
+            EXPECT_FALSE(d.isVisible());
+        });
+    }
+    // Changed data is asked about; Cancel keeps the screen.
+    detalhe(kAberta, [this](D& d) {
+        digita(d, d.DBEdit3, QStringLiteral("2"));
+        script.Expect("MessageDlg", QStringLiteral("Dados alterados. Deseja gravar o registro?"), int(mrCancel));
+        d.B_Sair->Press();
+        EXPECT_TRUE(d.isVisible());
+    });
+}
+
+TEST_F(NotaEntrada, TheCommitStepPostsOnlyForAClosedOrReopenedNoteWithComposedItems) {
+    const struct {
+        const char* caso;
+        bool registrado;
+        const char* operacao;
+        const char* envia;
+        bool composto;
+        int status;
+        std::string resposta;
+        bool posta;
+        const char* erro;  // "" saved
+    } casos[] = {
+        {"fechamento", true, "I", "S", true, 200, kOk, true, ""},
+        {"reabertura", true, "D", "S", true, 200, kOk, true, ""},
+        {"sem recurso", false, "I", "S", true, 200, kOk, false, ""},
+        {"sem operação", true, "N", "S", true, 200, kOk, false, ""},
+        {"já enviado", true, "I", "N", true, 200, kOk, false, ""},
+        {"sem composto", true, "I", "S", false, 200, kOk, false, ""},
+        {"recusado", true, "I", "S", true, 200, R"({"status":"Erro","message":"estoque bloqueado"})", true,
+         "Erro ao comunicar com o WebHooks estoque bloqueado"},
+    };
+    webhook();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        adminSql(std::string("UPDATE velmo_mat.integracao_api SET url = ") + (c.registrado ? "'" + peer.base() + "'" : "NULL") +
+                 " WHERE id_integracao_api = 9850;"
+                 "UPDATE velmo_mat.nota_entrada SET situacao = 'A' WHERE sequencial_nota_entrada = 2501;"
+                 "DELETE FROM velmo_mat.integracao_log;"
+                 "DELETE FROM velmo_mat.item_entrada_composto;" +
+                 (c.composto ? "INSERT INTO velmo_mat.item_entrada_composto (id_item_entrada_composto, sequencial_item_entrada, "
+                               "codigo_material, id_conta_corrente_estoque, quantidade, peso) VALUES (2501, 25011, '25004', 2501, 3, 1.5)"
+                             : ""));
+        peer.route("POST", "/Reclassificacao", FakeRest::Answer{c.status, c.resposta});
+        const size_t antes = peer.requests().size();
+        QString erro;
+        abreModulo();
+        detalhe(kAberta, [&](D& d) {
+            fechaComo(d, c.operacao, c.envia);
+            if (*c.erro) esperaErro(erro);
+            d.B_Grava->Press();
+            d.ConferirNota = nullptr;
+            if (*c.erro) {
+                EXPECT_TRUE(d.isVisible());
+                EXPECT_EQ(d.MainTable->State(), platform::db::DataSetState::Edit);
+                EXPECT_EQ(d.EnviaWebHooks, QStringLiteral("S"));
+            } else {
+                EXPECT_FALSE(d.isVisible());
+            }
+        });
+        EXPECT_EQ(peer.requests().size() - antes, c.posta ? 1u : 0u);
+        if (c.posta) EXPECT_NE(peer.requests().back().body.find(R"("documento":"NE2501")"), std::string::npos);
+        EXPECT_EQ(nota(kAberta, "situacao"), *c.erro ? "A" : "F");
+        if (*c.erro) EXPECT_TRUE(erro.contains(QString::fromUtf8(c.erro))) << erro.toStdString();
+    }
+}
+
+TEST_F(NotaEntrada, ACommitThatFailsAfterThePeerTookThePostIsLogged) {
+    webhook();
+    peer.route("POST", "/Reclassificacao", FakeRest::Answer{200, kOk});
+    // The commit refuses a closed note (as a deferred rule of the database would).
+    adminSql("CREATE FUNCTION public.recusa_no_commit() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+             "RAISE EXCEPTION 'gravação recusada no commit'; END $$;"
+             "CREATE CONSTRAINT TRIGGER recusa_no_commit AFTER UPDATE ON velmo_mat.nota_entrada DEFERRABLE INITIALLY DEFERRED "
+             "FOR EACH ROW WHEN (NEW.situacao = 'F') EXECUTE FUNCTION public.recusa_no_commit()");
+    QString erro;
+    detalhe(kAberta, [&](D& d) {
+        fechaComo(d, "I", "S");
+        esperaErro(erro);
+        d.B_Grava->Press();
+        d.ConferirNota = nullptr;
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(d.MainTable->State(), platform::db::DataSetState::Edit);
+    });
+    EXPECT_TRUE(erro.contains(QStringLiteral("gravação recusada no commit"))) << erro.toStdString();
+    EXPECT_EQ(peer.requests().size(), 1u);
+    EXPECT_EQ(nota(kAberta, "situacao"), "A");
+    EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_mat.integracao_log WHERE chave = '2501' AND resolve_integracao = 1 AND "
+                       "mensagem_retorno LIKE 'A gravação da nota de entrada 2501 falhou depois que o WebHooks aceitou a "
+                       "reclassificação: %gravação recusada no commit%'"),
+              "1");
+}
+
+TEST_F(NotaEntrada, TheItemSearchFindsByCodeOrDescription) {
+    detalhe(kAberta, [this](D& d) {
+        auto& q = *d.Q_Item_Entrada;
+        ASSERT_TRUE(d.cbCampoPesq->Choose(0));
+        EXPECT_EQ(d.ActiveControl(), d.edtPesq);
+        d.edtPesq->TypeText(QStringLiteral("25003"));
+        EXPECT_EQ(q.FieldByName("SEQUENCIAL_ITEM_ENTRADA").AsInteger(), 25013);
+        d.edtPesq->clear();
+        script.Expect("MessageDlg",
+                      QStringLiteral("O valor inserido não é válido. Por favor, insira um número ou escolha a opção \"DESCRIÇÃO\" no campo de Pesquisa"),
+                      int(mrOk));
+        d.edtPesq->TypeText(QStringLiteral("12a"));
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(q.FieldByName("SEQUENCIAL_ITEM_ENTRADA").AsInteger(), 25013);
+        ASSERT_TRUE(d.cbCampoPesq->Choose(1));
+        EXPECT_TRUE(d.edtPesq->text().isEmpty());
+        d.edtPesq->TypeText(QStringLiteral("file"));
+        EXPECT_EQ(q.FieldByName("NOME_MATERIAL").AsString(), QStringLiteral("FILE MIGNON"));
+        d.edtPesq->clear();
+        d.edtPesq->TypeText(QStringLiteral("contra"));
+        EXPECT_EQ(q.FieldByName("NOME_MATERIAL").AsString(), QStringLiteral("CONTRA FILE"));
+    });
+}
+
+TEST_F(NotaEntrada, TheMarksTickEveryItemAndKeepTheCurrentOne) {
+    detalhe(kAberta, [](D& d) {
+        auto& q = *d.Q_Item_Entrada;
+        ASSERT_TRUE(q.Locate("SEQUENCIAL_ITEM_ENTRADA", 25012));
+        const auto marcas = [&] {
+            QStringList m;
+            for (int i = 0; i < d.view_ItensEntrada->ViewRowCount(); ++i) m << d.view_ItensEntrada->ViewValue(i, "SELECIONADO").toString();
+            return m.join(',');
+        };
+        d.b_MarcarTodos->Press();
+        EXPECT_EQ(marcas(), QStringLiteral("1,1,1"));
+        EXPECT_EQ(q.FieldByName("SEQUENCIAL_ITEM_ENTRADA").AsInteger(), 25012);
+        EXPECT_FALSE(d.vSelecao);
+        d.b_DesmarcarTodos->Press();
+        EXPECT_EQ(marcas(), QStringLiteral("0,0,0"));
+        // A tick of the clerk is a selection change.
+        d.view_ItensEntrada->SetChecked(2, "SELECIONADO", true);
+        EXPECT_TRUE(d.vSelecao);
+        EXPECT_EQ(marcas(), QStringLiteral("0,0,1"));
+    });
+}
+
+TEST_F(NotaEntrada, TheDialogsAreFoundByNameAndGoWithTheScreen) {
+    fakes::FakeItemNotaEntrada::Registra();
+    abreModulo();
+    ASSERT_TRUE(purchase::F_Nota_Entrada_Detalhe_Item_Novo.Assigned());
+    auto* item = dynamic_cast<fakes::FakeItemNotaEntrada*>(purchase::F_Nota_Entrada_Detalhe_Item_Novo.get());
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(&purchase::DialogoNotaEntrada("TF_Nota_Entrada_Detalhe_Item_Novo"), item);
+    EXPECT_TRUE(item->configurarCampoDesconto(0, rtl::Decimal(0), QStringLiteral("N")));
+    EXPECT_EQ(item->chamadas.join('|'), QStringLiteral("configurarCampoDesconto 0 0 N"));
+    EXPECT_FALSE(purchase::F_Nota_Entrada_Frete_Novo.Assigned());
+    script.Expect("MessageDlg", QString::fromUtf8(kTelaNaoDisponivel), int(mrOk));
+    EXPECT_THROW(purchase::DialogoNotaEntrada("TF_Nota_Entrada_Frete_Novo"), rtl::EAbort);
+    EXPECT_TRUE(script.Done());
+    modulo->Free();
+    EXPECT_FALSE(purchase::F_Nota_Entrada_Detalhe_Item_Novo.Assigned());
+    EXPECT_FALSE(purchase::F_Nota_Entrada_Detalhe_Novo.Assigned());
+}
+
+TEST_F(NotaEntrada, OpenedByNameItShowsTheCompanysLatestOpenNote) {
+    purchase::RegistraNotaEntradaDetalhe();
+    script.ExpectModal("F_Nota_Entrada_Detalhe_Novo", [](Form& f) {
+        auto& d = static_cast<D&>(f);
+        EXPECT_EQ(d.Campo("SEQUENCIAL_NOTA_ENTRADA").AsInteger(), kAberta);
+        EXPECT_EQ(d.MainTable->State(), platform::db::DataSetState::Edit);
+        EXPECT_EQ(d.view_ItensEntrada->ViewRowCount(), 3);
+        d.B_Sair->Press();
+    });
+    EXPECT_TRUE(velmo::AbreTelaModal(QString::fromLatin1(purchase::kNotaEntradaDetalhe)));
+    EXPECT_TRUE(script.Done());
+    EXPECT_FALSE(purchase::F_Nota_Entrada_Detalhe_Novo.Assigned());
+    // The closed note is the module's too.
+    auto& m = abreModulo();
+    m.AbreNotas(1);
+    EXPECT_TRUE(m.Q_Nota_Entrada->Locate("SEQUENCIAL_NOTA_ENTRADA", kFechada));
+    EXPECT_EQ(m.Q_Nota_Entrada->FieldByName("DESCRICAO_SITUACAO").AsString(), QStringLiteral("FECHADA"));
+}
+
+// The note and item records widened once: the file run again changes nothing; a freight bill's
+// note, written without a state, is stored again through the header module.
+TEST_F(NotaEntrada, TheSchemaRunsTwiceUnchangedAndTheFreightBillsNoteStillSaves) {
+    const std::string catalogo =
+        "SELECT string_agg(table_name || '.' || column_name || ':' || data_type || ':' || is_nullable || ':' || COALESCE(column_default, ''), "
+        "',' ORDER BY table_name, column_name) || '#' || (SELECT string_agg(conname || ':' || pg_get_constraintdef(oid), ',' ORDER BY conname) "
+        "FROM pg_constraint WHERE conrelid IN ('velmo_mat.nota_entrada'::regclass, 'velmo_mat.item_entrada'::regclass, "
+        "'velmo_mat.item_entrada_composto'::regclass, 'velmo_mat.categoria_nota_entrada'::regclass)) "
+        "FROM information_schema.columns WHERE table_schema = 'velmo_mat' AND table_name IN ('nota_entrada', 'item_entrada', "
+        "'categoria_nota_entrada', 'nota_entrada_parametros', 'item_entrada_composto', 'conta_corrente_estoque', 'ordem_compra_entregue')";
+    const std::string antes = valorSql(catalogo);
+    QFile f(QStringLiteral(VELMO_SCHEMA_NOTA_ENTRADA));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const std::string texto = f.readAll().toStdString();
+    adminSql("SET client_min_messages = warning;" + texto);
+    adminSql(texto);
+    EXPECT_EQ(valorSql(catalogo), antes);
+    EXPECT_NE(antes.find("nota_entrada_situacao_check"), std::string::npos);
+
+    // The freight bill of company 3 paid by its related company gets a purchase note.
+    adminSql("UPDATE velmo.config_velmo SET gerar_titulo_frete_ctrc = 0;"
+             "UPDATE velmo_ven.entidade SET cpf_cnpj = '23456789000195' WHERE id_entidade = 14002");
+    const QDateTime venc(hojeNoServidor().addDays(10), QTime(0, 0));
+    db().exec(QStringLiteral("CALL velmo_pec.pkg_frete_ctrc__gera_nota(14001, 9911, 'obs pagar', CAST(:v AS timestamp), 9912, 0, "
+                             "CAST(:v AS timestamp), 'obs receber', 31, 31)"),
+              {{"v", venc}});
+    const long long chave = std::stoll(valorSql("SELECT sequencial_nota_entrada FROM velmo_mat.nota_entrada WHERE id_frete_ctrc = 14001"));
+    EXPECT_EQ(nota(chave, "COALESCE(situacao, '-'), COALESCE(origem, '-')"), "-|-");
+    db().exec("CALL velmo.pkg_velmo__set_empresa(3)");
+    auto& m = abreModulo();
+    m.AbreNotas(3, chave);
+    ASSERT_EQ(m.Q_Nota_Entrada->RecordCount(), 1);
+    auto& q = *m.Q_Nota_Entrada;
+    q.Edit();
+    q.FieldByName("OBSERVACOES").SetValue(QStringLiteral("conferida"));
+    db().startTransaction();
+    q.Post();
+    q.ApplyUpdates();
+    db().commit();
+    q.CommitUpdates();
+    EXPECT_EQ(nota(chave, "observacoes, COALESCE(situacao, '-'), id_frete_ctrc"), "conferida|-|14001");
+}
