@@ -8,6 +8,7 @@
 
 #include "frame/MontagemTela.h"
 #include "frame/U_VELMO.h"
+#include "frame/U_VELMO_SQL.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Custo.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "payables/U_Titulo_Pagar_SQL.h"
@@ -96,6 +97,10 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(Form* owner, TF_Titulo_Pagar* l
     g->setColumnStretch(1, 1);
     g->setRowStretch(r, 1);
     montaCusto(*g, r + 1);
+    Q_Baixa = velmo::CriaConsulta(this, "Q_Baixa", Q_Baixa_SQL);
+    sql_baixa = Q_Baixa->SqlText();
+    Q_ValorAtualizado = velmo::CriaConsulta(this, "Q_ValorAtualizado", Q_ValorAtualizado_SQL);
+    Q_Conversao = velmo::CriaConsulta(this, "Q_Conversao", Q_Conversao_SQL);
     FirstTabField = DBEdit_Numero;
     resize(820, 820);
     Form::Create<TF_Titulo_Pagar_Detalhe_Custo>(nullptr, this);
@@ -113,6 +118,8 @@ void TF_Titulo_Pagar_Detalhe::FormShow(QObject* sender) {
     FirstTabField = DBEdit_Numero;
     const QVariant fechado = lista_->Q_TituloPagar->FieldByName(QStringLiteral("NOTA_ENTRADA_FECHADA")).Value();
     v_nota_entrada_fechado = fechado.toInt() == 1;
+    gerou_parcela = 0;
+    plano_contas_unificado = velmo::RetornaConfig(QStringLiteral("plano_contas_unificado")).toInt();
     AbreModalidades();
     AbreCustos();
     TF_DetailGrid2::FormShow(sender);
@@ -249,6 +256,214 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeBeforePost(DataSet& linha) {
     }
     if (const auto r = modalidade::ConfereDadosPagamento(linha); !r.mensagem.isEmpty())
         platform::ui::Recusa(r.mensagem, platform::ui::MsgDlgType::mtError);
+}
+
+namespace {
+
+bool emEdicao(const platform::db::DataSet& t) {
+    return t.State() == platform::db::DataSetState::Insert || t.State() == platform::db::DataSetState::Edit;
+}
+
+rtl::Decimal positivo(platform::db::DataSet& t, const char* campo) {
+    platform::db::Field* f = t.FindField(QString::fromLatin1(campo));
+    if (!f || f->IsNull()) return {};
+    const rtl::Decimal v = f->AsDecimal();
+    return v > 0 ? v : rtl::Decimal{};
+}
+
+QDate dataDe(platform::db::DataSet& t, const char* campo) {
+    platform::db::Field* f = t.FindField(QString::fromLatin1(campo));
+    return f && !f->IsNull() ? f->AsDate() : QDate();
+}
+
+}  // namespace
+
+void TF_Titulo_Pagar_Detalhe::Gravar(platform::db::Query& titulo) {
+    try {
+        if (emEdicao(titulo)) titulo.Post();
+        titulo.ApplyUpdates();
+        titulo.CommitUpdates();
+        titulo.Edit();
+    } catch (...) {
+        try {
+            if (!emEdicao(titulo)) titulo.Edit();
+        } catch (...) {
+        }
+        throw;
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe::Grava() {
+    if (!VerificaPrazoMinimo()) rtl::Abort();
+    TF_DetailGrid2::Grava();
+}
+
+void TF_Titulo_Pagar_Detalhe::B_GravaClick(QObject* sender) {
+    platform::db::Query& t = *lista_->Q_TituloPagar;
+    ExecutaOnExit();
+    if (t.FieldByName(QStringLiteral("NUMERO_TITULO")).AsString().trimmed().isEmpty())
+        Recusa(QStringLiteral("Numero do Titulo Precisa Ser Preenchido !"), MsgDlgType::mtError, DBEdit_Numero);
+    if (t.FieldByName(QStringLiteral("CODIGO_ESPECIE")).AsString().trimmed().isEmpty())
+        Recusa(QStringLiteral("Espécie de Título não permitida para o usuário! Por favor, verifique!"), MsgDlgType::mtError,
+               DBEdit_Especie);
+    if (!emEdicao(t)) t.Edit();
+    if (lista_->utiliza_devolucao != 1) {
+        TF_DetailGrid2::B_GravaClick(sender);
+        return;
+    }
+    if (!VerificaPrazoMinimo()) rtl::Abort();
+    Gravar(t);
+    Close();
+}
+
+void TF_Titulo_Pagar_Detalhe::B_NovoClick(QObject* sender) {
+    platform::db::Query& t = *lista_->Q_TituloPagar;
+    if (!emEdicao(t)) t.Edit();
+    TF_DetailGrid2::B_NovoClick(sender);
+    b_parcela->setEnabled(true);
+    for (DBEdit* e : {DBEdit_Desconto, DBEdit_DataDesconto, DBEdit_Observacao}) e->setEnabled(true);
+}
+
+void TF_Titulo_Pagar_Detalhe::FormClose(QObject*, CloseAction& action) {
+    platform::db::Query& t = *lista_->Q_TituloPagar;
+    const auto fim = [this, &t] {
+        AtivaControles(true);
+        if (emEdicao(t)) t.Cancel();
+    };
+    if (!t.Active() || !t.CachedUpdates || (NO_Update && lista_->utiliza_devolucao != 1)) {
+        fim();
+        return;
+    }
+    ExecutaOnExit();
+    // What the focused control holds counts as typed.
+    if (emEdicao(t)) t.UpdateRecord();
+    // The row being edited counts only when it holds a change; the cache counts otherwise.
+    const bool alterado = emEdicao(t) ? velmo::RegistroAlterado(&t) : t.UpdatesPending();
+    if (alterado) {
+        const bool devolucao = lista_->utiliza_devolucao == 1;
+        const int r = MessageDlg(pergunta("IDS_1"), MsgDlgType::mtConfirmation, devolucao ? mbYes | mbNo : mbYes | mbNo | mbCancel);
+        if (r == mrYes) {
+            try {
+                if (devolucao) {
+                    if (!VerificaPrazoMinimo()) rtl::Abort();
+                    Gravar(t);
+                } else {
+                    Grava();
+                }
+            } catch (...) {
+                action = CloseAction::caNone;
+                throw;
+            }
+        } else if (r == mrNo) {
+            // In returns mode the wizard keeps what it cached; otherwise the changes go.
+            if (!devolucao) Cancela();
+            nao_gravou = true;
+        } else {
+            action = CloseAction::caNone;
+            return;
+        }
+    }
+    fim();
+}
+
+bool TF_Titulo_Pagar_Detalhe::VerificaPrazoMinimo() {
+    platform::db::Query& t = *lista_->Q_TituloPagar;
+    if (!t.Active() || (t.IsEmpty() && !emEdicao(t))) return true;
+    const auto valor = [&t](const char* c) { return t.FieldByName(QString::fromLatin1(c)).Value(); };
+    if (valor("DATA_EMISSAO").isNull() || valor("DATA_VENCIMENTO").isNull()) return true;
+    platform::db::Sql prazo(Q_PrazoMinimo_SQL, {{"codigo_empresa_local", valor("CODIGO_EMPRESA_LOCAL")},
+                                                {"data_emissao", valor("DATA_EMISSAO")},
+                                                {"data_vencimento", valor("DATA_VENCIMENTO")}});
+    platform::db::Query& linha = prazo.Open();
+    int minimo = linha.FieldByName(QStringLiteral("DIAS_MINIMO_VENCIMENTO")).AsInteger();
+    const int dias = linha.FieldByName(QStringLiteral("DIAS")).AsInteger();
+    const QVariant chave = valor("SEQUENCIAL_TITULO_PAGAR");
+    if (!chave.isNull()) {
+        const QVariant m = platform::db::Sql(Q_PrazoMinimoEmpenho_SQL, {{"codigo_empresa", valor("CODIGO_EMPRESA")},
+                                                                         {"sequencial_titulo_pagar", chave}})
+                               .Value();
+        if (!m.isNull() && m.toInt() >= 0) minimo = m.toInt();
+    }
+    if (minimo <= 0 || dias >= minimo) return true;
+    if (!chave.isNull()) {
+        Q_Conversao->Close();
+        Q_Conversao->ParamByName(QStringLiteral("sequencial_titulo_pagar")).setValue(chave);
+        Q_Conversao->Open();
+        if (!Q_Conversao->IsEmpty()) return true;
+    }
+    ShowMessage(QStringLiteral("O prazo de vencimento deve ser maior que %1 dias!").arg(minimo));
+    if (DBEdit_Vencimento->isEnabled() && DBEdit_Vencimento->isVisibleTo(this)) SetActiveControl(DBEdit_Vencimento);
+    return false;
+}
+
+void TF_Titulo_Pagar_Detalhe::Calcula_Valor_Liquido() {
+    platform::db::Query& t = *lista_->Q_TituloPagar;
+    Q_ValorAtualizado->Close();
+    Q_ValorAtualizado->ParamByName(QStringLiteral("sequencial_titulo_pagar"))
+        .setValue(t.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
+    Q_ValorAtualizado->Open();
+    if (!emEdicao(t)) return;
+    t.FieldByName(QStringLiteral("VALOR_ATUALIZADO")).SetValue(Q_ValorAtualizado->FieldByName(QStringLiteral("VALOR_ATUALIZADO")).Value());
+    t.FieldByName(QStringLiteral("VALOR_LIQUIDO")).SetAsDecimal(ValorLiquidoTitulo());
+}
+
+rtl::Decimal TF_Titulo_Pagar_Detalhe::ValorLiquidoTitulo() {
+    return ValorLiquidoTitulo(*lista_->Q_TituloPagar, velmo::RetornaDataServidor().date());
+}
+
+rtl::Decimal TF_Titulo_Pagar_Detalhe::ValorLiquidoTitulo(platform::db::DataSet& t, const QDate& hoje) {
+    if (!dataDe(t, "DATA_BAIXA").isNull()) return {};
+    const rtl::Decimal valor = t.FieldByName(QStringLiteral("VALOR")).AsDecimal();
+    const rtl::Decimal abatimento = positivo(t, "ABATIMENTO");
+    const rtl::Decimal base = valor - abatimento;
+    // A title due on a weekend is paid on the Monday without being late.
+    const QDate original = dataDe(t, "DATA_VENCIMENTO_ORIGINAL");
+    QDate referencia = original;
+    if (referencia.isValid() && hoje.dayOfWeek() == Qt::Monday) {
+        if (referencia.dayOfWeek() == Qt::Saturday) referencia = referencia.addDays(2);
+        else if (referencia.dayOfWeek() == Qt::Sunday) referencia = referencia.addDays(1);
+    }
+    // Without a due date nothing is late.
+    const bool atrasado = referencia.isValid() && hoje > referencia;
+    const rtl::Decimal multa = atrasado ? positivo(t, "MULTA") : rtl::Decimal{};
+    const rtl::Decimal mora = atrasado ? positivo(t, "MORA_DIARIA") * rtl::Decimal(referencia.daysTo(hoje)) : rtl::Decimal{};
+    const rtl::Decimal juros = positivo(t, "VALOR_JUROS");
+    rtl::Decimal desconto;
+    const QDate dataDesconto = dataDe(t, "DATA_DESCONTO");
+    if (dataDesconto.isValid() && dataDesconto >= hoje) {
+        const rtl::Decimal d = positivo(t, "DESCONTO");
+        if (t.FieldByName(QStringLiteral("DESC_TIPO_DESCONTO")).AsString() == QLatin1String("%"))
+            desconto = (d * valor).divide(100, 2);
+        else
+            desconto = d;
+    }
+    const rtl::Decimal diario = original.isValid() && original > hoje ? positivo(t, "DESCONTO_DIARIO") * rtl::Decimal(hoje.daysTo(original))
+                                                                       : rtl::Decimal{};
+    const rtl::Decimal atualizado = base + multa + mora + juros;
+    rtl::Decimal liquido;
+    if (abatimento <= 0)
+        liquido = atualizado - desconto - diario;
+    else if (desconto <= 0)
+        liquido = atualizado - diario;
+    else
+        liquido = atualizado - desconto;
+    return positivo(t, "TAXA_BOLETO") + liquido;
+}
+
+rtl::Decimal TF_Titulo_Pagar_Detalhe::ValorBaixadoSemModalidade() {
+    QString texto = sql_baixa;
+    texto.replace(QStringLiteral("/*FILTRO*/"), QString::fromLatin1(Q_Baixa_SemModalidade_Filtro));
+    Q_Baixa->SetSql(texto);
+    Q_Baixa->ParamByName(QStringLiteral("sequencial")).setValue(lista_->Q_TituloPagar->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
+    Q_Baixa->ParamByName(QStringLiteral("HOJE")).setValue(QDateTime(velmo::RetornaDataServidor().date(), QTime(0, 0)));
+    Q_Baixa->Open();
+    rtl::Decimal soma;
+    platform::db::ControlsOff quieto(*Q_Baixa, platform::db::ControlsOff::KeepRecord);
+    for (Q_Baixa->First(); !Q_Baixa->Eof(); Q_Baixa->Next()) {
+        const rtl::Decimal v = Q_Baixa->FieldByName(QStringLiteral("VALOR_BRUTO")).AsDecimal();
+        soma += Q_Baixa->FieldByName(QStringLiteral("ESTORNO")).AsInteger() != 0 ? -v : v;
+    }
+    return soma;
 }
 
 }  // namespace payables

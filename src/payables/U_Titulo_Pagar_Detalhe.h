@@ -71,6 +71,40 @@ public:
 
     TF_Titulo_Pagar* Lista() const { return lista_; }
     void FormShow(QObject* sender) override;
+
+    // Set when the clerk answered No to the save question at close; the note screen reads it.
+    bool nao_gravou = false;
+    // The clerk may change the distribution of an approved or seen title.
+    bool altera_distribuicao = false;
+    int plano_contas_unificado = 0;
+    // 1 once instalments were generated from this screen.
+    int gerou_parcela = 0;
+    int oldOrigem = -1;
+    // Q_Baixa's text as loaded, put back before each reopening.
+    QString sql_baixa;
+    platform::db::Query *Q_Baixa, *Q_ValorAtualizado, *Q_Conversao;
+
+    // Posts the title, applies and commits its cached updates and goes on editing it; on any
+    // failure it goes back to edit and the failure goes on. Opens no transaction of its own.
+    void Gravar(platform::db::Query& titulo);
+    // The frame's save, refused first when the due term is shorter than the minimum.
+    void Grava() override;
+    void B_GravaClick(QObject* sender) override;
+    void B_NovoClick(QObject* sender) override;
+    void FormClose(QObject* sender, platform::ui::CloseAction& action) override;
+    // The record's updated and net value, while it is being edited.
+    void Calcula_Valor_Liquido();
+    // The net value of the title record on the day given; 0 for a settled title.
+    static rtl::Decimal ValorLiquidoTitulo(platform::db::DataSet& titulo, const QDate& hoje);
+    // The same on the server's day.
+    rtl::Decimal ValorLiquidoTitulo();
+    // The gross amount settled outside any payment modality, reversals subtracted. The payment
+    // history then lists only those settlements until it is opened again.
+    rtl::Decimal ValorBaixadoSemModalidade();
+    // True when the title keeps the minimum due term of its collecting company and of the
+    // commitments it is charged to (a conversion's destination keeps any term); otherwise it
+    // says so, brings the due date to the front and answers false.
+    bool VerificaPrazoMinimo();
     // Add, change and delete a payment line.
     void SpeedButton1Click(QObject* sender);
     void SpeedButton2Click(QObject* sender);
