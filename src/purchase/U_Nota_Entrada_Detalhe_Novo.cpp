@@ -8,6 +8,7 @@
 #include "frame/U_VELMO.h"
 #include "integrations/Webhooks_API_Conn.h"
 #include "integrations/Webhooks_API_Reclassificacao.h"
+#include "payables/U_Titulo_Pagar.h"
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
 #include "platform/rtl/Abort.h"
@@ -104,9 +105,12 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(Form* owner, TF_Nota_
     TimerSefaz->SetEnabled(false);
     FirstTabField = DBEdit1;
     resize(1280, 860);
+    // A payable title opened while this screen is up takes the note's header as its default.
+    payables::DefineNotaEntradaDoTitulo(modulo->Q_Nota_Entrada);
 }
 
 TF_Nota_Entrada_Detalhe_Novo::~TF_Nota_Entrada_Detalhe_Novo() {
+    payables::DefineNotaEntradaDoTitulo(nullptr);
     FormDestroy(this);
     if (moduloProprio_ && modulo_) modulo_->deleteLater();
 }
@@ -685,6 +689,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormDestroy(QObject*) {
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::FormShow(QObject* sender) {
+    if (modulo_) payables::DefineNotaEntradaDoTitulo(modulo_->Q_Nota_Entrada);
     OnCommit = [this](bool exclusao) { EnviaReclassificacaoNotaEntrada(exclusao); };
     V_Carrega_CPF_CNPJ = false;
     auxT = MainTable && MainTable->State() == DataSetState::Edit ? 1 : 0;
@@ -803,6 +808,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormClose(QObject* sender, CloseAction& actio
     }
     TF_DetailGrid2::FormClose(sender, action);
     if (action == CloseAction::caNone) return;
+    payables::DefineNotaEntradaDoTitulo(nullptr);
     for (QObject* o : findChildren<platform::db::Query*>(Qt::FindDirectChildrenOnly))
         static_cast<platform::db::Query*>(o)->Close();
     // The module shows the note as stored.

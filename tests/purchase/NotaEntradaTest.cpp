@@ -13,6 +13,7 @@
 #include "fixtures/LayoutCheck.h"
 #include "frame/U_Biblioteca.h"
 #include "frame/U_Erro.h"
+#include "payables/U_Titulo_Pagar.h"
 #include "platform/rtl/Abort.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Screens.h"
@@ -151,6 +152,32 @@ TEST_F(NotaEntrada, ChangeOpensTheOpenNoteInEditOnTheItemsTab) {
         EXPECT_EQ(abas.join('|'), QStringLiteral("I&tens|Imp&ostos|Rateio de Frete|Fin&anceiro|Histórico do Bem|Invoices|"
                                                  "Documentos Relacionados|Anexos|Conferência"));
         EXPECT_TRUE(layout::OkAt(d, QSize(1280, 860)));
+    });
+}
+
+TEST_F(NotaEntrada, APayableOpenedWhileTheNoteIsUpTakesTheNotesHeader) {
+    const auto tituloNovo = [](const std::function<void(platform::db::Query&)>& confere) {
+        auto* lista = Form::Create<payables::TF_Titulo_Pagar>(nullptr);
+        auto& q = *lista->Q_TituloPagar;
+        q.ParamByName(QStringLiteral("CHAVE")).setValue(1);
+        q.ParamByName(QStringLiteral("EMPRESA")).setValue(0);
+        q.Open();
+        q.Insert();
+        confere(q);
+        q.Cancel();
+        lista->Free();
+    };
+    detalhe(kAberta, [&](D& d) {
+        tituloNovo([&d](platform::db::Query& q) {
+            EXPECT_EQ(q.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsInteger(), kAberta);
+            EXPECT_EQ(q.FieldByName(QStringLiteral("ORIGEM")).AsString(), QStringLiteral("M"));
+            EXPECT_EQ(q.FieldByName(QStringLiteral("VALOR")).AsDecimal(), d.Campo("VALOR_TOTAL").AsDecimal());
+        });
+    });
+    EXPECT_EQ(payables::NotaEntradaDoTitulo(), nullptr);
+    tituloNovo([](platform::db::Query& q) {
+        EXPECT_TRUE(q.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).IsNull());
+        EXPECT_NE(q.FieldByName(QStringLiteral("ORIGEM")).AsString(), QStringLiteral("M"));
     });
 }
 
