@@ -1,7 +1,8 @@
 // The marks of a purchase note's items ("Marcar Todos" / "Desmarcar Todos") on notes of 10 and of
 // 1,000 items: every row of the item list edited and posted in the list's cache, the current row
-// kept. Prints, for each, the time per run beside a bare loop over the same rows of a plain
-// cached query (edit, set, post), and the statements a run sends.
+// kept, the grid shown again once. Prints, for each, the time per run beside a bare loop over the
+// same rows of a plain cached query (edit, set, post) shown once in a grid of the same columns,
+// and the statements a run sends.
 // Needs the test cluster (scripts/pg start test) and its template database, or VELMO_BENCH_DSN
 // naming a database with the schema.
 // Goal: no statement per run; time per run at most 3 times the bare loop's, flat from 10 to 1,000.
@@ -13,6 +14,7 @@
 
 #include "BenchBiblioteca.h"
 #include "platform/db/Database.h"
+#include "platform/ui/Grid.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Novo_SQL.h"
 #include "purchase/U_Nota_Entrada_Novo.h"
@@ -50,6 +52,10 @@ ANALYZE;)SQL",
         bare.CachedUpdates = true;
         bare.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setValue(nota);
         bare.Open();
+        platform::ui::DataSource fonte(nullptr, QString(), &bare);
+        platform::ui::DBGrid grade(nullptr, QString(), &fonte);
+        for (const auto& banda : tela.view_ItensEntrada->Bands()) grade.AddBand(banda);
+        for (const auto& c : tela.view_ItensEntrada->Columns()) grade.AddColumn(c);
         if (itens.RecordCount() != n || bare.RecordCount() != n) ++falhas;
         itens.SetRecNo(n / 2);
         const int vezes = n == 10 ? 2000 : 20;
@@ -65,11 +71,13 @@ ANALYZE;)SQL",
             if (itens.RecNo() != n / 2 || itens.FieldByName(QStringLiteral("SELECIONADO")).AsInteger() != marca) ++falhas;
 
             auto t2 = Clock::now();
+            bare.DisableControls();
             for (bare.First(); !bare.Eof(); bare.Next()) {
                 bare.Edit();
                 bare.FieldByName(QStringLiteral("SELECIONADO")).SetValue(marca);
                 bare.Post();
             }
+            bare.EnableControls();
             auto t3 = Clock::now();
             sBare += bench::seconds(t2, t3);
         }

@@ -5,12 +5,10 @@
 #include <QList>
 #include <QSet>
 
-#include <algorithm>
-
 #include "edoc/U_PainelEDoc_Boletos.h"
 #include "edoc/U_PainelEDoc_Base.h"
-#include "edoc/U_PassosAposEnvio.h"
 #include "edoc/U_PainelEDoc_Boletos_SQL.h"
+#include "edoc/U_PassosAposEnvio.h"
 #include "frame/U_Erro.h"
 #include "frame/U_VELMO.h"
 #include "frame/U_VELMO_SQL.h"

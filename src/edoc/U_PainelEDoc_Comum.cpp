@@ -1,6 +1,7 @@
 #include "edoc/U_PainelEDoc_Comum.h"
 
 #include <QHBoxLayout>
+#include <QSet>
 #include <QPainter>
 #include <QTextCursor>
 #include <QVBoxLayout>
@@ -270,6 +271,23 @@ void marcarAbaExibida(const platform::ui::PageControl& abas, const std::vector<A
             if (a.marcar) a.marcar(acao);
             return;
         }
+}
+
+void reabrirComSelecao(platform::db::DataSet& lista, platform::db::DataSet& selecao, const QString& campoChave) {
+    QSet<long long> marcadas;
+    if (selecao.Active())
+        for (selecao.First(); !selecao.Eof(); selecao.Next()) marcadas.insert(selecao.FieldByName(campoChave).AsInteger());
+    lista.Close();
+    lista.Open();
+    platform::db::ControlsOff quieto(lista);
+    for (lista.First(); !lista.Eof(); lista.Next()) {
+        const int marca = marcadas.contains(lista.FieldByName(campoChave).AsInteger()) ? 1 : 0;
+        if (lista.FieldByName(QStringLiteral("SEL")).AsInteger() == marca) continue;
+        lista.Edit();
+        lista.FieldByName(QStringLiteral("SEL")).SetValue(marca);
+        lista.Post();
+    }
+    lista.First();
 }
 
 QList<long long> notasMarcadas(platform::ui::Grid& grid, int* reentregas) {

@@ -92,6 +92,11 @@ struct AbaMarcavel {
     std::function<void(Marcacao)> marcar;
 };
 void marcarAbaExibida(const platform::ui::PageControl& abas, const std::vector<AbaMarcavel>& tabela, Marcacao acao);
+// A list read again after an action on its ticked rows (the selection): the rows of the
+// selection stay ticked and every other row comes unticked, whatever the list ticks when it
+// opens, so that the next action acts only on what the clerk ticked. Rows are matched by the
+// integer `campoChave` of both; the list ends on its first row.
+void reabrirComSelecao(platform::db::DataSet& lista, platform::db::DataSet& selecao, const QString& campoChave);
 // The ids of the ticked rows of a grid (SEL "1"), in the grid's order; `reentregas` counts the
 // ticked redelivery rows (REENTREGA "Sim") when given.
 QList<long long> notasMarcadas(platform::ui::Grid& grid, int* reentregas = nullptr);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "edoc/U_PainelEDoc.h"
 #include "edoc/U_eDocContingenciaEPEC_SQL.h"
 #include "edoc/U_eDoc_Nativo.h"
 #include "edoc/U_eDoc_Nativo_Envio.h"
@@ -229,8 +230,10 @@ void TF_eDocContingenciaEPEC::registrarProgresso(const QString& texto, TColor co
 
 void TF_eDocContingenciaEPEC::copiarLogPainel() {
     RichProgresso->clear();
-    if (F_eDoc_Nativo.Assigned()) {
-        Memo& painel = *F_eDoc_Nativo->RichProgresso;
+    Memo* origem = servidor_ ? (F_eDoc.Assigned() ? F_eDoc->RichProgresso : nullptr)
+                             : (F_eDoc_Nativo.Assigned() ? F_eDoc_Nativo->RichProgresso : nullptr);
+    if (origem) {
+        Memo& painel = *origem;
         QTextCursor fim(painel.document());
         fim.movePosition(QTextCursor::End);
         acrescentaLinha(*RichProgresso, painel.toPlainText(), fim.charFormat());
@@ -260,15 +263,12 @@ void TF_eDocContingenciaEPEC::processarNotas(int operacao) {
     QString mensageiro;
     if (Q_Nota->Active() && !Q_Nota->IsEmpty())
         mensageiro = RetornaMensageiroEdoc(Q_Nota->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger());
-    if (mensageiro == QLatin1String("M")) {
-        ScreenRegistry::NotAvailable();
-        rtl::Abort();
-    }
-    if (!F_eDoc_Nativo.Assigned()) {
+    // A company served by the document server resolves on that panel, the others in process.
+    servidor_ = mensageiro == QLatin1String("M");
+    if (servidor_ ? !F_eDoc.Assigned() : !F_eDoc_Nativo.Assigned()) {
         MessageDlg(QStringLiteral("O Gerenciador e-Doc deve estar aberto para transmitir os documentos."), MsgDlgType::mtWarning, mbOK);
         rtl::Abort();
     }
-    TF_eDoc_Nativo& painel = *F_eDoc_Nativo;
     // 2. Controls off for the run, back however it ends.
     habilitarControles(false);
     vEnviandoSefaz = true;
@@ -298,12 +298,14 @@ void TF_eDocContingenciaEPEC::processarNotas(int operacao) {
     registrarProgresso(QStringLiteral("Aguarde o processamento em vermelho"), clRed);
     mostraContadores();
     // 6. The panel goes over the marked rows of the list.
-    painel.Q_NFeSelecionada->Close();
-    painel.Q_NFeSelecionada->Open();
+    platform::db::Query& selecionadas = servidor_ ? *F_eDoc->Q_NFeSelecionada : *F_eDoc_Nativo->Q_NFeSelecionada;
+    selecionadas.Close();
+    selecionadas.Open();
     Q_Nota->OnFilterRecord = [](DataSet& d) { return d.FieldByName(kSel).AsInteger() == 1; };
     Q_Nota->SetFiltered(true);
     Q_Nota->First();
-    EnvioNFe(painel).resolverNFeFacade(*Q_Nota);
+    if (servidor_) F_eDoc->resolverNFeFacade(*Q_Nota);
+    else EnvioNFe(*F_eDoc_Nativo).resolverNFeFacade(*Q_Nota);
     // 7.
     copiarLogPainel();
     registrarProgresso(QStringLiteral("Processo Concluído"), clBlack);

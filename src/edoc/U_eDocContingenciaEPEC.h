@@ -62,6 +62,8 @@ private:
     void habilitarControles(bool habilitar);
     void registrarProgresso(const QString& texto, TColor cor);
     void copiarLogPainel();
+    // The run went to the document-server panel (a company served by the document server).
+    bool servidor_ = false;
     void abreLista();
     void mostraContadores();
     int campoInteiro(const char* nome) const;

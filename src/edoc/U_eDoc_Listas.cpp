@@ -110,16 +110,10 @@ void TF_eDoc::remarcarSelecao(DataSet& notas) {
     try {
         Query* q = retornarQueryAtiva();
         if (!q) return;
-        q->Close();
-        q->Open();
-        for (notas.First(); !notas.Eof(); notas.Next()) {
-            if (!q->Locate(QStringLiteral("ID_NOTA_FISCAL"), notas.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).Value())) continue;
-            q->Edit();
-            q->FieldByName(QStringLiteral("SEL")).SetValue(1);
-            q->Post();
-            if (TabSheetNFe->TabVisible() && q->FieldByName(QStringLiteral("SITUACAO")).AsString() == QLatin1String("C"))
-                GroupCancelamento->show();
-        }
+        reabrirComSelecao(*q, notas, QStringLiteral("ID_NOTA_FISCAL"));
+        if (TabSheetNFe->TabVisible() && platform::db::TemLinhas(q) && q->FieldByName(QStringLiteral("SEL")).AsInteger() == 1 &&
+            q->FieldByName(QStringLiteral("SITUACAO")).AsString() == QLatin1String("C"))
+            GroupCancelamento->show();
     } catch (const rtl::EAbort&) {
         throw;
     } catch (const std::exception& e) {

@@ -1,5 +1,6 @@
 // The manifest tab of both e-document panels. The panels name their widgets alike, so each step is
 // written once over the panel's type and both panels reach it through the functions of the header.
+#include "edoc/U_PainelEDoc_Comum.h"
 #include "edoc/U_eDoc_MDFe.h"
 
 #include <QDir>
@@ -245,18 +246,7 @@ void remarcaSelecao(P& p, DataSet& manifestos) {
         Query& q = listaMDFe(p);
         q.Close();
         platform::db::DesfazTransacaoAberta(platform::db::Database::byName(QStringLiteral("Data_Base")));
-        q.Open();
-        try {
-            for (manifestos.First(); !manifestos.Eof(); manifestos.Next()) {
-                if (!q.Locate(QStringLiteral("ID_MDFE"), manifestos.FieldByName(QStringLiteral("ID_MDFE")).Value())) continue;
-                q.Edit();
-                q.FieldByName(QStringLiteral("SEL")).SetValue(1);
-                q.Post();
-            }
-        } catch (const std::exception&) {
-            // A failure inside the loop leaves the ticks made so far.
-        }
-        q.First();
+        reabrirComSelecao(q, manifestos, QStringLiteral("ID_MDFE"));
     } catch (const std::exception& e) {
         p.exibirLog(ExceptionMessage(e), clBlack);
     }

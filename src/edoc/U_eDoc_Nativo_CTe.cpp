@@ -79,20 +79,7 @@ DataSet* TF_eDoc_Nativo::queryCTeAtiva() {
 
 void remarcarListaCTe(DataSet& lista, DataSet& selecao) {
     if (!selecao.Active()) return;
-    QList<QVariant> ids;
-    for (selecao.First(); !selecao.Eof(); selecao.Next()) ids << selecao.FieldByName(QStringLiteral("ID_CTE")).Value();
-    lista.Close();
-    lista.Open();
-    // The list opens with its typing and processing CT-e ticked: only the selection stays so.
-    platform::db::ControlsOff quieto(lista);
-    for (lista.First(); !lista.Eof(); lista.Next()) {
-        const int marca = ids.contains(lista.FieldByName(QStringLiteral("ID_CTE")).Value()) ? 1 : 0;
-        if (lista.FieldByName(QStringLiteral("SEL")).AsInteger() == marca) continue;
-        lista.Edit();
-        lista.FieldByName(QStringLiteral("SEL")).SetValue(marca);
-        lista.Post();
-    }
-    lista.First();
+    reabrirComSelecao(lista, selecao, QStringLiteral("ID_CTE"));
 }
 
 void TF_eDoc_Nativo::remarcarSelecaoCTe(DataSet& selecao) {

@@ -25,10 +25,16 @@ inline constexpr char Q_Cte_SQL[] = "/*9038*/ SELECT " VELMO_CTE_COLUNAS_LISTA "
                                     "WHERE c.id_cte IN (SELECT k.numero FROM velmo.clausula_in k WHERE k.chave = 15) AND c.fechado = 1 "
                                     "ORDER BY c.numero_documento";
 
-// The closed CT-e of the trips under key 14.
-inline constexpr char Q_Viagem_SQL[] = "SELECT " VELMO_CTE_COLUNAS_LISTA "FROM velmo_fis.cte c " VELMO_CTE_JUNCOES_LISTA
-                                       "WHERE c.id_cte_viagem IN (SELECT k.numero FROM velmo.clausula_in k WHERE k.chave = 14) "
-                                       "AND c.fechado = 1 ORDER BY c.especie, c.serie, c.numero_documento";
+// The closed CT-e of the trips under key 14 (on the trip or on one of its order rows) whose
+// issuing company has the CNPJ of the trip's.
+inline constexpr char Q_Viagem_SQL[] =
+    "SELECT " VELMO_CTE_COLUNAS_LISTA "FROM velmo_fis.cte c " VELMO_CTE_JUNCOES_LISTA
+    "JOIN velmo_fis.cte_viagem v ON v.id_cte_viagem IN (SELECT k.numero FROM velmo.clausula_in k WHERE k.chave = 14) "
+    " AND (c.id_cte_viagem = v.id_cte_viagem OR c.id_cte_viagem_pedido IN "
+    "      (SELECT vp.id_cte_viagem_pedido FROM velmo_fis.cte_viagem_pedido vp WHERE vp.id_cte_viagem = v.id_cte_viagem)) "
+    "JOIN velmo_fis.empresa ev ON ev.codigo_empresa = v.codigo_empresa "
+    "JOIN velmo_fis.empresa ec ON ec.codigo_empresa = c.codigo_empresa "
+    "WHERE c.fechado = 1 AND velmo.so_numero(ec.cgc) = velmo.so_numero(ev.cgc) ORDER BY c.especie, c.serie, c.numero_documento";
 
 // The closed CT-e issued for the notes of one load.
 inline constexpr char Q_ViagemCteNfe_SQL[] =

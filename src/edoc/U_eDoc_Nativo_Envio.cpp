@@ -1,4 +1,5 @@
 #include "edoc/U_eDoc_Nativo_Envio.h"
+#include "edoc/U_PainelEDoc_Comum.h"
 #include "platform/db/DataSet.h"
 
 #include <QFile>
@@ -543,19 +544,11 @@ void EnvioNFe::remarcarNotas(Query& selecao) {
         Query* lista = aba == p_.TabSheetRomaneio ? p_.Q_Romaneio : aba == p_.TabSheetOrdemCompra ? p_.Q_OrdemCompra : aba == p_.TabSheetNFe ? p_.Q_NFe
                                                                                                                                              : nullptr;
         if (!lista) return;
-        lista->Close();
-        lista->Open();
+        reabrirComSelecao(*lista, selecao, QStringLiteral("ID_NOTA_FISCAL"));
         if (aba == p_.TabSheetNFe && platform::db::TemLinhas(*lista)) {
             const bool cancelada = platform::db::TextoCampo(*lista, "SITUACAO") == QLatin1String("C");
             p_.GroupCancelamento->setVisible(cancelada);
             if (cancelada) p_.lblCancelamento->SetCaption(platform::db::TextoCampo(*lista, "PROTOCOLO_CANCELAMENTO"));
-        }
-        if (!selecao.Active()) return;
-        for (selecao.First(); !selecao.Eof(); selecao.Next()) {
-            if (!lista->Locate(QStringLiteral("ID_NOTA_FISCAL"), selecao.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).Value())) continue;
-            lista->Edit();
-            lista->FieldByName(QStringLiteral("SEL")).SetValue(1);
-            lista->Post();
         }
     } catch (const rtl::EAbort&) {
         throw;

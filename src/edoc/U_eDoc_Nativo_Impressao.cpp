@@ -7,6 +7,7 @@
 #include <QSaveFile>
 #include <QUrl>
 
+#include "edoc/U_eDoc_MDFe.h"
 #include "edoc/U_eDoc_Nativo.h"
 #include "edoc/U_eDoc_Nativo_Envio.h"
 #include "edoc/U_eDoc_Nativo_Impressao_SQL.h"
@@ -16,6 +17,7 @@
 #include "platform/db/Linhas.h"
 #include "platform/db/Sql.h"
 #include "platform/fiscal/spdCTe.h"
+#include "platform/fiscal/spdMDFe.h"
 #include "platform/fiscal/spdNFCe.h"
 #include "platform/fiscal/spdNFe.h"
 #include "platform/net/Net.h"
@@ -199,10 +201,25 @@ void ImpressaoEDoc::imprimeFacade() {
         }
         return;
     }
-    // 2. The manifests come with their own side.
-    if (p_.abaMDFeAtiva()) return ScreenRegistry::NotAvailable();
     QStringList ignorados;
     bool impresso = false;
+    // 2.
+    if (p_.abaMDFeAtiva()) {
+        p_.habilitaBotoes(false, false);
+        Query& selecao = selecionarMDFe(p_);
+        if (!platform::db::TemLinhas(&selecao)) Recusa(kNenhumSelecionadoImp);
+        if (!p_.spdMDFe) throw rtl::Exception(QStringLiteral("O componente de MDF-e não foi criado."));
+        for (selecao.First(); !selecao.Eof(); selecao.Next()) {
+            const QString s = platform::db::TextoCampo(selecao, "SITUACAO_MDFE");
+            if (s != QLatin1String("E") && s != QLatin1String("A") && s != QLatin1String("C") && inteiroImp(selecao, "FORMA_EMISSAO") == 1) {
+                ignorados << platform::db::TextoCampo(selecao, "NUMERO_MDFE");
+                continue;
+            }
+            p_.validaException(p_.spdMDFe->ImprimirMDFe(platform::db::TextoCampo(selecao, "ARQUIVO_MDFE"), p_.FNomeImpressora));
+            impresso = true;
+        }
+        return MensagemImpressao(impresso, ignorados);
+    }
     // 3.
     if (p_.abaCTeAtiva()) {
         p_.habilitaBotoes(false, false);

@@ -1,4 +1,5 @@
 #include "edoc/U_eDoc_Nativo_NFSe.h"
+#include "edoc/U_PainelEDoc_Comum.h"
 
 #include "edoc/U_PassosAposEnvio.h"
 #include "edoc/U_eDoc_NFSe_SQL.h"
@@ -67,14 +68,7 @@ void TNFSeNativo::remarcarSelecao(platform::db::DataSet& notas) {
     try {
         platform::db::DataSet* q = p_.queryAtiva();
         if (!q) return;
-        q->Close();
-        q->Open();
-        for (notas.First(); !notas.Eof(); notas.Next()) {
-            if (!q->Locate(QStringLiteral("ID_NOTA_FISCAL"), notas.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).Value())) continue;
-            q->Edit();
-            q->FieldByName(QStringLiteral("SEL")).SetValue(1);
-            q->Post();
-        }
+        reabrirComSelecao(*q, notas, QStringLiteral("ID_NOTA_FISCAL"));
     } catch (const rtl::EAbort&) {
         throw;
     } catch (const std::exception& e) {

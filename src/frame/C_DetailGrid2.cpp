@@ -80,7 +80,10 @@ TDetailGrid::TDetailGrid(Form* owner, int generation) : TF_Global_Form(owner, ge
     OnCreate = [this](QObject* s) { FormCreate(s); };
     OnShow = [this](QObject* s) { FormShow(s); };
     OnClose = [this](QObject* s, CloseAction& a) { FormClose(s, a); };
-    OnActivate = [this](QObject* s) { FormActivate(s); };
+    OnActivate = [this](QObject* s) {
+        FormActivate(s);
+        lembraMostrado();
+    };
     OnKeyPress = [this](QObject* s, QChar& k) { FormKeyPress(s, k); };
 }
 
@@ -236,7 +239,27 @@ void TDetailGrid::ConsultaRegistro(platform::db::Query*& MTable) {
     ShowModal();
 }
 
+void TDetailGrid::lembraMostrado() {
+    mostrado_.clear();
+    if (!MainTable || !MainTable->Active() || MainTable->State() != DataSetState::Edit) return;
+    mostrado_.reserve(size_t(MainTable->FieldCount()));
+    for (int i = 0; i < MainTable->FieldCount(); ++i) mostrado_.push_back(MainTable->Fields(i).AsString());
+}
+
+bool TDetailGrid::alteradoPeloUsuario() const {
+    if (MainTable->State() != DataSetState::Edit || mostrado_.size() != size_t(MainTable->FieldCount())) return RegistroAlterado(MainTable);
+    // A field counts when it differs from the stored row and from what the screen first showed.
+    for (int i = 0; i < MainTable->FieldCount(); ++i) {
+        platform::db::Field& f = MainTable->Fields(i);
+        const bool objeto = f.DataType() == platform::db::FieldType::Blob || f.DataType() == platform::db::FieldType::Memo;
+        const bool mudou = objeto ? f.Modified() : f.AsString() != f.OldAsString();
+        if (mudou && f.AsString() != mostrado_[size_t(i)]) return true;
+    }
+    return false;
+}
+
 void TDetailGrid::Novo() {
+    mostrado_.clear();
     if (ListSource) ListSource->SetDataSet(MainTable);
     if (MainTable) MainTable->Insert();
 }
@@ -332,7 +355,7 @@ void TDetailGrid::FormClose(QObject*, CloseAction& action) {
     // What the focused control holds counts as typed: without it a change would be lost unasked.
     if (editando(MainTable)) MainTable->UpdateRecord();
     // The row being edited counts only when it holds a change; the cache counts otherwise.
-    const bool alterado = editando(MainTable) ? RegistroAlterado(MainTable) : MainTable->UpdatesPending();
+    const bool alterado = editando(MainTable) ? alteradoPeloUsuario() : MainTable->UpdatesPending();
     if (!alterado) return;
     const int r = MessageDlg(pergunta("IDS_1"), MsgDlgType::mtConfirmation, mbYes | mbNo | mbCancel);
     if (r == mrYes) {

@@ -75,6 +75,9 @@ TF_Fretes_CTRC::TF_Fretes_CTRC(Form* owner) : TF_EntryGrid2(owner) {
     Q_Fretes->AfterOpen = [](DataSet& d) {
         for (const char* c : {"VALOR_TOTAL", "PESO_FRETE", "TOTAL_NF_TRANSPORTADA"})
             if (auto* f = d.FindField(QString::fromLatin1(c))) f->DisplayFormat = QStringLiteral(",0.00");
+        // The transported goods' weight in kilograms with its three decimals, the volumes whole.
+        if (auto* f = d.FindField(QStringLiteral("PESO_FATURA"))) f->DisplayFormat = QStringLiteral(",0.000");
+        if (auto* f = d.FindField(QStringLiteral("QTDE_VOLUMES"))) f->DisplayFormat = QStringLiteral(",0");
     };
     DS_Fretes = new DataSource(this, QStringLiteral("DS_Fretes"), Q_Fretes);
     Q_Empresa = consulta(this, "Q_Empresa", Q_Empresa_SQL);

@@ -61,8 +61,8 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(Form* owner) : TF_EntryGrid2(owner) {
                                  {.Caption = "Fornecedor", .FieldName = "RAZAO_SOCIAL", .Width = 190},
                                  {.Caption = "Emissão", .FieldName = "DATA_EMISSAO", .Width = 75},
                                  {.Caption = "Vencimento", .FieldName = "DATA_VENCIMENTO", .Width = 75},
-                                 {.Caption = "Valor", .FieldName = "VALOR", .Width = 80},
-                                 {.Caption = "Valor Aberto", .FieldName = "VALOR_ABERTO", .Width = 80},
+                                 {.Caption = "Valor", .FieldName = "VALOR", .Width = 80, .Alignment = Qt::AlignRight | Qt::AlignVCenter},
+                                 {.Caption = "Valor Aberto", .FieldName = "VALOR_ABERTO", .Width = 80, .Alignment = Qt::AlignRight | Qt::AlignVCenter},
                                  {.Caption = "Liquidação", .FieldName = "DATA_BAIXA", .Width = 75},
                                  {.Caption = "Situação", .FieldName = "SITUACAO", .Width = 90}});
     Grid = DBGrid1;

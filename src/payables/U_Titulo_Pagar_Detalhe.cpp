@@ -87,7 +87,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(Form* owner, TF_Titulo_Pagar* l
     DBGrid_Modalidade->ReadOnly = true;
     AddColumns(DBGrid_Modalidade, {{.Caption = "Banco", .FieldName = "BANCO_MODALIDADE", .Width = 160},
                                    {.Caption = "Forma de Lançamento", .FieldName = "DESCRICAO_MODALIDADE", .Width = 220},
-                                   {.Caption = "Valor", .FieldName = "VALOR", .Width = 80}});
+                                   {.Caption = "Valor", .FieldName = "VALOR", .Width = 90, .Alignment = Qt::AlignRight | Qt::AlignVCenter}});
     qv->addWidget(DBGrid_Modalidade);
     g->addWidget(quadro, r, 0, 1, 3);
     SpeedButton1->OnClick = [this](QObject* s) { SpeedButton1Click(s); };
@@ -249,13 +249,37 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterInsert(DataSet& d) {
 // The per-bank posting checks belong to the title's rules; the slip-field grid reaches the row
 // before it is posted, and no line carries a slip code or PIX key its bank would refuse.
 void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeBeforePost(DataSet& linha) {
-    if (F_Titulo_Pagar_Detalhe_Modalidade) F_Titulo_Pagar_Detalhe_Modalidade->SetaValorCampoBoleto(true);
-    if (F_Titulo_Pagar_Detalhe_Modalidade && F_Titulo_Pagar_Detalhe_Modalidade->MainTable == &linha) {
-        F_Titulo_Pagar_Detalhe_Modalidade->ConfereDadosPagamento();
-        return;
-    }
-    if (const auto r = modalidade::ConfereDadosPagamento(linha); !r.mensagem.isEmpty())
-        platform::ui::Recusa(r.mensagem, platform::ui::MsgDlgType::mtError);
+    auto* tela = F_Titulo_Pagar_Detalhe_Modalidade.get();
+    if (tela) tela->SetaValorCampoBoleto(true);
+    const bool naTela = tela && tela->MainTable == &linha;
+    const auto recusa = [&](const modalidade::RecusaPagamento& r) {
+        if (r.mensagem.isEmpty()) return;
+        if (naTela) tela->RecusaNaColuna(r);
+        platform::ui::Recusa(r.mensagem, r.aviso ? platform::ui::MsgDlgType::mtWarning : platform::ui::MsgDlgType::mtError);
+    };
+    if (naTela) tela->ConfereDadosPagamento();
+    else recusa(modalidade::ConfereDadosPagamento(linha));
+    recusa(valorAcimaDoTitulo(linha));
+    if (linha.FieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE")).IsNull())
+        recusa({QStringLiteral("É necessário informar o Banco! "), QStringLiteral("CODIGO_BANCO_MODALIDADE")});
+}
+
+// The title's lines together never pay more than the title: the launched amount (rejected
+// lines left out, settled ones counted apart), this line's old amount replaced by its new one.
+modalidade::RecusaPagamento TF_Titulo_Pagar_Detalhe::valorAcimaDoTitulo(DataSet& linha) {
+    platform::db::Query& t = *lista_->Q_TituloPagar;
+    Q_Total_Modalidade->Close();
+    Q_Total_Modalidade->ParamByName(QStringLiteral("sequencial_titulo_pagar")).setValue(t.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
+    Q_Total_Modalidade->Open();
+    const platform::db::Field& valor = linha.FieldByName(QStringLiteral("VALOR"));
+    rtl::Decimal total = Q_Total_Modalidade->FieldByName(QStringLiteral("VALOR_TOTAL")).AsDecimal() -
+                         Q_Total_Modalidade->FieldByName(QStringLiteral("VALOR_MODALIDADE_BAIXADA")).AsDecimal() + valor.AsDecimal();
+    if (linha.State() == platform::db::DataSetState::Edit) total = total - valor.OldAsDecimal();
+    const platform::db::Field& atualizado = t.FieldByName(QStringLiteral("VALOR_ATUALIZADO"));
+    const rtl::Decimal liquido = atualizado.IsNull() ? t.FieldByName(QStringLiteral("VALOR")).AsDecimal() : atualizado.AsDecimal();
+    if (total.roundHalfEven(2) > liquido.roundHalfEven(2))
+        return {QStringLiteral("O valor a pagar não pode ser maior que o valor do título!"), QStringLiteral("VALOR"), true};
+    return {};
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "frame/C_DetailGrid2.h"
+#include "payables/U_Titulo_Pagar_Detalhe_Modalidade_CodigoBarras.h"
 #include "platform/db/DataSet.h"
 #include "platform/rtl/Decimal.h"
 #include "platform/ui/DataControls.h"
@@ -115,6 +116,8 @@ public:
 private:
     void Q_Titulo_ModalidadeAfterInsert(platform::db::DataSet& ds);
     void Q_Titulo_ModalidadeBeforePost(platform::db::DataSet& ds);
+    // The refusal of a line that would make the title's lines pay more than the title.
+    modalidade::RecusaPagamento valorAcimaDoTitulo(platform::db::DataSet& linha);
     // Saves the title when it is new, and goes on editing it; true when it saved.
     bool gravaTituloNovo();
     void gravaTitulo();

@@ -238,6 +238,9 @@ public:
     // the stored slip, bill and tax codes checked as on leaving their fields; a refusal shows its
     // message with the field focused and stops the post (silent abort).
     void ConfereDadosPagamento();
+    // A refusal of the line shown with the field of its column focused (on the page that shows
+    // it), ending the post with a silent abort; nothing when the message is empty.
+    void RecusaNaColuna(const modalidade::RecusaPagamento& r);
     // The exit of a bar-code type edit: the supplier's bank first, the type's description, the grid.
     void TipoCodBarExit(QWidget* tipo);
     void PesquisaTipoCodBarClick(QObject* sender);

@@ -214,6 +214,9 @@ RecusaPagamento ConfereDadosPagamento(platform::db::DataSet& linha) {
         platform::db::Field* f = linha.FindField(QString::fromLatin1(coluna));
         return f ? f->AsString().trimmed() : QString();
     };
+    // A line pays an amount: without one it would stand for nothing and still count as launched.
+    if (platform::db::Field* v = linha.FindField(QStringLiteral("VALOR")); v && (v->IsNull() || v->AsDecimal() <= rtl::Decimal(0)))
+        return {QStringLiteral("Informe o valor a pagar!"), QStringLiteral("VALOR"), true};
     if (const QString chave = texto("CHAVE_PIX"); !chave.isEmpty())
         if (QString m = RecusaChavePix(texto("TIPO_CHAVE"), chave); !m.isEmpty()) return {m, QStringLiteral("CHAVE_PIX")};
     // Bills and taxes ("8...") have codes of their own; every other code is a bank slip's.
@@ -622,7 +625,10 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfereDadosPagamento() {
             if (!recusa.isEmpty()) Recusa(recusa, MsgDlgType::mtError, edit);
         }
     }
-    const RecusaPagamento r = modalidade::ConfereDadosPagamento(*MainTable);
+    RecusaNaColuna(modalidade::ConfereDadosPagamento(*MainTable));
+}
+
+void TF_Titulo_Pagar_Detalhe_Modalidade::RecusaNaColuna(const RecusaPagamento& r) {
     if (r.mensagem.isEmpty()) return;
     // The field shown for the column; a typed line is typed in its blocks.
     const QString coluna = r.coluna == QLatin1String("LINHA_DIGITAVEL_BOLETO") ? QStringLiteral("LINHA_DIGITAVEL_BLOCO1") : r.coluna;
@@ -631,7 +637,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ConfereDadosPagamento() {
         if (!foco && e->DataField.compare(coluna, Qt::CaseInsensitive) == 0 && PodeFocar(e)) foco = e;
     for (DBMemo* m : findChildren<DBMemo*>())
         if (!foco && m->DataField.compare(coluna, Qt::CaseInsensitive) == 0 && PodeFocar(m)) foco = m;
-    Recusa(r.mensagem, MsgDlgType::mtError, foco);
+    Recusa(r.mensagem, r.aviso ? MsgDlgType::mtWarning : MsgDlgType::mtError, foco);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::TipoCodBarExit(QWidget* tipo) {

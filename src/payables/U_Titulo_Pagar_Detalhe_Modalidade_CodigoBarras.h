@@ -106,11 +106,12 @@ QString RecusaLinhaContas(const QString& linha);
 // carries its second line "Favor verificar.".
 QString RecusaChavePix(const QString& tipoChave, const QString& chave);
 
-// The first refusal of a payment line's stored slip codes and PIX key, with the column it
-// names; an empty message when all is sound.
+// The first refusal of a payment line's amount, stored slip codes and PIX key, with the column
+// it names; an empty message when all is sound. A warning where the rule says so, else an error.
 struct RecusaPagamento {
     QString mensagem;
     QString coluna;
+    bool aviso = false;
 };
 RecusaPagamento ConfereDadosPagamento(platform::db::DataSet& linha);
 

@@ -903,7 +903,7 @@ void TF_Nota_Entrada_Detalhe_Novo::MarcaItensEntrada(int marca) {
 
 void TF_Nota_Entrada_Detalhe_Novo::DS_Item_EntradaStateChange(QObject*) {
     const int c = view_ItensEntrada->ColumnIndex(QStringLiteral("view_ItensEntradaSELECIONADO"));
-    if (c >= 0) view_ItensEntrada->SetColumnEditing(c, !Q_Item_Entrada->Editing());
+    if (c >= 0) view_ItensEntrada->SetColumnCheckReadOnly(c, Q_Item_Entrada->Editing());
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::view_ItensEntradaSELECIONADOPropertiesEditValueChanged(QObject*) { vSelecao = true; }

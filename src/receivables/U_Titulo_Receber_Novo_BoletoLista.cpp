@@ -1,5 +1,8 @@
 // The list's "&Boleto": slips for every ticked title in one run. A title's failure is written as
 // its inconsistency and the run goes on; the list is read again at the end, also after an error.
+#include <QSet>
+#include <QStringList>
+
 #include "frame/U_VELMO.h"
 #include "platform/db/Sql.h"
 #include "platform/rtl/Abort.h"
@@ -44,6 +47,37 @@ void reimprime(TF_Titulo_Receber_Novo& l, qint64 titulo) {
         ScreenRegistry::Open(kTituloReceberBoleto, &l, ImprimeBoletoTitulo{titulo, false, l.BoletosNovos > 0, true, &l, d});
         d->vMostrouTelaImpressaoBoleto = true;
     }
+}
+
+// What the run could not do, said when it ends: the titles left without a slip and why (the
+// column "Gerado" keeps each title's inconsistencies).
+void AvisaInconsistencias(const std::vector<qint64>& titulos) {
+    QStringList chaves;
+    for (const qint64 t : titulos) chaves << QString::number(t);
+    platform::db::Sql consulta(AbaBoleto_InconsistenciasDosTitulos_SQL, {{"TITULOS", chaves.join(QLatin1Char(','))}});
+    platform::db::Query& q = consulta.Open();
+    if (q.IsEmpty()) return;
+    constexpr int kLinhas = 10;
+    QStringList linhas;
+    QSet<qint64> recusados;
+    int linhasOcultas = 0;
+    for (q.First(); !q.Eof(); q.Next()) {
+        recusados.insert(q.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsInteger());
+        if (linhas.size() == kLinhas) {
+            ++linhasOcultas;
+            continue;
+        }
+        const QString numero = q.FieldByName(QStringLiteral("NUMERO_TITULO")).AsString().trimmed();
+        linhas << QString::fromUtf8("Título ") + (numero.isEmpty() ? q.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).AsString() : numero) +
+                      QStringLiteral(": ") + q.FieldByName(QStringLiteral("MENSAGEM")).AsString().trimmed();
+    }
+    const int n = int(recusados.size());
+    QString texto = (n == 1 ? QString::fromUtf8("Não foi possível gerar o boleto de 1 título:")
+                            : QString::fromUtf8("Não foi possível gerar o boleto de %1 títulos:").arg(n)) +
+                    QStringLiteral("\n\n") + linhas.join(QLatin1Char('\n'));
+    if (linhasOcultas > 0) texto += QString::fromUtf8("\n... e mais %1 inconsistência%2.").arg(linhasOcultas).arg(plural(linhasOcultas));
+    texto += QString::fromUtf8("\n\nAs inconsistências de cada título ficam na coluna \"Gerado\" da lista.");
+    MessageDlg(texto, MsgDlgType::mtWarning, mbOK);
 }
 
 }  // namespace
@@ -119,6 +153,7 @@ void GeraBoletosTitulosMarcados(TF_Titulo_Receber_Novo& l) {
         throw;
     }
     reabre();
+    AvisaInconsistencias(marcados);
 }
 
 }  // namespace receivables

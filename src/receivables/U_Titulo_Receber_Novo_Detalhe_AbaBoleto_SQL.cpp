@@ -41,7 +41,15 @@ const char AbaBoleto_Inconsistencias_SQL[] =
     " WHERE SEQUENCIAL_TITULO_RECEBER = CAST(:SEQUENCIAL_TITULO_RECEBER AS numeric)\n"
     " ORDER BY ID_TITULO_RECEB_INCONSISTENCIA";
 
+const char AbaBoleto_InconsistenciasDosTitulos_SQL[] =
+    "SELECT I.SEQUENCIAL_TITULO_RECEBER, T.NUMERO_TITULO, I.MENSAGEM\n"
+    "  FROM VELMO_FIN.TITULO_RECEB_INCONSISTENCIA I\n"
+    "  JOIN VELMO_FIN.TITULO_RECEBER T ON T.SEQUENCIAL_TITULO_RECEBER = I.SEQUENCIAL_TITULO_RECEBER\n"
+    " WHERE I.SEQUENCIAL_TITULO_RECEBER = ANY (CAST(string_to_array(CAST(:TITULOS AS text), ',') AS numeric[]))\n"
+    " ORDER BY I.ID_TITULO_RECEB_INCONSISTENCIA";
+
 VELMO_SQL_CATALOG(TituloReceberAbaBoleto, AbaBoleto_ApagaInconsistencias_SQL);
+VELMO_SQL_CATALOG(TituloReceberAbaBoleto, AbaBoleto_InconsistenciasDosTitulos_SQL);
 VELMO_SQL_CATALOG(TituloReceberAbaBoleto, AbaBoleto_Inconsistencias_SQL);
 VELMO_SQL_CATALOG(TituloReceberAbaBoleto, AbaBoleto_SituacaoNota_SQL);
 VELMO_SQL_CATALOG(TituloReceberAbaBoleto, AbaBoleto_InstrucaoValor_SQL);

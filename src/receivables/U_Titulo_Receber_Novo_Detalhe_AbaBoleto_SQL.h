@@ -11,5 +11,8 @@ extern const char AbaBoleto_ConvenioPlugBoleto_SQL[];
 extern const char AbaBoleto_ApagaInconsistencias_SQL[];
 // The inconsistency screen's rows of one title.
 extern const char AbaBoleto_Inconsistencias_SQL[];
+// The inconsistencies of a run's titles (TITULOS: their keys, comma-separated), with each
+// title's number, in the order they were written.
+extern const char AbaBoleto_InconsistenciasDosTitulos_SQL[];
 
 }  // namespace receivables

@@ -77,16 +77,21 @@ protected:
         PQclear(r);
     }
 
-    // TIPO_ROMANEIO of each load of today and yesterday, by the load list's own query.
-    std::map<long long, char> estados() {
+    // The load list's own query on the loads of today and yesterday, every state shown.
+    void abreLista(Query& q) {
         QDate hoje = db->scalar(QStringLiteral("SELECT CAST(velmo.sysdate() AS date)")).toDate();
-        Query q;
         q.SetSql(QString::fromUtf8(billing::Q_Romaneio_SQL));
         q.ParamByName("DATA_INICIAL").setAsDateTime(QDateTime(hoje.addDays(-1), QTime(0, 0, 0)));
         q.ParamByName("DATA_FINAL").setAsDateTime(QDateTime(hoje, QTime(23, 59, 59)));
         q.ParamByName("CODIGO_EMPRESA").setAsInteger(0);
         for (auto n : {"PENDENTES", "APTOS", "FATURADOS", "AURORIZADOS"}) q.ParamByName(n).setAsInteger(1);
         q.Open();
+    }
+
+    // TIPO_ROMANEIO of each load of today and yesterday.
+    std::map<long long, char> estados() {
+        Query q;
+        abreLista(q);
         std::map<long long, char> out;
         for (q.First(); !q.Eof(); q.Next())
             out[q.FieldByName("SEQUENCIAL_ROMANEIO").AsInteger()] =
@@ -149,6 +154,37 @@ TEST_F(BillingDemo, ReadyLoadsGetNotesItemsTitlesAndShowAsBilled) {
     EXPECT_EQ(e[demo::RomaneioApto], 'F');
     EXPECT_EQ(e[demo::RomaneioAptoDistribuidora], 'F');
     EXPECT_EQ(e[demo::RomaneioAptoOntem], 'A');  // untouched
+}
+
+// The note follows its NF-e: authorised, it reads printed and the load counts it among its
+// authorised notes; back in typing, generated again; marked in processing for a cancellation,
+// still printed; cancelled, cancelled.
+TEST_F(BillingDemo, AnOutgoingNoteFollowsTheAuthorisationOfItsNfe) {
+    db->exec(QStringLiteral("CALL velmo_ven.pkg_nota_saida__faturamento(CAST(:r AS numeric))"), {{"r", demo::RomaneioAptoDistribuidora}});
+    const QString notas = QStringLiteral("SELECT string_agg(n.situacao, '' ORDER BY n.sequencial_nota_saida) FROM velmo_mat.nota_saida n "
+                                         "WHERE n.sequencial_romaneio = %1").arg(demo::RomaneioAptoDistribuidora);
+    const QString muda = QStringLiteral("UPDATE velmo_nfe.nota_fiscal SET situacao = :s WHERE id_nota_fiscal = "
+                                        "(SELECT min(n.id_nota_fiscal) FROM velmo_mat.nota_saida n WHERE n.sequencial_romaneio = %1)")
+                             .arg(demo::RomaneioAptoDistribuidora);
+    const auto autorizadas = [&] {
+        Query q;
+        abreLista(q);
+        EXPECT_TRUE(q.Locate("SEQUENCIAL_ROMANEIO", demo::RomaneioAptoDistribuidora));
+        return q.FieldByName("NOTAS_IMPRESSAS").AsString().toStdString() + "/" + q.FieldByName("NOTAS_FISCAIS").AsString().toStdString();
+    };
+    ASSERT_EQ(texto(*db, notas), "GG");
+    EXPECT_EQ(autorizadas(), "0/2");
+    const struct {
+        const char* nfe;
+        const char* notas;
+        const char* autorizadas;
+    } passos[] = {{"P", "GG", "0/2"}, {"A", "IG", "1/2"}, {"D", "GG", "0/2"}, {"A", "IG", "1/2"}, {"P", "IG", "1/2"}, {"C", "CG", "1/2"}};
+    for (const auto& p : passos) {
+        SCOPED_TRACE(p.nfe);
+        db->exec(muda, {{"s", p.nfe}});
+        EXPECT_EQ(texto(*db, notas), p.notas);
+        EXPECT_EQ(autorizadas(), p.autorizadas);
+    }
 }
 
 TEST_F(BillingDemo, FrigFamilyIsBilledLoadByLoadWithTheDate) {

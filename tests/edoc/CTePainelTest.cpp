@@ -217,6 +217,30 @@ TEST_F(CTePainel, TheChecksOfASendOrResolveListEveryRefusalAndEveryUnauthorisedN
     EXPECT_EQ(verifica(p, {99517}, u'R').second, QStringList{resolver});
 }
 
+// A trip lists its closed CT-e of its issuer only: a CT-e on the trip issued by a company of
+// another CNPJ is not the trip's.
+TEST_F(CTePainel, TheTripListsOnlyTheClosedCTeOfItsIssuer) {
+    db().exec("INSERT INTO velmo_fis.cte (id_cte, id_cte_viagem, codigo_empresa, situacao, fechado, numero_documento, serie, tipo_cte, "
+              "forma_emissao, id_categoria_cte) SELECT 99518, 99501, e.codigo_empresa, 'D', 1, 518, '1', 0, 1, 99501 FROM velmo_fis.empresa e "
+              "WHERE velmo.so_numero(e.cgc) <> (SELECT velmo.so_numero(x.cgc) FROM velmo_fis.empresa x WHERE x.codigo_empresa = :e) "
+              "ORDER BY e.codigo_empresa LIMIT 1",
+              {{"e", kEmpresaCTe}});
+    ASSERT_EQ(db().scalar("SELECT count(*) FROM velmo_fis.cte WHERE id_cte = 99518").toInt(), 1);
+    auto& p = painel();
+    naChave(14, {99501});
+    bool vista = false;
+    script.ExpectModal("F_eDoc_Nativo", [&](Form& f) {
+        vista = true;
+        auto& q = static_cast<TF_eDoc_Nativo&>(f);
+        EXPECT_EQ(q.PageControl1->ActivePage(), q.TabSheetViagem);
+        // The open 513 is left out too.
+        EXPECT_EQ(marcasCTe(*q.cxGridDBTViagem), (QStringList{"511=1", "512=0", "514=0"}));
+        q.Close();
+    });
+    p.gerenciarViagem();
+    EXPECT_TRUE(vista);
+}
+
 TEST_F(CTePainel, TheLoadListShowsTheTripTabOfALoadsCTeEachTimeThePanelOpensOnIt) {
     auto& p = painel();
     for (int vez = 0; vez < 2; ++vez) {

@@ -665,6 +665,50 @@ TEST_F(CancelamentoServidorTeste, TheGridsTransferColumnShowsItsStateAndOnlyTheT
     d->Free();
 }
 
+// The load list read again after a cancellation keeps the clerk's ticks: the list opens with its
+// note in typing ticked; the clerk unticks it and ticks an authorised note, which "Cancela"
+// cancels; afterwards the cancelled note is still ticked and the note in typing is not, so the
+// next action reaches only what the clerk ticks.
+TEST_F(CancelamentoServidorTeste, TheLoadListReadAfterACancellationKeepsTheClerksTicks) {
+    // The load and its notes of the server's company.
+    adminSql("UPDATE velmo_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = 984003;"
+             "UPDATE velmo_ven.romaneio SET codigo_empresa = 2 WHERE sequencial_romaneio = 984001;"
+             "UPDATE velmo_nfe.nota_fiscal SET codigo_empresa = 2 WHERE id_nota_fiscal BETWEEN 984001 AND 984003;"
+             "UPDATE velmo_mat.nota_saida SET codigo_empresa = 2 WHERE sequencial_nota_saida BETWEEN 984001 AND 984003");
+    auto& p = painel();
+    velmo::LimpaClausulaIn(14);
+    velmo::InsereClausulaInNumeros(14, {984001});
+    const auto marcas = [](Grid& g) {
+        QStringList out;
+        for (int r = 0; r < g.ViewRowCount(); ++r)
+            out << g.ViewText(r, QStringLiteral("ID_NOTA_FISCAL")) + u'=' + g.ViewText(r, QStringLiteral("SEL"));
+        out.sort();
+        return out.join(u',').toStdString();
+    };
+    bool visto = false;
+    script.ExpectModal("F_eDoc", [&](Form& tela) {
+        auto& t = static_cast<TF_eDoc&>(tela);
+        visto = true;
+        Grid& g = *t.DBTVRomaneio;
+        ASSERT_EQ(g.ViewRowCount(), 3);
+        EXPECT_EQ(marcas(g), "984001=0,984002=0,984003=1");
+        t.b_DesmarcarTodos->Click();
+        for (int r = 0; r < g.ViewRowCount(); ++r)
+            if (g.ViewText(r, QStringLiteral("ID_NOTA_FISCAL")) == QLatin1String("984001")) g.SetChecked(r, QStringLiteral("SEL"), true);
+        EXPECT_EQ(marcas(g), "984001=1,984002=0,984003=0");
+        script.Expect("MessageDlg", QStringLiteral("Deseja realmente Cancelar esta(s) NFe(s)?"), int(mrYes));
+        confirma();
+        t.btnCancela->Click();
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(campo(984001, "situacao"), QStringLiteral("C"));
+        EXPECT_EQ(marcas(g), "984001=1,984002=0,984003=0");
+        tela.Close();
+    });
+    p.gerenciarRomaneio();
+    EXPECT_TRUE(visto);
+    EXPECT_EQ(campo(984003, "situacao"), QStringLiteral("D"));
+}
+
 // ---- CT-e ----------------------------------------------------------------------------------------
 
 // The authorised CT-e on the demo load's trip tab cancelled with the panel's button: asked and

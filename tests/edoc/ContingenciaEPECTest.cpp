@@ -261,12 +261,14 @@ TEST_F(ContingenciaEPEC, AFailedRegenerationEndsTheRunSendsNothingAndGivesTheCon
     EXPECT_EQ(situacoes(), "AAA");
 }
 
-TEST_F(ContingenciaEPEC, ACompanyOfTheDocumentServerIsNotServedInThisVersion) {
+// A company of the document server is resolved on that panel: with only this one open, the list
+// asks for it and sends nothing.
+TEST_F(ContingenciaEPEC, ACompanyOfTheDocumentServerNeedsItsPanel) {
     naTela([&](TF_eDoc_Nativo& p) {
         notasEPEC(p);
         db().exec("UPDATE velmo_nfe.parametros SET mensageiro = 'M' WHERE codigo_empresa = 3");
         naLista(p, [&](TF_eDocContingenciaEPEC& t) {
-            script.Expect("MessageDlg", QString::fromUtf8(kTelaNaoDisponivel), int(mrOk));
+            script.Expect("MessageDlg", QStringLiteral("O Gerenciador e-Doc deve estar aberto para transmitir os documentos."), int(mrOk));
             t.B_Transmitir->Press();
             EXPECT_TRUE(t.B_Transmitir->isEnabled());
         });

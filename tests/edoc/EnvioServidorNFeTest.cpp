@@ -3,6 +3,8 @@
 // posted, the one query of its results stored per note, and the refusals that mark nothing.
 #include <gtest/gtest.h>
 
+#include "edoc/U_eDocContingenciaEPEC.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -757,6 +759,45 @@ TEST_F(EnvioServidorNFe, ResolveStoresTheServerAnswerAndSendsAKeylessNoteBackToT
     const QStringList memo = linhasMemo(p);
     EXPECT_TRUE(memo.contains(QStringLiteral("Resolvendo NFe..."))) << memo.join(u'\n').toStdString();
     EXPECT_TRUE(memo.contains(QStringLiteral("NFe Resolvida!!")));
+}
+
+// A company served by the document server: its EPEC note, listed from the panel's alert, is
+// resolved on this panel and comes back authorised from the server.
+TEST_F(EnvioServidorNFe, AnEpecNoteOfTheDocumentServerIsTransmittedFromTheAlertsList) {
+    edoc::RegistraContingenciaEPEC();
+    adminSql("UPDATE velmo_nfe.nota_fiscal SET situacao = 'A' WHERE forma_emissao = 4;"
+             "UPDATE velmo_nfe.nota_fiscal SET situacao = 'P', forma_emissao = 4, codigo_empresa = 2 WHERE id_nota_fiscal = 984001;"
+             "UPDATE velmo_nfe.parametros SET mensageiro = 'M', ativa_controle_epec = 1 WHERE codigo_empresa = 2");
+    servidor->caminho("GET", "/VoruzizEROVad/nfe/consulta", [](const FakeServidorEdoc::Pedido& p) {
+        const std::string k = p.parametro("Filtro").substr(6);
+        return FakeServidorEdoc::Resposta{200, "135260000000002|" + k + "|100|Autorizado o uso da NF-e|AUTORIZADA|N||||15/12/2026 10:00:00|" +
+                                                   std::to_string(std::stoll(k.substr(25, 9))) + "|1||\r\n"};
+    });
+    servidor->caminho("GET", "/VoruzizEROVad/nfe/xml", [](const FakeServidorEdoc::Pedido&) {
+        return FakeServidorEdoc::Resposta{200, "<nfeProc><NFe><infNFe/></NFe></nfeProc>"};
+    });
+    TF_eDoc& p = painel();
+    p.comboModo->SetItemIndex(0);
+    // The panel's next count of waiting EPEC notes shows its alert, with the list's button.
+    p.TimerStandByTimer(p.TimerStandBy);
+    ASSERT_TRUE(p.btnContingencia->isVisibleTo(&p));
+    bool vista = false;
+    script.ExpectModal("F_eDocContingenciaEPEC", [&](Form& f) {
+        vista = true;
+        auto& t = static_cast<edoc::TF_eDocContingenciaEPEC&>(f);
+        ASSERT_EQ(t.cxGridNotas->ViewRowCount(), 1);
+        EXPECT_EQ(t.cxGridNotas->ViewText(0, QStringLiteral("ID_NOTA_FISCAL")), QStringLiteral("984001"));
+        t.B_Transmitir->Press();
+        EXPECT_TRUE(t.B_Transmitir->isEnabled());
+        f.Close();
+    });
+    // The panel is not on the screen here: the clerk's click as the dispatcher runs it.
+    p.btnContingencia->Click();
+    EXPECT_TRUE(vista);
+    EXPECT_EQ(situacao(984001), "A");
+    EXPECT_EQ(valor("SELECT numero_protocolo FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = 984001").toString(), "135260000000002");
+    EXPECT_EQ(pedidosA("/VoruzizEROVad/nfe/consulta").size(), 1u);
+    ScreenRegistry::Unregister(QStringLiteral("TF_eDocContingenciaEPEC"));
 }
 
 // A failing note ends the resolve: the notes after it are not asked about, the notes before it

@@ -11,6 +11,7 @@
 #include "edoc/U_eDocFabrica.h"
 #include "edoc/U_eDoc_MDFe.h"
 #include "edoc/U_eDoc_Nativo.h"
+#include "edoc/U_eDoc_Nativo_Impressao.h"
 #include "edoc/U_eDoc_Nativo_MDFe.h"
 #include "edoc/U_eDoc_Nativo_Cancelamento.h"
 #include "invoicing/U_eDocNFeCancelamento.h"
@@ -19,6 +20,7 @@
 #include "fixtures/FakeSmtp.h"
 #include "frame/U_VELMO.h"
 #include "platform/db/Sql.h"
+#include "platform/os/Shell.h"
 #include "platform/fiscal/Assinatura.h"
 #include "platform/fiscal/Esquema.h"
 #include "platform/fiscal/Mdfe.h"
@@ -91,6 +93,7 @@ protected:
         ganchosCancelamento = edoc::GanchosCancelamento();
         edoc::RegistraEDocNativo();
         edoc::RegistraMDFeNativo();
+        edoc::RegistraImpressaoNativo();
         edoc::RegistraCancelamentoNativo();
         invoicing::RegistraCancelamentoEDoc();
         antesErro = Application::Instance().OnException;
@@ -267,6 +270,34 @@ TEST_F(MDFeNativo, AClosedManifestIsRefusedByTheCancellationAndTheAuthorisedOneC
     EXPECT_EQ(coluna(998002, "justificativa_cancelamento"), QStringLiteral("Manifesto emitido com a placa errada"));
     EXPECT_FALSE(coluna(998002, "usuario_cancelamento").isEmpty());
     EXPECT_FALSE(coluna(998002, "data_cancelamento").isEmpty());
+}
+
+// "Imprime" on the manifest tab: a manifest in typing is skipped and named, the authorised one
+// goes to the printer as its DAMDFE.
+TEST_F(MDFeNativo, TheAuthorisedManifestPrintsItsDamdfeAndOneInTypingIsNamed) {
+    std::vector<QStringList> chamadas;
+    const platform::os::Launcher salvo = platform::os::launcher();
+    platform::os::launcher() = [&](const QString& programa, const QStringList& args) {
+        chamadas.push_back(QStringList{programa} + args);
+        return true;
+    };
+    naTela([&](TF_eDoc_Nativo& p) {
+        p.b_DesmarcarTodos->Press();
+        edoc::gradeMDFe(p).SetChecked(0, QStringLiteral("SEL"), true);
+        p.btnEnvia->Press();
+        p.b_SelecionarTodos->Press();
+        script.Expect("MessageDlg",
+                      QStringLiteral("Os Documentos 999 não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!\r"
+                                     "OS outros Documentos Selecionados foram impressos!"),
+                      int(mrOk));
+        p.btnImprime->Press();
+        EXPECT_TRUE(p.btnImprime->isEnabled());
+    });
+    platform::os::launcher() = salvo;
+    EXPECT_EQ(coluna(998001, "situacao"), "A");
+    ASSERT_EQ(chamadas.size(), 1u);
+    EXPECT_EQ(chamadas[0].first(), QStringLiteral("lp"));
+    EXPECT_TRUE(chamadas[0].last().endsWith(chave(998001) + QStringLiteral(".pdf"))) << chamadas[0].join(u' ').toStdString();
 }
 
 // A note of the load still in typing blocks the send before any mark, unless it is in FS-DA;

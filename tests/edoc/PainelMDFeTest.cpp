@@ -525,8 +525,8 @@ TEST_F(PainelMDFe, TheDriverButtonOffersTheDriverFunctionsEmployees) {
               QStringLiteral("996201:Márcio Condutor"));
 }
 
-// The tab's tick buttons; after an action the list is read again (its text ticks every manifest)
-// and the given ones are ticked on it.
+// The tab's tick buttons; after an action the list is read again and only the manifests of the
+// action are ticked on it, although its text ticks every manifest.
 TEST_F(PainelMDFe, TheManifestsOfAnActionAreTickedAgainOnTheReopenedList) {
     manifesto(996211, 2, 611, "D");
     manifesto(996212, 2, 612, "D");
@@ -542,7 +542,7 @@ TEST_F(PainelMDFe, TheManifestsOfAnActionAreTickedAgainOnTheReopenedList) {
         platform::db::Sql feitos("SELECT id_mdfe FROM velmo_fis.mdfe WHERE id_mdfe IN (996212, 996213, 1) ORDER BY id_mdfe", {});
         edoc::remarcarSelecaoMDFe(t, feitos.Open());
         Grid& g = edoc::gradeMDFe(t);
-        EXPECT_EQ(marcasMDFe(g).join(u','), QStringLiteral("611=1,612=1,613=1"));
+        EXPECT_EQ(marcasMDFe(g).join(u','), QStringLiteral("611=0,612=1,613=1"));
         EXPECT_EQ(g.ViewText(1, QStringLiteral("DESCRICAO_SITUACAO")), QStringLiteral("Processamento"));
         // What an action left open is undone before the list is read.
         db().startTransaction();

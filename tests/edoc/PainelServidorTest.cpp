@@ -138,8 +138,8 @@ TEST_F(PainelServidor, LoadEntryOpensTheLoadTabWithTheTypingNotesTickedAndEmptie
                       (QStringList{QStringLiteral("Falha de comunicação com a SEFAZ"), QStringLiteral("Serviço da SEFAZ paralisado")}));
             EXPECT_EQ(t.ComboBoxMotivoContingencia->ItemIndex(), -1);
             EXPECT_EQ(chave(14), std::vector<long long>{kRomaneioServidor});
-            // The ticked notes go to key 1; inverting ticks the other two; the ticks of a
-            // selection come back after the list is reopened.
+            // The ticked notes go to key 1; inverting ticks the other two; the list reopened
+            // after an action on a selection ticks that selection alone.
             EXPECT_EQ(t.selecionarNFe()->RecordCount(), 2);
             EXPECT_EQ(chave(1), (std::vector<long long>{9681, 9682}));
             t.b_InverterSelecao->Press();
@@ -148,7 +148,7 @@ TEST_F(PainelServidor, LoadEntryOpensTheLoadTabWithTheTypingNotesTickedAndEmptie
             t.b_DesmarcarTodos->Press();
             EXPECT_TRUE(marcadas(*t.DBTVRomaneio).empty());
             t.remarcarSelecao(*selecionadas);
-            EXPECT_EQ(marcadas(*t.DBTVRomaneio), (std::vector<long long>{9681, 9682, 9683, 9684}));
+            EXPECT_EQ(marcadas(*t.DBTVRomaneio), (std::vector<long long>{9683, 9684}));
             if (falha) throw rtl::Exception(QStringLiteral("Falha do painel"));
             tela.Close();
         });

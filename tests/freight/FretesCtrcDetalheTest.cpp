@@ -151,6 +151,19 @@ TEST_F(FretesCtrcDetalhe, ANewBillIsNumberedInItsScopeWithItsSeriesAndDefaults) 
     }
 }
 
+TEST_F(FretesCtrcDetalhe, TheTransportedGoodsShowTheirWeightAndVolumesInTheBrazilianFormat) {
+    adminSql("UPDATE velmo_pec.frete_ctrc SET peso_fatura = 12400, qtde_volumes = 1250 WHERE id_frete_ctrc = " + std::to_string(kTresNotas));
+    detalhe(kTresNotas, [&](D& d) {
+        d.PageControl1->SetActivePage(d.TabSheet_NotaFiscal);
+        EXPECT_EQ(d.DBEdit_PesoFatura->text(), QStringLiteral("12.400,000"));
+        EXPECT_EQ(d.DBEdit_Volumes->text(), QStringLiteral("1.250"));
+        // Typed as a clerk types it, it reads back and shows again under the format.
+        preenche(d, d.DBEdit_PesoFatura, QStringLiteral("15350,5"));
+        EXPECT_EQ(d.Campo("PESO_FATURA").AsDecimal(), rtl::Decimal::fromString(QStringLiteral("15350.5")));
+        EXPECT_EQ(d.DBEdit_PesoFatura->text(), QStringLiteral("15.350,500"));
+    });
+}
+
 TEST_F(FretesCtrcDetalhe, TwoStationsWithTheSameNextNumberCannotBothSaveIt) {
     const std::string antes = valorSql("SELECT count(*) FROM velmo_pec.frete_ctrc");
     detalhe(0, [&](D& d) {

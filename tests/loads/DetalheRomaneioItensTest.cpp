@@ -71,8 +71,9 @@ protected:
                      std::to_string(kRomaneio));
     }
     // Today's list with every state, the load ticked, "F&echamento" pressed; `drive` works the detail.
-    // `pergunta`: leaving asks whether to save the load row (it is not asked once the row was written).
-    void abre(const std::function<void(TF_Faturamento_Detalhe_Romaneio&)>& drive, bool pergunta = true) {
+    // `pergunta`: leaving asks whether to save the load row, when the clerk changed it (the list's
+    // tick that opened the detail is no change of the detail's).
+    void abre(const std::function<void(TF_Faturamento_Detalhe_Romaneio&)>& drive, bool pergunta = false) {
         loadstest::marcaRomaneio(kRomaneio);
         TF_Faturamento& f = *F_Faturamento;
         script.ExpectModal("F_Faturamento_Detalhe_Romaneio", [this, drive, pergunta](Form& t) {
@@ -312,7 +313,7 @@ TEST_F(DetalheItens, ReopeningIsRefusedForABilledOrderAndOtherwiseUndoesTheClosi
             t.btnEncerrar->Press();
             EXPECT_TRUE(script.Done());
             EXPECT_EQ(t.btnEncerrar->text(), faturado ? QStringLiteral("&Reabrir Romaneio") : QStringLiteral("&Fechar Romaneio"));
-        }, faturado);
+        });
         if (faturado) {
             EXPECT_EQ(romaneio("numero_lacre"), "L-77");
         } else {
@@ -426,7 +427,7 @@ TEST_F(DetalheItens, ThePalletAndDetailsButtonsOpenTheirDialogsOnTheLoad) {
         });
         t.Armazem->B_DetalhesClick(nullptr);
         EXPECT_TRUE(script.Done());
-    });
+    }, true);
     EXPECT_EQ(romaneio("quantidade_pallet") + "|" + valor("SELECT quantidade_pallet FROM velmo_ven.pedido WHERE sequencial_pedido = 109"),
               "2|2");
 }
@@ -454,7 +455,7 @@ TEST_F(DetalheItens, TheOrdersWeightsAreImportedAtShowAndTheLoadClosesWithoutTyp
         t.btnEncerrar->Press();
         EXPECT_TRUE(script.Done());
         EXPECT_EQ(t.btnEncerrar->text(), QStringLiteral("&Reabrir Romaneio"));
-    }, false);
+    });
     EXPECT_EQ(item("quantidade_expedido") + "/" + item("quantidade_peso") + "/" + item("expedido"), "1.000/100.000/1");
     EXPECT_EQ(item("quantidade_expedido", 1082) + "/" + item("quantidade_peso", 1082), "12.000/15.000");
     EXPECT_NE(item("quantidade_peso_bruto", 1082), "");
@@ -489,7 +490,7 @@ TEST_F(DetalheItens, ObterPesoCopiesTheWeighingsNetWeightIntoTheCurrentItem) {
         EXPECT_EQ(i.Q_Item_Pedido->FieldByName("QUANTIDADE_PESO").AsNumericText(), QStringLiteral("12345.500"));
         EXPECT_FALSE(i.Q_Item_Pedido->FieldByName("QUANTIDADE_PESO_BRUTO").IsNull());
         i.Q_Item_Pedido->Post();
-    });
+    }, true);
     EXPECT_EQ(item("quantidade_peso"), "12345.500");
 }
 

@@ -184,8 +184,9 @@ protected:
         f.write(texto);
         return nome;
     }
-    // The load's detail; `drive` works it; leaving asks whether to save unless `pergunta` is false.
-    void abre(const std::function<void(TF_Faturamento_Detalhe_Romaneio&)>& drive, bool pergunta = true) {
+    // The load's detail; `drive` works it; leaving asks whether to save when `pergunta` (the clerk
+    // changed the load row).
+    void abre(const std::function<void(TF_Faturamento_Detalhe_Romaneio&)>& drive, bool pergunta = false) {
         loadstest::marcaRomaneio(kRemRomaneio);
         script.ExpectModal("F_Faturamento_Detalhe_Romaneio", [this, drive, pergunta](Form& tela) {
             auto& t = static_cast<TF_Faturamento_Detalhe_Romaneio&>(tela);
@@ -301,7 +302,7 @@ TEST_F(DetalheRemessa, ImportingTheReturnFile) {
                 EXPECT_TRUE(t.Armazem->grdInconsistencias->ViewText(0, "DESCRICAO").contains(QStringLiteral("Pedido 4201, Produto 1001")))
                     << t.Armazem->grdInconsistencias->ViewText(0, "DESCRICAO").toStdString();
             }
-        }, false);
+        });
         EXPECT_EQ(valor("SELECT CASE WHEN arquivo_importado IS NULL THEN 0 ELSE 1 END FROM velmo_ven.romaneio WHERE sequencial_romaneio = 4201"),
                   c.guardado);
         EXPECT_EQ(valor("SELECT count(*) FROM velmo_ven.romaneio_divergencia WHERE sequencial_romaneio = 4201 AND tipo = 'O'"), c.obrigatorias);
@@ -329,7 +330,7 @@ TEST_F(DetalheRemessa, UndoingTheImportEmptiesTheFileAndFreesTheReturnNote) {
         EXPECT_EQ(t.B_importar->text(), kRemImportar);
         EXPECT_TRUE(t.Armazem->DBEditNotaRetorno->isEnabled());
         EXPECT_FALSE(t.Armazem->B_Detalhes->isEnabled());
-    }, false);
+    });
     EXPECT_EQ(valor("SELECT count(*) FROM velmo_ven.romaneio WHERE sequencial_romaneio = 4201 AND arquivo_importado IS NULL"), "1");
     EXPECT_EQ(valor("SELECT count(*) FROM velmo_ven.remessa_armazenagem"), "0");
 }
@@ -417,8 +418,7 @@ TEST_F(DetalheRemessa, ClosingTheRemittanceRefersEveryKeyAndUndoingRemovesExactl
                           c.chave.trimmed().toStdString());
                 t.Remessas->b_FecharRemessa->Press();
                 EXPECT_EQ(t.Remessas->b_FecharRemessa->text(), QStringLiteral("Fechar"));
-            },
-            c.recusa != nullptr);
+            });
         EXPECT_EQ(valor("SELECT count(*) FROM velmo_mat.nota_saida_documentos WHERE sequencial_nota_saida = 4201"), "0");
         EXPECT_EQ(valor("SELECT count(*) FROM velmo_mat.nota_saida_documentos WHERE sequencial_nota_saida = 4202"), "1");
         EXPECT_EQ(valor("SELECT count(*) FROM velmo_ven.romaneio WHERE sequencial_romaneio = 4201 AND data_fechamento_remessa IS NULL"), "1");
@@ -554,5 +554,5 @@ TEST_F(DetalheRemessa, TheReturnNoteSearchListsTheWarehousesFreeNotesAndTheExitC
         EXPECT_EQ(t.Armazem->DBEditNotaRetorno->Text(), QStringLiteral("4202"));
         EXPECT_EQ(t.Armazem->DBEditNumeroNota->Text(), QStringLiteral("88150"));
         EXPECT_TRUE(t.Armazem->DBEditDataEmissao->Text().startsWith(QStringLiteral("10/12/2026"))) << t.Armazem->DBEditDataEmissao->Text().toStdString();
-    });
+    }, true);
 }

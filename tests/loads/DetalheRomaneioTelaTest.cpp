@@ -45,9 +45,12 @@ void fechaRomaneio(DialogScript& script, int romaneio, const std::function<void(
 }
 
 // Leaves without saving: the tick of the load in the list is a change of its row, so closing asks.
-void sai(DialogScript& script, TF_Faturamento_Detalhe_Romaneio& t) {
-    script.Expect("MessageDlg", QStringLiteral("Dados alterados. Deseja gravar o registro?"), int(mrNo));
+// Left without saving: asked only when the clerk changed the load row (the list's tick that
+// opened the detail is no change of the load's).
+void sai(DialogScript& script, TF_Faturamento_Detalhe_Romaneio& t, bool alterado = false) {
+    if (alterado) script.Expect("MessageDlg", QStringLiteral("Dados alterados. Deseja gravar o registro?"), int(mrNo));
     t.B_Sair->Press();
+    EXPECT_TRUE(script.Done());
 }
 
 bool corDe(QWidget* w, const QColor& c) { return w->palette().color(QPalette::Base) == c; }
@@ -211,7 +214,7 @@ TEST_F(DetalheTela, ATextFieldTakesNoMoreThanItsColumnHolds) {
         t.SetActiveControl(t.DBHorarioLacre);
         EXPECT_EQ(t.DBEdit6->text(), QString(60, QLatin1Char('7')));
         EXPECT_EQ(F_Faturamento->Q_Romaneio->FieldByName("NUMERO_LACRE").AsString(), QString(60, QLatin1Char('7')));
-        sai(script, t);
+        sai(script, t, true);
     });
     EXPECT_TRUE(script.Done());
 }
@@ -267,7 +270,7 @@ TEST_F(DetalheTela, SaveRefusalsAbortBeforeTheRowIsPosted) {
             EXPECT_EQ(db().log().count(), 0) << "nothing is sent";
             EXPECT_TRUE(F_Faturamento->Q_Romaneio->Editing());
             EXPECT_TRUE(t.isVisible());
-            sai(script, t);
+            sai(script, t, true);
         });
         EXPECT_TRUE(script.Done());
         F_Faturamento->Free();
@@ -405,7 +408,7 @@ TEST_F(DetalheTela, HeaderExitsCheckVehicleCrewAndProduct) {
         script.Expect("MessageDlg", QStringLiteral("Atenção! O controle de pallet está ativo"), int(mrOk));
         t.DBEdit5KeyPress(t.DBEdit5, tecla);
         EXPECT_EQ(tecla, QChar(0));
-        sai(script, t);
+        sai(script, t, true);
     });
     EXPECT_TRUE(script.Done());
 }
@@ -474,7 +477,7 @@ TEST_F(DetalheTela, WeighingSearchPlateMatchAndARefusedWeighingIsNeverSaved) {
         EXPECT_EQ(rom.FieldByName("UF_PLACA").AsString(), QStringLiteral("SC"));
         EXPECT_FALSE(t.PLACA_VEICULO->isEnabled());
         EXPECT_FALSE(t.DBCB_UF->isEnabled());
-        sai(script, t);
+        sai(script, t, true);
     });
     EXPECT_TRUE(script.Done());
 }

@@ -204,7 +204,7 @@ TEST_F(TransporteTela, TheCteOrderIsCheckedInOrderAndItsSearchListsOnlyUsableOrd
         script.ExpectModal("F_PesquisaGlobal5", [](Form& f) { static_cast<velmo::TF_PesquisaGlobal5&>(f).B_Cancela->Press(); });
         v.btnPesquisaPedidoCTeClick(t.b_PedidoCTe);
         EXPECT_TRUE(rom().FieldByName("ID_CTE_PEDIDO").IsNull());
-        sai(t, true);
+        sai(t, false);
     });
 }
 
@@ -322,7 +322,7 @@ TEST_F(TransporteTela, APaymentIsCheckedInOrderBeforeItIsPosted) {
             q.CancelUpdates();
             if (q.Editing()) q.Cancel();
         }
-        sai(t, true);
+        sai(t, false);
     });
 }
 
@@ -465,7 +465,7 @@ TEST_F(TransporteTela, ThePaymentDialogsFieldRulesSubDialogsAndClose) {
         });
         p.B_ModPagFrete->Press();
         EXPECT_FALSE(loads::F_Faturamento_Detalhe_RomaneioPagamentoFrete.Assigned());
-        sai(t, true);
+        sai(t, false);
     });
 }
 
@@ -503,6 +503,6 @@ TEST_F(TransporteTela, DeletingAPaymentTakesItsComponentsAndInstalmentsOrNothing
         EXPECT_EQ(p.CXG_PagamentoFreteDBTV->ViewRowCount(), 0);
         EXPECT_FALSE(p.B_ModPagFrete->isEnabled());
         EXPECT_FALSE(p.B_ExcluiPagFrete->isEnabled());
-        sai(t, true);
+        sai(t, false);
     });
 }

@@ -148,7 +148,6 @@ protected:
             t.b_ImportaPesos->Press();
             EXPECT_TRUE(script.Done());
             if (confere) confere(t);
-            script.Expect("MessageDlg", QStringLiteral("Deseja gravar o registro?"), int(mrNo));
             t.B_Sair->Press();
         });
         f.b_fechamento->Press();

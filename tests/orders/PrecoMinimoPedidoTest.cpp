@@ -138,9 +138,9 @@ TEST_F(PrecoMinimoPedido, TheItemsReleaseIsPreferredAndANewOneCarriesTheForecast
         EXPECT_EQ(orders::F_LiberacaoPreco->MainTable->FieldByName("ID_LIBERACAO_PRECO").AsInteger(), 96202);
         EXPECT_EQ(l.DBEdit4->text(), QStringLiteral("95,0000"));
         EXPECT_FALSE(l.DBEdit2->isEnabled());
+        // Nothing changed: left without the record question.
         l.B_Sair->Press();
     });
-    script.Expect("MessageDlg", QStringLiteral("Deseja gravar"), int(mrNo));
     d.btnLiberarPrecoVendaClick(d.btnLiberarPrecoVenda);
     EXPECT_TRUE(script.Done());
     EXPECT_TRUE(orders::F_LiberacaoPreco->Detalhe->vLiberacaoTelaPedido.empty());

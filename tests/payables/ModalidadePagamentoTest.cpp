@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <map>
 
+#include <QTableView>
+
 #include "payables/ModalidadeTeste.h"
 #include "platform/rtl/Decimal.h"
 #include "payables/U_Titulo_Pagar.h"
@@ -401,6 +403,99 @@ TEST_F(ModalidadePagamento, LayoutGroupsNameTheSlipReadingAndEveryOpeningStartsT
         EXPECT_EQ(t.Componente<RadioGroup>(QStringLiteral("rgpBanrisulTipoLayout"))->ItemIndex(), 1);
         EXPECT_EQ(t.leiaute_pagfor, "CNAB 240");
     });
+}
+
+TEST_F(ModalidadePagamento, ALineIsStoredOnlyWithAnAmountTheTitleStillOwes) {
+    // 850,00 of the 1.000,00 title already launched: a new line proposes the 150,00 left.
+    adminSql(linha(99631, 99601, 341, "01", "850.00"));
+    const auto linhas = [this] {
+        return valorSql("SELECT string_agg(CASE id_titulo_pagar_modalidade WHEN 99631 THEN 'antiga' ELSE 'nova' END || '=' || "
+                        "COALESCE(CAST(valor AS text), 'nula'), ' ' ORDER BY id_titulo_pagar_modalidade = 99631) "
+                        "FROM velmo_fin.titulo_pagar_modalidade WHERE sequencial_titulo_pagar = 99601");
+    };
+    abreTitulo(99601);
+    // The list shows amounts as money, right-aligned.
+    auto* grade = lista->Detalhe->DBGrid_Modalidade;
+    ASSERT_EQ(grade->ViewRowCount(), 1);
+    EXPECT_EQ(grade->ViewText(0, QStringLiteral("VALOR")), QStringLiteral("850,00"));
+    const int coluna = 2;
+    ASSERT_EQ(grade->Columns()[coluna].FieldName, QStringLiteral("VALOR"));
+    EXPECT_TRUE(Qt::Alignment(grade->View()->model()->data(grade->View()->model()->index(0, coluna), Qt::TextAlignmentRole).toInt()) &
+                Qt::AlignRight);
+    struct Caso {
+        const char* digitado;
+        const char* recusa;  // nullptr: stored
+    };
+    const Caso casos[] = {{"", "Informe o valor a pagar!"},
+                          {"0", "Informe o valor a pagar!"},
+                          {"150,01", "O valor a pagar não pode ser maior que o valor do título!"},
+                          {"150,00", nullptr}};
+    script.ExpectModal("F_Titulo_Pagar_Detalhe_Modalidade", [&](Form& f) {
+        auto& t = static_cast<Tela&>(f);
+        t.SetActiveControl(t.DBEdit2);
+        t.DBEdit2->TypeText(QStringLiteral("341"));
+        auto* valorEdit = t.Componente<DBEdit>(QStringLiteral("TabItau_VALOR"));
+        ASSERT_NE(valorEdit, nullptr);
+        t.SetActiveControl(valorEdit);
+        EXPECT_EQ(valorEdit->text(), QStringLiteral("150,00"));
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.digitado);
+            t.SetActiveControl(valorEdit);
+            valorEdit->TypeText(QString::fromUtf8(c.digitado));
+            t.SetActiveControl(t.DBEdit2);
+            if (c.recusa) script.Expect("MessageDlg", QString::fromUtf8(c.recusa), int(mrOk));
+            t.B_Grava->Press();
+            EXPECT_TRUE(script.Done());
+            if (!c.recusa) break;
+            // Refused: the amount is focused, the line still typed and nothing stored.
+            EXPECT_EQ(t.ActiveControl(), valorEdit);
+            EXPECT_TRUE(t.MainTable->Editing());
+            EXPECT_EQ(linhas(), "antiga=850.00");
+        }
+    });
+    lista->Detalhe->SpeedButton1->Press();
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(linhas(), "nova=150.00 antiga=850.00");
+    // A stored line whose amount is emptied is refused too and keeps its amount.
+    abreLinha(99631, [&](Tela& t) {
+        auto* valorEdit = t.Componente<DBEdit>(QStringLiteral("TabItau_VALOR"));
+        t.SetActiveControl(valorEdit);
+        valorEdit->TypeText(QString());
+        script.Expect("MessageDlg", QStringLiteral("Informe o valor a pagar!"), int(mrOk));
+        t.B_Grava->Press();
+        EXPECT_EQ(t.ActiveControl(), valorEdit);
+    });
+    EXPECT_EQ(linhas(), "nova=150.00 antiga=850.00");
+}
+
+TEST_F(ModalidadePagamento, ALineLeftAsItOpenedIsNotAskedAboutEvenWhenItsOpeningFilledDefaults) {
+    // An Itau line without payer and drawer: the opening fills them from the company and the
+    // favoured party, which is no change of the clerk's.
+    adminSql(linha(99641, 99601, 341, "01", "100.00"));
+    abreTitulo(99601);
+    lista->Detalhe->AbreModalidades();
+    ASSERT_TRUE(lista->Detalhe->Q_Titulo_Modalidade->Locate(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"), 99641));
+    script.ExpectModal("F_Titulo_Pagar_Detalhe_Modalidade", [](Form& f) {
+        auto& t = static_cast<Tela&>(f);
+        EXPECT_FALSE(valor(t, "RAZAO_SOCIAL_PAGADOR").isEmpty());
+        t.B_Sair->Press();
+    });
+    lista->Detalhe->SpeedButton2->Press();
+    EXPECT_TRUE(script.Done());
+    // A typed change is asked about; "Não" leaves the stored line as it was.
+    script.ExpectModal("F_Titulo_Pagar_Detalhe_Modalidade", [this](Form& f) {
+        auto& t = static_cast<Tela&>(f);
+        auto* v = t.Componente<DBEdit>(QStringLiteral("TabItau_VALOR"));
+        t.SetActiveControl(v);
+        v->TypeText(QStringLiteral("90,00"));
+        script.Expect("MessageDlg", QStringLiteral("Dados alterados. Deseja gravar o registro?"), int(mrNo));
+        t.B_Sair->Press();
+    });
+    lista->Detalhe->SpeedButton2->Press();
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(valorSql("SELECT valor || '|' || COALESCE(razao_social_pagador, 'nulo') FROM velmo_fin.titulo_pagar_modalidade "
+                       "WHERE id_titulo_pagar_modalidade = 99641"),
+              "100.00|nulo");
 }
 
 TEST_F(ModalidadePagamento, TheListOpensByNameOnTheCurrentCompanysTitles) {

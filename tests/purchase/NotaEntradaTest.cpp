@@ -204,8 +204,9 @@ TEST_F(NotaEntrada, DeleteAsksAndRemovesTheNoteWithItsItemsWithoutAPost) {
     webhook();
     peer.route("POST", "/Reclassificacao", FakeRest::Answer{200, kOk});
     auto& m = abreModulo();
+    // Shown once, the screen has its commit step; the note is one a closing would post.
+    detalhe(kAberta, [](D&) {});
     ASSERT_TRUE(m.Q_Nota_Entrada->Locate("SEQUENCIAL_NOTA_ENTRADA", kAberta));
-    m.Detalhe()->OnCommit = [&m](bool exclusao) { m.Detalhe()->EnviaReclassificacaoNotaEntrada(exclusao); };
     m.Detalhe()->Tipo_Operacao = QStringLiteral("I");
     m.Detalhe()->EnviaWebHooks = QStringLiteral("S");
     script.Expect("MessageDlg", QStringLiteral("Deseja excluir registro?"), int(mrNo));
@@ -576,4 +577,84 @@ TEST_F(NotaEntrada, TheSchemaRunsTwiceUnchangedAndTheFreightBillsNoteStillSaves)
     db().commit();
     q.CommitUpdates();
     EXPECT_EQ(nota(chave, "observacoes, COALESCE(situacao, '-'), id_frete_ctrc"), "conferida|-|14001");
+}
+
+// Each menu item and double click presses its list's button, those marked so only while it is enabled.
+TEST_F(NotaEntrada, TheListsMenusPressTheirButtons) {
+    detalhe(kAberta, [](D& d) {
+        const struct {
+            MenuItem* item;  // or the grid's double click
+            Grid* grade;
+            SpeedButton* botao;
+            bool soHabilitado;
+        } casos[] = {
+            {d.Adiciona1Ordem, nullptr, d.b_add_ordem, false},          {d.Exclui1Ordem, nullptr, d.b_exclui_ordem, false},
+            {d.Adiciona2, nullptr, d.b_add_vencimento, true},           {d.Modifica2, nullptr, d.b_modifica_vencimento, true},
+            {d.Exclui2, nullptr, d.b_exclui_vencimento, true},          {nullptr, d.view_Titulo_Pagar, d.b_modifica_vencimento, true},
+            {d.Adiciona3, nullptr, d.b_add_item, false},                {d.Modifica3, nullptr, d.b_modifica_item, false},
+            {d.Exclui3, nullptr, d.b_exclui_item, false},               {nullptr, d.view_ItensEntrada, d.b_modifica_item, false},
+            {d.MenuItem1, nullptr, d.b_adiciona_tributacao, false},     {d.MenuItem3, nullptr, d.b_exclui_tributacao, false},
+            {d.Adiciona4, nullptr, d.B_Adiciona_Nota, false},           {d.Exclui4, nullptr, d.B_Exclui_Nota, false},
+            {d.Adiciona5, nullptr, d.b_add_tributacao, false},          {d.Modifica5, nullptr, d.b_modifica_tributacao, false},
+            {d.Exclui5, nullptr, d.b_del_tributacao, false},            {nullptr, d.view_OutrosImpostos, d.b_modifica_tributacao, true},
+            {d.MenuItem2, nullptr, d.b_AdicionaCusto, false},           {d.MenuItem4, nullptr, d.b_ModificaCusto, false},
+            {d.MenuItem5, nullptr, d.b_ExcluiCusto, false},             {nullptr, d.view_DistribuicaoCusto, d.b_ModificaCusto, false},
+            {d.MenuItem6, nullptr, d.b_AdicionaHistorico, false},       {d.MenuItem7, nullptr, d.b_ModificaHist, false},
+            {d.MenuItem8, nullptr, d.b_ExcluiHistorico, false},         {nullptr, d.view_HistoricoEquip, d.b_ModificaHist, true},
+        };
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.botao->objectName().toStdString() + (c.item ? " " + c.item->objectName().toStdString() : " (duplo clique)"));
+            int cliques = 0;
+            // The button's own action is its module's; here it only counts.
+            const Notify acao = c.botao->OnClick;
+            c.botao->OnClick = [&cliques](QObject*) { ++cliques; };
+            const auto aciona = [&] {
+                if (c.item) c.item->OnClick(c.item);
+                else c.grade->OnDblClick(c.grade);
+            };
+            aciona();
+            EXPECT_EQ(cliques, 1);
+            c.botao->setEnabled(false);
+            aciona();
+            EXPECT_EQ(cliques, c.soHabilitado ? 1 : 2);
+            c.botao->setEnabled(true);
+            c.botao->OnClick = acao;
+        }
+        // F3 in the party, company and property edits presses their search while it is enabled.
+        for (auto [edit, busca] : {std::pair{d.DBEdit1, d.b_fornecedor}, std::pair{d.DBEdtCNPJPessoa, d.b_fornecedor},
+                                   std::pair{d.DBEdit5, d.b_empresa}, std::pair{d.DBEdit32, d.b_propriedade}}) {
+            int cliques = 0;
+            busca->OnClick = [&cliques](QObject*) { ++cliques; };
+            int tecla = 114;
+            busca->setEnabled(true);
+            edit->OnKeyDown(edit, tecla, Qt::NoModifier);
+            busca->setEnabled(false);
+            edit->OnKeyDown(edit, tecla, Qt::NoModifier);
+            tecla = 113;
+            busca->setEnabled(true);
+            edit->OnKeyDown(edit, tecla, Qt::NoModifier);
+            EXPECT_EQ(cliques, 1) << edit->objectName().toStdString();
+            busca->OnClick = nullptr;
+        }
+    });
+}
+
+// The tick column is read-only while an item row is being edited; a collapsed group hides the
+// order-history button.
+TEST_F(NotaEntrada, TheTickWaitsForTheItemBeingEditedAndACollapsedGroupHidesTheOrderHistory) {
+    detalhe(kAberta, [](D& d) {
+        auto& g = *d.view_ItensEntrada;
+        const int tick = g.ColumnIndex(QStringLiteral("view_ItensEntradaSELECIONADO"));
+        EXPECT_FALSE(g.ColumnCheckReadOnly(tick));
+        d.Q_Item_Entrada->Edit();  // as the item screen edits the row
+        EXPECT_TRUE(g.ColumnCheckReadOnly(tick));
+        d.Q_Item_Entrada->Cancel();
+        EXPECT_FALSE(g.ColumnCheckReadOnly(tick));
+        g.GroupBy({QStringLiteral("CODIGO_ALMOXARIFADO")});
+        g.SetGroupExpanded(0, true);
+        EXPECT_TRUE(d.b_Historico_OC->isVisibleTo(&d));
+        g.SetGroupExpanded(0, false);
+        EXPECT_FALSE(d.b_Historico_OC->isVisibleTo(&d));
+        g.GroupBy({});
+    });
 }

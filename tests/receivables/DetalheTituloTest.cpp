@@ -835,7 +835,13 @@ TEST_F(BoletoLista, ASettledTitleWithASlipAndATitleWithoutAccountGetTheirInconsi
     lista->AbreTitulos(1, 9912, "S", "S", "S");
     lista->view_TituloReceber->SetChecked(0, QStringLiteral("CHECK"), true);
     espera("Confirma a geração do boleto do Título selecionado?", int(mrYes));
+    // The clerk is told at the end of the run, naming the title.
+    const std::string numero = valorSql("SELECT numero_titulo FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = 9912");
+    espera(("Não foi possível gerar o boleto de 1 título:\n\nTítulo " + numero + ": Não é permitido gerar boleto de títulos liquidados!\n\n"
+            "As inconsistências de cada título ficam na coluna \"Gerado\" da lista.").c_str());
     lista->b_Boleto->Click();
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(script.shown.back().icon, QStringLiteral("warning"));
     EXPECT_EQ(inconsistencias(9912), QStringLiteral("Não é permitido gerar boleto de títulos liquidados!"));
 
     adminSql("UPDATE velmo_fin.titulo_receber SET sequencial_conta_corrente = NULL WHERE sequencial_titulo_receber = 9910");
@@ -843,6 +849,7 @@ TEST_F(BoletoLista, ASettledTitleWithASlipAndATitleWithoutAccountGetTheirInconsi
     lista->AbreTitulos(1, 9910, "S", "S", "S");
     lista->view_TituloReceber->SetChecked(0, QStringLiteral("CHECK"), true);
     espera("Confirma a geração do boleto do Título selecionado?", int(mrYes));
+    espera("Não foi informado a Conta Corrente no Título a Receber!");
     lista->b_Boleto->Click();
     EXPECT_EQ(inconsistencias(9910), QStringLiteral("Só é possível visualizar o boleto se a Nota Fiscal 4711 estiver Autorizada! | "
                                                    "Não foi informado a Conta Corrente no Título a Receber!"));
@@ -876,8 +883,14 @@ TEST_F(BoletoLista, TheDemoTitlesOfTheRunGetEveryKindOfInconsistency) {
     }
     espera("Confirma a geração dos boletos dos Títulos selecionados?", int(mrYes));
     script.ExpectModal("F_Preview", [](Form& f) { static_cast<velmo::TF_Preview&>(f).B_Sair->Click(); });
+    // After the report, what became of the four titles, said to the clerk.
+    espera("Não foi possível gerar o boleto de 4 títulos:");
     lista->b_Boleto->Click();
     EXPECT_TRUE(script.Done());
+    const QString aviso = script.shown.back().text;
+    for (const char* m : {"Não é permitido gerar boleto de títulos liquidados!", "Não foi informado a Conta Corrente no Título a Receber!",
+                          "estiver Autorizada!", "espécie de cobrança 09750"})
+        EXPECT_TRUE(aviso.contains(QString::fromUtf8(m))) << m << "\n" << aviso.toStdString();
     const QString semHomologacao = QStringLiteral("ATENÇÃO: Não está homologada a impressão de boleto para a conta \" 45120 \", espécie de "
                                                   "cobrança %1 e não será possível a emissão do boleto, por favor, contacte o "
                                                   "administrador do sistema!");
@@ -965,6 +978,7 @@ TEST_F(CorridaBoletos, TheDialogOnceThenTheKeptChoicesForEveryTitleAfterAFailing
         b.B_Imprime->Press();
         if (b.isVisible()) b.Close();
     });
+    espera("Não foi possível gerar o boleto de 2 títulos:");
     lista->b_Boleto->Click();
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(dialogos, 1);
@@ -1000,6 +1014,7 @@ TEST_F(CorridaBoletos, AReprintsDatabaseErrorOrFailureIsTheTitlesInconsistencyAn
         b.B_Imprime->Press();
         if (b.isVisible()) b.Close();
     });
+    espera("Carteira do banco bloqueada para reimpressão.");
     lista->b_Boleto->Click();
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(pedidos.size(), 1);
@@ -1038,6 +1053,7 @@ TEST_F(CorridaBoletos, AChangedConfigurationEndsTheRunWithTheDivergenceReport) {
         pagina = p.ppViewer1->relatorio()->TextosDaPagina(0).join('\n');
         p.B_Sair->Click();
     });
+    espera("Conta sem carteira cadastrada.");
     lista->b_Boleto->Click();
     EXPECT_TRUE(script.Done());
     EXPECT_TRUE(lista->Detalhe->vErroHomologacao);

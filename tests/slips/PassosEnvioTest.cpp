@@ -75,7 +75,6 @@ QStringList linhasMemo(const platform::ui::Memo& memo) {
     return out;
 }
 
-
 class PassosEnvio : public billingtest::BibliotecaClonada {
 protected:
     void SetUp() override {
@@ -269,7 +268,6 @@ TEST_F(ExpedicaoEmail, TheRefusalsOfTheRunAreWrittenInRed) {
     }
 }
 
-
 // The order number goes wherever the company's text names it, in any case.
 TEST_F(ExpedicaoEmail, TheOrderNumberFillsEveryMarkerOfTheText) {
     executaSql("UPDATE velmo.auto_texto SET assunto = 'Pedido <numero_pedido> / <Numero_Pedido>', "
@@ -431,7 +429,6 @@ TEST_F(BoletosEnvio, AnAccountWithoutRemittanceTypeGeneratesTheSlipsHere) {
     });
 }
 
-
 // "PM" and "PA" accounts register at the slip service as "PG" does; any other type makes no
 // slip. A title that has its bank number keeps it; one without ("." or none) gets one first.
 TEST_F(BoletosEnvio, TheRemittanceTypeChoosesTheRoad) {
@@ -490,7 +487,6 @@ TEST_F(BoletosEnvio, AReturnNoteTakesASlipOnlyWhenTheCompanyMakesThem) {
         EXPECT_EQ(scalar("SELECT count(*) FROM velmo.clausula_in WHERE chave IN (7, 9)"), "0");
     });
 }
-
 
 TEST_F(BoletosEnvio, AnApprovedAccountGeneratesAndMailsTheSlipsHere) {
     executaSql("UPDATE velmo_fin.titulo_receber SET numero_titulo_banco = NULL WHERE sequencial_titulo_receber = 93311;"

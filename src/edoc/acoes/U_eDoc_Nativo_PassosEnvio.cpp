@@ -42,8 +42,6 @@ using platform::ui::ExceptionMessage;
 
 namespace {
 
-
-
 // An error's text as the clerk reads it.
 QString traduzido(const std::exception& e) { return velmo::TraduzMensagem(ExceptionMessage(e)); }
 

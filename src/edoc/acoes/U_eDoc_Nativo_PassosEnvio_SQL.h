@@ -61,7 +61,6 @@ inline constexpr char ComplementoPlugBoleto_SQL[] =
     "  CAST(:SEQ_CONTA AS numeric) AND h.homologado = 1) THEN 1 ELSE 0 END AS conta_homologada "
     "FROM velmo_fin.titulo_receber tr WHERE tr.sequencial_titulo_receber = CAST(:SEQUENCIAL_TITULO_RECEBER AS numeric)";
 
-
 // The payment supplier. The selected notes (key 1) of customers whose credit the supplier
 // analyses: all of them (:FILTRARAUTORIZADA 0), or (1) those whose billing may go: authorised
 // outside FS-DA, and in FS-DA authorised or, when the customer's type bills them so, still in

@@ -571,6 +571,15 @@ bool Grid::ColumnEditable(int col) const {
     return c.Editing && !c.CheckBox && fieldOf_.size() == columns_.size() && fieldOf_[size_t(col)] >= 0;
 }
 
+void Grid::SetColumnCheckReadOnly(int col, bool on) {
+    columns_[size_t(col)].CheckReadOnly = on;
+    view_->viewport()->update();
+}
+
+bool Grid::ColumnCheckReadOnly(int col) const {
+    return col < 0 || size_t(col) >= columns_.size() || columns_[size_t(col)].CheckReadOnly;
+}
+
 void Grid::SetColumnEditing(int col, bool on) {
     columns_[size_t(col)].Editing = on;
     view_->viewport()->update();

@@ -176,6 +176,9 @@ public:
     // A check may replace the typed value: the cell then takes the value it left.
     std::function<void(Grid&, const GridCell&, QVariant& value, QString& error)> OnValidate;
     void SetColumnEditing(int col, bool on);
+    // A check-box column that only shows its value (on) or takes the user's ticks (off).
+    void SetColumnCheckReadOnly(int col, bool on);
+    bool ColumnCheckReadOnly(int col) const;
     bool ColumnEditable(int col) const;
     // The user's typing into a cell and Enter; false when refused.
     bool EditCell(int viewRow, const QString& column, const QString& text);
