@@ -64,7 +64,7 @@ public:
             if (literal || sql[at] != ':') continue;
             std::size_t end = at + 1;
             while (end < sql.size() && (std::isalnum(static_cast<unsigned char>(sql[end])) || sql[end] == '_')) ++end;
-            const bool bind = end > at + 1 && std::isupper(static_cast<unsigned char>(sql[at + 1])) && (at == 0 || sql[at - 1] != ':');
+            const bool bind = end > at + 1 && std::isalpha(static_cast<unsigned char>(sql[at + 1])) && (at == 0 || sql[at - 1] != ':');
             if (!bind) continue;
             const std::string b = sql.substr(at + 1, end - at - 1);
             auto it = std::find(binds.begin(), binds.end(), b);

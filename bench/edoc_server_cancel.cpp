@@ -1,20 +1,25 @@
 // Cancels 10 and 1,000 authorised notes on the document-server panel (the run after the dialog's
-// OK), its server a fake on 127.0.0.1, and prints, for each, the time per note beside the fake's
-// bare round trip of one note (the cancellation, the state and the XML asked by the client alone)
-// and the statements per note.
+// OK), its server a fake on 127.0.0.1, and prints, for each, the time per note and the statements
+// per note beside a bare cancellation of other notes of the same kind: the least the same work
+// needs, the note read, the manifest check, the processing mark, the database cancellation with
+// the request and the state query in one transaction, the note read again, the cancellation XML
+// asked and stored, prepared once and run through libpq, and the same three requests.
 // Needs the test cluster (scripts/pg start test) and its template database, or VELMO_BENCH_DSN
 // naming a database with the schema.
-// Goal: statements per note the same for 10 and 1,000 notes; time per note near the bare round trip.
+// Goal: at most 3x the bare cancellation; statements per note the same for 10 and 1,000 notes.
 #include <libpq-fe.h>
 
 #include <QApplication>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "BenchDb.h"
+#include "edoc/U_eDoc_Nativo_Cancelamento_SQL.h"
+#include "edoc/U_eDoc_Nativo_Envio_SQL.h"
 #include "edoc/U_PainelEDoc.h"
 #include "edoc/U_eDocCancelamento.h"
 #include "edoc/U_eDocServidor_Cancelamento.h"
@@ -52,7 +57,7 @@ INSERT INTO velmo_nfe.parametros (codigo_empresa, mensageiro, edoc_delimitador, 
 INSERT INTO velmo_nfe.nota_fiscal (id_nota_fiscal, codigo_empresa, situacao, forma_emissao, numero_documento, especie, serie, nome_dest,
                                    chave_acesso, tipo_documento)
 SELECT 991000 + g, 9904, 'A', 1, g, 'NF', '1', 'Cliente Bench', '352612998887770001665500100' || lpad(CAST(g AS text), 17, '0'), 1
-  FROM generate_series(1, 1010) g;
+  FROM generate_series(1, 2020) g;
 ANALYZE;)SQL";
     dados.replace(dados.find("PORTA"), 5, std::to_string(servidor.porta()));
     executa(conn, dados);
@@ -64,6 +69,42 @@ ANALYZE;)SQL";
     auto* painel = platform::ui::Form::Create<edoc::TF_eDoc>(nullptr);
     painel->vCodigoEmpresa = 9904;
     painel->carregarParametrosEdoc(QVariant());
+
+    // The bare cancellation, on a raw session of its own.
+    PGconn* nua = bench::connect(dsn, "edoc_server_cancel");
+    bench::Bare sql(nua, "edoc_server_cancel");
+    for (const auto& [nome, texto] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"nota", edoc::Q_cancelamento_SQL}, {"mdfe", edoc::ExisteMDFeAtivo_SQL}, {"processamento", edoc::SetarNFeProcessamento_SQL},
+             {"usuario", edoc::SetUsuario_SQL}, {"cancela", edoc::CancelarNFe_SQL}, {"cancelada", edoc::SetarSituacaoNFeCancelada_SQL}})
+        sql.prepare(nome, texto);
+    const auto cancelamentoNu = [&](int g) {
+        const std::string id = std::to_string(991000 + g);
+        const QString chave = QStringLiteral("352612998887770001665500100") + QString::number(g).rightJustified(17, u'0');
+        PQclear(sql.query("nota", {{"id_nota_fiscal", id}}));
+        PQclear(sql.query("mdfe", {{"ID_NOTA", id}, {"ID_CTE", "0"}}));
+        sql.exec("BEGIN");
+        sql.run("processamento", {{"ID_NOTA", id}});
+        sql.exec("COMMIT");
+        sql.exec("BEGIN");
+        sql.run("usuario");
+        sql.run("cancela", {{"id_nota_fiscal", id}, {"reimprime_nota", "0"}, {"justificativa", "Cancelamento de medição do bench"},
+                            {"data_cancelamento", "2026-12-19 10:00:00"}, {"motivo_cancelamento", ""}});
+        painel->servidor.post(QStringLiteral("/VoruzizEROVad/nfe/cancela"),
+                              {QStringLiteral("ChaveNota=") + chave + QStringLiteral("&Justificativa=bench"), QStringLiteral("CNPJ=1"),
+                               QStringLiteral("Grupo=BENCH")},
+                              true);
+        const QStringList estado = painel->servidor.get(QStringLiteral("/VoruzizEROVad/nfe/consulta?limite=1&Campos=situacao&Filtro=chave=") + chave)
+                                       .split(u'|');
+        sql.exec("COMMIT");
+        PQclear(sql.query("nota", {{"id_nota_fiscal", id}}));
+        const QString xml =
+            painel->servidor.get(QStringLiteral("/VoruzizEROVad/nfe/consulta?limite=1&Campos=xmlcancdestinatario&Visao=TspdNFe&Filtro=chave=") +
+                                 chave);
+        sql.exec("BEGIN");
+        sql.run("cancelada", {{"XML", xml.toStdString()}, {"PROTOCOLO", estado.value(0).toStdString()}, {"DATA", "19/12/2026 10:00:00"},
+                              {"ID_NOTA", id}});
+        sql.exec("COMMIT");
+    };
 
     std::string linha;
     double porNota[2] = {0, 0};
@@ -92,7 +133,11 @@ ANALYZE;)SQL";
                                                      std::to_string(991000 + primeira) + " AND " + std::to_string(991000 + primeira + n - 1));
         if (canceladas != n) ++falhas;
 
-        // The bare round trip: the same three requests of one note, by the client alone.
+        const long long nuasAntes = sql.statements;
+        auto tn = Clock::now();
+        for (int g = primeira; g < primeira + n; ++g) cancelamentoNu(1010 + g);
+        const double msNu = bench::seconds(tn, Clock::now()) * 1000 / n, nuas = double(sql.statements - nuasAntes) / n;
+        // The fake's bare round trip: the same three requests of one note, by the client alone.
         const int vezes = 50;
         auto t2 = Clock::now();
         for (int v = 0; v < vezes; ++v) {
@@ -107,13 +152,15 @@ ANALYZE;)SQL";
         }
         auto t3 = Clock::now();
         const double msRun = bench::seconds(t0, t1) * 1000 / n, msBare = bench::seconds(t2, t3) * 1000 / vezes;
-        std::printf("%4d notes: cancellation %.3f ms per note, bare round trip %.3f ms per note, %.1f statements per note\n", n, msRun,
-                    msBare, statements);
+        std::printf("%4d notes: cancellation %.3f ms per note, %.1f statements; the bare cancellation %.3f ms, %.0f statements; the fake's "
+                    "round trip %.3f ms per note\n",
+                    n, msRun, statements, msNu, nuas, msBare);
         if (n == 1000) {
-            char b[240];
+            char b[300];
             std::snprintf(b, sizeof b,
-                          "ratio %.2f (ours/bare ms per note, 1,000 notes cancelled at the document server: %.3f/%.3f), %.1f statements per note",
-                          msBare > 0 ? msRun / msBare : 0.0, msRun, msBare, statements);
+                          "ratio %.2f (ours/bare ms per note, 1,000 notes cancelled at the document server: %.3f against the bare cancellation's "
+                          "%.3f through libpq and the same requests), %.1f statements per note against %.0f",
+                          msNu > 0 ? msRun / msNu : 0.0, msRun, msNu, statements, nuas);
             linha = b;
         }
     }
@@ -121,10 +168,12 @@ ANALYZE;)SQL";
     velmo::LimpaClausulaIn(1);
     db.setHandle(nullptr);
     PQfinish(conn);
+    PQfinish(nua);
     // The same statements for each note: what 990 more notes add is a whole number per note.
     const double marginal = (porNota[1] - porNota[0]) / 990;
     std::printf("%.2f statements per added note, %.0f per run besides\n", marginal, porNota[0] - 10 * marginal);
-    if (marginal != double((long long)marginal)) ++falhas;
+    // Less a look-up or two the first run makes once for the process (the situations' descriptions).
+    if (std::abs(porNota[1] - porNota[0] - 990 * std::round(marginal)) > 2) ++falhas;
     std::printf("%s\n", linha.c_str());
     return falhas ? 2 : 0;
 }

@@ -1,9 +1,11 @@
-// Goal: the title list opens 1,000 titles with all three boxes and "<Todas>" within a few times the bare query.
+// Goal: the first screen of 100,000 titles within 1.5 times the list's own query run bare through libpq.
 // Opens "Títulos a Receber" (offscreen) on 10, 1,000 and 100,000 titles of company 1 with every
 // state box ticked and "<Todas>": the time to the first screen (grid mode, the rows read as the
 // grid shows them) and to the full load ("Opções de filtragem" on, every row read), beside a
 // bare SELECT of the table through libpq; then one sort click; and the statements each open and
-// each click send. Works on a database of its own with the demo rows.
+// each click send. The bare reference is the list's own statement, as the search built it, run
+// through libpq: the least the same rows and columns need; the bare table read is printed beside
+// it as the floor of the columns alone. Works on a database of its own with the demo rows.
 #include <libpq-fe.h>
 
 #include <QApplication>
@@ -16,6 +18,7 @@
 #include "BenchBiblioteca.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Database.h"
+#include "platform/db/Params.h"
 #include "platform/ui/Grid.h"
 #include "receivables/U_Titulo_Receber_Novo.h"
 
@@ -64,6 +67,39 @@ double bare(PGconn* c, const std::string& sql, int* linhas = nullptr) {
     return ms(t0, Clock::now());
 }
 
+// The list's statement as the search built it, in the server's form with its parameters' texts.
+struct Consulta {
+    QByteArray sql;
+    std::vector<QByteArray> valores;
+    std::vector<bool> nulos;
+};
+
+Consulta consultaDe(platform::db::Query& q) {
+    Consulta c;
+    const platform::db::ParsedSql p = platform::db::parseSql(q.SqlText());
+    c.sql = p.pgSql;
+    for (const QString& nome : p.bound) {
+        QByteArray v;
+        c.nulos.push_back(!q.ParamsList().byName(nome).toWire(v));
+        c.valores.push_back(v);
+    }
+    return c;
+}
+
+// That statement run bare through libpq, every row read.
+double bareConsulta(PGconn* conn, const Consulta& c) {
+    std::vector<const char*> v;
+    for (size_t i = 0; i < c.valores.size(); ++i) v.push_back(c.nulos[i] ? nullptr : c.valores[i].constData());
+    const auto t0 = Clock::now();
+    PGresult* r = PQexecParams(conn, c.sql.constData(), int(v.size()), nullptr, v.data(), nullptr, nullptr, 0);
+    if (PQresultStatus(r) != PGRES_TUPLES_OK) {
+        std::fprintf(stderr, "receivables_list: %s\n", PQresultErrorMessage(r));
+        std::exit(1);
+    }
+    PQclear(r);
+    return ms(t0, Clock::now());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -85,6 +121,7 @@ int main(int argc, char** argv) {
         tela->Show();
         QApplication::processEvents();
         const double primeira = ms(t0, Clock::now());
+        const Consulta consultaLista = consultaDe(*tela->Q_Titulo_Receber);
         const long long porAbertura = log.count() - antes;
         const int linhas = tela->Q_Titulo_Receber->RecordCount();
         // The list's query alone, as the search built it, read by a dataset no grid shows.
@@ -119,14 +156,16 @@ int main(int argc, char** argv) {
         tela->Free();
         // A bare read of the table.
         const double tabela = bare(lib.conn, "SELECT * FROM velmo_fin.titulo_receber");
+        const double nua = bareConsulta(lib.conn, consultaLista);
         std::printf("%d titles (%d rows listed): first screen %.0f ms, full load %.0f ms, sort click %.0f ms, \"Selecionar Todos\" %.0f ms; "
                     "the list's query alone %.0f ms; bare SELECT of the table %.0f ms; %lld statements per open, %lld per sort click\n",
                     n, linhas, primeira, completa, ordem, marcar, consulta, tabela, porAbertura, porOrdem);
-        char buf[256];
+        std::printf("%d titles: the list's query bare through libpq %.0f ms\n", n, nua);
+        char buf[320];
         std::snprintf(buf, sizeof buf,
-                      "100,000 titles: first screen %.1f s (the query alone %.1f s), full load %.1f s, bare table %.2f s, %lld "
-                      "statements per open",
-                      primeira / 1000, consulta / 1000, completa / 1000, tabela / 1000, porAbertura);
+                      "ratio %.2f (ours/bare first screen of 100,000 titles %.1f s / the list's query bare %.1f s; full load %.1f s, "
+                      "bare table %.2f s, %lld statements per open)",
+                      primeira / nua, primeira / 1000, nua / 1000, completa / 1000, tabela / 1000, porAbertura);
         ultima = buf;
     }
     std::printf("%s\n", ultima.c_str());

@@ -50,6 +50,15 @@ const char kRecebimento[] =
     "valor_liquido, acrescimo1, acrescimo2, desconto1, desconto2, data_recebimento) VALUES (CAST(:M AS numeric), CAST(:T AS numeric), 2, "
     "CAST(:V AS numeric), CAST(:V AS numeric), 0, 0, 0, 0, CAST(:DATA AS timestamp))";
 
+// The settled titles open again for the next pass: their receipts go, and the movements the
+// receipts hung on.
+std::string reabre(long long de, long long ate) {
+    return "WITH r AS (DELETE FROM velmo_fin.recebimento_titulo WHERE sequencial_titulo_receber BETWEEN " + std::to_string(de) +
+           " AND " + std::to_string(ate) +
+           " RETURNING sequencial_movimento_bancario) DELETE FROM velmo_fin.movimento_bancario WHERE sequencial_movimento_bancario IN "
+           "(SELECT sequencial_movimento_bancario FROM r)";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -94,6 +103,7 @@ int main(int argc, char** argv) {
                             .Bind("ATE", ate)
                             .Value()
                             .toInt();
+            bench::mustRun(lib.conn, reabre(de, ate), kQuem);
 
             auto b0 = Clock::now();
             platform::db::EmTransacao(db, [&] {
@@ -103,10 +113,11 @@ int main(int argc, char** argv) {
                     platform::db::Sql(QString::fromUtf8(kRecebimento)).Bind("M", m).Bind("T", t).Bind("V", 100 + t % 97).Bind("DATA", hoje).Exec();
             });
             nua += bench::seconds(b0, Clock::now());
+            bench::mustRun(lib.conn, reabre(de, ate), kQuem);
         }
         std::printf("%d titles (%d receipts per settlement): screen %.3f ms per title, bare inserts %.3f ms per title, "
                     "%.2f statements per title\n",
-                    titulos, recebidos / vezes, nossa / vezes / titulos * 1000, nua / vezes / titulos * 1000,
+                    titulos, recebidos, nossa / vezes / titulos * 1000, nua / vezes / titulos * 1000,
                     double(comandos) / vezes / titulos);
         if (titulos == 1000) razao = nossa / nua;
     }

@@ -1,9 +1,11 @@
 // Times the Trafegus trip of a load with 10 and with 1,000 delivery customers (each with its
 // note and an authorised CT-e): the trip document built from the load and posted to a local
-// peer, its trip id stored and its log row written, beside a bare POST of the same body, and
-// counts the statements per customer. Works on a scratch database cloned from the migrations'
-// template with the demo rows; VELMO_BENCH_DSN names another database. Goal: the statements of
-// a trip do not grow with its customers.
+// peer, its trip id stored and its log row written, and counts the statements per customer.
+// Beside it the least the same trip needs: the document's queries and the trip id's update
+// prepared once and run through libpq, a JSON text of their rows built by plain appends, and one
+// POST of it on a kept connection. Works on a scratch database cloned from the migrations'
+// template with the demo rows; VELMO_BENCH_DSN names another database.
+// Goal: at most 3x the bare trip; the statements of a trip do not grow with its customers.
 #include <QCoreApplication>
 
 #include <httplib.h>
@@ -14,7 +16,9 @@
 #include <thread>
 
 #include "BenchDb.h"
+#include "integrations/U_IntegracaoMonitoramentoViagens_SQL.h"
 #include "integrations/U_MonitoramentoTrafegus.h"
+#include "integrations/U_MonitoramentoTrafegusViagem_SQL.h"
 #include "integrations/U_MonitoramentoTrafegusViagem.h"
 #include "integrations/U_MonitoramentoViagens.h"
 #include "platform/db/Database.h"
@@ -76,6 +80,49 @@ int main(int argc, char** argv) {
     platform::db::Database db(QStringLiteral("Data_Base"));
     db.setHandle(conn);
     const QString url = QString::fromStdString(base + "/tf/viagem");
+
+    // The bare trip, on a raw session of its own.
+    PGconn* nua = bench::connect(banco.dsn(), "trafegus_viagem");
+    bench::Bare sql(nua, "trafegus_viagem");
+    using namespace integrations;
+    const std::initializer_list<std::pair<const char*, const char*>> consultas{
+        {"cabeca", Q_InserirViagemTrafegus_SQL}, {"veiculos", Q_VeiculoTrafegus_SQL}, {"motoristas", Q_MotoristaTrafegus_SQL},
+        {"origem", Q_OrigemEmpresaTrafegus_SQL}, {"destino", Q_ClienteUltimaEntregaTrafegus_SQL}, {"locais", Q_LocalEntregaTrafegus_SQL},
+        {"notas", Q_NFeConhecimentosTrafegus_SQL}, {"ctes", Q_ConhecimentosTrafegus_SQL}, {"ultima", Q_ConhecimentoUltimaEntregaTrafegus_SQL}};
+    for (const auto& [nome, texto] : consultas) sql.prepare(nome, texto);
+    sql.prepare("viagem", Monitoramento_ViagemTrafegus_SQL);
+    platform::net::Session sessaoNua;
+    const auto viagemNua = [&](const std::string& endereco) {
+        std::string json = "{\"viagem\":[{";
+        for (const auto& c : consultas) {
+            PGresult* r = sql.query(c.first, {{"codigo_empresa", "1"}, {"sequencial_romaneio", "13"}});
+            json += '"';
+            json += c.first;
+            json += "\":[";
+            for (int l = 0; l < PQntuples(r); ++l) {
+                json += l ? ",{" : "{";
+                for (int k = 0; k < PQnfields(r); ++k) {
+                    json += k ? ",\"" : "\"";
+                    json += PQfname(r, k);
+                    json += "\":\"";
+                    json += PQgetvalue(r, l, k);
+                    json += '"';
+                }
+                json += '}';
+            }
+            json += "],";
+            PQclear(r);
+        }
+        json.back() = '}';
+        json += "]}";
+        platform::net::HttpRequest req;
+        req.method = "POST";
+        req.url = QString::fromStdString(endereco);
+        req.headers = {{"Content-Type", "application/json"}, {"X-App-Trafegus", "123"}, {"Authorization", "Basic dTpz"}};
+        req.body = QByteArray::fromStdString(json);
+        sessaoNua.send(req);
+        sql.run("viagem", {{"id_viagem_trafegus", "98765"}, {"sequencial_romaneio", "13"}});
+    };
     int rc = 0;
     for (int clientes : {10, 1000}) {
         bench::mustRun(conn, carga(clientes), "trafegus_viagem");
@@ -108,15 +155,25 @@ int main(int argc, char** argv) {
         auto t2 = Clock::now();
         for (int i = 0; i < viagens; ++i) sessao.send(req);
         auto t3 = Clock::now();
-        const double nosso = bench::seconds(t0, t1) * 1000 / viagens / locais, nu = bench::seconds(t2, t3) * 1000 / viagens / locais;
-        std::printf("%d delivery customers (%d KB): %.4f ms per customer to build and post; the bare POST of the same body: %.4f ms; "
-                    "%.0f statements per trip, %.3f per customer (goal: the same count for 10 and 1,000); the document alone %.4f ms per customer\n",
-                    locais, int(corpo.size() / 1024), nosso, nu, comandos, comandos / locais, documento);
-        if (clientes == 1000) std::printf("ratio %.2f (ours/bare POST, ms per customer of a 1,000-customer trip)\n", nosso / nu);
+        const long long nuasAntes = sql.statements;
+        for (int i = 0; i < viagens; ++i) viagemNua(url.toStdString());
+        auto t4 = Clock::now();
+        const double nosso = bench::seconds(t0, t1) * 1000 / viagens / locais, post = bench::seconds(t2, t3) * 1000 / viagens / locais,
+                     nu = bench::seconds(t3, t4) * 1000 / viagens / locais;
+        std::printf("%d delivery customers (%d KB): %.4f ms per customer to build and post; the bare trip %.4f ms (%.0f statements), a bare "
+                    "POST of the same body %.4f ms; %.0f statements per trip, %.3f per customer (goal: the same count for 10 and 1,000); "
+                    "the document alone %.4f ms per customer\n",
+                    locais, int(corpo.size() / 1024), nosso, nu, double(sql.statements - nuasAntes) / viagens, post, comandos, comandos / locais,
+                    documento);
+        if (clientes == 1000)
+            std::printf("ratio %.2f (ours/bare: ms per customer of a 1,000-customer trip, against its queries through libpq, a plain JSON "
+                        "of their rows and one POST)\n",
+                        nosso / nu);
     }
     peer.stop();
     t.join();
     db.close();
     PQfinish(conn);
+    PQfinish(nua);
     return rc;
 }

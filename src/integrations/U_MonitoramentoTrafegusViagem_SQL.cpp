@@ -64,10 +64,14 @@ const char Q_ClienteUltimaEntregaTrafegus_SQL[] =
 #undef TF_LOCAIS_ENTREGA
 
 // A CT-e covers the notes of its trip, or only those of its own trip order when it names one.
+// The CT-e of the note's trip order, or of its trip when the CT-e names no order: two indexed
+// look-ups per order (a join on the two conditions with "or" compares every CT-e with every order).
 #define TF_CTE_NOTA                                                                                                  \
     "  join velmo_fis.cte_viagem_pedido vp on vp.sequencial_nota_saida = ns.sequencial_nota_saida "               \
-    "  join velmo_fis.cte c on (c.id_cte_viagem_pedido = vp.id_cte_viagem_pedido "                                 \
-    "                      or (c.id_cte_viagem_pedido is null and c.id_cte_viagem = vp.id_cte_viagem)) "
+    "  cross join lateral (select c1.* from velmo_fis.cte c1 where c1.id_cte_viagem_pedido = vp.id_cte_viagem_pedido " \
+    "                      union all "                                                                             \
+    "                      select c2.* from velmo_fis.cte c2 "                                                      \
+    "                       where c2.id_cte_viagem_pedido is null and c2.id_cte_viagem = vp.id_cte_viagem) c "
 
 // The load's authorised CT-e by the customer of their notes, read once for every customer.
 const char Q_ConhecimentosTrafegus_SQL[] =

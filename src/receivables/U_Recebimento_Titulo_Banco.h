@@ -5,6 +5,7 @@
 // in a transaction of its own, or under a savepoint of the caller's open one, which it leaves
 // open. Cancelling writes nothing of its own and leaves the caller's transaction alone.
 #include <QDate>
+#include <QPointer>
 
 #include "frame/U_FiltroGlobal.h"
 #include "platform/rtl/Decimal.h"
@@ -73,7 +74,8 @@ private:
     QVariant empresaDoTitulo() const;
     QVariant tipoBaixa() const;
     void grava();
-    TF_Recebimento_Titulo_Banco_Detalhe* detalhe_ = nullptr;
+    // Owned: freed with this form, before its destructor runs.
+    QPointer<TF_Recebimento_Titulo_Banco_Detalhe> detalhe_;
 };
 
 extern platform::ui::GlobalForm<TF_Recebimento_Titulo_Banco> F_Recebimento_Titulo_Banco;

@@ -182,6 +182,8 @@ TF_Recebimento_Titulo_Cheque::TF_Recebimento_Titulo_Cheque(Form* owner) : TFilte
     OnShow = [this](QObject* s) { FormShow(s); };
 }
 
+TF_Recebimento_Titulo_Cheque_Detalhe* TF_Recebimento_Titulo_Cheque::Detalhe() const { return detalhe_; }
+
 TF_Recebimento_Titulo_Cheque::~TF_Recebimento_Titulo_Cheque() {
     if (detalhe_) detalhe_->Free();
     if (linha_) linha_->Free();

@@ -5,6 +5,8 @@
 // totals, one cheque receipt per work row and one link per pair (receipt, cheque) are written in
 // one short transaction (or a savepoint of the caller's), nothing else. No transaction is held
 // while the dialog waits for the clerk. Cancelled, the cheques saved are deleted again.
+#include <QPointer>
+
 #include "frame/U_FiltroGlobal.h"
 #include "platform/rtl/Decimal.h"
 #include "platform/ui/Controls.h"
@@ -60,14 +62,15 @@ public:
     // Deletes the cheques saved, at once (all or none), then drops the work rows in the cache.
     void Cancelar_Operacao();
 
-    TF_Recebimento_Titulo_Cheque_Detalhe* Detalhe() const { return detalhe_; }
+    TF_Recebimento_Titulo_Cheque_Detalhe* Detalhe() const;
 
 private:
     QVariant empresaDoTitulo() const;
     QVariant tipoBaixa() const;
     rtl::Decimal totalLinhas();
-    TF_Recebimento_Titulo_Banco_Detalhe* linha_ = nullptr;
-    TF_Recebimento_Titulo_Cheque_Detalhe* detalhe_ = nullptr;
+    // Owned: freed with this form, before its destructor runs.
+    QPointer<TF_Recebimento_Titulo_Banco_Detalhe> linha_;
+    QPointer<TF_Recebimento_Titulo_Cheque_Detalhe> detalhe_;
     bool fechando_ = false;
 };
 

@@ -630,8 +630,10 @@ void TF_Titulo_Receber_Novo::marca(int como) {
     if (!Q_Titulo_Receber->Active()) return;
     const int n = view_TituloReceber->ViewRowCount();
     {
-        // The ticks pass over every row: the detail's history follows the row they end on, once.
+        // The ticks pass over every row: the detail's history follows the row they end on, once,
+        // and the bound controls and the grid show that row once, not every row on the way.
         rtl::FlagUp passando{marcando_};
+        platform::db::ControlsOff quieto(*Q_Titulo_Receber);
         for (int r = 0; r < n; ++r) {
             bool on = como == 1;
             if (como < 0) on = view_TituloReceber->ViewValue(r, QStringLiteral("CHECK")).toInt() != 1;

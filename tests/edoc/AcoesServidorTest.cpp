@@ -71,6 +71,11 @@ protected:
         ASSERT_TRUE(dados_.isValid());
         qputenv("XDG_DATA_HOME", dados_.path().toUtf8());
         db().exec("UPDATE velmo_nfe.parametros SET edoc_porta = :p WHERE codigo_empresa = :e", {{"p", servidor->porta()}, {"e", kEmpresaLogin}});
+        // Load 984001 is billed by the company that issues through the server, as the billing screen
+        // of that company opens it.
+        db().exec("UPDATE velmo_ven.romaneio SET codigo_empresa = :e WHERE sequencial_romaneio = 984001", {{"e", kEmpresaLogin}});
+        db().exec("UPDATE velmo_mat.nota_saida SET codigo_empresa = :e WHERE sequencial_romaneio = 984001", {{"e", kEmpresaLogin}});
+        db().exec("UPDATE velmo_nfe.nota_fiscal SET codigo_empresa = :e WHERE id_nota_fiscal IN (984001, 984002, 984003)", {{"e", kEmpresaLogin}});
         db().exec("UPDATE velmo_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal IN (984001, 984002)");
         salvo = platform::os::launcher();
         platform::os::launcher() = [this](const QString& programa, const QStringList& args) {
@@ -89,24 +94,30 @@ protected:
         EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
         BibliotecaClonada::TearDown();
     }
-    // The panel on load 984001's tab with the given notes ticked, as the billing screen leaves it.
-    TF_eDoc& painel(const QList<long long>& marcadas = {984001, 984002, 984003}) {
-        referencia = edoc::CreateEDocInterface(kEmpresaLogin);
-        TF_eDoc& p = *F_eDoc;
-        p.vCodigoEmpresa = kEmpresaLogin;
-        p.carregarParametrosEdoc(QVariant());
+    // The panel on load 984001, opened as the billing screen opens it; the clerk ticks the given notes
+    // and drive runs while it shows.
+    void naCarga(const QList<long long>& marcadas, const std::function<void(TF_eDoc&)>& drive) {
         velmo::LimpaClausulaIn(14);
         velmo::InsereClausulaInNumeros(14, QList<long long>{984001});
-        for (TabSheet* t : {p.TabSheetMDFe, p.TabSheetCTe, p.TabSheetNFSe, p.TabSheetOrdemCompra, p.TabSheetViagem, p.TabSheetNFe})
-            t->SetTabVisible(false);
-        p.TabSheetRomaneio->SetTabVisible(true);
-        p.pcDocumentos->SetActivePage(p.TabSheetRomaneio);
-        p.Q_Romaneio->Close();
-        p.Q_Romaneio->Open();
-        // On the screen: the buttons answer only there.
-        p.show();
-        marca(p, marcadas);
-        return p;
+        mostrado([](edoc::IImplementsEdoc& e) { e.gerenciarRomaneio(); }, [&](TF_eDoc& p) {
+            EXPECT_EQ(p.pcDocumentos->ActivePage(), p.TabSheetRomaneio);
+            marca(p, marcadas);
+            drive(p);
+        });
+    }
+    // The company's panel as the factory gives it to the other screens, opened by entrada; drive runs
+    // while it shows.
+    void mostrado(const std::function<void(edoc::IImplementsEdoc&)>& entrada, const std::function<void(TF_eDoc&)>& drive) {
+        referencia = edoc::CreateEDocInterface(kEmpresaLogin);
+        ASSERT_TRUE(referencia);
+        bool visto = false;
+        script.ExpectModal("F_eDoc", [&](Form& f) {
+            rtl::ScopeExit fecha{[&f] { f.Close(); }};
+            visto = true;
+            drive(static_cast<TF_eDoc&>(f));
+        });
+        entrada(*referencia);
+        EXPECT_TRUE(visto);
     }
     void marca(TF_eDoc& p, const QList<long long>& notas) {
         p.b_DesmarcarTodos->Press();
@@ -136,55 +147,60 @@ protected:
 };
 
 TEST_F(AcoesServidor, TheServerPrintsTheAuthorisedNotesOnTheChosenPrinterAndTheMessageNamesTheOthers) {
-    auto& p = painel();
-    p.preencherImpressoras(QStringLiteral("Impressora Padrão eDoc;Sala & Expedição"), QStringLiteral("Sala & Expedição"));
-    p.CheckUtilizaImpressaoEdoc->SetChecked(true);
-    const QString parcial = QStringLiteral("Os Documentos ") + numero(984003) +
-                            QStringLiteral(" não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!\r"
-                                           "OS outros Documentos Selecionados foram impressos!");
-    script.Expect("MessageDlg", parcial, int(mrOk));
-    p.btnImprime->Press();
-    EXPECT_TRUE(p.btnImprime->isEnabled());
-    const auto pedidos = pedidosA("/VoruzizEROVad/nfe/imprime");
-    ASSERT_EQ(pedidos.size(), 2u) << memoAc(p).join(u'|').toStdString();
-    for (size_t i = 0; i < pedidos.size(); ++i) {
-        EXPECT_EQ(pedidos[i].parametro("ChaveNota"), chave(984001 + long(i)).toStdString());
-        // The printer's name arrives whole: its "&" is encoded.
-        EXPECT_EQ(QString::fromStdString(pedidos[i].parametro("Impressora")), QStringLiteral("Sala & Expedição"));
-        EXPECT_EQ(pedidos[i].parametro("ModoImpressao"), "Impressora");
-        EXPECT_EQ(pedidos[i].parametro("Url"), "0");
-    }
-    EXPECT_FALSE(pedidosA("/VoruzizEROVad/nfe/modo").empty());
-    EXPECT_TRUE(impressos.isEmpty());
+    db().exec("UPDATE velmo_nfe.parametros SET impressoras_edoc = 'Impressora Padrão eDoc;Sala & Expedição' WHERE codigo_empresa = :e",
+              {{"e", kEmpresaLogin}});
+    naCarga({984001, 984002, 984003}, [&](TF_eDoc& p) {
+        p.CheckUtilizaImpressaoEdoc->SetChecked(true);
+        ASSERT_EQ(p.ComboBoxImpressoras->Items(), (QStringList{QStringLiteral("Impressora Padrão eDoc"), QStringLiteral("Sala & Expedição")}));
+        ASSERT_TRUE(p.ComboBoxImpressoras->Choose(1));
+        const QString parcial = QStringLiteral("Os Documentos ") + numero(984003) +
+                                QStringLiteral(" não serão impressos pois não se encontram Autorizados, Cancelados ou Denegados!\r"
+                                               "OS outros Documentos Selecionados foram impressos!");
+        script.Expect("MessageDlg", parcial, int(mrOk));
+        p.btnImprime->Press();
+        EXPECT_TRUE(p.btnImprime->isEnabled());
+        const auto pedidos = pedidosA("/VoruzizEROVad/nfe/imprime");
+        ASSERT_EQ(pedidos.size(), 2u) << memoAc(p).join(u'|').toStdString();
+        for (size_t i = 0; i < pedidos.size(); ++i) {
+            EXPECT_EQ(pedidos[i].parametro("ChaveNota"), chave(984001 + long(i)).toStdString());
+            // The printer's name arrives whole: its "&" is encoded.
+            EXPECT_EQ(QString::fromStdString(pedidos[i].parametro("Impressora")), QStringLiteral("Sala & Expedição"));
+            EXPECT_EQ(pedidos[i].parametro("ModoImpressao"), "Impressora");
+            EXPECT_EQ(pedidos[i].parametro("Url"), "0");
+        }
+        EXPECT_FALSE(pedidosA("/VoruzizEROVad/nfe/modo").empty());
+        EXPECT_TRUE(impressos.isEmpty());
 
-    // Everything printable, on the server's default printer.
-    db().exec("UPDATE velmo_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 984003");
-    p.CheckUtilizaImpressaoEdoc->SetChecked(false);
-    servidor->limpa();
-    marca(p, {984001, 984002, 984003});
-    script.Expect("MessageDlg", QStringLiteral("Documentos impressos na impressora padrão!"), int(mrOk));
-    p.btnImprime->Press();
-    const auto todos = pedidosA("/VoruzizEROVad/nfe/imprime");
-    ASSERT_EQ(todos.size(), 3u);
-    EXPECT_EQ(todos[0].parametro("Impressora"), "");
+        // Everything printable, on the server's default printer.
+        db().exec("UPDATE velmo_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 984003");
+        p.CheckUtilizaImpressaoEdoc->SetChecked(false);
+        servidor->limpa();
+        marca(p, {984001, 984002, 984003});
+        script.Expect("MessageDlg", QStringLiteral("Documentos impressos na impressora padrão!"), int(mrOk));
+        p.btnImprime->Press();
+        const auto todos = pedidosA("/VoruzizEROVad/nfe/imprime");
+        ASSERT_EQ(todos.size(), 3u);
+        EXPECT_EQ(todos[0].parametro("Impressora"), "");
+    });
 }
 
 TEST_F(AcoesServidor, PdfPrintingMergesTheDownloadedNotesIntoOneDanfeForThePrintingProgram) {
-    db().exec("UPDATE velmo_ven.parametros SET imprime_documento_pdf = 1 WHERE codigo_empresa = 3");
-    auto& p = painel();
-    script.Expect("MessageDlg", QStringLiteral("Documentos impressos na impressora padrão!"), int(mrOk));
-    p.btnImprime->Press();
-    ASSERT_EQ(impressos.size(), 1) << abertos.join(u'|').toStdString();
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Danfe\\d{14}(-\\d+)?\\.pdf$")).match(QFileInfo(impressos[0]).fileName()).hasMatch())
-        << impressos[0].toStdString();
-    const QString texto = testpdf::textoDoPdf(impressos[0]);
-    EXPECT_EQ(texto.count(u'\f'), 2);
-    EXPECT_LT(texto.indexOf(chave(984001)), texto.indexOf(chave(984002)));
-    EXPECT_GE(texto.indexOf(chave(984001)), 0);
-    // The typed note waits for the conference report and was never asked for.
-    EXPECT_EQ(valorAc(QStringLiteral("SELECT string_agg(CAST(numero AS text), ',') FROM velmo.clausula_in WHERE chave = 5")).toString(),
-              "984003");
-    for (const auto& r : pedidosA("/VoruzizEROVad/nfe/imprime")) EXPECT_NE(r.parametro("ChaveNota"), chave(984003).toStdString());
+    db().exec("UPDATE velmo_ven.parametros SET imprime_documento_pdf = 1 WHERE codigo_empresa = 2");
+    naCarga({984001, 984002, 984003}, [&](TF_eDoc& p) {
+        script.Expect("MessageDlg", QStringLiteral("Documentos impressos na impressora padrão!"), int(mrOk));
+        p.btnImprime->Press();
+        ASSERT_EQ(impressos.size(), 1) << abertos.join(u'|').toStdString();
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^Danfe\\d{14}(-\\d+)?\\.pdf$")).match(QFileInfo(impressos[0]).fileName()).hasMatch())
+            << impressos[0].toStdString();
+        const QString texto = testpdf::textoDoPdf(impressos[0]);
+        EXPECT_EQ(texto.count(u'\f'), 2);
+        EXPECT_LT(texto.indexOf(chave(984001)), texto.indexOf(chave(984002)));
+        EXPECT_GE(texto.indexOf(chave(984001)), 0);
+        // The typed note waits for the conference report and was never asked for.
+        EXPECT_EQ(valorAc(QStringLiteral("SELECT string_agg(CAST(numero AS text), ',') FROM velmo.clausula_in WHERE chave = 5")).toString(),
+                  "984003");
+        for (const auto& r : pedidosA("/VoruzizEROVad/nfe/imprime")) EXPECT_NE(r.parametro("ChaveNota"), chave(984003).toStdString());
+    });
 }
 
 TEST_F(AcoesServidor, OnlyPdfsOnTheServersOwnAddressAreFetchedAndAFailedOneIsLeftOutOfTheMerge) {
@@ -200,52 +216,54 @@ TEST_F(AcoesServidor, OnlyPdfsOnTheServersOwnAddressAreFetchedAndAFailedOneIsLef
         {"another port of the host", "http://127.0.0.1:1/a.pdf", "http://127.0.0.1:1/b.pdf", 0, "fora do seu endereço"},
         {"a missing file", "", servidor->base() + "/VoruzizEROVad/pdf/nfe/sumiu.pdf", 1, "Não foi possível baixar o PDF do documento"},
     };
-    auto& p = painel({984001, 984002});
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.caso);
-        FakeServidorEdoc::RoteiroImpressao r;
-        if (!c.endereco1.empty()) r.enderecoPdf[k1] = c.endereco1;
-        r.enderecoPdf[k2] = c.endereco2;
-        servidor->defineRoteiroImpressao(r);
-        abertos.clear();
-        p.RichProgresso->clear();
-        marca(p, {984001, 984002});
-        p.btnPreview->Press();
-        EXPECT_TRUE(p.btnPreview->isEnabled());
-        ASSERT_EQ(abertos.size(), c.abertos);
-        EXPECT_FALSE(memoAc(p).filter(QString::fromUtf8(c.vermelho)).isEmpty()) << memoAc(p).join(u'|').toStdString();
-        if (c.abertos == 1) {
-            const QString texto = testpdf::textoDoPdf(abertos[0]);
-            EXPECT_EQ(texto.count(u'\f'), 1);
-            EXPECT_TRUE(texto.contains(QString::fromStdString(k1)));
+    naCarga({984001, 984002}, [&](TF_eDoc& p) {
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.caso);
+            FakeServidorEdoc::RoteiroImpressao r;
+            if (!c.endereco1.empty()) r.enderecoPdf[k1] = c.endereco1;
+            r.enderecoPdf[k2] = c.endereco2;
+            servidor->defineRoteiroImpressao(r);
+            abertos.clear();
+            p.RichProgresso->clear();
+            marca(p, {984001, 984002});
+            p.btnPreview->Press();
+            EXPECT_TRUE(p.btnPreview->isEnabled());
+            ASSERT_EQ(abertos.size(), c.abertos);
+            EXPECT_FALSE(memoAc(p).filter(QString::fromUtf8(c.vermelho)).isEmpty()) << memoAc(p).join(u'|').toStdString();
+            if (c.abertos == 1) {
+                const QString texto = testpdf::textoDoPdf(abertos[0]);
+                EXPECT_EQ(texto.count(u'\f'), 1);
+                EXPECT_TRUE(texto.contains(QString::fromStdString(k1)));
+            }
         }
-    }
+    });
 }
 
 TEST_F(AcoesServidor, PreviewSendsATypedNoteToTheConferenceReportAndRefusesACancelledNoteWithoutStamp) {
-    auto& p = painel({984003});
-    QStringList titulo;
-    script.ExpectModal("F_Preview", [&](Form& f) {
-        auto& v = static_cast<velmo::TF_Preview&>(f);
-        titulo = v.ppViewer1->relatorio()->TextosDaPagina(0);
-        v.B_Sair->Click();
-    });
-    p.btnPreview->Press();
-    // The three title labels close the header's first lines.
-    EXPECT_TRUE(titulo.value(0).endsWith(QStringLiteral(" Documento"))) << titulo.join(u'|').toStdString();
-    EXPECT_TRUE(titulo.value(1).endsWith(QStringLiteral(" para")));
-    EXPECT_TRUE(titulo.value(2).endsWith(QStringLiteral(" Conferência")));
-    EXPECT_TRUE(abertos.isEmpty());
-    EXPECT_TRUE(pedidosA("/VoruzizEROVad/nfe/imprime").empty());
+    naCarga({984003}, [&](TF_eDoc& p) {
+        QStringList titulo;
+        script.ExpectModal("F_Preview", [&](Form& f) {
+            auto& v = static_cast<velmo::TF_Preview&>(f);
+            titulo = v.ppViewer1->relatorio()->TextosDaPagina(0);
+            v.B_Sair->Click();
+        });
+        p.btnPreview->Press();
+        // The three title labels close the header's first lines.
+        EXPECT_TRUE(titulo.value(0).endsWith(QStringLiteral(" Documento"))) << titulo.join(u'|').toStdString();
+        EXPECT_TRUE(titulo.value(1).endsWith(QStringLiteral(" para")));
+        EXPECT_TRUE(titulo.value(2).endsWith(QStringLiteral(" Conferência")));
+        EXPECT_TRUE(abertos.isEmpty());
+        EXPECT_TRUE(pedidosA("/VoruzizEROVad/nfe/imprime").empty());
 
-    db().exec("UPDATE velmo_nfe.nota_fiscal SET situacao = 'C' WHERE id_nota_fiscal = 984003");
-    db().exec("UPDATE velmo_ven.parametros SET nfe_tarja_cancelada = 0 WHERE codigo_empresa = 3");
-    marca(p, {984003});
-    const QString recusa = QStringLiteral("ATENÇÃO! Somente é permitido visualizar uma nota que não esteja cancelada!");
-    script.Expect("MessageDlg", recusa, int(mrOk));
-    p.btnPreview->Press();
-    EXPECT_EQ(script.shown.back().text, recusa);
-    EXPECT_TRUE(p.btnPreview->isEnabled());
+        db().exec("UPDATE velmo_nfe.nota_fiscal SET situacao = 'C' WHERE id_nota_fiscal = 984003");
+        db().exec("UPDATE velmo_ven.parametros SET nfe_tarja_cancelada = 0 WHERE codigo_empresa = 2");
+        marca(p, {984003});
+        const QString recusa = QStringLiteral("ATENÇÃO! Somente é permitido visualizar uma nota que não esteja cancelada!");
+        script.Expect("MessageDlg", recusa, int(mrOk));
+        p.btnPreview->Press();
+        EXPECT_EQ(script.shown.back().text, recusa);
+        EXPECT_TRUE(p.btnPreview->isEnabled());
+    });
 }
 
 // The service notes' conference report: the typed note under key 5 on its own report, without
@@ -284,31 +302,32 @@ TEST_F(AcoesServidor, TheServiceNotesConferenceReportShowsTheTypedNoteAndReadsTh
     rtl::ScopeExit volta{[&ganchosAntes] { edoc::GanchosAcoes() = ganchosAntes; }};
     edoc::RegistraConferenciaNFSe();
     logoDaEmpresa(QSize(8, 4));
-    auto& p = painel({984003});
-    previa(p);
-    const QString pagina = textos.join(u'|');
-    EXPECT_TRUE(pagina.contains(numero(984003))) << pagina.toStdString();
-    EXPECT_FALSE(pagina.contains(QStringLiteral("Conferência"))) << pagina.toStdString();
-    EXPECT_EQ(logos, QList<QSize>{QSize(8, 4)});
-    EXPECT_FALSE(habilitado);
-    EXPECT_TRUE(p.btnPreview->isEnabled());
-    EXPECT_TRUE(abertos.isEmpty());
-    EXPECT_TRUE(pedidosA("/VoruzizEROVad/nfse/imprime").empty());
+    naCarga({984003}, [&](TF_eDoc& p) {
+        previa(p);
+        const QString pagina = textos.join(u'|');
+        EXPECT_TRUE(pagina.contains(numero(984003))) << pagina.toStdString();
+        EXPECT_FALSE(pagina.contains(QStringLiteral("Conferência"))) << pagina.toStdString();
+        EXPECT_EQ(logos, QList<QSize>{QSize(8, 4)});
+        EXPECT_FALSE(habilitado);
+        EXPECT_TRUE(p.btnPreview->isEnabled());
+        EXPECT_TRUE(abertos.isEmpty());
+        EXPECT_TRUE(pedidosA("/VoruzizEROVad/nfse/imprime").empty());
 
-    // A logo changed afterwards is not read again by this panel.
-    logoDaEmpresa(QSize(5, 5));
-    marca(p, {984003});
-    previa(p);
-    EXPECT_EQ(logos, QList<QSize>{QSize(8, 4)});
+        // A logo changed afterwards is not read again by this panel.
+        logoDaEmpresa(QSize(5, 5));
+        marca(p, {984003});
+        previa(p);
+        EXPECT_EQ(logos, QList<QSize>{QSize(8, 4)});
 
-    db().exec("UPDATE velmo_nfe.nota_fiscal SET situacao = 'C' WHERE id_nota_fiscal = 984003");
-    db().exec("UPDATE velmo_ven.parametros SET nfe_tarja_cancelada = 0 WHERE codigo_empresa = 3");
-    marca(p, {984003});
-    const QString recusa = QStringLiteral("ATENÇÃO! Somente é permitido visualizar uma nota que não esteja cancelada!");
-    script.Expect("MessageDlg", recusa, int(mrOk));
-    EXPECT_THROW(p.previewNFSe(), rtl::EAbort);
-    EXPECT_EQ(script.shown.back().text, recusa);
-    EXPECT_TRUE(p.btnPreview->isEnabled());
+        db().exec("UPDATE velmo_nfe.nota_fiscal SET situacao = 'C' WHERE id_nota_fiscal = 984003");
+        db().exec("UPDATE velmo_ven.parametros SET nfe_tarja_cancelada = 0 WHERE codigo_empresa = 2");
+        marca(p, {984003});
+        const QString recusa = QStringLiteral("ATENÇÃO! Somente é permitido visualizar uma nota que não esteja cancelada!");
+        script.Expect("MessageDlg", recusa, int(mrOk));
+        EXPECT_THROW(p.previewNFSe(), rtl::EAbort);
+        EXPECT_EQ(script.shown.back().text, recusa);
+        EXPECT_TRUE(p.btnPreview->isEnabled());
+    });
 }
 
 class AcoesServidorCTe : public AcoesServidor {
@@ -338,56 +357,58 @@ protected:
 };
 
 TEST_F(AcoesServidorCTe, TheTakerRoleNamesTheRecipientAndAnEntityWithoutAddressGetsNoRequest) {
-    auto& p = painel({});
-    p.gerenciaReenvioEmailsCte(ctes(p, {988001, 988002}));
-    const auto envios = pedidosA("/VoruzizEROVad/cte/email");
-    ASSERT_EQ(envios.size(), 2u) << memoAc(p).join(u'|').toStdString();
-    QStringList destinos;
-    for (const auto& e : envios) {
-        const QString corpo = QUrl::fromPercentEncoding(QByteArray::fromStdString(e.corpo).replace('+', ' '));
-        const QStringList linhas = corpo.split(QStringLiteral("\r\n"));
-        ASSERT_EQ(linhas.size(), 7) << corpo.toStdString();
-        destinos << linhas[0];
-        EXPECT_EQ(linhas[1], QStringLiteral("ChaveNota=") + chaveCTe(988001));
-        EXPECT_EQ(linhas.mid(2, 2), (QStringList{QStringLiteral("EmailCCo="), QStringLiteral("EmailCC=")}));
-        EXPECT_EQ(linhas[4], QStringLiteral("Assunto=Envio de Conhecimento Transporte Eletrônico CT-e: 8801"));
-        EXPECT_EQ(linhas[5], QStringLiteral("Texto=Segue em anexo o XML e o PDF do Conhecimento Transporte Eletrônico"));
-        EXPECT_EQ(linhas[6], QStringLiteral("AnexaPDF=1"));
-    }
-    EXPECT_EQ(destinos, (QStringList{QStringLiteral("EmailDestinatario=faturamento@emporio.test"),
-                                     QStringLiteral("EmailDestinatario=financeiro@emporio.test")}))
-        << destinos.join(u'|').toStdString();
-    const QStringList memo = memoAc(p);
-    EXPECT_TRUE(memo.contains(QStringLiteral("Email enviado com sucesso! CTe: 8801 ! Destinatário :EMPORIO SERRA AZUL LTDA")))
-        << memo.join(u'|').toStdString();
-    EXPECT_TRUE(memo.contains(
-        QStringLiteral("Não existe email cadastrado para destinatário: DISTRIBUIDORA DE CARNES SERRA AZUL LTDA, cte :8802")));
+    naCarga({}, [&](TF_eDoc& p) {
+        p.gerenciaReenvioEmailsCte(ctes(p, {988001, 988002}));
+        const auto envios = pedidosA("/VoruzizEROVad/cte/email");
+        ASSERT_EQ(envios.size(), 2u) << memoAc(p).join(u'|').toStdString();
+        QStringList destinos;
+        for (const auto& e : envios) {
+            const QString corpo = QUrl::fromPercentEncoding(QByteArray::fromStdString(e.corpo).replace('+', ' '));
+            const QStringList linhas = corpo.split(QStringLiteral("\r\n"));
+            ASSERT_EQ(linhas.size(), 7) << corpo.toStdString();
+            destinos << linhas[0];
+            EXPECT_EQ(linhas[1], QStringLiteral("ChaveNota=") + chaveCTe(988001));
+            EXPECT_EQ(linhas.mid(2, 2), (QStringList{QStringLiteral("EmailCCo="), QStringLiteral("EmailCC=")}));
+            EXPECT_EQ(linhas[4], QStringLiteral("Assunto=Envio de Conhecimento Transporte Eletrônico CT-e: 8801"));
+            EXPECT_EQ(linhas[5], QStringLiteral("Texto=Segue em anexo o XML e o PDF do Conhecimento Transporte Eletrônico"));
+            EXPECT_EQ(linhas[6], QStringLiteral("AnexaPDF=1"));
+        }
+        EXPECT_EQ(destinos, (QStringList{QStringLiteral("EmailDestinatario=faturamento@emporio.test"),
+                                         QStringLiteral("EmailDestinatario=financeiro@emporio.test")}))
+            << destinos.join(u'|').toStdString();
+        const QStringList memo = memoAc(p);
+        EXPECT_TRUE(memo.contains(QStringLiteral("Email enviado com sucesso! CTe: 8801 ! Destinatário :EMPORIO SERRA AZUL LTDA")))
+            << memo.join(u'|').toStdString();
+        EXPECT_TRUE(memo.contains(
+            QStringLiteral("Não existe email cadastrado para destinatário: DISTRIBUIDORA DE CARNES SERRA AZUL LTDA, cte :8802")));
+    });
 }
 
 TEST_F(AcoesServidorCTe, OnlyAuthorisedOrCancelledCTeAreExportedAndTheFileHoldsTheServersBytes) {
-    auto& p = painel({});
-    db().exec("UPDATE velmo_fis.cte SET situacao = 'D' WHERE id_cte = 988002");
-    const QString recusa = QStringLiteral("A(s) CTe(s) 8802 selecionada(s) não podem ser exportadas! Somente é permitido exportar XML de "
-                                          "CTes Autorizadas ou Canceladas! ");
-    script.Expect("MessageDlg", recusa, int(mrOk));
-    EXPECT_THROW(p.verificaSelecaoExportaXMLCTe(ctes(p, {988001, 988002})), rtl::EAbort);
-    script.Expect("MessageDlg", QStringLiteral("Atenção! Selecione uma CTe para prosseguir! "), int(mrOk));
-    EXPECT_THROW(p.verificaSelecaoExportaXMLCTe(ctes(p, {})), rtl::EAbort);
+    naCarga({}, [&](TF_eDoc& p) {
+        db().exec("UPDATE velmo_fis.cte SET situacao = 'D' WHERE id_cte = 988002");
+        const QString recusa = QStringLiteral("A(s) CTe(s) 8802 selecionada(s) não podem ser exportadas! Somente é permitido exportar XML de "
+                                              "CTes Autorizadas ou Canceladas! ");
+        script.Expect("MessageDlg", recusa, int(mrOk));
+        EXPECT_THROW(p.verificaSelecaoExportaXMLCTe(ctes(p, {988001, 988002})), rtl::EAbort);
+        script.Expect("MessageDlg", QStringLiteral("Atenção! Selecione uma CTe para prosseguir! "), int(mrOk));
+        EXPECT_THROW(p.verificaSelecaoExportaXMLCTe(ctes(p, {})), rtl::EAbort);
 
-    // Latin-1 bytes and CR LF as the server sent them.
-    FakeServidorEdoc::RoteiroCTe r;
-    r.xml = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<cteProc><xObs>Pra\xe7" "a da S\xe9</xObs></cteProc>";
-    servidor->consultasCTe(r);
-    QTemporaryDir pasta;
-    ASSERT_TRUE(pasta.isValid());
-    p.exportarXMLCTe(chaveCTe(988001), pasta.path());
-    QFile f(pasta.path() + u'/' + chaveCTe(988001) + QStringLiteral(".xml"));
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray::fromStdString(r.xml));
-    const auto pedido = pedidosA("/VoruzizEROVad/cte/xml");
-    ASSERT_EQ(pedido.size(), 1u);
-    EXPECT_EQ(pedido[0].parametro("chavenota"), chaveCTe(988001).toStdString());
-    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files).size(), 1);
+        // Latin-1 bytes and CR LF as the server sent them.
+        FakeServidorEdoc::RoteiroCTe r;
+        r.xml = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<cteProc><xObs>Pra\xe7" "a da S\xe9</xObs></cteProc>";
+        servidor->consultasCTe(r);
+        QTemporaryDir pasta;
+        ASSERT_TRUE(pasta.isValid());
+        p.exportarXMLCTe(chaveCTe(988001), pasta.path());
+        QFile f(pasta.path() + u'/' + chaveCTe(988001) + QStringLiteral(".xml"));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray::fromStdString(r.xml));
+        const auto pedido = pedidosA("/VoruzizEROVad/cte/xml");
+        ASSERT_EQ(pedido.size(), 1u);
+        EXPECT_EQ(pedido[0].parametro("chavenota"), chaveCTe(988001).toStdString());
+        EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files).size(), 1);
+    });
 }
 
 TEST_F(AcoesServidor, TheSlipsAreAskedAboutAlsoAfterNoToTheNotesEmail) {
@@ -395,13 +416,14 @@ TEST_F(AcoesServidor, TheSlipsAreAskedAboutAlsoAfterNoToTheNotesEmail) {
              "INSERT INTO velmo_fin.parametros (codigo_empresa, enviar_email_boleto) VALUES (2, 1), (3, 1) "
              "  ON CONFLICT (codigo_empresa) DO UPDATE SET enviar_email_boleto = 1;"
              "COMMIT;");
-    auto& p = painel({984001, 984002});
-    p.servidor.Q_Parametros->Close();
-    script.Expect("MessageDlg", QStringLiteral("Deseja reenviar o email da nota Fiscal eletrônica?"), int(mrNo));
-    script.Expect("MessageDlg", QStringLiteral("Deseja reenviar o email dos boletos das nota Fiscal eletrônica?"), int(mrNo));
-    p.reenviarEmailFacade();
-    EXPECT_TRUE(pedidosA("/VoruzizEROVad/nfe/email").empty());
-    EXPECT_TRUE(p.btnReenvia->isEnabled());
+    naCarga({984001, 984002}, [&](TF_eDoc& p) {
+        script.Expect("MessageDlg", QStringLiteral("Deseja reenviar o email da nota Fiscal eletrônica?"), int(mrNo));
+        script.Expect("MessageDlg", QStringLiteral("Deseja reenviar o email dos boletos das nota Fiscal eletrônica?"), int(mrNo));
+        p.btnReenvia->Press();
+        EXPECT_TRUE(script.Done());
+        EXPECT_TRUE(pedidosA("/VoruzizEROVad/nfe/email").empty());
+        EXPECT_TRUE(p.btnReenvia->isEnabled());
+    });
 }
 
 TEST_F(AcoesServidor, ASuppliersStoredXmlIsSavedToTheChosenFileAndAKeyNotStoredIsToldInRed) {
@@ -495,45 +517,60 @@ TEST_F(AcoesServidorCTe, TheTripTabPrintsTheAuthorisedCTeOnTheServersPrinterAndP
     EXPECT_TRUE(testpdf::textoDoPdf(abertos[0]).contains(chaveCTe(988001)));
 }
 
-TEST_F(AcoesServidor, OnTheManifestTabVoidingIsNotBuiltAndTheStepsOfLaterModulesSaySo) {
-    auto& p = painel({});
-    p.TabSheetMDFe->SetTabVisible(true);
-    p.pcDocumentos->SetActivePage(p.TabSheetMDFe);
-    const struct {
-        const char* acao;
-        Button* botao;
-        const char* aviso;
-    } casos[] = {
-        {"void", p.btnInutiliza, "Falta Desenvolver!"},
-        {"cancel", p.btnCancela, "Tela não disponível nesta versão."},
-        {"preview", p.btnPreview, "Tela não disponível nesta versão."},
-    };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.acao);
-        script.shown.clear();
-        script.Expect("MessageDlg", QString::fromUtf8(c.aviso), int(mrOk));
-        c.botao->Press();
-        ASSERT_EQ(script.shown.size(), 1u);
-        EXPECT_EQ(script.shown[0].text, QString::fromUtf8(c.aviso));
-        EXPECT_TRUE(c.botao->isEnabled());
-    }
+TEST_F(AcoesServidor, OnTheManifestTabVoidingIsHiddenAndTheStepsOfLaterModulesSaySo) {
+    // The manifest entry opens the panel on the manifests of key 16.
+    db().exec("INSERT INTO velmo_fis.mdfe (id_mdfe, codigo_empresa, numero_mdfe, serie, data_emissao, situacao, situacao_fechamento, "
+              "forma_emissao, tipo_emitente, emitente_cnpj, emitente_razao_social, veiculo1_placa, total_valor_mercadoria_transp, "
+              "quantidade_cte, quantidade_nfe) VALUES (984501, :e, 98451, '1', TIMESTAMP '2026-12-18 10:00:00', 'D', 'F', 1, 2, "
+              "'23456789000195', 'Frigorífico Demo', 'ABC1D23', 100, 1, 1)",
+              {{"e", kEmpresaLogin}});
+    velmo::LimpaClausulaIn(16);
+    velmo::InsereClausulaInNumeros(16, QList<long long>{984501});
+    mostrado([](edoc::IImplementsEdoc& e) { e.gerenciarMDFe(); }, [&](TF_eDoc& p) {
+        ASSERT_EQ(p.pcDocumentos->ActivePage(), p.TabSheetMDFe);
+        // Voiding is not built for manifests: the manifest entry hides its button.
+        EXPECT_FALSE(p.btnInutiliza->isVisible());
+        const struct {
+            const char* acao;
+            Button* botao;
+            const char* aviso;
+        } casos[] = {
+            {"cancel", p.btnCancela, "Tela não disponível nesta versão."},
+            {"preview", p.btnPreview, "Tela não disponível nesta versão."},
+        };
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.acao);
+            script.shown.clear();
+            script.Expect("MessageDlg", QString::fromUtf8(c.aviso), int(mrOk));
+            c.botao->Press();
+            ASSERT_EQ(script.shown.size(), 1u);
+            EXPECT_EQ(script.shown[0].text, QString::fromUtf8(c.aviso));
+            EXPECT_TRUE(c.botao->isEnabled());
+        }
+    });
 }
 
 TEST_F(AcoesServidor, VoidingOpensTheDialogOfTheVisibleKind) {
     // As the library's start-up registers them.
     edoc::RegistraInutilizacaoEDoc();
     invoicing::RegistraInutilizacaoCTe();
-    auto& p = painel({});
     QStringList abertas;
     const auto fecha = [&abertas](Form& f) {
         abertas << f.objectName();
         f.Close();
     };
-    script.ExpectModal("F_Inutilizacao_eDoc", fecha);
-    p.btnInutiliza->Press();
-    p.TabSheetCTe->SetTabVisible(true);
-    script.ExpectModal("F_Inutilizacao_CTe", fecha);
-    p.btnInutiliza->Press();
+    naCarga({}, [&](TF_eDoc& p) {
+        script.ExpectModal("F_Inutilizacao_eDoc", fecha);
+        p.btnInutiliza->Press();
+    });
+    // The CT-e entry shows the CT-e tab.
+    velmo::LimpaClausulaIn(15);
+    velmo::InsereClausulaInNumeros(15, QList<long long>{988001});
+    mostrado([](edoc::IImplementsEdoc& e) { e.gerenciarCTe(); }, [&](TF_eDoc& p) {
+        ASSERT_EQ(p.pcDocumentos->ActivePage(), p.TabSheetCTe);
+        script.ExpectModal("F_Inutilizacao_CTe", fecha);
+        p.btnInutiliza->Press();
+    });
     EXPECT_EQ(abertas, (QStringList{QStringLiteral("F_Inutilizacao_eDoc"), QStringLiteral("F_Inutilizacao_CTe")}));
     ScreenRegistry::Unregister(QStringLiteral("TF_Inutilizacao_eDoc"));
     ScreenRegistry::Unregister(QStringLiteral("TF_Inutilizacao_CTe"));

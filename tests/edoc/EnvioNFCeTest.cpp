@@ -673,7 +673,17 @@ TEST_F(OperacoesNFCe, TheResolveStoresTheServersStateOrSetsTheCouponBackToTyping
                                             "resolvidos!")),
                   c.resolucoes == 0)
             << c.nome;
+        // The stored log is the memo as it was before its last line.
+        EXPECT_EQ(coluna("log_operacao_venda", kCupom), l.mid(0, l.size() - 1).join(u'\n')) << c.nome;
     }
+    // A query the server fails ends the resolve with its error; the log keeps what was written before.
+    situacao(kCupom, "P");
+    servidor.caminho("GET", "/VoruzizEROVad/nfce/consulta", [](const auto&) { return FakeServidorEdoc::Resposta{500, "fora"}; });
+    fita.clear();
+    EXPECT_THROW(painel().ResolverNFCe(kCupom, k, &fita, TTipoEnvioNFCe::teNFCE), std::exception);
+    const QStringList l = linhas(fita);
+    EXPECT_EQ(l.last(), QStringLiteral("   Consultando a NFCe..."));
+    EXPECT_EQ(coluna("log_operacao_venda", kCupom), l.mid(0, l.size() - 1).join(u'\n'));
 }
 
 TEST_F(OperacoesNFCe, ACancellationIsKeptOnlyWhenTheServerReportsTheCouponCancelled) {

@@ -342,6 +342,31 @@ TEST_F(BaixaTitulo, TheBankDialogFollowsTheTypesDefaultsAndRefusesWhatIsMissing)
     EXPECT_EQ(conta(movimentos), 0);
 }
 
+// The bank and cheque dialogs own their detail forms: closing a dialog frees each of them once
+// and leaves no pointer to a freed one behind (the dialog's own destructor used to go back to a
+// detail its owner had already freed).
+TEST_F(BaixaTitulo, ClosingTheBankOrChequeDialogFreesItsDetailFormsOnce) {
+    for (const char* t : {"2", "4"}) {
+        SCOPED_TRACE(t);
+        abre([&](TF_Recebimento_Titulo& r) {
+            tipo(r, t);
+            marca(r, {16301});
+            int detalhes = 0, liberados = 0;
+            script.ExpectModal(std::string(t) == "2" ? "F_Recebimento_Titulo_Banco" : "F_Recebimento_Titulo_Cheque", [&](Form& f) {
+                for (auto* d : f.findChildren<Form*>(QString(), Qt::FindDirectChildrenOnly)) {
+                    ++detalhes;
+                    QObject::connect(d, &QObject::destroyed, [&] { ++liberados; });
+                }
+                if (auto* b = dynamic_cast<TF_Recebimento_Titulo_Banco*>(&f)) b->B_Cancela->Press();
+                else static_cast<receivables::TF_Recebimento_Titulo_Cheque&>(f).B_Cancela->Press();
+            });
+            r.b_baixar->Press();
+            EXPECT_GE(detalhes, std::string(t) == "2" ? 1 : 2);
+            EXPECT_EQ(liberados, detalhes);
+        });
+    }
+}
+
 TEST_F(BaixaTitulo, ACheckSettlementReservesANumberAndFillsEachChequeRow) {
     adminSql("INSERT INTO velmo_fin.agencia (sequencial_agencia, codigo_banco, numero_agencia, nome) VALUES (17021, 237, '1701', 'CENTRO');"
              "UPDATE velmo_fin.parametros SET sequencial_especie_cheque = 9603 WHERE codigo_empresa = 1");

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QHash>
 #include <QLocale>
 #include <QTime>
 
@@ -137,9 +138,22 @@ namespace {
 bool isNameStart(QChar c) { return c.isLetter() || c == u'_'; }
 bool isNameChar(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'$' || c == u'#'; }
 
+ParsedSql parseSqlTexto(const QString& sql);
+
 }  // namespace
 
+// A pure function of the text, asked again for every run of the same statement: kept per thread
+// (forgotten all at once past a bound, for the texts built with values in them).
 ParsedSql parseSql(const QString& sql) {
+    thread_local QHash<QString, ParsedSql> lidas;
+    if (const auto it = lidas.constFind(sql); it != lidas.constEnd()) return *it;
+    if (lidas.size() >= 2000) lidas.clear();
+    return *lidas.insert(sql, parseSqlTexto(sql));
+}
+
+namespace {
+
+ParsedSql parseSqlTexto(const QString& sql) {
     ParsedSql out;
     QString pg;
     pg.reserve(sql.size() + 16);
@@ -235,5 +249,7 @@ ParsedSql parseSql(const QString& sql) {
     out.pgSql = pg.toUtf8();
     return out;
 }
+
+}  // namespace
 
 }  // namespace platform::db

@@ -924,10 +924,14 @@ int Grid::shownWidth(size_t col) const {
     int width = c.Width;
     if (c.Width > 0 && !c.CheckBox && !c.Caption.trimmed().isEmpty()) {
         QHeaderView* h = view_->horizontalHeader();
-        QStyleOptionHeader opt;
-        opt.initFrom(h);
-        opt.text = c.Caption;
-        width = std::max(width, h->style()->sizeFromContents(QStyle::CT_HeaderSection, &opt, QSize(), h).width());
+        auto [it, novo] = headerWidths_.try_emplace({c.Caption, h->font().key() + h->style()->name()}, 0);
+        if (novo) {
+            QStyleOptionHeader opt;
+            opt.initFrom(h);
+            opt.text = c.Caption;
+            it->second = h->style()->sizeFromContents(QStyle::CT_HeaderSection, &opt, QSize(), h).width();
+        }
+        width = std::max(width, it->second);
     }
     auto* ds = DataSet();
     const int fi = fieldOf_.size() > col ? fieldOf_[col] : -1;

@@ -373,6 +373,9 @@ private:
     mutable std::vector<QVariant> values_;   // slot * columns + column
     mutable std::vector<QString> texts_;
     mutable std::vector<unsigned char> have_;  // 1 value read, 2 text read
+    // The header width of a caption in the header's font, measured once: a reload sets every
+    // column's width again, and laying a title out is the costly part.
+    mutable std::map<std::pair<QString, QString>, int> headerWidths_;
     size_t cellOf(int record, int col) const;
     bool loading_ = false;
     bool syncing_ = false;
