@@ -34,6 +34,8 @@ public:
     Biblioteca& operator=(const Biblioteca&) = delete;
 
     platform::db::Database& db() { return *velmo::DataModule_Library->Database1; }
+    // For a second, raw connection of the bare side.
+    const std::string& dsn() const { return banco_.dsn(); }
 
 private:
     const OwnDatabase banco_;

@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include "billing/U_Faturamento.h"
+#include "billing/U_Gera_Nota_Saida.h"
 #include "frame/U_Impressao.h"
 #include "frame/U_VELMO.h"
 #include "platform/db/Database.h"
@@ -422,6 +423,17 @@ void TF_Faturamento::faturar() {
         if (db.inTransaction()) db.rollback();
         LblMensagem->setVisible(false);
         throw;
+    }
+    // Goods of the butcher orders still without a note (left on the distribution screen, or not
+    // distributed yet) are said, not passed over as a finished billing.
+    if (notasTela && RestamProdutosSemNota(romaneio, Q_ValidaRomaneio->FieldByName(QStringLiteral("DISTRIBUIR")).AsString() == QLatin1String("C"))) {
+        LblMensagem->setVisible(false);
+        MessageDlg(QStringLiteral("Atenção! Restam produtos do romaneio %1 sem nota fiscal. Utilize \"Distribuir\" para gerar as notas que faltam.")
+                       .arg(romaneio),
+                   MsgDlgType::mtWarning, mbOK);
+        Q_Romaneio->Close();
+        Q_Romaneio->Open();
+        return;
     }
     LblMensagem->setText(QStringLiteral("Processamento Concluído!"));
     MessageDlg(QStringLiteral("Processamento Concluído!"), MsgDlgType::mtInformation, mbOK);

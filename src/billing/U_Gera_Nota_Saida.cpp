@@ -129,6 +129,7 @@ double TF_Gera_Nota_Saida_Produto::saldo() {
     Sql naNota(S(Q_GNS_ProdutoNota_SQL));
     naNota.Bind("SEQUENCIAL_ROMANEIO", tela_->romaneio());
     naNota.Bind("SEQUENCIAL_PRODUTO", Q_Produto->FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).Value());
+    naNota.Bind("SEQUENCIAL_ITEM_PEDIDO", Q_Produto->FieldByName(QStringLiteral("SEQUENCIAL_ITEM_PEDIDO")).AsInteger());
     return Q_Produto->FieldByName(QStringLiteral("QUANTIDADE")).AsFloat() - naNota.Value().toDouble();
 }
 
@@ -628,10 +629,14 @@ void TF_Gera_Nota_Saida::B_SairClick(QObject* sender) {
     Query& q = conta.Open();
     const long long notas = q.FieldByName(QStringLiteral("NOTAS")).AsInteger();
     const long long pedidos = q.FieldByName(QStringLiteral("PEDIDOS")).AsInteger();
-    if (notas == 0) {
+    // Without a note of the screen its orders go back to unbilled: the whole load when it has no
+    // note at all, else only the orders without one (a mixed load keeps its sale's note). So the
+    // screen can always be left.
+    if (q.FieldByName(QStringLiteral("NOTAS_TELA")).AsInteger() == 0) {
+        const bool semNotas = q.FieldByName(QStringLiteral("NOTAS_PROPRIAS")).AsInteger() == 0;
         if (!db.inTransaction()) db.startTransaction();
         try {
-            Sql desfaz(S(Q_GNS_DesfazerFaturamento_SQL));
+            Sql desfaz(S(semNotas ? Q_GNS_DesfazerFaturamento_SQL : Q_GNS_DesfazerPedidosTela_SQL));
             desfaz.Bind("SEQUENCIAL_ROMANEIO", romaneio());
             desfaz.Exec();
             db.commit();
@@ -644,6 +649,12 @@ void TF_Gera_Nota_Saida::B_SairClick(QObject* sender) {
         return;
     }
     TF_Single_Form::B_SairClick(sender);
+}
+
+bool RestamProdutosSemNota(long long romaneio, bool distribuirC) {
+    Sql restam(S(distribuirC ? Q_GNS_RestamProdutosDistribuir_SQL : Q_GNS_RestamProdutos_SQL));
+    restam.Bind("SEQUENCIAL_ROMANEIO", romaneio);
+    return restam.Value().toLongLong() > 0;
 }
 
 void RegistraGeraNotaSaida() {

@@ -100,6 +100,9 @@ private:
 };
 
 // Registers the screen under velmo::telas::kGeraNotaSaida.
+// Whether goods of the orders the distribution screen distributes on the load are still without
+// a note (per product for a load marked DISTRIBUIR C).
+bool RestamProdutosSemNota(long long romaneio, bool distribuirC);
 void RegistraGeraNotaSaida();
 
 }  // namespace billing

@@ -33,5 +33,8 @@ VELMO_SQL_CATALOG(GeraNotaSaida, Q_GNS_PesoRomaneio_SQL);
 VELMO_SQL_CATALOG(GeraNotaSaida, Q_GNS_ExcluiSemItens_SQL);
 VELMO_SQL_CATALOG(GeraNotaSaida, Q_GNS_Quantidades_SQL);
 VELMO_SQL_CATALOG(GeraNotaSaida, Q_GNS_DesfazerFaturamento_SQL);
+VELMO_SQL_CATALOG(GeraNotaSaida, Q_GNS_DesfazerPedidosTela_SQL);
+VELMO_SQL_CATALOG(GeraNotaSaida, Q_GNS_RestamProdutos_SQL);
+VELMO_SQL_CATALOG(GeraNotaSaida, Q_GNS_RestamProdutosDistribuir_SQL);
 
 }  // namespace billing

@@ -180,6 +180,62 @@ QString retornarFormatoArquivoLayout(long long idLayout) { return Sql(RetornarFo
 
 ArquivoLayoutExpedicao::ArquivoLayoutExpedicao(Log log, QString pastaTemp) : log_(std::move(log)), pasta_(std::move(pastaTemp)) {}
 
+const QSet<QString>& ArquivoLayoutExpedicao::disponiveis() {
+    if (!disponiveis_) {
+        disponiveis_.emplace();
+        Sql d(CamposDisponiveis_SQL, {});
+        Query& q = d.Open();
+        for (q.First(); !q.Eof(); q.Next()) disponiveis_->insert(q.Fields(0).AsString());
+    }
+    return *disponiveis_;
+}
+
+const QString& ArquivoLayoutExpedicao::formatoLayout(long long idLayout) {
+    auto it = formatos_.find(idLayout);
+    if (it == formatos_.end()) it = formatos_.insert(idLayout, retornarFormatoArquivoLayout(idLayout));
+    return *it;
+}
+
+const std::vector<QString>& ArquivoLayoutExpedicao::mascaras(long long idLayout) {
+    auto it = mascaras_.find(idLayout);
+    if (it != mascaras_.end()) return *it;
+    std::vector<QString> m;
+    Sql s(Q_LocalizaFormatoCampo_SQL, {{"ID_LAYOUT", idLayout}, {"VALOR", QVariant()}});
+    Query& q = s.Open();
+    for (q.First(); !q.Eof(); q.Next()) {
+        const long long n = q.FieldByName(QStringLiteral("ORDEMCAMPOS")).AsInteger();
+        if (n < 1 || n > 100000) continue;
+        if (qsizetype(m.size()) < n) m.resize(size_t(n));
+        m[size_t(n - 1)] = q.FieldByName(QStringLiteral("FORMATO")).AsString();
+    }
+    return *mascaras_.insert(idLayout, std::move(m));
+}
+
+const QStringList& ArquivoLayoutExpedicao::emails(long long idEntidade) {
+    auto it = emails_.find(idEntidade);
+    if (it != emails_.end()) return *it;
+    QStringList e;
+    Sql s(Q_emailExpedicao_SQL, {{"ID_ENTIDADE", idEntidade}});
+    Query& q = s.Open();
+    for (q.First(); !q.Eof(); q.Next()) e << q.Fields(0).AsString();
+    return *emails_.insert(idEntidade, e);
+}
+
+const ArquivoLayoutExpedicao::AutoTexto& ArquivoLayoutExpedicao::autoTexto(long long codigoEmpresa) {
+    auto it = autoTextos_.find(codigoEmpresa);
+    if (it != autoTextos_.end()) return *it;
+    AutoTexto t;
+    Sql s(AutoTextoExpedicao_SQL, {{"CODIGO_EMPRESA", codigoEmpresa}});
+    Query& a = s.Open();
+    if (!a.IsEmpty()) {
+        t.existe = true;
+        t.mensagem = a.FieldByName(QStringLiteral("MENSAGEM")).AsString();
+        t.assunto = a.FieldByName(QStringLiteral("ASSUNTO")).AsString();
+        t.remetente = a.FieldByName(QStringLiteral("REMETENTE_DEFAULT")).AsString();
+    }
+    return *autoTextos_.insert(codigoEmpresa, t);
+}
+
 bool ArquivoLayoutExpedicao::FormataCampoLayoutExpedicao(Query& dados, const QString& formatoLayout, long long idLayout, const QString& arquivo) {
     const QChar formato = formatoLayout.isEmpty() ? QChar() : formatoLayout.at(0).toUpper();
     // An earlier file of the name goes first; then a new file only: a name put there meanwhile
@@ -196,16 +252,10 @@ bool ArquivoLayoutExpedicao::FormataCampoLayoutExpedicao(Query& dados, const QSt
         novoArquivo();
         return false;
     }
-    // The masks by position, read once for the file.
+    // The masks by position, read once for the layout.
     std::vector<CampoExpedicao> campos(size_t(dados.FieldCount()));
-    {
-        Sql mascaras(Q_LocalizaFormatoCampo_SQL, {{"ID_LAYOUT", idLayout}, {"VALOR", QVariant()}});
-        Query& m = mascaras.Open();
-        for (m.First(); !m.Eof(); m.Next()) {
-            const long long n = m.FieldByName(QStringLiteral("ORDEMCAMPOS")).AsInteger();
-            if (n >= 1 && n <= qsizetype(campos.size())) campos[size_t(n - 1)].mascara = m.FieldByName(QStringLiteral("FORMATO")).AsString();
-        }
-    }
+    const std::vector<QString>& porPosicao = mascaras(idLayout);
+    for (size_t i = 0; i < campos.size() && i < porPosicao.size(); ++i) campos[i].mascara = porPosicao[i];
     for (int i = 0; i < dados.FieldCount(); ++i) {
         CampoExpedicao& c = campos[size_t(i)];
         c.nome = dados.Fields(i).ServerName();
@@ -302,15 +352,9 @@ void ArquivoLayoutExpedicao::GeraArquivoLayoutExpedicao(DataSet& campos, const Q
              QStringLiteral(" Por favor, verifique o Cadastro de Layout de Arquivo Expedição/Recepção! ") + erro);
     };
     // 1.
-    Sql enderecos(Q_emailExpedicao_SQL, {{"ID_ENTIDADE", idEntidade}});
-    Query& emails = enderecos.Open();
+    const QStringList enderecos = emails(idEntidade);
     // 2. Only fields of the available list that the data view has; the name goes in quoted.
-    QSet<QString> disponiveis;
-    {
-        Sql d(CamposDisponiveis_SQL, {});
-        Query& q = d.Open();
-        for (q.First(); !q.Eof(); q.Next()) disponiveis.insert(q.Fields(0).AsString());
-    }
+    const QSet<QString>& disponiveis = this->disponiveis();
     QString texto = QStringLiteral("SELECT\n");
     int n = 0;
     for (campos.First(); !campos.Eof(); campos.Next()) {
@@ -343,7 +387,7 @@ void ArquivoLayoutExpedicao::GeraArquivoLayoutExpedicao(DataSet& campos, const Q
     try {
         // 4.
         FcontrolaExibicaoMSGExpedicao = 1;
-        const QString formato = retornarFormatoArquivoLayout(idLayout);
+        const QString formato = formatoLayout(idLayout);
         const QString extensao = formato == QLatin1String("J") ? QStringLiteral(".json")
                                  : formato == QLatin1String("E") ? QStringLiteral(".csv")
                                                                  : QStringLiteral(".txt");
@@ -354,11 +398,10 @@ void ArquivoLayoutExpedicao::GeraArquivoLayoutExpedicao(DataSet& campos, const Q
         // 6.
         // 8. An unknown kind leaves only an empty file: nothing to mail, nothing to keep.
         if (escrito)
-            for (emails.First(); !emails.Eof(); emails.Next())
-                gerarNotificacaoArquivoExpedicao(arquivo, emails.Fields(0).AsString(), codigoEmpresa, numeroNota, QString::number(idNota));
+            for (const QString& email : enderecos) gerarNotificacaoArquivoExpedicao(arquivo, email, codigoEmpresa, numeroNota, QString::number(idNota));
         QFile::remove(arquivo);
         // 7.
-        if (emails.IsEmpty())
+        if (enderecos.isEmpty())
             loga(QStringLiteral("Este cliente não possui email parametrizado no cadastro de entidade, para o recebimento do documento ") +
                  numeroNota + u'!');
     } catch (const rtl::EAbort&) {
@@ -373,9 +416,8 @@ bool ArquivoLayoutExpedicao::gerarNotificacaoArquivoExpedicao(const QString& arq
                                                               const QString& naoUsado, const QString& chave) {
     Q_UNUSED(naoUsado);
     // 1.
-    Sql texto(AutoTextoExpedicao_SQL, {{"CODIGO_EMPRESA", codigoEmpresa}});
-    Query& a = texto.Open();
-    vExisteAutoTexto = !a.IsEmpty();
+    const AutoTexto& a = autoTexto(codigoEmpresa);
+    vExisteAutoTexto = a.existe;
     // 2.
     if (!vExisteAutoTexto) {
         log_(QStringLiteral("Não foi possível enviar o arquivo da Expedição por E-mail, porque o Auto Texto não foi configurado! Por favor, "
@@ -386,7 +428,7 @@ bool ArquivoLayoutExpedicao::gerarNotificacaoArquivoExpedicao(const QString& arq
     try {
         // 3.
         const QString pedido = Sql(NumeroPedidoNota_SQL, {{"ID_NOTA_FISCAL", chave.toLongLong()}}).Text();
-        QString mensagem = a.FieldByName(QStringLiteral("MENSAGEM")).AsString(), assunto = a.FieldByName(QStringLiteral("ASSUNTO")).AsString();
+        QString mensagem = a.mensagem, assunto = a.assunto;
         mensagem.replace(QStringLiteral("<NUMERO_PEDIDO>"), pedido, Qt::CaseInsensitive);
         assunto.replace(QStringLiteral("<NUMERO_PEDIDO>"), pedido, Qt::CaseInsensitive);
         QFile f(arquivo);
@@ -396,7 +438,7 @@ bool ArquivoLayoutExpedicao::gerarNotificacaoArquivoExpedicao(const QString& arq
         platform::db::ConfirmaComOTrabalhoDoChamador(platform::db::BancoPrincipal(), [&] {
             const long long id = velmo::RetornaSequencia(QStringLiteral("VELMO.SQ_NOTIFICACAO"));
             Sql(QryInserirNotificacoes_SQL, {{"ID_NOTIFICACAO", id},
-                                             {"REMETENTE", a.FieldByName(QStringLiteral("REMETENTE_DEFAULT")).AsString()},
+                                             {"REMETENTE", a.remetente},
                                              {"DESTINATARIO", email},
                                              {"ASSUNTO", assunto},
                                              {"MENSAGEM", mensagem},

@@ -6,9 +6,14 @@
 //
 // A layout field names a column of the data view; only the fields of the list of available
 // fields that the view has are accepted, so no layout row changes what the data query does.
+#include <QHash>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "edoc/U_PainelEDoc_Base.h"
 
@@ -56,8 +61,25 @@ public:
     QString campoAtual;
 
 private:
+    // What the run reads once, not per note: the available fields, each layout's format letter
+    // and masks, each customer's addresses, each company's e-mail text.
+    struct AutoTexto {
+        bool existe = false;
+        QString mensagem, assunto, remetente;
+    };
+    const QSet<QString>& disponiveis();
+    const QString& formatoLayout(long long idLayout);
+    const std::vector<QString>& mascaras(long long idLayout);
+    const QStringList& emails(long long idEntidade);
+    const AutoTexto& autoTexto(long long codigoEmpresa);
+
     Log log_;
     QString pasta_;
+    std::optional<QSet<QString>> disponiveis_;
+    QHash<long long, QString> formatos_;
+    QHash<long long, std::vector<QString>> mascaras_;
+    QHash<long long, QStringList> emails_;
+    QHash<long long, AutoTexto> autoTextos_;
 };
 
 }  // namespace edoc

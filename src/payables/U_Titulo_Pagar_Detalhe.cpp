@@ -87,7 +87,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(Form* owner, TF_Titulo_Pagar* l
     DBGrid_Modalidade->ReadOnly = true;
     AddColumns(DBGrid_Modalidade, {{.Caption = "Banco", .FieldName = "BANCO_MODALIDADE", .Width = 160},
                                    {.Caption = "Forma de Lançamento", .FieldName = "DESCRICAO_MODALIDADE", .Width = 220},
-                                   {.Caption = "Valor", .FieldName = "VALOR", .Width = 90, .Alignment = Qt::AlignRight | Qt::AlignVCenter}});
+                                   {.Caption = "Valor", .FieldName = "VALOR", .Width = 80, .Alignment = Qt::AlignRight | Qt::AlignVCenter}});
     qv->addWidget(DBGrid_Modalidade);
     g->addWidget(quadro, r, 0, 1, 3);
     SpeedButton1->OnClick = [this](QObject* s) { SpeedButton1Click(s); };
@@ -275,8 +275,10 @@ modalidade::RecusaPagamento TF_Titulo_Pagar_Detalhe::valorAcimaDoTitulo(DataSet&
     rtl::Decimal total = Q_Total_Modalidade->FieldByName(QStringLiteral("VALOR_TOTAL")).AsDecimal() -
                          Q_Total_Modalidade->FieldByName(QStringLiteral("VALOR_MODALIDADE_BAIXADA")).AsDecimal() + valor.AsDecimal();
     if (linha.State() == platform::db::DataSetState::Edit) total = total - valor.OldAsDecimal();
-    const platform::db::Field& atualizado = t.FieldByName(QStringLiteral("VALOR_ATUALIZADO"));
-    const rtl::Decimal liquido = atualizado.IsNull() ? t.FieldByName(QStringLiteral("VALOR")).AsDecimal() : atualizado.AsDecimal();
+    // The title's liquid value; a title saved from this detail and not read again has its value.
+    rtl::Decimal liquido = t.FieldByName(QStringLiteral("VALOR")).AsDecimal();
+    for (const char* n : {"VALOR_ATUALIZADO", "VALOR_LIQUIDO"})
+        if (const platform::db::Field* f = t.FindField(QString::fromLatin1(n)); f && !f->IsNull()) liquido = f->AsDecimal();
     if (total.roundHalfEven(2) > liquido.roundHalfEven(2))
         return {QStringLiteral("O valor a pagar não pode ser maior que o valor do título!"), QStringLiteral("VALOR"), true};
     return {};

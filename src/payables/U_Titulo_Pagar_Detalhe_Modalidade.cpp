@@ -346,6 +346,8 @@ QWidget* TF_Titulo_Pagar_Detalhe_Modalidade::criaControle(QWidget* pai, Montagem
         }
         auto* t = new DBText(pai, nome, ds, coluna);
         t->setMinimumWidth(120);
+        // A long bank or payment-code name takes a second line instead of being cut.
+        t->setWordWrap(true);
         return t;
     }
     case Tipo::Escolha: {

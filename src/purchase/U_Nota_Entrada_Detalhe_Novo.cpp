@@ -6,6 +6,7 @@
 
 #include "frame/MontagemTela.h"
 #include "frame/U_VELMO.h"
+#include "frame/U_VELMO_Controles.h"
 #include "integrations/Webhooks_API_Conn.h"
 #include "integrations/Webhooks_API_Reclassificacao.h"
 #include "payables/U_Titulo_Pagar.h"
@@ -99,6 +100,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(Form* owner, TF_Nota_
     v->addWidget(pnlPageControl2);
     montaAbas();
     v->addWidget(PageControl1, 1);
+    PageControl1->OnChange = [this](QObject* s) { PageControl1Change(s); };
     v->addWidget(pnBottom);
 
     TimerSefaz = new Timer(this, QStringLiteral("TimerSefaz"), 6000);
@@ -361,6 +363,9 @@ void TF_Nota_Entrada_Detalhe_Novo::montaCabecalho() {
     tbsTransporte = PageControl2->AddPage(QStringLiteral("tbsTransporte"), QStringLiteral("Transporte"));
     tbsContabil = PageControl2->AddPage(QStringLiteral("tbsContabil"), texto("Contábil"));
     tbsEnergia = PageControl2->AddPage(QStringLiteral("tbsEnergia"), QStringLiteral("Energia"));
+    // The category's rules show the transport tab.
+    tbsTransporte->SetTabVisible(false);
+    pnlPageControl2->setFixedHeight(95);
     p2->addWidget(PageControl2);
     pnlPageControl2->setVisible(false);
 
@@ -426,7 +431,9 @@ void TF_Nota_Entrada_Detalhe_Novo::montaAbas() {
         coluna(geral, "Quantidade", "QUANTIDADE_CONVERSAO", 90);
         coluna(geral, "Und", "CODIGO_UNIDADE_MEDIDA", 40, false);
         coluna(geral, "Unitário", "VALOR_UNITARIO_ITEM", 100);
-        coluna(geral, "Valor Total", "VALOR_TOTAL", 100);
+        g.AddColumn({.Name = QStringLiteral("view_ItensEntradaVALOR_TOTAL"), .Caption = QStringLiteral("Valor Total"),
+                     .FieldName = QStringLiteral("VALOR_TOTAL"), .Width = 100, .Alignment = Qt::AlignRight | Qt::AlignVCenter,
+                     .Band = geral});
         coluna(geral, "% Desconto", "PERCENTUAL_DESCONTO", 70);
         coluna(geral, "Desconto", "VALOR_DESCONTO", 80);
         coluna(geral, "Custo Médio", "VALOR_UNITARIO", 100);
@@ -640,6 +647,7 @@ void TF_Nota_Entrada_Detalhe_Novo::montaAbas() {
                                     std::tuple{"Descontos", "DBEdit_Descontos", "DESCONTOS"},
                                     std::tuple{"Despesas", "DBEdit_Despesas", "DESPESAS_ACESSORIAS"},
                                     std::tuple{"Frete", "DBEdit_Frete", "FRETE"},
+                                    std::tuple{"IPI", "DBEdit27", "VALOR_IPI"},
                                     std::tuple{"Total", "DBEdit10", "VALOR_TOTAL"}}) {
         t->addWidget(new Label(Panel3, {}, texto(rot)), 0, col);
         auto* e = new DBEdit(Panel3, QString::fromLatin1(nome), ds, QString::fromLatin1(campo));
@@ -647,6 +655,7 @@ void TF_Nota_Entrada_Detalhe_Novo::montaAbas() {
         e->setAlignment(Qt::AlignRight);
         t->addWidget(e, 1, col++);
         if (QLatin1String(campo) == QLatin1String("VALOR_TOTAL")) DBEdit10 = e;
+        if (QLatin1String(campo) == QLatin1String("VALOR_IPI")) DBEdit27 = e;
     }
     DBEdit10->OnEnter = [this](QObject* s) { DBEdit10Enter(s); };
     b->addWidget(Panel3);
@@ -692,13 +701,137 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(QObject* sender) {
     if (modulo_) payables::DefineNotaEntradaDoTitulo(modulo_->Q_Nota_Entrada);
     OnCommit = [this](bool exclusao) { EnviaReclassificacaoNotaEntrada(exclusao); };
     V_Carrega_CPF_CNPJ = false;
-    auxT = MainTable && MainTable->State() == DataSetState::Edit ? 1 : 0;
-    numero_antigo = auxT == 1 ? Campo("NOTA_ENTRADA").Value() : QVariant();
+    v_credito_icms_ativo_permanente = 0;
+    nao_gravou_detalhe = false;
+    v_larguracoluna = 193;
+    auxT = MainTable && MainTable->State() == DataSetState::Insert ? 0 : 1;
+    numero_antigo = MainTable && MainTable->State() == DataSetState::Edit ? Campo("NOTA_ENTRADA").Value() : QVariant();
     reabreLista(Q_Ordem_Compra_Entregue);
-    reabreLista(Q_Item_Entrada);
+    vSelecao = true;
+    {
+        rtl::ScopeExit fim{[this] { vSelecao = false; }};
+        reabreLista(Q_Item_Entrada);
+    }
     TF_DetailGrid2::FormShow(sender);
+    // A stored note keeps its category and currency.
+    const bool novo = auxT == 0;
+    for (DBEdit* e : {DBEdit28, DBEdit31}) {
+        e->setEnabled(novo);
+        SetColor(e, novo ? clWindow() : clMenu());
+    }
+    b_categoria->setEnabled(novo);
+    botoesDivergencia();
+    tbsContabil->SetTabVisible(velmo::RetornaConfig(QStringLiteral("Utiliza_Objeto_Custo_Entrada")).toInt() == 1);
+    ConfiguraEnergia();
+    // Paraguay's companies read the one value-added tax.
+    const bool iva = modulo_ && modulo_->CODIGO_PAIS_EMPRESA().toInt() == 5860;
+    GrIcmsIpi->setTitle(iva ? QStringLiteral("IVA") : QStringLiteral("ICMS/IPI/PIS/COFINS/ISS"));
+    view_ItensEntrada->SetColumnCaption(view_ItensEntrada->ColumnIndex(QStringLiteral("view_ItensEntradaVALOR_TOTAL")),
+                                        iva ? QStringLiteral("IVA") : QStringLiteral("Valor Total"));
+    aplicaSituacao();
+    exibePageControlInferior();
     if (AoMostrar) AoMostrar();
     V_Carrega_CPF_CNPJ = true;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::aplicaSituacao() {
+    const QString situacao = Campo("SITUACAO").AsString();
+    // The analysis lock is lifted before the state rule, so a closed note stays read-only; a
+    // note awaiting analysis is locked after it, so "Enviar para Análise" stays.
+    if (situacao != QLatin1String("O")) {
+        HabilitaEdicaoNota(true);
+        ativaDesativaTela(SituacaoEditavel(situacao));
+        // After the state rule, whose writable header would otherwise free the identity fields again.
+        if (SituacaoEditavel(situacao)) habilitaDesabilitaCampos();
+    } else {
+        ativaDesativaTela(false);
+        HabilitaEdicaoNota(false);
+        b_conferir_nota->setText(QStringLiteral("&Fechar Nota"));
+        FecharNota1->setText(QStringLiteral("Fechar Nota"));
+    }
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::ConfiguraEnergia() {
+    // Electricity, communication and gas bills carry the supply's connection and voltage.
+    const QString modelo = Campo("CODIGO_MODELO_DOCUMENTO").AsString();
+    tbsEnergia->SetTabVisible(modelo == QLatin1String("06") || modelo == QLatin1String("28") || modelo == QLatin1String("29") ||
+                              modelo == QLatin1String("66"));
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::exibePageControlInferior() {
+    bool algum = false;
+    for (TabSheet* aba : PageControl2->Pages()) algum = algum || aba->TabVisible();
+    pnlPageControl2->setVisible(algum);
+}
+
+bool TF_Nota_Entrada_Detalhe_Novo::SituacaoEditavel(const QString& situacao) {
+    return situacao == QLatin1String("A") || situacao == QLatin1String("D") || situacao == QLatin1String("V") ||
+           situacao == QLatin1String("L");
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::botoesDivergencia() {
+    const QString situacao = Campo("SITUACAO").AsString();
+    const bool v = situacao == QLatin1String("V");
+    b_reabrir->setEnabled(false);
+    b_baixar->setEnabled(v && !b_reabrir->isEnabled());
+    BaixarDivergncias1->setEnabled(v);
+    ReabrirDivergncias1->setEnabled(false);
+    b_conferir_nota->setEnabled(situacao != QLatin1String("C") && situacao != QLatin1String("R"));
+    const bool fechada = situacao == QLatin1String("F");
+    btnProtocolo->setEnabled(fechada);
+    Protocolo1->setEnabled(fechada);
+}
+
+bool TF_Nota_Entrada_Detalhe_Novo::possuiTitulos() {
+    if (Q_Titulo_Pagar->Active()) return !Q_Titulo_Pagar->IsEmpty();
+    const QVariant nota = Campo("SEQUENCIAL_NOTA_ENTRADA").Value();
+    if (nota.isNull()) return false;
+    return Sql(PossuiTitulosNota_SQL, {{"SEQUENCIAL_NOTA_ENTRADA", nota.toLongLong()}}).Value().toLongLong() > 0;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::habilitaDesabilitaCampos() {
+    if (!Q_Item_Entrada->Active()) reabreLista(Q_Item_Entrada);
+    const bool trava = !Q_Item_Entrada->IsEmpty() || possuiTitulos();
+    // Number, species, series, supplier and currency: what identifies the note once lines hang on it.
+    for (DBEdit* e : {DBEdit1, DBEdtCNPJPessoa, DBEdit30, DBEdit3}) e->setEnabled(!trava);
+    // The number and the currency of a stored note stay as the category edit leaves them.
+    for (DBEdit* e : {DBEdit25, DBEdit31}) e->setEnabled(!trava && DBEdit28->isEnabled());
+    DBDateEdit1->setReadOnly(trava);
+    if (trava) DBDateEdit1->setEnabled(false);
+    dbDataEmissao->setReadOnly(trava);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::HabilitaEdicaoNota(bool habilita) {
+    pnTopoEsquerdo->setEnabled(habilita);
+    B_Grava->setEnabled(habilita);
+    for (auto* aba : findChildren<TabSheet*>())
+        if (aba != TabSheetConferencia && aba != tbsDivergenciaCompra && aba != TabSheetItens) aba->setEnabled(habilita);
+    for (auto* g : findChildren<GroupBox*>()) g->setEnabled(habilita);
+    // Lifting the lock gives the closing and the protocol back as the state allows them.
+    if (habilita) {
+        botoesDivergencia();
+    } else {
+        b_conferir_nota->setEnabled(false);
+        btnProtocolo->setEnabled(false);
+    }
+    b_EnviarAnalise->setEnabled(true);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(QObject*) {
+    TabSheet* aba = PageControl1->ActivePage();
+    if (aba == TabSheetItens) {
+        reabreLista(Q_Item_Entrada);
+        cbCampoPesq->SetItemIndex(-1);
+        edtPesq->clear();
+        if (TabSheetItens->isEnabled()) FocaSePuder(edtPesq);
+    }
+    aplicaSituacao();
+    if (auxT == 0) {
+        const bool titulos = possuiTitulos();
+        DBDateEdit1->setEnabled(!titulos);
+        DBDateEdit1->setReadOnly(titulos);
+    }
+    if (verificaWorkflow) verificaWorkflow();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::reabreLista(platform::db::Query* q) {
@@ -716,8 +849,71 @@ void TF_Nota_Entrada_Detalhe_Novo::HabilitaFornecedorOuCliente(int Devolucao) {
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status) {
-    for (QWidget* w : {static_cast<QWidget*>(Panel1), static_cast<QWidget*>(PageControl1), static_cast<QWidget*>(pnBottom)})
-        w->setEnabled(status);
+    const QString situacao = Campo("SITUACAO").AsString();
+    const bool fechar = status || situacao == QLatin1String("O");
+    b_conferir_nota->setText(fechar ? QStringLiteral("&Fechar Nota") : QStringLiteral("&Reabrir Nota"));
+    FecharNota1->setText(fechar ? QStringLiteral("Fechar Nota") : QStringLiteral("Reabrir Nota"));
+    // The header, the lists and their buttons, the totals and observations.
+    for (QWidget* w : std::initializer_list<QWidget*>{Panel1, Panel7, GroupBox2, view_ItensEntrada, GrIcmsIpi, GrOutrosImpostos,
+                                                      TabSheetFrete, GrCusto, GrTitulo, Panel35, Panel3})
+        velmo::HabilitaControles(w, status);
+    // A stored note keeps its company and category whatever its state.
+    if (auxT == 1) {
+        b_empresa->setEnabled(false);
+        b_categoria->setEnabled(false);
+    }
+    cbCampoPesq->setEnabled(status);
+    b_del_tributacao->setEnabled(status);
+    Edit1->setEnabled(status);
+    if (status && v_credito_icms_ativo_permanente == 1)
+        for (QObject* o : std::initializer_list<QObject*>{b_add_vencimento, b_modifica_vencimento, b_exclui_vencimento, Adiciona2,
+                                                          Modifica2, Exclui2})
+            if (auto* b = qobject_cast<QWidget*>(o)) b->setEnabled(false);
+            else static_cast<MenuItem*>(o)->setEnabled(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{TabSheetConferencia, TabSheetEquipamento, TabInvoice, tabAnexos})
+        velmo::HabilitaControles(w, status);
+    // Related documents are typed by hand only where the category allows it.
+    const QVariant categoria = Campo("SEQUENCIAL_CATEGORIA_ENTRADA").Value();
+    const QVariant manual = categoria.isNull() ? QVariant()
+                                               : velmo::RetornaValorCampo(QStringLiteral("velmo_mat.Categoria_Nota_Entrada"),
+                                                                          QStringLiteral("Permitir_Digitacao_Manual"),
+                                                                          QStringLiteral("Id_Categoria_Nota_Entrada"), QString(), categoria);
+    if (situacao != QLatin1String("F")) velmo::HabilitaControles(tsDocumentosRelacionados, manual.toString() == QLatin1String("1"));
+    if (!status) velmo::HabilitaControles(tsDocumentosRelacionados, false);
+    pnTopoEsquerdo->setEnabled(status);
+    if (!status) {
+        // Lines stay viewable.
+        b_modifica_item->setEnabled(true);
+        b_ModificaCusto->setEnabled(true);
+        if (v_credito_icms_ativo_permanente != 1) b_modifica_vencimento->setEnabled(true);
+    }
+    botoesDivergencia();
+    if (Q_Outra_Tributacao->Active() && !Q_Outra_Tributacao->IsEmpty()) {
+        const bool manualLinha = Q_Outra_Tributacao->FieldByName(QStringLiteral("ORIGEM")).AsString() != QLatin1String("A");
+        b_modifica_tributacao->setEnabled(manualLinha);
+        b_del_tributacao->setEnabled(manualLinha && b_del_tributacao->isEnabled());
+    }
+    const bool aberta = situacao == QLatin1String("A") || situacao == QLatin1String("D");
+    const bool importadaAlterada = Campo("IMPORTADA").AsInteger() == 1 && MainTable->State() != DataSetState::Insert;
+    if (!importadaAlterada) {
+        if (aberta) b_add_ordem->setEnabled(true);
+    } else {
+        // What came from the supplier's XML stays as it came.
+        for (QWidget* w : std::initializer_list<QWidget*>{tbsTransporte, tbsContabil, tbsEnergia, PnRecepcao, PnlContaCorrente})
+            velmo::HabilitaControles(w, false);
+        for (DBEdit* e : {DBEdit32, DBEdit_ChaveAcessoNFe}) e->setReadOnly(true);
+        b_propriedade->setEnabled(false);
+        b_add_item->setEnabled(false);
+        if (situacao != QLatin1String("C") && situacao != QLatin1String("F") && situacao != QLatin1String("O") &&
+            situacao != QLatin1String("R")) {
+            DBEdit27->setEnabled(true);
+            DBEdit27->setReadOnly(false);
+        }
+        b_add_ordem->setEnabled(false);
+        b_exclui_ordem->setEnabled(false);
+        groupOrdemCompraAnimais->setEnabled(true);
+    }
+    if (GRB_RegraFinanceira->isVisibleTo(this)) GRB_RegraFinanceira->setEnabled(!(PossuiBOPedidoCartao && PossuiBOPedidoCartao()));
 }
 
 // ---- Save, save and new, close.

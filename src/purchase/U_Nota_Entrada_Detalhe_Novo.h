@@ -93,7 +93,7 @@ public:
     platform::ui::Panel *Panel1, *pnTopoEsquerdo, *pnTopoDireito;
     platform::ui::Label *Label1, *LblResultadoSefaz;
     platform::ui::DBEdit *DBEdit5, *DBEdit1, *DBEdtCNPJPessoa, *DBEdit28, *DBEdit25, *DBEdit3, *DBEdit30, *DBEdtModeloDocumento,
-        *DBEdit_ChaveAcessoNFe, *DBEdit31, *DBEdit32, *DBEdit11, *DBEdit10;
+        *DBEdit_ChaveAcessoNFe, *DBEdit31, *DBEdit32, *DBEdit11, *DBEdit10, *DBEdit27;
     platform::ui::DBText *DBText1, *DBText_Empresa, *DBText_Solicitante, *DBText_Situacao;
     platform::ui::DBDateEdit *DBDateEdit1, *dbDataEmissao;
     platform::ui::SpeedButton *b_empresa, *b_fornecedor, *b_categoria, *b_propriedade, *b_solicitante;
@@ -190,6 +190,10 @@ public:
     std::function<void()> Valor_Total;
     // The show step of the later modules, after this screen's own.
     std::function<void()> AoMostrar;
+    // An occurrence bulletin of the note comes from a sales order paid by card.
+    std::function<bool()> PossuiBOPedidoCartao;
+    // The workflow panel of the note.
+    std::function<void()> verificaWorkflow;
 
     // ---- Operations.
     void FormCreate(QObject* sender) override;
@@ -202,7 +206,19 @@ public:
     // integration log says so before the error goes on.
     void Grava() override;
     void b_conferir_notaClick(QObject* sender);
+    // Editable (true) or read-only (false); the note's state decides which at every show and tab change.
     void ativaDesativaTela(bool status);
+    // The analysis lock of a note awaiting analysis: only "Enviar para Análise" stays.
+    void HabilitaEdicaoNota(bool habilita);
+    // Locks the note's identity fields once it has an item or a payable.
+    void habilitaDesabilitaCampos();
+    void PageControl1Change(QObject* sender);
+    // The energy tab by the document model.
+    void ConfiguraEnergia();
+    // The lower page control shows while one of its tabs does.
+    void exibePageControlInferior();
+    // The state rule: editable exactly in "A", "D", "V" and "L".
+    static bool SituacaoEditavel(const QString& situacao);
     void EnviaReclassificacaoNotaEntrada(bool exclusao);
     void HabilitaFornecedorOuCliente(int Devolucao);
     // The note has composed-item rows.
@@ -272,6 +288,12 @@ private:
     void montaAbas();
     void criaConsultas();
     void reabreLista(platform::db::Query* q);
+    // The divergence and protocol buttons by the note's state.
+    void botoesDivergencia();
+    // The state rule with the analysis lock, at the show and at every tab change.
+    void aplicaSituacao();
+    // The note has payables (the screen's list while it is open, else the stored ones).
+    bool possuiTitulos();
     QPointer<TF_Nota_Entrada_Novo> modulo_;
     int FsolicitarBoletimOcorrencia = 0;
     // Opened by name: the screen's module goes with it.

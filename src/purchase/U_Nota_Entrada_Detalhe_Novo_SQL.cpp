@@ -60,7 +60,11 @@ const char PossuiItemEntradaComposto_SQL[] =
 
 const char Q_UsuarioBanco_SQL[] = "SELECT /*PRG #1754*/ upper(CAST(session_user AS varchar))";
 
+const char PossuiTitulosNota_SQL[] =
+    "SELECT /*PRG #1754*/ count(*) FROM velmo_mat.vencimentos_nota WHERE sequencial_nota_entrada = :SEQUENCIAL_NOTA_ENTRADA";
+
 VELMO_SQL_CATALOG(NotaEntradaDetalhe, Q_Item_Entrada_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, PossuiTitulosNota_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDetalhe, Q_Ordem_Compra_Entregue_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDetalhe, PossuiItemEntradaComposto_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDetalhe, Q_UsuarioBanco_SQL);

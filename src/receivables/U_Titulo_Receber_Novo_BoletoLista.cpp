@@ -91,9 +91,6 @@ void GeraBoletosTitulosMarcados(TF_Titulo_Receber_Novo& l) {
     auto* grade = l.view_TituloReceber;
     for (int r = 0; r < grade->ViewRowCount(); ++r)
         if (grade->ViewValue(r, QStringLiteral("CHECK")).toInt() == 1) marcados.push_back(grade->ViewValue(r, QStringLiteral("CHAVE")).toLongLong());
-    int novos = 0;
-    for (q->First(); !q->Eof(); q->Next())
-        if (q->FieldByName(QStringLiteral("CHECK")).AsInteger() == 1 && q->FieldByName(QStringLiteral("QTDE_BOLETOS")).AsInteger() == 0) ++novos;
     const int n = int(marcados.size());
     if (n == 0) {
         MessageDlg(QString::fromUtf8("Nenhum título foi selecionado."), MsgDlgType::mtWarning, mbOK);
@@ -105,7 +102,7 @@ void GeraBoletosTitulosMarcados(TF_Titulo_Receber_Novo& l) {
                    MsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes)
         return;
     q->DisableControls();
-    l.BoletosNovos = novos;
+    l.BoletosNovos = 0;
     d->vMostrouTelaImpressaoBoleto = false;
     d->vErroHomologacao = false;
     const auto reabre = [&] {
@@ -117,6 +114,11 @@ void GeraBoletosTitulosMarcados(TF_Titulo_Receber_Novo& l) {
     };
     try {
         l.PassandoPelasLinhas = true;
+        // Counted with the grid no longer following and the detail's history left alone: the
+        // pass over the rows moves nothing a clerk sees.
+        for (q->First(); !q->Eof(); q->Next())
+            if (q->FieldByName(QStringLiteral("CHECK")).AsInteger() == 1 && q->FieldByName(QStringLiteral("QTDE_BOLETOS")).AsInteger() == 0)
+                ++l.BoletosNovos;
         if (l.BoletosNovos > 0) {
             d->ImpressaoBoletoPelaTelaTituloReceber = true;
             d->FormShow(&l);

@@ -98,6 +98,8 @@ struct Linhas {
         if (descricao) {
             auto* d = new DBText(caixa, QString::fromLatin1(nome) + QStringLiteral("_Descricao"), ds, QString::fromLatin1(descricao));
             d->setFixedWidth(230);
+            // A long description (an account, a commitment) takes a second line instead of being cut.
+            d->setWordWrap(true);
             h->addWidget(d);
         } else {
             h->addStretch();

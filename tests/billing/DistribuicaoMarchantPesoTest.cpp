@@ -1,5 +1,5 @@
 // The butcher distribution by weight on load 15 (order 124 of Marchi Carnes, company 3): pieces
-// of 1004 (12, boxes of 121,2 kg), 1005 (8, 82,4 kg) and 2001 (4, loaded without boxes). What
+// of 1004 (12, boxes of 121,2 kg), 1005 (8, 82,4 kg) and 2001 (4, boxes of 60 kg). What
 // remains by weight, the proposed weights, the collection species, the customers through the
 // agents of the order's customer, two sessions, and the billing screen opening it.
 #include <chrono>
@@ -52,13 +52,13 @@ TEST_F(DistribuicaoMarchantPeso, ADistribuirShowsTheWeightLeftAndTheThreeAverage
         QStringList linhas;
     } casos[] = {
         {"o pedido inteiro", "",
-         {"1004:12:121,20:1,02:10,10:10,10", "1005:8:82,40:1,02:10,30:10,30", "2001:4:0,00:1,00:0,00:0,00"}},
+         {"1004:12:121,20:1,02:10,10:10,10", "1005:8:82,40:1,02:10,30:10,30", "2001:4:60,00:1,00:15,00:15,00"}},
         {"parte distribuída", distribuicaoPeso(9001, 3, 1004, "2", "25.2"),
-         {"1004:10:96,00:1,02:10,10:9,60", "1005:8:82,40:1,02:10,30:10,30", "2001:4:0,00:1,00:0,00:0,00"}},
+         {"1004:10:96,00:1,02:10,10:9,60", "1005:8:82,40:1,02:10,30:10,30", "2001:4:60,00:1,00:15,00:15,00"}},
         {"resto abaixo de um divide por um", distribuicaoPeso(9001, 3, 1004, "11.5", "115"),
-         {"1004:0,5:6,20:1,02:10,10:6,20", "1005:8:82,40:1,02:10,30:10,30", "2001:4:0,00:1,00:0,00:0,00"}},
+         {"1004:0,5:6,20:1,02:10,10:6,20", "1005:8:82,40:1,02:10,30:10,30", "2001:4:60,00:1,00:15,00:15,00"}},
         {"tudo distribuído some", distribuicaoPeso(9001, 3, 1005, "8", "82.4"),
-         {"1004:12:121,20:1,02:10,10:10,10", "2001:4:0,00:1,00:0,00:0,00"}},
+         {"1004:12:121,20:1,02:10,10:10,10", "2001:4:60,00:1,00:15,00:15,00"}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);

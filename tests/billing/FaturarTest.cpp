@@ -645,8 +645,9 @@ TEST_F(Faturar, ScreenRoutesOfTheRun) {
             d.B_Grava->Press();
         });
     };
-    const auto notas = [this, item](bool duas) {
-        return [this, item, duas](Form& t) {
+    const QString restam = QStringLiteral("Atenção! Restam produtos do romaneio 5 sem nota fiscal. Utilize \"Distribuir\" para gerar as notas que faltam.");
+    const auto notas = [this, item, restam](bool duas) {
+        return [this, item, duas, restam](Form& t) {
             auto& g = static_cast<billing::TF_Gera_Nota_Saida&>(t);
             if (duas) {
                 for (auto [cliente, codigo, qtde] : {std::tuple{"2", "1004", "3"}, std::tuple{"3", "1006", "2"}}) {
@@ -659,8 +660,9 @@ TEST_F(Faturar, ScreenRoutesOfTheRun) {
                 }
             }
             script.Expect("MessageBox", "Deseja Sair?", int(IDYES));
-            // the run goes on once the screen is left with its notes
-            if (duas) script.Expect("MessageDlg", "Processamento Concluído!", int(mrOk));
+            // the run goes on once the screen is left with its notes, and says the goods left
+            // without a note
+            if (duas) script.Expect("MessageDlg", restam, int(mrOk));
             g.B_Sair->Press();
         };
     };
@@ -701,8 +703,9 @@ TEST_F(Faturar, ScreenRoutesOfTheRun) {
          {confirma, {"Deseja distribuir?", mrYes}, {"", 0, notas(false)}}, notasTela, "A|-"},
         {"deseja distribuir sim, duas notas", {}, demo::RomaneioMarchant, 0,
          {confirma, {"Deseja distribuir?", mrYes}, {"", 0, notas(true)}}, notasTela, "F|2:1004x3.000,3:1006x2.000"},
-        // The load waits for a later distribution: the agent's order is billed without a note.
-        {"deseja distribuir não", {}, demo::RomaneioMarchant, 0, {confirma, {"Deseja distribuir?", mrNo}, concluido}, notasTela, "F|-"},
+        // The load waits for a later distribution: the agent's order is billed without a note,
+        // and the run says so instead of a finished billing.
+        {"deseja distribuir não", {}, demo::RomaneioMarchant, 0, {confirma, {"Deseja distribuir?", mrNo}, {restam, mrOk}}, notasTela, "F|-"},
         {"lista de pedidos", {parametros::sistema("forma_faturamento", "P")}, demo::RomaneioApto, 0, {{"", 0}, confirma, concluido},
          "SELECT COUNT(*) FROM velmo_mat.nota_saida WHERE sequencial_romaneio = 1", "3"},
         // Unsent order-export rows of the load are deleted; sent ones and other loads' stay.

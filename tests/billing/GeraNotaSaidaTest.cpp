@@ -316,4 +316,49 @@ TEST_F(GeraNotaSaida, ClosingDeletesEmptyNotesAndNeedsANotePerOrderOrUndoesTheBi
     }
 }
 
+// The mixed load 1931 billed for the screen: the sale (order 931) has its note, and the screen
+// distributes only the agent's order 932, its goods at their own balances (1004: 4, 2001: 2,
+// though the sale's note holds six of 1004). Every product goes on the agent's notes; left
+// without a note, the agent's order goes back to unbilled and the screen closes, the sale's note
+// kept.
+TEST_F(GeraNotaSaida, AMixedLoadDistributesOnlyTheAgentsOrderAtItsOwnBalancesAndCanAlwaysBeLeft) {
+    const auto mercadorias = [](Grid& g) {
+        QStringList out;
+        for (int r = 0; r < g.ViewRowCount(); ++r) out << g.ViewText(r, "CODIGO_PRODUTO") + ":" + g.ViewText(r, "QUANTIDADE");
+        return out;
+    };
+    const auto situacoes = [this] {
+        return valorSql("SELECT string_agg(p.sequencial_pedido || p.situacao || ':' || (SELECT count(*) FROM velmo_mat.nota_saida n"
+                        " WHERE n.sequencial_pedido = p.sequencial_pedido), ',' ORDER BY p.sequencial_pedido)"
+                        " FROM velmo_ven.pedido p WHERE p.sequencial_romaneio = 1931");
+    };
+    for (const bool distribui : {false, true}) {
+        SCOPED_TRACE(distribui ? "every product on the agent's note" : "left without a note");
+        novoCaso();
+        executaSql("UPDATE velmo_fin.cliente SET uf = 'PR' WHERE codigo_cliente = 8;"
+                   "CALL velmo_ven.pkg_nota_saida__faturamento_mestre(1931, CAST(date_trunc('day', velmo.sysdate()) AS timestamp),"
+                   " false, true)");
+        ASSERT_EQ(situacoes(), "931F:1,932F:0");
+        TF_Gera_Nota_Saida& f = abre(1931);
+        EXPECT_EQ(f.Edit2->text(), QStringLiteral("8"));  // the agent's order's customer
+        EXPECT_EQ(mercadorias(*f.DBGrid1), (QStringList{"2001:2", "1004:4"}));  // by description
+        if (distribui) {
+            script.ExpectModal("F_Gera_Nota_Saida_Produto", [&](Form& t) { preencheItem(t, "1004", QString()); });
+            f.b_executa->Press();
+            script.ExpectModal("F_Gera_Nota_Saida_Produto", [&](Form& t) { preencheItem(t, "2001", QString()); });
+            f.b_adiciona->Press();
+            EXPECT_TRUE(script.Done());
+            EXPECT_EQ(itens(*f.DBGrid2), (QStringList{"1004:4:40,60", "2001:2:30,00"}));
+            EXPECT_TRUE(mercadorias(*f.DBGrid1).isEmpty());
+            EXPECT_EQ(f.Label_PesoDistribuido->text(), QStringLiteral("Peso Total Distribuído: 70,60"));
+        }
+        script.Expect("MessageBox", "Deseja Sair?", int(IDYES));
+        f.B_Sair->Press();
+        EXPECT_TRUE(script.Done());
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(situacoes(), distribui ? "931F:1,932F:1" : "931F:1,932A:0");
+        EXPECT_EQ(billing::RestamProdutosSemNota(1931, false), !distribui);
+    }
+}
+
 }  // namespace

@@ -30,6 +30,7 @@
 #include "platform/db/Sql.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Application.h"
 
 using namespace platform::ui;
@@ -61,6 +62,11 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         adminSql(("BEGIN;" + f.readAll() + ";COMMIT;").toStdString());
         adminSql("UPDATE velmo_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal BETWEEN 984001 AND 984003");
+        // Load 984001 is billed by the company that issues through the server, as its billing
+        // screen opens it.
+        adminSql("UPDATE velmo_ven.romaneio SET codigo_empresa = 2 WHERE sequencial_romaneio = 984001");
+        adminSql("UPDATE velmo_mat.nota_saida SET codigo_empresa = 2 WHERE sequencial_romaneio = 984001");
+        adminSql("UPDATE velmo_nfe.nota_fiscal SET codigo_empresa = 2 WHERE id_nota_fiscal BETWEEN 984001 AND 984003");
         // Every call of the database cancellation, counted apart from the run's transactions.
         adminSql("CREATE TABLE public.chamadas_cancelar_nfe (id_nota_fiscal numeric);"
                  "CREATE FUNCTION public.conta_cancelar_nfe() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
@@ -92,6 +98,37 @@ protected:
         p.vCodigoEmpresa = kEmpresaLogin;
         p.carregarParametrosEdoc(QVariant());
         return p;
+    }
+    // The panel on load 984001, opened as the billing screen opens it; the clerk ticks the given notes
+    // and drive runs while it shows.
+    void naCarga(const QList<long long>& marcadas, const std::function<void(TF_eDoc&)>& drive) {
+        referencia = edoc::CreateEDocInterface(kEmpresaLogin);
+        ASSERT_TRUE(referencia);
+        velmo::LimpaClausulaIn(14);
+        velmo::InsereClausulaInNumeros(14, QList<long long>{984001});
+        bool visto = false;
+        script.ExpectModal("F_eDoc", [&](Form& f) {
+            rtl::ScopeExit fecha{[&f] { f.Close(); }};
+            auto& p = static_cast<TF_eDoc&>(f);
+            visto = true;
+            EXPECT_EQ(p.pcDocumentos->ActivePage(), p.TabSheetRomaneio);
+            marca(p, marcadas);
+            drive(p);
+        });
+        referencia->gerenciarRomaneio();
+        EXPECT_TRUE(visto);
+    }
+    void marca(TF_eDoc& p, const QList<long long>& notas) {
+        p.b_DesmarcarTodos->Press();
+        for (int r = 0; r < p.DBTVRomaneio->ViewRowCount(); ++r)
+            if (notas.contains(p.DBTVRomaneio->ViewValue(r, QStringLiteral("ID_NOTA_FISCAL")).toLongLong()))
+                p.DBTVRomaneio->SetChecked(r, QStringLiteral("SEL"), true);
+    }
+    // The clerk presses "Cancelar" on the ticked notes, says yes and answers the dialog.
+    void cancela(TF_eDoc& p, const QString& justificativa = kJustificativa) {
+        script.Expect("MessageDlg", QStringLiteral("Deseja realmente Cancelar esta(s) NFe(s)?"), int(mrYes));
+        confirma(justificativa);
+        p.btnCancela->Press();
     }
     platform::db::Query& seleciona(TF_eDoc& p, const QList<long long>& notas) {
         velmo::LimpaClausulaIn(1);
@@ -128,7 +165,7 @@ protected:
     TF_eDoc& painelComDuasNotasDoLeitor() {
         TF_eDoc& p = painel();
         p.TabSheetRomaneio->SetTabVisible(true);
-        adminSql("UPDATE velmo_ven.parametros SET exige_recepcao_cancelamento = 1 WHERE codigo_empresa = 3");
+        adminSql("UPDATE velmo_ven.parametros SET exige_recepcao_cancelamento = 1 WHERE codigo_empresa = 2");
         adminSql("UPDATE velmo_mat.nota_saida SET sequencial_pedido = CASE id_nota_fiscal WHEN 984001 THEN 9452 ELSE 9453 END "
                  "WHERE id_nota_fiscal IN (984001, 984002)");
         adminSql("UPDATE velmo_ven.item_pedido SET modo_embarque = 'L' WHERE sequencial_pedido IN (9452, 9453)");
@@ -147,7 +184,6 @@ protected:
 };
 
 TEST_F(CancelamentoServidorTeste, TheServersAnswerDecidesWhetherTheNoteIsCancelled) {
-    auto& p = painel();
     roteiro(984002, FakeServidorEdoc::RespostaCancelamento::Recusa);
     // What other sessions see while the server is asked: the note in processing, committed, and
     // none of the database cancellation yet.
@@ -162,11 +198,11 @@ TEST_F(CancelamentoServidorTeste, TheServersAnswerDecidesWhetherTheNoteIsCancell
         vistoDeFora << QString::fromUtf8(PQntuples(r) == 1 ? PQgetvalue(r, 0, 0) : "?");
         PQclear(r);
     };
-    CancelamentoServidor canc(p);
-    auto& sel = seleciona(p, {984001, 984002});
-    canc.verificaSelecaoCancelamento(sel);
-    confirma();
-    canc.gerenciaCancelamento(sel);
+    QStringList memo;
+    naCarga({984001, 984002}, [&](TF_eDoc& p) {
+        cancela(p);
+        memo = linhasMemo(p);
+    });
     EXPECT_EQ(vistoDeFora, (QStringList{QStringLiteral("P/-"), QStringLiteral("P/-")}));
 
     // Cancelled at the server: committed, with the server's protocol, date and XML; the
@@ -183,8 +219,8 @@ TEST_F(CancelamentoServidorTeste, TheServersAnswerDecidesWhetherTheNoteIsCancell
     EXPECT_TRUE(campo(984002, "data_cancelamento_banco").isEmpty());
     EXPECT_TRUE(campo(984002, "justificativa_cancelamento").isEmpty());
     EXPECT_EQ(chamadas(984002), 0);
-    EXPECT_TRUE(linhasMemo(p).contains(QStringLiteral("Evento registrado e vinculado")));
-    EXPECT_TRUE(linhasMemo(p).contains(QStringLiteral("Rejeição: prazo de cancelamento superior")));
+    EXPECT_TRUE(memo.contains(QStringLiteral("Evento registrado e vinculado")));
+    EXPECT_TRUE(memo.contains(QStringLiteral("Rejeição: prazo de cancelamento superior")));
 
     // The typed justification arrived whole, its "&" and "=" encoded: one CNPJ only.
     const auto cancelas = pedidosA("/VoruzizEROVad/nfe/cancela");
@@ -195,14 +231,15 @@ TEST_F(CancelamentoServidorTeste, TheServersAnswerDecidesWhetherTheNoteIsCancell
 }
 
 TEST_F(CancelamentoServidorTeste, AFailingRequestRollsBackAndEndsTheRun) {
-    auto& p = painel();
     roteiro(984001, FakeServidorEdoc::RespostaCancelamento::Excecao);
-    CancelamentoServidor canc(p);
-    auto& sel = seleciona(p, {984001, 984002});
-    canc.verificaSelecaoCancelamento(sel);
-    confirma();
-    script.Expect("MessageDlg", kErroNFe, int(mrOk));
-    EXPECT_THROW(canc.gerenciaCancelamento(sel), rtl::Exception);
+    naCarga({984001, 984002}, [&](TF_eDoc& p) {
+        script.Expect("MessageDlg", QStringLiteral("Deseja realmente Cancelar esta(s) NFe(s)?"), int(mrYes));
+        confirma();
+        script.Expect("MessageDlg", kErroNFe, int(mrOk));
+        p.btnCancela->Press();
+        EXPECT_TRUE(script.Done());
+        EXPECT_TRUE(p.btnCancela->isEnabled());
+    });
     EXPECT_EQ(campo(984001, "situacao"), QStringLiteral("P"));
     EXPECT_TRUE(campo(984001, "data_cancelamento_banco").isEmpty());
     EXPECT_FALSE(platform::db::Database::byName(QStringLiteral("Data_Base")).inTransaction());
@@ -230,7 +267,6 @@ TEST_F(CancelamentoServidorTeste, AResolveStoresTheCancellationAndRunsTheDatabas
 }
 
 TEST_F(CancelamentoServidorTeste, TheSelectionIsRefusedBeforeAnythingIsTouched) {
-    auto& p = painel();
     const QString numero2 = campo(984002, "numero_documento");
     adminSql("UPDATE velmo_mat.nota_saida SET sequencial_pedido = 9452 WHERE id_nota_fiscal = 984003");
     adminSql("INSERT INTO velmo_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_pedido, codigo_empresa) VALUES (984001, 9452, 3)");
@@ -253,12 +289,15 @@ TEST_F(CancelamentoServidorTeste, TheSelectionIsRefusedBeforeAnythingIsTouched) 
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         adminSql(c.preparo);
-        auto& sel = seleciona(p, c.notas);
-        const size_t antes = script.shown.size();
-        for (const QString& m : c.mensagens) script.Expect("MessageDlg", m, int(mrOk));
-        EXPECT_THROW(CancelamentoServidor(p).verificaSelecaoCancelamento(sel), rtl::EAbort);
-        ASSERT_EQ(script.shown.size(), antes + c.mensagens.size());
-        for (size_t i = 0; i < size_t(c.mensagens.size()); ++i) EXPECT_EQ(script.shown[antes + i].text, c.mensagens[qsizetype(i)]);
+        naCarga(c.notas, [&](TF_eDoc& p) {
+            const size_t antes = script.shown.size();
+            for (const QString& m : c.mensagens) script.Expect("MessageDlg", m, int(mrOk));
+            p.btnCancela->Press();
+            EXPECT_TRUE(p.btnCancela->isEnabled());
+            ASSERT_EQ(script.shown.size(), antes + c.mensagens.size());
+            for (size_t i = 0; i < size_t(c.mensagens.size()); ++i) EXPECT_EQ(script.shown[antes + i].text, c.mensagens[qsizetype(i)]);
+        });
+        referencia.reset();
         adminSql("UPDATE velmo_nfe.nota_fiscal SET situacao = 'A', forma_emissao = 1 WHERE id_nota_fiscal BETWEEN 984001 AND 984003");
     }
     EXPECT_TRUE(servidor->pedidos().empty() || pedidosA("/VoruzizEROVad/nfe/cancela").empty());
@@ -266,15 +305,13 @@ TEST_F(CancelamentoServidorTeste, TheSelectionIsRefusedBeforeAnythingIsTouched) 
 }
 
 TEST_F(CancelamentoServidorTeste, ANoteUnderAReturnOccurrenceIsLeftOutOfTheRun) {
-    auto& p = painel();
     adminSql("UPDATE velmo_mat.nota_saida SET sequencial_pedido = 9452 WHERE id_nota_fiscal = 984001");
-    adminSql("INSERT INTO velmo_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_pedido, codigo_empresa) VALUES (984001, 9452, 3)");
-    CancelamentoServidor canc(p);
-    auto& sel = seleciona(p, {984001, 984002});
-    script.Expect("MessageDlg", QStringLiteral("contem Ocorrencia de Devolução não podendo ser cancelada!"), int(mrOk));
-    canc.verificaSelecaoCancelamento(sel);
-    confirma();
-    canc.gerenciaCancelamento(sel);
+    adminSql("INSERT INTO velmo_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_pedido, codigo_empresa) VALUES (984001, 9452, 2)");
+    naCarga({984001, 984002}, [&](TF_eDoc& p) {
+        script.Expect("MessageDlg", QStringLiteral("contem Ocorrencia de Devolução não podendo ser cancelada!"), int(mrOk));
+        cancela(p);
+        EXPECT_TRUE(script.Done());
+    });
     EXPECT_EQ(campo(984001, "situacao"), QStringLiteral("A"));
     EXPECT_EQ(chamadas(984001), 0);
     EXPECT_EQ(campo(984002, "situacao"), QStringLiteral("C"));
@@ -312,18 +349,18 @@ TEST_F(CancelamentoServidorTeste, ACompanyWithoutNFeCancelsInTheDatabaseOnly) {
 }
 
 TEST_F(CancelamentoServidorTeste, AManifestInUseSkipsItsNoteAndTheOthersGoOn) {
-    auto& p = painel();
-    adminSql("INSERT INTO velmo_fis.mdfe (id_mdfe, codigo_empresa, numero_mdfe, serie, situacao) VALUES (984001, 3, 1, '1', 'A')");
+    adminSql("INSERT INTO velmo_fis.mdfe (id_mdfe, codigo_empresa, numero_mdfe, serie, situacao) VALUES (984001, 2, 1, '1', 'A')");
     adminSql("INSERT INTO velmo_fis.mdfe_documento (id_mdfe_documento, id_mdfe, id_nota_fiscal) VALUES (984001, 984001, 984001)");
-    CancelamentoServidor canc(p);
-    auto& sel = seleciona(p, {984001, 984002});
-    canc.verificaSelecaoCancelamento(sel);
-    confirma();
-    script.Expect("MessageDlg",
-                  QStringLiteral("Atenção! A Nota Fiscal não poderá ser cancelada pois está ligada a um MDFe que está com a situação "
-                                 "\"Autorizado\"!"),
-                  int(mrOk));
-    canc.gerenciaCancelamento(sel);
+    naCarga({984001, 984002}, [&](TF_eDoc& p) {
+        script.Expect("MessageDlg", QStringLiteral("Deseja realmente Cancelar esta(s) NFe(s)?"), int(mrYes));
+        confirma();
+        script.Expect("MessageDlg",
+                      QStringLiteral("Atenção! A Nota Fiscal não poderá ser cancelada pois está ligada a um MDFe que está com a situação "
+                                     "\"Autorizado\"!"),
+                      int(mrOk));
+        p.btnCancela->Press();
+        EXPECT_TRUE(script.Done());
+    });
     EXPECT_EQ(campo(984001, "situacao"), QStringLiteral("A"));
     EXPECT_EQ(campo(984002, "situacao"), QStringLiteral("C"));
 }
@@ -544,7 +581,7 @@ TEST_F(CancelamentoServidorTeste, SeveralReaderNotesForANewBillingTakeEachRowsOr
              "WHERE r.sequencial_romaneio = 984001;"
              "CREATE TEMP TABLE destino ON COMMIT DROP AS SELECT * FROM velmo_ven.pedido WHERE sequencial_pedido IN (9452, 9453);"
              "UPDATE destino SET sequencial_pedido = sequencial_pedido + 974599, numero_pedido = sequencial_pedido + 974599, situacao = 'A', "
-             "codigo_empresa = 3, sequencial_romaneio = sequencial_pedido + 974599;"
+             "codigo_empresa = 2, sequencial_romaneio = sequencial_pedido + 974599;"
              "INSERT INTO velmo_ven.pedido SELECT * FROM destino;"
              "INSERT INTO velmo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto) "
              "SELECT 9840500 + row_number() OVER (ORDER BY i.sequencial_item_pedido), i.sequencial_pedido + 974599, i.sequencial_produto "
@@ -563,7 +600,7 @@ TEST_F(CancelamentoServidorTeste, SeveralReaderNotesForANewBillingTakeEachRowsOr
     for (const auto& c : casos) {
         SCOPED_TRACE(testing::Message() << "exige " << c.exige << " automática " << c.automatica);
         adminSql("UPDATE velmo_ven.parametros SET exige_recepcao_cancelamento = " + std::to_string(c.exige) + ", realiza_recepcao_auto = " +
-                 std::to_string(c.automatica) + " WHERE codigo_empresa = 3;"
+                 std::to_string(c.automatica) + " WHERE codigo_empresa = 2;"
                  "UPDATE velmo_nfe.nota_fiscal SET situacao = 'A', data_cancelamento_banco = NULL, sequencia_pedido_destino = NULL "
                  "WHERE id_nota_fiscal IN (984001, 984002);"
                  "UPDATE velmo_mat.nota_saida SET situacao = NULL WHERE id_nota_fiscal IN (984001, 984002);"

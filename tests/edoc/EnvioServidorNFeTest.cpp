@@ -761,21 +761,15 @@ TEST_F(EnvioServidorNFe, ResolveStoresTheServerAnswerAndSendsAKeylessNoteBackToT
     EXPECT_TRUE(memo.contains(QStringLiteral("NFe Resolvida!!")));
 }
 
-// A company served by the document server: its EPEC note, listed from the panel's alert, is
-// resolved on this panel and comes back authorised from the server.
+// A company served by the document server: the demo's EPEC note of company 2, listed from the
+// panel's alert, is resolved on this panel and comes back authorised from the demo's server.
 TEST_F(EnvioServidorNFe, AnEpecNoteOfTheDocumentServerIsTransmittedFromTheAlertsList) {
     edoc::RegistraContingenciaEPEC();
-    adminSql("UPDATE velmo_nfe.nota_fiscal SET situacao = 'A' WHERE forma_emissao = 4;"
-             "UPDATE velmo_nfe.nota_fiscal SET situacao = 'P', forma_emissao = 4, codigo_empresa = 2 WHERE id_nota_fiscal = 984001;"
-             "UPDATE velmo_nfe.parametros SET mensageiro = 'M', ativa_controle_epec = 1 WHERE codigo_empresa = 2");
-    servidor->caminho("GET", "/VoruzizEROVad/nfe/consulta", [](const FakeServidorEdoc::Pedido& p) {
-        const std::string k = p.parametro("Filtro").substr(6);
-        return FakeServidorEdoc::Resposta{200, "135260000000002|" + k + "|100|Autorizado o uso da NF-e|AUTORIZADA|N||||15/12/2026 10:00:00|" +
-                                                   std::to_string(std::stoll(k.substr(25, 9))) + "|1||\r\n"};
-    });
-    servidor->caminho("GET", "/VoruzizEROVad/nfe/xml", [](const FakeServidorEdoc::Pedido&) {
-        return FakeServidorEdoc::Resposta{200, "<nfeProc><NFe><infNFe/></NFe></nfeProc>"};
-    });
+    // Only the demo's note of company 2 waits.
+    adminSql("UPDATE velmo_nfe.nota_fiscal SET situacao = 'A' WHERE forma_emissao = 4 AND id_nota_fiscal <> 24101;"
+             "UPDATE velmo_nfe.parametros SET mensageiro = 'M' WHERE codigo_empresa = 2");
+    ASSERT_EQ(situacao(24101), "P");
+    servidor->envioNFe();
     TF_eDoc& p = painel();
     p.comboModo->SetItemIndex(0);
     // The panel's next count of waiting EPEC notes shows its alert, with the list's button.
@@ -786,7 +780,7 @@ TEST_F(EnvioServidorNFe, AnEpecNoteOfTheDocumentServerIsTransmittedFromTheAlerts
         vista = true;
         auto& t = static_cast<edoc::TF_eDocContingenciaEPEC&>(f);
         ASSERT_EQ(t.cxGridNotas->ViewRowCount(), 1);
-        EXPECT_EQ(t.cxGridNotas->ViewText(0, QStringLiteral("ID_NOTA_FISCAL")), QStringLiteral("984001"));
+        EXPECT_EQ(t.cxGridNotas->ViewText(0, QStringLiteral("ID_NOTA_FISCAL")), QStringLiteral("24101"));
         t.B_Transmitir->Press();
         EXPECT_TRUE(t.B_Transmitir->isEnabled());
         f.Close();
@@ -794,8 +788,8 @@ TEST_F(EnvioServidorNFe, AnEpecNoteOfTheDocumentServerIsTransmittedFromTheAlerts
     // The panel is not on the screen here: the clerk's click as the dispatcher runs it.
     p.btnContingencia->Click();
     EXPECT_TRUE(vista);
-    EXPECT_EQ(situacao(984001), "A");
-    EXPECT_EQ(valor("SELECT numero_protocolo FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = 984001").toString(), "135260000000002");
+    EXPECT_EQ(situacao(24101), "A");
+    EXPECT_FALSE(valor("SELECT numero_protocolo FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = 24101").toString().isEmpty());
     EXPECT_EQ(pedidosA("/VoruzizEROVad/nfe/consulta").size(), 1u);
     ScreenRegistry::Unregister(QStringLiteral("TF_eDocContingenciaEPEC"));
 }
@@ -1010,7 +1004,7 @@ TEST_F(EnvioServidorNFe, UndoAsksAboutAnUntickedRedeliveryAndARedeliveryKeepsIts
     };
     const auto controle = [] {
         return valor("SELECT string_agg(id_controle_icmsst_retido || ':' || sequencial_nota_saida, ',' ORDER BY id_controle_icmsst_retido) "
-                     "FROM velmo_ven.controle_icmsst_retido").toString();
+                     "FROM velmo_ven.controle_icmsst_retido WHERE sequencial_nota_entrada = 984001").toString();
     };
     TF_eDoc& p = painel();
     naAbaRomaneio(p);

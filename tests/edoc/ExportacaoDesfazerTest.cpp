@@ -305,7 +305,7 @@ protected:
     }
     QString controle() {
         return db().scalar("SELECT string_agg(id_controle_icmsst_retido || ':' || CAST(unidades_disponiveis AS integer), ',' ORDER BY id_controle_icmsst_retido) "
-                           "FROM velmo_ven.controle_icmsst_retido").toString();
+                           "FROM velmo_ven.controle_icmsst_retido WHERE sequencial_nota_entrada = 984001").toString();
     }
     const QString kPergunta = QStringLiteral("Deseja desfazer o faturamento da(s) nota(s) selecionada(s)?");
     const QString kReentrega = QStringLiteral("Atenção! Este Romaneio possui pedidos de Reentrega que não foram selecionados. Deseja continuar?");

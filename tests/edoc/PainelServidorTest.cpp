@@ -428,6 +428,8 @@ TEST_F(PainelServidor, ForbiddenFsdaIsGreyWarnsAndSendsNothing) {
 }
 
 TEST_F(PainelServidor, EpecAlertCountsPendingNotesAndAMissingIntervalWarns) {
+    // The demo's waiting EPEC notes are not this test's.
+    db().exec("UPDATE velmo_nfe.nota_fiscal SET situacao = 'A' WHERE forma_emissao = 4");
     db().exec("UPDATE velmo_nfe.nota_fiscal SET situacao = 'P', forma_emissao = 4, "
               "chave_acesso = '3526122345678900019555001' || lpad(CAST(id_nota_fiscal AS text), 9, '0') || '4' || '000000001' "
               "WHERE id_nota_fiscal IN (9681, 9682, 9685)");

@@ -498,6 +498,25 @@ TEST_F(ModalidadePagamento, ALineLeftAsItOpenedIsNotAskedAboutEvenWhenItsOpening
               "100.00|nulo");
 }
 
+// The demo's title "NF 88190" holds a line on every paying bank: each opens with its texts whole
+// (the layout check of every shown screen) and leaves without the record question.
+TEST_F(ModalidadePagamento, EveryDemoLineOfTheTitleOpensWholeAndLeavesUnasked) {
+    abreTitulo(99511);
+    auto* d = lista->Detalhe;
+    d->AbreModalidades();
+    ASSERT_GE(d->Q_Titulo_Modalidade->RecordCount(), 10);
+    std::vector<qint64> ids;
+    for (d->Q_Titulo_Modalidade->First(); !d->Q_Titulo_Modalidade->Eof(); d->Q_Titulo_Modalidade->Next())
+        ids.push_back(d->Q_Titulo_Modalidade->FieldByName(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE")).AsInteger());
+    for (const qint64 id : ids) {
+        SCOPED_TRACE(id);
+        ASSERT_TRUE(d->Q_Titulo_Modalidade->Locate(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"), id));
+        script.ExpectModal("F_Titulo_Pagar_Detalhe_Modalidade", [](Form& f) { static_cast<Tela&>(f).B_Sair->Press(); });
+        d->SpeedButton2->Press();
+        EXPECT_TRUE(script.Done());
+    }
+}
+
 TEST_F(ModalidadePagamento, TheListOpensByNameOnTheCurrentCompanysTitles) {
     payables::RegistraTituloPagar();
     ASSERT_TRUE(ScreenRegistry::Registered(QStringLiteral("TF_Titulo_Pagar")));

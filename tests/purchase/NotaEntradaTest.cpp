@@ -658,3 +658,131 @@ TEST_F(NotaEntrada, TheTickWaitsForTheItemBeingEditedAndACollapsedGroupHidesTheO
         g.GroupBy({});
     });
 }
+
+TEST_F(NotaEntrada, TheNotesStateMakesTheScreenEditableOrReadOnlyAndEveryTabChangeKeepsIt) {
+    struct Caso {
+        const char* situacao;
+        bool editavel;
+        const char* botao;
+        bool conferir;
+    };
+    const Caso casos[] = {{"A", true, "&Fechar Nota", true},  {"D", true, "&Fechar Nota", true},
+                          {"V", true, "&Fechar Nota", true},  {"L", true, "&Fechar Nota", true},
+                          {"F", false, "&Reabrir Nota", true}, {"C", false, "&Reabrir Nota", false},
+                          {"R", false, "&Reabrir Nota", false}, {"O", false, "&Fechar Nota", false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.situacao);
+        adminSql(std::string("UPDATE velmo_mat.nota_entrada SET situacao = '") + c.situacao + "' WHERE sequencial_nota_entrada = 2501");
+        abreModulo();
+        detalhe(kAberta, [&c, this](D& d) {
+            const auto confere = [&] {
+                EXPECT_EQ(d.b_conferir_nota->text(), QString::fromLatin1(c.botao));
+                EXPECT_EQ(d.b_conferir_nota->isEnabled(), c.conferir);
+                EXPECT_EQ(d.pnTopoEsquerdo->isEnabled(), c.editavel);
+                EXPECT_EQ(d.b_add_item->isEnabled(), c.editavel);
+                EXPECT_EQ(d.DBMemo_Observacao->isEnabled(), c.editavel);
+                EXPECT_EQ(d.b_exclui_vencimento->isEnabled(), c.editavel);
+                // Lines stay viewable on a read-only note.
+                EXPECT_TRUE(d.b_modifica_item->isEnabled());
+                EXPECT_EQ(d.btnProtocolo->isEnabled(), QLatin1String(c.situacao) == QLatin1String("F"));
+                EXPECT_EQ(d.b_baixar->isEnabled(), QLatin1String(c.situacao) == QLatin1String("V"));
+                if (QLatin1String(c.situacao) == QLatin1String("O")) {
+                    EXPECT_FALSE(d.B_Grava->isEnabled());
+                    EXPECT_FALSE(d.GroupBox1->isEnabled());
+                    EXPECT_FALSE(d.TabSheetImpostos->isEnabled());
+                    EXPECT_TRUE(d.TabSheetConferencia->isEnabled());
+                    EXPECT_TRUE(d.b_EnviarAnalise->isEnabled());
+                    EXPECT_FALSE(d.b_baixar->isEnabled());
+                }
+            };
+            confere();
+            d.PageControl1->setCurrentWidget(d.TabSheetImpostos);
+            confere();
+            d.PageControl1->setCurrentWidget(d.TabSheetItens);
+            confere();
+            if (QLatin1String(c.situacao) == QLatin1String("D"))
+                script.Expect("MessageDlg", QString::fromUtf8("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?"),
+                              int(mrYes));
+        });
+    }
+}
+
+TEST_F(NotaEntrada, TheIdentityFieldsLockOnceTheNoteHasAnItemOrAPayableAndCategoryAndCurrencyOnChange) {
+    adminSql("INSERT INTO velmo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie, data_emissao, "
+             "data_entrada, codigo_fornecedor, id_categoria_nota_entrada, situacao, origem, codigo_indice, codigo_modelo_documento, "
+             "valor_total) SELECT 2599, 1, 77, '1', 'NF', data_emissao, data_entrada, codigo_fornecedor, id_categoria_nota_entrada, "
+             "'A', 'M', 1, '55', 0 FROM velmo_mat.nota_entrada WHERE sequencial_nota_entrada = 2501");
+    abreModulo();
+    const auto identidade = [](D& d) {
+        std::vector<bool> r;
+        for (QWidget* w : std::initializer_list<QWidget*>{d.DBEdit1, d.DBEdtCNPJPessoa, d.DBEdit31, d.DBEdit30, d.DBEdit3})
+            r.push_back(w->isEnabled());
+        return r;
+    };
+    detalhe(2599, [&](D& d) {
+        EXPECT_EQ(identidade(d), (std::vector<bool>{true, true, false, true, true})) << "the currency is locked on a stored note";
+        EXPECT_FALSE(d.DBEdit28->isEnabled());
+        EXPECT_EQ(ColorOf(d.DBEdit28), clMenu());
+        EXPECT_EQ(ColorOf(d.DBEdit31), clMenu());
+        EXPECT_FALSE(d.b_categoria->isEnabled());
+        EXPECT_FALSE(d.DBDateEdit1->isReadOnly());
+    });
+    detalhe(kAberta, [&](D& d) {
+        EXPECT_EQ(identidade(d), std::vector<bool>(5, false));
+        EXPECT_FALSE(d.DBEdit25->isEnabled());
+        EXPECT_TRUE(d.DBDateEdit1->isReadOnly());
+        EXPECT_TRUE(d.dbDataEmissao->isReadOnly());
+        EXPECT_FALSE(d.DBDateEdit1->isEnabled());
+        EXPECT_FALSE(d.pnlPageControl2->isVisible()) << "no lower tab shows for this note";
+    });
+    adminSql("INSERT INTO velmo_mat.vencimentos_nota (sequencial_vencimento, sequencial_titulo_pagar, sequencial_nota_entrada) "
+             "VALUES (2599, 2599, 2599)");
+    detalhe(2599, [&](D& d) {
+        EXPECT_FALSE(d.DBEdit1->isEnabled());
+        EXPECT_TRUE(d.DBDateEdit1->isReadOnly());
+    });
+    detalhe(0, [&](D& d) {
+        EXPECT_TRUE(d.DBEdit28->isEnabled());
+        EXPECT_TRUE(d.DBEdit31->isEnabled());
+        EXPECT_EQ(ColorOf(d.DBEdit28), clWindow());
+        EXPECT_TRUE(d.b_categoria->isEnabled());
+        EXPECT_TRUE(d.DBEdit1->isEnabled());
+        EXPECT_TRUE(d.DBDateEdit1->isEnabled());
+    });
+}
+
+TEST_F(NotaEntrada, AnImportedNoteBeingChangedKeepsWhatCameFromTheXml) {
+    adminSql("UPDATE velmo_mat.nota_entrada SET importada = 1 WHERE sequencial_nota_entrada = 2501");
+    detalhe(kAberta, [](D& d) {
+        EXPECT_TRUE(d.DBEdit_ChaveAcessoNFe->isReadOnly());
+        EXPECT_TRUE(d.DBEdit32->isReadOnly());
+        EXPECT_FALSE(d.b_propriedade->isEnabled());
+        EXPECT_FALSE(d.b_add_item->isEnabled());
+        EXPECT_FALSE(d.b_add_ordem->isEnabled());
+        EXPECT_TRUE(d.DBEdit27->isEnabled());
+        EXPECT_FALSE(d.DBEdit27->isReadOnly());
+        EXPECT_TRUE(d.b_modifica_item->isEnabled());
+    });
+}
+
+TEST_F(NotaEntrada, TheSettingsShapeTheTabsAndTheTaxCaptions) {
+    adminSql("UPDATE velmo.config_velmo SET utiliza_objeto_custo_entrada = 1, codigo_pais_empresa = 5860;"
+             "UPDATE velmo_mat.nota_entrada SET codigo_modelo_documento = '06' WHERE sequencial_nota_entrada = 2501");
+    abreModulo();
+    detalhe(kAberta, [](D& d) {
+        EXPECT_TRUE(d.tbsContabil->TabVisible());
+        EXPECT_TRUE(d.tbsEnergia->TabVisible());
+        EXPECT_TRUE(d.pnlPageControl2->isVisible());
+        EXPECT_EQ(d.GrIcmsIpi->Caption(), QStringLiteral("IVA"));
+        EXPECT_EQ(d.view_ItensEntrada->Columns()[d.view_ItensEntrada->ColumnIndex("view_ItensEntradaVALOR_TOTAL")].Caption, "IVA");
+        EXPECT_TRUE(layout::OkAt(d, QSize(1280, 860)));
+    });
+    adminSql("UPDATE velmo.config_velmo SET utiliza_objeto_custo_entrada = 0, codigo_pais_empresa = 1058");
+    abreModulo();
+    detalhe(kFechada, [](D& d) {
+        EXPECT_FALSE(d.tbsContabil->TabVisible());
+        EXPECT_FALSE(d.tbsEnergia->TabVisible());
+        EXPECT_EQ(d.GrIcmsIpi->Caption(), QStringLiteral("ICMS/IPI/PIS/COFINS/ISS"));
+        EXPECT_EQ(d.view_ItensEntrada->Columns()[d.view_ItensEntrada->ColumnIndex("view_ItensEntradaVALOR_TOTAL")].Caption, "Valor Total");
+    });
+}

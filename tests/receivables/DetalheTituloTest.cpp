@@ -526,6 +526,22 @@ protected:
     void espera(const char* texto, int resposta = int(mrOk)) { script.Expect("MessageDlg", QString::fromUtf8(texto), resposta); }
 };
 
+// The demo's rent title names a commitment with a long description: the header shows it whole
+// (the layout check of every shown screen), and leaving it unchanged asks nothing.
+TEST_F(DetalheTitulo, ALongCommitmentDescriptionIsShownWholeAndLeavingAsksNothing) {
+    lista->AbreTitulos(1, 9640, "S", "S", "S");
+    ASSERT_FALSE(lista->Q_Titulo_Receber->IsEmpty());
+    script.ExpectModal("F_Titulo_Receber_Novo_Detalhe", [](Form& f) {
+        auto& d = static_cast<Detalhe&>(f);
+        auto* descricao = d.findChild<Label*>(QStringLiteral("DBEdit_Empenho_Descricao"));
+        ASSERT_NE(descricao, nullptr);
+        EXPECT_EQ(descricao->text(), QStringLiteral("Aluguéis e Outros Créditos Operacionais a Receber de Terceiros"));
+        d.B_Sair->Press();
+    });
+    lista->B_Altera->Press();
+    EXPECT_TRUE(script.Done());
+}
+
 TEST_F(AbaBoletoTitulo, WithoutASlipVisualizaOffersOneAndSubstituteAndComplementAreRefused) {
     abre(9910, [&](Detalhe& d) {
         clicaAba(d, d.TabBoleto);

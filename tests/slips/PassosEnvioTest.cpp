@@ -1,3 +1,4 @@
+#include <algorithm>
 // The steps around an NF-e send on a clone of the demo: the card check of the notes about to be
 // sent and the capture of the authorised ones against the checkout's REST stand-in on
 // 127.0.0.1, the slip step of duplicates, and the expedition file of customer 9331's note
@@ -227,6 +228,30 @@ TEST_F(ExpedicaoEmail, TheFileIsQueuedWithItsBytesAndDeleted) {
     EXPECT_TRUE(primeira.startsWith(QString::fromStdString(numero()) + u';')) << primeira.toStdString();
     EXPECT_FALSE(QFile::exists(pasta + QString::fromStdString(nome)));
     EXPECT_TRUE(log.tem(QStringLiteral("Envio de email com o Layout da Expedição finalizado."), edoc::clBlack));
+}
+
+// Two notes of one customer: two files queued, the customer's layout and its fields read once.
+TEST_F(ExpedicaoEmail, TheLayoutIsReadOnceForTheNotesOfTheRun) {
+    executaSql("CREATE TEMP TABLE t_nf AS SELECT * FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = 9331;"
+               "UPDATE t_nf SET id_nota_fiscal = 93319, numero_documento = numero_documento + 900000;"
+               "INSERT INTO velmo_nfe.nota_fiscal SELECT * FROM t_nf;"
+               "CREATE TEMP TABLE t_ns AS SELECT * FROM velmo_mat.nota_saida WHERE id_nota_fiscal = 9331;"
+               "UPDATE t_ns SET id_nota_fiscal = 93319, sequencial_nota_saida = sequencial_nota_saida + 900000, nota_saida = nota_saida + 900000;"
+               "INSERT INTO velmo_mat.nota_saida SELECT * FROM t_ns");
+    velmo::InsereClausulaInNumeros(1, QList<long long>{93319});
+    platform::db::StatementLog& registro = db().log();
+    registro.clear();
+    LogPainel log;
+    edoc::enviarArquivoExpedicaoEmail(log, pasta);
+    EXPECT_EQ(log.vermelhas(), QStringList());
+    EXPECT_EQ(scalar("SELECT count(*) FROM velmo.notificacao WHERE id_processo_notificacao = 7 AND chave IN ('9331', '93319')"), "2");
+    const auto vezes = [&](const QString& trecho) {
+        return std::count_if(registro.statements().begin(), registro.statements().end(),
+                             [&](const QString& t) { return t.contains(trecho, Qt::CaseInsensitive); });
+    };
+    for (const char* trecho : {"information_schema.columns", "v_arquivo_expedicao", "entidade_email", "enviar_arquivo_expedicao_email", "auto_texto"})
+        EXPECT_EQ(vezes(QString::fromLatin1(trecho)), 1) << trecho;
+    EXPECT_EQ(vezes(QStringLiteral("WHERE V.ID_NOTA_FISCAL")), 2);
 }
 
 TEST_F(ExpedicaoEmail, TheRefusalsOfTheRunAreWrittenInRed) {

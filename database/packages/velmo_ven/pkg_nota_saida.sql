@@ -705,6 +705,25 @@ BEGIN
      AND pe.situacao = 'F';
 END $$;
 
+-- The billing of the load's orders left without any note undone, order by order, as for one
+-- order above: the distribution screen left without notes for them. The load's other orders keep
+-- their notes.
+CREATE OR REPLACE PROCEDURE velmo_ven.pkg_nota_saida__desfazer_pedidos_sem_nota(p_sequencial_romaneio numeric)
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_pedido numeric;
+BEGIN
+  FOR v_pedido IN
+    SELECT pe.sequencial_pedido FROM velmo_ven.pedido pe
+     WHERE pe.sequencial_romaneio = p_sequencial_romaneio AND pe.situacao = 'F'
+       AND NOT EXISTS (SELECT 1 FROM velmo_mat.nota_saida n WHERE n.sequencial_pedido = pe.sequencial_pedido
+                          AND COALESCE(n.situacao, ' ') NOT IN ('C', 'R'))
+     ORDER BY pe.sequencial_pedido
+  LOOP
+    CALL velmo_ven.pkg_nota_saida__desfazer_faturamento(p_sequencial_romaneio, v_pedido);
+  END LOOP;
+END $$;
+
 -- Weights of a note after its items changed: net = each item's weighings, or its own weight when
 -- it has none; gross = net plus the packaging of each unit. The caller commits.
 CREATE OR REPLACE PROCEDURE velmo_ven.pkg_nota_saida__calcula_peso_b(p_sequencial_nota_saida numeric)

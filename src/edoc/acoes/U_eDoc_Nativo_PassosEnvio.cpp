@@ -5,6 +5,9 @@
 #include <QDateTime>
 #include <QPointer>
 
+#include <map>
+#include <memory>
+
 #include "edoc/U_PainelEDoc.h"
 #include "edoc/U_PainelEDoc_Boletos.h"
 #include "edoc/U_eDoc_Nativo.h"
@@ -360,19 +363,41 @@ void enviarArquivoExpedicaoEmail(TPainelEDoc& p, const QString& pastaTemp) {
     Sql enviadas(NotasExpedicao_SQL, {});
     Query& notas = enviadas.Open();
     bool configurado = false;
+    // A load's notes share few customers and fewer layouts: each is read once in the run.
+    struct Cliente {
+        bool existe = false, envia = false;
+        QVariant layout;
+    };
+    std::map<long long, Cliente> clientes;
+    std::map<long long, QString> situacoes;
+    std::map<long long, std::unique_ptr<Sql>> camposLayout;
     for (notas.First(); !notas.Eof(); notas.Next()) {
         try {
             // 1.
             arquivo.FcontrolaExibicaoMSGExpedicao = 0;
             const QVariant entidade = notas.FieldByName(QStringLiteral("ID_ENTIDADE_DEST")).Value();
-            Sql cliente(ClienteExpedicao_SQL, {{"ID_ENTIDADE", entidade}});
-            Query& c = cliente.Open();
-            if (c.IsEmpty()) continue;
-            const QVariant layout = c.FieldByName(QStringLiteral("ID_LAYOUT_ARQUIVO_EXP_REC")).Value();
-            const bool envia = c.FieldByName(QStringLiteral("ENVIAR_ARQUIVO_EXPEDICAO_EMAIL")).AsInteger() == 1;
+            auto ic = clientes.find(entidade.toLongLong());
+            if (ic == clientes.end()) {
+                Cliente novo;
+                Sql cliente(ClienteExpedicao_SQL, {{"ID_ENTIDADE", entidade}});
+                Query& c = cliente.Open();
+                if (!c.IsEmpty()) {
+                    novo.existe = true;
+                    novo.layout = c.FieldByName(QStringLiteral("ID_LAYOUT_ARQUIVO_EXP_REC")).Value();
+                    novo.envia = c.FieldByName(QStringLiteral("ENVIAR_ARQUIVO_EXPEDICAO_EMAIL")).AsInteger() == 1;
+                }
+                ic = clientes.emplace(entidade.toLongLong(), novo).first;
+            }
+            const Cliente& c = ic->second;
+            if (!c.existe) continue;
+            const QVariant layout = c.layout;
+            const bool envia = c.envia;
             if (layout.isNull()) continue;
             // 2.
-            const QString situacao = Sql(Q_VerificaLayoutExp_SQL, {{"ID_LAYOUT_PARAMETO", layout}}).Text();
+            auto is = situacoes.find(layout.toLongLong());
+            if (is == situacoes.end())
+                is = situacoes.emplace(layout.toLongLong(), Sql(Q_VerificaLayoutExp_SQL, {{"ID_LAYOUT_PARAMETO", layout}}).Text()).first;
+            const QString& situacao = is->second;
             const QString inicio = QStringLiteral("Arquivo Expedição não enviado porque o Layout ") + layout.toString() +
                                    QStringLiteral(" parametrizado nas Preferências do Cliente ") + entidade.toString();
             if (situacao == QLatin1String("A")) {
@@ -390,8 +415,12 @@ void enviarArquivoExpedicaoEmail(TPainelEDoc& p, const QString& pastaTemp) {
                 p.exibirLog(QStringLiteral("Carregando parâmetros..."), clBlack);
                 configurado = true;
             }
-            Sql campos(Q_LayoutArquivoCampos_SQL, {{"ID_LAYOUT_ARQUIVO_EXP_REC", layout}});
-            Query& q = campos.Open();
+            auto& campos = camposLayout[layout.toLongLong()];
+            if (!campos) {
+                campos = std::make_unique<Sql>(Q_LayoutArquivoCampos_SQL, platform::db::Params{{"ID_LAYOUT_ARQUIVO_EXP_REC", layout}});
+                campos->Open();
+            }
+            Query& q = campos->query();
             if (q.IsEmpty()) continue;
             q.First();
             arquivo.GeraArquivoLayoutExpedicao(q, platform::db::TextoCampo(notas, "NUMERO_DOCUMENTO"), notas.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger(),

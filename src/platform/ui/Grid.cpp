@@ -924,14 +924,12 @@ int Grid::shownWidth(size_t col) const {
     int width = c.Width;
     if (c.Width > 0 && !c.CheckBox && !c.Caption.trimmed().isEmpty()) {
         QHeaderView* h = view_->horizontalHeader();
-        auto [it, novo] = headerWidths_.try_emplace({c.Caption, h->font().key() + h->style()->name()}, 0);
-        if (novo) {
-            QStyleOptionHeader opt;
-            opt.initFrom(h);
-            opt.text = c.Caption;
-            it->second = h->style()->sizeFromContents(QStyle::CT_HeaderSection, &opt, QSize(), h).width();
-        }
-        width = std::max(width, it->second);
+        width = std::max(width, medida(QLatin1Char('H') + c.Caption, [&] {
+                             QStyleOptionHeader opt;
+                             opt.initFrom(h);
+                             opt.text = c.Caption;
+                             return h->style()->sizeFromContents(QStyle::CT_HeaderSection, &opt, QSize(), h).width();
+                         }));
     }
     auto* ds = DataSet();
     const int fi = fieldOf_.size() > col ? fieldOf_[col] : -1;
@@ -945,8 +943,24 @@ int Grid::shownWidth(size_t col) const {
     case platform::db::FieldType::Time: sample = longest.time(); break;
     default: return width;
     }
-    const int margin = 2 * (view_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view_) + 1) + 2;
-    return std::max(width, view_->fontMetrics().horizontalAdvance(f.DisplayTextOf(sample)) + margin);
+    const QString texto = f.DisplayTextOf(sample);
+    return std::max(width, medida(QLatin1Char('D') + texto, [&] {
+                        const int margin = 2 * (view_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view_) + 1) + 2;
+                        return view_->fontMetrics().horizontalAdvance(texto) + margin;
+                    }));
+}
+
+int Grid::medida(const QString& chave, const std::function<int()>& mede) const {
+    const QHeaderView* h = view_->horizontalHeader();
+    if (view_->style() != estiloMedida_ || view_->font() != fonteMedida_ || h->font() != fonteCabecalhoMedida_) {
+        medidas_.clear();
+        estiloMedida_ = view_->style();
+        fonteMedida_ = view_->font();
+        fonteCabecalhoMedida_ = h->font();
+    }
+    auto it = medidas_.find(chave);
+    if (it == medidas_.end()) it = medidas_.emplace(chave, mede()).first;
+    return it->second;
 }
 
 void Grid::syncCurrent() {

@@ -6,6 +6,7 @@
 // style decision per cell, multi-selection in the user's order and a column filter of the
 // user's. The grid reads the rows without firing the dataset's scroll events.
 #include <QColor>
+#include <QFont>
 #include <QWidget>
 
 #include <functional>
@@ -373,9 +374,13 @@ private:
     mutable std::vector<QVariant> values_;   // slot * columns + column
     mutable std::vector<QString> texts_;
     mutable std::vector<unsigned char> have_;  // 1 value read, 2 text read
-    // The header width of a caption in the header's font, measured once: a reload sets every
-    // column's width again, and laying a title out is the costly part.
-    mutable std::map<std::pair<QString, QString>, int> headerWidths_;
+    // The widths of a caption in the header and of a date's text in the grid, measured once for
+    // the fonts and style they were measured in: a reload sets every column's width again, and
+    // laying the text out is the costly part.
+    int medida(const QString& chave, const std::function<int()>& mede) const;
+    mutable std::map<QString, int> medidas_;
+    mutable QFont fonteMedida_, fonteCabecalhoMedida_;
+    mutable const QStyle* estiloMedida_ = nullptr;
     size_t cellOf(int record, int col) const;
     bool loading_ = false;
     bool syncing_ = false;
