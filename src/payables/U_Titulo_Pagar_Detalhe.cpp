@@ -150,7 +150,21 @@ void TF_Titulo_Pagar_Detalhe::gravaTitulo() {
         t.ApplyUpdates();
     });
     t.CommitUpdates();
+    releGravado(t);
     t.Edit();
+}
+
+// The values the database derives for a stored title (its state text, approval, due date)
+// become the row's own, so going back to edit after a save finds nothing changed.
+void TF_Titulo_Pagar_Detalhe::releGravado(platform::db::Query& titulo) {
+    if (!titulo.Active() || titulo.IsEmpty() || titulo.Editing()) return;
+    platform::db::Sql gravado(Q_TituloGravado_SQL, {{QStringLiteral("SEQUENCIAL_TITULO_PAGAR"),
+                                                     titulo.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value()}});
+    platform::db::Query& r = gravado.Open();
+    if (r.IsEmpty()) return;
+    const int registro = titulo.RecNo() - 1;
+    for (int i = 0; i < r.FieldCount(); ++i)
+        if (platform::db::Field* f = titulo.FindField(r.Fields(i).FieldName())) titulo.SetShownValue(registro, f->Index(), r.Fields(i).Value());
 }
 
 bool TF_Titulo_Pagar_Detalhe::gravaTituloNovo() {
@@ -309,6 +323,7 @@ void TF_Titulo_Pagar_Detalhe::Gravar(platform::db::Query& titulo) {
         if (emEdicao(titulo)) titulo.Post();
         titulo.ApplyUpdates();
         titulo.CommitUpdates();
+        releGravado(titulo);
         titulo.Edit();
     } catch (...) {
         try {

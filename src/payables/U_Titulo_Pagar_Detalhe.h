@@ -121,6 +121,7 @@ private:
     // Saves the title when it is new, and goes on editing it; true when it saved.
     bool gravaTituloNovo();
     void gravaTitulo();
+    void releGravado(platform::db::Query& titulo);
     // Runs a line's action; the lines and totals are read again afterwards, also when it fails.
     void comReleitura(const std::function<void()>& acao);
     // The cost lines' group on the detail, and their dataset's events.
