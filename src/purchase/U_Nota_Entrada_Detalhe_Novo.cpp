@@ -1537,8 +1537,9 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(QObject*) {
     // 1-2.
     reabreLista(Q_VerificaNotasReferenciadas);
     if (aba == TabSheetImpostos && GrIcmsIpi->isVisibleTo(this)) tributacaoDaAba();
-    // 3.
+    // 3. An empty note's items from its purchase orders, with the save the generation reads.
     const auto geraItens = [this, &situacao] {
+        if (!Q_Item_Entrada->IsEmpty() || GERAR_ITEM_ENTRADA != 1) return;
         if (situacao != QLatin1String("F")) {
             gravaComGeracao([this](qint64 n) { GeraItensEntrada(n); });
         } else {
@@ -1549,7 +1550,7 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(QObject*) {
     };
     if (aba == TabSheetItens) {
         reabreLista(Q_Item_Entrada);
-        if (Q_Item_Entrada->IsEmpty() && GERAR_ITEM_ENTRADA == 1) geraItens();
+        geraItens();
         cbCampoPesq->SetItemIndex(-1);
         edtPesq->clear();
         if (TabSheetItens->isEnabled()) FocaSePuder(edtPesq);
@@ -1606,6 +1607,8 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(QObject*) {
     } else if (Q_Grid_Tributacao->Active() && !Q_Grid_Tributacao->IsEmpty()) {
         MenuItem11->setEnabled(true);
         b_exclui_tributacao->setEnabled(true);
+        // The items follow the taxes of a note without an items tab, under the same conditions.
+        reabreLista(Q_Item_Entrada);
         geraItens();
     } else {
         MenuItem9->setEnabled(true);

@@ -1150,3 +1150,23 @@ TEST_F(NotaEntrada, ANewNoteShowsTheCostGroupFromTheCostSystemsStart) {
         detalhe(0, [inicio](D& d) { EXPECT_EQ(d.GrCusto->isVisibleTo(d.TabSheetCusto), QLatin1String(inicio) != QLatin1String("NULL")); });
     }
 }
+
+// An empty note whose items the configuration generates is saved on the items tab, in the
+// generation's transaction; otherwise showing the tab saves nothing.
+TEST_F(NotaEntrada, AnEmptyNoteIsSavedForItsItemGenerationOnTheItemsTabOnly) {
+    for (int gera : {1, 0}) {
+        SCOPED_TRACE(gera);
+        adminSql("UPDATE velmo.config_velmo SET gerar_item_entrada = " + std::to_string(gera) +
+                 "; UPDATE velmo_mat.nota_entrada SET serie = '1' WHERE sequencial_nota_entrada = 2661");
+        abreModulo();
+        detalhe(2661, [&](D& d) {
+            digita(d, d.DBEdit3, QStringLiteral("4"));
+            d.PageControl1->setCurrentWidget(d.TabSheetImpostos);
+            EXPECT_EQ(nota(2661, "serie"), "1") << "the taxes tab saves nothing";
+            d.PageControl1->setCurrentWidget(d.TabSheetItens);
+            EXPECT_EQ(nota(2661, "serie"), gera ? "4" : "1");
+            EXPECT_EQ(d.MainTable->State(), platform::db::DataSetState::Edit);
+            EXPECT_EQ(d.Campo("SERIE").AsString(), QStringLiteral("4"));
+        });
+    }
+}
