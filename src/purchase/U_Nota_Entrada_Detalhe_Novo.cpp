@@ -1099,14 +1099,13 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(QObject* sender) {
     if (auto* f = Q_Grid_Tributacao->FindField(QStringLiteral("BASE_CALCULO"))) f->DisplayFormat = QStringLiteral("#,###,###,##0.00");
     if (auto* f = Q_Grid_Tributacao->FindField(QStringLiteral("IMPOSTO_CREDITADO"))) f->DisplayFormat = QStringLiteral("#,###,###,##0.00");
     if (auto* f = Q_Grid_Tributacao->FindField(QStringLiteral("ALIQUOTA"))) f->DisplayFormat = QStringLiteral("#,###,###,##0.0000");
+    // The operation natures are whole codes (1102), as Edit1 lists them.
     if (!Q_Grid_Tributacao->IsEmpty())
-        Edit1->setEditText(Q_Grid_Tributacao->FieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).AsString());
+        Edit1->setEditText(QString::number(Q_Grid_Tributacao->FieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).AsInteger()));
     // 9.
     if (temTexto(Q_Outra_Tributacao)) {
-        Q_Outra_Tributacao->ParamByName(QStringLiteral("codigo_pais"))
-            .setValue(velmo::RetornaValorCampo(QStringLiteral("velmo_fis.pais, velmo_fis.empresa"), QStringLiteral("pais.codigo_pais"),
-                                               QStringLiteral("empresa.codigo_empresa"), QStringLiteral("pais.id_pais = empresa.id_pais"),
-                                               empresa));
+        // The country of the note's company, which the header row reads through the company.
+        Q_Outra_Tributacao->ParamByName(QStringLiteral("codigo_pais")).setValue(Campo("CODIGO_PAIS").Value());
         Q_Outra_Tributacao->ParamByName(QStringLiteral("frete")).setValue(frete);
     }
     reabreLista(Q_Outra_Tributacao);
@@ -1422,9 +1421,13 @@ void TF_Nota_Entrada_Detalhe_Novo::aplicaSituacao() {
     const QString situacao = Campo("SITUACAO").AsString();
     // The analysis lock is lifted before the state rule, so a closed note stays read-only; a
     // note awaiting analysis is locked after it, so "Enviar para Análise" stays.
+    // The access-key panel's buttons are its own (the state rule would free them with the header).
+    const bool consulta = SBConsultaSEFAZ->isEnabled(), sincroniza = SBSinconizaSEFAZ->isEnabled();
     if (situacao != QLatin1String("O")) {
         HabilitaEdicaoNota(true);
         ativaDesativaTela(SituacaoEditavel(situacao));
+        SBConsultaSEFAZ->setEnabled(consulta && SituacaoEditavel(situacao));
+        SBSinconizaSEFAZ->setEnabled(sincroniza && SituacaoEditavel(situacao));
         // After the state rule, whose writable header and lists would otherwise free the identity
         // fields and the items and payables of a note the reception made.
         if (SituacaoEditavel(situacao)) {

@@ -706,6 +706,9 @@ TEST_F(NotaEntrada, TheNotesStateMakesTheScreenEditableOrReadOnlyAndEveryTabChan
                 EXPECT_TRUE(d.b_modifica_item->isEnabled());
                 EXPECT_EQ(d.btnProtocolo->isEnabled(), QLatin1String(c.situacao) == QLatin1String("F"));
                 EXPECT_EQ(d.b_baixar->isEnabled(), QLatin1String(c.situacao) == QLatin1String("V"));
+                // The access-key panel keeps its buttons as its own rules leave them.
+                EXPECT_FALSE(d.SBConsultaSEFAZ->isEnabled());
+                EXPECT_FALSE(d.SBResultadoSefazOk->isVisibleTo(&d));
                 if (QLatin1String(c.situacao) == QLatin1String("O")) {
                     EXPECT_FALSE(d.B_Grava->isEnabled());
                     EXPECT_FALSE(d.GroupBox1->isEnabled());
@@ -888,6 +891,8 @@ TEST_F(NotaEntrada, TheTaxesTabGeneratesTheLinesOnlyForANoteWithNone) {
         EXPECT_EQ(linhas(kFechada), "1:2:1102.0:45.00:0.0000:0.00:M");
         EXPECT_EQ(d.view_Tributacao->ViewText(0, "TRIBUTACAO"), QStringLiteral("Isentas"));
     });
+    // Shown again, the screen opens with the CFOP of its first tax line.
+    detalhe(kFechada, [](D& d) { EXPECT_EQ(d.Edit1->Text(), QStringLiteral("1102")); });
 }
 
 // "Fin&anceiro" shows the cost group from the cost system's start and generates the note's cost
