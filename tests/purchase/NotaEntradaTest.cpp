@@ -1175,3 +1175,39 @@ TEST_F(NotaEntrada, AnEmptyNoteIsSavedForItsItemGenerationOnTheItemsTabOnly) {
         });
     }
 }
+
+// Related documents: the manual apportionment is offered for entry notes only, its column shows
+// with it, and the tab shows the dates and the freight value of the kind chosen.
+TEST_F(NotaEntrada, TheRelatedDocumentsFollowTheirKind) {
+    struct Caso {
+        const char* tipo;
+        int rateio, frete, fechamento;
+        bool rateioManual, colunaRateio, emissao, entrada, valorFrete;
+    };
+    const Caso casos[] = {{"NE", 1, 0, 0, true, true, false, true, false},
+                          {"NE", 0, 0, 0, true, false, false, true, false},
+                          {"NS", 0, 1, 1, false, false, false, true, true},
+                          {"NS", 0, 0, 1, false, false, false, true, false},
+                          {"CT", 0, 0, 0, false, false, true, false, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.tipo) + " " + std::to_string(c.rateio) + std::to_string(c.frete) + std::to_string(c.fechamento));
+        adminSql(std::string("UPDATE velmo_mat.nota_entrada SET tipo_documentos_relacionados = '") + c.tipo + "', rateio_manual = " +
+                 std::to_string(c.rateio) + " WHERE sequencial_nota_entrada = 2501; UPDATE velmo_mat.categoria_nota_entrada SET permitir_digitacao_manual = 1, frete = " +
+                 std::to_string(c.frete) + " WHERE id_categoria_nota_entrada = 2501; UPDATE velmo_ven.parametros "
+                 "SET fechamento_frete_faturamento = " + std::to_string(c.fechamento) + " WHERE codigo_empresa = 1");
+        abreModulo();
+        detalhe(kAberta, [&c](D& d) {
+            auto& g = *d.view_DocumentosRelacionados;
+            const auto visivel = [&g](const char* nome) { return g.Columns()[size_t(g.ColumnIndex(QString::fromLatin1(nome)))].Visible; };
+            EXPECT_EQ(d.checkRateioManual->isVisibleTo(d.tsDocumentosRelacionados), c.rateioManual);
+            // The category lets its related documents be typed by hand.
+            if (c.rateioManual) EXPECT_TRUE(d.checkRateioManual->isEnabled());
+            EXPECT_EQ(visivel("view_DocRelacionadosRateio"), c.colunaRateio);
+            d.PageControl1->setCurrentWidget(d.tsDocumentosRelacionados);
+            EXPECT_EQ(visivel("view_DocRelacionadosDATA_EMISSAO"), c.emissao);
+            EXPECT_EQ(visivel("view_DocRelacionadosDATA_ENTRADA"), c.entrada);
+            EXPECT_EQ(visivel("view_DocRelacionadosVALOR_FRETE"), c.valorFrete);
+            EXPECT_TRUE(layout::OkAt(d, QSize(1280, 860)));
+        });
+    }
+}
