@@ -1,7 +1,8 @@
 // Confirms 10 and 1,000 pending lines of the instruction screen opened by a goods return (each
 // row written, linked to the return, its title under selection key 5), beside its bare side: the
 // statements the confirmation sent, sent again with the same values straight through libpq,
-// prepared, rolled back (also a bare batch insert of the same rows alone); prints the statements
+// prepared, with the return's links taken out first so that they are made again, rolled back
+// (also a bare batch insert of the same rows alone); prints the statements
 // each line sends. Needs the test cluster
 // (scripts/pg start test) and its template.
 // Goal: ms per line at most 3x its statements sent bare, flat from 10 to 1,000.
@@ -111,7 +112,8 @@ int main(int argc, char** argv) {
             comandos += db.log().count();
             // The bare side: the confirmation's own statements (the lines in one insert, their
             // links to the return, the selection keys, the list read again) sent again bare.
-            nu += bench::reenvia(lib.conn, db.log().sent(), {}, kQuem).ms / 1000;
+            nu += bench::reenvia(lib.conn, db.log().sent(), "DELETE FROM velmo_ven.devolucao_pedido_instrucao WHERE id_devolucao_pedido = 1779",
+                                 kQuem).ms / 1000;
             limpa(db);
             auto b0 = Clock::now();
             platform::db::Sql(QString::fromUtf8(kBare)).Bind("n", n).Exec();
