@@ -98,6 +98,11 @@ void montaGrupoCancelamento(TPainelEDoc& p) {
     p.GroupCancelamento->hide();
 }
 
+std::vector<AbaMarcavel> TPainelEDoc::abasMarcaveis() { return {}; }
+void TPainelEDoc::b_SelecionarTodosClick(QObject*) { marcarAbaExibida(*pcDocumentos, abasMarcaveis(), Marcacao::Todos); }
+void TPainelEDoc::b_DesmarcarTodosClick(QObject*) { marcarAbaExibida(*pcDocumentos, abasMarcaveis(), Marcacao::Nenhum); }
+void TPainelEDoc::b_InverterSelecaoClick(QObject*) { marcarAbaExibida(*pcDocumentos, abasMarcaveis(), Marcacao::Inverter); }
+
 void montaSelecaoEProgresso(TPainelEDoc& p, QWidget* dono, QBoxLayout& layout) {
     using namespace platform::ui;
     p.Panel4 = new Panel(dono, QStringLiteral("Panel4"));
@@ -119,6 +124,9 @@ void montaSelecaoEProgresso(TPainelEDoc& p, QWidget* dono, QBoxLayout& layout) {
     p.RichProgresso->setReadOnly(true);
     hp->addWidget(p.RichProgresso);
     layout.addWidget(p.GroupBoxProgresso, 1);
+    p.b_SelecionarTodos->OnClick = [&p](QObject* s) { p.b_SelecionarTodosClick(s); };
+    p.b_DesmarcarTodos->OnClick = [&p](QObject* s) { p.b_DesmarcarTodosClick(s); };
+    p.b_InverterSelecao->OnClick = [&p](QObject* s) { p.b_InverterSelecaoClick(s); };
 }
 
 void exibirFalhaComunicacao(const AreaFalha& area, bool visivel, const QString& texto, const std::function<void(bool, bool)>& botoes) {

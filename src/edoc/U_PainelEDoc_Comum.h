@@ -70,6 +70,18 @@ struct AbaOrdemCompra {
     std::vector<QWidget*> ocultos;
 };
 bool abrirAbaOrdemCompra(TPainelEDoc& painel, const AbaOrdemCompra& a, long long id_ordem_compra);
+// One entry of a panel: its flags false from here and again however the entry ends.
+class FlagsEntrada {
+public:
+    explicit FlagsEntrada(TPainelEDoc& painel) : p_(painel) { limpa(); }
+    ~FlagsEntrada() { limpa(); }
+    FlagsEntrada(const FlagsEntrada&) = delete;
+    FlagsEntrada& operator=(const FlagsEntrada&) = delete;
+
+private:
+    void limpa() { p_.V_ValidaSigSifApuracaoFechamentoAbate = p_.V_ExistGuiaRecolhimento = false; }
+    TPainelEDoc& p_;
+};
 // The cattle order has ICMS payment guides and its company asks for them (V_ExistGuiaRecolhimento,
 // which keeps its settlement notes from being cancelled).
 bool possuiGuiaRecolhimento(long long id_ordem_compra, long long codigoEmpresa);

@@ -68,9 +68,6 @@ void TF_eDoc::montaListas() {
     // The DFe tab shows only for an imported supplier note.
     TabSheetNotasDestinadas->SetTabVisible(false);
 
-    b_SelecionarTodos->OnClick = [this](QObject* s) { b_SelecionarTodosClick(s); };
-    b_DesmarcarTodos->OnClick = [this](QObject* s) { b_DesmarcarTodosClick(s); };
-    b_InverterSelecao->OnClick = [this](QObject* s) { b_InverterSelecaoClick(s); };
 }
 
 void TF_eDoc::Q_NFeAfterOpen(DataSet& d) { formatarListaNotas(d); }
@@ -195,9 +192,6 @@ std::vector<AbaMarcavel> TF_eDoc::abasMarcaveis() {
     };
 }
 
-void TF_eDoc::b_SelecionarTodosClick(QObject*) { marcarAbaExibida(*pcDocumentos, abasMarcaveis(), Marcacao::Todos); }
-void TF_eDoc::b_DesmarcarTodosClick(QObject*) { marcarAbaExibida(*pcDocumentos, abasMarcaveis(), Marcacao::Nenhum); }
-void TF_eDoc::b_InverterSelecaoClick(QObject*) { marcarAbaExibida(*pcDocumentos, abasMarcaveis(), Marcacao::Inverter); }
 
 // ---- opening -------------------------------------------------------------------------------
 
@@ -326,12 +320,7 @@ TNFe TF_eDoc::gerenciarNFe(long long id_nota_fiscal) {
 }
 
 void TF_eDoc::gerenciarOrdemCompra(long long id_ordem_compra) {
-    rtl::ScopeExit limpa{[this] {
-        V_ValidaSigSifApuracaoFechamentoAbate = false;
-        V_ExistGuiaRecolhimento = false;
-    }};
-    V_ValidaSigSifApuracaoFechamentoAbate = false;
-    V_ExistGuiaRecolhimento = false;
+    const FlagsEntrada flags(*this);
     if (!abrirAbaOrdemCompra(*this,
                              {*pcDocumentos,
                          {TabSheetMDFe, TabSheetCTe, TabSheetNFSe, TabSheetRomaneio, TabSheetViagem, TabSheetNFe, TabSheetNotasDestinadas},

@@ -264,9 +264,6 @@ void TF_eDoc_Nativo::montaTela() {
     DBTVOrdemCompra = gradeOrdemCompra(TabSheetOrdemCompra, DS_OrdemCompra);
 
     // Handlers.
-    b_SelecionarTodos->OnClick = [this](QObject* s) { b_SelecionarTodosClick(s); };
-    b_DesmarcarTodos->OnClick = [this](QObject* s) { b_DesmarcarTodosClick(s); };
-    b_InverterSelecao->OnClick = [this](QObject* s) { b_InverterSelecaoClick(s); };
     btnEnvia->OnClick = [this](QObject* s) { btnEnviaClick(s); };
     btnResolve->OnClick = [this](QObject* s) { btnResolveClick(s); };
     btnCancela->OnClick = [this](QObject* s) { btnCancelaClick(s); };
@@ -509,12 +506,7 @@ TNFe TF_eDoc_Nativo::gerenciarNFe(long long id_nota_fiscal) {
 void TF_eDoc_Nativo::gerenciarOrdemCompra(long long id_ordem_compra) {
     // The NFC-e flag belongs to a note's entry.
     FIs_NFCe = false;
-    rtl::ScopeExit limpa{[this] {
-        V_ValidaSigSifApuracaoFechamentoAbate = false;
-        V_ExistGuiaRecolhimento = false;
-    }};
-    V_ValidaSigSifApuracaoFechamentoAbate = false;
-    V_ExistGuiaRecolhimento = false;
+    const FlagsEntrada flags(*this);
     if (!abrirAbaOrdemCompra(*this,
                              {*PageControl1,
                               {TabSheetMDFe, TabSheetCTe, TabSheetNFSe, TabSheetRomaneio, TabSheetViagem, TabSheetNFe, TabSheetDFe},
@@ -776,9 +768,6 @@ std::vector<AbaMarcavel> TF_eDoc_Nativo::abasMarcaveis() {
     };
 }
 
-void TF_eDoc_Nativo::b_SelecionarTodosClick(QObject*) { marcarAbaExibida(*PageControl1, abasMarcaveis(), Marcacao::Todos); }
-void TF_eDoc_Nativo::b_DesmarcarTodosClick(QObject*) { marcarAbaExibida(*PageControl1, abasMarcaveis(), Marcacao::Nenhum); }
-void TF_eDoc_Nativo::b_InverterSelecaoClick(QObject*) { marcarAbaExibida(*PageControl1, abasMarcaveis(), Marcacao::Inverter); }
 
 // ---- checks ---------------------------------------------------------------------------------
 
