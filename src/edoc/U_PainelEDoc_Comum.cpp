@@ -39,7 +39,7 @@ void exibirLinhaLog(platform::ui::Memo& memo, int& revisao, const QString& texto
         platform::ui::MessageDlg(
             QStringLiteral("Ocorreu um erro ao tentar executar o processo solicitado. Segue abaixo o erro retornado.") + u'\n' + texto,
             platform::ui::MsgDlgType::mtWarning, platform::ui::mbOK);
-    platform::ui::Application::ProcessMessages();
+    platform::ui::Application::ProcessMessagesThrottled();
 }
 
 void escreveFalhaComunicacao(platform::ui::Memo& memo, const QString& texto) {

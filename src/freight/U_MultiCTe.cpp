@@ -385,7 +385,7 @@ void TF_MultiCTe::exibirLog(const QString& texto, TColor cor) {
     revisaoLog_ = doc->revision();
     RichProgresso->moveCursor(QTextCursor::End);
     if (PodeFocar(RichProgresso)) RichProgresso->setFocus();
-    Application::ProcessMessages();
+    Application::ProcessMessagesThrottled();
 }
 
 QString TF_MultiCTe::NomeServico(int tipo) {
