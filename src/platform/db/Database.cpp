@@ -367,6 +367,7 @@ bool Database::inTransaction() const {
 void Database::simple(const char* sql) {
     if (!connected()) open();
     log_.record(QString::fromLatin1(sql));
+    if (log_.sent) log_.sent->push_back({QByteArray(sql), {}, {}});
     const bool emTransacao = inTransaction();
     Result r(PQexec(conn_, sql));
     if (!okStatus(r.get())) falha(r.get(), emTransacao);
@@ -385,6 +386,7 @@ void Database::commit() {
         throw DbError(QStringLiteral("A transação falhou e foi desfeita; nada foi gravado"), QStringLiteral("25P02"));
     }
     log_.record(QStringLiteral("COMMIT"));
+    if (log_.sent) log_.sent->push_back({QByteArrayLiteral("COMMIT"), {}, {}});
     Result r(PQexec(conn_, "COMMIT"));
     if (!okStatus(r.get())) falha(r.get(), true);
     // A deferred constraint can turn the commit into a rollback.
@@ -446,6 +448,17 @@ Result Database::run(const QByteArray& sql, int n, const unsigned* types, const 
                      const int* lengths, bool logIt, bool kept) {
     if (!connected()) open();
     if (logIt) log_.record(QString::fromUtf8(sql));
+    if (log_.sent) {
+        // A second try of the same statement (with its parameters' own types) takes the first's place.
+        if (!logIt && !log_.sent->empty()) log_.sent->pop_back();
+        SentStatement s{sql, {}, {}};
+        for (int i = 0; i < n; ++i) {
+            s.values.push_back(values[i] ? std::optional<QByteArray>(QByteArray(values[i], lengths ? lengths[i] : int(qstrlen(values[i]))))
+                                         : std::nullopt);
+            s.types.push_back(types ? types[i] : 0);
+        }
+        log_.sent->push_back(std::move(s));
+    }
     // A statement marked kept is prepared from its first run; any other query or row write from its
     // second.
     const QByteArray nome = kept || preparavel(sql) ? nomePreparada(sql, n, types) : QByteArray();

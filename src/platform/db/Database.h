@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -52,9 +53,20 @@ private:
 };
 
 // Every statement our layer sends, for tests and benchmarks.
+// A statement as it went to the server: its text with $1, $2... binds, each value's text (none
+// for a null) and its type (0 where the server takes it from the text).
+struct SentStatement {
+    QByteArray sql;
+    std::vector<std::optional<QByteArray>> values;
+    std::vector<unsigned> types;
+};
+
 class StatementLog {
 public:
     void record(const QString& sql);
+    // Where set, each statement is also kept as it went, values and all (a benchmark sends the
+    // same statements bare).
+    std::vector<SentStatement>* sent = nullptr;
     long long count() const { return count_; }
     const std::vector<QString>& statements() const { return last_; }
     void clear();
