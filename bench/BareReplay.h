@@ -1,9 +1,10 @@
 #pragma once
-// The bare side taken from a run of ours: the statements the run sent, recorded with their values
-// (StatementLog::sent), sent again on a raw session through libpq, each text prepared once and
-// each row of a query read as "column=value" lines, as the documents' texts are written. A query
-// sent again with the same values and no write in between is sent once: the least the same work
-// needs reads it once.
+// The bare side taken from a run of ours that writes a text: the statements the run sent, recorded
+// with their values (StatementLog::keepSent), sent again on a raw session through libpq as they
+// went (commits and all), each text prepared once and each row of a query read as "column=value"
+// lines, as the documents' texts are written. A query sent again with the same values and no write
+// in between is sent once: the least the same work needs reads it once. (Reenvio.h replays a
+// screen's statements inside one rolled-back transaction, without reading their rows.)
 #include <libpq-fe.h>
 
 #include <cstdio>
@@ -17,9 +18,31 @@
 
 namespace bench {
 
-class Reenvio {
+// While it lives, the statements `db` sends; into `destino` when it goes.
+class GravaEnviadas {
 public:
-    Reenvio(PGconn* c, const char* who) : c_(c), who_(who) {}
+    GravaEnviadas(platform::db::Database& db, std::vector<platform::db::SentStatement>& destino)
+        : db_(db), destino_(destino), de_(db.log().sent().size()), antes_(db.log().keepSent) {
+        db.log().keepSent = true;
+    }
+    ~GravaEnviadas() {
+        const auto& s = db_.log().sent();
+        destino_.assign(s.begin() + std::ptrdiff_t(de_), s.end());
+        db_.log().keepSent = antes_;
+    }
+    GravaEnviadas(const GravaEnviadas&) = delete;
+    GravaEnviadas& operator=(const GravaEnviadas&) = delete;
+
+private:
+    platform::db::Database& db_;
+    std::vector<platform::db::SentStatement>& destino_;
+    std::size_t de_;
+    bool antes_;
+};
+
+class ReenvioTexto {
+public:
+    ReenvioTexto(PGconn* c, const char* who) : c_(c), who_(who) {}
 
     // Sends the statements of `lote` once more; the text of every row read goes to `texto`.
     void envia(const std::vector<platform::db::SentStatement>& lote, std::string& texto) {

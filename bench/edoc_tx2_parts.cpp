@@ -64,7 +64,7 @@ ANALYZE;)SQL");
     edoc::TX2NFe escritor(QStringLiteral("Homologação"));
 
     PGconn* nua = bench::connect(dsn, "edoc_tx2_parts");
-    bench::Reenvio reenvio(nua, "edoc_tx2_parts");
+    bench::ReenvioTexto reenvio(nua, "edoc_tx2_parts");
     std::string linha;
     long long statements[2] = {0, 0};
     int i = 0;
@@ -88,10 +88,9 @@ ANALYZE;)SQL");
 
             // The bare text: the statements of the first writing sent again through libpq.
             if (v == 0) {
-                db.log().sent = &comandos;
+                bench::GravaEnviadas grava(db, comandos);
                 QStringList w;
                 escritor.gerarTX2ItensNFe(w, nota, 9904);
-                db.log().sent = nullptr;
             }
             std::string texto;
             auto t2 = Clock::now();

@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
     db.setHandle(conn);
 
     PGconn* nua = bench::connect(dsn, "mdfe_tx2");
-    bench::Reenvio reenvio(nua, "mdfe_tx2");
+    bench::ReenvioTexto reenvio(nua, "mdfe_tx2");
     std::string linha;
     long long statements[2] = {0, 0};
     int i = 0;
@@ -88,11 +88,10 @@ int main(int argc, char** argv) {
 
             // The bare text: the statements of the first writing sent again through libpq.
             if (v == 0) {
-                db.log().sent = &comandos;
+                bench::GravaEnviadas grava(db, comandos);
                 edoc::TMDFe w;
                 w.id_mdfe = mdfe;
                 edoc::TX2MDFe(QStringLiteral("Homologação")).montarTX2MDFe(w, QStringLiteral("1"));
-                db.log().sent = nullptr;
             }
             std::string texto;
             auto t2 = Clock::now();

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <cstdio>
 #include <vector>
 
@@ -84,7 +85,7 @@ int main(int argc, char** argv) {
     const int runs = 3;
     double razao = 0;
     PGconn* nua = bench::connect(lib.dsn(), kQuem);
-    bench::Reenvio reenvio(nua, kQuem);
+    bench::ReenvioTexto reenvio(nua, kQuem);
     for (long long romaneio : {13LL, 11LL}) {
         auto* tela = platform::ui::Form::Create<freight::TF_MultiCTe>(nullptr);
         tela->Integra({romaneio});
@@ -98,11 +99,12 @@ int main(int argc, char** argv) {
             tela->RichProgresso->clear();
             importacao.pedidos.clear();
             const long long antes = db.log().count();
-            if (i == 0) db.log().sent = &enviados;
+            std::optional<bench::GravaEnviadas> grava;
+            if (i == 0) grava.emplace(db, enviados);
             const auto t0 = Clock::now();
             tela->ImportaCTesMultiCTe();
             ours.push_back(bench::seconds(t0, Clock::now()) * 1000 / n);
-            db.log().sent = nullptr;
+            grava.reset();
             comandos = double(db.log().count() - antes) / n;
             if (int(importacao.pedidos.size()) != n) {
                 std::fprintf(stderr, "%s: %zu CT-e entered of %d\n", kQuem, importacao.pedidos.size(), n);

@@ -77,7 +77,7 @@ ANALYZE;)SQL");
     nfce.setarParametrosEDocNFCe(9906, edoc::TTipoConexao::tcDBE, 996, edoc::TOrigemEnvio_Log::oePDV);
 
     PGconn* nua = bench::connect(dsn, "nfce_tx2");
-    bench::Reenvio reenvio(nua, "nfce_tx2");
+    bench::ReenvioTexto reenvio(nua, "nfce_tx2");
     std::string linha;
     long long statements[2] = {0, 0};
     int i = 0;
@@ -100,11 +100,10 @@ ANALYZE;)SQL");
 
             // The bare text: the statements of the first writing sent again through libpq.
             if (v == 0) {
-                db.log().sent = &comandos;
+                bench::GravaEnviadas grava(db, comandos);
                 edoc::TNFCe w;
                 w.id_NFCe = cupom;
                 nfce.gerarTX2NFCe(w);
-                db.log().sent = nullptr;
             }
             std::string texto;
             auto t2 = Clock::now();

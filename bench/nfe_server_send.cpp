@@ -77,7 +77,7 @@ ANALYZE;)SQL";
 
     int falhas = 0;
     PGconn* nua = bench::connect(dsn, "nfe_server_send");
-    bench::Reenvio reenvio(nua, "nfe_server_send");
+    bench::ReenvioTexto reenvio(nua, "nfe_server_send");
     std::string linha;
     long long porNota[2] = {0, 0};
     double msItem = 0, msBare = 0;
@@ -100,11 +100,10 @@ ANALYZE;)SQL";
 
             // The bare text: the statements of the first assembly sent again through libpq.
             if (v == 0) {
-                db.log().sent = &comandos;
+                bench::GravaEnviadas grava(db, comandos);
                 edoc::TNFe w;
                 w.id_nota = nota;
                 painel->montarTX2NFe(w);
-                db.log().sent = nullptr;
             }
             std::string texto;
             auto t2 = Clock::now();

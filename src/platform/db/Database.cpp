@@ -200,9 +200,20 @@ void StatementLog::record(const QString& sql) {
     last_.push_back(sql);
 }
 
+void StatementLog::recordSent(const QByteArray& sql, int n, const unsigned* types, const char* const* values) {
+    if (!keepSent) return;
+    SentStatement s{sql, {}, {}};
+    for (int i = 0; i < n; ++i) {
+        s.types.push_back(types ? types[i] : 0);
+        s.values.push_back(values && values[i] ? std::optional<QByteArray>(QByteArray(values[i])) : std::nullopt);
+    }
+    sent_.push_back(std::move(s));
+}
+
 void StatementLog::clear() {
     count_ = 0;
     last_.clear();
+    sent_.clear();
 }
 
 Database::Database(const QString& databaseName) : name_(databaseName) { registry().push_back(this); }
@@ -367,7 +378,7 @@ bool Database::inTransaction() const {
 void Database::simple(const char* sql) {
     if (!connected()) open();
     log_.record(QString::fromLatin1(sql));
-    if (log_.sent) log_.sent->push_back({QByteArray(sql), {}, {}});
+    log_.recordSent(sql, 0, nullptr, nullptr);
     const bool emTransacao = inTransaction();
     Result r(PQexec(conn_, sql));
     if (!okStatus(r.get())) falha(r.get(), emTransacao);
@@ -386,7 +397,7 @@ void Database::commit() {
         throw DbError(QStringLiteral("A transação falhou e foi desfeita; nada foi gravado"), QStringLiteral("25P02"));
     }
     log_.record(QStringLiteral("COMMIT"));
-    if (log_.sent) log_.sent->push_back({QByteArrayLiteral("COMMIT"), {}, {}});
+    log_.recordSent("COMMIT", 0, nullptr, nullptr);
     Result r(PQexec(conn_, "COMMIT"));
     if (!okStatus(r.get())) falha(r.get(), true);
     // A deferred constraint can turn the commit into a rollback.
@@ -447,17 +458,9 @@ void Database::rollbackPrepared(const QString& gid) { simple(comandoPreparada("R
 Result Database::run(const QByteArray& sql, int n, const unsigned* types, const char* const* values,
                      const int* lengths, bool logIt, bool kept) {
     if (!connected()) open();
-    if (logIt) log_.record(QString::fromUtf8(sql));
-    if (log_.sent) {
-        // A second try of the same statement (with its parameters' own types) takes the first's place.
-        if (!logIt && !log_.sent->empty()) log_.sent->pop_back();
-        SentStatement s{sql, {}, {}};
-        for (int i = 0; i < n; ++i) {
-            s.values.push_back(values[i] ? std::optional<QByteArray>(QByteArray(values[i], lengths ? lengths[i] : int(qstrlen(values[i]))))
-                                         : std::nullopt);
-            s.types.push_back(types ? types[i] : 0);
-        }
-        log_.sent->push_back(std::move(s));
+    if (logIt) {
+        log_.record(QString::fromUtf8(sql));
+        log_.recordSent(sql, n, types, values);
     }
     // A statement marked kept is prepared from its first run; any other query or row write from its
     // second.
