@@ -7,6 +7,8 @@
 // screen's statements inside one rolled-back transaction, without reading their rows.)
 #include <libpq-fe.h>
 
+#include <cctype>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
