@@ -16,21 +16,12 @@
 #include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/LinhaLog.h"
 
 namespace edoc {
 
 void escreveLinhaProgresso(platform::ui::Memo& memo, int& revisao, const QString& texto, TColor cor) {
-    QTextCharFormat formato;
-    formato.setForeground(QColor(cor & 0xFF, (cor >> 8) & 0xFF, (cor >> 16) & 0xFF));
-    formato.setFontWeight(cor == clBlack ? QFont::Normal : QFont::Bold);
-    QTextDocument* doc = memo.document();
-    QTextCursor c(doc);
-    c.movePosition(QTextCursor::End);
-    if (!doc->isEmpty() || (revisao >= 0 && doc->revision() == revisao)) c.insertBlock();
-    c.insertText(texto, formato);
-    revisao = doc->revision();
-    memo.moveCursor(QTextCursor::End);
-    if (platform::ui::PodeFocar(&memo)) memo.setFocus();
+    platform::ui::AcrescentaLinhaLog(memo, revisao, texto, QColor(cor & 0xFF, (cor >> 8) & 0xFF, (cor >> 16) & 0xFF), cor != clBlack);
 }
 
 void exibirLinhaLog(platform::ui::Memo& memo, int& revisao, const QString& texto, TColor cor) {
@@ -39,7 +30,7 @@ void exibirLinhaLog(platform::ui::Memo& memo, int& revisao, const QString& texto
         platform::ui::MessageDlg(
             QStringLiteral("Ocorreu um erro ao tentar executar o processo solicitado. Segue abaixo o erro retornado.") + u'\n' + texto,
             platform::ui::MsgDlgType::mtWarning, platform::ui::mbOK);
-    platform::ui::Application::ProcessMessages();
+    platform::ui::Application::ProcessMessagesThrottled();
 }
 
 void escreveFalhaComunicacao(platform::ui::Memo& memo, const QString& texto) {

@@ -26,8 +26,8 @@ namespace edoc {
 // as text and the next one goes under it.
 void escreveLinhaProgresso(platform::ui::Memo& memo, int& revisao, const QString& texto, TColor cor);
 // exibirLog of both panels: the line as above, then, for a company of country 5860, every
-// non-empty text also in a warning dialog; the message loop runs so the memo repaints during
-// long runs.
+// non-empty text also in a warning dialog; the message loop runs (at most every 50 ms) so the
+// memo repaints during long runs.
 void exibirLinhaLog(platform::ui::Memo& memo, int& revisao, const QString& texto, TColor cor);
 // The failure panel's text: up to 99 characters in bold size 12, centred under two empty lines;
 // a longer one in size 8, left-aligned.
