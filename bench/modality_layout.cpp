@@ -1,9 +1,12 @@
-// Lays the payment-modality screen out for every (paying bank, form) pair the layout tables
-// list, 10 and 1,000 times each, and prints the microseconds of one layout beside a bare switch
-// of the bank's page; then the statements of one exit of the paying-bank field per bank. Needs
-// the test cluster (scripts/pg start test) and its template database.
-// Goal: a layout as cheap as a few page switches, and no statement of its own but the paying
-// company's read on Itaú.
+// Lays the payment-modality screen out for the (paying bank, form) pairs the layout tables list in
+// turn, 10 and 1,000 layouts, each from the screen the pair before left, and prints the
+// microseconds of one layout beside its bare side: what the layout left (the line's values, the
+// controls shown and enabled, the tabs, their captions, the active pages) applied straight from
+// the state before it, and its statements sent again bare; then the statements of one exit of the
+// paying-bank field per bank. Needs the test cluster (scripts/pg start test) and its template
+// database.
+// Goal: a layout at most 3x its outcome applied straight, flat from 10 to 1,000, and no statement
+// of its own but the bank lookups and the paying company's read on Itaú.
 #include <QApplication>
 
 #include <chrono>
@@ -11,7 +14,9 @@
 #include <string>
 
 #include "BenchBiblioteca.h"
+#include "EstadoTela.h"
 #include "ModalidadeBench.h"
+#include "Reenvio.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Modalidade_Leiaute.h"
@@ -59,28 +64,32 @@ int main(int argc, char** argv) {
     for (const LeiauteBanco& b : LeiautesBanco())
         for (const LinhaLeiaute& l : b.linhas)
             for (const QString& c : QString::fromLatin1(l.codigos).split(QLatin1Char(' '))) pares.push_back({&b, c});
+    // Layouts of the pairs in turn, each from the screen the pair before left (the layout and bank
+    // written, then the bank's tab shown and laid out), beside its outcome applied straight.
+    double razao = 0;
     for (int vezes : {10, 1000}) {
-        double leiaute = 0, troca = 0;
-        long long comandos = 0;
-        for (const auto& [b, codigo] : pares) {
+        double leiaute = 0, nu = 0;
+        db.log().clear();
+        for (int v = 0; v < vezes; ++v) {
+            const auto& [b, codigo] = pares[size_t(v) % pares.size()];
+            const bench::EstadoTela inicio = bench::EstadoTela::De(tela, linha);
             tela.leiaute_pagfor = b->leiaute == Leiaute::Cnab240 ? QStringLiteral("CNAB 240") : QStringLiteral("PAGFOR");
             linha.FieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE")).SetValue(b->banco);
             linha.FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).SetValue(codigo);
+            db.log().keepSent = true;
+            const auto t0 = Clock::now();
             tela.MostraTabBanco();
-            const long long antes = db.log().count();
-            auto t0 = Clock::now();
-            for (int v = 0; v < vezes; ++v) tela.AjustaLayoutModalidade();
             leiaute += bench::seconds(t0, Clock::now());
-            comandos += db.log().count() - antes;
-            auto* paginas = tela.Componente<platform::ui::PageControl>(QString::fromLatin1(b->paginas));
-            const auto abas = paginas->Pages();
-            t0 = Clock::now();
-            for (int v = 0; v < vezes; ++v) paginas->SetActivePage(abas[size_t(v) % abas.size()]);
-            troca += bench::seconds(t0, Clock::now());
+            db.log().keepSent = false;
+            const bench::EstadoTela fim = bench::EstadoTela::De(tela, linha);
+            bench::aplica(fim, inicio, linha);
+            nu += bench::aplica(inicio, fim, linha) / 1000;
         }
-        const double n = double(pares.size()) * vezes;
-        std::printf("%s: %zu pairs x %d: %.1f us per layout (%.2f statements), a bare page switch %.1f us\n", kQuem, pares.size(), vezes,
-                    leiaute * 1e6 / n, double(comandos) / n, troca * 1e6 / n);
+        const long long comandos = db.log().count();
+        nu += bench::reenvia(lib.conn, db.log().sent(), {}, kQuem).ms / 1000;
+        std::printf("%s: %d layouts over %zu pairs: %.1f us per layout (%.2f statements), bare %.1f us\n", kQuem, vezes, pares.size(),
+                    leiaute * 1e6 / vezes, double(comandos) / vezes, nu * 1e6 / vezes);
+        razao = nu > 0 ? leiaute / nu : 0;
     }
     for (int banco : {1, 33, 237, 341, 356, 409, 745}) {
         linha.FieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE")).SetValue(banco);
@@ -90,5 +99,6 @@ int main(int argc, char** argv) {
     }
     linha.Cancel();
     lista->Free();
+    std::printf("ratio %.2f (ours/bare: one layout of a bank's code / its outcome applied straight and its statements sent bare)\n", razao);
     return 0;
 }

@@ -39,6 +39,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     bench::Biblioteca lib("velmo_bench_modalidade", kQuem, std::string(kTitulos) + bench::kTitulosPagarVisiveis, 1);
     auto& db = lib.db();
+    double razao = 0;
     for (long long titulo : {99701LL, 99702LL}) {
         auto* lista = platform::ui::Form::Create<payables::TF_Titulo_Pagar>(nullptr);
         lista->Q_TituloPagar->ParamByName(QStringLiteral("empresa")).setValue(1);
@@ -73,7 +74,9 @@ int main(int argc, char** argv) {
         const double reabrir = bench::seconds(t1, Clock::now()) * 1000 / vezes;
         std::printf("%s: %d lines: %.2f ms per opening (%.1f statements), a bare reopen of the lines %.2f ms (%.1f statements)\n",
                     kQuem, n, abrir, double(comandos) / n, reabrir, double(db.log().count() - antesReabre) / vezes);
+        razao = abrir / reabrir;
         lista->Free();
     }
+    std::printf("ratio %.2f (ours/bare: one opening of a line of the title of 1,000 lines / a bare reopen of its lines)\n", razao);
     return 0;
 }
