@@ -9,6 +9,7 @@
 #include "edoc/U_PainelEDoc_Boletos.h"
 #include "edoc/U_PainelEDoc_Comum.h"
 #include "edoc/U_eDocServidor.h"
+#include "edoc/U_eDoc_ImpressaoLayout.h"
 #include "edoc/U_eDoc_NFCe.h"
 #include "edoc/U_eDoc_Nativo.h"
 #include "edoc/U_eDoc_Nativo_Cancelamento.h"
@@ -58,7 +59,7 @@ struct GanchosPainelServidor {
 };
 GanchosPainelServidor& GanchosServidor();
 
-class TF_eDoc : public platform::ui::Form, public TPainelEDoc, public IImplementsEdoc {
+class TF_eDoc : public platform::ui::Form, public TPainelEDoc, public TImpressaoLayoutEDoc, public IImplementsEdoc {
     Q_OBJECT
 public:
     explicit TF_eDoc(Form* owner = nullptr);
@@ -79,10 +80,8 @@ public:
     platform::ui::CheckBox* CheckUtilizaImpressaoEdoc;
     platform::ui::ComboBox* ComboBoxImpressoras;
     platform::ui::Panel *Panel1, *pnlVerificaCertificado, *Pnl_Impressao, *pnlAlerta;
-    platform::ui::Label *lblInfoCertificado, *lblInfoDataCertificado, *lblTextoDocumentosPendentes, *lblCancelamento;
-    platform::ui::Button *btnContingencia, *BtnCertificados, *BtnMonitoramento, *btnImprimeNota, *BtnCancelaIntegral,
-        *BtnCancelaFormulario;
-    platform::ui::GroupBox* GroupCancelamento;
+    platform::ui::Label *lblInfoCertificado, *lblInfoDataCertificado, *lblTextoDocumentosPendentes;
+    platform::ui::Button *btnContingencia, *BtnCertificados, *BtnMonitoramento;
     platform::ui::Timer *TimerAtualizaStatus, *TimerStandBy;
 
     // The lists (ticks held in memory only) and the parameters read with them.
@@ -497,31 +496,11 @@ public:
     void dadosCancelamento(const QString& justificativa, const QString& motivo, int reimprime, int id_recepcao_produto,
                            int sequencial_pedido_destino, bool cancelamento_nota);
 
-    // ---- printing on the form layouts, companies without NF-e (U_eDocServidor_ImpressaoFormulario)
-    platform::ui::GroupBox *GroupBoxOperacoes, *GroupBoxCancelamentoImpressao, *GroupBoxExtras;
-    platform::ui::Button *btnComprovantePy, *btnDocumentosPy;
-    // The note and items the stored templates read, and the template of a layout.
-    platform::db::Query *Q_NotaFiscal, *Q_ItemNota, *ppQ_Reports;
-    // The report of the note being printed, owned by the panel.
-    platform::print::Relatorio* CurrentReport = nullptr;
-    void btnImprimeNotaClick(QObject* sender);
-    // Prints each note of the selection on its category's layout and marks it printed ("A");
-    // a note counts as printed only once its job was produced.
-    void imprimirNotasLayout(platform::db::Query& selecao);
+    // ---- printing on the form layouts, companies without NF-e (U_eDoc_ImpressaoLayout, with
+    // what this panel gives it in U_eDocServidor_ImpressaoFormulario)
+    // The selection may be printed (validarImpressaoLayout under this panel's name).
     bool validarSelecaoImpressao();
-    void CriaNovoReport();
-    void AtribuiPropriedadesImpressora();
-    void criarPipelinesNota(long long id_nota_fiscal);
-    void removerPipelinesNota();
-    void Q_NotaFiscalAfterScroll(platform::db::DataSet& ds);
-    // "A" on the note, committed; raises the marking error with the database's message.
-    void setarNotaImpressa(long long id_nota_fiscal);
-    void BtnCancelaIntegralClick(QObject* sender);
-    void BtnCancelaFormularioClick(QObject* sender);
-    // 0 cancels the printed notes wholly, 1 only their forms (the notes can be printed again).
-    void cancelarImpressao(int pImprime);
-    void habilitaControlesImpressao(bool habilitar, bool habilitarCasoException);
-    void cancelarNotaImpressa(long long id_nota_fiscal);
+    void cancelarNotaImpressa(long long id_nota_fiscal) override;
 
     // ---- CT-e send, resolve, status and mode through the server (U_eDocServidor_EnvioCTe)
     platform::ui::Button *btnAverbarSeguro = nullptr, *btnAverbarSeguroManual = nullptr;
@@ -591,6 +570,8 @@ public:
     void btnExportaRomaneioExcelClick(QObject* sender);
 
 private:
+    ImpressaoLayoutPainel painelImpressaoLayout() override;
+    std::unique_ptr<CancelamentoImpressaoEDoc> cancelamentoImpressao() override;
     void montaImpressao(QBoxLayout* lateral);
     void montaCTe();
     void montaEnvioCTe();

@@ -30,6 +30,9 @@ public:
                               *btnExportaRomaneioExcel = nullptr;
     platform::ui::GroupBox* GroupBoxProgresso = nullptr;
     platform::ui::Memo* RichProgresso = nullptr;
+    // The strip under the NF-e list with a cancelled note's protocol (montaGrupoCancelamento).
+    platform::ui::GroupBox* GroupCancelamento = nullptr;
+    platform::ui::Label* lblCancelamento = nullptr;
     // The online slips of the tab shown (U_PainelEDoc_Boletos), made with the panel.
     BoletosPainel* Boletos = nullptr;
 

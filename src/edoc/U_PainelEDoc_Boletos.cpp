@@ -71,9 +71,8 @@ QString traduzido(const std::exception& e) { return velmo::TraduzMensagem(platfo
 
 BoletosPainel::BoletosPainel(QObject* dono, TPainelEDoc& painel, platform::ui::TabSheet* abaRomaneio, Query* romaneio, Query* nfe)
     : QObject(dono), painel_(painel), abaRomaneio_(abaRomaneio), romaneio_(romaneio), nfe_(nfe) {
-    // The design text as the slips module has it; without that module the panel has no online slips.
-    FSQLPlugBoleto = PassosAposEnvio().SqlParametrosPlugBoleto;
-    Q_ParametrosPlugBoleto = consultaBoletos(this, "Q_ParametrosPlugBoleto", FSQLPlugBoleto);
+    // Its text is put in before each opening (restaurarConsultaBoletos).
+    Q_ParametrosPlugBoleto = consultaBoletos(this, "Q_ParametrosPlugBoleto", QString());
     Q_NotasPlugBoleto = consultaBoletos(this, "Q_NotasPlugBoleto", QString::fromUtf8(Boletos_Q_NotasPlugBoleto_SQL));
     Q_NotaSaidaPlugBoleto = consultaBoletos(this, "Q_NotaSaidaPlugBoleto", QString::fromUtf8(Boletos_Q_NotaSaidaPlugBoleto_SQL));
     Q_SolicitaPlugBoleto = consultaBoletos(this, "Q_SolicitaPlugBoleto", QString::fromUtf8(Boletos_Q_SolicitaPlugBoleto_SQL));
@@ -135,10 +134,15 @@ void BoletosPainel::reabrirListaBoletos() {
         reabre(*Q_NotaSaidaPlugBoleto);
 }
 
+const QString& BoletosPainel::sqlPlugBoleto() {
+    if (FSQLPlugBoleto.isEmpty()) FSQLPlugBoleto = PassosAposEnvio().SqlParametrosPlugBoleto;
+    return FSQLPlugBoleto;
+}
+
 void BoletosPainel::restaurarConsultaBoletos() {
     Q_ParametrosPlugBoleto->Close();
     // The design text again, so the order line of the last opening goes.
-    Q_ParametrosPlugBoleto->SetSql(FSQLPlugBoleto);
+    Q_ParametrosPlugBoleto->SetSql(sqlPlugBoleto());
     Q_ParametrosPlugBoleto->Open();
 }
 
@@ -149,7 +153,7 @@ void BoletosPainel::fecharConsultasBoletos() {
 // ---- the remittance type and the registration
 
 QString BoletosPainel::retornarTipoRemessaBoleto() {
-    if (FSQLPlugBoleto.isEmpty()) return QStringLiteral("SM");
+    if (sqlPlugBoleto().isEmpty()) return QStringLiteral("SM");
     reabrirListaBoletos();
     restaurarConsultaBoletos();
     Query& t = *Q_ParametrosPlugBoleto;
@@ -162,7 +166,7 @@ QString BoletosPainel::retornarTipoRemessaBoleto() {
 }
 
 void BoletosPainel::incluirBoletosPlugBoleto() {
-    if (FSQLPlugBoleto.isEmpty()) return;
+    if (sqlPlugBoleto().isEmpty()) return;
     // 6. The keys emptied and the datasets closed however the run ends.
     rtl::ScopeExit limpa{[this] {
         try {

@@ -31,6 +31,9 @@ public:
     // titles whose PDF is asked for and the slip's observation text.
     platform::db::Query *Q_ParametrosPlugBoleto, *Q_NotasPlugBoleto, *Q_NotaSaidaPlugBoleto, *Q_SolicitaPlugBoleto, *Q_Obs_Bancos;
     QString FSQLPlugBoleto;
+    // The design text as the slips module has it, read on first use so that the order of the
+    // start-up registrations does not matter; empty without that module (no online slips).
+    const QString& sqlPlugBoleto();
 
     // The before-open handlers: the selection keys, blocks, order and parameters of each.
     void Visi(platform::db::DataSet& ds);

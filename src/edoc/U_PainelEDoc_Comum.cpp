@@ -67,6 +67,26 @@ void reabrirLista(platform::db::Query& lista, const char* parametro, const QVari
     lista.Open();
 }
 
+void abrirAbaOrdemCompra(const AbaOrdemCompra& a, long long id_ordem_compra) {
+    for (platform::ui::TabSheet* t : a.outras) t->SetTabVisible(false);
+    a.aba.SetTabVisible(true);
+    a.abas.SetActivePage(&a.aba);
+    for (QWidget* w : a.ocultos) w->hide();
+    a.grade.SetColumnVisible(a.grade.ColumnIndex(QStringLiteral("DBTVOrdemCompraIdNotaFiscal")), false);
+    reabrirLista(a.lista, "id_ordem_compra_gado", id_ordem_compra);
+}
+
+void montaGrupoCancelamento(TPainelEDoc& p) {
+    using namespace platform::ui;
+    p.GroupCancelamento = new GroupBox(p.TabSheetNFe, QStringLiteral("GroupCancelamento"), QStringLiteral("Cancelamento"));
+    auto* h = new QHBoxLayout(p.GroupCancelamento);
+    p.lblCancelamento = new Label(p.GroupCancelamento, QStringLiteral("lblCancelamento"));
+    h->addWidget(p.lblCancelamento);
+    p.GroupCancelamento->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    static_cast<QVBoxLayout*>(p.TabSheetNFe->layout())->addWidget(p.GroupCancelamento);
+    p.GroupCancelamento->hide();
+}
+
 void montaSelecaoEProgresso(TPainelEDoc& p, QWidget* dono, QBoxLayout& layout) {
     using namespace platform::ui;
     p.Panel4 = new Panel(dono, QStringLiteral("Panel4"));
@@ -109,6 +129,24 @@ QString avisoVencimentoCertificado(long long dias, long long limite) {
     if (dias == 0) return QStringLiteral("O Certificado Digital Vence Hoje!");
     if (dias < 0) return QStringLiteral("O Certificado Digital expirou!");
     return {};
+}
+
+void mostraVencimentoCertificado(platform::ui::Label& info, platform::ui::Label& data, const QString& validade, long long dias,
+                                 long long limite) {
+    data.SetCaption(validade);
+    platform::ui::SetFontColor(&data, QColor(0, 0, 128));
+    const QString aviso = avisoVencimentoCertificado(dias, limite);
+    if (aviso.isEmpty()) return;
+    info.SetCaption(aviso);
+    platform::ui::SetFontColor(&data, Qt::red);
+}
+
+void mostraSoImpressao(QWidget& janela, QWidget& acoes, QWidget& certificado, QWidget& impressao, QWidget& cancelaFormulario) {
+    acoes.hide();
+    certificado.hide();
+    impressao.show();
+    janela.resize(janela.width(), 607 - acoes.height());
+    cancelaFormulario.setEnabled(false);
 }
 
 ModoCTeServidor lerModoCTe(const QString& resposta) {

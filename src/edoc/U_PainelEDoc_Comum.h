@@ -46,11 +46,29 @@ struct ModoCTeServidor {
 ModoCTeServidor lerModoCTe(const QString& resposta);
 // The certificate's warning for the days left before it expires; empty from `limite` days on.
 QString avisoVencimentoCertificado(long long dias, long long limite);
+// The certificate's expiry date `validade` beside its label, `dias` before it; from `limite`
+// days on, the warning in the certificate's line and the date in red.
+void mostraVencimentoCertificado(platform::ui::Label& info, platform::ui::Label& data, const QString& validade, long long dias,
+                                 long long limite);
+// Only the printing panel shows (a company that issues no NF-e): the action and certificate
+// panels hidden, the window shorter by the action panel, the form-only cancellation off.
+void mostraSoImpressao(QWidget& janela, QWidget& acoes, QWidget& certificado, QWidget& impressao, QWidget& cancelaFormulario);
 
 // A list of a panel: a query named as the panel's datasets are, on its SQL text; and a list
 // reopened with one parameter.
 platform::db::Query* listaDoPainel(QObject* dono, const char* nome, const char* sql);
 void reabrirLista(platform::db::Query& lista, const char* parametro, const QVariant& valor);
+// A cattle-purchase order's notes on the panel: the order tab alone shown and active, the
+// spreadsheet and receipt buttons hidden, the note-id column hidden, its list read for the order.
+struct AbaOrdemCompra {
+    platform::ui::PageControl& abas;
+    std::vector<platform::ui::TabSheet*> outras;
+    platform::ui::TabSheet& aba;
+    platform::ui::Grid& grade;
+    platform::db::Query& lista;
+    std::vector<QWidget*> ocultos;
+};
+void abrirAbaOrdemCompra(const AbaOrdemCompra& a, long long id_ordem_compra);
 
 // The grids of the panels' lists, each filling its tab: the notes of loads ("DBTVRomaneio",
 // with the tick column and the hidden note id "DBTVRomaneioID"), one note ("DBGridNFe"), a cattle
@@ -70,6 +88,9 @@ void marcaLinhasLista(platform::db::Query& lista, platform::ui::Grid& grid, cons
 // spreadsheet export) and its progress box ("GroupBoxProgresso" with its read-only memo
 // "RichProgresso"), children of `dono`, added to the layout under the tabs.
 void montaSelecaoEProgresso(TPainelEDoc& painel, QWidget* dono, QBoxLayout& layout);
+// The cancellation strip ("GroupCancelamento" with "lblCancelamento") under the NF-e list,
+// hidden until a cancelled note is shown.
+void montaGrupoCancelamento(TPainelEDoc& painel);
 // The communication-failure panel in place of the working area (or hidden again): its text
 // always; the buttons (habilitar, manter as listas), the progress box and the mode box only when
 // the panel changes, so that an action under way keeps its buttons off.

@@ -3,6 +3,7 @@
 
 #include "edoc/U_PainelEDoc.h"
 #include "edoc/U_eDocServidor_EnvioCTe.h"
+#include "edoc/U_eDoc_NFSe.h"
 #include "edoc/U_eDoc_ImpressaoLayout.h"
 #include "edoc/U_eDocCancelamento.h"
 #include "edoc/U_eDoc_Nativo_Cancelamento.h"
@@ -181,12 +182,11 @@ void CancelamentoServidor::cancelarNFe(const QString& chave, long long id_nota) 
         vMensagemRetorno.clear();
         const TF_eDoc::TDadosCancelamento& dados = p_.vDadosCancelamento;
         if (!dados.confirmado) return;
+        // 5. to 10. for a service note: the rule both panels share.
+        if (p_.PaginaVisivel(p_.TabSheetNFSe)) return TNFSeServidor(p_).cancelarNFSe(q, dadosBanco(dados, selecao_, id_nota), pedido);
         // 5.
         p_.exibirLog(QStringLiteral("Configurando Cancelamento..."), clBlack);
-        const bool nfse = p_.PaginaVisivel(p_.TabSheetNFSe);
         Query& par = *p_.servidor.Q_Parametros;
-        const QString cnpj = QStringLiteral("CNPJ=") + TClienteServidorEdoc::codifica(platform::db::TextoCampo(par, "CNPJ"));
-        const QString grupo = QStringLiteral("Grupo=") + TClienteServidorEdoc::codifica(platform::db::TextoCampo(par, "EDOC_GRUPO"));
         TRetornoManager r;
         // The database half and the request in one transaction, committed only when the server
         // reports the note cancelled; any failure rolls it back on the way out.
@@ -195,54 +195,31 @@ void CancelamentoServidor::cancelarNFe(const QString& chave, long long id_nota) 
                 // 6.
                 cancelamento::cancelarNotaFiscalBanco(id_nota, q.FieldByName(QStringLiteral("DATA_CANCELAMENTO_NFE")).AsDateTime(),
                                                       dadosBanco(dados, selecao_, id_nota));
-                if (nfse) {
-                    // 7.
-                    pedido = true;
-                    const QString resposta = p_.servidor.post(QStringLiteral("/VoruzizEROVad/nfse/cancela"),
-                                                              {QStringLiteral("NomeCidade=") + TClienteServidorEdoc::codifica(platform::db::TextoCampo(par, "CIDADE")),
-                                                               QStringLiteral("SerieRPS=") + TClienteServidorEdoc::codifica(platform::db::TextoCampo(q, "SERIE")),
-                                                               QStringLiteral("NumRPS=") + TClienteServidorEdoc::codifica(platform::db::TextoCampo(q, "NUMERO_DOCUMENTO")),
-                                                               QStringLiteral("IDIntegracao=") + QString::number(id_nota), cnpj, grupo},
-                                                              true);
-                    p_.validaException(resposta);
-                    r = validaRetornoCancelamento(resposta, id_nota, chave);
-                    r.situacao = QStringLiteral("C");
-                    r.protocoloCancelamento.clear();
-                    r.dataCancelamento = velmo::RetornaDataServidor().toString(QStringLiteral("dd/MM/yyyy"));
-                    vMensagemRetorno = QStringLiteral("Cancelamento de NFSe feito com sucesso!");
-                } else {
-                    // 8. Every value encoded: a justification with "&" or "=" stays one field.
-                    p_.exibirLog(QStringLiteral("Carregando dados Cancelamento..."), clBlack);
-                    p_.exibirLog(QStringLiteral("Recebendo Retorno..."), clBlack);
-                    pedido = true;
-                    const QString resposta = p_.servidor.post(
-                        QStringLiteral("/VoruzizEROVad/nfe/cancela"),
-                        {QStringLiteral("ChaveNota=") + TClienteServidorEdoc::codifica(chave) + QStringLiteral("&Justificativa=") +
-                             TClienteServidorEdoc::codifica(dados.justificativa),
-                         cnpj, grupo},
-                        true);
-                    p_.validaException(resposta);
-                    r = validaRetornoCancelamento(resposta, id_nota, chave);
-                }
+                // 8. Every value encoded: a justification with "&" or "=" stays one field.
+                p_.exibirLog(QStringLiteral("Carregando dados Cancelamento..."), clBlack);
+                p_.exibirLog(QStringLiteral("Recebendo Retorno..."), clBlack);
+                pedido = true;
+                const QString resposta = p_.servidor.post(
+                    QStringLiteral("/VoruzizEROVad/nfe/cancela"),
+                    {QStringLiteral("ChaveNota=") + TClienteServidorEdoc::codifica(chave) + QStringLiteral("&Justificativa=") +
+                         TClienteServidorEdoc::codifica(dados.justificativa),
+                     QStringLiteral("CNPJ=") + TClienteServidorEdoc::codifica(platform::db::TextoCampo(par, "CNPJ")),
+                     QStringLiteral("Grupo=") + TClienteServidorEdoc::codifica(platform::db::TextoCampo(par, "EDOC_GRUPO"))},
+                    true);
+                p_.validaException(resposta);
+                r = validaRetornoCancelamento(resposta, id_nota, chave);
                 // 9.
                 if (r.situacao != QLatin1String("C")) throw NaoCancelado{};
             });
         } catch (const NaoCancelado&) {
         }
-        if (r.situacao != QLatin1String("C")) {
-            p_.exibirLog(QString(), clGreen);
-        } else {
-            if (nfse) {
-                // The note cancelled at the server is cancelled here too, at the server's date.
-                cancelamento::gravarNFeCancelada(QString(), dataTextoServ(velmo::RetornaDataServidor()), QString(), id_nota);
-            } else {
-                setarSituacaoNFeCancelada(id_nota, chave, r.protocoloCancelamento, r.dataCancelamento);
-                // The payment supplier's billing of the note, when it has one to cancel; a
-                // refusal leaves the note in processing and ends the run.
-                p_.solicitarCancelamentoSupplierPay(id_nota);
-            }
-            p_.exibirLog(QString(), clGreen);
+        if (r.situacao == QLatin1String("C")) {
+            setarSituacaoNFeCancelada(id_nota, chave, r.protocoloCancelamento, r.dataCancelamento);
+            // The payment supplier's billing of the note, when it has one to cancel; a
+            // refusal leaves the note in processing and ends the run.
+            p_.solicitarCancelamentoSupplierPay(id_nota);
         }
+        p_.exibirLog(QString(), clGreen);
         // 10.
         p_.exibirLog(vMensagemRetorno, clGreen);
         vMensagemRetorno.clear();

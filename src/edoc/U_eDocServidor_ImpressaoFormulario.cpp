@@ -43,113 +43,46 @@ void TF_eDoc::montaImpressao(QBoxLayout* lateral) {
     Pnl_Impressao = new Panel(this, QStringLiteral("Pnl_Impressao"));
     auto* h = new QHBoxLayout(Pnl_Impressao);
     h->setContentsMargins(0, 0, 0, 0);
-    const GruposImpressaoLayout g = impressaoLayout::montaGrupos(*Pnl_Impressao, *h);
-    GroupBoxOperacoes = g.operacoes;
-    GroupBoxCancelamentoImpressao = g.cancelamento;
-    GroupBoxExtras = g.extras;
-    btnImprimeNota = g.imprime;
-    BtnCancelaIntegral = g.integral;
-    BtnCancelaFormulario = g.formulario;
-    btnComprovantePy = g.comprovante;
-    btnDocumentosPy = g.documentos;
+    montaPainelImpressao(*Pnl_Impressao, *h, *this);
     Pnl_Impressao->hide();
     lateral->addWidget(Pnl_Impressao);
-    btnImprimeNota->OnClick = [this](QObject* s) { btnImprimeNotaClick(s); };
-    BtnCancelaIntegral->OnClick = [this](QObject* s) { BtnCancelaIntegralClick(s); };
-    BtnCancelaFormulario->OnClick = [this](QObject* s) { BtnCancelaFormularioClick(s); };
     // The paper layout hides the e-document buttons: its extras are the way to these two.
     btnComprovantePy->OnClick = [this](QObject* s) { btnComprovanteClick(s); };
     btnDocumentosPy->OnClick = [this](QObject*) {
         if (auto& f = GanchosServidor().Documentos) f(*this);
     };
-
-    impressaoLayout::montaConsultas(*this, Q_NotaFiscal, Q_ItemNota, ppQ_Reports);
 }
-
-// ---- printing ----------------------------------------------------------------------------------
 
 namespace {
 
-ImpressaoLayoutPainel painelLayoutServidor(TF_eDoc& p) {
-    return {&p, &p, p.Q_NFeSelecionada, p.Q_UsuarioPreferencias, p.Q_NotaFiscal, p.Q_ItemNota, p.ppQ_Reports, &p.CurrentReport,
-            [&p](Query& selecao) { p.remarcarSelecao(selecao); }};
-}
+class CancelamentoImpressaoServidor : public CancelamentoImpressaoEDoc {
+public:
+    explicit CancelamentoImpressaoServidor(TF_eDoc& p) : p_(p), c_(p) {}
+    void verificaSelecao(Query& selecao) override { c_.verificaSelecaoCancelamento(selecao); }
+    bool cancela(Query*& selecao, int imprime) override {
+        c_.imprime = imprime;
+        p_.vDadosCancelamento.justificativa.clear();
+        p_.vDadosCancelamento.confirmado = false;
+        selecao = p_.selecionarNFe();
+        c_.gerenciaCancelamento(*selecao);
+        return p_.vDadosCancelamento.confirmado;
+    }
+
+private:
+    TF_eDoc& p_;
+    CancelamentoServidor c_;
+};
 
 }  // namespace
 
-void TF_eDoc::btnImprimeNotaClick(QObject*) { imprimirNotasLayout(*selecionarNFe()); }
-
-bool TF_eDoc::validarSelecaoImpressao() {
-    auto p = painelLayoutServidor(*this);
-    return impressaoLayout::validarImpressaoLayout(p);
+ImpressaoLayoutPainel TF_eDoc::painelImpressaoLayout() {
+    return {this, this, Q_NFeSelecionada, Q_UsuarioPreferencias, Q_NotaFiscal, Q_ItemNota, ppQ_Reports, &CurrentReport,
+            [this](Query& selecao) { remarcarSelecao(selecao); }, TabSheetRomaneio};
 }
 
-void TF_eDoc::imprimirNotasLayout(Query& selecao) {
-    auto p = painelLayoutServidor(*this);
-    impressaoLayout::imprimirNotasLayout(p, selecao);
-}
+std::unique_ptr<CancelamentoImpressaoEDoc> TF_eDoc::cancelamentoImpressao() { return std::make_unique<CancelamentoImpressaoServidor>(*this); }
 
-void TF_eDoc::CriaNovoReport() {
-    auto p = painelLayoutServidor(*this);
-    impressaoLayout::CriaNovoReport(p);
-}
-
-void TF_eDoc::AtribuiPropriedadesImpressora() { impressaoLayout::AtribuiPropriedadesImpressora(); }
-
-void TF_eDoc::criarPipelinesNota(long long id_nota_fiscal) {
-    auto p = painelLayoutServidor(*this);
-    impressaoLayout::criarPipelinesNota(p, id_nota_fiscal);
-}
-
-void TF_eDoc::removerPipelinesNota() { impressaoLayout::removerPipelinesNota(*this); }
-
-void TF_eDoc::Q_NotaFiscalAfterScroll(DataSet& ds) { impressaoLayout::Q_NotaFiscalAfterScroll(*Q_ItemNota, ds); }
-
-void TF_eDoc::setarNotaImpressa(long long id_nota_fiscal) { impressaoLayout::setarNotaImpressa(id_nota_fiscal); }
-
-// ---- cancelling printed notes -------------------------------------------------------------------
-
-void TF_eDoc::BtnCancelaIntegralClick(QObject*) { cancelarImpressao(0); }
-void TF_eDoc::BtnCancelaFormularioClick(QObject*) { cancelarImpressao(1); }
-
-void TF_eDoc::cancelarImpressao(int pImprime) {
-    CancelamentoServidor cancelamento(*this);
-    Query* selecao = nullptr;
-    try {
-        // 1.
-        selecao = selecionarNFe();
-        cancelamento.verificaSelecaoCancelamento(*selecao);
-        // 2.
-        if (MessageDlg(QStringLiteral("Deseja realmente Cancelar esta(s) Nota(s)?"), MsgDlgType::mtConfirmation, mbYes | mbNo) == mrYes) {
-            cancelamento.imprime = pImprime;
-            vDadosCancelamento.justificativa.clear();
-            vDadosCancelamento.confirmado = false;
-            habilitaControlesImpressao(false, false);
-            selecao = selecionarNFe();
-            cancelamento.gerenciaCancelamento(*selecao);
-            // 3. This panel has no protocol panel to hide.
-            if (vDadosCancelamento.confirmado && TabSheetNFe->TabVisible()) {
-                GroupCancelamento->setFixedHeight(50);
-                GroupCancelamento->show();
-            }
-        }
-    } catch (const rtl::EAbort&) {
-        habilitaControlesImpressao(true, false);
-        throw;
-    } catch (const std::exception& e) {
-        // 4.
-        if (selecao) remarcarSelecao(*selecao);
-        exibirLog(QString(), clRed);
-        exibirLog(ExceptionMessage(e), clRed);
-    }
-    // 5.
-    habilitaControlesImpressao(true, false);
-}
-
-void TF_eDoc::habilitaControlesImpressao(bool habilitar, bool habilitarCasoException) {
-    impressaoLayout::habilitaControlesImpressao(BtnCancelaIntegral, BtnCancelaFormulario, btnDocumentosPy, btnComprovantePy,
-                                                pcDocumentos->ActivePage() == TabSheetRomaneio, habilitar, habilitarCasoException);
-}
+bool TF_eDoc::validarSelecaoImpressao() { return validarImpressaoLayout(); }
 
 // The cancellation of a printed note is the no-NF-e road of the cancellation run.
 void TF_eDoc::cancelarNotaImpressa(long long id_nota_fiscal) { CancelamentoServidor(*this).cancelarNotaSemNFe(id_nota_fiscal); }

@@ -306,4 +306,92 @@ bool impressaoLayout::cancelarNotaImpressa(long long id_nota, bool confirmado, c
     return true;
 }
 
+// ---- the printing panel of both e-document panels ------------------------------------------------
+
+void TImpressaoLayoutEDoc::montaPainelImpressao(Panel& painel, QBoxLayout& linha, Form& dono) {
+    const GruposImpressaoLayout g = impressaoLayout::montaGrupos(painel, linha);
+    GroupBoxOperacoes = g.operacoes;
+    GroupBoxCancelamentoImpressao = g.cancelamento;
+    GroupBoxExtras = g.extras;
+    btnImprimeNota = g.imprime;
+    BtnCancelaIntegral = g.integral;
+    BtnCancelaFormulario = g.formulario;
+    btnComprovantePy = g.comprovante;
+    btnDocumentosPy = g.documentos;
+    btnImprimeNota->OnClick = [this](QObject* s) { btnImprimeNotaClick(s); };
+    BtnCancelaIntegral->OnClick = [this](QObject* s) { BtnCancelaIntegralClick(s); };
+    BtnCancelaFormulario->OnClick = [this](QObject* s) { BtnCancelaFormularioClick(s); };
+    impressaoLayout::montaConsultas(dono, Q_NotaFiscal, Q_ItemNota, ppQ_Reports);
+}
+
+void TImpressaoLayoutEDoc::btnImprimeNotaClick(QObject*) { imprimirNotasLayout(*selecionarNFe()); }
+
+bool TImpressaoLayoutEDoc::validarImpressaoLayout() {
+    auto p = painelImpressaoLayout();
+    return impressaoLayout::validarImpressaoLayout(p);
+}
+
+void TImpressaoLayoutEDoc::imprimirNotasLayout(Query& selecao) {
+    auto p = painelImpressaoLayout();
+    impressaoLayout::imprimirNotasLayout(p, selecao);
+}
+
+void TImpressaoLayoutEDoc::CriaNovoReport() {
+    auto p = painelImpressaoLayout();
+    impressaoLayout::CriaNovoReport(p);
+}
+
+void TImpressaoLayoutEDoc::AtribuiPropriedadesImpressora() { impressaoLayout::AtribuiPropriedadesImpressora(); }
+
+void TImpressaoLayoutEDoc::criarPipelinesNota(long long id_nota_fiscal) {
+    auto p = painelImpressaoLayout();
+    impressaoLayout::criarPipelinesNota(p, id_nota_fiscal);
+}
+
+void TImpressaoLayoutEDoc::removerPipelinesNota() { impressaoLayout::removerPipelinesNota(*painelImpressaoLayout().painel); }
+
+void TImpressaoLayoutEDoc::Q_NotaFiscalAfterScroll(DataSet& ds) { impressaoLayout::Q_NotaFiscalAfterScroll(*Q_ItemNota, ds); }
+
+void TImpressaoLayoutEDoc::setarNotaImpressa(long long id_nota_fiscal) { impressaoLayout::setarNotaImpressa(id_nota_fiscal); }
+
+void TImpressaoLayoutEDoc::BtnCancelaIntegralClick(QObject*) { cancelarImpressao(0); }
+void TImpressaoLayoutEDoc::BtnCancelaFormularioClick(QObject*) { cancelarImpressao(1); }
+
+void TImpressaoLayoutEDoc::cancelarImpressao(int pImprime) {
+    const ImpressaoLayoutPainel p = painelImpressaoLayout();
+    const std::unique_ptr<CancelamentoImpressaoEDoc> cancelamento = cancelamentoImpressao();
+    Query* selecao = nullptr;
+    try {
+        // 1.
+        selecao = selecionarNFe();
+        cancelamento->verificaSelecao(*selecao);
+        // 2.
+        if (MessageDlg(QStringLiteral("Deseja realmente Cancelar esta(s) Nota(s)?"), MsgDlgType::mtConfirmation, mbYes | mbNo) == mrYes) {
+            habilitaControlesImpressao(false, false);
+            const bool confirmado = cancelamento->cancela(selecao, pImprime);
+            // 3. This panel has no protocol panel to hide.
+            if (confirmado && p.log->TabSheetNFe->TabVisible()) {
+                p.log->GroupCancelamento->setFixedHeight(50);
+                p.log->GroupCancelamento->show();
+            }
+        }
+    } catch (const rtl::EAbort&) {
+        habilitaControlesImpressao(true, false);
+        throw;
+    } catch (const std::exception& e) {
+        // 4.
+        if (selecao) p.remarcarSelecao(*selecao);
+        p.log->exibirLog(QString(), clRed);
+        p.log->exibirLog(ExceptionMessage(e), clRed);
+    }
+    // 5.
+    habilitaControlesImpressao(true, false);
+}
+
+void TImpressaoLayoutEDoc::habilitaControlesImpressao(bool habilitar, bool habilitarCasoException) {
+    const ImpressaoLayoutPainel p = painelImpressaoLayout();
+    impressaoLayout::habilitaControlesImpressao(BtnCancelaIntegral, BtnCancelaFormulario, btnDocumentosPy, btnComprovantePy,
+                                                p.log->pcDocumentos->ActivePage() == p.abaRomaneio, habilitar, habilitarCasoException);
+}
+
 }  // namespace edoc

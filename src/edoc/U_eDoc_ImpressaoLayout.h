@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 #include "edoc/U_PainelEDoc_Base.h"
 
@@ -25,6 +26,7 @@ class Button;
 class Form;
 class GroupBox;
 class Panel;
+class TabSheet;
 }  // namespace platform::ui
 
 namespace edoc {
@@ -42,6 +44,8 @@ struct ImpressaoLayoutPainel {
     platform::print::Relatorio** CurrentReport = nullptr;
     // The active list read again with the notes of the selection ticked.
     std::function<void(platform::db::Query& selecao)> remarcarSelecao;
+    // The load tab: the form-only cancellation is there alone.
+    platform::ui::TabSheet* abaRomaneio = nullptr;
 };
 
 // The printing panel's three groups and their buttons.
@@ -78,7 +82,60 @@ void habilitaControlesImpressao(platform::ui::Button* integral, platform::ui::Bu
 bool cancelarNotaImpressa(long long id_nota_fiscal, bool confirmado, const cancelamento::DadosBanco& dados);
 }  // namespace impressaoLayout
 
-// Fills the in-process panel's printing hooks; called at the library's start-up.
-void RegistraImpressaoLayoutNativo();
+// A panel's cancellation run as the printing panel's cancel buttons use it.
+class CancelamentoImpressaoEDoc {
+public:
+    virtual ~CancelamentoImpressaoEDoc() = default;
+    // Aborts after its warning when the selection may not be cancelled.
+    virtual void verificaSelecao(platform::db::Query& selecao) = 0;
+    // The dialog and, when the user confirms, the run over the selection (`selecao` is the one
+    // the run worked on); 0 cancels the notes wholly, 1 only their forms. True when confirmed.
+    virtual bool cancela(platform::db::Query*& selecao, int imprime) = 0;
+};
+
+// The printing panel of both e-document panels, written once: its groups, buttons and queries,
+// and the routines their Parts name. A panel derives from it and gives what differs: what the
+// printing works on, its selection and its cancellation run.
+class TImpressaoLayoutEDoc {
+public:
+    virtual ~TImpressaoLayoutEDoc() = default;
+
+    platform::ui::GroupBox *GroupBoxOperacoes = nullptr, *GroupBoxCancelamentoImpressao = nullptr, *GroupBoxExtras = nullptr;
+    platform::ui::Button *btnImprimeNota = nullptr, *BtnCancelaIntegral = nullptr, *BtnCancelaFormulario = nullptr,
+                         *btnComprovantePy = nullptr, *btnDocumentosPy = nullptr;
+    // The note and items the stored templates read, and the template of a layout.
+    platform::db::Query *Q_NotaFiscal = nullptr, *Q_ItemNota = nullptr, *ppQ_Reports = nullptr;
+    // The report of the note being printed, owned by the panel.
+    platform::print::Relatorio* CurrentReport = nullptr;
+
+    void btnImprimeNotaClick(QObject* sender);
+    // Each selected note printed on its category's layout and marked printed ("A") once its job
+    // was produced; the list ticked again however the run ends.
+    void imprimirNotasLayout(platform::db::Query& selecao);
+    bool validarImpressaoLayout();
+    void CriaNovoReport();
+    void AtribuiPropriedadesImpressora();
+    void criarPipelinesNota(long long id_nota_fiscal);
+    void removerPipelinesNota();
+    void Q_NotaFiscalAfterScroll(platform::db::DataSet& ds);
+    // "A" on the note, committed; raises the marking error with the database's message.
+    void setarNotaImpressa(long long id_nota_fiscal);
+    void BtnCancelaIntegralClick(QObject* sender);
+    void BtnCancelaFormularioClick(QObject* sender);
+    // 0 cancels the printed notes wholly, 1 only their forms (the notes can be printed again).
+    void cancelarImpressao(int pImprime);
+    void habilitaControlesImpressao(bool habilitar, bool habilitarCasoException);
+    // The per-note cancellation of the panel's cancellation run for companies without NF-e.
+    virtual void cancelarNotaImpressa(long long id_nota_fiscal) = 0;
+    // The ticked notes under selection key 1.
+    virtual platform::db::Query* selecionarNFe() = 0;
+
+protected:
+    // The three groups in the row of `painel`, the print and cancel buttons wired, the queries
+    // made as children of `dono`.
+    void montaPainelImpressao(platform::ui::Panel& painel, QBoxLayout& linha, platform::ui::Form& dono);
+    virtual ImpressaoLayoutPainel painelImpressaoLayout() = 0;
+    virtual std::unique_ptr<CancelamentoImpressaoEDoc> cancelamentoImpressao() = 0;
+};
 
 }  // namespace edoc

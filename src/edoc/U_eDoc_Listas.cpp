@@ -62,13 +62,7 @@ void TF_eDoc::montaListas() {
 
     DBTVRomaneio = gradeRomaneio(TabSheetRomaneio, DS_Romaneio);
     DBGridNFe = gradeNFe(TabSheetNFe, DS_NFe);
-    GroupCancelamento = new GroupBox(TabSheetNFe, QStringLiteral("GroupCancelamento"), QStringLiteral("Cancelamento"));
-    auto* hcan = new QHBoxLayout(GroupCancelamento);
-    lblCancelamento = new Label(GroupCancelamento, QStringLiteral("lblCancelamento"));
-    hcan->addWidget(lblCancelamento);
-    GroupCancelamento->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    static_cast<QVBoxLayout*>(TabSheetNFe->layout())->addWidget(GroupCancelamento);
-    GroupCancelamento->hide();
+    montaGrupoCancelamento(*this);
     DBTVOrdemCompra = gradeOrdemCompra(TabSheetOrdemCompra, DS_OrdemCompra);
     DBGridDFe = gradeDFe(TabSheetNotasDestinadas, DS_NotasDestinadas);
     // The DFe tab shows only for an imported supplier note.
@@ -208,11 +202,7 @@ void TF_eDoc::b_InverterSelecaoClick(QObject*) { marcarAbaExibida(*pcDocumentos,
 bool TF_eDoc::documentoImportado() { return notaImportada(Q_NotasDestinadas, vIdentificador); }
 
 void TF_eDoc::layoutSoImpressao() {
-    Panel1->hide();
-    pnlVerificaCertificado->hide();
-    Pnl_Impressao->show();
-    resize(width(), 607 - Panel1->height());
-    BtnCancelaFormulario->setEnabled(false);
+    mostraSoImpressao(*this, *Panel1, *pnlVerificaCertificado, *Pnl_Impressao, *BtnCancelaFormulario);
 }
 
 void TF_eDoc::layoutEmissao(int altura) {
@@ -338,15 +328,13 @@ void TF_eDoc::gerenciarOrdemCompra(long long id_ordem_compra) {
         V_ValidaSigSifApuracaoFechamentoAbate = false;
         V_ExistGuiaRecolhimento = false;
     }};
-    for (TabSheet* t : {TabSheetMDFe, TabSheetCTe, TabSheetNFSe, TabSheetRomaneio, TabSheetViagem, TabSheetNFe, TabSheetNotasDestinadas})
-        t->SetTabVisible(false);
-    TabSheetOrdemCompra->SetTabVisible(true);
-    pcDocumentos->SetActivePage(TabSheetOrdemCompra);
-    btnExportaRomaneioExcel->hide();
-    btnComprovante->hide();
-    btnDesfazer->hide();
-    DBTVOrdemCompra->SetColumnVisible(DBTVOrdemCompra->ColumnIndex(QStringLiteral("DBTVOrdemCompraIdNotaFiscal")), false);
-    reabrirLista(*Q_OrdemCompra, "id_ordem_compra_gado", id_ordem_compra);
+    abrirAbaOrdemCompra({*pcDocumentos,
+                         {TabSheetMDFe, TabSheetCTe, TabSheetNFSe, TabSheetRomaneio, TabSheetViagem, TabSheetNFe, TabSheetNotasDestinadas},
+                         *TabSheetOrdemCompra,
+                         *DBTVOrdemCompra,
+                         *Q_OrdemCompra,
+                         {btnExportaRomaneioExcel, btnComprovante, btnDesfazer}},
+                        id_ordem_compra);
     V_ValidaSigSifApuracaoFechamentoAbate = false;
     V_ExistGuiaRecolhimento = false;
     Panel4->show();
@@ -403,13 +391,8 @@ void TF_eDoc::VerificaVencimentoCertificado(const QString& tipo) {
         }
         // 4. The days are counted by the database; a date it cannot read is an error.
         const QVariant dias = Sql(DiasAteData_SQL, {{"data", resposta}}).Value();
-        lblInfoDataCertificado->SetCaption(resposta);
-        SetFontColor(lblInfoDataCertificado, QColor(0, 0, 128));
         // 5.
-        const QString aviso = avisoVencimentoCertificado(dias.toLongLong(), limite);
-        if (aviso.isEmpty()) return;
-        lblInfoCertificado->SetCaption(aviso);
-        SetFontColor(lblInfoDataCertificado, Qt::red);
+        mostraVencimentoCertificado(*lblInfoCertificado, *lblInfoDataCertificado, resposta, dias.toLongLong(), limite);
     } catch (const rtl::EAbort&) {
         throw;
     } catch (const std::exception& e) {

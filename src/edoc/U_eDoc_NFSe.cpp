@@ -4,6 +4,9 @@
 #include "edoc/U_eDoc_NFSe_SQL.h"
 #include "edoc/U_eDoc_Nativo_NFSe.h"
 #include "edoc/U_eDoc_Nativo_Envio.h"
+#include "edoc/U_eDoc_Nativo_Cancelamento.h"
+#include "platform/db/Linhas.h"
+#include "platform/db/Transacao.h"
 #include "edoc/U_eDocServidor_SQL.h"
 #include "edoc/U_eDocFabrica.h"
 #include "edoc/U_eDocSetaChaveNFSe.h"
@@ -457,6 +460,29 @@ void TNFSe::descartarNFSe(long long id) {
     } catch (const std::exception& e) {
         throw rtl::Exception(QStringLiteral("Problemas ao descartar NFse do Manager e-Doc!") + QString::fromUtf8(e.what()));
     }
+}
+
+void TNFSe::cancelarNFSe(platform::db::DataSet& nota, const cancelamento::DadosBanco& dados, bool& pedido) {
+    const long long id = nota.FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger();
+    exibirLog(QStringLiteral("Configurando Cancelamento..."), clBlack);
+    const auto campo = [](const QString& nome, const QString& valor) { return nome + u'=' + TClienteServidorEdoc::codifica(valor); };
+    platform::db::EmTransacao(platform::db::BancoPrincipal(), [&] {
+        cancelamento::cancelarNotaFiscalBanco(id, nota.FieldByName(QStringLiteral("DATA_CANCELAMENTO_NFE")).AsDateTime(), dados);
+        pedido = true;
+        // The server's error line raises and rolls the database half back; any other answer
+        // is the city's acceptance.
+        validaException(cliente().post(QStringLiteral("/VoruzizEROVad/nfse/cancela"),
+                                       {campo(QStringLiteral("NomeCidade"), cidade()),
+                                        campo(QStringLiteral("SerieRPS"), nota.FieldByName(QStringLiteral("SERIE")).AsString()),
+                                        campo(QStringLiteral("NumRPS"), nota.FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).AsString()),
+                                        QStringLiteral("IDIntegracao=") + QString::number(id), campo(QStringLiteral("CNPJ"), cnpj()),
+                                        campo(QStringLiteral("Grupo"), parametros().FieldByName(QStringLiteral("EDOC_GRUPO")).AsString())},
+                                       true));
+    });
+    // No protocol for a service note: the date is the server's.
+    cancelamento::gravarNFeCancelada(QString(), velmo::RetornaDataServidor().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")), QString(), id);
+    exibirLog(QString(), clGreen);
+    exibirLog(QStringLiteral("Cancelamento de NFSe feito com sucesso!"), clGreen);
 }
 
 void TNFSe::gravarRetornoNFSe(const TRetornoManager& r) {

@@ -14,6 +14,9 @@
 namespace platform::db {
 class Query;
 }
+namespace edoc::cancelamento {
+struct DadosBanco;
+}
 namespace platform::ui {
 class Grid;
 }
@@ -87,6 +90,13 @@ public:
     QString consultarNFSeExistente(const QString& linha);
     QString consultarHandleNFSe(long long id);
     void descartarNFSe(long long id);
+    // One authorised service note (`nota`: its cancellation row, already marked in processing)
+    // cancelled here and at the server: the database cancellation with the dialog's answers and
+    // the request in one transaction, committed only when the server answers without error; the
+    // note is then "C" at the server's date and the log says "Cancelamento de NFSe feito com
+    // sucesso!". `pedido` turns true once the request is on its way. A failure rolls back and is
+    // raised.
+    void cancelarNFSe(platform::db::DataSet& nota, const cancelamento::DadosBanco& dados, bool& pedido);
     void gravarRetornoNFSe(const TRetornoManager& retorno);
     // The batch send's answer, each line in its own error scope: a line without handle ends it;
     // each handled line opens the key dialog with the RPS of its own note, then resolves it.

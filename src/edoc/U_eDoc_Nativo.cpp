@@ -133,7 +133,7 @@ void TF_eDoc_Nativo::montaTela() {
     gi->setVerticalSpacing(2);
     auto* linhaImpressao = new QHBoxLayout;
     gi->addLayout(linhaImpressao, 0, 0, 1, 2);
-    montaImpressaoLayout(*linhaImpressao);
+    montaPainelImpressao(*Pnl_Impressao, *linhaImpressao, *this);
     lblDataCertificado = new Label(Pnl_Impressao, QStringLiteral("lblDataCertificado"), QStringLiteral("Data Certificado"));
     lblInfoDataCertificado = new Label(Pnl_Impressao, QStringLiteral("lblInfoDataCertificado"));
     SetFontColor(lblInfoDataCertificado, QColor(0, 0, 128));
@@ -257,13 +257,7 @@ void TF_eDoc_Nativo::montaTela() {
     };
 
     DBGridNFe = gradeNFe(TabSheetNFe, DS_NFe);
-    GroupCancelamento = new GroupBox(TabSheetNFe, QStringLiteral("GroupCancelamento"), QStringLiteral("Cancelamento"));
-    auto* hcan = new QHBoxLayout(GroupCancelamento);
-    lblCancelamento = new Label(GroupCancelamento, QStringLiteral("lblCancelamento"));
-    hcan->addWidget(lblCancelamento);
-    GroupCancelamento->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    static_cast<QVBoxLayout*>(TabSheetNFe->layout())->addWidget(GroupCancelamento);
-    GroupCancelamento->hide();
+    montaGrupoCancelamento(*this);
 
     DBGridDFe = gradeDFe(TabSheetDFe, DS_NotasDestinadas);
     DBTVRomaneio = gradeRomaneio(TabSheetRomaneio, DS_Romaneio);
@@ -294,9 +288,6 @@ void TF_eDoc_Nativo::montaTela() {
     liga(btnObservacoesRomaneio, &GanchosPainelNativo::ObservacoesRomaneio);
     liga(btnObservacoesCompraGado, &GanchosPainelNativo::ObservacoesCompraGado);
     liga(btnExportaRomaneioExcel, &GanchosPainelNativo::ExportaRomaneioExcel);
-    liga(btnImprimeNota, &GanchosPainelNativo::ImprimeNota);
-    liga(BtnCancelaIntegral, &GanchosPainelNativo::CancelaIntegral);
-    liga(BtnCancelaFormulario, &GanchosPainelNativo::CancelaFormulario);
     liga(btnComprovantePy, &GanchosPainelNativo::ComprovantePy);
     liga(btnDocumentosPy, &GanchosPainelNativo::DocumentosPy);
     montaModoEDespacho();
@@ -404,11 +395,7 @@ bool TF_eDoc_Nativo::utilizaNFe(long long codigoEmpresa) {
 }
 
 void TF_eDoc_Nativo::layoutSoImpressao() {
-    Panel1->hide();
-    pnlVerificaCertificado->hide();
-    Pnl_Impressao->show();
-    resize(width(), 607 - Panel1->height());
-    BtnCancelaFormulario->setEnabled(false);
+    mostraSoImpressao(*this, *Panel1, *pnlVerificaCertificado, *Pnl_Impressao, *BtnCancelaFormulario);
 }
 
 void TF_eDoc_Nativo::mostraModal() {
@@ -522,14 +509,13 @@ TNFe TF_eDoc_Nativo::gerenciarNFe(long long id_nota_fiscal) {
 void TF_eDoc_Nativo::gerenciarOrdemCompra(long long id_ordem_compra) {
     // The NFC-e flag belongs to a note's entry.
     FIs_NFCe = false;
-    for (TabSheet* t : {TabSheetMDFe, TabSheetCTe, TabSheetNFSe, TabSheetRomaneio, TabSheetViagem, TabSheetNFe, TabSheetDFe})
-        t->SetTabVisible(false);
-    TabSheetOrdemCompra->SetTabVisible(true);
-    PageControl1->SetActivePage(TabSheetOrdemCompra);
-    btnExportaRomaneioExcel->hide();
-    btnComprovante->hide();
-    DBTVOrdemCompra->SetColumnVisible(DBTVOrdemCompra->ColumnIndex(QStringLiteral("DBTVOrdemCompraIdNotaFiscal")), false);
-    reabrirLista(*Q_OrdemCompra, "id_ordem_compra_gado", id_ordem_compra);
+    abrirAbaOrdemCompra({*PageControl1,
+                         {TabSheetMDFe, TabSheetCTe, TabSheetNFSe, TabSheetRomaneio, TabSheetViagem, TabSheetNFe, TabSheetDFe},
+                         *TabSheetOrdemCompra,
+                         *DBTVOrdemCompra,
+                         *Q_OrdemCompra,
+                         {btnExportaRomaneioExcel, btnComprovante}},
+                        id_ordem_compra);
     rtl::ScopeExit limpa{[this] {
         V_ValidaSigSifApuracaoFechamentoAbate = false;
         V_ExistGuiaRecolhimento = false;
@@ -831,14 +817,9 @@ void TF_eDoc_Nativo::VerificaVencimentoCertificado(const QString& tipo) {
             lblInfoCertificado->SetCaption(QStringLiteral("Data de Validade do Certificado não encontrada!"));
             return;
         }
-        // 4., 5.
-        lblInfoDataCertificado->SetCaption(data);
+        // 4., 5., 6.
         const long long dias = Sql(QString::fromUtf8(DiasVencimentoCertificado_SQL)).Bind("DATA", data).Value().toLongLong();
-        // 6.
-        const QString aviso = avisoVencimentoCertificado(dias, limite);
-        if (aviso.isEmpty()) return;
-        lblInfoCertificado->SetCaption(aviso);
-        SetFontColor(lblInfoDataCertificado, Qt::red);
+        mostraVencimentoCertificado(*lblInfoCertificado, *lblInfoDataCertificado, data, dias, limite);
     } catch (const rtl::EAbort&) {
         throw;
     } catch (const std::exception& e) {

@@ -23,6 +23,7 @@
 #include "edoc/U_PainelEDoc_Base.h"
 #include "edoc/U_PainelEDoc_Comum.h"
 #include "edoc/U_eDocFabrica.h"
+#include "edoc/U_eDoc_ImpressaoLayout.h"
 #include "edoc/U_eDoc_NFCe.h"
 #include "edoc/U_eDoc_Nativo_CTe.h"
 #include "frame/C_Single_Form.h"
@@ -60,7 +61,7 @@ struct GanchosPainelNativo {
     Acao Envia, Resolve, Cancela, Imprime, Preview, PreviewMDFe, Documentos, Certificados, Comprovantes, Encerra, Monitoramento,
         TermoCompromisso, ObservacoesRomaneio, ObservacoesCompraGado, ExportaRomaneioExcel;
     // The print-only panel of a company that issues no NF-e.
-    Acao ImprimeNota, CancelaIntegral, CancelaFormulario, ComprovantePy, DocumentosPy;
+    Acao ComprovantePy, DocumentosPy;
     // After the controlled billing date of the load's notes: what else may refuse the notes of an
     // action; sets FSemControle when they may not be processed.
     Acao VerificaDataFaturamento;
@@ -90,7 +91,7 @@ struct AberturaInutilizacao {
 };
 GanchosPainelNativo& Ganchos();
 
-class TF_eDoc_Nativo : public velmo::TF_Single_Form5, public TPainelEDoc, public IImplementsEdoc {
+class TF_eDoc_Nativo : public velmo::TF_Single_Form5, public TPainelEDoc, public TImpressaoLayoutEDoc, public IImplementsEdoc {
     Q_OBJECT
 public:
     explicit TF_eDoc_Nativo(Form* owner = nullptr);
@@ -113,7 +114,6 @@ public:
     platform::ui::ComboBox* ComboBoxMotivoContingencia;
     platform::ui::ComboBox* cmbImpressoras;
     platform::ui::Panel* Pnl_Impressao;
-    platform::ui::Button *btnImprimeNota, *BtnCancelaIntegral, *BtnCancelaFormulario, *btnComprovantePy, *btnDocumentosPy;
     platform::ui::Panel* pnlVerificaCertificado;
     // The certificate's warning line, and its expiry date beside "Data Certificado" on the
     // printing panel.
@@ -121,8 +121,6 @@ public:
     platform::ui::Panel* pnlAlerta;
     platform::ui::Button* btnContingencia;
     platform::ui::Label* lblTextoDocumentosPendentes;
-    platform::ui::GroupBox* GroupCancelamento;
-    platform::ui::Label* lblCancelamento;
 
     // --- datasets (U_eDoc_Nativo_SQL)
     platform::db::Query *Q_NFe, *Q_NotasDestinadas, *Q_Romaneio, *Q_OrdemCompra, *Q_NFeSelecionada, *Q_Parametros,
@@ -475,30 +473,10 @@ public:
     // The reports, their datasets and the printer they go to; made on first use.
     class RelatoriosNativo& relatorios();
 
-    // --- printing on the category's layout, companies without NF-e (U_eDoc_Nativo_ImpressaoLayout)
-    platform::ui::GroupBox *GroupBoxOperacoes = nullptr, *GroupBoxCancelamentoImpressao = nullptr, *GroupBoxExtras = nullptr;
-    // The note and items the stored templates read, and the template of a layout.
-    platform::db::Query *Q_NotaFiscal = nullptr, *Q_ItemNota = nullptr, *ppQ_Reports = nullptr;
-    // The report of the note being printed, owned by the panel.
-    platform::print::Relatorio* CurrentReport = nullptr;
-    void btnImprimeNotaClick(QObject* sender);
-    // Each selected note printed on its category's layout and marked printed ("A") once its job
-    // was produced; the list ticked again however the run ends.
-    void imprimirNotasLayout(platform::db::Query& notas);
-    bool validarImpressaoLayout();
-    void CriaNovoReport();
-    void AtribuiPropriedadesImpressora();
-    void criarPipelinesNota(long long id_nota_fiscal);
-    void removerPipelinesNota();
-    void Q_NotaFiscalAfterScroll(platform::db::DataSet& ds);
-    void setarNotaImpressa(long long id_nota);
-    void BtnCancelaIntegralClick(QObject* sender);
-    void BtnCancelaFormularioClick(QObject* sender);
-    // 0 cancels the printed notes wholly, 1 only their forms (the notes can be printed again).
-    void cancelarImpressao(int pImprime);
-    void habilitaControlesImpressao(bool habilitar, bool habilitarCasoException);
+    // --- printing on the category's layout, companies without NF-e (U_eDoc_ImpressaoLayout, with
+    // what this panel gives it in U_eDoc_Nativo_ImpressaoLayout)
     // Outside a cancellation run only the note's check is made (nothing is confirmed).
-    void cancelarNotaImpressa(long long id_nota);
+    void cancelarNotaImpressa(long long id_nota) override;
     void CopiarChaveAcesso1Click(QObject* sender);
 
     // The coupon operations the point of sale calls (its connection, station and TX2).
@@ -562,11 +540,11 @@ private:
     void montaCTe();
     // The undo button and the observation row of the export module; made with the frame.
     void montaExportacao();
-    // The printing panel's groups and the note queries; made with the frame.
-    void montaImpressaoLayout(QBoxLayout& linha);
     // What both CT-e entries share once their list has rows.
     void prepararCTe();
     bool logoConferenciaLido_ = false;
+    ImpressaoLayoutPainel painelImpressaoLayout() override;
+    std::unique_ptr<CancelamentoImpressaoEDoc> cancelamentoImpressao() override;
     void montaTela();
     void layoutSoImpressao();
     void layoutEmissao(bool certificado);

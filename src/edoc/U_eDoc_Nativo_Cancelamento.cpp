@@ -11,6 +11,7 @@
 #include "edoc/U_eDoc_ImpressaoLayout.h"
 #include "edoc/U_eDoc_Nativo.h"
 #include "edoc/U_eDoc_Nativo_MDFe.h"
+#include "edoc/U_eDoc_Nativo_NFSe.h"
 #include "edoc/U_eDoc_Nativo_CTe_SQL.h"
 #include "edoc/U_eDoc_Nativo_Cancelamento_SQL.h"
 #include "edoc/U_eDoc_Nativo_Envio.h"
@@ -139,8 +140,6 @@ void CancelamentoEDoc::cancelarFacade() {
         }
         return;
     }
-    // The service notes come with their own side.
-    if (p_.abaNFSeAtiva()) return ScreenRegistry::NotAvailable();
     // 3.
     Query& selecao = *p_.selecionarNFe();
     verificaSelecaoCancelamento(selecao);
@@ -293,6 +292,8 @@ void CancelamentoEDoc::cancelarNFe(long long idNota) {
         }
         // 4.
         if (!vCancelar) return;
+        // A service note is cancelled at the document server, by the rule both panels share.
+        if (p_.abaNFSeAtiva()) return TNFSeNativo(p_).cancelarNFSe(q, dadosBanco(idNota), eventoPedido);
         if (!p_.spdNFe) throw rtl::Exception(QStringLiteral("O componente de NF-e não foi criado."));
         p_.exibirLog(QStringLiteral("Configurando Cancelamento..."), clBlack);
         TRetornoManager evento, r;

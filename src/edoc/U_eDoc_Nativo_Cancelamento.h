@@ -1,15 +1,15 @@
 #pragma once
-// Cancelling authorised NF-e, NFC-e and CT-e on the in-process panel. Each document is marked "P"
+// Cancelling authorised NF-e, NFC-e, NFS-e and CT-e on the in-process panel. Each document is marked "P"
 // (committed, so other stations see it in processing), its database cancellation runs in a
 // transaction, the kit sends the authority's cancellation event, and only an event the authority
 // confirms commits the transaction and marks the document "C"; a refused or failed event rolls
-// the database cancellation back and leaves the document "P" for a resolve.
+// the database cancellation back and leaves the document "P" for a resolve. A service note is
+// cancelled at the document server instead of the kit, by the rule both panels share (TNFSe).
 //
 // The panel's cancel button reaches cancelarFacade through the panel's hook (RegistraCancelamentoNativo
 // at start-up). What other modules own runs through GanchosCancelamento() and is skipped while
 // empty: the insurance endorsement after a CT-e cancellation (whose place, when empty, is the
-// re-marking of the CT-e) and the trip-monitoring cancellation. The MDF-e tab answers that the
-// screen is not available in this version.
+// re-marking of the CT-e) and the trip-monitoring cancellation.
 #include <QDateTime>
 #include <QVariant>
 #include <QSet>

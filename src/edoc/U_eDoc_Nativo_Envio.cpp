@@ -542,7 +542,8 @@ void EnvioNFe::remarcarNotas(Query& selecao) {
     try {
         TabSheet* aba = p_.PageControl1->ActivePage();
         Query* lista = aba == p_.TabSheetRomaneio ? p_.Q_Romaneio : aba == p_.TabSheetOrdemCompra ? p_.Q_OrdemCompra : aba == p_.TabSheetNFe ? p_.Q_NFe
-                                                                                                                                             : nullptr;
+                       : aba == p_.TabSheetNFSe     ? p_.Q_NFSe
+                                                    : nullptr;
         if (!lista) return;
         reabrirComSelecao(*lista, selecao, QStringLiteral("ID_NOTA_FISCAL"));
         if (aba == p_.TabSheetNFe && platform::db::TemLinhas(*lista)) {

@@ -129,7 +129,6 @@ static void registraTelas() {
     edoc::RegistraCancelamentoServidor();
     integrations::RegistraIntegracaoMonitoramentoPainel();
     edoc::RegistraImpressaoNativo();
-    edoc::RegistraImpressaoLayoutNativo();
     edoc::RegistraExportacaoNativo();
     edoc::RegistraDocumentosNativo();
     edoc::RegistraComprovantesNativo();

@@ -549,6 +549,13 @@ void FreteRomaneio::AtualizaFrete() {
     }
     reabre(Qr_TipoTabelaFrete);
     const bool tarifa = !Qr_TipoTabelaFrete->IsEmpty() && Qr_TipoTabelaFrete->Fields(0).AsInteger() == 1;
+    // A closed freight is not calculated again, with a rate or without: the load keeps the freight
+    // it was closed with and its orders keep what they hold.
+    if (Fechado()) {
+        reabre(Q_PedidoFrete);
+        visibilidadeColunas(cxGrid1);
+        return;
+    }
     if (campo("VALOR_FRETE_TABELA").IsNull()) {
         if (!tarifa) {
             campo("VALOR_FRETE").SetAsDecimal(Decimal());
@@ -561,13 +568,7 @@ void FreteRomaneio::AtualizaFrete() {
         visibilidadeColunas(cxGrid1);
         return;
     }
-    // A closed freight is not calculated again; its orders keep what they hold.
-    if (Fechado() || campo("VALOR_FRETE_TABELA").AsDecimal() <= Decimal() || campo("CODIGO_VEICULO").AsFloat() <= 0) {
-        if (Fechado()) {
-            reabre(Q_PedidoFrete);
-            visibilidadeColunas(cxGrid1);
-            return;
-        }
+    if (campo("VALOR_FRETE_TABELA").AsDecimal() <= Decimal() || campo("CODIGO_VEICULO").AsFloat() <= 0) {
         campo("VALOR_FRETE").SetAsDecimal(Decimal());
         reabre(Q_PedidoFrete);
         visibilidadeColunas(cxGrid1);

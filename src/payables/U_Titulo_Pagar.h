@@ -14,7 +14,6 @@ class QGridLayout;
 
 #include "frame/C_DetailGrid2.h"
 #include "frame/C_EntryGrid2.h"
-#include "payables/U_Titulo_Pagar_Detalhe_Modalidade_CodigoBarras.h"
 #include "platform/db/DataSet.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Grid.h"
@@ -82,87 +81,11 @@ private:
     qint64 chaveNova_ = 0;
 };
 
-class TF_Titulo_Pagar_Detalhe_Modalidade;
-
-// The detail also lists the title's payment lines (Q_Titulo_Modalidade, cached updates applied
-// by the modality screen's save) and opens the modality screen on them; a new title is saved
-// before its first line is added, changed or deleted.
-class TF_Titulo_Pagar_Detalhe : public velmo::TF_DetailGrid2 {
-    Q_OBJECT
-public:
-    TF_Titulo_Pagar_Detalhe(Form* owner, TF_Titulo_Pagar* lista);
-    ~TF_Titulo_Pagar_Detalhe() override;
-
-    // Set by callers that open the detail on a title they prepared.
-    bool AtivaOuDesativa = false;
-    platform::ui::SpeedButton* b_parcela;
-    platform::ui::DBEdit *DBEdit_Numero, *DBEdit_Especie, *DBEdit_Fornecedor, *DBEdit_Razao, *DBEdit_Emissao,
-        *DBEdit_Vencimento, *DBEdit_Valor, *DBEdit_Desconto, *DBEdit_DataDesconto, *DBEdit_Observacao;
-    // The origin of the title (M, T, A, D, P, C when the school part is in use, O, L).
-    platform::ui::RadioGroup* RG_Origem;
-    platform::ui::Label* lblOrdemVenda;
-    // Set when the advance-payment screen opens the detail.
-    bool AdiantamentoFornecedorDetalhe = false;
-    // The title's fields and line buttons open to changes, or read-only.
-    void AtivaControles(bool ativa);
-    // The origin letters in the order of RG_Origem's items.
-    QString LetrasOrigem() const;
-    platform::db::Query *Q_Titulo_Modalidade, *Q_Total_Modalidade;
-    platform::db::UpdateSql Upd_Titulo_Modalidade;
-    platform::ui::DataSource *DS_Titulo_Modalidade, *DS_Total_Modalidade;
-    platform::ui::DBGrid* DBGrid_Modalidade;
-    platform::ui::SpeedButton *SpeedButton1, *SpeedButton2, *SpeedButton3;
-    // The title belongs to a closed purchase note: its payment lines open read-only.
-    bool v_nota_entrada_fechado = false;
-
-    // The title's cost distribution lines (Q_Custo_Titulo_Pagar, cached updates applied by the
-    // distribution screen's save) and their totals, opened on F_Titulo_Pagar_Detalhe_Custo; a new
-    // title is saved before its first line is added or changed.
-    platform::db::Query *Q_Custo_Titulo_Pagar, *Q_Total_Custo;
-    platform::db::UpdateSql Upd_Custo_Titulo_Pagar;
-    platform::ui::DataSource *DS_Custo_Titulo_Pagar, *DS_Total_Custo;
-    platform::ui::DBGrid* DBGrid_Custo;
-    platform::ui::SpeedButton *b_adiciona, *b_modifica, *b_exclui;
-    platform::ui::DBText *DBText_Distribuido, *DBText_ADistribuir;
-    void b_adicionaClick(QObject* sender);
-    void b_modificaClick(QObject* sender);
-    void b_excluiClick(QObject* sender);
-    void AbreCustos();
-    // The totals read again; "A Distribuir" shows the title's value while it has no line.
-    void AbreTotalCusto();
-
-    TF_Titulo_Pagar* Lista() const { return lista_; }
-    void FormShow(QObject* sender) override;
-    // Add, change and delete a payment line.
-    void SpeedButton1Click(QObject* sender);
-    void SpeedButton2Click(QObject* sender);
-    void SpeedButton3Click(QObject* sender);
-    // The title's payment lines and their totals read again.
-    void AbreModalidades();
-
-private:
-    void Q_Titulo_ModalidadeAfterInsert(platform::db::DataSet& ds);
-    void Q_Titulo_ModalidadeBeforePost(platform::db::DataSet& ds);
-    // The refusal of a line that would make the title's lines pay more than the title.
-    modalidade::RecusaPagamento valorAcimaDoTitulo(platform::db::DataSet& linha);
-    // Saves the title when it is new, and goes on editing it; true when it saved.
-    bool gravaTituloNovo();
-    void gravaTitulo();
-    // Runs a line's action; the lines and totals are read again afterwards, also when it fails.
-    void comReleitura(const std::function<void()>& acao);
-    // The cost lines' group on the detail, and their dataset's events.
-    void montaCusto(QGridLayout& g, int linha);
-    void Q_Custo_Titulo_PagarAfterInsert(platform::db::DataSet& ds);
-    void Q_Custo_Titulo_PagarBeforePost(platform::db::DataSet& ds);
-    void Q_Total_CustoAfterOpen(platform::db::DataSet& ds);
-    void comReleituraCusto(const std::function<void()>& acao);
-    TF_Titulo_Pagar* lista_;
-};
-
 extern platform::ui::GlobalForm<TF_Titulo_Pagar> F_Titulo_Pagar;
-extern platform::ui::GlobalForm<TF_Titulo_Pagar_Detalhe> F_Titulo_Pagar_Detalhe;
 
 // The payable list opens by the name "TF_Titulo_Pagar" on the current company's titles.
 void RegistraTituloPagar();
 
 }  // namespace payables
+
+#include "payables/U_Titulo_Pagar_Detalhe.h"

@@ -425,10 +425,11 @@ bool TF_Titulo_Pagar_Detalhe_Modalidade::abaMostrada(const AbaBanco& aba) const 
 void TF_Titulo_Pagar_Detalhe_Modalidade::MostraTabBanco() {
     const auto& abas = Abas();
     TabSheet* mostrada = nullptr;
+    const AbaBanco* aba = nullptr;
     for (size_t i = 0; i < abas.size(); ++i) {
         const bool mostra = abaMostrada(abas[i]);
         abasBanco_[i]->SetTabVisible(mostra);
-        if (mostra) mostrada = abasBanco_[i];
+        if (mostra) mostrada = abasBanco_[i], aba = &abas[i];
     }
     if (mostrada) PageControl1->SetActivePage(mostrada);
     V_ModalidadePagamento.clear();
@@ -436,7 +437,23 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::MostraTabBanco() {
         const long long b = banco->AsInteger();
         if (b == 41 || b == 422 || b == 637 || b == 756) AbreListasBanco();
     }
+    if (aba) descreveFormaNova(*aba);
     AjustaLayoutModalidade();
+}
+
+// A new line starts as "01" under the detail's own text, which most banks word otherwise: the
+// line takes the text of its form in the shown bank's list, so the list shows the form it pays by.
+void TF_Titulo_Pagar_Detalhe_Modalidade::descreveFormaNova(const AbaBanco& aba) {
+    if (!inserindo() || !*aba.seletor) return;
+    auto* lista = Componente<platform::ui::DBComboBox>(u(aba.seletor));
+    Field* descricao = campo("DESCRICAO_MODALIDADE");
+    if (!lista || !descricao || lista->findText(descricao->AsString()) >= 0) return;
+    const QString codigo = campo("MODALIDADE_PAGAMENTO")->AsString();
+    for (const FormaLancamento& f : aba.formas)
+        if (codigo == QLatin1String(f.codigo)) {
+            escreve("DESCRICAO_MODALIDADE", u(f.texto));
+            return;
+        }
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::AbreListasBanco() {

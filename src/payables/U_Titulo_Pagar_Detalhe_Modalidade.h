@@ -314,6 +314,7 @@ private:
     void ajustaBanco(const modalidade::LeiauteBanco& b, const QString& codigo);
     void defaultsNovoRegistro();
     void escreve(const char* coluna, const QVariant& valor);
+    void descreveFormaNova(const modalidade::AbaBanco& aba);
     bool inserindo() const;
     bool editando() const;
     QWidget* controle(const QString& nome) const;

@@ -725,4 +725,39 @@ VELMO_SQL_CATALOG(TituloPagar, Upd_FornecedorConta_SQL);
 VELMO_SQL_CATALOG(TituloPagar, Upd_FornecedorPix_SQL);
 VELMO_SQL_CATALOG(TituloPagar, Q_PermiteAlterarFornecedor_SQL);
 
+const char Q_Baixa_SQL[] =
+    "SELECT /*PRG #4044*/ b.* FROM ("
+    "SELECT p.id_pagamento_titulo AS chave, 0 AS estorno, p.data_pagamento AS data, p.valor AS valor_bruto, "
+    "p.valor AS valor_liquido, p.id_titulo_pagar_modalidade, 'Pagar' AS origem "
+    "FROM velmo_fin.pagamento_titulo p WHERE p.sequencial_titulo_pagar = CAST(:sequencial AS numeric) /*FILTRO*/ "
+    "UNION ALL "
+    "SELECT p.id_pagamento_titulo, 1, p.data_estorno, p.valor, p.valor, p.id_titulo_pagar_modalidade, 'Pagar' "
+    "FROM velmo_fin.pagamento_titulo p WHERE p.sequencial_titulo_pagar = CAST(:sequencial AS numeric) "
+    "AND p.data_estorno IS NOT NULL "
+    "UNION ALL "
+    "SELECT f.id_pagamento_fatura, 0, f.data_pagamento, f.valor_bruto, f.valor_liquido, NULL, 'Pagar' "
+    "FROM velmo_fin.pagamento_fatura f WHERE f.sequencial_titulo_pagar = CAST(:sequencial AS numeric)"
+    ") b WHERE b.data <= CAST(:HOJE AS timestamp) + interval '1 day' ORDER BY b.data, b.chave, b.estorno";
+
+const char Q_Baixa_SemModalidade_Filtro[] = "AND p.id_titulo_pagar_modalidade is null";
+
+const char Q_ValorAtualizado_SQL[] =
+    "SELECT /*PRG #4044*/ v.atualizado AS valor_atualizado FROM velmo_fin.pkg_titulo_pagar__valores_titulo("
+    "CAST(:sequencial_titulo_pagar AS numeric), date_trunc('day', localtimestamp)) v";
+
+const char Q_Conversao_SQL[] =
+    "SELECT /*PRG #4044*/ i.sequencial_conversao FROM velmo_fin.item_conversao_pagar i "
+    "WHERE i.sequencial_titulo_pagar_destino = CAST(:sequencial_titulo_pagar AS numeric)";
+
+const char Q_PrazoMinimo_SQL[] =
+    "SELECT /*PRG #4044*/ COALESCE((SELECT p.dias_minimo_vencimento FROM velmo_fin.parametros p "
+    "WHERE p.codigo_empresa = CAST(:codigo_empresa_local AS numeric)), 0) AS dias_minimo_vencimento, "
+    "COALESCE(CAST(CAST(:data_vencimento AS timestamp) AS date) - CAST(CAST(:data_emissao AS timestamp) AS date), 0) AS dias";
+
+const char Q_PrazoMinimoEmpenho_SQL[] =
+    "SELECT /*PRG #4044*/ min(COALESCE(pe.dias_minimo_vencimento, -1)) AS dias_minimo_vencimento "
+    "FROM velmo_fin.custo_titulo_pagar c JOIN velmo_fin.parametros_empenho pe ON pe.codigo_empenho = c.codigo_empenho "
+    "AND pe.codigo_empresa = CAST(:codigo_empresa AS numeric) "
+    "WHERE c.sequencial_titulo_pagar = CAST(:sequencial_titulo_pagar AS numeric)";
+
 }  // namespace payables

@@ -87,4 +87,20 @@ extern const char Upd_FornecedorPix_SQL[];
 // 1 when the session's user may change suppliers.
 extern const char Q_PermiteAlterarFornecedor_SQL[];
 
+// The title's settlements (:sequencial, :HOJE): direct payments, their reversals (ESTORNO 1) and
+// invoice payments, in date order; "/*FILTRO*/" stands after the direct payments' key condition.
+extern const char Q_Baixa_SQL[];
+// What the marker above becomes for the settlements without a payment modality.
+extern const char Q_Baixa_SemModalidade_Filtro[];
+// The title's updated value today on the server (:sequencial_titulo_pagar).
+extern const char Q_ValorAtualizado_SQL[];
+// Conversion items whose destination is the title (:sequencial_titulo_pagar).
+extern const char Q_Conversao_SQL[];
+// The collecting company's minimum due term and the days from issue to due date
+// (:codigo_empresa_local, :data_emissao, :data_vencimento); 0 and 0 without a row.
+extern const char Q_PrazoMinimo_SQL[];
+// The smallest minimum due term of the commitments the title is charged to, under the title's
+// company (:codigo_empresa, :sequencial_titulo_pagar); null without a commitment rule.
+extern const char Q_PrazoMinimoEmpenho_SQL[];
+
 }  // namespace payables

@@ -12,6 +12,8 @@
 #include "payables/U_Titulo_Pagar.h"
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
+#include "platform/db/Transacao.h"
+#include "frame/U_NotaEntrada.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
 #include "platform/rtl/ScopeExit.h"
@@ -34,6 +36,8 @@ platform::ui::GlobalForm<TF_Nota_Entrada_Detalhe_Novo> F_Nota_Entrada_Detalhe_No
 namespace {
 
 QString texto(const char* t) { return QString::fromUtf8(t); }
+
+platform::db::Database& conexao() { return platform::db::Database::byName(QStringLiteral("Data_Base")); }
 
 const QString kApiWebhooks = QStringLiteral("QuorvaneWebhooks");
 const QString kRecursoReclassificacao = QStringLiteral("Reclassificacao");
@@ -159,24 +163,31 @@ void TF_Nota_Entrada_Detalhe_Novo::criaConsultas() {
         for (const char* c : {"ALIQUOTA_PERCENTUAL_PIS", "ALIQUOTA_PERCENTUAL_COFINS"})
             if (auto* f = d.FindField(QString::fromLatin1(c))) f->DisplayFormat = QStringLiteral("#0.0000");
     };
-    Q_Titulo_Pagar = lista("Q_Titulo_Pagar");
+    Q_Titulo_Pagar = velmo::CriaConsulta(this, "Q_Titulo_Pagar", Q_Titulo_Pagar_SQL);
     cache(Q_Titulo_Pagar, Upd_Titulo_Pagar);
-    Q_Grid_Tributacao = lista("Q_Grid_Tributacao");
+    Q_Grid_Tributacao = velmo::CriaConsulta(this, "Q_Grid_Tributacao", Q_Grid_Tributacao_SQL);
+    Q_Grid_Tributacao->AfterOpen = [](DataSet& d) {
+        for (const char* c : {"ALIQUOTA_ICMS_CORRESP", "ALIQUOTA"})
+            if (auto* f = d.FindField(QString::fromLatin1(c))) f->DisplayFormat = QStringLiteral("#,###,###,##0.0000");
+    };
     cache(Q_Grid_Tributacao, UpdateSQL1);
     Q_Outra_Tributacao = lista("Q_Outra_Tributacao");
     cache(Q_Outra_Tributacao, Upd_Outra_Tributacao);
     Q_Frete_Nota = lista("Q_Frete_Nota");
     cache(Q_Frete_Nota, Upd_Frete_Nota);
-    Q_DistribuicaoCusto = lista("Q_DistribuicaoCusto");
+    Q_DistribuicaoCusto = velmo::CriaConsulta(this, "Q_DistribuicaoCusto", Q_DistribuicaoCusto_SQL);
+    Q_DistribuicaoCusto->AfterOpen = [](DataSet& d) {
+        if (auto* f = d.FindField(QStringLiteral("VALOR"))) f->DisplayFormat = QStringLiteral(",0.00");
+    };
     cache(Q_DistribuicaoCusto, Upd_DistribuicaoCusto);
-    Q_Total_Custo = lista("Q_Total_Custo");
+    Q_Total_Custo = velmo::CriaConsulta(this, "Q_Total_Custo", Q_Total_Custo_SQL);
     Q_HistoricoEquip = lista("Q_HistoricoEquip");
     cache(Q_HistoricoEquip, Upd_HistoricoEquip);
     Q_NotaEntradaInvoice = lista("Q_NotaEntradaInvoice");
     cache(Q_NotaEntradaInvoice, Upd_NotaEntradaInvoice);
     q_DocumentosRelacionados = lista("q_DocumentosRelacionados");
     cache(q_DocumentosRelacionados, UPD_DocumentosRelacionados);
-    Q_TipoDocRelacionados = lista("Q_TipoDocRelacionados");
+    Q_TipoDocRelacionados = velmo::CriaConsulta(this, "Q_TipoDocRelacionados", Q_TipoDocRelacionados_SQL);
     Q_NotaEntradaAnexos = lista("Q_NotaEntradaAnexos");
     cache(Q_NotaEntradaAnexos, UPD_NotaEntradaAnexos);
     qryOrdCompAnimais = lista("qryOrdCompAnimais");
@@ -184,16 +195,14 @@ void TF_Nota_Entrada_Detalhe_Novo::criaConsultas() {
     Q_Titulo_Compensacao = lista("Q_Titulo_Compensacao");
     cache(Q_Titulo_Compensacao, Up_Titulo_Compensacao);
     platform::db::Query** semAtualizacao[] = {
-        &Q_Parametros, &Q_BO, &Q_OrdemAbastecimento, &Q_CartaFrete, &Q_VerificaNotasReferenciadas, &qryTipoLigacao,
-        &qryGrupoTensao, &Q_EspecieSerie, &Q_ModalidadeFrete, &Q_ModalidadeTransporte, &Q_UF, &Q_NumeroNFe, &Q_ParametrosEDoc,
+        &Q_BO, &Q_OrdemAbastecimento, &Q_CartaFrete, &Q_VerificaNotasReferenciadas, &Q_EspecieSerie, &Q_ModalidadeFrete, &Q_ModalidadeTransporte, &Q_UF, &Q_NumeroNFe, &Q_ParametrosEDoc,
         &Q_Compra, &Q_DivergenciaCompra, &Q_ItensOcorencias, &Q_DivergenciaRecepcaoFisica, &Q_DivergenciaRecepcaoFisicaDet,
         &Q_Divergencias, &Q_PermissaoBaixarDivergencias, &qryWorkflow, &qryConsultaSituacaoChave, &Qr_Ressarcimento, &Q_Empenho,
         &Q_ContaContabil, &Q_validaAlteracaoDistribuicao, &Q_VerificaLoteValidade, &Q_ItemPedidoBO, &Q_ItemNota, &Q_Atualiza_Item,
         &Q_ItensOrdemCompra, &Q_Invoice, &Q_Protocolo, &Q_ParametrosFinanceiro, &Q_TaxaDescontoContratual, &Q_VerificaTransportadora,
         &Q_GeraTituloPagar, &Q_ExcluirTitulos, &SP_ComplementoTitulo, &Q_InsereNotasRomaneioRef, &Q_ValidaNotaAlmoxarifado};
     static const char* const nomes[] = {
-        "Q_Parametros", "Q_BO", "Q_OrdemAbastecimento", "Q_CartaFrete", "Q_VerificaNotasReferenciadas", "qryTipoLigacao",
-        "qryGrupoTensao", "Q_EspecieSerie", "Q_ModalidadeFrete", "Q_ModalidadeTransporte", "Q_UF", "Q_NumeroNFe", "Q_ParametrosEDoc",
+        "Q_BO", "Q_OrdemAbastecimento", "Q_CartaFrete", "Q_VerificaNotasReferenciadas", "Q_EspecieSerie", "Q_ModalidadeFrete", "Q_ModalidadeTransporte", "Q_UF", "Q_NumeroNFe", "Q_ParametrosEDoc",
         "Q_Compra", "Q_DivergenciaCompra", "Q_ItensOcorencias", "Q_DivergenciaRecepcaoFisica", "Q_DivergenciaRecepcaoFisicaDet",
         "Q_Divergencias", "Q_PermissaoBaixarDivergencias", "qryWorkflow", "qryConsultaSituacaoChave", "Qr_Ressarcimento", "Q_Empenho",
         "Q_ContaContabil", "Q_validaAlteracaoDistribuicao", "Q_VerificaLoteValidade", "Q_ItemPedidoBO", "Q_ItemNota", "Q_Atualiza_Item",
@@ -202,6 +211,9 @@ void TF_Nota_Entrada_Detalhe_Novo::criaConsultas() {
         "Q_ValidaNotaAlmoxarifado"};
     static_assert(std::size(semAtualizacao) == std::size(nomes));
     for (size_t i = 0; i < std::size(nomes); ++i) *semAtualizacao[i] = lista(nomes[i]);
+    Q_Parametros = velmo::CriaConsulta(this, "Q_Parametros", Q_Parametros_SQL);
+    qryTipoLigacao = velmo::CriaConsulta(this, "qryTipoLigacao", qryTipoLigacao_SQL);
+    qryGrupoTensao = velmo::CriaConsulta(this, "qryGrupoTensao", qryGrupoTensao_SQL);
 
     DS_Ordem_Compra_Entregue = fonte("DS_Ordem_Compra_Entregue", Q_Ordem_Compra_Entregue);
     DS_Item_Entrada = fonte("DS_Item_Entrada", Q_Item_Entrada);
@@ -215,6 +227,9 @@ void TF_Nota_Entrada_Detalhe_Novo::criaConsultas() {
     ds_DocumentosRelacionados = fonte("ds_DocumentosRelacionados", q_DocumentosRelacionados);
     DS_NotaEntradaAnexos = fonte("DS_NotaEntradaAnexos", Q_NotaEntradaAnexos);
     DS_Titulo_Compensacao = fonte("DS_Titulo_Compensacao", Q_Titulo_Compensacao);
+    ds_TipoDocRelacionados = fonte("ds_TipoDocRelacionados", Q_TipoDocRelacionados);
+    DS_DivergenciaRecepcaoFisica = fonte("DS_DivergenciaRecepcaoFisica", Q_DivergenciaRecepcaoFisica);
+    DS_DivergenciaRecepcaoFisicaDet = fonte("DS_DivergenciaRecepcaoFisicaDet", Q_DivergenciaRecepcaoFisicaDet);
     DS_Item_Entrada->OnStateChange = [this](QObject* s) { DS_Item_EntradaStateChange(s); };
 }
 
@@ -276,25 +291,79 @@ void TF_Nota_Entrada_Detalhe_Novo::montaCabecalho() {
     dbDataEmissao = new DBDateEdit(pai, QStringLiteral("dbDataEmissao"), ds, QStringLiteral("DATA_EMISSAO"));
     dbDataEmissao->setFixedWidth(95);
     g->addWidget(dbDataEmissao, 3, 4, Qt::AlignLeft);
-    rotulo(4, 0, "Número");
-    DBEdit25 = edit(4, 1, "DBEdit25", "NOTA_ENTRADA", 90, 2);
-    rotulo(4, 3, "Série");
-    DBEdit3 = edit(4, 4, "DBEdit3", "SERIE", 40);
-    rotulo(4, 5, "Espécie");
-    DBEdit30 = edit(4, 6, "DBEdit30", "ESPECIE", 50);
+    // The number row: the document and the complement number trade places by the configuration.
+    pnNumero = new Panel(pai, QStringLiteral("pnNumero"));
+    pnNumero->setFixedHeight(26);
+    pnNumero->setMinimumWidth(500);
+    g->addWidget(pnNumero, 4, 0, 1, 8);
+    auto noNumero = [&](QWidget* w, int left, int largura) {
+        w->setGeometry(left, 2, largura, 22);
+        return w;
+    };
+    noNumero(new Label(pnNumero, {}, texto("Número")), 0, 64);
+    DBEdit4 = new DBEdit(pnNumero, QStringLiteral("DBEdit4"), ds, QStringLiteral("NOTA_ENTRADA"));
+    noNumero(DBEdit4, 70, 90);
+    noNumero(new Label(pnNumero, {}, texto("Série")), 166, 30);
+    DBEdit3 = new DBEdit(pnNumero, QStringLiteral("DBEdit3"), ds, QStringLiteral("SERIE"));
+    noNumero(DBEdit3, 196, 40);
+    DBEdit25 = new DBEdit(pnNumero, QStringLiteral("DBEdit25"), ds, QStringLiteral("DOCUMENTO"));
+    noNumero(DBEdit25, 240, 62);
+    Label29 = new Label(pnNumero, QStringLiteral("Label29"), QStringLiteral("a"));
+    noNumero(Label29, 305, 10);
+    DBEdit30 = new DBEdit(pnNumero, QStringLiteral("DBEdit30"), ds, QStringLiteral("NUMERO_COMPLEMENTO"));
+    noNumero(DBEdit30, 316, 62);
+    noNumero(new Label(pnNumero, {}, texto("Espécie")), 390, 44);
+    DBEdit2 = new DBEdit(pnNumero, QStringLiteral("DBEdit2"), ds, QStringLiteral("ESPECIE"));
+    noNumero(DBEdit2, 436, 50);
+    setTabOrder(DBEdit4, DBEdit3);
     rotulo(5, 0, "Modelo");
     DBEdtModeloDocumento = edit(5, 1, "DBEdtModeloDocumento", "CODIGO_MODELO_DOCUMENTO", 40, 2);
     rotulo(5, 3, "Chave Acesso");
-    DBEdit_ChaveAcessoNFe = edit(5, 4, "DBEdit_ChaveAcessoNFe", "CHAVE_ACESSO_NFE", 330, 3);
+    // Panels of what an imported note keeps as its XML brought it.
+    auto painelLinha = [&](int l, int c, int colunas, const char* nome) {
+        auto* p = new Panel(pai, QString::fromLatin1(nome));
+        auto* h = new QHBoxLayout(p);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->setSpacing(4);
+        g->addWidget(p, l, c, 1, colunas, Qt::AlignLeft);
+        return std::pair{p, h};
+    };
+    {
+        auto [p, h] = painelLinha(5, 4, 3, "Panel25");
+        Panel25 = p;
+        DBEdit_ChaveAcessoNFe = new DBEdit(p, QStringLiteral("DBEdit_ChaveAcessoNFe"), ds, QStringLiteral("CHAVE_ACESSO_NFE"));
+        DBEdit_ChaveAcessoNFe->setFixedWidth(330);
+        h->addWidget(DBEdit_ChaveAcessoNFe);
+    }
     rotulo(6, 0, "Moeda");
-    DBEdit31 = edit(6, 1, "DBEdit31", "CODIGO_INDICE", 40, 2);
+    DBEdit31 = edit(6, 1, "DBEdit31", "CODIGO_INDICE", 40);
+    b_moeda = busca(6, 2, "b_moeda");
     rotulo(6, 3, "Propriedade");
-    DBEdit32 = edit(6, 4, "DBEdit32", "ID_PROPRIEDADE_RURAL", 60);
-    b_propriedade = busca(6, 5, "b_propriedade");
+    {
+        auto [p, h] = painelLinha(6, 4, 2, "panel_propriedade");
+        panel_propriedade = p;
+        DBEdit32 = new DBEdit(p, QStringLiteral("DBEdit32"), ds, QStringLiteral("ID_PROPRIEDADE_RURAL"));
+        DBEdit32->setFixedWidth(60);
+        h->addWidget(DBEdit32);
+        b_propriedade = new SpeedButton(p, QStringLiteral("b_propriedade"), QStringLiteral("..."));
+        b_propriedade->setFixedWidth(24);
+        h->addWidget(b_propriedade);
+    }
     rotulo(7, 0, "Situação");
     DBText_Situacao = mostra(7, 1, "DBText_Situacao", "DESCRICAO_SITUACAO", 3);
+    // The supplier document's state at the tax authority.
+    auto* sefaz = new QHBoxLayout;
+    sefaz->setSpacing(2);
+    for (auto [b, nome, rot] : {std::tuple{&SBConsultaSEFAZ, "SBConsultaSEFAZ", "Consultar"},
+                                std::tuple{&SBSinconizaSEFAZ, "SBSinconizaSEFAZ", "Sincronizar"},
+                                std::tuple{&SBResultadoSefazOk, "SBResultadoSefazOk", "OK"},
+                                std::tuple{&SBResultadoSefazErro, "SBResultadoSefazErro", "Erro"}}) {
+        *b = new SpeedButton(pai, QString::fromLatin1(nome), texto(rot));
+        sefaz->addWidget(*b);
+    }
     LblResultadoSefaz = new Label(pai, QStringLiteral("LblResultadoSefaz"), QString());
-    g->addWidget(LblResultadoSefaz, 7, 4, 1, 3);
+    sefaz->addWidget(LblResultadoSefaz, 1);
+    g->addLayout(sefaz, 7, 4, 1, 4);
     g->setColumnStretch(7, 1);
 
     auto* d = new QVBoxLayout(pnTopoDireito);
@@ -318,6 +387,8 @@ void TF_Nota_Entrada_Detalhe_Novo::montaCabecalho() {
     auto* bo = new QHBoxLayout;
     b_add_ordem = botao(GroupBox1, bo, "b_add_ordem", "Adiciona Ordem");
     b_exclui_ordem = botao(GroupBox1, bo, "b_exclui_ordem", "Exclui Ordem");
+    b_add_ordem->OnClick = [this](QObject* s) { b_add_ordemClick(s); };
+    b_exclui_ordem->OnClick = [this](QObject* s) { b_exclui_ordemClick(s); };
     bo->addStretch();
     go->addLayout(bo);
     view_OrdemCompra = grade(GroupBox1, "view_OrdemCompra", DS_Ordem_Compra_Entregue,
@@ -354,6 +425,66 @@ void TF_Nota_Entrada_Detalhe_Novo::montaCabecalho() {
     PnlContaCorrente = painel("PnlContaCorrente");
     Pnl_FechamentoComissaEntidade = painel("Pnl_FechamentoComissaEntidade");
     PnRecepcao = painel("PnRecepcao");
+    // The occurrence bulletins' buttons and the financial rule of a return.
+    {
+        auto* l = new QVBoxLayout(GroupBox6);
+        l->setContentsMargins(4, 2, 4, 2);
+        auto* h = new QHBoxLayout;
+        SpeedButton8 = botao(GroupBox6, h, "SpeedButton8", "Adiciona registro ");
+        SpeedButton9 = botao(GroupBox6, h, "SpeedButton9", "Exclui registro ");
+        h->addStretch();
+        l->addLayout(h);
+        auto* r = new QVBoxLayout(GRB_RegraFinanceira);
+        r->setContentsMargins(2, 2, 2, 2);
+        cxDB_RegraFinanceira = new DBRadioGroup(GRB_RegraFinanceira, QStringLiteral("cxDB_RegraFinanceira"), QString(), ds,
+                                                QStringLiteral("REGRA_FINANCEIRA_DEVOLUCAO"));
+        cxDB_RegraFinanceira->SetItems({QStringLiteral("Reembolso"), texto("Compensação")});
+        cxDB_RegraFinanceira->Values = {QStringLiteral("R"), QStringLiteral("C")};
+        r->addWidget(cxDB_RegraFinanceira);
+        l->addWidget(GRB_RegraFinanceira);
+        PopupMenuBO = new PopupMenu(this, QStringLiteral("PopupMenuBO"));
+        MenuItem9 = PopupMenuBO->AddItem(QStringLiteral("MenuItem9"), QStringLiteral("Adiciona"), QKeySequence(Qt::Key_Insert), false);
+        MenuItem11 = PopupMenuBO->AddItem(QStringLiteral("MenuItem11"), QStringLiteral("Exclui"),
+                                          QKeySequence(Qt::CTRL | Qt::Key_Delete), false);
+        MenuItem9->OnClick = [this](QObject*) { clicaSeHabilitado(SpeedButton8); };
+        MenuItem11->OnClick = [this](QObject*) { clicaSeHabilitado(SpeedButton9); };
+        AttachPopupMenu(GroupBox6, PopupMenuBO);
+    }
+    {
+        auto* h = new QHBoxLayout(groupOrdemCompraAnimais);
+        h->setContentsMargins(4, 2, 4, 2);
+        btnAdicionaOc = botao(groupOrdemCompraAnimais, h, "btnAdicionaOc", "Adiciona registro ");
+        btnExcluiOc = botao(groupOrdemCompraAnimais, h, "btnExcluiOc", "Exclui registro ");
+        h->addStretch();
+    }
+    // The expense contract and its instalment.
+    {
+        auto* h = new QHBoxLayout(grbContratoDespesas);
+        h->setContentsMargins(4, 2, 4, 2);
+        h->addWidget(new Label(grbContratoDespesas, {}, QStringLiteral("Contrato")));
+        edtContrato = new DBEdit(grbContratoDespesas, QStringLiteral("edtContrato"), ds, QStringLiteral("ID_CONTRATO"));
+        edtContrato->setFixedWidth(60);
+        h->addWidget(edtContrato);
+        btnContrato = new SpeedButton(grbContratoDespesas, QStringLiteral("btnContrato"), QStringLiteral("..."));
+        h->addWidget(btnContrato);
+        h->addWidget(new Label(grbContratoDespesas, {}, QStringLiteral("Parcela")));
+        edtParcela = new DBEdit(grbContratoDespesas, QStringLiteral("edtParcela"), ds, QStringLiteral("NUMERO_TITULO"));
+        edtParcela->setFixedWidth(60);
+        h->addWidget(edtParcela);
+        btnParcela = new SpeedButton(grbContratoDespesas, QStringLiteral("btnParcela"), QStringLiteral("..."));
+        h->addWidget(btnParcela);
+        edtDataVencimento = new DBDateEdit(grbContratoDespesas, QStringLiteral("edtDataVencimento"), ds, QStringLiteral("VENCIMENTO_PARCELA"));
+        edtDataVencimento->setFixedWidth(95);
+        h->addWidget(edtDataVencimento);
+        h->addStretch();
+        edtParcela->OnExit = [this](QObject* s) { edtParcelaExit(s); };
+    }
+    {
+        auto* h = new QHBoxLayout(Pnl_FechamentoComissaEntidade);
+        h->setContentsMargins(4, 2, 4, 2);
+        Lb_ComissaoEntidade = new Label(Pnl_FechamentoComissaEntidade, QStringLiteral("Lb_ComissaoEntidade"), texto("Fechamento Comissão Compra"));
+        h->addWidget(Lb_ComissaoEntidade);
+    }
     d->addStretch();
 
     pnlPageControl2 = new Panel(Panel_Client, QStringLiteral("pnlPageControl2"));
@@ -365,6 +496,57 @@ void TF_Nota_Entrada_Detalhe_Novo::montaCabecalho() {
     tbsEnergia = PageControl2->AddPage(QStringLiteral("tbsEnergia"), QStringLiteral("Energia"));
     // The category's rules show the transport tab.
     tbsTransporte->SetTabVisible(false);
+    auto painelDaAba = [](TabSheet* aba, const char* nome) {
+        auto* p = new Panel(aba, QString::fromLatin1(nome));
+        auto* v = new QVBoxLayout(aba);
+        v->setContentsMargins(2, 2, 2, 2);
+        v->addWidget(p);
+        auto* h = new QHBoxLayout(p);
+        h->setContentsMargins(4, 2, 4, 2);
+        return std::pair{p, h};
+    };
+    {
+        auto [p, h] = painelDaAba(tbsTransporte, "PnlTransporte");
+        PnlTransporte = p;
+        Label18 = new Label(p, QStringLiteral("Label18"), QStringLiteral("Placa"));
+        h->addWidget(Label18);
+        DBEdit14 = new DBEdit(p, QStringLiteral("DBEdit14"), ds, QStringLiteral("PLACA_VEICULO"));
+        DBEdit14->setFixedWidth(90);
+        h->addWidget(DBEdit14);
+        DBEdit15 = new DBEdit(p, QStringLiteral("DBEdit15"), ds, QStringLiteral("UF_PLACA"));
+        DBEdit15->setFixedWidth(36);
+        h->addWidget(DBEdit15);
+        h->addWidget(new Label(p, {}, texto("Modalidade Frete")));
+        DBLookupComboBox2 = new DBLookupComboBox(p, QStringLiteral("DBLookupComboBox2"), ds, QStringLiteral("TIPO_FRETE"));
+        DBLookupComboBox2->setMinimumWidth(160);
+        h->addWidget(DBLookupComboBox2);
+        h->addStretch();
+    }
+    {
+        auto [p, h] = painelDaAba(tbsContabil, "PnlOBjCustoEmpenho");
+        PnlOBjCustoEmpenho = p;
+        h->addWidget(new Label(p, {}, QStringLiteral("Empenho")));
+        h->addWidget(new DBText(p, QStringLiteral("DBText_Empenho"), ds, QStringLiteral("DESCRICAO_EMPENHO")), 1);
+        h->addWidget(new Label(p, {}, QStringLiteral("Objeto Custo")));
+        h->addWidget(new DBText(p, QStringLiteral("DBText_ObjetoCusto"), ds, QStringLiteral("DESCRICAO_OBJETO_CUSTO")), 1);
+    }
+    {
+        auto [p, h] = painelDaAba(tbsEnergia, "pnlNotaEnergiaEletrica");
+        pnlNotaEnergiaEletrica = p;
+        auto lookup = [&](const char* rot, const char* nome, const char* campo, platform::db::Query* lista, const char* chave) {
+            h->addWidget(new Label(p, {}, texto(rot)));
+            auto* c = new DBLookupComboBox(p, QString::fromLatin1(nome), ds, QString::fromLatin1(campo));
+            c->ListSource = new DataSource(this, QString::fromLatin1(nome) + QStringLiteral("_Lista"), lista);
+            c->KeyField = QString::fromLatin1(chave);
+            c->ListField = QStringLiteral("DESCRICAO");
+            c->setMinimumWidth(240);
+            h->addWidget(c);
+            return c;
+        };
+        DBLookupTipoLigacao = lookup("Tipo Ligação", "DBLookupTipoLigacao", "CODIGO_TIPO_LIGACAO", qryTipoLigacao, "CODIGO_TIPO_LIGACAO");
+        DBLookupGrupoTensao = lookup("Grupo Tensão", "DBLookupGrupoTensao", "CODIGO_GRUPO_TENSAO", qryGrupoTensao, "CODIGO_GRUPO_TENSAO");
+        h->addStretch();
+    }
     pnlPageControl2->setFixedHeight(95);
     p2->addWidget(PageControl2);
     pnlPageControl2->setVisible(false);
@@ -488,17 +670,28 @@ void TF_Nota_Entrada_Detalhe_Novo::montaAbas() {
         auto* gi = pagina(GrIcmsIpi);
         auto* hi = barraBotoes(gi);
         Edit1 = new ComboBox(GrIcmsIpi, QStringLiteral("Edit1"));
+        Edit1->setEditable(true);
         Edit1->setMinimumWidth(90);
-        hi->addWidget(new Label(GrIcmsIpi, {}, QStringLiteral("CFOP")));
+        hi->addWidget(new Label(GrIcmsIpi, {}, texto("Natureza Operação")));
         hi->addWidget(Edit1);
+        Label32 = new Label(GrIcmsIpi, QStringLiteral("Label32"), QString());
+        Label32->setMinimumWidth(200);
+        hi->addWidget(Label32);
+        Edit1->OnExit = [this](QObject* s) { Edit1Exit(s); };
         b_adiciona_tributacao = botao(GrIcmsIpi, hi, "b_adiciona_tributacao", "Adiciona registro ");
         b_exclui_tributacao = botao(GrIcmsIpi, hi, "b_exclui_tributacao", "Exclui registro ");
         hi->addStretch();
         view_Tributacao = grade(GrIcmsIpi, "view_Tributacao", DS_Grid_Tributacao,
-                                {{.Caption = "Imposto", .FieldName = "TIPO_IMPOSTO", .Width = 90},
-                                 {.Caption = "Base Cálculo", .FieldName = "BASE_CALCULO", .Width = 100},
-                                 {.Caption = "Alíquota", .FieldName = "ALIQUOTA", .Width = 70},
-                                 {.Caption = "Valor", .FieldName = "VALOR_IMPOSTO", .Width = 100}});
+                                {{.Caption = "Tipo Imposto", .FieldName = "TIPO_IMPOSTO", .Width = 90},
+                                 {.Caption = "Natureza", .FieldName = "CODIGO_NATUREZA_OPERACAO", .Width = 70},
+                                 {.Caption = "Descrição", .FieldName = "DESCRICAO_NATUREZA_OPERACAO", .Width = 200},
+                                 {.Caption = "Tipo", .FieldName = "TRIBUTACAO", .Width = 90},
+                                 {.Caption = "Base Cálculo", .FieldName = "BASE_CALCULO", .Width = 100,
+                                  .Alignment = Qt::AlignRight | Qt::AlignVCenter},
+                                 {.Caption = "Alíquota", .FieldName = "ALIQUOTA", .Width = 80, .Alignment = Qt::AlignRight | Qt::AlignVCenter},
+                                 {.Caption = "Valor Imposto", .FieldName = "IMPOSTO_CREDITADO", .Width = 100,
+                                  .Alignment = Qt::AlignRight | Qt::AlignVCenter},
+                                 {.Caption = "Observações", .FieldName = "OBSERVACOES", .Width = 200}});
         gi->addWidget(view_Tributacao, 1);
         v->addWidget(GrIcmsIpi, 1);
         GrOutrosImpostos = new GroupBox(TabSheetImpostos, QStringLiteral("GrOutrosImpostos"), QStringLiteral(" Outros Impostos "));
@@ -543,40 +736,60 @@ void TF_Nota_Entrada_Detalhe_Novo::montaAbas() {
         auto* v = pagina(TabSheetCusto);
         GrCusto = new GroupBox(TabSheetCusto, QStringLiteral("GrCusto"), texto(" Distribuição Financeira "));
         auto* gc = pagina(GrCusto);
+        pnDistribuicaoFinanceiraTopo = new Panel(GrCusto, QStringLiteral("pnDistribuicaoFinanceiraTopo"));
+        {
+            auto* h = new QHBoxLayout(pnDistribuicaoFinanceiraTopo);
+            h->setContentsMargins(0, 0, 0, 0);
+            L_Empenho = new Label(pnDistribuicaoFinanceiraTopo, QStringLiteral("L_Empenho"), QStringLiteral("Empenho"));
+            h->addWidget(L_Empenho);
+            h->addWidget(new DBText(pnDistribuicaoFinanceiraTopo, QStringLiteral("DBText_EmpenhoNota"), DS_Nota_Entrada,
+                                    QStringLiteral("DESCRICAO_EMPENHO")), 1);
+        }
+        gc->addWidget(pnDistribuicaoFinanceiraTopo);
         auto* hc = barraBotoes(gc);
         b_AdicionaCusto = botao(GrCusto, hc, "b_AdicionaCusto", "Adiciona registro ");
         b_ModificaCusto = botao(GrCusto, hc, "b_ModificaCusto", "Modifica registro ");
         b_ExcluiCusto = botao(GrCusto, hc, "b_ExcluiCusto", "Exclui registro ");
         hc->addStretch();
         view_DistribuicaoCusto = grade(GrCusto, "view_DistribuicaoCusto", DS_DistribuicaoCusto,
-                                       {{.Caption = "Empenho", .FieldName = "CODIGO_EMPENHO", .Width = 100},
-                                        {.Caption = "Objeto Custo", .FieldName = "CODIGO_OBJETO_CUSTO", .Width = 100},
-                                        {.Caption = "Valor", .FieldName = "VALOR", .Width = 100}});
+                                       {{.Caption = "Cód.", .FieldName = "CODIGO_EMPENHO", .Width = 60},
+                                        {.Name = "view_DistribuicaoCustoDESCRICAO_EMPENHO", .Caption = "Emprenho",
+                                         .FieldName = "DESCRICAO_EMPENHO", .Width = 180},
+                                        {.Caption = "Cód.", .FieldName = "CODIGO_OBJETO_CUSTO", .Width = 60},
+                                        {.Caption = "Objeto Custo", .FieldName = "DESCRICAO_OBJETO_CUSTO", .Width = 160},
+                                        {.Name = "view_DistribuicaoCustoCONTA", .Caption = "Cód.", .FieldName = "CONTA", .Width = 70},
+                                        {.Name = "view_DistribuicaoCustoDESCRICAO_CONTA_CONTABIL", .Caption = "Conta Contábil",
+                                         .FieldName = "DESCRICAO_CONTA_CONTABIL", .Width = 180},
+                                        {.Caption = "Valor", .FieldName = "VALOR", .Width = 100, .Alignment = Qt::AlignRight | Qt::AlignVCenter}});
         gc->addWidget(view_DistribuicaoCusto, 1);
         v->addWidget(GrCusto, 1);
+        // The payables; with receivables offset against the note they go into the first page of pgcTitulos.
         GrTitulo = new GroupBox(TabSheetCusto, QStringLiteral("GrTitulo"), QStringLiteral(" Titulos a Pagar "));
         auto* gt = pagina(GrTitulo);
-        pgcTitulos = new PageControl(GrTitulo, QStringLiteral("pgcTitulos"));
-        tbsTituloPagar = pgcTitulos->AddPage(QStringLiteral("tbsTituloPagar"), texto(" Títulos a Pagar "));
-        tbsTituloReceber = pgcTitulos->AddPage(QStringLiteral("tbsTituloReceber"), texto(" Título a Receber Compensados "));
-        auto* tp = pagina(tbsTituloPagar);
-        auto* ht = barraBotoes(tp);
-        b_add_vencimento = botao(tbsTituloPagar, ht, "b_add_vencimento", "Adiciona registro ");
-        b_modifica_vencimento = botao(tbsTituloPagar, ht, "b_modifica_vencimento", "Modifica registro ");
-        b_exclui_vencimento = botao(tbsTituloPagar, ht, "b_exclui_vencimento", "Exclui registro ");
+        auto* ht = barraBotoes(gt);
+        b_add_vencimento = botao(GrTitulo, ht, "b_add_vencimento", "Adiciona registro ");
+        b_modifica_vencimento = botao(GrTitulo, ht, "b_modifica_vencimento", "Modifica registro ");
+        b_exclui_vencimento = botao(GrTitulo, ht, "b_exclui_vencimento", "Exclui registro ");
         ht->addStretch();
-        view_Titulo_Pagar = grade(tbsTituloPagar, "view_Titulo_Pagar", DS_Titulo_Pagar,
+        view_Titulo_Pagar = grade(GrTitulo, "view_Titulo_Pagar", DS_Titulo_Pagar,
                                   {{.Caption = "Título", .FieldName = "NUMERO_TITULO", .Width = 100},
                                    {.Caption = "Vencimento", .FieldName = "DATA_VENCIMENTO", .Width = 90},
-                                   {.Caption = "Valor", .FieldName = "VALOR_TITULO", .Width = 100}});
-        tp->addWidget(view_Titulo_Pagar, 1);
+                                   {.Caption = "Valor", .FieldName = "VALOR_TITULO", .Width = 100,
+                                    .Alignment = Qt::AlignRight | Qt::AlignVCenter}});
+        gt->addWidget(view_Titulo_Pagar, 1);
+        v->addWidget(GrTitulo, 1);
+        pgcTitulos = new PageControl(TabSheetCusto, QStringLiteral("pgcTitulos"));
+        tbsTituloPagar = pgcTitulos->AddPage(QStringLiteral("tbsTituloPagar"), texto(" Títulos a Pagar "));
+        tbsTituloReceber = pgcTitulos->AddPage(QStringLiteral("tbsTituloReceber"), texto(" Título a Receber Compensados "));
+        pagina(tbsTituloPagar);
         auto* tr = pagina(tbsTituloReceber);
         view_TituloCompensacao = grade(tbsTituloReceber, "view_TituloCompensacao", DS_Titulo_Compensacao,
                                        {{.Caption = "Título", .FieldName = "NUMERO_TITULO", .Width = 100},
                                         {.Caption = "Valor", .FieldName = "VALOR", .Width = 100}});
         tr->addWidget(view_TituloCompensacao, 1);
-        gt->addWidget(pgcTitulos, 1);
-        v->addWidget(GrTitulo, 1);
+        v->addWidget(pgcTitulos, 1);
+        tbsTituloReceber->SetTabVisible(false);
+        pgcTitulos->setVisible(false);
         PopupMenuCusto = menuDaLista("PopupMenuCusto", view_DistribuicaoCusto,
                              {{"MenuItem2", "Adiciona", &MenuItem2, &TF_Nota_Entrada_Detalhe_Novo::MenuItem2Click},
                               {"MenuItem4", "Modifica", &MenuItem4, &TF_Nota_Entrada_Detalhe_Novo::MenuItem4Click},
@@ -609,14 +822,60 @@ void TF_Nota_Entrada_Detalhe_Novo::montaAbas() {
     pagina(TabInvoice)->addWidget(view_Invoice = grade(TabInvoice, "view_Invoice", DS_NotaEntradaInvoice,
                                                        {{.Caption = "Invoice", .FieldName = "NUMERO_INVOICE", .Width = 100},
                                                         {.Caption = "Valor", .FieldName = "VALOR", .Width = 100}}));
-    pagina(tsDocumentosRelacionados)
-        ->addWidget(view_DocumentosRelacionados = grade(tsDocumentosRelacionados, "view_DocumentosRelacionados", ds_DocumentosRelacionados,
-                                                        {{.Caption = "Tipo", .FieldName = "TIPO", .Width = 50},
-                                                         {.Caption = "Documento", .FieldName = "NUMERO_DOCUMENTO", .Width = 100},
-                                                         {.Caption = "Valor", .FieldName = "VALOR_TOTAL", .Width = 100}}));
-    pagina(tabAnexos)->addWidget(view_Anexos = grade(tabAnexos, "view_Anexos", DS_NotaEntradaAnexos,
-                                                     {{.Caption = "Arquivo", .FieldName = "NOME_ARQUIVO", .Width = 200},
-                                                      {.Caption = "Descrição", .FieldName = "DESCRICAO", .Width = 240}}));
+    // "Documentos Relacionados": the kind of the documents, the manual apportionment and the list.
+    {
+        auto* v = pagina(tsDocumentosRelacionados);
+        auto* h = barraBotoes(v);
+        h->addWidget(new Label(tsDocumentosRelacionados, {}, QStringLiteral("Tipo")));
+        dbcomboTipo = new DBLookupComboBox(tsDocumentosRelacionados, QStringLiteral("dbcomboTipo"), DS_Nota_Entrada,
+                                           QStringLiteral("TIPO_DOCUMENTOS_RELACIONADOS"));
+        dbcomboTipo->ListSource = ds_TipoDocRelacionados;
+        dbcomboTipo->KeyField = QStringLiteral("TIPO");
+        dbcomboTipo->ListField = QStringLiteral("DESCRICAO");
+        dbcomboTipo->setMinimumWidth(180);
+        h->addWidget(dbcomboTipo);
+        checkRateioManual = new DBCheckBox(tsDocumentosRelacionados, QStringLiteral("checkRateioManual"), QStringLiteral("Rateio Manual"),
+                                           DS_Nota_Entrada, QStringLiteral("RATEIO_MANUAL"));
+        h->addWidget(checkRateioManual);
+        Panel22 = new Panel(tsDocumentosRelacionados, QStringLiteral("Panel22"));
+        auto* p22 = new QHBoxLayout(Panel22);
+        p22->setContentsMargins(0, 0, 0, 0);
+        B_AdicionaDocumento = botao(Panel22, p22, "B_AdicionaDocumento", "Adiciona registro ");
+        B_ExcluiDocumento = botao(Panel22, p22, "B_ExcluiDocumento", "Exclui registro ");
+        h->addWidget(Panel22);
+        h->addStretch();
+        view_DocumentosRelacionados = grade(tsDocumentosRelacionados, "view_DocumentosRelacionados", ds_DocumentosRelacionados,
+                                            {{.Caption = "Tipo", .FieldName = "TIPO", .Width = 50},
+                                             {.Caption = "Documento", .FieldName = "NUMERO_DOCUMENTO", .Width = 100},
+                                             {.Name = "view_DocRelacionadosDATA_EMISSAO", .Caption = "Emissão", .FieldName = "DATA_EMISSAO",
+                                              .Width = 90},
+                                             {.Name = "view_DocRelacionadosDATA_ENTRADA", .Caption = "Entrada", .FieldName = "DATA_ENTRADA",
+                                              .Width = 90},
+                                             {.Caption = "Valor", .FieldName = "VALOR_TOTAL", .Width = 100},
+                                             {.Name = "view_DocRelacionadosVALOR_FRETE", .Caption = "Valor Frete", .FieldName = "VALOR_FRETE",
+                                              .Width = 100},
+                                             {.Name = "view_DocRelacionadosRateio", .Caption = "Rateio", .FieldName = "VALOR_RATEIO",
+                                              .Width = 100}});
+        v->addWidget(view_DocumentosRelacionados, 1);
+    }
+    // "Anexos": the attachment buttons over the list.
+    {
+        auto* v = pagina(tabAnexos);
+        auto* h = barraBotoes(v);
+        Panel26 = new Panel(tabAnexos, QStringLiteral("Panel26"));
+        auto* p26 = new QHBoxLayout(Panel26);
+        p26->setContentsMargins(0, 0, 0, 0);
+        B_AdicionaAnexos = botao(Panel26, p26, "B_AdicionaAnexos", "Adiciona registro ");
+        B_ModificaAnexos = botao(Panel26, p26, "B_ModificaAnexos", "Modifica registro ");
+        B_ExcluiAnexos = botao(Panel26, p26, "B_ExcluiAnexos", "Exclui registro ");
+        h->addWidget(Panel26);
+        h->addStretch();
+        view_Anexos = grade(tabAnexos, "view_Anexos", DS_NotaEntradaAnexos,
+                            {{.Caption = "Arquivo", .FieldName = "NOME_ARQUIVO", .Width = 200},
+                             {.Caption = "Descrição", .FieldName = "DESCRICAO", .Width = 240},
+                             {.Caption = "Origem", .FieldName = "ORIGEM", .Width = 160}});
+        v->addWidget(view_Anexos, 1);
+    }
     {
         auto* v = pagina(TabSheetConferencia);
         auto* h = barraBotoes(v);
@@ -629,6 +888,57 @@ void TF_Nota_Entrada_Detalhe_Novo::montaAbas() {
         tbsDivergenciaCompra = pgcConferencia->AddPage(QStringLiteral("tbsDivergenciaCompra"), texto("Divergências Ordem Compra x Nota"));
         tbsDivergenciaResolvida = pgcConferencia->AddPage(QStringLiteral("tbsDivergenciaResolvida"), texto("Divergências Resolvidas pelo Console"));
         v->addWidget(pgcConferencia, 1);
+        // The physical reception against the note: product, note, reception, the adjustments and the
+        // notes that settle the difference.
+        pagina(tbsDivergenciaNota);
+        pagina(tbsDivergenciaCompra);
+        pagina(tbsDivergenciaResolvida);
+        grpRecepcaoFisica = new GroupBox(tbsDivergenciaNota, QStringLiteral("grpRecepcaoFisica"), texto(" Recepção Física "));
+        auto* gr = pagina(grpRecepcaoFisica);
+        view_RecepcaoFisica = new DBGrid(grpRecepcaoFisica, QStringLiteral("view_RecepcaoFisica"), DS_DivergenciaRecepcaoFisica);
+        auto& g = *view_RecepcaoFisica;
+        int bandas[10];
+        const char* const titulos[] = {"Produto", "Nota Fiscal", "Recepção", "Refaturamento", "Ajus.Entrada(-)", "Ajus.Saída(+)",
+                                       "NF Saída", "NF Compl.", "NF Dev.", "Diferença"};
+        for (int i = 0; i < 10; ++i)
+            bandas[i] = g.AddBand({.Caption = texto(titulos[i]), .Fixed = i == 0 ? GridBand::Left : GridBand::None});
+        const auto coluna = [&](int banda, const char* rotulo, const char* campo, int largura) {
+            g.AddColumn({.Name = QStringLiteral("view_RecepcaoFisica") + QString::fromLatin1(campo), .Caption = texto(rotulo),
+                         .FieldName = QString::fromLatin1(campo), .Width = largura,
+                         .Alignment = (banda == bandas[0] ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, .Band = banda});
+        };
+        coluna(bandas[0], "Código", "CODIGO_MATERIAL", 70);
+        coluna(bandas[0], "Produto", "NOME_MATERIAL", v_larguracoluna);
+        coluna(bandas[0], "Tolerância", "TOLERANCIA", 70);
+        const struct {
+            int banda;
+            const char* quantidade;
+            const char* peso;
+        } pares[] = {{1, "QUANTIDADE_NOTA", "PESO_NOTA"},           {2, "QUANTIDADE_RECEPCAO", "PESO_RECEPCAO"},
+                     {3, "QUANTIDADE_REFATURAMENTO", "PESO_REFATURAMENTO"}, {4, "QUANTIDADE_AJUSTE_ENTRADA", "PESO_AJUSTE_ENTRADA"},
+                     {5, "QUANTIDADE_AJUSTE_SAIDA", "PESO_AJUSTE_SAIDA"}, {6, "QUANTIDADE_NF_SAIDA", "PESO_NF_SAIDA"},
+                     {7, "QUANTIDADE_COMPLEMENTO", "PESO_COMPLEMENTO"}, {8, "QUANTIDADE_DEVOLUCAO", "PESO_DEVOLUCAO"},
+                     {9, "QUANTIDADE_DIFERENCA", "PESO_DIFERENCA"}};
+        for (const auto& p : pares) {
+            coluna(bandas[p.banda], "Qtde", p.quantidade, 70);
+            coluna(bandas[p.banda], "Peso", p.peso, 80);
+        }
+        gr->addWidget(view_RecepcaoFisica, 3);
+        lvl_RecepcaoFisica2 = grade(grpRecepcaoFisica, "lvl_RecepcaoFisica2", DS_DivergenciaRecepcaoFisicaDet,
+                                    {{.Caption = "Componente", .FieldName = "CODIGO_MATERIAL", .Width = 80},
+                                     {.Caption = "Produto", .FieldName = "NOME_MATERIAL", .Width = 200},
+                                     {.Caption = "Qtde", .FieldName = "QUANTIDADE", .Width = 70},
+                                     {.Caption = "Peso", .FieldName = "PESO", .Width = 80}});
+        gr->addWidget(lvl_RecepcaoFisica2, 1);
+        tbsDivergenciaNota->layout()->addWidget(grpRecepcaoFisica);
+        // A page shown runs its show handler, then the page control's change.
+        pgcConferencia->OnChange = [this](QObject* s) {
+            TabSheet* p = pgcConferencia->ActivePage();
+            if (p == tbsDivergenciaNota) tbsDivergenciaNotaShow(p);
+            else if (p == tbsDivergenciaCompra) tbsDivergenciaCompraShow(p);
+            else if (p == tbsDivergenciaResolvida) tbsDivergenciaResolvidaShow(p);
+            pgcConferenciaChange(s);
+        };
         BaixarDivergncias1->OnClick = [this](QObject*) { clicaSeHabilitado(b_baixar); };
         ReabrirDivergncias1->OnClick = [this](QObject*) { clicaSeHabilitado(b_reabrir); };
     }
@@ -651,7 +961,7 @@ void TF_Nota_Entrada_Detalhe_Novo::montaAbas() {
                                     std::tuple{"Total", "DBEdit10", "VALOR_TOTAL"}}) {
         t->addWidget(new Label(Panel3, {}, texto(rot)), 0, col);
         auto* e = new DBEdit(Panel3, QString::fromLatin1(nome), ds, QString::fromLatin1(campo));
-        e->setFixedWidth(110);
+        e->setFixedWidth(100);
         e->setAlignment(Qt::AlignRight);
         t->addWidget(e, 1, col++);
         if (QLatin1String(campo) == QLatin1String("VALOR_TOTAL")) DBEdit10 = e;
@@ -660,8 +970,39 @@ void TF_Nota_Entrada_Detalhe_Novo::montaAbas() {
     DBEdit10->OnEnter = [this](QObject* s) { DBEdit10Enter(s); };
     b->addWidget(Panel3);
     Panel35 = new Panel(pnBottom, QStringLiteral("Panel35"));
-    auto* o = new QHBoxLayout(Panel35);
-    o->setContentsMargins(0, 0, 0, 0);
+    auto* colunas = new QVBoxLayout(Panel35);
+    colunas->setContentsMargins(0, 0, 0, 0);
+    colunas->setSpacing(2);
+    // Weights and volumes over the observations.
+    auto* pesos = new QHBoxLayout;
+    pesos->setSpacing(12);
+    colunas->addLayout(pesos);
+    auto* o = new QHBoxLayout;
+    colunas->addLayout(o);
+    auto pares = [&](const char* nome, std::initializer_list<std::tuple<const char*, const char*, const char*>> campos) {
+        auto* p = new Panel(Panel35, QString::fromLatin1(nome));
+        auto* gp = new QHBoxLayout(p);
+        gp->setContentsMargins(0, 0, 0, 0);
+        std::vector<DBEdit*> edits;
+        for (auto [rot, nomeEdit, campo] : campos) {
+            gp->addWidget(new Label(p, {}, texto(rot)));
+            auto* e = new DBEdit(p, QString::fromLatin1(nomeEdit), ds, QString::fromLatin1(campo));
+            e->setFixedWidth(70);
+            gp->addWidget(e);
+            edits.push_back(e);
+        }
+        pesos->addWidget(p);
+        return std::pair{p, edits};
+    };
+    {
+        auto [p, e] = pares("PnlPeso", {{"Peso Líquido", "DBEdit_PesoLiquido", "PESO_LIQUIDO"}, {"Peso Bruto", "DBEdit_PesoBruto", "PESO_BRUTO"}});
+        PnlPeso = p;
+        DBEdit_PesoLiquido = e[0];
+        DBEdit_PesoBruto = e[1];
+    }
+    PnlQuantVol = pares("PnlQuantVol", {{"Volumes", "DBEdit_Volumes", "QUANTIDADE_VOLUMES"},
+                                        {"Espécie", "DBEdit_EspecieVolumes", "ESPECIE_VOLUMES"}}).first;
+    pesos->addStretch();
     GroupBox4 = new GroupBox(Panel35, QStringLiteral("GroupBox4"), texto(" Observação "));
     (new QVBoxLayout(GroupBox4))->addWidget(DBMemo_Observacao = new DBMemo(GroupBox4, QStringLiteral("DBMemo_Observacao"), ds,
                                                                             QStringLiteral("OBSERVACOES")));
@@ -699,39 +1040,372 @@ void TF_Nota_Entrada_Detalhe_Novo::FormDestroy(QObject*) {
 
 void TF_Nota_Entrada_Detalhe_Novo::FormShow(QObject* sender) {
     if (modulo_) payables::DefineNotaEntradaDoTitulo(modulo_->Q_Nota_Entrada);
-    OnCommit = [this](bool exclusao) { EnviaReclassificacaoNotaEntrada(exclusao); };
+    // 1-2.
     V_Carrega_CPF_CNPJ = false;
+    setWindowState(windowState() | Qt::WindowMaximized);
     v_credito_icms_ativo_permanente = 0;
     nao_gravou_detalhe = false;
     v_larguracoluna = 193;
+    // The generation a tab change saves with runs first, then the reclassification post, so a
+    // failed generation never leaves a post at the peer.
+    OnCommit = [this](bool exclusao) {
+        if (!exclusao && geracaoNaGravacao_) {
+            const qint64 nota = Campo("SEQUENCIAL_NOTA_ENTRADA").AsInteger();
+            platform::db::NaTransacaoDoChamador(conexao(), [&] { geracaoNaGravacao_(nota); });
+        }
+        EnviaReclassificacaoNotaEntrada(exclusao);
+    };
+    utiliza_registroc100 = vObrigatorioTituloPagar = vRealizaApontamentoRetornoNotaRemessa = 0;
+    FirstTabField = DBEdit1;
+    // 3.
+    vCGCFornecedorold = Campo("CODIGO_FORNECEDOR").AsString();
+    pnlPageControl2->setFixedHeight(95);
+    TF_DetailGrid2::FormShow(sender);
+    // 4.
+    quebraPeso = utilizaQuantidadeCaixa = vNFE_Produtor_Rural = vNF_Frete = 0;
     auxT = MainTable && MainTable->State() == DataSetState::Insert ? 0 : 1;
-    numero_antigo = MainTable && MainTable->State() == DataSetState::Edit ? Campo("NOTA_ENTRADA").Value() : QVariant();
+    v_codigo_cliente_old = Campo("CODIGO_CLIENTE").AsInteger();
+    v_codigo_fornecedor_old = Campo("CODIGO_FORNECEDOR").AsInteger();
+    // 5.
+    GERAR_ITEM_ENTRADA = quint8(velmo::RetornaConfig(QStringLiteral("GERAR_ITEM_ENTRADA")).toInt());
+    // 6.
+    const qint64 empresa = Campo("CODIGO_EMPRESA").AsInteger();
+    const QVariant frete = Campo("EH_FRETE").Value();
+    Q_Parametros->Close();
+    Q_Parametros->ParamByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresa);
+    Q_Parametros->Open();
+    reabreLista(Q_NotaEntradaAnexos);
     reabreLista(Q_Ordem_Compra_Entregue);
+    reabreLista(Q_Titulo_Pagar);
     vSelecao = true;
     {
         rtl::ScopeExit fim{[this] { vSelecao = false; }};
         reabreLista(Q_Item_Entrada);
     }
-    TF_DetailGrid2::FormShow(sender);
-    // A stored note keeps its category and currency.
-    const bool novo = auxT == 0;
-    for (DBEdit* e : {DBEdit28, DBEdit31}) {
-        e->setEnabled(novo);
-        SetColor(e, novo ? clWindow() : clMenu());
+    reabreLista(Q_Frete_Nota);
+    Q_Grid_Tributacao->ParamByName(QStringLiteral("FRETE")).setValue(frete);
+    reabreLista(Q_Grid_Tributacao);
+    for (auto* q : {qryTipoLigacao, qryGrupoTensao}) {
+        q->Close();
+        q->Open();
     }
-    b_categoria->setEnabled(novo);
-    botoesDivergencia();
-    tbsContabil->SetTabVisible(velmo::RetornaConfig(QStringLiteral("Utiliza_Objeto_Custo_Entrada")).toInt() == 1);
+    // 7.
     ConfiguraEnergia();
-    // Paraguay's companies read the one value-added tax.
-    const bool iva = modulo_ && modulo_->CODIGO_PAIS_EMPRESA().toInt() == 5860;
-    GrIcmsIpi->setTitle(iva ? QStringLiteral("IVA") : QStringLiteral("ICMS/IPI/PIS/COFINS/ISS"));
-    view_ItensEntrada->SetColumnCaption(view_ItensEntrada->ColumnIndex(QStringLiteral("view_ItensEntradaVALOR_TOTAL")),
-                                        iva ? QStringLiteral("IVA") : QStringLiteral("Valor Total"));
+    // 8.
+    if (auto* f = Q_Grid_Tributacao->FindField(QStringLiteral("BASE_CALCULO"))) f->DisplayFormat = QStringLiteral("#,###,###,##0.00");
+    if (auto* f = Q_Grid_Tributacao->FindField(QStringLiteral("IMPOSTO_CREDITADO"))) f->DisplayFormat = QStringLiteral("#,###,###,##0.00");
+    if (auto* f = Q_Grid_Tributacao->FindField(QStringLiteral("ALIQUOTA"))) f->DisplayFormat = QStringLiteral("#,###,###,##0.0000");
+    if (!Q_Grid_Tributacao->IsEmpty())
+        Edit1->setEditText(Q_Grid_Tributacao->FieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).AsString());
+    // 9.
+    if (temTexto(Q_Outra_Tributacao)) {
+        Q_Outra_Tributacao->ParamByName(QStringLiteral("codigo_pais"))
+            .setValue(velmo::RetornaValorCampo(QStringLiteral("velmo_fis.pais, velmo_fis.empresa"), QStringLiteral("pais.codigo_pais"),
+                                               QStringLiteral("empresa.codigo_empresa"), QStringLiteral("pais.id_pais = empresa.id_pais"),
+                                               empresa));
+        Q_Outra_Tributacao->ParamByName(QStringLiteral("frete")).setValue(frete);
+    }
+    reabreLista(Q_Outra_Tributacao);
+    reabreLista(Q_DistribuicaoCusto);
+    reabreLista(q_DocumentosRelacionados);
+    Q_TipoDocRelacionados->Close();
+    Q_TipoDocRelacionados->Open();
+    // 10.
+    configuraDocumentosRelacionados();
+    // 11.
+    {
+        const bool manual = Q_DistribuicaoCusto->IsEmpty() ||
+                            Q_DistribuicaoCusto->FieldByName(QStringLiteral("ORIGEM")).AsString() != QLatin1String("A");
+        b_ExcluiCusto->setEnabled(manual);
+        MenuItem5->setEnabled(manual);
+    }
+    reabreLista(Q_Total_Custo);
+    reabreLista(Q_NotaEntradaInvoice);
+    // 12.
+    if (!Edit1->Text().isEmpty() && MainTable->State() == DataSetState::Edit) {
+        if (Edit1->isEnabled() && Edit1->isVisibleTo(this)) Edit1Exit(Edit1);
+        else Label32->clear();
+    } else {
+        Label32->clear();
+    }
+    // 13.
+    PageControl1->SetActivePage(TabSheetItens);
+    pgcConferencia->SetActivePage(tbsDivergenciaNota);
+    tbsDivergenciaNotaShow(tbsDivergenciaNota);
+    // 14-15.
+    configuraDocumento();
+    configuraOrigem();
+    // 16.
+    DBEdit28Exit(this);
+    // 17. A stored note keeps its category and currency.
+    {
+        const bool novo = auxT == 0;
+        for (DBEdit* e : {DBEdit28, DBEdit31}) {
+            e->setEnabled(novo);
+            SetColor(e, novo ? clWindow() : clMenu());
+        }
+        b_categoria->setEnabled(novo);
+        b_moeda->setEnabled(novo);
+        if (novo) {
+            for (QWidget* w : std::initializer_list<QWidget*>{DBEdit28, DBEdtCNPJPessoa, DBEdit4, DBEdit25, DBEdit30})
+                if (FocaSePuder(w)) break;
+        } else if (!FocaSePuder(DBEdit4)) {
+            FocaSePuder(TabSheetItens);
+        }
+    }
+    // 18-19.
+    botoesDivergencia();
+    numero_antigo = MainTable && MainTable->State() == DataSetState::Edit ? Campo("NOTA_ENTRADA").Value() : QVariant();
+    // 20-21.
+    configuraCusto();
+    configuraPlanoContas();
+    // 22-23.
+    leCategoria();
+    {
+        const bool bo = auxT == 1 && solicita_boletim_ocorrencia == 1;
+        SpeedButton8->setEnabled(bo);
+        SpeedButton9->setEnabled(bo);
+    }
+    // 24.
+    utiliza_workflow = UtilizaWorkflowNotaEntrada();
+    panel_Solicitante->setVisible(utiliza_workflow == 1 && obriga_ordem_compra == 0 && contrato_despesa == 0);
+    // 25-26.
+    if (tbsTransporte->TabVisible()) ExibePlacaVeiculo();
+    configuraComissao();
+    // 27.
+    reabreLista(Q_BO);
+    reabreLista(Q_OrdemAbastecimento);
+    reabreLista(qryOrdCompAnimais);
+    valida_ordem_compra_animais = true;
+    new_despesas_acessorias = old_despesas_acessorias = Campo("DESPESAS_ACESSORIAS").AsDecimal();
+    new_total_produtos = old_total_produtos = Campo("TOTAL_PRODUTOS").AsDecimal();
+    new_descontos = old_descontos = Campo("DESCONTOS").AsDecimal();
+    if (F_Nota_Entrada_Detalhe_Item_Novo) F_Nota_Entrada_Detalhe_Item_Novo->configurarCampoDesconto(0, rtl::Decimal(), QStringLiteral("N"));
+    // 28. Paraguay's companies read the one value-added tax.
+    {
+        const bool iva = modulo_ && modulo_->CODIGO_PAIS_EMPRESA().toInt() == 5860;
+        GrIcmsIpi->setTitle(iva ? QStringLiteral("IVA") : QStringLiteral("ICMS/IPI/PIS/COFINS/ISS"));
+        if (iva)
+            view_ItensEntrada->SetColumnCaption(view_ItensEntrada->ColumnIndex(QStringLiteral("view_ItensEntradaVALOR_TOTAL")),
+                                                QStringLiteral("IVA"));
+        if (auto* tipo = MainTable->FindField(QStringLiteral("TIPO_ENTIDADE")); tipo && tipo->AsString() == QLatin1String("E")) {
+            auto& numero = Campo("NOTA_ENTRADA");
+            numero.DisplayFormat.clear();
+            numero.EditMask.clear();
+        }
+    }
+    // 29.
+    reabreLista(Q_VerificaNotasReferenciadas);
+    if (Campo("SEQUENCIAL_CARTA_FRETE").IsNull()) {
+        Q_CartaFrete->Close();
+        gbCartaFrete->setVisible(false);
+    } else {
+        if (temTexto(Q_CartaFrete)) {
+            Q_CartaFrete->Close();
+            Q_CartaFrete->ParamByName(QStringLiteral("sequencial_carta_frete")).setValue(Campo("SEQUENCIAL_CARTA_FRETE").Value());
+            Q_CartaFrete->Open();
+        }
+        gbCartaFrete->setVisible(true);
+    }
+    // 30.
+    AtualizaExibicaoFornecedor();
+    if (verificaWorkflow) verificaWorkflow();
+    habilitaDesabilitaCampos();
+    // 31 and 37: the state rule with the analysis lock (see aplicaSituacao for their order).
     aplicaSituacao();
     exibePageControlInferior();
-    if (AoMostrar) AoMostrar();
+    // 32.
+    if (temTexto(Q_EspecieSerie)) {
+        Q_EspecieSerie->Close();
+        Q_EspecieSerie->ParamByName(QStringLiteral("CODIGO")).setValue(Campo("CODIGO_MODELO_DOCUMENTO").Value());
+        Q_EspecieSerie->Open();
+    }
+    if (GRB_RegraFinanceira->isVisibleTo(this)) cxDB_RegraFinanceira->setEnabled(!(PossuiBOPedidoCartao && PossuiBOPedidoCartao()));
+    // 33.
+    v_codigo_modelo_documento_old = Campo("CODIGO_MODELO_DOCUMENTO").AsString();
+    v_sequencial_categoria_entrada_old = Campo("SEQUENCIAL_CATEGORIA_ENTRADA").AsInteger();
+    ErroChaveAcessoSefaz = QStringLiteral("N");
+    v_ChaveAcessoNfe.clear();
+    SincronizaTecnoSpeed = 0;
+    SBResultadoSefazErro->setVisible(false);
+    SBResultadoSefazOk->setVisible(false);
+    SBSinconizaSEFAZ->setEnabled(false);
+    SBConsultaSEFAZ->setEnabled(false);
+    // 34.
+    AtualizaPainelChaveAcesso();
+    AtualizaBotaoHistoricoOC();
+    AtualizaPropriedadeRural();
+    // 35.
+    if (encontrouDivergencia) {
+        PageControl1->SetActivePage(TabSheetConferencia);
+        PageControl1Change(PageControl1);
+    }
+    // 36.
     V_Carrega_CPF_CNPJ = true;
+    // 38.
+    if (velmo::NotaGeradaPorXML && contrato_despesa == 1 && modulo_) {
+        if (!MainTable->Editing()) MainTable->Edit();
+        Campo("NUMERO_TITULO").SetValue(modulo_->v_numero_titulo);
+        edtParcelaExit(edtParcela);
+    }
+    // 39-40.
+    configuraTitulosReceber();
+    RetornaRessarcimentoAutomatico(V_Ressarcimento_Automatico);
+    if (AoMostrar) AoMostrar();
+}
+
+bool TF_Nota_Entrada_Detalhe_Novo::temTexto(platform::db::Query* q) { return !q->SqlText().trimmed().isEmpty(); }
+
+// The related documents' kind is fixed once the note has any; the manual apportionment only for entry notes.
+void TF_Nota_Entrada_Detalhe_Novo::configuraDocumentosRelacionados() {
+    if (q_DocumentosRelacionados->Active() && !q_DocumentosRelacionados->IsEmpty()) {
+        dbcomboTipo->setEnabled(false);
+        checkRateioManual->setEnabled(false);
+    } else {
+        const bool entrada = Campo("TIPO_DOCUMENTOS_RELACIONADOS").AsString() == QLatin1String("NE");
+        checkRateioManual->setVisible(entrada);
+        checkRateioManual->setEnabled(entrada);
+    }
+    if (Campo("RATEIO_MANUAL").AsInteger() == 0)
+        view_DocumentosRelacionados->SetColumnVisible(view_DocumentosRelacionados->ColumnIndex(QStringLiteral("view_DocRelacionadosRateio")),
+                                                      false);
+    const QString situacao = Campo("SITUACAO").AsString();
+    if (situacao != QLatin1String("F") && situacao != QLatin1String("C")) velmo::HabilitaControles(tsDocumentosRelacionados, true);
+}
+
+// The document and the complement number beside the note number, and the accounting tab.
+void TF_Nota_Entrada_Detalhe_Novo::configuraDocumento() {
+    const bool complemento = velmo::RetornaConfig(QStringLiteral("VISUALIZA_NUMERO_COMPLEMENTO")).toInt() == 1;
+    DBEdit30->setVisible(complemento);
+    Label29->setVisible(complemento);
+    const auto coloca = [](QWidget* w, int left) { w->move(left, w->y()); };
+    if (velmo::RetornaConfig(QStringLiteral("Documento_Nota_Entrada")).toInt() == 1) {
+        DBEdit25->setVisible(true);
+        coloca(DBEdit25, 240);
+        coloca(DBEdit30, 316);
+        Label29->setVisible(DBEdit30->isVisibleTo(pnNumero));
+        setTabOrder(DBEdit3, DBEdit25);
+        setTabOrder(DBEdit25, DBEdit30);
+        setTabOrder(DBEdit30, DBEdit2);
+    } else {
+        DBEdit25->setVisible(false);
+        Label29->setVisible(false);
+        coloca(DBEdit30, 240);
+        coloca(DBEdit25, 316);
+        setTabOrder(DBEdit3, DBEdit30);
+        setTabOrder(DBEdit30, DBEdit25);
+        setTabOrder(DBEdit25, DBEdit2);
+    }
+    tbsContabil->SetTabVisible(velmo::RetornaConfig(QStringLiteral("Utiliza_Objeto_Custo_Entrada")).toInt() == 1);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::botoesTitulos(bool adiciona, bool modifica, bool exclui) {
+    b_add_vencimento->setEnabled(adiciona);
+    Adiciona2->setEnabled(adiciona);
+    b_modifica_vencimento->setEnabled(modifica);
+    Modifica2->setEnabled(modifica);
+    b_exclui_vencimento->setEnabled(exclui);
+    Exclui2->setEnabled(exclui);
+}
+
+// A note the reception made ("R") takes neither payables nor items here.
+void TF_Nota_Entrada_Detalhe_Novo::configuraOrigem() {
+    const bool recepcao = Campo("ORIGEM").AsString() == QLatin1String("R");
+    const bool titulos = !recepcao && v_credito_icms_ativo_permanente == 0;
+    botoesTitulos(titulos, titulos, titulos);
+    view_Titulo_Pagar->setEnabled(true);
+    GroupBox1->setEnabled(!recepcao);
+    b_add_item->setEnabled(!recepcao);
+    b_exclui_item->setEnabled(!recepcao);
+}
+
+// The financial cost distribution from the date the cost system starts.
+void TF_Nota_Entrada_Detalhe_Novo::configuraCusto() {
+    const QVariant inicio = velmo::RetornaConfig(QStringLiteral("Data_Sistema_Custo_NE"));
+    if (auxT == 0) {
+        GrCusto->setVisible(!inicio.isNull());
+        if (!inicio.isNull()) {
+            view_Titulo_Pagar->setEnabled(true);
+            botoesTitulos(false, false, false);
+        }
+        return;
+    }
+    const QVariant entrada = Campo("DATA_ENTRADA").Value();
+    GrCusto->setVisible(!inicio.isNull() && !entrada.isNull() && inicio.toDateTime() <= entrada.toDateTime());
+}
+
+// The unified chart of accounts names the commitment by its ledger account.
+void TF_Nota_Entrada_Detalhe_Novo::configuraPlanoContas() {
+    plano_contas_unificado = velmo::RetornaConfig(QStringLiteral("plano_contas_unificado")).toInt();
+    const bool unificado = plano_contas_unificado == 1;
+    auto& g = *view_DistribuicaoCusto;
+    pnDistribuicaoFinanceiraTopo->setVisible(unificado && !TabSheetItens->TabVisible());
+    const QString rotulo = unificado ? texto("Conta Contábil") : QStringLiteral("Empenho");
+    L_Empenho->setText(rotulo);
+    g.SetColumnCaption(g.ColumnIndex(QStringLiteral("view_DistribuicaoCustoDESCRICAO_EMPENHO")), rotulo);
+    g.SetColumnVisible(g.ColumnIndex(QStringLiteral("view_DistribuicaoCustoCONTA")), !unificado);
+    g.SetColumnVisible(g.ColumnIndex(QStringLiteral("view_DistribuicaoCustoDESCRICAO_CONTA_CONTABIL")), !unificado);
+    if (auxT == 1 && unificado) verifica_conta_contabil(Campo("CODIGO_EMPENHO").Value());
+}
+
+// The category's rules that shape the screen; a note without a category needs a purchase order.
+void TF_Nota_Entrada_Detalhe_Novo::leCategoria() {
+    Sql consulta(Q_CategoriaRegras_SQL, {{"SEQUENCIAL_CATEGORIA_ENTRADA", Campo("SEQUENCIAL_CATEGORIA_ENTRADA").Value()}});
+    auto& c = consulta.Open();
+    const bool tem = !c.IsEmpty();
+    const auto inteiro = [&](const char* coluna) { return tem ? int(c.FieldByName(QString::fromLatin1(coluna)).AsInteger()) : 0; };
+    const QVariant obriga = tem ? c.FieldByName(QStringLiteral("OBRIGATORIO_ORDEM_COMPRA")).Value() : QVariant();
+    obriga_ordem_compra = obriga.isNull() ? 1 : obriga.toInt();
+    contrato_despesa = inteiro("CONTRATO_DESPESA");
+    valida_comissao = inteiro("VALIDA_COMISSAO") == 1;
+    valida_comissao_compra = inteiro("VALIDA_COMISSAO_COMPRA") == 1;
+    valida_fechamento_frete_compra = inteiro("VALIDA_FECHAMENTO_FRETE_COMPRA") == 1;
+    solicita_boletim_ocorrencia = inteiro("SOLICITAR_BOLETIM_OCORRENCIA");
+    exige_ordem_abastecimento = inteiro("EXIGE_ORDEM_ABASTECIMENTO");
+    utiliza_registroc100 = inteiro("EFD_REGISTROC100");
+    vObrigatorioTituloPagar = inteiro("OBRIGATORIO_TITULO_PAGAR");
+    vRealizaApontamentoRetornoNotaRemessa = inteiro("REALIZAR_APONTAMENTO_RET_REM");
+}
+
+// The agent's current account, or the purchase commission or freight closing of the party.
+void TF_Nota_Entrada_Detalhe_Novo::configuraComissao() {
+    if (valida_comissao) {
+        PnlContaCorrente->setVisible(true);
+        Pnl_FechamentoComissaEntidade->setVisible(false);
+    } else if (valida_comissao_compra || valida_fechamento_frete_compra) {
+        PnlContaCorrente->setVisible(false);
+        Pnl_FechamentoComissaEntidade->setVisible(true);
+        Lb_ComissaoEntidade->setText(valida_comissao_compra ? texto("Fechamento Comissão Compra") : QStringLiteral("Fechamento Frete Compra"));
+    } else {
+        PnlContaCorrente->setVisible(false);
+        Pnl_FechamentoComissaEntidade->setVisible(false);
+    }
+}
+
+// Receivables offset against the note: the payables move into the first page of pgcTitulos.
+void TF_Nota_Entrada_Detalhe_Novo::configuraTitulosReceber() {
+    const bool compensa = Q_Parametros->Active() && !Q_Parametros->IsEmpty() &&
+                          Q_Parametros->FieldByName(QStringLiteral("UTILIZA_COMPENSACAO_FINANCEIRA")).AsInteger() == 1 &&
+                          Campo("DEVOLUCAO").AsInteger() == 0;
+    tbsTituloReceber->SetTabVisible(compensa);
+    pgcTitulos->setVisible(compensa);
+    GrCusto->setFixedHeight(qRound(TabSheetCusto->height() / 2.0));
+    auto* abaCusto = static_cast<QBoxLayout*>(TabSheetCusto->layout());
+    if (compensa) {
+        reabreLista(Q_Titulo_Compensacao);
+        if (GrTitulo->parentWidget() != tbsTituloPagar) tbsTituloPagar->layout()->addWidget(GrTitulo);
+        GrTitulo->setTitle(QString());
+    } else {
+        GrTitulo->setTitle(texto(" Títulos a Pagar "));
+        if (GrTitulo->parentWidget() != TabSheetCusto) abaCusto->insertWidget(1, GrTitulo, 1);
+    }
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::RetornaRessarcimentoAutomatico(QString& valor) {
+    Sql consulta(Q_ParametroMateriais_SQL, {{"CODIGO_EMPRESA", Campo("CODIGO_EMPRESA").Value()}});
+    auto& p = consulta.Open();
+    valor = p.IsEmpty() ? QStringLiteral("N") : p.FieldByName(QStringLiteral("RESSARCIMENTO_AUTOMATICO")).AsString();
+    if (valor.isEmpty()) valor = QStringLiteral("N");
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::aplicaSituacao() {
@@ -754,8 +1428,28 @@ void TF_Nota_Entrada_Detalhe_Novo::aplicaSituacao() {
 void TF_Nota_Entrada_Detalhe_Novo::ConfiguraEnergia() {
     // Electricity, communication and gas bills carry the supply's connection and voltage.
     const QString modelo = Campo("CODIGO_MODELO_DOCUMENTO").AsString();
-    tbsEnergia->SetTabVisible(modelo == QLatin1String("06") || modelo == QLatin1String("28") || modelo == QLatin1String("29") ||
-                              modelo == QLatin1String("66"));
+    const bool energia = modelo == QLatin1String("06") || modelo == QLatin1String("28") || modelo == QLatin1String("29") ||
+                         modelo == QLatin1String("66");
+    auto& ligacao = Campo("CODIGO_TIPO_LIGACAO");
+    auto& tensao = Campo("CODIGO_GRUPO_TENSAO");
+    if (!energia) {
+        if (MainTable->Editing()) {
+            if (ligacao.IsNull() || ligacao.AsInteger() != 0) ligacao.SetValue(0);
+            if (tensao.IsNull() || tensao.AsInteger() != 0) tensao.SetValue(0);
+        }
+        tbsEnergia->SetTabVisible(false);
+        return;
+    }
+    tbsEnergia->SetTabVisible(true);
+    if (!MainTable->Editing()) return;
+    Sql consulta(Q_ParametroMateriais_SQL, {{"CODIGO_EMPRESA", Campo("CODIGO_EMPRESA").Value()}});
+    auto& p = consulta.Open();
+    if (p.IsEmpty()) return;
+    // A value already typed is kept.
+    for (auto [campo, coluna] : {std::pair{&ligacao, "CODIGO_TIPO_LIGACAO"}, std::pair{&tensao, "CODIGO_GRUPO_TENSAO"}}) {
+        const QVariant padrao = p.FieldByName(QString::fromLatin1(coluna)).Value();
+        if ((campo->IsNull() || campo->AsInteger() == 0) && padrao.toLongLong() > 0) campo->SetValue(padrao);
+    }
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::exibePageControlInferior() {
@@ -791,13 +1485,14 @@ bool TF_Nota_Entrada_Detalhe_Novo::possuiTitulos() {
 
 void TF_Nota_Entrada_Detalhe_Novo::habilitaDesabilitaCampos() {
     if (!Q_Item_Entrada->Active()) reabreLista(Q_Item_Entrada);
+    if (!Q_Titulo_Pagar->Active()) reabreLista(Q_Titulo_Pagar);
     const bool trava = !Q_Item_Entrada->IsEmpty() || possuiTitulos();
-    // Number, species, series, supplier and currency: what identifies the note once lines hang on it.
-    for (DBEdit* e : {DBEdit1, DBEdtCNPJPessoa, DBEdit30, DBEdit3}) e->setEnabled(!trava);
+    // What identifies the note once lines hang on it.
+    for (DBEdit* e : {DBEdit25, DBEdit30, DBEdit1, DBEdtCNPJPessoa, DBEdit2, DBEdit3}) e->setEnabled(!trava);
     // The number and the currency of a stored note stay as the category edit leaves them.
-    for (DBEdit* e : {DBEdit25, DBEdit31}) e->setEnabled(!trava && DBEdit28->isEnabled());
+    for (DBEdit* e : {DBEdit4, DBEdit31}) e->setEnabled(!trava && DBEdit28->isEnabled());
+    DBDateEdit1->setEnabled(!trava);
     DBDateEdit1->setReadOnly(trava);
-    if (trava) DBDateEdit1->setEnabled(false);
     dbDataEmissao->setReadOnly(trava);
 }
 
@@ -817,24 +1512,238 @@ void TF_Nota_Entrada_Detalhe_Novo::HabilitaEdicaoNota(bool habilita) {
     b_EnviarAnalise->setEnabled(true);
 }
 
+// ---- The tab change.
+
 void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(QObject*) {
     TabSheet* aba = PageControl1->ActivePage();
+    if (aba == TabSheetConferencia) TabSheetConferenciaShow(aba);
+    const QString situacao = Campo("SITUACAO").AsString();
+    const qint64 nota = Campo("SEQUENCIAL_NOTA_ENTRADA").AsInteger();
+    // 1-2.
+    reabreLista(Q_VerificaNotasReferenciadas);
+    if (aba == TabSheetImpostos && GrIcmsIpi->isVisibleTo(this)) tributacaoDaAba();
+    // 3.
+    const auto geraItens = [this, &situacao] {
+        if (situacao != QLatin1String("F")) {
+            gravaComGeracao([this](qint64 n) { GeraItensEntrada(n); });
+        } else {
+            const qint64 n = Campo("SEQUENCIAL_NOTA_ENTRADA").AsInteger();
+            platform::db::ConfirmaComOTrabalhoDoChamador(conexao(), [&] { GeraItensEntrada(n); });
+        }
+        reabreLista(Q_Item_Entrada);
+    };
     if (aba == TabSheetItens) {
         reabreLista(Q_Item_Entrada);
+        if (Q_Item_Entrada->IsEmpty() && GERAR_ITEM_ENTRADA == 1) geraItens();
         cbCampoPesq->SetItemIndex(-1);
         edtPesq->clear();
         if (TabSheetItens->isEnabled()) FocaSePuder(edtPesq);
+        view_ItensEntrada->SetColumnVisible(view_ItensEntrada->ColumnIndex(QStringLiteral("NOTA_REMESSA")),
+                                            vRealizaApontamentoRetornoNotaRemessa == 1);
     }
-    aplicaSituacao();
+    // 4-5.
+    view_RecepcaoFisica->SetColumnWidth(view_RecepcaoFisica->ColumnIndex(QStringLiteral("view_RecepcaoFisicaNOME_MATERIAL")), v_larguracoluna);
+    habilitaDesabilitaCampos();
+    layoutRecepcaoFisica();
+    // 6.
+    if (aba == TabSheetConferencia) {
+        const std::pair<platform::db::Query*, const char*> listas[] = {{Q_Compra, "sequencial_nota_entrada"},
+                                                                       {Q_DivergenciaRecepcaoFisica, "p_sequencial_nota_entrada"},
+                                                                       {Q_DivergenciaRecepcaoFisicaDet, "p_sequencial_nota"}};
+        for (auto [q, parametro] : listas) {
+            if (!temTexto(q)) continue;
+            q->Close();
+            q->ParamByName(QString::fromLatin1(parametro)).setValue(nota);
+            q->Open();
+        }
+        lvl_RecepcaoFisica2->setVisible(existemItensCompostos());
+        const bool console = modulo_ && modulo_->Q_NotaEntradaParametro->Active() && !modulo_->Q_NotaEntradaParametro->IsEmpty() &&
+                             modulo_->Q_NotaEntradaParametro->FieldByName(QStringLiteral("UTILIZA_CONSOLE_DIVERGENCIA")).AsInteger() == 1;
+        TabSheet* destino = console ? tbsDivergenciaCompra : tbsDivergenciaNota;
+        if (grpRecepcaoFisica->parentWidget() != destino) destino->layout()->addWidget(grpRecepcaoFisica);
+        pgcConferenciaChange(pgcConferencia);
+    }
+    // 7.
+    if (aba == TabSheetEquipamento) reabreLista(Q_HistoricoEquip);
+    // 8. The cost lines are generated with the save they read, in one transaction.
+    if (aba == TabSheetCusto) {
+        const QVariant inicio = velmo::RetornaConfig(QStringLiteral("Data_Sistema_Custo_NE"));
+        const QVariant entrada = Campo("DATA_ENTRADA").Value();
+        const bool custo = !inicio.isNull() && !entrada.isNull() && inicio.toDateTime() <= entrada.toDateTime();
+        GrCusto->setVisible(custo);
+        if (custo) {
+            const auto gera = [](qint64 n) { Sql(GeraCustoNotaFrete_SQL, {{"sequencial_nota", n}}).Exec(); };
+            if (situacao != QLatin1String("F")) gravaComGeracao(gera);
+            else platform::db::ConfirmaComOTrabalhoDoChamador(conexao(), [&] { gera(nota); });
+        }
+        reabreLista(Q_DistribuicaoCusto);
+        reabreLista(Q_Total_Custo);
+        if (tbsTituloReceber->TabVisible()) reabreLista(Q_Titulo_Compensacao);
+    }
+    // 9.
+    if (TabSheetItens->TabVisible()) {
+        if (Q_Grid_Tributacao->Active() && !Q_Grid_Tributacao->IsEmpty()) {
+            const bool manual = Q_Grid_Tributacao->FieldByName(QStringLiteral("ORIGEM")).AsString() != QLatin1String("A");
+            b_exclui_tributacao->setEnabled(manual);
+            MenuItem11->setEnabled(manual);
+        }
+    } else if (Q_Grid_Tributacao->Active() && !Q_Grid_Tributacao->IsEmpty()) {
+        MenuItem11->setEnabled(true);
+        b_exclui_tributacao->setEnabled(true);
+        geraItens();
+    } else {
+        MenuItem9->setEnabled(true);
+        MenuItem11->setEnabled(true);
+        b_adiciona_tributacao->setEnabled(true);
+        b_exclui_tributacao->setEnabled(true);
+    }
+    // 10.
     if (auxT == 0) {
         const bool titulos = possuiTitulos();
         DBDateEdit1->setEnabled(!titulos);
         DBDateEdit1->setReadOnly(titulos);
     }
+    // 11-12.
+    if (aba == TabSheetImpostos) reabreLista(Q_Outra_Tributacao);
+    aplicaSituacao();
+    // 13.
+    if (aba == TabSheetCusto) {
+        reabreLista(Q_Titulo_Pagar);
+        controlaBotoesTitulosPagar();
+    }
+    // 14.
+    if (aba == tsDocumentosRelacionados) {
+        if (!Q_Parametros->Active()) {
+            Q_Parametros->ParamByName(QStringLiteral("CODIGO_EMPRESA")).setValue(Campo("CODIGO_EMPRESA").Value());
+            Q_Parametros->Open();
+        }
+        if (q_DocumentosRelacionados->Active() && !q_DocumentosRelacionados->IsEmpty()) {
+            dbcomboTipo->setEnabled(false);
+            checkRateioManual->setEnabled(false);
+        }
+        const QString tipo = Campo("TIPO_DOCUMENTOS_RELACIONADOS").AsString();
+        auto& g = *view_DocumentosRelacionados;
+        const bool freteFaturamento = !Q_Parametros->IsEmpty() &&
+                                      Q_Parametros->FieldByName(QStringLiteral("FECHAMENTO_FRETE_FATURAMENTO")).AsInteger() == 1;
+        g.SetColumnVisible(g.ColumnIndex(QStringLiteral("view_DocRelacionadosVALOR_FRETE")),
+                           tipo == QLatin1String("NS") && Campo("EH_FRETE").AsInteger() == 1 && freteFaturamento);
+        g.SetColumnVisible(g.ColumnIndex(QStringLiteral("view_DocRelacionadosDATA_EMISSAO")), tipo == QLatin1String("CT"));
+        g.SetColumnVisible(g.ColumnIndex(QStringLiteral("view_DocRelacionadosDATA_ENTRADA")), tipo != QLatin1String("CT"));
+    }
+    // 15. The attachments of payables are only viewed here.
+    if (aba == tabAnexos && SituacaoEditavel(situacao)) {
+        const bool daNota = Q_NotaEntradaAnexos->Active() && !Q_NotaEntradaAnexos->IsEmpty() &&
+                            Q_NotaEntradaAnexos->FieldByName(QStringLiteral("TIPO")).AsString() == QLatin1String("N");
+        B_ModificaAnexos->setEnabled(daNota);
+        B_ExcluiAnexos->setEnabled(daNota);
+    }
+    // 16.
     if (verificaWorkflow) verificaWorkflow();
 }
 
+// The note's tax lines, generated from its stored items when it has none (committed by itself),
+// and the operation natures they carry in Edit1.
+void TF_Nota_Entrada_Detalhe_Novo::tributacaoDaAba() {
+    const QVariant nota = Campo("SEQUENCIAL_NOTA_ENTRADA").Value();
+    if (Sql(PossuiTributacao_SQL, {{"nota", nota}}).Value().toLongLong() == 0)
+        platform::db::ConfirmaComOTrabalhoDoChamador(conexao(), [&] { Sql(GeraTributacaoItem_SQL, {{"sequencial_nota", nota}}).Exec(); });
+    QStringList naturezas;
+    Sql consulta(NaturezasTributacao_SQL, {{"nota", nota}});
+    for (auto& n = consulta.Open(); !n.Eof(); n.Next()) naturezas << n.Fields(0).AsString();
+    Edit1->SetItems(naturezas);
+    Edit1->setEditText(naturezas.isEmpty() ? QString() : naturezas.front());
+    if (Edit1->Text().isEmpty()) Label32->clear();
+    reabreLista(Q_Grid_Tributacao);
+    reabreLista(Q_Outra_Tributacao);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::gravaComGeracao(const std::function<void(qint64)>& geracao) {
+    geracaoNaGravacao_ = geracao;
+    rtl::ScopeExit fim{[this] { geracaoNaGravacao_ = nullptr; }};
+    if (!MainTable->Editing()) MainTable->Edit();
+    Grava();
+    if (!MainTable->Editing()) MainTable->Edit();
+}
+
+// With the divergences reported, only what is left over shows: the outgoing note settles it; in
+// full, the complement and return notes.
+void TF_Nota_Entrada_Detalhe_Novo::layoutRecepcaoFisica() {
+    auto& g = *view_RecepcaoFisica;
+    const auto coluna = [&g](const char* campo) { return g.ColumnIndex(QStringLiteral("view_RecepcaoFisica") + QString::fromLatin1(campo)); };
+    const auto banda = [&g](const char* titulo) {
+        const auto& b = g.Bands();
+        for (size_t i = 0; i < b.size(); ++i)
+            if (b[i].Caption == QString::fromUtf8(titulo)) return int(i);
+        return -1;
+    };
+    const bool divergencia = solicita_boletim_ocorrencia == 1 && PageControl1->ActivePage() == TabSheetConferencia;
+    g.SetBandVisible(banda("NF Saída"), divergencia);
+    g.SetBandVisible(banda("NF Compl."), !divergencia);
+    g.SetBandVisible(banda("NF Dev."), !divergencia);
+    for (const char* c : {"QUANTIDADE_NF_SAIDA", "PESO_NF_SAIDA"}) g.SetColumnVisible(coluna(c), divergencia);
+    for (const char* c : {"QUANTIDADE_COMPLEMENTO", "PESO_COMPLEMENTO", "QUANTIDADE_DEVOLUCAO", "PESO_DEVOLUCAO"})
+        g.SetColumnVisible(coluna(c), !divergencia);
+    const int tolerancia = coluna("TOLERANCIA");
+    const int produto = coluna("NOME_MATERIAL");
+    if (divergencia) {
+        g.SetColumnWidth(produto, v_larguracoluna + g.Columns()[size_t(tolerancia)].Width);
+        g.Columns()[size_t(tolerancia)].Band = -1;
+        g.SetColumnVisible(tolerancia, false);
+    } else {
+        g.SetColumnWidth(produto, v_larguracoluna);
+        g.Columns()[size_t(tolerancia)].Band = 0;
+        g.SetColumnVisible(tolerancia, true);
+    }
+}
+
+// ---- The divergence tabs.
+
+void TF_Nota_Entrada_Detalhe_Novo::TabSheetConferenciaShow(QObject*) {
+    const bool console = modulo_ && modulo_->Q_NotaEntradaParametro->Active() && !modulo_->Q_NotaEntradaParametro->IsEmpty() &&
+                         modulo_->Q_NotaEntradaParametro->FieldByName(QStringLiteral("UTILIZA_CONSOLE_DIVERGENCIA")).AsInteger() == 1;
+    tbsDivergenciaCompra->SetTabVisible(console);
+    tbsDivergenciaResolvida->SetTabVisible(console);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::tbsDivergenciaNotaShow(QObject*) {
+    Q_Compra->SetFilter(QString());
+    Q_Compra->SetFiltered(false);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::tbsDivergenciaCompraShow(QObject*) {
+    // Pending purchase divergences only.
+    if (Q_Compra->Active()) {
+        Q_Compra->SetFilter(QStringLiteral("Situacao = 'P' "));
+        Q_Compra->SetFiltered(true);
+    }
+    b_EnviarAnalise->setEnabled(true);
+}
+
+// ---- Routines the later modules fill in.
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(QObject*) {}
+void TF_Nota_Entrada_Detalhe_Novo::verifica_conta_contabil(const QVariant&) {}
+void TF_Nota_Entrada_Detalhe_Novo::AtualizaExibicaoFornecedor() {}
+void TF_Nota_Entrada_Detalhe_Novo::AtualizaPropriedadeRural() {}
+void TF_Nota_Entrada_Detalhe_Novo::Edit1Exit(QObject*) {}
+void TF_Nota_Entrada_Detalhe_Novo::AtualizaBotaoHistoricoOC() {}
+void TF_Nota_Entrada_Detalhe_Novo::AtualizaPainelChaveAcesso() {}
+void TF_Nota_Entrada_Detalhe_Novo::ExibePlacaVeiculo() {}
+bool TF_Nota_Entrada_Detalhe_Novo::existemItensCompostos() { return false; }
+void TF_Nota_Entrada_Detalhe_Novo::pgcConferenciaChange(QObject*) {}
+void TF_Nota_Entrada_Detalhe_Novo::controlaBotoesTitulosPagar() {}
+void TF_Nota_Entrada_Detalhe_Novo::edtParcelaExit(QObject*) {}
+void TF_Nota_Entrada_Detalhe_Novo::b_add_ordemClick(QObject*) {}
+void TF_Nota_Entrada_Detalhe_Novo::b_exclui_ordemClick(QObject*) {}
+void TF_Nota_Entrada_Detalhe_Novo::btnAdicionaOcClick(QObject*) {}
+void TF_Nota_Entrada_Detalhe_Novo::btnExcluiOcClick(QObject*) {}
+void TF_Nota_Entrada_Detalhe_Novo::GeraItensEntrada(qint64) {}
+
+int TF_Nota_Entrada_Detalhe_Novo::UtilizaWorkflowNotaEntrada() { return Sql(UtilizaWorkflow_SQL, {}).Value().toInt(); }
+
 void TF_Nota_Entrada_Detalhe_Novo::reabreLista(platform::db::Query* q) {
+    // A list whose statement its module has not given yet stays closed.
+    if (!temTexto(q)) return;
     q->Close();
     q->ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setValue(Campo("SEQUENCIAL_NOTA_ENTRADA").Value());
     q->Open();
@@ -850,59 +1759,68 @@ void TF_Nota_Entrada_Detalhe_Novo::HabilitaFornecedorOuCliente(int Devolucao) {
 
 void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status) {
     const QString situacao = Campo("SITUACAO").AsString();
+    // 1.
     const bool fechar = status || situacao == QLatin1String("O");
     b_conferir_nota->setText(fechar ? QStringLiteral("&Fechar Nota") : QStringLiteral("&Reabrir Nota"));
     FecharNota1->setText(fechar ? QStringLiteral("Fechar Nota") : QStringLiteral("Reabrir Nota"));
-    // The header, the lists and their buttons, the totals and observations.
+    // 2. The header, the lists and their buttons, the totals and observations.
     for (QWidget* w : std::initializer_list<QWidget*>{Panel1, Panel7, GroupBox2, view_ItensEntrada, GrIcmsIpi, GrOutrosImpostos,
-                                                      TabSheetFrete, GrCusto, GrTitulo, Panel35, Panel3})
+                                                      TabSheetFrete, pnDistribuicaoFinanceiraTopo, GrCusto, GrTitulo, pgcTitulos,
+                                                      Panel35, Panel3})
         velmo::HabilitaControles(w, status);
-    // A stored note keeps its company and category whatever its state.
+    // A stored note keeps its company, category and currency whatever its state.
     if (auxT == 1) {
         b_empresa->setEnabled(false);
         b_categoria->setEnabled(false);
+        b_moeda->setEnabled(false);
     }
     cbCampoPesq->setEnabled(status);
     b_del_tributacao->setEnabled(status);
     Edit1->setEnabled(status);
-    if (status && v_credito_icms_ativo_permanente == 1)
-        for (QObject* o : std::initializer_list<QObject*>{b_add_vencimento, b_modifica_vencimento, b_exclui_vencimento, Adiciona2,
-                                                          Modifica2, Exclui2})
-            if (auto* b = qobject_cast<QWidget*>(o)) b->setEnabled(false);
-            else static_cast<MenuItem*>(o)->setEnabled(false);
-    for (QWidget* w : std::initializer_list<QWidget*>{TabSheetConferencia, TabSheetEquipamento, TabInvoice, tabAnexos})
+    // 3.
+    if (status && v_credito_icms_ativo_permanente == 1) botoesTitulos(false, false, false);
+    // 4.
+    for (QWidget* w : std::initializer_list<QWidget*>{TabSheetConferencia, TabSheetEquipamento, TabInvoice, Panel26})
         velmo::HabilitaControles(w, status);
-    // Related documents are typed by hand only where the category allows it.
+    // 5. Related documents are typed by hand only where the category allows it.
     const QVariant categoria = Campo("SEQUENCIAL_CATEGORIA_ENTRADA").Value();
     const QVariant manual = categoria.isNull() ? QVariant()
                                                : velmo::RetornaValorCampo(QStringLiteral("velmo_mat.Categoria_Nota_Entrada"),
                                                                           QStringLiteral("Permitir_Digitacao_Manual"),
                                                                           QStringLiteral("Id_Categoria_Nota_Entrada"), QString(), categoria);
     if (situacao != QLatin1String("F")) velmo::HabilitaControles(tsDocumentosRelacionados, manual.toString() == QLatin1String("1"));
+    // A read-only note's related documents stay as they are, whatever the category allows.
     if (!status) velmo::HabilitaControles(tsDocumentosRelacionados, false);
+    // 6.
     pnTopoEsquerdo->setEnabled(status);
+    velmo::HabilitaControles(Panel22, status);
+    // 7. Lines stay viewable.
     if (!status) {
-        // Lines stay viewable.
         b_modifica_item->setEnabled(true);
         b_ModificaCusto->setEnabled(true);
         if (v_credito_icms_ativo_permanente != 1) b_modifica_vencimento->setEnabled(true);
     }
+    // 8.
     botoesDivergencia();
+    // 9. The expense contract while the note is open.
+    const bool aberta = situacao == QLatin1String("A") || situacao == QLatin1String("D");
+    for (QWidget* w : std::initializer_list<QWidget*>{edtContrato, btnContrato, edtParcela, btnParcela, edtDataVencimento})
+        w->setEnabled(aberta);
+    // 10.
     if (Q_Outra_Tributacao->Active() && !Q_Outra_Tributacao->IsEmpty()) {
         const bool manualLinha = Q_Outra_Tributacao->FieldByName(QStringLiteral("ORIGEM")).AsString() != QLatin1String("A");
         b_modifica_tributacao->setEnabled(manualLinha);
         b_del_tributacao->setEnabled(manualLinha && b_del_tributacao->isEnabled());
     }
-    const bool aberta = situacao == QLatin1String("A") || situacao == QLatin1String("D");
+    // 11.
     const bool importadaAlterada = Campo("IMPORTADA").AsInteger() == 1 && MainTable->State() != DataSetState::Insert;
     if (!importadaAlterada) {
         if (aberta) b_add_ordem->setEnabled(true);
     } else {
         // What came from the supplier's XML stays as it came.
-        for (QWidget* w : std::initializer_list<QWidget*>{tbsTransporte, tbsContabil, tbsEnergia, PnRecepcao, PnlContaCorrente})
+        for (QWidget* w : std::initializer_list<QWidget*>{panel_propriedade, Panel25, PnlTransporte, PnlOBjCustoEmpenho, PnlPeso,
+                                                          pnlNotaEnergiaEletrica, PnRecepcao, PnlContaCorrente, PnlQuantVol})
             velmo::HabilitaControles(w, false);
-        for (DBEdit* e : {DBEdit32, DBEdit_ChaveAcessoNFe}) e->setReadOnly(true);
-        b_propriedade->setEnabled(false);
         b_add_item->setEnabled(false);
         if (situacao != QLatin1String("C") && situacao != QLatin1String("F") && situacao != QLatin1String("O") &&
             situacao != QLatin1String("R")) {
@@ -910,10 +1828,22 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status) {
             DBEdit27->setReadOnly(false);
         }
         b_add_ordem->setEnabled(false);
-        b_exclui_ordem->setEnabled(false);
+        for (SpeedButton* b : {b_add_ordem, b_exclui_ordem, btnAdicionaOc, btnExcluiOc}) b->OnClick = nullptr;
         groupOrdemCompraAnimais->setEnabled(true);
     }
-    if (GRB_RegraFinanceira->isVisibleTo(this)) GRB_RegraFinanceira->setEnabled(!(PossuiBOPedidoCartao && PossuiBOPedidoCartao()));
+    // 12.
+    btnAdicionaOc->setEnabled(groupOrdemCompraAnimais->isEnabled());
+    btnExcluiOc->setEnabled(groupOrdemCompraAnimais->isEnabled());
+    if (GroupBox1->isEnabled()) {
+        b_add_ordem->OnClick = [this](QObject* s) { b_add_ordemClick(s); };
+        b_exclui_ordem->OnClick = [this](QObject* s) { b_exclui_ordemClick(s); };
+    }
+    if (groupOrdemCompraAnimais->isEnabled()) {
+        btnAdicionaOc->OnClick = [this](QObject* s) { btnAdicionaOcClick(s); };
+        btnExcluiOc->OnClick = [this](QObject* s) { btnExcluiOcClick(s); };
+    }
+    // 13.
+    if (GRB_RegraFinanceira->isVisibleTo(this)) cxDB_RegraFinanceira->setEnabled(!(PossuiBOPedidoCartao && PossuiBOPedidoCartao()));
 }
 
 // ---- Save, save and new, close.
@@ -1116,11 +2046,22 @@ void RegistraNotaEntradaDetalhe() {
                                   auto* tela = modulo->Detalhe();
                                   tela->moduloProprio_ = true;
                                   modulo->FormShow(modulo);
+                                  // The clerk names the note by its code; the latest open one is offered.
                                   const qint64 empresa = velmo::RetornaEmpresa().toLongLong();
-                                  const QVariant chave = Sql(Q_UltimaNotaAberta_SQL, {{"CODIGO_EMPRESA", empresa}}).Value();
-                                  modulo->AbreNotas(empresa, chave.isNull() ? -1 : chave.toLongLong());
+                                  const QVariant ultima = Sql(Q_UltimaNotaAberta_SQL, {{"CODIGO_EMPRESA", empresa}}).Value();
+                                  QString codigo = ultima.isNull() ? QString() : ultima.toString();
+                                  if (!InputQuery(QStringLiteral("Nota de Entrada"), texto("Código"), codigo)) {
+                                      modulo->Free();
+                                      return nullptr;
+                                  }
+                                  codigo = codigo.trimmed();
+                                  bool numero = false;
+                                  const qint64 chave = codigo.toLongLong(&numero);
+                                  modulo->AbreNotas(empresa, numero && chave > 0 ? chave : -1);
                                   if (modulo->Q_Nota_Entrada->IsEmpty()) {
-                                      MessageDlg(texto("Não há nota de entrada aberta na empresa."), MsgDlgType::mtInformation, mbOK);
+                                      MessageDlg(codigo.isEmpty() ? texto("Não há nota de entrada aberta na empresa.")
+                                                                  : texto("Nota de entrada ") + codigo + texto(" não encontrada na empresa."),
+                                                 MsgDlgType::mtInformation, mbOK);
                                       modulo->Free();
                                       return nullptr;
                                   }

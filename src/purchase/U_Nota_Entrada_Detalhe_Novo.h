@@ -92,8 +92,23 @@ public:
     platform::ui::DataSource* DS_Nota_Entrada;
     platform::ui::Panel *Panel1, *pnTopoEsquerdo, *pnTopoDireito;
     platform::ui::Label *Label1, *LblResultadoSefaz;
-    platform::ui::DBEdit *DBEdit5, *DBEdit1, *DBEdtCNPJPessoa, *DBEdit28, *DBEdit25, *DBEdit3, *DBEdit30, *DBEdtModeloDocumento,
-        *DBEdit_ChaveAcessoNFe, *DBEdit31, *DBEdit32, *DBEdit11, *DBEdit10, *DBEdit27;
+    // Number DBEdit4, species DBEdit2, series DBEdit3; the document DBEdit25 and the complement
+    // number DBEdit30 beside the number, placed by the configuration.
+    platform::ui::DBEdit *DBEdit5, *DBEdit1, *DBEdtCNPJPessoa, *DBEdit28, *DBEdit4, *DBEdit25, *DBEdit30, *DBEdit2, *DBEdit3,
+        *DBEdtModeloDocumento, *DBEdit_ChaveAcessoNFe, *DBEdit31, *DBEdit32, *DBEdit11, *DBEdit10, *DBEdit27, *DBEdit14, *DBEdit15,
+        *DBEdit_PesoLiquido, *DBEdit_PesoBruto, *edtContrato, *edtParcela;
+    platform::ui::DBDateEdit* edtDataVencimento;
+    platform::ui::Panel* pnNumero;
+    platform::ui::Label *Label29, *Label18, *Label32, *Lb_ComissaoEntidade, *L_Empenho;
+    platform::ui::SpeedButton *b_moeda, *SBResultadoSefazErro, *SBResultadoSefazOk, *SBSinconizaSEFAZ, *SBConsultaSEFAZ, *btnContrato,
+        *btnParcela, *btnAdicionaOc, *btnExcluiOc, *SpeedButton8, *SpeedButton9;
+    platform::ui::PopupMenu* PopupMenuBO;
+    platform::ui::MenuItem *MenuItem9, *MenuItem11;
+    platform::ui::DBRadioGroup* cxDB_RegraFinanceira;
+    platform::ui::DBLookupComboBox *DBLookupComboBox2, *DBLookupTipoLigacao, *DBLookupGrupoTensao;
+    // What came from a supplier's XML and stays so on an imported note.
+    platform::ui::Panel *panel_propriedade, *Panel25, *PnlTransporte, *PnlOBjCustoEmpenho, *PnlPeso, *pnlNotaEnergiaEletrica,
+        *PnlQuantVol;
     platform::ui::DBText *DBText1, *DBText_Empresa, *DBText_Solicitante, *DBText_Situacao;
     platform::ui::DBDateEdit *DBDateEdit1, *dbDataEmissao;
     platform::ui::SpeedButton *b_empresa, *b_fornecedor, *b_categoria, *b_propriedade, *b_solicitante;
@@ -137,6 +152,7 @@ public:
     platform::ui::MenuItem *Adiciona4, *Exclui4;
     // "Fin&anceiro".
     platform::ui::GroupBox *GrCusto, *GrTitulo;
+    platform::ui::Panel* pnDistribuicaoFinanceiraTopo;
     platform::ui::PageControl* pgcTitulos;
     platform::ui::TabSheet *tbsTituloPagar, *tbsTituloReceber;
     platform::ui::DBGrid *view_DistribuicaoCusto, *view_Titulo_Pagar, *view_TituloCompensacao;
@@ -151,10 +167,19 @@ public:
     platform::ui::MenuItem *MenuItem6, *MenuItem7, *MenuItem8;
     // "Invoices", "Documentos Relacionados", "Anexos".
     platform::ui::DBGrid *view_Invoice, *view_DocumentosRelacionados, *view_Anexos;
+    platform::ui::DBLookupComboBox* dbcomboTipo;
+    platform::ui::DBCheckBox* checkRateioManual;
+    platform::ui::Panel *Panel22, *Panel26;
+    platform::ui::SpeedButton *B_AdicionaDocumento, *B_ExcluiDocumento, *B_AdicionaAnexos, *B_ModificaAnexos, *B_ExcluiAnexos;
+    platform::ui::DataSource* ds_TipoDocRelacionados;
     // "Conferência".
     platform::ui::PageControl* pgcConferencia;
     platform::ui::TabSheet *tbsDivergenciaNota, *tbsDivergenciaCompra, *tbsDivergenciaResolvida;
     platform::ui::SpeedButton *b_baixar, *b_reabrir, *b_EnviarAnalise;
+    // The physical reception against the note, with its detail level of composed items.
+    platform::ui::GroupBox* grpRecepcaoFisica;
+    platform::ui::DBGrid *view_RecepcaoFisica, *lvl_RecepcaoFisica2;
+    platform::ui::DataSource *DS_DivergenciaRecepcaoFisica, *DS_DivergenciaRecepcaoFisicaDet;
     // The bottom panel.
     platform::ui::Panel *pnBottom, *Panel3, *Panel35;
     platform::ui::GroupBox *GroupBox4, *grpInformacoesfisco;
@@ -217,6 +242,46 @@ public:
     void ConfiguraEnergia();
     // The lower page control shows while one of its tabs does.
     void exibePageControlInferior();
+    // The company's automatic reimbursement of advances ("S"/"N"; "N" without a setting).
+    void RetornaRessarcimentoAutomatico(QString& valor);
+    // The divergence tabs as the company works its divergences (console or not).
+    void TabSheetConferenciaShow(QObject* sender);
+    void tbsDivergenciaNotaShow(QObject* sender);
+    void tbsDivergenciaCompraShow(QObject* sender);
+    void tbsDivergenciaResolvidaShow(QObject*) {}
+
+    // ---- Routines of the later modules, called in their steps' places; each does nothing
+    // until its module fills it in.
+    // The category's rules (the category edit's exit).
+    void DBEdit28Exit(QObject* sender);
+    // The ledger account of a commitment in the unified chart of accounts.
+    void verifica_conta_contabil(const QVariant& codigo_empenho);
+    // The placeholders over empty party edits, and the party's country, entity type and rural property.
+    void AtualizaExibicaoFornecedor();
+    void AtualizaPropriedadeRural();
+    // The checks of the operation nature typed in Edit1.
+    void Edit1Exit(QObject* sender);
+    // The purchase-order history button of the current item.
+    void AtualizaBotaoHistoricoOC();
+    // The access-key panel (supplier document state at the tax authority).
+    void AtualizaPainelChaveAcesso();
+    // The plate edits of the transport tab.
+    void ExibePlacaVeiculo();
+    // The note has composed items; the page of "Conferência" shown.
+    bool existemItensCompostos();
+    void pgcConferenciaChange(QObject* sender);
+    // The payable buttons by the category's payable rules; the contract instalment edit's exit.
+    void controlaBotoesTitulosPagar();
+    void edtParcelaExit(QObject* sender);
+    // The purchase orders and cattle orders of the note.
+    void b_add_ordemClick(QObject* sender);
+    void b_exclui_ordemClick(QObject* sender);
+    void btnAdicionaOcClick(QObject* sender);
+    void btnExcluiOcClick(QObject* sender);
+    // The divergence-approval workflow is active for purchase notes (0: no).
+    int UtilizaWorkflowNotaEntrada();
+    // The items of an empty note generated from its purchase orders, inside the save's transaction.
+    void GeraItensEntrada(qint64 sequencial_nota);
     // The state rule: editable exactly in "A", "D", "V" and "L".
     static bool SituacaoEditavel(const QString& situacao);
     void EnviaReclassificacaoNotaEntrada(bool exclusao);
@@ -288,12 +353,32 @@ private:
     void montaAbas();
     void criaConsultas();
     void reabreLista(platform::db::Query* q);
+    // The list has its statement (a later module's list may not have it yet).
+    static bool temTexto(platform::db::Query* q);
     // The divergence and protocol buttons by the note's state.
     void botoesDivergencia();
     // The state rule with the analysis lock, at the show and at every tab change.
     void aplicaSituacao();
     // The note has payables (the screen's list while it is open, else the stored ones).
     bool possuiTitulos();
+    // The show step's settings, each in its step.
+    void configuraDocumento();
+    void configuraOrigem();
+    void configuraCusto();
+    void configuraPlanoContas();
+    void leCategoria();
+    void configuraComissao();
+    void configuraTitulosReceber();
+    void configuraDocumentosRelacionados();
+    // The physical-reception grid's layout for the divergence view or the full one.
+    void layoutRecepcaoFisica();
+    // The note's tax lines generated when it has none, and the CFOP list of Edit1.
+    void tributacaoDaAba();
+    // Saves the header with `geracao` in the save's transaction: both stay or neither does, and
+    // a failure leaves the typed header in edit; the header goes back into edit afterwards.
+    void gravaComGeracao(const std::function<void(qint64)>& geracao);
+    // The three payable buttons and their menu items.
+    void botoesTitulos(bool adiciona, bool modifica, bool exclui);
     QPointer<TF_Nota_Entrada_Novo> modulo_;
     int FsolicitarBoletimOcorrencia = 0;
     // Opened by name: the screen's module goes with it.
@@ -301,6 +386,8 @@ private:
     friend void RegistraNotaEntradaDetalhe();
     // The key the peer took a reclassification of in the save running now (0: none).
     qint64 reclassificacaoPostada_ = 0;
+    // The generation the save running now carries in its transaction.
+    std::function<void(qint64)> geracaoNaGravacao_;
 };
 
 extern platform::ui::GlobalForm<TF_Nota_Entrada_Detalhe_Novo> F_Nota_Entrada_Detalhe_Novo;

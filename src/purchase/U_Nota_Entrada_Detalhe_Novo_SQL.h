@@ -7,5 +7,20 @@ extern const char Q_Ordem_Compra_Entregue_SQL[];
 extern const char PossuiItemEntradaComposto_SQL[];
 extern const char Q_UsuarioBanco_SQL[];
 extern const char PossuiTitulosNota_SQL[];
+extern const char Q_Titulo_Pagar_SQL[];
+extern const char Q_Grid_Tributacao_SQL[];
+extern const char PossuiTributacao_SQL[];
+extern const char GeraTributacaoItem_SQL[];
+extern const char NaturezasTributacao_SQL[];
+extern const char Q_DistribuicaoCusto_SQL[];
+extern const char Q_Total_Custo_SQL[];
+extern const char GeraCustoNotaFrete_SQL[];
+extern const char qryTipoLigacao_SQL[];
+extern const char qryGrupoTensao_SQL[];
+extern const char Q_Parametros_SQL[];
+extern const char Q_TipoDocRelacionados_SQL[];
+extern const char Q_CategoriaRegras_SQL[];
+extern const char Q_ParametroMateriais_SQL[];
+extern const char UtilizaWorkflow_SQL[];
 
 }  // namespace purchase

@@ -3,6 +3,9 @@
 // documentos_notas.sql; the CT-e documents screen over the demo's trip CT-e.
 #include <gtest/gtest.h>
 
+#include <QTextBlock>
+#include <QTextDocument>
+
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
@@ -221,6 +224,29 @@ TEST_F(DocumentosNFe, TwoAuthorisedNotesPrintTheirPapersInOrder) {
     EXPECT_TRUE(vistos[2].paginas[3].contains(QStringLiteral("2º Via: Transportadora")));
     EXPECT_TRUE(vistos[2].paginas[0].contains(QStringLiteral("12")));
     EXPECT_EQ(chavesCheias(), 0);
+}
+
+// A courtesy print that fails does not end the action: its failure is a red line of the log,
+// naming the report, and the pallet voucher after it still shows.
+TEST_F(DocumentosNFe, AFailingStubListIsLoggedAndThePalletVoucherStillShows) {
+    executaSql("INSERT INTO velmo_ven.controle_pallet (sequencial_romaneio, sequencial_pedido, quantidade_pallet) VALUES (984001, 984002, 12);"
+               "UPDATE velmo_ven.parametros SET imprime_canhoto_pendente_fat = 1, canhoto_pendente_dias = 0 WHERE codigo_empresa = 3");
+    // The stub list's table is gone: its query fails.
+    adminSql("ALTER TABLE velmo_mat.nota_saida_canhoto RENAME TO nota_saida_canhoto_fora");
+    configura(QString());
+    std::vector<Previsto> vistos;
+    QStringList vermelhas;
+    documentos({0, 1}, [&] {
+        script.Expect("MessageDlg", kTitulosBaixados, int(mrOk));
+        esperaPreview(vistos);
+    }, [&vermelhas](TF_eDoc_Nativo& p) {
+        for (QTextBlock b = p.RichProgresso->document()->begin(); b.isValid(); b = b.next())
+            if (b.begin() != b.end() && b.begin().fragment().charFormat().foreground().color() == QColor(255, 0, 0)) vermelhas << b.text();
+    });
+    ASSERT_EQ(vistos.size(), 1u);
+    EXPECT_EQ(vistos[0].relatorio, QStringLiteral("ValePallet"));
+    ASSERT_EQ(vermelhas.size(), 1) << vermelhas.join(u'\n').toStdString();
+    EXPECT_TRUE(vermelhas[0].startsWith(QStringLiteral("Relação de Canhotos não exibida: "))) << vermelhas[0].toStdString();
 }
 
 // The configured layout: the panels' twins of the exported routines (registered at start-up)

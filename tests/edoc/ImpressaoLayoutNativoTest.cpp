@@ -59,7 +59,6 @@ protected:
         ganchos = edoc::Ganchos();
         edoc::RegistraEDocNativo();
         edoc::RegistraCancelamentoNativo();
-        edoc::RegistraImpressaoLayoutNativo();
         invoicing::RegistraImpressaoFormularioEDoc();
         invoicing::RegistraCancelamentoEDoc();
         antesErro = Application::Instance().OnException;

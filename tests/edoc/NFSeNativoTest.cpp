@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QUrl>
 
+#include <algorithm>
 #include <functional>
 
 #include <map>
@@ -23,6 +24,7 @@
 #include "edoc/U_eDoc_Nativo_NFSe.h"
 #include "edoc/U_eDoc_Nativo_CTe.h"
 #include "edoc/U_eDoc_Nativo_Cancelamento.h"
+#include "invoicing/U_eDocNFeCancelamento.h"
 #include "platform/ui/Grid.h"
 
 using edoc::F_eDoc_Nativo;
@@ -188,6 +190,72 @@ TEST_F(NFSeNativoTeste, SendWithoutTheServerLoginIsARedLine) {
     });
     EXPECT_TRUE(servidor->pedidos().empty());
     EXPECT_TRUE(memo.contains(QStringLiteral("vermelho: Atenção! Host não configurado!"))) << memo.join(u'\n').toStdString();
+}
+
+// "Cancela" on the tab cancels each ticked authorised note at the document server and here, by
+// the document-server panel's rule: one request with the note's RPS and integration id, the
+// database cancellation committed with it and the note "C" at the server's date. A server error
+// rolls the database cancellation back, leaves the note in processing and is told in red.
+TEST_F(NFSeNativoTeste, CancelButtonCancelsAtTheServerAndHere) {
+    edoc::RegistraCancelamentoNativo();
+    invoicing::RegistraCancelamentoEDoc();
+    servidor->servicoCancelamento();
+    adminSql("UPDATE velmo_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal IN (984001, 984002)");
+    const QString erro = QStringLiteral("Ocorreu um erro durante o cancelamento da NFe.\rVerifique a mensagem destacada em vermelho no campo "
+                                        "\"Progresso\" !");
+    const struct {
+        long long nota;
+        FakeServidorEdoc::RespostaCancelamento resposta;
+        const char *situacao, *descricao, *linha;
+        bool cancelada;
+    } casos[] = {
+        {984001, FakeServidorEdoc::RespostaCancelamento::Cancela, "C", "Cancelada", "verde: Cancelamento de NFSe feito com sucesso!", true},
+        {984002, FakeServidorEdoc::RespostaCancelamento::Excecao, "P", "Processamento",
+         "vermelho: EspdManCancelamentoException Falha na comunicação com a SEFAZ", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nota);
+        FakeServidorEdoc::DocumentoCancelamento doc;
+        doc.resposta = c.resposta;
+        servidor->defineDocumento(std::to_string(c.nota), doc);
+        QStringList memo;
+        naAba([&](TF_eDoc_Nativo& p) {
+            Grid& g = edoc::gradeNFSe(p);
+            // The clerk ticks only the note to cancel.
+            for (int r = 0; r < g.ViewRowCount(); ++r)
+                g.SetChecked(r, QStringLiteral("SEL"), g.ViewValue(r, QStringLiteral("ID_NOTA_FISCAL")).toLongLong() == c.nota);
+            servidor->limpa();
+            script.Expect("MessageDlg", QStringLiteral("Deseja realmente Cancelar esta(s) NFe(s)?"), int(mrYes));
+            script.ExpectModal("F_eDocNFeCancelamento", [](Form& f) {
+                auto& d = static_cast<invoicing::TF_eDocNFeCancelamento&>(f);
+                d.MemoJustificativaCancelamento->SetText(QStringLiteral("Serviço lançado em duplicidade"));
+                d.B_OK->Press();
+            });
+            if (!c.cancelada) script.Expect("MessageDlg", erro, int(mrOk));
+            p.btnCancela->Press();
+            memo = memoNFSeNativo(p);
+            EXPECT_TRUE(p.btnCancela->isEnabled());
+            // The list shows the note's new state.
+            for (int r = 0; r < g.ViewRowCount(); ++r)
+                if (g.ViewValue(r, QStringLiteral("ID_NOTA_FISCAL")).toLongLong() == c.nota)
+                    EXPECT_EQ(g.ViewText(r, QStringLiteral("SITUACAO_NOTA")), QString::fromUtf8(c.descricao));
+        });
+        EXPECT_TRUE(script.Done());
+        const auto pedidos = servidor->pedidos();
+        const auto pedido = std::find_if(pedidos.begin(), pedidos.end(), [](const FakeServidorEdoc::Pedido& r) {
+            return r.metodo == "POST" && r.caminho == "/VoruzizEROVad/nfse/cancela";
+        });
+        ASSERT_NE(pedido, pedidos.end());
+        EXPECT_EQ(pedido->parametro("IDIntegracao"), std::to_string(c.nota));
+        EXPECT_EQ(pedido->parametro("NumRPS"), campo(c.nota, "numero_documento").toStdString());
+        EXPECT_EQ(pedido->parametro("SerieRPS"), campo(c.nota, "serie").toStdString());
+        EXPECT_EQ(pedido->parametro("CNPJ"), "23456789000195");
+        EXPECT_EQ(campo(c.nota, "situacao"), QString::fromLatin1(c.situacao));
+        EXPECT_TRUE(memo.contains(QString::fromUtf8(c.linha))) << memo.join(u'\n').toStdString();
+        EXPECT_EQ(campo(c.nota, "data_cancelamento_banco").isEmpty(), !c.cancelada);
+        if (c.cancelada)
+            EXPECT_EQ(campo(c.nota, "data_cancelamento").left(10), db().scalar("SELECT to_char(velmo.sysdate(), 'YYYY-MM-DD')").toString());
+    }
 }
 
 class NFSeNativoConsultaTeste : public NFSeNativoTeste {

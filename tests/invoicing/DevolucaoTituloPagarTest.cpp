@@ -42,6 +42,7 @@ protected:
     void gravaTitulo() {
         script.ExpectModal("F_Titulo_Pagar_Detalhe", [](Form& f) {
             auto& d = static_cast<payables::TF_Titulo_Pagar_Detalhe&>(f);
+            d.DBEdit_Numero->TypeText(QStringLiteral("DEV-9471"));
             d.DBEdit_Vencimento->TypeText(QStringLiteral("31/12/2030"));
             d.B_Grava->Press();
         });
@@ -105,6 +106,7 @@ TEST_F(DevolucaoTituloPagar, ATitleWithoutDueDateOrOfAnUnknownSupplierIsRefusedI
         SCOPED_TRACE(c.caso);
         script.ExpectModal("F_Titulo_Pagar_Detalhe", [&](Form& f) {
             auto& d = static_cast<payables::TF_Titulo_Pagar_Detalhe&>(f);
+            d.DBEdit_Numero->TypeText(QStringLiteral("DEV-9472"));
             d.DBEdit_Fornecedor->TypeText(QString::fromLatin1(c.fornecedor));
             if (*c.vencimento) d.DBEdit_Vencimento->TypeText(QString::fromLatin1(c.vencimento));
             script.Expect("MessageDlg", QString::fromUtf8(c.mensagem), int(mrOk));

@@ -137,6 +137,40 @@ TEST_F(FreteTela, EnablingFollowsModeModalityPermissionAndTheClosedFreight) {
     }
 }
 
+// Opening the freight of a load in manual mode calculates it from the load's rate, shows a closed
+// one as it was closed and otherwise what the orders pay; the load's stored freight to pay is
+// written by the calculation only, never by showing or saving the screen.
+TEST_F(FreteTela, OpeningTheManualFreightCalculatesItFromTheRateAndShowsAClosedOneAsItIs) {
+    sql(parametros::vendas("calcula_frete_automatico", 0, demo::Empresa));
+    permissao(1);
+    struct Caso {
+        const char* nome;
+        const char* ajuste;
+        const char* mostrado;  // the load's freight to pay while the screen is open
+        const char* gravado;
+    } casos[] = {
+        // 0.0850 per kg on the vehicle's 14,000 kg.
+        {"the demo load with its rate", "", "1.190,0000", "1190.0000"},
+        {"a closed freight without a rate",
+         "UPDATE velmo_ven.romaneio SET valor_frete_tabela = NULL, valor_frete = 1100, data_fechamento_frete = velmo.sysdate() "
+         "WHERE sequencial_romaneio = 1",
+         "1.100,0000", "1100.0000"},
+        {"an open freight without a rate: what its orders pay",
+         "UPDATE velmo_ven.romaneio SET data_fechamento_frete = NULL WHERE sequencial_romaneio = 1", "1.190,0000", "1100.0000"},
+        {"an open freight without a rate, its orders paying nothing",
+         "UPDATE velmo_ven.pedido SET valor_frete_pagar = NULL WHERE sequencial_romaneio = 1", "0,0000", "1100.0000"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (*c.ajuste) sql(c.ajuste);
+        abreFrete([&](TF_Faturamento_Detalhe_Romaneio& t) {
+            EXPECT_EQ(F_Faturamento->Q_Romaneio->FieldByName("VALOR_FRETE").DisplayText(), QString::fromLatin1(c.mostrado));
+            t.B_Grava->Press();
+        });
+        EXPECT_EQ(gravado("SELECT valor_frete FROM velmo_ven.romaneio WHERE sequencial_romaneio = 1"), c.gravado);
+    }
+}
+
 TEST_F(FreteTela, CalculatingRefusesWhatItMayNotAndSpreadsTheFreight) {
     sql(parametros::vendas("calcula_frete_automatico", 1, demo::Empresa));
     permissao(1);

@@ -495,6 +495,8 @@ TEST_F(DetalheTela, FreightActionOpensTheDetailInFreightModeAndSetsTheBillingBut
          "WHERE sequencial_pedido IN (SELECT sequencial_pedido FROM velmo_ven.pedido WHERE sequencial_romaneio = 1)",
          false},
     };
+    // A load without a freight rate: showing it calculates and stores nothing.
+    sql("UPDATE velmo_ven.romaneio SET valor_frete_tabela = NULL WHERE sequencial_romaneio = 1");
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         velmo::executa_faturamento(0);

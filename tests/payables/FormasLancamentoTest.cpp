@@ -254,6 +254,36 @@ TEST_F(FormasLancamento, BradescoCnab240EachFormWritesItsCodeAndStoresItsTextAsL
     EXPECT_STREQ(formas[31].texto, "Tributo - IPVA\t");
 }
 
+// A new line starts as "01" with the detail's own text; once the clerk types the paying bank its
+// list shows that form in the bank's words, and the line is stored with them.
+TEST_F(FormasLancamento, ANewLineShowsItsFormInThePayingBanksOwnWords) {
+    struct Caso {
+        int banco;
+        const char* seletor;
+        const char* texto;
+    } casos[] = {{341, "dbFormaLancamentoItau", "CRÉDITO EM CONTA CORRENTE NO ITAÚ"},
+                 {356, "dbFormaLancamentoReal", "Crédito em Conta Corrente"},
+                 {237, "DBCBFormaLancamentoBradesco", "Crédito em Conta Corrente\t"},
+                 {409, "dbFormaLancamentoUnb", "Crédito em Conta Corrente de Outros Bancos (DOC / TED)"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.banco);
+        adminSql("DELETE FROM velmo_fin.titulo_pagar_modalidade WHERE sequencial_titulo_pagar = 99601");
+        abreTitulo(99601);
+        novaLinha([&](Tela& t) {
+            t.SetActiveControl(t.DBEdit2);
+            t.DBEdit2->TypeText(QString::number(c.banco));
+            auto* lista = t.Componente<DBComboBox>(QString::fromLatin1(c.seletor));
+            ASSERT_TRUE(t.SetActiveControl(lista));
+            EXPECT_EQ(lista->currentText(), QString::fromUtf8(c.texto));
+            EXPECT_EQ(valor(t, "MODALIDADE_PAGAMENTO"), "01");
+            t.B_Grava->Press();
+        });
+        EXPECT_EQ(valorSql("SELECT modalidade_pagamento || '|' || descricao_modalidade FROM velmo_fin.titulo_pagar_modalidade "
+                           "WHERE sequencial_titulo_pagar = 99601"),
+                  std::string("01|") + c.texto);
+    }
+}
+
 // A line of the bank opened for change, its columns set as the case needs, the form chosen.
 class FormaEscolhida : public FormasLancamento {
 protected:

@@ -290,6 +290,7 @@ TEST_F(TituloPagarRegistro, TheDiscountDateAndSpeciesRefusalsPutTheFocusOnTheirF
     script.ExpectModal("F_Titulo_Pagar_Detalhe", [this](Form& tela) {
         auto& d = static_cast<payables::TF_Titulo_Pagar_Detalhe&>(tela);
         completa();
+        f("NUMERO_TITULO").SetValue(QStringLiteral("SA-2001"));
         f("DESCONTO").SetValue(5);
         script.Expect("MessageDlg", "Foi informado Desconto para este Título mas não foi informado a Data Limite do Desconto. Por favor, verifique!", int(mrOk));
         d.B_Grava->Press();

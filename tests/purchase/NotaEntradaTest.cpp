@@ -136,7 +136,7 @@ TEST_F(NotaEntrada, ChangeOpensTheOpenNoteInEditOnTheItemsTab) {
         EXPECT_EQ(d.PageControl1->ActivePage(), d.TabSheetItens);
         EXPECT_FALSE(d.DBEdit5->isEnabled());
         EXPECT_EQ(ColorOf(d.DBEdit5), clMenu());
-        EXPECT_EQ(d.DBEdit25->text(), QStringLiteral("10"));
+        EXPECT_EQ(d.DBEdit4->text(), QStringLiteral("10"));
         EXPECT_EQ(d.Label1->text(), QStringLiteral("Fornecedor"));
         EXPECT_EQ(d.DBText1->text(), QStringLiteral("Frigorífico Campo Verde Ltda"));
         EXPECT_EQ(d.b_conferir_nota->text(), QStringLiteral("&Fechar Nota"));
@@ -282,7 +282,11 @@ TEST_F(NotaEntrada, TheHeaderIsRefusedForItsCategoryAndForARejectedAccessKey) {
 }
 
 TEST_F(NotaEntrada, SavingWithoutRequesterOrOrderIsRefusedAndNothingIsWritten) {
-    adminSql("UPDATE velmo_mat.nota_entrada SET codigo_funcionario = NULL WHERE sequencial_nota_entrada = 2501");
+    // The requester shows where the divergence workflow is on and the category needs no order.
+    adminSql("UPDATE velmo_mat.nota_entrada SET codigo_funcionario = NULL WHERE sequencial_nota_entrada = 2501;"
+             "INSERT INTO velmo_ger.grupo_workflow (id_grupo_workflow, id_tabela_base, descricao, ativo) "
+             "VALUES (1, 1, 'Divergências de notas de entrada', 1);"
+             "UPDATE velmo_mat.categoria_nota_entrada SET obrigatorio_ordem_compra = 0 WHERE id_categoria_nota_entrada = 2501");
     detalhe(kAberta, [this](D& d) {
         ASSERT_TRUE(d.GroupBox1->isVisible() && d.panel_Solicitante->isVisible());
         digita(d, d.DBEdit3, QStringLiteral("2"));
@@ -303,7 +307,7 @@ TEST_F(NotaEntrada, AChangedNumberOfAStoredNoteIsLoggedOnce) {
     detalhe(kAberta, [](D& d) { d.B_Grava->Press(); });
     EXPECT_EQ(valorSql(linhas), "0");
     detalhe(kAberta, [](D& d) {
-        digita(d, d.DBEdit25, QStringLiteral("11"));
+        digita(d, d.DBEdit4, QStringLiteral("11"));
         d.B_Grava->Press();
         EXPECT_FALSE(d.isVisible());
     });
@@ -316,7 +320,7 @@ TEST_F(NotaEntrada, AChangedNumberOfAStoredNoteIsLoggedOnce) {
     // A new note is logged by nobody.
     detalhe(0, [](D& d) {
         digita(d, d.DBEdit11, QStringLiteral("2501"));
-        digita(d, d.DBEdit25, QStringLiteral("77"));
+        digita(d, d.DBEdit4, QStringLiteral("77"));
         d.B_Grava->Press();
         EXPECT_FALSE(d.isVisible());
     });
@@ -517,23 +521,39 @@ TEST_F(NotaEntrada, TheDialogsAreFoundByNameAndGoWithTheScreen) {
     EXPECT_FALSE(purchase::F_Nota_Entrada_Detalhe_Novo.Assigned());
 }
 
-TEST_F(NotaEntrada, OpenedByNameItShowsTheCompanysLatestOpenNote) {
+// Opened by name, the screen asks the note's code, offering the company's latest open note.
+TEST_F(NotaEntrada, OpenedByNameItShowsTheNoteOfTheCodeTypedEditableOrReadOnlyByItsState) {
     purchase::RegistraNotaEntradaDetalhe();
-    script.ExpectModal("F_Nota_Entrada_Detalhe_Novo", [](Form& f) {
-        auto& d = static_cast<D&>(f);
-        EXPECT_EQ(d.Campo("SEQUENCIAL_NOTA_ENTRADA").AsInteger(), kAberta);
-        EXPECT_EQ(d.MainTable->State(), platform::db::DataSetState::Edit);
-        EXPECT_EQ(d.view_ItensEntrada->ViewRowCount(), 3);
-        d.B_Sair->Press();
-    });
-    EXPECT_TRUE(velmo::AbreTelaModal(QString::fromLatin1(purchase::kNotaEntradaDetalhe)));
-    EXPECT_TRUE(script.Done());
-    EXPECT_FALSE(purchase::F_Nota_Entrada_Detalhe_Novo.Assigned());
-    // The closed note is the module's too.
-    auto& m = abreModulo();
-    m.AbreNotas(1);
-    EXPECT_TRUE(m.Q_Nota_Entrada->Locate("SEQUENCIAL_NOTA_ENTRADA", kFechada));
-    EXPECT_EQ(m.Q_Nota_Entrada->FieldByName("DESCRICAO_SITUACAO").AsString(), QStringLiteral("FECHADA"));
+    struct Caso {
+        QVariant codigo;  // null: the clerk cancels
+        long long nota;   // 0: no screen
+        bool editavel;
+        const char* mensagem;
+    };
+    const Caso casos[] = {{QStringLiteral("2501"), kAberta, true, nullptr},
+                          {QStringLiteral("2502"), kFechada, false, nullptr},
+                          {QVariant(), 0, false, nullptr},
+                          {QStringLiteral("999"), 0, false, "Nota de entrada 999 não encontrada na empresa."}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.codigo.toString().toStdString());
+        script.Expect("InputQuery", QString::fromUtf8("Código"), c.codigo);
+        if (c.mensagem) script.Expect("MessageDlg", QString::fromUtf8(c.mensagem), int(mrOk));
+        if (c.nota)
+            script.ExpectModal("F_Nota_Entrada_Detalhe_Novo", [&c](Form& f) {
+                auto& d = static_cast<D&>(f);
+                EXPECT_EQ(d.Campo("SEQUENCIAL_NOTA_ENTRADA").AsInteger(), c.nota);
+                EXPECT_EQ(d.MainTable->State(), platform::db::DataSetState::Edit);
+                EXPECT_EQ(d.pnTopoEsquerdo->isEnabled(), c.editavel);
+                EXPECT_EQ(d.b_add_item->isEnabled(), c.editavel);
+                EXPECT_EQ(d.b_conferir_nota->text(), c.editavel ? QStringLiteral("&Fechar Nota") : QStringLiteral("&Reabrir Nota"));
+                d.B_Sair->Press();
+            });
+        EXPECT_TRUE(velmo::AbreTelaModal(QString::fromLatin1(purchase::kNotaEntradaDetalhe)));
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(script.shown.front().answer, c.codigo.isNull() ? QStringLiteral("Cancel") : c.codigo.toString());
+        EXPECT_FALSE(purchase::F_Nota_Entrada_Detalhe_Novo.Assigned());
+        script.shown.clear();
+    }
 }
 
 // The note and item records widened once: the file run again changes nothing; a freight bill's
@@ -715,7 +735,7 @@ TEST_F(NotaEntrada, TheIdentityFieldsLockOnceTheNoteHasAnItemOrAPayableAndCatego
     abreModulo();
     const auto identidade = [](D& d) {
         std::vector<bool> r;
-        for (QWidget* w : std::initializer_list<QWidget*>{d.DBEdit1, d.DBEdtCNPJPessoa, d.DBEdit31, d.DBEdit30, d.DBEdit3})
+        for (QWidget* w : std::initializer_list<QWidget*>{d.DBEdit1, d.DBEdtCNPJPessoa, d.DBEdit31, d.DBEdit2, d.DBEdit3})
             r.push_back(w->isEnabled());
         return r;
     };
@@ -729,13 +749,15 @@ TEST_F(NotaEntrada, TheIdentityFieldsLockOnceTheNoteHasAnItemOrAPayableAndCatego
     });
     detalhe(kAberta, [&](D& d) {
         EXPECT_EQ(identidade(d), std::vector<bool>(5, false));
-        EXPECT_FALSE(d.DBEdit25->isEnabled());
+        EXPECT_FALSE(d.DBEdit4->isEnabled());
         EXPECT_TRUE(d.DBDateEdit1->isReadOnly());
         EXPECT_TRUE(d.dbDataEmissao->isReadOnly());
         EXPECT_FALSE(d.DBDateEdit1->isEnabled());
         EXPECT_FALSE(d.pnlPageControl2->isVisible()) << "no lower tab shows for this note";
     });
-    adminSql("INSERT INTO velmo_mat.vencimentos_nota (sequencial_vencimento, sequencial_titulo_pagar, sequencial_nota_entrada) "
+    adminSql("INSERT INTO velmo_fin.titulo_pagar (id_titulo_pagar, numero_titulo, valor, sequencial_nota_entrada) "
+             "VALUES (2599, '77', 10.00, 2599);"
+             "INSERT INTO velmo_mat.vencimentos_nota (sequencial_vencimento, sequencial_titulo_pagar, sequencial_nota_entrada) "
              "VALUES (2599, 2599, 2599)");
     detalhe(2599, [&](D& d) {
         EXPECT_FALSE(d.DBEdit1->isEnabled());
@@ -785,4 +807,213 @@ TEST_F(NotaEntrada, TheSettingsShapeTheTabsAndTheTaxCaptions) {
         EXPECT_EQ(d.GrIcmsIpi->Caption(), QStringLiteral("ICMS/IPI/PIS/COFINS/ISS"));
         EXPECT_EQ(d.view_ItensEntrada->Columns()[d.view_ItensEntrada->ColumnIndex("view_ItensEntradaVALOR_TOTAL")].Caption, "Valor Total");
     });
+}
+
+// The configuration places the document and the complement number beside the note number.
+TEST_F(NotaEntrada, TheNumberRowPlacesTheDocumentAndTheComplementNumberByTheConfiguration) {
+    struct Caso {
+        int documento, complemento;
+        bool documentoVisivel, complementoVisivel, rotuloVisivel;
+        int esquerdaDocumento, esquerdaComplemento;
+        bool documentoAntes;
+    };
+    const Caso casos[] = {{1, 1, true, true, true, 240, 316, true},
+                          {0, 1, false, true, false, 316, 240, false},
+                          {1, 0, true, false, false, 240, 316, true},
+                          {0, 0, false, false, false, 316, 240, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.documento) + "/" + std::to_string(c.complemento));
+        adminSql("UPDATE velmo.config_velmo SET documento_nota_entrada = " + std::to_string(c.documento) +
+                 ", visualiza_numero_complemento = " + std::to_string(c.complemento));
+        abreModulo();
+        detalhe(kAberta, [&c](D& d) {
+            EXPECT_EQ(d.DBEdit25->isVisibleTo(&d), c.documentoVisivel);
+            EXPECT_EQ(d.DBEdit30->isVisibleTo(&d), c.complementoVisivel);
+            EXPECT_EQ(d.Label29->isVisibleTo(&d), c.rotuloVisivel);
+            EXPECT_EQ(d.DBEdit25->x(), c.esquerdaDocumento);
+            EXPECT_EQ(d.DBEdit30->x(), c.esquerdaComplemento);
+            // The one at 240 comes third in the tab order, after the series, the other fourth.
+            QWidget* terceiro = c.documentoAntes ? static_cast<QWidget*>(d.DBEdit25) : d.DBEdit30;
+            QWidget* quarto = c.documentoAntes ? static_cast<QWidget*>(d.DBEdit30) : d.DBEdit25;
+            const auto proximo = [](QWidget* w) {
+                do w = w->nextInFocusChain();
+                while (!(w->focusPolicy() & Qt::TabFocus));
+                return w;
+            };
+            EXPECT_EQ(proximo(d.DBEdit3), terceiro);
+            EXPECT_EQ(proximo(terceiro), quarto);
+            EXPECT_EQ(d.DBEdit25->DataField, QStringLiteral("DOCUMENTO"));
+            EXPECT_EQ(d.DBEdit30->DataField, QStringLiteral("NUMERO_COMPLEMENTO"));
+            EXPECT_TRUE(layout::OkAt(d, QSize(1280, 860)));
+        });
+    }
+}
+
+// "Imp&ostos" generates the note's tax lines from its stored items once, when it has none.
+TEST_F(NotaEntrada, TheTaxesTabGeneratesTheLinesOnlyForANoteWithNone) {
+    const auto linhas = [this](long long chave) {
+        return valorSql("SELECT string_agg(concat_ws(':', tipo_imposto, tipo_tributacao, codigo_natureza_operacao, base_calculo, "
+                        "aliquota, imposto_creditado, origem), ' ' ORDER BY tipo_imposto, tipo_tributacao) "
+                        "FROM velmo_fis.tributacao_entrada WHERE sequencial_nota_entrada = " + std::to_string(chave));
+    };
+    // No item carries IPI: its whole value counts under "Outras".
+    const std::string geradas = "1:1:1102.0:92.00:12.0000:11.04:A 1:3:1102.0:8.00:0.0000:0.00:A 2:3:1102.0:100.00:0.0000:0.00:A "
+                                "3:1:1102.0:60.00:1.6500:0.99:A 4:1:1102.0:60.00:7.6000:4.56:A";
+    detalhe(kAberta, [&](D& d) {
+        EXPECT_EQ(linhas(kAberta), "");
+        d.PageControl1->setCurrentWidget(d.TabSheetImpostos);
+        EXPECT_EQ(linhas(kAberta), geradas);
+        ASSERT_EQ(d.view_Tributacao->ViewRowCount(), 5);
+        QStringList tipos;
+        for (int i = 0; i < 5; ++i) tipos << d.view_Tributacao->ViewText(i, "TIPO_IMPOSTO") + QStringLiteral(" ") + d.view_Tributacao->ViewText(i, "TRIBUTACAO");
+        EXPECT_EQ(tipos.join('|'), QStringLiteral("COFINS Tributado|ICMS Tributado|ICMS Outras|IPI Outras|PIS Tributado"));
+        EXPECT_EQ(d.view_Tributacao->ViewText(1, "IMPOSTO_CREDITADO"), QStringLiteral("11,04"));
+        EXPECT_EQ(d.view_Tributacao->ViewText(1, "DESCRICAO_NATUREZA_OPERACAO"), QStringLiteral("Compra para comercialização"));
+        EXPECT_EQ(d.Edit1->Text(), QStringLiteral("1102"));
+        // Shown again, the note has lines: nothing is generated twice.
+        d.PageControl1->setCurrentWidget(d.TabSheetItens);
+        d.PageControl1->setCurrentWidget(d.TabSheetImpostos);
+        EXPECT_EQ(linhas(kAberta), geradas);
+    });
+    // A note whose only line was typed by hand keeps it alone.
+    adminSql("INSERT INTO velmo_fis.tributacao_entrada (id_tributacao_entrada, sequencial_nota_entrada, tipo_imposto, tipo_tributacao, "
+             "codigo_natureza_operacao, base_calculo, aliquota, imposto_creditado, origem) VALUES (99, 2502, 1, 2, 1102, 45, 0, 0, 'M')");
+    detalhe(kFechada, [&](D& d) {
+        d.PageControl1->setCurrentWidget(d.TabSheetImpostos);
+        EXPECT_EQ(linhas(kFechada), "1:2:1102.0:45.00:0.0000:0.00:M");
+        EXPECT_EQ(d.view_Tributacao->ViewText(0, "TRIBUTACAO"), QStringLiteral("Isentas"));
+    });
+}
+
+// "Fin&anceiro" shows the cost group from the cost system's start and generates the note's cost
+// lines with the save they read, the same lines however often it is shown.
+TEST_F(NotaEntrada, TheFinancialTabSavesAndGeneratesTheCostLinesOfANoteInTheCostSystem) {
+    const auto custos = [this] {
+        return valorSql("SELECT string_agg(concat_ws(':', codigo_empenho, COALESCE(codigo_objeto_custo, 0), valor, origem), ' ' "
+                        "ORDER BY codigo_objeto_custo NULLS LAST) FROM velmo_mat.nota_entrada_custo WHERE sequencial_nota_entrada = 2501");
+    };
+    struct Caso {
+        const char* inicio;
+        bool custo;
+        const char* linhas;
+        const char* serieGravada;
+    };
+    const Caso casos[] = {{"NULL", false, "", "1"},
+                          {"velmo.sysdate() + interval '1 day'", false, "", "1"},
+                          {"TIMESTAMP '2020-01-01 00:00:00'", true, "2660:2660:92.00:A 2660:0:8.00:A", "7"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.inicio);
+        adminSql(std::string("DELETE FROM velmo_mat.nota_entrada_custo; UPDATE velmo_mat.nota_entrada SET serie = '1' "
+                             "WHERE sequencial_nota_entrada = 2501; UPDATE velmo.config_velmo SET data_sistema_custo_ne = ") + c.inicio);
+        abreModulo();
+        detalhe(kAberta, [&](D& d) {
+            digita(d, d.DBEdit3, QStringLiteral("7"));
+            d.PageControl1->setCurrentWidget(d.TabSheetCusto);
+            EXPECT_EQ(d.GrCusto->isVisibleTo(&d), c.custo);
+            EXPECT_EQ(custos(), c.linhas);
+            // Only the save the generation reads is made; the header stays in edit with what was typed.
+            EXPECT_EQ(nota(kAberta, "serie"), c.serieGravada);
+            EXPECT_EQ(d.MainTable->State(), platform::db::DataSetState::Edit);
+            EXPECT_EQ(d.Campo("SERIE").AsString(), QStringLiteral("7"));
+            ASSERT_EQ(d.view_DistribuicaoCusto->ViewRowCount(), c.custo ? 2 : 0);
+            d.PageControl1->setCurrentWidget(d.TabSheetItens);
+            d.PageControl1->setCurrentWidget(d.TabSheetCusto);
+            EXPECT_EQ(custos(), c.linhas);
+        });
+    }
+}
+
+TEST_F(NotaEntrada, AFailedCostGenerationLeavesTheStoredNoteAsItWasAndTheTypedHeaderInEdit) {
+    adminSql("CREATE OR REPLACE PROCEDURE velmo_mat.pkg_nota_entrada_custo__gera_custo_nota_frete(sequencial_nota numeric) "
+             "LANGUAGE plpgsql AS $$ BEGIN "
+             "INSERT INTO velmo_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada, codigo_empenho, valor, origem) "
+             "VALUES (1, sequencial_nota, 2660, 1, 'A'); RAISE EXCEPTION 'Rateio do item sem empenho'; END $$");
+    QString erro;
+    detalhe(kAberta, [&](D& d) {
+        digita(d, d.DBEdit3, QStringLiteral("7"));
+        esperaErro(erro);
+        d.PageControl1->setCurrentWidget(d.TabSheetCusto);
+        EXPECT_TRUE(script.Done());
+        EXPECT_TRUE(erro.contains(QStringLiteral("Rateio do item sem empenho"))) << erro.toStdString();
+        EXPECT_EQ(nota(kAberta, "serie"), "1");
+        EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_mat.nota_entrada_custo"), "0");
+        EXPECT_EQ(d.MainTable->State(), platform::db::DataSetState::Edit);
+        EXPECT_EQ(d.Campo("SERIE").AsString(), QStringLiteral("7"));
+        EXPECT_TRUE(d.isVisible());
+    });
+    // The header typed is still saved by the next save.
+    adminSql("CREATE OR REPLACE PROCEDURE velmo_mat.pkg_nota_entrada_custo__gera_custo_nota_frete(sequencial_nota numeric) "
+             "LANGUAGE plpgsql AS $$ BEGIN END $$");
+    detalhe(kAberta, [&](D& d) {
+        digita(d, d.DBEdit3, QStringLiteral("8"));
+        d.PageControl1->setCurrentWidget(d.TabSheetCusto);
+        EXPECT_EQ(nota(kAberta, "serie"), "8");
+    });
+}
+
+// Energy, communication and gas bills show the energy tab with the company's defaults; any other
+// model hides it and zeroes both fields.
+TEST_F(NotaEntrada, EnergyBillsShowTheEnergyTabWithTheCompanysDefaults) {
+    struct Caso {
+        long long nota;
+        const char* antes;  // the note's connection type and voltage group
+        bool energia;
+        long long ligacao, tensao;
+    };
+    const Caso casos[] = {{2661, "NULL, NULL", true, 3, 5}, {2661, "1, 0", true, 1, 5}, {kAberta, "2, 7", false, 0, 0}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.nota) + " " + c.antes);
+        adminSql(std::string("UPDATE velmo_mat.nota_entrada SET (codigo_tipo_ligacao, codigo_grupo_tensao) = (") + c.antes +
+                 ") WHERE sequencial_nota_entrada = " + std::to_string(c.nota));
+        abreModulo();
+        detalhe(c.nota, [&c](D& d) {
+            EXPECT_EQ(d.tbsEnergia->TabVisible(), c.energia);
+            EXPECT_EQ(d.pnlPageControl2->isVisible(), c.energia);
+            EXPECT_EQ(d.Campo("CODIGO_TIPO_LIGACAO").AsInteger(), c.ligacao);
+            EXPECT_EQ(d.Campo("CODIGO_GRUPO_TENSAO").AsInteger(), c.tensao);
+            if (c.energia) {
+                d.PageControl2->setCurrentWidget(d.tbsEnergia);
+                EXPECT_EQ(d.DBLookupGrupoTensao->currentText(), QStringLiteral("A4 - Alta Tensão (2,3kV a 25kV)"));
+                EXPECT_TRUE(layout::OkAt(d, QSize(1280, 860)));
+            }
+        });
+    }
+}
+
+TEST_F(NotaEntrada, TheAutomaticReimbursementIsTheCompanysSettingOrNo) {
+    const std::pair<const char*, const char*> casos[] = {
+        {"UPDATE velmo_mat.parametro_materiais SET ressarcimento_automatico = 'S' WHERE codigo_empresa = 1", "S"},
+        {"UPDATE velmo_mat.parametro_materiais SET ressarcimento_automatico = NULL WHERE codigo_empresa = 1", "N"},
+        {"DELETE FROM velmo_mat.parametro_materiais WHERE codigo_empresa = 1", "N"}};
+    for (auto [sql, esperado] : casos) {
+        SCOPED_TRACE(sql);
+        adminSql(sql);
+        detalhe(kAberta, [esperado](D& d) { EXPECT_EQ(d.V_Ressarcimento_Automatico, QString::fromLatin1(esperado)); });
+    }
+}
+
+// Receivables are offset against a purchase note where the company offsets them: the payables
+// go into the first page of the titles' page control.
+TEST_F(NotaEntrada, TheOffsetTabShowsForAPurchaseNoteOfACompanyThatOffsets) {
+    struct Caso {
+        int compensa, devolucao;
+        bool visivel;
+    };
+    const Caso casos[] = {{1, 0, true}, {1, 1, false}, {0, 0, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.compensa) + "/" + std::to_string(c.devolucao));
+        adminSql("INSERT INTO velmo_fin.parametros (codigo_empresa, utiliza_compensacao_financeira) VALUES (1, " +
+                 std::to_string(c.compensa) + ") ON CONFLICT (codigo_empresa) DO UPDATE SET utiliza_compensacao_financeira = " +
+                 std::to_string(c.compensa) + "; UPDATE velmo_mat.categoria_nota_entrada SET devolucao = " + std::to_string(c.devolucao) +
+                 " WHERE id_categoria_nota_entrada = 2501");
+        abreModulo();
+        detalhe(kAberta, [&c](D& d) {
+            d.PageControl1->setCurrentWidget(d.TabSheetCusto);
+            EXPECT_EQ(d.tbsTituloReceber->TabVisible(), c.visivel);
+            EXPECT_EQ(d.pgcTitulos->isVisibleTo(&d), c.visivel);
+            EXPECT_EQ(d.GrTitulo->parentWidget(), c.visivel ? static_cast<QWidget*>(d.tbsTituloPagar) : d.TabSheetCusto);
+            EXPECT_EQ(d.GrTitulo->Caption(), c.visivel ? QString() : QStringLiteral(" Títulos a Pagar "));
+            EXPECT_TRUE(layout::OkAt(d, QSize(1280, 860)));
+        });
+    }
 }

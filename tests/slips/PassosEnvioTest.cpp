@@ -14,6 +14,7 @@
 
 #include "billing/FaturamentoTeste.h"
 #include "edoc/U_PainelEDoc_Base.h"
+#include "edoc/U_PassosAposEnvio.h"
 #include "fixtures/FakeRest.h"
 #include "frame/U_VELMO.h"
 #include "integrations/U_CieloCheckout.h"
@@ -701,6 +702,20 @@ protected:
 
     edoc::TF_eDoc* painel = nullptr;
 };
+
+// The slip query's text is read when the slips are first needed: a panel made before the slips
+// module registered its steps still has its online slips.
+TEST_F(BoletosServidor, APanelMadeBeforeTheSlipStepsWereRegisteredStillHasItsSlips) {
+    const edoc::PassosAposEnvioNFe registrados = edoc::PassosAposEnvio();
+    painel->Free();
+    edoc::PassosAposEnvio() = {};
+    painel = platform::ui::Form::Create<edoc::TF_eDoc>(nullptr);
+    edoc::PassosAposEnvio() = registrados;
+    executaSql("UPDATE velmo_fin.conta_corrente SET id_conta_plugboleto = 'PB-4701' WHERE sequencial_conta_corrente = 4701");
+    naAba(painel->TabSheetNFe);
+    EXPECT_EQ(painel->retornarTipoRemessaBoleto(), QStringLiteral("PG"));
+    EXPECT_EQ(painel->Q_ParametrosPlugBoleto->RecordCount(), 1);
+}
 
 // "PG" for an account of the slip service, else its remittance type, "SM" without one; on both
 // tabs, and the slip query opened again does not repeat its order line.

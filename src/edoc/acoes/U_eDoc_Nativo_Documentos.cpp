@@ -4,6 +4,7 @@
 #include <memory>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "edoc/U_eDoc_Nativo.h"
 #include "edoc/U_eDoc_Nativo_Comprovante.h"
 #include "edoc/U_eDoc_Nativo_Envio.h"
+#include "frame/U_Erro.h"
 #include "frame/U_Impressao.h"
 #include "frame/U_Preview.h"
 #include "frame/U_Telas.h"
@@ -28,6 +30,7 @@
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/Screens.h"
 #include "slips/U_EdocImpressaoBoleto.h"
 #include "edoc/acoes/U_eDoc_Nativo_PassosEnvio.h"
@@ -201,6 +204,8 @@ void executaDocumentos(PainelDocumentos& a) {
             if (ctes)
                 for (ctes->First(); !ctes->Eof(); ctes->Next()) ids << inteiroDoc(*ctes, "ID_CTE");
             velmo::InsereClausulaInNumeros(16, ids);
+        } catch (const rtl::EAbort&) {
+            throw;
         } catch (const std::exception&) {
             // Whatever was filed is what the documents screen shows.
         }
@@ -303,15 +308,26 @@ void executaDocumentos(PainelDocumentos& a) {
         // 12.
         limpaChaves({7, 8, 9});
     }
-    // 13. and 14. Courtesy prints: their failures do not concern the action.
-    try {
-        previewSeHouver(Q_Relatorio_SQL, {}, &CriaRelatorioCanhotos);
-    } catch (const std::exception&) {
-    }
-    try {
-        previewSeHouver(Q_ValePallet_SQL, {{"P_ID_NOTA_FISCAL", notaAtual}}, &CriaRelatorioValePallet);
-    } catch (const std::exception&) {
-    }
+    // 13. and 14. Courtesy prints: a failure of one does not end the action, it is told in red
+    // and the next one still runs; a silent abort ends the action.
+    const auto cortesia = [&a](const QString& falhou, const std::function<void()>& imprime) {
+        try {
+            imprime();
+        } catch (const rtl::EAbort&) {
+            throw;
+        } catch (const std::exception& e) {
+            QString causa = ExceptionMessage(e);
+            try {
+                causa = velmo::TraduzMensagem(causa);
+            } catch (const std::exception&) {
+                // Without the database's wording the cause is told as it came.
+            }
+            a.painel.exibirLog(falhou + causa, clRed);
+        }
+    };
+    cortesia(QStringLiteral("Relação de Canhotos não exibida: "), [] { previewSeHouver(Q_Relatorio_SQL, {}, &CriaRelatorioCanhotos); });
+    cortesia(QStringLiteral("Vale Palete não exibido: "),
+             [&] { previewSeHouver(Q_ValePallet_SQL, {{"P_ID_NOTA_FISCAL", notaAtual}}, &CriaRelatorioValePallet); });
 }
 
 void DocumentosEDoc::btnDocumentosClick() {

@@ -1,0 +1,510 @@
+#include "payables/U_Titulo_Pagar_Detalhe.h"
+
+#include "payables/U_Titulo_Pagar.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "frame/MontagemTela.h"
+#include "frame/U_VELMO.h"
+#include "frame/U_VELMO_SQL.h"
+#include "payables/U_Titulo_Pagar_Detalhe_Custo.h"
+#include "payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "payables/U_Titulo_Pagar_SQL.h"
+#include "platform/db/Sql.h"
+#include "platform/db/Transacao.h"
+#include "platform/ui/Screens.h"
+#include "platform/rtl/Abort.h"
+#include "platform/ui/Dialogs.h"
+
+namespace payables {
+
+using namespace platform::ui;
+using platform::db::DataSet;
+
+platform::ui::GlobalForm<TF_Titulo_Pagar_Detalhe> F_Titulo_Pagar_Detalhe;
+
+namespace {
+QString textoPagar(const char* t) { return QString::fromUtf8(t); }
+}  // namespace
+
+TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(Form* owner, TF_Titulo_Pagar* lista) : TF_DetailGrid2(owner), lista_(lista) {
+    setObjectName(QStringLiteral("F_Titulo_Pagar_Detalhe"));
+    setWindowTitle(QStringLiteral("Título Pagar Detalhe"));
+    F_Titulo_Pagar_Detalhe = this;
+    AddTranslation(QString(), QStringLiteral("Caption"), {windowTitle(), windowTitle(), windowTitle()});
+    DataSource* ds = lista->DS_TituloPagar;
+    b_parcela = ToolBar1->AddButton(QStringLiteral("b_parcela"), QStringLiteral("&Parcelas"));
+    auto* g = new QGridLayout(Panel_Client);
+    g->setContentsMargins(8, 8, 8, 8);
+    const int r = velmo::MontaCamposDetalhe(*g, Panel_Client, ds,
+                                            {{"Número", "DBEdit_Numero", "NUMERO_TITULO", &DBEdit_Numero},
+                                             {"Espécie", "DBEdit_Especie", "CODIGO_ESPECIE", &DBEdit_Especie},
+                                             {"Fornecedor", "DBEdit_Fornecedor", "CODIGO_FORNECEDOR", &DBEdit_Fornecedor},
+                                             {"Razão Social", "DBEdit_Razao", "RAZAO_SOCIAL", &DBEdit_Razao},
+                                             {"Emissão", "DBEdit_Emissao", "DATA_EMISSAO", &DBEdit_Emissao},
+                                             {"Vencimento", "DBEdit_Vencimento", "DATA_VENCIMENTO", &DBEdit_Vencimento},
+                                             {"Valor", "DBEdit_Valor", "VALOR", &DBEdit_Valor},
+                                             {"Desconto", "DBEdit_Desconto", "DESCONTO", &DBEdit_Desconto},
+                                             {"Data Limite Desconto", "DBEdit_DataDesconto", "DATA_DESCONTO", &DBEdit_DataDesconto},
+                                             {"Observação", "DBEdit_Observacao", "OBSERVACAO", &DBEdit_Observacao}});
+    DBEdit_Razao->SetReadOnly(true);
+    DBEdit_Razao->setFocusPolicy(Qt::NoFocus);
+    RG_Origem = new RadioGroup(Panel_Client, QStringLiteral("RG_Origem"), QStringLiteral("Origem"));
+    RG_Origem->ReadOnly = true;
+    {
+        QStringList origens = {QStringLiteral("Notas de Entrada"), QStringLiteral("Contratos"), QStringLiteral("Adiantamento"),
+                               QStringLiteral("Outras Despesas"), QStringLiteral("Previsões")};
+        if (velmo::RetornaConfig(QStringLiteral("utiliza_academico")).toInt() == 1) origens << QStringLiteral("Acadêmico");
+        origens << QStringLiteral("Conversão") << QStringLiteral("Folha Pagamento");
+        RG_Origem->SetItems(origens);
+    }
+    g->addWidget(RG_Origem, 0, 2, r - 1, 1);
+    lblOrdemVenda = new Label(Panel_Client, QStringLiteral("lblOrdemVenda"));
+    g->addWidget(lblOrdemVenda, r - 1, 2);
+    Q_Titulo_Modalidade = velmo::CriaConsulta(this, "Q_Titulo_Modalidade", Q_Titulo_Modalidade_SQL);
+    velmo::LigaAtualizacao(*Q_Titulo_Modalidade, Upd_Titulo_Modalidade, Upd_Titulo_Modalidade_Insert_SQL,
+                           Upd_Titulo_Modalidade_Modify_SQL, Upd_Titulo_Modalidade_Delete_SQL);
+    Q_Titulo_Modalidade->AfterInsert = [this](DataSet& d) { Q_Titulo_ModalidadeAfterInsert(d); };
+    Q_Titulo_Modalidade->BeforePost = [this](DataSet& d) { Q_Titulo_ModalidadeBeforePost(d); };
+    Q_Titulo_Modalidade->AfterOpen = [](DataSet& d) {
+        if (platform::db::Field* f = d.FindField(QStringLiteral("VALOR"))) f->DisplayFormat = QStringLiteral(",0.00");
+    };
+    Q_Total_Modalidade = velmo::CriaConsulta(this, "Q_Total_Modalidade", Q_Total_Modalidade_SQL);
+    DS_Titulo_Modalidade = new DataSource(this, QStringLiteral("DS_Titulo_Modalidade"), Q_Titulo_Modalidade);
+    DS_Total_Modalidade = new DataSource(this, QStringLiteral("DS_Total_Modalidade"), Q_Total_Modalidade);
+    auto* quadro = new GroupBox(Panel_Client, QStringLiteral("GroupBox_Modalidade"), QStringLiteral("Modalidades de Pagamento"));
+    auto* qv = new QVBoxLayout(quadro);
+    auto* botoes = new QHBoxLayout;
+    SpeedButton1 = new SpeedButton(quadro, QStringLiteral("SpeedButton1"), QStringLiteral("&Adicionar"));
+    SpeedButton2 = new SpeedButton(quadro, QStringLiteral("SpeedButton2"), QStringLiteral("Alte&rar"));
+    SpeedButton3 = new SpeedButton(quadro, QStringLiteral("SpeedButton3"), QStringLiteral("E&xcluir"));
+    for (SpeedButton* b : {SpeedButton1, SpeedButton2, SpeedButton3}) botoes->addWidget(b);
+    botoes->addStretch(1);
+    qv->addLayout(botoes);
+    DBGrid_Modalidade = new DBGrid(quadro, QStringLiteral("DBGrid_Modalidade"), DS_Titulo_Modalidade);
+    DBGrid_Modalidade->ReadOnly = true;
+    AddColumns(DBGrid_Modalidade, {{.Caption = "Banco", .FieldName = "BANCO_MODALIDADE", .Width = 160},
+                                   {.Caption = "Forma de Lançamento", .FieldName = "DESCRICAO_MODALIDADE", .Width = 220},
+                                   {.Caption = "Valor", .FieldName = "VALOR", .Width = 80, .Alignment = Qt::AlignRight | Qt::AlignVCenter}});
+    qv->addWidget(DBGrid_Modalidade);
+    g->addWidget(quadro, r, 0, 1, 3);
+    SpeedButton1->OnClick = [this](QObject* s) { SpeedButton1Click(s); };
+    SpeedButton2->OnClick = [this](QObject* s) { SpeedButton2Click(s); };
+    SpeedButton3->OnClick = [this](QObject* s) { SpeedButton3Click(s); };
+    DBGrid_Modalidade->OnDblClick = [this](QObject*) { SpeedButton2->Click(); };
+    g->setColumnStretch(1, 1);
+    g->setRowStretch(r, 1);
+    montaCusto(*g, r + 1);
+    Q_Baixa = velmo::CriaConsulta(this, "Q_Baixa", Q_Baixa_SQL);
+    sql_baixa = Q_Baixa->SqlText();
+    Q_ValorAtualizado = velmo::CriaConsulta(this, "Q_ValorAtualizado", Q_ValorAtualizado_SQL);
+    Q_Conversao = velmo::CriaConsulta(this, "Q_Conversao", Q_Conversao_SQL);
+    FirstTabField = DBEdit_Numero;
+    resize(820, 820);
+    Form::Create<TF_Titulo_Pagar_Detalhe_Custo>(nullptr, this);
+    Form::Create<TF_Titulo_Pagar_Detalhe_Modalidade>(this, this);
+}
+
+TF_Titulo_Pagar_Detalhe::~TF_Titulo_Pagar_Detalhe() {
+    if (F_Titulo_Pagar_Detalhe_Custo) F_Titulo_Pagar_Detalhe_Custo->Free();
+    F_Titulo_Pagar_Detalhe_Custo.Clear();
+    if (F_Titulo_Pagar_Detalhe_Modalidade) F_Titulo_Pagar_Detalhe_Modalidade->Free();
+    F_Titulo_Pagar_Detalhe_Modalidade.Clear();
+}
+
+void TF_Titulo_Pagar_Detalhe::FormShow(QObject* sender) {
+    FirstTabField = DBEdit_Numero;
+    const QVariant fechado = lista_->Q_TituloPagar->FieldByName(QStringLiteral("NOTA_ENTRADA_FECHADA")).Value();
+    v_nota_entrada_fechado = fechado.toInt() == 1;
+    gerou_parcela = 0;
+    plano_contas_unificado = velmo::RetornaConfig(QStringLiteral("plano_contas_unificado")).toInt();
+    AbreModalidades();
+    AbreCustos();
+    TF_DetailGrid2::FormShow(sender);
+}
+
+void TF_Titulo_Pagar_Detalhe::AtivaControles(bool ativa) {
+    for (DBEdit* e : {DBEdit_Numero, DBEdit_Especie, DBEdit_Fornecedor, DBEdit_Emissao, DBEdit_Vencimento, DBEdit_Valor,
+                      DBEdit_Desconto, DBEdit_DataDesconto, DBEdit_Observacao})
+        e->SetReadOnly(!ativa);
+    for (QWidget* w : std::initializer_list<QWidget*>{B_Grava, SpeedButton1, SpeedButton2, SpeedButton3, b_adiciona, b_modifica, b_exclui})
+        w->setEnabled(ativa);
+}
+
+void TF_Titulo_Pagar_Detalhe::AbreModalidades() {
+    const QVariant titulo = lista_->Q_TituloPagar->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value();
+    for (platform::db::Query* q : {Q_Titulo_Modalidade, Q_Total_Modalidade}) {
+        q->Close();
+        q->ParamByName(QStringLiteral("sequencial_titulo_pagar")).setValue(titulo);
+        q->Open();
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe::gravaTitulo() {
+    platform::db::Query& t = *lista_->Q_TituloPagar;
+    ExecutaOnExit();
+    platform::db::EmTransacao(platform::db::Database::byName(QStringLiteral("Data_Base")), [&t] {
+        if (t.Editing()) t.Post();
+        t.ApplyUpdates();
+    });
+    t.CommitUpdates();
+    releGravado(t);
+    t.Edit();
+}
+
+// The values the database derives for a stored title (its state text, approval, due date)
+// become the row's own, so going back to edit after a save finds nothing changed.
+void TF_Titulo_Pagar_Detalhe::releGravado(platform::db::Query& titulo) {
+    if (!titulo.Active() || titulo.IsEmpty() || titulo.Editing()) return;
+    platform::db::Sql gravado(Q_TituloGravado_SQL, {{QStringLiteral("SEQUENCIAL_TITULO_PAGAR"),
+                                                     titulo.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value()}});
+    platform::db::Query& r = gravado.Open();
+    if (r.IsEmpty()) return;
+    const int registro = titulo.RecNo() - 1;
+    for (int i = 0; i < r.FieldCount(); ++i)
+        if (platform::db::Field* f = titulo.FindField(r.Fields(i).FieldName())) titulo.SetShownValue(registro, f->Index(), r.Fields(i).Value());
+}
+
+bool TF_Titulo_Pagar_Detalhe::gravaTituloNovo() {
+    if (lista_->Q_TituloPagar->State() != platform::db::DataSetState::Insert) return false;
+    gravaTitulo();
+    return true;
+}
+
+void TF_Titulo_Pagar_Detalhe::comReleitura(const std::function<void()>& acao) {
+    try {
+        acao();
+    } catch (...) {
+        try {
+            AbreModalidades();
+        } catch (...) {
+        }
+        throw;
+    }
+    AbreModalidades();
+}
+
+void TF_Titulo_Pagar_Detalhe::SpeedButton1Click(QObject*) {
+    auto* tela = F_Titulo_Pagar_Detalhe_Modalidade.get();
+    comReleitura([this, tela] {
+        if (lista_->utiliza_devolucao != 1) {
+            if (gravaTituloNovo()) AbreModalidades();
+            tela->NovoRegistro(Q_Titulo_Modalidade);
+            return;
+        }
+        gravaTitulo();
+        AbreModalidades();
+        Q_Titulo_Modalidade->Insert();
+        tela->ShowModal();
+    });
+}
+
+void TF_Titulo_Pagar_Detalhe::SpeedButton2Click(QObject*) {
+    auto* tela = F_Titulo_Pagar_Detalhe_Modalidade.get();
+    if (!Q_Titulo_Modalidade->Active() || Q_Titulo_Modalidade->IsEmpty()) return;
+    comReleitura([this, tela] {
+        if (lista_->utiliza_devolucao != 1) {
+            gravaTituloNovo();
+            tela->AlteraRegistro(Q_Titulo_Modalidade);
+            return;
+        }
+        gravaTitulo();
+        Q_Titulo_Modalidade->Edit();
+        tela->ShowModal();
+    });
+}
+
+void TF_Titulo_Pagar_Detalhe::SpeedButton3Click(QObject*) {
+    auto* tela = F_Titulo_Pagar_Detalhe_Modalidade.get();
+    if (!Q_Titulo_Modalidade->Active() || Q_Titulo_Modalidade->IsEmpty()) return;
+    comReleitura([this, tela] {
+        if (lista_->utiliza_devolucao != 1) {
+            gravaTituloNovo();
+            tela->ExcluiRegistro(Q_Titulo_Modalidade);
+            return;
+        }
+        gravaTitulo();
+        platform::db::Query& m = *Q_Titulo_Modalidade;
+        platform::db::EmTransacao(platform::db::Database::byName(QStringLiteral("Data_Base")), [&m] {
+            m.Delete();
+            m.ApplyUpdates();
+        });
+        m.CommitUpdates();
+    });
+}
+
+void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterInsert(DataSet& d) {
+    const auto f = [&d](const char* n) -> platform::db::Field& { return d.FieldByName(QString::fromLatin1(n)); };
+    platform::db::Query& t = *lista_->Q_TituloPagar;
+    f("ID_TITULO_PAGAR_MODALIDADE").SetValue(velmo::RetornaSequencia(QStringLiteral("velmo_fin.sq_titulo_pagar_modalidade")));
+    f("SEQUENCIAL_TITULO_PAGAR").SetValue(t.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
+    f("MODALIDADE_PAGAMENTO").SetValue(QStringLiteral("01"));
+    f("DESCRICAO_MODALIDADE").SetValue(QStringLiteral("Crédito Conta Corrente"));
+    for (const char* n : {"VALOR_RECEITA_BRUTA_ACUMULADA", "PAGAMENTO_FGTS", "VALOR_OUTRAS_ENTIDADES"}) f(n).SetValue(0);
+    f("CODIGO_INDICE").SetValue(1);
+    Q_Total_Modalidade->Close();
+    Q_Total_Modalidade->ParamByName(QStringLiteral("sequencial_titulo_pagar")).setValue(t.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
+    Q_Total_Modalidade->Open();
+    const rtl::Decimal lancado = Q_Total_Modalidade->FieldByName(QStringLiteral("VALOR_TOTAL")).AsDecimal();
+    const rtl::Decimal baixado = Q_Total_Modalidade->FieldByName(QStringLiteral("VALOR_MODALIDADE_BAIXADA")).AsDecimal();
+    // A title saved from this detail has not been read again: its updated value is its value.
+    const platform::db::Field& atualizado = t.FieldByName(QStringLiteral("VALOR_ATUALIZADO"));
+    const rtl::Decimal valor = atualizado.IsNull() ? t.FieldByName(QStringLiteral("VALOR")).AsDecimal() : atualizado.AsDecimal();
+    f("VALOR").SetAsDecimal(valor - (lancado - baixado));
+    const QString tipoConta = platform::db::Sql(textoPagar(Q_TipoContaFornecedor_SQL))
+                                  .Bind("codigo_fornecedor", t.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).Value())
+                                  .Value()
+                                  .toString();
+    f("TIPO_CONTA").SetValue(tipoConta == QLatin1String("2") ? QStringLiteral("2") : QStringLiteral("1"));
+}
+
+// The per-bank posting checks belong to the title's rules; the slip-field grid reaches the row
+// before it is posted, and no line carries a slip code or PIX key its bank would refuse.
+void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeBeforePost(DataSet& linha) {
+    auto* tela = F_Titulo_Pagar_Detalhe_Modalidade.get();
+    if (tela) tela->SetaValorCampoBoleto(true);
+    const bool naTela = tela && tela->MainTable == &linha;
+    const auto recusa = [&](const modalidade::RecusaPagamento& r) {
+        if (r.mensagem.isEmpty()) return;
+        if (naTela) tela->RecusaNaColuna(r);
+        platform::ui::Recusa(r.mensagem, r.aviso ? platform::ui::MsgDlgType::mtWarning : platform::ui::MsgDlgType::mtError);
+    };
+    if (naTela) tela->ConfereDadosPagamento();
+    else recusa(modalidade::ConfereDadosPagamento(linha));
+    recusa(valorAcimaDoTitulo(linha));
+    if (linha.FieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE")).IsNull())
+        recusa({QStringLiteral("É necessário informar o Banco! "), QStringLiteral("CODIGO_BANCO_MODALIDADE")});
+}
+
+// The title's lines together never pay more than the title: the launched amount (rejected
+// lines left out, settled ones counted apart), this line's old amount replaced by its new one.
+modalidade::RecusaPagamento TF_Titulo_Pagar_Detalhe::valorAcimaDoTitulo(DataSet& linha) {
+    platform::db::Query& t = *lista_->Q_TituloPagar;
+    Q_Total_Modalidade->Close();
+    Q_Total_Modalidade->ParamByName(QStringLiteral("sequencial_titulo_pagar")).setValue(t.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
+    Q_Total_Modalidade->Open();
+    const platform::db::Field& valor = linha.FieldByName(QStringLiteral("VALOR"));
+    rtl::Decimal total = Q_Total_Modalidade->FieldByName(QStringLiteral("VALOR_TOTAL")).AsDecimal() -
+                         Q_Total_Modalidade->FieldByName(QStringLiteral("VALOR_MODALIDADE_BAIXADA")).AsDecimal() + valor.AsDecimal();
+    if (linha.State() == platform::db::DataSetState::Edit) total = total - valor.OldAsDecimal();
+    // The title's liquid value; a title saved from this detail and not read again has its value.
+    rtl::Decimal liquido = t.FieldByName(QStringLiteral("VALOR")).AsDecimal();
+    for (const char* n : {"VALOR_ATUALIZADO", "VALOR_LIQUIDO"})
+        if (const platform::db::Field* f = t.FindField(QString::fromLatin1(n)); f && !f->IsNull()) liquido = f->AsDecimal();
+    if (total.roundHalfEven(2) > liquido.roundHalfEven(2))
+        return {QStringLiteral("O valor a pagar não pode ser maior que o valor do título!"), QStringLiteral("VALOR"), true};
+    return {};
+}
+
+namespace {
+
+bool emEdicao(const platform::db::DataSet& t) {
+    return t.State() == platform::db::DataSetState::Insert || t.State() == platform::db::DataSetState::Edit;
+}
+
+rtl::Decimal positivo(platform::db::DataSet& t, const char* campo) {
+    platform::db::Field* f = t.FindField(QString::fromLatin1(campo));
+    if (!f || f->IsNull()) return {};
+    const rtl::Decimal v = f->AsDecimal();
+    return v > 0 ? v : rtl::Decimal{};
+}
+
+QDate dataDe(platform::db::DataSet& t, const char* campo) {
+    platform::db::Field* f = t.FindField(QString::fromLatin1(campo));
+    return f && !f->IsNull() ? f->AsDate() : QDate();
+}
+
+}  // namespace
+
+void TF_Titulo_Pagar_Detalhe::Gravar(platform::db::Query& titulo) {
+    try {
+        if (emEdicao(titulo)) titulo.Post();
+        titulo.ApplyUpdates();
+        titulo.CommitUpdates();
+        releGravado(titulo);
+        titulo.Edit();
+    } catch (...) {
+        try {
+            if (!emEdicao(titulo)) titulo.Edit();
+        } catch (...) {
+        }
+        throw;
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe::Grava() {
+    if (!VerificaPrazoMinimo()) rtl::Abort();
+    TF_DetailGrid2::Grava();
+}
+
+void TF_Titulo_Pagar_Detalhe::B_GravaClick(QObject* sender) {
+    platform::db::Query& t = *lista_->Q_TituloPagar;
+    ExecutaOnExit();
+    if (t.FieldByName(QStringLiteral("NUMERO_TITULO")).AsString().trimmed().isEmpty())
+        Recusa(QStringLiteral("Numero do Titulo Precisa Ser Preenchido !"), MsgDlgType::mtError, DBEdit_Numero);
+    if (t.FieldByName(QStringLiteral("CODIGO_ESPECIE")).AsString().trimmed().isEmpty())
+        Recusa(QStringLiteral("Espécie de Título não permitida para o usuário! Por favor, verifique!"), MsgDlgType::mtError,
+               DBEdit_Especie);
+    if (!emEdicao(t)) t.Edit();
+    if (lista_->utiliza_devolucao != 1) {
+        TF_DetailGrid2::B_GravaClick(sender);
+        return;
+    }
+    if (!VerificaPrazoMinimo()) rtl::Abort();
+    Gravar(t);
+    Close();
+}
+
+void TF_Titulo_Pagar_Detalhe::B_NovoClick(QObject* sender) {
+    platform::db::Query& t = *lista_->Q_TituloPagar;
+    if (!emEdicao(t)) t.Edit();
+    TF_DetailGrid2::B_NovoClick(sender);
+    b_parcela->setEnabled(true);
+    for (DBEdit* e : {DBEdit_Desconto, DBEdit_DataDesconto, DBEdit_Observacao}) e->setEnabled(true);
+}
+
+void TF_Titulo_Pagar_Detalhe::FormClose(QObject*, CloseAction& action) {
+    platform::db::Query& t = *lista_->Q_TituloPagar;
+    const auto fim = [this, &t] {
+        AtivaControles(true);
+        if (emEdicao(t)) t.Cancel();
+    };
+    if (!t.Active() || !t.CachedUpdates || (NO_Update && lista_->utiliza_devolucao != 1)) {
+        fim();
+        return;
+    }
+    ExecutaOnExit();
+    // What the focused control holds counts as typed.
+    if (emEdicao(t)) t.UpdateRecord();
+    // The row being edited counts only when it holds a change; the cache counts otherwise.
+    const bool alterado = emEdicao(t) ? velmo::RegistroAlterado(&t) : t.UpdatesPending();
+    if (alterado) {
+        const bool devolucao = lista_->utiliza_devolucao == 1;
+        const int r = MessageDlg(pergunta("IDS_1"), MsgDlgType::mtConfirmation, devolucao ? mbYes | mbNo : mbYes | mbNo | mbCancel);
+        if (r == mrYes) {
+            try {
+                if (devolucao) {
+                    if (!VerificaPrazoMinimo()) rtl::Abort();
+                    Gravar(t);
+                } else {
+                    Grava();
+                }
+            } catch (...) {
+                action = CloseAction::caNone;
+                throw;
+            }
+        } else if (r == mrNo) {
+            // In returns mode the wizard keeps what it cached; otherwise the changes go.
+            if (!devolucao) Cancela();
+            nao_gravou = true;
+        } else {
+            action = CloseAction::caNone;
+            return;
+        }
+    }
+    fim();
+}
+
+bool TF_Titulo_Pagar_Detalhe::VerificaPrazoMinimo() {
+    platform::db::Query& t = *lista_->Q_TituloPagar;
+    if (!t.Active() || (t.IsEmpty() && !emEdicao(t))) return true;
+    const auto valor = [&t](const char* c) { return t.FieldByName(QString::fromLatin1(c)).Value(); };
+    if (valor("DATA_EMISSAO").isNull() || valor("DATA_VENCIMENTO").isNull()) return true;
+    platform::db::Sql prazo(Q_PrazoMinimo_SQL, {{"codigo_empresa_local", valor("CODIGO_EMPRESA_LOCAL")},
+                                                {"data_emissao", valor("DATA_EMISSAO")},
+                                                {"data_vencimento", valor("DATA_VENCIMENTO")}});
+    platform::db::Query& linha = prazo.Open();
+    int minimo = linha.FieldByName(QStringLiteral("DIAS_MINIMO_VENCIMENTO")).AsInteger();
+    const int dias = linha.FieldByName(QStringLiteral("DIAS")).AsInteger();
+    const QVariant chave = valor("SEQUENCIAL_TITULO_PAGAR");
+    if (!chave.isNull()) {
+        const QVariant m = platform::db::Sql(Q_PrazoMinimoEmpenho_SQL, {{"codigo_empresa", valor("CODIGO_EMPRESA")},
+                                                                         {"sequencial_titulo_pagar", chave}})
+                               .Value();
+        if (!m.isNull() && m.toInt() >= 0) minimo = m.toInt();
+    }
+    if (minimo <= 0 || dias >= minimo) return true;
+    if (!chave.isNull()) {
+        Q_Conversao->Close();
+        Q_Conversao->ParamByName(QStringLiteral("sequencial_titulo_pagar")).setValue(chave);
+        Q_Conversao->Open();
+        if (!Q_Conversao->IsEmpty()) return true;
+    }
+    ShowMessage(QStringLiteral("O prazo de vencimento deve ser maior que %1 dias!").arg(minimo));
+    if (DBEdit_Vencimento->isEnabled() && DBEdit_Vencimento->isVisibleTo(this)) SetActiveControl(DBEdit_Vencimento);
+    return false;
+}
+
+void TF_Titulo_Pagar_Detalhe::Calcula_Valor_Liquido() {
+    platform::db::Query& t = *lista_->Q_TituloPagar;
+    Q_ValorAtualizado->Close();
+    Q_ValorAtualizado->ParamByName(QStringLiteral("sequencial_titulo_pagar"))
+        .setValue(t.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
+    Q_ValorAtualizado->Open();
+    if (!emEdicao(t)) return;
+    t.FieldByName(QStringLiteral("VALOR_ATUALIZADO")).SetValue(Q_ValorAtualizado->FieldByName(QStringLiteral("VALOR_ATUALIZADO")).Value());
+    t.FieldByName(QStringLiteral("VALOR_LIQUIDO")).SetAsDecimal(ValorLiquidoTitulo());
+}
+
+rtl::Decimal TF_Titulo_Pagar_Detalhe::ValorLiquidoTitulo() {
+    return ValorLiquidoTitulo(*lista_->Q_TituloPagar, velmo::RetornaDataServidor().date());
+}
+
+rtl::Decimal TF_Titulo_Pagar_Detalhe::ValorLiquidoTitulo(platform::db::DataSet& t, const QDate& hoje) {
+    if (!dataDe(t, "DATA_BAIXA").isNull()) return {};
+    const rtl::Decimal valor = t.FieldByName(QStringLiteral("VALOR")).AsDecimal();
+    const rtl::Decimal abatimento = positivo(t, "ABATIMENTO");
+    const rtl::Decimal base = valor - abatimento;
+    // A title due on a weekend is paid on the Monday without being late.
+    const QDate original = dataDe(t, "DATA_VENCIMENTO_ORIGINAL");
+    QDate referencia = original;
+    if (referencia.isValid() && hoje.dayOfWeek() == Qt::Monday) {
+        if (referencia.dayOfWeek() == Qt::Saturday) referencia = referencia.addDays(2);
+        else if (referencia.dayOfWeek() == Qt::Sunday) referencia = referencia.addDays(1);
+    }
+    // Without a due date nothing is late.
+    const bool atrasado = referencia.isValid() && hoje > referencia;
+    const rtl::Decimal multa = atrasado ? positivo(t, "MULTA") : rtl::Decimal{};
+    const rtl::Decimal mora = atrasado ? positivo(t, "MORA_DIARIA") * rtl::Decimal(referencia.daysTo(hoje)) : rtl::Decimal{};
+    const rtl::Decimal juros = positivo(t, "VALOR_JUROS");
+    rtl::Decimal desconto;
+    const QDate dataDesconto = dataDe(t, "DATA_DESCONTO");
+    if (dataDesconto.isValid() && dataDesconto >= hoje) {
+        const rtl::Decimal d = positivo(t, "DESCONTO");
+        if (t.FieldByName(QStringLiteral("DESC_TIPO_DESCONTO")).AsString() == QLatin1String("%"))
+            desconto = (d * valor).divide(100, 2);
+        else
+            desconto = d;
+    }
+    const rtl::Decimal diario = original.isValid() && original > hoje ? positivo(t, "DESCONTO_DIARIO") * rtl::Decimal(hoje.daysTo(original))
+                                                                       : rtl::Decimal{};
+    const rtl::Decimal atualizado = base + multa + mora + juros;
+    rtl::Decimal liquido;
+    if (abatimento <= 0)
+        liquido = atualizado - desconto - diario;
+    else if (desconto <= 0)
+        liquido = atualizado - diario;
+    else
+        liquido = atualizado - desconto;
+    return positivo(t, "TAXA_BOLETO") + liquido;
+}
+
+rtl::Decimal TF_Titulo_Pagar_Detalhe::ValorBaixadoSemModalidade() {
+    QString texto = sql_baixa;
+    texto.replace(QStringLiteral("/*FILTRO*/"), QString::fromLatin1(Q_Baixa_SemModalidade_Filtro));
+    Q_Baixa->SetSql(texto);
+    Q_Baixa->ParamByName(QStringLiteral("sequencial")).setValue(lista_->Q_TituloPagar->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
+    Q_Baixa->ParamByName(QStringLiteral("HOJE")).setValue(QDateTime(velmo::RetornaDataServidor().date(), QTime(0, 0)));
+    Q_Baixa->Open();
+    rtl::Decimal soma;
+    platform::db::ControlsOff quieto(*Q_Baixa, platform::db::ControlsOff::KeepRecord);
+    for (Q_Baixa->First(); !Q_Baixa->Eof(); Q_Baixa->Next()) {
+        const rtl::Decimal v = Q_Baixa->FieldByName(QStringLiteral("VALOR_BRUTO")).AsDecimal();
+        soma += Q_Baixa->FieldByName(QStringLiteral("ESTORNO")).AsInteger() != 0 ? -v : v;
+    }
+    return soma;
+}
+
+}  // namespace payables

@@ -1,0 +1,138 @@
+#pragma once
+// The record screen of one payable title: it edits the current record of the title module's
+// Q_TituloPagar in place, saves it (the frame's Grava, or Gravar in returns mode), asks about
+// unsaved changes at close, refuses a due term shorter than the minimum before anything is
+// stored, and locks its controls when shown by the title's state, origin, approval and caller.
+#include <QDate>
+#include <QVariant>
+
+#include <functional>
+
+#include "frame/C_DetailGrid2.h"
+#include "payables/U_Titulo_Pagar_Detalhe_Modalidade_CodigoBarras.h"
+#include "platform/db/DataSet.h"
+#include "platform/rtl/Decimal.h"
+#include "platform/ui/DataControls.h"
+#include "platform/ui/Grid.h"
+
+class QGridLayout;
+
+namespace payables {
+
+class TF_Titulo_Pagar;
+
+class TF_Titulo_Pagar_Detalhe_Modalidade;
+
+// The detail also lists the title's payment lines (Q_Titulo_Modalidade, cached updates applied
+// by the modality screen's save) and opens the modality screen on them; a new title is saved
+// before its first line is added, changed or deleted.
+class TF_Titulo_Pagar_Detalhe : public velmo::TF_DetailGrid2 {
+    Q_OBJECT
+public:
+    TF_Titulo_Pagar_Detalhe(Form* owner, TF_Titulo_Pagar* lista);
+    ~TF_Titulo_Pagar_Detalhe() override;
+
+    // Set by callers that open the detail on a title they prepared.
+    bool AtivaOuDesativa = false;
+    platform::ui::SpeedButton* b_parcela;
+    platform::ui::DBEdit *DBEdit_Numero, *DBEdit_Especie, *DBEdit_Fornecedor, *DBEdit_Razao, *DBEdit_Emissao,
+        *DBEdit_Vencimento, *DBEdit_Valor, *DBEdit_Desconto, *DBEdit_DataDesconto, *DBEdit_Observacao;
+    // The origin of the title (M, T, A, D, P, C when the school part is in use, O, L).
+    platform::ui::RadioGroup* RG_Origem;
+    platform::ui::Label* lblOrdemVenda;
+    // Set when the advance-payment screen opens the detail.
+    bool AdiantamentoFornecedorDetalhe = false;
+    // The title's fields and line buttons open to changes, or read-only.
+    void AtivaControles(bool ativa);
+    // The origin letters in the order of RG_Origem's items.
+    QString LetrasOrigem() const;
+    platform::db::Query *Q_Titulo_Modalidade, *Q_Total_Modalidade;
+    platform::db::UpdateSql Upd_Titulo_Modalidade;
+    platform::ui::DataSource *DS_Titulo_Modalidade, *DS_Total_Modalidade;
+    platform::ui::DBGrid* DBGrid_Modalidade;
+    platform::ui::SpeedButton *SpeedButton1, *SpeedButton2, *SpeedButton3;
+    // The title belongs to a closed purchase note: its payment lines open read-only.
+    bool v_nota_entrada_fechado = false;
+
+    // The title's cost distribution lines (Q_Custo_Titulo_Pagar, cached updates applied by the
+    // distribution screen's save) and their totals, opened on F_Titulo_Pagar_Detalhe_Custo; a new
+    // title is saved before its first line is added or changed.
+    platform::db::Query *Q_Custo_Titulo_Pagar, *Q_Total_Custo;
+    platform::db::UpdateSql Upd_Custo_Titulo_Pagar;
+    platform::ui::DataSource *DS_Custo_Titulo_Pagar, *DS_Total_Custo;
+    platform::ui::DBGrid* DBGrid_Custo;
+    platform::ui::SpeedButton *b_adiciona, *b_modifica, *b_exclui;
+    platform::ui::DBText *DBText_Distribuido, *DBText_ADistribuir;
+    void b_adicionaClick(QObject* sender);
+    void b_modificaClick(QObject* sender);
+    void b_excluiClick(QObject* sender);
+    void AbreCustos();
+    // The totals read again; "A Distribuir" shows the title's value while it has no line.
+    void AbreTotalCusto();
+
+    TF_Titulo_Pagar* Lista() const { return lista_; }
+    void FormShow(QObject* sender) override;
+
+    // Set when the clerk answered No to the save question at close; the note screen reads it.
+    bool nao_gravou = false;
+    // The clerk may change the distribution of an approved or seen title.
+    bool altera_distribuicao = false;
+    int plano_contas_unificado = 0;
+    // 1 once instalments were generated from this screen.
+    int gerou_parcela = 0;
+    int oldOrigem = -1;
+    // Q_Baixa's text as loaded, put back before each reopening.
+    QString sql_baixa;
+    platform::db::Query *Q_Baixa, *Q_ValorAtualizado, *Q_Conversao;
+
+    // Posts the title, applies and commits its cached updates and goes on editing it; on any
+    // failure it goes back to edit and the failure goes on. Opens no transaction of its own.
+    void Gravar(platform::db::Query& titulo);
+    // The frame's save, refused first when the due term is shorter than the minimum.
+    void Grava() override;
+    void B_GravaClick(QObject* sender) override;
+    void B_NovoClick(QObject* sender) override;
+    void FormClose(QObject* sender, platform::ui::CloseAction& action) override;
+    // The record's updated and net value, while it is being edited.
+    void Calcula_Valor_Liquido();
+    // The net value of the title record on the day given; 0 for a settled title.
+    static rtl::Decimal ValorLiquidoTitulo(platform::db::DataSet& titulo, const QDate& hoje);
+    // The same on the server's day.
+    rtl::Decimal ValorLiquidoTitulo();
+    // The gross amount settled outside any payment modality, reversals subtracted. The payment
+    // history then lists only those settlements until it is opened again.
+    rtl::Decimal ValorBaixadoSemModalidade();
+    // True when the title keeps the minimum due term of its collecting company and of the
+    // commitments it is charged to (a conversion's destination keeps any term); otherwise it
+    // says so, brings the due date to the front and answers false.
+    bool VerificaPrazoMinimo();
+    // Add, change and delete a payment line.
+    void SpeedButton1Click(QObject* sender);
+    void SpeedButton2Click(QObject* sender);
+    void SpeedButton3Click(QObject* sender);
+    // The title's payment lines and their totals read again.
+    void AbreModalidades();
+
+private:
+    void Q_Titulo_ModalidadeAfterInsert(platform::db::DataSet& ds);
+    void Q_Titulo_ModalidadeBeforePost(platform::db::DataSet& ds);
+    // The refusal of a line that would make the title's lines pay more than the title.
+    modalidade::RecusaPagamento valorAcimaDoTitulo(platform::db::DataSet& linha);
+    // Saves the title when it is new, and goes on editing it; true when it saved.
+    bool gravaTituloNovo();
+    void gravaTitulo();
+    void releGravado(platform::db::Query& titulo);
+    // Runs a line's action; the lines and totals are read again afterwards, also when it fails.
+    void comReleitura(const std::function<void()>& acao);
+    // The cost lines' group on the detail, and their dataset's events.
+    void montaCusto(QGridLayout& g, int linha);
+    void Q_Custo_Titulo_PagarAfterInsert(platform::db::DataSet& ds);
+    void Q_Custo_Titulo_PagarBeforePost(platform::db::DataSet& ds);
+    void Q_Total_CustoAfterOpen(platform::db::DataSet& ds);
+    void comReleituraCusto(const std::function<void()>& acao);
+    TF_Titulo_Pagar* lista_;
+};
+
+extern platform::ui::GlobalForm<TF_Titulo_Pagar_Detalhe> F_Titulo_Pagar_Detalhe;
+
+}  // namespace payables
