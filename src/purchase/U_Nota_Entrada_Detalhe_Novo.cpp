@@ -1,6 +1,8 @@
 #include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
 
 #include <QGridLayout>
+
+#include <algorithm>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -169,6 +171,8 @@ void TF_Nota_Entrada_Detalhe_Novo::criaConsultas() {
     Q_Grid_Tributacao->AfterOpen = [](DataSet& d) {
         for (const char* c : {"ALIQUOTA_ICMS_CORRESP", "ALIQUOTA"})
             if (auto* f = d.FindField(QString::fromLatin1(c))) f->DisplayFormat = QStringLiteral("#,###,###,##0.0000");
+        for (const char* c : {"BASE_CALCULO", "IMPOSTO_CREDITADO"})
+            if (auto* f = d.FindField(QString::fromLatin1(c))) f->DisplayFormat = QStringLiteral("#,###,###,##0.00");
     };
     cache(Q_Grid_Tributacao, UpdateSQL1);
     Q_Outra_Tributacao = lista("Q_Outra_Tributacao");
@@ -1161,11 +1165,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(QObject* sender) {
     configuraPlanoContas();
     // 22-23.
     leCategoria();
-    {
-        const bool bo = auxT == 1 && solicita_boletim_ocorrencia == 1;
-        SpeedButton8->setEnabled(bo);
-        SpeedButton9->setEnabled(bo);
-    }
+    botoesBoletim();
     // 24.
     utiliza_workflow = UtilizaWorkflowNotaEntrada();
     panel_Solicitante->setVisible(utiliza_workflow == 1 && obriga_ordem_compra == 0 && contrato_despesa == 0);
@@ -1389,7 +1389,7 @@ void TF_Nota_Entrada_Detalhe_Novo::configuraTitulosReceber() {
                           Campo("DEVOLUCAO").AsInteger() == 0;
     tbsTituloReceber->SetTabVisible(compensa);
     pgcTitulos->setVisible(compensa);
-    GrCusto->setFixedHeight(qRound(TabSheetCusto->height() / 2.0));
+    alturaCusto();
     auto* abaCusto = static_cast<QBoxLayout*>(TabSheetCusto->layout());
     if (compensa) {
         reabreLista(Q_Titulo_Compensacao);
@@ -1400,6 +1400,16 @@ void TF_Nota_Entrada_Detalhe_Novo::configuraTitulosReceber() {
         if (GrTitulo->parentWidget() != TabSheetCusto) abaCusto->insertWidget(1, GrTitulo, 1);
     }
 }
+
+// Bulletins are added to a stored note of a category that asks for them.
+void TF_Nota_Entrada_Detalhe_Novo::botoesBoletim() {
+    const bool bo = auxT == 1 && solicita_boletim_ocorrencia == 1;
+    SpeedButton8->setEnabled(bo);
+    SpeedButton9->setEnabled(bo);
+}
+
+// Half of "Fin&anceiro" for the distribution, never less than it needs to show a line.
+void TF_Nota_Entrada_Detalhe_Novo::alturaCusto() { GrCusto->setFixedHeight(std::max(115, qRound(TabSheetCusto->height() / 2.0))); }
 
 void TF_Nota_Entrada_Detalhe_Novo::RetornaRessarcimentoAutomatico(QString& valor) {
     Sql consulta(Q_ParametroMateriais_SQL, {{"CODIGO_EMPRESA", Campo("CODIGO_EMPRESA").Value()}});
@@ -1415,8 +1425,13 @@ void TF_Nota_Entrada_Detalhe_Novo::aplicaSituacao() {
     if (situacao != QLatin1String("O")) {
         HabilitaEdicaoNota(true);
         ativaDesativaTela(SituacaoEditavel(situacao));
-        // After the state rule, whose writable header would otherwise free the identity fields again.
-        if (SituacaoEditavel(situacao)) habilitaDesabilitaCampos();
+        // After the state rule, whose writable header and lists would otherwise free the identity
+        // fields and the items and payables of a note the reception made.
+        if (SituacaoEditavel(situacao)) {
+            habilitaDesabilitaCampos();
+            if (Campo("ORIGEM").AsString() == QLatin1String("R")) configuraOrigem();
+            botoesBoletim();
+        }
     } else {
         ativaDesativaTela(false);
         HabilitaEdicaoNota(false);
@@ -1571,6 +1586,7 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(QObject*) {
         const QVariant entrada = Campo("DATA_ENTRADA").Value();
         const bool custo = !inicio.isNull() && !entrada.isNull() && inicio.toDateTime() <= entrada.toDateTime();
         GrCusto->setVisible(custo);
+        alturaCusto();
         if (custo) {
             const auto gera = [](qint64 n) { Sql(GeraCustoNotaFrete_SQL, {{"sequencial_nota", n}}).Exec(); };
             if (situacao != QLatin1String("F")) gravaComGeracao(gera);
