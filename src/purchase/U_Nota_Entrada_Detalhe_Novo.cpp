@@ -1099,14 +1099,13 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(QObject* sender) {
     if (auto* f = Q_Grid_Tributacao->FindField(QStringLiteral("BASE_CALCULO"))) f->DisplayFormat = QStringLiteral("#,###,###,##0.00");
     if (auto* f = Q_Grid_Tributacao->FindField(QStringLiteral("IMPOSTO_CREDITADO"))) f->DisplayFormat = QStringLiteral("#,###,###,##0.00");
     if (auto* f = Q_Grid_Tributacao->FindField(QStringLiteral("ALIQUOTA"))) f->DisplayFormat = QStringLiteral("#,###,###,##0.0000");
+    // The operation natures are whole codes (1102), as Edit1 lists them.
     if (!Q_Grid_Tributacao->IsEmpty())
-        Edit1->setEditText(Q_Grid_Tributacao->FieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).AsString());
+        Edit1->setEditText(QString::number(Q_Grid_Tributacao->FieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).AsInteger()));
     // 9.
     if (temTexto(Q_Outra_Tributacao)) {
-        Q_Outra_Tributacao->ParamByName(QStringLiteral("codigo_pais"))
-            .setValue(velmo::RetornaValorCampo(QStringLiteral("velmo_fis.pais, velmo_fis.empresa"), QStringLiteral("pais.codigo_pais"),
-                                               QStringLiteral("empresa.codigo_empresa"), QStringLiteral("pais.id_pais = empresa.id_pais"),
-                                               empresa));
+        // The country of the note's company, which the header row reads through the company.
+        Q_Outra_Tributacao->ParamByName(QStringLiteral("codigo_pais")).setValue(Campo("CODIGO_PAIS").Value());
         Q_Outra_Tributacao->ParamByName(QStringLiteral("frete")).setValue(frete);
     }
     reabreLista(Q_Outra_Tributacao);
@@ -1422,9 +1421,13 @@ void TF_Nota_Entrada_Detalhe_Novo::aplicaSituacao() {
     const QString situacao = Campo("SITUACAO").AsString();
     // The analysis lock is lifted before the state rule, so a closed note stays read-only; a
     // note awaiting analysis is locked after it, so "Enviar para Análise" stays.
+    // The access-key panel's buttons are its own (the state rule would free them with the header).
+    const bool consulta = SBConsultaSEFAZ->isEnabled(), sincroniza = SBSinconizaSEFAZ->isEnabled();
     if (situacao != QLatin1String("O")) {
         HabilitaEdicaoNota(true);
         ativaDesativaTela(SituacaoEditavel(situacao));
+        SBConsultaSEFAZ->setEnabled(consulta && SituacaoEditavel(situacao));
+        SBSinconizaSEFAZ->setEnabled(sincroniza && SituacaoEditavel(situacao));
         // After the state rule, whose writable header and lists would otherwise free the identity
         // fields and the items and payables of a note the reception made.
         if (SituacaoEditavel(situacao)) {
@@ -1537,8 +1540,9 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(QObject*) {
     // 1-2.
     reabreLista(Q_VerificaNotasReferenciadas);
     if (aba == TabSheetImpostos && GrIcmsIpi->isVisibleTo(this)) tributacaoDaAba();
-    // 3.
+    // 3. An empty note's items from its purchase orders, with the save the generation reads.
     const auto geraItens = [this, &situacao] {
+        if (!Q_Item_Entrada->IsEmpty() || GERAR_ITEM_ENTRADA != 1) return;
         if (situacao != QLatin1String("F")) {
             gravaComGeracao([this](qint64 n) { GeraItensEntrada(n); });
         } else {
@@ -1549,7 +1553,7 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(QObject*) {
     };
     if (aba == TabSheetItens) {
         reabreLista(Q_Item_Entrada);
-        if (Q_Item_Entrada->IsEmpty() && GERAR_ITEM_ENTRADA == 1) geraItens();
+        geraItens();
         cbCampoPesq->SetItemIndex(-1);
         edtPesq->clear();
         if (TabSheetItens->isEnabled()) FocaSePuder(edtPesq);
@@ -1606,6 +1610,8 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(QObject*) {
     } else if (Q_Grid_Tributacao->Active() && !Q_Grid_Tributacao->IsEmpty()) {
         MenuItem11->setEnabled(true);
         b_exclui_tributacao->setEnabled(true);
+        // The items follow the taxes of a note without an items tab, under the same conditions.
+        reabreLista(Q_Item_Entrada);
         geraItens();
     } else {
         MenuItem9->setEnabled(true);

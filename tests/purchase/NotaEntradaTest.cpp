@@ -706,6 +706,9 @@ TEST_F(NotaEntrada, TheNotesStateMakesTheScreenEditableOrReadOnlyAndEveryTabChan
                 EXPECT_TRUE(d.b_modifica_item->isEnabled());
                 EXPECT_EQ(d.btnProtocolo->isEnabled(), QLatin1String(c.situacao) == QLatin1String("F"));
                 EXPECT_EQ(d.b_baixar->isEnabled(), QLatin1String(c.situacao) == QLatin1String("V"));
+                // The access-key panel keeps its buttons as its own rules leave them.
+                EXPECT_FALSE(d.SBConsultaSEFAZ->isEnabled());
+                EXPECT_FALSE(d.SBResultadoSefazOk->isVisibleTo(&d));
                 if (QLatin1String(c.situacao) == QLatin1String("O")) {
                     EXPECT_FALSE(d.B_Grava->isEnabled());
                     EXPECT_FALSE(d.GroupBox1->isEnabled());
@@ -888,6 +891,8 @@ TEST_F(NotaEntrada, TheTaxesTabGeneratesTheLinesOnlyForANoteWithNone) {
         EXPECT_EQ(linhas(kFechada), "1:2:1102.0:45.00:0.0000:0.00:M");
         EXPECT_EQ(d.view_Tributacao->ViewText(0, "TRIBUTACAO"), QStringLiteral("Isentas"));
     });
+    // Shown again, the screen opens with the CFOP of its first tax line.
+    detalhe(kFechada, [](D& d) { EXPECT_EQ(d.Edit1->Text(), QStringLiteral("1102")); });
 }
 
 // "Fin&anceiro" shows the cost group from the cost system's start and generates the note's cost
@@ -1148,5 +1153,61 @@ TEST_F(NotaEntrada, ANewNoteShowsTheCostGroupFromTheCostSystemsStart) {
         SCOPED_TRACE(inicio);
         adminSql(std::string("UPDATE velmo.config_velmo SET data_sistema_custo_ne = ") + inicio);
         detalhe(0, [inicio](D& d) { EXPECT_EQ(d.GrCusto->isVisibleTo(d.TabSheetCusto), QLatin1String(inicio) != QLatin1String("NULL")); });
+    }
+}
+
+// An empty note whose items the configuration generates is saved on the items tab, in the
+// generation's transaction; otherwise showing the tab saves nothing.
+TEST_F(NotaEntrada, AnEmptyNoteIsSavedForItsItemGenerationOnTheItemsTabOnly) {
+    for (int gera : {1, 0}) {
+        SCOPED_TRACE(gera);
+        adminSql("UPDATE velmo.config_velmo SET gerar_item_entrada = " + std::to_string(gera) +
+                 "; UPDATE velmo_mat.nota_entrada SET serie = '1' WHERE sequencial_nota_entrada = 2661");
+        abreModulo();
+        detalhe(2661, [&](D& d) {
+            digita(d, d.DBEdit3, QStringLiteral("4"));
+            d.PageControl1->setCurrentWidget(d.TabSheetImpostos);
+            EXPECT_EQ(nota(2661, "serie"), "1") << "the taxes tab saves nothing";
+            d.PageControl1->setCurrentWidget(d.TabSheetItens);
+            EXPECT_EQ(nota(2661, "serie"), gera ? "4" : "1");
+            EXPECT_EQ(d.MainTable->State(), platform::db::DataSetState::Edit);
+            EXPECT_EQ(d.Campo("SERIE").AsString(), QStringLiteral("4"));
+        });
+    }
+}
+
+// Related documents: the manual apportionment is offered for entry notes only, its column shows
+// with it, and the tab shows the dates and the freight value of the kind chosen.
+TEST_F(NotaEntrada, TheRelatedDocumentsFollowTheirKind) {
+    struct Caso {
+        const char* tipo;
+        int rateio, frete, fechamento;
+        bool rateioManual, colunaRateio, emissao, entrada, valorFrete;
+    };
+    const Caso casos[] = {{"NE", 1, 0, 0, true, true, false, true, false},
+                          {"NE", 0, 0, 0, true, false, false, true, false},
+                          {"NS", 0, 1, 1, false, false, false, true, true},
+                          {"NS", 0, 0, 1, false, false, false, true, false},
+                          {"CT", 0, 0, 0, false, false, true, false, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.tipo) + " " + std::to_string(c.rateio) + std::to_string(c.frete) + std::to_string(c.fechamento));
+        adminSql(std::string("UPDATE velmo_mat.nota_entrada SET tipo_documentos_relacionados = '") + c.tipo + "', rateio_manual = " +
+                 std::to_string(c.rateio) + " WHERE sequencial_nota_entrada = 2501; UPDATE velmo_mat.categoria_nota_entrada SET permitir_digitacao_manual = 1, frete = " +
+                 std::to_string(c.frete) + " WHERE id_categoria_nota_entrada = 2501; UPDATE velmo_ven.parametros "
+                 "SET fechamento_frete_faturamento = " + std::to_string(c.fechamento) + " WHERE codigo_empresa = 1");
+        abreModulo();
+        detalhe(kAberta, [&c](D& d) {
+            auto& g = *d.view_DocumentosRelacionados;
+            const auto visivel = [&g](const char* nome) { return g.Columns()[size_t(g.ColumnIndex(QString::fromLatin1(nome)))].Visible; };
+            EXPECT_EQ(d.checkRateioManual->isVisibleTo(d.tsDocumentosRelacionados), c.rateioManual);
+            // The category lets its related documents be typed by hand.
+            if (c.rateioManual) EXPECT_TRUE(d.checkRateioManual->isEnabled());
+            EXPECT_EQ(visivel("view_DocRelacionadosRateio"), c.colunaRateio);
+            d.PageControl1->setCurrentWidget(d.tsDocumentosRelacionados);
+            EXPECT_EQ(visivel("view_DocRelacionadosDATA_EMISSAO"), c.emissao);
+            EXPECT_EQ(visivel("view_DocRelacionadosDATA_ENTRADA"), c.entrada);
+            EXPECT_EQ(visivel("view_DocRelacionadosVALOR_FRETE"), c.valorFrete);
+            EXPECT_TRUE(layout::OkAt(d, QSize(1280, 860)));
+        });
     }
 }
