@@ -1,5 +1,7 @@
 #include "edoc/U_eDocCancelamento.h"
 
+#include <algorithm>
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -289,6 +291,19 @@ void TCancelamentoNota::configurarTransferencia() {
     pnlRealizouTransferencia->setVisible(!grade && novo);
     cxGrid2Level1NotasFat->SetColumnVisible(cxGrid2Level1NotasFat->ColumnIndex(QStringLiteral("FINALIZADA_TRANFERENCIA_PEDIDO")), grade && novo);
     cxGrid2Level1NotasFat->SetColumnVisible(cxGrid2Level1NotasFat->ColumnIndex(QStringLiteral("BOTAO_TRANFERENCIA_PEDIDO")), grade && novo);
+    ajustarAltura();
+}
+
+// Without the documents grid the dialog asks only a few fields: it takes the height they need,
+// so no empty band stands between them and the buttons; with the grid it has room for its rows.
+void TCancelamentoNota::ajustarAltura() {
+    QLayout* l = Panel_Client->layout();
+    if (!l) return;
+    l->activate();
+    // The bars above and below keep their heights; the client panel takes what is left.
+    const int resto = height() - Panel_Client->height();
+    const int altura = pnlDocumentosItensLeitor->isHidden() ? resto + l->sizeHint().height() : 560;
+    resize(width(), std::max(altura, resto + l->minimumSize().height()));
 }
 
 // --- reasons, reception and destination ------------------------------------------------------

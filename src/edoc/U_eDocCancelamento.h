@@ -117,6 +117,7 @@ private:
     void carregarParametrosCancelamento();
     void configurarMotivo();
     void configurarTransferencia();
+    void ajustarAltura();
     bool validarTransferenciaConcluida();
     bool notasAbertas() const;
     bool umaNota() const { return vQtdNfeSelecComLeitor == 1; }

@@ -61,7 +61,20 @@ TEST_F(DemoData, LoadsInAllFourStatesTodayAndYesterday) {
         EXPECT_EQ(vistos, (std::set<QString>{"A", "P", "F", "I"})) << de.toString().toStdString() << " company " << empresa;
     }
     auto todas = estados(d.addDays(-1), d, 0);
-    EXPECT_EQ(todas.size(), 17u);  // with the mixed load 1931 of company 3 and load 9681 of company 2 (its orders' items)
+    // with the mixed load 1931 of company 3, load 9681 of company 2 (its orders' items) and company
+    // 2's load 264201 of today, waiting for its seal
+    EXPECT_EQ(todas.size(), 18u);
+    // company 2: today ready, pending and billed; yesterday pending and billed
+    const auto distribuidora = [&](QDate dia) {
+        std::map<long long, QString> out = estados(dia, dia, demo::EmpresaDistribuidora);
+        return std::vector<std::pair<const long long, QString>>(out.begin(), out.end());
+    };
+    EXPECT_EQ(distribuidora(d), (std::vector<std::pair<const long long, QString>>{
+                                    {demo::RomaneioAptoDistribuidora, "A"}, {demo::RomaneioFaturadoDistribuidora, "F"},
+                                    {demo::RomaneioSemLacreDistribuidora, "P"}}));
+    EXPECT_EQ(distribuidora(d.addDays(-1)), (std::vector<std::pair<const long long, QString>>{
+                                                {demo::RomaneioPendenteDistribuidora, "P"}, {demo::RomaneioAutorizadoDistribuidora, "F"},
+                                                {9681, "F"}}));
     EXPECT_EQ(todas[demo::RomaneioAutorizadoFilho], "I");   // a child load of an authorised master
     EXPECT_EQ(todas[demo::RomaneioFilhoPendente], "P");    // a child load of a pending master
     // CNPJs and CPFs carry valid check digits

@@ -3,6 +3,8 @@
 // dialog's answers, the selection checks, the database cancellation committed only when the
 // server reports the note cancelled, and the CT-e side.
 #include <gtest/gtest.h>
+
+#include <QLayout>
 #include <libpq-fe.h>
 
 #include <QApplication>
@@ -141,6 +143,10 @@ protected:
     void confirma(const QString& justificativa = kJustificativa) {
         script.ExpectModal("F_eDocCancelamento", [justificativa](Form& f) {
             auto& d = static_cast<edoc::TF_eDocCancelamento&>(f);
+            // Without the documents grid the dialog is as tall as its fields and buttons: no
+            // empty band between them.
+            if (d.pnlDocumentosItensLeitor->isHidden())
+                EXPECT_LE(d.Panel_Client->height(), d.Panel_Client->layout()->sizeHint().height());
             d.MemoJustificativaCancelamento->SetText(justificativa);
             d.B_Sair->Click();
         });

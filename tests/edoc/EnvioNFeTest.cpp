@@ -29,6 +29,7 @@
 #include "frame/U_VELMO.h"
 #include "platform/fiscal/Assinatura.h"
 #include "platform/fiscal/Esquema.h"
+#include "platform/fiscal/Nfe.h"
 #include "platform/fiscal/spdNFe.h"
 #include "platform/os/Folders.h"
 #include "platform/rtl/Clock.h"
@@ -146,6 +147,13 @@ protected:
     }
     std::string chave(long long nota) {
         return db().scalar("SELECT chave_acesso FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = :n", {{"n", nota}}).toString().toStdString();
+    }
+    // The key of a note in typing once it is issued in emission form `forma`: that digit in the
+    // 35th place and the check digit of the new 43.
+    std::string chaveNaForma(long long nota, int forma) {
+        QString k = QString::fromStdString(chave(nota)).left(43);
+        k[34] = QChar(u'0' + forma);
+        return (k + QString::number(platform::fiscal::nfe::DigitoChave(k))).toStdString();
     }
     QString campo(long long nota, const char* coluna) {
         return db().scalar(QStringLiteral("SELECT CAST(%1 AS text) FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = :n").arg(QString::fromLatin1(coluna)),
@@ -358,10 +366,12 @@ TEST_F(EnvioLoteNFe, TheReceiptIsQueriedAsOftenAsTheSettingSaysAndAnUnprocessedB
     }
 }
 
-TEST_F(EnvioLoteNFe, ARejectionReturnsToTypingADenialIsStoredAndAnEpecRegistrationStaysInProcessing) {
-    autoridade.roteiro(chave(984001), {.emProcessamento = 0, .cStat = 539, .xMotivo = "Rejeição: Duplicidade de NF-e com diferença na Chave de Acesso"});
-    autoridade.roteiro(chave(984002), {.emProcessamento = 0, .cStat = 110, .xMotivo = "Uso Denegado"});
-    // Sent in the SVC-RS contingency: every note takes the form; the rejected one goes back to normal.
+TEST_F(EnvioLoteNFe, ARejectionReturnsToTypingADenialIsStoredAndAnEpecNoteIsSentRightAfterItsRegistration) {
+    // Sent in the SVC-RS contingency: every note takes the form, and its key the form's digit; the
+    // rejected one goes back to normal with its key of before.
+    const std::string normal1 = chave(984001), svc3 = chaveNaForma(984003, 7);
+    autoridade.roteiro(chaveNaForma(984001, 7), {.emProcessamento = 0, .cStat = 539, .xMotivo = "Rejeição: Duplicidade de NF-e com diferença na Chave de Acesso"});
+    autoridade.roteiro(chaveNaForma(984002, 7), {.emProcessamento = 0, .cStat = 110, .xMotivo = "Uso Denegado"});
     std::vector<LinhaMemoEnvio> memo;
     naTela(kRomaneioEnvio, [&](TF_eDoc_Nativo& p) {
         script.Expect("MessageDlg", kPerguntaModoEnvio, int(mrYes));
@@ -375,6 +385,9 @@ TEST_F(EnvioLoteNFe, ARejectionReturnsToTypingADenialIsStoredAndAnEpecRegistrati
     EXPECT_TRUE(campo(984001, "justificativa_contingencia").isEmpty());
     EXPECT_EQ(campo(984002, "situacao") + campo(984002, "forma_emissao"), "G7");
     EXPECT_EQ(campo(984003, "situacao") + campo(984003, "forma_emissao"), "A7");
+    EXPECT_EQ(chave(984003), svc3);
+    EXPECT_EQ(chave(984001), normal1);
+    EXPECT_EQ(enviadas().count(svc3), 1u);
     for (const auto& r : autoridade.requisicoes())
         if (r.servico.find("Autorizacao") != std::string::npos) {
             EXPECT_EQ(r.servidor, "SVC-RS") << r.servico;
@@ -386,7 +399,9 @@ TEST_F(EnvioLoteNFe, ARejectionReturnsToTypingADenialIsStoredAndAnEpecRegistrati
               clRed);
     EXPECT_TRUE(t.contains(QStringLiteral("NFe: 000984002 : Código 110  Uso Denegado"))) << t.join(u'|').toStdString();
 
-    // EPEC: the registration answer (124, "EPEC recebido") leaves the note in processing, told in green.
+    // EPEC: the note's key takes the form's digit 4; the registration (124, "EPEC recebido") leaves
+    // it in processing, and the NF-e itself goes to the authority at once, which authorises it.
+    const std::string epec4 = chaveNaForma(984101, 4);
     std::vector<LinhaMemoEnvio> epec;
     naTela(kLoteDe51, [&](TF_eDoc_Nativo& p) {
         marcaSo(p, {0});
@@ -397,11 +412,18 @@ TEST_F(EnvioLoteNFe, ARejectionReturnsToTypingADenialIsStoredAndAnEpecRegistrati
         p.btnEnvia->Press();
         epec = linhasMemoEnvio(p);
     });
-    EXPECT_EQ(campo(984101, "situacao") + campo(984101, "forma_emissao"), "P4");
-    bool verde = false;
-    for (const LinhaMemoEnvio& l : epec) verde |= l.texto == QStringLiteral("NFe: 000984101 : NFe emitida em Contingência EPEC") && l.cor == clGreen;
-    EXPECT_TRUE(verde) << coresMemoEnvio(epec);
-    EXPECT_EQ(chamadas("NFeRetAutorizacao4"), 1);  // the first send's only
+    EXPECT_EQ(chave(984101), epec4);
+    EXPECT_EQ(campo(984101, "situacao") + campo(984101, "forma_emissao"), "A4");
+    int eventosEpec = 0;
+    for (const auto& r : autoridade.requisicoes())
+        if (r.servico == "NFeRecepcaoEvento4" && r.mensagem.find("ID110140" + epec4) != std::string::npos) ++eventosEpec;
+    EXPECT_EQ(eventosEpec, 1);
+    const QStringList te = textosMemoEnvio(epec);
+    ASSERT_TRUE(te.contains(QStringLiteral("Envio NFe..."))) << coresMemoEnvio(epec);
+    const int autorizada = te.lastIndexOf(QStringLiteral("NFe: 000984101 : Autorizado o uso da NF-e"));
+    ASSERT_GT(autorizada, te.indexOf(QStringLiteral("Envio NFe..."))) << coresMemoEnvio(epec);
+    EXPECT_EQ(epec[autorizada].cor, clGreen);
+    EXPECT_EQ(chamadas("NFeRetAutorizacao4"), 2);  // the first send's, and the note's own after its EPEC
 }
 
 TEST_F(EnvioLoteNFe, TheResolveOfABatchAsksOnceAndTheOthersGoNoteByNote) {

@@ -605,7 +605,11 @@ TEST_F(PainelServidor, UnknownLoginGetsTheServersErrorAnswer) {
 }
 
 TEST_F(PainelServidor, NoteQueriedByKeyAndTheNotesKindAndModel) {
-    const std::string chave = "35261223456789000195550010000406831000096837";
+    // The demo's authorised note of series 2: its key says so.
+    const std::string chave = db().scalar("SELECT chave_acesso FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = 9683").toString().toStdString();
+    ASSERT_EQ(chave.substr(22, 12), "002000040683");
+    ASSERT_EQ(chave.substr(43), db().scalar("SELECT velmo_mat.digito_chave_nfe(left(chave_acesso, 43)) FROM velmo_nfe.nota_fiscal "
+                                            "WHERE id_nota_fiscal = 9683").toString().toStdString());
     servidor->caminho("GET", "/VoruzizEROVad/nfe/consulta", [&chave](const FakeServidorEdoc::Pedido&) {
         return FakeServidorEdoc::Resposta{200, "135000000009683|" + chave + "|100|Autorizado o uso da NF-e|AUTORIZADA|1|a@b.com||"
                                                "18/12/2026 11:00:00|40683|1|"};
