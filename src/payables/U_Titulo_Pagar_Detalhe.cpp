@@ -56,7 +56,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(Form* owner, TF_Titulo_Pagar* l
     montaHistoricos();
     PageControl1->OnChange = [this](QObject* s) { PageControl1Change(s); };
     FirstTabField = DBEdit_Numero;
-    resize(900, 760);
+    resize(1180, 760);
     nao_gravou = false;
     atalhoNovo_ = Novo1->shortcut();
     Form::Create<TF_Titulo_Pagar_Detalhe_Custo>(nullptr, this);
@@ -146,6 +146,7 @@ void TF_Titulo_Pagar_Detalhe::montaPaginas(DataSource* ds) {
         for (DBEdit* e : {DBEdit_Abatimento, DBEdit_ValorLiquido}) {
             e->SetReadOnly(true);
             e->setFocusPolicy(Qt::NoFocus);
+            SetColor(e, clBtnFace());
         }
         h->addLayout(g1, 1);
         h->addLayout(g2, 1);
