@@ -395,6 +395,8 @@ void FreteRomaneio::AoExibir() {
     }
     t_.b_FecharFrete->setVisible(t_.parametro("VALIDAR_FRETE_PREV_REALIZADO") != 1);
     t_.PageControl1->SetActivePage(automatico ? t_.TabFreteAutomatico : t_.TabSheet2);
+    // "Total Frete" shows the load's freight from the start, also the one just calculated.
+    reabre(Q_ValorFrete);
 }
 
 void FreteRomaneio::AoMudarPagina() {

@@ -14,6 +14,7 @@
 
 #include "billing/FaturamentoTeste.h"
 #include "fixtures/Demo.h"
+#include "fixtures/LayoutCheck.h"
 #include "fixtures/Parametros.h"
 #include "frame/U_Login_Confirmacao.h"
 #include "frame/U_Telas.h"
@@ -130,7 +131,7 @@ TEST_F(FreteTela, EnablingFollowsModeModalityPermissionAndTheClosedFreight) {
             EXPECT_EQ(grade->ViewRowCount(), 3);
             t.pgc_dados_gerais->SetActivePage(t.TBS_frete);
             EXPECT_EQ(fr.edtDescricaoTabela->text(), QStringLiteral("1 - Oeste do Paraná por peso"));
-            EXPECT_EQ(fr.edtDistancia->text(), QStringLiteral("180"));
+            EXPECT_EQ(fr.edtDistancia->text(), QStringLiteral("180,00"));
             EXPECT_EQ(fr.edtTipoValor->text(), QStringLiteral("Peso"));
             t.B_Grava->Press();
         });
@@ -165,6 +166,14 @@ TEST_F(FreteTela, OpeningTheManualFreightCalculatesItFromTheRateAndShowsAClosedO
         if (*c.ajuste) sql(c.ajuste);
         abreFrete([&](TF_Faturamento_Detalhe_Romaneio& t) {
             EXPECT_EQ(F_Faturamento->Q_Romaneio->FieldByName("VALOR_FRETE").DisplayText(), QString::fromLatin1(c.mostrado));
+            if (!*c.ajuste) {
+                t.pgc_dados_gerais->SetActivePage(t.TBS_frete);
+                t.PageControl1->SetActivePage(t.TabSheet2);
+                // The total and the weights in the Brazilian formats.
+                EXPECT_EQ(t.Frete->edtTotalFrete->text(), QStringLiteral("1.190,0000"));
+                EXPECT_EQ(t.Frete->edtPesoBruto->text(), QStringLiteral("2.228,190"));
+                layout::SavePicture(t, QStringLiteral("romaneio_frete_manual.png"));
+            }
             t.B_Grava->Press();
         });
         EXPECT_EQ(gravado("SELECT valor_frete FROM velmo_ven.romaneio WHERE sequencial_romaneio = 1"), c.gravado);
@@ -206,7 +215,7 @@ TEST_F(FreteTela, CalculatingRefusesWhatItMayNotAndSpreadsTheFreight) {
         t.b_CalcularFrete->Press();
         EXPECT_TRUE(script.Done());
         // 0.0850 per kg on 15,000 kg, toll 35 and insurance 20, unloading 12 per tonne on the capacity.
-        EXPECT_EQ(t.Frete->edtTotalFrete->text(), QStringLiteral("1570"));
+        EXPECT_EQ(t.Frete->edtTotalFrete->text(), QStringLiteral("1.570,0000"));
         EXPECT_EQ(t.Frete->grdFreteAutomatico->ViewText(0, QStringLiteral("VALOR_FRETE_PAGAR")), QStringLiteral("523,33"));
         t.B_Grava->Press();
     });

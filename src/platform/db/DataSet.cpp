@@ -555,7 +555,17 @@ void DataSet::Open() {
     eof_ = first < 0;
     notifyChanged();
     notifyState();
+    // The formats AfterOpen gives the fields show in the bound controls at once, as a field's
+    // changed format shows in them.
+    std::vector<QString> formatos;
+    formatos.reserve(fields_.size());
+    for (const auto& f : fields_) formatos.push_back(f->DisplayFormat);
     fire(AfterOpen);
+    for (size_t i = 0; i < fields_.size() && i < formatos.size(); ++i)
+        if (fields_[i]->DisplayFormat != formatos[i]) {
+            notifyChanged();
+            break;
+        }
     fire(AfterScroll);
     if (perdida) throw *perdida;
 }
