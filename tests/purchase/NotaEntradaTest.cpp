@@ -353,6 +353,8 @@ TEST_F(NotaEntrada, SaveAndNewKeepsANoteTheClosingLeftWithDivergences) {
 }
 
 TEST_F(NotaEntrada, AnInvoiceSumOtherThanTheTotalAsksBeforeClosing) {
+    // A category of imports with invoices shows the invoice tab.
+    adminSql("UPDATE velmo_mat.categoria_nota_entrada SET utiliza_invoice = 1 WHERE id_categoria_nota_entrada = 2501");
     for (const char* soma : {"90", "110"}) {
         SCOPED_TRACE(soma);
         detalhe(kAberta, [this, soma](D& d) {
@@ -900,13 +902,14 @@ TEST_F(NotaEntrada, TheFinancialTabSavesAndGeneratesTheCostLinesOfANoteInTheCost
     };
     const Caso casos[] = {{"NULL", false, "", "1"},
                           {"velmo.sysdate() + interval '1 day'", false, "", "1"},
-                          {"TIMESTAMP '2020-01-01 00:00:00'", true, "2660:2660:92.00:A 2660:0:8.00:A", "7"}};
+                          {"TIMESTAMP '2020-01-01 00:00:00'", true, "2660:2660:92.00:A 2660:0:8.00:A", "007"}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.inicio);
         adminSql(std::string("DELETE FROM velmo_mat.nota_entrada_custo; UPDATE velmo_mat.nota_entrada SET serie = '1' "
                              "WHERE sequencial_nota_entrada = 2501; UPDATE velmo.config_velmo SET data_sistema_custo_ne = ") + c.inicio);
         abreModulo();
         detalhe(kAberta, [&](D& d) {
+            // The model's format "000" shows the typed series as "007".
             digita(d, d.DBEdit3, QStringLiteral("7"));
             d.PageControl1->setCurrentWidget(d.TabSheetCusto);
             EXPECT_EQ(d.GrCusto->isVisibleTo(&d), c.custo);
@@ -914,7 +917,7 @@ TEST_F(NotaEntrada, TheFinancialTabSavesAndGeneratesTheCostLinesOfANoteInTheCost
             // Only the save the generation reads is made; the header stays in edit with what was typed.
             EXPECT_EQ(nota(kAberta, "serie"), c.serieGravada);
             EXPECT_EQ(d.MainTable->State(), platform::db::DataSetState::Edit);
-            EXPECT_EQ(d.Campo("SERIE").AsString(), QStringLiteral("7"));
+            EXPECT_EQ(d.Campo("SERIE").AsString(), QStringLiteral("007"));
             ASSERT_EQ(d.view_DistribuicaoCusto->ViewRowCount(), c.custo ? 2 : 0);
             d.PageControl1->setCurrentWidget(d.TabSheetItens);
             d.PageControl1->setCurrentWidget(d.TabSheetCusto);
@@ -938,7 +941,7 @@ TEST_F(NotaEntrada, AFailedCostGenerationLeavesTheStoredNoteAsItWasAndTheTypedHe
         EXPECT_EQ(nota(kAberta, "serie"), "1");
         EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_mat.nota_entrada_custo"), "0");
         EXPECT_EQ(d.MainTable->State(), platform::db::DataSetState::Edit);
-        EXPECT_EQ(d.Campo("SERIE").AsString(), QStringLiteral("7"));
+        EXPECT_EQ(d.Campo("SERIE").AsString(), QStringLiteral("007"));
         EXPECT_TRUE(d.isVisible());
     });
     // The header typed is still saved by the next save.
@@ -947,7 +950,7 @@ TEST_F(NotaEntrada, AFailedCostGenerationLeavesTheStoredNoteAsItWasAndTheTypedHe
     detalhe(kAberta, [&](D& d) {
         digita(d, d.DBEdit3, QStringLiteral("8"));
         d.PageControl1->setCurrentWidget(d.TabSheetCusto);
-        EXPECT_EQ(nota(kAberta, "serie"), "8");
+        EXPECT_EQ(nota(kAberta, "serie"), "008");
     });
 }
 
