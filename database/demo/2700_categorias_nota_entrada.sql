@@ -3,7 +3,8 @@
 -- model 57, the transport tab with only the freight type kept), a return the company issues
 -- itself ("Devolução", numbered by the NF-e numbering in series 3, with occurrence bulletins), a
 -- fixed-asset purchase crediting ICMS ("Ativo", its values locked at 0, asset history and related
--- documents), and the expense-contract, fuel-order, cattle-order and CAT 108 import categories.
+-- documents), and the expense-contract, fuel-order, cattle-order, CAT 108 import and road-freight
+-- (model 01: no transport tab, only the freight type) categories.
 -- The purchase category of the earlier notes records in the fiscal book.
 INSERT INTO velmo_fis.modelo_documento_efd (id_modelo_documento_efd, codigo, descricao, eletronico, serie_padrao, especie_padrao,
        formato_serie)
@@ -25,7 +26,8 @@ VALUES (2701, 'Compra', 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2701, NU
        (2705, 'Contrato de Despesas', 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 2703, NULL, 1),
        (2706, 'Abastecimento de Frota', 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 2701, NULL, 0),
        (2707, 'Compra de Gado', 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 2701, NULL, 0),
-       (2708, 'Importação', 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 2701, NULL, 0)
+       (2708, 'Importação', 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 2701, NULL, 0),
+       (2709, 'Frete Rodoviário', 1, 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2703, 'F', 0)
 ON CONFLICT (id_categoria_nota_entrada) DO NOTHING;
 
 -- Company 1 issues its returns of sales in series 3 and its raw-material purchases in series 4.

@@ -1020,3 +1020,186 @@ TEST_F(NotaEntrada, TheOffsetTabShowsForAPurchaseNoteOfACompanyThatOffsets) {
         });
     }
 }
+
+// ---- The note's totals and header helpers.
+
+TEST_F(NotaEntrada, TheTotalIsTheSumOfItsPartsWithMissingValuesAsZeroAndAnImportNoteKeepsIt) {
+    const struct {
+        const char* frete;
+        int categoria;
+        const char* total;
+    } casos[] = {{"10", 2501, "130.00"}, {"NULL", 2501, "120.00"}, {"10", 2708, "55.00"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.frete) + " " + std::to_string(c.categoria));
+        adminSql(std::string("UPDATE velmo_mat.nota_entrada SET total_produtos = 100, valor_frete = ") + c.frete +
+                 ", despesas_acessorias = 5, valor_ipi = 7, substituicao_icms = 3, valor_servico = 20, desconto_valor = 15, "
+                 "vicmsmonoreten = NULL, valor_total = 55, id_categoria_nota_entrada = " + std::to_string(c.categoria) +
+                 " WHERE sequencial_nota_entrada = 2501");
+        abreModulo();
+        detalhe(kAberta, [&](D& d) {
+            d.SetActiveControl(d.DBEdit10);
+            EXPECT_EQ(d.Campo("VALOR_TOTAL").AsDecimal(), rtl::Decimal::fromString(QString::fromLatin1(c.total)));
+        });
+    }
+}
+
+TEST_F(NotaEntrada, TheItemSumsGoIntoTheHeaderAndAreSaved) {
+    adminSql("UPDATE velmo_mat.item_entrada SET valor_icms_st = 1.10, valor_frete = 2.00, valor_imposto_importacao = NULL, "
+             "vicmsmonoreten = 0.50, qbcmonoreten = 3 WHERE sequencial_nota_entrada = 2501");
+    detalhe(kAberta, [&](D& d) {
+        d.AtualizaValorNota();
+        EXPECT_EQ(d.MainTable->State(), platform::db::DataSetState::Edit);
+    });
+    EXPECT_EQ(nota(kAberta, "substituicao_icms, valor_frete, valor_imposto_importacao, vicmsmonoreten, qbcmonoreten"),
+              "3.30|6.00|0.00|1.50|9.0000");
+}
+
+TEST_F(NotaEntrada, TheCreditedIcmsLeavesOutSubstitutionAndZeroLines) {
+    adminSql("DELETE FROM velmo_fis.tributacao_entrada WHERE sequencial_nota_entrada = 2501;"
+             "INSERT INTO velmo_fis.tributacao_entrada (id_tributacao_entrada, sequencial_nota_entrada, tipo_imposto, tipo_tributacao, "
+             "imposto_creditado) VALUES (27001, 2501, 1, 1, 10.00), (27002, 2501, 1, 2, 5.00), (27003, 2501, 1, 1, 0), "
+             "(27004, 2501, 2, 1, 7.00), (27005, 2501, 1, 3, 1.25)");
+    detalhe(kAberta, [&](D& d) {
+        EXPECT_EQ(d.ValorNotaTransferenciaICMS(kAberta), rtl::Decimal::fromString(QStringLiteral("11.25")));
+        EXPECT_EQ(d.ValorNotaTransferenciaICMS(0), rtl::Decimal());
+        EXPECT_EQ(d.ValorNotaTransferenciaICMS(kFechada), rtl::Decimal());
+    });
+}
+
+TEST_F(NotaEntrada, TheCommitmentsAccountFillsOrFreesTheCostObject) {
+    // Account 2711 (of company 2, whose branch company 1 is) ties one cost object, 2712 two, 2713
+    // needs no cost centre.
+    adminSql("UPDATE velmo.config_velmo SET plano_contas_unificado = 1, utiliza_objeto_custo_entrada = 1;"
+             "INSERT INTO velmo_fis.filial (codigo_empresa, codigo_empresa_filial) VALUES (2, 1) ON CONFLICT DO NOTHING;"
+             "INSERT INTO velmo_ger.empenho (codigo_empenho, descricao) VALUES (2711, 'Energia'), (2712, 'Manutenção'), (2713, 'Tarifas');"
+             "INSERT INTO velmo_ger.objeto_custo (codigo_objeto_custo, descricao) VALUES (2711, 'Abate');"
+             "INSERT INTO velmo_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao, possui_centro_custo) VALUES "
+             "(2711, 2, 2711, 'Energia', 1), (2712, 1, 2712, 'Manutenção', 1), (2713, 1, 2713, 'Tarifas', 0);"
+             "INSERT INTO velmo_fis.conta_contabil_objeto_custo (codigo_conta_contabil, codigo_objeto_custo) VALUES "
+             "(2711, 2660), (2712, 2660), (2712, 2711)");
+    const struct {
+        int empenho;
+        bool travado;
+        const char* objeto;
+    } casos[] = {{2711, true, "2660"}, {2712, false, "2711"}, {2713, true, ""}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.empenho);
+        adminSql("UPDATE velmo_mat.nota_entrada SET codigo_objeto_custo = 2711, codigo_empenho = " + std::to_string(c.empenho) +
+                 " WHERE sequencial_nota_entrada = 2501");
+        abreModulo();
+        detalhe(kAberta, [&](D& d) {
+            EXPECT_TRUE(d.tbsContabil->TabVisible());
+            EXPECT_EQ(d.DBEdit24->ReadOnly(), c.travado);
+            EXPECT_EQ(d.b_objeto_custo->isEnabled(), !c.travado);
+            EXPECT_EQ(d.Campo("CODIGO_OBJETO_CUSTO").AsString(), QString::fromLatin1(c.objeto));
+            if (c.empenho == 2711) EXPECT_EQ(d.Campo("DESCRICAO_OBJETO_CUSTO").AsString(), QString::fromUtf8("(2660) Câmara Fria"));
+            if (c.empenho == 2713) EXPECT_TRUE(d.Campo("DESCRICAO_OBJETO_CUSTO").IsNull());
+        });
+    }
+    // A closed note never frees it.
+    adminSql("UPDATE velmo_mat.nota_entrada SET codigo_empenho = 2712 WHERE sequencial_nota_entrada = 2502");
+    detalhe(kFechada, [&](D& d) {
+        EXPECT_TRUE(d.DBEdit24->ReadOnly());
+        EXPECT_FALSE(d.b_objeto_custo->isEnabled());
+    });
+}
+
+TEST_F(NotaEntrada, ASeriesTypedAsANumberTakesTheModelsFormat) {
+    for (const char* digitada : {"1", "A1"}) {
+        SCOPED_TRACE(digitada);
+        detalhe(kAberta, [&](D& d) {
+            digita(d, d.DBEdit3, QString::fromLatin1(digitada));
+            const QString esperada = QLatin1String(digitada) == QLatin1String("1") ? QStringLiteral("001") : QStringLiteral("A1");
+            EXPECT_EQ(d.DBEdit3->text(), esperada);
+            EXPECT_EQ(d.Campo("SERIE").AsString(), esperada);
+        });
+    }
+}
+
+// ---- Service routines.
+
+TEST_F(NotaEntrada, TheTaxObservationIsTheCompanysOrEveryCompanysOrEmpty) {
+    adminSql("INSERT INTO velmo_mat.observacao_imposto (sequencial_natureza_operacao, codigo_tipo_imposto, codigo_tipo_tributacao, "
+             "codigo_empresa, observacao) VALUES (1102, 1, 1, 1, 'ICMS da empresa'), (1102, 1, 1, NULL, 'ICMS geral'), "
+             "(1102, 2, 1, NULL, 'IPI geral')");
+    const struct {
+        int imposto, empresa;
+        const char* observacao;
+    } casos[] = {{1, 1, "ICMS da empresa"}, {1, 2, "ICMS geral"}, {2, 1, "IPI geral"}, {3, 1, ""}};
+    detalhe(kAberta, [&](D& d) {
+        for (const auto& c : casos) {
+            SCOPED_TRACE(std::to_string(c.imposto) + "/" + std::to_string(c.empresa));
+            const QVariant v = d.Observacao_Imposto(1102, c.imposto, 1, c.empresa);
+            EXPECT_EQ(v.typeId(), QMetaType::QString);
+            EXPECT_EQ(v.toString(), QString::fromUtf8(c.observacao));
+        }
+    });
+}
+
+TEST_F(NotaEntrada, TheReimbursementTakesTheOpenAdvancesByTheCompanysSetting) {
+    // Advance 2711 of 200.00 to the note's supplier, 50.00 of it already used by a note: 150.00 open.
+    adminSql("INSERT INTO velmo_fin.adiantamento_fornecedor (id_adiantamento_fornecedor, data_criacao, valor_adiantamento, "
+             "sequencial_titulo_pagar) VALUES (2711, velmo.sysdate(), 200.00, 27110);"
+             "INSERT INTO velmo_fin.titulo_pagar (id_titulo_pagar, codigo_empresa, codigo_fornecedor, origem, valor, numero_titulo, "
+             "id_adiantamento_fornecedor, data_emissao, data_vencimento) VALUES (27110, 1, 2501, 'A', 200.00, 'AD-2711', 2711, "
+             "velmo.sysdate(), velmo.sysdate());"
+             "INSERT INTO velmo_mat.vencimentos_nota (sequencial_vencimento, sequencial_titulo_pagar, data_vencimento, valor, valor_pago, "
+             "sequencial_nota_entrada) VALUES (27110, 27110, velmo.sysdate(), 50.00, 50.00, 2502);"
+             "UPDATE velmo_mat.nota_entrada SET valor_total = 100.00 WHERE sequencial_nota_entrada = 2501");
+    const QString pergunta = QString::fromUtf8("O(s) adiantamentos(s) selecionados(s) de (R$ 200,00) ultrapassam o Valor do Acerto (R$ 100,00), "
+                                   "restando um Saldo a Compensar de (R$ 150,00).  Deseja gerar um ressarcimento neste valor?");
+    const struct {
+        const char* regra;
+        const char* anterior;
+        int resposta;  // 0: not asked
+        const char* valor;
+    } casos[] = {{"N", "0", 0, "0"}, {"P", "0", mrNo, "0"}, {"P", "0", mrYes, "150.00"}, {"P", "5", 0, "150.00"}, {"S", "0", 0, "150.00"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.regra) + c.anterior + std::to_string(c.resposta));
+        adminSql(std::string("UPDATE velmo_mat.parametro_materiais SET ressarcimento_automatico = '") + c.regra +
+                 "' WHERE codigo_empresa = 1; UPDATE velmo_mat.nota_entrada SET valor_ressarcimento = " + c.anterior +
+                 " WHERE sequencial_nota_entrada = 2501");
+        abreModulo();
+        detalhe(kAberta, [&](D& d) {
+            if (c.resposta) script.Expect("MessageDlg", pergunta, c.resposta);
+            d.GeraRessarcimentoAutomatico();
+            EXPECT_EQ(d.Campo("VALOR_RESSARCIMENTO").AsDecimal(), rtl::Decimal::fromString(QString::fromLatin1(c.valor)));
+        });
+    }
+}
+
+TEST_F(NotaEntrada, OnlyTheOpenDifalPayablesOfTheNoteAreDeletedAndTheSettledOnesNamed) {
+    // Line 27101 is the note's ICMS rate difference, 27102 an ordinary ICMS line. Titles: D-A open
+    // on the difference, D-B and D-C settled on it (an amount paid, a payment), D-D on the other
+    // line, D-E on none.
+    const char* dados =
+        "DELETE FROM velmo_fin.pagamento_titulo WHERE id_pagamento_titulo = 27103;"
+        "DELETE FROM velmo_fin.titulo_pagar WHERE id_titulo_pagar BETWEEN 27101 AND 27105;"
+        "DELETE FROM velmo_fis.tributacao_entrada WHERE id_tributacao_entrada IN (27101, 27102);"
+        "INSERT INTO velmo_fis.tributacao_entrada (id_tributacao_entrada, sequencial_nota_entrada, tipo_imposto, tipo_tributacao, "
+        "diferencial_aliquota, imposto_creditado) VALUES (27101, 2501, 1, 4, 6.0, 0), (27102, 2501, 1, 1, NULL, 12);"
+        "INSERT INTO velmo_fin.titulo_pagar (id_titulo_pagar, codigo_empresa, codigo_fornecedor, sequencial_nota_entrada, origem, valor, "
+        "valor_pago, numero_titulo, sequencial_tributacao_entrada, data_emissao, data_vencimento) VALUES "
+        "(27101, 1, 2501, 2501, 'M', 6, 0, 'D-A', 27101, velmo.sysdate(), velmo.sysdate()),"
+        "(27102, 1, 2501, 2501, 'M', 6, 6, 'D-B', 27101, velmo.sysdate(), velmo.sysdate()),"
+        "(27103, 1, 2501, 2501, 'M', 6, 0, 'D-C', 27101, velmo.sysdate(), velmo.sysdate()),"
+        "(27104, 1, 2501, 2501, 'M', 6, 0, 'D-D', 27102, velmo.sysdate(), velmo.sysdate()),"
+        "(27105, 1, 2501, 2501, 'M', 6, 0, 'D-E', NULL, velmo.sysdate(), velmo.sysdate());"
+        "INSERT INTO velmo_fin.pagamento_titulo (id_pagamento_titulo, sequencial_titulo_pagar, data_pagamento, valor) "
+        "VALUES (27103, 27103, velmo.sysdate(), 1)";
+    const auto titulos = [this] {
+        return valorSql("SELECT string_agg(numero_titulo, ' ' ORDER BY numero_titulo) FROM velmo_fin.titulo_pagar "
+                        "WHERE id_titulo_pagar BETWEEN 27101 AND 27105");
+    };
+    for (const char* parametro : {"NULL", "0", "1"}) {
+        SCOPED_TRACE(parametro);
+        adminSql(std::string(dados) + "; UPDATE velmo_mat.parametro_materiais SET gerar_titulo_pagar_difal = " + parametro +
+                 " WHERE codigo_empresa = 1");
+        detalhe(kAberta, [&](D& d) {
+            if (std::string(parametro) == "1")
+                script.Expect("MessageDlg", QString::fromUtf8("Os títulos de DIFAL D-B, D-C já possuem pagamento e não foram excluídos."), int(mrOk));
+            d.ExcluiTitulosDifal(1, kAberta);
+        });
+        EXPECT_EQ(titulos(), std::string(parametro) == "1" ? "D-B D-C D-D D-E" : "D-A D-B D-C D-D D-E");
+    }
+}
