@@ -6,6 +6,19 @@
 
 namespace bench {
 
+// The benchmark's clerk sees its payable titles (99700 to 99899) in the list: a species it may
+// use, its companies, its own titles; so the screens work on the title's whole row.
+inline const char kTitulosPagarVisiveis[] = R"SQL(
+INSERT INTO velmo_fin.especie_titulo_usuario (sequencial_especie_titulo, usuario)
+  SELECT e.sequencial_especie_titulo, upper(session_user) FROM velmo_fin.especie_titulo e ON CONFLICT DO NOTHING;
+INSERT INTO velmo.empresas_permitidas (usuario, codigo_empresa)
+  SELECT upper(session_user), codigo_empresa FROM velmo_fis.empresa ON CONFLICT DO NOTHING;
+INSERT INTO velmo_rh.funcionario (codigo_funcionario, username, nome, visualizar_titulo_pagar)
+  VALUES (98002, upper(session_user), 'Bench', 1) ON CONFLICT DO NOTHING;
+UPDATE velmo_fin.titulo_pagar SET sequencial_especie_titulo = 25501, usuario_criacao = upper(session_user), codigo_empresa = 1
+ WHERE id_titulo_pagar BETWEEN 99700 AND 99899;
+)SQL";
+
 struct TelaModalidade {
     explicit TelaModalidade(long long titulo) {
         lista = platform::ui::Form::Create<payables::TF_Titulo_Pagar>(nullptr);

@@ -8,8 +8,10 @@
 
 #include <chrono>
 #include <cstdio>
+#include <string>
 
 #include "BenchBiblioteca.h"
+#include "ModalidadeBench.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Modalidade_Leiaute.h"
@@ -38,7 +40,7 @@ int main(int argc, char** argv) {
     using namespace payables::modalidade;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    bench::Biblioteca lib("velmo_bench_leiaute", kQuem, kTitulo, 1);
+    bench::Biblioteca lib("velmo_bench_leiaute", kQuem, std::string(kTitulo) + bench::kTitulosPagarVisiveis, 1);
     auto& db = lib.db();
     auto* lista = platform::ui::Form::Create<payables::TF_Titulo_Pagar>(nullptr);
     lista->Q_TituloPagar->ParamByName(QStringLiteral("empresa")).setValue(1);

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <string>
 
 #include "BenchBiblioteca.h"
 #include "ModalidadeBench.h"
@@ -36,7 +37,7 @@ int main(int argc, char** argv) {
     using namespace payables::modalidade;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    bench::Biblioteca lib("velmo_bench_listas", kQuem, kTitulo, 1);
+    bench::Biblioteca lib("velmo_bench_listas", kQuem, std::string(kTitulo) + bench::kTitulosPagarVisiveis, 1);
     auto& db = lib.db();
     bench::TelaModalidade aberta(99712);
     auto& tela = *aberta.tela;

@@ -7,8 +7,10 @@
 
 #include <chrono>
 #include <cstdio>
+#include <string>
 
 #include "BenchBiblioteca.h"
+#include "ModalidadeBench.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
 
@@ -35,7 +37,7 @@ ANALYZE;
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    bench::Biblioteca lib("velmo_bench_modalidade", kQuem, kTitulos, 1);
+    bench::Biblioteca lib("velmo_bench_modalidade", kQuem, std::string(kTitulos) + bench::kTitulosPagarVisiveis, 1);
     auto& db = lib.db();
     for (long long titulo : {99701LL, 99702LL}) {
         auto* lista = platform::ui::Form::Create<payables::TF_Titulo_Pagar>(nullptr);

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <string>
 
 #include "BenchBiblioteca.h"
 #include "ModalidadeBench.h"
@@ -33,7 +34,7 @@ INSERT INTO velmo_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, seque
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    bench::Biblioteca lib("velmo_bench_pagfor_hsbc", kQuem, kTitulo, 1);
+    bench::Biblioteca lib("velmo_bench_pagfor_hsbc", kQuem, std::string(kTitulo) + bench::kTitulosPagarVisiveis, 1);
     auto& db = lib.db();
     bench::TelaModalidade aberta(99713);
     auto& tela = *aberta.tela;

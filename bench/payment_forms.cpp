@@ -1,17 +1,22 @@
 // Chooses every payment form of the Real, Unibanco, Citibank, Itaú, Santander and Bradesco
 // CNAB 240 lists as the clerk does, 10 and 1,000 changes in turn over all the forms, and prints
-// the microseconds of one change beside a bare write of the code column, and the statements of
-// a change by list and for the forms that read the database. Needs the test cluster
-// (scripts/pg start test) and its template database.
-// Goal: a change costs its layout and little more; no statement but the Santander bank
-// recovery and the PIX key lookups.
+// the microseconds of one change beside its bare side: what the change left (the line's values,
+// the controls shown and enabled, the tabs, their captions, the active pages) applied straight
+// from the state before it, only what differs; and the statements of a change by list and for the
+// forms that read the database. Needs the test cluster (scripts/pg start test) and its template
+// database.
+// Goal: a change costs at most 3x its outcome applied straight, flat from 10 to 1,000 changes; no
+// statement but the Santander bank recovery and the PIX key lookups.
 #include <QApplication>
 
 #include <chrono>
 #include <cstdio>
+#include <string>
 #include <map>
 
 #include "BenchBiblioteca.h"
+#include "ModalidadeBench.h"
+#include "EstadoTela.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Modalidade_Formas.h"
@@ -46,7 +51,7 @@ int main(int argc, char** argv) {
     using namespace payables::modalidade;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    bench::Biblioteca lib("velmo_bench_formas", kQuem, kTitulo, 1);
+    bench::Biblioteca lib("velmo_bench_formas", kQuem, std::string(kTitulo) + bench::kTitulosPagarVisiveis, 1);
     auto& db = lib.db();
     auto* lista = platform::ui::Form::Create<payables::TF_Titulo_Pagar>(nullptr);
     lista->Q_TituloPagar->ParamByName(QStringLiteral("empresa")).setValue(1);
@@ -88,23 +93,23 @@ int main(int argc, char** argv) {
         for (int v = 0; v < vezes; ++v) {
             const Escolha& e = escolhas[size_t(v) % escolhas.size()];
             mostra(e.aba);
+            const bench::EstadoTela inicio = bench::EstadoTela::De(tela, linha);
             const long long antes = db.log().count();
             auto t0 = Clock::now();
             escolhe(e);
             total += bench::seconds(t0, Clock::now());
+            const bench::EstadoTela fim = bench::EstadoTela::De(tela, linha);
             const long long n = db.log().count() - antes;
             comandos += n;
             auto& p = porLista[e.aba->seletor];
             p.first += n;
             ++p.second;
-            const QString codigo = QString::fromLatin1(e.aba->formas[size_t(e.item)].codigo);
-            t0 = Clock::now();
-            campo("MODALIDADE_PAGAMENTO").SetValue(codigo);
-            bare += bench::seconds(t0, Clock::now());
+            bench::aplica(fim, inicio, linha);
+            bare += bench::aplica(inicio, fim, linha) / 1000;
         }
         porMudanca = total * 1e6 / vezes;
         porEscrita = bare * 1e6 / vezes;
-        std::printf("%s: %d changes over %zu forms: %.1f us per change (%.2f statements), a bare column write %.2f us\n", kQuem, vezes,
+        std::printf("%s: %d changes over %zu forms: %.1f us per change (%.2f statements), bare %.2f us\n", kQuem, vezes,
                     escolhas.size(), porMudanca, double(comandos) / vezes, porEscrita);
         for (const auto& [s, p] : porLista)
             std::printf("%s:   %s: %.2f statements per change over %lld changes\n", kQuem, s.c_str(), double(p.first) / double(p.second),
@@ -126,6 +131,7 @@ int main(int argc, char** argv) {
     }
     linha.Cancel();
     lista->Free();
-    std::printf("ratio %.0f (ours/bare per change: %.1f us / %.2f us)\n", porMudanca / porEscrita, porMudanca, porEscrita);
+    std::printf("ratio %.2f (ours/bare per change, its outcome applied straight: %.1f us / %.2f us)\n", porMudanca / porEscrita, porMudanca,
+                porEscrita);
     return 0;
 }

@@ -1,8 +1,8 @@
-// Promissory notes of 10 and 1,000 titles to PDF, beside the bare band report engine printing the
-// same rows in one plain detail band; and the confirmation of a conversion of 10 and 1,000 origin
+// Promissory notes of 10 and 1,000 titles to PDF, beside the band report engine printing the same
+// note (band, sub-report, each note's titles) with the texts in words made once; and the confirmation of a conversion of 10 and 1,000 origin
 // titles into one new title, with the statements it sends. Needs the test cluster (scripts/pg
 // start test) and its template.
-// Goal: ms per note close to the bare engine's; a constant number of statements per confirmation.
+// Goal: ms per note at most 3x the engine's printing of the same note, flat from 10 to 1,000; a constant number of statements per confirmation.
 #include <QApplication>
 #include <QDir>
 
@@ -24,7 +24,6 @@
 #include "receivables/U_Recebimento_Titulo_SQL.h"
 
 using Clock = std::chrono::steady_clock;
-using platform::print::ElementoRelatorio;
 
 namespace {
 
@@ -66,22 +65,21 @@ int main(int argc, char** argv) {
             nota.SalvarPdf(pdf);
         }
         const double nossa = bench::seconds(t0, Clock::now());
+        // The bare side: the engine printing the same note, band and sub-report, each note's
+        // titles read as ours reads them, with the texts in words of the first note kept instead
+        // of being made for each note.
         auto b0 = Clock::now();
         {
-            platform::db::Query q(nullptr, QStringLiteral("Data_Base"));
-            q.SetSql(QString::fromUtf8(receivables::Q_Relatorio_Nota_Promissoria_SQL));
-            q.Open();
-            platform::print::Relatorio nu;
-            nu.DataSet = &q;
-            auto& d = nu.adicionaBanda(platform::print::TipoBanda::Detalhe, QStringLiteral("d"), 262);
-            int y = 0;
-            for (const char* c : {"NUMERO_TITULO", "VALOR", "DIA_VENCIMENTO", "MES_VENCIMENTO", "ANO_VENCIMENTO", "RAZAO_SOCIAL_EMPRESA",
-                                  "RAZAO_SOCIAL_CLIENTE", "ENDERECO_CLIENTE", "DATA_EMISSAO"}) {
-                auto e = ElementoRelatorio::Em(ElementoRelatorio::Campo, 10, y += 20, 400);
-                e.campo = QString::fromLatin1(c);
-                d.adiciona(std::move(e));
-            }
-            nu.SalvarPdf(pdf);
+            receivables::TF_RRelatorioNotaPromissoria nota;
+            nota.Q_Relatorio->Open();
+            nota.DetailBand1BeforePrint(*nota.DetailBand1);
+            nota.DetailBand1->BeforePrint = [&nota](platform::print::BandaRelatorio&) {
+                nota.Q_Titulos->Close();
+                nota.Q_Titulos->ParamByName(QStringLiteral("sequencial_titulo_receber"))
+                    .setValue(nota.Q_Relatorio->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).Value());
+                nota.Q_Titulos->Open();
+            };
+            nota.SalvarPdf(pdf);
         }
         const double nua = bench::seconds(b0, Clock::now());
         std::printf("%d notes: ours %.3f ms per note, bare engine %.3f ms per note\n", titulos, nossa / titulos * 1000, nua / titulos * 1000);

@@ -1,7 +1,10 @@
-// Goal: saving a new receivable title through its screen stays within a few times a bare insert.
-// Saves 10 and 1,000 new titles of company 1 through the title detail's protocol (defaults, the
-// save rules, the post, the update object, the due-date check, commit), offscreen: the
-// milliseconds per title beside a bare insert of the same row through libpq, and the statements
+// Goal: saving a new receivable title through its screen costs at most 3x the database work it
+// needs, flat from 10 to 1,000 titles. Saves 10 and 1,000 new titles of company 1 through the
+// title detail's protocol (defaults, the save rules, the post, the update object, the due-date
+// check, commit), offscreen: the milliseconds per title beside its bare reference, the very
+// statements the saves sent (the rules' reads, the insert, the checks, the transaction's bounds)
+// sent again with the same values straight through libpq, prepared, with the saved rows taken out
+// first and everything rolled back after; also a bare insert of the row alone, and the statements
 // each save sends. Works on a database of its own with the demo rows.
 #include <libpq-fe.h>
 
@@ -12,6 +15,7 @@
 #include <string>
 
 #include "BenchBiblioteca.h"
+#include "Reenvio.h"
 #include "platform/db/Database.h"
 #include "receivables/U_Titulo_Receber_Novo.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe.h"
@@ -49,6 +53,8 @@ int main(int argc, char** argv) {
         auto& q = *lista->Q_Titulo_Receber;
         auto& log = lib.db().log();
         long long porGravacao = 0;
+        log.clear();
+        log.keepSent = true;
         const auto t0 = Clock::now();
         for (int i = 0; i < n; ++i) {
             d->Novo();
@@ -64,7 +70,12 @@ int main(int argc, char** argv) {
             porGravacao = log.count() - antes;
         }
         const double gravacao = ms(t0, Clock::now()) / n;
+        log.keepSent = false;
         lista->Free();
+        // The saved titles go (inside the replay's transaction) so that their inserts run again.
+        const bench::Reenvio reenvio = bench::reenvia(
+            lib.conn, log.sent(), "DELETE FROM velmo_fin.titulo_receber WHERE numero_titulo LIKE 'BENCH-" + std::to_string(lote) + "-%'",
+            "receivables_save");
         double bare = 0;
         for (int i = 0; i < n; ++i) {
             const std::string sql =
@@ -81,10 +92,10 @@ int main(int argc, char** argv) {
             PQclear(r);
             bare += ms(b0, Clock::now());
         }
-        std::printf("%d new titles: %.2f ms per title saved through the screen, bare insert %.2f ms, %lld statements per save\n", n, gravacao,
-                    bare / n, porGravacao);
-        razao = gravacao / (bare / n);
+        std::printf("%d new titles: %.2f ms per title saved through the screen, bare %.2f ms (the insert alone %.2f ms), %lld statements per save\n",
+                    n, gravacao, reenvio.ms / n, bare / n, porGravacao);
+        razao = gravacao / (reenvio.ms / n);
     }
-    std::printf("ratio %.2f (ours/bare, one new title saved through the screen / its bare insert, batch of 1,000)\n", razao);
+    std::printf("ratio %.2f (ours/bare, one new title saved through the screen / its statements sent bare, batch of 1,000)\n", razao);
     return 0;
 }

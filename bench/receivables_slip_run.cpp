@@ -1,8 +1,10 @@
-// Goal: the list's "&Boleto" run costs little beside the making of the slips themselves. Ticks
-// 10 and then 1,000 new titles of the list and runs it on the local road (the slip routine stood
-// in for by one that stores the slip row as the slip service does): milliseconds per title of the
-// whole run beside the slip routine alone, and the statements the run sends per title. Works on a
-// database of its own with the demo rows, offscreen.
+// Goal: the list's "&Boleto" run costs at most 3x the database work it needs, flat from 10 to 1,000
+// titles. Ticks 10 and then 1,000 new titles of the list and runs it on the local road (the slip
+// routine stood in for by one that stores the slip row as the slip service does): milliseconds per
+// title of the whole run beside its bare reference, the very statements the run sent (the checks
+// of each title, the slip row) sent again with the same values straight through libpq, prepared,
+// in one transaction rolled back; and the statements the run sends per title. Works on a database
+// of its own with the demo rows, offscreen.
 #include <libpq-fe.h>
 
 #include <QApplication>
@@ -12,6 +14,7 @@
 #include <string>
 
 #include "BenchBiblioteca.h"
+#include "Reenvio.h"
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
 #include "receivables/U_Titulo_Receber_Novo.h"
@@ -98,21 +101,25 @@ int main(int argc, char** argv) {
         });
         gerar = {};
         gerados = 0;
-        const long long antes = log.count();
+        log.clear();
+        log.keepSent = true;
         const auto t0 = Clock::now();
         lista->b_Boleto->Click();
         const double corrida = ms(Clock::now() - t0) / n;
-        const double porTitulo = double(log.count() - antes) / n;
+        log.keepSent = false;
+        const double porTitulo = double(log.count()) / n;
         const double sozinho = ms(gerar) / n;
+        const bench::Reenvio bare = bench::reenvia(lib.conn, log.sent(), {}, kQuem);
+        const double nu = bare.ms / n;
         if (marcados != n || gerados != n || !lib.script.Done()) {
             std::printf("%d titles: %d ticked, %d slips made\n", n, marcados, gerados);
             ++falhas;
         }
-        std::printf("%4d titles: %.2f ms per title for the run, %.2f ms for the slip routine alone, %.1f statements per title\n", n,
-                    corrida, sozinho, porTitulo);
-        razao = corrida / sozinho;
+        std::printf("%4d titles: %.2f ms per title for the run, bare %.2f ms (the slip routine alone %.2f ms), %.1f statements per title\n",
+                    n, corrida, nu, sozinho, porTitulo);
+        razao = corrida / nu;
         lista->Free();
     }
-    std::printf("ratio %.2f (ours/bare, the run per title with 1,000 ticked titles / the slip routine alone)\n", razao);
+    std::printf("ratio %.2f (ours/bare, the run per title with 1,000 ticked titles / its statements sent bare)\n", razao);
     return falhas ? 2 : 0;
 }

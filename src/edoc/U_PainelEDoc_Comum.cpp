@@ -67,13 +67,24 @@ void reabrirLista(platform::db::Query& lista, const char* parametro, const QVari
     lista.Open();
 }
 
-void abrirAbaOrdemCompra(const AbaOrdemCompra& a, long long id_ordem_compra) {
+bool abrirAbaOrdemCompra(TPainelEDoc& painel, const AbaOrdemCompra& a, long long id_ordem_compra) {
     for (platform::ui::TabSheet* t : a.outras) t->SetTabVisible(false);
     a.aba.SetTabVisible(true);
     a.abas.SetActivePage(&a.aba);
     for (QWidget* w : a.ocultos) w->hide();
     a.grade.SetColumnVisible(a.grade.ColumnIndex(QStringLiteral("DBTVOrdemCompraIdNotaFiscal")), false);
     reabrirLista(a.lista, "id_ordem_compra_gado", id_ordem_compra);
+    painel.Panel4->show();
+    if (!a.lista.IsEmpty()) return true;
+    platform::ui::MessageDlg(QStringLiteral("Nenhum documento eletrônico (Próprio) a ser gerenciado"), platform::ui::MsgDlgType::mtWarning,
+                             platform::ui::mbOK);
+    return false;
+}
+
+bool possuiGuiaRecolhimento(long long id_ordem_compra, long long codigoEmpresa) {
+    using platform::db::Sql;
+    if (Sql(InformaGuiaRecolhimento_SQL, {{"codigo_empresa", codigoEmpresa}}).Value().toInt() != 1) return false;
+    return Sql(GuiasOrdemCompra_SQL, {{"id_ordem_compra", id_ordem_compra}}).Value().toLongLong() > 0;
 }
 
 void montaGrupoCancelamento(TPainelEDoc& p) {

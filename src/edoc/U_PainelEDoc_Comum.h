@@ -59,7 +59,8 @@ void mostraSoImpressao(QWidget& janela, QWidget& acoes, QWidget& certificado, QW
 platform::db::Query* listaDoPainel(QObject* dono, const char* nome, const char* sql);
 void reabrirLista(platform::db::Query& lista, const char* parametro, const QVariant& valor);
 // A cattle-purchase order's notes on the panel: the order tab alone shown and active, the
-// spreadsheet and receipt buttons hidden, the note-id column hidden, its list read for the order.
+// spreadsheet and receipt buttons hidden, the note-id column hidden, its list read for the order
+// and the selection bar shown. False, after its warning, when the order has no note to manage.
 struct AbaOrdemCompra {
     platform::ui::PageControl& abas;
     std::vector<platform::ui::TabSheet*> outras;
@@ -68,7 +69,10 @@ struct AbaOrdemCompra {
     platform::db::Query& lista;
     std::vector<QWidget*> ocultos;
 };
-void abrirAbaOrdemCompra(const AbaOrdemCompra& a, long long id_ordem_compra);
+bool abrirAbaOrdemCompra(TPainelEDoc& painel, const AbaOrdemCompra& a, long long id_ordem_compra);
+// The cattle order has ICMS payment guides and its company asks for them (V_ExistGuiaRecolhimento,
+// which keeps its settlement notes from being cancelled).
+bool possuiGuiaRecolhimento(long long id_ordem_compra, long long codigoEmpresa);
 
 // The grids of the panels' lists, each filling its tab: the notes of loads ("DBTVRomaneio",
 // with the tick column and the hidden note id "DBTVRomaneioID"), one note ("DBGridNFe"), a cattle

@@ -77,4 +77,10 @@ inline constexpr char SaidaNotasSelecao_SQL[] =
     "WHERE nf.id_nota_fiscal IN (SELECT c.numero FROM velmo.clausula_in c WHERE c.chave = 1) AND COALESCE(nf.forma_emissao, 1) = 1 "
     "ORDER BY nf.id_nota_fiscal";
 
+// The company asks for ICMS payment guides on cattle orders, and the order's guides.
+inline constexpr char InformaGuiaRecolhimento_SQL[] =
+    "SELECT COALESCE(informar_guia_recolhimento, 0) FROM velmo_pec.parametro_ordem_compra_gado WHERE codigo_empresa = :codigo_empresa";
+inline constexpr char GuiasOrdemCompra_SQL[] =
+    "SELECT count(numero_guia) FROM velmo_pec.ordem_compra_guia_rec_icms WHERE id_ordem_compra_gado = :id_ordem_compra";
+
 }  // namespace edoc

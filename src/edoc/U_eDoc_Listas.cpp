@@ -328,20 +328,17 @@ void TF_eDoc::gerenciarOrdemCompra(long long id_ordem_compra) {
         V_ValidaSigSifApuracaoFechamentoAbate = false;
         V_ExistGuiaRecolhimento = false;
     }};
-    abrirAbaOrdemCompra({*pcDocumentos,
+    V_ValidaSigSifApuracaoFechamentoAbate = false;
+    V_ExistGuiaRecolhimento = false;
+    if (!abrirAbaOrdemCompra(*this,
+                             {*pcDocumentos,
                          {TabSheetMDFe, TabSheetCTe, TabSheetNFSe, TabSheetRomaneio, TabSheetViagem, TabSheetNFe, TabSheetNotasDestinadas},
                          *TabSheetOrdemCompra,
                          *DBTVOrdemCompra,
                          *Q_OrdemCompra,
                          {btnExportaRomaneioExcel, btnComprovante, btnDesfazer}},
-                        id_ordem_compra);
-    V_ValidaSigSifApuracaoFechamentoAbate = false;
-    V_ExistGuiaRecolhimento = false;
-    Panel4->show();
-    if (Q_OrdemCompra->IsEmpty()) {
-        MessageDlg(QStringLiteral("Nenhum documento eletrônico (Próprio) a ser gerenciado"), MsgDlgType::mtWarning, mbOK);
+                             id_ordem_compra))
         return;
-    }
     carregarParametrosEdoc(QVariant());
     VerificaVencimentoCertificado(QStringLiteral("nfe"));
     carregarMotivosContingencia(servidor.Q_Parametros->Active() && !servidor.Q_Parametros->IsEmpty()
@@ -404,8 +401,7 @@ void TF_eDoc::VerificaVencimentoCertificado(const QString& tipo) {
 }
 
 bool TF_eDoc::possuiGuiaRecolhimento(long long id_ordem_compra, long long codigoEmpresa) {
-    if (Sql(InformaGuiaRecolhimento_SQL, {{"codigo_empresa", codigoEmpresa}}).Value().toInt() != 1) return false;
-    return Sql(GuiasOrdemCompra_SQL, {{"id_ordem_compra", id_ordem_compra}}).Value().toLongLong() > 0;
+    return edoc::possuiGuiaRecolhimento(id_ordem_compra, codigoEmpresa);
 }
 
 }  // namespace edoc

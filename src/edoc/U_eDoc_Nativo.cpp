@@ -509,24 +509,21 @@ TNFe TF_eDoc_Nativo::gerenciarNFe(long long id_nota_fiscal) {
 void TF_eDoc_Nativo::gerenciarOrdemCompra(long long id_ordem_compra) {
     // The NFC-e flag belongs to a note's entry.
     FIs_NFCe = false;
-    abrirAbaOrdemCompra({*PageControl1,
-                         {TabSheetMDFe, TabSheetCTe, TabSheetNFSe, TabSheetRomaneio, TabSheetViagem, TabSheetNFe, TabSheetDFe},
-                         *TabSheetOrdemCompra,
-                         *DBTVOrdemCompra,
-                         *Q_OrdemCompra,
-                         {btnExportaRomaneioExcel, btnComprovante}},
-                        id_ordem_compra);
     rtl::ScopeExit limpa{[this] {
         V_ValidaSigSifApuracaoFechamentoAbate = false;
         V_ExistGuiaRecolhimento = false;
     }};
     V_ValidaSigSifApuracaoFechamentoAbate = false;
     V_ExistGuiaRecolhimento = false;
-    Panel4->show();
-    if (Q_OrdemCompra->IsEmpty()) {
-        MessageDlg(QStringLiteral("Nenhum documento eletrônico (Próprio) a ser gerenciado"), MsgDlgType::mtWarning, mbOK);
+    if (!abrirAbaOrdemCompra(*this,
+                             {*PageControl1,
+                              {TabSheetMDFe, TabSheetCTe, TabSheetNFSe, TabSheetRomaneio, TabSheetViagem, TabSheetNFe, TabSheetDFe},
+                              *TabSheetOrdemCompra,
+                              *DBTVOrdemCompra,
+                              *Q_OrdemCompra,
+                              {btnExportaRomaneioExcel, btnComprovante}},
+                             id_ordem_compra))
         return;
-    }
     Q_OrdemCompra->First();
     abrirParametros();
     prepararModoEmissao(false);
@@ -835,7 +832,7 @@ bool TF_eDoc_Nativo::permiteContingenciaFSDA(long long codigo_empresa) {
 }
 
 bool TF_eDoc_Nativo::existeGuiaRecolhimento(long long ordemCompra, long long codigoEmpresa) {
-    return Sql(QString::fromUtf8(GuiaRecolhimento_SQL)).Bind("CODIGO_EMPRESA", codigoEmpresa).Bind("ORDEM", ordemCompra).Value().toInt() == 1;
+    return possuiGuiaRecolhimento(ordemCompra, codigoEmpresa);
 }
 
 void TF_eDoc_Nativo::verificarMDFeRomaneio() {

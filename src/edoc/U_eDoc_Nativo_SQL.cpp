@@ -13,7 +13,6 @@ VELMO_SQL_CATALOG(eDocNativo, UtilizaNFe_SQL);
 VELMO_SQL_CATALOG(eDocNativo, PermiteContingenciaFSDA_SQL);
 VELMO_SQL_CATALOG(eDocNativo, DiasVencimentoCertificado_SQL);
 VELMO_SQL_CATALOG(eDocNativo, OrdemCompraDaNota_SQL);
-VELMO_SQL_CATALOG(eDocNativo, GuiaRecolhimento_SQL);
 VELMO_SQL_CATALOG(eDocNativo, MDFeRomaneio_SQL);
 VELMO_SQL_CATALOG(eDocNativo, EntidadeUsuario_SQL);
 VELMO_SQL_CATALOG(eDocNativo, Q_UsuarioPreferencias_SQL);

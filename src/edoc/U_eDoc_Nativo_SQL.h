@@ -108,11 +108,6 @@ inline constexpr char OrdemCompraDaNota_SQL[] =
     "SELECT a.id_ordem_compra_gado FROM velmo_pec.acerto a JOIN velmo_pec.acerto_nota_fiscal an ON an.id_acerto = a.id_acerto "
     "WHERE an.sequencial_nota_entrada = :SEQUENCIAL_NOTA ORDER BY a.id_acerto LIMIT 1";
 
-// 1 when the order's ICMS payment guides are there or the company does not require them.
-inline constexpr char GuiaRecolhimento_SQL[] =
-    "SELECT CASE WHEN COALESCE((SELECT exige_guia_recolhimento FROM velmo_ven.parametros WHERE codigo_empresa = :CODIGO_EMPRESA), 0) <> 1 "
-    "THEN 1 WHEN EXISTS (SELECT 1 FROM velmo_pec.guia_recolhimento_icms g WHERE g.id_ordem_compra_gado = :ORDEM) THEN 1 ELSE 0 END";
-
 // The load has a manifest.
 inline constexpr char MDFeRomaneio_SQL[] =
     "SELECT count(*) FROM velmo_fis.mdfe WHERE sequencial_romaneio = :SEQUENCIAL_ROMANEIO";

@@ -8,8 +8,6 @@ namespace edoc {
 VELMO_SQL_CATALOG(eDocServidor, DiasAteData_SQL);
 VELMO_SQL_CATALOG(eDocServidor, UnidadeTributadaDiferente_SQL);
 VELMO_SQL_CATALOG(eDocServidor, ApuracaoSigSifFechada_SQL);
-VELMO_SQL_CATALOG(eDocServidor, InformaGuiaRecolhimento_SQL);
-VELMO_SQL_CATALOG(eDocServidor, GuiasOrdemCompra_SQL);
 VELMO_SQL_CATALOG(eDocServidor, DescricaoSituacao_SQL);
 VELMO_SQL_CATALOG(eDocServidor, EmailsDestinatario_SQL);
 VELMO_SQL_CATALOG(eDocServidor, NumeroLoteNFe_SQL);

@@ -221,12 +221,6 @@ inline constexpr char ApuracaoSigSifFechada_SQL[] =
     "                WHERE s.data_abate = CAST(l.data AS date) AND sl.id_lote_abate = l.id_lote_abate "
     "                  AND s.fechamento_data IS NOT NULL AND s.situacao <> 'A')";
 
-// The company asks for ICMS payment guides on cattle orders, and the order's guides.
-inline constexpr char InformaGuiaRecolhimento_SQL[] =
-    "SELECT COALESCE(informar_guia_recolhimento, 0) FROM velmo_pec.parametro_ordem_compra_gado WHERE codigo_empresa = :codigo_empresa";
-inline constexpr char GuiasOrdemCompra_SQL[] =
-    "SELECT count(numero_guia) FROM velmo_pec.ordem_compra_guia_rec_icms WHERE id_ordem_compra_gado = :id_ordem_compra";
-
 // Some note under selection key 1 has an item whose unit differs from its taxable unit.
 inline constexpr char UnidadeTributadaDiferente_SQL[] =
     "SELECT COUNT(*) FROM velmo_nfe.item_nota i WHERE i.id_nota_fiscal IN (SELECT c.numero FROM velmo.clausula_in c WHERE c.chave = 1) "

@@ -72,12 +72,14 @@ TF_Fretes_CTRC_Titulo::TF_Fretes_CTRC_Titulo(Form* owner) : TFilter(owner) {
     Panel_Pagar = new Panel(Panel_Client, QStringLiteral("Panel_Pagar"));
     Panel::SetAlign(Panel_Pagar, Align::Top);
     Panel_Pagar->resize(556, 160);
+    // The groups stand off the window's edges, so their captions have room.
+    Panel_Pagar->setContentsMargins(6, 4, 6, 0);
     GroupBox_Pagar = new GroupBox(Panel_Pagar, QStringLiteral("GroupBox_Pagar"), QStringLiteral("Título a Pagar"));
     Panel::SetAlign(GroupBox_Pagar, Align::Client);
     rotulo(GroupBox_Pagar, "Label_ObjetoCustoPagar", "Objeto de Custo", 8, 22);
     ObjetoCustoPagar = campo(GroupBox_Pagar, QStringLiteral("ObjetoCustoPagar"), 20, 70);
     rotulo(GroupBox_Pagar, "Label_ObservacaoPagar", "Observação", 8, 50);
-    Memo_ObservacaoPagar = memo(GroupBox_Pagar, "Memo_ObservacaoPagar", 120, 48, 420, 44);
+    Memo_ObservacaoPagar = memo(GroupBox_Pagar, "Memo_ObservacaoPagar", 120, 48, 410, 44);
     Label_VencimentoPagar = rotulo(GroupBox_Pagar, "Label_VencimentoPagar", "Vencimento", 8, 100);
     VencimentoPagar = campoData(GroupBox_Pagar, "VencimentoPagar", 120, 98);
     rotulo(GroupBox_Pagar, "Label_ContaPagar", "Conta Contábil", 8, 128);
@@ -85,6 +87,7 @@ TF_Fretes_CTRC_Titulo::TF_Fretes_CTRC_Titulo(Form* owner) : TFilter(owner) {
 
     Panel_Receber = new Panel(Panel_Client, QStringLiteral("Panel_Receber"));
     Panel::SetAlign(Panel_Receber, Align::Client);
+    Panel_Receber->setContentsMargins(6, 4, 6, 4);
     GroupBox_Receber = new GroupBox(Panel_Receber, QStringLiteral("GroupBox_Receber"), QStringLiteral("Título a Receber"));
     Panel::SetAlign(GroupBox_Receber, Align::Client);
     rotulo(GroupBox_Receber, "Label_ObjetoCustoReceber", "Objeto de Custo", 8, 22);
@@ -94,7 +97,7 @@ TF_Fretes_CTRC_Titulo::TF_Fretes_CTRC_Titulo(Form* owner) : TFilter(owner) {
     rotulo(GroupBox_Receber, "Label_VencimentoReceber", "Vencimento", 8, 78);
     VencimentoReceber = campoData(GroupBox_Receber, "VencimentoReceber", 120, 76);
     rotulo(GroupBox_Receber, "Label_ObservacaoReceber", "Observação", 8, 104);
-    Memo_ObservacaoReceber = memo(GroupBox_Receber, "Memo_ObservacaoReceber", 120, 102, 420, 44);
+    Memo_ObservacaoReceber = memo(GroupBox_Receber, "Memo_ObservacaoReceber", 120, 102, 410, 44);
     Label_ContaReceber = rotulo(GroupBox_Receber, "Label_ContaReceber", "Conta Contábil", 8, 154);
     ContaReceber = campo(GroupBox_Receber, QStringLiteral("ContaReceber"), 152, 70);
 

@@ -80,6 +80,7 @@ void TF_Titulo_Pagar::FormShow(QObject* sender) {
 }
 
 void TF_Titulo_Pagar::B_NovoClick(QObject*) {
+    Detalhe->AtivaOuDesativa = true;
     Detalhe->NovoRegistro(Q_TituloPagar);
 }
 

@@ -35,34 +35,168 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(Form* owner, TF_Titulo_Pagar* l
     F_Titulo_Pagar_Detalhe = this;
     AddTranslation(QString(), QStringLiteral("Caption"), {windowTitle(), windowTitle(), windowTitle()});
     DataSource* ds = lista->DS_TituloPagar;
-    b_parcela = ToolBar1->AddButton(QStringLiteral("b_parcela"), QStringLiteral("&Parcelas"));
-    auto* g = new QGridLayout(Panel_Client);
-    g->setContentsMargins(8, 8, 8, 8);
-    const int r = velmo::MontaCamposDetalhe(*g, Panel_Client, ds,
-                                            {{"Número", "DBEdit_Numero", "NUMERO_TITULO", &DBEdit_Numero},
-                                             {"Espécie", "DBEdit_Especie", "CODIGO_ESPECIE", &DBEdit_Especie},
-                                             {"Fornecedor", "DBEdit_Fornecedor", "CODIGO_FORNECEDOR", &DBEdit_Fornecedor},
-                                             {"Razão Social", "DBEdit_Razao", "RAZAO_SOCIAL", &DBEdit_Razao},
-                                             {"Emissão", "DBEdit_Emissao", "DATA_EMISSAO", &DBEdit_Emissao},
-                                             {"Vencimento", "DBEdit_Vencimento", "DATA_VENCIMENTO", &DBEdit_Vencimento},
-                                             {"Valor", "DBEdit_Valor", "VALOR", &DBEdit_Valor},
-                                             {"Desconto", "DBEdit_Desconto", "DESCONTO", &DBEdit_Desconto},
-                                             {"Data Limite Desconto", "DBEdit_DataDesconto", "DATA_DESCONTO", &DBEdit_DataDesconto},
-                                             {"Observação", "DBEdit_Observacao", "OBSERVACAO", &DBEdit_Observacao}});
+    B_Novo->setToolTip(QStringLiteral("Grava e insere um novo registro"));
+    B_Grava->setToolTip(QStringLiteral("Grava e fecha a tela"));
+    B_Sair->setToolTip(QStringLiteral("Fechar a tela"));
+    b_parcela = ToolBar1->AddButton(QStringLiteral("b_parcela"), QStringLiteral("G&erar Parcelas"));
+    b_parcela->setToolTip(QStringLiteral("Gera as parcelas do Título"));
+    // The caption's bold text needs more than the bar's button width.
+    b_parcela->resize(b_parcela->fontMetrics().horizontalAdvance(QStringLiteral("Gerar Parcelas")) + 16, b_parcela->height());
+    ToolBar1->PlaceInOrder();
+    auto* v = new QVBoxLayout(Panel_Client);
+    v->setContentsMargins(8, 8, 8, 8);
+    montaCabecalho(*v, ds);
+    PageControl1 = new PageControl(Panel_Client, QStringLiteral("PageControl1"));
+    v->addWidget(PageControl1, 1);
+    montaPaginas(ds);
+    Q_Baixa = velmo::CriaConsulta(this, "Q_Baixa", Q_Baixa_SQL);
+    sql_baixa = Q_Baixa->SqlText();
+    Q_ValorAtualizado = velmo::CriaConsulta(this, "Q_ValorAtualizado", Q_ValorAtualizado_SQL);
+    Q_Conversao = velmo::CriaConsulta(this, "Q_Conversao", Q_Conversao_SQL);
+    montaHistoricos();
+    PageControl1->OnChange = [this](QObject* s) { PageControl1Change(s); };
+    FirstTabField = DBEdit_Numero;
+    resize(900, 760);
+    nao_gravou = false;
+    atalhoNovo_ = Novo1->shortcut();
+    Form::Create<TF_Titulo_Pagar_Detalhe_Custo>(nullptr, this);
+    Form::Create<TF_Titulo_Pagar_Detalhe_Modalidade>(this, this);
+    // The dialogs of the instalments, occurrences and attachments, when this build has them.
+    for (auto [nome, variavel] : {std::pair{"TF_GerarParcelasContasPagar", &F_GerarParcelasContasPagar},
+                                  std::pair{"TF_Titulo_Pagar_Detalhe_Ocorrencia", &F_Titulo_Pagar_Detalhe_Ocorrencia},
+                                  std::pair{"TF_Titulo_Pagar_Detalhe_Anexos", &F_Titulo_Pagar_Detalhe_Anexos}})
+        if (ScreenRegistry::Registered(QString::fromLatin1(nome))) *variavel = ScreenRegistry::Create(QString::fromLatin1(nome), nullptr);
+}
+
+TF_Titulo_Pagar_Detalhe::~TF_Titulo_Pagar_Detalhe() {
+    if (F_Titulo_Pagar_Detalhe_Custo) F_Titulo_Pagar_Detalhe_Custo->Free();
+    F_Titulo_Pagar_Detalhe_Custo.Clear();
+    if (F_Titulo_Pagar_Detalhe_Modalidade) F_Titulo_Pagar_Detalhe_Modalidade->Free();
+    F_Titulo_Pagar_Detalhe_Modalidade.Clear();
+    for (GlobalForm<Form>* f : {&F_GerarParcelasContasPagar, &F_Titulo_Pagar_Detalhe_Ocorrencia, &F_Titulo_Pagar_Detalhe_Anexos}) {
+        if (*f) (*f)->Free();
+        f->Clear();
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe::montaCabecalho(QVBoxLayout& v, DataSource* ds) {
+    auto* cab = new Panel(Panel_Client, QStringLiteral("Panel_Cabecalho"));
+    v.addWidget(cab);
+    auto* h = new QHBoxLayout(cab);
+    h->setContentsMargins(0, 0, 0, 0);
+    auto* g1 = new QGridLayout;
+    auto* g2 = new QGridLayout;
+    velmo::MontaCamposDetalhe(*g1, cab, ds,
+                              {{"Empresa", "DBEdit_Empresa", "CODIGO_EMPRESA", &DBEdit_Empresa},
+                               {"Local Cobrança", "DBEdit_EmpresaLocal", "CODIGO_EMPRESA_LOCAL", &DBEdit_EmpresaLocal},
+                               {"Espécie", "DBEdit_Especie", "CODIGO_ESPECIE", &DBEdit_Especie},
+                               {"Número", "DBEdit_Numero", "NUMERO_TITULO", &DBEdit_Numero},
+                               {"Contrato", "DBEdit_Contrato", "ID_CONTRATO", &DBEdit_Contrato}});
+    const int r2 = velmo::MontaCamposDetalhe(*g2, cab, ds,
+                                             {{"Fornecedor", "DBEdit_Fornecedor", "CODIGO_FORNECEDOR", &DBEdit_Fornecedor},
+                                              {"Razão Social", "DBEdit_Razao", "RAZAO_SOCIAL", &DBEdit_Razao},
+                                              {"Moeda", "DBEdit_Moeda", "CODIGO_INDICE", &DBEdit_Moeda},
+                                              {"Valor", "DBEdit_Valor", "VALOR", &DBEdit_Valor}});
+    lblOrdemVenda = new Label(cab, QStringLiteral("lblOrdemVenda"));
+    g2->addWidget(lblOrdemVenda, r2, 1);
     DBEdit_Razao->SetReadOnly(true);
     DBEdit_Razao->setFocusPolicy(Qt::NoFocus);
-    RG_Origem = new RadioGroup(Panel_Client, QStringLiteral("RG_Origem"), QStringLiteral("Origem"));
+    h->addLayout(g1, 2);
+    h->addLayout(g2, 3);
+    RG_Origem = new RadioGroup(cab, QStringLiteral("RG_Origem"), QStringLiteral("Origem"));
     RG_Origem->ReadOnly = true;
+    QStringList origens = {QStringLiteral("Notas de Entrada"), QStringLiteral("Contratos"), QStringLiteral("Adiantamento"),
+                           QStringLiteral("Outras Despesas"), QStringLiteral("Previsões")};
+    if (velmo::RetornaConfig(QStringLiteral("utiliza_academico")).toInt() == 1) origens << QStringLiteral("Acadêmico");
+    origens << QStringLiteral("Conversão") << QStringLiteral("Folha Pagamento");
+    RG_Origem->SetItems(origens);
+    h->addWidget(RG_Origem);
+}
+
+void TF_Titulo_Pagar_Detalhe::montaPaginas(DataSource* ds) {
+    // Documento: dates, amounts, bank and observations in two columns.
+    TabSheet1 = PageControl1->AddPage(QStringLiteral("TabSheet1"), QStringLiteral("Documento"));
     {
-        QStringList origens = {QStringLiteral("Notas de Entrada"), QStringLiteral("Contratos"), QStringLiteral("Adiantamento"),
-                               QStringLiteral("Outras Despesas"), QStringLiteral("Previsões")};
-        if (velmo::RetornaConfig(QStringLiteral("utiliza_academico")).toInt() == 1) origens << QStringLiteral("Acadêmico");
-        origens << QStringLiteral("Conversão") << QStringLiteral("Folha Pagamento");
-        RG_Origem->SetItems(origens);
+        auto* v = new QVBoxLayout(TabSheet1);
+        auto* h = new QHBoxLayout;
+        auto* g1 = new QGridLayout;
+        auto* g2 = new QGridLayout;
+        velmo::MontaCamposDetalhe(*g1, TabSheet1, ds,
+                                  {{"Emissão", "DBEdit_Emissao", "DATA_EMISSAO", &DBEdit_Emissao},
+                                   {"Vencimento Original", "DBEdit_VencimentoOriginal", "DATA_VENCIMENTO_ORIGINAL", &DBEdit_VencimentoOriginal},
+                                   {"Vencimento", "DBEdit_Vencimento", "DATA_VENCIMENTO", &DBEdit_Vencimento},
+                                   {"Desconto", "DBEdit_Desconto", "DESCONTO", &DBEdit_Desconto},
+                                   {"Tipo Desconto", "DBEdit_TipoDesconto", "TIPO_DESCONTO", &DBEdit_TipoDesconto},
+                                   {"Data Limite Desconto", "DBEdit_DataDesconto", "DATA_DESCONTO", &DBEdit_DataDesconto},
+                                   {"Desconto Diário", "DBEdit_DescontoDiario", "DESCONTO_DIARIO", &DBEdit_DescontoDiario},
+                                   {"Abatimento", "DBEdit_Abatimento", "ABATIMENTO", &DBEdit_Abatimento},
+                                   {"Valor Líquido", "DBEdit_ValorLiquido", "VALOR_LIQUIDO", &DBEdit_ValorLiquido}});
+        velmo::MontaCamposDetalhe(*g2, TabSheet1, ds,
+                                  {{"% Multa", "DBEdit_PercMulta", "JUROS_MULTA", &DBEdit_PercMulta},
+                                   {"Multa", "DBEdit_Multa", "MULTA", &DBEdit_Multa},
+                                   {"% Juros", "DBEdit_PercJuros", "JUROS_MORA", &DBEdit_PercJuros},
+                                   {"Mora Diária", "DBEdit_MoraDiaria", "MORA_DIARIA", &DBEdit_MoraDiaria},
+                                   {"Juros", "DBEdit_Juros", "VALOR_JUROS", &DBEdit_Juros},
+                                   {"Despesas", "DBEdit_Despesas", "DESPESAS", &DBEdit_Despesas},
+                                   {"Taxa Boleto", "DBEdit_TaxaBoleto", "TAXA_BOLETO", &DBEdit_TaxaBoleto},
+                                   {"Banco", "DBEdit_Banco", "CODIGO_BANCO", &DBEdit_Banco},
+                                   {"Nº Título Banco", "DBEdit_NumeroBanco", "NUMERO_TITULO_BANCO", &DBEdit_NumeroBanco},
+                                   {"Documento", "DBEdit_Documento", "DOCUMENTO", &DBEdit_Documento}});
+        lbEmissao = qobject_cast<QLabel*>(g1->itemAtPosition(0, 0) ? g1->itemAtPosition(0, 0)->widget() : nullptr);
+        for (DBEdit* e : {DBEdit_Abatimento, DBEdit_ValorLiquido}) {
+            e->SetReadOnly(true);
+            e->setFocusPolicy(Qt::NoFocus);
+        }
+        h->addLayout(g1, 1);
+        h->addLayout(g2, 1);
+        v->addLayout(h);
+        auto* g3 = new QGridLayout;
+        const int r3 = velmo::MontaCamposDetalhe(*g3, TabSheet1, ds,
+                                                 {{"Observação", "DBEdit_Observacao", "OBSERVACAO", &DBEdit_Observacao},
+                                                  {"Observação PagFor", "DBEdit_ObservacaoPagfor", "OBSERVACAO_PAGFOR", &DBEdit_ObservacaoPagfor}});
+        lbCotacaoDia = new Label(TabSheet1, QStringLiteral("lbCotacaoDia"), QStringLiteral("Cotação Dia"));
+        DBText_CotacaoDia = new DBText(TabSheet1, QStringLiteral("DBText_CotacaoDia"), ds, QStringLiteral("COTACAO_DIA"));
+        g3->addWidget(lbCotacaoDia, r3, 0);
+        g3->addWidget(DBText_CotacaoDia, r3, 1);
+        g3->setColumnStretch(1, 1);
+        v->addLayout(g3);
+        v->addStretch(1);
     }
-    g->addWidget(RG_Origem, 0, 2, r - 1, 1);
-    lblOrdemVenda = new Label(Panel_Client, QStringLiteral("lblOrdemVenda"));
-    g->addWidget(lblOrdemVenda, r - 1, 2);
+    TabSheet2 = PageControl1->AddPage(QStringLiteral("TabSheet2"), QStringLiteral("Distribuição Financeira"));
+    {
+        auto* g = new QGridLayout(TabSheet2);
+        montaCusto(*g, 0);
+    }
+    tbFavorecido = PageControl1->AddPage(QStringLiteral("tbFavorecido"), QStringLiteral("Favorecido"));
+    {
+        auto* v = new QVBoxLayout(tbFavorecido);
+        auto* g = new QGridLayout;
+        const int r = velmo::MontaCamposDetalhe(*g, tbFavorecido, ds,
+                                                {{"Favorecido", "DBEdit_Favorecido", "CODIGO_FAVORECIDO", &DBEdit_Favorecido},
+                                                 {"Razão Social", "DBEdit_RazaoFavorecido", "RAZAO_SOCIAL_FAVORECIDO", &DBEdit_RazaoFavorecido}});
+        lbDocumentoFavorecido = new Label(tbFavorecido, QStringLiteral("lbDocumentoFavorecido"), QStringLiteral("CNPJ"));
+        DBEdit_CgcFavorecido = new DBEdit(tbFavorecido, QStringLiteral("DBEdit_CgcFavorecido"), ds, QStringLiteral("CNPJ_CPF_FAVORECIDO"));
+        g->addWidget(lbDocumentoFavorecido, r, 0);
+        g->addWidget(DBEdit_CgcFavorecido, r, 1);
+        g->setColumnStretch(1, 1);
+        v->addLayout(g);
+        v->addStretch(1);
+    }
+    TabSheet4 = PageControl1->AddPage(QStringLiteral("TabSheet4"), QStringLiteral("Modalidade Pagamento"));
+    montaModalidades(*new QVBoxLayout(TabSheet4));
+    TabSheet3 = PageControl1->AddPage(QStringLiteral("TabSheet3"), QStringLiteral("Histórico Pagamento"));
+    TabSheet5 = PageControl1->AddPage(QStringLiteral("TabSheet5"), QStringLiteral("Ocorrências"));
+    tabAnexos = PageControl1->AddPage(QStringLiteral("tabAnexos"), QStringLiteral("Anexos"));
+    TabSheet6 = PageControl1->AddPage(QStringLiteral("TabSheet6"), QStringLiteral("Nota Entrada"));
+    TabSheet7 = PageControl1->AddPage(QStringLiteral("TabSheet7"), QStringLiteral("Histórico Cancelamento PagFor"));
+    tbs_Conversao = PageControl1->AddPage(QStringLiteral("tbs_Conversao"), QStringLiteral("Conversão"));
+    tabTitulosAdiantamento = PageControl1->AddPage(QStringLiteral("tabTitulosAdiantamento"), QStringLiteral("Títulos de Adiantamento"));
+    tbHistoricoCancelamentoBaixa =
+        PageControl1->AddPage(QStringLiteral("tbHistoricoCancelamentoBaixa"), QStringLiteral("Hist. Cancelamento Baixa"));
+    tbsHistoricoAprovacao = PageControl1->AddPage(QStringLiteral("tbsHistoricoAprovacao"), QStringLiteral("Histórico Aprovação"));
+}
+
+void TF_Titulo_Pagar_Detalhe::montaModalidades(QVBoxLayout& v) {
     Q_Titulo_Modalidade = velmo::CriaConsulta(this, "Q_Titulo_Modalidade", Q_Titulo_Modalidade_SQL);
     velmo::LigaAtualizacao(*Q_Titulo_Modalidade, Upd_Titulo_Modalidade, Upd_Titulo_Modalidade_Insert_SQL,
                            Upd_Titulo_Modalidade_Modify_SQL, Upd_Titulo_Modalidade_Delete_SQL);
@@ -74,12 +208,12 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(Form* owner, TF_Titulo_Pagar* l
     Q_Total_Modalidade = velmo::CriaConsulta(this, "Q_Total_Modalidade", Q_Total_Modalidade_SQL);
     DS_Titulo_Modalidade = new DataSource(this, QStringLiteral("DS_Titulo_Modalidade"), Q_Titulo_Modalidade);
     DS_Total_Modalidade = new DataSource(this, QStringLiteral("DS_Total_Modalidade"), Q_Total_Modalidade);
-    auto* quadro = new GroupBox(Panel_Client, QStringLiteral("GroupBox_Modalidade"), QStringLiteral("Modalidades de Pagamento"));
+    auto* quadro = new GroupBox(TabSheet4, QStringLiteral("GroupBox_Modalidade"), QStringLiteral("Modalidades de Pagamento"));
     auto* qv = new QVBoxLayout(quadro);
     auto* botoes = new QHBoxLayout;
     SpeedButton1 = new SpeedButton(quadro, QStringLiteral("SpeedButton1"), QStringLiteral("&Adicionar"));
     SpeedButton2 = new SpeedButton(quadro, QStringLiteral("SpeedButton2"), QStringLiteral("Alte&rar"));
-    SpeedButton3 = new SpeedButton(quadro, QStringLiteral("SpeedButton3"), QStringLiteral("E&xcluir"));
+    SpeedButton3 = new SpeedButton(quadro, QStringLiteral("SpeedButton3"), QStringLiteral("Excl&ui"));
     for (SpeedButton* b : {SpeedButton1, SpeedButton2, SpeedButton3}) botoes->addWidget(b);
     botoes->addStretch(1);
     qv->addLayout(botoes);
@@ -89,40 +223,11 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(Form* owner, TF_Titulo_Pagar* l
                                    {.Caption = "Forma de Lançamento", .FieldName = "DESCRICAO_MODALIDADE", .Width = 220},
                                    {.Caption = "Valor", .FieldName = "VALOR", .Width = 80, .Alignment = Qt::AlignRight | Qt::AlignVCenter}});
     qv->addWidget(DBGrid_Modalidade);
-    g->addWidget(quadro, r, 0, 1, 3);
+    v.addWidget(quadro);
     SpeedButton1->OnClick = [this](QObject* s) { SpeedButton1Click(s); };
     SpeedButton2->OnClick = [this](QObject* s) { SpeedButton2Click(s); };
     SpeedButton3->OnClick = [this](QObject* s) { SpeedButton3Click(s); };
     DBGrid_Modalidade->OnDblClick = [this](QObject*) { SpeedButton2->Click(); };
-    g->setColumnStretch(1, 1);
-    g->setRowStretch(r, 1);
-    montaCusto(*g, r + 1);
-    Q_Baixa = velmo::CriaConsulta(this, "Q_Baixa", Q_Baixa_SQL);
-    sql_baixa = Q_Baixa->SqlText();
-    Q_ValorAtualizado = velmo::CriaConsulta(this, "Q_ValorAtualizado", Q_ValorAtualizado_SQL);
-    Q_Conversao = velmo::CriaConsulta(this, "Q_Conversao", Q_Conversao_SQL);
-    FirstTabField = DBEdit_Numero;
-    resize(820, 820);
-    Form::Create<TF_Titulo_Pagar_Detalhe_Custo>(nullptr, this);
-    Form::Create<TF_Titulo_Pagar_Detalhe_Modalidade>(this, this);
-}
-
-TF_Titulo_Pagar_Detalhe::~TF_Titulo_Pagar_Detalhe() {
-    if (F_Titulo_Pagar_Detalhe_Custo) F_Titulo_Pagar_Detalhe_Custo->Free();
-    F_Titulo_Pagar_Detalhe_Custo.Clear();
-    if (F_Titulo_Pagar_Detalhe_Modalidade) F_Titulo_Pagar_Detalhe_Modalidade->Free();
-    F_Titulo_Pagar_Detalhe_Modalidade.Clear();
-}
-
-void TF_Titulo_Pagar_Detalhe::FormShow(QObject* sender) {
-    FirstTabField = DBEdit_Numero;
-    const QVariant fechado = lista_->Q_TituloPagar->FieldByName(QStringLiteral("NOTA_ENTRADA_FECHADA")).Value();
-    v_nota_entrada_fechado = fechado.toInt() == 1;
-    gerou_parcela = 0;
-    plano_contas_unificado = velmo::RetornaConfig(QStringLiteral("plano_contas_unificado")).toInt();
-    AbreModalidades();
-    AbreCustos();
-    TF_DetailGrid2::FormShow(sender);
 }
 
 void TF_Titulo_Pagar_Detalhe::AtivaControles(bool ativa) {
@@ -367,8 +472,10 @@ void TF_Titulo_Pagar_Detalhe::B_NovoClick(QObject* sender) {
 
 void TF_Titulo_Pagar_Detalhe::FormClose(QObject*, CloseAction& action) {
     platform::db::Query& t = *lista_->Q_TituloPagar;
+    // 4. Every lock of the show step undone, a record still in edit cancelled.
     const auto fim = [this, &t] {
         AtivaControles(true);
+        liberaControles();
         if (emEdicao(t)) t.Cancel();
     };
     if (!t.Active() || !t.CachedUpdates || (NO_Update && lista_->utiliza_devolucao != 1)) {
@@ -404,6 +511,25 @@ void TF_Titulo_Pagar_Detalhe::FormClose(QObject*, CloseAction& action) {
             return;
         }
     }
+    if (AtivaOuDesativa) {
+        // 3a. The distribution must add up (the note screen checks its own).
+        if (!NotaEntradaDoTitulo() && !Verifica_Rateio()) {
+            action = CloseAction::caNone;
+            return;
+        }
+        // 3b. After instalments the list shows every company's open titles again.
+        if (gerou_parcela == 1) {
+            platform::db::Query& q = *lista_->Q_TituloPagar;
+            if (emEdicao(q)) q.Cancel();
+            q.Close();
+            q.ParamByName(QStringLiteral("CHAVE")).setValue(0);
+            q.ParamByName(QStringLiteral("EMPRESA")).setValue(0);
+            q.ParamByName(QStringLiteral("ABERTO")).setValue(QStringLiteral("S"));
+            q.ParamByName(QStringLiteral("LIQUIDADO")).setValue(QStringLiteral("N"));
+            q.ParamByName(QStringLiteral("VENCIDO")).setValue(QStringLiteral("N"));
+            q.Open();
+        }
+    }
     fim();
 }
 
@@ -433,6 +559,7 @@ bool TF_Titulo_Pagar_Detalhe::VerificaPrazoMinimo() {
         if (!Q_Conversao->IsEmpty()) return true;
     }
     ShowMessage(QStringLiteral("O prazo de vencimento deve ser maior que %1 dias!").arg(minimo));
+    NaFrente(DBEdit_Vencimento);
     if (DBEdit_Vencimento->isEnabled() && DBEdit_Vencimento->isVisibleTo(this)) SetActiveControl(DBEdit_Vencimento);
     return false;
 }

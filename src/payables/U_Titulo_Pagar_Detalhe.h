@@ -4,6 +4,7 @@
 // unsaved changes at close, refuses a due term shorter than the minimum before anything is
 // stored, and locks its controls when shown by the title's state, origin, approval and caller.
 #include <QDate>
+#include <QKeySequence>
 #include <QVariant>
 
 #include <functional>
@@ -16,6 +17,8 @@
 #include "platform/ui/Grid.h"
 
 class QGridLayout;
+class QLabel;
+class QVBoxLayout;
 
 namespace payables {
 
@@ -35,8 +38,55 @@ public:
     // Set by callers that open the detail on a title they prepared.
     bool AtivaOuDesativa = false;
     platform::ui::SpeedButton* b_parcela;
-    platform::ui::DBEdit *DBEdit_Numero, *DBEdit_Especie, *DBEdit_Fornecedor, *DBEdit_Razao, *DBEdit_Emissao,
-        *DBEdit_Vencimento, *DBEdit_Valor, *DBEdit_Desconto, *DBEdit_DataDesconto, *DBEdit_Observacao;
+    // The header: company, collecting company, species, number, contract, supplier, currency, value.
+    platform::ui::DBEdit *DBEdit_Empresa, *DBEdit_EmpresaLocal, *DBEdit_Especie, *DBEdit_Numero, *DBEdit_Contrato,
+        *DBEdit_Fornecedor, *DBEdit_Razao, *DBEdit_Moeda, *DBEdit_Valor;
+    // "Documento": dates, amounts, bank and observations.
+    platform::ui::DBEdit *DBEdit_Emissao, *DBEdit_VencimentoOriginal, *DBEdit_Vencimento, *DBEdit_Desconto, *DBEdit_TipoDesconto,
+        *DBEdit_DataDesconto, *DBEdit_DescontoDiario, *DBEdit_Abatimento, *DBEdit_ValorLiquido, *DBEdit_PercMulta, *DBEdit_Multa,
+        *DBEdit_PercJuros, *DBEdit_MoraDiaria, *DBEdit_Juros, *DBEdit_Despesas, *DBEdit_TaxaBoleto, *DBEdit_Banco,
+        *DBEdit_NumeroBanco, *DBEdit_Documento, *DBEdit_Observacao, *DBEdit_ObservacaoPagfor;
+    QLabel* lbEmissao = nullptr;
+    platform::ui::Label* lbCotacaoDia;
+    platform::ui::DBText* DBText_CotacaoDia;
+    // "Favorecido".
+    platform::ui::DBEdit *DBEdit_Favorecido, *DBEdit_RazaoFavorecido, *DBEdit_CgcFavorecido;
+    platform::ui::Label* lbDocumentoFavorecido;
+
+    // The thirteen tabs.
+    platform::ui::PageControl* PageControl1;
+    platform::ui::TabSheet *TabSheet1, *TabSheet2, *tbFavorecido, *TabSheet4, *TabSheet3, *TabSheet5, *tabAnexos, *TabSheet6,
+        *TabSheet7, *tbs_Conversao, *tabTitulosAdiantamento, *tbHistoricoCancelamentoBaixa, *tbsHistoricoAprovacao;
+    // "Histórico Pagamento": the settlements and the liquidated totals by currency.
+    platform::ui::DBGrid* DBGrid1;
+    platform::ui::SpeedButton* B_Imprime;
+    platform::ui::Label *lbMoedaNacional, *lbMoedaEstrangeira, *LbNacional, *LbEstrangeira1, *LbEstrangeira2;
+    platform::ui::DBText *DBText_LiquidadoN, *DBText_Liquidado1E, *DBText_Liquidado2E;
+    platform::db::Query *Q_Resumo, *Q_ConfigVelmo;
+    platform::ui::DataSource *DS_Baixa, *DS_Resumo;
+    // "Nota Entrada" / "Compensação".
+    platform::db::Query* Q_NotaEntrada;
+    platform::ui::DataSource* DS_NotaEntrada;
+    platform::ui::DBGrid* DBGrid_NotaEntrada;
+    platform::ui::GroupBox *gbNotaEntrada, *gbTipoBaixa;
+    platform::ui::Panel* p_Total;
+    platform::ui::SpeedButton *b_Vencimentos, *b_AnexosNota;
+    // "Ocorrências", "Anexos", the cancellation and approval histories, the conversion.
+    platform::db::Query *Q_HistoricoOcorrencia, *Q_HistoricoCancelamentoPagFor, *Q_HistoricoCancelamento, *Q_HistoricoAprovacao,
+        *Q_Parametros, *Q_ConversaoDestino;
+    platform::ui::DataSource *DS_HistoricoOcorrencia, *DS_HistoricoCancelamentoPagFor, *DS_HistoricoCancelamento,
+        *DS_HistoricoAprovacao, *DS_ConversaoDestino;
+    platform::ui::DBGrid *DBGrid_Ocorrencia, *DBGrid_Anexos, *DBGrid6, *DBGrid_HistoricoCancelamento, *DBGrid_HistoricoAprovacao,
+        *DBGrid_ConversaoDestino, *DBGrid_TitulosAdiantamento;
+    platform::ui::SpeedButton *b_AdicionaOcorrencia, *b_ExcluiOcorrencia;
+
+    // The tab of a control brought to the front, so that a refusal can focus it; the control.
+    QWidget* NaFrente(QWidget* controle);
+    // The show step's enabling by AtivaOuDesativa, and the tab change.
+    void AtivaDesativaControle();
+    void PageControl1Change(QObject* sender);
+    // The note-instalments dialog on the current note of "Nota Entrada".
+    void b_VencimentosClick(QObject* sender);
     // The origin of the title (M, T, A, D, P, C when the school part is in use, O, L).
     platform::ui::RadioGroup* RG_Origem;
     platform::ui::Label* lblOrdemVenda;
@@ -130,9 +180,41 @@ private:
     void Q_Custo_Titulo_PagarBeforePost(platform::db::DataSet& ds);
     void Q_Total_CustoAfterOpen(platform::db::DataSet& ds);
     void comReleituraCusto(const std::function<void()>& acao);
+    void montaCabecalho(QVBoxLayout& v, platform::ui::DataSource* ds);
+    void montaPaginas(platform::ui::DataSource* ds);
+    void montaModalidades(QVBoxLayout& v);
+    void montaHistoricos();
+    // The title's lists read again for the key.
+    void abreListas();
+    // The show step's locks by state, approval, origin and caller.
+    void travaPorEstado(bool notaAberta);
+    void travaPorOrigem(bool notaAberta);
+    // The editable look of the main edits: white when enabled, button face when not.
+    void pintaEditaveis();
+    // The close's step 4: every header and document control open again.
+    void liberaControles();
+    // Steps that belong to the exchange, collecting-company, forecast and settlement parts of the
+    // screen; they do nothing until those parts are there.
+    void GeraCustoTituloPagar() {}
+    bool Verifica_Rateio() { return true; }
+    void AjustaFechamentoCambio() {}
+    void AplicaLocalCobrancaUsuario() {}
+    void habilita_origem_previsao() {}
+    void AjustaPainelMoeda(bool) {}
+    void VerificaTituloCompensado() {}
     TF_Titulo_Pagar* lista_;
+    QKeySequence atalhoNovo_;
 };
 
 extern platform::ui::GlobalForm<TF_Titulo_Pagar_Detalhe> F_Titulo_Pagar_Detalhe;
+// The screen's dialogs of instalments, occurrences and attachments, when this build has them.
+extern platform::ui::GlobalForm<platform::ui::Form> F_GerarParcelasContasPagar, F_Titulo_Pagar_Detalhe_Ocorrencia,
+    F_Titulo_Pagar_Detalhe_Anexos;
+
+// What "&Vencimentos" hands the note-instalments dialog: the note's key.
+struct VencimentosNotaEntrada {
+    qint64 pb_Sequencial_Nota_Entrada = 0;
+};
+inline constexpr char kTituloPagarVencimentosNotas[] = "TF_Titulo_Pagar_Vencimentos_Notas_Entrada";
 
 }  // namespace payables

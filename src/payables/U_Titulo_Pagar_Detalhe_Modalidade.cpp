@@ -577,7 +577,15 @@ bool TF_Titulo_Pagar_Detalhe_Modalidade::editando() const { return MainTable && 
 // The layout writes only a line being entered.
 void TF_Titulo_Pagar_Detalhe_Modalidade::escreve(const char* coluna, const QVariant& valor) {
     Field* f = campo(coluna);
-    if (f && MainTable->Editing()) f->SetValue(valor);
+    if (!f || !MainTable->Editing()) return;
+    // A column that already holds the value is left as it is: the rules of a change clear and
+    // set many columns that are so already, and each write refreshes the controls of the column.
+    if (!f->ReadOnly) {
+        const QVariant novo = f->coerce(valor), atual = f->Raw();
+        if (novo.isNull() && atual.isNull()) return;
+        if (!novo.isNull() && !atual.isNull() && novo.typeId() == atual.typeId() && novo == atual) return;
+    }
+    f->SetValue(valor);
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::FormCreate(QObject* sender) {
@@ -773,10 +781,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::defaultsNovoRegistro() {
     // 2.
     const bool itau = visivel("pnlFavorecidoItau");
     if (itau && MainTable->Editing()) {
+        if (vazio("RAZAO_SOCIAL_SACADOR")) escreve("RAZAO_SOCIAL_SACADOR", campo("RAZAO_SOCIAL_FAVORECIDO")->Value());
+    }
+    // The local company is read only for a payer still to be filled.
+    if (itau && MainTable->Editing() && vazio("RAZAO_SOCIAL_PAGADOR")) {
         platform::db::Sql empresa(u(Q_EmpresaLocal_SQL));
         platform::db::Query& e = empresa.Bind("codigo_empresa", doTitulo("CODIGO_EMPRESA_LOCAL")).Open();
-        if (vazio("RAZAO_SOCIAL_SACADOR")) escreve("RAZAO_SOCIAL_SACADOR", campo("RAZAO_SOCIAL_FAVORECIDO")->Value());
-        if (!e.IsEmpty() && vazio("RAZAO_SOCIAL_PAGADOR")) {
+        if (!e.IsEmpty()) {
             escreve("RAZAO_SOCIAL_PAGADOR", e.FieldByName(QStringLiteral("RAZAO_SOCIAL")).Value());
             escreve("TIPO_PESSOA_PAGADOR", e.FieldByName(QStringLiteral("TIPO_PESSOA")).Value());
             escreve("CNPJ_CPF_PAGADOR", e.FieldByName(QStringLiteral("CGC")).Value());

@@ -290,12 +290,12 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(DataSet& d) {
     // 11. A discount needs its last day.
     if (!campo(d, "DESCONTO").IsNull() && campo(d, "DESCONTO").AsDecimal() != rtl::Decimal(0) && campo(d, "DATA_DESCONTO").IsNull())
         Recusa(QStringLiteral("Foi informado Desconto para este Título mas não foi informado a Data Limite do Desconto. Por favor, verifique!"),
-               MsgDlgType::mtError, Detalhe ? Detalhe->DBEdit_DataDesconto : nullptr);
+               MsgDlgType::mtError, Detalhe ? Detalhe->NaFrente(Detalhe->DBEdit_DataDesconto) : nullptr);
     // 12. A species the user may use.
     if (inteiro(Sql(Q_EspeciePermitida_SQL, {{QStringLiteral("SEQUENCIAL_ESPECIE_TITULO"), campo(d, "SEQUENCIAL_ESPECIE_TITULO").Value()},
                                             {QStringLiteral("USUARIO"), usuarioMaiusculo()}}).Value()) == 0)
         Recusa(QStringLiteral("Espécie de título não permitida para o usuário! Por favor, verifique!"), MsgDlgType::mtError,
-               Detalhe ? Detalhe->DBEdit_Especie : nullptr);
+               Detalhe ? Detalhe->NaFrente(Detalhe->DBEdit_Especie) : nullptr);
     // 13., 14.
     AtualizaTipoDesconto();
     if (!ValidaDataEmissao(d)) rtl::Abort();
@@ -319,9 +319,9 @@ void TF_Titulo_Pagar::Q_TituloPagarBeforePost(DataSet& d) {
     }
     // What the table needs: an amount and a due date.
     if (campo(d, "VALOR").IsNull() || campo(d, "VALOR").AsDecimal() <= rtl::Decimal(0))
-        Recusa(QStringLiteral("Informe o valor do título!"), MsgDlgType::mtError, Detalhe ? Detalhe->DBEdit_Valor : nullptr);
+        Recusa(QStringLiteral("Informe o valor do título!"), MsgDlgType::mtError, Detalhe ? Detalhe->NaFrente(Detalhe->DBEdit_Valor) : nullptr);
     if (campo(d, "DATA_VENCIMENTO").IsNull())
-        Recusa(QStringLiteral("Informe o vencimento do título!"), MsgDlgType::mtError, Detalhe ? Detalhe->DBEdit_Vencimento : nullptr);
+        Recusa(QStringLiteral("Informe o vencimento do título!"), MsgDlgType::mtError, Detalhe ? Detalhe->NaFrente(Detalhe->DBEdit_Vencimento) : nullptr);
 }
 
 void TF_Titulo_Pagar::Q_TituloPagarAfterPost(DataSet& d) {

@@ -760,4 +760,132 @@ const char Q_PrazoMinimoEmpenho_SQL[] =
     "AND pe.codigo_empresa = CAST(:codigo_empresa AS numeric) "
     "WHERE c.sequencial_titulo_pagar = CAST(:sequencial_titulo_pagar AS numeric)";
 
+const char Q_NotaEntrada_SQL[] = R"(SELECT /*PRG #4044*/ x.* FROM (
+SELECT n.sequencial_nota_entrada, n.nota_entrada, n.especie, n.serie, n.data_entrada, n.data_emissao,
+  c.id_categoria_nota_entrada || ' - ' || c.descricao AS desc_categoria, n.valor_total, n.valor_total AS valor_pago,
+  CASE WHEN t.origem = 'A' AND NOT EXISTS (SELECT 1 FROM velmo_mat.vencimentos_nota v WHERE v.sequencial_titulo_pagar = t.id_titulo_pagar)
+       THEN t.valor ELSE 0 END AS adiantamento, CAST(NULL AS varchar(250)) AS ordem_compra
+  FROM velmo_fin.titulo_pagar t JOIN velmo_mat.nota_entrada n ON n.sequencial_nota_entrada = t.sequencial_nota_entrada
+  LEFT JOIN velmo_mat.categoria_nota_entrada c ON c.id_categoria_nota_entrada = n.id_categoria_nota_entrada
+ WHERE t.id_titulo_pagar = CAST(:SEQUENCIAL_TITULO_PAGAR AS numeric)
+   AND NOT EXISTS (SELECT 1 FROM velmo_mat.vencimentos_nota v WHERE v.sequencial_nota_entrada = n.sequencial_nota_entrada)
+   AND NOT EXISTS (SELECT 1 FROM velmo_pec.acerto_forma_pagamento a WHERE a.sequencial_titulo_pagar = t.id_titulo_pagar)
+UNION ALL
+SELECT n.sequencial_nota_entrada, n.nota_entrada, n.especie, n.serie, n.data_entrada, n.data_emissao,
+  c.id_categoria_nota_entrada || ' - ' || c.descricao, n.valor_total, v.valor_pago,
+  (SELECT COALESCE(sum(v2.valor_pago), 0) FROM velmo_mat.vencimentos_nota v2
+     JOIN velmo_fin.titulo_pagar t2 ON t2.id_titulo_pagar = v2.sequencial_titulo_pagar AND t2.origem = 'A'
+    WHERE v2.sequencial_nota_entrada = n.sequencial_nota_entrada), CAST(NULL AS varchar(250))
+  FROM velmo_mat.vencimentos_nota v JOIN velmo_mat.nota_entrada n ON n.sequencial_nota_entrada = v.sequencial_nota_entrada
+  LEFT JOIN velmo_mat.categoria_nota_entrada c ON c.id_categoria_nota_entrada = n.id_categoria_nota_entrada
+ WHERE v.sequencial_titulo_pagar = CAST(:SEQUENCIAL_TITULO_PAGAR AS numeric)
+   AND NOT EXISTS (SELECT 1 FROM velmo_pec.acerto_forma_pagamento a WHERE a.sequencial_titulo_pagar = v.sequencial_titulo_pagar)
+UNION ALL
+SELECT n.sequencial_nota_entrada, n.nota_entrada, n.especie, n.serie, n.data_entrada, n.data_emissao,
+  c.id_categoria_nota_entrada || ' - ' || c.descricao, n.valor_total, n.valor_total, COALESCE(a.valor_adiantamento, 0),
+  CAST(a.id_ordem_compra_gado || ' - ' || COALESCE(to_char(a.data_acerto, 'DD/MM/YYYY'), '') AS varchar(250))
+  FROM velmo_pec.acerto_forma_pagamento f JOIN velmo_pec.acerto a ON a.id_acerto = f.id_acerto
+  JOIN velmo_pec.acerto_nota_fiscal an ON an.id_acerto = a.id_acerto
+  JOIN velmo_mat.nota_entrada n ON n.sequencial_nota_entrada = an.sequencial_nota_entrada
+  LEFT JOIN velmo_mat.categoria_nota_entrada c ON c.id_categoria_nota_entrada = n.id_categoria_nota_entrada
+ WHERE f.sequencial_titulo_pagar = CAST(:SEQUENCIAL_TITULO_PAGAR AS numeric)
+) x ORDER BY x.data_entrada, x.sequencial_nota_entrada)";
+
+const char Q_HistoricoCancelamentoPagFor_SQL[] =
+    "SELECT /*PRG #4044*/ h.id_item_pagamento_eletronico AS sequencial_pagamento, i.numero_pagamento, i.data_pagamento, "
+    "m.descricao_modalidade AS modalidade, CASE h.retorno WHEN 'E' THEN 'Enviado' WHEN 'O' THEN 'OK' WHEN 'R' THEN 'Rejeitado' "
+    "WHEN 'F' THEN 'Finalizado' END AS retorno, CASE WHEN i.data_baixa < TIMESTAMP '1900-01-01' THEN NULL ELSE i.data_baixa END "
+    "AS data_baixa, h.usuario AS usuario_cancelamento, h.data_cancelamento "
+    "FROM velmo_fin.historico_cancelamento_pagfor h "
+    "JOIN velmo_fin.titulo_pagar_modalidade m ON m.id_titulo_pagar_modalidade = h.id_titulo_pagar_modalidade "
+    "LEFT JOIN velmo_fin.item_pagamento_eletronico i ON i.id_item_pagamento_eletronico = h.id_item_pagamento_eletronico "
+    "WHERE m.sequencial_titulo_pagar = CAST(:sequencial_titulo_pagar AS numeric) "
+    "ORDER BY h.data_cancelamento DESC, h.id_historico_cancelamento_pagfor DESC";
+
+const char Q_HistoricoCancelamento_SQL[] =
+    "SELECT h.id_historico_cancelamento_liquida, h.data_baixa, h.valor, h.usuario_cancelamento, h.data_cancelamento "
+    "FROM velmo_fin.historico_cancelamento_liquida h WHERE h.tipo = 'P' AND h.sequencial_titulo = CAST(:sequencial_titulo AS numeric) "
+    "ORDER BY h.data_cancelamento DESC, h.id_historico_cancelamento_liquida DESC";
+
+const char Q_HistoricoAprovacao_SQL[] =
+    "SELECT a.id_titulo_pagar_aprovacao, CASE a.tipo WHEN 'C' THEN 'Criação' WHEN 'V' THEN 'Visto' WHEN 'A' THEN 'Aprovação' "
+    "WHEN 'R' THEN 'Redirecionada' WHEN 'N' THEN 'Não Aprovado' ELSE 'Pendente' END AS tipo_descricao, a.usuario, a.data "
+    "FROM velmo_fin.titulo_pagar_aprovacao a WHERE a.sequencial_titulo_pagar = CAST(:sequencial_titulo_pagar AS numeric) "
+    "ORDER BY a.id_titulo_pagar_aprovacao, a.data";
+
+const char Q_Parametros_SQL[] =
+    "SELECT max(COALESCE(p.qtde_aprovacao_financeira, 1)) AS qtde_aprovacao_financeira FROM velmo_fin.parametros p "
+    "WHERE COALESCE(CAST(:codigo_empresa AS numeric), 0) = 0 OR p.codigo_empresa = CAST(:codigo_empresa AS numeric)";
+
+const char Q_HistoricoOcorrencia_SQL[] =
+    "SELECT h.id_historico_ocorrencia, h.data, o.codigo, o.descricao, h.complemento, h.observacao, h.usuario "
+    "FROM velmo_fin.historico_ocorrencia h JOIN velmo_fin.ocorrencia_pagar o ON o.id_ocorrencia_pagar = h.id_ocorrencia_pagar "
+    "WHERE h.sequencial_titulo_pagar = CAST(:sequencial_titulo_pagar AS numeric) ORDER BY h.data, h.id_historico_ocorrencia";
+
+const char Q_PedidoCheque_SQL[] =
+    "SELECT /*PRG #4044*/ pedido_cheque FROM VELMO_FIN.TITULO_PAGAR WHERE id_titulo_pagar = CAST(:sequencial_titulo_pagar AS numeric)";
+
+const char Q_AlteraDistribuicao_SQL[] =
+    "SELECT /*PRG #4044*/ COALESCE(f.alterar_distribuicao, 0) FROM velmo_rh.funcionario f WHERE f.username = CAST(:usuario AS varchar)";
+
+const char Q_ConfigVelmo_SQL[] = R"(SELECT /*PRG #4044*/ COALESCE(c.conta_moeda_internacional, 0) AS conta_moeda_internacional,
+  (SELECT m.moeda FROM (SELECT p.moeda_pagamento AS moeda, min(COALESCE(p.sequencial_movimento_bancario, p.id_pagamento_titulo)) AS ordem
+     FROM velmo_fin.pagamento_titulo p WHERE p.sequencial_titulo_pagar = CAST(:sequencial_titulo_pagar AS numeric)
+      AND p.moeda_pagamento IS NOT NULL AND p.moeda_pagamento IS DISTINCT FROM c.moeda_nacional GROUP BY 1) m
+    ORDER BY m.ordem LIMIT 1) AS moeda_internacional1,
+  (SELECT m.moeda FROM (SELECT p.moeda_pagamento AS moeda, min(COALESCE(p.sequencial_movimento_bancario, p.id_pagamento_titulo)) AS ordem
+     FROM velmo_fin.pagamento_titulo p WHERE p.sequencial_titulo_pagar = CAST(:sequencial_titulo_pagar AS numeric)
+      AND p.moeda_pagamento IS NOT NULL AND p.moeda_pagamento IS DISTINCT FROM c.moeda_nacional GROUP BY 1) m
+    ORDER BY m.ordem OFFSET 1 LIMIT 1) AS moeda_internacional2
+  FROM (SELECT * FROM velmo.config_velmo ORDER BY id LIMIT 1) c)";
+
+const char Q_Resumo_SQL[] = R"(SELECT /*PRG #4044*/ r.n AS valor_liquidado_n,
+  CASE WHEN r.conta = 0 THEN CASE WHEN r.e1 <> 0 THEN r.e1 ELSE r.i1 END ELSE r.i1 END AS valor_liquidado1_e,
+  CASE WHEN r.conta = 0 THEN CASE WHEN r.e2 <> 0 THEN r.e2 ELSE r.i2 END ELSE r.i2 END AS valor_liquidado2_e
+  FROM (SELECT COALESCE(max(c.conta_moeda_internacional), 0) AS conta,
+          COALESCE(sum(x.v) FILTER (WHERE x.moeda IS NOT DISTINCT FROM c.moeda_nacional), 0) AS n,
+          COALESCE(sum(x.v) FILTER (WHERE x.moeda = c.moeda_estrangeira1), 0) AS e1,
+          COALESCE(sum(x.v) FILTER (WHERE x.moeda = c.moeda_estrangeira2), 0) AS e2,
+          COALESCE(sum(x.v) FILTER (WHERE x.moeda = CAST(:moeda_internacional1 AS numeric)), 0) AS i1,
+          COALESCE(sum(x.v) FILTER (WHERE x.moeda = CAST(:moeda_internacional2 AS numeric)), 0) AS i2
+     FROM (SELECT * FROM velmo.config_velmo ORDER BY id LIMIT 1) c
+     LEFT JOIN (SELECT COALESCE(p.moeda_pagamento, t.codigo_indice) AS moeda, p.valor AS v
+                  FROM velmo_fin.pagamento_titulo p JOIN velmo_fin.titulo_pagar t ON t.id_titulo_pagar = p.sequencial_titulo_pagar
+                 WHERE p.sequencial_titulo_pagar = CAST(:sequencial AS numeric) AND p.data_estorno IS NULL
+                UNION ALL
+                SELECT CASE WHEN t.codigo_indice = (SELECT moeda_estrangeira1 FROM velmo.config_velmo ORDER BY id LIMIT 1)
+                            THEN t.codigo_indice ELSE (SELECT moeda_nacional FROM velmo.config_velmo ORDER BY id LIMIT 1) END,
+                       f.valor_liquido
+                  FROM velmo_fin.pagamento_fatura f JOIN velmo_fin.titulo_pagar t ON t.id_titulo_pagar = f.sequencial_titulo_pagar
+                 WHERE f.sequencial_titulo_pagar = CAST(:sequencial AS numeric)) x ON true) r)";
+
+const char Q_ConversaoDestino_SQL[] =
+    "SELECT /*PRG #4044*/ t.id_titulo_pagar AS sequencial_titulo_pagar, t.numero_titulo, t.data_vencimento, t.valor "
+    "FROM velmo_fin.item_conversao_pagar i JOIN velmo_fin.titulo_pagar t ON t.id_titulo_pagar = i.sequencial_titulo_pagar_destino "
+    "WHERE i.sequencial_conversao = (SELECT min(c.sequencial_conversao) FROM velmo_fin.item_conversao_pagar c "
+    "WHERE CAST(:sequencial_titulo_pagar AS numeric) IN (c.sequencial_titulo_pagar_origem, c.sequencial_titulo_pagar_destino)) "
+    "ORDER BY t.data_vencimento, t.id_titulo_pagar";
+
+const char Q_RecnoPrazo_SQL[] =
+    "SELECT /*PRG #4044*/ t.numero_recno_dataflex, t.situacao_aprovacao, "
+    "CAST(CAST(:data_vencimento_original AS timestamp) AS date) - CAST(localtimestamp AS date) AS dias "
+    "FROM velmo_fin.titulo_pagar t WHERE t.id_titulo_pagar = CAST(:sequencial_titulo_pagar AS numeric)";
+
+const char Q_CifraIndice_SQL[] =
+    "SELECT /*PRG #4044*/ i.cifra FROM velmo_fin.indice i WHERE i.codigo_indice = CAST(:codigo_indice AS numeric)";
+
+VELMO_SQL_CATALOG(TituloPagar, Q_CifraIndice_SQL);
+VELMO_SQL_CATALOG(TituloPagar, Q_NotaEntrada_SQL);
+VELMO_SQL_CATALOG(TituloPagar, Q_HistoricoCancelamentoPagFor_SQL);
+VELMO_SQL_CATALOG(TituloPagar, Q_HistoricoCancelamento_SQL);
+VELMO_SQL_CATALOG(TituloPagar, Q_HistoricoAprovacao_SQL);
+VELMO_SQL_CATALOG(TituloPagar, Q_Parametros_SQL);
+VELMO_SQL_CATALOG(TituloPagar, Q_HistoricoOcorrencia_SQL);
+VELMO_SQL_CATALOG(TituloPagar, Q_PedidoCheque_SQL);
+VELMO_SQL_CATALOG(TituloPagar, Q_AlteraDistribuicao_SQL);
+VELMO_SQL_CATALOG(TituloPagar, Q_ConfigVelmo_SQL);
+VELMO_SQL_CATALOG(TituloPagar, Q_Resumo_SQL);
+VELMO_SQL_CATALOG(TituloPagar, Q_ConversaoDestino_SQL);
+VELMO_SQL_CATALOG(TituloPagar, Q_RecnoPrazo_SQL);
+
 }  // namespace payables

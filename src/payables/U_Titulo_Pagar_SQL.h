@@ -103,4 +103,35 @@ extern const char Q_PrazoMinimo_SQL[];
 // company (:codigo_empresa, :sequencial_titulo_pagar); null without a commitment rule.
 extern const char Q_PrazoMinimoEmpenho_SQL[];
 
+// The purchase notes the title pays (:SEQUENCIAL_TITULO_PAGAR): its own note, the notes whose
+// due-date rows name it, the notes of the cattle settlements it pays.
+extern const char Q_NotaEntrada_SQL[];
+// Cancelled electronic payments of the title, newest first (:sequencial_titulo_pagar).
+extern const char Q_HistoricoCancelamentoPagFor_SQL[];
+// Cancelled settlements of the title, newest first (:sequencial_titulo).
+extern const char Q_HistoricoCancelamento_SQL[];
+// Creation and approval rows of the title (:sequencial_titulo_pagar).
+extern const char Q_HistoricoAprovacao_SQL[];
+// The most approvals a title of the company needs (:codigo_empresa; 0 or none: all companies).
+extern const char Q_Parametros_SQL[];
+// The title's occurrences (:sequencial_titulo_pagar).
+extern const char Q_HistoricoOcorrencia_SQL[];
+// The stored title's cheque request flag (:sequencial_titulo_pagar).
+extern const char Q_PedidoCheque_SQL[];
+// The employee's right to change an approved title's distribution (:usuario).
+extern const char Q_AlteraDistribuicao_SQL[];
+// The configuration's international-currency switch and the title's first two non-national
+// payment currencies (:sequencial_titulo_pagar).
+extern const char Q_ConfigVelmo_SQL[];
+// The title's liquidated totals by currency (:sequencial, :moeda_internacional1, :moeda_internacional2).
+extern const char Q_Resumo_SQL[];
+// The destination titles of the conversion the title took part in (:sequencial_titulo_pagar).
+extern const char Q_ConversaoDestino_SQL[];
+// The stored integration number and approval, and the days from today to a due date
+// (:sequencial_titulo_pagar, :data_vencimento_original).
+extern const char Q_RecnoPrazo_SQL[];
+
+// The symbol of a currency (:codigo_indice).
+extern const char Q_CifraIndice_SQL[];
+
 }  // namespace payables

@@ -1,6 +1,8 @@
 #include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
 
 #include <QGridLayout>
+
+#include <algorithm>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -172,6 +174,8 @@ void TF_Nota_Entrada_Detalhe_Novo::criaConsultas() {
     Q_Grid_Tributacao->AfterOpen = [](DataSet& d) {
         for (const char* c : {"ALIQUOTA_ICMS_CORRESP", "ALIQUOTA"})
             if (auto* f = d.FindField(QString::fromLatin1(c))) f->DisplayFormat = QStringLiteral("#,###,###,##0.0000");
+        for (const char* c : {"BASE_CALCULO", "IMPOSTO_CREDITADO"})
+            if (auto* f = d.FindField(QString::fromLatin1(c))) f->DisplayFormat = QStringLiteral("#,###,###,##0.00");
     };
     cache(Q_Grid_Tributacao, UpdateSQL1);
     Q_Outra_Tributacao = lista("Q_Outra_Tributacao");
@@ -1168,14 +1172,13 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(QObject* sender) {
     if (auto* f = Q_Grid_Tributacao->FindField(QStringLiteral("BASE_CALCULO"))) f->DisplayFormat = QStringLiteral("#,###,###,##0.00");
     if (auto* f = Q_Grid_Tributacao->FindField(QStringLiteral("IMPOSTO_CREDITADO"))) f->DisplayFormat = QStringLiteral("#,###,###,##0.00");
     if (auto* f = Q_Grid_Tributacao->FindField(QStringLiteral("ALIQUOTA"))) f->DisplayFormat = QStringLiteral("#,###,###,##0.0000");
+    // The operation natures are whole codes (1102), as Edit1 lists them.
     if (!Q_Grid_Tributacao->IsEmpty())
-        Edit1->setEditText(Q_Grid_Tributacao->FieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).AsString());
+        Edit1->setEditText(QString::number(Q_Grid_Tributacao->FieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).AsInteger()));
     // 9.
     if (temTexto(Q_Outra_Tributacao)) {
-        Q_Outra_Tributacao->ParamByName(QStringLiteral("codigo_pais"))
-            .setValue(velmo::RetornaValorCampo(QStringLiteral("velmo_fis.pais, velmo_fis.empresa"), QStringLiteral("pais.codigo_pais"),
-                                               QStringLiteral("empresa.codigo_empresa"), QStringLiteral("pais.id_pais = empresa.id_pais"),
-                                               empresa));
+        // The country of the note's company, which the header row reads through the company.
+        Q_Outra_Tributacao->ParamByName(QStringLiteral("codigo_pais")).setValue(Campo("CODIGO_PAIS").Value());
         Q_Outra_Tributacao->ParamByName(QStringLiteral("frete")).setValue(frete);
     }
     reabreLista(Q_Outra_Tributacao);
@@ -1234,11 +1237,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(QObject* sender) {
     configuraPlanoContas();
     // 22-23.
     leCategoria();
-    {
-        const bool bo = auxT == 1 && solicita_boletim_ocorrencia == 1;
-        SpeedButton8->setEnabled(bo);
-        SpeedButton9->setEnabled(bo);
-    }
+    botoesBoletim();
     // 24.
     utiliza_workflow = UtilizaWorkflowNotaEntrada();
     panel_Solicitante->setVisible(utiliza_workflow == 1 && obriga_ordem_compra == 0 && contrato_despesa == 0);
@@ -1462,7 +1461,7 @@ void TF_Nota_Entrada_Detalhe_Novo::configuraTitulosReceber() {
                           Campo("DEVOLUCAO").AsInteger() == 0;
     tbsTituloReceber->SetTabVisible(compensa);
     pgcTitulos->setVisible(compensa);
-    GrCusto->setFixedHeight(qRound(TabSheetCusto->height() / 2.0));
+    alturaCusto();
     auto* abaCusto = static_cast<QBoxLayout*>(TabSheetCusto->layout());
     if (compensa) {
         reabreLista(Q_Titulo_Compensacao);
@@ -1473,6 +1472,16 @@ void TF_Nota_Entrada_Detalhe_Novo::configuraTitulosReceber() {
         if (GrTitulo->parentWidget() != TabSheetCusto) abaCusto->insertWidget(1, GrTitulo, 1);
     }
 }
+
+// Bulletins are added to a stored note of a category that asks for them.
+void TF_Nota_Entrada_Detalhe_Novo::botoesBoletim() {
+    const bool bo = auxT == 1 && solicita_boletim_ocorrencia == 1;
+    SpeedButton8->setEnabled(bo);
+    SpeedButton9->setEnabled(bo);
+}
+
+// Half of "Fin&anceiro" for the distribution, never less than it needs to show a line.
+void TF_Nota_Entrada_Detalhe_Novo::alturaCusto() { GrCusto->setFixedHeight(std::max(115, qRound(TabSheetCusto->height() / 2.0))); }
 
 void TF_Nota_Entrada_Detalhe_Novo::RetornaRessarcimentoAutomatico(QString& valor) {
     Sql consulta(Q_ParametroMateriais_SQL, {{"CODIGO_EMPRESA", Campo("CODIGO_EMPRESA").Value()}});
@@ -1485,11 +1494,20 @@ void TF_Nota_Entrada_Detalhe_Novo::aplicaSituacao() {
     const QString situacao = Campo("SITUACAO").AsString();
     // The analysis lock is lifted before the state rule, so a closed note stays read-only; a
     // note awaiting analysis is locked after it, so "Enviar para Análise" stays.
+    // The access-key panel's buttons are its own (the state rule would free them with the header).
+    const bool consulta = SBConsultaSEFAZ->isEnabled(), sincroniza = SBSinconizaSEFAZ->isEnabled();
     if (situacao != QLatin1String("O")) {
         HabilitaEdicaoNota(true);
         ativaDesativaTela(SituacaoEditavel(situacao));
-        // After the state rule, whose writable header would otherwise free the identity fields again.
-        if (SituacaoEditavel(situacao)) habilitaDesabilitaCampos();
+        SBConsultaSEFAZ->setEnabled(consulta && SituacaoEditavel(situacao));
+        SBSinconizaSEFAZ->setEnabled(sincroniza && SituacaoEditavel(situacao));
+        // After the state rule, whose writable header and lists would otherwise free the identity
+        // fields and the items and payables of a note the reception made.
+        if (SituacaoEditavel(situacao)) {
+            habilitaDesabilitaCampos();
+            if (Campo("ORIGEM").AsString() == QLatin1String("R")) configuraOrigem();
+            botoesBoletim();
+        }
     } else {
         ativaDesativaTela(false);
         HabilitaEdicaoNota(false);
@@ -1595,8 +1613,9 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(QObject*) {
     // 1-2.
     reabreLista(Q_VerificaNotasReferenciadas);
     if (aba == TabSheetImpostos && GrIcmsIpi->isVisibleTo(this)) tributacaoDaAba();
-    // 3.
+    // 3. An empty note's items from its purchase orders, with the save the generation reads.
     const auto geraItens = [this, &situacao] {
+        if (!Q_Item_Entrada->IsEmpty() || GERAR_ITEM_ENTRADA != 1) return;
         if (situacao != QLatin1String("F")) {
             gravaComGeracao([this](qint64 n) { GeraItensEntrada(n); });
         } else {
@@ -1607,7 +1626,7 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(QObject*) {
     };
     if (aba == TabSheetItens) {
         reabreLista(Q_Item_Entrada);
-        if (Q_Item_Entrada->IsEmpty() && GERAR_ITEM_ENTRADA == 1) geraItens();
+        geraItens();
         cbCampoPesq->SetItemIndex(-1);
         edtPesq->clear();
         if (TabSheetItens->isEnabled()) FocaSePuder(edtPesq);
@@ -1644,6 +1663,7 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(QObject*) {
         const QVariant entrada = Campo("DATA_ENTRADA").Value();
         const bool custo = !inicio.isNull() && !entrada.isNull() && inicio.toDateTime() <= entrada.toDateTime();
         GrCusto->setVisible(custo);
+        alturaCusto();
         if (custo) {
             const auto gera = [](qint64 n) { Sql(GeraCustoNotaFrete_SQL, {{"sequencial_nota", n}}).Exec(); };
             if (situacao != QLatin1String("F")) gravaComGeracao(gera);
@@ -1663,6 +1683,8 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(QObject*) {
     } else if (Q_Grid_Tributacao->Active() && !Q_Grid_Tributacao->IsEmpty()) {
         MenuItem11->setEnabled(true);
         b_exclui_tributacao->setEnabled(true);
+        // The items follow the taxes of a note without an items tab, under the same conditions.
+        reabreLista(Q_Item_Entrada);
         geraItens();
     } else {
         MenuItem9->setEnabled(true);

@@ -412,6 +412,8 @@ private:
     void leCategoria();
     void configuraComissao();
     void configuraTitulosReceber();
+    void alturaCusto();
+    void botoesBoletim();
     void configuraDocumentosRelacionados();
     // The physical-reception grid's layout for the divergence view or the full one.
     void layoutRecepcaoFisica();

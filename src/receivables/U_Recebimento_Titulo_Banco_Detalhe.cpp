@@ -155,6 +155,9 @@ void TF_Recebimento_Titulo_Banco_Detalhe::FormShow(QObject* sender) {
     }
     // 4. The accounts' descriptions.
     for (const Linha& l : linhas_) contaExit(l);
+    // The line was prepared with the title's updated value as its net: it shows the net its
+    // amounts give, which a save stores; an amendment's amounts stay as they were settled.
+    if (!DBEdit_Bruto->isReadOnly()) Atualiza_Valor();
 }
 
 void TF_Recebimento_Titulo_Banco_Detalhe::Verifica_Opcao() {

@@ -582,6 +582,9 @@ void TF_Titulo_Receber_Novo::Q_Titulo_ReceberAfterOpen(DataSet& d) {
         if (auto* f = d.FindField(n)) f->DisplayFormat = QStringLiteral(",0.00");
     for (const QString& n : kCotacoes)
         if (auto* f = d.FindField(n)) f->DisplayFormat = QStringLiteral(",0.0000");
+    // Titles are issued, due and settled on days; a billed note's title carries the billing's hour.
+    for (const char* n : {"DATA_EMISSAO", "DATA_VENCIMENTO", "DATA_VENCIMENTO_ORIGINAL", "DATA_BAIXA"})
+        if (auto* f = d.FindField(QString::fromLatin1(n))) f->DisplayFormat = QStringLiteral("dd/mm/yyyy");
     if (Detalhe) Detalhe->AbreHistoricoLista();
 }
 

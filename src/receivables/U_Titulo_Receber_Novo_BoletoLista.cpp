@@ -86,11 +86,18 @@ void GeraBoletosTitulosMarcados(TF_Titulo_Receber_Novo& l) {
     auto* q = l.Q_Titulo_Receber;
     auto* d = l.Detalhe;
     if (!q->Active()) return;
-    // The ticked titles in the order the grid shows them (the clerk's sorting).
+    // The ticked titles in the order the grid shows them (the clerk's sorting), each with whether
+    // it had a slip when the list was read: only those are looked for again after the new slips.
     std::vector<qint64> marcados;
+    std::vector<bool> comBoleto;
     auto* grade = l.view_TituloReceber;
+    const int campoBoletos = q->FieldByName(QStringLiteral("QTDE_BOLETOS")).Index();
     for (int r = 0; r < grade->ViewRowCount(); ++r)
-        if (grade->ViewValue(r, QStringLiteral("CHECK")).toInt() == 1) marcados.push_back(grade->ViewValue(r, QStringLiteral("CHAVE")).toLongLong());
+        if (grade->ViewValue(r, QStringLiteral("CHECK")).toInt() == 1) {
+            marcados.push_back(grade->ViewValue(r, QStringLiteral("CHAVE")).toLongLong());
+            const QVariant boletos = q->RecordRaw(grade->RecordOfViewRow(r), campoBoletos);
+            comBoleto.push_back(!boletos.isNull() && boletos.toDouble() != 0);
+        }
     const int n = int(marcados.size());
     if (n == 0) {
         MessageDlg(QString::fromUtf8("Nenhum título foi selecionado."), MsgDlgType::mtWarning, mbOK);
@@ -127,8 +134,9 @@ void GeraBoletosTitulosMarcados(TF_Titulo_Receber_Novo& l) {
             d->ImpressaoBoletoPelaTelaTituloReceber = false;
         }
         d->ImpressaoBoletoPelaTelaTituloReceber = true;
-        for (const qint64 chave : marcados) {
-            if (!q->Locate(QStringLiteral("CHAVE"), chave)) continue;
+        for (size_t i = 0; i < marcados.size(); ++i) {
+            const qint64 chave = marcados[i];
+            if (!comBoleto[i] || !q->Locate(QStringLiteral("CHAVE"), chave)) continue;
             if (q->FieldByName(QStringLiteral("CHECK")).AsInteger() != 1 || q->FieldByName(QStringLiteral("QTDE_BOLETOS")).AsInteger() == 0)
                 continue;
             try {

@@ -156,6 +156,55 @@ TEST_F(BillingDemo, ReadyLoadsGetNotesItemsTitlesAndShowAsBilled) {
     EXPECT_EQ(e[demo::RomaneioAptoOntem], 'A');  // untouched
 }
 
+// Each billed item takes its product's ICMS group for the order's category and the region of the
+// customer's state: situation, operation, rate and reduction, then its base (the value less the
+// reduction) and tax; each note gets its ICMS rows by operation, rate and taxation. An item whose
+// product no group rules keeps the exempt default and no operation.
+TEST_F(BillingDemo, BilledItemsAreTaxedByTheirIcmsGroupAndEachNoteGetsItsIcmsRows) {
+    // load 3 (customers of São Paulo, region 2, category 1): product 1 stays on the demo's group
+    // (000, 12 %), product 2 gets a group with half the base, 6 an exempt one, 3 none
+    bruto("INSERT INTO velmo_ven.grupo_icms (codigo_grupo_icms, descricao) VALUES (9402, 'Reduzido'), (9406, 'Isento');"
+          "INSERT INTO velmo_ven.item_grupo_icms (codigo_grupo_icms, sequencial_categoria_pedido, destino,"
+          " codigo_situacao_tributaria, codigo_natureza_operacao, aliquota, reducao) VALUES"
+          " (9402, 1, 2, '020', 6101, 12, 50), (9402, 1, 1, '000', 5101, 18, 0), (9406, 1, 2, '040', 6101, NULL, NULL);"
+          "UPDATE velmo_ven.produto SET codigo_grupo_icms = CASE sequencial_produto WHEN 2 THEN 9402 WHEN 6 THEN 9406 END"
+          " WHERE sequencial_produto IN (2, 3, 6)");
+    db->exec(QStringLiteral("CALL velmo_ven.pkg_nota_saida__faturamento(CAST(:r AS numeric))"), {{"r", 3}});
+    // order, product: situation, operation, rate, reduction, base mode, reduced base, ICMS
+    // (17694.45 / 2 = 8847.225, half a cent away from zero)
+    EXPECT_THAT(linhas(*db, QStringLiteral(
+                    "SELECT n.sequencial_pedido, i.sequencial_produto, i.codigo_situacao_tributaria, i.codigo_natureza_operacao,"
+                    " i.aliquota_icms, i.aliquota_reducao, i.modalidade_base_icms, i.reducao_base_icms, i.base_icms, i.valor_icms"
+                    " FROM velmo_ven.item_saida_produto i JOIN velmo_mat.nota_saida n USING (sequencial_nota_saida)"
+                    " WHERE n.sequencial_romaneio = 3 ORDER BY 1, 2")),
+                ::testing::ElementsAre("106|1|000|6101|12.0000|0.0000|3|0.0000|15996.15|1919.54",
+                                       "106|2|020|6101|12.0000|50.0000|3|50.0000|9822.79|1178.73",
+                                       "106|6|040|6101|0.0000|0.0000||||",
+                                       "107|1|000|6101|12.0000|0.0000|3|0.0000|14253.53|1710.42",
+                                       "107|2|020|6101|12.0000|50.0000|3|50.0000|8847.23|1061.67",
+                                       "107|3|040|||||||"));
+    // tax type 1 rows: taxed (1) with the reduced bases, exempt (2) with the item's value
+    EXPECT_THAT(linhas(*db, QStringLiteral(
+                    "SELECT n.sequencial_pedido, t.tipo_imposto, t.tipo_tributacao, t.codigo_natureza_operacao, t.base_calculo,"
+                    " t.aliquota, t.imposto_debitado FROM velmo_fis.tributacao_saida t JOIN velmo_mat.nota_saida n USING (sequencial_nota_saida)"
+                    " WHERE n.sequencial_romaneio = 3 ORDER BY 1, 3")),
+                ::testing::ElementsAre("106|1|1|6101.0|25818.94|12.0000|3098.27", "106|1|2|6101.0|12666.23|0.0000|0.00",
+                                       "107|1|1|6101.0|23100.76|12.0000|2772.09"));
+    // the totals and titles stay the items' values: ICMS is inside the price
+    EXPECT_EQ(texto(*db, QStringLiteral("SELECT string_agg(CAST(valor_total AS text), ',' ORDER BY sequencial_pedido)"
+                                        " FROM velmo_mat.nota_saida WHERE sequencial_romaneio = 3")),
+              "48307.96,53402.86");
+    // taxing a note again recomputes it from its items without doubling its rows
+    const QString nota = QString::fromStdString(texto(*db, QStringLiteral(
+        "SELECT sequencial_nota_saida FROM velmo_mat.nota_saida WHERE sequencial_pedido = 106")));
+    db->exec(QStringLiteral("UPDATE velmo_ven.item_saida_produto SET valor_total = 100.00 WHERE sequencial_nota_saida = %1"
+                            " AND sequencial_produto = 1").arg(nota));
+    db->exec(QStringLiteral("CALL velmo_ven.pkg_nota_saida__tributacao(%1)").arg(nota));
+    EXPECT_THAT(linhas(*db, QStringLiteral("SELECT t.tipo_tributacao, t.base_calculo, t.imposto_debitado"
+                                           " FROM velmo_fis.tributacao_saida t WHERE t.sequencial_nota_saida = %1 ORDER BY 1").arg(nota)),
+                ::testing::ElementsAre("1|9922.79|1190.73", "2|12666.23|0.00"));
+}
+
 // The note follows its NF-e: authorised, it reads printed and the load counts it among its
 // authorised notes; back in typing, generated again; marked in processing for a cancellation,
 // still printed; cancelled, cancelled.
@@ -260,10 +309,13 @@ TEST_F(BillingDemo, ButcherLoadGetsTheDistributionNotes) {
                     " WHERE n.sequencial_romaneio = 5 ORDER BY 1")),
                 ::testing::ElementsAre("4123|2|110|5079.81|5079.81|150.625|4123-1|5079.81|2|1",
                                        "4124|3|110|20.01|20.01|20.000|4124-1|20.01|1|2"));
-    EXPECT_THAT(linhas(*db, QStringLiteral("SELECT i.tipo_unidade_medida, i.valor_total FROM velmo_ven.item_saida_produto i"
+    // taxed by the ICMS group of the demo's cuts for the receiving customers (Paraná)
+    EXPECT_THAT(linhas(*db, QStringLiteral("SELECT i.tipo_unidade_medida, i.valor_total, i.codigo_situacao_tributaria,"
+                                           " i.codigo_natureza_operacao, i.base_icms, i.valor_icms FROM velmo_ven.item_saida_produto i"
                                            " JOIN velmo_mat.nota_saida n USING (sequencial_nota_saida)"
                                            " WHERE n.sequencial_romaneio = 5 ORDER BY n.nota_saida, i.id_item_saida_produto")),
-                ::testing::ElementsAre("P|3003.75", "P|2076.06", "U|20.01"));
+                ::testing::ElementsAre("P|3003.75|000|5101|3003.75|360.45", "P|2076.06|000|5101|2076.06|249.13",
+                                       "U|20.01|000|5101|20.01|2.40"));
     EXPECT_EQ(erro(QStringLiteral("CALL velmo_ven.pkg_nota_saida__gera_nota_marchant(5, NULL)")),
               "O Romaneio 5 não possui distribuição marchant a faturar!");
     EXPECT_EQ(texto(*db, QStringLiteral("SELECT count(*) FROM velmo_mat.nota_saida WHERE sequencial_romaneio = 5")), "2");

@@ -284,6 +284,13 @@ TEST_F(EnvioServidorNFe, ALoadJustBilledOnTheWorkspaceIsSentFromItsPanelAndAutho
     ASSERT_EQ(envios.size(), 1u);
     for (const QString& k : chaves.split(u','))
         EXPECT_TRUE(loteDoPedido(envios[0]).contains(QStringLiteral("ID_A03=NFe") + k)) << k.toStdString();
+    // Each note of the batch is a valid NF-e of the published layout: its items carry their ICMS
+    // group's situation, operation and tax, the note the operation's nature.
+    EXPECT_EQ(recebeLote(envios[0]).corpo, "OK|Lote recebido");
+    const QString lote = loteDoPedido(envios[0]);
+    for (const char* linha : {"NATOP_B04=Venda de produção do estabelecimento", "CFOP_I08=6101", "CST_N12=00", "PICMS_N16=12.00",
+                             "VICMS_N17=1919.54"})
+        EXPECT_TRUE(lote.contains(QString::fromUtf8(linha))) << linha;
     EXPECT_EQ(db().scalar("SELECT count(*) " + notas + " AND nf.situacao = 'A' AND nf.numero_protocolo IS NOT NULL").toInt(), 2);
 }
 

@@ -364,7 +364,8 @@ TEST_F(MDFeServidor, ThePreviewLeavesOutManifestsNotIssuedAndSaysWhich) {
 // typing manifest of company 2 passes, and one missing its driver is refused with the validator's
 // message.
 TEST_F(MDFeServidor, TheServerConvertsEachPostedManifestAndChecksItAgainstTheSchema) {
-    servidor->servicoMDFe([](const std::string& tx2) {
+    // As the main job's server: what it converted it answers authorised.
+    servidor->manifestosAutorizados([](const std::string& tx2) {
         try {
             const auto m = platform::fiscal::mdfe::Converter(QString::fromStdString(tx2));
             platform::fiscal::mdfe::Valida(platform::fiscal::mdfe::ComAssinaturaVazia(m.xml.toUtf8()));
@@ -374,7 +375,6 @@ TEST_F(MDFeServidor, TheServerConvertsEachPostedManifestAndChecksItAgainstTheSch
         }
     });
     const std::string chave = db().scalar("SELECT chave_acesso FROM velmo_fis.mdfe WHERE id_mdfe = 213003").toString().toStdString();
-    consultas[chave] = linhaConsulta(chave, "AUTORIZADA", "Autorizado o uso do MDF-e", "19/12/2026 11:00:00", "121");
     noPainel({213003}, [&](TF_eDoc& t) {
         t.btnEnvia->Click();
         EXPECT_TRUE(t.RichProgresso->toPlainText().contains("MDFe: 121 : Resultado: 100")) << t.RichProgresso->toPlainText().toStdString();

@@ -2,7 +2,8 @@
 // the document server's (company 2, against the fake document server), driven as a clerk drives
 // them through one table of cases wherever the two give the same rule: the cattle-order tab's
 // notes, the billing-date refusals of the send, the tick buttons of every list tab, the
-// country-5860 dialog of the log and the imported supplier note of the purchase-note screen.
+// country-5860 dialog of the log, the imported supplier note of the purchase-note screen, the
+// steps after a resolve from every tab and the order's ICMS guides in the cancellation check.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -19,8 +20,13 @@
 #include "edoc/U_eDocFabrica.h"
 #include "edoc/U_eDoc_MDFe.h"
 #include "edoc/U_eDoc_Nativo.h"
+#include "edoc/U_eDoc_Nativo_Cancelamento.h"
+#include "edoc/U_eDoc_Nativo_Envio.h"
 #include "edoc/U_eDoc_Nativo_Impressao.h"
+#include "edoc/U_PassosAposEnvio.h"
+#include "edoc/acoes/U_eDoc_Nativo_PassosEnvio.h"
 #include "fixtures/CaTeste.h"
+#include "invoicing/U_eDocNFeCancelamento.h"
 #include "fixtures/Demo.h"
 #include "fixtures/FakeAutoridade.h"
 #include "fixtures/FakeServidorEdoc.h"
@@ -48,11 +54,13 @@ struct Lado {
     std::vector<long long> digitacao;
     // The supplier note imported from the authority (database/demo).
     long long importada;
+    // The NF-e cancellation dialog.
+    const char* cancelamento;
 };
 
 const Lado kLados[] = {
-    {Painel::Nativo, "Nativo", "F_eDoc_Nativo", demo::EmpresaExpedicaoSimplificada, 9451, 9451, 9451, {9451}, 9471},
-    {Painel::Servidor, "Servidor", "F_eDoc", 2, 9681, 9681, 9681, {9681, 9682}, 9472},
+    {Painel::Nativo, "Nativo", "F_eDoc_Nativo", demo::EmpresaExpedicaoSimplificada, 9451, 9451, 9451, {9451}, 9471, "F_eDocNFeCancelamento"},
+    {Painel::Servidor, "Servidor", "F_eDoc", 2, 9681, 9681, 9681, {9681, 9682}, 9472, "F_eDocCancelamento"},
 };
 
 void PrintTo(const Lado& l, std::ostream* os) { *os << l.nome; }
@@ -64,7 +72,7 @@ struct Tela {
     Grid *gradeOrdem, *gradeRomaneio, *gradeCTe, *gradeViagem;
     std::function<Grid&()> gradeMDFe;
     SpeedButton *todos, *nenhum, *inverter;
-    Button *envia, *exporta;
+    Button *envia, *resolve, *cancela, *exporta;
     Memo* log;
     edoc::TPainelEDoc* painel;
 };
@@ -73,12 +81,12 @@ Tela telaDe(Form& f) {
     if (auto* n = qobject_cast<TF_eDoc_Nativo*>(&f))
         return {n->PageControl1, n->TabSheetOrdemCompra, n->TabSheetRomaneio, n->TabSheetNFe, n->TabSheetDFe, n->TabSheetCTe,
                 n->TabSheetViagem, n->TabSheetMDFe, n->DBTVOrdemCompra, n->DBTVRomaneio, n->cxGridDBTCTeAvulso, n->cxGridDBTViagem,
-                [n]() -> Grid& { return edoc::gradeMDFe(*n); }, n->b_SelecionarTodos, n->b_DesmarcarTodos, n->b_InverterSelecao, n->btnEnvia, n->btnExporta,
+                [n]() -> Grid& { return edoc::gradeMDFe(*n); }, n->b_SelecionarTodos, n->b_DesmarcarTodos, n->b_InverterSelecao, n->btnEnvia, n->btnResolve, n->btnCancela, n->btnExporta,
                 n->RichProgresso, n};
     auto& s = static_cast<TF_eDoc&>(f);
     return {s.pcDocumentos, s.TabSheetOrdemCompra, s.TabSheetRomaneio, s.TabSheetNFe, s.TabSheetNotasDestinadas, s.TabSheetCTe,
             s.TabSheetViagem, s.TabSheetMDFe, s.DBTVOrdemCompra, s.DBTVRomaneio, s.cxGridDBTCTeAvulso, s.cxGridDBTViagem,
-            [&s]() -> Grid& { return edoc::gradeMDFe(s); }, s.b_SelecionarTodos, s.b_DesmarcarTodos, s.b_InverterSelecao, s.btnEnvia, s.btnExporta, s.RichProgresso, &s};
+            [&s]() -> Grid& { return edoc::gradeMDFe(s); }, s.b_SelecionarTodos, s.b_DesmarcarTodos, s.b_InverterSelecao, s.btnEnvia, s.btnResolve, s.btnCancela, s.btnExporta, s.RichProgresso, &s};
 }
 
 std::vector<long long> ids(Grid& g, bool soMarcadas, const char* coluna = "ID_NOTA_FISCAL") {
@@ -90,6 +98,13 @@ std::vector<long long> ids(Grid& g, bool soMarcadas, const char* coluna = "ID_NO
     return out;
 }
 
+// Only the row of the note ticked, as the clerk clears the list and ticks it.
+void marcaSo(Tela& t, Grid& g, long long nota) {
+    t.nenhum->Press();
+    for (int r = 0; r < g.ViewRowCount(); ++r)
+        if (g.ViewValue(r, QStringLiteral("ID_NOTA_FISCAL")).toLongLong() == nota) g.SetChecked(r, QStringLiteral("SEL"), true);
+}
+
 }  // namespace
 
 class PaineisEDoc : public billingtest::BibliotecaClonada, public ::testing::WithParamInterface<Lado> {
@@ -97,9 +112,16 @@ protected:
     void SetUp() override {
         BibliotecaClonada::SetUp();
         const Lado& l = GetParam();
+        ganchos = edoc::Ganchos();
+        ganchosEnvio = edoc::GanchosEnvio();
+        passos = edoc::PassosAposEnvio();
+        // As the library's start-up registers them.
+        edoc::RegistraPassosEnvioNFe();
         if (l.painel == Painel::Nativo) {
-            ganchos = edoc::Ganchos();
             edoc::RegistraImpressaoNativo();
+            edoc::RegistraEnvioNFeNativo();
+            edoc::RegistraCancelamentoNativo();
+            invoicing::RegistraCancelamentoEDoc();
             autoridade = std::make_unique<fakes::FakeAutoridade>();
             qputenv("VELMO_FISCAL_AUTORIDADE", QByteArray::fromStdString(autoridade->base()));
             qputenv("VELMO_CA_FILE", QByteArray::fromStdString(fakes::caTeste().ca));
@@ -120,7 +142,9 @@ protected:
         referencia.reset();
         if (F_eDoc.Assigned()) F_eDoc->Free();
         if (F_eDoc_Nativo.Assigned()) F_eDoc_Nativo->Free();
-        if (GetParam().painel == Painel::Nativo) edoc::Ganchos() = ganchos;
+        edoc::Ganchos() = ganchos;
+        edoc::GanchosEnvio() = ganchosEnvio;
+        edoc::PassosAposEnvio() = passos;
         billing::RegistraEDocInterface({});
         Application::Instance().OnException = antesErro;
         qunsetenv("VELMO_FISCAL_AUTORIDADE");
@@ -144,6 +168,20 @@ protected:
         });
         p.gerenciarRomaneio();
     }
+    void naNota(edoc::IImplementsEdoc& p, long long nota, const std::function<void(Tela&)>& drive) {
+        script.ExpectModal(QString::fromLatin1(GetParam().formulario), [&](Form& f) {
+            Tela t = telaDe(f);
+            drive(t);
+            f.Close();
+        });
+        p.gerenciarNFe(nota);
+    }
+    // The outgoing note of the settlement's list: cancelled in it.
+    void naOrdemDoAcerto(long long nota) {
+        db().exec("INSERT INTO velmo_pec.acerto_nota_cancelada (id_acerto, sequencial_nota_saida) SELECT :a, sequencial_nota_saida "
+                  "FROM velmo_mat.nota_saida WHERE id_nota_fiscal = :n",
+                  {{"a", GetParam().acerto}, {"n", nota}});
+    }
     void naOrdem(edoc::IImplementsEdoc& p, const std::function<void(Tela&)>& drive) {
         script.ExpectModal(QString::fromLatin1(GetParam().formulario), [&](Form& f) {
             Tela t = telaDe(f);
@@ -154,6 +192,8 @@ protected:
     }
 
     edoc::GanchosPainelNativo ganchos;
+    edoc::GanchosEnvioNFe ganchosEnvio;
+    edoc::PassosAposEnvioNFe passos;
     std::unique_ptr<fakes::FakeAutoridade> autoridade;
     std::unique_ptr<fakes::FakeServidorEdoc> servidor;
     std::unique_ptr<edoc::IImplementsEdoc> referencia;
@@ -419,5 +459,95 @@ TEST_P(PaineisEDoc, TheDemosImportedSupplierNoteOpensInImportModeAndExportsItsXm
     QFile arquivo(destino);
     ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
     EXPECT_EQ(arquivo.readAll(), xml);
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+}
+
+// The resolve of a note in processing, from the load tab, the order tab and the note's own tab,
+// runs the steps after it whatever the tab: the note without key goes back to typing and the
+// payment supplier is asked to cancel its pending billing.
+TEST_P(PaineisEDoc, TheResolveFromEveryTabRunsTheStepsAfterIt) {
+    const Lado& l = GetParam();
+    const long long nota = l.digitacao.front();
+    db().exec("UPDATE velmo_ven.pedido SET supplier_codigo_transacao = 'TX-97' WHERE sequencial_pedido = "
+              "(SELECT COALESCE(sq_pedido_remessa_conta_ordem, sequencial_pedido) FROM velmo_mat.nota_saida WHERE id_nota_fiscal = :n)",
+              {{"n", nota}});
+    db().exec("UPDATE velmo_fin.cliente SET forma_analise_credito = 2 WHERE codigo_cliente = "
+              "(SELECT codigo_cliente FROM velmo_mat.nota_saida WHERE id_nota_fiscal = :n)",
+              {{"n", nota}});
+    naOrdemDoAcerto(nota);
+    const auto solicitacoes = [&] {
+        return db().scalar("SELECT count(*) FROM velmo_ven.supplier_pay_solicitacao WHERE id_nota_fiscal = :n AND operacao = 'C'", {{"n", nota}})
+            .toInt();
+    };
+    const struct {
+        const char* aba;
+        std::function<void(edoc::IImplementsEdoc&, const std::function<void(Tela&)>&)> abre;
+        std::function<Grid*(Tela&)> grade;  // null: the note's own tab
+    } casos[] = {
+        {"Romaneio", [&](edoc::IImplementsEdoc& p, const std::function<void(Tela&)>& d) { naCarga(p, d); },
+         [](Tela& t) { return t.gradeRomaneio; }},
+        {"Ordem", [&](edoc::IImplementsEdoc& p, const std::function<void(Tela&)>& d) { naOrdem(p, d); },
+         [](Tela& t) { return t.gradeOrdem; }},
+        {"NFe", [&](edoc::IImplementsEdoc& p, const std::function<void(Tela&)>& d) { naNota(p, nota, d); }, [](Tela&) -> Grid* { return nullptr; }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.aba);
+        db().exec("UPDATE velmo_nfe.nota_fiscal SET situacao = 'P', chave_acesso = NULL, numero_recibo = NULL, "
+                  "data_cancelamento = velmo.sysdate(), supplier_pay_data_cancelada = NULL WHERE id_nota_fiscal = :n",
+                  {{"n", nota}});
+        const int antes = solicitacoes();
+        erros.clear();
+        auto& p = painel();
+        QStringList linhas;
+        c.abre(p, [&](Tela& t) {
+            if (Grid* g = c.grade(t)) marcaSo(t, *g, nota);
+            t.resolve->Press();
+            linhas = t.log->Lines();
+        });
+        EXPECT_TRUE(linhas.contains(QStringLiteral("NFe Resolvida!!"))) << linhas.join(u'|').toStdString();
+        EXPECT_TRUE(linhas.contains(QStringLiteral("Supplier Pay - Solicitando Cancelamento ..."))) << linhas.join(u'|').toStdString();
+        EXPECT_TRUE(linhas.contains(QStringLiteral("Supplier Pay - Cancelamento Ok"))) << linhas.join(u'|').toStdString();
+        EXPECT_EQ(solicitacoes(), antes + 1);
+        EXPECT_EQ(db().scalar("SELECT situacao FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = :n", {{"n", nota}}).toString(), "D");
+        EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+        referencia.reset();
+    }
+}
+
+// A settlement note of a cattle order with ICMS payment guides is not cancelled when its company
+// asks for the guides; when it does not, the guides keep nothing from the cancellation dialog.
+TEST_P(PaineisEDoc, TheOrdersGuidesRefuseTheCancellationOnlyWhenTheCompanyAsksForThem) {
+    const Lado& l = GetParam();
+    const long long nota = l.digitacao.front();
+    db().exec("UPDATE velmo_nfe.nota_fiscal SET situacao = 'A', forma_emissao = 1 WHERE id_nota_fiscal = :n", {{"n", nota}});
+    naOrdemDoAcerto(nota);
+    db().exec("INSERT INTO velmo_pec.ordem_compra_guia_rec_icms (id_ordem_compra_gado, numero_guia) VALUES (:o, 'GR-97')", {{"o", l.ordem}});
+    const QString recusa = QStringLiteral(
+        "Atenção! Operação não permitida, Nota(s) de Entrada de Acerto selecionada(s) possui(em) Guia(s) de Recolhimento de ICMS "
+        "vinculada(s). Deverá excluir todas as Guia Recolhimento ICMS Antes de prosseguir com o cancelamento.");
+    for (const int pede : {1, 0}) {
+        SCOPED_TRACE(pede);
+        db().exec("DELETE FROM velmo_pec.parametro_ordem_compra_gado WHERE codigo_empresa = :e", {{"e", l.empresa}});
+        db().exec("INSERT INTO velmo_pec.parametro_ordem_compra_gado (codigo_empresa, informar_guia_recolhimento) VALUES (:e, :p)",
+                  {{"e", l.empresa}, {"p", pede}});
+        auto& p = painel();
+        bool dialogo = false;
+        naOrdem(p, [&](Tela& t) {
+            marcaSo(t, *t.gradeOrdem, nota);
+            if (pede)
+                script.Expect("MessageDlg", recusa, int(mrOk));
+            else {
+                script.Expect("MessageDlg", QStringLiteral("Deseja realmente Cancelar esta(s) NFe(s)?"), int(mrYes));
+                script.ExpectModal(QString::fromLatin1(l.cancelamento), [&](Form& f) {
+                    dialogo = true;
+                    f.Close();
+                });
+            }
+            t.cancela->Press();
+        });
+        EXPECT_EQ(dialogo, !pede);
+        EXPECT_EQ(db().scalar("SELECT situacao FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = :n", {{"n", nota}}).toString(), "A");
+        referencia.reset();
+    }
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
 }

@@ -287,7 +287,7 @@ TEST_F(PainelNativo, OrderEntryListsTheSettlementNotes) {
         // The note in typing comes ticked, the authorised one not.
         EXPECT_EQ(q.DBTVOrdemCompra->ViewText(0, "SEL"), "1");
         EXPECT_EQ(q.DBTVOrdemCompra->ViewText(1, "SEL"), "0");
-        EXPECT_TRUE(q.V_ExistGuiaRecolhimento);  // the company does not require the guides
+        EXPECT_FALSE(q.V_ExistGuiaRecolhimento);  // the company does not ask for the guides
         EXPECT_FALSE(q.V_ValidaSigSifApuracaoFechamentoAbate);
         EXPECT_EQ(q.selecionarNFe()->RecordCount(), 1);
         EXPECT_EQ(chave(db(), 1), std::vector<long long>{9454});

@@ -230,6 +230,7 @@ TEST_F(TitulosFrete, TheDialogShowsTheSidesTheBillsKindGets) {
             EXPECT_EQ(d.EspecieCobranca.Texto(), "2");
             EXPECT_EQ(d.EspecieCobranca.Descricao->text(), "Duplicata");
             EXPECT_EQ(d.Label_ContaReceber->text(), "Empenho");
+            layout::SavePicture(d, QString::fromLatin1("titulo_frete_%1.png").arg(c.altura));
             script.Expect("MessageDlg", "Processo Cancelado!\nO frete não será impresso.", int(mrOk));
             d.B_Cancela->Press();
         });

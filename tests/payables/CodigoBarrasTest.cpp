@@ -216,6 +216,7 @@ TEST_F(CodigoBarras, TheGridShowsTheColumnsBoundAndWritesBackOnlyWhatTheClerkCha
         EXPECT_EQ(valor(t, "VALOR_DOCUMENTO"), "99,9");
         t.B_Grava->Press();
     });
+    lista->Detalhe->PageControl1->setCurrentWidget(lista->Detalhe->TabSheet4);  // the clerk opens the tab
     lista->Detalhe->SpeedButton2->Press();
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(valorSql("SELECT concat_ws('|', valor_documento, nosso_numero, COALESCE(carteira, 'NULL')) FROM "
@@ -454,6 +455,7 @@ TEST_F(CodigoBarras, PayeeCodesAreRefusedWithTheirTextAndTheSoundOnesPost) {
             EXPECT_TRUE(script.Done());
             t.B_Grava->Press();
         });
+        lista->Detalhe->PageControl1->setCurrentWidget(lista->Detalhe->TabSheet4);  // the clerk opens the tab
         lista->Detalhe->SpeedButton2->Press();
         EXPECT_TRUE(script.Done());
         EXPECT_EQ(valorSql("SELECT COALESCE(CAST(valor_documento AS text), 'nada') FROM velmo_fin.titulo_pagar_modalidade "

@@ -71,6 +71,8 @@ protected:
         lista->Q_TituloPagar->ParamByName(QStringLiteral("Chave")).setValue(titulo);
         lista->utiliza_devolucao = devolucao;
         lista->Show();
+        // Opened for a change, as the list's change button does.
+        lista->Detalhe->AtivaOuDesativa = true;
         lista->Detalhe->PreparaAlteracao(lista->Q_TituloPagar);
         lista->Detalhe->Show();
         return lista->Detalhe;
@@ -82,10 +84,12 @@ protected:
         d->AbreCustos();
         ASSERT_TRUE(d->Q_Custo_Titulo_Pagar->Locate(QStringLiteral("ID_CUSTO_TITULO_PAGAR"), id)) << id;
         script.ExpectModal("F_Titulo_Pagar_Detalhe_Custo", [ver](Form& f) { fecha(f, ver); });
+        d->PageControl1->setCurrentWidget(d->TabSheet2);  // the clerk opens the tab
         d->b_modifica->Press();
     }
     void novaLinha(const std::function<void(Tela&)>& ver) {
         script.ExpectModal("F_Titulo_Pagar_Detalhe_Custo", [ver](Form& f) { fecha(f, ver); });
+        lista->Detalhe->PageControl1->setCurrentWidget(lista->Detalhe->TabSheet2);  // the clerk opens the tab
         lista->Detalhe->b_adiciona->Press();
     }
     static void fecha(Form& f, const std::function<void(Tela&)>& ver) {
@@ -328,6 +332,7 @@ TEST_F(CustoTituloPagar, SaveNeedsACommitmentAndEveryCloseRereadsTheTotals) {
     EXPECT_EQ(payables::F_Titulo_Pagar_Detalhe_Custo->DBText_ADistribuir->text(), QStringLiteral("450,00"));
     script.Expect("MessageDlg", "Deseja excluir registro?", int(mrYes));
     ASSERT_TRUE(d->Q_Custo_Titulo_Pagar->Locate(QStringLiteral("CODIGO_EMPENHO"), 14));
+    d->PageControl1->setCurrentWidget(d->TabSheet2);  // the clerk opens the tab
     d->b_exclui->Press();
     EXPECT_EQ(d->DBText_ADistribuir->text(), QStringLiteral("700,00"));
 
@@ -351,6 +356,7 @@ TEST_F(CustoTituloPagar, SaveNeedsACommitmentAndEveryCloseRereadsTheTotals) {
         script.Expect("MessageDlg", "Dados alterados. Deseja gravar o registro?", int(mrNo));
         f.SetModalResult(mrCancel);
     });
+    d->PageControl1->setCurrentWidget(d->TabSheet2);  // the clerk opens the tab
     d->b_adiciona->Press();
     EXPECT_FALSE(erro.isEmpty());
     EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar = 99691"), "1");

@@ -297,6 +297,7 @@ TEST_F(ModalidadeLeiaute, TheReturnOfGoodsSaveLeavesTheLineInEditWhenItFails) {
         t.B_Grava->Press();
         fechou = !t.isVisible();
     });
+    d->PageControl1->setCurrentWidget(d->TabSheet4);  // the clerk opens the tab
     d->SpeedButton2->Press();
     EXPECT_TRUE(emEdicao);
     EXPECT_TRUE(fechou);

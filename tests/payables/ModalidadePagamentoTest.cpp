@@ -109,6 +109,7 @@ TEST_F(ModalidadePagamento, SuppliersAccountFillsANewLineColumnByColumnAndAnEmpt
     // The supplier registry loses its branch digit once the title is open: that lookup fails, the
     // others fill.
     abreTitulo(99601);
+    lista->Detalhe->PageControl1->setCurrentWidget(lista->Detalhe->TabSheet4);  // the clerk opens the tab
     adminSql("ALTER TABLE velmo_mat.fornecedor RENAME COLUMN digito_agencia TO digito_agencia_antigo");
     novaLinha([this](Tela& t) {
         adminSql("ALTER TABLE velmo_mat.fornecedor RENAME COLUMN digito_agencia_antigo TO digito_agencia");
@@ -368,6 +369,7 @@ TEST_F(ModalidadePagamento, EveryChoiceOfEveryPageStoresItsCodeAndTheLinePostsTh
         t.B_Grava->Press();
         gravou = true;
     });
+    lista->Detalhe->PageControl1->setCurrentWidget(lista->Detalhe->TabSheet4);  // the clerk opens the tab
     lista->Detalhe->SpeedButton2->Press();
     ASSERT_TRUE(gravou);
     std::string sql = "SELECT concat_ws('|'";
@@ -453,6 +455,7 @@ TEST_F(ModalidadePagamento, ALineIsStoredOnlyWithAnAmountTheTitleStillOwes) {
             EXPECT_EQ(linhas(), "antiga=850.00");
         }
     });
+    lista->Detalhe->PageControl1->setCurrentWidget(lista->Detalhe->TabSheet4);  // the clerk opens the tab
     lista->Detalhe->SpeedButton1->Press();
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(linhas(), "nova=150.00 antiga=850.00");
@@ -480,6 +483,7 @@ TEST_F(ModalidadePagamento, ALineLeftAsItOpenedIsNotAskedAboutEvenWhenItsOpening
         EXPECT_FALSE(valor(t, "RAZAO_SOCIAL_PAGADOR").isEmpty());
         t.B_Sair->Press();
     });
+    lista->Detalhe->PageControl1->setCurrentWidget(lista->Detalhe->TabSheet4);  // the clerk opens the tab
     lista->Detalhe->SpeedButton2->Press();
     EXPECT_TRUE(script.Done());
     // A typed change is asked about; "Não" leaves the stored line as it was.
@@ -491,6 +495,7 @@ TEST_F(ModalidadePagamento, ALineLeftAsItOpenedIsNotAskedAboutEvenWhenItsOpening
         script.Expect("MessageDlg", QStringLiteral("Dados alterados. Deseja gravar o registro?"), int(mrNo));
         t.B_Sair->Press();
     });
+    lista->Detalhe->PageControl1->setCurrentWidget(lista->Detalhe->TabSheet4);  // the clerk opens the tab
     lista->Detalhe->SpeedButton2->Press();
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(valorSql("SELECT valor || '|' || COALESCE(razao_social_pagador, 'nulo') FROM velmo_fin.titulo_pagar_modalidade "
@@ -512,6 +517,7 @@ TEST_F(ModalidadePagamento, EveryDemoLineOfTheTitleOpensWholeAndLeavesUnasked) {
         SCOPED_TRACE(id);
         ASSERT_TRUE(d->Q_Titulo_Modalidade->Locate(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"), id));
         script.ExpectModal("F_Titulo_Pagar_Detalhe_Modalidade", [](Form& f) { static_cast<Tela&>(f).B_Sair->Press(); });
+        d->PageControl1->setCurrentWidget(d->TabSheet4);  // the clerk opens the tab
         d->SpeedButton2->Press();
         EXPECT_TRUE(script.Done());
     }

@@ -64,6 +64,8 @@ protected:
         lista->Q_TituloPagar->ParamByName(QStringLiteral("empresa")).setValue(1);
         lista->Q_TituloPagar->ParamByName(QStringLiteral("Chave")).setValue(titulo);
         lista->Show();
+        // Opened for a change, as the list's change button does.
+        lista->Detalhe->AtivaOuDesativa = true;
         lista->Detalhe->PreparaAlteracao(lista->Q_TituloPagar);
         lista->Detalhe->Show();
         return lista->Detalhe;
@@ -75,10 +77,12 @@ protected:
         d->AbreModalidades();
         ASSERT_TRUE(d->Q_Titulo_Modalidade->Locate(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"), id)) << id;
         script.ExpectModal("F_Titulo_Pagar_Detalhe_Modalidade", [ver](Form& f) { fecha(f, ver); });
+        d->PageControl1->setCurrentWidget(d->TabSheet4);  // the clerk opens the tab
         d->SpeedButton2->Press();
     }
     void novaLinha(const std::function<void(Tela&)>& ver) {
         script.ExpectModal("F_Titulo_Pagar_Detalhe_Modalidade", [ver](Form& f) { fecha(f, ver); });
+        lista->Detalhe->PageControl1->setCurrentWidget(lista->Detalhe->TabSheet4);  // the clerk opens the tab
         lista->Detalhe->SpeedButton1->Press();
     }
     // Looked at, then left without saving.

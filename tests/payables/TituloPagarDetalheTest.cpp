@@ -174,6 +174,7 @@ TEST_F(TituloPagarDetalhe, SavingWithoutANumberIsRefused) {
     abre(25503);
     script.ExpectModal("F_Titulo_Pagar_Detalhe", [&](Form& tela) {
         auto& d = static_cast<TF_Titulo_Pagar_Detalhe&>(tela);
+        d.SetActiveControl(d.DBEdit_Numero);
         d.DBEdit_Numero->TypeText(QString());
         script.Expect("MessageDlg", "Numero do Titulo Precisa Ser Preenchido !", int(mrOk));
         d.B_Grava->Press();

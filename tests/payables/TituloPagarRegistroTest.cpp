@@ -303,6 +303,8 @@ TEST_F(TituloPagarRegistro, TheDiscountDateAndSpeciesRefusalsPutTheFocusOnTheirF
         script.Expect("MessageDlg", "Dados alterados. Deseja gravar o registro?", int(mrNo));
         tela.SetModalResult(mrCancel);
     });
+    // A caller opening a new title opens it for changes.
+    lista->Detalhe->AtivaOuDesativa = true;
     lista->Detalhe->NovoRegistro(lista->Q_TituloPagar);
 }
 

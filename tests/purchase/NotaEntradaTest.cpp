@@ -708,6 +708,9 @@ TEST_F(NotaEntrada, TheNotesStateMakesTheScreenEditableOrReadOnlyAndEveryTabChan
                 EXPECT_TRUE(d.b_modifica_item->isEnabled());
                 EXPECT_EQ(d.btnProtocolo->isEnabled(), QLatin1String(c.situacao) == QLatin1String("F"));
                 EXPECT_EQ(d.b_baixar->isEnabled(), QLatin1String(c.situacao) == QLatin1String("V"));
+                // The access-key panel keeps its buttons as its own rules leave them.
+                EXPECT_FALSE(d.SBConsultaSEFAZ->isEnabled());
+                EXPECT_FALSE(d.SBResultadoSefazOk->isVisibleTo(&d));
                 if (QLatin1String(c.situacao) == QLatin1String("O")) {
                     EXPECT_FALSE(d.B_Grava->isEnabled());
                     EXPECT_FALSE(d.GroupBox1->isEnabled());
@@ -780,6 +783,11 @@ TEST_F(NotaEntrada, AnImportedNoteBeingChangedKeepsWhatCameFromTheXml) {
     detalhe(kAberta, [](D& d) {
         EXPECT_TRUE(d.DBEdit_ChaveAcessoNFe->isReadOnly());
         EXPECT_TRUE(d.DBEdit32->isReadOnly());
+        // Transport, weights and volumes, and the energy bill's data.
+        for (DBEdit* e : {d.DBEdit14, d.DBEdit15, d.DBEdit_PesoLiquido, d.DBEdit_PesoBruto}) EXPECT_TRUE(e->isReadOnly()) << e->objectName().toStdString();
+        EXPECT_FALSE(d.DBLookupTipoLigacao->isEnabled());
+        EXPECT_FALSE(d.DBLookupGrupoTensao->isEnabled());
+        EXPECT_FALSE(d.DBMemo_Observacao->isReadOnly()) << "the observations are the clerk's";
         EXPECT_FALSE(d.b_propriedade->isEnabled());
         EXPECT_FALSE(d.b_add_item->isEnabled());
         EXPECT_FALSE(d.b_add_ordem->isEnabled());
@@ -885,6 +893,8 @@ TEST_F(NotaEntrada, TheTaxesTabGeneratesTheLinesOnlyForANoteWithNone) {
         EXPECT_EQ(linhas(kFechada), "1:2:1102.0:45.00:0.0000:0.00:M");
         EXPECT_EQ(d.view_Tributacao->ViewText(0, "TRIBUTACAO"), QStringLiteral("Isentas"));
     });
+    // Shown again, the screen opens with the CFOP of its first tax line.
+    detalhe(kFechada, [](D& d) { EXPECT_EQ(d.Edit1->Text(), QStringLiteral("1102")); });
 }
 
 // "Fin&anceiro" shows the cost group from the cost system's start and generates the note's cost
@@ -1201,5 +1211,186 @@ TEST_F(NotaEntrada, OnlyTheOpenDifalPayablesOfTheNoteAreDeletedAndTheSettledOnes
             d.ExcluiTitulosDifal(1, kAberta);
         });
         EXPECT_EQ(titulos(), std::string(parametro) == "1" ? "D-B D-C D-D D-E" : "D-A D-B D-C D-D D-E");
+// The entry category decides the requester panel (with the divergence workflow), the bulletin
+// buttons and the commission panels.
+TEST_F(NotaEntrada, TheCategoryShapesTheRequesterTheBulletinsAndTheCommissionPanels) {
+    struct Caso {
+        int workflow;
+        const char* categoria;  // the SET of the category's columns
+        bool solicitante, boletins, contaCorrente, fechamento;
+        const char* rotulo;
+    };
+    const Caso casos[] = {
+        {1, "obrigatorio_ordem_compra = 0", true, false, false, false, nullptr},
+        {1, "obrigatorio_ordem_compra = NULL", false, false, false, false, nullptr},
+        {0, "obrigatorio_ordem_compra = 0", false, false, false, false, nullptr},
+        {1, "obrigatorio_ordem_compra = 0, contrato_despesa = 1", false, false, false, false, nullptr},
+        {0, "solicitar_boletim_ocorrencia = 1", false, true, false, false, nullptr},
+        {0, "valida_comissao = 1, valida_comissao_compra = 1", false, false, true, false, nullptr},
+        {0, "valida_comissao_compra = 1", false, false, false, true, "Fechamento Comissão Compra"},
+        {0, "valida_fechamento_frete_compra = 1", false, false, false, true, "Fechamento Frete Compra"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.workflow) + " " + c.categoria);
+        adminSql("DELETE FROM velmo_ger.grupo_workflow; INSERT INTO velmo_ger.grupo_workflow (id_grupo_workflow, id_tabela_base, ativo) "
+                 "VALUES (1, 1, " + std::to_string(c.workflow) + ");"
+                 "UPDATE velmo_mat.categoria_nota_entrada SET obrigatorio_ordem_compra = NULL, contrato_despesa = NULL, "
+                 "solicitar_boletim_ocorrencia = 0, valida_comissao = NULL, valida_comissao_compra = NULL, "
+                 "valida_fechamento_frete_compra = NULL WHERE id_categoria_nota_entrada = 2501;"
+                 "UPDATE velmo_mat.categoria_nota_entrada SET " + std::string(c.categoria) + " WHERE id_categoria_nota_entrada = 2501");
+        abreModulo();
+        detalhe(kAberta, [&c](D& d) {
+            EXPECT_EQ(d.panel_Solicitante->isVisibleTo(&d), c.solicitante);
+            EXPECT_EQ(d.SpeedButton8->isEnabled(), c.boletins);
+            EXPECT_EQ(d.SpeedButton9->isEnabled(), c.boletins);
+            EXPECT_EQ(d.PnlContaCorrente->isVisibleTo(&d), c.contaCorrente);
+            EXPECT_EQ(d.Pnl_FechamentoComissaEntidade->isVisibleTo(&d), c.fechamento);
+            if (c.rotulo) EXPECT_EQ(d.Lb_ComissaoEntidade->text(), QString::fromUtf8(c.rotulo));
+        });
+    }
+    // A new note asks no bulletins yet.
+    detalhe(0, [](D& d) { EXPECT_FALSE(d.SpeedButton8->isEnabled()); });
+}
+
+// "Conferência" shows the console's tabs where the company works its divergences on the console,
+// and the physical-reception grid in the divergence layout where the category asks for bulletins.
+TEST_F(NotaEntrada, TheConferenceTabFollowsTheConsoleAndTheBulletinsOfTheNote) {
+    struct Caso {
+        int console, boletim;
+    };
+    for (const Caso c : {Caso{0, 0}, Caso{1, 0}, Caso{0, 1}, Caso{1, 1}}) {
+        SCOPED_TRACE(std::to_string(c.console) + "/" + std::to_string(c.boletim));
+        adminSql("UPDATE velmo_mat.nota_entrada_parametros SET utiliza_console_divergencia = " + std::to_string(c.console) +
+                 " WHERE codigo_empresa = 1; UPDATE velmo_mat.categoria_nota_entrada SET solicitar_boletim_ocorrencia = " +
+                 std::to_string(c.boletim) + " WHERE id_categoria_nota_entrada = 2501");
+        abreModulo();
+        detalhe(kAberta, [&c](D& d) {
+            auto& g = *d.view_RecepcaoFisica;
+            const auto banda = [&g](const char* titulo) {
+                for (const auto& b : g.Bands())
+                    if (b.Caption == QString::fromUtf8(titulo)) return b.Visible;
+                return false;
+            };
+            const auto coluna = [&g](const char* campo) {
+                return g.Columns()[size_t(g.ColumnIndex(QStringLiteral("view_RecepcaoFisica") + QString::fromLatin1(campo)))];
+            };
+            d.PageControl1->setCurrentWidget(d.TabSheetConferencia);
+            EXPECT_EQ(d.tbsDivergenciaCompra->TabVisible(), c.console == 1);
+            EXPECT_EQ(d.tbsDivergenciaResolvida->TabVisible(), c.console == 1);
+            EXPECT_EQ(d.grpRecepcaoFisica->parentWidget(), c.console == 1 ? d.tbsDivergenciaCompra : d.tbsDivergenciaNota);
+            EXPECT_FALSE(d.lvl_RecepcaoFisica2->isVisibleTo(&d)) << "the demo note's reception has no composed items";
+            const bool divergencia = c.boletim == 1;
+            EXPECT_EQ(banda("NF Saída"), divergencia);
+            EXPECT_EQ(banda("NF Compl."), !divergencia);
+            EXPECT_EQ(banda("NF Dev."), !divergencia);
+            EXPECT_EQ(coluna("TOLERANCIA").Visible, !divergencia);
+            EXPECT_EQ(coluna("PESO_DEVOLUCAO").Visible, !divergencia);
+            EXPECT_EQ(coluna("NOME_MATERIAL").Width, divergencia ? 193 + 70 : 193);
+            // Away from "Conferência" the grid is laid out in full again.
+            d.PageControl1->setCurrentWidget(d.TabSheetItens);
+            EXPECT_FALSE(banda("NF Saída"));
+            EXPECT_EQ(coluna("NOME_MATERIAL").Width, 193);
+        });
+    }
+}
+
+TEST_F(NotaEntrada, TheUnifiedChartNamesTheCommitmentByItsLedgerAccount) {
+    for (int unificado : {1, 0}) {
+        SCOPED_TRACE(unificado);
+        adminSql("UPDATE velmo.config_velmo SET plano_contas_unificado = " + std::to_string(unificado));
+        abreModulo();
+        detalhe(kAberta, [unificado](D& d) {
+            auto& g = *d.view_DistribuicaoCusto;
+            const auto& col = [&g](const char* nome) { return g.Columns()[size_t(g.ColumnIndex(QString::fromLatin1(nome)))]; };
+            const QString rotulo = unificado ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho");
+            EXPECT_EQ(d.L_Empenho->text(), rotulo);
+            EXPECT_EQ(col("view_DistribuicaoCustoDESCRICAO_EMPENHO").Caption, rotulo);
+            EXPECT_EQ(col("view_DistribuicaoCustoCONTA").Visible, unificado == 0);
+            EXPECT_EQ(col("view_DistribuicaoCustoDESCRICAO_CONTA_CONTABIL").Visible, unificado == 0);
+            EXPECT_FALSE(d.pnDistribuicaoFinanceiraTopo->isVisibleTo(&d)) << "the items tab shows";
+        });
+    }
+}
+
+// A note the reception made takes neither payables nor items on this screen, whatever its state allows.
+TEST_F(NotaEntrada, ANoteOfTheReceptionTakesNoPayablesNorItemsHere) {
+    for (const char* origem : {"R", "M"}) {
+        SCOPED_TRACE(origem);
+        adminSql(std::string("UPDATE velmo_mat.nota_entrada SET origem = '") + origem + "' WHERE sequencial_nota_entrada = 2501");
+        abreModulo();
+        detalhe(kAberta, [origem](D& d) {
+            const bool manual = QLatin1String(origem) == QLatin1String("M");
+            for (QWidget* w : std::initializer_list<QWidget*>{d.b_add_vencimento, d.b_modifica_vencimento, d.b_exclui_vencimento,
+                                                              d.GroupBox1, d.b_add_item, d.b_exclui_item})
+                EXPECT_EQ(w->isEnabled(), manual) << w->objectName().toStdString();
+            EXPECT_TRUE(d.view_Titulo_Pagar->isEnabled());
+            d.PageControl1->setCurrentWidget(d.TabSheetImpostos);
+            EXPECT_EQ(d.b_add_item->isEnabled(), manual);
+        });
+    }
+}
+
+// From the cost system's start a new note shows the distribution and holds its payables.
+TEST_F(NotaEntrada, ANewNoteShowsTheCostGroupFromTheCostSystemsStart) {
+    for (const char* inicio : {"TIMESTAMP '2020-01-01 00:00:00'", "NULL"}) {
+        SCOPED_TRACE(inicio);
+        adminSql(std::string("UPDATE velmo.config_velmo SET data_sistema_custo_ne = ") + inicio);
+        detalhe(0, [inicio](D& d) { EXPECT_EQ(d.GrCusto->isVisibleTo(d.TabSheetCusto), QLatin1String(inicio) != QLatin1String("NULL")); });
+    }
+}
+
+// An empty note whose items the configuration generates is saved on the items tab, in the
+// generation's transaction; otherwise showing the tab saves nothing.
+TEST_F(NotaEntrada, AnEmptyNoteIsSavedForItsItemGenerationOnTheItemsTabOnly) {
+    for (int gera : {1, 0}) {
+        SCOPED_TRACE(gera);
+        adminSql("UPDATE velmo.config_velmo SET gerar_item_entrada = " + std::to_string(gera) +
+                 "; UPDATE velmo_mat.nota_entrada SET serie = '1' WHERE sequencial_nota_entrada = 2661");
+        abreModulo();
+        detalhe(2661, [&](D& d) {
+            digita(d, d.DBEdit3, QStringLiteral("4"));
+            d.PageControl1->setCurrentWidget(d.TabSheetImpostos);
+            EXPECT_EQ(nota(2661, "serie"), "1") << "the taxes tab saves nothing";
+            d.PageControl1->setCurrentWidget(d.TabSheetItens);
+            EXPECT_EQ(nota(2661, "serie"), gera ? "4" : "1");
+            EXPECT_EQ(d.MainTable->State(), platform::db::DataSetState::Edit);
+            EXPECT_EQ(d.Campo("SERIE").AsString(), QStringLiteral("4"));
+        });
+    }
+}
+
+// Related documents: the manual apportionment is offered for entry notes only, its column shows
+// with it, and the tab shows the dates and the freight value of the kind chosen.
+TEST_F(NotaEntrada, TheRelatedDocumentsFollowTheirKind) {
+    struct Caso {
+        const char* tipo;
+        int rateio, frete, fechamento;
+        bool rateioManual, colunaRateio, emissao, entrada, valorFrete;
+    };
+    const Caso casos[] = {{"NE", 1, 0, 0, true, true, false, true, false},
+                          {"NE", 0, 0, 0, true, false, false, true, false},
+                          {"NS", 0, 1, 1, false, false, false, true, true},
+                          {"NS", 0, 0, 1, false, false, false, true, false},
+                          {"CT", 0, 0, 0, false, false, true, false, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.tipo) + " " + std::to_string(c.rateio) + std::to_string(c.frete) + std::to_string(c.fechamento));
+        adminSql(std::string("UPDATE velmo_mat.nota_entrada SET tipo_documentos_relacionados = '") + c.tipo + "', rateio_manual = " +
+                 std::to_string(c.rateio) + " WHERE sequencial_nota_entrada = 2501; UPDATE velmo_mat.categoria_nota_entrada SET permitir_digitacao_manual = 1, frete = " +
+                 std::to_string(c.frete) + " WHERE id_categoria_nota_entrada = 2501; UPDATE velmo_ven.parametros "
+                 "SET fechamento_frete_faturamento = " + std::to_string(c.fechamento) + " WHERE codigo_empresa = 1");
+        abreModulo();
+        detalhe(kAberta, [&c](D& d) {
+            auto& g = *d.view_DocumentosRelacionados;
+            const auto visivel = [&g](const char* nome) { return g.Columns()[size_t(g.ColumnIndex(QString::fromLatin1(nome)))].Visible; };
+            EXPECT_EQ(d.checkRateioManual->isVisibleTo(d.tsDocumentosRelacionados), c.rateioManual);
+            // The category lets its related documents be typed by hand.
+            if (c.rateioManual) EXPECT_TRUE(d.checkRateioManual->isEnabled());
+            EXPECT_EQ(visivel("view_DocRelacionadosRateio"), c.colunaRateio);
+            d.PageControl1->setCurrentWidget(d.tsDocumentosRelacionados);
+            EXPECT_EQ(visivel("view_DocRelacionadosDATA_EMISSAO"), c.emissao);
+            EXPECT_EQ(visivel("view_DocRelacionadosDATA_ENTRADA"), c.entrada);
+            EXPECT_EQ(visivel("view_DocRelacionadosVALOR_FRETE"), c.valorFrete);
+            EXPECT_TRUE(layout::OkAt(d, QSize(1280, 860)));
+        });
     }
 }

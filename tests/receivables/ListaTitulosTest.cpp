@@ -308,6 +308,11 @@ TEST(OrdemDaLista, ADesignedOrderIsCutOnceAndTheInnerQueryKeepsItsClosing) {
 }
 
 TEST_F(ListaTitulos, TheRowsShowTheirStateInColourInTheShownWindow) {
+    // A billed note's title is issued at the billing's hour.
+    executaSql("UPDATE velmo_fin.titulo_receber SET data_emissao = date_trunc('day', data_emissao) + interval '6 hours', "
+               "data_vencimento = date_trunc('day', data_vencimento) + interval '8 hours' WHERE sequencial_titulo_receber = 9635");
+    const std::string dias = valorSql("SELECT to_char(data_emissao, 'DD/MM/YYYY') || '|' || to_char(data_vencimento, 'DD/MM/YYYY') "
+                                      "FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = 9635");
     lista->cbVencidos->setChecked(true);
     lista->cbLiquidados->setChecked(true);
     lista->Show();
@@ -334,6 +339,8 @@ TEST_F(ListaTitulos, TheRowsShowTheirStateInColourInTheShownWindow) {
         if (g.RecordOfViewRow(v) == r) {
             EXPECT_EQ(g.ViewText(v, QStringLiteral("VALOR")), QStringLiteral("12.500,00"));
             EXPECT_EQ(g.ViewText(v, QStringLiteral("CIFRA")), QStringLiteral("US$"));
+            EXPECT_EQ((g.ViewText(v, QStringLiteral("DATA_EMISSAO")) + u'|' + g.ViewText(v, QStringLiteral("DATA_VENCIMENTO"))).toStdString(),
+                      dias);
         }
 }
 

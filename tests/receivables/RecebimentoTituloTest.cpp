@@ -193,12 +193,13 @@ protected:
     }
     // The line dialog on the work row of title 16301, from the settlement screen (return mode or
     // the Local list on company 1 with every line permitted).
+    // `valores`: gross, net, surcharges and discounts of the work row.
     void linha(bool devolucao, const std::function<void(TF_Recebimento_Titulo_Banco_Detalhe&)>& drive,
-               const std::function<void(TF_Recebimento_Titulo&)>& depois) {
+               const std::function<void(TF_Recebimento_Titulo&)>& depois, const std::string& valores = "1850, 1850, 0, 0, 0, 0") {
         abre(1, [&](TF_Recebimento_Titulo& r) {
             executaSql("INSERT INTO work_recebimento (sequencial_movimento_bancario, sequencial_cheque_pre, sequencial_titulo_receber, "
                        "valor_bruto, valor_liquido, acrescimo1, acrescimo2, desconto1, desconto2, data) "
-                       "VALUES (1, 1, 16301, 1850, 1850, 0, 0, 0, 0, CAST(date_trunc('day', velmo.sysdate()) AS timestamp(0)))");
+                       "VALUES (1, 1, 16301, " + valores + ", CAST(date_trunc('day', velmo.sysdate()) AS timestamp(0)))");
             if (!devolucao) {
                 r.devolucao = false;
                 executaSql("INSERT INTO velmo_fin.parametros (codigo_empresa) VALUES (1) ON CONFLICT DO NOTHING;"
@@ -255,6 +256,18 @@ TEST_F(LinhaRecebimento, SurchargesMoveTheNetOrTheGrossAndAnAmountNeedsItsAccoun
         EXPECT_EQ(valorSql("SELECT acrescimo1 || ' ' || valor_bruto || ' ' || valor_liquido || ' ' || conta_acrescimo1 "
                            "FROM work_recebimento"), "0.01 1859.99 1860.00 16391");
     });
+}
+
+// A line prepared with the title's updated value as its net and an early-payment discount opens
+// with the net its amounts give, which is what a save stores.
+TEST_F(LinhaRecebimento, TheLineOpensWithTheNetItsAmountsGive) {
+    linha(false, [&](TF_Recebimento_Titulo_Banco_Detalhe& d) {
+        EXPECT_EQ(d.DBEdit_Liquido->text(), QStringLiteral("1.813,00"));
+        digita(d, d.DBEdit13, "916391");
+        d.B_Grava->Press();
+    }, [&](TF_Recebimento_Titulo&) {
+        EXPECT_EQ(valorSql("SELECT valor_bruto || ' ' || valor_liquido || ' ' || desconto1 FROM work_recebimento"), "1850.00 1813.00 37.00");
+    }, "1850, 1889, 0, 0, 37, 0");
 }
 
 // A return's line follows company 0's parameters: the demo's open every amount and account.

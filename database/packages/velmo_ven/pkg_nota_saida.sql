@@ -198,8 +198,8 @@ DROP PROCEDURE IF EXISTS velmo_ven.pkg_nota_saida__faturamento_mestre(numeric, t
 DROP PROCEDURE IF EXISTS velmo_ven.pkg_nota_saida__gera_nota_marchant(numeric, timestamp);
 
 -- Billing of one load: every approved order with something to bill gets its note (items from
--- the order items, quantity or weight by unit, value rounded to cents), its receivable title,
--- and the situation F. With p_notas_distribuicao (the caller makes the load's butcher notes
+-- the order items, quantity or weight by unit, value rounded to cents, taxed by their ICMS
+-- group: tributa_notas), its receivable title, and the situation F. With p_notas_distribuicao (the caller makes the load's butcher notes
 -- afterwards with gera_nota_marchant) an order with a distribution that gera_nota_marchant bills
 -- (an item with quantity or weight) is billed without a note of its own; every other order,
 -- a butcher order without distributions too, gets its own note. Orders still pending stay
@@ -219,6 +219,7 @@ DECLARE
   v_data    timestamp(0);
   v_nota    numeric;
   v_pedidos integer := 0;
+  v_notas   numeric[] := '{}';
   r         record;
   p         record;
 BEGIN
@@ -263,6 +264,7 @@ BEGIN
          AND ip.quantidade_faturar > 0 AND COALESCE(ip.cancelado, 0) = 0
        ORDER BY ip.sequencial_item_pedido;
       CALL velmo_ven.pkg_nota_saida__fecha_nota(v_nota, p.valor_frete, p.id_especie_cobranca, p.sequencial_pedido);
+      v_notas := v_notas || v_nota;
     END IF;
     UPDATE velmo_ven.pedido SET situacao = 'F', data_faturamento = v_data
      WHERE sequencial_pedido = p.sequencial_pedido;
@@ -277,6 +279,7 @@ BEGIN
     END IF;
     RAISE EXCEPTION 'O Romaneio % não possui pedido aprovado para faturar!', p_romaneio;
   END IF;
+  CALL velmo_ven.pkg_nota_saida__tributa_notas(v_notas);
   IF COALESCE(p_numera, true) THEN
     CALL velmo_ven.pkg_nota_saida__numera_notas_romaneio(p_romaneio);
   END IF;
@@ -357,6 +360,7 @@ DECLARE
   v_data    timestamp(0);
   v_nota    numeric;
   v_notas   integer := 0;
+  v_criadas numeric[] := '{}';
   r         record;
   d         record;
 BEGIN
@@ -395,10 +399,12 @@ BEGIN
                                               d.sequencial_pedido);
     UPDATE velmo_ven.distribuicao_marchant SET sequencial_nota_saida = v_nota
      WHERE id_distribuicao_marchant = d.id_distribuicao_marchant;
+    v_criadas := v_criadas || v_nota;
   END LOOP;
   IF v_notas = 0 THEN
     RAISE EXCEPTION 'O Romaneio % não possui distribuição marchant a faturar!', p_romaneio;
   END IF;
+  CALL velmo_ven.pkg_nota_saida__tributa_notas(v_criadas);
   IF COALESCE(p_numera, true) THEN
     CALL velmo_ven.pkg_nota_saida__numera_notas_romaneio(p_romaneio);
   END IF;
@@ -615,14 +621,19 @@ BEGIN
   END IF;
 END $$;
 
--- Tax codes and totals of a note: items without tax codes take their product's ICMS group's for
--- the note's category and the customer's region; then the totals and weights as above.
-CREATE OR REPLACE PROCEDURE velmo_ven.pkg_nota_saida__tributacao(p_sequencial_nota_saida numeric)
+-- The ICMS step of outgoing notes. An item without an operation takes the tax situation and the
+-- operation of its product's ICMS group for the note's category and the region of the customer's
+-- state (the first situation, when the group rules several); an item without a rate or a
+-- reduction takes the group's (the row of its own situation first). Then, for every item, the
+-- ICMS base (its value less the reduction) and tax of a taxed situation, and the notes' ICMS rows
+-- of the tax summary (tax type 1), one per operation, rate and taxation: taxed, exempt (40, 41)
+-- or other. An item whose product the group does not rule keeps what it has.
+CREATE OR REPLACE PROCEDURE velmo_ven.pkg_nota_saida__tributa_notas(p_notas numeric[])
 LANGUAGE plpgsql AS $$
 BEGIN
   WITH g AS (
     SELECT DISTINCT ON (i.id_item_saida_produto) i.id_item_saida_produto, ig.codigo_situacao_tributaria,
-           ig.codigo_natureza_operacao
+           ig.codigo_natureza_operacao, ig.aliquota, ig.reducao
       FROM velmo_ven.item_saida_produto i
       JOIN velmo_mat.nota_saida n ON n.sequencial_nota_saida = i.sequencial_nota_saida
       JOIN velmo_fin.cliente c ON c.codigo_cliente = n.codigo_cliente
@@ -631,13 +642,54 @@ BEGIN
       JOIN velmo_ven.item_grupo_icms ig ON ig.codigo_grupo_icms = pr.codigo_grupo_icms
                                        AND ig.sequencial_categoria_pedido = n.sequencial_categoria_pedido
                                        AND ig.destino = e.codigo_regiao_uf
-     WHERE i.sequencial_nota_saida = p_sequencial_nota_saida AND i.codigo_natureza_operacao IS NULL
-     ORDER BY i.id_item_saida_produto, ig.codigo_situacao_tributaria)
+     WHERE i.sequencial_nota_saida = ANY (p_notas)
+       AND (i.codigo_natureza_operacao IS NULL OR i.aliquota_icms IS NULL OR i.aliquota_reducao IS NULL)
+     ORDER BY i.id_item_saida_produto,
+              (i.codigo_natureza_operacao IS NOT NULL AND ig.codigo_situacao_tributaria = i.codigo_situacao_tributaria) DESC,
+              ig.codigo_situacao_tributaria)
   UPDATE velmo_ven.item_saida_produto i
-     SET codigo_situacao_tributaria = g.codigo_situacao_tributaria,
-         codigo_natureza_operacao = g.codigo_natureza_operacao
+     SET codigo_situacao_tributaria = CASE WHEN i.codigo_natureza_operacao IS NULL THEN g.codigo_situacao_tributaria
+                                           ELSE i.codigo_situacao_tributaria END,
+         codigo_natureza_operacao = COALESCE(i.codigo_natureza_operacao, g.codigo_natureza_operacao),
+         aliquota_icms = COALESCE(i.aliquota_icms, g.aliquota, 0),
+         aliquota_reducao = COALESCE(i.aliquota_reducao, g.reducao, 0)
     FROM g
    WHERE g.id_item_saida_produto = i.id_item_saida_produto;
+
+  UPDATE velmo_ven.item_saida_produto i
+     SET modalidade_base_icms = CASE WHEN t.tributado THEN COALESCE(i.modalidade_base_icms, 3) END,
+         reducao_base_icms = CASE WHEN t.tributado THEN COALESCE(i.aliquota_reducao, 0) END,
+         base_icms = CASE WHEN t.tributado THEN t.base END,
+         valor_icms = CASE WHEN t.tributado THEN round(t.base * COALESCE(i.aliquota_icms, 0) / 100, 2) END
+    FROM velmo_ven.item_saida_produto x
+   CROSS JOIN LATERAL (
+     SELECT right(x.codigo_situacao_tributaria, 2) IN ('00', '10', '20', '51', '70', '90') AS tributado,
+            round(COALESCE(x.valor_total, 0) * (100 - COALESCE(x.aliquota_reducao, 0)) / 100, 2) AS base) t
+   WHERE x.sequencial_nota_saida = ANY (p_notas) AND i.id_item_saida_produto = x.id_item_saida_produto;
+
+  DELETE FROM velmo_fis.tributacao_saida WHERE sequencial_nota_saida = ANY (p_notas) AND tipo_imposto = 1;
+  INSERT INTO velmo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, tipo_imposto, tipo_tributacao,
+         codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado)
+  SELECT nextval('velmo_fis.sq_tributacao_saida'), r.*
+    FROM (SELECT i.sequencial_nota_saida, 1, k.tipo, i.codigo_natureza_operacao,
+                 sum(CASE WHEN k.tipo = 1 THEN i.base_icms ELSE COALESCE(i.valor_total, 0) END),
+                 CASE WHEN k.tipo = 1 THEN COALESCE(i.aliquota_icms, 0) ELSE 0 END,
+                 sum(CASE WHEN k.tipo = 1 THEN COALESCE(i.valor_icms, 0) ELSE 0 END)
+            FROM velmo_ven.item_saida_produto i
+           CROSS JOIN LATERAL (
+             SELECT CASE WHEN i.base_icms IS NOT NULL THEN 1
+                         WHEN right(i.codigo_situacao_tributaria, 2) IN ('40', '41') THEN 2 ELSE 3 END AS tipo) k
+           WHERE i.sequencial_nota_saida = ANY (p_notas) AND i.codigo_natureza_operacao IS NOT NULL
+           GROUP BY i.sequencial_nota_saida, k.tipo, i.codigo_natureza_operacao,
+                    CASE WHEN k.tipo = 1 THEN COALESCE(i.aliquota_icms, 0) ELSE 0 END
+           ORDER BY 1, 4, 3, 6) r;
+END $$;
+
+-- Taxation of a note: the ICMS step above, then its totals and weights from its items.
+CREATE OR REPLACE PROCEDURE velmo_ven.pkg_nota_saida__tributacao(p_sequencial_nota_saida numeric)
+LANGUAGE plpgsql AS $$
+BEGIN
+  CALL velmo_ven.pkg_nota_saida__tributa_notas(ARRAY[p_sequencial_nota_saida]);
   CALL velmo_ven.pkg_nota_saida__totais_distribuicao(p_sequencial_nota_saida);
 END $$;
 

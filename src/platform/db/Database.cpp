@@ -200,9 +200,20 @@ void StatementLog::record(const QString& sql) {
     last_.push_back(sql);
 }
 
+void StatementLog::recordSent(const QByteArray& sql, int n, const unsigned* types, const char* const* values) {
+    if (!keepSent) return;
+    SentStatement s{sql, {}, {}};
+    for (int i = 0; i < n; ++i) {
+        s.types.push_back(types ? types[i] : 0);
+        s.values.push_back(values && values[i] ? std::optional<QByteArray>(QByteArray(values[i])) : std::nullopt);
+    }
+    sent_.push_back(std::move(s));
+}
+
 void StatementLog::clear() {
     count_ = 0;
     last_.clear();
+    sent_.clear();
 }
 
 Database::Database(const QString& databaseName) : name_(databaseName) { registry().push_back(this); }
@@ -367,6 +378,7 @@ bool Database::inTransaction() const {
 void Database::simple(const char* sql) {
     if (!connected()) open();
     log_.record(QString::fromLatin1(sql));
+    log_.recordSent(sql, 0, nullptr, nullptr);
     const bool emTransacao = inTransaction();
     Result r(PQexec(conn_, sql));
     if (!okStatus(r.get())) falha(r.get(), emTransacao);
@@ -385,6 +397,7 @@ void Database::commit() {
         throw DbError(QStringLiteral("A transação falhou e foi desfeita; nada foi gravado"), QStringLiteral("25P02"));
     }
     log_.record(QStringLiteral("COMMIT"));
+    log_.recordSent("COMMIT", 0, nullptr, nullptr);
     Result r(PQexec(conn_, "COMMIT"));
     if (!okStatus(r.get())) falha(r.get(), true);
     // A deferred constraint can turn the commit into a rollback.
@@ -445,7 +458,10 @@ void Database::rollbackPrepared(const QString& gid) { simple(comandoPreparada("R
 Result Database::run(const QByteArray& sql, int n, const unsigned* types, const char* const* values,
                      const int* lengths, bool logIt, bool kept) {
     if (!connected()) open();
-    if (logIt) log_.record(QString::fromUtf8(sql));
+    if (logIt) {
+        log_.record(QString::fromUtf8(sql));
+        log_.recordSent(sql, n, types, values);
+    }
     // A statement marked kept is prepared from its first run; any other query or row write from its
     // second.
     const QByteArray nome = kept || preparavel(sql) ? nomePreparada(sql, n, types) : QByteArray();

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -51,18 +52,30 @@ private:
     std::shared_ptr<PGresult> r_;
 };
 
-// Every statement our layer sends, for tests and benchmarks.
+// A statement as it went to the server: its text, the parameters' types and texts (none: NULL).
+struct SentStatement {
+    QByteArray sql;
+    std::vector<unsigned> types;
+    std::vector<std::optional<QByteArray>> values;
+};
+
+// Every statement our layer sends, for tests and benchmarks. With keepSent on it also keeps each
+// statement with its parameters, in order, so that a benchmark can send the same work bare.
 class StatementLog {
 public:
     void record(const QString& sql);
+    void recordSent(const QByteArray& sql, int n, const unsigned* types, const char* const* values);
     long long count() const { return count_; }
     const std::vector<QString>& statements() const { return last_; }
+    const std::vector<SentStatement>& sent() const { return sent_; }
     void clear();
     bool keepTexts = true;
+    bool keepSent = false;
 
 private:
     long long count_ = 0;
     std::vector<QString> last_;
+    std::vector<SentStatement> sent_;
 };
 
 class Database {

@@ -24,6 +24,7 @@
 
 #include "platform/print/DotMatrixPrinter.h"
 #include "platform/print/DotMatrixDialogs.h"
+#include "platform/rtl/Charset.h"
 #include "platform/rtl/ScopeExit.h"
 
 #include <cups/cups.h>
@@ -123,6 +124,9 @@ QString DotMatrixPrinter::Destino() const {
     // Port names may hold slashes; the key keeps them encoded.
     const QString chave = QString::fromLatin1(QUrl::toPercentEncoding(nome));
     QString destino = s.value(chave).toString().trimmed();
+    // A station's destination for every port and queue without one of its own (the main job's
+    // demo PDF, for one).
+    if (destino.isEmpty()) destino = qEnvironmentVariable("VELMO_IMPRESSAO_DESTINO").trimmed();
     if (destino.isEmpty()) {
         if (!UsaGerenciadorImpr)
             throw ErroImpressao(QStringLiteral("A porta de impressão \"%1\" não está configurada.").arg(nome));
@@ -192,12 +196,65 @@ void enviaParaFila(const QString& fila, const QByteArray& bytes, const QString& 
 
 }  // namespace
 
+namespace {
+
+// A destination that is a PDF file: the job is drawn there as the preview shows it.
+bool destinoPdf(const QString& destino) { return destino.startsWith(QLatin1Char('/')) && destino.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive); }
+
+}  // namespace
+
+void DotMatrixPrinter::salvarTextoPdf(const QByteArray& bytes, const QString& arquivo) const {
+    // The form's text as the printer would lay it out: its control sequences dropped, a new sheet
+    // at each form feed or when the sheet is full.
+    DotMatrixPrinter folhas;
+    folhas.TamanhoQteLinhas = TamanhoQteLinhas;
+    folhas.TamanhoQteColunas = TamanhoQteColunas;
+    folhas.TamanhoQteLPP = TamanhoQteLPP;
+    folhas.FonteTamanhoPadrao = FonteTamanhoPadrao;
+    folhas.LarguraPapel = LarguraPapel;
+    folhas.MostrarProgresso = false;
+    folhas.Abrir();
+    rtl::ScopeExit fim{[&folhas] { folhas.Abandonar(); }};
+    const QString texto = rtl::FromWindows1252(bytes);
+    QString linha;
+    int numero = 1;
+    const auto fechaLinha = [&] {
+        if (!linha.trimmed().isEmpty()) folhas.Imp(numero, 1, linha);
+        linha.clear();
+        if (++numero > TamanhoQteLinhas) {
+            folhas.Novapagina();
+            numero = 1;
+        }
+    };
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const QChar c = texto[i];
+        if (c == u'\x1b') {
+            ++i;  // the escape and the one character of its command
+        } else if (c == u'\n') {
+            fechaLinha();
+        } else if (c == u'\f') {
+            if (!linha.isEmpty()) fechaLinha();
+            if (numero != 1) folhas.Novapagina();
+            numero = 1;
+        } else if (c.unicode() >= 0x20) {
+            linha += c;
+        }
+    }
+    if (!linha.isEmpty()) fechaLinha();
+    folhas.SalvarPdf(arquivo);
+}
+
 void DotMatrixPrinter::enviar() {
     if (Copias < 1) throw ErroImpressao(QStringLiteral("Quantidade de cópias inválida: %1.").arg(Copias));
     if (paginas_.empty()) return;  // a job opened and closed empty prints nothing
     if (!ArquivoSaida.isEmpty()) {
         // "Print to file" of the print dialog: the pages as the preview draws them.
         SalvarPdf(ArquivoSaida);
+        enviado_ = true;
+        return;
+    }
+    if (const QString destino = Destino(); destinoPdf(destino)) {
+        SalvarPdf(destino);
         enviado_ = true;
         return;
     }
@@ -217,7 +274,9 @@ void DotMatrixPrinter::EnviaBruto(const QByteArray& bytes) const {
         return;
     }
     const QString destino = Destino();
-    if (destino.startsWith(QLatin1Char('/')))
+    if (destinoPdf(destino))
+        salvarTextoPdf(bytes, destino);
+    else if (destino.startsWith(QLatin1Char('/')))
         gravaNoDispositivo(destino, bytes);
     else
         enviaParaFila(destino, bytes, TituloRelatorio);

@@ -164,7 +164,9 @@ public:
     void SalvarPdf(const QString& arquivo) const;
     // Takes the print dialog's choice: its queue, or its file when it prints to a PDF file.
     void EscolheDestino(const QPrinter& escolhida);
-    // The destination the job goes to (a queue or a path), as the settings give it.
+    // The destination the job goes to (a queue or a path), as the settings give it, else as
+    // VELMO_IMPRESSAO_DESTINO gives it for every printer. A path ending in ".pdf" gets the job
+    // drawn as the preview shows it (a text form: its lines on sheets of the job's size).
     QString Destino() const;
     // Bytes that are already the printer's (a text file of the form), sent unchanged and in order
     // to the destination; returns once the queue or device took them, and raises ErroImpressao
@@ -185,6 +187,8 @@ private:
     Pagina& paginaAtual();
     void enviar();
     void mostrarPreview();
+    // A text form's bytes drawn on sheets of the job's geometry into a PDF file.
+    void salvarTextoPdf(const QByteArray& bytes, const QString& arquivo) const;
     void fimDoTrabalho();
     void abrirProgresso();
     void fecharProgresso();

@@ -4,6 +4,8 @@
 #include <QStandardItemModel>
 #include <QTreeView>
 
+#include <algorithm>
+
 #include "platform/rtl/Format.h"
 #include "platform/rtl/Mask.h"
 
@@ -241,8 +243,7 @@ const QString kTimeMask = QStringLiteral("99:99;_");
 
 // Only the mask's separators and blanks: nothing typed.
 bool blankText(const QString& t) {
-    QString s = t;
-    return s.remove(QRegularExpression(QStringLiteral("[/:_ ]"))).isEmpty();
+    return std::all_of(t.begin(), t.end(), [](QChar c) { return c == u'/' || c == u':' || c == u'_' || c == u' '; });
 }
 
 QDate parseDate(const QString& t) {

@@ -85,6 +85,29 @@ TEST_F(Db, EmptyTextIsStoredAsNull) {
     EXPECT_EQ(one("SELECT count(*) FROM t WHERE (:n IS NULL OR nome = :n)", {{"n", QString("")}}), "1");
 }
 
+// The log keeps what went to the server, parameters included, in order and only while asked to:
+// a benchmark sends the same work bare from it.
+TEST_F(Db, TheLogKeepsEachStatementWithItsValuesWhileAsked) {
+    db->exec("INSERT INTO t (id, nome) VALUES (1, 'fora')");
+    db->log().clear();
+    db->log().keepSent = true;
+    db->startTransaction();
+    db->exec("INSERT INTO t (id, nome, valor) VALUES (:id, :nome, :valor)", {{"id", 2}, {"nome", QString("")}, {"valor", QString("12.50")}});
+    db->commit();
+    db->log().keepSent = false;
+    db->exec("DELETE FROM t WHERE id = 1");
+    const auto& s = db->log().sent();
+    ASSERT_EQ(s.size(), 3u);
+    EXPECT_EQ(s[0].sql, "BEGIN");
+    EXPECT_EQ(s[1].sql, "INSERT INTO t (id, nome, valor) VALUES ($1, $2, $3)");
+    ASSERT_EQ(s[1].values.size(), 3u);
+    EXPECT_EQ(s[1].values[0], std::optional<QByteArray>("2"));
+    EXPECT_FALSE(s[1].values[1].has_value());
+    EXPECT_EQ(s[1].values[2], std::optional<QByteArray>("12.50"));
+    EXPECT_EQ(s[2].sql, "COMMIT");
+    EXPECT_EQ(db->log().count(), 4);
+}
+
 // A text with a NUL would reach the server cut at the NUL ("AB\0CD" as "AB"): it is refused before
 // anything is sent, by every way a value is bound, and no row is written.
 TEST_F(Db, ATextParameterWithANulIsRefusedNotCut) {

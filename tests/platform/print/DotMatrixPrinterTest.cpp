@@ -15,6 +15,8 @@
 #include "platform/print/DotMatrixPrinter.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/rtl/Abort.h"
+#include "platform/rtl/Charset.h"
+#include "platform/rtl/ScopeExit.h"
 #include "PrintTestSupport.h"
 #include "fixtures/FakeCups.h"
 
@@ -227,6 +229,49 @@ TEST_F(Matricial, FilaCupsRecebeOTrabalhoBrutoOuDizPorQueNao) {
     // A queue name the print system would read otherwise never reaches it.
     QSettings().setValue(QStringLiteral("Impressao/Destinos/Epson"), QStringLiteral("-h evil"));
     EXPECT_EQ(mensagem(), QStringLiteral("Nome de fila de impressão inválido: \"-h evil\"."));
+}
+
+// A destination that is a PDF file, from the printer's setting or, for a printer without one,
+// from VELMO_IMPRESSAO_DESTINO: a page job is drawn there as the preview shows it, a text form's
+// bytes as their lines on sheets of the job's size (control sequences dropped, accents as the
+// printer writes them, a new sheet at a form feed), and the job counts as printed.
+TEST_F(Matricial, UmDestinoPdfRecebeAsPaginasEOsFormulariosDeTexto) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    const QString pdf = dir.filePath(QStringLiteral("demo.pdf"));
+    const struct {
+        const char* caso;
+        bool pelaVariavel;
+    } casos[] = {{"setting", false}, {"environment", true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        QFile::remove(pdf);
+        if (c.pelaVariavel) {
+            QSettings().remove(QStringLiteral("Impressao/Destinos/Epson"));
+            qputenv("VELMO_IMPRESSAO_DESTINO", pdf.toUtf8());
+        } else {
+            QSettings().setValue(QStringLiteral("Impressao/Destinos/Epson"), pdf);
+        }
+        rtl::ScopeExit limpa{[] { qunsetenv("VELMO_IMPRESSAO_DESTINO"); }};
+        DotMatrixPrinter p;
+        p.MostrarProgresso = false;
+        p.TamanhoQteLinhas = 36;
+        p.Abrir();
+        p.Imp(2, 5, QStringLiteral("PAGINA DESENHADA"));
+        p.Fechar();
+        EXPECT_TRUE(p.Enviado());
+        EXPECT_TRUE(printtest::textoDoPdf(pdf).contains(QStringLiteral("PAGINA DESENHADA")));
+
+        p.EnviaBruto(rtl::ToWindows1252(QStringLiteral("\x1b\x0f  DUPLICATA 7001   Açougue\r\nVALOR 400,00\r\n\fSEGUNDA FOLHA\r\n\x1b\x12\r\n")));
+        const QString texto = printtest::textoDoPdf(pdf);
+        const QStringList folhas = texto.split(u'\f', Qt::SkipEmptyParts);
+        ASSERT_GE(folhas.size(), 2) << texto.toStdString();
+        EXPECT_TRUE(folhas[0].contains(QStringLiteral("DUPLICATA 7001   Acougue"))) << texto.toStdString();
+        EXPECT_TRUE(folhas[0].contains(QStringLiteral("VALOR 400,00")));
+        EXPECT_TRUE(folhas[1].contains(QStringLiteral("SEGUNDA FOLHA")));
+        EXPECT_FALSE(texto.contains(u'\x1b'));
+        EXPECT_TRUE(gravado().isEmpty());
+    }
 }
 
 // "Print to file" of the print dialog: the pages go to the chosen PDF, a text form's bytes to
