@@ -372,13 +372,13 @@ void TF_Nota_Entrada_Detalhe_Novo::montaCabecalho() {
     sefaz->addWidget(LblResultadoSefaz, 1);
     g->addLayout(sefaz, 7, 4, 1, 4);
     // The destination state of a freight note; the origin note of a complementary note.
-    Label63 = new Label(pai, QStringLiteral("Label63"), QStringLiteral("UF Destino"));
-    g->addWidget(Label63, 8, 0);
-    DBLookupComboBox1 = new DBLookupComboBox(pai, QStringLiteral("DBLookupComboBox1"), ds, QStringLiteral("UF_DESTINO"));
-    DBLookupComboBox1->setFixedWidth(60);
-    g->addWidget(DBLookupComboBox1, 8, 1, 1, 2, Qt::AlignLeft);
     {
-        auto [p, h] = painelLinha(8, 3, 4, "pnNFOrigem");
+        auto [p, h] = painelLinha(6, 6, 2, "pnNFOrigem");
+        Label63 = new Label(p, QStringLiteral("Label63"), QStringLiteral("UF Destino"));
+        h->addWidget(Label63);
+        DBLookupComboBox1 = new DBLookupComboBox(p, QStringLiteral("DBLookupComboBox1"), ds, QStringLiteral("UF_DESTINO"));
+        DBLookupComboBox1->setFixedWidth(60);
+        h->addWidget(DBLookupComboBox1);
         LblNFOrigem = new Label(p, QStringLiteral("LblNFOrigem"), QStringLiteral("NF Origem"));
         h->addWidget(LblNFOrigem);
         dbNFOrigem = new DBEdit(p, QStringLiteral("dbNFOrigem"), ds, QStringLiteral("NOTA_COMPLEMENTO"));
@@ -2075,17 +2075,21 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(QObject* sender) {
         const auto mostra = [](std::initializer_list<QWidget*> ws, bool v) {
             for (QWidget* w : ws) w->setVisible(v);
         };
+        // Each rule also hides the groups of the others, so a category chosen after another
+        // never keeps the previous one's group.
         if (n("SOLICITAR_BOLETIM_OCORRENCIA") == 1) {
             GroupBox6->setVisible(true);
-            mostra({GroupBox1, gbOrdemAbastecimento}, false);
+            mostra({GroupBox1, gbOrdemAbastecimento, grbContratoDespesas}, false);
             solicita_boletim_ocorrencia = 1;
             exige_ordem_abastecimento = 0;
+            contrato_despesa = 0;
             GRB_RegraFinanceira->setVisible(UtilizaNovaDevolucaoFinanceira());
         } else if (n("EXIGE_ORDEM_ABASTECIMENTO") == 1) {
-            mostra({GroupBox6, GRB_RegraFinanceira, GroupBox1}, false);
+            mostra({GroupBox6, GRB_RegraFinanceira, GroupBox1, grbContratoDespesas}, false);
             gbOrdemAbastecimento->setVisible(true);
             solicita_boletim_ocorrencia = 0;
             exige_ordem_abastecimento = 1;
+            contrato_despesa = 0;
         } else if (n("CONTRATO_DESPESA") == 1) {
             grbContratoDespesas->setVisible(true);
             mostra({GroupBox1, GroupBox6, GRB_RegraFinanceira, gbOrdemAbastecimento, gbCartaFrete, groupOrdemCompraAnimais}, false);
@@ -2196,7 +2200,8 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(QObject* sender) {
             // 26.
             if (novo) Campo("ORIGEM").SetValue(QStringLiteral("M"));
             for (DBEdit* e : numero) e->setEnabled(true);
-            if (situacao != QLatin1String("F")) especieSerie(false);
+            // The own return numbering keeps the series it numbers in.
+            if (situacao != QLatin1String("F") && tipoNumeracaoNota.isEmpty()) especieSerie(false);
         }
         // 27.
         tsDocumentosRelacionados->SetTabVisible(n("RELACIONAR_DOCUMENTOS") == 1);
@@ -2215,7 +2220,10 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(QObject* sender) {
     utiliza_workflow = UtilizaWorkflowNotaEntrada();
     panel_Solicitante->setVisible(utiliza_workflow == 1 && obriga_ordem_compra == 0 && contrato_despesa == 0);
     // 32.
-    Panel1->setFixedHeight(grbContratoDespesas->isVisibleTo(this) ? 320 : 220);
+    // At least 220, and what its rows need: the expense-contract group takes its room inside the
+    // right column, which the header's layout counts, so the page below keeps its own room.
+    Panel1->setMinimumHeight(220);
+    Panel1->setMaximumHeight(QWIDGETSIZE_MAX);
     // 33.
     configuraComissao();
     // 34.
@@ -2225,7 +2233,10 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(QObject* sender) {
         SpeedButton9->setEnabled(bo);
     }
     // 35.
-    if (novo && Campo("CODIGO_MODELO_DOCUMENTO").AsString() == QLatin1String("55")) Campo("ESPECIE").SetValue(QStringLiteral("NFe"));
+    // A note numbered by the company keeps the species of its numbering, so the next number of
+    // that scope counts it.
+    if (novo && tipoNumeracaoNota.isEmpty() && Campo("CODIGO_MODELO_DOCUMENTO").AsString() == QLatin1String("55"))
+        Campo("ESPECIE").SetValue(QStringLiteral("NFe"));
     // 36.
     if (sender == DBEdit28)
         for (QWidget* w : std::initializer_list<QWidget*>{DBEdtCNPJPessoa, DBEdit4, DBEdit25, DBEdit30, dbNFOrigem, dbSerieOrigem})

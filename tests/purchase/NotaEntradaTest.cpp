@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QLayout>
+#include <QThread>
 
 #include "billing/FaturamentoTeste.h"
 #include "fixtures/FakeItemNotaEntrada.h"
@@ -1211,6 +1213,9 @@ TEST_F(NotaEntrada, OnlyTheOpenDifalPayablesOfTheNoteAreDeletedAndTheSettledOnes
             d.ExcluiTitulosDifal(1, kAberta);
         });
         EXPECT_EQ(titulos(), std::string(parametro) == "1" ? "D-B D-C D-D D-E" : "D-A D-B D-C D-D D-E");
+    }
+}
+
 // The entry category decides the requester panel (with the divergence workflow), the bulletin
 // buttons and the commission panels.
 TEST_F(NotaEntrada, TheCategoryShapesTheRequesterTheBulletinsAndTheCommissionPanels) {
@@ -1393,4 +1398,178 @@ TEST_F(NotaEntrada, TheRelatedDocumentsFollowTheirKind) {
             EXPECT_TRUE(layout::OkAt(d, QSize(1280, 860)));
         });
     }
+}
+
+// ---- The category's rules.
+
+TEST_F(NotaEntrada, TheCategoryTypedIntoANewNoteLaysOutTheScreen) {
+    const char* const grupos[] = {"GroupBox1", "GroupBox6", "gbOrdemAbastecimento", "grbContratoDespesas", "groupOrdemCompraAnimais"};
+    const struct {
+        int categoria;
+        const char* grupo;
+        bool impostos, historico, invoices, documentos;
+        int altura;
+        const char* parte;
+        bool transporte, soTipoFrete, ativo;
+    } casos[] = {
+        {2701, "GroupBox1", true, false, false, false, 220, "Fornecedor", false, false, false},
+        {2702, "GroupBox1", true, false, false, false, 220, "Fornecedor", true, false, false},
+        {2709, "GroupBox1", true, false, false, false, 220, "Fornecedor", false, true, false},
+        {2703, "GroupBox6", true, false, false, false, 220, "Cliente", false, false, false},
+        {2704, "GroupBox1", true, true, false, true, 220, "Fornecedor", false, false, true},
+        {2705, "grbContratoDespesas", false, false, false, false, 320, "Fornecedor", false, false, false},
+        {2706, "gbOrdemAbastecimento", true, false, false, false, 220, "Fornecedor", false, false, false},
+        {2707, "groupOrdemCompraAnimais", true, false, false, false, 220, "Fornecedor", false, false, false},
+        {2708, "GroupBox1", true, false, true, false, 220, "Fornecedor", true, false, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.categoria);
+        detalhe(0, [&](D& d) {
+            digita(d, d.DBEdit28, QString::number(c.categoria));
+            for (const char* g : grupos)
+                EXPECT_EQ(d.findChild<QWidget*>(QString::fromLatin1(g))->isVisibleTo(&d), QLatin1String(g) == QLatin1String(c.grupo)) << g;
+            EXPECT_EQ(d.TabSheetImpostos->TabVisible(), c.impostos);
+            EXPECT_EQ(d.TabSheetEquipamento->TabVisible(), c.historico);
+            EXPECT_EQ(d.TabInvoice->TabVisible(), c.invoices);
+            EXPECT_EQ(d.tsDocumentosRelacionados->TabVisible(), c.documentos);
+            // The header takes at least 220 and what its rows and the chosen group need.
+            EXPECT_GE(d.Panel1->height(), 220);
+            EXPECT_EQ(d.Label1->text(), QString::fromLatin1(c.parte));
+            const bool cliente = QLatin1String(c.parte) == QLatin1String("Cliente");
+            EXPECT_EQ(d.DBEdit1->DataField, cliente ? QStringLiteral("CODIGO_CLIENTE") : QStringLiteral("CODIGO_FORNECEDOR"));
+            EXPECT_EQ(d.DBText1->DataField, cliente ? QStringLiteral("RAZAO_SOCIAL_CLIENTE") : QStringLiteral("RAZAO_SOCIAL_FORNECEDOR"));
+            EXPECT_EQ(d.tbsTransporte->TabVisible(), c.transporte);
+            EXPECT_EQ(d.DBEdit14->inputMask().isEmpty(), !c.transporte);
+            if (c.soTipoFrete) {
+                EXPECT_FALSE(d.PnlTransporte->isHidden());
+                EXPECT_FALSE(d.DBLookupComboBox2->isHidden());
+                for (QWidget* w : std::initializer_list<QWidget*>{d.Label18, d.DBEdit14, d.DBEdit13, d.b_transportadora, d.DBEdit17})
+                    EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
+            }
+            EXPECT_EQ(d.DBEdit7->isEnabled(), !c.ativo);
+            EXPECT_EQ(d.b_add_vencimento->isEnabled(), !c.ativo && !d.GrCusto->isVisibleTo(&d));
+            EXPECT_EQ(d.Campo("NOME_CATEGORIA").AsString().isEmpty(), false);
+            EXPECT_TRUE(layout::OkAt(d, QSize(1280, 860)));
+        });
+    }
+}
+
+TEST_F(NotaEntrada, TheAssetCategoryZeroesTheValuesAndLocksThePayablesAtEveryShow) {
+    for (int vez = 0; vez < 2; ++vez) {
+        adminSql("UPDATE velmo_mat.nota_entrada SET total_produtos = 50, desconto_valor = 1, despesas_acessorias = 2, valor_servico = 3, "
+                 "valor_total = 54 WHERE sequencial_nota_entrada = 2704");
+        detalhe(2704, [&](D& d) {
+            for (const char* c : {"TOTAL_PRODUTOS", "DESCONTOS", "DESPESAS_ACESSORIAS", "VALOR_SERVICO", "VALOR_TOTAL"})
+                EXPECT_TRUE(d.Campo(c).AsDecimal().isZero()) << c;
+            for (QWidget* w : std::initializer_list<QWidget*>{d.DBEdit7, d.DBEdit8, d.DBEdit9, d.DBEdit29, d.DBEdit10, d.b_add_vencimento,
+                                                              d.b_modifica_vencimento, d.b_exclui_vencimento})
+                EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+            EXPECT_TRUE(d.view_Titulo_Pagar->isEnabled());
+            d.B_Grava->Press();
+        });
+        EXPECT_EQ(nota(2704, "total_produtos, valor_total"), "0.00|0.00");
+    }
+}
+
+TEST_F(NotaEntrada, ACategoryNotPermittedToTheUserLeavesTheNameEmptyAndTheSaveRefused) {
+    adminSql("UPDATE velmo_mat.categoria_nota_entrada SET utiliza_permissao_usuario = 1 WHERE id_categoria_nota_entrada = 2703");
+    detalhe(0, [&](D& d) {
+        digita(d, d.DBEdit28, QStringLiteral("2703"));
+        EXPECT_EQ(d.Campo("NOME_CATEGORIA").AsString(), QString());
+        EXPECT_TRUE(d.Campo("NOTA_COMPLEMENTO").IsNull());
+        digita(d, d.DBEdit1, QStringLiteral("1"));
+        script.Expect("MessageDlg", QString::fromUtf8("Usuário não possui permissão para a Categoria escolhida! Por favor, verifique!"), int(mrOk));
+        d.B_Grava->Press();
+        EXPECT_TRUE(d.isVisible());
+    });
+    EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_mat.nota_entrada WHERE id_categoria_nota_entrada = 2703"), "1");
+}
+
+// ---- Numbering of the notes the company issues itself.
+
+TEST_F(NotaEntrada, ACompanyIssuedNoteDrawsItsNfeNumberOnceWhenSaved) {
+    const auto proximo = [this] { return valorSql("SELECT velmo_mat.gerar_numero_nfe(1, 'DS')"); };
+    EXPECT_EQ(proximo(), "2");
+    for (int vez = 0; vez < 3; ++vez)
+        detalhe(0, [&](D& d) {
+            digita(d, d.DBEdit28, QStringLiteral("2703"));
+            EXPECT_TRUE(d.Campo("NOTA_ENTRADA").IsNull());
+            EXPECT_EQ(d.Campo("ORIGEM").AsString(), QStringLiteral("D"));
+            for (DBEdit* e : {d.DBEdit2, d.DBEdit3, d.DBEdit4, d.DBEdit25, d.DBEdit30}) EXPECT_FALSE(e->isEnabled());
+        });
+    EXPECT_EQ(proximo(), "2");
+    detalhe(0, [&](D& d) {
+        digita(d, d.DBEdit28, QStringLiteral("2703"));
+        digita(d, d.DBEdit1, QStringLiteral("1"));
+        d.B_Grava->Press();
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_EQ(valorSql("SELECT string_agg(concat_ws('|', nota_entrada, serie, especie, origem), ' ') FROM velmo_mat.nota_entrada "
+                       "WHERE id_categoria_nota_entrada = 2703 AND sequencial_nota_entrada <> 2703"),
+              "2|3|NF|D");
+    EXPECT_EQ(proximo(), "3");
+}
+
+TEST_F(NotaEntrada, AnOwnReturnTakesTheNextNumberOfItsSeriesOrKeepsTheTypedOne) {
+    // Without NF-e the company numbers its returns itself, in the raw-material series 4.
+    adminSql("UPDATE velmo_ven.parametros SET utiliza_nfe = 0, controla_numeracao_nota = 1 WHERE codigo_empresa = 1;"
+             "INSERT INTO velmo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie, origem, situacao) "
+             "VALUES (27190, 1, 40, '4', 'NF', 'D', 'A'), (27191, 1, 90, '4', 'NF', 'M', 'A')");
+    for (const char* digitado : {"", "77"}) {
+        SCOPED_TRACE(digitado);
+        abreModulo();
+        detalhe(0, [&](D& d) {
+            digita(d, d.DBEdit28, QStringLiteral("2703"));
+            EXPECT_TRUE(d.DBEdit4->isEnabled());
+            if (*digitado) digita(d, d.DBEdit4, QString::fromLatin1(digitado));
+            digita(d, d.DBEdit1, QStringLiteral("1"));
+            d.B_Grava->Press();
+        });
+    }
+    EXPECT_EQ(valorSql("SELECT string_agg(concat_ws('|', nota_entrada, serie), ' ' ORDER BY sequencial_nota_entrada) FROM velmo_mat.nota_entrada "
+                       "WHERE id_categoria_nota_entrada = 2703 AND sequencial_nota_entrada <> 2703"),
+              "41|4 77|4");
+}
+
+TEST_F(NotaEntrada, OutgoingNotesNumberAfterTheCompanysOwnPurchaseNotes) {
+    const std::string antes = valorSql("SELECT velmo_mat.gerar_numero_nfe(1, 'NS')");
+    const long long proprio = std::stoll(antes) + 5;
+    adminSql("INSERT INTO velmo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie, origem, situacao) "
+             "VALUES (27192, 1, " + std::to_string(proprio) + ", '1', 'NF', 'D', 'A'), (27193, 1, " + std::to_string(proprio + 10) +
+             ", '1', 'NF', 'M', 'A')");
+    EXPECT_EQ(valorSql("SELECT velmo_mat.gerar_numero_nfe(1, 'NS')"), std::to_string(proprio + 1));
+}
+
+TEST_F(NotaEntrada, TwoSessionsNumberingReturnsAtOnceGetDifferentNumbers) {
+    PGconn* a = PQconnectdb(sessaoClone.c_str());
+    PGconn* b = PQconnectdb(sessaoClone.c_str());
+    ASSERT_EQ(PQstatus(a), CONNECTION_OK);
+    ASSERT_EQ(PQstatus(b), CONNECTION_OK);
+    const auto exec = [](PGconn* c, const std::string& sql) {
+        PGresult* r = PQexec(c, sql.c_str());
+        std::string v = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) ? PQgetvalue(r, 0, 0) : "";
+        EXPECT_TRUE(PQresultStatus(r) == PGRES_TUPLES_OK || PQresultStatus(r) == PGRES_COMMAND_OK) << PQerrorMessage(c);
+        PQclear(r);
+        return v;
+    };
+    const std::string grava = "INSERT INTO velmo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie, "
+                              "origem, situacao) VALUES (";
+    exec(a, "BEGIN");
+    const std::string primeiro = exec(a, "SELECT velmo_mat.gerar_numero_nfe(1, 'DS')");
+    exec(a, grava + "27194, 1, " + primeiro + ", '3', 'NF', 'D', 'A')");
+    // The second session waits for the first one's note.
+    exec(b, "BEGIN");
+    ASSERT_EQ(PQsendQuery(b, "SELECT velmo_mat.gerar_numero_nfe(1, 'DS')"), 1);
+    QThread::msleep(300);
+    PQconsumeInput(b);
+    EXPECT_EQ(PQisBusy(b), 1);
+    exec(a, "COMMIT");
+    PGresult* r = PQgetResult(b);
+    const std::string segundo = PQntuples(r) ? PQgetvalue(r, 0, 0) : "";
+    PQclear(r);
+    while ((r = PQgetResult(b))) PQclear(r);
+    exec(b, "COMMIT");
+    EXPECT_EQ(std::stoll(segundo), std::stoll(primeiro) + 1);
+    PQfinish(a);
+    PQfinish(b);
 }
