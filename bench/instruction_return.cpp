@@ -1,8 +1,11 @@
 // Confirms 10 and 1,000 pending lines of the instruction screen opened by a goods return (each
-// row written, linked to the return, its title under selection key 5), beside one bare batch
-// insert of the same rows; prints the statements each line sends. Needs the test cluster
+// row written, linked to the return, its title under selection key 5), beside its bare side: the
+// statements the confirmation sent, sent again with the same values straight through libpq,
+// prepared, with the return's links taken out first so that they are made again, rolled back
+// (also a bare batch insert of the same rows alone); prints the statements
+// each line sends. Needs the test cluster
 // (scripts/pg start test) and its template.
-// Goal: ms per line of the same order as a line's few statements: insert, link and key.
+// Goal: ms per line at most 3x its statements sent bare, flat from 10 to 1,000.
 #include <QApplication>
 
 #include <chrono>
@@ -11,6 +14,7 @@
 
 #include "BenchBiblioteca.h"
 #include "BenchDb.h"
+#include "Reenvio.h"
 #include "frame/U_Telas.h"
 #include "invoicing/U_DevolucaoMercadoria.h"
 #include "invoicing/U_DevolucaoMercadoriaAssistente_SQL.h"
@@ -93,29 +97,35 @@ int main(int argc, char** argv) {
     const int vezes = 3;
     double razao = 0;
     for (int n : {10, 1000}) {
-        double nosso = 0, nu = 0;
+        double nosso = 0, nu = 0, soInsert = 0;
         long long comandos = 0;
         for (int v = 0; v < vezes; ++v) {
             limpa(db);
             linhas(*tela, n);
             script.Expect(QStringLiteral("MessageDlg"), QStringLiteral("Operação confirmada !"), int(platform::ui::mrOk));
-            const long long antes = db.log().count();
+            db.log().clear();
+            db.log().keepSent = true;
             auto t0 = Clock::now();
             tela->b_confirmarClick(nullptr);
             nosso += bench::seconds(t0, Clock::now());
-            comandos += db.log().count() - antes;
+            db.log().keepSent = false;
+            comandos += db.log().count();
+            // The bare side: the confirmation's own statements (the lines in one insert, their
+            // links to the return, the selection keys, the list read again) sent again bare.
+            nu += bench::reenvia(lib.conn, db.log().sent(), "DELETE FROM velmo_ven.devolucao_pedido_instrucao WHERE id_devolucao_pedido = 1779",
+                                 kQuem).ms / 1000;
             limpa(db);
             auto b0 = Clock::now();
             platform::db::Sql(QString::fromUtf8(kBare)).Bind("n", n).Exec();
-            nu += bench::seconds(b0, Clock::now());
+            soInsert += bench::seconds(b0, Clock::now());
         }
         // The confirmation's fixed statements (savepoint, the list's reopening) spread over the lines.
-        std::printf("return lines, %d: %.3f ms per line (bare batch insert %.3f ms per line), %.2f statements per line\n", n,
-                    nosso / vezes / n * 1000, nu / vezes / n * 1000, double(comandos) / vezes / n);
+        std::printf("return lines, %d: %.3f ms per line, bare %.3f ms per line (the batch insert alone %.3f ms), %.2f statements per line\n", n,
+                    nosso / vezes / n * 1000, nu / vezes / n * 1000, soInsert / vezes / n * 1000, double(comandos) / vezes / n);
         if (n == 1000) razao = nosso / nu;
     }
     tela->Free();
     platform::ui::DialogService::Instance().SetScript(nullptr);
-    std::printf("ratio %.2f (ours/bare confirmation of 1000 return lines)\n", razao);
+    std::printf("ratio %.2f (ours/bare confirmation of 1000 return lines / its statements sent bare)\n", razao);
     return 0;
 }

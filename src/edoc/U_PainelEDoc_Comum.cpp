@@ -350,6 +350,25 @@ QList<long long> notasMarcadas(platform::ui::Grid& grid, int* reentregas) {
     return notas;
 }
 
+platform::db::Query* selecionarNotasAba(const AbasSelecaoNFe& a) {
+    velmo::LimpaClausulaIn(1);
+    velmo::LimpaClausulaIn(10);
+    QList<long long> notas;
+    if (a.ativa == a.nfe) {
+        if (platform::db::TemLinhas(a.listaNFe)) notas << a.listaNFe->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger();
+    } else if (a.ativa == a.ordem) {
+        notas = notasMarcadas(*a.gradeOrdem);
+    } else if (a.ativa == a.romaneio) {
+        notas = notasMarcadas(*a.gradeRomaneio, a.reentregas);
+    } else if (a.ativa == a.nfse && a.notasNFSe) {
+        notas = a.notasNFSe();
+    }
+    velmo::InsereClausulaInNumeros(1, notas);
+    a.selecionadas->Close();
+    a.selecionadas->Open();
+    return a.selecionadas;
+}
+
 platform::db::DataSet* listaAtiva(std::initializer_list<platform::db::DataSet*> listas, platform::db::DataSet* notasDestinadas,
                                   const QString& identificador) {
     for (platform::db::DataSet* d : listas)

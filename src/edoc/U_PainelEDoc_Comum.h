@@ -125,6 +125,20 @@ void reabrirComSelecao(platform::db::DataSet& lista, platform::db::DataSet& sele
 // The ids of the ticked rows of a grid (SEL "1"), in the grid's order; `reentregas` counts the
 // ticked redelivery rows (REENTREGA "Sim") when given.
 QList<long long> notasMarcadas(platform::ui::Grid& grid, int* reentregas = nullptr);
+// selecionarNFe of both panels, by the tab the panel names: the NF-e tab's current note, the ticked notes
+// of the order tab or of the load tab (its ticked re-deliveries counted), on the service-note tab
+// the notes the panel's rule gives (it files their titles under key 10). Keys 1 and 10 are
+// emptied first; the notes go under key 1 and `selecionadas` is read again.
+struct AbasSelecaoNFe {
+    platform::ui::TabSheet* ativa;
+    platform::ui::TabSheet *nfe, *ordem, *romaneio, *nfse;
+    platform::db::Query* listaNFe;
+    platform::ui::Grid *gradeOrdem, *gradeRomaneio;
+    int* reentregas;
+    std::function<QList<long long>()> notasNFSe;
+    platform::db::Query* selecionadas;
+};
+platform::db::Query* selecionarNotasAba(const AbasSelecaoNFe& a);
 
 // The identifier of the purchase-note screen, which opens a supplier's imported note.
 inline constexpr char kIdentificadorNotaEntrada[] = "Ex_F_Nota_Entrada_Novo";

@@ -137,19 +137,21 @@ TRetornoManager TF_eDoc::consultarNFePorChave(const QString& chave, long long id
 }
 
 Query* TF_eDoc::selecionarNFe() {
-    velmo::LimpaClausulaIn(1);
-    velmo::LimpaClausulaIn(10);
-    QList<long long> notas;
-    if (TabSheetNFe->TabVisible()) {
-        if (platform::db::TemLinhas(Q_NFe)) notas << Q_NFe->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger();
-    } else if (TabSheetOrdemCompra->TabVisible() || TabSheetRomaneio->TabVisible()) {
-        notas = TabSheetOrdemCompra->TabVisible() ? notasMarcadas(*DBTVOrdemCompra)
-                                                  : notasMarcadas(*DBTVRomaneio, &V_QtdeReentradaSelecionado);
-    }
-    velmo::InsereClausulaInNumeros(1, notas);
-    Q_NFeSelecionada->Close();
-    Q_NFeSelecionada->Open();
-    return Q_NFeSelecionada;
+    // The service-note tab hands its current note, with its title under key 10.
+    const auto servico = [this] {
+        QList<long long> notas;
+        if (!platform::db::TemLinhas(Q_NFSe)) return notas;
+        notas << Q_NFSe->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger();
+        const QVariant titulo = Q_NFSe->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).Value();
+        if (!titulo.isNull()) velmo::InsereClausulaInNumeros(10, QList<long long>{titulo.toLongLong()});
+        return notas;
+    };
+    // The first of the note tabs shown: the load's notes stay the selection while its trip tab is up.
+    TabSheet* aba = nullptr;
+    for (TabSheet* t : {TabSheetNFe, TabSheetOrdemCompra, TabSheetRomaneio, TabSheetNFSe})
+        if (!aba && t->TabVisible()) aba = t;
+    return selecionarNotasAba({aba, TabSheetNFe, TabSheetOrdemCompra, TabSheetRomaneio, TabSheetNFSe, Q_NFe,
+                               DBTVOrdemCompra, DBTVRomaneio, &V_QtdeReentradaSelecionado, servico, Q_NFeSelecionada});
 }
 
 // ---- selection buttons ---------------------------------------------------------------------

@@ -635,21 +635,10 @@ Grid* TF_eDoc_Nativo::gridAtiva(Grid* outra) {
 }
 
 Query* TF_eDoc_Nativo::selecionarNFe() {
-    velmo::LimpaClausulaIn(1);
-    velmo::LimpaClausulaIn(10);
-    TabSheet* aba = PageControl1->ActivePage();
-    QList<long long> notas;
-    if (aba == TabSheetNFe) {
-        if (platform::db::TemLinhas(Q_NFe)) notas << Q_NFe->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger();
-    } else if (aba == TabSheetOrdemCompra || aba == TabSheetRomaneio) {
-        notas = aba == TabSheetRomaneio ? notasMarcadas(*DBTVRomaneio, &V_QtdeReentradaSelecionado) : notasMarcadas(*DBTVOrdemCompra);
-    } else if (aba == TabSheetNFSe && Q_NFSe) {
-        notas = TNFSeNativo(*this).notasMarcadas();
-    }
-    velmo::InsereClausulaInNumeros(1, notas);
-    Q_NFeSelecionada->Close();
-    Q_NFeSelecionada->Open();
-    return Q_NFeSelecionada;
+    // The service-note tab hands its ticked notes, with their titles under key 10.
+    const auto servico = [this] { return Q_NFSe ? TNFSeNativo(*this).notasMarcadas() : QList<long long>{}; };
+    return selecionarNotasAba({PageControl1->ActivePage(), TabSheetNFe, TabSheetOrdemCompra, TabSheetRomaneio, TabSheetNFSe, Q_NFe,
+                               DBTVOrdemCompra, DBTVRomaneio, &V_QtdeReentradaSelecionado, servico, Q_NFeSelecionada});
 }
 
 void TF_eDoc_Nativo::exibirLog(const QString& texto, TColor cor) { exibirLinhaLog(*RichProgresso, revisaoLog_, texto, cor); }

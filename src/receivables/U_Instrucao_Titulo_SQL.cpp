@@ -152,9 +152,7 @@ const char Q_CobrancaEletronica_SQL[] =
 
 // Every row of a confirmation linked to the return, in the order of the rows.
 const char Q_RelacionaInstrucoes_SQL[] =
-    "SELECT velmo_ven.pkg_devolucao_pedido__relaciona_instrucao(CAST(:id_devolucao_pedido AS numeric), c.chave)\n"
-    "  FROM unnest(CAST(:chaves AS numeric[])) WITH ORDINALITY AS c(chave, n)\n"
-    " ORDER BY c.n";
+    "SELECT velmo_ven.pkg_devolucao_pedido__relaciona_instrucoes(CAST(:id_devolucao_pedido AS numeric), CAST(:chaves AS numeric[]))";
 
 // A complement is an amount with a decimal comma and no thousands separator; any other text
 // counts as nothing.
