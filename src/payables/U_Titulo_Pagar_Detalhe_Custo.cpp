@@ -1,5 +1,8 @@
 #include "payables/U_Titulo_Pagar_Detalhe_Custo.h"
 
+#include "frame/U_ContaContabil.h"
+#include "frame/U_ContaContabil_SQL.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -83,7 +86,7 @@ TF_Titulo_Pagar_Detalhe_Custo::TF_Titulo_Pagar_Detalhe_Custo(Form* owner, TF_Tit
     setWindowTitle(QStringLiteral("Distribuição Financeira"));
     F_Titulo_Pagar_Detalhe_Custo = this;
     AddTranslation(QString(), QStringLiteral("Caption"), {windowTitle(), windowTitle(), windowTitle()});
-    Q_ContaContabil = velmo::CriaConsulta(this, "Q_ContaContabil", Q_ContaContabil_SQL);
+    Q_ContaContabil = velmo::CriaConsulta(this, "Q_ContaContabil", velmo::ContaContabilObjetoCusto_SQL);
     DataSource* ds = detalhe->DS_Custo_Titulo_Pagar;
 
     auto* v = new QVBoxLayout(Panel_Client);
@@ -222,34 +225,22 @@ void TF_Titulo_Pagar_Detalhe_Custo::FormShow(QObject* sender) {
 }
 
 void TF_Titulo_Pagar_Detalhe_Custo::verifica_conta_contabil(const QVariant& codigo_empenho) {
-    // 1.
-    Q_ContaContabil->Close();
-    Q_ContaContabil->ParamByName(QStringLiteral("codigo_empenho")).setValue(codigo_empenho);
-    Q_ContaContabil->ParamByName(QStringLiteral("codigo_empresa")).setValue(empresa());
-    Q_ContaContabil->Open();
-    if (!MainTable->Editing()) MainTable->Edit();
-    // An unknown account takes no cost centre.
-    const bool achou = !Q_ContaContabil->IsEmpty();
-    const long long centro = achou ? Q_ContaContabil->FieldByName(QStringLiteral("POSSUI_CENTRO_CUSTO")).AsInteger() : 0;
-    const long long objetos = achou ? Q_ContaContabil->FieldByName(QStringLiteral("POSSUI_OBJETO_CUSTO")).AsInteger() : 0;
-    if (centro == 1 && objetos == 1) {
-        // 2.
-        campo("CODIGO_OBJETO_CUSTO").SetValue(Q_ContaContabil->FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Value());
-        campo("DESCRICAO_OBJETO_CUSTO").SetValue(Q_ContaContabil->FieldByName(QStringLiteral("DESCRICAO")).Value());
+    // 1-4.
+    switch (velmo::AplicaObjetoCustoDaConta(*Q_ContaContabil, *MainTable, codigo_empenho, empresa())) {
+    case velmo::ObjetoCustoDaConta::Unico:
         b_objeto->setEnabled(false);
         DBEdit2->SetReadOnly(true);
-    } else if (centro != 0) {
-        // 3.
+        break;
+    case velmo::ObjetoCustoDaConta::Escolha:
         if (!origemA()) {
             b_objeto->setEnabled(true);
             DBEdit2->SetReadOnly(false);
         }
-    } else {
-        // 4.
-        campo("CODIGO_OBJETO_CUSTO").Clear();
-        campo("DESCRICAO_OBJETO_CUSTO").Clear();
+        break;
+    case velmo::ObjetoCustoDaConta::SemCentroCusto:
         b_objeto->setEnabled(false);
         DBEdit2->SetReadOnly(true);
+        break;
     }
 }
 

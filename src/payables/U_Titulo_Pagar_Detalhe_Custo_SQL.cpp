@@ -51,16 +51,6 @@ const char Q_ObjetoDaConta_SQL[] =
 #define CUSTO_CONTA_DA_EMPRESA_PRIMEIRO(cc) \
     "ORDER BY CASE WHEN " cc ".codigo_empresa = CAST(:codigo_empresa AS numeric) THEN 0 ELSE 1 END LIMIT 1"
 
-const char Q_ContaContabil_SQL[] =
-    "SELECT /*PRG #4046*/ cc.conta AS codigo_empenho, cc.possui_centro_custo, n.quantidade AS possui_objeto_custo, "
-    "CASE WHEN n.quantidade = 1 THEN n.objeto END AS codigo_objeto_custo, cc.codigo_conta_contabil, cc.conta, "
-    "CASE WHEN n.quantidade = 1 THEN " CUSTO_CODIGO_TEXTO("o.codigo_objeto_custo", "o.descricao") " END AS descricao "
-    "FROM velmo_fis.conta_contabil cc CROSS JOIN LATERAL (SELECT COUNT(*) AS quantidade, MIN(x.codigo_objeto_custo) AS objeto "
-    "FROM velmo_fis.conta_contabil_objeto_custo x WHERE x.codigo_conta_contabil = cc.codigo_conta_contabil) n "
-    "LEFT JOIN velmo_ger.objeto_custo o ON o.codigo_objeto_custo = n.objeto "
-    "WHERE cc.conta = CAST(:codigo_empenho AS numeric) AND " CUSTO_CONTA_DA_EMPRESA("cc") " "
-    CUSTO_CONTA_DA_EMPRESA_PRIMEIRO("cc");
-
 #define CUSTO_EMPENHO_FINANCEIRO "e.ativo = 1 AND e.tipo_empenho_financeiro = 1 AND g.tipo IN ('D', 'I')"
 #define CUSTO_OBJETO_DO_USUARIO(objeto)                                                                             \
     "EXISTS (SELECT 1 FROM velmo_ger.objeto_custo_funcionario ocf JOIN velmo_rh.funcionario fu "                 \
@@ -127,7 +117,6 @@ VELMO_SQL_CATALOG(TituloPagarCusto, Upd_Custo_Titulo_Pagar_Modify_SQL);
 VELMO_SQL_CATALOG(TituloPagarCusto, Upd_Custo_Titulo_Pagar_Delete_SQL);
 VELMO_SQL_CATALOG(TituloPagarCusto, Q_Total_Custo_SQL);
 VELMO_SQL_CATALOG(TituloPagarCusto, Q_ObjetoDaConta_SQL);
-VELMO_SQL_CATALOG(TituloPagarCusto, Q_ContaContabil_SQL);
 VELMO_SQL_CATALOG(TituloPagarCusto, Pesquisa_Empenho_Unificado_SQL);
 VELMO_SQL_CATALOG(TituloPagarCusto, Pesquisa_Empenho_SQL);
 VELMO_SQL_CATALOG(TituloPagarCusto, Q_Empenho_Unificado_SQL);

@@ -14,9 +14,6 @@ extern const char Q_Total_Custo_SQL[];
 // Whether the cost object is one the account (:codigo_conta_contabil) is apportioned to.
 extern const char Q_ObjetoDaConta_SQL[];
 
-// The accounting account numbered as the commitment, of the company or of a company it is a
-// branch of: its cost-centre flag, how many objects it takes and the one when there is one.
-extern const char Q_ContaContabil_SQL[];
 // Commitments a line may take: active, financial, of an expense or investment group; under the
 // unified chart with a posting account of the company, otherwise linked for the company to a
 // cost object the user may use. The look-ups are the same restricted to :codigo_empenho.

@@ -7,6 +7,8 @@
 #include <QVBoxLayout>
 
 #include "frame/MontagemTela.h"
+#include "frame/U_ContaContabil.h"
+#include "frame/U_ContaContabil_SQL.h"
 #include "frame/U_VELMO.h"
 #include "frame/U_VELMO_Controles.h"
 #include "integrations/Webhooks_API_Conn.h"
@@ -18,6 +20,7 @@
 #include "frame/U_NotaEntrada.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
+#include "platform/rtl/Format.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
@@ -368,6 +371,31 @@ void TF_Nota_Entrada_Detalhe_Novo::montaCabecalho() {
     LblResultadoSefaz = new Label(pai, QStringLiteral("LblResultadoSefaz"), QString());
     sefaz->addWidget(LblResultadoSefaz, 1);
     g->addLayout(sefaz, 7, 4, 1, 4);
+    // The destination state of a freight note; the origin note of a complementary note.
+    {
+        auto [p, h] = painelLinha(6, 6, 2, "pnNFOrigem");
+        Label63 = new Label(p, QStringLiteral("Label63"), QStringLiteral("UF Destino"));
+        h->addWidget(Label63);
+        DBLookupComboBox1 = new DBLookupComboBox(p, QStringLiteral("DBLookupComboBox1"), ds, QStringLiteral("UF_DESTINO"));
+        DBLookupComboBox1->setFixedWidth(60);
+        h->addWidget(DBLookupComboBox1);
+        LblNFOrigem = new Label(p, QStringLiteral("LblNFOrigem"), QStringLiteral("NF Origem"));
+        h->addWidget(LblNFOrigem);
+        dbNFOrigem = new DBEdit(p, QStringLiteral("dbNFOrigem"), ds, QStringLiteral("NOTA_COMPLEMENTO"));
+        dbNFOrigem->setFixedWidth(80);
+        h->addWidget(dbNFOrigem);
+        b_NF_Origem = new SpeedButton(p, QStringLiteral("b_NF_Origem"), QStringLiteral("..."));
+        b_NF_Origem->setFixedWidth(24);
+        h->addWidget(b_NF_Origem);
+        LblSerieComplemento = new Label(p, QStringLiteral("LblSerieComplemento"), texto("Série"));
+        h->addWidget(LblSerieComplemento);
+        dbSerieOrigem = new DBEdit(p, QStringLiteral("dbSerieOrigem"), ds, QStringLiteral("SERIE_COMPLEMENTO"));
+        dbSerieOrigem->setFixedWidth(40);
+        h->addWidget(dbSerieOrigem);
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{Label63, DBLookupComboBox1, LblNFOrigem, dbNFOrigem, b_NF_Origem,
+                                                      LblSerieComplemento, dbSerieOrigem})
+        w->setVisible(false);
     g->setColumnStretch(7, 1);
 
     auto* d = new QVBoxLayout(pnTopoDireito);
@@ -512,7 +540,18 @@ void TF_Nota_Entrada_Detalhe_Novo::montaCabecalho() {
     {
         auto [p, h] = painelDaAba(tbsTransporte, "PnlTransporte");
         PnlTransporte = p;
-        Label18 = new Label(p, QStringLiteral("Label18"), QStringLiteral("Placa"));
+        Label16 = new Label(p, QStringLiteral("Label16"), QStringLiteral("Transportadora"));
+        h->addWidget(Label16);
+        DBEdit13 = new DBEdit(p, QStringLiteral("DBEdit13"), ds, QStringLiteral("SEQUENCIAL_TRANSPORTADORA"));
+        DBEdit13->setFixedWidth(60);
+        h->addWidget(DBEdit13);
+        b_transportadora = new SpeedButton(p, QStringLiteral("b_transportadora"), QStringLiteral("..."));
+        b_transportadora->setFixedWidth(24);
+        h->addWidget(b_transportadora);
+        DBText18 = new DBText(p, QStringLiteral("DBText18"), ds, QStringLiteral("RAZAO_SOCIAL"));
+        DBText18->setMinimumWidth(120);
+        h->addWidget(DBText18);
+        Label18 = new Label(p, QStringLiteral("Label18"), texto("Placa Veículo / UF"));
         h->addWidget(Label18);
         DBEdit14 = new DBEdit(p, QStringLiteral("DBEdit14"), ds, QStringLiteral("PLACA_VEICULO"));
         DBEdit14->setFixedWidth(90);
@@ -520,10 +559,30 @@ void TF_Nota_Entrada_Detalhe_Novo::montaCabecalho() {
         DBEdit15 = new DBEdit(p, QStringLiteral("DBEdit15"), ds, QStringLiteral("UF_PLACA"));
         DBEdit15->setFixedWidth(36);
         h->addWidget(DBEdit15);
-        h->addWidget(new Label(p, {}, texto("Modalidade Frete")));
-        DBLookupComboBox2 = new DBLookupComboBox(p, QStringLiteral("DBLookupComboBox2"), ds, QStringLiteral("TIPO_FRETE"));
+        Pn_ModalidadeFrete = new Panel(p, QStringLiteral("Pn_ModalidadeFrete"));
+        auto* mf = new QHBoxLayout(Pn_ModalidadeFrete);
+        mf->setContentsMargins(0, 0, 0, 0);
+        Label17 = new Label(Pn_ModalidadeFrete, QStringLiteral("Label17"), texto("Modalidade Frete"));
+        mf->addWidget(Label17);
+        DBLookupComboBox2 = new DBLookupComboBox(Pn_ModalidadeFrete, QStringLiteral("DBLookupComboBox2"), ds, QStringLiteral("TIPO_FRETE"));
         DBLookupComboBox2->setMinimumWidth(160);
-        h->addWidget(DBLookupComboBox2);
+        mf->addWidget(DBLookupComboBox2);
+        h->addWidget(Pn_ModalidadeFrete);
+        Pn_ModalidadeTransporte = new Panel(p, QStringLiteral("Pn_ModalidadeTransporte"));
+        auto* mt = new QHBoxLayout(Pn_ModalidadeTransporte);
+        mt->setContentsMargins(0, 0, 0, 0);
+        Label20 = new Label(Pn_ModalidadeTransporte, QStringLiteral("Label20"), texto("Modalidade Transporte"));
+        mt->addWidget(Label20);
+        DBEdit17 = new DBEdit(Pn_ModalidadeTransporte, QStringLiteral("DBEdit17"), ds, QStringLiteral("ID_MODALIDADE_TRANSPORTE"));
+        DBEdit17->setFixedWidth(50);
+        mt->addWidget(DBEdit17);
+        b_modalidade = new SpeedButton(Pn_ModalidadeTransporte, QStringLiteral("b_modalidade"), QStringLiteral("..."));
+        b_modalidade->setFixedWidth(24);
+        mt->addWidget(b_modalidade);
+        DBText19 = new DBText(Pn_ModalidadeTransporte, QStringLiteral("DBText19"), ds, QString());
+        DBText19->setMinimumWidth(80);
+        mt->addWidget(DBText19);
+        h->addWidget(Pn_ModalidadeTransporte);
         h->addStretch();
     }
     {
@@ -532,6 +591,12 @@ void TF_Nota_Entrada_Detalhe_Novo::montaCabecalho() {
         h->addWidget(new Label(p, {}, QStringLiteral("Empenho")));
         h->addWidget(new DBText(p, QStringLiteral("DBText_Empenho"), ds, QStringLiteral("DESCRICAO_EMPENHO")), 1);
         h->addWidget(new Label(p, {}, QStringLiteral("Objeto Custo")));
+        DBEdit24 = new DBEdit(p, QStringLiteral("DBEdit24"), ds, QStringLiteral("CODIGO_OBJETO_CUSTO"));
+        DBEdit24->setFixedWidth(60);
+        h->addWidget(DBEdit24);
+        b_objeto_custo = new SpeedButton(p, QStringLiteral("b_objeto_custo"), QStringLiteral("..."));
+        b_objeto_custo->setFixedWidth(24);
+        h->addWidget(b_objeto_custo);
         h->addWidget(new DBText(p, QStringLiteral("DBText_ObjetoCusto"), ds, QStringLiteral("DESCRICAO_OBJETO_CUSTO")), 1);
     }
     {
@@ -556,6 +621,9 @@ void TF_Nota_Entrada_Detalhe_Novo::montaCabecalho() {
     pnlPageControl2->setVisible(false);
 
     DBEdit1->OnKeyDown = [this](QObject* s, int& k, Qt::KeyboardModifiers) { DBEdit1KeyDown(s, k); };
+    DBEdit28->OnKeyDown = [this](QObject* s, int& k, Qt::KeyboardModifiers) { DBEdit28KeyDown(s, k); };
+    DBEdit28->OnExit = [this](QObject* s) { DBEdit28Exit(s); };
+    DBEdit3->OnExit = [this](QObject* s) { DBEdit3Exit(s); };
     DBEdtCNPJPessoa->OnKeyDown = [this](QObject* s, int& k, Qt::KeyboardModifiers) { DBEdit1KeyDown(s, k); };
     DBEdit5->OnKeyDown = [this](QObject* s, int& k, Qt::KeyboardModifiers) { DBEdit5KeyDown(s, k); };
     DBEdit32->OnKeyDown = [this](QObject* s, int& k, Qt::KeyboardModifiers) { DBEdit32KeyDown(s, k); };
@@ -957,9 +1025,10 @@ void TF_Nota_Entrada_Detalhe_Novo::montaAbas() {
     auto* t = new QGridLayout(Panel3);
     t->setContentsMargins(4, 4, 4, 4);
     int col = 0;
-    for (auto [rot, nome, campo] : {std::tuple{"Produtos", "DBEdit_TotalProdutos", "TOTAL_PRODUTOS"},
-                                    std::tuple{"Descontos", "DBEdit_Descontos", "DESCONTOS"},
-                                    std::tuple{"Despesas", "DBEdit_Despesas", "DESPESAS_ACESSORIAS"},
+    for (auto [rot, nome, campo] : {std::tuple{"Produtos", "DBEdit7", "TOTAL_PRODUTOS"},
+                                    std::tuple{"Descontos", "DBEdit8", "DESCONTOS"},
+                                    std::tuple{"Despesas", "DBEdit9", "DESPESAS_ACESSORIAS"},
+                                    std::tuple{"Serviços", "DBEdit29", "VALOR_SERVICO"},
                                     std::tuple{"Frete", "DBEdit_Frete", "FRETE"},
                                     std::tuple{"IPI", "DBEdit27", "VALOR_IPI"},
                                     std::tuple{"Total", "DBEdit10", "VALOR_TOTAL"}}) {
@@ -970,6 +1039,10 @@ void TF_Nota_Entrada_Detalhe_Novo::montaAbas() {
         t->addWidget(e, 1, col++);
         if (QLatin1String(campo) == QLatin1String("VALOR_TOTAL")) DBEdit10 = e;
         if (QLatin1String(campo) == QLatin1String("VALOR_IPI")) DBEdit27 = e;
+        if (QLatin1String(nome) == QLatin1String("DBEdit7")) DBEdit7 = e;
+        if (QLatin1String(nome) == QLatin1String("DBEdit8")) DBEdit8 = e;
+        if (QLatin1String(nome) == QLatin1String("DBEdit9")) DBEdit9 = e;
+        if (QLatin1String(nome) == QLatin1String("DBEdit29")) DBEdit29 = e;
     }
     DBEdit10->OnEnter = [this](QObject* s) { DBEdit10Enter(s); };
     b->addWidget(Panel3);
@@ -1169,7 +1242,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(QObject* sender) {
     utiliza_workflow = UtilizaWorkflowNotaEntrada();
     panel_Solicitante->setVisible(utiliza_workflow == 1 && obriga_ordem_compra == 0 && contrato_despesa == 0);
     // 25-26.
-    if (tbsTransporte->TabVisible()) ExibePlacaVeiculo();
+    if (tbsTransporte->TabVisible()) ExibePlacaVeiculo(true);
     configuraComissao();
     // 27.
     reabreLista(Q_BO);
@@ -1743,14 +1816,489 @@ void TF_Nota_Entrada_Detalhe_Novo::tbsDivergenciaCompraShow(QObject*) {
 
 // ---- Routines the later modules fill in.
 
-void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(QObject*) {}
-void TF_Nota_Entrada_Detalhe_Novo::verifica_conta_contabil(const QVariant&) {}
+// ---- Totals and header helpers.
+
+void TF_Nota_Entrada_Detalhe_Novo::Valor_Total(QObject*) {
+    if (v_nf_importacao_cat108 || !MainTable || !MainTable->Active()) return;
+    if (!MainTable->Editing()) MainTable->Edit();
+    // A missing value counts as 0; any other failure reaches the clerk (the total is never
+    // silently zeroed).
+    const auto v = [this](const char* c) { return Campo(c).IsNull() ? rtl::Decimal() : Campo(c).AsDecimal(); };
+    Campo("VALOR_TOTAL").SetAsDecimal(v("TOTAL_PRODUTOS") + v("FRETE") + v("DESPESAS_ACESSORIAS") + v("VALOR_IPI") +
+                                      v("VICMSMONORETEN") + v("SUBSTITUICAO_ICMS") + v("VALOR_SERVICO") - v("DESCONTOS"));
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::AtualizaValorNota() {
+    Sql consulta(SomaItensNota_SQL, {{"SEQUENCIAL_NOTA_ENTRADA", Campo("SEQUENCIAL_NOTA_ENTRADA").Value()}});
+    auto& s = consulta.Open();
+    if (!MainTable->Editing()) MainTable->Edit();
+    for (const char* c : {"SUBSTITUICAO_ICMS", "FRETE", "VALOR_IMPOSTO_IMPORTACAO", "VICMSMONORETEN", "QBCMONORETEN"})
+        Campo(c).SetAsDecimal(s.FieldByName(QString::fromLatin1(c)).AsDecimal());
+    Grava();
+    if (!MainTable->Editing()) MainTable->Edit();
+}
+
+rtl::Decimal TF_Nota_Entrada_Detalhe_Novo::ValorNotaTransferenciaICMS(qint64 SequencialNotaEntrada) {
+    if (SequencialNotaEntrada <= 0) return {};
+    return rtl::Decimal::fromString(
+        Sql(ValorNotaTransferenciaICMS_SQL, {{"SEQUENCIAL_NOTA_ENTRADA", SequencialNotaEntrada}}).Value().toString());
+}
+
+bool TF_Nota_Entrada_Detalhe_Novo::validar_emissao_compra() {
+    const QVariant categoria = modulo_ ? modulo_->Q_Nota_Entrada->FieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).Value()
+                                       : Campo("SEQUENCIAL_CATEGORIA_ENTRADA").Value();
+    return Sql(ValidarEmissaoCompra_SQL, {{"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}}).Value().toInt() == 1;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::verifica_conta_contabil(const QVariant& codigo_empenho) {
+    if (Q_ContaContabil->SqlText().isEmpty()) Q_ContaContabil->SetSql(QString::fromUtf8(velmo::ContaContabilObjetoCusto_SQL));
+    const auto trava = [this](bool travado) {
+        b_objeto_custo->setEnabled(!travado);
+        DBEdit24->SetReadOnly(travado);
+    };
+    switch (velmo::AplicaObjetoCustoDaConta(*Q_ContaContabil, *MainTable, codigo_empenho, Campo("CODIGO_EMPRESA").Value())) {
+    case velmo::ObjetoCustoDaConta::Unico:
+        trava(true);
+        break;
+    case velmo::ObjetoCustoDaConta::Escolha:
+        if (Campo("SITUACAO").AsString() != QLatin1String("F")) trava(false);
+        break;
+    case velmo::ObjetoCustoDaConta::SemCentroCusto:
+        trava(true);
+        break;
+    }
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit3Exit(QObject*) {
+    if (!MainTable || !MainTable->Editing()) return;
+    const QString serie = DBEdit3->text().trimmed();
+    if (serie.isEmpty()) return;
+    DBEdit3->CommitPendingEdit();
+    Sql consulta(SerieFormatada_SQL, {{"SERIE", serie}, {"CODIGO", Campo("CODIGO_MODELO_DOCUMENTO").Value()}});
+    auto& f = consulta.Open();
+    if (f.IsEmpty()) return;
+    const QString formatada = f.FieldByName(QStringLiteral("SERIE_FORMATADA")).AsString();
+    Campo("SERIE").SetValue(formatada);
+    DBEdit3->refresh();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::ExibePlacaVeiculo(bool Exibe) {
+    for (QWidget* w : std::initializer_list<QWidget*>{Label18, DBEdit14, DBEdit15}) w->setVisible(Exibe);
+}
+
+// ---- Service routines.
+
+QVariant TF_Nota_Entrada_Detalhe_Novo::Observacao_Imposto(const QVariant& CFOP, const QVariant& Tipo_Imposto,
+                                                          const QVariant& Tipo_Tributacao, const QVariant& Codigo_empresa) {
+    Sql consulta(Observacao_Imposto_SQL, {{"CFOP", CFOP}, {"TIPO_IMPOSTO", Tipo_Imposto}, {"TIPO_TRIBUTACAO", Tipo_Tributacao},
+                                          {"CODIGO_EMPRESA", Codigo_empresa}});
+    auto& o = consulta.Open();
+    return o.IsEmpty() ? QVariant(QString()) : QVariant(o.FieldByName(QStringLiteral("OBSERVACAO")).AsString());
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Qr_RessarcimentoBeforeOpen() {
+    if (Qr_Ressarcimento->SqlText().isEmpty()) Qr_Ressarcimento->SetSql(QString::fromUtf8(Qr_Ressarcimento_SQL));
+    Qr_Ressarcimento->ParamByName(QStringLiteral("CGC_FORNECEDOR")).setValue(Campo("CGC_FORNECEDOR").Value());
+    Qr_Ressarcimento->ParamByName(QStringLiteral("CODIGO_EMPRESA")).setValue(Campo("CODIGO_EMPRESA").Value());
+    Qr_Ressarcimento->ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setValue(Campo("SEQUENCIAL_NOTA_ENTRADA").Value());
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::GeraRessarcimentoAutomatico() {
+    rtl::Decimal valor;
+    if (V_Ressarcimento_Automatico != QLatin1String("N")) {
+        Qr_Ressarcimento->Close();
+        Qr_RessarcimentoBeforeOpen();
+        Qr_Ressarcimento->Open();
+        if (!Qr_Ressarcimento->IsEmpty()) {
+            valor = Qr_Ressarcimento->FieldByName(QStringLiteral("TOTAL_SALDO_COMPENSAR")).AsDecimal();
+            if (V_Ressarcimento_Automatico == QLatin1String("P") && Campo("VALOR_RESSARCIMENTO").AsDecimal().isZero()) {
+                // The question names the balance of all the advances it offsets, not of one row.
+                rtl::Decimal saldo;
+                Qr_Ressarcimento->First();
+                while (!Qr_Ressarcimento->Eof()) {
+                    saldo += Qr_Ressarcimento->FieldByName(QStringLiteral("SALDO_ADIANTAMENTO")).AsDecimal();
+                    Qr_Ressarcimento->Next();
+                }
+                const auto f = [](const rtl::Decimal& d) { return rtl::FormatFloat(QStringLiteral("#,###,##0.00"), d); };
+                const QString pergunta = texto("O(s) adiantamentos(s) selecionados(s) de (R$ ") + f(saldo) +
+                                         texto(") ultrapassam o Valor do Acerto (R$ ") + f(Campo("VALOR_TOTAL").AsDecimal()) +
+                                         texto("), restando um Saldo a Compensar de (R$ ") + f(valor) +
+                                         texto(").  Deseja gerar um ressarcimento neste valor?");
+                if (MessageDlg(pergunta, MsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes) valor = rtl::Decimal();
+            }
+        }
+    }
+    if (!MainTable->Editing()) MainTable->Edit();
+    Campo("VALOR_RESSARCIMENTO").SetAsDecimal(valor);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::ExcluiTitulosDifal(qint64 codigo_empresa, qint64 sequencial_nota_entrada) {
+    if (Sql(GerarTituloPagarDifal_SQL, {{"CODIGO_EMPRESA", codigo_empresa}}).Value().toInt() != 1) return;
+    const QString pagos = Sql(TitulosDifalPagos_SQL, {{"SEQUENCIAL_NOTA_ENTRADA", sequencial_nota_entrada}}).Text();
+    Sql(ExcluiTitulosDifal_SQL, {{"SEQUENCIAL_NOTA_ENTRADA", sequencial_nota_entrada}}).Exec();
+    if (!pagos.isEmpty())
+        MessageDlg(texto("Os títulos de DIFAL ") + pagos + texto(" já possuem pagamento e não foram excluídos."), MsgDlgType::mtWarning,
+                   mbOK);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::ExibeChaveAcesso() {
+    const bool eletronico =
+        Campo("IMPRIME_NOTA").AsInteger() == 0 &&
+        Sql(ModeloEletronico_SQL, {{"ID_MODELO_DOCUMENTO_EFD", Campo("ID_MODELO_DOCUMENTO_EFD").Value()}}).Value().toInt() == 1;
+    DBEdit_ChaveAcessoNFe->setEnabled(eletronico);
+    SetColor(DBEdit_ChaveAcessoNFe, eletronico ? clWindow() : clMenu());
+}
+
+bool TF_Nota_Entrada_Detalhe_Novo::UtilizaNovaDevolucaoFinanceira() {
+    const QVariant inicio = velmo::RetornaConfig(QStringLiteral("INICIO_NOVA_DEV_FINANCEIRA"));
+    if (inicio.isNull()) return false;
+    const QVariant entrada = Campo("DATA_ENTRADA").Value();
+    return !entrada.isNull() && entrada.toDateTime().date() >= inicio.toDateTime().date();
+}
+
+// ---- Category rules.
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(QObject* sender) {
+    if (!MainTable || !MainTable->Active()) return;
+    const QVariant categoria = Campo("SEQUENCIAL_CATEGORIA_ENTRADA").Value();
+    // 1.
+    Q_Parametros->Close();
+    Q_Parametros->ParamByName(QStringLiteral("CODIGO_EMPRESA")).setValue(Campo("CODIGO_EMPRESA").Value());
+    Q_Parametros->Open();
+    {
+        Sql leitura(Q_CategoriaFlags_SQL, {{"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}});
+        auto& f = leitura.Open();
+        if (!f.IsEmpty()) {
+            v_atualiza_boletim = f.FieldByName(QStringLiteral("IMPRIME_NOTA_DEVOLUCAO")).AsInteger() == 0;
+            NFE_transferenciaICMS = int(f.FieldByName(QStringLiteral("NOTA_TRANSFERENCIA_ICMS")).AsInteger());
+            NFeEstorno = int(f.FieldByName(QStringLiteral("NFE_ESTORNO")).AsInteger());
+        }
+    }
+    // 2.
+    if (!MainTable->Editing()) return;
+    const bool novo = MainTable->State() == DataSetState::Insert;
+    // 3.
+    tsDocumentosRelacionados->SetTabVisible(false);
+    // 4.
+    if (novo || Campo("SEQUENCIAL_CATEGORIA_ENTRADA").OldValue().toString() != categoria.toString()) {
+        Sql leitura(Q_CategoriaPermitida_SQL, {{"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}});
+        auto& c = leitura.Open();
+        if (!c.IsEmpty()) {
+            Campo("NOME_CATEGORIA").SetValue(c.FieldByName(QStringLiteral("DESCRICAO")).Value());
+            Campo("NOTA_COMPLEMENTO").SetValue(c.FieldByName(QStringLiteral("NOTA_COMPLEMENTO")).Value());
+        } else {
+            Campo("NOME_CATEGORIA").SetValue(QString());
+            Campo("NOTA_COMPLEMENTO").Clear();
+        }
+    }
+    // 5.
+    Sql leitura(Q_CategoriaCompleta_SQL, {{"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}});
+    auto& c = leitura.Open();
+    const auto n = [&](const char* col) { return int(c.FieldByName(QString::fromLatin1(col)).AsInteger()); };
+    vInformarQtdeAuxMovEstoque = !c.IsEmpty() && modulo_ && modulo_->vCalculoFaturamento == QLatin1String("METODO_M")
+                                     ? n("INFORMAR_QTDE_AUX_MOV_ESTOQUE")
+                                     : 0;
+    tipoNumeracaoNota.clear();
+    // 6.
+    if (!c.IsEmpty()) {
+        // 7.
+        vNFE_Produtor_Rural = n("NFE_PRODUTOR_RURAL");
+        utiliza_registroc100 = n("EFD_REGISTROC100");
+        vObrigatorioTituloPagar = n("OBRIGATORIO_TITULO_PAGAR");
+        vRealizaApontamentoRetornoNotaRemessa = n("REALIZAR_APONTAMENTO_RET_REM");
+        utilizaQuantidadeCaixa = n("UTILIZA_QUANTIDADE_CAIXA");
+        valida_comissao = n("VALIDA_COMISSAO") == 1;
+        valida_comissao_compra = n("VALIDA_COMISSAO_COMPRA") == 1;
+        valida_fechamento_frete_compra = n("VALIDA_FECHAMENTO_FRETE_COMPRA") == 1;
+        vNF_Frete = n("FRETE");
+        FsolicitarBoletimOcorrencia = n("SOLICITAR_BOLETIM_OCORRENCIA");
+        // 8.
+        if (novo) Campo("EH_FRETE").SetValue(n("FRETE"));
+        Campo("IMPRIME_NOTA").SetValue(n("IMPRIME_NOTA_DEVOLUCAO"));
+        if (novo) {
+            if (auto* f = MainTable->FindField(QStringLiteral("CREDITO_CIAP"))) f->SetValue(n("CREDITO_CIAP"));
+            if (auto* f = MainTable->FindField(QStringLiteral("EXIGE_OS_MNT_APLICACAO_DIRETA"))) f->SetValue(n("EXIGE_OS_MNT_APLICACAO_DIRETA"));
+            if (!c.FieldByName(QStringLiteral("ID_MODELO_DOCUMENTO_EFD")).IsNull()) {
+                Campo("CODIGO_MODELO_DOCUMENTO").SetValue(c.FieldByName(QStringLiteral("CODIGO")).Value());
+                if (auto* f = MainTable->FindField(QStringLiteral("DESCRICAO_MODELO_DOCUMENTO")))
+                    f->SetValue(c.FieldByName(QStringLiteral("DESCRICAO_MODELO")).Value());
+                Campo("ID_MODELO_DOCUMENTO_EFD").SetValue(c.FieldByName(QStringLiteral("ID_MODELO_DOCUMENTO_EFD")).Value());
+                Campo("SERIE").SetValue(c.FieldByName(QStringLiteral("SERIE_PADRAO")).Value());
+            }
+            v_codigo_modelo_documento_old = Campo("CODIGO_MODELO_DOCUMENTO").AsString();
+        }
+        // 9.
+        ExibeChaveAcesso();
+        // 10.
+        v_credito_icms_ativo_permanente = n("CREDITO_ICMS_ATIVO_PERMANENTE");
+        const auto produtorRural = [&] {
+            Campo("ESPECIE").SetValue(Q_Parametros->FieldByName(QStringLiteral("ESPECIE_NFE_ENT_PRODUTOR_RURAL")).Value());
+            Campo("SERIE").SetValue(Q_Parametros->FieldByName(QStringLiteral("SERIE_NFE_ENT_PRODUTOR_RURAL")).Value());
+        };
+        if (vNFE_Produtor_Rural == 1 && !Q_Parametros->IsEmpty()) produtorRural();
+        // 11.
+        const bool ativo = n("CREDITO_ICMS_ATIVO_PERMANENTE") == 1;
+        for (DBEdit* e : {DBEdit7, DBEdit8, DBEdit9, DBEdit29, DBEdit10}) {
+            e->setEnabled(!ativo);
+            SetColor(e, ativo ? clMenu() : clWindow());
+        }
+        if (ativo)
+            for (const char* col : {"TOTAL_PRODUTOS", "DESCONTOS", "DESPESAS_ACESSORIAS", "VALOR_SERVICO", "VALOR_TOTAL"}) Campo(col).SetValue(0);
+        const bool titulos = !ativo && v_credito_icms_ativo_permanente == 0;
+        botoesTitulos(titulos, titulos, titulos);
+        view_Titulo_Pagar->setEnabled(true);
+        // 12.
+        grpInformacoesfisco->setFixedWidth(qRound(GroupBox4->width() / 2.0));
+        grpInformacoesfisco->setVisible(NFE_transferenciaICMS == 1);
+        // 13.
+        PnRecepcao->setVisible(n("SOLICITA_NUMERO_RECEPCAO") == 1);
+        Estoque = n("ESTOQUE");
+        TabSheetFrete->SetTabVisible(false);
+        // 14.
+        const bool frete = n("FRETE") == 1;
+        if (frete) pnDistribuicaoFinanceiraTopo->setVisible(true);
+        Label63->setVisible(frete);
+        DBLookupComboBox1->setVisible(frete);
+        if (!frete && !Campo("UF_DESTINO").IsNull()) Campo("UF_DESTINO").Clear();
+        // 15.
+        if (n("LIVRO_FISCAL") == 0 && n("CONTA_DEBITO") == 0) {
+            TabSheetImpostos->SetTabVisible(false);
+        } else {
+            TabSheetImpostos->SetTabVisible(true);
+            GrIcmsIpi->setVisible(n("LIVRO_FISCAL") == 1 || n("INCLUIR_ESC_PIS_COFINS") == 1);
+            GrOutrosImpostos->setVisible(n("CONTA_DEBITO") == 1);
+        }
+        // 16.
+        TabSheetEquipamento->SetTabVisible(n("INFORMAR_EQUIPAMENTO_ITEM") == 1);
+        TabInvoice->SetTabVisible(n("UTILIZA_INVOICE") == 1);
+        // 17.
+        const auto mostra = [](std::initializer_list<QWidget*> ws, bool v) {
+            for (QWidget* w : ws) w->setVisible(v);
+        };
+        // Each rule also hides the groups of the others, so a category chosen after another
+        // never keeps the previous one's group.
+        if (n("SOLICITAR_BOLETIM_OCORRENCIA") == 1) {
+            GroupBox6->setVisible(true);
+            mostra({GroupBox1, gbOrdemAbastecimento, grbContratoDespesas}, false);
+            solicita_boletim_ocorrencia = 1;
+            exige_ordem_abastecimento = 0;
+            contrato_despesa = 0;
+            GRB_RegraFinanceira->setVisible(UtilizaNovaDevolucaoFinanceira());
+        } else if (n("EXIGE_ORDEM_ABASTECIMENTO") == 1) {
+            mostra({GroupBox6, GRB_RegraFinanceira, GroupBox1, grbContratoDespesas}, false);
+            gbOrdemAbastecimento->setVisible(true);
+            solicita_boletim_ocorrencia = 0;
+            exige_ordem_abastecimento = 1;
+            contrato_despesa = 0;
+        } else if (n("CONTRATO_DESPESA") == 1) {
+            grbContratoDespesas->setVisible(true);
+            mostra({GroupBox1, GroupBox6, GRB_RegraFinanceira, gbOrdemAbastecimento, gbCartaFrete, groupOrdemCompraAnimais}, false);
+            solicita_boletim_ocorrencia = exige_ordem_abastecimento = 0;
+            contrato_despesa = 1;
+        } else {
+            mostra({grbContratoDespesas, GroupBox6, GRB_RegraFinanceira, gbOrdemAbastecimento}, false);
+            GroupBox1->setVisible(true);
+            solicita_boletim_ocorrencia = exige_ordem_abastecimento = 0;
+            contrato_despesa = 0;
+        }
+        // 18.
+        if (n("EXIGE_ORDEM_COMPRA_ANIMAIS") == 1) {
+            mostra({GroupBox6, GRB_RegraFinanceira, GroupBox1}, false);
+            solicita_boletim_ocorrencia = 0;
+            groupOrdemCompraAnimais->setVisible(true);
+        } else {
+            groupOrdemCompraAnimais->setVisible(false);
+        }
+        // 19.
+        tbsContabil->SetTabVisible(velmo::RetornaConfig(QStringLiteral("UTILIZA_OBJETO_CUSTO_ENTRADA")).toInt() == 1);
+        // 20.
+        const QString modelo = Campo("CODIGO_MODELO_DOCUMENTO").AsString();
+        const bool documentoFrete = modelo == QLatin1String("57") || modelo == QLatin1String("63") || modelo == QLatin1String("67");
+        auto& placa = Campo("PLACA_VEICULO");
+        if (n("REGISTRO_88_GRF") != 1 && n("IMPORTACAO") != 1 && n("NFE_ESTORNO") != 1 && !documentoFrete && NFeEstorno != 1) {
+            tbsTransporte->SetTabVisible(false);
+            placa.EditMask.clear();
+            PnlQuantVol->setVisible(false);
+        } else {
+            tbsTransporte->SetTabVisible(true);
+            placa.EditMask = QStringLiteral("LLL 0A00");
+            if (n("IMPORTACAO") == 1 || NFeEstorno == 1) PnlQuantVol->setVisible(true);
+        }
+        DBEdit14->refresh();
+        // 21.
+        const std::initializer_list<QWidget*> controlesFrete{Label18,  DBEdit14, DBEdit15,     DBEdit13, Label16, b_transportadora,
+                                                             Label20,  b_modalidade, DBText18, DBText19, DBEdit17};
+        if (!frete || tbsTransporte->TabVisible()) {
+            if (tbsTransporte->TabVisible()) mostra(controlesFrete, true);
+        } else {
+            PnlTransporte->setVisible(true);
+            mostra(controlesFrete, false);
+        }
+        // 22.
+        if (n("DEVOLUCAO") == 1) {
+            Label1->setText(QStringLiteral("Cliente"));
+            DBEdit1->SetDataField(QStringLiteral("CODIGO_CLIENTE"));
+            DBEdtCNPJPessoa->SetDataField(QStringLiteral("CGC_CLIENTE"));
+            DBText1->SetDataField(QStringLiteral("RAZAO_SOCIAL_CLIENTE"));
+            if (!Campo("CODIGO_FORNECEDOR").IsNull()) Campo("CODIGO_FORNECEDOR").Clear();
+        } else {
+            Label1->setText(QStringLiteral("Fornecedor"));
+            DBEdit1->SetDataField(QStringLiteral("CODIGO_FORNECEDOR"));
+            DBEdtCNPJPessoa->SetDataField(QStringLiteral("CGC_FORNECEDOR"));
+            DBText1->SetDataField(QStringLiteral("RAZAO_SOCIAL_FORNECEDOR"));
+            if (!Campo("CODIGO_CLIENTE").IsNull()) Campo("CODIGO_CLIENTE").Clear();
+        }
+        const QString situacao = modulo_ ? modulo_->Q_Nota_Entrada->FieldByName(QStringLiteral("SITUACAO")).AsString() : QString();
+        // The model's species and series go to a new note only: showing a stored note again never
+        // rewrites the series it was saved with.
+        const auto especieSerie = [&](bool especieSempre) {
+            if (!novo) return;
+            Sql m(Q_EspecieSerie_SQL, {{"CODIGO", Campo("CODIGO_MODELO_DOCUMENTO").Value()}});
+            auto& e = m.Open();
+            if (e.IsEmpty()) return;
+            if (!e.FieldByName(QStringLiteral("SERIE_PADRAO")).IsNull()) Campo("SERIE").SetValue(e.FieldByName(QStringLiteral("SERIE_PADRAO")).Value());
+            if ((especieSempre || novo) && !e.FieldByName(QStringLiteral("ESPECIE_PADRAO")).IsNull())
+                Campo("ESPECIE").SetValue(e.FieldByName(QStringLiteral("ESPECIE_PADRAO")).Value());
+            if (!e.FieldByName(QStringLiteral("SERIE_FORMATADA")).IsNull())
+                Campo("SERIE").SetValue(e.FieldByName(QStringLiteral("SERIE_FORMATADA")).Value());
+            if (vNFE_Produtor_Rural == 1 && !Q_Parametros->IsEmpty()) produtorRural();
+        };
+        // 23. The number of an own return is drawn in the save, under the numbering lock.
+        const bool propria = n("IMPRIME_NOTA_DEVOLUCAO") == 1;
+        const bool nfe = modulo_ && modulo_->utiliza_nfe == 1 && propria;
+        if (novo && n("DEVOLUCAO") == 1 && propria && !nfe) {
+            if (!Q_Parametros->IsEmpty() && Q_Parametros->FieldByName(QStringLiteral("CONTROLA_NUMERACAO_NOTA")).AsInteger() == 1) {
+                Campo("SERIE").SetValue(Q_Parametros->FieldByName(QStringLiteral("SERIE_MATERIA_PRIMA")).Value());
+                Campo("ESPECIE").SetValue(Q_Parametros->FieldByName(QStringLiteral("ESPECIE_MATERIA_PRIMA")).Value());
+                if (Campo("NOTA_ENTRADA").IsNull()) tipoNumeracaoNota = QStringLiteral("DEV");
+            } else if (situacao != QLatin1String("F")) {
+                especieSerie(true);
+            }
+        }
+        // 24.
+        const bool complemento = n("NOTA_COMPLEMENTO") == 1;
+        mostra({LblNFOrigem, dbNFOrigem, b_NF_Origem, LblSerieComplemento, dbSerieOrigem}, complemento);
+        if (!complemento) {
+            if (!Campo("NOTA_COMPLEMENTO").IsNull()) Campo("NOTA_COMPLEMENTO").Clear();
+            if (!Campo("SERIE_COMPLEMENTO").IsNull()) Campo("SERIE_COMPLEMENTO").Clear();
+        }
+        // 25. The NF-e number is only announced here; the save draws it once.
+        const std::initializer_list<DBEdit*> numero{DBEdit2, DBEdit3, DBEdit4, DBEdit25, DBEdit30};
+        if (nfe) {
+            if (novo && !Q_Parametros->IsEmpty()) {
+                const bool devolucao = n("DEVOLUCAO") == 1;
+                tipoNumeracaoNota = vNFE_Produtor_Rural == 1 ? QStringLiteral("NEP") : devolucao ? QStringLiteral("DS") : QStringLiteral("NE");
+                Campo("SERIE").SetValue(Q_Parametros->FieldByName(devolucao ? QStringLiteral("SERIE_DEVOLUCAO_SAIDA") : QStringLiteral("SERIE_MATERIA_PRIMA")).Value());
+                Campo("ESPECIE").SetValue(
+                    Q_Parametros->FieldByName(devolucao ? QStringLiteral("ESPECIE_DEVOLUCAO_SAIDA") : QStringLiteral("ESPECIE_MATERIA_PRIMA")).Value());
+                if (vNFE_Produtor_Rural == 1) produtorRural();
+                Campo("NOTA_ENTRADA").Clear();
+                Campo("ORIGEM").SetValue(QStringLiteral("D"));
+            }
+            for (DBEdit* e : numero) e->setEnabled(false);
+        } else {
+            // 26.
+            if (novo) Campo("ORIGEM").SetValue(QStringLiteral("M"));
+            for (DBEdit* e : numero) e->setEnabled(true);
+            // The own return numbering keeps the series it numbers in.
+            if (situacao != QLatin1String("F") && tipoNumeracaoNota.isEmpty()) especieSerie(false);
+        }
+        // 27.
+        tsDocumentosRelacionados->SetTabVisible(n("RELACIONAR_DOCUMENTOS") == 1);
+        // 28.
+        if (n("POSSUI_RECEPCAO_FISICA") != 1 && n("SOLICITAR_BOLETIM_OCORRENCIA") != 1 && n("POSSUI_RECEPCAO_MATERIAL") != 1)
+            grpRecepcaoFisica->setVisible(false);
+        else
+            grpRecepcaoFisica->setVisible(true);
+        // 29.
+        v_nf_importacao_cat108 = n("IMPORTACAO") == 1 && n("PORTARIA_CAT108_2013") == 1;
+    }
+    // 30.
+    if (!c.IsEmpty() && !c.FieldByName(QStringLiteral("OBRIGATORIO_ORDEM_COMPRA")).IsNull())
+        obriga_ordem_compra = int(c.FieldByName(QStringLiteral("OBRIGATORIO_ORDEM_COMPRA")).AsInteger());
+    // 31.
+    utiliza_workflow = UtilizaWorkflowNotaEntrada();
+    panel_Solicitante->setVisible(utiliza_workflow == 1 && obriga_ordem_compra == 0 && contrato_despesa == 0);
+    // 32.
+    // At least 220, and what its rows need: the expense-contract group takes its room inside the
+    // right column, which the header's layout counts, so the page below keeps its own room.
+    Panel1->setMinimumHeight(220);
+    Panel1->setMaximumHeight(QWIDGETSIZE_MAX);
+    // 33.
+    configuraComissao();
+    // 34.
+    {
+        const bool bo = MainTable->Editing() && solicita_boletim_ocorrencia == 1;
+        SpeedButton8->setEnabled(bo);
+        SpeedButton9->setEnabled(bo);
+    }
+    // 35.
+    // A note numbered by the company keeps the species of its numbering, so the next number of
+    // that scope counts it.
+    if (novo && tipoNumeracaoNota.isEmpty() && Campo("CODIGO_MODELO_DOCUMENTO").AsString() == QLatin1String("55"))
+        Campo("ESPECIE").SetValue(QStringLiteral("NFe"));
+    // 36.
+    if (sender == DBEdit28)
+        for (QWidget* w : std::initializer_list<QWidget*>{DBEdtCNPJPessoa, DBEdit4, DBEdit25, DBEdit30, dbNFOrigem, dbSerieOrigem})
+            if (FocaSePuder(w)) break;
+    // 37.
+    ConfiguraEnergia();
+    exibePageControlInferior();
+    ConfiguraTransporte();
+    v_sequencial_categoria_entrada_old = Campo("SEQUENCIAL_CATEGORIA_ENTRADA").AsInteger();
+    AtualizaPainelChaveAcesso();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::ConfiguraTransporte() {
+    if (!tbsTransporte->TabVisible()) return;
+    // 1.
+    const QString modelo = Campo("CODIGO_MODELO_DOCUMENTO").AsString();
+    if (modelo != QLatin1String("57") && modelo != QLatin1String("63") && modelo != QLatin1String("67")) {
+        HabilitaTransporte();
+        return;
+    }
+    // 2-3. The freight type a freight category imposes comes with the freight rules of its own screen.
+    if (!MainTable->Editing()) return;
+    DesabilitaTransporte();
+    if (Campo("SITUACAO").AsString() != QLatin1String("F")) HabilitaTransporte();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::HabilitaTransporte() {
+    velmo::HabilitaControles(PnlTransporte, true);
+    for (QWidget* w : std::initializer_list<QWidget*>{PnlTransporte, Pn_ModalidadeFrete, Pn_ModalidadeTransporte, Label17, Label20, Label16,
+                                                      Label18, DBText18, DBText19, b_modalidade, b_transportadora})
+        w->setEnabled(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{DBLookupComboBox2, DBEdit17, DBEdit13, DBEdit14, DBEdit15}) SetColor(w, clWindow());
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DesabilitaTransporte() {
+    for (QWidget* w : std::initializer_list<QWidget*>{PnlTransporte, Pn_ModalidadeFrete, Pn_ModalidadeTransporte, Label17, Label20, Label16,
+                                                      Label18, DBText18, DBText19, b_modalidade, b_transportadora})
+        w->setEnabled(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{DBLookupComboBox2, DBEdit17, DBEdit13, DBEdit14, DBEdit15}) SetColor(w, clMenu());
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::NumeraNotaPropria() {
+    if (!MainTable || MainTable->State() != DataSetState::Insert || tipoNumeracaoNota.isEmpty()) return;
+    QVariant numero;
+    if (tipoNumeracaoNota == QLatin1String("DEV")) {
+        if (!Campo("NOTA_ENTRADA").IsNull()) return;
+        numero = Sql(ProximoNumeroDevolucao_SQL, {{"CODIGO_EMPRESA", Campo("CODIGO_EMPRESA").Value()},
+                                                  {"ESPECIE", Campo("ESPECIE").Value()},
+                                                  {"SERIE", Campo("SERIE").Value()}})
+                     .Value();
+    } else {
+        numero = Sql(Q_NumeroNFe_SQL, {{"CODIGO_EMPRESA", Campo("CODIGO_EMPRESA").Value()}, {"TIPO_NOTA", tipoNumeracaoNota}}).Value();
+        Campo("ORIGEM").SetValue(QStringLiteral("D"));
+    }
+    Campo("NOTA_ENTRADA").SetValue(numero);
+}
+
 void TF_Nota_Entrada_Detalhe_Novo::AtualizaExibicaoFornecedor() {}
 void TF_Nota_Entrada_Detalhe_Novo::AtualizaPropriedadeRural() {}
 void TF_Nota_Entrada_Detalhe_Novo::Edit1Exit(QObject*) {}
 void TF_Nota_Entrada_Detalhe_Novo::AtualizaBotaoHistoricoOC() {}
 void TF_Nota_Entrada_Detalhe_Novo::AtualizaPainelChaveAcesso() {}
-void TF_Nota_Entrada_Detalhe_Novo::ExibePlacaVeiculo() {}
 bool TF_Nota_Entrada_Detalhe_Novo::existemItensCompostos() { return false; }
 void TF_Nota_Entrada_Detalhe_Novo::pgcConferenciaChange(QObject*) {}
 void TF_Nota_Entrada_Detalhe_Novo::controlaBotoesTitulosPagar() {}

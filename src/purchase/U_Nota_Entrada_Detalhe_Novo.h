@@ -80,6 +80,9 @@ public:
     bool v_atualiza_boletim = false;
     QString ErroChaveAcessoSefaz = QStringLiteral("N");
     int NFE_transferenciaICMS = 0, NFeEstorno = 0;
+    // The note's number is drawn from the NF-e numbering ("NE", "DS", "NEP") or the own return
+    // numbering when it is saved; empty while it is typed.
+    QString tipoNumeracaoNota;
     int solicitarBoletimOcorrencia() const { return FsolicitarBoletimOcorrencia; }
     void setSolicitarBoletimOcorrencia(int v) { FsolicitarBoletimOcorrencia = v; }
     qint64 SequenceNotaEntradaImportacao = 0;
@@ -98,6 +101,18 @@ public:
         *DBEdtModeloDocumento, *DBEdit_ChaveAcessoNFe, *DBEdit31, *DBEdit32, *DBEdit11, *DBEdit10, *DBEdit27, *DBEdit14, *DBEdit15,
         *DBEdit_PesoLiquido, *DBEdit_PesoBruto, *edtContrato, *edtParcela;
     platform::ui::DBDateEdit* edtDataVencimento;
+    // The header values (products, discounts, expenses, services), the cost object of the
+    // commitment, the destination state of a freight note and the origin of a complementary note.
+    platform::ui::DBEdit *DBEdit7, *DBEdit8, *DBEdit9, *DBEdit29, *DBEdit24, *dbNFOrigem, *dbSerieOrigem;
+    platform::ui::SpeedButton *b_objeto_custo, *b_NF_Origem;
+    platform::ui::Label *Label63, *LblNFOrigem, *LblSerieComplemento;
+    platform::ui::DBLookupComboBox* DBLookupComboBox1;
+    // The transport tab: carrier, freight type and transport modality.
+    platform::ui::Label *Label16, *Label17, *Label20;
+    platform::ui::DBEdit *DBEdit13, *DBEdit17;
+    platform::ui::SpeedButton *b_transportadora, *b_modalidade;
+    platform::ui::DBText *DBText18, *DBText19;
+    platform::ui::Panel *Pn_ModalidadeFrete, *Pn_ModalidadeTransporte;
     platform::ui::Panel* pnNumero;
     platform::ui::Label *Label29, *Label18, *Label32, *Lb_ComissaoEntidade, *L_Empenho;
     platform::ui::SpeedButton *b_moeda, *SBResultadoSefazErro, *SBResultadoSefazOk, *SBSinconizaSEFAZ, *SBConsultaSEFAZ, *btnContrato,
@@ -211,8 +226,6 @@ public:
     std::function<void()> Verifica_Divergencia;
     // The closing or reopening of the note ("&Fechar Nota" / "&Reabrir Nota").
     std::function<void()> ConferirNota;
-    // The note total's recalculation when its edit is entered.
-    std::function<void()> Valor_Total;
     // The show step of the later modules, after this screen's own.
     std::function<void()> AoMostrar;
     // An occurrence bulletin of the note comes from a sales order paid by card.
@@ -252,8 +265,37 @@ public:
 
     // ---- Routines of the later modules, called in their steps' places; each does nothing
     // until its module fills it in.
-    // The category's rules (the category edit's exit).
+    // The category's rules (the category edit's exit, and every show).
     void DBEdit28Exit(QObject* sender);
+    // The transport tab by the document model and the category's imposed freight type and modality.
+    void ConfiguraTransporte();
+    void HabilitaTransporte();
+    void DesabilitaTransporte();
+    // The note total from its parts (nulls as 0); an import note of the CAT 108 rule keeps its total.
+    void Valor_Total(QObject* sender);
+    // The item sums into the header, saved.
+    void AtualizaValorNota();
+    // The ICMS the note credits (ICMS lines, substitution and zero lines left out).
+    rtl::Decimal ValorNotaTransferenciaICMS(qint64 SequencialNotaEntrada);
+    // The note's category forbids purchase orders issued after the note.
+    bool validar_emissao_compra();
+    // The typed series in the document model's format.
+    void DBEdit3Exit(QObject* sender);
+    // The observation of a tax line of the operation nature ("" without one).
+    QVariant Observacao_Imposto(const QVariant& CFOP, const QVariant& Tipo_Imposto, const QVariant& Tipo_Tributacao,
+                                const QVariant& Codigo_empresa);
+    // The note's reimbursement from its supplier's open advances, by the company's setting.
+    void GeraRessarcimentoAutomatico();
+    void Qr_RessarcimentoBeforeOpen();
+    // Deletes the note's open DIFAL payables when the company asks for it; settled ones stay, named.
+    void ExcluiTitulosDifal(qint64 codigo_empresa, qint64 sequencial_nota_entrada);
+    // The access-key edit is open for a typed electronic document.
+    void ExibeChaveAcesso();
+    // Returns follow the new financial rule from the configured entry date.
+    bool UtilizaNovaDevolucaoFinanceira();
+    bool utilizaRegraFinanceiraDevolucao() { return UtilizaNovaDevolucaoFinanceira(); }
+    // The number of a new note the company issues itself, drawn in the save's transaction (0: none drawn).
+    void NumeraNotaPropria();
     // The ledger account of a commitment in the unified chart of accounts.
     void verifica_conta_contabil(const QVariant& codigo_empenho);
     // The placeholders over empty party edits, and the party's country, entity type and rural property.
@@ -266,7 +308,7 @@ public:
     // The access-key panel (supplier document state at the tax authority).
     void AtualizaPainelChaveAcesso();
     // The plate edits of the transport tab.
-    void ExibePlacaVeiculo();
+    void ExibePlacaVeiculo(bool Exibe);
     // The note has composed items; the page of "Conferência" shown.
     bool existemItensCompostos();
     void pgcConferenciaChange(QObject* sender);
@@ -331,7 +373,8 @@ public:
     void DBEdit1KeyDown(QObject*, int key) { if (key == 114) clicaSeHabilitado(b_fornecedor); }
     void DBEdit5KeyDown(QObject*, int key) { if (key == 114) clicaSeHabilitado(b_empresa); }
     void DBEdit32KeyDown(QObject*, int key) { if (key == 114) clicaSeHabilitado(b_propriedade); }
-    void DBEdit10Enter(QObject*) { if (Valor_Total) Valor_Total(); }
+    void DBEdit10Enter(QObject* s) { Valor_Total(s); }
+    void DBEdit28KeyDown(QObject*, int key) { if (key == 114) clicaSeHabilitado(b_categoria); }
 
     TF_Nota_Entrada_Novo* Modulo() const { return modulo_; }
     platform::db::Field& Campo(const char* coluna) const;

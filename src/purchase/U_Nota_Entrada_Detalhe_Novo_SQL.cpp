@@ -141,7 +141,9 @@ const char qryGrupoTensao_SQL[] =
 // The company's sales and financial parameters the note reads (one row, defaults without them).
 const char Q_Parametros_SQL[] =
     "SELECT /*PRG #1754*/ e.codigo_empresa, p.fechamento_frete_faturamento, "
-    "COALESCE(fp.utiliza_compensacao_financeira, 0) AS utiliza_compensacao_financeira "
+    "COALESCE(fp.utiliza_compensacao_financeira, 0) AS utiliza_compensacao_financeira, "
+    "COALESCE(p.controla_numeracao_nota, 0) AS controla_numeracao_nota, p.serie_materia_prima, p.especie_materia_prima, "
+    "p.serie_devolucao_saida, p.especie_devolucao_saida, p.serie_nfe_ent_produtor_rural, p.especie_nfe_ent_produtor_rural "
     "FROM velmo_fis.empresa e LEFT JOIN velmo_ven.parametros p ON p.codigo_empresa = e.codigo_empresa "
     "LEFT JOIN velmo_fin.parametros fp ON fp.codigo_empresa = e.codigo_empresa "
     "WHERE e.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric)";
@@ -168,6 +170,141 @@ const char Q_ParametroMateriais_SQL[] =
 const char UtilizaWorkflow_SQL[] =
     "SELECT /*PRG #1754*/ COALESCE(max(g.ativo), 0) FROM velmo_ger.grupo_workflow g WHERE g.id_tabela_base = 1";
 
+// The item sums the header carries (each 0 without items or values).
+const char SomaItensNota_SQL[] =
+    "SELECT /*PRG #1754*/ COALESCE(sum(i.valor_icms_st), 0) AS substituicao_icms, COALESCE(sum(i.valor_frete), 0) AS frete, "
+    "COALESCE(sum(i.valor_imposto_importacao), 0) AS valor_imposto_importacao, "
+    "COALESCE(sum(i.vicmsmonoreten), 0) AS vicmsmonoreten, COALESCE(sum(i.qbcmonoreten), 0) AS qbcmonoreten "
+    "FROM velmo_mat.item_entrada i WHERE i.sequencial_nota_entrada = CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric)";
+
+// The ICMS a note credits, substitution lines and lines that credit nothing left out.
+const char ValorNotaTransferenciaICMS_SQL[] =
+    "SELECT /*PRG #1754*/ COALESCE(sum(t.imposto_creditado), 0) FROM velmo_fis.tributacao_entrada t "
+    "WHERE t.sequencial_nota_entrada = CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric) AND t.tipo_imposto = 1 "
+    "AND COALESCE(t.tipo_tributacao, 0) <> 2 AND t.imposto_creditado > 0";
+
+// 1 when the category does not let a purchase order be issued after the note.
+const char ValidarEmissaoCompra_SQL[] =
+    "SELECT /*PRG #1754*/ COALESCE(max(c.validar_emissao_ordem_compra), 0) FROM velmo_mat.categoria_nota_entrada c "
+    "WHERE c.id_categoria_nota_entrada = CAST(:SEQUENCIAL_CATEGORIA_ENTRADA AS numeric)";
+
+// The document model's default species and series, its series format and the default series
+// formatted (a numeric series only).
+const char Q_EspecieSerie_SQL[] =
+    "SELECT /*PRG #1754*/ m.serie_padrao, m.especie_padrao, m.formato_serie, "
+    "CASE WHEN m.formato_serie IS NOT NULL AND m.serie_padrao ~ '^[0-9]+$' "
+    "THEN ltrim(to_char(CAST(m.serie_padrao AS numeric), m.formato_serie)) END AS serie_formatada "
+    "FROM velmo_fis.modelo_documento_efd m WHERE m.codigo = CAST(:CODIGO AS varchar) ORDER BY m.id_modelo_documento_efd LIMIT 1";
+
+// A typed series in the model's format (unchanged when it is not a number).
+const char SerieFormatada_SQL[] =
+    "SELECT /*PRG #1754*/ CASE WHEN CAST(:SERIE AS varchar) ~ '^[0-9]+$' "
+    "THEN ltrim(to_char(CAST(CAST(:SERIE AS varchar) AS numeric), m.formato_serie)) ELSE CAST(:SERIE AS varchar) END AS serie_formatada "
+    "FROM velmo_fis.modelo_documento_efd m WHERE m.codigo = CAST(:CODIGO AS varchar) AND m.formato_serie IS NOT NULL "
+    "ORDER BY m.id_modelo_documento_efd LIMIT 1";
+
+// The model of the note is an electronic document.
+const char ModeloEletronico_SQL[] =
+    "SELECT /*PRG #1754*/ COALESCE(max(m.eletronico), 0) FROM velmo_fis.modelo_documento_efd m "
+    "WHERE m.id_modelo_documento_efd = CAST(:ID_MODELO_DOCUMENTO_EFD AS numeric)";
+
+const char Observacao_Imposto_SQL[] =
+    "SELECT /*PRG #1754*/ OBSERVACAO FROM VELMO_MAT.OBSERVACAO_IMPOSTO "
+    "WHERE sequencial_natureza_operacao = CAST(:CFOP AS numeric) AND codigo_tipo_imposto = CAST(:TIPO_IMPOSTO AS numeric) "
+    "AND codigo_tipo_tributacao = CAST(:TIPO_TRIBUTACAO AS numeric) "
+    "AND COALESCE(codigo_empresa, CAST(:CODIGO_EMPRESA AS numeric)) = CAST(:CODIGO_EMPRESA AS numeric) "
+    "ORDER BY codigo_empresa NULLS LAST LIMIT 1";
+
+// The open advances of the note's supplier group in the note company's group, with what is left
+// to offset of each and the total.
+const char Qr_Ressarcimento_SQL[] =
+    "SELECT /*PRG #1754*/ x.*, sum(x.saldo_compensar) OVER () AS total_saldo_compensar FROM ("
+    "SELECT y.*, y.valor - y.ressarcimento_aberto AS saldo_adiantamento, y.valor_aberto - y.ressarcimento_aberto AS saldo_compensar "
+    "FROM (SELECT t.id_titulo_pagar AS sequencial_titulo_pagar, t.codigo_empresa, t.numero_titulo, t.valor, "
+    "t.valor - (COALESCE((SELECT sum(v.valor_pago) FROM velmo_mat.vencimentos_nota v "
+    "WHERE v.sequencial_titulo_pagar = t.id_titulo_pagar), 0) "
+    "+ velmo_fin.pkg_titulo_pagar__valorcompensacaoadiantamento(t.id_titulo_pagar) "
+    "+ velmo_fin.pkg_adiantamento_fornecedor__valor_ressarcimento(a.id_adiantamento_fornecedor)) AS valor_aberto, "
+    "velmo_fin.pkg_adiantamento_fornecedor__ressarcimento_aberto(a.id_adiantamento_fornecedor) AS ressarcimento_aberto "
+    "FROM velmo_fin.titulo_pagar t "
+    "JOIN velmo_fin.adiantamento_fornecedor a ON a.id_adiantamento_fornecedor = t.id_adiantamento_fornecedor "
+    "JOIN velmo_mat.fornecedor f ON f.codigo_fornecedor = t.codigo_fornecedor "
+    "WHERE t.origem IN ('A', 'T') "
+    "AND (t.sequencial_nota_entrada IS NULL OR t.sequencial_nota_entrada = CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric)) "
+    "AND (f.cgc = CAST(:CGC_FORNECEDOR AS varchar) OR f.cgc_matriz = CAST(:CGC_FORNECEDOR AS varchar) "
+    "OR f.cgc = (SELECT n.cgc_matriz FROM velmo_mat.fornecedor n WHERE n.cgc = CAST(:CGC_FORNECEDOR AS varchar) "
+    "AND n.cgc_matriz IS NOT NULL LIMIT 1)) "
+    "AND (t.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric) "
+    "OR t.codigo_empresa IN (SELECT fi.codigo_empresa FROM velmo_fis.filial fi WHERE fi.codigo_empresa_filial = CAST(:CODIGO_EMPRESA AS numeric)) "
+    "OR t.codigo_empresa IN (SELECT fi.codigo_empresa_filial FROM velmo_fis.filial fi WHERE fi.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric)))"
+    ") y) x WHERE x.saldo_compensar > 0 ORDER BY x.sequencial_titulo_pagar";
+
+const char GerarTituloPagarDifal_SQL[] =
+    "SELECT /*PRG #1754*/ COALESCE(max(p.gerar_titulo_pagar_difal), 0) FROM velmo_mat.parametro_materiais p "
+    "WHERE p.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric)";
+
+// The note's payables tied to its ICMS rate-difference lines, and whether anything was settled of each.
+#define TITULOS_DIFAL_NOTA                                                                                           \
+    "t.sequencial_nota_entrada = CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric) AND t.sequencial_tributacao_entrada IN "  \
+    "(SELECT te.id_tributacao_entrada FROM velmo_fis.tributacao_entrada te "                                         \
+    "WHERE te.sequencial_nota_entrada = CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric) AND te.tipo_tributacao = 4 "       \
+    "AND te.diferencial_aliquota IS NOT NULL AND te.tipo_imposto = 1)"
+#define TITULO_PAGO "(COALESCE(t.valor_pago, 0) <> 0 OR EXISTS (SELECT 1 FROM velmo_fin.pagamento_titulo p WHERE p.sequencial_titulo_pagar = t.id_titulo_pagar))"
+const char TitulosDifalPagos_SQL[] =
+    "SELECT /*PRG #1754*/ string_agg(COALESCE(t.numero_titulo, CAST(t.id_titulo_pagar AS varchar)), ', ' ORDER BY t.id_titulo_pagar) "
+    "FROM velmo_fin.titulo_pagar t WHERE " TITULOS_DIFAL_NOTA " AND " TITULO_PAGO;
+const char ExcluiTitulosDifal_SQL[] =
+    "DELETE /*PRG #1754*/ FROM velmo_fin.titulo_pagar t WHERE " TITULOS_DIFAL_NOTA " AND NOT " TITULO_PAGO;
+
+// The category as the clerk may take it: active and, when it lists its users, listed for this one.
+const char Q_CategoriaPermitida_SQL[] =
+    "SELECT /*PRG #1754*/ c.descricao, c.nota_complemento FROM velmo_mat.categoria_nota_entrada c "
+    "WHERE c.id_categoria_nota_entrada = CAST(:SEQUENCIAL_CATEGORIA_ENTRADA AS numeric) AND c.ativa = 1 "
+    "AND (COALESCE(c.utiliza_permissao_usuario, 0) = 0 OR EXISTS (SELECT 1 FROM velmo_mat.categoria_entrada_usuario u "
+    "WHERE u.id_categoria_nota_entrada = c.id_categoria_nota_entrada AND upper(u.username) = upper(CAST(session_user AS varchar))))";
+
+const char Q_CategoriaFlags_SQL[] =
+    "SELECT /*PRG #1754*/ N.IMPRIME_NOTA_DEVOLUCAO, N.NOTA_TRANSFERENCIA_ICMS, NFE_ESTORNO FROM velmo_mat.categoria_nota_entrada n "
+    "WHERE n.id_categoria_nota_entrada = CAST(:SEQUENCIAL_CATEGORIA_ENTRADA AS numeric)";
+
+// The category row with its document model (every flag null as 0).
+const char Q_CategoriaCompleta_SQL[] =
+    "SELECT /*PRG #1754*/ c.descricao, COALESCE(c.nota_complemento, 0) AS nota_complemento, "
+    "COALESCE(c.imprime_nota_devolucao, 0) AS imprime_nota_devolucao, COALESCE(c.nota_transferencia_icms, 0) AS nota_transferencia_icms, "
+    "COALESCE(c.nfe_estorno, 0) AS nfe_estorno, COALESCE(c.frete, 0) AS frete, COALESCE(c.estoque, 0) AS estoque, "
+    "COALESCE(c.livro_fiscal, 0) AS livro_fiscal, COALESCE(c.conta_debito, 0) AS conta_debito, "
+    "COALESCE(c.incluir_esc_pis_cofins, 0) AS incluir_esc_pis_cofins, COALESCE(c.solicita_numero_recepcao, 0) AS solicita_numero_recepcao, "
+    "COALESCE(c.efd_registroc100, 0) AS efd_registroc100, COALESCE(c.devolucao, 0) AS devolucao, "
+    "COALESCE(c.informar_equipamento_item, 0) AS informar_equipamento_item, COALESCE(c.utiliza_invoice, 0) AS utiliza_invoice, "
+    "COALESCE(c.solicitar_boletim_ocorrencia, 0) AS solicitar_boletim_ocorrencia, COALESCE(c.registro_88_grf, 0) AS registro_88_grf, "
+    "COALESCE(c.importacao, 0) AS importacao, COALESCE(c.portaria_cat108_2013, 0) AS portaria_cat108_2013, "
+    "COALESCE(c.valida_comissao, 0) AS valida_comissao, COALESCE(c.valida_comissao_compra, 0) AS valida_comissao_compra, "
+    "COALESCE(c.valida_fechamento_frete_compra, 0) AS valida_fechamento_frete_compra, "
+    "COALESCE(c.exige_ordem_compra_animais, 0) AS exige_ordem_compra_animais, COALESCE(c.relacionar_documentos, 0) AS relacionar_documentos, "
+    "COALESCE(c.credito_icms_ativo_permanente, 0) AS credito_icms_ativo_permanente, "
+    "COALESCE(c.possui_recepcao_fisica, 0) AS possui_recepcao_fisica, COALESCE(c.possui_recepcao_material, 0) AS possui_recepcao_material, "
+    "COALESCE(c.credito_ciap, 0) AS credito_ciap, COALESCE(c.exige_os_mnt_aplicacao_direta, 0) AS exige_os_mnt_aplicacao_direta, "
+    "COALESCE(c.contrato_despesa, 0) AS contrato_despesa, COALESCE(c.exige_ordem_abastecimento, 0) AS exige_ordem_abastecimento, "
+    "COALESCE(c.informar_qtde_aux_mov_estoque, 0) AS informar_qtde_aux_mov_estoque, "
+    "COALESCE(c.obrigatorio_titulo_pagar, 0) AS obrigatorio_titulo_pagar, COALESCE(c.realizar_apontamento_ret_rem, 0) AS realizar_apontamento_ret_rem, "
+    "COALESCE(c.nfe_produtor_rural, 0) AS nfe_produtor_rural, COALESCE(c.utiliza_quantidade_caixa, 0) AS utiliza_quantidade_caixa, "
+    "c.obrigatorio_ordem_compra, c.tipo_frete, c.id_modalidade_transporte, c.id_modelo_documento_efd, "
+    "m.codigo, m.descricao AS descricao_modelo, m.formato_serie, "
+    "CASE WHEN m.formato_serie IS NOT NULL AND m.serie_padrao ~ '^[0-9]+$' "
+    "THEN ltrim(to_char(CAST(m.serie_padrao AS numeric), m.formato_serie)) ELSE m.serie_padrao END AS serie_padrao "
+    "FROM velmo_mat.categoria_nota_entrada c "
+    "LEFT JOIN velmo_fis.modelo_documento_efd m ON m.id_modelo_documento_efd = c.id_modelo_documento_efd "
+    "WHERE c.id_categoria_nota_entrada = CAST(:SEQUENCIAL_CATEGORIA_ENTRADA AS numeric)";
+
+// The next NF-e number of the company for a kind of note, drawn in the save's transaction.
+const char Q_NumeroNFe_SQL[] =
+    "SELECT /*PRG #1753*/ VELMO_MAT.GERAR_NUMERO_NFE(CAST(:CODIGO_EMPRESA AS numeric), CAST(:TIPO_NOTA AS varchar)) AS numero_nota";
+
+// The next number of the company's own return notes (its outgoing notes and its notes of origin "D").
+const char ProximoNumeroDevolucao_SQL[] =
+    "SELECT /*PRG #1754*/ velmo_mat.proximo_numero_nota(CAST(:CODIGO_EMPRESA AS numeric), CAST(:ESPECIE AS varchar), "
+    "CAST(:SERIE AS varchar)) AS nota_saida";
+
 VELMO_SQL_CATALOG(NotaEntradaDetalhe, Q_Item_Entrada_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDetalhe, PossuiTitulosNota_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDetalhe, Q_Ordem_Compra_Entregue_SQL);
@@ -188,5 +325,21 @@ VELMO_SQL_CATALOG(NotaEntradaDetalhe, Q_TipoDocRelacionados_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDetalhe, Q_CategoriaRegras_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDetalhe, Q_ParametroMateriais_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDetalhe, UtilizaWorkflow_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, SomaItensNota_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, ValorNotaTransferenciaICMS_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, ValidarEmissaoCompra_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, Q_EspecieSerie_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, SerieFormatada_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, ModeloEletronico_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, Observacao_Imposto_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, Qr_Ressarcimento_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, GerarTituloPagarDifal_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, TitulosDifalPagos_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, ExcluiTitulosDifal_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, Q_CategoriaPermitida_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, Q_CategoriaFlags_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, Q_CategoriaCompleta_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, Q_NumeroNFe_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, ProximoNumeroDevolucao_SQL);
 
 }  // namespace purchase

@@ -22,5 +22,21 @@ extern const char Q_TipoDocRelacionados_SQL[];
 extern const char Q_CategoriaRegras_SQL[];
 extern const char Q_ParametroMateriais_SQL[];
 extern const char UtilizaWorkflow_SQL[];
+extern const char SomaItensNota_SQL[];
+extern const char ValorNotaTransferenciaICMS_SQL[];
+extern const char ValidarEmissaoCompra_SQL[];
+extern const char Q_EspecieSerie_SQL[];
+extern const char SerieFormatada_SQL[];
+extern const char ModeloEletronico_SQL[];
+extern const char Observacao_Imposto_SQL[];
+extern const char Qr_Ressarcimento_SQL[];
+extern const char GerarTituloPagarDifal_SQL[];
+extern const char TitulosDifalPagos_SQL[];
+extern const char ExcluiTitulosDifal_SQL[];
+extern const char Q_CategoriaPermitida_SQL[];
+extern const char Q_CategoriaFlags_SQL[];
+extern const char Q_CategoriaCompleta_SQL[];
+extern const char Q_NumeroNFe_SQL[];
+extern const char ProximoNumeroDevolucao_SQL[];
 
 }  // namespace purchase

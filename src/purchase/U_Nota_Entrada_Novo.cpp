@@ -187,14 +187,28 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(DataSet& d) {
                MsgDlgType::mtError);
     // The category: active for a new note, and open to the user.
     const auto& categoria = campoNota(d, "SEQUENCIAL_CATEGORIA_ENTRADA");
-    if (categoria.IsNull()) return;
-    Sql consulta(Q_CategoriaNota_SQL, {{"SEQUENCIAL_CATEGORIA_ENTRADA", categoria.Value()}});
-    auto& cat = consulta.Open();
-    if (cat.IsEmpty()) return;
-    const bool ativa = cat.FieldByName(QStringLiteral("ATIVA")).AsInteger() == 1;
-    if (!ativa && d.State() == platform::db::DataSetState::Insert) Recusa(textoNota("Categoria informada não está ativa!"));
-    if (!ativa || cat.FieldByName(QStringLiteral("PERMITIDA")).AsInteger() != 1)
-        Recusa(textoNota("Usuário não possui permissão para a Categoria escolhida! Por favor, verifique!"));
+    if (!categoria.IsNull()) {
+        Sql consulta(Q_CategoriaNota_SQL, {{"SEQUENCIAL_CATEGORIA_ENTRADA", categoria.Value()}});
+        auto& cat = consulta.Open();
+        if (!cat.IsEmpty()) {
+            const bool ativa = cat.FieldByName(QStringLiteral("ATIVA")).AsInteger() == 1;
+            if (!ativa && d.State() == platform::db::DataSetState::Insert) Recusa(textoNota("Categoria informada não está ativa!"));
+            if (!ativa || cat.FieldByName(QStringLiteral("PERMITIDA")).AsInteger() != 1)
+                Recusa(textoNota("Usuário não possui permissão para a Categoria escolhida! Por favor, verifique!"));
+        }
+    }
+    if (!tela) return;
+    // Purchase orders issued after the note.
+    if (tela->validar_emissao_compra() &&
+        Sql(Q_OrdemEmitidaDepoisDaNota_SQL, {{"SEQUENCIAL_NOTA_ENTRADA", campoNota(d, "SEQUENCIAL_NOTA_ENTRADA").Value()},
+                                             {"DATA_EMISSAO", campoNota(d, "DATA_EMISSAO").Value()}})
+                .Value()
+                .toInt() > 0)
+        Recusa(textoNota("ATENÇÃO: Há orden(s) de compra(s) com a emissão maior que a emissão da nota !"));
+    // The cost object the commitment's account implies.
+    if (tela->plano_contas_unificado == 1) tela->verifica_conta_contabil(campoNota(d, "CODIGO_EMPENHO").Value());
+    // The number of a note the company issues itself, drawn once, inside the save's transaction.
+    tela->NumeraNotaPropria();
 }
 
 void TF_Nota_Entrada_Novo::GravaLogErroMultiCTE(qint64 protocolo, const QString& mensagem) {

@@ -208,6 +208,11 @@ const char Q_CategoriaNota_SQL[] =
     "THEN 1 ELSE 0 END AS permitida "
     "FROM velmo_mat.categoria_nota_entrada c WHERE c.id_categoria_nota_entrada = CAST(:SEQUENCIAL_CATEGORIA_ENTRADA AS numeric)";
 
+// How many of the note's purchase orders were issued after the note.
+const char Q_OrdemEmitidaDepoisDaNota_SQL[] =
+    "SELECT /*PRG #1753*/ count(*) FROM velmo_mat.v_ordem_compra_entregue o "
+    "WHERE o.sequencial_nota_entrada = CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric) AND o.data_emissao > CAST(:DATA_EMISSAO AS timestamp)";
+
 // The company's open note entered last.
 const char Q_UltimaNotaAberta_SQL[] =
     "SELECT n.sequencial_nota_entrada FROM velmo_mat.nota_entrada n "
@@ -226,5 +231,6 @@ VELMO_SQL_CATALOG(NotaEntrada, Q_ParametrosVendas_SQL);
 VELMO_SQL_CATALOG(NotaEntrada, Q_EmpresaNota_SQL);
 VELMO_SQL_CATALOG(NotaEntrada, Q_CategoriaNota_SQL);
 VELMO_SQL_CATALOG(NotaEntrada, Q_UltimaNotaAberta_SQL);
+VELMO_SQL_CATALOG(NotaEntrada, Q_OrdemEmitidaDepoisDaNota_SQL);
 
 }  // namespace purchase

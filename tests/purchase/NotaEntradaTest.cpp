@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QLayout>
+#include <QThread>
 
 #include "billing/FaturamentoTeste.h"
 #include "fixtures/FakeItemNotaEntrada.h"
@@ -353,6 +355,8 @@ TEST_F(NotaEntrada, SaveAndNewKeepsANoteTheClosingLeftWithDivergences) {
 }
 
 TEST_F(NotaEntrada, AnInvoiceSumOtherThanTheTotalAsksBeforeClosing) {
+    // A category of imports with invoices shows the invoice tab.
+    adminSql("UPDATE velmo_mat.categoria_nota_entrada SET utiliza_invoice = 1 WHERE id_categoria_nota_entrada = 2501");
     for (const char* soma : {"90", "110"}) {
         SCOPED_TRACE(soma);
         detalhe(kAberta, [this, soma](D& d) {
@@ -910,13 +914,14 @@ TEST_F(NotaEntrada, TheFinancialTabSavesAndGeneratesTheCostLinesOfANoteInTheCost
     };
     const Caso casos[] = {{"NULL", false, "", "1"},
                           {"velmo.sysdate() + interval '1 day'", false, "", "1"},
-                          {"TIMESTAMP '2020-01-01 00:00:00'", true, "2660:2660:92.00:A 2660:0:8.00:A", "7"}};
+                          {"TIMESTAMP '2020-01-01 00:00:00'", true, "2660:2660:92.00:A 2660:0:8.00:A", "007"}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.inicio);
         adminSql(std::string("DELETE FROM velmo_mat.nota_entrada_custo; UPDATE velmo_mat.nota_entrada SET serie = '1' "
                              "WHERE sequencial_nota_entrada = 2501; UPDATE velmo.config_velmo SET data_sistema_custo_ne = ") + c.inicio);
         abreModulo();
         detalhe(kAberta, [&](D& d) {
+            // The model's format "000" shows the typed series as "007".
             digita(d, d.DBEdit3, QStringLiteral("7"));
             d.PageControl1->setCurrentWidget(d.TabSheetCusto);
             EXPECT_EQ(d.GrCusto->isVisibleTo(&d), c.custo);
@@ -924,7 +929,7 @@ TEST_F(NotaEntrada, TheFinancialTabSavesAndGeneratesTheCostLinesOfANoteInTheCost
             // Only the save the generation reads is made; the header stays in edit with what was typed.
             EXPECT_EQ(nota(kAberta, "serie"), c.serieGravada);
             EXPECT_EQ(d.MainTable->State(), platform::db::DataSetState::Edit);
-            EXPECT_EQ(d.Campo("SERIE").AsString(), QStringLiteral("7"));
+            EXPECT_EQ(d.Campo("SERIE").AsString(), QStringLiteral("007"));
             ASSERT_EQ(d.view_DistribuicaoCusto->ViewRowCount(), c.custo ? 2 : 0);
             d.PageControl1->setCurrentWidget(d.TabSheetItens);
             d.PageControl1->setCurrentWidget(d.TabSheetCusto);
@@ -948,7 +953,7 @@ TEST_F(NotaEntrada, AFailedCostGenerationLeavesTheStoredNoteAsItWasAndTheTypedHe
         EXPECT_EQ(nota(kAberta, "serie"), "1");
         EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_mat.nota_entrada_custo"), "0");
         EXPECT_EQ(d.MainTable->State(), platform::db::DataSetState::Edit);
-        EXPECT_EQ(d.Campo("SERIE").AsString(), QStringLiteral("7"));
+        EXPECT_EQ(d.Campo("SERIE").AsString(), QStringLiteral("007"));
         EXPECT_TRUE(d.isVisible());
     });
     // The header typed is still saved by the next save.
@@ -957,7 +962,7 @@ TEST_F(NotaEntrada, AFailedCostGenerationLeavesTheStoredNoteAsItWasAndTheTypedHe
     detalhe(kAberta, [&](D& d) {
         digita(d, d.DBEdit3, QStringLiteral("8"));
         d.PageControl1->setCurrentWidget(d.TabSheetCusto);
-        EXPECT_EQ(nota(kAberta, "serie"), "8");
+        EXPECT_EQ(nota(kAberta, "serie"), "008");
     });
 }
 
@@ -1025,6 +1030,189 @@ TEST_F(NotaEntrada, TheOffsetTabShowsForAPurchaseNoteOfACompanyThatOffsets) {
             EXPECT_EQ(d.GrTitulo->Caption(), c.visivel ? QString() : QStringLiteral(" Títulos a Pagar "));
             EXPECT_TRUE(layout::OkAt(d, QSize(1280, 860)));
         });
+    }
+}
+
+// ---- The note's totals and header helpers.
+
+TEST_F(NotaEntrada, TheTotalIsTheSumOfItsPartsWithMissingValuesAsZeroAndAnImportNoteKeepsIt) {
+    const struct {
+        const char* frete;
+        int categoria;
+        const char* total;
+    } casos[] = {{"10", 2501, "130.00"}, {"NULL", 2501, "120.00"}, {"10", 2708, "55.00"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.frete) + " " + std::to_string(c.categoria));
+        adminSql(std::string("UPDATE velmo_mat.nota_entrada SET total_produtos = 100, valor_frete = ") + c.frete +
+                 ", despesas_acessorias = 5, valor_ipi = 7, substituicao_icms = 3, valor_servico = 20, desconto_valor = 15, "
+                 "vicmsmonoreten = NULL, valor_total = 55, id_categoria_nota_entrada = " + std::to_string(c.categoria) +
+                 " WHERE sequencial_nota_entrada = 2501");
+        abreModulo();
+        detalhe(kAberta, [&](D& d) {
+            d.SetActiveControl(d.DBEdit10);
+            EXPECT_EQ(d.Campo("VALOR_TOTAL").AsDecimal(), rtl::Decimal::fromString(QString::fromLatin1(c.total)));
+        });
+    }
+}
+
+TEST_F(NotaEntrada, TheItemSumsGoIntoTheHeaderAndAreSaved) {
+    adminSql("UPDATE velmo_mat.item_entrada SET valor_icms_st = 1.10, valor_frete = 2.00, valor_imposto_importacao = NULL, "
+             "vicmsmonoreten = 0.50, qbcmonoreten = 3 WHERE sequencial_nota_entrada = 2501");
+    detalhe(kAberta, [&](D& d) {
+        d.AtualizaValorNota();
+        EXPECT_EQ(d.MainTable->State(), platform::db::DataSetState::Edit);
+    });
+    EXPECT_EQ(nota(kAberta, "substituicao_icms, valor_frete, valor_imposto_importacao, vicmsmonoreten, qbcmonoreten"),
+              "3.30|6.00|0.00|1.50|9.0000");
+}
+
+TEST_F(NotaEntrada, TheCreditedIcmsLeavesOutSubstitutionAndZeroLines) {
+    adminSql("DELETE FROM velmo_fis.tributacao_entrada WHERE sequencial_nota_entrada = 2501;"
+             "INSERT INTO velmo_fis.tributacao_entrada (id_tributacao_entrada, sequencial_nota_entrada, tipo_imposto, tipo_tributacao, "
+             "imposto_creditado) VALUES (27001, 2501, 1, 1, 10.00), (27002, 2501, 1, 2, 5.00), (27003, 2501, 1, 1, 0), "
+             "(27004, 2501, 2, 1, 7.00), (27005, 2501, 1, 3, 1.25)");
+    detalhe(kAberta, [&](D& d) {
+        EXPECT_EQ(d.ValorNotaTransferenciaICMS(kAberta), rtl::Decimal::fromString(QStringLiteral("11.25")));
+        EXPECT_EQ(d.ValorNotaTransferenciaICMS(0), rtl::Decimal());
+        EXPECT_EQ(d.ValorNotaTransferenciaICMS(kFechada), rtl::Decimal());
+    });
+}
+
+TEST_F(NotaEntrada, TheCommitmentsAccountFillsOrFreesTheCostObject) {
+    // Account 2711 (of company 2, whose branch company 1 is) ties one cost object, 2712 two, 2713
+    // needs no cost centre.
+    adminSql("UPDATE velmo.config_velmo SET plano_contas_unificado = 1, utiliza_objeto_custo_entrada = 1;"
+             "INSERT INTO velmo_fis.filial (codigo_empresa, codigo_empresa_filial) VALUES (2, 1) ON CONFLICT DO NOTHING;"
+             "INSERT INTO velmo_ger.empenho (codigo_empenho, descricao) VALUES (2711, 'Energia'), (2712, 'Manutenção'), (2713, 'Tarifas');"
+             "INSERT INTO velmo_ger.objeto_custo (codigo_objeto_custo, descricao) VALUES (2711, 'Abate');"
+             "INSERT INTO velmo_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao, possui_centro_custo) VALUES "
+             "(2711, 2, 2711, 'Energia', 1), (2712, 1, 2712, 'Manutenção', 1), (2713, 1, 2713, 'Tarifas', 0);"
+             "INSERT INTO velmo_fis.conta_contabil_objeto_custo (codigo_conta_contabil, codigo_objeto_custo) VALUES "
+             "(2711, 2660), (2712, 2660), (2712, 2711)");
+    const struct {
+        int empenho;
+        bool travado;
+        const char* objeto;
+    } casos[] = {{2711, true, "2660"}, {2712, false, "2711"}, {2713, true, ""}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.empenho);
+        adminSql("UPDATE velmo_mat.nota_entrada SET codigo_objeto_custo = 2711, codigo_empenho = " + std::to_string(c.empenho) +
+                 " WHERE sequencial_nota_entrada = 2501");
+        abreModulo();
+        detalhe(kAberta, [&](D& d) {
+            EXPECT_TRUE(d.tbsContabil->TabVisible());
+            EXPECT_EQ(d.DBEdit24->ReadOnly(), c.travado);
+            EXPECT_EQ(d.b_objeto_custo->isEnabled(), !c.travado);
+            EXPECT_EQ(d.Campo("CODIGO_OBJETO_CUSTO").AsString(), QString::fromLatin1(c.objeto));
+            if (c.empenho == 2711) EXPECT_EQ(d.Campo("DESCRICAO_OBJETO_CUSTO").AsString(), QString::fromUtf8("(2660) Câmara Fria"));
+            if (c.empenho == 2713) EXPECT_TRUE(d.Campo("DESCRICAO_OBJETO_CUSTO").IsNull());
+        });
+    }
+    // A closed note never frees it.
+    adminSql("UPDATE velmo_mat.nota_entrada SET codigo_empenho = 2712 WHERE sequencial_nota_entrada = 2502");
+    detalhe(kFechada, [&](D& d) {
+        EXPECT_TRUE(d.DBEdit24->ReadOnly());
+        EXPECT_FALSE(d.b_objeto_custo->isEnabled());
+    });
+}
+
+TEST_F(NotaEntrada, ASeriesTypedAsANumberTakesTheModelsFormat) {
+    for (const char* digitada : {"1", "A1"}) {
+        SCOPED_TRACE(digitada);
+        detalhe(kAberta, [&](D& d) {
+            digita(d, d.DBEdit3, QString::fromLatin1(digitada));
+            const QString esperada = QLatin1String(digitada) == QLatin1String("1") ? QStringLiteral("001") : QStringLiteral("A1");
+            EXPECT_EQ(d.DBEdit3->text(), esperada);
+            EXPECT_EQ(d.Campo("SERIE").AsString(), esperada);
+        });
+    }
+}
+
+// ---- Service routines.
+
+TEST_F(NotaEntrada, TheTaxObservationIsTheCompanysOrEveryCompanysOrEmpty) {
+    adminSql("INSERT INTO velmo_mat.observacao_imposto (sequencial_natureza_operacao, codigo_tipo_imposto, codigo_tipo_tributacao, "
+             "codigo_empresa, observacao) VALUES (1102, 1, 1, 1, 'ICMS da empresa'), (1102, 1, 1, NULL, 'ICMS geral'), "
+             "(1102, 2, 1, NULL, 'IPI geral')");
+    const struct {
+        int imposto, empresa;
+        const char* observacao;
+    } casos[] = {{1, 1, "ICMS da empresa"}, {1, 2, "ICMS geral"}, {2, 1, "IPI geral"}, {3, 1, ""}};
+    detalhe(kAberta, [&](D& d) {
+        for (const auto& c : casos) {
+            SCOPED_TRACE(std::to_string(c.imposto) + "/" + std::to_string(c.empresa));
+            const QVariant v = d.Observacao_Imposto(1102, c.imposto, 1, c.empresa);
+            EXPECT_EQ(v.typeId(), QMetaType::QString);
+            EXPECT_EQ(v.toString(), QString::fromUtf8(c.observacao));
+        }
+    });
+}
+
+TEST_F(NotaEntrada, TheReimbursementTakesTheOpenAdvancesByTheCompanysSetting) {
+    // Advance 2711 of 200.00 to the note's supplier, 50.00 of it already used by a note: 150.00 open.
+    adminSql("INSERT INTO velmo_fin.adiantamento_fornecedor (id_adiantamento_fornecedor, data_criacao, valor_adiantamento, "
+             "sequencial_titulo_pagar) VALUES (2711, velmo.sysdate(), 200.00, 27110);"
+             "INSERT INTO velmo_fin.titulo_pagar (id_titulo_pagar, codigo_empresa, codigo_fornecedor, origem, valor, numero_titulo, "
+             "id_adiantamento_fornecedor, data_emissao, data_vencimento) VALUES (27110, 1, 2501, 'A', 200.00, 'AD-2711', 2711, "
+             "velmo.sysdate(), velmo.sysdate());"
+             "INSERT INTO velmo_mat.vencimentos_nota (sequencial_vencimento, sequencial_titulo_pagar, data_vencimento, valor, valor_pago, "
+             "sequencial_nota_entrada) VALUES (27110, 27110, velmo.sysdate(), 50.00, 50.00, 2502);"
+             "UPDATE velmo_mat.nota_entrada SET valor_total = 100.00 WHERE sequencial_nota_entrada = 2501");
+    const QString pergunta = QString::fromUtf8("O(s) adiantamentos(s) selecionados(s) de (R$ 200,00) ultrapassam o Valor do Acerto (R$ 100,00), "
+                                   "restando um Saldo a Compensar de (R$ 150,00).  Deseja gerar um ressarcimento neste valor?");
+    const struct {
+        const char* regra;
+        const char* anterior;
+        int resposta;  // 0: not asked
+        const char* valor;
+    } casos[] = {{"N", "0", 0, "0"}, {"P", "0", mrNo, "0"}, {"P", "0", mrYes, "150.00"}, {"P", "5", 0, "150.00"}, {"S", "0", 0, "150.00"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.regra) + c.anterior + std::to_string(c.resposta));
+        adminSql(std::string("UPDATE velmo_mat.parametro_materiais SET ressarcimento_automatico = '") + c.regra +
+                 "' WHERE codigo_empresa = 1; UPDATE velmo_mat.nota_entrada SET valor_ressarcimento = " + c.anterior +
+                 " WHERE sequencial_nota_entrada = 2501");
+        abreModulo();
+        detalhe(kAberta, [&](D& d) {
+            if (c.resposta) script.Expect("MessageDlg", pergunta, c.resposta);
+            d.GeraRessarcimentoAutomatico();
+            EXPECT_EQ(d.Campo("VALOR_RESSARCIMENTO").AsDecimal(), rtl::Decimal::fromString(QString::fromLatin1(c.valor)));
+        });
+    }
+}
+
+TEST_F(NotaEntrada, OnlyTheOpenDifalPayablesOfTheNoteAreDeletedAndTheSettledOnesNamed) {
+    // Line 27101 is the note's ICMS rate difference, 27102 an ordinary ICMS line. Titles: D-A open
+    // on the difference, D-B and D-C settled on it (an amount paid, a payment), D-D on the other
+    // line, D-E on none.
+    const char* dados =
+        "DELETE FROM velmo_fin.pagamento_titulo WHERE id_pagamento_titulo = 27103;"
+        "DELETE FROM velmo_fin.titulo_pagar WHERE id_titulo_pagar BETWEEN 27101 AND 27105;"
+        "DELETE FROM velmo_fis.tributacao_entrada WHERE id_tributacao_entrada IN (27101, 27102);"
+        "INSERT INTO velmo_fis.tributacao_entrada (id_tributacao_entrada, sequencial_nota_entrada, tipo_imposto, tipo_tributacao, "
+        "diferencial_aliquota, imposto_creditado) VALUES (27101, 2501, 1, 4, 6.0, 0), (27102, 2501, 1, 1, NULL, 12);"
+        "INSERT INTO velmo_fin.titulo_pagar (id_titulo_pagar, codigo_empresa, codigo_fornecedor, sequencial_nota_entrada, origem, valor, "
+        "valor_pago, numero_titulo, sequencial_tributacao_entrada, data_emissao, data_vencimento) VALUES "
+        "(27101, 1, 2501, 2501, 'M', 6, 0, 'D-A', 27101, velmo.sysdate(), velmo.sysdate()),"
+        "(27102, 1, 2501, 2501, 'M', 6, 6, 'D-B', 27101, velmo.sysdate(), velmo.sysdate()),"
+        "(27103, 1, 2501, 2501, 'M', 6, 0, 'D-C', 27101, velmo.sysdate(), velmo.sysdate()),"
+        "(27104, 1, 2501, 2501, 'M', 6, 0, 'D-D', 27102, velmo.sysdate(), velmo.sysdate()),"
+        "(27105, 1, 2501, 2501, 'M', 6, 0, 'D-E', NULL, velmo.sysdate(), velmo.sysdate());"
+        "INSERT INTO velmo_fin.pagamento_titulo (id_pagamento_titulo, sequencial_titulo_pagar, data_pagamento, valor) "
+        "VALUES (27103, 27103, velmo.sysdate(), 1)";
+    const auto titulos = [this] {
+        return valorSql("SELECT string_agg(numero_titulo, ' ' ORDER BY numero_titulo) FROM velmo_fin.titulo_pagar "
+                        "WHERE id_titulo_pagar BETWEEN 27101 AND 27105");
+    };
+    for (const char* parametro : {"NULL", "0", "1"}) {
+        SCOPED_TRACE(parametro);
+        adminSql(std::string(dados) + "; UPDATE velmo_mat.parametro_materiais SET gerar_titulo_pagar_difal = " + parametro +
+                 " WHERE codigo_empresa = 1");
+        detalhe(kAberta, [&](D& d) {
+            if (std::string(parametro) == "1")
+                script.Expect("MessageDlg", QString::fromUtf8("Os títulos de DIFAL D-B, D-C já possuem pagamento e não foram excluídos."), int(mrOk));
+            d.ExcluiTitulosDifal(1, kAberta);
+        });
+        EXPECT_EQ(titulos(), std::string(parametro) == "1" ? "D-B D-C D-D D-E" : "D-A D-B D-C D-D D-E");
     }
 }
 
@@ -1210,4 +1398,178 @@ TEST_F(NotaEntrada, TheRelatedDocumentsFollowTheirKind) {
             EXPECT_TRUE(layout::OkAt(d, QSize(1280, 860)));
         });
     }
+}
+
+// ---- The category's rules.
+
+TEST_F(NotaEntrada, TheCategoryTypedIntoANewNoteLaysOutTheScreen) {
+    const char* const grupos[] = {"GroupBox1", "GroupBox6", "gbOrdemAbastecimento", "grbContratoDespesas", "groupOrdemCompraAnimais"};
+    const struct {
+        int categoria;
+        const char* grupo;
+        bool impostos, historico, invoices, documentos;
+        int altura;
+        const char* parte;
+        bool transporte, soTipoFrete, ativo;
+    } casos[] = {
+        {2701, "GroupBox1", true, false, false, false, 220, "Fornecedor", false, false, false},
+        {2702, "GroupBox1", true, false, false, false, 220, "Fornecedor", true, false, false},
+        {2709, "GroupBox1", true, false, false, false, 220, "Fornecedor", false, true, false},
+        {2703, "GroupBox6", true, false, false, false, 220, "Cliente", false, false, false},
+        {2704, "GroupBox1", true, true, false, true, 220, "Fornecedor", false, false, true},
+        {2705, "grbContratoDespesas", false, false, false, false, 320, "Fornecedor", false, false, false},
+        {2706, "gbOrdemAbastecimento", true, false, false, false, 220, "Fornecedor", false, false, false},
+        {2707, "groupOrdemCompraAnimais", true, false, false, false, 220, "Fornecedor", false, false, false},
+        {2708, "GroupBox1", true, false, true, false, 220, "Fornecedor", true, false, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.categoria);
+        detalhe(0, [&](D& d) {
+            digita(d, d.DBEdit28, QString::number(c.categoria));
+            for (const char* g : grupos)
+                EXPECT_EQ(d.findChild<QWidget*>(QString::fromLatin1(g))->isVisibleTo(&d), QLatin1String(g) == QLatin1String(c.grupo)) << g;
+            EXPECT_EQ(d.TabSheetImpostos->TabVisible(), c.impostos);
+            EXPECT_EQ(d.TabSheetEquipamento->TabVisible(), c.historico);
+            EXPECT_EQ(d.TabInvoice->TabVisible(), c.invoices);
+            EXPECT_EQ(d.tsDocumentosRelacionados->TabVisible(), c.documentos);
+            // The header takes at least 220 and what its rows and the chosen group need.
+            EXPECT_GE(d.Panel1->height(), 220);
+            EXPECT_EQ(d.Label1->text(), QString::fromLatin1(c.parte));
+            const bool cliente = QLatin1String(c.parte) == QLatin1String("Cliente");
+            EXPECT_EQ(d.DBEdit1->DataField, cliente ? QStringLiteral("CODIGO_CLIENTE") : QStringLiteral("CODIGO_FORNECEDOR"));
+            EXPECT_EQ(d.DBText1->DataField, cliente ? QStringLiteral("RAZAO_SOCIAL_CLIENTE") : QStringLiteral("RAZAO_SOCIAL_FORNECEDOR"));
+            EXPECT_EQ(d.tbsTransporte->TabVisible(), c.transporte);
+            EXPECT_EQ(d.DBEdit14->inputMask().isEmpty(), !c.transporte);
+            if (c.soTipoFrete) {
+                EXPECT_FALSE(d.PnlTransporte->isHidden());
+                EXPECT_FALSE(d.DBLookupComboBox2->isHidden());
+                for (QWidget* w : std::initializer_list<QWidget*>{d.Label18, d.DBEdit14, d.DBEdit13, d.b_transportadora, d.DBEdit17})
+                    EXPECT_TRUE(w->isHidden()) << w->objectName().toStdString();
+            }
+            EXPECT_EQ(d.DBEdit7->isEnabled(), !c.ativo);
+            EXPECT_EQ(d.b_add_vencimento->isEnabled(), !c.ativo && !d.GrCusto->isVisibleTo(&d));
+            EXPECT_EQ(d.Campo("NOME_CATEGORIA").AsString().isEmpty(), false);
+            EXPECT_TRUE(layout::OkAt(d, QSize(1280, 860)));
+        });
+    }
+}
+
+TEST_F(NotaEntrada, TheAssetCategoryZeroesTheValuesAndLocksThePayablesAtEveryShow) {
+    for (int vez = 0; vez < 2; ++vez) {
+        adminSql("UPDATE velmo_mat.nota_entrada SET total_produtos = 50, desconto_valor = 1, despesas_acessorias = 2, valor_servico = 3, "
+                 "valor_total = 54 WHERE sequencial_nota_entrada = 2704");
+        detalhe(2704, [&](D& d) {
+            for (const char* c : {"TOTAL_PRODUTOS", "DESCONTOS", "DESPESAS_ACESSORIAS", "VALOR_SERVICO", "VALOR_TOTAL"})
+                EXPECT_TRUE(d.Campo(c).AsDecimal().isZero()) << c;
+            for (QWidget* w : std::initializer_list<QWidget*>{d.DBEdit7, d.DBEdit8, d.DBEdit9, d.DBEdit29, d.DBEdit10, d.b_add_vencimento,
+                                                              d.b_modifica_vencimento, d.b_exclui_vencimento})
+                EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+            EXPECT_TRUE(d.view_Titulo_Pagar->isEnabled());
+            d.B_Grava->Press();
+        });
+        EXPECT_EQ(nota(2704, "total_produtos, valor_total"), "0.00|0.00");
+    }
+}
+
+TEST_F(NotaEntrada, ACategoryNotPermittedToTheUserLeavesTheNameEmptyAndTheSaveRefused) {
+    adminSql("UPDATE velmo_mat.categoria_nota_entrada SET utiliza_permissao_usuario = 1 WHERE id_categoria_nota_entrada = 2703");
+    detalhe(0, [&](D& d) {
+        digita(d, d.DBEdit28, QStringLiteral("2703"));
+        EXPECT_EQ(d.Campo("NOME_CATEGORIA").AsString(), QString());
+        EXPECT_TRUE(d.Campo("NOTA_COMPLEMENTO").IsNull());
+        digita(d, d.DBEdit1, QStringLiteral("1"));
+        script.Expect("MessageDlg", QString::fromUtf8("Usuário não possui permissão para a Categoria escolhida! Por favor, verifique!"), int(mrOk));
+        d.B_Grava->Press();
+        EXPECT_TRUE(d.isVisible());
+    });
+    EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_mat.nota_entrada WHERE id_categoria_nota_entrada = 2703"), "1");
+}
+
+// ---- Numbering of the notes the company issues itself.
+
+TEST_F(NotaEntrada, ACompanyIssuedNoteDrawsItsNfeNumberOnceWhenSaved) {
+    const auto proximo = [this] { return valorSql("SELECT velmo_mat.gerar_numero_nfe(1, 'DS')"); };
+    EXPECT_EQ(proximo(), "2");
+    for (int vez = 0; vez < 3; ++vez)
+        detalhe(0, [&](D& d) {
+            digita(d, d.DBEdit28, QStringLiteral("2703"));
+            EXPECT_TRUE(d.Campo("NOTA_ENTRADA").IsNull());
+            EXPECT_EQ(d.Campo("ORIGEM").AsString(), QStringLiteral("D"));
+            for (DBEdit* e : {d.DBEdit2, d.DBEdit3, d.DBEdit4, d.DBEdit25, d.DBEdit30}) EXPECT_FALSE(e->isEnabled());
+        });
+    EXPECT_EQ(proximo(), "2");
+    detalhe(0, [&](D& d) {
+        digita(d, d.DBEdit28, QStringLiteral("2703"));
+        digita(d, d.DBEdit1, QStringLiteral("1"));
+        d.B_Grava->Press();
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_EQ(valorSql("SELECT string_agg(concat_ws('|', nota_entrada, serie, especie, origem), ' ') FROM velmo_mat.nota_entrada "
+                       "WHERE id_categoria_nota_entrada = 2703 AND sequencial_nota_entrada <> 2703"),
+              "2|3|NF|D");
+    EXPECT_EQ(proximo(), "3");
+}
+
+TEST_F(NotaEntrada, AnOwnReturnTakesTheNextNumberOfItsSeriesOrKeepsTheTypedOne) {
+    // Without NF-e the company numbers its returns itself, in the raw-material series 4.
+    adminSql("UPDATE velmo_ven.parametros SET utiliza_nfe = 0, controla_numeracao_nota = 1 WHERE codigo_empresa = 1;"
+             "INSERT INTO velmo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie, origem, situacao) "
+             "VALUES (27190, 1, 40, '4', 'NF', 'D', 'A'), (27191, 1, 90, '4', 'NF', 'M', 'A')");
+    for (const char* digitado : {"", "77"}) {
+        SCOPED_TRACE(digitado);
+        abreModulo();
+        detalhe(0, [&](D& d) {
+            digita(d, d.DBEdit28, QStringLiteral("2703"));
+            EXPECT_TRUE(d.DBEdit4->isEnabled());
+            if (*digitado) digita(d, d.DBEdit4, QString::fromLatin1(digitado));
+            digita(d, d.DBEdit1, QStringLiteral("1"));
+            d.B_Grava->Press();
+        });
+    }
+    EXPECT_EQ(valorSql("SELECT string_agg(concat_ws('|', nota_entrada, serie), ' ' ORDER BY sequencial_nota_entrada) FROM velmo_mat.nota_entrada "
+                       "WHERE id_categoria_nota_entrada = 2703 AND sequencial_nota_entrada <> 2703"),
+              "41|4 77|4");
+}
+
+TEST_F(NotaEntrada, OutgoingNotesNumberAfterTheCompanysOwnPurchaseNotes) {
+    const std::string antes = valorSql("SELECT velmo_mat.gerar_numero_nfe(1, 'NS')");
+    const long long proprio = std::stoll(antes) + 5;
+    adminSql("INSERT INTO velmo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie, origem, situacao) "
+             "VALUES (27192, 1, " + std::to_string(proprio) + ", '1', 'NF', 'D', 'A'), (27193, 1, " + std::to_string(proprio + 10) +
+             ", '1', 'NF', 'M', 'A')");
+    EXPECT_EQ(valorSql("SELECT velmo_mat.gerar_numero_nfe(1, 'NS')"), std::to_string(proprio + 1));
+}
+
+TEST_F(NotaEntrada, TwoSessionsNumberingReturnsAtOnceGetDifferentNumbers) {
+    PGconn* a = PQconnectdb(sessaoClone.c_str());
+    PGconn* b = PQconnectdb(sessaoClone.c_str());
+    ASSERT_EQ(PQstatus(a), CONNECTION_OK);
+    ASSERT_EQ(PQstatus(b), CONNECTION_OK);
+    const auto exec = [](PGconn* c, const std::string& sql) {
+        PGresult* r = PQexec(c, sql.c_str());
+        std::string v = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) ? PQgetvalue(r, 0, 0) : "";
+        EXPECT_TRUE(PQresultStatus(r) == PGRES_TUPLES_OK || PQresultStatus(r) == PGRES_COMMAND_OK) << PQerrorMessage(c);
+        PQclear(r);
+        return v;
+    };
+    const std::string grava = "INSERT INTO velmo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie, "
+                              "origem, situacao) VALUES (";
+    exec(a, "BEGIN");
+    const std::string primeiro = exec(a, "SELECT velmo_mat.gerar_numero_nfe(1, 'DS')");
+    exec(a, grava + "27194, 1, " + primeiro + ", '3', 'NF', 'D', 'A')");
+    // The second session waits for the first one's note.
+    exec(b, "BEGIN");
+    ASSERT_EQ(PQsendQuery(b, "SELECT velmo_mat.gerar_numero_nfe(1, 'DS')"), 1);
+    QThread::msleep(300);
+    PQconsumeInput(b);
+    EXPECT_EQ(PQisBusy(b), 1);
+    exec(a, "COMMIT");
+    PGresult* r = PQgetResult(b);
+    const std::string segundo = PQntuples(r) ? PQgetvalue(r, 0, 0) : "";
+    PQclear(r);
+    while ((r = PQgetResult(b))) PQclear(r);
+    exec(b, "COMMIT");
+    EXPECT_EQ(std::stoll(segundo), std::stoll(primeiro) + 1);
+    PQfinish(a);
+    PQfinish(b);
 }

@@ -68,3 +68,13 @@ LANGUAGE sql STABLE AS $$
     LEFT JOIN velmo_mat.fornecedor f ON f.codigo_fornecedor = t.codigo_fornecedor
    WHERE t.id_titulo_pagar = p_titulo
 $$;
+
+-- What an advance title already paid of other payables (their payments with the advance); 0 when
+-- it paid none.
+CREATE OR REPLACE FUNCTION velmo_fin.pkg_titulo_pagar__valorcompensacaoadiantamento(p_titulo numeric)
+RETURNS numeric
+LANGUAGE sql STABLE AS $$
+  SELECT COALESCE(sum(p.valor_pago), 0)
+    FROM velmo_fin.pagamento_tit_com_adiantamento p
+   WHERE p.sequencial_titulo_adiantamento = p_titulo
+$$;

@@ -57,8 +57,9 @@ BEGIN
   END IF;
 END $$;
 
--- Note numbering, the one way every routine and screen numbers outgoing notes: the highest
--- number of the company, species and series plus one (or the form number, below), under the
+-- Note numbering, the one way every routine and screen numbers the notes a company issues (its
+-- outgoing notes and its own purchase notes): the highest number of the company, species and
+-- series over both plus one (or the form number, below), under the
 -- lock of that scope, taken inside the caller's transaction and held until it ends, so a second
 -- numbering of the scope waits until the first note is committed (or rolled back) and never
 -- draws the same number, and a number undone is drawn again. Call it in the same transaction
@@ -85,11 +86,18 @@ BEGIN
      WHERE (p_codigo_empresa IS NULL OR s.codigo_empresa = p_codigo_empresa);
   ELSE
     PERFORM velmo_mat.trava_numeracao_nota(ARRAY[p_codigo_empresa], ARRAY[p_especie], ARRAY[p_serie]);
-    SELECT COALESCE(max(n.nota_saida), 0) + p_acrescimo INTO v_numero
-      FROM velmo_mat.nota_saida n
-     WHERE (p_codigo_empresa IS NULL OR n.codigo_empresa = p_codigo_empresa)
-       AND (p_especie IS NULL OR n.especie = p_especie)
-       AND (p_serie IS NULL OR n.serie = p_serie);
+    -- The company's own purchase notes (origin "D", issued by it) share the numbers of its outgoing notes.
+    SELECT COALESCE(max(x.numero), 0) + p_acrescimo INTO v_numero
+      FROM (SELECT n.nota_saida AS numero FROM velmo_mat.nota_saida n
+             WHERE (p_codigo_empresa IS NULL OR n.codigo_empresa = p_codigo_empresa)
+               AND (p_especie IS NULL OR n.especie = p_especie)
+               AND (p_serie IS NULL OR n.serie = p_serie)
+            UNION ALL
+            SELECT e.nota_entrada FROM velmo_mat.nota_entrada e
+             WHERE e.origem = 'D'
+               AND (p_codigo_empresa IS NULL OR e.codigo_empresa = p_codigo_empresa)
+               AND (p_especie IS NULL OR e.especie = p_especie)
+               AND (p_serie IS NULL OR e.serie = p_serie)) x;
   END IF;
   IF p_salta AND v_numero > 999999 AND mod(v_numero, 1000000) = 0 THEN
     v_numero := v_numero + 1;
