@@ -1,9 +1,12 @@
-// Lays the payment-modality screen out for every code of the Banrisul, Safra, Sofisa and SICOOB
-// page rules, 10 and 1,000 times each, and prints the microseconds of one layout beside a bare
-// switch of the bank's inner page, with the statements of one layout. Needs the test cluster
+// Lays the payment-modality screen out for the codes of the Banrisul, Safra, Sofisa and SICOOB
+// page rules in turn, 10 and 1,000 layouts, each from the screen the code before left (the bank
+// and code written, then the bank's tab shown and laid out), and prints the microseconds of one
+// layout beside its bare side: what the layout left (the line's values, the controls shown and
+// enabled, the tabs, their captions, the active pages) applied straight from the state before it,
+// and its statements sent again bare; with the statements of one layout. Needs the test cluster
 // (scripts/pg start test) and its template database.
-// Goal: the rule tables cost no more than a few page switches, and a layout reads the database
-// only where a bank lookup runs.
+// Goal: a layout at most 3x its outcome applied straight, flat from 10 to 1,000; a layout reads
+// the database only where a bank lookup runs.
 #include <QApplication>
 
 #include <chrono>
@@ -11,7 +14,9 @@
 #include <string>
 
 #include "BenchBiblioteca.h"
+#include "EstadoTela.h"
 #include "ModalidadeBench.h"
+#include "Reenvio.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Modalidade_Listas.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Modalidade_Paginas.h"
 
@@ -50,31 +55,29 @@ int main(int argc, char** argv) {
             for (const QString& c : QString::fromLatin1(a.codigos).split(QStringLiteral(", "))) pares.push_back({&r, c});
     double razao = 0;
     for (int vezes : {10, 1000}) {
-        double leiaute = 0, troca = 0;
-        long long comandos = 0;
-        for (const auto& [r, codigo] : pares) {
+        double leiaute = 0, nu = 0;
+        db.log().clear();
+        for (int v = 0; v < vezes; ++v) {
+            const auto& [r, codigo] = pares[size_t(v) % pares.size()];
+            const bench::EstadoTela inicio = bench::EstadoTela::De(tela, linha);
             linha.FieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE")).SetValue(r->banco);
             linha.FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).SetValue(codigo);
+            db.log().keepSent = true;
+            const auto t0 = Clock::now();
             tela.MostraTabBanco();
-            const long long antes = db.log().count();
-            auto t0 = Clock::now();
-            for (int v = 0; v < vezes; ++v) tela.AjustaLayoutModalidade();
             leiaute += bench::seconds(t0, Clock::now());
-            comandos += db.log().count() - antes;
-            const char* nome = "";
-            for (const AbaBanco& a : Abas())
-                if (a.banco == r->banco) nome = a.paginas;
-            auto* paginas = tela.Componente<platform::ui::PageControl>(QString::fromLatin1(nome));
-            const auto abas = paginas->Pages();
-            t0 = Clock::now();
-            for (int v = 0; v < vezes; ++v) paginas->SetActivePage(abas[size_t(v) % abas.size()]);
-            troca += bench::seconds(t0, Clock::now());
+            db.log().keepSent = false;
+            const bench::EstadoTela fim = bench::EstadoTela::De(tela, linha);
+            bench::aplica(fim, inicio, linha);
+            nu += bench::aplica(inicio, fim, linha) / 1000;
         }
-        const double n = double(pares.size()) * vezes;
-        std::printf("%s: %zu codes x %d: %.1f us per layout (%.2f statements), a bare page switch %.1f us\n", kQuem, pares.size(), vezes,
-                    leiaute * 1e6 / n, double(comandos) / n, troca * 1e6 / n);
-        razao = troca > 0 ? leiaute / troca : 0;
+        const long long comandos = db.log().count();
+        nu += bench::reenvia(lib.conn, db.log().sent(), {}, kQuem).ms / 1000;
+        std::printf("%s: %d layouts over %zu codes: %.1f us per layout (%.2f statements), bare %.1f us\n", kQuem, vezes, pares.size(),
+                    leiaute * 1e6 / vezes, double(comandos) / vezes, nu * 1e6 / vezes);
+        razao = nu > 0 ? leiaute / nu : 0;
     }
-    std::printf("ratio %.2f (ours/bare: one layout of a listed bank's code / one page switch)\n", razao);
+    std::printf("ratio %.2f (ours/bare: one layout of a listed bank's code / its outcome applied straight and its statements sent bare)\n",
+                razao);
     return 0;
 }

@@ -1,8 +1,11 @@
 // Chooses every item of the older Bradesco (PAGFOR) and the HSBC lists on a new line, 10 and
-// 1,000 changes each, and prints the microseconds of one change beside a bare write of the
-// line's code column, with the statements of one change (a bank lookup is one). Needs the test
-// cluster (scripts/pg start test) and its template database.
-// Goal: a change as cheap as a handful of column writes, and no statement but its bank lookup.
+// 1,000 changes each, and prints the microseconds of one change beside its bare side: what the
+// change left (the line's values, the controls shown and enabled, the tabs, the active pages)
+// applied straight from the state before it, and the statements it sent (a bank lookup is one)
+// sent again bare; with the statements of one change. Needs the test cluster (scripts/pg start
+// test) and its template database.
+// Goal: a change at most 3x its outcome applied straight, flat from 10 to 1,000; no statement but
+// its bank lookup.
 #include <QApplication>
 
 #include <chrono>
@@ -10,7 +13,9 @@
 #include <string>
 
 #include "BenchBiblioteca.h"
+#include "EstadoTela.h"
 #include "ModalidadeBench.h"
+#include "Reenvio.h"
 #include "platform/ui/DataControls.h"
 
 using Clock = std::chrono::steady_clock;
@@ -49,22 +54,28 @@ int main(int argc, char** argv) {
             tela.MostraTabBanco();
             auto* combo = tela.Componente<platform::ui::DBComboBox>(banco == 399 ? QStringLiteral("DBComboBox2") : QStringLiteral("DBComboBox1"));
             const int itens = combo->count();
-            const long long antes = db.log().count();
-            auto t0 = Clock::now();
+            db.log().clear();
+            double troca = 0, escrita = 0;
             for (int v = 0; v < vezes; ++v)
-                for (int i = 0; i < itens; ++i) combo->Choose(i);
-            const double troca = bench::seconds(t0, Clock::now());
-            const long long comandos = db.log().count() - antes;
-            t0 = Clock::now();
-            for (int v = 0; v < vezes; ++v)
-                for (int i = 0; i < itens; ++i) codigo.SetValue(QString::number(i));
-            const double escrita = bench::seconds(t0, Clock::now());
+                for (int i = 0; i < itens; ++i) {
+                    const bench::EstadoTela inicio = bench::EstadoTela::De(tela, linha);
+                    db.log().keepSent = true;
+                    const auto t0 = Clock::now();
+                    combo->Choose(i);
+                    troca += bench::seconds(t0, Clock::now());
+                    db.log().keepSent = false;
+                    const bench::EstadoTela fim = bench::EstadoTela::De(tela, linha);
+                    bench::aplica(fim, inicio, linha);
+                    escrita += bench::aplica(inicio, fim, linha) / 1000;
+                }
+            const long long comandos = db.log().count();
+            escrita += bench::reenvia(lib.conn, db.log().sent(), {}, kQuem).ms / 1000;
             const double n = double(itens) * vezes;
-            std::printf("%s: bank %d, %d items x %d: %.1f us per change (%.2f statements), a bare column write %.2f us\n", kQuem, banco,
+            std::printf("%s: bank %d, %d items x %d: %.1f us per change (%.2f statements), bare %.2f us\n", kQuem, banco,
                         itens, vezes, troca * 1e6 / n, double(comandos) / n, escrita * 1e6 / n);
             razao = escrita > 0 ? troca / escrita : 0;
         }
     }
-    std::printf("ratio %.1f (ours/bare: one HSBC form change / one column write)\n", razao);
+    std::printf("ratio %.2f (ours/bare: one HSBC form change / its outcome applied straight and its statements sent bare)\n", razao);
     return 0;
 }

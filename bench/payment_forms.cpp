@@ -2,7 +2,7 @@
 // CNAB 240 lists as the clerk does, 10 and 1,000 changes in turn over all the forms, and prints
 // the microseconds of one change beside its bare side: what the change left (the line's values,
 // the controls shown and enabled, the tabs, their captions, the active pages) applied straight
-// from the state before it, only what differs; and the statements of a change by list and for the
+// from the state before it, only what differs, and the statements it sent sent again bare; and the statements of a change by list and for the
 // forms that read the database. Needs the test cluster (scripts/pg start test) and its template
 // database.
 // Goal: a change costs at most 3x its outcome applied straight, flat from 10 to 1,000 changes; no
@@ -17,6 +17,7 @@
 #include "BenchBiblioteca.h"
 #include "ModalidadeBench.h"
 #include "EstadoTela.h"
+#include "Reenvio.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Modalidade_Formas.h"
@@ -95,9 +96,11 @@ int main(int argc, char** argv) {
             mostra(e.aba);
             const bench::EstadoTela inicio = bench::EstadoTela::De(tela, linha);
             const long long antes = db.log().count();
+            db.log().keepSent = true;
             auto t0 = Clock::now();
             escolhe(e);
             total += bench::seconds(t0, Clock::now());
+            db.log().keepSent = false;
             const bench::EstadoTela fim = bench::EstadoTela::De(tela, linha);
             const long long n = db.log().count() - antes;
             comandos += n;
@@ -107,6 +110,9 @@ int main(int argc, char** argv) {
             bench::aplica(fim, inicio, linha);
             bare += bench::aplica(inicio, fim, linha) / 1000;
         }
+        // The statements of the changes (the bank recovery, the PIX key lookups) sent again bare.
+        bare += bench::reenvia(lib.conn, db.log().sent(), {}, kQuem).ms / 1000;
+        db.log().clear();
         porMudanca = total * 1e6 / vezes;
         porEscrita = bare * 1e6 / vezes;
         std::printf("%s: %d changes over %zu forms: %.1f us per change (%.2f statements), bare %.2f us\n", kQuem, vezes,

@@ -16,6 +16,7 @@
 #include <cstdio>
 
 #include "BenchBiblioteca.h"
+#include "ModalidadeBench.h"
 #include "fixtures/PtyFalso.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
@@ -24,17 +25,10 @@ namespace {
 
 const char kQuem[] = "serial_reader";
 
-// A Banco do Brasil slip line of title 99801, which the benchmark's clerk may see in the list.
+// A Banco do Brasil slip line of title 99801.
 const char kTitulo[] = R"SQL(
-INSERT INTO velmo_fin.especie_titulo_usuario (sequencial_especie_titulo, usuario)
-  SELECT e.sequencial_especie_titulo, upper(session_user) FROM velmo_fin.especie_titulo e ON CONFLICT DO NOTHING;
-INSERT INTO velmo.empresas_permitidas (usuario, codigo_empresa)
-  SELECT upper(session_user), codigo_empresa FROM velmo_fis.empresa ON CONFLICT DO NOTHING;
-INSERT INTO velmo_rh.funcionario (codigo_funcionario, username, nome, visualizar_titulo_pagar)
-  VALUES (98002, upper(session_user), 'Bench', 1) ON CONFLICT DO NOTHING;
-INSERT INTO velmo_fin.titulo_pagar (id_titulo_pagar, numero_titulo, codigo_empresa, codigo_empresa_local, codigo_fornecedor,
-  data_emissao, data_vencimento, valor, sequencial_especie_titulo, usuario_criacao)
-  VALUES (99801, 'L-1', 1, 1, 99501, date '2026-12-01', date '2026-12-31', 100, 25501, upper(session_user));
+INSERT INTO velmo_fin.titulo_pagar (id_titulo_pagar, numero_titulo, codigo_empresa_local, codigo_fornecedor, data_emissao,
+  data_vencimento, valor) VALUES (99801, 'L-1', 1, 99501, date '2026-12-01', date '2026-12-31', 100);
 INSERT INTO velmo_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, valor, codigo_banco_modalidade,
   modalidade_pagamento, descricao_modalidade, codigo_indice) VALUES (99801, 99801, 100, 1, '31', 'Pagamento de Títulos', 1);
 )SQL";
@@ -49,7 +43,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     testdb::PtyFalso pty;
     bench::Biblioteca lib("velmo_bench_leitor", kQuem,
-                          std::string(kTitulo) +
+                          std::string(kTitulo) + bench::kTitulosPagarVisiveis +
                               "INSERT INTO velmo_pcp.parametro_balanca (codigo_empresa, estacao, porta_leitor, bits_segundos_leitor, "
                               "bits_dados_leitor, bits_parada_leitor, paridade_leitor, controle_fluxo_leitor) VALUES (1, 'BENCH LEITOR', '" +
                               pty.Dispositivo().toStdString() + "', 9600, 8, 1, 'Nenhum', 'Nenhum');",
