@@ -164,6 +164,7 @@ public:
     void AbreModalidades();
 
 private:
+    void confirmaDigitado();
     void Q_Titulo_ModalidadeAfterInsert(platform::db::DataSet& ds);
     void Q_Titulo_ModalidadeBeforePost(platform::db::DataSet& ds);
     // The refusal of a line that would make the title's lines pay more than the title.
