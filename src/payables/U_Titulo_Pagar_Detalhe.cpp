@@ -451,6 +451,13 @@ QDate dataDe(platform::db::DataSet& t, const char* campo) {
 
 }  // namespace
 
+// What any edit holds, focused or not, reaches the record before a check reads it: a check
+// that saw the stored value would pass a text the save then writes.
+void TF_Titulo_Pagar_Detalhe::confirmaDigitado() {
+    ExecutaOnExit();
+    if (platform::db::Query& t = *lista_->Q_TituloPagar; emEdicao(t)) t.UpdateRecord();
+}
+
 void TF_Titulo_Pagar_Detalhe::Gravar(platform::db::Query& titulo) {
     try {
         if (emEdicao(titulo)) titulo.Post();
@@ -468,13 +475,14 @@ void TF_Titulo_Pagar_Detalhe::Gravar(platform::db::Query& titulo) {
 }
 
 void TF_Titulo_Pagar_Detalhe::Grava() {
+    if (platform::db::Query& t = *lista_->Q_TituloPagar; emEdicao(t)) t.UpdateRecord();
     if (!VerificaPrazoMinimo()) rtl::Abort();
     TF_DetailGrid2::Grava();
 }
 
 void TF_Titulo_Pagar_Detalhe::B_GravaClick(QObject* sender) {
     platform::db::Query& t = *lista_->Q_TituloPagar;
-    ExecutaOnExit();
+    confirmaDigitado();
     if (t.FieldByName(QStringLiteral("NUMERO_TITULO")).AsString().trimmed().isEmpty())
         Recusa(QStringLiteral("Numero do Titulo Precisa Ser Preenchido !"), MsgDlgType::mtError, DBEdit_Numero);
     if (t.FieldByName(QStringLiteral("CODIGO_ESPECIE")).AsString().trimmed().isEmpty())

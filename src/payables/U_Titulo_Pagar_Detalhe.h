@@ -168,6 +168,7 @@ private:
     // only what it disabled itself, so the screen's other locks stand.
     void habilitaAdicionaModalidade();
     bool desligouAdiciona_ = false;
+    void confirmaDigitado();
     void Q_Titulo_ModalidadeAfterInsert(platform::db::DataSet& ds);
     void Q_Titulo_ModalidadeBeforePost(platform::db::DataSet& ds);
     // The refusal of a line that would make the title's lines pay more than the title.

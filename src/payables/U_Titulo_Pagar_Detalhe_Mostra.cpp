@@ -585,7 +585,13 @@ void TF_Titulo_Pagar_Detalhe::PageControl1Change(QObject*) {
         if (aberto && hoje && aberto->AsDecimal() == rtl::Decimal(0) && editando(t)) hoje->SetValue(0);
     } else if (p == tbFavorecido) {
         platform::db::Field* tipo = t.FindField(QStringLiteral("TIPO_PESSOA_FAVORECIDO"));
-        lbDocumentoFavorecido->SetCaption(tipo && tipo->AsString() == QLatin1String("J") ? QStringLiteral("CNPJ") : QStringLiteral("CPF"));
+        const QString pessoa = tipo ? tipo->AsString() : QString();
+        lbDocumentoFavorecido->SetCaption(pessoa == QLatin1String("J") ? QStringLiteral("CNPJ") : QStringLiteral("CPF"));
+        if (platform::db::Field* documento = t.FindField(QStringLiteral("CNPJ_CPF_FAVORECIDO"))) {
+            platform::db::Sql aux(Q_Aux_SQL, {{QStringLiteral("TIPO_ENTIDADE"), pessoa}});
+            documento->EditMask = aux.Open().FieldByName(QStringLiteral("MASCARA")).AsString();
+            DBEdit_CgcFavorecido->refresh();
+        }
     }
 }
 

@@ -749,6 +749,10 @@ const char Q_Conversao_SQL[] =
     "SELECT /*PRG #4044*/ i.sequencial_conversao FROM velmo_fin.item_conversao_pagar i "
     "WHERE i.sequencial_titulo_pagar_destino = CAST(:sequencial_titulo_pagar AS numeric)";
 
+const char Q_Aux_SQL[] =
+    "SELECT CASE WHEN CAST(:TIPO_ENTIDADE AS varchar) = 'J' THEN c.mascara_cnpj ELSE c.mascara_cpf END AS mascara "
+    "FROM velmo.config_velmo c LIMIT 1";
+
 const char Q_PrazoMinimo_SQL[] =
     "SELECT /*PRG #4044*/ COALESCE((SELECT p.dias_minimo_vencimento FROM velmo_fin.parametros p "
     "WHERE p.codigo_empresa = CAST(:codigo_empresa_local AS numeric)), 0) AS dias_minimo_vencimento, "

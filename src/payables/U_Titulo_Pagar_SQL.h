@@ -98,6 +98,8 @@ extern const char Q_ValorAtualizado_SQL[];
 extern const char Q_Conversao_SQL[];
 // The collecting company's minimum due term and the days from issue to due date
 // (:codigo_empresa_local, :data_emissao, :data_vencimento); 0 and 0 without a row.
+// The configuration's display mask of a CNPJ ("J") or a CPF (any other person type).
+extern const char Q_Aux_SQL[];
 extern const char Q_PrazoMinimo_SQL[];
 // The smallest minimum due term of the commitments the title is charged to, under the title's
 // company (:codigo_empresa, :sequencial_titulo_pagar); null without a commitment rule.

@@ -169,22 +169,66 @@ TEST_F(TituloPagarDetalhe, TheSaveQuestionAtCloseHasNoCancelInReturnsModeAndNoKe
     }
 }
 
-TEST_F(TituloPagarDetalhe, SavingWithoutANumberIsRefused) {
+TEST_F(TituloPagarDetalhe, SavingWithoutANumberIsRefusedWhereverTheFocusIs) {
+    adminSql("UPDATE velmo_fin.parametros SET altera_titulo_pagar = 1 WHERE codigo_empresa = 1");
+    // The clerk empties the number with the focus in it, or types while another control has it.
+    for (const bool focado : {true, false}) {
+        SCOPED_TRACE(focado ? "focado" : "sem foco");
+        abre(25503);
+        script.ExpectModal("F_Titulo_Pagar_Detalhe", [&](Form& tela) {
+            auto& d = static_cast<TF_Titulo_Pagar_Detalhe&>(tela);
+            d.SetActiveControl(focado ? static_cast<QWidget*>(d.DBEdit_Numero) : d.DBEdit_Valor);
+            d.DBEdit_Numero->TypeText(QString());
+            script.Expect("MessageDlg", "Numero do Titulo Precisa Ser Preenchido !", int(mrOk));
+            d.B_Grava->Press();
+            EXPECT_EQ(d.ActiveControl(), d.DBEdit_Numero);
+            EXPECT_TRUE(layout::Ok(d));
+            script.Expect("MessageDlg", "Dados alterados. Deseja gravar o registro?", int(mrNo));
+            d.B_Sair->Press();
+        });
+        lista->B_Altera->Press();
+        EXPECT_EQ(valor("SELECT numero_titulo FROM velmo_fin.titulo_pagar WHERE id_titulo_pagar = 25503"), QStringLiteral("SA-1003"));
+    }
+}
+
+TEST_F(TituloPagarDetalhe, ANumberTypedWithoutTheFocusIsTheOneStored) {
     adminSql("UPDATE velmo_fin.parametros SET altera_titulo_pagar = 1 WHERE codigo_empresa = 1");
     abre(25503);
     script.ExpectModal("F_Titulo_Pagar_Detalhe", [&](Form& tela) {
         auto& d = static_cast<TF_Titulo_Pagar_Detalhe&>(tela);
-        d.SetActiveControl(d.DBEdit_Numero);
-        d.DBEdit_Numero->TypeText(QString());
-        script.Expect("MessageDlg", "Numero do Titulo Precisa Ser Preenchido !", int(mrOk));
+        d.SetActiveControl(d.DBEdit_Valor);
+        d.DBEdit_Numero->TypeText(QStringLiteral("SA-2003"));
         d.B_Grava->Press();
-        EXPECT_EQ(d.ActiveControl(), d.DBEdit_Numero);
-        EXPECT_TRUE(layout::Ok(d));
-        script.Expect("MessageDlg", "Dados alterados. Deseja gravar o registro?", int(mrNo));
-        d.B_Sair->Press();
     });
     lista->B_Altera->Press();
-    EXPECT_EQ(valor("SELECT numero_titulo FROM velmo_fin.titulo_pagar WHERE id_titulo_pagar = 25503"), QStringLiteral("SA-1003"));
+    EXPECT_EQ(valor("SELECT numero_titulo FROM velmo_fin.titulo_pagar WHERE id_titulo_pagar = 25503"), QStringLiteral("SA-2003"));
+}
+
+TEST_F(TituloPagarDetalhe, TheFavouredPartysDocumentShowsUnderTheConfiguredMaskOfItsPersonType) {
+    adminSql("UPDATE velmo.config_velmo SET mascara_cnpj = '99.999.999/9999-99;0;_', mascara_cpf = '999.999.999-99;0;_'");
+    const struct {
+        const char* tipo;
+        const char* documento;
+        const char* rotulo;
+        const char* mostrado;
+    } casos[] = {{"J", "11222333000181", "CNPJ", "11.222.333/0001-81"}, {"F", "12345678909", "CPF", "123.456.789-09"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        adminSql(std::string("UPDATE velmo_fin.titulo_pagar SET tipo_pessoa_favorecido = '") + c.tipo + "', cnpj_cpf_favorecido = '" +
+                 c.documento + "' WHERE id_titulo_pagar = 25503");
+        abre(25503);
+        script.ExpectModal("F_Titulo_Pagar_Detalhe", [&](Form& tela) {
+            auto& d = static_cast<TF_Titulo_Pagar_Detalhe&>(tela);
+            d.PageControl1->setCurrentWidget(d.tbFavorecido);
+            EXPECT_EQ(d.lbDocumentoFavorecido->Caption(), QLatin1String(c.rotulo));
+            EXPECT_EQ(d.DBEdit_CgcFavorecido->displayText(), QLatin1String(c.mostrado));
+            EXPECT_TRUE(layout::Ok(d));
+            d.B_Sair->Press();
+        });
+        lista->B_Altera->Press();
+        EXPECT_FALSE(lista->Detalhe->nao_gravou);
+        EXPECT_EQ(valor("SELECT cnpj_cpf_favorecido FROM velmo_fin.titulo_pagar WHERE id_titulo_pagar = 25503"), QLatin1String(c.documento));
+    }
 }
 
 // Open to the clerk: enabled and, for an edit, writable.
