@@ -104,6 +104,22 @@ public:
         PQclear(r);
         return first;
     }
+    // The rows of a prepared statement written as the documents' texts are: a "column=value" line
+    // for each column not null, the rows framed by "incluir<grupo>" and "salvar<grupo>" lines when
+    // a group is named. The rows.
+    int linhas(const std::string& name, std::initializer_list<std::pair<const char*, std::string>> values, std::string& texto,
+               const char* grupo = nullptr) {
+        PGresult* r = query(name, values);
+        const int n = PQntuples(r), colunas = PQnfields(r);
+        for (int i = 0; i < n; ++i) {
+            if (grupo) texto.append("incluir").append(grupo).append("\r\n");
+            for (int c = 0; c < colunas; ++c)
+                if (!PQgetisnull(r, i, c)) texto.append(PQfname(r, c)).append(1, '=').append(PQgetvalue(r, i, c)).append("\r\n");
+            if (grupo) texto.append("salvar").append(grupo).append("\r\n");
+        }
+        PQclear(r);
+        return n;
+    }
     void exec(const char* sql) {
         mustRun(c_, sql, who_);
         ++statements;

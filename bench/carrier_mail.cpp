@@ -1,14 +1,19 @@
 // The carrier e-mail after a send, for a load of 10 and one of 1,000 authorised notes of a
 // carrier that wants it (one address, the demo's text): one notification per ten notes, text
-// only. Prints ms per note beside bare inserts of the same notifications, and the statements per
-// notification the dataset layer sent.
+// only. Prints ms per note beside the same statements sent bare (recorded with their values from
+// the run of ours, each prepared once and sent again through libpq: the same reads and the same
+// notifications written, the least the same work needs), and the statements per notification
+// the dataset layer sent.
 // Needs the test cluster (scripts/pg start test) and its template database.
-// Goal: statements per notification constant (the template and addresses read once per group).
+// Goal: at most 3x the bare statements; statements per notification constant (the template and
+// addresses read once per group).
 #include <QApplication>
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
 
+#include "BareReplay.h"
 #include "BenchBiblioteca.h"
 #include "BenchDb.h"
 #include "edoc/U_PainelEDoc_Base.h"
@@ -60,6 +65,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     bench::Biblioteca b("velmo_bench_carrier_mail", kQuem, kNotas, 3);
+    PGconn* nua = bench::connect(b.dsn(), kQuem);
+    bench::ReenvioTexto reenvio(nua, kQuem);
     int falhas = 0;
     struct Caso {
         const char* nome;
@@ -75,11 +82,16 @@ int main(int argc, char** argv) {
         notas.Open();
         const auto fila = [&] { return b.db().scalar(QStringLiteral("SELECT count(*) FROM velmo.notificacao")).toLongLong(); };
         const long long filaAntes = fila();
+        const long long ultima = b.db().scalar(QStringLiteral("SELECT COALESCE(max(id_notificacao), 0) FROM velmo.notificacao")).toLongLong();
         Log log;
         const long long antes = b.db().log().count();
+        std::vector<platform::db::SentStatement> enviados;
+        std::optional<bench::GravaEnviadas> grava;
+        grava.emplace(b.db(), enviados);
         auto t0 = Clock::now();
         edoc::EnviarEmailTransportadora(log, notas, {});
         const double nosso = bench::seconds(t0, Clock::now());
+        grava.reset();
         const long long instrucoes = b.db().log().count() - antes;
         const long long filas = fila() - filaAntes;
         const long long grupos = (c.notas + 9) / 10;
@@ -87,16 +99,22 @@ int main(int argc, char** argv) {
             std::printf("%s: %lld notifications (expected %lld), %d red lines, %d failures\n", c.nome, filas, grupos, log.vermelhas, log.falhas);
             ++falhas;
         }
-        // The same notifications inserted bare, one statement each.
+        // The same statements sent again bare: the same reads and the same notifications written
+        // (the run's own taken out first, untimed, so that their keys go in again).
+        b.db().exec(QStringLiteral("DELETE FROM velmo.notificacao WHERE id_notificacao > :ultima"), {{QStringLiteral("ultima"), ultima}});
+        std::string texto;
         t0 = Clock::now();
-        for (long long i = 0; i < grupos; ++i)
-            b.db().exec(QStringLiteral("INSERT INTO velmo.notificacao (id_notificacao, data, tipo, remetente, destinatario, assunto, mensagem, enviada, "
-                                       "tabela, chave, codigo_empresa) VALUES (nextval('velmo.sq_notificacao'), CURRENT_DATE, 'E', 'a@b', 'c@d', 'x', "
-                                       "repeat('y', 1500), 0, 'VELMO_NFE.NOTA_FISCAL', '1', 3)"));
+        reenvio.envia(enviados, texto);
         const double nu = bench::seconds(t0, Clock::now());
-        std::printf("%-12s carrier e-mail %.3f ms per note (bare notification inserts %.3f), %.2f statements per notification\n", c.nome,
+        if (fila() - filaAntes != grupos) {
+            std::printf("%s: the bare run wrote %lld notifications, not %lld\n", c.nome, fila() - filaAntes, grupos);
+            ++falhas;
+        }
+        std::printf("%-12s carrier e-mail %.3f ms per note (its statements sent bare %.3f), %.2f statements per notification\n", c.nome,
                     nosso * 1000 / c.notas, nu * 1000 / c.notas, double(instrucoes) / double(grupos));
-        if (c.notas == 1000) std::printf("ratio %.2f (ours/bare notification inserts, ms per note, 1,000 notes)\n", nu > 0 ? nosso / nu : 0.0);
+        if (c.notas == 1000)
+            std::printf("ratio %.2f (ours/bare: the same statements through libpq, ms per note, 1,000 notes)\n", nu > 0 ? nosso / nu : 0.0);
     }
+    PQfinish(nua);
     return falhas ? 2 : 0;
 }

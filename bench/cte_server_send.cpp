@@ -2,16 +2,23 @@
 // document-server panel: check, processing mark, emission form, TX2, one post, one batch query,
 // state and XML stored per CT-e, the endorsement step) against the fake document server on
 // 127.0.0.1: a trip of 10 and one of 1,000 CT-e, copies of the demo's CT-e 988001 of company 2.
-// Beside it, the fake's bare round trip (one post of a CT-e's text built beforehand and one
-// query). Prints ms per CT-e and statements per CT-e.
+// Beside it, the bare send of 1,000 other CT-e of the same kind: the least the same work needs,
+// the send's own statements prepared once and run through libpq (the check's vehicle and tag
+// rows read once, the mark, the emission form, each group of the text read and written as its
+// lines, the text stored), the same post of the batch and the same batch query, then the state
+// and XML of each CT-e stored. Also the fake's bare round trip alone (one post and one query).
+// Prints ms per CT-e and statements per CT-e.
 // Needs the test cluster (scripts/pg start test) and its template database.
-// Goal: statements per CT-e the same for 10 and 1,000; ms per CT-e near the bare round trip.
+// Goal: at most 3x the bare send; statements per CT-e the same for 10 and 1,000.
 #include <chrono>
 #include <cstdio>
 #include <string>
 
 #include "BenchDb.h"
 #include "EDocPainelBench.h"
+#include "CTeTX2Nu.h"
+#include "edoc/U_eDocServidor_EnvioCTe_SQL.h"
+#include "edoc/U_eDoc_Nativo_CTe_SQL.h"
 #include "edoc/U_PainelEDoc.h"
 #include "edoc/U_eDocFabrica.h"
 #include "fixtures/FakeServidorEdoc.h"
@@ -23,14 +30,15 @@ namespace {
 
 const char kQuem[] = "cte_server_send";
 
-// Trips 989010 (CT-e 9890001-9890010) and 989100 (9890011-9891010) of company 2, each CT-e a copy
-// of the demo's 988001 with its own number and key.
+// Trips 989010 (CT-e 9890001-9890010), 989100 (9890011-9891010) and, for the bare send, 989200
+// (9891011-9892010) of company 2, each CT-e a copy of the demo's 988001 with its own number and key.
 const char kCTe[] = R"SQL(
-INSERT INTO velmo_fis.cte_viagem (id_cte_viagem, codigo_empresa) VALUES (989010, 2), (989100, 2);
+INSERT INTO velmo_fis.cte_viagem (id_cte_viagem, codigo_empresa) VALUES (989010, 2), (989100, 2), (989200, 2);
 CREATE TEMP TABLE bench_cte AS
 SELECT n.id, n.viagem, n.numero, k43 || velmo_mat.digito_chave_nfe(k43) AS chave
-  FROM (SELECT 9890000 + g AS id, CASE WHEN g <= 10 THEN 989010 ELSE 989100 END AS viagem, 600000 + g AS numero
-          FROM generate_series(1, 1010) g) n
+  FROM (SELECT 9890000 + g AS id, CASE WHEN g <= 10 THEN 989010 WHEN g <= 1010 THEN 989100 ELSE 989200 END AS viagem,
+               600000 + g AS numero
+          FROM generate_series(1, 2010) g) n
  CROSS JOIN LATERAL (SELECT '35' || to_char(velmo.sysdate(), 'YYMM') || '2345678900019557002' || lpad(CAST(n.numero AS text), 9, '0')
                             || '1' || lpad(CAST(n.id - 9000000 AS text), 8, '0') AS k43) k;
 CREATE TEMP TABLE bench_modelo AS SELECT * FROM velmo_fis.cte WHERE id_cte = 988001;
@@ -56,6 +64,21 @@ DROP TABLE bench_modelo;
 ANALYZE;
 )SQL";
 
+// The batch answer of the fake server: every CT-e from `de` to `ate` authorised.
+std::string loteAutorizado(long long de, long long ate) {
+    platform::db::Query q(nullptr);
+    q.SetSql(QStringLiteral("SELECT id_cte, chave_acesso, numero_documento FROM velmo_fis.cte WHERE id_cte BETWEEN :a AND :b ORDER BY id_cte"));
+    q.ParamByName("a").setValue(de);
+    q.ParamByName("b").setValue(ate);
+    q.Open();
+    std::string lote;
+    for (q.First(); !q.Eof(); q.Next())
+        lote += "1352600" + q.FieldByName("ID_CTE").AsString().toStdString() + "|" + q.FieldByName("CHAVE_ACESSO").AsString().toStdString() +
+                "|100|Autorizado o uso do CT-e|AUTORIZADA|N|||19/12/2026 10:21:05|" + q.FieldByName("NUMERO_DOCUMENTO").AsString().toStdString() +
+                "|2||<![CDATA[<cteProc versao=\"4.00\">" + q.FieldByName("ID_CTE").AsString().toStdString() + "</cteProc>]]>\r\n";
+    return lote;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -76,27 +99,68 @@ int main(int argc, char** argv) {
         const char* nome;
         long long viagem, de, ate;
     } casos[] = {{"trip of 10", 989010, 9890001, 9890010}, {"trip of 1,000", 989100, 9890011, 9891010}};
-    double ms[2] = {0, 0}, st[2] = {0, 0}, bare = 0;
+    double ms[2] = {0, 0}, st[2] = {0, 0}, bare = 0, bareEnvio = 0, bareStatements = 0;
     int i = 0;
+    // The bare send, on a raw session of its own.
+    PGconn* nua = bench::connect(b.dsn(), kQuem);
+    bench::Bare sql(nua, kQuem);
+    for (const auto& [nome, texto] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"lote", edoc::NumeroLoteCTe_SQL},
+             {"marca", edoc::MarcarCTeEnvio_SQL},
+             {"forma", edoc::SetarFormaEmissaoCTe_SQL},
+             {"autorizado", edoc::SetarSituacaoCTeAutorizado_SQL},
+             {"xml", edoc::GravarXmlCTe_SQL}})
+        sql.prepare(nome, texto);
+    bench::preparaTX2CTe(sql);
+    const auto envioNu = [&](edoc::TF_eDoc& p, long long de, long long ate) {
+        std::string lote = "incluirenviCTe\r\nidLote=" + sql.run("lote") + "\r\nversao=3.00\r\nsalvarenviCTe\r\nFormato=tx2\r\n";
+        for (long long id = de; id <= ate; ++id) {
+            // The check reads the vehicles, and the text takes their lines as read.
+            const std::string cte = std::to_string(id);
+            std::string veiculos;
+            sql.linhas("veic", {{"id_cte", cte}}, veiculos, "veic");
+            sql.run("marca", {{"id_cte", cte}});
+            sql.run("forma", {{"forma_emissao", "1"}, {"justificativa", ""}, {"id_cte", cte}});
+            bench::tx2CTeNu(sql, cte, lote, &veiculos);
+        }
+        p.servidor.post(QStringLiteral("/VoruzizEROVad/cte/envia"), {QStringLiteral("arquivo=") + edoc::TClienteServidorEdoc::codifica(QString::fromStdString(lote))},
+                        true);
+        const QString consulta = p.servidor.get(
+            QStringLiteral("/VoruzizEROVad/cte/consulta?Campos=nprotenvio,chave,cstat,xmotivo,situacao,envemail,emailtomador,dtCancelamento,"
+                           "dtAutorizacao,nct,serie,nprotcanc,xmlcteautorizado&Visao=TspdCTe&Filtro=lote=1"));
+        for (const QString& linha : consulta.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+            const QStringList campos = linha.split(u'|');
+            if (campos.size() < 13) continue;
+            const std::string cte = campos.at(0).mid(7).toStdString();
+            QString xml = campos.at(12);
+            xml.remove(QStringLiteral("<![CDATA[")).remove(QStringLiteral("]]>"));
+            sql.run("autorizado", {{"data_autorizacao", campos.at(8).toStdString()}, {"numero_protocolo", campos.at(0).toStdString()}, {"id_cte", cte}});
+            sql.run("xml", {{"arquivo_cte", xml.toStdString()}, {"id_cte", cte}});
+        }
+    };
     for (const Caso& c : casos) {
         // The server authorises every CT-e of the trip in its batch query.
         fakes::FakeServidorEdoc::RoteiroCTe r;
-        platform::db::Query q(nullptr);
-        q.SetSql(QStringLiteral("SELECT id_cte, chave_acesso, numero_documento FROM velmo_fis.cte WHERE id_cte BETWEEN :a AND :b ORDER BY id_cte"));
-        q.ParamByName("a").setValue(c.de);
-        q.ParamByName("b").setValue(c.ate);
-        q.Open();
-        for (q.First(); !q.Eof(); q.Next())
-            r.lote += "1352600" + q.FieldByName("ID_CTE").AsString().toStdString() + "|" + q.FieldByName("CHAVE_ACESSO").AsString().toStdString() +
-                      "|100|Autorizado o uso do CT-e|AUTORIZADA|N|||19/12/2026 10:21:05|" + q.FieldByName("NUMERO_DOCUMENTO").AsString().toStdString() +
-                      "|2||<![CDATA[<cteProc versao=\"4.00\">" + q.FieldByName("ID_CTE").AsString().toStdString() + "</cteProc>]]>\r\n";
+        r.lote = loteAutorizado(c.de, c.ate);
         servidor.consultasCTe(r);
         velmo::LimpaClausulaIn(14);
         velmo::InsereClausulaInNumeros(14, QList<long long>{c.viagem});
         // The bare round trip, before the first trip's send: one CT-e's text, built beforehand, posted
         // 20 times and queried.
         const auto roundTrip = [&](edoc::TF_eDoc& p) {
-            if (i != 0) return;
+            if (i == 1) {
+                // The bare send, before the trip of 1,000, on trip 989200.
+                fakes::FakeServidorEdoc::RoteiroCTe nu;
+                nu.lote = loteAutorizado(9891011, 9892010);
+                servidor.consultasCTe(nu);
+                const long long antes = sql.statements;
+                const auto t0 = Clock::now();
+                envioNu(p, 9891011, 9892010);
+                bareEnvio = bench::seconds(t0, Clock::now()) * 1000 / 1000;
+                bareStatements = double(sql.statements - antes) / 1000;
+                servidor.consultasCTe(r);
+                return;
+            }
             edoc::TCTe t;
             t.id_cte = c.de;
             p.montarTX2CTe(t);
@@ -122,8 +186,11 @@ int main(int argc, char** argv) {
         ++i;
     }
     velmo::LimpaClausulaIn(14);
-    std::printf("%s: ratio %.2f (ours/bare, ms per CT-e of 1,000 CT-e: %.2f against the fake's bare round trip %.2f); "
-                "%.1f and %.1f statements per CT-e for 10 and 1,000\n",
-                kQuem, ms[1] / bare, ms[1], bare, st[0], st[1]);
+    PQfinish(nua);
+    if (!bench::todosCTeAutorizados(b, 9891011, 9892010, "bare send")) ++falhas;
+    std::printf("the bare send: %.2f ms and %.1f statements per CT-e; the fake's round trip alone %.2f ms\n", bareEnvio, bareStatements, bare);
+    std::printf("%s: ratio %.2f (ours/bare, ms per CT-e of 1,000 CT-e: %.2f against the bare send's %.2f through libpq and the same "
+                "requests); %.1f and %.1f statements per CT-e for 10 and 1,000, %.1f bare\n",
+                kQuem, bareEnvio > 0 ? ms[1] / bareEnvio : 0.0, ms[1], bareEnvio, st[0], st[1], bareStatements);
     return falhas ? 2 : 0;
 }

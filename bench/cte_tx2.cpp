@@ -1,11 +1,12 @@
 // Writes, on the document-server panel, the TX2 text of a CT-e of 10 and of one of 1,000 NF-e
 // documents (montarTX2CTe: the groups, the payer's recipients line and the stored copy) and
-// prints, for each, the time per document beside a bare read of the same document rows, and the
-// statements one CT-e sends.
+// prints, for each, the time per document beside the same text written bare (the writer's own
+// statements prepared once and run through libpq, each group's rows written as its lines, the
+// text stored: the least the same work needs), and the statements one CT-e sends.
 // Needs the test cluster (scripts/pg start test) and its template database, or VELMO_BENCH_DSN
 // naming a database with the schema.
-// Goal: statements per CT-e the same for 10 and 1,000 documents; time per document near the bare
-// read's.
+// Goal: at most 3x the bare text per document; statements per CT-e the same for 10 and 1,000
+// documents.
 #include <libpq-fe.h>
 
 #include <QApplication>
@@ -17,6 +18,7 @@
 
 #include "BenchDb.h"
 #include "CTeDocumentosBench.h"
+#include "CTeTX2Nu.h"
 #include "edoc/U_PainelEDoc.h"
 #include "platform/db/Database.h"
 #include "platform/db/DataSet.h"
@@ -39,6 +41,9 @@ int main(int argc, char** argv) {
     platform::db::Database db(QStringLiteral("Data_Base"));
     db.setHandle(conn);
     auto* painel = platform::ui::Form::Create<edoc::TF_eDoc>(nullptr);
+    PGconn* nua = bench::connect(dsn, "cte_tx2");
+    bench::Bare sql(nua, "cte_tx2");
+    bench::preparaTX2CTe(sql);
 
     std::string linha;
     long long statements[2] = {0, 0};
@@ -60,33 +65,30 @@ int main(int argc, char** argv) {
             if (t.CTe.count(QStringLiteral("incluirInfNFe")) != n || t.CTe.last() != QLatin1String("emaildestinatario=fretes@bench.test"))
                 ++falhas;
 
-            // The bare read: the CT-e's document rows, every column read.
+            // The bare text: the same statements prepared once through libpq, the same lines.
             auto t2 = Clock::now();
-            platform::db::Query q(nullptr);
-            q.SetSql(QStringLiteral("SELECT * FROM velmo_fis.cte_documento WHERE id_cte = :id ORDER BY id_cte_documento"));
-            q.ParamByName("id").setAsInteger(cte);
-            q.Open();
-            int valores = 0;
-            for (q.First(); !q.Eof(); q.Next())
-                for (int c = 0; c < q.FieldCount(); ++c) valores += q.Fields(c).AsString().isEmpty() ? 0 : 1;
+            std::string texto;
+            bench::tx2CTeNu(sql, std::to_string(cte), texto);
             auto t3 = Clock::now();
             sLeitura += bench::seconds(t2, t3);
-            if (valores <= 0) ++falhas;
+            if (texto.find("incluirInfNFe") == std::string::npos) ++falhas;
         }
         statements[i++] = enviados;
         const double msTx2 = sTx2 * 1000 / vezes / n, msLeitura = sLeitura * 1000 / vezes / n;
-        std::printf("%4d documents: panel TX2 %.3f ms per document, bare read %.3f ms per document, %lld statements per CT-e\n", n, msTx2,
+        std::printf("%4d documents: panel TX2 %.3f ms per document, bare text %.3f ms per document, %lld statements per CT-e\n", n, msTx2,
                     msLeitura, enviados);
         if (n == 1000) {
             char b[240];
             std::snprintf(b, sizeof b,
-                          "ratio %.2f (ours/bare ms per document, server panel's TX2 of a CT-e of 1,000 documents: %.3f/%.3f), "
+                          "ratio %.2f (ours/bare ms per document, server panel's TX2 of a CT-e of 1,000 documents: %.3f/%.3f the same text "
+                          "written bare), "
                           "%lld statements per CT-e",
                           msLeitura > 0 ? msTx2 / msLeitura : 0.0, msTx2, msLeitura, enviados);
             linha = b;
         }
     }
     painel->Free();
+    PQfinish(nua);
     db.setHandle(nullptr);
     PQfinish(conn);
     if (statements[0] != statements[1]) {

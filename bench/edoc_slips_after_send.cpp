@@ -1,19 +1,24 @@
 // The online slips of the document-server panel after a send: incluirBoletosPlugBoleto on the
 // NF-e tab for a note of 10 and one of 1,000 titles against the slip service's stand-in on
 // 127.0.0.1 (one registration per title, then the state query, print request and download of
-// each PDF, the first one opened). Prints ms per title beside the bare registration call (the
-// same number of posts of one slip each) and the statements per title the dataset layer sent.
+// each PDF, the first one opened). Prints ms per title beside the bare run (the same statements,
+// recorded with their values from the run of ours, each prepared once and sent again through
+// libpq, the same requests by the same client, each PDF written to a file: the least the same
+// work needs) and the statements per title the dataset layer sent.
 // The service's pauses run on a fixed clock: they are the service's, not ours.
 // Needs the test cluster (scripts/pg start test) and its template database.
-// Goal: statements per title constant.
+// Goal: at most 3x the bare run; statements per title constant.
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <string>
 
+#include "BareReplay.h"
 #include "BenchBiblioteca.h"
 #include "BenchDb.h"
 #include "edoc/U_PainelEDoc.h"
@@ -61,8 +66,12 @@ int main(int argc, char** argv) {
     qputenv("TMPDIR", temporaria.path().toUtf8());
     slipstest::FakePlugBoleto plug;
     std::atomic<int> registrados{0};
+    // The requests of the run of ours, for the bare one to send the same.
+    std::atomic<bool> gravando{false};
+    std::vector<slipstest::FakePlugBoleto::Pedido> pedidos;
     plug.responde([&](const slipstest::FakePlugBoleto::Pedido& p) {
         using R = slipstest::FakePlugBoleto::Resposta;
+        if (gravando) pedidos.push_back(p);
         if (p.method == "POST" && p.path == "/api/v1/boletos/lote")
             return R{200, R"({"_status":"sucesso","_dados":{"_sucesso":[{"idintegracao":"PB)" + std::to_string(++registrados) + R"("}],"_falha":[]}})"};
         if (p.method == "GET" && p.path == "/api/v1/boletos") return R{200, R"({"_dados":[{"idintegracao":"X","situacao":"SALVO"}]})"};
@@ -81,6 +90,8 @@ int main(int argc, char** argv) {
     int abertos = 0;
     platform::os::launcher() = [&](const QString&, const QStringList&) { return ++abertos, true; };
     auto* painel = platform::ui::Form::Create<edoc::TF_eDoc>(nullptr);
+    PGconn* nua = bench::connect(b.dsn(), kQuem);
+    bench::ReenvioTexto reenvio(nua, kQuem);
     for (platform::ui::TabSheet* t : {painel->TabSheetRomaneio, painel->TabSheetCTe, painel->TabSheetViagem, painel->TabSheetMDFe,
                                       painel->TabSheetNFSe, painel->TabSheetOrdemCompra, painel->TabSheetNotasDestinadas})
         t->SetTabVisible(false);
@@ -100,9 +111,16 @@ int main(int argc, char** argv) {
         painel->RichProgresso->clear();
         const int registrosAntes = registrados, abertosAntes = abertos;
         const long long antes = b.db().log().count();
+        std::vector<platform::db::SentStatement> enviados;
+        pedidos.clear();
+        gravando = true;
+        std::optional<bench::GravaEnviadas> grava;
+        grava.emplace(b.db(), enviados);
         auto t0 = Clock::now();
         painel->incluirBoletosPlugBoleto();
         const double nosso = bench::seconds(t0, Clock::now());
+        grava.reset();
+        gravando = false;
         const long long instrucoes = b.db().log().count() - antes;
         const long long ligados = b.db()
                                       .scalar(QStringLiteral("SELECT count(*) FROM velmo_fin.titulo_receber tr JOIN velmo_fin.relacionamento_titulo_receber rt "
@@ -115,18 +133,32 @@ int main(int argc, char** argv) {
                         abertos - abertosAntes, painel->RichProgresso->toPlainText().toUtf8().constData());
             ++falhas;
         }
-        // The bare registration call: one post of one slip per title.
+        // The bare run: the same statements sent again through libpq, the same requests sent by
+        // the same client, each PDF written to a file.
         auto http = slips::CriaHttpPlugBoleto(nullptr);
-        const QString url = QString::fromStdString(plug.base()) + QStringLiteral("/api/v1/boletos/lote");
-        const QString corpo = QStringLiteral(R"([{"CedenteContaNumero":"45120","TituloNumeroDocumento":"B1","TituloValor":"91,80"}])");
+        const QString base = QString::fromStdString(plug.base());
+        std::string texto;
+        const std::vector<slipstest::FakePlugBoleto::Pedido> mesmos = pedidos;
         t0 = Clock::now();
-        for (int i = 0; i < c.titulos; ++i) http->Post(url, corpo);
+        reenvio.envia(enviados, texto);
+        int pdfs = 0;
+        for (const auto& p : mesmos) {
+            const QString url = base + QString::fromStdString(p.target);
+            const QByteArray r = p.method == "POST" ? http->Post(url, QString::fromStdString(p.body)) : http->Get(url);
+            if (r.startsWith("%PDF")) {
+                QFile f(temporaria.filePath(QStringLiteral("nu%1.pdf").arg(++pdfs)));
+                if (f.open(QIODevice::WriteOnly)) f.write(r);
+            }
+        }
         const double nu = bench::seconds(t0, Clock::now());
-        std::printf("%-13s online slips %.3f ms per title (bare registration call %.3f), %.2f statements per title\n", c.nome,
-                    nosso * 1000 / c.titulos, nu * 1000 / c.titulos, double(instrucoes) / c.titulos);
-        if (c.titulos == 1000) std::printf("ratio %.2f (ours/bare registration call, ms per title, 1,000 titles)\n", nu > 0 ? nosso / nu : 0.0);
+        std::printf("%-13s online slips %.3f ms per title (bare %.3f: the same %zu statements and %zu requests), %.2f statements per title\n",
+                    c.nome, nosso * 1000 / c.titulos, nu * 1000 / c.titulos, enviados.size(), mesmos.size(), double(instrucoes) / c.titulos);
+        if (c.titulos == 1000)
+            std::printf("ratio %.2f (ours/bare: the same statements through libpq and the same requests, ms per title, 1,000 titles)\n",
+                        nu > 0 ? nosso / nu : 0.0);
     }
     painel->Free();
+    PQfinish(nua);
     rtl::ResetNow();
     return falhas ? 2 : 0;
 }

@@ -1,18 +1,25 @@
 // Times the expedition file of 10 and of 1,000 rows of 20 fields (ten texts, ten numbers) in
-// every format, beside writing the same values unformatted, and counts the statements per row.
+// every format, beside the bare file (the same statements, recorded with their values from the
+// run of ours, each prepared once and sent again through libpq, their answers written as the
+// file: the least the same work needs) and writing the same values unformatted, and counts the
+// statements per row.
 // Works on a scratch database cloned from the migrations' template; VELMO_BENCH_DSN names
 // another database.
-// Goal: the statements of a file do not grow with its values (not one per value).
+// Goal: at most 3x the bare file; the statements of a file do not grow with its values (not one
+// per value).
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include <unistd.h>
 
+#include "BareReplay.h"
 #include "BenchDb.h"
 #include "edoc/U_eDoc_Nativo_Expedicao.h"
 #include "platform/db/DataSet.h"
@@ -37,6 +44,9 @@ int main(int argc, char** argv) {
     const QString arquivo = QDir::temp().filePath(QStringLiteral("bench_expedicao_%1.txt").arg(getpid()));
     edoc::ArquivoLayoutExpedicao escritor([](const QString&, edoc::TColor) {}, QDir::tempPath() + u'/');
     int rc = 0;
+    double pior = 0, semComandos = 0;
+    PGconn* nua = bench::connect(banco.dsn(), "expedicao");
+    bench::ReenvioTexto reenvio(nua, "expedicao");
     for (int linhas : {10, 1000}) {
         QString select = QStringLiteral("SELECT ");
         for (int i = 1; i <= 20; ++i) {
@@ -64,6 +74,9 @@ int main(int argc, char** argv) {
         const double nu = bench::seconds(b0, Clock::now()) * 1000 / linhas;
         for (const char* formato : {"T", "P", "F", "I", "E", "J"}) {
             const long long antes = db.log().count();
+            std::vector<platform::db::SentStatement> enviados;
+            std::optional<bench::GravaEnviadas> grava;
+            grava.emplace(db, enviados);
             auto t0 = Clock::now();
             try {
                 escritor.FormataCampoLayoutExpedicao(dados, QString::fromLatin1(formato), 1, arquivo);
@@ -72,13 +85,33 @@ int main(int argc, char** argv) {
                 rc = 1;
             }
             const double nosso = bench::seconds(t0, Clock::now()) * 1000 / linhas;
-            std::printf("%d rows of 20 fields, format %s: %.4f ms per row, unformatted %.4f ms per row, %.3f statements per row; "
-                        "ratio %.2f (ours/unformatted)\n",
-                        linhas, formato, nosso, nu, double(db.log().count() - antes) / linhas, nosso / nu);
+            grava.reset();
+            // The bare file: the same statements (the masks, the one formatting query) sent again
+            // through libpq, their answers written as the file.
+            auto n0 = Clock::now();
+            {
+                std::string texto;
+                reenvio.envia(enviados, texto);
+                QFile f(arquivo);
+                f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+                f.write(texto.data(), qint64(texto.size()));
+            }
+            // A format the database does not format (the JSON file) has no statements: its bare
+            // side is the same values written as they come.
+            const double formatado = enviados.empty() ? nu : bench::seconds(n0, Clock::now()) * 1000 / linhas;
+            std::printf("%d rows of 20 fields, format %s: %.4f ms per row, bare %.4f ms per row (unformatted %.4f), %.3f statements per row; "
+                        "ratio %.2f (ours/bare)\n",
+                        linhas, formato, nosso, formatado, nu, double(db.log().count() - antes) / linhas, nosso / formatado);
+            if (linhas == 1000 && !enviados.empty()) pior = std::max(pior, nosso / formatado);
+            if (linhas == 1000 && enviados.empty()) semComandos = std::max(semComandos, nosso / formatado);
         }
     }
     QFile::remove(arquivo);
     db.close();
     PQfinish(conn);
+    PQfinish(nua);
+    std::printf("ratio %.2f (ours/bare, the slowest format of 1,000 rows formatted by the database against its statements sent bare and "
+                "their answers written; the JSON file %.2f against the values written unformatted)\n",
+                pior, semComandos);
     return rc;
 }

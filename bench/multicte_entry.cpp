@@ -1,16 +1,20 @@
 // The entry of a load's freight CT-e as purchase notes through the local fake import screens, for
-// a load of 10 and of 1,000 authorised CT-e (one order each), in ms per CT-e beside a bare insert
-// of the received-document row through libpq; the statements per CT-e. Needs the test cluster
+// a load of 10 and of 1,000 authorised CT-e (one order each), in ms per CT-e beside the bare
+// entry: the entry's own statements, recorded with their values from a run of ours, each prepared
+// once and sent again through libpq, and the same import screen opened with the same request for
+// each CT-e (the least the same work needs); the statements per CT-e. Needs the test cluster
 // (scripts/pg start test) and its template database.
-// Goal: ms per CT-e flat from 10 to 1,000 and within a small factor of the bare insert; the
-// statements per CT-e the same for both loads.
+// Goal: ms per CT-e flat from 10 to 1,000 and at most 3x the bare entry; the statements per CT-e
+// the same for both loads.
 #include <QApplication>
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <cstdio>
 #include <vector>
 
+#include "BareReplay.h"
 #include "BenchBiblioteca.h"
 #include "fixtures/FakeImportacaoXml.h"
 #include "freight/U_MultiCTe.h"
@@ -80,6 +84,8 @@ int main(int argc, char** argv) {
     fakes::FakeImportacaoXml importacao;
     const int runs = 3;
     double razao = 0;
+    PGconn* nua = bench::connect(lib.dsn(), kQuem);
+    bench::ReenvioTexto reenvio(nua, kQuem);
     for (long long romaneio : {13LL, 11LL}) {
         auto* tela = platform::ui::Form::Create<freight::TF_MultiCTe>(nullptr);
         tela->Integra({romaneio});
@@ -87,46 +93,45 @@ int main(int argc, char** argv) {
         const int n = tela->cxGridNotasFiscaisDBBTV->ViewRowCount();
         std::vector<double> ours, bare;
         double comandos = 0;
+        std::vector<platform::db::SentStatement> enviados;
         for (int i = 0; i < runs; ++i) {
             if (!executa(lib.conn, "DELETE FROM velmo_fis.mde_consultaretorno")) return 1;
             tela->RichProgresso->clear();
             importacao.pedidos.clear();
             const long long antes = db.log().count();
+            std::optional<bench::GravaEnviadas> grava;
+            if (i == 0) grava.emplace(db, enviados);
             const auto t0 = Clock::now();
             tela->ImportaCTesMultiCTe();
             ours.push_back(bench::seconds(t0, Clock::now()) * 1000 / n);
+            grava.reset();
             comandos = double(db.log().count() - antes) / n;
             if (int(importacao.pedidos.size()) != n) {
                 std::fprintf(stderr, "%s: %zu CT-e entered of %d\n", kQuem, importacao.pedidos.size(), n);
                 return 1;
             }
         }
-        const QByteArray sql =
-            "INSERT INTO velmo_fis.mde_consultaretorno (chave, codigo_empresa, dhemi, tipo_consulta, serie, nnf, situacao_nfe, valor_total, "
-            "cnpj_emitente, nome_emitente, cienciaoperacao_confirmada, xml_download, xml_exportado, arquivo_xml_invalido, "
-            "chave_importadamanual, webservice_retorno, data_hora_criacao) VALUES ($1, 1, TIMESTAMP '2026-03-02', 'CTE', 1, $2, 'A', "
-            "1385.40, '32456789000186', 'Expresso Frio Paraná Ltda', 'S', 'S', 'S', 'N', 'N', 'Inserção Multi Cte', velmo.sysdate())";
+        // The bare entry: the same statements and, for each CT-e, the same screen and request.
+        const std::vector<fakes::FakeImportacaoXml::Pedido> pedidos = importacao.pedidos;
         for (int i = 0; i < runs; ++i) {
             if (!executa(lib.conn, "DELETE FROM velmo_fis.mde_consultaretorno")) return 1;
+            importacao.pedidos.clear();
+            std::string texto;
             const auto t0 = Clock::now();
-            for (int k = 0; k < n; ++k) {
-                const QByteArray chave = QByteArray("bench").append(QByteArray::number(k).rightJustified(39, '0'));
-                const QByteArray numero = QByteArray::number(k);
-                const char* valores[2] = {chave.constData(), numero.constData()};
-                PGresult* r = PQexecParams(lib.conn, sql.constData(), 2, nullptr, valores, nullptr, nullptr, 0);
-                if (PQresultStatus(r) != PGRES_COMMAND_OK) {
-                    std::fprintf(stderr, "%s: %s", kQuem, PQerrorMessage(lib.conn));
-                    return 1;
-                }
-                PQclear(r);
-            }
+            reenvio.envia(enviados, texto);
+            for (const auto& p : pedidos) platform::ui::ScreenRegistry::Open(p.tela, nullptr, p.intent);
             bare.push_back(bench::seconds(t0, Clock::now()) * 1000 / n);
+            if (int(importacao.pedidos.size()) != n) {
+                std::fprintf(stderr, "%s: %zu CT-e entered bare of %d\n", kQuem, importacao.pedidos.size(), n);
+                return 1;
+            }
         }
         razao = mediana(ours) / mediana(bare);
-        std::printf("%s: %d CT-e: entry %.3f ms per CT-e (%.1f statements per CT-e), bare insert %.3f ms per CT-e\n", kQuem, n,
+        std::printf("%s: %d CT-e: entry %.3f ms per CT-e (%.1f statements per CT-e), bare entry %.3f ms per CT-e\n", kQuem, n,
                     mediana(ours), comandos, mediana(bare));
         tela->Free();
     }
-    std::printf("ratio %.2f (ours/bare insert of the received-document row, 1,000 CT-e)\n", razao);
+    PQfinish(nua);
+    std::printf("ratio %.2f (ours/bare entry: its statements sent bare and the same import screens, 1,000 CT-e)\n", razao);
     return 0;
 }

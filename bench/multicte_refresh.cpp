@@ -1,17 +1,20 @@
 // The transport-management integration screen's refresh (the load, its notes with their joins
 // and integration rows, the company's API, sender and carrier) for a load of 10 and of 1,000
-// notes, in ms per note beside a bare select of the load's notes through libpq; the statements of
-// a refresh, and of one call's log row. Needs the test cluster (scripts/pg start test) and its
-// template database.
-// Goal: ms per note flat from 10 to 1,000 notes and within a small factor of the bare select; a
-// refresh's statements the same for both loads; three statements per log row.
+// notes, in ms per note beside the bare refresh (the refresh's statements, recorded with their
+// values from a refresh of ours, each prepared once and sent again through libpq, every row read:
+// the least the same work needs); the statements of a refresh, and of one call's log row. Needs
+// the test cluster (scripts/pg start test) and its template database.
+// Goal: ms per note flat from 10 to 1,000 notes and at most 3x the bare refresh; a refresh's
+// statements the same for both loads; three statements per log row.
 #include <QApplication>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <string>
 #include <vector>
 
+#include "BareReplay.h"
 #include "BenchBiblioteca.h"
 #include "freight/U_MultiCTe.h"
 
@@ -46,6 +49,8 @@ int main(int argc, char** argv) {
     auto& db = lib.db();
     const int runs = 7;
     double razao = 0;
+    PGconn* nua = bench::connect(lib.dsn(), kQuem);
+    bench::ReenvioTexto reenvio(nua, kQuem);
     for (long long romaneio : {13LL, 11LL}) {
         auto* tela = platform::ui::Form::Create<freight::TF_MultiCTe>(nullptr);
         tela->Integra({romaneio});
@@ -59,17 +64,17 @@ int main(int argc, char** argv) {
             ours.push_back(bench::seconds(t0, Clock::now()) * 1000 / n);
         }
         const double comandos = double(db.log().count() - antes) / runs;
-        const QByteArray sql = "SELECT * FROM velmo_mat.nota_saida WHERE sequencial_romaneio = CAST($1 AS numeric) ORDER BY nota_saida";
-        const QByteArray chave = QByteArray::number(romaneio);
+        // The bare refresh: the refresh's statements, recorded with their values, sent again
+        // through libpq and every row read.
+        std::vector<platform::db::SentStatement> enviados;
+        {
+            bench::GravaEnviadas grava(db, enviados);
+            tela->B_LocalizaClick(tela);
+        }
         for (int i = 0; i < runs; ++i) {
+            std::string texto;
             const auto t0 = Clock::now();
-            const char* valores[1] = {chave.constData()};
-            PGresult* r = PQexecParams(lib.conn, sql.constData(), 1, nullptr, valores, nullptr, nullptr, 0);
-            if (PQresultStatus(r) != PGRES_TUPLES_OK || PQntuples(r) != n) {
-                std::fprintf(stderr, "%s: the bare select gave %d notes for %d\n", kQuem, PQntuples(r), n);
-                return 1;
-            }
-            PQclear(r);
+            reenvio.envia(enviados, texto);
             bare.push_back(bench::seconds(t0, Clock::now()) * 1000 / n);
         }
         const long long antesLog = db.log().count();
@@ -77,10 +82,12 @@ int main(int argc, char** argv) {
                                  QStringLiteral("404 - x"), QStringLiteral("bench"));
         const long long log = db.log().count() - antesLog;
         razao = mediana(ours) / mediana(bare);
-        std::printf("%s: %d notes: refresh %.3f ms per note (%.1f statements), bare select %.3f ms per note; a log row %lld statements\n",
+        std::printf("%s: %d notes: refresh %.3f ms per note (%.1f statements), its statements sent bare %.3f ms per note; a log row %lld "
+                    "statements\n",
                     kQuem, n, mediana(ours), comandos, mediana(bare), log);
         tela->Free();
     }
-    std::printf("ratio %.2f (ours/bare select of the load's notes, 1,000 notes)\n", razao);
+    PQfinish(nua);
+    std::printf("ratio %.2f (ours/bare: the refresh's statements sent through libpq, every row read, 1,000 notes)\n", razao);
     return 0;
 }

@@ -1,11 +1,14 @@
 // The NF-e send of the document-server panel: the TX2 of a note of 10 and of 990 items (the
-// layout's limit) written by the panel's assembly (montarTX2NFe), time per item beside a bare read
-// of the item rows and the statements one note sends; then batches of 10 and 50 notes sent to a
-// fake server on 127.0.0.1 that authorises them (enviarNFeFacade: check, mark, assemble, post,
-// query, store), time and statements per note.
+// layout's limit) written by the panel's assembly (montarTX2NFe), time per item beside the same
+// statements sent bare (recorded with their values from an assembly of ours, each prepared once
+// and run through libpq, every row read as its lines: the least the same work needs) and the
+// statements one note sends; then batches of 10 and 50 notes sent to a fake server on 127.0.0.1
+// that authorises them (enviarNFeFacade: check, mark, assemble, post, query, store), time and
+// statements per note.
 // Needs the test cluster (scripts/pg start test) and its template database, or VELMO_BENCH_DSN
 // naming a database with the schema.
-// Goal: statements per note the same for 10 and 990 items and for batches of 10 and 50 notes.
+// Goal: the assembly at most 3x its bare statements; statements per note the same for 10 and 990
+// items and for batches of 10 and 50 notes.
 #include <libpq-fe.h>
 
 #include <QApplication>
@@ -15,6 +18,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "BareReplay.h"
 #include "BenchDb.h"
 #include "edoc/U_PainelEDoc.h"
 #include "fixtures/FakeServidorEdoc.h"
@@ -72,6 +76,8 @@ ANALYZE;)SQL";
     painel->carregarParametrosEdoc(QVariant());
 
     int falhas = 0;
+    PGconn* nua = bench::connect(dsn, "nfe_server_send");
+    bench::ReenvioTexto reenvio(nua, "nfe_server_send");
     std::string linha;
     long long porNota[2] = {0, 0};
     double msItem = 0, msBare = 0;
@@ -80,6 +86,7 @@ ANALYZE;)SQL";
         const int vezes = n == 10 ? 30 : 3;
         double sTx2 = 0, sLeitura = 0;
         long long enviados = 0;
+        std::vector<platform::db::SentStatement> comandos;
         for (int v = 0; v < vezes; ++v) {
             edoc::TNFe nfe;
             nfe.id_nota = nota;
@@ -91,22 +98,24 @@ ANALYZE;)SQL";
             sTx2 += bench::seconds(t0, t1);
             if (nfe.NFe.count(QStringLiteral("INCLUIRITEM")) != n) ++falhas;
 
+            // The bare text: the statements of the first assembly sent again through libpq.
+            if (v == 0) {
+                bench::GravaEnviadas grava(db, comandos);
+                edoc::TNFe w;
+                w.id_nota = nota;
+                painel->montarTX2NFe(w);
+            }
+            std::string texto;
             auto t2 = Clock::now();
-            platform::db::Query q(nullptr);
-            q.SetSql(QStringLiteral("SELECT * FROM velmo_nfe.vw_tags_item_nfe WHERE id_nota_fiscal = :id ORDER BY id_item_nota"));
-            q.ParamByName("id").setAsInteger(nota);
-            q.Open();
-            int campos = 0;
-            for (q.First(); !q.Eof(); q.Next())
-                for (int c = 0; c < q.FieldCount(); ++c) campos += q.Fields(c).AsString().isEmpty() ? 0 : 1;
+            reenvio.envia(comandos, texto);
             auto t3 = Clock::now();
             sLeitura += bench::seconds(t2, t3);
-            if (campos <= 0) ++falhas;
+            if (texto.empty()) ++falhas;
         }
         porNota[i++] = enviados;
         msItem = sTx2 * 1000 / vezes / n;
         msBare = sLeitura * 1000 / vezes / n;
-        std::printf("%4d items: TX2 %.3f ms per item, bare item read %.3f ms per item, %lld statements per note\n", n,
+        std::printf("%4d items: TX2 %.3f ms per item, its statements sent bare %.3f ms per item, %lld statements per note\n", n,
                     sTx2 * 1000 / vezes / n, sLeitura * 1000 / vezes / n, enviados);
     }
     if (porNota[0] != porNota[1]) {
@@ -149,12 +158,14 @@ ANALYZE;)SQL";
         ++falhas;
     }
     painel->Free();
+    PQfinish(nua);
     velmo::LimpaClausulaIn(1);
     db.setHandle(nullptr);
     PQfinish(conn);
     char b[240];
     std::snprintf(b, sizeof b,
-                  "ratio %.2f (ours/bare ms per item, TX2 of 990 items: %.3f/%.3f), batch of 50 notes %.1f ms and %lld statements per note",
+                  "ratio %.2f (ours/bare ms per item, TX2 of 990 items: %.3f/%.3f its statements sent bare), batch of 50 notes %.1f ms "
+                  "and %lld statements per note",
                   msBare > 0 ? msItem / msBare : 0.0, msItem, msBare, msLote[1], porNotaLote[1]);
     linha = b;
     std::printf("%s\n", linha.c_str());

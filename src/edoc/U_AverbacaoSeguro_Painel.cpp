@@ -79,7 +79,7 @@ bool validarTagsCTe(TPainelEDoc& painel, const QString& numero, long long id_cte
             falha(QStringLiteral(".O campo UF do Proprietário do Veículo ") + placa + QStringLiteral(" está incorreto."));
     }
     // 3.
-    Sql tagsSql(Q_TagsCTe_SQL, {{QStringLiteral("id_cte"), id_cte}, {QStringLiteral("hashCSRT"), QString()}});
+    Sql tagsSql(Q_TagsCTeICMS_SQL, {{QStringLiteral("id_cte"), id_cte}});
     Query& tags = tagsSql.Open();
     const QString base = QStringLiteral(".O campo Base de Cálculo ICMS deverá ser preenchido.");
     const QString aliquota = QStringLiteral(".O campo Alíquota ICMS deverá ser preenchido.");

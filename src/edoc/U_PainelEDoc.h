@@ -95,8 +95,6 @@ public:
     // Set when the panel opens on a list; read by the send and the cancellation.
     bool utilizaSistemaMonitoramento = false;
     bool utilizaIntegracaoSafeTrace = false;
-    bool V_ExistGuiaRecolhimento = false;
-    bool V_ValidaSigSifApuracaoFechamentoAbate = false;
     bool vPermiteContigenciaFSDA = true;
     int V_QtdeReentradaSelecionado = 0;
 
@@ -167,9 +165,6 @@ public:
     void Q_NFeAfterOpen(platform::db::DataSet& ds);
     // The load list's formats; the load it opens on becomes the one followed.
     void Q_RomaneioAfterOpen(platform::db::DataSet& ds);
-    void b_SelecionarTodosClick(QObject* sender);
-    void b_DesmarcarTodosClick(QObject* sender);
-    void b_InverterSelecaoClick(QObject* sender);
     void marcarTodosRomaneio(bool marcar);
     void inverterSelecaoRomaneio();
     void marcarTodosOrdemCompra(bool marcar);
@@ -179,7 +174,7 @@ public:
     void marcarTodosCTe(bool marcar);
     void inverterSelecaoCTe();
     // The tick buttons' table: the tabs they act on, in order, and their routines.
-    std::vector<AbaMarcavel> abasMarcaveis();
+    std::vector<AbaMarcavel> abasMarcaveis() override;
     // The trip and manifest tabs of a load (filled by their modules).
     void verificarCTeRomaneio(long long sequencial_romaneio);
     void verificarMDFeViagem(long long sequencial_romaneio);

@@ -3,11 +3,14 @@
 // service and the billing run: the NF-e and NFS-e pages and the progress log.
 #include <QString>
 
+#include <vector>
+
 #include "platform/ui/Controls.h"
 
 namespace edoc {
 
 class BoletosPainel;
+struct AbaMarcavel;
 
 // A TColor value (0x00BBGGRR): 255 is red, 32768 green, 0 black.
 using TColor = int;
@@ -30,11 +33,22 @@ public:
                               *btnExportaRomaneioExcel = nullptr;
     platform::ui::GroupBox* GroupBoxProgresso = nullptr;
     platform::ui::Memo* RichProgresso = nullptr;
+    // What a cattle order's or a note's entry found for the cancellation check: the slaughter
+    // reckoning closed, the order's ICMS guides; false outside one entry (FlagsEntrada).
+    bool V_ValidaSigSifApuracaoFechamentoAbate = false, V_ExistGuiaRecolhimento = false;
     // The strip under the NF-e list with a cancelled note's protocol (montaGrupoCancelamento).
     platform::ui::GroupBox* GroupCancelamento = nullptr;
     platform::ui::Label* lblCancelamento = nullptr;
     // The online slips of the tab shown (U_PainelEDoc_Boletos), made with the panel.
     BoletosPainel* Boletos = nullptr;
+
+    // "Selecionar Todos", "Desmarcar Todos" and "Inverter Seleção": the list of the tab shown,
+    // of the panel's table of tickable tabs (wired by montaSelecaoEProgresso).
+    void b_SelecionarTodosClick(QObject* sender);
+    void b_DesmarcarTodosClick(QObject* sender);
+    void b_InverterSelecaoClick(QObject* sender);
+    // None for a panel without lists.
+    virtual std::vector<AbaMarcavel> abasMarcaveis();
 
     // Appends the text as one line of the log, in the colour.
     virtual void exibirLog(const QString& texto, TColor cor) = 0;

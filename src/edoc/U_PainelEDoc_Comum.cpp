@@ -16,21 +16,12 @@
 #include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/LinhaLog.h"
 
 namespace edoc {
 
 void escreveLinhaProgresso(platform::ui::Memo& memo, int& revisao, const QString& texto, TColor cor) {
-    QTextCharFormat formato;
-    formato.setForeground(QColor(cor & 0xFF, (cor >> 8) & 0xFF, (cor >> 16) & 0xFF));
-    formato.setFontWeight(cor == clBlack ? QFont::Normal : QFont::Bold);
-    QTextDocument* doc = memo.document();
-    QTextCursor c(doc);
-    c.movePosition(QTextCursor::End);
-    if (!doc->isEmpty() || (revisao >= 0 && doc->revision() == revisao)) c.insertBlock();
-    c.insertText(texto, formato);
-    revisao = doc->revision();
-    memo.moveCursor(QTextCursor::End);
-    if (platform::ui::PodeFocar(&memo)) memo.setFocus();
+    platform::ui::AcrescentaLinhaLog(memo, revisao, texto, QColor(cor & 0xFF, (cor >> 8) & 0xFF, (cor >> 16) & 0xFF), cor != clBlack);
 }
 
 void exibirLinhaLog(platform::ui::Memo& memo, int& revisao, const QString& texto, TColor cor) {
@@ -39,7 +30,7 @@ void exibirLinhaLog(platform::ui::Memo& memo, int& revisao, const QString& texto
         platform::ui::MessageDlg(
             QStringLiteral("Ocorreu um erro ao tentar executar o processo solicitado. Segue abaixo o erro retornado.") + u'\n' + texto,
             platform::ui::MsgDlgType::mtWarning, platform::ui::mbOK);
-    platform::ui::Application::ProcessMessages();
+    platform::ui::Application::ProcessMessagesThrottled();
 }
 
 void escreveFalhaComunicacao(platform::ui::Memo& memo, const QString& texto) {
@@ -98,6 +89,11 @@ void montaGrupoCancelamento(TPainelEDoc& p) {
     p.GroupCancelamento->hide();
 }
 
+std::vector<AbaMarcavel> TPainelEDoc::abasMarcaveis() { return {}; }
+void TPainelEDoc::b_SelecionarTodosClick(QObject*) { marcarAbaExibida(*pcDocumentos, abasMarcaveis(), Marcacao::Todos); }
+void TPainelEDoc::b_DesmarcarTodosClick(QObject*) { marcarAbaExibida(*pcDocumentos, abasMarcaveis(), Marcacao::Nenhum); }
+void TPainelEDoc::b_InverterSelecaoClick(QObject*) { marcarAbaExibida(*pcDocumentos, abasMarcaveis(), Marcacao::Inverter); }
+
 void montaSelecaoEProgresso(TPainelEDoc& p, QWidget* dono, QBoxLayout& layout) {
     using namespace platform::ui;
     p.Panel4 = new Panel(dono, QStringLiteral("Panel4"));
@@ -119,6 +115,9 @@ void montaSelecaoEProgresso(TPainelEDoc& p, QWidget* dono, QBoxLayout& layout) {
     p.RichProgresso->setReadOnly(true);
     hp->addWidget(p.RichProgresso);
     layout.addWidget(p.GroupBoxProgresso, 1);
+    p.b_SelecionarTodos->OnClick = [&p](QObject* s) { p.b_SelecionarTodosClick(s); };
+    p.b_DesmarcarTodos->OnClick = [&p](QObject* s) { p.b_DesmarcarTodosClick(s); };
+    p.b_InverterSelecao->OnClick = [&p](QObject* s) { p.b_InverterSelecaoClick(s); };
 }
 
 void exibirFalhaComunicacao(const AreaFalha& area, bool visivel, const QString& texto, const std::function<void(bool, bool)>& botoes) {
@@ -348,6 +347,25 @@ QList<long long> notasMarcadas(platform::ui::Grid& grid, int* reentregas) {
         if (reentregas && grid.ViewText(r, QStringLiteral("REENTREGA")) == QLatin1String("Sim")) ++*reentregas;
     }
     return notas;
+}
+
+platform::db::Query* selecionarNotasAba(const AbasSelecaoNFe& a) {
+    velmo::LimpaClausulaIn(1);
+    velmo::LimpaClausulaIn(10);
+    QList<long long> notas;
+    if (a.ativa == a.nfe) {
+        if (platform::db::TemLinhas(a.listaNFe)) notas << a.listaNFe->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger();
+    } else if (a.ativa == a.ordem) {
+        notas = notasMarcadas(*a.gradeOrdem);
+    } else if (a.ativa == a.romaneio) {
+        notas = notasMarcadas(*a.gradeRomaneio, a.reentregas);
+    } else if (a.ativa == a.nfse && a.notasNFSe) {
+        notas = a.notasNFSe();
+    }
+    velmo::InsereClausulaInNumeros(1, notas);
+    a.selecionadas->Close();
+    a.selecionadas->Open();
+    return a.selecionadas;
 }
 
 platform::db::DataSet* listaAtiva(std::initializer_list<platform::db::DataSet*> listas, platform::db::DataSet* notasDestinadas,

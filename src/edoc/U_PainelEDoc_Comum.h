@@ -26,8 +26,8 @@ namespace edoc {
 // as text and the next one goes under it.
 void escreveLinhaProgresso(platform::ui::Memo& memo, int& revisao, const QString& texto, TColor cor);
 // exibirLog of both panels: the line as above, then, for a company of country 5860, every
-// non-empty text also in a warning dialog; the message loop runs so the memo repaints during
-// long runs.
+// non-empty text also in a warning dialog; the message loop runs (at most every 50 ms) so the
+// memo repaints during long runs.
 void exibirLinhaLog(platform::ui::Memo& memo, int& revisao, const QString& texto, TColor cor);
 // The failure panel's text: up to 99 characters in bold size 12, centred under two empty lines;
 // a longer one in size 8, left-aligned.
@@ -70,6 +70,18 @@ struct AbaOrdemCompra {
     std::vector<QWidget*> ocultos;
 };
 bool abrirAbaOrdemCompra(TPainelEDoc& painel, const AbaOrdemCompra& a, long long id_ordem_compra);
+// One entry of a panel: its flags false from here and again however the entry ends.
+class FlagsEntrada {
+public:
+    explicit FlagsEntrada(TPainelEDoc& painel) : p_(painel) { limpa(); }
+    ~FlagsEntrada() { limpa(); }
+    FlagsEntrada(const FlagsEntrada&) = delete;
+    FlagsEntrada& operator=(const FlagsEntrada&) = delete;
+
+private:
+    void limpa() { p_.V_ValidaSigSifApuracaoFechamentoAbate = p_.V_ExistGuiaRecolhimento = false; }
+    TPainelEDoc& p_;
+};
 // The cattle order has ICMS payment guides and its company asks for them (V_ExistGuiaRecolhimento,
 // which keeps its settlement notes from being cancelled).
 bool possuiGuiaRecolhimento(long long id_ordem_compra, long long codigoEmpresa);
@@ -125,6 +137,20 @@ void reabrirComSelecao(platform::db::DataSet& lista, platform::db::DataSet& sele
 // The ids of the ticked rows of a grid (SEL "1"), in the grid's order; `reentregas` counts the
 // ticked redelivery rows (REENTREGA "Sim") when given.
 QList<long long> notasMarcadas(platform::ui::Grid& grid, int* reentregas = nullptr);
+// selecionarNFe of both panels, by the tab the panel names: the NF-e tab's current note, the ticked notes
+// of the order tab or of the load tab (its ticked re-deliveries counted), on the service-note tab
+// the notes the panel's rule gives (it files their titles under key 10). Keys 1 and 10 are
+// emptied first; the notes go under key 1 and `selecionadas` is read again.
+struct AbasSelecaoNFe {
+    platform::ui::TabSheet* ativa;
+    platform::ui::TabSheet *nfe, *ordem, *romaneio, *nfse;
+    platform::db::Query* listaNFe;
+    platform::ui::Grid *gradeOrdem, *gradeRomaneio;
+    int* reentregas;
+    std::function<QList<long long>()> notasNFSe;
+    platform::db::Query* selecionadas;
+};
+platform::db::Query* selecionarNotasAba(const AbasSelecaoNFe& a);
 
 // The identifier of the purchase-note screen, which opens a supplier's imported note.
 inline constexpr char kIdentificadorNotaEntrada[] = "Ex_F_Nota_Entrada_Novo";

@@ -63,8 +63,7 @@ QStringList linhasResposta(const QString& resposta) {
 // A statement that commits by itself; a failure raises the prefix and the database's text.
 void gravaCTe(const char* sql, const platform::db::Params& params, const QString& prefixo) {
     try {
-        platform::db::ConfirmaComOTrabalhoDoChamador(platform::db::Database::byName(QStringLiteral("Data_Base")),
-                                                     [&] { Sql(sql, params).Exec(); });
+        platform::db::ConfirmaComando(platform::db::Database::byName(QStringLiteral("Data_Base")), [&] { return Sql(sql, params).Exec(); });
     } catch (const rtl::EAbort&) {
         throw;
     } catch (const std::exception& e) {

@@ -68,9 +68,6 @@ void TF_eDoc::montaListas() {
     // The DFe tab shows only for an imported supplier note.
     TabSheetNotasDestinadas->SetTabVisible(false);
 
-    b_SelecionarTodos->OnClick = [this](QObject* s) { b_SelecionarTodosClick(s); };
-    b_DesmarcarTodos->OnClick = [this](QObject* s) { b_DesmarcarTodosClick(s); };
-    b_InverterSelecao->OnClick = [this](QObject* s) { b_InverterSelecaoClick(s); };
 }
 
 void TF_eDoc::Q_NFeAfterOpen(DataSet& d) { formatarListaNotas(d); }
@@ -137,19 +134,21 @@ TRetornoManager TF_eDoc::consultarNFePorChave(const QString& chave, long long id
 }
 
 Query* TF_eDoc::selecionarNFe() {
-    velmo::LimpaClausulaIn(1);
-    velmo::LimpaClausulaIn(10);
-    QList<long long> notas;
-    if (TabSheetNFe->TabVisible()) {
-        if (platform::db::TemLinhas(Q_NFe)) notas << Q_NFe->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger();
-    } else if (TabSheetOrdemCompra->TabVisible() || TabSheetRomaneio->TabVisible()) {
-        notas = TabSheetOrdemCompra->TabVisible() ? notasMarcadas(*DBTVOrdemCompra)
-                                                  : notasMarcadas(*DBTVRomaneio, &V_QtdeReentradaSelecionado);
-    }
-    velmo::InsereClausulaInNumeros(1, notas);
-    Q_NFeSelecionada->Close();
-    Q_NFeSelecionada->Open();
-    return Q_NFeSelecionada;
+    // The service-note tab hands its current note, with its title under key 10.
+    const auto servico = [this] {
+        QList<long long> notas;
+        if (!platform::db::TemLinhas(Q_NFSe)) return notas;
+        notas << Q_NFSe->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger();
+        const QVariant titulo = Q_NFSe->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).Value();
+        if (!titulo.isNull()) velmo::InsereClausulaInNumeros(10, QList<long long>{titulo.toLongLong()});
+        return notas;
+    };
+    // The first of the note tabs shown: the load's notes stay the selection while its trip tab is up.
+    TabSheet* aba = nullptr;
+    for (TabSheet* t : {TabSheetNFe, TabSheetOrdemCompra, TabSheetRomaneio, TabSheetNFSe})
+        if (!aba && t->TabVisible()) aba = t;
+    return selecionarNotasAba({aba, TabSheetNFe, TabSheetOrdemCompra, TabSheetRomaneio, TabSheetNFSe, Q_NFe,
+                               DBTVOrdemCompra, DBTVRomaneio, &V_QtdeReentradaSelecionado, servico, Q_NFeSelecionada});
 }
 
 // ---- selection buttons ---------------------------------------------------------------------
@@ -193,9 +192,6 @@ std::vector<AbaMarcavel> TF_eDoc::abasMarcaveis() {
     };
 }
 
-void TF_eDoc::b_SelecionarTodosClick(QObject*) { marcarAbaExibida(*pcDocumentos, abasMarcaveis(), Marcacao::Todos); }
-void TF_eDoc::b_DesmarcarTodosClick(QObject*) { marcarAbaExibida(*pcDocumentos, abasMarcaveis(), Marcacao::Nenhum); }
-void TF_eDoc::b_InverterSelecaoClick(QObject*) { marcarAbaExibida(*pcDocumentos, abasMarcaveis(), Marcacao::Inverter); }
 
 // ---- opening -------------------------------------------------------------------------------
 
@@ -324,12 +320,7 @@ TNFe TF_eDoc::gerenciarNFe(long long id_nota_fiscal) {
 }
 
 void TF_eDoc::gerenciarOrdemCompra(long long id_ordem_compra) {
-    rtl::ScopeExit limpa{[this] {
-        V_ValidaSigSifApuracaoFechamentoAbate = false;
-        V_ExistGuiaRecolhimento = false;
-    }};
-    V_ValidaSigSifApuracaoFechamentoAbate = false;
-    V_ExistGuiaRecolhimento = false;
+    const FlagsEntrada flags(*this);
     if (!abrirAbaOrdemCompra(*this,
                              {*pcDocumentos,
                          {TabSheetMDFe, TabSheetCTe, TabSheetNFSe, TabSheetRomaneio, TabSheetViagem, TabSheetNFe, TabSheetNotasDestinadas},

@@ -264,9 +264,6 @@ void TF_eDoc_Nativo::montaTela() {
     DBTVOrdemCompra = gradeOrdemCompra(TabSheetOrdemCompra, DS_OrdemCompra);
 
     // Handlers.
-    b_SelecionarTodos->OnClick = [this](QObject* s) { b_SelecionarTodosClick(s); };
-    b_DesmarcarTodos->OnClick = [this](QObject* s) { b_DesmarcarTodosClick(s); };
-    b_InverterSelecao->OnClick = [this](QObject* s) { b_InverterSelecaoClick(s); };
     btnEnvia->OnClick = [this](QObject* s) { btnEnviaClick(s); };
     btnResolve->OnClick = [this](QObject* s) { btnResolveClick(s); };
     btnCancela->OnClick = [this](QObject* s) { btnCancelaClick(s); };
@@ -509,12 +506,7 @@ TNFe TF_eDoc_Nativo::gerenciarNFe(long long id_nota_fiscal) {
 void TF_eDoc_Nativo::gerenciarOrdemCompra(long long id_ordem_compra) {
     // The NFC-e flag belongs to a note's entry.
     FIs_NFCe = false;
-    rtl::ScopeExit limpa{[this] {
-        V_ValidaSigSifApuracaoFechamentoAbate = false;
-        V_ExistGuiaRecolhimento = false;
-    }};
-    V_ValidaSigSifApuracaoFechamentoAbate = false;
-    V_ExistGuiaRecolhimento = false;
+    const FlagsEntrada flags(*this);
     if (!abrirAbaOrdemCompra(*this,
                              {*PageControl1,
                               {TabSheetMDFe, TabSheetCTe, TabSheetNFSe, TabSheetRomaneio, TabSheetViagem, TabSheetNFe, TabSheetDFe},
@@ -635,21 +627,10 @@ Grid* TF_eDoc_Nativo::gridAtiva(Grid* outra) {
 }
 
 Query* TF_eDoc_Nativo::selecionarNFe() {
-    velmo::LimpaClausulaIn(1);
-    velmo::LimpaClausulaIn(10);
-    TabSheet* aba = PageControl1->ActivePage();
-    QList<long long> notas;
-    if (aba == TabSheetNFe) {
-        if (platform::db::TemLinhas(Q_NFe)) notas << Q_NFe->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger();
-    } else if (aba == TabSheetOrdemCompra || aba == TabSheetRomaneio) {
-        notas = aba == TabSheetRomaneio ? notasMarcadas(*DBTVRomaneio, &V_QtdeReentradaSelecionado) : notasMarcadas(*DBTVOrdemCompra);
-    } else if (aba == TabSheetNFSe && Q_NFSe) {
-        notas = TNFSeNativo(*this).notasMarcadas();
-    }
-    velmo::InsereClausulaInNumeros(1, notas);
-    Q_NFeSelecionada->Close();
-    Q_NFeSelecionada->Open();
-    return Q_NFeSelecionada;
+    // The service-note tab hands its ticked notes, with their titles under key 10.
+    const auto servico = [this] { return Q_NFSe ? TNFSeNativo(*this).notasMarcadas() : QList<long long>{}; };
+    return selecionarNotasAba({PageControl1->ActivePage(), TabSheetNFe, TabSheetOrdemCompra, TabSheetRomaneio, TabSheetNFSe, Q_NFe,
+                               DBTVOrdemCompra, DBTVRomaneio, &V_QtdeReentradaSelecionado, servico, Q_NFeSelecionada});
 }
 
 void TF_eDoc_Nativo::exibirLog(const QString& texto, TColor cor) { exibirLinhaLog(*RichProgresso, revisaoLog_, texto, cor); }
@@ -787,9 +768,6 @@ std::vector<AbaMarcavel> TF_eDoc_Nativo::abasMarcaveis() {
     };
 }
 
-void TF_eDoc_Nativo::b_SelecionarTodosClick(QObject*) { marcarAbaExibida(*PageControl1, abasMarcaveis(), Marcacao::Todos); }
-void TF_eDoc_Nativo::b_DesmarcarTodosClick(QObject*) { marcarAbaExibida(*PageControl1, abasMarcaveis(), Marcacao::Nenhum); }
-void TF_eDoc_Nativo::b_InverterSelecaoClick(QObject*) { marcarAbaExibida(*PageControl1, abasMarcaveis(), Marcacao::Inverter); }
 
 // ---- checks ---------------------------------------------------------------------------------
 

@@ -159,8 +159,6 @@ public:
     QString FNomeImpressora;
     bool utilizaSistemaMonitoramento = false;
     bool utilizaIntegracaoSafeTrace = false;
-    bool V_ValidaSigSifApuracaoFechamentoAbate = false;
-    bool V_ExistGuiaRecolhimento = false;
     bool vPermiteContigenciaFSDA = true;
     int V_QtdeReentradaSelecionado = 0;
     long long v_sequencial_romaneio_selecionado = 0;
@@ -240,9 +238,6 @@ public:
     void Q_ParametrosAfterOpen(platform::db::DataSet& ds);
     void Q_NFeAfterOpen(platform::db::DataSet& ds);
     void Q_RomaneioAfterOpen(platform::db::DataSet& ds);
-    void b_SelecionarTodosClick(QObject* sender);
-    void b_DesmarcarTodosClick(QObject* sender);
-    void b_InverterSelecaoClick(QObject* sender);
     void btnEnviaClick(QObject* sender);
     void btnResolveClick(QObject* sender);
     void btnCancelaClick(QObject* sender);
@@ -550,7 +545,7 @@ private:
     void layoutEmissao(bool certificado);
     void mostraModal();
     // The tick buttons' table: the tabs they act on, in order, and their lists.
-    std::vector<AbaMarcavel> abasMarcaveis();
+    std::vector<AbaMarcavel> abasMarcaveis() override;
     void acaoGanchos(const GanchosPainelNativo::Acao& gancho);
     // Wires the mode, status and dispatch controls; made with the frame.
     void montaModoEDespacho();

@@ -48,8 +48,8 @@ Query* cteConsulta(QObject* dono, const char* nome, const char* sql) {
 long long cteGrava(const char* sql, const platform::db::Params& params, const QString& prefixo) {
     long long linhas = 0;
     try {
-        platform::db::ConfirmaComOTrabalhoDoChamador(platform::db::Database::byName(QStringLiteral("Data_Base")),
-                                                     [&] { linhas = platform::db::Sql(sql, params).Exec(); });
+        linhas = platform::db::ConfirmaComando(platform::db::Database::byName(QStringLiteral("Data_Base")),
+                                               [&] { return platform::db::Sql(sql, params).Exec(); });
     } catch (const rtl::EAbort&) {
         throw;
     } catch (const std::exception& e) {

@@ -4,7 +4,6 @@
 #include "edoc/U_eDoc_Nativo_TX2_CTe_SQL.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Database.h"
-#include "platform/db/Transacao.h"
 #include "platform/rtl/Errors.h"
 
 namespace edoc {
@@ -159,13 +158,13 @@ void gerarTX2CTeVeiculos(TCTe& cte) { gruposOuObservacaoCTe(cte, Q_TagsCTeVeicul
 void gerarTX2CTeMotoristas(TCTe& cte) { gruposOuObservacaoCTe(cte, Q_TagsCTeMotoristas_SQL, QStringLiteral("moto")); }
 
 void gravarTX2CTe(const TCTe& cte) {
+    // One statement: inside the caller's transaction a failure undoes only itself, outside one it
+    // commits alone.
     try {
-        platform::db::EmSavepoint(platform::db::Database::byName(QStringLiteral("Data_Base")), QStringLiteral("grava_tx2_cte"), [&] {
-            ConsultaCTe q(GravaTX2CTe_SQL);
-            q.ParamByName("ARQUIVO_TX2").setAsString(cte.CTe.join(QStringLiteral("\r\n")));
-            q.ParamByName("id_cte").setAsInteger(cte.id_cte);
-            q.ExecSQL();
-        });
+        ConsultaCTe q(GravaTX2CTe_SQL);
+        q.ParamByName("ARQUIVO_TX2").setAsString(cte.CTe.join(QStringLiteral("\r\n")));
+        q.ParamByName("id_cte").setAsInteger(cte.id_cte);
+        q.ExecSQL();
     } catch (const std::exception&) {
         // The copy is informative; the send does not depend on it.
     }

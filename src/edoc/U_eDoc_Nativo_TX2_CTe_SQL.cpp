@@ -5,6 +5,7 @@
 namespace edoc {
 
 VELMO_SQL_CATALOG(eDocNativoTX2CTe, Q_TagsCTe_SQL);
+VELMO_SQL_CATALOG(eDocNativoTX2CTe, Q_TagsCTeICMS_SQL);
 VELMO_SQL_CATALOG(eDocNativoTX2CTe, Q_TagsCTeInfNFe_SQL);
 VELMO_SQL_CATALOG(eDocNativoTX2CTe, Q_TagsCTeInfOutros_SQL);
 VELMO_SQL_CATALOG(eDocNativoTX2CTe, Q_TagsCTeCompPrest_SQL);

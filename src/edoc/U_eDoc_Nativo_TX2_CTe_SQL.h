@@ -3,12 +3,12 @@
 // the published tag, an underscore and the layout's field number; the database reports it in
 // upper case. Values are rendered here as the layout wants them (point decimals, "YYYY-MM-DD"),
 // and the last column of every dataset is its row key, which writes no line.
+#include "platform/db/SqlConcat.h"
+
 namespace edoc {
 
-// The main block: one row of the CT-e with its company's e-document parameters, in three
-// branches by the CT-e's modal layout (older, "3.00", "4.00"). The ICMS relief and benefit go
-// only to 4.00: the published 3.00 layout has no such fields.
-inline constexpr char Q_TagsCTe_SQL[] = R"SQL(
+// The CT-e and its company's parameters, the rows both the tags and the check read.
+inline constexpr char kTagsCTeBase[] = R"SQL(
 WITH b AS (
   SELECT v.*, COALESCE(p.identificacao_ambiente_nfe, 2) AS tp_amb, COALESCE(p.envia_hash_resp_tecnico, 0) AS envia_hash,
          p.id_csrt_resp_tecnico, p.cnpj_resp_tecnico, p.nome_resp_tecnico, p.email_resp_tecnico, p.fone_resp_tecnico,
@@ -24,7 +24,11 @@ WITH b AS (
     LEFT JOIN velmo_nfe.parametros p ON p.codigo_empresa = v.codigo_empresa
    WHERE v.id_cte = :id_cte
 )
-SELECT
+)SQL";
+// The main block: one row of the CT-e with its company's e-document parameters, in three
+// branches by the CT-e's modal layout (older, "3.00", "4.00"). The ICMS relief and benefit go
+// only to 4.00: the published 3.00 layout has no such fields.
+inline constexpr auto kTagsCTe = platform::db::ConcatSql(kTagsCTeBase, R"SQL(SELECT
        '2.00' AS versao_2,
        'CTe' || COALESCE(chave_acesso, '') AS id_3,
        substr(chave_acesso, 1, 2) AS cUF_5,
@@ -695,7 +699,26 @@ SELECT
        CASE WHEN envia_hash = 1 AND id_csrt_resp_tecnico IS NOT NULL AND NULLIF(CAST(:hashCSRT AS varchar), '') IS NOT NULL THEN CAST(:hashCSRT AS varchar) END AS hashCSRT_476,
        id_cte AS ID_CTE
   FROM b WHERE versao_modal = '4.00'
-)SQL";
+)SQL");
+inline constexpr const char* Q_TagsCTe_SQL = kTagsCTe.data();
+// The ICMS tags alone, as the tags write them, for the check before a send.
+inline constexpr auto kTagsCTeICMS = platform::db::ConcatSql(kTagsCTeBase, R"SQL(SELECT
+       CASE WHEN grupo_icms = '00' THEN '00' END AS cst_609,
+       CASE WHEN grupo_icms = '00' THEN CAST(CAST(COALESCE(base_icms, 0) AS numeric(15,2)) AS varchar) END AS vBC_610,
+       CASE WHEN grupo_icms = '00' THEN CAST(CAST(COALESCE(aliquota_icms, 0) AS numeric(15,2)) AS varchar) END AS pICMS_611,
+       CASE WHEN grupo_icms = '00' THEN CAST(CAST(COALESCE(valor_icms, 0) AS numeric(15,2)) AS varchar) END AS vICMS_612,
+       CASE WHEN grupo_icms = '20' THEN '20' END AS cst_613,
+       CASE WHEN grupo_icms = '20' THEN CAST(CAST(COALESCE(reducao_base_icms, 0) AS numeric(15,2)) AS varchar) END AS pRedBC_614,
+       CASE WHEN grupo_icms = '20' THEN CAST(CAST(COALESCE(base_icms, 0) AS numeric(15,2)) AS varchar) END AS vBC_615,
+       CASE WHEN grupo_icms = '20' THEN CAST(CAST(COALESCE(aliquota_icms, 0) AS numeric(15,2)) AS varchar) END AS pICMS_616,
+       CASE WHEN grupo_icms = '20' THEN CAST(CAST(COALESCE(valor_icms, 0) AS numeric(15,2)) AS varchar) END AS vICMS_617,
+       CASE WHEN grupo_icms = '60' THEN '60' END AS cst_619,
+       CASE WHEN grupo_icms = '60' THEN CAST(CAST(COALESCE(base_icms, 0) AS numeric(15,2)) AS varchar) END AS vBCSTRet_620,
+       CASE WHEN grupo_icms = '60' THEN CAST(CAST(COALESCE(valor_icms, 0) AS numeric(15,2)) AS varchar) END AS vICMSSTRet_621,
+       CASE WHEN grupo_icms = '60' THEN CAST(CAST(COALESCE(aliquota_icms, 0) AS numeric(15,2)) AS varchar) END AS pICMSSTRet_622
+  FROM b
+)SQL");
+inline constexpr const char* Q_TagsCTeICMS_SQL = kTagsCTeICMS.data();
 
 // NF-e (model 55: the key) and paper notes (the note's fields), in the order of the rows.
 inline constexpr char Q_TagsCTeInfNFe_SQL[] = R"SQL(

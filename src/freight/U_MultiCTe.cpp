@@ -20,6 +20,7 @@
 #include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/LinhaLog.h"
 #include "platform/ui/Screens.h"
 #include "soap/SGT/SGT.h"
 #include "soap/WSCargas/WSCargas.h"
@@ -373,19 +374,8 @@ int TF_MultiCTe::QuantidadeSelecionada() const {
 }
 
 void TF_MultiCTe::exibirLog(const QString& texto, TColor cor) {
-    QTextCharFormat formato;
-    formato.setForeground(QColor(cor & 0xFF, (cor >> 8) & 0xFF, (cor >> 16) & 0xFF));
-    formato.setFontWeight(cor == clBlack ? QFont::Normal : QFont::Bold);
-    QTextDocument* doc = RichProgresso->document();
-    QTextCursor c(doc);
-    c.movePosition(QTextCursor::End);
-    // An empty line left last also counts as a line.
-    if (!doc->isEmpty() || (revisaoLog_ >= 0 && doc->revision() == revisaoLog_)) c.insertBlock();
-    c.insertText(texto, formato);
-    revisaoLog_ = doc->revision();
-    RichProgresso->moveCursor(QTextCursor::End);
-    if (PodeFocar(RichProgresso)) RichProgresso->setFocus();
-    Application::ProcessMessages();
+    AcrescentaLinhaLog(*RichProgresso, revisaoLog_, texto, QColor(cor & 0xFF, (cor >> 8) & 0xFF, (cor >> 16) & 0xFF), cor != clBlack);
+    Application::ProcessMessagesThrottled();
 }
 
 QString TF_MultiCTe::NomeServico(int tipo) {

@@ -56,7 +56,7 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(Form* owner, TF_Titulo_Pagar* l
     montaHistoricos();
     PageControl1->OnChange = [this](QObject* s) { PageControl1Change(s); };
     FirstTabField = DBEdit_Numero;
-    resize(900, 760);
+    resize(1180, 760);
     nao_gravou = false;
     atalhoNovo_ = Novo1->shortcut();
     Form::Create<TF_Titulo_Pagar_Detalhe_Custo>(nullptr, this);
@@ -146,6 +146,7 @@ void TF_Titulo_Pagar_Detalhe::montaPaginas(DataSource* ds) {
         for (DBEdit* e : {DBEdit_Abatimento, DBEdit_ValorLiquido}) {
             e->SetReadOnly(true);
             e->setFocusPolicy(Qt::NoFocus);
+            SetColor(e, clBtnFace());
         }
         h->addLayout(g1, 1);
         h->addLayout(g2, 1);
@@ -202,8 +203,9 @@ void TF_Titulo_Pagar_Detalhe::montaModalidades(QVBoxLayout& v) {
                            Upd_Titulo_Modalidade_Modify_SQL, Upd_Titulo_Modalidade_Delete_SQL);
     Q_Titulo_Modalidade->AfterInsert = [this](DataSet& d) { Q_Titulo_ModalidadeAfterInsert(d); };
     Q_Titulo_Modalidade->BeforePost = [this](DataSet& d) { Q_Titulo_ModalidadeBeforePost(d); };
-    Q_Titulo_Modalidade->AfterOpen = [](DataSet& d) {
+    Q_Titulo_Modalidade->AfterOpen = [this](DataSet& d) {
         if (platform::db::Field* f = d.FindField(QStringLiteral("VALOR"))) f->DisplayFormat = QStringLiteral(",0.00");
+        habilitaAdicionaModalidade();
     };
     Q_Total_Modalidade = velmo::CriaConsulta(this, "Q_Total_Modalidade", Q_Total_Modalidade_SQL);
     DS_Titulo_Modalidade = new DataSource(this, QStringLiteral("DS_Titulo_Modalidade"), Q_Titulo_Modalidade);
@@ -219,9 +221,10 @@ void TF_Titulo_Pagar_Detalhe::montaModalidades(QVBoxLayout& v) {
     qv->addLayout(botoes);
     DBGrid_Modalidade = new DBGrid(quadro, QStringLiteral("DBGrid_Modalidade"), DS_Titulo_Modalidade);
     DBGrid_Modalidade->ReadOnly = true;
-    AddColumns(DBGrid_Modalidade, {{.Caption = "Banco", .FieldName = "BANCO_MODALIDADE", .Width = 160},
-                                   {.Caption = "Forma de Lançamento", .FieldName = "DESCRICAO_MODALIDADE", .Width = 220},
-                                   {.Caption = "Valor", .FieldName = "VALOR", .Width = 80, .Alignment = Qt::AlignRight | Qt::AlignVCenter}});
+    // Wide enough for the longest bank names and forms of payment the banks' lists hold.
+    AddColumns(DBGrid_Modalidade, {{.Caption = "Banco", .FieldName = "BANCO_MODALIDADE", .Width = 290},
+                                   {.Caption = "Forma de Lançamento", .FieldName = "DESCRICAO_MODALIDADE", .Width = 360},
+                                   {.Caption = "Valor", .FieldName = "VALOR", .Width = 90, .Alignment = Qt::AlignRight | Qt::AlignVCenter}});
     qv->addWidget(DBGrid_Modalidade);
     v.addWidget(quadro);
     SpeedButton1->OnClick = [this](QObject* s) { SpeedButton1Click(s); };
@@ -236,6 +239,31 @@ void TF_Titulo_Pagar_Detalhe::AtivaControles(bool ativa) {
         e->SetReadOnly(!ativa);
     for (QWidget* w : std::initializer_list<QWidget*>{B_Grava, SpeedButton1, SpeedButton2, SpeedButton3, b_adiciona, b_modifica, b_exclui})
         w->setEnabled(ativa);
+    desligouAdiciona_ = false;
+    if (Q_Titulo_Modalidade->Active()) habilitaAdicionaModalidade();
+}
+
+// What the lines still have to cover, as a new line proposes it: the title's updated value (what
+// it still owes) less what its lines launched, were not rejected and are not settled yet.
+void TF_Titulo_Pagar_Detalhe::habilitaAdicionaModalidade() {
+    platform::db::Query& t = *lista_->Q_TituloPagar;
+    if (!t.Active() || t.IsEmpty()) return;
+    const platform::db::Field& atualizado = t.FieldByName(QStringLiteral("VALOR_ATUALIZADO"));
+    const rtl::Decimal u = atualizado.IsNull() ? t.FieldByName(QStringLiteral("VALOR")).AsDecimal() : atualizado.AsDecimal();
+    Q_Total_Modalidade->Close();
+    Q_Total_Modalidade->ParamByName(QStringLiteral("sequencial_titulo_pagar")).setValue(t.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
+    Q_Total_Modalidade->Open();
+    const rtl::Decimal r = u - (Q_Total_Modalidade->FieldByName(QStringLiteral("VALOR_TOTAL")).AsDecimal() -
+                                Q_Total_Modalidade->FieldByName(QStringLiteral("VALOR_MODALIDADE_BAIXADA")).AsDecimal());
+    if (r <= rtl::Decimal() || v_nota_entrada_fechado) {
+        if (SpeedButton1->isEnabled()) {
+            SpeedButton1->setEnabled(false);
+            desligouAdiciona_ = true;
+        }
+    } else if (desligouAdiciona_) {
+        SpeedButton1->setEnabled(true);
+        desligouAdiciona_ = false;
+    }
 }
 
 void TF_Titulo_Pagar_Detalhe::AbreModalidades() {

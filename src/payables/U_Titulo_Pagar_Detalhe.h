@@ -164,6 +164,10 @@ public:
     void AbreModalidades();
 
 private:
+    // Add stays enabled only while the title's lines leave something to pay; it enables again
+    // only what it disabled itself, so the screen's other locks stand.
+    void habilitaAdicionaModalidade();
+    bool desligouAdiciona_ = false;
     void Q_Titulo_ModalidadeAfterInsert(platform::db::DataSet& ds);
     void Q_Titulo_ModalidadeBeforePost(platform::db::DataSet& ds);
     // The refusal of a line that would make the title's lines pay more than the title.

@@ -457,6 +457,7 @@ void TF_Titulo_Pagar_Detalhe::AtivaDesativaControle() {
         for (DBEdit* e : {DBEdit_Observacao, DBEdit_ObservacaoPagfor}) {
             e->setEnabled(true);
             e->SetReadOnly(false);
+            SetColor(e, clWindow());
         }
         return;
     }
@@ -472,7 +473,10 @@ void TF_Titulo_Pagar_Detalhe::AtivaDesativaControle() {
         habilita(w, false);
     DBEdit_TipoDesconto->setEnabled(false);
     SetColor(DBEdit_TipoDesconto, clMenu());
-    for (DBEdit* e : {DBEdit_Observacao, DBEdit_ObservacaoPagfor}) e->SetReadOnly(true);
+    for (DBEdit* e : {DBEdit_Observacao, DBEdit_ObservacaoPagfor}) {
+        e->SetReadOnly(true);
+        SetColor(e, clMenu());
+    }
 }
 
 void TF_Titulo_Pagar_Detalhe::travaPorOrigem(bool notaAberta) {

@@ -126,6 +126,9 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(Form* owner) : TF_Single_Form(owner
     g->addWidget(Edit_Mes = new Edit(TabSheet1, QStringLiteral("Edit_Mes")), 2, 5);
     Edit_Mes->setText(QStringLiteral("0"));
     g->addWidget(b_executa = botao(TabSheet1, "b_executa", "Executa"), 2, 6);
+    // The customer's name has a room of its own: the lists and fields keep their places when a
+    // name shows or changes.
+    Label2->setFixedWidth(260);
     DBGrid3 = new Grid(TabSheet1, QStringLiteral("DBGrid3"), DS_Titulo_Aberto);
     DBGrid3->ReadOnly = true;
     const auto direita = Qt::AlignRight | Qt::AlignVCenter;

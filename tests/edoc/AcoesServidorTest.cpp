@@ -294,7 +294,7 @@ TEST_F(AcoesServidor, TheServiceNotesConferenceReportShowsTheTypedNoteAndReadsTh
             habilitado = p.btnPreview->isEnabled();
             v.B_Sair->Click();
         });
-        p.previewNFSe();
+        p.btnPreview->Press();
         EXPECT_TRUE(script.Done());
     };
     // As the library's start-up registers it; the other tests keep their own steps.
@@ -302,7 +302,11 @@ TEST_F(AcoesServidor, TheServiceNotesConferenceReportShowsTheTypedNoteAndReadsTh
     rtl::ScopeExit volta{[&ganchosAntes] { edoc::GanchosAcoes() = ganchosAntes; }};
     edoc::RegistraConferenciaNFSe();
     logoDaEmpresa(QSize(8, 4));
-    naCarga({984003}, [&](TF_eDoc& p) {
+    // The service-note tab with the note, as the billing screen opens it.
+    velmo::LimpaClausulaIn(21);
+    velmo::InsereClausulaInNumeros(21, QList<long long>{984003});
+    mostrado([](edoc::IImplementsEdoc& e) { e.gerenciarNFSe(21); }, [&](TF_eDoc& p) {
+        ASSERT_TRUE(p.PaginaVisivel(p.TabSheetNFSe));
         previa(p);
         const QString pagina = textos.join(u'|');
         EXPECT_TRUE(pagina.contains(numero(984003))) << pagina.toStdString();
@@ -315,16 +319,14 @@ TEST_F(AcoesServidor, TheServiceNotesConferenceReportShowsTheTypedNoteAndReadsTh
 
         // A logo changed afterwards is not read again by this panel.
         logoDaEmpresa(QSize(5, 5));
-        marca(p, {984003});
         previa(p);
         EXPECT_EQ(logos, QList<QSize>{QSize(8, 4)});
 
         db().exec("UPDATE velmo_nfe.nota_fiscal SET situacao = 'C' WHERE id_nota_fiscal = 984003");
         db().exec("UPDATE velmo_ven.parametros SET nfe_tarja_cancelada = 0 WHERE codigo_empresa = 2");
-        marca(p, {984003});
         const QString recusa = QStringLiteral("ATENÇÃO! Somente é permitido visualizar uma nota que não esteja cancelada!");
         script.Expect("MessageDlg", recusa, int(mrOk));
-        EXPECT_THROW(p.previewNFSe(), rtl::EAbort);
+        p.btnPreview->Press();
         EXPECT_EQ(script.shown.back().text, recusa);
         EXPECT_TRUE(p.btnPreview->isEnabled());
     });
@@ -344,12 +346,21 @@ protected:
                  "UPDATE velmo_fis.cte SET situacao = 'A', tomador_papel = 2, recebedor_id_entidade = 988001 WHERE id_cte = 988002;"
                  "COMMIT;");
     }
-    platform::db::Query& ctes(TF_eDoc& p, const QList<long long>& ids) {
-        velmo::LimpaClausulaIn(1);
-        velmo::InsereClausulaInNumeros(1, ids);
-        p.Q_CTeSelecionado->Close();
-        p.Q_CTeSelecionado->Open();
-        return *p.Q_CTeSelecionado;
+    // The CT-e tab with the CT-e listed, as the freight screens open it; drive runs while it shows.
+    void naAbaCTe(const QList<long long>& ctes, const std::function<void(TF_eDoc&)>& drive) {
+        velmo::LimpaClausulaIn(15);
+        velmo::InsereClausulaInNumeros(15, ctes);
+        mostrado([](edoc::IImplementsEdoc& e) { e.gerenciarCTe(); }, [&](TF_eDoc& p) {
+            EXPECT_EQ(p.pcDocumentos->ActivePage(), p.TabSheetCTe);
+            drive(p);
+        });
+    }
+    // Only the CT-e of those numbers ticked, as the clerk clears the list and ticks them.
+    static void marcaCTe(TF_eDoc& p, const QStringList& numeros) {
+        p.b_DesmarcarTodos->Press();
+        for (int r = 0; r < p.cxGridDBTCTeAvulso->ViewRowCount(); ++r)
+            if (numeros.contains(p.cxGridDBTCTeAvulso->ViewText(r, QStringLiteral("NUMERO_DOCUMENTO"))))
+                p.cxGridDBTCTeAvulso->SetChecked(r, QStringLiteral("SEL"), true);
     }
     QString chaveCTe(long long id) {
         return valorAc(QStringLiteral("SELECT chave_acesso FROM velmo_fis.cte WHERE id_cte = %1").arg(id)).toString();
@@ -357,8 +368,10 @@ protected:
 };
 
 TEST_F(AcoesServidorCTe, TheTakerRoleNamesTheRecipientAndAnEntityWithoutAddressGetsNoRequest) {
-    naCarga({}, [&](TF_eDoc& p) {
-        p.gerenciaReenvioEmailsCte(ctes(p, {988001, 988002}));
+    naAbaCTe({988001, 988002}, [&](TF_eDoc& p) {
+        marcaCTe(p, {QStringLiteral("8801"), QStringLiteral("8802")});
+        script.Expect("MessageDlg", QStringLiteral("Deseja reenviar o email da CTe?"), int(mrYes));
+        p.btnReenvia->Press();
         const auto envios = pedidosA("/VoruzizEROVad/cte/email");
         ASSERT_EQ(envios.size(), 2u) << memoAc(p).join(u'|').toStdString();
         QStringList destinos;
@@ -385,14 +398,17 @@ TEST_F(AcoesServidorCTe, TheTakerRoleNamesTheRecipientAndAnEntityWithoutAddressG
 }
 
 TEST_F(AcoesServidorCTe, OnlyAuthorisedOrCancelledCTeAreExportedAndTheFileHoldsTheServersBytes) {
-    naCarga({}, [&](TF_eDoc& p) {
-        db().exec("UPDATE velmo_fis.cte SET situacao = 'D' WHERE id_cte = 988002");
+    db().exec("UPDATE velmo_fis.cte SET situacao = 'D' WHERE id_cte = 988002");
+    naAbaCTe({988001, 988002}, [&](TF_eDoc& p) {
         const QString recusa = QStringLiteral("A(s) CTe(s) 8802 selecionada(s) não podem ser exportadas! Somente é permitido exportar XML de "
                                               "CTes Autorizadas ou Canceladas! ");
+        marcaCTe(p, {QStringLiteral("8801"), QStringLiteral("8802")});
         script.Expect("MessageDlg", recusa, int(mrOk));
-        EXPECT_THROW(p.verificaSelecaoExportaXMLCTe(ctes(p, {988001, 988002})), rtl::EAbort);
+        p.btnExporta->Press();
+        marcaCTe(p, {});
         script.Expect("MessageDlg", QStringLiteral("Atenção! Selecione uma CTe para prosseguir! "), int(mrOk));
-        EXPECT_THROW(p.verificaSelecaoExportaXMLCTe(ctes(p, {})), rtl::EAbort);
+        p.btnExporta->Press();
+        EXPECT_TRUE(pedidosA("/VoruzizEROVad/cte/xml").empty());
 
         // Latin-1 bytes and CR LF as the server sent them.
         FakeServidorEdoc::RoteiroCTe r;
@@ -400,7 +416,11 @@ TEST_F(AcoesServidorCTe, OnlyAuthorisedOrCancelledCTeAreExportedAndTheFileHoldsT
         servidor->consultasCTe(r);
         QTemporaryDir pasta;
         ASSERT_TRUE(pasta.isValid());
-        p.exportarXMLCTe(chaveCTe(988001), pasta.path());
+        marcaCTe(p, {QStringLiteral("8801")});
+        script.Expect("MessageDlg", QStringLiteral("Deseja realmente Exportar o XML?"), int(mrYes));
+        script.Expect("SelectFolder", QString(), pasta.path());
+        p.btnExporta->Press();
+        EXPECT_EQ(memoAc(p).last(), QStringLiteral("Xml gerado com Sucesso no caminho: ") + pasta.path());
         QFile f(pasta.path() + u'/' + chaveCTe(988001) + QStringLiteral(".xml"));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_EQ(f.readAll(), QByteArray::fromStdString(r.xml));

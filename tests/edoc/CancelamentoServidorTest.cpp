@@ -329,23 +329,28 @@ TEST_F(CancelamentoServidorTeste, APanelWithoutServerControlCancelsNothing) {
 }
 
 TEST_F(CancelamentoServidorTeste, ACompanyWithoutNFeCancelsInTheDatabaseOnly) {
-    auto& p = painel();
     adminSql("UPDATE velmo_ven.parametros SET utiliza_nfe = 0 WHERE codigo_empresa = 2");
-    adminSql("UPDATE velmo_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = 984002");
-    CancelamentoServidor canc(p);
-    auto& sel = seleciona(p, {984001});
-    canc.verificaSelecaoCancelamento(sel);
-    confirma();
-    canc.gerenciaCancelamento(sel);
+    naCarga({984001, 984002}, [&](TF_eDoc& p) {
+        ASSERT_TRUE(p.Pnl_Impressao->isVisible());
+        script.Expect("MessageDlg", QStringLiteral("Deseja realmente Cancelar esta(s) Nota(s)?"), int(mrYes));
+        script.ExpectModal("F_eDocCancelamento", [&](Form& f) {
+            // Another station takes 984002 back to typing while the dialog is open.
+            adminSql("UPDATE velmo_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = 984002");
+            auto& d = static_cast<edoc::TF_eDocCancelamento&>(f);
+            d.MemoJustificativaCancelamento->SetText(kJustificativa);
+            d.B_Sair->Click();
+        });
+        // The note that left "A" meanwhile is told of and kept.
+        script.Expect("MessageDlg", QStringLiteral("Atenção! Somente é permitido cancelar uma nota fiscal eletrônica na situação \"Impressa\"!"),
+                      int(mrOk));
+        p.BtnCancelaIntegral->Press();
+        EXPECT_TRUE(script.Done());
+    });
     EXPECT_EQ(campo(984001, "situacao"), QStringLiteral("C"));
     EXPECT_EQ(chamadas(984001), 1);
-    EXPECT_TRUE(pedidosA("/VoruzizEROVad/nfe/cancela").empty());
-    // A note that left "A" meanwhile is told of and kept.
-    script.Expect("MessageDlg", QStringLiteral("Atenção! Somente é permitido cancelar uma nota fiscal eletrônica na situação \"Impressa\"!"),
-                  int(mrOk));
-    canc.cancelarNotaSemNFe(984002);
     EXPECT_EQ(campo(984002, "situacao"), QStringLiteral("D"));
     EXPECT_EQ(chamadas(984002), 0);
+    EXPECT_TRUE(pedidosA("/VoruzizEROVad/nfe/cancela").empty());
 }
 
 TEST_F(CancelamentoServidorTeste, AManifestInUseSkipsItsNoteAndTheOthersGoOn) {

@@ -8,8 +8,10 @@
 #include <algorithm>
 #include <map>
 
+#include <QFontMetrics>
 #include <QTableView>
 
+#include "fixtures/LayoutCheck.h"
 #include "payables/ModalidadeTeste.h"
 #include "platform/rtl/Decimal.h"
 #include "payables/U_Titulo_Pagar.h"
@@ -407,6 +409,51 @@ TEST_F(ModalidadePagamento, LayoutGroupsNameTheSlipReadingAndEveryOpeningStartsT
     });
 }
 
+// Add stays enabled while the lines leave part of the 1.000,00 title to pay, as much as a new line
+// would propose: rejected lines pay nothing, and what was paid, through a line or outside any, is paid.
+TEST_F(ModalidadePagamento, AddIsEnabledOnlyWhileTheLinesLeaveSomethingToPay) {
+    struct Caso {
+        const char* nome;
+        std::string linhas;
+        bool adiciona;
+    } casos[] = {
+        {"no line", "", true},
+        {"850,00 launched", linha(99641, 99601, 341, "01", "850.00"), true},
+        {"the whole title launched", linha(99641, 99601, 341, "01", "850.00") + linha(99642, 99601, 341, "01", "150.00"), false},
+        {"150,00 of it rejected",
+         linha(99641, 99601, 341, "01", "850.00") + linha(99642, 99601, 341, "01", "150.00") +
+             "INSERT INTO velmo_fin.item_pagamento_eletronico VALUES (99641, 99642, 'R');",
+         true},
+        {"the 850,00 line paid", linha(99641, 99601, 341, "01", "850.00") +
+             "INSERT INTO velmo_fin.pagamento_titulo (id_pagamento_titulo, sequencial_titulo_pagar, id_titulo_pagar_modalidade, "
+             "data_pagamento, valor) VALUES (99641, 99601, 99641, date_trunc('day', localtimestamp), 850.00);",
+         true},
+        {"150,00 paid outside the lines",
+         linha(99641, 99601, 341, "01", "850.00") +
+             "INSERT INTO velmo_fin.pagamento_titulo (id_pagamento_titulo, sequencial_titulo_pagar, data_pagamento, valor) "
+             "VALUES (99641, 99601, date_trunc('day', localtimestamp), 150.00);",
+         false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        adminSql("DELETE FROM velmo_fin.pagamento_titulo; DELETE FROM velmo_fin.item_pagamento_eletronico;"
+                 "DELETE FROM velmo_fin.titulo_pagar_modalidade WHERE sequencial_titulo_pagar = 99601;" + c.linhas);
+        EXPECT_EQ(abreTitulo(99601)->SpeedButton1->isEnabled(), c.adiciona);
+    }
+    // The line that covers the rest turns Add off as soon as it is stored.
+    adminSql("DELETE FROM velmo_fin.pagamento_titulo; DELETE FROM velmo_fin.item_pagamento_eletronico;"
+             "DELETE FROM velmo_fin.titulo_pagar_modalidade WHERE sequencial_titulo_pagar = 99601;" +
+             linha(99641, 99601, 341, "01", "850.00"));
+    auto* detalhe = abreTitulo(99601);
+    novaLinha([](Tela& t) {
+        t.SetActiveControl(t.DBEdit2);
+        t.DBEdit2->TypeText(QStringLiteral("341"));
+        t.B_Grava->Press();
+    });
+    EXPECT_EQ(valorSql("SELECT sum(valor) FROM velmo_fin.titulo_pagar_modalidade WHERE sequencial_titulo_pagar = 99601"), "1000.00");
+    EXPECT_FALSE(detalhe->SpeedButton1->isEnabled());
+}
+
 TEST_F(ModalidadePagamento, ALineIsStoredOnlyWithAnAmountTheTitleStillOwes) {
     // 850,00 of the 1.000,00 title already launched: a new line proposes the 150,00 left.
     adminSql(linha(99631, 99601, 341, "01", "850.00"));
@@ -510,6 +557,15 @@ TEST_F(ModalidadePagamento, EveryDemoLineOfTheTitleOpensWholeAndLeavesUnasked) {
     auto* d = lista->Detalhe;
     d->AbreModalidades();
     ASSERT_GE(d->Q_Titulo_Modalidade->RecordCount(), 10);
+    // The list shows each line's paying bank and form of payment whole.
+    auto& grade = *d->DBGrid_Modalidade;
+    const QFontMetrics medida(grade.View()->font());
+    for (int v = 0; v < grade.ViewRowCount(); ++v)
+        for (const QString& coluna : {QStringLiteral("BANCO_MODALIDADE"), QStringLiteral("DESCRICAO_MODALIDADE")}) {
+            const QString texto = grade.ViewText(v, coluna).trimmed();
+            EXPECT_LE(medida.horizontalAdvance(texto) + 8, grade.View()->columnWidth(grade.ColumnIndex(coluna))) << texto.toStdString();
+        }
+    layout::SavePicture(*d, QStringLiteral("titulo_pagar_modalidades.png"));
     std::vector<qint64> ids;
     for (d->Q_Titulo_Modalidade->First(); !d->Q_Titulo_Modalidade->Eof(); d->Q_Titulo_Modalidade->Next())
         ids.push_back(d->Q_Titulo_Modalidade->FieldByName(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE")).AsInteger());

@@ -187,4 +187,156 @@ TEST_F(TituloPagarDetalhe, SavingWithoutANumberIsRefused) {
     EXPECT_EQ(valor("SELECT numero_titulo FROM velmo_fin.titulo_pagar WHERE id_titulo_pagar = 25503"), QStringLiteral("SA-1003"));
 }
 
+// Open to the clerk: enabled and, for an edit, writable.
+bool aberto(QWidget* w) {
+    if (!w->isEnabled()) return false;
+    if (auto* e = dynamic_cast<DBEdit*>(w)) return !e->isReadOnly();
+    return true;
+}
+
+TEST_F(TituloPagarDetalhe, TheShowStepLocksByApprovalViewingOriginSettlementAndCaller) {
+    using D = TF_Titulo_Pagar_Detalhe;
+    struct Esperado {
+        QWidget* (*controle)(D&);
+        bool aberto;
+    };
+    const auto especie = [](D& d) -> QWidget* { return d.DBEdit_Especie; };
+    const auto numero = [](D& d) -> QWidget* { return d.DBEdit_Numero; };
+    const auto valorE = [](D& d) -> QWidget* { return d.DBEdit_Valor; };
+    const auto vencimento = [](D& d) -> QWidget* { return d.DBEdit_Vencimento; };
+    const auto fornecedor = [](D& d) -> QWidget* { return d.DBEdit_Fornecedor; };
+    const auto moeda = [](D& d) -> QWidget* { return d.DBEdit_Moeda; };
+    const auto local = [](D& d) -> QWidget* { return d.DBEdit_EmpresaLocal; };
+    const auto empresa = [](D& d) -> QWidget* { return d.DBEdit_Empresa; };
+    const auto multa = [](D& d) -> QWidget* { return d.DBEdit_Multa; };
+    const auto observacao = [](D& d) -> QWidget* { return d.DBEdit_Observacao; };
+    const auto obsPagfor = [](D& d) -> QWidget* { return d.DBEdit_ObservacaoPagfor; };
+    const auto origem = [](D& d) -> QWidget* { return d.RG_Origem; };
+    const auto parcela = [](D& d) -> QWidget* { return d.b_parcela; };
+    const auto custoAdiciona = [](D& d) -> QWidget* { return d.b_adiciona; };
+    const auto custoModifica = [](D& d) -> QWidget* { return d.b_modifica; };
+    const auto linhaAdiciona = [](D& d) -> QWidget* { return d.SpeedButton1; };
+    const auto linhaModifica = [](D& d) -> QWidget* { return d.SpeedButton2; };
+    const struct {
+        const char* caso;
+        const char* prepara;
+        long long titulo;
+        std::vector<Esperado> esperado;
+    } casos[] = {
+        // Opened for a change, the collecting company and the currency open again after the approval's lock.
+        {"aprovado com controle de aprovação: número e observações abertos", "UPDATE velmo.config_velmo SET aprovacao_pagamento = 1", 26801,
+         {{especie, false}, {vencimento, false}, {valorE, false}, {fornecedor, false}, {moeda, true}, {local, true}, {numero, true}, {observacao, true}}},
+        {"previsão aprovada: espécie, número, vencimento e valor abertos", "UPDATE velmo.config_velmo SET aprovacao_pagamento = 1", 26804,
+         {{especie, true}, {numero, true}, {vencimento, true}, {valorE, true}}},
+        {"só visualização", "UPDATE velmo_fin.parametros SET altera_titulo_pagar = 0 WHERE codigo_empresa = 1", 25507,
+         {{local, false}, {numero, false}, {multa, false}, {especie, false}, {valorE, false}, {observacao, false}, {parcela, true}, {custoAdiciona, false}}},
+        {"METODO_C: vencimento a um dia, visado", "UPDATE velmo.config_velmo SET calculo_faturamento = 'METODO_C';"
+         "UPDATE velmo_fin.titulo_pagar SET situacao_aprovacao = 'V', data_vencimento_original = current_date + 1 WHERE id_titulo_pagar = 25501", 25501,
+         {{local, false}, {numero, true}}},
+        {"METODO_C: vencimento a dez dias", "UPDATE velmo.config_velmo SET calculo_faturamento = 'METODO_C';"
+         "UPDATE velmo_fin.titulo_pagar SET situacao_aprovacao = 'V', data_vencimento_original = current_date + 10 WHERE id_titulo_pagar = 25501", 25501,
+         {{local, true}}},
+        {"liquidado: a moeda fica", "", 25506, {{moeda, false}, {valorE, true}}},
+        {"em aberto: a moeda muda", "", 25502, {{moeda, true}}},
+        {"folha de pagamento: só a observação do pagamento eletrônico", "", 26807,
+         {{numero, false}, {valorE, false}, {fornecedor, false}, {local, false}, {multa, false}, {observacao, false}, {origem, false}, {obsPagfor, true}}},
+        {"adiantamento", "", 26803, {{origem, false}, {fornecedor, false}, {parcela, false}, {valorE, true}}},
+        {"imposto retido: só Modifica das linhas", "", 26808,
+         {{numero, false}, {valorE, false}, {custoAdiciona, false}, {custoModifica, true}, {linhaAdiciona, false}, {linhaModifica, true},
+          {parcela, false}, {observacao, true}}},
+        {"título de nota", "", 26801, {{empresa, false}, {fornecedor, false}, {numero, true}}},
+        {"nota fechada: só Modifica das linhas, observações travadas", "UPDATE velmo_mat.nota_entrada SET situacao = 'F' WHERE sequencial_nota_entrada = 26801",
+         26801, {{numero, false}, {custoAdiciona, false}, {custoModifica, true}, {linhaAdiciona, false}, {linhaModifica, true}, {observacao, false}}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        adminSql(std::string("UPDATE velmo.config_velmo SET aprovacao_pagamento = 0, calculo_faturamento = NULL;"
+                             "UPDATE velmo_fin.parametros SET altera_titulo_pagar = 1 WHERE codigo_empresa = 1;") + c.prepara);
+        abre(c.titulo);
+        script.ExpectModal("F_Titulo_Pagar_Detalhe", [&](Form& tela) {
+            auto& d = static_cast<D&>(tela);
+            for (size_t i = 0; i < c.esperado.size(); ++i) {
+                QWidget* w = c.esperado[i].controle(d);
+                EXPECT_EQ(aberto(w), c.esperado[i].aberto) << w->objectName().toStdString();
+            }
+            EXPECT_TRUE(layout::Ok(d));
+            if (d.MainTable->Editing()) d.MainTable->Cancel();
+            d.B_Sair->Press();
+        });
+        lista->B_Altera->Press();
+        // Every lock is undone at close.
+        EXPECT_TRUE(lista->Detalhe->DBEdit_Valor->isEnabled());
+        EXPECT_FALSE(lista->Detalhe->DBEdit_Valor->isReadOnly());
+    }
+}
+
+TEST_F(TituloPagarDetalhe, AContractsTitleOffersNoNewTitle) {
+    adminSql("UPDATE velmo_fin.parametros SET altera_titulo_pagar = 1 WHERE codigo_empresa = 1");
+    for (long long titulo : {26802LL, 25502LL}) {
+        SCOPED_TRACE(titulo);
+        abre(titulo);
+        script.ExpectModal("F_Titulo_Pagar_Detalhe", [&](Form& tela) {
+            auto& d = static_cast<TF_Titulo_Pagar_Detalhe&>(tela);
+            EXPECT_EQ(d.B_Novo->isVisibleTo(&d), titulo != 26802);
+            EXPECT_EQ(d.Novo1->shortcut().isEmpty(), titulo == 26802);
+            if (d.MainTable->Editing()) d.MainTable->Cancel();
+            d.B_Sair->Press();
+        });
+        lista->B_Altera->Press();
+    }
+}
+
+TEST_F(TituloPagarDetalhe, OptionalTabsShowOnlyWithRowsAndARequestedChequeIsReported) {
+    adminSql("UPDATE velmo_fin.parametros SET altera_titulo_pagar = 0 WHERE codigo_empresa = 1;"
+             "INSERT INTO velmo_fin.historico_cancelamento_pagfor (id_historico_cancelamento_pagfor, id_titulo_pagar_modalidade, "
+             "retorno, data_cancelamento, usuario) VALUES (26890, 26801, 'R', current_date - 1, 'VELMO_LOGIN')");
+    const struct {
+        long long titulo;
+        bool conversao, pagfor, nota;
+        const char* aviso;
+        QString tituloNota;
+    } casos[] = {{26806, true, false, false, nullptr, QStringLiteral("Nota Entrada")},
+                 {26801, false, true, true, nullptr, QStringLiteral("Nota Entrada")},
+                 {26803, false, false, true, nullptr, QStringLiteral("Compensação")},
+                 {26809, false, false, false, "ATENÇÃO: Já foi efetuado um pedido de cheque para este título !", QStringLiteral("Nota Entrada")}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.titulo);
+        abre(c.titulo);
+        if (c.aviso) script.Expect("MessageDlg", QString::fromUtf8(c.aviso), int(mrOk));
+        script.ExpectModal("F_Titulo_Pagar_Detalhe", [&](Form& tela) {
+            auto& d = static_cast<TF_Titulo_Pagar_Detalhe&>(tela);
+            EXPECT_EQ(d.tbs_Conversao->TabVisible(), c.conversao);
+            EXPECT_EQ(d.TabSheet7->TabVisible(), c.pagfor);
+            EXPECT_EQ(d.TabSheet6->Caption(), c.tituloNota);
+            // Company 1's titles need two approvals: the approval history shows.
+            EXPECT_TRUE(d.tbsHistoricoAprovacao->TabVisible());
+            EXPECT_EQ(d.Q_NotaEntrada->IsEmpty(), !c.nota || c.titulo == 26803);
+            EXPECT_EQ(d.PageControl1->count(), 13);
+            if (c.titulo == 26801) {
+                EXPECT_EQ(d.Q_Titulo_Modalidade->RecordCount(), 2);
+                EXPECT_EQ(d.Q_Custo_Titulo_Pagar->RecordCount(), 1);
+                EXPECT_EQ(d.Q_NotaEntrada->FieldByName(QStringLiteral("VALOR_PAGO")).DisplayText(), QStringLiteral("1.800,00"));
+            }
+            d.B_Sair->Press();
+        });
+        lista->B_Altera->Press();
+    }
+}
+
+TEST_F(TituloPagarDetalhe, ViewingANationalCurrencyTitleAsksNothingAndWritesNothing) {
+    adminSql("UPDATE velmo_fin.parametros SET altera_titulo_pagar = 0 WHERE codigo_empresa = 1");
+    const QString antes = valor("SELECT CAST(t AS text) FROM velmo_fin.titulo_pagar t WHERE id_titulo_pagar = 25507");
+    abre(25507);
+    script.ExpectModal("F_Titulo_Pagar_Detalhe", [&](Form& tela) {
+        auto& d = static_cast<TF_Titulo_Pagar_Detalhe&>(tela);
+        EXPECT_FALSE(d.AtivaOuDesativa);
+        EXPECT_FALSE(d.MainTable->Editing());
+        d.PageControl1->setCurrentWidget(d.TabSheet3);  // the clerk looks at the payments
+        d.B_Sair->Press();
+    });
+    lista->B_Altera->Press();
+    EXPECT_FALSE(lista->Detalhe->nao_gravou);
+    EXPECT_EQ(valor("SELECT CAST(t AS text) FROM velmo_fin.titulo_pagar t WHERE id_titulo_pagar = 25507"), antes);
+}
+
 }  // namespace

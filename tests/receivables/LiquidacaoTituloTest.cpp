@@ -4,6 +4,8 @@
 // refused, and two stations settling one title at once settle it once.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 #include <atomic>
 #include <thread>
 
@@ -370,9 +372,19 @@ TEST_F(LiquidacaoTitulo, OpenedOnItsOwnTheScreenListsACustomersTitlesAndSettlesT
         script.Expect("ShowMessage", "Cliente não cadastrado!", int(mrOk));
         r.b_executa->Press();
         EXPECT_FALSE(r.Q_Titulo_Aberto->Active());
+        // Another customer's name shows in the same place: nothing around it moves.
+        r.Edit2->TypeText(QStringLiteral("2"));
+        r.b_executa->Press();
+        const QString outro = r.Label2->Caption();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QRect lista = r.DBLookupComboBox1->geometry(), executa = r.b_executa->geometry();
         r.Edit2->TypeText(QStringLiteral("1"));
         r.b_executa->Press();
         EXPECT_FALSE(r.Label2->Caption().isEmpty());
+        EXPECT_NE(r.Label2->Caption().size(), outro.size());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        EXPECT_EQ(r.DBLookupComboBox1->geometry(), lista);
+        EXPECT_EQ(r.b_executa->geometry(), executa);
         ASSERT_TRUE(pendente(r));
         liquida(r, TipoLiquidacao::Vista, false);
         EXPECT_FALSE(pendente(r));

@@ -65,6 +65,18 @@ void ConfirmaComOTrabalhoDoChamador(Database& db, F&& trabalho) {
     db.commitWork();
 }
 
+// One statement that commits by itself, its result answered: outside a transaction the server
+// runs and commits it alone, all or nothing, in one round trip; inside the caller's open
+// transaction as ConfirmaComOTrabalhoDoChamador. Only for work of one statement: two would commit
+// apart.
+template <class F>
+auto ConfirmaComando(Database& db, F&& comando) {
+    if (!db.inTransaction()) return std::forward<F>(comando)();
+    decltype(comando()) resultado{};
+    ConfirmaComOTrabalhoDoChamador(db, [&] { resultado = std::forward<F>(comando)(); });
+    return resultado;
+}
+
 // Work that must only read (statements written by users, run as they stand): a read-only
 // transaction of its own, or inside the caller's transaction a savepoint turned read-only and
 // rolled back afterwards, so the caller's transaction keeps its mode and its work. Whatever the

@@ -7,6 +7,7 @@
 #include <QPrinter>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <optional>
 
@@ -155,20 +156,34 @@ QString valorDoCampo(const ElementoRelatorio& e, platform::db::DataSet* ds) {
     return f->DisplayText(e.formato);
 }
 
-// The lines of a text within a width: its own line breaks kept, then word by word.
+// The lines of a text within a width: its own line breaks kept, then word by word. Each word is
+// measured alone and added to its line's width (measuring the whole line again at every word cost
+// a long text the square of its words); a sum within a character of the width is measured whole,
+// so lines break where the whole line's width puts them.
 QStringList quebraLinhas(const QString& texto, const QFontMetricsF& fm, double largura) {
     QStringList linhas;
     QString t = texto;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    const double margem = std::max(1.0, fm.averageCharWidth());
     for (const QString& paragrafo : t.split(u'\n')) {
         QString linha;
+        double larguraLinha = 0;
         for (const QString& palavra : paragrafo.split(u' ', Qt::SkipEmptyParts)) {
-            const QString tentativa = linha.isEmpty() ? palavra : linha + u' ' + palavra;
-            if (!linha.isEmpty() && fm.horizontalAdvance(tentativa) > largura) {
+            if (linha.isEmpty()) {
+                linha = palavra;
+                larguraLinha = fm.horizontalAdvance(palavra);
+                continue;
+            }
+            const QString tentativa = linha + u' ' + palavra;
+            double w = larguraLinha + fm.horizontalAdvance(u' ' + palavra);
+            if (std::abs(w - largura) <= margem) w = fm.horizontalAdvance(tentativa);
+            if (w > largura) {
                 linhas << linha;
                 linha = palavra;
+                larguraLinha = fm.horizontalAdvance(palavra);
             } else {
                 linha = tentativa;
+                larguraLinha = w;
             }
         }
         linhas << linha;

@@ -1,6 +1,7 @@
 #include "platform/ui/Application.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 
 #include <cstdio>
 
@@ -70,6 +71,13 @@ void Application::HandleException(QObject* sender, const std::exception& e) {
 }
 
 void Application::ProcessMessages() { QCoreApplication::processEvents(); }
+
+void Application::ProcessMessagesThrottled() {
+    static QElapsedTimer ultima;
+    if (ultima.isValid() && ultima.elapsed() < 50) return;
+    QCoreApplication::processEvents();
+    ultima.restart();
+}
 
 std::vector<Form*> Application::Forms() const {
     std::vector<Form*> out;

@@ -38,6 +38,9 @@ public:
 
     // Lets Qt process pending events (Application.ProcessMessages).
     static void ProcessMessages();
+    // The same at most every 50 ms: a long run that writes a line per document keeps its screen
+    // painted and answering without painting it once a line.
+    static void ProcessMessagesThrottled();
 
     // The forms owned by the application object, in creation order (alive ones only).
     std::vector<Form*> Forms() const;

@@ -406,6 +406,32 @@ TEST_F(Db, SelfCommittingBlockEndsTheCallersTransactionAndTheNextWriteIsInsideOn
     testdb::exec("DROP TABLE perm");
 }
 
+TEST_F(Db, AStatementThatCommitsByItselfTakesOneRoundTripAloneAndTheCallersWorkWithItInsideOne) {
+    testdb::exec("CREATE TABLE perm (id int PRIMARY KEY)");
+    const auto rows = [] { return testdb::scalar("SELECT string_agg(CAST(id AS text), ',' ORDER BY id) FROM perm"); };
+    // Alone: the statement, committed, and nothing else sent.
+    long long antes = db->log().count();
+    EXPECT_EQ(ConfirmaComando(*db, [&] { return db->exec("INSERT INTO perm VALUES (1)").rowsAffected(); }), 1);
+    EXPECT_EQ(db->log().count() - antes, 1);
+    EXPECT_FALSE(db->inTransaction());
+    EXPECT_EQ(rows(), "1");
+    // A failure leaves nothing and passes on.
+    EXPECT_THROW(ConfirmaComando(*db, [&] { return db->exec("INSERT INTO perm VALUES (1)").rowsAffected(); }), DbError);
+    EXPECT_FALSE(db->inTransaction());
+    // Inside the caller's transaction: its earlier write is committed with the statement, and its
+    // later ones go on in a transaction that its rollback undoes.
+    db->startTransaction();
+    db->exec("INSERT INTO perm VALUES (2)");
+    EXPECT_EQ(ConfirmaComando(*db, [&] { return db->exec("INSERT INTO perm VALUES (3)").rowsAffected(); }), 1);
+    EXPECT_TRUE(db->inTransaction());
+    db->exec("INSERT INTO perm VALUES (4)");
+    EXPECT_THROW(ConfirmaComando(*db, [&] { return db->exec("INSERT INTO perm VALUES (3)").rowsAffected(); }), DbError);
+    EXPECT_TRUE(db->inTransaction());
+    db->rollback();
+    EXPECT_EQ(rows(), "1,2,3");
+    testdb::exec("DROP TABLE perm");
+}
+
 TEST_F(Db, HandedOverInsideATransactionReportsIt) {
     PGconn* other = testdb::connect();
     PQclear(PQexec(other, "BEGIN"));

@@ -2,6 +2,7 @@
 // its layout as text; the slip's bar code and the PIX QR code drawn on the page.
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -177,6 +178,39 @@ TEST(RelatorioPdf, FormatosDePaginaGruposESubRelatorio) {
         bool vermelho = false;
         for (const auto& it : p.r.Paginas()[0].itens) vermelho = vermelho || (it.texto == QStringLiteral("(2,000)") && it.cor == QColor(Qt::red));
         EXPECT_TRUE(vermelho);
+    }
+}
+
+// A memo's long paragraph, in widths from a few words to many: every word once and in order, each
+// line within the width as the whole line measures, and each line as long as it can be (its next
+// line's first word would not fit after it).
+TEST(RelatorioPdf, MemoQuebraCadaLinhaNoLimiteDaLargura) {
+    QStringList palavras;
+    for (int i = 0; i < 300; ++i) palavras << (i % 7 == 0 ? QStringLiteral("declaração") : i % 3 ? QStringLiteral("de") : QStringLiteral("mercadorias%1").arg(i));
+    for (double largura : {60.0, 150.0, 400.0, 733.0}) {
+        SCOPED_TRACE(largura);
+        MemTable dados;
+        preenche(dados, {{"OBS", FieldType::Memo}}, {{palavras.join(u' ')}});
+        Relatorio r;
+        r.TamanhoPapel = QPageSize(QSizeF(400, 2000), QPageSize::Millimeter, {}, QPageSize::ExactMatch);
+        r.DataSet = &dados;
+        r.adicionaBanda(TipoBanda::Detalhe, QStringLiteral("Detalhe"), 20).adiciona(el(ElementoRelatorio::Memo, 0, 0, largura, {}, QStringLiteral("OBS")));
+        r.Gerar();
+        QStringList linhas;
+        for (const auto& pg : r.Paginas())
+            for (const auto& it : pg.itens)
+                if (it.tipo == ItemPagina::Texto) linhas << it.texto;
+        ASSERT_FALSE(linhas.isEmpty());
+        EXPECT_EQ(linhas.join(u' ').split(u' '), palavras);
+        QFont f(QStringLiteral("DejaVu Sans"));
+        f.setStyleHint(QFont::SansSerif);
+        f.setPixelSize(std::max(1, int(8 * 96.0 / 72.0 + 0.5)));  // the engine's 8 points in its 1/96 inch units
+        const QFontMetricsF fm(f);
+        for (int i = 0; i < linhas.size(); ++i) {
+            if (linhas[i].contains(u' ')) EXPECT_LE(fm.horizontalAdvance(linhas[i]), largura) << linhas[i].toStdString();
+            if (i + 1 < linhas.size())
+                EXPECT_GT(fm.horizontalAdvance(linhas[i] + u' ' + linhas[i + 1].section(u' ', 0, 0)), largura) << linhas[i].toStdString();
+        }
     }
 }
 
