@@ -354,7 +354,10 @@ void DataSet::resetRows(int count) {
 Field* DataSet::FindField(const QString& name) {
     if (const auto e = fieldExact_.constFind(name); e != fieldExact_.constEnd()) return fields_[size_t(*e)].get();
     const auto it = fieldIndex_.constFind(name.toCaseFolded());
-    return it == fieldIndex_.constEnd() ? nullptr : fields_[size_t(*it)].get();
+    if (it == fieldIndex_.constEnd()) return nullptr;
+    // The spelling is kept: rules name their fields the same way again and again.
+    fieldExact_.insert(name, *it);
+    return fields_[size_t(*it)].get();
 }
 
 Field& DataSet::FieldByName(const QString& name) {
