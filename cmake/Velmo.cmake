@@ -39,10 +39,14 @@ endfunction()
 
 # One test binary per test folder; each runs on its own database cloned from the template.
 # SHARDS n runs a long binary as n ctest entries that ctest runs side by side: each process takes
-# every n-th case and clones a database of its own (its name carries the process id); they
-# start first, being the longest.
+# every n-th case and clones a database of its own (its name carries the process id).
+# COST s is about the seconds one process of the binary runs: ctest starts the longest first, so
+# a clean checkout, which has no timings of an earlier run, ends without a long binary started last.
 function(velmo_test name)
-  cmake_parse_arguments(A "" "SHARDS" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(A "" "SHARDS;COST" "SOURCES;DEPS" ${ARGN})
+  if(NOT A_COST)
+    set(A_COST 0)
+  endif()
   add_executable(${name} ${A_SOURCES})
   # Tests declare no Q_OBJECT: the moc pass and its compile (the shared header each time) cost
   # seconds per binary for nothing. A test that needs moc turns it on for its binary.
@@ -57,11 +61,11 @@ function(velmo_test name)
       add_test(NAME ${name}_${i} COMMAND ${name})
       set_tests_properties(${name}_${i} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${A_SHARDS};GTEST_SHARD_INDEX=${i}" TIMEOUT 1200
-        COST 1000)
+        COST ${A_COST})
     endforeach()
   else()
     add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 1200)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 1200 COST ${A_COST})
   endif()
 endfunction()
 
