@@ -296,6 +296,21 @@ platform::db::Query& TNFSe::selecionarNFSe() {
     return q;
 }
 
+QList<long long> TNFSe::notasMarcadas() {
+    platform::ui::Grid& g = grade();
+    QList<long long> notas, titulos;
+    for (int r = 0; r < g.ViewRowCount(); ++r) {
+        if (g.ViewText(r, QStringLiteral("SEL")) != QLatin1String("1")) continue;
+        const long long id = g.ViewValue(r, QStringLiteral("ID_NOTA_FISCAL")).toLongLong();
+        notas << id;
+        platform::db::Sql t(QString::fromUtf8(TitulosNotaNFSe_SQL));
+        platform::db::Query& q = t.Bind("id_nota_fiscal", id).Open();
+        for (q.First(); !q.Eof(); q.Next()) titulos << q.Fields(0).AsInteger();
+    }
+    velmo::InsereClausulaInNumeros(10, titulos);
+    return notas;
+}
+
 namespace {
 
 platform::db::Query& abreRps(platform::db::Query& q, const char* sql, long long id, const QVariant& dados = QVariant(), bool comDados = false) {

@@ -69,6 +69,9 @@ public:
 
     // The ticked notes of the grid under key 1, as the selected-notes query.
     platform::db::Query& selecionarNFSe();
+    // The ticked notes of the tab's grid, their receivable titles filed under selection key 10
+    // (either panel's selecionarNFe on this tab).
+    QList<long long> notasMarcadas();
     // The tab's send action: the check, the status display (document-server panel), the batch,
     // the slips, the ticks again; an error is a red line and ends it.
     void enviarNFSeFacade(platform::db::Query& notas);

@@ -37,6 +37,7 @@
 #include "platform/print/Report.h"
 #include "platform/db/Sql.h"
 #include "platform/rtl/Abort.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/rtl/Errors.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Screens.h"
@@ -173,6 +174,35 @@ protected:
         p.pcDocumentos->SetActivePage(p.TabSheetRomaneio);
         p.Q_Romaneio->Close();
         p.Q_Romaneio->Open();
+    }
+    // The panel on load 984001, billed by the server's company, opened as the billing screen opens
+    // it; drive runs while it shows.
+    void naCarga(const std::function<void(TF_eDoc&)>& drive) {
+        adminSql("UPDATE velmo_ven.romaneio SET codigo_empresa = 2 WHERE sequencial_romaneio = 984001;"
+                 "UPDATE velmo_mat.nota_saida SET codigo_empresa = 2 WHERE sequencial_romaneio = 984001;"
+                 "UPDATE velmo_nfe.nota_fiscal SET codigo_empresa = 2 WHERE id_nota_fiscal BETWEEN 984001 AND 984003");
+        referencia.reset();
+        referencia = edoc::CreateEDocInterface(kEmpresaLogin);
+        ASSERT_TRUE(referencia);
+        velmo::LimpaClausulaIn(14);
+        velmo::InsereClausulaInNumeros(14, QList<long long>{984001});
+        bool visto = false;
+        script.ExpectModal("F_eDoc", [&](Form& f) {
+            rtl::ScopeExit fecha{[&f] { f.Close(); }};
+            auto& p = static_cast<TF_eDoc&>(f);
+            visto = true;
+            EXPECT_EQ(p.pcDocumentos->ActivePage(), p.TabSheetRomaneio);
+            drive(p);
+        });
+        referencia->gerenciarRomaneio();
+        EXPECT_TRUE(visto);
+    }
+    // Only the given notes of the load ticked, as the clerk clears the list and ticks them.
+    static void marca(TF_eDoc& p, const QList<long long>& notas) {
+        p.b_DesmarcarTodos->Press();
+        for (int r = 0; r < p.DBTVRomaneio->ViewRowCount(); ++r)
+            if (notas.contains(p.DBTVRomaneio->ViewValue(r, QStringLiteral("ID_NOTA_FISCAL")).toLongLong()))
+                p.DBTVRomaneio->SetChecked(r, QStringLiteral("SEL"), true);
     }
     std::vector<FakeServidorEdoc::Pedido> pedidosA(const std::string& caminho) {
         std::vector<FakeServidorEdoc::Pedido> out;
@@ -745,17 +775,20 @@ TEST_F(EnvioServidorNFe, ResolveStoresTheServerAnswerAndSendsAKeylessNoteBackToT
                                                    std::to_string(std::stoll(k.substr(25, 9))) + "|1||\r\n"};
     });
     servidor->caminho("GET", "/VoruzizEROVad/nfe/xml", [xml](const FakeServidorEdoc::Pedido&) { return FakeServidorEdoc::Resposta{200, xml}; });
-    TF_eDoc& p = painel();
-    p.comboModo->SetItemIndex(p.comboModo->Items().indexOf(QStringLiteral("EPEC")));
-    ASSERT_EQ(p.comboModo->Text(), "EPEC");
-    {
+    QStringList memo;
+    naCarga([&](TF_eDoc& p) {
+        marca(p, {984001, 984002});
+        p.comboModo->SetItemIndex(p.comboModo->Items().indexOf(QStringLiteral("EPEC")));
+        ASSERT_EQ(p.comboModo->Text(), "EPEC");
         script.Expect("MessageDlg", QStringLiteral("Atenção! Somente é possível utilizar o Resolve no modo Normal!"), int(mrOk));
-        p.resolverNFeFacade(seleciona(p, {984001, 984002}));
+        p.btnResolve->Press();
+        EXPECT_TRUE(script.Done());
         EXPECT_TRUE(pedidosA("/VoruzizEROVad/nfe/consulta").empty());
         EXPECT_EQ(situacao(984001), "P");
         p.comboModo->SetItemIndex(0);
-    }
-    p.resolverNFeFacade(seleciona(p, {984001, 984002}));
+        p.btnResolve->Press();
+        memo = linhasMemo(p);
+    });
     EXPECT_EQ(situacao(984001), "A");
     EXPECT_EQ(situacao(984002), "D");
     EXPECT_EQ(valor("SELECT numero_protocolo FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = 984001").toString(), "135260000000001");
@@ -763,7 +796,6 @@ TEST_F(EnvioServidorNFe, ResolveStoresTheServerAnswerAndSendsAKeylessNoteBackToT
     const auto consultas = pedidosA("/VoruzizEROVad/nfe/consulta");
     ASSERT_EQ(consultas.size(), 1u);
     EXPECT_NE(consultas[0].alvo.find(k1.toStdString()), std::string::npos);
-    const QStringList memo = linhasMemo(p);
     EXPECT_TRUE(memo.contains(QStringLiteral("Resolvendo NFe..."))) << memo.join(u'\n').toStdString();
     EXPECT_TRUE(memo.contains(QStringLiteral("NFe Resolvida!!")));
 }
@@ -815,12 +847,14 @@ TEST_F(EnvioServidorNFe, AFailureOnOneNoteEndsTheResolveAndTicksTheLoadAgain) {
     servidor->caminho("GET", "/VoruzizEROVad/nfe/xml", [](const FakeServidorEdoc::Pedido&) {
         return FakeServidorEdoc::Resposta{200, "<nfeProc><NFe/></nfeProc>"};
     });
-    TF_eDoc& p = painel();
-    naAbaRomaneio(p);
-    ASSERT_EQ(marcasRomaneio(p), (QStringList{"984001=1", "984002=1", "984003=1"}));
-    platform::db::Query* selecao = p.selecionarNFe();
-    ASSERT_TRUE(selecao);
-    p.resolverNFeFacade(*selecao);
+    QStringList marcas, memo;
+    naCarga([&](TF_eDoc& p) {
+        p.b_SelecionarTodos->Press();
+        ASSERT_EQ(marcasRomaneio(p), (QStringList{"984001=1", "984002=1", "984003=1"}));
+        p.btnResolve->Press();
+        marcas = marcasRomaneio(p);
+        memo = linhasMemoCor(p);
+    });
     EXPECT_EQ(situacao(984001), "A");
     EXPECT_EQ(situacao(984002), "P");
     EXPECT_EQ(situacao(984003), "P");
@@ -828,8 +862,7 @@ TEST_F(EnvioServidorNFe, AFailureOnOneNoteEndsTheResolveAndTicksTheLoadAgain) {
     ASSERT_EQ(consultas.size(), 2u);
     for (const auto& c : consultas) EXPECT_EQ(c.alvo.find(chave(984003).toStdString()), std::string::npos) << c.alvo;
     // The authorised note is ticked again with the others.
-    EXPECT_EQ(marcasRomaneio(p), (QStringList{"984001=1", "984002=1", "984003=1"}));
-    const QStringList memo = linhasMemoCor(p);
+    EXPECT_EQ(marcas, (QStringList{"984001=1", "984002=1", "984003=1"}));
     EXPECT_TRUE(memo.contains(QStringLiteral("vermelho: O Manager eDoc respondeu HTTP 500: Falha interna do servidor")))
         << memo.join(u'\n').toStdString();
     EXPECT_EQ(memo.filter(QStringLiteral("Consultando NFe")).size(), 2) << memo.join(u'\n').toStdString();
