@@ -183,6 +183,7 @@ std::vector<AbaMarcavel> TF_eDoc::abasMarcaveis() {
         {TabSheetViagem, par([this](bool m) { marcarTodosViagem(m); }, [this] { inverterSelecaoViagem(); })},
         {TabSheetCTe, par([this](bool m) { marcarTodosCTe(m); }, [this] { inverterSelecaoCTe(); })},
         {TabSheetMDFe, par([this](bool m) { marcarTodosMDFe(*this, m ? 1 : 0); }, [this] { inverterSelecaoMDFe(*this); })},
+        abaMarcavelNFSe(*this),
     };
 }
 

@@ -25,12 +25,16 @@ namespace edoc {
 
 class TF_eDoc;
 class TF_eDoc_Nativo;
+struct AbaMarcavel;
 
 // The tab's list (Q_NFSe) and its grid (cxGridNFSeDBTb), made once per panel.
 platform::db::Query& listaNFSe(TF_eDoc& p);
 platform::ui::Grid& gradeNFSe(TF_eDoc& p);
 platform::db::Query& listaNFSe(TF_eDoc_Nativo& p);
 platform::ui::Grid& gradeNFSe(TF_eDoc_Nativo& p);
+// The tab's row of either panel's tick table: the buttons tick, clear and invert its list.
+AbaMarcavel abaMarcavelNFSe(TF_eDoc& p);
+AbaMarcavel abaMarcavelNFSe(TF_eDoc_Nativo& p);
 // The NFS-e tab of the panel that serves the first note's company, opened on the notes (selection
 // key 21, emptied again); false, after a warning, for an unknown note.
 bool GerenciarNFSeNotas(const QList<long long>& ids);

@@ -19,6 +19,7 @@
 #include "edoc/U_PainelEDoc.h"
 #include "edoc/U_eDocFabrica.h"
 #include "edoc/U_eDoc_MDFe.h"
+#include "edoc/U_eDoc_NFSe.h"
 #include "edoc/U_eDoc_Nativo.h"
 #include "edoc/U_eDocCancelamento.h"
 #include "edoc/U_eDoc_Nativo_Cancelamento.h"
@@ -57,11 +58,13 @@ struct Lado {
     long long importada;
     // The NF-e cancellation dialog.
     const char* cancelamento;
+    // The company's service notes (database/demo).
+    std::vector<long long> servicos;
 };
 
 const Lado kLados[] = {
-    {Painel::Nativo, "Nativo", "F_eDoc_Nativo", demo::EmpresaExpedicaoSimplificada, 9451, 9451, 9451, {9451}, 9471, "F_eDocNFeCancelamento"},
-    {Painel::Servidor, "Servidor", "F_eDoc", 2, 9681, 9681, 9681, {9681, 9682}, 9472, "F_eDocCancelamento"},
+    {Painel::Nativo, "Nativo", "F_eDoc_Nativo", demo::EmpresaExpedicaoSimplificada, 9451, 9451, 9451, {9451}, 9471, "F_eDocNFeCancelamento", {20404, 20405, 20406}},
+    {Painel::Servidor, "Servidor", "F_eDoc", 2, 9681, 9681, 9681, {9681, 9682}, 9472, "F_eDocCancelamento", {20401, 20402, 20403}},
 };
 
 void PrintTo(const Lado& l, std::ostream* os) { *os << l.nome; }
@@ -339,8 +342,8 @@ TEST_P(PaineisEDoc, TheTickButtonsActOnTheListOfTheTabShown) {
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
 }
 
-// The same buttons on the CT-e list, on a trip's CT-e and on the manifests: each ticks, clears and
-// inverts the list of the tab shown.
+// The same buttons on the CT-e list, on a trip's CT-e, on the manifests and on the service notes:
+// each ticks, clears and inverts the list of the tab shown.
 TEST_P(PaineisEDoc, TheTickButtonsActOnTheCTeTripAndManifestTabs) {
     const Lado& l = GetParam();
     db().exec("INSERT INTO velmo_fis.categoria_cte (id_categoria_cte, descricao, documento_manual) VALUES (97501, 'Própria', 0)");
@@ -367,6 +370,10 @@ TEST_P(PaineisEDoc, TheTickButtonsActOnTheCTeTripAndManifestTabs) {
         EXPECT_EQ(ids(g, true, coluna), std::vector<long long>{});
     };
     const std::vector<long long> ctes{97511, 97512, 97513}, manifestos{97521, 97522, 97523};
+    const auto nfse = [](Tela& t) -> Grid& {
+        if (auto* n = dynamic_cast<TF_eDoc_Nativo*>(t.painel)) return edoc::gradeNFSe(*n);
+        return edoc::gradeNFSe(*dynamic_cast<TF_eDoc*>(t.painel));
+    };
     const struct {
         const char* aba;
         int chave;
@@ -375,13 +382,16 @@ TEST_P(PaineisEDoc, TheTickButtonsActOnTheCTeTripAndManifestTabs) {
         std::function<TabSheet*(Tela&)> pagina;
         std::function<Grid&(Tela&)> grade;
         const char* coluna;
+        std::vector<long long> todas;
     } casos[] = {
         {"CT-e", 15, ctes, [](edoc::IImplementsEdoc& p) { p.gerenciarCTe(); }, [](Tela& t) { return t.cte; },
-         [](Tela& t) -> Grid& { return *t.gradeCTe; }, "NUMERO_DOCUMENTO"},
+         [](Tela& t) -> Grid& { return *t.gradeCTe; }, "NUMERO_DOCUMENTO", ctes},
         {"Viagem", 14, {97501}, [](edoc::IImplementsEdoc& p) { p.gerenciarViagem(); }, [](Tela& t) { return t.viagem; },
-         [](Tela& t) -> Grid& { return *t.gradeViagem; }, "NUMERO_DOCUMENTO"},
+         [](Tela& t) -> Grid& { return *t.gradeViagem; }, "NUMERO_DOCUMENTO", ctes},
         {"MDF-e", 16, manifestos, [](edoc::IImplementsEdoc& p) { p.gerenciarMDFe(); }, [](Tela& t) { return t.mdfe; },
-         [](Tela& t) -> Grid& { return t.gradeMDFe(); }, "NUMERO_MDFE"},
+         [](Tela& t) -> Grid& { return t.gradeMDFe(); }, "NUMERO_MDFE", manifestos},
+        {"NFS-e", 21, l.servicos, [](edoc::IImplementsEdoc& p) { p.gerenciarNFSe(21); },
+         [](Tela& t) { return t.painel->TabSheetNFSe; }, nfse, "ID_NOTA_FISCAL", l.servicos},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.aba);
@@ -393,7 +403,7 @@ TEST_P(PaineisEDoc, TheTickButtonsActOnTheCTeTripAndManifestTabs) {
             Tela t = telaDe(f);
             visto = true;
             EXPECT_EQ(t.abas->ActivePage(), c.pagina(t));
-            botoes(t, c.grade(t), c.coluna, QByteArray(c.coluna) == "NUMERO_MDFE" ? manifestos : ctes);
+            botoes(t, c.grade(t), c.coluna, c.todas);
             f.Close();
         });
         c.abre(p);
