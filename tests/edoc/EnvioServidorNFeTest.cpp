@@ -219,7 +219,6 @@ protected:
 };
 
 TEST_F(EnvioServidorNFe, OneBatchIsPostedAndEachAnswerStoredOnItsNote) {
-    auto& p = painel();
     const QString xml = QStringLiteral("<nfeProc versao=\"4.00\"><NFe><infNFe>exception no texto</infNFe></NFe></nfeProc>");
     const std::string k1 = chave(984001).toStdString(), k2 = chave(984002).toStdString();
     ASSERT_FALSE(k1.empty());
@@ -229,9 +228,13 @@ TEST_F(EnvioServidorNFe, OneBatchIsPostedAndEachAnswerStoredOnItsNote) {
             200, "135260000000001|" + k1 + "|100|Autorizado o uso da NF-e|AUTORIZADA|N|||19/12/2026 10:20:30|984001|1||XMLDEST: " +
                      xml.toStdString() + "\r\n|" + k2 + "|539|Rejeicao: Duplicidade de NF-e com diferenca na Chave|REJEITADA|N|||||||\r\n"};
     });
-    p.enviarNFeFacade(seleciona(p, {984001, 984002, 984003}));
+    QStringList memo;
+    naCarga([&](TF_eDoc& p) {
+        marca(p, {984001, 984002, 984003});
+        p.btnEnvia->Press();
+        memo = linhasMemo(p);
+    });
 
-    const QStringList memo = linhasMemo(p);
     EXPECT_TRUE(memo.contains(QStringLiteral("Montando lote de envio NFe..."))) << memo.join(u'|').toStdString();
     EXPECT_EQ(memo.filter(QStringLiteral(" adicionado ao lote.")).size(), 3) << memo.join(u'|').toStdString();
     const auto envios = pedidosA("/VoruzizEROVad/nfe/envia");
@@ -325,7 +328,6 @@ TEST_F(EnvioServidorNFe, ALoadJustBilledOnTheWorkspaceIsSentFromItsPanelAndAutho
 }
 
 TEST_F(EnvioServidorNFe, ARejectedNoteIsDiscardedAndGoesBackToTypingAndAFailedXmlFetchKeepsTheStoredXml) {
-    auto& p = painel();
     const std::string k1 = chave(984001).toStdString(), k2 = chave(984002).toStdString();
     db().exec("UPDATE velmo_nfe.nota_fiscal SET arquivo_nfe = 'anterior' WHERE id_nota_fiscal = 984001");
     servidor->caminho("GET", "/VoruzizEROVad/nfe/consulta", [&](const FakeServidorEdoc::Pedido&) {
@@ -335,10 +337,15 @@ TEST_F(EnvioServidorNFe, ARejectedNoteIsDiscardedAndGoesBackToTypingAndAFailedXm
     servidor->caminho("GET", "/VoruzizEROVad/nfe/xml", [](const FakeServidorEdoc::Pedido&) {
         return FakeServidorEdoc::Resposta{200, "EXCEPTION|EspdManNFeHandleNotFoundException|Nota não encontrada"};
     });
-    p.enviarNFeFacade(seleciona(p, {984001, 984002}));
+    QStringList memo;
+    naCarga([&](TF_eDoc& p) {
+        marca(p, {984001, 984002});
+        p.btnEnvia->Press();
+        memo = linhasMemo(p);
+    });
     EXPECT_EQ(situacao(984001), QStringLiteral("A"));
     EXPECT_EQ(valor("SELECT arquivo_nfe FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = 984001").toString(), QStringLiteral("anterior"));
-    EXPECT_FALSE(linhasMemo(p).filter(QStringLiteral("Não foi possível obter o XML da NFe")).isEmpty());
+    EXPECT_FALSE(memo.filter(QStringLiteral("Não foi possível obter o XML da NFe")).isEmpty());
     EXPECT_EQ(situacao(984002), QStringLiteral("D"));
     EXPECT_EQ(valor("SELECT forma_emissao FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = 984002").toInt(), 1);
     const auto descartes = pedidosA("/VoruzizEROVad/nfe/descarta");
@@ -395,7 +402,6 @@ TEST_F(EnvioServidorNFe, RefusalsMarkNothingAndPostNothing) {
 }
 
 TEST_F(EnvioServidorNFe, AnEpecAnswerDiscardsTheNoteAndSendsItAloneOnce) {
-    auto& p = painel();
     const std::string k1 = chave(984001).toStdString();
     int consultas = 0;
     servidor->caminho("GET", "/VoruzizEROVad/nfe/consulta", [&](const FakeServidorEdoc::Pedido&) {
@@ -407,9 +413,14 @@ TEST_F(EnvioServidorNFe, AnEpecAnswerDiscardsTheNoteAndSendsItAloneOnce) {
     servidor->caminho("GET", "/VoruzizEROVad/nfe/xml", [](const FakeServidorEdoc::Pedido&) {
         return FakeServidorEdoc::Resposta{200, "<nfeProc versao=\"4.00\"/>"};
     });
-    p.enviarNFeFacade(seleciona(p, {984001}));
+    QStringList memo;
+    naCarga([&](TF_eDoc& p) {
+        marca(p, {984001});
+        p.btnEnvia->Press();
+        memo = linhasMemo(p);
+    });
     const auto envios = pedidosA("/VoruzizEROVad/nfe/envia");
-    ASSERT_EQ(envios.size(), 2u) << linhasMemo(p).join(u'|').toStdString();
+    ASSERT_EQ(envios.size(), 2u) << memo.join(u'|').toStdString();
     const QString unica = QUrl::fromPercentEncoding(QByteArray::fromStdString(envios[1].corpo.substr(8)));
     EXPECT_TRUE(unica.endsWith(QStringLiteral("\r\nignorarmodo=true"))) << unica.right(80).toStdString();
     EXPECT_FALSE(QUrl::fromPercentEncoding(QByteArray::fromStdString(envios[0].corpo.substr(8))).contains(QStringLiteral("ignorarmodo")));
