@@ -445,20 +445,16 @@ protected:
         edoc::Ganchos() = ganchos;
         EnvioServidorNFe::TearDown();
     }
-    // The panel on its load tab with the three typing notes of load 984001 ticked, driven as the
-    // send button drives it there: the send, then the expedition files.
+    // The panel on load 984001's tab, as the billing screen opens it, with its three typing notes
+    // ticked, driven while it shows.
     void naTela(const std::function<void(TF_eDoc&)>& drive) {
-        TF_eDoc& p = painel();
-        // Where the panel stands when it was opened on the billing screen's loads.
-        p.TabSheetRomaneio->SetTabVisible(true);
-        p.pcDocumentos->SetActivePage(p.TabSheetRomaneio);
-        seleciona(p, {984001, 984002, 984003});
-        drive(p);
+        naCarga([&](TF_eDoc& p) {
+            marca(p, {984001, 984002, 984003});
+            drive(p);
+        });
     }
-    static void envia(TF_eDoc& p) {
-        p.enviarNFeFacade(*p.Q_NFeSelecionada);
-        p.enviarArquivoExpedicaoEmail();
-    }
+    // "Envia" there: the send, then the expedition files.
+    static void envia(TF_eDoc& p) { p.btnEnvia->Press(); }
     QString solicitacoes() {
         return valor("SELECT COALESCE(string_agg(id_nota_fiscal || ':' || operacao, ',' ORDER BY id_supplier_pay_solicitacao), '') "
                      "FROM velmo_ven.supplier_pay_solicitacao").toString();
@@ -534,9 +530,9 @@ TEST_F(EnvioServidorNFeRomaneio, AfterTheBatchTheCarrierGetsItsLoadsTextAlone) {
                                                "XMLDEST: <nfeProc/>\r\n"};
     });
     QStringList memo;
+    // The carrier's e-mail is one of the steps after the send.
     naTela([&](TF_eDoc& p) {
         envia(p);
-        p.EnviarEmailTransportadora(*p.Q_NFeSelecionada);
         memo = linhasMemo(p);
     });
     EXPECT_EQ(situacao(984001), QStringLiteral("A")) << memo.join(u'|').toStdString();
