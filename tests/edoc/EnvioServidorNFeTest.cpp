@@ -736,11 +736,15 @@ TEST_F(EnvioServidorNFe, ATextThatCannotBeStoredDoesNotStopTheSend) {
              "$$BEGIN RAISE EXCEPTION 'sem espaço para o texto'; END$$; "
              "CREATE TRIGGER teste_recusa_tx2 BEFORE UPDATE OF arquivo_tx2 ON velmo_nfe.nota_fiscal "
              "FOR EACH ROW EXECUTE FUNCTION velmo_nfe.teste_recusa_tx2()");
-    auto& p = painel();
     servidor->caminho("GET", "/VoruzizEROVad/nfe/consulta", [](const FakeServidorEdoc::Pedido&) { return FakeServidorEdoc::Resposta{200, ""}; });
-    p.enviarNFeFacade(seleciona(p, {984001}));
-    EXPECT_EQ(pedidosA("/VoruzizEROVad/nfe/envia").size(), 1u) << linhasMemo(p).join(u'|').toStdString();
-    EXPECT_TRUE(linhasMemo(p).filter(QStringLiteral("sem espaço")).isEmpty()) << linhasMemo(p).join(u'|').toStdString();
+    QStringList memo;
+    naCarga([&](TF_eDoc& p) {
+        marca(p, {984001});
+        p.btnEnvia->Press();
+        memo = linhasMemo(p);
+    });
+    EXPECT_EQ(pedidosA("/VoruzizEROVad/nfe/envia").size(), 1u) << memo.join(u'|').toStdString();
+    EXPECT_TRUE(memo.filter(QStringLiteral("sem espaço")).isEmpty()) << memo.join(u'|').toStdString();
     EXPECT_EQ(situacao(984001), QStringLiteral("P"));
     EXPECT_TRUE(valor("SELECT arquivo_tx2 FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = 984001").isNull());
 }
@@ -749,21 +753,26 @@ TEST_F(EnvioServidorNFe, ATextThatCannotBeStoredDoesNotStopTheSend) {
 TEST_F(EnvioServidorNFe, EntryAndReturnNotesOfAnOrderAreNotSentTogether) {
     auto& p = painel();
     db().exec("UPDATE velmo_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal IN (9685, 9686)");
-    bool abortou = false;
+    bool visto = false;
     script.ExpectModal("F_eDoc", [&](Form& tela) {
         auto& t = static_cast<TF_eDoc&>(tela);
+        visto = true;
         EXPECT_EQ(t.pcDocumentos->ActivePage(), t.TabSheetOrdemCompra);
+        // Only the entry note and its return note ticked.
+        t.b_DesmarcarTodos->Press();
+        for (int r = 0; r < t.DBTVOrdemCompra->ViewRowCount(); ++r) {
+            const long long id = t.DBTVOrdemCompra->ViewValue(r, QStringLiteral("ID_NOTA_FISCAL")).toLongLong();
+            if (id == 9685 || id == 9686) t.DBTVOrdemCompra->SetChecked(r, QStringLiteral("SEL"), true);
+        }
         script.Expect("MessageDlg", QStringLiteral("Por favor, selecione e envie primeiro a Nota de Entrada e depois a Nota de Devolução!"),
                       int(mrOk));
-        try {
-            t.enviarNFeFacade(seleciona(t, {9685, 9686}));
-        } catch (const rtl::EAbort&) {
-            abortou = true;
-        }
+        t.btnEnvia->Press();
+        EXPECT_TRUE(script.Done());
+        EXPECT_TRUE(t.btnEnvia->isEnabled());
         tela.Close();
     });
     p.gerenciarOrdemCompra(9681);
-    EXPECT_TRUE(abortou);
+    EXPECT_TRUE(visto);
     EXPECT_EQ(situacao(9685), QStringLiteral("D"));
     EXPECT_EQ(situacao(9686), QStringLiteral("D"));
     EXPECT_TRUE(pedidosA("/VoruzizEROVad/nfe/envia").empty());
