@@ -6,12 +6,12 @@
 // document-server panel, which prints them through the same reports.
 // Needs the test cluster (scripts/pg start test) and its template database.
 // Goal: statements per page constant (the page's items, titles and totals), whatever the selection.
-#include <QApplication>
 #include <QTemporaryDir>
 
 #include <chrono>
 #include <cstdio>
 
+#include "Aplicacao.h"
 #include "BenchBiblioteca.h"
 #include "BenchDb.h"
 #include "edoc/U_PainelEDoc.h"
@@ -47,8 +47,7 @@ const char kBare[] =
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    bench::Aplicacao app(argc, argv);
     QTemporaryDir dados, temporaria;
     qputenv("XDG_DATA_HOME", dados.path().toUtf8());
     qputenv("TMPDIR", temporaria.path().toUtf8());

@@ -19,7 +19,7 @@
 
 #include <unistd.h>
 
-#include "BareReplay.h"
+#include "Reenvio.h"
 #include "BenchDb.h"
 #include "edoc/U_eDoc_Nativo_Expedicao.h"
 #include "platform/db/DataSet.h"
@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
     int rc = 0;
     double pior = 0, semComandos = 0;
     PGconn* nua = bench::connect(banco.dsn(), "expedicao");
-    bench::ReenvioTexto reenvio(nua, "expedicao");
+    bench::Reenvio reenvio(nua, bench::Reenvio::ComoEnviado, "expedicao");
     for (int linhas : {10, 1000}) {
         QString select = QStringLiteral("SELECT ");
         for (int i = 1; i <= 20; ++i) {
