@@ -174,11 +174,19 @@ void TF_Titulo_Pagar_Detalhe::montaPaginas(DataSource* ds) {
         auto* g = new QGridLayout;
         const int r = velmo::MontaCamposDetalhe(*g, tbFavorecido, ds,
                                                 {{"Favorecido", "DBEdit_Favorecido", "CODIGO_FAVORECIDO", &DBEdit_Favorecido},
-                                                 {"Razão Social", "DBEdit_RazaoFavorecido", "RAZAO_SOCIAL_FAVORECIDO", &DBEdit_RazaoFavorecido}});
+                                                 {"Razão Social", "DBEdit_RazaoFavorecido", "RAZAO_FAVORECIDO", &DBEdit_RazaoFavorecido}});
+        // The favoured party's account as the title's list composes it; the payment lines keep
+        // their own favoured name and document.
         lbDocumentoFavorecido = new Label(tbFavorecido, QStringLiteral("lbDocumentoFavorecido"), QStringLiteral("CNPJ"));
-        DBEdit_CgcFavorecido = new DBEdit(tbFavorecido, QStringLiteral("DBEdit_CgcFavorecido"), ds, QStringLiteral("CNPJ_CPF_FAVORECIDO"));
+        DBEdit_CgcFavorecido = new DBEdit(tbFavorecido, QStringLiteral("DBEdit_CgcFavorecido"), ds, QStringLiteral("CGC_FAVORECIDO"));
         g->addWidget(lbDocumentoFavorecido, r, 0);
         g->addWidget(DBEdit_CgcFavorecido, r, 1);
+        velmo::MontaCamposDetalhe(*g, tbFavorecido, ds,
+                                  {{"Banco", "DBEdit_BancoFav", "BANCO_FAV", &DBEdit_BancoFav},
+                                   {"Agência", "DBEdit_AgenciaFav", "CODIGO_AGENCIA_FAV", &DBEdit_AgenciaFav},
+                                   {"Conta", "DBEdit_ContaFav", "CONTA_CORRENTE_FAV", &DBEdit_ContaFav}},
+                                  r + 1);
+        for (DBEdit* e : {DBEdit_RazaoFavorecido, DBEdit_CgcFavorecido, DBEdit_BancoFav, DBEdit_AgenciaFav, DBEdit_ContaFav}) e->SetReadOnly(true);
         g->setColumnStretch(1, 1);
         v->addLayout(g);
         v->addStretch(1);

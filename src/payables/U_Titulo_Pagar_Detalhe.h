@@ -50,7 +50,8 @@ public:
     platform::ui::Label* lbCotacaoDia;
     platform::ui::DBText* DBText_CotacaoDia;
     // "Favorecido".
-    platform::ui::DBEdit *DBEdit_Favorecido, *DBEdit_RazaoFavorecido, *DBEdit_CgcFavorecido;
+    platform::ui::DBEdit *DBEdit_Favorecido, *DBEdit_RazaoFavorecido, *DBEdit_CgcFavorecido, *DBEdit_BancoFav, *DBEdit_AgenciaFav,
+        *DBEdit_ContaFav;
     platform::ui::Label* lbDocumentoFavorecido;
 
     // The thirteen tabs.
@@ -79,6 +80,14 @@ public:
     platform::ui::DBGrid *DBGrid_Ocorrencia, *DBGrid_Anexos, *DBGrid6, *DBGrid_HistoricoCancelamento, *DBGrid_HistoricoAprovacao,
         *DBGrid_ConversaoDestino, *DBGrid_TitulosAdiantamento;
     platform::ui::SpeedButton *b_AdicionaOcorrencia, *b_ExcluiOcorrencia;
+    // An advance's balance (panel p_Total), the titles it paid ("Tipo Baixa"), the advance titles
+    // that paid this one, and the title's rate beside the payment history.
+    platform::db::Query *Q_Total, *Q_TipoBaixa, *Q_TitulosAdiantamento, *Q_Cotacao;
+    platform::ui::DataSource *DS_Total, *DS_TipoBaixa, *DS_TitulosAdiantamento, *DS_Cotacao;
+    platform::ui::DBGrid* DBGrid_TipoBaixa;
+    platform::ui::DBText *DBText_ValorAdiantamento, *DBText_Compensado, *DBText_Ressarcido, *DBText_Saldo, *DBText_TotalPago,
+        *DBText_ValorCambio, *DBText_CotacaoHoje;
+    platform::ui::Panel* pCotacao;
 
     // The tab of a control brought to the front, so that a refusal can focus it; the control.
     QWidget* NaFrente(QWidget* controle);
@@ -204,8 +213,11 @@ private:
     bool Verifica_Rateio() { return true; }
     void AjustaFechamentoCambio() {}
     void AplicaLocalCobrancaUsuario() {}
+    void DBEdit_EmpresaLocalExit(QObject*) {}
+    void DBEdit_EmpresaExit(QObject*) {}
     void habilita_origem_previsao() {}
-    void AjustaPainelMoeda(bool) {}
+    // The rate panel and the foreign-currency totals beside the payment history, or not.
+    void AjustaPainelMoeda(bool mostra);
     void VerificaTituloCompensado() {}
     TF_Titulo_Pagar* lista_;
     QKeySequence atalhoNovo_;

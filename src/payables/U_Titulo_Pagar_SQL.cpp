@@ -892,4 +892,60 @@ VELMO_SQL_CATALOG(TituloPagar, Q_Resumo_SQL);
 VELMO_SQL_CATALOG(TituloPagar, Q_ConversaoDestino_SQL);
 VELMO_SQL_CATALOG(TituloPagar, Q_RecnoPrazo_SQL);
 
+const char Q_Total_SQL[] = R"(SELECT /*PRG #4044*/ x.valor_adiantamento, x.t_compensado, x.t_resarcido,
+  x.valor_adiantamento - x.t_compensado - x.t_resarcido AS saldo
+FROM (SELECT COALESCE(t.valor, 0) AS valor_adiantamento,
+        COALESCE(vn.pago, 0)
+        + CASE WHEN EXISTS (SELECT 1 FROM velmo_fin.historico_ocorrencia h
+                              JOIN velmo_fin.parametros p ON p.codigo_empresa = t.codigo_empresa
+                             WHERE h.sequencial_titulo_pagar = t.id_titulo_pagar AND h.id_ocorrencia_pagar = p.ocorrencia_adiantamento)
+               THEN COALESCE(t.valor, 0) - COALESCE(vn.pago, 0) ELSE 0 END
+        + CASE WHEN t.sequencial_nota_entrada IS NOT NULL AND vn.linhas = 0
+               THEN least(COALESCE(t.valor, 0), COALESCE(ne.valor_total, 0)) ELSE 0 END
+        + velmo_fin.pkg_titulo_pagar__valorcompensacaoadiantamento(t.id_titulo_pagar) AS t_compensado,
+        COALESCE((SELECT sum(r.valor - velmo_fin.pkg_titulo_receber__valor_aberto(r.sequencial_titulo_receber,
+                                          CAST(CAST(velmo.sysdate() AS date) AS timestamp)))
+                    FROM velmo_fin.adiantamento_fornecedor a
+                    JOIN velmo_fin.adiantamento_resarcimento ar ON ar.id_adiantamento_fornecedor = a.id_adiantamento_fornecedor
+                    JOIN velmo_fin.titulo_receber r ON r.sequencial_titulo_receber = ar.sequencial_titulo_receber
+                   WHERE a.sequencial_titulo_pagar = t.id_titulo_pagar), 0) AS t_resarcido
+        FROM velmo_fin.titulo_pagar t
+        LEFT JOIN velmo_mat.nota_entrada ne ON ne.sequencial_nota_entrada = t.sequencial_nota_entrada
+        CROSS JOIN LATERAL (SELECT count(*) AS linhas, sum(v.valor_pago) AS pago FROM velmo_mat.vencimentos_nota v
+                             WHERE v.sequencial_titulo_pagar = t.id_titulo_pagar) vn
+       WHERE t.id_titulo_pagar = CAST(:Chave AS numeric) AND t.origem = 'A' AND COALESCE(t.situacao_aprovacao, ' ') <> 'R'
+         AND t.id_cte_viagem IS NULL
+         AND EXISTS (SELECT 1 FROM velmo_fin.custo_titulo_pagar c WHERE c.sequencial_titulo_pagar = t.id_titulo_pagar)) x)";
+
+const char Q_Cotacao_SQL[] = R"(SELECT /*PRG #4044*/
+  CASE WHEN CAST(:origem AS varchar) = 'T' THEN CAST(:valor_cambio AS numeric) ELSE d.cotacao END AS valor_cambio,
+  d.cotacao AS cotacao_hoje
+FROM (SELECT CASE WHEN CAST(:codigo_indice AS numeric) IS NULL
+                    OR CAST(:codigo_indice AS numeric) = (SELECT moeda_nacional FROM velmo.config_velmo ORDER BY id LIMIT 1)
+                    OR EXISTS (SELECT 1 FROM velmo_fin.indice_valor iv WHERE iv.codigo_indice = CAST(:codigo_indice AS numeric)
+                                  AND iv.data < CAST(:data_emissao AS timestamp) + interval '1 day')
+                  THEN velmo_fin.valor_indice(CAST(:codigo_indice AS numeric), CAST(:data_emissao AS timestamp)) END AS cotacao) d)";
+
+const char Q_TitulosAdiantamento_SQL[] = R"(SELECT /*PRG #4044*/ a.id_titulo_pagar AS sequencial_titulo_adiantamento,
+  a.numero_titulo, a.valor, a.data_baixa, CAST(a.codigo_fornecedor AS varchar) || ' - ' || f.razao_social AS fornecedor,
+  p.valor_pago, sum(p.valor_pago) OVER () AS total_pago
+FROM velmo_fin.pagamento_tit_com_adiantamento p
+JOIN velmo_fin.titulo_pagar a ON a.id_titulo_pagar = p.sequencial_titulo_adiantamento
+LEFT JOIN velmo_mat.fornecedor f ON f.codigo_fornecedor = a.codigo_fornecedor
+WHERE p.sequencial_titulo_pagar = CAST(:sequencial_titulo_pagar AS numeric)
+ORDER BY p.id_pagamento_tit_com_adiantamento)";
+
+const char Q_TipoBaixa_SQL[] = R"(SELECT /*PRG #4044*/ t.id_titulo_pagar AS sequencial_titulo_pagar, t.numero_titulo,
+  CAST(t.codigo_fornecedor AS varchar) || ' - ' || f.razao_social AS fornecedor, t.data_baixa, p.valor_pago
+FROM velmo_fin.pagamento_tit_com_adiantamento p
+JOIN velmo_fin.titulo_pagar t ON t.id_titulo_pagar = p.sequencial_titulo_pagar
+LEFT JOIN velmo_mat.fornecedor f ON f.codigo_fornecedor = t.codigo_fornecedor
+WHERE p.sequencial_titulo_adiantamento = CAST(:CHAVE AS numeric)
+ORDER BY p.id_pagamento_tit_com_adiantamento)";
+
+VELMO_SQL_CATALOG(TituloPagar, Q_Total_SQL);
+VELMO_SQL_CATALOG(TituloPagar, Q_Cotacao_SQL);
+VELMO_SQL_CATALOG(TituloPagar, Q_TitulosAdiantamento_SQL);
+VELMO_SQL_CATALOG(TituloPagar, Q_TipoBaixa_SQL);
+
 }  // namespace payables

@@ -136,4 +136,15 @@ extern const char Q_RecnoPrazo_SQL[];
 // The symbol of a currency (:codigo_indice).
 extern const char Q_CifraIndice_SQL[];
 
+// The balance of an advance title (:Chave): its value, what offset it, what receivables paid back
+// of it, and what is left; no row for another title.
+extern const char Q_Total_SQL[];
+// The title's rate (:origem, :valor_cambio, :codigo_indice, :data_emissao): a contract's own,
+// else its currency's on the issue day; null for a currency without a rate by then.
+extern const char Q_Cotacao_SQL[];
+// The advance titles that paid the title (:sequencial_titulo_pagar), with the total.
+extern const char Q_TitulosAdiantamento_SQL[];
+// The titles an advance paid (:CHAVE).
+extern const char Q_TipoBaixa_SQL[];
+
 }  // namespace payables

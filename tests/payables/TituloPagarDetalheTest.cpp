@@ -214,20 +214,24 @@ TEST_F(TituloPagarDetalhe, TheFavouredPartysDocumentShowsUnderTheConfiguredMaskO
     } casos[] = {{"J", "11222333000181", "CNPJ", "11.222.333/0001-81"}, {"F", "12345678909", "CPF", "123.456.789-09"}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.tipo);
-        adminSql(std::string("UPDATE velmo_fin.titulo_pagar SET tipo_pessoa_favorecido = '") + c.tipo + "', cnpj_cpf_favorecido = '" +
-                 c.documento + "' WHERE id_titulo_pagar = 25503");
+        // The favoured party is a supplier; the payment lines' own favoured data stay apart.
+        adminSql(std::string("UPDATE velmo_mat.fornecedor SET tipo_pessoa = '") + c.tipo + "', cgc = '" + c.documento +
+                 "' WHERE codigo_fornecedor = 26801;"
+                 "UPDATE velmo_fin.titulo_pagar SET codigo_favorecido = 26801, tipo_pessoa_favorecido = 'J', "
+                 "cnpj_cpf_favorecido = '00000000000000' WHERE id_titulo_pagar = 25503");
         abre(25503);
         script.ExpectModal("F_Titulo_Pagar_Detalhe", [&](Form& tela) {
             auto& d = static_cast<TF_Titulo_Pagar_Detalhe&>(tela);
             d.PageControl1->setCurrentWidget(d.tbFavorecido);
             EXPECT_EQ(d.lbDocumentoFavorecido->Caption(), QLatin1String(c.rotulo));
             EXPECT_EQ(d.DBEdit_CgcFavorecido->displayText(), QLatin1String(c.mostrado));
+            EXPECT_EQ(d.DBEdit_RazaoFavorecido->text(), QStringLiteral("Frio Sul Armazéns Ltda"));
             EXPECT_TRUE(layout::Ok(d));
             d.B_Sair->Press();
         });
         lista->B_Altera->Press();
         EXPECT_FALSE(lista->Detalhe->nao_gravou);
-        EXPECT_EQ(valor("SELECT cnpj_cpf_favorecido FROM velmo_fin.titulo_pagar WHERE id_titulo_pagar = 25503"), QLatin1String(c.documento));
+        EXPECT_EQ(valor("SELECT cnpj_cpf_favorecido FROM velmo_fin.titulo_pagar WHERE id_titulo_pagar = 25503"), QLatin1String("00000000000000"));
     }
 }
 
@@ -381,6 +385,119 @@ TEST_F(TituloPagarDetalhe, ViewingANationalCurrencyTitleAsksNothingAndWritesNoth
     lista->B_Altera->Press();
     EXPECT_FALSE(lista->Detalhe->nao_gravou);
     EXPECT_EQ(valor("SELECT CAST(t AS text) FROM velmo_fin.titulo_pagar t WHERE id_titulo_pagar = 25507"), antes);
+}
+
+TEST_F(TituloPagarDetalhe, AnAdvanceShowsItsBalanceAndTheTitlesItPaid) {
+    // Demo advance 26803 (500,00, one distribution line) paid 120,00 of title 26802.
+    adminSql("UPDATE velmo_fin.parametros SET altera_titulo_pagar = 0 WHERE codigo_empresa = 1;"
+             "INSERT INTO velmo_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao) VALUES (27890, 'Adiantamento compensado')");
+    const struct {
+        const char* caso;
+        const char* prepara;
+        const char* compensado;
+        const char* saldo;
+    } casos[] = {
+        {"pago com o adiantamento", "", "120,00", "380,00"},
+        {"e compensado por um vencimento de nota",
+         "INSERT INTO velmo_mat.vencimentos_nota (sequencial_vencimento, sequencial_titulo_pagar, valor, valor_pago) "
+         "VALUES (27890, 26803, 80, 80)", "200,00", "300,00"},
+        {"e com a ocorrência de adiantamento da empresa",
+         "UPDATE velmo_fin.parametros SET ocorrencia_adiantamento = 27890 WHERE codigo_empresa = 1;"
+         "INSERT INTO velmo_fin.historico_ocorrencia (id_historico_ocorrencia, id_ocorrencia_pagar, sequencial_titulo_pagar, complemento) "
+         "VALUES (27890, 27890, 26803, '.')", "620,00", "-120,00"},
+        {"não aprovado: sem saldo", "UPDATE velmo_fin.titulo_pagar SET situacao_aprovacao = 'R' WHERE id_titulo_pagar = 26803", "", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        if (*c.prepara) adminSql(c.prepara);
+        abre(26803);
+        script.ExpectModal("F_Titulo_Pagar_Detalhe", [&](Form& tela) {
+            auto& d = static_cast<TF_Titulo_Pagar_Detalhe&>(tela);
+            d.PageControl1->setCurrentWidget(d.TabSheet6);
+            EXPECT_TRUE(d.p_Total->isVisible());
+            EXPECT_EQ(d.DBText_ValorAdiantamento->Caption(), QLatin1String(*c.saldo ? "500,00" : ""));
+            EXPECT_EQ(d.DBText_Compensado->Caption(), QLatin1String(c.compensado));
+            EXPECT_EQ(d.DBText_Saldo->Caption(), QLatin1String(c.saldo));
+            EXPECT_EQ(d.Q_TipoBaixa->RecordCount(), 1);
+            EXPECT_EQ(d.Q_TipoBaixa->FieldByName(QStringLiteral("NUMERO_TITULO")).AsString(), QStringLiteral("OR-2682"));
+            EXPECT_EQ(d.Q_TipoBaixa->FieldByName(QStringLiteral("VALOR_PAGO")).DisplayText(), QStringLiteral("120,00"));
+            EXPECT_FALSE(d.tabTitulosAdiantamento->TabVisible());
+            EXPECT_TRUE(layout::Ok(d));
+            d.B_Sair->Press();
+        });
+        lista->B_Altera->Press();
+    }
+    // The title it paid lists it among its advance titles.
+    abre(26802);
+    script.ExpectModal("F_Titulo_Pagar_Detalhe", [&](Form& tela) {
+        auto& d = static_cast<TF_Titulo_Pagar_Detalhe&>(tela);
+        EXPECT_FALSE(d.p_Total->isVisibleTo(&d));
+        ASSERT_TRUE(d.tabTitulosAdiantamento->TabVisible());
+        d.PageControl1->setCurrentWidget(d.tabTitulosAdiantamento);
+        EXPECT_EQ(d.Q_TitulosAdiantamento->FieldByName(QStringLiteral("NUMERO_TITULO")).AsString(), QStringLiteral("OR-2683"));
+        EXPECT_EQ(d.DBText_TotalPago->Caption(), QStringLiteral("120,00"));
+        EXPECT_TRUE(layout::Ok(d));
+        d.B_Sair->Press();
+    });
+    lista->B_Altera->Press();
+}
+
+TEST_F(TituloPagarDetalhe, AForeignTitleShowsItsRateAndANationalOneHidesIt) {
+    adminSql("UPDATE velmo_fin.parametros SET altera_titulo_pagar = 0 WHERE codigo_empresa = 1;"
+             "INSERT INTO velmo_fin.indice (codigo_indice, descricao, cifra) VALUES (27890, 'Dólar teste', 'US$') ON CONFLICT DO NOTHING;"
+             "INSERT INTO velmo_fin.indice_valor (codigo_indice, data, valor) VALUES (27890, current_date - 30, 5.1234);"
+             "UPDATE velmo_fin.titulo_pagar SET codigo_indice = 27890 WHERE id_titulo_pagar = 26809");
+    for (const long long titulo : {26809LL, 25507LL}) {
+        SCOPED_TRACE(titulo);
+        abre(titulo);
+        if (titulo == 26809) script.Expect("MessageDlg", "ATENÇÃO: Já foi efetuado um pedido de cheque para este título !", int(mrOk));
+        script.ExpectModal("F_Titulo_Pagar_Detalhe", [&](Form& tela) {
+            auto& d = static_cast<TF_Titulo_Pagar_Detalhe&>(tela);
+            d.PageControl1->setCurrentWidget(d.TabSheet3);
+            EXPECT_EQ(d.pCotacao->isVisible(), titulo == 26809);
+            if (titulo == 26809) EXPECT_EQ(d.DBText_CotacaoHoje->Caption(), QStringLiteral("5,12"));
+            if (d.MainTable->Editing()) d.MainTable->Cancel();
+            d.B_Sair->Press();
+        });
+        lista->B_Altera->Press();
+    }
+}
+
+TEST_F(TituloPagarDetalhe, ANewInstalmentOfTheNoteStartsWithTheDueDatesTheNoteAsksFor) {
+    platform::db::Query nota(nullptr);
+    nota.SetSql(QStringLiteral("SELECT n.* FROM velmo_mat.nota_entrada n WHERE n.sequencial_nota_entrada = 26801"));
+    nota.Open();
+    payables::AcaoNotaEntrada acao;
+    payables::DefineNotaEntradaDoTitulo(&nota);
+    payables::DefineAcaoNotaEntrada([&acao] { return acao; });
+    const struct {
+        const char* flag;
+        const char* insere;
+        bool limpa, focaVencimento;
+    } casos[] = {{"Adiciona", "", true, true}, {"Adiciona", "S", false, true}, {"AdicionaImpostoRetido", "", false, true},
+                 {"Modifica", "", false, false}};
+    const QDateTime vencimento(QDate::currentDate().addDays(30), QTime());
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.flag) + "/" + c.insere);
+        acao = {QString::fromLatin1(c.flag), QString::fromLatin1(c.insere)};
+        abre(0);
+        // The note screen inserts the instalment with its due dates and shows the title.
+        lista->Q_TituloPagar->Insert();
+        f("DATA_VENCIMENTO_ORIGINAL").SetValue(vencimento);
+        f("DATA_VENCIMENTO").SetValue(vencimento);
+        script.ExpectModal("F_Titulo_Pagar_Detalhe", [&](Form& tela) {
+            auto& d = static_cast<TF_Titulo_Pagar_Detalhe&>(tela);
+            EXPECT_EQ(f("DATA_VENCIMENTO_ORIGINAL").IsNull(), c.limpa);
+            EXPECT_EQ(f("DATA_VENCIMENTO").IsNull(), c.limpa);
+            EXPECT_EQ(d.ActiveControl() == d.DBEdit_VencimentoOriginal, c.focaVencimento);
+            d.MainTable->Cancel();
+            d.B_Sair->Press();
+        });
+        lista->Detalhe->AtivaOuDesativa = true;
+        lista->Detalhe->ShowModal();
+    }
+    payables::DefineAcaoNotaEntrada(nullptr);
+    payables::DefineNotaEntradaDoTitulo(nullptr);
 }
 
 }  // namespace
