@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "frame/MontagemTela.h"
 #include "frame/U_VELMO.h"
 #include "frame/U_VELMO_Controles.h"
 #include "frame/U_VELMO_SQL.h"
@@ -308,6 +309,8 @@ void TF_Titulo_Pagar_Detalhe::FormShow(QObject* sender) {
     const bool notaAberta = NotaEntradaDoTitulo() != nullptr;
     const QVariant chave = campo("SEQUENCIAL_TITULO_PAGAR").Value();
     const QString origem = campo("ORIGEM").AsString();
+    desvinculaNotas_ = false;
+    moedaAoEntrar_ = campo("CODIGO_INDICE").Value();
     // 1. An advance's balance.
     reabre(*Q_Total, "Chave", chave);
     // 2. The note tab, or the advance's compensation tab.
@@ -451,6 +454,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(QObject* sender) {
             DBGrid_Custo->SetColumnCaption(int(i), plano_contas_unificado == 1 ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho"));
     // 23-30.
     lista_->AjustaOrigens();
+    camposDaOrigem();
     travaPorOrigem(notaAberta);
     // 28. The conversion's destinations.
     reabre(*Q_ConversaoDestino, "sequencial_titulo_pagar", chave);

@@ -920,11 +920,7 @@ FROM (SELECT COALESCE(t.valor, 0) AS valor_adiantamento,
 const char Q_Cotacao_SQL[] = R"(SELECT /*PRG #4044*/
   CASE WHEN CAST(:origem AS varchar) = 'T' THEN CAST(:valor_cambio AS numeric) ELSE d.cotacao END AS valor_cambio,
   d.cotacao AS cotacao_hoje
-FROM (SELECT CASE WHEN CAST(:codigo_indice AS numeric) IS NULL
-                    OR CAST(:codigo_indice AS numeric) = (SELECT moeda_nacional FROM velmo.config_velmo ORDER BY id LIMIT 1)
-                    OR EXISTS (SELECT 1 FROM velmo_fin.indice_valor iv WHERE iv.codigo_indice = CAST(:codigo_indice AS numeric)
-                                  AND iv.data < CAST(:data_emissao AS timestamp) + interval '1 day')
-                  THEN velmo_fin.valor_indice(CAST(:codigo_indice AS numeric), CAST(:data_emissao AS timestamp)) END AS cotacao) d)";
+FROM (SELECT velmo_fin.valor_indice_ou_nulo(CAST(:codigo_indice AS numeric), CAST(:data_emissao AS timestamp)) AS cotacao) d)";
 
 const char Q_TitulosAdiantamento_SQL[] = R"(SELECT /*PRG #4044*/ a.id_titulo_pagar AS sequencial_titulo_adiantamento,
   a.numero_titulo, a.valor, a.data_baixa, CAST(a.codigo_fornecedor AS varchar) || ' - ' || f.razao_social AS fornecedor,
@@ -947,5 +943,88 @@ VELMO_SQL_CATALOG(TituloPagar, Q_Total_SQL);
 VELMO_SQL_CATALOG(TituloPagar, Q_Cotacao_SQL);
 VELMO_SQL_CATALOG(TituloPagar, Q_TitulosAdiantamento_SQL);
 VELMO_SQL_CATALOG(TituloPagar, Q_TipoBaixa_SQL);
+
+// ---- The header and the amounts of the title screen.
+const char Q_PesquisaEmpresaPagar_SQL[] =
+    "SELECT /*PRG #4044*/ e.codigo_empresa AS \"Código Empresa\", e.razao_social AS \"Razão Social\" FROM velmo_fis.empresa e\n"
+    "WHERE e.codigo_empresa IN (SELECT p.codigo_empresa FROM velmo.empresas_permitidas p WHERE p.usuario = upper(session_user))";
+const char Q_EmpresaPermitida_SQL[] =
+    "select * from VELMO.empresas_permitidas where codigo_empresa = CAST(:codigo_empresa AS numeric) "
+    "AND usuario = upper(session_user)";
+const char Q_LocalCobrancaUsuario_SQL[] =
+    "SELECT /*PRG #4044*/ p.codigo_empresa_local, e.razao_social FROM velmo_fin.parametro_local_cobranca p "
+    "JOIN velmo_fis.empresa e ON e.codigo_empresa = p.codigo_empresa_local "
+    "WHERE p.codigo_empresa = CAST(:codigo_empresa AS numeric) AND upper(p.usuario) = upper(session_user)";
+const char Q_PesquisaEspeciePagar_SQL[] =
+    "SELECT /*PRG #4044*/ e.descricao AS \"Descrição\", e.codigo_especie AS \"Código\" FROM velmo_fin.especie_titulo e "
+    "WHERE EXISTS (SELECT 1 FROM velmo_fin.especie_titulo_usuario u WHERE u.sequencial_especie_titulo = e.sequencial_especie_titulo "
+    "AND u.usuario = upper(trim(session_user))) ORDER BY e.descricao";
+const char Q_EspecieDoUsuario_SQL[] =
+    "SELECT /*PRG #4044*/ e.sequencial_especie_titulo, e.descricao FROM velmo_fin.especie_titulo e "
+    "WHERE e.codigo_especie = CAST(:codigo_especie AS varchar) AND EXISTS (SELECT 1 FROM velmo_fin.especie_titulo_usuario u "
+    "WHERE u.sequencial_especie_titulo = e.sequencial_especie_titulo AND u.usuario = upper(trim(session_user))) "
+    "ORDER BY e.sequencial_especie_titulo LIMIT 1";
+const char Q_PesquisaFornecedorPagar_SQL[] =
+    "SELECT /*PRG #4044*/ f.razao_social AS \"Nome\", f.codigo_fornecedor AS \"Código\", f.cgc AS \"CNPJ\", "
+    "f.nome_fantasia AS \"Nome Fantasia\" FROM velmo_mat.fornecedor f JOIN velmo_ven.v_entidade v ON v.id_entidade = f.id_entidade "
+    "WHERE f.situacao = 'A'";
+const char Q_FornecedorTitulo_SQL[] =
+    "SELECT /*PRG #4044*/ f.codigo_fornecedor, f.razao_social, f.cgc, velmo_mat.situacao_fornecedor(f.codigo_fornecedor) AS situacao, "
+    "f.tipo_pessoa, f.id_entidade FROM velmo_mat.fornecedor f "
+    "WHERE f.codigo_fornecedor = CAST(:codigo_fornecedor AS numeric) AND f.situacao = 'A'";
+const char Q_PesquisaContratoPagar_SQL[] =
+    "SELECT /*PRG #4044*/ c.codigo_empresa AS \"Empresa\", c.id_contrato AS \"Contrato\", "
+    "COALESCE(c.codigo_fornecedor, t.codigo_fornecedor_tit) AS \"Fornecedor\", c.data_inicio AS \"Emissão\", "
+    "c.data_fim AS \"Vencimento\", c.valor AS \"Valor\" FROM velmo_fin.contrato c "
+    "JOIN velmo_fin.tipo_contrato t ON t.id_tipo_contrato = c.id_tipo_contrato "
+    "WHERE t.tipo IN ('FO', 'DP', 'CG') AND (c.codigo_fornecedor IS NULL OR c.codigo_fornecedor = CAST(:codigo_fornecedor AS numeric)) "
+    "ORDER BY c.id_contrato";
+const char Q_PesquisaMatricula_SQL[] =
+    "SELECT /*PRG #4044*/ m.id_matricula AS \"Matricula\", m.ano AS \"Ano\", m.id_pessoa_contratante AS \"Código\", "
+    "p.nome AS \"Aluno\", m.situacao AS \"Situação\" FROM velmo_acad.matricula m "
+    "JOIN velmo_acad.serie s ON s.id_serie = m.id_serie JOIN velmo_acad.curso c ON c.id_curso = s.id_curso "
+    "LEFT JOIN velmo_acad.pessoa p ON p.id_pessoa = m.id_pessoa_contratante "
+    "WHERE c.codigo_empresa = CAST(:codigo_empresa AS numeric) ORDER BY p.nome, m.ano";
+const char Q_PesquisaOrdemVenda_SQL[] =
+    "SELECT /*PRG #7801*/ o.descricao AS \"Descrição\", o.id_ordem_venda AS \"Nº Orden de Venda\", "
+    "o.numero_referencia_frigorifico AS \"N° Ref. Frigorífico\", o.numero_referencia_cliente AS \"N° Ref. Cliente\" "
+    "FROM velmo_ven.ordem_venda o";
+const char Q_PesquisaFavorecido_SQL[] =
+    "SELECT s.codigo_fornecedor AS \"Código\", s.razao_social AS \"Razão Social\", "
+    "c.conta || '-' || c.digito_conta AS \"Conta\", c.agencia || '-' || c.digito_agencia AS \"Agência\", s.cgc AS \"CNPJ\" "
+    "FROM velmo_fin.conta_corrente_entidade c JOIN velmo_mat.fornecedor s ON s.id_entidade = c.id_entidade_favorecido "
+    "WHERE c.id_entidade = (SELECT f.id_entidade FROM velmo_mat.fornecedor f WHERE f.codigo_fornecedor = CAST(:codigo_fornecedor AS numeric))";
+const char Q_PesquisaIndicePagar_SQL[] =
+    "SELECT /*PRG #4044*/ i.descricao AS \"Descricao\", i.codigo_indice AS \"Código\" FROM velmo_fin.indice i ORDER BY i.descricao";
+const char Q_PesquisaBancoPagar_SQL[] =
+    "SELECT /*PRG #4044*/ b.nome AS \"Banco\", b.codigo_banco AS \"Código\" FROM velmo_fin.banco b WHERE b.nome like :wordsearch "
+    "ORDER BY b.nome";
+const char Q_MoedaNacional_SQL[] = "SELECT /*PRG #4044*/ moeda_nacional FROM VELMO.config_velmo ORDER BY id LIMIT 1";
+const char Q_CotacaoDoDia_SQL[] =
+    "SELECT velmo_fin.valor_indice_ou_nulo(CAST(:INDICE AS numeric), CAST(:DATA AS timestamp)) AS valor";
+
+VELMO_SQL_CATALOG(TituloPagar, Q_PesquisaEmpresaPagar_SQL);
+VELMO_SQL_CATALOG(TituloPagar, Q_EmpresaPermitida_SQL);
+VELMO_SQL_CATALOG(TituloPagar, Q_LocalCobrancaUsuario_SQL);
+VELMO_SQL_CATALOG(TituloPagar, Q_PesquisaEspeciePagar_SQL);
+VELMO_SQL_CATALOG(TituloPagar, Q_EspecieDoUsuario_SQL);
+VELMO_SQL_CATALOG(TituloPagar, Q_PesquisaFornecedorPagar_SQL);
+VELMO_SQL_CATALOG(TituloPagar, Q_FornecedorTitulo_SQL);
+VELMO_SQL_CATALOG(TituloPagar, Q_PesquisaContratoPagar_SQL);
+VELMO_SQL_CATALOG(TituloPagar, Q_PesquisaMatricula_SQL);
+VELMO_SQL_CATALOG(TituloPagar, Q_PesquisaOrdemVenda_SQL);
+VELMO_SQL_CATALOG(TituloPagar, Q_PesquisaFavorecido_SQL);
+VELMO_SQL_CATALOG(TituloPagar, Q_PesquisaIndicePagar_SQL);
+VELMO_SQL_CATALOG(TituloPagar, Q_PesquisaBancoPagar_SQL);
+VELMO_SQL_CATALOG(TituloPagar, Q_MoedaNacional_SQL);
+VELMO_SQL_CATALOG(TituloPagar, Q_CotacaoDoDia_SQL);
+
+const char Upd_DesvinculaNotaTitulo_SQL[] =
+    "UPDATE VELMO_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = NULL "
+    "WHERE ID_TITULO_PAGAR = CAST(:SEQUENCIAL_TITULO_PAGAR AS numeric)";
+const char Del_VencimentosNotaTitulo_SQL[] =
+    "DELETE FROM VELMO_MAT.VENCIMENTOS_NOTA WHERE SEQUENCIAL_TITULO_PAGAR = CAST(:SEQUENCIAL_TITULO_PAGAR AS numeric)";
+VELMO_SQL_CATALOG(TituloPagar, Upd_DesvinculaNotaTitulo_SQL);
+VELMO_SQL_CATALOG(TituloPagar, Del_VencimentosNotaTitulo_SQL);
 
 }  // namespace payables
