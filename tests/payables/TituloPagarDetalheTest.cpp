@@ -9,6 +9,7 @@
 #include "platform/db/Sql.h"
 #include "platform/ui/Screens.h"
 #include "frame/U_Erro.h"
+#include "frame/U_PesquisaGlobal.h"
 
 using namespace platform::ui;
 using payables::TF_Titulo_Pagar;
@@ -747,6 +748,79 @@ TEST_F(TituloPagarDetalhe, AForeignCurrencyShowsItsDayRateAndExchangeClosingWhic
         lista->B_Altera->Press();
         EXPECT_EQ(Sql(fechamento).Text(), antes);
     }
+}
+
+TEST_F(TituloPagarDetalhe, F3SearchesWriteTheChoiceAndTheFavouredSearchNeedsASupplier) {
+    adminSql("UPDATE velmo_fin.parametros SET altera_titulo_pagar = 1 WHERE codigo_empresa = 1");
+    abre(25501);
+    script.ExpectModal("F_Titulo_Pagar_Detalhe", [&](Form& tela) {
+        auto& d = static_cast<TF_Titulo_Pagar_Detalhe&>(tela);
+        script.ExpectModal("F_PesquisaGlobal", [](Form& f) {
+            auto& p = static_cast<velmo::TF_PesquisaGlobal&>(f);
+            for (p.Query->First(); !p.Query->Eof() && p.Query->Fields(1).AsString() != QLatin1String("TIT");) p.Query->Next();
+            p.B_OK->Press();
+        });
+        d.SetActiveControl(d.DBEdit_Especie);
+        d.PressKey(Qt::Key_F3);
+        EXPECT_EQ(f("CODIGO_ESPECIE").AsString(), QStringLiteral("TIT"));
+        EXPECT_EQ(f("SEQUENCIAL_ESPECIE_TITULO").AsInteger(), 25502);
+        EXPECT_EQ(d.DBText_DescricaoEspecie->text(), QStringLiteral("Título"));
+        d.MainTable->Cancel();
+        d.B_Sair->Press();
+    });
+    lista->B_Altera->Press();
+    abre(0);
+    script.ExpectModal("F_Titulo_Pagar_Detalhe", [&](Form& tela) {
+        auto& d = static_cast<TF_Titulo_Pagar_Detalhe&>(tela);
+        d.PageControl1->setCurrentWidget(d.tbFavorecido);
+        script.Expect("MessageDlg", "Informe o Fornecedor!", int(mrOk));
+        d.btnFavorecido->Press();
+        d.MainTable->Cancel();
+        d.B_Sair->Press();
+    });
+    lista->B_Novo->Press();
+}
+
+TEST_F(TituloPagarDetalhe, ANewTitleTakesItsExchangeValuesAndANoteTitleTheClerksCollectingCompany) {
+    // The demo's US$ (9601) is worth 5,4321 today.
+    const struct {
+        const char* moeda;
+        const char* total;
+        const char* titulo;
+    } casos[] = {{"9601", "100", "543.21"}, {"1", "100", "100"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.moeda);
+        abre(0);
+        script.ExpectModal("F_Titulo_Pagar_Detalhe", [&](Form& tela) {
+            auto& d = static_cast<TF_Titulo_Pagar_Detalhe&>(tela);
+            EXPECT_TRUE(digita(d, d.DBEdit_Moeda, QString::fromLatin1(c.moeda)));
+            EXPECT_TRUE(digita(d, d.DBEdit_Valor, QStringLiteral("100")));
+            EXPECT_EQ(f("VALOR_TOTAL").AsDecimal(), rtl::Decimal::fromString(QString::fromLatin1(c.total)));
+            EXPECT_EQ(f("VALOR_TITULO").AsDecimal().roundHalfEven(2), rtl::Decimal::fromString(QString::fromLatin1(c.titulo)));
+            EXPECT_EQ(f("VALOR_ABERTO").AsDecimal(), rtl::Decimal(100));
+            d.MainTable->Cancel();
+            d.B_Sair->Press();
+        });
+        lista->B_Novo->Press();
+    }
+    // A note's title: the clerk's collecting company of the note's company, locked.
+    adminSql("INSERT INTO velmo_fin.parametro_local_cobranca (codigo_empresa, usuario, codigo_empresa_local) VALUES (1, 'VELMO_LOGIN', 2)");
+    platform::db::Query nota(nullptr);
+    nota.SetSql(QStringLiteral("SELECT n.* FROM velmo_mat.nota_entrada n WHERE n.sequencial_nota_entrada = 26801"));
+    nota.Open();
+    payables::DefineNotaEntradaDoTitulo(&nota);
+    abre(0);
+    script.ExpectModal("F_Titulo_Pagar_Detalhe", [&](Form& tela) {
+        auto& d = static_cast<TF_Titulo_Pagar_Detalhe&>(tela);
+        EXPECT_EQ(f("ORIGEM").AsString(), QStringLiteral("M"));
+        EXPECT_EQ(f("CODIGO_EMPRESA_LOCAL").AsInteger(), 2);
+        EXPECT_FALSE(aberto(d.DBEdit_EmpresaLocal));
+        EXPECT_FALSE(d.B_Local->isEnabled());
+        d.MainTable->Cancel();
+        d.B_Sair->Press();
+    });
+    lista->B_Novo->Press();
+    payables::DefineNotaEntradaDoTitulo(nullptr);
 }
 
 }  // namespace
