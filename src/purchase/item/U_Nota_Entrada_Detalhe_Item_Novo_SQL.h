@@ -1,0 +1,14 @@
+#pragma once
+// The statements of the item screen of a purchase note.
+namespace purchase::item {
+
+// The writes of the note screen's item list, as the item screen edits its rows.
+extern const char Upd_Item_Entrada_Modify_SQL[];
+extern const char Upd_Item_Entrada_Insert_SQL[];
+extern const char Upd_Item_Entrada_Delete_SQL[];
+extern const char Q_Unidade_SQL[];
+extern const char Q_Categoria_SQL[];
+extern const char ExcluiObjetoCustoItemProvisorio_SQL[];
+extern const char ExcluiItemProvisorio_SQL[];
+
+}  // namespace purchase::item
