@@ -84,6 +84,28 @@ void montaPagina(QWidget* pagina, DataSource* ds, std::initializer_list<Controle
     g->setColumnStretch(porLinha * 2, 1);
 }
 
+// The format a numeric column of the item is shown in, by its kind; empty for flags and codes.
+QString formatoDoCampo(const QString& nome) {
+    static const char* const quantidades[] = {"QUANTIDADE"};
+    static const char* const unitarios[] = {"VALOR_UNITARIO"};
+    static const char* const taxas[] = {"ALIQUOTA", "PERCENTUAL", "REDUCAO_ICMS", "DIFERENCIAL_ALIQUOTA", "TAXA_DEPRECIACAO",
+                                        "ICMS_DIFERIDO", "ADREMICMS"};
+    static const char* const valores[] = {"VALOR", "BASE_", "DESCONTO_NOTA", "DESPESAS", "DIFAL_BASE", "DIFAL_VALOR", "PREV_BASE",
+                                          "PREV_RETENCAO", "PREV_TOTAL", "IOF", "QBCMONO", "VICMSMONO", "IMPORT_VALOR"};
+    auto tem = [&nome](const auto& lista) {
+        for (const char* p : lista)
+            if (nome.contains(QLatin1String(p))) return true;
+        return false;
+    };
+    if (nome == QLatin1String("ICMS") || nome == QLatin1String("IPI")) return QStringLiteral(",0.0000");
+    if (nome.startsWith(QLatin1String("BASE_"))) return QStringLiteral(",0.00");
+    if (tem(quantidades)) return QStringLiteral(",0.0000");
+    if (tem(unitarios)) return QStringLiteral(",0.0000000");
+    if (tem(taxas)) return QStringLiteral(",0.0000");
+    if (tem(valores)) return QStringLiteral(",0.00");
+    return {};
+}
+
 }  // namespace
 
 TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(Form* owner)
@@ -693,6 +715,20 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(QObject* sender) {
         if (cab) Campo("SEQUENCIAL_NOTA_ENTRADA").SetValue(cab->Q_Nota_Entrada->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value());
         for (const char* c : {"VALOR_TOTAL", "DESCONTO_NOTA", "DESPESAS_ACESSORIAS", "PRECOCE"})
             if (Campo(c).IsNull()) Campo(c).SetValue(0);
+    }
+    // Amounts, quantities and rates the list left without a format are shown in the Brazilian form.
+    bool formatou = false;
+    for (int i = 0; i < MainTable->FieldCount(); ++i) {
+        platform::db::Field& f = MainTable->Fields(i);
+        if (!f.DisplayFormat.isEmpty() || (f.DataType() != platform::db::FieldType::Float && f.DataType() != platform::db::FieldType::Numeric))
+            continue;
+        f.DisplayFormat = formatoDoCampo(f.FieldName().toUpper());
+        formatou = formatou || !f.DisplayFormat.isEmpty();
+    }
+    if (formatou) {
+        // The controls read their texts again in the new formats.
+        ListSource->SetDataSet(nullptr);
+        ListSource->SetDataSet(MainTable);
     }
     ValorUnitarioAntigo = Campo("VALOR_UNITARIO").AsFloat();
     executaVerificaSituacao = false;
