@@ -28,3 +28,5 @@ VALUES
   (27611, 2761, '27601', 2501, 1.000, 1.0000, 1.0000, 'UN', 4200.0000000, 4200.0000000, 4200.00, 4200.00, 1.551, '000', 'C'),
   (27621, 2762, '27602', 2501, 20.000, 20.0000, 20.0000, 'KG', 30.0000000, 30.0000000, 600.00, 600.00, 3.102, '000', 'C')
 ON CONFLICT (sequencial_item_entrada) DO NOTHING;
+-- The purchase, asset and import categories move stock.
+UPDATE velmo_mat.categoria_nota_entrada SET estoque = 1 WHERE id_categoria_nota_entrada IN (2701, 2704, 2708) AND estoque IS NULL;

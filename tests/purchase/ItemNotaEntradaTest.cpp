@@ -306,3 +306,125 @@ TEST_F(ItemNotaEntrada, EveryColumnTheScreenBindsIsAFieldOfTheItemRow) {
         EXPECT_TRUE(faltam.isEmpty()) << faltam.join(' ').toStdString();
     });
 }
+
+// What each note's category and company show of the item's pages.
+TEST_F(ItemNotaEntrada, ThePagesShownFollowTheCategoryAndTheCompanysCountry) {
+    struct Caso {
+        const char* nome;
+        long long nota, item;
+        const char* ajuste;  // the clone's data for the case
+        bool patrimonio, importacao, caixas, icms, iva;
+    } casos[] = {
+        {"compra", kNotaItemCompra, 27601, "", false, false, false, true, false},
+        {"ativo", kNotaItemAtivo, 27611, "", true, false, false, true, false},
+        {"importação", 2762, 27621, "", false, true, false, true, false},
+        {"país 5860", kNotaItemCompra, 27601, "UPDATE velmo.config_velmo SET codigo_pais_empresa = 5860", false, false, false, false, true},
+        {"caixas", kNotaItemCompra, 27601, "UPDATE velmo.config_velmo SET codigo_pais_empresa = NULL; UPDATE velmo_mat.categoria_nota_entrada SET utiliza_quantidade_caixa = 1 WHERE id_categoria_nota_entrada = 2701",
+         false, false, true, true, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (*c.ajuste) adminSql(c.ajuste);
+        nota(c.nota, [&](D& d) {
+            modifica(d, c.item, [&](Item& t) {
+                EXPECT_EQ(t.tsPatrimonio->TabVisible(), c.patrimonio);
+                EXPECT_EQ(t.tsImportacao->TabVisible(), c.importacao);
+                EXPECT_EQ(t.DBEdit19->isVisible(), c.caixas);
+                EXPECT_EQ(t.tsICMS->TabVisible(), c.icms);
+                EXPECT_EQ(t.tsIVA->TabVisible(), c.iva);
+                EXPECT_EQ(t.PageControl2->ActivePage(), c.iva ? t.tsIVA : t.tsICMS);
+                EXPECT_EQ(t.cbIcms->isVisible(), !c.iva);
+                EXPECT_EQ(t.grpEstoque->height(), c.iva ? 45 : 89);
+                t.B_Sair->Press();
+            });
+        });
+    }
+}
+
+TEST_F(ItemNotaEntrada, TheAssetModeLaysOutTheAssetPage) {
+    struct Caso {
+        const char* modo;
+        const char* quantidade;
+        bool agregado, codigoInicial, localizacao;
+    } casos[] = {{"A", "1", true, true, false}, {"A", "2", false, true, false}, {"T", "1", false, true, false}, {"R", "1", false, false, true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.modo) + c.quantidade);
+        adminSql(std::string("UPDATE velmo_mat.categoria_nota_entrada SET operacao_controle_patrimonial = '") + c.modo +
+                 "' WHERE id_categoria_nota_entrada = 2704; UPDATE velmo_mat.item_entrada SET quantidade_conversao = " + c.quantidade +
+                 " WHERE sequencial_item_entrada = 27611");
+        nota(kNotaItemAtivo, [&](D& d) {
+            modifica(d, 27611, [&](Item& t) {
+                EXPECT_EQ(t.vOperacaoControlePatrimonial, QString::fromLatin1(c.modo));
+                EXPECT_EQ(t.tsAgregado->TabVisible(), c.agregado);
+                EXPECT_EQ(t.DBEdit34->isVisible(), c.codigoInicial);
+                EXPECT_EQ(t.DBEdit29->isVisible(), !c.codigoInicial);
+                EXPECT_EQ(t.pgcPatrimonio->ActivePage() == t.tsLocalizacao, c.localizacao);
+                t.B_Sair->Press();
+            });
+        });
+    }
+}
+
+TEST_F(ItemNotaEntrada, AnImportedNoteLeavesOnlyTheUnitTheBoxesAndTheIpiValueWritable) {
+    adminSql("UPDATE velmo_mat.nota_entrada SET importada = 1 WHERE sequencial_nota_entrada = 2760");
+    nota(kNotaItemCompra, [&](D& d) {
+        modifica(d, 27601, [&](Item& t) {
+            EXPECT_TRUE(t.DBEdit13->isReadOnly());
+            EXPECT_TRUE(t.DBEdit3->isReadOnly());
+            EXPECT_FALSE(t.DBEdit15->isReadOnly());
+            EXPECT_FALSE(t.DBEdit19->isReadOnly());
+            EXPECT_TRUE(t.DBLookupComboBoxUnidade->isEnabled());
+            t.B_Sair->Press();
+        });
+    });
+}
+
+namespace {
+// The item screen whose later routines only say they were called.
+class ItemGravado : public Item {
+public:
+    using Item::Item;
+    QStringList chamadas;
+    bool CalculaDifalCte() override { return chamadas << QStringLiteral("CalculaDifalCte"), false; }
+    void HabilitaIcmsDestacadoNfe(int t) override { chamadas << QStringLiteral("HabilitaIcmsDestacadoNfe %1").arg(t); }
+    void verifica_situacao(const QString& a, const QString& b, const QString& c) override {
+        chamadas << QStringLiteral("verifica_situacao %1 %2 %3").arg(a, b, c);
+    }
+    void ConfiguraTributacaoMonofasica(bool p) override { chamadas << QStringLiteral("ConfiguraTributacaoMonofasica %1").arg(p); }
+    void VerificaAplicacaoDireta() override { chamadas << QStringLiteral("VerificaAplicacaoDireta"); }
+    void DBEdit20Exit() override { chamadas << QStringLiteral("DBEdit20Exit"); }
+    void DBEdit38Exit() override { chamadas << QStringLiteral("DBEdit38Exit"); }
+    void DBEdit51Exit() override { chamadas << QStringLiteral("DBEdit51Exit"); }
+    void VerificaImpostoEntradaAutomatico() override { chamadas << QStringLiteral("VerificaImpostoEntradaAutomatico"); }
+    void MarcaCreditaDiferencialAliquota() override { chamadas << QStringLiteral("MarcaCreditaDiferencialAliquota"); }
+};
+}  // namespace
+
+// "Novo" shows the next item from a clean state, the later routines called in their order.
+TEST_F(ItemNotaEntrada, TheShowCallsTheLaterRoutinesInOrderAndNewShowsFromACleanState) {
+    ScreenRegistry::Register({QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Novo"),
+                              [](Form* dono) -> Form* { return Form::Create<ItemGravado>(dono); }});
+    adminSql("UPDATE velmo_mat.item_entrada SET codigo_situacao_tributaria = '061', situacao_ipi = '50', situacao_pis = '50', "
+             "valor_frete = 3 WHERE sequencial_item_entrada = 27602");
+    nota(kNotaItemCompra, [&](D& d) {
+        modifica(d, 27602, [&](Item& t) {
+            auto& g = static_cast<ItemGravado&>(t);
+            EXPECT_EQ(g.chamadas.join('|'),
+                      QStringLiteral("CalculaDifalCte|HabilitaIcmsDestacadoNfe 0|verifica_situacao 061 50 50|ConfiguraTributacaoMonofasica 0|"
+                                     "VerificaAplicacaoDireta|DBEdit20Exit|DBEdit38Exit|DBEdit51Exit|VerificaImpostoEntradaAutomatico|"
+                                     "MarcaCreditaDiferencialAliquota"));
+            EXPECT_TRUE(g.V_TributacaoMonofasica);
+            EXPECT_EQ(g.valor_frete_Old, 3);
+            g.chamadas.clear();
+            t.B_Novo->Press();
+            EXPECT_EQ(g.chamadas.join('|'),
+                      QStringLiteral("CalculaDifalCte|HabilitaIcmsDestacadoNfe -1|ConfiguraTributacaoMonofasica 0|VerificaAplicacaoDireta|"
+                                     "DBEdit20Exit|DBEdit38Exit|DBEdit51Exit|VerificaImpostoEntradaAutomatico|MarcaCreditaDiferencialAliquota"));
+            EXPECT_FALSE(g.V_TributacaoMonofasica);
+            EXPECT_EQ(g.valor_frete_Old, 0);
+            EXPECT_EQ(g.V_CodigoTipoTributacao, -1);
+            script.Expect("MessageDlg", QString::fromUtf8(kPerguntaItem), int(mrNo));
+            t.B_Sair->Press();
+        });
+    });
+}

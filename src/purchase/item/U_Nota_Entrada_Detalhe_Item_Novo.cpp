@@ -49,7 +49,7 @@ struct Controle {
 // The controls one under the other, two to a line: caption, then the control.
 void montaPagina(QWidget* pagina, DataSource* ds, std::initializer_list<Controle> controles, int porLinha = 3) {
     auto* g = new QGridLayout(pagina);
-    g->setContentsMargins(6, 6, 6, 6);
+    g->setContentsMargins(6, 4, 6, 4);
     g->setHorizontalSpacing(6);
     g->setVerticalSpacing(3);
     int i = 0;
@@ -66,7 +66,7 @@ void montaPagina(QWidget* pagina, DataSource* ds, std::initializer_list<Controle
         g->addWidget(new Label(pagina, QString(), utf8(c.rotulo)), linha, coluna);
         if (c.tipo == Tipo::Memo) {
             auto* m = new DBMemo(pagina, nome, ds, campo);
-            m->setFixedHeight(44);
+            m->setFixedHeight(34);
             g->addWidget(m, linha, coluna + 1);
             continue;
         }
@@ -421,7 +421,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::montaTela() {
                  {Tipo::Edit, "Edt_AliquotaDesoneracao", "Alíq. Desoneração", "ALIQUOTA_DESONERACAO"},
                  {Tipo::Edit, "Edt_ValorDesoneracao", "Valor Desoneração", "VALOR_DESONERACAO"},
                  {Tipo::Marca, "chkLiberadaValorDesoneracao", "Alterar o valor da desoneração", "LIBERA_VALOR_DESONERACAO1"},
-                 {Tipo::Marca, "dbCheckImprimeObsLivros", "Imprime na OBS. dos Livros", "IMPRIME_OBS_LIVROS"},
+                 {Tipo::Marca, "dbCheckImprimeObsLivros", "Imprime na OBS. dos Livros", "IMPRIME_OBS_LIVROS", nullptr, &dbCheckImprimeObsLivros},
                  {Tipo::Edit, "DBEditCSTOBS", "CST Nota", "IMPRIME_OBS_CST_ICMS_NOTA"},
                  {Tipo::Mostra, "DBEditDescCSTOBS", "", "DESC_CST_OBS_ICMS"},
                  {Tipo::Edit, "DBEditObsAliq", "Alíquota", "IMPRIME_OBS_ALIQUOTA_ICMS"},
@@ -433,8 +433,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::montaTela() {
                  {Tipo::Edit, "DBEdit45", "Diferencial de Alíquota", "DIFERENCIAL_ALIQUOTA"},
                  {Tipo::Edit, "DBEdit37", "Aliq. ICMS Interno", "ALIQUOTA_ICMS_INTERNO"},
                  {Tipo::Edit, "Edt_AliquotaEstadoOrigem", "Alíquota Origem", "ALIQUOTA_ESTADO_ORIGEM"},
-                 {Tipo::Mostra, "DBEditValorDifAliquota", "Valor Dif. Alíquota", "VALOR_DIFERENCIAL_ALIQUOTA"},
-                 {Tipo::Marca, "DBCheckPautaICMS", "Base ICMS Calculada com Pauta", "MODALIDADE_ICMS"}},
+                 {Tipo::Mostra, "DBEditValorDifAliquota", "Valor Dif. Alíquota", "VALOR_DIFERENCIAL_ALIQUOTA", &DBEditValorDifAliquota},
+                 {Tipo::Marca, "DBCheckPautaICMS", "Base ICMS Calculada com Pauta", "MODALIDADE_ICMS", nullptr, &DBCheckPautaICMS}},
                 4);
     montaPagina(tsMonofasica, ds,
                 {{Tipo::Edit, "BEdt_qBCMonoReten", "Base Cálculo", "QBCMONORETEN"},
@@ -458,7 +458,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::montaTela() {
                  {Tipo::Mostra, "DbEdtAliquotaAproveitamentoICMSST", "Alíquota", "ALIQUOTA_ICMS_ST"},
                  {Tipo::Mostra, "DbEdtAliquotaRedAproveitamentoICMSST", "Alíquota Redução", "ALIQUOTA_REDUCAO_ICMS_ST"},
                  {Tipo::Mostra, "DbEdtValorAproveitamentoICMSST", "Valor", "VALOR_ICMS_ST"},
-                 {Tipo::Marca, "DBCheckPautaICMSST", "Base ICMS ST Calculada com Pauta", "MODALIDADE_ICMS_ST"}},
+                 {Tipo::Marca, "DBCheckPautaICMSST", "Base ICMS ST Calculada com Pauta", "MODALIDADE_ICMS_ST", nullptr, &DBCheckPautaICMSST}},
                 4);
     {
         // "Formato" of the retained ST, a lookup of its own list.
@@ -538,7 +538,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::montaTela() {
                      {Tipo::Edit, "DBEditPrevSubcontratado", "Ret. Subcontratados (-)", "PREV_RETENCAO_SUBCONTRATADO"},
                      {Tipo::Mostra, "DBEditPrevProcesso", "Não Retidos por Processos (-)", "PREV_VALOR_PROCESSO_PRINCIPAL"},
                      {Tipo::Mostra, "DBEditPrevTotalPrincipal", "Total", "PREV_TOTAL_PRINCIPAL"},
-                     {Tipo::Marca, "chkLiberaRetencaoPrincipal", "Alterar a retenção", "LIBERA_RETENCAO_PRINCIPAL"}});
+                     {Tipo::Marca, "chkLiberaRetencaoPrincipal", "Alterar a retenção", "LIBERA_RETENCAO_PRINCIPAL", nullptr, &chkLiberaRetencaoPrincipal}});
         montaPagina(tsRetencaoAdicional, ds,
                     {{Tipo::Edit, "DBEditPrevBase15", "15 anos", "PREV_BASE_15_ANOS"},
                      {Tipo::Edit, "DBEditPrevBase20", "20 anos", "PREV_BASE_20_ANOS"},
@@ -549,7 +549,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::montaTela() {
                      {Tipo::Edit, "DBEditPrevRetencaoAdicional", "Retenção Apurada (+)", "PREV_RETENCAO_ADICIONAL"},
                      {Tipo::Mostra, "DBEditPrevProcessoAdicional", "Não Retido por Processo (-)", "PREV_VALOR_PROCESSO_ADICIONAL"},
                      {Tipo::Mostra, "DBEditPrevTotalAdicional", "Total", "PREV_TOTAL_ADICIONAL"},
-                     {Tipo::Marca, "chkLiberaRetencaoAdicional", "Alterar a retenção", "LIBERA_RETENCAO_ADICIONAL"}});
+                     {Tipo::Marca, "chkLiberaRetencaoAdicional", "Alterar a retenção", "LIBERA_RETENCAO_ADICIONAL", nullptr, &chkLiberaRetencaoAdicional}});
         v2->addWidget(pgcPrevidencia, 1);
         auto* total = new Panel(tsPrevidencia, QStringLiteral("pnlTotalPrev"));
         montaPagina(total, ds, {{Tipo::Mostra, "DBEditPrevTotalGeral", "Total Retenção", "PREV_TOTAL_GERAL"}});
@@ -579,21 +579,25 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::montaTela() {
         tsCIAP = pgcPatrimonio->AddPage(QStringLiteral("tsCIAP"), QStringLiteral("CIAP"));
         tsComplemento = pgcPatrimonio->AddPage(QStringLiteral("tsComplemento"), QStringLiteral("Complemento"));
         tsAgregado = pgcPatrimonio->AddPage(QStringLiteral("tsAgregado"), QStringLiteral("Agregado"));
-        montaPagina(tsSeriePlaca, ds,
-                    {{Tipo::Edit, "DBEdit34", "Código do Bem", "CODIGO_BEM_INICIAL"},
-                     {Tipo::Edit, "DBEdit29", "Código do Bem", "CODIGO_BEM"},
-                     {Tipo::Edit, "DBEdit21", "Descrição", "DESCRICAO_BEM"},
+        // The general asset panel, above the sub-pages.
+        pnBemGeral = new Panel(tsPatrimonio, QStringLiteral("pnBemGeral"));
+        v2->insertWidget(0, pnBemGeral);
+        montaPagina(pnBemGeral, ds,
+                    {{Tipo::Edit, "DBEdit34", "Código do Bem", "CODIGO_BEM_INICIAL", &DBEdit34},
+                     {Tipo::Edit, "DBEdit29", "Código do Bem", "CODIGO_BEM", &DBEdit29},
+                     {Tipo::Edit, "DBEdit21", "Descrição", "DESCRICAO_BEM", &DBEdit21},
                      {Tipo::Edit, "DBEdit22", "Categoria do Bem", "ID_CATEGORIA_BEM"},
                      {Tipo::Mostra, "DBText7", "", "DESC_CATEGORIA"},
                      {Tipo::Edit, "DBEdit25", "Marca", "CODIGO_MARCA_BEM"},
                      {Tipo::Mostra, "DBText10", "", "DESC_MARCA_BEM"},
                      {Tipo::Edit, "DBEdit24", "Modelo", "CODIGO_MODELO_BEM"},
-                     {Tipo::Mostra, "DBText9", "", "DESC_MODELO_BEM"}});
+                     {Tipo::Mostra, "DBText9", "", "DESC_MODELO_BEM"}},
+                    5);
         montaPagina(tsDepreciacao, ds,
                     {{Tipo::Edit, "DBEditValorBaseDepreciacao", "Valor Base Depreciação", "VALOR_BASE_DEPRECIACAO_BEM"},
-                     {Tipo::Edit, "DBEdit31", "Taxa Anual", "TAXA_DEPRECIACAO_BEM"},
-                     {Tipo::Edit, "DBEdit27", "Vida Útil", "VIDA_UTIL_BEM"},
-                     {Tipo::Edit, "DBEdit32", "Acumulada", "VALOR_DEPRECIACAO_ACUMULADA"}});
+                     {Tipo::Edit, "DBEdit31", "Taxa Anual", "TAXA_DEPRECIACAO_BEM", &DBEdit31},
+                     {Tipo::Edit, "DBEdit27", "Vida Útil", "VIDA_UTIL_BEM", &DBEdit27},
+                     {Tipo::Edit, "DBEdit32", "Acumulada", "VALOR_DEPRECIACAO_ACUMULADA", &DBEdit32}});
         auto* v3 = new QVBoxLayout(tsLocalizacao);
         v3->setContentsMargins(2, 2, 2, 2);
         pgcLocalizacao = new PageControl(tsLocalizacao, QStringLiteral("pgcLocalizacao"));
@@ -601,14 +605,15 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::montaTela() {
         tsObjetoCusto = pgcLocalizacao->AddPage(QStringLiteral("tsObjetoCusto"), QStringLiteral("Objeto Custo"));
         tsGeral = pgcLocalizacao->AddPage(QStringLiteral("tsGeral"), QStringLiteral("Geral"));
         montaPagina(tsGeral, ds,
-                    {{Tipo::Edit, "DBEdit23", "Objeto Custo", "CODIGO_OBJETO_CUSTO_BEM"},
+                    {{Tipo::Edit, "DBEdit23", "Objeto Custo", "CODIGO_OBJETO_CUSTO_BEM", &DBEdit23},
                      {Tipo::Mostra, "DBText8", "", "DESC_OBJETO_CUSTO"},
                      {Tipo::Edit, "DBEdit28", "Local", "ID_LOCAL_BEM"},
                      {Tipo::Mostra, "DBText11", "", "DESC_LOCAL"},
                      {Tipo::Edit, "DBEdit33", "Responsável", "RESPONSAVEL_BEM"},
-                     {Tipo::Memo, "DBMemoObservacaoLocal", "Observações", "OBSERVACAO_LOCAL_BEM"}});
+                     {Tipo::Memo, "DBMemoObservacaoLocal", "Observações", "OBSERVACAO_LOCAL_BEM"}},
+                    6);
         montaPagina(tsCIAP, ds,
-                    {{Tipo::Marca, "cbGerarCIAP", "Gerar CIAP", "GERAR_CIAP_BEM"},
+                    {{Tipo::Marca, "cbGerarCIAP", "Gerar CIAP", "GERAR_CIAP_BEM", nullptr, &cbGerarCIAP},
                      {Tipo::Edit, "DBEditBaseCiap", "Valor ICMS Unitário", "VALOR_BASE_CIAP_BEM"},
                      {Tipo::Edit, "DBEditParcelasCiap", "Número Parcela(s)", "NUMERO_PARCELA_CIAP_BEM"},
                      {Tipo::Edit, "DBEditOriginalCiap", "Valor Original CIAP", "VALOR_ORIGINAL_CIAP_BEM"}});
@@ -656,6 +661,127 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::montaTela() {
 
 platform::db::Field& TF_Nota_Entrada_Detalhe_Item_Novo::Campo(const char* coluna) const {
     return MainTable->FieldByName(QString::fromLatin1(coluna));
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::reabre(platform::db::Query* q) {
+    // A list whose page gives no statement yet stays closed.
+    if (!q || q->SqlText().trimmed().isEmpty()) return;
+    q->Close();
+    q->Open();
+}
+
+QVariant TF_Nota_Entrada_Detalhe_Item_Novo::valor(const char* coluna) const {
+    auto* f = MainTable ? MainTable->FindField(QString::fromLatin1(coluna)) : nullptr;
+    return f ? f->Value() : QVariant();
+}
+
+bool TF_Nota_Entrada_Detalhe_Item_Novo::vazia(platform::db::Query* q) { return !q || !q->Active() || q->IsEmpty(); }
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::buscaCreditoCategoria(int& icms, int& ipi) {
+    icms = ipi = 0;
+    auto* cab = NotaCabecalho();
+    if (!cab) return;
+    Sql consulta(Q_CreditoCategoria_SQL,
+                 {{"SEQUENCIAL_CATEGORIA_ENTRADA", cab->Q_Nota_Entrada->FieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).Value()}});
+    auto& q = consulta.Open();
+    if (q.IsEmpty()) return;
+    icms = int(q.FieldByName(QStringLiteral("CREDITA_ICMS")).AsInteger());
+    ipi = int(q.FieldByName(QStringLiteral("CREDITA_IPI")).AsInteger());
+}
+
+bool TF_Nota_Entrada_Detalhe_Item_Novo::ProdutoMonofasico() {
+    const QVariant produto = Sql(Q_ProdutoDoMaterial_SQL, {{"CODIGO_MATERIAL", Campo("CODIGO_MATERIAL").Value()}}).Value();
+    return !produto.isNull() && velmo::ProdutoTributacaoMonofasica(QStringLiteral("P"), produto.toLongLong()) == 1;
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::carregaPares() {
+    auto v = [this](const char* c) { return Campo(c).AsFloat(); };
+    auto t = [this](const char* c) { return Campo(c).AsString(); };
+    valor_total_Old = valor_total_New = v("VALOR_MERCADORIA");
+    valor_frete_Old = valor_frete_New = v("VALOR_FRETE");
+    quantidade_Old = quantidade_new = v("QUANTIDADE_CONVERSAO");
+    valor_unitario_Old = valor_unitario_new = v("VALOR_UNITARIO_ITEM");
+    valor_ipi_Old = valor_ipi_New = v("VALOR_IPI");
+    desconto_Old = desconto_New = v("PERCENTUAL_DESCONTO_ITEM");
+    qtde_caixas_Old = qtde_caixas_New = v("QUANTIDADE_CAIXA");
+    base_Old = base_New = v("BASE_CALCULO_ICMS");
+    aliq_Old = aliq_New = v("ICMS");
+    aliq_red_Old = aliq_red_New = v("REDUCAO_ICMS");
+    valorDescontoOld = valorDescontoNew = v("VALOR_DESCONTO_ITEM");
+    valorBaseCiapOld = valorBaseCiapNew = v("VALOR_BASE_CIAP_BEM");
+    Custo_medio_unit_old = Custo_medio_unit_new = v("VALOR_UNITARIO");
+    aliq_Desoneracao_Old = aliq_Desoneracao_New = v("ALIQUOTA_DESONERACAO");
+    aliq_estado_origem_old = aliq_estado_origem_new = v("ALIQUOTA_ESTADO_ORIGEM");
+    aliq_icms_interno_old = aliq_icms_interno_new = v("ALIQUOTA_ICMS_INTERNO");
+    qBCMonoReten_Old = qBCMonoReten_New = v("QBCMONORETEN");
+    adRemICMSReten_Old = adRemICMSReten_New = v("ADREMICMSRETEN");
+    vICMSMonoReten_Old = vICMSMonoReten_New = v("VICMSMONORETEN");
+    qBCMonoRet_Old = qBCMonoRet_New = v("QBCMONORET");
+    adRemICMSRet_Old = adRemICMSRet_New = v("ADREMICMSRET");
+    vICMSMonoRet_Old = vICMSMonoRet_New = v("VICMSMONORET");
+    PercentualDestino_Old = PercentualDestino_New = v("PERCENTUAL_DESTINO");
+    sit_trib_Old = sit_trib_New = t("CODIGO_SITUACAO_TRIBUTARIA");
+    sitTribIPIOld = sitTribIPINew = t("SITUACAO_TRIBUTARIA_IPI");
+    sit_trib_pis_cofins_old = sit_trib_pis_cofins_new = t("SITUACAO_TRIBUTARIA_PIS");
+    codBemOld = codBemNew = t("CODIGO_BEM_INICIAL");
+    qtd_compra_old = v("QUANTIDADE_CONVERSAO");
+    qtd_estoque_old = v("QUANTIDADE_UND");
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::posicionaPainelNotaRemessa() {
+    auto* nota = NotaDetalhe();
+    pnNotaRemessa->setVisible(nota && nota->vRealizaApontamentoRetornoNotaRemessa == 1);
+    int x = 0;
+    for (Panel* p : {pnProduto, pnNotaRemessa, pnCodigoFabricante, pnAplicacaoDireta}) {
+        p->setGeometry(x, 0, p->sizeHint().width(), 28);
+        if (p->isVisibleTo(pnCodigo)) x += p->width();
+    }
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::configuraPatrimonio() {
+    const bool ativo = controle_patrimonial == 1;
+    if (!ativo) {
+        tsAgregado->SetTabVisible(false);
+        tsObjetoCusto->SetTabVisible(false);
+        return;
+    }
+    const QString modo = vOperacaoControlePatrimonial;
+    const bool aquisicao = modo == QLatin1String("A") || modo == QLatin1String("T");
+    if (aquisicao) {
+        DBEdit34->setVisible(true);
+        DBEdit29->setVisible(false);
+        DBEdit21->setReadOnly(false);
+        tsDepreciacao->SetTabVisible(true);
+        DBEdit32->setVisible(modo == QLatin1String("T"));
+        pgcPatrimonio->SetActivePage(tsSeriePlaca);
+        tsAgregado->SetTabVisible(modo == QLatin1String("A") && Campo("QUANTIDADE_CONVERSAO").AsFloat() == 1.0);
+        tsObjetoCusto->SetTabVisible(true);
+        tsGeral->SetTabVisible(false);
+        DBEdit23->setEnabled(false);
+        tsSeriePlaca->SetTabVisible(true);
+        tsCIAP->SetTabVisible(true);
+        DBEdit34->setEnabled(Campo("CODIGO_BEM_INICIAL").AsString().isEmpty());
+    } else if (modo == QLatin1String("R")) {
+        DBEdit34->setVisible(false);
+        DBEdit29->setVisible(true);
+        DBEdit21->setReadOnly(true);
+        tsDepreciacao->SetTabVisible(false);
+        DBEdit32->setVisible(true);
+        tsAgregado->SetTabVisible(false);
+        tsObjetoCusto->SetTabVisible(false);
+        tsGeral->SetTabVisible(true);
+        DBEdit23->setEnabled(true);
+        tsSeriePlaca->SetTabVisible(false);
+        tsCIAP->SetTabVisible(false);
+        pgcPatrimonio->SetActivePage(tsLocalizacao);
+        DBEdit29->setEnabled(valor("CODIGO_BEM").toString().isEmpty());
+    }
+    // The depreciation page stays for an item whose asset category depreciates; the rate and
+    // life the category fixes are the asset page's.
+    if (tsDepreciacao->TabVisible() && valor("CALCULAR_DEPRECIACAO").toInt() != 1) tsDepreciacao->SetTabVisible(false);
+    cbGerarCIAP->setProperty("Tag", 0);
+    cbGerarCIAPClick();
+    cbGerarCIAP->setProperty("Tag", 1);
 }
 
 bool TF_Nota_Entrada_Detalhe_Item_Novo::inserindo() const { return MainTable && MainTable->State() == DataSetState::Insert; }
@@ -709,10 +835,21 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(QObject* sender) {
     mostrando_ = true;
     rtl::ScopeExit fimMostra{[this] { mostrando_ = false; }};
     auto* cab = NotaCabecalho();
+    auto* nota = NotaDetalhe();
+    auto cabecalho = [cab](const char* c) -> QVariant {
+        if (!cab) return {};
+        auto* f = cab->Q_Nota_Entrada->FindField(QString::fromLatin1(c));
+        return f ? f->Value() : QVariant();
+    };
+    auto campo = [this](const char* c) -> QVariant {
+        auto* f = MainTable->FindField(QString::fromLatin1(c));
+        return f ? f->Value() : QVariant();
+    };
+    const bool novoItem = inserindo();
     // A new row the list gave no key yet takes the next item key and the note's.
-    if (inserindo() && Campo("SEQUENCIAL_ITEM_ENTRADA").IsNull()) {
+    if (novoItem && Campo("SEQUENCIAL_ITEM_ENTRADA").IsNull()) {
         Campo("SEQUENCIAL_ITEM_ENTRADA").SetValue(velmo::RetornaSequencia(QStringLiteral("velmo_mat.sq_item_entrada")));
-        if (cab) Campo("SEQUENCIAL_NOTA_ENTRADA").SetValue(cab->Q_Nota_Entrada->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value());
+        Campo("SEQUENCIAL_NOTA_ENTRADA").SetValue(cabecalho("SEQUENCIAL_NOTA_ENTRADA"));
         for (const char* c : {"VALOR_TOTAL", "DESCONTO_NOTA", "DESPESAS_ACESSORIAS", "PRECOCE"})
             if (Campo(c).IsNull()) Campo(c).SetValue(0);
     }
@@ -730,41 +867,264 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(QObject* sender) {
         ListSource->SetDataSet(nullptr);
         ListSource->SetDataSet(MainTable);
     }
+    const QString situacao = cabecalho("SITUACAO").toString().left(1);
+    const bool fechada = situacao == QLatin1String("F") || situacao == QLatin1String("O");
+    const bool semEdicao = fechada || situacao == QLatin1String("C") || situacao == QLatin1String("R");
+    const bool pais5860 = cab && cab->CODIGO_PAIS_EMPRESA().toInt() == 5860;
+    const QString origem = cabecalho("ORIGEM").toString();
+
+    // 1.
     ValorUnitarioAntigo = Campo("VALOR_UNITARIO").AsFloat();
+    reabre(Q_FormatoICMSSTRetido);
+    // 2.
     executaVerificaSituacao = false;
     vCalculaQtdeEstoque = true;
     V_CodigoTipoTributacao = V_Diferimento = V_CodigoTipoReducao = 0;
     V_CodigoSituacaoTributaria.clear();
     V_TributacaoMonofasica = V_SituacaoTributariaIcmsOrigemMonofasica = false;
     v_aliquota_adrem_icms = v_indice_mistura = 0;
+    V_CteDifal = CalculaDifalCte();
     V_Categoria_CreditaICMS = V_Categoria_CreditaIPI = 0;
-    ClickAdiciona = false;
-    const QVariant categoria = cab ? cab->Q_Nota_Entrada->FieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).Value() : QVariant();
+    // 3.
+    bool itensBoletim = false;
+    if (nota && nota->vInformarQtdeAuxMovEstoque == 1) {
+        reabre(nota->Q_ItemPedidoBO);
+        itensBoletim = nota->Q_ItemPedidoBO->Active() && !nota->Q_ItemPedidoBO->IsEmpty();
+        if (!itensBoletim) vCalculaQtdeEstoque = false;
+    }
+    // 4.
+    if (!semEdicao) {
+        if (cabecalho("IMPORTADA").toInt() == 1) {
+            velmo::HabilitaControles(pnCodigo, false);
+            velmo::HabilitaControles(pnValores, false);
+            for (QWidget* w : std::initializer_list<QWidget*>{DBLookupComboBoxUnidade, DBEdit19, DBEdit15}) {
+                w->setEnabled(true);
+                if (auto* e = dynamic_cast<DBEdit*>(w)) {
+                    e->setReadOnly(false);
+                    SetColor(e, clWindow());
+                }
+            }
+        } else {
+            for (QWidget* w : std::initializer_list<QWidget*>{Panel1, PageControl1, pnCodigo, pnValores, DBLCBFormatoICMSST})
+                velmo::HabilitaControles(w, true);
+        }
+    }
+    // 5.
+    for (DBCheckBox* c : {cbIcms, cbIpi, cbPis, cbCofins, cbIcmsSt, cbxDifAliquota}) c->setVisible(!pais5860);
+    grpEstoque->setFixedHeight(pais5860 ? 45 : 89);
+    for (TabSheet* t : {tsICMS, tsICMSST, tsIPI, tsPISCOFINS, tsISS}) t->SetTabVisible(!pais5860);
+    tsIVA->SetTabVisible(pais5860);
+    PageControl2->SetActivePage(pais5860 ? tsIVA : tsICMS);
+    // 6.
+    buscaCreditoCategoria(V_Categoria_CreditaICMS, V_Categoria_CreditaIPI);
+    // 7.
+    if (Campo("ALIQUOTA_ESTADO_ORIGEM").AsString().trimmed().isEmpty() && campo("ALIQUOTAESTADOORIGEM").toDouble() > 0)
+        Campo("ALIQUOTA_ESTADO_ORIGEM").SetValue(campo("ALIQUOTAESTADOORIGEM"));
+    // 8.
+    carregaPares();
+    // 9.
+    V_CodigoTipoTributacao = Campo("CODIGO_SITUACAO_TRIBUTARIA").AsString().trimmed().isEmpty() ? -1 : campo("CODIGO_TIPO_TRIBUTACAO").toInt();
+    HabilitaIcmsDestacadoNfe(V_CodigoTipoTributacao);
+    executaVerificaSituacao = true;
+    // 10.
     Q_Categoria->Close();
-    Q_Categoria->ParamByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).setValue(categoria);
+    Q_Categoria->ParamByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).setValue(cabecalho("SEQUENCIAL_CATEGORIA_ENTRADA"));
     Q_Categoria->Open();
-    controle_patrimonial = Q_Categoria->IsEmpty() ? 0 : Q_Categoria->FieldByName(QStringLiteral("CONTROLE_PATRIMONIAL")).AsInteger();
-    vOperacaoControlePatrimonial =
-        controle_patrimonial == 1 ? Q_Categoria->FieldByName(QStringLiteral("OPERACAO_CONTROLE_PATRIMONIAL")).AsString().left(1) : QString();
+    auto categoria = [this](const char* c) { return Q_Categoria->IsEmpty() ? 0 : int(Q_Categoria->FieldByName(QString::fromLatin1(c)).AsInteger()); };
+    for (QWidget* w : {DBCheckPautaICMS, DBCheckPautaICMSST}) w->setVisible(categoria("SOLICITAR_BOLETIM_OCORRENCIA") == 1);
+    // 11.
+    if (!novoItem) {
+        verifica_situacao(Campo("CODIGO_SITUACAO_TRIBUTARIA").AsString(), Campo("SITUACAO_TRIBUTARIA_IPI").AsString(),
+                          Campo("SITUACAO_TRIBUTARIA_PIS").AsString());
+        dbCheckImprimeObsLivrosClick();
+    }
+    // 12.
+    Cfop_Old = CFOP_new = Campo("CODIGO_NATUREZA_OPERACAO").AsFloat();
+    codBemOld = codBemNew = Campo("CODIGO_BEM_INICIAL").AsString();
+    plano_contas_unificado = velmo::RetornaConfig(QStringLiteral("plano_contas_unificado")).toInt();
+    // 13.
+    static const QStringList monofasicas = {QStringLiteral("002"), QStringLiteral("015"), QStringLiteral("053"), QStringLiteral("061")};
+    V_TributacaoMonofasica = V_SituacaoTributariaIcmsOrigemMonofasica = monofasicas.contains(Campo("CODIGO_SITUACAO_TRIBUTARIA").AsString().trimmed());
+    ConfiguraTributacaoMonofasica(ProdutoMonofasico());
+    // 15.
+    if (novoItem) cbAplicacaoDireta->setEnabled(true);
+    DBEdit1->setEnabled(true);
+    // 16.
+    if (!nota || nota->solicita_boletim_ocorrencia == 0)
+        for (QWidget* w : std::initializer_list<QWidget*>{DBEdit11, b_almoxarifado}) w->setEnabled(novoItem);
+    // 17.
+    if (nota && nota->Estoque == 0 && vazia(nota->Q_Ordem_Compra_Entregue) && vazia(nota->Q_BO)) {
+        for (QWidget* w : std::initializer_list<QWidget*>{DBEdit19, DBEdit13, DBEdit3, DBEdit12, DBEdit17}) w->setEnabled(false);
+        for (const char* c : {"QUANTIDADE_CAIXA", "QUANTIDADE_CONVERSAO", "QUANTIDADE_UND", "VALOR_UNITARIO_ITEM", "PERCENTUAL_DESCONTO_ITEM",
+                              "VALOR_DESCONTO_ITEM"})
+            Campo(c).SetValue(0);
+    } else {
+        for (QWidget* w : std::initializer_list<QWidget*>{DBEdit19, DBEdit13, DBEdit3, DBEdit12, DBEdit17}) w->setEnabled(true);
+    }
+    // 18. The distribution lines looked at are those of the previous opening, as they stand now.
+    const bool semLinhas = vazia(Q_Objeto_Custo_Empenho);
+    const int estoque = nota ? nota->Estoque : 1;
+    QWidget* foco = nullptr;
+    if (velmo::RetornaConfig(QStringLiteral("compra_grade")).toInt() != 1) {
+        DBEdit1->setEnabled(semLinhas);
+        b_material->setEnabled(!Campo("CODIGO_MATERIAL").ReadOnly);
+        if (novoItem) {
+            DBEdit1->setEnabled(true);
+            b_material->setEnabled(true);
+            foco = DBEdit1;
+        } else if (DBEdit19->isVisibleTo(this)) {
+            foco = estoque == 1 ? static_cast<QWidget*>(DBEdit19) : DBLookupComboBoxUnidade;
+        } else if (origem != QLatin1String("R")) {
+            foco = estoque == 1 ? static_cast<QWidget*>(DBEdit13) : DBLookupComboBoxUnidade;
+        } else {
+            PageControl1->SetActivePage(tsLoteValidade);
+        }
+    } else if (novoItem) {
+        DBEdit1->setEnabled(semLinhas);
+        b_material->setEnabled(true);
+        foco = DBEdit1;
+    } else {
+        DBEdit1->setEnabled(false);
+        b_material->setEnabled(false);
+        foco = DBEdit11->isEnabled() ? static_cast<QWidget*>(DBEdit11) : DBEdit13->isEnabled() ? DBEdit13 : nullptr;
+    }
+    // 19.
+    if (novoItem && isVisible()) {
+        HabilitaObservacaoLivros(false);
+        dbCheckImprimeObsLivros->setEnabled(false);
+    }
+    // 20.
+    FirstTabField = DBEdit1->isEnabled() ? static_cast<QWidget*>(DBEdit1)
+                    : DBEdit11->isEnabled() ? static_cast<QWidget*>(DBEdit11)
+                    : DBEdit13->isEnabled() ? DBEdit13
+                                            : nullptr;
+    purchase::TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(sender);
+    if (foco && foco->isEnabled() && foco->isVisibleTo(this)) SetActiveControl(foco);
+    // 21.
+    if (Campo("UTILIZACAO").AsString().isEmpty()) Campo("UTILIZACAO").SetValue(QStringLiteral("C"));
+    // 22.
+    reabre(Q_Localizacao_Bem);
+    reabre(Q_Adicao);
     Q_Unidade->Close();
     Q_Unidade->ParamByName(QStringLiteral("MATERIAL")).setValue(Campo("CODIGO_MATERIAL").Value());
     Q_Unidade->Open();
-    executaVerificaSituacao = true;
-    const QString situacao = cab ? cab->Q_Nota_Entrada->FieldByName(QStringLiteral("SITUACAO")).AsString().left(1) : QString();
-    const bool somenteLeitura = situacao == QLatin1String("F") || situacao == QLatin1String("O");
-    velmo::HabilitaControles(Panel1, !somenteLeitura);
-    velmo::HabilitaControles(PageControl1, !somenteLeitura);
-    for (QWidget* w : std::initializer_list<QWidget*>{B_Grava, B_Novo}) w->setEnabled(!somenteLeitura);
-    Grava1->setEnabled(!somenteLeitura);
-    Novo1->setEnabled(!somenteLeitura);
-    if (Campo("UTILIZACAO").AsString().isEmpty()) Campo("UTILIZACAO").SetValue(QStringLiteral("C"));
-    tsPatrimonio->SetTabVisible(controle_patrimonial == 1);
-    tsImportacao->SetTabVisible(!Q_Categoria->IsEmpty() && Q_Categoria->FieldByName(QStringLiteral("IMPORTACAO")).AsInteger() == 1);
+    Qtde_Old = Campo("QUANTIDADE_CONVERSAO").AsDecimal().roundHalfAwayFromZero(4).toDouble();
+    UNIDADE_MEDIDA_OLD = Campo("CODIGO_UNIDADE_MEDIDA").AsString();
+    // 23.
+    reabre(Q_Objeto_Custo_Empenho);
+    reabre(Q_Viagem_Despesa);
+    reabre(Q_Total_Custo);
+    // 24.
     Novo = false;
+    // 25.
+    const int objetoCusto = Sql(Q_ObjetoCustoCategoria_SQL, {{"CATEGORIA_ENTRADA", cabecalho("SEQUENCIAL_CATEGORIA_ENTRADA")}}).Value().toInt();
+    const bool distribuicao = objetoCusto != 0 || Campo("APLICACAO_DIRETA").AsInteger() == 1;
+    tsDistribuicao->SetTabVisible(distribuicao);
+    if (distribuicao && MostraDistribuicao) MostraDistribuicao();
+    // 26.
+    tsLoteValidade->SetTabVisible(campo("UTILIZA_LOTE_VALIDADE").toString() == QLatin1String("S") && cabecalho("TRANSFERENCIA").toInt() == 0 &&
+                                  !QStringList{QStringLiteral("C"), QStringLiteral("R"), QStringLiteral("O")}.contains(situacao));
+    // 27.
+    reabre(Q_LoteValidade);
+    reabre(Q_TotalLote);
+    ClickAdiciona = false;
+    // 28.
+    const bool caixas = Sql(Q_UtilizaQuantidadeCaixa_SQL, {{"SEQUENCIAL_CATEGORIA_ENTRADA", cabecalho("SEQUENCIAL_CATEGORIA_ENTRADA")}}).Value().toInt() == 1;
+    lblQuantidadeCaixa->setVisible(caixas);
+    DBEdit19->setVisible(caixas);
+    // 29.
+    const bool recepcao = origem == QLatin1String("R");
+    Panel1->setEnabled(!recepcao);
+    tsDistribuicao->setEnabled(!recepcao);
     if (ConfiguraPaginaLote) ConfiguraPaginaLote();
+    // 30.
+    if (!novoItem)
+        DBMemoDetalhes->setEnabled(Sql(Q_TipoMaterial_SQL, {{"CODIGO_MATERIAL", Campo("CODIGO_MATERIAL").Value()}}).Value().toString() ==
+                                   QLatin1String("S"));
+    // 31.
+    posicionaPainelNotaRemessa();
+    VerificaAplicacaoDireta();
+    // 32.
+    grpTributacao->setVisible(cabecalho("CODIGO_PAIS").toInt() == 55 || cabecalho("CODIGO_PAIS").isNull() || pais5860);
+    // 33.
+    controle_patrimonial = categoria("CONTROLE_PATRIMONIAL");
+    vOperacaoControlePatrimonial =
+        controle_patrimonial == 1 ? Q_Categoria->FieldByName(QStringLiteral("OPERACAO_CONTROLE_PATRIMONIAL")).AsString().left(1) : QString();
+    tsPatrimonio->SetTabVisible(controle_patrimonial == 1);
+    configuraPatrimonio();
+    // 34.
+    if (tsObjetoCusto->TabVisible()) pgcLocalizacao->SetActivePage(tsObjetoCusto);
+    if (tsDistribuicao->TabVisible()) PageControl1->SetActivePage(tsDistribuicao);
+    PageControl2->SetActivePage(pais5860 ? tsIVA : tsICMS);
+    // 35.
+    tsImportacao->SetTabVisible(categoria("IMPORTACAO") == 1);
+    // 37.
+    if (fechada) {
+        velmo::HabilitaControles(Panel1, false);
+        velmo::HabilitaControles(PageControl1, false);
+        velmo::HabilitaControles(DBLCBFormatoICMSST, false);
+    } else if (Campo("APLICACAO_DIRETA").AsInteger() == 1) {
+        velmo::HabilitaControles(PageControl1, true);
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{B_Grava, B_Novo}) w->setEnabled(!fechada);
+    Grava1->setEnabled(!fechada);
+    Novo1->setEnabled(!fechada);
+    // 38.
+    if (!novoItem)
+        Campo("NUMERO_PARCELA_CIAP_BEM").SetValue(Sql(Q_NumeroParcelaCiap_SQL, {{"ITEM_ENTRADA", Campo("SEQUENCIAL_ITEM_ENTRADA").Value()}}).Value());
+    else if (Campo("NUMERO_PARCELA_CIAP_BEM").IsNull())
+        Campo("NUMERO_PARCELA_CIAP_BEM").SetValue(0);
+    // 39.
+    if (!novoItem) reabre(Q_SeriePlaca);
+    // 41.
     AjustaForm();
     validaBaseCiap = true;
-    purchase::TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(sender);
+    // 42.
+    if (nota && nota->DBEdit8) {
+        const bool livre = !nota->DBEdit8->isEnabled() || nota->MainTable->FieldByName(QStringLiteral("DESCONTOS")).AsDecimal().isZero();
+        DBEdit12->setEnabled(livre);
+        DBEdit17->setEnabled(livre);
+    }
+    // 45.
+    if (!nota || nota->vInformarQtdeAuxMovEstoque != 1 || itensBoletim) {
+        DBEditQuantidadeEstoque->setReadOnly(true);
+        DBEditQuantidadeEstoque->setFocusPolicy(Qt::NoFocus);
+        SetColor(DBEditQuantidadeEstoque, clBtnFace());
+        vCalculaQtdeEstoque = true;
+    } else {
+        DBEditQuantidadeEstoque->setReadOnly(false);
+        DBEditQuantidadeEstoque->setFocusPolicy(Qt::StrongFocus);
+        SetColor(DBEditQuantidadeEstoque, clWindow());
+        lblQuantidadeCaixa->setVisible(false);
+        DBEdit19->setVisible(false);
+        Campo("QUANTIDADE_CAIXA").Clear();
+        qtde_caixas_Old = qtde_caixas_New = 0;
+        vCalculaQtdeEstoque = false;
+    }
+    // 46.
+    chkLiberadoICMSClick();
+    CKLIBERABASEDIFClick();
+    // 48.
+    DBEdit20Exit();
+    DBEdit38Exit();
+    DBEdit51Exit();
+    // 49.
+    HabilitaAbaDifal();
+    pgcPrevidencia->SetActivePage(tsRetencaoPrincipal);
+    VerificaImpostoEntradaAutomatico();
+    AtualizaIcmsDestacadoNfe();
+    chkPossuiContribuicaoClick();
+    chkLiberaRetencaoPrincipal->setEnabled(chkPossuiContribuicao->isChecked());
+    chkLiberaRetencaoAdicional->setEnabled(chkPossuiContribuicao->isChecked());
+    // 50.
+    HabilitaDesoneracao(categoria("POSSUI_REGIME_ESPECIAL"));
+    // 51.
+    DBEditValorDifAliquota->setEnabled(false);
+    AtualizaDiferencialAliquota();
+    MarcaCreditaDiferencialAliquota();
+    // 52.
+    DBCheckPautaICMS->setEnabled(false);
+    DBCheckPautaICMSST->setEnabled(false);
 }
 
 // ---- Save, next, leave, close.

@@ -69,6 +69,7 @@ public:
     // ---- Layout.
     platform::ui::Panel *Panel1, *pnCodigo, *pnProduto, *pnNotaRemessa, *pnCodigoFabricante, *pnAplicacaoDireta, *pnValores;
     platform::ui::GroupBox *grpEstoque, *grpTributacao;
+    platform::ui::Panel* pnBemGeral = nullptr;
     platform::ui::PageControl *PageControl2, *PageControl1, *pgcPatrimonio, *pgcLocalizacao, *pgcImportacao, *pgcPrevidencia;
     platform::ui::TabSheet *tsICMS, *tsMonofasica, *tsICMSST, *tsIPI, *tsPISCOFINS, *tsISS, *tsIVA, *tsDIFAL, *tsPrevidencia;
     platform::ui::TabSheet *tsDistribuicao, *tsLoteValidade, *tsPatrimonio, *tsImportacao;
@@ -87,6 +88,10 @@ public:
     platform::ui::DBCheckBox *cbIcms = nullptr, *cbIpi = nullptr, *cbPis = nullptr, *cbCofins = nullptr, *cbIcmsSt = nullptr,
                              *cbxDifAliquota = nullptr, *cbNaoConsideraDesconto = nullptr, *cbAplicacaoDireta = nullptr,
                              *chkPossuiContribuicao = nullptr;
+    platform::ui::DBCheckBox *DBCheckPautaICMS = nullptr, *DBCheckPautaICMSST = nullptr, *dbCheckImprimeObsLivros = nullptr,
+                             *chkLiberaRetencaoPrincipal = nullptr, *chkLiberaRetencaoAdicional = nullptr, *cbGerarCIAP = nullptr;
+    platform::ui::DBEdit *DBEditValorDifAliquota = nullptr, *DBEdit34 = nullptr, *DBEdit29 = nullptr, *DBEdit21 = nullptr,
+                         *DBEdit32 = nullptr, *DBEdit31 = nullptr, *DBEdit27 = nullptr, *DBEdit23 = nullptr;
     platform::ui::SpeedButton *b_material = nullptr, *b_almoxarifado = nullptr, *btnVisualizaRegrasImpostos = nullptr;
     platform::ui::Label *lblQuantidadeCaixa = nullptr;
 
@@ -122,15 +127,47 @@ public:
     platform::ui::Form* DialogoRegrasImposto() const { return dlgRegras_; }
     platform::ui::Form& AbreDialogo(const char* nome);
 
-    // Routines of the later pages, called in the show's order; each does nothing until its page
-    // is built.
-    std::function<void()> ConfiguraPaginaLote;
+    // The category's ICMS and IPI credit flags (0 when none).
+    void buscaCreditoCategoria(int& icms, int& ipi);
+    // The shipment-note panel by the note's rule, then the code row's panels side by side.
+    void posicionaPainelNotaRemessa();
+
+    // Routines of the later pages and tax rules, called by the show in its order; each does
+    // nothing until its rule is built.
+    virtual bool CalculaDifalCte() { return false; }
+    virtual void HabilitaIcmsDestacadoNfe(int codigoTipoTributacao) {}
+    virtual void verifica_situacao(const QString& icms, const QString& ipi, const QString& pisCofins) {}
+    virtual void dbCheckImprimeObsLivrosClick() {}
+    virtual void ConfiguraTributacaoMonofasica(bool produtoMonofasico) {}
+    virtual void HabilitaObservacaoLivros(bool habilita) {}
+    virtual void VerificaAplicacaoDireta() {}
+    virtual void cbGerarCIAPClick() {}
+    virtual void chkLiberadoICMSClick() {}
+    virtual void CKLIBERABASEDIFClick() {}
+    virtual void DBEdit20Exit() {}
+    virtual void DBEdit38Exit() {}
+    virtual void DBEdit51Exit() {}
+    virtual void HabilitaAbaDifal() {}
+    virtual void VerificaImpostoEntradaAutomatico() {}
+    virtual void AtualizaIcmsDestacadoNfe() {}
+    virtual void chkPossuiContribuicaoClick() {}
+    virtual void HabilitaDesoneracao(int regimeEspecial) {}
+    virtual void AtualizaDiferencialAliquota() {}
+    virtual void MarcaCreditaDiferencialAliquota() {}
+    std::function<void()> ConfiguraPaginaLote, MostraDistribuicao;
 
 protected:
     void moveEvent(QMoveEvent* e) override;
 
 private:
     void criaConsultas();
+    void reabre(platform::db::Query* q);
+    static bool vazia(platform::db::Query* q);
+    bool ProdutoMonofasico();
+    // The value of a column of the row; null when the list does not bring it.
+    QVariant valor(const char* coluna) const;
+    void carregaPares();
+    void configuraPatrimonio();
     void montaTela();
     platform::db::Field& Campo(const char* coluna) const;
     bool inserindo() const;

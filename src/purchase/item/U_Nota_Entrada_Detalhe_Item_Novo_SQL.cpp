@@ -174,6 +174,35 @@ const char ExcluiObjetoCustoItemProvisorio_SQL[] =
 const char ExcluiItemProvisorio_SQL[] =
     "DELETE /*PRG #1757*/ FROM velmo_mat.item_entrada WHERE sequencial_item_entrada = :SEQUENCIAL_ITEM_ENTRADA";
 
+const char Q_CreditoCategoria_SQL[] =
+    " select /*PRG #1757*/ COALESCE(credita_ipi, 0) AS credita_ipi, COALESCE(credita_icms, 0) AS credita_icms "
+    "   from velmo_mat.categoria_nota_entrada c"
+    "  where c.id_categoria_nota_entrada = :SEQUENCIAL_CATEGORIA_ENTRADA ";
+
+const char Q_ObjetoCustoCategoria_SQL[] =
+    "Select /*PRG #1757*/ COALESCE(objeto_custo_item_nota_entrada, 0) from velmo_mat.categoria_nota_entrada c"
+    " where c.id_categoria_nota_entrada = :CATEGORIA_ENTRADA";
+
+const char Q_UtilizaQuantidadeCaixa_SQL[] =
+    " select /*PRG #1757*/ utiliza_quantidade_caixa from velmo_mat.categoria_nota_entrada "
+    "  where id_categoria_nota_entrada = :SEQUENCIAL_CATEGORIA_ENTRADA   ";
+
+const char Q_TipoMaterial_SQL[] =
+    "SELECT /*PRG #1757*/ TIPO_MATERIAL FROM VELMO_MAT.MATERIAL WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL ";
+
+const char Q_NumeroParcelaCiap_SQL[] =
+    "select /*PRG #1757*/ numero_parcela_ciap_bem from velmo_mat.item_entrada where sequencial_item_entrada = :ITEM_ENTRADA";
+
+const char Q_ProdutoDoMaterial_SQL[] =
+    "SELECT /*PRG #1757*/ p.sequencial_produto FROM velmo_ven.produto p WHERE p.codigo_material = :CODIGO_MATERIAL "
+    "ORDER BY p.sequencial_produto LIMIT 1";
+
+VELMO_SQL_CATALOG(NotaEntradaItem, Q_CreditoCategoria_SQL);
+VELMO_SQL_CATALOG(NotaEntradaItem, Q_ObjetoCustoCategoria_SQL);
+VELMO_SQL_CATALOG(NotaEntradaItem, Q_UtilizaQuantidadeCaixa_SQL);
+VELMO_SQL_CATALOG(NotaEntradaItem, Q_TipoMaterial_SQL);
+VELMO_SQL_CATALOG(NotaEntradaItem, Q_NumeroParcelaCiap_SQL);
+VELMO_SQL_CATALOG(NotaEntradaItem, Q_ProdutoDoMaterial_SQL);
 VELMO_SQL_CATALOG(NotaEntradaItem, Upd_Item_Entrada_Modify_SQL);
 VELMO_SQL_CATALOG(NotaEntradaItem, Upd_Item_Entrada_Insert_SQL);
 VELMO_SQL_CATALOG(NotaEntradaItem, Upd_Item_Entrada_Delete_SQL);

@@ -10,5 +10,11 @@ extern const char Q_Unidade_SQL[];
 extern const char Q_Categoria_SQL[];
 extern const char ExcluiObjetoCustoItemProvisorio_SQL[];
 extern const char ExcluiItemProvisorio_SQL[];
+extern const char Q_CreditoCategoria_SQL[];
+extern const char Q_ObjetoCustoCategoria_SQL[];
+extern const char Q_UtilizaQuantidadeCaixa_SQL[];
+extern const char Q_TipoMaterial_SQL[];
+extern const char Q_NumeroParcelaCiap_SQL[];
+extern const char Q_ProdutoDoMaterial_SQL[];
 
 }  // namespace purchase::item
