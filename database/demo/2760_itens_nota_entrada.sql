@@ -30,3 +30,23 @@ VALUES
 ON CONFLICT (sequencial_item_entrada) DO NOTHING;
 -- The purchase, asset and import categories move stock.
 UPDATE velmo_mat.categoria_nota_entrada SET estoque = 1 WHERE id_categoria_nota_entrada IN (2701, 2704, 2708) AND estoque IS NULL;
+-- Note 2763 complements note 2760 and note 2764 complements 2763: the cost of the fillet of
+-- note 2760 sums the three notes.
+INSERT INTO velmo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie, data_emissao,
+       data_entrada, codigo_fornecedor, id_categoria_nota_entrada, situacao, origem, codigo_funcionario, codigo_indice,
+       codigo_modelo_documento, total_produtos, desconto_valor, despesas_acessorias, valor_frete, valor_total, valor_ipi,
+       valor_servico, tipo_frete, conferida, importada, rateio_manual, tipo_documentos_relacionados, nota_complemento,
+       serie_complemento)
+VALUES
+  (2763, 1, 2763, '1', 'NF', date_trunc('day', velmo.sysdate()) - interval '1 day', date_trunc('day', velmo.sysdate()),
+   2501, 2701, 'A', 'M', 2501, 1, '55', 6.00, 0, 0, 0, 6.00, 0, 0, 'C', 'N', 0, 0, 'NE', 2760, '1'),
+  (2764, 1, 2764, '1', 'NF', date_trunc('day', velmo.sysdate()), date_trunc('day', velmo.sysdate()),
+   2501, 2701, 'A', 'M', 2501, 1, '55', 3.00, 0, 0, 0, 3.00, 0, 0, 'C', 'N', 0, 0, 'NE', 2763, '1')
+ON CONFLICT (sequencial_nota_entrada) DO NOTHING;
+INSERT INTO velmo_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, codigo_almoxarifado,
+       quantidade, quantidade_conversao, quantidade_und, codigo_unidade_medida, valor_unitario_item, valor_unitario,
+       valor_mercadoria, valor_total, codigo_natureza_operacao, codigo_situacao_tributaria, utilizacao)
+VALUES
+  (27631, 2763, '25001', 2501, 1.500, 1.5000, 1.5000, 'KG', 4.0000000, 4.0000000, 6.00, 6.00, 1.102, '000', 'C'),
+  (27641, 2764, '25001', 2501, 1.500, 1.5000, 1.5000, 'KG', 2.0000000, 2.0000000, 3.00, 3.00, 1.102, '000', 'C')
+ON CONFLICT (sequencial_item_entrada) DO NOTHING;

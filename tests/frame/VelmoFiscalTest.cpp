@@ -125,6 +125,13 @@ TEST_F(VelmoFiscal, CalculaIcmsOfTheExamples) {
     EXPECT_EQ(r.base.toString(), QString("99"));
 }
 
+TEST_F(VelmoFiscal, CalculaIcmsOfANoteWithoutProductsSharesNoDiscount) {
+    Icms r = calcula("100.00", "0", "10.00", "12");
+    EXPECT_TRUE(r.desconto.isZero());
+    EXPECT_EQ(r.base.toString(), QString("100.00"));
+    EXPECT_EQ(r.valor.toString(), QString("12.00"));
+}
+
 TEST_F(VelmoFiscal, CalculaIcmsReductionHalfEvenOtherTaxationsAndTheFinalReduction) {
     // 50.25 x 10 / 100 = 5.025: the exact half goes to the even neighbour.
     Icms r = calcula("50.25", "50.25", "0", "10", "10");

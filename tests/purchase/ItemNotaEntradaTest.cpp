@@ -428,3 +428,100 @@ TEST_F(ItemNotaEntrada, TheShowCallsTheLaterRoutinesInOrderAndNewShowsFromAClean
         });
     });
 }
+
+// Rounding is the database's ROUND, halves away from zero, without asking the database.
+TEST_F(ItemNotaEntrada, RedondaGivesWhatTheDatabasesRoundGives) {
+    struct Caso {
+        const char* valor;
+        int casas;
+    } casos[] = {{"0.125", 2}, {"-1.005", 2}, {"2.5", 0}, {"-2.5", 0}, {"1.23456789", 4}, {"10.00005", 4}, {"7", 2}, {"0.0049", 2}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.valor);
+        const std::string banco =
+            valorSql(std::string("SELECT round(CAST('") + c.valor + "' AS numeric), " + std::to_string(c.casas) + ")");
+        EXPECT_EQ(Item::Redonda(rtl::Decimal::fromString(QString::fromLatin1(c.valor)), c.casas).toString().toStdString(), banco);
+    }
+}
+
+// The unit cost the store writes, by the credits and additions of the item.
+TEST_F(ItemNotaEntrada, TheUnitCostTakesOffCreditsAndAddsWhatTheItemCarries) {
+    struct Caso {
+        const char* nome;
+        const char* ajuste;
+        const char* custo;
+    } casos[] = {
+        // 60.00 + 6.00 + 3.00 of the complements, over 1.5.
+        {"cadeia", "", "46.0000"},
+        // ICMS 10 % on the unreduced base when the reduction is 100 %.
+        {"redução 100", "credita_icms = 1, aliquota_icms = 10, reducao_base_icms = 100", "42.0000"},
+        {"DIF sem marca", "credita_diferencial_aliquota = 0, valor_diferencial_aliquota = 5", "49.3333"},
+        {"ST retido", "credita_icms_st = 1, valor_icms_st = 0, valor_icms_st_retido = 3", "48.0000"},
+        {"ST e retido", "credita_icms_st = 1, valor_icms_st = 2, valor_icms_st_retido = 3", "47.3333"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        adminSql("UPDATE velmo_mat.item_entrada SET credita_icms = 0, aliquota_icms = 0, reducao_base_icms = 0, valor_diferencial_aliquota = 0, "
+                 "credita_icms_st = 0, valor_icms_st = 0, valor_icms_st_retido = 0 WHERE sequencial_item_entrada = 27601");
+        if (*c.ajuste) adminSql(std::string("UPDATE velmo_mat.item_entrada SET ") + c.ajuste + " WHERE sequencial_item_entrada = 27601");
+        nota(kNotaItemCompra, [&](D& d) {
+            modifica(d, 27601, [&](Item& t) {
+                digita(t, t.DBEdit13, QStringLiteral("1,5"));
+                t.B_Grava->Press();
+            });
+        });
+        EXPECT_EQ(item(27601, "valor_unitario"), c.custo);
+    }
+}
+
+TEST_F(ItemNotaEntrada, ALoopingChainOfComplementsWarnsAndLeavesTheCost) {
+    adminSql("UPDATE velmo_mat.nota_entrada SET nota_complemento = 2764, serie_complemento = '1' WHERE sequencial_nota_entrada = 2760");
+    nota(kNotaItemCompra, [&](D& d) {
+        modifica(d, 27601, [&](Item& t) {
+            script.Expect("MessageDlg", QString::fromUtf8("Cadeia de notas complementares em ciclo: nota 2760 série 1."), int(mrOk));
+            digita(t, t.DBEdit13, QStringLiteral("1,5"));
+            EXPECT_EQ(t.MainTable->FieldByName("VALOR_UNITARIO").AsDecimal(), rtl::Decimal(40));
+            // The store leaves the focused edit and costs again: each walk warns.
+            for (int i = 0; i < 2; ++i)
+                script.Expect("MessageDlg", QString::fromUtf8("Cadeia de notas complementares em ciclo: nota 2760 série 1."), int(mrOk));
+            t.B_Grava->Press();
+        });
+    });
+    EXPECT_EQ(item(27601, "valor_unitario"), "40.0000");
+}
+
+TEST_F(ItemNotaEntrada, ADiscountAboveTheGoodsValueIsRefusedAndAPriceWithoutQuantityToo) {
+    nota(kNotaItemCompra, [&](D& d) {
+        modifica(d, 27601, [&](Item& t) {
+            digita(t, t.DBEdit13, QStringLiteral("2"));
+            digita(t, t.DBEdit3, QStringLiteral("5"));
+            script.Expect("MessageDlg", QString::fromUtf8("O Valor do Desconto não pode ser maior que o Total de Produtos/Serviços."), int(mrOk));
+            digita(t, t.DBEdit17, QStringLiteral("11"));
+            EXPECT_EQ(t.MainTable->FieldByName("VALOR_DESCONTO_ITEM").AsDecimal(), rtl::Decimal(0));
+            EXPECT_EQ(t.MainTable->FieldByName("VALOR_MERCADORIA").AsDecimal(), rtl::Decimal(10));
+            // A goods value typed with no quantity gives no price: nothing infinite is written.
+            digita(t, t.DBEdit3, QStringLiteral("0"));
+            digita(t, t.DBEdit13, QStringLiteral("0"));
+            script.Expect("MessageDlg", QString::fromUtf8("Não é possível calcular o Valor Unitário com Quantidade Compra zero ou desconto de 100%."),
+                          int(mrOk));
+            digita(t, t.DBEdit14, QStringLiteral("30"));
+            EXPECT_EQ(t.MainTable->FieldByName("VALOR_UNITARIO_ITEM").AsDecimal(), rtl::Decimal(0));
+            script.Expect("MessageDlg", QString::fromUtf8(kPerguntaItem), int(mrNo));
+            t.B_Sair->Press();
+        });
+    });
+}
+
+// The note's discount edit is free only while no item carries a discount; "S" writes the sum.
+TEST_F(ItemNotaEntrada, TheNoteDiscountFollowsTheItemsDiscounts) {
+    adminSql("UPDATE velmo_mat.item_entrada SET valor_desconto_item = 2 WHERE sequencial_item_entrada = 27602");
+    nota(kNotaItemCompra, [&](D& d) {
+        auto* tela = static_cast<Item*>(purchase::F_Nota_Entrada_Detalhe_Item_Novo.get());
+        EXPECT_FALSE(tela->configurarCampoDesconto(0, rtl::Decimal(0), QStringLiteral("N")));
+        EXPECT_FALSE(d.DBEdit8->isEnabled());
+        EXPECT_EQ(d.MainTable->FieldByName("DESCONTOS").AsDecimal(), rtl::Decimal(0));
+        tela->configurarCampoDesconto(27601, rtl::Decimal(3), QStringLiteral("S"));
+        EXPECT_EQ(d.MainTable->FieldByName("DESCONTOS").AsDecimal(), rtl::Decimal(5));
+        EXPECT_TRUE(tela->configurarCampoDesconto(27602, rtl::Decimal(0), QStringLiteral("N")));
+        EXPECT_TRUE(d.DBEdit8->isEnabled());
+    });
+}

@@ -334,6 +334,24 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::montaTela() {
         for (int l = 0; l < 6; ++l) g->setRowMinimumHeight(l, 22);
         g->setColumnMinimumWidth(0, 150);
         g->setColumnMinimumWidth(3, 118);
+        // Leaving a value edit recomputes the goods value, the item total and the unit cost.
+        for (DBEdit* e : {DBEdit13, DBEdit3, DBEdit12, DBEdit17})
+            e->OnExit = [this](QObject* s) {
+                Valor_Total_Item(s);
+                Valor_Total();
+                Valor_Unitario(s);
+            };
+        DBEdit14->OnExit = [this](QObject* s) {
+            Valor_Unitario_Item(s);
+            Valor_Total();
+            Valor_Unitario(s);
+        };
+        for (DBEdit* e : {DBEdit15, DBEdit46})
+            e->OnExit = [this](QObject* s) {
+                Valor_Total();
+                Valor_Unitario(s);
+            };
+        for (DBEdit* e : {DBEdit13, DBEdit3, DBEdit14}) e->OnEnter = [this](QObject*) { verificaBoletimNotaEntrada(); };
     }
 
     auto* grupos = new QVBoxLayout;
@@ -387,6 +405,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::montaTela() {
         cbNaoConsideraDesconto = new DBCheckBox(grpTributacao, QStringLiteral("cbNaoConsideraDesconto"),
                                                 utf8("Não Considerar Desconto nos Impostos"), ds, QStringLiteral("NAO_CONSIDERA_DESCONTO"));
         g->addWidget(cbNaoConsideraDesconto, 1, 3);
+        cbNaoConsideraDesconto->OnClick = [this](QObject* s) { cbNaoConsideraDescontoClick(s); };
         btnVisualizaRegrasImpostos = new SpeedButton(grpTributacao, QStringLiteral("btnVisualizaRegrasImpostos"),
                                                      QStringLiteral("Visualizar Regras de Impostos"));
         btnVisualizaRegrasImpostos->setVisible(false);
@@ -818,11 +837,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormCreate(QObject* sender) {
 
 // ---- The interface the note screen calls: each is filled by the rule of its own page.
 
-bool TF_Nota_Entrada_Detalhe_Item_Novo::configurarCampoDesconto(qint64, const rtl::Decimal&, const QString&) { return true; }
-
-void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Unitario(QObject*) {}
-
-void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Total() {}
+std::vector<DBCheckBox*> TF_Nota_Entrada_Detalhe_Item_Novo::liberacoes() const {
+    std::vector<DBCheckBox*> r;
+    for (const char* n : {"chkLiberadaBaseICMS", "chkLiberadoICMS", "chkLiberadoIPI", "chkLiberadoCOFINS", "chkLiberadoPIS", "chkLiberadoISS"})
+        if (auto* c = findChild<DBCheckBox*>(QString::fromLatin1(n))) r.push_back(c);
+    return r;
+}
 
 bool TF_Nota_Entrada_Detalhe_Item_Novo::GerarBem() { return true; }
 

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <vector>
 
 #include "platform/db/DataSet.h"
 #include "platform/ui/Controls.h"
@@ -100,7 +101,18 @@ public:
     void Valor_Unitario(QObject* sender) override;
     bool GerarBem() override;
     void excluirCiapItem(qint64 sequencialItemEntrada) override;
+    // The item total: goods, IPI and ICMS ST.
     void Valor_Total();
+    // What the database's ROUND gives: halves away from zero.
+    static rtl::Decimal Redonda(const rtl::Decimal& VR, int casasDecimais);
+    // The unit price from a typed goods value (refused with no quantity or a 100 % discount).
+    void Valor_Unitario_Item(QObject* sender);
+    // The goods value from quantity, price and the item's discount.
+    void Valor_Total_Item(QObject* sender);
+    // The cost of one item row carrying its note's totals; keeps its stock quantity as divisor.
+    rtl::Decimal ItemCostValue(const platform::db::DataSet& r);
+    void verificaBoletimNotaEntrada();
+    void cbNaoConsideraDescontoClick(QObject* sender);
 
     // ---- Handlers.
     void FormCreate(QObject* sender) override;
@@ -154,6 +166,8 @@ public:
     virtual void HabilitaDesoneracao(int regimeEspecial) {}
     virtual void AtualizaDiferencialAliquota() {}
     virtual void MarcaCreditaDiferencialAliquota() {}
+    virtual void CalculaDiferencialAliquotaItem() {}
+    virtual void Base_Depreciacao_Bem() {}
     std::function<void()> ConfiguraPaginaLote, MostraDistribuicao;
 
 protected:
@@ -168,6 +182,8 @@ private:
     QVariant valor(const char* coluna) const;
     void carregaPares();
     void configuraPatrimonio();
+    // The release boxes in the order the discount box undoes them.
+    std::vector<platform::ui::DBCheckBox*> liberacoes() const;
     void montaTela();
     platform::db::Field& Campo(const char* coluna) const;
     bool inserindo() const;
@@ -184,6 +200,7 @@ private:
     qint64 gravadoProvisorio_ = 0;
     bool ajustando_ = false;
     bool mostrando_ = false;
+    rtl::Decimal divisorCusto_;
 };
 
 // The item screen under its name, for the note screen to create it.

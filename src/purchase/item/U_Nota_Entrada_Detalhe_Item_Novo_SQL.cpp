@@ -197,6 +197,57 @@ const char Q_ProdutoDoMaterial_SQL[] =
     "SELECT /*PRG #1757*/ p.sequencial_produto FROM velmo_ven.produto p WHERE p.codigo_material = :CODIGO_MATERIAL "
     "ORDER BY p.sequencial_produto LIMIT 1";
 
+const char Q_DevolucaoCategoria_SQL[] =
+    "SELECT /*PRG #1757*/ COALESCE(c.devolucao, 0) FROM velmo_mat.categoria_nota_entrada c "
+    "WHERE c.id_categoria_nota_entrada = :SEQUENCIAL_CATEGORIA_ENTRADA";
+
+// The note that complements the given one: its number and series name the given note, its party
+// is the given one (the client on a return).
+const char Q_NF_Complementar_SQL[] =
+    "SELECT /*PRG #1757*/ n2.sequencial_nota_entrada, n2.codigo_empresa, n2.nota_entrada, n2.serie, n2.codigo_fornecedor, n2.codigo_cliente, "
+    "CASE WHEN COALESCE(c2.devolucao, 0) = 0 THEN n2.codigo_fornecedor ELSE n2.codigo_cliente END AS cod_cli_for, "
+    "COALESCE(c2.devolucao, 0) AS devolucao "
+    "FROM velmo_mat.nota_entrada n1 "
+    "JOIN velmo_mat.nota_entrada n2 ON CAST(n2.nota_complemento AS varchar) = CAST(n1.nota_entrada AS varchar) "
+    "AND n2.serie_complemento = n1.serie "
+    "LEFT JOIN velmo_mat.categoria_nota_entrada c2 ON c2.id_categoria_nota_entrada = n2.id_categoria_nota_entrada "
+    "WHERE n1.sequencial_nota_entrada = :SEQUENCIAL_NOTA_ENTRADA AND n1.codigo_empresa = :EMPRESA "
+    "AND CAST(:CLI_FOR AS numeric) = CASE WHEN CAST(:DEVOLUCAO AS numeric) = 0 THEN n2.codigo_fornecedor ELSE n2.codigo_cliente END "
+    "ORDER BY n2.sequencial_nota_entrada LIMIT 1";
+
+// The note the given one complements.
+const char Q_NF_Origem_SQL[] =
+    "SELECT /*PRG #1757*/ n1.sequencial_nota_entrada, n1.codigo_empresa, n1.nota_entrada, n1.serie, "
+    "CASE WHEN COALESCE(c1.devolucao, 0) = 0 THEN n1.codigo_fornecedor ELSE n1.codigo_cliente END AS cod_cli_for, "
+    "COALESCE(c1.devolucao, 0) AS devolucao "
+    "FROM velmo_mat.nota_entrada n2 "
+    "JOIN velmo_mat.nota_entrada n1 ON CAST(n1.nota_entrada AS varchar) = CAST(n2.nota_complemento AS varchar) "
+    "AND n1.serie = n2.serie_complemento "
+    "LEFT JOIN velmo_mat.categoria_nota_entrada c1 ON c1.id_categoria_nota_entrada = n1.id_categoria_nota_entrada "
+    "WHERE n2.sequencial_nota_entrada = :SEQUENCIAL_NOTA_ENTRADA AND n2.codigo_empresa = :EMPRESA "
+    "AND CAST(:CLI_FOR AS numeric) = CASE WHEN CAST(:DEVOLUCAO AS numeric) = 0 THEN n1.codigo_fornecedor ELSE n1.codigo_cliente END "
+    "ORDER BY n1.sequencial_nota_entrada LIMIT 1";
+
+// The stored rows of one note for one material, with the note's totals.
+const char Q_NF_Item_SQL[] =
+    "SELECT /*PRG #1757*/ ie.*, ie.aliquota_icms AS icms, ie.reducao_base_icms AS reducao_icms, ie.aliquota_ipi AS ipi, "
+    "ie.valor_pis AS valor_pis_nfe, ie.valor_cofins AS valor_cofins_nfe, n.codigo_indice, n.data_emissao, n.codigo_empresa, "
+    "n.total_produtos AS total_produtos_nota, n.desconto_valor AS descontos_nota, n.despesas_acessorias AS despesas_acessorias_nota, "
+    "n.valor_frete AS frete_nota "
+    "FROM velmo_mat.item_entrada ie JOIN velmo_mat.nota_entrada n ON n.sequencial_nota_entrada = ie.sequencial_nota_entrada "
+    "WHERE ie.sequencial_nota_entrada = :SEQUENCIAL_NOTA_ENTRADA AND ie.codigo_material = :CODIGO_MATERIAL "
+    "ORDER BY ie.sequencial_item_entrada LIMIT 1";
+
+const char Q_DescontoItensNota_SQL[] =
+    "SELECT /*PRG #1757*/ SUM(coalesce(i.valor_desconto_item,0)) desconto FROM velmo_mat.item_entrada i "
+    "WHERE i.sequencial_nota_entrada = :SEQUENCIAL_NOTA_ENTRADA "
+    "and ((i.sequencial_item_entrada <> :SEQUENCIAL_ITEM_ENTRADA) OR (CAST(:SEQUENCIAL_ITEM_ENTRADA AS numeric) = 0))";
+
+VELMO_SQL_CATALOG(NotaEntradaItem, Q_DevolucaoCategoria_SQL);
+VELMO_SQL_CATALOG(NotaEntradaItem, Q_NF_Complementar_SQL);
+VELMO_SQL_CATALOG(NotaEntradaItem, Q_NF_Origem_SQL);
+VELMO_SQL_CATALOG(NotaEntradaItem, Q_NF_Item_SQL);
+VELMO_SQL_CATALOG(NotaEntradaItem, Q_DescontoItensNota_SQL);
 VELMO_SQL_CATALOG(NotaEntradaItem, Q_CreditoCategoria_SQL);
 VELMO_SQL_CATALOG(NotaEntradaItem, Q_ObjetoCustoCategoria_SQL);
 VELMO_SQL_CATALOG(NotaEntradaItem, Q_UtilizaQuantidadeCaixa_SQL);
