@@ -376,11 +376,7 @@ void cancelarNFeSelecionadas(TPainelEDoc& painel, const CancelamentoNFe& passos)
     passos.verificar(*selecao);
     if (!platform::ui::Confirma(QStringLiteral("Deseja realmente Cancelar esta(s) NFe(s)?"))) return;
     // The note of the NF-e tab, whose strip tells of its cancellation once the run is over.
-    long long nota = 0;
-    if (painel.GroupCancelamento && painel.PaginaVisivel(painel.TabSheetNFe) && platform::db::TemLinhas(selecao)) {
-        selecao->First();
-        nota = selecao->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger();
-    }
+    const long long nota = notaDaAbaNFe(painel, selecao);
     bool confirmado = false;
     try {
         confirmado = passos.cancelar(*selecao);
@@ -393,12 +389,23 @@ void cancelarNFeSelecionadas(TPainelEDoc& painel, const CancelamentoNFe& passos)
         return;
     }
     // Only a note the run did cancel: a refusal of the peer leaves no strip.
-    if (!confirmado || nota == 0) return;
+    if (confirmado) mostraFaixaCancelamento(painel, nota);
+}
+
+long long notaDaAbaNFe(TPainelEDoc& painel, platform::db::Query* selecao) {
+    if (!painel.GroupCancelamento || !painel.PaginaVisivel(painel.TabSheetNFe) || !platform::db::TemLinhas(selecao)) return 0;
+    selecao->First();
+    return selecao->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger();
+}
+
+bool mostraFaixaCancelamento(TPainelEDoc& painel, long long nota) {
+    if (nota == 0 || !painel.GroupCancelamento) return false;
     platform::db::Sql cancelada(NotaCancelada_SQL, {{"id_nota_fiscal", nota}});
     platform::db::Query& r = cancelada.Open();
-    if (r.IsEmpty()) return;
+    if (r.IsEmpty()) return false;
     painel.lblCancelamento->SetCaption(platform::db::TextoCampo(r, "PROTOCOLO_CANCELAMENTO"));
     painel.GroupCancelamento->show();
+    return true;
 }
 
 platform::db::DataSet* listaAtiva(std::initializer_list<platform::db::DataSet*> listas, platform::db::DataSet* notasDestinadas,

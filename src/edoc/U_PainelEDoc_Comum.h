@@ -164,6 +164,10 @@ struct CancelamentoNFe {
     std::function<void(platform::db::Query&)> remarcar;
 };
 void cancelarNFeSelecionadas(TPainelEDoc& painel, const CancelamentoNFe& passos);
+// The note the NF-e tab shows in the selection (0 on another tab); and the tab's cancellation
+// strip for it, shown with its protocol only when the note is cancelled (true then).
+long long notaDaAbaNFe(TPainelEDoc& painel, platform::db::Query* selecao);
+bool mostraFaixaCancelamento(TPainelEDoc& painel, long long nota);
 
 // The identifier of the purchase-note screen, which opens a supplier's imported note.
 inline constexpr char kIdentificadorNotaEntrada[] = "Ex_F_Nota_Entrada_Novo";

@@ -464,3 +464,39 @@ TEST_F(ImpressaoFormulario, AFailingCancellationIsRolledBackShownOutsideCountry5
     }
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
 }
+
+// A printed note opened alone and cancelled wholly: a note another station typed again while the
+// dialog was open is told of and leaves the strip under it hidden; one that is cancelled shows it.
+TEST_F(ImpressaoFormulario, TheStripUnderANoteOpenedAloneShowsOnlyOnceItIsCancelled) {
+    for (const bool digitada : {true, false}) {
+        SCOPED_TRACE(digitada);
+        adminSql("UPDATE velmo_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 20801");
+        referencia = edoc::CreateEDocInterface(kEmpresaFormulario);
+        bool faixa = true;
+        script.ExpectModal("F_eDoc", [&](Form& tela) {
+            auto& p = static_cast<TF_eDoc&>(tela);
+            EXPECT_EQ(p.pcDocumentos->ActivePage(), p.TabSheetNFe);
+            EXPECT_FALSE(p.GroupCancelamento->isVisible());
+            script.Expect("MessageDlg", kPergunta, int(mrYes));
+            script.ExpectModal("F_eDocCancelamento", [&](Form& f) {
+                if (digitada) adminSql("UPDATE velmo_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = 20801");
+                auto& d = static_cast<edoc::TF_eDocCancelamento&>(f);
+                d.MemoJustificativaCancelamento->SetText(QStringLiteral("Nota emitida com o cliente errado"));
+                d.B_Sair->Click();
+            });
+            if (digitada)
+                script.Expect("MessageDlg",
+                              QStringLiteral("Atenção! Somente é permitido cancelar uma nota fiscal eletrônica na situação \"Impressa\"!"), int(mrOk));
+            p.BtnCancelaIntegral->Press();
+            EXPECT_TRUE(script.Done());
+            faixa = p.GroupCancelamento->isVisible();
+            tela.Close();
+        });
+        referencia->gerenciarNFe(20801);
+        EXPECT_EQ(situacao(20801), digitada ? QStringLiteral("D") : QStringLiteral("C"));
+        EXPECT_EQ(faixa, !digitada);
+        referencia.reset();
+        if (F_eDoc.Assigned()) F_eDoc->Free();
+    }
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+}

@@ -306,11 +306,31 @@ public:
         auto* edit = static_cast<QLineEdit*>(alvo);
         const QString mascara = edit->inputMask();
         if (mascara.isEmpty() || edit->hasSelectedText()) return false;
-        const qsizetype separador = mascara.lastIndexOf(u';');
-        const QChar branco = separador >= 0 && separador + 1 < mascara.size() ? mascara.at(separador + 1) : QChar(u' ');
-        const int primeiro = int(edit->displayText().indexOf(branco));
+        const int primeiro = primeiroBranco(mascara, edit->displayText());
         if (primeiro >= 0 && edit->cursorPosition() > primeiro) edit->setCursorPosition(primeiro);
         return false;
+    }
+
+private:
+    // The first place of the mask still to be typed: an input place showing the blank (a literal
+    // space of the mask is no blank); -1 when every place is typed.
+    static int primeiroBranco(const QString& mascara, const QString& mostrado) {
+        const qsizetype separador = mascara.indexOf(u';');
+        const QString lugares = separador >= 0 ? mascara.left(separador) : mascara;
+        const QChar branco = separador >= 0 && separador + 1 < mascara.size() ? mascara.at(separador + 1) : QChar(u' ');
+        int posicao = 0;
+        for (qsizetype i = 0; i < lugares.size(); ++i) {
+            const QChar c = lugares.at(i);
+            if (c == u'>' || c == u'<' || c == u'!') continue;
+            bool entrada = QStringLiteral("AaNnXx90DdHhBb#").contains(c);
+            if (c == u'\\') {
+                ++i;
+                entrada = false;
+            }
+            if (entrada && posicao < mostrado.size() && mostrado.at(posicao) == branco) return posicao;
+            ++posicao;
+        }
+        return -1;
     }
 };
 

@@ -190,6 +190,25 @@ TEST_F(DataControls, AClickAmongTheBlanksOfADateTypesOnFromWhereTheTypingStopped
     clica(2);
     EXPECT_LT(data->cursorPosition(), 2);
     t->Post();
+    // A mask with a literal space and the space as its blank: typed whole, a click at its end
+    // stays there; half typed, it goes back to where the typing stopped.
+    auto* placa = new Edit(form, QStringLiteral("EditPlaca"));
+    placa->setGeometry(0, data->geometry().bottom() + 8, 160, placa->sizeHint().height());
+    placa->SetEditMask(QStringLiteral(">AAA 9N99"));
+    placa->show();
+    const auto clicaPlaca = [&](int x) {
+        const QPointF ponto(x, placa->height() / 2), global = placa->mapToGlobal(ponto);
+        QMouseEvent press(QEvent::MouseButtonPress, ponto, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(placa, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, ponto, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(placa, &release);
+    };
+    placa->setText(QStringLiteral("QWE1R23"));
+    clicaPlaca(placa->width() - 8);
+    EXPECT_EQ(placa->cursorPosition(), 8);
+    placa->setText(QStringLiteral("QWE"));
+    clicaPlaca(placa->width() - 8);
+    EXPECT_EQ(placa->cursorPosition(), 4);
 }
 
 TEST_F(DataControls, CheckBoxesAndRadioGroupsWriteTheirValuesAndClickWhenSetFromCode) {
