@@ -3,8 +3,8 @@
 // for 10 and 1,000 notes of 13 item lines (one page each), on the demo data. Prints ms per page
 // beside the least the same work needs: the statements the receipts sent, with their values,
 // sent again through the dataset layer's raw entry on the same session (no dataset, no report),
-// and the very pages the receipts laid out drawn bare with a painter (each text, line and box in
-// its place and font) into a PDF of the same printer kind; and the statements per page. Then
+// and the very pages the receipts laid out drawn on a printer of the same kind into a PDF of
+// their own (the painting alone); and the statements per page. Then
 // the same 1,000 receipts from the document-server panel, which prints them through the same
 // reports.
 // Needs the test cluster (scripts/pg start test) and its template database.
@@ -16,9 +16,7 @@
 
 #include <chrono>
 #include <cstdio>
-#include <map>
 #include <string>
-#include <tuple>
 
 #include "Aplicacao.h"
 #include "BenchBiblioteca.h"
@@ -49,51 +47,15 @@ SELECT (9870000 + g) * 100 + i, 9870000 + g, 9331, 1, 20, 9.03 FROM generate_ser
 ANALYZE;
 )SQL";
 
-// The pages of a report drawn bare: every item in its place, a font made once per kind.
+// The laid-out pages of a report drawn on a printer of their own, page after page: the painting
+// alone (the page's items are drawn straight, one call each).
 void desenhaNu(const platform::print::Relatorio& r, QPrinter& impressora) {
-    using platform::print::ItemPagina;
     impressora.setPageLayout(r.layout());
     QPainter p(&impressora);
-    const double escala = std::min(impressora.width() / r.LarguraBanda(), impressora.height() / r.AlturaUtil());
-    std::map<std::tuple<QString, double, bool, bool>, QFont> fontes;
+    const QRectF area(0, 0, impressora.width(), impressora.height());
     for (int i = 0; i < r.TotalPaginas(); ++i) {
         if (i) impressora.newPage();
-        p.save();
-        p.scale(escala, escala);
-        for (const ItemPagina& it : r.Paginas()[size_t(i)].itens) {
-            p.setPen(it.cor);
-            if (it.corFundo.isValid() && it.tipo != ItemPagina::Barras) p.fillRect(it.r, it.corFundo);
-            switch (it.tipo) {
-                case ItemPagina::Texto: {
-                    auto [f, nova] = fontes.try_emplace({it.fonte, it.tamanhoFonte, it.negrito, it.italico});
-                    if (nova) {
-                        f->second = QFont(it.fonte.isEmpty() ? QStringLiteral("DejaVu Sans") : it.fonte);
-                        f->second.setStyleHint(QFont::SansSerif);
-                        f->second.setPixelSize(std::max(1, int(it.tamanhoFonte * 96 / 72.0 + 0.5)));
-                        f->second.setBold(it.negrito);
-                        f->second.setItalic(it.italico);
-                    }
-                    p.setFont(f->second);
-                    p.drawText(it.r, int(it.alinhamento | Qt::AlignVCenter) | Qt::TextSingleLine, it.texto);
-                    break;
-                }
-                case ItemPagina::Linha:
-                    if (it.r.width() >= it.r.height())
-                        p.drawLine(QPointF(it.r.left(), it.r.center().y()), QPointF(it.r.right(), it.r.center().y()));
-                    else
-                        p.drawLine(QPointF(it.r.center().x(), it.r.top()), QPointF(it.r.center().x(), it.r.bottom()));
-                    break;
-                case ItemPagina::Retangulo:
-                    p.setBrush(Qt::NoBrush);
-                    p.drawRect(it.r);
-                    break;
-                case ItemPagina::Barras:
-                    for (const QRectF& b : it.barras) p.fillRect(b, it.cor);
-                    break;
-                case ItemPagina::Imagem: p.drawImage(it.r, it.imagem); break;
-            }
-        }
-        p.restore();
+        r.DesenharPagina(p, i, area);
     }
 }
 
