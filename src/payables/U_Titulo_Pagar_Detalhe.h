@@ -182,6 +182,16 @@ public:
     void b_modificaClick(QObject* sender);
     void b_excluiClick(QObject* sender);
     void AbreCustos();
+    // Refuses, naming the action ("adicionar", "alterar", "excluir"), a clerk who may not change
+    // the distribution, or not that of an approved or seen title.
+    void PermiteAlterarDistribuicao(const QString& acao);
+    // True when the lines add up to the title's value, or its species does not require them to;
+    // otherwise it says so, puts the title in edit and aborts.
+    bool Verifica_Rateio();
+    // Told when the distribution does not add up (the instalment dialog starts its series over).
+    std::function<void()> ZeraNovaSequenciaParcelas;
+    // The title's lines come from its purchase note: only their value and text may change.
+    bool CustoTravadoPelaNota();
     // The totals read again; "A Distribuir" shows the title's value while it has no line.
     void AbreTotalCusto();
 
@@ -249,6 +259,8 @@ private:
     void montaCusto(QGridLayout& g, int linha);
     void Q_Custo_Titulo_PagarAfterInsert(platform::db::DataSet& ds);
     void Q_Custo_Titulo_PagarBeforePost(platform::db::DataSet& ds);
+    void Q_Custo_Titulo_PagarBeforeDelete(platform::db::DataSet& ds);
+    void prazoMinimoDaLinha(platform::db::DataSet& linha);
     void Q_Total_CustoAfterOpen(platform::db::DataSet& ds);
     void comReleituraCusto(const std::function<void()>& acao);
     void montaCabecalho(QVBoxLayout& v, platform::ui::DataSource* ds);
@@ -269,7 +281,6 @@ private:
     // Steps of the distribution and offset parts of the screen; they do nothing until those
     // parts are there.
     void GeraCustoTituloPagar() {}
-    bool Verifica_Rateio() { return true; }
     void VerificaTituloCompensado() {}
     // The header's handlers and searches wired.
     void ligaCabecalho();
