@@ -18,6 +18,7 @@
 #include "platform/db/Sql.h"
 #include "platform/db/Transacao.h"
 #include "frame/U_NotaEntrada.h"
+#include "frame/U_PesquisaGlobal.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
 #include "platform/rtl/Format.h"
@@ -202,14 +203,14 @@ void TF_Nota_Entrada_Detalhe_Novo::criaConsultas() {
     Q_Titulo_Compensacao = lista("Q_Titulo_Compensacao");
     cache(Q_Titulo_Compensacao, Up_Titulo_Compensacao);
     platform::db::Query** semAtualizacao[] = {
-        &Q_BO, &Q_OrdemAbastecimento, &Q_CartaFrete, &Q_VerificaNotasReferenciadas, &Q_EspecieSerie, &Q_ModalidadeFrete, &Q_ModalidadeTransporte, &Q_UF, &Q_NumeroNFe, &Q_ParametrosEDoc,
+        &Q_BO, &Q_OrdemAbastecimento, &Q_CartaFrete, &Q_VerificaNotasReferenciadas, &Q_EspecieSerie, &Q_UF, &Q_NumeroNFe, &Q_ParametrosEDoc,
         &Q_Compra, &Q_DivergenciaCompra, &Q_ItensOcorencias, &Q_DivergenciaRecepcaoFisica, &Q_DivergenciaRecepcaoFisicaDet,
         &Q_Divergencias, &Q_PermissaoBaixarDivergencias, &qryWorkflow, &qryConsultaSituacaoChave, &Qr_Ressarcimento, &Q_Empenho,
         &Q_ContaContabil, &Q_validaAlteracaoDistribuicao, &Q_VerificaLoteValidade, &Q_ItemPedidoBO, &Q_ItemNota, &Q_Atualiza_Item,
         &Q_ItensOrdemCompra, &Q_Invoice, &Q_Protocolo, &Q_ParametrosFinanceiro, &Q_TaxaDescontoContratual, &Q_VerificaTransportadora,
         &Q_GeraTituloPagar, &Q_ExcluirTitulos, &SP_ComplementoTitulo, &Q_InsereNotasRomaneioRef, &Q_ValidaNotaAlmoxarifado};
     static const char* const nomes[] = {
-        "Q_BO", "Q_OrdemAbastecimento", "Q_CartaFrete", "Q_VerificaNotasReferenciadas", "Q_EspecieSerie", "Q_ModalidadeFrete", "Q_ModalidadeTransporte", "Q_UF", "Q_NumeroNFe", "Q_ParametrosEDoc",
+        "Q_BO", "Q_OrdemAbastecimento", "Q_CartaFrete", "Q_VerificaNotasReferenciadas", "Q_EspecieSerie", "Q_UF", "Q_NumeroNFe", "Q_ParametrosEDoc",
         "Q_Compra", "Q_DivergenciaCompra", "Q_ItensOcorencias", "Q_DivergenciaRecepcaoFisica", "Q_DivergenciaRecepcaoFisicaDet",
         "Q_Divergencias", "Q_PermissaoBaixarDivergencias", "qryWorkflow", "qryConsultaSituacaoChave", "Qr_Ressarcimento", "Q_Empenho",
         "Q_ContaContabil", "Q_validaAlteracaoDistribuicao", "Q_VerificaLoteValidade", "Q_ItemPedidoBO", "Q_ItemNota", "Q_Atualiza_Item",
@@ -219,6 +220,10 @@ void TF_Nota_Entrada_Detalhe_Novo::criaConsultas() {
     static_assert(std::size(semAtualizacao) == std::size(nomes));
     for (size_t i = 0; i < std::size(nomes); ++i) *semAtualizacao[i] = lista(nomes[i]);
     Q_Parametros = velmo::CriaConsulta(this, "Q_Parametros", Q_Parametros_SQL);
+    Q_ModalidadeFrete = velmo::CriaConsulta(this, "Q_ModalidadeFrete", Q_ModalidadeFrete_SQL);
+    Q_ModalidadeFrete->BeforeOpen = [this](platform::db::DataSet&) { Q_ModalidadeFreteBeforeOpen(); };
+    Q_ModalidadeTransporte = velmo::CriaConsulta(this, "Q_ModalidadeTransporte", Q_ModalidadeTransporte_SQL);
+    Q_ModalidadeTransporte->BeforeOpen = [this](platform::db::DataSet&) { Q_ModalidadeTransporteBeforeOpen(); };
     qryTipoLigacao = velmo::CriaConsulta(this, "qryTipoLigacao", qryTipoLigacao_SQL);
     qryGrupoTensao = velmo::CriaConsulta(this, "qryGrupoTensao", qryGrupoTensao_SQL);
 
@@ -226,6 +231,7 @@ void TF_Nota_Entrada_Detalhe_Novo::criaConsultas() {
     DS_Item_Entrada = fonte("DS_Item_Entrada", Q_Item_Entrada);
     DS_Titulo_Pagar = fonte("DS_Titulo_Pagar", Q_Titulo_Pagar);
     DS_Grid_Tributacao = fonte("DS_Grid_Tributacao", Q_Grid_Tributacao);
+    DS_ModalidadeFrete = fonte("DS_ModalidadeFrete", Q_ModalidadeFrete);
     DS_Outra_Tributacao = fonte("DS_Outra_Tributacao", Q_Outra_Tributacao);
     DS_Frete_Nota = fonte("DS_Frete_Nota", Q_Frete_Nota);
     DS_DistribuicaoCusto = fonte("DS_DistribuicaoCusto", Q_DistribuicaoCusto);
@@ -565,6 +571,9 @@ void TF_Nota_Entrada_Detalhe_Novo::montaCabecalho() {
         Label17 = new Label(Pn_ModalidadeFrete, QStringLiteral("Label17"), texto("Modalidade Frete"));
         mf->addWidget(Label17);
         DBLookupComboBox2 = new DBLookupComboBox(Pn_ModalidadeFrete, QStringLiteral("DBLookupComboBox2"), ds, QStringLiteral("TIPO_FRETE"));
+        DBLookupComboBox2->ListSource = DS_ModalidadeFrete;
+        DBLookupComboBox2->KeyField = QStringLiteral("CODIGO");
+        DBLookupComboBox2->ListField = QStringLiteral("DESCRICAO");
         DBLookupComboBox2->setMinimumWidth(160);
         mf->addWidget(DBLookupComboBox2);
         h->addWidget(Pn_ModalidadeFrete);
@@ -573,13 +582,13 @@ void TF_Nota_Entrada_Detalhe_Novo::montaCabecalho() {
         mt->setContentsMargins(0, 0, 0, 0);
         Label20 = new Label(Pn_ModalidadeTransporte, QStringLiteral("Label20"), texto("Modalidade Transporte"));
         mt->addWidget(Label20);
-        DBEdit17 = new DBEdit(Pn_ModalidadeTransporte, QStringLiteral("DBEdit17"), ds, QStringLiteral("ID_MODALIDADE_TRANSPORTE"));
+        DBEdit17 = new DBEdit(Pn_ModalidadeTransporte, QStringLiteral("DBEdit17"), ds, QStringLiteral("CODIGO_MODALIDADE_TRANSPORTE"));
         DBEdit17->setFixedWidth(50);
         mt->addWidget(DBEdit17);
         b_modalidade = new SpeedButton(Pn_ModalidadeTransporte, QStringLiteral("b_modalidade"), QStringLiteral("..."));
         b_modalidade->setFixedWidth(24);
         mt->addWidget(b_modalidade);
-        DBText19 = new DBText(Pn_ModalidadeTransporte, QStringLiteral("DBText19"), ds, QString());
+        DBText19 = new DBText(Pn_ModalidadeTransporte, QStringLiteral("DBText19"), ds, QStringLiteral("DESCRICAO_MODALIDADE_TRANSP"));
         DBText19->setMinimumWidth(80);
         mt->addWidget(DBText19);
         h->addWidget(Pn_ModalidadeTransporte);
@@ -627,6 +636,12 @@ void TF_Nota_Entrada_Detalhe_Novo::montaCabecalho() {
     DBEdtCNPJPessoa->OnKeyDown = [this](QObject* s, int& k, Qt::KeyboardModifiers) { DBEdit1KeyDown(s, k); };
     DBEdit5->OnKeyDown = [this](QObject* s, int& k, Qt::KeyboardModifiers) { DBEdit5KeyDown(s, k); };
     DBEdit32->OnKeyDown = [this](QObject* s, int& k, Qt::KeyboardModifiers) { DBEdit32KeyDown(s, k); };
+    DBEdit13->OnExit = [this](QObject* s) { DBEdit13Exit(s); };
+    DBEdit13->OnKeyDown = [this](QObject* s, int& k, Qt::KeyboardModifiers) { DBEdit13KeyDown(s, k); };
+    DBEdit17->OnExit = [this](QObject* s) { DBEdit17Exit(s); };
+    DBEdit17->OnKeyDown = [this](QObject* s, int& k, Qt::KeyboardModifiers) { DBEdit17KeyDown(s, k); };
+    b_transportadora->OnClick = [this](QObject* s) { b_transportadoraClick(s); };
+    b_modalidade->OnClick = [this](QObject* s) { b_modalidadeClick(s); };
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::montaAbas() {
@@ -993,7 +1008,7 @@ void TF_Nota_Entrada_Detalhe_Novo::montaAbas() {
                      {9, "QUANTIDADE_DIFERENCA", "PESO_DIFERENCA"}};
         for (const auto& p : pares) {
             coluna(bandas[p.banda], "Qtde", p.quantidade, 70);
-            coluna(bandas[p.banda], "Peso", p.peso, 80);
+            coluna(bandas[p.banda], "Kg", p.peso, 80);
         }
         gr->addWidget(view_RecepcaoFisica, 3);
         lvl_RecepcaoFisica2 = grade(grpRecepcaoFisica, "lvl_RecepcaoFisica2", DS_DivergenciaRecepcaoFisicaDet,
@@ -1077,8 +1092,17 @@ void TF_Nota_Entrada_Detalhe_Novo::montaAbas() {
         DBEdit_PesoLiquido = e[0];
         DBEdit_PesoBruto = e[1];
     }
-    PnlQuantVol = pares("PnlQuantVol", {{"Volumes", "DBEdit_Volumes", "QUANTIDADE_VOLUMES"},
-                                        {"Espécie", "DBEdit_EspecieVolumes", "ESPECIE_VOLUMES"}}).first;
+    {
+        auto [p, e] = pares("PnlQuantVol", {{"Volumes", "DBEdit12", "QUANTIDADE_VOLUMES"}, {"Espécie", "DBEdit18", "ESPECIE_VOLUMES"}});
+        PnlQuantVol = p;
+        DBEdit12 = e[0];
+        DBEdit18 = e[1];
+        const auto rotulos = p->findChildren<Label*>(QString(), Qt::FindDirectChildrenOnly);
+        lblQtdVolumes = rotulos.value(0);
+        lblEspVol = rotulos.value(1);
+        lblQtdVolumes->setObjectName(QStringLiteral("lblQtdVolumes"));
+        lblEspVol->setObjectName(QStringLiteral("lblEspVol"));
+    }
     pesos->addStretch();
     GroupBox4 = new GroupBox(Panel35, QStringLiteral("GroupBox4"), texto(" Observação "));
     (new QVBoxLayout(GroupBox4))->addWidget(DBMemo_Observacao = new DBMemo(GroupBox4, QStringLiteral("DBMemo_Observacao"), ds,
@@ -1242,7 +1266,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(QObject* sender) {
     utiliza_workflow = UtilizaWorkflowNotaEntrada();
     panel_Solicitante->setVisible(utiliza_workflow == 1 && obriga_ordem_compra == 0 && contrato_despesa == 0);
     // 25-26.
-    if (tbsTransporte->TabVisible()) ExibePlacaVeiculo(true);
+    if (tbsTransporte->TabVisible()) ExibePlacaVeiculo(Campo("UTILIZA_PLACA").AsInteger() == 1);
     configuraComissao();
     // 27.
     reabreLista(Q_BO);
@@ -1789,6 +1813,23 @@ void TF_Nota_Entrada_Detalhe_Novo::layoutRecepcaoFisica() {
         g.Columns()[size_t(tolerancia)].Band = 0;
         g.SetColumnVisible(tolerancia, true);
     }
+    // A category that receives material counts pieces: its weight columns carry the quantity
+    // and the quantity columns go.
+    const struct {
+        const char* quantidade;
+        const char* peso;
+    } medidas[] = {{"QUANTIDADE_NOTA", "PESO_NOTA"},
+                   {"QUANTIDADE_RECEPCAO", "PESO_RECEPCAO"},
+                   {"QUANTIDADE_COMPLEMENTO", "PESO_COMPLEMENTO"},
+                   {"QUANTIDADE_DEVOLUCAO", "PESO_DEVOLUCAO"},
+                   {"QUANTIDADE_DIFERENCA", "PESO_DIFERENCA"}};
+    for (const auto& m : medidas) {
+        const int q = coluna(m.quantidade);
+        const int p = coluna(m.peso);
+        if (recepcaoMaterial_) g.SetColumnVisible(q, false);
+        else if (g.Columns()[size_t(p)].Visible) g.SetColumnVisible(q, true);
+        g.SetColumnCaption(p, recepcaoMaterial_ ? QStringLiteral("Quantidade") : QStringLiteral("Kg"));
+    }
 }
 
 // ---- The divergence tabs.
@@ -2016,8 +2057,8 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(QObject* sender) {
         if (novo) Campo("EH_FRETE").SetValue(n("FRETE"));
         Campo("IMPRIME_NOTA").SetValue(n("IMPRIME_NOTA_DEVOLUCAO"));
         if (novo) {
-            if (auto* f = MainTable->FindField(QStringLiteral("CREDITO_CIAP"))) f->SetValue(n("CREDITO_CIAP"));
-            if (auto* f = MainTable->FindField(QStringLiteral("EXIGE_OS_MNT_APLICACAO_DIRETA"))) f->SetValue(n("EXIGE_OS_MNT_APLICACAO_DIRETA"));
+            Campo("CREDITO_CIAP").SetValue(n("CREDITO_CIAP"));
+            Campo("EXIGE_OS_MNT_APLICACAO_DIRETA").SetValue(n("EXIGE_OS_MNT_APLICACAO_DIRETA"));
             if (!c.FieldByName(QStringLiteral("ID_MODELO_DOCUMENTO_EFD")).IsNull()) {
                 Campo("CODIGO_MODELO_DOCUMENTO").SetValue(c.FieldByName(QStringLiteral("CODIGO")).Value());
                 if (auto* f = MainTable->FindField(QStringLiteral("DESCRICAO_MODELO_DOCUMENTO")))
@@ -2206,10 +2247,13 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(QObject* sender) {
         // 27.
         tsDocumentosRelacionados->SetTabVisible(n("RELACIONAR_DOCUMENTOS") == 1);
         // 28.
-        if (n("POSSUI_RECEPCAO_FISICA") != 1 && n("SOLICITAR_BOLETIM_OCORRENCIA") != 1 && n("POSSUI_RECEPCAO_MATERIAL") != 1)
+        if (n("POSSUI_RECEPCAO_FISICA") != 1 && n("SOLICITAR_BOLETIM_OCORRENCIA") != 1 && n("POSSUI_RECEPCAO_MATERIAL") != 1) {
             grpRecepcaoFisica->setVisible(false);
-        else
+        } else {
             grpRecepcaoFisica->setVisible(true);
+            recepcaoMaterial_ = n("POSSUI_RECEPCAO_MATERIAL") == 1;
+            layoutRecepcaoFisica();
+        }
         // 29.
         v_nf_importacao_cat108 = n("IMPORTACAO") == 1 && n("PORTARIA_CAT108_2013") == 1;
     }
@@ -2257,25 +2301,153 @@ void TF_Nota_Entrada_Detalhe_Novo::ConfiguraTransporte() {
         HabilitaTransporte();
         return;
     }
-    // 2-3. The freight type a freight category imposes comes with the freight rules of its own screen.
-    if (!MainTable->Editing()) return;
+    // 2.
+    if (!MainTable || !MainTable->Editing()) return;
     DesabilitaTransporte();
-    if (Campo("SITUACAO").AsString() != QLatin1String("F")) HabilitaTransporte();
+    Q_ModalidadeTransporte->Close();
+    Q_ModalidadeTransporte->Open();
+    const QString situacao = Campo("SITUACAO").AsString();
+    // 3.
+    if (Q_ModalidadeTransporte->IsEmpty()) {
+        if (situacao == QLatin1String("F")) DesabilitaTransporte();
+        else HabilitaTransporte();
+        return;
+    }
+    const bool mudou = v_sequencial_categoria_entrada_old != Campo("SEQUENCIAL_CATEGORIA_ENTRADA").AsInteger() ||
+                       v_codigo_modelo_documento_old != modelo;
+    // A value the category imposes is written only when it differs, so showing a note again does
+    // not mark it changed.
+    const auto impoe = [this](const char* coluna, const QVariant& valor) {
+        auto& f = Campo(coluna);
+        if (f.AsString() != valor.toString()) f.SetValue(valor);
+    };
+    // 4.
+    const QString tipoFrete = Q_ModalidadeTransporte->FieldByName(QStringLiteral("TIPO_FRETE")).AsString().trimmed();
+    const auto travaTipoFrete = [this] {
+        Label17->setEnabled(false);
+        SetColor(DBLookupComboBox2, clMenu());
+        Pn_ModalidadeFrete->setEnabled(false);
+    };
+    if (!tipoFrete.isEmpty()) {
+        travaTipoFrete();
+        if (!Q_ModalidadeFrete->Active()) Q_ModalidadeFrete->Open();
+        if (mudou) impoe("TIPO_FRETE", tipoFrete);
+    } else {
+        Pn_ModalidadeFrete->setEnabled(true);
+        Label17->setEnabled(true);
+        SetColor(DBLookupComboBox2, clWindow());
+    }
+    // 5.
+    if (!Q_ModalidadeTransporte->FieldByName(QStringLiteral("ID_MODALIDADE_TRANSPORTE")).IsNull()) {
+        if (mudou) {
+            impoe("CODIGO_MODALIDADE_TRANSPORTE", Q_ModalidadeTransporte->FieldByName(QStringLiteral("CODIGO_MODALIDADE_TRANSPORTE")).Value());
+            DBEdit17->refresh();
+            DBEdit17Exit(this);
+        }
+        if (situacao != QLatin1String("C") && situacao != QLatin1String("F") && situacao != QLatin1String("R")) {
+            HabilitaTransporte();
+            // The freight type the category imposes stays locked beside the freed panel.
+            if (!tipoFrete.isEmpty()) travaTipoFrete();
+        }
+    } else {
+        Label20->setEnabled(true);
+        SetColor(DBEdit17, clWindow());
+        Pn_ModalidadeTransporte->setEnabled(true);
+    }
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::HabilitaTransporte() {
     velmo::HabilitaControles(PnlTransporte, true);
-    for (QWidget* w : std::initializer_list<QWidget*>{PnlTransporte, Pn_ModalidadeFrete, Pn_ModalidadeTransporte, Label17, Label20, Label16,
-                                                      Label18, DBText18, DBText19, b_modalidade, b_transportadora})
+    for (QWidget* w : std::initializer_list<QWidget*>{PnlTransporte, Pn_ModalidadeFrete, Label16, Label18, lblQtdVolumes, lblEspVol, DBText18,
+                                                      DBText19})
         w->setEnabled(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{DBLookupComboBox2, DBEdit17, DBEdit13, DBEdit14, DBEdit15}) SetColor(w, clWindow());
+    for (QWidget* w : std::initializer_list<QWidget*>{Pn_ModalidadeTransporte, Label17, Label20}) w->setEnabled(Pn_ModalidadeFrete->isEnabled());
+    for (QWidget* w : std::initializer_list<QWidget*>{DBLookupComboBox2, DBEdit17, DBEdit13, DBEdit14, DBEdit15, DBEdit12, DBEdit18})
+        SetColor(w, clWindow());
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::DesabilitaTransporte() {
     for (QWidget* w : std::initializer_list<QWidget*>{PnlTransporte, Pn_ModalidadeFrete, Pn_ModalidadeTransporte, Label17, Label20, Label16,
-                                                      Label18, DBText18, DBText19, b_modalidade, b_transportadora})
+                                                      Label18, lblQtdVolumes, lblEspVol, DBText18, DBText19, b_modalidade, b_transportadora})
         w->setEnabled(false);
-    for (QWidget* w : std::initializer_list<QWidget*>{DBLookupComboBox2, DBEdit17, DBEdit13, DBEdit14, DBEdit15}) SetColor(w, clMenu());
+    for (QWidget* w : std::initializer_list<QWidget*>{DBLookupComboBox2, DBEdit17, DBEdit13, DBEdit14, DBEdit15, DBEdit12, DBEdit18})
+        SetColor(w, clMenu());
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_ModalidadeFreteBeforeOpen() {
+    QString versao;
+    if (Q_Parametros->Active() && !Q_Parametros->IsEmpty()) versao = Q_Parametros->FieldByName(QStringLiteral("VERSAO_XML_NFE")).AsString();
+    Q_ModalidadeFrete->ParamByName(QStringLiteral("VERSAO_XML_NFE")).setValue(versao.trimmed().isEmpty() ? QStringLiteral("3.10") : versao);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_ModalidadeTransporteBeforeOpen() {
+    Q_ModalidadeTransporte->ParamByName(QStringLiteral("sequencial_categoria_entrada"))
+        .setValue(Campo("SEQUENCIAL_CATEGORIA_ENTRADA").Value());
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_transportadoraClick(QObject*) {
+    // Leaving a field whose exit refuses its value ends the search.
+    if (!SetActiveControl(DBEdit13)) return;
+    const QVariant escolha = velmo::PesquisaPalavras1(PesquisaTransportadora_SQL, 2);
+    if (escolha.isNull() || escolha.toString().isEmpty()) return;
+    if (!MainTable->Editing()) MainTable->Edit();
+    Campo("SEQUENCIAL_TRANSPORTADORA").SetValue(escolha);
+    DBEdit13->refresh();
+    DBEdit13Exit(DBEdit13);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit13Exit(QObject*) {
+    if (!MainTable || !MainTable->Editing() || !b_transportadora->isEnabled()) return;
+    DBEdit13->CommitPendingEdit();
+    auto& codigo = Campo("SEQUENCIAL_TRANSPORTADORA");
+    // 1.
+    if (codigo.IsNull() || codigo.AsDecimal() <= rtl::Decimal(0)) {
+        Campo("RAZAO_SOCIAL").Clear();
+        return;
+    }
+    // 2.
+    Sql leitura(Transportadora_SQL, {{"codigo", codigo.Value()}});
+    auto& t = leitura.Open();
+    if (t.IsEmpty()) Recusa(texto("Tranportadora não encontrada ou não cadastrada!"), MsgDlgType::mtWarning, DBEdit13);
+    Campo("PLACA_VEICULO").SetValue(t.FieldByName(QStringLiteral("PLACA_VEICULO")).Value());
+    Campo("UF_PLACA").SetValue(t.FieldByName(QStringLiteral("UF_PLACA")).Value());
+    Campo("RAZAO_SOCIAL").SetValue(t.FieldByName(QStringLiteral("RAZAO_SOCIAL")).Value());
+    // 3.
+    const auto& entidade = t.FieldByName(QStringLiteral("ID_ENTIDADE"));
+    if (!entidade.IsNull() && velmo::EntidadeAtiva(entidade.AsInteger()) == 0)
+        Recusa(texto("Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "), MsgDlgType::mtError,
+               DBEdit13);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_modalidadeClick(QObject*) {
+    if (!SetActiveControl(DBEdit17)) return;
+    const QVariant escolha = velmo::PesquisaPalavras1(PesquisaModalidadeTransporte_SQL, 1);
+    if (escolha.isNull() || escolha.toString().isEmpty()) return;
+    if (!MainTable->Editing()) MainTable->Edit();
+    Campo("CODIGO_MODALIDADE_TRANSPORTE").SetValue(escolha);
+    DBEdit17->refresh();
+    DBEdit17Exit(DBEdit17);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit17Exit(QObject* sender) {
+    if (!MainTable || !MainTable->Editing()) return;
+    if (sender == DBEdit17) DBEdit17->CommitPendingEdit();
+    const QString codigo = Campo("CODIGO_MODALIDADE_TRANSPORTE").AsString().trimmed();
+    // 2. The plate edits keep their visibility.
+    if (codigo.isEmpty()) {
+        Campo("ID_MODALIDADE_TRANSPORTE").Clear();
+        Campo("DESCRICAO_MODALIDADE_TRANSP").SetValue(QString());
+        Campo("UTILIZA_PLACA").SetValue(0);
+        return;
+    }
+    // 1.
+    Sql leitura(ModalidadeTransporte_SQL, {{"codigo", codigo}});
+    auto& m = leitura.Open();
+    if (m.IsEmpty()) Recusa(texto("Modalidade de Transporte não encontrada!"), MsgDlgType::mtWarning, DBEdit17);
+    Campo("ID_MODALIDADE_TRANSPORTE").SetValue(m.FieldByName(QStringLiteral("ID_MODALIDADE_TRANSPORTE")).Value());
+    Campo("DESCRICAO_MODALIDADE_TRANSP").SetValue(m.FieldByName(QStringLiteral("DESCRICAO_MODALIDADE_TRANSP")).Value());
+    Campo("UTILIZA_PLACA").SetValue(m.FieldByName(QStringLiteral("UTILIZA_PLACA")).Value());
+    ExibePlacaVeiculo(m.FieldByName(QStringLiteral("UTILIZA_PLACA")).AsInteger() == 1);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::NumeraNotaPropria() {

@@ -110,6 +110,10 @@ public:
     // The transport tab: carrier, freight type and transport modality.
     platform::ui::Label *Label16, *Label17, *Label20;
     platform::ui::DBEdit *DBEdit13, *DBEdit17;
+    // The volume panel: number of volumes and their species.
+    platform::ui::Label *lblQtdVolumes, *lblEspVol;
+    platform::ui::DBEdit *DBEdit12, *DBEdit18;
+    platform::ui::DataSource* DS_ModalidadeFrete;
     platform::ui::SpeedButton *b_transportadora, *b_modalidade;
     platform::ui::DBText *DBText18, *DBText19;
     platform::ui::Panel *Pn_ModalidadeFrete, *Pn_ModalidadeTransporte;
@@ -271,6 +275,15 @@ public:
     void ConfiguraTransporte();
     void HabilitaTransporte();
     void DesabilitaTransporte();
+    // The carrier and the transport modality of the transport tab, and their lists.
+    void b_transportadoraClick(QObject* sender);
+    void DBEdit13Exit(QObject* sender);
+    void DBEdit13KeyDown(QObject*, int key) { if (key == 114) clicaSeHabilitado(b_transportadora); }
+    void b_modalidadeClick(QObject* sender);
+    void DBEdit17Exit(QObject* sender);
+    void DBEdit17KeyDown(QObject*, int key) { if (key == 114) clicaSeHabilitado(b_modalidade); }
+    void Q_ModalidadeFreteBeforeOpen();
+    void Q_ModalidadeTransporteBeforeOpen();
     // The note total from its parts (nulls as 0); an import note of the CAT 108 rule keeps its total.
     void Valor_Total(QObject* sender);
     // The item sums into the header, saved.
@@ -425,6 +438,8 @@ private:
     // The three payable buttons and their menu items.
     void botoesTitulos(bool adiciona, bool modifica, bool exclui);
     QPointer<TF_Nota_Entrada_Novo> modulo_;
+    // The entry category receives material: the reception grid shows quantities in its weight columns.
+    bool recepcaoMaterial_ = false;
     int FsolicitarBoletimOcorrencia = 0;
     // Opened by name: the screen's module goes with it.
     bool moduloProprio_ = false;

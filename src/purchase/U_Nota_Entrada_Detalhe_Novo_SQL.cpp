@@ -143,7 +143,8 @@ const char Q_Parametros_SQL[] =
     "SELECT /*PRG #1754*/ e.codigo_empresa, p.fechamento_frete_faturamento, "
     "COALESCE(fp.utiliza_compensacao_financeira, 0) AS utiliza_compensacao_financeira, "
     "COALESCE(p.controla_numeracao_nota, 0) AS controla_numeracao_nota, p.serie_materia_prima, p.especie_materia_prima, "
-    "p.serie_devolucao_saida, p.especie_devolucao_saida, p.serie_nfe_ent_produtor_rural, p.especie_nfe_ent_produtor_rural "
+    "p.serie_devolucao_saida, p.especie_devolucao_saida, p.serie_nfe_ent_produtor_rural, p.especie_nfe_ent_produtor_rural, "
+    "p.versao_xml_nfe "
     "FROM velmo_fis.empresa e LEFT JOIN velmo_ven.parametros p ON p.codigo_empresa = e.codigo_empresa "
     "LEFT JOIN velmo_fin.parametros fp ON fp.codigo_empresa = e.codigo_empresa "
     "WHERE e.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric)";
@@ -305,6 +306,45 @@ const char ProximoNumeroDevolucao_SQL[] =
     "SELECT /*PRG #1754*/ velmo_mat.proximo_numero_nota(CAST(:CODIGO_EMPRESA AS numeric), CAST(:ESPECIE AS varchar), "
     "CAST(:SERIE AS varchar)) AS nota_saida";
 
+
+// The NF-e freight modalities: 0-4 and 9, every one from layout version 4 on. The note keeps
+// "C" for the issuer's (0), "F" for the recipient's (1) and the code for the others.
+const char Q_ModalidadeFrete_SQL[] =
+    "SELECT m.codigo_modalidade_frete, "
+    "left(CAST(m.codigo_modalidade_frete AS varchar) || ' - ' || m.descricao, 120) AS descricao, "
+    "CASE m.codigo_modalidade_frete WHEN 0 THEN 'C' WHEN 1 THEN 'F' ELSE CAST(m.codigo_modalidade_frete AS varchar) END AS codigo "
+    "FROM velmo_fis.modalidade_frete_nfe m "
+    "WHERE m.codigo_modalidade_frete IN (0, 1, 2, 3, 4, 9) "
+    "OR (left(COALESCE(CAST(:VERSAO_XML_NFE AS varchar), ''), 1) ~ '^[0-9]$' "
+    "AND CAST(left(CAST(:VERSAO_XML_NFE AS varchar), 1) AS integer) > 3) "
+    "ORDER BY m.codigo_modalidade_frete";
+
+// The freight type and transport modality a category imposes (no row when it imposes neither).
+const char Q_ModalidadeTransporte_SQL[] =
+    "SELECT c.id_categoria_nota_entrada AS sequencial_categoria_entrada, c.tipo_frete, c.id_modalidade_transporte, "
+    "mt.codigo_modalidade_transporte "
+    "FROM velmo_mat.categoria_nota_entrada c "
+    "LEFT JOIN velmo_mat.modalidade_transporte mt ON mt.id_modalidade_transporte = c.id_modalidade_transporte "
+    "WHERE c.id_categoria_nota_entrada = CAST(:sequencial_categoria_entrada AS numeric) "
+    "AND (trim(COALESCE(c.tipo_frete, '')) <> '' OR c.id_modalidade_transporte IS NOT NULL)";
+
+const char ModalidadeTransporte_SQL[] =
+    "SELECT id_modalidade_transporte, descricao_modalidade_transp, utiliza_placa FROM velmo_mat.modalidade_transporte "
+    "WHERE codigo_modalidade_transporte = CAST(:codigo AS varchar)";
+
+const char PesquisaModalidadeTransporte_SQL[] =
+    "SELECT /*PRG#4407*/ codigo_modalidade_transporte \"Código\", descricao_modalidade_transp \"Descrição\" "
+    "FROM velmo_mat.modalidade_transporte WHERE upper(descricao_modalidade_transp) LIKE CAST(:WordSearch AS varchar) "
+    "ORDER BY descricao_modalidade_transp";
+
+const char Transportadora_SQL[] =
+    "SELECT razao_social, placa_veiculo, uf_placa, id_entidade FROM velmo_ven.transportadora "
+    "WHERE sequencial_transportadora = CAST(:codigo AS numeric)";
+
+const char PesquisaTransportadora_SQL[] =
+    "SELECT /*PRG#4407*/ razao_social \"Razão Social\", sequencial_transportadora \"Código\" "
+    "FROM velmo_ven.transportadora WHERE upper(razao_social) LIKE CAST(:WordSearch AS varchar) ORDER BY razao_social";
+
 VELMO_SQL_CATALOG(NotaEntradaDetalhe, Q_Item_Entrada_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDetalhe, PossuiTitulosNota_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDetalhe, Q_Ordem_Compra_Entregue_SQL);
@@ -341,5 +381,11 @@ VELMO_SQL_CATALOG(NotaEntradaDetalhe, Q_CategoriaFlags_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDetalhe, Q_CategoriaCompleta_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDetalhe, Q_NumeroNFe_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDetalhe, ProximoNumeroDevolucao_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, Q_ModalidadeFrete_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, Q_ModalidadeTransporte_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, ModalidadeTransporte_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, PesquisaModalidadeTransporte_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, Transportadora_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, PesquisaTransportadora_SQL);
 
 }  // namespace purchase

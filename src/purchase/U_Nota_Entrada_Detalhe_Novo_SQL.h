@@ -38,5 +38,11 @@ extern const char Q_CategoriaFlags_SQL[];
 extern const char Q_CategoriaCompleta_SQL[];
 extern const char Q_NumeroNFe_SQL[];
 extern const char ProximoNumeroDevolucao_SQL[];
+extern const char Q_ModalidadeFrete_SQL[];
+extern const char Q_ModalidadeTransporte_SQL[];
+extern const char ModalidadeTransporte_SQL[];
+extern const char PesquisaModalidadeTransporte_SQL[];
+extern const char Transportadora_SQL[];
+extern const char PesquisaTransportadora_SQL[];
 
 }  // namespace purchase

@@ -1573,3 +1573,126 @@ TEST_F(NotaEntrada, TwoSessionsNumberingReturnsAtOnceGetDifferentNumbers) {
     PQfinish(a);
     PQfinish(b);
 }
+
+TEST_F(NotaEntrada, TheRoadFreightNoteShowsItsCarrierPlateAndTheModalityItsCategoryImposes) {
+    detalhe(2741, [&](D& d) {
+        EXPECT_TRUE(d.tbsTransporte->TabVisible());
+        EXPECT_EQ(d.DBText18->text(), QStringLiteral("Transportes Boa Viagem Ltda"));
+        EXPECT_EQ(d.Campo("PLACA_VEICULO").AsString(), QStringLiteral("BVG2A41"));
+        EXPECT_EQ(d.DBEdit17->text(), QStringLiteral("ROD"));
+        EXPECT_EQ(d.DBText19->text(), QStringLiteral("Rodoviário"));
+        for (QWidget* w : std::initializer_list<QWidget*>{d.Label18, d.DBEdit14, d.DBEdit15}) EXPECT_TRUE(w->isVisibleTo(&d));
+        // The freight type the category imposes stays locked; the rest of the tab is free.
+        EXPECT_FALSE(d.Pn_ModalidadeFrete->isEnabled());
+        EXPECT_EQ(d.DBLookupComboBox2->currentText(), QStringLiteral("1 - Por conta do destinatário"));
+        for (QWidget* w : std::initializer_list<QWidget*>{d.DBEdit13, d.b_transportadora, d.DBEdit17, d.b_modalidade})
+            EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+        EXPECT_TRUE(layout::OkAt(d, QSize(1280, 860)));
+    });
+}
+
+TEST_F(NotaEntrada, ANewNoteOfTheRoadFreightCategoryTakesItsFreightTypeModalityAndFlags) {
+    adminSql("UPDATE velmo_mat.categoria_nota_entrada SET credito_ciap = 1, exige_os_mnt_aplicacao_direta = 1 "
+             "WHERE id_categoria_nota_entrada = 2741");
+    detalhe(0, [&](D& d) {
+        digita(d, d.DBEdit28, QStringLiteral("2741"));
+        EXPECT_EQ(d.Campo("TIPO_FRETE").AsString(), QStringLiteral("F"));
+        EXPECT_EQ(d.DBEdit17->text(), QStringLiteral("ROD"));
+        EXPECT_EQ(d.DBText19->text(), QStringLiteral("Rodoviário"));
+        EXPECT_TRUE(d.DBEdit14->isVisibleTo(&d));
+        EXPECT_FALSE(d.Pn_ModalidadeFrete->isEnabled());
+        digita(d, d.DBEdit1, QStringLiteral("2501"));
+        digita(d, d.DBEdit4, QStringLiteral("2742"));
+        d.B_Grava->Press();
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_EQ(valorSql("SELECT concat_ws('|', tipo_frete, id_modalidade_transporte, credito_ciap, exige_os_mnt_aplicacao_direta) "
+                       "FROM velmo_mat.nota_entrada WHERE id_categoria_nota_entrada = 2741 AND sequencial_nota_entrada <> 2741"),
+              "F|2741|1|1");
+}
+
+TEST_F(NotaEntrada, TheModalityAndCarrierExitsCheckWhatIsTypedOrPicked) {
+    const struct {
+        const char* caso;
+        DBEdit* D::*campo;
+        const char* texto;
+        const char* recusa;
+        bool placa;
+        const char* esperado;  // "NOME|ID_MODALIDADE|UTILIZA_PLACA|PLACA"
+    } casos[] = {
+        {"modalidade sem placa", &D::DBEdit17, "AER", nullptr, false, "Transportes Boa Viagem Ltda|2742|0|BVG2A41"},
+        {"modalidade vazia mantém a placa como está", &D::DBEdit17, "", nullptr, false, "Transportes Boa Viagem Ltda||0|BVG2A41"},
+        {"modalidade com placa", &D::DBEdit17, "ROD", nullptr, true, "Transportes Boa Viagem Ltda|2741|1|BVG2A41"},
+        {"modalidade desconhecida", &D::DBEdit17, "XYZ", "Modalidade de Transporte não encontrada!", true, nullptr},
+        {"transportadora zero", &D::DBEdit13, "0", nullptr, true, "|2741|1|BVG2A41"},
+        {"transportadora desconhecida", &D::DBEdit13, "9999", "Tranportadora não encontrada ou não cadastrada!", true, nullptr},
+        {"transportadora inativa", &D::DBEdit13, "2742",
+         "Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! ", true,
+         "Transportadora Parada Ltda|2741|1|PRD1B42"},
+        {"transportadora ativa", &D::DBEdit13, "2741", nullptr, true, "Transportes Boa Viagem Ltda|2741|1|BVG2A41"},
+    };
+    detalhe(2741, [&](D& d) {
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.caso);
+            DBEdit* campo = d.*c.campo;
+            if (c.recusa) script.Expect("MessageDlg", QString::fromUtf8(c.recusa), int(mrOk));
+            d.SetActiveControl(campo);
+            campo->TypeText(QString::fromUtf8(c.texto));
+            const bool saiu = d.SetActiveControl(d.DBEdit11);
+            EXPECT_TRUE(script.Done());
+            EXPECT_EQ(saiu, c.recusa == nullptr);
+            EXPECT_EQ(d.DBEdit14->isVisibleTo(&d), c.placa);
+            if (c.esperado)
+                EXPECT_EQ(QStringList({d.Campo("RAZAO_SOCIAL").AsString(), d.Campo("ID_MODALIDADE_TRANSPORTE").AsString(),
+                                       d.Campo("UTILIZA_PLACA").AsString(), d.Campo("PLACA_VEICULO").AsString()})
+                              .join(u'|'),
+                          QString::fromUtf8(c.esperado));
+            if (c.recusa) {
+                EXPECT_EQ(d.ActiveControl(), campo);
+                campo->TypeText(campo == d.DBEdit17 ? QStringLiteral("ROD") : QStringLiteral("2741"));
+                d.SetActiveControl(d.DBEdit11);
+            }
+        }
+    });
+}
+
+TEST_F(NotaEntrada, TheFreightTypeListFollowsTheCompanysNfeLayout) {
+    adminSql("INSERT INTO velmo_fis.modalidade_frete_nfe (codigo_modalidade_frete, descricao) VALUES (5, 'Outra modalidade')");
+    const struct {
+        const char* versao;
+        int linhas;
+    } casos[] = {{"3.10", 6}, {nullptr, 6}, {"4.00", 7}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.versao ? c.versao : "sem versão");
+        adminSql(std::string("UPDATE velmo_ven.parametros SET versao_xml_nfe = ") + (c.versao ? "'" + std::string(c.versao) + "'" : "NULL") +
+                 " WHERE codigo_empresa = 1");
+        detalhe(2741, [&](D& d) {
+            auto* lista = d.DBLookupComboBox2;
+            ASSERT_EQ(lista->count(), c.linhas);
+            EXPECT_EQ(lista->itemText(0), QStringLiteral("0 - Por conta do emitente"));
+            EXPECT_EQ(lista->itemText(c.linhas - 1), QStringLiteral("9 - Sem frete"));
+            EXPECT_EQ(lista->currentText(), QStringLiteral("1 - Por conta do destinatário"));
+        });
+    }
+}
+
+TEST_F(NotaEntrada, AMaterialReceptionCategoryShowsQuantitiesInTheReceptionGridsWeightColumns) {
+    for (int material : {1, 0}) {
+        SCOPED_TRACE(material);
+        adminSql("UPDATE velmo_mat.categoria_nota_entrada SET possui_recepcao_fisica = 1, possui_recepcao_material = " +
+                 std::to_string(material) + " WHERE id_categoria_nota_entrada = 2701");
+        detalhe(2701, [&](D& d) {
+            d.PageControl1->SetActivePage(d.TabSheetConferencia);
+            auto& g = *d.view_RecepcaoFisica;
+            EXPECT_TRUE(d.grpRecepcaoFisica->isVisibleTo(&d));
+            for (const char* medida : {"NOTA", "RECEPCAO", "COMPLEMENTO", "DEVOLUCAO", "DIFERENCA"}) {
+                const auto coluna = [&](const char* prefixo) {
+                    return g.Columns()[size_t(g.ColumnIndex(QStringLiteral("view_RecepcaoFisica") + QString::fromLatin1(prefixo) +
+                                                            QString::fromLatin1(medida)))];
+                };
+                EXPECT_EQ(coluna("PESO_").Caption, material ? QStringLiteral("Quantidade") : QStringLiteral("Kg")) << medida;
+                EXPECT_EQ(coluna("QUANTIDADE_").Visible, material == 0 && coluna("PESO_").Visible) << medida;
+            }
+        });
+    }
+}
