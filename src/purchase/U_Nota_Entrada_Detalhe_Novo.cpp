@@ -574,7 +574,7 @@ void TF_Nota_Entrada_Detalhe_Novo::montaCabecalho() {
         DBLookupComboBox2->ListSource = DS_ModalidadeFrete;
         DBLookupComboBox2->KeyField = QStringLiteral("CODIGO");
         DBLookupComboBox2->ListField = QStringLiteral("DESCRICAO");
-        DBLookupComboBox2->setMinimumWidth(160);
+        DBLookupComboBox2->setMinimumWidth(230);
         mf->addWidget(DBLookupComboBox2);
         h->addWidget(Pn_ModalidadeFrete);
         Pn_ModalidadeTransporte = new Panel(p, QStringLiteral("Pn_ModalidadeTransporte"));
