@@ -124,6 +124,8 @@ void TF_Login_Confirmacao::B_OKClick(QObject*) {
         // Ends in the same message below.
     }
     if (consultou) ConectaUsuarioTeste(*Database_Login, Usuario->text(), Senha->text());
+    // The password served the test connection only: it is not kept in the dialog.
+    Senha->clear();
     if (Database_Login->connected()) {
         current_user = Usuario->text();
         conectou = true;

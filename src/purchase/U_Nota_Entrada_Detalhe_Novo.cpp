@@ -26,6 +26,9 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Screens.h"
+#include "frame/U_Login_Confirmacao.h"
+#include "purchase/U_Consulta_Divergencia_Baixar.h"
+#include "purchase/U_Consulta_Divergencia_Detalhe_Novo.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Novo_SQL.h"
 #include "purchase/U_Nota_Entrada_Novo.h"
@@ -119,6 +122,9 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(Form* owner, TF_Nota_
     resize(1280, 860);
     // A payable title opened while this screen is up takes the note's header as its default.
     payables::DefineNotaEntradaDoTitulo(modulo->Q_Nota_Entrada);
+    verificaWorkflow = [this] { verificaWorkflowNota(); };
+    b_baixar->OnClick = [this](QObject* s) { b_baixarClick(s); };
+    b_reabrir->OnClick = [this](QObject* s) { b_reabrirClick(s); };
 }
 
 TF_Nota_Entrada_Detalhe_Novo::~TF_Nota_Entrada_Detalhe_Novo() {
@@ -204,15 +210,15 @@ void TF_Nota_Entrada_Detalhe_Novo::criaConsultas() {
     cache(Q_Titulo_Compensacao, Up_Titulo_Compensacao);
     platform::db::Query** semAtualizacao[] = {
         &Q_BO, &Q_OrdemAbastecimento, &Q_CartaFrete, &Q_VerificaNotasReferenciadas, &Q_EspecieSerie, &Q_UF, &Q_NumeroNFe, &Q_ParametrosEDoc,
-        &Q_Compra, &Q_DivergenciaCompra, &Q_ItensOcorencias, &Q_DivergenciaRecepcaoFisica, &Q_DivergenciaRecepcaoFisicaDet,
-        &Q_Divergencias, &Q_PermissaoBaixarDivergencias, &qryWorkflow, &qryConsultaSituacaoChave, &Qr_Ressarcimento, &Q_Empenho,
+        &Q_DivergenciaCompra, &Q_ItensOcorencias, &Q_DivergenciaRecepcaoFisica, &Q_DivergenciaRecepcaoFisicaDet,
+        &Q_Divergencias, &Q_PermissaoBaixarDivergencias, &qryConsultaSituacaoChave, &Qr_Ressarcimento, &Q_Empenho,
         &Q_ContaContabil, &Q_validaAlteracaoDistribuicao, &Q_VerificaLoteValidade, &Q_ItemPedidoBO, &Q_ItemNota, &Q_Atualiza_Item,
         &Q_ItensOrdemCompra, &Q_Invoice, &Q_Protocolo, &Q_ParametrosFinanceiro, &Q_TaxaDescontoContratual, &Q_VerificaTransportadora,
         &Q_GeraTituloPagar, &Q_ExcluirTitulos, &SP_ComplementoTitulo, &Q_InsereNotasRomaneioRef, &Q_ValidaNotaAlmoxarifado};
     static const char* const nomes[] = {
         "Q_BO", "Q_OrdemAbastecimento", "Q_CartaFrete", "Q_VerificaNotasReferenciadas", "Q_EspecieSerie", "Q_UF", "Q_NumeroNFe", "Q_ParametrosEDoc",
-        "Q_Compra", "Q_DivergenciaCompra", "Q_ItensOcorencias", "Q_DivergenciaRecepcaoFisica", "Q_DivergenciaRecepcaoFisicaDet",
-        "Q_Divergencias", "Q_PermissaoBaixarDivergencias", "qryWorkflow", "qryConsultaSituacaoChave", "Qr_Ressarcimento", "Q_Empenho",
+        "Q_DivergenciaCompra", "Q_ItensOcorencias", "Q_DivergenciaRecepcaoFisica", "Q_DivergenciaRecepcaoFisicaDet",
+        "Q_Divergencias", "Q_PermissaoBaixarDivergencias", "qryConsultaSituacaoChave", "Qr_Ressarcimento", "Q_Empenho",
         "Q_ContaContabil", "Q_validaAlteracaoDistribuicao", "Q_VerificaLoteValidade", "Q_ItemPedidoBO", "Q_ItemNota", "Q_Atualiza_Item",
         "Q_ItensOrdemCompra", "Q_Invoice", "Q_Protocolo", "Q_ParametrosFinanceiro", "Q_TaxaDescontoContratual",
         "Q_VerificaTransportadora", "Q_GeraTituloPagar", "Q_ExcluirTitulos", "SP_ComplementoTitulo", "Q_InsereNotasRomaneioRef",
@@ -220,6 +226,10 @@ void TF_Nota_Entrada_Detalhe_Novo::criaConsultas() {
     static_assert(std::size(semAtualizacao) == std::size(nomes));
     for (size_t i = 0; i < std::size(nomes); ++i) *semAtualizacao[i] = lista(nomes[i]);
     Q_Parametros = velmo::CriaConsulta(this, "Q_Parametros", Q_Parametros_SQL);
+    Q_Compra = velmo::CriaConsulta(this, "Q_Compra", Q_Compra_SQL);
+    Q_Compra->BeforeOpen = [this](platform::db::DataSet&) { Q_CompraBeforeOpen(); };
+    qryWorkflow = velmo::CriaConsulta(this, "qryWorkflow", qryWorkflow_SQL);
+    DS_Workflow = fonte("DS_Workflow", qryWorkflow);
     Q_ModalidadeFrete = velmo::CriaConsulta(this, "Q_ModalidadeFrete", Q_ModalidadeFrete_SQL);
     Q_ModalidadeFrete->BeforeOpen = [this](platform::db::DataSet&) { Q_ModalidadeFreteBeforeOpen(); };
     Q_ModalidadeTransporte = velmo::CriaConsulta(this, "Q_ModalidadeTransporte", Q_ModalidadeTransporte_SQL);
@@ -969,6 +979,27 @@ void TF_Nota_Entrada_Detalhe_Novo::montaAbas() {
         b_baixar = botao(TabSheetConferencia, h, "b_baixar", "&Baixar Divergências da Nota");
         b_reabrir = botao(TabSheetConferencia, h, "b_reabrir", "Rea&brir Divergências da Nota");
         b_EnviarAnalise = botao(TabSheetConferencia, h, "b_EnviarAnalise", "Enviar para Análise");
+        b_baixar->setToolTip(QStringLiteral("Baixa as divergências da nota"));
+        b_reabrir->setToolTip(QStringLiteral("Liberar alteração nota"));
+        {
+            Panel36 = new Panel(TabSheetConferencia, QStringLiteral("Panel36"));
+            auto* p = new QHBoxLayout(Panel36);
+            p->setContentsMargins(0, 0, 0, 0);
+            p->addWidget(new Label(Panel36, {}, QStringLiteral("Data Baixa")));
+            p->addWidget(new DBText(Panel36, QStringLiteral("DBText_DataBaixa"), DS_Nota_Entrada, QStringLiteral("DATA_BAIXA_DIVERGENCIA")));
+            h->addWidget(Panel36);
+            pnlWorkflow = new Panel(TabSheetConferencia, QStringLiteral("pnlWorkflow"));
+            auto* w = new QHBoxLayout(pnlWorkflow);
+            w->setContentsMargins(0, 0, 0, 0);
+            for (auto [rotulo, campo] : {std::pair{"Workflow", "SITUACAO"}, {"Data", "DATA"}, {"Usuário", "USUARIO"}, {"Justificativa", "JUSTIFICATIVA"}}) {
+                w->addWidget(new Label(pnlWorkflow, {}, texto(rotulo)));
+                auto* t = new DBText(pnlWorkflow, QStringLiteral("DBText_Workflow") + QString::fromLatin1(campo), DS_Workflow, QString::fromLatin1(campo));
+                t->setMinimumWidth(80);
+                w->addWidget(t);
+            }
+            pnlWorkflow->setVisible(false);
+            h->addWidget(pnlWorkflow, 1);
+        }
         h->addStretch();
         pgcConferencia = new PageControl(TabSheetConferencia, QStringLiteral("pgcConferencia"));
         tbsDivergenciaNota = pgcConferencia->AddPage(QStringLiteral("tbsDivergenciaNota"), texto("Divergências Nota"));
@@ -1309,6 +1340,9 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(QObject* sender) {
     habilitaDesabilitaCampos();
     // 31 and 37: the state rule with the analysis lock (see aplicaSituacao for their order).
     aplicaSituacao();
+    // The workflow's lock of a request awaiting its answer holds over the state rule, which
+    // would free the header again.
+    if (verificaWorkflow && !travadosWorkflow_.empty()) verificaWorkflow();
     exibePageControlInferior();
     // 32.
     if (temTexto(Q_EspecieSerie)) {
@@ -2293,6 +2327,279 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(QObject* sender) {
     AtualizaPainelChaveAcesso();
 }
 
+// ---- Divergences.
+
+int TF_Nota_Entrada_Detalhe_Novo::consoleDivergencia() const {
+    if (!modulo_ || !modulo_->Q_NotaEntradaParametro->Active() || modulo_->Q_NotaEntradaParametro->IsEmpty()) return 0;
+    return int(modulo_->Q_NotaEntradaParametro->FieldByName(QStringLiteral("UTILIZA_CONSOLE_DIVERGENCIA")).AsInteger());
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_CompraBeforeOpen() {
+    Q_Compra->ParamByName(QStringLiteral("console")).setValue(consoleDivergencia());
+}
+
+std::pair<qint64, qint64> TF_Nota_Entrada_Detalhe_Novo::validaNota() {
+    const QVariant nota = Campo("SEQUENCIAL_NOTA_ENTRADA").Value();
+    Sql(ValidarNota_SQL, {{"SEQUENCIAL_NOTA", nota}}).Exec();
+    Sql contagem(ContaDivergencias_SQL, {{"SEQUENCIAL_NOTA", nota}});
+    auto& c = contagem.Open();
+    return {c.FieldByName(QStringLiteral("OCORRENCIAS")).AsInteger(), c.FieldByName(QStringLiteral("ADVERTENCIAS")).AsInteger()};
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::VerificaDivergenciaNota() {
+    // 1.
+    if (MainTable->Editing()) {
+        Grava();
+        if (!MainTable->Editing()) MainTable->Edit();
+    }
+    const QVariant nota = Campo("SEQUENCIAL_NOTA_ENTRADA").Value();
+    // 2 and 4.
+    auto [ocorrencias, advertencias] = validaNota();
+    // 3. The replication mode lasts the routine's own transaction only.
+    Sql(ConcatenaObsTitulos_SQL, {{"SEQUENCIAL_NOTA", nota}}).Exec();
+    // 5. A cost refresh that fails leaves the note with advertences, not the clerk with an error.
+    if (Campo("IMPORTADA").AsInteger() == 1 && atualizaDadosCustoMedioUnitario) {
+        try {
+            atualizaDadosCustoMedioUnitario();
+        } catch (const std::exception&) {
+            if (advertencias == 0) advertencias = 1;
+            encontrouDivergencia = true;
+        }
+    }
+    // 6.
+    if (!MainTable->Editing()) MainTable->Edit();
+    const bool importando = velmo::ImportacaoXMLEmAndamento;
+    const auto reabreRecepcao = [this] {
+        if (consoleDivergencia() != 1) return;
+        for (platform::db::Query* q : {Q_DivergenciaRecepcaoFisica, Q_DivergenciaRecepcaoFisicaDet})
+            if (temTexto(q)) reabreLista(q);
+    };
+    // 7.
+    if (ocorrencias > 0) {
+        Campo("SITUACAO").SetValue(QStringLiteral("D"));
+        Campo("DESCRICAO_SITUACAO").SetValue(texto("DIVERGÊNCIAS"));
+        if (importando) encontrouDivergencia = true;
+    } else if (advertencias > 0) {
+        Campo("SITUACAO").SetValue(QStringLiteral("V"));
+        Campo("DESCRICAO_SITUACAO").SetValue(texto("ADVERTÊNCIAS"));
+        if (importando) encontrouDivergencia = true;
+    } else {
+        Campo("SITUACAO").SetValue(QStringLiteral("F"));
+        Campo("DESCRICAO_SITUACAO").SetValue(QStringLiteral("FECHADA"));
+        reabreLista(Q_Compra);
+        reabreRecepcao();
+        EnviaWebHooks = QStringLiteral("S");
+    }
+    // 8.
+    if (V_Ressarcimento_Automatico != QLatin1String("N")) GeraRessarcimentoAutomatico();
+    // 9.
+    if (ocorrencias > 0 || advertencias > 0) {
+        if (importando) {
+            encontrouDivergencia = true;
+        } else if (auto* v = qobject_cast<TF_Consulta_Divergencia_Detalhe_Novo*>(F_Consulta_Divergencia_Detalhe_Novo.get());
+                   consoleDivergencia() == 0 && v && v->AbreDivergencias(nota.toLongLong())) {
+            v->ShowModal();
+        }
+        reabreLista(Q_Compra);
+        reabreRecepcao();
+    }
+    // 10.
+    const bool advertencia = Campo("SITUACAO").AsString() == QLatin1String("V");
+    b_baixar->setEnabled(advertencia && !b_reabrir->isEnabled());
+    BaixarDivergncias1->setEnabled(advertencia);
+    ReabrirDivergncias1->setEnabled(false);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::verificaAdvertenciaObrigatoria() {
+    if (validaNota().first > 0) {
+        MessageDlg(texto("É necessário resolver todas as divergências do tipo \"Obrigatório!\""), MsgDlgType::mtInformation, mbOK);
+        rtl::Abort();
+    }
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::verificaAdvertencia() {
+    // 1-2.
+    const auto [ocorrencias, advertencias] = validaNota();
+    if (ocorrencias > 0) {
+        MessageDlg(texto("Para baixar divergências pelo workflow é necessário resolver todas as divergências do tipo \"Obrigatório!\""),
+                   MsgDlgType::mtInformation, mbOK);
+        rtl::Abort();
+    }
+    // 3-4.
+    if (advertencias == 0) return;
+    F_Consulta_Divergencia_Baixar = Form::Create<TF_Consulta_Divergencia_Baixar>(this);
+    QPointer<TF_Consulta_Divergencia_Baixar> dialogo(F_Consulta_Divergencia_Baixar.get());
+    rtl::ScopeExit libera{[&dialogo] {
+        if (dialogo) dialogo->Free();
+        F_Consulta_Divergencia_Baixar.Clear();
+    }};
+    if (dialogo->ShowModal() != mrOk || !dialogo) return;
+    const QString justificativa = dialogo->Justificativa();
+    if (!MainTable->Editing()) MainTable->Edit();
+    Campo("JUSTIFICATIVA_BAIXA_DIVERGEN").SetValue(justificativa);
+    // The request stands on its own, whatever becomes of the header's edit.
+    platform::db::EmTransacao(conexao(), [&] {
+        Sql(InsereAprovacaoWorkflow_SQL, {{"SEQUENCIAL_NOTA", Campo("SEQUENCIAL_NOTA_ENTRADA").Value()}, {"JUSTIFICATIVA", justificativa}})
+            .Exec();
+    });
+    if (MainTable->Editing()) {
+        Grava();
+        if (!MainTable->Editing()) MainTable->Edit();
+    }
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::travaWorkflow(bool trava) {
+    FecharNota1->setEnabled(!trava);
+    BaixarDivergncias1->setEnabled(!trava);
+    ReabrirDivergncias1->setEnabled(trava);
+    if (trava) {
+        const auto desliga = [this](QWidget* w, bool pinta) {
+            if (!w->isEnabled()) return;
+            w->setEnabled(false);
+            if (pinta) SetColor(w, clMenu());
+            travadosWorkflow_.emplace_back(w);
+        };
+        for (QWidget* w : findChildren<QWidget*>()) {
+            if (dynamic_cast<DBEdit*>(w) || dynamic_cast<DBLookupComboBox*>(w) || dynamic_cast<Memo*>(w) || dynamic_cast<QComboBox*>(w) ||
+                dynamic_cast<Edit*>(w))
+                desliga(w, true);
+            else if (dynamic_cast<DBRadioGroup*>(w))
+                desliga(w, false);
+            else if (auto* b = dynamic_cast<SpeedButton*>(w); b && b != B_Novo && b != B_Grava && b != B_Sair && b != b_reabrir)
+                desliga(w, false);
+        }
+        b_reabrir->setEnabled(true);
+        return;
+    }
+    // What the lock took is given back; what other rules locked stays locked.
+    for (const QPointer<QWidget>& w : travadosWorkflow_) {
+        if (!w) continue;
+        w->setEnabled(true);
+        if (!dynamic_cast<SpeedButton*>(w.data()) && !dynamic_cast<DBRadioGroup*>(w.data())) SetColor(w, clWindow());
+    }
+    travadosWorkflow_.clear();
+    b_reabrir->setEnabled(false);
+    const QString situacao = Campo("SITUACAO").AsString();
+    const bool inserindo = MainTable->State() == platform::db::DataSetState::Insert;
+    b_baixar->setEnabled(situacao == QLatin1String("D") || (situacao == QLatin1String("V") && !inserindo));
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::verificaWorkflowNota() {
+    if (!MainTable) return;
+    // 1-2.
+    const int forma = Sql(FormaBaixarDivergencia_SQL, {{"CODIGO_EMPRESA", Campo("CODIGO_EMPRESA").Value()}}).Value().toInt();
+    if (forma == 0) {
+        b_reabrir->setEnabled(false);
+        b_reabrir->setVisible(false);
+        btnProtocolo->move(510, btnProtocolo->y());
+        ReabrirDivergncias1->setEnabled(false);
+        Panel36->setVisible(true);
+        pnlWorkflow->setVisible(false);
+        return;
+    }
+    // 3.
+    btnProtocolo->move(646, btnProtocolo->y());
+    b_reabrir->setVisible(true);
+    Panel36->setVisible(false);
+    pnlWorkflow->setVisible(true);
+    qryWorkflow->Close();
+    qryWorkflow->ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setValue(Campo("SEQUENCIAL_NOTA_ENTRADA").Value());
+    qryWorkflow->Open();
+    // 4.
+    if (b_conferir_nota->text() != QLatin1String("&Fechar Nota")) {
+        b_reabrir->setEnabled(false);
+        return;
+    }
+    // 5. The latest request decides.
+    const QString situacao = qryWorkflow->IsEmpty() ? QString() : qryWorkflow->FieldByName(QStringLiteral("SITUACAO")).AsString().trimmed();
+    if (situacao.isEmpty() || situacao == QLatin1String("Reprovado")) {
+        travaWorkflow(false);
+        ExibeChaveAcesso();
+    } else if (situacao == QLatin1String("Pendente") || situacao == QLatin1String("Vistado")) {
+        travaWorkflow(true);
+    }
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_reabrirClick(QObject*) {
+    Sql(ValidarNota_SQL, {{"SEQUENCIAL_NOTA", Campo("SEQUENCIAL_NOTA_ENTRADA").Value()}}).Exec();
+    verificaWorkflowNota();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_baixarClick(QObject*) {
+    // 1.
+    EnviaWebHooks = QStringLiteral("N");
+    const QVariant nota = Campo("SEQUENCIAL_NOTA_ENTRADA").Value();
+    const QVariant empresa = Campo("CODIGO_EMPRESA").Value();
+    // 2.
+    if (Sql(Q_Divergencias_SQL, {{"SEQUENCIAL_NOTA", nota}}).Value().toLongLong() > 0 &&
+        velmo::RetornaConfig(QStringLiteral("VERSAO_CONTROLE_ESTOQUE")).toInt() == 2)
+        Recusa(texto("Não é possível baixar divergências do tipo Recepção Física."), MsgDlgType::mtWarning);
+    // 3. The supervisor who authorises the write-off, by a test connection of his own.
+    QString supervisor;
+    if (Sql(PermiteBaixarDivergencia_SQL, {{"CODIGO_EMPRESA", empresa}}).Value().toInt() == 1) {
+        using velmo::F_Login_Confirmacao;
+        F_Login_Confirmacao = Form::Create<velmo::TF_Login_Confirmacao>(this);
+        QPointer<velmo::TF_Login_Confirmacao> login(F_Login_Confirmacao.get());
+        rtl::ScopeExit libera{[&login] {
+            if (login) login->Free();
+            F_Login_Confirmacao.Clear();
+        }};
+        bool permitido = false;
+        try {
+            login->ShowModal();
+            if (!login || !login->conectou) return;
+            supervisor = login->Usuario->text().trimmed().toUpper();
+            permitido = Sql(Q_PermissaoBaixarDivergencias_SQL, {{"CODIGO_EMPRESA", empresa}, {"USUARIO", supervisor}}).Value().toLongLong() > 0;
+        } catch (const rtl::EAbort&) {
+            return;
+        } catch (const std::exception&) {
+            return;
+        }
+        if (!permitido) {
+            MessageDlg(texto("ATENÇÃO! Usuário sem permissão para Baixar Divergência!\nVerifique em Parâmetros de Materiais, aba Compras, "
+                             "sub-aba Usuários!"),
+                       MsgDlgType::mtWarning, mbOK);
+            return;
+        }
+    }
+    // 4.
+    if (Sql(FormaBaixarDivergencia_SQL, {{"CODIGO_EMPRESA", empresa}}).Value().toInt() != 0) {
+        verificaAdvertencia();
+        verificaWorkflowNota();
+        return;
+    }
+    // 5.
+    verificaAdvertenciaObrigatoria();
+    F_Consulta_Divergencia_Baixar = Form::Create<TF_Consulta_Divergencia_Baixar>(this);
+    QPointer<TF_Consulta_Divergencia_Baixar> dialogo(F_Consulta_Divergencia_Baixar.get());
+    rtl::ScopeExit libera{[&dialogo] {
+        if (dialogo) dialogo->Free();
+        F_Consulta_Divergencia_Baixar.Clear();
+    }};
+    if (dialogo->ShowModal() == mrOk && dialogo) {
+        Sql servidor(UsuarioDataServidor_SQL, {});
+        auto& u = servidor.Open();
+        if (!MainTable->Editing()) MainTable->Edit();
+        Campo("USUARIO_BAIXA_DIVERGENCIA").SetValue(u.FieldByName(QStringLiteral("USUARIO")).Value());
+        Campo("DATA_BAIXA_DIVERGENCIA").SetValue(u.FieldByName(QStringLiteral("DATA")).Value());
+        Campo("JUSTIFICATIVA_BAIXA_DIVERGEN").SetValue(dialogo->Justificativa());
+        Campo("DESCRICAO_SITUACAO").SetValue(QStringLiteral("FECHADA"));
+        Campo("SITUACAO").SetValue(QStringLiteral("F"));
+        EnviaWebHooks = QStringLiteral("S");
+        Tipo_Operacao = QStringLiteral("I");
+        if (V_Ressarcimento_Automatico != QLatin1String("N")) GeraRessarcimentoAutomatico();
+        // The supervisor's authorisation is written with the write-off, in its transaction.
+        gravaComGeracao([&supervisor](qint64 sequencial) {
+            if (supervisor.isEmpty()) return;
+            Sql(LogBaixaDivergencia_SQL, {{"OBSERVACAO", QStringLiteral("Nota ") + QString::number(sequencial) +
+                                                            QStringLiteral(": divergências baixadas com autorização de ") + supervisor}})
+                .Exec();
+        });
+    }
+    const QString situacao = Campo("SITUACAO").AsString();
+    ativaDesativaTela(situacao != QLatin1String("F") && situacao != QLatin1String("C") && situacao != QLatin1String("R"));
+}
+
 void TF_Nota_Entrada_Detalhe_Novo::ConfiguraTransporte() {
     if (!tbsTransporte->TabVisible()) return;
     // 1.
@@ -2781,6 +3088,7 @@ void TF_Nota_Entrada_Detalhe_Novo::view_ItensEntradaGroupRowCollapsed(QObject*) 
 // ---- Opening by name.
 
 void RegistraNotaEntradaDetalhe() {
+    RegistraConsultaDivergencia();
     ScreenRegistry::Register({QString::fromLatin1(kNotaEntradaDetalhe),
                               [](Form*) -> Form* {
                                   // The module lives as long as its screen shown here.

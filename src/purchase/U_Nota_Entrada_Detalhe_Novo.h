@@ -195,6 +195,9 @@ public:
     platform::ui::PageControl* pgcConferencia;
     platform::ui::TabSheet *tbsDivergenciaNota, *tbsDivergenciaCompra, *tbsDivergenciaResolvida;
     platform::ui::SpeedButton *b_baixar, *b_reabrir, *b_EnviarAnalise;
+    // The divergence write-off: the workflow's latest request, or the date of a write-off by hand.
+    platform::ui::Panel *pnlWorkflow, *Panel36;
+    platform::ui::DataSource* DS_Workflow;
     // The physical reception against the note, with its detail level of composed items.
     platform::ui::GroupBox* grpRecepcaoFisica;
     platform::ui::DBGrid *view_RecepcaoFisica, *lvl_RecepcaoFisica2;
@@ -236,6 +239,8 @@ public:
     std::function<bool()> PossuiBOPedidoCartao;
     // The workflow panel of the note.
     std::function<void()> verificaWorkflow;
+    // The average unit cost of an imported note's items.
+    std::function<void()> atualizaDadosCustoMedioUnitario;
 
     // ---- Operations.
     void FormCreate(QObject* sender) override;
@@ -275,6 +280,16 @@ public:
     void ConfiguraTransporte();
     void HabilitaTransporte();
     void DesabilitaTransporte();
+    // The divergences: the validation into the note's state (the closing's step; the save's
+    // Verifica_Divergencia waits for the validation's own rules), the write-off by hand or by
+    // the approval workflow, and their reopening.
+    void VerificaDivergenciaNota();
+    void b_baixarClick(QObject* sender);
+    void b_reabrirClick(QObject* sender);
+    void verificaAdvertencia();
+    void verificaAdvertenciaObrigatoria();
+    void verificaWorkflowNota();
+    void Q_CompraBeforeOpen();
     // The carrier and the transport modality of the transport tab, and their lists.
     void b_transportadoraClick(QObject* sender);
     void DBEdit13Exit(QObject* sender);
@@ -438,6 +453,13 @@ private:
     // The three payable buttons and their menu items.
     void botoesTitulos(bool adiciona, bool modifica, bool exclui);
     QPointer<TF_Nota_Entrada_Novo> modulo_;
+    // The company works its divergences in the purchase console (1).
+    int consoleDivergencia() const;
+    // The note's validation and its unresolved occurrences and advertences.
+    std::pair<qint64, qint64> validaNota();
+    // The workflow's lock over the screen; what it disabled, freed again by the unlock.
+    void travaWorkflow(bool trava);
+    std::vector<QPointer<QWidget>> travadosWorkflow_;
     // The entry category receives material: the reception grid shows quantities in its weight columns.
     bool recepcaoMaterial_ = false;
     int FsolicitarBoletimOcorrencia = 0;

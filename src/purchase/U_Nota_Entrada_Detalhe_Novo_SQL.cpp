@@ -345,6 +345,72 @@ const char PesquisaTransportadora_SQL[] =
     "SELECT /*PRG#4407*/ razao_social \"Razão Social\", sequencial_transportadora \"Código\" "
     "FROM velmo_ven.transportadora WHERE upper(razao_social) LIKE CAST(:WordSearch AS varchar) ORDER BY razao_social";
 
+
+// The note's divergences on the conference tab. With the purchase console only those the console
+// holds no pending occurrence for; one it accepted counts as resolved.
+const char Q_Compra_SQL[] =
+    "SELECT d.descricao AS ocorrencia, d.valor_a, d.valor_b, d.tipo, d.id_nota_entrada_divergencia, "
+    "CASE WHEN n.situacao IN ('F', 'C', 'R') OR d.situacao = 'R' OR oi.situacao = 'A' THEN 'R' ELSE 'P' END AS situacao, "
+    "n.situacao AS situacao_nota "
+    "FROM velmo_mat.nota_entrada_divergencia d "
+    "JOIN velmo_mat.nota_entrada n ON n.sequencial_nota_entrada = d.sequencial_nota_entrada "
+    "LEFT JOIN LATERAL (SELECT min(i.situacao) AS situacao, count(*) AS itens FROM velmo_mat.nota_entrada_ocorr_item i "
+    "WHERE i.id_nota_entrada_divergencia = d.id_nota_entrada_divergencia) oi ON true "
+    "WHERE d.sequencial_nota_entrada = CAST(:sequencial_nota_entrada AS numeric) "
+    "AND (COALESCE(CAST(:console AS numeric), 0) = 0 OR oi.itens = 0 OR oi.situacao = 'A') "
+    "ORDER BY d.id_nota_entrada_divergencia";
+
+// The open divergences the viewer shows: unresolved and held by no console occurrence.
+const char Q_CompraDivergenciasAbertas_SQL[] =
+    "SELECT d.descricao AS ocorrencia, d.valor_a, d.valor_b, d.tipo FROM velmo_mat.nota_entrada_divergencia d "
+    "WHERE d.sequencial_nota_entrada = CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric) AND d.situacao <> 'R' "
+    "AND NOT EXISTS (SELECT 1 FROM velmo_mat.nota_entrada_ocorr_item i WHERE i.id_nota_entrada_divergencia = d.id_nota_entrada_divergencia) "
+    "ORDER BY d.id_nota_entrada_divergencia";
+
+const char ValidarNota_SQL[] = "CALL velmo_mat.pkg_nota_entrada__validar_nota(CAST(:SEQUENCIAL_NOTA AS numeric))";
+const char ConcatenaObsTitulos_SQL[] = "CALL velmo_mat.pkg_nota_entrada__concatena_obs_titulos(CAST(:SEQUENCIAL_NOTA AS numeric))";
+
+// The note's unresolved occurrences ("O") and advertences ("A").
+const char ContaDivergencias_SQL[] =
+    "SELECT count(*) FILTER (WHERE tipo = 'O') AS ocorrencias, count(*) FILTER (WHERE tipo = 'A') AS advertencias "
+    "FROM velmo_mat.nota_entrada_divergencia WHERE sequencial_nota_entrada = CAST(:SEQUENCIAL_NOTA AS numeric) AND situacao <> 'R'";
+
+// The note's physical-reception divergences.
+const char Q_Divergencias_SQL[] =
+    "SELECT count(*) FROM velmo_mat.nota_entrada_divergencia WHERE sequencial_nota_entrada = CAST(:SEQUENCIAL_NOTA AS numeric) "
+    "AND tipo_divergencia = 'RF'";
+
+const char Q_PermissaoBaixarDivergencias_SQL[] =
+    "SELECT count(*) FROM velmo_mat.parametro_materiais_usuario_cp WHERE codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric) "
+    "AND upper(usuario) = upper(trim(CAST(:USUARIO AS varchar)))";
+
+const char PermiteBaixarDivergencia_SQL[] =
+    "SELECT COALESCE(max(permite_baixar_divergencia_ne), 0) FROM velmo_mat.parametro_materiais "
+    "WHERE codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric)";
+
+const char FormaBaixarDivergencia_SQL[] =
+    "SELECT COALESCE(max(forma_baixar_divergencia), 0) FROM velmo_mat.nota_entrada_parametros "
+    "WHERE codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric)";
+
+// The note's approval requests, the latest first.
+const char qryWorkflow_SQL[] =
+    "SELECT w.data, w.usuario, CASE w.situacao WHEN 'R' THEN 'Reprovado' WHEN 'A' THEN 'Aprovado' WHEN 'V' THEN 'Vistado' "
+    "ELSE 'Pendente' END AS situacao, w.justificativa FROM velmo_mat.aprovacao_divergencia_workflow w "
+    "WHERE w.sequencial_nota_entrada = CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric) "
+    "ORDER BY w.data DESC, w.id_aprovacao_diverg_workflow DESC";
+
+const char InsereAprovacaoWorkflow_SQL[] =
+    "INSERT INTO velmo_mat.aprovacao_divergencia_workflow (id_aprovacao_diverg_workflow, sequencial_nota_entrada, data, usuario, "
+    "situacao, justificativa) VALUES (nextval('velmo_mat.sq_aprovacao_diverg_workflow'), CAST(:SEQUENCIAL_NOTA AS numeric), "
+    "velmo.sysdate(), session_user, 'P', CAST(:JUSTIFICATIVA AS varchar))";
+
+// Who authorised a write-off, beside the session user the note records.
+const char LogBaixaDivergencia_SQL[] =
+    "INSERT INTO velmo.log_velmo (usuario, data, form, action, observacao) VALUES (session_user, velmo.sysdate(), "
+    "'F_Nota_Entrada_Detalhe_Novo', 'baixa_divergencia', CAST(:OBSERVACAO AS varchar))";
+
+const char UsuarioDataServidor_SQL[] = "SELECT session_user AS usuario, velmo.sysdate() AS data";
+
 VELMO_SQL_CATALOG(NotaEntradaDetalhe, Q_Item_Entrada_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDetalhe, PossuiTitulosNota_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDetalhe, Q_Ordem_Compra_Entregue_SQL);
@@ -387,5 +453,18 @@ VELMO_SQL_CATALOG(NotaEntradaDetalhe, ModalidadeTransporte_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDetalhe, PesquisaModalidadeTransporte_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDetalhe, Transportadora_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDetalhe, PesquisaTransportadora_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, Q_Compra_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, Q_CompraDivergenciasAbertas_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, ValidarNota_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, ConcatenaObsTitulos_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, ContaDivergencias_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, Q_Divergencias_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, Q_PermissaoBaixarDivergencias_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, PermiteBaixarDivergencia_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, FormaBaixarDivergencia_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, qryWorkflow_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, InsereAprovacaoWorkflow_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, LogBaixaDivergencia_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, UsuarioDataServidor_SQL);
 
 }  // namespace purchase

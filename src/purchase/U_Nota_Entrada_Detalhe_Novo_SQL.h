@@ -44,5 +44,18 @@ extern const char ModalidadeTransporte_SQL[];
 extern const char PesquisaModalidadeTransporte_SQL[];
 extern const char Transportadora_SQL[];
 extern const char PesquisaTransportadora_SQL[];
+extern const char Q_Compra_SQL[];
+extern const char Q_CompraDivergenciasAbertas_SQL[];
+extern const char ValidarNota_SQL[];
+extern const char ConcatenaObsTitulos_SQL[];
+extern const char ContaDivergencias_SQL[];
+extern const char Q_Divergencias_SQL[];
+extern const char Q_PermissaoBaixarDivergencias_SQL[];
+extern const char PermiteBaixarDivergencia_SQL[];
+extern const char FormaBaixarDivergencia_SQL[];
+extern const char qryWorkflow_SQL[];
+extern const char InsereAprovacaoWorkflow_SQL[];
+extern const char LogBaixaDivergencia_SQL[];
+extern const char UsuarioDataServidor_SQL[];
 
 }  // namespace purchase

@@ -15,6 +15,11 @@
 #include "fixtures/LayoutCheck.h"
 #include "frame/U_Biblioteca.h"
 #include "frame/U_Erro.h"
+#include "frame/U_Login_Confirmacao.h"
+#include "frame/U_NotaEntrada.h"
+#include "platform/rtl/ScopeExit.h"
+#include "purchase/U_Consulta_Divergencia_Baixar.h"
+#include "purchase/U_Consulta_Divergencia_Detalhe_Novo.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "platform/rtl/Abort.h"
 #include "platform/ui/Dialogs.h"
@@ -1692,6 +1697,270 @@ TEST_F(NotaEntrada, AMaterialReceptionCategoryShowsQuantitiesInTheReceptionGrids
                 };
                 EXPECT_EQ(coluna("PESO_").Caption, material ? QStringLiteral("Quantidade") : QStringLiteral("Kg")) << medida;
                 EXPECT_EQ(coluna("QUANTIDADE_").Visible, material == 0 && coluna("PESO_").Visible) << medida;
+            }
+        });
+    }
+}
+
+namespace {
+// The divergences seeded on the open note: type, situation and kind of each.
+std::string divergencias(std::initializer_list<const char*> linhas) {
+    std::string sql = "DELETE FROM velmo_mat.nota_entrada_divergencia WHERE sequencial_nota_entrada = 2501;";
+    int id = 25010;
+    for (const char* l : linhas) {
+        const std::string s(l);  // "O|P|QT"
+        sql += "INSERT INTO velmo_mat.nota_entrada_divergencia (id_nota_entrada_divergencia, sequencial_nota_entrada, tipo, situacao, "
+               "tipo_divergencia, descricao, valor_a, valor_b) VALUES (" +
+               std::to_string(++id) + ", 2501, '" + s.substr(0, 1) + "', '" + s.substr(2, 1) + "', '" + s.substr(4) + "', 'Divergência " +
+               std::to_string(id) + "', '1', '2');";
+    }
+    return sql;
+}
+}  // namespace
+
+TEST_F(NotaEntrada, TheValidationTurnsTheUnresolvedDivergencesIntoTheNotesState) {
+    purchase::RegistraNotaEntradaDetalhe();
+    const struct {
+        const char* caso;
+        std::initializer_list<const char*> linhas;
+        const char* situacao;
+        const char* descricao;
+        int vermelhas;  // rows of the viewer, -1: no viewer
+    } casos[] = {
+        {"ocorrência e advertência", {"O|P|QT", "A|P|PR"}, "D", "DIVERGÊNCIAS", 1},
+        {"só advertências", {"A|P|PR", "O|R|QT"}, "V", "ADVERTÊNCIAS", 0},
+        {"nenhuma", {"O|R|QT"}, "F", "FECHADA", -1},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        adminSql(divergencias(c.linhas));
+        detalhe(kAberta, [&](D& d) {
+            d.EnviaWebHooks = QStringLiteral("N");
+            int vermelhas = -1;
+            if (c.vermelhas >= 0)
+                script.ExpectModal("F_Consulta_Divergencia_Detalhe_Novo", [&](Form& f) {
+                    auto& v = static_cast<purchase::TF_Consulta_Divergencia_Detalhe_Novo&>(f);
+                    EXPECT_EQ(v.windowTitle(), QStringLiteral("Detalhes Divergências"));
+                    vermelhas = 0;
+                    for (int r = 0; r < v.Q_Compra->RecordCount(); ++r)
+                        if (v.grdDivergencias->CellStyle(r, 1).Text == QColor(255, 0, 0)) ++vermelhas;
+                    EXPECT_EQ(v.grdDivergencias->CellStyle(0, 1, true).Background, QColor(10, 36, 106));
+                    v.B_Sair->Press();
+                });
+            d.VerificaDivergenciaNota();
+            EXPECT_TRUE(script.Done());
+            EXPECT_EQ(vermelhas, c.vermelhas);
+            EXPECT_EQ(d.Campo("SITUACAO").AsString(), QString::fromLatin1(c.situacao));
+            EXPECT_EQ(d.Campo("DESCRICAO_SITUACAO").AsString(), QString::fromUtf8(c.descricao));
+            EXPECT_EQ(d.EnviaWebHooks, QLatin1String(*c.situacao == 'F' ? "S" : "N"));
+            EXPECT_EQ(d.b_baixar->isEnabled(), *c.situacao == 'V');
+            EXPECT_FALSE(d.ReabrirDivergncias1->isEnabled());
+        });
+    }
+    // With the console, or while a supplier's XML is imported, no viewer opens.
+    adminSql(divergencias({"A|P|PR"}));
+    for (int vez = 0; vez < 2; ++vez) {
+        adminSql(std::string("UPDATE velmo_mat.nota_entrada_parametros SET utiliza_console_divergencia = ") + (vez == 0 ? "1" : "0") +
+                 " WHERE codigo_empresa = 1");
+        abreModulo();
+        detalhe(kAberta, [&](D& d) {
+            const bool antes = velmo::ImportacaoXMLEmAndamento;
+            rtl::ScopeExit volta{[antes] { velmo::ImportacaoXMLEmAndamento = antes; }};
+            velmo::ImportacaoXMLEmAndamento = vez == 1;
+            d.encontrouDivergencia = false;
+            d.VerificaDivergenciaNota();
+            EXPECT_EQ(d.Campo("SITUACAO").AsString(), QStringLiteral("V"));
+            EXPECT_EQ(d.encontrouDivergencia, vez == 1);
+        });
+    }
+}
+
+TEST_F(NotaEntrada, AFailedValidationStepRollsBackReachesTheClerkAndLeavesNoReplicationMode) {
+    adminSql(divergencias({}) +
+             "UPDATE velmo_mat.item_entrada SET observacao = 'Entregue sem nota de remessa' WHERE sequencial_nota_entrada = 2501;"
+             "CREATE OR REPLACE PROCEDURE velmo_fin.pkg_titulo_pagar__concatena_itens_obs_titulo(sequencial_nota numeric) "
+             "LANGUAGE plpgsql AS $$ BEGIN UPDATE velmo_mat.nota_entrada SET observacoes = 'x' WHERE sequencial_nota_entrada = sequencial_nota; "
+             "RAISE EXCEPTION 'observação recusada'; END $$;");
+    detalhe(kAberta, [&](D& d) {
+        bool falhou = false;
+        try {
+            d.VerificaDivergenciaNota();
+        } catch (const std::exception&) {
+            falhou = true;
+        }
+        EXPECT_TRUE(falhou);
+        // The screen's own session is not left in replication mode.
+        EXPECT_EQ(db().scalar("SELECT CASE WHEN velmo.pkg_rpl__replication_mode() THEN 1 ELSE 0 END").toInt(), 0);
+        EXPECT_NE(nota(kAberta, "observacoes"), "x");
+    });
+}
+
+TEST_F(NotaEntrada, TheWriteOffByHandChecksTheNoteAndTheAuthorisingUserAndClosesTheNote) {
+    const std::string papel = "w_baixa_" + std::to_string(getpid());
+    adminSql("DROP ROLE IF EXISTS " + papel + "; CREATE ROLE " + papel + " LOGIN PASSWORD 'baixa123'");
+    rtl::ScopeExit remove{[&] { adminSql("DROP ROLE IF EXISTS " + papel); }};
+    db().params = {QStringLiteral("SERVER NAME=") + QString::fromStdString(sessaoClone)};
+    const QString usuario = QString::fromStdString(papel).toUpper();
+    const auto login = [&](bool entra) {
+        script.ExpectModal("F_Login_Confirmacao", [&, entra](Form& f) {
+            auto& l = static_cast<velmo::TF_Login_Confirmacao&>(f);
+            if (!entra) return l.B_Cancela->Press(), void();
+            l.Usuario->setText(usuario);
+            l.Senha->TypeText(QStringLiteral("baixa123"));
+            l.B_OK->Press();
+            // The password served the test connection only.
+            EXPECT_TRUE(l.Senha->text().isEmpty());
+        });
+    };
+    const auto justifica = [&](std::vector<const char*> textos) {
+        script.ExpectModal("F_Consulta_Divergencia_Baixar", [textos](Form& f) {
+            auto& j = static_cast<purchase::TF_Consulta_Divergencia_Baixar&>(f);
+            EXPECT_EQ(j.windowTitle(), QStringLiteral("Informe uma Justificativa..."));
+            for (const char* t : textos) {
+                j.Memo1->setPlainText(QString::fromUtf8(t));
+                if (!*t || QString::fromUtf8(t).trimmed().isEmpty()) {
+                    j.B_OK->Press();
+                    EXPECT_TRUE(j.isVisible());
+                } else if (QLatin1String(t) == QLatin1String("cancela")) {
+                    j.Cancela1->Click();
+                } else {
+                    j.B_OK->Press();
+                }
+            }
+        });
+    };
+    const struct {
+        const char* caso;
+        std::string preparo;
+        std::function<void()> roteiro;
+        const char* situacao;
+    } casos[] = {
+        {"recepção física no controle de estoque 2", divergencias({"A|P|RF"}) + "UPDATE velmo.config_velmo SET versao_controle_estoque = 2",
+         [&] { script.Expect("MessageDlg", QStringLiteral("Não é possível baixar divergências do tipo Recepção Física."), int(mrOk)); }, "V"},
+        {"login cancelado", divergencias({"A|P|PR"}) + "UPDATE velmo.config_velmo SET versao_controle_estoque = 1;"
+                                                        "UPDATE velmo_mat.parametro_materiais SET permite_baixar_divergencia_ne = 1 WHERE codigo_empresa = 1",
+         [&] { login(false); }, "V"},
+        {"usuário sem permissão", "",
+         [&] {
+             login(true);
+             script.Expect("MessageDlg", QStringLiteral("ATENÇÃO! Usuário sem permissão para Baixar Divergência!\nVerifique em Parâmetros de Materiais"),
+                           int(mrOk));
+         },
+         "V"},
+        {"ocorrência obrigatória", divergencias({"A|P|PR", "O|P|QT"}) + "INSERT INTO velmo_mat.parametro_materiais_usuario_cp VALUES (1, '" +
+                                       usuario.toStdString() + "')",
+         [&] {
+             login(true);
+             script.Expect("MessageDlg", QStringLiteral("É necessário resolver todas as divergências do tipo \"Obrigatório!\""), int(mrOk));
+         },
+         "V"},
+        {"justificativa vazia e cancelada", divergencias({"A|P|PR"}),
+         [&] {
+             login(true);
+             justifica({"", "   ", "cancela"});
+             script.Expect("MessageDlg", QStringLiteral("Justificativa inválida !"), int(mrOk));
+             script.Expect("MessageDlg", QStringLiteral("Justificativa inválida !"), int(mrOk));
+         },
+         "V"},
+        {"conferido", "",
+         [&] {
+             login(true);
+             justifica({"conferido"});
+         },
+         "F"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        if (!c.preparo.empty()) adminSql(c.preparo);
+        adminSql("UPDATE velmo_mat.nota_entrada SET situacao = 'V' WHERE sequencial_nota_entrada = 2501");
+        const std::string antes = nota(kAberta, "situacao, usuario_baixa_divergencia, data_baixa_divergencia, justificativa_baixa_divergen");
+        abreModulo();
+        detalhe(kAberta, [&](D& d) {
+            d.PageControl1->SetActivePage(d.TabSheetConferencia);
+            EXPECT_TRUE(d.b_baixar->isEnabled());
+            c.roteiro();
+            d.b_baixar->Press();
+            EXPECT_TRUE(script.Done());
+        });
+        if (*c.situacao == 'V') {
+            EXPECT_EQ(nota(kAberta, "situacao, usuario_baixa_divergencia, data_baixa_divergencia, justificativa_baixa_divergen"), antes);
+        } else {
+            EXPECT_EQ(nota(kAberta, "situacao, usuario_baixa_divergencia, justificativa_baixa_divergen, data_baixa_divergencia IS NOT NULL"),
+                      "F|" + valorSql("SELECT session_user") + "|conferido|t");
+            EXPECT_EQ(valorSql("SELECT count(*) FROM velmo.log_velmo WHERE action = 'baixa_divergencia' AND observacao LIKE '%" +
+                               usuario.toStdString() + "%'"),
+                      "1");
+        }
+    }
+}
+
+TEST_F(NotaEntrada, TheWorkflowRouteAsksForApprovalAndLocksTheScreenByTheLatestAnswer) {
+    adminSql("INSERT INTO velmo_mat.nota_entrada_parametros (codigo_empresa, forma_baixar_divergencia) VALUES (1, 1) "
+             "ON CONFLICT (codigo_empresa) DO UPDATE SET forma_baixar_divergencia = 1;" +
+             divergencias({"A|P|PR", "O|P|QT"}) + "UPDATE velmo_mat.nota_entrada SET situacao = 'V' WHERE sequencial_nota_entrada = 2501");
+    const auto pedidos = [this] {
+        return valorSql("SELECT string_agg(situacao || ':' || justificativa, ',') FROM velmo_mat.aprovacao_divergencia_workflow "
+                        "WHERE sequencial_nota_entrada = 2501");
+    };
+    // A mandatory divergence refuses; the manual dialog never opens.
+    detalhe(kAberta, [&](D& d) {
+        d.PageControl1->SetActivePage(d.TabSheetConferencia);
+        EXPECT_TRUE(d.pnlWorkflow->isVisibleTo(&d));
+        EXPECT_FALSE(d.Panel36->isVisibleTo(&d));
+        script.Expect("MessageDlg",
+                      QStringLiteral("Para baixar divergências pelo workflow é necessário resolver todas as divergências do tipo \"Obrigatório!\""),
+                      int(mrOk));
+        d.b_baixar->Press();
+        EXPECT_TRUE(script.Done());
+    });
+    EXPECT_EQ(pedidos(), "");
+    // Warnings only: one pending request, committed, and the screen locked.
+    adminSql(divergencias({"A|P|PR"}));
+    abreModulo();
+    detalhe(kAberta, [&](D& d) {
+        d.PageControl1->SetActivePage(d.TabSheetConferencia);
+        script.ExpectModal("F_Consulta_Divergencia_Baixar", [](Form& f) {
+            auto& j = static_cast<purchase::TF_Consulta_Divergencia_Baixar&>(f);
+            j.Memo1->setPlainText(QStringLiteral("preço combinado"));
+            j.B_OK->Press();
+        });
+        d.b_baixar->Press();
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(pedidos(), "P:preço combinado");
+        EXPECT_FALSE(d.DBEdit1->isEnabled());
+        EXPECT_FALSE(d.b_baixar->isEnabled());
+        EXPECT_TRUE(d.b_reabrir->isEnabled());
+        EXPECT_TRUE(d.B_Grava->isEnabled());
+        EXPECT_TRUE(d.ReabrirDivergncias1->isEnabled());
+    });
+    // The latest answer decides: an older approval beside a newer pending request locks; a newer
+    // rejection frees the screen again, on reopening the divergences.
+    const struct {
+        const char* caso;
+        const char* respostas;
+        bool travada;
+    } casos[] = {
+        {"aprovado antes, pendente depois", "('A', '-2 day'), ('P', '-1 day')", true},
+        {"reprovado por último", "('P', '-2 day'), ('R', '-1 day')", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        adminSql(std::string("DELETE FROM velmo_mat.aprovacao_divergencia_workflow WHERE sequencial_nota_entrada = 2501;"
+                             "INSERT INTO velmo_mat.aprovacao_divergencia_workflow (id_aprovacao_diverg_workflow, sequencial_nota_entrada, data, "
+                             "usuario, situacao) SELECT nextval('velmo_mat.sq_aprovacao_diverg_workflow'), 2501, velmo.sysdate() + "
+                             "CAST(r.d AS interval), 'X', r.s FROM (VALUES ") +
+                 c.respostas + ") r(s, d)");
+        abreModulo();
+        detalhe(kAberta, [&](D& d) {
+            EXPECT_EQ(d.DBEdit4->isEnabled(), false);
+            EXPECT_EQ(d.DBEdit11->isEnabled(), !c.travada);
+            EXPECT_EQ(d.b_reabrir->isEnabled(), c.travada);
+            if (c.travada) {
+                d.PageControl1->SetActivePage(d.TabSheetConferencia);
+                adminSql("UPDATE velmo_mat.aprovacao_divergencia_workflow SET situacao = 'R' WHERE situacao = 'P' AND sequencial_nota_entrada = 2501");
+                d.b_reabrir->Press();
+                EXPECT_TRUE(d.DBEdit11->isEnabled());
+                EXPECT_FALSE(d.b_reabrir->isEnabled());
             }
         });
     }
