@@ -67,7 +67,10 @@ void TF_Login_Confirmacao::FormShow(QObject*) {
     SetActiveControl(Senha);
 }
 
-void TF_Login_Confirmacao::FormClose(QObject*, CloseAction&) { Database_Login->close(); }
+void TF_Login_Confirmacao::FormClose(QObject*, CloseAction&) {
+    Database_Login->close();
+    Senha->clear();
+}
 
 void TF_Login_Confirmacao::FormKeyPress(QObject*, QChar&) {}
 
@@ -140,6 +143,7 @@ void TF_Login_Confirmacao::B_OKClick(QObject*) {
 
 void TF_Login_Confirmacao::B_CancelaClick(QObject*) {
     conectou = false;
+    Senha->clear();
     SetModalResult(mrCancel);
     if (!Modal()) Close();
 }

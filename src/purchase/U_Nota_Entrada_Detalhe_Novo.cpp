@@ -2491,14 +2491,12 @@ void TF_Nota_Entrada_Detalhe_Novo::verificaWorkflowNota() {
     if (forma == 0) {
         b_reabrir->setEnabled(false);
         b_reabrir->setVisible(false);
-        btnProtocolo->move(510, btnProtocolo->y());
         ReabrirDivergncias1->setEnabled(false);
         Panel36->setVisible(true);
         pnlWorkflow->setVisible(false);
         return;
     }
     // 3.
-    btnProtocolo->move(646, btnProtocolo->y());
     b_reabrir->setVisible(true);
     Panel36->setVisible(false);
     pnlWorkflow->setVisible(true);
