@@ -1,23 +1,15 @@
 -- The transport of company 1's purchase notes: the road modality, which carries a vehicle plate,
--- and the air one, which does not; a carrier with its truck's plate and state and a carrier whose
--- entity is inactive; a road CT-e freight category that imposes the recipient's freight ("F") and
--- the road modality, with a note carried by the first carrier.
+-- and the air one, which does not; the plate and state of the first carrier's truck; a road CT-e
+-- freight category that imposes the recipient's freight ("F") and the road modality, with a note
+-- carried by the first carrier.
 INSERT INTO velmo_mat.modalidade_transporte (id_modalidade_transporte, codigo_modalidade_transporte, descricao_modalidade_transp,
        utiliza_placa)
 VALUES (2741, 'ROD', 'Rodoviário', 1),
        (2742, 'AER', 'Aéreo', 0)
 ON CONFLICT (id_modalidade_transporte) DO NOTHING;
 
-INSERT INTO velmo_ven.entidade (id_entidade, codigo_entidade, nome, fantasia, ativa)
-VALUES (2741, 2741, 'Transportes Boa Viagem Ltda', 'Boa Viagem', 1),
-       (2742, 2742, 'Transportadora Parada Ltda', 'Parada', 0)
-ON CONFLICT (id_entidade) DO NOTHING;
-
-INSERT INTO velmo_ven.transportadora (sequencial_transportadora, razao_social, cgc, id_entidade, gerar_conhecimento_transporte,
-       mdfe_gerar, gera_mdfe_automatico, placa_veiculo, uf_placa)
-VALUES (2741, 'Transportes Boa Viagem Ltda', '27.410.000/0001-41', 2741, 0, 0, 0, 'BVG2A41', 'SP'),
-       (2742, 'Transportadora Parada Ltda', '27.420.000/0001-42', 2742, 0, 0, 0, 'PRD1B42', 'PR')
-ON CONFLICT (sequencial_transportadora) DO NOTHING;
+-- The demo's first carrier runs its own truck.
+UPDATE velmo_ven.transportadora SET placa_veiculo = 'BVG2A41', uf_placa = 'SP' WHERE sequencial_transportadora = 1;
 
 INSERT INTO velmo_mat.categoria_nota_entrada (id_categoria_nota_entrada, descricao, ativa, livro_fiscal, conta_debito, frete,
        devolucao, imprime_nota_devolucao, solicitar_boletim_ocorrencia, credito_icms_ativo_permanente, informar_equipamento_item,
@@ -33,5 +25,5 @@ INSERT INTO velmo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, not
        tipo_documentos_relacionados, sequencial_transportadora, placa_veiculo, uf_placa, id_modalidade_transporte)
 VALUES (2741, 1, 2741, '1', 'CTe', date_trunc('day', velmo.sysdate()) - interval '2 day',
         date_trunc('day', velmo.sysdate()) - interval '1 day', 2501, NULL, 2741, 'A', 'M', 2501, 1, '57', 2702, 0, 0, 0, 0,
-        48.00, 0, 48.00, 'F', 'N', 0, 0, 'NE', 2741, 'BVG2A41', 'SP', 2741)
+        48.00, 0, 48.00, 'F', 'N', 0, 0, 'NE', 1, 'BVG2A41', 'SP', 2741)
 ON CONFLICT (sequencial_nota_entrada) DO NOTHING;

@@ -1582,7 +1582,7 @@ TEST_F(NotaEntrada, TwoSessionsNumberingReturnsAtOnceGetDifferentNumbers) {
 TEST_F(NotaEntrada, TheRoadFreightNoteShowsItsCarrierPlateAndTheModalityItsCategoryImposes) {
     detalhe(2741, [&](D& d) {
         EXPECT_TRUE(d.tbsTransporte->TabVisible());
-        EXPECT_EQ(d.DBText18->text(), QStringLiteral("Transportes Boa Viagem Ltda"));
+        EXPECT_EQ(d.DBText18->text(), QStringLiteral("Transportadora Rodo Sul Ltda"));
         EXPECT_EQ(d.Campo("PLACA_VEICULO").AsString(), QStringLiteral("BVG2A41"));
         EXPECT_EQ(d.DBEdit17->text(), QStringLiteral("ROD"));
         EXPECT_EQ(d.DBText19->text(), QStringLiteral("Rodoviário"));
@@ -1617,6 +1617,9 @@ TEST_F(NotaEntrada, ANewNoteOfTheRoadFreightCategoryTakesItsFreightTypeModalityA
 }
 
 TEST_F(NotaEntrada, TheModalityAndCarrierExitsCheckWhatIsTypedOrPicked) {
+    adminSql("INSERT INTO velmo_ven.entidade (id_entidade, codigo_entidade, nome, ativa) VALUES (2742, 2742, 'Transportadora Parada Ltda', 0);"
+             "INSERT INTO velmo_ven.transportadora (sequencial_transportadora, razao_social, id_entidade, placa_veiculo, uf_placa) "
+             "VALUES (2742, 'Transportadora Parada Ltda', 2742, 'PRD1B42', 'PR')");
     const struct {
         const char* caso;
         DBEdit* D::*campo;
@@ -1625,16 +1628,16 @@ TEST_F(NotaEntrada, TheModalityAndCarrierExitsCheckWhatIsTypedOrPicked) {
         bool placa;
         const char* esperado;  // "NOME|ID_MODALIDADE|UTILIZA_PLACA|PLACA"
     } casos[] = {
-        {"modalidade sem placa", &D::DBEdit17, "AER", nullptr, false, "Transportes Boa Viagem Ltda|2742|0|BVG2A41"},
-        {"modalidade vazia mantém a placa como está", &D::DBEdit17, "", nullptr, false, "Transportes Boa Viagem Ltda||0|BVG2A41"},
-        {"modalidade com placa", &D::DBEdit17, "ROD", nullptr, true, "Transportes Boa Viagem Ltda|2741|1|BVG2A41"},
+        {"modalidade sem placa", &D::DBEdit17, "AER", nullptr, false, "Transportadora Rodo Sul Ltda|2742|0|BVG2A41"},
+        {"modalidade vazia mantém a placa como está", &D::DBEdit17, "", nullptr, false, "Transportadora Rodo Sul Ltda||0|BVG2A41"},
+        {"modalidade com placa", &D::DBEdit17, "ROD", nullptr, true, "Transportadora Rodo Sul Ltda|2741|1|BVG2A41"},
         {"modalidade desconhecida", &D::DBEdit17, "XYZ", "Modalidade de Transporte não encontrada!", true, nullptr},
         {"transportadora zero", &D::DBEdit13, "0", nullptr, true, "|2741|1|BVG2A41"},
         {"transportadora desconhecida", &D::DBEdit13, "9999", "Tranportadora não encontrada ou não cadastrada!", true, nullptr},
         {"transportadora inativa", &D::DBEdit13, "2742",
          "Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! ", true,
          "Transportadora Parada Ltda|2741|1|PRD1B42"},
-        {"transportadora ativa", &D::DBEdit13, "2741", nullptr, true, "Transportes Boa Viagem Ltda|2741|1|BVG2A41"},
+        {"transportadora ativa", &D::DBEdit13, "1", nullptr, true, "Transportadora Rodo Sul Ltda|2741|1|BVG2A41"},
     };
     detalhe(2741, [&](D& d) {
         for (const auto& c : casos) {
@@ -1654,7 +1657,7 @@ TEST_F(NotaEntrada, TheModalityAndCarrierExitsCheckWhatIsTypedOrPicked) {
                           QString::fromUtf8(c.esperado));
             if (c.recusa) {
                 EXPECT_EQ(d.ActiveControl(), campo);
-                campo->TypeText(campo == d.DBEdit17 ? QStringLiteral("ROD") : QStringLiteral("2741"));
+                campo->TypeText(campo == d.DBEdit17 ? QStringLiteral("ROD") : QStringLiteral("1"));
                 d.SetActiveControl(d.DBEdit11);
             }
         }
