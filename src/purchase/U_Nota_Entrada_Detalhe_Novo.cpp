@@ -125,6 +125,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(Form* owner, TF_Nota_
     verificaWorkflow = [this] { verificaWorkflowNota(); };
     b_baixar->OnClick = [this](QObject* s) { b_baixarClick(s); };
     b_reabrir->OnClick = [this](QObject* s) { b_reabrirClick(s); };
+    b_EnviarAnalise->OnClick = [this](QObject* s) { b_EnviarAnaliseClick(s); };
 }
 
 TF_Nota_Entrada_Detalhe_Novo::~TF_Nota_Entrada_Detalhe_Novo() {
@@ -473,6 +474,21 @@ void TF_Nota_Entrada_Detalhe_Novo::montaCabecalho() {
     PnlContaCorrente = painel("PnlContaCorrente");
     Pnl_FechamentoComissaEntidade = painel("Pnl_FechamentoComissaEntidade");
     PnRecepcao = painel("PnRecepcao");
+    {
+        auto* r = new QHBoxLayout(PnRecepcao);
+        r->setContentsMargins(0, 0, 0, 0);
+        r->addWidget(new Label(PnRecepcao, {}, texto("Recepção Produto")));
+        DBEdit16 = new DBEdit(PnRecepcao, QStringLiteral("DBEdit16"), ds, QStringLiteral("ID_RECEPCAO_PRODUTO"));
+        DBEdit16->setFixedWidth(70);
+        r->addWidget(DBEdit16);
+        SpeedButton7 = new SpeedButton(PnRecepcao, QStringLiteral("SpeedButton7"), QStringLiteral("..."));
+        SpeedButton7->setFixedWidth(24);
+        r->addWidget(SpeedButton7);
+        r->addStretch();
+        // The screen's own shortcut to the same search.
+        SpeedButton5 = new SpeedButton(this, QStringLiteral("SpeedButton5"), QString());
+        SpeedButton5->setVisible(false);
+    }
     // The occurrence bulletins' buttons and the financial rule of a return.
     {
         auto* l = new QVBoxLayout(GroupBox6);
@@ -651,6 +667,16 @@ void TF_Nota_Entrada_Detalhe_Novo::montaCabecalho() {
     DBEdit17->OnExit = [this](QObject* s) { DBEdit17Exit(s); };
     DBEdit17->OnKeyDown = [this](QObject* s, int& k, Qt::KeyboardModifiers) { DBEdit17KeyDown(s, k); };
     b_transportadora->OnClick = [this](QObject* s) { b_transportadoraClick(s); };
+    b_empresa->OnClick = [this](QObject* s) { b_empresaClick(s); };
+    DBEdit5->OnExit = [this](QObject* s) { DBEdit5Exit(s); };
+    b_categoria->OnClick = [this](QObject* s) { b_categoriaClick(s); };
+    b_moeda->OnClick = [this](QObject* s) { b_moedaClick(s); };
+    b_solicitante->OnClick = [this](QObject* s) { b_solicitanteClick(s); };
+    DBEdit11->OnExit = [this](QObject* s) { DBEdit11Exit(s); };
+    DBEdit11->OnKeyDown = [this](QObject* s, int& k, Qt::KeyboardModifiers) { DBEdit11KeyDown(s, k); };
+    SpeedButton7->OnClick = [this](QObject* s) { SpeedButton7Click(s); };
+    SpeedButton5->OnClick = [this](QObject* s) { SpeedButton7Click(s); };
+    DBEdit16->OnExit = [this](QObject* s) { DBEdit16Exit(s); };
     b_modalidade->OnClick = [this](QObject* s) { b_modalidadeClick(s); };
 }
 
@@ -1550,6 +1576,8 @@ void TF_Nota_Entrada_Detalhe_Novo::RetornaRessarcimentoAutomatico(QString& valor
 
 void TF_Nota_Entrada_Detalhe_Novo::aplicaSituacao() {
     const QString situacao = Campo("SITUACAO").AsString();
+    // The sending for analysis offers what the note's state allows.
+    b_EnviarAnalise->setText(situacao == QLatin1String("O") ? QStringLiteral("Desfazer Envio") : texto("Enviar para Análise"));
     // The analysis lock is lifted before the state rule, so a closed note stays read-only; a
     // note awaiting analysis is locked after it, so "Enviar para Análise" stays.
     // The access-key panel's buttons are its own (the state rule would free them with the header).
@@ -2596,6 +2624,172 @@ void TF_Nota_Entrada_Detalhe_Novo::b_baixarClick(QObject*) {
     }
     const QString situacao = Campo("SITUACAO").AsString();
     ativaDesativaTela(situacao != QLatin1String("F") && situacao != QLatin1String("C") && situacao != QLatin1String("R"));
+}
+
+// ---- Company, category, currency, requester, reception; sending for analysis.
+
+void TF_Nota_Entrada_Detalhe_Novo::b_empresaClick(QObject*) {
+    if (!SetActiveControl(DBEdit5)) return;
+    const QVariant escolha = velmo::PesquisaPalavras(PesquisaEmpresa_SQL, {}, 1);
+    if (escolha.isNull() || escolha.toString().isEmpty()) return;
+    if (!MainTable->Editing()) MainTable->Edit();
+    Campo("CODIGO_EMPRESA").SetValue(escolha);
+    DBEdit5->refresh();
+    DBEdit5Exit(b_empresa);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit5Exit(QObject* sender) {
+    if (!MainTable || !MainTable->Editing()) return;
+    if (sender == DBEdit5) DBEdit5->CommitPendingEdit();
+    // 1-2.
+    Sql leitura(EmpresaPermitida_SQL, {{"CODIGO_EMPRESA", Campo("CODIGO_EMPRESA").Value()}});
+    auto& e = leitura.Open();
+    if (e.IsEmpty()) {
+        Campo("CODIGO_EMPRESA").Clear();
+        Recusa(QStringLiteral("Empresa não permitida ou não cadastrada!"), MsgDlgType::mtError, DBEdit5);
+    }
+    // 3.
+    Campo("RAZAO_SOCIAL_EMPRESA").SetValue(e.FieldByName(QStringLiteral("RAZAO_SOCIAL")).Value());
+    Campo("UF_EMPRESA").SetValue(e.FieldByName(QStringLiteral("UF")).Value());
+    Campo("CODIGO_PAIS").SetValue(e.FieldByName(QStringLiteral("CODIGO_PAIS")).Value());
+    // 4-5. A key already typed is checked again for the new company.
+    AtualizaPainelChaveAcesso();
+    if (!Campo("CHAVE_ACESSO_NFE").AsString().trimmed().isEmpty()) {
+        v_ChaveAcessoNfe.clear();
+        ErroChaveAcessoSefaz = QStringLiteral("N");
+        if (DBEdit_ChaveAcessoNFeExit) DBEdit_ChaveAcessoNFeExit();
+    }
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_categoriaClick(QObject*) {
+    // 1. Whatever follows, the requester goes with the category.
+    if (!MainTable->Editing()) MainTable->Edit();
+    Campo("CODIGO_FUNCIONARIO").Clear();
+    Campo("NOME").Clear();
+    // 2-4.
+    if (!SetActiveControl(DBEdit28)) return;
+    const QVariant escolha = velmo::PesquisaPalavras(PesquisaCategoria_SQL, {}, 2);
+    if (escolha.isNull() || escolha.toString().isEmpty()) return;
+    Campo("SEQUENCIAL_CATEGORIA_ENTRADA").SetValue(escolha);
+    DBEdit28->refresh();
+    DBEdit28Exit(b_categoria);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_moedaClick(QObject*) {
+    if (!SetActiveControl(DBEdit31)) return;
+    const QVariant escolha = velmo::PesquisaPalavras(PesquisaMoeda_SQL, {}, 2);
+    if (escolha.isNull() || escolha.toString().isEmpty()) return;
+    if (!MainTable->Editing()) MainTable->Edit();
+    Campo("CODIGO_INDICE").SetValue(escolha);
+    DBEdit31->refresh();
+    if (DBEdit31Exit) DBEdit31Exit();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_solicitanteClick(QObject*) {
+    if (!SetActiveControl(DBEdit11)) return;
+    const QVariant escolha = velmo::PesquisaPalavras1(PesquisaSolicitante_SQL, 2);
+    if (escolha.isNull() || escolha.toString().isEmpty()) return;
+    if (!MainTable->Editing()) MainTable->Edit();
+    Campo("CODIGO_FUNCIONARIO").SetValue(escolha);
+    DBEdit11->refresh();
+    DBEdit11Exit(b_solicitante);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit11Exit(QObject* sender) {
+    if (!MainTable) return;
+    if (sender == DBEdit11) DBEdit11->CommitPendingEdit();
+    if (!MainTable->Editing() && DBEdit11->text().trimmed() == Campo("CODIGO_FUNCIONARIO").AsString() && !Campo("NOME").IsNull()) return;
+    if (!MainTable->Editing()) MainTable->Edit();
+    // 1-2.
+    const QVariant codigo = Campo("CODIGO_FUNCIONARIO").Value();
+    const QVariant nome = velmo::RetornaValorCampo(QStringLiteral("velmo_rh.funcionario"), QStringLiteral("nome"),
+                                                   QStringLiteral("codigo_funcionario"), QString(), codigo);
+    Campo("NOME").SetValue(nome);
+    if (nome.isNull() || nome.toString().isEmpty()) return;
+    // 3.
+    const QVariant entidade = velmo::RetornaValorCampo(QStringLiteral("velmo_rh.funcionario"), QStringLiteral("id_entidade"),
+                                                       QStringLiteral("codigo_funcionario"), QString(), codigo);
+    if (!entidade.isNull() && velmo::EntidadeAtiva(entidade.toLongLong()) == 0)
+        Recusa(texto("Atenção! Esse Solicitante encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "), MsgDlgType::mtError,
+               DBEdit11);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::SpeedButton7Click(QObject*) {
+    const QVariant escolha =
+        velmo::PesquisaPalavras5(RecepcaoLivre_SQL,
+                                 {{"CODIGO_EMPRESA", Campo("CODIGO_EMPRESA").Value()},
+                                  {"CODIGO_FORNECEDOR", Campo("CODIGO_FORNECEDOR").Value()},
+                                  {"ID_RECEPCAO_PRODUTO", QVariant()},
+                                  {"SEQUENCIAL_NOTA_ENTRADA", Campo("SEQUENCIAL_NOTA_ENTRADA").Value()},
+                                  {"ATUAL", MainTable->State() == platform::db::DataSetState::Insert ? QVariant()
+                                                                                                     : Campo("ID_RECEPCAO_PRODUTO").OldValue()}},
+                                 1, 1, 1);
+    if (escolha.isNull() || escolha.toString().isEmpty()) return;
+    if (!MainTable->Editing()) MainTable->Edit();
+    Campo("ID_RECEPCAO_PRODUTO").SetValue(escolha);
+    DBEdit16->refresh();
+    DBEdit16Exit(DBEdit16);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit16Exit(QObject*) {
+    if (!MainTable) return;
+    DBEdit16->CommitPendingEdit();
+    auto& recepcao = Campo("ID_RECEPCAO_PRODUTO");
+    if (recepcao.IsNull()) return;
+    // 1-2. A stored note keeps its own unchanged reception.
+    const bool insere = MainTable->State() == platform::db::DataSetState::Insert;
+    const QVariant atual = insere ? QVariant() : recepcao.OldValue();
+    const bool achou = !Sql(RecepcaoLivre_SQL, {{"CODIGO_EMPRESA", Campo("CODIGO_EMPRESA").Value()},
+                                                {"CODIGO_FORNECEDOR", Campo("CODIGO_FORNECEDOR").Value()},
+                                                {"ID_RECEPCAO_PRODUTO", recepcao.Value()},
+                                                {"SEQUENCIAL_NOTA_ENTRADA", Campo("SEQUENCIAL_NOTA_ENTRADA").Value()},
+                                                {"ATUAL", atual}})
+                           .Value()
+                           .isNull();
+    // 3.
+    if (!achou) {
+        if (!MainTable->Editing()) MainTable->Edit();
+        recepcao.Clear();
+        Recusa(texto("Recepção do Produto não informada no Sistema!"), MsgDlgType::mtWarning, DBEdit16);
+    }
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::recarregaCabecalho() {
+    const QVariant nota = Campo("SEQUENCIAL_NOTA_ENTRADA").Value();
+    auto& q = *modulo_->Q_Nota_Entrada;
+    q.DisableControls();
+    rtl::ScopeExit volta{[&q] { q.EnableControls(); }};
+    q.Close();
+    q.Open();
+    q.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), nota);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_EnviarAnaliseClick(QObject*) {
+    if (!MainTable || !modulo_ || NO_Update) return;
+    const QString caption = b_EnviarAnalise->text();
+    const bool envia = caption == texto("Enviar para Análise");
+    if (!envia && caption != QLatin1String("Desfazer Envio")) return;
+    if (MessageDlg(envia ? texto("Confirma o envio das divergências da Nota Fiscal de Entrada para Análise?")
+                         : texto("Deseja \"desfazer\" o envio das divergências da Nota Fiscal de Entrada para Análise?"),
+                   MsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes)
+        rtl::Abort();
+    // What the clerk typed is saved first; a failing save stops here.
+    if (MainTable->Editing() || MainTable->UpdatesPending()) Grava();
+    const QVariant nota = Campo("SEQUENCIAL_NOTA_ENTRADA").Value();
+    if (!envia && Sql(DivergenciaResolvida_SQL, {{"SEQUENCIAL_NOTA", nota}}).Value().toLongLong() > 0)
+        Recusa(texto("É necessário desfazer a Resolução no Console de Divergências Compras Suprimentos antes de Desfazer o Envio!"),
+               MsgDlgType::mtError);
+    // Each update starts from the state read here: a note another user changed meanwhile is refused.
+    const long long linhas = envia ? Sql(EnviaAnalise_SQL, {{"id_nota_entrada", nota}, {"situacao_lida", Campo("SITUACAO").Value()}}).Exec()
+                                   : Sql(DesfazEnvioAnalise_SQL, {{"id_nota_entrada", nota}}).Exec();
+    if (linhas != 1) Recusa(texto("A nota foi alterada por outro usuário. Por favor, reabra a nota."), MsgDlgType::mtError);
+    b_EnviarAnalise->setText(envia ? QStringLiteral("Desfazer Envio") : texto("Enviar para Análise"));
+    recarregaCabecalho();
+    HabilitaEdicaoNota(!envia);
+    ativaDesativaTela(!envia);
+    b_EnviarAnalise->setEnabled(true);
+    b_conferir_nota->setText(QStringLiteral("&Fechar Nota"));
+    FecharNota1->setText(QStringLiteral("Fechar Nota"));
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::ConfiguraTransporte() {

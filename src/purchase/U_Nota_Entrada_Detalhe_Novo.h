@@ -197,6 +197,9 @@ public:
     platform::ui::SpeedButton *b_baixar, *b_reabrir, *b_EnviarAnalise;
     // The divergence write-off: the workflow's latest request, or the date of a write-off by hand.
     platform::ui::Panel *pnlWorkflow, *Panel36;
+    // The product reception of the note.
+    platform::ui::DBEdit* DBEdit16;
+    platform::ui::SpeedButton *SpeedButton7, *SpeedButton5;
     platform::ui::DataSource* DS_Workflow;
     // The physical reception against the note, with its detail level of composed items.
     platform::ui::GroupBox* grpRecepcaoFisica;
@@ -239,6 +242,8 @@ public:
     std::function<bool()> PossuiBOPedidoCartao;
     // The workflow panel of the note.
     std::function<void()> verificaWorkflow;
+    // The access key's checks at the tax authority, when the key or the company changes.
+    std::function<void()> DBEdit_ChaveAcessoNFeExit;
     // The average unit cost of an imported note's items.
     std::function<void()> atualizaDadosCustoMedioUnitario;
 
@@ -290,6 +295,20 @@ public:
     void verificaAdvertenciaObrigatoria();
     void verificaWorkflowNota();
     void Q_CompraBeforeOpen();
+    // The company, category, currency, requester and product reception of the header, and the
+    // sending of the divergences for analysis.
+    void b_empresaClick(QObject* sender);
+    void DBEdit5Exit(QObject* sender);
+    void b_categoriaClick(QObject* sender);
+    void b_moedaClick(QObject* sender);
+    // The currency's rule belongs to the payables of the note.
+    std::function<void()> DBEdit31Exit;
+    void b_solicitanteClick(QObject* sender);
+    void DBEdit11Exit(QObject* sender);
+    void DBEdit11KeyDown(QObject*, int key) { if (key == 114) clicaSeHabilitado(b_solicitante); }
+    void SpeedButton7Click(QObject* sender);
+    void DBEdit16Exit(QObject* sender);
+    void b_EnviarAnaliseClick(QObject* sender);
     // The carrier and the transport modality of the transport tab, and their lists.
     void b_transportadoraClick(QObject* sender);
     void DBEdit13Exit(QObject* sender);
@@ -459,6 +478,8 @@ private:
     std::pair<qint64, qint64> validaNota();
     // The workflow's lock over the screen; what it disabled, freed again by the unlock.
     void travaWorkflow(bool trava);
+    // The header read again from the database, on the same note.
+    void recarregaCabecalho();
     std::vector<QPointer<QWidget>> travadosWorkflow_;
     // The entry category receives material: the reception grid shows quantities in its weight columns.
     bool recepcaoMaterial_ = false;

@@ -411,6 +411,54 @@ const char LogBaixaDivergencia_SQL[] =
 
 const char UsuarioDataServidor_SQL[] = "SELECT session_user AS usuario, velmo.sysdate() AS data";
 
+
+// The company of the note, when the user may use it.
+const char EmpresaPermitida_SQL[] =
+    "SELECT /*PRG #1754*/ e.razao_social, e.uf, p.codigo_pais FROM velmo_fis.empresa e "
+    "LEFT JOIN velmo_fis.pais p ON p.id_pais = e.id_pais "
+    "WHERE e.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric) AND velmo.permissao_empresa(e.codigo_empresa) = 1";
+
+const char PesquisaEmpresa_SQL[] =
+    "select /*PRG #1754*/ codigo_empresa \"Código Empresa\", razao_social \"Razão Social\" from velmo_fis.empresa "
+    "where velmo.permissao_empresa(empresa.codigo_empresa) = 1 order by codigo_empresa";
+
+// The active categories the user may use.
+const char PesquisaCategoria_SQL[] =
+    "SELECT /*PRG #1754*/ c.descricao \"Descrição\", c.id_categoria_nota_entrada \"Código\" FROM velmo_mat.categoria_nota_entrada c "
+    "WHERE c.ativa = 1 AND (COALESCE(c.utiliza_permissao_usuario, 0) = 0 OR EXISTS (SELECT 1 FROM velmo_mat.categoria_entrada_usuario u "
+    "WHERE u.id_categoria_nota_entrada = c.id_categoria_nota_entrada AND upper(u.username) = upper(CAST(session_user AS varchar)))) ORDER BY 1";
+
+const char PesquisaMoeda_SQL[] = "SELECT /*PRG #1754*/ descricao \"Descrição\", codigo_indice \"Código\" FROM velmo_fin.indice ORDER BY 1";
+
+const char PesquisaSolicitante_SQL[] =
+    "SELECT /*PRG #1754*/ f.nome \"Nome\", f.codigo_funcionario \"Código\" FROM velmo_rh.funcionario f "
+    "JOIN velmo_ven.v_entidade e ON e.id_entidade = f.id_entidade WHERE upper(f.nome) LIKE CAST(:WordSearch AS varchar) ORDER BY 1";
+
+// The receptions of the company and of the supplier's entity that no note holds yet (by number
+// and series, or by link); :ATUAL is the note's own stored reception, which it keeps.
+const char RecepcaoLivre_SQL[] =
+    "SELECT r.id_recepcao_produto \"Código Recepção\", r.data_recepcao \"Data\", r.numero_romaneio \"Nº Romaneio\" "
+    "FROM velmo_ven.recepcao_produto r JOIN velmo_mat.fornecedor rf ON rf.codigo_fornecedor = r.codigo_fornecedor "
+    "WHERE r.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric) "
+    "AND rf.id_entidade = (SELECT f.id_entidade FROM velmo_mat.fornecedor f WHERE f.codigo_fornecedor = CAST(:CODIGO_FORNECEDOR AS numeric)) "
+    "AND (CAST(:ID_RECEPCAO_PRODUTO AS numeric) IS NULL OR r.id_recepcao_produto = CAST(:ID_RECEPCAO_PRODUTO AS numeric)) "
+    "AND NOT EXISTS (SELECT 1 FROM velmo_mat.nota_entrada n WHERE n.nota_entrada = r.nota_entrada AND n.serie = r.serie "
+    "AND n.sequencial_nota_entrada IS DISTINCT FROM CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric)) "
+    "AND (r.id_recepcao_produto IS NOT DISTINCT FROM CAST(:ATUAL AS numeric) OR NOT EXISTS (SELECT 1 FROM velmo_mat.nota_entrada n "
+    "WHERE n.id_recepcao_produto = r.id_recepcao_produto)) "
+    "ORDER BY r.id_recepcao_produto";
+
+// Sending a note's divergences for analysis and undoing it, each from the state read.
+const char EnviaAnalise_SQL[] =
+    "update VELMO_MAT.NOTA_ENTRADA set SITUACAO_ANTERIOR = SITUACAO, SITUACAO = 'O' "
+    "where sequencial_nota_entrada = CAST(:id_nota_entrada AS numeric) AND situacao = CAST(:situacao_lida AS varchar)";
+const char DesfazEnvioAnalise_SQL[] =
+    "update VELMO_MAT.NOTA_ENTRADA set SITUACAO = SITUACAO_ANTERIOR, SITUACAO_ANTERIOR = '' "
+    "where sequencial_nota_entrada = CAST(:id_nota_entrada AS numeric) AND situacao = 'O'";
+const char DivergenciaResolvida_SQL[] =
+    "SELECT count(*) FROM velmo_mat.nota_entrada_divergencia WHERE sequencial_nota_entrada = CAST(:SEQUENCIAL_NOTA AS numeric) "
+    "AND situacao <> 'P'";
+
 VELMO_SQL_CATALOG(NotaEntradaDetalhe, Q_Item_Entrada_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDetalhe, PossuiTitulosNota_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDetalhe, Q_Ordem_Compra_Entregue_SQL);
@@ -466,5 +514,14 @@ VELMO_SQL_CATALOG(NotaEntradaDetalhe, qryWorkflow_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDetalhe, InsereAprovacaoWorkflow_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDetalhe, LogBaixaDivergencia_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDetalhe, UsuarioDataServidor_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, EmpresaPermitida_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, PesquisaEmpresa_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, PesquisaCategoria_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, PesquisaMoeda_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, PesquisaSolicitante_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, RecepcaoLivre_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, EnviaAnalise_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, DesfazEnvioAnalise_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, DivergenciaResolvida_SQL);
 
 }  // namespace purchase

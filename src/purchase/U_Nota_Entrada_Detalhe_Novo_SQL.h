@@ -57,5 +57,14 @@ extern const char qryWorkflow_SQL[];
 extern const char InsereAprovacaoWorkflow_SQL[];
 extern const char LogBaixaDivergencia_SQL[];
 extern const char UsuarioDataServidor_SQL[];
+extern const char EmpresaPermitida_SQL[];
+extern const char PesquisaEmpresa_SQL[];
+extern const char PesquisaCategoria_SQL[];
+extern const char PesquisaMoeda_SQL[];
+extern const char PesquisaSolicitante_SQL[];
+extern const char RecepcaoLivre_SQL[];
+extern const char EnviaAnalise_SQL[];
+extern const char DesfazEnvioAnalise_SQL[];
+extern const char DivergenciaResolvida_SQL[];
 
 }  // namespace purchase

@@ -16,6 +16,7 @@
 #include "frame/U_Biblioteca.h"
 #include "frame/U_Erro.h"
 #include "frame/U_Login_Confirmacao.h"
+#include "frame/U_PesquisaGlobal.h"
 #include "frame/U_NotaEntrada.h"
 #include "platform/rtl/ScopeExit.h"
 #include "purchase/U_Consulta_Divergencia_Baixar.h"
@@ -1967,4 +1968,119 @@ TEST_F(NotaEntrada, TheWorkflowRouteAsksForApprovalAndLocksTheScreenByTheLatestA
             }
         });
     }
+}
+
+TEST_F(NotaEntrada, TheCompanyRequesterAndReceptionExitsRefuseWhatTheNoteMayNotTake) {
+    adminSql("INSERT INTO velmo_ven.entidade (id_entidade, codigo_entidade, nome, ativa) VALUES (27501, 27501, 'Solicitante Inativo', 0);"
+             "INSERT INTO velmo_rh.funcionario (codigo_funcionario, nome, id_entidade) VALUES (27501, 'Solicitante Inativo', 27501);"
+             "INSERT INTO velmo_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, data_recepcao, nota_entrada, serie, codigo_fornecedor) "
+             "VALUES (27501, 1, velmo.sysdate(), 901, '1', 2501), (27502, 1, velmo.sysdate(), 902, '1', 2501), "
+             "(27503, 2, velmo.sysdate(), 903, '1', 2501), (27504, 1, velmo.sysdate(), 904, '1', 2501);"
+             "UPDATE velmo_mat.nota_entrada SET id_recepcao_produto = 27502 WHERE sequencial_nota_entrada = 2502;"
+             "UPDATE velmo_mat.nota_entrada SET id_recepcao_produto = 27504 WHERE sequencial_nota_entrada = 2501;"
+             // The category asks for the reception; the divergence workflow shows the requester.
+             "UPDATE velmo_mat.categoria_nota_entrada SET solicita_numero_recepcao = 1, obrigatorio_ordem_compra = 0 "
+             "WHERE id_categoria_nota_entrada IN (2501, 2701);"
+             "INSERT INTO velmo_ger.grupo_workflow (id_grupo_workflow, id_tabela_base, descricao, ativo) VALUES (1, 1, 'Divergências', 1)");
+    const QString inativo = QStringLiteral("Atenção! Esse Solicitante encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ");
+    const QString recepcao = QStringLiteral("Recepção do Produto não informada no Sistema!");
+    const struct {
+        const char* caso;
+        DBEdit* D::*campo;
+        const char* texto;
+        QString recusa;
+        const char* coluna;
+        const char* fica;  // the column afterwards
+    } casos[] = {
+        {"empresa desconhecida", &D::DBEdit5, "999", QStringLiteral("Empresa não permitida ou não cadastrada!"), "CODIGO_EMPRESA", ""},
+        {"empresa permitida", &D::DBEdit5, "1", QString(), "RAZAO_SOCIAL_EMPRESA", "Frigorífico Vale do Iguaçu Ltda"},
+        {"solicitante inativo", &D::DBEdit11, "27501", inativo, "NOME", "Solicitante Inativo"},
+        {"solicitante ativo", &D::DBEdit11, "2501", QString(), "CODIGO_FUNCIONARIO", "2501"},
+        {"recepção de outra empresa", &D::DBEdit16, "27503", recepcao, "ID_RECEPCAO_PRODUTO", ""},
+        {"recepção de outra nota", &D::DBEdit16, "27502", recepcao, "ID_RECEPCAO_PRODUTO", ""},
+        {"recepção da própria nota", &D::DBEdit16, "27504", QString(), "ID_RECEPCAO_PRODUTO", "27504"},
+        {"recepção livre", &D::DBEdit16, "27501", QString(), "ID_RECEPCAO_PRODUTO", "27501"},
+    };
+    detalhe(kAberta, [&](D& d) {
+        ASSERT_TRUE(d.DBEdit16->isVisibleTo(&d));
+        ASSERT_TRUE(d.DBEdit11->isVisibleTo(&d));
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.caso);
+            DBEdit* campo = d.*c.campo;
+            if (!c.recusa.isEmpty()) script.Expect("MessageDlg", c.recusa, int(mrOk));
+            d.SetActiveControl(campo);
+            campo->TypeText(QString::fromUtf8(c.texto));
+            const bool saiu = d.SetActiveControl(d.DBEdit4);
+            EXPECT_TRUE(script.Done());
+            EXPECT_EQ(saiu, c.recusa.isEmpty());
+            EXPECT_EQ(d.Campo(c.coluna).AsString(), QString::fromUtf8(c.fica));
+            if (!saiu) {
+                EXPECT_EQ(d.ActiveControl(), campo);
+                campo->TypeText(campo == d.DBEdit5 ? QStringLiteral("1") : campo == d.DBEdit11 ? QStringLiteral("2501") : QStringLiteral("27504"));
+                EXPECT_TRUE(d.SetActiveControl(d.DBEdit4));
+            }
+        }
+    });
+    // The category search of a new note takes the requester away, also when cancelled.
+    detalhe(0, [&](D& d) {
+        digita(d, d.DBEdit28, QStringLiteral("2701"));
+        d.SetActiveControl(d.DBEdit11);
+        d.DBEdit11->TypeText(QStringLiteral("2501"));
+        d.SetActiveControl(d.DBEdit4);
+        EXPECT_EQ(d.Campo("CODIGO_FUNCIONARIO").AsString(), QStringLiteral("2501"));
+        script.ExpectModal("F_PesquisaGlobal2", [](Form& f) { static_cast<velmo::TF_PesquisaGlobal2&>(f).B_Cancela->Press(); });
+        d.b_categoria->Press();
+        EXPECT_TRUE(script.Done());
+        EXPECT_TRUE(d.Campo("CODIGO_FUNCIONARIO").IsNull());
+        EXPECT_TRUE(d.Campo("NOME").IsNull());
+    });
+}
+
+TEST_F(NotaEntrada, SendingForAnalysisSavesTheTypedHeaderAndUndoingRestoresThePreviousState) {
+    adminSql(divergencias({"A|P|PR"}));
+    const QString envia = QStringLiteral("Confirma o envio das divergências da Nota Fiscal de Entrada para Análise?");
+    const QString desfaz = QStringLiteral("Deseja \"desfazer\" o envio das divergências da Nota Fiscal de Entrada para Análise?");
+    const QString alterada = QStringLiteral("A nota foi alterada por outro usuário. Por favor, reabra a nota.");
+    detalhe(kAberta, [&](D& d) {
+        d.PageControl1->SetActivePage(d.TabSheetConferencia);
+        // No changes nothing.
+        script.Expect("MessageDlg", envia, int(mrNo));
+        d.b_EnviarAnalise->Press();
+        EXPECT_EQ(nota(kAberta, "situacao"), "A");
+        // Yes saves the typed observation with the sending.
+        d.MainTable->Edit();
+        d.Campo("OBSERVACOES").SetValue(QStringLiteral("enviada para análise"));
+        script.Expect("MessageDlg", envia, int(mrYes));
+        d.b_EnviarAnalise->Press();
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(nota(kAberta, "situacao, situacao_anterior, observacoes"), "O|A|enviada para análise");
+        EXPECT_EQ(d.b_EnviarAnalise->text(), QStringLiteral("Desfazer Envio"));
+        EXPECT_TRUE(d.b_EnviarAnalise->isEnabled());
+        EXPECT_FALSE(d.DBEdit1->isEnabled());
+        EXPECT_FALSE(d.B_Grava->isEnabled());
+        // A divergence resolved by the console keeps the sending.
+        adminSql("UPDATE velmo_mat.nota_entrada_divergencia SET situacao = 'R' WHERE sequencial_nota_entrada = 2501");
+        script.Expect("MessageDlg", desfaz, int(mrYes));
+        script.Expect("MessageDlg",
+                      QStringLiteral("É necessário desfazer a Resolução no Console de Divergências Compras Suprimentos antes de Desfazer o Envio!"),
+                      int(mrOk));
+        d.b_EnviarAnalise->Press();
+        EXPECT_EQ(nota(kAberta, "situacao"), "O");
+        // Another session's change in between is refused and nothing is written.
+        adminSql("UPDATE velmo_mat.nota_entrada_divergencia SET situacao = 'P' WHERE sequencial_nota_entrada = 2501;"
+                 "UPDATE velmo_mat.nota_entrada SET situacao = 'L' WHERE sequencial_nota_entrada = 2501");
+        script.Expect("MessageDlg", desfaz, int(mrYes));
+        script.Expect("MessageDlg", alterada, int(mrOk));
+        d.b_EnviarAnalise->Press();
+        EXPECT_EQ(nota(kAberta, "situacao, situacao_anterior"), "L|A");
+        // The undo puts the previous state back.
+        adminSql("UPDATE velmo_mat.nota_entrada SET situacao = 'O' WHERE sequencial_nota_entrada = 2501");
+        script.Expect("MessageDlg", desfaz, int(mrYes));
+        d.b_EnviarAnalise->Press();
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(nota(kAberta, "situacao, situacao_anterior"), "A|");
+        EXPECT_EQ(d.b_EnviarAnalise->text(), QStringLiteral("Enviar para Análise"));
+        EXPECT_TRUE(d.pnTopoEsquerdo->isEnabled());
+        EXPECT_TRUE(d.B_Grava->isEnabled());
+    });
 }
