@@ -352,8 +352,10 @@ TEST_F(VelmoFiscal, CategoryPermissionsResourcesAndRegions) {
 TEST_F(VelmoFiscal, PackageFunctionsGetTheirArgumentsInOrder) {
     // Stand-ins of the other subsystems' functions, made by the administrator (the library's
     // role may not change the schema) and dropped at the end.
-    // The database's own single-phase rule is put aside meanwhile.
+    // The database's own single-phase and release rules are put aside meanwhile.
     const char* standIns[] = {
+        "ALTER FUNCTION velmo_fin.pkg_titulo_pagar__liberacaovencimentopagar(numeric, numeric, varchar, varchar, timestamp) "
+        "RENAME TO pkg_titulo_pagar__liberacaovencimentopagar_guardada",
         "ALTER FUNCTION velmo_ven.pkg_produto_origem_combustivel__produto_tributacao_monofasica(numeric, varchar) "
         "RENAME TO pkg_produto_origem_combustivel__produto_tributacao_monofasica_guardada",
         "CREATE FUNCTION velmo_ven.pkg_produto_origem_combustivel__produto_tributacao_monofasica(p_produto numeric, p_tipo varchar) "
@@ -368,7 +370,9 @@ TEST_F(VelmoFiscal, PackageFunctionsGetTheirArgumentsInOrder) {
             testdb::exec("DROP FUNCTION velmo_ven.pkg_produto_origem_combustivel__produto_tributacao_monofasica; "
                          "ALTER FUNCTION velmo_ven.pkg_produto_origem_combustivel__produto_tributacao_monofasica_guardada(numeric, varchar) "
                          "RENAME TO pkg_produto_origem_combustivel__produto_tributacao_monofasica; "
-                         "DROP FUNCTION velmo_fin.pkg_titulo_pagar__liberacaovencimentopagar");
+                         "DROP FUNCTION velmo_fin.pkg_titulo_pagar__liberacaovencimentopagar; "
+                         "ALTER FUNCTION velmo_fin.pkg_titulo_pagar__liberacaovencimentopagar_guardada(numeric, numeric, varchar, varchar, timestamp) "
+                         "RENAME TO pkg_titulo_pagar__liberacaovencimentopagar");
         }
     } remove{*db};
     EXPECT_EQ(ProdutoTributacaoMonofasica("E", 42), 42);
