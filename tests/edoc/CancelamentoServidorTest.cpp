@@ -470,48 +470,49 @@ TEST_F(CancelamentoServidorTeste, TheSuppliersBillingOfACancelledNoteIsCancelled
 
 // ---- the dialog ----------------------------------------------------------------------------------
 
+// Without reader items the dialog asks only the justification: from 15 to 255 characters. A text
+// out of that range is refused in the dialog, which stays for the clerk to leave; nothing is
+// cancelled. One in range cancels the note with it, the motive "D".
 TEST_F(CancelamentoServidorTeste, WithoutReaderItemsTheDialogAsksOnlyTheJustification) {
-    auto& p = painel();
-    seleciona(p, {984001});
     const struct {
         QString justificativa;
         bool aceita;
         QString recusa;
-    } casos[] = {{QStringLiteral("123456789012345"), true, {}},
-                 {QStringLiteral("12345678901234"), false, QStringLiteral("A justificativa deve conter mais de 15 caracteres!")},
-                 {QString(255, QLatin1Char('j')), true, {}},
+    } casos[] = {{QStringLiteral("12345678901234"), false, QStringLiteral("A justificativa deve conter mais de 15 caracteres!")},
                  {QString(256, QLatin1Char('j')), false,
-                  QStringLiteral("A justificativa deve conter no máximo 255 caracteres! O texto informado tem 256.")}};
+                  QStringLiteral("A justificativa deve conter no máximo 255 caracteres! O texto informado tem 256.")},
+                 {QStringLiteral("123456789012345"), true, {}},
+                 {QString(255, QLatin1Char('j')), true, {}}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.justificativa.toStdString());
-        p.vDadosCancelamento = {};
-        auto* d = Form::Create<edoc::TF_eDocCancelamento>(&p, p);
-        d->Show();
-        QApplication::processEvents();
-        EXPECT_TRUE(d->pnlMotivoCancelamento->isHidden());
-        EXPECT_TRUE(d->pnlPedidoDestino->isHidden());
-        EXPECT_EQ(d->B_Sair->text(), QStringLiteral("&OK"));
-        EXPECT_EQ(d->SpeedButton3->text(), QStringLiteral("&Sair"));
-        d->MemoJustificativaCancelamento->SetText(c.justificativa);
-        if (!c.aceita) {
-            script.Expect("MessageDlg", c.recusa, int(mrOk));
-            EXPECT_THROW(d->SpeedButton3Click(nullptr), rtl::EAbort);
-            EXPECT_FALSE(p.vDadosCancelamento.confirmado);
-            d->B_SairClick(nullptr);
-        } else {
-            d->B_Sair->Click();
-            EXPECT_TRUE(p.vDadosCancelamento.confirmado);
-        }
-        EXPECT_EQ(p.vDadosCancelamento.justificativa, c.justificativa);
-        EXPECT_EQ(p.vDadosCancelamento.motivo, QStringLiteral("D"));
-        EXPECT_EQ(p.vDadosCancelamento.recepcaoFisica, 0);
-        EXPECT_EQ(p.vDadosCancelamento.pedidoDestino, 0);
-        if (!c.aceita) {
-            EXPECT_FALSE(p.vDadosCancelamento.confirmado);
-            EXPECT_EQ(p.vDadosCancelamento.reimprime, 0);
-        }
-        d->Free();
+        adminSql("UPDATE velmo_nfe.nota_fiscal SET situacao = 'A', data_cancelamento_banco = NULL, justificativa_cancelamento = NULL, "
+                 "motivo_cancelamento = NULL WHERE id_nota_fiscal = 984001");
+        servidor->defineDocumento(chave(984001).toStdString(), {});
+        naCarga({984001}, [&](TF_eDoc& p) {
+            script.Expect("MessageDlg", QStringLiteral("Deseja realmente Cancelar esta(s) NFe(s)?"), int(mrYes));
+            script.ExpectModal("F_eDocCancelamento", [&](Form& f) {
+                auto& d = static_cast<edoc::TF_eDocCancelamento&>(f);
+                EXPECT_TRUE(d.pnlMotivoCancelamento->isHidden());
+                EXPECT_TRUE(d.pnlPedidoDestino->isHidden());
+                EXPECT_EQ(d.B_Sair->text(), QStringLiteral("&OK"));
+                EXPECT_EQ(d.SpeedButton3->text(), QStringLiteral("&Sair"));
+                d.MemoJustificativaCancelamento->SetText(c.justificativa);
+                if (!c.aceita) script.Expect("MessageDlg", c.recusa, int(mrOk));
+                d.B_Sair->Click();
+                if (!c.aceita) {
+                    EXPECT_TRUE(script.Done());
+                    EXPECT_TRUE(d.isVisible());
+                    d.SpeedButton3->Click();
+                }
+            });
+            p.btnCancela->Press();
+            EXPECT_TRUE(script.Done());
+        });
+        EXPECT_EQ(campo(984001, "situacao"), c.aceita ? QStringLiteral("C") : QStringLiteral("A"));
+        EXPECT_EQ(campo(984001, "justificativa_cancelamento"), c.aceita ? c.justificativa : QString());
+        EXPECT_EQ(campo(984001, "motivo_cancelamento"), c.aceita ? QStringLiteral("D") : QString());
     }
+    EXPECT_EQ(pedidosA("/VoruzizEROVad/nfe/cancela").size(), 2u);
 }
 
 TEST_F(CancelamentoServidorTeste, TheDemoNoteShippedWithTheReaderIsCancelledWithItsClosedReception) {
