@@ -311,19 +311,18 @@ public:
             (w ? w->style() : QApplication::style())->drawControl(QStyle::CE_PushButton, &b, p, w);
         }
     }
-    // A cell of plain text: the style draws its panel (background, selection, focus) and the text
-    // goes straight on one line, elided as the style elides it. The style would lay each cell's
-    // text out as a paragraph, most of a page's painting. Check boxes, icons and wrapped texts go
+    // A cell of plain text that fits its width: the style draws its panel (background, selection,
+    // focus) and the text goes straight on its line. The style would lay each cell's text out as a
+    // paragraph, most of a page's painting. Check boxes, icons and texts that wrap or elide go
     // through the style.
     static void drawCell(QStyleOptionViewItem& opt, QPainter* p, const QWidget* w) {
         QStyle* style = w ? w->style() : QApplication::style();
-        constexpr auto kStyled = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::WrapText;
-        if ((opt.features & kStyled) || opt.text.isEmpty()) {
-            style->drawControl(QStyle::CE_ItemViewItem, &opt, p, w);
-            return;
-        }
+        constexpr auto kStyled = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration;
+        const auto peloEstilo = [&] { style->drawControl(QStyle::CE_ItemViewItem, &opt, p, w); };
+        if ((opt.features & kStyled) || opt.text.isEmpty() || opt.text.contains(u'\n')) return peloEstilo();
         const int margem = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
         const QRect r = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, w).adjusted(margem, 0, -margem, 0);
+        if (opt.fontMetrics.horizontalAdvance(opt.text) > r.width() || opt.fontMetrics.height() > r.height()) return peloEstilo();
         const QString texto = opt.text;
         opt.text.clear();
         style->drawControl(QStyle::CE_ItemViewItem, &opt, p, w);
@@ -332,9 +331,7 @@ public:
         p->save();
         p->setFont(opt.font);
         p->setPen(opt.palette.color(grupo, (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
-        QString linha = texto;
-        linha.replace(u'\n', QChar::LineSeparator);
-        p->drawText(r, int(opt.displayAlignment) | Qt::TextSingleLine, opt.fontMetrics.elidedText(linha, opt.textElideMode, r.width()));
+        p->drawText(r, int(opt.displayAlignment) | Qt::TextSingleLine, texto);
         p->restore();
     }
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
