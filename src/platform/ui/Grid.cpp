@@ -302,7 +302,7 @@ public:
                                   g_->Expanded(index.row()));
             }
         }
-        (w ? w->style() : QApplication::style())->drawControl(QStyle::CE_ItemViewItem, &opt, p, w);
+        drawCell(opt, p, w);
         if (const auto& c = g_->columns_[size_t(index.column())]; c.OnButtonClick && g_->CellButtonRect(index.row(), index.column()).isValid()) {
             QStyleOptionButton b;
             b.rect = g_->CellButtonRect(index.row(), index.column());
@@ -310,6 +310,29 @@ public:
             b.state = QStyle::State_Enabled | QStyle::State_Raised;
             (w ? w->style() : QApplication::style())->drawControl(QStyle::CE_PushButton, &b, p, w);
         }
+    }
+    // A cell of plain text that fits its width: the style draws its panel (background, selection,
+    // focus) and the text goes straight on its line. The style would lay each cell's text out as a
+    // paragraph, most of a page's painting. Check boxes, icons and texts that wrap or elide go
+    // through the style.
+    static void drawCell(QStyleOptionViewItem& opt, QPainter* p, const QWidget* w) {
+        QStyle* style = w ? w->style() : QApplication::style();
+        constexpr auto kStyled = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDecoration;
+        const auto peloEstilo = [&] { style->drawControl(QStyle::CE_ItemViewItem, &opt, p, w); };
+        if ((opt.features & kStyled) || opt.text.isEmpty() || opt.text.contains(u'\n')) return peloEstilo();
+        const int margem = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, w) + 1;
+        const QRect r = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, w).adjusted(margem, 0, -margem, 0);
+        if (opt.fontMetrics.horizontalAdvance(opt.text) > r.width() || opt.fontMetrics.height() > r.height()) return peloEstilo();
+        const QString texto = opt.text;
+        opt.text.clear();
+        style->drawControl(QStyle::CE_ItemViewItem, &opt, p, w);
+        QPalette::ColorGroup grupo = (opt.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
+        if (grupo == QPalette::Normal && !(opt.state & QStyle::State_Active)) grupo = QPalette::Inactive;
+        p->save();
+        p->setFont(opt.font);
+        p->setPen(opt.palette.color(grupo, (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
+        p->drawText(r, int(opt.displayAlignment) | Qt::TextSingleLine, texto);
+        p->restore();
     }
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
         const auto& c = g_->columns_[size_t(index.column())];
