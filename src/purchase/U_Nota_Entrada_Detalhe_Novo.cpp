@@ -119,10 +119,12 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(Form* owner, TF_Nota_
     resize(1280, 860);
     // A payable title opened while this screen is up takes the note's header as its default.
     payables::DefineNotaEntradaDoTitulo(modulo->Q_Nota_Entrada);
+    payables::DefineAcaoNotaEntrada([this] { return payables::AcaoNotaEntrada{flag, InsereDataVencimentoTitulo}; });
 }
 
 TF_Nota_Entrada_Detalhe_Novo::~TF_Nota_Entrada_Detalhe_Novo() {
     payables::DefineNotaEntradaDoTitulo(nullptr);
+    payables::DefineAcaoNotaEntrada(nullptr);
     FormDestroy(this);
     if (moduloProprio_ && modulo_) modulo_->deleteLater();
 }
