@@ -96,3 +96,33 @@ TEST_F(RegraImpostoEntrada, ADatabaseErrorReachesTheCaller) {
     EXPECT_ANY_THROW(BuscaParametroImpostoEntradaIPI(2701, 5, 10, dia("2026-03-10")));
     EXPECT_TRUE(RegraEncontrada(BuscaParametroImpostoEntradaICMS(2701, "PR", "SC", 1, 1, 5, dia("2026-03-10"))));
 }
+
+// The DIFAL form: a rule's only with automatic taxes and unified notes in use, then the
+// classification's exception, then the supplier's; "U" when nothing matches.
+TEST_F(RegraImpostoEntrada, TheDifalFormComesFromTheRuleTheClassificationOrTheSupplier) {
+    adminSql("UPDATE velmo_fis.parametro_imp_ent_icms SET difal_forma_calculo = 'D' WHERE id_parametro_imp_ent_icms = 9001;"
+             "INSERT INTO velmo_fis.classificacao_fiscal (codigo_classificacao_fiscal, codigo_ncm, descricao, possui_excecao_regra_difal, "
+             "forma_calculo_difal) VALUES (27699, '02013000', 'Carne bovina', 1, 'E');"
+             "UPDATE velmo_mat.material SET codigo_classificacao_fiscal = 27699 WHERE codigo_material = '25001';"
+             "UPDATE velmo_mat.fornecedor SET forma_calculo_difal = 'F' WHERE codigo_fornecedor = 2501");
+    struct Caso {
+        const char* nome;
+        const char* ajuste;
+        double fornecedor, material;
+        const char* forma;
+    } casos[] = {
+        {"exceção da classificação", "", 2501, 25001, "E"},
+        {"fornecedor", "", 2501, 25002, "F"},
+        {"nada", "", 9999, 25002, "U"},
+        {"fornecedor sem forma", "UPDATE velmo_mat.fornecedor SET forma_calculo_difal = NULL WHERE codigo_fornecedor = 2501", 2501, 25002, ""},
+        {"regras em uso", "UPDATE velmo.config_velmo SET ativa_nota_entrada_unificada = 1, inicio_imposto_entrada_auto = DATE '2026-01-01'", 2501,
+         25001, "D"},
+        {"regras sem início", "UPDATE velmo.config_velmo SET inicio_imposto_entrada_auto = NULL", 2501, 25001, "E"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (*c.ajuste) adminSql(c.ajuste);
+        EXPECT_EQ(RetornaFormaCalculoDifal("000", "PR", "SC", c.fornecedor, c.material, 2701, 1, 1, 5, 2.102, dia("2026-03-10")),
+                  QString::fromLatin1(c.forma));
+    }
+}

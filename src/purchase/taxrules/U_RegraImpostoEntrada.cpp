@@ -1,5 +1,6 @@
 #include "purchase/taxrules/U_RegraImpostoEntrada.h"
 
+#include "frame/U_VELMO.h"
 #include "platform/db/Sql.h"
 #include "purchase/taxrules/U_RegraImpostoEntrada_SQL.h"
 
@@ -49,6 +50,30 @@ TRetornaRegra BuscaParametroImpostoEntradaPISCOFINS(qint64 categoria, qint64 cla
                                                              {"ENQUADRAMENTO_ESTABELECIMENTO", enquadramento},
                                                              {"ID_ENTIDADE", entidade},
                                                              {"DATA_ENTRADA", dataEntrada.date()}});
+}
+
+QString RetornaFormaCalculoDifal(const QString& cst, const QString& ufOrigem, const QString& ufDestino, double fornecedor,
+                                 double material, double categoria, double natureza, double enquadramento, double classificacao,
+                                 double cfop, const QDateTime& dataEntrada) {
+    // 1.
+    const QString inicio = velmo::RetornaConfig(QStringLiteral("inicio_imposto_entrada_auto")).toString().trimmed();
+    const bool regras = !inicio.isEmpty() && velmo::RetornaConfig(QStringLiteral("ativa_nota_entrada_unificada")).toInt() > 0;
+    // 2-3.
+    Sql consulta(RetornaFormaCalculoDifal_SQL, {{"REGRAS", regras ? QStringLiteral("S") : QStringLiteral("N")},
+                                                {"UF_ORIGEM", ufOrigem},
+                                                {"UF_DESTINO", ufDestino},
+                                                {"SEQUENCIAL_CATEGORIA_ENTRADA", qint64(categoria)},
+                                                {"DATA_ENTRADA", dataEntrada.date()},
+                                                {"NATUREZA", qint64(natureza)},
+                                                {"ENQUADRAMENTO", qint64(enquadramento)},
+                                                {"CLASSIFICACAO", qint64(classificacao)},
+                                                {"CFOP", cfop},
+                                                {"CST", cst},
+                                                {"MATERIAL", QString::number(qint64(material))},
+                                                {"FORNECEDOR", qint64(fornecedor)}});
+    auto& q = consulta.Open();
+    if (q.IsEmpty()) return QStringLiteral("U");
+    return q.Fields(0).AsString();
 }
 
 }  // namespace purchase::taxrules

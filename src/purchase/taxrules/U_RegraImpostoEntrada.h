@@ -21,6 +21,13 @@ TRetornaRegra BuscaParametroImpostoEntradaIPI(qint64 categoria, qint64 classific
 TRetornaRegra BuscaParametroImpostoEntradaPISCOFINS(qint64 categoria, qint64 classificacaoFiscal, int enquadramento, qint64 entidade,
                                                     const QDateTime& dataEntrada);
 
+// The DIFAL calculation form of an item: "U" when nothing sets it; the text of the first of a
+// matching ICMS rule (while automatic taxes and unified notes are in use), the exception of the
+// material's fiscal classification, the supplier's choice (empty when the supplier has none).
+QString RetornaFormaCalculoDifal(const QString& cst, const QString& ufOrigem, const QString& ufDestino, double fornecedor,
+                                 double material, double categoria, double natureza, double enquadramento, double classificacao,
+                                 double cfop, const QDateTime& dataEntrada);
+
 // Whether a lookup found a rule.
 inline bool RegraEncontrada(const TRetornaRegra& r) { return !r.isEmpty() && r.at(0).toLongLong() > 0; }
 

@@ -5,5 +5,6 @@ namespace purchase::taxrules {
 extern const char BuscaParametroImpostoEntradaICMS_SQL[];
 extern const char BuscaParametroImpostoEntradaIPI_SQL[];
 extern const char BuscaParametroImpostoEntradaPISCOFINS_SQL[];
+extern const char RetornaFormaCalculoDifal_SQL[];
 
 }  // namespace purchase::taxrules
