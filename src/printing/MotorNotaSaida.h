@@ -103,6 +103,14 @@ private:
     bool suframaValida();
     void renumeraTitulos();
     void executaPorEmpresa();
+    // The Palvint family's blocks, values and conditions, and its series check
+    // (MotorNotaSaidaFiscal.cpp).
+    void executaBlocoFiscal(const Bloco& b);
+    bool valorFiscal(const QString& nome, const Campo& c, QString& texto);
+    bool condicaoFiscal(const QString& nome, bool& resultado);
+    void leSerieParametros();
+    void imprimePecas(const QString& texto, const std::vector<Peca>& pecas);
+    void imprimePauta(const Bloco& b);
 
     // The service invoice of the stand-alone-invoice screen (MotorNotaSaidaAvulsa.cpp).
     void executaAvulsaServico();
@@ -121,6 +129,7 @@ private:
     Estado* e_ = nullptr;
     std::vector<double> temposBloqueio_;
     long long soNota_ = 0;
+    bool dialogoConfirmado_ = false;  // the call that sends notes to their forms asked already
 };
 
 }  // namespace printing

@@ -2,6 +2,8 @@
 // the title slots, the origin line, the ICMS summary, the fiscal-price list, the NCM grid, the
 // driver line and the list of items at the foot; and the call that prints each selected note on
 // its company's layout.
+#include <algorithm>
+
 #include "frame/Rotinas.h"
 #include "frame/U_VELMO_Texto.h"
 #include "invoicing/U_Nota_Faturada.h"
@@ -156,7 +158,7 @@ void MotorNotaSaida::executaBlocoNomeado(const Bloco& b) {
                 imprimeCampos(b.campos, false);
             }
             e_->linhaBloco = nullptr;
-            e_->linhaCorrente = b.deixaCursor ? linha + 1 : corrente;
+            e_->linhaCorrente = b.deixaCursor ? linha + 1 : b.cursorNaUltima ? linha : corrente;
             break;
         }
         case TipoBloco::PautaFiscal: {
@@ -250,8 +252,22 @@ void MotorNotaSaida::executaPorEmpresa() {
             if (p.empresa == empresa) return p.layout();
         return layout_;
     };
+    // A form that asks for its printer asks once for all its notes, before any note prints; not
+    // confirmed, none of its notes prints.
+    std::vector<const LayoutNotaSaida*> perguntados, recusados;
+    for (const auto& nota : notas) {
+        const LayoutNotaSaida& l = layoutDe(nota.second);
+        if (&l == &layout_ || l.dialogo != DialogoAbertura::PrintDialog1 ||
+            std::find(perguntados.begin(), perguntados.end(), &l) != perguntados.end())
+            continue;
+        perguntados.push_back(&l);
+        if (!tela_->PrintDialog1.Execute()) recusados.push_back(&l);
+    }
     for (const auto& [sequencial, empresa] : notas) {
-        MotorNotaSaida motor(*tela_, layoutDe(empresa));
+        const LayoutNotaSaida& l = layoutDe(empresa);
+        if (std::find(recusados.begin(), recusados.end(), &l) != recusados.end()) continue;
+        MotorNotaSaida motor(*tela_, l);
+        motor.dialogoConfirmado_ = std::find(perguntados.begin(), perguntados.end(), &l) != perguntados.end();
         motor.SoNota(sequencial);
         motor.Executa();
         temposBloqueio_.insert(temposBloqueio_.end(), motor.TemposBloqueioMs().begin(), motor.TemposBloqueioMs().end());

@@ -37,7 +37,8 @@ struct MotorNotaSaida::Estado {
     int folha = 1;
     bool transportePendente = false;
     bool trazido = false;
-    bool cabecalhoImpresso = false;  // the stand-alone form: this note's header is on a sheet
+    bool cabecalhoImpresso = false;
+    QString serie;  // the series the note is marked with (Marcacao::SerieParametros)  // the stand-alone form: this note's header is on a sheet
 };
 
 }  // namespace printing

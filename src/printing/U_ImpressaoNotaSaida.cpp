@@ -29,5 +29,7 @@ void ImpressaoNotaSaidaDromeskPoltrava(VariavelNotaFaturada* tela) { executa(tel
 void ImpressaoNotaSaidaMirvosa(VariavelNotaFaturada* tela) { executa(tela, LayoutMirvosa()); }
 void ImpressaoNotaSaidaDastrova(VariavelNotaFaturada* tela) { executa(tela, LayoutDastrova()); }
 void ImpressaoNotaSaidaDastrovaNovo(VariavelNotaFaturada* tela) { executa(tela, LayoutDastrovaNovo()); }
+void ImpressaoNotaSaidaPalvint(VariavelNotaFaturada* tela) { executa(tela, LayoutPalvint()); }
+void ImpressaoNotaSaidaPalvintQuimica(VariavelNotaFaturada* tela) { executa(tela, LayoutPalvintQuimica()); }
 
 }  // namespace printing

@@ -1,0 +1,264 @@
+// The Palvint family's outgoing-invoice forms: a body carried over further sheets (the first sheet
+// holds N rows, each further one a row less for the brought-forward line), the totals and carrier
+// boxes struck out on a continued sheet, the ICMS-group and order observations, the ICMS summary
+// and guideline rows for a customer in the country, the export block for one abroad, and the NCM
+// list and table. Each note prints on the port of its billing type, under the company's series.
+#include "printing/LayoutNotaSaida.h"
+
+namespace printing {
+
+using platform::print::LinhasPorPolegada;
+using platform::print::TamanhoFonte;
+namespace F = platform::print::Fonte;
+
+namespace leiautepalvint {
+
+const QString kMoeda = QStringLiteral("###,###,##0.00");
+const char kAutorizacao[] = "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32";
+const char kTituloResumo[] = "Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota";
+
+Bloco bloco(const QString& id, TipoBloco tipo, std::vector<Campo> campos = {}, const char* condicao = nullptr) {
+    Bloco b;
+    b.id = id;
+    b.tipo = tipo;
+    b.campos = std::move(campos);
+    if (condicao) b.condicao = QString::fromLatin1(condicao);
+    return b;
+}
+
+Bloco cursor(const char* id, int linha, const char* condicao = nullptr) {
+    Bloco b = bloco(QString::fromLatin1(id), TipoBloco::Cursor, {}, condicao);
+    b.linha = linha;
+    return b;
+}
+
+std::vector<Campo> cabecalho() {
+    return {
+        C("marca_saida", 4, 106).fixo("XX"),
+        C("numero", 4, 144).valor("numero_nota").comFonte(F::expandido),
+        C("natureza", 9, 2).nota("DESCRICAO_NATUREZA_OPERACAO").cortado(1, 40).comFonte(F::comp17),
+        C("cfop", 9, 49).valor("cfop"),
+        C("nome", 12, 2).nota("NOME_CLIENTE"),
+        C("cnpj_cpf", 12, 104).valor("identidade_fiscal_exterior"),
+        C("data_emissao", 12, 148).nota("DATA_EMISSAO"),
+        C("endereco", 14, 4).nota("ENDERECO_CLIENTE"),
+        C("bairro", 14, 90).nota("BAIRRO_CLIENTE"),
+        C("cep", 14, 124).nota("CEP_CLIENTE"),
+        C("data_saida", 14, 148).nota("DATA_SAIDA"),
+        C("cidade", 16, 4).nota("CIDADE_CLIENTE"),
+        C("fone", 16, 66).nota("FONE_CLIENTE"),
+        C("uf", 16, 95).nota("UF_CLIENTE"),
+        C("inscricao", 16, 106).valor("inscricao_exterior"),
+    };
+}
+
+// The receipt stub, on the last sheet and at the foot of each continued one.
+std::vector<Campo> canhoto() {
+    return {
+        C("cliente_canhoto", 61, 30).valor("cliente_canhoto"),
+        C("valor_canhoto", 61, 95).nota("VALOR_TOTAL").mascarado(kMoeda).antes("Valor Total: "),
+        C("local_entrega", 62, 30).valor("local_entrega_canhoto"),
+        C("numero_canhoto", 62, 144).valor("numero_nota").comFonte(F::expandido),
+    };
+}
+
+// The foot of a continued sheet: the authorisation, every value and carrier box struck out, the
+// sheet count and the stub.
+std::vector<Campo> peDeFolha() {
+    std::vector<Campo> p{C("autorizacao", 36, 12).fixo(QString::fromLatin1(kAutorizacao))};
+    for (int linha : {39, 41})
+        for (int coluna : {12, 44, 80, 110, 138}) p.push_back(C(QStringLiteral("caixa"), linha, coluna).fixo(QStringLiteral("******")));
+    const struct {
+        int linha, coluna;
+        const char* texto;
+    } caixas[] = {{44, 2, "****************"}, {44, 98, "**"},       {44, 102, "********"}, {44, 128, "********"},
+                  {46, 2, "****************"}, {46, 82, "****************"}, {46, 120, "***"}, {46, 128, "*********"},
+                  {48, 12, "***"},             {48, 20, "*****"},    {48, 116, "*******"},  {48, 142, "*******"}};
+    for (const auto& c : caixas) p.push_back(C(QStringLiteral("caixa"), c.linha, c.coluna).fixo(QString::fromLatin1(c.texto)));
+    p.push_back(C("folha", 56, 2).valor("folha_continua"));
+    for (const Campo& c : canhoto()) p.push_back(c);
+    return p;
+}
+
+LayoutNotaSaida palvint() {
+    LayoutNotaSaida l;
+    l.nome = QStringLiteral("Palvint");
+    l.componente = Componente::RDprint;
+    // The form is declared 96 columns wide but prints up to column 158 at 20 cpi.
+    l.linhas = 66;
+    l.colunas = 160;
+    l.defineLpp = true;
+    l.lpp = LinhasPorPolegada::Seis;
+    l.pitch = TamanhoFonte::S20cpp;
+    l.defineGerenciador = true;
+    l.gerenciador = false;
+    l.escopo = EscopoTrabalho::PorNota;
+    l.dialogo = DialogoAbertura::Nenhum;
+    l.portaPorTipoFaturamento = true;
+    l.semNumeracao = true;
+    l.marcacao = Marcacao::SerieParametros;
+    l.fonteItens = FonteItens::ItemNotaFrig;
+    l.textoPorObservacaoCorpo = true;
+    l.estrategia = Estrategia::PaginasTransportadas;
+    l.primeiraLinhaCorpo = 19;
+
+    Transporte& t = l.transporte;
+    t.linhasPorFolha = 14;
+    t.verificaAntes = true;
+    t.primeiraFolhaCheia = true;
+    t.aTransportar = QStringLiteral("A TRANSPORTAR....    ");
+    t.coluna = 28;
+    t.mascara = QStringLiteral("##,###,##0.00");
+    t.deTransporte = QStringLiteral("DE TRANSPORTE .....  ");
+    t.colunaDe = 10;
+    t.mascaraDe = kMoeda;
+    t.cabecalho = cabecalho();
+    t.peDeFolha = peDeFolha();
+
+    l.blocos.push_back(bloco(QStringLiteral("cabecalho"), TipoBloco::Campos, cabecalho()));
+    l.blocos.push_back(bloco(QStringLiteral("selo"), TipoBloco::Campos,
+                             {C("selo", 17, 10).nota("SELO_FISCAL").antes("ESTA NF ACOMPANHA SELO FISCAL N. ")}, "selo_fiscal"));
+
+    l.camposItem = {
+        C("codigo", 0, 2).item("CODIGO_PRODUTO").mascarado("#######").alinhado(Alinhamento::RetRec, 7).naLinhaCorrente(),
+        C("descricao", 0, 12).item("DESCRICAO").cortado(1, 40).naLinhaCorrente(),
+        C("peso", 0, 58).item("PESO_LIQUIDO").mascarado("#####.00").alinhado(Alinhamento::RetRec, 7).naLinhaCorrente(),
+        C("classificacao", 0, 70).item("CODIGO_CLASSIFICACAO").cortado(1, 4).naLinhaCorrente(),
+        C("cst", 0, 75).item("CODIGO_SITUACAO_TRIBUTARIA").naLinhaCorrente(),
+        C("unidade", 0, 81).item("CODIGO_UNIDADE_MEDIDA").cortado(1, 3).naLinhaCorrente(),
+        C("quantidade", 0, 87).item("QUANTIDADE").mascarado("00#.###").alinhado(Alinhamento::RetRec, 7).se("quantidade_informada")
+            .naLinhaCorrente(),
+        C("valor_unitario", 0, 100).item("VALOR_UNITARIO").mascarado(kMoeda).alinhado(Alinhamento::RetRec, 10).naLinhaCorrente(),
+        C("total", 0, 120).item("TOTAL_ITEM").mascarado(kMoeda).alinhado(Alinhamento::RetRec, 10).naLinhaCorrente(),
+        C("aliquota", 0, 136).item("ALIQUOTA_ICMS").mascarado("#0.0").naLinhaCorrente(),
+    };
+    l.camposOutraLinha = {
+        C("descricao", 0, 12).item("DESCRICAO").cortado(1, 40).naLinhaCorrente(),
+        C("total", 0, 120).item("TOTAL_ITEM").mascarado(kMoeda).alinhado(Alinhamento::RetRec, 10).se("total_item_positivo")
+            .naLinhaCorrente(),
+    };
+    l.colunaTextoLinha = 2;
+    l.blocos.push_back(bloco(QStringLiteral("corpo"), TipoBloco::Corpo));
+    Bloco abaixo = bloco(QStringLiteral("linha_ncm"), TipoBloco::Pula);
+    abaixo.linha = 1;
+    l.blocos.push_back(abaixo);
+    l.blocos.push_back(bloco(QStringLiteral("ncm_lista"), TipoBloco::Campos, {C("ncm_lista", 0, 2).valor("lista_ncm").naLinhaCorrente()}));
+
+    // The ICMS groups' observations from line 34, only when the products total differs from the
+    // ICMS base; the order's body note from line 36.
+    l.blocos.push_back(cursor("linha_observacoes", 34));
+    Bloco obs = bloco(QStringLiteral("observacoes"), TipoBloco::ObservacoesLinha, {}, "produtos_diferem_base");
+    obs.observacaoPelaCarga = true;
+    obs.pecas = {{143, 2}, {143, 2}, {143, 2}};
+    l.blocos.push_back(obs);
+    Bloco corpoPedido = bloco(QStringLiteral("observacao_corpo_pedido"), TipoBloco::ObservacaoCorpoPedido);
+    corpoPedido.linha = 36;
+    corpoPedido.pecas = obs.pecas;
+    l.blocos.push_back(corpoPedido);
+    l.blocos.push_back(bloco(QStringLiteral("autorizacao"), TipoBloco::Campos,
+                             {C("autorizacao", 36, 88).fixo(QString::fromLatin1(kAutorizacao))}, "varias_folhas"));
+
+    l.blocos.push_back(bloco(QStringLiteral("rodape"), TipoBloco::Campos, {
+        C("observacoes", 38, 40).nota("OBSERVACOES"),
+        C("base_icms", 39, 12).nota("BASE_ICMS").mascarado(kMoeda),
+        C("icms", 39, 44).nota("IMPOSTO_ICMS").mascarado(kMoeda),
+        C("base_st", 39, 80).fixo("0,00"),
+        C("icms_st", 39, 110).fixo("0,00"),
+        C("total_produtos", 39, 138).nota("TOTAL_PRODUTOS").mascarado(kMoeda),
+        C("frete", 41, 12).valor("frete").mascarado(kMoeda),
+        C("seguro", 41, 44).fixo("0,00"),
+        C("despesas", 41, 80).nota("DESPESAS_ACESSORIAS").mascarado(kMoeda),
+        C("ipi", 41, 110).nota("VALOR_TOTAL_IPI").mascarado(kMoeda),
+        C("valor_total", 41, 138).nota("VALOR_TOTAL").mascarado(kMoeda),
+        C("transportadora", 44, 2).nota("RAZAO_SOCIAL_TRANSPORTADORA"),
+        C("tipo_frete", 44, 99).nota("TIPO_FRETE"),
+        C("placa", 44, 102).nota("PLACA_VEICULO").comFonte(F::comp12),
+        C("cnpj_transportadora", 44, 128).nota("CGC_TRANSPORTADORA"),
+        C("endereco_transportadora", 46, 2).nota("ENDERECO_TRANSPORTADORA"),
+        C("cidade_transportadora", 46, 82).nota("CIDADE_TRANSPORTADORA"),
+        C("uf_transportadora", 46, 120).nota("UF_TRANSPORTADORA"),
+        C("inscricao_transportadora", 46, 128).nota("INSCRICAO_ESTADUAL_TRANSP"),
+        C("volumes", 48, 12).nota("QUANTIDADE_VOLUMES").se("volumes"),
+        C("especie", 48, 20).nota("ESPECIE_VOLUMES"),
+        C("marca", 48, 50).nota("MARCA").se("marca_volumes"),
+        C("peso_bruto", 48, 116).nota("PESO_BRUTO").mascarado("###.00"),
+        C("peso_liquido", 48, 142).nota("PESO_LIQUIDO").mascarado("###.00"),
+        C("pedido", 49, 30).nota("NUMERO_PEDIDO").antes("Pedido No. - "),
+    }));
+
+    // A customer in the country: the ICMS summary when the company has no base percentage, then
+    // the guideline rows; one abroad: the contract, the order's note and the quotation.
+    l.blocos.push_back(bloco(QStringLiteral("titulo_resumo"), TipoBloco::Campos,
+                             {C("titulo_resumo", 50, 2).fixo(QString::fromLatin1(kTituloResumo))}, "resumo_icms"));
+    Bloco resumo = BlocoResumoIcms(50, {2, 11, 24, 49, 66}, 22);
+    resumo.condicao = QStringLiteral("resumo_icms");
+    resumo.todosClientes = true;
+    resumo.cursorNaUltima = true;
+    l.blocos.push_back(resumo);
+    Bloco pauta = bloco(QStringLiteral("pauta"), TipoBloco::PautaReducao, {}, "uf_cliente_informada");
+    pauta.pauta.linhaBase = 52;
+    pauta.pauta.linhaBaseAlternativa = 53;
+    pauta.pauta.limite = 56;
+    pauta.pauta.limiteVariasFolhas = 55;
+    pauta.pauta.colunaTitulo = 2;
+    pauta.pauta.titulo = QStringLiteral("Pauta Fiscal:   Produto   Base Calculo   ICMS");
+    pauta.pauta.colunas[0] = 16;
+    pauta.pauta.colunas[1] = 28;
+    pauta.pauta.colunas[2] = 35;
+    l.blocos.push_back(pauta);
+    l.blocos.push_back(cursor("linha_folha", 56, "uf_cliente_informada"));
+
+    l.blocos.push_back(bloco(QStringLiteral("numero_contrato"), TipoBloco::Campos,
+                             {C("numero_contrato", 49, 60).valor("numero_contrato")}, "uf_cliente_vazia"));
+    Bloco pedido = bloco(QStringLiteral("observacao_pedido"), TipoBloco::ObservacaoPedido, {}, "uf_cliente_vazia");
+    pedido.linha = 50;
+    pedido.coluna = 2;
+    pedido.largura = 73;
+    pedido.limite = 3;
+    l.blocos.push_back(pedido);
+    l.blocos.push_back(bloco(QStringLiteral("cotacao"), TipoBloco::Campos,
+                             {C("cotacao", 53, 2).valor("cotacao").mascarado("###,###,##0.000")}, "uf_cliente_vazia"));
+    l.blocos.push_back(cursor("linha_folha_exterior", 58, "uf_cliente_vazia"));
+
+    l.blocos.push_back(bloco(QStringLiteral("folha"), TipoBloco::Campos,
+                             {C("folha", 0, 2).valor("folha_final").naLinhaCorrente()}, "varias_folhas"));
+    Bloco ncm = bloco(QStringLiteral("ncm"), TipoBloco::GradeNcm);
+    ncm.relativa = true;
+    ncm.colunas = {2, 18, 34, 50};
+    ncm.limite = 8;
+    l.blocos.push_back(ncm);
+    l.blocos.push_back(bloco(QStringLiteral("canhoto"), TipoBloco::Campos, canhoto()));
+    return l;
+}
+
+// Palvint Quimica's form (company 6): 166 columns through the spooler, the print dialog first,
+// fifteen rows on the first sheet.
+LayoutNotaSaida quimica() {
+    LayoutNotaSaida l = palvint();
+    l.nome = QStringLiteral("PalvintQuimica");
+    l.colunas = 166;
+    l.gerenciador = true;
+    l.dialogo = DialogoAbertura::PrintDialog1;
+    l.portaPorTipoFaturamento = false;
+    l.transporte.linhasPorFolha = 15;
+    return l;
+}
+
+}  // namespace leiautepalvint
+
+const LayoutNotaSaida& LayoutPalvintQuimica() {
+    static const LayoutNotaSaida l = leiautepalvint::quimica();
+    return l;
+}
+
+const LayoutNotaSaida& LayoutPalvint() {
+    static const LayoutNotaSaida l = [] {
+        LayoutNotaSaida p = leiautepalvint::palvint();
+        // Company 6 prints on the Quimica form.
+        p.layoutsPorEmpresa = {{6, &LayoutPalvintQuimica}};
+        return p;
+    }();
+    return l;
+}
+
+}  // namespace printing
