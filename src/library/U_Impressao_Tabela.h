@@ -28,10 +28,10 @@
     X(ex_impressao_nota_saida_fostrel, A, NotaSaida, printing::ImpressaoNotaSaidaDromeskFostrel) \
     X(ex_impressao_nota_saida_dromesk_meskor, A, NotaSaida, printing::ImpressaoNotaSaidaDromeskMeskor) \
     X(ex_impressao_nota_saida_dromesk_poltrava, A, NotaSaida, printing::ImpressaoNotaSaidaDromeskPoltrava) \
-    X(ex_impressao_nota_saida_palvint, A, NotaSaida, printing::ImpressaoNotaSaidaPalvint) \
     /* Outgoing service invoice, stand-alone layout */ \
     X(ex_impressao_nota_saida_avulsa_servico_Sorvents, B, NotaSaidaAvulsaServico, printing::ImpressaoNotaSaidaAvulsaServicoSorvents) \
     /* Outgoing invoices */ \
+    X(ex_impressao_nota_saida_palvint, A, NotaSaida, printing::ImpressaoNotaSaidaPalvint) \
     N(ex_impressao_nota_saida_palvintcp, A, NotaSaida) \
     N(ex_impressao_nota_saida_gantrelo, A, NotaSaida) \
     N(ex_impressao_nota_saida_brinmora, A, NotaSaida) \
