@@ -1,6 +1,7 @@
 // The engine's blocks of the Palvint family: the series check before a note's job, the
 // observation pieces, the order's body note, the guideline rows with the base reduction, the NCM
 // line, the stub's customer and the export quotation.
+#include <algorithm>
 #include <map>
 
 #include "frame/Rotinas.h"
@@ -122,7 +123,10 @@ void MotorNotaSaida::imprimePauta(const Bloco& b) {
         imprime(e_->linhaCorrente, bp.colunas[0],
                 Rotinas::AlinhaDireita(it->FieldByName(QStringLiteral("CODIGO_PRODUTO")).AsString(), 7), 0);
         imprime(e_->linhaCorrente, bp.colunas[1], Rotinas::AlinhaDireita(rtl::FormatFloat(mascara, baseCalculo), 12), 0);
-        imprime(e_->linhaCorrente, bp.colunas[2], Rotinas::AlinhaDireita(rtl::FormatFloat(mascara, icms), 12), 0);
+        // The ICMS ends where its 12 places end, under the heading's "ICMS"; its padding would
+        // blank the end of the base, which those places overlap, so only its digits print.
+        const QString valorIcms = rtl::FormatFloat(mascara, icms);
+        imprime(e_->linhaCorrente, bp.colunas[2] + std::max(0, 12 - int(valorIcms.size())), valorIcms, 0);
     }
     // The item query stays on its last row, as the body left it.
     if (it->RecordCount() > 0) it->Last();

@@ -243,9 +243,11 @@ TEST_F(Palvint, PautaFiscal) {
         // priced at its unit value and not listed.
         EXPECT_EQ(em(f, 53, 16), QStringLiteral("101"));
         EXPECT_EQ(em(f, 53, 28), QStringLiteral("202,23"));
-        EXPECT_EQ(em(f, 53, 35), QStringLiteral("24,27"));
+        // The ICMS ends on column 46 and leaves the base whole.
+        EXPECT_EQ(em(f, 53, 42), QStringLiteral("24,27"));
         EXPECT_EQ(em(f, 54, 16), QStringLiteral("103"));
-        EXPECT_EQ(em(f, 54, 35), QStringLiteral("0,00"));
+        EXPECT_EQ(em(f, 54, 43), QStringLiteral("0,00"));
+        for (const auto& o : tela->RDprint->Paginas()[f - 1].ocorrencias) EXPECT_NE(o.tipo, platform::print::Ocorrencia::Sobreposto);
         EXPECT_FALSE(em(f, c.ultima, 16).isEmpty());
         EXPECT_EQ(em(f, c.ultima + 1, 16), QString());
     }
