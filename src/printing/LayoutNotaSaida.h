@@ -299,6 +299,11 @@ struct Diferenca {
 // `larguraObservacao`), ICMS and rate at the columns given.
 Bloco BlocoResumoIcms(int linha, const int (&colunas)[5], int larguraObservacao);
 
+// A block of a layout's table, run under the named condition (none: always).
+Bloco NovoBloco(const QString& id, TipoBloco tipo, std::vector<Campo> campos = {}, const char* condicao = nullptr);
+// The running line set to `linha`.
+Bloco BlocoCursor(const char* id, int linha, const char* condicao = nullptr);
+
 // The field `id` of block `bloco` moved to a line and column (-1: unchanged).
 Diferenca Posicao(const char* bloco, const char* id, int linha, int coluna);
 

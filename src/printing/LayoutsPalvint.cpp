@@ -17,20 +17,6 @@ const QString kMoeda = QStringLiteral("###,###,##0.00");
 const char kAutorizacao[] = "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32";
 const char kTituloResumo[] = "Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota";
 
-Bloco bloco(const QString& id, TipoBloco tipo, std::vector<Campo> campos = {}, const char* condicao = nullptr) {
-    Bloco b;
-    b.id = id;
-    b.tipo = tipo;
-    b.campos = std::move(campos);
-    if (condicao) b.condicao = QString::fromLatin1(condicao);
-    return b;
-}
-
-Bloco cursor(const char* id, int linha, const char* condicao = nullptr) {
-    Bloco b = bloco(QString::fromLatin1(id), TipoBloco::Cursor, {}, condicao);
-    b.linha = linha;
-    return b;
-}
 
 std::vector<Campo> cabecalho() {
     return {
@@ -115,8 +101,8 @@ LayoutNotaSaida palvint() {
     t.cabecalho = cabecalho();
     t.peDeFolha = peDeFolha();
 
-    l.blocos.push_back(bloco(QStringLiteral("cabecalho"), TipoBloco::Campos, cabecalho()));
-    l.blocos.push_back(bloco(QStringLiteral("selo"), TipoBloco::Campos,
+    l.blocos.push_back(NovoBloco(QStringLiteral("cabecalho"), TipoBloco::Campos, cabecalho()));
+    l.blocos.push_back(NovoBloco(QStringLiteral("selo"), TipoBloco::Campos,
                              {C("selo", 17, 10).nota("SELO_FISCAL").antes("ESTA NF ACOMPANHA SELO FISCAL N. ")}, "selo_fiscal"));
 
     l.camposItem = {
@@ -138,27 +124,27 @@ LayoutNotaSaida palvint() {
             .naLinhaCorrente(),
     };
     l.colunaTextoLinha = 2;
-    l.blocos.push_back(bloco(QStringLiteral("corpo"), TipoBloco::Corpo));
-    Bloco abaixo = bloco(QStringLiteral("linha_ncm"), TipoBloco::Pula);
+    l.blocos.push_back(NovoBloco(QStringLiteral("corpo"), TipoBloco::Corpo));
+    Bloco abaixo = NovoBloco(QStringLiteral("linha_ncm"), TipoBloco::Pula);
     abaixo.linha = 1;
     l.blocos.push_back(abaixo);
-    l.blocos.push_back(bloco(QStringLiteral("ncm_lista"), TipoBloco::Campos, {C("ncm_lista", 0, 2).valor("lista_ncm").naLinhaCorrente()}));
+    l.blocos.push_back(NovoBloco(QStringLiteral("ncm_lista"), TipoBloco::Campos, {C("ncm_lista", 0, 2).valor("lista_ncm").naLinhaCorrente()}));
 
     // The ICMS groups' observations from line 34, only when the products total differs from the
     // ICMS base; the order's body note from line 36.
-    l.blocos.push_back(cursor("linha_observacoes", 34));
-    Bloco obs = bloco(QStringLiteral("observacoes"), TipoBloco::ObservacoesLinha, {}, "produtos_diferem_base");
+    l.blocos.push_back(BlocoCursor("linha_observacoes", 34));
+    Bloco obs = NovoBloco(QStringLiteral("observacoes"), TipoBloco::ObservacoesLinha, {}, "produtos_diferem_base");
     obs.observacaoPelaCarga = true;
     obs.pecas = {{143, 2}, {143, 2}, {143, 2}};
     l.blocos.push_back(obs);
-    Bloco corpoPedido = bloco(QStringLiteral("observacao_corpo_pedido"), TipoBloco::ObservacaoCorpoPedido);
+    Bloco corpoPedido = NovoBloco(QStringLiteral("observacao_corpo_pedido"), TipoBloco::ObservacaoCorpoPedido);
     corpoPedido.linha = 36;
     corpoPedido.pecas = obs.pecas;
     l.blocos.push_back(corpoPedido);
-    l.blocos.push_back(bloco(QStringLiteral("autorizacao"), TipoBloco::Campos,
+    l.blocos.push_back(NovoBloco(QStringLiteral("autorizacao"), TipoBloco::Campos,
                              {C("autorizacao", 36, 88).fixo(QString::fromLatin1(kAutorizacao))}, "varias_folhas"));
 
-    l.blocos.push_back(bloco(QStringLiteral("rodape"), TipoBloco::Campos, {
+    l.blocos.push_back(NovoBloco(QStringLiteral("rodape"), TipoBloco::Campos, {
         C("observacoes", 38, 40).nota("OBSERVACOES"),
         C("base_icms", 39, 12).nota("BASE_ICMS").mascarado(kMoeda),
         C("icms", 39, 44).nota("IMPOSTO_ICMS").mascarado(kMoeda),
@@ -188,14 +174,14 @@ LayoutNotaSaida palvint() {
 
     // A customer in the country: the ICMS summary when the company has no base percentage, then
     // the guideline rows; one abroad: the contract, the order's note and the quotation.
-    l.blocos.push_back(bloco(QStringLiteral("titulo_resumo"), TipoBloco::Campos,
+    l.blocos.push_back(NovoBloco(QStringLiteral("titulo_resumo"), TipoBloco::Campos,
                              {C("titulo_resumo", 50, 2).fixo(QString::fromLatin1(kTituloResumo))}, "resumo_icms"));
     Bloco resumo = BlocoResumoIcms(50, {2, 11, 24, 49, 66}, 22);
     resumo.condicao = QStringLiteral("resumo_icms");
     resumo.todosClientes = true;
     resumo.cursorNaUltima = true;
     l.blocos.push_back(resumo);
-    Bloco pauta = bloco(QStringLiteral("pauta"), TipoBloco::PautaReducao, {}, "uf_cliente_informada");
+    Bloco pauta = NovoBloco(QStringLiteral("pauta"), TipoBloco::PautaReducao, {}, "uf_cliente_informada");
     pauta.pauta.linhaBase = 52;
     pauta.pauta.linhaBaseAlternativa = 53;
     pauta.pauta.limite = 56;
@@ -206,28 +192,28 @@ LayoutNotaSaida palvint() {
     pauta.pauta.colunas[1] = 28;
     pauta.pauta.colunas[2] = 35;
     l.blocos.push_back(pauta);
-    l.blocos.push_back(cursor("linha_folha", 56, "uf_cliente_informada"));
+    l.blocos.push_back(BlocoCursor("linha_folha", 56, "uf_cliente_informada"));
 
-    l.blocos.push_back(bloco(QStringLiteral("numero_contrato"), TipoBloco::Campos,
+    l.blocos.push_back(NovoBloco(QStringLiteral("numero_contrato"), TipoBloco::Campos,
                              {C("numero_contrato", 49, 60).valor("numero_contrato")}, "uf_cliente_vazia"));
-    Bloco pedido = bloco(QStringLiteral("observacao_pedido"), TipoBloco::ObservacaoPedido, {}, "uf_cliente_vazia");
+    Bloco pedido = NovoBloco(QStringLiteral("observacao_pedido"), TipoBloco::ObservacaoPedido, {}, "uf_cliente_vazia");
     pedido.linha = 50;
     pedido.coluna = 2;
     pedido.largura = 73;
     pedido.limite = 3;
     l.blocos.push_back(pedido);
-    l.blocos.push_back(bloco(QStringLiteral("cotacao"), TipoBloco::Campos,
+    l.blocos.push_back(NovoBloco(QStringLiteral("cotacao"), TipoBloco::Campos,
                              {C("cotacao", 53, 2).valor("cotacao").mascarado("###,###,##0.000")}, "uf_cliente_vazia"));
-    l.blocos.push_back(cursor("linha_folha_exterior", 58, "uf_cliente_vazia"));
+    l.blocos.push_back(BlocoCursor("linha_folha_exterior", 58, "uf_cliente_vazia"));
 
-    l.blocos.push_back(bloco(QStringLiteral("folha"), TipoBloco::Campos,
+    l.blocos.push_back(NovoBloco(QStringLiteral("folha"), TipoBloco::Campos,
                              {C("folha", 0, 2).valor("folha_final").naLinhaCorrente()}, "varias_folhas"));
-    Bloco ncm = bloco(QStringLiteral("ncm"), TipoBloco::GradeNcm);
+    Bloco ncm = NovoBloco(QStringLiteral("ncm"), TipoBloco::GradeNcm);
     ncm.relativa = true;
     ncm.colunas = {2, 18, 34, 50};
     ncm.limite = 8;
     l.blocos.push_back(ncm);
-    l.blocos.push_back(bloco(QStringLiteral("canhoto"), TipoBloco::Campos, canhoto()));
+    l.blocos.push_back(NovoBloco(QStringLiteral("canhoto"), TipoBloco::Campos, canhoto()));
     return l;
 }
 
