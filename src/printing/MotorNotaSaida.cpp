@@ -369,6 +369,7 @@ void MotorNotaSaida::imprimeNota() {
     e_->linhaCorrente = layout_.primeiraLinhaCorpo;
     e_->linhasCorpo = e_->linhasItens = e_->ultimaLinhaCorpo = e_->linhasFolha = 0;
     e_->transportado = rtl::Decimal(0);
+    e_->ncmLido = false;
     e_->previa = imp_->OpcoesPreview.Preview;
     numera();
     Query* par = fonte_->Parametros();

@@ -111,6 +111,7 @@ private:
     void leSerieParametros();
     void imprimePecas(const QString& texto, const std::vector<Peca>& pecas);
     void imprimePauta(const Bloco& b);
+    const std::vector<std::pair<QString, QString>>& paresNcm();
 
     // The service invoice of the stand-alone-invoice screen (MotorNotaSaidaAvulsa.cpp).
     void executaAvulsaServico();

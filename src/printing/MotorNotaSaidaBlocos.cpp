@@ -191,14 +191,13 @@ void MotorNotaSaida::executaBlocoNomeado(const Bloco& b) {
             break;
         }
         case TipoBloco::GradeNcm: {
-            Sql q(QString::fromUtf8(Ncm_Nota_SQL));
-            Query& r = q.Bind("seq_nota", sequencial).Open();
+            const auto& pares = paresNcm();
             const int porLinha = int(b.colunas.size());
             // A relative list starts on the line below the running line.
             const int base = b.relativa ? e_->linhaCorrente : b.linha;
-            for (int i = 0; !r.Eof() && (b.limite == 0 || i < b.limite); r.Next(), ++i)
+            for (int i = 0; i < int(pares.size()) && (b.limite == 0 || i < b.limite); ++i)
                 imprime(base + 1 + i / porLinha, b.colunas[std::size_t(i % porLinha)],
-                        coluna(&r, "CODIGO_CLASSIFICACAO") + QLatin1Char('-') + coluna(&r, "CLASSIFICACAO_FISCAL"), b.fonte);
+                        pares[std::size_t(i)].first + QLatin1Char('-') + pares[std::size_t(i)].second, b.fonte);
             break;
         }
         case TipoBloco::Motorista: {

@@ -132,13 +132,23 @@ void MotorNotaSaida::imprimePauta(const Bloco& b) {
     if (it->RecordCount() > 0) it->Last();
 }
 
+const std::vector<std::pair<QString, QString>>& MotorNotaSaida::paresNcm() {
+    if (e_->ncmLido) return e_->ncm;
+    Sql q(QString::fromUtf8(Ncm_Nota_SQL));
+    Query& r = q.Bind("seq_nota", fonte_->Notas()->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).Value()).Open();
+    e_->ncm.clear();
+    for (; !r.Eof(); r.Next())
+        e_->ncm.emplace_back(r.FieldByName(QStringLiteral("CODIGO_CLASSIFICACAO")).AsString(),
+                             r.FieldByName(QStringLiteral("CLASSIFICACAO_FISCAL")).AsString());
+    e_->ncmLido = true;
+    return e_->ncm;
+}
+
 bool MotorNotaSaida::valorFiscal(const QString& nome, const Campo& c, QString& texto) {
     Query* n = fonte_->Notas();
     if (nome == QLatin1String("lista_ncm")) {
-        Sql q(QString::fromUtf8(Ncm_Nota_SQL));
-        Query& r = q.Bind("seq_nota", n->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).Value()).Open();
         QStringList codigos;
-        for (; !r.Eof(); r.Next()) codigos << r.FieldByName(QStringLiteral("CLASSIFICACAO_FISCAL")).AsString();
+        for (const auto& par : paresNcm()) codigos << par.second;
         texto = QStringLiteral("NCM: ") + codigos.join(QStringLiteral(" / "));
         return true;
     }
