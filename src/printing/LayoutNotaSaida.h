@@ -184,6 +184,9 @@ struct Bloco {
     // ObservacoesLinha: the observation text by the load (the butcher or distribution text on
     // such loads), else always the method-C text.
     bool observacaoPelaCarga = false;
+    // ObservacoesLinha: the form's own observation text (parameters SEQUENCIAL_NOTA_SAIDA and
+    // PELO_PEDIDO, 1 on butcher or distribution loads) instead of the screen's.
+    const char* sqlObservacao = nullptr;
     BlocoPauta pauta;
 };
 
@@ -222,6 +225,8 @@ struct Transporte {
     // every further one a row less, the sheets are 1 + (rows - N) / (N - 1) rounded up, and an
     // observation row counts once however many lines its text takes (its last line is the row's).
     bool primeiraFolhaCheia = false;
+    // Rows whose description is exactly this text are left out, and not counted.
+    QString descricaoIgnorada;
 };
 
 // The note query of a layout that reads more than the screen's: the screen's text with its

@@ -4,6 +4,7 @@
 // and guideline rows for a customer in the country, the export block for one abroad, and the NCM
 // list and table. Each note prints on the port of its billing type, under the company's series.
 #include "printing/LayoutNotaSaida.h"
+#include "printing/MotorNotaSaidaPalvint_SQL.h"
 
 namespace printing {
 
@@ -218,7 +219,37 @@ LayoutNotaSaida palvint() {
 }
 
 // Palvint Quimica's form (company 6): 166 columns through the spooler, the print dialog first,
-// fifteen rows on the first sheet.
+// fifteen rows on the first sheet; seal rows without a number are left out; the IPI columns; its
+// own group observations; the due dates.
+std::vector<Campo> cabecalhoQuimica() {
+    return {
+        C("marca_saida", 4, 108).fixo("XX"),
+        C("numero", 4, 144).valor("numero_nota").comFonte(F::expandido),
+        C("natureza", 9, 5).nota("DESCRICAO_NATUREZA_OPERACAO").cortado(1, 40).comFonte(F::comp17),
+        C("cfop", 9, 50).valor("cfop"),
+        C("nome", 12, 5).nota("NOME_CLIENTE"),
+        C("cnpj_cpf", 12, 105).valor("identidade_fiscal_exterior"),
+        C("data_emissao", 12, 148).nota("DATA_EMISSAO"),
+        C("endereco", 14, 5).nota("ENDERECO_CLIENTE"),
+        C("bairro", 14, 90).nota("BAIRRO_CLIENTE"),
+        C("cep", 14, 124).nota("CEP_CLIENTE"),
+        C("data_saida", 14, 148).nota("DATA_SAIDA"),
+        C("cidade", 16, 5).nota("CIDADE_CLIENTE"),
+        C("fone", 16, 66).nota("FONE_CLIENTE"),
+        C("uf", 16, 96).nota("UF_CLIENTE"),
+        C("inscricao", 16, 106).valor("inscricao_exterior"),
+    };
+}
+
+std::vector<Campo> canhotoQuimica() {
+    return {
+        C("cliente_canhoto", 61, 31).valor("cliente_canhoto"),
+        C("valor_canhoto", 61, 96).nota("VALOR_TOTAL").mascarado(kMoeda).antes("Valor Total: "),
+        C("local_entrega", 62, 31).valor("local_entrega_canhoto"),
+        C("numero_canhoto", 62, 142).valor("numero_nota").comFonte(F::expandido),
+    };
+}
+
 LayoutNotaSaida quimica() {
     LayoutNotaSaida l = palvint();
     l.nome = QStringLiteral("PalvintQuimica");
@@ -226,7 +257,93 @@ LayoutNotaSaida quimica() {
     l.gerenciador = true;
     l.dialogo = DialogoAbertura::PrintDialog1;
     l.portaPorTipoFaturamento = false;
-    l.transporte.linhasPorFolha = 15;
+    Transporte& t = l.transporte;
+    t.linhasPorFolha = 15;
+    t.descricaoIgnorada = QStringLiteral("NUMERO DO LACRE..........:  .");
+    t.cabecalho = cabecalhoQuimica();
+    t.peDeFolha.clear();
+    for (int linha : {39, 41})
+        for (int coluna : {12, 44, 80, 110, 138}) t.peDeFolha.push_back(C(QStringLiteral("caixa"), linha, coluna).fixo(QStringLiteral("******")));
+    const struct {
+        int linha, coluna;
+        const char* texto;
+    } caixas[] = {{44, 4, "****************"}, {44, 100, "**"},      {44, 104, "********"}, {44, 128, "********"},
+                  {46, 4, "****************"}, {46, 84, "****************"}, {46, 122, "***"}, {46, 128, "*********"},
+                  {48, 12, "***"},             {48, 22, "*****"},    {48, 118, "*******"},  {48, 144, "*******"}};
+    for (const auto& c : caixas) t.peDeFolha.push_back(C(QStringLiteral("caixa"), c.linha, c.coluna).fixo(QString::fromLatin1(c.texto)));
+    t.peDeFolha.push_back(C("folha", 56, 3).valor("folha_continua"));
+    for (const Campo& c : canhotoQuimica()) t.peDeFolha.push_back(c);
+
+    l.camposItem = {
+        C("codigo", 0, 6).item("CODIGO_PRODUTO").mascarado("#######").alinhado(Alinhamento::RetRec, 7).naLinhaCorrente(),
+        C("descricao", 0, 22).item("DESCRICAO").cortado(1, 40).naLinhaCorrente(),
+        C("classificacao", 0, 63).item("CODIGO_CLASSIFICACAO").cortado(1, 4).naLinhaCorrente(),
+        C("cst", 0, 67).item("CODIGO_SITUACAO_TRIBUTARIA").naLinhaCorrente(),
+        C("unidade", 0, 75).item("CODIGO_UNIDADE_MEDIDA").cortado(1, 3).naLinhaCorrente(),
+        C("quantidade", 0, 82).item("QUANTIDADE").mascarado("00#.###").alinhado(Alinhamento::RetRec, 7).se("quantidade_informada")
+            .naLinhaCorrente(),
+        C("valor_unitario", 0, 97).item("VALOR_UNITARIO").mascarado(kMoeda).alinhado(Alinhamento::RetRec, 10).naLinhaCorrente(),
+        C("total", 0, 112).item("TOTAL_ITEM").mascarado(kMoeda).alinhado(Alinhamento::RetRec, 10).naLinhaCorrente(),
+        C("aliquota", 0, 135).item("ALIQUOTA_ICMS").mascarado("#0").naLinhaCorrente(),
+        C("aliquota_ipi", 0, 142).item("ALIQUOTA_IPI").mascarado("#0").naLinhaCorrente(),
+        C("valor_ipi", 0, 150).item("VALOR_IPI").mascarado(kMoeda).naLinhaCorrente(),
+    };
+    l.colunaTextoLinha = 3;
+
+    std::vector<Bloco> blocos;
+    for (Bloco b : l.blocos) {
+        if (b.id == QLatin1String("cabecalho")) b.campos = cabecalhoQuimica();
+        if (b.id == QLatin1String("selo") || b.id == QLatin1String("autorizacao") || b.id == QLatin1String("linha_resumo"))
+            continue;
+        if (b.id == QLatin1String("linha_observacoes")) b.linha = 36;
+        if (b.id == QLatin1String("observacoes")) {
+            b.condicao.clear();
+            b.pecas = {{150, 3}, {145, 3}, {150, 6}};
+            b.sqlObservacao = Observacao_Quimica_SQL;
+        }
+        if (b.id == QLatin1String("observacao_corpo_pedido")) {
+            b.linha = 37;
+            b.pecas = {{150, 3}, {145, 3}, {150, 6}};
+        }
+        if (b.id == QLatin1String("rodape"))
+            for (Campo& c : b.campos) {
+                const struct {
+                    const char* id;
+                    int linha, coluna;
+                } novas[] = {{"transportadora", 44, 4}, {"tipo_frete", 44, 100}, {"placa", 44, 104},
+                             {"endereco_transportadora", 46, 4}, {"cidade_transportadora", 46, 84},
+                             {"uf_transportadora", 46, 122}, {"especie", 48, 22}, {"marca", 48, 52},
+                             {"peso_bruto", 48, 118}, {"peso_liquido", 48, 144}, {"pedido", 50, 30}};
+                for (const auto& nv : novas)
+                    if (c.id == QLatin1String(nv.id)) c.em(nv.linha, nv.coluna);
+            }
+        if (b.id == QLatin1String("titulo_resumo")) b.campos = {C("titulo_resumo", 51, 3).fixo(QString::fromLatin1(kTituloResumo))};
+        if (b.id == QLatin1String("resumo_icms")) {
+            Bloco r = BlocoResumoIcms(51, {2, 11, 24, 49, 66}, 22);
+            r.condicao = b.condicao;
+            r.todosClientes = true;
+            r.cursorNaUltima = true;
+            b = r;
+        }
+        if (b.id == QLatin1String("linha_folha")) {
+            blocos.push_back(NovoBloco(QStringLiteral("vencimentos"), TipoBloco::Campos,
+                                       {C("vencimentos", 56, 5).valor("vencimentos")}, "uf_cliente_informada"));
+        }
+        if (b.id == QLatin1String("numero_contrato")) b.campos = {C("numero_contrato", 50, 60).valor("numero_contrato")};
+        if (b.id == QLatin1String("observacao_pedido")) {
+            b.linha = 51;
+            b.limite = 2;
+        }
+        if (b.id == QLatin1String("folha")) b.campos = {C("folha", 56, 45).valor("folha_final")};
+        if (b.id == QLatin1String("ncm")) {
+            b.relativa = false;
+            b.linha = 56;
+            b.colunas = {3, 18, 34, 50};
+        }
+        if (b.id == QLatin1String("canhoto")) b.campos = canhotoQuimica();
+        blocos.push_back(b);
+    }
+    l.blocos = blocos;
     return l;
 }
 

@@ -649,7 +649,7 @@ Query* MotorNotaSaida::abreFatura() {
     return f;
 }
 
-void MotorNotaSaida::abreObservacoes(bool soMetodoC) {
+void MotorNotaSaida::abreObservacoes(bool soMetodoC, const char* propria) {
     auto quantidade = [](Query* q) {
         Field* f = campoDe(q, QStringLiteral("QUANTIDADE"));
         return f ? f->AsFloat() : 0.0;
@@ -659,7 +659,10 @@ void MotorNotaSaida::abreObservacoes(bool soMetodoC) {
     o->ClearSql();
     const bool metodoC =
         soMetodoC || (quantidade(tela_->Q_VerificaMarchant) <= 0 && quantidade(tela_->Q_VerificaDistribuicao) <= 0);
-    o->SetSql(QString::fromUtf8(metodoC ? invoicing::Q_Observacao_MetodoC_SQL : invoicing::Q_ObservacaoMarchant_SQL));
+    o->SetSql(QString::fromUtf8(propria    ? propria
+                                : metodoC  ? invoicing::Q_Observacao_MetodoC_SQL
+                                           : invoicing::Q_ObservacaoMarchant_SQL));
+    if (propria) o->ParamByName(QStringLiteral("pelo_pedido")).setValue(metodoC ? 0 : 1);
     o->ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))
         .setValue(fonte_->Notas()->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).Value());
     o->Open();
@@ -853,7 +856,7 @@ void MotorNotaSaida::executaBloco(const Bloco& b) {
         }
         case TipoBloco::Cursor: e_->linhaCorrente = b.linha; break;
         case TipoBloco::ObservacoesLinha: {
-            abreObservacoes(!b.observacaoPelaCarga);
+            abreObservacoes(!b.observacaoPelaCarga, b.sqlObservacao);
             Query* o = tela_->Q_Observacao;
             for (o->First(); !o->Eof(); o->Next()) {
                 const QString texto = o->FieldByName(QStringLiteral("OBSERVACAO")).AsString();

@@ -94,7 +94,8 @@ private:
     void verificaLimite();
     bool imprimeDeclaracao(const Bloco& b, bool so_verifica);
     // The observation source; `soMetodoC` takes the method-C text whatever the marchant checks say.
-    void abreObservacoes(bool soMetodoC = false);
+    // `propria`: the layout's own observation text.
+    void abreObservacoes(bool soMetodoC = false, const char* propria = nullptr);
     platform::db::Query* abreFatura();
     void abreFrete();
     // The named blocks and conditions of the single-sheet forms (MotorNotaSaidaBlocos.cpp).

@@ -162,6 +162,20 @@ bool MotorNotaSaida::valorFiscal(const QString& nome, const Campo& c, QString& t
             texto = QStringLiteral("Local de Entrega: ") + Rotinas::RemoveAcentos(rtl::Copy(f.AsString(), 1, 70));
         return true;
     }
+    if (nome == QLatin1String("vencimentos")) {
+        // One date, or all of them when the first date's titles are not the first ones.
+        Sql q(QString::fromUtf8(Vencimentos_Nota_SQL));
+        Query& r = q.Bind("sequencial_nota_saida", n->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsInteger()).Open();
+        if (r.Eof()) return true;
+        const bool todas = r.FieldByName(QStringLiteral("NUM")).AsInteger() > 1;
+        QStringList datas;
+        for (; !r.Eof(); r.Next()) {
+            datas << rtl::DateToStr(r.FieldByName(QStringLiteral("DATA_VENCIMENTO")).AsDate());
+            if (!todas) break;
+        }
+        texto = rtl::Copy(QStringLiteral("Data Vencimento: ") + datas.join(QStringLiteral(" / ")), 1, 60);
+        return true;
+    }
     if (nome == QLatin1String("cotacao")) {
         Sql q(QString::fromUtf8(Cotacao_Pedido_SQL));
         Query& r = q.Bind("sequencial_pedido", n->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsInteger()).Open();

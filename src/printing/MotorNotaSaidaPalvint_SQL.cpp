@@ -39,6 +39,27 @@ const char Pauta_Reducao_Nota_SQL[] =
     "  WHERE n.sequencial_nota_saida = CAST(:sequencial_nota_saida AS numeric) "
     "  ORDER BY ig.codigo_situacao_tributaria LIMIT 1) r ON true";
 
+const char Observacao_Quimica_SQL[] =
+    "SELECT /*PRG#6811*/ DISTINCT CAST(substr(replace(g.observacao, chr(13), ''), 1, 150) AS varchar(150)) AS observacao "
+    "FROM velmo_ven.item_saida_produto i JOIN velmo_ven.produto p ON p.sequencial_produto = i.sequencial_produto "
+    "JOIN velmo_ven.grupo_icms g ON g.codigo_grupo_icms = p.codigo_grupo_icms "
+    "JOIN velmo_mat.nota_saida n ON n.sequencial_nota_saida = i.sequencial_nota_saida "
+    "JOIN velmo_ven.pedido pd ON pd.sequencial_pedido = n.sequencial_pedido "
+    "JOIN velmo_fin.cliente c ON c.codigo_cliente = CASE WHEN CAST(:pelo_pedido AS integer) = 1 THEN pd.codigo_cliente "
+    " ELSE n.codigo_cliente END "
+    "WHERE i.sequencial_nota_saida = CAST(:SEQUENCIAL_NOTA_SAIDA AS numeric) AND trim(g.observacao) <> '' "
+    " AND (g.regime_ricms_decreto_49113 = 0 OR (g.regime_ricms_decreto_49113 = 1 AND c.regime_ricms_decreto_49113 = 1)) "
+    "ORDER BY 1";
+const char Vencimentos_Nota_SQL[] =
+    "SELECT /*PRG#6811*/ v.data_vencimento, max(v.rn) AS num FROM ("
+    " SELECT t.data_vencimento, row_number() OVER (ORDER BY t.sequencial_titulo_receber) AS rn "
+    " FROM velmo_fin.relacionamento_titulo_receber r "
+    " JOIN velmo_fin.titulo_receber t ON t.sequencial_titulo_receber = r.sequencial_titulo_receber "
+    " WHERE r.sequencial_nota_saida = CAST(:sequencial_nota_saida AS numeric)) v "
+    "GROUP BY v.data_vencimento ORDER BY v.data_vencimento";
+
+VELMO_SQL_CATALOG(MotorNotaSaida, Observacao_Quimica_SQL);
+VELMO_SQL_CATALOG(MotorNotaSaida, Vencimentos_Nota_SQL);
 VELMO_SQL_CATALOG(MotorNotaSaida, Serie_Parametros_SQL);
 VELMO_SQL_CATALOG(MotorNotaSaida, Marca_Nota_Com_Serie_SQL);
 VELMO_SQL_CATALOG(MotorNotaSaida, Observacao_Corpo_Pedido_SQL);

@@ -15,4 +15,12 @@ extern const char Cotacao_Pedido_SQL[];
 // destination region of the customer's state.
 extern const char Pauta_Reducao_Nota_SQL[];
 
+// Palvint Quimica's ICMS-group observations (150 characters): the groups outside the decree
+// 49.113 regime, and those under it for a customer under it; the customer is the order's with
+// `pelo_pedido` 1 (butcher or distribution loads), else the note's.
+extern const char Observacao_Quimica_SQL[];
+// The due dates of the note's titles, one row per date in date order, with the highest row
+// number (in title order) of the date's titles as NUM.
+extern const char Vencimentos_Nota_SQL[];
+
 }  // namespace printing

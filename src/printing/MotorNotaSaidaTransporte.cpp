@@ -86,6 +86,13 @@ void MotorNotaSaida::imprimeCorpoTransportado() {
     const Transporte& t = layout_.transporte;
     const int porFolha = std::max(1, t.linhasPorFolha);
     e_->linhasEstimadas = it->RecordCount();
+    auto ignorada = [&] {
+        return !t.descricaoIgnorada.isEmpty() &&
+               it->FieldByName(QStringLiteral("DESCRICAO")).AsString() == t.descricaoIgnorada;
+    };
+    if (!t.descricaoIgnorada.isEmpty())
+        for (it->First(); !it->Eof(); it->Next())
+            if (ignorada()) --e_->linhasEstimadas;
     e_->folhas = std::max(1, (e_->linhasEstimadas + porFolha - 1) / porFolha);
     if (t.primeiraFolhaCheia) {
         const int alem = e_->linhasEstimadas - porFolha, porSeguinte = std::max(1, porFolha - 1);
@@ -94,6 +101,7 @@ void MotorNotaSaida::imprimeCorpoTransportado() {
     e_->folha = 1;
     e_->transportePendente = e_->trazido = false;
     for (it->First(); !it->Eof(); it->Next()) {
+        if (ignorada()) continue;
         Field& observacao = it->FieldByName(QStringLiteral("OBSERVACAO_CORPO"));
         if (t.primeiraFolhaCheia && it->FieldByName(QStringLiteral("CODIGO_PRODUTO")).IsNull() && !observacao.IsNull()) {
             // One row, however many lines: each piece before a carriage return takes its line, the
