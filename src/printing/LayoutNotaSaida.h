@@ -281,6 +281,9 @@ struct LayoutNotaSaida {
         const LayoutNotaSaida& (*layout)();
     };
     std::vector<PorEmpresa> layoutsPorEmpresa;
+    // The plant's data a form prints as fixed lines (values "planta_1" to "planta_3"): defaults of
+    // the settings ImpressaoNotaSaida/<nome>/Planta1 to Planta3, read when the note prints.
+    QStringList linhasPlanta;
     // In print order.
     std::vector<Bloco> blocos;
 };
@@ -341,5 +344,6 @@ const LayoutNotaSaida& LayoutSorvents();
 // The Palvint forms: the plants' form, which sends company 6's notes to the Quimica form.
 const LayoutNotaSaida& LayoutPalvint();
 const LayoutNotaSaida& LayoutPalvintQuimica();
+const LayoutNotaSaida& LayoutPalvintCP();
 
 }  // namespace printing

@@ -347,10 +347,125 @@ LayoutNotaSaida quimica() {
     return l;
 }
 
+// PalvintCP's form: Palvint's run on other lines (rows from line 25, thirteen on the first sheet)
+// through the spooler and the set-up dialog; the group observations always; for "NS" notes of
+// category 99 the plant's new registration and address instead of the guideline rows; the order
+// note of a customer abroad in seven pieces.
+LayoutNotaSaida palvintCP() {
+    LayoutNotaSaida l = palvint();
+    l.nome = QStringLiteral("PalvintCP");
+    l.gerenciador = true;
+    l.dialogo = DialogoAbertura::Setup;
+    l.primeiraLinhaCorpo = 24;
+    l.linhasPlanta = {QStringLiteral("123.456.789.112"), QStringLiteral("RODOVIA PR 317, 4500"),
+                      QStringLiteral("DISTRITO INDUSTRIAL - TOLEDO - PR - 85900-000")};
+    const struct {
+        const char* id;
+        int linha, coluna;
+    } cabecalho[] = {{"numero", 4, 144},        {"marca_saida", 8, 102}, {"natureza", 14, 2}, {"cfop", 14, 49},
+                     {"nome", 17, 2},           {"cnpj_cpf", 17, 104},   {"data_emissao", 17, 148},
+                     {"endereco", 19, 4},       {"bairro", 19, 79},      {"cep", 19, 124},    {"data_saida", 19, 148},
+                     {"cidade", 21, 4},         {"fone", 21, 66},        {"uf", 21, 95},      {"inscricao", 21, 106},
+                     {"selo", 22, 10}};
+    auto move = [&](std::vector<Campo>& campos) {
+        for (Campo& c : campos)
+            for (const auto& p : cabecalho)
+                if (c.id == QLatin1String(p.id)) c.em(p.linha, p.coluna);
+    };
+    Transporte& t = l.transporte;
+    t.linhasPorFolha = 13;
+    move(t.cabecalho);
+    t.peDeFolha = {C("autorizacao", 39, 12).fixo(QString::fromLatin1(kAutorizacao))};
+    for (int linha : {42, 44})
+        for (int coluna : {12, 44, 80, 110, 138}) t.peDeFolha.push_back(C(QStringLiteral("caixa"), linha, coluna).fixo(QStringLiteral("******")));
+    const struct {
+        int linha, coluna;
+        const char* texto;
+    } caixas[] = {{47, 2, "****************"}, {47, 98, "**"},       {47, 102, "********"}, {47, 128, "********"},
+                  {49, 2, "****************"}, {49, 82, "****************"}, {49, 120, "***"}, {49, 128, "*********"},
+                  {51, 12, "***"},             {51, 20, "*****"},    {51, 116, "*******"},  {51, 142, "*******"}};
+    for (const auto& c : caixas) t.peDeFolha.push_back(C(QStringLiteral("caixa"), c.linha, c.coluna).fixo(QString::fromLatin1(c.texto)));
+    t.peDeFolha.push_back(C("folha", 52, 2).valor("folha_continua"));
+    const std::vector<Campo> canhotoCP = {
+        C("cliente_canhoto", 63, 63).valor("cliente_canhoto_50"),
+        C("valor_canhoto", 63, 115).nota("VALOR_TOTAL").mascarado(kMoeda).antes("Valor Total: "),
+        C("numero_canhoto", 63, 144).valor("numero_nota").comFonte(F::expandido),
+        C("local_entrega", 64, 30).valor("local_entrega_canhoto"),
+    };
+    for (const Campo& c : canhotoCP) t.peDeFolha.push_back(c);
+
+    const struct {
+        const char* id;
+        int coluna;
+    } item[] = {{"codigo", 2},    {"descricao", 12}, {"peso", 72},           {"classificacao", 83}, {"cst", 88},
+                {"unidade", 94},  {"quantidade", 99}, {"valor_unitario", 119}, {"total", 145},        {"aliquota", 156}};
+    for (Campo& c : l.camposItem)
+        for (const auto& p : item)
+            if (c.id == QLatin1String(p.id)) c.coluna = p.coluna;
+    l.colunaTextoLinha = 3;
+
+    const std::vector<Peca> pecas = {{143, 3}, {143, 3}, {143, 3}};
+    std::vector<Bloco> blocos;
+    for (Bloco b : l.blocos) {
+        if (b.id == QLatin1String("cabecalho") || b.id == QLatin1String("selo")) move(b.campos);
+        if (b.id == QLatin1String("linha_observacoes")) b.linha = 37;
+        if (b.id == QLatin1String("observacoes")) {
+            b.condicao.clear();
+            b.pecas = pecas;
+        }
+        if (b.id == QLatin1String("observacao_corpo_pedido")) {
+            b.linha = 39;
+            b.pecas = pecas;
+        }
+        if (b.id == QLatin1String("autorizacao")) b.campos = {C("autorizacao", 39, 88).fixo(QString::fromLatin1(kAutorizacao))};
+        if (b.id == QLatin1String("rodape"))
+            for (Campo& c : b.campos)
+                if (c.id != QLatin1String("observacoes")) c.linha += 3;
+        if (b.id == QLatin1String("titulo_resumo")) b.campos = {C("titulo_resumo", 53, 2).fixo(QString::fromLatin1(kTituloResumo))};
+        if (b.id == QLatin1String("resumo_icms")) b.linha = 53;
+        if (b.id == QLatin1String("pauta")) {
+            blocos.push_back(NovoBloco(QStringLiteral("planta"), TipoBloco::Campos, {
+                C("planta_1", 1, 2).valor("planta_1").antes("NOVA INSCRIÇÃO ESTADUAL: ").naLinhaCorrente(),
+                C("planta_2", 2, 2).valor("planta_2").antes("NOVO ENDEREÇO: ").naLinhaCorrente(),
+                C("planta_3", 3, 2).valor("planta_3").naLinhaCorrente(),
+            }, "especie_ns_99"));
+            b.condicao = QStringLiteral("pauta_sem_planta");
+            b.pauta.linhaBase = 55;
+            b.pauta.linhaBaseAlternativa = 56;
+            b.pauta.limite = 60;
+            b.pauta.limiteVariasFolhas = 59;
+        }
+        if (b.id == QLatin1String("linha_folha") || b.id == QLatin1String("linha_folha_exterior")) b.linha = 60;
+        if (b.id == QLatin1String("numero_contrato")) b.campos = {C("numero_contrato", 52, 60).valor("numero_contrato")};
+        if (b.id == QLatin1String("observacao_pedido")) {
+            b.linha = 53;
+            b.limite = 7;
+        }
+        if (b.id == QLatin1String("cotacao")) b.campos = {C("cotacao", 55, 2).valor("cotacao").mascarado("###,###,##0.000")};
+        if (b.id == QLatin1String("folha")) b.campos = {C("folha", 52, 2).valor("folha_final")};
+        if (b.id == QLatin1String("ncm")) {
+            b.relativa = false;
+            b.linha = 59;
+        }
+        if (b.id == QLatin1String("canhoto")) {
+            b.campos = canhotoCP;
+            b.campos[1].antes("Total: ");
+        }
+        blocos.push_back(b);
+    }
+    l.blocos = blocos;
+    return l;
+}
+
 }  // namespace leiautepalvint
 
 const LayoutNotaSaida& LayoutPalvintQuimica() {
     static const LayoutNotaSaida l = leiautepalvint::quimica();
+    return l;
+}
+
+const LayoutNotaSaida& LayoutPalvintCP() {
+    static const LayoutNotaSaida l = leiautepalvint::palvintCP();
     return l;
 }
 

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <map>
 
+#include <QSettings>
+
 #include "frame/Rotinas.h"
 #include "frame/U_VELMO.h"
 #include "frame/U_VELMO_Texto.h"
@@ -152,8 +154,9 @@ bool MotorNotaSaida::valorFiscal(const QString& nome, const Campo& c, QString& t
         texto = QStringLiteral("NCM: ") + codigos.join(QStringLiteral(" / "));
         return true;
     }
-    if (nome == QLatin1String("cliente_canhoto")) {
-        texto = rtl::Copy(QStringLiteral("Cliente: ") + n->FieldByName(QStringLiteral("NOME_CLIENTE")).AsString(), 1, 60);
+    if (nome == QLatin1String("cliente_canhoto") || nome == QLatin1String("cliente_canhoto_50")) {
+        texto = rtl::Copy(QStringLiteral("Cliente: ") + n->FieldByName(QStringLiteral("NOME_CLIENTE")).AsString(), 1,
+                          nome == QLatin1String("cliente_canhoto") ? 60 : 50);
         return true;
     }
     if (nome == QLatin1String("local_entrega_canhoto")) {
@@ -176,6 +179,13 @@ bool MotorNotaSaida::valorFiscal(const QString& nome, const Campo& c, QString& t
         texto = rtl::Copy(QStringLiteral("Data Vencimento: ") + datas.join(QStringLiteral(" / ")), 1, 60);
         return true;
     }
+    if (nome.startsWith(QLatin1String("planta_"))) {
+        // The plant's data may be set per installation; the layout's are the defaults.
+        const int i = nome.mid(7).toInt();
+        const QString padrao = i >= 1 && i <= layout_.linhasPlanta.size() ? layout_.linhasPlanta[i - 1] : QString();
+        texto = QSettings().value(QStringLiteral("ImpressaoNotaSaida/%1/Planta%2").arg(layout_.nome).arg(i), padrao).toString();
+        return true;
+    }
     if (nome == QLatin1String("cotacao")) {
         Sql q(QString::fromUtf8(Cotacao_Pedido_SQL));
         Query& r = q.Bind("sequencial_pedido", n->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsInteger()).Open();
@@ -196,6 +206,13 @@ bool MotorNotaSaida::condicaoFiscal(const QString& nome, bool& resultado) {
         const QString categoria = n->FieldByName(QStringLiteral("CATEGORIA_PEDIDO_NOTA")).AsString();
         resultado = especie != QLatin1String("NS") && especie != QLatin1String("NA") && categoria != QLatin1String("99") &&
                     categoria != QLatin1String("150");
+        return true;
+    }
+    if (nome == QLatin1String("especie_ns_99") || nome == QLatin1String("pauta_sem_planta")) {
+        const bool ns99 = n->FieldByName(QStringLiteral("ESPECIE")).AsString() == QLatin1String("NS") &&
+                          n->FieldByName(QStringLiteral("CATEGORIA_PEDIDO_NOTA")).AsString() == QLatin1String("99");
+        const bool domestico = !n->FieldByName(QStringLiteral("UF_CLIENTE")).AsString().trimmed().isEmpty();
+        resultado = domestico && (nome == QLatin1String("especie_ns_99") ? ns99 : !ns99);
         return true;
     }
     if (nome == QLatin1String("uf_cliente_informada")) {

@@ -31,5 +31,6 @@ void ImpressaoNotaSaidaDastrova(VariavelNotaFaturada* tela) { executa(tela, Layo
 void ImpressaoNotaSaidaDastrovaNovo(VariavelNotaFaturada* tela) { executa(tela, LayoutDastrovaNovo()); }
 void ImpressaoNotaSaidaPalvint(VariavelNotaFaturada* tela) { executa(tela, LayoutPalvint()); }
 void ImpressaoNotaSaidaPalvintQuimica(VariavelNotaFaturada* tela) { executa(tela, LayoutPalvintQuimica()); }
+void ImpressaoNotaSaidaPalvintCP(VariavelNotaFaturada* tela) { executa(tela, LayoutPalvintCP()); }
 
 }  // namespace printing

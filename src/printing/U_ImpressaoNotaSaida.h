@@ -35,6 +35,7 @@ void ImpressaoNotaSaidaDastrovaNovo(VariavelNotaFaturada* tela);
 // (the Quimica routine has no export of its own).
 void ImpressaoNotaSaidaPalvint(VariavelNotaFaturada* tela);
 void ImpressaoNotaSaidaPalvintQuimica(VariavelNotaFaturada* tela);
+void ImpressaoNotaSaidaPalvintCP(VariavelNotaFaturada* tela);
 // Form B: the stand-alone-invoice screen (a ConsultasNotaAvulsa) and the printer it hands over.
 void ImpressaoNotaSaidaAvulsaServicoSorvents(QObject* dono, platform::print::DotMatrixPrinter* impressora);
 
