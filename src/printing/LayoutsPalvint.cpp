@@ -49,19 +49,26 @@ std::vector<Campo> canhoto() {
     };
 }
 
+// The value and carrier boxes of a continued sheet struck out: the two value lines from
+// `linhaValores`, the three carrier lines from `linhaTransporte` (two apart), four boxes each at
+// `colunas`.
+const int kColunasCaixas[12] = {2, 98, 102, 128, 2, 82, 120, 128, 12, 20, 116, 142};
+std::vector<Campo> caixasRiscadas(int linhaValores, int linhaTransporte, const int (&colunas)[12] = kColunasCaixas) {
+    static const char* const kTextos[12] = {"****************", "**", "********", "********", "****************",
+                                            "****************", "***", "*********", "***", "*****", "*******", "*******"};
+    std::vector<Campo> p;
+    for (int linha : {linhaValores, linhaValores + 2})
+        for (int coluna : {12, 44, 80, 110, 138}) p.push_back(C(QStringLiteral("caixa"), linha, coluna).fixo(QStringLiteral("******")));
+    for (int i = 0; i < 12; ++i)
+        p.push_back(C(QStringLiteral("caixa"), linhaTransporte + 2 * (i / 4), colunas[i]).fixo(QString::fromLatin1(kTextos[i])));
+    return p;
+}
+
 // The foot of a continued sheet: the authorisation, every value and carrier box struck out, the
 // sheet count and the stub.
 std::vector<Campo> peDeFolha() {
     std::vector<Campo> p{C("autorizacao", 36, 12).fixo(QString::fromLatin1(kAutorizacao))};
-    for (int linha : {39, 41})
-        for (int coluna : {12, 44, 80, 110, 138}) p.push_back(C(QStringLiteral("caixa"), linha, coluna).fixo(QStringLiteral("******")));
-    const struct {
-        int linha, coluna;
-        const char* texto;
-    } caixas[] = {{44, 2, "****************"}, {44, 98, "**"},       {44, 102, "********"}, {44, 128, "********"},
-                  {46, 2, "****************"}, {46, 82, "****************"}, {46, 120, "***"}, {46, 128, "*********"},
-                  {48, 12, "***"},             {48, 20, "*****"},    {48, 116, "*******"},  {48, 142, "*******"}};
-    for (const auto& c : caixas) p.push_back(C(QStringLiteral("caixa"), c.linha, c.coluna).fixo(QString::fromLatin1(c.texto)));
+    for (const Campo& c : caixasRiscadas(39, 44)) p.push_back(c);
     p.push_back(C("folha", 56, 2).valor("folha_continua"));
     for (const Campo& c : canhoto()) p.push_back(c);
     return p;
@@ -221,6 +228,8 @@ LayoutNotaSaida palvint() {
 // Palvint Quimica's form (company 6): 166 columns through the spooler, the print dialog first,
 // fifteen rows on the first sheet; seal rows without a number are left out; the IPI columns; its
 // own group observations; the due dates.
+const int kColunasQuimica[12] = {4, 100, 104, 128, 4, 84, 122, 128, 12, 22, 118, 144};
+
 std::vector<Campo> cabecalhoQuimica() {
     return {
         C("marca_saida", 4, 108).fixo("XX"),
@@ -262,15 +271,7 @@ LayoutNotaSaida quimica() {
     t.descricaoIgnorada = QStringLiteral("NUMERO DO LACRE..........:  .");
     t.cabecalho = cabecalhoQuimica();
     t.peDeFolha.clear();
-    for (int linha : {39, 41})
-        for (int coluna : {12, 44, 80, 110, 138}) t.peDeFolha.push_back(C(QStringLiteral("caixa"), linha, coluna).fixo(QStringLiteral("******")));
-    const struct {
-        int linha, coluna;
-        const char* texto;
-    } caixas[] = {{44, 4, "****************"}, {44, 100, "**"},      {44, 104, "********"}, {44, 128, "********"},
-                  {46, 4, "****************"}, {46, 84, "****************"}, {46, 122, "***"}, {46, 128, "*********"},
-                  {48, 12, "***"},             {48, 22, "*****"},    {48, 118, "*******"},  {48, 144, "*******"}};
-    for (const auto& c : caixas) t.peDeFolha.push_back(C(QStringLiteral("caixa"), c.linha, c.coluna).fixo(QString::fromLatin1(c.texto)));
+    for (const Campo& c : caixasRiscadas(39, 44, kColunasQuimica)) t.peDeFolha.push_back(c);
     t.peDeFolha.push_back(C("folha", 56, 3).valor("folha_continua"));
     for (const Campo& c : canhotoQuimica()) t.peDeFolha.push_back(c);
 
@@ -376,15 +377,7 @@ LayoutNotaSaida palvintCP() {
     t.linhasPorFolha = 13;
     move(t.cabecalho);
     t.peDeFolha = {C("autorizacao", 39, 12).fixo(QString::fromLatin1(kAutorizacao))};
-    for (int linha : {42, 44})
-        for (int coluna : {12, 44, 80, 110, 138}) t.peDeFolha.push_back(C(QStringLiteral("caixa"), linha, coluna).fixo(QStringLiteral("******")));
-    const struct {
-        int linha, coluna;
-        const char* texto;
-    } caixas[] = {{47, 2, "****************"}, {47, 98, "**"},       {47, 102, "********"}, {47, 128, "********"},
-                  {49, 2, "****************"}, {49, 82, "****************"}, {49, 120, "***"}, {49, 128, "*********"},
-                  {51, 12, "***"},             {51, 20, "*****"},    {51, 116, "*******"},  {51, 142, "*******"}};
-    for (const auto& c : caixas) t.peDeFolha.push_back(C(QStringLiteral("caixa"), c.linha, c.coluna).fixo(QString::fromLatin1(c.texto)));
+    for (const Campo& c : caixasRiscadas(42, 47)) t.peDeFolha.push_back(c);
     t.peDeFolha.push_back(C("folha", 52, 2).valor("folha_continua"));
     const std::vector<Campo> canhotoCP = {
         C("cliente_canhoto", 63, 63).valor("cliente_canhoto_50"),
