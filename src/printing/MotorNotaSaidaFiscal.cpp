@@ -12,6 +12,7 @@
 #include "invoicing/U_Nota_Faturada.h"
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
+#include "platform/db/Transacao.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Format.h"
 #include "platform/rtl/Text.h"
@@ -57,22 +58,17 @@ void MotorNotaSaida::executaBlocoFiscal(const Bloco& b) {
     switch (b.tipo) {
         case TipoBloco::ObservacaoCorpoPedido: {
             // The body note never stops the note: a reading that fails is undone alone.
-            const QString ponto = QStringLiteral("observacao_corpo");
-            const bool transacao = db_->inTransaction();
-            if (transacao) db_->savepoint(ponto);
             try {
-                Sql o(QString::fromUtf8(Observacao_Corpo_Pedido_SQL));
-                Query& r = o.Bind("sequencial_nota_saida", n->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsInteger()).Open();
-                if (!r.Eof()) e_->linhaCorrente = b.linha;
-                for (; !r.Eof(); r.Next()) imprimePecas(r.FieldByName(QStringLiteral("OBSERVACAO")).AsString(), b.pecas);
-                if (transacao) db_->releaseSavepoint(ponto);
+                platform::db::EmSavepoint(*db_, QStringLiteral("observacao_corpo"), [&] {
+                    Sql o(QString::fromUtf8(Observacao_Corpo_Pedido_SQL));
+                    Query& r =
+                        o.Bind("sequencial_nota_saida", n->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsInteger()).Open();
+                    if (!r.Eof()) e_->linhaCorrente = b.linha;
+                    for (; !r.Eof(); r.Next()) imprimePecas(r.FieldByName(QStringLiteral("OBSERVACAO")).AsString(), b.pecas);
+                });
             } catch (const rtl::EAbort&) {
                 throw;
             } catch (...) {
-                if (transacao && db_->inTransaction()) {
-                    db_->rollbackToSavepoint(ponto);
-                    db_->releaseSavepoint(ponto);
-                }
             }
             break;
         }
