@@ -7,8 +7,6 @@
 // Works on a clone of the test cluster's template (scripts/test builds it) or on VELMO_BENCH_DSN.
 #include <libpq-fe.h>
 
-#include <QApplication>
-
 #include <chrono>
 #include <cstdio>
 #include <numeric>
@@ -17,6 +15,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
+#include "Aplicacao.h"
 #include "BenchDb.h"
 #include "ImpressaoBench.h"
 #include "frame/U_VELMO.h"
@@ -25,6 +24,7 @@
 #include "platform/ui/Dialogs.h"
 #include "printing/LayoutNotaSaida.h"
 #include "printing/MotorNotaSaida.h"
+#include "platform/print/DotMatrixDialogs.h"
 #include "platform/print/DotMatrixPrinter.h"
 
 using Clock = std::chrono::steady_clock;
@@ -74,8 +74,7 @@ ANALYZE;
 )SQL";
 
 int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    bench::Aplicacao app(argc, argv);
     bench::PalcoImpressao palco("nota_saida_impressao", kFill, 1);
     PGconn* conn = palco.conn;
     platform::db::Database& db = palco.db;
@@ -123,31 +122,48 @@ int main(int argc, char** argv) {
     QSettings().setValue(QStringLiteral("Impressao/Destinos/LPT1"), porta);
     tela.RDprint->MostrarProgresso = false;
     double razao = 0, msPalvint = 0, msNua = 0;
+    struct Forma {
+        const char* nome;
+        const printing::LayoutNotaSaida& (*layout)();
+        bool dialogo, setup;  // the print dialog once per run; the set-up dialog after each job opens
+    };
+    for (const Forma& f : {Forma{"Palvint", &printing::LayoutPalvint, false, false},
+                           Forma{"Palvint Quimica", &printing::LayoutPalvintQuimica, true, false},
+                           Forma{"PalvintCP", &printing::LayoutPalvintCP, false, true}})
     for (int quantidade : {10, 1000}) {
         bench::mustRun(conn, "UPDATE velmo_mat.nota_saida SET situacao = 'G'", "nota_saida_impressao");
         velmo::LimpaClausulaIn(0);
         for (int n = 1; n <= quantidade; ++n) velmo::InsereClausulaIn(0, (long long)n);
+        if (f.dialogo) script.Expect(QStringLiteral("PrintDialog"), {}, true);
+        if (f.setup)
+            for (int n = 0; n < quantidade; ++n)
+                script.ExpectModal(QStringLiteral("SetupImpressora"), [](platform::ui::Form& d) {
+                    static_cast<platform::print::SetupImpressoraMatricial&>(d).B_OK->Press();
+                });
         const bool guardava = db.log().keepSent;
         db.log().keepSent = true;
         const std::size_t enviadas = db.log().sent().size();
         const long long antes = db.log().count();
         const auto t0 = Clock::now();
-        printing::MotorNotaSaida(tela, printing::LayoutPalvint()).Executa();
+        printing::MotorNotaSaida(tela, f.layout()).Executa();
         const auto t1 = Clock::now();
         const double comandos = double(db.log().count() - antes) / quantidade;
-        long long pauta = 0;
-        for (std::size_t i = enviadas; i < db.log().sent().size(); ++i)
+        long long pauta = 0, observacoes = 0;
+        for (std::size_t i = enviadas; i < db.log().sent().size(); ++i) {
             if (db.log().sent()[i].sql.contains("t.preco, r.aliquota, r.reducao")) ++pauta;
+            if (db.log().sent()[i].sql.contains("regime_ricms_decreto_49113")) ++observacoes;
+        }
         db.log().keepSent = guardava;
 
-        // Bare: the last note's pages written again, once per note, to the same port.
+        // Bare: the last note's pages written again, once per note, to the same printer.
         const std::vector<platform::print::Pagina> paginas = tela.RDprint->Paginas();
         platform::print::DotMatrixPrinter nua;
         nua.TamanhoQteLinhas = tela.RDprint->TamanhoQteLinhas;
         nua.TamanhoQteColunas = tela.RDprint->TamanhoQteColunas;
         nua.FonteTamanhoPadrao = tela.RDprint->FonteTamanhoPadrao;
-        nua.UsaGerenciadorImpr = false;
-        nua.PortaComunicacao = QStringLiteral("LPT1");
+        nua.UsaGerenciadorImpr = tela.RDprint->UsaGerenciadorImpr;
+        nua.Impressora = tela.RDprint->Impressora;
+        nua.PortaComunicacao = tela.RDprint->PortaComunicacao;
         nua.MostrarProgresso = false;
         const auto t2 = Clock::now();
         for (int n = 0; n < quantidade; ++n) {
@@ -160,12 +176,18 @@ int main(int argc, char** argv) {
             nua.Fechar();
         }
         const auto t3 = Clock::now();
-        msPalvint = std::chrono::duration<double, std::milli>(t1 - t0).count() / quantidade;
-        msNua = std::chrono::duration<double, std::milli>(t3 - t2).count() / quantidade;
-        razao = msNua > 0 ? msPalvint / msNua : 0;
-        std::printf("Palvint %4d notas: %.2f ms/nota, sem consultas %.2f ms/nota, %.1f comandos/nota, pauta %.3f leituras/linha de item\n",
-                    quantidade, msPalvint, msNua, comandos, double(pauta) / (20.0 * quantidade));
+        const double ms = std::chrono::duration<double, std::milli>(t1 - t0).count() / quantidade;
+        const double msBare = std::chrono::duration<double, std::milli>(t3 - t2).count() / quantidade;
+        if (f.layout == &printing::LayoutPalvint) {
+            msPalvint = ms;
+            msNua = msBare;
+            razao = msNua > 0 ? msPalvint / msNua : 0;
+        }
+        std::printf("%s %4d notas: %.2f ms/nota, sem consultas %.2f ms/nota, %.1f comandos/nota, pauta %.3f leituras/linha de item, "
+                    "observacoes proprias %.1f/nota\n",
+                    f.nome, quantidade, ms, msBare, comandos, double(pauta) / (20.0 * quantidade), double(observacoes) / quantidade);
     }
+    if (!script.Done() || !script.failures.empty()) std::printf("dialogos: o roteiro nao terminou como esperado\n");
     std::printf("ratio %.2f (ours/bare ms per note, 1,000 Palvint notes of 20 items printed and marked / the same pages written: %.2f/%.2f)\n",
                 razao, msPalvint, msNua);
     return 0;
