@@ -1,6 +1,9 @@
 // Prints 10 and then 200 outgoing notes of 20 items in the Nurvesta layout (one job for the run,
 // each note numbered, printed and marked in its own transaction) to the page dump and to an ESC/P
 // file: milliseconds and statements per note, and how long each note held the note-number lock.
+// Then 10 and 1,000 such notes on the Palvint form (a job per note on its billing type's port,
+// each marked with the company's series), beside writing the same pages to the same port without
+// a query (the bare reference), with the guideline rows' readings per item row.
 // Works on a clone of the test cluster's template (scripts/test builds it) or on VELMO_BENCH_DSN.
 #include <libpq-fe.h>
 
@@ -8,6 +11,9 @@
 #include <cstdio>
 #include <numeric>
 #include <string>
+
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include "Aplicacao.h"
 #include "BenchDb.h"
@@ -18,6 +24,8 @@
 #include "platform/ui/Dialogs.h"
 #include "printing/LayoutNotaSaida.h"
 #include "printing/MotorNotaSaida.h"
+#include "platform/print/DotMatrixDialogs.h"
+#include "platform/print/DotMatrixPrinter.h"
 
 using Clock = std::chrono::steady_clock;
 
@@ -42,19 +50,26 @@ SELECT g, 100 + g, 'CORTE BOVINO ' || g, 'KG', 'C', 1 FROM generate_series(1, 20
 INSERT INTO velmo_ven.romaneio (sequencial_romaneio, codigo_empresa, placa_veiculo) VALUES (1, 1, 'ABC1D23');
 INSERT INTO velmo_ven.pedido (sequencial_pedido, numero_pedido, codigo_empresa, codigo_cliente, codigo_representante,
                               sequencial_categoria_pedido, id_especie_cobranca, sequencial_romaneio)
-SELECT g, g, 1, g, 1, 209, 1, 1 FROM generate_series(1, 200) g;
+SELECT g, g, 1, (g - 1) % 200 + 1, 1, 209, 1, 1 FROM generate_series(1, 1000) g;
 INSERT INTO velmo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, sequencial_pedido, sequencial_romaneio,
        codigo_cliente, sequencial_transportadora, sequencial_categoria_pedido, especie, serie, data_saida, data_emissao,
        situacao, tipo_frete, valor_frete, total_produtos, valor_total, quantidade_volumes, especie_volumes, peso_bruto,
        peso_liquido, observacoes_corpo, selo_fiscal)
-SELECT g, 900000 + g, 1, g, 1, g, 1, 209, 'NF', '1', timestamp '2026-12-15 08:00', timestamp '2026-12-15 08:00', 'G', 'C',
-       25, 4000, 4025, 20, 'CAIXA', 420, 400, 'MERCADORIA TRANSPORTADA SOB REFRIGERACAO', '000' || g
-  FROM generate_series(1, 200) g;
+SELECT g, 900000 + g, 1, g, 1, (g - 1) % 200 + 1, 1, 209, 'NF', '1', timestamp '2026-12-15 08:00', timestamp '2026-12-15 08:00',
+       'G', 'C', 25, 4000, 4025, 20, 'CAIXA', 420, 400, 'MERCADORIA TRANSPORTADA SOB REFRIGERACAO', '000' || g
+  FROM generate_series(1, 1000) g;
 INSERT INTO velmo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, peso, quantidade,
        valor_unitario, codigo_situacao_tributaria, codigo_unidade_medida, aliquota_icms, codigo_natureza_operacao)
-SELECT n * 100 + p, n, p, 20, 2, 10, '000', 'KG', 12, 5101 FROM generate_series(1, 200) n CROSS JOIN generate_series(1, 20) p;
+SELECT n * 100 + p, n, p, 20, 2, 10, '000', 'KG', 12, 5101 FROM generate_series(1, 1000) n CROSS JOIN generate_series(1, 20) p;
 INSERT INTO velmo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, tipo_imposto, base_calculo, imposto_debitado)
-SELECT g, g, 1, 4000, 480 FROM generate_series(1, 200) g;
+SELECT g, g, 1, 4000, 480 FROM generate_series(1, 1000) g;
+-- The Palvint form's port, series and guideline prices (every other product above its price).
+INSERT INTO velmo_ven.tipo_faturamento (id_tipo_faturamento, porta_impressora) VALUES (3, 'LPT1');
+UPDATE velmo_ven.parametros SET serie = '1' WHERE codigo_empresa = 1;
+INSERT INTO velmo_ven.tabela_preco (sequencial_tabela_preco, descricao) VALUES (1, 'PAUTA');
+UPDATE velmo.config_velmo SET tabela_pauta = 1;
+INSERT INTO velmo_ven.item_tabela_preco (sequencial_tabela_preco, sequencial_produto, preco)
+SELECT 1, g, CASE WHEN g % 2 = 0 THEN 12 ELSE 8 END FROM generate_series(1, 20) g;
 ANALYZE;
 )SQL";
 
@@ -100,5 +115,80 @@ int main(int argc, char** argv) {
     }
     std::printf("nota_saida_impressao: %.2f ms/nota, %.1f comandos/nota, bloqueio %.2f ms/nota (200 notas de 20 itens)\n",
                 msPorNota, comandosPorNota, bloqueioPorNota);
+
+    // Palvint: a job per note on port LPT1, a file of the run's folder.
+    QTemporaryDir pasta;
+    const QString porta = pasta.filePath(QStringLiteral("lpt1.prn"));
+    QSettings().setValue(QStringLiteral("Impressao/Destinos/LPT1"), porta);
+    tela.RDprint->MostrarProgresso = false;
+    double razao = 0, msPalvint = 0, msNua = 0;
+    struct Forma {
+        const char* nome;
+        const printing::LayoutNotaSaida& (*layout)();
+        bool dialogo, setup;  // the print dialog once per run; the set-up dialog after each job opens
+    };
+    for (const Forma& f : {Forma{"Palvint", &printing::LayoutPalvint, false, false},
+                           Forma{"Palvint Quimica", &printing::LayoutPalvintQuimica, true, false},
+                           Forma{"PalvintCP", &printing::LayoutPalvintCP, false, true}})
+    for (int quantidade : {10, 1000}) {
+        bench::mustRun(conn, "UPDATE velmo_mat.nota_saida SET situacao = 'G'", "nota_saida_impressao");
+        velmo::LimpaClausulaIn(0);
+        for (int n = 1; n <= quantidade; ++n) velmo::InsereClausulaIn(0, (long long)n);
+        if (f.dialogo) script.Expect(QStringLiteral("PrintDialog"), {}, true);
+        if (f.setup)
+            for (int n = 0; n < quantidade; ++n)
+                script.ExpectModal(QStringLiteral("SetupImpressora"), [](platform::ui::Form& d) {
+                    static_cast<platform::print::SetupImpressoraMatricial&>(d).B_OK->Press();
+                });
+        const bool guardava = db.log().keepSent;
+        db.log().keepSent = true;
+        const std::size_t enviadas = db.log().sent().size();
+        const long long antes = db.log().count();
+        const auto t0 = Clock::now();
+        printing::MotorNotaSaida(tela, f.layout()).Executa();
+        const auto t1 = Clock::now();
+        const double comandos = double(db.log().count() - antes) / quantidade;
+        long long pauta = 0, observacoes = 0;
+        for (std::size_t i = enviadas; i < db.log().sent().size(); ++i) {
+            if (db.log().sent()[i].sql.contains("t.preco, r.aliquota, r.reducao")) ++pauta;
+            if (db.log().sent()[i].sql.contains("regime_ricms_decreto_49113")) ++observacoes;
+        }
+        db.log().keepSent = guardava;
+
+        // Bare: the last note's pages written again, once per note, to the same printer.
+        const std::vector<platform::print::Pagina> paginas = tela.RDprint->Paginas();
+        platform::print::DotMatrixPrinter nua;
+        nua.TamanhoQteLinhas = tela.RDprint->TamanhoQteLinhas;
+        nua.TamanhoQteColunas = tela.RDprint->TamanhoQteColunas;
+        nua.FonteTamanhoPadrao = tela.RDprint->FonteTamanhoPadrao;
+        nua.UsaGerenciadorImpr = tela.RDprint->UsaGerenciadorImpr;
+        nua.Impressora = tela.RDprint->Impressora;
+        nua.PortaComunicacao = tela.RDprint->PortaComunicacao;
+        nua.MostrarProgresso = false;
+        const auto t2 = Clock::now();
+        for (int n = 0; n < quantidade; ++n) {
+            nua.Abrir();
+            for (std::size_t p = 0; p < paginas.size(); ++p) {
+                if (p > 0) nua.Novapagina();
+                for (const auto& c : paginas[p].chamadas)
+                    c.opcoes ? nua.ImpF(c.linha, c.coluna, c.texto, c.opcoes) : nua.Imp(c.linha, c.coluna, c.texto);
+            }
+            nua.Fechar();
+        }
+        const auto t3 = Clock::now();
+        const double ms = std::chrono::duration<double, std::milli>(t1 - t0).count() / quantidade;
+        const double msBare = std::chrono::duration<double, std::milli>(t3 - t2).count() / quantidade;
+        if (f.layout == &printing::LayoutPalvint) {
+            msPalvint = ms;
+            msNua = msBare;
+            razao = msNua > 0 ? msPalvint / msNua : 0;
+        }
+        std::printf("%s %4d notas: %.2f ms/nota, sem consultas %.2f ms/nota, %.1f comandos/nota, pauta %.3f leituras/linha de item, "
+                    "observacoes proprias %.1f/nota\n",
+                    f.nome, quantidade, ms, msBare, comandos, double(pauta) / (20.0 * quantidade), double(observacoes) / quantidade);
+    }
+    if (!script.Done() || !script.failures.empty()) std::printf("dialogos: o roteiro nao terminou como esperado\n");
+    std::printf("ratio %.2f (ours/bare ms per note, 1,000 Palvint notes of 20 items printed and marked / the same pages written: %.2f/%.2f)\n",
+                razao, msPalvint, msNua);
     return 0;
 }

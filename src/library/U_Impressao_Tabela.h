@@ -31,8 +31,8 @@
     /* Outgoing service invoice, stand-alone layout */ \
     X(ex_impressao_nota_saida_avulsa_servico_Sorvents, B, NotaSaidaAvulsaServico, printing::ImpressaoNotaSaidaAvulsaServicoSorvents) \
     /* Outgoing invoices */ \
-    N(ex_impressao_nota_saida_palvint, A, NotaSaida) \
-    N(ex_impressao_nota_saida_palvintcp, A, NotaSaida) \
+    X(ex_impressao_nota_saida_palvint, A, NotaSaida, printing::ImpressaoNotaSaidaPalvint) \
+    X(ex_impressao_nota_saida_palvintcp, A, NotaSaida, printing::ImpressaoNotaSaidaPalvintCP) \
     N(ex_impressao_nota_saida_gantrelo, A, NotaSaida) \
     N(ex_impressao_nota_saida_brinmora, A, NotaSaida) \
     N(ex_ImpressaoNotaSaidaPelvorn, A, NotaSaida) \

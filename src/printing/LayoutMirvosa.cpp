@@ -12,20 +12,6 @@ namespace leiautemirvosa {
 
 const QString kMoeda = QStringLiteral("###,###,##0.00");
 
-Bloco bloco(const QString& id, TipoBloco tipo, std::vector<Campo> campos = {}, const char* condicao = nullptr) {
-    Bloco b;
-    b.id = id;
-    b.tipo = tipo;
-    b.campos = std::move(campos);
-    if (condicao) b.condicao = QString::fromLatin1(condicao);
-    return b;
-}
-
-Bloco cursor(const char* id, int linha, const char* condicao = nullptr) {
-    Bloco b = bloco(QString::fromLatin1(id), TipoBloco::Cursor, {}, condicao);
-    b.linha = linha;
-    return b;
-}
 
 std::vector<Campo> cabecalho(int colunaEmissao) {
     return {
@@ -102,8 +88,8 @@ LayoutNotaSaida mirvosa() {
     t.peDeFolha.push_back(C("folha", 59, 2).valor("folha_continua"));
     for (const Campo& c : canhoto()) t.peDeFolha.push_back(c);
 
-    l.blocos.push_back(bloco(QStringLiteral("cabecalho"), TipoBloco::Campos, cabecalho(146)));
-    l.blocos.push_back(bloco(QStringLiteral("selo"), TipoBloco::Campos,
+    l.blocos.push_back(NovoBloco(QStringLiteral("cabecalho"), TipoBloco::Campos, cabecalho(146)));
+    l.blocos.push_back(NovoBloco(QStringLiteral("selo"), TipoBloco::Campos,
                              {C("selo", 16, 10).nota("SELO_FISCAL").antes("ESTA NF ACOMPANHA SELO FISCAL N. ")}, "selo_fiscal"));
 
     l.camposItem = {
@@ -127,19 +113,19 @@ LayoutNotaSaida mirvosa() {
             .naLinhaCorrente(),
     };
     l.colunaTextoLinha = 1;
-    l.blocos.push_back(bloco(QStringLiteral("corpo"), TipoBloco::Corpo));
+    l.blocos.push_back(NovoBloco(QStringLiteral("corpo"), TipoBloco::Corpo));
 
     // The additional observations from line 37, only when the products total differs from the
     // ICMS base.
-    l.blocos.push_back(cursor("linha_observacoes", 37));
-    Bloco obs = bloco(QStringLiteral("observacoes"), TipoBloco::ObservacoesLinha, {}, "produtos_diferem_base");
+    l.blocos.push_back(BlocoCursor("linha_observacoes", 37));
+    Bloco obs = NovoBloco(QStringLiteral("observacoes"), TipoBloco::ObservacoesLinha, {}, "produtos_diferem_base");
     obs.coluna = 1;
     obs.largura = 152;
     l.blocos.push_back(obs);
-    l.blocos.push_back(bloco(QStringLiteral("autorizacao"), TipoBloco::Campos,
+    l.blocos.push_back(NovoBloco(QStringLiteral("autorizacao"), TipoBloco::Campos,
                              {C("autorizacao", 39, 12).fixo(QString::fromLatin1(kAutorizacao))}, "varias_folhas"));
 
-    l.blocos.push_back(bloco(QStringLiteral("rodape"), TipoBloco::Campos, {
+    l.blocos.push_back(NovoBloco(QStringLiteral("rodape"), TipoBloco::Campos, {
         C("base_icms", 42, 12).nota("BASE_ICMS").mascarado(kMoeda),
         C("icms", 42, 44).nota("IMPOSTO_ICMS").mascarado(kMoeda),
         C("base_st", 42, 80).fixo("0,00"),
@@ -169,16 +155,16 @@ LayoutNotaSaida mirvosa() {
     // Additional data by the customer's state: without one, the order's observation; with one,
     // the ICMS summary when the company has no base percentage. The sheet count goes on the line
     // below them, never over their last line.
-    l.blocos.push_back(bloco(QStringLiteral("numero_contrato"), TipoBloco::Campos,
+    l.blocos.push_back(NovoBloco(QStringLiteral("numero_contrato"), TipoBloco::Campos,
                              {C("numero_contrato", 52, 60).valor("numero_contrato")}, "uf_cliente_vazia"));
-    Bloco pedido = bloco(QStringLiteral("observacao_pedido"), TipoBloco::ObservacaoPedido, {}, "uf_cliente_vazia");
+    Bloco pedido = NovoBloco(QStringLiteral("observacao_pedido"), TipoBloco::ObservacaoPedido, {}, "uf_cliente_vazia");
     pedido.linha = 54;
     pedido.coluna = 1;
     pedido.largura = 79;
     pedido.limite = 5;
     l.blocos.push_back(pedido);
-    l.blocos.push_back(cursor("linha_observacao_pedido", 59, "uf_cliente_vazia"));
-    l.blocos.push_back(bloco(QStringLiteral("titulo_resumo"), TipoBloco::Campos,
+    l.blocos.push_back(BlocoCursor("linha_observacao_pedido", 59, "uf_cliente_vazia"));
+    l.blocos.push_back(NovoBloco(QStringLiteral("titulo_resumo"), TipoBloco::Campos,
                              {C("titulo_resumo", 54, 1).fixo(QStringLiteral(
                                   "Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota"))},
                              "resumo_icms"));
@@ -186,17 +172,17 @@ LayoutNotaSaida mirvosa() {
     resumo.condicao = QStringLiteral("resumo_icms");
     resumo.deixaCursor = true;
     resumo.todosClientes = true;
-    l.blocos.push_back(cursor("linha_resumo", 54, "resumo_icms"));
+    l.blocos.push_back(BlocoCursor("linha_resumo", 54, "resumo_icms"));
     l.blocos.push_back(resumo);
 
-    l.blocos.push_back(bloco(QStringLiteral("folha"), TipoBloco::Campos,
+    l.blocos.push_back(NovoBloco(QStringLiteral("folha"), TipoBloco::Campos,
                              {C("folha", 0, 2).valor("folha_final").naLinhaCorrente()}, "varias_folhas"));
-    Bloco ncm = bloco(QStringLiteral("ncm"), TipoBloco::GradeNcm);
+    Bloco ncm = NovoBloco(QStringLiteral("ncm"), TipoBloco::GradeNcm);
     ncm.relativa = true;
     ncm.colunas = {1, 18, 34, 50};
     ncm.limite = 8;
     l.blocos.push_back(ncm);
-    l.blocos.push_back(bloco(QStringLiteral("canhoto"), TipoBloco::Campos, canhoto()));
+    l.blocos.push_back(NovoBloco(QStringLiteral("canhoto"), TipoBloco::Campos, canhoto()));
     return l;
 }
 

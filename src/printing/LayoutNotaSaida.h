@@ -20,7 +20,9 @@ enum class DialogoAbertura { Nenhum, PrintDialog1, Setup, SetupPara };
 // NotaC: not while previewing, not for a note already printed; Nota: every printed note;
 // SituacaoSerie: every printed note gets state "I" and its series, its number untouched;
 // NotaNova: every note not yet printed (a note already "I" prints its stored number, unmarked).
-enum class Marcacao { NotaC, Nota, SituacaoSerie, NotaNova };
+// SerieParametros: the company's sales-parameter series is read before the note's job opens (none:
+// the note is refused with a message); every printed note gets state "I" and that series.
+enum class Marcacao { NotaC, Nota, SituacaoSerie, NotaNova, SerieParametros };
 // Item source: the screen's item query (the method-C template under "METODO_E"), or the
 // template of item, discount and body-text rows, or the screen's item, discount and tax-group
 // rows of Q_Item_Nota_Dastrova.
@@ -106,6 +108,25 @@ enum class TipoBloco {
     Cursor,               // the running line to `linha`
     ObservacoesLinha,     // from the running line, each method-C observation in three pieces of `largura`
     ObservacaoPedido,     // the order's note observation, `largura` a line from `linha`, `limite` lines
+    // The blocks of the Palvint family (MotorNotaSaidaFiscal.cpp).
+    ObservacaoCorpoPedido,  // the order's body note from `linha`, in the pieces of `pecas`; a failure is ignored
+    PautaReducao,           // the guideline rows with the base reduction (see Bloco::pauta)
+};
+
+// A piece of an observation: `tamanho` characters at `coluna`.
+struct Peca {
+    int tamanho, coluna;
+};
+
+// The guideline block with the base reduction: its heading on `linhaBase` (`linhaBaseAlternativa`
+// when the cursor stands on `linhaBase`), one line per product priced above its unit value by the
+// guideline table, while the line is below `limite` (`limiteVariasFolhas` on a note of several
+// sheets); code, base and ICMS at `colunas`.
+struct BlocoPauta {
+    int linhaBase = 0, linhaBaseAlternativa = 0, limite = 0, limiteVariasFolhas = 0;
+    int colunaTitulo = 0;
+    QString titulo;
+    int colunas[3] = {0, 0, 0};
 };
 
 // An instalment slot; with `relativa`, lines below the amount in words' last line.
@@ -140,6 +161,7 @@ struct Bloco {
     QString condicao;  // a named condition the block runs under; empty: always
     bool deixaCursor = false;    // the cursor goes to the line below the block's last line
     bool todosClientes = false;  // the ICMS summary also for SUFRAMA customers
+    bool cursorNaUltima = false; // the ICMS summary leaves the cursor on its last line (none: its heading's)
     std::vector<Campo> campos;
     int linha = 0, ultimaLinha = 0, coluna = 0, linhaAlternativa = 0;
     unsigned fonte = 0;
@@ -156,6 +178,16 @@ struct Bloco {
     // The fiscal-price list: the product column is `coluna`, its price `colunaPreco`; when a block
     // is full the list goes on at `linhaRetorno` down to `ultimaLinhaRetorno`, `passo` to the right.
     int colunaPreco = 0, passo = 0, linhaRetorno = 0, ultimaLinhaRetorno = 0;
+    // The observation pieces (ObservacoesLinha, ObservacaoCorpoPedido): with pieces, these instead
+    // of three of `largura` at `coluna`.
+    std::vector<Peca> pecas;
+    // ObservacoesLinha: the observation text by the load (the butcher or distribution text on
+    // such loads), else always the method-C text.
+    bool observacaoPelaCarga = false;
+    // ObservacoesLinha: the form's own observation text (parameters SEQUENCIAL_NOTA_SAIDA and
+    // PELO_PEDIDO, 1 on butcher or distribution loads) instead of the screen's.
+    const char* sqlObservacao = nullptr;
+    BlocoPauta pauta;
 };
 
 // Carried pages. Every body row (a product, text or observation row, each further line of a
@@ -189,6 +221,12 @@ struct Transporte {
     // and the brought-forward line waits for the next row, when the running total is not 0.
     bool porUnidades = false;
     int unidadesDesconto = 1, unidadesObservacao = 1;
+    // With `primeiraFolhaCheia` (and `verificaAntes`) the first sheet holds `linhasPorFolha` rows and
+    // every further one a row less, the sheets are 1 + (rows - N) / (N - 1) rounded up, and an
+    // observation row counts once however many lines its text takes (its last line is the row's).
+    bool primeiraFolhaCheia = false;
+    // Rows whose description is exactly this text are left out, and not counted.
+    QString descricaoIgnorada;
 };
 
 // The note query of a layout that reads more than the screen's: the screen's text with its
@@ -243,6 +281,9 @@ struct LayoutNotaSaida {
         const LayoutNotaSaida& (*layout)();
     };
     std::vector<PorEmpresa> layoutsPorEmpresa;
+    // The plant's data a form prints as fixed lines (values "planta_1" to "planta_3"): defaults of
+    // the settings ImpressaoNotaSaida/<nome>/Planta1 to Planta3, read when the note prints.
+    QStringList linhasPlanta;
     // In print order.
     std::vector<Bloco> blocos;
 };
@@ -265,6 +306,11 @@ struct Diferenca {
 // The ICMS summary: a row a line below `linha`, CFOP, base, observation (left-aligned in
 // `larguraObservacao`), ICMS and rate at the columns given.
 Bloco BlocoResumoIcms(int linha, const int (&colunas)[5], int larguraObservacao);
+
+// A block of a layout's table, run under the named condition (none: always).
+Bloco NovoBloco(const QString& id, TipoBloco tipo, std::vector<Campo> campos = {}, const char* condicao = nullptr);
+// The running line set to `linha`.
+Bloco BlocoCursor(const char* id, int linha, const char* condicao = nullptr);
 
 // The field `id` of block `bloco` moved to a line and column (-1: unchanged).
 Diferenca Posicao(const char* bloco, const char* id, int linha, int coluna);
@@ -295,5 +341,9 @@ const LayoutNotaSaida& LayoutDastrova();
 const LayoutNotaSaida& LayoutDastrovaNovo();
 // Sorvents' stand-alone service invoice (form B: the stand-alone-invoice screen's queries).
 const LayoutNotaSaida& LayoutSorvents();
+// The Palvint forms: the plants' form, which sends company 6's notes to the Quimica form.
+const LayoutNotaSaida& LayoutPalvint();
+const LayoutNotaSaida& LayoutPalvintQuimica();
+const LayoutNotaSaida& LayoutPalvintCP();
 
 }  // namespace printing

@@ -372,6 +372,21 @@ void aplica(Campo& c, const Diferenca& d) {
 
 }  // namespace
 
+Bloco NovoBloco(const QString& id, TipoBloco tipo, std::vector<Campo> campos, const char* condicao) {
+    Bloco b;
+    b.id = id;
+    b.tipo = tipo;
+    b.campos = std::move(campos);
+    if (condicao) b.condicao = QString::fromLatin1(condicao);
+    return b;
+}
+
+Bloco BlocoCursor(const char* id, int linha, const char* condicao) {
+    Bloco b = NovoBloco(QString::fromLatin1(id), TipoBloco::Cursor, {}, condicao);
+    b.linha = linha;
+    return b;
+}
+
 Diferenca Posicao(const char* bloco, const char* id, int linha, int coluna) {
     Diferenca d;
     d.bloco = QString::fromLatin1(bloco);

@@ -20,6 +20,7 @@
 #include "platform/ui/Dialogs.h"
 #include "printing/MotorNotaSaida_SQL.h"
 #include "printing/MotorNotaSaidaEstado.h"
+#include "printing/MotorNotaSaidaPalvint_SQL.h"
 
 namespace printing {
 
@@ -182,7 +183,7 @@ void MotorNotaSaida::Executa() {
     if (!layout_.layoutsPorEmpresa.empty() && soNota_ == 0) return executaPorEmpresa();
     e_->calculo = velmo::RetornaConfig(QStringLiteral("calculo_faturamento")).toString();
     if (layout_.dialogo == DialogoAbertura::PrintDialog1) {
-        if (!tela_->PrintDialog1.Execute()) return;
+        if (!dialogoConfirmado_ && !tela_->PrintDialog1.Execute()) return;
         imp_->EscolheDestino(tela_->PrintDialog1.Printer());
     }
     // A file chosen in the print dialog holds for this run only: the screen's printer serves
@@ -226,6 +227,8 @@ void MotorNotaSaida::Executa() {
         Query* q = fonte_->Notas();
         while (!q->Eof()) {
             if (layout_.portaPorTipoFaturamento) definePorta();
+            // A note the form must refuse uses no form: checked before its job opens.
+            if (layout_.marcacao == Marcacao::SerieParametros) leSerieParametros();
             if (porNota) abreTrabalho();
             iniciaTrabalho();
             // A note that fails is undone alone; the notes before it on the sheet keep theirs. A
@@ -336,7 +339,12 @@ void MotorNotaSaida::marca() {
     const bool marcar = layout_.marcacao == Marcacao::NotaC      ? !e_->previa && !e_->impresso
                         : layout_.marcacao == Marcacao::NotaNova ? !e_->impresso
                                                                  : true;
-    if (marcar && layout_.marcacao == Marcacao::SituacaoSerie) {
+    if (marcar && layout_.marcacao == Marcacao::SerieParametros) {
+        Sql m(QString::fromUtf8(Marca_Nota_Com_Serie_SQL));
+        m.Bind("sequencial_nota_saida", q->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsInteger())
+            .Bind("serie", e_->serie)
+            .Exec();
+    } else if (marcar && layout_.marcacao == Marcacao::SituacaoSerie) {
         Sql m(QString::fromUtf8(Marca_Nota_Serie_SQL));
         m.Bind("sequencial_nota_saida", q->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsInteger()).Exec();
     } else if (marcar) {
@@ -361,6 +369,7 @@ void MotorNotaSaida::imprimeNota() {
     e_->linhaCorrente = layout_.primeiraLinhaCorpo;
     e_->linhasCorpo = e_->linhasItens = e_->ultimaLinhaCorpo = e_->linhasFolha = 0;
     e_->transportado = rtl::Decimal(0);
+    e_->ncmLido = false;
     e_->previa = imp_->OpcoesPreview.Preview;
     numera();
     Query* par = fonte_->Parametros();
@@ -549,6 +558,7 @@ QString MotorNotaSaida::valorNomeado(const QString& nome, const Campo& c) {
         p->Open();
         return rtl::FormatFloat(c.mascara, p->FieldByName(QStringLiteral("PESO_LIQUIDO")).AsDecimal());
     }
+    if (QString t; valorFiscal(nome, c, t)) return t;
     throw rtl::Exception(QStringLiteral("Valor de impressão desconhecido no leiaute %1: %2.").arg(layout_.nome, nome));
 }
 
@@ -616,6 +626,7 @@ bool MotorNotaSaida::condicao(const QString& nome) {
         return !n->FieldByName(QStringLiteral("UF_CLIENTE")).AsString().trimmed().isEmpty() &&
                fonte_->Parametros()->FieldByName(QStringLiteral("PERCENTUAL_BASE")).AsDecimal() == rtl::Decimal(0);
     if (bool resultado = false; condicaoNomeada(nome, resultado)) return resultado;
+    if (bool resultado = false; condicaoFiscal(nome, resultado)) return resultado;
     throw rtl::Exception(QStringLiteral("Condição de impressão desconhecida no leiaute %1: %2.").arg(layout_.nome, nome));
 }
 
@@ -638,7 +649,7 @@ Query* MotorNotaSaida::abreFatura() {
     return f;
 }
 
-void MotorNotaSaida::abreObservacoes(bool soMetodoC) {
+void MotorNotaSaida::abreObservacoes(bool soMetodoC, const char* propria) {
     auto quantidade = [](Query* q) {
         Field* f = campoDe(q, QStringLiteral("QUANTIDADE"));
         return f ? f->AsFloat() : 0.0;
@@ -648,7 +659,10 @@ void MotorNotaSaida::abreObservacoes(bool soMetodoC) {
     o->ClearSql();
     const bool metodoC =
         soMetodoC || (quantidade(tela_->Q_VerificaMarchant) <= 0 && quantidade(tela_->Q_VerificaDistribuicao) <= 0);
-    o->SetSql(QString::fromUtf8(metodoC ? invoicing::Q_Observacao_MetodoC_SQL : invoicing::Q_ObservacaoMarchant_SQL));
+    o->SetSql(QString::fromUtf8(propria    ? propria
+                                : metodoC  ? invoicing::Q_Observacao_MetodoC_SQL
+                                           : invoicing::Q_ObservacaoMarchant_SQL));
+    if (propria) o->ParamByName(QStringLiteral("pelo_pedido")).setValue(metodoC ? 0 : 1);
     o->ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))
         .setValue(fonte_->Notas()->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).Value());
     o->Open();
@@ -842,10 +856,15 @@ void MotorNotaSaida::executaBloco(const Bloco& b) {
         }
         case TipoBloco::Cursor: e_->linhaCorrente = b.linha; break;
         case TipoBloco::ObservacoesLinha: {
-            abreObservacoes(true);
+            abreObservacoes(!b.observacaoPelaCarga, b.sqlObservacao);
             Query* o = tela_->Q_Observacao;
-            for (o->First(); !o->Eof(); o->Next())
-                ImprimeObservacaoQuelmar(o->FieldByName(QStringLiteral("OBSERVACAO")).AsString(), b.coluna, b.largura);
+            for (o->First(); !o->Eof(); o->Next()) {
+                const QString texto = o->FieldByName(QStringLiteral("OBSERVACAO")).AsString();
+                if (b.pecas.empty())
+                    ImprimeObservacaoQuelmar(texto, b.coluna, b.largura);
+                else
+                    imprimePecas(texto, b.pecas);
+            }
             break;
         }
         case TipoBloco::Declaracao: imprimeDeclaracao(b, false); break;
@@ -873,6 +892,8 @@ void MotorNotaSaida::executaBloco(const Bloco& b) {
         case TipoBloco::Motorista:
         case TipoBloco::ObservacaoPedido:
         case TipoBloco::ListaItens: executaBlocoNomeado(b); break;
+        case TipoBloco::ObservacaoCorpoPedido:
+        case TipoBloco::PautaReducao: executaBlocoFiscal(b); break;
     }
 }
 

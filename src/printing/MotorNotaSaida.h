@@ -94,7 +94,8 @@ private:
     void verificaLimite();
     bool imprimeDeclaracao(const Bloco& b, bool so_verifica);
     // The observation source; `soMetodoC` takes the method-C text whatever the marchant checks say.
-    void abreObservacoes(bool soMetodoC = false);
+    // `propria`: the layout's own observation text.
+    void abreObservacoes(bool soMetodoC = false, const char* propria = nullptr);
     platform::db::Query* abreFatura();
     void abreFrete();
     // The named blocks and conditions of the single-sheet forms (MotorNotaSaidaBlocos.cpp).
@@ -103,6 +104,15 @@ private:
     bool suframaValida();
     void renumeraTitulos();
     void executaPorEmpresa();
+    // The Palvint family's blocks, values and conditions, and its series check
+    // (MotorNotaSaidaFiscal.cpp).
+    void executaBlocoFiscal(const Bloco& b);
+    bool valorFiscal(const QString& nome, const Campo& c, QString& texto);
+    bool condicaoFiscal(const QString& nome, bool& resultado);
+    void leSerieParametros();
+    void imprimePecas(const QString& texto, const std::vector<Peca>& pecas);
+    void imprimePauta(const Bloco& b);
+    const std::vector<std::pair<QString, QString>>& paresNcm();
 
     // The service invoice of the stand-alone-invoice screen (MotorNotaSaidaAvulsa.cpp).
     void executaAvulsaServico();
@@ -121,6 +131,7 @@ private:
     Estado* e_ = nullptr;
     std::vector<double> temposBloqueio_;
     long long soNota_ = 0;
+    bool dialogoConfirmado_ = false;  // the call that sends notes to their forms asked already
 };
 
 }  // namespace printing

@@ -2,6 +2,8 @@
 // the title slots, the origin line, the ICMS summary, the fiscal-price list, the NCM grid, the
 // driver line and the list of items at the foot; and the call that prints each selected note on
 // its company's layout.
+#include <algorithm>
+
 #include "frame/Rotinas.h"
 #include "frame/U_VELMO_Texto.h"
 #include "invoicing/U_Nota_Faturada.h"
@@ -156,7 +158,7 @@ void MotorNotaSaida::executaBlocoNomeado(const Bloco& b) {
                 imprimeCampos(b.campos, false);
             }
             e_->linhaBloco = nullptr;
-            e_->linhaCorrente = b.deixaCursor ? linha + 1 : corrente;
+            e_->linhaCorrente = b.deixaCursor ? linha + 1 : b.cursorNaUltima ? linha : corrente;
             break;
         }
         case TipoBloco::PautaFiscal: {
@@ -189,14 +191,13 @@ void MotorNotaSaida::executaBlocoNomeado(const Bloco& b) {
             break;
         }
         case TipoBloco::GradeNcm: {
-            Sql q(QString::fromUtf8(Ncm_Nota_SQL));
-            Query& r = q.Bind("seq_nota", sequencial).Open();
+            const auto& pares = paresNcm();
             const int porLinha = int(b.colunas.size());
             // A relative list starts on the line below the running line.
             const int base = b.relativa ? e_->linhaCorrente : b.linha;
-            for (int i = 0; !r.Eof() && (b.limite == 0 || i < b.limite); r.Next(), ++i)
+            for (int i = 0; i < int(pares.size()) && (b.limite == 0 || i < b.limite); ++i)
                 imprime(base + 1 + i / porLinha, b.colunas[std::size_t(i % porLinha)],
-                        coluna(&r, "CODIGO_CLASSIFICACAO") + QLatin1Char('-') + coluna(&r, "CLASSIFICACAO_FISCAL"), b.fonte);
+                        pares[std::size_t(i)].first + QLatin1Char('-') + pares[std::size_t(i)].second, b.fonte);
             break;
         }
         case TipoBloco::Motorista: {
@@ -250,8 +251,22 @@ void MotorNotaSaida::executaPorEmpresa() {
             if (p.empresa == empresa) return p.layout();
         return layout_;
     };
+    // A form that asks for its printer asks once for all its notes, before any note prints; not
+    // confirmed, none of its notes prints.
+    std::vector<const LayoutNotaSaida*> perguntados, recusados;
+    for (const auto& nota : notas) {
+        const LayoutNotaSaida& l = layoutDe(nota.second);
+        if (&l == &layout_ || l.dialogo != DialogoAbertura::PrintDialog1 ||
+            std::find(perguntados.begin(), perguntados.end(), &l) != perguntados.end())
+            continue;
+        perguntados.push_back(&l);
+        if (!tela_->PrintDialog1.Execute()) recusados.push_back(&l);
+    }
     for (const auto& [sequencial, empresa] : notas) {
-        MotorNotaSaida motor(*tela_, layoutDe(empresa));
+        const LayoutNotaSaida& l = layoutDe(empresa);
+        if (std::find(recusados.begin(), recusados.end(), &l) != recusados.end()) continue;
+        MotorNotaSaida motor(*tela_, l);
+        motor.dialogoConfirmado_ = std::find(perguntados.begin(), perguntados.end(), &l) != perguntados.end();
         motor.SoNota(sequencial);
         motor.Executa();
         temposBloqueio_.insert(temposBloqueio_.end(), motor.TemposBloqueioMs().begin(), motor.TemposBloqueioMs().end());

@@ -3,6 +3,9 @@
 #include <QElapsedTimer>
 #include <QString>
 
+#include <utility>
+#include <vector>
+
 #include "platform/rtl/Decimal.h"
 #include "printing/MotorNotaSaida.h"
 
@@ -37,7 +40,11 @@ struct MotorNotaSaida::Estado {
     int folha = 1;
     bool transportePendente = false;
     bool trazido = false;
-    bool cabecalhoImpresso = false;  // the stand-alone form: this note's header is on a sheet
+    bool cabecalhoImpresso = false;
+    // The note's classification and NCM pairs, read once for its list and its table.
+    std::vector<std::pair<QString, QString>> ncm;
+    bool ncmLido = false;
+    QString serie;  // the series the note is marked with (Marcacao::SerieParametros)  // the stand-alone form: this note's header is on a sheet
 };
 
 }  // namespace printing

@@ -83,14 +83,36 @@ void MotorNotaSaida::imprimeCorpoTransportado() {
     it->ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))
         .setValue(fonte_->Notas()->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).Value());
     it->Open();
-    const int porFolha = std::max(1, layout_.transporte.linhasPorFolha);
+    const Transporte& t = layout_.transporte;
+    const int porFolha = std::max(1, t.linhasPorFolha);
     e_->linhasEstimadas = it->RecordCount();
+    auto ignorada = [&] {
+        return !t.descricaoIgnorada.isEmpty() &&
+               it->FieldByName(QStringLiteral("DESCRICAO")).AsString() == t.descricaoIgnorada;
+    };
+    if (!t.descricaoIgnorada.isEmpty())
+        for (it->First(); !it->Eof(); it->Next())
+            if (ignorada()) --e_->linhasEstimadas;
     e_->folhas = std::max(1, (e_->linhasEstimadas + porFolha - 1) / porFolha);
+    if (t.primeiraFolhaCheia) {
+        const int alem = e_->linhasEstimadas - porFolha, porSeguinte = std::max(1, porFolha - 1);
+        e_->folhas = alem <= 0 ? 1 : 1 + (alem + porSeguinte - 1) / porSeguinte;
+    }
     e_->folha = 1;
     e_->transportePendente = e_->trazido = false;
     for (it->First(); !it->Eof(); it->Next()) {
+        if (ignorada()) continue;
         Field& observacao = it->FieldByName(QStringLiteral("OBSERVACAO_CORPO"));
-        if (it->FieldByName(QStringLiteral("CODIGO_PRODUTO")).IsNull() && !observacao.IsNull()) {
+        if (t.primeiraFolhaCheia && it->FieldByName(QStringLiteral("CODIGO_PRODUTO")).IsNull() && !observacao.IsNull()) {
+            // One row, however many lines: each piece before a carriage return takes its line, the
+            // last stays on the row's line.
+            proximaLinhaCorpo();
+            const int inicio = e_->linhaCorrente;
+            ImprimeTextoCorpoQuelmar(observacao.AsString(), layout_.colunaTextoLinha);
+            e_->linhaCorrente = std::max(inicio, e_->linhaCorrente - 1);
+            e_->ultimaLinhaCorpo = e_->linhaCorrente;
+            imprimeCampos(layout_.camposLinhaTexto, false);
+        } else if (it->FieldByName(QStringLiteral("CODIGO_PRODUTO")).IsNull() && !observacao.IsNull()) {
             // An observation row: each line of its text is a row; its value goes on the last.
             QString texto = Rotinas::RemoveAcentos(observacao.AsString());
             QStringList partes = texto.remove(QLatin1Char('\n')).split(QLatin1Char('\r'));

@@ -29,5 +29,8 @@ void ImpressaoNotaSaidaDromeskPoltrava(VariavelNotaFaturada* tela) { executa(tel
 void ImpressaoNotaSaidaMirvosa(VariavelNotaFaturada* tela) { executa(tela, LayoutMirvosa()); }
 void ImpressaoNotaSaidaDastrova(VariavelNotaFaturada* tela) { executa(tela, LayoutDastrova()); }
 void ImpressaoNotaSaidaDastrovaNovo(VariavelNotaFaturada* tela) { executa(tela, LayoutDastrovaNovo()); }
+void ImpressaoNotaSaidaPalvint(VariavelNotaFaturada* tela) { executa(tela, LayoutPalvint()); }
+void ImpressaoNotaSaidaPalvintQuimica(VariavelNotaFaturada* tela) { executa(tela, LayoutPalvintQuimica()); }
+void ImpressaoNotaSaidaPalvintCP(VariavelNotaFaturada* tela) { executa(tela, LayoutPalvintCP()); }
 
 }  // namespace printing

@@ -31,6 +31,11 @@ void ImpressaoNotaSaidaDromeskPoltrava(VariavelNotaFaturada* tela);
 void ImpressaoNotaSaidaMirvosa(VariavelNotaFaturada* tela);
 void ImpressaoNotaSaidaDastrova(VariavelNotaFaturada* tela);
 void ImpressaoNotaSaidaDastrovaNovo(VariavelNotaFaturada* tela);
+// The Palvint plants' form; the notes of company 6 print on the Quimica form in the same call
+// (the Quimica routine has no export of its own).
+void ImpressaoNotaSaidaPalvint(VariavelNotaFaturada* tela);
+void ImpressaoNotaSaidaPalvintQuimica(VariavelNotaFaturada* tela);
+void ImpressaoNotaSaidaPalvintCP(VariavelNotaFaturada* tela);
 // Form B: the stand-alone-invoice screen (a ConsultasNotaAvulsa) and the printer it hands over.
 void ImpressaoNotaSaidaAvulsaServicoSorvents(QObject* dono, platform::print::DotMatrixPrinter* impressora);
 

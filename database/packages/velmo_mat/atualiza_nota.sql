@@ -114,3 +114,15 @@ BEGIN
    WHERE sequencial_pedido = (SELECT n.sequencial_pedido FROM velmo_mat.nota_saida n
                                WHERE n.sequencial_nota_saida = p_sequencial_nota_saida);
 END $$;
+
+-- A note printed with its stored number under the series its form checked: state "I" and that
+-- series, and the order's print date. The number and the titles stay.
+CREATE OR REPLACE PROCEDURE velmo_mat.marca_nota_impressa_com_serie(p_sequencial_nota_saida numeric, p_serie varchar)
+LANGUAGE plpgsql AS $$
+BEGIN
+  UPDATE velmo_mat.nota_saida SET situacao = 'I', serie = p_serie
+   WHERE sequencial_nota_saida = p_sequencial_nota_saida;
+  UPDATE velmo_ven.pedido SET data_impressao_nota = velmo.sysdate()
+   WHERE sequencial_pedido = (SELECT n.sequencial_pedido FROM velmo_mat.nota_saida n
+                               WHERE n.sequencial_nota_saida = p_sequencial_nota_saida);
+END $$;
