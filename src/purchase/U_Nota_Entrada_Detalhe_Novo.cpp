@@ -628,6 +628,12 @@ void TF_Nota_Entrada_Detalhe_Novo::montaCabecalho() {
         auto [p, h] = painelDaAba(tbsContabil, "PnlOBjCustoEmpenho");
         PnlOBjCustoEmpenho = p;
         h->addWidget(new Label(p, {}, QStringLiteral("Empenho")));
+        DBEdit23 = new DBEdit(p, QStringLiteral("DBEdit23"), ds, QStringLiteral("CODIGO_EMPENHO"));
+        DBEdit23->setFixedWidth(80);
+        h->addWidget(DBEdit23);
+        b_empenho = new SpeedButton(p, QStringLiteral("b_empenho"), QStringLiteral("..."));
+        b_empenho->setFixedWidth(24);
+        h->addWidget(b_empenho);
         h->addWidget(new DBText(p, QStringLiteral("DBText_Empenho"), ds, QStringLiteral("DESCRICAO_EMPENHO")), 1);
         h->addWidget(new Label(p, {}, QStringLiteral("Objeto Custo")));
         DBEdit24 = new DBEdit(p, QStringLiteral("DBEdit24"), ds, QStringLiteral("CODIGO_OBJETO_CUSTO"));
@@ -681,6 +687,12 @@ void TF_Nota_Entrada_Detalhe_Novo::montaCabecalho() {
     SpeedButton7->OnClick = [this](QObject* s) { SpeedButton7Click(s); };
     SpeedButton5->OnClick = [this](QObject* s) { SpeedButton7Click(s); };
     DBEdit16->OnExit = [this](QObject* s) { DBEdit16Exit(s); };
+    DBEdit23->OnExit = [this](QObject* s) { DBEdit23Exit(s); };
+    DBEdit23->OnKeyDown = [this](QObject* s, int& k, Qt::KeyboardModifiers) { DBEdit23KeyDown(s, k); };
+    DBEdit24->OnExit = [this](QObject* s) { DBEdit24Exit(s); };
+    DBEdit24->OnKeyDown = [this](QObject* s, int& k, Qt::KeyboardModifiers) { DBEdit24KeyDown(s, k); };
+    b_empenho->OnClick = [this](QObject* s) { b_empenhoClick(s); };
+    b_objeto_custo->OnClick = [this](QObject* s) { b_objeto_custoClick(s); };
     b_modalidade->OnClick = [this](QObject* s) { b_modalidadeClick(s); };
 }
 
@@ -825,7 +837,17 @@ void TF_Nota_Entrada_Detalhe_Novo::montaAbas() {
         Label32 = new Label(GrIcmsIpi, QStringLiteral("Label32"), QString());
         Label32->setMinimumWidth(200);
         hi->addWidget(Label32);
+        SpeedButton1 = new SpeedButton(GrIcmsIpi, QStringLiteral("SpeedButton1"), QStringLiteral("..."));
+        SpeedButton1->setFixedWidth(24);
+        hi->insertWidget(hi->indexOf(Label32), SpeedButton1);
+        b_gera_tributacao = botao(GrIcmsIpi, hi, "b_gera_tributacao", "Processar");
+        b_gera_tributacao->setEnabled(false);
         Edit1->OnExit = [this](QObject* s) { Edit1Exit(s); };
+        Edit1->OnKeyDown = [this](QObject* s, int& k, Qt::KeyboardModifiers) { Edit1KeyDown(s, k); };
+        SpeedButton1->OnClick = [this](QObject* s) { SpeedButton1Click(s); };
+        b_gera_tributacao->OnClick = [this](QObject*) {
+            if (GeraTributacao) GeraTributacao();
+        };
         b_adiciona_tributacao = botao(GrIcmsIpi, hi, "b_adiciona_tributacao", "Adiciona registro ");
         b_exclui_tributacao = botao(GrIcmsIpi, hi, "b_exclui_tributacao", "Exclui registro ");
         hi->addStretch();
@@ -1126,7 +1148,7 @@ void TF_Nota_Entrada_Detalhe_Novo::montaAbas() {
                                     std::tuple{"Descontos", "DBEdit8", "DESCONTOS"},
                                     std::tuple{"Despesas", "DBEdit9", "DESPESAS_ACESSORIAS"},
                                     std::tuple{"Serviços", "DBEdit29", "VALOR_SERVICO"},
-                                    std::tuple{"Frete", "DBEdit_Frete", "FRETE"},
+                                    std::tuple{"Frete", "DBEdit6", "FRETE"},
                                     std::tuple{"IPI", "DBEdit27", "VALOR_IPI"},
                                     std::tuple{"Total", "DBEdit10", "VALOR_TOTAL"}}) {
         t->addWidget(new Label(Panel3, {}, texto(rot)), 0, col);
@@ -1140,8 +1162,17 @@ void TF_Nota_Entrada_Detalhe_Novo::montaAbas() {
         if (QLatin1String(nome) == QLatin1String("DBEdit8")) DBEdit8 = e;
         if (QLatin1String(nome) == QLatin1String("DBEdit9")) DBEdit9 = e;
         if (QLatin1String(nome) == QLatin1String("DBEdit29")) DBEdit29 = e;
+        if (QLatin1String(nome) == QLatin1String("DBEdit6")) DBEdit6 = e;
     }
     DBEdit10->OnEnter = [this](QObject* s) { DBEdit10Enter(s); };
+    // The freight total comes from the freight apportionment.
+    DBEdit6->setEnabled(false);
+    SetColor(DBEdit6, clMenu());
+    DBEdit7->OnExit = [this](QObject* s) { DBEdit7Exit(s); };
+    DBEdit6->OnExit = [this](QObject* s) { DBEdit6Exit(s); };
+    DBEdit9->OnExit = [this](QObject* s) { DBEdit9Exit(s); };
+    DBEdit8->OnExit = [this](QObject* s) { DBEdit8Exit(s); };
+    DBEdit27->OnExit = [this](QObject* s) { DBEdit27Exit(s); };
     b->addWidget(Panel3);
     Panel35 = new Panel(pnBottom, QStringLiteral("Panel35"));
     auto* colunas = new QVBoxLayout(Panel35);
@@ -2817,6 +2848,198 @@ void TF_Nota_Entrada_Detalhe_Novo::b_EnviarAnaliseClick(QObject*) {
     FecharNota1->setText(QStringLiteral("Fechar Nota"));
 }
 
+// ---- Ledger account, cost object, operation nature, totals.
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit23Exit(QObject* sender) {
+    if (!MainTable || !MainTable->Editing()) return;
+    if (sender == DBEdit23) DBEdit23->CommitPendingEdit();
+    const QVariant codigo = Campo("CODIGO_EMPENHO").Value();
+    // 1.
+    Campo("DESCRICAO_EMPENHO").SetValue(velmo::RetornaValorCampo(QStringLiteral("VELMO_ger.Empenho"), QStringLiteral("Descricao"),
+                                                                 QStringLiteral("Codigo_Empenho"), QString(), codigo));
+    // 2.
+    if (DBEdit23->text().trimmed().isEmpty()) return;
+    const bool unificado = plano_contas_unificado == 1;
+    if (unificado) verifica_conta_contabil(codigo);
+    Sql leitura(EmpenhoAtivo_SQL, {{"CODIGO", codigo}});
+    auto& e = leitura.Open();
+    if (e.IsEmpty()) return;
+    if (e.FieldByName(QStringLiteral("ATIVO")).AsInteger() == 0)
+        Recusa(unificado ? QStringLiteral("Conta Contábil Desativada!!") : QStringLiteral("Empenho Desativado!!"), MsgDlgType::mtWarning,
+               DBEdit23);
+    if (e.FieldByName(QStringLiteral("TIPO_EMPENHO_FINANCEIRO")).AsInteger() == 0)
+        Recusa(unificado ? QStringLiteral("Conta Contábil não ativada para Financeiro!!") : QStringLiteral("Empenho não ativado para Financeiro!!"),
+               MsgDlgType::mtWarning, DBEdit23);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit24Exit(QObject* sender) {
+    if (!MainTable || !MainTable->Editing()) return;
+    if (sender == DBEdit24) DBEdit24->CommitPendingEdit();
+    const QVariant codigo = Campo("CODIGO_OBJETO_CUSTO").Value();
+    // 1.
+    Campo("DESCRICAO_OBJETO_CUSTO").SetValue(velmo::RetornaValorCampo(QStringLiteral("VELMO_GER.Objeto_Custo"), QStringLiteral("Descricao"),
+                                                                      QStringLiteral("Codigo_Objeto_Custo"), QString(), codigo));
+    // 2. An unknown cost object is refused as an inactive one.
+    if (DBEdit24->text().trimmed().isEmpty()) return;
+    const QVariant ativo = Sql(ObjetoCustoAtivo_SQL, {{"CODIGO", codigo}}).Value();
+    if (ativo.isNull() || ativo.toInt() == 0) Recusa(QStringLiteral("Objeto de Custo não esta Ativo!!"), MsgDlgType::mtWarning, DBEdit24);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_empenhoClick(QObject*) {
+    if (!SetActiveControl(DBEdit23)) return;
+    const QVariant escolha = velmo::PesquisaPalavras1(PesquisaEmpenho_SQL, 2);
+    if (escolha.isNull() || escolha.toString().isEmpty()) return;
+    if (!MainTable->Editing()) MainTable->Edit();
+    Campo("CODIGO_EMPENHO").SetValue(escolha);
+    DBEdit23->refresh();
+    DBEdit23Exit(b_empenho);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_objeto_custoClick(QObject*) {
+    if (!SetActiveControl(DBEdit24)) return;
+    const QVariant escolha = velmo::PesquisaPalavras1(PesquisaObjetoCusto_SQL, 2);
+    if (escolha.isNull() || escolha.toString().isEmpty()) return;
+    if (!MainTable->Editing()) MainTable->Edit();
+    Campo("CODIGO_OBJETO_CUSTO").SetValue(escolha);
+    DBEdit24->refresh();
+    DBEdit24Exit(b_objeto_custo);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::SpeedButton1Click(QObject*) {
+    if (!SetActiveControl(Edit1)) return;
+    const QString ufEmpresa = Campo("UF_EMPRESA").AsString(), ufParte = Campo("UF_CLIENTE_FORNECEDOR").AsString();
+    QVariant tipo;
+    if (Campo("EH_FRETE").AsInteger() != 1)
+        tipo = ufEmpresa == ufParte ? QStringLiteral("DE") : ufParte == QLatin1String("EX") ? QStringLiteral("EI") : QStringLiteral("FE");
+    const QVariant escolha = velmo::PesquisaPalavras5(PesquisaNatureza_SQL, {{"TIPO_NATUREZA", tipo}}, 2, 1, 1);
+    if (escolha.isNull() || escolha.toString().isEmpty()) return;
+    Edit1->setEditText(escolha.toString());
+    Edit1Exit(SpeedButton1);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::recusaCfop(const QString& mensagem, bool abaImpostos) {
+    if (abaImpostos) PageControl1->SetActivePage(TabSheetImpostos);
+    MessageDlg(mensagem, MsgDlgType::mtError, mbOK);
+    encontrouDivergencia = true;
+    if (Edit1->isEnabled() && Edit1->isVisibleTo(this)) {
+        FocaSePuder(Edit1);
+        rtl::Abort();
+    }
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Edit1Exit(QObject*) {
+    const QString texto = Edit1->currentText().trimmed();
+    // 1.
+    b_gera_tributacao->setEnabled(!texto.isEmpty() && texto != QLatin1String("0"));
+    // "0", the list's first item, names no operation nature.
+    if (texto.isEmpty() || texto == QLatin1String("0") || !MainTable) return;
+    // 2. A text that is no number is refused as the datasets refuse one.
+    bool numero = false;
+    const qlonglong codigo = texto.toLongLong(&numero);
+    if (!numero) {
+        MessageDlg(QStringLiteral("'%1' não é um valor inteiro válido").arg(texto), MsgDlgType::mtError, mbOK);
+        FocaSePuder(Edit1);
+        rtl::Abort();
+    }
+    Sql leitura(Natureza_SQL, {{"CODIGO", codigo}});
+    auto& n = leitura.Open();
+    if (n.IsEmpty()) {
+        recusaCfop(QStringLiteral("CFOP inexistente !"), false);
+        return;
+    }
+    // 3. A company of country 5860 is never refused for the states.
+    if (Campo("EH_FRETE").AsInteger() == 0 && velmo::RetornaConfig(QStringLiteral("CODIGO_PAIS_EMPRESA")).toInt() != 5860) {
+        const QString tipo = n.FieldByName(QStringLiteral("TIPO_NATUREZA")).AsString().trimmed();
+        const QString ufEmpresa = Campo("UF_EMPRESA").AsString(), ufParte = Campo("UF_CLIENTE_FORNECEDOR").AsString();
+        const auto verifica = [&]() -> bool {
+            if (ufEmpresa == ufParte && tipo != QLatin1String("DE")) {
+                recusaCfop(QStringLiteral("Não pode utilizar esta CFOP, pois não é de Dentro do Estado!"), false);
+                return false;
+            }
+            if (ufParte == QLatin1String("EX") && tipo != QLatin1String("EI")) {
+                recusaCfop(QStringLiteral("Não pode utilizar esta CFOP, pois não é Exportação/Importação !"), false);
+                return false;
+            }
+            if (ufEmpresa != ufParte && ufParte != QLatin1String("EX") && tipo != QLatin1String("FE")) {
+                recusaCfop(QStringLiteral("Não pode utilizar esta CFOP, pois não é Fora do Estado!"), true);
+                return false;
+            }
+            return true;
+        };
+        verifica();
+    }
+    Label32->setText(n.FieldByName(QStringLiteral("NOME")).AsString());
+    Q_Grid_Tributacao->Close();
+    Q_Grid_Tributacao->ParamByName(QStringLiteral("FRETE")).setValue(Campo("EH_FRETE").AsInteger());
+    reabreLista(Q_Grid_Tributacao);
+    if (auto* f = Q_Grid_Tributacao->FindField(QStringLiteral("BASE_CALCULO"))) f->DisplayFormat = QStringLiteral("#,###,###,##0.00");
+    if (auto* f = Q_Grid_Tributacao->FindField(QStringLiteral("IMPOSTO_CREDITADO"))) f->DisplayFormat = QStringLiteral("#,###,###,##0.00");
+    if (auto* f = Q_Grid_Tributacao->FindField(QStringLiteral("ALIQUOTA"))) f->DisplayFormat = QStringLiteral("#,###,###,##0.0000");
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::AtualizaTributacao() {
+    if (Edit1->currentText().trimmed().isEmpty()) return;
+    // 1-3.
+    Q_Grid_Tributacao->Close();
+    Q_Grid_Tributacao->ParamByName(QStringLiteral("FRETE")).setValue(Campo("EH_FRETE").AsInteger());
+    reabreLista(Q_Grid_Tributacao);
+    if (temTexto(Q_Outra_Tributacao)) {
+        Q_Outra_Tributacao->Close();
+        Q_Outra_Tributacao->ParamByName(QStringLiteral("codigo_pais")).setValue(Campo("CODIGO_PAIS").Value());
+        reabreLista(Q_Outra_Tributacao);
+    }
+    if (auto* f = Q_Grid_Tributacao->FindField(QStringLiteral("BASE_CALCULO"))) f->DisplayFormat = QStringLiteral("#,###,###,##0.00");
+    if (auto* f = Q_Grid_Tributacao->FindField(QStringLiteral("IMPOSTO_CREDITADO"))) f->DisplayFormat = QStringLiteral("#,###,###,##0.00");
+    if (auto* f = Q_Grid_Tributacao->FindField(QStringLiteral("ALIQUOTA"))) f->DisplayFormat = QStringLiteral("#,###,###,##0.0000");
+    // 4.
+    const QString texto = Edit1->currentText().trimmed();
+    b_gera_tributacao->setEnabled(!texto.isEmpty() && texto != QLatin1String("0"));
+    // 5-6.
+    if (!Q_Grid_Tributacao->IsEmpty()) {
+        Edit1->setEditText(QString::number(Q_Grid_Tributacao->FieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).AsInteger()));
+        Edit1Exit(Edit1);
+    }
+    if (!Edit1->currentText().trimmed().isEmpty()) Edit1Exit(Edit1);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::totalAlterado(QObject* sender) {
+    if (!MainTable || !MainTable->Editing()) return;
+    if (auto* e = dynamic_cast<DBEdit*>(sender)) e->CommitPendingEdit();
+    Valor_Total(sender);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit7Exit(QObject*) {
+    if (!MainTable || !MainTable->Editing()) return;
+    DBEdit7->CommitPendingEdit();
+    const rtl::Decimal valor = Campo("TOTAL_PRODUTOS").IsNull() ? rtl::Decimal() : Campo("TOTAL_PRODUTOS").AsDecimal();
+    if (valor <= rtl::Decimal()) return;
+    Valor_Total(DBEdit7);
+    // Leaving the edit unchanged reprocesses nothing.
+    if (valor == new_total_produtos) return;
+    new_total_produtos = valor;
+    if (RecalculaImpostoItens) RecalculaImpostoItens(new_total_produtos, new_despesas_acessorias, new_descontos);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit9Exit(QObject*) {
+    if (!MainTable || !MainTable->Editing()) return;
+    DBEdit9->CommitPendingEdit();
+    const rtl::Decimal valor = Campo("DESPESAS_ACESSORIAS").IsNull() ? rtl::Decimal() : Campo("DESPESAS_ACESSORIAS").AsDecimal();
+    if (Campo("TOTAL_PRODUTOS").AsDecimal() > rtl::Decimal()) Valor_Total(DBEdit9);
+    if (valor == new_despesas_acessorias) return;
+    new_despesas_acessorias = valor;
+    if (RecalculaImpostoItens) RecalculaImpostoItens(new_total_produtos, new_despesas_acessorias, new_descontos);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit8Exit(QObject*) {
+    if (!MainTable || !MainTable->Editing()) return;
+    DBEdit8->CommitPendingEdit();
+    const rtl::Decimal valor = Campo("DESCONTOS").IsNull() ? rtl::Decimal() : Campo("DESCONTOS").AsDecimal();
+    if (Campo("TOTAL_PRODUTOS").AsDecimal() > rtl::Decimal()) Valor_Total(DBEdit8);
+    if (valor == new_descontos) return;
+    new_descontos = valor;
+    if (RecalculaImpostoItens) RecalculaImpostoItens(new_total_produtos, new_despesas_acessorias, new_descontos);
+}
+
 void TF_Nota_Entrada_Detalhe_Novo::ConfiguraTransporte() {
     if (!tbsTransporte->TabVisible()) return;
     // 1.
@@ -2992,7 +3215,6 @@ void TF_Nota_Entrada_Detalhe_Novo::NumeraNotaPropria() {
 
 void TF_Nota_Entrada_Detalhe_Novo::AtualizaExibicaoFornecedor() {}
 void TF_Nota_Entrada_Detalhe_Novo::AtualizaPropriedadeRural() {}
-void TF_Nota_Entrada_Detalhe_Novo::Edit1Exit(QObject*) {}
 void TF_Nota_Entrada_Detalhe_Novo::AtualizaBotaoHistoricoOC() {}
 void TF_Nota_Entrada_Detalhe_Novo::AtualizaPainelChaveAcesso() {}
 bool TF_Nota_Entrada_Detalhe_Novo::existemItensCompostos() { return false; }

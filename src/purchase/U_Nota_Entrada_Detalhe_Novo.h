@@ -199,6 +199,9 @@ public:
     platform::ui::Panel *pnlWorkflow, *Panel36;
     // The product reception of the note.
     platform::ui::DBEdit* DBEdit16;
+    // The commitment (ledger account) of "Contábil", the frete total and the taxes tab's nature list.
+    platform::ui::DBEdit *DBEdit23, *DBEdit6;
+    platform::ui::SpeedButton *b_empenho, *SpeedButton1, *b_gera_tributacao;
     platform::ui::SpeedButton *SpeedButton7, *SpeedButton5;
     platform::ui::DataSource* DS_Workflow;
     // The physical reception against the note, with its detail level of composed items.
@@ -309,6 +312,27 @@ public:
     void SpeedButton7Click(QObject* sender);
     void DBEdit16Exit(QObject* sender);
     void b_EnviarAnaliseClick(QObject* sender);
+    // The ledger account (or commitment) and the cost object of "Contábil", the operation nature
+    // of the taxes tab and the refresh of its grids, and the total fields.
+    void DBEdit23Exit(QObject* sender);
+    void DBEdit24Exit(QObject* sender);
+    void b_empenhoClick(QObject* sender);
+    void b_objeto_custoClick(QObject* sender);
+    void DBEdit23KeyDown(QObject*, int key) { if (key == 114) clicaSeHabilitado(b_empenho); }
+    void DBEdit24KeyDown(QObject*, int key) { if (key == 114) clicaSeHabilitado(b_objeto_custo); }
+    void SpeedButton1Click(QObject* sender);
+    void Edit1KeyDown(QObject*, int key) { if (key == 114) clicaSeHabilitado(SpeedButton1); }
+    void AtualizaTributacao();
+    void DBEdit7Exit(QObject* sender);
+    void DBEdit6Exit(QObject* sender) { totalAlterado(sender); }
+    void DBEdit9Exit(QObject* sender);
+    void DBEdit8Exit(QObject* sender);
+    void DBEdit27Exit(QObject* sender) { totalAlterado(sender); }
+    // The items' taxes reprocessed for the loaded and the typed products, expenses and discounts.
+    std::function<void(const rtl::Decimal& totalProdutos, const rtl::Decimal& despesas, const rtl::Decimal& descontos)>
+        RecalculaImpostoItens;
+    // The tax generation of "Processar".
+    std::function<void()> GeraTributacao;
     // The carrier and the transport modality of the transport tab, and their lists.
     void b_transportadoraClick(QObject* sender);
     void DBEdit13Exit(QObject* sender);
@@ -478,6 +502,10 @@ private:
     std::pair<qint64, qint64> validaNota();
     // The workflow's lock over the screen; what it disabled, freed again by the unlock.
     void travaWorkflow(bool trava);
+    // The total edit left: the note's value again (freight and IPI).
+    void totalAlterado(QObject* sender);
+    // The typed CFOP's kind against the states of the company and the party.
+    void recusaCfop(const QString& texto, bool abaImpostos);
     // The header read again from the database, on the same note.
     void recarregaCabecalho();
     std::vector<QPointer<QWidget>> travadosWorkflow_;

@@ -459,6 +459,31 @@ const char DivergenciaResolvida_SQL[] =
     "SELECT count(*) FROM velmo_mat.nota_entrada_divergencia WHERE sequencial_nota_entrada = CAST(:SEQUENCIAL_NOTA AS numeric) "
     "AND situacao <> 'P'";
 
+
+// The incoming operation natures of one kind (DE within the state, FE other state, EI import;
+// null: every kind, for a freight note).
+const char PesquisaNatureza_SQL[] =
+    "SELECT /*PRG #1754*/ n.nome \"Descrição\", n.codigo_natureza_operacao \"Código\" FROM velmo_mat.natureza_operacao n "
+    "WHERE n.operacao = 'E' AND (CAST(:TIPO_NATUREZA AS varchar) IS NULL OR n.tipo_natureza = CAST(:TIPO_NATUREZA AS varchar)) "
+    "ORDER BY n.nome";
+
+const char Natureza_SQL[] =
+    "SELECT n.tipo_natureza, n.nome FROM velmo_mat.natureza_operacao n WHERE n.codigo_natureza_operacao = CAST(:CODIGO AS numeric) "
+    "ORDER BY COALESCE(n.operacao = 'E', false) DESC, n.tipo_natureza LIMIT 1";
+
+const char EmpenhoAtivo_SQL[] =
+    "SELECT /*PRG #1754*/ ativo, tipo_empenho_financeiro FROM velmo_ger.empenho WHERE codigo_empenho = CAST(:CODIGO AS numeric)";
+
+const char ObjetoCustoAtivo_SQL[] = "SELECT ativo FROM velmo_ger.objeto_custo WHERE codigo_objeto_custo = CAST(:CODIGO AS numeric)";
+
+const char PesquisaEmpenho_SQL[] =
+    "SELECT descricao \"Descrição\", codigo_empenho \"Código\" FROM velmo_ger.empenho WHERE upper(descricao) LIKE CAST(:WordSearch AS varchar) "
+    "ORDER BY 1";
+
+const char PesquisaObjetoCusto_SQL[] =
+    "SELECT descricao \"Descrição\", codigo_objeto_custo \"Código\" FROM velmo_ger.objeto_custo "
+    "WHERE upper(descricao) LIKE CAST(:WordSearch AS varchar) ORDER BY 1";
+
 VELMO_SQL_CATALOG(NotaEntradaDetalhe, Q_Item_Entrada_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDetalhe, PossuiTitulosNota_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDetalhe, Q_Ordem_Compra_Entregue_SQL);
@@ -523,5 +548,11 @@ VELMO_SQL_CATALOG(NotaEntradaDetalhe, RecepcaoLivre_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDetalhe, EnviaAnalise_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDetalhe, DesfazEnvioAnalise_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDetalhe, DivergenciaResolvida_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, PesquisaNatureza_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, Natureza_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, EmpenhoAtivo_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, ObjetoCustoAtivo_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, PesquisaEmpenho_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, PesquisaObjetoCusto_SQL);
 
 }  // namespace purchase

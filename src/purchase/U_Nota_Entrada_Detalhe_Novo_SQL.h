@@ -66,5 +66,11 @@ extern const char RecepcaoLivre_SQL[];
 extern const char EnviaAnalise_SQL[];
 extern const char DesfazEnvioAnalise_SQL[];
 extern const char DivergenciaResolvida_SQL[];
+extern const char PesquisaNatureza_SQL[];
+extern const char Natureza_SQL[];
+extern const char EmpenhoAtivo_SQL[];
+extern const char ObjetoCustoAtivo_SQL[];
+extern const char PesquisaEmpenho_SQL[];
+extern const char PesquisaObjetoCusto_SQL[];
 
 }  // namespace purchase

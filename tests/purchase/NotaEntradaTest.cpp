@@ -2084,3 +2084,122 @@ TEST_F(NotaEntrada, SendingForAnalysisSavesTheTypedHeaderAndUndoingRestoresThePr
         EXPECT_TRUE(d.B_Grava->isEnabled());
     });
 }
+
+TEST_F(NotaEntrada, TheLedgerAccountAndCostObjectExitsSpeakByTheChartOfAccounts) {
+    adminSql("INSERT INTO velmo_ger.empenho (codigo_empenho, descricao, ativo, tipo_empenho_financeiro) VALUES "
+             "(27511, 'Conta inativa', 0, 1), (27512, 'Conta sem financeiro', 1, 0), (27513, 'Conta boa', 1, 1);"
+             "INSERT INTO velmo_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) VALUES (27511, 'Objeto inativo', 0), (27512, 'Frota', 1);"
+             "UPDATE velmo.config_velmo SET utiliza_objeto_custo_entrada = 1");
+    const struct {
+        int unificado;
+        DBEdit* D::*campo;
+        const char* texto;
+        const char* recusa;
+        const char* descricao;
+    } casos[] = {
+        {0, &D::DBEdit23, "27511", "Empenho Desativado!!", "Conta inativa"},
+        {0, &D::DBEdit23, "27512", "Empenho não ativado para Financeiro!!", "Conta sem financeiro"},
+        {1, &D::DBEdit23, "27511", "Conta Contábil Desativada!!", "Conta inativa"},
+        {1, &D::DBEdit23, "27512", "Conta Contábil não ativada para Financeiro!!", "Conta sem financeiro"},
+        {0, &D::DBEdit23, "99999", nullptr, ""},
+        {0, &D::DBEdit23, "27513", nullptr, "Conta boa"},
+        {0, &D::DBEdit24, "27511", "Objeto de Custo não esta Ativo!!", "Objeto inativo"},
+        {0, &D::DBEdit24, "99999", "Objeto de Custo não esta Ativo!!", ""},
+        {0, &D::DBEdit24, "27512", nullptr, "Frota"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.texto) + (c.unificado ? " unificado" : ""));
+        adminSql("UPDATE velmo.config_velmo SET plano_contas_unificado = " + std::to_string(c.unificado));
+        abreModulo();
+        detalhe(kAberta, [&](D& d) {
+            DBEdit* campo = d.*c.campo;
+            ASSERT_TRUE(campo->isVisibleTo(&d) || d.tbsContabil->TabVisible());
+            d.PageControl2->SetActivePage(d.tbsContabil);
+            if (c.recusa) script.Expect("MessageDlg", QString::fromUtf8(c.recusa), int(mrOk));
+            d.SetActiveControl(campo);
+            campo->TypeText(QString::fromLatin1(c.texto));
+            EXPECT_EQ(d.SetActiveControl(d.DBEdit4), c.recusa == nullptr);
+            EXPECT_TRUE(script.Done());
+            EXPECT_EQ(d.Campo(campo == d.DBEdit23 ? "DESCRICAO_EMPENHO" : "DESCRICAO_OBJETO_CUSTO").AsString(), QString::fromUtf8(c.descricao));
+        });
+    }
+}
+
+TEST_F(NotaEntrada, TheCfopIsCheckedAgainstTheStatesOfTheCompanyAndTheParty) {
+    adminSql("INSERT INTO velmo_mat.natureza_operacao (codigo_natureza_operacao, tipo_natureza, operacao, nome) VALUES "
+             "(27101, 'DE', 'E', 'Compra dentro do estado'), (27201, 'FE', 'E', 'Compra de fora do estado'), "
+             "(27301, 'EI', 'E', 'Compra do exterior')");
+    const QString dentro = QStringLiteral("Não pode utilizar esta CFOP, pois não é de Dentro do Estado!");
+    const QString exterior = QStringLiteral("Não pode utilizar esta CFOP, pois não é Exportação/Importação !");
+    const QString fora = QStringLiteral("Não pode utilizar esta CFOP, pois não é Fora do Estado!");
+    const struct {
+        const char* caso;
+        const char* ufParte;
+        int frete, pais;
+        const char* cfop;
+        QString recusa;
+    } casos[] = {
+        {"mesmo estado, DE", "PR", 0, 1058, "27101", QString()},
+        {"mesmo estado, FE", "PR", 0, 1058, "27201", dentro},
+        {"exterior, EI", "EX", 0, 1058, "27301", QString()},
+        {"exterior, DE", "EX", 0, 1058, "27101", exterior},
+        {"outro estado, FE", "SP", 0, 1058, "27201", QString()},
+        {"outro estado, DE", "SP", 0, 1058, "27101", fora},
+        {"nota de frete, qualquer", "SP", 1, 1058, "27101", QString()},
+        {"país 5860, isento", "SP", 0, 5860, "27101", QString()},
+        {"inexistente", "PR", 0, 1058, "9999", QStringLiteral("CFOP inexistente !")},
+        {"texto", "PR", 0, 1058, "12a", QStringLiteral("'12a' não é um valor inteiro válido")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        adminSql("UPDATE velmo.config_velmo SET codigo_pais_empresa = " + std::to_string(c.pais) +
+                 "; UPDATE velmo_mat.categoria_nota_entrada SET frete = " + std::to_string(c.frete) + ", livro_fiscal = 1 "
+                 "WHERE id_categoria_nota_entrada = 2501;"
+                 "UPDATE velmo_fis.empresa SET uf = 'PR' WHERE codigo_empresa = 1;"
+                 "UPDATE velmo_ven.entidade SET uf = '" + std::string(c.ufParte) + "' WHERE id_entidade = "
+                 "(SELECT id_entidade FROM velmo_mat.fornecedor WHERE codigo_fornecedor = 2501)");
+        abreModulo();
+        detalhe(kAberta, [&](D& d) {
+            ASSERT_EQ(d.Campo("UF_CLIENTE_FORNECEDOR").AsString(), QString::fromLatin1(c.ufParte));
+            d.PageControl1->SetActivePage(d.TabSheetImpostos);
+            d.encontrouDivergencia = false;
+            if (!c.recusa.isEmpty()) script.Expect("MessageDlg", c.recusa, int(mrOk));
+            d.SetActiveControl(d.Edit1);
+            d.Edit1->setEditText(QString::fromLatin1(c.cfop));
+            EXPECT_EQ(d.SetActiveControl(d.DBEdit4), c.recusa.isEmpty());
+            EXPECT_TRUE(script.Done());
+            EXPECT_EQ(d.encontrouDivergencia, !c.recusa.isEmpty() && !c.recusa.startsWith(u'\''));
+            EXPECT_TRUE(d.b_gera_tributacao->isEnabled());
+            if (c.recusa.isEmpty()) EXPECT_FALSE(d.Label32->text().isEmpty());
+            d.SetActiveControl(d.Edit1);
+            d.Edit1->setEditText(QStringLiteral("0"));
+            EXPECT_TRUE(d.SetActiveControl(d.DBEdit4));
+            EXPECT_FALSE(d.b_gera_tributacao->isEnabled());
+        });
+    }
+}
+
+TEST_F(NotaEntrada, AChangedProductTotalRecomputesTheNoteAndReprocessesTheItemsTaxesOnce) {
+    detalhe(kAberta, [&](D& d) {
+        std::vector<std::string> chamadas;
+        d.RecalculaImpostoItens = [&](const rtl::Decimal& p, const rtl::Decimal& e, const rtl::Decimal& desc) {
+            chamadas.push_back(p.toString().toStdString() + "|" + e.toString().toStdString() + "|" + desc.toString().toStdString());
+        };
+        // Leaving without a change reprocesses nothing.
+        d.SetActiveControl(d.DBEdit7);
+        d.SetActiveControl(d.DBEdit4);
+        EXPECT_TRUE(chamadas.empty());
+        d.SetActiveControl(d.DBEdit7);
+        d.DBEdit7->TypeText(QStringLiteral("150"));
+        d.SetActiveControl(d.DBEdit4);
+        ASSERT_EQ(chamadas.size(), 1u);
+        EXPECT_EQ(d.Campo("TOTAL_PRODUTOS").AsDecimal(), rtl::Decimal(150));
+        EXPECT_EQ(chamadas[0].substr(0, chamadas[0].find('|')), rtl::Decimal(150).toString().toStdString());
+        // The note's value follows its parts.
+        const rtl::Decimal esperado = d.Campo("TOTAL_PRODUTOS").AsDecimal() + d.Campo("VALOR_SERVICO").AsDecimal() - d.Campo("DESCONTOS").AsDecimal() +
+                                      d.Campo("DESPESAS_ACESSORIAS").AsDecimal() + d.Campo("FRETE").AsDecimal() + d.Campo("VALOR_IPI").AsDecimal() +
+                                      d.Campo("SUBSTITUICAO_ICMS").AsDecimal();
+        EXPECT_EQ(d.Campo("VALOR_TOTAL").AsDecimal(), esperado);
+        d.RecalculaImpostoItens = nullptr;
+    });
+}
