@@ -29,6 +29,7 @@
 #include "purchase/U_Nota_Entrada_Detalhe_Novo_SQL.h"
 #include "purchase/U_Nota_Entrada_Novo.h"
 #include "purchase/U_Nota_Entrada_Novo_SQL.h"
+#include "purchase/item/U_Nota_Entrada_Detalhe_Item_Novo_SQL.h"
 
 namespace purchase {
 
@@ -157,7 +158,8 @@ void TF_Nota_Entrada_Detalhe_Novo::criaConsultas() {
     Q_Ordem_Compra_Entregue = velmo::CriaConsulta(this, "Q_Ordem_Compra_Entregue", Q_Ordem_Compra_Entregue_SQL);
     cache(Q_Ordem_Compra_Entregue, Upd_Ordem_Compra_Entregue);
     Q_Item_Entrada = velmo::CriaConsulta(this, "Q_Item_Entrada", Q_Item_Entrada_SQL);
-    cache(Q_Item_Entrada, Upd_Item_Entrada);
+    velmo::LigaAtualizacao(*Q_Item_Entrada, Upd_Item_Entrada, item::Upd_Item_Entrada_Insert_SQL, item::Upd_Item_Entrada_Modify_SQL,
+                           item::Upd_Item_Entrada_Delete_SQL);
     Q_Item_Entrada->AfterOpen = [](DataSet& d) {
         for (const char* c : {"VALOR_TOTAL", "VALOR_DESCONTO", "VALOR_ACRESCIMO", "PERCENTUAL_DESCONTO", "PERCENTUAL_ACRESCIMO",
                               "BASE_CALCULO_ICMS", "VALOR_ICMS_NFE", "BASE_CALCULO_ICMS_ST", "VALOR_ICMS_ST", "BASE_CALCULO_IPI",
@@ -721,6 +723,27 @@ void TF_Nota_Entrada_Detalhe_Novo::montaAbas() {
         b_modifica_item = botao(Panel7, p7, "b_modifica_item", "Modifica registro ");
         b_exclui_item = botao(Panel7, p7, "b_exclui_item", "Exclui registro ");
         b_Historico_OC = botao(Panel7, p7, "b_Historico_OC", "Histórico OC");
+        // The item screen edits the list's row in place; the list is read again when it returns.
+        b_add_item->OnClick = [this](QObject*) {
+            auto& tela = static_cast<TF_Nota_Entrada_Detalhe_Item_Novo&>(DialogoNotaEntrada("TF_Nota_Entrada_Detalhe_Item_Novo"));
+            if (MainTable->State() == DataSetState::Insert) {
+                Grava();
+                Altera();
+            }
+            rtl::ScopeExit releLista{[this] { reabreLista(Q_Item_Entrada); }};
+            tela.NovoRegistro(Q_Item_Entrada);
+        };
+        b_modifica_item->OnClick = [this](QObject*) {
+            if (!Q_Item_Entrada->Active() || Q_Item_Entrada->IsEmpty()) return;
+            auto& tela = static_cast<TF_Nota_Entrada_Detalhe_Item_Novo&>(DialogoNotaEntrada("TF_Nota_Entrada_Detalhe_Item_Novo"));
+            velmo::NotaGeradaPorXML = false;
+            Q_Item_Entrada->FieldByName(QStringLiteral("CODIGO_MATERIAL")).ReadOnly = true;
+            rtl::ScopeExit releLista{[this] {
+                if (auto* f = Q_Item_Entrada->FindField(QStringLiteral("CODIGO_MATERIAL"))) f->ReadOnly = false;
+                reabreLista(Q_Item_Entrada);
+            }};
+            tela.AlteraRegistro(Q_Item_Entrada);
+        };
         p7->addStretch();
         v->addWidget(Panel7);
         PopupMenuItens = menuDaLista("PopupMenuItens", view_ItensEntrada,

@@ -294,8 +294,31 @@ void AttachPopupMenu(QWidget* control, PopupMenu* menu) {
 
 // --- Edits -----------------------------------------------------------------------------
 
+namespace {
+
+// A click among the blanks of a masked edit puts the cursor where the typing stopped, not in the
+// middle of the blanks: a date typed after such a click reads "12/03/2027", never "//1".
+class CursorMascara : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* alvo, QEvent* e) override {
+        if (e->type() != QEvent::MouseButtonRelease) return false;
+        auto* edit = static_cast<QLineEdit*>(alvo);
+        const QString mascara = edit->inputMask();
+        if (mascara.isEmpty() || edit->hasSelectedText()) return false;
+        const qsizetype separador = mascara.lastIndexOf(u';');
+        const QChar branco = separador >= 0 && separador + 1 < mascara.size() ? mascara.at(separador + 1) : QChar(u' ');
+        const int primeiro = int(edit->displayText().indexOf(branco));
+        if (primeiro >= 0 && edit->cursorPosition() > primeiro) edit->setCursorPosition(primeiro);
+        return false;
+    }
+};
+
+}  // namespace
+
 CustomEdit::CustomEdit(QWidget* parent, const QString& name) : QLineEdit(parent) {
     setObjectName(name);
+    installEventFilter(new CursorMascara(this));
     connect(this, &QLineEdit::textEdited, this, [this](const QString& t) {
         if (case_ != CharCase::Normal) {
             QString c = case_ == CharCase::Upper ? t.toUpper() : t.toLower();
