@@ -12,6 +12,7 @@
 // and the header that declares it goes into the includes below.
 #include "printing/U_ImpressaoDuplicata.h"
 #include "printing/U_ImpressaoNotaSaida.h"
+#include "printing/returns/U_ImpressaoNotaDevolucao.h"
 #include "slips/U_ImpressaoBoleto.h"
 
 #define VELMO_TABELA_IMPRESSAO(X, N) \
@@ -50,9 +51,9 @@
     N(ex_impressao_nota_devolucao_mirvosa, B, NotaDevolucao) \
     N(ex_impressao_nota_devolucao_dromesk, B, NotaDevolucao) \
     N(ex_impressao_nota_devolucao_dromesk_continuo, B, NotaDevolucao) \
-    N(ex_impressao_nota_devolucao_dromesk_drelvan, B, NotaDevolucao) \
+    X(ex_impressao_nota_devolucao_dromesk_drelvan, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoDromeskDrelvan) \
     N(ex_impressao_nota_devolucao_dromesk_fostrel, B, NotaDevolucao) \
-    N(ex_impressao_nota_devolucao_dromesk_mesrok, B, NotaDevolucao) \
+    X(ex_impressao_nota_devolucao_dromesk_mesrok, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoDromeskMeskor) \
     N(ex_impressao_nota_devolucao_dromesk_poltrava, B, NotaDevolucao) \
     N(ex_impressao_nota_devolucao_palvint, B, NotaDevolucao) \
     N(ex_impressao_nota_devolucao_palvintcp, B, NotaDevolucao) \

@@ -3,6 +3,7 @@
 #include "frame/U_Impressao.h"
 #include "frame/U_VELMO.h"
 #include "invoicing/U_Nota_Faturada.h"
+#include "platform/print/DotMatrixPrinter.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
 #include "platform/ui/Application.h"
@@ -49,6 +50,17 @@ ResultadoImpressaoHost ImprimePorChaves(const QString& nome, const std::vector<l
     }
     bool impresso = false;
     platform::ui::Dispatch(nullptr, [&] {
+        if (rotina->tipo == velmo::TipoDocumento::NotaDevolucao) {
+            // Return ids under key 0, an owner without a rural property, a printer of its own.
+            if (chaves.empty()) throw rtl::Exception(QStringLiteral("Informe os números das devoluções a imprimir."));
+            velmo::LimpaClausulaIn(0);
+            for (long long chave : chaves) velmo::InsereClausulaIn(0, chave);
+            QObject dono;
+            platform::print::DotMatrixPrinter impressora(&dono);
+            velmo::ExecutaImpressao(rotina->tipo, nome, &dono, &impressora);
+            impresso = true;
+            return;
+        }
         if (rotina->tipo != velmo::TipoDocumento::NotaSaida)
             throw rtl::Exception(QStringLiteral("A rotina de impressão %1 %2: não é impressa por chave de nota.")
                                      .arg(nome.trimmed(), telaDaRotina(rotina->tipo)));

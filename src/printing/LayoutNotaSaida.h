@@ -266,6 +266,9 @@ struct Diferenca {
 // `larguraObservacao`), ICMS and rate at the columns given.
 Bloco BlocoResumoIcms(int linha, const int (&colunas)[5], int larguraObservacao);
 
+// The values a difference gives, set on the field.
+void AplicaDiferenca(Campo& c, const Diferenca& d);
+
 // The field `id` of block `bloco` moved to a line and column (-1: unchanged).
 Diferenca Posicao(const char* bloco, const char* id, int linha, int coluna);
 

@@ -351,7 +351,10 @@ std::vector<Campo>* camposDoBloco(LayoutNotaSaida& l, const QString& bloco) {
     return nullptr;
 }
 
-void aplica(Campo& c, const Diferenca& d) {
+
+}  // namespace
+
+void AplicaDiferenca(Campo& c, const Diferenca& d) {
     if (d.linha >= 0) c.linha = d.linha;
     if (d.coluna >= 0) c.coluna = d.coluna;
     if (d.fonte >= 0) c.fonte = unsigned(d.fonte);
@@ -370,8 +373,6 @@ void aplica(Campo& c, const Diferenca& d) {
     }
 }
 
-}  // namespace
-
 Diferenca Posicao(const char* bloco, const char* id, int linha, int coluna) {
     Diferenca d;
     d.bloco = QString::fromLatin1(bloco);
@@ -387,9 +388,9 @@ LayoutNotaSaida Deriva(const LayoutNotaSaida& referencia, const QString& nome, c
     for (const Diferenca& d : diferencas) {
         if (d.bloco == QLatin1String("*")) {
             for (auto* campos : {&l.camposItem, &l.camposOutraLinha, &l.camposLinhaTexto})
-                for (Campo& c : *campos) aplica(c, d);
+                for (Campo& c : *campos) AplicaDiferenca(c, d);
             for (Bloco& b : l.blocos) {
-                for (Campo& c : b.campos) aplica(c, d);
+                for (Campo& c : b.campos) AplicaDiferenca(c, d);
             }
             continue;
         }
@@ -398,7 +399,7 @@ LayoutNotaSaida Deriva(const LayoutNotaSaida& referencia, const QString& nome, c
         if (campos)
             for (Campo& c : *campos)
                 if (c.id == d.id) {
-                    aplica(c, d);
+                    AplicaDiferenca(c, d);
                     achou = true;
                 }
         if (!achou)

@@ -1,0 +1,376 @@
+#include "printing/returns/MotorNotaDevolucao.h"
+
+#include <QMap>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <memory>
+
+#include "frame/Rotinas.h"
+#include "frame/U_VELMO_Texto.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/Database.h"
+#include "platform/db/Sql.h"
+#include "platform/db/Transacao.h"
+#include "platform/rtl/Abort.h"
+#include "platform/rtl/Errors.h"
+#include "platform/rtl/Format.h"
+#include "platform/rtl/Text.h"
+#include "platform/ui/Dialogs.h"
+#include "printing/DonoImpressaoDocumento.h"
+#include "printing/MotorNotaSaida.h"
+#include "printing/returns/MotorNotaDevolucao_SQL.h"
+
+namespace printing {
+
+using platform::db::Field;
+using platform::db::Query;
+using platform::db::Sql;
+
+namespace motordevolucao {
+
+const char kTransacaoAberta[] =
+    "A impressão das notas não pode começar com uma transação em aberto. Nada foi impresso.";
+const char kNotaNaoEncontrada[] = "Nota Fiscal não encontrada para impressão.";
+const char kAdvertencia[] = ".:: Advertência ::.";
+
+// A return over its layout's capacity: nothing of it is drawn.
+struct CapacidadeExcedida {};
+
+QString textoDeCampoDevolucao(Field* f, const QString& mascara) {
+    if (!f) return QString();
+    if (!mascara.isEmpty()) return rtl::FormatFloat(mascara, f->IsNull() ? rtl::Decimal(0) : f->AsDecimal());
+    if (f->IsNull()) return QString();
+    const QVariant v = f->Value();
+    if (v.typeId() == QMetaType::QDateTime || v.typeId() == QMetaType::QDate) return rtl::DateToStr(f->AsDate());
+    return f->AsString();
+}
+
+QString alinhaDevolucao(const QString& t, const Campo& c) {
+    switch (c.alinhamento) {
+        case Alinhamento::Nenhum: return t;
+        case Alinhamento::RetRec: return t.size() < c.largura ? t.rightJustified(c.largura, QLatin1Char(' ')) : t;
+        case Alinhamento::Direita: return Rotinas::AlinhaDireita(t, c.largura);
+        case Alinhamento::Esquerda: return Rotinas::AlinhaEsquerda(t, c.largura);
+        case Alinhamento::PreencheDireita: return PreencheEspacosQuelmar(t, c.largura);
+    }
+    return t;
+}
+
+// The recipient columns the owner's rural property replaces, and the property's columns.
+const struct {
+    const char* devolucao;
+    const char* propriedade;
+} kEnderecoPropriedade[] = {
+    {"ENDERECO_CLIENTE", "ENDERECO"}, {"BAIRRO_CLIENTE", "BAIRRO"}, {"INSCRICAO_ESTADUAL_CLIENTE", "INSCRICAO_PRODUTOR"},
+    {"CIDADE_CLIENTE", "CIDADE"},     {"CEP_CLIENTE", "CEP"},       {"UF_CLIENTE", "UF"},
+};
+
+}  // namespace motordevolucao
+
+using namespace motordevolucao;
+
+QString ComEtiqueta(const QString& sql, const QString& etiqueta) {
+    if (etiqueta.isEmpty()) return sql;
+    static const QRegularExpression primeira(QStringLiteral("^(\\s*[A-Za-z]+)"));
+    const auto m = primeira.match(sql);
+    if (!m.hasMatch()) return sql;
+    return m.captured(1) + QLatin1Char(' ') + etiqueta + sql.mid(m.capturedEnd(1));
+}
+
+struct MotorNotaDevolucao::Estado {
+    std::vector<qint64> so;
+    bool filtra = false;
+    std::unique_ptr<Query> devolucoes, itens, referencias;
+    QMap<QString, QString> endereco;  // the property's values, by return column
+    qint64 numero = 0;
+    bool fechar = false;
+    bool transacao = false;
+    Query* linha = nullptr;  // the referenced note a field reads
+};
+
+MotorNotaDevolucao::MotorNotaDevolucao(QObject* dono, platform::print::DotMatrixPrinter& impressora,
+                                       const LayoutNotaDevolucao& layout)
+    : dono_(dono), imp_(impressora), layout_(layout), db_(&platform::db::Database::byName(QStringLiteral("Data_Base"))),
+      e_(new Estado) {}
+
+MotorNotaDevolucao::~MotorNotaDevolucao() { delete e_; }
+
+QString MotorNotaDevolucao::sql(const char* texto) const { return ComEtiqueta(QString::fromUtf8(texto), layout_.etiqueta); }
+
+void MotorNotaDevolucao::Executa() {
+    // The closings are committed with the job; work the caller left open is not ended here.
+    if (db_->inTransaction()) throw rtl::Exception(QString::fromUtf8(kTransacaoAberta));
+    if (!layout_.despacho.empty() || layout_.outros) return despacha();
+    executaSo({});
+}
+
+void MotorNotaDevolucao::despacha() {
+    // The company of each return comes with the return query; a run per target layout, in the
+    // selection's order of the first return of each.
+    std::vector<std::pair<const LayoutNotaDevolucao*, std::vector<qint64>>> alvos;
+    try {
+        abreDevolucoes();
+    } catch (const rtl::EAbort&) {
+        throw;
+    } catch (...) {
+        if (layout_.falhaDespacho == FalhaDespacho::Propaga) throw;
+        platform::ui::RecusaCaixa(QString::fromUtf8(kNotaNaoEncontrada), QString::fromUtf8(kAdvertencia),
+                                  platform::ui::MB_ICONEXCLAMATION | platform::ui::MB_OK);
+    }
+    Query* q = e_->devolucoes.get();
+    for (q->First(); !q->Eof(); q->Next()) {
+        const int empresa = int(q->FieldByName(QStringLiteral("EMPRESA_DESPACHO")).AsInteger());
+        const LayoutNotaDevolucao* alvo = layout_.outros ? &layout_.outros() : &layout_;
+        for (const DespachoDevolucao& d : layout_.despacho)
+            if (d.empresa == empresa) alvo = &d.layout();
+        auto it = std::find_if(alvos.begin(), alvos.end(), [&](const auto& a) { return a.first == alvo; });
+        if (it == alvos.end()) it = alvos.insert(alvos.end(), {alvo, {}});
+        it->second.push_back(q->FieldByName(QStringLiteral("ID_DEVOLUCAO_CLIENTE")).AsInteger());
+    }
+    e_->devolucoes.reset();
+    for (const auto& [alvo, ids] : alvos) MotorNotaDevolucao(dono_, imp_, *alvo).executaSo(ids);
+}
+
+bool MotorNotaDevolucao::abreDevolucoes() {
+    const char* texto = layout_.consulta == ConsultaDevolucao::Completa          ? Devolucoes_SQL
+                        : layout_.consulta == ConsultaDevolucao::SemSubstituicao ? Devolucoes_Sem_Substituicao_SQL
+                                                                                 : Devolucoes_Sem_Hora_SQL;
+    e_->devolucoes = std::make_unique<Query>();
+    e_->devolucoes->SetSql(sql(texto));
+    e_->devolucoes->Open();
+    return !e_->devolucoes->Eof();
+}
+
+void MotorNotaDevolucao::leiaPropriedade() {
+    e_->endereco.clear();
+    if (layout_.endereco != EnderecoDevolucao::PropriedadeDoDono) return;
+    auto* dono = dynamic_cast<DonoImpressaoDocumento*>(dono_);
+    const qint64 id = dono ? qint64(dono->IdPropriedadeRural()) : 0;
+    if (id == 0) return;
+    Sql p(sql(Propriedade_Devolucao_SQL));
+    auto& r = p.Bind("propriedade", id).Open();
+    if (r.Eof()) return;
+    for (const auto& c : kEnderecoPropriedade)
+        e_->endereco.insert(QString::fromLatin1(c.devolucao), r.FieldByName(QString::fromLatin1(c.propriedade)).AsString());
+}
+
+void MotorNotaDevolucao::abreTrabalho() {
+    imp_.FonteTamanhoPadrao = layout_.pitch;
+    imp_.TamanhoQteLPP = layout_.lpp;
+    imp_.TamanhoQteLinhas = layout_.linhas;
+    imp_.TamanhoQteColunas = layout_.colunas;
+    if (layout_.defineGerenciador) imp_.UsaGerenciadorImpr = layout_.gerenciador;
+    if (layout_.previa) imp_.OpcoesPreview.Preview = true;
+    imp_.Abrir();
+    if (layout_.setup == RegraSetup::NaoChama) return;
+    const bool ok = imp_.Setup();
+    if (!ok && layout_.setup == RegraSetup::FalsoAborta) {
+        imp_.Abandonar();
+        rtl::Abort();
+    }
+}
+
+void MotorNotaDevolucao::executaSo(const std::vector<qint64>& ids) {
+    e_->so = ids;
+    e_->filtra = !ids.empty();
+    leiaPropriedade();
+    if (!e_->devolucoes) abreDevolucoes();
+    abreTrabalho();
+    db_->startTransaction();
+    e_->transacao = true;
+    // Sends what is on the pages and keeps their closings once the printer took them.
+    auto envia = [this] {
+        imp_.Fechar();
+        if (!db_->inTransaction()) return;
+        if (imp_.Enviado())
+            db_->commit();
+        else
+            db_->rollback();
+    };
+    bool primeira = true;
+    Query* q = e_->devolucoes.get();
+    try {
+        for (q->First(); !q->Eof(); q->Next()) {
+            const qint64 id = q->FieldByName(QStringLiteral("ID_DEVOLUCAO_CLIENTE")).AsInteger();
+            if (e_->filtra && std::find(e_->so.begin(), e_->so.end(), id) == e_->so.end()) continue;
+            const std::size_t marca = imp_.Paginas().size();
+            try {
+                platform::db::EmSavepoint(*db_, QStringLiteral("nota_devolucao"), [&] {
+                    e_->itens = std::make_unique<Query>();
+                    e_->itens->SetSql(sql(Itens_Devolucao_SQL));
+                    e_->itens->ParamByName(QStringLiteral("id_devolucao_cliente")).setValue(id);
+                    e_->itens->Open();
+                    if (linhasImpressas() > layout_.capacidade) throw CapacidadeExcedida();
+                    if (!primeira) imp_.Novapagina();
+                    primeira = false;
+                    imprimeDevolucao();
+                    fecha();
+                });
+            } catch (...) {
+                imp_.DescartaPaginasDesde(marca);
+                throw;
+            }
+            e_->itens.reset();
+        }
+        e_->devolucoes.reset();
+        envia();
+    } catch (const CapacidadeExcedida&) {
+        e_->itens.reset();
+        e_->devolucoes.reset();
+        envia();
+        platform::ui::MessageDlg(QString::fromUtf8(kMensagemLimiteItens), platform::ui::MsgDlgType::mtInformation,
+                                 platform::ui::mbOK);
+        rtl::Abort();
+    } catch (...) {
+        e_->itens.reset();
+        e_->devolucoes.reset();
+        try {
+            envia();
+        } catch (...) {
+            if (db_->inTransaction()) db_->rollback();
+        }
+        throw;
+    }
+}
+
+int MotorNotaDevolucao::linhasImpressas() {
+    // Every item row is one line (an observation row's further lines included); each piece of
+    // the entry note's observations is one more.
+    int linhas = e_->itens->RecordCount();
+    const QString obs = velmo::TextoEmUmaLinha(e_->devolucoes->FieldByName(QStringLiteral("OBSERVACOES")).AsString()).trimmed();
+    const int pedaco = std::max(1, layout_.pedacoObservacao);
+    linhas += int((obs.size() + pedaco - 1) / pedaco);
+    return linhas;
+}
+
+void MotorNotaDevolucao::imprime(int linha, int coluna, const QString& texto, unsigned fonte) {
+    if (texto.isEmpty()) return;
+    if (fonte == 0)
+        imp_.Imp(linha, coluna, texto);
+    else
+        imp_.ImpF(linha, coluna, texto, fonte);
+}
+
+QString MotorNotaDevolucao::valorNomeado(const QString& nome) {
+    Query* d = e_->devolucoes.get();
+    if (nome == QLatin1String("numero_nota")) return rtl::FormatFloat(QStringLiteral("000000"), (long long)e_->numero);
+    if (nome == QLatin1String("documento_cliente")) {
+        const QString g = d->FieldByName(QStringLiteral("CGC_CLIENTE")).AsString();
+        if (g.isEmpty()) return g;  // a customer abroad has none
+        return d->FieldByName(QStringLiteral("TIPO_PESSOA")).AsString() == QLatin1String("J") ? MascaraCnpj(g) : MascaraCpf(g);
+    }
+    throw rtl::Exception(QStringLiteral("Valor de impressão desconhecido no leiaute %1: %2.").arg(layout_.nome, nome));
+}
+
+QString MotorNotaDevolucao::textoDoCampo(const Campo& c) {
+    QString t;
+    switch (c.origem) {
+        case Origem::Fixo: t = c.dado; break;
+        case Origem::Nota: {
+            const QString coluna = c.dado.toUpper();
+            t = e_->endereco.contains(coluna) ? e_->endereco.value(coluna)
+                                              : textoDeCampoDevolucao(e_->devolucoes->FindField(c.dado), c.mascara);
+            break;
+        }
+        case Origem::Item: t = textoDeCampoDevolucao(e_->itens ? e_->itens->FindField(c.dado) : nullptr, c.mascara); break;
+        case Origem::Valor: t = valorNomeado(c.dado); break;
+        case Origem::Linha: t = textoDeCampoDevolucao(e_->linha ? e_->linha->FindField(c.dado) : nullptr, c.mascara); break;
+    }
+    if (c.corteTamanho > 0) t = rtl::Copy(t, c.corteInicio > 0 ? c.corteInicio : 1, c.corteTamanho);
+    t = alinhaDevolucao(t, c);
+    return t.isEmpty() ? t : c.prefixo + t;
+}
+
+void MotorNotaDevolucao::imprimeCampos(const std::vector<Campo>& campos, int linha) {
+    for (const Campo& c : campos) {
+        if (c.condicao == QLatin1String("desconto_positivo")) {
+            Field* v = e_->itens->FindField(QStringLiteral("VALOR_DESCONTO"));
+            if (!v || v->IsNull() || v->AsDecimal() <= rtl::Decimal(0)) continue;
+        } else if (!c.condicao.isEmpty()) {
+            throw rtl::Exception(QStringLiteral("Condição de impressão desconhecida no leiaute %1: %2.").arg(layout_.nome, c.condicao));
+        }
+        imprime(c.corrente ? linha + c.linha : c.linha, c.coluna, textoDoCampo(c), c.fonte);
+    }
+}
+
+void MotorNotaDevolucao::ImprimeTextoLinhas(const QString& texto, int& linha) {
+    // Each part after a carriage return goes one line down; the last part stays on the line the
+    // counter ends on.
+    const QString t = Rotinas::RemoveAcentos(texto);
+    if (!t.contains(QLatin1Char('\r'))) {
+        imprime(linha, layout_.colunaTextoLinhas, t, 0);
+        return;
+    }
+    const QStringList partes = QString(t).remove(QLatin1Char('\n')).split(QLatin1Char('\r'));
+    for (int i = 0; i < partes.size(); ++i) {
+        if (i > 0) ++linha;
+        imprime(linha, layout_.colunaTextoLinhas, partes[i], 0);
+    }
+}
+
+void MotorNotaDevolucao::imprimeDevolucao() {
+    Query* d = e_->devolucoes.get();
+    auto situacao = [&](const char* coluna) { return d->FieldByName(QLatin1String(coluna)).AsString(); };
+    auto final = [](const QString& s) { return s == QLatin1String("I") || s == QLatin1String("C"); };
+    e_->fechar = !final(situacao("SITUACAO_NOTA_ENTRADA")) &&
+                 (layout_.fechamento == FechamentoDevolucao::SoNota || !final(situacao("SITUACAO_DEVOLUCAO")));
+    Field& registrado = d->FieldByName(QStringLiteral("NUMERO_NOTA_ENTRADA"));
+    e_->numero = !e_->fechar && !registrado.IsNull() ? registrado.AsInteger()
+                                                     : d->FieldByName(QStringLiteral("NOTA_ENTRADA")).AsInteger();
+
+    imprimeCampos(layout_.cabecalho, 0);
+    // The product block, a line per row from F.
+    Query* it = e_->itens.get();
+    int linha = layout_.primeiraLinha - 1;
+    for (it->First(); !it->Eof(); it->Next()) {
+        ++linha;
+        if (!it->FieldByName(QStringLiteral("CODIGO_PRODUTO")).IsNull())
+            imprimeCampos(layout_.linhaProduto, linha);
+        else if (it->FieldByName(QStringLiteral("OBSERVACAO")).IsNull())
+            imprimeCampos(layout_.linhaDesconto, linha);
+        else
+            ImprimeTextoLinhas(it->FieldByName(QStringLiteral("OBSERVACAO")).AsString(), linha);
+    }
+    // The entry note's observations, from two lines below the last row.
+    ++linha;
+    const QString obs = velmo::TextoEmUmaLinha(d->FieldByName(QStringLiteral("OBSERVACOES")).AsString()).trimmed();
+    for (int p = 0; p * layout_.pedacoObservacao < obs.size(); ++p)
+        imprime(++linha, layout_.colunaObservacao, obs.mid(p * layout_.pedacoObservacao, layout_.pedacoObservacao), 0);
+
+    imprimeCampos(layout_.rodape, 0);
+
+    if (layout_.linhaReferencias > 0) {
+        auto r = std::make_unique<Query>();
+        r->SetSql(sql(Notas_Referenciadas_SQL));
+        r->ParamByName(QStringLiteral("id_devolucao_cliente")).setValue(d->FieldByName(QStringLiteral("ID_DEVOLUCAO_CLIENTE")).Value());
+        r->Open();
+        if (!r->Eof()) imprime(layout_.linhaReferencias, layout_.colunaReferencias, layout_.tituloReferencias, 0);
+        int l = layout_.linhaReferencias;
+        for (r->First(); !r->Eof() && l < layout_.ultimaLinhaReferencias; r->Next())
+            imprime(++l, layout_.colunaReferencias,
+                    layout_.textoReferencia + r->FieldByName(QStringLiteral("NOTA_SAIDA")).AsString() + layout_.textoEmissao +
+                        textoDeCampoDevolucao(&r->FieldByName(QStringLiteral("DATA_EMISSAO")), QString()),
+                    0);
+    }
+
+    if (layout_.linhaCopia > 0) {
+        int l = layout_.linhaCopia - 1;
+        for (it->First(); !it->Eof(); it->Next()) {
+            ++l;
+            if (!it->FieldByName(QStringLiteral("CODIGO_PRODUTO")).IsNull()) imprimeCampos(layout_.copia, l);
+        }
+    }
+}
+
+void MotorNotaDevolucao::fecha() {
+    if (!e_->fechar) return;
+    Query* d = e_->devolucoes.get();
+    Sql f(sql(Fecha_Devolucao_SQL));
+    f.Bind("id_devolucao_cliente", d->FieldByName(QStringLiteral("ID_DEVOLUCAO_CLIENTE")).AsInteger())
+        .Bind("nota", d->FieldByName(QStringLiteral("NOTA_ENTRADA")).AsInteger())
+        .Bind("empresa", d->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger())
+        .Exec();
+}
+
+}  // namespace printing
