@@ -142,7 +142,8 @@ TEST(FormatFloat, MasksOfTheScreensAndPrints) {
         {",##0", 1234.5, "1.235"},
         {",##0", -1234567, "-1.234.567"},
         // The return notes' discount values and rates.
-        {"#,0.00;0", -30, "30,00"},
+        // A negative value takes the second section as it stands (the discount prints only above 0).
+        {"#,0.00;0", -30, "30"},
         {"#,0.00;0", 30, "30,00"},
         {"0%", 12, "12%"},
         {"###%", 0, "%"},
