@@ -268,6 +268,10 @@ Bloco BlocoResumoIcms(int linha, const int (&colunas)[5], int larguraObservacao)
 
 // The values a difference gives, set on the field.
 void AplicaDiferenca(Campo& c, const Diferenca& d);
+// The difference set on the fields of a block (null: none) whose id it names; raises when none has
+// it, naming the layout and its reference.
+void AplicaDiferencaNoBloco(std::vector<Campo>* campos, const Diferenca& d, const QString& nome,
+                            const QString& nomeReferencia);
 
 // The field `id` of block `bloco` moved to a line and column (-1: unchanged).
 Diferenca Posicao(const char* bloco, const char* id, int linha, int coluna);

@@ -394,19 +394,23 @@ LayoutNotaSaida Deriva(const LayoutNotaSaida& referencia, const QString& nome, c
             }
             continue;
         }
-        std::vector<Campo>* campos = camposDoBloco(l, d.bloco);
-        bool achou = false;
-        if (campos)
-            for (Campo& c : *campos)
-                if (c.id == d.id) {
-                    AplicaDiferenca(c, d);
-                    achou = true;
-                }
-        if (!achou)
-            throw rtl::Exception(QStringLiteral("O leiaute %1 muda o campo %2.%3, que o leiaute %4 não tem.")
-                                     .arg(nome, d.bloco, d.id, referencia.nome));
+        AplicaDiferencaNoBloco(camposDoBloco(l, d.bloco), d, nome, referencia.nome);
     }
     return l;
+}
+
+void AplicaDiferencaNoBloco(std::vector<Campo>* campos, const Diferenca& d, const QString& nome,
+                            const QString& nomeReferencia) {
+    bool achou = false;
+    if (campos)
+        for (Campo& c : *campos)
+            if (c.id == d.id) {
+                AplicaDiferenca(c, d);
+                achou = true;
+            }
+    if (!achou)
+        throw rtl::Exception(QStringLiteral("O leiaute %1 muda o campo %2.%3, que o leiaute %4 não tem.")
+                                 .arg(nome, d.bloco, d.id, nomeReferencia));
 }
 
 const LayoutNotaSaida& LayoutNurvesta() {

@@ -234,6 +234,10 @@ TEST_F(NotaDevolucao, MeskorEtiquetaCadaComandoDepoisDaPrimeiraPalavra) {
     EXPECT_EQ(printing::ComEtiqueta(QStringLiteral("SELECT a FROM b"), l.etiqueta), "SELECT /*PRG#7920*/ a FROM b");
     EXPECT_EQ(printing::ComEtiqueta(QStringLiteral("CALL velmo_ven.x(1)"), l.etiqueta), "CALL /*PRG#7920*/ velmo_ven.x(1)");
     EXPECT_TRUE(printing::LayoutDevolucaoDrelvan().etiqueta.isEmpty());
+    // A difference naming a field the reference lacks cannot pass unnoticed.
+    EXPECT_THROW(printing::DerivaDevolucao(printing::LayoutDevolucaoDrelvan(), QStringLiteral("X"),
+                                           {printing::Posicao("rodape", "nao_existe", 1, 1)}),
+                 rtl::Exception);
 }
 
 TEST_F(NotaDevolucao, CapacidadeContaLinhasAntesDeDesenhar) {

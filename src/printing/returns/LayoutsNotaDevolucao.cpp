@@ -1,6 +1,5 @@
 // The return-note layouts of the Dromesk plants. Drelvan is the family's reference; Meskor is
 // Drelvan with its differences.
-#include "platform/rtl/Errors.h"
 #include "printing/returns/LayoutNotaDevolucao.h"
 
 namespace printing {
@@ -172,19 +171,8 @@ LayoutNotaDevolucao DerivaDevolucao(const LayoutNotaDevolucao& referencia, const
                                     const std::vector<Diferenca>& diferencas) {
     LayoutNotaDevolucao l = referencia;
     l.nome = nome;
-    for (const Diferenca& d : diferencas) {
-        std::vector<Campo>* campos = leiautesdevolucao::camposDe(l, d.bloco);
-        bool achou = false;
-        if (campos)
-            for (Campo& c : *campos)
-                if (c.id == d.id) {
-                    AplicaDiferenca(c, d);
-                    achou = true;
-                }
-        if (!achou)
-            throw rtl::Exception(QStringLiteral("O leiaute %1 muda o campo %2.%3, que o leiaute %4 não tem.")
-                                     .arg(nome, d.bloco, d.id, referencia.nome));
-    }
+    for (const Diferenca& d : diferencas)
+        AplicaDiferencaNoBloco(leiautesdevolucao::camposDe(l, d.bloco), d, nome, referencia.nome);
     return l;
 }
 
