@@ -380,6 +380,7 @@ TEST_F(NotaDevolucao, FormataDestinatarioNumeroEPesos) {
         {"a person of 11 digits", 4602, 1234, "12345678901", "520.5", 0, 11, 92, "123.456.789-01"},
         {"a person of 8 digits", 4602, 1234, "12345678", "520.5", 0, 11, 92, "123.456.78-"},
         {"a firm", 4601, 1234, nullptr, "520.5", 0, 11, 92, "11.222.333/0001-81"},
+        {"a firm stored punctuated", 4605, 1234, nullptr, "520.5", 0, 11, 92, "11.222.333/0002-62"},
         {"four digits", 4601, 1234, nullptr, "520.5", 0, 3, 120, "001234"},
         {"seven digits", 4601, 1234567, nullptr, "520.5", 0, 3, 120, "1234567"},
         {"gross weight of 7 characters", 4601, 1234, nullptr, "520.5", 0, 52, 100, "  520,500"},

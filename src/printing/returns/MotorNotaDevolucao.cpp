@@ -256,7 +256,8 @@ QString MotorNotaDevolucao::valorNomeado(const QString& nome) {
     Query* d = e_->devolucoes.get();
     if (nome == QLatin1String("numero_nota")) return rtl::FormatFloat(QStringLiteral("000000"), (long long)e_->numero);
     if (nome == QLatin1String("documento_cliente")) {
-        const QString g = d->FieldByName(QStringLiteral("CGC_CLIENTE")).AsString();
+        // Registrations are stored with or without their punctuation; the grouping takes the digits.
+        const QString g = Rotinas::SomenteNumeros(d->FieldByName(QStringLiteral("CGC_CLIENTE")).AsString());
         if (g.isEmpty()) return g;  // a customer abroad has none
         return d->FieldByName(QStringLiteral("TIPO_PESSOA")).AsString() == QLatin1String("J") ? MascaraCnpj(g) : MascaraCpf(g);
     }

@@ -76,7 +76,7 @@ const char Itens_Devolucao_SQL[] =
     "i.quantidade_devolvida AS quantidade, i.valor_unitario, i.peso_devolvido AS peso, "
     "CASE WHEN COALESCE(p.codigo_unidade_medida, p.unidade_medida) = 'KG' THEN i.peso_devolvido * i.valor_unitario "
     "     ELSE i.quantidade_devolvida * i.valor_unitario END AS valor_total_produto, "
-    "p.descricao_faturamento AS descricao_produto, COALESCE(p.codigo_unidade_medida, p.unidade_medida) "
+    "COALESCE(p.descricao_faturamento, p.descricao) AS descricao_produto, COALESCE(p.codigo_unidade_medida, p.unidade_medida) "
     "AS codigo_unidade_medida, g.codigo_situacao_tributaria, p.codigo_produto, g.observacao, "
     "g.aliquota AS aliquota_icms, sp.desconto, ns.nota_saida, CAST(0 AS numeric) AS valor_desconto, "
     "p.codigo_classificacao_fiscal AS classificacao_fiscal, p.embalagem "
