@@ -19,6 +19,7 @@
 #include "platform/rtl/Errors.h"
 #include "printing/DonoImpressaoDocumento.h"
 #include "printing/returns/LayoutNotaDevolucao.h"
+#include "printing/returns/MotorNotaDevolucao.h"
 
 using namespace notateste;
 
@@ -224,9 +225,24 @@ TEST_F(NotaDevolucao, MeskorListaNoveDeDozeNotasESubstituicaoZerada) {
     EXPECT_EQ(naFolha(&imp, 1, 21, 6), "201");
     EXPECT_EQ(naFolha(&imp, 1, 2, 85), "XX");
     EXPECT_EQ(naFolha(&imp, 1, 72, 9), "");  // no delivery copy
+    EXPECT_FALSE(imp.Dump().contains(QStringLiteral("CortadoLargura")));
     confereGabarito(QStringLiteral("meskor.dump"), imp.Dump(), QStringLiteral("nota_devolucao"));
     EXPECT_EQ(situacao(4801), "I/1234");
     EXPECT_EQ(sequencia(5), "1234");
+
+    // Twenty rows fit the capacity; the last ones print over the tax lines, and the page says so.
+    Devolucao cheia;
+    cheia.id = 4802;
+    cheia.empresa = 5;
+    cheia.produtos = 20;
+    criaDevolucao(cheia);
+    imprime(kMeskor, {4802});
+    ASSERT_EQ(imp.Paginas().size(), 1u);
+    EXPECT_EQ(naFolha(&imp, 1, 40, 6), "220");
+    bool sobreposto = false;
+    for (const auto& o : imp.Paginas()[0].ocorrencias) sobreposto |= o.tipo == platform::print::Ocorrencia::Sobreposto;
+    EXPECT_TRUE(sobreposto);
+    EXPECT_EQ(situacao(4802), "I/1234");
 }
 
 TEST_F(NotaDevolucao, MeskorEtiquetaCadaComandoDepoisDaPrimeiraPalavra) {
@@ -470,4 +486,26 @@ TEST_F(NotaDevolucao, DuasEstacoesFechandoAMesmaDevolucaoSoUmaEscreve) {
     PQfinish(outra);
     EXPECT_EQ(situacao(4801), "I/1234");
     EXPECT_EQ(sequencia(4), "1234");
+}
+
+TEST_F(NotaDevolucao, LeiauteComDialogoNaoConfirmadoNaoImprimeNemEscreve) {
+    Devolucao d;
+    criaDevolucao(d);
+    printing::LayoutNotaDevolucao comDialogo = printing::LayoutDevolucaoDrelvan();
+    comDialogo.portao = printing::PortaoDevolucao::DialogoImpressao;
+    velmo::LimpaClausulaIn(0);
+    velmo::InsereClausulaIn(0, 4801LL);
+    QObject dono;
+    // No host return screen: the engine asks through a dialog of its own.
+    script.ExpectPrint(false);
+    printing::MotorNotaDevolucao(&dono, imp, comDialogo).Executa();
+    EXPECT_TRUE(script.Done());
+    EXPECT_TRUE(imp.Paginas().empty());
+    EXPECT_EQ(situacao(4801), "-/-");
+    script.ExpectPrint(true);
+    confirmaSetup(script);
+    printing::MotorNotaDevolucao(&dono, imp, comDialogo).Executa();
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(imp.Paginas().size(), 1u);
+    EXPECT_EQ(situacao(4801), "I/1234");
 }

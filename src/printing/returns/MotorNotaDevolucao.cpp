@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "frame/Rotinas.h"
+#include "invoicing/U_DevolucaoMercadoria.h"
 #include "frame/U_VELMO_Texto.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Database.h"
@@ -15,6 +16,7 @@
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
 #include "platform/rtl/Format.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/rtl/Text.h"
 #include "platform/ui/Dialogs.h"
 #include "printing/DonoImpressaoDocumento.h"
@@ -174,6 +176,24 @@ void MotorNotaDevolucao::abreTrabalho() {
 void MotorNotaDevolucao::executaSo(const std::vector<qint64>& ids) {
     e_->so = ids;
     e_->filtra = !ids.empty();
+    if (layout_.portao == PortaoDevolucao::DialogoImpressao) {
+        // The host's return screen asks; without one the engine asks itself. Not confirmed:
+        // nothing is printed or written.
+        std::unique_ptr<platform::ui::DialogoImpressao> proprio;
+        platform::ui::DialogoImpressao* dialogo = nullptr;
+        if (invoicing::F_DevolucaoMercadoria) {
+            dialogo = &invoicing::F_DevolucaoMercadoria->PrintDialog1;
+        } else {
+            proprio = std::make_unique<platform::ui::DialogoImpressao>();
+            dialogo = proprio.get();
+        }
+        if (!dialogo->Execute()) return;
+        imp_.EscolheDestino(dialogo->Printer());
+    }
+    // A file chosen in the dialog holds for this run only: the host's printer serves others too.
+    rtl::ScopeExit semArquivo{[this, gate = layout_.portao == PortaoDevolucao::DialogoImpressao] {
+        if (gate) imp_.ArquivoSaida.clear();
+    }};
     leiaPropriedade();
     if (!e_->devolucoes) abreDevolucoes();
     abreTrabalho();
