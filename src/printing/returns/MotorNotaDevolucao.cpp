@@ -20,6 +20,7 @@
 #include "platform/rtl/Text.h"
 #include "platform/ui/Dialogs.h"
 #include "printing/DonoImpressaoDocumento.h"
+#include "printing/ExecucaoDocumentos.h"
 #include "printing/MotorNotaSaida.h"
 #include "printing/returns/MotorNotaDevolucao_SQL.h"
 
@@ -35,9 +36,6 @@ const char kTransacaoAberta[] =
     "A impressão das notas não pode começar com uma transação em aberto. Nada foi impresso.";
 const char kNotaNaoEncontrada[] = "Nota Fiscal não encontrada para impressão.";
 const char kAdvertencia[] = ".:: Advertência ::.";
-
-// A return over its layout's capacity: nothing of it is drawn.
-struct CapacidadeExcedida {};
 
 QString textoDeCampoDevolucao(Field* f, const QString& mascara) {
     if (!f) return QString();
@@ -87,7 +85,6 @@ struct MotorNotaDevolucao::Estado {
     QMap<QString, QString> endereco;  // the property's values, by return column
     qint64 numero = 0;
     bool fechar = false;
-    bool transacao = false;
     Query* linha = nullptr;  // the referenced note a field reads
 };
 
@@ -197,61 +194,32 @@ void MotorNotaDevolucao::executaSo(const std::vector<qint64>& ids) {
     leiaPropriedade();
     if (!e_->devolucoes) abreDevolucoes();
     abreTrabalho();
-    db_->startTransaction();
-    e_->transacao = true;
-    // Sends what is on the pages and keeps their closings once the printer took them.
-    auto envia = [this] {
-        imp_.Fechar();
-        if (!db_->inTransaction()) return;
-        if (imp_.Enviado())
-            db_->commit();
-        else
-            db_->rollback();
-    };
-    bool primeira = true;
     Query* q = e_->devolucoes.get();
-    try {
-        for (q->First(); !q->Eof(); q->Next()) {
-            const qint64 id = q->FieldByName(QStringLiteral("ID_DEVOLUCAO_CLIENTE")).AsInteger();
-            if (e_->filtra && std::find(e_->so.begin(), e_->so.end(), id) == e_->so.end()) continue;
-            const std::size_t marca = imp_.Paginas().size();
-            try {
-                platform::db::EmSavepoint(*db_, QStringLiteral("nota_devolucao"), [&] {
-                    e_->itens = std::make_unique<Query>();
-                    e_->itens->SetSql(sql(Itens_Devolucao_SQL));
-                    e_->itens->ParamByName(QStringLiteral("id_devolucao_cliente")).setValue(id);
-                    e_->itens->Open();
-                    if (linhasImpressas() > layout_.capacidade) throw CapacidadeExcedida();
-                    if (!primeira) imp_.Novapagina();
-                    primeira = false;
-                    imprimeDevolucao();
-                    fecha();
-                });
-            } catch (...) {
-                imp_.DescartaPaginasDesde(marca);
-                throw;
-            }
-            e_->itens.reset();
-        }
-        e_->devolucoes.reset();
-        envia();
-    } catch (const CapacidadeExcedida&) {
-        e_->itens.reset();
-        e_->devolucoes.reset();
-        envia();
-        platform::ui::MessageDlg(QString::fromUtf8(kMensagemLimiteItens), platform::ui::MsgDlgType::mtInformation,
-                                 platform::ui::mbOK);
-        rtl::Abort();
-    } catch (...) {
-        e_->itens.reset();
-        e_->devolucoes.reset();
-        try {
-            envia();
-        } catch (...) {
-            if (db_->inTransaction()) db_->rollback();
-        }
-        throw;
-    }
+    bool inicio = true;
+    ExecutaDocumentos(*db_, imp_,
+                      {[&] {
+                           inicio ? q->First() : q->Next();
+                           inicio = false;
+                           for (; !q->Eof(); q->Next()) {
+                               const qint64 id = q->FieldByName(QStringLiteral("ID_DEVOLUCAO_CLIENTE")).AsInteger();
+                               if (!e_->filtra || std::find(e_->so.begin(), e_->so.end(), id) != e_->so.end()) return true;
+                           }
+                           return false;
+                       },
+                       [&] {
+                           e_->itens = std::make_unique<Query>();
+                           e_->itens->SetSql(sql(Itens_Devolucao_SQL));
+                           e_->itens->ParamByName(QStringLiteral("id_devolucao_cliente"))
+                               .setValue(q->FieldByName(QStringLiteral("ID_DEVOLUCAO_CLIENTE")).Value());
+                           e_->itens->Open();
+                           return linhasImpressas() <= layout_.capacidade;
+                       },
+                       [&] {
+                           imprimeDevolucao();
+                           fecha();
+                       },
+                       [&] { e_->itens.reset(); }});
+    e_->devolucoes.reset();
 }
 
 int MotorNotaDevolucao::linhasImpressas() {

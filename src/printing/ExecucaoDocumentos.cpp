@@ -1,0 +1,66 @@
+#include "printing/ExecucaoDocumentos.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/Transacao.h"
+#include "platform/print/DotMatrixPrinter.h"
+#include "platform/rtl/Abort.h"
+#include "platform/ui/Dialogs.h"
+#include "printing/MotorNotaSaida.h"
+
+namespace printing {
+
+namespace {
+
+// A document over its form's capacity: nothing of it is drawn.
+struct DocumentoNaoCabe {};
+
+}  // namespace
+
+void ExecutaDocumentos(platform::db::Database& db, platform::print::DotMatrixPrinter& imp, const DocumentosExecucao& d) {
+    db.startTransaction();
+    // Sends what is on the pages and keeps their closings once the printer took them.
+    auto envia = [&] {
+        imp.Fechar();
+        if (!db.inTransaction()) return;
+        if (imp.Enviado())
+            db.commit();
+        else
+            db.rollback();
+    };
+    bool primeiro = true;
+    try {
+        while (d.proximo()) {
+            const std::size_t marca = imp.Paginas().size();
+            try {
+                platform::db::EmSavepoint(db, QStringLiteral("documento_impresso"), [&] {
+                    if (!d.prepara()) throw DocumentoNaoCabe();
+                    if (!primeiro) imp.Novapagina();
+                    primeiro = false;
+                    d.imprime();
+                });
+            } catch (...) {
+                imp.DescartaPaginasDesde(marca);
+                throw;
+            }
+            d.libera();
+        }
+        d.libera();
+        envia();
+    } catch (const DocumentoNaoCabe&) {
+        d.libera();
+        envia();
+        platform::ui::MessageDlg(QString::fromUtf8(kMensagemLimiteItens), platform::ui::MsgDlgType::mtInformation,
+                                 platform::ui::mbOK);
+        rtl::Abort();
+    } catch (...) {
+        d.libera();
+        try {
+            envia();
+        } catch (...) {
+            if (db.inTransaction()) db.rollback();
+        }
+        throw;
+    }
+}
+
+}  // namespace printing
