@@ -29,11 +29,12 @@ QString telaDaRotina(velmo::TipoDocumento tipo) {
         case TipoDocumento::Boleto:
             return QStringLiteral("imprime boletos pela tela de boletos das notas faturadas, com o banco e o número do "
                                   "primeiro boleto");
-        case TipoDocumento::NotaSaidaAvulsaServico:
-        case TipoDocumento::NotaAvulsa: return QStringLiteral("imprime pela tela de notas avulsas");
-        case TipoDocumento::NotaDevolucao: return QStringLiteral("imprime pela tela de notas de devolução");
+        case TipoDocumento::NotaSaidaAvulsaServico: return QStringLiteral("imprime pela tela de notas avulsas");
         case TipoDocumento::CertificadoSanitario:
         case TipoDocumento::GuiaTransito: return QStringLiteral("imprime pela tela de certificados e guias de trânsito");
+        // These print by key.
+        case TipoDocumento::NotaAvulsa:
+        case TipoDocumento::NotaDevolucao:
         case TipoDocumento::NotaSaida: break;
     }
     return QString();
@@ -50,9 +51,13 @@ ResultadoImpressaoHost ImprimePorChaves(const QString& nome, const std::vector<l
     }
     bool impresso = false;
     platform::ui::Dispatch(nullptr, [&] {
-        if (rotina->tipo == velmo::TipoDocumento::NotaDevolucao) {
-            // Return ids under key 0, an owner without a rural property, a printer of its own.
-            if (chaves.empty()) throw rtl::Exception(QStringLiteral("Informe os números das devoluções a imprimir."));
+        if (rotina->tipo == velmo::TipoDocumento::NotaDevolucao || rotina->tipo == velmo::TipoDocumento::NotaAvulsa) {
+            // Return ids or hand-made note keys under key 0, an owner without a rural property,
+            // a printer of its own.
+            if (chaves.empty())
+                throw rtl::Exception(rotina->tipo == velmo::TipoDocumento::NotaDevolucao
+                                         ? QStringLiteral("Informe os números das devoluções a imprimir.")
+                                         : QStringLiteral("Informe as chaves das notas avulsas a imprimir."));
             velmo::LimpaClausulaIn(0);
             for (long long chave : chaves) velmo::InsereClausulaIn(0, chave);
             QObject dono;

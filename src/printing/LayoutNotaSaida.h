@@ -119,6 +119,9 @@ struct Produtor {
     QString nome;
 };
 
+// The firm behind the Dromesk forms and its sister firm name the goods of companies 2 and 6.
+std::vector<Produtor> ProdutoresDromesk();
+
 // The line the body text starts on, by the number of item rows: the first rule whose
 // `ateLinhas` is not below the count (0: no upper bound).
 struct LinhaPorLinhas {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/print/DotMatrixPrinter.h"
+#include "printing/CamposImpressao.h"
 #include "printing/LayoutNotaSaida.h"
 
 namespace printing {
@@ -91,9 +92,6 @@ struct LayoutNotaDevolucao {
 // "cabecalho", "rodape", "produto", "desconto", "copia".
 LayoutNotaDevolucao DerivaDevolucao(const LayoutNotaDevolucao& referencia, const QString& nome,
                                     const std::vector<Diferenca>& diferencas);
-
-// The statement with the layout's tag right after its first keyword.
-QString ComEtiqueta(const QString& sql, const QString& etiqueta);
 
 const LayoutNotaDevolucao& LayoutDevolucaoDrelvan();
 const LayoutNotaDevolucao& LayoutDevolucaoMeskor();

@@ -19,6 +19,7 @@
 #include "platform/rtl/ScopeExit.h"
 #include "platform/rtl/Text.h"
 #include "platform/ui/Dialogs.h"
+#include "printing/CamposImpressao.h"
 #include "printing/DonoImpressaoDocumento.h"
 #include "printing/ExecucaoDocumentos.h"
 #include "printing/MotorNotaSaida.h"
@@ -37,26 +38,6 @@ const char kTransacaoAberta[] =
 const char kNotaNaoEncontrada[] = "Nota Fiscal não encontrada para impressão.";
 const char kAdvertencia[] = ".:: Advertência ::.";
 
-QString textoDeCampoDevolucao(Field* f, const QString& mascara) {
-    if (!f) return QString();
-    if (!mascara.isEmpty()) return rtl::FormatFloat(mascara, f->IsNull() ? rtl::Decimal(0) : f->AsDecimal());
-    if (f->IsNull()) return QString();
-    const QVariant v = f->Value();
-    if (v.typeId() == QMetaType::QDateTime || v.typeId() == QMetaType::QDate) return rtl::DateToStr(f->AsDate());
-    return f->AsString();
-}
-
-QString alinhaDevolucao(const QString& t, const Campo& c) {
-    switch (c.alinhamento) {
-        case Alinhamento::Nenhum: return t;
-        case Alinhamento::RetRec: return t.size() < c.largura ? t.rightJustified(c.largura, QLatin1Char(' ')) : t;
-        case Alinhamento::Direita: return Rotinas::AlinhaDireita(t, c.largura);
-        case Alinhamento::Esquerda: return Rotinas::AlinhaEsquerda(t, c.largura);
-        case Alinhamento::PreencheDireita: return PreencheEspacosQuelmar(t, c.largura);
-    }
-    return t;
-}
-
 // The recipient columns the owner's rural property replaces, and the property's columns.
 const struct {
     const char* devolucao;
@@ -69,14 +50,6 @@ const struct {
 }  // namespace motordevolucao
 
 using namespace motordevolucao;
-
-QString ComEtiqueta(const QString& sql, const QString& etiqueta) {
-    if (etiqueta.isEmpty()) return sql;
-    static const QRegularExpression primeira(QStringLiteral("^(\\s*[A-Za-z]+)"));
-    const auto m = primeira.match(sql);
-    if (!m.hasMatch()) return sql;
-    return m.captured(1) + QLatin1Char(' ') + etiqueta + sql.mid(m.capturedEnd(1));
-}
 
 struct MotorNotaDevolucao::Estado {
     std::vector<qint64> so;
@@ -259,16 +232,14 @@ QString MotorNotaDevolucao::textoDoCampo(const Campo& c) {
         case Origem::Nota: {
             const QString coluna = c.dado.toUpper();
             t = e_->endereco.contains(coluna) ? e_->endereco.value(coluna)
-                                              : textoDeCampoDevolucao(e_->devolucoes->FindField(c.dado), c.mascara);
+                                              : TextoDaColuna(e_->devolucoes->FindField(c.dado), c.mascara);
             break;
         }
-        case Origem::Item: t = textoDeCampoDevolucao(e_->itens ? e_->itens->FindField(c.dado) : nullptr, c.mascara); break;
+        case Origem::Item: t = TextoDaColuna(e_->itens ? e_->itens->FindField(c.dado) : nullptr, c.mascara); break;
         case Origem::Valor: t = valorNomeado(c.dado); break;
-        case Origem::Linha: t = textoDeCampoDevolucao(e_->linha ? e_->linha->FindField(c.dado) : nullptr, c.mascara); break;
+        case Origem::Linha: t = TextoDaColuna(e_->linha ? e_->linha->FindField(c.dado) : nullptr, c.mascara); break;
     }
-    if (c.corteTamanho > 0) t = rtl::Copy(t, c.corteInicio > 0 ? c.corteInicio : 1, c.corteTamanho);
-    t = alinhaDevolucao(t, c);
-    return t.isEmpty() ? t : c.prefixo + t;
+    return AcabaCampo(t, c);
 }
 
 void MotorNotaDevolucao::imprimeCampos(const std::vector<Campo>& campos, int linha) {
@@ -324,8 +295,7 @@ void MotorNotaDevolucao::imprimeDevolucao() {
     // The entry note's observations, from two lines below the last row.
     ++linha;
     const QString obs = velmo::TextoEmUmaLinha(d->FieldByName(QStringLiteral("OBSERVACOES")).AsString()).trimmed();
-    for (int p = 0; p * layout_.pedacoObservacao < obs.size(); ++p)
-        imprime(++linha, layout_.colunaObservacao, obs.mid(p * layout_.pedacoObservacao, layout_.pedacoObservacao), 0);
+    for (const QString& pedaco : Pedacos(obs, layout_.pedacoObservacao, 0)) imprime(++linha, layout_.colunaObservacao, pedaco, 0);
 
     imprimeCampos(layout_.rodape, 0);
 
@@ -339,7 +309,7 @@ void MotorNotaDevolucao::imprimeDevolucao() {
         for (r->First(); !r->Eof() && l < layout_.ultimaLinhaReferencias; r->Next())
             imprime(++l, layout_.colunaReferencias,
                     layout_.textoReferencia + r->FieldByName(QStringLiteral("NOTA_SAIDA")).AsString() + layout_.textoEmissao +
-                        textoDeCampoDevolucao(&r->FieldByName(QStringLiteral("DATA_EMISSAO")), QString()),
+                        TextoDaColuna(&r->FieldByName(QStringLiteral("DATA_EMISSAO")), QString()),
                     0);
     }
 
