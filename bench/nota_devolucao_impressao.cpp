@@ -4,26 +4,10 @@
 // the bare side: the run's statements sent again through libpq plus the same pages written.
 // Works on a clone of the test cluster's template (scripts/test builds it) or on VELMO_BENCH_DSN.
 // Goal: 3 statements per return (items, referenced notes, closing), flat from 10 to 1,000.
-#include <libpq-fe.h>
-
 #include <QApplication>
 
-#include <chrono>
-#include <cstdio>
-#include <string>
-#include <vector>
-
-#include "BareReplay.h"
-#include "BenchDb.h"
-#include "ImpressaoBench.h"
-#include "frame/U_VELMO.h"
-#include "platform/db/Database.h"
-#include "platform/print/DotMatrixDialogs.h"
-#include "platform/print/DotMatrixPrinter.h"
-#include "platform/ui/Dialogs.h"
+#include "ImpressaoDocumentosBench.h"
 #include "printing/returns/U_ImpressaoNotaDevolucao.h"
-
-using Clock = std::chrono::steady_clock;
 
 namespace {
 
@@ -69,95 +53,13 @@ SELECT n * 100 + p, n, n, 1, p, 2, 20, 10 FROM generate_series(1, 1010) n CROSS 
 ANALYZE;
 )SQL";
 
-// The pages of a job written again, call by call, on a printer of their own.
-void escrevePaginas(const std::vector<platform::print::Pagina>& paginas, const platform::print::DotMatrixPrinter& modelo) {
-    platform::print::DotMatrixPrinter p;
-    p.MostrarProgresso = false;
-    p.TamanhoQteLinhas = modelo.TamanhoQteLinhas;
-    p.TamanhoQteColunas = modelo.TamanhoQteColunas;
-    p.TamanhoQteLPP = modelo.TamanhoQteLPP;
-    p.FonteTamanhoPadrao = modelo.FonteTamanhoPadrao;
-    p.Abrir();
-    for (std::size_t i = 0; i < paginas.size(); ++i) {
-        if (i > 0) p.Novapagina();
-        for (const auto& c : paginas[i].chamadas)
-            if (c.opcoes == 0)
-                p.Imp(c.linha, c.coluna, c.texto);
-            else
-                p.ImpF(c.linha, c.coluna, c.texto, c.opcoes);
-    }
-    p.Fechar();
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     bench::PalcoImpressao palco(kQuem, kFill, 4);
-    platform::db::Database& db = palco.db;
-    platform::ui::DialogScript script;
-    platform::ui::ScopedDialogScript usa(script);
-    const std::string dsn = std::string("host=") + PQhost(palco.conn) + " port=" + PQport(palco.conn) + " user=" +
-                            PQuser(palco.conn) + " dbname=" + PQdb(palco.conn);
-    PGconn* nua = bench::connect(dsn, kQuem);
-    bench::ReenvioTexto reenvio(nua, kQuem);
-
-    int primeira = 1;
-    double razao = 0;
-    for (int quantidade : {10, 1000}) {
-        velmo::LimpaClausulaIn(0);
-        QList<long long> chaves;
-        for (int n = primeira; n < primeira + quantidade; ++n) chaves << n;
-        velmo::InsereClausulaInNumeros(0, chaves);
-        script.ExpectModal(QStringLiteral("SetupImpressora"), [](platform::ui::Form& f) {
-            static_cast<platform::print::SetupImpressoraMatricial&>(f).B_OK->Press();
-        });
-        QObject dono;
-        platform::print::DotMatrixPrinter imp;
-        imp.MostrarProgresso = false;
-        const long long antes = db.log().count();
-        std::vector<platform::db::SentStatement> enviados;
-        double ms = 0;
-        {
-            bench::GravaEnviadas grava(db, enviados);
-            const auto t0 = Clock::now();
-            printing::ImpressaoNotaDevolucaoDromeskDrelvan(&dono, &imp);
-            ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-        }
-        const double comandos = double(db.log().count() - antes) / quantidade;
-        const std::vector<platform::print::Pagina> paginas = imp.Paginas();
-        if (int(paginas.size()) != quantidade) {
-            std::fprintf(stderr, "%s: %d pages for %d returns\n", kQuem, int(paginas.size()), quantidade);
-            return 2;
-        }
-
-        auto t0 = Clock::now();
-        escrevePaginas(paginas, imp);
-        const double msPaginas = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-
-        // The bare side meets the returns unprinted again, and its session selects the same keys.
-        bench::mustRun(nua,
-                       "UPDATE velmo_ven.devolucao_cliente SET situacao = NULL, numero_nota_entrada = NULL;"
-                       "DELETE FROM velmo_mat.nota_saida_sequencia;"
-                       "DELETE FROM velmo.clausula_in WHERE chave = 0;"
-                       "INSERT INTO velmo.clausula_in (chave, numero) SELECT 0, g FROM generate_series(" +
-                           std::to_string(primeira) + ", " + std::to_string(primeira + quantidade - 1) + ") g",
-                       kQuem);
-        std::string texto;
-        t0 = Clock::now();
-        reenvio.envia(enviados, texto);
-        escrevePaginas(paginas, imp);
-        const double msNu = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-        std::printf("%4d devolucoes de 20 itens: %.1f ms (%.3f ms/devolucao), %.2f comandos/devolucao; "
-                    "as paginas sem consultas %.3f ms/devolucao; os comandos pela libpq e as paginas %.3f ms/devolucao\n",
-                    quantidade, ms, ms / quantidade, comandos, msPaginas / quantidade, msNu / quantidade);
-        razao = msNu > 0 ? ms / msNu : 0;
-        primeira += quantidade;
-    }
-    PQfinish(nua);
-    std::printf("ratio %.2f (ours/bare: the same statements through libpq and the same pages written, ms per return, "
-                "1,000 returns of 20 items)\n",
-                razao);
-    return 0;
+    return bench::medeDocumentos(palco, kQuem, "devolucoes", &printing::ImpressaoNotaDevolucaoDromeskDrelvan,
+                                 "UPDATE velmo_ven.devolucao_cliente SET situacao = NULL, numero_nota_entrada = NULL;"
+                                 "DELETE FROM velmo_mat.nota_saida_sequencia");
 }

@@ -4,6 +4,7 @@
 #include "platform/db/Transacao.h"
 #include "platform/print/DotMatrixPrinter.h"
 #include "platform/rtl/Abort.h"
+#include "platform/rtl/Errors.h"
 #include "platform/ui/Dialogs.h"
 #include "printing/MotorNotaSaida.h"
 
@@ -15,6 +16,12 @@ namespace {
 struct DocumentoNaoCabe {};
 
 }  // namespace
+
+void ExigeSemTransacao(platform::db::Database& db) {
+    if (db.inTransaction())
+        throw rtl::Exception(
+            QStringLiteral("A impressão das notas não pode começar com uma transação em aberto. Nada foi impresso."));
+}
 
 void ExecutaDocumentos(platform::db::Database& db, platform::print::DotMatrixPrinter& imp, const DocumentosExecucao& d) {
     db.startTransaction();

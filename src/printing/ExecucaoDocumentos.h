@@ -30,6 +30,10 @@ struct DocumentosExecucao {
     std::function<void()> libera;
 };
 
+// Refuses a run inside the caller's open transaction: the run's closings commit with its job, and
+// committing the caller's work with them is not the run's to decide. Raises rtl::Exception.
+void ExigeSemTransacao(platform::db::Database& db);
+
 void ExecutaDocumentos(platform::db::Database& db, platform::print::DotMatrixPrinter& impressora,
                        const DocumentosExecucao& documentos);
 

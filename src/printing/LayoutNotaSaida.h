@@ -278,6 +278,9 @@ void AplicaDiferencaNoBloco(std::vector<Campo>* campos, const Diferenca& d, cons
 
 // The field `id` of block `bloco` moved to a line and column (-1: unchanged).
 Diferenca Posicao(const char* bloco, const char* id, int linha, int coluna);
+// The field `id` of block `bloco` printing a fixed text instead, or with another mask.
+Diferenca TextoFixo(const char* bloco, const char* id, const char* texto);
+Diferenca OutraMascara(const char* bloco, const char* id, const char* mascara);
 
 // The reference layout with its differences applied; an id that matches nothing raises, so a
 // difference table cannot silently miss.

@@ -382,6 +382,23 @@ Diferenca Posicao(const char* bloco, const char* id, int linha, int coluna) {
     return d;
 }
 
+Diferenca TextoFixo(const char* bloco, const char* id, const char* texto) {
+    Diferenca d;
+    d.bloco = QString::fromLatin1(bloco);
+    d.id = QString::fromLatin1(id);
+    d.origem = Origem::Fixo;
+    d.dado = QString::fromLatin1(texto);
+    return d;
+}
+
+Diferenca OutraMascara(const char* bloco, const char* id, const char* mascara) {
+    Diferenca d;
+    d.bloco = QString::fromLatin1(bloco);
+    d.id = QString::fromLatin1(id);
+    d.mascara = QString::fromLatin1(mascara);
+    return d;
+}
+
 LayoutNotaSaida Deriva(const LayoutNotaSaida& referencia, const QString& nome, const std::vector<Diferenca>& diferencas) {
     LayoutNotaSaida l = referencia;
     l.nome = nome;

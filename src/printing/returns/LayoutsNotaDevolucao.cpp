@@ -102,14 +102,6 @@ LayoutNotaDevolucao drelvan() {
 
 Diferenca P(const char* bloco, const char* id, int linha, int coluna) { return Posicao(bloco, id, linha, coluna); }
 
-Diferenca Fixo(const char* bloco, const char* id, const char* texto) {
-    Diferenca d;
-    d.bloco = QString::fromLatin1(bloco);
-    d.id = QString::fromLatin1(id);
-    d.origem = Origem::Fixo;
-    d.dado = QString::fromLatin1(texto);
-    return d;
-}
 
 LayoutNotaDevolucao meskor() {
     LayoutNotaDevolucao l = DerivaDevolucao(LayoutDevolucaoDrelvan(), QStringLiteral("DromeskMeskor"),
@@ -133,9 +125,9 @@ LayoutNotaDevolucao meskor() {
                                                 P("rodape", "base_icms", 39, -1),
                                                 P("rodape", "imposto_icms", 39, -1),
                                                 P("rodape", "base_st", 39, -1),
-                                                Fixo("rodape", "base_st", "0,00"),
+                                                TextoFixo("rodape", "base_st", "0,00"),
                                                 P("rodape", "imposto_st", 39, -1),
-                                                Fixo("rodape", "imposto_st", "0,00"),
+                                                TextoFixo("rodape", "imposto_st", "0,00"),
                                                 P("rodape", "total_produtos", 39, -1),
                                                 P("rodape", "frete", 41, -1),
                                                 P("rodape", "seguro", 41, -1),

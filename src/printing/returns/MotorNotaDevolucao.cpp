@@ -33,8 +33,6 @@ using platform::db::Sql;
 
 namespace motordevolucao {
 
-const char kTransacaoAberta[] =
-    "A impressão das notas não pode começar com uma transação em aberto. Nada foi impresso.";
 const char kNotaNaoEncontrada[] = "Nota Fiscal não encontrada para impressão.";
 const char kAdvertencia[] = ".:: Advertência ::.";
 
@@ -72,7 +70,7 @@ QString MotorNotaDevolucao::sql(const char* texto) const { return ComEtiqueta(QS
 
 void MotorNotaDevolucao::Executa() {
     // The closings are committed with the job; work the caller left open is not ended here.
-    if (db_->inTransaction()) throw rtl::Exception(QString::fromUtf8(kTransacaoAberta));
+    ExigeSemTransacao(*db_);
     if (!layout_.despacho.empty() || layout_.outros) return despacha();
     executaSo({});
 }

@@ -118,22 +118,7 @@ LayoutNotaAvulsa drelvan() {
 
 Diferenca Pos(const char* bloco, const char* id, int linha, int coluna) { return Posicao(bloco, id, linha, coluna); }
 
-Diferenca Fixo(const char* bloco, const char* id, const char* texto) {
-    Diferenca d;
-    d.bloco = QString::fromLatin1(bloco);
-    d.id = QString::fromLatin1(id);
-    d.origem = Origem::Fixo;
-    d.dado = QString::fromLatin1(texto);
-    return d;
-}
 
-Diferenca Mascara(const char* bloco, const char* id, const char* mascara) {
-    Diferenca d;
-    d.bloco = QString::fromLatin1(bloco);
-    d.id = QString::fromLatin1(id);
-    d.mascara = QString::fromLatin1(mascara);
-    return d;
-}
 
 void retira(std::vector<Campo>& campos, const char* id) {
     campos.erase(std::remove_if(campos.begin(), campos.end(), [&](const Campo& c) { return c.id == QLatin1String(id); }),
@@ -193,15 +178,15 @@ LayoutNotaAvulsa quelmar(const LayoutNotaAvulsa& referencia) {
             Pos("item", "peso", -1, 97), Pos("item", "unitario", -1, 108), Pos("item", "total", -1, 127),
             Pos("item", "icms", -1, 145),
             Pos("rodape", "base_icms", 41, 19), Pos("rodape", "imposto_icms", 41, 50), Pos("rodape", "base_st", 41, 85),
-            Fixo("rodape", "base_st", "0,00"), Pos("rodape", "imposto_st", 41, 115), Fixo("rodape", "imposto_st", "0,00"),
+            TextoFixo("rodape", "base_st", "0,00"), Pos("rodape", "imposto_st", 41, 115), TextoFixo("rodape", "imposto_st", "0,00"),
             Pos("rodape", "total_produtos", 41, 140), Pos("rodape", "frete", 43, 19), Pos("rodape", "seguro", 43, 50),
             Pos("rodape", "despesas", 43, 85), Pos("rodape", "ipi", 43, 115), Pos("rodape", "total", 43, 140),
             Pos("rodape", "transportadora", 46, 2), Pos("rodape", "tipo_frete", 46, 73), Pos("rodape", "placa", 46, 79),
             Pos("rodape", "documento_transportadora", 46, 105), Pos("rodape", "endereco_transportadora", 48, 2),
             Pos("rodape", "cidade_transportadora", 48, 70), Pos("rodape", "uf_transportadora", 48, 97),
             Pos("rodape", "inscricao_transportadora", 48, 105), Pos("rodape", "volumes", 50, 11),
-            Pos("rodape", "especie", 50, 20), Pos("rodape", "peso_bruto", 50, 105), Mascara("rodape", "peso_bruto", "###.000"),
-            Pos("rodape", "peso_liquido", 50, 138), Mascara("rodape", "peso_liquido", "###.000"),
+            Pos("rodape", "especie", 50, 20), Pos("rodape", "peso_bruto", 50, 105), OutraMascara("rodape", "peso_bruto", "###.000"),
+            Pos("rodape", "peso_liquido", 50, 138), OutraMascara("rodape", "peso_liquido", "###.000"),
         });
     l.linhas = 66;
     l.colunas = 160;

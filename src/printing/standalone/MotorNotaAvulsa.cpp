@@ -23,8 +23,6 @@ using platform::db::Sql;
 
 namespace motoravulsa {
 
-const char kTransacaoAbertaAvulsa[] =
-    "A impressão das notas não pode começar com uma transação em aberto. Nada foi impresso.";
 const char kLinhaCif[] = "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ ";
 
 }  // namespace motoravulsa
@@ -56,7 +54,7 @@ std::unique_ptr<Query> MotorNotaAvulsa::abre(const char* texto, const char* para
 
 void MotorNotaAvulsa::Executa() {
     // The closings are committed with the job; work the caller left open is not ended here.
-    if (db_->inTransaction()) throw rtl::Exception(QString::fromUtf8(motoravulsa::kTransacaoAbertaAvulsa));
+    ExigeSemTransacao(*db_);
     e_->notas = std::make_unique<Query>();
     e_->notas->SetSql(sql(layout_.consulta == ConsultaAvulsa::Completa ? Notas_Avulsas_SQL : Notas_Avulsas_Sem_Hora_SQL));
     e_->notas->Open();
