@@ -3,13 +3,13 @@
 -- 28205), printed (28202) and cancelled (28203), and one whose entry note is cancelled (28206).
 -- They take back goods of copies of company 4's note 20801: 28201 to 28212 of company 4, 28213 of
 -- company 5, with promotional, conceded and special discounts on 28201; return 28204 refers to
--- twelve notes. Rural property 2820 serves the screens that name one.
+-- twelve notes. Rural property 2820 serves the screens that name one. The Meskor plant is not one
+-- of the session's companies: it only prints.
 INSERT INTO velmo_fis.empresa (codigo_empresa, razao_social, ramo_atividade, cgc, uf, cep, id_pais, codigo_cidade, endereco,
                                numero, bairro, inscricao_estadual)
 VALUES (5, 'Frigorífico Pantanal Unidade Meskor Ltda', 'FRIG', '56.789.123/0002-99', 'PR', '85812-000', 1, 1,
         'Rodovia BR 277', 'KM 591', 'Distrito Industrial', '9087654323')
 ON CONFLICT DO NOTHING;
-INSERT INTO velmo.empresas_permitidas (usuario, codigo_empresa) VALUES ('VELMO_LOGIN', 5) ON CONFLICT DO NOTHING;
 
 INSERT INTO velmo_coop.propriedade_rural (id_propriedade_rural, nome, endereco, bairro, cep, cidade, uf, inscricao_produtor)
 VALUES (2820, 'Fazenda Santa Rita', 'Estrada da Fazenda Santa Rita KM 8', NULL, '85800-000', 'Cascavel', 'PR', '123.456.789-0');
