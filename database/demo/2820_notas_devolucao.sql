@@ -20,14 +20,16 @@ ON CONFLICT DO NOTHING;
 
 CREATE TEMP TABLE demo_dev_nota ON COMMIT DROP AS
   SELECT n.*, g AS demo_g FROM velmo_mat.nota_saida n, generate_series(1, 13) g WHERE n.sequencial_nota_saida = 20801;
-UPDATE demo_dev_nota SET sequencial_nota_saida = 28200 + demo_g, nota_saida = 28200 + demo_g, id_nota_fiscal = NULL,
+-- Numbers of a series of their own, below the companies' last ones: billing numbers on as before.
+UPDATE demo_dev_nota SET sequencial_nota_saida = 28200 + demo_g, nota_saida = 400 + demo_g, serie = '282', id_nota_fiscal = NULL,
        codigo_empresa = CASE WHEN demo_g = 13 THEN 5 ELSE 4 END, situacao = 'I',
        data_emissao = TIMESTAMP '2026-12-15 08:00:00' - (13 - demo_g) * INTERVAL '1 day';
 ALTER TABLE demo_dev_nota DROP COLUMN demo_g;
 INSERT INTO velmo_mat.nota_saida SELECT * FROM demo_dev_nota;
 
-INSERT INTO velmo_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida, valor, tipo, percentual) VALUES
-  (2820001, 28201, 30, 'PR', 12.5), (2820002, 28201, 10, 'CO', 5), (2820003, 28201, 5, 'ES', 1);
+INSERT INTO velmo_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida, valor, tipo, percentual)
+SELECT nextval('velmo_mat.sq_nota_saida_desconto'), 28201, v, t, p
+  FROM (VALUES (30, 'PR', 12.5), (10, 'CO', 5), (5, 'ES', 1)) d(v, t, p);
 
 INSERT INTO velmo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, data_emissao, data_entrada,
        codigo_cliente, situacao, total_produtos, valor_total, valor_frete, despesas_acessorias, especie_volumes, peso_bruto,

@@ -50,8 +50,8 @@
     N(ex_impressao_nota_devolucao_dastrova, B, NotaDevolucao) \
     N(ex_ImpressaoNotaDevolucaoDastrovaNovo, B, NotaDevolucao) \
     N(ex_impressao_nota_devolucao_mirvosa, B, NotaDevolucao) \
-    N(ex_impressao_nota_devolucao_dromesk, B, NotaDevolucao) \
-    N(ex_impressao_nota_devolucao_dromesk_continuo, B, NotaDevolucao) \
+    X(ex_impressao_nota_devolucao_dromesk, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoDromesk) \
+    X(ex_impressao_nota_devolucao_dromesk_continuo, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoDromeskContinuo) \
     X(ex_impressao_nota_devolucao_dromesk_drelvan, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoDromeskDrelvan) \
     N(ex_impressao_nota_devolucao_dromesk_fostrel, B, NotaDevolucao) \
     X(ex_impressao_nota_devolucao_dromesk_mesrok, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoDromeskMeskor) \

@@ -24,15 +24,11 @@ void ExigeSemTransacao(platform::db::Database& db) {
 }
 
 void ExecutaDocumentos(platform::db::Database& db, platform::print::DotMatrixPrinter& imp, const DocumentosExecucao& d) {
-    db.startTransaction();
-    // Sends what is on the pages and keeps their closings once the printer took them.
+    platform::db::TransacaoADecidir fechamentos(db);
+    // Sends what is on the pages and keeps their fechamentos once the printer took them.
     auto envia = [&] {
         imp.Fechar();
-        if (!db.inTransaction()) return;
-        if (imp.Enviado())
-            db.commit();
-        else
-            db.rollback();
+        fechamentos.decide(imp.Enviado());
     };
     bool primeiro = true;
     try {
@@ -64,7 +60,7 @@ void ExecutaDocumentos(platform::db::Database& db, platform::print::DotMatrixPri
         try {
             envia();
         } catch (...) {
-            if (db.inTransaction()) db.rollback();
+            // The first failure is the one to see; the fechamentos are undone with the transaction.
         }
         throw;
     }

@@ -5,6 +5,7 @@
 #include <libpq-fe.h>
 
 #include <QObject>
+#include <QRegularExpression>
 
 #include <thread>
 
@@ -12,6 +13,7 @@
 #include "fixtures/TestDb.h"
 #include "frame/U_Impressao.h"
 #include "frame/U_VELMO.h"
+#include "invoicing/U_DevolucaoMercadoria.h"
 #include "library/U_Impressao_Tabela.h"
 #include "platform/db/Database.h"
 #include "platform/print/DotMatrixPrinter.h"
@@ -508,4 +510,165 @@ TEST_F(NotaDevolucao, LeiauteComDialogoNaoConfirmadoNaoImprimeNemEscreve) {
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(imp.Paginas().size(), 1u);
     EXPECT_EQ(situacao(4801), "I/1234");
+}
+
+namespace {
+
+// The firm's entries: returns of companies 4, 5 and 7 and one without a sale note (company 0).
+class DespachoDevolucao : public NotaDevolucao {
+protected:
+    void SetUp() override {
+        NotaDevolucao::SetUp();
+        executaSql("INSERT INTO velmo_fis.empresa (codigo_empresa, razao_social, ramo_atividade) VALUES (7, 'Dromesk Sul', 'FRIG')");
+        const struct {
+            int id, numero, empresa, notas;
+        } devolucoes[] = {{4801, 1401, 4, 1}, {4802, 1402, 5, 1}, {4803, 1403, 7, 9}, {4804, 1404, 1, 0}};
+        for (const auto& d : devolucoes) {
+            Devolucao r;
+            r.id = d.id;
+            r.numero = d.numero;
+            r.empresa = d.empresa;
+            r.notas = d.notas;
+            r.produtos = d.notas ? 3 : 0;
+            criaDevolucao(r);
+        }
+    }
+    // The numbers each job printed, in the order of the jobs ("1401,1402|1403").
+    QString numerosPorTrabalho(qsizetype desde) const {
+        QStringList trabalhos;
+        const QStringList partes = imp.DumpTrabalhos().mid(desde).split(QStringLiteral("== trabalho"), Qt::SkipEmptyParts);
+        static const QRegularExpression numero(QStringLiteral("expandido \"00(\\d{4})\""));
+        for (const QString& p : partes) {
+            QStringList n;
+            for (auto m = numero.globalMatch(p); m.hasNext();) {
+                const QString v = m.next().captured(1);
+                if (!n.contains(v)) n << v;
+            }
+            trabalhos << n.join(QLatin1Char(','));
+        }
+        return trabalhos.join(QLatin1Char('|'));
+    }
+    // The geometry of the first page of each job ("96x150|86x160").
+    QString formasPorTrabalho(qsizetype desde) const {
+        QStringList f;
+        static const QRegularExpression pagina(QStringLiteral("== pagina 1/\\d+: (\\d+) linhas x (\\d+) colunas"));
+        for (auto m = pagina.globalMatch(imp.DumpTrabalhos().mid(desde)); m.hasNext();) {
+            const auto x = m.next();
+            f << x.captured(1) + QLatin1Char('x') + x.captured(2);
+        }
+        return f.join(QLatin1Char('|'));
+    }
+    std::string situacoes() {
+        return valor("SELECT string_agg(COALESCE(situacao, '-'), '' ORDER BY id_devolucao_cliente) FROM velmo_ven.devolucao_cliente");
+    }
+    void imprimeDespacho(const char* exportacao, int setups) {
+        velmo::LimpaClausulaIn(0);
+        for (int id : {4801, 4802, 4803, 4804}) velmo::InsereClausulaIn(0, (long long)id);
+        for (int i = 0; i < setups; ++i) confirmaSetup(script);
+        QObject dono;
+        velmo::ExecutaImpressao(velmo::TipoDocumento::NotaDevolucao, QString::fromLatin1(exportacao), &dono, &imp);
+    }
+};
+
+// A return screen of the host, its current return of company 4.
+class TelaDevolucao : public invoicing::TF_DevolucaoMercadoria {
+public:
+    void RetiraItemTrabalho() override {}
+};
+
+}  // namespace
+
+TEST_F(DespachoDevolucao, CadaEmpresaNoFormularioDaSuaPlanta) {
+    const struct {
+        const char* exportacao;
+        int trabalhos;
+        const char* numeros;
+        const char* formas;
+    } casos[] = {
+        // Drelvan, Meskor, then the firm's own form for 7 and 0, each a job of its own.
+        {"ex_impressao_nota_devolucao_dromesk", 3, "1401|1402|1403,1404", "96x150|96x150|86x160"},
+        {"ex_impressao_nota_devolucao_dromesk_continuo", 2, "1401|1402,1403,1404", "96x150|96x150"},
+    };
+    TelaDevolucao tela;
+    tela.sequencial_nota_saida = 4801 * 100 + 1 - 400000;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.exportacao);
+        executaSql("UPDATE velmo_ven.devolucao_cliente SET situacao = NULL, numero_nota_entrada = NULL");
+        // The host's screen, its current return of company 4, changes nothing.
+        const qsizetype desde = imp.DumpTrabalhos().size();
+        invoicing::F_DevolucaoMercadoria = &tela;
+        imprimeDespacho(c.exportacao, c.trabalhos);
+        invoicing::F_DevolucaoMercadoria = nullptr;
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(numerosPorTrabalho(desde).toStdString(), c.numeros);
+        EXPECT_EQ(formasPorTrabalho(desde).toStdString(), c.formas);
+
+        EXPECT_EQ(situacoes(), "IIII");
+    }
+}
+
+TEST_F(DespachoDevolucao, FormularioDaFirmaComNoveNotasReferidas) {
+    velmo::LimpaClausulaIn(0);
+    velmo::InsereClausulaIn(0, 4803LL);
+    confirmaSetup(script);
+    QObject dono;
+    velmo::ExecutaImpressao(velmo::TipoDocumento::NotaDevolucao, QStringLiteral("ex_impressao_nota_devolucao_dromesk"), &dono, &imp);
+    ASSERT_EQ(imp.Paginas().size(), 1u);
+    EXPECT_EQ(naFolha(&imp, 1, 72, 2), "ENTRADA DEVOLUCAO REFERENTE A:");
+    for (int j = 0; j < 6; ++j) EXPECT_FALSE(naFolha(&imp, 1, 73 + j, 2).isEmpty()) << j;
+    EXPECT_EQ(naFolha(&imp, 1, 79, 2), "");
+    EXPECT_EQ(naFolha(&imp, 1, 59, 85), "1.234,56");
+    EXPECT_EQ(naFolha(&imp, 1, 59, 54), "0,00");
+    EXPECT_EQ(naFolha(&imp, 1, 6, 116), "XX");
+    EXPECT_EQ(naFolha(&imp, 1, 4, 117), "001403");
+    EXPECT_FALSE(imp.Dump().contains(QStringLiteral("CortadoLargura")));
+    confereGabarito(QStringLiteral("dromesk.dump"), imp.Dump(), QStringLiteral("nota_devolucao"));
+}
+
+TEST_F(DespachoDevolucao, LeituraDaEmpresaQueFalha) {
+    std::string admin = testdb::adminConninfo();
+    admin.replace(admin.find("dbname="), std::string::npos, "dbname=" + valor("SELECT current_database()"));
+    PGconn* a = PQconnectdb(admin.c_str());
+    PGresult* r = PQexec(a, "ALTER FUNCTION velmo_mat.f_aliquota_icms(numeric) RENAME TO f_aliquota_icms_fora");
+    EXPECT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQresultErrorMessage(r);
+    PQclear(r);
+    PQfinish(a);
+    QObject dono;
+    velmo::LimpaClausulaIn(0);
+    velmo::InsereClausulaIn(0, 4801LL);
+    // The firm's form: the error passes on before anything is printed.
+    EXPECT_THROW(velmo::ExecutaImpressao(velmo::TipoDocumento::NotaDevolucao, QStringLiteral("ex_impressao_nota_devolucao_dromesk"),
+                                         &dono, &imp),
+                 platform::db::DbError);
+    // The continuous forms' entry: the warning, nothing printed.
+    script.Expect(QStringLiteral("MessageBox"), QStringLiteral("Nota Fiscal não encontrada para impressão."), platform::ui::IDOK);
+    EXPECT_THROW(velmo::ExecutaImpressao(velmo::TipoDocumento::NotaDevolucao,
+                                         QStringLiteral("ex_impressao_nota_devolucao_dromesk_continuo"), &dono, &imp),
+                 rtl::EAbort);
+    EXPECT_TRUE(script.Done());
+    ASSERT_FALSE(script.shown.empty());
+    EXPECT_EQ(script.shown.back().caption, QString::fromUtf8(".:: Advertência ::."));
+    EXPECT_TRUE(imp.DumpTrabalhos().isEmpty());
+    EXPECT_EQ(situacoes(), "----");
+    EXPECT_FALSE(db->inTransaction());
+}
+
+TEST_F(DespachoDevolucao, RecusaNumaCorridaDespachadaTerminaAChamada) {
+    Devolucao cheia;
+    cheia.id = 4805;
+    cheia.numero = 1405;
+    cheia.produtos = 21;
+    criaDevolucao(cheia);
+    velmo::LimpaClausulaIn(0);
+    for (int id : {4801, 4805, 4802}) velmo::InsereClausulaIn(0, (long long)id);
+    confirmaSetup(script);
+    script.Expect(QStringLiteral("MessageDlg"), QStringLiteral("A nota possui mais itens que o permitido!"), platform::ui::mbOK);
+    QObject dono;
+    EXPECT_THROW(velmo::ExecutaImpressao(velmo::TipoDocumento::NotaDevolucao, QStringLiteral("ex_impressao_nota_devolucao_dromesk"),
+                                         &dono, &imp),
+                 rtl::EAbort);
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(situacao(4801), "I/1401");
+    EXPECT_EQ(situacao(4805), "-/-");
+    EXPECT_EQ(situacao(4802), "-/-");  // Meskor's run never started
 }

@@ -50,8 +50,8 @@ struct LayoutNotaDevolucao {
     bool gerenciador = true;     // the spooler
     RegraSetup setup = RegraSetup::RespostaIgnorada;
     PortaoDevolucao portao = PortaoDevolucao::Nenhum;
-    // Dispatch: the company of each return picks its layout; `proprio` false: the layout prints
-    // nothing itself and every other company goes to `outros`.
+    // Dispatch: the company of each return picks its layout; with `outros` the layout prints
+    // nothing itself and every other company goes there.
     std::vector<DespachoDevolucao> despacho;
     const LayoutNotaDevolucao& (*outros)() = nullptr;
     FalhaDespacho falhaDespacho = FalhaDespacho::Propaga;
@@ -95,5 +95,9 @@ LayoutNotaDevolucao DerivaDevolucao(const LayoutNotaDevolucao& referencia, const
 
 const LayoutNotaDevolucao& LayoutDevolucaoDrelvan();
 const LayoutNotaDevolucao& LayoutDevolucaoMeskor();
+// The firm's form: companies 4 and 5 on their plants' forms, any other (0 included) on its own.
+const LayoutNotaDevolucao& LayoutDevolucaoDromesk();
+// The continuous forms' entry: company 4 on Drelvan, any other on Meskor; it prints nothing itself.
+const LayoutNotaDevolucao& LayoutDevolucaoDromeskContinuo();
 
 }  // namespace printing

@@ -1,5 +1,7 @@
 // The return-note layouts of the Dromesk plants. Drelvan is the family's reference; Meskor is
-// Drelvan with its differences.
+// Drelvan with its differences; the firm's own form sends the plants' returns to theirs.
+#include <algorithm>
+
 #include "printing/returns/LayoutNotaDevolucao.h"
 
 namespace printing {
@@ -157,6 +159,66 @@ LayoutNotaDevolucao meskor() {
     return l;
 }
 
+// The firm's own form, for companies other than its two plants.
+LayoutNotaDevolucao dromesk() {
+    LayoutNotaDevolucao l = DerivaDevolucao(
+        LayoutDevolucaoDrelvan(), QStringLiteral("Dromesk"),
+        {
+            P("cabecalho", "xx", 6, 116), P("cabecalho", "numero", 4, 117), P("cabecalho", "natureza", 12, 1),
+            P("cabecalho", "cfop", 12, 51), P("cabecalho", "cliente", 16, 1), P("cabecalho", "documento", 16, 96),
+            P("cabecalho", "emissao", 16, 140), P("cabecalho", "endereco", 19, 1), P("cabecalho", "bairro", 19, 83),
+            P("cabecalho", "cep", 19, 112), P("cabecalho", "entrada", 19, 140), P("cabecalho", "cidade", 21, 1),
+            P("cabecalho", "fone", 21, 61), P("cabecalho", "uf", 21, 89), P("cabecalho", "inscricao", 21, 96),
+            P("cabecalho", "hora", 21, 140),
+            P("produto", "codigo", -1, 1), P("produto", "descricao", -1, 11), P("produto", "quantidade", -1, 60),
+            P("produto", "cst", -1, 76), P("produto", "unidade", -1, 84), P("produto", "peso", -1, 97),
+            P("produto", "unitario", -1, 113), P("produto", "total", -1, 135), P("produto", "aliquota", -1, 148),
+            P("desconto", "descricao", -1, 11), P("desconto", "valor", -1, 135),
+            P("rodape", "base_icms", 56, 19), P("rodape", "imposto_icms", 56, 50), P("rodape", "base_st", 56, 85),
+            P("rodape", "imposto_st", 56, 115), P("rodape", "total_produtos", 56, 145), P("rodape", "frete", 59, 19),
+            P("rodape", "seguro", 59, 54), P("rodape", "despesas", 59, 85), P("rodape", "ipi", 59, 115),
+            P("rodape", "total", 59, 145), P("rodape", "transportadora", 63, 2), P("rodape", "tipo_frete", 63, 95),
+            P("rodape", "placa", 63, 100), P("rodape", "documento_transportadora", 63, 126),
+            P("rodape", "endereco_transportadora", 65, 2), P("rodape", "cidade_transportadora", 65, 90),
+            P("rodape", "uf_transportadora", 65, 120), P("rodape", "inscricao_transportadora", 65, 126),
+            P("rodape", "volumes", 68, 11), P("rodape", "especie", 68, 20), P("rodape", "peso_bruto", 68, 120),
+            P("rodape", "peso_liquido", 68, 146),
+        });
+    for (Campo& c : l.cabecalho)
+        if (c.id == QLatin1String("natureza")) c.fonte = F::comp17;
+    // The exit mark goes on after the number.
+    std::stable_partition(l.cabecalho.begin(), l.cabecalho.end(), [](const Campo& c) { return c.id != QLatin1String("xx"); });
+    l.linhaProduto.insert(l.linhaProduto.begin() + 3,
+                          L("classificacao", 69).item(QStringLiteral("CLASSIFICACAO_FISCAL")).cortado(1, 5));
+    l.rodape.erase(std::remove_if(l.rodape.begin(), l.rodape.end(), [](const Campo& c) { return c.id == QLatin1String("canhoto"); }),
+                   l.rodape.end());
+    l.linhas = 86;
+    l.colunas = 160;
+    l.primeiraLinha = 33;
+    l.pedacoObservacao = 141;
+    l.colunaObservacao = 11;
+    l.colunaTextoLinhas = 8;
+    l.linhaReferencias = 72;
+    l.ultimaLinhaReferencias = 78;
+    l.colunaReferencias = 2;
+    l.linhaCopia = 0;
+    l.copia.clear();
+    l.despacho = {{4, &LayoutDevolucaoDrelvan}, {5, &LayoutDevolucaoMeskor}};
+    l.falhaDespacho = FalhaDespacho::Propaga;
+    return l;
+}
+
+// The continuous forms' entry prints nothing itself: company 4 on Drelvan, any other on Meskor.
+LayoutNotaDevolucao dromeskContinuo() {
+    LayoutNotaDevolucao l;
+    l.nome = QStringLiteral("DromeskContinuo");
+    l.despacho = {{4, &LayoutDevolucaoDrelvan}};
+    l.outros = &LayoutDevolucaoMeskor;
+    l.falhaDespacho = FalhaDespacho::Avisa;
+    l.etiqueta = QStringLiteral("/*PRG #7956*/");
+    return l;
+}
+
 }  // namespace leiautesdevolucao
 
 LayoutNotaDevolucao DerivaDevolucao(const LayoutNotaDevolucao& referencia, const QString& nome,
@@ -174,6 +236,14 @@ const LayoutNotaDevolucao& LayoutDevolucaoDrelvan() {
 }
 const LayoutNotaDevolucao& LayoutDevolucaoMeskor() {
     static const LayoutNotaDevolucao l = leiautesdevolucao::meskor();
+    return l;
+}
+const LayoutNotaDevolucao& LayoutDevolucaoDromesk() {
+    static const LayoutNotaDevolucao l = leiautesdevolucao::dromesk();
+    return l;
+}
+const LayoutNotaDevolucao& LayoutDevolucaoDromeskContinuo() {
+    static const LayoutNotaDevolucao l = leiautesdevolucao::dromeskContinuo();
     return l;
 }
 

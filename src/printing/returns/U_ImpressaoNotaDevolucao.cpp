@@ -17,6 +17,12 @@ void executaDevolucao(QObject* dono, DotMatrixPrinter* impressora, const LayoutN
 void ImpressaoNotaDevolucaoDromeskDrelvan(QObject* dono, DotMatrixPrinter* impressora) {
     executaDevolucao(dono, impressora, LayoutDevolucaoDrelvan());
 }
+void ImpressaoNotaDevolucaoDromesk(QObject* dono, DotMatrixPrinter* impressora) {
+    executaDevolucao(dono, impressora, LayoutDevolucaoDromesk());
+}
+void ImpressaoNotaDevolucaoDromeskContinuo(QObject* dono, DotMatrixPrinter* impressora) {
+    executaDevolucao(dono, impressora, LayoutDevolucaoDromeskContinuo());
+}
 void ImpressaoNotaDevolucaoDromeskMeskor(QObject* dono, DotMatrixPrinter* impressora) {
     executaDevolucao(dono, impressora, LayoutDevolucaoMeskor());
 }
