@@ -136,6 +136,10 @@ inline double seconds(std::chrono::steady_clock::time_point a, std::chrono::stea
     return std::chrono::duration<double>(b - a).count();
 }
 
+inline double ms(std::chrono::steady_clock::time_point a, std::chrono::steady_clock::time_point b) {
+    return std::chrono::duration<double, std::milli>(b - a).count();
+}
+
 #ifdef VELMO_SOURCE_DIR
 // The demo rows of the main job, file by file in their order, on a benchmark's own database.
 inline void loadDemo(PGconn* c, const char* who) {

@@ -5,12 +5,12 @@
 // and the statements per run the dataset layer sent.
 // Needs the test cluster (scripts/pg start test) and its template database.
 // Goal: statements per run constant whatever the number of orders.
-#include <QApplication>
 #include <QTemporaryDir>
 
 #include <chrono>
 #include <cstdio>
 
+#include "Aplicacao.h"
 #include "BenchBiblioteca.h"
 #include "BenchDb.h"
 #include "edoc/U_eDoc_Abastecimento.h"
@@ -43,8 +43,7 @@ ANALYZE;
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    bench::Aplicacao app(argc, argv);
     QTemporaryDir dados, temporaria;
     qputenv("XDG_DATA_HOME", dados.path().toUtf8());
     qputenv("TMPDIR", temporaria.path().toUtf8());

@@ -5,7 +5,6 @@
 // Goal: statements and time per order flat from 10 to 1,000 orders.
 #include <libpq-fe.h>
 
-#include <QApplication>
 #include <QItemSelectionModel>
 #include <QTableView>
 
@@ -14,6 +13,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "Aplicacao.h"
 #include "BenchDb.h"
 #include "loads/U_AdicionaPedidoRomaneio.h"
 #include "platform/db/Database.h"
@@ -23,8 +23,7 @@ using Clock = std::chrono::steady_clock;
 static void executa(PGconn* c, const std::string& sql) { bench::mustRun(c, sql, "add_orders"); }
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    bench::Aplicacao app(argc, argv);
     const char* env = std::getenv("VELMO_BENCH_DSN");
     const std::string base = std::string("host=") + VELMO_SOURCE_DIR + "/.pg/test/run user=postgres dbname=";
     std::string dsn = env ? env : base + "velmo_bench_pedidos";

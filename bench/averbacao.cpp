@@ -6,13 +6,12 @@
 // Goal: the same statements per CT-e for 10 and 1,000 CT-e; time per CT-e near the bare round trip's.
 #include <libpq-fe.h>
 
-#include <QApplication>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "Aplicacao.h"
 #include "BenchDb.h"
 #include "edoc/U_eDoc_Nativo.h"
 #include "fixtures/FakeAverbacao.h"
@@ -25,8 +24,7 @@ using Clock = std::chrono::steady_clock;
 static void executa(PGconn* c, const std::string& sql) { bench::mustRun(c, sql, "averbacao"); }
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    bench::Aplicacao app(argc, argv);
     const char* env = std::getenv("VELMO_BENCH_DSN");
     const std::string base = std::string("host=") + VELMO_SOURCE_DIR + "/.pg/test/run user=postgres dbname=";
     std::string dsn = env ? env : base + "velmo_bench_averbacao";

@@ -7,13 +7,13 @@
 // Needs the test cluster (scripts/pg start test) and its template database.
 // Goal: at most 3x the bare statements; statements per notification constant (the template and
 // addresses read once per group).
-#include <QApplication>
 
 #include <chrono>
 #include <cstdio>
 #include <optional>
 
-#include "BareReplay.h"
+#include "Aplicacao.h"
+#include "Reenvio.h"
 #include "BenchBiblioteca.h"
 #include "BenchDb.h"
 #include "edoc/U_PainelEDoc_Base.h"
@@ -62,11 +62,10 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    bench::Aplicacao app(argc, argv);
     bench::Biblioteca b("velmo_bench_carrier_mail", kQuem, kNotas, 3);
     PGconn* nua = bench::connect(b.dsn(), kQuem);
-    bench::ReenvioTexto reenvio(nua, kQuem);
+    bench::Reenvio reenvio(nua, bench::Reenvio::ComoEnviado, kQuem);
     int falhas = 0;
     struct Caso {
         const char* nome;

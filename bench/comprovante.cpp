@@ -1,19 +1,27 @@
 // Delivery receipts of the in-process e-document panel (imprimeComprovante: the page rows read,
 // each page's items, titles and totals read again, the pages laid out and printed to a PDF file)
 // for 10 and 1,000 notes of 13 item lines (one page each), on the demo data. Prints ms per page
-// beside the bare report engine laying out and printing the same lines from one query, and the
-// statements per page the dataset layer sent; then the same 1,000 receipts from the
-// document-server panel, which prints them through the same reports.
+// beside the least the same work needs: the statements the receipts sent, with their values,
+// sent again through the dataset layer's raw entry on the same session (no dataset, no report),
+// and the very pages the receipts laid out drawn on a printer of the same kind into a PDF of
+// their own (the painting alone); and the statements per page. Then
+// the same 1,000 receipts from the document-server panel, which prints them through the same
+// reports.
 // Needs the test cluster (scripts/pg start test) and its template database.
-// Goal: statements per page constant (the page's items, titles and totals), whatever the selection.
-#include <QApplication>
+// Goal: statements per page constant (the page's items, titles and totals), whatever the selection;
+// at most 3x the same statements and pages done bare.
+#include <QPainter>
+#include <QPrinter>
 #include <QTemporaryDir>
 
 #include <chrono>
 #include <cstdio>
+#include <string>
 
+#include "Aplicacao.h"
 #include "BenchBiblioteca.h"
 #include "BenchDb.h"
+#include "Reenvio.h"
 #include "edoc/U_PainelEDoc.h"
 #include "edoc/U_eDoc_Nativo.h"
 #include "edoc/U_eDoc_Nativo_Comprovante.h"
@@ -39,16 +47,22 @@ SELECT (9870000 + g) * 100 + i, 9870000 + g, 9331, 1, 20, 9.03 FROM generate_ser
 ANALYZE;
 )SQL";
 
-const char kBare[] =
-    "SELECT ns.id_nota_fiscal, i.quantidade, i.peso, i.valor_unitario FROM velmo_mat.nota_saida ns "
-    "JOIN velmo_ven.item_saida_produto i ON i.sequencial_nota_saida = ns.sequencial_nota_saida "
-    "WHERE ns.id_nota_fiscal IN (SELECT k.numero FROM velmo.clausula_in k WHERE k.chave = 1) ORDER BY ns.id_nota_fiscal, i.id_item_saida_produto";
+// The laid-out pages of a report drawn on a printer of their own, page after page: the painting
+// alone (the page's items are drawn straight, one call each).
+void desenhaNu(const platform::print::Relatorio& r, QPrinter& impressora) {
+    impressora.setPageLayout(r.layout());
+    QPainter p(&impressora);
+    const QRectF area(0, 0, impressora.width(), impressora.height());
+    for (int i = 0; i < r.TotalPaginas(); ++i) {
+        if (i) impressora.newPage();
+        r.DesenharPagina(p, i, area);
+    }
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    bench::Aplicacao app(argc, argv);
     QTemporaryDir dados, temporaria;
     qputenv("XDG_DATA_HOME", dados.path().toUtf8());
     qputenv("TMPDIR", temporaria.path().toUtf8());
@@ -60,18 +74,6 @@ int main(int argc, char** argv) {
     impressora.setOutputFormat(QPrinter::PdfFormat);
     impressora.setOutputFileName(temporaria.filePath(QStringLiteral("comprovantes.pdf")));
 
-    // The bare engine: the same lines, a page per note, from one query.
-    platform::db::Query bare;
-    bare.SetSql(QString::fromUtf8(kBare));
-    platform::print::Relatorio nu;
-    nu.DataSet = &bare;
-    auto& grupo = nu.adicionaBanda(platform::print::TipoBanda::CabecalhoGrupo, QStringLiteral("g"), 20);
-    grupo.campoGrupo = QStringLiteral("ID_NOTA_FISCAL");
-    grupo.novaPaginaAntes = true;
-    auto& cab = nu.adicionaBanda(platform::print::TipoBanda::CabecalhoColunas, QStringLiteral("c"), 16);
-    auto& det = nu.adicionaBanda(platform::print::TipoBanda::Detalhe, QStringLiteral("d"), 14);
-    platform::print::AdicionaColunas(cab, det, nu.LarguraBanda(),
-                                     {{"Nota", "ID_NOTA_FISCAL", 100}, {"Qtde", "QUANTIDADE", 80}, {"Peso", "PESO", 80}, {"Preço", "VALOR_UNITARIO", 0}});
     QPrinter nuImpressora(QPrinter::HighResolution);
     nuImpressora.setOutputFormat(QPrinter::PdfFormat);
     nuImpressora.setOutputFileName(temporaria.filePath(QStringLiteral("nu.pdf")));
@@ -84,23 +86,39 @@ int main(int argc, char** argv) {
         velmo::LimpaClausulaIn(1);
         velmo::InsereClausulaInNumeros(1, ids);
         const long long antes = b.db().log().count();
-        const auto t0 = Clock::now();
-        p.imprimeComprovante(13, false);
-        const double comprovantes = bench::seconds(t0, Clock::now());
+        std::vector<platform::db::SentStatement> enviadas;
+        double comprovantes = 0;
+        {
+            bench::GravaEnviadas grava(b.db(), enviadas);
+            const auto t0 = Clock::now();
+            p.imprimeComprovante(13, false);
+            comprovantes = bench::seconds(t0, Clock::now());
+        }
         const long long statements = b.db().log().count() - antes;
         const int paginas = p.relatorios().ppComprovante.TotalPaginas();
         const auto t1 = Clock::now();
-        bare.Close();
-        bare.Open();
-        nu.Gerar();
-        nu.Imprimir(nuImpressora);
+        // The statements through the layer's raw entry on the same session: the notes' list
+        // (velmo.clausula_in) is the session's own, and the session's prepared plans serve them as
+        // they served ours (a fresh libpq session plans the receipt's item query anew each time,
+        // about 12 ms, where the prepared plan takes 3).
+        for (const platform::db::SentStatement& e : enviadas) {
+            std::vector<QByteArray> valores;
+            std::vector<bool> nulos;
+            for (const auto& v : e.values) {
+                valores.push_back(v ? *v : QByteArray());
+                nulos.push_back(!v);
+            }
+            b.db().execRaw(QString::fromUtf8(e.sql), valores, nulos, e.types);
+        }
+        desenhaNu(p.relatorios().ppComprovante, nuImpressora);
         const double puro = bench::seconds(t1, Clock::now());
         if (paginas != notas) {
             std::printf("%d notes: %d receipt pages\n", notas, paginas);
             ++falhas;
         }
-        std::printf("%5d notes: receipts %.2f ms per page, bare engine %.2f ms per page, %.2f statements per page\n", notas,
-                    comprovantes * 1000 / paginas, puro * 1000 / std::max(1, nu.TotalPaginas()), double(statements) / paginas);
+        std::printf("%5d notes: receipts %.2f ms per page, their statements sent again raw and their pages drawn bare %.2f ms per page, "
+                    "%.2f statements per page\n",
+                    notas, comprovantes * 1000 / paginas, puro * 1000 / std::max(1, paginas), double(statements) / paginas);
         if (notas == 1000) razao = puro > 0 ? comprovantes / puro : 0;
     }
     // The document-server panel on the same 1,000 notes.
@@ -126,6 +144,6 @@ int main(int argc, char** argv) {
     velmo::LimpaClausulaIn(1);
     velmo::LimpaClausulaIn(13);
     referencia.reset();
-    std::printf("ratio %.2f (ours/bare report engine, 1,000 receipts)\n", razao);
+    std::printf("ratio %.2f (ours/bare: 1,000 receipts / their statements sent again raw and their pages drawn bare)\n", razao);
     return falhas ? 2 : 0;
 }

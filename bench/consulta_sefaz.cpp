@@ -5,8 +5,6 @@
 #include <httplib.h>
 #include <libpq-fe.h>
 
-#include <QApplication>
-
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -14,6 +12,7 @@
 #include <string>
 #include <thread>
 
+#include "Aplicacao.h"
 #include "BenchDb.h"
 #include "billing/U_ConsultaClienteSefaz.h"
 #include "platform/db/Database.h"
@@ -42,8 +41,7 @@ ANALYZE;
 }
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    bench::Aplicacao app(argc, argv);
     std::atomic<int> pedidos{0};
     httplib::Server srv;
     srv.Get("/VoruzizEROVad/nfe/conscad", [&](const httplib::Request& rq, httplib::Response& rs) {

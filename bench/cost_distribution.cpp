@@ -4,12 +4,14 @@
 // statements of one commitment exit by chart. Needs the test cluster (scripts/pg start test) and
 // its template database.
 // Goal: an opening's and an exit's statements the same for 10 and for 1,000 lines.
-#include <QApplication>
 
 #include <chrono>
 #include <cstdio>
+#include <string>
 
+#include "Aplicacao.h"
 #include "BenchBiblioteca.h"
+#include "ModalidadeBench.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Custo.h"
 
@@ -20,7 +22,7 @@ namespace {
 const char kQuem[] = "cost_distribution";
 
 // Titles 99791 (10 lines) and 99792 (1,000) of the demo's supplier 99591, on the fleet's fuel; the
-// session's user may use the fleet.
+// session's user may use the fleet and sees the titles.
 const char kTitulos[] = R"SQL(
 INSERT INTO velmo_rh.funcionario (codigo_funcionario, username, nome) VALUES (99790, upper(CURRENT_USER), 'Faturista')
   ON CONFLICT DO NOTHING;
@@ -39,9 +41,8 @@ ANALYZE;
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    bench::Biblioteca lib("velmo_bench_custo", kQuem, kTitulos, 1);
+    bench::Aplicacao app(argc, argv);
+    bench::Biblioteca lib("velmo_bench_custo", kQuem, std::string(kTitulos) + bench::titulosPagarVisiveis(), 1);
     auto& db = lib.db();
     for (long long titulo : {99791LL, 99792LL}) {
         auto* lista = platform::ui::Form::Create<payables::TF_Titulo_Pagar>(nullptr);

@@ -9,13 +9,12 @@
 // documents.
 #include <libpq-fe.h>
 
-#include <QApplication>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "Aplicacao.h"
 #include "BenchDb.h"
 #include "CTeDocumentosBench.h"
 #include "CTeTX2Nu.h"
@@ -28,8 +27,7 @@ using Clock = std::chrono::steady_clock;
 static void executa(PGconn* c, const std::string& sql) { bench::mustRun(c, sql, "cte_tx2"); }
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    bench::Aplicacao app(argc, argv);
     const bench::OwnDatabase banco("velmo_bench_cte_tx2_servidor", "cte_tx2");
     std::string dsn = banco.dsn();
     PGconn* conn = bench::connect(dsn, "cte_tx2");

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "Aplicacao.h"
 #include "BenchBiblioteca.h"
 #include "BenchDb.h"
 #include "billing/U_Faturamento.h"
@@ -59,8 +60,7 @@ ANALYZE;
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    bench::Aplicacao app(argc, argv);
     bench::Biblioteca lib("velmo_bench_detalhe", kQuem, kCargas, 1);
     velmo::RegistraFaturamento(&billing::CriaFaturamento);
     auto& db = lib.db();

@@ -1,11 +1,11 @@
 // Records a goods return against an order of 500 items with 50 and then 500 items on the work
 // list, as the wizard's "Atualiza Pedido Devolvido" does, and undoes it: statements per item and
 // time per return. Needs the test cluster (scripts/pg start test) and its template database.
-#include <QApplication>
 
 #include <chrono>
 #include <cstdio>
 
+#include "Aplicacao.h"
 #include "BenchBiblioteca.h"
 #include "invoicing/U_DevolucaoPedido.h"
 
@@ -30,8 +30,7 @@ ANALYZE;
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    bench::Aplicacao app(argc, argv);
     bench::Biblioteca lib("velmo_bench_devolucao", kQuem, kPedido, 1);
     auto& db = lib.db();
     int rc = 0;

@@ -2,11 +2,11 @@
 // return order, as "&Adiciona Itens" does, then adds the same list again (every product already
 // there): statements per item. Needs the test cluster (scripts/pg start test) and its template
 // database.
-#include <QApplication>
 
 #include <chrono>
 #include <cstdio>
 
+#include "Aplicacao.h"
 #include "BenchBiblioteca.h"
 #include "invoicing/U_DevolucaoDigitacaoPedidoItens.h"
 #include "platform/db/DataSet.h"
@@ -35,8 +35,7 @@ ANALYZE;
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    bench::Aplicacao app(argc, argv);
     bench::Biblioteca lib("velmo_bench_devolucao_itens", kQuem, kDevolucao, 1);
     auto& db = lib.db();
     int rc = 0;

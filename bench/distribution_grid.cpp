@@ -3,11 +3,11 @@
 // which should not grow with the stores or the items. Needs the test cluster (scripts/pg start
 // test) and its template database.
 // Goal: statements and time that do not grow with the stores or the items.
-#include <QApplication>
 
 #include <chrono>
 #include <cstdio>
 
+#include "Aplicacao.h"
 #include "BenchBiblioteca.h"
 #include "BenchDb.h"
 #include "PedidoBench.h"
@@ -40,8 +40,7 @@ ANALYZE;
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    bench::Aplicacao app(argc, argv);
     bench::Biblioteca lib("velmo_bench_distribuicao", kQuem, kPedido, 1);
     auto& db = lib.db();
     auto* browser = pedidoteste::abreNavegador(99810, bench::emissaoPedido(db, 99810));

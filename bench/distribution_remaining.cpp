@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "Aplicacao.h"
 #include "BenchDb.h"
 #include "billing/U_DistribuicaoMarchant.h"
 #include "billing/U_DistribuicaoMarchant_SQL.h"
@@ -25,8 +26,7 @@ static PGconn* conecta(const std::string& dsn) { return bench::connect(dsn, "dis
 static void executa(PGconn* c, const char* sql) { bench::mustRun(c, sql, "distribution_remaining"); }
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    bench::Aplicacao app(argc, argv);
     const char* env = std::getenv("VELMO_BENCH_DSN");
     std::string dsn;
     const std::string base = std::string("host=") + VELMO_SOURCE_DIR + "/.pg/test/run user=postgres dbname=";

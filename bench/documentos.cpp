@@ -5,13 +5,13 @@
 // and the statements per note the dataset layer sent.
 // Needs the test cluster (scripts/pg start test) and its template database.
 // Goal: statements per note not growing with the selection; the action close to the bare query.
-#include <QApplication>
 #include <QTemporaryDir>
 
 #include <chrono>
 #include <cstdio>
 #include <string>
 
+#include "Aplicacao.h"
 #include "BenchBiblioteca.h"
 #include "BenchDb.h"
 #include "edoc/U_eDoc_Nativo.h"
@@ -74,8 +74,7 @@ ANALYZE;
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    bench::Aplicacao app(argc, argv);
     QTemporaryDir dados, temporaria;
     qputenv("XDG_DATA_HOME", dados.path().toUtf8());
     qputenv("TMPDIR", temporaria.path().toUtf8());

@@ -6,12 +6,11 @@
 // Goal: statements per note the same for 20 and for 200 rows.
 #include <libpq-fe.h>
 
-#include <QApplication>
-
 #include <chrono>
 #include <cstdio>
 #include <string>
 
+#include "Aplicacao.h"
 #include "BenchDb.h"
 #include "ImpressaoBench.h"
 #include "frame/U_VELMO.h"
@@ -77,8 +76,7 @@ ANALYZE;
 )SQL";
 
 int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    bench::Aplicacao app(argc, argv);
     bench::PalcoImpressao palco("dromesk_continuo", kFill, 1);
     platform::db::Database& db = palco.db;
     invoicing::TF_Nota_Faturada& tela = palco.tela;

@@ -5,12 +5,11 @@
 // Goal: statements per note the same for 5 and for 20 items.
 #include <libpq-fe.h>
 
-#include <QApplication>
-
 #include <chrono>
 #include <cstdio>
 #include <string>
 
+#include "Aplicacao.h"
 #include "BenchDb.h"
 #include "ImpressaoBench.h"
 #include "frame/U_VELMO.h"
@@ -75,8 +74,7 @@ ANALYZE;
 )SQL";
 
 int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    bench::Aplicacao app(argc, argv);
     bench::PalcoImpressao palco("dromesk_impressao", kFill, 4);
     platform::db::Database& db = palco.db;
     invoicing::TF_Nota_Faturada& tela = palco.tela;

@@ -2,12 +2,12 @@
 // text forms (Haldrune, Vandrusel, Weskal) select, write one file, send it and mark; the printed
 // forms (Dastrova, Ostravel) open one job per duplicate with its own queries and set-up, answered
 // at once. Needs the test cluster (scripts/pg start test) or VELMO_BENCH_DSN.
-#include <QApplication>
 
 #include <chrono>
 #include <cstdio>
 #include <string>
 
+#include "Aplicacao.h"
 #include "ImpressaoBench.h"
 #include "frame/U_VELMO.h"
 #include "platform/print/DotMatrixDialogs.h"
@@ -45,8 +45,7 @@ ANALYZE;
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    bench::Aplicacao app(argc, argv);
     bench::PalcoImpressao palco("duplicates", kFill, 1);
     platform::db::Database& db = palco.db;
     db.log().keepTexts = false;

@@ -9,7 +9,6 @@
 // inserted in a transaction of its own.
 // Needs the test cluster (scripts/pg start test) and its template database.
 // Goal: at most 3x the bare work, statements per note constant (the layout read once per run).
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -20,6 +19,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Aplicacao.h"
 #include "BenchBiblioteca.h"
 #include "BenchDb.h"
 #include "edoc/U_PainelEDoc_Base.h"
@@ -145,8 +145,7 @@ void expedicaoNua(bench::Bare& sql, const std::string& pasta) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    bench::Aplicacao app(argc, argv);
     QTemporaryDir temporaria;
     qputenv("TMPDIR", temporaria.path().toUtf8());
     bench::Biblioteca b("velmo_bench_edoc_after_send", kQuem, kNotas, 3);

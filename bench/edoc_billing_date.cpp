@@ -6,13 +6,12 @@
 // Goal: one statement per note; time per note near the bare read.
 #include <libpq-fe.h>
 
-#include <QApplication>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "Aplicacao.h"
 #include "BenchDb.h"
 #include "edoc/U_PainelEDoc.h"
 #include "platform/db/Database.h"
@@ -23,8 +22,7 @@ using Clock = std::chrono::steady_clock;
 static void executa(PGconn* c, const std::string& sql) { bench::mustRun(c, sql, "edoc_billing_date"); }
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    bench::Aplicacao app(argc, argv);
     const bench::OwnDatabase banco("velmo_bench_edoc_billing_date", "edoc_billing_date");
     std::string dsn = banco.dsn();
     PGconn* conn = bench::connect(dsn, "edoc_billing_date");

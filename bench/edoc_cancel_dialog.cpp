@@ -8,13 +8,12 @@
 // time per note near the bare walk's.
 #include <libpq-fe.h>
 
-#include <QApplication>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "Aplicacao.h"
 #include "BenchDb.h"
 #include "edoc/U_PainelEDoc.h"
 #include "edoc/U_eDocCancelamento.h"
@@ -27,8 +26,7 @@ using Clock = std::chrono::steady_clock;
 static void executa(PGconn* c, const std::string& sql) { bench::mustRun(c, sql, "edoc_cancel_dialog"); }
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    bench::Aplicacao app(argc, argv);
     const bench::OwnDatabase banco("velmo_bench_edoc_cancel_dialog", "edoc_cancel_dialog");
     std::string dsn = banco.dsn();
     PGconn* conn = bench::connect(dsn, "edoc_cancel_dialog");

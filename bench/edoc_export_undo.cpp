@@ -8,7 +8,6 @@
 // time near the bare call.
 #include <libpq-fe.h>
 
-#include <QApplication>
 #include <QDir>
 #include <QSaveFile>
 #include <QTemporaryDir>
@@ -18,6 +17,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "Aplicacao.h"
 #include "BenchDb.h"
 #include "edoc/U_PainelEDoc.h"
 #include "fixtures/FakeServidorEdoc.h"
@@ -53,8 +53,7 @@ static std::string carga(long long romaneio, int primeira, int n) {
 }
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    bench::Aplicacao app(argc, argv);
     const bench::OwnDatabase banco("velmo_bench_edoc_export_undo", "edoc_export_undo");
     std::string dsn = banco.dsn();
     PGconn* conn = bench::connect(dsn, "edoc_export_undo");

@@ -9,7 +9,6 @@
 // 8 MB of before (the panels do not pile up).
 #include <libpq-fe.h>
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -20,6 +19,7 @@
 #include <fstream>
 #include <string>
 
+#include "Aplicacao.h"
 #include "BenchDb.h"
 #include "edoc/U_PainelEDoc.h"
 #include "edoc/U_eDocFabrica.h"
@@ -56,8 +56,7 @@ void processaEventos() { QCoreApplication::sendPostedEvents(nullptr, QEvent::Def
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    bench::Aplicacao app(argc, argv);
     QTemporaryDir dados, exe;
     qputenv("XDG_DATA_HOME", dados.path().toUtf8());
     platform::os::setExecutableFolder(exe.path());

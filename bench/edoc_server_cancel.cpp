@@ -9,14 +9,13 @@
 // Goal: at most 3x the bare cancellation; statements per note the same for 10 and 1,000 notes.
 #include <libpq-fe.h>
 
-#include <QApplication>
-
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "Aplicacao.h"
 #include "BenchDb.h"
 #include "edoc/U_eDoc_Nativo_Cancelamento_SQL.h"
 #include "edoc/U_eDoc_Nativo_Envio_SQL.h"
@@ -40,8 +39,7 @@ static long long conta(PGconn* c, const std::string& sql) {
 }
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    bench::Aplicacao app(argc, argv);
     const bench::OwnDatabase banco("velmo_bench_edoc_cancel", "edoc_server_cancel");
     std::string dsn = banco.dsn();
     PGconn* conn = bench::connect(dsn, "edoc_server_cancel");

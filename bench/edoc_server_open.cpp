@@ -7,13 +7,12 @@
 // Goal: statements per opening the same for 10 and 1,000 notes; time per note near the bare query's.
 #include <libpq-fe.h>
 
-#include <QApplication>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "Aplicacao.h"
 #include "BenchDb.h"
 #include "fixtures/FakeServidorEdoc.h"
 #include "edoc/U_PainelEDoc.h"
@@ -28,8 +27,7 @@ using Clock = std::chrono::steady_clock;
 static void executa(PGconn* c, const std::string& sql) { bench::mustRun(c, sql, "edoc_server_open"); }
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    bench::Aplicacao app(argc, argv);
     const bench::OwnDatabase banco("velmo_bench_edoc_servidor", "edoc_server_open");
     std::string dsn = banco.dsn();
     PGconn* conn = bench::connect(dsn, "edoc_server_open");

@@ -8,7 +8,6 @@
 // The service's pauses run on a fixed clock: they are the service's, not ours.
 // Needs the test cluster (scripts/pg start test) and its template database.
 // Goal: at most 3x the bare run; statements per title constant.
-#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -18,7 +17,8 @@
 #include <optional>
 #include <string>
 
-#include "BareReplay.h"
+#include "Aplicacao.h"
+#include "Reenvio.h"
 #include "BenchBiblioteca.h"
 #include "BenchDb.h"
 #include "edoc/U_PainelEDoc.h"
@@ -60,8 +60,7 @@ ANALYZE;
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    bench::Aplicacao app(argc, argv);
     QTemporaryDir temporaria;
     qputenv("TMPDIR", temporaria.path().toUtf8());
     slipstest::FakePlugBoleto plug;
@@ -91,7 +90,7 @@ int main(int argc, char** argv) {
     platform::os::launcher() = [&](const QString&, const QStringList&) { return ++abertos, true; };
     auto* painel = platform::ui::Form::Create<edoc::TF_eDoc>(nullptr);
     PGconn* nua = bench::connect(b.dsn(), kQuem);
-    bench::ReenvioTexto reenvio(nua, kQuem);
+    bench::Reenvio reenvio(nua, bench::Reenvio::ComoEnviado, kQuem);
     for (platform::ui::TabSheet* t : {painel->TabSheetRomaneio, painel->TabSheetCTe, painel->TabSheetViagem, painel->TabSheetMDFe,
                                       painel->TabSheetNFSe, painel->TabSheetOrdemCompra, painel->TabSheetNotasDestinadas})
         t->SetTabVisible(false);

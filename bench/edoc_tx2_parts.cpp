@@ -17,7 +17,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "BareReplay.h"
+#include "Reenvio.h"
 #include "BenchDb.h"
 #include "NotasTX2Bench.h"
 #include "edoc/U_eDoc_Nativo_TX2.h"
@@ -64,7 +64,7 @@ ANALYZE;)SQL");
     edoc::TX2NFe escritor(QStringLiteral("Homologação"));
 
     PGconn* nua = bench::connect(dsn, "edoc_tx2_parts");
-    bench::ReenvioTexto reenvio(nua, "edoc_tx2_parts");
+    bench::Reenvio reenvio(nua, bench::Reenvio::ComoEnviado, "edoc_tx2_parts");
     std::string linha;
     long long statements[2] = {0, 0};
     int i = 0;

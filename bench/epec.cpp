@@ -10,7 +10,6 @@
 // growing from 10 to 1,000.
 #include <libpq-fe.h>
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -20,6 +19,7 @@
 #include <functional>
 #include <string>
 
+#include "Aplicacao.h"
 #include "BenchBiblioteca.h"
 #include "BenchDb.h"
 #include "NotasLote.h"
@@ -49,8 +49,7 @@ struct Medida {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    bench::Aplicacao app(argc, argv);
     QTemporaryDir dados;
     qputenv("XDG_DATA_HOME", dados.path().toUtf8());
     fakes::FakeAutoridade autoridade;

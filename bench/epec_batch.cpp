@@ -7,13 +7,13 @@
 // Goal: statements per note not growing from 10 to 50; within a few ms per note of the bare round trip.
 #include <libpq-fe.h>
 
-#include <QApplication>
 #include <QTemporaryDir>
 
 #include <chrono>
 #include <cstdio>
 #include <vector>
 
+#include "Aplicacao.h"
 #include "BenchBiblioteca.h"
 #include "BenchDb.h"
 #include "edoc/U_eDoc_Nativo.h"
@@ -40,8 +40,7 @@ QString assinadas(edoc::TF_eDoc_Nativo& p, int de, int n) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    bench::Aplicacao app(argc, argv);
     QTemporaryDir dados;
     qputenv("XDG_DATA_HOME", dados.path().toUtf8());
     platform::os::setExecutableFolder(dados.path());

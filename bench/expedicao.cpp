@@ -2,7 +2,8 @@
 // every format, beside the bare file (the same statements, recorded with their values from the
 // run of ours, each prepared once and sent again through libpq, their answers written as the
 // file: the least the same work needs) and writing the same values unformatted, and counts the
-// statements per row.
+// statements per row. The JSON file, which the database does not format, has as bare side the
+// same values written by hand as the same JSON (one object a row, keys in order, texts escaped).
 // Works on a scratch database cloned from the migrations' template; VELMO_BENCH_DSN names
 // another database.
 // Goal: at most 3x the bare file; the statements of a file do not grow with its values (not one
@@ -17,9 +18,11 @@
 #include <optional>
 #include <string>
 
+#include <charconv>
+
 #include <unistd.h>
 
-#include "BareReplay.h"
+#include "Reenvio.h"
 #include "BenchDb.h"
 #include "edoc/U_eDoc_Nativo_Expedicao.h"
 #include "platform/db/DataSet.h"
@@ -27,6 +30,60 @@
 #include "platform/rtl/Charset.h"
 
 using Clock = std::chrono::steady_clock;
+
+namespace {
+
+// A text as a JSON string, every character past ASCII as an escape.
+void textoJson(QByteArray& saida, const QString& t) {
+    saida += '"';
+    for (const QChar ch : t) {
+        const char16_t u = ch.unicode();
+        if (u == u'"' || u == u'\\') {
+            saida += '\\';
+            saida += char(u);
+        } else if (u < 0x20 || u > 0x7F) {
+            char b[8];
+            std::snprintf(b, sizeof b, "\\u%04x", unsigned(u));
+            saida += b;
+        } else {
+            saida += char(u);
+        }
+    }
+    saida += '"';
+}
+
+// The rows as a JSON array of objects, the numbers in their shortest form.
+QByteArray json(platform::db::Query& dados) {
+    QByteArray saida = "[";
+    std::vector<QByteArray> chaves;
+    for (int i = 0; i < dados.FieldCount(); ++i) {
+        QByteArray k;
+        textoJson(k, dados.Fields(i).ServerName());
+        chaves.push_back(k + ':');
+    }
+    bool primeira = true;
+    for (dados.First(); !dados.Eof(); dados.Next()) {
+        saida += primeira ? "{" : ",{";
+        primeira = false;
+        for (int i = 0; i < dados.FieldCount(); ++i) {
+            const platform::db::Field& f = dados.Fields(i);
+            if (i) saida += ',';
+            saida += chaves[size_t(i)];
+            const auto t = f.DataType();
+            if (t == platform::db::FieldType::Numeric || t == platform::db::FieldType::Float) {
+                char b[32];
+                const auto r = std::to_chars(b, b + sizeof b, f.IsNull() ? 0.0 : f.AsFloat());
+                saida.append(b, r.ptr - b);
+            } else {
+                textoJson(saida, f.AsString());
+            }
+        }
+        saida += '}';
+    }
+    return saida + "]\r\n";
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
@@ -46,7 +103,7 @@ int main(int argc, char** argv) {
     int rc = 0;
     double pior = 0, semComandos = 0;
     PGconn* nua = bench::connect(banco.dsn(), "expedicao");
-    bench::ReenvioTexto reenvio(nua, "expedicao");
+    bench::Reenvio reenvio(nua, bench::Reenvio::ComoEnviado, "expedicao");
     for (int linhas : {10, 1000}) {
         QString select = QStringLiteral("SELECT ");
         for (int i = 1; i <= 20; ++i) {
@@ -72,6 +129,14 @@ int main(int argc, char** argv) {
             f.write(bytes);
         }
         const double nu = bench::seconds(b0, Clock::now()) * 1000 / linhas;
+        const auto j0 = Clock::now();
+        {
+            const QByteArray bytes = json(dados);
+            QFile f(arquivo);
+            f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+            f.write(bytes);
+        }
+        const double nuJson = bench::seconds(j0, Clock::now()) * 1000 / linhas;
         for (const char* formato : {"T", "P", "F", "I", "E", "J"}) {
             const long long antes = db.log().count();
             std::vector<platform::db::SentStatement> enviados;
@@ -96,9 +161,8 @@ int main(int argc, char** argv) {
                 f.open(QIODevice::WriteOnly | QIODevice::Truncate);
                 f.write(texto.data(), qint64(texto.size()));
             }
-            // A format the database does not format (the JSON file) has no statements: its bare
-            // side is the same values written as they come.
-            const double formatado = enviados.empty() ? nu : bench::seconds(n0, Clock::now()) * 1000 / linhas;
+            // The JSON file has no statements: its bare side is the same JSON written by hand.
+            const double formatado = enviados.empty() ? nuJson : bench::seconds(n0, Clock::now()) * 1000 / linhas;
             std::printf("%d rows of 20 fields, format %s: %.4f ms per row, bare %.4f ms per row (unformatted %.4f), %.3f statements per row; "
                         "ratio %.2f (ours/bare)\n",
                         linhas, formato, nosso, formatado, nu, double(db.log().count() - antes) / linhas, nosso / formatado);
@@ -111,7 +175,7 @@ int main(int argc, char** argv) {
     PQfinish(conn);
     PQfinish(nua);
     std::printf("ratio %.2f (ours/bare, the slowest format of 1,000 rows formatted by the database against its statements sent bare and "
-                "their answers written; the JSON file %.2f against the values written unformatted)\n",
+                "their answers written; the JSON file %.2f against the same JSON written by hand)\n",
                 pior, semComandos);
     return rc;
 }

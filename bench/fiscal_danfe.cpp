@@ -3,7 +3,6 @@
 // engine, PDF), beside a bare reference: the same number of empty pages through the report
 // engine into a PDF. Ends with one line: ms per item of the DANFE and of the reference for both
 // sizes, in processor time, and the pages of each.
-#include <QApplication>
 #include <QFile>
 #include <QPageSize>
 #include <QTemporaryDir>
@@ -12,6 +11,7 @@
 #include <ctime>
 #include <string>
 
+#include "Aplicacao.h"
 #include "platform/db/DataSet.h"
 #include "platform/fiscal/DocumentosAuxiliares.h"
 #include "platform/fiscal/spdNFe.h"
@@ -61,8 +61,7 @@ void Referencia(int paginas, const QString& arquivo) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    bench::Aplicacao app(argc, argv);
     QTemporaryDir pasta;
     platform::fiscal::TspdNFe kit;
     std::string linha;

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "Aplicacao.h"
 #include "platform/db/DataSet.h"
 #include "platform/ui/Grid.h"
 
@@ -26,8 +27,7 @@ static QColor corDaSituacao(int situacao) {
 }
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    bench::Aplicacao app(argc, argv);
     constexpr int kLinhas = 10000;
     auto* form = Form::Create<Form>(nullptr);
     form->resize(900, 640);

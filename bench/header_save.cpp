@@ -4,11 +4,10 @@
 // Goal: statements and time per save that do not grow with the items.
 #include <libpq-fe.h>
 
-#include <QApplication>
-
 #include <chrono>
 #include <cstdio>
 
+#include "Aplicacao.h"
 #include "BenchBiblioteca.h"
 #include "BenchDb.h"
 #include "PedidoBench.h"
@@ -38,8 +37,7 @@ INSERT INTO velmo_ven.categoria_pedido_representante VALUES (2, 1, 0) ON CONFLIC
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    bench::Aplicacao app(argc, argv);
     bench::Biblioteca lib("velmo_bench_cabecalho", kQuem, std::string(kPreparo) + bench::copiasPedido205(99600) + "ANALYZE;\n", 3);
     auto& db = lib.db();
     const QDate emissao = bench::emissaoPedido(db, 99601);

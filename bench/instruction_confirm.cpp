@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <string>
 
+#include "Aplicacao.h"
 #include "BenchBiblioteca.h"
 #include "BenchDb.h"
 #include "platform/db/Sql.h"
@@ -63,8 +64,7 @@ const char kBare[] =
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    bench::Aplicacao app(argc, argv);
     bench::Biblioteca lib("velmo_bench_instrucao", kQuem, kTitulos, 1);
     auto& db = lib.db();
     auto* tela = platform::ui::Form::Create<receivables::TF_Instrucao_Titulo>(nullptr);

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <string>
 
+#include "Aplicacao.h"
 #include "BenchBiblioteca.h"
 #include "BenchDb.h"
 #include "Reenvio.h"
@@ -79,8 +80,7 @@ void limpa(platform::db::Database& db) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    bench::Aplicacao app(argc, argv);
     bench::Biblioteca lib("velmo_bench_instrucao_devolucao", kQuem, kTitulos, 1);
     auto& db = lib.db();
     TelaDevolucao devolucao;

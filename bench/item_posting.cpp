@@ -3,11 +3,11 @@
 // cuts of the cuts list: statements and time per post (aim: flat) and statements per recovery
 // (aim: constant). Needs the test cluster (scripts/pg start test) and its template database.
 // Goal: statements and time per post flat; statements per recovery constant.
-#include <QApplication>
 
 #include <chrono>
 #include <cstdio>
 
+#include "Aplicacao.h"
 #include "BenchBiblioteca.h"
 #include "BenchDb.h"
 #include "PedidoBench.h"
@@ -61,8 +61,7 @@ ANALYZE;
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    bench::Aplicacao app(argc, argv);
     bench::Biblioteca lib("velmo_bench_lancamento", kQuem, kPedidos, 1);
     auto& db = lib.db();
     const QDate hoje = bench::emissaoPedido(db, 99701);

@@ -9,7 +9,6 @@
 // Needs the test cluster (scripts/pg start test) and its template database.
 // Goal: statements per manifest falling towards none for 1,000; two requests per manifest; each
 // road near its bare work.
-#include <QApplication>
 #include <QFile>
 #include <QSaveFile>
 #include <QTemporaryDir>
@@ -18,6 +17,7 @@
 #include <cstdio>
 #include <string>
 
+#include "Aplicacao.h"
 #include "BenchBiblioteca.h"
 #include "BenchDb.h"
 #include "edoc/U_PainelEDoc.h"
@@ -71,8 +71,7 @@ QList<long long> idsPreview(const CasoPreview& c) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    bench::Aplicacao app(argc, argv);
     QTemporaryDir dados, temporaria;
     qputenv("XDG_DATA_HOME", dados.path().toUtf8());
     qputenv("TMPDIR", temporaria.path().toUtf8());

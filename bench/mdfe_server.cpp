@@ -6,7 +6,6 @@
 // text built beforehand, its query and its XML). Prints ms per manifest and statements per manifest.
 // Needs the test cluster (scripts/pg start test) and its template database.
 // Goal: statements per manifest the same for 10 and 1,000; ms per manifest near the bare round trip.
-#include <QApplication>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -15,6 +14,7 @@
 #include <mutex>
 #include <string>
 
+#include "Aplicacao.h"
 #include "BenchBiblioteca.h"
 #include "BenchDb.h"
 #include "edoc/U_PainelEDoc.h"
@@ -81,8 +81,7 @@ std::string linhaConsulta(const std::string& chave, const std::string& numero) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    bench::Aplicacao app(argc, argv);
     QTemporaryDir dados;
     qputenv("XDG_DATA_HOME", dados.path().toUtf8());
 

@@ -16,7 +16,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "BareReplay.h"
+#include "Reenvio.h"
 #include "BenchDb.h"
 #include "edoc/U_eDoc_MDFe_TX2.h"
 #include "platform/db/Database.h"
@@ -65,7 +65,7 @@ int main(int argc, char** argv) {
     db.setHandle(conn);
 
     PGconn* nua = bench::connect(dsn, "mdfe_tx2");
-    bench::ReenvioTexto reenvio(nua, "mdfe_tx2");
+    bench::Reenvio reenvio(nua, bench::Reenvio::ComoEnviado, "mdfe_tx2");
     std::string linha;
     long long statements[2] = {0, 0};
     int i = 0;

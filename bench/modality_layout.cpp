@@ -7,12 +7,12 @@
 // database.
 // Goal: a layout at most 3x its outcome applied straight, flat from 10 to 1,000, and no statement
 // of its own but the bank lookups and the paying company's read on Itaú.
-#include <QApplication>
 
 #include <chrono>
 #include <cstdio>
 #include <string>
 
+#include "Aplicacao.h"
 #include "BenchBiblioteca.h"
 #include "EstadoTela.h"
 #include "ModalidadeBench.h"
@@ -43,21 +43,12 @@ INSERT INTO velmo_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, seque
 
 int main(int argc, char** argv) {
     using namespace payables::modalidade;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    bench::Biblioteca lib("velmo_bench_leiaute", kQuem, std::string(kTitulo) + bench::kTitulosPagarVisiveis, 1);
+    bench::Aplicacao app(argc, argv);
+    bench::Biblioteca lib("velmo_bench_leiaute", kQuem, std::string(kTitulo) + bench::titulosPagarVisiveis(), 1);
     auto& db = lib.db();
-    auto* lista = platform::ui::Form::Create<payables::TF_Titulo_Pagar>(nullptr);
-    lista->Q_TituloPagar->ParamByName(QStringLiteral("empresa")).setValue(1);
-    lista->Q_TituloPagar->ParamByName(QStringLiteral("Chave")).setValue(99711);
-    lista->Show();
-    auto* d = lista->Detalhe;
-    d->PreparaAlteracao(lista->Q_TituloPagar);
-    d->Show();
-    auto& tela = *payables::F_Titulo_Pagar_Detalhe_Modalidade;
-    tela.PreparaAlteracao(d->Q_Titulo_Modalidade);
-    tela.Show();
-    auto& linha = *d->Q_Titulo_Modalidade;
+    bench::TelaModalidade aberta(99711);
+    auto& tela = *aberta.tela;
+    auto& linha = *aberta.linha;
 
     // Every pair, its bank's tab shown once before the layouts are timed.
     std::vector<std::pair<const LeiauteBanco*, QString>> pares;
@@ -67,38 +58,19 @@ int main(int argc, char** argv) {
     // Layouts of the pairs in turn, each from the screen the pair before left (the layout and bank
     // written, then the bank's tab shown and laid out), beside its outcome applied straight.
     double razao = 0;
-    for (int vezes : {10, 1000}) {
-        double leiaute = 0, nu = 0;
-        db.log().clear();
-        for (int v = 0; v < vezes; ++v) {
+    for (int vezes : {10, 1000})
+        razao = bench::medeLeiautes(lib, tela, linha, vezes, pares.size(), "pairs", kQuem, [&](int v) {
             const auto& [b, codigo] = pares[size_t(v) % pares.size()];
-            const bench::EstadoTela inicio = bench::EstadoTela::De(tela, linha);
             tela.leiaute_pagfor = b->leiaute == Leiaute::Cnab240 ? QStringLiteral("CNAB 240") : QStringLiteral("PAGFOR");
             linha.FieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE")).SetValue(b->banco);
             linha.FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).SetValue(codigo);
-            db.log().keepSent = true;
-            const auto t0 = Clock::now();
-            tela.MostraTabBanco();
-            leiaute += bench::seconds(t0, Clock::now());
-            db.log().keepSent = false;
-            const bench::EstadoTela fim = bench::EstadoTela::De(tela, linha);
-            bench::aplica(fim, inicio, linha);
-            nu += bench::aplica(inicio, fim, linha) / 1000;
-        }
-        const long long comandos = db.log().count();
-        nu += bench::reenvia(lib.conn, db.log().sent(), {}, kQuem).ms / 1000;
-        std::printf("%s: %d layouts over %zu pairs: %.1f us per layout (%.2f statements), bare %.1f us\n", kQuem, vezes, pares.size(),
-                    leiaute * 1e6 / vezes, double(comandos) / vezes, nu * 1e6 / vezes);
-        razao = nu > 0 ? leiaute / nu : 0;
-    }
+        });
     for (int banco : {1, 33, 237, 341, 356, 409, 745}) {
         linha.FieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE")).SetValue(banco);
         const long long antes = db.log().count();
         tela.DBEdit2Exit(tela.DBEdit2);
         std::printf("%s: paying bank %d: %lld statements per exit of the paying-bank field\n", kQuem, banco, db.log().count() - antes);
     }
-    linha.Cancel();
-    lista->Free();
     std::printf("ratio %.2f (ours/bare: one layout of a bank's code / its outcome applied straight and its statements sent bare)\n", razao);
     return 0;
 }

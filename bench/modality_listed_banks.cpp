@@ -7,12 +7,12 @@
 // (scripts/pg start test) and its template database.
 // Goal: a layout at most 3x its outcome applied straight, flat from 10 to 1,000; a layout reads
 // the database only where a bank lookup runs.
-#include <QApplication>
 
 #include <chrono>
 #include <cstdio>
 #include <string>
 
+#include "Aplicacao.h"
 #include "BenchBiblioteca.h"
 #include "EstadoTela.h"
 #include "ModalidadeBench.h"
@@ -40,9 +40,8 @@ INSERT INTO velmo_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, seque
 
 int main(int argc, char** argv) {
     using namespace payables::modalidade;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    bench::Biblioteca lib("velmo_bench_listas", kQuem, std::string(kTitulo) + bench::kTitulosPagarVisiveis, 1);
+    bench::Aplicacao app(argc, argv);
+    bench::Biblioteca lib("velmo_bench_listas", kQuem, std::string(kTitulo) + bench::titulosPagarVisiveis(), 1);
     auto& db = lib.db();
     bench::TelaModalidade aberta(99712);
     auto& tela = *aberta.tela;
@@ -54,29 +53,12 @@ int main(int argc, char** argv) {
         for (const RamoAbas& a : r.abas)
             for (const QString& c : QString::fromLatin1(a.codigos).split(QStringLiteral(", "))) pares.push_back({&r, c});
     double razao = 0;
-    for (int vezes : {10, 1000}) {
-        double leiaute = 0, nu = 0;
-        db.log().clear();
-        for (int v = 0; v < vezes; ++v) {
+    for (int vezes : {10, 1000})
+        razao = bench::medeLeiautes(lib, tela, linha, vezes, pares.size(), "codes", kQuem, [&](int v) {
             const auto& [r, codigo] = pares[size_t(v) % pares.size()];
-            const bench::EstadoTela inicio = bench::EstadoTela::De(tela, linha);
             linha.FieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE")).SetValue(r->banco);
             linha.FieldByName(QStringLiteral("MODALIDADE_PAGAMENTO")).SetValue(codigo);
-            db.log().keepSent = true;
-            const auto t0 = Clock::now();
-            tela.MostraTabBanco();
-            leiaute += bench::seconds(t0, Clock::now());
-            db.log().keepSent = false;
-            const bench::EstadoTela fim = bench::EstadoTela::De(tela, linha);
-            bench::aplica(fim, inicio, linha);
-            nu += bench::aplica(inicio, fim, linha) / 1000;
-        }
-        const long long comandos = db.log().count();
-        nu += bench::reenvia(lib.conn, db.log().sent(), {}, kQuem).ms / 1000;
-        std::printf("%s: %d layouts over %zu codes: %.1f us per layout (%.2f statements), bare %.1f us\n", kQuem, vezes, pares.size(),
-                    leiaute * 1e6 / vezes, double(comandos) / vezes, nu * 1e6 / vezes);
-        razao = nu > 0 ? leiaute / nu : 0;
-    }
+        });
     std::printf("ratio %.2f (ours/bare: one layout of a listed bank's code / its outcome applied straight and its statements sent bare)\n",
                 razao);
     return 0;

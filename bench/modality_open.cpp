@@ -3,12 +3,12 @@
 // one opening beside a bare reopen of the title's lines (the dataset the screen edits). Needs the
 // test cluster (scripts/pg start test) and its template database.
 // Goal: an opening's statements the same for 10 and for 1,000 lines.
-#include <QApplication>
 
 #include <chrono>
 #include <cstdio>
 #include <string>
 
+#include "Aplicacao.h"
 #include "BenchBiblioteca.h"
 #include "ModalidadeBench.h"
 #include "payables/U_Titulo_Pagar.h"
@@ -35,9 +35,8 @@ ANALYZE;
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    bench::Biblioteca lib("velmo_bench_modalidade", kQuem, std::string(kTitulos) + bench::kTitulosPagarVisiveis, 1);
+    bench::Aplicacao app(argc, argv);
+    bench::Biblioteca lib("velmo_bench_modalidade", kQuem, std::string(kTitulos) + bench::titulosPagarVisiveis(), 1);
     auto& db = lib.db();
     double razao = 0;
     for (long long titulo : {99701LL, 99702LL}) {

@@ -6,12 +6,12 @@
 // test) and its template database.
 // Goal: a change at most 3x its outcome applied straight, flat from 10 to 1,000; no statement but
 // its bank lookup.
-#include <QApplication>
 
 #include <chrono>
 #include <cstdio>
 #include <string>
 
+#include "Aplicacao.h"
 #include "BenchBiblioteca.h"
 #include "EstadoTela.h"
 #include "ModalidadeBench.h"
@@ -37,9 +37,8 @@ INSERT INTO velmo_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, seque
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    bench::Biblioteca lib("velmo_bench_pagfor_hsbc", kQuem, std::string(kTitulo) + bench::kTitulosPagarVisiveis, 1);
+    bench::Aplicacao app(argc, argv);
+    bench::Biblioteca lib("velmo_bench_pagfor_hsbc", kQuem, std::string(kTitulo) + bench::titulosPagarVisiveis(), 1);
     auto& db = lib.db();
     bench::TelaModalidade aberta(99713);
     auto& tela = *aberta.tela;

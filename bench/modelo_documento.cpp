@@ -4,7 +4,6 @@
 // bare copy of the template file, and the statements per run the dataset layer sent.
 // Needs the test cluster (scripts/pg start test) and its template database.
 // Goal: the statements per run not growing with the records; filling near the copy's cost.
-#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -12,6 +11,7 @@
 #include <cstdio>
 #include <string>
 
+#include "Aplicacao.h"
 #include "BenchBiblioteca.h"
 #include "BenchDb.h"
 #include "edoc/U_ImprimeDocumento.h"
@@ -64,8 +64,7 @@ QByteArray modelo(const QString& pasta) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    bench::Aplicacao app(argc, argv);
     QTemporaryDir dados, temporaria;
     qputenv("XDG_DATA_HOME", dados.path().toUtf8());
     qputenv("TMPDIR", temporaria.path().toUtf8());

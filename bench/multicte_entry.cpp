@@ -6,7 +6,6 @@
 // (scripts/pg start test) and its template database.
 // Goal: ms per CT-e flat from 10 to 1,000 and at most 3x the bare entry; the statements per CT-e
 // the same for both loads.
-#include <QApplication>
 
 #include <algorithm>
 #include <chrono>
@@ -14,7 +13,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "BareReplay.h"
+#include "Aplicacao.h"
+#include "Reenvio.h"
 #include "BenchBiblioteca.h"
 #include "fixtures/FakeImportacaoXml.h"
 #include "freight/U_MultiCTe.h"
@@ -77,15 +77,14 @@ bool executa(PGconn* c, const char* sql) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    bench::Aplicacao app(argc, argv);
     bench::Biblioteca lib("velmo_bench_multicte_entry", kQuem, kCTes, 1);
     auto& db = lib.db();
     fakes::FakeImportacaoXml importacao;
     const int runs = 3;
     double razao = 0;
     PGconn* nua = bench::connect(lib.dsn(), kQuem);
-    bench::ReenvioTexto reenvio(nua, kQuem);
+    bench::Reenvio reenvio(nua, bench::Reenvio::ComoEnviado, kQuem);
     for (long long romaneio : {13LL, 11LL}) {
         auto* tela = platform::ui::Form::Create<freight::TF_MultiCTe>(nullptr);
         tela->Integra({romaneio});

@@ -6,7 +6,6 @@
 // the test cluster (scripts/pg start test) and its template database.
 // Goal: ms per note flat from 10 to 1,000 notes and at most 3x the bare refresh; a refresh's
 // statements the same for both loads; three statements per log row.
-#include <QApplication>
 
 #include <algorithm>
 #include <chrono>
@@ -14,7 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "BareReplay.h"
+#include "Aplicacao.h"
+#include "Reenvio.h"
 #include "BenchBiblioteca.h"
 #include "freight/U_MultiCTe.h"
 
@@ -43,14 +43,13 @@ double mediana(std::vector<double> v) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    bench::Aplicacao app(argc, argv);
     bench::Biblioteca lib("velmo_bench_multicte", kQuem, kNotas, 1);
     auto& db = lib.db();
     const int runs = 7;
     double razao = 0;
     PGconn* nua = bench::connect(lib.dsn(), kQuem);
-    bench::ReenvioTexto reenvio(nua, kQuem);
+    bench::Reenvio reenvio(nua, bench::Reenvio::ComoEnviado, kQuem);
     for (long long romaneio : {13LL, 11LL}) {
         auto* tela = platform::ui::Form::Create<freight::TF_MultiCTe>(nullptr);
         tela->Integra({romaneio});

@@ -4,7 +4,6 @@
 // the merge of 10 and 1,000 ticked CT-e into one file for the viewer beside the merge layer
 // alone on the same files. Goal: ms per CT-e flat from 10 to 1,000 and close to the bare update;
 // the view's merge close to the merge layer's.
-#include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 
@@ -12,6 +11,7 @@
 #include <cstdio>
 #include <string>
 
+#include "Aplicacao.h"
 #include "BenchBiblioteca.h"
 #include "BenchDb.h"
 #include "MultiCTeNotas.h"
@@ -44,7 +44,7 @@ SELECT nextval('velmo_ven.sq_item_multicte'), ns.sequencial_romaneio, ns.sequenc
 ANALYZE;
 )SQL";
 
-double ms(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
+using bench::ms;
 
 // A one-page PDF of the size a CT-e's DACTE has.
 std::string pdfDeUmaPagina() {
@@ -76,8 +76,7 @@ std::string pdfDeUmaPagina() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    bench::Aplicacao app(argc, argv);
     QTemporaryDir dados;
     qputenv("XDG_DATA_HOME", dados.path().toUtf8());
     qputenv("TMPDIR", dados.path().toUtf8());

@@ -8,7 +8,6 @@
 // takes its time.
 #include <httplib.h>
 
-#include <QApplication>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -16,6 +15,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "Aplicacao.h"
 #include "BenchBiblioteca.h"
 #include "BenchDb.h"
 #include "MultiCTeNotas.h"
@@ -32,13 +32,12 @@ const char kToken[] = "bench-token";
 
 const char* const kNotas = bench::kNotasMultiCTe;
 
-double ms(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
+using bench::ms;
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    bench::Aplicacao app(argc, argv);
     QTemporaryDir dados;
     qputenv("XDG_DATA_HOME", dados.path().toUtf8());
     bench::Biblioteca b("velmo_bench_multicte_send", kQuem, kNotas, 1);

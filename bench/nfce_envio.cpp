@@ -11,13 +11,12 @@
 // Goal: at most 3x the bare send; statements per coupon the same for 10 and 1,000 coupons.
 #include <libpq-fe.h>
 
-#include <QApplication>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "Aplicacao.h"
 #include "BenchDb.h"
 #include "CuponsNFCe.h"
 #include "edoc/U_eDoc_NFCe.h"
@@ -34,8 +33,7 @@ using Clock = std::chrono::steady_clock;
 static void executa(PGconn* c, const std::string& sql) { bench::mustRun(c, sql, "nfce_envio"); }
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    bench::Aplicacao app(argc, argv);
     fakes::FakeServidorEdoc servidor({"45678912000155", "BENCH", "caixa", "bench"});
     servidor.status("Homologação", "Normal");
     servidor.cupons();

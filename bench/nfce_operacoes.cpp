@@ -12,7 +12,6 @@
 // of its own) for the stations' update and one for their log, whatever their count.
 #include <libpq-fe.h>
 
-#include <QApplication>
 #include <QDateTime>
 
 #include <chrono>
@@ -20,6 +19,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "Aplicacao.h"
 #include "BenchDb.h"
 #include "CuponsNFCe.h"
 #include "edoc/U_eDoc_NFCe.h"
@@ -50,8 +50,7 @@ std::string linhaConsulta(const std::string& k, const char* situacao, const char
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    bench::Aplicacao app(argc, argv);
     fakes::FakeServidorEdoc servidor({"45678912000155", "BENCH", "caixa", "bench"});
     servidor.status("Homologação", "Normal");
     servidor.cupons();

@@ -8,14 +8,13 @@
 // items.
 #include <libpq-fe.h>
 
-#include <QApplication>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
-#include "BareReplay.h"
+#include "Aplicacao.h"
+#include "Reenvio.h"
 #include "BenchDb.h"
 #include "CuponsNFCe.h"
 #include "edoc/U_eDoc_NFCe.h"
@@ -27,8 +26,7 @@ using Clock = std::chrono::steady_clock;
 static void executa(PGconn* c, const std::string& sql) { bench::mustRun(c, sql, "nfce_tx2"); }
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    bench::Aplicacao app(argc, argv);
     const bench::OwnDatabase banco("velmo_bench_nfce", "nfce_tx2");
     std::string dsn = banco.dsn();
     PGconn* conn = bench::connect(dsn, "nfce_tx2");
@@ -77,7 +75,7 @@ ANALYZE;)SQL");
     nfce.setarParametrosEDocNFCe(9906, edoc::TTipoConexao::tcDBE, 996, edoc::TOrigemEnvio_Log::oePDV);
 
     PGconn* nua = bench::connect(dsn, "nfce_tx2");
-    bench::ReenvioTexto reenvio(nua, "nfce_tx2");
+    bench::Reenvio reenvio(nua, bench::Reenvio::ComoEnviado, "nfce_tx2");
     std::string linha;
     long long statements[2] = {0, 0};
     int i = 0;

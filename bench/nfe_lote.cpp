@@ -8,7 +8,6 @@
 // Goal: statements per note not growing with the batch (10, 50, 20 x 50); ms per note falling from 10 to 50.
 #include <libpq-fe.h>
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -17,6 +16,7 @@
 #include <cstdio>
 #include <string>
 
+#include "Aplicacao.h"
 #include "BenchBiblioteca.h"
 #include "BenchDb.h"
 #include "NotasLote.h"
@@ -40,8 +40,7 @@ const char kQuem[] = "nfe_lote";
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    bench::Aplicacao app(argc, argv);
     QTemporaryDir dados;
     qputenv("XDG_DATA_HOME", dados.path().toUtf8());
     fakes::FakeAutoridade autoridade;

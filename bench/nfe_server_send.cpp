@@ -11,14 +11,13 @@
 // items and for batches of 10 and 50 notes.
 #include <libpq-fe.h>
 
-#include <QApplication>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
-#include "BareReplay.h"
+#include "Aplicacao.h"
+#include "Reenvio.h"
 #include "BenchDb.h"
 #include "edoc/U_PainelEDoc.h"
 #include "fixtures/FakeServidorEdoc.h"
@@ -31,8 +30,7 @@ using Clock = std::chrono::steady_clock;
 static void executa(PGconn* c, const std::string& sql) { bench::mustRun(c, sql, "nfe_server_send"); }
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    bench::Aplicacao app(argc, argv);
     const bench::OwnDatabase banco("velmo_bench_nfe_server_send", "nfe_server_send");
     std::string dsn = banco.dsn();
     PGconn* conn = bench::connect(dsn, "nfe_server_send");
@@ -77,7 +75,7 @@ ANALYZE;)SQL";
 
     int falhas = 0;
     PGconn* nua = bench::connect(dsn, "nfe_server_send");
-    bench::ReenvioTexto reenvio(nua, "nfe_server_send");
+    bench::Reenvio reenvio(nua, bench::Reenvio::ComoEnviado, "nfe_server_send");
     std::string linha;
     long long porNota[2] = {0, 0};
     double msItem = 0, msBare = 0;

@@ -5,13 +5,13 @@
 // statements per note). Copies of the demo's service note 20402 of company 2.
 // Needs the test cluster (scripts/pg start test) and its template database.
 // Goal: ms per service near the bare read; statements per note the same for 10 and 50.
-#include <QApplication>
 #include <QTemporaryDir>
 
 #include <chrono>
 #include <cstdio>
 #include <string>
 
+#include "Aplicacao.h"
 #include "BenchBiblioteca.h"
 #include "BenchDb.h"
 #include "edoc/U_PainelEDoc.h"
@@ -60,8 +60,7 @@ ANALYZE;
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    bench::Aplicacao app(argc, argv);
     QTemporaryDir dados;
     qputenv("XDG_DATA_HOME", dados.path().toUtf8());
 

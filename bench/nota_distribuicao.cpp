@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <string>
 
+#include "Aplicacao.h"
 #include "BenchDb.h"
 #include "billing/U_Gera_Nota_Saida.h"
 #include "platform/db/Database.h"
@@ -25,8 +26,7 @@ static PGconn* conecta(const std::string& dsn) { return bench::connect(dsn, "not
 static void executa(PGconn* c, const char* sql) { bench::mustRun(c, sql, "nota_distribuicao"); }
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    bench::Aplicacao app(argc, argv);
     const bench::OwnDatabase banco("velmo_bench_nota_distribuicao", "nota_distribuicao");
     PGconn* conn = conecta(banco.dsn());
     executa(conn, "BEGIN");

@@ -6,13 +6,12 @@
 // Goal: statements per delete the same whatever the titles and boxes.
 #include <libpq-fe.h>
 
-#include <QApplication>
-
 #include <chrono>
 #include <cstdio>
 #include <set>
 #include <string>
 
+#include "Aplicacao.h"
 #include "BenchBiblioteca.h"
 #include "BenchDb.h"
 #include "NotasFaturadasBench.h"
@@ -61,8 +60,7 @@ std::string nota(const Tamanho& t) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    bench::Aplicacao app(argc, argv);
     std::string fixture =
         "INSERT INTO velmo_rh.funcionario (codigo_funcionario, username, nome, alterar_nota_saida)"
         " VALUES (99911, upper(session_user), 'Bench', 1) ON CONFLICT DO NOTHING;"

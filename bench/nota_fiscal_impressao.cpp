@@ -2,7 +2,6 @@
 // the configured routine a stand-in that prints nothing: the time and the statements of the
 // action (each note costs the same few statements: its branch and its selection row). Needs the
 // test cluster (scripts/pg start test) and its template database.
-#include <QApplication>
 #include <QItemSelectionModel>
 #include <QTableView>
 
@@ -11,6 +10,7 @@
 #include <set>
 #include <string>
 
+#include "Aplicacao.h"
 #include "BenchBiblioteca.h"
 #include "BenchDb.h"
 #include "NotasFaturadasBench.h"
@@ -30,8 +30,7 @@ const velmo::RotinaImpressao kRotina[] = {{"ex_impressao_nota_saida_bench", velm
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    bench::Aplicacao app(argc, argv);
     const std::string fixture =
         "INSERT INTO velmo_rh.funcionario (codigo_funcionario, username, nome) VALUES (99921, upper(session_user), 'Bench')"
         " ON CONFLICT DO NOTHING;"

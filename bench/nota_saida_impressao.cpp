@@ -4,13 +4,12 @@
 // Works on a clone of the test cluster's template (scripts/test builds it) or on VELMO_BENCH_DSN.
 #include <libpq-fe.h>
 
-#include <QApplication>
-
 #include <chrono>
 #include <cstdio>
 #include <numeric>
 #include <string>
 
+#include "Aplicacao.h"
 #include "BenchDb.h"
 #include "ImpressaoBench.h"
 #include "frame/U_VELMO.h"
@@ -60,8 +59,7 @@ ANALYZE;
 )SQL";
 
 int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    bench::Aplicacao app(argc, argv);
     bench::PalcoImpressao palco("nota_saida_impressao", kFill, 1);
     PGconn* conn = palco.conn;
     platform::db::Database& db = palco.db;

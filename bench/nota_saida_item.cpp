@@ -4,8 +4,6 @@
 // Needs the test cluster (scripts/pg start test) and its template database.
 #include <libpq-fe.h>
 
-#include <QApplication>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -16,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "Aplicacao.h"
 #include "BenchBiblioteca.h"
 #include "BenchDb.h"
 #include "NotasFaturadasBench.h"
@@ -77,8 +76,7 @@ double consultasNuas(PGconn* c, bool metodoC) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    bench::Aplicacao app(argc, argv);
     bench::Biblioteca lib("velmo_bench_nota_saida", kQuem, kNota, 1);
     auto& db = lib.db();
     auto& script = lib.script;

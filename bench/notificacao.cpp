@@ -3,7 +3,6 @@
 // writer's statements per notification. Works on a scratch database cloned from the migrations'
 // template; VELMO_BENCH_DSN names another database.
 // Goal: a constant number of statements per notification, near the bare inserts' time.
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 
@@ -15,6 +14,7 @@
 
 #include <unistd.h>
 
+#include "Aplicacao.h"
 #include "BenchDb.h"
 #include "integrations/U_Notify.h"
 #include "platform/db/Database.h"
@@ -23,8 +23,7 @@
 using Clock = std::chrono::steady_clock;
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    bench::Aplicacao app(argc, argv);
     bench::OwnDatabase banco("velmo_bench_notificacao", "notificacao");
     PGconn* conn = bench::connect(banco.dsn(), "notificacao");
     PQclear(PQexec(conn, "SET client_min_messages = warning"));

@@ -5,12 +5,11 @@
 // Goal: no statement per ticked row.
 #include <libpq-fe.h>
 
-#include <QApplication>
-
 #include <chrono>
 #include <cstdio>
 #include <string>
 
+#include "Aplicacao.h"
 #include "BenchBiblioteca.h"
 #include "BenchDb.h"
 #include "orders/digitacao/U_DigitacaoPedido.h"
@@ -46,8 +45,7 @@ ANALYZE;
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    bench::Aplicacao app(argc, argv);
     bench::Biblioteca lib("velmo_bench_navegador", kQuem, kPedidos, 9936);
     auto& db = lib.db();
     auto* tela = platform::ui::Form::Create<orders::TF_DigitacaoPedido>(nullptr);

@@ -5,8 +5,6 @@
 // Goal: the statements of one opening the same for 1, 20 and 200 items.
 #include <libpq-fe.h>
 
-#include <QApplication>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -16,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "Aplicacao.h"
 #include "BenchBiblioteca.h"
 #include "BenchDb.h"
 #include "PedidoBench.h"
@@ -45,8 +44,7 @@ VALUES (99501, upper(session_user), 'Bench', 1, 1) ON CONFLICT DO NOTHING;
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    bench::Aplicacao app(argc, argv);
     bench::Biblioteca lib("velmo_bench_pedido", kQuem, std::string(kPreparo) + bench::copiasPedido205(99500) + "ANALYZE;\n", 3);
     orders::RegistraDigitacaoPedido();
     auto& db = lib.db();

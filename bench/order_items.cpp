@@ -4,11 +4,11 @@
 // statements should not grow with the items.
 // Needs the test cluster (scripts/pg start test) and its template database.
 // Goal: the statements of one opening the same for 10, 100 and 1,000 items.
-#include <QApplication>
 
 #include <chrono>
 #include <cstdio>
 
+#include "Aplicacao.h"
 #include "BenchBiblioteca.h"
 #include "BenchDb.h"
 #include "PedidoBench.h"
@@ -52,8 +52,7 @@ ANALYZE;
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    bench::Aplicacao app(argc, argv);
     bench::Biblioteca lib("velmo_bench_itens", kQuem, kPedidos, 1);
     auto& db = lib.db();
     const QDate hoje = bench::emissaoPedido(db, 99601);

@@ -3,7 +3,6 @@
 // run bare. Needs the test cluster (scripts/pg start test) and its template database.
 #include <libpq-fe.h>
 
-#include <QApplication>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -11,6 +10,7 @@
 #include <cstdio>
 #include <string>
 
+#include "Aplicacao.h"
 #include "BenchBiblioteca.h"
 #include "BenchDb.h"
 #include "orders/relatorios/U_DigitacaoPedidoParametroRelatorio.h"
@@ -40,8 +40,7 @@ ANALYZE;
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    bench::Aplicacao app(argc, argv);
     QTemporaryDir dir;
     QSettings().setValue(QStringLiteral("Impressao/Destinos/Epson"), dir.filePath(QStringLiteral("lpt1.prn")));
     bench::Biblioteca lib("velmo_bench_relatorios", kQuem, kPedidos, 1);

@@ -6,13 +6,12 @@
 // through libpq, each text prepared once. Works on a database of its own with the demo rows.
 #include <libpq-fe.h>
 
-#include <QApplication>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "Aplicacao.h"
 #include "BenchBiblioteca.h"
 #include "Reenvio.h"
 #include "payables/U_Titulo_Pagar.h"
@@ -24,12 +23,6 @@ using payables::TF_Titulo_Pagar;
 namespace {
 
 const char* kFixture = R"SQL(
-INSERT INTO velmo.empresas_permitidas (usuario, codigo_empresa)
-SELECT upper(session_user), codigo_empresa FROM velmo_fis.empresa ON CONFLICT DO NOTHING;
-INSERT INTO velmo_fin.especie_titulo_usuario (sequencial_especie_titulo, usuario)
-SELECT sequencial_especie_titulo, upper(session_user) FROM velmo_fin.especie_titulo ON CONFLICT DO NOTHING;
-INSERT INTO velmo_rh.funcionario (codigo_funcionario, username, nome, visualizar_titulo_pagar)
-VALUES (98102, upper(session_user), 'Bench', 1) ON CONFLICT (username) DO UPDATE SET visualizar_titulo_pagar = 1;
 INSERT INTO velmo_fin.titulo_pagar (id_titulo_pagar, codigo_empresa, codigo_empresa_local, sequencial_especie_titulo,
        numero_titulo, origem, codigo_fornecedor, data_emissao, data_vencimento_original, data_vencimento, valor, codigo_indice,
        multa, mora_diaria, abatimento, despesas, desconto, tipo_desconto, modalidade_pagamento, situacao_aprovacao, usuario_criacao)
@@ -50,15 +43,13 @@ std::string linhas(int n) {
            "ANALYZE velmo_fin.titulo_pagar_modalidade; ANALYZE velmo_fin.custo_titulo_pagar;";
 }
 
-double ms(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
+using bench::ms;
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("TZ")) qputenv("TZ", ":/etc/localtime");
-    QApplication app(argc, argv);
-    bench::Biblioteca lib("velmo_bench_pagar_detalhe", "payable_detail_show", kFixture, 1);
+    bench::Aplicacao app(argc, argv);
+    bench::Biblioteca lib("velmo_bench_pagar_detalhe", "payable_detail_show", bench::visibilidade({"visualizar_titulo_pagar"}, true) + kFixture, 1);
     double razao = 0;
     for (int n : {10, 1000}) {
         bench::mustRun(lib.conn, linhas(n), "payable_detail_show");

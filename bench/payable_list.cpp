@@ -7,13 +7,12 @@
 // a text it saw twice). Works on a database of its own with the demo rows.
 #include <libpq-fe.h>
 
-#include <QApplication>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "Aplicacao.h"
 #include "BenchBiblioteca.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "platform/db/DataSet.h"
@@ -24,16 +23,6 @@ using Clock = std::chrono::steady_clock;
 using payables::TF_Titulo_Pagar;
 
 namespace {
-
-// The benchmark's session sees every company, species and title.
-const char* kFixture = R"SQL(
-INSERT INTO velmo.empresas_permitidas (usuario, codigo_empresa)
-SELECT upper(session_user), codigo_empresa FROM velmo_fis.empresa ON CONFLICT DO NOTHING;
-INSERT INTO velmo_fin.especie_titulo_usuario (sequencial_especie_titulo, usuario)
-SELECT sequencial_especie_titulo, upper(session_user) FROM velmo_fin.especie_titulo ON CONFLICT DO NOTHING;
-INSERT INTO velmo_rh.funcionario (codigo_funcionario, username, nome, visualizar_titulo_pagar)
-VALUES (98101, upper(session_user), 'Bench', 1) ON CONFLICT (username) DO UPDATE SET visualizar_titulo_pagar = 1;
-)SQL";
 
 // Titles of company 1 beyond the demo's (about twenty), open, overdue and settled in turn, some paid.
 std::string titulos(int n) {
@@ -51,7 +40,7 @@ std::string titulos(int n) {
            "ANALYZE velmo_fin.titulo_pagar; ANALYZE velmo_fin.pagamento_titulo;";
 }
 
-double ms(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
+using bench::ms;
 
 double bare(PGconn* c, const std::string& sql, int* linhas = nullptr) {
     const auto t0 = Clock::now();
@@ -143,10 +132,8 @@ Abertura abre(bench::Biblioteca& lib, long long chave, long long empresa, Texto*
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("TZ")) qputenv("TZ", ":/etc/localtime");
-    QApplication app(argc, argv);
-    bench::Biblioteca lib("velmo_bench_pagar", "payable_list", kFixture, 1);
+    bench::Aplicacao app(argc, argv);
+    bench::Biblioteca lib("velmo_bench_pagar", "payable_list", bench::visibilidade({"visualizar_titulo_pagar"}, true), 1);
     double ratio = 0;
     for (int n : {10, 1000}) {
         bench::mustRun(lib.conn, titulos(n), "payable_list");

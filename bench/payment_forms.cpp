@@ -7,13 +7,13 @@
 // database.
 // Goal: a change costs at most 3x its outcome applied straight, flat from 10 to 1,000 changes; no
 // statement but the Santander bank recovery and the PIX key lookups.
-#include <QApplication>
 
 #include <chrono>
 #include <cstdio>
 #include <string>
 #include <map>
 
+#include "Aplicacao.h"
 #include "BenchBiblioteca.h"
 #include "ModalidadeBench.h"
 #include "EstadoTela.h"
@@ -50,9 +50,8 @@ struct Escolha {
 
 int main(int argc, char** argv) {
     using namespace payables::modalidade;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    bench::Biblioteca lib("velmo_bench_formas", kQuem, std::string(kTitulo) + bench::kTitulosPagarVisiveis, 1);
+    bench::Aplicacao app(argc, argv);
+    bench::Biblioteca lib("velmo_bench_formas", kQuem, std::string(kTitulo) + bench::titulosPagarVisiveis(), 1);
     auto& db = lib.db();
     auto* lista = platform::ui::Form::Create<payables::TF_Titulo_Pagar>(nullptr);
     lista->Q_TituloPagar->ParamByName(QStringLiteral("empresa")).setValue(1);

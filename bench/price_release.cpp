@@ -3,11 +3,11 @@
 // row, and statements per refresh (aim: one, not one per item). Needs the test cluster
 // (scripts/pg start test) and its template database.
 // Goal: one statement per refresh, not one per item.
-#include <QApplication>
 
 #include <chrono>
 #include <cstdio>
 
+#include "Aplicacao.h"
 #include "BenchBiblioteca.h"
 #include "BenchDb.h"
 #include "PedidoBench.h"
@@ -49,8 +49,7 @@ ANALYZE;
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    bench::Aplicacao app(argc, argv);
     bench::Biblioteca lib("velmo_bench_liberacao", kQuem, kFixture, 1);
     auto& db = lib.db();
     int rc = 0;

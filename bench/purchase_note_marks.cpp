@@ -6,12 +6,12 @@
 // Needs the test cluster (scripts/pg start test) and its template database, or VELMO_BENCH_DSN
 // naming a database with the schema.
 // Goal: no statement per run; time per run at most 3 times the bare loop's, flat from 10 to 1,000.
-#include <QApplication>
 
 #include <chrono>
 #include <cstdio>
 #include <string>
 
+#include "Aplicacao.h"
 #include "BenchBiblioteca.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Grid.h"
@@ -22,8 +22,7 @@
 using Clock = std::chrono::steady_clock;
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    bench::Aplicacao app(argc, argv);
     // Notes 2591 (10 items) and 2592 (1,000 items) of company 1, copies of the demo's open note.
     bench::Biblioteca b("velmo_bench_purchase_note_marks", "purchase_note_marks", R"SQL(
 INSERT INTO velmo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie, data_entrada,

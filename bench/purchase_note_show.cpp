@@ -3,12 +3,12 @@
 // open of the same item query. Needs the test cluster (scripts/pg start test) and its template
 // database, or VELMO_BENCH_DSN naming a database with the schema.
 // Goal: the statements of one show the same for 10 and for 1,000 items.
-#include <QApplication>
 
 #include <chrono>
 #include <cstdio>
 #include <string>
 
+#include "Aplicacao.h"
 #include "BenchBiblioteca.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Dialogs.h"
@@ -19,8 +19,7 @@
 using Clock = std::chrono::steady_clock;
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    bench::Aplicacao app(argc, argv);
     // Notes 2593 (10 items) and 2594 (1,000 items) of company 1, copies of the demo's open note.
     bench::Biblioteca b("velmo_bench_purchase_note_show", "purchase_note_show", R"SQL(
 INSERT INTO velmo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie, data_entrada,

@@ -5,13 +5,12 @@
 // its own with the demo rows.
 #include <libpq-fe.h>
 
-#include <QApplication>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "Aplicacao.h"
 #include "BenchBiblioteca.h"
 #include "platform/db/Database.h"
 #include "receivables/U_Titulo_Receber_Novo.h"
@@ -23,32 +22,28 @@ using receivables::TF_Titulo_Receber_Novo;
 
 namespace {
 
-const char* kFixture = R"SQL(
-INSERT INTO velmo.empresas_permitidas (usuario, codigo_empresa)
-SELECT upper(session_user), codigo_empresa FROM velmo_fis.empresa ON CONFLICT DO NOTHING;
-INSERT INTO velmo_rh.funcionario (codigo_funcionario, username, nome, visualizar_titulo_receber, alterar_titulo)
-VALUES (98001, upper(session_user), 'Bench', 1, '1');
-)SQL";
-
-// The dollar demo title 9907 gets n settlements in reais, dollars and euros in turn.
+// The dollar demo title 9907 gets n settlements: its three of the demo and others in reais, dollars
+// and euros in turn. They go in one insert, as a settled title takes no further receipt.
 std::string baixas(int n) {
-    return "DELETE FROM velmo_fin.recebimento_titulo WHERE sequencial_recebimento_titulo >= 5000000;"
-           "INSERT INTO velmo_fin.recebimento_titulo (sequencial_recebimento_titulo, sequencial_titulo_receber, codigo_tipo_baixa,"
-           " data_recebimento, usuario, valor_bruto, valor_liquido, moeda_recebimento, valor_cotacao)"
-           " SELECT 5000000 + g, 9907, 2, date_trunc('day', velmo.sysdate()) - (g % 300) * interval '1 day', 'BENCH', 1 + g % 7,"
-           " 1 + g % 7, CASE g % 3 WHEN 0 THEN 1 WHEN 1 THEN 9601 ELSE 9602 END, 5.4 FROM generate_series(1, " + std::to_string(n - 3) + ") g;"
+    return "CREATE TEMP TABLE IF NOT EXISTS baixas_demo AS SELECT * FROM velmo_fin.recebimento_titulo"
+           " WHERE sequencial_titulo_receber = 9907 AND sequencial_recebimento_titulo < 5000000;"
+           "DELETE FROM velmo_fin.recebimento_titulo WHERE sequencial_titulo_receber = 9907;"
+           "INSERT INTO velmo_fin.recebimento_titulo SELECT * FROM baixas_demo UNION ALL"
+           " SELECT (jsonb_populate_record(NULL::velmo_fin.recebimento_titulo, jsonb_build_object("
+           "'sequencial_recebimento_titulo', 5000000 + g, 'sequencial_titulo_receber', 9907, 'codigo_tipo_baixa', 2,"
+           " 'data_recebimento', date_trunc('day', velmo.sysdate()) - (g % 300) * interval '1 day', 'usuario', 'BENCH',"
+           " 'valor_bruto', 1 + g % 7, 'valor_liquido', 1 + g % 7, 'moeda_recebimento', CASE g % 3 WHEN 0 THEN 1 WHEN 1 THEN 9601 ELSE 9602 END,"
+           " 'valor_cotacao', 5.4))).* FROM generate_series(1, " + std::to_string(n) + " - (SELECT count(*) FROM baixas_demo)) g;"
            "ANALYZE velmo_fin.recebimento_titulo;";
 }
 
-double ms(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
+using bench::ms;
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("TZ")) qputenv("TZ", ":/etc/localtime");
-    QApplication app(argc, argv);
-    bench::Biblioteca lib("velmo_bench_titulo_detalhe", "receivables_detail_show", kFixture, 1);
+    bench::Aplicacao app(argc, argv);
+    bench::Biblioteca lib("velmo_bench_titulo_detalhe", "receivables_detail_show", bench::visibilidade({"visualizar_titulo_receber", "alterar_titulo"}), 1);
     receivables::RegistraTituloReceberNovo();
     std::string bareSql = receivables::Q_Baixa_SQL;
     for (size_t p; (p = bareSql.find("CAST(:SEQUENCIAL AS numeric)")) != std::string::npos;) bareSql.replace(p, 28, "9907");

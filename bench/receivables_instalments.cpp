@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <string>
 
+#include "Aplicacao.h"
 #include "BenchBiblioteca.h"
 #include "platform/db/Database.h"
 #include "receivables/U_GerarParcelasContasReceber.h"
@@ -29,13 +30,6 @@ namespace {
 
 const char kQuem[] = "receivables_instalments";
 
-const char* kFixture = R"SQL(
-INSERT INTO velmo.empresas_permitidas (usuario, codigo_empresa)
-SELECT upper(session_user), codigo_empresa FROM velmo_fis.empresa ON CONFLICT DO NOTHING;
-INSERT INTO velmo_rh.funcionario (codigo_funcionario, username, nome, visualizar_titulo_receber, alterar_titulo)
-VALUES (98001, upper(session_user), 'Bench', 1, '1');
-)SQL";
-
 // Open titles of company 1 beyond the demo's, for the export.
 std::string titulos(int n) {
     return "DELETE FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber >= 1000000;"
@@ -48,15 +42,13 @@ std::string titulos(int n) {
            "ANALYZE velmo_fin.titulo_receber;";
 }
 
-double ms(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
+using bench::ms;
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("TZ")) qputenv("TZ", ":/etc/localtime");
-    QApplication app(argc, argv);
-    bench::Biblioteca lib("velmo_bench_parcelas", kQuem, kFixture, 1);
+    bench::Aplicacao app(argc, argv);
+    bench::Biblioteca lib("velmo_bench_parcelas", kQuem, bench::visibilidade({"visualizar_titulo_receber", "alterar_titulo"}), 1);
     receivables::RegistraTituloReceberNovo();
     auto& log = lib.db().log();
     int falhas = 0;

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "Aplicacao.h"
 #include "BenchBiblioteca.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Database.h"
@@ -26,14 +27,6 @@ using Clock = std::chrono::steady_clock;
 using receivables::TF_Titulo_Receber_Novo;
 
 namespace {
-
-// The benchmark's session sees every company and every title.
-const char* kFixture = R"SQL(
-INSERT INTO velmo.empresas_permitidas (usuario, codigo_empresa)
-SELECT upper(session_user), codigo_empresa FROM velmo_fis.empresa ON CONFLICT DO NOTHING;
-INSERT INTO velmo_rh.funcionario (codigo_funcionario, username, nome, visualizar_titulo_receber)
-VALUES (98001, upper(session_user), 'Bench', 1);
-)SQL";
 
 // Titles beyond the demo's, open, overdue and settled in turn, some with a note link.
 std::string titulos(int n) {
@@ -53,7 +46,7 @@ std::string titulos(int n) {
            "ANALYZE velmo_fin.titulo_receber; ANALYZE velmo_fin.relacionamento_titulo_receber;";
 }
 
-double ms(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
+using bench::ms;
 
 double bare(PGconn* c, const std::string& sql, int* linhas = nullptr) {
     const auto t0 = Clock::now();
@@ -103,10 +96,8 @@ double bareConsulta(PGconn* conn, const Consulta& c) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("TZ")) qputenv("TZ", ":/etc/localtime");
-    QApplication app(argc, argv);
-    bench::Biblioteca lib("velmo_bench_titulos", "receivables_list", kFixture, 1);
+    bench::Aplicacao app(argc, argv);
+    bench::Biblioteca lib("velmo_bench_titulos", "receivables_list", bench::visibilidade({"visualizar_titulo_receber"}), 1);
     receivables::RegistraTituloReceberNovo();
     std::string ultima;
     for (int n : {10, 1000, 100000}) {

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "Aplicacao.h"
 #include "BenchBiblioteca.h"
 #include "BenchDb.h"
 #include "frame/U_Telas.h"
@@ -44,8 +45,7 @@ ANALYZE;
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    bench::Aplicacao app(argc, argv);
     bench::Biblioteca lib("velmo_bench_nota_promissoria", kQuem, kTitulos, 1);
     auto& db = lib.db();
     receivables::RegistraInstrucaoRecebimento();

@@ -8,12 +8,11 @@
 // each save sends. Works on a database of its own with the demo rows.
 #include <libpq-fe.h>
 
-#include <QApplication>
-
 #include <chrono>
 #include <cstdio>
 #include <string>
 
+#include "Aplicacao.h"
 #include "BenchBiblioteca.h"
 #include "Reenvio.h"
 #include "platform/db/Database.h"
@@ -25,22 +24,13 @@ using receivables::TF_Titulo_Receber_Novo;
 
 namespace {
 
-const char* kFixture = R"SQL(
-INSERT INTO velmo.empresas_permitidas (usuario, codigo_empresa)
-SELECT upper(session_user), codigo_empresa FROM velmo_fis.empresa ON CONFLICT DO NOTHING;
-INSERT INTO velmo_rh.funcionario (codigo_funcionario, username, nome, visualizar_titulo_receber, alterar_titulo)
-VALUES (98001, upper(session_user), 'Bench', 1, '1');
-)SQL";
-
-double ms(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
+using bench::ms;
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("TZ")) qputenv("TZ", ":/etc/localtime");
-    QApplication app(argc, argv);
-    bench::Biblioteca lib("velmo_bench_titulo_gravacao", "receivables_save", kFixture, 1);
+    bench::Aplicacao app(argc, argv);
+    bench::Biblioteca lib("velmo_bench_titulo_gravacao", "receivables_save", bench::visibilidade({"visualizar_titulo_receber", "alterar_titulo"}), 1);
     receivables::RegistraTituloReceberNovo();
     double razao = 0;
     int lote = 0;
@@ -73,7 +63,7 @@ int main(int argc, char** argv) {
         log.keepSent = false;
         lista->Free();
         // The saved titles go (inside the replay's transaction) so that their inserts run again.
-        const bench::Reenvio reenvio = bench::reenvia(
+        const bench::Reenviado reenvio = bench::reenvia(
             lib.conn, log.sent(), "DELETE FROM velmo_fin.titulo_receber WHERE numero_titulo LIKE 'BENCH-" + std::to_string(lote) + "-%'",
             "receivables_save");
         double bare = 0;

@@ -8,13 +8,12 @@
 // on a database of its own with the demo rows, offscreen.
 #include <libpq-fe.h>
 
-#include <QApplication>
-
 #include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "Aplicacao.h"
 #include "BenchBiblioteca.h"
 #include "platform/db/Database.h"
 #include "platform/db/Params.h"
@@ -45,14 +44,12 @@ std::string instrucoes(int n) {
            "ANALYZE velmo_fin.instrucao_titulo;";
 }
 
-double ms(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
+using bench::ms;
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("TZ")) qputenv("TZ", ":/etc/localtime");
-    QApplication app(argc, argv);
+    bench::Aplicacao app(argc, argv);
     bench::Biblioteca lib("velmo_bench_boleto_titulo", kQuem, kFixture, 1);
     auto& log = lib.db().log();
     int falhas = 0;

@@ -7,12 +7,11 @@
 // of its own with the demo rows, offscreen.
 #include <libpq-fe.h>
 
-#include <QApplication>
-
 #include <chrono>
 #include <cstdio>
 #include <string>
 
+#include "Aplicacao.h"
 #include "BenchBiblioteca.h"
 #include "Reenvio.h"
 #include "platform/db/Database.h"
@@ -30,13 +29,8 @@ namespace {
 const char kQuem[] = "receivables_slip_run";
 const long long kPrimeiro = 9760001;
 
-// A clerk who sees the company's titles; titles like the demo's 9910, of a collection species
-// "CO", an approved account and no slip.
+// Titles like the demo's 9910, of a collection species "CO", an approved account and no slip.
 const char* kFixture = R"SQL(
-INSERT INTO velmo.empresas_permitidas (usuario, codigo_empresa)
-SELECT upper(session_user), codigo_empresa FROM velmo_fis.empresa ON CONFLICT DO NOTHING;
-INSERT INTO velmo_rh.funcionario (codigo_funcionario, username, nome, visualizar_titulo_receber, alterar_titulo)
-VALUES (98001, upper(session_user), 'Bench', 1, '1');
 INSERT INTO velmo_fin.homologacao_boleto (sequencial_conta_corrente, id_especie_cobranca, homologado) VALUES (4701, 1, 1);
 )SQL";
 
@@ -56,10 +50,8 @@ double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("TZ")) qputenv("TZ", ":/etc/localtime");
-    QApplication app(argc, argv);
-    bench::Biblioteca lib("velmo_bench_corrida_boletos", kQuem, kFixture, 1);
+    bench::Aplicacao app(argc, argv);
+    bench::Biblioteca lib("velmo_bench_corrida_boletos", kQuem, bench::visibilidade({"visualizar_titulo_receber", "alterar_titulo"}) + kFixture, 1);
     // What the library's start-up registers for the list and its slip run.
     receivables::RegistraTituloReceberNovo();
     receivables::RegistraBoletoTitulo();
@@ -109,7 +101,7 @@ int main(int argc, char** argv) {
         log.keepSent = false;
         const double porTitulo = double(log.count()) / n;
         const double sozinho = ms(gerar) / n;
-        const bench::Reenvio bare = bench::reenvia(lib.conn, log.sent(), {}, kQuem);
+        const bench::Reenviado bare = bench::reenvia(lib.conn, log.sent(), {}, kQuem);
         const double nu = bare.ms / n;
         if (marcados != n || gerados != n || !lib.script.Done()) {
             std::printf("%d titles: %d ticked, %d slips made\n", n, marcados, gerados);

@@ -3,12 +3,12 @@
 // cluster (scripts/pg start test) and its template.
 // Goal: ms per conversion close to the bare query's; the same few statements per entry whatever the
 // number of conversions.
-#include <QApplication>
 #include <QTabBar>
 
 #include <chrono>
 #include <cstdio>
 
+#include "Aplicacao.h"
 #include "BenchBiblioteca.h"
 #include "BenchDb.h"
 #include "platform/db/Sql.h"
@@ -39,20 +39,14 @@ INSERT INTO velmo_fin.item_conversao_receber (sequencial_conversao, sequencial_t
 SELECT 18300000 + n, CASE WHEN n <= 10 THEN 1830010 ELSE 1831000 END, CAST(NULL AS numeric) FROM generate_series(1, 1010) n
 UNION ALL SELECT 18300000 + n, 1839999, NULL FROM generate_series(1, 1010) n
 UNION ALL SELECT 18300000 + n, NULL, 1839999 FROM generate_series(1, 1010) n;
-INSERT INTO velmo.empresas_permitidas (usuario, codigo_empresa)
-SELECT upper(session_user), codigo_empresa FROM velmo_fis.empresa ON CONFLICT DO NOTHING;
-INSERT INTO velmo_rh.funcionario (codigo_funcionario, username, nome, alterar_titulo)
-SELECT 98183, upper(session_user), 'Cobrança', '1'
- WHERE NOT EXISTS (SELECT 1 FROM velmo_rh.funcionario WHERE upper(username) = upper(session_user));
 ANALYZE;
 )SQL";
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    bench::Biblioteca lib("velmo_bench_abas_titulo", kQuem, kConversoes, 1);
+    bench::Aplicacao app(argc, argv);
+    bench::Biblioteca lib("velmo_bench_abas_titulo", kQuem, bench::visibilidade({"alterar_titulo"}) + kConversoes, 1);
     auto& db = lib.db();
     receivables::RegistraTituloReceberNovo();
     auto* lista = platform::ui::Form::Create<receivables::TF_Titulo_Receber_Novo>(nullptr);

@@ -3,11 +3,11 @@
 // order detail's bulletin action. Statements and time per box and per line (aim: constant).
 // Needs the test cluster (scripts/pg start test) and its template database.
 // Goal: statements and time per box and per line constant.
-#include <QApplication>
 
 #include <chrono>
 #include <cstdio>
 
+#include "Aplicacao.h"
 #include "BenchBiblioteca.h"
 #include "BenchDb.h"
 #include "orders/BoletimTeste.h"
@@ -73,8 +73,7 @@ struct Medida {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    bench::Aplicacao app(argc, argv);
     bench::Biblioteca lib("velmo_bench_reserva_boletim", kQuem, kFixture, 1);
     auto& db = lib.db();
     const QDate hoje = db.scalar(QStringLiteral("SELECT data_emissao FROM velmo_ven.pedido WHERE sequencial_pedido = 99851")).toDateTime().date();

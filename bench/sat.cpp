@@ -6,13 +6,12 @@
 // Goal: statements per coupon the same for 10 and 1,000 items; time per item near the bare read's.
 #include <libpq-fe.h>
 
-#include <QApplication>
-
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "Aplicacao.h"
 #include "BenchDb.h"
 #include "edoc/U_SAT.h"
 #include "platform/db/Database.h"
@@ -22,8 +21,7 @@ using Clock = std::chrono::steady_clock;
 static void executa(PGconn* c, const std::string& sql) { bench::mustRun(c, sql, "sat"); }
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    bench::Aplicacao app(argc, argv);
     const bench::OwnDatabase banco("velmo_bench_sat", "sat");
     std::string dsn = banco.dsn();
     PGconn* conn = bench::connect(dsn, "sat");

@@ -5,7 +5,6 @@
 // clerk does not see is not read), with the statements per code and per configuration of the
 // port. Needs the test cluster (scripts/pg start test) and its template database.
 // Goal: no statement per code, one for the parameters per configuration.
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLineEdit>
@@ -15,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "Aplicacao.h"
 #include "BenchBiblioteca.h"
 #include "ModalidadeBench.h"
 #include "fixtures/PtyFalso.h"
@@ -38,12 +38,11 @@ QByteArray codigo(int i) { return QByteArray("0019497550000012345") + QByteArray
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("ClientName", "BENCH LEITOR");
-    QApplication app(argc, argv);
+    bench::Aplicacao app(argc, argv);
     testdb::PtyFalso pty;
     bench::Biblioteca lib("velmo_bench_leitor", kQuem,
-                          std::string(kTitulo) + bench::kTitulosPagarVisiveis +
+                          std::string(kTitulo) + bench::titulosPagarVisiveis() +
                               "INSERT INTO velmo_pcp.parametro_balanca (codigo_empresa, estacao, porta_leitor, bits_segundos_leitor, "
                               "bits_dados_leitor, bits_parada_leitor, paridade_leitor, controle_fluxo_leitor) VALUES (1, 'BENCH LEITOR', '" +
                               pty.Dispositivo().toStdString() + "', 9600, 8, 1, 'Nenhum', 'Nenhum');",
@@ -148,7 +147,14 @@ int main(int argc, char** argv) {
         }
         fim(0);
     });
-    d->SpeedButton2->Press();
+    // The payment tab chosen, then its change button pressed, as the clerk reaches the line.
+    d->PageControl1->setCurrentWidget(d->TabSheet4);
+    if (!d->SpeedButton2->Press()) {
+        std::fprintf(stderr, "%s: the payment line's change button cannot be pressed\n", kQuem);
+        return 1;
+    }
+    for (const QString& f : lib.script.failures) std::fprintf(stderr, "%s: %s\n", kQuem, qPrintable(f));
+    if (!lib.script.Done()) std::fprintf(stderr, "%s: the line's screen was not shown\n", kQuem);
     if (falha || !lib.script.Done()) return 1;
     lista->Free();
     std::printf("ratio %.2f (ours/bare pty read and a lone edit painted, 1,000 codes)\n", razao);

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <string>
 
+#include "Aplicacao.h"
 #include "BenchBiblioteca.h"
 #include "BenchDb.h"
 #include "frame/U_Telas.h"
@@ -62,8 +63,7 @@ std::string reabre(long long de, long long ate) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    bench::Aplicacao app(argc, argv);
     bench::Biblioteca lib("velmo_bench_liquidacao_banco", kQuem, kTitulos, 1);
     auto& db = lib.db();
     receivables::RegistraInstrucaoRecebimento();

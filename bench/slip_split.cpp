@@ -6,7 +6,6 @@
 // one-row selections) and the substring cut of the same positions. Needs the test cluster
 // (scripts/pg start test) and its template database.
 // Goal: the fields shown at once after a scan (well under 100 ms a code), one configuration read a cut.
-#include <QApplication>
 
 #include <chrono>
 #include <cstdio>
@@ -16,7 +15,9 @@
 
 #include <libpq-fe.h>
 
+#include "Aplicacao.h"
 #include "BenchBiblioteca.h"
+#include "ModalidadeBench.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
 
@@ -78,20 +79,11 @@ const char* const kTipo[] = {"99721", "0"};
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    bench::Biblioteca lib("velmo_bench_boleto", kQuem, kTitulo, 1);
+    bench::Aplicacao app(argc, argv);
+    bench::Biblioteca lib("velmo_bench_boleto", kQuem, std::string(kTitulo) + bench::titulosPagarVisiveis(), 1);
     auto& db = lib.db();
-    auto* lista = platform::ui::Form::Create<payables::TF_Titulo_Pagar>(nullptr);
-    lista->Q_TituloPagar->ParamByName(QStringLiteral("empresa")).setValue(1);
-    lista->Q_TituloPagar->ParamByName(QStringLiteral("Chave")).setValue(99721);
-    lista->Show();
-    auto* d = lista->Detalhe;
-    d->PreparaAlteracao(lista->Q_TituloPagar);
-    d->Show();
-    auto& tela = *payables::F_Titulo_Pagar_Detalhe_Modalidade;
-    tela.PreparaAlteracao(d->Q_Titulo_Modalidade);
-    tela.Show();
+    bench::TelaModalidade aberta(99721);
+    auto& tela = *aberta.tela;
     tela.MostraTabBanco();
     auto* edit = tela.Componente<platform::ui::Edit>(QStringLiteral("edtCodBarBB"));
     const QString codigo = QStringLiteral("00194975500000123451234567890123456789012345");
@@ -133,7 +125,5 @@ int main(int argc, char** argv) {
             std::printf("ratio %.2f (ours/bare per code: %.1f us / %.1f us; %.2f statements a cut; 12 pieces)\n",
                         corte / (bare > 0 ? bare : 1e-9), corte * 1e6 / vezes, bare * 1e6 / vezes, double(comandos) / vezes);
     }
-    d->Q_Titulo_Modalidade->Cancel();
-    lista->Free();
     return 0;
 }

@@ -3,13 +3,13 @@
 // Works on a clone of the test cluster's template (scripts/test builds it) or on VELMO_BENCH_DSN.
 #include <libpq-fe.h>
 
-#include <QApplication>
 #include <QWidget>
 
 #include <chrono>
 #include <cstdio>
 #include <string>
 
+#include "Aplicacao.h"
 #include "BenchDb.h"
 #include "ImpressaoBench.h"
 #include "platform/db/DataSet.h"
@@ -77,8 +77,7 @@ public:
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    bench::Aplicacao app(argc, argv);
     bench::PalcoImpressao palco("sorvents_impressao", kFill, 1);
     platform::db::Database& db = palco.db;
     platform::ui::DialogScript script;

@@ -4,8 +4,6 @@
 // per box on both sites. Needs the test cluster (scripts/pg start test) and its template.
 #include <libpq-fe.h>
 
-#include <QApplication>
-
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -13,6 +11,7 @@
 #include <map>
 #include <string>
 
+#include "Aplicacao.h"
 #include "BenchBiblioteca.h"
 #include "BenchDb.h"
 #include "invoicing/U_ExportacaoProdutosExpedidos.h"
@@ -47,8 +46,7 @@ std::string caixas(int n) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    bench::Aplicacao app(argc, argv);
     bench::OwnDatabase masterDb("velmo_bench_transferencia_master", kQuem);
     {
         PGconn* m = bench::connect(masterDb.dsn(), kQuem);

@@ -10,6 +10,7 @@
 
 #include "edoc/U_PainelEDoc_Comum_SQL.h"
 #include "frame/U_VELMO.h"
+#include "platform/db/Linhas.h"
 #include "platform/db/Sql.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/LinhaLog.h"
+#include "platform/ui/Pergunta.h"
 
 namespace edoc {
 
@@ -366,6 +368,44 @@ platform::db::Query* selecionarNotasAba(const AbasSelecaoNFe& a) {
     a.selecionadas->Close();
     a.selecionadas->Open();
     return a.selecionadas;
+}
+
+void cancelarNFeSelecionadas(TPainelEDoc& painel, const CancelamentoNFe& passos) {
+    platform::db::Query* selecao = passos.selecionar();
+    if (!selecao) return;
+    passos.verificar(*selecao);
+    if (!platform::ui::Confirma(QStringLiteral("Deseja realmente Cancelar esta(s) NFe(s)?"))) return;
+    // The note of the NF-e tab, whose strip tells of its cancellation once the run is over.
+    const long long nota = notaDaAbaNFe(painel, selecao);
+    bool confirmado = false;
+    try {
+        confirmado = passos.cancelar(*selecao);
+    } catch (const rtl::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        passos.remarcar(*selecao);
+        painel.exibirLog(QString(), clRed);
+        painel.exibirLog(platform::ui::ExceptionMessage(e), clRed);
+        return;
+    }
+    // Only a note the run did cancel: a refusal of the peer leaves no strip.
+    if (confirmado) mostraFaixaCancelamento(painel, nota);
+}
+
+long long notaDaAbaNFe(TPainelEDoc& painel, platform::db::Query* selecao) {
+    if (!painel.GroupCancelamento || !painel.PaginaVisivel(painel.TabSheetNFe) || !platform::db::TemLinhas(selecao)) return 0;
+    selecao->First();
+    return selecao->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger();
+}
+
+bool mostraFaixaCancelamento(TPainelEDoc& painel, long long nota) {
+    if (nota == 0 || !painel.GroupCancelamento) return false;
+    platform::db::Sql cancelada(NotaCancelada_SQL, {{"id_nota_fiscal", nota}});
+    platform::db::Query& r = cancelada.Open();
+    if (r.IsEmpty()) return false;
+    painel.lblCancelamento->SetCaption(platform::db::TextoCampo(r, "PROTOCOLO_CANCELAMENTO"));
+    painel.GroupCancelamento->show();
+    return true;
 }
 
 platform::db::DataSet* listaAtiva(std::initializer_list<platform::db::DataSet*> listas, platform::db::DataSet* notasDestinadas,

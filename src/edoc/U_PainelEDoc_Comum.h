@@ -152,6 +152,23 @@ struct AbasSelecaoNFe {
 };
 platform::db::Query* selecionarNotasAba(const AbasSelecaoNFe& a);
 
+// The NF-e cancellation of both panels, on the tab the panel shows: the ticked notes (none: nothing
+// happens), the panel's check of them (it aborts after its warning), the question, then the
+// panel's dialog and run, answering whether the clerk confirmed. A failure of the run ticks the
+// selection again and goes to the log in red; a run on the NF-e tab that cancelled its note shows
+// the cancellation strip with the note's protocol.
+struct CancelamentoNFe {
+    std::function<platform::db::Query*()> selecionar;
+    std::function<void(platform::db::Query&)> verificar;
+    std::function<bool(platform::db::Query&)> cancelar;
+    std::function<void(platform::db::Query&)> remarcar;
+};
+void cancelarNFeSelecionadas(TPainelEDoc& painel, const CancelamentoNFe& passos);
+// The note the NF-e tab shows in the selection (0 on another tab); and the tab's cancellation
+// strip for it, shown with its protocol only when the note is cancelled (true then).
+long long notaDaAbaNFe(TPainelEDoc& painel, platform::db::Query* selecao);
+bool mostraFaixaCancelamento(TPainelEDoc& painel, long long nota);
+
 // The identifier of the purchase-note screen, which opens a supplier's imported note.
 inline constexpr char kIdentificadorNotaEntrada[] = "Ex_F_Nota_Entrada_Novo";
 // The active list: the first of `listas` (in the panels' order: note, loads, order, CT-e, trips,

@@ -83,4 +83,10 @@ inline constexpr char InformaGuiaRecolhimento_SQL[] =
 inline constexpr char GuiasOrdemCompra_SQL[] =
     "SELECT count(numero_guia) FROM velmo_pec.ordem_compra_guia_rec_icms WHERE id_ordem_compra_gado = :id_ordem_compra";
 
+// A cancelled note's protocol and date, as the cancellation strip shows them; no row for a note
+// not cancelled.
+inline constexpr char NotaCancelada_SQL[] =
+    "SELECT nf.numero_protocolo_cancelamento || ' - ' || COALESCE(to_char(nf.data_cancelamento, 'dd/mm/yyyy HH24:MI:SS'), '') "
+    "AS protocolo_cancelamento FROM velmo_nfe.nota_fiscal nf WHERE nf.id_nota_fiscal = :id_nota_fiscal AND nf.situacao = 'C'";
+
 }  // namespace edoc

@@ -305,21 +305,15 @@ void TF_eDoc::cancelarFacade() {
         if (abortado) rtl::Abort();
         return;
     }
-    Query* selecao = selecionarNFe();
-    if (!selecao) return;
-    cancelamento.verificaSelecaoCancelamento(*selecao);
-    if (!platform::ui::Confirma(QStringLiteral("Deseja realmente Cancelar esta(s) NFe(s)?"))) return;
-    try {
-        prepara();
-        cancelamento.gerenciaCancelamento(*selecao);
-        if (utilizaSistemaMonitoramento) cancelarViagemMonitoramento();
-    } catch (const rtl::EAbort&) {
-        throw;
-    } catch (const std::exception& e) {
-        remarcarSelecao(*selecao);
-        falha(e);
-    }
-    if (vDadosCancelamento.confirmado && PaginaVisivel(TabSheetNFe)) GroupCancelamento->show();
+    cancelarNFeSelecionadas(*this, {[this] { return selecionarNFe(); },
+                                    [&](Query& s) { cancelamento.verificaSelecaoCancelamento(s); },
+                                    [&](Query& s) {
+                                        prepara();
+                                        cancelamento.gerenciaCancelamento(s);
+                                        if (utilizaSistemaMonitoramento) cancelarViagemMonitoramento();
+                                        return vDadosCancelamento.confirmado;
+                                    },
+                                    [this](Query& s) { remarcarSelecao(s); }});
 }
 
 void TF_eDoc::previewFacade() {

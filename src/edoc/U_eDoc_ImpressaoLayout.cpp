@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "edoc/U_PainelEDoc_Comum.h"
 #include "edoc/U_eDocServidor_ImpressaoFormulario.h"
 #include "edoc/U_eDocServidor_ImpressaoFormulario_SQL.h"
 #include "edoc/U_eDoc_Nativo_Cancelamento.h"
@@ -365,15 +366,13 @@ void TImpressaoLayoutEDoc::cancelarImpressao(int pImprime) {
         // 1.
         selecao = selecionarNFe();
         cancelamento->verificaSelecao(*selecao);
+        const long long nota = notaDaAbaNFe(*p.log, selecao);
         // 2.
         if (MessageDlg(QStringLiteral("Deseja realmente Cancelar esta(s) Nota(s)?"), MsgDlgType::mtConfirmation, mbYes | mbNo) == mrYes) {
             habilitaControlesImpressao(false, false);
             const bool confirmado = cancelamento->cancela(selecao, pImprime);
-            // 3. This panel has no protocol panel to hide.
-            if (confirmado && p.log->TabSheetNFe->TabVisible()) {
-                p.log->GroupCancelamento->setFixedHeight(50);
-                p.log->GroupCancelamento->show();
-            }
+            // 3. This panel has no protocol panel to hide; only a note the run cancelled shows the strip.
+            if (confirmado && mostraFaixaCancelamento(*p.log, nota)) p.log->GroupCancelamento->setFixedHeight(50);
         }
     } catch (const rtl::EAbort&) {
         habilitaControlesImpressao(true, false);

@@ -8,6 +8,7 @@
 #include "edoc/U_PainelEDoc.h"
 #include "edoc/U_PainelEDoc_Comum.h"
 #include "edoc/U_eDoc_MDFe.h"
+#include "edoc/U_eDoc_NFSe.h"
 #include "edoc/U_PainelEDoc_Comum_SQL.h"
 #include "edoc/U_eDoc_Nativo_SQL.h"
 #include "edoc/U_eDoc_Nativo_TX2_SQL.h"
@@ -134,15 +135,8 @@ TRetornoManager TF_eDoc::consultarNFePorChave(const QString& chave, long long id
 }
 
 Query* TF_eDoc::selecionarNFe() {
-    // The service-note tab hands its current note, with its title under key 10.
-    const auto servico = [this] {
-        QList<long long> notas;
-        if (!platform::db::TemLinhas(Q_NFSe)) return notas;
-        notas << Q_NFSe->FieldByName(QStringLiteral("ID_NOTA_FISCAL")).AsInteger();
-        const QVariant titulo = Q_NFSe->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_RECEBER")).Value();
-        if (!titulo.isNull()) velmo::InsereClausulaInNumeros(10, QList<long long>{titulo.toLongLong()});
-        return notas;
-    };
+    // The service-note tab hands its ticked notes, with their titles under key 10.
+    const auto servico = [this] { return Q_NFSe ? TNFSeServidor(*this).notasMarcadas() : QList<long long>{}; };
     // The first of the note tabs shown: the load's notes stay the selection while its trip tab is up.
     TabSheet* aba = nullptr;
     for (TabSheet* t : {TabSheetNFe, TabSheetOrdemCompra, TabSheetRomaneio, TabSheetNFSe})
@@ -189,6 +183,7 @@ std::vector<AbaMarcavel> TF_eDoc::abasMarcaveis() {
         {TabSheetViagem, par([this](bool m) { marcarTodosViagem(m); }, [this] { inverterSelecaoViagem(); })},
         {TabSheetCTe, par([this](bool m) { marcarTodosCTe(m); }, [this] { inverterSelecaoCTe(); })},
         {TabSheetMDFe, par([this](bool m) { marcarTodosMDFe(*this, m ? 1 : 0); }, [this] { inverterSelecaoMDFe(*this); })},
+        abaMarcavelNFSe(*this),
     };
 }
 

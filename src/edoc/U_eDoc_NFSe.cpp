@@ -1,4 +1,5 @@
 #include "edoc/U_eDoc_NFSe.h"
+#include "edoc/U_PainelEDoc_Comum.h"
 
 #include "edoc/U_PainelEDoc.h"
 #include "edoc/U_eDoc_NFSe_SQL.h"
@@ -230,6 +231,20 @@ void incluirImpressoraPreferencia(platform::db::Query& pref, TNFe& nota, bool se
 
 platform::db::Query& listaNFSe(TF_eDoc& p) { return listaNFSeDe(p); }
 platform::ui::Grid& gradeNFSe(TF_eDoc& p) { return gradeNFSeDe(p); }
+
+namespace {
+
+template <class Painel>
+AbaMarcavel abaMarcavelNFSeDe(Painel& p) {
+    return {p.TabSheetNFSe, [&p](Marcacao m) {
+                if (p.Q_NFSe) marcarLista(*p.Q_NFSe, gradeNFSeDe(p), QStringLiteral("ID_NOTA_FISCAL"), m, false);
+            }};
+}
+
+}  // namespace
+
+AbaMarcavel abaMarcavelNFSe(TF_eDoc& p) { return abaMarcavelNFSeDe(p); }
+AbaMarcavel abaMarcavelNFSe(TF_eDoc_Nativo& p) { return abaMarcavelNFSeDe(p); }
 platform::db::Query& listaNFSe(TF_eDoc_Nativo& p) { return listaNFSeDe(p); }
 platform::ui::Grid& gradeNFSe(TF_eDoc_Nativo& p) { return gradeNFSeDe(p); }
 
@@ -294,6 +309,21 @@ platform::db::Query& TNFSe::selecionarNFSe() {
     q.Close();
     q.Open();
     return q;
+}
+
+QList<long long> TNFSe::notasMarcadas() {
+    platform::ui::Grid& g = grade();
+    QList<long long> notas, titulos;
+    for (int r = 0; r < g.ViewRowCount(); ++r) {
+        if (g.ViewText(r, QStringLiteral("SEL")) != QLatin1String("1")) continue;
+        const long long id = g.ViewValue(r, QStringLiteral("ID_NOTA_FISCAL")).toLongLong();
+        notas << id;
+        platform::db::Sql t(QString::fromUtf8(TitulosNotaNFSe_SQL));
+        platform::db::Query& q = t.Bind("id_nota_fiscal", id).Open();
+        for (q.First(); !q.Eof(); q.Next()) titulos << q.Fields(0).AsInteger();
+    }
+    velmo::InsereClausulaInNumeros(10, titulos);
+    return notas;
 }
 
 namespace {

@@ -25,12 +25,16 @@ namespace edoc {
 
 class TF_eDoc;
 class TF_eDoc_Nativo;
+struct AbaMarcavel;
 
 // The tab's list (Q_NFSe) and its grid (cxGridNFSeDBTb), made once per panel.
 platform::db::Query& listaNFSe(TF_eDoc& p);
 platform::ui::Grid& gradeNFSe(TF_eDoc& p);
 platform::db::Query& listaNFSe(TF_eDoc_Nativo& p);
 platform::ui::Grid& gradeNFSe(TF_eDoc_Nativo& p);
+// The tab's row of either panel's tick table: the buttons tick, clear and invert its list.
+AbaMarcavel abaMarcavelNFSe(TF_eDoc& p);
+AbaMarcavel abaMarcavelNFSe(TF_eDoc_Nativo& p);
 // The NFS-e tab of the panel that serves the first note's company, opened on the notes (selection
 // key 21, emptied again); false, after a warning, for an unknown note.
 bool GerenciarNFSeNotas(const QList<long long>& ids);
@@ -69,6 +73,9 @@ public:
 
     // The ticked notes of the grid under key 1, as the selected-notes query.
     platform::db::Query& selecionarNFSe();
+    // The ticked notes of the tab's grid, their receivable titles filed under selection key 10
+    // (either panel's selecionarNFe on this tab).
+    QList<long long> notasMarcadas();
     // The tab's send action: the check, the status display (document-server panel), the batch,
     // the slips, the ticks again; an error is a red line and ends it.
     void enviarNFSeFacade(platform::db::Query& notas);

@@ -5,6 +5,7 @@
 #include "edoc/U_eDoc_Nativo_NFSe.h"
 #include "edoc/U_PassosAposEnvio.h"
 #include "edoc/U_PainelEDoc_Comum.h"
+#include "edoc/U_eDoc_NFSe.h"
 
 #include <QColor>
 #include <QDir>
@@ -765,6 +766,7 @@ std::vector<AbaMarcavel> TF_eDoc_Nativo::abasMarcaveis() {
              if (m == Marcacao::Inverter) inverterSelecaoMDFe(*this);
              else marcarTodosMDFe(*this, m == Marcacao::Todos ? 1 : 0);
          }},
+        abaMarcavelNFSe(*this),
     };
 }
 

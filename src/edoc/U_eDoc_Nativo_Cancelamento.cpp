@@ -141,25 +141,19 @@ void CancelamentoEDoc::cancelarFacade() {
         return;
     }
     // 3.
-    Query& selecao = *p_.selecionarNFe();
-    verificaSelecaoCancelamento(selecao);
-    if (!platform::ui::Confirma(QStringLiteral("Deseja realmente Cancelar esta(s) NFe(s)?"))) return;
-    bool confirmado = false;
-    try {
-        mostraDialogo([&] {
-            gerenciaCancelamento(selecao);
-            // The dialog's destruction hands over its answers again, unconfirmed.
-            confirmado = vCancelar;
-            if (p_.utilizaSistemaMonitoramento && GanchosCancelamento().CancelarIntegracaoMonitoramento)
-                GanchosCancelamento().CancelarIntegracaoMonitoramento(p_, selecao);
-        });
-        if (confirmado && p_.TabSheetNFe->TabVisible()) p_.GroupCancelamento->show();
-    } catch (const rtl::EAbort&) {
-        throw;
-    } catch (const std::exception& e) {
-        EnvioNFe(p_).remarcarNotas(selecao);
-        p_.exibirLog(ExceptionMessage(e), clRed);
-    }
+    cancelarNFeSelecionadas(p_, {[this] { return p_.selecionarNFe(); }, [this](Query& s) { verificaSelecaoCancelamento(s); },
+                                 [this](Query& s) {
+                                     bool confirmado = false;
+                                     mostraDialogo([&] {
+                                         gerenciaCancelamento(s);
+                                         // The dialog's destruction hands over its answers again, unconfirmed.
+                                         confirmado = vCancelar;
+                                         if (p_.utilizaSistemaMonitoramento && GanchosCancelamento().CancelarIntegracaoMonitoramento)
+                                             GanchosCancelamento().CancelarIntegracaoMonitoramento(p_, s);
+                                     });
+                                     return confirmado;
+                                 },
+                                 [this](Query& s) { EnvioNFe(p_).remarcarNotas(s); }});
 }
 
 void CancelamentoEDoc::InformacoesDoCancelamento(QObject* sender) {

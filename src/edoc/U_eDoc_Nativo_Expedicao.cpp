@@ -39,6 +39,8 @@ namespace {
 // A field of the file: its name, its mask and what kind it is.
 struct CampoExpedicao {
     QString nome, mascara;
+    QString posicao;    // "N - name", for the message of a value that fails
+    std::string chave;  // the name as a JSON key
     bool fixo = false, zeros = false, data = false, hora = false;
 };
 
@@ -263,8 +265,9 @@ bool ArquivoLayoutExpedicao::FormataCampoLayoutExpedicao(Query& dados, const QSt
         c.zeros = c.nome.left(5) == QLatin1String("Zeros");
         c.data = c.nome.left(4) == QLatin1String("Data");
         c.hora = c.nome.contains(QLatin1String("HORA"), Qt::CaseInsensitive);
+        c.posicao = QStringLiteral("%1 - %2").arg(i + 1).arg(c.nome);
+        c.chave = c.nome.toStdString();
     }
-    const QString posicao = QStringLiteral("%1 - %2");
     FormatadorExpedicao fmt;
     QStringList linhas;
     nlohmann::ordered_json json = nlohmann::ordered_json::array();
@@ -281,7 +284,7 @@ bool ArquivoLayoutExpedicao::FormataCampoLayoutExpedicao(Query& dados, const QSt
             for (int i = 0; i < dados.FieldCount(); ++i) {
                 const CampoExpedicao& c = campos[size_t(i)];
                 const Field& f = dados.Fields(i);
-                campoAtual = posicao.arg(i + 1).arg(c.nome);
+                campoAtual = c.posicao;
                 switch (formato.unicode()) {
                 case 'T':
                 case 'P':
@@ -300,7 +303,7 @@ bool ArquivoLayoutExpedicao::FormataCampoLayoutExpedicao(Query& dados, const QSt
                     break;
                 }
                 case 'J': {
-                    const std::string nome = c.nome.toStdString();
+                    const std::string& nome = c.chave;
                     if (flutuante(f)) {
                         objeto[nome] = f.IsNull() ? nlohmann::ordered_json(0) : nlohmann::ordered_json(f.AsFloat());
                     } else {
@@ -322,8 +325,12 @@ bool ArquivoLayoutExpedicao::FormataCampoLayoutExpedicao(Query& dados, const QSt
                 linhas << linha;
         }
     };
-    registros(false);
-    fmt.resolve();
+    // The masks of the database's formats are gathered in a first pass and resolved at once; the
+    // JSON file writes the values as they are.
+    if (formato != u'J') {
+        registros(false);
+        fmt.resolve();
+    }
     registros(true);
     campoAtual.clear();
 

@@ -25,21 +25,6 @@ QString TNFSeNativo::entrarServidor() {
     return {};
 }
 
-QList<long long> TNFSeNativo::notasMarcadas() {
-    platform::ui::Grid& g = grade();
-    QList<long long> notas, titulos;
-    for (int r = 0; r < g.ViewRowCount(); ++r) {
-        if (g.ViewText(r, QStringLiteral("SEL")) != QLatin1String("1")) continue;
-        const long long id = g.ViewValue(r, QStringLiteral("ID_NOTA_FISCAL")).toLongLong();
-        notas << id;
-        platform::db::Sql t(QString::fromUtf8(TitulosNotaNFSe_SQL));
-        platform::db::Query& q = t.Bind("id_nota_fiscal", id).Open();
-        for (q.First(); !q.Eof(); q.Next()) titulos << q.Fields(0).AsInteger();
-    }
-    velmo::InsereClausulaInNumeros(10, titulos);
-    return notas;
-}
-
 bool TNFSeNativo::abaNFSeVisivel() const { return p_.abaNFSeAtiva(); }
 
 void TNFSeNativo::incluirEmailsNFSe(TNFe& nota) { TX2NFe(p_).adicionarEmailTX2NFSe(nota); }

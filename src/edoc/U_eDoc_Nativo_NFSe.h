@@ -23,9 +23,6 @@ public:
     // The client's login for the company of the tab's list, its address and delimiter taken by
     // the panel; the failure's text, empty when logged in.
     QString entrarServidor();
-    // The ticked notes of the tab's grid, their receivable titles filed under selection key 10
-    // (the panel's selecionarNFe on this tab).
-    QList<long long> notasMarcadas();
 
 protected:
     TClienteServidorEdoc& cliente() override;

@@ -76,11 +76,12 @@ protected:
     bool SaveObjectsNow = false;
     QString LogVelmo;
 
-private:
     // The row as the screen showed it for a change, once its show handlers had run: what they
     // wrote (a default, a derived column) is not the clerk's change, so closing does not ask.
     void lembraMostrado();
     bool alteradoPeloUsuario() const;
+
+private:
     std::vector<QString> mostrado_;
 };
 

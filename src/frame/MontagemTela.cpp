@@ -33,8 +33,9 @@ platform::ui::DBGrid* GradeLista(QWidget* painel, platform::ui::DataSource* ds,
     return grade;
 }
 
-int MontaCamposDetalhe(QGridLayout& g, QWidget* pai, platform::ui::DataSource* ds, std::initializer_list<CampoDetalhe> campos) {
-    int r = 0;
+int MontaCamposDetalhe(QGridLayout& g, QWidget* pai, platform::ui::DataSource* ds, std::initializer_list<CampoDetalhe> campos,
+                       int primeira) {
+    int r = primeira;
     for (const auto& c : campos) {
         g.addWidget(new platform::ui::Label(pai, QString(), QString::fromUtf8(c.rotulo)), r, 0);
         const QString nome = QString::fromLatin1(c.nome), campo = QString::fromLatin1(c.campo);

@@ -32,7 +32,8 @@ struct CampoDetalhe {
     platform::ui::DBEdit** edit;
 };
 
-// The fields one a line from the first of g, captions in column 0; returns the first free line.
-int MontaCamposDetalhe(QGridLayout& g, QWidget* pai, platform::ui::DataSource* ds, std::initializer_list<CampoDetalhe> campos);
+// The fields one a line from line primeira of g, captions in column 0; returns the first free line.
+int MontaCamposDetalhe(QGridLayout& g, QWidget* pai, platform::ui::DataSource* ds, std::initializer_list<CampoDetalhe> campos,
+                       int primeira = 0);
 
 }  // namespace velmo

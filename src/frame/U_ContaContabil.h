@@ -17,7 +17,19 @@ enum class ObjetoCustoDaConta { Unico, Escolha, SemCentroCusto };
 // `registro` into edit when needed and writes its CODIGO_OBJETO_CUSTO and DESCRICAO_OBJETO_CUSTO:
 // the one cost object, untouched when the clerk chooses, cleared without a cost centre (also for
 // an unknown account). The caller locks or frees its cost-object controls by the answer.
+// `descricao` names the column written to DESCRICAO_OBJETO_CUSTO: "DESCRICAO" is "(code) name",
+// "NOME_OBJETO_CUSTO" the name alone.
 ObjetoCustoDaConta AplicaObjetoCustoDaConta(platform::db::Query& conta, platform::db::DataSet& registro,
-                                            const QVariant& codigo_empenho, const QVariant& codigo_empresa);
+                                            const QVariant& codigo_empenho, const QVariant& codigo_empresa,
+                                            const char* descricao = "DESCRICAO");
+
+// The same reading for screens whose cost-object controls are not bound to a record.
+struct ContaObjetoCusto {
+    ObjetoCustoDaConta tipo = ObjetoCustoDaConta::SemCentroCusto;
+    // How many cost objects the account ties, and the one of Unico with its name.
+    int quantidade = 0;
+    QVariant codigoObjetoCusto, nomeObjetoCusto, codigoContaContabil;
+};
+ContaObjetoCusto LeObjetoCustoDaConta(const QVariant& codigo_empenho, const QVariant& codigo_empresa);
 
 }  // namespace velmo

@@ -67,7 +67,10 @@ void TF_Login_Confirmacao::FormShow(QObject*) {
     SetActiveControl(Senha);
 }
 
-void TF_Login_Confirmacao::FormClose(QObject*, CloseAction&) { Database_Login->close(); }
+void TF_Login_Confirmacao::FormClose(QObject*, CloseAction&) {
+    Database_Login->close();
+    Senha->clear();
+}
 
 void TF_Login_Confirmacao::FormKeyPress(QObject*, QChar&) {}
 
@@ -124,6 +127,8 @@ void TF_Login_Confirmacao::B_OKClick(QObject*) {
         // Ends in the same message below.
     }
     if (consultou) ConectaUsuarioTeste(*Database_Login, Usuario->text(), Senha->text());
+    // The password served the test connection only: it is not kept in the dialog.
+    Senha->clear();
     if (Database_Login->connected()) {
         current_user = Usuario->text();
         conectou = true;
@@ -138,6 +143,7 @@ void TF_Login_Confirmacao::B_OKClick(QObject*) {
 
 void TF_Login_Confirmacao::B_CancelaClick(QObject*) {
     conectou = false;
+    Senha->clear();
     SetModalResult(mrCancel);
     if (!Modal()) Close();
 }

@@ -129,9 +129,10 @@ void CalculaICMS(Decimal& aliquota, Decimal& reducao, Decimal& base, const Decim
     descontoRateado = Decimal();
     despesasRateadas = Decimal();
     const Decimal v = valorItem + acrescimoValor;
-    if (descontoNota > Decimal())
+    // A note with no products nor services has no share to give its items.
+    if (descontoNota > Decimal() && !totalNota.isZero())
         descontoRateado = (v * descontoNota).divide(totalNota, 2, Rounding::HalfEven);
-    if (despesasNota > Decimal())
+    if (despesasNota > Decimal() && !totalNota.isZero())
         despesasRateadas = (v * despesasNota).divide(totalNota, 2, Rounding::HalfEven);
     if (ajustaArredondamento == 1)
         AjustaRateioDescontoAcrescimo(descontoRateado, despesasRateadas, ignoraDesconto, idNota, idItem, despesasNota,

@@ -1,5 +1,6 @@
 #include "freight/U_Fretes_CTRC_Titulo.h"
 
+#include "frame/U_ContaContabil.h"
 #include "frame/U_PesquisaGlobal.h"
 #include "frame/U_VELMO.h"
 #include "frame/U_VELMO_Controles.h"
@@ -286,28 +287,30 @@ void TF_Fretes_CTRC_Titulo::verifica_conta_contabil(long long codigo_empenho, co
     Lado& l = lado(tipo);
     CampoCodigo& objeto = objetoDoLado(tipo);
     // 1.
-    Sql conta(Q_ContaContabil_SQL, {{"CODIGO", codigo_empenho}, {"EMPRESA", empresa()}});
-    auto& c = conta.Open();
-    const int centro = c.IsEmpty() ? 0 : inteiro(c, "POSSUI_CENTRO_CUSTO");
-    l.possuiObjetoCusto = c.IsEmpty() ? 0 : inteiro(c, "POSSUI_OBJETO_CUSTO");
-    l.contaContabil = c.IsEmpty() ? 0 : c.FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).AsInteger();
+    const velmo::ContaObjetoCusto conta = velmo::LeObjetoCustoDaConta(codigo_empenho, empresa());
+    l.possuiObjetoCusto = conta.quantidade;
+    l.contaContabil = conta.codigoContaContabil.isNull() ? 0 : conta.codigoContaContabil.toLongLong();
     if (l.fixadoPelaNatureza) return;
-    if (centro == 1 && l.possuiObjetoCusto == 1) {
+    switch (conta.tipo) {
+    case velmo::ObjetoCustoDaConta::Unico:
         // 2.
-        objeto.Codigo->setText(c.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).AsString());
-        objeto.Descricao->setText(c.FieldByName(QStringLiteral("DESCRICAO")).AsString());
+        objeto.Codigo->setText(conta.codigoObjetoCusto.toString());
+        objeto.Descricao->setText(conta.nomeObjetoCusto.toString());
         objeto.Codigo->setReadOnly(true);
         objeto.Botao->setEnabled(false);
-    } else if (centro != 0) {
+        break;
+    case velmo::ObjetoCustoDaConta::Escolha:
         // 3.
         objeto.Codigo->setReadOnly(false);
         objeto.Botao->setEnabled(true);
-    } else {
+        break;
+    case velmo::ObjetoCustoDaConta::SemCentroCusto:
         // 4.
         objeto.Codigo->clear();
         objeto.Descricao->clear();
         objeto.Codigo->setReadOnly(true);
         objeto.Botao->setEnabled(false);
+        break;
     }
 }
 

@@ -29,17 +29,6 @@ const char Q_NaturezaTitulo_SQL[] =
     "nc.objeto_custo_pagar, nc.objeto_custo_receber FROM velmo_pec.natureza_carga nc "
     "WHERE nc.id_natureza_carga = CAST(:ID_NATUREZA_CARGA AS numeric)";
 
-const char Q_ContaContabil_SQL[] =
-    "SELECT /*PRG# 14961*/ cc.possui_centro_custo, o.possui_objeto_custo, "
-    "CASE WHEN o.possui_objeto_custo = 1 THEN o.codigo_objeto_custo END codigo_objeto_custo, "
-    "cc.codigo_conta_contabil, cc.conta, oc.descricao "
-    "FROM velmo_ger.empenho e JOIN velmo_fis.conta_contabil cc ON cc.conta = e.codigo_empenho "
-    "CROSS JOIN LATERAL (SELECT count(*) possui_objeto_custo, min(x.codigo_objeto_custo) codigo_objeto_custo "
-    "FROM velmo_fis.conta_contabil_objeto_custo x WHERE x.codigo_conta_contabil = cc.codigo_conta_contabil) o "
-    "LEFT JOIN velmo_ger.objeto_custo oc ON oc.codigo_objeto_custo = o.codigo_objeto_custo AND o.possui_objeto_custo = 1 "
-    "WHERE e.codigo_empenho = CAST(:CODIGO AS numeric) AND " CONTA_DA_EMPRESA("cc") " "
-    "ORDER BY (cc.codigo_empresa = CAST(:EMPRESA AS numeric)) DESC, cc.codigo_conta_contabil LIMIT 1";
-
 const char Q_ContaContabilAtiva_SQL[] =
     "SELECT /*PRG# 14961*/ e.ativo, e.tipo_empenho_financeiro FROM velmo_ger.empenho e "
     "JOIN velmo_fis.conta_contabil cc ON cc.conta = e.codigo_empenho "
@@ -79,7 +68,6 @@ const char Pesquisa_EmpenhoUnificado_SQL[] =
 VELMO_SQL_CATALOG(Fretes_CTRC_Titulo, Q_ParametrosTitulo_SQL);
 VELMO_SQL_CATALOG(Fretes_CTRC_Titulo, Q_RegiaoFrete_SQL);
 VELMO_SQL_CATALOG(Fretes_CTRC_Titulo, Q_NaturezaTitulo_SQL);
-VELMO_SQL_CATALOG(Fretes_CTRC_Titulo, Q_ContaContabil_SQL);
 VELMO_SQL_CATALOG(Fretes_CTRC_Titulo, Q_ContaContabilAtiva_SQL);
 VELMO_SQL_CATALOG(Fretes_CTRC_Titulo, Q_EmpenhoAtivo_SQL);
 VELMO_SQL_CATALOG(Fretes_CTRC_Titulo, Pesquisa_ObjetoCusto_SQL);

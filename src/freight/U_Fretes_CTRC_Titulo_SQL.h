@@ -12,7 +12,6 @@ extern const char Q_NaturezaTitulo_SQL[];
 // The accounting account of an account code (:CODIGO) for the company (:EMPRESA) or a company
 // that has it as a branch: its cost centre, the number of cost objects linked to it and the
 // linked one when there is exactly one.
-extern const char Q_ContaContabil_SQL[];
 // ATIVO and TIPO_EMPENHO_FINANCEIRO of the code (:CODIGO): among the company's accounting accounts
 // without child accounts; in the commitments.
 extern const char Q_ContaContabilAtiva_SQL[];

@@ -100,7 +100,8 @@ FreteRomaneio::FreteRomaneio(TF_Faturamento_Detalhe_Romaneio& tela) : QObject(&t
         connect(q, &QObject::destroyed, [u] { delete u; });
     }
     Q_TabelaPreco->AfterOpen = [](DataSet& d) {
-        formataFrete(d, {{"CAPACIDADE_CARGA", ",0.000"}, {"CAPACIDADE_KG", ",0.000"}, {"VALOR", kFormatoValor},
+        // The table's value is a rate per kg on a table by weight: four decimals, as the load's rate.
+        formataFrete(d, {{"CAPACIDADE_CARGA", ",0.000"}, {"CAPACIDADE_KG", ",0.000"}, {"VALOR", kFormatoTaxa},
                     {"VALOR_BONUS_KM", kFormatoValor}, {"BONUS_KM", kFormatoValor}, {"BONUS_PESO", kFormatoValor},
                     {"VALOR_TOTAL_FRETE", kFormatoValor}, {"VALOR_KM", kFormatoValor}, {"DISTANCIA_KM_VIAGEM", kFormatoValor}});
     };

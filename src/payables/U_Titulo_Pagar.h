@@ -31,6 +31,17 @@ class TF_Titulo_Pagar_Detalhe;
 platform::db::DataSet* NotaEntradaDoTitulo();
 void DefineNotaEntradaDoTitulo(platform::db::DataSet* cabecalho);
 
+// What the note screen is doing with the title it drives: its action ("Adiciona",
+// "AdicionaImpostoRetido", "Modifica") and its due-date instruction (empty: a new instalment
+// starts without due dates). The note screen publishes a reading of its own state while it is
+// up; without one both are empty.
+struct AcaoNotaEntrada {
+    QString flag;
+    QString InsereDataVencimentoTitulo;
+};
+void DefineAcaoNotaEntrada(std::function<AcaoNotaEntrada()> leitura);
+AcaoNotaEntrada AcaoNotaEntradaDoTitulo();
+
 class TF_Titulo_Pagar : public velmo::TF_EntryGrid2 {
     Q_OBJECT
 public:

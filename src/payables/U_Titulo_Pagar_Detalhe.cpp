@@ -27,6 +27,22 @@ platform::ui::GlobalForm<TF_Titulo_Pagar_Detalhe> F_Titulo_Pagar_Detalhe;
 
 namespace {
 QString textoPagar(const char* t) { return QString::fromUtf8(t); }
+
+// The search button beside the edit of line `linha`, and the description shown after it.
+SpeedButton* lupa(QGridLayout& g, QWidget* pai, int linha, const char* nome) {
+    auto* b = new SpeedButton(pai, QString::fromLatin1(nome), QStringLiteral("..."));
+    b->setFixedWidth(24);
+    b->setFocusPolicy(Qt::NoFocus);
+    g.addWidget(b, linha, 2);
+    return b;
+}
+DBText* descricao(QGridLayout& g, QWidget* pai, int linha, const char* nome, DataSource* ds, const char* campo) {
+    auto* t = new DBText(pai, QString::fromLatin1(nome), ds, QString::fromLatin1(campo));
+    t->setMinimumWidth(230);
+    g.addWidget(t, linha, 3);
+    return t;
+}
+QWidget* rotuloDa(QGridLayout& g, int linha) { return g.itemAtPosition(linha, 0) ? g.itemAtPosition(linha, 0)->widget() : nullptr; }
 }  // namespace
 
 TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(Form* owner, TF_Titulo_Pagar* lista) : TF_DetailGrid2(owner), lista_(lista) {
@@ -55,8 +71,9 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(Form* owner, TF_Titulo_Pagar* l
     Q_Conversao = velmo::CriaConsulta(this, "Q_Conversao", Q_Conversao_SQL);
     montaHistoricos();
     PageControl1->OnChange = [this](QObject* s) { PageControl1Change(s); };
+    ligaCabecalho();
     FirstTabField = DBEdit_Numero;
-    resize(1180, 760);
+    resize(1280, 800);
     nao_gravou = false;
     atalhoNovo_ = Novo1->shortcut();
     Form::Create<TF_Titulo_Pagar_Detalhe_Custo>(nullptr, this);
@@ -94,18 +111,33 @@ void TF_Titulo_Pagar_Detalhe::montaCabecalho(QVBoxLayout& v, DataSource* ds) {
                                {"Contrato", "DBEdit_Contrato", "ID_CONTRATO", &DBEdit_Contrato}});
     const int r2 = velmo::MontaCamposDetalhe(*g2, cab, ds,
                                              {{"Fornecedor", "DBEdit_Fornecedor", "CODIGO_FORNECEDOR", &DBEdit_Fornecedor},
-                                              {"Razão Social", "DBEdit_Razao", "RAZAO_SOCIAL", &DBEdit_Razao},
+                                              {"Razão Social", "DBEdit_Razao", "RAZAO_SOCIAL_FORNECEDOR", &DBEdit_Razao},
                                               {"Moeda", "DBEdit_Moeda", "CODIGO_INDICE", &DBEdit_Moeda},
                                               {"Valor", "DBEdit_Valor", "VALOR", &DBEdit_Valor}});
     lblOrdemVenda = new Label(cab, QStringLiteral("lblOrdemVenda"));
     g2->addWidget(lblOrdemVenda, r2, 1);
+    b_Empresa = lupa(*g1, cab, 0, "b_Empresa");
+    DBText_RazaoEmpresa = descricao(*g1, cab, 0, "DBText_RazaoEmpresa", ds, "RAZAO_SOCIAL_EMPRESA");
+    B_Local = lupa(*g1, cab, 1, "B_Local");
+    DBText_RazaoLocal = descricao(*g1, cab, 1, "DBText_RazaoLocal", ds, "RAZAO_SOCIAL_LOCAL");
+    B_Especie = lupa(*g1, cab, 2, "B_Especie");
+    DBText_DescricaoEspecie = descricao(*g1, cab, 2, "DBText_DescricaoEspecie", ds, "DESCRICAO_ESPECIE_TITULO");
+    B_Contrato = lupa(*g1, cab, 4, "B_Contrato");
+    lbContrato = rotuloDa(*g1, 4);
+    g1->setColumnStretch(3, 1);
+    b_Fornecedor = lupa(*g2, cab, 0, "b_Fornecedor");
+    b_indice = lupa(*g2, cab, 2, "b_indice");
+    DBText_DescricaoIndice = descricao(*g2, cab, 2, "DBText_DescricaoIndice", ds, "DESCRICAO_INDICE");
+    // Codes are short: the room goes to what they name.
+    for (DBEdit* e : {DBEdit_Empresa, DBEdit_EmpresaLocal, DBEdit_Especie, DBEdit_Contrato, DBEdit_Fornecedor, DBEdit_Moeda})
+        e->setMaximumWidth(90);
     DBEdit_Razao->SetReadOnly(true);
     DBEdit_Razao->setFocusPolicy(Qt::NoFocus);
     h->addLayout(g1, 2);
     h->addLayout(g2, 3);
     RG_Origem = new RadioGroup(cab, QStringLiteral("RG_Origem"), QStringLiteral("Origem"));
     RG_Origem->ReadOnly = true;
-    QStringList origens = {QStringLiteral("Notas de Entrada"), QStringLiteral("Contratos"), QStringLiteral("Adiantamento"),
+    QStringList origens = {QStringLiteral("Notas de Entradas"), QStringLiteral("Contratos"), QStringLiteral("Adiantamento"),
                            QStringLiteral("Outras Despesas"), QStringLiteral("Previsões")};
     if (velmo::RetornaConfig(QStringLiteral("utiliza_academico")).toInt() == 1) origens << QStringLiteral("Acadêmico");
     origens << QStringLiteral("Conversão") << QStringLiteral("Folha Pagamento");
@@ -131,7 +163,7 @@ void TF_Titulo_Pagar_Detalhe::montaPaginas(DataSource* ds) {
                                    {"Desconto Diário", "DBEdit_DescontoDiario", "DESCONTO_DIARIO", &DBEdit_DescontoDiario},
                                    {"Abatimento", "DBEdit_Abatimento", "ABATIMENTO", &DBEdit_Abatimento},
                                    {"Valor Líquido", "DBEdit_ValorLiquido", "VALOR_LIQUIDO", &DBEdit_ValorLiquido}});
-        velmo::MontaCamposDetalhe(*g2, TabSheet1, ds,
+        const int fimDocumento = velmo::MontaCamposDetalhe(*g2, TabSheet1, ds,
                                   {{"% Multa", "DBEdit_PercMulta", "JUROS_MULTA", &DBEdit_PercMulta},
                                    {"Multa", "DBEdit_Multa", "MULTA", &DBEdit_Multa},
                                    {"% Juros", "DBEdit_PercJuros", "JUROS_MORA", &DBEdit_PercJuros},
@@ -143,6 +175,11 @@ void TF_Titulo_Pagar_Detalhe::montaPaginas(DataSource* ds) {
                                    {"Nº Título Banco", "DBEdit_NumeroBanco", "NUMERO_TITULO_BANCO", &DBEdit_NumeroBanco},
                                    {"Documento", "DBEdit_Documento", "DOCUMENTO", &DBEdit_Documento}});
         lbEmissao = qobject_cast<QLabel*>(g1->itemAtPosition(0, 0) ? g1->itemAtPosition(0, 0)->widget() : nullptr);
+        b_Banco = lupa(*g2, TabSheet1, 7, "b_Banco");
+        DBText_NomeBanco = descricao(*g2, TabSheet1, 7, "DBText_NomeBanco", ds, "NOME_BANCO");
+        b_Matricula = lupa(*g2, TabSheet1, fimDocumento - 1, "b_Matricula");
+        lbDocumento = rotuloDa(*g2, fimDocumento - 1);
+        g2->setColumnStretch(3, 1);
         for (DBEdit* e : {DBEdit_Abatimento, DBEdit_ValorLiquido}) {
             e->SetReadOnly(true);
             e->setFocusPolicy(Qt::NoFocus);
@@ -161,6 +198,35 @@ void TF_Titulo_Pagar_Detalhe::montaPaginas(DataSource* ds) {
         g3->addWidget(DBText_CotacaoDia, r3, 1);
         g3->setColumnStretch(1, 1);
         v->addLayout(g3);
+        pnlFechamentoCambio = new Panel(TabSheet1, QStringLiteral("pnlFechamentoCambio"));
+        {
+            auto* gf = new QGridLayout(pnlFechamentoCambio);
+            gf->setContentsMargins(0, 0, 0, 0);
+            gf->addWidget(new Label(pnlFechamentoCambio, QString(), QStringLiteral("Fechamento Câmbio")), 0, 0);
+            DBEdit_DataFechamentoCambio = new DBDateEdit(pnlFechamentoCambio, QStringLiteral("DBEdit_DataFechamentoCambio"), ds,
+                                                         QStringLiteral("DATA_FECHAMENTO_CAMBIO"));
+            DBEdit_ValorFechamentoCambio = new DBEdit(pnlFechamentoCambio, QStringLiteral("DBEdit_ValorFechamentoCambio"), ds,
+                                                      QStringLiteral("VALOR_FECHAMENTO_CAMBIO"));
+            gf->addWidget(DBEdit_DataFechamentoCambio, 0, 1);
+            gf->addWidget(DBEdit_ValorFechamentoCambio, 0, 2);
+            gf->setColumnStretch(3, 1);
+        }
+        v->addWidget(pnlFechamentoCambio);
+        // Shown for a title settled by offset against receivables.
+        pnlOrdemVenda = new Panel(TabSheet1, QStringLiteral("pnlOrdemVenda"));
+        {
+            auto* ho = new QHBoxLayout(pnlOrdemVenda);
+            ho->setContentsMargins(0, 0, 0, 0);
+            ho->addWidget(new Label(pnlOrdemVenda, QString(), QStringLiteral("Ordem de Venda")));
+            edtOrdemExp = new DBEdit(pnlOrdemVenda, QStringLiteral("edtOrdemExp"), ds, QStringLiteral("ID_ORDEM_VENDA"));
+            ho->addWidget(edtOrdemExp);
+            btnOrdemVenda = new SpeedButton(pnlOrdemVenda, QStringLiteral("btnOrdemVenda"), QStringLiteral("..."));
+            btnOrdemVenda->setFixedWidth(24);
+            ho->addWidget(btnOrdemVenda);
+            ho->addStretch(1);
+        }
+        pnlOrdemVenda->setVisible(false);
+        v->addWidget(pnlOrdemVenda);
         v->addStretch(1);
     }
     TabSheet2 = PageControl1->AddPage(QStringLiteral("TabSheet2"), QStringLiteral("Distribuição Financeira"));
@@ -174,11 +240,20 @@ void TF_Titulo_Pagar_Detalhe::montaPaginas(DataSource* ds) {
         auto* g = new QGridLayout;
         const int r = velmo::MontaCamposDetalhe(*g, tbFavorecido, ds,
                                                 {{"Favorecido", "DBEdit_Favorecido", "CODIGO_FAVORECIDO", &DBEdit_Favorecido},
-                                                 {"Razão Social", "DBEdit_RazaoFavorecido", "RAZAO_SOCIAL_FAVORECIDO", &DBEdit_RazaoFavorecido}});
+                                                 {"Razão Social", "DBEdit_RazaoFavorecido", "RAZAO_FAVORECIDO", &DBEdit_RazaoFavorecido}});
+        // The favoured party's account as the title's list composes it; the payment lines keep
+        // their own favoured name and document.
         lbDocumentoFavorecido = new Label(tbFavorecido, QStringLiteral("lbDocumentoFavorecido"), QStringLiteral("CNPJ"));
-        DBEdit_CgcFavorecido = new DBEdit(tbFavorecido, QStringLiteral("DBEdit_CgcFavorecido"), ds, QStringLiteral("CNPJ_CPF_FAVORECIDO"));
+        DBEdit_CgcFavorecido = new DBEdit(tbFavorecido, QStringLiteral("DBEdit_CgcFavorecido"), ds, QStringLiteral("CGC_FAVORECIDO"));
         g->addWidget(lbDocumentoFavorecido, r, 0);
         g->addWidget(DBEdit_CgcFavorecido, r, 1);
+        velmo::MontaCamposDetalhe(*g, tbFavorecido, ds,
+                                  {{"Banco", "DBEdit_BancoFav", "BANCO_FAV", &DBEdit_BancoFav},
+                                   {"Agência", "DBEdit_AgenciaFav", "CODIGO_AGENCIA_FAV", &DBEdit_AgenciaFav},
+                                   {"Conta", "DBEdit_ContaFav", "CONTA_CORRENTE_FAV", &DBEdit_ContaFav}},
+                                  r + 1);
+        for (DBEdit* e : {DBEdit_RazaoFavorecido, DBEdit_CgcFavorecido, DBEdit_BancoFav, DBEdit_AgenciaFav, DBEdit_ContaFav}) e->SetReadOnly(true);
+        btnFavorecido = lupa(*g, tbFavorecido, 0, "btnFavorecido");
         g->setColumnStretch(1, 1);
         v->addLayout(g);
         v->addStretch(1);
@@ -518,8 +593,8 @@ void TF_Titulo_Pagar_Detalhe::FormClose(QObject*, CloseAction& action) {
         fim();
         return;
     }
-    ExecutaOnExit();
-    // What the focused control holds counts as typed.
+    // What the focused control holds counts as typed; its exit checks run only with a save, so
+    // that a refused field never keeps the screen from closing.
     if (emEdicao(t)) t.UpdateRecord();
     // The row being edited counts only when it holds a change; the cache counts otherwise.
     const bool alterado = emEdicao(t) ? velmo::RegistroAlterado(&t) : t.UpdatesPending();

@@ -50,7 +50,8 @@ public:
     platform::ui::Label* lbCotacaoDia;
     platform::ui::DBText* DBText_CotacaoDia;
     // "Favorecido".
-    platform::ui::DBEdit *DBEdit_Favorecido, *DBEdit_RazaoFavorecido, *DBEdit_CgcFavorecido;
+    platform::ui::DBEdit *DBEdit_Favorecido, *DBEdit_RazaoFavorecido, *DBEdit_CgcFavorecido, *DBEdit_BancoFav, *DBEdit_AgenciaFav,
+        *DBEdit_ContaFav;
     platform::ui::Label* lbDocumentoFavorecido;
 
     // The thirteen tabs.
@@ -79,6 +80,14 @@ public:
     platform::ui::DBGrid *DBGrid_Ocorrencia, *DBGrid_Anexos, *DBGrid6, *DBGrid_HistoricoCancelamento, *DBGrid_HistoricoAprovacao,
         *DBGrid_ConversaoDestino, *DBGrid_TitulosAdiantamento;
     platform::ui::SpeedButton *b_AdicionaOcorrencia, *b_ExcluiOcorrencia;
+    // An advance's balance (panel p_Total), the titles it paid ("Tipo Baixa"), the advance titles
+    // that paid this one, and the title's rate beside the payment history.
+    platform::db::Query *Q_Total, *Q_TipoBaixa, *Q_TitulosAdiantamento, *Q_Cotacao;
+    platform::ui::DataSource *DS_Total, *DS_TipoBaixa, *DS_TitulosAdiantamento, *DS_Cotacao;
+    platform::ui::DBGrid* DBGrid_TipoBaixa;
+    platform::ui::DBText *DBText_ValorAdiantamento, *DBText_Compensado, *DBText_Ressarcido, *DBText_Saldo, *DBText_TotalPago,
+        *DBText_ValorCambio, *DBText_CotacaoHoje;
+    platform::ui::Panel* pCotacao;
 
     // The tab of a control brought to the front, so that a refusal can focus it; the control.
     QWidget* NaFrente(QWidget* controle);
@@ -92,6 +101,62 @@ public:
     platform::ui::Label* lblOrdemVenda;
     // Set when the advance-payment screen opens the detail.
     bool AdiantamentoFornecedorDetalhe = false;
+    // The header's search buttons (F3 in their edits presses them) and what they show beside.
+    platform::ui::SpeedButton *b_Empresa, *B_Local, *B_Especie, *b_Fornecedor, *B_Contrato, *b_Matricula, *btnOrdemVenda,
+        *btnFavorecido, *b_indice, *b_Banco;
+    platform::ui::DBText *DBText_RazaoEmpresa, *DBText_RazaoLocal, *DBText_DescricaoEspecie, *DBText_DescricaoIndice,
+        *DBText_NomeBanco;
+    QWidget *lbContrato = nullptr, *lbDocumento = nullptr;
+    // The exchange closing of a foreign-currency title, and the sales order of an offset title.
+    platform::ui::Panel *pnlFechamentoCambio, *pnlOrdemVenda;
+    platform::ui::DBEdit *DBEdit_DataFechamentoCambio, *DBEdit_ValorFechamentoCambio, *edtOrdemExp;
+
+    // The origin group: the kind of title decides the note tab, the contract and document fields
+    // and the company; leaving the note kinds unlinks the title's notes with its save.
+    void RG_OrigemChange(QObject* sender);
+    void RG_OrigemClick(QObject* sender);
+    void RG_OrigemEnter(QObject* sender);
+    void RG_OrigemExit(QObject* sender);
+    // A pending or seen forecast may become an other-expenses title.
+    void habilita_origem_previsao();
+    // Raises "Empresa não permitida!" for a company the user may not use, focusing edit.
+    void VerificaEmpresaPermitida(const QVariant& codigo, QWidget* edit);
+    // The user's collecting company of the title's company, for a note's title.
+    void AplicaLocalCobrancaUsuario();
+    void DBEdit_EmpresaExit(QObject* sender);
+    void DBEdit_EmpresaLocalExit(QObject* sender);
+    void DBEdit_EspecieExit(QObject* sender);
+    void DBEdit_NumeroExit(QObject* sender);
+    void DBEdit_FornecedorExit(QObject* sender);
+    void DBEdit_ContratoExit(QObject* sender);
+    void edtOrdemExpExit(QObject* sender);
+    void btnFavorecidoClick(QObject* sender);
+    // A typed number with the characters a bank file refuses replaced.
+    static QString NumeroSemAcentos(const QString& numero);
+
+    // "Documento": the currency and its rate, the exchange closing, the value and its charges,
+    // the discounts, the dates and the bearer bank.
+    // The exchange panel shows for a foreign currency; a currency the clerk changed to the
+    // national one loses its closing date and rate.
+    void AjustaFechamentoCambio(bool moedaAlterada = false);
+    // The currency's rate today on the server; 1 without one.
+    rtl::Decimal RetornaCotacaoDia(const QVariant& moeda);
+    void b_indiceClick(QObject* sender);
+    void b_BancoClick(QObject* sender);
+    void DBEdit_MoedaExit(QObject* sender);
+    void DBEdit_ValorExit(QObject* sender);
+    void dbMultaPercExit(QObject* sender);
+    void dbMoraPercExit(QObject* sender);
+    void DBEdit_JurosExit(QObject* sender);
+    void DBEdit_MultaExit(QObject* sender);
+    void DBEdit_DescontoExit(QObject* sender);
+    void DBEdit_TipoDescontoExit(QObject* sender);
+    void DBEdit_DescontoDiarioExit(QObject* sender);
+    void DBEdit_TaxaBoletoExit(QObject* sender);
+    void DBEdit_VencimentoOriginalExit(QObject* sender);
+    void DBEdit_VencimentoExit(QObject* sender);
+    void DBEdit_BancoExit(QObject* sender);
+
     // The title's fields and line buttons open to changes, or read-only.
     void AtivaControles(bool ativa);
     // The origin letters in the order of RG_Origem's items.
@@ -117,11 +182,22 @@ public:
     void b_modificaClick(QObject* sender);
     void b_excluiClick(QObject* sender);
     void AbreCustos();
+    // Refuses, naming the action ("adicionar", "alterar", "excluir"), a clerk who may not change
+    // the distribution, or not that of an approved or seen title.
+    void PermiteAlterarDistribuicao(const QString& acao);
+    // True when the lines add up to the title's value, or its species does not require them to;
+    // otherwise it says so, puts the title in edit and aborts.
+    bool Verifica_Rateio();
+    // Told when the distribution does not add up (the instalment dialog starts its series over).
+    std::function<void()> ZeraNovaSequenciaParcelas;
+    // The title's lines come from its purchase note: only their value and text may change.
+    bool CustoTravadoPelaNota();
     // The totals read again; "A Distribuir" shows the title's value while it has no line.
     void AbreTotalCusto();
 
     TF_Titulo_Pagar* Lista() const { return lista_; }
     void FormShow(QObject* sender) override;
+    void FormCreate(QObject* sender) override;
 
     // Set when the clerk answered No to the save question at close; the note screen reads it.
     bool nao_gravou = false;
@@ -183,6 +259,8 @@ private:
     void montaCusto(QGridLayout& g, int linha);
     void Q_Custo_Titulo_PagarAfterInsert(platform::db::DataSet& ds);
     void Q_Custo_Titulo_PagarBeforePost(platform::db::DataSet& ds);
+    void Q_Custo_Titulo_PagarBeforeDelete(platform::db::DataSet& ds);
+    void prazoMinimoDaLinha(platform::db::DataSet& linha);
     void Q_Total_CustoAfterOpen(platform::db::DataSet& ds);
     void comReleituraCusto(const std::function<void()>& acao);
     void montaCabecalho(QVBoxLayout& v, platform::ui::DataSource* ds);
@@ -198,15 +276,22 @@ private:
     void pintaEditaveis();
     // The close's step 4: every header and document control open again.
     void liberaControles();
-    // Steps that belong to the exchange, collecting-company, forecast and settlement parts of the
-    // screen; they do nothing until those parts are there.
+    // The rate panel and the foreign-currency totals beside the payment history, or not.
+    void AjustaPainelMoeda(bool mostra);
+    // Steps of the distribution and offset parts of the screen; they do nothing until those
+    // parts are there.
     void GeraCustoTituloPagar() {}
-    bool Verifica_Rateio() { return true; }
-    void AjustaFechamentoCambio() {}
-    void AplicaLocalCobrancaUsuario() {}
-    void habilita_origem_previsao() {}
-    void AjustaPainelMoeda(bool) {}
     void VerificaTituloCompensado() {}
+    // The header's handlers and searches wired.
+    void ligaCabecalho();
+    // A search's choice into the record's column, then the edit's exit.
+    void escolhe(const char* coluna, const QVariant& escolhido, void (TF_Titulo_Pagar_Detalhe::*saida)(QObject*), QWidget* edit);
+    // The unlink of the title's notes the clerk confirmed, run with the title's save.
+    bool desvinculaNotas_ = false;
+    void desvinculaNotasPendentes();
+    // The contract and document fields of the chosen origin.
+    void camposDaOrigem();
+    QVariant moedaAoEntrar_;
     TF_Titulo_Pagar* lista_;
     QKeySequence atalhoNovo_;
 };

@@ -14,9 +14,11 @@
 #include "frame/U_VELMO_SQL.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Custo_SQL.h"
+#include "payables/U_Titulo_Pagar_SQL.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transacao.h"
 #include "platform/rtl/Abort.h"
+#include "platform/rtl/Format.h"
 #include "platform/ui/Dialogs.h"
 
 namespace payables {
@@ -433,6 +435,7 @@ void TF_Titulo_Pagar_Detalhe::montaCusto(QGridLayout& g, int linha) {
                            Upd_Custo_Titulo_Pagar_Modify_SQL, Upd_Custo_Titulo_Pagar_Delete_SQL);
     Q_Custo_Titulo_Pagar->AfterInsert = [this](DataSet& d) { Q_Custo_Titulo_PagarAfterInsert(d); };
     Q_Custo_Titulo_Pagar->BeforePost = [this](DataSet& d) { Q_Custo_Titulo_PagarBeforePost(d); };
+    Q_Custo_Titulo_Pagar->BeforeDelete = [this](DataSet& d) { Q_Custo_Titulo_PagarBeforeDelete(d); };
     Q_Custo_Titulo_Pagar->AfterOpen = [](DataSet& d) {
         if (Field* f = d.FindField(QStringLiteral("VALOR"))) f->DisplayFormat = QStringLiteral(",0.00");
     };
@@ -518,7 +521,60 @@ void TF_Titulo_Pagar_Detalhe::comReleituraCusto(const std::function<void()>& aca
     AbreCustos();
 }
 
+void TF_Titulo_Pagar_Detalhe::PermiteAlterarDistribuicao(const QString& acao) {
+    const QString usuario = velmo::RetornaUsuario().trimmed();
+    Sql direito(textoCusto(Q_PermiteDistribuicao_SQL), {{QStringLiteral("usuario"), usuario}});
+    platform::db::Query& r = direito.Open();
+    if (r.IsEmpty() || r.Fields(0).AsInteger() == 0)
+        Recusa(QStringLiteral("Usuário não possui permissão para ") + acao + QStringLiteral(" a Distribuição Financeira !"),
+               MsgDlgType::mtInformation);
+    platform::db::Query& t = *lista_->Q_TituloPagar;
+    const QString situacao = t.FieldByName(QStringLiteral("SITUACAO_APROVACAO")).AsString();
+    if (velmo::RetornaConfig(QStringLiteral("APROVACAO_PAGAMENTO")).toInt() != 1 ||
+        (situacao != QLatin1String("A") && situacao != QLatin1String("V")) || t.FieldByName(QStringLiteral("ORIGEM")).AsString() == QLatin1String("P"))
+        return;
+    const QVariant aprovados = Sql(Q_AlteraDistribuicao_SQL).Bind("usuario", usuario).Value();
+    if (aprovados.isValid() && aprovados.toInt() == 0)
+        Recusa(QStringLiteral("Usuário não possui permissão para ") + acao +
+                   QStringLiteral(" a Distribuição Financeira de Títulos Aprovados ou Vistados !"),
+               MsgDlgType::mtInformation);
+}
+
+bool TF_Titulo_Pagar_Detalhe::CustoTravadoPelaNota() {
+    const QVariant titulo = lista_->Q_TituloPagar->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value();
+    return !titulo.isNull() &&
+           Sql(textoCusto(Q_CustoDaNotaTravado_SQL)).Bind("sequencial_titulo_pagar", titulo).Value().toLongLong() > 0;
+}
+
+namespace {
+const char kCustoDaNota[] =
+    "Operação não permitida ! Para ajustar a Distribuição Financeira de Títulos originados de Notas de Entrada, é necessário "
+    "ajustar a Distribuição Financeira da Nota!";
+}
+
+bool TF_Titulo_Pagar_Detalhe::Verifica_Rateio() {
+    platform::db::Query& t = *lista_->Q_TituloPagar;
+    const rtl::Decimal valor = t.FieldByName(QStringLiteral("VALOR")).AsDecimal();
+    if (!AtivaOuDesativa || valor.isZero()) return true;
+    Sql rateio(textoCusto(Q_RateioTitulo_SQL), {{QStringLiteral("codigo_especie"), t.FieldByName(QStringLiteral("CODIGO_ESPECIE")).Value()},
+                                                {QStringLiteral("sequencial_titulo_pagar"), t.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value()}});
+    platform::db::Query& r = rateio.Open();
+    if (r.FieldByName(QStringLiteral("OBRIGATORIO")).AsInteger() != 1) return true;
+    // Compared as the clerk reads them, to the cent.
+    const QString mascara = QStringLiteral("##,###,###,##0.00");
+    const QString soma = rtl::FormatFloat(mascara, r.FieldByName(QStringLiteral("SOMA")).AsDecimal());
+    const QString total = rtl::FormatFloat(mascara, valor);
+    if (soma == total) return true;
+    if (ZeraNovaSequenciaParcelas) ZeraNovaSequenciaParcelas();
+    if (t.State() != DataSetState::Insert && t.State() != DataSetState::Edit) t.Edit();
+    MessageDlg(QStringLiteral("O total do rateio custo ( ") + soma + QStringLiteral(" ) não confere com o ") + QChar(u'\n') +
+                   QStringLiteral("valor do título ( ") + total + QStringLiteral(" ) !"),
+               MsgDlgType::mtError, mbOK);
+    rtl::Abort();
+}
+
 void TF_Titulo_Pagar_Detalhe::b_adicionaClick(QObject*) {
+    PermiteAlterarDistribuicao(QStringLiteral("adicionar"));
     auto* tela = F_Titulo_Pagar_Detalhe_Custo.get();
     comReleituraCusto([this, tela] {
         if (lista_->utiliza_devolucao != 1) {
@@ -534,6 +590,7 @@ void TF_Titulo_Pagar_Detalhe::b_adicionaClick(QObject*) {
 }
 
 void TF_Titulo_Pagar_Detalhe::b_modificaClick(QObject*) {
+    PermiteAlterarDistribuicao(QStringLiteral("alterar"));
     auto* tela = F_Titulo_Pagar_Detalhe_Custo.get();
     if (!Q_Custo_Titulo_Pagar->Active() || Q_Custo_Titulo_Pagar->IsEmpty()) return;
     comReleituraCusto([this, tela] {
@@ -549,11 +606,24 @@ void TF_Titulo_Pagar_Detalhe::b_modificaClick(QObject*) {
 }
 
 void TF_Titulo_Pagar_Detalhe::b_excluiClick(QObject*) {
+    PermiteAlterarDistribuicao(QStringLiteral("excluir"));
     auto* tela = F_Titulo_Pagar_Detalhe_Custo.get();
     if (!Q_Custo_Titulo_Pagar->Active() || Q_Custo_Titulo_Pagar->IsEmpty()) return;
-    comReleituraCusto([this, tela] {
+    // What is left to distribute once the line is gone.
+    const auto falta = [this] {
+        AbreTotalCusto();
+        const bool semLinhas = Q_Total_Custo->IsEmpty() || Q_Total_Custo->FieldByName(QStringLiteral("LINHAS")).AsInteger() == 0;
+        const rtl::Decimal resto = semLinhas ? lista_->Q_TituloPagar->FieldByName(QStringLiteral("VALOR")).AsDecimal()
+                                             : Q_Total_Custo->FieldByName(QStringLiteral("A_DISTRIBUIR")).AsDecimal();
+        if (semLinhas || resto > rtl::Decimal(0))
+            MessageDlg(QStringLiteral("Atenção! Faltam ") + rtl::FloatToStr(resto) + QStringLiteral(" a serem distribuídos na apuração dos custos!!!"),
+                       MsgDlgType::mtWarning, mbOK);
+    };
+    comReleituraCusto([this, tela, &falta] {
         if (lista_->utiliza_devolucao != 1) {
+            const int antes = Q_Custo_Titulo_Pagar->RecordCount();
             tela->ExcluiRegistro(Q_Custo_Titulo_Pagar);
+            if (Q_Custo_Titulo_Pagar->RecordCount() < antes) falta();
             return;
         }
         platform::db::Query& c = *Q_Custo_Titulo_Pagar;
@@ -562,6 +632,7 @@ void TF_Titulo_Pagar_Detalhe::b_excluiClick(QObject*) {
             c.ApplyUpdates();
         });
         c.CommitUpdates();
+        falta();
     });
 }
 
@@ -576,10 +647,44 @@ void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarAfterInsert(DataSet& d) {
                                 : Q_Total_Custo->FieldByName(QStringLiteral("A_DISTRIBUIR")).AsDecimal());
 }
 
-// The commitment's minimum term is checked by the title's rules; under the unified chart the
-// account decides the cost object.
+void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarBeforeDelete(DataSet&) {
+    if (CustoTravadoPelaNota()) Recusa(QString::fromUtf8(kCustoDaNota), MsgDlgType::mtError);
+}
+
+// The due term the line's commitment asks for, unless the title's due date was released.
+void TF_Titulo_Pagar_Detalhe::prazoMinimoDaLinha(DataSet& d) {
+    platform::db::Query& t = *lista_->Q_TituloPagar;
+    const auto campo = [&t](const char* n) -> Field& { return t.FieldByName(QString::fromLatin1(n)); };
+    Sql prazo(Q_PrazoMinimo_SQL, {{QStringLiteral("codigo_empresa_local"), campo("CODIGO_EMPRESA_LOCAL").Value()},
+                                  {QStringLiteral("data_emissao"), campo("DATA_EMISSAO").Value()},
+                                  {QStringLiteral("data_vencimento"), campo("DATA_VENCIMENTO").Value()}});
+    platform::db::Query& p = prazo.Open();
+    long long minimo = campo("DATA_BAIXA").IsNull() ? p.Fields(0).AsInteger() : 0;
+    const long long dias = p.Fields(1).AsInteger();
+    const QVariant doEmpenho = Sql(textoCusto(Q_PrazoMinimoEmpenhoLinha_SQL))
+                                   .Bind("codigo_empenho", d.FieldByName(QStringLiteral("CODIGO_EMPENHO")).Value())
+                                   .Bind("codigo_empresa", campo("CODIGO_EMPRESA").Value())
+                                   .Value();
+    if (!doEmpenho.isNull() && doEmpenho.toLongLong() >= 0) minimo = doEmpenho.toLongLong();
+    if (minimo <= 0 || dias >= minimo) return;
+    if (velmo::LiberacaoVencimentoPagar(campo("NUMERO_TITULO").AsString(), velmo::RetornaUsuario().trimmed().toUpper(),
+                                        campo("CODIGO_EMPRESA").AsInteger(), campo("CODIGO_FORNECEDOR").AsInteger(),
+                                        campo("DATA_VENCIMENTO").AsDate()) == 0)
+        Recusa(QStringLiteral("O prazo de vencimento deve ser maior que ") + QString::number(minimo) + QStringLiteral(" dias!"),
+               MsgDlgType::mtInformation);
+}
+
+// Under the unified chart the account decides the cost object.
 void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarBeforePost(DataSet& d) {
+    prazoMinimoDaLinha(d);
     auto* tela = F_Titulo_Pagar_Detalhe_Custo.get();
+    // A note's lines change only in their value and text.
+    const auto mudou = [&d](const char* n) {
+        const Field& f = d.FieldByName(QString::fromLatin1(n));
+        return f.Value().toString() != f.OldValue().toString();
+    };
+    if ((d.State() == DataSetState::Insert || mudou("CODIGO_EMPENHO") || mudou("CODIGO_OBJETO_CUSTO")) && CustoTravadoPelaNota())
+        Recusa(QString::fromUtf8(kCustoDaNota), MsgDlgType::mtError);
     if (!tela || tela->plano_contas_unificado != 1) return;
     tela->verifica_conta_contabil(d.FieldByName(QStringLiteral("CODIGO_EMPENHO")).Value());
     const Field& objeto = d.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO"));

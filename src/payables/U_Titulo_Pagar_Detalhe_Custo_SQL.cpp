@@ -130,4 +130,26 @@ VELMO_SQL_CATALOG(TituloPagarCusto, Pesquisa_Historico_SQL);
 VELMO_SQL_CATALOG(TituloPagarCusto, Q_Historico_SQL);
 VELMO_SQL_CATALOG(TituloPagarCusto, Q_ParametroContabil_SQL);
 
+const char Q_PermiteDistribuicao_SQL[] =
+    "SELECT /*PRG #4050*/ f.permite_excluir_distrib_fin FROM velmo_rh.funcionario f WHERE f.username = CAST(:usuario AS varchar)";
+const char Q_CustoDaNotaTravado_SQL[] =
+    "SELECT /*PRG #4044*/ count(*) FROM velmo_fin.titulo_pagar t "
+    "JOIN velmo_mat.nota_entrada n ON n.sequencial_nota_entrada = t.sequencial_nota_entrada "
+    "CROSS JOIN (SELECT c.data_sistema_custo_ne FROM velmo.config_velmo c ORDER BY c.id LIMIT 1) c "
+    "WHERE t.id_titulo_pagar = CAST(:sequencial_titulo_pagar AS numeric) AND t.origem = 'M' AND n.origem = 'M' "
+    "AND c.data_sistema_custo_ne IS NOT NULL AND n.data_entrada IS NOT NULL AND n.data_entrada >= c.data_sistema_custo_ne";
+const char Q_RateioTitulo_SQL[] =
+    "SELECT /*PRG #4044*/ (SELECT COALESCE(e.obrigatorio_rateio_custo_pagar, 0) FROM velmo_fin.especie_titulo e "
+    "WHERE e.codigo_especie = CAST(:codigo_especie AS varchar) ORDER BY e.sequencial_especie_titulo LIMIT 1) AS obrigatorio, "
+    "(SELECT COALESCE(sum(c.valor), 0) FROM velmo_fin.custo_titulo_pagar c "
+    "WHERE c.sequencial_titulo_pagar = CAST(:sequencial_titulo_pagar AS numeric)) AS soma";
+const char Q_PrazoMinimoEmpenhoLinha_SQL[] =
+    "SELECT /*PRG #4044*/ min(COALESCE(pe.dias_minimo_vencimento, -1)) FROM velmo_fin.parametros_empenho pe "
+    "WHERE pe.codigo_empenho = CAST(:codigo_empenho AS numeric) AND pe.codigo_empresa = CAST(:codigo_empresa AS numeric)";
+
+VELMO_SQL_CATALOG(TituloPagarCusto, Q_PermiteDistribuicao_SQL);
+VELMO_SQL_CATALOG(TituloPagarCusto, Q_CustoDaNotaTravado_SQL);
+VELMO_SQL_CATALOG(TituloPagarCusto, Q_RateioTitulo_SQL);
+VELMO_SQL_CATALOG(TituloPagarCusto, Q_PrazoMinimoEmpenhoLinha_SQL);
+
 }  // namespace payables

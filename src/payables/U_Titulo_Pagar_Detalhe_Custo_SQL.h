@@ -34,4 +34,15 @@ extern const char Q_Historico_SQL[];
 // An accounting parameter's number by its name.
 extern const char Q_ParametroContabil_SQL[];
 
+// The employee's right to change a payable's distribution (:usuario).
+extern const char Q_PermiteDistribuicao_SQL[];
+// 1 when the title's lines come from its purchase note and only the note may change them
+// (:sequencial_titulo_pagar).
+extern const char Q_CustoDaNotaTravado_SQL[];
+// Whether the species (:codigo_especie) requires the distribution, and the sum of the title's
+// stored lines (:sequencial_titulo_pagar).
+extern const char Q_RateioTitulo_SQL[];
+// The smallest minimum due term of a commitment (:codigo_empenho) under a company (:codigo_empresa).
+extern const char Q_PrazoMinimoEmpenhoLinha_SQL[];
+
 }  // namespace payables

@@ -459,9 +459,13 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::descreveFormaNova(const AbaBanco& aba) 
 void TF_Titulo_Pagar_Detalhe_Modalidade::AbreListasBanco() {
     Field* banco = campo("CODIGO_BANCO_MODALIDADE");
     const QVariant codigo = banco ? banco->Value() : QVariant();
+    // A list already open on the bank stays: a layout of another code of the same bank reads
+    // nothing again (each showing of the screen reads them afresh).
     for (platform::db::Query* q : {Q_ModalidadePagFor, Q_FinalidadeDocPagto, Q_CompTipoServicoPagto, Q_FinalidadeTedPagto}) {
+        platform::db::Param& p = q->ParamByName(QStringLiteral("codigo_banco"));
+        if (q->Active() && p.value() == codigo) continue;
         q->Close();
-        q->ParamByName(QStringLiteral("codigo_banco")).setValue(codigo);
+        p.setValue(codigo);
         q->Open();
     }
 }
@@ -500,6 +504,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::FormShow(QObject* sender) {
     // 4.
     if (auto* p = Componente<QWidget>(QStringLiteral("pnlPagadorItau"))) p->setVisible(false);
     // 5. and 6.
+    for (platform::db::Query* q : {Q_ModalidadePagFor, Q_FinalidadeDocPagto, Q_CompTipoServicoPagto, Q_FinalidadeTedPagto}) q->Close();
     MostraTabBanco();
     TF_DetailGrid2::FormShow(sender);
     // 7.

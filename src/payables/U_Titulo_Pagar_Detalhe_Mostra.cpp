@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "frame/MontagemTela.h"
 #include "frame/U_VELMO.h"
 #include "frame/U_VELMO_Controles.h"
 #include "frame/U_VELMO_SQL.h"
@@ -34,9 +35,19 @@ DBGrid* gradeDaPagina(QWidget* pagina, const char* nome, DataSource* ds, std::in
     return g;
 }
 
-void dinheiro(DataSet& d, std::initializer_list<const char*> campos) {
+void dinheiro(DataSet& d, std::initializer_list<const char*> campos, const QString& formato = QStringLiteral(",0.00")) {
     for (const char* n : campos)
-        if (platform::db::Field* f = d.FindField(QString::fromLatin1(n))) f->DisplayFormat = QStringLiteral(",0.00");
+        if (platform::db::Field* f = d.FindField(QString::fromLatin1(n))) f->DisplayFormat = formato;
+}
+
+// A caption and its value, side by side in h.
+DBText* valorRotulado(QWidget* pai, QHBoxLayout& h, const char* rotulo, const char* nome, DataSource* ds, const char* campo) {
+    h.addWidget(new Label(pai, QString(), QString::fromUtf8(rotulo)));
+    auto* t = new DBText(pai, QString::fromLatin1(nome), ds, QString::fromLatin1(campo));
+    t->setMinimumWidth(90);
+    t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    h.addWidget(t);
+    return t;
 }
 
 void reabre(platform::db::Query& q, const char* parametro, const QVariant& valor) {
@@ -81,6 +92,15 @@ void TF_Titulo_Pagar_Detalhe::montaHistoricos() {
                                                           DBText_Liquidado1E, LbEstrangeira2, DBText_Liquidado2E})
             h->addWidget(w);
         h->addStretch(1);
+        Q_Cotacao = velmo::CriaConsulta(this, "Q_Cotacao", Q_Cotacao_SQL);
+        Q_Cotacao->AfterOpen = [](DataSet& d) { dinheiro(d, {"VALOR_CAMBIO", "COTACAO_HOJE"}); };
+        DS_Cotacao = new DataSource(this, QStringLiteral("DS_Cotacao"), Q_Cotacao);
+        pCotacao = new Panel(TabSheet3, QStringLiteral("pCotacao"));
+        auto* hc = new QHBoxLayout(pCotacao);
+        hc->setContentsMargins(0, 0, 0, 0);
+        DBText_ValorCambio = valorRotulado(pCotacao, *hc, "Cotação", "DBText_ValorCambio", DS_Cotacao, "VALOR_CAMBIO");
+        DBText_CotacaoHoje = valorRotulado(pCotacao, *hc, "Cotação Emissão", "DBText_CotacaoHoje", DS_Cotacao, "COTACAO_HOJE");
+        h->addWidget(pCotacao);
         B_Imprime = new SpeedButton(TabSheet3, QStringLiteral("B_Imprime"), QStringLiteral("Im&prime"));
         h->addWidget(B_Imprime);
         v->addLayout(h);
@@ -135,7 +155,20 @@ void TF_Titulo_Pagar_Detalhe::montaHistoricos() {
     DS_NotaEntrada = new DataSource(this, QStringLiteral("DS_NotaEntrada"), Q_NotaEntrada);
     {
         auto* v = new QVBoxLayout(TabSheet6);
+        Q_Total = velmo::CriaConsulta(this, "Q_Total", Q_Total_SQL);
+        Q_Total->AfterOpen = [](DataSet& d) {
+            dinheiro(d, {"SALDO", "VALOR_ADIANTAMENTO", "T_RESARCIDO", "T_COMPENSADO"}, QStringLiteral("##,###,##0.00"));
+        };
+        DS_Total = new DataSource(this, QStringLiteral("DS_Total"), Q_Total);
         p_Total = new Panel(TabSheet6, QStringLiteral("p_Total"));
+        {
+            auto* h = new QHBoxLayout(p_Total);
+            DBText_ValorAdiantamento = valorRotulado(p_Total, *h, "Valor Título", "DBText_ValorAdiantamento", DS_Total, "VALOR_ADIANTAMENTO");
+            DBText_Compensado = valorRotulado(p_Total, *h, "Compensado", "DBText_Compensado", DS_Total, "T_COMPENSADO");
+            DBText_Ressarcido = valorRotulado(p_Total, *h, "Ressarcido", "DBText_Ressarcido", DS_Total, "T_RESARCIDO");
+            DBText_Saldo = valorRotulado(p_Total, *h, "Saldo", "DBText_Saldo", DS_Total, "SALDO");
+            h->addStretch(1);
+        }
         v->addWidget(p_Total);
         gbNotaEntrada = new GroupBox(TabSheet6, QStringLiteral("gbNotaEntrada"), QStringLiteral("Nota Entrada"));
         auto* nv = new QVBoxLayout(gbNotaEntrada);
@@ -162,6 +195,16 @@ void TF_Titulo_Pagar_Detalhe::montaHistoricos() {
         nv->addWidget(DBGrid_NotaEntrada, 1);
         v->addWidget(gbNotaEntrada, 1);
         gbTipoBaixa = new GroupBox(TabSheet6, QStringLiteral("gbTipoBaixa"), QStringLiteral("Tipo Baixa"));
+        Q_TipoBaixa = velmo::CriaConsulta(this, "Q_TipoBaixa", Q_TipoBaixa_SQL);
+        Q_TipoBaixa->AfterOpen = [](DataSet& d) { dinheiro(d, {"VALOR_PAGO"}); };
+        DS_TipoBaixa = new DataSource(this, QStringLiteral("DS_TipoBaixa"), Q_TipoBaixa);
+        (new QVBoxLayout(gbTipoBaixa))
+            ->addWidget(DBGrid_TipoBaixa = gradeDaPagina(gbTipoBaixa, "DBGrid_TipoBaixa", DS_TipoBaixa,
+                                                         {{.Caption = "Chave", .FieldName = "SEQUENCIAL_TITULO_PAGAR", .Width = 70},
+                                                          {.Caption = "Número Título", .FieldName = "NUMERO_TITULO", .Width = 100},
+                                                          {.Caption = "Fornecedor", .FieldName = "FORNECEDOR", .Width = 220},
+                                                          {.Caption = "Data Baixa", .FieldName = "DATA_BAIXA", .Width = 85},
+                                                          {.Caption = "Valor Pago", .FieldName = "VALOR_PAGO", .Width = 90, .Alignment = Qt::AlignRight | Qt::AlignVCenter}}));
         v->addWidget(gbTipoBaixa, 1);
         Q_NotaEntrada->AfterOpen = [this](DataSet& d) {
             dinheiro(d, {"VALOR_TOTAL", "VALOR_PAGO", "ADIANTAMENTO"});
@@ -192,9 +235,26 @@ void TF_Titulo_Pagar_Detalhe::montaHistoricos() {
                                                              {.Caption = "Número", .FieldName = "NUMERO_TITULO", .Width = 90},
                                                              {.Caption = "Vencimento", .FieldName = "DATA_VENCIMENTO", .Width = 85},
                                                              {.Caption = "Valor", .FieldName = "VALOR", .Width = 85, .Alignment = Qt::AlignRight | Qt::AlignVCenter}}));
-    // Títulos de Adiantamento: its rows come with the advance settlement's part.
-    (new QVBoxLayout(tabTitulosAdiantamento))
-        ->addWidget(DBGrid_TitulosAdiantamento = new DBGrid(tabTitulosAdiantamento, QStringLiteral("DBGrid_TitulosAdiantamento"), nullptr));
+    // Títulos de Adiantamento: the advance titles that paid this one, and what they paid in all.
+    Q_TitulosAdiantamento = velmo::CriaConsulta(this, "Q_TitulosAdiantamento", Q_TitulosAdiantamento_SQL);
+    Q_TitulosAdiantamento->AfterOpen = [](DataSet& d) { dinheiro(d, {"VALOR", "VALOR_PAGO", "TOTAL_PAGO"}, QStringLiteral(",0.00;-,0.00")); };
+    DS_TitulosAdiantamento = new DataSource(this, QStringLiteral("DS_TitulosAdiantamento"), Q_TitulosAdiantamento);
+    {
+        auto* v = new QVBoxLayout(tabTitulosAdiantamento);
+        v->addWidget(DBGrid_TitulosAdiantamento = gradeDaPagina(
+                         tabTitulosAdiantamento, "DBGrid_TitulosAdiantamento", DS_TitulosAdiantamento,
+                         {{.Caption = "Chave", .FieldName = "SEQUENCIAL_TITULO_ADIANTAMENTO", .Width = 70},
+                          {.Caption = "Número Título", .FieldName = "NUMERO_TITULO", .Width = 100},
+                          {.Caption = "Valor", .FieldName = "VALOR", .Width = 90, .Alignment = Qt::AlignRight | Qt::AlignVCenter},
+                          {.Caption = "Data Baixa", .FieldName = "DATA_BAIXA", .Width = 85},
+                          {.Caption = "Fornecedor", .FieldName = "FORNECEDOR", .Width = 220},
+                          {.Caption = "Valor Pago", .FieldName = "VALOR_PAGO", .Width = 90, .Alignment = Qt::AlignRight | Qt::AlignVCenter}}),
+                     1);
+        auto* h = new QHBoxLayout;
+        h->addStretch(1);
+        DBText_TotalPago = valorRotulado(tabTitulosAdiantamento, *h, "Total Pago", "DBText_TotalPago", DS_TitulosAdiantamento, "TOTAL_PAGO");
+        v->addLayout(h);
+    }
     // Hist. Cancelamento Baixa.
     Q_HistoricoCancelamento = velmo::CriaConsulta(this, "Q_HistoricoCancelamento", Q_HistoricoCancelamento_SQL);
     Q_HistoricoCancelamento->AfterOpen = [](DataSet& d) { dinheiro(d, {"VALOR"}); };
@@ -240,6 +300,7 @@ void TF_Titulo_Pagar_Detalhe::abreListas() {
     reabre(*Q_HistoricoAprovacao, "sequencial_titulo_pagar", chave);
     tbsHistoricoAprovacao->SetTabVisible(Q_Parametros->Fields(0).AsInteger() > 1);
     reabre(*Q_NotaEntrada, "SEQUENCIAL_TITULO_PAGAR", chave);
+    reabre(*Q_TipoBaixa, "CHAVE", chave);
 }
 
 void TF_Titulo_Pagar_Detalhe::FormShow(QObject* sender) {
@@ -248,6 +309,10 @@ void TF_Titulo_Pagar_Detalhe::FormShow(QObject* sender) {
     const bool notaAberta = NotaEntradaDoTitulo() != nullptr;
     const QVariant chave = campo("SEQUENCIAL_TITULO_PAGAR").Value();
     const QString origem = campo("ORIGEM").AsString();
+    desvinculaNotas_ = false;
+    moedaAoEntrar_ = campo("CODIGO_INDICE").Value();
+    // 1. An advance's balance.
+    reabre(*Q_Total, "Chave", chave);
     // 2. The note tab, or the advance's compensation tab.
     const bool adiantamento = origem == QLatin1String("A");
     p_Total->setVisible(adiantamento);
@@ -315,6 +380,14 @@ void TF_Titulo_Pagar_Detalhe::FormShow(QObject* sender) {
     Q_Resumo->ParamByName(QStringLiteral("moeda_internacional1")).setValue(internacional1);
     Q_Resumo->ParamByName(QStringLiteral("moeda_internacional2")).setValue(internacional2);
     Q_Resumo->Open();
+    Q_Cotacao->Close();
+    // The origin group shows the record's origin.
+    Q_Cotacao->ParamByName(QStringLiteral("origem")).setValue(origem);
+    Q_Cotacao->ParamByName(QStringLiteral("valor_cambio")).setValue(campo("VALOR_CAMBIO").Value());
+    Q_Cotacao->ParamByName(QStringLiteral("data_emissao"))
+        .setValue(campo("DATA_EMISSAO").IsNull() ? QVariant() : QVariant(QDateTime(campo("DATA_EMISSAO").AsDateTime().date(), QTime(0, 0))));
+    Q_Cotacao->ParamByName(QStringLiteral("codigo_indice")).setValue(moeda);
+    Q_Cotacao->Open();
     // 9. The lists, and the tabs that show only with rows.
     abreListas();
     // 10.
@@ -326,6 +399,19 @@ void TF_Titulo_Pagar_Detalhe::FormShow(QObject* sender) {
     travaPorEstado(notaAberta);
     // 14.
     gerou_parcela = 0;
+    // 15. A new instalment of the note: its due dates as the note says, the companies' exits.
+    if (notaAberta) {
+        const AcaoNotaEntrada acao = AcaoNotaEntradaDoTitulo();
+        if (acao.flag == QLatin1String("Adiciona") && acao.InsereDataVencimentoTitulo.isEmpty() && editando(t)) {
+            campo("DATA_VENCIMENTO_ORIGINAL").Clear();
+            campo("DATA_VENCIMENTO").Clear();
+        }
+        if (acao.flag == QLatin1String("Adiciona") || acao.flag == QLatin1String("AdicionaImpostoRetido")) {
+            DBEdit_EmpresaLocalExit(DBEdit_EmpresaLocal);
+            DBEdit_EmpresaExit(DBEdit_Empresa);
+            SetActiveControl(DBEdit_VencimentoOriginal);
+        }
+    }
     // 16.
     AtivaDesativaControle();
     // 17. The collecting company of an integrated title, or by the days left to its due date.
@@ -368,11 +454,13 @@ void TF_Titulo_Pagar_Detalhe::FormShow(QObject* sender) {
             DBGrid_Custo->SetColumnCaption(int(i), plano_contas_unificado == 1 ? QStringLiteral("Conta Contábil") : QStringLiteral("Empenho"));
     // 23-30.
     lista_->AjustaOrigens();
+    camposDaOrigem();
     travaPorOrigem(notaAberta);
     // 28. The conversion's destinations.
     reabre(*Q_ConversaoDestino, "sequencial_titulo_pagar", chave);
     tbs_Conversao->SetTabVisible(!Q_ConversaoDestino->IsEmpty());
-    tabTitulosAdiantamento->SetTabVisible(false);
+    reabre(*Q_TitulosAdiantamento, "sequencial_titulo_pagar", chave);
+    tabTitulosAdiantamento->SetTabVisible(!Q_TitulosAdiantamento->IsEmpty());
     // 31.
     pintaEditaveis();
     const bool emissao = lista_->habilitarDataEmissao(t);
@@ -540,6 +628,11 @@ void TF_Titulo_Pagar_Detalhe::travaPorOrigem(bool notaAberta) {
         for (QWidget* w : {DBEdit_Empresa, DBEdit_Fornecedor}) habilita(w, false);
 }
 
+void TF_Titulo_Pagar_Detalhe::AjustaPainelMoeda(bool mostra) {
+    pCotacao->setVisible(mostra);
+    lbMoedaEstrangeira->setVisible(mostra);
+}
+
 void TF_Titulo_Pagar_Detalhe::pintaEditaveis() {
     for (DBEdit* e : {DBEdit_Empresa, DBEdit_Especie, DBEdit_Numero, DBEdit_Emissao, DBEdit_VencimentoOriginal, DBEdit_Vencimento,
                       DBEdit_Valor, DBEdit_Fornecedor, DBEdit_Moeda})
@@ -584,10 +677,10 @@ void TF_Titulo_Pagar_Detalhe::PageControl1Change(QObject*) {
         platform::db::Field* hoje = t.FindField(QStringLiteral("COTACAO_HOJE"));
         if (aberto && hoje && aberto->AsDecimal() == rtl::Decimal(0) && editando(t)) hoje->SetValue(0);
     } else if (p == tbFavorecido) {
-        platform::db::Field* tipo = t.FindField(QStringLiteral("TIPO_PESSOA_FAVORECIDO"));
+        platform::db::Field* tipo = t.FindField(QStringLiteral("TIPO_PESSOA_FAVORECIDO_CCE"));
         const QString pessoa = tipo ? tipo->AsString() : QString();
         lbDocumentoFavorecido->SetCaption(pessoa == QLatin1String("J") ? QStringLiteral("CNPJ") : QStringLiteral("CPF"));
-        if (platform::db::Field* documento = t.FindField(QStringLiteral("CNPJ_CPF_FAVORECIDO"))) {
+        if (platform::db::Field* documento = t.FindField(QStringLiteral("CGC_FAVORECIDO"))) {
             platform::db::Sql aux(Q_Aux_SQL, {{QStringLiteral("TIPO_ENTIDADE"), pessoa}});
             documento->EditMask = aux.Open().FieldByName(QStringLiteral("MASCARA")).AsString();
             DBEdit_CgcFavorecido->refresh();

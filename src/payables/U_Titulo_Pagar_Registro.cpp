@@ -47,6 +47,16 @@ QString usuarioMaiusculo() { return velmo::RetornaUsuario().trimmed().toUpper();
 DataSet* NotaEntradaDoTitulo() { return notaDoTitulo.data(); }
 void DefineNotaEntradaDoTitulo(DataSet* cabecalho) { notaDoTitulo = cabecalho; }
 
+namespace {
+std::function<AcaoNotaEntrada()>& leituraAcaoNota() {
+    static std::function<AcaoNotaEntrada()> leitura;
+    return leitura;
+}
+}  // namespace
+
+void DefineAcaoNotaEntrada(std::function<AcaoNotaEntrada()> leitura) { leituraAcaoNota() = std::move(leitura); }
+AcaoNotaEntrada AcaoNotaEntradaDoTitulo() { return leituraAcaoNota() ? leituraAcaoNota()() : AcaoNotaEntrada{}; }
+
 bool TF_Titulo_Pagar::SomenteTitulosProprios() {
     Sql q(Q_FuncionarioTituloPagar_SQL, {{QStringLiteral("USUARIO"), velmo::RetornaUsuario().trimmed()}});
     auto& r = q.Open();

@@ -892,4 +892,139 @@ VELMO_SQL_CATALOG(TituloPagar, Q_Resumo_SQL);
 VELMO_SQL_CATALOG(TituloPagar, Q_ConversaoDestino_SQL);
 VELMO_SQL_CATALOG(TituloPagar, Q_RecnoPrazo_SQL);
 
+const char Q_Total_SQL[] = R"(SELECT /*PRG #4044*/ x.valor_adiantamento, x.t_compensado, x.t_resarcido,
+  x.valor_adiantamento - x.t_compensado - x.t_resarcido AS saldo
+FROM (SELECT COALESCE(t.valor, 0) AS valor_adiantamento,
+        COALESCE(vn.pago, 0)
+        + CASE WHEN EXISTS (SELECT 1 FROM velmo_fin.historico_ocorrencia h
+                              JOIN velmo_fin.parametros p ON p.codigo_empresa = t.codigo_empresa
+                             WHERE h.sequencial_titulo_pagar = t.id_titulo_pagar AND h.id_ocorrencia_pagar = p.ocorrencia_adiantamento)
+               THEN COALESCE(t.valor, 0) - COALESCE(vn.pago, 0) ELSE 0 END
+        + CASE WHEN t.sequencial_nota_entrada IS NOT NULL AND vn.linhas = 0
+               THEN least(COALESCE(t.valor, 0), COALESCE(ne.valor_total, 0)) ELSE 0 END
+        + velmo_fin.pkg_titulo_pagar__valorcompensacaoadiantamento(t.id_titulo_pagar) AS t_compensado,
+        COALESCE((SELECT sum(r.valor - velmo_fin.pkg_titulo_receber__valor_aberto(r.sequencial_titulo_receber,
+                                          CAST(CAST(velmo.sysdate() AS date) AS timestamp)))
+                    FROM velmo_fin.adiantamento_fornecedor a
+                    JOIN velmo_fin.adiantamento_resarcimento ar ON ar.id_adiantamento_fornecedor = a.id_adiantamento_fornecedor
+                    JOIN velmo_fin.titulo_receber r ON r.sequencial_titulo_receber = ar.sequencial_titulo_receber
+                   WHERE a.sequencial_titulo_pagar = t.id_titulo_pagar), 0) AS t_resarcido
+        FROM velmo_fin.titulo_pagar t
+        LEFT JOIN velmo_mat.nota_entrada ne ON ne.sequencial_nota_entrada = t.sequencial_nota_entrada
+        CROSS JOIN LATERAL (SELECT count(*) AS linhas, sum(v.valor_pago) AS pago FROM velmo_mat.vencimentos_nota v
+                             WHERE v.sequencial_titulo_pagar = t.id_titulo_pagar) vn
+       WHERE t.id_titulo_pagar = CAST(:Chave AS numeric) AND t.origem = 'A' AND COALESCE(t.situacao_aprovacao, ' ') <> 'R'
+         AND t.id_cte_viagem IS NULL
+         AND EXISTS (SELECT 1 FROM velmo_fin.custo_titulo_pagar c WHERE c.sequencial_titulo_pagar = t.id_titulo_pagar)) x)";
+
+const char Q_Cotacao_SQL[] = R"(SELECT /*PRG #4044*/
+  CASE WHEN CAST(:origem AS varchar) = 'T' THEN CAST(:valor_cambio AS numeric) ELSE d.cotacao END AS valor_cambio,
+  d.cotacao AS cotacao_hoje
+FROM (SELECT velmo_fin.valor_indice_ou_nulo(CAST(:codigo_indice AS numeric), CAST(:data_emissao AS timestamp)) AS cotacao) d)";
+
+const char Q_TitulosAdiantamento_SQL[] = R"(SELECT /*PRG #4044*/ a.id_titulo_pagar AS sequencial_titulo_adiantamento,
+  a.numero_titulo, a.valor, a.data_baixa, CAST(a.codigo_fornecedor AS varchar) || ' - ' || f.razao_social AS fornecedor,
+  p.valor_pago, sum(p.valor_pago) OVER () AS total_pago
+FROM velmo_fin.pagamento_tit_com_adiantamento p
+JOIN velmo_fin.titulo_pagar a ON a.id_titulo_pagar = p.sequencial_titulo_adiantamento
+LEFT JOIN velmo_mat.fornecedor f ON f.codigo_fornecedor = a.codigo_fornecedor
+WHERE p.sequencial_titulo_pagar = CAST(:sequencial_titulo_pagar AS numeric)
+ORDER BY p.id_pagamento_tit_com_adiantamento)";
+
+const char Q_TipoBaixa_SQL[] = R"(SELECT /*PRG #4044*/ t.id_titulo_pagar AS sequencial_titulo_pagar, t.numero_titulo,
+  CAST(t.codigo_fornecedor AS varchar) || ' - ' || f.razao_social AS fornecedor, t.data_baixa, p.valor_pago
+FROM velmo_fin.pagamento_tit_com_adiantamento p
+JOIN velmo_fin.titulo_pagar t ON t.id_titulo_pagar = p.sequencial_titulo_pagar
+LEFT JOIN velmo_mat.fornecedor f ON f.codigo_fornecedor = t.codigo_fornecedor
+WHERE p.sequencial_titulo_adiantamento = CAST(:CHAVE AS numeric)
+ORDER BY p.id_pagamento_tit_com_adiantamento)";
+
+VELMO_SQL_CATALOG(TituloPagar, Q_Total_SQL);
+VELMO_SQL_CATALOG(TituloPagar, Q_Cotacao_SQL);
+VELMO_SQL_CATALOG(TituloPagar, Q_TitulosAdiantamento_SQL);
+VELMO_SQL_CATALOG(TituloPagar, Q_TipoBaixa_SQL);
+
+// ---- The header and the amounts of the title screen.
+const char Q_PesquisaEmpresaPagar_SQL[] =
+    "SELECT /*PRG #4044*/ e.codigo_empresa AS \"Código Empresa\", e.razao_social AS \"Razão Social\" FROM velmo_fis.empresa e\n"
+    "WHERE e.codigo_empresa IN (SELECT p.codigo_empresa FROM velmo.empresas_permitidas p WHERE p.usuario = upper(session_user))";
+const char Q_EmpresaPermitida_SQL[] =
+    "select * from VELMO.empresas_permitidas where codigo_empresa = CAST(:codigo_empresa AS numeric) "
+    "AND usuario = upper(session_user)";
+const char Q_LocalCobrancaUsuario_SQL[] =
+    "SELECT /*PRG #4044*/ p.codigo_empresa_local, e.razao_social FROM velmo_fin.parametro_local_cobranca p "
+    "JOIN velmo_fis.empresa e ON e.codigo_empresa = p.codigo_empresa_local "
+    "WHERE p.codigo_empresa = CAST(:codigo_empresa AS numeric) AND upper(p.usuario) = upper(session_user)";
+const char Q_PesquisaEspeciePagar_SQL[] =
+    "SELECT /*PRG #4044*/ e.descricao AS \"Descrição\", e.codigo_especie AS \"Código\" FROM velmo_fin.especie_titulo e "
+    "WHERE EXISTS (SELECT 1 FROM velmo_fin.especie_titulo_usuario u WHERE u.sequencial_especie_titulo = e.sequencial_especie_titulo "
+    "AND u.usuario = upper(trim(session_user))) ORDER BY e.descricao";
+const char Q_EspecieDoUsuario_SQL[] =
+    "SELECT /*PRG #4044*/ e.sequencial_especie_titulo, e.descricao FROM velmo_fin.especie_titulo e "
+    "WHERE e.codigo_especie = CAST(:codigo_especie AS varchar) AND EXISTS (SELECT 1 FROM velmo_fin.especie_titulo_usuario u "
+    "WHERE u.sequencial_especie_titulo = e.sequencial_especie_titulo AND u.usuario = upper(trim(session_user))) "
+    "ORDER BY e.sequencial_especie_titulo LIMIT 1";
+const char Q_PesquisaFornecedorPagar_SQL[] =
+    "SELECT /*PRG #4044*/ f.razao_social AS \"Nome\", f.codigo_fornecedor AS \"Código\", f.cgc AS \"CNPJ\", "
+    "f.nome_fantasia AS \"Nome Fantasia\" FROM velmo_mat.fornecedor f JOIN velmo_ven.v_entidade v ON v.id_entidade = f.id_entidade "
+    "WHERE f.situacao = 'A'";
+const char Q_FornecedorTitulo_SQL[] =
+    "SELECT /*PRG #4044*/ f.codigo_fornecedor, f.razao_social, f.cgc, velmo_mat.situacao_fornecedor(f.codigo_fornecedor) AS situacao, "
+    "f.tipo_pessoa, f.id_entidade FROM velmo_mat.fornecedor f "
+    "WHERE f.codigo_fornecedor = CAST(:codigo_fornecedor AS numeric) AND f.situacao = 'A'";
+const char Q_PesquisaContratoPagar_SQL[] =
+    "SELECT /*PRG #4044*/ c.codigo_empresa AS \"Empresa\", c.id_contrato AS \"Contrato\", "
+    "COALESCE(c.codigo_fornecedor, t.codigo_fornecedor_tit) AS \"Fornecedor\", c.data_inicio AS \"Emissão\", "
+    "c.data_fim AS \"Vencimento\", c.valor AS \"Valor\" FROM velmo_fin.contrato c "
+    "JOIN velmo_fin.tipo_contrato t ON t.id_tipo_contrato = c.id_tipo_contrato "
+    "WHERE t.tipo IN ('FO', 'DP', 'CG') AND (c.codigo_fornecedor IS NULL OR c.codigo_fornecedor = CAST(:codigo_fornecedor AS numeric)) "
+    "ORDER BY c.id_contrato";
+const char Q_PesquisaMatricula_SQL[] =
+    "SELECT /*PRG #4044*/ m.id_matricula AS \"Matricula\", m.ano AS \"Ano\", m.id_pessoa_contratante AS \"Código\", "
+    "p.nome AS \"Aluno\", m.situacao AS \"Situação\" FROM velmo_acad.matricula m "
+    "JOIN velmo_acad.serie s ON s.id_serie = m.id_serie JOIN velmo_acad.curso c ON c.id_curso = s.id_curso "
+    "LEFT JOIN velmo_acad.pessoa p ON p.id_pessoa = m.id_pessoa_contratante "
+    "WHERE c.codigo_empresa = CAST(:codigo_empresa AS numeric) ORDER BY p.nome, m.ano";
+const char Q_PesquisaOrdemVenda_SQL[] =
+    "SELECT /*PRG #7801*/ o.descricao AS \"Descrição\", o.id_ordem_venda AS \"Nº Orden de Venda\", "
+    "o.numero_referencia_frigorifico AS \"N° Ref. Frigorífico\", o.numero_referencia_cliente AS \"N° Ref. Cliente\" "
+    "FROM velmo_ven.ordem_venda o";
+const char Q_PesquisaFavorecido_SQL[] =
+    "SELECT s.codigo_fornecedor AS \"Código\", s.razao_social AS \"Razão Social\", "
+    "c.conta || '-' || c.digito_conta AS \"Conta\", c.agencia || '-' || c.digito_agencia AS \"Agência\", s.cgc AS \"CNPJ\" "
+    "FROM velmo_fin.conta_corrente_entidade c JOIN velmo_mat.fornecedor s ON s.id_entidade = c.id_entidade_favorecido "
+    "WHERE c.id_entidade = (SELECT f.id_entidade FROM velmo_mat.fornecedor f WHERE f.codigo_fornecedor = CAST(:codigo_fornecedor AS numeric))";
+const char Q_PesquisaIndicePagar_SQL[] =
+    "SELECT /*PRG #4044*/ i.descricao AS \"Descricao\", i.codigo_indice AS \"Código\" FROM velmo_fin.indice i ORDER BY i.descricao";
+const char Q_PesquisaBancoPagar_SQL[] =
+    "SELECT /*PRG #4044*/ b.nome AS \"Banco\", b.codigo_banco AS \"Código\" FROM velmo_fin.banco b WHERE b.nome like :wordsearch "
+    "ORDER BY b.nome";
+const char Q_MoedaNacional_SQL[] = "SELECT /*PRG #4044*/ moeda_nacional FROM VELMO.config_velmo ORDER BY id LIMIT 1";
+const char Q_CotacaoDoDia_SQL[] =
+    "SELECT velmo_fin.valor_indice_ou_nulo(CAST(:INDICE AS numeric), CAST(:DATA AS timestamp)) AS valor";
+
+VELMO_SQL_CATALOG(TituloPagar, Q_PesquisaEmpresaPagar_SQL);
+VELMO_SQL_CATALOG(TituloPagar, Q_EmpresaPermitida_SQL);
+VELMO_SQL_CATALOG(TituloPagar, Q_LocalCobrancaUsuario_SQL);
+VELMO_SQL_CATALOG(TituloPagar, Q_PesquisaEspeciePagar_SQL);
+VELMO_SQL_CATALOG(TituloPagar, Q_EspecieDoUsuario_SQL);
+VELMO_SQL_CATALOG(TituloPagar, Q_PesquisaFornecedorPagar_SQL);
+VELMO_SQL_CATALOG(TituloPagar, Q_FornecedorTitulo_SQL);
+VELMO_SQL_CATALOG(TituloPagar, Q_PesquisaContratoPagar_SQL);
+VELMO_SQL_CATALOG(TituloPagar, Q_PesquisaMatricula_SQL);
+VELMO_SQL_CATALOG(TituloPagar, Q_PesquisaOrdemVenda_SQL);
+VELMO_SQL_CATALOG(TituloPagar, Q_PesquisaFavorecido_SQL);
+VELMO_SQL_CATALOG(TituloPagar, Q_PesquisaIndicePagar_SQL);
+VELMO_SQL_CATALOG(TituloPagar, Q_PesquisaBancoPagar_SQL);
+VELMO_SQL_CATALOG(TituloPagar, Q_MoedaNacional_SQL);
+VELMO_SQL_CATALOG(TituloPagar, Q_CotacaoDoDia_SQL);
+
+const char Upd_DesvinculaNotaTitulo_SQL[] =
+    "UPDATE VELMO_FIN.TITULO_PAGAR SET SEQUENCIAL_NOTA_ENTRADA = NULL "
+    "WHERE ID_TITULO_PAGAR = CAST(:SEQUENCIAL_TITULO_PAGAR AS numeric)";
+const char Del_VencimentosNotaTitulo_SQL[] =
+    "DELETE FROM VELMO_MAT.VENCIMENTOS_NOTA WHERE SEQUENCIAL_TITULO_PAGAR = CAST(:SEQUENCIAL_TITULO_PAGAR AS numeric)";
+VELMO_SQL_CATALOG(TituloPagar, Upd_DesvinculaNotaTitulo_SQL);
+VELMO_SQL_CATALOG(TituloPagar, Del_VencimentosNotaTitulo_SQL);
+
 }  // namespace payables

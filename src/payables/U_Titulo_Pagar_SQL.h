@@ -136,4 +136,40 @@ extern const char Q_RecnoPrazo_SQL[];
 // The symbol of a currency (:codigo_indice).
 extern const char Q_CifraIndice_SQL[];
 
+// The balance of an advance title (:Chave): its value, what offset it, what receivables paid back
+// of it, and what is left; no row for another title.
+extern const char Q_Total_SQL[];
+// The title's rate (:origem, :valor_cambio, :codigo_indice, :data_emissao): a contract's own,
+// else its currency's on the issue day; null for a currency without a rate by then.
+extern const char Q_Cotacao_SQL[];
+// The advance titles that paid the title (:sequencial_titulo_pagar), with the total.
+extern const char Q_TitulosAdiantamento_SQL[];
+// The titles an advance paid (:CHAVE).
+extern const char Q_TipoBaixa_SQL[];
+
+// The header's searches and lookups: permitted companies, the user's collecting company of a
+// company (:codigo_empresa), the user's species, active suppliers and one of them with its
+// standing (:codigo_fornecedor), contracts of the supplier, enrolments of the company, sales
+// orders, the supplier's favoured parties, currencies, banks (:wordsearch).
+extern const char Q_PesquisaEmpresaPagar_SQL[];
+extern const char Q_EmpresaPermitida_SQL[];
+extern const char Q_LocalCobrancaUsuario_SQL[];
+extern const char Q_PesquisaEspeciePagar_SQL[];
+extern const char Q_EspecieDoUsuario_SQL[];
+extern const char Q_PesquisaFornecedorPagar_SQL[];
+extern const char Q_FornecedorTitulo_SQL[];
+extern const char Q_PesquisaContratoPagar_SQL[];
+extern const char Q_PesquisaMatricula_SQL[];
+extern const char Q_PesquisaOrdemVenda_SQL[];
+extern const char Q_PesquisaFavorecido_SQL[];
+extern const char Q_PesquisaIndicePagar_SQL[];
+extern const char Q_PesquisaBancoPagar_SQL[];
+extern const char Q_MoedaNacional_SQL[];
+// A currency's rate on a day (:INDICE, :DATA); null for a currency without a rate by then.
+extern const char Q_CotacaoDoDia_SQL[];
+
+// The title's links to its purchase notes, undone (:SEQUENCIAL_TITULO_PAGAR).
+extern const char Upd_DesvinculaNotaTitulo_SQL[];
+extern const char Del_VencimentosNotaTitulo_SQL[];
+
 }  // namespace payables

@@ -18,6 +18,7 @@
 #include "platform/db/Sql.h"
 #include "platform/db/Transacao.h"
 #include "frame/U_NotaEntrada.h"
+#include "frame/U_PesquisaGlobal.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
 #include "platform/rtl/Format.h"
@@ -25,10 +26,14 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Screens.h"
+#include "frame/U_Login_Confirmacao.h"
+#include "purchase/U_Consulta_Divergencia_Baixar.h"
+#include "purchase/U_Consulta_Divergencia_Detalhe_Novo.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Novo_SQL.h"
 #include "purchase/U_Nota_Entrada_Novo.h"
 #include "purchase/U_Nota_Entrada_Novo_SQL.h"
+#include "purchase/item/U_Nota_Entrada_Detalhe_Item_Novo_SQL.h"
 
 namespace purchase {
 
@@ -118,10 +123,16 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(Form* owner, TF_Nota_
     resize(1280, 860);
     // A payable title opened while this screen is up takes the note's header as its default.
     payables::DefineNotaEntradaDoTitulo(modulo->Q_Nota_Entrada);
+    payables::DefineAcaoNotaEntrada([this] { return payables::AcaoNotaEntrada{flag, InsereDataVencimentoTitulo}; });
+    verificaWorkflow = [this] { verificaWorkflowNota(); };
+    b_baixar->OnClick = [this](QObject* s) { b_baixarClick(s); };
+    b_reabrir->OnClick = [this](QObject* s) { b_reabrirClick(s); };
+    b_EnviarAnalise->OnClick = [this](QObject* s) { b_EnviarAnaliseClick(s); };
 }
 
 TF_Nota_Entrada_Detalhe_Novo::~TF_Nota_Entrada_Detalhe_Novo() {
     payables::DefineNotaEntradaDoTitulo(nullptr);
+    payables::DefineAcaoNotaEntrada(nullptr);
     FormDestroy(this);
     if (moduloProprio_ && modulo_) modulo_->deleteLater();
 }
@@ -155,7 +166,8 @@ void TF_Nota_Entrada_Detalhe_Novo::criaConsultas() {
     Q_Ordem_Compra_Entregue = velmo::CriaConsulta(this, "Q_Ordem_Compra_Entregue", Q_Ordem_Compra_Entregue_SQL);
     cache(Q_Ordem_Compra_Entregue, Upd_Ordem_Compra_Entregue);
     Q_Item_Entrada = velmo::CriaConsulta(this, "Q_Item_Entrada", Q_Item_Entrada_SQL);
-    cache(Q_Item_Entrada, Upd_Item_Entrada);
+    velmo::LigaAtualizacao(*Q_Item_Entrada, Upd_Item_Entrada, item::Upd_Item_Entrada_Insert_SQL, item::Upd_Item_Entrada_Modify_SQL,
+                           item::Upd_Item_Entrada_Delete_SQL);
     Q_Item_Entrada->AfterOpen = [](DataSet& d) {
         for (const char* c : {"VALOR_TOTAL", "VALOR_DESCONTO", "VALOR_ACRESCIMO", "PERCENTUAL_DESCONTO", "PERCENTUAL_ACRESCIMO",
                               "BASE_CALCULO_ICMS", "VALOR_ICMS_NFE", "BASE_CALCULO_ICMS_ST", "VALOR_ICMS_ST", "BASE_CALCULO_IPI",
@@ -202,16 +214,16 @@ void TF_Nota_Entrada_Detalhe_Novo::criaConsultas() {
     Q_Titulo_Compensacao = lista("Q_Titulo_Compensacao");
     cache(Q_Titulo_Compensacao, Up_Titulo_Compensacao);
     platform::db::Query** semAtualizacao[] = {
-        &Q_BO, &Q_OrdemAbastecimento, &Q_CartaFrete, &Q_VerificaNotasReferenciadas, &Q_EspecieSerie, &Q_ModalidadeFrete, &Q_ModalidadeTransporte, &Q_UF, &Q_NumeroNFe, &Q_ParametrosEDoc,
-        &Q_Compra, &Q_DivergenciaCompra, &Q_ItensOcorencias, &Q_DivergenciaRecepcaoFisica, &Q_DivergenciaRecepcaoFisicaDet,
-        &Q_Divergencias, &Q_PermissaoBaixarDivergencias, &qryWorkflow, &qryConsultaSituacaoChave, &Qr_Ressarcimento, &Q_Empenho,
+        &Q_BO, &Q_OrdemAbastecimento, &Q_CartaFrete, &Q_VerificaNotasReferenciadas, &Q_EspecieSerie, &Q_UF, &Q_NumeroNFe, &Q_ParametrosEDoc,
+        &Q_DivergenciaCompra, &Q_ItensOcorencias, &Q_DivergenciaRecepcaoFisica, &Q_DivergenciaRecepcaoFisicaDet,
+        &Q_Divergencias, &Q_PermissaoBaixarDivergencias, &qryConsultaSituacaoChave, &Qr_Ressarcimento, &Q_Empenho,
         &Q_ContaContabil, &Q_validaAlteracaoDistribuicao, &Q_VerificaLoteValidade, &Q_ItemPedidoBO, &Q_ItemNota, &Q_Atualiza_Item,
         &Q_ItensOrdemCompra, &Q_Invoice, &Q_Protocolo, &Q_ParametrosFinanceiro, &Q_TaxaDescontoContratual, &Q_VerificaTransportadora,
         &Q_GeraTituloPagar, &Q_ExcluirTitulos, &SP_ComplementoTitulo, &Q_InsereNotasRomaneioRef, &Q_ValidaNotaAlmoxarifado};
     static const char* const nomes[] = {
-        "Q_BO", "Q_OrdemAbastecimento", "Q_CartaFrete", "Q_VerificaNotasReferenciadas", "Q_EspecieSerie", "Q_ModalidadeFrete", "Q_ModalidadeTransporte", "Q_UF", "Q_NumeroNFe", "Q_ParametrosEDoc",
-        "Q_Compra", "Q_DivergenciaCompra", "Q_ItensOcorencias", "Q_DivergenciaRecepcaoFisica", "Q_DivergenciaRecepcaoFisicaDet",
-        "Q_Divergencias", "Q_PermissaoBaixarDivergencias", "qryWorkflow", "qryConsultaSituacaoChave", "Qr_Ressarcimento", "Q_Empenho",
+        "Q_BO", "Q_OrdemAbastecimento", "Q_CartaFrete", "Q_VerificaNotasReferenciadas", "Q_EspecieSerie", "Q_UF", "Q_NumeroNFe", "Q_ParametrosEDoc",
+        "Q_DivergenciaCompra", "Q_ItensOcorencias", "Q_DivergenciaRecepcaoFisica", "Q_DivergenciaRecepcaoFisicaDet",
+        "Q_Divergencias", "Q_PermissaoBaixarDivergencias", "qryConsultaSituacaoChave", "Qr_Ressarcimento", "Q_Empenho",
         "Q_ContaContabil", "Q_validaAlteracaoDistribuicao", "Q_VerificaLoteValidade", "Q_ItemPedidoBO", "Q_ItemNota", "Q_Atualiza_Item",
         "Q_ItensOrdemCompra", "Q_Invoice", "Q_Protocolo", "Q_ParametrosFinanceiro", "Q_TaxaDescontoContratual",
         "Q_VerificaTransportadora", "Q_GeraTituloPagar", "Q_ExcluirTitulos", "SP_ComplementoTitulo", "Q_InsereNotasRomaneioRef",
@@ -219,6 +231,14 @@ void TF_Nota_Entrada_Detalhe_Novo::criaConsultas() {
     static_assert(std::size(semAtualizacao) == std::size(nomes));
     for (size_t i = 0; i < std::size(nomes); ++i) *semAtualizacao[i] = lista(nomes[i]);
     Q_Parametros = velmo::CriaConsulta(this, "Q_Parametros", Q_Parametros_SQL);
+    Q_Compra = velmo::CriaConsulta(this, "Q_Compra", Q_Compra_SQL);
+    Q_Compra->BeforeOpen = [this](platform::db::DataSet&) { Q_CompraBeforeOpen(); };
+    qryWorkflow = velmo::CriaConsulta(this, "qryWorkflow", qryWorkflow_SQL);
+    DS_Workflow = fonte("DS_Workflow", qryWorkflow);
+    Q_ModalidadeFrete = velmo::CriaConsulta(this, "Q_ModalidadeFrete", Q_ModalidadeFrete_SQL);
+    Q_ModalidadeFrete->BeforeOpen = [this](platform::db::DataSet&) { Q_ModalidadeFreteBeforeOpen(); };
+    Q_ModalidadeTransporte = velmo::CriaConsulta(this, "Q_ModalidadeTransporte", Q_ModalidadeTransporte_SQL);
+    Q_ModalidadeTransporte->BeforeOpen = [this](platform::db::DataSet&) { Q_ModalidadeTransporteBeforeOpen(); };
     qryTipoLigacao = velmo::CriaConsulta(this, "qryTipoLigacao", qryTipoLigacao_SQL);
     qryGrupoTensao = velmo::CriaConsulta(this, "qryGrupoTensao", qryGrupoTensao_SQL);
 
@@ -226,6 +246,7 @@ void TF_Nota_Entrada_Detalhe_Novo::criaConsultas() {
     DS_Item_Entrada = fonte("DS_Item_Entrada", Q_Item_Entrada);
     DS_Titulo_Pagar = fonte("DS_Titulo_Pagar", Q_Titulo_Pagar);
     DS_Grid_Tributacao = fonte("DS_Grid_Tributacao", Q_Grid_Tributacao);
+    DS_ModalidadeFrete = fonte("DS_ModalidadeFrete", Q_ModalidadeFrete);
     DS_Outra_Tributacao = fonte("DS_Outra_Tributacao", Q_Outra_Tributacao);
     DS_Frete_Nota = fonte("DS_Frete_Nota", Q_Frete_Nota);
     DS_DistribuicaoCusto = fonte("DS_DistribuicaoCusto", Q_DistribuicaoCusto);
@@ -457,6 +478,21 @@ void TF_Nota_Entrada_Detalhe_Novo::montaCabecalho() {
     PnlContaCorrente = painel("PnlContaCorrente");
     Pnl_FechamentoComissaEntidade = painel("Pnl_FechamentoComissaEntidade");
     PnRecepcao = painel("PnRecepcao");
+    {
+        auto* r = new QHBoxLayout(PnRecepcao);
+        r->setContentsMargins(0, 0, 0, 0);
+        r->addWidget(new Label(PnRecepcao, {}, texto("Recepção Produto")));
+        DBEdit16 = new DBEdit(PnRecepcao, QStringLiteral("DBEdit16"), ds, QStringLiteral("ID_RECEPCAO_PRODUTO"));
+        DBEdit16->setFixedWidth(70);
+        r->addWidget(DBEdit16);
+        SpeedButton7 = new SpeedButton(PnRecepcao, QStringLiteral("SpeedButton7"), QStringLiteral("..."));
+        SpeedButton7->setFixedWidth(24);
+        r->addWidget(SpeedButton7);
+        r->addStretch();
+        // The screen's own shortcut to the same search.
+        SpeedButton5 = new SpeedButton(this, QStringLiteral("SpeedButton5"), QString());
+        SpeedButton5->setVisible(false);
+    }
     // The occurrence bulletins' buttons and the financial rule of a return.
     {
         auto* l = new QVBoxLayout(GroupBox6);
@@ -565,7 +601,10 @@ void TF_Nota_Entrada_Detalhe_Novo::montaCabecalho() {
         Label17 = new Label(Pn_ModalidadeFrete, QStringLiteral("Label17"), texto("Modalidade Frete"));
         mf->addWidget(Label17);
         DBLookupComboBox2 = new DBLookupComboBox(Pn_ModalidadeFrete, QStringLiteral("DBLookupComboBox2"), ds, QStringLiteral("TIPO_FRETE"));
-        DBLookupComboBox2->setMinimumWidth(160);
+        DBLookupComboBox2->ListSource = DS_ModalidadeFrete;
+        DBLookupComboBox2->KeyField = QStringLiteral("CODIGO");
+        DBLookupComboBox2->ListField = QStringLiteral("DESCRICAO");
+        DBLookupComboBox2->setMinimumWidth(230);
         mf->addWidget(DBLookupComboBox2);
         h->addWidget(Pn_ModalidadeFrete);
         Pn_ModalidadeTransporte = new Panel(p, QStringLiteral("Pn_ModalidadeTransporte"));
@@ -573,13 +612,13 @@ void TF_Nota_Entrada_Detalhe_Novo::montaCabecalho() {
         mt->setContentsMargins(0, 0, 0, 0);
         Label20 = new Label(Pn_ModalidadeTransporte, QStringLiteral("Label20"), texto("Modalidade Transporte"));
         mt->addWidget(Label20);
-        DBEdit17 = new DBEdit(Pn_ModalidadeTransporte, QStringLiteral("DBEdit17"), ds, QStringLiteral("ID_MODALIDADE_TRANSPORTE"));
+        DBEdit17 = new DBEdit(Pn_ModalidadeTransporte, QStringLiteral("DBEdit17"), ds, QStringLiteral("CODIGO_MODALIDADE_TRANSPORTE"));
         DBEdit17->setFixedWidth(50);
         mt->addWidget(DBEdit17);
         b_modalidade = new SpeedButton(Pn_ModalidadeTransporte, QStringLiteral("b_modalidade"), QStringLiteral("..."));
         b_modalidade->setFixedWidth(24);
         mt->addWidget(b_modalidade);
-        DBText19 = new DBText(Pn_ModalidadeTransporte, QStringLiteral("DBText19"), ds, QString());
+        DBText19 = new DBText(Pn_ModalidadeTransporte, QStringLiteral("DBText19"), ds, QStringLiteral("DESCRICAO_MODALIDADE_TRANSP"));
         DBText19->setMinimumWidth(80);
         mt->addWidget(DBText19);
         h->addWidget(Pn_ModalidadeTransporte);
@@ -627,6 +666,22 @@ void TF_Nota_Entrada_Detalhe_Novo::montaCabecalho() {
     DBEdtCNPJPessoa->OnKeyDown = [this](QObject* s, int& k, Qt::KeyboardModifiers) { DBEdit1KeyDown(s, k); };
     DBEdit5->OnKeyDown = [this](QObject* s, int& k, Qt::KeyboardModifiers) { DBEdit5KeyDown(s, k); };
     DBEdit32->OnKeyDown = [this](QObject* s, int& k, Qt::KeyboardModifiers) { DBEdit32KeyDown(s, k); };
+    DBEdit13->OnExit = [this](QObject* s) { DBEdit13Exit(s); };
+    DBEdit13->OnKeyDown = [this](QObject* s, int& k, Qt::KeyboardModifiers) { DBEdit13KeyDown(s, k); };
+    DBEdit17->OnExit = [this](QObject* s) { DBEdit17Exit(s); };
+    DBEdit17->OnKeyDown = [this](QObject* s, int& k, Qt::KeyboardModifiers) { DBEdit17KeyDown(s, k); };
+    b_transportadora->OnClick = [this](QObject* s) { b_transportadoraClick(s); };
+    b_empresa->OnClick = [this](QObject* s) { b_empresaClick(s); };
+    DBEdit5->OnExit = [this](QObject* s) { DBEdit5Exit(s); };
+    b_categoria->OnClick = [this](QObject* s) { b_categoriaClick(s); };
+    b_moeda->OnClick = [this](QObject* s) { b_moedaClick(s); };
+    b_solicitante->OnClick = [this](QObject* s) { b_solicitanteClick(s); };
+    DBEdit11->OnExit = [this](QObject* s) { DBEdit11Exit(s); };
+    DBEdit11->OnKeyDown = [this](QObject* s, int& k, Qt::KeyboardModifiers) { DBEdit11KeyDown(s, k); };
+    SpeedButton7->OnClick = [this](QObject* s) { SpeedButton7Click(s); };
+    SpeedButton5->OnClick = [this](QObject* s) { SpeedButton7Click(s); };
+    DBEdit16->OnExit = [this](QObject* s) { DBEdit16Exit(s); };
+    b_modalidade->OnClick = [this](QObject* s) { b_modalidadeClick(s); };
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::montaAbas() {
@@ -719,6 +774,27 @@ void TF_Nota_Entrada_Detalhe_Novo::montaAbas() {
         b_modifica_item = botao(Panel7, p7, "b_modifica_item", "Modifica registro ");
         b_exclui_item = botao(Panel7, p7, "b_exclui_item", "Exclui registro ");
         b_Historico_OC = botao(Panel7, p7, "b_Historico_OC", "Histórico OC");
+        // The item screen edits the list's row in place; the list is read again when it returns.
+        b_add_item->OnClick = [this](QObject*) {
+            auto& tela = static_cast<TF_Nota_Entrada_Detalhe_Item_Novo&>(DialogoNotaEntrada("TF_Nota_Entrada_Detalhe_Item_Novo"));
+            if (MainTable->State() == DataSetState::Insert) {
+                Grava();
+                Altera();
+            }
+            rtl::ScopeExit releLista{[this] { reabreLista(Q_Item_Entrada); }};
+            tela.NovoRegistro(Q_Item_Entrada);
+        };
+        b_modifica_item->OnClick = [this](QObject*) {
+            if (!Q_Item_Entrada->Active() || Q_Item_Entrada->IsEmpty()) return;
+            auto& tela = static_cast<TF_Nota_Entrada_Detalhe_Item_Novo&>(DialogoNotaEntrada("TF_Nota_Entrada_Detalhe_Item_Novo"));
+            velmo::NotaGeradaPorXML = false;
+            Q_Item_Entrada->FieldByName(QStringLiteral("CODIGO_MATERIAL")).ReadOnly = true;
+            rtl::ScopeExit releLista{[this] {
+                if (auto* f = Q_Item_Entrada->FindField(QStringLiteral("CODIGO_MATERIAL"))) f->ReadOnly = false;
+                reabreLista(Q_Item_Entrada);
+            }};
+            tela.AlteraRegistro(Q_Item_Entrada);
+        };
         p7->addStretch();
         v->addWidget(Panel7);
         PopupMenuItens = menuDaLista("PopupMenuItens", view_ItensEntrada,
@@ -954,6 +1030,27 @@ void TF_Nota_Entrada_Detalhe_Novo::montaAbas() {
         b_baixar = botao(TabSheetConferencia, h, "b_baixar", "&Baixar Divergências da Nota");
         b_reabrir = botao(TabSheetConferencia, h, "b_reabrir", "Rea&brir Divergências da Nota");
         b_EnviarAnalise = botao(TabSheetConferencia, h, "b_EnviarAnalise", "Enviar para Análise");
+        b_baixar->setToolTip(QStringLiteral("Baixa as divergências da nota"));
+        b_reabrir->setToolTip(QStringLiteral("Liberar alteração nota"));
+        {
+            Panel36 = new Panel(TabSheetConferencia, QStringLiteral("Panel36"));
+            auto* p = new QHBoxLayout(Panel36);
+            p->setContentsMargins(0, 0, 0, 0);
+            p->addWidget(new Label(Panel36, {}, QStringLiteral("Data Baixa")));
+            p->addWidget(new DBText(Panel36, QStringLiteral("DBText_DataBaixa"), DS_Nota_Entrada, QStringLiteral("DATA_BAIXA_DIVERGENCIA")));
+            h->addWidget(Panel36);
+            pnlWorkflow = new Panel(TabSheetConferencia, QStringLiteral("pnlWorkflow"));
+            auto* w = new QHBoxLayout(pnlWorkflow);
+            w->setContentsMargins(0, 0, 0, 0);
+            for (auto [rotulo, campo] : {std::pair{"Workflow", "SITUACAO"}, {"Data", "DATA"}, {"Usuário", "USUARIO"}, {"Justificativa", "JUSTIFICATIVA"}}) {
+                w->addWidget(new Label(pnlWorkflow, {}, texto(rotulo)));
+                auto* t = new DBText(pnlWorkflow, QStringLiteral("DBText_Workflow") + QString::fromLatin1(campo), DS_Workflow, QString::fromLatin1(campo));
+                t->setMinimumWidth(80);
+                w->addWidget(t);
+            }
+            pnlWorkflow->setVisible(false);
+            h->addWidget(pnlWorkflow, 1);
+        }
         h->addStretch();
         pgcConferencia = new PageControl(TabSheetConferencia, QStringLiteral("pgcConferencia"));
         tbsDivergenciaNota = pgcConferencia->AddPage(QStringLiteral("tbsDivergenciaNota"), texto("Divergências Nota"));
@@ -993,7 +1090,7 @@ void TF_Nota_Entrada_Detalhe_Novo::montaAbas() {
                      {9, "QUANTIDADE_DIFERENCA", "PESO_DIFERENCA"}};
         for (const auto& p : pares) {
             coluna(bandas[p.banda], "Qtde", p.quantidade, 70);
-            coluna(bandas[p.banda], "Peso", p.peso, 80);
+            coluna(bandas[p.banda], "Kg", p.peso, 80);
         }
         gr->addWidget(view_RecepcaoFisica, 3);
         lvl_RecepcaoFisica2 = grade(grpRecepcaoFisica, "lvl_RecepcaoFisica2", DS_DivergenciaRecepcaoFisicaDet,
@@ -1077,8 +1174,17 @@ void TF_Nota_Entrada_Detalhe_Novo::montaAbas() {
         DBEdit_PesoLiquido = e[0];
         DBEdit_PesoBruto = e[1];
     }
-    PnlQuantVol = pares("PnlQuantVol", {{"Volumes", "DBEdit_Volumes", "QUANTIDADE_VOLUMES"},
-                                        {"Espécie", "DBEdit_EspecieVolumes", "ESPECIE_VOLUMES"}}).first;
+    {
+        auto [p, e] = pares("PnlQuantVol", {{"Volumes", "DBEdit12", "QUANTIDADE_VOLUMES"}, {"Espécie", "DBEdit18", "ESPECIE_VOLUMES"}});
+        PnlQuantVol = p;
+        DBEdit12 = e[0];
+        DBEdit18 = e[1];
+        const auto rotulos = p->findChildren<Label*>(QString(), Qt::FindDirectChildrenOnly);
+        lblQtdVolumes = rotulos.value(0);
+        lblEspVol = rotulos.value(1);
+        lblQtdVolumes->setObjectName(QStringLiteral("lblQtdVolumes"));
+        lblEspVol->setObjectName(QStringLiteral("lblEspVol"));
+    }
     pesos->addStretch();
     GroupBox4 = new GroupBox(Panel35, QStringLiteral("GroupBox4"), texto(" Observação "));
     (new QVBoxLayout(GroupBox4))->addWidget(DBMemo_Observacao = new DBMemo(GroupBox4, QStringLiteral("DBMemo_Observacao"), ds,
@@ -1242,7 +1348,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(QObject* sender) {
     utiliza_workflow = UtilizaWorkflowNotaEntrada();
     panel_Solicitante->setVisible(utiliza_workflow == 1 && obriga_ordem_compra == 0 && contrato_despesa == 0);
     // 25-26.
-    if (tbsTransporte->TabVisible()) ExibePlacaVeiculo(true);
+    if (tbsTransporte->TabVisible()) ExibePlacaVeiculo(Campo("UTILIZA_PLACA").AsInteger() == 1);
     configuraComissao();
     // 27.
     reabreLista(Q_BO);
@@ -1285,6 +1391,9 @@ void TF_Nota_Entrada_Detalhe_Novo::FormShow(QObject* sender) {
     habilitaDesabilitaCampos();
     // 31 and 37: the state rule with the analysis lock (see aplicaSituacao for their order).
     aplicaSituacao();
+    // The workflow's lock of a request awaiting its answer holds over the state rule, which
+    // would free the header again.
+    if (verificaWorkflow && !travadosWorkflow_.empty()) verificaWorkflow();
     exibePageControlInferior();
     // 32.
     if (temTexto(Q_EspecieSerie)) {
@@ -1492,6 +1601,8 @@ void TF_Nota_Entrada_Detalhe_Novo::RetornaRessarcimentoAutomatico(QString& valor
 
 void TF_Nota_Entrada_Detalhe_Novo::aplicaSituacao() {
     const QString situacao = Campo("SITUACAO").AsString();
+    // The sending for analysis offers what the note's state allows.
+    b_EnviarAnalise->setText(situacao == QLatin1String("O") ? QStringLiteral("Desfazer Envio") : texto("Enviar para Análise"));
     // The analysis lock is lifted before the state rule, so a closed note stays read-only; a
     // note awaiting analysis is locked after it, so "Enviar para Análise" stays.
     // The access-key panel's buttons are its own (the state rule would free them with the header).
@@ -1789,6 +1900,23 @@ void TF_Nota_Entrada_Detalhe_Novo::layoutRecepcaoFisica() {
         g.Columns()[size_t(tolerancia)].Band = 0;
         g.SetColumnVisible(tolerancia, true);
     }
+    // A category that receives material counts pieces: its weight columns carry the quantity
+    // and the quantity columns go.
+    const struct {
+        const char* quantidade;
+        const char* peso;
+    } medidas[] = {{"QUANTIDADE_NOTA", "PESO_NOTA"},
+                   {"QUANTIDADE_RECEPCAO", "PESO_RECEPCAO"},
+                   {"QUANTIDADE_COMPLEMENTO", "PESO_COMPLEMENTO"},
+                   {"QUANTIDADE_DEVOLUCAO", "PESO_DEVOLUCAO"},
+                   {"QUANTIDADE_DIFERENCA", "PESO_DIFERENCA"}};
+    for (const auto& m : medidas) {
+        const int q = coluna(m.quantidade);
+        const int p = coluna(m.peso);
+        if (recepcaoMaterial_) g.SetColumnVisible(q, false);
+        else if (g.Columns()[size_t(p)].Visible) g.SetColumnVisible(q, true);
+        g.SetColumnCaption(p, recepcaoMaterial_ ? QStringLiteral("Quantidade") : QStringLiteral("Kg"));
+    }
 }
 
 // ---- The divergence tabs.
@@ -2016,8 +2144,8 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(QObject* sender) {
         if (novo) Campo("EH_FRETE").SetValue(n("FRETE"));
         Campo("IMPRIME_NOTA").SetValue(n("IMPRIME_NOTA_DEVOLUCAO"));
         if (novo) {
-            if (auto* f = MainTable->FindField(QStringLiteral("CREDITO_CIAP"))) f->SetValue(n("CREDITO_CIAP"));
-            if (auto* f = MainTable->FindField(QStringLiteral("EXIGE_OS_MNT_APLICACAO_DIRETA"))) f->SetValue(n("EXIGE_OS_MNT_APLICACAO_DIRETA"));
+            Campo("CREDITO_CIAP").SetValue(n("CREDITO_CIAP"));
+            Campo("EXIGE_OS_MNT_APLICACAO_DIRETA").SetValue(n("EXIGE_OS_MNT_APLICACAO_DIRETA"));
             if (!c.FieldByName(QStringLiteral("ID_MODELO_DOCUMENTO_EFD")).IsNull()) {
                 Campo("CODIGO_MODELO_DOCUMENTO").SetValue(c.FieldByName(QStringLiteral("CODIGO")).Value());
                 if (auto* f = MainTable->FindField(QStringLiteral("DESCRICAO_MODELO_DOCUMENTO")))
@@ -2206,10 +2334,13 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(QObject* sender) {
         // 27.
         tsDocumentosRelacionados->SetTabVisible(n("RELACIONAR_DOCUMENTOS") == 1);
         // 28.
-        if (n("POSSUI_RECEPCAO_FISICA") != 1 && n("SOLICITAR_BOLETIM_OCORRENCIA") != 1 && n("POSSUI_RECEPCAO_MATERIAL") != 1)
+        if (n("POSSUI_RECEPCAO_FISICA") != 1 && n("SOLICITAR_BOLETIM_OCORRENCIA") != 1 && n("POSSUI_RECEPCAO_MATERIAL") != 1) {
             grpRecepcaoFisica->setVisible(false);
-        else
+        } else {
             grpRecepcaoFisica->setVisible(true);
+            recepcaoMaterial_ = n("POSSUI_RECEPCAO_MATERIAL") == 1;
+            layoutRecepcaoFisica();
+        }
         // 29.
         v_nf_importacao_cat108 = n("IMPORTACAO") == 1 && n("PORTARIA_CAT108_2013") == 1;
     }
@@ -2249,6 +2380,443 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(QObject* sender) {
     AtualizaPainelChaveAcesso();
 }
 
+// ---- Divergences.
+
+int TF_Nota_Entrada_Detalhe_Novo::consoleDivergencia() const {
+    if (!modulo_ || !modulo_->Q_NotaEntradaParametro->Active() || modulo_->Q_NotaEntradaParametro->IsEmpty()) return 0;
+    return int(modulo_->Q_NotaEntradaParametro->FieldByName(QStringLiteral("UTILIZA_CONSOLE_DIVERGENCIA")).AsInteger());
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_CompraBeforeOpen() {
+    Q_Compra->ParamByName(QStringLiteral("console")).setValue(consoleDivergencia());
+}
+
+std::pair<qint64, qint64> TF_Nota_Entrada_Detalhe_Novo::validaNota() {
+    const QVariant nota = Campo("SEQUENCIAL_NOTA_ENTRADA").Value();
+    Sql(ValidarNota_SQL, {{"SEQUENCIAL_NOTA", nota}}).Exec();
+    Sql contagem(ContaDivergencias_SQL, {{"SEQUENCIAL_NOTA", nota}});
+    auto& c = contagem.Open();
+    return {c.FieldByName(QStringLiteral("OCORRENCIAS")).AsInteger(), c.FieldByName(QStringLiteral("ADVERTENCIAS")).AsInteger()};
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::VerificaDivergenciaNota() {
+    // 1.
+    if (MainTable->Editing()) {
+        Grava();
+        if (!MainTable->Editing()) MainTable->Edit();
+    }
+    const QVariant nota = Campo("SEQUENCIAL_NOTA_ENTRADA").Value();
+    // 2 and 4.
+    auto [ocorrencias, advertencias] = validaNota();
+    // 3. The replication mode lasts the routine's own transaction only.
+    Sql(ConcatenaObsTitulos_SQL, {{"SEQUENCIAL_NOTA", nota}}).Exec();
+    // 5. A cost refresh that fails leaves the note with advertences, not the clerk with an error.
+    if (Campo("IMPORTADA").AsInteger() == 1 && atualizaDadosCustoMedioUnitario) {
+        try {
+            atualizaDadosCustoMedioUnitario();
+        } catch (const std::exception&) {
+            if (advertencias == 0) advertencias = 1;
+            encontrouDivergencia = true;
+        }
+    }
+    // 6.
+    if (!MainTable->Editing()) MainTable->Edit();
+    const bool importando = velmo::ImportacaoXMLEmAndamento;
+    const auto reabreRecepcao = [this] {
+        if (consoleDivergencia() != 1) return;
+        for (platform::db::Query* q : {Q_DivergenciaRecepcaoFisica, Q_DivergenciaRecepcaoFisicaDet})
+            if (temTexto(q)) reabreLista(q);
+    };
+    // 7.
+    if (ocorrencias > 0) {
+        Campo("SITUACAO").SetValue(QStringLiteral("D"));
+        Campo("DESCRICAO_SITUACAO").SetValue(texto("DIVERGÊNCIAS"));
+        if (importando) encontrouDivergencia = true;
+    } else if (advertencias > 0) {
+        Campo("SITUACAO").SetValue(QStringLiteral("V"));
+        Campo("DESCRICAO_SITUACAO").SetValue(texto("ADVERTÊNCIAS"));
+        if (importando) encontrouDivergencia = true;
+    } else {
+        Campo("SITUACAO").SetValue(QStringLiteral("F"));
+        Campo("DESCRICAO_SITUACAO").SetValue(QStringLiteral("FECHADA"));
+        reabreLista(Q_Compra);
+        reabreRecepcao();
+        EnviaWebHooks = QStringLiteral("S");
+    }
+    // 8.
+    if (V_Ressarcimento_Automatico != QLatin1String("N")) GeraRessarcimentoAutomatico();
+    // 9.
+    if (ocorrencias > 0 || advertencias > 0) {
+        if (importando) {
+            encontrouDivergencia = true;
+        } else if (auto* v = qobject_cast<TF_Consulta_Divergencia_Detalhe_Novo*>(F_Consulta_Divergencia_Detalhe_Novo.get());
+                   consoleDivergencia() == 0 && v && v->AbreDivergencias(nota.toLongLong())) {
+            v->ShowModal();
+        }
+        reabreLista(Q_Compra);
+        reabreRecepcao();
+    }
+    // 10.
+    const bool advertencia = Campo("SITUACAO").AsString() == QLatin1String("V");
+    b_baixar->setEnabled(advertencia && !b_reabrir->isEnabled());
+    BaixarDivergncias1->setEnabled(advertencia);
+    ReabrirDivergncias1->setEnabled(false);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::verificaAdvertenciaObrigatoria() {
+    if (validaNota().first > 0) {
+        MessageDlg(texto("É necessário resolver todas as divergências do tipo \"Obrigatório!\""), MsgDlgType::mtInformation, mbOK);
+        rtl::Abort();
+    }
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::verificaAdvertencia() {
+    // 1-2.
+    const auto [ocorrencias, advertencias] = validaNota();
+    if (ocorrencias > 0) {
+        MessageDlg(texto("Para baixar divergências pelo workflow é necessário resolver todas as divergências do tipo \"Obrigatório!\""),
+                   MsgDlgType::mtInformation, mbOK);
+        rtl::Abort();
+    }
+    // 3-4.
+    if (advertencias == 0) return;
+    F_Consulta_Divergencia_Baixar = Form::Create<TF_Consulta_Divergencia_Baixar>(this);
+    QPointer<TF_Consulta_Divergencia_Baixar> dialogo(F_Consulta_Divergencia_Baixar.get());
+    rtl::ScopeExit libera{[&dialogo] {
+        if (dialogo) dialogo->Free();
+        F_Consulta_Divergencia_Baixar.Clear();
+    }};
+    if (dialogo->ShowModal() != mrOk || !dialogo) return;
+    const QString justificativa = dialogo->Justificativa();
+    if (!MainTable->Editing()) MainTable->Edit();
+    Campo("JUSTIFICATIVA_BAIXA_DIVERGEN").SetValue(justificativa);
+    // The request stands on its own, whatever becomes of the header's edit.
+    platform::db::EmTransacao(conexao(), [&] {
+        Sql(InsereAprovacaoWorkflow_SQL, {{"SEQUENCIAL_NOTA", Campo("SEQUENCIAL_NOTA_ENTRADA").Value()}, {"JUSTIFICATIVA", justificativa}})
+            .Exec();
+    });
+    if (MainTable->Editing()) {
+        Grava();
+        if (!MainTable->Editing()) MainTable->Edit();
+    }
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::travaWorkflow(bool trava) {
+    FecharNota1->setEnabled(!trava);
+    BaixarDivergncias1->setEnabled(!trava);
+    ReabrirDivergncias1->setEnabled(trava);
+    if (trava) {
+        const auto desliga = [this](QWidget* w, bool pinta) {
+            if (!w->isEnabled()) return;
+            w->setEnabled(false);
+            if (pinta) SetColor(w, clMenu());
+            travadosWorkflow_.emplace_back(w);
+        };
+        for (QWidget* w : findChildren<QWidget*>()) {
+            if (dynamic_cast<DBEdit*>(w) || dynamic_cast<DBLookupComboBox*>(w) || dynamic_cast<Memo*>(w) || dynamic_cast<QComboBox*>(w) ||
+                dynamic_cast<Edit*>(w))
+                desliga(w, true);
+            else if (dynamic_cast<DBRadioGroup*>(w))
+                desliga(w, false);
+            else if (auto* b = dynamic_cast<SpeedButton*>(w); b && b != B_Novo && b != B_Grava && b != B_Sair && b != b_reabrir)
+                desliga(w, false);
+        }
+        b_reabrir->setEnabled(true);
+        return;
+    }
+    // What the lock took is given back; what other rules locked stays locked.
+    for (const QPointer<QWidget>& w : travadosWorkflow_) {
+        if (!w) continue;
+        w->setEnabled(true);
+        if (!dynamic_cast<SpeedButton*>(w.data()) && !dynamic_cast<DBRadioGroup*>(w.data())) SetColor(w, clWindow());
+    }
+    travadosWorkflow_.clear();
+    b_reabrir->setEnabled(false);
+    const QString situacao = Campo("SITUACAO").AsString();
+    const bool inserindo = MainTable->State() == platform::db::DataSetState::Insert;
+    b_baixar->setEnabled(situacao == QLatin1String("D") || (situacao == QLatin1String("V") && !inserindo));
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::verificaWorkflowNota() {
+    if (!MainTable) return;
+    // 1-2.
+    const int forma = Sql(FormaBaixarDivergencia_SQL, {{"CODIGO_EMPRESA", Campo("CODIGO_EMPRESA").Value()}}).Value().toInt();
+    if (forma == 0) {
+        b_reabrir->setEnabled(false);
+        b_reabrir->setVisible(false);
+        ReabrirDivergncias1->setEnabled(false);
+        Panel36->setVisible(true);
+        pnlWorkflow->setVisible(false);
+        return;
+    }
+    // 3.
+    b_reabrir->setVisible(true);
+    Panel36->setVisible(false);
+    pnlWorkflow->setVisible(true);
+    qryWorkflow->Close();
+    qryWorkflow->ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setValue(Campo("SEQUENCIAL_NOTA_ENTRADA").Value());
+    qryWorkflow->Open();
+    // 4.
+    if (b_conferir_nota->text() != QLatin1String("&Fechar Nota")) {
+        b_reabrir->setEnabled(false);
+        return;
+    }
+    // 5. The latest request decides.
+    const QString situacao = qryWorkflow->IsEmpty() ? QString() : qryWorkflow->FieldByName(QStringLiteral("SITUACAO")).AsString().trimmed();
+    if (situacao.isEmpty() || situacao == QLatin1String("Reprovado")) {
+        travaWorkflow(false);
+        ExibeChaveAcesso();
+    } else if (situacao == QLatin1String("Pendente") || situacao == QLatin1String("Vistado")) {
+        travaWorkflow(true);
+    }
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_reabrirClick(QObject*) {
+    Sql(ValidarNota_SQL, {{"SEQUENCIAL_NOTA", Campo("SEQUENCIAL_NOTA_ENTRADA").Value()}}).Exec();
+    verificaWorkflowNota();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_baixarClick(QObject*) {
+    // 1.
+    EnviaWebHooks = QStringLiteral("N");
+    const QVariant nota = Campo("SEQUENCIAL_NOTA_ENTRADA").Value();
+    const QVariant empresa = Campo("CODIGO_EMPRESA").Value();
+    // 2.
+    if (Sql(Q_Divergencias_SQL, {{"SEQUENCIAL_NOTA", nota}}).Value().toLongLong() > 0 &&
+        velmo::RetornaConfig(QStringLiteral("VERSAO_CONTROLE_ESTOQUE")).toInt() == 2)
+        Recusa(texto("Não é possível baixar divergências do tipo Recepção Física."), MsgDlgType::mtWarning);
+    // 3. The supervisor who authorises the write-off, by a test connection of his own.
+    QString supervisor;
+    if (Sql(PermiteBaixarDivergencia_SQL, {{"CODIGO_EMPRESA", empresa}}).Value().toInt() == 1) {
+        using velmo::F_Login_Confirmacao;
+        F_Login_Confirmacao = Form::Create<velmo::TF_Login_Confirmacao>(this);
+        QPointer<velmo::TF_Login_Confirmacao> login(F_Login_Confirmacao.get());
+        rtl::ScopeExit libera{[&login] {
+            if (login) login->Free();
+            F_Login_Confirmacao.Clear();
+        }};
+        bool permitido = false;
+        try {
+            login->ShowModal();
+            if (!login || !login->conectou) return;
+            supervisor = login->Usuario->text().trimmed().toUpper();
+            permitido = Sql(Q_PermissaoBaixarDivergencias_SQL, {{"CODIGO_EMPRESA", empresa}, {"USUARIO", supervisor}}).Value().toLongLong() > 0;
+        } catch (const rtl::EAbort&) {
+            return;
+        } catch (const std::exception&) {
+            return;
+        }
+        if (!permitido) {
+            MessageDlg(texto("ATENÇÃO! Usuário sem permissão para Baixar Divergência!\nVerifique em Parâmetros de Materiais, aba Compras, "
+                             "sub-aba Usuários!"),
+                       MsgDlgType::mtWarning, mbOK);
+            return;
+        }
+    }
+    // 4.
+    if (Sql(FormaBaixarDivergencia_SQL, {{"CODIGO_EMPRESA", empresa}}).Value().toInt() != 0) {
+        verificaAdvertencia();
+        verificaWorkflowNota();
+        return;
+    }
+    // 5.
+    verificaAdvertenciaObrigatoria();
+    F_Consulta_Divergencia_Baixar = Form::Create<TF_Consulta_Divergencia_Baixar>(this);
+    QPointer<TF_Consulta_Divergencia_Baixar> dialogo(F_Consulta_Divergencia_Baixar.get());
+    rtl::ScopeExit libera{[&dialogo] {
+        if (dialogo) dialogo->Free();
+        F_Consulta_Divergencia_Baixar.Clear();
+    }};
+    if (dialogo->ShowModal() == mrOk && dialogo) {
+        Sql servidor(UsuarioDataServidor_SQL, {});
+        auto& u = servidor.Open();
+        if (!MainTable->Editing()) MainTable->Edit();
+        Campo("USUARIO_BAIXA_DIVERGENCIA").SetValue(u.FieldByName(QStringLiteral("USUARIO")).Value());
+        Campo("DATA_BAIXA_DIVERGENCIA").SetValue(u.FieldByName(QStringLiteral("DATA")).Value());
+        Campo("JUSTIFICATIVA_BAIXA_DIVERGEN").SetValue(dialogo->Justificativa());
+        Campo("DESCRICAO_SITUACAO").SetValue(QStringLiteral("FECHADA"));
+        Campo("SITUACAO").SetValue(QStringLiteral("F"));
+        EnviaWebHooks = QStringLiteral("S");
+        Tipo_Operacao = QStringLiteral("I");
+        if (V_Ressarcimento_Automatico != QLatin1String("N")) GeraRessarcimentoAutomatico();
+        // The supervisor's authorisation is written with the write-off, in its transaction.
+        gravaComGeracao([&supervisor](qint64 sequencial) {
+            if (supervisor.isEmpty()) return;
+            Sql(LogBaixaDivergencia_SQL, {{"OBSERVACAO", QStringLiteral("Nota ") + QString::number(sequencial) +
+                                                            QStringLiteral(": divergências baixadas com autorização de ") + supervisor}})
+                .Exec();
+        });
+    }
+    const QString situacao = Campo("SITUACAO").AsString();
+    ativaDesativaTela(situacao != QLatin1String("F") && situacao != QLatin1String("C") && situacao != QLatin1String("R"));
+}
+
+// ---- Company, category, currency, requester, reception; sending for analysis.
+
+void TF_Nota_Entrada_Detalhe_Novo::b_empresaClick(QObject*) {
+    if (!SetActiveControl(DBEdit5)) return;
+    const QVariant escolha = velmo::PesquisaPalavras(PesquisaEmpresa_SQL, {}, 1);
+    if (escolha.isNull() || escolha.toString().isEmpty()) return;
+    if (!MainTable->Editing()) MainTable->Edit();
+    Campo("CODIGO_EMPRESA").SetValue(escolha);
+    DBEdit5->refresh();
+    DBEdit5Exit(b_empresa);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit5Exit(QObject* sender) {
+    if (!MainTable || !MainTable->Editing()) return;
+    if (sender == DBEdit5) DBEdit5->CommitPendingEdit();
+    // 1-2.
+    Sql leitura(EmpresaPermitida_SQL, {{"CODIGO_EMPRESA", Campo("CODIGO_EMPRESA").Value()}});
+    auto& e = leitura.Open();
+    if (e.IsEmpty()) {
+        Campo("CODIGO_EMPRESA").Clear();
+        Recusa(QStringLiteral("Empresa não permitida ou não cadastrada!"), MsgDlgType::mtError, DBEdit5);
+    }
+    // 3.
+    Campo("RAZAO_SOCIAL_EMPRESA").SetValue(e.FieldByName(QStringLiteral("RAZAO_SOCIAL")).Value());
+    Campo("UF_EMPRESA").SetValue(e.FieldByName(QStringLiteral("UF")).Value());
+    Campo("CODIGO_PAIS").SetValue(e.FieldByName(QStringLiteral("CODIGO_PAIS")).Value());
+    // 4-5. A key already typed is checked again for the new company.
+    AtualizaPainelChaveAcesso();
+    if (!Campo("CHAVE_ACESSO_NFE").AsString().trimmed().isEmpty()) {
+        v_ChaveAcessoNfe.clear();
+        ErroChaveAcessoSefaz = QStringLiteral("N");
+        if (DBEdit_ChaveAcessoNFeExit) DBEdit_ChaveAcessoNFeExit();
+    }
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_categoriaClick(QObject*) {
+    // 1. Whatever follows, the requester goes with the category.
+    if (!MainTable->Editing()) MainTable->Edit();
+    Campo("CODIGO_FUNCIONARIO").Clear();
+    Campo("NOME").Clear();
+    // 2-4.
+    if (!SetActiveControl(DBEdit28)) return;
+    const QVariant escolha = velmo::PesquisaPalavras(PesquisaCategoria_SQL, {}, 2);
+    if (escolha.isNull() || escolha.toString().isEmpty()) return;
+    Campo("SEQUENCIAL_CATEGORIA_ENTRADA").SetValue(escolha);
+    DBEdit28->refresh();
+    DBEdit28Exit(b_categoria);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_moedaClick(QObject*) {
+    if (!SetActiveControl(DBEdit31)) return;
+    const QVariant escolha = velmo::PesquisaPalavras(PesquisaMoeda_SQL, {}, 2);
+    if (escolha.isNull() || escolha.toString().isEmpty()) return;
+    if (!MainTable->Editing()) MainTable->Edit();
+    Campo("CODIGO_INDICE").SetValue(escolha);
+    DBEdit31->refresh();
+    if (DBEdit31Exit) DBEdit31Exit();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_solicitanteClick(QObject*) {
+    if (!SetActiveControl(DBEdit11)) return;
+    const QVariant escolha = velmo::PesquisaPalavras1(PesquisaSolicitante_SQL, 2);
+    if (escolha.isNull() || escolha.toString().isEmpty()) return;
+    if (!MainTable->Editing()) MainTable->Edit();
+    Campo("CODIGO_FUNCIONARIO").SetValue(escolha);
+    DBEdit11->refresh();
+    DBEdit11Exit(b_solicitante);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit11Exit(QObject* sender) {
+    if (!MainTable) return;
+    if (sender == DBEdit11) DBEdit11->CommitPendingEdit();
+    if (!MainTable->Editing() && DBEdit11->text().trimmed() == Campo("CODIGO_FUNCIONARIO").AsString() && !Campo("NOME").IsNull()) return;
+    if (!MainTable->Editing()) MainTable->Edit();
+    // 1-2.
+    const QVariant codigo = Campo("CODIGO_FUNCIONARIO").Value();
+    const QVariant nome = velmo::RetornaValorCampo(QStringLiteral("velmo_rh.funcionario"), QStringLiteral("nome"),
+                                                   QStringLiteral("codigo_funcionario"), QString(), codigo);
+    Campo("NOME").SetValue(nome);
+    if (nome.isNull() || nome.toString().isEmpty()) return;
+    // 3.
+    const QVariant entidade = velmo::RetornaValorCampo(QStringLiteral("velmo_rh.funcionario"), QStringLiteral("id_entidade"),
+                                                       QStringLiteral("codigo_funcionario"), QString(), codigo);
+    if (!entidade.isNull() && velmo::EntidadeAtiva(entidade.toLongLong()) == 0)
+        Recusa(texto("Atenção! Esse Solicitante encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "), MsgDlgType::mtError,
+               DBEdit11);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::SpeedButton7Click(QObject*) {
+    const QVariant escolha =
+        velmo::PesquisaPalavras5(RecepcaoLivre_SQL,
+                                 {{"CODIGO_EMPRESA", Campo("CODIGO_EMPRESA").Value()},
+                                  {"CODIGO_FORNECEDOR", Campo("CODIGO_FORNECEDOR").Value()},
+                                  {"ID_RECEPCAO_PRODUTO", QVariant()},
+                                  {"SEQUENCIAL_NOTA_ENTRADA", Campo("SEQUENCIAL_NOTA_ENTRADA").Value()},
+                                  {"ATUAL", MainTable->State() == platform::db::DataSetState::Insert ? QVariant()
+                                                                                                     : Campo("ID_RECEPCAO_PRODUTO").OldValue()}},
+                                 1, 1, 1);
+    if (escolha.isNull() || escolha.toString().isEmpty()) return;
+    if (!MainTable->Editing()) MainTable->Edit();
+    Campo("ID_RECEPCAO_PRODUTO").SetValue(escolha);
+    DBEdit16->refresh();
+    DBEdit16Exit(DBEdit16);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit16Exit(QObject*) {
+    if (!MainTable) return;
+    DBEdit16->CommitPendingEdit();
+    auto& recepcao = Campo("ID_RECEPCAO_PRODUTO");
+    if (recepcao.IsNull()) return;
+    // 1-2. A stored note keeps its own unchanged reception.
+    const bool insere = MainTable->State() == platform::db::DataSetState::Insert;
+    const QVariant atual = insere ? QVariant() : recepcao.OldValue();
+    const bool achou = !Sql(RecepcaoLivre_SQL, {{"CODIGO_EMPRESA", Campo("CODIGO_EMPRESA").Value()},
+                                                {"CODIGO_FORNECEDOR", Campo("CODIGO_FORNECEDOR").Value()},
+                                                {"ID_RECEPCAO_PRODUTO", recepcao.Value()},
+                                                {"SEQUENCIAL_NOTA_ENTRADA", Campo("SEQUENCIAL_NOTA_ENTRADA").Value()},
+                                                {"ATUAL", atual}})
+                           .Value()
+                           .isNull();
+    // 3.
+    if (!achou) {
+        if (!MainTable->Editing()) MainTable->Edit();
+        recepcao.Clear();
+        Recusa(texto("Recepção do Produto não informada no Sistema!"), MsgDlgType::mtWarning, DBEdit16);
+    }
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::recarregaCabecalho() {
+    const QVariant nota = Campo("SEQUENCIAL_NOTA_ENTRADA").Value();
+    auto& q = *modulo_->Q_Nota_Entrada;
+    q.DisableControls();
+    rtl::ScopeExit volta{[&q] { q.EnableControls(); }};
+    q.Close();
+    q.Open();
+    q.Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), nota);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_EnviarAnaliseClick(QObject*) {
+    if (!MainTable || !modulo_ || NO_Update) return;
+    const QString caption = b_EnviarAnalise->text();
+    const bool envia = caption == texto("Enviar para Análise");
+    if (!envia && caption != QLatin1String("Desfazer Envio")) return;
+    if (MessageDlg(envia ? texto("Confirma o envio das divergências da Nota Fiscal de Entrada para Análise?")
+                         : texto("Deseja \"desfazer\" o envio das divergências da Nota Fiscal de Entrada para Análise?"),
+                   MsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes)
+        rtl::Abort();
+    // What the clerk typed is saved first; a failing save stops here.
+    if (MainTable->Editing() || MainTable->UpdatesPending()) Grava();
+    const QVariant nota = Campo("SEQUENCIAL_NOTA_ENTRADA").Value();
+    if (!envia && Sql(DivergenciaResolvida_SQL, {{"SEQUENCIAL_NOTA", nota}}).Value().toLongLong() > 0)
+        Recusa(texto("É necessário desfazer a Resolução no Console de Divergências Compras Suprimentos antes de Desfazer o Envio!"),
+               MsgDlgType::mtError);
+    // Each update starts from the state read here: a note another user changed meanwhile is refused.
+    const long long linhas = envia ? Sql(EnviaAnalise_SQL, {{"id_nota_entrada", nota}, {"situacao_lida", Campo("SITUACAO").Value()}}).Exec()
+                                   : Sql(DesfazEnvioAnalise_SQL, {{"id_nota_entrada", nota}}).Exec();
+    if (linhas != 1) Recusa(texto("A nota foi alterada por outro usuário. Por favor, reabra a nota."), MsgDlgType::mtError);
+    b_EnviarAnalise->setText(envia ? QStringLiteral("Desfazer Envio") : texto("Enviar para Análise"));
+    recarregaCabecalho();
+    HabilitaEdicaoNota(!envia);
+    ativaDesativaTela(!envia);
+    b_EnviarAnalise->setEnabled(true);
+    b_conferir_nota->setText(QStringLiteral("&Fechar Nota"));
+    FecharNota1->setText(QStringLiteral("Fechar Nota"));
+}
+
 void TF_Nota_Entrada_Detalhe_Novo::ConfiguraTransporte() {
     if (!tbsTransporte->TabVisible()) return;
     // 1.
@@ -2257,25 +2825,153 @@ void TF_Nota_Entrada_Detalhe_Novo::ConfiguraTransporte() {
         HabilitaTransporte();
         return;
     }
-    // 2-3. The freight type a freight category imposes comes with the freight rules of its own screen.
-    if (!MainTable->Editing()) return;
+    // 2.
+    if (!MainTable || !MainTable->Editing()) return;
     DesabilitaTransporte();
-    if (Campo("SITUACAO").AsString() != QLatin1String("F")) HabilitaTransporte();
+    Q_ModalidadeTransporte->Close();
+    Q_ModalidadeTransporte->Open();
+    const QString situacao = Campo("SITUACAO").AsString();
+    // 3.
+    if (Q_ModalidadeTransporte->IsEmpty()) {
+        if (situacao == QLatin1String("F")) DesabilitaTransporte();
+        else HabilitaTransporte();
+        return;
+    }
+    const bool mudou = v_sequencial_categoria_entrada_old != Campo("SEQUENCIAL_CATEGORIA_ENTRADA").AsInteger() ||
+                       v_codigo_modelo_documento_old != modelo;
+    // A value the category imposes is written only when it differs, so showing a note again does
+    // not mark it changed.
+    const auto impoe = [this](const char* coluna, const QVariant& valor) {
+        auto& f = Campo(coluna);
+        if (f.AsString() != valor.toString()) f.SetValue(valor);
+    };
+    // 4.
+    const QString tipoFrete = Q_ModalidadeTransporte->FieldByName(QStringLiteral("TIPO_FRETE")).AsString().trimmed();
+    const auto travaTipoFrete = [this] {
+        Label17->setEnabled(false);
+        SetColor(DBLookupComboBox2, clMenu());
+        Pn_ModalidadeFrete->setEnabled(false);
+    };
+    if (!tipoFrete.isEmpty()) {
+        travaTipoFrete();
+        if (!Q_ModalidadeFrete->Active()) Q_ModalidadeFrete->Open();
+        if (mudou) impoe("TIPO_FRETE", tipoFrete);
+    } else {
+        Pn_ModalidadeFrete->setEnabled(true);
+        Label17->setEnabled(true);
+        SetColor(DBLookupComboBox2, clWindow());
+    }
+    // 5.
+    if (!Q_ModalidadeTransporte->FieldByName(QStringLiteral("ID_MODALIDADE_TRANSPORTE")).IsNull()) {
+        if (mudou) {
+            impoe("CODIGO_MODALIDADE_TRANSPORTE", Q_ModalidadeTransporte->FieldByName(QStringLiteral("CODIGO_MODALIDADE_TRANSPORTE")).Value());
+            DBEdit17->refresh();
+            DBEdit17Exit(this);
+        }
+        if (situacao != QLatin1String("C") && situacao != QLatin1String("F") && situacao != QLatin1String("R")) {
+            HabilitaTransporte();
+            // The freight type the category imposes stays locked beside the freed panel.
+            if (!tipoFrete.isEmpty()) travaTipoFrete();
+        }
+    } else {
+        Label20->setEnabled(true);
+        SetColor(DBEdit17, clWindow());
+        Pn_ModalidadeTransporte->setEnabled(true);
+    }
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::HabilitaTransporte() {
     velmo::HabilitaControles(PnlTransporte, true);
-    for (QWidget* w : std::initializer_list<QWidget*>{PnlTransporte, Pn_ModalidadeFrete, Pn_ModalidadeTransporte, Label17, Label20, Label16,
-                                                      Label18, DBText18, DBText19, b_modalidade, b_transportadora})
+    for (QWidget* w : std::initializer_list<QWidget*>{PnlTransporte, Pn_ModalidadeFrete, Label16, Label18, lblQtdVolumes, lblEspVol, DBText18,
+                                                      DBText19})
         w->setEnabled(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{DBLookupComboBox2, DBEdit17, DBEdit13, DBEdit14, DBEdit15}) SetColor(w, clWindow());
+    for (QWidget* w : std::initializer_list<QWidget*>{Pn_ModalidadeTransporte, Label17, Label20}) w->setEnabled(Pn_ModalidadeFrete->isEnabled());
+    for (QWidget* w : std::initializer_list<QWidget*>{DBLookupComboBox2, DBEdit17, DBEdit13, DBEdit14, DBEdit15, DBEdit12, DBEdit18})
+        SetColor(w, clWindow());
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::DesabilitaTransporte() {
     for (QWidget* w : std::initializer_list<QWidget*>{PnlTransporte, Pn_ModalidadeFrete, Pn_ModalidadeTransporte, Label17, Label20, Label16,
-                                                      Label18, DBText18, DBText19, b_modalidade, b_transportadora})
+                                                      Label18, lblQtdVolumes, lblEspVol, DBText18, DBText19, b_modalidade, b_transportadora})
         w->setEnabled(false);
-    for (QWidget* w : std::initializer_list<QWidget*>{DBLookupComboBox2, DBEdit17, DBEdit13, DBEdit14, DBEdit15}) SetColor(w, clMenu());
+    for (QWidget* w : std::initializer_list<QWidget*>{DBLookupComboBox2, DBEdit17, DBEdit13, DBEdit14, DBEdit15, DBEdit12, DBEdit18})
+        SetColor(w, clMenu());
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_ModalidadeFreteBeforeOpen() {
+    QString versao;
+    if (Q_Parametros->Active() && !Q_Parametros->IsEmpty()) versao = Q_Parametros->FieldByName(QStringLiteral("VERSAO_XML_NFE")).AsString();
+    Q_ModalidadeFrete->ParamByName(QStringLiteral("VERSAO_XML_NFE")).setValue(versao.trimmed().isEmpty() ? QStringLiteral("3.10") : versao);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_ModalidadeTransporteBeforeOpen() {
+    Q_ModalidadeTransporte->ParamByName(QStringLiteral("sequencial_categoria_entrada"))
+        .setValue(Campo("SEQUENCIAL_CATEGORIA_ENTRADA").Value());
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_transportadoraClick(QObject*) {
+    // Leaving a field whose exit refuses its value ends the search.
+    if (!SetActiveControl(DBEdit13)) return;
+    const QVariant escolha = velmo::PesquisaPalavras1(PesquisaTransportadora_SQL, 2);
+    if (escolha.isNull() || escolha.toString().isEmpty()) return;
+    if (!MainTable->Editing()) MainTable->Edit();
+    Campo("SEQUENCIAL_TRANSPORTADORA").SetValue(escolha);
+    DBEdit13->refresh();
+    DBEdit13Exit(DBEdit13);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit13Exit(QObject*) {
+    if (!MainTable || !MainTable->Editing() || !b_transportadora->isEnabled()) return;
+    DBEdit13->CommitPendingEdit();
+    auto& codigo = Campo("SEQUENCIAL_TRANSPORTADORA");
+    // 1.
+    if (codigo.IsNull() || codigo.AsDecimal() <= rtl::Decimal(0)) {
+        Campo("RAZAO_SOCIAL").Clear();
+        return;
+    }
+    // 2.
+    Sql leitura(Transportadora_SQL, {{"codigo", codigo.Value()}});
+    auto& t = leitura.Open();
+    if (t.IsEmpty()) Recusa(texto("Tranportadora não encontrada ou não cadastrada!"), MsgDlgType::mtWarning, DBEdit13);
+    Campo("PLACA_VEICULO").SetValue(t.FieldByName(QStringLiteral("PLACA_VEICULO")).Value());
+    Campo("UF_PLACA").SetValue(t.FieldByName(QStringLiteral("UF_PLACA")).Value());
+    Campo("RAZAO_SOCIAL").SetValue(t.FieldByName(QStringLiteral("RAZAO_SOCIAL")).Value());
+    // 3.
+    const auto& entidade = t.FieldByName(QStringLiteral("ID_ENTIDADE"));
+    if (!entidade.IsNull() && velmo::EntidadeAtiva(entidade.AsInteger()) == 0)
+        Recusa(texto("Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "), MsgDlgType::mtError,
+               DBEdit13);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_modalidadeClick(QObject*) {
+    if (!SetActiveControl(DBEdit17)) return;
+    const QVariant escolha = velmo::PesquisaPalavras1(PesquisaModalidadeTransporte_SQL, 1);
+    if (escolha.isNull() || escolha.toString().isEmpty()) return;
+    if (!MainTable->Editing()) MainTable->Edit();
+    Campo("CODIGO_MODALIDADE_TRANSPORTE").SetValue(escolha);
+    DBEdit17->refresh();
+    DBEdit17Exit(DBEdit17);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit17Exit(QObject* sender) {
+    if (!MainTable || !MainTable->Editing()) return;
+    if (sender == DBEdit17) DBEdit17->CommitPendingEdit();
+    const QString codigo = Campo("CODIGO_MODALIDADE_TRANSPORTE").AsString().trimmed();
+    // 2. The plate edits keep their visibility.
+    if (codigo.isEmpty()) {
+        Campo("ID_MODALIDADE_TRANSPORTE").Clear();
+        Campo("DESCRICAO_MODALIDADE_TRANSP").SetValue(QString());
+        Campo("UTILIZA_PLACA").SetValue(0);
+        return;
+    }
+    // 1.
+    Sql leitura(ModalidadeTransporte_SQL, {{"codigo", codigo}});
+    auto& m = leitura.Open();
+    if (m.IsEmpty()) Recusa(texto("Modalidade de Transporte não encontrada!"), MsgDlgType::mtWarning, DBEdit17);
+    Campo("ID_MODALIDADE_TRANSPORTE").SetValue(m.FieldByName(QStringLiteral("ID_MODALIDADE_TRANSPORTE")).Value());
+    Campo("DESCRICAO_MODALIDADE_TRANSP").SetValue(m.FieldByName(QStringLiteral("DESCRICAO_MODALIDADE_TRANSP")).Value());
+    Campo("UTILIZA_PLACA").SetValue(m.FieldByName(QStringLiteral("UTILIZA_PLACA")).Value());
+    ExibePlacaVeiculo(m.FieldByName(QStringLiteral("UTILIZA_PLACA")).AsInteger() == 1);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::NumeraNotaPropria() {
@@ -2609,6 +3305,7 @@ void TF_Nota_Entrada_Detalhe_Novo::view_ItensEntradaGroupRowCollapsed(QObject*) 
 // ---- Opening by name.
 
 void RegistraNotaEntradaDetalhe() {
+    RegistraConsultaDivergencia();
     ScreenRegistry::Register({QString::fromLatin1(kNotaEntradaDetalhe),
                               [](Form*) -> Form* {
                                   // The module lives as long as its screen shown here.

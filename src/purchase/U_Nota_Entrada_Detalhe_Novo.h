@@ -110,6 +110,10 @@ public:
     // The transport tab: carrier, freight type and transport modality.
     platform::ui::Label *Label16, *Label17, *Label20;
     platform::ui::DBEdit *DBEdit13, *DBEdit17;
+    // The volume panel: number of volumes and their species.
+    platform::ui::Label *lblQtdVolumes, *lblEspVol;
+    platform::ui::DBEdit *DBEdit12, *DBEdit18;
+    platform::ui::DataSource* DS_ModalidadeFrete;
     platform::ui::SpeedButton *b_transportadora, *b_modalidade;
     platform::ui::DBText *DBText18, *DBText19;
     platform::ui::Panel *Pn_ModalidadeFrete, *Pn_ModalidadeTransporte;
@@ -191,6 +195,12 @@ public:
     platform::ui::PageControl* pgcConferencia;
     platform::ui::TabSheet *tbsDivergenciaNota, *tbsDivergenciaCompra, *tbsDivergenciaResolvida;
     platform::ui::SpeedButton *b_baixar, *b_reabrir, *b_EnviarAnalise;
+    // The divergence write-off: the workflow's latest request, or the date of a write-off by hand.
+    platform::ui::Panel *pnlWorkflow, *Panel36;
+    // The product reception of the note.
+    platform::ui::DBEdit* DBEdit16;
+    platform::ui::SpeedButton *SpeedButton7, *SpeedButton5;
+    platform::ui::DataSource* DS_Workflow;
     // The physical reception against the note, with its detail level of composed items.
     platform::ui::GroupBox* grpRecepcaoFisica;
     platform::ui::DBGrid *view_RecepcaoFisica, *lvl_RecepcaoFisica2;
@@ -232,6 +242,10 @@ public:
     std::function<bool()> PossuiBOPedidoCartao;
     // The workflow panel of the note.
     std::function<void()> verificaWorkflow;
+    // The access key's checks at the tax authority, when the key or the company changes.
+    std::function<void()> DBEdit_ChaveAcessoNFeExit;
+    // The average unit cost of an imported note's items.
+    std::function<void()> atualizaDadosCustoMedioUnitario;
 
     // ---- Operations.
     void FormCreate(QObject* sender) override;
@@ -271,6 +285,39 @@ public:
     void ConfiguraTransporte();
     void HabilitaTransporte();
     void DesabilitaTransporte();
+    // The divergences: the validation into the note's state (the closing's step; the save's
+    // Verifica_Divergencia waits for the validation's own rules), the write-off by hand or by
+    // the approval workflow, and their reopening.
+    void VerificaDivergenciaNota();
+    void b_baixarClick(QObject* sender);
+    void b_reabrirClick(QObject* sender);
+    void verificaAdvertencia();
+    void verificaAdvertenciaObrigatoria();
+    void verificaWorkflowNota();
+    void Q_CompraBeforeOpen();
+    // The company, category, currency, requester and product reception of the header, and the
+    // sending of the divergences for analysis.
+    void b_empresaClick(QObject* sender);
+    void DBEdit5Exit(QObject* sender);
+    void b_categoriaClick(QObject* sender);
+    void b_moedaClick(QObject* sender);
+    // The currency's rule belongs to the payables of the note.
+    std::function<void()> DBEdit31Exit;
+    void b_solicitanteClick(QObject* sender);
+    void DBEdit11Exit(QObject* sender);
+    void DBEdit11KeyDown(QObject*, int key) { if (key == 114) clicaSeHabilitado(b_solicitante); }
+    void SpeedButton7Click(QObject* sender);
+    void DBEdit16Exit(QObject* sender);
+    void b_EnviarAnaliseClick(QObject* sender);
+    // The carrier and the transport modality of the transport tab, and their lists.
+    void b_transportadoraClick(QObject* sender);
+    void DBEdit13Exit(QObject* sender);
+    void DBEdit13KeyDown(QObject*, int key) { if (key == 114) clicaSeHabilitado(b_transportadora); }
+    void b_modalidadeClick(QObject* sender);
+    void DBEdit17Exit(QObject* sender);
+    void DBEdit17KeyDown(QObject*, int key) { if (key == 114) clicaSeHabilitado(b_modalidade); }
+    void Q_ModalidadeFreteBeforeOpen();
+    void Q_ModalidadeTransporteBeforeOpen();
     // The note total from its parts (nulls as 0); an import note of the CAT 108 rule keeps its total.
     void Valor_Total(QObject* sender);
     // The item sums into the header, saved.
@@ -425,6 +472,17 @@ private:
     // The three payable buttons and their menu items.
     void botoesTitulos(bool adiciona, bool modifica, bool exclui);
     QPointer<TF_Nota_Entrada_Novo> modulo_;
+    // The company works its divergences in the purchase console (1).
+    int consoleDivergencia() const;
+    // The note's validation and its unresolved occurrences and advertences.
+    std::pair<qint64, qint64> validaNota();
+    // The workflow's lock over the screen; what it disabled, freed again by the unlock.
+    void travaWorkflow(bool trava);
+    // The header read again from the database, on the same note.
+    void recarregaCabecalho();
+    std::vector<QPointer<QWidget>> travadosWorkflow_;
+    // The entry category receives material: the reception grid shows quantities in its weight columns.
+    bool recepcaoMaterial_ = false;
     int FsolicitarBoletimOcorrencia = 0;
     // Opened by name: the screen's module goes with it.
     bool moduloProprio_ = false;

@@ -143,7 +143,8 @@ const char Q_Parametros_SQL[] =
     "SELECT /*PRG #1754*/ e.codigo_empresa, p.fechamento_frete_faturamento, "
     "COALESCE(fp.utiliza_compensacao_financeira, 0) AS utiliza_compensacao_financeira, "
     "COALESCE(p.controla_numeracao_nota, 0) AS controla_numeracao_nota, p.serie_materia_prima, p.especie_materia_prima, "
-    "p.serie_devolucao_saida, p.especie_devolucao_saida, p.serie_nfe_ent_produtor_rural, p.especie_nfe_ent_produtor_rural "
+    "p.serie_devolucao_saida, p.especie_devolucao_saida, p.serie_nfe_ent_produtor_rural, p.especie_nfe_ent_produtor_rural, "
+    "p.versao_xml_nfe "
     "FROM velmo_fis.empresa e LEFT JOIN velmo_ven.parametros p ON p.codigo_empresa = e.codigo_empresa "
     "LEFT JOIN velmo_fin.parametros fp ON fp.codigo_empresa = e.codigo_empresa "
     "WHERE e.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric)";
@@ -305,6 +306,159 @@ const char ProximoNumeroDevolucao_SQL[] =
     "SELECT /*PRG #1754*/ velmo_mat.proximo_numero_nota(CAST(:CODIGO_EMPRESA AS numeric), CAST(:ESPECIE AS varchar), "
     "CAST(:SERIE AS varchar)) AS nota_saida";
 
+
+// The NF-e freight modalities: 0-4 and 9, every one from layout version 4 on. The note keeps
+// "C" for the issuer's (0), "F" for the recipient's (1) and the code for the others.
+const char Q_ModalidadeFrete_SQL[] =
+    "SELECT m.codigo_modalidade_frete, "
+    "left(CAST(m.codigo_modalidade_frete AS varchar) || ' - ' || m.descricao, 120) AS descricao, "
+    "CASE m.codigo_modalidade_frete WHEN 0 THEN 'C' WHEN 1 THEN 'F' ELSE CAST(m.codigo_modalidade_frete AS varchar) END AS codigo "
+    "FROM velmo_fis.modalidade_frete_nfe m "
+    "WHERE m.codigo_modalidade_frete IN (0, 1, 2, 3, 4, 9) "
+    "OR (left(COALESCE(CAST(:VERSAO_XML_NFE AS varchar), ''), 1) ~ '^[0-9]$' "
+    "AND CAST(left(CAST(:VERSAO_XML_NFE AS varchar), 1) AS integer) > 3) "
+    "ORDER BY m.codigo_modalidade_frete";
+
+// The freight type and transport modality a category imposes (no row when it imposes neither).
+const char Q_ModalidadeTransporte_SQL[] =
+    "SELECT c.id_categoria_nota_entrada AS sequencial_categoria_entrada, c.tipo_frete, c.id_modalidade_transporte, "
+    "mt.codigo_modalidade_transporte "
+    "FROM velmo_mat.categoria_nota_entrada c "
+    "LEFT JOIN velmo_mat.modalidade_transporte mt ON mt.id_modalidade_transporte = c.id_modalidade_transporte "
+    "WHERE c.id_categoria_nota_entrada = CAST(:sequencial_categoria_entrada AS numeric) "
+    "AND (trim(COALESCE(c.tipo_frete, '')) <> '' OR c.id_modalidade_transporte IS NOT NULL)";
+
+const char ModalidadeTransporte_SQL[] =
+    "SELECT id_modalidade_transporte, descricao_modalidade_transp, utiliza_placa FROM velmo_mat.modalidade_transporte "
+    "WHERE codigo_modalidade_transporte = CAST(:codigo AS varchar)";
+
+const char PesquisaModalidadeTransporte_SQL[] =
+    "SELECT /*PRG#4407*/ codigo_modalidade_transporte \"Código\", descricao_modalidade_transp \"Descrição\" "
+    "FROM velmo_mat.modalidade_transporte WHERE upper(descricao_modalidade_transp) LIKE CAST(:WordSearch AS varchar) "
+    "ORDER BY descricao_modalidade_transp";
+
+const char Transportadora_SQL[] =
+    "SELECT razao_social, placa_veiculo, uf_placa, id_entidade FROM velmo_ven.transportadora "
+    "WHERE sequencial_transportadora = CAST(:codigo AS numeric)";
+
+const char PesquisaTransportadora_SQL[] =
+    "SELECT /*PRG#4407*/ razao_social \"Razão Social\", sequencial_transportadora \"Código\" "
+    "FROM velmo_ven.transportadora WHERE upper(razao_social) LIKE CAST(:WordSearch AS varchar) ORDER BY razao_social";
+
+
+// The note's divergences on the conference tab. With the purchase console only those the console
+// holds no pending occurrence for; one it accepted counts as resolved.
+const char Q_Compra_SQL[] =
+    "SELECT d.descricao AS ocorrencia, d.valor_a, d.valor_b, d.tipo, d.id_nota_entrada_divergencia, "
+    "CASE WHEN n.situacao IN ('F', 'C', 'R') OR d.situacao = 'R' OR oi.situacao = 'A' THEN 'R' ELSE 'P' END AS situacao, "
+    "n.situacao AS situacao_nota "
+    "FROM velmo_mat.nota_entrada_divergencia d "
+    "JOIN velmo_mat.nota_entrada n ON n.sequencial_nota_entrada = d.sequencial_nota_entrada "
+    "LEFT JOIN LATERAL (SELECT min(i.situacao) AS situacao, count(*) AS itens FROM velmo_mat.nota_entrada_ocorr_item i "
+    "WHERE i.id_nota_entrada_divergencia = d.id_nota_entrada_divergencia) oi ON true "
+    "WHERE d.sequencial_nota_entrada = CAST(:sequencial_nota_entrada AS numeric) "
+    "AND (COALESCE(CAST(:console AS numeric), 0) = 0 OR oi.itens = 0 OR oi.situacao = 'A') "
+    "ORDER BY d.id_nota_entrada_divergencia";
+
+// The open divergences the viewer shows: unresolved and held by no console occurrence.
+const char Q_CompraDivergenciasAbertas_SQL[] =
+    "SELECT d.descricao AS ocorrencia, d.valor_a, d.valor_b, d.tipo FROM velmo_mat.nota_entrada_divergencia d "
+    "WHERE d.sequencial_nota_entrada = CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric) AND d.situacao <> 'R' "
+    "AND NOT EXISTS (SELECT 1 FROM velmo_mat.nota_entrada_ocorr_item i WHERE i.id_nota_entrada_divergencia = d.id_nota_entrada_divergencia) "
+    "ORDER BY d.id_nota_entrada_divergencia";
+
+const char ValidarNota_SQL[] = "CALL velmo_mat.pkg_nota_entrada__validar_nota(CAST(:SEQUENCIAL_NOTA AS numeric))";
+const char ConcatenaObsTitulos_SQL[] = "CALL velmo_mat.pkg_nota_entrada__concatena_obs_titulos(CAST(:SEQUENCIAL_NOTA AS numeric))";
+
+// The note's unresolved occurrences ("O") and advertences ("A").
+const char ContaDivergencias_SQL[] =
+    "SELECT count(*) FILTER (WHERE tipo = 'O') AS ocorrencias, count(*) FILTER (WHERE tipo = 'A') AS advertencias "
+    "FROM velmo_mat.nota_entrada_divergencia WHERE sequencial_nota_entrada = CAST(:SEQUENCIAL_NOTA AS numeric) AND situacao <> 'R'";
+
+// The note's physical-reception divergences.
+const char Q_Divergencias_SQL[] =
+    "SELECT count(*) FROM velmo_mat.nota_entrada_divergencia WHERE sequencial_nota_entrada = CAST(:SEQUENCIAL_NOTA AS numeric) "
+    "AND tipo_divergencia = 'RF'";
+
+const char Q_PermissaoBaixarDivergencias_SQL[] =
+    "SELECT count(*) FROM velmo_mat.parametro_materiais_usuario_cp WHERE codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric) "
+    "AND upper(usuario) = upper(trim(CAST(:USUARIO AS varchar)))";
+
+const char PermiteBaixarDivergencia_SQL[] =
+    "SELECT COALESCE(max(permite_baixar_divergencia_ne), 0) FROM velmo_mat.parametro_materiais "
+    "WHERE codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric)";
+
+const char FormaBaixarDivergencia_SQL[] =
+    "SELECT COALESCE(max(forma_baixar_divergencia), 0) FROM velmo_mat.nota_entrada_parametros "
+    "WHERE codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric)";
+
+// The note's approval requests, the latest first.
+const char qryWorkflow_SQL[] =
+    "SELECT w.data, w.usuario, CASE w.situacao WHEN 'R' THEN 'Reprovado' WHEN 'A' THEN 'Aprovado' WHEN 'V' THEN 'Vistado' "
+    "ELSE 'Pendente' END AS situacao, w.justificativa FROM velmo_mat.aprovacao_divergencia_workflow w "
+    "WHERE w.sequencial_nota_entrada = CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric) "
+    "ORDER BY w.data DESC, w.id_aprovacao_diverg_workflow DESC";
+
+const char InsereAprovacaoWorkflow_SQL[] =
+    "INSERT INTO velmo_mat.aprovacao_divergencia_workflow (id_aprovacao_diverg_workflow, sequencial_nota_entrada, data, usuario, "
+    "situacao, justificativa) VALUES (nextval('velmo_mat.sq_aprovacao_diverg_workflow'), CAST(:SEQUENCIAL_NOTA AS numeric), "
+    "velmo.sysdate(), session_user, 'P', CAST(:JUSTIFICATIVA AS varchar))";
+
+// Who authorised a write-off, beside the session user the note records.
+const char LogBaixaDivergencia_SQL[] =
+    "INSERT INTO velmo.log_velmo (usuario, data, form, action, observacao) VALUES (session_user, velmo.sysdate(), "
+    "'F_Nota_Entrada_Detalhe_Novo', 'baixa_divergencia', CAST(:OBSERVACAO AS varchar))";
+
+const char UsuarioDataServidor_SQL[] = "SELECT session_user AS usuario, velmo.sysdate() AS data";
+
+
+// The company of the note, when the user may use it.
+const char EmpresaPermitida_SQL[] =
+    "SELECT /*PRG #1754*/ e.razao_social, e.uf, p.codigo_pais FROM velmo_fis.empresa e "
+    "LEFT JOIN velmo_fis.pais p ON p.id_pais = e.id_pais "
+    "WHERE e.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric) AND velmo.permissao_empresa(e.codigo_empresa) = 1";
+
+const char PesquisaEmpresa_SQL[] =
+    "select /*PRG #1754*/ codigo_empresa \"Código Empresa\", razao_social \"Razão Social\" from velmo_fis.empresa "
+    "where velmo.permissao_empresa(empresa.codigo_empresa) = 1 order by codigo_empresa";
+
+// The active categories the user may use.
+const char PesquisaCategoria_SQL[] =
+    "SELECT /*PRG #1754*/ c.descricao \"Descrição\", c.id_categoria_nota_entrada \"Código\" FROM velmo_mat.categoria_nota_entrada c "
+    "WHERE c.ativa = 1 AND (COALESCE(c.utiliza_permissao_usuario, 0) = 0 OR EXISTS (SELECT 1 FROM velmo_mat.categoria_entrada_usuario u "
+    "WHERE u.id_categoria_nota_entrada = c.id_categoria_nota_entrada AND upper(u.username) = upper(CAST(session_user AS varchar)))) ORDER BY 1";
+
+const char PesquisaMoeda_SQL[] = "SELECT /*PRG #1754*/ descricao \"Descrição\", codigo_indice \"Código\" FROM velmo_fin.indice ORDER BY 1";
+
+const char PesquisaSolicitante_SQL[] =
+    "SELECT /*PRG #1754*/ f.nome \"Nome\", f.codigo_funcionario \"Código\" FROM velmo_rh.funcionario f "
+    "JOIN velmo_ven.v_entidade e ON e.id_entidade = f.id_entidade WHERE upper(f.nome) LIKE CAST(:WordSearch AS varchar) ORDER BY 1";
+
+// The receptions of the company and of the supplier's entity that no note holds yet (by number
+// and series, or by link); :ATUAL is the note's own stored reception, which it keeps.
+const char RecepcaoLivre_SQL[] =
+    "SELECT r.id_recepcao_produto \"Código Recepção\", r.data_recepcao \"Data\", r.numero_romaneio \"Nº Romaneio\" "
+    "FROM velmo_ven.recepcao_produto r JOIN velmo_mat.fornecedor rf ON rf.codigo_fornecedor = r.codigo_fornecedor "
+    "WHERE r.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric) "
+    "AND rf.id_entidade = (SELECT f.id_entidade FROM velmo_mat.fornecedor f WHERE f.codigo_fornecedor = CAST(:CODIGO_FORNECEDOR AS numeric)) "
+    "AND (CAST(:ID_RECEPCAO_PRODUTO AS numeric) IS NULL OR r.id_recepcao_produto = CAST(:ID_RECEPCAO_PRODUTO AS numeric)) "
+    "AND NOT EXISTS (SELECT 1 FROM velmo_mat.nota_entrada n WHERE n.nota_entrada = r.nota_entrada AND n.serie = r.serie "
+    "AND n.sequencial_nota_entrada IS DISTINCT FROM CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric)) "
+    "AND (r.id_recepcao_produto IS NOT DISTINCT FROM CAST(:ATUAL AS numeric) OR NOT EXISTS (SELECT 1 FROM velmo_mat.nota_entrada n "
+    "WHERE n.id_recepcao_produto = r.id_recepcao_produto)) "
+    "ORDER BY r.id_recepcao_produto";
+
+// Sending a note's divergences for analysis and undoing it, each from the state read.
+const char EnviaAnalise_SQL[] =
+    "update VELMO_MAT.NOTA_ENTRADA set SITUACAO_ANTERIOR = SITUACAO, SITUACAO = 'O' "
+    "where sequencial_nota_entrada = CAST(:id_nota_entrada AS numeric) AND situacao = CAST(:situacao_lida AS varchar)";
+const char DesfazEnvioAnalise_SQL[] =
+    "update VELMO_MAT.NOTA_ENTRADA set SITUACAO = SITUACAO_ANTERIOR, SITUACAO_ANTERIOR = '' "
+    "where sequencial_nota_entrada = CAST(:id_nota_entrada AS numeric) AND situacao = 'O'";
+const char DivergenciaResolvida_SQL[] =
+    "SELECT count(*) FROM velmo_mat.nota_entrada_divergencia WHERE sequencial_nota_entrada = CAST(:SEQUENCIAL_NOTA AS numeric) "
+    "AND situacao <> 'P'";
+
 VELMO_SQL_CATALOG(NotaEntradaDetalhe, Q_Item_Entrada_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDetalhe, PossuiTitulosNota_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDetalhe, Q_Ordem_Compra_Entregue_SQL);
@@ -341,5 +495,33 @@ VELMO_SQL_CATALOG(NotaEntradaDetalhe, Q_CategoriaFlags_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDetalhe, Q_CategoriaCompleta_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDetalhe, Q_NumeroNFe_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDetalhe, ProximoNumeroDevolucao_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, Q_ModalidadeFrete_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, Q_ModalidadeTransporte_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, ModalidadeTransporte_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, PesquisaModalidadeTransporte_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, Transportadora_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, PesquisaTransportadora_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, Q_Compra_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, Q_CompraDivergenciasAbertas_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, ValidarNota_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, ConcatenaObsTitulos_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, ContaDivergencias_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, Q_Divergencias_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, Q_PermissaoBaixarDivergencias_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, PermiteBaixarDivergencia_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, FormaBaixarDivergencia_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, qryWorkflow_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, InsereAprovacaoWorkflow_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, LogBaixaDivergencia_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, UsuarioDataServidor_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, EmpresaPermitida_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, PesquisaEmpresa_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, PesquisaCategoria_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, PesquisaMoeda_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, PesquisaSolicitante_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, RecepcaoLivre_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, EnviaAnalise_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, DesfazEnvioAnalise_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, DivergenciaResolvida_SQL);
 
 }  // namespace purchase

@@ -24,7 +24,8 @@ const char Q_Nota_Entrada_SQL[] =
     "n.importada, n.numero_titulo, n.id_contrato, n.vencimento_parcela, n.placa_veiculo, n.uf_placa, n.uf_destino, "
     "n.origem_frete, n.destino_frete, n.rateio_manual, n.regra_financeira_devolucao, n.id_boletim_ocorrencia_dev, "
     "n.tipo_documentos_relacionados, n.conferida, n.senha, n.transferencia, n.voucher, n.voucher_utilizado, "
-    "n.numero_timbrado, n.id_controle_timbrado, n.data_validade, "
+    "n.numero_timbrado, n.id_controle_timbrado, n.data_validade, n.credito_ciap, n.exige_os_mnt_aplicacao_direta, "
+    "mt.codigo_modalidade_transporte, mt.descricao_modalidade_transp, COALESCE(mt.utiliza_placa, 0) AS utiliza_placa, "
     "n.situacao AS situacao_nota, "
     "CASE WHEN n.data_baixa_divergencia IS NOT NULL THEN 'FECHADA' WHEN n.situacao = 'A' THEN 'ABERTA' "
     "WHEN n.situacao = 'C' THEN 'CANCELADA' WHEN n.situacao = 'R' THEN 'DENEGADA' WHEN n.situacao = 'D' THEN 'DIVERGÊNCIAS' "
@@ -49,6 +50,7 @@ const char Q_Nota_Entrada_SQL[] =
     "LEFT JOIN velmo_mat.categoria_nota_entrada cat ON cat.id_categoria_nota_entrada = n.id_categoria_nota_entrada "
     "LEFT JOIN velmo_rh.funcionario fu ON fu.codigo_funcionario = n.codigo_funcionario "
     "LEFT JOIN velmo_ven.transportadora t ON t.sequencial_transportadora = n.sequencial_transportadora "
+    "LEFT JOIN velmo_mat.modalidade_transporte mt ON mt.id_modalidade_transporte = n.id_modalidade_transporte "
     "LEFT JOIN velmo_ger.empenho em ON em.codigo_empenho = n.codigo_empenho "
     "LEFT JOIN velmo_ger.objeto_custo oc ON oc.codigo_objeto_custo = n.codigo_objeto_custo "
     "LEFT JOIN velmo_coop.propriedade_rural pr ON pr.id_propriedade_rural = n.id_propriedade_rural "
@@ -73,7 +75,7 @@ const char Upd_Nota_Entrada_Insert_SQL[] =
     "importacao_quorvane_api, importada, numero_titulo, id_contrato, vencimento_parcela, placa_veiculo, uf_placa, "
     "uf_destino, origem_frete, destino_frete, rateio_manual, regra_financeira_devolucao, id_boletim_ocorrencia_dev, "
     "tipo_documentos_relacionados, conferida, senha, transferencia, voucher, voucher_utilizado, numero_timbrado, "
-    "id_controle_timbrado, data_validade"
+    "id_controle_timbrado, data_validade, credito_ciap, exige_os_mnt_aplicacao_direta"
     ") VALUES ("
     "CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric), CAST(:CODIGO_EMPRESA AS numeric), CAST(:NOTA_ENTRADA AS numeric), "
     "CAST(:SERIE AS varchar), CAST(:ESPECIE AS varchar), CAST(:DATA_EMISSAO AS timestamp), "
@@ -106,7 +108,8 @@ const char Upd_Nota_Entrada_Insert_SQL[] =
     "CAST(:REGRA_FINANCEIRA_DEVOLUCAO AS varchar), CAST(:ID_BOLETIM_OCORRENCIA_DEV AS numeric), "
     "CAST(:TIPO_DOCUMENTOS_RELACIONADOS AS varchar), CAST(:CONFERIDA AS varchar), CAST(:SENHA AS numeric), "
     "CAST(:TRANSFERENCIA AS numeric), CAST(:VOUCHER AS numeric), CAST(:VOUCHER_UTILIZADO AS numeric), "
-    "CAST(:NUMERO_TIMBRADO AS varchar), CAST(:ID_CONTROLE_TIMBRADO AS numeric), CAST(:DATA_VALIDADE AS timestamp)"
+    "CAST(:NUMERO_TIMBRADO AS varchar), CAST(:ID_CONTROLE_TIMBRADO AS numeric), CAST(:DATA_VALIDADE AS timestamp), "
+    "CAST(:CREDITO_CIAP AS numeric), CAST(:EXIGE_OS_MNT_APLICACAO_DIRETA AS numeric)"
     ")";
 
 const char Upd_Nota_Entrada_Modify_SQL[] =
@@ -165,7 +168,8 @@ const char Upd_Nota_Entrada_Modify_SQL[] =
     "transferencia = CAST(:TRANSFERENCIA AS numeric), voucher = CAST(:VOUCHER AS numeric), "
     "voucher_utilizado = CAST(:VOUCHER_UTILIZADO AS numeric), numero_timbrado = CAST(:NUMERO_TIMBRADO AS varchar), "
     "id_controle_timbrado = CAST(:ID_CONTROLE_TIMBRADO AS numeric), "
-    "data_validade = CAST(:DATA_VALIDADE AS timestamp)"
+    "data_validade = CAST(:DATA_VALIDADE AS timestamp), credito_ciap = CAST(:CREDITO_CIAP AS numeric), "
+    "exige_os_mnt_aplicacao_direta = CAST(:EXIGE_OS_MNT_APLICACAO_DIRETA AS numeric)"
     " WHERE sequencial_nota_entrada = CAST(:OLD_SEQUENCIAL_NOTA_ENTRADA AS numeric)";
 
 const char Upd_Nota_Entrada_Delete_SQL[] =

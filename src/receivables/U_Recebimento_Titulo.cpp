@@ -254,6 +254,17 @@ TF_Recebimento_Titulo::TF_Recebimento_Titulo(Form* owner) : TF_Single_Form(owner
     ligaLiquidados();
 }
 
+namespace {
+
+// The settled titles' period the screen opens on: this month up to today.
+void periodoDoMes(DateEdit& inicial, DateEdit& final) {
+    const QDate hoje = velmo::RetornaDataServidor().date();
+    inicial.SetDate(QDate(hoje.year(), hoje.month(), 1));
+    final.SetDate(hoje);
+}
+
+}  // namespace
+
 void TF_Recebimento_Titulo::formatos(DataSet& ds, const QString& mascara) {
     for (const QString& n : kValoresPendentes)
         if (auto* f = ds.FindField(n)) f->DisplayFormat = mascara;
@@ -282,6 +293,7 @@ void TF_Recebimento_Titulo::FormShow(QObject* sender) {
         DBLookupComboBox3->SetKeyValue(0);
         if (DataBase->Date().isNull()) DataBase->SetDate(velmo::RetornaDataServidor().date());
         ComboBox1->SetItemIndex(2);
+        if (DataInicial->Date().isNull() && DataFinal->Date().isNull()) periodoDoMes(*DataInicial, *DataFinal);
     }
     b_executaClick(sender);
     permite_cancelar = platform::db::Sql(QString::fromUtf8(Q_Permite_Cancelar_SQL)).Value().toInt();
@@ -701,9 +713,7 @@ void TF_Recebimento_Titulo::BaixaDevolucao(const velmo::telas::BaixaDevolucao& p
     Label2->SetCaption(platform::db::Sql(QString::fromUtf8(Q_Razao_Cliente_Recebimento_SQL)).Bind("codigo", pedido.codigoCliente).Text());
     for (QWidget* w : std::initializer_list<QWidget*>{DBLookupComboBox1, DBLookupComboBox3, DataBase, ComboBox1, Edit2, Edit_Mes, b_cliente})
         w->setEnabled(false);
-    const QDate hoje = velmo::RetornaDataServidor().date();
-    DataInicial->SetDate(QDate(hoje.year(), hoje.month(), 1));
-    DataFinal->SetDate(hoje);
+    periodoDoMes(*DataInicial, *DataFinal);
 }
 
 }  // namespace receivables

@@ -1,5 +1,7 @@
 // The title detail's header: each code edit's search (F3 presses its button), the lookups and
 // checks run on leaving an edit, and the bank-account check of the store.
+#include "frame/U_ContaContabil.h"
+#include "frame/U_ContaContabil_SQL.h"
 #include "frame/MontagemTela.h"
 #include "frame/U_PesquisaGlobal.h"
 #include "frame/U_VELMO.h"
@@ -38,7 +40,7 @@ bool TF_Titulo_Receber_Novo_Detalhe::editaOuInsere() const { return MainTable &&
 
 void TF_Titulo_Receber_Novo_Detalhe::ligaCabecalho() {
     Q_Parametro = velmo::CriaConsulta(this, "Q_Parametro", Q_Parametro_SQL);
-    Q_ContaContabil = velmo::CriaConsulta(this, "Q_ContaContabil", Q_ContaContabil_SQL);
+    Q_ContaContabil = velmo::CriaConsulta(this, "Q_ContaContabil", velmo::ContaContabilObjetoCusto_SQL);
 
     DBEdit_EmpenhoExit = [this] {
         if (editaOuInsere() && !DBEdit_Empenho->text().trimmed().isEmpty()) DBEdit_EmpenhoExitRegra();
@@ -257,31 +259,14 @@ void TF_Titulo_Receber_Novo_Detalhe::DBEdit_EmpenhoExitRegra() {
 
 void TF_Titulo_Receber_Novo_Detalhe::verificaContaContabil(const QVariant& codigo_empenho) {
     if (!MainTable) MainTable = lista_->Q_Titulo_Receber;
-    Q_ContaContabil->Close();
-    Q_ContaContabil->ParamByName(QStringLiteral("codigo_empenho")).setValue(codigo_empenho);
-    Q_ContaContabil->ParamByName(QStringLiteral("codigo_empresa")).setValue(valor("CODIGO_EMPRESA"));
-    Q_ContaContabil->Open();
     if (!MainTable) return;
-    if (!MainTable->Editing()) MainTable->Edit();
-    const auto n = [this](const char* c) {
-        return Q_ContaContabil->IsEmpty() ? 0 : Q_ContaContabil->FieldByName(QString::fromLatin1(c)).AsInteger();
-    };
     const auto trava = [this](bool travado) {
         DBEdit_ObjetoCusto->SetReadOnly(travado);
         SetColor(DBEdit_ObjetoCusto, travado ? clBtnFace() : clWindow());
         SB_ObjetoCusto->setEnabled(!travado);
     };
-    if (n("POSSUI_CENTRO_CUSTO") == 1 && n("POSSUI_OBJETO_CUSTO") == 1) {
-        campo("CODIGO_OBJETO_CUSTO").SetValue(Q_ContaContabil->FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Value());
-        campo("DESCRICAO_OBJETO_CUSTO").SetValue(Q_ContaContabil->FieldByName(QStringLiteral("DESCRICAO")).Value());
-        trava(true);
-    } else if (n("POSSUI_CENTRO_CUSTO") != 0) {
-        trava(false);
-    } else {
-        campo("CODIGO_OBJETO_CUSTO").SetValue(QVariant());
-        campo("DESCRICAO_OBJETO_CUSTO").SetValue(QVariant());
-        trava(true);
-    }
+    trava(velmo::AplicaObjetoCustoDaConta(*Q_ContaContabil, *MainTable, codigo_empenho, valor("CODIGO_EMPRESA"), "NOME_OBJETO_CUSTO") !=
+          velmo::ObjetoCustoDaConta::Escolha);
 }
 
 void TF_Titulo_Receber_Novo_Detalhe::DBEdit_ObjetoCustoExit() {

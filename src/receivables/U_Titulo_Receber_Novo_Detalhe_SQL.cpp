@@ -427,20 +427,6 @@ const char Q_Parametro_SQL[] =
     ") x";
 
 // The company's own ledger account comes before its parent's.
-const char Q_ContaContabil_SQL[] =
-    "SELECT e.codigo_empenho, c.possui_centro_custo, oc.possui_objeto_custo,\n"
-    "       CASE WHEN oc.possui_objeto_custo = 1 THEN oc.codigo_objeto_custo END AS codigo_objeto_custo,\n"
-    "       c.codigo_conta_contabil, c.conta, o.descricao\n"
-    "FROM velmo_ger.empenho e\n"
-    "JOIN velmo_fis.conta_contabil c ON e.codigo_empenho = c.conta\n"
-    "CROSS JOIN LATERAL (SELECT COUNT(1) AS possui_objeto_custo, MIN(co.codigo_objeto_custo) AS codigo_objeto_custo\n"
-    "                    FROM velmo_fis.conta_contabil_objeto_custo co WHERE co.codigo_conta_contabil = c.codigo_conta_contabil) oc\n"
-    "LEFT JOIN velmo_ger.objeto_custo o ON o.codigo_objeto_custo = CASE WHEN oc.possui_objeto_custo = 1 THEN oc.codigo_objeto_custo END\n"
-    "WHERE e.codigo_empenho = CAST(:codigo_empenho AS numeric)\n"
-    "  AND (c.codigo_empresa = CAST(:codigo_empresa AS numeric)\n"
-    "       OR c.codigo_empresa IN (SELECT f.codigo_empresa FROM velmo_fis.filial f WHERE f.codigo_empresa_filial = CAST(:codigo_empresa AS numeric)))\n"
-    "ORDER BY CASE WHEN c.codigo_empresa = CAST(:codigo_empresa AS numeric) THEN 0 ELSE 1 END LIMIT 1";
-
 const char PesquisaCliente_SQL[] =
     "SELECT c.razao_social \"Razão Social\", c.codigo_cliente \"Código\", c.cgc \"CGC\"\n"
     "FROM velmo_fin.cliente c JOIN velmo_ven.v_entidade v ON v.id_entidade = c.id_entidade\n"
@@ -635,7 +621,6 @@ VELMO_SQL_CATALOG(TituloReceberDetalhe, Upd_BoletoSerasa_Modify_SQL);
 VELMO_SQL_CATALOG(TituloReceberDetalhe, GeraBoletoPefin_SQL);
 VELMO_SQL_CATALOG(TituloReceberDetalhe, ExcluiTituloPefin_SQL);
 VELMO_SQL_CATALOG(TituloReceberDetalhe, DesfazTituloPefin_SQL);
-VELMO_SQL_CATALOG(TituloReceberDetalhe, Q_ContaContabil_SQL);
 VELMO_SQL_CATALOG(TituloReceberDetalhe, PesquisaCliente_SQL);
 VELMO_SQL_CATALOG(TituloReceberDetalhe, PesquisaEmitente_SQL);
 VELMO_SQL_CATALOG(TituloReceberDetalhe, PesquisaRepresentante_SQL);

@@ -59,7 +59,6 @@ extern const char Q_OrigemSerasa_SQL[], Q_BoletoSerasa_SQL[], Upd_BoletoSerasa_M
 extern const char Q_Parametro_SQL[];
 // The ledger account of a title account in the company or its parent, with its cost objects
 // (:codigo_empenho, :codigo_empresa).
-extern const char Q_ContaContabil_SQL[];
 // The searches of the header's code edits; the typed word is :wordsearch.
 extern const char PesquisaCliente_SQL[];
 extern const char PesquisaEmitente_SQL[];

@@ -18,6 +18,8 @@
 
 #include "billing/FaturamentoTeste.h"
 #include "billing/U_Faturamento_Servicos.h"
+#include "edoc/NFSeTeste.h"
+#include "edoc/U_eDoc_NFSe.h"
 #include "edoc/U_PainelEDoc.h"
 #include "edoc/U_PassosAposEnvio.h"
 #include "edoc/U_eDoc_Nativo.h"
@@ -101,13 +103,14 @@ protected:
         p.carregarParametrosEdoc(QVariant());
         return p;
     }
-    // The panel on load 984001, opened as the billing screen opens it; the clerk ticks the given notes
-    // and drive runs while it shows.
-    void naCarga(const QList<long long>& marcadas, const std::function<void(TF_eDoc&)>& drive) {
+    // The panel on the load (984001 unless told), opened as the billing screen opens it; the clerk
+    // ticks the given notes and drive runs while it shows.
+    void naCarga(const QList<long long>& marcadas, const std::function<void(TF_eDoc&)>& drive, long long romaneio = 984001) {
+        referencia.reset();
         referencia = edoc::CreateEDocInterface(kEmpresaLogin);
         ASSERT_TRUE(referencia);
         velmo::LimpaClausulaIn(14);
-        velmo::InsereClausulaInNumeros(14, QList<long long>{984001});
+        velmo::InsereClausulaInNumeros(14, QList<long long>{romaneio});
         bool visto = false;
         script.ExpectModal("F_eDoc", [&](Form& f) {
             rtl::ScopeExit fecha{[&f] { f.Close(); }};
@@ -166,16 +169,13 @@ protected:
             if (p.caminho == caminho) out.push_back(p);
         return out;
     }
-    // The panel on its load tab, notes 984001 and 984002 of two orders shipped by the reader, the
-    // company requiring a closed reception.
-    TF_eDoc& painelComDuasNotasDoLeitor() {
-        TF_eDoc& p = painel();
-        p.TabSheetRomaneio->SetTabVisible(true);
+    // Notes 984001 and 984002 of two orders shipped by the reader, the company requiring a closed
+    // reception.
+    void duasNotasDoLeitor() {
         adminSql("UPDATE velmo_ven.parametros SET exige_recepcao_cancelamento = 1 WHERE codigo_empresa = 2");
         adminSql("UPDATE velmo_mat.nota_saida SET sequencial_pedido = CASE id_nota_fiscal WHEN 984001 THEN 9452 ELSE 9453 END "
                  "WHERE id_nota_fiscal IN (984001, 984002)");
         adminSql("UPDATE velmo_ven.item_pedido SET modo_embarque = 'L' WHERE sequencial_pedido IN (9452, 9453)");
-        return p;
     }
     void roteiro(long long id, FakeServidorEdoc::RespostaCancelamento r) {
         auto d = servidor->documento(chave(id).toStdString());
@@ -254,22 +254,38 @@ TEST_F(CancelamentoServidorTeste, AFailingRequestRollsBackAndEndsTheRun) {
     EXPECT_EQ(pedidosA("/VoruzizEROVad/nfe/cancela").size(), 1u);
 }
 
+// Two notes left in processing by a lost cancellation run, found cancelled at the server by the
+// clerk's resolve: each stored cancelled with the server's protocol, date and XML; the database
+// cancellation runs only for the note whose run never committed it.
 TEST_F(CancelamentoServidorTeste, AResolveStoresTheCancellationAndRunsTheDatabaseHalfOnlyWhenItWasLost) {
-    auto& p = painel();
     adminSql("UPDATE velmo_nfe.nota_fiscal SET situacao = 'P' WHERE id_nota_fiscal IN (984001, 984002)");
     // 984002's run committed its database half before the answer was lost.
     adminSql("UPDATE velmo_nfe.nota_fiscal SET data_cancelamento_banco = TIMESTAMP '2026-12-19 11:00:00' WHERE id_nota_fiscal = 984002");
     adminSql("DELETE FROM public.chamadas_cancelar_nfe");
+    // As the library's start-up registers it.
+    edoc::RegistraCancelamentoServidor();
+    for (long long id : {984001, 984002}) {
+        FakeServidorEdoc::DocumentoCancelamento d;
+        d.situacao = "CANCELADA";
+        d.protocolo = "135260000000777";
+        d.data = "19/12/2026 11:45:00";
+        servidor->defineDocumento(chave(id).toStdString(), d);
+    }
+    QStringList memo;
+    naCarga({984001, 984002}, [&](TF_eDoc& p) {
+        p.btnResolve->Press();
+        memo = linhasMemo(p);
+    });
     for (long long id : {984001, 984002}) {
         SCOPED_TRACE(id);
-        CancelamentoServidor(p).setarSituacaoNFeCancelada(id, chave(id), QStringLiteral("135260000000777"), QStringLiteral("19/12/2026 11:45:00"));
-        EXPECT_EQ(campo(id, "situacao"), QStringLiteral("C"));
+        EXPECT_EQ(campo(id, "situacao"), QStringLiteral("C")) << memo.join(u'|').toStdString();
         EXPECT_EQ(campo(id, "numero_protocolo_cancelamento"), QStringLiteral("135260000000777"));
+        EXPECT_EQ(campo(id, "data_cancelamento"), QStringLiteral("2026-12-19 11:45:00"));
+        EXPECT_EQ(campo(id, "xml_cancelamento"), QStringLiteral("<procCancNFe><nProt>135260000000777</nProt></procCancNFe>"));
     }
     EXPECT_EQ(chamadas(984001), 1);
     EXPECT_EQ(chamadas(984002), 0);
-    // Not cancelled at the server yet: no XML to store.
-    EXPECT_TRUE(campo(984001, "xml_cancelamento").isEmpty());
+    EXPECT_TRUE(pedidosA("/VoruzizEROVad/nfe/cancela").empty());
 }
 
 TEST_F(CancelamentoServidorTeste, TheSelectionIsRefusedBeforeAnythingIsTouched) {
@@ -377,20 +393,32 @@ TEST_F(CancelamentoServidorTeste, AManifestInUseSkipsItsNoteAndTheOthersGoOn) {
 }
 
 TEST_F(CancelamentoServidorTeste, OnTheServiceNoteTabTheDateIsTheServersAndTheMessageSaysSo) {
-    auto& p = painel();
+    adminSql(nfseteste::kServicos);
+    servidor->servicoNFSe();
     servidor->defineDocumento("984001", {});
-    p.TabSheetNFSe->SetTabVisible(true);
-    p.pcDocumentos->SetActivePage(p.TabSheetNFSe);
-    CancelamentoServidor canc(p);
-    auto& sel = seleciona(p, {984001});
-    canc.verificaSelecaoCancelamento(sel);
-    confirma();
-    canc.gerenciaCancelamento(sel);
+    // The service notes' panel, opened on them as the billing screen does; the clerk ticks 984001 only.
+    velmo::LimpaClausulaIn(21);
+    velmo::InsereClausulaInNumeros(21, {984001, 984002});
+    QStringList memo;
+    script.ExpectModal("F_eDoc", [&](Form& f) {
+        rtl::ScopeExit fecha{[&f] { f.Close(); }};
+        auto& p = static_cast<TF_eDoc&>(f);
+        EXPECT_EQ(p.pcDocumentos->ActivePage(), p.TabSheetNFSe);
+        Grid& g = edoc::gradeNFSe(p);
+        for (int r = 0; r < g.ViewRowCount(); ++r)
+            g.SetChecked(r, QStringLiteral("SEL"), g.ViewValue(r, QStringLiteral("ID_NOTA_FISCAL")).toLongLong() == 984001);
+        cancela(p);
+        EXPECT_TRUE(script.Done());
+        memo = linhasMemo(p);
+    });
+    referencia = edoc::CreateEDocInterface(kEmpresaLogin);
+    referencia->gerenciarNFSe(21);
     const auto pedidos = pedidosA("/VoruzizEROVad/nfse/cancela");
     ASSERT_EQ(pedidos.size(), 1u);
     EXPECT_EQ(pedidos[0].parametro("IDIntegracao"), "984001");
     EXPECT_EQ(pedidos[0].parametro("NumRPS"), campo(984001, "numero_documento").toStdString());
-    EXPECT_TRUE(linhasMemo(p).contains(QStringLiteral("Cancelamento de NFSe feito com sucesso!")));
+    EXPECT_TRUE(memo.contains(QStringLiteral("Cancelamento de NFSe feito com sucesso!"))) << memo.join(u'|').toStdString();
+    EXPECT_EQ(campo(984002, "situacao"), QStringLiteral("A"));
     EXPECT_EQ(campo(984001, "situacao"), QStringLiteral("C"));
     EXPECT_EQ(campo(984001, "data_cancelamento").left(10),
               db().scalar("SELECT to_char(velmo.sysdate(), 'YYYY-MM-DD')").toString());
@@ -403,7 +431,6 @@ TEST_F(CancelamentoServidorTeste, TheSuppliersBillingOfACancelledNoteIsCancelled
     const edoc::GanchosEnvioNFe ganchosEnvio = edoc::GanchosEnvio();
     const edoc::GanchosPainelNativo ganchos = edoc::Ganchos();
     edoc::RegistraPassosEnvioNFe();
-    auto& p = painel();
     adminSql("UPDATE velmo_fin.cliente SET forma_analise_credito = 2 WHERE codigo_cliente = 984001;"
              "UPDATE velmo_ven.pedido SET supplier_codigo_transacao = 'TX-1' WHERE sequencial_pedido = 9452;"
              "UPDATE velmo_mat.nota_saida SET sequencial_pedido = 9452 WHERE id_nota_fiscal BETWEEN 984001 AND 984003;"
@@ -411,21 +438,21 @@ TEST_F(CancelamentoServidorTeste, TheSuppliersBillingOfACancelledNoteIsCancelled
              "IF NEW.id_nota_fiscal = 984002 THEN RAISE EXCEPTION 'Supplier Pay recusou o cancelamento'; END IF; RETURN NEW; END $$;"
              "CREATE TRIGGER tr_recusa_supplier BEFORE INSERT ON velmo_ven.supplier_pay_solicitacao "
              "FOR EACH ROW EXECUTE FUNCTION public.recusa_supplier()");
-    CancelamentoServidor canc(p);
-    auto& sel = seleciona(p, {984001, 984002, 984003});
-    canc.verificaSelecaoCancelamento(sel);
-    confirma();
-    script.Expect("MessageDlg", kErroNFe, int(mrOk));
-    try {
-        canc.gerenciaCancelamento(sel);
-        ADD_FAILURE() << "no error";
-    } catch (const rtl::Exception& e) {
-        EXPECT_TRUE(ExceptionMessage(e).contains(QStringLiteral("Supplier Pay recusou o cancelamento"))) << ExceptionMessage(e).toStdString();
-    }
+    QStringList memo;
+    naCarga({984001, 984002, 984003}, [&](TF_eDoc& p) {
+        script.Expect("MessageDlg", QStringLiteral("Deseja realmente Cancelar esta(s) NFe(s)?"), int(mrYes));
+        confirma();
+        script.Expect("MessageDlg", kErroNFe, int(mrOk));
+        p.btnCancela->Press();
+        EXPECT_TRUE(script.Done());
+        memo = linhasMemo(p);
+        EXPECT_TRUE(p.btnCancela->isEnabled());
+    });
     edoc::PassosAposEnvio() = passos;
     edoc::GanchosEnvio() = ganchosEnvio;
     edoc::Ganchos() = ganchos;
-    const QStringList memo = linhasMemo(p);
+    // The refusal is the run's last red line.
+    EXPECT_TRUE(memo.contains(QStringLiteral("Supplier Pay recusou o cancelamento"))) << memo.join(u'|').toStdString();
     EXPECT_EQ(memo.count(QStringLiteral("Supplier Pay - Solicitando Cancelamento ...")), 2) << memo.join(u'|').toStdString();
     EXPECT_EQ(memo.count(QStringLiteral("Supplier Pay - Cancelamento Ok")), 1);
     EXPECT_EQ(db().scalar("SELECT string_agg(id_nota_fiscal || ':' || operacao, ',') FROM velmo_ven.supplier_pay_solicitacao").toString(),
@@ -488,12 +515,9 @@ TEST_F(CancelamentoServidorTeste, WithoutReaderItemsTheDialogAsksOnlyTheJustific
 }
 
 TEST_F(CancelamentoServidorTeste, TheDemoNoteShippedWithTheReaderIsCancelledWithItsClosedReception) {
-    auto& p = painel();
-    // The panel was opened on the billed load.
-    p.TabSheetRomaneio->SetTabVisible(true);
-    CancelamentoServidor canc(p);
-    auto& sel = seleciona(p, {9683});
-    canc.verificaSelecaoCancelamento(sel);
+    servidor->defineDocumento(chave(9683).toStdString(), {});
+    naCarga({9683}, [&](TF_eDoc& p) {
+    script.Expect("MessageDlg", QStringLiteral("Deseja realmente Cancelar esta(s) NFe(s)?"), int(mrYes));
     script.ExpectModal("F_eDocCancelamento", [&](Form& f) {
         auto& d = static_cast<edoc::TF_eDocCancelamento&>(f);
         EXPECT_FALSE(d.pnlMotivoCancelamento->isHidden());
@@ -517,7 +541,9 @@ TEST_F(CancelamentoServidorTeste, TheDemoNoteShippedWithTheReaderIsCancelledWith
         d.edtRecepcaoFisicaExit(d.edtRecepcaoFisica);
         d.B_Sair->Click();
     });
-    canc.gerenciaCancelamento(sel);
+    p.btnCancela->Press();
+    EXPECT_TRUE(script.Done());
+    }, 9681);
     EXPECT_EQ(campo(9683, "situacao"), QStringLiteral("C"));
     EXPECT_EQ(campo(9683, "motivo_cancelamento"), QStringLiteral("D"));
     EXPECT_EQ(campo(9683, "id_recepcao_fisica"), QStringLiteral("96831"));
@@ -528,7 +554,7 @@ TEST_F(CancelamentoServidorTeste, TheDemoNoteShippedWithTheReaderIsCancelledWith
 }
 
 TEST_F(CancelamentoServidorTeste, WithSeveralReaderNotesEachNoteTakesItsOwnRowsValues) {
-    auto& p = painelComDuasNotasDoLeitor();
+    duasNotasDoLeitor();
     // Closed receptions 7001 and 7002 brought the two notes back; 7003 of the first is still open.
     adminSql("INSERT INTO velmo_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, tipo_recepcao, data_recepcao, data_encerramento, "
              "sequencial_nota_saida) SELECT 7000 + k, n.codigo_empresa, 'N', velmo.sysdate(), CASE WHEN k < 3 THEN velmo.sysdate() END, "
@@ -536,9 +562,8 @@ TEST_F(CancelamentoServidorTeste, WithSeveralReaderNotesEachNoteTakesItsOwnRowsV
              "ON v.nota = n.id_nota_fiscal;"
              "INSERT INTO velmo_ven.item_recepcao_produto (id_item_recepcao_produto, id_recepcao_produto, sequencial_produto) "
              "SELECT 7000 + k, 7000 + k, 984001 FROM generate_series(1, 3) k");
-    CancelamentoServidor canc(p);
-    auto& sel = seleciona(p, {984001, 984002, 984003});
-    canc.verificaSelecaoCancelamento(sel);
+    naCarga({984001, 984002, 984003}, [&](TF_eDoc& p) {
+    script.Expect("MessageDlg", QStringLiteral("Deseja realmente Cancelar esta(s) NFe(s)?"), int(mrYes));
     script.ExpectModal("F_eDocCancelamento", [&](Form& f) {
         auto& d = static_cast<edoc::TF_eDocCancelamento&>(f);
         EXPECT_FALSE(d.pnlDocumentosItensLeitor->isHidden());
@@ -572,7 +597,9 @@ TEST_F(CancelamentoServidorTeste, WithSeveralReaderNotesEachNoteTakesItsOwnRowsV
         d.B_Sair->Click();
         EXPECT_TRUE(d.vVariosDocumentosComLeitor);
     });
-    canc.gerenciaCancelamento(sel);
+    p.btnCancela->Press();
+    EXPECT_TRUE(script.Done());
+    });
     EXPECT_EQ(campo(984001, "id_recepcao_fisica"), QStringLiteral("7001"));
     EXPECT_EQ(campo(984002, "id_recepcao_fisica"), QStringLiteral("7002"));
     // The note without reader items takes none.
@@ -584,7 +611,7 @@ TEST_F(CancelamentoServidorTeste, WithSeveralReaderNotesEachNoteTakesItsOwnRowsV
 // note's destination order and transfer, the boxes move to the order typed on its row, and each
 // note's database cancellation carries its own row's order.
 TEST_F(CancelamentoServidorTeste, SeveralReaderNotesForANewBillingTakeEachRowsOrderForEveryReceptionSetting) {
-    auto& p = painelComDuasNotasDoLeitor();
+    duasNotasDoLeitor();
     // Orders 984051 and 984052 take the goods: approved, each on a load of its own not shipped,
     // the products of the notes' orders, no box; each origin order holds one box.
     adminSql("INSERT INTO velmo_ven.romaneio SELECT (jsonb_populate_record(NULL::velmo_ven.romaneio, to_jsonb(r) || "
@@ -618,9 +645,8 @@ TEST_F(CancelamentoServidorTeste, SeveralReaderNotesForANewBillingTakeEachRowsOr
                  "UPDATE velmo_ven.item_pedido_lote l SET sequencial_item_pedido = (SELECT min(o.sequencial_item_pedido) FROM velmo_ven.item_pedido o "
                  "WHERE o.sequencial_pedido = CASE l.id_item_pedido_lote WHEN 984051 THEN 9452 ELSE 9453 END) WHERE l.id_item_pedido_lote IN (984051, 984052)");
         for (long long id : {984001, 984002}) roteiro(id, {});
-        CancelamentoServidor canc(p);
-        auto& sel = seleciona(p, {984001, 984002});
-        canc.verificaSelecaoCancelamento(sel);
+        naCarga({984001, 984002}, [&](TF_eDoc& p) {
+        script.Expect("MessageDlg", QStringLiteral("Deseja realmente Cancelar esta(s) NFe(s)?"), int(mrYes));
         script.ExpectModal("F_eDocCancelamento", [&](Form& f) {
             auto& d = static_cast<edoc::TF_eDocCancelamento&>(f);
             d.MemoJustificativaCancelamento->SetText(kJustificativa);
@@ -642,8 +668,9 @@ TEST_F(CancelamentoServidorTeste, SeveralReaderNotesForANewBillingTakeEachRowsOr
             d.B_Sair->Click();
             EXPECT_TRUE(d.vVariosDocumentosComLeitor);
         });
-        canc.gerenciaCancelamento(sel);
+        p.btnCancela->Press();
         EXPECT_TRUE(script.Done());
+        });
         const long long pedido1 = db().scalar("SELECT sequencial_pedido FROM velmo_mat.nota_saida WHERE id_nota_fiscal = 984001").toLongLong();
         const long long pedido2 = db().scalar("SELECT sequencial_pedido FROM velmo_mat.nota_saida WHERE id_nota_fiscal = 984002").toLongLong();
         for (long long id : {984001, 984002}) EXPECT_EQ(campo(id, "situacao"), QStringLiteral("C")) << id;
@@ -656,15 +683,13 @@ TEST_F(CancelamentoServidorTeste, SeveralReaderNotesForANewBillingTakeEachRowsOr
 }
 
 TEST_F(CancelamentoServidorTeste, F3SearchesTheReceptionsOnlyWhileTheSearchButtonIsEnabled) {
-    auto& p = painel();
-    p.TabSheetRomaneio->SetTabVisible(true);
-    seleciona(p, {9683});
     for (const int exige : {1, 0}) {
         SCOPED_TRACE(exige);
         adminSql("UPDATE velmo_ven.parametros SET exige_recepcao_cancelamento = " + std::to_string(exige) + " WHERE codigo_empresa = 2");
-        auto* d = Form::Create<edoc::TF_eDocCancelamento>(&p, p);
-        d->Show();
-        QApplication::processEvents();
+        naCarga({9683}, [&](TF_eDoc& p) {
+        script.Expect("MessageDlg", QStringLiteral("Deseja realmente Cancelar esta(s) NFe(s)?"), int(mrYes));
+        script.ExpectModal("F_eDocCancelamento", [&](Form& f) {
+        auto* d = static_cast<edoc::TF_eDocCancelamento*>(&f);
         EXPECT_EQ(d->spBtnPesquisaRecepFisica->isEnabled(), exige == 1);
         bool aberta = false;
         if (exige == 1)
@@ -677,18 +702,23 @@ TEST_F(CancelamentoServidorTeste, F3SearchesTheReceptionsOnlyWhileTheSearchButto
         EXPECT_EQ(aberta, exige == 1);
         EXPECT_TRUE(script.Done());
         EXPECT_TRUE(d->edtRecepcaoFisica->text().isEmpty());
-        d->Free();
+        f.Close();
+        });
+        p.btnCancela->Press();
+        EXPECT_TRUE(script.Done());
+        }, 9681);
+        EXPECT_EQ(campo(9683, "situacao"), QStringLiteral("A"));
     }
 }
 
 // With several reader notes for a new billing, the grid's transfer column shows "Marcado" or
 // "Desmarcado", and only the row's transfer ticks it: the clerk cannot.
 TEST_F(CancelamentoServidorTeste, TheGridsTransferColumnShowsItsStateAndOnlyTheTransferTicksIt) {
-    auto& p = painelComDuasNotasDoLeitor();
-    auto& sel = seleciona(p, {984001, 984002});
-    auto* d = Form::Create<edoc::TF_eDocCancelamento>(&p, p);
-    d->Show();
-    QApplication::processEvents();
+    duasNotasDoLeitor();
+    naCarga({984001, 984002}, [&](TF_eDoc& p) {
+    script.Expect("MessageDlg", QStringLiteral("Deseja realmente Cancelar esta(s) NFe(s)?"), int(mrYes));
+    script.ExpectModal("F_eDocCancelamento", [&](Form& f) {
+    auto* d = static_cast<edoc::TF_eDocCancelamento*>(&f);
     d->rdbNovoFaturamento->click();
     QApplication::processEvents();
     Grid& g = *d->cxGrid2Level1NotasFat;
@@ -700,17 +730,20 @@ TEST_F(CancelamentoServidorTeste, TheGridsTransferColumnShowsItsStateAndOnlyTheT
     g.SetChecked(0, QStringLiteral("FINALIZADA_TRANFERENCIA_PEDIDO"), true);
     EXPECT_EQ(mostra(0), QStringLiteral("Desmarcado"));
     // The first row's boxes (none left behind) moved to another order through the transfer screen.
-    sel.First();
-    sel.Edit();
-    sel.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO_DESTINO")).SetValue(96837);
-    sel.Post();
+    g.FocusViewRow(0);
+    ASSERT_TRUE(g.EditCell(0, QStringLiteral("SEQUENCIAL_PEDIDO_DESTINO"), QStringLiteral("96837")));
     script.ExpectModal("F_ExportacaoProdutosExpedidos", [](Form& f) { f.Close(); });
     script.Expect("MessageDlg", QStringLiteral("Transferência Concluída"), int(mrOk));
     ASSERT_TRUE(g.ClickCellButton(0, QStringLiteral("BOTAO_TRANFERENCIA_PEDIDO")));
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(mostra(0), QStringLiteral("Marcado"));
     EXPECT_EQ(mostra(1), QStringLiteral("Desmarcado"));
-    d->Free();
+    f.Close();
+    });
+    p.btnCancela->Press();
+    EXPECT_TRUE(script.Done());
+    });
+    EXPECT_EQ(campo(984001, "situacao"), QStringLiteral("A"));
 }
 
 // The load list read again after a cancellation keeps the clerk's ticks: the list opens with its

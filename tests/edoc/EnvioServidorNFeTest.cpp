@@ -37,6 +37,7 @@
 #include "platform/print/Report.h"
 #include "platform/db/Sql.h"
 #include "platform/rtl/Abort.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/rtl/Errors.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Screens.h"
@@ -174,6 +175,35 @@ protected:
         p.Q_Romaneio->Close();
         p.Q_Romaneio->Open();
     }
+    // The panel on load 984001, billed by the server's company, opened as the billing screen opens
+    // it; drive runs while it shows.
+    void naCarga(const std::function<void(TF_eDoc&)>& drive) {
+        adminSql("UPDATE velmo_ven.romaneio SET codigo_empresa = 2 WHERE sequencial_romaneio = 984001;"
+                 "UPDATE velmo_mat.nota_saida SET codigo_empresa = 2 WHERE sequencial_romaneio = 984001;"
+                 "UPDATE velmo_nfe.nota_fiscal SET codigo_empresa = 2 WHERE id_nota_fiscal BETWEEN 984001 AND 984003");
+        referencia.reset();
+        referencia = edoc::CreateEDocInterface(kEmpresaLogin);
+        ASSERT_TRUE(referencia);
+        velmo::LimpaClausulaIn(14);
+        velmo::InsereClausulaInNumeros(14, QList<long long>{984001});
+        bool visto = false;
+        script.ExpectModal("F_eDoc", [&](Form& f) {
+            rtl::ScopeExit fecha{[&f] { f.Close(); }};
+            auto& p = static_cast<TF_eDoc&>(f);
+            visto = true;
+            EXPECT_EQ(p.pcDocumentos->ActivePage(), p.TabSheetRomaneio);
+            drive(p);
+        });
+        referencia->gerenciarRomaneio();
+        EXPECT_TRUE(visto);
+    }
+    // Only the given notes of the load ticked, as the clerk clears the list and ticks them.
+    static void marca(TF_eDoc& p, const QList<long long>& notas) {
+        p.b_DesmarcarTodos->Press();
+        for (int r = 0; r < p.DBTVRomaneio->ViewRowCount(); ++r)
+            if (notas.contains(p.DBTVRomaneio->ViewValue(r, QStringLiteral("ID_NOTA_FISCAL")).toLongLong()))
+                p.DBTVRomaneio->SetChecked(r, QStringLiteral("SEL"), true);
+    }
     std::vector<FakeServidorEdoc::Pedido> pedidosA(const std::string& caminho) {
         std::vector<FakeServidorEdoc::Pedido> out;
         for (const auto& p : servidor->pedidos())
@@ -189,7 +219,6 @@ protected:
 };
 
 TEST_F(EnvioServidorNFe, OneBatchIsPostedAndEachAnswerStoredOnItsNote) {
-    auto& p = painel();
     const QString xml = QStringLiteral("<nfeProc versao=\"4.00\"><NFe><infNFe>exception no texto</infNFe></NFe></nfeProc>");
     const std::string k1 = chave(984001).toStdString(), k2 = chave(984002).toStdString();
     ASSERT_FALSE(k1.empty());
@@ -199,9 +228,13 @@ TEST_F(EnvioServidorNFe, OneBatchIsPostedAndEachAnswerStoredOnItsNote) {
             200, "135260000000001|" + k1 + "|100|Autorizado o uso da NF-e|AUTORIZADA|N|||19/12/2026 10:20:30|984001|1||XMLDEST: " +
                      xml.toStdString() + "\r\n|" + k2 + "|539|Rejeicao: Duplicidade de NF-e com diferenca na Chave|REJEITADA|N|||||||\r\n"};
     });
-    p.enviarNFeFacade(seleciona(p, {984001, 984002, 984003}));
+    QStringList memo;
+    naCarga([&](TF_eDoc& p) {
+        marca(p, {984001, 984002, 984003});
+        p.btnEnvia->Press();
+        memo = linhasMemo(p);
+    });
 
-    const QStringList memo = linhasMemo(p);
     EXPECT_TRUE(memo.contains(QStringLiteral("Montando lote de envio NFe..."))) << memo.join(u'|').toStdString();
     EXPECT_EQ(memo.filter(QStringLiteral(" adicionado ao lote.")).size(), 3) << memo.join(u'|').toStdString();
     const auto envios = pedidosA("/VoruzizEROVad/nfe/envia");
@@ -295,7 +328,6 @@ TEST_F(EnvioServidorNFe, ALoadJustBilledOnTheWorkspaceIsSentFromItsPanelAndAutho
 }
 
 TEST_F(EnvioServidorNFe, ARejectedNoteIsDiscardedAndGoesBackToTypingAndAFailedXmlFetchKeepsTheStoredXml) {
-    auto& p = painel();
     const std::string k1 = chave(984001).toStdString(), k2 = chave(984002).toStdString();
     db().exec("UPDATE velmo_nfe.nota_fiscal SET arquivo_nfe = 'anterior' WHERE id_nota_fiscal = 984001");
     servidor->caminho("GET", "/VoruzizEROVad/nfe/consulta", [&](const FakeServidorEdoc::Pedido&) {
@@ -305,10 +337,15 @@ TEST_F(EnvioServidorNFe, ARejectedNoteIsDiscardedAndGoesBackToTypingAndAFailedXm
     servidor->caminho("GET", "/VoruzizEROVad/nfe/xml", [](const FakeServidorEdoc::Pedido&) {
         return FakeServidorEdoc::Resposta{200, "EXCEPTION|EspdManNFeHandleNotFoundException|Nota não encontrada"};
     });
-    p.enviarNFeFacade(seleciona(p, {984001, 984002}));
+    QStringList memo;
+    naCarga([&](TF_eDoc& p) {
+        marca(p, {984001, 984002});
+        p.btnEnvia->Press();
+        memo = linhasMemo(p);
+    });
     EXPECT_EQ(situacao(984001), QStringLiteral("A"));
     EXPECT_EQ(valor("SELECT arquivo_nfe FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = 984001").toString(), QStringLiteral("anterior"));
-    EXPECT_FALSE(linhasMemo(p).filter(QStringLiteral("Não foi possível obter o XML da NFe")).isEmpty());
+    EXPECT_FALSE(memo.filter(QStringLiteral("Não foi possível obter o XML da NFe")).isEmpty());
     EXPECT_EQ(situacao(984002), QStringLiteral("D"));
     EXPECT_EQ(valor("SELECT forma_emissao FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = 984002").toInt(), 1);
     const auto descartes = pedidosA("/VoruzizEROVad/nfe/descarta");
@@ -365,7 +402,6 @@ TEST_F(EnvioServidorNFe, RefusalsMarkNothingAndPostNothing) {
 }
 
 TEST_F(EnvioServidorNFe, AnEpecAnswerDiscardsTheNoteAndSendsItAloneOnce) {
-    auto& p = painel();
     const std::string k1 = chave(984001).toStdString();
     int consultas = 0;
     servidor->caminho("GET", "/VoruzizEROVad/nfe/consulta", [&](const FakeServidorEdoc::Pedido&) {
@@ -377,9 +413,14 @@ TEST_F(EnvioServidorNFe, AnEpecAnswerDiscardsTheNoteAndSendsItAloneOnce) {
     servidor->caminho("GET", "/VoruzizEROVad/nfe/xml", [](const FakeServidorEdoc::Pedido&) {
         return FakeServidorEdoc::Resposta{200, "<nfeProc versao=\"4.00\"/>"};
     });
-    p.enviarNFeFacade(seleciona(p, {984001}));
+    QStringList memo;
+    naCarga([&](TF_eDoc& p) {
+        marca(p, {984001});
+        p.btnEnvia->Press();
+        memo = linhasMemo(p);
+    });
     const auto envios = pedidosA("/VoruzizEROVad/nfe/envia");
-    ASSERT_EQ(envios.size(), 2u) << linhasMemo(p).join(u'|').toStdString();
+    ASSERT_EQ(envios.size(), 2u) << memo.join(u'|').toStdString();
     const QString unica = QUrl::fromPercentEncoding(QByteArray::fromStdString(envios[1].corpo.substr(8)));
     EXPECT_TRUE(unica.endsWith(QStringLiteral("\r\nignorarmodo=true"))) << unica.right(80).toStdString();
     EXPECT_FALSE(QUrl::fromPercentEncoding(QByteArray::fromStdString(envios[0].corpo.substr(8))).contains(QStringLiteral("ignorarmodo")));
@@ -404,20 +445,16 @@ protected:
         edoc::Ganchos() = ganchos;
         EnvioServidorNFe::TearDown();
     }
-    // The panel on its load tab with the three typing notes of load 984001 ticked, driven as the
-    // send button drives it there: the send, then the expedition files.
+    // The panel on load 984001's tab, as the billing screen opens it, with its three typing notes
+    // ticked, driven while it shows.
     void naTela(const std::function<void(TF_eDoc&)>& drive) {
-        TF_eDoc& p = painel();
-        // Where the panel stands when it was opened on the billing screen's loads.
-        p.TabSheetRomaneio->SetTabVisible(true);
-        p.pcDocumentos->SetActivePage(p.TabSheetRomaneio);
-        seleciona(p, {984001, 984002, 984003});
-        drive(p);
+        naCarga([&](TF_eDoc& p) {
+            marca(p, {984001, 984002, 984003});
+            drive(p);
+        });
     }
-    static void envia(TF_eDoc& p) {
-        p.enviarNFeFacade(*p.Q_NFeSelecionada);
-        p.enviarArquivoExpedicaoEmail();
-    }
+    // "Envia" there: the send, then the expedition files.
+    static void envia(TF_eDoc& p) { p.btnEnvia->Press(); }
     QString solicitacoes() {
         return valor("SELECT COALESCE(string_agg(id_nota_fiscal || ':' || operacao, ',' ORDER BY id_supplier_pay_solicitacao), '') "
                      "FROM velmo_ven.supplier_pay_solicitacao").toString();
@@ -493,9 +530,9 @@ TEST_F(EnvioServidorNFeRomaneio, AfterTheBatchTheCarrierGetsItsLoadsTextAlone) {
                                                "XMLDEST: <nfeProc/>\r\n"};
     });
     QStringList memo;
+    // The carrier's e-mail is one of the steps after the send.
     naTela([&](TF_eDoc& p) {
         envia(p);
-        p.EnviarEmailTransportadora(*p.Q_NFeSelecionada);
         memo = linhasMemo(p);
     });
     EXPECT_EQ(situacao(984001), QStringLiteral("A")) << memo.join(u'|').toStdString();
@@ -699,11 +736,15 @@ TEST_F(EnvioServidorNFe, ATextThatCannotBeStoredDoesNotStopTheSend) {
              "$$BEGIN RAISE EXCEPTION 'sem espaço para o texto'; END$$; "
              "CREATE TRIGGER teste_recusa_tx2 BEFORE UPDATE OF arquivo_tx2 ON velmo_nfe.nota_fiscal "
              "FOR EACH ROW EXECUTE FUNCTION velmo_nfe.teste_recusa_tx2()");
-    auto& p = painel();
     servidor->caminho("GET", "/VoruzizEROVad/nfe/consulta", [](const FakeServidorEdoc::Pedido&) { return FakeServidorEdoc::Resposta{200, ""}; });
-    p.enviarNFeFacade(seleciona(p, {984001}));
-    EXPECT_EQ(pedidosA("/VoruzizEROVad/nfe/envia").size(), 1u) << linhasMemo(p).join(u'|').toStdString();
-    EXPECT_TRUE(linhasMemo(p).filter(QStringLiteral("sem espaço")).isEmpty()) << linhasMemo(p).join(u'|').toStdString();
+    QStringList memo;
+    naCarga([&](TF_eDoc& p) {
+        marca(p, {984001});
+        p.btnEnvia->Press();
+        memo = linhasMemo(p);
+    });
+    EXPECT_EQ(pedidosA("/VoruzizEROVad/nfe/envia").size(), 1u) << memo.join(u'|').toStdString();
+    EXPECT_TRUE(memo.filter(QStringLiteral("sem espaço")).isEmpty()) << memo.join(u'|').toStdString();
     EXPECT_EQ(situacao(984001), QStringLiteral("P"));
     EXPECT_TRUE(valor("SELECT arquivo_tx2 FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = 984001").isNull());
 }
@@ -712,21 +753,26 @@ TEST_F(EnvioServidorNFe, ATextThatCannotBeStoredDoesNotStopTheSend) {
 TEST_F(EnvioServidorNFe, EntryAndReturnNotesOfAnOrderAreNotSentTogether) {
     auto& p = painel();
     db().exec("UPDATE velmo_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal IN (9685, 9686)");
-    bool abortou = false;
+    bool visto = false;
     script.ExpectModal("F_eDoc", [&](Form& tela) {
         auto& t = static_cast<TF_eDoc&>(tela);
+        visto = true;
         EXPECT_EQ(t.pcDocumentos->ActivePage(), t.TabSheetOrdemCompra);
+        // Only the entry note and its return note ticked.
+        t.b_DesmarcarTodos->Press();
+        for (int r = 0; r < t.DBTVOrdemCompra->ViewRowCount(); ++r) {
+            const long long id = t.DBTVOrdemCompra->ViewValue(r, QStringLiteral("ID_NOTA_FISCAL")).toLongLong();
+            if (id == 9685 || id == 9686) t.DBTVOrdemCompra->SetChecked(r, QStringLiteral("SEL"), true);
+        }
         script.Expect("MessageDlg", QStringLiteral("Por favor, selecione e envie primeiro a Nota de Entrada e depois a Nota de Devolução!"),
                       int(mrOk));
-        try {
-            t.enviarNFeFacade(seleciona(t, {9685, 9686}));
-        } catch (const rtl::EAbort&) {
-            abortou = true;
-        }
+        t.btnEnvia->Press();
+        EXPECT_TRUE(script.Done());
+        EXPECT_TRUE(t.btnEnvia->isEnabled());
         tela.Close();
     });
     p.gerenciarOrdemCompra(9681);
-    EXPECT_TRUE(abortou);
+    EXPECT_TRUE(visto);
     EXPECT_EQ(situacao(9685), QStringLiteral("D"));
     EXPECT_EQ(situacao(9686), QStringLiteral("D"));
     EXPECT_TRUE(pedidosA("/VoruzizEROVad/nfe/envia").empty());
@@ -745,17 +791,20 @@ TEST_F(EnvioServidorNFe, ResolveStoresTheServerAnswerAndSendsAKeylessNoteBackToT
                                                    std::to_string(std::stoll(k.substr(25, 9))) + "|1||\r\n"};
     });
     servidor->caminho("GET", "/VoruzizEROVad/nfe/xml", [xml](const FakeServidorEdoc::Pedido&) { return FakeServidorEdoc::Resposta{200, xml}; });
-    TF_eDoc& p = painel();
-    p.comboModo->SetItemIndex(p.comboModo->Items().indexOf(QStringLiteral("EPEC")));
-    ASSERT_EQ(p.comboModo->Text(), "EPEC");
-    {
+    QStringList memo;
+    naCarga([&](TF_eDoc& p) {
+        marca(p, {984001, 984002});
+        p.comboModo->SetItemIndex(p.comboModo->Items().indexOf(QStringLiteral("EPEC")));
+        ASSERT_EQ(p.comboModo->Text(), "EPEC");
         script.Expect("MessageDlg", QStringLiteral("Atenção! Somente é possível utilizar o Resolve no modo Normal!"), int(mrOk));
-        p.resolverNFeFacade(seleciona(p, {984001, 984002}));
+        p.btnResolve->Press();
+        EXPECT_TRUE(script.Done());
         EXPECT_TRUE(pedidosA("/VoruzizEROVad/nfe/consulta").empty());
         EXPECT_EQ(situacao(984001), "P");
         p.comboModo->SetItemIndex(0);
-    }
-    p.resolverNFeFacade(seleciona(p, {984001, 984002}));
+        p.btnResolve->Press();
+        memo = linhasMemo(p);
+    });
     EXPECT_EQ(situacao(984001), "A");
     EXPECT_EQ(situacao(984002), "D");
     EXPECT_EQ(valor("SELECT numero_protocolo FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = 984001").toString(), "135260000000001");
@@ -763,7 +812,6 @@ TEST_F(EnvioServidorNFe, ResolveStoresTheServerAnswerAndSendsAKeylessNoteBackToT
     const auto consultas = pedidosA("/VoruzizEROVad/nfe/consulta");
     ASSERT_EQ(consultas.size(), 1u);
     EXPECT_NE(consultas[0].alvo.find(k1.toStdString()), std::string::npos);
-    const QStringList memo = linhasMemo(p);
     EXPECT_TRUE(memo.contains(QStringLiteral("Resolvendo NFe..."))) << memo.join(u'\n').toStdString();
     EXPECT_TRUE(memo.contains(QStringLiteral("NFe Resolvida!!")));
 }
@@ -815,12 +863,14 @@ TEST_F(EnvioServidorNFe, AFailureOnOneNoteEndsTheResolveAndTicksTheLoadAgain) {
     servidor->caminho("GET", "/VoruzizEROVad/nfe/xml", [](const FakeServidorEdoc::Pedido&) {
         return FakeServidorEdoc::Resposta{200, "<nfeProc><NFe/></nfeProc>"};
     });
-    TF_eDoc& p = painel();
-    naAbaRomaneio(p);
-    ASSERT_EQ(marcasRomaneio(p), (QStringList{"984001=1", "984002=1", "984003=1"}));
-    platform::db::Query* selecao = p.selecionarNFe();
-    ASSERT_TRUE(selecao);
-    p.resolverNFeFacade(*selecao);
+    QStringList marcas, memo;
+    naCarga([&](TF_eDoc& p) {
+        p.b_SelecionarTodos->Press();
+        ASSERT_EQ(marcasRomaneio(p), (QStringList{"984001=1", "984002=1", "984003=1"}));
+        p.btnResolve->Press();
+        marcas = marcasRomaneio(p);
+        memo = linhasMemoCor(p);
+    });
     EXPECT_EQ(situacao(984001), "A");
     EXPECT_EQ(situacao(984002), "P");
     EXPECT_EQ(situacao(984003), "P");
@@ -828,8 +878,7 @@ TEST_F(EnvioServidorNFe, AFailureOnOneNoteEndsTheResolveAndTicksTheLoadAgain) {
     ASSERT_EQ(consultas.size(), 2u);
     for (const auto& c : consultas) EXPECT_EQ(c.alvo.find(chave(984003).toStdString()), std::string::npos) << c.alvo;
     // The authorised note is ticked again with the others.
-    EXPECT_EQ(marcasRomaneio(p), (QStringList{"984001=1", "984002=1", "984003=1"}));
-    const QStringList memo = linhasMemoCor(p);
+    EXPECT_EQ(marcas, (QStringList{"984001=1", "984002=1", "984003=1"}));
     EXPECT_TRUE(memo.contains(QStringLiteral("vermelho: O Manager eDoc respondeu HTTP 500: Falha interna do servidor")))
         << memo.join(u'\n').toStdString();
     EXPECT_EQ(memo.filter(QStringLiteral("Consultando NFe")).size(), 2) << memo.join(u'\n').toStdString();

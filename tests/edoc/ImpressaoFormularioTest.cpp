@@ -365,36 +365,63 @@ TEST_F(ImpressaoFormulario, PrintedNotesAreCancelledWhollyOrOnlyTheirForms) {
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
 }
 
+// A typed note ticked for "Integral" is refused, and one typed again while the dialog is open is
+// told of and stays typed. The cancel buttons: all off while a cancellation runs; the form one on
+// only after a run on the load tab (a note opened alone has it off).
 TEST_F(ImpressaoFormulario, ATypedNoteIsNotCancelledAndTheFormButtonNeedsTheLoadTab) {
+    struct Botoes {
+        bool integral, formulario, extras;
+        bool operator==(const Botoes&) const = default;
+    };
+    const auto botoes = [](TF_eDoc& p) {
+        return Botoes{p.BtnCancelaIntegral->isEnabled(), p.BtnCancelaFormulario->isEnabled(), p.btnComprovantePy->isEnabled() && p.btnDocumentosPy->isEnabled()};
+    };
+    Botoes durante{true, true, true};
     abre([&](TF_eDoc& p) {
+        EXPECT_EQ(p.pcDocumentos->ActivePage(), p.TabSheetRomaneio);
+        // The form cancellation waits for a first run on the load tab.
+        const Botoes aberto = botoes(p);
+        EXPECT_TRUE((aberto == Botoes{true, false, true})) << aberto.integral << aberto.formulario << aberto.extras;
+        p.b_DesmarcarTodos->Click();
+        p.DBTVRomaneio->SetChecked(0, QStringLiteral("SEL"), true);
+        // Typed: refused by the selection's check.
+        script.Expect("MessageDlg", QStringLiteral("Não é permitido o cancelamento da(s) nota(s) 501 pois somente é permitido o cancelamento de "
+                                                   "notas fiscais Autorizadas! "),
+                      int(mrOk));
+        p.BtnCancelaIntegral->Press();
+        EXPECT_TRUE(script.Done());
+        // Printed when ticked, typed again by another station while the dialog is open.
+        adminSql("UPDATE velmo_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 20801");
+        script.Expect("MessageDlg", kPergunta, int(mrYes));
+        script.ExpectModal("F_eDocCancelamento", [&](Form& f) {
+            durante = botoes(p);
+            adminSql("UPDATE velmo_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = 20801");
+            auto& d = static_cast<edoc::TF_eDocCancelamento&>(f);
+            d.MemoJustificativaCancelamento->SetText(QStringLiteral("Nota emitida com o cliente errado"));
+            d.B_Sair->Click();
+        });
         // The note's own check, which the cancellation run makes for each note.
         script.Expect("MessageDlg", QStringLiteral("Atenção! Somente é permitido cancelar uma nota fiscal eletrônica na situação \"Impressa\"!"),
                       int(mrOk));
-        p.cancelarNotaImpressa(20801);
-        EXPECT_EQ(situacao(20801), QStringLiteral("D"));
-        const struct {
-            const char* caso;
-            bool habilitar, excecao, romaneio;
-            bool integral, formulario, extras;
-        } casos[] = {
-            {"on, load tab", true, false, true, true, true, true},
-            {"on, another tab", true, false, false, true, false, true},
-            {"off", false, false, true, false, false, false},
-            {"off, extras kept", false, true, true, false, false, true},
-        };
-        for (const auto& c : casos) {
-            SCOPED_TRACE(c.caso);
-            p.TabSheetNFe->SetTabVisible(!c.romaneio);
-            p.pcDocumentos->SetActivePage(c.romaneio ? p.TabSheetRomaneio : p.TabSheetNFe);
-            p.habilitaControlesImpressao(c.habilitar, c.excecao);
-            EXPECT_EQ(p.BtnCancelaIntegral->isEnabled(), c.integral);
-            EXPECT_EQ(p.BtnCancelaFormulario->isEnabled(), c.formulario);
-            EXPECT_EQ(p.btnComprovantePy->isEnabled(), c.extras);
-            EXPECT_EQ(p.btnDocumentosPy->isEnabled(), c.extras);
-        }
-        p.TabSheetNFe->SetTabVisible(false);
-        p.pcDocumentos->SetActivePage(p.TabSheetRomaneio);
+        p.BtnCancelaIntegral->Press();
+        EXPECT_TRUE(script.Done());
+        EXPECT_TRUE((botoes(p) == Botoes{true, true, true}));
     });
+    EXPECT_TRUE((durante == Botoes{false, false, false}));
+    EXPECT_EQ(situacao(20801), QStringLiteral("D"));
+    // A note opened alone: its own tab, the form cancellation off.
+    referencia = edoc::CreateEDocInterface(kEmpresaFormulario);
+    bool visto = false;
+    script.ExpectModal("F_eDoc", [&](Form& tela) {
+        auto& p = static_cast<TF_eDoc&>(tela);
+        visto = true;
+        EXPECT_EQ(p.pcDocumentos->ActivePage(), p.TabSheetNFe);
+        const Botoes sozinha = botoes(p);
+        EXPECT_TRUE((sozinha == Botoes{true, false, true})) << sozinha.integral << sozinha.formulario << sozinha.extras;
+        tela.Close();
+    });
+    referencia->gerenciarNFe(20801);
+    EXPECT_TRUE(visto);
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
 }
 
@@ -434,6 +461,42 @@ TEST_F(ImpressaoFormulario, AFailingCancellationIsRolledBackShownOutsideCountry5
         EXPECT_EQ(situacao(20801), QStringLiteral("A"));
         EXPECT_TRUE(db().scalar("SELECT data_cancelamento_banco FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = 20801").isNull());
         F_eDoc->Free();
+    }
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+}
+
+// A printed note opened alone and cancelled wholly: a note another station typed again while the
+// dialog was open is told of and leaves the strip under it hidden; one that is cancelled shows it.
+TEST_F(ImpressaoFormulario, TheStripUnderANoteOpenedAloneShowsOnlyOnceItIsCancelled) {
+    for (const bool digitada : {true, false}) {
+        SCOPED_TRACE(digitada);
+        adminSql("UPDATE velmo_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 20801");
+        referencia = edoc::CreateEDocInterface(kEmpresaFormulario);
+        bool faixa = true;
+        script.ExpectModal("F_eDoc", [&](Form& tela) {
+            auto& p = static_cast<TF_eDoc&>(tela);
+            EXPECT_EQ(p.pcDocumentos->ActivePage(), p.TabSheetNFe);
+            EXPECT_FALSE(p.GroupCancelamento->isVisible());
+            script.Expect("MessageDlg", kPergunta, int(mrYes));
+            script.ExpectModal("F_eDocCancelamento", [&](Form& f) {
+                if (digitada) adminSql("UPDATE velmo_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = 20801");
+                auto& d = static_cast<edoc::TF_eDocCancelamento&>(f);
+                d.MemoJustificativaCancelamento->SetText(QStringLiteral("Nota emitida com o cliente errado"));
+                d.B_Sair->Click();
+            });
+            if (digitada)
+                script.Expect("MessageDlg",
+                              QStringLiteral("Atenção! Somente é permitido cancelar uma nota fiscal eletrônica na situação \"Impressa\"!"), int(mrOk));
+            p.BtnCancelaIntegral->Press();
+            EXPECT_TRUE(script.Done());
+            faixa = p.GroupCancelamento->isVisible();
+            tela.Close();
+        });
+        referencia->gerenciarNFe(20801);
+        EXPECT_EQ(situacao(20801), digitada ? QStringLiteral("D") : QStringLiteral("C"));
+        EXPECT_EQ(faixa, !digitada);
+        referencia.reset();
+        if (F_eDoc.Assigned()) F_eDoc->Free();
     }
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
 }

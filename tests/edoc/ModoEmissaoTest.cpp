@@ -483,19 +483,28 @@ TEST_F(ModoEmissao, ActionsGoToTheRoutineOfTheVisibleTab) {
         EXPECT_EQ(enviosNFe, 1);
         script.ExpectModal("TF_Inutilizacao_eDoc", [](Form& f) { f.Close(); });
         p.btnInutiliza->Press();
-        // The NFS-e tab showing: service notes.
-        p.TabSheetNFSe->SetTabVisible(true);
-        p.PageControl1->SetActivePage(p.TabSheetNFSe);
-        script.ExpectModal("TF_Inutilizacao_eDoc", [](Form& f) { f.Close(); });
+    });
+    // The service-note tab, as an issuing program opens it on the demo's notes 504 to 506.
+    velmo::LimpaClausulaIn(21);
+    velmo::InsereClausulaInNumeros(21, {20404, 20405, 20406});
+    script.ExpectModal("F_eDoc_Nativo", [&](Form& f) {
+        auto& p = static_cast<TF_eDoc_Nativo&>(f);
+        ASSERT_TRUE(p.abaNFSeAtiva());
+        script.ExpectModal("TF_Inutilizacao_eDoc", [](Form& d) { d.Close(); });
         p.btnInutiliza->Press();
         // Its send, with no service note ticked, is refused by the selection check.
+        p.b_DesmarcarTodos->Press();
         script.Expect("MessageDlg", QStringLiteral("Atenção! Selecione uma nota para prosseguir! "), int(mrOk));
         p.btnEnvia->Press();
-        p.TabSheetNFSe->SetTabVisible(false);
-
-        // The trip tab: the CT-e side; its voiding is refused before any kit call.
-        p.TabSheetViagem->SetTabVisible(true);
-        p.PageControl1->SetActivePage(p.TabSheetViagem);
+        EXPECT_TRUE(script.Done());
+        f.Close();
+    });
+    painel().gerenciarNFSe(21);
+    // The trip tab of the demo's trip 936001: the CT-e side; its voiding is refused before any kit call.
+    velmo::LimpaClausulaIn(14);
+    velmo::InsereClausulaInNumeros(14, {936001});
+    script.ExpectModal("F_eDoc_Nativo", [&](Form& f) {
+        auto& p = static_cast<TF_eDoc_Nativo&>(f);
         ASSERT_TRUE(p.abaCTeAtiva());
         p.btnEnvia->Press();
         EXPECT_EQ(enviosCTe, 1);
@@ -508,7 +517,9 @@ TEST_F(ModoEmissao, ActionsGoToTheRoutineOfTheVisibleTab) {
         EXPECT_TRUE(p.btnAtualizaStatus->Press());
         EXPECT_EQ(consultasStatus(), (std::vector<std::string>{"cte/PR", "cte/SVC-SP"}));
         EXPECT_FALSE(p.btnAtualizaStatus->isEnabled());
+        f.Close();
     });
+    painel().gerenciarViagem();
     EXPECT_EQ(tipos, (std::vector<int>{0, 1}));
     EXPECT_EQ(enviosNFe, 1);
     ScreenRegistry::Unregister(QStringLiteral("TF_Inutilizacao_eDoc"));

@@ -19,7 +19,9 @@
 #include "edoc/U_PainelEDoc.h"
 #include "edoc/U_eDocFabrica.h"
 #include "edoc/U_eDoc_MDFe.h"
+#include "edoc/U_eDoc_NFSe.h"
 #include "edoc/U_eDoc_Nativo.h"
+#include "edoc/U_eDocCancelamento.h"
 #include "edoc/U_eDoc_Nativo_Cancelamento.h"
 #include "edoc/U_eDoc_Nativo_Envio.h"
 #include "edoc/U_eDoc_Nativo_Impressao.h"
@@ -56,11 +58,13 @@ struct Lado {
     long long importada;
     // The NF-e cancellation dialog.
     const char* cancelamento;
+    // The company's service notes (database/demo).
+    std::vector<long long> servicos;
 };
 
 const Lado kLados[] = {
-    {Painel::Nativo, "Nativo", "F_eDoc_Nativo", demo::EmpresaExpedicaoSimplificada, 9451, 9451, 9451, {9451}, 9471, "F_eDocNFeCancelamento"},
-    {Painel::Servidor, "Servidor", "F_eDoc", 2, 9681, 9681, 9681, {9681, 9682}, 9472, "F_eDocCancelamento"},
+    {Painel::Nativo, "Nativo", "F_eDoc_Nativo", demo::EmpresaExpedicaoSimplificada, 9451, 9451, 9451, {9451}, 9471, "F_eDocNFeCancelamento", {20404, 20405, 20406}},
+    {Painel::Servidor, "Servidor", "F_eDoc", 2, 9681, 9681, 9681, {9681, 9682}, 9472, "F_eDocCancelamento", {20401, 20402, 20403}},
 };
 
 void PrintTo(const Lado& l, std::ostream* os) { *os << l.nome; }
@@ -338,8 +342,8 @@ TEST_P(PaineisEDoc, TheTickButtonsActOnTheListOfTheTabShown) {
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
 }
 
-// The same buttons on the CT-e list, on a trip's CT-e and on the manifests: each ticks, clears and
-// inverts the list of the tab shown.
+// The same buttons on the CT-e list, on a trip's CT-e, on the manifests and on the service notes:
+// each ticks, clears and inverts the list of the tab shown.
 TEST_P(PaineisEDoc, TheTickButtonsActOnTheCTeTripAndManifestTabs) {
     const Lado& l = GetParam();
     db().exec("INSERT INTO velmo_fis.categoria_cte (id_categoria_cte, descricao, documento_manual) VALUES (97501, 'Própria', 0)");
@@ -366,6 +370,10 @@ TEST_P(PaineisEDoc, TheTickButtonsActOnTheCTeTripAndManifestTabs) {
         EXPECT_EQ(ids(g, true, coluna), std::vector<long long>{});
     };
     const std::vector<long long> ctes{97511, 97512, 97513}, manifestos{97521, 97522, 97523};
+    const auto nfse = [](Tela& t) -> Grid& {
+        if (auto* n = dynamic_cast<TF_eDoc_Nativo*>(t.painel)) return edoc::gradeNFSe(*n);
+        return edoc::gradeNFSe(*dynamic_cast<TF_eDoc*>(t.painel));
+    };
     const struct {
         const char* aba;
         int chave;
@@ -374,13 +382,16 @@ TEST_P(PaineisEDoc, TheTickButtonsActOnTheCTeTripAndManifestTabs) {
         std::function<TabSheet*(Tela&)> pagina;
         std::function<Grid&(Tela&)> grade;
         const char* coluna;
+        std::vector<long long> todas;
     } casos[] = {
         {"CT-e", 15, ctes, [](edoc::IImplementsEdoc& p) { p.gerenciarCTe(); }, [](Tela& t) { return t.cte; },
-         [](Tela& t) -> Grid& { return *t.gradeCTe; }, "NUMERO_DOCUMENTO"},
+         [](Tela& t) -> Grid& { return *t.gradeCTe; }, "NUMERO_DOCUMENTO", ctes},
         {"Viagem", 14, {97501}, [](edoc::IImplementsEdoc& p) { p.gerenciarViagem(); }, [](Tela& t) { return t.viagem; },
-         [](Tela& t) -> Grid& { return *t.gradeViagem; }, "NUMERO_DOCUMENTO"},
+         [](Tela& t) -> Grid& { return *t.gradeViagem; }, "NUMERO_DOCUMENTO", ctes},
         {"MDF-e", 16, manifestos, [](edoc::IImplementsEdoc& p) { p.gerenciarMDFe(); }, [](Tela& t) { return t.mdfe; },
-         [](Tela& t) -> Grid& { return t.gradeMDFe(); }, "NUMERO_MDFE"},
+         [](Tela& t) -> Grid& { return t.gradeMDFe(); }, "NUMERO_MDFE", manifestos},
+        {"NFS-e", 21, l.servicos, [](edoc::IImplementsEdoc& p) { p.gerenciarNFSe(21); },
+         [](Tela& t) { return t.painel->TabSheetNFSe; }, nfse, "ID_NOTA_FISCAL", l.servicos},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.aba);
@@ -392,7 +403,7 @@ TEST_P(PaineisEDoc, TheTickButtonsActOnTheCTeTripAndManifestTabs) {
             Tela t = telaDe(f);
             visto = true;
             EXPECT_EQ(t.abas->ActivePage(), c.pagina(t));
-            botoes(t, c.grade(t), c.coluna, QByteArray(c.coluna) == "NUMERO_MDFE" ? manifestos : ctes);
+            botoes(t, c.grade(t), c.coluna, c.todas);
             f.Close();
         });
         c.abre(p);
@@ -550,4 +561,148 @@ TEST_P(PaineisEDoc, TheOrdersGuidesRefuseTheCancellationOnlyWhenTheCompanyAsksFo
         referencia.reset();
     }
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+}
+
+// The cancellation of NF-e on both panels, from the note's own tab and from the load tab: the
+// selection refused before anything is asked, the question and the dialog left without going on,
+// a cancellation the peer confirms (the strip under the note's list shown) and one it refuses
+// (the note left in processing for a resolve, the refusal in red).
+TEST_P(PaineisEDoc, TheNFeCancellationIsOneRuleOnBothPanels) {
+    const Lado& l = GetParam();
+    QFile f(QStringLiteral(VELMO_SOURCE_DIR "/tests/edoc/envio_notas.sql"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    adminSql(("BEGIN;" + f.readAll() + ";COMMIT;").toStdString());
+    const auto campo = [&](long long nota, const char* coluna) {
+        return db().scalar(QStringLiteral("SELECT CAST(%1 AS text) FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = :n").arg(QString::fromLatin1(coluna)),
+                           {{"n", nota}})
+            .toString();
+    };
+    if (l.painel == Painel::Servidor) {
+        // The load billed by the company that issues through the server.
+        adminSql("UPDATE velmo_ven.romaneio SET codigo_empresa = 2 WHERE sequencial_romaneio = 984001;"
+                 "UPDATE velmo_mat.nota_saida SET codigo_empresa = 2 WHERE sequencial_romaneio = 984001;"
+                 "UPDATE velmo_nfe.nota_fiscal SET codigo_empresa = 2 WHERE id_nota_fiscal BETWEEN 984001 AND 984003");
+        servidor->servicoCancelamento();
+    } else {
+        autoridade->notasAnteriores(true);
+    }
+    const QString numero = campo(984001, "numero_documento");
+    const QString naoAutorizada = QStringLiteral("Não é permitido o cancelamento da(s) nota(s) ") + numero +
+                                  QStringLiteral(" pois somente é permitido o cancelamento de notas fiscais Autorizadas! ");
+    enum Passo { Recusada, DizNao, Abandona, Confirma };
+    const struct {
+        const char* nome;
+        bool naCarga;        // from the load tab (984001 ticked unless nada), else the note's own tab
+        bool nada;           // nothing ticked
+        const char* situacao;  // of 984001 before
+        bool parRecusa;
+        Passo ate;
+        QString aviso;       // the refusal of the selection
+        const char* depois;  // the note's state after
+        bool faixa;          // the cancellation strip shown
+        const char* linha;   // the start of the log's last line, when the run went
+    } casos[] = {
+        {"a note in typing", false, false, "D", false, Recusada, naoAutorizada, "D", false, nullptr},
+        {"nothing ticked on the load", true, true, "A", false, Recusada, QStringLiteral("Atenção! Selecione uma nota para prosseguir! "), "A", false,
+         nullptr},
+        {"the question answered no", false, false, "A", false, DizNao, {}, "A", false, nullptr},
+        {"the dialog left", true, false, "A", false, Abandona, {}, "A", false, nullptr},
+        {"refused by the peer", false, false, "A", true, Confirma, {}, "P", false, "Rejei"},
+        {"cancelled on the note's tab", false, false, "A", false, Confirma, {}, "C", true, nullptr},
+        {"cancelled from the load", true, false, "A", false, Confirma, {}, "C", false, nullptr},
+    };
+    const auto pedidosCancelamento = [&] {
+        if (servidor) {
+            int n = 0;
+            for (const auto& r : servidor->pedidos())
+                if (r.caminho == "/VoruzizEROVad/nfe/cancela") ++n;
+            return n;
+        }
+        int n = 0;
+        for (const auto& r : autoridade->requisicoes())
+            if (r.servico == "NFeRecepcaoEvento4") ++n;
+        return n;
+    };
+    const QString justificativa = QStringLiteral("Pedido digitado em duplicidade");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        adminSql("UPDATE velmo_nfe.nota_fiscal SET situacao = 'A', forma_emissao = 1, data_cancelamento_banco = NULL, "
+                 "numero_protocolo = '14126' || lpad(CAST(id_nota_fiscal AS text), 10, '0'), data_autorizacao = TIMESTAMP '2026-12-15 09:10:00' "
+                 "WHERE id_nota_fiscal BETWEEN 984001 AND 984003");
+        db().exec("UPDATE velmo_nfe.nota_fiscal SET situacao = :s WHERE id_nota_fiscal = 984001", {{"s", QString::fromLatin1(c.situacao)}});
+        const std::string chave = campo(984001, "chave_acesso").toStdString();
+        if (servidor) {
+            fakes::FakeServidorEdoc::DocumentoCancelamento d;
+            d.resposta = c.parRecusa ? fakes::FakeServidorEdoc::RespostaCancelamento::Recusa : fakes::FakeServidorEdoc::RespostaCancelamento::Cancela;
+            servidor->defineDocumento(chave, d);
+        } else if (c.parRecusa) {
+            autoridade->roteiroEvento(chave, 580);
+        }
+        const int antes = pedidosCancelamento();
+        erros.clear();
+        auto& p = painel();
+        bool faixa = false, dialogo = false, habilitado = false;
+        QStringList linhas;
+        const auto drive = [&](Tela& t) {
+            if (c.naCarga) {
+                t.nenhum->Press();
+                if (!c.nada)
+                    for (int r = 0; r < t.gradeRomaneio->ViewRowCount(); ++r)
+                        if (t.gradeRomaneio->ViewValue(r, QStringLiteral("ID_NOTA_FISCAL")).toLongLong() == 984001)
+                            t.gradeRomaneio->SetChecked(r, QStringLiteral("SEL"), true);
+            }
+            if (c.ate == Recusada) {
+                script.Expect("MessageDlg", c.aviso, int(mrOk));
+            } else {
+                script.Expect("MessageDlg", QStringLiteral("Deseja realmente Cancelar esta(s) NFe(s)?"), int(c.ate == DizNao ? mrNo : mrYes));
+                if (c.ate != DizNao)
+                    script.ExpectModal(QString::fromLatin1(l.cancelamento), [&](Form& d) {
+                        dialogo = true;
+                        if (c.ate == Abandona) return d.Close();
+                        if (auto* n = qobject_cast<invoicing::TF_eDocNFeCancelamento*>(&d)) {
+                            n->MemoJustificativaCancelamento->SetText(justificativa);
+                            n->B_OK->Press();
+                        } else {
+                            auto& s = static_cast<edoc::TF_eDocCancelamento&>(d);
+                            s.MemoJustificativaCancelamento->SetText(justificativa);
+                            s.B_Sair->Click();
+                        }
+                    });
+            }
+            t.cancela->Press();
+            EXPECT_TRUE(script.Done());
+            faixa = t.painel->GroupCancelamento && t.painel->GroupCancelamento->isVisible();
+            // The strip names the protocol the peer gave.
+            if (faixa) EXPECT_TRUE(t.painel->lblCancelamento->Caption().startsWith(campo(984001, "numero_protocolo_cancelamento") + " - "));
+            habilitado = t.cancela->isEnabled();
+            linhas = t.log->Lines();
+        };
+        if (c.naCarga) {
+            velmo::LimpaClausulaIn(14);
+            velmo::InsereClausulaInNumeros(14, {984001});
+            script.ExpectModal(QString::fromLatin1(l.formulario), [&](Form& f) {
+                Tela t = telaDe(f);
+                drive(t);
+                f.Close();
+            });
+            p.gerenciarRomaneio();
+        } else {
+            naNota(p, 984001, drive);
+        }
+        EXPECT_EQ(dialogo, c.ate == Abandona || c.ate == Confirma);
+        EXPECT_TRUE(habilitado);
+        EXPECT_EQ(campo(984001, "situacao"), QString::fromLatin1(c.depois));
+        EXPECT_EQ(campo(984001, "data_cancelamento_banco").isEmpty(), QByteArray(c.depois) != "C");
+        if (QByteArray(c.depois) == "C") EXPECT_EQ(campo(984001, "justificativa_cancelamento"), justificativa);
+        EXPECT_EQ(pedidosCancelamento(), antes + (c.ate == Confirma ? 1 : 0));
+        EXPECT_EQ(faixa, c.faixa);
+        if (c.linha) {
+            ASSERT_FALSE(linhas.isEmpty());
+            EXPECT_TRUE(linhas.last().startsWith(QString::fromLatin1(c.linha))) << linhas.join(u'|').toStdString();
+        }
+        // The other notes of the load are never touched.
+        EXPECT_EQ(campo(984002, "situacao"), QStringLiteral("A"));
+        EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+        referencia.reset();
+    }
 }

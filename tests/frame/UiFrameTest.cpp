@@ -486,7 +486,8 @@ TEST_F(UiFrame, SupervisorLoginKeysCancelAndTheRightToAllowCustomersInDefault) {
         EXPECT_EQ(ativado, sessao);  // activation fills in the session's user
         EXPECT_EQ(F_Login_Confirmacao->conectou, c.conectou);
         EXPECT_EQ(F_Login_Confirmacao->current_user, c.user);
-        if (c.conectou) EXPECT_EQ(F_Login_Confirmacao->Senha->text(), QStringLiteral("segredo1"));
+        // The password served the test connection only: the dialog does not keep it.
+        EXPECT_TRUE(F_Login_Confirmacao->Senha->text().isEmpty());
         EXPECT_FALSE(F_Login_Confirmacao->Database_Login->connected());
         if (c.result != mrOk) {
             F_Login_Confirmacao->Free();

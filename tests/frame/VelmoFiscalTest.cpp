@@ -125,6 +125,13 @@ TEST_F(VelmoFiscal, CalculaIcmsOfTheExamples) {
     EXPECT_EQ(r.base.toString(), QString("99"));
 }
 
+TEST_F(VelmoFiscal, CalculaIcmsOfANoteWithoutProductsSharesNoDiscount) {
+    Icms r = calcula("100.00", "0", "10.00", "12");
+    EXPECT_TRUE(r.desconto.isZero());
+    EXPECT_EQ(r.base.toString(), QString("100.00"));
+    EXPECT_EQ(r.valor.toString(), QString("12.00"));
+}
+
 TEST_F(VelmoFiscal, CalculaIcmsReductionHalfEvenOtherTaxationsAndTheFinalReduction) {
     // 50.25 x 10 / 100 = 5.025: the exact half goes to the even neighbour.
     Icms r = calcula("50.25", "50.25", "0", "10", "10");
@@ -345,7 +352,12 @@ TEST_F(VelmoFiscal, CategoryPermissionsResourcesAndRegions) {
 TEST_F(VelmoFiscal, PackageFunctionsGetTheirArgumentsInOrder) {
     // Stand-ins of the other subsystems' functions, made by the administrator (the library's
     // role may not change the schema) and dropped at the end.
+    // The database's own single-phase and release rules are put aside meanwhile.
     const char* standIns[] = {
+        "ALTER FUNCTION velmo_fin.pkg_titulo_pagar__liberacaovencimentopagar(numeric, numeric, varchar, varchar, timestamp) "
+        "RENAME TO pkg_titulo_pagar__liberacaovencimentopagar_guardada",
+        "ALTER FUNCTION velmo_ven.pkg_produto_origem_combustivel__produto_tributacao_monofasica(numeric, varchar) "
+        "RENAME TO pkg_produto_origem_combustivel__produto_tributacao_monofasica_guardada",
         "CREATE FUNCTION velmo_ven.pkg_produto_origem_combustivel__produto_tributacao_monofasica(p_produto numeric, p_tipo varchar) "
         "RETURNS numeric LANGUAGE sql AS $$ SELECT CASE WHEN p_tipo = 'E' THEN p_produto ELSE NULL END $$",
         "CREATE FUNCTION velmo_fin.pkg_titulo_pagar__liberacaovencimentopagar(e numeric, f numeric, t varchar, u varchar, d timestamp) "
@@ -356,7 +368,11 @@ TEST_F(VelmoFiscal, PackageFunctionsGetTheirArgumentsInOrder) {
         ~Remove() {
             d.rollback();
             testdb::exec("DROP FUNCTION velmo_ven.pkg_produto_origem_combustivel__produto_tributacao_monofasica; "
-                         "DROP FUNCTION velmo_fin.pkg_titulo_pagar__liberacaovencimentopagar");
+                         "ALTER FUNCTION velmo_ven.pkg_produto_origem_combustivel__produto_tributacao_monofasica_guardada(numeric, varchar) "
+                         "RENAME TO pkg_produto_origem_combustivel__produto_tributacao_monofasica; "
+                         "DROP FUNCTION velmo_fin.pkg_titulo_pagar__liberacaovencimentopagar; "
+                         "ALTER FUNCTION velmo_fin.pkg_titulo_pagar__liberacaovencimentopagar_guardada(numeric, numeric, varchar, varchar, timestamp) "
+                         "RENAME TO pkg_titulo_pagar__liberacaovencimentopagar");
         }
     } remove{*db};
     EXPECT_EQ(ProdutoTributacaoMonofasica("E", 42), 42);

@@ -172,6 +172,8 @@ TEST_F(FreteTela, OpeningTheManualFreightCalculatesItFromTheRateAndShowsAClosedO
                 // The total and the weights in the Brazilian formats.
                 EXPECT_EQ(t.Frete->edtTotalFrete->text(), QStringLiteral("1.190,0000"));
                 EXPECT_EQ(t.Frete->edtPesoBruto->text(), QStringLiteral("2.228,190"));
+                // The table's rate per kg whole, not rounded as money.
+                EXPECT_EQ(t.Frete->edtValorTabela->text(), QStringLiteral("0,0850"));
                 layout::SavePicture(t, QStringLiteral("romaneio_frete_manual.png"));
             }
             t.B_Grava->Press();

@@ -331,6 +331,7 @@ TEST_F(CustoTituloPagar, SaveNeedsACommitmentAndEveryCloseRereadsTheTotals) {
     EXPECT_EQ(d->DBText_ADistribuir->text(), QStringLiteral("450,00"));
     EXPECT_EQ(payables::F_Titulo_Pagar_Detalhe_Custo->DBText_ADistribuir->text(), QStringLiteral("450,00"));
     script.Expect("MessageDlg", "Deseja excluir registro?", int(mrYes));
+    script.Expect("MessageDlg", "Atenção! Faltam 700 a serem distribuídos na apuração dos custos!!!", int(mrOk));
     ASSERT_TRUE(d->Q_Custo_Titulo_Pagar->Locate(QStringLiteral("CODIGO_EMPENHO"), 14));
     d->PageControl1->setCurrentWidget(d->TabSheet2);  // the clerk opens the tab
     d->b_exclui->Press();
@@ -361,6 +362,152 @@ TEST_F(CustoTituloPagar, SaveNeedsACommitmentAndEveryCloseRereadsTheTotals) {
     EXPECT_FALSE(erro.isEmpty());
     EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar = 99691"), "1");
     EXPECT_EQ(d->DBText_ADistribuir->text(), QStringLiteral("700,00"));
+}
+
+TEST_F(CustoTituloPagar, OnlyAClerkWithTheRightChangesTheDistributionAndApprovedTitlesNeedTheirOwn) {
+    unificado(false);
+    adminSql(linha(99696, 12, "9911", "100.00"));
+    const char* semDireito = "Usuário não possui permissão para %1 a Distribuição Financeira !";
+    const char* aprovados = "Usuário não possui permissão para %1 a Distribuição Financeira de Títulos Aprovados ou Vistados !";
+    const std::string aprovado = "UPDATE velmo.config_velmo SET aprovacao_pagamento = 1;"
+                                 "UPDATE velmo_fin.titulo_pagar SET situacao_aprovacao = 'A' WHERE id_titulo_pagar = 99691;"
+                                 "UPDATE velmo_rh.funcionario SET alterar_distribuicao = 0 WHERE codigo_funcionario = 99690;";
+    const struct {
+        const char* caso;
+        std::string prepara;
+        const char* mensagem;
+    } casos[] = {
+        {"sem o direito", "UPDATE velmo_rh.funcionario SET permite_excluir_distrib_fin = 0 WHERE codigo_funcionario = 99690", semDireito},
+        {"sem cadastro de funcionário", "UPDATE velmo_rh.funcionario SET username = 'OUTRO_USUARIO' WHERE codigo_funcionario = 99690", semDireito},
+        {"aprovado, sem o direito aos aprovados", aprovado, aprovados},
+        {"previsão aprovada", aprovado + "UPDATE velmo_fin.titulo_pagar SET origem = 'P' WHERE id_titulo_pagar = 99691", nullptr},
+    };
+    const struct {
+        SpeedButton* (*botao)(payables::TF_Titulo_Pagar_Detalhe&);
+        const char* acao;
+    } botoes[] = {{[](payables::TF_Titulo_Pagar_Detalhe& d) { return d.b_adiciona; }, "adicionar"},
+                  {[](payables::TF_Titulo_Pagar_Detalhe& d) { return d.b_modifica; }, "alterar"},
+                  {[](payables::TF_Titulo_Pagar_Detalhe& d) { return d.b_exclui; }, "excluir"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        adminSql("UPDATE velmo_rh.funcionario SET permite_excluir_distrib_fin = 1, alterar_distribuicao = 1, username = 'VELMO_LOGIN' "
+                 "WHERE codigo_funcionario = 99690; UPDATE velmo.config_velmo SET aprovacao_pagamento = 0;"
+                 "UPDATE velmo_fin.titulo_pagar SET situacao_aprovacao = 'N', origem = 'D' WHERE id_titulo_pagar = 99691;" + c.prepara);
+        auto* d = abreTitulo();
+        d->PageControl1->setCurrentWidget(d->TabSheet2);  // the clerk opens the tab
+        ASSERT_TRUE(d->Q_Custo_Titulo_Pagar->Locate(QStringLiteral("ID_CUSTO_TITULO_PAGAR"), 99696));
+        for (const auto& b : botoes) {
+            SCOPED_TRACE(b.acao);
+            if (c.mensagem) {
+                script.Expect("MessageDlg", QString::fromUtf8(c.mensagem).arg(QLatin1String(b.acao)), int(mrOk));
+            } else if (QLatin1String(b.acao) == QLatin1String("excluir")) {
+                script.Expect("MessageDlg", "Deseja excluir registro?", int(mrNo));
+            } else {
+                script.ExpectModal("F_Titulo_Pagar_Detalhe_Custo", [](Form& f) { fecha(f, [](Tela&) {}); });
+            }
+            b.botao(*d)->Press();
+        }
+        EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar = 99691"), "1");
+    }
+}
+
+TEST_F(CustoTituloPagar, TheLinesMustAddUpToTheValueWhenTheSpeciesAsksItAndDeletingTellsWhatIsLeft) {
+    unificado(false);
+    const struct {
+        int obrigatorio;
+        const char* segunda;
+        bool recusa;
+    } casos[] = {{1, "39.99", true}, {1, "40.00", false}, {0, "39.99", false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.obrigatorio) + "/" + c.segunda);
+        adminSql("DELETE FROM velmo_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar = 99691;"
+                 "UPDATE velmo_fin.titulo_pagar SET valor = 100, origem = 'D' WHERE id_titulo_pagar = 99691;"
+                 "UPDATE velmo_fin.especie_titulo SET obrigatorio_rateio_custo_pagar = " + std::to_string(c.obrigatorio) +
+                 " WHERE sequencial_especie_titulo = 25501;" + linha(99696, 12, "9911", "60.00") + linha(99697, 12, "9911", c.segunda));
+        auto* d = abreTitulo();
+        if (c.recusa)
+            script.Expect("MessageDlg", "O total do rateio custo ( 99,99 ) não confere com o \nvalor do título ( 100,00 ) !", int(mrOk));
+        d->B_Sair->Press();
+        EXPECT_EQ(d->isVisible(), c.recusa);
+        if (c.recusa) {
+            EXPECT_EQ(script.shown.back().icon, QStringLiteral("error"));
+            // Deleting a line tells what is left, in plain number form.
+            script.Expect("MessageDlg", "Deseja excluir registro?", int(mrYes));
+            script.Expect("MessageDlg", "Atenção! Faltam 40 a serem distribuídos na apuração dos custos!!!", int(mrOk));
+            d->PageControl1->setCurrentWidget(d->TabSheet2);
+            ASSERT_TRUE(d->Q_Custo_Titulo_Pagar->Locate(QStringLiteral("ID_CUSTO_TITULO_PAGAR"), 99697));
+            d->b_exclui->Press();
+        }
+    }
+}
+
+TEST_F(CustoTituloPagar, ANoteTitlesLinesChangeOnlyInTheirValueAndTheirText) {
+    unificado(false);
+    adminSql("UPDATE velmo.config_velmo SET data_sistema_custo_ne = current_date - 30;"
+             "INSERT INTO velmo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, codigo_fornecedor, valor_total, "
+             "origem, data_entrada) VALUES (99696, 1, 99696, 99591, 1000, 'M', current_date - 2);"
+             "UPDATE velmo_fin.titulo_pagar SET sequencial_nota_entrada = 99696, origem = 'M' WHERE id_titulo_pagar = 99691;" +
+             linha(99696, 12, "9911", "1000.00"));
+    const QString nota = QString::fromUtf8(
+        "Operação não permitida ! Para ajustar a Distribuição Financeira de Títulos originados de Notas de Entrada, é necessário "
+        "ajustar a Distribuição Financeira da Nota!");
+    abreTitulo();
+    abreLinha(99696, [](Tela& t) {
+        t.SetActiveControl(t.DBEdit1);
+        t.DBEdit1->TypeText(QStringLiteral("900,00"));
+        t.B_Grava->Press();
+    });
+    EXPECT_EQ(valorSql("SELECT CAST(valor AS text) FROM velmo_fin.custo_titulo_pagar WHERE id_custo_titulo_pagar = 99696"), "900.00");
+    abreLinha(99696, [&](Tela& t) {
+        EXPECT_TRUE(digita(t, t.DBEdit3, QStringLiteral("13")));
+        script.Expect("MessageDlg", nota, int(mrOk));
+        t.B_Grava->Press();
+        EXPECT_TRUE(t.isVisible());
+    });
+    novaLinha([&](Tela& t) {
+        EXPECT_TRUE(digita(t, t.DBEdit3, QStringLiteral("12")));
+        script.Expect("MessageDlg", nota, int(mrOk));
+        t.B_Grava->Press();
+        EXPECT_TRUE(t.isVisible());
+    });
+    script.Expect("MessageDlg", "Deseja excluir registro?", int(mrYes));
+    script.Expect("MessageDlg", nota, int(mrOk));
+    lista->Detalhe->b_exclui->Press();
+    EXPECT_EQ(valorSql("SELECT count(*) || '/' || CAST(sum(valor) AS text) FROM velmo_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar = 99691"),
+              "1/900.00");
+}
+
+TEST_F(CustoTituloPagar, ALineRefusesADueTermShorterThanTheMinimumUnlessItWasReleased) {
+    unificado(false);
+    // Title 99691: issued 01/12/2026, due 20 days later.
+    adminSql("UPDATE velmo_fin.titulo_pagar SET data_vencimento = date '2026-12-21' WHERE id_titulo_pagar = 99691;"
+             "UPDATE velmo_fin.parametros SET dias_minimo_vencimento = 30 WHERE codigo_empresa = 1");
+    const struct {
+        const char* caso;
+        const char* prepara;
+        bool recusa;
+    } casos[] = {
+        {"mínimo do local de cobrança", "", true},
+        {"liberado para o usuário",
+         "INSERT INTO velmo_fin.liberacao_vencimento_pagar (codigo_empresa, codigo_fornecedor, numero_titulo, usuario_liberado, "
+         "data_vencimento) VALUES (1, 99591, 'T-99691', 'VELMO_LOGIN', date '2026-12-21')", false},
+        {"mínimo do empenho substitui o do local",
+         "DELETE FROM velmo_fin.liberacao_vencimento_pagar; INSERT INTO velmo_fin.parametros_empenho (codigo_empresa, codigo_empenho, "
+         "dias_minimo_vencimento) VALUES (1, 12, 10)", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        if (*c.prepara) adminSql(c.prepara);
+        adminSql("UPDATE velmo_fin.titulo_pagar SET codigo_empresa = 1 WHERE id_titulo_pagar = 99691");
+        abreTitulo();
+        novaLinha([&](Tela& t) {
+            EXPECT_TRUE(digita(t, t.DBEdit3, QStringLiteral("12")));
+            if (c.recusa) script.Expect("MessageDlg", "O prazo de vencimento deve ser maior que 30 dias!", int(mrOk));
+            t.B_Grava->Press();
+            EXPECT_EQ(t.isVisible(), c.recusa);
+        });
+    }
+    EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar = 99691"), "2");
 }
 
 }  // namespace custotest

@@ -250,6 +250,35 @@ TEST_F(FormasListas, BanrisulPixClearingAndKeyKind) {
     });
 }
 
+// While the screen shows, the lists follow the paying bank typed: leaving the bank's field with the
+// same bank reads none of its lists again, another listed bank's lists are read and its codes chosen.
+TEST_F(FormasListas, TheListsFollowThePayingBankAndAreReadOncePerBank) {
+    const auto leiturasDasListas = [this](long long desde) {
+        int n = 0;
+        const auto& textos = db().log().statements();
+        for (size_t i = textos.size() - size_t(db().log().count() - desde); i < textos.size(); ++i)
+            if (textos[i].contains(QLatin1String("v_finalidade_doc_pagto"))) ++n;
+        return n;
+    };
+    const auto digitaBanco = [](Tela& t, int banco) {
+        t.SetActiveControl(t.DBEdit2);
+        t.DBEdit2->TypeText(QString::number(banco));
+        t.SetActiveControl(lista(t, banco));
+    };
+    novaDoBanco(41, [&](Tela& t) {
+        escolhe(t, 41, "03");
+        long long antes = db().log().count();
+        digitaBanco(t, 41);
+        EXPECT_EQ(leiturasDasListas(antes), 0);
+        escolhe(t, 41, "01");
+        antes = db().log().count();
+        digitaBanco(t, 756);
+        EXPECT_EQ(leiturasDasListas(antes), 1);
+        escolhe(t, 756, "41");
+        EXPECT_EQ(valor(t, "CODIGO_BANCO_MODALIDADE"), QStringLiteral("756"));
+    });
+}
+
 // The key's kind limits and filters what is typed; the key is checked and upper-cased when left.
 TEST_F(FormasListas, PixKeysAreFilteredCheckedAndUpperCased) {
     adminSql(linha(99693, 99601, 341, "45", "100.00", ", tipo_chave, chave_pix", ", '02', 'x@y'"));

@@ -8,6 +8,8 @@
 #include "payables/U_Titulo_Pagar.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/Screens.h"
+#include "frame/U_Erro.h"
+#include "frame/U_PesquisaGlobal.h"
 
 using namespace platform::ui;
 using payables::TF_Titulo_Pagar;
@@ -214,20 +216,24 @@ TEST_F(TituloPagarDetalhe, TheFavouredPartysDocumentShowsUnderTheConfiguredMaskO
     } casos[] = {{"J", "11222333000181", "CNPJ", "11.222.333/0001-81"}, {"F", "12345678909", "CPF", "123.456.789-09"}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.tipo);
-        adminSql(std::string("UPDATE velmo_fin.titulo_pagar SET tipo_pessoa_favorecido = '") + c.tipo + "', cnpj_cpf_favorecido = '" +
-                 c.documento + "' WHERE id_titulo_pagar = 25503");
+        // The favoured party is a supplier; the payment lines' own favoured data stay apart.
+        adminSql(std::string("UPDATE velmo_mat.fornecedor SET tipo_pessoa = '") + c.tipo + "', cgc = '" + c.documento +
+                 "' WHERE codigo_fornecedor = 26801;"
+                 "UPDATE velmo_fin.titulo_pagar SET codigo_favorecido = 26801, tipo_pessoa_favorecido = 'J', "
+                 "cnpj_cpf_favorecido = '00000000000000' WHERE id_titulo_pagar = 25503");
         abre(25503);
         script.ExpectModal("F_Titulo_Pagar_Detalhe", [&](Form& tela) {
             auto& d = static_cast<TF_Titulo_Pagar_Detalhe&>(tela);
             d.PageControl1->setCurrentWidget(d.tbFavorecido);
             EXPECT_EQ(d.lbDocumentoFavorecido->Caption(), QLatin1String(c.rotulo));
             EXPECT_EQ(d.DBEdit_CgcFavorecido->displayText(), QLatin1String(c.mostrado));
+            EXPECT_EQ(d.DBEdit_RazaoFavorecido->text(), QStringLiteral("Frio Sul Armazéns Ltda"));
             EXPECT_TRUE(layout::Ok(d));
             d.B_Sair->Press();
         });
         lista->B_Altera->Press();
         EXPECT_FALSE(lista->Detalhe->nao_gravou);
-        EXPECT_EQ(valor("SELECT cnpj_cpf_favorecido FROM velmo_fin.titulo_pagar WHERE id_titulo_pagar = 25503"), QLatin1String(c.documento));
+        EXPECT_EQ(valor("SELECT cnpj_cpf_favorecido FROM velmo_fin.titulo_pagar WHERE id_titulo_pagar = 25503"), QLatin1String("00000000000000"));
     }
 }
 
@@ -381,6 +387,440 @@ TEST_F(TituloPagarDetalhe, ViewingANationalCurrencyTitleAsksNothingAndWritesNoth
     lista->B_Altera->Press();
     EXPECT_FALSE(lista->Detalhe->nao_gravou);
     EXPECT_EQ(valor("SELECT CAST(t AS text) FROM velmo_fin.titulo_pagar t WHERE id_titulo_pagar = 25507"), antes);
+}
+
+TEST_F(TituloPagarDetalhe, AnAdvanceShowsItsBalanceAndTheTitlesItPaid) {
+    // Demo advance 26803 (500,00, one distribution line) paid 120,00 of title 26802.
+    adminSql("UPDATE velmo_fin.parametros SET altera_titulo_pagar = 0 WHERE codigo_empresa = 1;"
+             "INSERT INTO velmo_fin.ocorrencia_pagar (id_ocorrencia_pagar, descricao) VALUES (27890, 'Adiantamento compensado')");
+    const struct {
+        const char* caso;
+        const char* prepara;
+        const char* compensado;
+        const char* saldo;
+    } casos[] = {
+        {"pago com o adiantamento", "", "120,00", "380,00"},
+        {"e compensado por um vencimento de nota",
+         "INSERT INTO velmo_mat.vencimentos_nota (sequencial_vencimento, sequencial_titulo_pagar, valor, valor_pago) "
+         "VALUES (27890, 26803, 80, 80)", "200,00", "300,00"},
+        {"e com a ocorrência de adiantamento da empresa",
+         "UPDATE velmo_fin.parametros SET ocorrencia_adiantamento = 27890 WHERE codigo_empresa = 1;"
+         "INSERT INTO velmo_fin.historico_ocorrencia (id_historico_ocorrencia, id_ocorrencia_pagar, sequencial_titulo_pagar, complemento) "
+         "VALUES (27890, 27890, 26803, '.')", "620,00", "-120,00"},
+        {"não aprovado: sem saldo", "UPDATE velmo_fin.titulo_pagar SET situacao_aprovacao = 'R' WHERE id_titulo_pagar = 26803", "", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        if (*c.prepara) adminSql(c.prepara);
+        abre(26803);
+        script.ExpectModal("F_Titulo_Pagar_Detalhe", [&](Form& tela) {
+            auto& d = static_cast<TF_Titulo_Pagar_Detalhe&>(tela);
+            d.PageControl1->setCurrentWidget(d.TabSheet6);
+            EXPECT_TRUE(d.p_Total->isVisible());
+            EXPECT_EQ(d.DBText_ValorAdiantamento->Caption(), QLatin1String(*c.saldo ? "500,00" : ""));
+            EXPECT_EQ(d.DBText_Compensado->Caption(), QLatin1String(c.compensado));
+            EXPECT_EQ(d.DBText_Saldo->Caption(), QLatin1String(c.saldo));
+            EXPECT_EQ(d.Q_TipoBaixa->RecordCount(), 1);
+            EXPECT_EQ(d.Q_TipoBaixa->FieldByName(QStringLiteral("NUMERO_TITULO")).AsString(), QStringLiteral("OR-2682"));
+            EXPECT_EQ(d.Q_TipoBaixa->FieldByName(QStringLiteral("VALOR_PAGO")).DisplayText(), QStringLiteral("120,00"));
+            EXPECT_FALSE(d.tabTitulosAdiantamento->TabVisible());
+            EXPECT_TRUE(layout::Ok(d));
+            d.B_Sair->Press();
+        });
+        lista->B_Altera->Press();
+    }
+    // The title it paid lists it among its advance titles.
+    abre(26802);
+    script.ExpectModal("F_Titulo_Pagar_Detalhe", [&](Form& tela) {
+        auto& d = static_cast<TF_Titulo_Pagar_Detalhe&>(tela);
+        EXPECT_FALSE(d.p_Total->isVisibleTo(&d));
+        ASSERT_TRUE(d.tabTitulosAdiantamento->TabVisible());
+        d.PageControl1->setCurrentWidget(d.tabTitulosAdiantamento);
+        EXPECT_EQ(d.Q_TitulosAdiantamento->FieldByName(QStringLiteral("NUMERO_TITULO")).AsString(), QStringLiteral("OR-2683"));
+        EXPECT_EQ(d.DBText_TotalPago->Caption(), QStringLiteral("120,00"));
+        EXPECT_TRUE(layout::Ok(d));
+        d.B_Sair->Press();
+    });
+    lista->B_Altera->Press();
+}
+
+TEST_F(TituloPagarDetalhe, AForeignTitleShowsItsRateAndANationalOneHidesIt) {
+    adminSql("UPDATE velmo_fin.parametros SET altera_titulo_pagar = 0 WHERE codigo_empresa = 1;"
+             "INSERT INTO velmo_fin.indice (codigo_indice, descricao, cifra) VALUES (27890, 'Dólar teste', 'US$') ON CONFLICT DO NOTHING;"
+             "INSERT INTO velmo_fin.indice_valor (codigo_indice, data, valor) VALUES (27890, current_date - 30, 5.1234);"
+             "UPDATE velmo_fin.titulo_pagar SET codigo_indice = 27890 WHERE id_titulo_pagar = 26809");
+    for (const long long titulo : {26809LL, 25507LL}) {
+        SCOPED_TRACE(titulo);
+        abre(titulo);
+        if (titulo == 26809) script.Expect("MessageDlg", "ATENÇÃO: Já foi efetuado um pedido de cheque para este título !", int(mrOk));
+        script.ExpectModal("F_Titulo_Pagar_Detalhe", [&](Form& tela) {
+            auto& d = static_cast<TF_Titulo_Pagar_Detalhe&>(tela);
+            d.PageControl1->setCurrentWidget(d.TabSheet3);
+            EXPECT_EQ(d.pCotacao->isVisible(), titulo == 26809);
+            if (titulo == 26809) EXPECT_EQ(d.DBText_CotacaoHoje->Caption(), QStringLiteral("5,12"));
+            if (d.MainTable->Editing()) d.MainTable->Cancel();
+            d.B_Sair->Press();
+        });
+        lista->B_Altera->Press();
+    }
+}
+
+TEST_F(TituloPagarDetalhe, ANewInstalmentOfTheNoteStartsWithTheDueDatesTheNoteAsksFor) {
+    platform::db::Query nota(nullptr);
+    nota.SetSql(QStringLiteral("SELECT n.* FROM velmo_mat.nota_entrada n WHERE n.sequencial_nota_entrada = 26801"));
+    nota.Open();
+    payables::AcaoNotaEntrada acao;
+    payables::DefineNotaEntradaDoTitulo(&nota);
+    payables::DefineAcaoNotaEntrada([&acao] { return acao; });
+    const struct {
+        const char* flag;
+        const char* insere;
+        bool limpa, focaVencimento;
+    } casos[] = {{"Adiciona", "", true, true}, {"Adiciona", "S", false, true}, {"AdicionaImpostoRetido", "", false, true},
+                 {"Modifica", "", false, false}};
+    const QDateTime vencimento(QDate::currentDate().addDays(30), QTime());
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.flag) + "/" + c.insere);
+        acao = {QString::fromLatin1(c.flag), QString::fromLatin1(c.insere)};
+        abre(0);
+        // The note screen inserts the instalment with its due dates and shows the title.
+        lista->Q_TituloPagar->Insert();
+        f("DATA_VENCIMENTO_ORIGINAL").SetValue(vencimento);
+        f("DATA_VENCIMENTO").SetValue(vencimento);
+        script.ExpectModal("F_Titulo_Pagar_Detalhe", [&](Form& tela) {
+            auto& d = static_cast<TF_Titulo_Pagar_Detalhe&>(tela);
+            EXPECT_EQ(f("DATA_VENCIMENTO_ORIGINAL").IsNull(), c.limpa);
+            EXPECT_EQ(f("DATA_VENCIMENTO").IsNull(), c.limpa);
+            EXPECT_EQ(d.ActiveControl() == d.DBEdit_VencimentoOriginal, c.focaVencimento);
+            d.MainTable->Cancel();
+            d.B_Sair->Press();
+        });
+        lista->Detalhe->AtivaOuDesativa = true;
+        lista->Detalhe->ShowModal();
+    }
+    payables::DefineAcaoNotaEntrada(nullptr);
+    payables::DefineNotaEntradaDoTitulo(nullptr);
+}
+
+// The clerk types into an edit and moves on; false when the edit kept the focus.
+bool digita(TF_Titulo_Pagar_Detalhe& d, DBEdit* e, const QString& texto) {
+    d.SetActiveControl(e);
+    e->TypeText(texto);
+    return d.SetActiveControl(d.DBEdit_Observacao);
+}
+
+TEST_F(TituloPagarDetalhe, TheOriginGroupHasTheSchoolItemOnlyWhenTheSchoolPartIsUsed) {
+    for (const int academico : {0, 1}) {
+        SCOPED_TRACE(academico);
+        adminSql("UPDATE velmo.config_velmo SET utiliza_academico = " + std::to_string(academico));
+        abre(25502);
+        const QStringList itens = lista->Detalhe->RG_Origem->Items();
+        EXPECT_EQ(itens.size(), 7 + academico);
+        EXPECT_EQ(itens.value(0), QStringLiteral("Notas de Entradas"));
+        EXPECT_EQ(itens.indexOf(QStringLiteral("Conversão")), 5 + academico);
+        EXPECT_EQ(itens.indexOf(QStringLiteral("Acadêmico")), academico ? 5 : -1);
+    }
+}
+
+TEST_F(TituloPagarDetalhe, LeavingTheNoteKindsUnlinksTheNotesOnlyWithTheSave) {
+    // Note title 26801 (origin "M") with a due-date row of its note.
+    adminSql("UPDATE velmo_fin.parametros SET altera_titulo_pagar = 1 WHERE codigo_empresa = 1;"
+             "INSERT INTO velmo_mat.vencimentos_nota (sequencial_vencimento, sequencial_titulo_pagar, sequencial_nota_entrada, valor, "
+             "valor_pago) VALUES (27890, 26801, 26801, 1800, 1800)");
+    const auto ligacoes = [this] {
+        return valor("SELECT COALESCE(CAST(sequencial_nota_entrada AS text), '-') || '/' || (SELECT count(*) FROM velmo_mat.vencimentos_nota "
+                     "WHERE sequencial_titulo_pagar = 26801) || '/' || origem FROM velmo_fin.titulo_pagar WHERE id_titulo_pagar = 26801");
+    };
+    const QString pergunta = QStringLiteral("As notas relacionadas ao título serão excluidas!\rConfirma a exclusão?");
+    for (const bool grava : {false, true}) {
+        SCOPED_TRACE(grava ? "grava" : "sai sem gravar");
+        abre(26801);
+        script.ExpectModal("F_Titulo_Pagar_Detalhe", [&](Form& tela) {
+            auto& d = static_cast<TF_Titulo_Pagar_Detalhe&>(tela);
+            d.SetActiveControl(d.RG_Origem);
+            // Contracts show the contract field; other expenses hide it and the note tab.
+            EXPECT_TRUE(d.RG_Origem->Choose(1));
+            EXPECT_TRUE(d.DBEdit_Contrato->isVisibleTo(&d));
+            EXPECT_TRUE(d.TabSheet6->TabVisible());
+            d.RG_Origem->Choose(0);
+            script.Expect("MessageDlg", pergunta, int(mrNo));
+            d.RG_Origem->Choose(3);
+            EXPECT_EQ(d.RG_Origem->ItemIndex(), 0);
+            EXPECT_EQ(f("ORIGEM").AsString(), QStringLiteral("M"));
+            script.Expect("MessageDlg", pergunta, int(mrYes));
+            d.RG_Origem->Choose(3);
+            EXPECT_EQ(f("ORIGEM").AsString(), QStringLiteral("D"));
+            EXPECT_FALSE(d.TabSheet6->TabVisible());
+            EXPECT_FALSE(d.DBEdit_Contrato->isVisibleTo(&d));
+            EXPECT_FALSE(d.DBEdit_Documento->isVisibleTo(&d));
+            // Nothing is unlinked before the save.
+            EXPECT_EQ(ligacoes(), QStringLiteral("26801/1/M"));
+            if (grava) {
+                d.B_Grava->Press();
+            } else {
+                script.Expect("MessageDlg", "Dados alterados. Deseja gravar o registro?", int(mrNo));
+                d.B_Sair->Press();
+            }
+        });
+        lista->B_Altera->Press();
+        EXPECT_EQ(ligacoes(), grava ? QStringLiteral("-/0/D") : QStringLiteral("26801/1/M"));
+    }
+}
+
+TEST_F(TituloPagarDetalhe, APendingForecastMayOnlyBecomeAnOtherExpensesTitle) {
+    adminSql("UPDATE velmo_fin.parametros SET altera_titulo_pagar = 1 WHERE codigo_empresa = 1;"
+             "UPDATE velmo_fin.titulo_pagar SET situacao_aprovacao = 'N' WHERE id_titulo_pagar = 26804");
+    abre(26804);
+    script.ExpectModal("F_Titulo_Pagar_Detalhe", [&](Form& tela) {
+        auto& d = static_cast<TF_Titulo_Pagar_Detalhe&>(tela);
+        for (int i = 0; i <= 6; ++i) EXPECT_EQ(d.RG_Origem->ItemEnabled(i), i == 3) << i;
+        EXPECT_TRUE(d.DBEdit_Valor->isEnabled());
+        if (d.MainTable->Editing()) d.MainTable->Cancel();
+        d.B_Sair->Press();
+    });
+    lista->B_Altera->Press();
+}
+
+TEST_F(TituloPagarDetalhe, HeaderExitsRefuseWhatTheTitleMayNotTake) {
+    // Demo supplier 27811 is blocked; 27812's entity is made inactive; contract 27811 is 27812's.
+    adminSql("UPDATE velmo_fin.parametros SET altera_titulo_pagar = 1 WHERE codigo_empresa = 1;"
+             "DELETE FROM velmo.empresas_permitidas WHERE usuario = 'VELMO_LOGIN' AND codigo_empresa = 2;"
+             "UPDATE velmo_ven.entidade SET ativa = 0 WHERE id_entidade = 27812");
+    using D = TF_Titulo_Pagar_Detalhe;
+    const struct {
+        const char* caso;
+        long long titulo;
+        DBEdit* (*edit)(D&);
+        const char* texto;
+        const char* tipo;
+        const char* aviso;
+        const char* coluna;
+        const char* gravado;
+    } casos[] = {
+        {"empresa não permitida", 25502, [](D& d) { return d.DBEdit_Empresa; }, "2", "F_Erro", "Empresa não permitida!", nullptr, nullptr},
+        {"espécie do usuário", 25502, [](D& d) { return d.DBEdit_Especie; }, "TIT", nullptr, nullptr, "DESCRICAO_ESPECIE_TITULO", "Título"},
+        {"espécie de outro", 25502, [](D& d) { return d.DBEdit_Especie; }, "XYZ", "MessageDlg",
+         "Espécie de título não permitida para o usuário! Por favor, verifique!", "CODIGO_ESPECIE", ""},
+        {"número reescrito", 25502, [](D& d) { return d.DBEdit_Numero; }, "Nº 12ªção", nullptr, nullptr, "NUMERO_TITULO", "N. 12.çao"},
+        {"fornecedor inativo", 25502, [](D& d) { return d.DBEdit_Fornecedor; }, "27812", "MessageDlg",
+         "Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ", nullptr, nullptr},
+        {"fornecedor bloqueado", 25502, [](D& d) { return d.DBEdit_Fornecedor; }, "27811", "MessageBox",
+         "Não é possível realizar esta operação com um fornecedor bloqueado", "RAZAO_SOCIAL_FORNECEDOR", "Charqueada Pampa Ltda"},
+        {"contrato de outro fornecedor", 26802, [](D& d) { return d.DBEdit_Contrato; }, "27811", "MessageDlg",
+         "Este contrato não pertence a este fornecedor !", nullptr, nullptr},
+        {"contrato do fornecedor", 26802, [](D& d) { return d.DBEdit_Contrato; }, "", nullptr, nullptr, nullptr, nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        abre(c.titulo);
+        script.ExpectModal("F_Titulo_Pagar_Detalhe", [&](Form& tela) {
+            auto& d = static_cast<D&>(tela);
+            DBEdit* e = c.edit(d);
+            if (c.tipo && QLatin1String(c.tipo) == QLatin1String("F_Erro")) {
+                script.ExpectModal("F_Erro", [&](Form& erro) {
+                    EXPECT_TRUE(static_cast<velmo::TF_Erro&>(erro).Memo1->toPlainText().contains(QString::fromUtf8(c.aviso)));
+                    static_cast<velmo::TF_Erro&>(erro).SpeedButton1->Press();
+                });
+            } else if (c.tipo) {
+                script.Expect(QString::fromLatin1(c.tipo), QString::fromUtf8(c.aviso), int(mrOk));
+            }
+            const bool saiu = digita(d, e, QString::fromUtf8(c.texto));
+            EXPECT_EQ(saiu, c.tipo == nullptr);
+            if (c.tipo && QLatin1String(c.tipo) == QLatin1String("MessageBox")) {
+                EXPECT_EQ(script.shown.back().caption, QStringLiteral("Fornecedor bloqueado"));
+                EXPECT_EQ(d.ActiveControl(), e);
+            }
+            if (c.coluna) EXPECT_EQ(f(c.coluna).AsString(), QString::fromUtf8(c.gravado));
+            if (d.MainTable->Editing()) d.MainTable->Cancel();
+            d.B_Sair->Press();
+        });
+        lista->B_Altera->Press();
+    }
+}
+
+TEST_F(TituloPagarDetalhe, AmountsChargesDiscountsAndDatesFollowWhatTheClerkTypes) {
+    adminSql("UPDATE velmo_fin.parametros SET altera_titulo_pagar = 1 WHERE codigo_empresa = 1");
+    using D = TF_Titulo_Pagar_Detalhe;
+    const QString vencimento = QDate::currentDate().addDays(30).toString(QStringLiteral("dd/MM/yyyy"));
+    const QString depois = QDate::currentDate().addDays(35).toString(QStringLiteral("dd/MM/yyyy"));
+    const std::string vencimentoTexto = vencimento.toStdString();
+    const struct {
+        const char* caso;
+        DBEdit* (*edit)(D&);
+        QString texto;
+        const char* aviso;
+        std::vector<std::pair<const char*, const char*>> campos;
+    } passos[] = {
+        {"valor", [](D& d) { return d.DBEdit_Valor; }, QStringLiteral("1.000,00"), nullptr, {{"VALOR", "1000"}}},
+        {"multa de 2 %", [](D& d) { return d.DBEdit_PercMulta; }, QStringLiteral("2"), nullptr, {{"MULTA", "20"}}},
+        {"juros fixos", [](D& d) { return d.DBEdit_Juros; }, QStringLiteral("5"), nullptr, {{"VALOR_JUROS", "5"}}},
+        {"mora de 0,1 % zera os juros", [](D& d) { return d.DBEdit_PercJuros; }, QStringLiteral("0,1"), nullptr,
+         {{"MORA_DIARIA", "1"}, {"VALOR_JUROS", "0"}}},
+        {"juros fixos zeram a mora", [](D& d) { return d.DBEdit_Juros; }, QStringLiteral("7"), nullptr,
+         {{"VALOR_JUROS", "7"}, {"MORA_DIARIA", "0"}, {"JUROS_MORA", "0"}}},
+        {"desconto diário", [](D& d) { return d.DBEdit_DescontoDiario; }, QStringLiteral("2"), nullptr, {{"DESCONTO_DIARIO", "2"}}},
+        {"desconto fixo zera o diário", [](D& d) { return d.DBEdit_Desconto; }, QStringLiteral("10"), nullptr,
+         {{"DESCONTO", "10"}, {"DESCONTO_DIARIO", "0"}}},
+        {"data do desconto depois do vencimento", [](D& d) { return d.DBEdit_DataDesconto; }, depois,
+         "ATENÇÃO: A Data Limite para o Desconto não pode ser maior que a Data de Vencimento do Título!", {{"DATA_DESCONTO", ""}}},
+        {"data do desconto no prazo", [](D& d) { return d.DBEdit_DataDesconto; }, vencimento, nullptr,
+         {{"DATA_DESCONTO", vencimentoTexto.c_str()}}},
+        {"desconto diário zera o fixo", [](D& d) { return d.DBEdit_DescontoDiario; }, QStringLiteral("3"), nullptr,
+         {{"DESCONTO", "0"}, {"DATA_DESCONTO", ""}, {"DESCONTO_DIARIO", "3"}}},
+        {"vencimento vazio", [](D& d) { return d.DBEdit_Vencimento; }, QString(), "Atenção! Informe a data de vencimento! ", {}},
+    };
+    abre(25502);
+    script.ExpectModal("F_Titulo_Pagar_Detalhe", [&](Form& tela) {
+        auto& d = static_cast<D&>(tela);
+        for (const auto& p : passos) {
+            SCOPED_TRACE(p.caso);
+            if (p.aviso) script.Expect("MessageDlg", QString::fromUtf8(p.aviso), int(mrOk));
+            const bool saiu = digita(d, p.edit(d), p.texto);
+            EXPECT_EQ(saiu, p.aviso == nullptr || QString::fromUtf8(p.aviso).startsWith(QStringLiteral("ATENÇÃO")));
+            for (const auto& [coluna, esperado] : p.campos) {
+                platform::db::Field& campo = f(coluna);
+                const QString quer = QString::fromUtf8(esperado);
+                if (QLatin1String(coluna).startsWith(QLatin1String("DATA_")))
+                    EXPECT_EQ(campo.IsNull() ? QString() : campo.AsDate().toString(QStringLiteral("dd/MM/yyyy")), quer) << coluna;
+                else
+                    EXPECT_EQ(campo.AsDecimal(), rtl::Decimal::fromString(quer)) << coluna;
+            }
+        }
+        d.MainTable->Cancel();
+        d.B_Sair->Press();
+    });
+    lista->B_Altera->Press();
+}
+
+TEST_F(TituloPagarDetalhe, TheOriginalDueDateFillsOnlyAnEmptyDueDate) {
+    abre(0);
+    const QString primeira = QDate::currentDate().addDays(20).toString(QStringLiteral("dd/MM/yyyy"));
+    const QString segunda = QDate::currentDate().addDays(25).toString(QStringLiteral("dd/MM/yyyy"));
+    script.ExpectModal("F_Titulo_Pagar_Detalhe", [&](Form& tela) {
+        auto& d = static_cast<TF_Titulo_Pagar_Detalhe&>(tela);
+        EXPECT_TRUE(digita(d, d.DBEdit_VencimentoOriginal, primeira));
+        EXPECT_EQ(f("DATA_VENCIMENTO").AsDate().toString(QStringLiteral("dd/MM/yyyy")), primeira);
+        EXPECT_TRUE(digita(d, d.DBEdit_VencimentoOriginal, segunda));
+        EXPECT_EQ(f("DATA_VENCIMENTO").AsDate().toString(QStringLiteral("dd/MM/yyyy")), primeira);
+        d.MainTable->Cancel();
+        d.B_Sair->Press();
+    });
+    lista->B_Novo->Press();
+}
+
+TEST_F(TituloPagarDetalhe, AForeignCurrencyShowsItsDayRateAndExchangeClosingWhichOnlyTheClerksChangeClears) {
+    // Demo titles 27811 (US$, the first foreign currency) and 27812 (euro) carry a closing.
+    adminSql("UPDATE velmo_fin.parametros SET altera_titulo_pagar = 1 WHERE codigo_empresa = 1;"
+             "INSERT INTO velmo_fin.indice (codigo_indice, descricao, cifra) VALUES (27890, 'Peso sem cotação', '$') ON CONFLICT DO NOTHING");
+    const QString hoje = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    const QString fechamento = QStringLiteral("SELECT COALESCE(to_char(data_fechamento_cambio, 'DD/MM'), '-') || ' ' || "
+                                              "CAST(valor_fechamento_cambio AS text) FROM velmo_fin.titulo_pagar WHERE id_titulo_pagar = 27812");
+    const QString antes = Sql(fechamento).Text();
+    const struct {
+        long long titulo;
+        bool cotacaoDia;
+        const char* novaMoeda;
+        bool painelDepois;
+        const char* cotacaoDepois;
+    } casos[] = {{27811, false, nullptr, true, nullptr},
+                 {27812, true, nullptr, true, nullptr},
+                 {27812, true, "27890", true, " - 1,000"},
+                 {27812, true, "1", false, nullptr}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.titulo) + "/" + (c.novaMoeda ? c.novaMoeda : "-"));
+        abre(c.titulo);
+        script.ExpectModal("F_Titulo_Pagar_Detalhe", [&](Form& tela) {
+            auto& d = static_cast<TF_Titulo_Pagar_Detalhe&>(tela);
+            EXPECT_TRUE(d.pnlFechamentoCambio->isVisibleTo(&d));
+            EXPECT_EQ(d.lbCotacaoDia->isVisibleTo(&d), c.cotacaoDia);
+            if (c.cotacaoDia) EXPECT_TRUE(d.DBText_CotacaoDia->text().startsWith(hoje + QStringLiteral(" - ")));
+            if (c.novaMoeda) {
+                EXPECT_TRUE(digita(d, d.DBEdit_Moeda, QString::fromLatin1(c.novaMoeda)));
+                EXPECT_EQ(d.pnlFechamentoCambio->isVisibleTo(&d), c.painelDepois);
+                if (c.cotacaoDepois) EXPECT_EQ(d.DBText_CotacaoDia->text(), hoje + QString::fromLatin1(c.cotacaoDepois));
+                EXPECT_EQ(f("DATA_FECHAMENTO_CAMBIO").IsNull(), !c.painelDepois);
+                if (!c.painelDepois) EXPECT_TRUE(f("VALOR_FECHAMENTO_CAMBIO").AsDecimal().isZero());
+            }
+            EXPECT_TRUE(layout::Ok(d));
+            if (d.MainTable->Editing()) d.MainTable->Cancel();
+            d.B_Sair->Press();
+        });
+        lista->B_Altera->Press();
+        EXPECT_EQ(Sql(fechamento).Text(), antes);
+    }
+}
+
+TEST_F(TituloPagarDetalhe, F3SearchesWriteTheChoiceAndTheFavouredSearchNeedsASupplier) {
+    adminSql("UPDATE velmo_fin.parametros SET altera_titulo_pagar = 1 WHERE codigo_empresa = 1");
+    abre(25501);
+    script.ExpectModal("F_Titulo_Pagar_Detalhe", [&](Form& tela) {
+        auto& d = static_cast<TF_Titulo_Pagar_Detalhe&>(tela);
+        script.ExpectModal("F_PesquisaGlobal", [](Form& f) {
+            auto& p = static_cast<velmo::TF_PesquisaGlobal&>(f);
+            for (p.Query->First(); !p.Query->Eof() && p.Query->Fields(1).AsString() != QLatin1String("TIT");) p.Query->Next();
+            p.B_OK->Press();
+        });
+        d.SetActiveControl(d.DBEdit_Especie);
+        d.PressKey(Qt::Key_F3);
+        EXPECT_EQ(f("CODIGO_ESPECIE").AsString(), QStringLiteral("TIT"));
+        EXPECT_EQ(f("SEQUENCIAL_ESPECIE_TITULO").AsInteger(), 25502);
+        EXPECT_EQ(d.DBText_DescricaoEspecie->text(), QStringLiteral("Título"));
+        d.MainTable->Cancel();
+        d.B_Sair->Press();
+    });
+    lista->B_Altera->Press();
+    abre(0);
+    script.ExpectModal("F_Titulo_Pagar_Detalhe", [&](Form& tela) {
+        auto& d = static_cast<TF_Titulo_Pagar_Detalhe&>(tela);
+        d.PageControl1->setCurrentWidget(d.tbFavorecido);
+        script.Expect("MessageDlg", "Informe o Fornecedor!", int(mrOk));
+        d.btnFavorecido->Press();
+        d.MainTable->Cancel();
+        d.B_Sair->Press();
+    });
+    lista->B_Novo->Press();
+}
+
+TEST_F(TituloPagarDetalhe, ANewTitleTakesItsExchangeValuesAndANoteTitleTheClerksCollectingCompany) {
+    // The demo's US$ (9601) is worth 5,4321 today.
+    const struct {
+        const char* moeda;
+        const char* total;
+        const char* titulo;
+    } casos[] = {{"9601", "100", "543.21"}, {"1", "100", "100"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.moeda);
+        abre(0);
+        script.ExpectModal("F_Titulo_Pagar_Detalhe", [&](Form& tela) {
+            auto& d = static_cast<TF_Titulo_Pagar_Detalhe&>(tela);
+            EXPECT_TRUE(digita(d, d.DBEdit_Moeda, QString::fromLatin1(c.moeda)));
+            EXPECT_TRUE(digita(d, d.DBEdit_Valor, QStringLiteral("100")));
+            EXPECT_EQ(f("VALOR_TOTAL").AsDecimal(), rtl::Decimal::fromString(QString::fromLatin1(c.total)));
+            EXPECT_EQ(f("VALOR_TITULO").AsDecimal().roundHalfEven(2), rtl::Decimal::fromString(QString::fromLatin1(c.titulo)));
+            EXPECT_EQ(f("VALOR_ABERTO").AsDecimal(), rtl::Decimal(100));
+            d.MainTable->Cancel();
+            d.B_Sair->Press();
+        });
+        lista->B_Novo->Press();
+    }
+    // A note's title: the clerk's collecting company of the note's company, locked.
+    adminSql("INSERT INTO velmo_fin.parametro_local_cobranca (codigo_empresa, usuario, codigo_empresa_local) VALUES (1, 'VELMO_LOGIN', 2)");
+    platform::db::Query nota(nullptr);
+    nota.SetSql(QStringLiteral("SELECT n.* FROM velmo_mat.nota_entrada n WHERE n.sequencial_nota_entrada = 26801"));
+    nota.Open();
+    payables::DefineNotaEntradaDoTitulo(&nota);
+    abre(0);
+    script.ExpectModal("F_Titulo_Pagar_Detalhe", [&](Form& tela) {
+        auto& d = static_cast<TF_Titulo_Pagar_Detalhe&>(tela);
+        EXPECT_EQ(f("ORIGEM").AsString(), QStringLiteral("M"));
+        EXPECT_EQ(f("CODIGO_EMPRESA_LOCAL").AsInteger(), 2);
+        EXPECT_FALSE(aberto(d.DBEdit_EmpresaLocal));
+        EXPECT_FALSE(d.B_Local->isEnabled());
+        d.MainTable->Cancel();
+        d.B_Sair->Press();
+    });
+    lista->B_Novo->Press();
+    payables::DefineNotaEntradaDoTitulo(nullptr);
 }
 
 }  // namespace

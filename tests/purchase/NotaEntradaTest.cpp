@@ -15,6 +15,12 @@
 #include "fixtures/LayoutCheck.h"
 #include "frame/U_Biblioteca.h"
 #include "frame/U_Erro.h"
+#include "frame/U_Login_Confirmacao.h"
+#include "frame/U_PesquisaGlobal.h"
+#include "frame/U_NotaEntrada.h"
+#include "platform/rtl/ScopeExit.h"
+#include "purchase/U_Consulta_Divergencia_Baixar.h"
+#include "purchase/U_Consulta_Divergencia_Detalhe_Novo.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "platform/rtl/Abort.h"
 #include "platform/ui/Dialogs.h"
@@ -1572,4 +1578,509 @@ TEST_F(NotaEntrada, TwoSessionsNumberingReturnsAtOnceGetDifferentNumbers) {
     EXPECT_EQ(std::stoll(segundo), std::stoll(primeiro) + 1);
     PQfinish(a);
     PQfinish(b);
+}
+
+TEST_F(NotaEntrada, TheRoadFreightNoteShowsItsCarrierPlateAndTheModalityItsCategoryImposes) {
+    detalhe(2741, [&](D& d) {
+        EXPECT_TRUE(d.tbsTransporte->TabVisible());
+        EXPECT_EQ(d.DBText18->text(), QStringLiteral("Transportadora Rodo Sul Ltda"));
+        EXPECT_EQ(d.Campo("PLACA_VEICULO").AsString(), QStringLiteral("BVG2A41"));
+        EXPECT_EQ(d.DBEdit17->text(), QStringLiteral("ROD"));
+        EXPECT_EQ(d.DBText19->text(), QStringLiteral("Rodoviário"));
+        for (QWidget* w : std::initializer_list<QWidget*>{d.Label18, d.DBEdit14, d.DBEdit15}) EXPECT_TRUE(w->isVisibleTo(&d));
+        // The freight type the category imposes stays locked; the rest of the tab is free.
+        EXPECT_FALSE(d.Pn_ModalidadeFrete->isEnabled());
+        EXPECT_EQ(d.DBLookupComboBox2->currentText(), QStringLiteral("1 - Por conta do destinatário"));
+        for (QWidget* w : std::initializer_list<QWidget*>{d.DBEdit13, d.b_transportadora, d.DBEdit17, d.b_modalidade})
+            EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+        EXPECT_TRUE(layout::OkAt(d, QSize(1280, 860)));
+    });
+}
+
+TEST_F(NotaEntrada, ANewNoteOfTheRoadFreightCategoryTakesItsFreightTypeModalityAndFlags) {
+    adminSql("UPDATE velmo_mat.categoria_nota_entrada SET credito_ciap = 1, exige_os_mnt_aplicacao_direta = 1 "
+             "WHERE id_categoria_nota_entrada = 2741");
+    detalhe(0, [&](D& d) {
+        digita(d, d.DBEdit28, QStringLiteral("2741"));
+        EXPECT_EQ(d.Campo("TIPO_FRETE").AsString(), QStringLiteral("F"));
+        EXPECT_EQ(d.DBEdit17->text(), QStringLiteral("ROD"));
+        EXPECT_EQ(d.DBText19->text(), QStringLiteral("Rodoviário"));
+        EXPECT_TRUE(d.DBEdit14->isVisibleTo(&d));
+        EXPECT_FALSE(d.Pn_ModalidadeFrete->isEnabled());
+        digita(d, d.DBEdit1, QStringLiteral("2501"));
+        digita(d, d.DBEdit4, QStringLiteral("2742"));
+        d.B_Grava->Press();
+        EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_EQ(valorSql("SELECT concat_ws('|', tipo_frete, id_modalidade_transporte, credito_ciap, exige_os_mnt_aplicacao_direta) "
+                       "FROM velmo_mat.nota_entrada WHERE id_categoria_nota_entrada = 2741 AND sequencial_nota_entrada <> 2741"),
+              "F|2741|1|1");
+}
+
+TEST_F(NotaEntrada, TheModalityAndCarrierExitsCheckWhatIsTypedOrPicked) {
+    adminSql("INSERT INTO velmo_ven.entidade (id_entidade, codigo_entidade, nome, ativa) VALUES (2742, 2742, 'Transportadora Parada Ltda', 0);"
+             "INSERT INTO velmo_ven.transportadora (sequencial_transportadora, razao_social, id_entidade, placa_veiculo, uf_placa) "
+             "VALUES (2742, 'Transportadora Parada Ltda', 2742, 'PRD1B42', 'PR')");
+    const struct {
+        const char* caso;
+        DBEdit* D::*campo;
+        const char* texto;
+        const char* recusa;
+        bool placa;
+        const char* esperado;  // "NOME|ID_MODALIDADE|UTILIZA_PLACA|PLACA"
+    } casos[] = {
+        {"modalidade sem placa", &D::DBEdit17, "AER", nullptr, false, "Transportadora Rodo Sul Ltda|2742|0|BVG2A41"},
+        {"modalidade vazia mantém a placa como está", &D::DBEdit17, "", nullptr, false, "Transportadora Rodo Sul Ltda||0|BVG2A41"},
+        {"modalidade com placa", &D::DBEdit17, "ROD", nullptr, true, "Transportadora Rodo Sul Ltda|2741|1|BVG2A41"},
+        {"modalidade desconhecida", &D::DBEdit17, "XYZ", "Modalidade de Transporte não encontrada!", true, nullptr},
+        {"transportadora zero", &D::DBEdit13, "0", nullptr, true, "|2741|1|BVG2A41"},
+        {"transportadora desconhecida", &D::DBEdit13, "9999", "Tranportadora não encontrada ou não cadastrada!", true, nullptr},
+        {"transportadora inativa", &D::DBEdit13, "2742",
+         "Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! ", true,
+         "Transportadora Parada Ltda|2741|1|PRD1B42"},
+        {"transportadora ativa", &D::DBEdit13, "1", nullptr, true, "Transportadora Rodo Sul Ltda|2741|1|BVG2A41"},
+    };
+    detalhe(2741, [&](D& d) {
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.caso);
+            DBEdit* campo = d.*c.campo;
+            if (c.recusa) script.Expect("MessageDlg", QString::fromUtf8(c.recusa), int(mrOk));
+            d.SetActiveControl(campo);
+            campo->TypeText(QString::fromUtf8(c.texto));
+            const bool saiu = d.SetActiveControl(d.DBEdit11);
+            EXPECT_TRUE(script.Done());
+            EXPECT_EQ(saiu, c.recusa == nullptr);
+            EXPECT_EQ(d.DBEdit14->isVisibleTo(&d), c.placa);
+            if (c.esperado)
+                EXPECT_EQ(QStringList({d.Campo("RAZAO_SOCIAL").AsString(), d.Campo("ID_MODALIDADE_TRANSPORTE").AsString(),
+                                       d.Campo("UTILIZA_PLACA").AsString(), d.Campo("PLACA_VEICULO").AsString()})
+                              .join(u'|'),
+                          QString::fromUtf8(c.esperado));
+            if (c.recusa) {
+                EXPECT_EQ(d.ActiveControl(), campo);
+                campo->TypeText(campo == d.DBEdit17 ? QStringLiteral("ROD") : QStringLiteral("1"));
+                d.SetActiveControl(d.DBEdit11);
+            }
+        }
+    });
+}
+
+TEST_F(NotaEntrada, TheFreightTypeListFollowsTheCompanysNfeLayout) {
+    adminSql("INSERT INTO velmo_fis.modalidade_frete_nfe (codigo_modalidade_frete, descricao) VALUES (5, 'Outra modalidade')");
+    const struct {
+        const char* versao;
+        int linhas;
+    } casos[] = {{"3.10", 6}, {nullptr, 6}, {"4.00", 7}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.versao ? c.versao : "sem versão");
+        adminSql(std::string("UPDATE velmo_ven.parametros SET versao_xml_nfe = ") + (c.versao ? "'" + std::string(c.versao) + "'" : "NULL") +
+                 " WHERE codigo_empresa = 1");
+        detalhe(2741, [&](D& d) {
+            auto* lista = d.DBLookupComboBox2;
+            ASSERT_EQ(lista->count(), c.linhas);
+            EXPECT_EQ(lista->itemText(0), QStringLiteral("0 - Por conta do emitente"));
+            EXPECT_EQ(lista->itemText(c.linhas - 1), QStringLiteral("9 - Sem frete"));
+            EXPECT_EQ(lista->currentText(), QStringLiteral("1 - Por conta do destinatário"));
+        });
+    }
+}
+
+TEST_F(NotaEntrada, AMaterialReceptionCategoryShowsQuantitiesInTheReceptionGridsWeightColumns) {
+    for (int material : {1, 0}) {
+        SCOPED_TRACE(material);
+        adminSql("UPDATE velmo_mat.categoria_nota_entrada SET possui_recepcao_fisica = 1, possui_recepcao_material = " +
+                 std::to_string(material) + " WHERE id_categoria_nota_entrada = 2701");
+        detalhe(2701, [&](D& d) {
+            d.PageControl1->SetActivePage(d.TabSheetConferencia);
+            auto& g = *d.view_RecepcaoFisica;
+            EXPECT_TRUE(d.grpRecepcaoFisica->isVisibleTo(&d));
+            for (const char* medida : {"NOTA", "RECEPCAO", "COMPLEMENTO", "DEVOLUCAO", "DIFERENCA"}) {
+                const auto coluna = [&](const char* prefixo) {
+                    return g.Columns()[size_t(g.ColumnIndex(QStringLiteral("view_RecepcaoFisica") + QString::fromLatin1(prefixo) +
+                                                            QString::fromLatin1(medida)))];
+                };
+                EXPECT_EQ(coluna("PESO_").Caption, material ? QStringLiteral("Quantidade") : QStringLiteral("Kg")) << medida;
+                EXPECT_EQ(coluna("QUANTIDADE_").Visible, material == 0 && coluna("PESO_").Visible) << medida;
+            }
+        });
+    }
+}
+
+namespace {
+// The divergences seeded on the open note: type, situation and kind of each.
+std::string divergencias(std::initializer_list<const char*> linhas) {
+    std::string sql = "DELETE FROM velmo_mat.nota_entrada_divergencia WHERE sequencial_nota_entrada = 2501;";
+    int id = 25010;
+    for (const char* l : linhas) {
+        const std::string s(l);  // "O|P|QT"
+        sql += "INSERT INTO velmo_mat.nota_entrada_divergencia (id_nota_entrada_divergencia, sequencial_nota_entrada, tipo, situacao, "
+               "tipo_divergencia, descricao, valor_a, valor_b) VALUES (" +
+               std::to_string(++id) + ", 2501, '" + s.substr(0, 1) + "', '" + s.substr(2, 1) + "', '" + s.substr(4) + "', 'Divergência " +
+               std::to_string(id) + "', '1', '2');";
+    }
+    return sql;
+}
+}  // namespace
+
+TEST_F(NotaEntrada, TheValidationTurnsTheUnresolvedDivergencesIntoTheNotesState) {
+    purchase::RegistraNotaEntradaDetalhe();
+    const struct {
+        const char* caso;
+        std::initializer_list<const char*> linhas;
+        const char* situacao;
+        const char* descricao;
+        int vermelhas;  // rows of the viewer, -1: no viewer
+    } casos[] = {
+        {"ocorrência e advertência", {"O|P|QT", "A|P|PR"}, "D", "DIVERGÊNCIAS", 1},
+        {"só advertências", {"A|P|PR", "O|R|QT"}, "V", "ADVERTÊNCIAS", 0},
+        {"nenhuma", {"O|R|QT"}, "F", "FECHADA", -1},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        adminSql(divergencias(c.linhas));
+        detalhe(kAberta, [&](D& d) {
+            d.EnviaWebHooks = QStringLiteral("N");
+            int vermelhas = -1;
+            if (c.vermelhas >= 0)
+                script.ExpectModal("F_Consulta_Divergencia_Detalhe_Novo", [&](Form& f) {
+                    auto& v = static_cast<purchase::TF_Consulta_Divergencia_Detalhe_Novo&>(f);
+                    EXPECT_EQ(v.windowTitle(), QStringLiteral("Detalhes Divergências"));
+                    vermelhas = 0;
+                    for (int r = 0; r < v.Q_Compra->RecordCount(); ++r)
+                        if (v.grdDivergencias->CellStyle(r, 1).Text == QColor(255, 0, 0)) ++vermelhas;
+                    EXPECT_EQ(v.grdDivergencias->CellStyle(0, 1, true).Background, QColor(10, 36, 106));
+                    v.B_Sair->Press();
+                });
+            d.VerificaDivergenciaNota();
+            EXPECT_TRUE(script.Done());
+            EXPECT_EQ(vermelhas, c.vermelhas);
+            EXPECT_EQ(d.Campo("SITUACAO").AsString(), QString::fromLatin1(c.situacao));
+            EXPECT_EQ(d.Campo("DESCRICAO_SITUACAO").AsString(), QString::fromUtf8(c.descricao));
+            EXPECT_EQ(d.EnviaWebHooks, QLatin1String(*c.situacao == 'F' ? "S" : "N"));
+            EXPECT_EQ(d.b_baixar->isEnabled(), *c.situacao == 'V');
+            EXPECT_FALSE(d.ReabrirDivergncias1->isEnabled());
+        });
+    }
+    // With the console, or while a supplier's XML is imported, no viewer opens.
+    adminSql(divergencias({"A|P|PR"}));
+    for (int vez = 0; vez < 2; ++vez) {
+        adminSql(std::string("UPDATE velmo_mat.nota_entrada_parametros SET utiliza_console_divergencia = ") + (vez == 0 ? "1" : "0") +
+                 " WHERE codigo_empresa = 1");
+        abreModulo();
+        detalhe(kAberta, [&](D& d) {
+            const bool antes = velmo::ImportacaoXMLEmAndamento;
+            rtl::ScopeExit volta{[antes] { velmo::ImportacaoXMLEmAndamento = antes; }};
+            velmo::ImportacaoXMLEmAndamento = vez == 1;
+            d.encontrouDivergencia = false;
+            d.VerificaDivergenciaNota();
+            EXPECT_EQ(d.Campo("SITUACAO").AsString(), QStringLiteral("V"));
+            EXPECT_EQ(d.encontrouDivergencia, vez == 1);
+        });
+    }
+}
+
+TEST_F(NotaEntrada, AFailedValidationStepRollsBackReachesTheClerkAndLeavesNoReplicationMode) {
+    adminSql(divergencias({}) +
+             "UPDATE velmo_mat.item_entrada SET observacao = 'Entregue sem nota de remessa' WHERE sequencial_nota_entrada = 2501;"
+             "CREATE OR REPLACE PROCEDURE velmo_fin.pkg_titulo_pagar__concatena_itens_obs_titulo(sequencial_nota numeric) "
+             "LANGUAGE plpgsql AS $$ BEGIN UPDATE velmo_mat.nota_entrada SET observacoes = 'x' WHERE sequencial_nota_entrada = sequencial_nota; "
+             "RAISE EXCEPTION 'observação recusada'; END $$;");
+    detalhe(kAberta, [&](D& d) {
+        bool falhou = false;
+        try {
+            d.VerificaDivergenciaNota();
+        } catch (const std::exception&) {
+            falhou = true;
+        }
+        EXPECT_TRUE(falhou);
+        // The screen's own session is not left in replication mode.
+        EXPECT_EQ(db().scalar("SELECT CASE WHEN velmo.pkg_rpl__replication_mode() THEN 1 ELSE 0 END").toInt(), 0);
+        EXPECT_NE(nota(kAberta, "observacoes"), "x");
+    });
+}
+
+TEST_F(NotaEntrada, TheWriteOffByHandChecksTheNoteAndTheAuthorisingUserAndClosesTheNote) {
+    const std::string papel = "w_baixa_" + std::to_string(getpid());
+    adminSql("DROP ROLE IF EXISTS " + papel + "; CREATE ROLE " + papel + " LOGIN PASSWORD 'baixa123'");
+    rtl::ScopeExit remove{[&] { adminSql("DROP ROLE IF EXISTS " + papel); }};
+    db().params = {QStringLiteral("SERVER NAME=") + QString::fromStdString(sessaoClone)};
+    const QString usuario = QString::fromStdString(papel).toUpper();
+    const auto login = [&](bool entra) {
+        script.ExpectModal("F_Login_Confirmacao", [&, entra](Form& f) {
+            auto& l = static_cast<velmo::TF_Login_Confirmacao&>(f);
+            if (!entra) return l.B_Cancela->Press(), void();
+            l.Usuario->setText(usuario);
+            l.Senha->TypeText(QStringLiteral("baixa123"));
+            l.B_OK->Press();
+            // The password served the test connection only.
+            EXPECT_TRUE(l.Senha->text().isEmpty());
+        });
+    };
+    const auto justifica = [&](std::vector<const char*> textos) {
+        script.ExpectModal("F_Consulta_Divergencia_Baixar", [textos](Form& f) {
+            auto& j = static_cast<purchase::TF_Consulta_Divergencia_Baixar&>(f);
+            EXPECT_EQ(j.windowTitle(), QStringLiteral("Informe uma Justificativa..."));
+            for (const char* t : textos) {
+                j.Memo1->setPlainText(QString::fromUtf8(t));
+                if (!*t || QString::fromUtf8(t).trimmed().isEmpty()) {
+                    j.B_OK->Press();
+                    EXPECT_TRUE(j.isVisible());
+                } else if (QLatin1String(t) == QLatin1String("cancela")) {
+                    j.Cancela1->Click();
+                } else {
+                    j.B_OK->Press();
+                }
+            }
+        });
+    };
+    const struct {
+        const char* caso;
+        std::string preparo;
+        std::function<void()> roteiro;
+        const char* situacao;
+    } casos[] = {
+        {"recepção física no controle de estoque 2", divergencias({"A|P|RF"}) + "UPDATE velmo.config_velmo SET versao_controle_estoque = 2",
+         [&] { script.Expect("MessageDlg", QStringLiteral("Não é possível baixar divergências do tipo Recepção Física."), int(mrOk)); }, "V"},
+        {"login cancelado", divergencias({"A|P|PR"}) + "UPDATE velmo.config_velmo SET versao_controle_estoque = 1;"
+                                                        "UPDATE velmo_mat.parametro_materiais SET permite_baixar_divergencia_ne = 1 WHERE codigo_empresa = 1",
+         [&] { login(false); }, "V"},
+        {"usuário sem permissão", "",
+         [&] {
+             login(true);
+             script.Expect("MessageDlg", QStringLiteral("ATENÇÃO! Usuário sem permissão para Baixar Divergência!\nVerifique em Parâmetros de Materiais"),
+                           int(mrOk));
+         },
+         "V"},
+        {"ocorrência obrigatória", divergencias({"A|P|PR", "O|P|QT"}) + "INSERT INTO velmo_mat.parametro_materiais_usuario_cp VALUES (1, '" +
+                                       usuario.toStdString() + "')",
+         [&] {
+             login(true);
+             script.Expect("MessageDlg", QStringLiteral("É necessário resolver todas as divergências do tipo \"Obrigatório!\""), int(mrOk));
+         },
+         "V"},
+        {"justificativa vazia e cancelada", divergencias({"A|P|PR"}),
+         [&] {
+             login(true);
+             justifica({"", "   ", "cancela"});
+             script.Expect("MessageDlg", QStringLiteral("Justificativa inválida !"), int(mrOk));
+             script.Expect("MessageDlg", QStringLiteral("Justificativa inválida !"), int(mrOk));
+         },
+         "V"},
+        {"conferido", "",
+         [&] {
+             login(true);
+             justifica({"conferido"});
+         },
+         "F"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        if (!c.preparo.empty()) adminSql(c.preparo);
+        adminSql("UPDATE velmo_mat.nota_entrada SET situacao = 'V' WHERE sequencial_nota_entrada = 2501");
+        const std::string antes = nota(kAberta, "situacao, usuario_baixa_divergencia, data_baixa_divergencia, justificativa_baixa_divergen");
+        abreModulo();
+        detalhe(kAberta, [&](D& d) {
+            d.PageControl1->SetActivePage(d.TabSheetConferencia);
+            EXPECT_TRUE(d.b_baixar->isEnabled());
+            c.roteiro();
+            d.b_baixar->Press();
+            EXPECT_TRUE(script.Done());
+        });
+        if (*c.situacao == 'V') {
+            EXPECT_EQ(nota(kAberta, "situacao, usuario_baixa_divergencia, data_baixa_divergencia, justificativa_baixa_divergen"), antes);
+        } else {
+            EXPECT_EQ(nota(kAberta, "situacao, usuario_baixa_divergencia, justificativa_baixa_divergen, data_baixa_divergencia IS NOT NULL"),
+                      "F|" + valorSql("SELECT session_user") + "|conferido|t");
+            EXPECT_EQ(valorSql("SELECT count(*) FROM velmo.log_velmo WHERE action = 'baixa_divergencia' AND observacao LIKE '%" +
+                               usuario.toStdString() + "%'"),
+                      "1");
+        }
+    }
+}
+
+TEST_F(NotaEntrada, TheWorkflowRouteAsksForApprovalAndLocksTheScreenByTheLatestAnswer) {
+    adminSql("INSERT INTO velmo_mat.nota_entrada_parametros (codigo_empresa, forma_baixar_divergencia) VALUES (1, 1) "
+             "ON CONFLICT (codigo_empresa) DO UPDATE SET forma_baixar_divergencia = 1;" +
+             divergencias({"A|P|PR", "O|P|QT"}) + "UPDATE velmo_mat.nota_entrada SET situacao = 'V' WHERE sequencial_nota_entrada = 2501");
+    const auto pedidos = [this] {
+        return valorSql("SELECT string_agg(situacao || ':' || justificativa, ',') FROM velmo_mat.aprovacao_divergencia_workflow "
+                        "WHERE sequencial_nota_entrada = 2501");
+    };
+    // A mandatory divergence refuses; the manual dialog never opens.
+    detalhe(kAberta, [&](D& d) {
+        d.PageControl1->SetActivePage(d.TabSheetConferencia);
+        EXPECT_TRUE(d.pnlWorkflow->isVisibleTo(&d));
+        EXPECT_FALSE(d.Panel36->isVisibleTo(&d));
+        script.Expect("MessageDlg",
+                      QStringLiteral("Para baixar divergências pelo workflow é necessário resolver todas as divergências do tipo \"Obrigatório!\""),
+                      int(mrOk));
+        d.b_baixar->Press();
+        EXPECT_TRUE(script.Done());
+    });
+    EXPECT_EQ(pedidos(), "");
+    // Warnings only: one pending request, committed, and the screen locked.
+    adminSql(divergencias({"A|P|PR"}));
+    abreModulo();
+    detalhe(kAberta, [&](D& d) {
+        d.PageControl1->SetActivePage(d.TabSheetConferencia);
+        script.ExpectModal("F_Consulta_Divergencia_Baixar", [](Form& f) {
+            auto& j = static_cast<purchase::TF_Consulta_Divergencia_Baixar&>(f);
+            j.Memo1->setPlainText(QStringLiteral("preço combinado"));
+            j.B_OK->Press();
+        });
+        d.b_baixar->Press();
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(pedidos(), "P:preço combinado");
+        EXPECT_FALSE(d.DBEdit1->isEnabled());
+        EXPECT_FALSE(d.b_baixar->isEnabled());
+        EXPECT_TRUE(d.b_reabrir->isEnabled());
+        EXPECT_TRUE(d.B_Grava->isEnabled());
+        EXPECT_TRUE(d.ReabrirDivergncias1->isEnabled());
+    });
+    // The latest answer decides: an older approval beside a newer pending request locks; a newer
+    // rejection frees the screen again, on reopening the divergences.
+    const struct {
+        const char* caso;
+        const char* respostas;
+        bool travada;
+    } casos[] = {
+        {"aprovado antes, pendente depois", "('A', '-2 day'), ('P', '-1 day')", true},
+        {"reprovado por último", "('P', '-2 day'), ('R', '-1 day')", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        adminSql(std::string("DELETE FROM velmo_mat.aprovacao_divergencia_workflow WHERE sequencial_nota_entrada = 2501;"
+                             "INSERT INTO velmo_mat.aprovacao_divergencia_workflow (id_aprovacao_diverg_workflow, sequencial_nota_entrada, data, "
+                             "usuario, situacao) SELECT nextval('velmo_mat.sq_aprovacao_diverg_workflow'), 2501, velmo.sysdate() + "
+                             "CAST(r.d AS interval), 'X', r.s FROM (VALUES ") +
+                 c.respostas + ") r(s, d)");
+        abreModulo();
+        detalhe(kAberta, [&](D& d) {
+            EXPECT_EQ(d.DBEdit4->isEnabled(), false);
+            EXPECT_EQ(d.DBEdit11->isEnabled(), !c.travada);
+            EXPECT_EQ(d.b_reabrir->isEnabled(), c.travada);
+            if (c.travada) {
+                d.PageControl1->SetActivePage(d.TabSheetConferencia);
+                adminSql("UPDATE velmo_mat.aprovacao_divergencia_workflow SET situacao = 'R' WHERE situacao = 'P' AND sequencial_nota_entrada = 2501");
+                d.b_reabrir->Press();
+                EXPECT_TRUE(d.DBEdit11->isEnabled());
+                EXPECT_FALSE(d.b_reabrir->isEnabled());
+            }
+        });
+    }
+}
+
+TEST_F(NotaEntrada, TheCompanyRequesterAndReceptionExitsRefuseWhatTheNoteMayNotTake) {
+    adminSql("INSERT INTO velmo_ven.entidade (id_entidade, codigo_entidade, nome, ativa) VALUES (27501, 27501, 'Solicitante Inativo', 0);"
+             "INSERT INTO velmo_rh.funcionario (codigo_funcionario, nome, id_entidade) VALUES (27501, 'Solicitante Inativo', 27501);"
+             "INSERT INTO velmo_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, data_recepcao, nota_entrada, serie, codigo_fornecedor) "
+             "VALUES (27501, 1, velmo.sysdate(), 901, '1', 2501), (27502, 1, velmo.sysdate(), 902, '1', 2501), "
+             "(27503, 2, velmo.sysdate(), 903, '1', 2501), (27504, 1, velmo.sysdate(), 904, '1', 2501);"
+             "UPDATE velmo_mat.nota_entrada SET id_recepcao_produto = 27502 WHERE sequencial_nota_entrada = 2502;"
+             "UPDATE velmo_mat.nota_entrada SET id_recepcao_produto = 27504 WHERE sequencial_nota_entrada = 2501;"
+             // The category asks for the reception; the divergence workflow shows the requester.
+             "UPDATE velmo_mat.categoria_nota_entrada SET solicita_numero_recepcao = 1, obrigatorio_ordem_compra = 0 "
+             "WHERE id_categoria_nota_entrada IN (2501, 2701);"
+             "INSERT INTO velmo_ger.grupo_workflow (id_grupo_workflow, id_tabela_base, descricao, ativo) VALUES (1, 1, 'Divergências', 1)");
+    const QString inativo = QStringLiteral("Atenção! Esse Solicitante encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ");
+    const QString recepcao = QStringLiteral("Recepção do Produto não informada no Sistema!");
+    const struct {
+        const char* caso;
+        DBEdit* D::*campo;
+        const char* texto;
+        QString recusa;
+        const char* coluna;
+        const char* fica;  // the column afterwards
+    } casos[] = {
+        {"empresa desconhecida", &D::DBEdit5, "999", QStringLiteral("Empresa não permitida ou não cadastrada!"), "CODIGO_EMPRESA", ""},
+        {"empresa permitida", &D::DBEdit5, "1", QString(), "RAZAO_SOCIAL_EMPRESA", "Frigorífico Vale do Iguaçu Ltda"},
+        {"solicitante inativo", &D::DBEdit11, "27501", inativo, "NOME", "Solicitante Inativo"},
+        {"solicitante ativo", &D::DBEdit11, "2501", QString(), "CODIGO_FUNCIONARIO", "2501"},
+        {"recepção de outra empresa", &D::DBEdit16, "27503", recepcao, "ID_RECEPCAO_PRODUTO", ""},
+        {"recepção de outra nota", &D::DBEdit16, "27502", recepcao, "ID_RECEPCAO_PRODUTO", ""},
+        {"recepção da própria nota", &D::DBEdit16, "27504", QString(), "ID_RECEPCAO_PRODUTO", "27504"},
+        {"recepção livre", &D::DBEdit16, "27501", QString(), "ID_RECEPCAO_PRODUTO", "27501"},
+    };
+    detalhe(kAberta, [&](D& d) {
+        ASSERT_TRUE(d.DBEdit16->isVisibleTo(&d));
+        ASSERT_TRUE(d.DBEdit11->isVisibleTo(&d));
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.caso);
+            DBEdit* campo = d.*c.campo;
+            if (!c.recusa.isEmpty()) script.Expect("MessageDlg", c.recusa, int(mrOk));
+            d.SetActiveControl(campo);
+            campo->TypeText(QString::fromUtf8(c.texto));
+            const bool saiu = d.SetActiveControl(d.DBEdit4);
+            EXPECT_TRUE(script.Done());
+            EXPECT_EQ(saiu, c.recusa.isEmpty());
+            EXPECT_EQ(d.Campo(c.coluna).AsString(), QString::fromUtf8(c.fica));
+            if (!saiu) {
+                EXPECT_EQ(d.ActiveControl(), campo);
+                campo->TypeText(campo == d.DBEdit5 ? QStringLiteral("1") : campo == d.DBEdit11 ? QStringLiteral("2501") : QStringLiteral("27504"));
+                EXPECT_TRUE(d.SetActiveControl(d.DBEdit4));
+            }
+        }
+    });
+    // The category search of a new note takes the requester away, also when cancelled.
+    detalhe(0, [&](D& d) {
+        digita(d, d.DBEdit28, QStringLiteral("2701"));
+        d.SetActiveControl(d.DBEdit11);
+        d.DBEdit11->TypeText(QStringLiteral("2501"));
+        d.SetActiveControl(d.DBEdit4);
+        EXPECT_EQ(d.Campo("CODIGO_FUNCIONARIO").AsString(), QStringLiteral("2501"));
+        script.ExpectModal("F_PesquisaGlobal2", [](Form& f) { static_cast<velmo::TF_PesquisaGlobal2&>(f).B_Cancela->Press(); });
+        d.b_categoria->Press();
+        EXPECT_TRUE(script.Done());
+        EXPECT_TRUE(d.Campo("CODIGO_FUNCIONARIO").IsNull());
+        EXPECT_TRUE(d.Campo("NOME").IsNull());
+    });
+}
+
+TEST_F(NotaEntrada, SendingForAnalysisSavesTheTypedHeaderAndUndoingRestoresThePreviousState) {
+    adminSql(divergencias({"A|P|PR"}));
+    const QString envia = QStringLiteral("Confirma o envio das divergências da Nota Fiscal de Entrada para Análise?");
+    const QString desfaz = QStringLiteral("Deseja \"desfazer\" o envio das divergências da Nota Fiscal de Entrada para Análise?");
+    const QString alterada = QStringLiteral("A nota foi alterada por outro usuário. Por favor, reabra a nota.");
+    detalhe(kAberta, [&](D& d) {
+        d.PageControl1->SetActivePage(d.TabSheetConferencia);
+        // No changes nothing.
+        script.Expect("MessageDlg", envia, int(mrNo));
+        d.b_EnviarAnalise->Press();
+        EXPECT_EQ(nota(kAberta, "situacao"), "A");
+        // Yes saves the typed observation with the sending.
+        d.MainTable->Edit();
+        d.Campo("OBSERVACOES").SetValue(QStringLiteral("enviada para análise"));
+        script.Expect("MessageDlg", envia, int(mrYes));
+        d.b_EnviarAnalise->Press();
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(nota(kAberta, "situacao, situacao_anterior, observacoes"), "O|A|enviada para análise");
+        EXPECT_EQ(d.b_EnviarAnalise->text(), QStringLiteral("Desfazer Envio"));
+        EXPECT_TRUE(d.b_EnviarAnalise->isEnabled());
+        EXPECT_FALSE(d.DBEdit1->isEnabled());
+        EXPECT_FALSE(d.B_Grava->isEnabled());
+        // A divergence resolved by the console keeps the sending.
+        adminSql("UPDATE velmo_mat.nota_entrada_divergencia SET situacao = 'R' WHERE sequencial_nota_entrada = 2501");
+        script.Expect("MessageDlg", desfaz, int(mrYes));
+        script.Expect("MessageDlg",
+                      QStringLiteral("É necessário desfazer a Resolução no Console de Divergências Compras Suprimentos antes de Desfazer o Envio!"),
+                      int(mrOk));
+        d.b_EnviarAnalise->Press();
+        EXPECT_EQ(nota(kAberta, "situacao"), "O");
+        // Another session's change in between is refused and nothing is written.
+        adminSql("UPDATE velmo_mat.nota_entrada_divergencia SET situacao = 'P' WHERE sequencial_nota_entrada = 2501;"
+                 "UPDATE velmo_mat.nota_entrada SET situacao = 'L' WHERE sequencial_nota_entrada = 2501");
+        script.Expect("MessageDlg", desfaz, int(mrYes));
+        script.Expect("MessageDlg", alterada, int(mrOk));
+        d.b_EnviarAnalise->Press();
+        EXPECT_EQ(nota(kAberta, "situacao, situacao_anterior"), "L|A");
+        // The undo puts the previous state back.
+        adminSql("UPDATE velmo_mat.nota_entrada SET situacao = 'O' WHERE sequencial_nota_entrada = 2501");
+        script.Expect("MessageDlg", desfaz, int(mrYes));
+        d.b_EnviarAnalise->Press();
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(nota(kAberta, "situacao, situacao_anterior"), "A|");
+        EXPECT_EQ(d.b_EnviarAnalise->text(), QStringLiteral("Enviar para Análise"));
+        EXPECT_TRUE(d.pnTopoEsquerdo->isEnabled());
+        EXPECT_TRUE(d.B_Grava->isEnabled());
+    });
 }

@@ -388,6 +388,19 @@ TEST_F(LiquidacaoTitulo, OpenedOnItsOwnTheScreenListsACustomersTitlesAndSettlesT
         ASSERT_TRUE(pendente(r));
         liquida(r, TipoLiquidacao::Vista, false);
         EXPECT_FALSE(pendente(r));
+        // The settled titles open on this month up to today: "Executa" shows the one just settled.
+        r.PageControl1->SetActivePage(r.TabSheet2);
+        const QDate hoje = hojeNoServidor();
+        EXPECT_EQ(r.DataInicial->Date(), QDate(hoje.year(), hoje.month(), 1));
+        EXPECT_EQ(r.DataFinal->Date(), hoje);
+        r.SpeedButton1->Press();
+        bool liquidado = false;
+        for (int i = 0; i < r.DBGrid1->ViewRowCount() && !liquidado; ++i) {
+            r.DBGrid1->FocusViewRow(i);
+            for (int j = 0; j < r.DBGrid2->ViewRowCount(); ++j)
+                liquidado = liquidado || r.DBGrid2->ViewText(j, "NUMERO_TITULO") == QStringLiteral("LQ16302-1");
+        }
+        EXPECT_TRUE(liquidado) << r.DBGrid1->ViewRowCount();
         f.SetModalResult(mrCancel);
     });
     ASSERT_TRUE(velmo::AbreTelaModal(QString::fromLatin1(velmo::telas::kRecebimentoTitulo)));

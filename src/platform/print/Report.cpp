@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
@@ -160,7 +161,14 @@ QString valorDoCampo(const ElementoRelatorio& e, platform::db::DataSet* ds) {
 // measured alone and added to its line's width (measuring the whole line again at every word cost
 // a long text the square of its words); a sum within a character of the width is measured whole,
 // so lines break where the whole line's width puts them.
-QStringList quebraLinhas(const QString& texto, const QFontMetricsF& fm, double largura) {
+// `larguras` keeps the widths of the words measured in this font, for the next memo of the same
+// font: a report's pages repeat their memos' words, and measuring a word costs its shaping.
+QStringList quebraLinhas(const QString& texto, const QFontMetricsF& fm, double largura, QHash<QString, double>& larguras) {
+    const auto mede = [&](const QString& s) {
+        auto it = larguras.constFind(s);
+        if (it == larguras.constEnd()) it = larguras.insert(s, fm.horizontalAdvance(s));
+        return *it;
+    };
     QStringList linhas;
     QString t = texto;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
@@ -171,16 +179,16 @@ QStringList quebraLinhas(const QString& texto, const QFontMetricsF& fm, double l
         for (const QString& palavra : paragrafo.split(u' ', Qt::SkipEmptyParts)) {
             if (linha.isEmpty()) {
                 linha = palavra;
-                larguraLinha = fm.horizontalAdvance(palavra);
+                larguraLinha = mede(palavra);
                 continue;
             }
             const QString tentativa = linha + u' ' + palavra;
-            double w = larguraLinha + fm.horizontalAdvance(u' ' + palavra);
+            double w = larguraLinha + mede(u' ' + palavra);
             if (std::abs(w - largura) <= margem) w = fm.horizontalAdvance(tentativa);
             if (w > largura) {
                 linhas << linha;
                 linha = palavra;
-                larguraLinha = fm.horizontalAdvance(palavra);
+                larguraLinha = mede(palavra);
             } else {
                 linha = tentativa;
                 larguraLinha = w;
@@ -413,9 +421,10 @@ private:
                 }
                 case ElementoRelatorio::Memo: {
                     const QString texto = e.campo.isEmpty() ? e.texto : e.texto + valorDoCampo(e, ds);
-                    const QFontMetricsF fm(fonteDoItem(e.fonte, e.tamanhoFonte, e.negrito, e.italico));
+                    const QFont fonte = fonteDoItem(e.fonte, e.tamanhoFonte, e.negrito, e.italico);
+                    const QFontMetricsF fm(fonte);
                     const double lh = fm.lineSpacing();
-                    const QStringList linhas = quebraLinhas(texto, fm, e.width);
+                    const QStringList linhas = quebraLinhas(texto, fm, e.width, larguras_[fonte.key()]);
                     for (int i = 0; i < linhas.size(); ++i) {
                         ItemPagina l = it;
                         l.r = QRectF(e.left, e.top + i * lh, e.width, lh);
@@ -530,6 +539,7 @@ private:
     double altura_ = 0, limite_ = 0, y_ = 0, topoCorpo_ = 0;
     BandaRelatorio *titulo_ = nullptr, *cabecalho_ = nullptr, *colunas_ = nullptr, *rodape_ = nullptr;
     std::map<const ElementoRelatorio*, Acumulado> acumulados_;
+    QHash<QString, QHash<QString, double>> larguras_;  // by font: the memo words measured
     bool guardando_ = false;
     const BandaRelatorio* guarda_ = nullptr;
     std::vector<Bloco> guardado_;

@@ -294,8 +294,51 @@ void AttachPopupMenu(QWidget* control, PopupMenu* menu) {
 
 // --- Edits -----------------------------------------------------------------------------
 
+namespace {
+
+// A click among the blanks of a masked edit puts the cursor where the typing stopped, not in the
+// middle of the blanks: a date typed after such a click reads "12/03/2027", never "//1".
+class CursorMascara : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* alvo, QEvent* e) override {
+        if (e->type() != QEvent::MouseButtonRelease) return false;
+        auto* edit = static_cast<QLineEdit*>(alvo);
+        const QString mascara = edit->inputMask();
+        if (mascara.isEmpty() || edit->hasSelectedText()) return false;
+        const int primeiro = primeiroBranco(mascara, edit->displayText());
+        if (primeiro >= 0 && edit->cursorPosition() > primeiro) edit->setCursorPosition(primeiro);
+        return false;
+    }
+
+private:
+    // The first place of the mask still to be typed: an input place showing the blank (a literal
+    // space of the mask is no blank); -1 when every place is typed.
+    static int primeiroBranco(const QString& mascara, const QString& mostrado) {
+        const qsizetype separador = mascara.indexOf(u';');
+        const QString lugares = separador >= 0 ? mascara.left(separador) : mascara;
+        const QChar branco = separador >= 0 && separador + 1 < mascara.size() ? mascara.at(separador + 1) : QChar(u' ');
+        int posicao = 0;
+        for (qsizetype i = 0; i < lugares.size(); ++i) {
+            const QChar c = lugares.at(i);
+            if (c == u'>' || c == u'<' || c == u'!') continue;
+            bool entrada = QStringLiteral("AaNnXx90DdHhBb#").contains(c);
+            if (c == u'\\') {
+                ++i;
+                entrada = false;
+            }
+            if (entrada && posicao < mostrado.size() && mostrado.at(posicao) == branco) return posicao;
+            ++posicao;
+        }
+        return -1;
+    }
+};
+
+}  // namespace
+
 CustomEdit::CustomEdit(QWidget* parent, const QString& name) : QLineEdit(parent) {
     setObjectName(name);
+    installEventFilter(new CursorMascara(this));
     connect(this, &QLineEdit::textEdited, this, [this](const QString& t) {
         if (case_ != CharCase::Normal) {
             QString c = case_ == CharCase::Upper ? t.toUpper() : t.toLower();

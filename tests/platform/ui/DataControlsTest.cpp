@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QColor>
 #include <QFont>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTableView>
 
 #include <memory>
@@ -143,6 +145,70 @@ TEST_F(DataControls, ARefusedExitOrABadValueKeepsTheFocusInTheEdit) {
     EXPECT_TRUE(form->SetActiveControl(nullptr));
     EXPECT_EQ(t->FieldByName("NASCIMENTO").AsDate(), QDate(2024, 2, 28));
     t->Post();
+}
+
+// The clerk types part of a date, clicks among the blanks and types the rest: the digits go on
+// from where the typing stopped, whatever the click's place.
+TEST_F(DataControls, AClickAmongTheBlanksOfADateTypesOnFromWhereTheTypingStopped) {
+    auto* data = new DBDateEdit(form, QStringLiteral("DBDateEdit1"), ds, QStringLiteral("NASCIMENTO"));
+    data->setGeometry(0, other->height() + 8, 160, data->sizeHint().height());
+    form->resize(200, data->geometry().bottom() + 8);
+    form->Show();
+    const auto digita = [&](const QString& texto) {
+        for (QChar c : texto) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_0 + c.digitValue(), Qt::NoModifier, QString(c));
+            QApplication::sendEvent(data, &press);
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_0 + c.digitValue(), Qt::NoModifier, QString(c));
+            QApplication::sendEvent(data, &release);
+        }
+    };
+    const auto clica = [&](int x) {
+        const QPointF ponto(x, data->height() / 2), global = data->mapToGlobal(ponto);
+        QMouseEvent press(QEvent::MouseButtonPress, ponto, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(data, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, ponto, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(data, &release);
+    };
+    const struct {
+        const char *antes, *depois;
+    } casos[] = {{"", "12032027"}, {"12", "032027"}, {"1203", "2027"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.antes);
+        t->Edit();
+        t->FieldByName("NASCIMENTO").Clear();
+        ASSERT_TRUE(form->SetActiveControl(data));
+        data->setCursorPosition(0);
+        digita(QString::fromLatin1(c.antes));
+        clica(data->width() - 8);
+        digita(QString::fromLatin1(c.depois));
+        EXPECT_EQ(data->text(), QStringLiteral("12/03/2027"));
+        ASSERT_TRUE(form->SetActiveControl(other));
+        EXPECT_EQ(t->FieldByName("NASCIMENTO").AsDate(), QDate(2027, 3, 12));
+    }
+    // A click inside what was typed still places the cursor there, to correct a digit.
+    ASSERT_TRUE(form->SetActiveControl(data));
+    clica(2);
+    EXPECT_LT(data->cursorPosition(), 2);
+    t->Post();
+    // A mask with a literal space and the space as its blank: typed whole, a click at its end
+    // stays there; half typed, it goes back to where the typing stopped.
+    auto* placa = new Edit(form, QStringLiteral("EditPlaca"));
+    placa->setGeometry(0, data->geometry().bottom() + 8, 160, placa->sizeHint().height());
+    placa->SetEditMask(QStringLiteral(">AAA 9N99"));
+    placa->show();
+    const auto clicaPlaca = [&](int x) {
+        const QPointF ponto(x, placa->height() / 2), global = placa->mapToGlobal(ponto);
+        QMouseEvent press(QEvent::MouseButtonPress, ponto, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(placa, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, ponto, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(placa, &release);
+    };
+    placa->setText(QStringLiteral("QWE1R23"));
+    clicaPlaca(placa->width() - 8);
+    EXPECT_EQ(placa->cursorPosition(), 8);
+    placa->setText(QStringLiteral("QWE"));
+    clicaPlaca(placa->width() - 8);
+    EXPECT_EQ(placa->cursorPosition(), 4);
 }
 
 TEST_F(DataControls, CheckBoxesAndRadioGroupsWriteTheirValuesAndClickWhenSetFromCode) {

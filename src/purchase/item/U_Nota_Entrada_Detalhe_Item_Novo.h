@@ -1,0 +1,209 @@
+#pragma once
+// The item screen of a purchase note: one row of the note screen's Q_Item_Entrada, edited in
+// place through its data source, on the record protocol of the detail screens. "Grava" stores
+// and closes, "Novo" stores and starts the next item, leaving with changes asks whether to
+// store. Writes that closing makes (asset cost objects, empty lots) and the interim save a
+// page change makes for a new item belong to the store: answering No removes them with the row.
+#include <QPoint>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+#include "platform/db/DataSet.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DataControls.h"
+#include "purchase/U_Nota_Entrada_Detalhe_Item_Novo.h"
+
+namespace purchase {
+class TF_Nota_Entrada_Detalhe_Novo;
+class TF_Nota_Entrada_Novo;
+}  // namespace purchase
+
+namespace purchase::item {
+
+class TF_Nota_Entrada_Detalhe_Item_Novo : public purchase::TF_Nota_Entrada_Detalhe_Item_Novo {
+    Q_OBJECT
+public:
+    explicit TF_Nota_Entrada_Detalhe_Item_Novo(Form* owner = nullptr);
+    ~TF_Nota_Entrada_Detalhe_Item_Novo() override;
+
+    // ---- Screen state (reloaded by every show).
+    bool Novo = false;
+    double ValorUnitarioAntigo = 0;
+    double valor_total_Old = 0, valor_total_New = 0, valor_frete_Old = 0, valor_frete_New = 0, quantidade_Old = 0,
+           quantidade_new = 0, valor_unitario_Old = 0, valor_unitario_new = 0, valor_ipi_Old = 0, valor_ipi_New = 0,
+           desconto_Old = 0, desconto_New = 0, qtde_caixas_Old = 0, qtde_caixas_New = 0, base_Old = 0, base_New = 0,
+           aliq_Old = 0, aliq_New = 0, aliq_red_Old = 0, aliq_red_New = 0, valorDescontoOld = 0, valorDescontoNew = 0,
+           valorBaseCiapOld = 0, valorBaseCiapNew = 0, Custo_medio_unit_old = 0, Custo_medio_unit_new = 0,
+           aliq_Desoneracao_Old = 0, aliq_Desoneracao_New = 0, aliq_estado_origem_old = 0, aliq_estado_origem_new = 0,
+           aliq_icms_interno_old = 0, aliq_icms_interno_new = 0, qBCMonoReten_Old = 0, qBCMonoReten_New = 0,
+           adRemICMSReten_Old = 0, adRemICMSReten_New = 0, vICMSMonoReten_Old = 0, vICMSMonoReten_New = 0,
+           qBCMonoRet_Old = 0, qBCMonoRet_New = 0, adRemICMSRet_Old = 0, adRemICMSRet_New = 0, vICMSMonoRet_Old = 0,
+           vICMSMonoRet_New = 0, PercentualDestino_Old = 0, PercentualDestino_New = 0, Cfop_Old = 0, CFOP_new = 0;
+    QString sit_trib_Old, sit_trib_New, sitTribIPIOld, sitTribIPINew, sit_trib_pis_cofins_old, sit_trib_pis_cofins_new,
+        codBemOld, codBemNew, UNIDADE_MEDIDA_OLD;
+    double qtd_compra_old = 0, qtd_estoque_old = 0, Qtde_Old = 0;
+    int V_CodigoTipoTributacao = -1, V_Diferimento = 0, V_CodigoTipoReducao = 0;
+    QString V_CodigoSituacaoTributaria;
+    bool V_TributacaoMonofasica = false, V_SituacaoTributariaIcmsOrigemMonofasica = false;
+    double v_aliquota_adrem_icms = 0, v_indice_mistura = 0;
+    bool V_CteDifal = false;
+    int V_Categoria_CreditaICMS = 0, V_Categoria_CreditaIPI = 0;
+    bool executaVerificaSituacao = false;
+    bool vCalculaQtdeEstoque = true;
+    bool validaBaseCiap = false;
+    int plano_contas_unificado = 0;
+    bool vImpostoEntradaAutomatico = false;
+    QVariant qtde_objeto;
+
+    // ---- Datasets of the screen.
+    platform::db::Query *Q_Unidade, *Q_Objeto_Custo_Empenho, *Q_Total_Custo, *Q_Viagem_Despesa, *Q_VerificaOrdemServicoIndustrial,
+        *Q_LoteValidade, *Q_TotalLote, *Q_Categoria, *Q_Bem, *Q_Bens, *Q_Localizacao_Bem, *Q_SeriePlaca, *Q_CiapBem,
+        *Q_NF_Complementar, *Q_NF_Origem, *Q_NF_Item, *Q_BaseCreditoCFOP, *Q_FormatoICMSSTRetido, *Q_Adicao,
+        *Q_ValidaNotaAlmoxarifado;
+    platform::db::UpdateSql UPD_Objeto_Custo_Empenho, Upd_LoteValidade, Upd_Localizacao_Bem, UPD_SeriePlaca, upd_CiapBem,
+        Upd_Adiciao;
+    platform::ui::DataSource *DS_Unidade, *DS_Objeto_Custo_Empenho, *DS_Total_Custo, *DS_LoteValidade, *DS_TotalLote,
+        *DS_Localizacao_Bem, *DS_SeriePlaca, *DS_CiapBem, *DS_FormatoICMSSTRetido, *DS_Adicao;
+
+    // ---- Layout.
+    platform::ui::Panel *Panel1, *pnCodigo, *pnProduto, *pnNotaRemessa, *pnCodigoFabricante, *pnAplicacaoDireta, *pnValores;
+    platform::ui::GroupBox *grpEstoque, *grpTributacao;
+    platform::ui::Panel* pnBemGeral = nullptr;
+    platform::ui::PageControl *PageControl2, *PageControl1, *pgcPatrimonio, *pgcLocalizacao, *pgcImportacao, *pgcPrevidencia;
+    platform::ui::TabSheet *tsICMS, *tsMonofasica, *tsICMSST, *tsIPI, *tsPISCOFINS, *tsISS, *tsIVA, *tsDIFAL, *tsPrevidencia;
+    platform::ui::TabSheet *tsDistribuicao, *tsLoteValidade, *tsPatrimonio, *tsImportacao;
+    platform::ui::TabSheet *tsSeriePlaca, *tsDepreciacao, *tsLocalizacao, *tsObjetoCusto, *tsGeral, *tsCIAP, *tsComplemento,
+        *tsAgregado;
+    platform::ui::TabSheet *tsDeclaracaoImportacao, *tsValoresImportacao, *tsIntermediador, *tsAdicao;
+    platform::ui::TabSheet *tsRetencaoPrincipal, *tsRetencaoAdicional;
+    // The controls the rules of the item name; the rest are bound to their columns by the page tables.
+    platform::ui::DBEdit *DBEdit1 = nullptr, *DBEdit11 = nullptr, *DBEdit13 = nullptr, *DBEdit19 = nullptr, *DBEdit3 = nullptr,
+                         *DBEdit12 = nullptr, *DBEdit17 = nullptr, *DBEdit14 = nullptr, *DBEdit15 = nullptr, *DBEdit46 = nullptr,
+                         *DBEdit18 = nullptr, *DBEdit20 = nullptr, *DBEdit38 = nullptr, *DBEdit51 = nullptr,
+                         *DBEditQuantidadeEstoque = nullptr, *DBEditTipoImposto = nullptr, *DBEditTipoServico = nullptr;
+    platform::ui::Edit* edtCodigoFabricante = nullptr;
+    platform::ui::DBMemo* DBMemoDetalhes = nullptr;
+    platform::ui::DBLookupComboBox *DBLookupComboBoxUnidade = nullptr, *DBLCBFormatoICMSST = nullptr;
+    platform::ui::DBCheckBox *cbIcms = nullptr, *cbIpi = nullptr, *cbPis = nullptr, *cbCofins = nullptr, *cbIcmsSt = nullptr,
+                             *cbxDifAliquota = nullptr, *cbNaoConsideraDesconto = nullptr, *cbAplicacaoDireta = nullptr,
+                             *chkPossuiContribuicao = nullptr;
+    platform::ui::DBCheckBox *DBCheckPautaICMS = nullptr, *DBCheckPautaICMSST = nullptr, *dbCheckImprimeObsLivros = nullptr,
+                             *chkLiberaRetencaoPrincipal = nullptr, *chkLiberaRetencaoAdicional = nullptr, *cbGerarCIAP = nullptr;
+    platform::ui::DBEdit *DBEditValorDifAliquota = nullptr, *DBEdit34 = nullptr, *DBEdit29 = nullptr, *DBEdit21 = nullptr,
+                         *DBEdit32 = nullptr, *DBEdit31 = nullptr, *DBEdit27 = nullptr, *DBEdit23 = nullptr;
+    platform::ui::SpeedButton *b_material = nullptr, *b_almoxarifado = nullptr, *btnVisualizaRegrasImpostos = nullptr;
+    platform::ui::Label *lblQuantidadeCaixa = nullptr;
+
+    // ---- The interface the note screen calls.
+    bool configurarCampoDesconto(qint64 sequencial_item_entrada, const rtl::Decimal& desconto_item, const QString& gravar_valor) override;
+    void Valor_Unitario(QObject* sender) override;
+    bool GerarBem() override;
+    void excluirCiapItem(qint64 sequencialItemEntrada) override;
+    // The item total: goods, IPI and ICMS ST.
+    void Valor_Total();
+    // What the database's ROUND gives: halves away from zero.
+    static rtl::Decimal Redonda(const rtl::Decimal& VR, int casasDecimais);
+    // The unit price from a typed goods value (refused with no quantity or a 100 % discount).
+    void Valor_Unitario_Item(QObject* sender);
+    // The goods value from quantity, price and the item's discount.
+    void Valor_Total_Item(QObject* sender);
+    // The cost of one item row carrying its note's totals; keeps its stock quantity as divisor.
+    rtl::Decimal ItemCostValue(const platform::db::DataSet& r);
+    void verificaBoletimNotaEntrada();
+    void cbNaoConsideraDescontoClick(QObject* sender);
+
+    // ---- Handlers.
+    void FormCreate(QObject* sender) override;
+    void FormShow(QObject* sender) override;
+    void FormClose(QObject* sender, platform::ui::CloseAction& action) override;
+    void B_GravaClick(QObject* sender) override;
+    void B_NovoClick(QObject* sender) override;
+    void B_SairClick(QObject* sender) override;
+    void PageControl1Change(QObject* sender);
+    // 742 pixels high with a lower page shown, else 515; kept on the monitor.
+    void AjustaForm();
+    // The monitor the screen is kept on (the primary screen's geometry unless a test sets one).
+    QRect Monitor() const;
+    void DefineMonitor(const QRect& r) { monitor_ = r; }
+
+    // The note screen the item belongs to and the header module of its note.
+    TF_Nota_Entrada_Detalhe_Novo* NotaDetalhe() const;
+    TF_Nota_Entrada_Novo* NotaCabecalho() const;
+
+    // The three dialogs the screen opens, made by the factory of their own module; null until a
+    // build registers it ("Tela não disponível nesta versão." then).
+    platform::ui::Form* DialogoObjetoCusto() const { return dlgObjetoCusto_; }
+    platform::ui::Form* DialogoAdicao() const { return dlgAdicao_; }
+    platform::ui::Form* DialogoRegrasImposto() const { return dlgRegras_; }
+    platform::ui::Form& AbreDialogo(const char* nome);
+
+    // The category's ICMS and IPI credit flags (0 when none).
+    void buscaCreditoCategoria(int& icms, int& ipi);
+    // The shipment-note panel by the note's rule, then the code row's panels side by side.
+    void posicionaPainelNotaRemessa();
+
+    // Routines of the later pages and tax rules, called by the show in its order; each does
+    // nothing until its rule is built.
+    virtual bool CalculaDifalCte() { return false; }
+    virtual void HabilitaIcmsDestacadoNfe(int codigoTipoTributacao) {}
+    virtual void verifica_situacao(const QString& icms, const QString& ipi, const QString& pisCofins) {}
+    virtual void dbCheckImprimeObsLivrosClick() {}
+    virtual void ConfiguraTributacaoMonofasica(bool produtoMonofasico) {}
+    virtual void HabilitaObservacaoLivros(bool habilita) {}
+    virtual void VerificaAplicacaoDireta() {}
+    virtual void cbGerarCIAPClick() {}
+    virtual void chkLiberadoICMSClick() {}
+    virtual void CKLIBERABASEDIFClick() {}
+    virtual void DBEdit20Exit() {}
+    virtual void DBEdit38Exit() {}
+    virtual void DBEdit51Exit() {}
+    virtual void HabilitaAbaDifal() {}
+    virtual void VerificaImpostoEntradaAutomatico() {}
+    virtual void AtualizaIcmsDestacadoNfe() {}
+    virtual void chkPossuiContribuicaoClick() {}
+    virtual void HabilitaDesoneracao(int regimeEspecial) {}
+    virtual void AtualizaDiferencialAliquota() {}
+    virtual void MarcaCreditaDiferencialAliquota() {}
+    virtual void CalculaDiferencialAliquotaItem() {}
+    virtual void Base_Depreciacao_Bem() {}
+    std::function<void()> ConfiguraPaginaLote, MostraDistribuicao;
+
+protected:
+    void moveEvent(QMoveEvent* e) override;
+
+private:
+    void criaConsultas();
+    void reabre(platform::db::Query* q);
+    static bool vazia(platform::db::Query* q);
+    bool ProdutoMonofasico();
+    // The value of a column of the row; null when the list does not bring it.
+    QVariant valor(const char* coluna) const;
+    void carregaPares();
+    void configuraPatrimonio();
+    // The release boxes in the order the discount box undoes them.
+    std::vector<platform::ui::DBCheckBox*> liberacoes() const;
+    void montaTela();
+    platform::db::Field& Campo(const char* coluna) const;
+    bool inserindo() const;
+    // The store of the row and what hangs on it, in one transaction (the base save's).
+    void gravaItem();
+    // Undoes an interim save of a new item: the row and every row keyed by it, in one transaction.
+    void desfazGravacaoProvisoria();
+    // Brings the screen back within the monitor; `margem` is kept free at the bottom.
+    void mantemNoMonitor(int margem);
+
+    QRect monitor_;
+    platform::ui::Form *dlgObjetoCusto_ = nullptr, *dlgAdicao_ = nullptr, *dlgRegras_ = nullptr;
+    // The key of a new item stored by a page change while the clerk had not yet saved it.
+    qint64 gravadoProvisorio_ = 0;
+    bool ajustando_ = false;
+    bool mostrando_ = false;
+    rtl::Decimal divisorCusto_;
+};
+
+// The item screen under its name, for the note screen to create it.
+void RegistraItemNotaEntrada();
+
+}  // namespace purchase::item

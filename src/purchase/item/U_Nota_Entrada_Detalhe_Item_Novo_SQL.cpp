@@ -1,0 +1,265 @@
+#include "purchase/item/U_Nota_Entrada_Detalhe_Item_Novo_SQL.h"
+
+#include "platform/db/SqlCatalog.h"
+
+namespace purchase::item {
+
+// The item row as the screen edits it: every stored column from the field the screen shows it
+// under (the tax fields under their screen names, the release flags with the suffix 1; the rates
+// of the NF-e text and the ICMS situation follow the item's own).
+const char Upd_Item_Entrada_Modify_SQL[] =
+    "UPDATE /*PRG #1757*/ velmo_mat.item_entrada SET "
+    "sequencial_nota_entrada = :SEQUENCIAL_NOTA_ENTRADA, valor_total = :VALOR_TOTAL, desconto_nota = :DESCONTO_NOTA, "
+    "despesas_acessorias = :DESPESAS_ACESSORIAS, codigo_material = :CODIGO_MATERIAL, quantidade = :QUANTIDADE, "
+    "valor_icms_st_retido = :VALOR_ICMS_ST_RETIDO, base_calculo_icms_st_retido = :BASE_CALCULO_ICMS_ST_RETIDO, codigo_natureza_operacao = :CODIGO_NATUREZA_OPERACAO, "
+    "codigo_unidade_medida = :CODIGO_UNIDADE_MEDIDA, detalhes = :DETALHES, valor_unitario = :VALOR_UNITARIO, "
+    "codigo_situacao_tributaria = :CODIGO_SITUACAO_TRIBUTARIA, modalidade_base_icms = :MODALIDADE_ICMS, base_icms = :BASE_CALCULO_ICMS, "
+    "aliquota_icms = :ICMS, valor_icms = :VALOR_ICMS_NFE, reducao_base_icms = :REDUCAO_ICMS, "
+    "modalidade_base_st = :MODALIDADE_ICMS_ST, base_icms_st = :BASE_CALCULO_ICMS_ST, aliquota_icms_st = :ALIQUOTA_ICMS_ST, "
+    "valor_icms_st = :VALOR_ICMS_ST, situacao_ipi = :SITUACAO_TRIBUTARIA_IPI, base_ipi = :BASE_CALCULO_IPI, "
+    "aliquota_ipi = :IPI, valor_ipi = :VALOR_IPI, situacao_pis = :SITUACAO_TRIBUTARIA_PIS, "
+    "base_pis = :BASE_CALCULO_PIS, percentual_pis = :ALIQUOTA_PERCENTUAL_PIS, valor_pis = :VALOR_PIS_NFE, "
+    "situacao_cofins = :SITUACAO_TRIBUTARIA_COFINS, base_cofins = :BASE_CALCULO_COFINS, percentual_cofins = :ALIQUOTA_PERCENTUAL_COFINS, "
+    "valor_cofins = :VALOR_COFINS_NFE, precoce = :PRECOCE, codigo_almoxarifado = :CODIGO_ALMOXARIFADO, "
+    "sequencial_material = :SEQUENCIAL_MATERIAL, utilizacao = :UTILIZACAO, aliquota_icms_nfe = :ICMS, "
+    "aliquota_ipi_nfe = :IPI, situacao_tributaria_icms = :CODIGO_SITUACAO_TRIBUTARIA, quantidade_conferida = :QUANTIDADE_CONFERIDA, "
+    "quantidade_conversao = :QUANTIDADE_CONVERSAO, quantidade_und = :QUANTIDADE_UND, quantidade_caixa = :QUANTIDADE_CAIXA, "
+    "quantidade_auxiliar = :QUANTIDADE_AUXILIAR, unidade_entrada = :UNIDADE_ENTRADA, percentual_desconto = :PERCENTUAL_DESCONTO, "
+    "percentual_acrescimo = :PERCENTUAL_ACRESCIMO, valor_desconto = :VALOR_DESCONTO, valor_acrescimo = :VALOR_ACRESCIMO, "
+    "valor_mercadoria = :VALOR_MERCADORIA, valor_unitario_item = :VALOR_UNITARIO_ITEM, percentual_desconto_item = :PERCENTUAL_DESCONTO_ITEM, "
+    "valor_desconto_item = :VALOR_DESCONTO_ITEM, valor_frete = :VALOR_FRETE, valor_ipi_nfe = :VALOR_IPI_NFE, "
+    "aplicacao_direta = :APLICACAO_DIRETA, credita_icms = :CREDITA_ICMS, credita_ipi = :CREDITA_IPI, "
+    "credita_pis = :CREDITA_PIS, credita_cofins = :CREDITA_COFINS, credita_icms_st = :CREDITA_ICMS_ST, "
+    "credita_diferencial_aliquota = :CREDITA_DIFERENCIAL_ALIQUOTA, nao_considera_desconto = :NAO_CONSIDERA_DESCONTO, tributacao_alterada_manual = :TRIBUTACAO_ALTERADA_MANUAL, "
+    "operacao_st_dief = :OPERACAO_ST_DIEF, ncm = :NCM, id_bem = :ID_BEM, "
+    "codigo_bem_inicial = :CODIGO_BEM_INICIAL, descricao_bem = :DESCRICAO_BEM, complemento_bem = :COMPLEMENTO_BEM, "
+    "id_categoria_bem = :ID_CATEGORIA_BEM, id_marca_bem = :ID_MARCA_BEM, id_modelo_bem = :ID_MODELO_BEM, "
+    "numero_serie_bem = :NUMERO_SERIE_BEM, numero_placa_registro = :NUMERO_PLACA_REGISTRO, valor_base_depreciacao_bem = :VALOR_BASE_DEPRECIACAO_BEM, "
+    "vida_util_bem = :VIDA_UTIL_BEM, taxa_depreciacao_bem = :TAXA_DEPRECIACAO_BEM, valor_depreciacao_acumulada = :VALOR_DEPRECIACAO_ACUMULADA, "
+    "codigo_objeto_custo_bem = :CODIGO_OBJETO_CUSTO_BEM, id_local_bem = :ID_LOCAL_BEM, responsavel_bem = :RESPONSAVEL_BEM, "
+    "observacao_local_bem = :OBSERVACAO_LOCAL_BEM, id_agregado = :ID_AGREGADO, gerar_ciap_bem = :GERAR_CIAP_BEM, "
+    "valor_base_ciap_bem = :VALOR_BASE_CIAP_BEM, numero_parcela_ciap_bem = :NUMERO_PARCELA_CIAP_BEM, valor_original_ciap_bem = :VALOR_ORIGINAL_CIAP_BEM, "
+    "aliquota_reducao_icms_st = :ALIQUOTA_REDUCAO_ICMS_ST, formato_icms_st_retido = :FORMATO_ICMS_ST_RETIDO, aliquota_icms_st_retido = :ALIQUOTA_ICMS_ST_RETIDO, "
+    "aliquota_red_icms_st_retido = :ALIQUOTA_RED_ICMS_ST_RETIDO, destaca_ipi_base_calculo_icms = :DESTACA_IPI_BASE_CALCULO_ICMS, diferencial_aliquota = :DIFERENCIAL_ALIQUOTA, "
+    "base_diferencial_aliquota = :BASE_DIFERENCIAL_ALIQUOTA, valor_diferencial_aliquota = :VALOR_DIFERENCIAL_ALIQUOTA, libera_base_dif_aliquota = :LIBERA_BASE_DIF_ALIQUOTA, "
+    "aliquota_icms_interno = :ALIQUOTA_ICMS_INTERNO, aliquota_estado_origem = :ALIQUOTA_ESTADO_ORIGEM, icms_diferido = :ICMS_DIFERIDO, "
+    "valor_icms_destacado_nfe = :VALOR_ICMS_DESTACADO_NFE, aliquota_desoneracao = :ALIQUOTA_DESONERACAO, valor_desoneracao = :VALOR_DESONERACAO, "
+    "libera_valor_desoneracao = :LIBERA_VALOR_DESONERACAO1, motivo_desoneracao_icms = :MOTIVO_DESONERACAO_ICMS, cod_ajuste_icms_desonerado = :COD_AJUSTE_ICMS_DESONERADO, "
+    "imprime_obs_livros = :IMPRIME_OBS_LIVROS, imprime_obs_aliquota_icms = :IMPRIME_OBS_ALIQUOTA_ICMS, imprime_obs_valor_icms = :IMPRIME_OBS_VALOR_ICMS, "
+    "imprime_obs_base_calculo_icms = :IMPRIME_OBS_BASE_CALCULO_ICMS, imprime_obs_cst_icms_nota = :IMPRIME_OBS_CST_ICMS_NOTA, imprime_obs_aliquota_reducao = :IMPRIME_OBS_ALIQUOTA_REDUCAO, "
+    "iva_inciso = :IVA_INCISO, iva_caixa = :IVA_CAIXA, difal_base_icms_destino = :DIFAL_BASE_ICMS_DESTINO, "
+    "difal_aliquota_icms_destino = :DIFAL_ALIQUOTA_ICMS_DESTINO, difal_valor_icms_destino = :DIFAL_VALOR_ICMS_DESTINO, difal_aliquota_reducao_destino = :DIFAL_ALIQUOTA_REDUCAO_DESTINO, "
+    "difal_percentual_partilha = :DIFAL_PERCENTUAL_PARTILHA, difal_percentual_pobreza = :DIFAL_PERCENTUAL_POBREZA, difal_valor_combate_pobreza = :DIFAL_VALOR_COMBATE_POBREZA, "
+    "difal_valor_icms_inicio = :DIFAL_VALOR_ICMS_INICIO, difal_aliquota_interestadual = :DIFAL_ALIQUOTA_INTERESTADUAL, forma_calculo_difal = :FORMA_CALCULO_DIFAL, "
+    "qbcmonoreten = :QBCMONORETEN, libera_qbcmonoreten = :LIBERA_QBCMONORETEN, adremicmsreten = :ADREMICMSRETEN, "
+    "vicmsmonoreten = :VICMSMONORETEN, libera_vicmsmonoreten = :LIBERA_VICMSMONORETEN, motredadrem = :MOTREDADREM, "
+    "vicmsmonoop = :VICMSMONOOP, vicmsmonodif = :VICMSMONODIF, qbcmonoret = :QBCMONORET, "
+    "libera_qbcmonoret = :LIBERA_QBCMONORET, adremicmsret = :ADREMICMSRET, vicmsmonoret = :VICMSMONORET, "
+    "libera_vicmsmonoret = :LIBERA_VICMSMONORET, percentual_destino = :PERCENTUAL_DESTINO, percentual_indice_mistura = :PERCENTUAL_INDICE_MISTURA, "
+    "aliquota_pis = :ALIQUOTA_PIS, aliquota_cofins = :ALIQUOTA_COFINS, codigo_tipo_credito = :CODIGO_TIPO_CREDITO, "
+    "codigo_base_credito = :CODIGO_BASE_CREDITO, credito_presumido_pis_cofins = :CREDITO_PRESUMIDO_PIS_COFINS, valor_iss = :VALOR_ISS, "
+    "aliquota_iss = :ALIQUOTA_ISS, base_calculo_iss = :BASE_CALCULO_ISS, liberado_valor_icms_nfe = :LIBERADO_VALOR_ICMS_NFE1, "
+    "liberado_valor_ipi_nfe = :LIBERADO_VALOR_IPI_NFE1, liberado_valor_pis_nfe = :LIBERADO_VALOR_PIS_NFE1, liberado_valor_cofins_nfe = :LIBERADO_VALOR_COFINS_NFE1, "
+    "liberado_valor_iss = :LIBERADO_VALOR_ISS1, numero_di = :NUMERO_DI, data_registro_di = :DATA_REGISTRO_DI, "
+    "tipo_di = :TIPO_DI, id_entidade_exportador = :ID_ENTIDADE_EXPORTADOR, numero_acdraw = :NUMERO_ACDRAW, "
+    "local_desembaraco = :LOCAL_DESEMBARACO, uf_desembaraco = :UF_DESEMBARACO, data_desembaraco = :DATA_DESEMBARACO, "
+    "base_calculo_importacao = :BASE_CALCULO_IMPORTACAO, despesas_aduaneiras = :DESPESAS_ADUANEIRAS, valor_imposto_importacao = :VALOR_IMPOSTO_IMPORTACAO, "
+    "iof = :IOF, tpvia_transporte_intermediario = :TPVIA_TRANSPORTE_INTERMEDIARIO, import_valor_adicional_renov = :IMPORT_VALOR_ADICIONAL_RENOV, "
+    "import_tipo_intermediador = :IMPORT_TIPO_INTERMEDIADOR, import_id_entidade_inter = :IMPORT_ID_ENTIDADE_INTER, prev_possui_contribuicao = :PREV_POSSUI_CONTRIBUICAO, "
+    "codigo_tipo_imposto = :CODIGO_TIPO_IMPOSTO, codigo_tipo_servico = :CODIGO_TIPO_SERVICO, prev_base_calculo = :PREV_BASE_CALCULO, "
+    "prev_aliquota = :PREV_ALIQUOTA, prev_retencao_subcontratado = :PREV_RETENCAO_SUBCONTRATADO, prev_base_15_anos = :PREV_BASE_15_ANOS, "
+    "prev_base_20_anos = :PREV_BASE_20_ANOS, prev_base_25_anos = :PREV_BASE_25_ANOS, prev_aliquota_15_anos = :PREV_ALIQUOTA_15_ANOS, "
+    "prev_aliquota_20_anos = :PREV_ALIQUOTA_20_ANOS, prev_aliquota_25_anos = :PREV_ALIQUOTA_25_ANOS, prev_retencao_principal = :PREV_RETENCAO_PRINCIPAL, "
+    "prev_retencao_adicional = :PREV_RETENCAO_ADICIONAL, libera_retencao_principal = :LIBERA_RETENCAO_PRINCIPAL, libera_retencao_adicional = :LIBERA_RETENCAO_ADICIONAL, "
+    "sequencial_nota_saida = :SEQUENCIAL_NOTA_SAIDA, id_parametro_imp_ent_icms = :ID_PARAMETRO_IMP_ENT_ICMS, id_parametro_imp_ent_ipi = :ID_PARAMETRO_IMP_ENT_IPI, "
+    "id_parametro_imp_ent_piscofins = :ID_PARAMETRO_IMP_ENT_PISCOFINS "
+    "WHERE sequencial_item_entrada = :OLD_SEQUENCIAL_ITEM_ENTRADA";
+
+const char Upd_Item_Entrada_Insert_SQL[] =
+    "INSERT /*PRG #1757*/ INTO velmo_mat.item_entrada ("
+    "sequencial_item_entrada, sequencial_nota_entrada, valor_total, desconto_nota, despesas_acessorias, codigo_material, "
+    "quantidade, valor_icms_st_retido, base_calculo_icms_st_retido, codigo_natureza_operacao, codigo_unidade_medida, detalhes, "
+    "valor_unitario, codigo_situacao_tributaria, modalidade_base_icms, base_icms, aliquota_icms, valor_icms, "
+    "reducao_base_icms, modalidade_base_st, base_icms_st, aliquota_icms_st, valor_icms_st, situacao_ipi, "
+    "base_ipi, aliquota_ipi, valor_ipi, situacao_pis, base_pis, percentual_pis, "
+    "valor_pis, situacao_cofins, base_cofins, percentual_cofins, valor_cofins, precoce, "
+    "codigo_almoxarifado, sequencial_material, utilizacao, aliquota_icms_nfe, aliquota_ipi_nfe, situacao_tributaria_icms, "
+    "quantidade_conferida, quantidade_conversao, quantidade_und, quantidade_caixa, quantidade_auxiliar, unidade_entrada, "
+    "percentual_desconto, percentual_acrescimo, valor_desconto, valor_acrescimo, valor_mercadoria, valor_unitario_item, "
+    "percentual_desconto_item, valor_desconto_item, valor_frete, valor_ipi_nfe, aplicacao_direta, credita_icms, "
+    "credita_ipi, credita_pis, credita_cofins, credita_icms_st, credita_diferencial_aliquota, nao_considera_desconto, "
+    "tributacao_alterada_manual, operacao_st_dief, ncm, id_bem, codigo_bem_inicial, descricao_bem, "
+    "complemento_bem, id_categoria_bem, id_marca_bem, id_modelo_bem, numero_serie_bem, numero_placa_registro, "
+    "valor_base_depreciacao_bem, vida_util_bem, taxa_depreciacao_bem, valor_depreciacao_acumulada, codigo_objeto_custo_bem, id_local_bem, "
+    "responsavel_bem, observacao_local_bem, id_agregado, gerar_ciap_bem, valor_base_ciap_bem, numero_parcela_ciap_bem, "
+    "valor_original_ciap_bem, aliquota_reducao_icms_st, formato_icms_st_retido, aliquota_icms_st_retido, aliquota_red_icms_st_retido, destaca_ipi_base_calculo_icms, "
+    "diferencial_aliquota, base_diferencial_aliquota, valor_diferencial_aliquota, libera_base_dif_aliquota, aliquota_icms_interno, aliquota_estado_origem, "
+    "icms_diferido, valor_icms_destacado_nfe, aliquota_desoneracao, valor_desoneracao, libera_valor_desoneracao, motivo_desoneracao_icms, "
+    "cod_ajuste_icms_desonerado, imprime_obs_livros, imprime_obs_aliquota_icms, imprime_obs_valor_icms, imprime_obs_base_calculo_icms, imprime_obs_cst_icms_nota, "
+    "imprime_obs_aliquota_reducao, iva_inciso, iva_caixa, difal_base_icms_destino, difal_aliquota_icms_destino, difal_valor_icms_destino, "
+    "difal_aliquota_reducao_destino, difal_percentual_partilha, difal_percentual_pobreza, difal_valor_combate_pobreza, difal_valor_icms_inicio, difal_aliquota_interestadual, "
+    "forma_calculo_difal, qbcmonoreten, libera_qbcmonoreten, adremicmsreten, vicmsmonoreten, libera_vicmsmonoreten, "
+    "motredadrem, vicmsmonoop, vicmsmonodif, qbcmonoret, libera_qbcmonoret, adremicmsret, "
+    "vicmsmonoret, libera_vicmsmonoret, percentual_destino, percentual_indice_mistura, aliquota_pis, aliquota_cofins, "
+    "codigo_tipo_credito, codigo_base_credito, credito_presumido_pis_cofins, valor_iss, aliquota_iss, base_calculo_iss, "
+    "liberado_valor_icms_nfe, liberado_valor_ipi_nfe, liberado_valor_pis_nfe, liberado_valor_cofins_nfe, liberado_valor_iss, numero_di, "
+    "data_registro_di, tipo_di, id_entidade_exportador, numero_acdraw, local_desembaraco, uf_desembaraco, "
+    "data_desembaraco, base_calculo_importacao, despesas_aduaneiras, valor_imposto_importacao, iof, tpvia_transporte_intermediario, "
+    "import_valor_adicional_renov, import_tipo_intermediador, import_id_entidade_inter, prev_possui_contribuicao, codigo_tipo_imposto, codigo_tipo_servico, "
+    "prev_base_calculo, prev_aliquota, prev_retencao_subcontratado, prev_base_15_anos, prev_base_20_anos, prev_base_25_anos, "
+    "prev_aliquota_15_anos, prev_aliquota_20_anos, prev_aliquota_25_anos, prev_retencao_principal, prev_retencao_adicional, libera_retencao_principal, "
+    "libera_retencao_adicional, sequencial_nota_saida, id_parametro_imp_ent_icms, id_parametro_imp_ent_ipi, id_parametro_imp_ent_piscofins "
+    ") VALUES ("
+    ":SEQUENCIAL_ITEM_ENTRADA, :SEQUENCIAL_NOTA_ENTRADA, :VALOR_TOTAL, :DESCONTO_NOTA, :DESPESAS_ACESSORIAS, :CODIGO_MATERIAL, "
+    ":QUANTIDADE, :VALOR_ICMS_ST_RETIDO, :BASE_CALCULO_ICMS_ST_RETIDO, :CODIGO_NATUREZA_OPERACAO, :CODIGO_UNIDADE_MEDIDA, :DETALHES, "
+    ":VALOR_UNITARIO, :CODIGO_SITUACAO_TRIBUTARIA, :MODALIDADE_ICMS, :BASE_CALCULO_ICMS, :ICMS, :VALOR_ICMS_NFE, "
+    ":REDUCAO_ICMS, :MODALIDADE_ICMS_ST, :BASE_CALCULO_ICMS_ST, :ALIQUOTA_ICMS_ST, :VALOR_ICMS_ST, :SITUACAO_TRIBUTARIA_IPI, "
+    ":BASE_CALCULO_IPI, :IPI, :VALOR_IPI, :SITUACAO_TRIBUTARIA_PIS, :BASE_CALCULO_PIS, :ALIQUOTA_PERCENTUAL_PIS, "
+    ":VALOR_PIS_NFE, :SITUACAO_TRIBUTARIA_COFINS, :BASE_CALCULO_COFINS, :ALIQUOTA_PERCENTUAL_COFINS, :VALOR_COFINS_NFE, :PRECOCE, "
+    ":CODIGO_ALMOXARIFADO, :SEQUENCIAL_MATERIAL, :UTILIZACAO, :ICMS, :IPI, :CODIGO_SITUACAO_TRIBUTARIA, "
+    ":QUANTIDADE_CONFERIDA, :QUANTIDADE_CONVERSAO, :QUANTIDADE_UND, :QUANTIDADE_CAIXA, :QUANTIDADE_AUXILIAR, :UNIDADE_ENTRADA, "
+    ":PERCENTUAL_DESCONTO, :PERCENTUAL_ACRESCIMO, :VALOR_DESCONTO, :VALOR_ACRESCIMO, :VALOR_MERCADORIA, :VALOR_UNITARIO_ITEM, "
+    ":PERCENTUAL_DESCONTO_ITEM, :VALOR_DESCONTO_ITEM, :VALOR_FRETE, :VALOR_IPI_NFE, :APLICACAO_DIRETA, :CREDITA_ICMS, "
+    ":CREDITA_IPI, :CREDITA_PIS, :CREDITA_COFINS, :CREDITA_ICMS_ST, :CREDITA_DIFERENCIAL_ALIQUOTA, :NAO_CONSIDERA_DESCONTO, "
+    ":TRIBUTACAO_ALTERADA_MANUAL, :OPERACAO_ST_DIEF, :NCM, :ID_BEM, :CODIGO_BEM_INICIAL, :DESCRICAO_BEM, "
+    ":COMPLEMENTO_BEM, :ID_CATEGORIA_BEM, :ID_MARCA_BEM, :ID_MODELO_BEM, :NUMERO_SERIE_BEM, :NUMERO_PLACA_REGISTRO, "
+    ":VALOR_BASE_DEPRECIACAO_BEM, :VIDA_UTIL_BEM, :TAXA_DEPRECIACAO_BEM, :VALOR_DEPRECIACAO_ACUMULADA, :CODIGO_OBJETO_CUSTO_BEM, :ID_LOCAL_BEM, "
+    ":RESPONSAVEL_BEM, :OBSERVACAO_LOCAL_BEM, :ID_AGREGADO, :GERAR_CIAP_BEM, :VALOR_BASE_CIAP_BEM, :NUMERO_PARCELA_CIAP_BEM, "
+    ":VALOR_ORIGINAL_CIAP_BEM, :ALIQUOTA_REDUCAO_ICMS_ST, :FORMATO_ICMS_ST_RETIDO, :ALIQUOTA_ICMS_ST_RETIDO, :ALIQUOTA_RED_ICMS_ST_RETIDO, :DESTACA_IPI_BASE_CALCULO_ICMS, "
+    ":DIFERENCIAL_ALIQUOTA, :BASE_DIFERENCIAL_ALIQUOTA, :VALOR_DIFERENCIAL_ALIQUOTA, :LIBERA_BASE_DIF_ALIQUOTA, :ALIQUOTA_ICMS_INTERNO, :ALIQUOTA_ESTADO_ORIGEM, "
+    ":ICMS_DIFERIDO, :VALOR_ICMS_DESTACADO_NFE, :ALIQUOTA_DESONERACAO, :VALOR_DESONERACAO, :LIBERA_VALOR_DESONERACAO1, :MOTIVO_DESONERACAO_ICMS, "
+    ":COD_AJUSTE_ICMS_DESONERADO, :IMPRIME_OBS_LIVROS, :IMPRIME_OBS_ALIQUOTA_ICMS, :IMPRIME_OBS_VALOR_ICMS, :IMPRIME_OBS_BASE_CALCULO_ICMS, :IMPRIME_OBS_CST_ICMS_NOTA, "
+    ":IMPRIME_OBS_ALIQUOTA_REDUCAO, :IVA_INCISO, :IVA_CAIXA, :DIFAL_BASE_ICMS_DESTINO, :DIFAL_ALIQUOTA_ICMS_DESTINO, :DIFAL_VALOR_ICMS_DESTINO, "
+    ":DIFAL_ALIQUOTA_REDUCAO_DESTINO, :DIFAL_PERCENTUAL_PARTILHA, :DIFAL_PERCENTUAL_POBREZA, :DIFAL_VALOR_COMBATE_POBREZA, :DIFAL_VALOR_ICMS_INICIO, :DIFAL_ALIQUOTA_INTERESTADUAL, "
+    ":FORMA_CALCULO_DIFAL, :QBCMONORETEN, :LIBERA_QBCMONORETEN, :ADREMICMSRETEN, :VICMSMONORETEN, :LIBERA_VICMSMONORETEN, "
+    ":MOTREDADREM, :VICMSMONOOP, :VICMSMONODIF, :QBCMONORET, :LIBERA_QBCMONORET, :ADREMICMSRET, "
+    ":VICMSMONORET, :LIBERA_VICMSMONORET, :PERCENTUAL_DESTINO, :PERCENTUAL_INDICE_MISTURA, :ALIQUOTA_PIS, :ALIQUOTA_COFINS, "
+    ":CODIGO_TIPO_CREDITO, :CODIGO_BASE_CREDITO, :CREDITO_PRESUMIDO_PIS_COFINS, :VALOR_ISS, :ALIQUOTA_ISS, :BASE_CALCULO_ISS, "
+    ":LIBERADO_VALOR_ICMS_NFE1, :LIBERADO_VALOR_IPI_NFE1, :LIBERADO_VALOR_PIS_NFE1, :LIBERADO_VALOR_COFINS_NFE1, :LIBERADO_VALOR_ISS1, :NUMERO_DI, "
+    ":DATA_REGISTRO_DI, :TIPO_DI, :ID_ENTIDADE_EXPORTADOR, :NUMERO_ACDRAW, :LOCAL_DESEMBARACO, :UF_DESEMBARACO, "
+    ":DATA_DESEMBARACO, :BASE_CALCULO_IMPORTACAO, :DESPESAS_ADUANEIRAS, :VALOR_IMPOSTO_IMPORTACAO, :IOF, :TPVIA_TRANSPORTE_INTERMEDIARIO, "
+    ":IMPORT_VALOR_ADICIONAL_RENOV, :IMPORT_TIPO_INTERMEDIADOR, :IMPORT_ID_ENTIDADE_INTER, :PREV_POSSUI_CONTRIBUICAO, :CODIGO_TIPO_IMPOSTO, :CODIGO_TIPO_SERVICO, "
+    ":PREV_BASE_CALCULO, :PREV_ALIQUOTA, :PREV_RETENCAO_SUBCONTRATADO, :PREV_BASE_15_ANOS, :PREV_BASE_20_ANOS, :PREV_BASE_25_ANOS, "
+    ":PREV_ALIQUOTA_15_ANOS, :PREV_ALIQUOTA_20_ANOS, :PREV_ALIQUOTA_25_ANOS, :PREV_RETENCAO_PRINCIPAL, :PREV_RETENCAO_ADICIONAL, :LIBERA_RETENCAO_PRINCIPAL, "
+    ":LIBERA_RETENCAO_ADICIONAL, :SEQUENCIAL_NOTA_SAIDA, :ID_PARAMETRO_IMP_ENT_ICMS, :ID_PARAMETRO_IMP_ENT_IPI, :ID_PARAMETRO_IMP_ENT_PISCOFINS "
+    ")";
+
+const char Upd_Item_Entrada_Delete_SQL[] =
+    "DELETE /*PRG #1757*/ FROM velmo_mat.item_entrada WHERE sequencial_item_entrada = :OLD_SEQUENCIAL_ITEM_ENTRADA";
+
+// The purchase units of the material: its conversions, by unit code.
+const char Q_Unidade_SQL[] =
+    "SELECT /*PRG #1757*/ u.unidade_medida AS codigo_unidade_medida, u.descricao, c.fator "
+    "FROM velmo_mat.unidade_medida u JOIN velmo_mat.conversao_unidade c ON c.unidade_medida_conversao = u.unidade_medida "
+    "WHERE c.codigo_material = :MATERIAL ORDER BY u.unidade_medida";
+
+// The note's entry category, its flags null as 0.
+const char Q_Categoria_SQL[] =
+    "SELECT /*PRG #1757*/ COALESCE(c.controle_patrimonial, 0) AS controle_patrimonial, c.operacao_controle_patrimonial, "
+    "COALESCE(c.solicitar_boletim_ocorrencia, 0) AS solicitar_boletim_ocorrencia, COALESCE(c.nota_complemento, 0) AS nota_complemento, "
+    "COALESCE(c.importacao, 0) AS importacao, COALESCE(c.nota_transferencia_icms, 0) AS nota_transferencia_icms, "
+    "COALESCE(c.possui_regime_especial, 0) AS possui_regime_especial "
+    "FROM velmo_mat.categoria_nota_entrada c WHERE c.id_categoria_nota_entrada = :SEQUENCIAL_CATEGORIA_ENTRADA";
+
+// What an interim store of a new item left, when the clerk then drops it: its cost-object lines
+// (unless another item of the note has the same material and warehouse) and the row.
+const char ExcluiObjetoCustoItemProvisorio_SQL[] =
+    "DELETE /*PRG #1757*/ FROM velmo_mat.objeto_custo_item_entrada o USING velmo_mat.item_entrada i "
+    "WHERE i.sequencial_item_entrada = :SEQUENCIAL_ITEM_ENTRADA AND o.sequencial_nota_entrada = i.sequencial_nota_entrada "
+    "AND o.codigo_material = i.codigo_material AND o.codigo_almoxarifado = i.codigo_almoxarifado "
+    "AND NOT EXISTS (SELECT 1 FROM velmo_mat.item_entrada x WHERE x.sequencial_nota_entrada = i.sequencial_nota_entrada "
+    "AND x.codigo_material = i.codigo_material AND x.codigo_almoxarifado = i.codigo_almoxarifado "
+    "AND x.sequencial_item_entrada <> i.sequencial_item_entrada)";
+
+const char ExcluiItemProvisorio_SQL[] =
+    "DELETE /*PRG #1757*/ FROM velmo_mat.item_entrada WHERE sequencial_item_entrada = :SEQUENCIAL_ITEM_ENTRADA";
+
+const char Q_CreditoCategoria_SQL[] =
+    " select /*PRG #1757*/ COALESCE(credita_ipi, 0) AS credita_ipi, COALESCE(credita_icms, 0) AS credita_icms "
+    "   from velmo_mat.categoria_nota_entrada c"
+    "  where c.id_categoria_nota_entrada = :SEQUENCIAL_CATEGORIA_ENTRADA ";
+
+const char Q_ObjetoCustoCategoria_SQL[] =
+    "Select /*PRG #1757*/ COALESCE(objeto_custo_item_nota_entrada, 0) from velmo_mat.categoria_nota_entrada c"
+    " where c.id_categoria_nota_entrada = :CATEGORIA_ENTRADA";
+
+const char Q_UtilizaQuantidadeCaixa_SQL[] =
+    " select /*PRG #1757*/ utiliza_quantidade_caixa from velmo_mat.categoria_nota_entrada "
+    "  where id_categoria_nota_entrada = :SEQUENCIAL_CATEGORIA_ENTRADA   ";
+
+const char Q_TipoMaterial_SQL[] =
+    "SELECT /*PRG #1757*/ TIPO_MATERIAL FROM VELMO_MAT.MATERIAL WHERE CODIGO_MATERIAL = :CODIGO_MATERIAL ";
+
+const char Q_NumeroParcelaCiap_SQL[] =
+    "select /*PRG #1757*/ numero_parcela_ciap_bem from velmo_mat.item_entrada where sequencial_item_entrada = :ITEM_ENTRADA";
+
+const char Q_ProdutoDoMaterial_SQL[] =
+    "SELECT /*PRG #1757*/ p.sequencial_produto FROM velmo_ven.produto p WHERE p.codigo_material = :CODIGO_MATERIAL "
+    "ORDER BY p.sequencial_produto LIMIT 1";
+
+const char Q_DevolucaoCategoria_SQL[] =
+    "SELECT /*PRG #1757*/ COALESCE(c.devolucao, 0) FROM velmo_mat.categoria_nota_entrada c "
+    "WHERE c.id_categoria_nota_entrada = :SEQUENCIAL_CATEGORIA_ENTRADA";
+
+// The note that complements the given one: its number and series name the given note, its party
+// is the given one (the client on a return).
+const char Q_NF_Complementar_SQL[] =
+    "SELECT /*PRG #1757*/ n2.sequencial_nota_entrada, n2.codigo_empresa, n2.nota_entrada, n2.serie, n2.codigo_fornecedor, n2.codigo_cliente, "
+    "CASE WHEN COALESCE(c2.devolucao, 0) = 0 THEN n2.codigo_fornecedor ELSE n2.codigo_cliente END AS cod_cli_for, "
+    "COALESCE(c2.devolucao, 0) AS devolucao "
+    "FROM velmo_mat.nota_entrada n1 "
+    "JOIN velmo_mat.nota_entrada n2 ON CAST(n2.nota_complemento AS varchar) = CAST(n1.nota_entrada AS varchar) "
+    "AND n2.serie_complemento = n1.serie "
+    "LEFT JOIN velmo_mat.categoria_nota_entrada c2 ON c2.id_categoria_nota_entrada = n2.id_categoria_nota_entrada "
+    "WHERE n1.sequencial_nota_entrada = :SEQUENCIAL_NOTA_ENTRADA AND n1.codigo_empresa = :EMPRESA "
+    "AND CAST(:CLI_FOR AS numeric) = CASE WHEN CAST(:DEVOLUCAO AS numeric) = 0 THEN n2.codigo_fornecedor ELSE n2.codigo_cliente END "
+    "ORDER BY n2.sequencial_nota_entrada LIMIT 1";
+
+// The note the given one complements.
+const char Q_NF_Origem_SQL[] =
+    "SELECT /*PRG #1757*/ n1.sequencial_nota_entrada, n1.codigo_empresa, n1.nota_entrada, n1.serie, "
+    "CASE WHEN COALESCE(c1.devolucao, 0) = 0 THEN n1.codigo_fornecedor ELSE n1.codigo_cliente END AS cod_cli_for, "
+    "COALESCE(c1.devolucao, 0) AS devolucao "
+    "FROM velmo_mat.nota_entrada n2 "
+    "JOIN velmo_mat.nota_entrada n1 ON CAST(n1.nota_entrada AS varchar) = CAST(n2.nota_complemento AS varchar) "
+    "AND n1.serie = n2.serie_complemento "
+    "LEFT JOIN velmo_mat.categoria_nota_entrada c1 ON c1.id_categoria_nota_entrada = n1.id_categoria_nota_entrada "
+    "WHERE n2.sequencial_nota_entrada = :SEQUENCIAL_NOTA_ENTRADA AND n2.codigo_empresa = :EMPRESA "
+    "AND CAST(:CLI_FOR AS numeric) = CASE WHEN CAST(:DEVOLUCAO AS numeric) = 0 THEN n1.codigo_fornecedor ELSE n1.codigo_cliente END "
+    "ORDER BY n1.sequencial_nota_entrada LIMIT 1";
+
+// The stored rows of one note for one material, with the note's totals.
+const char Q_NF_Item_SQL[] =
+    "SELECT /*PRG #1757*/ ie.*, ie.aliquota_icms AS icms, ie.reducao_base_icms AS reducao_icms, ie.aliquota_ipi AS ipi, "
+    "ie.valor_pis AS valor_pis_nfe, ie.valor_cofins AS valor_cofins_nfe, n.codigo_indice, n.data_emissao, n.codigo_empresa, "
+    "n.total_produtos AS total_produtos_nota, n.desconto_valor AS descontos_nota, n.despesas_acessorias AS despesas_acessorias_nota, "
+    "n.valor_frete AS frete_nota "
+    "FROM velmo_mat.item_entrada ie JOIN velmo_mat.nota_entrada n ON n.sequencial_nota_entrada = ie.sequencial_nota_entrada "
+    "WHERE ie.sequencial_nota_entrada = :SEQUENCIAL_NOTA_ENTRADA AND ie.codigo_material = :CODIGO_MATERIAL "
+    "ORDER BY ie.sequencial_item_entrada LIMIT 1";
+
+const char Q_DescontoItensNota_SQL[] =
+    "SELECT /*PRG #1757*/ SUM(coalesce(i.valor_desconto_item,0)) desconto FROM velmo_mat.item_entrada i "
+    "WHERE i.sequencial_nota_entrada = :SEQUENCIAL_NOTA_ENTRADA "
+    "and ((i.sequencial_item_entrada <> :SEQUENCIAL_ITEM_ENTRADA) OR (CAST(:SEQUENCIAL_ITEM_ENTRADA AS numeric) = 0))";
+
+VELMO_SQL_CATALOG(NotaEntradaItem, Q_DevolucaoCategoria_SQL);
+VELMO_SQL_CATALOG(NotaEntradaItem, Q_NF_Complementar_SQL);
+VELMO_SQL_CATALOG(NotaEntradaItem, Q_NF_Origem_SQL);
+VELMO_SQL_CATALOG(NotaEntradaItem, Q_NF_Item_SQL);
+VELMO_SQL_CATALOG(NotaEntradaItem, Q_DescontoItensNota_SQL);
+VELMO_SQL_CATALOG(NotaEntradaItem, Q_CreditoCategoria_SQL);
+VELMO_SQL_CATALOG(NotaEntradaItem, Q_ObjetoCustoCategoria_SQL);
+VELMO_SQL_CATALOG(NotaEntradaItem, Q_UtilizaQuantidadeCaixa_SQL);
+VELMO_SQL_CATALOG(NotaEntradaItem, Q_TipoMaterial_SQL);
+VELMO_SQL_CATALOG(NotaEntradaItem, Q_NumeroParcelaCiap_SQL);
+VELMO_SQL_CATALOG(NotaEntradaItem, Q_ProdutoDoMaterial_SQL);
+VELMO_SQL_CATALOG(NotaEntradaItem, Upd_Item_Entrada_Modify_SQL);
+VELMO_SQL_CATALOG(NotaEntradaItem, Upd_Item_Entrada_Insert_SQL);
+VELMO_SQL_CATALOG(NotaEntradaItem, Upd_Item_Entrada_Delete_SQL);
+VELMO_SQL_CATALOG(NotaEntradaItem, Q_Unidade_SQL);
+VELMO_SQL_CATALOG(NotaEntradaItem, Q_Categoria_SQL);
+VELMO_SQL_CATALOG(NotaEntradaItem, ExcluiObjetoCustoItemProvisorio_SQL);
+VELMO_SQL_CATALOG(NotaEntradaItem, ExcluiItemProvisorio_SQL);
+
+}  // namespace purchase::item

@@ -1,0 +1,25 @@
+#pragma once
+// The statements of the item screen of a purchase note.
+namespace purchase::item {
+
+// The writes of the note screen's item list, as the item screen edits its rows.
+extern const char Upd_Item_Entrada_Modify_SQL[];
+extern const char Upd_Item_Entrada_Insert_SQL[];
+extern const char Upd_Item_Entrada_Delete_SQL[];
+extern const char Q_Unidade_SQL[];
+extern const char Q_Categoria_SQL[];
+extern const char ExcluiObjetoCustoItemProvisorio_SQL[];
+extern const char ExcluiItemProvisorio_SQL[];
+extern const char Q_CreditoCategoria_SQL[];
+extern const char Q_DevolucaoCategoria_SQL[];
+extern const char Q_NF_Complementar_SQL[];
+extern const char Q_NF_Origem_SQL[];
+extern const char Q_NF_Item_SQL[];
+extern const char Q_DescontoItensNota_SQL[];
+extern const char Q_ObjetoCustoCategoria_SQL[];
+extern const char Q_UtilizaQuantidadeCaixa_SQL[];
+extern const char Q_TipoMaterial_SQL[];
+extern const char Q_NumeroParcelaCiap_SQL[];
+extern const char Q_ProdutoDoMaterial_SQL[];
+
+}  // namespace purchase::item

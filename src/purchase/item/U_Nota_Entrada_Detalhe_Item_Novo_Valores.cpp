@@ -1,0 +1,226 @@
+// The value arithmetic of a purchase-note item: goods value, item total, the stock unit cost over
+// the chain of complementary notes, the note discount against the items' discounts.
+#include <QSet>
+
+#include "platform/db/Sql.h"
+#include "platform/rtl/Abort.h"
+#include "platform/rtl/Errors.h"
+#include "platform/ui/Dialogs.h"
+#include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchase/U_Nota_Entrada_Novo.h"
+#include "purchase/item/U_Nota_Entrada_Detalhe_Item_Novo.h"
+#include "purchase/item/U_Nota_Entrada_Detalhe_Item_Novo_SQL.h"
+
+namespace purchase::item {
+
+using platform::db::DataSet;
+using platform::db::Sql;
+using platform::ui::MessageDlg;
+using platform::ui::MsgDlgType;
+using rtl::Decimal;
+
+namespace {
+
+Decimal r2(const Decimal& v) { return v.roundHalfAwayFromZero(2); }
+
+Decimal dec(const DataSet& d, const char* c) {
+    auto* f = const_cast<DataSet&>(d).FindField(QString::fromLatin1(c));
+    return f && !f->IsNull() ? f->AsDecimal() : Decimal();
+}
+
+bool marcado(const DataSet& d, const char* c) { return dec(d, c) == Decimal(1); }
+
+// The quotient an amount is kept to on the row (the unit columns hold 7 places).
+constexpr int kCasasUnitario = 7;
+
+}  // namespace
+
+Decimal TF_Nota_Entrada_Detalhe_Item_Novo::Redonda(const Decimal& VR, int casasDecimais) {
+    return VR.roundHalfAwayFromZero(casasDecimais < 0 ? 0 : casasDecimais);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Unitario_Item(QObject*) {
+    if (!MainTable || !MainTable->Editing()) return;
+    const Decimal mercadoria = dec(*MainTable, "VALOR_MERCADORIA"), unitario = dec(*MainTable, "VALOR_UNITARIO_ITEM");
+    if (mercadoria <= Decimal() || unitario > Decimal()) return;
+    const Decimal percentual = dec(*MainTable, "PERCENTUAL_DESCONTO_ITEM"), quantidade = dec(*MainTable, "QUANTIDADE_CONVERSAO");
+    // With no quantity, or the whole price given away, no price follows from the value.
+    if (quantidade.isZero() || percentual >= Decimal(100)) {
+        MessageDlg(QString::fromUtf8("Não é possível calcular o Valor Unitário com Quantidade Compra zero ou desconto de 100%."),
+                   MsgDlgType::mtWarning, platform::ui::mbOK);
+        rtl::Abort();
+    }
+    const Decimal bruto = percentual <= Decimal() ? mercadoria + dec(*MainTable, "VALOR_DESCONTO_ITEM")
+                                                  : (mercadoria * Decimal(100)).divide(Decimal(100) - percentual, 10);
+    Campo("VALOR_UNITARIO_ITEM").SetAsDecimal(bruto.divide(quantidade, kCasasUnitario));
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Total_Item(QObject*) {
+    if (!MainTable || !MainTable->Editing()) return;
+    // 1.
+    const Decimal g = Redonda(dec(*MainTable, "QUANTIDADE_CONVERSAO") * dec(*MainTable, "VALOR_UNITARIO_ITEM"), 2);
+    // 2.
+    if (dec(*MainTable, "VALOR_DESCONTO_ITEM") > g) {
+        MessageDlg(QString::fromUtf8("O Valor do Desconto não pode ser maior que o Total de Produtos/Serviços."), MsgDlgType::mtWarning,
+                   platform::ui::mbOK);
+        Campo("VALOR_DESCONTO_ITEM").SetValue(0);
+        if (DBEdit17->isEnabled() && DBEdit17->isVisibleTo(this)) SetActiveControl(DBEdit17);
+    }
+    // 3-4.
+    const Decimal percentual = dec(*MainTable, "PERCENTUAL_DESCONTO_ITEM");
+    const Decimal desconto = percentual.isZero() ? dec(*MainTable, "VALOR_DESCONTO_ITEM") : g * percentual.divide(Decimal(100), 6);
+    if (!g.isZero()) Campo("VALOR_MERCADORIA").SetAsDecimal(g - desconto);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Total() {
+    if (!MainTable || !MainTable->Editing()) return;
+    Campo("VALOR_TOTAL").SetAsDecimal(dec(*MainTable, "VALOR_MERCADORIA") + dec(*MainTable, "VALOR_IPI") + dec(*MainTable, "VALOR_ICMS_ST"));
+}
+
+Decimal TF_Nota_Entrada_Detalhe_Item_Novo::ItemCostValue(const DataSet& r) {
+    // 1.
+    divisorCusto_ = dec(r, "QUANTIDADE_UND");
+    // 2-3.
+    const Decimal mercadoria = dec(r, "VALOR_MERCADORIA"), totalNota = dec(r, "TOTAL_PRODUTOS_NOTA");
+    const Decimal s = totalNota.isZero() ? Decimal() : (mercadoria * Decimal(100)).divide(totalNota, 10);
+    const Decimal d = r2(dec(r, "DESCONTOS_NOTA") * s.divide(Decimal(100), 12));
+    const Decimal e = r2(dec(r, "DESPESAS_ACESSORIAS_NOTA") * s.divide(Decimal(100), 12));
+    const Decimal f = r2(dec(r, "VALOR_FRETE"));
+    // 4.
+    const Decimal ipi = marcado(r, "CREDITA_IPI") ? r2(dec(r, "IPI") * mercadoria.divide(Decimal(100), 10)) : Decimal();
+    // 5. A base reduced to nothing credits on the unreduced base.
+    Decimal icms;
+    if (marcado(r, "CREDITA_ICMS")) {
+        const Decimal m = r2(mercadoria) - d;
+        const Decimal b = r2(m - m * r2(dec(r, "REDUCAO_ICMS")).divide(Decimal(100), 10));
+        icms = r2(r2(dec(r, "ICMS")) * (b.isZero() ? m : b).divide(Decimal(100), 10));
+    }
+    // 6.
+    const Decimal pis = marcado(r, "CREDITA_PIS") ? r2(dec(r, "VALOR_PIS_NFE")) : Decimal();
+    const Decimal cofins = marcado(r, "CREDITA_COFINS") ? r2(dec(r, "VALOR_COFINS_NFE")) : Decimal();
+    // 7.
+    Decimal st, stRetido;
+    if (marcado(r, "CREDITA_ICMS_ST")) {
+        st = r2(dec(r, "VALOR_ICMS_ST"));
+        if (dec(r, "VALOR_ICMS_ST_RETIDO") > Decimal() && dec(r, "VALOR_ICMS_ST").isZero()) stRetido = r2(dec(r, "VALOR_ICMS_ST_RETIDO"));
+    }
+    // 8. Added whatever "DIF (+)" holds.
+    CalculaDiferencialAliquotaItem();
+    const Decimal dif = r2(dec(r, "VALOR_DIFERENCIAL_ALIQUOTA"));
+    // 9.
+    return r2(r2(mercadoria) + r2(dec(r, "VALOR_IPI")) - ipi - icms - pis - cofins - d + e + f + st + stRetido + dif);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Unitario(QObject*) {
+    if (!MainTable || !MainTable->Active() || !MainTable->Editing()) return;
+    auto* cab = NotaCabecalho();
+    if (!cab) return;
+    DataSet& h = *cab->Q_Nota_Entrada;
+    auto cabecalho = [&h](const char* c) {
+        auto* f = h.FindField(QString::fromLatin1(c));
+        return f ? f->Value() : QVariant();
+    };
+    // 1-3.
+    const qint64 n0 = cabecalho("SEQUENCIAL_NOTA_ENTRADA").toLongLong();
+    qint64 k = n0;
+    QVariant empresa = cabecalho("CODIGO_EMPRESA");
+    int devolucao = 0;
+    if (n0 != 0)
+        devolucao = Sql(Q_DevolucaoCategoria_SQL, {{"SEQUENCIAL_CATEGORIA_ENTRADA", cabecalho("SEQUENCIAL_CATEGORIA_ENTRADA")}}).Value().toInt();
+    QVariant parte = devolucao != 0 ? cabecalho("CODIGO_CLIENTE") : cabecalho("CODIGO_FORNECEDOR");
+    // A chain that comes back to a note already walked would never end: it is refused.
+    QSet<qint64> vistas{k};
+    bool ciclo = false;
+    auto segue = [&](const char* sql) {
+        Sql consulta(sql, {{"EMPRESA", empresa}, {"SEQUENCIAL_NOTA_ENTRADA", k}, {"DEVOLUCAO", devolucao}, {"CLI_FOR", parte}});
+        auto& q = consulta.Open();
+        if (q.IsEmpty()) return false;
+        const qint64 proxima = q.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsInteger();
+        if (vistas.contains(proxima)) {
+            MessageDlg(QString::fromUtf8("Cadeia de notas complementares em ciclo: nota %1 série %2.")
+                           .arg(q.FieldByName(QStringLiteral("NOTA_ENTRADA")).AsString(), q.FieldByName(QStringLiteral("SERIE")).AsString()),
+                       MsgDlgType::mtWarning, platform::ui::mbOK);
+            ciclo = true;
+            return false;
+        }
+        vistas.insert(proxima);
+        k = proxima;
+        empresa = q.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value();
+        parte = q.FieldByName(QStringLiteral("COD_CLI_FOR")).Value();
+        devolucao = int(q.FieldByName(QStringLiteral("DEVOLUCAO")).AsInteger());
+        return true;
+    };
+    // 4.
+    while (segue(Q_NF_Complementar_SQL)) {
+    }
+    if (ciclo) return;
+    // 5. The walk back may meet the notes the walk forward met: only a repeat of the way back counts.
+    vistas = {k};
+    Decimal total;
+    do {
+        if (k != n0) {
+            Sql item(Q_NF_Item_SQL, {{"SEQUENCIAL_NOTA_ENTRADA", k}, {"CODIGO_MATERIAL", Campo("CODIGO_MATERIAL").Value()}});
+            auto& q = item.Open();
+            if (!q.IsEmpty()) total = r2(ItemCostValue(q) + total);
+        } else {
+            Campo("CODIGO_EMPRESA").SetValue(cabecalho("CODIGO_EMPRESA"));
+            Campo("TOTAL_PRODUTOS_NOTA").SetValue(cabecalho("TOTAL_PRODUTOS"));
+            Campo("DESCONTOS_NOTA").SetValue(cabecalho("DESCONTOS"));
+            Campo("DESPESAS_ACESSORIAS_NOTA").SetValue(cabecalho("DESPESAS_ACESSORIAS"));
+            Campo("FRETE_NOTA").SetValue(cabecalho("FRETE"));
+            total = r2(ItemCostValue(*MainTable) + total);
+        }
+    } while (segue(Q_NF_Origem_SQL));
+    // A looping chain leaves the cost as it was.
+    if (ciclo) return;
+    // 6-7. No stock quantity divides by 1.
+    const Decimal q = divisorCusto_.isZero() ? Decimal(1) : divisorCusto_;
+    Custo_medio_unit_old = Campo("VALOR_UNITARIO").AsFloat();
+    Campo("VALOR_UNITARIO").SetAsDecimal(total.divide(q, kCasasUnitario));
+    Custo_medio_unit_new = Campo("VALOR_UNITARIO").AsFloat();
+    // 8.
+    if (Campo("VALOR_UNITARIO").AsDecimal() > Decimal()) Base_Depreciacao_Bem();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::verificaBoletimNotaEntrada() {
+    auto* nota = NotaDetalhe();
+    if (!nota || nota->solicita_boletim_ocorrencia != 1) return;
+    const bool vinculado = nota->Q_BO->Active() && !nota->Q_BO->IsEmpty();
+    if (vinculado)
+        MessageDlg(QString::fromUtf8("Não é possível alterar o \"Valor Produtos\", pois existe Boletim de Ocorrencia vinculado na Nota de Entrada "),
+                   MsgDlgType::mtWarning, platform::ui::mbOK);
+    for (QWidget* w : std::initializer_list<QWidget*>{DBEdit13, DBEdit3, DBEdit14}) w->setEnabled(!vinculado);
+}
+
+bool TF_Nota_Entrada_Detalhe_Item_Novo::configurarCampoDesconto(qint64 sequencial_item_entrada, const Decimal& desconto_item,
+                                                               const QString& gravar_valor) {
+    auto* nota = NotaDetalhe();
+    if (!nota || !nota->MainTable || !nota->MainTable->Active()) return false;
+    // 1.
+    const QVariant soma = Sql(Q_DescontoItensNota_SQL, {{"SEQUENCIAL_NOTA_ENTRADA", nota->MainTable->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value()},
+                                                         {"SEQUENCIAL_ITEM_ENTRADA", sequencial_item_entrada}})
+                              .Value();
+    const Decimal total = (soma.isNull() ? Decimal() : Decimal::fromString(soma.toString())) + desconto_item;
+    // 2.
+    const bool livre = total.isZero();
+    nota->DBEdit8->setEnabled(livre);
+    platform::ui::SetColor(nota->DBEdit8, livre ? platform::ui::clWindow() : platform::ui::clMenu());
+    // 3.
+    if (gravar_valor == QLatin1String("S")) {
+        if (!nota->MainTable->Editing()) nota->MainTable->Edit();
+        nota->MainTable->FieldByName(QStringLiteral("DESCONTOS")).SetAsDecimal(total);
+    }
+    return livre;
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::cbNaoConsideraDescontoClick(QObject*) {
+    if (!isVisible() || !MainTable || !MainTable->Editing()) return;
+    for (platform::ui::DBCheckBox* c : liberacoes()) {
+        if (c->isChecked()) c->Press();
+        else chkLiberadoICMSClick();
+    }
+    verifica_situacao(Campo("CODIGO_SITUACAO_TRIBUTARIA").AsString(), Campo("SITUACAO_TRIBUTARIA_IPI").AsString(),
+                      Campo("SITUACAO_TRIBUTARIA_PIS").AsString());
+}
+
+}  // namespace purchase::item

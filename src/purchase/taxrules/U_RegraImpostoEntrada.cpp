@@ -1,0 +1,54 @@
+#include "purchase/taxrules/U_RegraImpostoEntrada.h"
+
+#include "platform/db/Sql.h"
+#include "purchase/taxrules/U_RegraImpostoEntrada_SQL.h"
+
+namespace purchase::taxrules {
+
+using platform::db::Params;
+using platform::db::Sql;
+
+namespace {
+
+// The first row's values but the priority tag; the single 0 with no row.
+TRetornaRegra regra(const char* sql, const Params& parametros) {
+    Sql consulta(sql, parametros);
+    auto& q = consulta.Open();
+    if (q.IsEmpty()) return {QVariant(0)};
+    TRetornaRegra r;
+    r.reserve(q.FieldCount());
+    for (int i = 0; i < q.FieldCount(); ++i)
+        if (q.Fields(i).FieldName().compare(QLatin1String("PRIORIDADE"), Qt::CaseInsensitive) != 0) r.push_back(q.Fields(i).Value());
+    return r;
+}
+
+}  // namespace
+
+TRetornaRegra BuscaParametroImpostoEntradaICMS(qint64 categoria, const QString& ufOrigem, const QString& ufDestino, int natureza,
+                                               int enquadramento, qint64 classificacaoFiscal, const QDateTime& dataEntrada) {
+    return regra(BuscaParametroImpostoEntradaICMS_SQL, {{"SEQUENCIAL_CATEGORIA_ENTRADA", categoria},
+                                                        {"UF_ORIGEM", ufOrigem},
+                                                        {"UF_DESTINO", ufDestino},
+                                                        {"NATUREZA_ESTABELECIMENTO", natureza},
+                                                        {"ENQUADRAMENTO_ESTABELECIMENTO", enquadramento},
+                                                        {"ID_CLASSIFICACAO_FISCAL", classificacaoFiscal},
+                                                        {"DATA_ENTRADA", dataEntrada.date()}});
+}
+
+TRetornaRegra BuscaParametroImpostoEntradaIPI(qint64 categoria, qint64 classificacaoFiscal, qint64 entidade, const QDateTime& dataEntrada) {
+    return regra(BuscaParametroImpostoEntradaIPI_SQL, {{"SEQUENCIAL_CATEGORIA_ENTRADA", categoria},
+                                                       {"ID_CLASSIFICACAO_FISCAL", classificacaoFiscal},
+                                                       {"ID_ENTIDADE", entidade},
+                                                       {"DATA_ENTRADA", dataEntrada.date()}});
+}
+
+TRetornaRegra BuscaParametroImpostoEntradaPISCOFINS(qint64 categoria, qint64 classificacaoFiscal, int enquadramento, qint64 entidade,
+                                                    const QDateTime& dataEntrada) {
+    return regra(BuscaParametroImpostoEntradaPISCOFINS_SQL, {{"SEQUENCIAL_CATEGORIA_ENTRADA", categoria},
+                                                             {"ID_CLASSIFICACAO_FISCAL", classificacaoFiscal},
+                                                             {"ENQUADRAMENTO_ESTABELECIMENTO", enquadramento},
+                                                             {"ID_ENTIDADE", entidade},
+                                                             {"DATA_ENTRADA", dataEntrada.date()}});
+}
+
+}  // namespace purchase::taxrules

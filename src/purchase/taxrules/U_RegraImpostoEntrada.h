@@ -1,0 +1,27 @@
+#pragma once
+// The automatic entry-tax rules: the rule of each tax that fits an item best, by the priority
+// levels of its table. A rule comes back as its values in the table's layout order (index 0 the
+// rule key); no rule is the single value 0. A database failure is not "no rule": it reaches the
+// caller, so a broken lookup never clears an item's taxes.
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+namespace purchase::taxrules {
+
+using TRetornaRegra = QVariantList;
+
+// 32 values.
+TRetornaRegra BuscaParametroImpostoEntradaICMS(qint64 categoria, const QString& ufOrigem, const QString& ufDestino, int natureza,
+                                               int enquadramento, qint64 classificacaoFiscal, const QDateTime& dataEntrada);
+// 14 values.
+TRetornaRegra BuscaParametroImpostoEntradaIPI(qint64 categoria, qint64 classificacaoFiscal, qint64 entidade, const QDateTime& dataEntrada);
+// 19 values.
+TRetornaRegra BuscaParametroImpostoEntradaPISCOFINS(qint64 categoria, qint64 classificacaoFiscal, int enquadramento, qint64 entidade,
+                                                    const QDateTime& dataEntrada);
+
+// Whether a lookup found a rule.
+inline bool RegraEncontrada(const TRetornaRegra& r) { return !r.isEmpty() && r.at(0).toLongLong() > 0; }
+
+}  // namespace purchase::taxrules

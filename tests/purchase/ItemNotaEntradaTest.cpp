@@ -1,0 +1,527 @@
+// The item screen of a purchase note on a clone of the demo, opened from the note screen's item
+// list as a clerk does ("Adiciona", "Modifica"): store and close, store and next, leave with and
+// without changes, a new item stored early by a page change and then dropped, the retention
+// refusal, a failing store that keeps what was typed, the height by the lower pages and the
+// screen kept on the monitor, a closed note read-only.
+#include <gtest/gtest.h>
+
+#include "billing/FaturamentoTeste.h"
+#include "fixtures/LayoutCheck.h"
+#include "frame/U_Erro.h"
+#include "platform/rtl/Abort.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Screens.h"
+#include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchase/U_Nota_Entrada_Novo.h"
+#include "purchase/item/U_Nota_Entrada_Detalhe_Item_Novo.h"
+
+using namespace platform::ui;
+using purchase::TF_Nota_Entrada_Detalhe_Novo;
+using purchase::TF_Nota_Entrada_Novo;
+using Item = purchase::item::TF_Nota_Entrada_Detalhe_Item_Novo;
+using D = TF_Nota_Entrada_Detalhe_Novo;
+
+namespace {
+
+// The demo's notes: 2760 of the purchase category (items 27601, 27602), 2761 of the asset
+// category (item 27611), 2762 of the import category, 2502 closed (item 25021).
+constexpr long long kNotaItemCompra = 2760, kNotaItemAtivo = 2761, kNotaItemFechada = 2502;
+const char kPerguntaItem[] = "Dados alterados. Deseja gravar o registro?";
+
+class ItemNotaEntrada : public billingtest::BibliotecaClonada {
+protected:
+    void SetUp() override {
+        iniciaClone("t_item_nota_entrada_");
+        purchase::item::RegistraItemNotaEntrada();
+    }
+    void TearDown() override {
+        if (modulo) modulo->Free();
+        ScreenRegistry::Unregister(QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Novo"));
+        BibliotecaClonada::TearDown();
+    }
+    // The note screen on a stored note, driven by `passos`, then left without saving the header.
+    void nota(long long chave, const std::function<void(D&)>& passos) {
+        if (modulo) modulo->Free();
+        modulo = Form::Create<TF_Nota_Entrada_Novo>(nullptr);
+        modulo->FormShow(modulo);
+        script.ExpectModal("F_Nota_Entrada_Detalhe_Novo", [&](Form& f) {
+            auto& d = static_cast<D&>(f);
+            passos(d);
+            if (!d.isVisible()) return;
+            if (d.MainTable->Editing()) d.MainTable->Cancel();
+            d.MainTable->CancelUpdates();
+            d.B_Sair->Press();
+        });
+        ASSERT_TRUE(modulo->Q_Nota_Entrada->Locate("SEQUENCIAL_NOTA_ENTRADA", chave));
+        modulo->B_Altera->Press();
+        EXPECT_TRUE(script.Done());
+    }
+    // "Modifica" on the list's row of the item, the item screen driven by `passos`.
+    void modifica(D& d, long long item, const std::function<void(Item&)>& passos) {
+        ASSERT_TRUE(d.Q_Item_Entrada->Locate("SEQUENCIAL_ITEM_ENTRADA", item));
+        script.ExpectModal("F_Nota_Entrada_Detalhe_Item_Novo", [&](Form& f) { passos(static_cast<Item&>(f)); });
+        d.b_modifica_item->Press();
+    }
+    static void digita(Item& t, DBEdit* campo, const QString& texto) {
+        t.SetActiveControl(campo);
+        campo->TypeText(texto);
+        t.SetActiveControl(t.DBEdit3);
+    }
+    std::string item(long long chave, const char* colunas) {
+        return valorSql(std::string("SELECT concat_ws('|', ") + colunas + ") FROM velmo_mat.item_entrada WHERE sequencial_item_entrada = " +
+                        std::to_string(chave));
+    }
+    // The rows the item screen may write, counted.
+    std::string contagem() {
+        return valorSql(
+            "SELECT concat_ws('|', (SELECT count(*) FROM velmo_mat.item_entrada), (SELECT count(*) FROM velmo_mat.objeto_custo_item_entrada))");
+    }
+
+    QPointer<TF_Nota_Entrada_Novo> modulo;
+};
+
+}  // namespace
+
+TEST_F(ItemNotaEntrada, ModifyOpensTheItemAndStoreKeepsTheNewQuantityInTheNotesList) {
+    nota(kNotaItemCompra, [&](D& d) {
+        modifica(d, 27601, [&](Item& t) {
+            EXPECT_EQ(t.Caption(), QStringLiteral("Detalhes Item Entrada"));
+            EXPECT_EQ(t.MainTable, d.Q_Item_Entrada);
+            EXPECT_EQ(t.MainTable->State(), platform::db::DataSetState::Edit);
+            EXPECT_EQ(t.DBEdit1->text(), QStringLiteral("25001"));
+            EXPECT_TRUE(layout::OkAt(t, t.size()));
+            digita(t, t.DBEdit13, QStringLiteral("2,5"));
+            t.B_Grava->Press();
+            EXPECT_FALSE(t.isVisible());
+        });
+        ASSERT_TRUE(d.Q_Item_Entrada->Locate("SEQUENCIAL_ITEM_ENTRADA", 27601));
+        EXPECT_EQ(d.Q_Item_Entrada->FieldByName("QUANTIDADE_CONVERSAO").AsDecimal().toString(), QStringLiteral("2.5000"));
+    });
+    EXPECT_EQ(item(27601, "quantidade_conversao, codigo_material, utilizacao"), "2.5000|25001|C");
+}
+
+TEST_F(ItemNotaEntrada, LeavingWithAChangeAsksAndTheAnswersKeepDropOrStay) {
+    struct Caso {
+        int resposta;
+        const char* gravado;
+        bool aberta;
+    } casos[] = {
+        {mrNo, "1.5000", false},
+        {mrYes, "3.0000", false},
+        {mrCancel, "1.5000", true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.resposta);
+        adminSql("UPDATE velmo_mat.item_entrada SET quantidade_conversao = 1.5 WHERE sequencial_item_entrada = 27601");
+        const std::string antes = contagem();
+        nota(kNotaItemCompra, [&](D& d) {
+            modifica(d, 27601, [&](Item& t) {
+                digita(t, t.DBEdit13, QStringLiteral("3"));
+                script.Expect("MessageDlg", QString::fromUtf8(kPerguntaItem), c.resposta);
+                t.B_Sair->Press();
+                EXPECT_EQ(t.isVisible(), c.aberta);
+                if (!c.aberta) return;
+                script.Expect("MessageDlg", QString::fromUtf8(kPerguntaItem), int(mrNo));
+                t.B_Sair->Press();
+            });
+        });
+        EXPECT_EQ(item(27601, "quantidade_conversao"), c.gravado);
+        EXPECT_EQ(contagem(), antes);
+    }
+}
+
+TEST_F(ItemNotaEntrada, LeavingWithoutAChangeAsksNothing) {
+    nota(kNotaItemCompra, [&](D& d) {
+        modifica(d, 27602, [&](Item& t) {
+            t.B_Sair->Press();
+            EXPECT_FALSE(t.isVisible());
+        });
+    });
+    EXPECT_EQ(item(27602, "quantidade_conversao"), "1.0000");
+}
+
+// A new item is stored when the clerk turns to a lower page; answering No at the close removes
+// it again with what hangs on it.
+TEST_F(ItemNotaEntrada, ANewItemStoredByAPageChangeIsGoneAfterNo) {
+    adminSql("UPDATE velmo_mat.categoria_nota_entrada SET importacao = 1 WHERE id_categoria_nota_entrada = 2704");
+    const std::string antes = contagem();
+    qint64 chave = 0;
+    nota(kNotaItemAtivo, [&](D& d) {
+        script.ExpectModal("F_Nota_Entrada_Detalhe_Item_Novo", [&](Form& f) {
+            auto& t = static_cast<Item&>(f);
+            EXPECT_EQ(t.MainTable->State(), platform::db::DataSetState::Insert);
+            digita(t, t.DBEdit1, QStringLiteral("25002"));
+            digita(t, t.DBEdit11, QStringLiteral("2501"));
+            digita(t, t.DBEdit13, QStringLiteral("1"));
+            chave = t.MainTable->FieldByName("SEQUENCIAL_ITEM_ENTRADA").AsInteger();
+            t.PageControl1->setCurrentWidget(t.tsImportacao);
+            EXPECT_EQ(item(chave, "codigo_material"), "25002");
+            adminSql("INSERT INTO velmo_mat.objeto_custo_item_entrada (id_objeto_custo_item_entrada, sequencial_nota_entrada, codigo_material, "
+                     "codigo_almoxarifado, valor) VALUES (27690, 2761, '25002', 2501, 10)");
+            digita(t, t.DBEdit13, QStringLiteral("2"));
+            script.Expect("MessageDlg", QString::fromUtf8(kPerguntaItem), int(mrNo));
+            t.B_Sair->Press();
+            EXPECT_FALSE(t.isVisible());
+        });
+        d.b_add_item->Press();
+    });
+    EXPECT_NE(chave, 0);
+    EXPECT_EQ(item(chave, "codigo_material"), "");
+    EXPECT_EQ(contagem(), antes);
+}
+
+TEST_F(ItemNotaEntrada, RetentionWithoutTaxOrServiceTypeIsRefusedAndTheRowStaysInEdit) {
+    nota(kNotaItemCompra, [&](D& d) {
+        modifica(d, 27601, [&](Item& t) {
+            t.PageControl2->setCurrentWidget(t.tsPrevidencia);
+            t.chkPossuiContribuicao->Press();
+            script.Expect("MessageDlg",
+                          QString::fromUtf8("Atenção! Esta Nota exige que seja informado o Tipo Imposto e Tipo Serviço do item da Nota de Entrada!"),
+                          int(mrOk));
+            t.B_Grava->Press();
+            EXPECT_TRUE(t.isVisible());
+            EXPECT_EQ(t.MainTable->State(), platform::db::DataSetState::Edit);
+            digita(t, t.DBEditTipoImposto, QStringLiteral("1"));
+            digita(t, t.DBEditTipoServico, QStringLiteral("2"));
+            t.B_Grava->Press();
+            EXPECT_FALSE(t.isVisible());
+        });
+    });
+    EXPECT_EQ(item(27601, "prev_possui_contribuicao, codigo_tipo_imposto, codigo_tipo_servico"), "1|1|2");
+}
+
+TEST_F(ItemNotaEntrada, AFailingStoreShowsTheDatabaseMessageAndKeepsWhatWasTyped) {
+    adminSql("ALTER TABLE velmo_mat.item_entrada ADD CONSTRAINT item_entrada_teste_quantidade CHECK (quantidade_conversao < 100) NOT VALID");
+    nota(kNotaItemCompra, [&](D& d) {
+        modifica(d, 27601, [&](Item& t) {
+            digita(t, t.DBEdit13, QStringLiteral("500"));
+            QString erro;
+            script.ExpectModal("F_Erro", [&erro](Form& f) {
+                erro = static_cast<velmo::TF_Erro&>(f).Memo1->toPlainText();
+                static_cast<velmo::TF_Erro&>(f).SpeedButton1->Press();
+            });
+            t.B_Grava->Press();
+            EXPECT_TRUE(erro.contains(QString::fromUtf8("Valor inválido para o campo!"))) << erro.toStdString();
+            EXPECT_TRUE(t.isVisible());
+            EXPECT_EQ(t.MainTable->State(), platform::db::DataSetState::Edit);
+            EXPECT_EQ(t.DBEdit13->text(), QStringLiteral("500,0000"));
+            script.Expect("MessageDlg", QString::fromUtf8(kPerguntaItem), int(mrNo));
+            t.B_Sair->Press();
+        });
+    });
+    EXPECT_EQ(item(27601, "quantidade_conversao"), "1.5000");
+}
+
+TEST_F(ItemNotaEntrada, NewStoresTheItemAndStartsAnEmptyNextOne) {
+    nota(kNotaItemCompra, [&](D& d) {
+        modifica(d, 27602, [&](Item& t) {
+            digita(t, t.DBEdit13, QStringLiteral("4"));
+            t.B_Novo->Press();
+            EXPECT_TRUE(t.isVisible());
+            EXPECT_EQ(t.MainTable->State(), platform::db::DataSetState::Insert);
+            EXPECT_EQ(t.DBEdit1->text(), QString());
+            EXPECT_TRUE(t.DBEdit11->isEnabled());
+            EXPECT_FALSE(t.MainTable->FieldByName("CODIGO_MATERIAL").ReadOnly);
+            EXPECT_FALSE(t.Novo);
+            script.Expect("MessageDlg", QString::fromUtf8(kPerguntaItem), int(mrNo));
+            t.B_Sair->Press();
+        });
+    });
+    EXPECT_EQ(item(27602, "quantidade_conversao"), "4.0000");
+    EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_mat.item_entrada WHERE sequencial_nota_entrada = 2760"), "2");
+}
+
+// The screen comes up centred; one whose bottom then passes the monitor is moved up, 30 pixels
+// clear of its bottom.
+TEST_F(ItemNotaEntrada, TheHeightFollowsTheLowerPagesAndTheScreenStaysOnTheMonitor) {
+    struct Caso {
+        long long nota, item;
+        int altura, monitor, topo;
+    } casos[] = {{kNotaItemCompra, 27601, 515, 600, 600 - 515 - 30}, {kNotaItemAtivo, 27611, 742, 800, 800 - 742 - 30}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nota);
+        nota(c.nota, [&](D& d) {
+            auto* tela = static_cast<Item*>(purchase::F_Nota_Entrada_Detalhe_Item_Novo.get());
+            ASSERT_NE(tela, nullptr);
+            tela->DefineMonitor(QRect(0, 0, 1200, c.monitor));
+            modifica(d, c.item, [&](Item& t) {
+                EXPECT_EQ(t.height(), c.altura);
+                EXPECT_EQ(t.pos().y(), c.topo);
+                // Moved later, it is kept within the monitor without the bottom margin.
+                t.move(-20, c.monitor);
+                EXPECT_EQ(t.pos(), QPoint(0, c.monitor - c.altura));
+                t.move(1000, -5);
+                EXPECT_EQ(t.pos(), QPoint(1200 - t.width(), 0));
+                t.B_Sair->Press();
+            });
+        });
+    }
+}
+
+TEST_F(ItemNotaEntrada, AClosedNoteOpensTheItemReadOnlyAndLeavesWithoutAQuestion) {
+    nota(kNotaItemFechada, [&](D& d) {
+        modifica(d, 25021, [&](Item& t) {
+            EXPECT_FALSE(t.B_Grava->isEnabled());
+            EXPECT_FALSE(t.B_Novo->isEnabled());
+            t.B_Sair->Press();
+            EXPECT_FALSE(t.isVisible());
+        });
+    });
+    EXPECT_EQ(item(25021, "quantidade_conversao"), "1.5000");
+}
+
+TEST_F(ItemNotaEntrada, TheDialogsOfTheScreenAreNotAvailableUntilTheirModulesRegisterThem) {
+    nota(kNotaItemCompra, [&](D&) {
+        auto* tela = static_cast<Item*>(purchase::F_Nota_Entrada_Detalhe_Item_Novo.get());
+        ASSERT_NE(tela, nullptr);
+        for (const char* nome : {"TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo", "TF_NotaEntradaDetalheItemAdicao_Novo",
+                                 "TF_Nota_Entrada_Detalhe_Item_RegrasImposto"}) {
+            script.Expect("MessageDlg", QString::fromUtf8(kTelaNaoDisponivel), int(mrOk));
+            EXPECT_THROW(tela->AbreDialogo(nome), rtl::EAbort);
+        }
+    });
+}
+
+// Every stored column the screen edits is a field of the list's row.
+TEST_F(ItemNotaEntrada, EveryColumnTheScreenBindsIsAFieldOfTheItemRow) {
+    nota(kNotaItemCompra, [&](D& d) {
+        QStringList faltam;
+        for (QObject* o : purchase::F_Nota_Entrada_Detalhe_Item_Novo->findChildren<QObject*>()) {
+            auto* l = dynamic_cast<DataLink*>(o);
+            if (!l || l->DataField.isEmpty() || l->Source() == nullptr) continue;
+            if (l->DataSet() && l->DataSet() != d.Q_Item_Entrada) continue;
+            if (!d.Q_Item_Entrada->FindField(l->DataField)) faltam << l->DataField;
+        }
+        faltam.removeDuplicates();
+        // Descriptions and totals the list's query will bring; the screen shows them read-only.
+        static const QStringList leitura = {
+            "DESCRICAO_SITUACAO_TRIBUTARIA", "DESC_CST_OBS_ICMS", "DESCRICAO_SITUACAO_IPI", "DESCRICAO_BASE_CREDITO",
+            "DESCRICAO_TIPO_CREDITO", "DESCRICAO_SITUACAO_PIS_COFINS", "DESCRICAO_TIPO_IMPOSTO", "DESCRICAO_TIPO_SERVICO",
+            "PREV_VALOR_PROCESSO_PRINCIPAL", "PREV_TOTAL_PRINCIPAL", "PREV_VALOR_PROCESSO_ADICIONAL", "PREV_TOTAL_ADICIONAL",
+            "PREV_TOTAL_GERAL", "DESC_CATEGORIA", "DESC_MARCA_BEM", "DESC_MODELO_BEM", "DESC_OBJETO_CUSTO", "DESC_LOCAL",
+            "DESC_AGREGADO", "RAZAO_FORNECEDOR_EXPORTADOR", "NOME_INTERMEDIADOR", "DESCRICAO_NATUREZA_OPERACAO",
+            "DESC_UNIDADE_ENTRADA", "CODIGO_NCM", "CODIGO_BEM", "CODIGO_MARCA_BEM", "CODIGO_MODELO_BEM", "CODIGO_AGREGADO",
+            "CODIGO_FORNECEDOR_EXPORTADOR"};
+        for (const QString& c : leitura) faltam.removeAll(c);
+        EXPECT_TRUE(faltam.isEmpty()) << faltam.join(' ').toStdString();
+    });
+}
+
+// What each note's category and company show of the item's pages.
+TEST_F(ItemNotaEntrada, ThePagesShownFollowTheCategoryAndTheCompanysCountry) {
+    struct Caso {
+        const char* nome;
+        long long nota, item;
+        const char* ajuste;  // the clone's data for the case
+        bool patrimonio, importacao, caixas, icms, iva;
+    } casos[] = {
+        {"compra", kNotaItemCompra, 27601, "", false, false, false, true, false},
+        {"ativo", kNotaItemAtivo, 27611, "", true, false, false, true, false},
+        {"importação", 2762, 27621, "", false, true, false, true, false},
+        {"país 5860", kNotaItemCompra, 27601, "UPDATE velmo.config_velmo SET codigo_pais_empresa = 5860", false, false, false, false, true},
+        {"caixas", kNotaItemCompra, 27601, "UPDATE velmo.config_velmo SET codigo_pais_empresa = NULL; UPDATE velmo_mat.categoria_nota_entrada SET utiliza_quantidade_caixa = 1 WHERE id_categoria_nota_entrada = 2701",
+         false, false, true, true, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (*c.ajuste) adminSql(c.ajuste);
+        nota(c.nota, [&](D& d) {
+            modifica(d, c.item, [&](Item& t) {
+                EXPECT_EQ(t.tsPatrimonio->TabVisible(), c.patrimonio);
+                EXPECT_EQ(t.tsImportacao->TabVisible(), c.importacao);
+                EXPECT_EQ(t.DBEdit19->isVisible(), c.caixas);
+                EXPECT_EQ(t.tsICMS->TabVisible(), c.icms);
+                EXPECT_EQ(t.tsIVA->TabVisible(), c.iva);
+                EXPECT_EQ(t.PageControl2->ActivePage(), c.iva ? t.tsIVA : t.tsICMS);
+                EXPECT_EQ(t.cbIcms->isVisible(), !c.iva);
+                EXPECT_EQ(t.grpEstoque->height(), c.iva ? 45 : 89);
+                t.B_Sair->Press();
+            });
+        });
+    }
+}
+
+TEST_F(ItemNotaEntrada, TheAssetModeLaysOutTheAssetPage) {
+    struct Caso {
+        const char* modo;
+        const char* quantidade;
+        bool agregado, codigoInicial, localizacao;
+    } casos[] = {{"A", "1", true, true, false}, {"A", "2", false, true, false}, {"T", "1", false, true, false}, {"R", "1", false, false, true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.modo) + c.quantidade);
+        adminSql(std::string("UPDATE velmo_mat.categoria_nota_entrada SET operacao_controle_patrimonial = '") + c.modo +
+                 "' WHERE id_categoria_nota_entrada = 2704; UPDATE velmo_mat.item_entrada SET quantidade_conversao = " + c.quantidade +
+                 " WHERE sequencial_item_entrada = 27611");
+        nota(kNotaItemAtivo, [&](D& d) {
+            modifica(d, 27611, [&](Item& t) {
+                EXPECT_EQ(t.vOperacaoControlePatrimonial, QString::fromLatin1(c.modo));
+                EXPECT_EQ(t.tsAgregado->TabVisible(), c.agregado);
+                EXPECT_EQ(t.DBEdit34->isVisible(), c.codigoInicial);
+                EXPECT_EQ(t.DBEdit29->isVisible(), !c.codigoInicial);
+                EXPECT_EQ(t.pgcPatrimonio->ActivePage() == t.tsLocalizacao, c.localizacao);
+                t.B_Sair->Press();
+            });
+        });
+    }
+}
+
+TEST_F(ItemNotaEntrada, AnImportedNoteLeavesOnlyTheUnitTheBoxesAndTheIpiValueWritable) {
+    adminSql("UPDATE velmo_mat.nota_entrada SET importada = 1 WHERE sequencial_nota_entrada = 2760");
+    nota(kNotaItemCompra, [&](D& d) {
+        modifica(d, 27601, [&](Item& t) {
+            EXPECT_TRUE(t.DBEdit13->isReadOnly());
+            EXPECT_TRUE(t.DBEdit3->isReadOnly());
+            EXPECT_FALSE(t.DBEdit15->isReadOnly());
+            EXPECT_FALSE(t.DBEdit19->isReadOnly());
+            EXPECT_TRUE(t.DBLookupComboBoxUnidade->isEnabled());
+            t.B_Sair->Press();
+        });
+    });
+}
+
+namespace {
+// The item screen whose later routines only say they were called.
+class ItemGravado : public Item {
+public:
+    using Item::Item;
+    QStringList chamadas;
+    bool CalculaDifalCte() override { return chamadas << QStringLiteral("CalculaDifalCte"), false; }
+    void HabilitaIcmsDestacadoNfe(int t) override { chamadas << QStringLiteral("HabilitaIcmsDestacadoNfe %1").arg(t); }
+    void verifica_situacao(const QString& a, const QString& b, const QString& c) override {
+        chamadas << QStringLiteral("verifica_situacao %1 %2 %3").arg(a, b, c);
+    }
+    void ConfiguraTributacaoMonofasica(bool p) override { chamadas << QStringLiteral("ConfiguraTributacaoMonofasica %1").arg(p); }
+    void VerificaAplicacaoDireta() override { chamadas << QStringLiteral("VerificaAplicacaoDireta"); }
+    void DBEdit20Exit() override { chamadas << QStringLiteral("DBEdit20Exit"); }
+    void DBEdit38Exit() override { chamadas << QStringLiteral("DBEdit38Exit"); }
+    void DBEdit51Exit() override { chamadas << QStringLiteral("DBEdit51Exit"); }
+    void VerificaImpostoEntradaAutomatico() override { chamadas << QStringLiteral("VerificaImpostoEntradaAutomatico"); }
+    void MarcaCreditaDiferencialAliquota() override { chamadas << QStringLiteral("MarcaCreditaDiferencialAliquota"); }
+};
+}  // namespace
+
+// "Novo" shows the next item from a clean state, the later routines called in their order.
+TEST_F(ItemNotaEntrada, TheShowCallsTheLaterRoutinesInOrderAndNewShowsFromACleanState) {
+    ScreenRegistry::Register({QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Novo"),
+                              [](Form* dono) -> Form* { return Form::Create<ItemGravado>(dono); }});
+    adminSql("UPDATE velmo_mat.item_entrada SET codigo_situacao_tributaria = '061', situacao_ipi = '50', situacao_pis = '50', "
+             "valor_frete = 3 WHERE sequencial_item_entrada = 27602");
+    nota(kNotaItemCompra, [&](D& d) {
+        modifica(d, 27602, [&](Item& t) {
+            auto& g = static_cast<ItemGravado&>(t);
+            EXPECT_EQ(g.chamadas.join('|'),
+                      QStringLiteral("CalculaDifalCte|HabilitaIcmsDestacadoNfe 0|verifica_situacao 061 50 50|ConfiguraTributacaoMonofasica 0|"
+                                     "VerificaAplicacaoDireta|DBEdit20Exit|DBEdit38Exit|DBEdit51Exit|VerificaImpostoEntradaAutomatico|"
+                                     "MarcaCreditaDiferencialAliquota"));
+            EXPECT_TRUE(g.V_TributacaoMonofasica);
+            EXPECT_EQ(g.valor_frete_Old, 3);
+            g.chamadas.clear();
+            t.B_Novo->Press();
+            EXPECT_EQ(g.chamadas.join('|'),
+                      QStringLiteral("CalculaDifalCte|HabilitaIcmsDestacadoNfe -1|ConfiguraTributacaoMonofasica 0|VerificaAplicacaoDireta|"
+                                     "DBEdit20Exit|DBEdit38Exit|DBEdit51Exit|VerificaImpostoEntradaAutomatico|MarcaCreditaDiferencialAliquota"));
+            EXPECT_FALSE(g.V_TributacaoMonofasica);
+            EXPECT_EQ(g.valor_frete_Old, 0);
+            EXPECT_EQ(g.V_CodigoTipoTributacao, -1);
+            script.Expect("MessageDlg", QString::fromUtf8(kPerguntaItem), int(mrNo));
+            t.B_Sair->Press();
+        });
+    });
+}
+
+// Rounding is the database's ROUND, halves away from zero, without asking the database.
+TEST_F(ItemNotaEntrada, RedondaGivesWhatTheDatabasesRoundGives) {
+    struct Caso {
+        const char* valor;
+        int casas;
+    } casos[] = {{"0.125", 2}, {"-1.005", 2}, {"2.5", 0}, {"-2.5", 0}, {"1.23456789", 4}, {"10.00005", 4}, {"7", 2}, {"0.0049", 2}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.valor);
+        const std::string banco =
+            valorSql(std::string("SELECT round(CAST('") + c.valor + "' AS numeric), " + std::to_string(c.casas) + ")");
+        EXPECT_EQ(Item::Redonda(rtl::Decimal::fromString(QString::fromLatin1(c.valor)), c.casas).toString().toStdString(), banco);
+    }
+}
+
+// The unit cost the store writes, by the credits and additions of the item.
+TEST_F(ItemNotaEntrada, TheUnitCostTakesOffCreditsAndAddsWhatTheItemCarries) {
+    struct Caso {
+        const char* nome;
+        const char* ajuste;
+        const char* custo;
+    } casos[] = {
+        // 60.00 + 6.00 + 3.00 of the complements, over 1.5.
+        {"cadeia", "", "46.0000"},
+        // ICMS 10 % on the unreduced base when the reduction is 100 %.
+        {"redução 100", "credita_icms = 1, aliquota_icms = 10, reducao_base_icms = 100", "42.0000"},
+        {"DIF sem marca", "credita_diferencial_aliquota = 0, valor_diferencial_aliquota = 5", "49.3333"},
+        {"ST retido", "credita_icms_st = 1, valor_icms_st = 0, valor_icms_st_retido = 3", "48.0000"},
+        {"ST e retido", "credita_icms_st = 1, valor_icms_st = 2, valor_icms_st_retido = 3", "47.3333"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        adminSql("UPDATE velmo_mat.item_entrada SET credita_icms = 0, aliquota_icms = 0, reducao_base_icms = 0, valor_diferencial_aliquota = 0, "
+                 "credita_icms_st = 0, valor_icms_st = 0, valor_icms_st_retido = 0 WHERE sequencial_item_entrada = 27601");
+        if (*c.ajuste) adminSql(std::string("UPDATE velmo_mat.item_entrada SET ") + c.ajuste + " WHERE sequencial_item_entrada = 27601");
+        nota(kNotaItemCompra, [&](D& d) {
+            modifica(d, 27601, [&](Item& t) {
+                digita(t, t.DBEdit13, QStringLiteral("1,5"));
+                t.B_Grava->Press();
+            });
+        });
+        EXPECT_EQ(item(27601, "valor_unitario"), c.custo);
+    }
+}
+
+TEST_F(ItemNotaEntrada, ALoopingChainOfComplementsWarnsAndLeavesTheCost) {
+    adminSql("UPDATE velmo_mat.nota_entrada SET nota_complemento = 2764, serie_complemento = '1' WHERE sequencial_nota_entrada = 2760");
+    nota(kNotaItemCompra, [&](D& d) {
+        modifica(d, 27601, [&](Item& t) {
+            script.Expect("MessageDlg", QString::fromUtf8("Cadeia de notas complementares em ciclo: nota 2760 série 1."), int(mrOk));
+            digita(t, t.DBEdit13, QStringLiteral("1,5"));
+            EXPECT_EQ(t.MainTable->FieldByName("VALOR_UNITARIO").AsDecimal(), rtl::Decimal(40));
+            // The store leaves the focused edit and costs again: each walk warns.
+            for (int i = 0; i < 2; ++i)
+                script.Expect("MessageDlg", QString::fromUtf8("Cadeia de notas complementares em ciclo: nota 2760 série 1."), int(mrOk));
+            t.B_Grava->Press();
+        });
+    });
+    EXPECT_EQ(item(27601, "valor_unitario"), "40.0000");
+}
+
+TEST_F(ItemNotaEntrada, ADiscountAboveTheGoodsValueIsRefusedAndAPriceWithoutQuantityToo) {
+    nota(kNotaItemCompra, [&](D& d) {
+        modifica(d, 27601, [&](Item& t) {
+            digita(t, t.DBEdit13, QStringLiteral("2"));
+            digita(t, t.DBEdit3, QStringLiteral("5"));
+            script.Expect("MessageDlg", QString::fromUtf8("O Valor do Desconto não pode ser maior que o Total de Produtos/Serviços."), int(mrOk));
+            digita(t, t.DBEdit17, QStringLiteral("11"));
+            EXPECT_EQ(t.MainTable->FieldByName("VALOR_DESCONTO_ITEM").AsDecimal(), rtl::Decimal(0));
+            EXPECT_EQ(t.MainTable->FieldByName("VALOR_MERCADORIA").AsDecimal(), rtl::Decimal(10));
+            // A goods value typed with no quantity gives no price: nothing infinite is written.
+            digita(t, t.DBEdit3, QStringLiteral("0"));
+            digita(t, t.DBEdit13, QStringLiteral("0"));
+            script.Expect("MessageDlg", QString::fromUtf8("Não é possível calcular o Valor Unitário com Quantidade Compra zero ou desconto de 100%."),
+                          int(mrOk));
+            digita(t, t.DBEdit14, QStringLiteral("30"));
+            EXPECT_EQ(t.MainTable->FieldByName("VALOR_UNITARIO_ITEM").AsDecimal(), rtl::Decimal(0));
+            script.Expect("MessageDlg", QString::fromUtf8(kPerguntaItem), int(mrNo));
+            t.B_Sair->Press();
+        });
+    });
+}
+
+// The note's discount edit is free only while no item carries a discount; "S" writes the sum.
+TEST_F(ItemNotaEntrada, TheNoteDiscountFollowsTheItemsDiscounts) {
+    adminSql("UPDATE velmo_mat.item_entrada SET valor_desconto_item = 2 WHERE sequencial_item_entrada = 27602");
+    nota(kNotaItemCompra, [&](D& d) {
+        auto* tela = static_cast<Item*>(purchase::F_Nota_Entrada_Detalhe_Item_Novo.get());
+        EXPECT_FALSE(tela->configurarCampoDesconto(0, rtl::Decimal(0), QStringLiteral("N")));
+        EXPECT_FALSE(d.DBEdit8->isEnabled());
+        EXPECT_EQ(d.MainTable->FieldByName("DESCONTOS").AsDecimal(), rtl::Decimal(0));
+        tela->configurarCampoDesconto(27601, rtl::Decimal(3), QStringLiteral("S"));
+        EXPECT_EQ(d.MainTable->FieldByName("DESCONTOS").AsDecimal(), rtl::Decimal(5));
+        EXPECT_TRUE(tela->configurarCampoDesconto(27602, rtl::Decimal(0), QStringLiteral("N")));
+        EXPECT_TRUE(d.DBEdit8->isEnabled());
+    });
+}
