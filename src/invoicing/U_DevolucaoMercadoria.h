@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariant>
 
+#include "platform/ui/Dialogs.h"
+
 namespace platform::db {
 class DataSet;
 }
@@ -46,6 +48,9 @@ public:
     QVariant placa_veiculo, numero_lacre, sequencial_transportadora;
     // The receivable title of the returned sale, which the return detail shows.
     QVariant sequencial_titulo_receber;
+
+    // The print dialog the return-note layouts that ask for a printer open first.
+    platform::ui::DialogoImpressao PrintDialog1;
 
     // Written by the wizard.
     qint64 id_devolucao_pedido = 0;

@@ -12,6 +12,8 @@
 // and the header that declares it goes into the includes below.
 #include "printing/U_ImpressaoDuplicata.h"
 #include "printing/U_ImpressaoNotaSaida.h"
+#include "printing/returns/U_ImpressaoNotaDevolucao.h"
+#include "printing/standalone/U_ImpressaoNotaAvulsa.h"
 #include "slips/U_ImpressaoBoleto.h"
 
 #define VELMO_TABELA_IMPRESSAO(X, N) \
@@ -48,11 +50,11 @@
     N(ex_impressao_nota_devolucao_dastrova, B, NotaDevolucao) \
     N(ex_ImpressaoNotaDevolucaoDastrovaNovo, B, NotaDevolucao) \
     N(ex_impressao_nota_devolucao_mirvosa, B, NotaDevolucao) \
-    N(ex_impressao_nota_devolucao_dromesk, B, NotaDevolucao) \
-    N(ex_impressao_nota_devolucao_dromesk_continuo, B, NotaDevolucao) \
-    N(ex_impressao_nota_devolucao_dromesk_drelvan, B, NotaDevolucao) \
+    X(ex_impressao_nota_devolucao_dromesk, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoDromesk) \
+    X(ex_impressao_nota_devolucao_dromesk_continuo, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoDromeskContinuo) \
+    X(ex_impressao_nota_devolucao_dromesk_drelvan, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoDromeskDrelvan) \
     N(ex_impressao_nota_devolucao_dromesk_fostrel, B, NotaDevolucao) \
-    N(ex_impressao_nota_devolucao_dromesk_mesrok, B, NotaDevolucao) \
+    X(ex_impressao_nota_devolucao_dromesk_mesrok, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoDromeskMeskor) \
     N(ex_impressao_nota_devolucao_dromesk_poltrava, B, NotaDevolucao) \
     N(ex_impressao_nota_devolucao_palvint, B, NotaDevolucao) \
     N(ex_impressao_nota_devolucao_palvintcp, B, NotaDevolucao) \
@@ -64,7 +66,7 @@
     N(ex_impressao_nota_devolucao_ostravel, B, NotaDevolucao) \
     N(ex_impressao_nota_devolucao_weskal, B, NotaDevolucao) \
     /* Stand-alone invoices */ \
-    N(ex_ImpressaoNotaAvulsaQuelmar, B, NotaAvulsa) \
+    X(ex_ImpressaoNotaAvulsaQuelmar, B, NotaAvulsa, printing::ImpressaoNotaAvulsaQuelmar) \
     N(ex_impressao_nota_avulsa_yorvel, B, NotaAvulsa) \
     N(ex_impressao_nota_avulsa_coprenta, B, NotaAvulsa) \
     N(ex_impressao_nota_avulsa_nurvesta, B, NotaAvulsa) \
@@ -76,9 +78,9 @@
     N(ex_impressao_nota_avulsa_mirvosa, B, NotaAvulsa) \
     N(ex_impressao_nota_avulsa_dromesk, B, NotaAvulsa) \
     N(ex_impressao_nota_avulsa_dromesk_continuo, B, NotaAvulsa) \
-    N(ex_impressao_nota_avulsa_dromesk_drelvan, B, NotaAvulsa) \
+    X(ex_impressao_nota_avulsa_dromesk_drelvan, B, NotaAvulsa, printing::ImpressaoNotaAvulsaDromeskDrelvan) \
     N(ex_impressao_nota_avulsa_dromesk_fostrel, B, NotaAvulsa) \
-    N(ex_impressao_nota_avulsa_dromesk_meskor, B, NotaAvulsa) \
+    X(ex_impressao_nota_avulsa_dromesk_meskor, B, NotaAvulsa, printing::ImpressaoNotaAvulsaDromeskMeskor) \
     N(ex_impressao_nota_avulsa_dromesk_poltrava, B, NotaAvulsa) \
     N(ex_impressao_nota_avulsa_palvint, B, NotaAvulsa) \
     N(ex_impressao_nota_avulsa_palvintcp, B, NotaAvulsa) \

@@ -3,6 +3,7 @@
 #include "frame/U_Impressao.h"
 #include "frame/U_VELMO.h"
 #include "invoicing/U_Nota_Faturada.h"
+#include "platform/print/DotMatrixPrinter.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
 #include "platform/ui/Application.h"
@@ -28,11 +29,12 @@ QString telaDaRotina(velmo::TipoDocumento tipo) {
         case TipoDocumento::Boleto:
             return QStringLiteral("imprime boletos pela tela de boletos das notas faturadas, com o banco e o número do "
                                   "primeiro boleto");
-        case TipoDocumento::NotaSaidaAvulsaServico:
-        case TipoDocumento::NotaAvulsa: return QStringLiteral("imprime pela tela de notas avulsas");
-        case TipoDocumento::NotaDevolucao: return QStringLiteral("imprime pela tela de notas de devolução");
+        case TipoDocumento::NotaSaidaAvulsaServico: return QStringLiteral("imprime pela tela de notas avulsas");
         case TipoDocumento::CertificadoSanitario:
         case TipoDocumento::GuiaTransito: return QStringLiteral("imprime pela tela de certificados e guias de trânsito");
+        // These print by key.
+        case TipoDocumento::NotaAvulsa:
+        case TipoDocumento::NotaDevolucao:
         case TipoDocumento::NotaSaida: break;
     }
     return QString();
@@ -49,6 +51,21 @@ ResultadoImpressaoHost ImprimePorChaves(const QString& nome, const std::vector<l
     }
     bool impresso = false;
     platform::ui::Dispatch(nullptr, [&] {
+        if (rotina->tipo == velmo::TipoDocumento::NotaDevolucao || rotina->tipo == velmo::TipoDocumento::NotaAvulsa) {
+            // Return ids or hand-made note keys under key 0, an owner without a rural property,
+            // a printer of its own.
+            if (chaves.empty())
+                throw rtl::Exception(rotina->tipo == velmo::TipoDocumento::NotaDevolucao
+                                         ? QStringLiteral("Informe os números das devoluções a imprimir.")
+                                         : QStringLiteral("Informe as chaves das notas avulsas a imprimir."));
+            velmo::LimpaClausulaIn(0);
+            for (long long chave : chaves) velmo::InsereClausulaIn(0, chave);
+            QObject dono;
+            platform::print::DotMatrixPrinter impressora(&dono);
+            velmo::ExecutaImpressao(rotina->tipo, nome, &dono, &impressora);
+            impresso = true;
+            return;
+        }
         if (rotina->tipo != velmo::TipoDocumento::NotaSaida)
             throw rtl::Exception(QStringLiteral("A rotina de impressão %1 %2: não é impressa por chave de nota.")
                                      .arg(nome.trimmed(), telaDaRotina(rotina->tipo)));

@@ -18,7 +18,8 @@ enum class ResultadoImpressaoHost {
 };
 
 // Runs the routine of the export table by its name on outgoing-note keys, with the arguments
-// its form takes: the invoice routines on the invoiced-notes screen of those keys; a routine
+// its form takes: the invoice routines on the invoiced-notes screen of those keys; the return-note
+// and stand-alone invoice routines on return ids or hand-made note keys, with an owner without a rural property and a printer of their own; a routine
 // that prints from a screen a host does not open (slips, duplicates, stand-alone notes) is
 // refused with a message naming it. Every failure is shown to the user through the library's
 // error handling; nothing escapes.

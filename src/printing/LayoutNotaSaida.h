@@ -140,6 +140,9 @@ struct Produtor {
     QString nome;
 };
 
+// The firm behind the Dromesk forms and its sister firm name the goods of companies 2 and 6.
+std::vector<Produtor> ProdutoresDromesk();
+
 // The line the body text starts on, by the number of item rows: the first rule whose
 // `ateLinhas` is not below the count (0: no upper bound).
 struct LinhaPorLinhas {
@@ -311,9 +314,18 @@ Bloco BlocoResumoIcms(int linha, const int (&colunas)[5], int larguraObservacao)
 Bloco NovoBloco(const QString& id, TipoBloco tipo, std::vector<Campo> campos = {}, const char* condicao = nullptr);
 // The running line set to `linha`.
 Bloco BlocoCursor(const char* id, int linha, const char* condicao = nullptr);
+// The values a difference gives, set on the field.
+void AplicaDiferenca(Campo& c, const Diferenca& d);
+// The difference set on the fields of a block (null: none) whose id it names; raises when none has
+// it, naming the layout and its reference.
+void AplicaDiferencaNoBloco(std::vector<Campo>* campos, const Diferenca& d, const QString& nome,
+                            const QString& nomeReferencia);
 
 // The field `id` of block `bloco` moved to a line and column (-1: unchanged).
 Diferenca Posicao(const char* bloco, const char* id, int linha, int coluna);
+// The field `id` of block `bloco` printing a fixed text instead, or with another mask.
+Diferenca TextoFixo(const char* bloco, const char* id, const char* texto);
+Diferenca OutraMascara(const char* bloco, const char* id, const char* mascara);
 
 // The reference layout with its differences applied; an id that matches nothing raises, so a
 // difference table cannot silently miss.

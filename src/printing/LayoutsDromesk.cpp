@@ -13,6 +13,10 @@ using platform::print::LinhasPorPolegada;
 using platform::print::TamanhoFonte;
 namespace F = platform::print::Fonte;
 
+std::vector<Produtor> ProdutoresDromesk() {
+    return {{2, QStringLiteral("FRIGORIFICO QUINTAVO S/A")}, {6, QStringLiteral("IND. COM. ALIM. NOVA BERLOSA LTDA")}};
+}
+
 namespace leiautesdromesk {
 
 const QString kMoeda = QStringLiteral("###,###,##0.00");
@@ -76,7 +80,7 @@ Bloco origem(int linha, int coluna, int largura) {
     b.coluna = coluna;
     b.largura = largura;
     b.limite = 3;
-    b.produtores = {{2, QStringLiteral("FRIGORIFICO QUINTAVO S/A")}, {6, QStringLiteral("IND. COM. ALIM. NOVA BERLOSA LTDA")}};
+    b.produtores = ProdutoresDromesk();
     return b;
 }
 

@@ -351,7 +351,10 @@ std::vector<Campo>* camposDoBloco(LayoutNotaSaida& l, const QString& bloco) {
     return nullptr;
 }
 
-void aplica(Campo& c, const Diferenca& d) {
+
+}  // namespace
+
+void AplicaDiferenca(Campo& c, const Diferenca& d) {
     if (d.linha >= 0) c.linha = d.linha;
     if (d.coluna >= 0) c.coluna = d.coluna;
     if (d.fonte >= 0) c.fonte = unsigned(d.fonte);
@@ -369,8 +372,6 @@ void aplica(Campo& c, const Diferenca& d) {
         c.alinhamento = d.alinhamento;
     }
 }
-
-}  // namespace
 
 Bloco NovoBloco(const QString& id, TipoBloco tipo, std::vector<Campo> campos, const char* condicao) {
     Bloco b;
@@ -396,31 +397,52 @@ Diferenca Posicao(const char* bloco, const char* id, int linha, int coluna) {
     return d;
 }
 
+Diferenca TextoFixo(const char* bloco, const char* id, const char* texto) {
+    Diferenca d;
+    d.bloco = QString::fromLatin1(bloco);
+    d.id = QString::fromLatin1(id);
+    d.origem = Origem::Fixo;
+    d.dado = QString::fromLatin1(texto);
+    return d;
+}
+
+Diferenca OutraMascara(const char* bloco, const char* id, const char* mascara) {
+    Diferenca d;
+    d.bloco = QString::fromLatin1(bloco);
+    d.id = QString::fromLatin1(id);
+    d.mascara = QString::fromLatin1(mascara);
+    return d;
+}
+
 LayoutNotaSaida Deriva(const LayoutNotaSaida& referencia, const QString& nome, const std::vector<Diferenca>& diferencas) {
     LayoutNotaSaida l = referencia;
     l.nome = nome;
     for (const Diferenca& d : diferencas) {
         if (d.bloco == QLatin1String("*")) {
             for (auto* campos : {&l.camposItem, &l.camposOutraLinha, &l.camposLinhaTexto})
-                for (Campo& c : *campos) aplica(c, d);
+                for (Campo& c : *campos) AplicaDiferenca(c, d);
             for (Bloco& b : l.blocos) {
-                for (Campo& c : b.campos) aplica(c, d);
+                for (Campo& c : b.campos) AplicaDiferenca(c, d);
             }
             continue;
         }
-        std::vector<Campo>* campos = camposDoBloco(l, d.bloco);
-        bool achou = false;
-        if (campos)
-            for (Campo& c : *campos)
-                if (c.id == d.id) {
-                    aplica(c, d);
-                    achou = true;
-                }
-        if (!achou)
-            throw rtl::Exception(QStringLiteral("O leiaute %1 muda o campo %2.%3, que o leiaute %4 não tem.")
-                                     .arg(nome, d.bloco, d.id, referencia.nome));
+        AplicaDiferencaNoBloco(camposDoBloco(l, d.bloco), d, nome, referencia.nome);
     }
     return l;
+}
+
+void AplicaDiferencaNoBloco(std::vector<Campo>* campos, const Diferenca& d, const QString& nome,
+                            const QString& nomeReferencia) {
+    bool achou = false;
+    if (campos)
+        for (Campo& c : *campos)
+            if (c.id == d.id) {
+                AplicaDiferenca(c, d);
+                achou = true;
+            }
+    if (!achou)
+        throw rtl::Exception(QStringLiteral("O leiaute %1 muda o campo %2.%3, que o leiaute %4 não tem.")
+                                 .arg(nome, d.bloco, d.id, nomeReferencia));
 }
 
 const LayoutNotaSaida& LayoutNurvesta() {

@@ -68,6 +68,20 @@ QStringList QuebraTexto(const QString& texto, int largura) {
     return linhas;
 }
 
+std::vector<TextoPosicionado> ParcelasFluindo(const QStringList& textos, int linha, int limiteColuna) {
+    std::vector<TextoPosicionado> r;
+    int coluna = 1;
+    for (const QString& t : textos) {
+        if (coluna + t.size() > limiteColuna) {
+            ++linha;
+            coluna = 1;
+        }
+        r.push_back({linha, coluna, t});
+        coluna += int(t.size()) + 10;
+    }
+    return r;
+}
+
 QString PreencheEspacosQuelmar(const QString& texto, int largura) {
     return texto.size() >= largura ? texto : texto + QString(largura - texto.size(), QLatin1Char(' '));
 }
@@ -801,18 +815,12 @@ void MotorNotaSaida::executaBloco(const Bloco& b) {
         case TipoBloco::ParcelasFluindo: {
             if (layout_.renumeraTitulos) renumeraTitulos();
             Query* f = abreFatura();
-            int linha = b.linha, coluna = 1;
-            for (f->First(); !f->Eof(); f->Next()) {
-                const QString t = f->FieldByName(QStringLiteral("NUMERO_TITULO")).AsString() + QStringLiteral("  ") +
-                                  rtl::DateToStr(f->FieldByName(QStringLiteral("DATA_VENCIMENTO")).AsDate()) + QStringLiteral("  ") +
-                                  rtl::FormatFloat(QStringLiteral("###,###,##0.00"), f->FieldByName(QStringLiteral("VALOR")).AsDecimal());
-                if (coluna + t.size() > b.limiteColuna) {
-                    ++linha;
-                    coluna = 1;
-                }
-                imprime(linha, coluna, t, b.fonte);
-                coluna += int(t.size()) + 10;
-            }
+            QStringList textos;
+            for (f->First(); !f->Eof(); f->Next())
+                textos << f->FieldByName(QStringLiteral("NUMERO_TITULO")).AsString() + QStringLiteral("  ") +
+                              rtl::DateToStr(f->FieldByName(QStringLiteral("DATA_VENCIMENTO")).AsDate()) + QStringLiteral("  ") +
+                              rtl::FormatFloat(QStringLiteral("###,###,##0.00"), f->FieldByName(QStringLiteral("VALOR")).AsDecimal());
+            for (const TextoPosicionado& t : ParcelasFluindo(textos, b.linha, b.limiteColuna)) imprime(t.linha, t.coluna, t.texto, b.fonte);
             break;
         }
         case TipoBloco::TextoCorpo: {

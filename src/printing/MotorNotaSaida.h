@@ -42,6 +42,13 @@ QString MascaraCnpj(const QString& cgc);
 QString MascaraCpf(const QString& cgc);
 // `largura` characters a line, broken on blanks and tabs; a longer word is cut.
 QStringList QuebraTexto(const QString& texto, int largura);
+// Instalment texts flowing from column 1 of `linha`: a text whose end would pass `limiteColuna`
+// starts the next line at column 1; each moves the column on by its length plus 10.
+struct TextoPosicionado {
+    int linha, coluna;
+    QString texto;
+};
+std::vector<TextoPosicionado> ParcelasFluindo(const QStringList& textos, int linha, int limiteColuna);
 // The text followed by blanks up to the width; a longer text unchanged.
 QString PreencheEspacosQuelmar(const QString& texto, int largura);
 

@@ -77,8 +77,8 @@ TEST_F(DemoData, LoadsInAllFourStatesTodayAndYesterday) {
                                                 {9681, "F"}}));
     EXPECT_EQ(todas[demo::RomaneioAutorizadoFilho], "I");   // a child load of an authorised master
     EXPECT_EQ(todas[demo::RomaneioFilhoPendente], "P");    // a child load of a pending master
-    // CNPJs and CPFs carry valid check digits
-    EXPECT_EQ(one("SELECT count(*) FROM (SELECT cgc d FROM velmo_fin.cliente UNION ALL SELECT cgc FROM velmo_fis.empresa "
+    // CNPJs and CPFs carry valid check digits (a customer abroad has none)
+    EXPECT_EQ(one("SELECT count(*) FROM (SELECT cgc d FROM velmo_fin.cliente WHERE uf <> 'EX' UNION ALL SELECT cgc FROM velmo_fis.empresa "
                   "UNION ALL SELECT cgc FROM velmo_ven.transportadora UNION ALL SELECT cpf FROM velmo_rh.funcionario) x "
                   "WHERE velmo_mat.cnpj(d) <> 'S'"),
               "0");
@@ -148,7 +148,7 @@ TEST_F(DemoData, CompanySelectorParametersAndRoutines) {
     Query e;
     e.SetSql(QString::fromUtf8(billing::Q_Empresa_SQL));
     e.Open();
-    ASSERT_EQ(e.RecordCount(), 6);
+    ASSERT_EQ(e.RecordCount(), 7);  // six companies and <Todas>
     EXPECT_EQ(e.FieldByName("RAZAO_SOCIAL").AsString(), QString::fromUtf8("(01) Frigorífico Vale do Iguaçu Ltda"));
     EXPECT_EQ(e.FieldByName("CODIGO_PAIS").AsInteger(), 55);
     e.Last();

@@ -13,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -148,24 +149,52 @@ TEST(ImpressaoDemo, CadaRotinaConstruidaImprimeOuRecusaComMensagemPeloHost) {
                                                                "JOIN velmo_fin.cliente c ON c.codigo_cliente = n.codigo_cliente "
                                                                "WHERE n.sequencial_nota_saida = " + nota));
     ASSERT_GE(cliente.size(), 4);
+    // The return-note routines take a return of the demo, not yet printed, on its own key.
+    const std::string devolucao = valor(conn, "SELECT CAST(min(id_devolucao_cliente) AS text) FROM velmo_ven.devolucao_cliente "
+                                              "WHERE situacao IS NULL");
+    ASSERT_FALSE(devolucao.empty());
+    // The stand-alone routines take a hand-made note of the demo.
+    const std::string avulsa = valor(conn, "SELECT CAST(min(sequencial_nota_saida) AS text) FROM velmo_mat.nota_saida "
+                                           "WHERE origem = 'M' AND codigo_empresa = 4");
+    ASSERT_FALSE(avulsa.empty());
+    QString clienteAvulsa = QString::fromStdString(valor(conn, "SELECT split_part(e.nome, ' ', 1) FROM velmo_mat.nota_saida n "
+                                                               "JOIN velmo_fin.cliente c ON c.codigo_cliente = n.codigo_cliente "
+                                                               "JOIN velmo_ven.entidade e ON e.id_entidade = c.id_entidade "
+                                                               "WHERE n.sequencial_nota_saida = " + avulsa))
+                                .normalized(QString::NormalizationForm_D);
+    clienteAvulsa.remove(QRegularExpression(QStringLiteral("\\p{Mn}")));
+    // The dot-matrix page carries the name without its accents.
+    QString clienteDevolucao = QString::fromStdString(valor(conn, "SELECT split_part(e.nome, ' ', 1) FROM velmo_ven.devolucao_cliente d "
+                                                                        "JOIN velmo_fin.cliente c ON c.codigo_cliente = d.codigo_cliente "
+                                                                        "JOIN velmo_ven.entidade e ON e.id_entidade = c.id_entidade "
+                                                                        "WHERE d.id_devolucao_cliente = " + devolucao))
+                                   .normalized(QString::NormalizationForm_D);
+    clienteDevolucao.remove(QRegularExpression(QStringLiteral("\\p{Mn}")));
     int impressas = 0;
     std::string bruta;  // a routine that sent its job to a printer of the settings
     for (const Exportada& e : kExportadas) {
         SCOPED_TRACE(e.nome);
         // Each routine meets the note as billing left it, not as the routine before printed it.
         valor(conn, "UPDATE velmo_mat.nota_saida SET situacao = 'G' WHERE sequencial_nota_saida = " + nota + " RETURNING 1");
+        const bool porDevolucao = std::string(e.tipo) == "NotaDevolucao";
+        const bool porAvulsa = std::string(e.tipo) == "NotaAvulsa";
+        if (porDevolucao)
+            valor(conn, "UPDATE velmo_ven.devolucao_cliente SET situacao = NULL WHERE id_devolucao_cliente = " + devolucao + " RETURNING 1");
+        if (porAvulsa)
+            valor(conn, "UPDATE velmo_mat.nota_saida SET situacao = 'G' WHERE sequencial_nota_saida = " + avulsa + " RETURNING 1");
         const QString pdf = pasta.filePath(QString::fromLatin1(e.nome) + QStringLiteral(".pdf"));
         Respondedor respostas(pdf);
         const qint64 antes = tamanhos(saidas);
         const auto porArquivo = tamanhosPorArquivo(saidas);
-        const int rc = lib.imprimeNotas(e.nome, {nota});
+        const int rc = lib.imprimeNotas(e.nome, {porDevolucao ? devolucao : porAvulsa ? avulsa : nota});
         const bool saiu = tamanhos(saidas) > antes || QFileInfo::exists(pdf);
         if (rc == 0) {
             // A routine that ran to its end sent the note's page to the printer or the file chosen.
             EXPECT_TRUE(saiu) << "ended without a page and without a message";
             const QString pagina = recebido(saidas, porArquivo) + (QFileInfo::exists(pdf) ? testpdf::textoDoPdf(pdf) : QString());
-            EXPECT_TRUE(!saiu || pagina.contains(cliente, Qt::CaseInsensitive))
-                << "the page does not name the note's customer " << cliente.toStdString() << ":\n" << pagina.left(2000).toStdString();
+            const QString deQuem = porDevolucao ? clienteDevolucao : porAvulsa ? clienteAvulsa : cliente;
+            EXPECT_TRUE(!saiu || pagina.contains(deQuem, Qt::CaseInsensitive))
+                << "the page does not name the note's customer " << deQuem.toStdString() << ":\n" << pagina.left(2000).toStdString();
             if (saiu) ++impressas;
             if (bruta.empty() && tamanhos(saidas) > antes) bruta = e.nome;
         } else {
@@ -176,7 +205,7 @@ TEST(ImpressaoDemo, CadaRotinaConstruidaImprimeOuRecusaComMensagemPeloHost) {
             // No raw server text reaches the clerk.
             EXPECT_FALSE(m.contains(QLatin1String("ERROR:")) || m.contains(QLatin1String("syntax error"))) << m.toStdString();
         }
-        if (std::string(e.tipo) == "NotaSaida") {
+        if (std::string(e.tipo) == "NotaSaida" || porDevolucao || porAvulsa) {
             EXPECT_EQ(rc, 0) << respostas.mensagens.join(QLatin1Char('|')).toStdString();
         }
         std::printf("%s: %d%s %s\n", e.nome, rc, saiu ? " printed" : "", respostas.mensagens.join(QLatin1Char('|')).toUtf8().constData());

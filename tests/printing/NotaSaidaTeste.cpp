@@ -195,8 +195,8 @@ QString naFolha(const platform::print::DotMatrixPrinter* p, std::size_t folha, i
     return t.join(QLatin1Char('|')).trimmed();
 }
 
-void confereGabarito(const QString& nome, const QString& atual) {
-    const QString caminho = QStringLiteral(VELMO_SOURCE_DIR "/tests/golden/nota_saida/") + nome;
+void confereGabarito(const QString& nome, const QString& atual, const QString& pasta) {
+    const QString caminho = QStringLiteral(VELMO_SOURCE_DIR "/tests/golden/") + pasta + QLatin1Char('/') + nome;
     QFile f(caminho);
     if (qEnvironmentVariableIntValue("VELMO_UPDATE_GOLDEN") == 1) {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));

@@ -84,7 +84,7 @@ void fechaPrevia(platform::ui::DialogScript& s);
 // by "|".
 QString naFolha(const platform::print::DotMatrixPrinter* p, std::size_t folha, int linha, int coluna);
 
-// Compares with tests/golden/nota_saida/<nome>; VELMO_UPDATE_GOLDEN=1 rewrites the file.
-void confereGabarito(const QString& nome, const QString& atual);
+// Compares with tests/golden/<pasta>/<nome>; VELMO_UPDATE_GOLDEN=1 rewrites the file.
+void confereGabarito(const QString& nome, const QString& atual, const QString& pasta = QStringLiteral("nota_saida"));
 
 }  // namespace notateste

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/db/Database.h"
+#include "platform/rtl/Errors.h"
 
 namespace platform::db {
 
@@ -76,6 +77,36 @@ auto ConfirmaComando(Database& db, F&& comando) {
     ConfirmaComOTrabalhoDoChamador(db, [&] { resultado = std::forward<F>(comando)(); });
     return resultado;
 }
+
+// Work whose outcome is known only after it (a print job the printer may or may not take): a
+// transaction of its own, started here, which `decide` commits when its argument is true and rolls
+// back otherwise; ended without a decision (a failure on the way) it rolls back. Refuses to start
+// inside the caller's open transaction, which the work has no right to end.
+class TransacaoADecidir {
+public:
+    explicit TransacaoADecidir(Database& db) : db_(db) {
+        if (db.inTransaction()) throw rtl::Exception(QStringLiteral("Já existe uma transação em aberto."));
+        db.startTransaction();
+    }
+    ~TransacaoADecidir() {
+        try {
+            if (db_.inTransaction()) db_.rollback();
+        } catch (...) {
+        }
+    }
+    TransacaoADecidir(const TransacaoADecidir&) = delete;
+    TransacaoADecidir& operator=(const TransacaoADecidir&) = delete;
+    void decide(bool confirma) {
+        if (!db_.inTransaction()) return;
+        if (confirma)
+            db_.commit();
+        else
+            db_.rollback();
+    }
+
+private:
+    Database& db_;
+};
 
 // Work that must only read (statements written by users, run as they stand): a read-only
 // transaction of its own, or inside the caller's transaction a savepoint turned read-only and

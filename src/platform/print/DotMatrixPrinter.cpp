@@ -248,6 +248,12 @@ void DotMatrixPrinter::Novapagina() {
     }
 }
 
+void DotMatrixPrinter::DescartaPaginasDesde(std::size_t pagina) {
+    if (!aberto_ || pagina >= paginas_.size()) return;
+    paginas_.resize(pagina);
+    folhaIniciada_ = false;
+}
+
 void DotMatrixPrinter::Cancelar() {
     if (aberto_) cancelado_ = true;
 }

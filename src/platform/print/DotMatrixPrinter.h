@@ -147,6 +147,11 @@ public:
     // Drops the open job at once: nothing of it prints, and no abort follows.
     void Abandonar();
 
+    // Drops the pages of the open job from this one on (0-based; a count of Paginas() taken
+    // earlier is the checkpoint): what a failed document drew never prints. The next text
+    // starts a new sheet.
+    void DescartaPaginasDesde(std::size_t pagina);
+
     bool Aberto() const { return aberto_; }
     // Whether the last job's pages went to the printer (from Fechar or the preview's button).
     bool Enviado() const { return enviado_; }

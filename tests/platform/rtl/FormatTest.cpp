@@ -141,6 +141,13 @@ TEST(FormatFloat, MasksOfTheScreensAndPrints) {
         {",##0", 999, "999"},
         {",##0", 1234.5, "1.235"},
         {",##0", -1234567, "-1.234.567"},
+        // The return notes' discount values and rates.
+        // A negative value takes the second section as it stands (the discount prints only above 0).
+        {"#,0.00;0", -30, "30"},
+        {"#,0.00;0", 30, "30,00"},
+        {"0%", 12, "12%"},
+        {"###%", 0, "%"},
+        {"##0.00%", 12.5, "12,50%"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.mask << " " << c.value);

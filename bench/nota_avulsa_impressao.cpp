@@ -1,0 +1,60 @@
+// Prints 10 and then 1,000 hand-made notes of 20 items on the Drelvan stand-alone form (one job,
+// each note closed with its two titles renumbered, the closings committed once the job is sent):
+// milliseconds and statements per note, beside the same pages written without queries and the
+// bare side (the run's statements through libpq plus the same pages).
+// Works on a clone of the test cluster's template (scripts/test builds it) or on VELMO_BENCH_DSN.
+// For reference: the form's original sends 6 statements per note.
+#include <QApplication>
+
+#include "ImpressaoDocumentosBench.h"
+#include "printing/standalone/U_ImpressaoNotaAvulsa.h"
+
+namespace {
+
+const char kQuem[] = "nota_avulsa_impressao";
+
+// Notes 1 to 1,010 of company 4 (ORIGEM 'M'), 20 lines each, two titles, one ICMS row.
+const char* kFill = R"SQL(
+INSERT INTO velmo_fis.empresa (codigo_empresa, razao_social, ramo_atividade, sif) VALUES (4, 'DROMESK DRELVAN', 'FRIG', '4411');
+INSERT INTO velmo_fin.cidade (id_cidade, descricao, uf) VALUES (1, 'UMUARAMA', 'PR');
+INSERT INTO velmo_mat.estado (uf, codigo_regiao_uf) VALUES ('PR', 1) ON CONFLICT DO NOTHING;
+INSERT INTO velmo_ven.entidade (id_entidade, codigo_entidade, nome, endereco, numero, bairro, codigo_cidade, uf, cep)
+VALUES (1, 1, 'CLIENTE UM', 'RUA UM', '1', 'CENTRO', 1, 'PR', '87500-000');
+INSERT INTO velmo_fin.cliente (codigo_cliente, id_entidade, razao_social, uf, cgc, inscricao_estadual, tipo_pessoa)
+VALUES (1, 1, 'CLIENTE UM LTDA', 'PR', '11222333000181', '9012345670', 'J');
+INSERT INTO velmo_ven.transportadora (sequencial_transportadora, razao_social, codigo_cidade, cgc) VALUES (1, 'TRANSPORTES', 1, '44555666000172');
+INSERT INTO velmo_ven.categoria_pedido (sequencial_categoria_pedido, descricao, serie, especie) VALUES (209, 'VENDA', '1', 'NF');
+INSERT INTO velmo_fis.classificacao_fiscal (codigo_classificacao_fiscal, codigo_ncm) SELECT g, '0201300' || g FROM generate_series(1, 9) g;
+INSERT INTO velmo_ven.produto (sequencial_produto, codigo_produto, descricao, unidade_medida, codigo_classificacao_fiscal)
+SELECT g, 100 + g, 'CORTE ' || g, 'KG', (g - 1) % 9 + 1 FROM generate_series(1, 20) g;
+INSERT INTO velmo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, codigo_cliente, sequencial_transportadora,
+       sequencial_categoria_pedido, especie, serie, data_emissao, data_saida, situacao, origem, tipo_frete, valor_frete,
+       total_produtos, valor_total)
+SELECT g, 900000 + g, 4, 1, 1, 209, 'NF', '1', timestamp '2026-12-15 08:00', timestamp '2026-12-15 08:00', 'G', 'M', 'F', 0, 4000, 4000
+  FROM generate_series(1, 1010) g;
+INSERT INTO velmo_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, codigo_produto, descricao, unidade,
+       quantidade, peso, valor_unitario, valor_total, aliquota_icms, codigo_situacao_tributaria)
+SELECT n * 100 + p, n, 100 + p, 'CORTE BOVINO ' || p, 'KG', 2, 20, 10, 200, 12, '000'
+  FROM generate_series(1, 1010) n CROSS JOIN generate_series(1, 20) p;
+INSERT INTO velmo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, titulo_adiantamento, codigo_empresa_local,
+       data_vencimento, valor)
+SELECT n * 10 + t, 'X-' || t, 0, 4, date '2027-01-01' + 30 * t, 2000 FROM generate_series(1, 1010) n CROSS JOIN generate_series(1, 2) t;
+INSERT INTO velmo_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida)
+SELECT n * 10 + t, n FROM generate_series(1, 1010) n CROSS JOIN generate_series(1, 2) t;
+INSERT INTO velmo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, tipo_imposto, tipo_tributacao,
+       codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado)
+SELECT g, g, 1, 1, 5101, 4000, 12, 480 FROM generate_series(1, 1010) g;
+ANALYZE;
+)SQL";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    bench::PalcoImpressao palco(kQuem, kFill, 4);
+    return bench::medeDocumentos(palco, kQuem, "notas", &printing::ImpressaoNotaAvulsaDromeskDrelvan,
+                                 "UPDATE velmo_mat.nota_saida SET situacao = 'G';"
+                                 "UPDATE velmo_fin.titulo_receber SET numero_titulo = 'X-' || (sequencial_titulo_receber % 10);"
+                                 "DELETE FROM velmo_mat.nota_saida_sequencia");
+}

@@ -1,0 +1,65 @@
+// Prints 10 and then 1,000 customer returns of 20 items on the Drelvan return-note form (one job,
+// each return closed under its entry-note number, the closings committed once the job is sent):
+// milliseconds and statements per return. Beside it, the same pages written without queries, and
+// the bare side: the run's statements sent again through libpq plus the same pages written.
+// Works on a clone of the test cluster's template (scripts/test builds it) or on VELMO_BENCH_DSN.
+// Goal: 3 statements per return (items, referenced notes, closing), flat from 10 to 1,000.
+#include <QApplication>
+
+#include "ImpressaoDocumentosBench.h"
+#include "printing/returns/U_ImpressaoNotaDevolucao.h"
+
+namespace {
+
+const char kQuem[] = "nota_devolucao_impressao";
+
+// Returns 1 to 1,010 of company 4, each taking back 20 products of sale note 1, with its entry note.
+const char* kFill = R"SQL(
+INSERT INTO velmo_fis.empresa (codigo_empresa, razao_social, ramo_atividade) VALUES (4, 'DROMESK DRELVAN', 'FRIG');
+INSERT INTO velmo_fin.cidade (id_cidade, descricao, uf) VALUES (1, 'UMUARAMA', 'PR');
+INSERT INTO velmo_mat.estado (uf, codigo_regiao_uf) VALUES ('PR', 1) ON CONFLICT DO NOTHING;
+INSERT INTO velmo_ven.entidade (id_entidade, codigo_entidade, nome, endereco, numero, bairro, codigo_cidade, uf, cep)
+VALUES (1, 1, 'CLIENTE UM', 'RUA UM', '1', 'CENTRO', 1, 'PR', '87500-000');
+INSERT INTO velmo_fin.cliente (codigo_cliente, id_entidade, razao_social, endereco, numero, bairro, codigo_cidade, uf, cep,
+                               cgc, inscricao_estadual, tipo_pessoa)
+VALUES (1, 1, 'CLIENTE UM LTDA', 'RUA UM', '1', 'CENTRO', 1, 'PR', '87500-000', '11222333000181', '9012345670', 'J');
+INSERT INTO velmo_ven.transportadora (sequencial_transportadora, razao_social, codigo_cidade, cgc) VALUES (1, 'TRANSPORTES', 1, '44555666000172');
+INSERT INTO velmo_ven.categoria_pedido (sequencial_categoria_pedido, descricao, serie, especie) VALUES (209, 'VENDA', '1', 'NF');
+INSERT INTO velmo_mat.natureza_operacao (codigo_natureza_operacao, tipo_natureza, descricao, nome) VALUES (1202, 'E', 'DEVOLUCAO', 'DEVOLUCAO DE VENDA');
+INSERT INTO velmo_ven.produto (sequencial_produto, codigo_produto, descricao, descricao_faturamento, unidade_medida, codigo_grupo_icms)
+SELECT g, 100 + g, 'CORTE ' || g, 'CORTE BOVINO ' || g, 'KG', 1 FROM generate_series(1, 20) g;
+INSERT INTO velmo_ven.item_grupo_icms (codigo_grupo_icms, sequencial_categoria_pedido, destino, codigo_situacao_tributaria, aliquota)
+VALUES (1, 209, 1, '000', 12);
+INSERT INTO velmo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, codigo_cliente, sequencial_categoria_pedido,
+       especie, serie, data_emissao, situacao)
+VALUES (1, 900001, 4, 1, 209, 'NF', '1', timestamp '2026-12-15 08:00', 'I');
+INSERT INTO velmo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, peso, quantidade,
+       valor_unitario)
+SELECT p, 1, p, 20, 2, 10 FROM generate_series(1, 20) p;
+INSERT INTO velmo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, data_emissao, data_entrada, codigo_cliente,
+       situacao, total_produtos, valor_total, valor_frete, despesas_acessorias, especie_volumes, peso_bruto, peso_liquido, tipo_frete,
+       sequencial_transportadora)
+SELECT g, 4, 10000 + g, timestamp '2026-12-15 00:00', timestamp '2026-12-15 00:00', 1, 'D', 4000, 4000, 0, 0, 'CAIXA', 420, 400, 'C', 1
+  FROM generate_series(1, 1010) g;
+INSERT INTO velmo_fis.tributacao_entrada (id_tributacao_entrada, sequencial_nota_entrada, tipo_imposto, tipo_tributacao,
+       codigo_natureza_operacao, base_calculo, aliquota, imposto_creditado)
+SELECT g, g, 1, 1, 1202, 4000, 12, 480 FROM generate_series(1, 1010) g;
+INSERT INTO velmo_ven.devolucao_cliente (id_devolucao_cliente, sequencial_nota_entrada, codigo_cliente) SELECT g, g, 1 FROM generate_series(1, 1010) g;
+INSERT INTO velmo_ven.devolucao_cliente_nota (id_devolucao_cliente_nota, id_devolucao_cliente, sequencial_nota_saida)
+SELECT g, g, 1 FROM generate_series(1, 1010) g;
+INSERT INTO velmo_ven.devolucao_cliente_item (id_devolucao_cliente_item, id_devolucao_cliente, id_devolucao_cliente_nota,
+       sequencial_nota_saida, sequencial_produto, quantidade_devolvida, peso_devolvido, valor_unitario)
+SELECT n * 100 + p, n, n, 1, p, 2, 20, 10 FROM generate_series(1, 1010) n CROSS JOIN generate_series(1, 20) p;
+ANALYZE;
+)SQL";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    bench::PalcoImpressao palco(kQuem, kFill, 4);
+    return bench::medeDocumentos(palco, kQuem, "devolucoes", &printing::ImpressaoNotaDevolucaoDromeskDrelvan,
+                                 "UPDATE velmo_ven.devolucao_cliente SET situacao = NULL, numero_nota_entrada = NULL;"
+                                 "DELETE FROM velmo_mat.nota_saida_sequencia");
+}

@@ -1,0 +1,103 @@
+#pragma once
+// A return-note layout as data: the page and the job, the gate, the company dispatch, the query
+// variants, the observation source, the paging model, the number and closing rules, the statement
+// tag and the fields of each block. One engine (MotorNotaDevolucao) runs every layout.
+#include <QString>
+
+#include <vector>
+
+#include "platform/print/DotMatrixPrinter.h"
+#include "printing/CamposImpressao.h"
+#include "printing/LayoutNotaSaida.h"
+
+namespace printing {
+
+// Setup after Abrir: not called, its answer ignored, or a cancel ends the run unprinted.
+enum class RegraSetup { NaoChama, RespostaIgnorada, FalsoAborta };
+// Nothing before the run, or the host return screen's print dialog (not confirmed: nothing
+// is printed or written).
+enum class PortaoDevolucao { Nenhum, DialogoImpressao };
+// The return query: every column, without the substitution figures, or also without the time.
+enum class ConsultaDevolucao { Completa, SemSubstituicao, SemHoraSemSubstituicao };
+// The recipient's address: the owner's rural property when it names one, else the customer's.
+enum class EnderecoDevolucao { PropriedadeDoDono, Cliente };
+// One page per return, its printed lines counted against `capacidade` before it is drawn.
+enum class PaginacaoDevolucao { PaginaUnica };
+// The number printed: the one recorded on the return, else the entry note's.
+enum class NumeroDevolucao { Registrado };
+// A return is closed when neither it nor its entry note is printed or cancelled; or when its
+// entry note is not (a printed return is then closed again at every reprint).
+enum class FechamentoDevolucao { DevolucaoENota, SoNota };
+// When the company lookup fails: the error passes on, or the warning box and nothing printed.
+enum class FalhaDespacho { Propaga, Avisa };
+
+struct LayoutNotaDevolucao;
+
+// Returns of company `empresa` print on another layout of the same call.
+struct DespachoDevolucao {
+    int empresa;
+    const LayoutNotaDevolucao& (*layout)();
+};
+
+struct LayoutNotaDevolucao {
+    QString nome;
+    // The page.
+    int linhas = 96, colunas = 150;
+    platform::print::LinhasPorPolegada lpp = platform::print::LinhasPorPolegada::Oito;
+    platform::print::TamanhoFonte pitch = platform::print::TamanhoFonte::S20cpp;
+    bool previa = false;         // the preview option
+    bool defineGerenciador = false;
+    bool gerenciador = true;     // the spooler
+    RegraSetup setup = RegraSetup::RespostaIgnorada;
+    PortaoDevolucao portao = PortaoDevolucao::Nenhum;
+    // Dispatch: the company of each return picks its layout; with `outros` the layout prints
+    // nothing itself and every other company goes there.
+    std::vector<DespachoDevolucao> despacho;
+    const LayoutNotaDevolucao& (*outros)() = nullptr;
+    FalhaDespacho falhaDespacho = FalhaDespacho::Propaga;
+    ConsultaDevolucao consulta = ConsultaDevolucao::Completa;
+    EnderecoDevolucao endereco = EnderecoDevolucao::PropriedadeDoDono;
+    // The entry note's observations joined in one line, in pieces of `pedacoObservacao` at
+    // `colunaObservacao`, from two lines below the last row.
+    int pedacoObservacao = 122;
+    int colunaObservacao = 16;
+    // The column observation rows print at (accents removed, a line per carriage return).
+    int colunaTextoLinhas = 16;
+    PaginacaoDevolucao paginacao = PaginacaoDevolucao::PaginaUnica;
+    int primeiraLinha = 22;  // F: the product block's first line
+    int capacidade = 20;     // printed lines a page holds
+    NumeroDevolucao numero = NumeroDevolucao::Registrado;
+    FechamentoDevolucao fechamento = FechamentoDevolucao::DevolucaoENota;
+    // A comment put after the first keyword of every statement the layout sends.
+    QString etiqueta;
+
+    // Fixed blocks: the identification and recipient blocks, the tax, carrier and stub fields.
+    std::vector<Campo> cabecalho;
+    std::vector<Campo> rodape;
+    // The product block's rows on F + i: a product row, a discount row.
+    std::vector<Campo> linhaProduto;
+    std::vector<Campo> linhaDesconto;
+    // The referenced sale notes: the heading on `linhaReferencias`, a note a line below it down
+    // to `ultimaLinhaReferencias`; none when `linhaReferencias` is 0.
+    int linhaReferencias = 55, ultimaLinhaReferencias = 60, colunaReferencias = 5;
+    QString tituloReferencias = QStringLiteral("ENTRADA DEVOLUCAO REFERENTE A:");
+    QString textoReferencia = QStringLiteral("NOTA FISCAL Nro. ");
+    QString textoEmissao = QStringLiteral(" EMITIDA EM: ");
+    // The delivery copy: product rows again from `linhaCopia` (0: none), a line per item row.
+    int linhaCopia = 0;
+    std::vector<Campo> copia;
+};
+
+// The reference layout with its differences; an id that matches no field raises. Block ids:
+// "cabecalho", "rodape", "produto", "desconto", "copia".
+LayoutNotaDevolucao DerivaDevolucao(const LayoutNotaDevolucao& referencia, const QString& nome,
+                                    const std::vector<Diferenca>& diferencas);
+
+const LayoutNotaDevolucao& LayoutDevolucaoDrelvan();
+const LayoutNotaDevolucao& LayoutDevolucaoMeskor();
+// The firm's form: companies 4 and 5 on their plants' forms, any other (0 included) on its own.
+const LayoutNotaDevolucao& LayoutDevolucaoDromesk();
+// The continuous forms' entry: company 4 on Drelvan, any other on Meskor; it prints nothing itself.
+const LayoutNotaDevolucao& LayoutDevolucaoDromeskContinuo();
+
+}  // namespace printing

@@ -1,0 +1,250 @@
+// The return-note layouts of the Dromesk plants. Drelvan is the family's reference; Meskor is
+// Drelvan with its differences; the firm's own form sends the plants' returns to theirs.
+#include <algorithm>
+
+#include "printing/returns/LayoutNotaDevolucao.h"
+
+namespace printing {
+
+namespace F = platform::print::Fonte;
+
+namespace leiautesdevolucao {
+
+const QString kMoeda = QStringLiteral("###,###,##0.00");
+const QString kPeso = QStringLiteral("#,###,###.000");
+const QString kPesoVolumes = QStringLiteral("#,##0.000");
+
+std::vector<Campo>* camposDe(LayoutNotaDevolucao& l, const QString& bloco) {
+    if (bloco == QLatin1String("cabecalho")) return &l.cabecalho;
+    if (bloco == QLatin1String("rodape")) return &l.rodape;
+    if (bloco == QLatin1String("produto")) return &l.linhaProduto;
+    if (bloco == QLatin1String("desconto")) return &l.linhaDesconto;
+    if (bloco == QLatin1String("copia")) return &l.copia;
+    return nullptr;
+}
+
+Campo L(const char* id, int coluna) { return C(QString::fromLatin1(id), 0, coluna).naLinhaCorrente(); }
+
+LayoutNotaDevolucao drelvan() {
+    LayoutNotaDevolucao l;
+    l.nome = QStringLiteral("DromeskDrelvan");
+    l.cabecalho = {
+        C("xx", 3, 100).fixo(QStringLiteral("XX")),
+        C("numero", 3, 120).valor(QStringLiteral("numero_nota")).comFonte(F::expandido),
+        C("natureza", 8, 5).nota(QStringLiteral("DESCRICAO_NATUREZA_OPERACAO")).cortado(1, 40),
+        C("cfop", 8, 48).nota(QStringLiteral("CODIGO_NATUREZA_OPERACAO")),
+        C("cliente", 11, 5).nota(QStringLiteral("RAZAO_SOCIAL_CLIENTE")),
+        C("documento", 11, 92).valor(QStringLiteral("documento_cliente")),
+        C("emissao", 11, 123).nota(QStringLiteral("DATA_EMISSAO")),
+        C("endereco", 13, 5).nota(QStringLiteral("ENDERECO_CLIENTE")),
+        C("bairro", 13, 81).nota(QStringLiteral("BAIRRO_CLIENTE")),
+        C("cep", 13, 104).nota(QStringLiteral("CEP_CLIENTE")),
+        C("entrada", 13, 123).nota(QStringLiteral("DATA_ENTRADA")),
+        C("cidade", 15, 5).nota(QStringLiteral("CIDADE_CLIENTE")),
+        C("fone", 15, 61).nota(QStringLiteral("FONE_CLIENTE")),
+        C("uf", 15, 83).nota(QStringLiteral("UF_CLIENTE")),
+        C("inscricao", 15, 92).nota(QStringLiteral("INSCRICAO_ESTADUAL_CLIENTE")),
+        C("hora", 15, 123).nota(QStringLiteral("HORA_ENTRADA")),
+    };
+    l.linhaProduto = {
+        L("codigo", 6).item(QStringLiteral("CODIGO_PRODUTO")).mascarado(QStringLiteral("#######")).alinhado(Alinhamento::RetRec, 7),
+        L("descricao", 16).item(QStringLiteral("DESCRICAO_PRODUTO")).cortado(1, 40),
+        L("quantidade", 68).item(QStringLiteral("QUANTIDADE")).mascarado(QStringLiteral("00#.###")).alinhado(Alinhamento::RetRec, 7),
+        L("cst", 78).item(QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA")),
+        L("unidade", 82).item(QStringLiteral("CODIGO_UNIDADE_MEDIDA")).cortado(1, 3),
+        L("peso", 91).item(QStringLiteral("PESO")).mascarado(kPeso).alinhado(Alinhamento::RetRec, 7),
+        L("unitario", 104).item(QStringLiteral("VALOR_UNITARIO")).mascarado(kMoeda).alinhado(Alinhamento::RetRec, 10),
+        L("total", 122).item(QStringLiteral("VALOR_TOTAL_PRODUTO")).mascarado(kMoeda).alinhado(Alinhamento::RetRec, 10),
+        L("aliquota", 134).item(QStringLiteral("ALIQUOTA_ICMS")).mascarado(QStringLiteral("#0.0")),
+    };
+    l.linhaDesconto = {
+        L("descricao", 16).item(QStringLiteral("DESCRICAO_PRODUTO")).cortado(1, 40),
+        L("valor", 122)
+            .item(QStringLiteral("VALOR_DESCONTO"))
+            .mascarado(QStringLiteral("#,0.00;0"))
+            .alinhado(Alinhamento::RetRec, 10)
+            .se(QStringLiteral("desconto_positivo")),
+    };
+    l.rodape = {
+        C("base_icms", 43, 21).nota(QStringLiteral("BASE_ICMS")).mascarado(kMoeda),
+        C("imposto_icms", 43, 46).nota(QStringLiteral("IMPOSTO_ICMS")).mascarado(kMoeda),
+        C("base_st", 43, 75).nota(QStringLiteral("BASE_ICMS_SUBSTITUICAO")).mascarado(kMoeda),
+        C("imposto_st", 43, 101).nota(QStringLiteral("IMPOSTO_ICMS_SUBSTITUICAO")).mascarado(kMoeda),
+        C("total_produtos", 43, 126).nota(QStringLiteral("TOTAL_PRODUTOS")).mascarado(kMoeda),
+        C("frete", 45, 21).nota(QStringLiteral("FRETE")).mascarado(kMoeda),
+        C("seguro", 45, 46).fixo(QStringLiteral("0,00")),
+        C("despesas", 45, 75).nota(QStringLiteral("DESPESAS_ACESSORIAS")).mascarado(kMoeda),
+        C("ipi", 45, 101).nota(QStringLiteral("VALOR_TOTAL_IPI")).mascarado(kMoeda),
+        C("total", 45, 126).nota(QStringLiteral("VALOR_TOTAL")).mascarado(kMoeda),
+        C("transportadora", 48, 5).nota(QStringLiteral("RAZAO_SOCIAL_TRANSPORTADORA")),
+        C("tipo_frete", 48, 89).nota(QStringLiteral("TIPO_FRETE")),
+        C("placa", 48, 92).nota(QStringLiteral("PLACA_VEICULO")).comFonte(F::comp12),
+        C("documento_transportadora", 48, 120).nota(QStringLiteral("CGC_TRANSPORTADORA")),
+        C("endereco_transportadora", 50, 5).nota(QStringLiteral("ENDERECO_TRANSPORTADORA")),
+        C("cidade_transportadora", 50, 74).nota(QStringLiteral("CIDADE_TRANSPORTADORA")),
+        C("uf_transportadora", 50, 102).nota(QStringLiteral("UF_TRANSPORTADORA")),
+        C("inscricao_transportadora", 50, 120).nota(QStringLiteral("INSCRICAO_ESTADUAL_TRANSP")),
+        // As text: the shortest decimal form.
+        C("volumes", 52, 11).nota(QStringLiteral("QUANTIDADE_VOLUMES")).mascarado(QStringLiteral("0.###")),
+        C("especie", 52, 32).nota(QStringLiteral("ESPECIE_VOLUMES")),
+        C("peso_bruto", 52, 100).nota(QStringLiteral("PESO_BRUTO")).mascarado(kPesoVolumes).alinhado(Alinhamento::Direita, 9),
+        C("peso_liquido", 52, 120).nota(QStringLiteral("PESO_LIQUIDO")).mascarado(kPesoVolumes).alinhado(Alinhamento::Direita, 9),
+        C("canhoto", 66, 118).valor(QStringLiteral("numero_nota")).comFonte(F::expandido),
+    };
+    l.linhaCopia = 72;
+    l.copia = {
+        L("codigo", 9).item(QStringLiteral("CODIGO_PRODUTO")).mascarado(QStringLiteral("#######")).alinhado(Alinhamento::RetRec, 7),
+        L("descricao", 17).item(QStringLiteral("DESCRICAO_PRODUTO")).cortado(1, 40),
+        L("peso", 101).item(QStringLiteral("PESO")).mascarado(kPeso).alinhado(Alinhamento::RetRec, 7),
+        L("unitario", 108).item(QStringLiteral("VALOR_UNITARIO")).mascarado(kMoeda).alinhado(Alinhamento::RetRec, 10),
+        L("total", 122).item(QStringLiteral("VALOR_TOTAL_PRODUTO")).mascarado(kMoeda).alinhado(Alinhamento::RetRec, 10),
+    };
+    return l;
+}
+
+Diferenca P(const char* bloco, const char* id, int linha, int coluna) { return Posicao(bloco, id, linha, coluna); }
+
+
+LayoutNotaDevolucao meskor() {
+    LayoutNotaDevolucao l = DerivaDevolucao(LayoutDevolucaoDrelvan(), QStringLiteral("DromeskMeskor"),
+                                            {
+                                                P("cabecalho", "xx", 2, 85),
+                                                P("cabecalho", "numero", 2, 120),
+                                                P("cabecalho", "natureza", 7, 5),
+                                                P("cabecalho", "cfop", 7, 47),
+                                                P("cabecalho", "cliente", 10, 5),
+                                                P("cabecalho", "documento", 11, 88),
+                                                P("cabecalho", "endereco", 12, 5),
+                                                P("cabecalho", "cep", 13, 103),
+                                                P("cabecalho", "cidade", 14, 5),
+                                                P("cabecalho", "uf", 15, 81),
+                                                P("produto", "quantidade", -1, 72),
+                                                P("produto", "cst", -1, 83),
+                                                P("produto", "unidade", -1, 87),
+                                                P("produto", "unitario", -1, 100),
+                                                P("produto", "total", -1, 118),
+                                                P("produto", "aliquota", -1, 133),
+                                                P("rodape", "base_icms", 39, -1),
+                                                P("rodape", "imposto_icms", 39, -1),
+                                                P("rodape", "base_st", 39, -1),
+                                                TextoFixo("rodape", "base_st", "0,00"),
+                                                P("rodape", "imposto_st", 39, -1),
+                                                TextoFixo("rodape", "imposto_st", "0,00"),
+                                                P("rodape", "total_produtos", 39, -1),
+                                                P("rodape", "frete", 41, -1),
+                                                P("rodape", "seguro", 41, -1),
+                                                P("rodape", "despesas", 41, -1),
+                                                P("rodape", "ipi", 41, -1),
+                                                P("rodape", "total", 41, -1),
+                                                P("rodape", "transportadora", 44, -1),
+                                                P("rodape", "tipo_frete", 45, -1),
+                                                P("rodape", "placa", 45, 91),
+                                                P("rodape", "documento_transportadora", 45, -1),
+                                                P("rodape", "endereco_transportadora", 46, -1),
+                                                P("rodape", "cidade_transportadora", 47, -1),
+                                                P("rodape", "uf_transportadora", 47, -1),
+                                                P("rodape", "inscricao_transportadora", 47, -1),
+                                                P("rodape", "volumes", 48, -1),
+                                                P("rodape", "especie", 48, -1),
+                                                P("rodape", "peso_bruto", 49, -1),
+                                                P("rodape", "peso_liquido", 49, -1),
+                                            });
+    l.primeiraLinha = 21;
+    l.consulta = ConsultaDevolucao::SemSubstituicao;
+    l.linhaReferencias = 51;
+    l.ultimaLinhaReferencias = 60;
+    l.linhaCopia = 0;
+    l.copia.clear();
+    l.etiqueta = QStringLiteral("/*PRG#7920*/");
+    return l;
+}
+
+// The firm's own form, for companies other than its two plants.
+LayoutNotaDevolucao dromesk() {
+    LayoutNotaDevolucao l = DerivaDevolucao(
+        LayoutDevolucaoDrelvan(), QStringLiteral("Dromesk"),
+        {
+            P("cabecalho", "xx", 6, 116), P("cabecalho", "numero", 4, 117), P("cabecalho", "natureza", 12, 1),
+            P("cabecalho", "cfop", 12, 51), P("cabecalho", "cliente", 16, 1), P("cabecalho", "documento", 16, 96),
+            P("cabecalho", "emissao", 16, 140), P("cabecalho", "endereco", 19, 1), P("cabecalho", "bairro", 19, 83),
+            P("cabecalho", "cep", 19, 112), P("cabecalho", "entrada", 19, 140), P("cabecalho", "cidade", 21, 1),
+            P("cabecalho", "fone", 21, 61), P("cabecalho", "uf", 21, 89), P("cabecalho", "inscricao", 21, 96),
+            P("cabecalho", "hora", 21, 140),
+            P("produto", "codigo", -1, 1), P("produto", "descricao", -1, 11), P("produto", "quantidade", -1, 60),
+            P("produto", "cst", -1, 76), P("produto", "unidade", -1, 84), P("produto", "peso", -1, 97),
+            P("produto", "unitario", -1, 113), P("produto", "total", -1, 135), P("produto", "aliquota", -1, 148),
+            P("desconto", "descricao", -1, 11), P("desconto", "valor", -1, 135),
+            P("rodape", "base_icms", 56, 19), P("rodape", "imposto_icms", 56, 50), P("rodape", "base_st", 56, 85),
+            P("rodape", "imposto_st", 56, 115), P("rodape", "total_produtos", 56, 145), P("rodape", "frete", 59, 19),
+            P("rodape", "seguro", 59, 54), P("rodape", "despesas", 59, 85), P("rodape", "ipi", 59, 115),
+            P("rodape", "total", 59, 145), P("rodape", "transportadora", 63, 2), P("rodape", "tipo_frete", 63, 95),
+            P("rodape", "placa", 63, 100), P("rodape", "documento_transportadora", 63, 126),
+            P("rodape", "endereco_transportadora", 65, 2), P("rodape", "cidade_transportadora", 65, 90),
+            P("rodape", "uf_transportadora", 65, 120), P("rodape", "inscricao_transportadora", 65, 126),
+            P("rodape", "volumes", 68, 11), P("rodape", "especie", 68, 20), P("rodape", "peso_bruto", 68, 120),
+            P("rodape", "peso_liquido", 68, 146),
+        });
+    for (Campo& c : l.cabecalho)
+        if (c.id == QLatin1String("natureza")) c.fonte = F::comp17;
+    // The exit mark goes on after the number.
+    std::stable_partition(l.cabecalho.begin(), l.cabecalho.end(), [](const Campo& c) { return c.id != QLatin1String("xx"); });
+    l.linhaProduto.insert(l.linhaProduto.begin() + 3,
+                          L("classificacao", 69).item(QStringLiteral("CLASSIFICACAO_FISCAL")).cortado(1, 5));
+    l.rodape.erase(std::remove_if(l.rodape.begin(), l.rodape.end(), [](const Campo& c) { return c.id == QLatin1String("canhoto"); }),
+                   l.rodape.end());
+    l.linhas = 86;
+    l.colunas = 160;
+    l.primeiraLinha = 33;
+    l.pedacoObservacao = 141;
+    l.colunaObservacao = 11;
+    l.colunaTextoLinhas = 8;
+    l.linhaReferencias = 72;
+    l.ultimaLinhaReferencias = 78;
+    l.colunaReferencias = 2;
+    l.linhaCopia = 0;
+    l.copia.clear();
+    l.despacho = {{4, &LayoutDevolucaoDrelvan}, {5, &LayoutDevolucaoMeskor}};
+    l.falhaDespacho = FalhaDespacho::Propaga;
+    return l;
+}
+
+// The continuous forms' entry prints nothing itself: company 4 on Drelvan, any other on Meskor.
+LayoutNotaDevolucao dromeskContinuo() {
+    LayoutNotaDevolucao l;
+    l.nome = QStringLiteral("DromeskContinuo");
+    l.despacho = {{4, &LayoutDevolucaoDrelvan}};
+    l.outros = &LayoutDevolucaoMeskor;
+    l.falhaDespacho = FalhaDespacho::Avisa;
+    l.etiqueta = QStringLiteral("/*PRG #7956*/");
+    return l;
+}
+
+}  // namespace leiautesdevolucao
+
+LayoutNotaDevolucao DerivaDevolucao(const LayoutNotaDevolucao& referencia, const QString& nome,
+                                    const std::vector<Diferenca>& diferencas) {
+    LayoutNotaDevolucao l = referencia;
+    l.nome = nome;
+    for (const Diferenca& d : diferencas)
+        AplicaDiferencaNoBloco(leiautesdevolucao::camposDe(l, d.bloco), d, nome, referencia.nome);
+    return l;
+}
+
+const LayoutNotaDevolucao& LayoutDevolucaoDrelvan() {
+    static const LayoutNotaDevolucao l = leiautesdevolucao::drelvan();
+    return l;
+}
+const LayoutNotaDevolucao& LayoutDevolucaoMeskor() {
+    static const LayoutNotaDevolucao l = leiautesdevolucao::meskor();
+    return l;
+}
+const LayoutNotaDevolucao& LayoutDevolucaoDromesk() {
+    static const LayoutNotaDevolucao l = leiautesdevolucao::dromesk();
+    return l;
+}
+const LayoutNotaDevolucao& LayoutDevolucaoDromeskContinuo() {
+    static const LayoutNotaDevolucao l = leiautesdevolucao::dromeskContinuo();
+    return l;
+}
+
+}  // namespace printing

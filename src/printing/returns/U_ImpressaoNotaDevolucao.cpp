@@ -1,0 +1,30 @@
+#include "printing/returns/U_ImpressaoNotaDevolucao.h"
+
+#include "platform/rtl/Errors.h"
+#include "printing/returns/MotorNotaDevolucao.h"
+
+namespace printing {
+
+namespace {
+
+void executaDevolucao(QObject* dono, DotMatrixPrinter* impressora, const LayoutNotaDevolucao& layout) {
+    if (!impressora) throw rtl::Exception(QStringLiteral("A impressora da nota de devolução não foi informada."));
+    MotorNotaDevolucao(dono, *impressora, layout).Executa();
+}
+
+}  // namespace
+
+void ImpressaoNotaDevolucaoDromeskDrelvan(QObject* dono, DotMatrixPrinter* impressora) {
+    executaDevolucao(dono, impressora, LayoutDevolucaoDrelvan());
+}
+void ImpressaoNotaDevolucaoDromesk(QObject* dono, DotMatrixPrinter* impressora) {
+    executaDevolucao(dono, impressora, LayoutDevolucaoDromesk());
+}
+void ImpressaoNotaDevolucaoDromeskContinuo(QObject* dono, DotMatrixPrinter* impressora) {
+    executaDevolucao(dono, impressora, LayoutDevolucaoDromeskContinuo());
+}
+void ImpressaoNotaDevolucaoDromeskMeskor(QObject* dono, DotMatrixPrinter* impressora) {
+    executaDevolucao(dono, impressora, LayoutDevolucaoMeskor());
+}
+
+}  // namespace printing

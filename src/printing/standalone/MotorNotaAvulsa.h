@@ -1,0 +1,54 @@
+#pragma once
+// The stand-alone invoice print engine: prints the hand-made notes (ORIGEM 'M') selected under
+// key 0 on a layout's form, one page per note, and closes each note not yet printed: state 'I',
+// its titles renumbered after the note, the company's sequence set to it.
+//
+// The run refuses to start inside an open transaction; its closings commit once the printer took
+// the job. A note over the form's capacity is refused before it is drawn (the message, then a
+// silent abort; the notes before it are sent and kept). A failure inside a note drops its pages
+// and passes on, the earlier notes sent and kept.
+#include <QString>
+
+#include <memory>
+
+#include "printing/standalone/LayoutNotaAvulsa.h"
+
+class QObject;
+namespace platform::db {
+class Database;
+class Query;
+}
+
+namespace printing {
+
+class MotorNotaAvulsa {
+public:
+    MotorNotaAvulsa(QObject* dono, platform::print::DotMatrixPrinter& impressora, const LayoutNotaAvulsa& layout);
+    ~MotorNotaAvulsa();
+    MotorNotaAvulsa(const MotorNotaAvulsa&) = delete;
+    MotorNotaAvulsa& operator=(const MotorNotaAvulsa&) = delete;
+
+    void Executa();
+
+private:
+    struct Estado;
+    bool prepara();
+    void imprimeNota();
+    void fecha();
+    QStringList pedacosDescricao(const QString& descricao) const;
+    QString textoParcela() const;
+    void imprimeCampos(const std::vector<Campo>& campos, int linha, platform::db::Query* linhaBloco = nullptr);
+    QString textoDoCampo(const Campo& c, platform::db::Query* linhaBloco);
+    QString valorNomeado(const QString& nome, const Campo& c);
+    void imprime(int linha, int coluna, const QString& texto, unsigned fonte);
+    QString sql(const char* texto) const;
+    std::unique_ptr<platform::db::Query> abre(const char* texto, const char* parametro);
+
+    QObject* dono_;
+    platform::print::DotMatrixPrinter& imp_;
+    const LayoutNotaAvulsa& layout_;
+    platform::db::Database* db_;
+    std::unique_ptr<Estado> e_;
+};
+
+}  // namespace printing

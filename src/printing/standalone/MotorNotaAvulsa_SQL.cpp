@@ -1,0 +1,127 @@
+#include "printing/standalone/MotorNotaAvulsa_SQL.h"
+
+#include "platform/db/SqlCatalog.h"
+
+namespace printing {
+
+#define VELMO_AVULSAS_INICIO                                                                                           \
+    "SELECT n.sequencial_nota_saida, n.nota_saida, n.data_emissao, n.data_saida, "                                     \
+    "CASE WHEN n.tipo_frete = 'C' THEN '1' ELSE '2' END AS tipo_frete, n.valor_frete AS frete, n.despesas_acessorias, "\
+    "n.total_produtos, n.valor_total, n.peso_bruto, n.peso_liquido, n.quantidade_volumes, n.especie_volumes, "          \
+    "n.placa_veiculo, n.observacoes_corpo, n.observacoes_adicionais, n.situacao, n.codigo_empresa, c.tipo_pessoa, "     \
+    "e.codigo_entidade || ' - ' || e.nome AS nome_cliente, "                                                           \
+    "CASE WHEN c.uf = 'EX' THEN NULL WHEN cfg.calculo_faturamento = 'METODO_C' "                                       \
+    "     THEN translate(e.cpf_cnpj, '.-/', '') ELSE c.cgc END AS cgc_cliente, "                                      \
+    "CASE WHEN pr.id_propriedade_rural IS NOT NULL THEN trim(COALESCE(pr.endereco, '') || ' ' || COALESCE(pr.numero, '')) " \
+    "     ELSE trim(COALESCE(e.endereco, '') || ' ' || COALESCE(e.numero, '')) END AS endereco_cliente, "             \
+    "CASE WHEN pr.id_propriedade_rural IS NOT NULL THEN NULL ELSE e.bairro END AS bairro_cliente, "                   \
+    "CASE WHEN pr.id_propriedade_rural IS NOT NULL THEN pr.cep WHEN e.uf = 'EX' THEN NULL ELSE e.cep END AS cep_cliente, " \
+    "CASE WHEN pr.id_propriedade_rural IS NOT NULL THEN cp.descricao ELSE ce.descricao END AS cidade_cliente, "       \
+    "CASE WHEN pr.id_propriedade_rural IS NOT NULL THEN cp.uf WHEN e.uf = 'EX' THEN NULL ELSE e.uf END AS uf_cliente, " \
+    "CASE WHEN pr.id_propriedade_rural IS NOT NULL THEN pr.inscricao_produtor WHEN e.uf = 'EX' THEN NULL "             \
+    "     ELSE COALESCE(e.inscricao_estadual, c.inscricao_estadual) END AS inscricao_estadual_cliente, "                                              \
+    "CASE WHEN e.uf = 'EX' THEN NULL ELSE e.telefone END AS fone_cliente, "                                           \
+    "COALESCE(t.razao_social, 'O PROPRIO') AS razao_social_transportadora, "                                           \
+    "CASE WHEN t.sequencial_transportadora IS NOT NULL "                                                               \
+    "     THEN trim(COALESCE(t.endereco, '') || ' ' || COALESCE(t.numero, '')) END AS endereco_transportadora, "       \
+    "ct.descricao AS cidade_transportadora, t.uf AS uf_transportadora, t.cgc AS cgc_transportadora, "                  \
+    "t.inscricao_estadual AS inscricao_estadual_transp, "                                                              \
+    "COALESCE(velmo_ven.codigo_natureza(n.sequencial_nota_saida), (SELECT CAST(CAST(min(i.codigo_natureza_operacao) "  \
+    "  AS bigint) AS varchar) FROM velmo_mat.item_nota_servico i WHERE i.sequencial_nota_saida = n.sequencial_nota_saida)) " \
+    "AS codigo_natureza_operacao, "                                                                                    \
+    "COALESCE(velmo_ven.descricao_natureza(n.sequencial_nota_saida), (SELECT min(o.descricao) "                         \
+    "  FROM velmo_mat.item_nota_servico i JOIN velmo_mat.natureza_operacao o "                                         \
+    "    ON o.codigo_natureza_operacao = i.codigo_natureza_operacao AND o.tipo_natureza = 'S' "                         \
+    " WHERE i.sequencial_nota_saida = n.sequencial_nota_saida)) AS descricao_natureza_operacao, "                      \
+    "velmo_fis.base_icms(n.sequencial_nota_saida) AS base_icms, velmo_fis.valor_icms(n.sequencial_nota_saida) AS imposto_icms, " \
+    "COALESCE(NULLIF(velmo_fis.valor_ipi(n.sequencial_nota_saida), 0), n.valor_ipi) AS valor_total_ipi, "               \
+    "emp.sif, emp.razao_social AS razao_social_empresa"
+#define VELMO_AVULSAS_HORA                                                                                             \
+    ", to_char(velmo.sysdate(), 'HH24:MI:SS') AS hora_saida, "                                                         \
+    "velmo_fis.base_icms_substituicao(n.sequencial_nota_saida) AS base_icms_substituicao, "                            \
+    "velmo_fis.valor_icms_substituicao(n.sequencial_nota_saida) AS imposto_icms_substituicao"
+#define VELMO_AVULSAS_FIM                                                                                              \
+    " FROM velmo_mat.nota_saida n "                                                                                    \
+    "JOIN velmo_fin.cliente c ON c.codigo_cliente = n.codigo_cliente "                                                 \
+    "LEFT JOIN velmo_ven.entidade e ON e.id_entidade = c.id_entidade "                                                 \
+    "LEFT JOIN velmo_fin.cidade ce ON ce.id_cidade = e.codigo_cidade "                                                 \
+    "LEFT JOIN velmo_ven.transportadora t ON t.sequencial_transportadora = n.sequencial_transportadora "               \
+    "LEFT JOIN velmo_fin.cidade ct ON ct.id_cidade = t.codigo_cidade "                                                 \
+    "LEFT JOIN velmo_pec.propriedade_rural pr ON pr.id_propriedade_rural = n.id_propriedade_rural "                    \
+    "LEFT JOIN velmo_fin.cep cep ON cep.cep = pr.cep "                                                                 \
+    "LEFT JOIN velmo_fin.cidade cp ON cp.id_cidade = cep.codigo_cidade "                                               \
+    "JOIN velmo_fis.empresa emp ON emp.codigo_empresa = n.codigo_empresa "                                             \
+    "LEFT JOIN velmo.config_velmo cfg ON cfg.id = 1 "                                                                  \
+    "WHERE n.sequencial_nota_saida IN (SELECT numero FROM velmo.clausula_in WHERE chave = 0) AND n.origem = 'M' "      \
+    "ORDER BY n.sequencial_nota_saida"
+
+const char Notas_Avulsas_SQL[] = VELMO_AVULSAS_INICIO VELMO_AVULSAS_HORA VELMO_AVULSAS_FIM;
+const char Notas_Avulsas_Sem_Hora_SQL[] = VELMO_AVULSAS_INICIO VELMO_AVULSAS_FIM;
+
+#define VELMO_ITENS_AVULSA(UNIDADE)                                                                                    \
+    "SELECT ns.codigo_produto, ns.descricao, "                                                                         \
+    "CASE WHEN ns.unidade = '0' THEN 0 ELSE ns.quantidade END AS quantidade, ns.peso, "                                \
+    "CASE WHEN ns.unidade = '0' THEN 0 ELSE ns.valor_unitario END AS valor_unitario, ns.valor_total, ns.inss, ns.irrf, " \
+    "ns.aliquota_ipi AS ipi, ns.valor_ipi AS ipi_valor, ns.aliquota_icms AS icms, ns.codigo_situacao_tributaria, "      \
+    UNIDADE " AS codigo_unidade_medida, cf.codigo_classificacao_fiscal AS codigo_classificacao, "                       \
+    "p.codigo_classificacao_fiscal AS classificacao_fiscal "                                                            \
+    "FROM velmo_mat.item_nota_servico ns "                                                                             \
+    "LEFT JOIN LATERAL (SELECT x.* FROM velmo_ven.produto x WHERE x.codigo_produto = ns.codigo_produto "                \
+    "   ORDER BY x.sequencial_produto LIMIT 1) p ON true "                                                             \
+    "LEFT JOIN velmo_fis.classificacao_fiscal cf ON cf.codigo_classificacao_fiscal = p.codigo_classificacao_fiscal "  \
+    "WHERE ns.sequencial_nota_saida = CAST(:seq_nota AS numeric) ORDER BY ns.sequencial_item_nota_servico"
+
+const char Itens_Avulsa_SQL[] = VELMO_ITENS_AVULSA("COALESCE(p.codigo_unidade_peso, ns.unidade)");
+const char Itens_Avulsa_Unidade_Linha_SQL[] = VELMO_ITENS_AVULSA("ns.unidade");
+
+const char Parcelas_Avulsa_SQL[] =
+    "SELECT CASE WHEN cfg.impressao_vencimento_fat = 'O' THEN COALESCE(t.data_vencimento_original, t.data_vencimento) "
+    "ELSE t.data_vencimento END AS data_vencimento, t.valor, t.numero_titulo "
+    "FROM velmo_fin.relacionamento_titulo_receber r "
+    "JOIN velmo_fin.titulo_receber t ON t.sequencial_titulo_receber = r.sequencial_titulo_receber "
+    "LEFT JOIN velmo.config_velmo cfg ON cfg.id = 1 "
+    "WHERE r.sequencial_nota_saida = CAST(:sequencial_nota_saida AS numeric) "
+    "AND (t.sequencial_especie_titulo IS NULL OR EXISTS (SELECT 1 FROM velmo_fin.especie_titulo s "
+    "     WHERE s.sequencial_especie_titulo = t.sequencial_especie_titulo)) "
+    "ORDER BY t.data_vencimento, t.sequencial_titulo_receber";
+
+const char Observacoes_Grupo_Avulsa_SQL[] =
+    "SELECT DISTINCT g.observacao FROM velmo_mat.item_nota_servico ns "
+    "JOIN velmo_mat.nota_saida n ON n.sequencial_nota_saida = ns.sequencial_nota_saida "
+    "JOIN velmo_fin.cliente c ON c.codigo_cliente = n.codigo_cliente "
+    "JOIN velmo_mat.estado es ON es.uf = c.uf "
+    "JOIN velmo_ven.produto p ON p.codigo_produto = ns.codigo_produto "
+    "JOIN velmo_ven.item_grupo_icms g ON g.codigo_grupo_icms = p.codigo_grupo_icms "
+    " AND g.sequencial_categoria_pedido = n.sequencial_categoria_pedido AND g.destino = es.codigo_regiao_uf "
+    " AND g.codigo_situacao_tributaria = ns.codigo_situacao_tributaria "
+    "WHERE ns.sequencial_nota_saida = CAST(:sequencial_nota AS numeric) AND trim(g.observacao) <> '' "
+    "ORDER BY 1";
+
+const char Resumo_Icms_Avulsa_SQL[] =
+    "SELECT DISTINCT t.codigo_natureza_operacao, t.base_calculo, t.aliquota, t.imposto_debitado, "
+    "substr(t.observacao, 1, 20) AS observacao FROM velmo_fis.tributacao_saida t "
+    "WHERE t.sequencial_nota_saida = CAST(:sequencial_nota_saida AS numeric) AND t.tipo_imposto = 1 "
+    "AND COALESCE(t.tipo_tributacao, 1) = 1 ORDER BY 1, 2";
+
+const char Classificacoes_Avulsa_SQL[] =
+    "SELECT DISTINCT cf.codigo_classificacao_fiscal AS codigo_classificacao, cf.codigo_ncm AS classificacao_fiscal "
+    "FROM velmo_mat.item_nota_servico ns "
+    "JOIN velmo_ven.produto p ON p.codigo_produto = ns.codigo_produto "
+    "JOIN velmo_fis.classificacao_fiscal cf ON cf.codigo_classificacao_fiscal = p.codigo_classificacao_fiscal "
+    "WHERE ns.sequencial_nota_saida = CAST(:seq_nota AS numeric) ORDER BY 1";
+
+const char Fecha_Avulsa_SQL[] =
+    "CALL velmo_mat.fecha_impressao_nota_avulsa(CAST(:sequencial_nota_saida AS numeric), CAST(:nota AS numeric), "
+    "CAST(:empresa AS numeric), CAST(:grava_numero AS integer) = 1)";
+
+VELMO_SQL_CATALOG(MotorNotaAvulsa, Notas_Avulsas_SQL);
+VELMO_SQL_CATALOG(MotorNotaAvulsa, Notas_Avulsas_Sem_Hora_SQL);
+VELMO_SQL_CATALOG(MotorNotaAvulsa, Itens_Avulsa_SQL);
+VELMO_SQL_CATALOG(MotorNotaAvulsa, Itens_Avulsa_Unidade_Linha_SQL);
+VELMO_SQL_CATALOG(MotorNotaAvulsa, Parcelas_Avulsa_SQL);
+VELMO_SQL_CATALOG(MotorNotaAvulsa, Observacoes_Grupo_Avulsa_SQL);
+VELMO_SQL_CATALOG(MotorNotaAvulsa, Resumo_Icms_Avulsa_SQL);
+VELMO_SQL_CATALOG(MotorNotaAvulsa, Classificacoes_Avulsa_SQL);
+VELMO_SQL_CATALOG(MotorNotaAvulsa, Fecha_Avulsa_SQL);
+
+}  // namespace printing

@@ -1,0 +1,22 @@
+#pragma once
+// The texts of the stand-alone invoice print engine.
+namespace printing {
+
+// The hand-made notes (ORIGEM 'M') selected under key 0, with their customer (or the note's rural
+// property), carrier, company and fiscal figures; a variant without the time and the substitution.
+extern const char Notas_Avulsas_SQL[];
+extern const char Notas_Avulsas_Sem_Hora_SQL[];
+// A note's lines; the unit is the product's weight unit, else the line's; or always the line's.
+extern const char Itens_Avulsa_SQL[];
+extern const char Itens_Avulsa_Unidade_Linha_SQL[];
+// A note's titles by due date.
+extern const char Parcelas_Avulsa_SQL[];
+// The ICMS-group observations of a note's lines.
+extern const char Observacoes_Grupo_Avulsa_SQL[];
+// The ICMS summary (tax 1, taxation 1) and the fiscal classifications of a note.
+extern const char Resumo_Icms_Avulsa_SQL[];
+extern const char Classificacoes_Avulsa_SQL[];
+// Marks a note printed and renumbers its titles; does not commit.
+extern const char Fecha_Avulsa_SQL[];
+
+}  // namespace printing

@@ -1,0 +1,25 @@
+#include "printing/standalone/U_ImpressaoNotaAvulsa.h"
+
+#include "platform/rtl/Errors.h"
+#include "printing/standalone/MotorNotaAvulsa.h"
+
+namespace printing {
+
+namespace {
+
+void executaAvulsa(QObject* dono, DotMatrixPrinter* impressora, const LayoutNotaAvulsa& layout) {
+    if (!impressora) throw rtl::Exception(QStringLiteral("A impressora da nota avulsa não foi informada."));
+    MotorNotaAvulsa(dono, *impressora, layout).Executa();
+}
+
+}  // namespace
+
+void ImpressaoNotaAvulsaDromeskDrelvan(QObject* dono, DotMatrixPrinter* impressora) {
+    executaAvulsa(dono, impressora, LayoutAvulsaDrelvan());
+}
+void ImpressaoNotaAvulsaDromeskMeskor(QObject* dono, DotMatrixPrinter* impressora) {
+    executaAvulsa(dono, impressora, LayoutAvulsaMeskor());
+}
+void ImpressaoNotaAvulsaQuelmar(QObject* dono, DotMatrixPrinter* impressora) { executaAvulsa(dono, impressora, LayoutAvulsaQuelmar()); }
+
+}  // namespace printing

@@ -1,0 +1,28 @@
+#pragma once
+// The stand-alone invoice routines of this customer group, one per export: each takes the host's
+// owner component and printer and prints the hand-made notes selected under key 0. Drelvan and
+// Meskor are also entered by the firm's dispatching routines: they read the selection themselves,
+// open and close their own job, and return normally.
+class QObject;
+namespace platform::print {
+class DotMatrixPrinter;
+}
+
+namespace printing {
+
+using platform::print::DotMatrixPrinter;
+
+void ImpressaoNotaAvulsaDromeskDrelvan(QObject* dono, DotMatrixPrinter* impressora);
+void ImpressaoNotaAvulsaDromeskMeskor(QObject* dono, DotMatrixPrinter* impressora);
+void ImpressaoNotaAvulsaQuelmar(QObject* dono, DotMatrixPrinter* impressora);
+void ImpressaoNotaAvulsaYorvel(QObject* dono, DotMatrixPrinter* impressora);
+void ImpressaoNotaAvulsaCoprenta(QObject* dono, DotMatrixPrinter* impressora);
+void ImpressaoNotaAvulsaNurvesta(QObject* dono, DotMatrixPrinter* impressora);
+void ImpressaoNotaAvulsaNurvestaNorte(QObject* dono, DotMatrixPrinter* impressora);
+void ImpressaoNotaAvulsaSorventsTulvesa(QObject* dono, DotMatrixPrinter* impressora);
+void ImpressaoNotaAvulsaHaldrune(QObject* dono, DotMatrixPrinter* impressora);
+void ImpressaoNotaAvulsaDastrova(QObject* dono, DotMatrixPrinter* impressora);
+void ImpressaoNotaAvulsaDastrovaNovo(QObject* dono, DotMatrixPrinter* impressora);
+void ImpressaoNotaAvulsaMirvosa(QObject* dono, DotMatrixPrinter* impressora);
+
+}  // namespace printing

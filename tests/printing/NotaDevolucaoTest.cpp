@@ -1,0 +1,674 @@
+// The return-note engine with the Dromesk Drelvan and Meskor layouts, run through the export table
+// on a printer writing to a file: the golden pages, the capacity, the closing of each return once,
+// the run's transaction and the formatting of the recipient and the figures.
+#include <gtest/gtest.h>
+#include <libpq-fe.h>
+
+#include <QObject>
+#include <QRegularExpression>
+
+#include <thread>
+
+#include "NotaSaidaTeste.h"
+#include "fixtures/TestDb.h"
+#include "frame/U_Impressao.h"
+#include "frame/U_VELMO.h"
+#include "invoicing/U_DevolucaoMercadoria.h"
+#include "library/U_Impressao_Tabela.h"
+#include "platform/db/Database.h"
+#include "platform/print/DotMatrixPrinter.h"
+#include "platform/rtl/Abort.h"
+#include "platform/rtl/Errors.h"
+#include "printing/DonoImpressaoDocumento.h"
+#include "printing/returns/LayoutNotaDevolucao.h"
+#include "printing/returns/MotorNotaDevolucao.h"
+
+using namespace notateste;
+
+namespace {
+
+// The export table's return-note rows, registered as the library registers them.
+#define ND_LINHA(nome, forma, tipo, rotina) ND_LINHA_##tipo(nome, rotina)
+#define ND_LINHA_NotaDevolucao(nome, rotina)                                                                    \
+    velmo::RotinaImpressao{#nome, velmo::FormaArgumentos::B,                                                   \
+                           reinterpret_cast<void (*)()>(+[](void* a, void* b) { velmo::impressao::chamaB(&rotina, a, b); }), \
+                           velmo::TipoDocumento::NotaDevolucao},
+#define ND_LINHA_NotaSaida(nome, rotina)
+#define ND_LINHA_NotaSaidaAvulsaServico(nome, rotina)
+#define ND_LINHA_NotaAvulsa(nome, rotina)
+#define ND_LINHA_Duplicata(nome, rotina)
+#define ND_LINHA_Boleto(nome, rotina)
+#define ND_LINHA_CertificadoSanitario(nome, rotina)
+#define ND_LINHA_GuiaTransito(nome, rotina)
+#define ND_LINHA_FreteCTRC(nome, rotina)
+#define ND_SEM_ROTINA(nome, forma, tipo)
+const velmo::RotinaImpressao kNdRotinas[] = {VELMO_TABELA_IMPRESSAO(ND_LINHA, ND_SEM_ROTINA)};
+
+const char kDrelvan[] = "ex_impressao_nota_devolucao_dromesk_drelvan";
+const char kMeskor[] = "ex_impressao_nota_devolucao_dromesk_mesrok";
+
+// An owner that names a rural property.
+class DonoComPropriedade : public QObject, public printing::DonoImpressaoDocumento {
+public:
+    explicit DonoComPropriedade(double id) : id_(id) {}
+    double IdPropriedadeRural() const override { return id_; }
+
+private:
+    double id_;
+};
+
+// A return, its entry note and the sale notes it refers to; keys from 4800 up.
+struct Devolucao {
+    int id = 4801;
+    int numero = 1234;         // the entry note's number
+    int empresa = 4;
+    int cliente = 4601;        // as in the outgoing fixture: 4602 a person, 4603 abroad
+    int produtos = 3;          // returned items, one per sale-note product
+    int observacoesLinha = 0;  // items of a product without code whose tax group has an observation
+    const char* observacao = "";  // the entry note's OBSERVACOES
+    const char* situacao = nullptr;
+    const char* situacaoNota = "D";
+    int notas = 1;             // sale notes referred to
+    bool descontos = false;    // 'PR' 12.5% of 30, 'CO' 5% of 0, 'ES' (left out)
+    const char* pesoBruto = "520.5";
+};
+
+class NotaDevolucao : public NotaSaidaTeste {
+protected:
+    void SetUp() override {
+        NotaSaidaTeste::SetUp();
+        velmo::RegistraRotinasImpressao(kNdRotinas, std::size(kNdRotinas));
+        executaSql(
+            "INSERT INTO velmo_fis.empresa (codigo_empresa, razao_social, ramo_atividade) VALUES (4, 'Dromesk Drelvan', 'FRIG'),"
+            " (5, 'Dromesk Meskor', 'FRIG') ON CONFLICT DO NOTHING;"
+            "INSERT INTO velmo_mat.estado (uf, codigo_regiao_uf) VALUES ('PR', 1) ON CONFLICT DO NOTHING;"
+            "INSERT INTO velmo_mat.natureza_operacao (codigo_natureza_operacao, tipo_natureza, descricao, nome) VALUES"
+            " (1202, 'E', 'DEVOLUCAO', 'DEVOLUCAO DE VENDA DE PRODUCAO DO ESTABELECIMENTO');"
+            "INSERT INTO velmo_ven.produto (sequencial_produto, codigo_produto, descricao, descricao_faturamento, unidade_medida,"
+            " codigo_grupo_icms) SELECT 4800 + g, CASE WHEN g <= 30 THEN 200 + g END, 'MIUDO ' || g,"
+            " 'MIUDO BOVINO CONGELADO ' || g, CASE WHEN g % 2 = 0 THEN 'KG' ELSE 'CX' END, 4801 FROM generate_series(1, 34) g;"
+            "INSERT INTO velmo_ven.item_grupo_icms (codigo_grupo_icms, sequencial_categoria_pedido, destino,"
+            " codigo_situacao_tributaria, aliquota, observacao) VALUES (4801, 209, 1, '000', 12, NULL);");
+        imp.MostrarProgresso = false;
+    }
+
+    void criaDevolucao(const Devolucao& d) {
+        const QString s = QString::number(d.id);
+        for (int n = 1; n <= d.notas; ++n) {
+            Nota venda;
+            venda.seq = d.id * 100 + n - 400000;  // 80100 + ...: apart from the outgoing fixture's keys
+            venda.numero = 5000 + n + (d.id - 4801) * 20;
+            venda.empresa = d.empresa;
+            venda.itens = 0;
+            criaNota(venda);
+            executaSql(QStringLiteral("UPDATE velmo_mat.nota_saida SET data_emissao = TIMESTAMP '2026-12-15 08:00' "
+                                      "WHERE sequencial_nota_saida = %1").arg(venda.seq).toStdString());
+        }
+        const int primeira = d.id * 100 + 1 - 400000;
+        QString sql = QStringLiteral(
+            "INSERT INTO velmo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, data_emissao,"
+            " data_entrada, codigo_cliente, situacao, total_produtos, valor_total, valor_frete, despesas_acessorias,"
+            " especie_volumes, peso_bruto, peso_liquido, tipo_frete, sequencial_transportadora, observacoes, placa_veiculo)"
+            " VALUES (%1, %2, %3, TIMESTAMP '2026-12-14 00:00', TIMESTAMP '2026-12-15 00:00', %4, '%5', 1234.5, 1280.75,"
+            " 45.8, 1234.56, 'CAIXA', %6, 498.25, 'C', 4601, NULLIF($o$%7$o$, ''), 'ABC1D23');"
+            "INSERT INTO velmo_fis.tributacao_entrada (id_tributacao_entrada, sequencial_nota_entrada, tipo_imposto,"
+            " tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota, imposto_creditado) VALUES"
+            " (%1 * 10 + 1, %1, 1, 1, 1202, 1234.5, 12, 148.14), (%1 * 10 + 2, %1, 2, 1, 1202, 0, 0, 34.1),"
+            " (%1 * 10 + 5, %1, 5, 1, 1202, 300, 18, 54);"
+            "INSERT INTO velmo_ven.devolucao_cliente (id_devolucao_cliente, sequencial_nota_entrada, codigo_cliente, situacao)"
+            " VALUES (%1, %1, %4, %8);")
+                          .arg(s, QString::number(d.empresa), QString::number(d.numero), QString::number(d.cliente),
+                               QString::fromLatin1(d.situacaoNota), QString::fromLatin1(d.pesoBruto),
+                               QString::fromUtf8(d.observacao),
+                               d.situacao ? QStringLiteral("'%1'").arg(QString::fromLatin1(d.situacao)) : QStringLiteral("NULL"));
+        // Products by code in reverse of their keys, so the order is the query's.
+        sql += QStringLiteral(
+                   "INSERT INTO velmo_ven.devolucao_cliente_item (id_devolucao_cliente_item, id_devolucao_cliente,"
+                   " sequencial_nota_saida, sequencial_produto, quantidade_devolvida, peso_devolvido, valor_unitario)"
+                   " SELECT %1 * 100 + g, %1, %2, 4800 + (%3 + 1 - g), 2, 10.5 * g, 18.9 FROM generate_series(1, %3) g;"
+                   "INSERT INTO velmo_ven.devolucao_cliente_item (id_devolucao_cliente_item, id_devolucao_cliente,"
+                   " sequencial_nota_saida, sequencial_produto, quantidade_devolvida, peso_devolvido, valor_unitario)"
+                   " SELECT %1 * 100 + 50 + g, %1, %2, 4830 + g, 1, 1, 1 FROM generate_series(1, %4) g;")
+                   .arg(s, QString::number(primeira), QString::number(d.produtos), QString::number(d.observacoesLinha));
+        sql += QStringLiteral(
+                   "INSERT INTO velmo_ven.devolucao_cliente_nota (id_devolucao_cliente_nota, id_devolucao_cliente,"
+                   " sequencial_nota_saida) SELECT nextval('velmo_ven.sq_devolucao_cliente_nota'), %1, %2 + g - 1"
+                   " FROM generate_series(1, %3) g ON CONFLICT DO NOTHING;")
+                   .arg(s, QString::number(primeira), QString::number(d.notas));
+        if (d.descontos)
+            sql += QStringLiteral(
+                       "INSERT INTO velmo_mat.nota_saida_desconto (id_nota_saida_desconto, sequencial_nota_saida, valor, tipo,"
+                       " percentual) VALUES (%1 * 10 + 1, %2, 30, 'PR', 12.5), (%1 * 10 + 2, %2, 0, 'CO', 5),"
+                       " (%1 * 10 + 3, %2, 99, 'ES', 1);")
+                       .arg(s, QString::number(primeira));
+        executaSql(sql.toStdString());
+    }
+
+    // The clerk's print of the selection through the export, its setup confirmed.
+    void imprime(const char* exportacao, std::initializer_list<int> ids, QObject* dono = nullptr, bool recusa = false) {
+        velmo::LimpaClausulaIn(0);
+        for (int id : ids) velmo::InsereClausulaIn(0, (long long)id);
+        confirmaSetup(script);
+        if (recusa)
+            script.Expect(QStringLiteral("MessageDlg"), QStringLiteral("A nota possui mais itens que o permitido!"),
+                          platform::ui::mbOK);
+        QObject semPropriedade;
+        velmo::ExecutaImpressao(velmo::TipoDocumento::NotaDevolucao, QString::fromLatin1(exportacao),
+                                dono ? dono : &semPropriedade, &imp);
+    }
+    std::string situacao(int id) {
+        return valor("SELECT COALESCE(situacao, '-') || '/' || COALESCE(CAST(numero_nota_entrada AS text), '-')"
+                     " FROM velmo_ven.devolucao_cliente WHERE id_devolucao_cliente = " + std::to_string(id));
+    }
+    std::string sequencia(int empresa) {
+        return valor("SELECT CAST(sequencia_nota AS text) FROM velmo_mat.nota_saida_sequencia WHERE codigo_empresa = " +
+                     std::to_string(empresa));
+    }
+    // Every line of the last job that holds this text (1-based page:line).
+    QString ondeEsta(const QString& texto) const {
+        QStringList onde;
+        for (std::size_t p = 0; p < imp.Paginas().size(); ++p)
+            for (const auto& c : imp.Paginas()[p].chamadas)
+                if (c.texto.contains(texto)) onde << QStringLiteral("%1:%2").arg(p + 1).arg(c.linha);
+        return onde.join(QLatin1Char(','));
+    }
+
+    platform::print::DotMatrixPrinter imp;
+};
+
+}  // namespace
+
+TEST_F(NotaDevolucao, DrelvanImprimeProdutosDescontosCopiaEReferencias) {
+    Devolucao d;
+    d.descontos = true;
+    criaDevolucao(d);
+    imprime(kDrelvan, {4801});
+    ASSERT_EQ(imp.Paginas().size(), 1u);
+    EXPECT_TRUE(imp.Enviado());
+    EXPECT_EQ(naFolha(&imp, 1, 3, 100), "XX");
+    EXPECT_EQ(naFolha(&imp, 1, 3, 120), "001234");
+    EXPECT_EQ(naFolha(&imp, 1, 66, 118), "001234");
+    for (int linha : {22, 23, 24}) EXPECT_FALSE(naFolha(&imp, 1, linha, 6).isEmpty()) << linha;
+    EXPECT_EQ(naFolha(&imp, 1, 22, 6), "201");
+    EXPECT_EQ(naFolha(&imp, 1, 25, 16), "DESCONTO PROMOCIONAL.....:  12.50%");
+    EXPECT_EQ(naFolha(&imp, 1, 26, 16), "DESCONTO CONCEDIDO.......:  5.00%");
+    EXPECT_EQ(naFolha(&imp, 1, 26, 122), "");
+    bool achou = false;
+    for (const auto& c : imp.Paginas()[0].chamadas)
+        if (c.linha == 25 && c.coluna == 122) achou = c.texto == QStringLiteral("     30,00");
+    EXPECT_TRUE(achou);
+    EXPECT_EQ(ondeEsta(QStringLiteral("99,00")), "");  // the 'ES' discount is left out
+    for (int linha : {72, 73, 74}) EXPECT_FALSE(naFolha(&imp, 1, linha, 9).isEmpty()) << linha;
+    for (int linha : {75, 76}) EXPECT_EQ(naFolha(&imp, 1, linha, 17), "") << linha;
+    EXPECT_EQ(naFolha(&imp, 1, 55, 5), "ENTRADA DEVOLUCAO REFERENTE A:");
+    EXPECT_EQ(naFolha(&imp, 1, 56, 5), "NOTA FISCAL Nro. 5001 EMITIDA EM: 15/12/2026");
+    EXPECT_EQ(naFolha(&imp, 1, 43, 75), "300,00");
+    EXPECT_EQ(naFolha(&imp, 1, 8, 48), "1202");
+    EXPECT_EQ(naFolha(&imp, 1, 48, 5), "TRANSPORTES RODOSUL LTDA");
+    EXPECT_FALSE(imp.Dump().contains(QStringLiteral("CortadoLargura")));
+    confereGabarito(QStringLiteral("drelvan.dump"), imp.Dump(), QStringLiteral("nota_devolucao"));
+    EXPECT_EQ(situacao(4801), "I/1234");
+    EXPECT_EQ(sequencia(4), "1234");
+}
+
+TEST_F(NotaDevolucao, MeskorListaNoveDeDozeNotasESubstituicaoZerada) {
+    Devolucao d;
+    d.empresa = 5;
+    d.notas = 12;
+    criaDevolucao(d);
+    imprime(kMeskor, {4801});
+    ASSERT_EQ(imp.Paginas().size(), 1u);
+    EXPECT_EQ(naFolha(&imp, 1, 51, 5), "ENTRADA DEVOLUCAO REFERENTE A:");
+    for (int j = 0; j < 9; ++j)
+        EXPECT_EQ(naFolha(&imp, 1, 52 + j, 5), QStringLiteral("NOTA FISCAL Nro. %1 EMITIDA EM: 15/12/2026").arg(5001 + j)) << j;
+    EXPECT_EQ(ondeEsta(QStringLiteral("Nro. 5010")), "");
+    EXPECT_EQ(naFolha(&imp, 1, 39, 75), "0,00");
+    EXPECT_EQ(naFolha(&imp, 1, 39, 101), "0,00");
+    EXPECT_EQ(naFolha(&imp, 1, 21, 6), "201");
+    EXPECT_EQ(naFolha(&imp, 1, 2, 85), "XX");
+    EXPECT_EQ(naFolha(&imp, 1, 72, 9), "");  // no delivery copy
+    EXPECT_FALSE(imp.Dump().contains(QStringLiteral("CortadoLargura")));
+    confereGabarito(QStringLiteral("meskor.dump"), imp.Dump(), QStringLiteral("nota_devolucao"));
+    EXPECT_EQ(situacao(4801), "I/1234");
+    EXPECT_EQ(sequencia(5), "1234");
+
+    // Twenty rows fit the capacity; the last ones print over the tax lines, and the page says so.
+    Devolucao cheia;
+    cheia.id = 4802;
+    cheia.empresa = 5;
+    cheia.produtos = 20;
+    criaDevolucao(cheia);
+    imprime(kMeskor, {4802});
+    ASSERT_EQ(imp.Paginas().size(), 1u);
+    EXPECT_EQ(naFolha(&imp, 1, 40, 6), "220");
+    bool sobreposto = false;
+    for (const auto& o : imp.Paginas()[0].ocorrencias) sobreposto |= o.tipo == platform::print::Ocorrencia::Sobreposto;
+    EXPECT_TRUE(sobreposto);
+    EXPECT_EQ(situacao(4802), "I/1234");
+}
+
+TEST_F(NotaDevolucao, MeskorEtiquetaCadaComandoDepoisDaPrimeiraPalavra) {
+    const auto& l = printing::LayoutDevolucaoMeskor();
+    EXPECT_EQ(printing::ComEtiqueta(QStringLiteral("SELECT a FROM b"), l.etiqueta), "SELECT /*PRG#7920*/ a FROM b");
+    EXPECT_EQ(printing::ComEtiqueta(QStringLiteral("CALL velmo_ven.x(1)"), l.etiqueta), "CALL /*PRG#7920*/ velmo_ven.x(1)");
+    EXPECT_TRUE(printing::LayoutDevolucaoDrelvan().etiqueta.isEmpty());
+    // A difference naming a field the reference lacks cannot pass unnoticed.
+    EXPECT_THROW(printing::DerivaDevolucao(printing::LayoutDevolucaoDrelvan(), QStringLiteral("X"),
+                                           {printing::Posicao("rodape", "nao_existe", 1, 1)}),
+                 rtl::Exception);
+}
+
+TEST_F(NotaDevolucao, CapacidadeContaLinhasAntesDeDesenhar) {
+    const struct {
+        int produtos, observacoesLinha, tamanhoObservacao;
+        bool imprime;
+    } casos[] = {
+        {20, 0, 0, true}, {20, 0, 1, false}, {19, 0, 123, false}, {19, 0, 122, true}, {19, 1, 0, true},
+    };
+    int id = 4801;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.produtos << " rows, " << c.observacoesLinha << " observation rows, "
+                                        << c.tamanhoObservacao << " characters");
+        Devolucao d;
+        d.id = id++;
+        d.produtos = c.produtos;
+        d.observacoesLinha = c.observacoesLinha;
+        const std::string obs(std::size_t(c.tamanhoObservacao), 'O');
+        d.observacao = obs.c_str();
+        criaDevolucao(d);
+        if (c.observacoesLinha)
+            executaSql("INSERT INTO velmo_ven.item_grupo_icms (codigo_grupo_icms, sequencial_categoria_pedido, destino,"
+                       " codigo_situacao_tributaria, aliquota, observacao) VALUES (4802, 209, 1, '000', 0,"
+                       " E'PRIMEIRA\\r\\nSEGUNDA\\rTERCEIRA');"
+                       "UPDATE velmo_ven.produto SET codigo_grupo_icms = 4802 WHERE codigo_produto IS NULL");
+        bool abortou = false;
+        try {
+            imprime(kDrelvan, {d.id}, nullptr, !c.imprime);
+        } catch (const rtl::EAbort&) {
+            abortou = true;
+        }
+        EXPECT_EQ(abortou, !c.imprime);
+        EXPECT_EQ(imp.Paginas().size(), c.imprime ? 1u : 0u);
+        EXPECT_EQ(situacao(d.id), c.imprime ? "I/1234" : "-/-");
+        if (c.observacoesLinha) {
+            EXPECT_EQ(naFolha(&imp, 1, 41, 16), "PRIMEIRA");
+            EXPECT_EQ(naFolha(&imp, 1, 42, 16), "SEGUNDA");
+            EXPECT_EQ(naFolha(&imp, 1, 43, 16), "TERCEIRA");
+        }
+        EXPECT_TRUE(script.Done());
+        executaSql("UPDATE velmo_ven.devolucao_cliente SET situacao = 'C'");  // out of the next case's way
+    }
+}
+
+TEST_F(NotaDevolucao, RecusaNaSegundaEnviaAPrimeiraENaoDesenhaNadaDaSegunda) {
+    Devolucao d;
+    criaDevolucao(d);
+    d.id = 4802;
+    d.numero = 1235;
+    d.produtos = 21;
+    criaDevolucao(d);
+    d.id = 4803;
+    d.numero = 1236;
+    d.produtos = 2;
+    criaDevolucao(d);
+    EXPECT_THROW(imprime(kDrelvan, {4801, 4802, 4803}, nullptr, true), rtl::EAbort);
+    EXPECT_TRUE(script.Done());
+    ASSERT_EQ(imp.Paginas().size(), 1u);
+    EXPECT_TRUE(imp.Enviado());
+    EXPECT_EQ(naFolha(&imp, 1, 3, 120), "001234");
+    EXPECT_EQ(ondeEsta(QStringLiteral("001235")), "");
+    EXPECT_EQ(situacao(4801), "I/1234");
+    EXPECT_EQ(situacao(4802), "-/-");
+    EXPECT_EQ(situacao(4803), "-/-");
+    EXPECT_EQ(sequencia(4), "1234");
+}
+
+TEST_F(NotaDevolucao, CadaDevolucaoUmaPaginaFechadaUmaVezEReimpressaoNaoEscreve) {
+    for (int i = 0; i < 3; ++i) {
+        Devolucao d;
+        d.id = 4801 + i;
+        d.numero = 1300 + i;
+        criaDevolucao(d);
+    }
+    int novasPaginas = 0;
+    QObject::connect(&imp, &platform::print::DotMatrixPrinter::paginaTerminada, [&](int) { ++novasPaginas; });
+    imprime(kDrelvan, {4801, 4802, 4803});
+    ASSERT_EQ(imp.Paginas().size(), 3u);
+    EXPECT_EQ(novasPaginas, 2);
+    EXPECT_EQ(naFolha(&imp, 3, 3, 120), "001302");
+    EXPECT_EQ(sequencia(4), "1302");
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(situacao(4801 + i), "I/" + std::to_string(1300 + i));
+
+    // Reprints: printed, cancelled, or an entry note printed or cancelled; nothing is written.
+    Devolucao c;
+    c.id = 4810;
+    c.numero = 1200;
+    c.situacao = "C";
+    criaDevolucao(c);
+    Devolucao p;
+    p.id = 4811;
+    p.numero = 1201;
+    p.situacao = "I";
+    criaDevolucao(p);
+    Devolucao n;  // an entry note takes no 'I' state: its cancelled one
+    n.id = 4812;
+    n.numero = 1202;
+    n.situacaoNota = "C";
+    criaDevolucao(n);
+    executaSql("UPDATE velmo_ven.devolucao_cliente SET numero_nota_entrada = 999 WHERE id_devolucao_cliente = 4801");
+    const std::string antes = valor("SELECT string_agg(id_devolucao_cliente || COALESCE(situacao, '-') || "
+                                    "COALESCE(CAST(numero_nota_entrada AS text), '-'), ',' ORDER BY 1) FROM velmo_ven.devolucao_cliente");
+    imprime(kDrelvan, {4801, 4810, 4811, 4812});
+    ASSERT_EQ(imp.Paginas().size(), 4u);
+    EXPECT_EQ(naFolha(&imp, 1, 3, 120), "000999");  // the number it was recorded under
+    EXPECT_EQ(naFolha(&imp, 2, 3, 120), "001200");
+    EXPECT_EQ(naFolha(&imp, 4, 66, 118), "001202");
+    for (std::size_t p = 1; p <= 4; ++p) EXPECT_FALSE(naFolha(&imp, p, 22, 6).isEmpty()) << p;
+    EXPECT_EQ(valor("SELECT string_agg(id_devolucao_cliente || COALESCE(situacao, '-') || "
+                    "COALESCE(CAST(numero_nota_entrada AS text), '-'), ',' ORDER BY 1) FROM velmo_ven.devolucao_cliente"),
+              antes);
+    EXPECT_EQ(sequencia(4), "1302");
+
+    // A lower number closed later leaves the sequence at the highest.
+    Devolucao baixa;
+    baixa.id = 4820;
+    baixa.numero = 1100;
+    criaDevolucao(baixa);
+    imprime(kDrelvan, {4820});
+    EXPECT_EQ(situacao(4820), "I/1100");
+    EXPECT_EQ(sequencia(4), "1302");
+}
+
+TEST_F(NotaDevolucao, FormataDestinatarioNumeroEPesos) {
+    executaSql("INSERT INTO velmo_coop.propriedade_rural (id_propriedade_rural, endereco, cidade, cep, uf, inscricao_produtor)"
+               " VALUES (4801, 'ESTRADA RURAL KM 12', 'UMUARAMA', NULL, 'PR', '123.456.789')");
+    const struct {
+        const char* caso;
+        int cliente;
+        int numero;
+        const char* cgc;  // the customer's stored digits (null: as the fixture has them)
+        const char* pesoBruto;
+        double propriedade;
+        int linha, coluna;
+        const char* esperado;
+    } casos[] = {
+        {"abroad: no document", 4603, 1234, nullptr, "520.5", 0, 11, 92, ""},
+        {"abroad: no state", 4603, 1234, nullptr, "520.5", 0, 15, 83, ""},
+        {"abroad: no postal code", 4603, 1234, nullptr, "520.5", 0, 13, 104, ""},
+        {"a person of 11 digits", 4602, 1234, "12345678901", "520.5", 0, 11, 92, "123.456.789-01"},
+        {"a person of 8 digits", 4602, 1234, "12345678", "520.5", 0, 11, 92, "123.456.78-"},
+        {"a firm", 4601, 1234, nullptr, "520.5", 0, 11, 92, "11.222.333/0001-81"},
+        {"a firm stored punctuated", 4605, 1234, nullptr, "520.5", 0, 11, 92, "11.222.333/0002-62"},
+        {"four digits", 4601, 1234, nullptr, "520.5", 0, 3, 120, "001234"},
+        {"seven digits", 4601, 1234567, nullptr, "520.5", 0, 3, 120, "1234567"},
+        {"gross weight of 7 characters", 4601, 1234, nullptr, "520.5", 0, 52, 100, "  520,500"},
+        {"gross weight of 9 characters", 4601, 1234, nullptr, "12345.5", 0, 52, 100, "12.345,500"},
+        {"property: a null district", 4601, 1234, nullptr, "520.5", 4801, 13, 81, "0"},
+        {"property: a null postal code", 4601, 1234, nullptr, "520.5", 4801, 13, 104, "0"},
+        {"property: its address", 4601, 1234, nullptr, "520.5", 4801, 13, 5, "ESTRADA RURAL KM 12"},
+        {"property: its producer registration", 4601, 1234, nullptr, "520.5", 4801, 15, 92, "123.456.789"},
+        {"no property: the customer's district", 4601, 1234, nullptr, "520.5", 4899, 13, 81, "CENTRO"},
+    };
+    int id = 4801;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        Devolucao d;
+        d.id = id++;
+        d.cliente = c.cliente;
+        d.numero = c.numero;
+        d.pesoBruto = c.pesoBruto;
+        criaDevolucao(d);
+        if (c.cgc) executaSql("UPDATE velmo_fin.cliente SET cgc = '" + std::string(c.cgc) + "' WHERE codigo_cliente = 4602");
+        DonoComPropriedade dono(c.propriedade);
+        imprime(kDrelvan, {d.id}, &dono);
+        bool achou = false;
+        QString texto;
+        for (const auto& ch : imp.Paginas().at(0).chamadas)
+            if (ch.linha == c.linha && ch.coluna == c.coluna) achou = true, texto = ch.texto;
+        EXPECT_EQ(texto, QString::fromLatin1(c.esperado));
+        EXPECT_EQ(achou, *c.esperado != 0);
+    }
+}
+
+TEST_F(NotaDevolucao, TransacaoAbertaRecusaEFalhaNaSegundaEnviaAPrimeira) {
+    Devolucao d;
+    criaDevolucao(d);
+    d.id = 4802;
+    d.numero = 1235;
+    criaDevolucao(d);
+    db->startTransaction();
+    try {
+        imprime(kDrelvan, {4801});
+        ADD_FAILURE() << "printed inside an open transaction";
+    } catch (const rtl::Exception& e) {
+        EXPECT_EQ(e.message().toStdString(), "A impressão das notas não pode começar com uma transação em aberto. Nada foi impresso.");
+    }
+    db->rollback();
+    EXPECT_TRUE(imp.Paginas().empty());
+    EXPECT_EQ(situacao(4801), "-/-");
+    script.steps.clear();
+
+    // The closing of the second return fails: the first is sent and kept, no page of the second.
+    std::string admin = testdb::adminConninfo();
+    admin.replace(admin.find("dbname="), std::string::npos, "dbname=" + valor("SELECT current_database()"));
+    PGconn* a = PQconnectdb(admin.c_str());
+    PGresult* r = PQexec(a, "CREATE FUNCTION velmo_ven.falha_teste() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN"
+                            " IF NEW.id_devolucao_cliente = 4802 THEN RAISE EXCEPTION 'falha injetada'; END IF; RETURN NEW; END $$;"
+                            "CREATE TRIGGER falha_teste BEFORE UPDATE ON velmo_ven.devolucao_cliente FOR EACH ROW"
+                            " EXECUTE FUNCTION velmo_ven.falha_teste()");
+    EXPECT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQresultErrorMessage(r);
+    PQclear(r);
+    PQfinish(a);
+    EXPECT_THROW(imprime(kDrelvan, {4801, 4802}), platform::db::DbError);
+    ASSERT_EQ(imp.Paginas().size(), 1u);
+    EXPECT_TRUE(imp.Enviado());
+    EXPECT_EQ(naFolha(&imp, 1, 3, 120), "001234");
+    EXPECT_EQ(ondeEsta(QStringLiteral("001235")), "");
+    EXPECT_EQ(situacao(4801), "I/1234");
+    EXPECT_EQ(situacao(4802), "-/-");
+    EXPECT_FALSE(db->inTransaction());
+}
+
+TEST_F(NotaDevolucao, DuasEstacoesFechandoAMesmaDevolucaoSoUmaEscreve) {
+    Devolucao d;
+    criaDevolucao(d);
+    PGconn* outra = PQconnectdb(sessao().c_str());
+    ASSERT_EQ(PQstatus(outra), CONNECTION_OK);
+    executaSql("BEGIN; CALL velmo_ven.fecha_impressao_devolucao(4801, 1234, 4)");
+    std::thread segunda([&] {
+        PGresult* r = PQexec(outra, "CALL velmo_ven.fecha_impressao_devolucao(4801, 9999, 4)");
+        EXPECT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQresultErrorMessage(r);
+        PQclear(r);
+    });
+    // The second station waits on the first one's row.
+    while (valor("SELECT count(*) FROM pg_stat_activity WHERE wait_event_type = 'Lock' AND datname = current_database()") == "0")
+        std::this_thread::yield();
+    executaSql("COMMIT");
+    segunda.join();
+    PQfinish(outra);
+    EXPECT_EQ(situacao(4801), "I/1234");
+    EXPECT_EQ(sequencia(4), "1234");
+}
+
+TEST_F(NotaDevolucao, LeiauteComDialogoNaoConfirmadoNaoImprimeNemEscreve) {
+    Devolucao d;
+    criaDevolucao(d);
+    printing::LayoutNotaDevolucao comDialogo = printing::LayoutDevolucaoDrelvan();
+    comDialogo.portao = printing::PortaoDevolucao::DialogoImpressao;
+    velmo::LimpaClausulaIn(0);
+    velmo::InsereClausulaIn(0, 4801LL);
+    QObject dono;
+    // No host return screen: the engine asks through a dialog of its own.
+    script.ExpectPrint(false);
+    printing::MotorNotaDevolucao(&dono, imp, comDialogo).Executa();
+    EXPECT_TRUE(script.Done());
+    EXPECT_TRUE(imp.Paginas().empty());
+    EXPECT_EQ(situacao(4801), "-/-");
+    script.ExpectPrint(true);
+    confirmaSetup(script);
+    printing::MotorNotaDevolucao(&dono, imp, comDialogo).Executa();
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(imp.Paginas().size(), 1u);
+    EXPECT_EQ(situacao(4801), "I/1234");
+}
+
+namespace {
+
+// The firm's entries: returns of companies 4, 5 and 7 and one without a sale note (company 0).
+class DespachoDevolucao : public NotaDevolucao {
+protected:
+    void SetUp() override {
+        NotaDevolucao::SetUp();
+        executaSql("INSERT INTO velmo_fis.empresa (codigo_empresa, razao_social, ramo_atividade) VALUES (7, 'Dromesk Sul', 'FRIG')");
+        const struct {
+            int id, numero, empresa, notas;
+        } devolucoes[] = {{4801, 1401, 4, 1}, {4802, 1402, 5, 1}, {4803, 1403, 7, 9}, {4804, 1404, 1, 0}};
+        for (const auto& d : devolucoes) {
+            Devolucao r;
+            r.id = d.id;
+            r.numero = d.numero;
+            r.empresa = d.empresa;
+            r.notas = d.notas;
+            r.produtos = d.notas ? 3 : 0;
+            criaDevolucao(r);
+        }
+    }
+    // The numbers each job printed, in the order of the jobs ("1401,1402|1403").
+    QString numerosPorTrabalho(qsizetype desde) const {
+        QStringList trabalhos;
+        const QStringList partes = imp.DumpTrabalhos().mid(desde).split(QStringLiteral("== trabalho"), Qt::SkipEmptyParts);
+        static const QRegularExpression numero(QStringLiteral("expandido \"00(\\d{4})\""));
+        for (const QString& p : partes) {
+            QStringList n;
+            for (auto m = numero.globalMatch(p); m.hasNext();) {
+                const QString v = m.next().captured(1);
+                if (!n.contains(v)) n << v;
+            }
+            trabalhos << n.join(QLatin1Char(','));
+        }
+        return trabalhos.join(QLatin1Char('|'));
+    }
+    // The geometry of the first page of each job ("96x150|86x160").
+    QString formasPorTrabalho(qsizetype desde) const {
+        QStringList f;
+        static const QRegularExpression pagina(QStringLiteral("== pagina 1/\\d+: (\\d+) linhas x (\\d+) colunas"));
+        for (auto m = pagina.globalMatch(imp.DumpTrabalhos().mid(desde)); m.hasNext();) {
+            const auto x = m.next();
+            f << x.captured(1) + QLatin1Char('x') + x.captured(2);
+        }
+        return f.join(QLatin1Char('|'));
+    }
+    std::string situacoes() {
+        return valor("SELECT string_agg(COALESCE(situacao, '-'), '' ORDER BY id_devolucao_cliente) FROM velmo_ven.devolucao_cliente");
+    }
+    void imprimeDespacho(const char* exportacao, int setups) {
+        velmo::LimpaClausulaIn(0);
+        for (int id : {4801, 4802, 4803, 4804}) velmo::InsereClausulaIn(0, (long long)id);
+        for (int i = 0; i < setups; ++i) confirmaSetup(script);
+        QObject dono;
+        velmo::ExecutaImpressao(velmo::TipoDocumento::NotaDevolucao, QString::fromLatin1(exportacao), &dono, &imp);
+    }
+};
+
+// A return screen of the host, its current return of company 4.
+class TelaDevolucao : public invoicing::TF_DevolucaoMercadoria {
+public:
+    void RetiraItemTrabalho() override {}
+};
+
+}  // namespace
+
+TEST_F(DespachoDevolucao, CadaEmpresaNoFormularioDaSuaPlanta) {
+    const struct {
+        const char* exportacao;
+        int trabalhos;
+        const char* numeros;
+        const char* formas;
+    } casos[] = {
+        // Drelvan, Meskor, then the firm's own form for 7 and 0, each a job of its own.
+        {"ex_impressao_nota_devolucao_dromesk", 3, "1401|1402|1403,1404", "96x150|96x150|86x160"},
+        {"ex_impressao_nota_devolucao_dromesk_continuo", 2, "1401|1402,1403,1404", "96x150|96x150"},
+    };
+    TelaDevolucao tela;
+    tela.sequencial_nota_saida = 4801 * 100 + 1 - 400000;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.exportacao);
+        executaSql("UPDATE velmo_ven.devolucao_cliente SET situacao = NULL, numero_nota_entrada = NULL");
+        // The host's screen, its current return of company 4, changes nothing.
+        const qsizetype desde = imp.DumpTrabalhos().size();
+        invoicing::F_DevolucaoMercadoria = &tela;
+        imprimeDespacho(c.exportacao, c.trabalhos);
+        invoicing::F_DevolucaoMercadoria = nullptr;
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(numerosPorTrabalho(desde).toStdString(), c.numeros);
+        EXPECT_EQ(formasPorTrabalho(desde).toStdString(), c.formas);
+
+        EXPECT_EQ(situacoes(), "IIII");
+    }
+}
+
+TEST_F(DespachoDevolucao, FormularioDaFirmaComNoveNotasReferidas) {
+    velmo::LimpaClausulaIn(0);
+    velmo::InsereClausulaIn(0, 4803LL);
+    confirmaSetup(script);
+    QObject dono;
+    velmo::ExecutaImpressao(velmo::TipoDocumento::NotaDevolucao, QStringLiteral("ex_impressao_nota_devolucao_dromesk"), &dono, &imp);
+    ASSERT_EQ(imp.Paginas().size(), 1u);
+    EXPECT_EQ(naFolha(&imp, 1, 72, 2), "ENTRADA DEVOLUCAO REFERENTE A:");
+    for (int j = 0; j < 6; ++j) EXPECT_FALSE(naFolha(&imp, 1, 73 + j, 2).isEmpty()) << j;
+    EXPECT_EQ(naFolha(&imp, 1, 79, 2), "");
+    EXPECT_EQ(naFolha(&imp, 1, 59, 85), "1.234,56");
+    EXPECT_EQ(naFolha(&imp, 1, 59, 54), "0,00");
+    EXPECT_EQ(naFolha(&imp, 1, 6, 116), "XX");
+    EXPECT_EQ(naFolha(&imp, 1, 4, 117), "001403");
+    EXPECT_FALSE(imp.Dump().contains(QStringLiteral("CortadoLargura")));
+    confereGabarito(QStringLiteral("dromesk.dump"), imp.Dump(), QStringLiteral("nota_devolucao"));
+}
+
+TEST_F(DespachoDevolucao, LeituraDaEmpresaQueFalha) {
+    std::string admin = testdb::adminConninfo();
+    admin.replace(admin.find("dbname="), std::string::npos, "dbname=" + valor("SELECT current_database()"));
+    PGconn* a = PQconnectdb(admin.c_str());
+    PGresult* r = PQexec(a, "ALTER FUNCTION velmo_mat.f_aliquota_icms(numeric) RENAME TO f_aliquota_icms_fora");
+    EXPECT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQresultErrorMessage(r);
+    PQclear(r);
+    PQfinish(a);
+    QObject dono;
+    velmo::LimpaClausulaIn(0);
+    velmo::InsereClausulaIn(0, 4801LL);
+    // The firm's form: the error passes on before anything is printed.
+    EXPECT_THROW(velmo::ExecutaImpressao(velmo::TipoDocumento::NotaDevolucao, QStringLiteral("ex_impressao_nota_devolucao_dromesk"),
+                                         &dono, &imp),
+                 platform::db::DbError);
+    // The continuous forms' entry: the warning, nothing printed.
+    script.Expect(QStringLiteral("MessageBox"), QStringLiteral("Nota Fiscal não encontrada para impressão."), platform::ui::IDOK);
+    EXPECT_THROW(velmo::ExecutaImpressao(velmo::TipoDocumento::NotaDevolucao,
+                                         QStringLiteral("ex_impressao_nota_devolucao_dromesk_continuo"), &dono, &imp),
+                 rtl::EAbort);
+    EXPECT_TRUE(script.Done());
+    ASSERT_FALSE(script.shown.empty());
+    EXPECT_EQ(script.shown.back().caption, QString::fromUtf8(".:: Advertência ::."));
+    EXPECT_TRUE(imp.DumpTrabalhos().isEmpty());
+    EXPECT_EQ(situacoes(), "----");
+    EXPECT_FALSE(db->inTransaction());
+}
+
+TEST_F(DespachoDevolucao, RecusaNumaCorridaDespachadaTerminaAChamada) {
+    Devolucao cheia;
+    cheia.id = 4805;
+    cheia.numero = 1405;
+    cheia.produtos = 21;
+    criaDevolucao(cheia);
+    velmo::LimpaClausulaIn(0);
+    for (int id : {4801, 4805, 4802}) velmo::InsereClausulaIn(0, (long long)id);
+    confirmaSetup(script);
+    script.Expect(QStringLiteral("MessageDlg"), QStringLiteral("A nota possui mais itens que o permitido!"), platform::ui::mbOK);
+    QObject dono;
+    EXPECT_THROW(velmo::ExecutaImpressao(velmo::TipoDocumento::NotaDevolucao, QStringLiteral("ex_impressao_nota_devolucao_dromesk"),
+                                         &dono, &imp),
+                 rtl::EAbort);
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(situacao(4801), "I/1401");
+    EXPECT_EQ(situacao(4805), "-/-");
+    EXPECT_EQ(situacao(4802), "-/-");  // Meskor's run never started
+}
