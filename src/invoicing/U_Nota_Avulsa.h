@@ -13,7 +13,7 @@ public:
     static constexpr const char* Caption = "Nota Fiscal de Saída Manual";
 
     platform::ui::DialogoImpressao PrintDialog1;
-    double id_propriedade_rural = 0;
+    qint64 id_propriedade_rural = 0;
 };
 
 extern TF_Nota_Avulsa* F_Nota_Avulsa;
