@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "BareReplay.h"
+#include "Reenvio.h"
 #include "BenchDb.h"
 #include "ImpressaoBench.h"
 #include "frame/U_VELMO.h"
@@ -54,7 +54,7 @@ inline int medeDocumentos(PalcoImpressao& palco, const char* quem, const char* d
     const std::string dsn = std::string("host=") + PQhost(palco.conn) + " port=" + PQport(palco.conn) + " user=" +
                             PQuser(palco.conn) + " dbname=" + PQdb(palco.conn);
     PGconn* nua = connect(dsn, quem);
-    ReenvioTexto reenvio(nua, quem);
+    Reenvio reenvio(nua, Reenvio::ComoEnviado, quem);
     int primeira = 1;
     double razao = 0;
     for (int quantidade : {10, 1000}) {

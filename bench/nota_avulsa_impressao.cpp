@@ -4,6 +4,7 @@
 // bare side (the run's statements through libpq plus the same pages).
 // Works on a clone of the test cluster's template (scripts/test builds it) or on VELMO_BENCH_DSN.
 // For reference: the form's original sends 6 statements per note.
+#include "Aplicacao.h"
 #include <QApplication>
 
 #include "ImpressaoDocumentosBench.h"
@@ -50,8 +51,7 @@ ANALYZE;
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    bench::Aplicacao app(argc, argv);
     bench::PalcoImpressao palco(kQuem, kFill, 4);
     return bench::medeDocumentos(palco, kQuem, "notas", &printing::ImpressaoNotaAvulsaDromeskDrelvan,
                                  "UPDATE velmo_mat.nota_saida SET situacao = 'G';"

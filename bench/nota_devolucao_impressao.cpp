@@ -4,6 +4,7 @@
 // the bare side: the run's statements sent again through libpq plus the same pages written.
 // Works on a clone of the test cluster's template (scripts/test builds it) or on VELMO_BENCH_DSN.
 // Goal: 3 statements per return (items, referenced notes, closing), flat from 10 to 1,000.
+#include "Aplicacao.h"
 #include <QApplication>
 
 #include "ImpressaoDocumentosBench.h"
@@ -56,8 +57,7 @@ ANALYZE;
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    bench::Aplicacao app(argc, argv);
     bench::PalcoImpressao palco(kQuem, kFill, 4);
     return bench::medeDocumentos(palco, kQuem, "devolucoes", &printing::ImpressaoNotaDevolucaoDromeskDrelvan,
                                  "UPDATE velmo_ven.devolucao_cliente SET situacao = NULL, numero_nota_entrada = NULL;"
