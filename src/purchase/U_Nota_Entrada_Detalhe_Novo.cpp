@@ -2715,14 +2715,20 @@ void TF_Nota_Entrada_Detalhe_Novo::b_baixarClick(QObject*) {
 
 // ---- Company, category, currency, requester, reception; sending for analysis.
 
+// A value picked in a lookup goes into its field; the caller then runs the field's exit, so a
+// picked value passes the checks of a typed one. False when nothing was picked.
+bool TF_Nota_Entrada_Detalhe_Novo::aplicaEscolha(const QVariant& escolha, const char* campo, DBEdit* edicao) {
+    if (escolha.isNull() || escolha.toString().isEmpty()) return false;
+    if (!MainTable->Editing()) MainTable->Edit();
+    Campo(campo).SetValue(escolha);
+    edicao->refresh();
+    return true;
+}
+
 void TF_Nota_Entrada_Detalhe_Novo::b_empresaClick(QObject*) {
     if (!SetActiveControl(DBEdit5)) return;
     const QVariant escolha = velmo::PesquisaPalavras(PesquisaEmpresa_SQL, {}, 1);
-    if (escolha.isNull() || escolha.toString().isEmpty()) return;
-    if (!MainTable->Editing()) MainTable->Edit();
-    Campo("CODIGO_EMPRESA").SetValue(escolha);
-    DBEdit5->refresh();
-    DBEdit5Exit(b_empresa);
+    if (aplicaEscolha(escolha, "CODIGO_EMPRESA", DBEdit5)) DBEdit5Exit(b_empresa);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::DBEdit5Exit(QObject* sender) {
@@ -2765,21 +2771,13 @@ void TF_Nota_Entrada_Detalhe_Novo::b_categoriaClick(QObject*) {
 void TF_Nota_Entrada_Detalhe_Novo::b_moedaClick(QObject*) {
     if (!SetActiveControl(DBEdit31)) return;
     const QVariant escolha = velmo::PesquisaPalavras(PesquisaMoeda_SQL, {}, 2);
-    if (escolha.isNull() || escolha.toString().isEmpty()) return;
-    if (!MainTable->Editing()) MainTable->Edit();
-    Campo("CODIGO_INDICE").SetValue(escolha);
-    DBEdit31->refresh();
-    if (DBEdit31Exit) DBEdit31Exit();
+    if (aplicaEscolha(escolha, "CODIGO_INDICE", DBEdit31) && DBEdit31Exit) DBEdit31Exit();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::b_solicitanteClick(QObject*) {
     if (!SetActiveControl(DBEdit11)) return;
     const QVariant escolha = velmo::PesquisaPalavras1(PesquisaSolicitante_SQL, 2);
-    if (escolha.isNull() || escolha.toString().isEmpty()) return;
-    if (!MainTable->Editing()) MainTable->Edit();
-    Campo("CODIGO_FUNCIONARIO").SetValue(escolha);
-    DBEdit11->refresh();
-    DBEdit11Exit(b_solicitante);
+    if (aplicaEscolha(escolha, "CODIGO_FUNCIONARIO", DBEdit11)) DBEdit11Exit(b_solicitante);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::DBEdit11Exit(QObject* sender) {
@@ -2811,11 +2809,7 @@ void TF_Nota_Entrada_Detalhe_Novo::SpeedButton7Click(QObject*) {
                                   {"ATUAL", MainTable->State() == platform::db::DataSetState::Insert ? QVariant()
                                                                                                      : Campo("ID_RECEPCAO_PRODUTO").OldValue()}},
                                  1, 1, 1);
-    if (escolha.isNull() || escolha.toString().isEmpty()) return;
-    if (!MainTable->Editing()) MainTable->Edit();
-    Campo("ID_RECEPCAO_PRODUTO").SetValue(escolha);
-    DBEdit16->refresh();
-    DBEdit16Exit(DBEdit16);
+    if (aplicaEscolha(escolha, "ID_RECEPCAO_PRODUTO", DBEdit16)) DBEdit16Exit(DBEdit16);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::DBEdit16Exit(QObject*) {
@@ -3150,11 +3144,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_propriedadeClick(QObject*) {
                                  {{"CODIGO_FORNECEDOR", fornecedor ? Campo("CODIGO_FORNECEDOR").Value() : QVariant()},
                                   {"CODIGO_CLIENTE", fornecedor ? QVariant() : Campo("CODIGO_CLIENTE").Value()}},
                                  1, 4, 1);
-    if (escolha.isNull() || escolha.toString().isEmpty()) return;
-    if (!MainTable->Editing()) MainTable->Edit();
-    Campo("ID_PROPRIEDADE_RURAL").SetValue(escolha);
-    DBEdit32->refresh();
-    DBEdit32Exit(b_propriedade);
+    if (aplicaEscolha(escolha, "ID_PROPRIEDADE_RURAL", DBEdit32)) DBEdit32Exit(b_propriedade);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::DBEdit32Exit(QObject* sender) {
@@ -3302,21 +3292,13 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit24Exit(QObject* sender) {
 void TF_Nota_Entrada_Detalhe_Novo::b_empenhoClick(QObject*) {
     if (!SetActiveControl(DBEdit23)) return;
     const QVariant escolha = velmo::PesquisaPalavras1(PesquisaEmpenho_SQL, 2);
-    if (escolha.isNull() || escolha.toString().isEmpty()) return;
-    if (!MainTable->Editing()) MainTable->Edit();
-    Campo("CODIGO_EMPENHO").SetValue(escolha);
-    DBEdit23->refresh();
-    DBEdit23Exit(b_empenho);
+    if (aplicaEscolha(escolha, "CODIGO_EMPENHO", DBEdit23)) DBEdit23Exit(b_empenho);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::b_objeto_custoClick(QObject*) {
     if (!SetActiveControl(DBEdit24)) return;
     const QVariant escolha = velmo::PesquisaPalavras1(PesquisaObjetoCusto_SQL, 2);
-    if (escolha.isNull() || escolha.toString().isEmpty()) return;
-    if (!MainTable->Editing()) MainTable->Edit();
-    Campo("CODIGO_OBJETO_CUSTO").SetValue(escolha);
-    DBEdit24->refresh();
-    DBEdit24Exit(b_objeto_custo);
+    if (aplicaEscolha(escolha, "CODIGO_OBJETO_CUSTO", DBEdit24)) DBEdit24Exit(b_objeto_custo);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::SpeedButton1Click(QObject*) {
@@ -3550,11 +3532,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_transportadoraClick(QObject*) {
     // Leaving a field whose exit refuses its value ends the search.
     if (!SetActiveControl(DBEdit13)) return;
     const QVariant escolha = velmo::PesquisaPalavras1(PesquisaTransportadora_SQL, 2);
-    if (escolha.isNull() || escolha.toString().isEmpty()) return;
-    if (!MainTable->Editing()) MainTable->Edit();
-    Campo("SEQUENCIAL_TRANSPORTADORA").SetValue(escolha);
-    DBEdit13->refresh();
-    DBEdit13Exit(DBEdit13);
+    if (aplicaEscolha(escolha, "SEQUENCIAL_TRANSPORTADORA", DBEdit13)) DBEdit13Exit(DBEdit13);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::DBEdit13Exit(QObject*) {
@@ -3583,11 +3561,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit13Exit(QObject*) {
 void TF_Nota_Entrada_Detalhe_Novo::b_modalidadeClick(QObject*) {
     if (!SetActiveControl(DBEdit17)) return;
     const QVariant escolha = velmo::PesquisaPalavras1(PesquisaModalidadeTransporte_SQL, 1);
-    if (escolha.isNull() || escolha.toString().isEmpty()) return;
-    if (!MainTable->Editing()) MainTable->Edit();
-    Campo("CODIGO_MODALIDADE_TRANSPORTE").SetValue(escolha);
-    DBEdit17->refresh();
-    DBEdit17Exit(DBEdit17);
+    if (aplicaEscolha(escolha, "CODIGO_MODALIDADE_TRANSPORTE", DBEdit17)) DBEdit17Exit(DBEdit17);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::DBEdit17Exit(QObject* sender) {

@@ -394,6 +394,7 @@ public:
     // A CT-e's carrier is its counterpart's carrier registration (the transport tab).
     void SugereTransportadoraCTe();
     void AtualizaTransportadoraCTe() { SugereTransportadoraCTe(); }
+    bool aplicaEscolha(const QVariant& escolha, const char* campo, platform::ui::DBEdit* edicao);
     // Supplier mode: the code edit is bound to the supplier's code.
     bool modoFornecedor() const;
     // The party's state is that of its rural property's city, when the property is found.
