@@ -12,6 +12,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Screens.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchase/U_Nota_Entrada_Detalhe_Novo_SQL.h"
 #include "purchase/U_Nota_Entrada_Novo.h"
 #include "purchase/item/U_Nota_Entrada_Detalhe_Item_Novo.h"
 
@@ -524,4 +525,137 @@ TEST_F(ItemNotaEntrada, TheNoteDiscountFollowsTheItemsDiscounts) {
         EXPECT_TRUE(tela->configurarCampoDesconto(27602, rtl::Decimal(0), QStringLiteral("N")));
         EXPECT_TRUE(d.DBEdit8->isEnabled());
     });
+}
+
+// The lot grid of an item received in lots: the reception's note ("R") lets the clerk change only
+// a lot's validity, and only that is written; another note edits the quantity too.
+TEST_F(ItemNotaEntrada, TheLotGridOfAReceivedNoteTakesOnlyTheValidity) {
+    struct Caso {
+        const char* origem;
+        bool quantidade, adicionaExclui;
+        const char* gravado;
+    } casos[] = {{"R", false, false, "1.500|2028-02-28"}, {"M", true, true, "9.000|2028-02-28"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.origem);
+        adminSql(std::string("UPDATE velmo_mat.item_entrada SET utiliza_lote_validade = 'S' WHERE sequencial_item_entrada = 27601; "
+                             "UPDATE velmo_mat.nota_entrada SET origem = '") +
+                 c.origem +
+                 "' WHERE sequencial_nota_entrada = 2760; DELETE FROM velmo_mat.lote_validade; "
+                 "INSERT INTO velmo_mat.lote_validade (id_lote_validade, sequencial_item_entrada, quantidade, data_validade, numero_lote_fabrica) "
+                 "VALUES (2760101, 27601, 1.5, DATE '2027-01-31', 'L-77')");
+        nota(kNotaItemCompra, [&](D& d) {
+            modifica(d, 27601, [&](Item& t) {
+                EXPECT_TRUE(t.tsLoteValidade->TabVisible());
+                EXPECT_EQ(t.DBGrid2->ViewRowCount(), 1);
+                EXPECT_EQ(t.DBGrid2->ViewText(0, QStringLiteral("QUANTIDADE")), QStringLiteral("1,500"));
+                EXPECT_EQ(t.DBTextTotalLote->text(), QStringLiteral("1,500"));
+                EXPECT_EQ(t.b_AdicionaLote->isEnabled(), c.adicionaExclui);
+                EXPECT_EQ(t.b_ExcluiLote->isEnabled(), c.adicionaExclui);
+                EXPECT_TRUE(t.b_ModificaLote->isEnabled());
+                EXPECT_EQ(t.DBGrid2->EditCell(0, QStringLiteral("NUMERO_LOTE_FABRICA"), QStringLiteral("L-78")), c.quantidade);
+                EXPECT_EQ(t.DBGrid2->EditCell(0, QStringLiteral("QUANTIDADE"), QStringLiteral("9")), c.quantidade);
+                EXPECT_TRUE(t.DBGrid2->EditCell(0, QStringLiteral("DATA_VALIDADE"), QStringLiteral("28/02/2028")));
+                t.B_Sair->Press();
+            });
+        });
+        EXPECT_EQ(valorSql("SELECT concat_ws('|', quantidade, to_char(data_validade, 'YYYY-MM-DD')) FROM velmo_mat.lote_validade"), c.gravado);
+    }
+}
+
+// The distribution page lists the item's lines under the commitment or, with the unified chart of
+// accounts, the ledger account with its table bar; "Despesa" ends as "Exclui" is, whatever the
+// category's trip-expense flag says.
+TEST_F(ItemNotaEntrada, TheDistributionGridFollowsTheChartOfAccounts) {
+    adminSql("UPDATE velmo_mat.categoria_nota_entrada SET objeto_custo_item_nota_entrada = 1, utiliza_despesa_viagem = 0 "
+             "WHERE id_categoria_nota_entrada = 2701; "
+             "INSERT INTO velmo_mat.objeto_custo_item_entrada (id_objeto_custo_item_entrada, sequencial_nota_entrada, codigo_material, "
+             "codigo_almoxarifado, codigo_empenho, codigo_objeto_custo, valor) VALUES (2760101, 2760, '25001', 2501, 1101, 1101, 60)");
+    for (int unificado : {0, 1}) {
+        SCOPED_TRACE(unificado);
+        adminSql("UPDATE velmo.config_velmo SET plano_contas_unificado = " + std::to_string(unificado));
+        nota(kNotaItemCompra, [&](D& d) {
+            modifica(d, 27601, [&](Item& t) {
+                EXPECT_TRUE(t.tsDistribuicao->TabVisible());
+                EXPECT_EQ(t.Panel5->isVisible(), unificado == 1);
+                const int col = t.cxGridDistribuicao->ColumnIndex(QStringLiteral("CODIGO_EMPENHO"));
+                EXPECT_EQ(t.cxGridDistribuicao->Columns()[size_t(col)].Caption,
+                          unificado ? QString::fromUtf8("Conta Contábil") : QStringLiteral("Empenho"));
+                ASSERT_EQ(t.cxGridDistribuicao->ViewRowCount(), 1);
+                EXPECT_EQ(t.cxGridDistribuicao->ViewText(0, QStringLiteral("DESCRICAO_EMPENHO")), QStringLiteral("Clientes Nacionais"));
+                EXPECT_EQ(t.cxGridDistribuicao->ViewText(0, QStringLiteral("VALOR")), QStringLiteral("60,00"));
+                EXPECT_TRUE(t.b_exc_obj_custo_empenho->isEnabled());
+                EXPECT_TRUE(t.btnDespesa->isEnabled());
+                EXPECT_TRUE(layout::OkAt(t, t.size()));
+                t.B_Sair->Press();
+            });
+        });
+    }
+}
+
+// An asset category that fixes the depreciation rate locks the item's rate and life.
+TEST_F(ItemNotaEntrada, TheAssetCategorysRateLocksTheDepreciationEdits) {
+    struct Caso {
+        const char* taxa;
+        bool editavel;
+    } casos[] = {{"10", false}, {"0", true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.taxa);
+        adminSql(std::string("DELETE FROM velmo_fis.categoria; INSERT INTO velmo_fis.categoria (id_categoria, descricao, taxa_depreciacao, vida_util) "
+                             "VALUES (27601, 'Máquinas', ") +
+                 c.taxa + ", 10); UPDATE velmo_mat.item_entrada SET calcular_depreciacao = 1, id_categoria_bem = 27601 "
+                          "WHERE sequencial_item_entrada = 27611");
+        nota(kNotaItemAtivo, [&](D& d) {
+            modifica(d, 27611, [&](Item& t) {
+                EXPECT_TRUE(t.tsDepreciacao->TabVisible());
+                EXPECT_EQ(t.DBEdit31->isEnabled(), c.editavel);
+                EXPECT_EQ(t.DBEdit27->isEnabled(), c.editavel);
+                t.B_Sair->Press();
+            });
+        });
+    }
+}
+
+// The first-generation item cost, called as the import screens call it: on an item row in edit
+// and its note's header, the goods before the item's discount and the note share cut to cents.
+TEST_F(ItemNotaEntrada, TheFirstGenerationCostCountsTheGoodsBeforeTheDiscountAndCutsTheShare) {
+    struct Caso {
+        const char* nome;
+        const char* ajuste;
+        bool editando;
+        const char* custo;
+        const char* aviso;
+    } casos[] = {
+        // (60 + 6 + 3) / 1.5, as on the item screen.
+        {"cadeia", "", true, "46.0000000", nullptr},
+        // Goods 66 of 92: share 71.73 (not 71.74), discount share 64.56; (1.44 + 6 + 3) / 1.5.
+        {"desconto", "UPDATE velmo_mat.item_entrada SET valor_desconto_item = 6 WHERE sequencial_item_entrada = 27601; "
+                     "UPDATE velmo_mat.nota_entrada SET desconto_valor = 90 WHERE sequencial_nota_entrada = 2760", true, "6.9600000", nullptr},
+        {"sem edição", "", false, "40.0000000", nullptr},
+        {"ciclo", "UPDATE velmo_mat.nota_entrada SET nota_complemento = 2764, serie_complemento = '1' WHERE sequencial_nota_entrada = 2760",
+         true, "40.0000000", "Cadeia de notas complementares em ciclo: nota 2760 série 1."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        adminSql("UPDATE velmo_mat.item_entrada SET valor_desconto_item = 0 WHERE sequencial_item_entrada = 27601; "
+                 "UPDATE velmo_mat.nota_entrada SET desconto_valor = 0, nota_complemento = NULL, serie_complemento = NULL "
+                 "WHERE sequencial_nota_entrada = 2760");
+        if (*c.ajuste) adminSql(c.ajuste);
+        platform::db::Query cabecalho(nullptr, QStringLiteral("Data_Base")), itens(nullptr, QStringLiteral("Data_Base"));
+        cabecalho.SetSql(QStringLiteral("SELECT n.*, n.id_categoria_nota_entrada AS sequencial_categoria_entrada, n.desconto_valor AS descontos, "
+                                        "n.valor_frete AS frete FROM velmo_mat.nota_entrada n WHERE n.sequencial_nota_entrada = 2760"));
+        cabecalho.Open();
+        platform::db::UpdateSql gravacao;
+        itens.CachedUpdates = true;
+        itens.UpdateObject = &gravacao;
+        itens.SetSql(QString::fromUtf8(purchase::Q_Item_Entrada_SQL));
+        itens.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setValue(2760);
+        itens.Open();
+        ASSERT_TRUE(itens.Locate(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), 27601));
+        if (c.editando) itens.Edit();
+        if (c.aviso) script.Expect("MessageDlg", QString::fromUtf8(c.aviso), int(mrOk));
+        purchase::item::AtualizaValorUnitarioItensNota(itens, cabecalho);
+        EXPECT_EQ(itens.FieldByName(QStringLiteral("VALOR_UNITARIO")).AsDecimal().withScale(7).toString().toStdString(), c.custo);
+        EXPECT_TRUE(script.Done());
+        if (itens.Editing()) itens.Cancel();
+    }
 }

@@ -95,6 +95,19 @@ public:
                          *DBEdit32 = nullptr, *DBEdit31 = nullptr, *DBEdit27 = nullptr, *DBEdit23 = nullptr;
     platform::ui::SpeedButton *b_material = nullptr, *b_almoxarifado = nullptr, *btnVisualizaRegrasImpostos = nullptr;
     platform::ui::Label *lblQuantidadeCaixa = nullptr;
+    // The lot page: its grid (columns by position) and buttons, the lots' total below.
+    platform::ui::DBGrid* DBGrid2 = nullptr;
+    platform::ui::SpeedButton *b_AdicionaLote = nullptr, *b_ModificaLote = nullptr, *b_ExcluiLote = nullptr;
+    platform::ui::DBText* DBTextTotalLote = nullptr;
+    // The distribution page: the read-only grid of the lines, its buttons and the distribution
+    // table bar of the unified chart of accounts.
+    platform::ui::DBGrid* cxGridDistribuicao = nullptr;
+    platform::ui::SpeedButton *b_add_obj_custo_empenho = nullptr, *b_modify_obj_custo_empenho = nullptr,
+                              *b_exc_obj_custo_empenho = nullptr, *btnDespesa = nullptr, *SpeedButton1 = nullptr,
+                              *SpeedButton2 = nullptr;
+    platform::ui::Panel* Panel5 = nullptr;
+    platform::ui::Edit* Edit2 = nullptr;
+    platform::ui::Label* Label29 = nullptr;
 
     // ---- The interface the note screen calls.
     bool configurarCampoDesconto(qint64 sequencial_item_entrada, const rtl::Decimal& desconto_item, const QString& gravar_valor) override;
@@ -143,6 +156,8 @@ public:
     void buscaCreditoCategoria(int& icms, int& ipi);
     // The shipment-note panel by the note's rule, then the code row's panels side by side.
     void posicionaPainelNotaRemessa();
+    // With true every lot column but the validity date becomes read-only; false changes nothing.
+    void bloqueiaColunasLote(bool flag);
 
     // Routines of the later pages and tax rules, called by the show in its order; each does
     // nothing until its rule is built.
@@ -175,6 +190,9 @@ protected:
 
 private:
     void criaConsultas();
+    void montaLotes();
+    void montaDistribuicao();
+    // Reopens a list of the screen, its parameters taken from the item row's columns of the same name.
     void reabre(platform::db::Query* q);
     static bool vazia(platform::db::Query* q);
     bool ProdutoMonofasico();
@@ -202,6 +220,12 @@ private:
     bool mostrando_ = false;
     rtl::Decimal divisorCusto_;
 };
+
+// The stock unit cost of an item row of the first-generation note screens, in edit, over its
+// note's chain of complementary notes (`cabecalho` is that note's header): as the item screen's,
+// with the goods counted before the item's own discount and the note share cut to two places.
+// A row not in edit is left alone; a looping chain warns and leaves it unchanged.
+void AtualizaValorUnitarioItensNota(platform::db::DataSet& item, const platform::db::DataSet& cabecalho);
 
 // The item screen under its name, for the note screen to create it.
 void RegistraItemNotaEntrada();
