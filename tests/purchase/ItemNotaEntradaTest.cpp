@@ -15,6 +15,7 @@
 #include "purchase/U_Nota_Entrada_Detalhe_Novo_SQL.h"
 #include "purchase/U_Nota_Entrada_Novo.h"
 #include "purchase/item/U_Nota_Entrada_Detalhe_Item_Novo.h"
+#include "purchase/taxrules/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 
 using namespace platform::ui;
 using purchase::TF_Nota_Entrada_Detalhe_Novo;
@@ -34,10 +35,14 @@ protected:
     void SetUp() override {
         iniciaClone("t_item_nota_entrada_");
         purchase::item::RegistraItemNotaEntrada();
+        purchase::taxrules::RegistraRegrasImposto();
+        // Taxes as typed unless a case is about the automatic rules (they then set their start).
+        adminSql("UPDATE velmo.config_velmo SET inicio_imposto_entrada_auto = NULL");
     }
     void TearDown() override {
         if (modulo) modulo->Free();
-        ScreenRegistry::Unregister(QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Novo"));
+        for (const char* n : {"TF_Nota_Entrada_Detalhe_Item_Novo", "TF_Nota_Entrada_Detalhe_Item_RegrasImposto", "TF_MsgRegraNaoLocalizada"})
+            ScreenRegistry::Unregister(QString::fromLatin1(n));
         BibliotecaClonada::TearDown();
     }
     // The note screen on a stored note, driven by `passos`, then left without saving the header.
@@ -275,11 +280,12 @@ TEST_F(ItemNotaEntrada, TheDialogsOfTheScreenAreNotAvailableUntilTheirModulesReg
     nota(kNotaItemCompra, [&](D&) {
         auto* tela = static_cast<Item*>(purchase::F_Nota_Entrada_Detalhe_Item_Novo.get());
         ASSERT_NE(tela, nullptr);
-        for (const char* nome : {"TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo", "TF_NotaEntradaDetalheItemAdicao_Novo",
-                                 "TF_Nota_Entrada_Detalhe_Item_RegrasImposto"}) {
+        for (const char* nome : {"TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo", "TF_NotaEntradaDetalheItemAdicao_Novo"}) {
             script.Expect("MessageDlg", QString::fromUtf8(kTelaNaoDisponivel), int(mrOk));
             EXPECT_THROW(tela->AbreDialogo(nome), rtl::EAbort);
         }
+        // The rule viewer's module registers it with the library.
+        EXPECT_EQ(&tela->AbreDialogo("TF_Nota_Entrada_Detalhe_Item_RegrasImposto"), tela->DialogoRegrasImposto());
     });
 }
 
@@ -410,17 +416,17 @@ TEST_F(ItemNotaEntrada, TheShowCallsTheLaterRoutinesInOrderAndNewShowsFromAClean
     nota(kNotaItemCompra, [&](D& d) {
         modifica(d, 27602, [&](Item& t) {
             auto& g = static_cast<ItemGravado&>(t);
-            EXPECT_EQ(g.chamadas.join('|'),
-                      QStringLiteral("CalculaDifalCte|HabilitaIcmsDestacadoNfe 0|verifica_situacao 061 50 50|ConfiguraTributacaoMonofasica 0|"
-                                     "VerificaAplicacaoDireta|DBEdit20Exit|DBEdit38Exit|DBEdit51Exit|VerificaImpostoEntradaAutomatico|"
-                                     "MarcaCreditaDiferencialAliquota"));
+            EXPECT_EQ(g.chamadas.join('|').toStdString(),
+                      "CalculaDifalCte|HabilitaIcmsDestacadoNfe 0|verifica_situacao 061 50 50|ConfiguraTributacaoMonofasica 0|"
+                      "VerificaAplicacaoDireta|DBEdit20Exit|DBEdit38Exit|DBEdit51Exit|VerificaImpostoEntradaAutomatico|"
+                      "MarcaCreditaDiferencialAliquota");
             EXPECT_TRUE(g.V_TributacaoMonofasica);
             EXPECT_EQ(g.valor_frete_Old, 3);
             g.chamadas.clear();
             t.B_Novo->Press();
-            EXPECT_EQ(g.chamadas.join('|'),
-                      QStringLiteral("CalculaDifalCte|HabilitaIcmsDestacadoNfe -1|ConfiguraTributacaoMonofasica 0|VerificaAplicacaoDireta|"
-                                     "DBEdit20Exit|DBEdit38Exit|DBEdit51Exit|VerificaImpostoEntradaAutomatico|MarcaCreditaDiferencialAliquota"));
+            EXPECT_EQ(g.chamadas.join('|').toStdString(),
+                      "CalculaDifalCte|HabilitaIcmsDestacadoNfe -1|ConfiguraTributacaoMonofasica 0|VerificaAplicacaoDireta|"
+                      "DBEdit20Exit|DBEdit38Exit|DBEdit51Exit|VerificaImpostoEntradaAutomatico|MarcaCreditaDiferencialAliquota");
             EXPECT_FALSE(g.V_TributacaoMonofasica);
             EXPECT_EQ(g.valor_frete_Old, 0);
             EXPECT_EQ(g.V_CodigoTipoTributacao, -1);
@@ -658,4 +664,110 @@ TEST_F(ItemNotaEntrada, TheFirstGenerationCostCountsTheGoodsBeforeTheDiscountAnd
         EXPECT_TRUE(script.Done());
         if (itens.Editing()) itens.Cancel();
     }
+}
+
+namespace {
+// The tax columns the rules give, as the row holds them.
+std::string taxas(Item& t) {
+    QStringList v;
+    for (const char* c : {"CODIGO_NATUREZA_OPERACAO", "CODIGO_SITUACAO_TRIBUTARIA", "ICMS", "SITUACAO_TRIBUTARIA_IPI", "IPI",
+                          "SITUACAO_TRIBUTARIA_PIS", "ALIQUOTA_PERCENTUAL_PIS", "CREDITA_ICMS", "ID_PARAMETRO_IMP_ENT_ICMS",
+                          "ID_PARAMETRO_IMP_ENT_IPI", "ID_PARAMETRO_IMP_ENT_PISCOFINS"})
+        v << t.MainTable->FieldByName(QString::fromLatin1(c)).AsString();
+    return v.join('|').toStdString();
+}
+}  // namespace
+
+// A new item of the demo material takes its taxes from the rules of the note's category and
+// states, the rule fields locked; a return category or a note entered before the rules' start
+// keeps the taxes the clerk types.
+TEST_F(ItemNotaEntrada, TheMaterialTakesItsTaxesFromTheRulesWhileTheyApply) {
+    struct Caso {
+        const char* nome;
+        const char* ajuste;
+        bool regras;
+        const char* impostos;
+    } casos[] = {
+        {"regras", "", true, "1,102|000|12|03||70||1|2761|2761|2761"},
+        {"devolução", "UPDATE velmo_mat.categoria_nota_entrada SET devolucao = 1 WHERE id_categoria_nota_entrada = 2701", false, nullptr},
+        {"antes do início", "UPDATE velmo.config_velmo SET inicio_imposto_entrada_auto = date_trunc('day', velmo.sysdate()) + interval '1 day'",
+         false, nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        adminSql("UPDATE velmo_mat.categoria_nota_entrada SET devolucao = 0 WHERE id_categoria_nota_entrada = 2701; "
+                 "UPDATE velmo.config_velmo SET inicio_imposto_entrada_auto = DATE '2026-01-01'");
+        if (*c.ajuste) adminSql(c.ajuste);
+        nota(kNotaItemCompra, [&](D& d) {
+            script.ExpectModal("F_Nota_Entrada_Detalhe_Item_Novo", [&](Form& f) {
+                auto& t = static_cast<Item&>(f);
+                const std::string antes = taxas(t);
+                digita(t, t.DBEdit1, QStringLiteral("25001"));
+                EXPECT_EQ(t.vImpostoEntradaAutomatico, c.regras);
+                EXPECT_EQ(t.btnVisualizaRegrasImpostos->isVisible(), c.regras);
+                EXPECT_EQ(t.DBEdit18->isEnabled(), !c.regras);
+                EXPECT_EQ(t.DBEdit20->isEnabled(), !c.regras);
+                EXPECT_EQ(t.cbIcms->isEnabled(), !c.regras);
+                EXPECT_EQ(taxas(t), c.impostos ? std::string(c.impostos) : antes);
+                if (c.regras) {
+                    // The viewer lists the three rules the item was given.
+                    script.ExpectModal("F_Nota_Entrada_Detalhe_Item_RegrasImposto", [&](Form& v) {
+                        auto& r = static_cast<purchase::taxrules::TF_Nota_Entrada_Detalhe_Item_RegrasImposto&>(v);
+                        for (platform::db::Query* q : {r.Q_ICMS, r.Q_IPI, r.Q_PISCOFINS}) EXPECT_EQ(q->RecordCount(), 1);
+                        EXPECT_EQ(r.findChild<DBText*>("DBText_DESCRICAO_DIFAL_FORMA_CALCULO")->text(), QString::fromUtf8("Base Única (Por Fora)"));
+                        EXPECT_EQ(r.findChild<DBText*>("DBText_ALIQUOTA")->text(), QStringLiteral("12,00"));
+                        EXPECT_TRUE(layout::OkAt(r, r.size()));
+                        r.B_Sair->Press();
+                    });
+                    t.btnVisualizaRegrasImpostos->Press();
+                }
+                script.Expect("MessageDlg", QString::fromUtf8(kPerguntaItem), int(mrNo));
+                t.B_Sair->Press();
+            });
+            d.b_add_item->Press();
+        });
+    }
+}
+
+// A rule missing: the notice names it, every rule field is emptied and the material stays to be
+// typed again. A rule table the database cannot read is an error, and the taxes stay.
+TEST_F(ItemNotaEntrada, AMissingRuleIsNamedAndABrokenLookupIsAnError) {
+    adminSql("UPDATE velmo.config_velmo SET inicio_imposto_entrada_auto = DATE '2026-01-01'");
+    nota(kNotaItemCompra, [&](D& d) {
+        script.ExpectModal("F_Nota_Entrada_Detalhe_Item_Novo", [&](Form& f) {
+            auto& t = static_cast<Item&>(f);
+            adminSql("DELETE FROM velmo_fis.parametro_imp_ent_ipi");
+            script.ExpectModal("F_MsgRegraNaoLocalizada", [&](Form& m) {
+                auto& a = static_cast<purchase::taxrules::TF_MsgRegraNaoLocalizada&>(m);
+                EXPECT_EQ(a.lblAviso->Caption(),
+                          QString::fromUtf8("Não foram localizadas todas as Regras de Impostos necessárias para realizar a entrada desse produto."));
+                EXPECT_TRUE(a.grpIPI->isVisible());
+                EXPECT_EQ(a.grpIPI->title(), QString::fromUtf8(" Regra de IPI não localizada "));
+                EXPECT_FALSE(a.grpICMS->isVisible());
+                EXPECT_FALSE(a.grpPISCOFINS->isVisible());
+                EXPECT_TRUE(layout::OkAt(a, a.size()));
+                a.B_OK->Press();
+            });
+            digita(t, t.DBEdit1, QStringLiteral("25001"));
+            EXPECT_TRUE(script.Done());
+            EXPECT_TRUE(t.MainTable->FieldByName("CODIGO_NATUREZA_OPERACAO").IsNull());
+            EXPECT_TRUE(t.MainTable->FieldByName("CODIGO_SITUACAO_TRIBUTARIA").IsNull());
+            EXPECT_EQ(t.ActiveControl(), t.DBEdit1);
+
+            adminSql("ALTER TABLE velmo_fis.parametro_imp_ent_icms RENAME TO parametro_imp_ent_icms_fora");
+            t.MainTable->FieldByName("CODIGO_SITUACAO_TRIBUTARIA").SetValue(QStringLiteral("040"));
+            QString erro;
+            script.ExpectModal("F_Erro", [&erro](Form& e) {
+                erro = static_cast<velmo::TF_Erro&>(e).Memo1->toPlainText();
+                static_cast<velmo::TF_Erro&>(e).SpeedButton1->Press();
+            });
+            digita(t, t.DBEdit1, QStringLiteral("25002"));
+            EXPECT_FALSE(erro.isEmpty());
+            EXPECT_EQ(t.MainTable->FieldByName("CODIGO_SITUACAO_TRIBUTARIA").AsString(), QStringLiteral("040"));
+            adminSql("ALTER TABLE velmo_fis.parametro_imp_ent_icms_fora RENAME TO parametro_imp_ent_icms");
+            script.Expect("MessageDlg", QString::fromUtf8(kPerguntaItem), int(mrNo));
+            t.B_Sair->Press();
+        });
+        d.b_add_item->Press();
+    });
 }

@@ -4,6 +4,7 @@
 // and closes, "Novo" stores and starts the next item, leaving with changes asks whether to
 // store. Writes that closing makes (asset cost objects, empty lots) and the interim save a
 // page change makes for a new item belong to the store: answering No removes them with the row.
+#include <QColor>
 #include <QPoint>
 #include <QString>
 
@@ -152,6 +153,25 @@ public:
     platform::ui::Form* DialogoRegrasImposto() const { return dlgRegras_; }
     platform::ui::Form& AbreDialogo(const char* nome);
 
+    // ---- The automatic entry-tax rules of the item.
+    // The start of the rules in the configuration (Null when not in use).
+    QVariant vDataImpostoEntradaAutomatico;
+    // Locks the fields the rules fill, their lookups and the six credit boxes.
+    void BloqueiaCamposImpostoEntrada();
+    // Empties the fields the rules fill (with their descriptions) and locks them; the credit boxes stay.
+    void LimpaImpostosEntradaAutomatico();
+    void CorCamposImpostoEntrada(const QColor& cor);
+    // The viewer of the rules the item was given.
+    void btnVisualizaRegrasImpostosClick();
+    // The rules' stage of the material exit: the ICMS, IPI and PIS/COFINS rules of the item
+    // applied through the fields' own enter and exit handlers, each field a rule sets then locked.
+    // Rules missing: the notice, every rule field emptied, false (the exit stops there). A value
+    // refused on the way: the tax's message, the fields emptied, false. A lookup that fails in the
+    // database raises before anything is written.
+    bool AplicaRegrasImpostoEntrada();
+    // The exit of the material code: the rules' stage for a typed material.
+    void DBEdit1Exit(QObject* sender);
+
     // The category's ICMS and IPI credit flags (0 when none).
     void buscaCreditoCategoria(int& icms, int& ipi);
     // The shipment-note panel by the note's rule, then the code row's panels side by side.
@@ -175,7 +195,7 @@ public:
     virtual void DBEdit38Exit() {}
     virtual void DBEdit51Exit() {}
     virtual void HabilitaAbaDifal() {}
-    virtual void VerificaImpostoEntradaAutomatico() {}
+    virtual void VerificaImpostoEntradaAutomatico();
     virtual void AtualizaIcmsDestacadoNfe() {}
     virtual void chkPossuiContribuicaoClick() {}
     virtual void HabilitaDesoneracao(int regimeEspecial) {}
@@ -191,6 +211,14 @@ protected:
 private:
     void criaConsultas();
     void montaLotes();
+    // The rule fields: each column with the control that edits it and its lookup button.
+    struct CampoRegra {
+        const char* coluna;
+        QWidget* controle;
+        QWidget* botao;
+    };
+    std::vector<CampoRegra> camposRegra() const;
+    std::vector<platform::ui::DBCheckBox*> marcasCredito() const;
     void montaDistribuicao();
     // Reopens a list of the screen, its parameters taken from the item row's columns of the same name.
     void reabre(platform::db::Query* q);
