@@ -271,6 +271,42 @@ VELMO_SQL_CATALOG(RegraImpostoEntrada, Q_RegraIPI_SQL);
 VELMO_SQL_CATALOG(RegraImpostoEntrada, Q_RegraPISCOFINS_SQL);
 VELMO_SQL_CATALOG(RegraImpostoEntrada, Q_CategoriaDevolucao_SQL);
 VELMO_SQL_CATALOG(RegraImpostoEntrada, Q_ClassificacaoMaterial_SQL);
+// The tax checks of an item.
+const char Q_RessarcimentoSTCategoria_SQL[] =
+    "SELECT /*PRG #1757*/ COALESCE(ressarcimento_st, 0) FROM velmo_mat.categoria_nota_entrada WHERE id_categoria_nota_entrada = :CATEGORIA";
+const char Q_SituacaoTributariaICMS_SQL[] =
+    "SELECT /*PRG #1757*/ COALESCE(codigo_tipo_tributacao, 0) AS codigo_tipo_tributacao, diferimento FROM velmo_fis.situacao_tributaria "
+    "WHERE codigo_situacao_tributaria = :CODIGO";
+const char Q_SituacaoTributariaIPI_SQL[] =
+    "SELECT /*PRG #1757*/ operacao, codigo_tipo_tributacao, tributado_aliquota_zero FROM velmo_fis.situacao_tributaria_ipi "
+    "WHERE codigo_situacao_ipi = :CODIGO";
+const char Q_SituacaoTributariaPISCOFINS_SQL[] =
+    "SELECT /*PRG #1757*/ operacao, codigo_tipo_tributacao, tributado_aliquota_zero FROM velmo_fis.situacao_tributaria_pis_cofins "
+    "WHERE codigo_situacao_pis_cofins = :CODIGO";
+const char Q_CFOPEntrada_SQL[] =
+    "SELECT /*PRG #1757*/ codigo_natureza_operacao, operacao FROM velmo_mat.natureza_operacao WHERE codigo_natureza_operacao = :CFOP "
+    "ORDER BY CASE WHEN operacao = 'E' THEN 0 ELSE 1 END LIMIT 1";
+const char Q_TipoCreditoCFOP_SQL[] =
+    "SELECT /*PRG #1757*/ t.codigo_credito AS \"Código\", t.descricao AS \"Descrição\", t.descricao "
+    "FROM velmo_fis.tipo_credito_pis_cofins t JOIN velmo_fis.tipo_credito_cfop c ON c.codigo_tipo_credito = t.codigo_credito "
+    "WHERE c.codigo_natureza_operacao = :CFOP AND CAST(t.codigo_credito AS numeric) = :CODIGO ORDER BY t.codigo_credito";
+const char Q_BaseCreditoCFOP_SQL[] =
+    "SELECT /*PRG #1757*/ b.codigo_credito AS \"Código\", b.descricao AS \"Descrição\", b.descricao "
+    "FROM velmo_fis.base_credito_pis_cofins b JOIN velmo_fis.base_credito_cfop c ON c.codigo_base_credito = b.codigo_credito "
+    "WHERE c.codigo_natureza_operacao = :CFOP AND CAST(b.codigo_credito AS numeric) = :CODIGO ORDER BY b.codigo_credito";
+const char Q_PessoaFisicaPISCOFINS_SQL[] =
+    "SELECT /*PRG #1757*/ e.tipo_entidade, (SELECT s.permite_pessoa_fisica FROM velmo_fis.situacao_tributaria_pis_cofins s "
+    "WHERE s.codigo_situacao_pis_cofins = :CODIGO) AS permite_pessoa_fisica "
+    "FROM velmo_mat.fornecedor f JOIN velmo_ven.entidade e ON e.id_entidade = f.id_entidade WHERE f.codigo_fornecedor = :FORNECEDOR";
+
+VELMO_SQL_CATALOG(RegraImpostoEntrada, Q_RessarcimentoSTCategoria_SQL);
+VELMO_SQL_CATALOG(RegraImpostoEntrada, Q_SituacaoTributariaICMS_SQL);
+VELMO_SQL_CATALOG(RegraImpostoEntrada, Q_SituacaoTributariaIPI_SQL);
+VELMO_SQL_CATALOG(RegraImpostoEntrada, Q_SituacaoTributariaPISCOFINS_SQL);
+VELMO_SQL_CATALOG(RegraImpostoEntrada, Q_CFOPEntrada_SQL);
+VELMO_SQL_CATALOG(RegraImpostoEntrada, Q_TipoCreditoCFOP_SQL);
+VELMO_SQL_CATALOG(RegraImpostoEntrada, Q_BaseCreditoCFOP_SQL);
+VELMO_SQL_CATALOG(RegraImpostoEntrada, Q_PessoaFisicaPISCOFINS_SQL);
 VELMO_SQL_CATALOG(RegraImpostoEntrada, RetornaFormaCalculoDifal_SQL);
 VELMO_SQL_CATALOG(RegraImpostoEntrada, BuscaParametroImpostoEntradaICMS_SQL);
 VELMO_SQL_CATALOG(RegraImpostoEntrada, BuscaParametroImpostoEntradaIPI_SQL);
