@@ -197,10 +197,10 @@ TEST_F(Gantrelo, NotaAcimaDoLimiteERecusadaAntesDoTrabalho) {
 // company not printing freight, the freight is "0,00".
 TEST_F(Gantrelo, TitulosPautaClassificacaoEObservacao) {
     executaSql("INSERT INTO velmo_ven.item_tabela_preco (sequencial_tabela_preco, sequencial_produto, preco)"
-               " SELECT 4601, 4600 + g, CASE WHEN g = 14 THEN 18.9 ELSE 25 END FROM generate_series(1, 14) g;"
+               " SELECT 4601, 4600 + g, CASE WHEN g = 15 THEN 18.9 ELSE 25 END FROM generate_series(1, 15) g;"
                "UPDATE velmo_ven.grupo_icms SET observacao = repeat('A', 133) || repeat('B', 133) || repeat('C', 134)"
                " WHERE codigo_grupo_icms = 4601");
-    Nota n = nota(4601, 15);
+    Nota n = nota(4601, 16);
     n.titulos = 5;
     n.gruposObservacao = 1;
     n.frete = 33.5;
@@ -216,9 +216,25 @@ TEST_F(Gantrelo, TitulosPautaClassificacaoEObservacao) {
     EXPECT_FALSE(d.contains(QStringLiteral("8101-5")));
     EXPECT_FALSE(d.contains(QStringLiteral("4609-02013009")));
     EXPECT_EQ(d.count(QStringLiteral("Pauta Fiscal:")), 1);
-    EXPECT_EQ(em(1, 50, 20), QString(133, QLatin1Char('A')));
-    EXPECT_EQ(em(1, 52, 20), QString(133, QLatin1Char('C')));
-    EXPECT_EQ(em(1, 53, 20), QString());
+    // Product 114 qualifies too, but only in the body: the list stops at twelve.
+    EXPECT_EQ(d.count(QStringLiteral("\"    114\"")), 1);
+    EXPECT_EQ(em(1, 51, 20), QString(133, QLatin1Char('A')));
+    EXPECT_EQ(em(1, 53, 20), QString(133, QLatin1Char('C')));
+    EXPECT_EQ(em(1, 54, 20), QString());
+}
+
+// Seven summary rows: the seventh runs into the classification list's line, and the page records it.
+TEST_F(Gantrelo, SetimaLinhaDoResumoSobreAClassificacao) {
+    Nota n = nota(4601, 2);
+    criaNota(n);
+    executaSql("INSERT INTO velmo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, tipo_imposto,"
+               " codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado)"
+               " SELECT 46100 + g, 4601, 1, 5101, 100 + g, 12, 12 + g FROM generate_series(1, 6) g");
+    confirmaSetup(script);
+    roda(printing::ImpressaoNotaSaidaGantrelo, {n.seq});
+    const QString d = tela->RDprint->Dump();
+    EXPECT_FALSE(em(1, 85, 104).isEmpty());
+    EXPECT_TRUE(d.contains(QStringLiteral("! sobreposto L085"))) << d.toStdString();
 }
 
 // The preview writes nothing, the titles' numbers included; with the screen's numbers they go
