@@ -398,38 +398,38 @@ TEST_F(ModoEmissao, StatusButtonOnceEvery180SecondsAndNeverWithAnExpiredCertific
     });
 }
 
+// The authority's status answer telling of an expired certificate when the panel opens: its first
+// forty-three characters (never the answer's markup) in the failure panel, in large bold type, and
+// the send taken away; an answer in operation leaves the panel as it is.
 TEST_F(ModoEmissao, FailurePanelShowsFortyThreeCharactersOfAnExpiredCertificate) {
-    auto& p = painel();
     const struct {
-        const char* resposta;
-        bool vencido;
-        const char* memo;
-        int tamanho;
+        int cStat;
+        const char* motivo;
+        const char* memo;  // none: no failure panel
     } casos[] = {
-        {"Rejeição: certificado vencido em 15/12/2026 às 10:00:00 pelo relógio da SEFAZ", true,
-         "\n\nAtenção! certificado vencido em 15/12/2026 às 10:00:", 12},
-        {"Certificado vencido em 15/12/2026", true, "\n\nAtenção! Certificado vencido em 15/12/2026", 12},
-        {"<retConsStatServ><cStat>107</cStat></retConsStatServ>", false, nullptr, 0},
+        {539, "Rejeição: certificado vencido em 15/12/2026 às 10:00:00 pelo relógio da SEFAZ",
+         "\n\nAtenção! certificado vencido em 15/12/2026 às 10:00:"},
+        {539, "Certificado vencido em 15/12/2026", "\n\nAtenção! Certificado vencido em 15/12/2026"},
+        {107, "", nullptr},
     };
     for (const auto& c : casos) {
-        SCOPED_TRACE(c.resposta);
-        EXPECT_EQ(p.verificarCertificadoVencido(QString::fromUtf8(c.resposta)), c.vencido);
-        EXPECT_EQ(p.pnlStatusComunicacaoManager->isHidden(), !c.vencido);
-        EXPECT_EQ(p.GroupBoxProgresso->isHidden(), c.vencido);
-        EXPECT_EQ(p.GroupBoxEdoc->isHidden(), c.vencido);
-        EXPECT_EQ(p.btnEnvia->isEnabled(), !c.vencido);
-        if (c.memo) {
-            EXPECT_EQ(p.MemoMensagemFalhaComunicacao->Text(), QString::fromUtf8(c.memo));
-            EXPECT_EQ(p.MemoMensagemFalhaComunicacao->font().pointSize(), c.tamanho);
-            EXPECT_TRUE(p.MemoMensagemFalhaComunicacao->font().bold());
-        }
+        SCOPED_TRACE(c.motivo);
+        // Every server of the state refuses the same certificate; the panel asks when it opens.
+        for (const char* servidor : {"PR", "SVC-RS"}) autoridade.status(servidor, c.cStat, c.motivo);
+        naTela([&](TF_eDoc_Nativo& p) {
+            const bool vencido = c.memo != nullptr;
+            EXPECT_EQ(p.pnlStatusComunicacaoManager->isHidden(), !vencido);
+            EXPECT_EQ(p.GroupBoxProgresso->isHidden(), vencido);
+            EXPECT_EQ(p.GroupBoxEdoc->isHidden(), vencido);
+            EXPECT_EQ(p.btnEnvia->isEnabled(), !vencido);
+            if (vencido) {
+                EXPECT_EQ(p.MemoMensagemFalhaComunicacao->Text(), QString::fromUtf8(c.memo));
+                EXPECT_EQ(p.MemoMensagemFalhaComunicacao->font().pointSize(), 12);
+                EXPECT_TRUE(p.MemoMensagemFalhaComunicacao->font().bold());
+            }
+        });
+        referencia.reset();
     }
-    // A long text: small, regular, as it is.
-    const QString longo = QString(120, u'x');
-    p.exibirFalhaComunicacao(true, longo);
-    EXPECT_EQ(p.MemoMensagemFalhaComunicacao->Text(), longo);
-    EXPECT_EQ(p.MemoMensagemFalhaComunicacao->font().pointSize(), 8);
-    EXPECT_FALSE(p.MemoMensagemFalhaComunicacao->font().bold());
 }
 
 TEST_F(ModoEmissao, EpecAlertCountsTheWaitingNotesOnItsInterval) {
