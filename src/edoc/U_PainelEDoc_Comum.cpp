@@ -133,7 +133,12 @@ void exibirFalhaComunicacao(const AreaFalha& area, bool visivel, const QString& 
 
 QString textoCertificadoVencido(const QString& resposta) {
     const qsizetype pos = resposta.toUpper().indexOf(QLatin1String("CERTIFICADO VENCIDO EM"));
-    return pos < 0 ? QString() : QStringLiteral("Atenção! ") + resposta.mid(pos, 43);
+    if (pos < 0) return {};
+    // The text of the answer only: a short reason inside the authority's XML stops at its tag.
+    QString texto = resposta.mid(pos, 43);
+    const qsizetype tag = texto.indexOf(u'<');
+    if (tag >= 0) texto.truncate(tag);
+    return QStringLiteral("Atenção! ") + texto;
 }
 
 QString avisoVencimentoCertificado(long long dias, long long limite) {

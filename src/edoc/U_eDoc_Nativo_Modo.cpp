@@ -274,6 +274,10 @@ void TF_eDoc_Nativo::carregarModosEmissaoCTe() {
     }
     itens << QStringLiteral("EPEC") << QStringLiteral("NFF");
     comboModo->SetItems(itens);
+    // The CT-e lists load before the panel shows: the company's FS-DA permission is read here, so
+    // the item is marked (and refused) from the first opening on.
+    vPermiteContigenciaFSDA = permiteContingenciaFSDA(empresaAtiva());
+    estiloListaModos();
     desabilitarItemModo(comboModo, 1, true);
 }
 

@@ -489,10 +489,33 @@ protected:
         return db().scalar(QStringLiteral("SELECT CAST(%1 AS text) FROM velmo_fis.cte WHERE id_cte = :n").arg(QString::fromLatin1(coluna)), {{"n", id}})
             .toString();
     }
+    // The CT-e tab on one CT-e, ticked and cancelled as the clerk does it: "Cancela", the
+    // question, the dialog with the justification; `depois` scripts what the run says next.
+    void cancelaNaAba(long long id, const std::function<void()>& depois = {}) {
+        velmo::LimpaClausulaIn(15);
+        velmo::InsereClausulaInNumeros(15, QList<long long>{id});
+        auto& p = painel();
+        script.ExpectModal("F_eDoc_Nativo", [&](Form& f) {
+            auto& q = static_cast<TF_eDoc_Nativo&>(f);
+            Grid& g = *q.cxGridDBTCTeAvulso;
+            ASSERT_EQ(g.ViewRowCount(), 1);
+            g.SetChecked(0, QStringLiteral("SEL"), true);
+            script.Expect("MessageDlg", QStringLiteral("Deseja realmente Cancelar esta(s) CTe(s)?"), int(mrYes));
+            script.ExpectModal("F_eDocNFeCancelamento", [](Form& d) {
+                auto& c = static_cast<invoicing::TF_eDocNFeCancelamento&>(d);
+                c.MemoJustificativaCancelamento->SetText(kJustificativa);
+                c.B_OK->Press();
+            });
+            if (depois) depois();
+            q.btnCancela->Press();
+            EXPECT_TRUE(script.Done());
+            q.Close();
+        });
+        p.gerenciarCTe();
+    }
 };
 
 TEST_F(CancelamentoCTe, TheAuthoritysAnswerDecidesWhetherTheCancellationIsStored) {
-    auto& p = painel();
     // An open title of each of the first and the refused CT-e: the cancelled one's goes with it.
     adminSql("INSERT INTO velmo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, valor, codigo_empresa) "
              "VALUES (984021, '8401-1', 100, 3), (984023, '8403-1', 100, 3);"
@@ -508,16 +531,9 @@ TEST_F(CancelamentoCTe, TheAuthoritysAnswerDecidesWhetherTheCancellationIsStored
     };
     for (const Caso& c : {Caso{98401, "C", true, 0}, Caso{98402, "C", false, 0}, Caso{98403, "P", false, 1}, Caso{98405, "C", false, 0}}) {
         SCOPED_TRACE(c.id);
-        CancelamentoEDoc canc(p);
-        canc.vCancelar = true;
-        canc.vJustificativaCancelamento = kJustificativa;
-        if (c.erros) script.Expect("MessageDlg", QStringLiteral("Ocorreu um erro durante o cancelamento da CTe."), int(mrOk));
-        try {
-            canc.cancelarCTe(c.id);
-            EXPECT_EQ(c.erros, 0);
-        } catch (const rtl::Exception&) {
-            EXPECT_EQ(c.erros, 1);
-        }
+        cancelaNaAba(c.id, [&] {
+            if (c.erros) script.Expect("MessageDlg", QStringLiteral("Ocorreu um erro durante o cancelamento da CTe."), int(mrOk));
+        });
         EXPECT_EQ(campoCTe(c.id, "situacao"), c.situacao);
         EXPECT_EQ(!campoCTe(c.id, "numero_protocolo_cancelamento").isEmpty(), c.protocolo);
         EXPECT_EQ(campoCTe(c.id, "data_cancelamento_banco").isEmpty(), std::string(c.situacao) != "C");
@@ -535,7 +551,6 @@ TEST_F(CancelamentoCTe, TheAuthoritysAnswerDecidesWhetherTheCancellationIsStored
 }
 
 TEST_F(CancelamentoCTe, ReceivedTitlesAndAnActiveManifestRefuseTheCTe) {
-    auto& p = painel();
     adminSql("INSERT INTO velmo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, valor, valor_recebido, codigo_empresa) "
              "VALUES (984001, '984001', 100, 40, 3)");
     adminSql("INSERT INTO velmo_fis.cte_titulo_receber (id_cte_titulo_receber, sequencial_titulo_receber, id_cte) VALUES (984001, 984001, 98401)");
@@ -549,15 +564,12 @@ TEST_F(CancelamentoCTe, ReceivedTitlesAndAnActiveManifestRefuseTheCTe) {
                                                      "do Titulo se quiser continuar o Cancelamento!\"\"!")},
                           Caso{98402, QStringLiteral("Atenção! O CTe não poderá ser cancelado pois está ligado a um MDFe que está com a situação "
                                                      "\"Autorizado\"!")}}) {
-        CancelamentoEDoc canc(p);
-        canc.vCancelar = true;
-        canc.vJustificativaCancelamento = kJustificativa;
-        script.Expect("MessageDlg", c.mensagem, int(mrOk));
-        canc.cancelarCTe(c.id);
+        cancelaNaAba(c.id, [&] { script.Expect("MessageDlg", c.mensagem, int(mrOk)); });
         EXPECT_EQ(script.shown.back().text, c.mensagem);
         EXPECT_EQ(campoCTe(c.id, "situacao"), "A");
     }
-    EXPECT_TRUE(autoridade.requisicoes().empty());
+    // No cancellation event reached the authority (the panel asked only for its status).
+    for (const auto& r : autoridade.requisicoes()) EXPECT_NE(r.servico, "CTeRecepcaoEventoV4");
 }
 
 // ---- printing and preview -------------------------------------------------------------------------

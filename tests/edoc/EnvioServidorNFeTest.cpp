@@ -802,6 +802,25 @@ TEST_F(EnvioServidorNFe, WithoutTheEnvironmentLabelThePaymentCheckUsesTheServers
     EXPECT_EQ(situacao(984001), QStringLiteral("D"));
 }
 
+// A server that cannot tell its mode when the panel opens: the failure panel holds the long
+// communication text as it is, in small regular type, and the send is taken away.
+TEST_F(EnvioServidorNFe, AServerThatCannotTellItsModeShowsTheLongFailureTextInSmallType) {
+    servidor->caminho("GET", "/VoruzizEROVad/nfe/modo", [](const FakeServidorEdoc::Pedido& p) {
+        if (p.alvo.find("GETVENCIMENTOCERTIFICADO") != std::string::npos) return FakeServidorEdoc::Resposta{200, "31/12/2027 23:59:59"};
+        return FakeServidorEdoc::Resposta{500, "erro interno"};
+    });
+    naCarga([&](TF_eDoc& p) {
+        EXPECT_FALSE(p.pnlStatusComunicacaoManager->isHidden());
+        const QString texto = p.MemoMensagemFalhaComunicacao->Text();
+        EXPECT_TRUE(texto.startsWith(QStringLiteral("Atenção! Falha de comunicação com o Manager eDoc! Verifique se ele está ativo. [")))
+            << texto.toStdString();
+        EXPECT_GT(texto.size(), 43);
+        EXPECT_EQ(p.MemoMensagemFalhaComunicacao->font().pointSize(), 8);
+        EXPECT_FALSE(p.MemoMensagemFalhaComunicacao->font().bold());
+        EXPECT_FALSE(p.btnEnvia->isEnabled());
+    });
+}
+
 // The text kept on the note is a copy: a note whose text cannot be stored is still sent.
 TEST_F(EnvioServidorNFe, ATextThatCannotBeStoredDoesNotStopTheSend) {
     adminSql("CREATE FUNCTION velmo_nfe.teste_recusa_tx2() RETURNS trigger LANGUAGE plpgsql AS "

@@ -2,6 +2,7 @@
 // alert and the actions handed to the routine of the visible tab.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -230,42 +231,50 @@ TEST_F(ModoEmissao, AnFsdaTheCompanyMayNotUseIsMarkedAndRefused) {
         script.Expect("MessageDlg", kPergunta, int(mrNo));
         EXPECT_TRUE(p.comboModo->Choose(1));
         EXPECT_EQ(p.comboModo->Text(), "Normal");
-
-        p.carregarModosEmissaoCTe();
-        p.comboModo->SetItemIndex(0);
-        EXPECT_EQ(p.comboModo->Items(), (QStringList{"Normal", "FS-DA (Desabilitado)", "SVC-SP", "EPEC", "NFF"}));
-        EXPECT_EQ(p.comboModo->itemData(1).toInt(), 1);
-        // Marked once: a second marking leaves the text alone.
-        p.desabilitarItemModo(p.comboModo, 1, true);
-        EXPECT_EQ(p.comboModo->itemText(1), "FS-DA (Desabilitado)");
-
-        script.Expect("MessageDlg", QStringLiteral("O Modo \"FS-DA\" está desabilitado nos Parâmetros Comerciais."), int(mrOk));
-        p.comboModo->Choose(1);
-        EXPECT_EQ(script.shown.back().icon, "warning");
-        EXPECT_EQ(p.comboModo->Text(), "Normal");
-        EXPECT_EQ(p.spdCTe->ModoOperacao, TspdCTe::moNormal);
-
-        // The list is drawn by its handler: the marked item in grey, the others in black.
-        const auto maisEscuro = [&p](int item) {
-            QImage img(200, 20, QImage::Format_RGB32);
-            img.fill(Qt::white);
-            QPainter pintor(&img);
-            p.comboModoDrawItem(pintor, item, img.rect(), false);
-            pintor.end();
-            int escuro = 255;
-            for (int y = 0; y < img.height(); ++y)
-                for (int x = 0; x < img.width(); ++x) escuro = std::min(escuro, qRed(img.pixel(x, y)));
-            return escuro;
-        };
-        EXPECT_EQ(p.comboModo->itemDelegate()->objectName(), "ItemModoEmissao");
-        EXPECT_LT(maisEscuro(0), 64);
-        EXPECT_GE(maisEscuro(1), 128);
-        EXPECT_LT(maisEscuro(1), 255);
     });
+    referencia.reset();
+
+    // The CT-e tab's list marks FS-DA, refuses it and draws it in grey; opened again, the item
+    // is marked once.
+    for (int vez : {1, 2}) {
+        SCOPED_TRACE(vez);
+        velmo::LimpaClausulaIn(15);
+        velmo::InsereClausulaInNumeros(15, QList<long long>{152001});
+        bool vista = false;
+        script.ExpectModal("F_eDoc_Nativo", [&](Form& f) {
+            vista = true;
+            auto& p = static_cast<TF_eDoc_Nativo&>(f);
+            EXPECT_EQ(p.comboModo->Items(), (QStringList{"Normal", "FS-DA (Desabilitado)", "SVC-SP", "EPEC", "NFF"}));
+            EXPECT_EQ(p.comboModo->itemData(1).toInt(), 1);
+            script.Expect("MessageDlg", QStringLiteral("O Modo \"FS-DA\" está desabilitado nos Parâmetros Comerciais."), int(mrOk));
+            p.comboModo->Choose(1);
+            EXPECT_EQ(script.shown.back().icon, "warning");
+            EXPECT_EQ(p.comboModo->Text(), "Normal");
+            EXPECT_EQ(p.spdCTe->ModoOperacao, TspdCTe::moNormal);
+            // The open list as the clerk sees it: the marked item in grey, the others in black.
+            EXPECT_EQ(p.comboModo->itemDelegate()->objectName(), "ItemModoEmissao");
+            p.comboModo->showPopup();
+            QAbstractItemView* lista = p.comboModo->view();
+            const QImage img = lista->viewport()->grab().toImage();
+            const auto maisEscuro = [&](int item) {
+                const QRect r = lista->visualRect(p.comboModo->model()->index(item, 0)).intersected(img.rect());
+                int escuro = 255;
+                for (int y = r.top(); y <= r.bottom(); ++y)
+                    for (int x = r.left(); x <= r.right(); ++x) escuro = std::min(escuro, qRed(img.pixel(x, y)));
+                return escuro;
+            };
+            EXPECT_LT(maisEscuro(0), 64);
+            EXPECT_GE(maisEscuro(1), 128);
+            EXPECT_LT(maisEscuro(1), 255);
+            p.comboModo->hidePopup();
+            p.Close();
+        });
+        painel().gerenciarCTe();
+        EXPECT_TRUE(vista);
+    }
 }
 
 TEST_F(ModoEmissao, ServerStatusAgainstTheFakeAuthority) {
-    auto& p = painel();
     const struct {
         const char* caso;
         int normal;
@@ -276,29 +285,54 @@ TEST_F(ModoEmissao, ServerStatusAgainstTheFakeAuthority) {
         {"in operation", 107, "Serviço em operação", "Status do serviço não consultado - SEFAZ em Operação", {"nfe/PR"}},
         {"paralysed", 108, "Serviço Paralisado Momentaneamente (curto prazo)", "Serviço em operação", {"nfe/PR", "nfe/SVC-RS"}},
     };
-    for (TspdNFe::TModoOperacao antes : {TspdNFe::moNormal, TspdNFe::moEPEC}) {
-        for (const auto& c : nfe) {
-            SCOPED_TRACE(c.caso);
-            autoridade.status("PR", c.normal);
-            autoridade.limpaRequisicoes();
-            p.spdNFe->ModoOperacao = antes;
-            p.atualizarSituacaoSefazNFe();
-            EXPECT_EQ(p.lblSefaz->text(), QString::fromUtf8(c.sefaz));
-            EXPECT_EQ(p.lblScan->text(), QString::fromUtf8(c.scan));
-            EXPECT_EQ(consultasStatus(), c.consultas);
-            EXPECT_EQ(p.spdNFe->ModoOperacao, antes);
+    // "Atualiza" in the mode the clerk chose asks the same servers and leaves the mode; in EPEC it
+    // asks nothing.
+    const struct {
+        int item;
+        const char* aviso;  // the mode change's message; none for the mode the panel opens in
+        TspdNFe::TModoOperacao modo;
+        bool consulta;
+    } modos[] = {{0, nullptr, TspdNFe::moNormal, true},
+                 {1, "Modo de Emissão alterado com sucesso para Contingência SVC-RS\rInforme o Motivo da Contingência.", TspdNFe::moSVCRS, true},
+                 {2, "Contingência EPEC", TspdNFe::moEPEC, false}};
+    naTela([&](TF_eDoc_Nativo& p) {
+        for (const auto& m : modos) {
+            SCOPED_TRACE(m.item);
+            if (m.aviso) {
+                script.Expect("MessageDlg", kPergunta, int(mrYes));
+                script.Expect("MessageDlg", QString::fromUtf8(m.aviso), int(mrOk));
+                p.comboModo->Choose(m.item);
+            }
+            ASSERT_EQ(p.spdNFe->ModoOperacao, m.modo);
+            for (const auto& c : nfe) {
+                SCOPED_TRACE(c.caso);
+                autoridade.status("PR", c.normal);
+                autoridade.limpaRequisicoes();
+                // The button comes back once its interval has passed.
+                if (!p.btnAtualizaStatus->isEnabled()) p.TimerAtualizaStatus->OnTimer(p.TimerAtualizaStatus);
+                const QString sefaz = p.lblSefaz->text(), scan = p.lblScan->text();
+                ASSERT_TRUE(p.btnAtualizaStatus->Press());
+                EXPECT_EQ(p.lblSefaz->text(), m.consulta ? QString::fromUtf8(c.sefaz) : sefaz);
+                EXPECT_EQ(p.lblScan->text(), m.consulta ? QString::fromUtf8(c.scan) : scan);
+                EXPECT_EQ(consultasStatus(), m.consulta ? c.consultas : std::vector<std::string>{});
+                EXPECT_EQ(p.spdNFe->ModoOperacao, m.modo);
+            }
         }
-    }
-    // A state the kit does not know: both queries fail, the second one in normal mode.
-    p.spdNFe->UF = QStringLiteral("EX");
-    p.spdNFe->ModoOperacao = TspdNFe::moSVCRS;
+    });
+    // A company in a state the kit does not know: both queries fail and nothing is asked.
+    db().exec("UPDATE velmo_fis.empresa SET uf = 'EX' WHERE codigo_empresa = :e", {{"e", kEmpresaModo}});
     autoridade.limpaRequisicoes();
-    p.atualizarSituacaoSefazNFe();
-    EXPECT_EQ(p.lblSefaz->text(), kSemStatus);
-    EXPECT_EQ(p.lblScan->text(), kSemStatus);
-    EXPECT_EQ(p.spdNFe->ModoOperacao, TspdNFe::moSVCRS);
+    referencia.reset();
+    naTela([&](TF_eDoc_Nativo& p) {
+        EXPECT_EQ(p.lblSefaz->text(), kSemStatus);
+        EXPECT_EQ(p.lblScan->text(), kSemStatus);
+        EXPECT_EQ(p.spdNFe->ModoOperacao, TspdNFe::moNormal);
+    });
     EXPECT_TRUE(consultasStatus().empty());
+    db().exec("UPDATE velmo_fis.empresa SET uf = 'PR' WHERE codigo_empresa = :e", {{"e", kEmpresaModo}});
+    referencia.reset();
 
+    auto& p = painel();
     // CT-e: the contingency server always.
     autoridade.status("PR", 107);
     autoridade.limpaRequisicoes();
@@ -364,38 +398,38 @@ TEST_F(ModoEmissao, StatusButtonOnceEvery180SecondsAndNeverWithAnExpiredCertific
     });
 }
 
+// The authority's status answer telling of an expired certificate when the panel opens: its first
+// forty-three characters (never the answer's markup) in the failure panel, in large bold type, and
+// the send taken away; an answer in operation leaves the panel as it is.
 TEST_F(ModoEmissao, FailurePanelShowsFortyThreeCharactersOfAnExpiredCertificate) {
-    auto& p = painel();
     const struct {
-        const char* resposta;
-        bool vencido;
-        const char* memo;
-        int tamanho;
+        int cStat;
+        const char* motivo;
+        const char* memo;  // none: no failure panel
     } casos[] = {
-        {"Rejeição: certificado vencido em 15/12/2026 às 10:00:00 pelo relógio da SEFAZ", true,
-         "\n\nAtenção! certificado vencido em 15/12/2026 às 10:00:", 12},
-        {"Certificado vencido em 15/12/2026", true, "\n\nAtenção! Certificado vencido em 15/12/2026", 12},
-        {"<retConsStatServ><cStat>107</cStat></retConsStatServ>", false, nullptr, 0},
+        {539, "Rejeição: certificado vencido em 15/12/2026 às 10:00:00 pelo relógio da SEFAZ",
+         "\n\nAtenção! certificado vencido em 15/12/2026 às 10:00:"},
+        {539, "Certificado vencido em 15/12/2026", "\n\nAtenção! Certificado vencido em 15/12/2026"},
+        {107, "", nullptr},
     };
     for (const auto& c : casos) {
-        SCOPED_TRACE(c.resposta);
-        EXPECT_EQ(p.verificarCertificadoVencido(QString::fromUtf8(c.resposta)), c.vencido);
-        EXPECT_EQ(p.pnlStatusComunicacaoManager->isHidden(), !c.vencido);
-        EXPECT_EQ(p.GroupBoxProgresso->isHidden(), c.vencido);
-        EXPECT_EQ(p.GroupBoxEdoc->isHidden(), c.vencido);
-        EXPECT_EQ(p.btnEnvia->isEnabled(), !c.vencido);
-        if (c.memo) {
-            EXPECT_EQ(p.MemoMensagemFalhaComunicacao->Text(), QString::fromUtf8(c.memo));
-            EXPECT_EQ(p.MemoMensagemFalhaComunicacao->font().pointSize(), c.tamanho);
-            EXPECT_TRUE(p.MemoMensagemFalhaComunicacao->font().bold());
-        }
+        SCOPED_TRACE(c.motivo);
+        // Every server of the state refuses the same certificate; the panel asks when it opens.
+        for (const char* servidor : {"PR", "SVC-RS"}) autoridade.status(servidor, c.cStat, c.motivo);
+        naTela([&](TF_eDoc_Nativo& p) {
+            const bool vencido = c.memo != nullptr;
+            EXPECT_EQ(p.pnlStatusComunicacaoManager->isHidden(), !vencido);
+            EXPECT_EQ(p.GroupBoxProgresso->isHidden(), vencido);
+            EXPECT_EQ(p.GroupBoxEdoc->isHidden(), vencido);
+            EXPECT_EQ(p.btnEnvia->isEnabled(), !vencido);
+            if (vencido) {
+                EXPECT_EQ(p.MemoMensagemFalhaComunicacao->Text(), QString::fromUtf8(c.memo));
+                EXPECT_EQ(p.MemoMensagemFalhaComunicacao->font().pointSize(), 12);
+                EXPECT_TRUE(p.MemoMensagemFalhaComunicacao->font().bold());
+            }
+        });
+        referencia.reset();
     }
-    // A long text: small, regular, as it is.
-    const QString longo = QString(120, u'x');
-    p.exibirFalhaComunicacao(true, longo);
-    EXPECT_EQ(p.MemoMensagemFalhaComunicacao->Text(), longo);
-    EXPECT_EQ(p.MemoMensagemFalhaComunicacao->font().pointSize(), 8);
-    EXPECT_FALSE(p.MemoMensagemFalhaComunicacao->font().bold());
 }
 
 TEST_F(ModoEmissao, EpecAlertCountsTheWaitingNotesOnItsInterval) {
