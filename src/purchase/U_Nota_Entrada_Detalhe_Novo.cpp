@@ -15,6 +15,7 @@
 #include "integrations/Webhooks_API_Conn.h"
 #include "integrations/Webhooks_API_Reclassificacao.h"
 #include "payables/U_Titulo_Pagar.h"
+#include "purchase/TitulosPagarNota.h"
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transacao.h"
@@ -184,6 +185,7 @@ void TF_Nota_Entrada_Detalhe_Novo::criaConsultas() {
     };
     Q_Titulo_Pagar = velmo::CriaConsulta(this, "Q_Titulo_Pagar", Q_Titulo_Pagar_SQL);
     cache(Q_Titulo_Pagar, Upd_Titulo_Pagar);
+    Q_Titulo_Pagar->AfterOpen = [](DataSet& d) { Q_Titulo_PagarAfterOpen(d); };
     Q_Grid_Tributacao = velmo::CriaConsulta(this, "Q_Grid_Tributacao", Q_Grid_Tributacao_SQL);
     Q_Grid_Tributacao->AfterOpen = [](DataSet& d) {
         for (const char* c : {"ALIQUOTA_ICMS_CORRESP", "ALIQUOTA"})
@@ -976,6 +978,9 @@ void TF_Nota_Entrada_Detalhe_Novo::montaAbas() {
         b_add_vencimento = botao(GrTitulo, ht, "b_add_vencimento", "Adiciona registro ");
         b_modifica_vencimento = botao(GrTitulo, ht, "b_modifica_vencimento", "Modifica registro ");
         b_exclui_vencimento = botao(GrTitulo, ht, "b_exclui_vencimento", "Exclui registro ");
+        b_add_vencimento->OnClick = [this](QObject*) { AdicionaTituloPagarNota(*this); };
+        b_modifica_vencimento->OnClick = [this](QObject*) { ModificaTituloPagarNota(*this); };
+        b_exclui_vencimento->OnClick = [this](QObject*) { ExcluiTituloPagarNota(*this); };
         ht->addStretch();
         view_Titulo_Pagar = grade(GrTitulo, "view_Titulo_Pagar", DS_Titulo_Pagar,
                                   {{.Caption = "Título", .FieldName = "NUMERO_TITULO", .Width = 100},
