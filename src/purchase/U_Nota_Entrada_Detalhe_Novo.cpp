@@ -2865,9 +2865,8 @@ bool TF_Nota_Entrada_Detalhe_Novo::modoFornecedor() const {
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::b_fornecedorClick(QObject*) {
+    // The header panel keeps the height its layout gives it (fixed heights would clip our rows).
     if (!DBEdit1->isEnabled() || !DBEdit1->isVisibleTo(this)) return;
-    // 7. Whatever the search gives.
-    rtl::ScopeExit altura{[this] { Panel1->setFixedHeight(grbContratoDespesas->isVisibleTo(this) ? 320 : 220); }};
     // 1.
     if (!SetActiveControl(DBEdit1)) return;
     vCGCFornecedorold = QStringLiteral("0");
