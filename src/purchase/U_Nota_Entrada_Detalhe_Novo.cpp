@@ -388,16 +388,20 @@ void TF_Nota_Entrada_Detalhe_Novo::montaCabecalho() {
     rotulo(6, 0, "Moeda");
     DBEdit31 = edit(6, 1, "DBEdit31", "CODIGO_INDICE", 40);
     b_moeda = busca(6, 2, "b_moeda");
-    rotulo(6, 3, "Propriedade");
     {
-        auto [p, h] = painelLinha(6, 4, 2, "panel_propriedade");
+        // The rural property shows with its label and name only for a party that has one.
+        auto [p, h] = painelLinha(6, 3, 3, "panel_propriedade");
         panel_propriedade = p;
+        h->addWidget(new Label(p, {}, QStringLiteral("Propriedade Rural")));
         DBEdit32 = new DBEdit(p, QStringLiteral("DBEdit32"), ds, QStringLiteral("ID_PROPRIEDADE_RURAL"));
         DBEdit32->setFixedWidth(60);
         h->addWidget(DBEdit32);
         b_propriedade = new SpeedButton(p, QStringLiteral("b_propriedade"), QStringLiteral("..."));
         b_propriedade->setFixedWidth(24);
         h->addWidget(b_propriedade);
+        auto* nome = new DBText(p, QStringLiteral("DBText_Propriedade"), ds, QStringLiteral("DESC_PROPRIEDADE_RURAL"));
+        nome->setMinimumWidth(180);
+        h->addWidget(nome);
     }
     rotulo(7, 0, "Situação");
     DBText_Situacao = mostra(7, 1, "DBText_Situacao", "DESCRICAO_SITUACAO", 3);
@@ -2861,9 +2865,8 @@ bool TF_Nota_Entrada_Detalhe_Novo::modoFornecedor() const {
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::b_fornecedorClick(QObject*) {
+    // The header panel keeps the height its layout gives it (fixed heights would clip our rows).
     if (!DBEdit1->isEnabled() || !DBEdit1->isVisibleTo(this)) return;
-    // 7. Whatever the search gives.
-    rtl::ScopeExit altura{[this] { Panel1->setFixedHeight(grbContratoDespesas->isVisibleTo(this) ? 320 : 220); }};
     // 1.
     if (!SetActiveControl(DBEdit1)) return;
     vCGCFornecedorold = QStringLiteral("0");
