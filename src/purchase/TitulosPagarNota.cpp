@@ -39,6 +39,26 @@ void Q_Titulo_PagarAfterOpen(platform::db::DataSet& d) {
         if (platform::db::Field* f = d.FindField(QString::fromLatin1(n))) f->DisplayFormat = QStringLiteral(",0.00");
 }
 
+namespace {
+
+bool impostoRetido(qint64 titulo) {
+    Sql daLinha(Q_TituloDaLinha_SQL, {{QStringLiteral("titulo"), titulo}});
+    return !daLinha.Open().FieldByName(QStringLiteral("SEQUENCIAL_TRIBUTACAO_ENTRADA")).IsNull();
+}
+
+}  // namespace
+
+void Q_Titulo_PagarAfterScroll(TF_Nota_Entrada_Detalhe_Novo& tela) {
+    if (!tela.b_exclui_vencimento || !tela.MainTable || !tela.MainTable->Active()) return;
+    if (campo(tela, "SITUACAO").AsString() == QLatin1String("F")) return;
+    platform::db::Query& q = *tela.Q_Titulo_Pagar;
+    // What the screen's state disabled stays so.
+    const bool exclui = tela.b_modifica_vencimento->isEnabled() && q.Active() && !q.IsEmpty() &&
+                        !impostoRetido(q.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsInteger());
+    tela.b_exclui_vencimento->setEnabled(exclui);
+    tela.Exclui2->setEnabled(exclui);
+}
+
 bool Valida_GeracaoTitPagar_ImpostosRetidos(qint64 Sequencial_Nota_Entrada) {
     Sql tipos(Q_ImpostosRetidosSemTitulo_SQL, {{QStringLiteral("nota"), Sequencial_Nota_Entrada}});
     platform::db::Query& q = tipos.Open();
@@ -271,6 +291,8 @@ void ExcluiTituloPagarNota(TF_Nota_Entrada_Detalhe_Novo& tela) {
             platform::db::Query& l = daLinha.Open();
             const QString origem = l.FieldByName(QStringLiteral("ORIGEM")).AsString();
             const QVariant tributacao = l.FieldByName(QStringLiteral("SEQUENCIAL_TRIBUTACAO_ENTRADA")).Value();
+            // A retained-tax payable belongs to its tax line.
+            if (!tributacao.isNull()) rtl::Abort();
             if (origem == QLatin1String("A") || origem == QLatin1String("T")) {
                 // 3.
                 if (origem == QLatin1String("A") &&

@@ -186,6 +186,7 @@ void TF_Nota_Entrada_Detalhe_Novo::criaConsultas() {
     Q_Titulo_Pagar = velmo::CriaConsulta(this, "Q_Titulo_Pagar", Q_Titulo_Pagar_SQL);
     cache(Q_Titulo_Pagar, Upd_Titulo_Pagar);
     Q_Titulo_Pagar->AfterOpen = [](DataSet& d) { Q_Titulo_PagarAfterOpen(d); };
+    Q_Titulo_Pagar->AfterScroll = [this](DataSet&) { Q_Titulo_PagarAfterScroll(*this); };
     Q_Grid_Tributacao = velmo::CriaConsulta(this, "Q_Grid_Tributacao", Q_Grid_Tributacao_SQL);
     Q_Grid_Tributacao->AfterOpen = [](DataSet& d) {
         for (const char* c : {"ALIQUOTA_ICMS_CORRESP", "ALIQUOTA"})

@@ -161,6 +161,24 @@ TEST_F(TitulosPagarNota, AnAdvanceIsOnlyLetGoOfTheNote) {
               "AD-7|-");
 }
 
+TEST_F(TitulosPagarNota, ARetainedTaxPayableCannotBeDeletedFromTheGrid) {
+    adminSql("INSERT INTO velmo_fis.tributacao_entrada (id_tributacao_entrada, sequencial_nota_entrada, tipo_imposto, imposto_creditado) "
+             "VALUES (29130, 2501, 2, 1.50);"
+             "INSERT INTO velmo_fin.titulo_pagar (id_titulo_pagar, numero_titulo, codigo_fornecedor, valor, codigo_empresa, origem, "
+             "sequencial_nota_entrada, data_vencimento, sequencial_tributacao_entrada) VALUES "
+             "(29130, 'IR-1', 2501, 1.50, 1, 'M', 2501, current_date, 29130), (29131, '10-1', 2501, 98.50, 1, 'M', 2501, current_date + 1, NULL)");
+    nota([&](D& d) {
+        ASSERT_EQ(grade(d), (QStringList{"IR-1 1,50", "10-1 98,50"}));
+        // The clerk clicks each row.
+        for (const auto& [titulo, exclui] : {std::pair{"IR-1", false}, std::pair{"10-1", true}}) {
+            SCOPED_TRACE(titulo);
+            ASSERT_TRUE(d.Q_Titulo_Pagar->Locate("NUMERO_TITULO", QString::fromLatin1(titulo)));
+            EXPECT_TRUE(d.b_modifica_vencimento->isEnabled());
+            EXPECT_EQ(d.b_exclui_vencimento->isEnabled(), exclui);
+        }
+    });
+}
+
 TEST_F(TitulosPagarNota, OneTitleGoesThroughThePayableScreenAndAnAutomaticOneLeftUnsavedIsTakenAway) {
     // Automatic insert: the title is stored before the screen shows, and leaving it with No takes
     // it away again, with its cost line.
