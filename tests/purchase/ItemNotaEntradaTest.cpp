@@ -771,3 +771,33 @@ TEST_F(ItemNotaEntrada, AMissingRuleIsNamedAndABrokenLookupIsAnError) {
         d.b_add_item->Press();
     });
 }
+
+// Leaving a typed material code: an unknown code is refused and the focus goes back to it with
+// nothing applied; a blocked material is warned about and then taken, its taxes from the rules.
+TEST_F(ItemNotaEntrada, TheMaterialCodeMustNameAMaterialAndABlockedOneIsWarnedAbout) {
+    struct Caso {
+        const char* codigo;
+        const char* mensagem;
+        bool aceito;
+    } casos[] = {{"99999", "Código Informado não é um material cadastrado!", false},
+                 {"25002", "Código informado pertence a um material Bloqueado, verifique!", true}};
+    adminSql("UPDATE velmo.config_velmo SET inicio_imposto_entrada_auto = DATE '2026-01-01'; "
+             "UPDATE velmo_mat.material SET situacao = 'B' WHERE codigo_material = '25002'");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        nota(kNotaItemCompra, [&](D& d) {
+            script.ExpectModal("F_Nota_Entrada_Detalhe_Item_Novo", [&](Form& f) {
+                auto& t = static_cast<Item&>(f);
+                script.Expect("MessageDlg", QString::fromUtf8(c.mensagem), int(mrOk));
+                digita(t, t.DBEdit1, QString::fromLatin1(c.codigo));
+                EXPECT_TRUE(script.Done());
+                EXPECT_EQ(t.ActiveControl() == t.DBEdit1, !c.aceito);
+                EXPECT_EQ(t.MainTable->FieldByName("ID_PARAMETRO_IMP_ENT_ICMS").IsNull(), !c.aceito);
+                EXPECT_EQ(t.vIdEntidade != 0, c.aceito);
+                script.Expect("MessageDlg", QString::fromUtf8(kPerguntaItem), int(mrNo));
+                t.B_Sair->Press();
+            });
+            d.b_add_item->Press();
+        });
+    }
+}

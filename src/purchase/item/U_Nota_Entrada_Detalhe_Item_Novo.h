@@ -170,8 +170,13 @@ public:
     // refused on the way: the tax's message, the fields emptied, false. A lookup that fails in the
     // database raises before anything is written.
     bool AplicaRegrasImpostoEntrada();
-    // The exit of the material code: the rules' stage for a typed material.
+    // The exit of the material code: a code changed by the clerk must name a material (a blocked
+    // one is warned about) and finds the note's counterpart entity; then the rules' stage.
     void DBEdit1Exit(QObject* sender);
+    // The material's situation: "D" released, "B" blocked; empty for no such material.
+    QString RetornaSituacaoMaterial(const QString& codigoMaterial);
+    // The entity of the note's supplier (or client) the material exit found; 0 until it looks.
+    qint64 vIdEntidade = 0;
 
     // The category's ICMS and IPI credit flags (0 when none).
     void buscaCreditoCategoria(int& icms, int& ipi);

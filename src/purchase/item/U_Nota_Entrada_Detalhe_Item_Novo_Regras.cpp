@@ -146,7 +146,7 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::AplicaRegrasImpostoEntrada() {
     if (classificacao.isNull())
         classificacao = Sql(purchase::taxrules::Q_ClassificacaoMaterial_SQL, {{"CODIGO_MATERIAL", Campo("CODIGO_MATERIAL").Value()}}).Value();
     const qint64 categoria = cabecalho("SEQUENCIAL_CATEGORIA_ENTRADA").toLongLong(), ncm = classificacao.toLongLong(),
-                 entidade = cabecalho("ID_ENTIDADE").toLongLong();
+                 entidade = vIdEntidade;
     const int natureza = cabecalho("NATUREZA_ESTABELECIMENTO").toInt(), enquadramento = cabecalho("ENQUADRAMENTO").toInt();
     const QDateTime entrada = cabecalho("DATA_ENTRADA").toDateTime();
     // The three lookups first: one the database fails raises here, before any tax of the item is touched.
@@ -267,13 +267,6 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::AplicaRegrasImpostoEntrada() {
     LimpaImpostosEntradaAutomatico();
     if (DBEdit1->isEnabled()) SetActiveControl(DBEdit1);
     return false;
-}
-
-void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit(QObject*) {
-    // The show placing the first focus is not the clerk leaving the material.
-    if (mostrando_) return;
-    if (!MainTable || !MainTable->Editing() || Campo("CODIGO_MATERIAL").AsString().trimmed().isEmpty()) return;
-    if (!AplicaRegrasImpostoEntrada()) rtl::Abort();
 }
 
 }  // namespace purchase::item

@@ -308,6 +308,20 @@ const char Q_TaxaDepreciacaoCategoria_SQL[] =
     "select /*PRG #1757*/ taxa_depreciacao, vida_util from velmo_fis.categoria "
     " where id_categoria = :id_categoria ";
 
+// The material exit.
+const char Q_ExisteMaterial_SQL[] = "SELECT /*PRG #1757*/ 1 FROM VELMO_MAT.MATERIAL WHERE CODIGO_MATERIAL = :P_CODIGO_MATERIAL";
+const char Q_SituacaoMaterial_SQL[] = "SELECT /*PRG #1757*/ situacao FROM velmo_mat.material WHERE codigo_material = :CODIGO_MATERIAL";
+// The note's counterpart: its supplier, or its client when it has none.
+const char Q_EntidadeNota_SQL[] =
+    "SELECT /*PRG #1757*/ e.id_entidade FROM velmo_ven.entidade e "
+    "LEFT JOIN velmo_mat.fornecedor f ON f.id_entidade = e.id_entidade LEFT JOIN velmo_fin.cliente c ON c.id_entidade = e.id_entidade "
+    "WHERE (COALESCE(CAST(:CODIGO_FORNECEDOR AS numeric), 0) <> 0 AND f.codigo_fornecedor = CAST(:CODIGO_FORNECEDOR AS numeric)) "
+    "OR (COALESCE(CAST(:CODIGO_FORNECEDOR AS numeric), 0) = 0 AND c.codigo_cliente = CAST(:CODIGO_CLIENTE AS numeric)) "
+    "ORDER BY e.id_entidade LIMIT 1";
+
+VELMO_SQL_CATALOG(NotaEntradaItem, Q_ExisteMaterial_SQL);
+VELMO_SQL_CATALOG(NotaEntradaItem, Q_SituacaoMaterial_SQL);
+VELMO_SQL_CATALOG(NotaEntradaItem, Q_EntidadeNota_SQL);
 VELMO_SQL_CATALOG(NotaEntradaItem, Q_LoteValidade_SQL);
 VELMO_SQL_CATALOG(NotaEntradaItem, Q_TotalLote_SQL);
 VELMO_SQL_CATALOG(NotaEntradaItem, Upd_LoteValidade_Modify_SQL);
