@@ -309,12 +309,12 @@ TEST_F(Gantrelo, PelvornEFimbrel) {
     criaNota(f);
     executaSql("INSERT INTO velmo_mat.desconto_nota_saida VALUES (4602, 4602, 'PR', 2, 25.5);"
                "INSERT INTO velmo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, tipo_imposto, tipo_tributacao,"
-               " codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado) VALUES (46029, 4602, 2, 2, 5101, 300, 12, 36)");
+               " codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado) VALUES (46029, 4602, 3, 1, 5101, 300, 12, 36)");
     confirmaSetup(script);
     roda(printing::ImpressaoNotaSaidaFimbrel, {f.seq});
     EXPECT_TRUE(script.Done());
     confere({{34, 143, "37,80"}, {36, 145, "25,50"}, {67, 99, "1"}, {67, 104, "ABC1D23"}, {67, 12, ""}, {67, 133, ""},
-             {60, 83, "*"}, {60, 111, "*"}});
+             {60, 83, "300,00"}, {60, 111, "36,00"}});
 }
 
 // Two stations print company 1's notes at once: every number is taken once, they follow each
