@@ -55,6 +55,7 @@
 #include "invoicing/U_eDocObservacao.h"
 #include "orders/U_LiberacaoPrecoProduto.h"
 #include "payables/U_Titulo_Pagar.h"
+#include "purchase/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchase/item/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "orders/U_Solicita_Alteracao_Limite_Credito.h"
@@ -153,6 +154,7 @@ static void registraTelas() {
     payables::RegistraTituloPagar();
     purchase::item::RegistraItemNotaEntrada();
     purchase::RegistraNotaEntradaDetalhe();
+    purchase::RegistraNotaEntradaDeParaV2();
     // The cargo service's classes and interface, before the freight integration's first call.
     soap::wscargas::RegistraICargas();
     soap::apisullogprod::RegistraISMP();
