@@ -370,7 +370,7 @@ TEST_F(ImportacaoXmlV2, OpenedByItsNameTheClerksStoredDocumentLoadsOnTheShownScr
     } casos[] = {
         {"41261211222333000181550010000295011000295010", QStringLiteral("Frigorífico Campos Gerais"), QStringLiteral("29501"),
          {{"001", "19/01/2027", "25.00", 0}, {"002", "18/02/2027", "25.00", 0}}},
-        {"41261229500001000187570010000295021000295020", QStringLiteral("Transportes Campos Gerais Ltda"), QStringLiteral("29502"),
+        {"41261232456789000186570010000295021000295027", QStringLiteral("Expresso Frio Paraná Ltda"), QStringLiteral("29502"),
          {{"29502", "20/12/2026", "1000.00", 0}}},
     };
     for (const Caso& c : casos) {
