@@ -615,16 +615,18 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::carregaTitulos() {
         sbInserirTitulo->setEnabled(false);
         sbExcluirTitulo->setEnabled(false);
         const Decimal total = ValorXML(ValorTotal);
-        std::vector<payables::RegraParcela> regras;
+        std::vector<payables::RegraParcelaTransportadora> regras;
         const QString criterio = q.FieldByName(QStringLiteral("CRITERIO_APROVACAO_PARCELAS")).AsString();
         for (q.First(); !q.Eof(); q.Next()) {
             if (q.FieldByName(QStringLiteral("NUMERO")).IsNull()) continue;
-            regras.push_back({int(q.FieldByName(QStringLiteral("NUMERO")).AsInteger()), q.FieldByName(QStringLiteral("PERCENTUAL")).AsDecimal(),
-                              int(q.FieldByName(QStringLiteral("DIAS_VENCIMENTO")).AsInteger())});
+            regras.push_back({.numero = int(q.FieldByName(QStringLiteral("NUMERO")).AsInteger()),
+                              .percentual = q.FieldByName(QStringLiteral("PERCENTUAL")).AsDecimal(),
+                              .dias_vencimento = int(q.FieldByName(QStringLiteral("DIAS_VENCIMENTO")).AsInteger())});
         }
-        for (const payables::Parcela& p : payables::ParcelasTransportadora(total, regras, criterio))
-            insereTitulo(p.valor.toString(), NumeroNota, emissao.isValid() ? QVariant(emissao.addDays(p.diasVencimento)) : QVariant(DataEmissao),
-                         p.aprovado ? 1 : 0);
+        // Due from the emission date; nothing is retained on a document's own titles.
+        if (!emissao.isValid()) throw rtl::EConvertError(QStringLiteral("'%1' não é uma data válida").arg(DataEmissao));
+        for (const payables::ParcelaTransportadora& p : payables::PlanoParcelasTransportadora(regras, total, Decimal(), emissao, criterio))
+            if (p.valor > Decimal()) insereTitulo(p.valor.toString(), NumeroNota, p.vencimento, p.aprovada ? 1 : 0);
         return;
     }
     const NoXml cobr = DocXML.Filho("NFe/infNFe/cobr");

@@ -1,7 +1,8 @@
 // What a settlement leaves on the title, on a clone of the demo: each kind settled through the
 // settlement screen takes the title out of the open lists and shows it settled with its amount
 // and date, each kind of cancellation opens it again, a title another station settled first is
-// refused, and two stations settling one title at once settle it once.
+// refused, two stations settling one title at once settle it once, and receipts of part of the
+// title leave it open on the rest.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -351,6 +352,72 @@ TEST_F(LiquidacaoTitulo, CancellingOneOfTwoChequesTakesTheSettlementAndASettledN
                     " + (SELECT count(*) FROM velmo_fin.link_recebimento_cheque WHERE sequencial_recebimento_cheque = 17843)"
                     " + (SELECT count(*) FROM velmo_fin.recebimento_titulo_cheque WHERE sequencial_recebimento_cheque = 17843)"),
               0);
+}
+
+// Part of the title at a time: each receipt for less than what is open leaves the title open on
+// the rest, listed among the open titles with what it received; the receipt of the rest settles
+// it; cancelling that last receipt opens it again on the same rest.
+TEST_F(LiquidacaoTitulo, PartReceiptsLeaveTheTitleOpenOnTheRestAndTheLastSettlesIt) {
+    const std::string usuario = valorSql("SELECT upper(session_user)");
+    // The pending row as "value | open".
+    auto naTela = [](TF_Recebimento_Titulo& r) {
+        for (int i = 0; i < r.DBGrid3->ViewRowCount(); ++i)
+            if (r.DBGrid3->ViewText(i, "SEQUENCIAL_TITULO_RECEBER") == QString::number(kTituloLiquidado))
+                return (r.DBGrid3->ViewText(i, "VALOR") + QStringLiteral(" | ") + r.DBGrid3->ViewText(i, "VALOR_ABERTO")).toStdString();
+        return std::string();
+    };
+    const struct {
+        const char* bruto;  // typed by the clerk; empty: the open value the line proposes
+        const char* proposto;
+        const char* depois;  // the pending row afterwards, empty when it left the list
+        const char* colunas;
+        const char* lista;  // the title list, open titles
+    } passos[] = {
+        {"1000", "2.400,00", "2.400,00 | 1.400,00", "1000.00 - - -", "1.000,00 | "},
+        {"900,00", "1.400,00", "2.400,00 | 500,00", "1900.00 - - -", "1.900,00 | "},
+        {"", "500,00", "", nullptr, ""},
+    };
+    abre([&](TF_Recebimento_Titulo& r) {
+        for (const auto& p : passos) {
+            SCOPED_TRACE(p.proposto);
+            escolhe(r, "1");
+            script.ExpectModal("F_Recebimento_Titulo_Banco_Detalhe", [&](Form& f) {
+                auto& d = static_cast<receivables::TF_Recebimento_Titulo_Banco_Detalhe&>(f);
+                EXPECT_EQ(d.DBText_Aberto->Caption(), QString::fromUtf8(p.proposto));
+                EXPECT_EQ(d.DBEdit_Bruto->text(), QString::fromUtf8(p.proposto));
+                if (*p.bruto) {
+                    d.SetActiveControl(d.DBEdit_Bruto);
+                    d.DBEdit_Bruto->TypeText(QString::fromUtf8(p.bruto));
+                    d.SetActiveControl(d.DBMemo_Observacao);
+                }
+                d.B_Grava->Press();
+            });
+            r.b_baixar->Press();
+            EXPECT_EQ(naTela(r), p.depois);
+            const std::string liquidado = "2400.00 " + hoje().toStdString() + " 1 " + usuario;
+            EXPECT_EQ(colunas(), p.colunas ? std::string(p.colunas) : liquidado);
+        }
+    });
+    EXPECT_EQ(naLista(true, false), "");
+    EXPECT_EQ(naLista(false, true), "2.400,00 | " + hoje().toStdString());
+
+    // The last receipt cancelled from the settled tab.
+    const std::string ultimo = valorSql("SELECT max(sequencial_recebimento_fatura) FROM velmo_fin.recebimento_fatura"
+                                        " WHERE sequencial_titulo_receber = " + std::to_string(kTituloLiquidado));
+    abre([&](TF_Recebimento_Titulo& r) {
+        EXPECT_EQ(naTela(r), "");
+        r.PageControl1->SetActivePage(r.TabSheet2);
+        r.SpeedButton1->Press();
+        ASSERT_TRUE(r.Q_Baixa->Locate(QStringLiteral("SEQUENCIAL_RECEBIMENTO_FATURA"), std::stoll(ultimo)));
+        script.Expect("MessageDlg", QStringLiteral("Deseja Realmente Cancelar a Baixa ?"), int(mrYes));
+        r.b_cancelar->Press();
+        r.PageControl1->SetActivePage(r.TabSheet1);
+        EXPECT_EQ(naTela(r), "2.400,00 | 500,00");
+    });
+    EXPECT_EQ(colunas(), "1900.00 - - -");
+    EXPECT_EQ(naLista(true, false), "1.900,00 | ");
+    EXPECT_EQ(naLista(false, true), "");
+    EXPECT_EQ(conta("SELECT count(*) FROM velmo_fin.recebimento_fatura WHERE sequencial_titulo_receber = 16302"), 2);
 }
 
 }  // namespace

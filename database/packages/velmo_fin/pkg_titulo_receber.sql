@@ -158,7 +158,7 @@ END $$;
 -- The money of a title at a date, from its own columns: the one rule that the package's amounts
 -- and the title list's columns read.
 --   liquidado: what was received (VALOR_RECEBIDO) once the title is settled on or before that day,
---              else 0;
+--              and the part received so far while it is open; 0 on a day before a later settlement;
 --   aberto:    what is still owed, in the national currency (a title in another index converted by
 --              the index's value at that date, to the cent): 0 once settled by that day; the whole
 --              VALOR on a day before a later settlement; VALOR less VALOR_RECEBIDO while open;
@@ -172,7 +172,7 @@ CREATE OR REPLACE FUNCTION velmo_fin.pkg_titulo_receber__valores(
     p_codigo_indice numeric, p_multa numeric, p_mora_diaria numeric, p_data_vencimento timestamp, p_data timestamp)
 RETURNS TABLE (liquidado numeric, aberto numeric, atualizado numeric, multa numeric, mora numeric, cancelado numeric)
 LANGUAGE sql STABLE AS $$
-  SELECT CASE WHEN q.liquidado THEN COALESCE(p_valor_recebido, 0) ELSE 0 END,
+  SELECT CASE WHEN q.liquidado OR p_data_baixa IS NULL THEN COALESCE(p_valor_recebido, 0) ELSE 0 END,
          a.aberto, a.aberto + m.multa + m.mora, m.multa, m.mora,
          COALESCE((SELECT CASE WHEN tb.tipo = 'N' THEN COALESCE(p_valor_recebido, 0) ELSE 0 END
                      FROM velmo_fin.tipo_baixa tb WHERE tb.codigo_tipo_baixa = p_codigo_tipo_baixa), 0)
@@ -215,7 +215,7 @@ $$;
 
 -- What was received on a title by a date (settled on or before that day), brought from the
 -- title's own index into the index asked for (the title's own when null) by their values on
--- that date; 0 while the title is open.
+-- that date; while the title is open, the part received so far.
 CREATE OR REPLACE FUNCTION velmo_fin.pkg_titulo_receber__valor_liquidado(p_sequencial_titulo_receber numeric, p_data timestamp,
                                                                          p_codigo_indice numeric)
 RETURNS numeric
