@@ -1,8 +1,8 @@
 #include "freight/U_MultiCTe_CTeXml.h"
 
 #include <QRegularExpression>
-#include <QStringList>
-#include <QXmlStreamReader>
+
+#include "platform/fiscal/DocumentoXml.h"
 
 namespace freight {
 
@@ -10,42 +10,24 @@ LeituraCTe LeCTe(const QString& xml) {
     static const QRegularExpression cnpj(QStringLiteral("^[0-9]{14}$"));
     static const QRegularExpression valor(QStringLiteral("^[0-9]{1,13}(\\.[0-9]{1,2})?$"));
     LeituraCTe r;
-    QXmlStreamReader leitor(xml);
-    QStringList caminho;
-    bool raiz = false;
-    while (!leitor.atEnd()) {
-        const auto t = leitor.readNext();
-        if (t == QXmlStreamReader::StartElement) {
-            const QString nome = leitor.name().toString();
-            if (!raiz) {
-                raiz = true;
-                r.versao = leitor.attributes().value(QStringLiteral("versao")).toString();
-            }
-            const bool emInfCte = caminho.size() >= 2 && caminho[caminho.size() - 2] == QLatin1String("infCte");
-            const QString pai = caminho.isEmpty() ? QString() : caminho.last();
-            QVariant* destino = nullptr;
-            const QRegularExpression* forma = nullptr;
-            if (emInfCte && pai == QLatin1String("emit") && nome == QLatin1String("CNPJ")) destino = &r.cnpjEmitente, forma = &cnpj;
-            else if (emInfCte && pai == QLatin1String("emit") && nome == QLatin1String("xNome")) destino = &r.nomeEmitente;
-            else if (emInfCte && pai == QLatin1String("vPrest") && nome == QLatin1String("vTPrest")) destino = &r.valorPrestacao, forma = &valor;
-            if (destino && destino->isNull()) {
-                // Reads up to the element's end, which then counts as passed.
-                const QString texto = leitor.readElementText(QXmlStreamReader::SkipChildElements).trimmed();
-                if (!leitor.hasError() && !texto.isEmpty() && (!forma || forma->match(texto).hasMatch())) *destino = texto.left(100);
-                continue;
-            }
-            caminho << nome;
-        } else if (t == QXmlStreamReader::EndElement && !caminho.isEmpty()) {
-            caminho.removeLast();
-        }
-    }
-    if (leitor.hasError() || !raiz) {
-        r = LeituraCTe{};
-        r.erro = QStringLiteral("O XML do CTe não pôde ser lido: o documento não é um XML válido (linha %1, coluna %2).")
-                     .arg(leitor.lineNumber())
-                     .arg(leitor.columnNumber());
+    platform::fiscal::DocumentoXml doc;
+    if (!doc.TentaCarregar(xml.toUtf8(), &r.erro)) {
+        r.erro.replace(QStringLiteral("O XML não pôde"), QStringLiteral("O XML do CTe não pôde"));
         return r;
     }
+    const platform::fiscal::NoXml raiz = doc.Raiz();
+    r.versao = raiz.Atributo("versao");
+    // The processing document holds the CT-e; a bare CT-e is read the same way.
+    platform::fiscal::NoXml inf = raiz.Filho("CTe/infCte");
+    if (!inf.Existe()) inf = raiz.Nome() == QLatin1String("infCte") ? raiz : raiz.Filho("infCte");
+    const auto le = [&](const char* caminho, const QRegularExpression* forma, int tamanho) -> QVariant {
+        const QString t = inf.Texto(caminho).trimmed();
+        if (t.isEmpty() || (forma && !forma->match(t).hasMatch())) return {};
+        return t.left(tamanho);
+    };
+    r.cnpjEmitente = le("emit/CNPJ", &cnpj, 14);
+    r.nomeEmitente = le("emit/xNome", nullptr, 100);
+    r.valorPrestacao = le("vPrest/vTPrest", &valor, 20);
     r.valido = true;
     return r;
 }

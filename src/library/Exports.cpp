@@ -55,6 +55,7 @@
 #include "invoicing/U_eDocObservacao.h"
 #include "orders/U_LiberacaoPrecoProduto.h"
 #include "payables/U_Titulo_Pagar.h"
+#include "purchase/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchase/item/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "purchase/taxrules/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
@@ -155,6 +156,7 @@ static void registraTelas() {
     purchase::item::RegistraItemNotaEntrada();
     purchase::taxrules::RegistraRegrasImposto();
     purchase::RegistraNotaEntradaDetalhe();
+    purchase::RegistraNotaEntradaDeParaV2();
     // The cargo service's classes and interface, before the freight integration's first call.
     soap::wscargas::RegistraICargas();
     soap::apisullogprod::RegistraISMP();

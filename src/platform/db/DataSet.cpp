@@ -311,7 +311,24 @@ QVariant Field::coerce(const QVariant& v) const {
 
 void Field::SetValue(const QVariant& v) {
     if (ReadOnly) fail(QStringLiteral("O campo '%1' não pode ser modificado").arg(name_));
-    ds_->setValueAt(index_, coerce(v));
+    QVariant novo = coerce(v);
+    if (type_ == FieldType::String && size_ > 0 && ds_->cutsLongTexts() && novo.toString().size() > size_)
+        novo = novo.toString().left(size_);
+    if (!OnValidate && !OnChange) {
+        ds_->setValueAt(index_, novo);
+        return;
+    }
+    const QVariant antes = ds_->valueAt(index_);
+    ds_->setValueAt(index_, novo);
+    if (OnValidate) {
+        try {
+            OnValidate(*this);
+        } catch (...) {
+            if (ds_->Editing()) ds_->setValueAt(index_, antes);
+            throw;
+        }
+    }
+    if (OnChange) OnChange(*this);
 }
 
 void Field::SetAsString(const QString& v) { SetValue(v); }

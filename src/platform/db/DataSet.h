@@ -54,6 +54,10 @@ public:
     ProviderFlagSet ProviderFlags = pfInUpdate | pfInWhere;
     bool Visible = true;
     int DisplayWidth = 0;
+    // Run on every assignment of a value, from a control or from code. OnValidate sees the new
+    // value in place; when it raises, the old value is put back and the raise passes on.
+    // OnChange runs after a value was accepted.
+    std::function<void(Field&)> OnValidate, OnChange;
 
     bool IsNull() const;
     // Dates, numbers, texts as the value; numbers with decimals as double; Null when null.
@@ -269,6 +273,11 @@ protected:
     virtual bool sourceNull(int src, int field) const;
     // Writes one cached change; a subclass without a database keeps it in memory.
     virtual void applyChange(UpdateKind kind, const std::vector<QVariant>& now, const std::vector<QVariant>& before);
+public:
+    // Whether an assigned text longer than its field is cut to the field's size.
+    virtual bool cutsLongTexts() const { return false; }
+
+protected:
     // Whether rows may change at all (a query without cached updates is read-only).
     virtual bool canModify() const { return true; }
 
@@ -409,6 +418,10 @@ public:
     explicit MemTable(QObject* owner = nullptr);
     void AddFieldDef(const QString& name, FieldType type, int size = 0);
     void ClearFieldDefs();
+    // Texts longer than their field are cut to its size when assigned (instead of refused at
+    // the post), as the memory tables of the import screens keep what fits.
+    bool CortaTextos = false;
+    bool cutsLongTexts() const override { return CortaTextos; }
     // Takes the field definitions of another dataset.
     void CopyStructure(DataSet& from);
     // Appends every record of another dataset (fields matched by name).

@@ -1177,7 +1177,7 @@ void Grid::updateFooter() {
     footerLayout_->addStretch();
 }
 
-int Grid::SelectedColumn() const { return view_->currentIndex().isValid() ? view_->currentIndex().column() : 0; }
+int Grid::SelectedColumn() const { return view_->currentIndex().isValid() ? view_->currentIndex().column() : colunaSemLinhas_; }
 
 void Grid::SetSelectedColumn(int col) {
     // A cell still in its editor is written before the view moves: its post may read the rows
@@ -1189,6 +1189,8 @@ void Grid::SetSelectedColumn(int col) {
         if (view_->indexWidget(atual) == editor) emit delegado->closeEditor(editor, QAbstractItemDelegate::NoHint);
     }
     int row = std::max(0, FocusedViewRow());
+    // Without rows the view holds no cell: the column is kept for when it has.
+    colunaSemLinhas_ = col;
     syncing_ = true;
     view_->setCurrentIndex(proxy_->index(row, col));
     syncing_ = false;

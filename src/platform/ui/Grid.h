@@ -264,7 +264,8 @@ public:
     void SetChecked(int viewRow, const QString& column, bool on);
     QString FooterText(const QString& column) const;
 
-    // The selected column (Enter moves it right and wraps).
+    // The selected column (Enter moves it right and wraps); on a grid without rows, the column
+    // last selected.
     int SelectedColumn() const;
     void SetSelectedColumn(int col);
     void SelectNextColumn();
@@ -383,6 +384,7 @@ private:
     mutable const QStyle* estiloMedida_ = nullptr;
     size_t cellOf(int record, int col) const;
     bool loading_ = false;
+    int colunaSemLinhas_ = 0;
     bool syncing_ = false;
     std::vector<GridSortKey> sorting_;
     bool gridMode_ = true;

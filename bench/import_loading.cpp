@@ -1,0 +1,90 @@
+// Loading a supplier's document on the second-generation import screen: an NF-e of 10 and of 990
+// items (the most its layout allows) and a CT-e of 10 and of 1,000 instalments, each read,
+// checked against its schema and loaded as the automatic caller does (ExecutaWS, the show step),
+// in ms per item (the screen's creation left out) beside a bare parse and walk of the same text's items; and the statements of
+// one loading. Needs the test cluster (scripts/pg start test) and its template database.
+// Goal: the statements of a loading the same for 10 and for 1,000 items.
+
+#include <pugixml.hpp>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+
+#include "Aplicacao.h"
+#include "BenchBiblioteca.h"
+#include "fixtures/DocumentosFornecedor.h"
+#include "purchase/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
+
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+const char kQuem[] = "import_loading";
+
+// The bare side: the text parsed and its item list walked, each item's texts read.
+double bare(const QByteArray& xml, const char* pai, const char* item, int vezes) {
+    const auto t0 = Clock::now();
+    std::size_t soma = 0;
+    for (int v = 0; v < vezes; ++v) {
+        pugi::xml_document d;
+        d.load_buffer(xml.constData(), size_t(xml.size()));
+        pugi::xml_node n = d.document_element();
+        for (const QString& passo : QString::fromLatin1(pai).split(u'/')) n = n.child(passo.toLatin1().constData());
+        for (pugi::xml_node c = n.child(item); c; c = c.next_sibling(item))
+            for (pugi::xml_node f = c.first_child(); f; f = f.next_sibling()) soma += 1 + std::strlen(f.child_value());
+    }
+    if (soma == 0) std::printf("(nothing read)\n");
+    return bench::seconds(t0, Clock::now()) * 1000 / vezes;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bench::Aplicacao app(argc, argv);
+    bench::Biblioteca lib("velmo_bench_importacao", kQuem, "ANALYZE;", 1);
+    auto& db = lib.db();
+    struct Caso {
+        const char* nome;
+        int itens;
+        QByteArray xml;
+        const char *especie, *pai, *item;
+    };
+    std::vector<Caso> casos;
+    for (int n : {10, 990}) {
+        fakes::NFe310 nfe;
+        nfe.itens = n;
+        casos.push_back({"NF-e items", n, fakes::DocumentoNFe(nfe), "NFE", "NFe/infNFe", "det"});
+    }
+    for (int n : {10, 1000}) {
+        fakes::CTe200 cte;
+        for (int i = 1; i <= n; ++i) cte.dups.push_back({QString::number(i), QStringLiteral("2015-04-10"), QStringLiteral("1.00")});
+        casos.push_back({"CT-e instalments", n, fakes::DocumentoCTe(cte), "CTE", "CTe/infCte/infCTeNorm/cobr", "dup"});
+    }
+    double pior = 0;
+    for (const Caso& c : casos) {
+        const int vezes = c.itens > 100 ? 5 : 50;
+        long long comandos = 0;
+        Clock::duration carga{};
+        for (int v = 0; v < vezes; ++v) {
+            auto* t = platform::ui::Form::Create<purchase::TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(nullptr);
+            t->CodigoEmpresa = 1;
+            t->nEspecie = QString::fromLatin1(c.especie);
+            t->XMLDocument1.XML = c.xml;
+            const long long antes = db.log().count();
+            const auto t0 = Clock::now();
+            t->ExecutaWS(t->nEspecie);
+            t->FormShow(t);
+            carga += Clock::now() - t0;
+            comandos += db.log().count() - antes;
+            t->Free();
+        }
+        const double nosso = std::chrono::duration<double, std::milli>(carga).count() / vezes;
+        const double puro = bare(c.xml, c.pai, c.item, vezes * 4);
+        std::printf("%s: %s %d: loading %.4f ms per item (%.1f statements a loading), a bare parse and walk %.4f ms per item\n", kQuem,
+                    c.nome, c.itens, nosso / c.itens, double(comandos) / vezes, puro / c.itens);
+        if (c.itens > 100) pior = std::max(pior, nosso / puro);
+    }
+    std::printf("ratio %.2f (ours/bare parse and walk, largest documents; ours includes the schema check)\n", pior);
+    return 0;
+}

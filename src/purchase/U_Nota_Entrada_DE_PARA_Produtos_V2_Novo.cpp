@@ -1,0 +1,749 @@
+#include "purchase/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "frame/NumEdit.h"
+#include "frame/U_NotaEntrada.h"
+#include "frame/U_Telas.h"
+#include "frame/U_VELMO.h"
+#include "payables/ParcelasTransportadora.h"
+#include "platform/db/Sql.h"
+#include "platform/fiscal/Erros.h"
+#include "platform/fiscal/Esquema.h"
+#include "platform/rtl/Abort.h"
+#include "platform/rtl/Errors.h"
+#include "platform/rtl/ScopeExit.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Screens.h"
+#include "purchase/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo_SQL.h"
+
+namespace purchase {
+
+using namespace platform::ui;
+using platform::db::DataSet;
+using platform::db::Field;
+using platform::db::FieldType;
+using platform::db::MemTable;
+using platform::db::Query;
+using platform::db::Sql;
+using platform::fiscal::NoXml;
+using rtl::Decimal;
+
+QString EspecieDocumentoXML;
+GlobalForm<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo> F_Nota_Entrada_DE_PARA_Produtos_V2_Novo;
+
+const char* const TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::kColunasImposto[12] = {
+    "CfopPara", "IcmsPara", "AliquotaIcms", "IpiPara", "AliquotaIPI", "CofinsPara",
+    "AliquotaPis", "AliquotaCofins", "CfopDe", "IcmsDe", "IpiDe", "CofinsDe"};
+
+namespace {
+
+QString txt(const char* s) { return QString::fromUtf8(s); }
+
+struct DefCampo {
+    const char* nome;
+    FieldType tipo;
+    int tamanho = 0;
+};
+
+void Define(MemTable* t, std::initializer_list<DefCampo> campos) {
+    for (const DefCampo& c : campos) t->AddFieldDef(QString::fromLatin1(c.nome), c.tipo, c.tamanho ? c.tamanho : (c.tipo == FieldType::String ? 20 : 0));
+}
+
+constexpr FieldType S = FieldType::String, N = FieldType::Numeric, I = FieldType::Integer, M = FieldType::Memo, D = FieldType::Date;
+
+// The item table's fields; the auxiliary table has them all but the grouping mark, with a
+// shorter own description.
+const DefCampo kCamposItem[] = {
+    {"ProdutoDe", S},        {"ProdutoDescricao", M, 40}, {"ProdutoQtde", N},         {"ProdutoUnitario", N},
+    {"ProdutoValor", N},     {"ProdutoValorLiquido", N},  {"UnidadeMedida", S},       {"ProdutoPara", S},
+    {"DescricaoProdutoPara", S, 60}, {"UnidadeMaterial", S}, {"QuantidadeCompra", N}, {"FatorConversao", N},
+    {"UnidadeEstoque", S},   {"QuantidadeConvertida", N}, {"AplicacaoDireta", I},     {"CodigoAlmoxarifado", N},
+    {"AgruparMaterial", S},  {"CfopDe", S},               {"CfopPara", S},            {"IcmsDe", S},
+    {"IcmsPara", S},         {"AliquotaIcms", N},         {"IpiDe", S},               {"IpiPara", S},
+    {"AliquotaIPI", N},      {"CofinsDe", S},             {"CofinsPara", S},          {"AliquotaPis", N},
+    {"AliquotaCofins", N},   {"ReducaoIcms", N},          {"BaseCalculoIcms", N},     {"BaseCalculoIcmsST", N},
+    {"AliquotaIcmsST", N},   {"ValorIcmsST", N},          {"BaseCalculoIPI", N},      {"ValorIPI", N},
+    {"BaseCalculoPIS", N},   {"BaseCalculoCofins", N},    {"ValorPIS", N},            {"ValorCofins", N},
+    {"DescontoItem", N},     {"ValorFrete", N},           {"DespesasAcessorias", N},  {"ValorIcms", N},
+    {"id_item", I},          {"id_parametro_imp_ent_ICMS", N}, {"id_parametro_imp_ent_IPI", N},
+    {"id_parametro_imp_ent_PISCOFINS", N},
+};
+
+void Reabre(DataSet* t) {
+    t->Close();
+    t->Open();
+}
+
+QString Descricao(int v, std::initializer_list<const char*> textos, const QString& atual) {
+    if (v < 0 || v >= int(textos.size())) return atual;
+    return txt(*(textos.begin() + v));
+}
+
+}  // namespace
+
+QString DataXML(const QString& data) { return data.mid(8, 2) + u'/' + data.mid(5, 2) + u'/' + data.left(4); }
+
+Decimal ValorXML(const QString& texto) {
+    const QString t = texto.trimmed();
+    if (t.isEmpty()) return {};
+    Decimal v;
+    if (!Decimal::tryParse(t, v)) throw rtl::EConvertError(QStringLiteral("'%1' não é um valor numérico válido").arg(texto));
+    return v;
+}
+
+void TXMLDocumentoFornecedor::SetActive(bool on) {
+    if (on && !Active) Documento.Carrega(XML);
+    Active = on;
+}
+
+// ---- Creation.
+
+TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo(Form* owner) : TF_DetailGrid5(owner) {
+    setObjectName(QStringLiteral("F_Nota_Entrada_DE_PARA_Produtos_V2_Novo"));
+    const QString titulo = QStringLiteral("Importação de XML CTe 2.00 e NFe 3.10");
+    setWindowTitle(titulo);
+    AddTranslation(QString(), QStringLiteral("Caption"), {titulo, titulo, titulo});
+    F_Nota_Entrada_DE_PARA_Produtos_V2_Novo = this;
+    criaTabelas();
+    montaTela();
+    resize(1280, 760);
+}
+
+TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::~TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo() {
+    if (regrasImposto_) regrasImposto_->Free();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::criaTabelas() {
+    auto tabela = [this](const char* nome) {
+        auto* t = new MemTable(this);
+        t->setObjectName(QString::fromLatin1(nome));
+        t->CortaTextos = true;
+        return t;
+    };
+    RxMemoryData = tabela("RxMemoryData");
+    for (const DefCampo& c : kCamposItem) Define(RxMemoryData, {c});
+    RxMemoryDataAux = tabela("RxMemoryDataAux");
+    for (const DefCampo& c : kCamposItem) {
+        if (qstrcmp(c.nome, "AgruparMaterial") == 0) continue;
+        Define(RxMemoryDataAux, {qstrcmp(c.nome, "DescricaoProdutoPara") == 0 ? DefCampo{c.nome, S, 40} : c});
+    }
+    RxMTitulos = tabela("RxMTitulos");
+    Define(RxMTitulos, {{"Fornecedor", N}, {"RazaoSocial", S, 100}, {"NumeroDuplicata", S, 7}, {"DataVencimento", D},
+                        {"Valor", N}, {"Sequencial", I}, {"Aprovado", I}});
+    RxMemoryDocRelacionados = tabela("RxMemoryDocRelacionados");
+    Define(RxMemoryDocRelacionados, {{"Mod", S}, {"Nota", N}, {"DataEmissao", S, 100}, {"especie", S, 7}, {"serie", S, 19},
+                                     {"chaveacesso", S, 44}, {"Valor", S}});
+    RxMDistribuicaoCusto = tabela("RxMDistribuicaoCusto");
+    RxMDistribuicaoCustoAux = tabela("RxMDistribuicaoCustoAux");
+    for (MemTable* t : {RxMDistribuicaoCusto, RxMDistribuicaoCustoAux})
+        Define(t, {{"CodigoContaContabil", N}, {"ContaContabil", S, 100}, {"CodigoObjetoCusto", S, 7}, {"ObjetoCusto", S, 19},
+                   {"Valor", N}, {"ProdutoPara", S}, {"CodigoAlmoxarifado", N}, {"id_item", I}});
+    RxMemoryOrdemCompra = tabela("RxMemoryOrdemCompra");
+    Define(RxMemoryOrdemCompra, {{"NUMERO_ORDEM_COMPRA", S, 15}});
+
+    // New item rows start with their rates at 0; the rates show two decimals.
+    RxMemoryData->OnNewRecord = [](DataSet& d) {
+        for (const char* c : {"AliquotaIPI", "AliquotaPis", "AliquotaCofins", "AliquotaIcms", "AliquotaIcmsST"})
+            d.FieldByName(QString::fromLatin1(c)).SetValue(0);
+    };
+    RxMemoryData->AfterOpen = [](DataSet& d) {
+        for (const char* c : {"AliquotaIcms", "AliquotaIPI", "AliquotaPis", "AliquotaCofins"})
+            d.FieldByName(QString::fromLatin1(c)).DisplayFormat = QStringLiteral(",00.00");
+    };
+    RxMTitulos->AfterOpen = [this](DataSet& d) {
+        d.FieldByName(QStringLiteral("Fornecedor")).OnChange = [this](Field& f) { RxMTitulosfornecedorChange(f); };
+        d.FieldByName(QStringLiteral("Valor")).DisplayFormat = QStringLiteral("###,###,###,##0.00");
+    };
+    for (MemTable* t : {RxMemoryData, RxMemoryDataAux, RxMTitulos, RxMemoryDocRelacionados, RxMDistribuicaoCusto,
+                        RxMDistribuicaoCustoAux, RxMemoryOrdemCompra})
+        t->Open();
+
+    auto consulta = [this](const char* nome, const char* sql) {
+        auto* q = new Query(this);
+        q->setObjectName(QString::fromLatin1(nome));
+        if (sql) q->SetSql(QString::fromUtf8(sql));
+        return q;
+    };
+    Q_ParametrosMateriais = consulta("Q_ParametrosMateriais", Q_ParametrosMateriais_SQL);
+    Q_VerificaTransportadora = consulta("Q_VerificaTransportadora", Q_VerificaTransportadora_SQL);
+    Q_BuscaNfe = consulta("Q_BuscaNfe", Q_BuscaNfe_SQL);
+    // The category and the stock locations are read by the mapping pass.
+    q_CategoriaEntrada = consulta("q_CategoriaEntrada", nullptr);
+    Q_Almoxarifado = consulta("Q_Almoxarifado", nullptr);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::montaTela() {
+    DS_RxMemoryData = new DataSource(this, QStringLiteral("DS_RxMemoryData"), RxMemoryData);
+    DS_RxMTitulos = new DataSource(this, QStringLiteral("DS_RxMTitulos"), RxMTitulos);
+    DS_RxMemoryDocRelacionados = new DataSource(this, QStringLiteral("DS_RxMemoryDocRelacionados"), RxMemoryDocRelacionados);
+    DS_RxMDistribuicaoCusto = new DataSource(this, QStringLiteral("DS_RxMDistribuicaoCusto"), RxMDistribuicaoCusto);
+
+    B_Novo->SetCaption(QStringLiteral("&Imprimir Divergencias"));
+    B_Novo->setVisible(false);
+    B_Grava->SetCaption(QStringLiteral("&Importar"));
+
+    auto* raiz = new QVBoxLayout(Panel_Client);
+    raiz->setContentsMargins(4, 4, 4, 4);
+
+    // The header: document, emitter, value, orders, dates and category.
+    pnlCabecalho = new Panel(Panel_Client, QStringLiteral("pnlCabecalho"));
+    auto* g = new QGridLayout(pnlCabecalho);
+    auto rotulo = [&](const char* nome, const char* texto) { return new Label(pnlCabecalho, QString::fromLatin1(nome), txt(texto)); };
+    g->addWidget(rotulo("lblNotaEntrada", "Nota Entrada"), 0, 0);
+    L_Documento = rotulo("L_Documento", "");
+    g->addWidget(L_Documento, 0, 1);
+    g->addWidget(rotulo("lblRemetente", "Remetente"), 0, 2);
+    L_Remetente = rotulo("L_Remetente", "");
+    L_Remetente->setMinimumWidth(180);
+    g->addWidget(L_Remetente, 0, 3, 1, 3);
+    g->addWidget(rotulo("lblValor", "Valor"), 0, 6);
+    L_Valor = rotulo("L_Valor", "");
+    g->addWidget(L_Valor, 0, 7);
+
+    g->addWidget(rotulo("lblDataEntrada", "Data Entrada"), 1, 0);
+    edt_Data = new DateEdit(pnlCabecalho, QStringLiteral("edt_Data"));
+    edt_Data->setFixedWidth(100);
+    g->addWidget(edt_Data, 1, 1);
+    g->addWidget(rotulo("lblCategoriaEntrada", "Categoria de Entrada"), 1, 2);
+    auto* cat = new QHBoxLayout;
+    edt_CategoriaEntrada = new velmo::TNumEdit(pnlCabecalho, QStringLiteral("edt_CategoriaEntrada"));
+    edt_CategoriaEntrada->SetDecimals(0);
+    edt_CategoriaEntrada->SetShowSeparator(true);
+    edt_CategoriaEntrada->setFixedWidth(80);
+    cat->addWidget(edt_CategoriaEntrada);
+    b_Pesquisa = new SpeedButton(pnlCabecalho, QStringLiteral("b_Pesquisa"), QStringLiteral("..."));
+    b_Pesquisa->setToolTip(QStringLiteral("Pesquisa Categoria de Entrada"));
+    cat->addWidget(b_Pesquisa);
+    lblCategoria = rotulo("lblCategoria", "");
+    lblCategoria->setMinimumWidth(100);
+    cat->addWidget(lblCategoria, 1);
+    g->addLayout(cat, 1, 3, 1, 3);
+    g->addWidget(rotulo("lblDataEmissao", "Data Emissão"), 1, 6);
+    edt_DataEmi = new DateEdit(pnlCabecalho, QStringLiteral("edt_DataEmi"));
+    edt_DataEmi->setFixedWidth(100);
+    g->addWidget(edt_DataEmi, 1, 7);
+
+    Label2 = rotulo("Label2", "Ordem Compra");
+    g->addWidget(Label2, 2, 0);
+    Memo_OrdemCompra = new Memo(pnlCabecalho, QStringLiteral("Memo_OrdemCompra"));
+    Memo_OrdemCompra->setEnabled(false);
+    Memo_OrdemCompra->setFixedHeight(44);
+    g->addWidget(Memo_OrdemCompra, 2, 1, 1, 3);
+    auto* oc = new QVBoxLayout;
+    B_OrdemCompra = new SpeedButton(pnlCabecalho, QStringLiteral("B_OrdemCompra"), QStringLiteral("..."));
+    B_OrdemCompra->setToolTip(QStringLiteral("Pesquisa Ordem de Compra"));
+    B_LimpaOC = new SpeedButton(pnlCabecalho, QStringLiteral("B_LimpaOC"), QStringLiteral("X"));
+    B_LimpaOC->setToolTip(QStringLiteral("Limpar"));
+    oc->addWidget(B_OrdemCompra);
+    oc->addWidget(B_LimpaOC);
+    g->addLayout(oc, 2, 4);
+    btnPreview = new SpeedButton(pnlCabecalho, QStringLiteral("btnPreview"), QStringLiteral("&DANFE"));
+    g->addWidget(btnPreview, 2, 6);
+    btnVisualizaRegrasImpostos = new SpeedButton(pnlCabecalho, QStringLiteral("btnVisualizaRegrasImpostos"), QStringLiteral("Regras"));
+    btnVisualizaRegrasImpostos->setToolTip(QStringLiteral("Visualizar Regras de Impostos"));
+    btnVisualizaRegrasImpostos->setVisible(false);
+    g->addWidget(btnVisualizaRegrasImpostos, 2, 7);
+    lbPreenchimento = rotulo("lbPreenchimento", "* Preencher a Data de Entrada e Categoria para os ítens serem exibidos");
+    lbPreenchimento->setStyleSheet(QStringLiteral("color: #c00000;"));
+    lbPreenchimento->setVisible(false);
+    g->addWidget(lbPreenchimento, 3, 0, 1, 8);
+    g->setColumnStretch(5, 1);
+    raiz->addWidget(pnlCabecalho);
+
+    // Titles and referenced documents side by side.
+    auto* meio = new QHBoxLayout;
+    grpTituloPagar = new GroupBox(Panel_Client, QStringLiteral("grpTituloPagar"), QStringLiteral("Títulos a Pagar"));
+    auto* gt = new QHBoxLayout(grpTituloPagar);
+    cxGridTitulos = new Grid(grpTituloPagar, QStringLiteral("cxGridTitulos"), DS_RxMTitulos);
+    AddColumns(cxGridTitulos, {{.Caption = "Fornecedor", .FieldName = "Fornecedor", .Width = 80, .Editing = true},
+                               {.Caption = "Razão Social", .FieldName = "RazaoSocial", .Width = 220},
+                               {.Caption = "Número", .FieldName = "NumeroDuplicata", .Width = 70, .Editing = true},
+                               {.Caption = "Data Vencimento", .FieldName = "DataVencimento", .Width = 100, .Editing = true},
+                               {.Caption = "Valor", .FieldName = "Valor", .Width = 100, .Editing = true, .Alignment = Qt::AlignRight | Qt::AlignVCenter, .Decimals = 2},
+                               {.Caption = "Sequencial", .FieldName = "Sequencial", .Visible = false},
+                               {.Caption = "Aprovado", .FieldName = "Aprovado", .Visible = false}});
+    cxGridTitulos->Summaries.push_back({.Column = QStringLiteral("Valor"), .Decimals = 2});
+    cxGridTitulos->ShowFooter = true;
+    gt->addWidget(cxGridTitulos, 1);
+    pTituloPagar = new Panel(grpTituloPagar, QStringLiteral("pTituloPagar"));
+    auto* pb = new QVBoxLayout(pTituloPagar);
+    sbInserirTitulo = new SpeedButton(pTituloPagar, QStringLiteral("sbInserirTitulo"), QStringLiteral("+"));
+    sbInserirTitulo->setToolTip(QStringLiteral("Inclui Titulo"));
+    sbExcluirTitulo = new SpeedButton(pTituloPagar, QStringLiteral("sbExcluirTitulo"), QStringLiteral("-"));
+    sbExcluirTitulo->setToolTip(QStringLiteral("Exclui Titulo"));
+    pb->addWidget(sbInserirTitulo);
+    pb->addWidget(sbExcluirTitulo);
+    pb->addStretch();
+    gt->addWidget(pTituloPagar);
+    meio->addWidget(grpTituloPagar, 3);
+
+    grpDocReferenciados = new GroupBox(Panel_Client, QStringLiteral("grpDocReferenciados"), QStringLiteral("Documentos Referenciados"));
+    auto* gd = new QHBoxLayout(grpDocReferenciados);
+    cxGridDocReferenciados = new Grid(grpDocReferenciados, QStringLiteral("cxGridDocReferenciados"), DS_RxMemoryDocRelacionados);
+    AddColumns(cxGridDocReferenciados, {{.Caption = "Modelo", .FieldName = "Mod", .Width = 50},
+                                        {.Caption = "Nota", .FieldName = "Nota", .Width = 70},
+                                        {.Caption = "Data Emissão", .FieldName = "DataEmissao", .Width = 90},
+                                        {.Caption = "Espécie", .FieldName = "especie", .Width = 50},
+                                        {.Caption = "Série", .FieldName = "serie", .Width = 40},
+                                        {.Caption = "Chave Acesso", .FieldName = "chaveacesso", .Width = 300},
+                                        {.Caption = "Valor", .FieldName = "Valor", .Width = 80}});
+    cxGridDocReferenciados->ReadOnly = true;
+    gd->addWidget(cxGridDocReferenciados);
+    meio->addWidget(grpDocReferenciados, 2);
+    grpTituloPagar->setMaximumHeight(150);
+    grpDocReferenciados->setMaximumHeight(150);
+    raiz->addLayout(meio);
+
+    // The item grid in its six bands.
+    cxGrid1DBBandedTableView1 = new Grid(Panel_Client, QStringLiteral("cxGrid1DBBandedTableView1"), DS_RxMemoryData);
+    auto& gi = *cxGrid1DBBandedTableView1;
+    for (const char* b : {"Itens", "Material", "CFOP", "ICMS", "IPI", "PIS/COFINS"}) gi.AddBand({.Caption = txt(b)});
+    const auto direita = Qt::AlignRight | Qt::AlignVCenter;
+    for (GridColumn c : std::initializer_list<GridColumn>{
+             {.Caption = "Código", .FieldName = "ProdutoDe", .Width = 70},
+             {.Caption = "Descrição", .FieldName = "ProdutoDescricao", .Width = 180},
+             {.Caption = "Qtde", .FieldName = "ProdutoQtde", .Width = 70, .Alignment = direita},
+             {.Caption = "Unitário", .FieldName = "ProdutoUnitario", .Width = 80, .Alignment = direita},
+             {.Caption = "Valor Bruto", .FieldName = "ProdutoValor", .Width = 90, .Alignment = direita},
+             {.Caption = "Valor Líquido", .FieldName = "ProdutoValorLiquido", .Width = 90, .Alignment = direita},
+             {.Caption = "Und", .FieldName = "UnidadeMedida", .Width = 40},
+             {.Caption = "Código", .FieldName = "ProdutoPara", .Width = 70, .Editing = true, .Band = 1},
+             {.Caption = "Descrição", .FieldName = "DescricaoProdutoPara", .Width = 180, .Band = 1},
+             {.Caption = "Und", .FieldName = "UnidadeMaterial", .Width = 40, .Editing = true, .Band = 1},
+             {.Caption = "Qtde Compra", .FieldName = "QuantidadeCompra", .Width = 80, .Alignment = direita, .Band = 1},
+             {.Caption = "Fator", .FieldName = "FatorConversao", .Width = 60, .Editing = true, .Alignment = direita, .Band = 1},
+             {.Caption = "Und Estoque", .FieldName = "UnidadeEstoque", .Width = 60, .Band = 1},
+             {.Caption = "Qtde Estoque", .FieldName = "QuantidadeConvertida", .Width = 80, .Alignment = direita, .Band = 1},
+             {.Caption = "Ap.D", .FieldName = "AplicacaoDireta", .Width = 40, .Band = 1},
+             {.Caption = "Almox", .FieldName = "CodigoAlmoxarifado", .Width = 50, .Editing = true, .Band = 1},
+             {.Caption = "Agrupar Qtde*", .FieldName = "AgruparMaterial", .Width = 70, .CheckBox = true, .Band = 1},
+             {.Caption = "DE", .FieldName = "CfopDe", .Width = 50, .Band = 2},
+             {.Caption = "PARA", .FieldName = "CfopPara", .Width = 50, .Editing = true, .Band = 2},
+             {.Caption = "DE", .FieldName = "IcmsDe", .Width = 45, .Band = 3},
+             {.Caption = "PARA", .FieldName = "IcmsPara", .Width = 45, .Editing = true, .Band = 3},
+             {.Caption = "Alíq.", .FieldName = "AliquotaIcms", .Width = 50, .Editing = true, .Alignment = direita, .Band = 3},
+             {.Caption = "DE", .FieldName = "IpiDe", .Width = 45, .Band = 4},
+             {.Caption = "PARA", .FieldName = "IpiPara", .Width = 45, .Editing = true, .Band = 4},
+             {.Caption = "Alíq.", .FieldName = "AliquotaIPI", .Width = 50, .Editing = true, .Alignment = direita, .Band = 4},
+             {.Caption = "DE", .FieldName = "CofinsDe", .Width = 45, .Band = 5},
+             {.Caption = "PARA", .FieldName = "CofinsPara", .Width = 45, .Editing = true, .Band = 5},
+             {.Caption = "Alíq.PIS", .FieldName = "AliquotaPis", .Width = 55, .Editing = true, .Alignment = direita, .Band = 5},
+             {.Caption = "Alíq.COF", .FieldName = "AliquotaCofins", .Width = 55, .Editing = true, .Alignment = direita, .Band = 5}}) {
+        c.Name = QStringLiteral("cxGrid1DBBandedTableView1") + c.FieldName;
+        c.Sortable = false;
+        gi.AddColumn(c);
+    }
+    auto* itens = new QVBoxLayout;
+    itens->addWidget(cxGrid1DBBandedTableView1, 1);
+    itens->addWidget(new Label(Panel_Client, QStringLiteral("lblAgrupar"), QStringLiteral("*Agrupar Qtde: Não somar a quantidade ao fazer a importação")));
+    raiz->addLayout(itens, 1);
+
+    GBDistribuicao = new GroupBox(Panel_Client, QStringLiteral("GBDistribuicao"), QStringLiteral("Distribuição Financeira"));
+    auto* gf = new QHBoxLayout(GBDistribuicao);
+    cxGridDistribuicao = new Grid(GBDistribuicao, QStringLiteral("cxGridDistribuicao"), DS_RxMDistribuicaoCusto);
+    AddColumns(cxGridDistribuicao, {{.Caption = "Conta", .FieldName = "CodigoContaContabil", .Width = 70},
+                                    {.Caption = "Conta Contábil", .FieldName = "ContaContabil", .Width = 220},
+                                    {.Caption = "Objeto", .FieldName = "CodigoObjetoCusto", .Width = 60},
+                                    {.Caption = "Objeto de Custo", .FieldName = "ObjetoCusto", .Width = 160},
+                                    {.Caption = "Valor", .FieldName = "Valor", .Width = 90, .Alignment = Qt::AlignRight | Qt::AlignVCenter,
+                                     .Decimals = 2}});
+    cxGridDistribuicao->setFixedHeight(80);
+    gf->addWidget(cxGridDistribuicao);
+    raiz->addWidget(GBDistribuicao);
+    cxGrid1DBBandedTableView1->setMinimumHeight(135);
+    FirstTabField = edt_Data;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::FormCreate(QObject* sender) {
+    TF_DetailGrid5::FormCreate(sender);
+    Confere = false;
+    ExisteRegraCTE = false;
+    ExisteRegraNFE = false;
+    // The entry-tax rule viewer the rule button shows; this screen frees the one it made.
+    const QString viewer = QStringLiteral("TF_Nota_Entrada_Detalhe_Item_RegrasImposto");
+    regrasImposto_ = ScreenRegistry::Registered(viewer) ? ScreenRegistry::Create(viewer, nullptr) : nullptr;
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::FormShow(QObject* sender) {
+    TF_DetailGrid5::FormShow(sender);
+    HabilitaDesabilitaImpostoEntradaAutomatico();
+    CarregaDadosNotaFiscal();
+}
+
+// ---- Step A.
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ExecutaWS(const QString& sEspecie) {
+    DocXML = {};
+    DocXMLCTe = {};
+    XMLDocument1.Active = false;
+    try {
+        leDocumento(sEspecie);
+    } catch (...) {
+        XMLDocument1.Active = false;
+        DocXML = {};
+        DocXMLCTe = {};
+        throw;
+    }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::leDocumento(const QString& sEspecie) {
+    XMLDocument1.SetActive(true);
+    const bool nfe = sEspecie == QLatin1String("NFE");
+    const NoXml raiz = XMLDocument1.Documento.Vincula(nfe ? "nfeProc" : "cteProc");
+    // A supplier's document is read only once its layout's published schema accepts it.
+    const QString versao = raiz.Atributo("versao");
+    const QString esquema = platform::fiscal::EsquemaDocumentoFornecedor(raiz.Nome(), versao);
+    if (esquema.isEmpty())
+        throw platform::fiscal::ErroEsquema(
+            QStringLiteral("O documento <%1> na versão \"%2\" não é lido por esta importação.").arg(raiz.Nome(), versao));
+    platform::fiscal::ValidaEsquema(XMLDocument1.XML, esquema);
+    if (!nfe) {
+        DocXMLCTe = raiz;
+        const NoXml inf = raiz.Filho("CTe/infCte");
+        CNPJDestinatario = inf.Texto("dest/CNPJ");
+        if (CNPJDestinatario.isEmpty()) CNPJDestinatario = inf.Texto("dest/CPF");
+        CNPJEmitente = inf.Texto("emit/CNPJ");
+    } else {
+        DocXML = raiz;
+        const NoXml inf = raiz.Filho("NFe/infNFe");
+        CNPJDestinatario = inf.Texto("dest/CNPJ");
+        if (CNPJDestinatario.isEmpty()) CNPJDestinatario = inf.Texto("dest/CPF");
+        CNPJEmitente = inf.Texto("emit/CNPJ");
+        if (CNPJEmitente.isEmpty()) CNPJEmitente = inf.Texto("emit/CPF");
+    }
+}
+
+// ---- Step B.
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::HabilitaDesabilitaImpostoEntradaAutomatico() {
+    vImpostoEntradaAutomatico = velmo::UtilizaImpostoEntradaAutomatico();
+    if (vImpostoEntradaAutomatico) {
+        vDataImpostoEntradaAutomatico = velmo::RetornaInicioImpostoEntradaAutomatico();
+        const QDate inicio = vDataImpostoEntradaAutomatico.toDateTime().date();
+        const QDate entrada = edt_Data->Date();
+        // An empty entry date counts as long before any start.
+        if (!entrada.isValid() || entrada < inicio) {
+            vImpostoEntradaAutomatico = false;
+            btnVisualizaRegrasImpostos->setVisible(false);
+        } else {
+            btnVisualizaRegrasImpostos->setVisible(true);
+        }
+    } else {
+        btnVisualizaRegrasImpostos->setVisible(false);
+    }
+}
+
+// ---- Step C.
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CarregaDadosNotaFiscal() {
+    // C1. Preparation.
+    ContadorTitulos = 1;
+    edt_CategoriaEntrada->setText(QString());
+    EspecieDocumentoXML = nEspecie == QLatin1String("NFE") ? QStringLiteral("NFe") : QStringLiteral("CTe");
+    const bool cte = EspecieDocumentoXML == QLatin1String("CTe");
+    if ((cte && !DocXMLCTe.Existe()) || (!cte && !DocXML.Existe()))
+        throw rtl::Exception(QStringLiteral("O XML do documento não foi lido: informe o XML e leia-o antes de abrir a importação."));
+    cxGrid1DBBandedTableView1->setMinimumHeight(cte ? 135 : 262);
+    pTituloPagar->setVisible(cte);
+    q_CategoriaEntrada->Close();
+    Q_Almoxarifado->Close();
+    Reabre(RxMemoryData);
+    Reabre(RxMDistribuicaoCusto);
+    Q_ParametrosMateriais->Close();
+    Q_ParametrosMateriais->ParamByName(QStringLiteral("CODIGO_EMPRESA")).setValue(CodigoEmpresa);
+    Q_ParametrosMateriais->Open();
+    Reabre(RxMemoryOrdemCompra);
+
+    // C2. Header.
+    if (cte) {
+        const NoXml inf = DocXMLCTe.Filho("CTe/infCte");
+        const QString id = inf.Atributo("Id");
+        ChaveAcessoNFe = id.size() == 47 ? id.mid(3) : id;
+        DataEmissao = DataXML(inf.Texto("ide/dhEmi"));
+        NumeroNota = inf.Texto("ide/nCT");
+        Serie = inf.Texto("ide/serie");
+        Especie = QStringLiteral("57");
+        DespesasAcessorias = QStringLiteral("0");
+        ValorTotal = inf.Texto("vPrest/vTPrest");
+        Descontos = QStringLiteral("0");
+        TotalProdutos = QStringLiteral("0");
+        valorServico = ValorTotal;
+        ValorIPI = ValorIPINota = ValorFrete = SubstituicaoICMS = QStringLiteral("0");
+        for (QWidget* w : std::initializer_list<QWidget*>{Label2, Memo_OrdemCompra, B_OrdemCompra, btnPreview, B_LimpaOC}) w->setVisible(false);
+        grpDocReferenciados->setVisible(true);
+        cMunicipioOrigem = inf.Texto("ide/cMunIni");
+        cMunicipioDestino = inf.Texto("ide/cMunFim");
+    } else {
+        const NoXml inf = DocXML.Filho("NFe/infNFe");
+        ChaveAcessoNFe = inf.Atributo("Id");
+        DataEmissao = DataXML(inf.Texto("ide/dhEmi"));
+        NumeroNota = inf.Texto("ide/nNF");
+        Serie = inf.Texto("ide/serie");
+        Especie = inf.Texto("ide/mod");
+        const NoXml tot = inf.Filho("total/ICMSTot");
+        DespesasAcessorias = tot.Texto("vOutro");
+        ValorTotal = tot.Texto("vNF");
+        Descontos = tot.Texto("vDesc");
+        TotalProdutos = tot.Texto("vProd");
+        ValorIPINota = tot.Texto("vIPI");
+        ValorFrete = tot.Texto("vFrete");
+        SubstituicaoICMS = tot.Texto("vST");
+        for (QWidget* w : std::initializer_list<QWidget*>{Label2, Memo_OrdemCompra, B_OrdemCompra, btnPreview, B_LimpaOC}) w->setVisible(true);
+        grpDocReferenciados->setVisible(false);
+    }
+    // The grid's messages start with the document's number.
+    nNF = NumeroNota;
+
+    // C3. Supplier.
+    Sql consultaFornecedor(Q_FornecedorXML_SQL, {{"CODIGO_FORNECEDOR", codigo_fornecedor}, {"CNPJ", CNPJEmitente}});
+    Query& fornecedor = consultaFornecedor.Open();
+    if (fornecedor.Eof()) {
+        MessageBox(QStringLiteral("Entidade não cadastrada"), QStringLiteral("Importação XML"), MB_OK | MB_ICONINFORMATION);
+        rtl::Abort();
+    }
+    codFornec = fornecedor.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).AsInteger();
+    IdEntidade = fornecedor.FieldByName(QStringLiteral("ID_ENTIDADE")).AsInteger();
+    codigo_fornecedor = codFornec;
+    UF = fornecedor.FieldByName(QStringLiteral("UF")).AsString();
+    NomeEmitente = fornecedor.FieldByName(QStringLiteral("NOME")).AsString();
+    L_Remetente->setText(NomeEmitente);
+    NaturezaEstabelecimento = int(fornecedor.FieldByName(QStringLiteral("NATUREZA_ESTABELECIMENTO")).AsInteger());
+    NaturezaEstabelecimentoDescricao = Descricao(NaturezaEstabelecimento, {"Nulo", "Distribuidor", "Fabricante", "Operador Logístico", "Importador"},
+                                                 NaturezaEstabelecimentoDescricao);
+    EnquadramentoCliente = int(fornecedor.FieldByName(QStringLiteral("ENQUADRAMENTO_CLIENTE")).AsInteger());
+    EnquadramentoFornecedor = int(fornecedor.FieldByName(QStringLiteral("ENQUADRAMENTO_FORNECEDOR")).AsInteger());
+    EnquadramentoClienteDescricao = Descricao(EnquadramentoCliente, {"Nulo", "Consumidor", "Simples Nacional"}, EnquadramentoClienteDescricao);
+    EnquadramentoFornecedorDescricao =
+        Descricao(EnquadramentoFornecedor, {"Nulo", "Consumidor", "Simples Nacional"}, EnquadramentoFornecedorDescricao);
+    if (DataEmissao != QLatin1String("//")) {
+        edt_DataEmi->SetDate(QDate::fromString(DataEmissao, QStringLiteral("dd/MM/yyyy")));
+        edt_DataEmi->setEnabled(false);
+    }
+    L_Documento->setText(NumeroNota);
+    L_Valor->setText(ValorTotal);
+
+    // C4. Transport.
+    if (cte) {
+        PesoBruto = PesoLiquido = EspVol = QStringLiteral("0");
+        PlacaTransporte.clear();
+        UFTransportadora.clear();
+    } else {
+        const NoXml transp = DocXML.Filho("NFe/infNFe/transp");
+        transp.ParaCada("vol", [&](const NoXml& vol) {
+            PesoBruto = vol.Texto("pesoB");
+            PesoLiquido = vol.Texto("pesoL");
+            EspVol = vol.Texto("esp");
+        });
+        PlacaTransporte = transp.Texto("veicTransp/placa");
+        UFTransportadora = transp.Texto("transporta/UF");
+    }
+
+    // C5. Titles and referenced documents.
+    carregaTitulos();
+    if (cte) carregaDocumentosReferenciados();
+
+    // C6. Closing steps (the item table, emptied in C1, is in its order of material codes).
+    Confere = true;
+    bool ok = false;
+    const long long categoria = edt_CategoriaEntrada->text().remove(u'.').toLongLong(&ok);
+    lbPreenchimento->setVisible(!edt_Data->Date().isValid() || !ok || categoria == 0);
+    HabilitaDesabilitaColunasImpostoAuto();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::insereTitulo(const QVariant& valor, const QString& numero, const QVariant& vencimento,
+                                                             int aprovado) {
+    auto& t = *RxMTitulos;
+    t.Append();
+    // Setting the supplier runs its check, which names it (or refuses it).
+    t.FieldByName(QStringLiteral("Fornecedor")).SetValue(QString::number(codFornec));
+    t.FieldByName(QStringLiteral("RazaoSocial")).SetValue(NomeEmitente);
+    t.FieldByName(QStringLiteral("Sequencial")).SetValue(ContadorTitulos++);
+    if (!valor.isNull()) t.FieldByName(QStringLiteral("Valor")).SetValue(valor);
+    t.FieldByName(QStringLiteral("NumeroDuplicata")).SetValue(numero);
+    t.FieldByName(QStringLiteral("DataVencimento")).SetValue(vencimento);
+    t.FieldByName(QStringLiteral("Aprovado")).SetValue(aprovado);
+    t.Post();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::carregaTitulos() {
+    Reabre(RxMTitulos);
+    Reabre(RxMemoryDocRelacionados);
+    // The grid shows the titles once they are all in.
+    platform::db::ControlsOff quieto(*RxMTitulos);
+    // A title whose check refuses it is not left half made.
+    carregandoTitulos_ = true;
+    rtl::ScopeExit desfaz([this] {
+        carregandoTitulos_ = false;
+        fornecedorLido_.reset();
+        if (RxMTitulos->Editing()) RxMTitulos->Cancel();
+    });
+    const QDate emissao = QDate::fromString(DataEmissao, QStringLiteral("dd/MM/yyyy"));
+    if (EspecieDocumentoXML == QLatin1String("CTe")) {
+        auto& q = *Q_VerificaTransportadora;
+        q.Close();
+        q.ParamByName(QStringLiteral("CODIGO_FORNECEDOR")).setValue(codFornec);
+        q.ParamByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).setValue(FSeqCategoriaEntrada.isNull() ? 0 : FSeqCategoriaEntrada.toLongLong());
+        q.Open();
+        sbInserirTitulo->setEnabled(true);
+        sbExcluirTitulo->setEnabled(true);
+        const NoXml cobr = DocXMLCTe.Filho("CTe/infCte/infCTeNorm/cobr");
+        if (q.Eof() || q.FieldByName(QStringLiteral("GERA_TITULO_FRETE_AUTO")).AsInteger() != 1) {
+            // One title per `fat` and per `dup`: the debt's total once, then each instalment with its
+            // own number, due date and value (a `fat` followed by its `dup`s is the same debt).
+            const NoXml fat = cobr.PrimeiroFilho("fat");
+            int dups = 0;
+            cobr.ParaCada("dup", [&](const NoXml& dup) {
+                ++dups;
+                const QString valor = dup.Texto("vDup");
+                const QString venc = dup.Texto("dVenc");
+                insereTitulo(valor.isEmpty() ? QVariant() : QVariant(ValorXML(valor).toString()),
+                             dup.Texto("nDup").isEmpty() ? NumeroNota : dup.Texto("nDup"),
+                             venc.isEmpty() ? QVariant(DataEmissao) : QVariant(DataXML(venc)), 0);
+            });
+            if (dups == 0 && fat.Existe()) {
+                QString valor = fat.Texto("vLiq");
+                if (valor.isEmpty()) valor = fat.Texto("vOrig");
+                insereTitulo(valor.isEmpty() ? QVariant() : QVariant(ValorXML(valor).toString()), NumeroNota, DataEmissao, 0);
+            }
+            return;
+        }
+        // The carrier's plan.
+        sbInserirTitulo->setEnabled(false);
+        sbExcluirTitulo->setEnabled(false);
+        const Decimal total = ValorXML(ValorTotal);
+        std::vector<payables::RegraParcelaTransportadora> regras;
+        const QString criterio = q.FieldByName(QStringLiteral("CRITERIO_APROVACAO_PARCELAS")).AsString();
+        for (q.First(); !q.Eof(); q.Next()) {
+            if (q.FieldByName(QStringLiteral("NUMERO")).IsNull()) continue;
+            regras.push_back({.numero = int(q.FieldByName(QStringLiteral("NUMERO")).AsInteger()),
+                              .percentual = q.FieldByName(QStringLiteral("PERCENTUAL")).AsDecimal(),
+                              .dias_vencimento = int(q.FieldByName(QStringLiteral("DIAS_VENCIMENTO")).AsInteger())});
+        }
+        // Due from the emission date; nothing is retained on a document's own titles.
+        if (!emissao.isValid()) throw rtl::EConvertError(QStringLiteral("'%1' não é uma data válida").arg(DataEmissao));
+        for (const payables::ParcelaTransportadora& p : payables::PlanoParcelasTransportadora(regras, total, Decimal(), emissao, criterio))
+            if (p.valor > Decimal()) insereTitulo(p.valor.toString(), NumeroNota, p.vencimento, p.aprovada ? 1 : 0);
+        return;
+    }
+    const NoXml cobr = DocXML.Filho("NFe/infNFe/cobr");
+    cobr.ParaCadaAPartirDe("dup", [&](const NoXml& dup) {
+        const QString valor = dup.Texto("vDup");
+        insereTitulo(valor.isEmpty() ? QVariant() : QVariant(ValorXML(valor).toString()), dup.Texto("nDup"), DataXML(dup.Texto("dVenc")), 0);
+    });
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::carregaDocumentosReferenciados() {
+    Reabre(RxMemoryDocRelacionados);
+    auto& r = *RxMemoryDocRelacionados;
+    platform::db::ControlsOff quieto(r);
+    const NoXml infDoc = DocXMLCTe.Filho("CTe/infCte/infCTeNorm/infDoc");
+    infDoc.ParaCada("infNF", [&](const NoXml& nf) {
+        r.Append();
+        const QString mod = nf.Texto("mod");
+        r.FieldByName(QStringLiteral("chaveacesso")).Clear();
+        r.FieldByName(QStringLiteral("DataEmissao")).SetValue(DataXML(nf.Texto("dEmi")));
+        r.FieldByName(QStringLiteral("serie")).SetValue(nf.Texto("serie"));
+        r.FieldByName(QStringLiteral("Nota")).SetValue(nf.Texto("nDoc").isEmpty() ? QVariant() : QVariant(nf.Texto("nDoc")));
+        r.FieldByName(QStringLiteral("Mod")).SetValue(mod);
+        r.FieldByName(QStringLiteral("Valor")).SetValue(nf.Texto("vNF"));
+        if (mod == QLatin1String("01") || mod == QLatin1String("1")) r.FieldByName(QStringLiteral("especie")).SetValue(QStringLiteral("NF"));
+        else if (mod == QLatin1String("04") || mod == QLatin1String("4")) r.FieldByName(QStringLiteral("especie")).SetValue(QStringLiteral("NFP"));
+        r.Post();
+    });
+    infDoc.ParaCada("infNFe", [&](const NoXml& nfe) {
+        r.Append();
+        const QString chave = nfe.Texto("chave");
+        r.FieldByName(QStringLiteral("chaveacesso")).SetValue(chave);
+        auto& q = *Q_BuscaNfe;
+        q.Close();
+        q.ParamByName(QStringLiteral("CHAVE")).setValue(chave);
+        q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).setValue(CodigoEmpresa);
+        q.Open();
+        if (!q.Eof()) {
+            r.FieldByName(QStringLiteral("DataEmissao")).SetValue(q.FieldByName(QStringLiteral("DATA_EMISSAO")).AsString());
+            r.FieldByName(QStringLiteral("serie")).SetValue(q.FieldByName(QStringLiteral("SERIE")).AsString());
+            r.FieldByName(QStringLiteral("Nota")).SetValue(q.FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).Value());
+        }
+        r.FieldByName(QStringLiteral("especie")).SetValue(QStringLiteral("NFe"));
+        r.FieldByName(QStringLiteral("Mod")).SetValue(QStringLiteral("NFe"));
+        r.Post();
+    });
+}
+
+// ---- Step D.
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::HabilitaDesabilitaColunasImpostoAuto() {
+    auto& g = *cxGrid1DBBandedTableView1;
+    if (!vImpostoEntradaAutomatico) {
+        for (const char* c : kColunasImposto) g.SetSelectedColumn(g.ColumnIndex(QString::fromLatin1(c)));
+        return;
+    }
+    const int atual = g.SelectedColumn();
+    for (const char* c : kColunasImposto)
+        if (g.ColumnIndex(QString::fromLatin1(c)) == atual) {
+            g.SetSelectedColumn(g.ColumnIndex(QStringLiteral("ProdutoDe")));
+            break;
+        }
+}
+
+// ---- The title's supplier.
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::RxMTitulosfornecedorChange(Field& f) {
+    if (f.IsNull()) return;
+    const qint64 codigo = f.AsInteger();
+    // The titles of one loading are all of the emitter: its name is read once for them.
+    if (!fornecedorLido_ || fornecedorLido_->first != codigo) {
+        Sql consulta(Q_RazaoSocialFornecedor_SQL, {{"CODIGO_FORNECEDOR", codigo}});
+        Query& q = consulta.Open();
+        if (q.Eof()) {
+            MessageBox(nNF + QStringLiteral(" - Fornecedor não existe!"), QStringLiteral("Títulos"), MB_OK | MB_ICONINFORMATION);
+            rtl::Abort();
+        }
+        const std::pair<qint64, QString> lido{codigo, q.FieldByName(QStringLiteral("RAZAO_SOCIAL")).AsString()};
+        if (carregandoTitulos_) fornecedorLido_ = lido;
+        f.Owner()->FieldByName(QStringLiteral("RazaoSocial")).SetValue(lido.second);
+        return;
+    }
+    f.Owner()->FieldByName(QStringLiteral("RazaoSocial")).SetValue(fornecedorLido_->second);
+}
+
+// ---- Registration.
+
+void RegistraNotaEntradaDeParaV2() {
+    // Opened by its name, the clerk names the stored supplier document by its access key (the
+    // newest of these layouts offered); the screen then loads it as the import dialog would.
+    ScreenDef def{QString::fromLatin1(velmo::telas::kNotaEntradaDeParaProdutosV2),
+                  [](Form* dono) -> Form* {
+                      QString chave = Sql(Q_DocumentosFornecedorV2_SQL, {}).Text();
+                      if (!InputQuery(QStringLiteral("Importação de XML"), QStringLiteral("Chave de acesso do documento"), chave))
+                          return nullptr;
+                      chave = chave.trimmed();
+                      const QVariant xml = Sql(Q_XmlDocumentoFornecedor_SQL, {{"CHAVE", chave}}).Value();
+                      if (xml.isNull()) {
+                          ShowMessage(QStringLiteral("Nenhum documento de fornecedor armazenado com a chave de acesso ") + chave + u'.');
+                          return nullptr;
+                      }
+                      auto* t = Form::Create<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(dono);
+                      try {
+                          t->CodigoEmpresa = velmo::RetornaEmpresa().toLongLong();
+                          t->UfEmpresa = Sql(Q_UfEmpresa_SQL, {{"CODIGO_EMPRESA", t->CodigoEmpresa}}).Text();
+                          t->nChaveAcesso = chave;
+                          t->nEspecie = chave.mid(20, 2) == QLatin1String("57") ? QStringLiteral("CTE") : QStringLiteral("NFE");
+                          t->XMLDocument1.Active = false;
+                          t->XMLDocument1.XML = xml.toString().toUtf8();
+                          t->ExecutaWS(t->nEspecie);
+                      } catch (...) {
+                          t->Free();
+                          throw;
+                      }
+                      return t;
+                  },
+                  ModalRule::Modal, {}};
+    ScreenRegistry::Register(def);
+}
+
+}  // namespace purchase

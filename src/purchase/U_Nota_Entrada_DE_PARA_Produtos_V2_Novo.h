@@ -1,0 +1,141 @@
+#pragma once
+// The second-generation supplier-XML import screen (NF-e 3.10, CT-e 2.00): it holds one supplier
+// document in memory and, once the caller has put the XML in and called ExecutaWS, its show step
+// loads the header, the supplier, the transport, the payable titles and the referenced
+// documents. The same steps run on a screen that is never shown (the automatic freight entry):
+// the loading asks nothing; its only message is the unknown emitter, which then stops it.
+#include <QDate>
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+#include <utility>
+
+#include "frame/C_DetailGrid5.h"
+#include "platform/db/DataSet.h"
+#include "platform/fiscal/DocumentoXml.h"
+#include "platform/rtl/Decimal.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/DataControls.h"
+#include "platform/ui/Grid.h"
+
+namespace velmo {
+class TNumEdit;
+}
+
+namespace purchase {
+
+// The XML document component of the screen: the caller puts the text in while it is inactive;
+// activating it parses the text.
+struct TXMLDocumentoFornecedor {
+    bool Active = false;
+    QByteArray XML;  // UTF-8
+    platform::fiscal::DocumentoXml Documento;
+    void SetActive(bool on);
+};
+
+// "NFe" or "CTe": the kind of the document the last loading read, shared by every instance.
+extern QString EspecieDocumentoXML;
+
+class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo : public velmo::TF_DetailGrid5 {
+    Q_OBJECT
+public:
+    explicit TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo(Form* owner = nullptr);
+    ~TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo() override;
+
+    // ---- Public fields, set by the caller before the loading.
+    QString CNPJEmitente, TipoAmbiente, nChaveAcesso, nEspecie, UfEmpresa;
+    qint64 codigo_fornecedor = 0;
+    qint64 CodigoEmpresa = 0;
+    TXMLDocumentoFornecedor XMLDocument1;
+
+    QString ChaveNFe() const { return FChaveNFe; }
+    void SetChaveNFe(const QString& v) { FChaveNFe = v; }
+    QString UrlWebService() const { return FUrlWebService; }
+    void SetUrlWebService(const QString& v) { FUrlWebService = v; }
+    QString UsuarioInvoice() const { return FUsuarioInvoice; }
+    void SetUsuarioInvoice(const QString& v) { FUsuarioInvoice = v; }
+    QString SenhaInvoice() const { return FSenhaInvoice; }
+    void SetSenhaInvoice(const QString& v) { FSenhaInvoice = v; }
+    QVariant SeqCategoriaEntrada() const { return FSeqCategoriaEntrada; }
+    void SetSeqCategoriaEntrada(const QVariant& v) { FSeqCategoriaEntrada = v; }
+
+    // ---- The document as the loading read it: texts as the XML gives them.
+    QString ChaveAcessoNFe, DataEmissao, NumeroNota, Serie, Especie, DespesasAcessorias, ValorTotal, Descontos,
+        TotalProdutos, valorServico, ValorIPI, ValorIPINota, ValorFrete, SubstituicaoICMS, PesoBruto, PesoLiquido, EspVol,
+        PlacaTransporte, UFTransportadora, cMunicipioOrigem, cMunicipioDestino, CNPJDestinatario;
+    qint64 codFornec = 0, IdEntidade = 0;
+    QString UF, NomeEmitente;
+    int NaturezaEstabelecimento = 0, EnquadramentoCliente = 0, EnquadramentoFornecedor = 0;
+    QString NaturezaEstabelecimentoDescricao, EnquadramentoClienteDescricao, EnquadramentoFornecedorDescricao;
+    bool vImpostoEntradaAutomatico = false;
+    QVariant vDataImpostoEntradaAutomatico;
+    bool Confere = false, ExisteRegraCTE = false, ExisteRegraNFE = false;
+    QString nNF;
+    int ContadorTitulos = 1;
+    // The XML's processed document, bound by ExecutaWS: nfeProc or cteProc.
+    platform::fiscal::NoXml DocXML, DocXMLCTe;
+
+    // ---- Memory tables.
+    platform::db::MemTable *RxMemoryData, *RxMemoryDataAux, *RxMTitulos, *RxMemoryDocRelacionados, *RxMDistribuicaoCusto,
+        *RxMDistribuicaoCustoAux, *RxMemoryOrdemCompra;
+    platform::ui::DataSource *DS_RxMemoryData, *DS_RxMTitulos, *DS_RxMemoryDocRelacionados, *DS_RxMDistribuicaoCusto;
+    platform::db::Query *Q_ParametrosMateriais, *Q_VerificaTransportadora, *Q_BuscaNfe, *q_CategoriaEntrada, *Q_Almoxarifado;
+
+    // ---- Controls.
+    platform::ui::Panel *pnlCabecalho, *pTituloPagar;
+    platform::ui::Label *L_Documento, *L_Remetente, *L_Valor, *Label2, *lbPreenchimento, *lblCategoria;
+    platform::ui::Memo* Memo_OrdemCompra;
+    platform::ui::SpeedButton *B_OrdemCompra, *B_LimpaOC, *b_Pesquisa, *btnPreview, *btnVisualizaRegrasImpostos,
+        *sbInserirTitulo, *sbExcluirTitulo;
+    platform::ui::DateEdit *edt_Data, *edt_DataEmi;
+    velmo::TNumEdit* edt_CategoriaEntrada;
+    platform::ui::GroupBox *grpTituloPagar, *grpDocReferenciados, *GBDistribuicao;
+    platform::ui::Grid *cxGrid1DBBandedTableView1, *cxGridTitulos, *cxGridDocReferenciados, *cxGridDistribuicao;
+    // The rule viewer of the entry-tax rules this screen created (null when this build has none).
+    platform::ui::Form* RegrasImposto() const { return regrasImposto_; }
+
+    // ---- Steps.
+    void FormCreate(QObject* sender) override;
+    void FormShow(QObject* sender) override;
+    // Activates the XML document and binds it by kind ("NFE": nfeProc; anything else: cteProc),
+    // after checking it against its layout's published schema; reads the emitter's and the
+    // recipient's identification. A text that is not well-formed, of another root, or refused by
+    // the schema raises with its reason and leaves the document unbound.
+    void ExecutaWS(const QString& sEspecie);
+    void HabilitaDesabilitaImpostoEntradaAutomatico();
+    void CarregaDadosNotaFiscal();
+    void HabilitaDesabilitaColunasImpostoAuto();
+    // The title's supplier: its name, or the refusal (silent abort after the message).
+    void RxMTitulosfornecedorChange(platform::db::Field& f);
+
+    // The twelve tax-mapping columns of the item grid, in the order of their focus step.
+    static const char* const kColunasImposto[12];
+
+private:
+    void criaTabelas();
+    void leDocumento(const QString& sEspecie);
+    void montaTela();
+    void ligaCampos(platform::db::DataSet& ds);
+    void carregaTitulos();
+    void insereTitulo(const QVariant& valor, const QString& numero, const QVariant& vencimento, int aprovado);
+    void carregaDocumentosReferenciados();
+
+    QString FChaveNFe, FUrlWebService, FUsuarioInvoice, FSenhaInvoice;
+    QVariant FSeqCategoriaEntrada;
+    platform::ui::Form* regrasImposto_ = nullptr;
+    bool carregandoTitulos_ = false;
+    std::optional<std::pair<qint64, QString>> fornecedorLido_;
+};
+
+extern platform::ui::GlobalForm<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo> F_Nota_Entrada_DE_PARA_Produtos_V2_Novo;
+
+// "dd/mm/yyyy" of an XML date ("2015-03-10T10:00:00-03:00"): characters 9-10, 6-7 and 1-4; "//"
+// for an empty text.
+QString DataXML(const QString& data);
+// An amount of the XML ("1234.56"); 0 for an empty text; anything else that is no number raises.
+rtl::Decimal ValorXML(const QString& texto);
+
+void RegistraNotaEntradaDeParaV2();
+
+}  // namespace purchase
