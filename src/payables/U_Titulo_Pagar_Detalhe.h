@@ -194,6 +194,12 @@ public:
     bool CustoTravadoPelaNota();
     // The totals read again; "A Distribuir" shows the title's value while it has no line.
     void AbreTotalCusto();
+    // A title of a purchase note (from the date the note's costs start, with no lines yet or a
+    // changed value): the value written, the title saved and its lines made again in the note's
+    // proportions, in one transaction. A failure is shown ("Erro ao atualizar a Distribuição
+    // Financeira. (...)"), leaves what is stored as it was and the typed value in the record, and
+    // the screen goes on. The lines are read again.
+    void GeraCustoTituloPagar();
 
     TF_Titulo_Pagar* Lista() const { return lista_; }
     void FormShow(QObject* sender) override;
@@ -260,6 +266,8 @@ private:
     void Q_Custo_Titulo_PagarAfterInsert(platform::db::DataSet& ds);
     void Q_Custo_Titulo_PagarBeforePost(platform::db::DataSet& ds);
     void Q_Custo_Titulo_PagarBeforeDelete(platform::db::DataSet& ds);
+    void Q_Custo_Titulo_PagarAfterPost(platform::db::DataSet& ds);
+    void checaEmpenhoObjetoDaLinha(platform::db::DataSet& linha, bool unificado);
     void prazoMinimoDaLinha(platform::db::DataSet& linha);
     void Q_Total_CustoAfterOpen(platform::db::DataSet& ds);
     void comReleituraCusto(const std::function<void()>& acao);
@@ -280,8 +288,10 @@ private:
     void AjustaPainelMoeda(bool mostra);
     // Steps of the distribution and offset parts of the screen; they do nothing until those
     // parts are there.
-    void GeraCustoTituloPagar() {}
     void VerificaTituloCompensado() {}
+    bool gerandoCusto_ = false;
+    bool custoGravado_ = false;
+    bool saindoDoValor_ = false;
     // The header's handlers and searches wired.
     void ligaCabecalho();
     // A search's choice into the record's column, then the edit's exit.

@@ -3,6 +3,7 @@
 // party with their searches and exit checks; the currency and its rate, the exchange closing, the
 // value, the charges, the discounts, the dates and the bearer bank.
 #include "payables/U_Titulo_Pagar_Detalhe.h"
+#include "platform/rtl/ScopeExit.h"
 
 #include "frame/U_PesquisaGlobal.h"
 #include "frame/U_VELMO.h"
@@ -468,7 +469,10 @@ void TF_Titulo_Pagar_Detalhe::DBEdit_MoedaExit(QObject*) {
 
 void TF_Titulo_Pagar_Detalhe::DBEdit_ValorExit(QObject* sender) {
     platform::db::Query& t = *lista_->Q_TituloPagar;
-    GeraCustoTituloPagar();
+    {
+        const rtl::FlagUp saindo(saindoDoValor_);
+        GeraCustoTituloPagar();
+    }
     dbMultaPercExit(sender);
     dbMoraPercExit(sender);
     if (t.State() != DataSetState::Insert) return;

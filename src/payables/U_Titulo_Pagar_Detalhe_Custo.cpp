@@ -19,6 +19,7 @@
 #include "platform/db/Transacao.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Format.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Dialogs.h"
 
 namespace payables {
@@ -436,6 +437,7 @@ void TF_Titulo_Pagar_Detalhe::montaCusto(QGridLayout& g, int linha) {
     Q_Custo_Titulo_Pagar->AfterInsert = [this](DataSet& d) { Q_Custo_Titulo_PagarAfterInsert(d); };
     Q_Custo_Titulo_Pagar->BeforePost = [this](DataSet& d) { Q_Custo_Titulo_PagarBeforePost(d); };
     Q_Custo_Titulo_Pagar->BeforeDelete = [this](DataSet& d) { Q_Custo_Titulo_PagarBeforeDelete(d); };
+    Q_Custo_Titulo_Pagar->AfterPost = [this](DataSet& d) { Q_Custo_Titulo_PagarAfterPost(d); };
     Q_Custo_Titulo_Pagar->AfterOpen = [](DataSet& d) {
         if (Field* f = d.FindField(QStringLiteral("VALOR"))) f->DisplayFormat = QStringLiteral(",0.00");
     };
@@ -517,6 +519,11 @@ void TF_Titulo_Pagar_Detalhe::comReleituraCusto(const std::function<void()>& aca
         } catch (...) {
         }
         throw;
+    }
+    // A line stored: a note title's lines follow the note again when the value changed.
+    if (custoGravado_) {
+        custoGravado_ = false;
+        GeraCustoTituloPagar();
     }
     AbreCustos();
 }
@@ -674,32 +681,143 @@ void TF_Titulo_Pagar_Detalhe::prazoMinimoDaLinha(DataSet& d) {
                MsgDlgType::mtInformation);
 }
 
-// Under the unified chart the account decides the cost object.
+// The commitment and cost object of the line against the clerk's cost objects, each other and
+// the commitment's group, in one reading; under the unified chart the account's texts, which
+// speak only when the account has more than one cost object.
+void TF_Titulo_Pagar_Detalhe::checaEmpenhoObjetoDaLinha(DataSet& d, bool unificado) {
+    const auto ouZero = [&d](const char* n) {
+        const Field& f = d.FieldByName(QString::fromLatin1(n));
+        return f.IsNull() ? QVariant(0) : f.Value();
+    };
+    Sql checa(textoCusto(unificado ? Q_ChecaLinhaCustoUnificado_SQL : Q_ChecaLinhaCusto_SQL),
+              {{QStringLiteral("usuario"), velmo::RetornaUsuario()},
+               {QStringLiteral("codigo_empresa"), lista_->Q_TituloPagar->FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value()},
+               {QStringLiteral("codigo_empenho"), ouZero("CODIGO_EMPENHO")},
+               {QStringLiteral("codigo_objeto_custo"), ouZero("CODIGO_OBJETO_CUSTO")}});
+    platform::db::Query& r = checa.Open();
+    const auto conta = [&r](const char* n) { return r.FieldByName(QString::fromLatin1(n)).AsInteger(); };
+    const bool usuarioConfere = r.FieldByName(QStringLiteral("CALCULO_FATURAMENTO")).AsString() != QLatin1String("METODO_C");
+    const bool temObjeto = !d.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).IsNull();
+    const bool fala = !unificado || conta("OBJETOS_CONTA") > 1;
+    const auto aviso = [](const char* texto) { Recusa(QString::fromUtf8(texto), MsgDlgType::mtWarning); };
+    // 1.
+    if (usuarioConfere && fala && conta("EMPENHO_USUARIO") == 0)
+        aviso(unificado ? "Conta Contábil Inexistente ou não permitida para o usuário!" : "Empenho Inexistente ou não permitido para o usuário!");
+    // 2.
+    if (usuarioConfere && temObjeto && fala && conta("OBJETO_USUARIO") == 0)
+        aviso(unificado ? "Objeto Custo não permitido para o usuário ou Objeto de Custo não configurado para a conta, verifique no Plano de "
+                          "Contas Unificado, aba Objeto Custo!"
+                        : "Objeto Custo Inexistente ou não permitido para o usuário!");
+    // 3.
+    if (fala && conta("EMPENHO_OBJETO") == 0)
+        aviso(unificado ? "Conta Contábil não cadastrada ou não permitida para o objeto de custo!"
+                        : "Empenho não cadastrado ou não permitido para o objeto de custo!");
+    // 4.
+    if (temObjeto && fala && conta("OBJETO_USUARIO") == 0) aviso("Objeto Custo não cadastrado ou não permitido para o usuário!");
+    // 5.
+    if (conta("GRUPO_DESPESA") == 0)
+        Recusa(QStringLiteral("O empenho deve pertencer a um grupo de empenho do tipo 'Despesas' ou 'Não Operacionais' !"), MsgDlgType::mtError);
+}
+
 void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarBeforePost(DataSet& d) {
-    prazoMinimoDaLinha(d);
     auto* tela = F_Titulo_Pagar_Detalhe_Custo.get();
-    // A note's lines change only in their value and text.
+    const bool unificado =
+        tela ? tela->plano_contas_unificado == 1 : velmo::RetornaConfig(QStringLiteral("plano_contas_unificado")).toInt() == 1;
+    // 1-5.
+    checaEmpenhoObjetoDaLinha(d, unificado);
+    // 6.
+    prazoMinimoDaLinha(d);
+    // 7. Under the unified chart the account decides the cost object.
+    if (unificado && tela) {
+        const QVariant empenho = d.FieldByName(QStringLiteral("CODIGO_EMPENHO")).Value();
+        tela->verifica_conta_contabil(empenho);
+        const Field& objeto = d.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO"));
+        platform::db::Query& conta = *tela->Q_ContaContabil;
+        if (!objeto.IsNull() && !conta.IsEmpty() && conta.FieldByName(QStringLiteral("POSSUI_OBJETO_CUSTO")).AsInteger() > 0) {
+            const long long ligado = Sql(textoCusto(Q_ObjetoDaConta_SQL))
+                                         .Bind("codigo_conta_contabil", conta.FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).Value())
+                                         .Bind("codigo_objeto_custo", objeto.Value())
+                                         .Value()
+                                         .toLongLong();
+            if (ligado == 0)
+                Recusa(QStringLiteral("Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! "), MsgDlgType::mtError);
+        }
+        if (!empenho.isNull() &&
+            Sql(textoCusto(Q_Empenho_Unificado_SQL)).Bind("codigo_empresa", lista_->Q_TituloPagar->FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value())
+                .Bind("codigo_empenho", empenho)
+                .Value()
+                .isNull())
+            Recusa(QStringLiteral("Conta Contábil inválida ou não visível no Módulo Financeiro! É necessário configurá-la no cadastro de "
+                                  "Plano de Contas! "),
+                   MsgDlgType::mtError);
+    }
+    // 8. A note's lines change only in their value and text.
     const auto mudou = [&d](const char* n) {
         const Field& f = d.FieldByName(QString::fromLatin1(n));
         return f.Value().toString() != f.OldValue().toString();
     };
     if ((d.State() == DataSetState::Insert || mudou("CODIGO_EMPENHO") || mudou("CODIGO_OBJETO_CUSTO")) && CustoTravadoPelaNota())
         Recusa(QString::fromUtf8(kCustoDaNota), MsgDlgType::mtError);
-    if (!tela || tela->plano_contas_unificado != 1) return;
-    tela->verifica_conta_contabil(d.FieldByName(QStringLiteral("CODIGO_EMPENHO")).Value());
-    const Field& objeto = d.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO"));
-    platform::db::Query& conta = *tela->Q_ContaContabil;
-    if (objeto.IsNull() || conta.IsEmpty() || conta.FieldByName(QStringLiteral("POSSUI_OBJETO_CUSTO")).AsInteger() == 0) return;
-    const long long ligado = Sql(textoCusto(Q_ObjetoDaConta_SQL))
-                                 .Bind("codigo_conta_contabil", conta.FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).Value())
-                                 .Bind("codigo_objeto_custo", objeto.Value())
-                                 .Value()
-                                 .toLongLong();
-    if (ligado == 0) {
-        MessageDlg(QStringLiteral("Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! "),
-                   MsgDlgType::mtWarning, mbOK);
-        rtl::Abort();
+    // 9.
+    const Field& historico = d.FieldByName(QStringLiteral("CODIGO_HISTORICO"));
+    d.FieldByName(QStringLiteral("ID_HISTORICO"))
+        .SetValue(historico.IsNull() ? QVariant()
+                                     : velmo::RetornaValorCampo(QStringLiteral("VELMO_FIS.HISTORICO"), QStringLiteral("ID_HISTORICO"),
+                                                                QStringLiteral("CODIGO_HISTORICO"), QString(), historico.Value()));
+}
+
+// The regeneration waits until the line is stored: reading the lines again now would drop it.
+void TF_Titulo_Pagar_Detalhe::Q_Custo_Titulo_PagarAfterPost(DataSet&) { custoGravado_ = true; }
+
+// The lines of a title of a purchase note follow the note's distribution when its value changes.
+void TF_Titulo_Pagar_Detalhe::GeraCustoTituloPagar() {
+    if (gerandoCusto_) return;
+    platform::db::Query& t = *lista_->Q_TituloPagar;
+    if (!t.Active() || t.IsEmpty()) return;
+    const auto campo = [&t](const char* n) -> Field& { return t.FieldByName(QString::fromLatin1(n)); };
+    const rtl::FlagUp gerando(gerandoCusto_);
+    // 2.
+    const QVariant nota = campo("SEQUENCIAL_NOTA_ENTRADA").Value();
+    if (nota.isNull() || t.State() == DataSetState::Insert || Q_Custo_Titulo_Pagar->UpdatesPending()) return;
+    // 1. Leaving the value finishes what was typed in it (unless its own exit is what runs).
+    if (!saindoDoValor_ && ActiveControl() == DBEdit_Valor) SetActiveControl(DBEdit_PercMulta);
+    const bool editando = t.State() == DataSetState::Edit;
+    const Field& valor = campo("VALOR");
+    rtl::Decimal antes;
+    const bool valorMudou = editando && (!rtl::Decimal::tryParse(valor.OldValue().toString(), antes) || antes != valor.AsDecimal());
+    if (!Q_Custo_Titulo_Pagar->Active()) AbreCustos();
+    if (!Q_Custo_Titulo_Pagar->IsEmpty() && !valorMudou) return;
+    const QVariant inicio = velmo::RetornaConfig(QStringLiteral("Data_Sistema_Custo_NE"));
+    if (inicio.isNull() || inicio.toString().isEmpty() || campo("DATA_EMISSAO").IsNull() ||
+        inicio.toDateTime().date() > campo("DATA_EMISSAO").AsDate())
+        return;
+    // 3-4. The value, the title and its new lines go together or not at all; a failure leaves
+    // the stored title and lines as they were and the typed value in the record.
+    const QVariant titulo = campo("SEQUENCIAL_TITULO_PAGAR").Value();
+    try {
+        if (editando) t.Post();
+        platform::db::EmTransacao(platform::db::Database::byName(QStringLiteral("Data_Base")), [&] {
+            if (editando) {
+                Sql(textoCusto(AtualizaValorTituloCusto_SQL)).Bind("valor", valor.AsDecimal().toString()).Bind("titulo", titulo).Exec();
+                t.ApplyUpdates();
+            }
+            Sql(textoCusto(GeraCustoTituloPagar_SQL)).Bind("nota", nota).Bind("titulo", titulo).Exec();
+        });
+        if (editando) {
+            t.CommitUpdates();
+            releGravado(t);
+            t.Edit();
+        }
+    } catch (const rtl::EAbort&) {
+        if (editando && t.State() != DataSetState::Edit) t.Edit();
+        throw;
+    } catch (const std::exception& e) {
+        if (editando && t.State() != DataSetState::Edit) t.Edit();
+        MessageDlg(QStringLiteral("Erro ao atualizar a Distribuição Financeira. (") + QString::fromUtf8(e.what()) + QStringLiteral(")"),
+                   MsgDlgType::mtError, mbOK);
     }
+    // 5.
+    AbreCustos();
 }
 
 }  // namespace payables

@@ -152,4 +152,53 @@ VELMO_SQL_CATALOG(TituloPagarCusto, Q_CustoDaNotaTravado_SQL);
 VELMO_SQL_CATALOG(TituloPagarCusto, Q_RateioTitulo_SQL);
 VELMO_SQL_CATALOG(TituloPagarCusto, Q_PrazoMinimoEmpenhoLinha_SQL);
 
+// What the checks before a line is stored need, in one reading (:usuario, :codigo_empresa, and
+// :codigo_empenho and :codigo_objeto_custo bound as 0 when empty): the billing calculation, the
+// clerk's cost objects that reach the commitment and the one of the line, whether the commitment
+// is valid for the line's object, the number of objects of the commitment's account (0 outside
+// the unified chart) and whether the commitment's group is of expenses or non-operating items.
+#define CUSTO_CHECA_CALCULO \
+    "SELECT /*PRG #4044*/ (SELECT COALESCE(c.calculo_faturamento, '') FROM velmo.config_velmo c ORDER BY c.id LIMIT 1) AS calculo_faturamento, "
+#define CUSTO_CHECA_GRUPO                                                                                                   \
+    "(SELECT count(*) FROM velmo_ger.empenho e JOIN velmo_ger.grupo_empenho g ON g.codigo_grupo_empenho = e.codigo_grupo_empenho " \
+    "WHERE e.codigo_empenho = CAST(:codigo_empenho AS numeric) AND g.tipo IN ('D', 'I')) AS grupo_despesa"
+#define CUSTO_CHECA_USUARIO_EMPENHO(extra)                                                                                  \
+    "(SELECT count(*) FROM velmo_ger.objeto_custo_funcionario ocf JOIN velmo_rh.funcionario fu "                             \
+    "ON fu.codigo_funcionario = ocf.codigo_funcionario JOIN velmo_ger.empenho_conta ec ON ec.codigo_objeto_custo = ocf.codigo_objeto_custo " \
+    "WHERE fu.username = CAST(:usuario AS varchar) AND ec.codigo_empenho = CAST(:codigo_empenho AS numeric) "                \
+    "AND ec.codigo_empresa = CAST(:codigo_empresa AS numeric)" extra ")"
+const char Q_ChecaLinhaCusto_SQL[] =
+    CUSTO_CHECA_CALCULO CUSTO_CHECA_USUARIO_EMPENHO("") " AS empenho_usuario, "
+    CUSTO_CHECA_USUARIO_EMPENHO(" AND ocf.codigo_objeto_custo = CAST(:codigo_objeto_custo AS numeric)") " AS objeto_usuario, "
+    "(SELECT count(*) FROM velmo_ger.empenho_conta ec JOIN velmo_ger.empenho e ON e.codigo_empenho = ec.codigo_empenho "
+    "WHERE ec.codigo_empenho = CAST(:codigo_empenho AS numeric) AND ec.codigo_empresa = CAST(:codigo_empresa AS numeric) "
+    "AND COALESCE(ec.codigo_objeto_custo, 0) = CAST(:codigo_objeto_custo AS numeric) AND e.ativo = 1 "
+    "AND e.tipo_empenho_financeiro = 1) AS empenho_objeto, 0 AS objetos_conta, " CUSTO_CHECA_GRUPO;
+#define CUSTO_CHECA_USUARIO_CONTA(extra)                                                                                      \
+    "(SELECT count(*) FROM velmo_ger.objeto_custo_funcionario ocf JOIN velmo_rh.funcionario fu "                               \
+    "ON fu.codigo_funcionario = ocf.codigo_funcionario JOIN velmo_ger.objeto_custo o ON o.codigo_objeto_custo = ocf.codigo_objeto_custo " \
+    "JOIN velmo_fis.conta_contabil_objeto_custo x ON x.codigo_objeto_custo = ocf.codigo_objeto_custo "                          \
+    "WHERE fu.username = CAST(:usuario AS varchar) AND o.ativo = 1 AND x.codigo_conta_contabil = cc.codigo_conta_contabil" extra ")"
+const char Q_ChecaLinhaCustoUnificado_SQL[] =
+    CUSTO_CHECA_CALCULO CUSTO_CHECA_USUARIO_CONTA("") " AS empenho_usuario, "
+    CUSTO_CHECA_USUARIO_CONTA(" AND ocf.codigo_objeto_custo = CAST(:codigo_objeto_custo AS numeric)") " AS objeto_usuario, "
+    "(SELECT count(*) FROM velmo_fis.conta_contabil_objeto_custo x WHERE x.codigo_conta_contabil = cc.codigo_conta_contabil "
+    "AND x.codigo_objeto_custo = CAST(:codigo_objeto_custo AS numeric)) AS empenho_objeto, "
+    "(SELECT count(*) FROM velmo_fis.conta_contabil_objeto_custo x WHERE x.codigo_conta_contabil = cc.codigo_conta_contabil) "
+    "AS objetos_conta, " CUSTO_CHECA_GRUPO " "
+    "FROM (SELECT 1) um LEFT JOIN LATERAL (SELECT cc.codigo_conta_contabil FROM velmo_fis.conta_contabil cc "
+    "WHERE cc.conta = CAST(:codigo_empenho AS numeric) AND " CUSTO_CONTA_DA_EMPRESA("cc") " " CUSTO_CONTA_DA_EMPRESA_PRIMEIRO("cc")
+    ") cc ON true";
+
+VELMO_SQL_CATALOG(TituloPagarCusto, Q_ChecaLinhaCusto_SQL);
+VELMO_SQL_CATALOG(TituloPagarCusto, Q_ChecaLinhaCustoUnificado_SQL);
+
+const char GeraCustoTituloPagar_SQL[] =
+    "CALL velmo_mat.pkg_nota_entrada_custo__gera_custo_titulo_pagar(CAST(:nota AS numeric), CAST(:titulo AS numeric))";
+const char AtualizaValorTituloCusto_SQL[] =
+    "UPDATE /*PRG #4044*/ velmo_fin.titulo_pagar SET valor = CAST(:valor AS numeric) WHERE id_titulo_pagar = CAST(:titulo AS numeric)";
+
+VELMO_SQL_CATALOG(TituloPagarCusto, GeraCustoTituloPagar_SQL);
+VELMO_SQL_CATALOG(TituloPagarCusto, AtualizaValorTituloCusto_SQL);
+
 }  // namespace payables

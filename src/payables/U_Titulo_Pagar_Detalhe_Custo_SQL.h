@@ -44,5 +44,14 @@ extern const char Q_CustoDaNotaTravado_SQL[];
 extern const char Q_RateioTitulo_SQL[];
 // The smallest minimum due term of a commitment (:codigo_empenho) under a company (:codigo_empresa).
 extern const char Q_PrazoMinimoEmpenhoLinha_SQL[];
+// The counts the checks before a line is stored compare (:usuario, :codigo_empresa, and
+// :codigo_empenho and :codigo_objeto_custo as 0 when empty), without and with the unified chart:
+// CALCULO_FATURAMENTO, EMPENHO_USUARIO, OBJETO_USUARIO, EMPENHO_OBJETO, OBJETOS_CONTA, GRUPO_DESPESA.
+extern const char Q_ChecaLinhaCusto_SQL[];
+extern const char Q_ChecaLinhaCustoUnificado_SQL[];
+// Regenerates a note title's lines from the note's distribution (:nota, :titulo).
+extern const char GeraCustoTituloPagar_SQL[];
+// Writes the title's value (:valor, :titulo) as the regeneration reads it.
+extern const char AtualizaValorTituloCusto_SQL[];
 
 }  // namespace payables

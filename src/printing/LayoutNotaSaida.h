@@ -258,6 +258,9 @@ struct LayoutNotaSaida {
     bool portaPorTipoFaturamento = false;  // each note prints on the port of its invoicing type
     bool semNumeracao = false;     // the form prints the note's stored number
     FonteItens fonteItens = FonteItens::ItemNota;
+    // The program tag ("/*PRG#nnnn*/") every text the engine builds for this form carries in place
+    // of its own; empty: each text keeps its own.
+    QString etiqueta;
     ConsultaNotas consultaNotas;
     // The plant's fiscal checkpoint code (setting ImpressaoNotaSaida/<nome>/PostoFiscal).
     QString postoFiscal;

@@ -92,6 +92,7 @@ LayoutNotaSaida palvint() {
     l.semNumeracao = true;
     l.marcacao = Marcacao::SerieParametros;
     l.fonteItens = FonteItens::ItemNotaFrig;
+    l.etiqueta = QStringLiteral("/*PRG#6197*/");
     l.textoPorObservacaoCorpo = true;
     l.estrategia = Estrategia::PaginasTransportadas;
     l.primeiraLinhaCorpo = 19;
@@ -262,6 +263,7 @@ std::vector<Campo> canhotoQuimica() {
 LayoutNotaSaida quimica() {
     LayoutNotaSaida l = palvint();
     l.nome = QStringLiteral("PalvintQuimica");
+    l.etiqueta = QStringLiteral("/*PRG#6811*/");
     l.colunas = 166;
     l.gerenciador = true;
     l.dialogo = DialogoAbertura::PrintDialog1;
@@ -355,6 +357,7 @@ LayoutNotaSaida quimica() {
 LayoutNotaSaida palvintCP() {
     LayoutNotaSaida l = palvint();
     l.nome = QStringLiteral("PalvintCP");
+    l.etiqueta = QStringLiteral("/*PRG#6721*/");
     l.gerenciador = true;
     l.dialogo = DialogoAbertura::Setup;
     l.primeiraLinhaCorpo = 24;

@@ -305,6 +305,18 @@ void MotorNotaSaida::Executa() {
     }
 }
 
+QString MotorNotaSaida::sqlProprio(const char* texto) const {
+    QString sql = QString::fromUtf8(texto);
+    if (layout_.etiqueta.isEmpty()) return sql;
+    // The texts this engine builds carry the form's program tag, so a DBA can tell the forms apart.
+    static const QRegularExpression kEtiqueta(QStringLiteral("/\\*PRG ?#\\d+\\*/"));
+    const QRegularExpressionMatch m = kEtiqueta.match(sql);
+    if (m.hasMatch()) return sql.replace(m.capturedStart(), m.capturedLength(), layout_.etiqueta);
+    static const QRegularExpression kInicio(QStringLiteral("\\S"));
+    const qsizetype palavra = sql.indexOf(QLatin1Char(' '), sql.indexOf(kInicio));
+    return palavra < 0 ? sql : sql.insert(palavra, QLatin1Char(' ') + layout_.etiqueta);
+}
+
 void MotorNotaSaida::definePorta() {
     Query* q = fonte_->Notas();
     const QString especie = q->FieldByName(QStringLiteral("ESPECIE")).AsString();
@@ -312,7 +324,7 @@ void MotorNotaSaida::definePorta() {
     const int tipo = especie == QLatin1String("NS") && categoria == 99    ? 4
                      : especie == QLatin1String("NA") && categoria == 150 ? 5
                                                                           : 3;
-    Sql p(QString::fromUtf8(Porta_Tipo_Faturamento_SQL));
+    Sql p(sqlProprio(Porta_Tipo_Faturamento_SQL));
     auto& r = p.Bind("id", tipo).Open();
     if (r.Eof()) {
         platform::ui::MessageDlg(QString::fromUtf8(kMensagemSemPorta), platform::ui::MsgDlgType::mtWarning,
@@ -342,7 +354,7 @@ void MotorNotaSaida::numera() {
     }
     e_->bloqueio.start();
     e_->bloqueado = true;
-    Sql n(QString::fromUtf8(layout_.sqlNumeracao ? layout_.sqlNumeracao : Numero_Formulario_SQL));
+    Sql n(sqlProprio(layout_.sqlNumeracao ? layout_.sqlNumeracao : Numero_Formulario_SQL));
     n.Bind("empresa", q->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger()).Bind("salta", layout_.regraSalto ? 1 : 0);
     fonte_->NumeroNotaInicial() = n.Value().toLongLong();
     e_->numero = fonte_->NumeroNotaInicial();
@@ -354,12 +366,12 @@ void MotorNotaSaida::marca() {
                         : layout_.marcacao == Marcacao::NotaNova ? !e_->impresso
                                                                  : true;
     if (marcar && layout_.marcacao == Marcacao::SerieParametros) {
-        Sql m(QString::fromUtf8(Marca_Nota_Com_Serie_SQL));
+        Sql m(sqlProprio(Marca_Nota_Com_Serie_SQL));
         m.Bind("sequencial_nota_saida", q->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsInteger())
             .Bind("serie", e_->serie)
             .Exec();
     } else if (marcar && layout_.marcacao == Marcacao::SituacaoSerie) {
-        Sql m(QString::fromUtf8(Marca_Nota_Serie_SQL));
+        Sql m(sqlProprio(Marca_Nota_Serie_SQL));
         m.Bind("sequencial_nota_saida", q->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsInteger()).Exec();
     } else if (marcar) {
         const bool notaC = layout_.marcacao == Marcacao::NotaC;
@@ -451,7 +463,7 @@ QString MotorNotaSaida::valorNomeado(const QString& nome, const Campo& c) {
     }
     if (nome == QLatin1String("identidade_cliente") || nome == QLatin1String("identidade_propriedade")) {
         // The person type as the customer's row holds it; with the property's CNPJ, a CNPJ.
-        Sql p(QString::fromUtf8(Tipo_Pessoa_Cliente_SQL));
+        Sql p(sqlProprio(Tipo_Pessoa_Cliente_SQL));
         const bool juridica = p.Bind("codigo_cliente", n->FieldByName(QStringLiteral("CODIGO_CLIENTE")).AsInteger())
                                   .Value()
                                   .toString() == QLatin1String("J") ||
@@ -465,7 +477,7 @@ QString MotorNotaSaida::valorNomeado(const QString& nome, const Campo& c) {
         return f.IsNull() ? QString() : rtl::Copy(rtl::DateTimeToStr(f.AsDateTime()), 11, 20);
     }
     if (nome == QLatin1String("primeiro_titulo")) {
-        Sql t(QString::fromUtf8(Primeiro_Titulo_Pedido_SQL));
+        Sql t(sqlProprio(Primeiro_Titulo_Pedido_SQL));
         auto& r = t.Bind("sequencial_pedido", n->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsInteger()).Open();
         if (r.Eof()) return QString();
         const QString numero = r.FieldByName(QStringLiteral("NUMERO_TITULO")).AsString();
@@ -505,7 +517,7 @@ QString MotorNotaSaida::valorNomeado(const QString& nome, const Campo& c) {
     if (nome == QLatin1String("inscricao_exterior"))
         return tipoPessoa == QLatin1String("E") ? QStringLiteral("ISENTO") : col("INSCRICAO_ESTADUAL_CLIENTE");
     if (nome == QLatin1String("inscricao_formatada")) {
-        Sql s(QString::fromUtf8(Inscricao_Formatada_SQL));
+        Sql s(sqlProprio(Inscricao_Formatada_SQL));
         s.Bind("inscricao", col("INSCRICAO_ESTADUAL_CLIENTE")).Bind("tipo_pessoa", tipoPessoa).Bind("uf", col("UF_CLIENTE"));
         return s.Value().toString();
     }
@@ -562,7 +574,7 @@ QString MotorNotaSaida::valorNomeado(const QString& nome, const Campo& c) {
         return qtd && qtd->AsDecimal() <= rtl::Decimal(1) ? col("ESPECIE_VOLUMES") : QStringLiteral("DIVERSOS");
     }
     if (nome == QLatin1String("numero_contrato")) {
-        Sql contrato(QString::fromUtf8(Numero_Contrato_SQL));
+        Sql contrato(sqlProprio(Numero_Contrato_SQL));
         return contrato.Bind("seq_nota_saida", n->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsInteger()).Text();
     }
     if (nome == QLatin1String("peso_liquido_nota")) {
@@ -673,9 +685,9 @@ void MotorNotaSaida::abreObservacoes(bool soMetodoC, const char* propria) {
     o->ClearSql();
     const bool metodoC =
         soMetodoC || (quantidade(tela_->Q_VerificaMarchant) <= 0 && quantidade(tela_->Q_VerificaDistribuicao) <= 0);
-    o->SetSql(QString::fromUtf8(propria    ? propria
-                                : metodoC  ? invoicing::Q_Observacao_MetodoC_SQL
-                                           : invoicing::Q_ObservacaoMarchant_SQL));
+    o->SetSql(propria    ? sqlProprio(propria)
+              : metodoC  ? QString::fromUtf8(invoicing::Q_Observacao_MetodoC_SQL)
+                         : QString::fromUtf8(invoicing::Q_ObservacaoMarchant_SQL));
     if (propria) o->ParamByName(QStringLiteral("pelo_pedido")).setValue(metodoC ? 0 : 1);
     o->ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))
         .setValue(fonte_->Notas()->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).Value());

@@ -77,6 +77,8 @@ public:
 private:
     struct Estado;
     void preparaPagina();
+    // The engine's own text, under the layout's program tag when it has one.
+    QString sqlProprio(const char* texto) const;
     void definePorta();
     void abreConsultaNotas();
     void imprimeNota();

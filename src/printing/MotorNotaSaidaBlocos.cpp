@@ -61,7 +61,7 @@ bool MotorNotaSaida::condicaoNomeada(const QString& nome, bool& resultado) {
         Query* n = fonte_->Notas();
         resultado = false;
         if (!(n->FieldByName(QStringLiteral("FRETE")).AsDecimal() > rtl::Decimal(0))) return true;
-        Sql u(QString::fromUtf8(Uf_Empresa_Nota_SQL));
+        Sql u(sqlProprio(Uf_Empresa_Nota_SQL));
         const bool ms = u.Bind("nota_saida", n->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsInteger())
                             .Value()
                             .toString()
@@ -123,7 +123,7 @@ void MotorNotaSaida::executaBlocoNomeado(const Bloco& b) {
         case TipoBloco::OrigemMercadoria: {
             // The note's own plant decides, for every note of the call.
             const int empresa = int(n->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger());
-            Sql o(QString::fromUtf8(Origem_Mercadoria_SQL));
+            Sql o(sqlProprio(Origem_Mercadoria_SQL));
             Query& r = o.Bind("empresa", empresa).Open();
             if (r.Eof()) break;
             const QString sif = coluna(&r, "SIF").trimmed();
@@ -164,7 +164,7 @@ void MotorNotaSaida::executaBlocoNomeado(const Bloco& b) {
         case TipoBloco::PautaFiscal: {
             // Every item's schedule price in one reading; entries fill the block's lines, then the
             // list goes on in the next block to the right.
-            Sql p(QString::fromUtf8(Pauta_Fiscal_SQL));
+            Sql p(sqlProprio(Pauta_Fiscal_SQL));
             Query& r = p.Bind("seq_nota", sequencial).Open();
             int linha = b.linha, ultima = b.ultimaLinha, produto = b.coluna, preco = b.colunaPreco, entradas = 0;
             bool rotulo = false;
@@ -201,7 +201,7 @@ void MotorNotaSaida::executaBlocoNomeado(const Bloco& b) {
             break;
         }
         case TipoBloco::Motorista: {
-            Sql m(QString::fromUtf8(Motorista_Romaneio_SQL));
+            Sql m(sqlProprio(Motorista_Romaneio_SQL));
             Query& r = m.Bind("sequencial_romaneio", n->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).Value()).Open();
             if (!r.Eof())
                 imprime(b.linha, b.coluna, rtl::Copy(QStringLiteral("Motorista: ") + coluna(&r, "NOME_MOTORISTA"), 1, b.largura),
@@ -209,7 +209,7 @@ void MotorNotaSaida::executaBlocoNomeado(const Bloco& b) {
             break;
         }
         case TipoBloco::ObservacaoPedido: {
-            Sql o(QString::fromUtf8(Observacao_Pedido_SQL));
+            Sql o(sqlProprio(Observacao_Pedido_SQL));
             Query& r = o.Bind("sequencial", n->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsInteger()).Open();
             if (r.Eof()) break;
             const QString texto = velmo::TextoEmUmaLinha(Rotinas::RemoveAcentos(coluna(&r, "OBSERVACAO")));

@@ -31,7 +31,7 @@ using platform::db::Sql;
 void MotorNotaSaida::leSerieParametros() {
     Query* n = fonte_->Notas();
     const long long empresa = n->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger();
-    Sql s(QString::fromUtf8(Serie_Parametros_SQL));
+    Sql s(sqlProprio(Serie_Parametros_SQL));
     e_->serie = s.Bind("codigo_empresa", empresa).Value().toString().trimmed();
     if (!e_->serie.isEmpty()) return;
     platform::ui::MessageDlg(
@@ -60,7 +60,7 @@ void MotorNotaSaida::executaBlocoFiscal(const Bloco& b) {
             // The body note never stops the note: a reading that fails is undone alone.
             try {
                 platform::db::EmSavepoint(*db_, QStringLiteral("observacao_corpo"), [&] {
-                    Sql o(QString::fromUtf8(Observacao_Corpo_Pedido_SQL));
+                    Sql o(sqlProprio(Observacao_Corpo_Pedido_SQL));
                     Query& r =
                         o.Bind("sequencial_nota_saida", n->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsInteger()).Open();
                     if (!r.Eof()) e_->linhaCorrente = b.linha;
@@ -85,7 +85,7 @@ void MotorNotaSaida::imprimePauta(const Bloco& b) {
     };
     Query* n = fonte_->Notas();
     std::map<long long, Pauta> pautas;
-    Sql p(QString::fromUtf8(Pauta_Reducao_Nota_SQL));
+    Sql p(sqlProprio(Pauta_Reducao_Nota_SQL));
     Query& r = p.Bind("sequencial_nota_saida", n->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsInteger()).Open();
     for (; !r.Eof(); r.Next()) {
         if (r.FieldByName(QStringLiteral("PRECO")).IsNull()) continue;
@@ -132,7 +132,7 @@ void MotorNotaSaida::imprimePauta(const Bloco& b) {
 
 const std::vector<std::pair<QString, QString>>& MotorNotaSaida::paresNcm() {
     if (e_->ncmLido) return e_->ncm;
-    Sql q(QString::fromUtf8(Ncm_Nota_SQL));
+    Sql q(sqlProprio(Ncm_Nota_SQL));
     Query& r = q.Bind("seq_nota", fonte_->Notas()->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).Value()).Open();
     e_->ncm.clear();
     for (; !r.Eof(); r.Next())
@@ -163,7 +163,7 @@ bool MotorNotaSaida::valorFiscal(const QString& nome, const Campo& c, QString& t
     }
     if (nome == QLatin1String("vencimentos")) {
         // One date, or all of them when the first date's titles are not the first ones.
-        Sql q(QString::fromUtf8(Vencimentos_Nota_SQL));
+        Sql q(sqlProprio(Vencimentos_Nota_SQL));
         Query& r = q.Bind("sequencial_nota_saida", n->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsInteger()).Open();
         if (r.Eof()) return true;
         const bool todas = r.FieldByName(QStringLiteral("NUM")).AsInteger() > 1;
@@ -183,7 +183,7 @@ bool MotorNotaSaida::valorFiscal(const QString& nome, const Campo& c, QString& t
         return true;
     }
     if (nome == QLatin1String("cotacao")) {
-        Sql q(QString::fromUtf8(Cotacao_Pedido_SQL));
+        Sql q(sqlProprio(Cotacao_Pedido_SQL));
         Query& r = q.Bind("sequencial_pedido", n->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsInteger()).Open();
         if (!r.Eof())
             texto = r.FieldByName(QStringLiteral("DESC_COTACAO")).AsString() +

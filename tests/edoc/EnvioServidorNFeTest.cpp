@@ -13,6 +13,8 @@
 #include <QTextDocument>
 #include <QUrl>
 
+#include <libpq-fe.h>
+
 #include <memory>
 #include <string>
 
@@ -175,17 +177,19 @@ protected:
         p.Q_Romaneio->Close();
         p.Q_Romaneio->Open();
     }
-    // The panel on load 984001, billed by the server's company, opened as the billing screen opens
-    // it; drive runs while it shows.
-    void naCarga(const std::function<void(TF_eDoc&)>& drive) {
-        adminSql("UPDATE velmo_ven.romaneio SET codigo_empresa = 2 WHERE sequencial_romaneio = 984001;"
-                 "UPDATE velmo_mat.nota_saida SET codigo_empresa = 2 WHERE sequencial_romaneio = 984001;"
-                 "UPDATE velmo_nfe.nota_fiscal SET codigo_empresa = 2 WHERE id_nota_fiscal BETWEEN 984001 AND 984003");
+    // The panel on a load (984001 unless told), billed by the server's company, opened as the
+    // billing screen opens it; drive runs while it shows.
+    void naCarga(const std::function<void(TF_eDoc&)>& drive, long long romaneio = 984001) {
+        const std::string r = std::to_string(romaneio);
+        adminSql("UPDATE velmo_ven.romaneio SET codigo_empresa = 2 WHERE sequencial_romaneio = " + r + ";"
+                 "UPDATE velmo_mat.nota_saida SET codigo_empresa = 2 WHERE sequencial_romaneio = " + r + ";"
+                 "UPDATE velmo_nfe.nota_fiscal SET codigo_empresa = 2 WHERE id_nota_fiscal IN (SELECT n.id_nota_fiscal FROM velmo_mat.nota_saida n"
+                 " WHERE n.sequencial_romaneio = " + r + ")");
         referencia.reset();
         referencia = edoc::CreateEDocInterface(kEmpresaLogin);
         ASSERT_TRUE(referencia);
         velmo::LimpaClausulaIn(14);
-        velmo::InsereClausulaInNumeros(14, QList<long long>{984001});
+        velmo::InsereClausulaInNumeros(14, QList<long long>{romaneio});
         bool visto = false;
         script.ExpectModal("F_eDoc", [&](Form& f) {
             rtl::ScopeExit fecha{[&f] { f.Close(); }};
@@ -195,6 +199,22 @@ protected:
             drive(p);
         });
         referencia->gerenciarRomaneio();
+        EXPECT_TRUE(visto);
+    }
+    // The panel on one note, as the note's screen opens it; drive runs while it shows.
+    void naNota(long long id, const std::function<void(TF_eDoc&)>& drive) {
+        referencia.reset();
+        referencia = edoc::CreateEDocInterface(kEmpresaLogin);
+        ASSERT_TRUE(referencia);
+        bool visto = false;
+        script.ExpectModal("F_eDoc", [&](Form& f) {
+            rtl::ScopeExit fecha{[&f] { f.Close(); }};
+            auto& p = static_cast<TF_eDoc&>(f);
+            visto = true;
+            EXPECT_EQ(p.pcDocumentos->ActivePage(), p.TabSheetNFe);
+            drive(p);
+        });
+        referencia->gerenciarNFe(id);
         EXPECT_TRUE(visto);
     }
     // Only the given notes of the load ticked, as the clerk clears the list and ticks them.
@@ -354,49 +374,74 @@ TEST_F(EnvioServidorNFe, ARejectedNoteIsDiscardedAndGoesBackToTypingAndAFailedXm
 }
 
 TEST_F(EnvioServidorNFe, RefusalsMarkNothingAndPostNothing) {
-    auto& p = painel();
     const QList<long long> tres{984001, 984002, 984003};
-    QList<long long> cinquentaEUma;
-    for (long long id = 984101; id <= 984151; ++id) cinquentaEUma << id;
+    // Fifty-one notes of one load ticked, all of them.
+    naCarga(
+        [&](TF_eDoc& p) {
+            script.Expect("MessageBox", "Deseja selecionar apenas as 50 primeiras NFe´s ?", IDNO);
+            p.b_SelecionarTodos->Press();
+            script.Expect("MessageDlg", QStringLiteral("Atenção! Envio não permitido, selecione no máximo 50 NFe´s"), int(mrOk));
+            p.btnEnvia->Press();
+        },
+        984002);
+    EXPECT_EQ(valor("SELECT count(*) FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal BETWEEN 984101 AND 984151 AND situacao = 'D'").toInt(), 51);
 
-    // The checks before marking.
-    script.Expect("MessageDlg", QStringLiteral("Atenção! Envio não permitido, selecione no máximo 50 NFe´s"), int(mrOk));
-    p.enviarNFeFacade(seleciona(p, cinquentaEUma));
-    db().exec("UPDATE velmo_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 984003");
-    script.Expect("MessageDlg", kSomenteDigitacaoServidor, int(mrOk));
-    p.enviarNFeFacade(seleciona(p, tres));
-    db().exec("UPDATE velmo_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = 984003");
+    naCarga([&](TF_eDoc& p) {
+        // An authorised note among the ticked ones.
+        db().exec("UPDATE velmo_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 984003");
+        marca(p, tres);
+        script.Expect("MessageDlg", kSomenteDigitacaoServidor, int(mrOk));
+        p.btnEnvia->Press();
+        db().exec("UPDATE velmo_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = 984003");
 
-    // Automatic numbering at the server: the error in red, nothing marked.
-    auto e = servidor->estadoNFe();
-    e.numeroAutomatico = "1";
-    servidor->defineEstadoNFe(e);
-    p.enviarNFeFacade(seleciona(p, tres));
-    EXPECT_TRUE(linhasMemo(p).contains(QStringLiteral("      automática ativa no ManagerEdoc."))) << linhasMemo(p).join(u'|').toStdString();
-    EXPECT_TRUE(linhasMemo(p).contains(QStringLiteral("    O ducumento NF-e está com numeração")));
-    e.numeroAutomatico = "0";
-    servidor->defineEstadoNFe(e);
+        // Automatic numbering at the server: the error in red, nothing marked.
+        auto e = servidor->estadoNFe();
+        e.numeroAutomatico = "1";
+        servidor->defineEstadoNFe(e);
+        marca(p, tres);
+        p.btnEnvia->Press();
+        EXPECT_TRUE(linhasMemoCor(p).contains(QStringLiteral("vermelho:       automática ativa no ManagerEdoc.")))
+            << linhasMemoCor(p).join(u'|').toStdString();
+        EXPECT_TRUE(linhasMemo(p).contains(QStringLiteral("    O ducumento NF-e está com numeração")));
+        for (long long id : tres) EXPECT_EQ(situacao(id), QStringLiteral("D")) << id;
+        e.numeroAutomatico = "0";
+        servidor->defineEstadoNFe(e);
 
-    // Another session took the second note after the check: the first goes back, nothing posted.
-    auto& selecao = seleciona(p, tres);
-    db().exec("UPDATE velmo_nfe.nota_fiscal SET situacao = 'P' WHERE id_nota_fiscal = 984002");
-    script.Expect("MessageDlg", kSomenteDigitacaoServidor, int(mrOk));
-    TRetornoManager r;
-    EXPECT_THROW(p.enviarLoteNFe(selecao, r), rtl::EAbort);
-    EXPECT_EQ(situacao(984001), QStringLiteral("D"));
-    EXPECT_EQ(situacao(984002), QStringLiteral("P"));
-    EXPECT_EQ(situacao(984003), QStringLiteral("D"));
+        // Another station takes the second note while the panel asks the server for its
+        // numbering, after the panel's own check of the ticked notes: nothing stays marked.
+        bool tomou = false;
+        const std::string outra = sessaoClone;
+        servidor->caminho("GET", "/VoruzizEROVad/nfe/modo", [&tomou, outra](const FakeServidorEdoc::Pedido&) {
+            PGconn* c = PQconnectdb(outra.c_str());
+            PGresult* r = PQexec(c, "UPDATE velmo_nfe.nota_fiscal SET situacao = 'P' WHERE id_nota_fiscal = 984002");
+            tomou = PQresultStatus(r) == PGRES_COMMAND_OK;
+            PQclear(r);
+            PQfinish(c);
+            return FakeServidorEdoc::Resposta{200, "ModoOperacao=Normal\r\nNumeroAutomatico=0"};
+        });
+        marca(p, tres);
+        script.Expect("MessageDlg", kSomenteDigitacaoServidor, int(mrOk));
+        p.btnEnvia->Press();
+        servidor->servicoNFe();
+        EXPECT_TRUE(tomou);
+        EXPECT_EQ(situacao(984001), QStringLiteral("D"));
+        EXPECT_EQ(situacao(984002), QStringLiteral("P"));
+        EXPECT_EQ(situacao(984003), QStringLiteral("D"));
+    });
     EXPECT_TRUE(pedidosA("/VoruzizEROVad/nfe/envia").empty());
     EXPECT_TRUE(pedidosA("/VoruzizEROVad/nfe/consulta").empty());
 
-    // The server in contingency and no motive chosen.
+    // The server in contingency when the panel opens, and no motive chosen.
     db().exec("UPDATE velmo_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = 984002");
+    auto e = servidor->estadoNFe();
     e.modoAtual = "EPEC";
     servidor->defineEstadoNFe(e);
-    p.retornarModoAtual();
-    ASSERT_EQ(p.retornarFormaEmissao().codigo, 4);
-    script.Expect("MessageDlg", QStringLiteral("Atenção! Informe o motivo da Contingência para prosseguir! "), int(mrOk));
-    p.enviarNFeFacade(seleciona(p, tres));
+    naCarga([&](TF_eDoc& p) {
+        EXPECT_EQ(p.retornarFormaEmissao().codigo, 4);
+        marca(p, tres);
+        script.Expect("MessageDlg", QStringLiteral("Atenção! Informe o motivo da Contingência para prosseguir! "), int(mrOk));
+        p.btnEnvia->Press();
+    });
     for (long long id : tres) EXPECT_EQ(situacao(id), QStringLiteral("D")) << id;
     EXPECT_TRUE(pedidosA("/VoruzizEROVad/nfe/envia").empty());
 }
@@ -575,13 +620,23 @@ TEST_F(EnvioServidorNFeRomaneio, TheLoadGridGoesToASpreadsheet) {
     });
 }
 
+// A number the database gave the note while the panel was open shows on its row once it is sent.
 TEST_F(EnvioServidorNFeRomaneio, TheNumberingOfANoteIsReadBackIntoTheLists) {
-    auto& p = painel();
-    auto& selecao = seleciona(p, {984001});
-    adminSql("UPDATE velmo_nfe.nota_fiscal SET numero_documento = 1984001, serie = '2' WHERE id_nota_fiscal = 984001");
-    p.atualizarNumeracaoNota(selecao);
-    EXPECT_EQ(selecao.FieldByName("NUMERO_DOCUMENTO").AsString(), QStringLiteral("1984001"));
-    EXPECT_EQ(selecao.FieldByName("SERIE").AsString(), QStringLiteral("2"));
+    servidor->caminho("GET", "/VoruzizEROVad/nfe/consulta", [](const FakeServidorEdoc::Pedido&) { return FakeServidorEdoc::Resposta{200, ""}; });
+    naCarga([&](TF_eDoc& p) {
+        marca(p, {984001});
+        adminSql("UPDATE velmo_nfe.nota_fiscal SET numero_documento = 1984001, serie = '2' WHERE id_nota_fiscal = 984001");
+        p.btnEnvia->Press();
+        bool visto = false;
+        for (int r = 0; r < p.DBTVRomaneio->ViewRowCount(); ++r)
+            if (p.DBTVRomaneio->ViewValue(r, QStringLiteral("ID_NOTA_FISCAL")).toLongLong() == 984001) {
+                visto = true;
+                EXPECT_EQ(p.DBTVRomaneio->ViewValue(r, QStringLiteral("NUMERO_DOCUMENTO")).toString(), QStringLiteral("1984001"));
+                EXPECT_EQ(p.DBTVRomaneio->ViewValue(r, QStringLiteral("SERIE")).toString(), QStringLiteral("2"));
+            }
+        EXPECT_TRUE(visto);
+    });
+    EXPECT_EQ(pedidosA("/VoruzizEROVad/nfe/envia").size(), 1u);
 }
 
 // One note with every group kind sent alone: the batch is its golden text in the batch's frame,
@@ -619,23 +674,32 @@ TEST_F(EnvioServidorNFe, TheBatchOfANoteWithEveryGroupIsItsGoldenTextInTheFrame)
         "UPDATE velmo_ven.categoria_pedido SET cnpj_intermediador = '11.222.333/0001-81', identificacao_perfil = 'loja-velmo' "
         "WHERE sequencial_categoria_pedido = (SELECT sequencial_categoria_pedido FROM velmo_ven.pedido WHERE sequencial_pedido = 9451); "
         "INSERT INTO velmo_ven.controle_pallet (sequencial_pedido, quantidade_pallet) VALUES (9451, 7)");
-    auto& p = painel();
     servidor->caminho("GET", "/VoruzizEROVad/nfe/consulta", [](const FakeServidorEdoc::Pedido&) { return FakeServidorEdoc::Resposta{200, ""}; });
-    QString vale;
-    script.ExpectModal("F_Preview", [&](Form& f) {
-        if (auto* r = static_cast<velmo::TF_Preview&>(f).ppViewer1->relatorio()) {
-            r->Gerar();
-            vale = r->objectName() + u'\n' + r->TextosDaPagina(0).join(u'\n');
-        }
-        f.Close();
+    // The note's company signs in to the same server.
+    adminSql("UPDATE velmo_nfe.parametros t SET edoc_host = s.edoc_host, edoc_porta = s.edoc_porta, edoc_grupo = s.edoc_grupo,"
+             " edoc_usuario = s.edoc_usuario, edoc_senha = s.edoc_senha, edoc_delimitador = s.edoc_delimitador"
+             " FROM velmo_nfe.parametros s WHERE t.codigo_empresa = 3 AND s.codigo_empresa = 2");
+    servidor->aceita({"45678912000155", "DEMO", "faturamento", "demo-edoc"});
+    QString vale, ambiente;
+    QStringList memo;
+    naNota(984001, [&](TF_eDoc& p) {
+        script.ExpectModal("F_Preview", [&](Form& f) {
+            if (auto* r = static_cast<velmo::TF_Preview&>(f).ppViewer1->relatorio()) {
+                r->Gerar();
+                vale = r->objectName() + u'\n' + r->TextosDaPagina(0).join(u'\n');
+            }
+            f.Close();
+        });
+        p.btnEnvia->Press();
+        ambiente = p.lblAmbiente->Caption();
+        memo = linhasMemo(p);
     });
-    p.enviarNFeFacade(seleciona(p, {984001}));
     EXPECT_TRUE(script.Done());
     EXPECT_TRUE(vale.startsWith(QStringLiteral("ValePallet\n"))) << vale.toStdString();
     EXPECT_TRUE(vale.contains(QStringLiteral("ACOUGUE DO ENVIO LTDA"))) << vale.toStdString();
 
     const auto envios = pedidosA("/VoruzizEROVad/nfe/envia");
-    ASSERT_EQ(envios.size(), 1u) << linhasMemo(p).join(u'|').toStdString();
+    ASSERT_EQ(envios.size(), 1u) << memo.join(u'|').toStdString();
     QStringList lote = loteDoPedido(envios[0]).split(QStringLiteral("\r\n"));
     ASSERT_TRUE(lote.value(0).startsWith(QStringLiteral("NumLote=")));
     lote[0] = QStringLiteral("NumLote=N");
@@ -644,29 +708,27 @@ TEST_F(EnvioServidorNFe, TheBatchOfANoteWithEveryGroupIsItsGoldenTextInTheFrame)
                           "INCLUIRPARTE=YB", "NDRAW_I51=20260000002"})
         EXPECT_TRUE(lote.contains(QString::fromLatin1(l))) << l;
     // Taken by the server: no error line, the note waits in processing for the resolve.
-    EXPECT_TRUE(linhasMemo(p).filter(QStringLiteral("EXCEPTION")).isEmpty()) << linhasMemo(p).join(u'|').toStdString();
+    EXPECT_TRUE(memo.filter(QStringLiteral("EXCEPTION")).isEmpty()) << memo.join(u'|').toStdString();
     EXPECT_EQ(situacao(984001), QStringLiteral("P"));
 
     edoc::TNFe nativo;
     nativo.id_nota = 984001;
-    edoc::TX2NFe(p.lblAmbiente->Caption()).gerarTX2NFe(nativo);
+    edoc::TX2NFe(ambiente).gerarTX2NFe(nativo);
     EXPECT_EQ(lote.mid(2), nativo.NFe);
 }
 
 // What stops the assembly: the error in red, every note back in typing, nothing posted; a note the
 // server's schema refuses was posted: its notes wait in processing.
 TEST_F(EnvioServidorNFe, TheAssemblyStopsOnTheSeriesAndThePaymentCodeAndTheServerRefusesAnInvalidNote) {
-    auto& p = painel();
-    const QString ambiente = p.lblAmbiente->Caption().trimmed();
+    const QString ambiente = QStringLiteral("Homologação");
     const struct {
         const char* caso;
         const char* sql;
         QString linha;  // in the memo
         bool postado;
-        bool aborta = false;  // the stop is silent past its red line
     } casos[] = {
         {"a natural-person issuer with series 1",
-         "UPDATE velmo_fis.empresa SET tipo_pessoa = 'F' WHERE codigo_empresa = 3",
+         "UPDATE velmo_fis.empresa SET tipo_pessoa = 'F' WHERE codigo_empresa = 2",
          QStringLiteral("Atenção! Série 1 não permitida para emitente Pessoa Física. Para este tipo de emitente utilize série entre 920 e 969"),
          false},
         {"payment form 17 before technical note 2020.006",
@@ -675,22 +737,22 @@ TEST_F(EnvioServidorNFe, TheAssemblyStopsOnTheSeriesAndThePaymentCodeAndTheServe
          "UPDATE velmo_nfe.nota_fiscal SET forma_pgto_sefaz = '17' WHERE id_nota_fiscal = 984002",
          QStringLiteral("Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão válidos a partir do dia 01/01/2099 00:00:00 "
                         "para o ambiente de ") + ambiente + u'.',
-         false, true},
+         false},
         {"an NCM the schema refuses", "UPDATE velmo_fis.classificacao_fiscal SET codigo_ncm = '0201' WHERE codigo_classificacao_fiscal = 984001",
          QString(), true},
     };
+    servidor->caminho("GET", "/VoruzizEROVad/nfe/consulta", [](const FakeServidorEdoc::Pedido&) { return FakeServidorEdoc::Resposta{200, ""}; });
+    servidor->status("Homologação");
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
         adminSql(c.sql);
         servidor->limpa();
-        bool abortou = false;
-        try {
-            p.enviarNFeFacade(seleciona(p, {984001, 984002, 984003}));
-        } catch (const rtl::EAbort&) {
-            abortou = true;
-        }
-        EXPECT_EQ(abortou, c.aborta);
-        const QStringList memo = linhasMemo(p);
+        QStringList memo;
+        naCarga([&](TF_eDoc& p) {
+            marca(p, {984001, 984002, 984003});
+            p.btnEnvia->Press();
+            memo = linhasMemo(p);
+        });
         const auto envios = pedidosA("/VoruzizEROVad/nfe/envia");
         EXPECT_EQ(envios.size(), c.postado ? 1u : 0u) << memo.join(u'|').toStdString();
         EXPECT_TRUE(pedidosA("/VoruzizEROVad/nfe/consulta").empty());
@@ -701,7 +763,7 @@ TEST_F(EnvioServidorNFe, TheAssemblyStopsOnTheSeriesAndThePaymentCodeAndTheServe
             EXPECT_TRUE(memo.contains(c.linha)) << memo.join(u'|').toStdString();
             for (long long id : {984001, 984002, 984003}) EXPECT_EQ(situacao(id), QStringLiteral("D")) << id;
         }
-        adminSql("UPDATE velmo_fis.empresa SET tipo_pessoa = 'J' WHERE codigo_empresa = 3; "
+        adminSql("UPDATE velmo_fis.empresa SET tipo_pessoa = 'J' WHERE codigo_empresa = 2; "
                   "UPDATE velmo_nfe.nota_fiscal SET forma_pgto_sefaz = NULL, situacao = 'D' WHERE id_nota_fiscal IN (984001, 984002, 984003); "
                   "UPDATE velmo_pdv.vigencia_nota_tecnica SET data_vigencia = TIMESTAMP '2021-01-04 00:00:00' "
                   "WHERE nota_tecnica = '2020.006' AND versao = '1.00' AND ambiente = 'H'; "
@@ -711,17 +773,27 @@ TEST_F(EnvioServidorNFe, TheAssemblyStopsOnTheSeriesAndThePaymentCodeAndTheServe
     }
 }
 
-// Before the panel shows its environment, the technical-note dates are those of the environment
-// the server reports: here homologation's note is not yet in force while production's is.
+// A panel that could not read its environment when it opened takes the technical-note dates of
+// the environment the server reports at the send: here homologation's note is not yet in force
+// while production's is.
 TEST_F(EnvioServidorNFe, WithoutTheEnvironmentLabelThePaymentCheckUsesTheServersEnvironment) {
-    auto& p = painel();
     adminSql("UPDATE velmo_pdv.vigencia_nota_tecnica SET data_vigencia = TIMESTAMP '2099-01-01 00:00:00' "
              "WHERE nota_tecnica = '2020.006' AND versao = '1.00' AND ambiente = 'H'; "
              "UPDATE velmo_nfe.nota_fiscal SET forma_pgto_sefaz = '17' WHERE id_nota_fiscal = 984001");
-    servidor->status("Homologação");
-    p.lblAmbiente->SetCaption(QString());
-    EXPECT_THROW(p.enviarNFeFacade(seleciona(p, {984001})), rtl::EAbort);
-    const QStringList memo = linhasMemo(p);
+    auto e = servidor->estadoNFe();
+    e.ambiente.clear();
+    servidor->defineEstadoNFe(e);
+    servidor->caminho("GET", "/VoruzizEROVad/nfce/status", [](const FakeServidorEdoc::Pedido&) {
+        return FakeServidorEdoc::Resposta{200, "AMBIENTE=Homologação|\r\nMODOATUAL=Normal|\r\nSCAN=107|Serviço em Operação|\r\n"
+                                               "NORMAL=107|Serviço em Operação|\r\n[Estatística]\r\nEnviados=0\r\n"};
+    });
+    QStringList memo;
+    naCarga([&](TF_eDoc& p) {
+        EXPECT_EQ(p.lblAmbiente->Caption().trimmed(), QString());
+        marca(p, {984001});
+        p.btnEnvia->Press();
+        memo = linhasMemo(p);
+    });
     EXPECT_TRUE(memo.contains(QStringLiteral("Atenção! Os Códigos de Meio de Pagamento (16, 17, 18 e 19) só estarão válidos a partir do dia "
                                              "01/01/2099 00:00:00 para o ambiente de Homologação.")))
         << memo.join(u'|').toStdString();
@@ -888,27 +960,47 @@ TEST_F(EnvioServidorNFe, AFailureOnOneNoteEndsTheResolveAndTicksTheLoadAgain) {
 // server's bytes, accents included; a server error names the failure and writes nothing.
 TEST_F(EnvioServidorNFe, ExportSavesEachAuthorisedNoteByKeyWithTheServerBytes) {
     adminSql("UPDATE velmo_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal IN (984001, 984002)");
-    servidor->caminho("GET", "/VoruzizEROVad/nfe/xml", [](const FakeServidorEdoc::Pedido& p) {
+    const std::string falha = chave(984002).toStdString();
+    bool recusaSegunda = false;
+    servidor->caminho("GET", "/VoruzizEROVad/nfe/xml", [&](const FakeServidorEdoc::Pedido& p) {
         const std::string k = p.parametro("ChaveNota");
-        if (k == "ERRO") return FakeServidorEdoc::Resposta{200, "EXCEPTION|EspdManNFeException|Nota não encontrada"};
+        if (recusaSegunda && k == falha) return FakeServidorEdoc::Resposta{200, "EXCEPTION|EspdManNFeException|Nota não encontrada"};
         return FakeServidorEdoc::Resposta{200, "<?xml version=\"1.0\" encoding=\"UTF-8\"?><nfeProc><chNFe>" + k +
                                                    "</chNFe><xNome>AÇOUGUE SÃO JOÃO</xNome></nfeProc>"};
     });
-    TF_eDoc& p = painel();
-    QTemporaryDir pasta;
+    QTemporaryDir pasta, vazia;
     const QString numero3 = valor("SELECT numero_documento FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = 984003").toString();
-    script.Expect("MessageDlg",
-                  QStringLiteral("A(s) nota(s) ") + numero3 +
-                      QStringLiteral(" selecionada(s) não podem ser exportadas! Somente é permitido exportar XML de notas fiscais Autorizadas "
-                                     "ou Canceladas! "),
-                  int(mrOk));
-    EXPECT_FALSE(p.verificaSelecaoExportaXml(seleciona(p, {984001, 984003})));
-    script.Expect("MessageDlg", QStringLiteral("Atenção! Selecione uma nota para prosseguir! "), int(mrOk));
-    EXPECT_FALSE(p.verificaSelecaoExportaXml(seleciona(p, {})));
+    naCarga([&](TF_eDoc& p) {
+        // A note in typing among the ticked ones, and none ticked.
+        marca(p, {984001, 984003});
+        script.Expect("MessageDlg",
+                      QStringLiteral("A(s) nota(s) ") + numero3 +
+                          QStringLiteral(" selecionada(s) não podem ser exportadas! Somente é permitido exportar XML de notas fiscais "
+                                         "Autorizadas ou Canceladas! "),
+                      int(mrOk));
+        p.btnExporta->Press();
+        marca(p, {});
+        script.Expect("MessageDlg", QStringLiteral("Atenção! Selecione uma nota para prosseguir! "), int(mrOk));
+        p.btnExporta->Press();
+        EXPECT_TRUE(QDir(pasta.path()).isEmpty());
 
-    auto& sel = seleciona(p, {984001, 984002});
-    ASSERT_TRUE(p.verificaSelecaoExportaXml(sel));
-    p.gerenciaExportacao(sel, pasta.path());
+        marca(p, {984001, 984002});
+        script.Expect("MessageDlg", QStringLiteral("Deseja realmente Exportar o XML?"), int(mrYes));
+        script.Expect("SelectFolder", QString(), pasta.path());
+        p.btnExporta->Press();
+        EXPECT_TRUE(linhasMemo(p).contains(QStringLiteral("Xml gerado com Sucesso no caminho: ") + pasta.path()))
+            << linhasMemo(p).join(u'|').toStdString();
+
+        // The server cannot give the note: the error in red, nothing written.
+        recusaSegunda = true;
+        marca(p, {984002});
+        script.Expect("MessageDlg", QStringLiteral("Deseja realmente Exportar o XML?"), int(mrYes));
+        script.Expect("SelectFolder", QString(), vazia.path());
+        p.btnExporta->Press();
+        const QStringList memo = linhasMemoCor(p);
+        EXPECT_FALSE(memo.filter(QStringLiteral("vermelho: Problemas ao exportar XML!")).isEmpty()) << memo.join(u'|').toStdString();
+        EXPECT_FALSE(memo.filter(QStringLiteral("Nota não encontrada")).isEmpty()) << memo.join(u'|').toStdString();
+    });
     QStringList esperados;
     for (long long id : {984001LL, 984002LL}) {
         const QString k = chave(id);
@@ -920,15 +1012,6 @@ TEST_F(EnvioServidorNFe, ExportSavesEachAuthorisedNoteByKeyWithTheServerBytes) {
     }
     esperados.sort();
     EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files, QDir::Name), esperados);
-
-    QTemporaryDir vazia;
-    try {
-        p.exportarXMLNFe(QStringLiteral("ERRO"), vazia.path(), 0);
-        ADD_FAILURE() << "no failure";
-    } catch (const rtl::Exception& e) {
-        EXPECT_TRUE(ExceptionMessage(e).startsWith(QStringLiteral("Problemas ao exportar XML!\r"))) << ExceptionMessage(e).toStdString();
-        EXPECT_TRUE(ExceptionMessage(e).contains(QStringLiteral("Nota não encontrada")));
-    }
     EXPECT_TRUE(QDir(vazia.path()).isEmpty());
 }
 

@@ -173,7 +173,11 @@ TEST_F(CustoTituloPagar, UnifiedChartAccountFillsClearsOrLocksTheCostObject) {
     adminSql(linha(99621, 14, "9912", "50.00"));
     abreLinha(99621, [this](Tela& t) {
         t.MainTable->FieldByName("CODIGO_OBJETO_CUSTO").SetValue(9911);
-        script.Expect("MessageDlg", "Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! ", int(mrOk));
+        // The clerk's objects are checked against the account first.
+        script.Expect("MessageDlg",
+                      "Objeto Custo não permitido para o usuário ou Objeto de Custo não configurado para a conta, verifique no Plano de "
+                      "Contas Unificado, aba Objeto Custo!",
+                      int(mrOk));
         t.B_Grava->Press();
         EXPECT_TRUE(t.isVisible());
     });
@@ -312,6 +316,7 @@ TEST_F(CustoTituloPagar, SaveNeedsACommitmentAndEveryCloseRereadsTheTotals) {
         EXPECT_EQ(t.ActiveControl(), t.DBEdit3);
         EXPECT_EQ(t.MainTable->State(), platform::db::DataSetState::Insert);
         EXPECT_TRUE(digita(t, t.DBEdit3, QStringLiteral("12")));
+        EXPECT_TRUE(digita(t, t.DBEdit2, QStringLiteral("9911")));
         t.SetActiveControl(t.DBEdit1);
         t.DBEdit1->TypeText(QStringLiteral("300,00"));
         t.B_Grava->Press();
@@ -324,6 +329,7 @@ TEST_F(CustoTituloPagar, SaveNeedsACommitmentAndEveryCloseRereadsTheTotals) {
         EXPECT_EQ(t.MainTable->FieldByName("VALOR").AsDecimal(), rtl::Decimal::fromString(QStringLiteral("700")));
         EXPECT_EQ(t.DBText_ADistribuir->text(), QStringLiteral("700,00"));
         EXPECT_TRUE(digita(t, t.DBEdit3, QStringLiteral("14")));
+        EXPECT_TRUE(digita(t, t.DBEdit2, QStringLiteral("9912")));
         t.SetActiveControl(t.DBEdit1);
         t.DBEdit1->TypeText(QStringLiteral("250,00"));
         t.B_Grava->Press();
@@ -345,6 +351,7 @@ TEST_F(CustoTituloPagar, SaveNeedsACommitmentAndEveryCloseRereadsTheTotals) {
         auto& t = static_cast<Tela&>(f);
         EXPECT_FALSE(t.B_Novo->isEnabled());
         EXPECT_TRUE(digita(t, t.DBEdit3, QStringLiteral("13")));
+        EXPECT_TRUE(digita(t, t.DBEdit2, QStringLiteral("9911")));
         script.ExpectModal("F_Erro", [&erro](Form& e) {
             erro = static_cast<velmo::TF_Erro&>(e).Memo1->toPlainText();
             static_cast<velmo::TF_Erro&>(e).SpeedButton1->Press();
@@ -466,6 +473,7 @@ TEST_F(CustoTituloPagar, ANoteTitlesLinesChangeOnlyInTheirValueAndTheirText) {
     });
     novaLinha([&](Tela& t) {
         EXPECT_TRUE(digita(t, t.DBEdit3, QStringLiteral("12")));
+        EXPECT_TRUE(digita(t, t.DBEdit2, QStringLiteral("9911")));
         script.Expect("MessageDlg", nota, int(mrOk));
         t.B_Grava->Press();
         EXPECT_TRUE(t.isVisible());
@@ -502,12 +510,120 @@ TEST_F(CustoTituloPagar, ALineRefusesADueTermShorterThanTheMinimumUnlessItWasRel
         abreTitulo();
         novaLinha([&](Tela& t) {
             EXPECT_TRUE(digita(t, t.DBEdit3, QStringLiteral("12")));
+            EXPECT_TRUE(digita(t, t.DBEdit2, QStringLiteral("9911")));
             if (c.recusa) script.Expect("MessageDlg", "O prazo de vencimento deve ser maior que 30 dias!", int(mrOk));
             t.B_Grava->Press();
             EXPECT_EQ(t.isVisible(), c.recusa);
         });
     }
     EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar = 99691"), "2");
+}
+
+}  // namespace custotest
+
+namespace custotest {
+
+// A generated line (origin "A": commitment and object locked, so the fields' own checks stay
+// silent) opened with the change button, its value typed again and saved: the checks before it
+// is stored speak in their order, and a refused line stays in the dialog.
+TEST_F(CustoTituloPagar, ALinesCommitmentAndCostObjectAreCheckedAgainstTheClerkAndEachOtherBeforeItIsStored) {
+    // Account 15 under the unified chart: two cost objects, neither the clerk's; account 13 has none.
+    adminSql("INSERT INTO velmo_ger.objeto_custo (codigo_objeto_custo, descricao, ativo) VALUES (9915, 'Diretoria', 1);"
+             "INSERT INTO velmo_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao, codigo_conta_contabil_pai, "
+             "possui_centro_custo) VALUES (99109, 1, 15, 'Material de Escritório', 99100, 1);"
+             "INSERT INTO velmo_fis.conta_contabil_objeto_custo (codigo_conta_contabil, codigo_objeto_custo) VALUES (99109, 9914), (99109, 9915)");
+    const struct {
+        const char* caso;
+        bool unificado;
+        const char* calculo;
+        int empenho;
+        const char* objeto;
+        const char* recusa;  // nullptr: stored
+        const char* icone;
+    } casos[] = {
+        {"empenho de objeto alheio", false, "N", 15, "NULL", "Empenho Inexistente ou não permitido para o usuário!", "warning"},
+        {"objeto alheio", false, "N", 12, "9914", "Objeto Custo Inexistente ou não permitido para o usuário!", "warning"},
+        {"sem objeto e sem linha do objeto 0", false, "N", 12, "NULL",
+         "Empenho não cadastrado ou não permitido para o objeto de custo!", "warning"},
+        {"METODO_C: só a existência do objeto do usuário", false, "METODO_C", 12, "9914",
+         "Objeto Custo não cadastrado ou não permitido para o usuário!", "warning"},
+        {"grupo de receitas", false, "N", 31, "9911",
+         "O empenho deve pertencer a um grupo de empenho do tipo 'Despesas' ou 'Não Operacionais' !", "error"},
+        {"permitido", false, "N", 12, "9911", nullptr, nullptr},
+        {"conta sem objetos do usuário", true, "N", 15, "9914", "Conta Contábil Inexistente ou não permitida para o usuário!",
+         "warning"},
+        {"objeto fora da conta", true, "N", 14, "9914",
+         "Objeto Custo não permitido para o usuário ou Objeto de Custo não configurado para a conta, verifique no Plano de Contas "
+         "Unificado, aba Objeto Custo!",
+         "warning"},
+        {"METODO_C: objeto fora da conta", true, "METODO_C", 14, "9911",
+         "Conta Contábil não cadastrada ou não permitida para o objeto de custo!", "warning"},
+        {"conta sem objetos: textos da conta calados", true, "N", 13, "NULL", nullptr, nullptr},
+    };
+    long long id = 99700;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        unificado(c.unificado);
+        adminSql(std::string("UPDATE velmo.config_velmo SET calculo_faturamento = '") + c.calculo + "';" +
+                 linha(++id, c.empenho, c.objeto, "100.00", "'A'"));
+        abreTitulo();
+        abreLinha(id, [&](Tela& t) {
+            t.SetActiveControl(t.DBEdit1);
+            t.DBEdit1->TypeText(QStringLiteral("90,00"));
+            if (c.recusa) script.Expect("MessageDlg", QString::fromUtf8(c.recusa), int(mrOk));
+            t.B_Grava->Press();
+            EXPECT_EQ(t.isVisible(), c.recusa != nullptr);
+            if (c.recusa) {
+                EXPECT_EQ(script.shown.back().icon, QString::fromLatin1(c.icone));
+                EXPECT_EQ(t.MainTable->FieldByName("VALOR").AsDecimal(), rtl::Decimal(90));
+            }
+        });
+        EXPECT_EQ(valorSql("SELECT CAST(valor AS text) FROM velmo_fin.custo_titulo_pagar WHERE id_custo_titulo_pagar = " + std::to_string(id)),
+                  c.recusa ? "100.00" : "90.00");
+    }
+}
+
+// Title 99691 of note 99696 (distribution 60 on fuel, 40 on packaging) from the day the notes'
+// costs start: a changed value writes itself and makes the lines again in the note's proportions;
+// a failing regeneration leaves what is stored and the typed value on the screen.
+TEST_F(CustoTituloPagar, ANoteTitlesNewValueRemakesItsLinesInTheNotesProportionsAllOrNothing) {
+    unificado(false);
+    adminSql("UPDATE velmo.config_velmo SET data_sistema_custo_ne = date '2026-11-01';"
+             "INSERT INTO velmo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, codigo_fornecedor, valor_total, "
+             "origem, data_entrada) VALUES (99696, 1, 99696, 99591, 100, 'M', date '2026-12-01');"
+             "INSERT INTO velmo_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada, codigo_empenho, codigo_objeto_custo, "
+             "valor) VALUES (99697, 99696, 12, 9911, 60), (99698, 99696, 14, 9912, 40);"
+             "UPDATE velmo_fin.titulo_pagar SET sequencial_nota_entrada = 99696, origem = 'M', valor = 100 WHERE id_titulo_pagar = 99691;" +
+             linha(99696, 12, "9911", "100.00"));
+    const std::string linhas =
+        "SELECT (SELECT CAST(valor AS text) FROM velmo_fin.titulo_pagar WHERE id_titulo_pagar = 99691) || ' = ' || "
+        "string_agg(concat_ws('/', codigo_empenho, codigo_objeto_custo, valor), ' ' ORDER BY codigo_empenho) "
+        "FROM velmo_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar = 99691";
+    auto* d = abreTitulo();
+    const auto digitaValor = [d](const QString& texto) {
+        d->PageControl1->setCurrentWidget(d->TabSheet1);
+        d->SetActiveControl(d->DBEdit_Valor);
+        d->DBEdit_Valor->TypeText(texto);
+        d->SetActiveControl(d->DBEdit_Vencimento);
+    };
+    digitaValor(QStringLiteral("80,00"));
+    EXPECT_EQ(valorSql(linhas), "80.00 = 12/9911/48.00 14/9912/32.00");
+    EXPECT_EQ(d->Q_Custo_Titulo_Pagar->RecordCount(), 2);
+
+    adminSql("CREATE OR REPLACE PROCEDURE velmo_mat.pkg_nota_entrada_custo__gera_custo_titulo_pagar(p_sequencial_nota_entrada numeric, "
+             "p_sequencial_titulo_pagar numeric) LANGUAGE plpgsql AS $$ BEGIN DELETE FROM velmo_fin.custo_titulo_pagar "
+             "WHERE sequencial_titulo_pagar = p_sequencial_titulo_pagar; "
+             "RAISE EXCEPTION 'rateio da nota indisponível'; END $$");
+    script.Expect("MessageDlg", "Erro ao atualizar a Distribuição Financeira. (", int(mrOk));
+    digitaValor(QStringLiteral("70,00"));
+    EXPECT_TRUE(script.shown.back().text.contains(QStringLiteral("rateio da nota indisponível")));
+    EXPECT_EQ(valorSql(linhas), "80.00 = 12/9911/48.00 14/9912/32.00");
+    EXPECT_EQ(lista->Q_TituloPagar->FieldByName("VALOR").AsDecimal(), rtl::Decimal(70));
+    EXPECT_EQ(lista->Q_TituloPagar->State(), platform::db::DataSetState::Edit);
+    EXPECT_FALSE(db().inTransaction());
+    // Leaving without saving asks, as for any change.
+    script.Expect("MessageDlg", "", int(mrNo));
+    d->B_Sair->Press();
 }
 
 }  // namespace custotest

@@ -147,3 +147,28 @@ TEST_F(PalvintCP, Gabarito) {
     roda({n.seq});
     confereGabarito(QStringLiteral("palvintcp.dump"), tela->RDprint->DumpTrabalhos());
 }
+
+// Every text the form builds carries its own program tag, the shared ones included: the series,
+// the port, the NCM list, the guideline rows and the mark.
+TEST_F(PalvintCP, OsTextosDoFormularioLevamSuaEtiqueta) {
+    Nota n;
+    n.itens = 3;
+    criaNota(n);
+    db->log().keepSent = true;
+    const std::size_t antes = db->log().sent().size();
+    roda({n.seq});
+    const char* const marcas[] = {"serie FROM velmo_ven.parametros", "porta_impressora", "codigo_ncm", "item_tabela_preco",
+                                  "marca_nota_impressa_com_serie"};
+    QStringList proprios;
+    for (std::size_t i = antes; i < db->log().sent().size(); ++i) {
+        const QString sql = QString::fromUtf8(db->log().sent()[i].sql);
+        EXPECT_FALSE(sql.contains(QLatin1String("PRG#6197")) || sql.contains(QLatin1String("PRG#7780"))) << sql.toStdString();
+        for (const char* marca : marcas)
+            if (sql.contains(QLatin1String(marca))) {
+                proprios << QString::fromLatin1(marca);
+                EXPECT_TRUE(sql.contains(QLatin1String("/*PRG#6721*/"))) << sql.toStdString();
+            }
+    }
+    for (const char* marca : marcas) EXPECT_TRUE(proprios.contains(QString::fromLatin1(marca))) << marca;
+    EXPECT_EQ(valor("SELECT situacao FROM velmo_mat.nota_saida WHERE sequencial_nota_saida = 4601"), "I");
+}

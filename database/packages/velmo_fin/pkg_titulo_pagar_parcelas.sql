@@ -1,0 +1,95 @@
+-- The numbers and the generation of a purchase note's payable titles.
+
+-- The number of a note's next generated title: prefix, note number, "-" and the instalment after
+-- the highest one already numbered so for the note. The complement number does not change it.
+CREATE OR REPLACE FUNCTION velmo_fin.complemento_titulo(p_sequencial_nota_entrada numeric, p_complemento_titulo varchar,
+  p_numero_complemento numeric, OUT p_complemento_titulo_numero varchar)
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_base varchar;
+  v_ultima numeric;
+BEGIN
+  SELECT COALESCE(p_complemento_titulo, '') || CAST(n.nota_entrada AS varchar) || '-' INTO v_base
+    FROM velmo_mat.nota_entrada n WHERE n.sequencial_nota_entrada = p_sequencial_nota_entrada;
+  IF v_base IS NULL THEN
+    RAISE EXCEPTION 'Nota de Entrada % não encontrada.', p_sequencial_nota_entrada;
+  END IF;
+  SELECT max(CAST(substr(t.numero_titulo, length(v_base) + 1) AS numeric)) INTO v_ultima
+    FROM velmo_fin.titulo_pagar t
+   WHERE t.sequencial_nota_entrada = p_sequencial_nota_entrada AND left(t.numero_titulo, length(v_base)) = v_base
+     AND substr(t.numero_titulo, length(v_base) + 1) ~ '^[0-9]{1,9}$';
+  p_complemento_titulo_numero := v_base || CAST(COALESCE(v_ultima, 0) + 1 AS varchar);
+END $$;
+
+-- Approves a title as a copy made by the replication: the mode is switched for this transaction
+-- only, so the session never stays in it, whatever happens after.
+CREATE OR REPLACE FUNCTION velmo_fin.pkg_titulo_pagar__aprova_em_replicacao(p_sequencial_titulo_pagar numeric) RETURNS void
+LANGUAGE plpgsql AS $$
+DECLARE
+  anterior text := COALESCE(current_setting('velmo.modo_replicacao', true), '0');
+BEGIN
+  PERFORM set_config('velmo.modo_replicacao', '1', true);
+  UPDATE velmo_fin.titulo_pagar SET situacao_aprovacao = 'A'
+   WHERE id_titulo_pagar = p_sequencial_titulo_pagar AND situacao_aprovacao IS DISTINCT FROM 'A';
+  PERFORM set_config('velmo.modo_replicacao', anterior, true);
+END $$;
+
+-- A note's payables from their planned values, due dates and approvals (one element each, in
+-- order): each title numbered by complemento_titulo, of the note's company, currency and entry
+-- date, with the materials parameters' default species, linked to the note by an instalment row, its cost lines in the
+-- note's distribution proportions, approved where asked. Returns the keys in order. Runs in the
+-- caller's transaction.
+CREATE OR REPLACE FUNCTION velmo_fin.pkg_titulo_pagar__gera_parcelas_nota(p_sequencial_nota_entrada numeric,
+  p_codigo_fornecedor numeric, p_codigo_empresa_local numeric, p_valores numeric[], p_vencimentos timestamp[],
+  p_aprovadas numeric[]) RETURNS numeric[]
+LANGUAGE plpgsql AS $$
+DECLARE
+  n record;
+  v_prefixo varchar;
+  v_especie numeric;
+  v_id numeric;
+  v_ids numeric[] := '{}';
+BEGIN
+  IF COALESCE(cardinality(p_valores), 0) <> COALESCE(cardinality(p_vencimentos), 0)
+     OR COALESCE(cardinality(p_valores), 0) <> COALESCE(cardinality(p_aprovadas), 0) THEN
+    RAISE EXCEPTION 'Parcelas incompletas: valores, vencimentos e aprovações não conferem.';
+  END IF;
+  SELECT ne.codigo_empresa, ne.data_entrada, ne.codigo_indice, ne.numero_complemento INTO n
+    FROM velmo_mat.nota_entrada ne WHERE ne.sequencial_nota_entrada = p_sequencial_nota_entrada;
+  IF NOT FOUND THEN
+    RAISE EXCEPTION 'Nota de Entrada % não encontrada.', p_sequencial_nota_entrada;
+  END IF;
+  SELECT pm.complemento_titulo, pm.sequencial_especie_default INTO v_prefixo, v_especie
+    FROM velmo_mat.parametro_materiais pm WHERE pm.codigo_empresa = n.codigo_empresa;
+  FOR i IN 1 .. COALESCE(cardinality(p_valores), 0) LOOP
+    v_id := nextval('velmo_fin.sq_titulo_pagar');
+    INSERT INTO velmo_fin.titulo_pagar (id_titulo_pagar, codigo_fornecedor, data_emissao, data_vencimento_original, data_vencimento,
+           valor, numero_titulo, codigo_empresa, sequencial_nota_entrada, codigo_empresa_local, multa, mora_diaria, desconto,
+           valor_pago, abatimento, despesas, desconto_diario, juros_multa, juros_mora, origem, numero_titulo_banco,
+           sequencial_especie_titulo, codigo_indice)
+    VALUES (v_id, p_codigo_fornecedor, n.data_entrada, p_vencimentos[i], p_vencimentos[i], p_valores[i],
+           velmo_fin.complemento_titulo(p_sequencial_nota_entrada, COALESCE(v_prefixo, ''), COALESCE(n.numero_complemento, 0)),
+           n.codigo_empresa, p_sequencial_nota_entrada, p_codigo_empresa_local, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'M', '.',
+           v_especie, n.codigo_indice);
+    INSERT INTO velmo_mat.vencimentos_nota (sequencial_vencimento, sequencial_titulo_pagar, sequencial_nota_entrada, codigo_fornecedor,
+           data_vencimento, valor, valor_pago)
+    VALUES (nextval('velmo_mat.sq_vencimentos_nota'), v_id, p_sequencial_nota_entrada, p_codigo_fornecedor, p_vencimentos[i],
+           p_valores[i], p_valores[i]);
+    CALL velmo_mat.pkg_nota_entrada_custo__gera_custo_titulo_pagar(p_sequencial_nota_entrada, v_id);
+    IF p_aprovadas[i] = 1 THEN
+      PERFORM velmo_fin.pkg_titulo_pagar__aprova_em_replicacao(v_id);
+    END IF;
+    v_ids := v_ids || v_id;
+  END LOOP;
+  RETURN v_ids;
+END $$;
+
+-- After a payable of a note was deleted, the note's retained-tax payables would follow it; they
+-- are made outside the note screen, by rules this database does not hold yet, so for now the
+-- call changes nothing.
+CREATE OR REPLACE PROCEDURE velmo_fin.pkg_titulo_pagar__atualizaimpostotitulodatapgto(p_sequencial_nota_entrada numeric,
+  p_seq_tributacao_entrada numeric, p_codigo_empresa numeric)
+LANGUAGE plpgsql AS $$
+BEGIN
+  NULL;
+END $$;
