@@ -55,6 +55,7 @@ inline int medeDocumentos(PalcoImpressao& palco, const char* quem, const char* d
                             PQuser(palco.conn) + " dbname=" + PQdb(palco.conn);
     PGconn* nua = connect(dsn, quem);
     Reenvio reenvio(nua, Reenvio::ComoEnviado, quem);
+    reenvio.naSessaoDe(db);
     int primeira = 1;
     double razao = 0;
     for (int quantidade : {10, 1000}) {
@@ -103,6 +104,7 @@ inline int medeDocumentos(PalcoImpressao& palco, const char* quem, const char* d
         razao = msNu > 0 ? ms / msNu : 0;
         primeira += quantidade;
     }
+    reenvio.solta();
     PQfinish(nua);
     std::printf("ratio %.2f (ours/bare: the same statements through libpq and the same pages written, ms per document, "
                 "1,000 %s of 20 items)\n",

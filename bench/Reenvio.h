@@ -55,9 +55,13 @@ public:
     enum Modo { Desfeito, ComoEnviado };
 
     Reenvio(PGconn* c, Modo modo, const char* who) : c_(c), modo_(modo), who_(who), relata_(std::getenv("VELMO_BENCH_REENVIO")) {}
-    ~Reenvio() {
-        if (relata_) relata();
+    ~Reenvio() { solta(); }
+    // Lets go of the statements it prepared (before their session closes: after that, nothing).
+    void solta() {
+        if (relata_ && !porTexto_.empty()) relata();
+        porTexto_.clear();
         for (const auto& [chave, nome] : nomes_) PQclear(PQexec(c_, ("DEALLOCATE " + nome).c_str()));
+        nomes_.clear();
     }
     Reenvio(const Reenvio&) = delete;
     Reenvio& operator=(const Reenvio&) = delete;
@@ -108,6 +112,16 @@ public:
                 ++vezes;
             }
         }
+    }
+    // The replay's session reads and writes the session-private rows (the selection of
+    // velmo.clausula_in, velmo.velmo_session) of `db`'s session, as the statements did when they
+    // were sent: on a session of its own it would find none and read nothing.
+    void naSessaoDe(platform::db::Database& db) {
+        const QByteArray chave = db.scalar(QStringLiteral("SELECT velmo.sessao()")).toString().toUtf8();
+        const char* valores[] = {chave.constData()};
+        PGresult* r = PQexecParams(c_, "SELECT set_config('velmo.sessao', $1, false)", 1, nullptr, valores, nullptr, nullptr, 0);
+        if (PQresultStatus(r) != PGRES_TUPLES_OK) falha(r, "set_config velmo.sessao");
+        PQclear(r);
     }
     // One statement of the benchmark's own (a transaction's bounds, the rows taken out first).
     void executa(const std::string& sql) {

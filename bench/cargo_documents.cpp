@@ -75,6 +75,7 @@ int main() {
     const ps::InterfaceDef& intf = cargas_teste::ICargasTesteDef();
     const ps::Operation& op = cargas_teste::operacao("EnviarCargaDocumentos");
     const ps::Module& m = cargas_teste::modulo();
+    double razao = 0;
     for (int count : {10, 1000}) {
         ps::Array conhecimentos;
         for (int i = 0; i < count; ++i) conhecimentos.push_back(cte(i));
@@ -106,6 +107,8 @@ int main() {
         std::printf("CargaDocumentos2 with %d CTe4 (%.1f kB; pugixml's %.1f kB): us per CT-e: runtime write %.2f, read %.2f; pugixml write %.2f, parse %.2f [%zu]\n",
                     count, double(xml.size()) / 1024, double(pugiBytes) / 1024, micros(t0, t1) / per, micros(t1, t2) / per, micros(t2, t3) / per,
                     micros(t3, t4) / per, sink % 10);
+        razao = micros(t0, t1) / micros(t2, t3);
     }
+    std::printf("ratio %.2f (ours/bare pugixml write, a load's documents, 1,000 CT-e)\n", razao);
     return 0;
 }

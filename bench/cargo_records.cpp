@@ -80,6 +80,7 @@ int main() {
     const ps::InterfaceDef& intf = cargas_teste::ICargasTesteDef();
     const ps::Operation& op = cargas_teste::operacao("EnviarVeiculo");
     const ps::Module& m = cargas_teste::modulo();
+    double razao = 0;
     for (int trailers : {10, 1000}) {
         ps::Array reboques;
         for (int i = 0; i < trailers; ++i) reboques.push_back(veiculo(QStringLiteral("REB%1").arg(i, 4, 10, QChar(u'0')), 1));
@@ -107,6 +108,8 @@ int main() {
                     "(write ratio %.2f) [%zu]\n",
                     trailers, double(xml.size()) / 1024, micros(t0, t1) / per, micros(t1, t2) / per, micros(t2, t3) / per,
                     micros(t0, t1) / micros(t2, t3), sink % 10);
+        razao = micros(t0, t1) / micros(t2, t3);
     }
+    std::printf("ratio %.2f (ours/bare pugixml write, a tractor with 1,000 trailers)\n", razao);
     return 0;
 }

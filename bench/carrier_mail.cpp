@@ -66,6 +66,7 @@ int main(int argc, char** argv) {
     bench::Biblioteca b("velmo_bench_carrier_mail", kQuem, kNotas, 3);
     PGconn* nua = bench::connect(b.dsn(), kQuem);
     bench::Reenvio reenvio(nua, bench::Reenvio::ComoEnviado, kQuem);
+    reenvio.naSessaoDe(b.db());
     int falhas = 0;
     struct Caso {
         const char* nome;
@@ -114,6 +115,7 @@ int main(int argc, char** argv) {
         if (c.notas == 1000)
             std::printf("ratio %.2f (ours/bare: the same statements through libpq, ms per note, 1,000 notes)\n", nu > 0 ? nosso / nu : 0.0);
     }
+    reenvio.solta();
     PQfinish(nua);
     return falhas ? 2 : 0;
 }

@@ -21,6 +21,7 @@
 #include "Aplicacao.h"
 #include "BenchBiblioteca.h"
 #include "BenchDb.h"
+#include "PaginasNuas.h"
 #include "Reenvio.h"
 #include "edoc/U_PainelEDoc.h"
 #include "edoc/U_eDoc_Nativo.h"
@@ -46,18 +47,6 @@ INSERT INTO velmo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota
 SELECT (9870000 + g) * 100 + i, 9870000 + g, 9331, 1, 20, 9.03 FROM generate_series(1, 1010) g CROSS JOIN generate_series(1, 13) i;
 ANALYZE;
 )SQL";
-
-// The laid-out pages of a report drawn on a printer of their own, page after page: the painting
-// alone (the page's items are drawn straight, one call each).
-void desenhaNu(const platform::print::Relatorio& r, QPrinter& impressora) {
-    impressora.setPageLayout(r.layout());
-    QPainter p(&impressora);
-    const QRectF area(0, 0, impressora.width(), impressora.height());
-    for (int i = 0; i < r.TotalPaginas(); ++i) {
-        if (i) impressora.newPage();
-        r.DesenharPagina(p, i, area);
-    }
-}
 
 }  // namespace
 
@@ -110,7 +99,7 @@ int main(int argc, char** argv) {
             }
             b.db().execRaw(QString::fromUtf8(e.sql), valores, nulos, e.types);
         }
-        desenhaNu(p.relatorios().ppComprovante, nuImpressora);
+        bench::desenhaNu(p.relatorios().ppComprovante, nuImpressora);
         const double puro = bench::seconds(t1, Clock::now());
         if (paginas != notas) {
             std::printf("%d notes: %d receipt pages\n", notas, paginas);

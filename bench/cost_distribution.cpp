@@ -1,17 +1,24 @@
 // The cost distribution of a payable title of 10 and of 1,000 lines: the time of opening one line
 // on the distribution screen, of saving one line (the save and the title detail's reread of its
-// lines and totals), both in ms per line beside a bare reopen of the title's lines, and the
-// statements of one commitment exit by chart. Needs the test cluster (scripts/pg start test) and
-// its template database.
-// Goal: an opening's and an exit's statements the same for 10 and for 1,000 lines.
+// lines and totals), both in ms per line beside their bare references, the very statements the
+// openings and the saves sent, with their values, sent again on the same session through libpq
+// (one rolled-back transaction: the saves' writes go away); a bare reopen of the title's lines;
+// and the statements of one commitment exit by chart. Needs the test cluster (scripts/pg start
+// test) and its template database.
+// Goal: an opening's and an exit's statements the same for 10 and for 1,000 lines; opening and
+// saving a line at most 3x their statements sent bare.
 
+#include <algorithm>
 #include <chrono>
+#include <optional>
+#include <vector>
 #include <cstdio>
 #include <string>
 
 #include "Aplicacao.h"
 #include "BenchBiblioteca.h"
 #include "ModalidadeBench.h"
+#include "Reenvio.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Custo.h"
 
@@ -44,6 +51,7 @@ int main(int argc, char** argv) {
     bench::Aplicacao app(argc, argv);
     bench::Biblioteca lib("velmo_bench_custo", kQuem, std::string(kTitulos) + bench::titulosPagarVisiveis(), 1);
     auto& db = lib.db();
+    double razaoAbrir = 0, razaoGravar = 0;
     for (long long titulo : {99791LL, 99792LL}) {
         auto* lista = platform::ui::Form::Create<payables::TF_Titulo_Pagar>(nullptr);
         lista->Q_TituloPagar->ParamByName(QStringLiteral("empresa")).setValue(1);
@@ -57,6 +65,8 @@ int main(int argc, char** argv) {
         const int n = linhas->RecordCount();
 
         long long comandos = 0;
+        std::vector<platform::db::SentStatement> enviadasAbrir, enviadasGravar;
+        std::optional<bench::GravaEnviadas> grava(std::in_place, db, enviadasAbrir);
         const auto t0 = Clock::now();
         for (linhas->First(); !linhas->Eof(); linhas->Next()) {
             const long long antes = db.log().count();
@@ -67,6 +77,7 @@ int main(int argc, char** argv) {
             comandos += db.log().count() - antes;
         }
         const double abrir = bench::seconds(t0, Clock::now()) * 1000 / n;
+        grava.emplace(db, enviadasGravar);
 
         const int gravacoes = 20;
         const long long antesGravar = db.log().count();
@@ -82,6 +93,16 @@ int main(int argc, char** argv) {
         }
         const double gravar = bench::seconds(t1, Clock::now()) * 1000 / gravacoes;
         const double comandosGravar = double(db.log().count() - antesGravar) / gravacoes;
+        grava.reset();
+        const double abrirNu = bench::reenvia(lib.conn, enviadasAbrir, "", kQuem).ms / n;
+        const double gravarNu = bench::reenvia(lib.conn, enviadasGravar, "", kQuem).ms / gravacoes;
+        std::printf("%s: %d lines: opening %.2f ms per line, its statements sent bare %.2f ms; saving one line %.2f ms, its "
+                    "statements sent bare %.2f ms\n",
+                    kQuem, n, abrir, abrirNu, gravar, gravarNu);
+        if (n == 1000) {
+            razaoAbrir = abrirNu > 0 ? abrir / abrirNu : 0;
+            razaoGravar = gravarNu > 0 ? gravar / gravarNu : 0;
+        }
 
         const long long antesReabre = db.log().count();
         const auto t2 = Clock::now();
@@ -110,5 +131,8 @@ int main(int argc, char** argv) {
         }
         lista->Free();
     }
+    std::printf("ratio %.2f (ours/bare, the worse of opening a line (%.2f) and saving one (%.2f) of a 1,000-line title / their "
+                "statements sent bare)\n",
+                std::max(razaoAbrir, razaoGravar), razaoAbrir, razaoGravar);
     return 0;
 }

@@ -1,10 +1,18 @@
 // The documents action of the in-process e-document panel ("Documentos") on a load of 10 and one
 // of 1,000 authorised notes of trade-bill orders, on the demo data: the notes filed, the duplicate
 // text chosen, the standard duplicates read and previewed, the check, the voucher, stub-list and
-// pallet-voucher queries. Prints ms per note beside the bare duplicate query over the same notes,
-// and the statements per note the dataset layer sent.
+// pallet-voucher queries. Prints ms per note beside the least the same work needs: the statements
+// the action sent, with their values, sent again on the same session through libpq (one
+// rolled-back transaction: the filing's writes go away), and the page the preview shows (its
+// first) drawn on a printer into a PDF of its own (the painting alone, timed apart from the action;
+// laying out the other pages is the action's own work);
+// also the bare duplicate query over the same notes, and the statements per note the dataset
+// layer sent.
 // Needs the test cluster (scripts/pg start test) and its template database.
-// Goal: statements per note not growing with the selection; the action close to the bare query.
+// Goal: statements per note not growing with the selection; the action at most 3x its statements
+// and pages done bare.
+#include <QPainter>
+#include <QPrinter>
 #include <QTemporaryDir>
 
 #include <chrono>
@@ -14,11 +22,14 @@
 #include "Aplicacao.h"
 #include "BenchBiblioteca.h"
 #include "BenchDb.h"
+#include "PaginasNuas.h"
+#include "Reenvio.h"
 #include "edoc/U_eDoc_Nativo.h"
 #include "frame/U_VELMO.h"
 #include "edoc/acoes/U_eDoc_Nativo_Documentos.h"
 #include "edoc/acoes/U_eDoc_Nativo_Documentos_SQL.h"
 #include "platform/db/Sql.h"
+#include "platform/print/Report.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "slips/U_EdocImpressaoBoleto.h"
@@ -95,10 +106,15 @@ int main(int argc, char** argv) {
         long long romaneio;
         int notas;
     };
+    QPrinter nuImpressora(QPrinter::HighResolution);
+    nuImpressora.setOutputFormat(QPrinter::PdfFormat);
+    nuImpressora.setOutputFileName(temporaria.filePath(QStringLiteral("nu.pdf")));
+    double razao = 0;
     for (const Caso& c : {Caso{"10 notes", 987010, 10}, Caso{"1,000 notes", 987100, 1000}}) {
-        double acao = 0, bare = 0;
+        double acao = 0, bare = 0, desenho = 0;
         long long statements = 0;
-        int duplicatas = 0;
+        int duplicatas = 0, paginas = 0;
+        std::vector<platform::db::SentStatement> enviadas;
         velmo::LimpaClausulaIn(14);
         velmo::InsereClausulaInNumeros(14, QList<long long>{c.romaneio});
         b.script.ExpectModal(QStringLiteral("F_eDoc_Nativo"), [&](platform::ui::Form& f) {
@@ -106,12 +122,21 @@ int main(int argc, char** argv) {
             for (int r = 0; r < p.DBTVRomaneio->ViewRowCount(); ++r) p.DBTVRomaneio->SetChecked(r, QStringLiteral("SEL"), true);
             b.script.ExpectModal(QStringLiteral("F_Preview"), [&](platform::ui::Form& pre) {
                 duplicatas = slips::F_eDocImpressaoBoleto->Q_Duplicata->RecordCount();
+                // The pages the preview laid out, drawn bare; taken out of the action's time.
+                const auto d0 = Clock::now();
+                const platform::print::Relatorio& rel = *slips::F_eDocImpressaoBoleto->ppRpDuplicata;
+                paginas = rel.TotalPaginas();
+                bench::desenhaNu(rel, nuImpressora, 1);
+                desenho += bench::seconds(d0, Clock::now());
                 pre.Close();
             });
             const long long antes = b.db().log().count();
-            const auto t0 = Clock::now();
-            edoc::DocumentosEDoc(p).btnDocumentosClick();
-            acao = bench::seconds(t0, Clock::now());
+            {
+                bench::GravaEnviadas grava(b.db(), enviadas);
+                const auto t0 = Clock::now();
+                edoc::DocumentosEDoc(p).btnDocumentosClick();
+                acao = bench::seconds(t0, Clock::now()) - desenho;
+            }
             statements = b.db().log().count() - antes;
             // The bare query: the same duplicates read once over the same notes.
             QList<long long> notas;
@@ -137,11 +162,15 @@ int main(int argc, char** argv) {
             std::printf("%s: %d of %d duplicates previewed\n", c.nome, duplicatas, c.notas);
             ++falhas;
         }
-        std::printf("%-12s action %.3f ms per note, bare duplicate query %.3f ms per note, %.3f statements per note\n", c.nome,
-                    acao * 1000 / c.notas, bare * 1000 / c.notas, double(statements) / c.notas);
-        if (c.notas == 1000) std::printf("ratio %.2f (action/bare duplicate query, 1,000 notes)\n", bare > 0 ? acao / bare : 0.0);
+        const double nu = bench::reenvia(b.conn, enviadas, "", kQuem).ms / 1000 + desenho;
+        std::printf("%-12s action %.3f ms per note (%d pages laid out), its statements sent bare and the page shown drawn bare "
+                    "%.3f ms per note (the drawing %.3f), bare duplicate query %.3f ms per note, %.3f statements per note\n",
+                    c.nome, acao * 1000 / c.notas, paginas, nu * 1000 / c.notas, desenho * 1000 / c.notas, bare * 1000 / c.notas,
+                    double(statements) / c.notas);
+        if (c.notas == 1000) razao = nu > 0 ? acao / nu : 0.0;
     }
     velmo::LimpaClausulaIn(14);
     platform::ui::Application::Instance().OnException = nullptr;
+    std::printf("ratio %.2f (ours/bare, the documents of 1,000 notes / their statements sent bare and the page shown drawn bare)\n", razao);
     return falhas ? 2 : 0;
 }

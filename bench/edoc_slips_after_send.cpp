@@ -91,6 +91,7 @@ int main(int argc, char** argv) {
     auto* painel = platform::ui::Form::Create<edoc::TF_eDoc>(nullptr);
     PGconn* nua = bench::connect(b.dsn(), kQuem);
     bench::Reenvio reenvio(nua, bench::Reenvio::ComoEnviado, kQuem);
+    reenvio.naSessaoDe(b.db());
     for (platform::ui::TabSheet* t : {painel->TabSheetRomaneio, painel->TabSheetCTe, painel->TabSheetViagem, painel->TabSheetMDFe,
                                       painel->TabSheetNFSe, painel->TabSheetOrdemCompra, painel->TabSheetNotasDestinadas})
         t->SetTabVisible(false);
@@ -157,6 +158,7 @@ int main(int argc, char** argv) {
                         nu > 0 ? nosso / nu : 0.0);
     }
     painel->Free();
+    reenvio.solta();
     PQfinish(nua);
     rtl::ResetNow();
     return falhas ? 2 : 0;

@@ -65,6 +65,7 @@ ANALYZE;)SQL");
 
     PGconn* nua = bench::connect(dsn, "edoc_tx2_parts");
     bench::Reenvio reenvio(nua, bench::Reenvio::ComoEnviado, "edoc_tx2_parts");
+    reenvio.naSessaoDe(db);
     std::string linha;
     long long statements[2] = {0, 0};
     int i = 0;
@@ -111,6 +112,7 @@ ANALYZE;)SQL");
             linha = b;
         }
     }
+    reenvio.solta();
     PQfinish(nua);
     db.setHandle(nullptr);
     PQfinish(conn);

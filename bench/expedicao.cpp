@@ -104,6 +104,7 @@ int main(int argc, char** argv) {
     double pior = 0, semComandos = 0;
     PGconn* nua = bench::connect(banco.dsn(), "expedicao");
     bench::Reenvio reenvio(nua, bench::Reenvio::ComoEnviado, "expedicao");
+    reenvio.naSessaoDe(db);
     for (int linhas : {10, 1000}) {
         QString select = QStringLiteral("SELECT ");
         for (int i = 1; i <= 20; ++i) {
@@ -173,6 +174,7 @@ int main(int argc, char** argv) {
     QFile::remove(arquivo);
     db.close();
     PQfinish(conn);
+    reenvio.solta();
     PQfinish(nua);
     std::printf("ratio %.2f (ours/bare, the slowest format of 1,000 rows formatted by the database against its statements sent bare and "
                 "their answers written; the JSON file %.2f against the same JSON written by hand)\n",

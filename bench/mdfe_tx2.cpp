@@ -66,6 +66,7 @@ int main(int argc, char** argv) {
 
     PGconn* nua = bench::connect(dsn, "mdfe_tx2");
     bench::Reenvio reenvio(nua, bench::Reenvio::ComoEnviado, "mdfe_tx2");
+    reenvio.naSessaoDe(db);
     std::string linha;
     long long statements[2] = {0, 0};
     int i = 0;
@@ -113,6 +114,7 @@ int main(int argc, char** argv) {
             linha = b;
         }
     }
+    reenvio.solta();
     PQfinish(nua);
     db.setHandle(nullptr);
     PQfinish(conn);

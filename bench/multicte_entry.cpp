@@ -85,6 +85,7 @@ int main(int argc, char** argv) {
     double razao = 0;
     PGconn* nua = bench::connect(lib.dsn(), kQuem);
     bench::Reenvio reenvio(nua, bench::Reenvio::ComoEnviado, kQuem);
+    reenvio.naSessaoDe(db);
     for (long long romaneio : {13LL, 11LL}) {
         auto* tela = platform::ui::Form::Create<freight::TF_MultiCTe>(nullptr);
         tela->Integra({romaneio});
@@ -130,6 +131,7 @@ int main(int argc, char** argv) {
                     mediana(ours), comandos, mediana(bare));
         tela->Free();
     }
+    reenvio.solta();
     PQfinish(nua);
     std::printf("ratio %.2f (ours/bare entry: its statements sent bare and the same import screens, 1,000 CT-e)\n", razao);
     return 0;

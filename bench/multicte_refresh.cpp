@@ -50,6 +50,7 @@ int main(int argc, char** argv) {
     double razao = 0;
     PGconn* nua = bench::connect(lib.dsn(), kQuem);
     bench::Reenvio reenvio(nua, bench::Reenvio::ComoEnviado, kQuem);
+    reenvio.naSessaoDe(db);
     for (long long romaneio : {13LL, 11LL}) {
         auto* tela = platform::ui::Form::Create<freight::TF_MultiCTe>(nullptr);
         tela->Integra({romaneio});
@@ -86,6 +87,7 @@ int main(int argc, char** argv) {
                     kQuem, n, mediana(ours), comandos, mediana(bare), log);
         tela->Free();
     }
+    reenvio.solta();
     PQfinish(nua);
     std::printf("ratio %.2f (ours/bare: the refresh's statements sent through libpq, every row read, 1,000 notes)\n", razao);
     return 0;

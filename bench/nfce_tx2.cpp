@@ -76,6 +76,7 @@ ANALYZE;)SQL");
 
     PGconn* nua = bench::connect(dsn, "nfce_tx2");
     bench::Reenvio reenvio(nua, bench::Reenvio::ComoEnviado, "nfce_tx2");
+    reenvio.naSessaoDe(db);
     std::string linha;
     long long statements[2] = {0, 0};
     int i = 0;
@@ -122,6 +123,7 @@ ANALYZE;)SQL");
             linha = b;
         }
     }
+    reenvio.solta();
     PQfinish(nua);
     db.setHandle(nullptr);
     PQfinish(conn);

@@ -76,6 +76,7 @@ ANALYZE;)SQL";
     int falhas = 0;
     PGconn* nua = bench::connect(dsn, "nfe_server_send");
     bench::Reenvio reenvio(nua, bench::Reenvio::ComoEnviado, "nfe_server_send");
+    reenvio.naSessaoDe(db);
     std::string linha;
     long long porNota[2] = {0, 0};
     double msItem = 0, msBare = 0;
@@ -156,6 +157,7 @@ ANALYZE;)SQL";
         ++falhas;
     }
     painel->Free();
+    reenvio.solta();
     PQfinish(nua);
     velmo::LimpaClausulaIn(1);
     db.setHandle(nullptr);

@@ -2,8 +2,10 @@
 // each note numbered, printed and marked in its own transaction) to the page dump and to an ESC/P
 // file: milliseconds and statements per note, and how long each note held the note-number lock.
 // Then 10 and 1,000 such notes on the Palvint form (a job per note on its billing type's port,
-// each marked with the company's series), beside writing the same pages to the same port without
-// a query (the bare reference), with the guideline rows' readings per item row; and on the numbered
+// each marked with the company's series), beside the bare reference: the run's statements, with
+// their values, sent again as they went through libpq on a second session (reading the first
+// one's selection) after the notes are put back unprinted, and the same pages written to the same
+// port; also the pages alone, and the guideline rows' readings per item row; and on the numbered
 // one-page forms (Gantrelo, Pelvorn, Fimbrel: 17 items, the body text and the observation make 19 of
 // their 20 body lines), numbered under the form lock, whose hold per note is measured with one
 // station and with a second one taking the company's form numbers meanwhile.
@@ -23,6 +25,7 @@
 #include "Aplicacao.h"
 #include "BenchDb.h"
 #include "ImpressaoBench.h"
+#include "Reenvio.h"
 #include "frame/U_VELMO.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "platform/db/Database.h"
@@ -126,6 +129,10 @@ int main(int argc, char** argv) {
     const QString porta = pasta.filePath(QStringLiteral("lpt1.prn"));
     QSettings().setValue(QStringLiteral("Impressao/Destinos/LPT1"), porta);
     tela.RDprint->MostrarProgresso = false;
+    const std::string dsn = std::string("host=") + PQhost(conn) + " port=" + PQport(conn) + " user=" + PQuser(conn) + " dbname=" + PQdb(conn);
+    PGconn* nuaConn = bench::connect(dsn, "nota_saida_impressao");
+    bench::Reenvio reenvio(nuaConn, bench::Reenvio::ComoEnviado, "nota_saida_impressao");
+    reenvio.naSessaoDe(db);
     double razao = 0, msPalvint = 0, msNua = 0;
     struct Forma {
         const char* nome;
@@ -176,9 +183,11 @@ int main(int argc, char** argv) {
             if (db.log().sent()[i].sql.contains("t.preco, r.aliquota, r.reducao")) ++pauta;
             if (db.log().sent()[i].sql.contains("regime_ricms_decreto_49113")) ++observacoes;
         }
+        const std::vector<platform::db::SentStatement> lote(db.log().sent().begin() + std::ptrdiff_t(enviadas), db.log().sent().end());
         db.log().keepSent = guardava;
 
-        // Bare: the last note's pages written again, once per note, to the same printer.
+        // Bare: the last note's pages written again, once per note, to the same printer; before
+        // them (the bare reference), the run's statements sent again on the notes put back unprinted.
         const std::vector<platform::print::Pagina> paginas = tela.RDprint->Paginas();
         platform::print::DotMatrixPrinter nua;
         nua.TamanhoQteLinhas = tela.RDprint->TamanhoQteLinhas;
@@ -188,27 +197,37 @@ int main(int argc, char** argv) {
         nua.Impressora = tela.RDprint->Impressora;
         nua.PortaComunicacao = tela.RDprint->PortaComunicacao;
         nua.MostrarProgresso = false;
-        const auto t2 = Clock::now();
-        for (int n = 0; n < quantidade; ++n) {
-            nua.Abrir();
-            for (std::size_t p = 0; p < paginas.size(); ++p) {
-                if (p > 0) nua.Novapagina();
-                for (const auto& c : paginas[p].chamadas)
-                    c.opcoes ? nua.ImpF(c.linha, c.coluna, c.texto, c.opcoes) : nua.Imp(c.linha, c.coluna, c.texto);
+        const auto escreve = [&] {
+            for (int n = 0; n < quantidade; ++n) {
+                nua.Abrir();
+                for (std::size_t p = 0; p < paginas.size(); ++p) {
+                    if (p > 0) nua.Novapagina();
+                    for (const auto& c : paginas[p].chamadas)
+                        c.opcoes ? nua.ImpF(c.linha, c.coluna, c.texto, c.opcoes) : nua.Imp(c.linha, c.coluna, c.texto);
+                }
+                nua.Fechar();
             }
-            nua.Fechar();
-        }
+        };
+        const auto t2 = Clock::now();
+        escreve();
         const auto t3 = Clock::now();
+        bench::mustRun(nuaConn, "UPDATE velmo_mat.nota_saida SET situacao = 'G'", "nota_saida_impressao");
+        std::string texto;
+        const auto t4 = Clock::now();
+        reenvio.envia(lote, texto);
+        escreve();
+        const auto t5 = Clock::now();
         const double ms = std::chrono::duration<double, std::milli>(t1 - t0).count() / quantidade;
-        const double msBare = std::chrono::duration<double, std::milli>(t3 - t2).count() / quantidade;
+        const double msPaginas = std::chrono::duration<double, std::milli>(t3 - t2).count() / quantidade;
+        const double msBare = std::chrono::duration<double, std::milli>(t5 - t4).count() / quantidade;
         if (f.layout == &printing::LayoutPalvint) {
             msPalvint = ms;
             msNua = msBare;
             razao = msNua > 0 ? msPalvint / msNua : 0;
         }
-        std::printf("%s %4d notas: %.2f ms/nota, sem consultas %.2f ms/nota, %.1f comandos/nota, pauta %.3f leituras/linha de item, "
-                    "observacoes proprias %.1f/nota, bloqueio medio %.3f ms/nota\n",
-                    f.nome, quantidade, ms, msBare, comandos, double(pauta) / (20.0 * quantidade), double(observacoes) / quantidade,
+        std::printf("%s %4d notas: %.2f ms/nota, sem consultas %.2f ms/nota, os comandos pela libpq e as paginas %.2f ms/nota, "
+                    "%.1f comandos/nota, pauta %.3f leituras/linha de item, observacoes proprias %.1f/nota, bloqueio medio %.3f ms/nota\n",
+                    f.nome, quantidade, ms, msPaginas, msBare, comandos, double(pauta) / (20.0 * quantidade), double(observacoes) / quantidade,
                     bloqueio);
     }
     {
@@ -245,7 +264,10 @@ int main(int argc, char** argv) {
                     bloqueioGantrelo, std::accumulate(bloqueios.begin(), bloqueios.end(), 0.0) / double(bloqueios.size()), voltas);
     }
     if (!script.Done() || !script.failures.empty()) std::printf("dialogos: o roteiro nao terminou como esperado\n");
-    std::printf("ratio %.2f (ours/bare ms per note, 1,000 Palvint notes of 20 items printed and marked / the same pages written: %.2f/%.2f)\n",
+    reenvio.solta();
+    PQfinish(nuaConn);
+    std::printf("ratio %.2f (ours/bare ms per note, 1,000 Palvint notes of 20 items printed and marked / the same statements through "
+                "libpq and the same pages written: %.2f/%.2f)\n",
                 razao, msPalvint, msNua);
     return 0;
 }

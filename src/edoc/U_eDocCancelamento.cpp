@@ -202,8 +202,8 @@ void TCancelamentoNota::FormShow(QObject* sender) {
     edtRecepcaoFisica->clear();
     edtPedidoDestino->clear();
     ckbRealizaTransferencia->setChecked(false);
-    verificarItensLeitor();
     contarDocumentosComLeitor();
+    verificarItensLeitor();
     carregarParametrosCancelamento();
     configurarMotivo();
     filtraNotas(true);
@@ -211,25 +211,23 @@ void TCancelamentoNota::FormShow(QObject* sender) {
 }
 
 void TCancelamentoNota::verificarItensLeitor() {
-    vExistePedidoItensLeitor = false;
-    if (!notasAbertas()) return;
-    const platform::db::ControlsOff quieto(*vQ_NFeSelecionada);
-    for (vQ_NFeSelecionada->First(); !vQ_NFeSelecionada->Eof(); vQ_NFeSelecionada->Next())
-        if (campo("QTD_ITENS_LEITOR").toDouble() > 0) vExistePedidoItensLeitor = true;
+    // Counted with the documents (contarDocumentosComLeitor): one pass over the selection.
+    vExistePedidoItensLeitor = vQtdNfeSelecComLeitor > 0;
 }
 
 void TCancelamentoNota::contarDocumentosComLeitor() {
     vQtdNfeSelecComLeitor = 0;
     if (!notasAbertas()) return;
-    const platform::db::ControlsOff quieto(*vQ_NFeSelecionada);
-    for (vQ_NFeSelecionada->First(); !vQ_NFeSelecionada->Eof(); vQ_NFeSelecionada->Next()) {
-        vQ_NFeSelecionada->Edit();
-        vQ_NFeSelecionada->FieldByName(QStringLiteral("ID_RECEPCAO_PRODUTO")).SetValue(QVariant());
-        vQ_NFeSelecionada->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO_DESTINO")).SetValue(QVariant());
-        vQ_NFeSelecionada->Post();
-        if (campo("QTD_ITENS_LEITOR").toDouble() > 0) ++vQtdNfeSelecComLeitor;
+    auto& q = *vQ_NFeSelecionada;
+    const platform::db::ControlsOff quieto(q);
+    for (q.First(); !q.Eof(); q.Next()) {
+        q.Edit();
+        q.FieldByName(QStringLiteral("ID_RECEPCAO_PRODUTO")).SetValue(QVariant());
+        q.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO_DESTINO")).SetValue(QVariant());
+        q.Post();
+        if (q.FieldByName(QStringLiteral("QTD_ITENS_LEITOR")).AsFloat() > 0) ++vQtdNfeSelecComLeitor;
     }
-    vQ_NFeSelecionada->First();
+    q.First();
 }
 
 void TCancelamentoNota::carregarParametrosCancelamento() {

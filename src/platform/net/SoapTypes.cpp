@@ -1,5 +1,6 @@
 #include "platform/net/SoapTypes.h"
 
+#include <cstring>
 #include <stdexcept>
 
 namespace platform::net::soap {
@@ -87,11 +88,15 @@ void Registry::add(const Module& m) {
     for (auto& c : m.classes) owner_.insert(&c, &m);
     for (auto& a : m.arrays) owner_.insert(&a, &m);
     byName_.insert(names);
+    QHash<QByteArray, TypeRef>& proprios = porModulo_[&m];
+    for (auto it = names.cbegin(); it != names.cend(); ++it) proprios.insert(it.key().section(u'\n', 1).toUtf8(), it.value());
     byXml_.insert(xmls);
     modules_.push_back(&m);
 }
 
 TypeRef Registry::find(const Module& module, const char* programName) const {
+    if (const auto t = porModulo_.constFind(&module); programName && t != porModulo_.cend())
+        return t->value(QByteArray::fromRawData(programName, qsizetype(std::strlen(programName))));
     return byName_.value(nameKey(module, programName));
 }
 

@@ -171,6 +171,9 @@ private:
     QHash<const void*, const Module*> owner_;
     std::vector<const Module*> modules_;
     QHash<QString, TypeRef> byName_;  // module name + '\n' + program name
+    // The same by each added module's own program names: what every element written or read
+    // looks up, found without building a key.
+    QHash<const Module*, QHash<QByteArray, TypeRef>> porModulo_;
     QHash<QString, TypeRef> byXml_;   // module name + '\n' + namespace + '\n' + XML name
 };
 

@@ -178,16 +178,18 @@ private:
             open_ = false;
         }
     }
-    QByteArray currentDefault() const {
+    const QByteArray& currentDefault() const {
+        static const QByteArray nenhum;
         for (auto it = stack_.rbegin(); it != stack_.rend(); ++it)
             if (it->setsDefault) return it->defaultNs;
-        return {};
+        return nenhum;
     }
     const QByteArray* prefixOf(const char* uri) const {
+        const QByteArrayView u(uri);
         for (auto it = decls_.rbegin(); it != decls_.rend(); ++it)
-            if (it->uri == uri) return &it->prefix;
+            if (it->uri == u) return &it->prefix;
         for (auto& d : fixed_)
-            if (d.uri == uri) return &d.prefix;
+            if (d.uri == u) return &d.prefix;
         return nullptr;
     }
     QByteArray& out_;

@@ -561,12 +561,19 @@ void Grid::readAllRows() {
 }
 
 int Grid::AddColumn(const GridColumn& c) {
-    columns_.push_back(c);
+    AddColumns(std::vector<GridColumn>{c});
+    return int(columns_.size()) - 1;
+}
+
+void Grid::AddColumns(const std::vector<GridColumn>& cs) {
+    if (cs.empty()) return;
+    const int primeira = int(columns_.size());
+    columns_.insert(columns_.end(), cs.begin(), cs.end());
     Reload();
-    int col = int(columns_.size()) - 1;
-    view_->setColumnWidth(col, shownWidth(size_t(col)));
-    view_->setColumnHidden(col, !columnShown(col));
-    return col;
+    for (int col = primeira; col < int(columns_.size()); ++col) {
+        view_->setColumnWidth(col, shownWidth(size_t(col)));
+        view_->setColumnHidden(col, !columnShown(col));
+    }
 }
 
 GridCellStyle Grid::CellStyle(const GridCell& cell) {
@@ -689,17 +696,19 @@ bool Grid::EditCell(int viewRow, const QString& column, const QString& text) {
 }
 
 void AddColumns(Grid* grid, std::initializer_list<GridColumn> columns) {
-    for (GridColumn c : columns) {
+    std::vector<GridColumn> cs(columns);
+    for (GridColumn& c : cs)
         if (c.Name.isEmpty()) c.Name = grid->objectName() + c.FieldName;
-        grid->AddColumn(c);
-    }
+    grid->AddColumns(cs);
 }
 
 void AddHiddenColumns(Grid* grid, std::initializer_list<const char*> fields) {
+    std::vector<GridColumn> cs;
     for (const char* f : fields) {
         const QString campo = QString::fromLatin1(f);
-        AddColumns(grid, {{.Caption = campo, .FieldName = campo, .Width = 0, .Visible = false}});
+        cs.push_back({.Name = grid->objectName() + campo, .Caption = campo, .FieldName = campo, .Width = 0, .Visible = false});
     }
+    grid->AddColumns(cs);
 }
 
 void AddSummaries(Grid* grid, std::initializer_list<GridSummary> summaries) {

@@ -137,6 +137,8 @@ public:
     ~Grid() override;
 
     int AddColumn(const GridColumn& c);
+    // Several columns at once: the rows are read again once for them all, not once a column.
+    void AddColumns(const std::vector<GridColumn>& cs);
     std::vector<GridColumn>& Columns() { return columns_; }
     int ColumnIndex(const QString& nameOrField) const;
     void SetColumnCaption(int col, const QString& caption);
