@@ -57,6 +57,7 @@
 #include "payables/U_Titulo_Pagar.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchase/item/U_Nota_Entrada_Detalhe_Item_Novo.h"
+#include "purchase/taxrules/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "orders/U_Solicita_Alteracao_Limite_Credito.h"
 #include "orders/consulta/U_DigitacaoPedidoCancelamento.h"
 #include "orders/digitacao/U_DigitacaoPedido.h"
@@ -152,6 +153,7 @@ static void registraTelas() {
     freight::RegistraMultiCTe();
     payables::RegistraTituloPagar();
     purchase::item::RegistraItemNotaEntrada();
+    purchase::taxrules::RegistraRegrasImposto();
     purchase::RegistraNotaEntradaDetalhe();
     // The cargo service's classes and interface, before the freight integration's first call.
     soap::wscargas::RegistraICargas();

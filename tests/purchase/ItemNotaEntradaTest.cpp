@@ -12,8 +12,10 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Screens.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchase/U_Nota_Entrada_Detalhe_Novo_SQL.h"
 #include "purchase/U_Nota_Entrada_Novo.h"
 #include "purchase/item/U_Nota_Entrada_Detalhe_Item_Novo.h"
+#include "purchase/taxrules/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 
 using namespace platform::ui;
 using purchase::TF_Nota_Entrada_Detalhe_Novo;
@@ -33,10 +35,14 @@ protected:
     void SetUp() override {
         iniciaClone("t_item_nota_entrada_");
         purchase::item::RegistraItemNotaEntrada();
+        purchase::taxrules::RegistraRegrasImposto();
+        // Taxes as typed unless a case is about the automatic rules (they then set their start).
+        adminSql("UPDATE velmo.config_velmo SET inicio_imposto_entrada_auto = NULL");
     }
     void TearDown() override {
         if (modulo) modulo->Free();
-        ScreenRegistry::Unregister(QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Novo"));
+        for (const char* n : {"TF_Nota_Entrada_Detalhe_Item_Novo", "TF_Nota_Entrada_Detalhe_Item_RegrasImposto", "TF_MsgRegraNaoLocalizada"})
+            ScreenRegistry::Unregister(QString::fromLatin1(n));
         BibliotecaClonada::TearDown();
     }
     // The note screen on a stored note, driven by `passos`, then left without saving the header.
@@ -274,11 +280,12 @@ TEST_F(ItemNotaEntrada, TheDialogsOfTheScreenAreNotAvailableUntilTheirModulesReg
     nota(kNotaItemCompra, [&](D&) {
         auto* tela = static_cast<Item*>(purchase::F_Nota_Entrada_Detalhe_Item_Novo.get());
         ASSERT_NE(tela, nullptr);
-        for (const char* nome : {"TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo", "TF_NotaEntradaDetalheItemAdicao_Novo",
-                                 "TF_Nota_Entrada_Detalhe_Item_RegrasImposto"}) {
+        for (const char* nome : {"TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo", "TF_NotaEntradaDetalheItemAdicao_Novo"}) {
             script.Expect("MessageDlg", QString::fromUtf8(kTelaNaoDisponivel), int(mrOk));
             EXPECT_THROW(tela->AbreDialogo(nome), rtl::EAbort);
         }
+        // The rule viewer's module registers it with the library.
+        EXPECT_EQ(&tela->AbreDialogo("TF_Nota_Entrada_Detalhe_Item_RegrasImposto"), tela->DialogoRegrasImposto());
     });
 }
 
@@ -409,17 +416,17 @@ TEST_F(ItemNotaEntrada, TheShowCallsTheLaterRoutinesInOrderAndNewShowsFromAClean
     nota(kNotaItemCompra, [&](D& d) {
         modifica(d, 27602, [&](Item& t) {
             auto& g = static_cast<ItemGravado&>(t);
-            EXPECT_EQ(g.chamadas.join('|'),
-                      QStringLiteral("CalculaDifalCte|HabilitaIcmsDestacadoNfe 0|verifica_situacao 061 50 50|ConfiguraTributacaoMonofasica 0|"
-                                     "VerificaAplicacaoDireta|DBEdit20Exit|DBEdit38Exit|DBEdit51Exit|VerificaImpostoEntradaAutomatico|"
-                                     "MarcaCreditaDiferencialAliquota"));
+            EXPECT_EQ(g.chamadas.join('|').toStdString(),
+                      "CalculaDifalCte|HabilitaIcmsDestacadoNfe 0|verifica_situacao 061 50 50|ConfiguraTributacaoMonofasica 0|"
+                      "VerificaAplicacaoDireta|DBEdit20Exit|DBEdit38Exit|DBEdit51Exit|VerificaImpostoEntradaAutomatico|"
+                      "MarcaCreditaDiferencialAliquota");
             EXPECT_TRUE(g.V_TributacaoMonofasica);
             EXPECT_EQ(g.valor_frete_Old, 3);
             g.chamadas.clear();
             t.B_Novo->Press();
-            EXPECT_EQ(g.chamadas.join('|'),
-                      QStringLiteral("CalculaDifalCte|HabilitaIcmsDestacadoNfe -1|ConfiguraTributacaoMonofasica 0|VerificaAplicacaoDireta|"
-                                     "DBEdit20Exit|DBEdit38Exit|DBEdit51Exit|VerificaImpostoEntradaAutomatico|MarcaCreditaDiferencialAliquota"));
+            EXPECT_EQ(g.chamadas.join('|').toStdString(),
+                      "CalculaDifalCte|HabilitaIcmsDestacadoNfe -1|ConfiguraTributacaoMonofasica 0|VerificaAplicacaoDireta|"
+                      "DBEdit20Exit|DBEdit38Exit|DBEdit51Exit|VerificaImpostoEntradaAutomatico|MarcaCreditaDiferencialAliquota");
             EXPECT_FALSE(g.V_TributacaoMonofasica);
             EXPECT_EQ(g.valor_frete_Old, 0);
             EXPECT_EQ(g.V_CodigoTipoTributacao, -1);
@@ -523,5 +530,244 @@ TEST_F(ItemNotaEntrada, TheNoteDiscountFollowsTheItemsDiscounts) {
         EXPECT_EQ(d.MainTable->FieldByName("DESCONTOS").AsDecimal(), rtl::Decimal(5));
         EXPECT_TRUE(tela->configurarCampoDesconto(27602, rtl::Decimal(0), QStringLiteral("N")));
         EXPECT_TRUE(d.DBEdit8->isEnabled());
+    });
+}
+
+// The lot grid of an item received in lots: the reception's note ("R") lets the clerk change only
+// a lot's validity, and only that is written; another note edits the quantity too.
+TEST_F(ItemNotaEntrada, TheLotGridOfAReceivedNoteTakesOnlyTheValidity) {
+    struct Caso {
+        const char* origem;
+        bool quantidade, adicionaExclui;
+        const char* gravado;
+    } casos[] = {{"R", false, false, "1.500|2028-02-28"}, {"M", true, true, "9.000|2028-02-28"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.origem);
+        adminSql(std::string("UPDATE velmo_mat.item_entrada SET utiliza_lote_validade = 'S' WHERE sequencial_item_entrada = 27601; "
+                             "UPDATE velmo_mat.nota_entrada SET origem = '") +
+                 c.origem +
+                 "' WHERE sequencial_nota_entrada = 2760; DELETE FROM velmo_mat.lote_validade; "
+                 "INSERT INTO velmo_mat.lote_validade (id_lote_validade, sequencial_item_entrada, quantidade, data_validade, numero_lote_fabrica) "
+                 "VALUES (2760101, 27601, 1.5, DATE '2027-01-31', 'L-77')");
+        nota(kNotaItemCompra, [&](D& d) {
+            modifica(d, 27601, [&](Item& t) {
+                EXPECT_TRUE(t.tsLoteValidade->TabVisible());
+                EXPECT_EQ(t.DBGrid2->ViewRowCount(), 1);
+                EXPECT_EQ(t.DBGrid2->ViewText(0, QStringLiteral("QUANTIDADE")), QStringLiteral("1,500"));
+                EXPECT_EQ(t.DBTextTotalLote->text(), QStringLiteral("1,500"));
+                EXPECT_EQ(t.b_AdicionaLote->isEnabled(), c.adicionaExclui);
+                EXPECT_EQ(t.b_ExcluiLote->isEnabled(), c.adicionaExclui);
+                EXPECT_TRUE(t.b_ModificaLote->isEnabled());
+                EXPECT_EQ(t.DBGrid2->EditCell(0, QStringLiteral("NUMERO_LOTE_FABRICA"), QStringLiteral("L-78")), c.quantidade);
+                EXPECT_EQ(t.DBGrid2->EditCell(0, QStringLiteral("QUANTIDADE"), QStringLiteral("9")), c.quantidade);
+                EXPECT_TRUE(t.DBGrid2->EditCell(0, QStringLiteral("DATA_VALIDADE"), QStringLiteral("28/02/2028")));
+                t.B_Sair->Press();
+            });
+        });
+        EXPECT_EQ(valorSql("SELECT concat_ws('|', quantidade, to_char(data_validade, 'YYYY-MM-DD')) FROM velmo_mat.lote_validade"), c.gravado);
+    }
+}
+
+// The distribution page lists the item's lines under the commitment or, with the unified chart of
+// accounts, the ledger account with its table bar; "Despesa" ends as "Exclui" is, whatever the
+// category's trip-expense flag says.
+TEST_F(ItemNotaEntrada, TheDistributionGridFollowsTheChartOfAccounts) {
+    adminSql("UPDATE velmo_mat.categoria_nota_entrada SET objeto_custo_item_nota_entrada = 1, utiliza_despesa_viagem = 0 "
+             "WHERE id_categoria_nota_entrada = 2701; "
+             "INSERT INTO velmo_mat.objeto_custo_item_entrada (id_objeto_custo_item_entrada, sequencial_nota_entrada, codigo_material, "
+             "codigo_almoxarifado, codigo_empenho, codigo_objeto_custo, valor) VALUES (2760101, 2760, '25001', 2501, 1101, 1101, 60)");
+    for (int unificado : {0, 1}) {
+        SCOPED_TRACE(unificado);
+        adminSql("UPDATE velmo.config_velmo SET plano_contas_unificado = " + std::to_string(unificado));
+        nota(kNotaItemCompra, [&](D& d) {
+            modifica(d, 27601, [&](Item& t) {
+                EXPECT_TRUE(t.tsDistribuicao->TabVisible());
+                EXPECT_EQ(t.Panel5->isVisible(), unificado == 1);
+                const int col = t.cxGridDistribuicao->ColumnIndex(QStringLiteral("CODIGO_EMPENHO"));
+                EXPECT_EQ(t.cxGridDistribuicao->Columns()[size_t(col)].Caption,
+                          unificado ? QString::fromUtf8("Conta Contábil") : QStringLiteral("Empenho"));
+                ASSERT_EQ(t.cxGridDistribuicao->ViewRowCount(), 1);
+                EXPECT_EQ(t.cxGridDistribuicao->ViewText(0, QStringLiteral("DESCRICAO_EMPENHO")), QStringLiteral("Clientes Nacionais"));
+                EXPECT_EQ(t.cxGridDistribuicao->ViewText(0, QStringLiteral("VALOR")), QStringLiteral("60,00"));
+                EXPECT_TRUE(t.b_exc_obj_custo_empenho->isEnabled());
+                EXPECT_TRUE(t.btnDespesa->isEnabled());
+                EXPECT_TRUE(layout::OkAt(t, t.size()));
+                t.B_Sair->Press();
+            });
+        });
+    }
+}
+
+// An asset category that fixes the depreciation rate locks the item's rate and life.
+TEST_F(ItemNotaEntrada, TheAssetCategorysRateLocksTheDepreciationEdits) {
+    struct Caso {
+        const char* taxa;
+        bool editavel;
+    } casos[] = {{"10", false}, {"0", true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.taxa);
+        adminSql(std::string("DELETE FROM velmo_fis.categoria; INSERT INTO velmo_fis.categoria (id_categoria, descricao, taxa_depreciacao, vida_util) "
+                             "VALUES (27601, 'Máquinas', ") +
+                 c.taxa + ", 10); UPDATE velmo_mat.item_entrada SET calcular_depreciacao = 1, id_categoria_bem = 27601 "
+                          "WHERE sequencial_item_entrada = 27611");
+        nota(kNotaItemAtivo, [&](D& d) {
+            modifica(d, 27611, [&](Item& t) {
+                EXPECT_TRUE(t.tsDepreciacao->TabVisible());
+                EXPECT_EQ(t.DBEdit31->isEnabled(), c.editavel);
+                EXPECT_EQ(t.DBEdit27->isEnabled(), c.editavel);
+                t.B_Sair->Press();
+            });
+        });
+    }
+}
+
+// The first-generation item cost, called as the import screens call it: on an item row in edit
+// and its note's header, the goods before the item's discount and the note share cut to cents.
+TEST_F(ItemNotaEntrada, TheFirstGenerationCostCountsTheGoodsBeforeTheDiscountAndCutsTheShare) {
+    struct Caso {
+        const char* nome;
+        const char* ajuste;
+        bool editando;
+        const char* custo;
+        const char* aviso;
+    } casos[] = {
+        // (60 + 6 + 3) / 1.5, as on the item screen.
+        {"cadeia", "", true, "46.0000000", nullptr},
+        // Goods 66 of 92: share 71.73 (not 71.74), discount share 64.56; (1.44 + 6 + 3) / 1.5.
+        {"desconto", "UPDATE velmo_mat.item_entrada SET valor_desconto_item = 6 WHERE sequencial_item_entrada = 27601; "
+                     "UPDATE velmo_mat.nota_entrada SET desconto_valor = 90 WHERE sequencial_nota_entrada = 2760", true, "6.9600000", nullptr},
+        {"sem edição", "", false, "40.0000000", nullptr},
+        {"ciclo", "UPDATE velmo_mat.nota_entrada SET nota_complemento = 2764, serie_complemento = '1' WHERE sequencial_nota_entrada = 2760",
+         true, "40.0000000", "Cadeia de notas complementares em ciclo: nota 2760 série 1."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        adminSql("UPDATE velmo_mat.item_entrada SET valor_desconto_item = 0 WHERE sequencial_item_entrada = 27601; "
+                 "UPDATE velmo_mat.nota_entrada SET desconto_valor = 0, nota_complemento = NULL, serie_complemento = NULL "
+                 "WHERE sequencial_nota_entrada = 2760");
+        if (*c.ajuste) adminSql(c.ajuste);
+        platform::db::Query cabecalho(nullptr, QStringLiteral("Data_Base")), itens(nullptr, QStringLiteral("Data_Base"));
+        cabecalho.SetSql(QStringLiteral("SELECT n.*, n.id_categoria_nota_entrada AS sequencial_categoria_entrada, n.desconto_valor AS descontos, "
+                                        "n.valor_frete AS frete FROM velmo_mat.nota_entrada n WHERE n.sequencial_nota_entrada = 2760"));
+        cabecalho.Open();
+        platform::db::UpdateSql gravacao;
+        itens.CachedUpdates = true;
+        itens.UpdateObject = &gravacao;
+        itens.SetSql(QString::fromUtf8(purchase::Q_Item_Entrada_SQL));
+        itens.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setValue(2760);
+        itens.Open();
+        ASSERT_TRUE(itens.Locate(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), 27601));
+        if (c.editando) itens.Edit();
+        if (c.aviso) script.Expect("MessageDlg", QString::fromUtf8(c.aviso), int(mrOk));
+        purchase::item::AtualizaValorUnitarioItensNota(itens, cabecalho);
+        EXPECT_EQ(itens.FieldByName(QStringLiteral("VALOR_UNITARIO")).AsDecimal().withScale(7).toString().toStdString(), c.custo);
+        EXPECT_TRUE(script.Done());
+        if (itens.Editing()) itens.Cancel();
+    }
+}
+
+namespace {
+// The tax columns the rules give, as the row holds them.
+std::string taxas(Item& t) {
+    QStringList v;
+    for (const char* c : {"CODIGO_NATUREZA_OPERACAO", "CODIGO_SITUACAO_TRIBUTARIA", "ICMS", "SITUACAO_TRIBUTARIA_IPI", "IPI",
+                          "SITUACAO_TRIBUTARIA_PIS", "ALIQUOTA_PERCENTUAL_PIS", "CREDITA_ICMS", "ID_PARAMETRO_IMP_ENT_ICMS",
+                          "ID_PARAMETRO_IMP_ENT_IPI", "ID_PARAMETRO_IMP_ENT_PISCOFINS"})
+        v << t.MainTable->FieldByName(QString::fromLatin1(c)).AsString();
+    return v.join('|').toStdString();
+}
+}  // namespace
+
+// A new item of the demo material takes its taxes from the rules of the note's category and
+// states, the rule fields locked; a return category or a note entered before the rules' start
+// keeps the taxes the clerk types.
+TEST_F(ItemNotaEntrada, TheMaterialTakesItsTaxesFromTheRulesWhileTheyApply) {
+    struct Caso {
+        const char* nome;
+        const char* ajuste;
+        bool regras;
+        const char* impostos;
+    } casos[] = {
+        {"regras", "", true, "1,102|000|12|03||70||1|2761|2761|2761"},
+        {"devolução", "UPDATE velmo_mat.categoria_nota_entrada SET devolucao = 1 WHERE id_categoria_nota_entrada = 2701", false, nullptr},
+        {"antes do início", "UPDATE velmo.config_velmo SET inicio_imposto_entrada_auto = date_trunc('day', velmo.sysdate()) + interval '1 day'",
+         false, nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        adminSql("UPDATE velmo_mat.categoria_nota_entrada SET devolucao = 0 WHERE id_categoria_nota_entrada = 2701; "
+                 "UPDATE velmo.config_velmo SET inicio_imposto_entrada_auto = DATE '2026-01-01'");
+        if (*c.ajuste) adminSql(c.ajuste);
+        nota(kNotaItemCompra, [&](D& d) {
+            script.ExpectModal("F_Nota_Entrada_Detalhe_Item_Novo", [&](Form& f) {
+                auto& t = static_cast<Item&>(f);
+                const std::string antes = taxas(t);
+                digita(t, t.DBEdit1, QStringLiteral("25001"));
+                EXPECT_EQ(t.vImpostoEntradaAutomatico, c.regras);
+                EXPECT_EQ(t.btnVisualizaRegrasImpostos->isVisible(), c.regras);
+                EXPECT_EQ(t.DBEdit18->isEnabled(), !c.regras);
+                EXPECT_EQ(t.DBEdit20->isEnabled(), !c.regras);
+                EXPECT_EQ(t.cbIcms->isEnabled(), !c.regras);
+                EXPECT_EQ(taxas(t), c.impostos ? std::string(c.impostos) : antes);
+                if (c.regras) {
+                    // The viewer lists the three rules the item was given.
+                    script.ExpectModal("F_Nota_Entrada_Detalhe_Item_RegrasImposto", [&](Form& v) {
+                        auto& r = static_cast<purchase::taxrules::TF_Nota_Entrada_Detalhe_Item_RegrasImposto&>(v);
+                        for (platform::db::Query* q : {r.Q_ICMS, r.Q_IPI, r.Q_PISCOFINS}) EXPECT_EQ(q->RecordCount(), 1);
+                        EXPECT_EQ(r.findChild<DBText*>("DBText_DESCRICAO_DIFAL_FORMA_CALCULO")->text(), QString::fromUtf8("Base Única (Por Fora)"));
+                        EXPECT_EQ(r.findChild<DBText*>("DBText_ALIQUOTA")->text(), QStringLiteral("12,00"));
+                        EXPECT_TRUE(layout::OkAt(r, r.size()));
+                        r.B_Sair->Press();
+                    });
+                    t.btnVisualizaRegrasImpostos->Press();
+                }
+                script.Expect("MessageDlg", QString::fromUtf8(kPerguntaItem), int(mrNo));
+                t.B_Sair->Press();
+            });
+            d.b_add_item->Press();
+        });
+    }
+}
+
+// A rule missing: the notice names it, every rule field is emptied and the material stays to be
+// typed again. A rule table the database cannot read is an error, and the taxes stay.
+TEST_F(ItemNotaEntrada, AMissingRuleIsNamedAndABrokenLookupIsAnError) {
+    adminSql("UPDATE velmo.config_velmo SET inicio_imposto_entrada_auto = DATE '2026-01-01'");
+    nota(kNotaItemCompra, [&](D& d) {
+        script.ExpectModal("F_Nota_Entrada_Detalhe_Item_Novo", [&](Form& f) {
+            auto& t = static_cast<Item&>(f);
+            adminSql("DELETE FROM velmo_fis.parametro_imp_ent_ipi");
+            script.ExpectModal("F_MsgRegraNaoLocalizada", [&](Form& m) {
+                auto& a = static_cast<purchase::taxrules::TF_MsgRegraNaoLocalizada&>(m);
+                EXPECT_EQ(a.lblAviso->Caption(),
+                          QString::fromUtf8("Não foram localizadas todas as Regras de Impostos necessárias para realizar a entrada desse produto."));
+                EXPECT_TRUE(a.grpIPI->isVisible());
+                EXPECT_EQ(a.grpIPI->title(), QString::fromUtf8(" Regra de IPI não localizada "));
+                EXPECT_FALSE(a.grpICMS->isVisible());
+                EXPECT_FALSE(a.grpPISCOFINS->isVisible());
+                EXPECT_TRUE(layout::OkAt(a, a.size()));
+                a.B_OK->Press();
+            });
+            digita(t, t.DBEdit1, QStringLiteral("25001"));
+            EXPECT_TRUE(script.Done());
+            EXPECT_TRUE(t.MainTable->FieldByName("CODIGO_NATUREZA_OPERACAO").IsNull());
+            EXPECT_TRUE(t.MainTable->FieldByName("CODIGO_SITUACAO_TRIBUTARIA").IsNull());
+            EXPECT_EQ(t.ActiveControl(), t.DBEdit1);
+
+            adminSql("ALTER TABLE velmo_fis.parametro_imp_ent_icms RENAME TO parametro_imp_ent_icms_fora");
+            t.MainTable->FieldByName("CODIGO_SITUACAO_TRIBUTARIA").SetValue(QStringLiteral("040"));
+            QString erro;
+            script.ExpectModal("F_Erro", [&erro](Form& e) {
+                erro = static_cast<velmo::TF_Erro&>(e).Memo1->toPlainText();
+                static_cast<velmo::TF_Erro&>(e).SpeedButton1->Press();
+            });
+            digita(t, t.DBEdit1, QStringLiteral("25002"));
+            EXPECT_FALSE(erro.isEmpty());
+            EXPECT_EQ(t.MainTable->FieldByName("CODIGO_SITUACAO_TRIBUTARIA").AsString(), QStringLiteral("040"));
+            adminSql("ALTER TABLE velmo_fis.parametro_imp_ent_icms_fora RENAME TO parametro_imp_ent_icms");
+            script.Expect("MessageDlg", QString::fromUtf8(kPerguntaItem), int(mrNo));
+            t.B_Sair->Press();
+        });
+        d.b_add_item->Press();
     });
 }

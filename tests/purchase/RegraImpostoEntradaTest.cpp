@@ -5,6 +5,12 @@
 
 #include "billing/FaturamentoTeste.h"
 #include "purchase/taxrules/U_RegraImpostoEntrada.h"
+#include "purchase/taxrules/U_ValidacaoImpostoEntrada.h"
+
+#include <map>
+
+#include "platform/ui/DataControls.h"
+#include "platform/ui/Dialogs.h"
 
 using namespace purchase::taxrules;
 
@@ -125,4 +131,171 @@ TEST_F(RegraImpostoEntrada, TheDifalFormComesFromTheRuleTheClassificationOrTheSu
         EXPECT_EQ(RetornaFormaCalculoDifal("000", "PR", "SC", c.fornecedor, c.material, 2701, 1, 1, 5, 2.102, dia("2026-03-10")),
                   QString::fromLatin1(c.forma));
     }
+}
+
+// ---- The checks of an item's tax codes, on edits bound to an item row as the screen's are.
+namespace {
+
+class ValidacaoImposto : public billingtest::BibliotecaClonada {
+protected:
+    void SetUp() override {
+        iniciaClone("t_validacao_imposto_");
+        adminSql("INSERT INTO velmo_fis.situacao_tributaria (codigo_situacao_tributaria, diferimento, codigo_tipo_tributacao) VALUES "
+                 "('000', 0, 1), ('051', 1, 1), ('040', 0, 2), ('090', 0, 3) ON CONFLICT (codigo_situacao_tributaria) DO UPDATE "
+                 "SET diferimento = EXCLUDED.diferimento, codigo_tipo_tributacao = EXCLUDED.codigo_tipo_tributacao; "
+                 "INSERT INTO velmo_fis.situacao_tributaria_pis_cofins (codigo_situacao_pis_cofins, descricao, operacao, codigo_tipo_tributacao) "
+                 "VALUES ('97', 'Tipo sem regra', 'E', 4)");
+        linha.CachedUpdates = true;
+        linha.UpdateObject = &gravacao;
+        linha.SetSql(QStringLiteral("SELECT aliquota_icms AS icms, valor_icms AS valor_icms_nfe, aliquota_ipi AS ipi, valor_ipi_nfe, "
+                                    "aliquota_pis AS aliquota_percentual_pis, valor_pis AS valor_pis_nfe, aliquota_cofins AS aliquota_percentual_cofins, "
+                                    "valor_cofins AS valor_cofins_nfe, liberado_valor_icms_nfe, CAST(NULL AS varchar(200)) AS descricao_tipo_credito "
+                                    "FROM velmo_mat.item_entrada WHERE sequencial_item_entrada = 27601"));
+        linha.Open();
+        linha.Edit();
+        for (const char* c : {"ICMS", "VALOR_ICMS_NFE", "IPI", "VALOR_IPI_NFE", "ALIQUOTA_PERCENTUAL_PIS", "VALOR_PIS_NFE", "ALIQUOTA_PERCENTUAL_COFINS",
+                              "VALOR_COFINS_NFE"})
+            edits[c] = new platform::ui::DBEdit(&tela, QString::fromLatin1(c), &fonte, QString::fromLatin1(c));
+        liberado = new platform::ui::DBCheckBox(&tela, QStringLiteral("chkLiberadoICMS"), {}, &fonte, QStringLiteral("LIBERADO_VALOR_ICMS_NFE"));
+        descricao = new platform::ui::DBText(&tela, QStringLiteral("DBTextTipoCredito"), &fonte, QStringLiteral("DESCRICAO_TIPO_CREDITO"));
+    }
+    void TearDown() override {
+        linha.Cancel();
+        BibliotecaClonada::TearDown();
+    }
+    // The row's values, as "icms|valor".
+    void valores(std::initializer_list<std::pair<const char*, const char*>> v) {
+        for (const auto& [c, x] : v) linha.FieldByName(QString::fromLatin1(c)).SetValue(QString::fromLatin1(x));
+    }
+    std::string valor(const char* c) { return linha.FieldByName(QString::fromLatin1(c)).AsDecimal().normalized().toString().toStdString(); }
+    platform::ui::DBEdit* e(const char* c) { return edits.at(c); }
+
+    platform::db::Query linha{nullptr, QStringLiteral("Data_Base")};
+    platform::db::UpdateSql gravacao;
+    platform::ui::DataSource fonte{nullptr, QStringLiteral("DS_Item"), &linha};
+    QWidget tela;
+    std::map<std::string, platform::ui::DBEdit*> edits;
+    platform::ui::DBCheckBox* liberado = nullptr;
+    platform::ui::DBText* descricao = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ValidacaoImposto, TheIcmsCstRefusesOrOpensAndClosesItsFields) {
+    struct Caso {
+        const char* nome;
+        const char* cst;
+        bool exige;
+        int transferencia;
+        const char *aliquota, *valor;
+        const char* categoria;
+        bool resultado;
+        const char* mensagem;
+        bool aberta;
+        const char *aliquotaDepois, *valorDepois;
+        bool marca;
+    } casos[] = {
+        {"não cadastrado", "999", false, 0, "12", "10", "2701", false, "Código Situação Tributária de ICMS não cadastrado. Por Favor verifique!", true, "12", "10", true},
+        {"alíquota zero", "000", true, 0, "0", "10", "2701", false, "A alíquota de ICMS deve ser maior que zero. Por favor verifique!", true, "0", "10", true},
+        {"valor zero", "000", true, 0, "12", "0", "2701", false, "O valor de ICMS deve ser maior que zero. Por favor verifique!", true, "12", "0", true},
+        {"diferido", "051", true, 0, "12", "0", "2701", true, nullptr, true, "12", "0", true},
+        {"ressarcimento", "000", true, 0, "0", "0", "2704", true, nullptr, true, "0", "0", true},
+        {"não tributado", "040", false, 0, "12", "10", "2701", true, nullptr, false, "0", "0", false},
+        {"não tributado ao gravar", "040", true, 0, "12", "10", "2701", true, nullptr, true, "12", "10", false},
+        {"transferência 090", "090", false, 1, "12", "10", "2701", true, nullptr, true, "12", "10", true},
+        {"transferência 040", "040", false, 1, "12", "10", "2701", true, nullptr, false, "0", "0", false},
+    };
+    adminSql("UPDATE velmo_mat.categoria_nota_entrada SET ressarcimento_st = 1 WHERE id_categoria_nota_entrada = 2704");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        valores({{"ICMS", c.aliquota}, {"VALOR_ICMS_NFE", c.valor}});
+        e("ICMS")->setEnabled(true);
+        liberado->setEnabled(true);
+        if (c.mensagem) script.Expect("MessageDlg", QString::fromUtf8(c.mensagem), int(platform::ui::mrOk));
+        EXPECT_EQ(ValidaSituacaoTributariaICMS(QString::fromLatin1(c.cst), c.exige, e("ICMS"), c.transferencia, e("VALOR_ICMS_NFE"), liberado,
+                                               QString::fromLatin1(c.categoria), 0),
+                  c.resultado);
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(e("ICMS")->isEnabled(), c.aberta);
+        EXPECT_EQ(valor("ICMS"), c.aliquotaDepois);
+        EXPECT_EQ(valor("VALOR_ICMS_NFE"), c.valorDepois);
+        EXPECT_EQ(liberado->isEnabled(), c.marca);
+    }
+}
+
+TEST_F(ValidacaoImposto, TheIpiAndPisCofinsCstsRefuseOrOpenAndCloseTheirFields) {
+    struct Caso {
+        const char* nome;
+        bool ipi;
+        const char* cst;
+        bool exige;
+        const char *aliquota, *valor;
+        bool resultado;
+        const char* mensagem;
+        bool aberta;
+        const char* aliquotaDepois;
+    } casos[] = {
+        {"IPI não cadastrado", true, "77", false, "5", "1", false, "Código Situação Tributária de IPI não cadastrado. Por Favor verifique!", true, "5"},
+        {"IPI de saída", true, "50", false, "5", "1", false,
+         "Código Situação Tributária de IPI informado não é de operações de entrada. Por Favor verifique!", true, "5"},
+        {"IPI alíquota zero", true, "00", true, "0", "1", false, "A alíquota de IPI deve ser maior que zero. Por favor verifique!", true, "0"},
+        {"IPI valor zero", true, "00", true, "5", "0", false, "O valor de IPI deve ser maior que zero. Por favor verifique!", true, "5"},
+        {"IPI tributado a zero", true, "01", false, "5", "1", true, nullptr, false, "0"},
+        {"IPI tributado a zero ao gravar", true, "01", true, "5", "1", true, nullptr, true, "5"},
+        {"PIS de saída", false, "01", false, "1.65", "1", false,
+         "Código Situação Tributária de PIS/Cofins informado não é de operações de entrada. Por Favor verifique!", true, "1.65"},
+        {"PIS COFINS zero", false, "50", true, "1.65", "1", false, "A alíquota de PIS/Cofins deve ser maior que zero. Por favor verifique!", true, "1.65"},
+        {"PIS isento", false, "70", false, "1.65", "1", true, nullptr, false, "0"},
+        {"PIS tipo sem regra", false, "97", false, "1.65", "1", false, nullptr, true, "1.65"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        valores({{"IPI", c.aliquota}, {"VALOR_IPI_NFE", c.valor}, {"ALIQUOTA_PERCENTUAL_PIS", c.aliquota}, {"VALOR_PIS_NFE", c.valor},
+                 {"ALIQUOTA_PERCENTUAL_COFINS", "0"}, {"VALOR_COFINS_NFE", c.valor}});
+        for (auto& [n, ed] : edits) ed->setEnabled(true);
+        if (c.mensagem) script.Expect("MessageDlg", QString::fromUtf8(c.mensagem), int(platform::ui::mrOk));
+        const bool r = c.ipi ? ValidaSituacaoTributariaIPI(QString::fromLatin1(c.cst), c.exige, e("IPI"), e("VALOR_IPI_NFE"), nullptr)
+                             : ValidaSituacaoTributariaPISCOFINS(QString::fromLatin1(c.cst), c.exige, e("ALIQUOTA_PERCENTUAL_PIS"), e("VALOR_PIS_NFE"),
+                                                                 e("ALIQUOTA_PERCENTUAL_COFINS"), e("VALOR_COFINS_NFE"), nullptr, nullptr);
+        EXPECT_EQ(r, c.resultado);
+        EXPECT_TRUE(script.Done());
+        const char* campo = c.ipi ? "IPI" : "ALIQUOTA_PERCENTUAL_PIS";
+        EXPECT_EQ(e(campo)->isEnabled(), c.aberta);
+        EXPECT_EQ(valor(campo), c.aliquotaDepois);
+    }
+}
+
+TEST_F(ValidacaoImposto, TheCfopTheCreditCodesAndTheNaturalPersonSupplier) {
+    script.Expect("MessageDlg", QString::fromUtf8("É necessário informar um CFOP válido! Por favor verifique!"), int(platform::ui::mrOk));
+    EXPECT_FALSE(ValidaCFOPEntrada(0));
+    script.Expect("MessageDlg", QString::fromUtf8("O CFOP informado não é de Entrada! Por favor, verifique! "), int(platform::ui::mrOk));
+    EXPECT_FALSE(ValidaCFOPEntrada(5504));
+    EXPECT_TRUE(ValidaCFOPEntrada(1102));
+
+    EXPECT_TRUE(ValidaTipoCreditoCFOP(descricao, 1102, 101));
+    EXPECT_EQ(linha.FieldByName("DESCRICAO_TIPO_CREDITO").AsString(),
+              QString::fromUtf8("Crédito vinculado à receita tributada no mercado interno - Alíquota Básica"));
+    script.Expect("MessageDlg", QString::fromUtf8("Tipo de Crédito não permitido para o CFOP 1102! "), int(platform::ui::mrOk));
+    EXPECT_FALSE(ValidaTipoCreditoCFOP(descricao, 1102, 102));
+    EXPECT_TRUE(linha.FieldByName("DESCRICAO_TIPO_CREDITO").IsNull());
+    script.Expect("MessageDlg", QString::fromUtf8("Base de Crédito não permitido para o CFOP 1102! "), int(platform::ui::mrOk));
+    EXPECT_FALSE(ValidaBaseCreditoCFOP(descricao, 1102, 2));
+    EXPECT_TRUE(ValidaBaseCreditoCFOP(descricao, 1102, 1));
+
+    adminSql("UPDATE velmo_ven.entidade SET tipo_entidade = 'F' WHERE id_entidade = (SELECT id_entidade FROM velmo_mat.fornecedor "
+             "WHERE codigo_fornecedor = 2501)");
+    script.Expect("MessageBox",
+                  QString::fromUtf8("Situação Tributária 50 de Pis/Cofins não permitida para pessoa física!\rVerifique o parâmetro "
+                                    "\"Permite Lançamento para Pessoa Fisica\" no cadastro de Situação Tributária de Pis/Cofins."),
+                  int(platform::ui::IDOK));
+    EXPECT_FALSE(ValidaSituacaoPISCOFINSPessoaFisica(QStringLiteral("50"), 2501));
+    EXPECT_TRUE(ValidaSituacaoPISCOFINSPessoaFisica(QStringLiteral("77"), 2501));
+    EXPECT_TRUE(ValidaSituacaoPISCOFINSPessoaFisica(QStringLiteral("70"), 2501));
+}
+
+TEST_F(ValidacaoImposto, TheDesoneratedIcmsSplitsTheValue) {
+    rtl::Decimal efetivo, desonerado;
+    CalculaICMSDesonerado(efetivo, desonerado, rtl::Decimal(1000), rtl::Decimal(12), rtl::Decimal(10));
+    EXPECT_EQ(efetivo.toString(), QStringLiteral("108.00"));
+    EXPECT_EQ(desonerado.toString(), QStringLiteral("12.00"));
 }

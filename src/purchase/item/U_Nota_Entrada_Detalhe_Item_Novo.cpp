@@ -1,6 +1,7 @@
 #include "purchase/item/U_Nota_Entrada_Detalhe_Item_Novo.h"
 
 #include <QGridLayout>
+#include <QHash>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMoveEvent>
@@ -117,6 +118,9 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(Form* owner
     montaTela();
     resize(1120, 515);
     PageControl1->OnChange = [this](QObject* s) { PageControl1Change(s); };
+    DBEdit1->OnExit = [this](QObject* s) { DBEdit1Exit(s); };
+    btnVisualizaRegrasImpostos->OnClick = [this](QObject*) { btnVisualizaRegrasImpostosClick(); };
+    btnVisualizaRegrasImpostos->setToolTip(QStringLiteral("Visualizar Regras de Impostos"));
 }
 
 TF_Nota_Entrada_Detalhe_Item_Novo::~TF_Nota_Entrada_Detalhe_Item_Novo() {
@@ -138,14 +142,31 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::criaConsultas() {
 
     Q_Unidade = velmo::CriaConsulta(this, "Q_Unidade", Q_Unidade_SQL);
     Q_Categoria = velmo::CriaConsulta(this, "Q_Categoria", Q_Categoria_SQL);
-    Q_Objeto_Custo_Empenho = lista("Q_Objeto_Custo_Empenho");
+    Q_Objeto_Custo_Empenho = velmo::CriaConsulta(this, "Q_Objeto_Custo_Empenho", Q_Objeto_Custo_Empenho_SQL);
     cache(Q_Objeto_Custo_Empenho, UPD_Objeto_Custo_Empenho);
+    Q_Objeto_Custo_Empenho->AfterOpen = [this](platform::db::DataSet& q) {
+        for (const auto& [campo, formato] : {std::pair{"VALOR", ",0.00"}, std::pair{"QUANTIDADE_COMBUSTIVEL", "##,###,##0.00"},
+                                             std::pair{"KM_ATUAL", "##,###,##0"}, std::pair{"QUANTIDADE_OS_MANUTENCAO", "###,###,##0.00"}})
+            q.FieldByName(QString::fromLatin1(campo)).DisplayFormat = QString::fromLatin1(formato);
+    };
     Q_Total_Custo = lista("Q_Total_Custo");
     Q_Viagem_Despesa = lista("Q_Viagem_Despesa");
     Q_VerificaOrdemServicoIndustrial = lista("Q_VerificaOrdemServicoIndustrial");
-    Q_LoteValidade = lista("Q_LoteValidade");
-    cache(Q_LoteValidade, Upd_LoteValidade);
-    Q_TotalLote = lista("Q_TotalLote");
+    Q_LoteValidade = velmo::CriaConsulta(this, "Q_LoteValidade", Q_LoteValidade_SQL);
+    velmo::LigaAtualizacao(*Q_LoteValidade, Upd_LoteValidade, Upd_LoteValidade_Insert_SQL, Upd_LoteValidade_Modify_SQL,
+                           Upd_LoteValidade_Delete_SQL);
+    Q_LoteValidade->AfterOpen = [](platform::db::DataSet& q) {
+        q.FieldByName(QStringLiteral("QUANTIDADE")).DisplayFormat = QStringLiteral("###,###,##0.000");
+    };
+    // A lot is written as soon as it is posted, not with the item.
+    Q_LoteValidade->AfterPost = [](platform::db::DataSet& q) {
+        platform::db::ConfirmaComOTrabalhoDoChamador(base(), [&q] { q.ApplyUpdates(); });
+        q.CommitUpdates();
+    };
+    Q_TotalLote = velmo::CriaConsulta(this, "Q_TotalLote", Q_TotalLote_SQL);
+    Q_TotalLote->AfterOpen = [](platform::db::DataSet& q) {
+        q.FieldByName(QStringLiteral("TOTAL_LOTE")).DisplayFormat = QStringLiteral("###,###,##0.000");
+    };
     Q_Bem = lista("Q_Bem");
     Q_Bens = lista("Q_Bens");
     Q_Localizacao_Bem = lista("Q_Localizacao_Bem");
@@ -586,7 +607,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::montaTela() {
     tsLoteValidade = PageControl1->AddPage(QStringLiteral("tsLoteValidade"), QStringLiteral("Lote Validade"));
     tsPatrimonio = PageControl1->AddPage(QStringLiteral("tsPatrimonio"), utf8("Patrimônio"));
     tsImportacao = PageControl1->AddPage(QStringLiteral("tsImportacao"), utf8("Importação"));
-    montaPagina(tsLoteValidade, ds, {{Tipo::Mostra, "DBEditUnidadeLote", "Unidade", "CODIGO_UNIDADE_MEDIDA"}});
+    montaLotes();
+    montaDistribuicao();
     {
         auto* v2 = new QVBoxLayout(tsPatrimonio);
         v2->setContentsMargins(2, 2, 2, 2);
@@ -676,6 +698,109 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::montaTela() {
     FirstTabField = DBEdit1;
 }
 
+void TF_Nota_Entrada_Detalhe_Item_Novo::montaLotes() {
+    auto* v2 = new QVBoxLayout(tsLoteValidade);
+    v2->setContentsMargins(2, 2, 2, 2);
+    auto* barra = new QHBoxLayout;
+    b_AdicionaLote = new SpeedButton(tsLoteValidade, QStringLiteral("b_AdicionaLote"), QStringLiteral("Adiciona"));
+    b_ModificaLote = new SpeedButton(tsLoteValidade, QStringLiteral("b_ModificaLote"), QStringLiteral("Modifica"));
+    b_ExcluiLote = new SpeedButton(tsLoteValidade, QStringLiteral("b_ExcluiLote"), QStringLiteral("Exclui"));
+    for (SpeedButton* b : {b_AdicionaLote, b_ModificaLote, b_ExcluiLote}) barra->addWidget(b);
+    barra->addStretch(1);
+    v2->addLayout(barra);
+    DBGrid2 = new DBGrid(tsLoteValidade, QStringLiteral("DBGrid2"), DS_LoteValidade);
+    AddColumns(DBGrid2, {{.Caption = utf8("Nº Lote"), .FieldName = QStringLiteral("ID_LOTE_VALIDADE"), .Width = 70},
+                         {.Caption = utf8("Código"), .FieldName = QStringLiteral("CODIGO_PRODUTO"), .Width = 70},
+                         {.Caption = QStringLiteral("Produto"), .FieldName = QStringLiteral("DESCRICAO"), .Width = 220},
+                         {.Caption = QStringLiteral("Unidade"), .FieldName = QStringLiteral("DESCRICAO_UNIDADE_MEDIDA"), .Width = 80},
+                         {.Caption = QStringLiteral("Qtde"), .FieldName = QStringLiteral("QUANTIDADE"), .Width = 90, .Editing = true,
+                          .Alignment = Qt::AlignRight | Qt::AlignVCenter, .Decimals = 3},
+                         {.Caption = QStringLiteral("Validade"), .FieldName = QStringLiteral("DATA_VALIDADE"), .Width = 90, .Editing = true,
+                          .EditMask = QStringLiteral("99/99/9999;_")},
+                         {.Caption = utf8("N° Lote Fábrica"), .FieldName = QStringLiteral("NUMERO_LOTE_FABRICA"), .Width = 110, .Editing = true},
+                         {.Caption = QStringLiteral("At./Cert."), .FieldName = QStringLiteral("DOCUMENTO"), .Width = 90, .Editing = true},
+                         {.Caption = QStringLiteral("Pureza"), .FieldName = QStringLiteral("REFERENCIA"), .Width = 80, .Editing = true},
+                         {.Caption = utf8("Germinação"), .FieldName = QStringLiteral("REFERENCIA2"), .Width = 80, .Editing = true}});
+    v2->addWidget(DBGrid2, 1);
+    auto* total = new QHBoxLayout;
+    total->addStretch(1);
+    total->addWidget(new Label(tsLoteValidade, {}, QStringLiteral("Total do Lote")));
+    DBTextTotalLote = new DBText(tsLoteValidade, QStringLiteral("DBTextTotalLote"), DS_TotalLote, QStringLiteral("TOTAL_LOTE"));
+    DBTextTotalLote->setMinimumWidth(90);
+    DBTextTotalLote->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    total->addWidget(DBTextTotalLote);
+    total->addWidget(new DBText(tsLoteValidade, QStringLiteral("DBTextUnidadeLote"), ListSource, QStringLiteral("CODIGO_UNIDADE_MEDIDA")));
+    v2->addLayout(total);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::montaDistribuicao() {
+    auto* v2 = new QVBoxLayout(tsDistribuicao);
+    v2->setContentsMargins(2, 2, 2, 2);
+    // The distribution tables of the unified chart of accounts.
+    Panel5 = new Panel(tsDistribuicao, QStringLiteral("Panel5"));
+    {
+        auto* h = new QHBoxLayout(Panel5);
+        h->setContentsMargins(2, 2, 2, 2);
+        h->addWidget(new Label(Panel5, {}, QStringLiteral("Tabela")));
+        Edit2 = new Edit(Panel5, QStringLiteral("Edit2"));
+        Edit2->setFixedWidth(70);
+        h->addWidget(Edit2);
+        SpeedButton1 = new SpeedButton(Panel5, QStringLiteral("SpeedButton1"), QStringLiteral("..."));
+        SpeedButton2 = new SpeedButton(Panel5, QStringLiteral("SpeedButton2"), QStringLiteral("Aplicar"));
+        h->addWidget(SpeedButton1);
+        h->addWidget(SpeedButton2);
+        Label29 = new Label(Panel5, QStringLiteral("Label29"));
+        QFont f = Label29->font();
+        f.setBold(true);
+        Label29->setFont(f);
+        SetFontColor(Label29, QColor(0, 0, 128));
+        h->addWidget(Label29, 1);
+    }
+    Panel5->setVisible(false);
+    v2->addWidget(Panel5);
+    auto* corpo = new QHBoxLayout;
+    v2->addLayout(corpo, 1);
+    cxGridDistribuicao = new DBGrid(tsDistribuicao, QStringLiteral("cxGridDistribuicao"), DS_Objeto_Custo_Empenho);
+    cxGridDistribuicao->ReadOnly = true;
+    const auto direita = Qt::AlignRight | Qt::AlignVCenter;
+    AddColumns(cxGridDistribuicao,
+               {{.Caption = QStringLiteral("Objeto Custo"), .FieldName = QStringLiteral("CODIGO_OBJETO_CUSTO"), .Width = 80},
+                {.Caption = utf8("Descrição"), .FieldName = QStringLiteral("DESCRICAO_OBJETO_CUSTO"), .Width = 180},
+                {.Caption = QStringLiteral("Empenho"), .FieldName = QStringLiteral("CODIGO_EMPENHO"), .Width = 80},
+                {.Caption = utf8("Descrição"), .FieldName = QStringLiteral("DESCRICAO_EMPENHO"), .Width = 180},
+                {.Caption = QStringLiteral("Bem"), .FieldName = QStringLiteral("CODIGO_BEM"), .Width = 70},
+                {.Caption = QStringLiteral("Valor"), .FieldName = QStringLiteral("VALOR"), .Width = 90, .Alignment = direita},
+                {.Caption = QStringLiteral("Qtde. Comb"), .FieldName = QStringLiteral("QUANTIDADE_COMBUSTIVEL"), .Width = 80, .Visible = false,
+                 .Alignment = direita},
+                {.Caption = QStringLiteral("Km Atual"), .FieldName = QStringLiteral("KM_ATUAL"), .Width = 70, .Visible = false, .Alignment = direita},
+                {.Caption = QStringLiteral("OS"), .FieldName = QStringLiteral("NUM_OS_SERVICO"), .Width = 70, .Visible = false},
+                {.Caption = QStringLiteral("Qtde. OS"), .FieldName = QStringLiteral("QUANTIDADE_OS_MANUTENCAO"), .Width = 70, .Visible = false,
+                 .Alignment = direita}});
+    cxGridDistribuicao->Summaries = {{.Column = QStringLiteral("VALOR")}};
+    cxGridDistribuicao->ShowFooter = true;
+    corpo->addWidget(cxGridDistribuicao, 1);
+    auto* botoes = new QVBoxLayout;
+    auto botao = [&](const char* nome, const char* rotulo, const char* dica) {
+        auto* b = new SpeedButton(tsDistribuicao, QString::fromLatin1(nome), QString::fromLatin1(rotulo));
+        b->setToolTip(QString::fromLatin1(dica));
+        b->setMinimumWidth(80);
+        botoes->addWidget(b);
+        return b;
+    };
+    b_add_obj_custo_empenho = botao("b_add_obj_custo_empenho", "Adiciona", "Adiciona um novo registro");
+    b_modify_obj_custo_empenho = botao("b_modify_obj_custo_empenho", "Modifica", "Edita o registro corrente");
+    b_exc_obj_custo_empenho = botao("b_exc_obj_custo_empenho", "Exclui", "Exclui o registro corrente");
+    btnDespesa = botao("btnDespesa", "Despesa", "Incluir despesas de viagem");
+    botoes->addStretch(1);
+    corpo->addLayout(botoes);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::bloqueiaColunasLote(bool flag) {
+    if (!flag) return;
+    const int validade = DBGrid2->ColumnIndex(QStringLiteral("DATA_VALIDADE"));
+    for (int i = 0; i < int(DBGrid2->Columns().size()); ++i) DBGrid2->SetColumnEditing(i, i == validade);
+}
+
 // ---- Helpers.
 
 platform::db::Field& TF_Nota_Entrada_Detalhe_Item_Novo::Campo(const char* coluna) const {
@@ -686,6 +811,15 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::reabre(platform::db::Query* q) {
     // A list whose page gives no statement yet stays closed.
     if (!q || q->SqlText().trimmed().isEmpty()) return;
     q->Close();
+    // The lists name the item's material and warehouse shortly.
+    static const QHash<QString, QString> apelidos = {{QStringLiteral("MATERIAL"), QStringLiteral("CODIGO_MATERIAL")},
+                                                    {QStringLiteral("ALMOXARIFADO"), QStringLiteral("CODIGO_ALMOXARIFADO")},
+                                                    {QStringLiteral("ITEM_ENTRADA"), QStringLiteral("SEQUENCIAL_ITEM_ENTRADA")}};
+    platform::db::Params& ps = q->ParamsList();
+    for (int i = 0; i < ps.count(); ++i) {
+        const QString nome = ps[i].name().toUpper();
+        ps[i].setValue(valor(apelidos.value(nome, nome).toLatin1().constData()));
+    }
     q->Open();
 }
 
@@ -797,7 +931,18 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::configuraPatrimonio() {
     }
     // The depreciation page stays for an item whose asset category depreciates; the rate and
     // life the category fixes are the asset page's.
-    if (tsDepreciacao->TabVisible() && valor("CALCULAR_DEPRECIACAO").toInt() != 1) tsDepreciacao->SetTabVisible(false);
+    if (pnBemGeral->isVisibleTo(tsPatrimonio)) {
+        if (valor("CALCULAR_DEPRECIACAO").toInt() == 1) {
+            tsDepreciacao->SetTabVisible(true);
+            Sql consulta(Q_TaxaDepreciacaoCategoria_SQL, {{"id_categoria", valor("ID_CATEGORIA_BEM")}});
+            auto& q = consulta.Open();
+            const bool daCategoria = !q.IsEmpty() && !q.FieldByName(QStringLiteral("TAXA_DEPRECIACAO")).AsDecimal().isZero();
+            DBEdit27->setEnabled(!daCategoria);
+            DBEdit31->setEnabled(!daCategoria);
+        } else {
+            tsDepreciacao->SetTabVisible(false);
+        }
+    }
     cbGerarCIAP->setProperty("Tag", 0);
     cbGerarCIAPClick();
     cbGerarCIAP->setProperty("Tag", 1);
@@ -966,6 +1111,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(QObject* sender) {
     static const QStringList monofasicas = {QStringLiteral("002"), QStringLiteral("015"), QStringLiteral("053"), QStringLiteral("061")};
     V_TributacaoMonofasica = V_SituacaoTributariaIcmsOrigemMonofasica = monofasicas.contains(Campo("CODIGO_SITUACAO_TRIBUTARIA").AsString().trimmed());
     ConfiguraTributacaoMonofasica(ProdutoMonofasico());
+    // 14.
+    Panel5->setVisible(plano_contas_unificado == 1);
+    cxGridDistribuicao->SetColumnCaption(cxGridDistribuicao->ColumnIndex(QStringLiteral("CODIGO_EMPENHO")),
+                                         plano_contas_unificado == 1 ? utf8("Conta Contábil") : QStringLiteral("Empenho"));
     // 15.
     if (novoItem) cbAplicacaoDireta->setEnabled(true);
     DBEdit1->setEnabled(true);
@@ -1056,7 +1205,13 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(QObject* sender) {
     const bool recepcao = origem == QLatin1String("R");
     Panel1->setEnabled(!recepcao);
     tsDistribuicao->setEnabled(!recepcao);
-    if (ConfiguraPaginaLote) ConfiguraPaginaLote();
+    b_AdicionaLote->setEnabled(!recepcao);
+    b_ExcluiLote->setEnabled(!recepcao);
+    b_ModificaLote->setEnabled(true);
+    // The lot's key, product and unit are never typed; the rest is until the rule below says so.
+    for (int i = 0; i < int(DBGrid2->Columns().size()); ++i) DBGrid2->SetColumnEditing(i, i >= 4);
+    bloqueiaColunasLote(recepcao);
+    Upd_LoteValidade.ModifySQL = QString::fromUtf8(recepcao ? Upd_LoteValidade_ModifyValidade_SQL : Upd_LoteValidade_Modify_SQL);
     // 30.
     if (!novoItem)
         DBMemoDetalhes->setEnabled(Sql(Q_TipoMaterial_SQL, {{"CODIGO_MATERIAL", Campo("CODIGO_MATERIAL").Value()}}).Value().toString() ==
@@ -1096,6 +1251,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(QObject* sender) {
         Campo("NUMERO_PARCELA_CIAP_BEM").SetValue(0);
     // 39.
     if (!novoItem) reabre(Q_SeriePlaca);
+    // 40.
+    btnDespesa->setEnabled(velmo::RetornaValorCampo(QStringLiteral("VELMO_MAT.CATEGORIA_NOTA_ENTRADA"), QStringLiteral("UTILIZA_DESPESA_VIAGEM"),
+                                                    QStringLiteral("ID_CATEGORIA_NOTA_ENTRADA"), QString(),
+                                                    cabecalho("SEQUENCIAL_CATEGORIA_ENTRADA"))
+                               .toInt() == 1);
     // 41.
     AjustaForm();
     validaBaseCiap = true;
@@ -1105,6 +1265,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(QObject* sender) {
         DBEdit12->setEnabled(livre);
         DBEdit17->setEnabled(livre);
     }
+    // 43. The category's flag above is overruled here, as the distribution page's own state decides.
+    btnDespesa->setEnabled(b_exc_obj_custo_empenho->isEnabled());
     // 45.
     if (!nota || nota->vInformarQtdeAuxMovEstoque != 1 || itensBoletim) {
         DBEditQuantidadeEstoque->setReadOnly(true);

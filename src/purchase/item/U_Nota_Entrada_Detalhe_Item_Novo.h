@@ -4,6 +4,7 @@
 // and closes, "Novo" stores and starts the next item, leaving with changes asks whether to
 // store. Writes that closing makes (asset cost objects, empty lots) and the interim save a
 // page change makes for a new item belong to the store: answering No removes them with the row.
+#include <QColor>
 #include <QPoint>
 #include <QString>
 
@@ -95,12 +96,26 @@ public:
                          *DBEdit32 = nullptr, *DBEdit31 = nullptr, *DBEdit27 = nullptr, *DBEdit23 = nullptr;
     platform::ui::SpeedButton *b_material = nullptr, *b_almoxarifado = nullptr, *btnVisualizaRegrasImpostos = nullptr;
     platform::ui::Label *lblQuantidadeCaixa = nullptr;
+    // The lot page: its grid (columns by position) and buttons, the lots' total below.
+    platform::ui::DBGrid* DBGrid2 = nullptr;
+    platform::ui::SpeedButton *b_AdicionaLote = nullptr, *b_ModificaLote = nullptr, *b_ExcluiLote = nullptr;
+    platform::ui::DBText* DBTextTotalLote = nullptr;
+    // The distribution page: the read-only grid of the lines, its buttons and the distribution
+    // table bar of the unified chart of accounts.
+    platform::ui::DBGrid* cxGridDistribuicao = nullptr;
+    platform::ui::SpeedButton *b_add_obj_custo_empenho = nullptr, *b_modify_obj_custo_empenho = nullptr,
+                              *b_exc_obj_custo_empenho = nullptr, *btnDespesa = nullptr, *SpeedButton1 = nullptr,
+                              *SpeedButton2 = nullptr;
+    platform::ui::Panel* Panel5 = nullptr;
+    platform::ui::Edit* Edit2 = nullptr;
+    platform::ui::Label* Label29 = nullptr;
 
     // ---- The interface the note screen calls.
     bool configurarCampoDesconto(qint64 sequencial_item_entrada, const rtl::Decimal& desconto_item, const QString& gravar_valor) override;
     void Valor_Unitario(QObject* sender) override;
     bool GerarBem() override;
     void excluirCiapItem(qint64 sequencialItemEntrada) override;
+    void habilitaDescontoItem(bool habilita) override;
     // The item total: goods, IPI and ICMS ST.
     void Valor_Total();
     // What the database's ROUND gives: halves away from zero.
@@ -139,10 +154,31 @@ public:
     platform::ui::Form* DialogoRegrasImposto() const { return dlgRegras_; }
     platform::ui::Form& AbreDialogo(const char* nome);
 
+    // ---- The automatic entry-tax rules of the item.
+    // The start of the rules in the configuration (Null when not in use).
+    QVariant vDataImpostoEntradaAutomatico;
+    // Locks the fields the rules fill, their lookups and the six credit boxes.
+    void BloqueiaCamposImpostoEntrada();
+    // Empties the fields the rules fill (with their descriptions) and locks them; the credit boxes stay.
+    void LimpaImpostosEntradaAutomatico();
+    void CorCamposImpostoEntrada(const QColor& cor);
+    // The viewer of the rules the item was given.
+    void btnVisualizaRegrasImpostosClick();
+    // The rules' stage of the material exit: the ICMS, IPI and PIS/COFINS rules of the item
+    // applied through the fields' own enter and exit handlers, each field a rule sets then locked.
+    // Rules missing: the notice, every rule field emptied, false (the exit stops there). A value
+    // refused on the way: the tax's message, the fields emptied, false. A lookup that fails in the
+    // database raises before anything is written.
+    bool AplicaRegrasImpostoEntrada();
+    // The exit of the material code: the rules' stage for a typed material.
+    void DBEdit1Exit(QObject* sender);
+
     // The category's ICMS and IPI credit flags (0 when none).
     void buscaCreditoCategoria(int& icms, int& ipi);
     // The shipment-note panel by the note's rule, then the code row's panels side by side.
     void posicionaPainelNotaRemessa();
+    // With true every lot column but the validity date becomes read-only; false changes nothing.
+    void bloqueiaColunasLote(bool flag);
 
     // Routines of the later pages and tax rules, called by the show in its order; each does
     // nothing until its rule is built.
@@ -160,7 +196,7 @@ public:
     virtual void DBEdit38Exit() {}
     virtual void DBEdit51Exit() {}
     virtual void HabilitaAbaDifal() {}
-    virtual void VerificaImpostoEntradaAutomatico() {}
+    virtual void VerificaImpostoEntradaAutomatico();
     virtual void AtualizaIcmsDestacadoNfe() {}
     virtual void chkPossuiContribuicaoClick() {}
     virtual void HabilitaDesoneracao(int regimeEspecial) {}
@@ -175,6 +211,17 @@ protected:
 
 private:
     void criaConsultas();
+    void montaLotes();
+    // The rule fields: each column with the control that edits it and its lookup button.
+    struct CampoRegra {
+        const char* coluna;
+        QWidget* controle;
+        QWidget* botao;
+    };
+    std::vector<CampoRegra> camposRegra() const;
+    std::vector<platform::ui::DBCheckBox*> marcasCredito() const;
+    void montaDistribuicao();
+    // Reopens a list of the screen, its parameters taken from the item row's columns of the same name.
     void reabre(platform::db::Query* q);
     static bool vazia(platform::db::Query* q);
     bool ProdutoMonofasico();
@@ -202,6 +249,12 @@ private:
     bool mostrando_ = false;
     rtl::Decimal divisorCusto_;
 };
+
+// The stock unit cost of an item row of the first-generation note screens, in edit, over its
+// note's chain of complementary notes (`cabecalho` is that note's header): as the item screen's,
+// with the goods counted before the item's own discount and the note share cut to two places.
+// A row not in edit is left alone; a looping chain warns and leaves it unchanged.
+void AtualizaValorUnitarioItensNota(platform::db::DataSet& item, const platform::db::DataSet& cabecalho);
 
 // The item screen under its name, for the note screen to create it.
 void RegistraItemNotaEntrada();

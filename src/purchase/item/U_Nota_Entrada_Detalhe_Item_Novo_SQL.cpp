@@ -72,7 +72,7 @@ const char Upd_Item_Entrada_Modify_SQL[] =
     "prev_aliquota_20_anos = :PREV_ALIQUOTA_20_ANOS, prev_aliquota_25_anos = :PREV_ALIQUOTA_25_ANOS, prev_retencao_principal = :PREV_RETENCAO_PRINCIPAL, "
     "prev_retencao_adicional = :PREV_RETENCAO_ADICIONAL, libera_retencao_principal = :LIBERA_RETENCAO_PRINCIPAL, libera_retencao_adicional = :LIBERA_RETENCAO_ADICIONAL, "
     "sequencial_nota_saida = :SEQUENCIAL_NOTA_SAIDA, id_parametro_imp_ent_icms = :ID_PARAMETRO_IMP_ENT_ICMS, id_parametro_imp_ent_ipi = :ID_PARAMETRO_IMP_ENT_IPI, "
-    "id_parametro_imp_ent_piscofins = :ID_PARAMETRO_IMP_ENT_PISCOFINS "
+    "id_parametro_imp_ent_piscofins = :ID_PARAMETRO_IMP_ENT_PISCOFINS, utiliza_lote_validade = :UTILIZA_LOTE_VALIDADE "
     "WHERE sequencial_item_entrada = :OLD_SEQUENCIAL_ITEM_ENTRADA";
 
 const char Upd_Item_Entrada_Insert_SQL[] =
@@ -108,8 +108,8 @@ const char Upd_Item_Entrada_Insert_SQL[] =
     "import_valor_adicional_renov, import_tipo_intermediador, import_id_entidade_inter, prev_possui_contribuicao, codigo_tipo_imposto, codigo_tipo_servico, "
     "prev_base_calculo, prev_aliquota, prev_retencao_subcontratado, prev_base_15_anos, prev_base_20_anos, prev_base_25_anos, "
     "prev_aliquota_15_anos, prev_aliquota_20_anos, prev_aliquota_25_anos, prev_retencao_principal, prev_retencao_adicional, libera_retencao_principal, "
-    "libera_retencao_adicional, sequencial_nota_saida, id_parametro_imp_ent_icms, id_parametro_imp_ent_ipi, id_parametro_imp_ent_piscofins "
-    ") VALUES ("
+    "libera_retencao_adicional, sequencial_nota_saida, id_parametro_imp_ent_icms, id_parametro_imp_ent_ipi, id_parametro_imp_ent_piscofins, "
+    "utiliza_lote_validade) VALUES ("
     ":SEQUENCIAL_ITEM_ENTRADA, :SEQUENCIAL_NOTA_ENTRADA, :VALOR_TOTAL, :DESCONTO_NOTA, :DESPESAS_ACESSORIAS, :CODIGO_MATERIAL, "
     ":QUANTIDADE, :VALOR_ICMS_ST_RETIDO, :BASE_CALCULO_ICMS_ST_RETIDO, :CODIGO_NATUREZA_OPERACAO, :CODIGO_UNIDADE_MEDIDA, :DETALHES, "
     ":VALOR_UNITARIO, :CODIGO_SITUACAO_TRIBUTARIA, :MODALIDADE_ICMS, :BASE_CALCULO_ICMS, :ICMS, :VALOR_ICMS_NFE, "
@@ -141,8 +141,8 @@ const char Upd_Item_Entrada_Insert_SQL[] =
     ":IMPORT_VALOR_ADICIONAL_RENOV, :IMPORT_TIPO_INTERMEDIADOR, :IMPORT_ID_ENTIDADE_INTER, :PREV_POSSUI_CONTRIBUICAO, :CODIGO_TIPO_IMPOSTO, :CODIGO_TIPO_SERVICO, "
     ":PREV_BASE_CALCULO, :PREV_ALIQUOTA, :PREV_RETENCAO_SUBCONTRATADO, :PREV_BASE_15_ANOS, :PREV_BASE_20_ANOS, :PREV_BASE_25_ANOS, "
     ":PREV_ALIQUOTA_15_ANOS, :PREV_ALIQUOTA_20_ANOS, :PREV_ALIQUOTA_25_ANOS, :PREV_RETENCAO_PRINCIPAL, :PREV_RETENCAO_ADICIONAL, :LIBERA_RETENCAO_PRINCIPAL, "
-    ":LIBERA_RETENCAO_ADICIONAL, :SEQUENCIAL_NOTA_SAIDA, :ID_PARAMETRO_IMP_ENT_ICMS, :ID_PARAMETRO_IMP_ENT_IPI, :ID_PARAMETRO_IMP_ENT_PISCOFINS "
-    ")";
+    ":LIBERA_RETENCAO_ADICIONAL, :SEQUENCIAL_NOTA_SAIDA, :ID_PARAMETRO_IMP_ENT_ICMS, :ID_PARAMETRO_IMP_ENT_IPI, :ID_PARAMETRO_IMP_ENT_PISCOFINS, "
+    ":UTILIZA_LOTE_VALIDADE)";
 
 const char Upd_Item_Entrada_Delete_SQL[] =
     "DELETE /*PRG #1757*/ FROM velmo_mat.item_entrada WHERE sequencial_item_entrada = :OLD_SEQUENCIAL_ITEM_ENTRADA";
@@ -243,6 +243,79 @@ const char Q_DescontoItensNota_SQL[] =
     "WHERE i.sequencial_nota_entrada = :SEQUENCIAL_NOTA_ENTRADA "
     "and ((i.sequencial_item_entrada <> :SEQUENCIAL_ITEM_ENTRADA) OR (CAST(:SEQUENCIAL_ITEM_ENTRADA AS numeric) = 0))";
 
+// The item's own lots (those not linked to it by a transfer), then the lots a transfer linked to
+// it with the transfer's quantity; each with its product and unit.
+#define LOTE_COLUNAS(Q) \
+    "l.id_lote_validade, l.sequencial_item_entrada, l.sequencial_produto, " Q " AS quantidade, l.data_validade, " \
+    "l.numero_lote_fabrica, l.documento, l.referencia, l.referencia2, p.codigo_produto, p.descricao, " \
+    "u.descricao AS descricao_unidade_medida "
+#define LOTE_JUNCOES \
+    "LEFT JOIN velmo_ven.produto p ON p.sequencial_produto = l.sequencial_produto " \
+    "LEFT JOIN velmo_mat.unidade_medida u ON u.unidade_medida = p.unidade_medida "
+const char Q_LoteValidade_SQL[] =
+    "SELECT /*PRG #1757*/ " LOTE_COLUNAS("l.quantidade") "FROM velmo_mat.lote_validade l " LOTE_JUNCOES
+    "WHERE l.sequencial_item_entrada = :SEQUENCIAL_ITEM_ENTRADA "
+    "AND NOT EXISTS (SELECT 1 FROM velmo_mat.lote_validade_transferencia t WHERE t.id_lote_validade = l.id_lote_validade "
+    "AND t.sequencial_item_entrada = l.sequencial_item_entrada) "
+    "UNION ALL "
+    "SELECT " LOTE_COLUNAS("t.quantidade") "FROM velmo_mat.lote_validade_transferencia t "
+    "JOIN velmo_mat.lote_validade l ON l.id_lote_validade = t.id_lote_validade " LOTE_JUNCOES
+    "WHERE t.sequencial_item_entrada = :SEQUENCIAL_ITEM_ENTRADA "
+    "ORDER BY 1";
+
+// The same rows' quantities in the material's unit, summed.
+const char Q_TotalLote_SQL[] =
+    "SELECT /*PRG #1757*/ COALESCE(SUM(velmo_ven.pkg_conta_corrente_produto__quantidade_convertida(x.sequencial_produto, x.quantidade)), 0) "
+    "AS total_lote FROM ("
+    "SELECT l.sequencial_produto, l.quantidade FROM velmo_mat.lote_validade l WHERE l.sequencial_item_entrada = :SEQUENCIAL_ITEM_ENTRADA "
+    "AND NOT EXISTS (SELECT 1 FROM velmo_mat.lote_validade_transferencia t WHERE t.id_lote_validade = l.id_lote_validade "
+    "AND t.sequencial_item_entrada = l.sequencial_item_entrada) "
+    "UNION ALL "
+    "SELECT l.sequencial_produto, t.quantidade FROM velmo_mat.lote_validade_transferencia t "
+    "JOIN velmo_mat.lote_validade l ON l.id_lote_validade = t.id_lote_validade WHERE t.sequencial_item_entrada = :SEQUENCIAL_ITEM_ENTRADA"
+    ") x";
+
+const char Upd_LoteValidade_Modify_SQL[] =
+    "UPDATE /*PRG #1757*/ VELMO_MAT.LOTE_VALIDADE SET SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO, QUANTIDADE = :QUANTIDADE, "
+    "DATA_VALIDADE = :DATA_VALIDADE, NUMERO_LOTE_FABRICA = :NUMERO_LOTE_FABRICA, DOCUMENTO = :DOCUMENTO, "
+    "REFERENCIA = :REFERENCIA, REFERENCIA2 = :REFERENCIA2 WHERE ID_LOTE_VALIDADE = :OLD_ID_LOTE_VALIDADE";
+// A note received from the reception: only the validity of its lots may change.
+const char Upd_LoteValidade_ModifyValidade_SQL[] =
+    "UPDATE /*PRG #1757*/ VELMO_MAT.LOTE_VALIDADE SET DATA_VALIDADE = :DATA_VALIDADE WHERE ID_LOTE_VALIDADE = :OLD_ID_LOTE_VALIDADE";
+const char Upd_LoteValidade_Insert_SQL[] =
+    "INSERT /*PRG #1757*/ INTO VELMO_MAT.LOTE_VALIDADE (ID_LOTE_VALIDADE, SEQUENCIAL_ITEM_ENTRADA, SEQUENCIAL_PRODUTO, QUANTIDADE, "
+    "DATA_VALIDADE, NUMERO_LOTE_FABRICA, DOCUMENTO, REFERENCIA, REFERENCIA2) VALUES (:ID_LOTE_VALIDADE, :SEQUENCIAL_ITEM_ENTRADA, "
+    ":SEQUENCIAL_PRODUTO, :QUANTIDADE, :DATA_VALIDADE, :NUMERO_LOTE_FABRICA, :DOCUMENTO, :REFERENCIA, :REFERENCIA2)";
+const char Upd_LoteValidade_Delete_SQL[] =
+    "DELETE /*PRG #1757*/ FROM VELMO_MAT.LOTE_VALIDADE WHERE ID_LOTE_VALIDADE = :OLD_ID_LOTE_VALIDADE";
+
+// The item's distribution lines: those of its note, material and warehouse, with the
+// descriptions of commitment (a line without one is not listed), cost object and asset.
+const char Q_Objeto_Custo_Empenho_SQL[] =
+    "SELECT /*PRG #1757*/ v.*, substr(v.desc_ordem_servico_t, 1, 255) AS desc_ordem_servico FROM ("
+    "SELECT o.id_objeto_custo_item_entrada, o.sequencial_nota_entrada, o.codigo_material, o.codigo_almoxarifado, o.codigo_empenho, "
+    "o.codigo_objeto_custo, o.valor, o.id_bem, o.quantidade_combustivel, o.km_atual, o.num_os_manutencao_industrial, "
+    "o.quantidade_os_manutencao, o.num_os_frotas, e.descricao AS descricao_empenho, oc.descricao AS descricao_objeto_custo, "
+    "b.descricao AS descricao_bem, b.codigo_bem, COALESCE(o.num_os_frotas, o.num_os_manutencao_industrial) AS num_os_servico, "
+    "CAST(NULL AS varchar(255)) AS desc_ordem_servico_t "
+    "FROM velmo_mat.objeto_custo_item_entrada o JOIN velmo_ger.empenho e ON e.codigo_empenho = o.codigo_empenho "
+    "LEFT JOIN velmo_ger.objeto_custo oc ON oc.codigo_objeto_custo = o.codigo_objeto_custo "
+    "LEFT JOIN velmo_fis.bem b ON b.id_bem = o.id_bem "
+    "WHERE o.codigo_material = :MATERIAL AND o.codigo_almoxarifado = :ALMOXARIFADO "
+    "AND o.sequencial_nota_entrada = :SEQUENCIAL_NOTA_ENTRADA) v";
+
+const char Q_TaxaDepreciacaoCategoria_SQL[] =
+    "select /*PRG #1757*/ taxa_depreciacao, vida_util from velmo_fis.categoria "
+    " where id_categoria = :id_categoria ";
+
+VELMO_SQL_CATALOG(NotaEntradaItem, Q_LoteValidade_SQL);
+VELMO_SQL_CATALOG(NotaEntradaItem, Q_TotalLote_SQL);
+VELMO_SQL_CATALOG(NotaEntradaItem, Upd_LoteValidade_Modify_SQL);
+VELMO_SQL_CATALOG(NotaEntradaItem, Upd_LoteValidade_ModifyValidade_SQL);
+VELMO_SQL_CATALOG(NotaEntradaItem, Upd_LoteValidade_Insert_SQL);
+VELMO_SQL_CATALOG(NotaEntradaItem, Upd_LoteValidade_Delete_SQL);
+VELMO_SQL_CATALOG(NotaEntradaItem, Q_Objeto_Custo_Empenho_SQL);
+VELMO_SQL_CATALOG(NotaEntradaItem, Q_TaxaDepreciacaoCategoria_SQL);
 VELMO_SQL_CATALOG(NotaEntradaItem, Q_DevolucaoCategoria_SQL);
 VELMO_SQL_CATALOG(NotaEntradaItem, Q_NF_Complementar_SQL);
 VELMO_SQL_CATALOG(NotaEntradaItem, Q_NF_Origem_SQL);

@@ -21,5 +21,13 @@ extern const char Q_UtilizaQuantidadeCaixa_SQL[];
 extern const char Q_TipoMaterial_SQL[];
 extern const char Q_NumeroParcelaCiap_SQL[];
 extern const char Q_ProdutoDoMaterial_SQL[];
+extern const char Q_LoteValidade_SQL[];
+extern const char Q_TotalLote_SQL[];
+extern const char Upd_LoteValidade_Modify_SQL[];
+extern const char Upd_LoteValidade_ModifyValidade_SQL[];
+extern const char Upd_LoteValidade_Insert_SQL[];
+extern const char Upd_LoteValidade_Delete_SQL[];
+extern const char Q_Objeto_Custo_Empenho_SQL[];
+extern const char Q_TaxaDepreciacaoCategoria_SQL[];
 
 }  // namespace purchase::item

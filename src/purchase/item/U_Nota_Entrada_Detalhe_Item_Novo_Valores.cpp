@@ -2,6 +2,8 @@
 // the chain of complementary notes, the note discount against the items' discounts.
 #include <QSet>
 
+#include <functional>
+
 #include "platform/db/Sql.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
@@ -27,6 +29,8 @@ Decimal dec(const DataSet& d, const char* c) {
     auto* f = const_cast<DataSet&>(d).FindField(QString::fromLatin1(c));
     return f && !f->IsNull() ? f->AsDecimal() : Decimal();
 }
+
+Decimal decv(const QVariant& v) { return v.isNull() || v.toString().isEmpty() ? Decimal() : Decimal::fromString(v.toString()); }
 
 bool marcado(const DataSet& d, const char* c) { return dec(d, c) == Decimal(1); }
 
@@ -77,21 +81,39 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Total() {
     Campo("VALOR_TOTAL").SetAsDecimal(dec(*MainTable, "VALOR_MERCADORIA") + dec(*MainTable, "VALOR_IPI") + dec(*MainTable, "VALOR_ICMS_ST"));
 }
 
-Decimal TF_Nota_Entrada_Detalhe_Item_Novo::ItemCostValue(const DataSet& r) {
-    // 1.
-    divisorCusto_ = dec(r, "QUANTIDADE_UND");
+namespace {
+
+// The note totals an item's cost shares in.
+struct TotaisNota {
+    Decimal produtos, descontos, despesas;
+};
+
+TotaisNota totaisDaLinha(const DataSet& r) {
+    return {dec(r, "TOTAL_PRODUTOS_NOTA"), dec(r, "DESCONTOS_NOTA"), dec(r, "DESPESAS_ACESSORIAS_NOTA")};
+}
+
+// The cost of one item row: goods and IPI less the credits and the note discount's share, plus
+// the expenses' share, freight, the ST it carries and the rate difference. The first-generation
+// rows count the goods before their own discount and cut the share to two places.
+Decimal custoItem(const DataSet& r, const TotaisNota& t, bool primeiraGeracao) {
     // 2-3.
-    const Decimal mercadoria = dec(r, "VALOR_MERCADORIA"), totalNota = dec(r, "TOTAL_PRODUTOS_NOTA");
-    const Decimal s = totalNota.isZero() ? Decimal() : (mercadoria * Decimal(100)).divide(totalNota, 10);
-    const Decimal d = r2(dec(r, "DESCONTOS_NOTA") * s.divide(Decimal(100), 12));
-    const Decimal e = r2(dec(r, "DESPESAS_ACESSORIAS_NOTA") * s.divide(Decimal(100), 12));
+    const Decimal mercadoria = dec(r, "VALOR_MERCADORIA");
+    const Decimal bruto = primeiraGeracao ? mercadoria + dec(r, "VALOR_DESCONTO_ITEM") : mercadoria;
+    Decimal s = t.produtos.isZero() ? Decimal() : (bruto * Decimal(100)).divide(t.produtos, 10);
+    if (primeiraGeracao) {
+        // Cut to two places, the ten-thousandth letting a share a hair under a cent keep it.
+        const Decimal inteiro = s.round(0, rtl::Rounding::Truncate);
+        s = inteiro + ((s - inteiro) * Decimal(100) + Decimal::fromString(u"0.0001")).round(0, rtl::Rounding::Truncate).divide(Decimal(100), 2);
+    }
+    const Decimal d = r2(t.descontos * s.divide(Decimal(100), 12));
+    const Decimal e = r2(t.despesas * s.divide(Decimal(100), 12));
     const Decimal f = r2(dec(r, "VALOR_FRETE"));
     // 4.
     const Decimal ipi = marcado(r, "CREDITA_IPI") ? r2(dec(r, "IPI") * mercadoria.divide(Decimal(100), 10)) : Decimal();
     // 5. A base reduced to nothing credits on the unreduced base.
     Decimal icms;
     if (marcado(r, "CREDITA_ICMS")) {
-        const Decimal m = r2(mercadoria) - d;
+        const Decimal m = r2(bruto) - d;
         const Decimal b = r2(m - m * r2(dec(r, "REDUCAO_ICMS")).divide(Decimal(100), 10));
         icms = r2(r2(dec(r, "ICMS")) * (b.isZero() ? m : b).divide(Decimal(100), 10));
     }
@@ -105,19 +127,20 @@ Decimal TF_Nota_Entrada_Detalhe_Item_Novo::ItemCostValue(const DataSet& r) {
         if (dec(r, "VALOR_ICMS_ST_RETIDO") > Decimal() && dec(r, "VALOR_ICMS_ST").isZero()) stRetido = r2(dec(r, "VALOR_ICMS_ST_RETIDO"));
     }
     // 8. Added whatever "DIF (+)" holds.
-    CalculaDiferencialAliquotaItem();
     const Decimal dif = r2(dec(r, "VALOR_DIFERENCIAL_ALIQUOTA"));
     // 9.
-    return r2(r2(mercadoria) + r2(dec(r, "VALOR_IPI")) - ipi - icms - pis - cofins - d + e + f + st + stRetido + dif);
+    return r2(r2(bruto) + r2(dec(r, "VALOR_IPI")) - ipi - icms - pis - cofins - d + e + f + st + stRetido + dif);
 }
 
-void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Unitario(QObject*) {
-    if (!MainTable || !MainTable->Active() || !MainTable->Editing()) return;
-    auto* cab = NotaCabecalho();
-    if (!cab) return;
-    DataSet& h = *cab->Q_Nota_Entrada;
+// The stock unit cost of the edited row `item` over its note's chain of complementary notes,
+// the note's header in `h`: the cost of the row with the header's totals, plus that of the same
+// material's stored rows on the notes it complements and that complement it, divided by the
+// stock quantity of the earliest of them. A looping chain warns and leaves the row unchanged;
+// answers false then. `custo` gives one row's cost (the edited row's totals are the header's).
+bool custoNaCadeia(DataSet& item, const DataSet& h, const std::function<Decimal(const DataSet&, const TotaisNota&)>& custo,
+                   Decimal& unitario) {
     auto cabecalho = [&h](const char* c) {
-        auto* f = h.FindField(QString::fromLatin1(c));
+        auto* f = const_cast<DataSet&>(h).FindField(QString::fromLatin1(c));
         return f ? f->Value() : QVariant();
     };
     // 1-3.
@@ -153,33 +176,70 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Unitario(QObject*) {
     // 4.
     while (segue(Q_NF_Complementar_SQL)) {
     }
-    if (ciclo) return;
+    if (ciclo) return false;
     // 5. The walk back may meet the notes the walk forward met: only a repeat of the way back counts.
     vistas = {k};
-    Decimal total;
+    Decimal total, divisor;
+    const TotaisNota doCabecalho{decv(cabecalho("TOTAL_PRODUTOS")), decv(cabecalho("DESCONTOS")),
+                                 decv(cabecalho("DESPESAS_ACESSORIAS"))};
     do {
         if (k != n0) {
-            Sql item(Q_NF_Item_SQL, {{"SEQUENCIAL_NOTA_ENTRADA", k}, {"CODIGO_MATERIAL", Campo("CODIGO_MATERIAL").Value()}});
-            auto& q = item.Open();
-            if (!q.IsEmpty()) total = r2(ItemCostValue(q) + total);
+            Sql linha(Q_NF_Item_SQL, {{"SEQUENCIAL_NOTA_ENTRADA", k}, {"CODIGO_MATERIAL", item.FieldByName(QStringLiteral("CODIGO_MATERIAL")).Value()}});
+            auto& q = linha.Open();
+            if (!q.IsEmpty()) {
+                total = r2(custo(q, totaisDaLinha(q)) + total);
+                divisor = dec(q, "QUANTIDADE_UND");
+            }
         } else {
-            Campo("CODIGO_EMPRESA").SetValue(cabecalho("CODIGO_EMPRESA"));
-            Campo("TOTAL_PRODUTOS_NOTA").SetValue(cabecalho("TOTAL_PRODUTOS"));
-            Campo("DESCONTOS_NOTA").SetValue(cabecalho("DESCONTOS"));
-            Campo("DESPESAS_ACESSORIAS_NOTA").SetValue(cabecalho("DESPESAS_ACESSORIAS"));
-            Campo("FRETE_NOTA").SetValue(cabecalho("FRETE"));
-            total = r2(ItemCostValue(*MainTable) + total);
+            // The row shows the header's totals it was costed with.
+            for (const auto& [coluna, doCab] : {std::pair{"CODIGO_EMPRESA", "CODIGO_EMPRESA"}, std::pair{"TOTAL_PRODUTOS_NOTA", "TOTAL_PRODUTOS"},
+                                                 std::pair{"DESCONTOS_NOTA", "DESCONTOS"},
+                                                 std::pair{"DESPESAS_ACESSORIAS_NOTA", "DESPESAS_ACESSORIAS"}, std::pair{"FRETE_NOTA", "FRETE"}})
+                if (auto* f = item.FindField(QString::fromLatin1(coluna))) f->SetValue(cabecalho(doCab));
+            total = r2(custo(item, doCabecalho) + total);
+            divisor = dec(item, "QUANTIDADE_UND");
         }
     } while (segue(Q_NF_Origem_SQL));
     // A looping chain leaves the cost as it was.
-    if (ciclo) return;
+    if (ciclo) return false;
     // 6-7. No stock quantity divides by 1.
-    const Decimal q = divisorCusto_.isZero() ? Decimal(1) : divisorCusto_;
+    unitario = total.divide(divisor.isZero() ? Decimal(1) : divisor, kCasasUnitario);
+    return true;
+}
+
+}  // namespace
+
+Decimal TF_Nota_Entrada_Detalhe_Item_Novo::ItemCostValue(const DataSet& r) {
+    // 1.
+    divisorCusto_ = dec(r, "QUANTIDADE_UND");
+    // 8. The rate difference of the edited row is worked out again first.
+    CalculaDiferencialAliquotaItem();
+    return custoItem(r, totaisDaLinha(r), false);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Unitario(QObject*) {
+    if (!MainTable || !MainTable->Active() || !MainTable->Editing()) return;
+    auto* cab = NotaCabecalho();
+    if (!cab) return;
+    Decimal unitario;
+    const bool calculado = custoNaCadeia(*MainTable, *cab->Q_Nota_Entrada, [this](const DataSet& r, const TotaisNota& t) {
+        divisorCusto_ = dec(r, "QUANTIDADE_UND");
+        CalculaDiferencialAliquotaItem();
+        return custoItem(r, t, false);
+    }, unitario);
+    if (!calculado) return;
     Custo_medio_unit_old = Campo("VALOR_UNITARIO").AsFloat();
-    Campo("VALOR_UNITARIO").SetAsDecimal(total.divide(q, kCasasUnitario));
+    Campo("VALOR_UNITARIO").SetAsDecimal(unitario);
     Custo_medio_unit_new = Campo("VALOR_UNITARIO").AsFloat();
     // 8.
     if (Campo("VALOR_UNITARIO").AsDecimal() > Decimal()) Base_Depreciacao_Bem();
+}
+
+void AtualizaValorUnitarioItensNota(DataSet& item, const DataSet& cabecalho) {
+    if (!item.Active() || !item.Editing()) return;
+    Decimal unitario;
+    if (!custoNaCadeia(item, cabecalho, [](const DataSet& r, const TotaisNota& t) { return custoItem(r, t, true); }, unitario)) return;
+    item.FieldByName(QStringLiteral("VALOR_UNITARIO")).SetAsDecimal(unitario);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::verificaBoletimNotaEntrada() {
@@ -211,6 +271,13 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::configurarCampoDesconto(qint64 sequencia
         nota->MainTable->FieldByName(QStringLiteral("DESCONTOS")).SetAsDecimal(total);
     }
     return livre;
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::habilitaDescontoItem(bool habilita) {
+    for (platform::ui::DBEdit* e : {DBEdit12, DBEdit17}) {
+        e->setEnabled(habilita);
+        platform::ui::SetColor(e, habilita ? platform::ui::clWindow() : platform::ui::clMenu());
+    }
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::cbNaoConsideraDescontoClick(QObject*) {

@@ -218,6 +218,95 @@ const char RetornaFormaCalculoDifal_SQL[] =
     "SELECT 10, f.forma_calculo_difal FROM velmo_mat.fornecedor f WHERE f.codigo_fornecedor = CAST(:FORNECEDOR AS numeric)"
     ") difal ORDER BY ordem LIMIT 1";
 
+// The applied rules as the viewer shows them, each by its key.
+const char Q_RegraICMS_SQL[] =
+    "SELECT /*PRG #1757*/ r.*, c.descricao AS descricao_categoria, cf.codigo_ncm, "
+    "CASE r.natureza_estabelecimento WHEN 1 THEN 'Distribuidor' WHEN 2 THEN 'Fabricante' WHEN 3 THEN 'Operador Logístico' "
+    "WHEN 4 THEN 'Importador' ELSE '' END AS descricao_natureza, "
+    "CASE r.enquadramento_estabelecimento WHEN 1 THEN 'Consumidor' WHEN 2 THEN 'Simples Nacional' ELSE '' END AS descricao_enquadramento, "
+    "CASE WHEN r.difal_forma_calculo = 'D' THEN 'Base Dupla (Por Dentro)' ELSE 'Base Única (Por Fora)' END AS descricao_difal_forma_calculo, "
+    "CASE WHEN COALESCE(st.tributacao_monofasica, 0) = 1 THEN 'Sim' ELSE 'Não' END AS monofasica, "
+    "COALESCE(r.motivo_reducao_ad_rem, 9) AS motredadrem, "
+    "CASE WHEN COALESCE(r.motivo_reducao_ad_rem, 9) = 9 THEN 'Outros' ELSE 'Transporte coletivo de passageiros' END AS descricao_motredadrem, "
+    "COALESCE(r.aliquota_destino, 0) AS percentual_destino, COALESCE(r.aliquota_ad_rem_icms_ret_ant, 0) AS adremicmsret "
+    "FROM velmo_fis.parametro_imp_ent_icms r "
+    "LEFT JOIN velmo_mat.categoria_nota_entrada c ON c.id_categoria_nota_entrada = r.sequencial_categoria_entrada "
+    "LEFT JOIN velmo_fis.classificacao_fiscal cf ON cf.codigo_classificacao_fiscal = r.id_classificacao_fiscal "
+    "LEFT JOIN velmo_fis.situacao_tributaria st ON st.codigo_situacao_tributaria = r.codigo_situacao_tributaria "
+    "WHERE r.id_parametro_imp_ent_icms = :ID_PARAMETRO";
+
+#define FORNECEDOR_DA_ENTIDADE \
+    "LEFT JOIN LATERAL (SELECT f.razao_social, f.cgc FROM velmo_mat.fornecedor f WHERE f.id_entidade = r.id_entidade " \
+    "ORDER BY f.codigo_fornecedor LIMIT 1) f ON true "
+
+const char Q_RegraIPI_SQL[] =
+    "SELECT /*PRG #1757*/ r.*, c.descricao AS descricao_categoria, f.razao_social, f.cgc, cf.codigo_ncm "
+    "FROM velmo_fis.parametro_imp_ent_ipi r "
+    "LEFT JOIN velmo_mat.categoria_nota_entrada c ON c.id_categoria_nota_entrada = r.sequencial_categoria_entrada " FORNECEDOR_DA_ENTIDADE
+    "LEFT JOIN velmo_fis.classificacao_fiscal cf ON cf.codigo_classificacao_fiscal = r.id_classificacao_fiscal "
+    "WHERE r.id_parametro_imp_ent_ipi = :ID_PARAMETRO";
+
+const char Q_RegraPISCOFINS_SQL[] =
+    "SELECT /*PRG #1757*/ r.*, c.descricao AS descricao_categoria, f.razao_social, f.cgc, cf.codigo_ncm, "
+    "CASE r.enquadramento_estabelecimento WHEN 1 THEN 'Pessoa Jurídica' WHEN 2 THEN 'Pessoa Física' WHEN 3 THEN 'Consumidor Final' "
+    "ELSE '' END AS descricao_enquadramento "
+    "FROM velmo_fis.parametro_imp_ent_piscofins r "
+    "LEFT JOIN velmo_mat.categoria_nota_entrada c ON c.id_categoria_nota_entrada = r.sequencial_categoria_entrada " FORNECEDOR_DA_ENTIDADE
+    "LEFT JOIN velmo_fis.classificacao_fiscal cf ON cf.codigo_classificacao_fiscal = r.id_classificacao_fiscal "
+    "WHERE r.id_parametro_imp_ent_piscofins = :ID_PARAMETRO";
+
+// Whether a note's category is one of customer returns.
+const char Q_CategoriaDevolucao_SQL[] =
+    " SELECT /*PRG #1757*/ N.IMPRIME_NOTA_DEVOLUCAO, N.NOTA_TRANSFERENCIA_ICMS, NFE_ESTORNO, DEVOLUCAO "
+    "   FROM VELMO_MAT.CATEGORIA_NOTA_ENTRADA N WHERE N.ID_CATEGORIA_NOTA_ENTRADA = :CODIGO_CATEGORIA ";
+
+// The fiscal classification and NCM of a material.
+const char Q_ClassificacaoMaterial_SQL[] =
+    "SELECT /*PRG #1757*/ m.codigo_classificacao_fiscal, cf.codigo_ncm FROM velmo_mat.material m "
+    "LEFT JOIN velmo_fis.classificacao_fiscal cf ON cf.codigo_classificacao_fiscal = m.codigo_classificacao_fiscal "
+    "WHERE m.codigo_material = :CODIGO_MATERIAL";
+
+VELMO_SQL_CATALOG(RegraImpostoEntrada, Q_RegraICMS_SQL);
+VELMO_SQL_CATALOG(RegraImpostoEntrada, Q_RegraIPI_SQL);
+VELMO_SQL_CATALOG(RegraImpostoEntrada, Q_RegraPISCOFINS_SQL);
+VELMO_SQL_CATALOG(RegraImpostoEntrada, Q_CategoriaDevolucao_SQL);
+VELMO_SQL_CATALOG(RegraImpostoEntrada, Q_ClassificacaoMaterial_SQL);
+// The tax checks of an item.
+const char Q_RessarcimentoSTCategoria_SQL[] =
+    "SELECT /*PRG #1757*/ COALESCE(ressarcimento_st, 0) FROM velmo_mat.categoria_nota_entrada WHERE id_categoria_nota_entrada = :CATEGORIA";
+const char Q_SituacaoTributariaICMS_SQL[] =
+    "SELECT /*PRG #1757*/ COALESCE(codigo_tipo_tributacao, 0) AS codigo_tipo_tributacao, diferimento FROM velmo_fis.situacao_tributaria "
+    "WHERE codigo_situacao_tributaria = :CODIGO";
+const char Q_SituacaoTributariaIPI_SQL[] =
+    "SELECT /*PRG #1757*/ operacao, codigo_tipo_tributacao, tributado_aliquota_zero FROM velmo_fis.situacao_tributaria_ipi "
+    "WHERE codigo_situacao_ipi = :CODIGO";
+const char Q_SituacaoTributariaPISCOFINS_SQL[] =
+    "SELECT /*PRG #1757*/ operacao, codigo_tipo_tributacao, tributado_aliquota_zero FROM velmo_fis.situacao_tributaria_pis_cofins "
+    "WHERE codigo_situacao_pis_cofins = :CODIGO";
+const char Q_CFOPEntrada_SQL[] =
+    "SELECT /*PRG #1757*/ codigo_natureza_operacao, operacao FROM velmo_mat.natureza_operacao WHERE codigo_natureza_operacao = :CFOP "
+    "ORDER BY CASE WHEN operacao = 'E' THEN 0 ELSE 1 END LIMIT 1";
+const char Q_TipoCreditoCFOP_SQL[] =
+    "SELECT /*PRG #1757*/ t.codigo_credito AS \"Código\", t.descricao AS \"Descrição\", t.descricao "
+    "FROM velmo_fis.tipo_credito_pis_cofins t JOIN velmo_fis.tipo_credito_cfop c ON c.codigo_tipo_credito = t.codigo_credito "
+    "WHERE c.codigo_natureza_operacao = :CFOP AND CAST(t.codigo_credito AS numeric) = :CODIGO ORDER BY t.codigo_credito";
+const char Q_BaseCreditoCFOP_SQL[] =
+    "SELECT /*PRG #1757*/ b.codigo_credito AS \"Código\", b.descricao AS \"Descrição\", b.descricao "
+    "FROM velmo_fis.base_credito_pis_cofins b JOIN velmo_fis.base_credito_cfop c ON c.codigo_base_credito = b.codigo_credito "
+    "WHERE c.codigo_natureza_operacao = :CFOP AND CAST(b.codigo_credito AS numeric) = :CODIGO ORDER BY b.codigo_credito";
+const char Q_PessoaFisicaPISCOFINS_SQL[] =
+    "SELECT /*PRG #1757*/ e.tipo_entidade, (SELECT s.permite_pessoa_fisica FROM velmo_fis.situacao_tributaria_pis_cofins s "
+    "WHERE s.codigo_situacao_pis_cofins = :CODIGO) AS permite_pessoa_fisica "
+    "FROM velmo_mat.fornecedor f JOIN velmo_ven.entidade e ON e.id_entidade = f.id_entidade WHERE f.codigo_fornecedor = :FORNECEDOR";
+
+VELMO_SQL_CATALOG(RegraImpostoEntrada, Q_RessarcimentoSTCategoria_SQL);
+VELMO_SQL_CATALOG(RegraImpostoEntrada, Q_SituacaoTributariaICMS_SQL);
+VELMO_SQL_CATALOG(RegraImpostoEntrada, Q_SituacaoTributariaIPI_SQL);
+VELMO_SQL_CATALOG(RegraImpostoEntrada, Q_SituacaoTributariaPISCOFINS_SQL);
+VELMO_SQL_CATALOG(RegraImpostoEntrada, Q_CFOPEntrada_SQL);
+VELMO_SQL_CATALOG(RegraImpostoEntrada, Q_TipoCreditoCFOP_SQL);
+VELMO_SQL_CATALOG(RegraImpostoEntrada, Q_BaseCreditoCFOP_SQL);
+VELMO_SQL_CATALOG(RegraImpostoEntrada, Q_PessoaFisicaPISCOFINS_SQL);
 VELMO_SQL_CATALOG(RegraImpostoEntrada, RetornaFormaCalculoDifal_SQL);
 VELMO_SQL_CATALOG(RegraImpostoEntrada, BuscaParametroImpostoEntradaICMS_SQL);
 VELMO_SQL_CATALOG(RegraImpostoEntrada, BuscaParametroImpostoEntradaIPI_SQL);

@@ -1,0 +1,232 @@
+#include "purchase/taxrules/U_ValidacaoImpostoEntrada.h"
+
+#include "platform/db/Sql.h"
+#include "platform/ui/Dialogs.h"
+#include "purchase/taxrules/U_RegraImpostoEntrada_SQL.h"
+
+namespace purchase::taxrules {
+
+using namespace platform::ui;
+using platform::db::Sql;
+using rtl::Decimal;
+
+namespace {
+
+bool recusa(const char* mensagem) {
+    MessageDlg(QString::fromUtf8(mensagem), MsgDlgType::mtError, mbOK);
+    return false;
+}
+
+bool maiorQueZero(DBEdit* e) {
+    auto* f = e ? e->BoundField() : nullptr;
+    if (!f || f->IsNull() || f->AsString().trimmed().isEmpty()) return false;
+    return f->AsDecimal() > Decimal();
+}
+
+void zera(DBEdit* e) {
+    if (auto* f = e ? e->BoundField() : nullptr) f->SetValue(0);
+}
+
+// A rate edit open (window) or closed (menu).
+void abre(DBEdit* e, bool sim) {
+    if (!e) return;
+    e->setEnabled(sim);
+    SetColor(e, sim ? clWindow() : clMenu());
+}
+
+// A value edit released for typing or locked to the computed value.
+void libera(DBEdit* e, bool sim) {
+    if (!e) return;
+    e->setReadOnly(!sim);
+    SetColor(e, sim ? QColor(255, 255, 174) : clBtnFace());
+    SetFontColor(e, sim ? QColor(Qt::black) : QColor(128, 128, 128));
+}
+
+bool marcado(DBCheckBox* c) { return c && c->isChecked(); }
+
+// A release box open, or closed and unticked.
+void habilitaMarca(DBCheckBox* c, bool sim) {
+    if (!c) return;
+    c->setEnabled(sim);
+    if (!sim && c->isChecked()) {
+        if (auto* f = c->BoundField(); f && c->DataSet() && c->DataSet()->Editing()) f->SetValue(c->ValueUnchecked);
+        else c->setChecked(false);
+    }
+}
+
+bool validaCredito(const char* sql, const char* mensagem, platform::ui::DataLink* descricao, double cfop, double codigo) {
+    Sql consulta(sql, {{"CFOP", cfop}, {"CODIGO", codigo}});
+    auto& q = consulta.Open();
+    platform::db::Field* f = descricao ? descricao->BoundField() : nullptr;
+    if (!q.IsEmpty()) {
+        if (f) f->SetValue(q.FieldByName(QStringLiteral("DESCRICAO")).Value());
+        return true;
+    }
+    if (f) f->Clear();
+    MessageDlg(QString::fromUtf8(mensagem) + Decimal::fromDouble(cfop).normalized().toString() + QStringLiteral("! "), MsgDlgType::mtError, mbOK);
+    return false;
+}
+
+}  // namespace
+
+bool ValidaSituacaoTributariaICMS(const QString& cst, bool exigeValores, DBEdit* aliquota, int transferencia, DBEdit* valor,
+                                  DBCheckBox* liberado, const QString& categoria, int regimeEspecial) {
+    // 1.
+    bool numero = false;
+    const qint64 chave = categoria.trimmed().toLongLong(&numero);
+    const int ressarcimento = Sql(Q_RessarcimentoSTCategoria_SQL, {{"CATEGORIA", numero ? chave : 0}}).Value().toInt();
+    // 2.
+    Sql linha(Q_SituacaoTributariaICMS_SQL, {{"CODIGO", cst}});
+    auto& q = linha.Open();
+    if (q.IsEmpty()) return recusa("Código Situação Tributária de ICMS não cadastrado. Por Favor verifique!");
+    const int tipo = int(q.FieldByName(QStringLiteral("CODIGO_TIPO_TRIBUTACAO")).AsInteger());
+    const bool diferimento = q.FieldByName(QStringLiteral("DIFERIMENTO")).AsInteger() != 0;
+    // 3. A deferring CST takes a zero value.
+    bool resultado = true;
+    if (ressarcimento == 0 && tipo == 1 && exigeValores) {
+        if (!maiorQueZero(aliquota)) resultado = recusa("A alíquota de ICMS deve ser maior que zero. Por favor verifique!");
+        else if (!maiorQueZero(valor) && !diferimento) resultado = recusa("O valor de ICMS deve ser maior que zero. Por favor verifique!");
+    }
+    // 4. A transfer or special-regime category keeps "090" open.
+    const bool especial = transferencia == 1 || regimeEspecial == 1;
+    const bool c090 = cst.trimmed() == QLatin1String("090");
+    if (tipo != 1 && ((!exigeValores && !especial) || (especial && !c090))) {
+        abre(aliquota, false);
+        zera(aliquota);
+        zera(valor);
+    } else {
+        abre(aliquota, true);
+    }
+    // 5.
+    if (liberado) {
+        const bool permite = tipo == 1 || (especial && c090);
+        habilitaMarca(liberado, permite);
+        libera(valor, marcado(liberado) && permite);
+    }
+    return resultado;
+}
+
+bool ValidaSituacaoTributariaIPI(const QString& cst, bool exigeValores, DBEdit* aliquota, DBEdit* valor, DBCheckBox* liberado) {
+    // 1.
+    Sql linha(Q_SituacaoTributariaIPI_SQL, {{"CODIGO", cst}});
+    auto& q = linha.Open();
+    if (q.IsEmpty()) return recusa("Código Situação Tributária de IPI não cadastrado. Por Favor verifique!");
+    // 2.
+    if (q.FieldByName(QStringLiteral("OPERACAO")).AsString() != QLatin1String("E"))
+        return recusa("Código Situação Tributária de IPI informado não é de operações de entrada. Por Favor verifique!");
+    const int tipo = int(q.FieldByName(QStringLiteral("CODIGO_TIPO_TRIBUTACAO")).AsInteger());
+    const bool zero = q.FieldByName(QStringLiteral("TRIBUTADO_ALIQUOTA_ZERO")).AsInteger() == 1;
+    // 3-4.
+    if (tipo == 1 && !zero && exigeValores) {
+        if (!maiorQueZero(aliquota)) return recusa("A alíquota de IPI deve ser maior que zero. Por favor verifique!");
+        if (!maiorQueZero(valor)) return recusa("O valor de IPI deve ser maior que zero. Por favor verifique!");
+    }
+    // 5.
+    if (exigeValores || (tipo == 1 && !zero)) {
+        abre(aliquota, true);
+    } else {
+        abre(aliquota, false);
+        zera(aliquota);
+        zera(valor);
+    }
+    // 6.
+    if (liberado) {
+        habilitaMarca(liberado, tipo == 1);
+        libera(valor, marcado(liberado) && tipo == 1);
+    }
+    return true;
+}
+
+bool ValidaSituacaoTributariaPISCOFINS(const QString& cst, bool exigeValores, DBEdit* aliquotaPis, DBEdit* valorPis, DBEdit* aliquotaCofins,
+                                       DBEdit* valorCofins, DBCheckBox* liberadoPis, DBCheckBox* liberadoCofins) {
+    // 1.
+    Sql linha(Q_SituacaoTributariaPISCOFINS_SQL, {{"CODIGO", cst}});
+    auto& q = linha.Open();
+    if (q.IsEmpty()) return recusa("Código Situação Tributária de PIS/Cofins não cadastrado. Por Favor verifique!");
+    const int tipo = int(q.FieldByName(QStringLiteral("CODIGO_TIPO_TRIBUTACAO")).AsInteger());
+    const bool zero = q.FieldByName(QStringLiteral("TRIBUTADO_ALIQUOTA_ZERO")).AsInteger() == 1;
+    bool resultado = false;
+    // 2-5; a refusal after the row was found still sets the boxes.
+    if (q.FieldByName(QStringLiteral("OPERACAO")).AsString() != QLatin1String("E")) {
+        recusa("Código Situação Tributária de PIS/Cofins informado não é de operações de entrada. Por Favor verifique!");
+    } else if (tipo == 1 && !zero && exigeValores && (!maiorQueZero(aliquotaPis) || !maiorQueZero(aliquotaCofins))) {
+        recusa("A alíquota de PIS/Cofins deve ser maior que zero. Por favor verifique!");
+    } else if (tipo == 1 && !zero && exigeValores && (!maiorQueZero(valorPis) || !maiorQueZero(valorCofins))) {
+        recusa("O valor de PIS/Cofins deve ser maior que zero. Por favor verifique!");
+    } else if (tipo == 2 || zero) {
+        for (DBEdit* e : {aliquotaPis, valorPis, aliquotaCofins, valorCofins}) {
+            abre(e, false);
+            zera(e);
+        }
+        resultado = true;
+    } else if (tipo == 1 || tipo == 3) {
+        for (DBEdit* e : {aliquotaPis, valorPis, aliquotaCofins, valorCofins}) abre(e, true);
+        resultado = true;
+    }
+    // 6.
+    for (const auto& [marca, valor] : {std::pair{liberadoPis, valorPis}, std::pair{liberadoCofins, valorCofins}}) {
+        if (!marca) continue;
+        habilitaMarca(marca, tipo == 1 || tipo == 3);
+        libera(valor, marcado(marca));
+    }
+    return resultado;
+}
+
+bool ValidaCFOPEntrada(double cfop) {
+    Sql linha(Q_CFOPEntrada_SQL, {{"CFOP", cfop}});
+    auto& q = linha.Open();
+    if (q.IsEmpty()) return recusa("É necessário informar um CFOP válido! Por favor verifique!");
+    if (q.FieldByName(QStringLiteral("OPERACAO")).AsString() != QLatin1String("E"))
+        return recusa("O CFOP informado não é de Entrada! Por favor, verifique! ");
+    return true;
+}
+
+bool ValidaTipoCreditoCFOP(platform::ui::DataLink* descricao, double cfop, double tipoCredito) {
+    return validaCredito(Q_TipoCreditoCFOP_SQL, "Tipo de Crédito não permitido para o CFOP ", descricao, cfop, tipoCredito);
+}
+
+bool ValidaBaseCreditoCFOP(platform::ui::DataLink* descricao, double cfop, double baseCredito) {
+    return validaCredito(Q_BaseCreditoCFOP_SQL, "Base de Crédito não permitido para o CFOP ", descricao, cfop, baseCredito);
+}
+
+bool ValidaSituacaoPISCOFINSPessoaFisica(const QString& cst, qint64 fornecedor) {
+    bool recusado = false;
+    {
+        Sql linha(Q_PessoaFisicaPISCOFINS_SQL, {{"FORNECEDOR", fornecedor}, {"CODIGO", cst}});
+        auto& q = linha.Open();
+        recusado = !q.IsEmpty() && q.FieldByName(QStringLiteral("TIPO_ENTIDADE")).AsString() == QLatin1String("F") &&
+                   !q.FieldByName(QStringLiteral("PERMITE_PESSOA_FISICA")).IsNull() &&
+                   q.FieldByName(QStringLiteral("PERMITE_PESSOA_FISICA")).AsInteger() == 0;
+    }
+    if (!recusado) return true;
+    MessageBox(QStringLiteral("Situação Tributária ") + cst + QString::fromUtf8(" de Pis/Cofins não permitida para pessoa física!") + QChar(u'\r') +
+                   QString::fromUtf8("Verifique o parâmetro \"Permite Lançamento para Pessoa Fisica\" no cadastro de Situação Tributária de Pis/Cofins."),
+               QString::fromUtf8("..:: Atenção ::.."), MB_OK | MB_ICONEXCLAMATION);
+    return false;
+}
+
+bool AtualizaCampoLiberado(DBEdit* valor, DBCheckBox* liberado) {
+    if (!liberado) return true;
+    libera(valor, liberado->isChecked());
+    return true;
+}
+
+bool AtualizaCampoLiberadoBaseAliquota(DBEdit* base, DBEdit* aliquota, DBEdit* valor, DBCheckBox* liberado) {
+    if (!liberado) return true;
+    const bool ambos = maiorQueZero(base) && maiorQueZero(aliquota);
+    habilitaMarca(liberado, ambos);
+    libera(valor, ambos && liberado->isChecked());
+    return true;
+}
+
+void CalculaICMSDesonerado(Decimal& efetivo, Decimal& desonerado, const Decimal& base, const Decimal& aliquota, const Decimal& desoneracao) {
+    const Decimal cem(100);
+    // 1-2.
+    const Decimal liquido = (base - base * desoneracao.divide(cem, 10)) * aliquota.divide(cem, 10);
+    const Decimal cheio = base * aliquota.divide(cem, 10);
+    // 3.
+    efetivo = liquido.roundHalfEven(2);
+    desonerado = (cheio - liquido).roundHalfEven(2);
+}
+
+}  // namespace purchase::taxrules
