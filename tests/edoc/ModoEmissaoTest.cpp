@@ -109,8 +109,9 @@ protected:
     std::function<void(QObject*, const std::exception&)> antesErro;
 };
 
+// The company's motives and the mode lists of its state, as the panel shows them when it opens on
+// a load (NF-e) and on a CT-e.
 TEST_F(ModoEmissao, MotivesAndTheModesOfTheListsByState) {
-    auto& p = painel();
     const struct {
         const char* texto;
         QStringList motivos;
@@ -123,14 +124,55 @@ TEST_F(ModoEmissao, MotivesAndTheModesOfTheListsByState) {
     };
     for (const auto& c : motivos) {
         SCOPED_TRACE(c.texto);
-        p.ComboBoxMotivoContingencia->SetItems({QStringLiteral("antigo")});
-        p.ComboBoxMotivoContingencia->SetItemIndex(0);
-        p.carregarMotivosContingencia(QString::fromUtf8(c.texto));
-        EXPECT_EQ(p.ComboBoxMotivoContingencia->Items(), c.motivos);
-        EXPECT_EQ(p.ComboBoxMotivoContingencia->ItemIndex(), -1);
-        EXPECT_EQ(p.motivoContingencia(), "");
+        db().exec("UPDATE velmo_nfe.parametros SET edoc_motivos_contingencia = :t WHERE codigo_empresa = :e",
+                  {{"t", QString::fromUtf8(c.texto)}, {"e", kEmpresaModo}});
+        naTela([&](TF_eDoc_Nativo& p) {
+            EXPECT_EQ(p.ComboBoxMotivoContingencia->Items(), c.motivos);
+            EXPECT_EQ(p.ComboBoxMotivoContingencia->ItemIndex(), -1);
+            EXPECT_EQ(p.ComboBoxMotivoContingencia->Text(), QString());
+        });
+        referencia.reset();
     }
 
+    const struct {
+        const char* uf;
+        QStringList nfe, cte;
+        const char* rotuloNFe;
+        const char* rotuloCTe;
+    } listas[] = {
+        {"SP", {"Normal", "SVC-AN", "EPEC"}, {"Normal", "FS-DA", "SVC-SP", "EPEC", "NFF"}, "Situação SVC-AN", "Situação SVC-SP"},
+        {"PR", {"Normal", "SVC-RS", "EPEC"}, {"Normal", "FS-DA", "SVC-SP", "EPEC", "NFF"}, "Situação SVC-RS", "Situação SVC-SP"},
+        {"RS", {"Normal", "SVC-AN", "EPEC"}, {"Normal", "FS-DA", "SVC-RS", "EPEC", "NFF"}, "Situação SVC-AN", "Situação SVC-RS"},
+        {"BA", {"Normal", "SVC-RS", "EPEC"}, {"Normal", "FS-DA", "SVC-RS", "EPEC", "NFF"}, "Situação SVC-RS", "Situação SVC-RS"},
+    };
+    for (const auto& c : listas) {
+        SCOPED_TRACE(c.uf);
+        db().exec("UPDATE velmo_fis.empresa SET uf = :u WHERE codigo_empresa = :e", {{"u", QString::fromLatin1(c.uf)}, {"e", kEmpresaModo}});
+        naTela([&](TF_eDoc_Nativo& p) {
+            EXPECT_EQ(p.comboModo->Items(), c.nfe);
+            EXPECT_EQ(p.Label22->text(), QString::fromUtf8(c.rotuloNFe));
+        });
+        referencia.reset();
+        velmo::LimpaClausulaIn(15);
+        velmo::InsereClausulaInNumeros(15, QList<long long>{152001});
+        bool vista = false;
+        script.ExpectModal("F_eDoc_Nativo", [&](Form& f) {
+            vista = true;
+            auto& p = static_cast<TF_eDoc_Nativo&>(f);
+            EXPECT_EQ(p.comboModo->Items(), c.cte);
+            EXPECT_EQ(p.Label22->text(), QString::fromUtf8(c.rotuloCTe));
+            p.Close();
+        });
+        painel().gerenciarCTe();
+        EXPECT_TRUE(vista);
+        referencia.reset();
+    }
+    db().exec("UPDATE velmo_fis.empresa SET uf = 'PR' WHERE codigo_empresa = :e", {{"e", kEmpresaModo}});
+}
+
+// The emission code of each text of the mode lists.
+TEST_F(ModoEmissao, EachTextOfTheModeListsIsItsEmissionCode) {
+    auto& p = painel();
     // The design list reads FS-DA and SCAN: the NF-e codes of every text.
     const struct {
         const char* texto;
@@ -145,29 +187,12 @@ TEST_F(ModoEmissao, MotivesAndTheModesOfTheListsByState) {
         EXPECT_EQ(p.formaEmissaoAtual().descricao, c.descricao);
     }
 
-    const struct {
-        const char* uf;
-        QStringList nfe, cte;
-        const char* rotuloNFe;
-        const char* rotuloCTe;
-    } listas[] = {
-        {"SP", {"Normal", "SVC-AN", "EPEC"}, {"Normal", "FS-DA", "SVC-SP", "EPEC", "NFF"}, "Situação SVC-AN", "Situação SVC-SP"},
-        {"PR", {"Normal", "SVC-RS", "EPEC"}, {"Normal", "FS-DA", "SVC-SP", "EPEC", "NFF"}, "Situação SVC-RS", "Situação SVC-SP"},
-        {"RS", {"Normal", "SVC-AN", "EPEC"}, {"Normal", "FS-DA", "SVC-RS", "EPEC", "NFF"}, "Situação SVC-AN", "Situação SVC-RS"},
-        {"BA", {"Normal", "SVC-RS", "EPEC"}, {"Normal", "FS-DA", "SVC-RS", "EPEC", "NFF"}, "Situação SVC-RS", "Situação SVC-RS"},
-        {"", {"Normal", "EPEC"}, {"Normal", "FS-DA", "EPEC", "NFF"}, nullptr, nullptr},
-    };
-    for (const auto& c : listas) {
-        SCOPED_TRACE(c.uf);
-        p.spdNFe->UF = p.spdCTe->UF = QString::fromLatin1(c.uf);
-        p.Label22->SetCaption(QStringLiteral("antes"));
-        p.carregarModosEmissaoNFe();
-        EXPECT_EQ(p.comboModo->Items(), c.nfe);
-        EXPECT_EQ(p.Label22->text(), c.rotuloNFe ? QString::fromUtf8(c.rotuloNFe) : QStringLiteral("antes"));
-        p.carregarModosEmissaoCTe();
-        EXPECT_EQ(p.comboModo->Items(), c.cte);
-        EXPECT_EQ(p.Label22->text(), c.rotuloCTe ? QString::fromUtf8(c.rotuloCTe) : QStringLiteral("antes"));
-    }
+    // The state of a company outside the contingency lists: the normal and EPEC modes only.
+    p.spdNFe->UF = p.spdCTe->UF = QString();
+    p.carregarModosEmissaoNFe();
+    EXPECT_EQ(p.comboModo->Items(), (QStringList{"Normal", "EPEC"}));
+    p.carregarModosEmissaoCTe();
+    EXPECT_EQ(p.comboModo->Items(), (QStringList{"Normal", "FS-DA", "EPEC", "NFF"}));
     p.carregarModosEmissaoNFCe();
     EXPECT_EQ(p.comboModo->Items(), QStringList{"Normal"});
 
