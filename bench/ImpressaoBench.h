@@ -30,6 +30,8 @@ public:
         db.close();
         PQfinish(conn);
     }
+    // A second session of the same database opens here (another station).
+    std::string dsn() const { return banco_.dsn(); }
     PalcoImpressao(const PalcoImpressao&) = delete;
     PalcoImpressao& operator=(const PalcoImpressao&) = delete;
 

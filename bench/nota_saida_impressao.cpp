@@ -3,14 +3,19 @@
 // file: milliseconds and statements per note, and how long each note held the note-number lock.
 // Then 10 and 1,000 such notes on the Palvint form (a job per note on its billing type's port,
 // each marked with the company's series), beside writing the same pages to the same port without
-// a query (the bare reference), with the guideline rows' readings per item row.
+// a query (the bare reference), with the guideline rows' readings per item row; and on the numbered
+// one-page forms (Gantrelo, Pelvorn, Fimbrel: 17 items, the body text and the observation make 19 of
+// their 20 body lines), numbered under the form lock, whose hold per note is measured with one
+// station and with a second one taking the company's form numbers meanwhile.
 // Works on a clone of the test cluster's template (scripts/test builds it) or on VELMO_BENCH_DSN.
 #include <libpq-fe.h>
 
 #include <chrono>
 #include <cstdio>
+#include <atomic>
 #include <numeric>
 #include <string>
+#include <thread>
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -126,12 +131,26 @@ int main(int argc, char** argv) {
         const char* nome;
         const printing::LayoutNotaSaida& (*layout)();
         bool dialogo, setup;  // the print dialog once per run; the set-up dialog after each job opens
+        const char* preparo;  // run before the form's first run
+        bool numerada;        // numbered under the form lock: the numbering starts again with each run
     };
-    for (const Forma& f : {Forma{"Palvint", &printing::LayoutPalvint, false, false},
-                           Forma{"Palvint Quimica", &printing::LayoutPalvintQuimica, true, false},
-                           Forma{"PalvintCP", &printing::LayoutPalvintCP, false, true}})
+    // The one-page forms take 20 body lines: three items less a note, and company 1's form numbers.
+    const char* kUmaFolha = "DELETE FROM velmo_ven.item_saida_produto WHERE id_item_saida_produto % 100 > 17;"
+                            "DELETE FROM velmo_mat.nota_saida_sequencia;"
+                            "INSERT INTO velmo_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) VALUES (1, 0); ANALYZE";
+    double bloqueioGantrelo = 0;
+    for (const Forma& f : {Forma{"Palvint", &printing::LayoutPalvint, false, false, nullptr, false},
+                           Forma{"Palvint Quimica", &printing::LayoutPalvintQuimica, true, false, nullptr, false},
+                           Forma{"PalvintCP", &printing::LayoutPalvintCP, false, true, nullptr, false},
+                           Forma{"Gantrelo", &printing::LayoutGantrelo, false, true, kUmaFolha, true},
+                           Forma{"Pelvorn", &printing::LayoutPelvorn, false, true, nullptr, true},
+                           Forma{"Fimbrel", &printing::LayoutFimbrel, false, true, nullptr, true}})
     for (int quantidade : {10, 1000}) {
-        bench::mustRun(conn, "UPDATE velmo_mat.nota_saida SET situacao = 'G'", "nota_saida_impressao");
+        if (f.preparo && quantidade == 10) bench::mustRun(conn, f.preparo, "nota_saida_impressao");
+        bench::mustRun(conn, f.numerada ? "UPDATE velmo_mat.nota_saida SET situacao = 'G';"
+                                          "UPDATE velmo_mat.nota_saida_sequencia SET sequencia_nota = 0"
+                                        : "UPDATE velmo_mat.nota_saida SET situacao = 'G'",
+                       "nota_saida_impressao");
         velmo::LimpaClausulaIn(0);
         for (int n = 1; n <= quantidade; ++n) velmo::InsereClausulaIn(0, (long long)n);
         if (f.dialogo) script.Expect(QStringLiteral("PrintDialog"), {}, true);
@@ -145,8 +164,12 @@ int main(int argc, char** argv) {
         const std::size_t enviadas = db.log().sent().size();
         const long long antes = db.log().count();
         const auto t0 = Clock::now();
-        printing::MotorNotaSaida(tela, f.layout()).Executa();
+        printing::MotorNotaSaida motor(tela, f.layout());
+        motor.Executa();
         const auto t1 = Clock::now();
+        const auto& bloqueios = motor.TemposBloqueioMs();
+        const double bloqueio = bloqueios.empty() ? 0 : std::accumulate(bloqueios.begin(), bloqueios.end(), 0.0) / double(bloqueios.size());
+        if (f.layout == &printing::LayoutGantrelo) bloqueioGantrelo = bloqueio;
         const double comandos = double(db.log().count() - antes) / quantidade;
         long long pauta = 0, observacoes = 0;
         for (std::size_t i = enviadas; i < db.log().sent().size(); ++i) {
@@ -184,8 +207,42 @@ int main(int argc, char** argv) {
             razao = msNua > 0 ? msPalvint / msNua : 0;
         }
         std::printf("%s %4d notas: %.2f ms/nota, sem consultas %.2f ms/nota, %.1f comandos/nota, pauta %.3f leituras/linha de item, "
-                    "observacoes proprias %.1f/nota\n",
-                    f.nome, quantidade, ms, msBare, comandos, double(pauta) / (20.0 * quantidade), double(observacoes) / quantidade);
+                    "observacoes proprias %.1f/nota, bloqueio medio %.3f ms/nota\n",
+                    f.nome, quantidade, ms, msBare, comandos, double(pauta) / (20.0 * quantidade), double(observacoes) / quantidade,
+                    bloqueio);
+    }
+    {
+        // Gantrelo with a second station: another session takes the company's form number and
+        // holds the lock a moment, over and over, while the 1,000 notes print.
+        bench::mustRun(conn, "UPDATE velmo_mat.nota_saida SET situacao = 'G'; UPDATE velmo_mat.nota_saida_sequencia SET sequencia_nota = 0",
+                       "nota_saida_impressao");
+        velmo::LimpaClausulaIn(0);
+        for (int n = 1; n <= 1000; ++n) velmo::InsereClausulaIn(0, (long long)n);
+        for (int n = 0; n < 1000; ++n)
+            script.ExpectModal(QStringLiteral("SetupImpressora"), [](platform::ui::Form& d) {
+                static_cast<platform::print::SetupImpressoraMatricial&>(d).B_OK->Press();
+            });
+        std::atomic<bool> fim{false};
+        long long voltas = 0;
+        std::thread outra([&] {
+            PGconn* c = PQconnectdb(palco.dsn().c_str());
+            PQclear(PQexec(c, "CALL velmo.pkg_velmo__set_empresa(1)"));
+            while (!fim) {
+                PQclear(PQexec(c, "BEGIN"));
+                PQclear(PQexec(c, "SELECT velmo_mat.proximo_numero_nota(1, NULL, NULL, 1, true, false)"));
+                PQclear(PQexec(c, "SELECT pg_sleep(0.001)"));
+                PQclear(PQexec(c, "ROLLBACK"));
+                ++voltas;
+            }
+            PQfinish(c);
+        });
+        printing::MotorNotaSaida motor(tela, printing::LayoutGantrelo());
+        motor.Executa();
+        fim = true;
+        outra.join();
+        const auto& bloqueios = motor.TemposBloqueioMs();
+        std::printf("Gantrelo 1000 notas: bloqueio medio %.3f ms/nota com uma estacao, %.3f ms/nota com duas (%lld numeracoes da outra)\n",
+                    bloqueioGantrelo, std::accumulate(bloqueios.begin(), bloqueios.end(), 0.0) / double(bloqueios.size()), voltas);
     }
     if (!script.Done() || !script.failures.empty()) std::printf("dialogos: o roteiro nao terminou como esperado\n");
     std::printf("ratio %.2f (ours/bare ms per note, 1,000 Palvint notes of 20 items printed and marked / the same pages written: %.2f/%.2f)\n",

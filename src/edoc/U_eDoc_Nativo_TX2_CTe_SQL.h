@@ -25,6 +25,24 @@ WITH b AS (
    WHERE v.id_cte = :id_cte
 )
 )SQL";
+// The ICMS columns of the normal (00), reduced-base (20) and retained (60) groups, as both the
+// tags and the check before a send write them.
+inline constexpr char kColunasICMS00e20[] = R"SQL(
+       CASE WHEN grupo_icms = '00' THEN '00' END AS cst_609,
+       CASE WHEN grupo_icms = '00' THEN CAST(CAST(COALESCE(base_icms, 0) AS numeric(15,2)) AS varchar) END AS vBC_610,
+       CASE WHEN grupo_icms = '00' THEN CAST(CAST(COALESCE(aliquota_icms, 0) AS numeric(15,2)) AS varchar) END AS pICMS_611,
+       CASE WHEN grupo_icms = '00' THEN CAST(CAST(COALESCE(valor_icms, 0) AS numeric(15,2)) AS varchar) END AS vICMS_612,
+       CASE WHEN grupo_icms = '20' THEN '20' END AS cst_613,
+       CASE WHEN grupo_icms = '20' THEN CAST(CAST(COALESCE(reducao_base_icms, 0) AS numeric(15,2)) AS varchar) END AS pRedBC_614,
+       CASE WHEN grupo_icms = '20' THEN CAST(CAST(COALESCE(base_icms, 0) AS numeric(15,2)) AS varchar) END AS vBC_615,
+       CASE WHEN grupo_icms = '20' THEN CAST(CAST(COALESCE(aliquota_icms, 0) AS numeric(15,2)) AS varchar) END AS pICMS_616,
+       CASE WHEN grupo_icms = '20' THEN CAST(CAST(COALESCE(valor_icms, 0) AS numeric(15,2)) AS varchar) END AS vICMS_617)SQL";
+inline constexpr char kColunasICMS60[] = R"SQL(
+       CASE WHEN grupo_icms = '60' THEN '60' END AS cst_619,
+       CASE WHEN grupo_icms = '60' THEN CAST(CAST(COALESCE(base_icms, 0) AS numeric(15,2)) AS varchar) END AS vBCSTRet_620,
+       CASE WHEN grupo_icms = '60' THEN CAST(CAST(COALESCE(valor_icms, 0) AS numeric(15,2)) AS varchar) END AS vICMSSTRet_621,
+       CASE WHEN grupo_icms = '60' THEN CAST(CAST(COALESCE(aliquota_icms, 0) AS numeric(15,2)) AS varchar) END AS pICMSSTRet_622)SQL";
+
 // The main block: one row of the CT-e with its company's e-document parameters, in three
 // branches by the CT-e's modal layout (older, "3.00", "4.00"). The ICMS relief and benefit go
 // only to 4.00: the published 3.00 layout has no such fields.
@@ -172,24 +190,13 @@ inline constexpr auto kTagsCTe = platform::db::ConcatSql(kTagsCTeBase, R"SQL(SEL
        CASE WHEN retirada_id_entidade IS NOT NULL THEN ret_uf END AS uf_226,
        CAST(CAST(COALESCE(valor_prestacao_servico_total, 0) AS numeric(15,2)) AS varchar) AS vTPrest_228,
        CAST(CAST(COALESCE(valor_receber, valor_prestacao_servico_total, 0) AS numeric(15,2)) AS varchar) AS vRec_229,
-       CASE WHEN grupo_icms = '00' THEN '00' END AS cst_609,
-       CASE WHEN grupo_icms = '00' THEN CAST(CAST(COALESCE(base_icms, 0) AS numeric(15,2)) AS varchar) END AS vBC_610,
-       CASE WHEN grupo_icms = '00' THEN CAST(CAST(COALESCE(aliquota_icms, 0) AS numeric(15,2)) AS varchar) END AS pICMS_611,
-       CASE WHEN grupo_icms = '00' THEN CAST(CAST(COALESCE(valor_icms, 0) AS numeric(15,2)) AS varchar) END AS vICMS_612,
-       CASE WHEN grupo_icms = '20' THEN '20' END AS cst_613,
-       CASE WHEN grupo_icms = '20' THEN CAST(CAST(COALESCE(reducao_base_icms, 0) AS numeric(15,2)) AS varchar) END AS pRedBC_614,
-       CASE WHEN grupo_icms = '20' THEN CAST(CAST(COALESCE(base_icms, 0) AS numeric(15,2)) AS varchar) END AS vBC_615,
-       CASE WHEN grupo_icms = '20' THEN CAST(CAST(COALESCE(aliquota_icms, 0) AS numeric(15,2)) AS varchar) END AS pICMS_616,
-       CASE WHEN grupo_icms = '20' THEN CAST(CAST(COALESCE(valor_icms, 0) AS numeric(15,2)) AS varchar) END AS vICMS_617,
+)SQL", kColunasICMS00e20, R"SQL(,
        CAST(NULL AS varchar) AS vICMSDeson_522,
        CAST(NULL AS varchar) AS cBenef_523,
        CASE WHEN grupo_icms = '45' THEN cst_icms END AS cst_618,
        CAST(NULL AS varchar) AS vICMSDeson_524,
        CAST(NULL AS varchar) AS cBenef_525,
-       CASE WHEN grupo_icms = '60' THEN '60' END AS cst_619,
-       CASE WHEN grupo_icms = '60' THEN CAST(CAST(COALESCE(base_icms, 0) AS numeric(15,2)) AS varchar) END AS vBCSTRet_620,
-       CASE WHEN grupo_icms = '60' THEN CAST(CAST(COALESCE(valor_icms, 0) AS numeric(15,2)) AS varchar) END AS vICMSSTRet_621,
-       CASE WHEN grupo_icms = '60' THEN CAST(CAST(COALESCE(aliquota_icms, 0) AS numeric(15,2)) AS varchar) END AS pICMSSTRet_622,
+)SQL", kColunasICMS60, R"SQL(,
        CAST(NULL AS varchar) AS vICMSDeson_526,
        CAST(NULL AS varchar) AS cBenef_527,
        CASE WHEN grupo_icms = '90' THEN '90' END AS cst_624,
@@ -396,24 +403,13 @@ SELECT
        CAST(NULL AS varchar) AS uf_226,
        CAST(CAST(COALESCE(valor_prestacao_servico_total, 0) AS numeric(15,2)) AS varchar) AS vTPrest_228,
        CAST(CAST(COALESCE(valor_receber, valor_prestacao_servico_total, 0) AS numeric(15,2)) AS varchar) AS vRec_229,
-       CASE WHEN grupo_icms = '00' THEN '00' END AS cst_609,
-       CASE WHEN grupo_icms = '00' THEN CAST(CAST(COALESCE(base_icms, 0) AS numeric(15,2)) AS varchar) END AS vBC_610,
-       CASE WHEN grupo_icms = '00' THEN CAST(CAST(COALESCE(aliquota_icms, 0) AS numeric(15,2)) AS varchar) END AS pICMS_611,
-       CASE WHEN grupo_icms = '00' THEN CAST(CAST(COALESCE(valor_icms, 0) AS numeric(15,2)) AS varchar) END AS vICMS_612,
-       CASE WHEN grupo_icms = '20' THEN '20' END AS cst_613,
-       CASE WHEN grupo_icms = '20' THEN CAST(CAST(COALESCE(reducao_base_icms, 0) AS numeric(15,2)) AS varchar) END AS pRedBC_614,
-       CASE WHEN grupo_icms = '20' THEN CAST(CAST(COALESCE(base_icms, 0) AS numeric(15,2)) AS varchar) END AS vBC_615,
-       CASE WHEN grupo_icms = '20' THEN CAST(CAST(COALESCE(aliquota_icms, 0) AS numeric(15,2)) AS varchar) END AS pICMS_616,
-       CASE WHEN grupo_icms = '20' THEN CAST(CAST(COALESCE(valor_icms, 0) AS numeric(15,2)) AS varchar) END AS vICMS_617,
+)SQL", kColunasICMS00e20, R"SQL(,
        CAST(NULL AS varchar) AS vICMSDeson_522,
        CAST(NULL AS varchar) AS cBenef_523,
        CASE WHEN grupo_icms = '45' THEN cst_icms END AS cst_618,
        CAST(NULL AS varchar) AS vICMSDeson_524,
        CAST(NULL AS varchar) AS cBenef_525,
-       CASE WHEN grupo_icms = '60' THEN '60' END AS cst_619,
-       CASE WHEN grupo_icms = '60' THEN CAST(CAST(COALESCE(base_icms, 0) AS numeric(15,2)) AS varchar) END AS vBCSTRet_620,
-       CASE WHEN grupo_icms = '60' THEN CAST(CAST(COALESCE(valor_icms, 0) AS numeric(15,2)) AS varchar) END AS vICMSSTRet_621,
-       CASE WHEN grupo_icms = '60' THEN CAST(CAST(COALESCE(aliquota_icms, 0) AS numeric(15,2)) AS varchar) END AS pICMSSTRet_622,
+)SQL", kColunasICMS60, R"SQL(,
        CAST(NULL AS varchar) AS vICMSDeson_526,
        CAST(NULL AS varchar) AS cBenef_527,
        CASE WHEN grupo_icms = '90' THEN '90' END AS cst_624,
@@ -620,24 +616,13 @@ SELECT
        CAST(NULL AS varchar) AS uf_226,
        CAST(CAST(COALESCE(valor_prestacao_servico_total, 0) AS numeric(15,2)) AS varchar) AS vTPrest_228,
        CAST(CAST(COALESCE(valor_receber, valor_prestacao_servico_total, 0) AS numeric(15,2)) AS varchar) AS vRec_229,
-       CASE WHEN grupo_icms = '00' THEN '00' END AS cst_609,
-       CASE WHEN grupo_icms = '00' THEN CAST(CAST(COALESCE(base_icms, 0) AS numeric(15,2)) AS varchar) END AS vBC_610,
-       CASE WHEN grupo_icms = '00' THEN CAST(CAST(COALESCE(aliquota_icms, 0) AS numeric(15,2)) AS varchar) END AS pICMS_611,
-       CASE WHEN grupo_icms = '00' THEN CAST(CAST(COALESCE(valor_icms, 0) AS numeric(15,2)) AS varchar) END AS vICMS_612,
-       CASE WHEN grupo_icms = '20' THEN '20' END AS cst_613,
-       CASE WHEN grupo_icms = '20' THEN CAST(CAST(COALESCE(reducao_base_icms, 0) AS numeric(15,2)) AS varchar) END AS pRedBC_614,
-       CASE WHEN grupo_icms = '20' THEN CAST(CAST(COALESCE(base_icms, 0) AS numeric(15,2)) AS varchar) END AS vBC_615,
-       CASE WHEN grupo_icms = '20' THEN CAST(CAST(COALESCE(aliquota_icms, 0) AS numeric(15,2)) AS varchar) END AS pICMS_616,
-       CASE WHEN grupo_icms = '20' THEN CAST(CAST(COALESCE(valor_icms, 0) AS numeric(15,2)) AS varchar) END AS vICMS_617,
+)SQL", kColunasICMS00e20, R"SQL(,
        CASE WHEN grupo_icms = '20' THEN CAST(CAST(valor_icms_desonerado AS numeric(15,2)) AS varchar) END AS vICMSDeson_522,
        CASE WHEN grupo_icms = '20' THEN codigo_beneficio END AS cBenef_523,
        CASE WHEN grupo_icms = '45' THEN cst_icms END AS cst_618,
        CASE WHEN grupo_icms = '45' THEN CAST(CAST(valor_icms_desonerado AS numeric(15,2)) AS varchar) END AS vICMSDeson_524,
        CASE WHEN grupo_icms = '45' THEN codigo_beneficio END AS cBenef_525,
-       CASE WHEN grupo_icms = '60' THEN '60' END AS cst_619,
-       CASE WHEN grupo_icms = '60' THEN CAST(CAST(COALESCE(base_icms, 0) AS numeric(15,2)) AS varchar) END AS vBCSTRet_620,
-       CASE WHEN grupo_icms = '60' THEN CAST(CAST(COALESCE(valor_icms, 0) AS numeric(15,2)) AS varchar) END AS vICMSSTRet_621,
-       CASE WHEN grupo_icms = '60' THEN CAST(CAST(COALESCE(aliquota_icms, 0) AS numeric(15,2)) AS varchar) END AS pICMSSTRet_622,
+)SQL", kColunasICMS60, R"SQL(,
        CASE WHEN grupo_icms = '60' THEN CAST(CAST(valor_icms_desonerado AS numeric(15,2)) AS varchar) END AS vICMSDeson_526,
        CASE WHEN grupo_icms = '60' THEN codigo_beneficio END AS cBenef_527,
        CASE WHEN grupo_icms = '90' THEN '90' END AS cst_624,
@@ -703,19 +688,7 @@ SELECT
 inline constexpr const char* Q_TagsCTe_SQL = kTagsCTe.data();
 // The ICMS tags alone, as the tags write them, for the check before a send.
 inline constexpr auto kTagsCTeICMS = platform::db::ConcatSql(kTagsCTeBase, R"SQL(SELECT
-       CASE WHEN grupo_icms = '00' THEN '00' END AS cst_609,
-       CASE WHEN grupo_icms = '00' THEN CAST(CAST(COALESCE(base_icms, 0) AS numeric(15,2)) AS varchar) END AS vBC_610,
-       CASE WHEN grupo_icms = '00' THEN CAST(CAST(COALESCE(aliquota_icms, 0) AS numeric(15,2)) AS varchar) END AS pICMS_611,
-       CASE WHEN grupo_icms = '00' THEN CAST(CAST(COALESCE(valor_icms, 0) AS numeric(15,2)) AS varchar) END AS vICMS_612,
-       CASE WHEN grupo_icms = '20' THEN '20' END AS cst_613,
-       CASE WHEN grupo_icms = '20' THEN CAST(CAST(COALESCE(reducao_base_icms, 0) AS numeric(15,2)) AS varchar) END AS pRedBC_614,
-       CASE WHEN grupo_icms = '20' THEN CAST(CAST(COALESCE(base_icms, 0) AS numeric(15,2)) AS varchar) END AS vBC_615,
-       CASE WHEN grupo_icms = '20' THEN CAST(CAST(COALESCE(aliquota_icms, 0) AS numeric(15,2)) AS varchar) END AS pICMS_616,
-       CASE WHEN grupo_icms = '20' THEN CAST(CAST(COALESCE(valor_icms, 0) AS numeric(15,2)) AS varchar) END AS vICMS_617,
-       CASE WHEN grupo_icms = '60' THEN '60' END AS cst_619,
-       CASE WHEN grupo_icms = '60' THEN CAST(CAST(COALESCE(base_icms, 0) AS numeric(15,2)) AS varchar) END AS vBCSTRet_620,
-       CASE WHEN grupo_icms = '60' THEN CAST(CAST(COALESCE(valor_icms, 0) AS numeric(15,2)) AS varchar) END AS vICMSSTRet_621,
-       CASE WHEN grupo_icms = '60' THEN CAST(CAST(COALESCE(aliquota_icms, 0) AS numeric(15,2)) AS varchar) END AS pICMSSTRet_622
+)SQL", kColunasICMS00e20, ",\n", kColunasICMS60, R"SQL(
   FROM b
 )SQL");
 inline constexpr const char* Q_TagsCTeICMS_SQL = kTagsCTeICMS.data();

@@ -35,14 +35,14 @@
     /* Outgoing invoices */ \
     X(ex_impressao_nota_saida_palvint, A, NotaSaida, printing::ImpressaoNotaSaidaPalvint) \
     X(ex_impressao_nota_saida_palvintcp, A, NotaSaida, printing::ImpressaoNotaSaidaPalvintCP) \
-    N(ex_impressao_nota_saida_gantrelo, A, NotaSaida) \
+    X(ex_impressao_nota_saida_gantrelo, A, NotaSaida, printing::ImpressaoNotaSaidaGantrelo) \
     N(ex_impressao_nota_saida_brinmora, A, NotaSaida) \
-    N(ex_ImpressaoNotaSaidaPelvorn, A, NotaSaida) \
+    X(ex_ImpressaoNotaSaidaPelvorn, A, NotaSaida, printing::ImpressaoNotaSaidaPelvorn) \
     N(ex_impressao_nota_saida_caltrevo, A, NotaSaida) \
     N(ex_impressao_nota_saida_vandrusel, A, NotaSaida) \
     N(ex_impressao_nota_saida_gelmaro, A, NotaSaida) \
     N(ex_impressao_nota_saida_ostravel, A, NotaSaida) \
-    N(ex_impressao_nota_saida_fimbrel, A, NotaSaida) \
+    X(ex_impressao_nota_saida_fimbrel, A, NotaSaida, printing::ImpressaoNotaSaidaFimbrel) \
     N(ex_impressao_nota_saida_weskal, A, NotaSaida) \
     /* Return notes */ \
     N(ex_ImpressaoNotaDevolucaoQuelmar, B, NotaDevolucao) \

@@ -103,7 +103,8 @@ enum class TipoBloco {
     ResumoIcms,           // the note's ICMS lines from below `linha`, fields from the summary row
     PautaFiscal,          // products sold below the fiscal price schedule, in blocks of lines
     GradeNcm,             // code-NCM pairs, `colunas` a line, from below `linha`, at most `limite`
-    Motorista,            // "Motorista: " and the load's driver, cut to `largura`
+    Motorista,            // "Motorista: " and the load's driver, cut to `largura`; with fields, these
+                          // from the driver's row with its document (none without a driver)
     ListaItens,           // the body rows again from below `linha`; product rows print `campos`
     Cursor,               // the running line to `linha`
     ObservacoesLinha,     // from the running line, each method-C observation in three pieces of `largura`
@@ -175,6 +176,9 @@ struct Bloco {
     // Named blocks' settings.
     int limite = 0;
     std::vector<PosicaoTitulo> posicoes;
+    // Titles whose number, due date and value print on lines of their own, each right-aligned in
+    // `largura` at its slot's columns (0: all on the slot's line).
+    int linhaVencimento = 0, linhaValor = 0;
     bool relativa = false;
     std::vector<Produtor> produtores;
     std::vector<int> colunas;
@@ -269,6 +273,10 @@ struct LayoutNotaSaida {
     int primeiraLinhaCorpo = 0;
     int linhaLimiteCorpo = 0;      // the first line the body may not reach
     int limiteLinhasCorpo = 0;
+    // The body's lines (rows, their text's further lines and the observation pieces) counted, and
+    // the company's form-number row looked up, before the note's job opens: a note refused for
+    // either uses no form and writes nothing.
+    bool verificaAntes = false;
     Transporte transporte;
     // Body rows (running line): a product row; for the template's other rows, a row without
     // product, and a body-text row whose text prints by code at `colunaTextoLinha`.
@@ -360,5 +368,9 @@ const LayoutNotaSaida& LayoutSorvents();
 const LayoutNotaSaida& LayoutPalvint();
 const LayoutNotaSaida& LayoutPalvintQuimica();
 const LayoutNotaSaida& LayoutPalvintCP();
+// The numbered one-page forms of Gantrelo, and Pelvorn and Fimbrel on the same table.
+const LayoutNotaSaida& LayoutGantrelo();
+const LayoutNotaSaida& LayoutPelvorn();
+const LayoutNotaSaida& LayoutFimbrel();
 
 }  // namespace printing

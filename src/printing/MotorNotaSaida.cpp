@@ -243,6 +243,7 @@ void MotorNotaSaida::Executa() {
             if (layout_.portaPorTipoFaturamento) definePorta();
             // A note the form must refuse uses no form: checked before its job opens.
             if (layout_.marcacao == Marcacao::SerieParametros) leSerieParametros();
+            if (layout_.verificaAntes) verificaAntesDoTrabalho();
             if (porNota) abreTrabalho();
             iniciaTrabalho();
             // A note that fails is undone alone; the notes before it on the sheet keep theirs. A
@@ -514,6 +515,13 @@ QString MotorNotaSaida::valorNomeado(const QString& nome, const Campo& c) {
         const QString digitos = Rotinas::SomenteNumeros(col("CNPJ_CLIENTE"));
         return tipoPessoa == QLatin1String("J") ? MascaraCnpj(digitos) : MascaraCpf(digitos);
     }
+    if (nome == QLatin1String("documento_motorista")) {
+        // The driver's entity: a CNPJ for a legal person, else a CPF, from the digits however stored.
+        const QString digitos = Rotinas::SomenteNumeros(textoDeCampo(campoDe(e_->linhaBloco, QStringLiteral("CPF_CNPJ")), {}));
+        if (digitos.isEmpty()) return {};
+        return textoDeCampo(campoDe(e_->linhaBloco, QStringLiteral("TIPO_ENTIDADE")), {}) == QLatin1String("J") ? MascaraCnpj(digitos)
+                                                                                                          : MascaraCpf(digitos);
+    }
     if (nome == QLatin1String("inscricao_exterior"))
         return tipoPessoa == QLatin1String("E") ? QStringLiteral("ISENTO") : col("INSCRICAO_ESTADUAL_CLIENTE");
     if (nome == QLatin1String("inscricao_formatada")) {
@@ -599,6 +607,10 @@ bool MotorNotaSaida::condicao(const QString& nome) {
     if (nome == QLatin1String("observacoes")) return !n->FieldByName(QStringLiteral("OBSERVACOES")).AsString().trimmed().isEmpty();
     if (nome == QLatin1String("volumes")) return n->FieldByName(QStringLiteral("QUANTIDADE_VOLUMES")).AsDecimal() != rtl::Decimal(0);
     if (nome == QLatin1String("frete_positivo")) return n->FieldByName(QStringLiteral("FRETE")).AsDecimal() > rtl::Decimal(0);
+    if (nome == QLatin1String("descricao_nao_ponto")) {
+        Field* f = campoDe(fonte_->Itens(), QStringLiteral("DESCRICAO"));
+        return f && f->AsString() != QLatin1String(".");
+    }
     if (nome == QLatin1String("total_item_positivo")) {
         Field* f = campoDe(fonte_->Itens(), QStringLiteral("TOTAL_ITEM"));
         return f && f->AsDecimal() > rtl::Decimal(0);
@@ -694,7 +706,7 @@ void MotorNotaSaida::abreObservacoes(bool soMetodoC, const char* propria) {
     o->Open();
 }
 
-void MotorNotaSaida::imprimeCorpo() {
+void MotorNotaSaida::abreItens() {
     Query* it = fonte_->Itens();
     it->Close();
     if (layout_.fonteItens == FonteItens::ItemNotaFrig) {
@@ -707,6 +719,12 @@ void MotorNotaSaida::imprimeCorpo() {
     it->ParamByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA"))
         .setValue(fonte_->Notas()->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).Value());
     it->Open();
+}
+
+void MotorNotaSaida::imprimeCorpo() {
+    Query* it = fonte_->Itens();
+    if (!e_->itensAbertos) abreItens();
+    e_->itensAbertos = false;
     for (it->First(); !it->Eof(); it->Next()) {
         const int linha = e_->linhaCorrente;
         const bool frig = layout_.fonteItens == FonteItens::ItemNotaFrig;
@@ -778,6 +796,55 @@ bool MotorNotaSaida::imprimeDeclaracao(const Bloco& b, bool soVerifica) {
         return true;
     }
     return false;
+}
+
+int MotorNotaSaida::linhasDoCorpo() {
+    // The lines the body will take, row by row as the body prints them, then the observation
+    // pieces below it.
+    abreItens();
+    Query* it = fonte_->Itens();
+    int linhas = 0;
+    for (it->First(); !it->Eof(); it->Next()) {
+        Field* obs = campoDe(it, QStringLiteral("OBSERVACAO_CORPO"));
+        if (layout_.textoPorObservacaoCorpo && it->FieldByName(QStringLiteral("CODIGO_PRODUTO")).IsNull() && obs && !obs->IsNull()) {
+            const QString t = Rotinas::RemoveAcentos(obs->AsString());
+            linhas += t.contains(QLatin1Char('\r')) ? int(QString(t).remove(QLatin1Char('\n')).split(QLatin1Char('\r')).size()) : 1;
+        } else {
+            ++linhas;
+        }
+    }
+    for (const Bloco& b : layout_.blocos) {
+        if (b.tipo != TipoBloco::ObservacoesCorpo) continue;
+        abreObservacoes();
+        Query* o = tela_->Q_Observacao;
+        for (o->First(); !o->Eof(); o->Next()) {
+            const QString linha = velmo::TextoEmUmaLinha(o->FieldByName(QStringLiteral("OBSERVACAO")).AsString());
+            for (int parte = 0; parte < 3; ++parte)
+                if (!rtl::Copy(linha, parte * b.largura + 1, b.largura).isEmpty()) ++linhas;
+        }
+    }
+    // The body prints from the rows read here.
+    e_->itensAbertos = true;
+    return linhas;
+}
+
+void MotorNotaSaida::verificaAntesDoTrabalho() {
+    Query* q = fonte_->Notas();
+    const bool impresso = q->FieldByName(QStringLiteral("SITUACAO")).AsString() == QLatin1String("I");
+    if (!layout_.semNumeracao && fonte_->ControlaFormulario() == 0 && !impresso) {
+        const long long empresa = q->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger();
+        Sql s(sqlProprio(Sequencia_Formulario_Empresa_SQL));
+        if (s.Bind("empresa", empresa).Value().isNull()) {
+            platform::ui::MessageDlg(
+                QStringLiteral("A empresa %1 não tem a numeração de notas cadastrada. Cadastre a última nota impressa da "
+                               "empresa antes de imprimir; a nota %2 não foi impressa.")
+                    .arg(empresa)
+                    .arg(q->FieldByName(QStringLiteral("NOTA_SAIDA")).AsString()),
+                platform::ui::MsgDlgType::mtWarning, platform::ui::mbOK);
+            rtl::Abort();
+        }
+    }
+    if (linhasDoCorpo() > layout_.limiteLinhasCorpo) throw CorpoExcedido();
 }
 
 void MotorNotaSaida::verificaLimite() {

@@ -101,6 +101,10 @@ private:
     bool condicao(const QString& nome);
     void imprime(int linha, int coluna, const QString& texto, unsigned fonte);
     void verificaLimite();
+    // A note the form must refuse is refused before its job opens (LayoutNotaSaida::verificaAntes).
+    void verificaAntesDoTrabalho();
+    int linhasDoCorpo();
+    void abreItens();
     bool imprimeDeclaracao(const Bloco& b, bool so_verifica);
     // The observation source; `soMetodoC` takes the method-C text whatever the marchant checks say.
     // `propria`: the layout's own observation text.

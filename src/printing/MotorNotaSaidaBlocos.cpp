@@ -109,6 +109,19 @@ void MotorNotaSaida::executaBlocoNomeado(const Bloco& b) {
             std::size_t i = 0;
             for (f->First(); !f->Eof() && i < b.posicoes.size(); f->Next(), ++i) {
                 const PosicaoTitulo& p = b.posicoes[i];
+                if (b.linhaVencimento > 0) {
+                    Field& v = f->FieldByName(QStringLiteral("DATA_VENCIMENTO"));
+                    imprime(p.linha, p.numero, Rotinas::AlinhaDireita(coluna(f, "NUMERO_TITULO"), b.largura), b.fonte);
+                    if (!v.IsNull())
+                        imprime(b.linhaVencimento, p.vencimento, Rotinas::AlinhaDireita(rtl::DateToStr(v.AsDate()), b.largura),
+                                b.fonte);
+                    imprime(b.linhaValor, p.valor,
+                            Rotinas::AlinhaDireita(
+                                rtl::FormatFloat(blocosnota::kMoeda, f->FieldByName(QStringLiteral("VALOR")).AsDecimal()),
+                                b.largura),
+                            b.fonte);
+                    continue;
+                }
                 const int linha = b.relativa ? e_->linhaExtenso + p.linha : p.linha;
                 Field& vencimento = f->FieldByName(QStringLiteral("DATA_VENCIMENTO"));
                 imprime(linha, p.numero, coluna(f, "NUMERO_TITULO"), b.fonte);
@@ -201,6 +214,16 @@ void MotorNotaSaida::executaBlocoNomeado(const Bloco& b) {
             break;
         }
         case TipoBloco::Motorista: {
+            if (!b.campos.empty()) {
+                // The driver's name and document from the driver's row; nothing without one.
+                Sql m(sqlProprio(Motorista_Documento_SQL));
+                Query& r = m.Bind("sequencial_romaneio", n->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).Value()).Open();
+                if (r.Eof()) break;
+                e_->linhaBloco = &r;
+                imprimeCampos(b.campos, false);
+                e_->linhaBloco = nullptr;
+                break;
+            }
             Sql m(sqlProprio(Motorista_Romaneio_SQL));
             Query& r = m.Bind("sequencial_romaneio", n->FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).Value()).Open();
             if (!r.Eof())

@@ -16,6 +16,7 @@ class Query;
 namespace printing {
 
 struct MotorNotaSaida::Estado {
+    bool itensAbertos = false;  // the item query was opened for the note by the check before its job
     QString calculo;
     int linhaCorrente = 0;
     int linhasCorpo = 0;       // body rows counted for the limit

@@ -52,6 +52,14 @@ const char Motorista_Romaneio_SQL[] =
     "FROM velmo_ven.romaneio r JOIN velmo_rh.funcionario f ON f.codigo_funcionario = r.codigo_motorista "
     "WHERE r.sequencial_romaneio = CAST(:sequencial_romaneio AS numeric)";
 
+const char Motorista_Documento_SQL[] =
+    " SELECT /*PRG#8163*/ r.sequencial_romaneio, r.codigo_motorista, f.nome AS nome_motorista, e.cpf_cnpj, e.tipo_entidade "
+    "   FROM velmo_ven.romaneio r JOIN velmo_rh.funcionario f ON f.codigo_funcionario = r.codigo_motorista "
+    "   JOIN velmo_ven.entidade e ON e.id_entidade = f.id_entidade "
+    "  WHERE r.sequencial_romaneio = CAST(:sequencial_romaneio AS numeric)";
+const char Sequencia_Formulario_Empresa_SQL[] =
+    "SELECT /*PRG#7869*/ 1 FROM velmo_mat.nota_saida_sequencia s WHERE s.codigo_empresa = CAST(:empresa AS numeric) LIMIT 1";
+
 // The state of the note's company (the freight line of the continuous form).
 const char Uf_Empresa_Nota_SQL[] =
     " SELECT /*PRG#6197*/ e.uf FROM velmo_mat.nota_saida ns JOIN velmo_fis.empresa e ON e.codigo_empresa = ns.codigo_empresa"
@@ -105,6 +113,8 @@ const char Porta_Tipo_Faturamento_SQL[] =
     "SELECT porta_impressora FROM velmo_ven.tipo_faturamento WHERE id_tipo_faturamento = CAST(:id AS numeric)";
 
 VELMO_SQL_CATALOG(MotorNotaSaida, Numero_Formulario_SQL);
+VELMO_SQL_CATALOG(MotorNotaSaida, Motorista_Documento_SQL);
+VELMO_SQL_CATALOG(MotorNotaSaida, Sequencia_Formulario_Empresa_SQL);
 VELMO_SQL_CATALOG(MotorNotaSaida, Porta_Tipo_Faturamento_SQL);
 VELMO_SQL_CATALOG(MotorNotaSaida, Inscricao_Formatada_SQL);
 VELMO_SQL_CATALOG(MotorNotaSaida, Numero_Formulario_Meskor_SQL);

@@ -14,6 +14,10 @@ extern const char Origem_Mercadoria_SQL[];
 extern const char Pauta_Fiscal_SQL[];
 extern const char Ncm_Nota_SQL[];
 extern const char Motorista_Romaneio_SQL[];
+// The load's driver with the document and person type of the driver's entity.
+extern const char Motorista_Documento_SQL[];
+// A row when the company has its form numbering in the note-number table.
+extern const char Sequencia_Formulario_Empresa_SQL[];
 extern const char Uf_Empresa_Nota_SQL[];
 extern const char Marca_Nota_Serie_SQL[];
 extern const char Observacao_Pedido_SQL[];

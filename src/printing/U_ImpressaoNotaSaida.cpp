@@ -32,5 +32,8 @@ void ImpressaoNotaSaidaDastrovaNovo(VariavelNotaFaturada* tela) { executa(tela, 
 void ImpressaoNotaSaidaPalvint(VariavelNotaFaturada* tela) { executa(tela, LayoutPalvint()); }
 void ImpressaoNotaSaidaPalvintQuimica(VariavelNotaFaturada* tela) { executa(tela, LayoutPalvintQuimica()); }
 void ImpressaoNotaSaidaPalvintCP(VariavelNotaFaturada* tela) { executa(tela, LayoutPalvintCP()); }
+void ImpressaoNotaSaidaGantrelo(VariavelNotaFaturada* tela) { executa(tela, LayoutGantrelo()); }
+void ImpressaoNotaSaidaPelvorn(VariavelNotaFaturada* tela) { executa(tela, LayoutPelvorn()); }
+void ImpressaoNotaSaidaFimbrel(VariavelNotaFaturada* tela) { executa(tela, LayoutFimbrel()); }
 
 }  // namespace printing

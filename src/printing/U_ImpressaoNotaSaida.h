@@ -36,6 +36,10 @@ void ImpressaoNotaSaidaDastrovaNovo(VariavelNotaFaturada* tela);
 void ImpressaoNotaSaidaPalvint(VariavelNotaFaturada* tela);
 void ImpressaoNotaSaidaPalvintQuimica(VariavelNotaFaturada* tela);
 void ImpressaoNotaSaidaPalvintCP(VariavelNotaFaturada* tela);
+// Numbered one-page forms, a note of more than twenty body lines refused before its job opens.
+void ImpressaoNotaSaidaGantrelo(VariavelNotaFaturada* tela);
+void ImpressaoNotaSaidaPelvorn(VariavelNotaFaturada* tela);
+void ImpressaoNotaSaidaFimbrel(VariavelNotaFaturada* tela);
 // Form B: the stand-alone-invoice screen (a ConsultasNotaAvulsa) and the printer it hands over.
 void ImpressaoNotaSaidaAvulsaServicoSorvents(QObject* dono, platform::print::DotMatrixPrinter* impressora);
 

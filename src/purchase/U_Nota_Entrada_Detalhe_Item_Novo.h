@@ -27,6 +27,9 @@ public:
     // with gravar_valor "S" also writes that sum plus desconto_item into the header's DESCONTOS.
     virtual bool configurarCampoDesconto(qint64 sequencial_item_entrada, const rtl::Decimal& desconto_item,
                                          const QString& gravar_valor) = 0;
+    // The item's own discount edits (percentage and value), open exactly while the note has no
+    // discount of its own: the two kinds of discount exclude each other.
+    virtual void habilitaDescontoItem(bool habilita) { (void)habilita; }
     // The item's average unit cost, recomputed in place while it is edited.
     virtual void Valor_Unitario(QObject* sender) = 0;
     // The assets of a new controlled-asset item.

@@ -880,6 +880,7 @@ void TF_Nota_Entrada_Detalhe_Novo::montaAbas() {
         SpeedButton1->OnClick = [this](QObject* s) { SpeedButton1Click(s); };
         b_gera_tributacao->OnClick = [this](QObject*) {
             if (GeraTributacao) GeraTributacao();
+            AtualizaTributacao();
         };
         b_adiciona_tributacao = botao(GrIcmsIpi, hi, "b_adiciona_tributacao", "Adiciona registro ");
         b_exclui_tributacao = botao(GrIcmsIpi, hi, "b_exclui_tributacao", "Exclui registro ");
@@ -1926,8 +1927,7 @@ void TF_Nota_Entrada_Detalhe_Novo::tributacaoDaAba() {
     Edit1->SetItems(naturezas);
     Edit1->setEditText(naturezas.isEmpty() ? QString() : naturezas.front());
     if (Edit1->Text().isEmpty()) Label32->clear();
-    reabreLista(Q_Grid_Tributacao);
-    reabreLista(Q_Outra_Tributacao);
+    AtualizaTributacao();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::gravaComGeracao(const std::function<void(qint64)>& geracao) {
@@ -3435,6 +3435,8 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit8Exit(QObject*) {
     if (!MainTable || !MainTable->Editing()) return;
     DBEdit8->CommitPendingEdit();
     const rtl::Decimal valor = Campo("DESCONTOS").IsNull() ? rtl::Decimal() : Campo("DESCONTOS").AsDecimal();
+    // A note discount and the items' own discounts exclude each other.
+    if (F_Nota_Entrada_Detalhe_Item_Novo) F_Nota_Entrada_Detalhe_Item_Novo->habilitaDescontoItem(valor <= rtl::Decimal());
     if (Campo("TOTAL_PRODUTOS").AsDecimal() > rtl::Decimal()) Valor_Total(DBEdit8);
     if (valor == new_descontos) return;
     new_descontos = valor;

@@ -62,9 +62,9 @@ UPDATE velmo.config_velmo SET utiliza_fechamento_fin_frete = 1;
 UPDATE velmo_mat.categoria_nota_entrada SET frete = 1 WHERE id_categoria_nota_entrada = 2501;
 UPDATE velmo_mat.parametro_materiais SET complemento_titulo = 'CT' WHERE codigo_empresa = 1;
 INSERT INTO velmo_ven.transportadora (sequencial_transportadora, razao_social, id_entidade, id_transp_parametros_regras,
-  criterio_aprovacao_parcelas) VALUES (2910, 'Frigorífico Campo Verde Ltda', 2501, 2910, 'S');
+  criterio_aprovacao_parcelas) VALUES (29100, 'Frigorífico Campo Verde Ltda', 2501, 29100, 'S');
 INSERT INTO velmo_ven.transp_parametros_parcelas (id_transp_parametros_regras, numero, percentual, dias_vencimento) VALUES
-  (2910, 1, 30, 0), (2910, 2, 30, 30), (2910, 3, 40, 60);
+  (29100, 1, 30, 0), (29100, 2, 30, 30), (29100, 3, 40, 60);
 INSERT INTO velmo_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada, codigo_empenho, codigo_objeto_custo, valor)
   VALUES (29101, 2501, 12, 9911, 60), (29102, 2501, 14, 9912, 40);
 )SQL";

@@ -29,6 +29,7 @@
 #include "purchase/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchase/U_Nota_Entrada_Novo.h"
+#include "purchase/item/U_Nota_Entrada_Detalhe_Item_Novo.h"
 
 using namespace platform::ui;
 using fakes::FakeRest;
@@ -2441,4 +2442,55 @@ TEST_F(NotaEntrada, ACteNoteProposesItsPartysCarrierAndAsksBeforeReplacingAnothe
             EXPECT_TRUE(script.Done());
         });
     }
+}
+
+TEST_F(NotaEntrada, ThePartysCountryAndEntityTypeSetThePlateAndNumberMasks) {
+    adminSql("UPDATE velmo_mat.nota_entrada_parametros SET mascara_numero_documento = '000.000.000' WHERE codigo_empresa = 1;"
+             "UPDATE velmo_ven.entidade SET tipo_entidade = 'E', id_pais = NULL WHERE id_entidade = 28706");
+    const struct {
+        const char* fornecedor;
+        const char* placa;
+        const char* numero;
+    } casos[] = {
+        {"28705", "LLL 0A00", "000.000.000"},
+        {"28706", "", ""},
+    };
+    detalhe(kCompra, [&](D& d) {
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.fornecedor);
+            digita(d, d.DBEdit1, QString::fromLatin1(c.fornecedor));
+            EXPECT_EQ(d.Campo("PLACA_VEICULO").EditMask, QString::fromLatin1(c.placa));
+            EXPECT_EQ(d.Campo("NOTA_ENTRADA").EditMask, QString::fromLatin1(c.numero));
+            EXPECT_EQ(d.Campo("NOTA_ENTRADA").DisplayFormat, QString::fromLatin1(c.numero));
+        }
+    });
+}
+
+TEST_F(NotaEntrada, TheTaxesTabAndProcessarRefreshTheTaxGridsAndTheNoteDiscountClosesTheItemDiscounts) {
+    // The real item screen, as the library's start-up registers it.
+    purchase::item::RegistraItemNotaEntrada();
+    rtl::ScopeExit tira{[] { ScreenRegistry::Unregister(QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Novo")); }};
+    const std::string linhaManual =
+        "INSERT INTO velmo_fis.tributacao_entrada (id_tributacao_entrada, sequencial_nota_entrada, tipo_imposto, tipo_tributacao, "
+        "codigo_natureza_operacao, base_calculo, aliquota, imposto_creditado, origem) VALUES (98, 2501, 1, 2, 1102, 45, 0, 0, 'M')";
+    detalhe(kAberta, [&](D& d) {
+        d.PageControl1->setCurrentWidget(d.TabSheetImpostos);
+        EXPECT_EQ(d.Edit1->Text(), QStringLiteral("1102"));
+        EXPECT_TRUE(d.b_gera_tributacao->isEnabled());
+        const int antes = d.view_Tributacao->ViewRowCount();
+        // Another station's line shows after "Processar".
+        adminSql(linhaManual);
+        d.b_gera_tributacao->Press();
+        EXPECT_EQ(d.view_Tributacao->ViewRowCount(), antes + 1);
+        // The note's discount closes the item screen's own discount edits; none opens them again.
+        auto* item = dynamic_cast<purchase::item::TF_Nota_Entrada_Detalhe_Item_Novo*>(purchase::F_Nota_Entrada_Detalhe_Item_Novo.get());
+        ASSERT_NE(item, nullptr);
+        ASSERT_TRUE(d.DBEdit8->isEnabled());
+        for (const char* desconto : {"10", "0"}) {
+            SCOPED_TRACE(desconto);
+            digita(d, d.DBEdit8, QString::fromLatin1(desconto));
+            EXPECT_EQ(item->DBEdit12->isEnabled(), *desconto == '0');
+            EXPECT_EQ(item->DBEdit17->isEnabled(), *desconto == '0');
+        }
+    });
 }

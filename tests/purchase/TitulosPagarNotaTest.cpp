@@ -34,9 +34,9 @@ const char kFrete[] = R"SQL(
 UPDATE velmo.config_velmo SET utiliza_fechamento_fin_frete = 1;
 UPDATE velmo_mat.categoria_nota_entrada SET frete = 1 WHERE id_categoria_nota_entrada = 2501;
 INSERT INTO velmo_ven.transportadora (sequencial_transportadora, razao_social, id_entidade, id_transp_parametros_regras,
-  criterio_aprovacao_parcelas) VALUES (2910, 'Frigorífico Campo Verde Ltda', 2501, 2910, 'S');
+  criterio_aprovacao_parcelas) VALUES (29100, 'Frigorífico Campo Verde Ltda', 2501, 29100, 'S');
 INSERT INTO velmo_ven.transp_parametros_parcelas (id_transp_parametros_regras, numero, percentual, dias_vencimento) VALUES
-  (2910, 1, 30, 0), (2910, 2, 30, 30), (2910, 3, 40, 60);
+  (29100, 1, 30, 0), (29100, 2, 30, 30), (29100, 3, 40, 60);
 UPDATE velmo_mat.nota_entrada SET valor_total = 100.01 WHERE sequencial_nota_entrada = 2501;
 )SQL";
 

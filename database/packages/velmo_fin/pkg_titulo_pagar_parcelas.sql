@@ -35,23 +35,26 @@ BEGIN
 END $$;
 
 -- A note's payables from their planned values, due dates and approvals (one element each, in
--- order): each title numbered by complemento_titulo, of the note's company, currency and entry
--- date, with the materials parameters' default species, linked to the note by an instalment row, its cost lines in the
--- note's distribution proportions, approved where asked. Returns the keys in order. Runs in the
--- caller's transaction.
+-- order): numbered by complemento_titulo on from the note's last, of the note's company,
+-- currency and entry date, with the materials parameters' default species, each linked to the
+-- note by an instalment row, their cost lines in the note's distribution proportions, approved
+-- where asked. Returns the keys in order. Runs in the caller's transaction, in a constant number
+-- of statements whatever the number of instalments.
 CREATE OR REPLACE FUNCTION velmo_fin.pkg_titulo_pagar__gera_parcelas_nota(p_sequencial_nota_entrada numeric,
   p_codigo_fornecedor numeric, p_codigo_empresa_local numeric, p_valores numeric[], p_vencimentos timestamp[],
   p_aprovadas numeric[]) RETURNS numeric[]
 LANGUAGE plpgsql AS $$
 DECLARE
   n record;
+  v_quantas integer := COALESCE(cardinality(p_valores), 0);
   v_prefixo varchar;
   v_especie numeric;
-  v_id numeric;
-  v_ids numeric[] := '{}';
+  v_ids numeric[];
+  v_primeiro varchar;
+  v_base varchar;
+  v_proxima numeric;
 BEGIN
-  IF COALESCE(cardinality(p_valores), 0) <> COALESCE(cardinality(p_vencimentos), 0)
-     OR COALESCE(cardinality(p_valores), 0) <> COALESCE(cardinality(p_aprovadas), 0) THEN
+  IF v_quantas <> COALESCE(cardinality(p_vencimentos), 0) OR v_quantas <> COALESCE(cardinality(p_aprovadas), 0) THEN
     RAISE EXCEPTION 'Parcelas incompletas: valores, vencimentos e aprovações não conferem.';
   END IF;
   SELECT ne.codigo_empresa, ne.data_entrada, ne.codigo_indice, ne.numero_complemento INTO n
@@ -59,28 +62,31 @@ BEGIN
   IF NOT FOUND THEN
     RAISE EXCEPTION 'Nota de Entrada % não encontrada.', p_sequencial_nota_entrada;
   END IF;
+  IF v_quantas = 0 THEN
+    RETURN '{}';
+  END IF;
   SELECT pm.complemento_titulo, pm.sequencial_especie_default INTO v_prefixo, v_especie
     FROM velmo_mat.parametro_materiais pm WHERE pm.codigo_empresa = n.codigo_empresa;
-  FOR i IN 1 .. COALESCE(cardinality(p_valores), 0) LOOP
-    v_id := nextval('velmo_fin.sq_titulo_pagar');
-    INSERT INTO velmo_fin.titulo_pagar (id_titulo_pagar, codigo_fornecedor, data_emissao, data_vencimento_original, data_vencimento,
-           valor, numero_titulo, codigo_empresa, sequencial_nota_entrada, codigo_empresa_local, multa, mora_diaria, desconto,
-           valor_pago, abatimento, despesas, desconto_diario, juros_multa, juros_mora, origem, numero_titulo_banco,
-           sequencial_especie_titulo, codigo_indice)
-    VALUES (v_id, p_codigo_fornecedor, n.data_entrada, p_vencimentos[i], p_vencimentos[i], p_valores[i],
-           velmo_fin.complemento_titulo(p_sequencial_nota_entrada, COALESCE(v_prefixo, ''), COALESCE(n.numero_complemento, 0)),
-           n.codigo_empresa, p_sequencial_nota_entrada, p_codigo_empresa_local, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'M', '.',
-           v_especie, n.codigo_indice);
-    INSERT INTO velmo_mat.vencimentos_nota (sequencial_vencimento, sequencial_titulo_pagar, sequencial_nota_entrada, codigo_fornecedor,
-           data_vencimento, valor, valor_pago)
-    VALUES (nextval('velmo_mat.sq_vencimentos_nota'), v_id, p_sequencial_nota_entrada, p_codigo_fornecedor, p_vencimentos[i],
-           p_valores[i], p_valores[i]);
-    CALL velmo_mat.pkg_nota_entrada_custo__gera_custo_titulo_pagar(p_sequencial_nota_entrada, v_id);
-    IF p_aprovadas[i] = 1 THEN
-      PERFORM velmo_fin.pkg_titulo_pagar__aprova_em_replicacao(v_id);
-    END IF;
-    v_ids := v_ids || v_id;
-  END LOOP;
+  -- The first number as complemento_titulo gives it, the next ones counted on from it.
+  v_primeiro := velmo_fin.complemento_titulo(p_sequencial_nota_entrada, COALESCE(v_prefixo, ''), COALESCE(n.numero_complemento, 0));
+  v_proxima := CAST(substring(v_primeiro FROM '[0-9]+$') AS numeric);
+  v_base := left(v_primeiro, length(v_primeiro) - length(CAST(v_proxima AS varchar)));
+  v_ids := ARRAY(SELECT nextval('velmo_fin.sq_titulo_pagar') FROM generate_series(1, v_quantas));
+  INSERT INTO velmo_fin.titulo_pagar (id_titulo_pagar, codigo_fornecedor, data_emissao, data_vencimento_original, data_vencimento,
+         valor, numero_titulo, codigo_empresa, sequencial_nota_entrada, codigo_empresa_local, multa, mora_diaria, desconto,
+         valor_pago, abatimento, despesas, desconto_diario, juros_multa, juros_mora, origem, numero_titulo_banco,
+         sequencial_especie_titulo, codigo_indice)
+  SELECT v_ids[i], p_codigo_fornecedor, n.data_entrada, p_vencimentos[i], p_vencimentos[i], p_valores[i],
+         v_base || CAST(v_proxima + i - 1 AS varchar), n.codigo_empresa, p_sequencial_nota_entrada, p_codigo_empresa_local,
+         0, 0, 0, 0, 0, 0, 0, 0, 0, 'M', '.', v_especie, n.codigo_indice
+    FROM generate_series(1, v_quantas) i ORDER BY i;
+  INSERT INTO velmo_mat.vencimentos_nota (sequencial_vencimento, sequencial_titulo_pagar, sequencial_nota_entrada, codigo_fornecedor,
+         data_vencimento, valor, valor_pago)
+  SELECT nextval('velmo_mat.sq_vencimentos_nota'), v_ids[i], p_sequencial_nota_entrada, p_codigo_fornecedor, p_vencimentos[i],
+         p_valores[i], p_valores[i]
+    FROM generate_series(1, v_quantas) i ORDER BY i;
+  CALL velmo_mat.pkg_nota_entrada_custo__gera_custo_titulos_pagar(p_sequencial_nota_entrada, v_ids);
+  PERFORM velmo_fin.pkg_titulo_pagar__aprova_em_replicacao(v_ids[i]) FROM generate_series(1, v_quantas) i WHERE p_aprovadas[i] = 1;
   RETURN v_ids;
 END $$;
 

@@ -16,35 +16,41 @@ BEGIN
            ORDER BY o.codigo_empenho, o.codigo_objeto_custo) r;
 END $$;
 
--- A note title's cost lines in the proportions of the note's distribution: each line the note's
--- share of the title's value rounded to the cent, the remainder on the last, so the lines add up
--- to the value. They replace the title's lines (origin "A"). A note without distribution, or a
--- title not stored, leaves the lines as they are.
-CREATE OR REPLACE PROCEDURE velmo_mat.pkg_nota_entrada_custo__gera_custo_titulo_pagar(p_sequencial_nota_entrada numeric,
-  p_sequencial_titulo_pagar numeric)
+-- Note titles' cost lines in the proportions of the note's distribution: for each title, each
+-- line the note's share of the title's value rounded to the cent, the remainder on the last, so
+-- a title's lines add up to its value. They replace the titles' lines (origin "A"). A note
+-- without distribution leaves the lines as they are; keys that are no stored title are skipped.
+CREATE OR REPLACE PROCEDURE velmo_mat.pkg_nota_entrada_custo__gera_custo_titulos_pagar(p_sequencial_nota_entrada numeric,
+  p_titulos numeric[])
 LANGUAGE plpgsql AS $$
 DECLARE
-  v_valor numeric;
   v_total numeric;
 BEGIN
-  SELECT COALESCE(t.valor, 0) INTO v_valor FROM velmo_fin.titulo_pagar t WHERE t.id_titulo_pagar = p_sequencial_titulo_pagar FOR UPDATE;
-  IF NOT FOUND THEN
-    RETURN;
-  END IF;
   SELECT sum(c.valor) INTO v_total FROM velmo_mat.nota_entrada_custo c
    WHERE c.sequencial_nota_entrada = p_sequencial_nota_entrada AND c.valor <> 0;
   IF COALESCE(v_total, 0) = 0 THEN
     RETURN;
   END IF;
-  DELETE FROM velmo_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar = p_sequencial_titulo_pagar;
+  PERFORM 1 FROM velmo_fin.titulo_pagar t WHERE t.id_titulo_pagar = ANY (p_titulos) ORDER BY t.id_titulo_pagar FOR UPDATE;
+  DELETE FROM velmo_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar = ANY (p_titulos);
   INSERT INTO velmo_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, codigo_empenho, codigo_objeto_custo,
          valor, origem)
-  SELECT nextval('velmo_fin.sq_custo_titulo_pagar'), p_sequencial_titulo_pagar, x.codigo_empenho, x.codigo_objeto_custo,
-         CASE WHEN x.ordem = x.linhas THEN v_valor - (x.partes - x.parte) ELSE x.parte END, 'A'
-    FROM (SELECT c.codigo_empenho, c.codigo_objeto_custo, round(c.valor * v_valor / v_total, 2) AS parte,
-                 sum(round(c.valor * v_valor / v_total, 2)) OVER () AS partes,
-                 row_number() OVER (ORDER BY c.id_nota_entrada_custo) AS ordem, count(*) OVER () AS linhas
-            FROM velmo_mat.nota_entrada_custo c
-           WHERE c.sequencial_nota_entrada = p_sequencial_nota_entrada AND c.valor <> 0) x
-   ORDER BY x.ordem;
+  SELECT nextval('velmo_fin.sq_custo_titulo_pagar'), x.id_titulo_pagar, x.codigo_empenho, x.codigo_objeto_custo,
+         CASE WHEN x.ordem = x.linhas THEN x.valor_titulo - (x.partes - x.parte) ELSE x.parte END, 'A'
+    FROM (SELECT t.id_titulo_pagar, COALESCE(t.valor, 0) AS valor_titulo, c.codigo_empenho, c.codigo_objeto_custo,
+                 round(c.valor * COALESCE(t.valor, 0) / v_total, 2) AS parte,
+                 sum(round(c.valor * COALESCE(t.valor, 0) / v_total, 2)) OVER (PARTITION BY t.id_titulo_pagar) AS partes,
+                 row_number() OVER (PARTITION BY t.id_titulo_pagar ORDER BY c.id_nota_entrada_custo) AS ordem,
+                 count(*) OVER (PARTITION BY t.id_titulo_pagar) AS linhas
+            FROM velmo_fin.titulo_pagar t CROSS JOIN velmo_mat.nota_entrada_custo c
+           WHERE t.id_titulo_pagar = ANY (p_titulos) AND c.sequencial_nota_entrada = p_sequencial_nota_entrada AND c.valor <> 0) x
+   ORDER BY x.id_titulo_pagar, x.ordem;
+END $$;
+
+-- One note title's cost lines, as above.
+CREATE OR REPLACE PROCEDURE velmo_mat.pkg_nota_entrada_custo__gera_custo_titulo_pagar(p_sequencial_nota_entrada numeric,
+  p_sequencial_titulo_pagar numeric)
+LANGUAGE plpgsql AS $$
+BEGIN
+  CALL velmo_mat.pkg_nota_entrada_custo__gera_custo_titulos_pagar(p_sequencial_nota_entrada, ARRAY[p_sequencial_titulo_pagar]);
 END $$;

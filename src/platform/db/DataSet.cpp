@@ -341,6 +341,19 @@ void DataSet::clearFields() {
     fieldExact_.clear();
 }
 
+void DataSet::resetFieldSettings() {
+    for (auto& f : fields_) {
+        f->DisplayLabel = f->FieldName();
+        f->DisplayFormat.clear();
+        f->EditMask.clear();
+        f->Required = false;
+        f->ReadOnly = false;
+        f->ProviderFlags = pfInUpdate | pfInWhere;
+        f->Visible = true;
+        f->DisplayWidth = 0;
+    }
+}
+
 void DataSet::resetRows(int count) {
     rows_.clear();
     deleted_.clear();

@@ -274,6 +274,9 @@ protected:
 
     void addField(const QString& serverName, FieldType type, int size = 0);
     void clearFields();
+    // The fields of the last opening again, with the settings a new field has (label, format,
+    // flags): for an opening whose columns did not change.
+    void resetFieldSettings();
     void resetRows(int count);
     unsigned nextId() { return ++idCounter_; }
     std::vector<QVariant> rowValues(const Row& r) const;
@@ -391,6 +394,9 @@ private:
     Params params_;
     Result result_;
     std::vector<unsigned> oids_;
+    // The columns (names, types, sizes) the fields were built from: a query opened again with
+    // the same columns keeps them.
+    QByteArray colunas_;
     long long rowsAffected_ = 0;
     bool prepared_ = false;
     Database* attachedTo_ = nullptr;

@@ -94,15 +94,29 @@ void Query::openCursor() {
     if (PQresultStatus(r.get()) != PGRES_TUPLES_OK)
         throw DbError(QStringLiteral("O comando não retornou registros"));
     result_ = r;
-    clearFields();
     const int n = r.columns();
-    oids_.resize(size_t(n));
+    QByteArray colunas;
+    colunas.reserve(n * 24);
     for (int i = 0; i < n; ++i) {
-        unsigned oid = PQftype(r.get(), i);
-        oids_[size_t(i)] = oid;
-        int mod = PQfmod(r.get(), i);
-        int size = (oid == 1043 || oid == 1042) && mod > 4 ? mod - 4 : 0;
-        addField(QString::fromUtf8(PQfname(r.get(), i)), typeOf(oid), size);
+        const unsigned oid = PQftype(r.get(), i);
+        const int mod = PQfmod(r.get(), i);
+        colunas.append(PQfname(r.get(), i)).append('\0');
+        colunas.append(reinterpret_cast<const char*>(&oid), sizeof oid).append(reinterpret_cast<const char*>(&mod), sizeof mod);
+    }
+    if (colunas == colunas_ && FieldCount() == n) {
+        resetFieldSettings();
+    } else {
+        clearFields();
+        colunas_.clear();
+        oids_.resize(size_t(n));
+        for (int i = 0; i < n; ++i) {
+            unsigned oid = PQftype(r.get(), i);
+            oids_[size_t(i)] = oid;
+            int mod = PQfmod(r.get(), i);
+            int size = (oid == 1043 || oid == 1042) && mod > 4 ? mod - 4 : 0;
+            addField(QString::fromUtf8(PQfname(r.get(), i)), typeOf(oid), size);
+        }
+        colunas_ = colunas;
     }
     resetRows(r.rows());
     if (attachedTo_ != db) {

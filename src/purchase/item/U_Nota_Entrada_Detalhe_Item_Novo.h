@@ -115,6 +115,7 @@ public:
     void Valor_Unitario(QObject* sender) override;
     bool GerarBem() override;
     void excluirCiapItem(qint64 sequencialItemEntrada) override;
+    void habilitaDescontoItem(bool habilita) override;
     // The item total: goods, IPI and ICMS ST.
     void Valor_Total();
     // What the database's ROUND gives: halves away from zero.

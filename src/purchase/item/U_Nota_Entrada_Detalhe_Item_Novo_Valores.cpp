@@ -273,6 +273,13 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::configurarCampoDesconto(qint64 sequencia
     return livre;
 }
 
+void TF_Nota_Entrada_Detalhe_Item_Novo::habilitaDescontoItem(bool habilita) {
+    for (platform::ui::DBEdit* e : {DBEdit12, DBEdit17}) {
+        e->setEnabled(habilita);
+        platform::ui::SetColor(e, habilita ? platform::ui::clWindow() : platform::ui::clMenu());
+    }
+}
+
 void TF_Nota_Entrada_Detalhe_Item_Novo::cbNaoConsideraDescontoClick(QObject*) {
     if (!isVisible() || !MainTable || !MainTable->Editing()) return;
     for (platform::ui::DBCheckBox* c : liberacoes()) {

@@ -580,6 +580,50 @@ TEST_F(Db, NavigationLocateBookmarksAndFilter) {
     EXPECT_TRUE(q.Eof());
 }
 
+TEST_F(Db, AQueryOpenedAgainKeepsItsFieldsOnlyWhileItsColumnsStayTheSame) {
+    db->exec("INSERT INTO t (id, nome, valor, data) VALUES (1, 'Ana', 10.50, '2026-03-04 05:06:07'), (2, 'Bia', 20.25, NULL)");
+    struct Case {
+        const char* segunda;   // the text of the second opening
+        bool mesmosCampos;     // the first opening's fields are kept
+        QStringList nomes;
+        FieldType tipoNome;    // the type of NOME after the second opening
+    } cases[] = {
+        {"SELECT id, nome, valor FROM t WHERE id = :id", true, {"ID", "NOME", "VALOR"}, FieldType::String},
+        {"SELECT id, nome AS apelido, valor FROM t WHERE id = :id", false, {"ID", "APELIDO", "VALOR"}, FieldType::String},
+        {"SELECT id, CAST(length(nome) AS int) AS nome, valor FROM t WHERE id = :id", false, {"ID", "NOME", "VALOR"}, FieldType::Integer},
+        {"SELECT id, nome, valor, data FROM t WHERE id = :id", false, {"ID", "NOME", "VALOR", "DATA"}, FieldType::String},
+        {"SELECT id, nome, id FROM t WHERE id = :id", false, {"ID", "NOME", "ID_1"}, FieldType::String},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.segunda);
+        Query q;
+        q.SetSql("SELECT id, nome, valor FROM t WHERE id = :id");
+        q.ParamByName("id").setAsInteger(1);
+        q.Open();
+        Field* nome = &q.FieldByName("nome");
+        nome->DisplayLabel = "Cliente";
+        nome->DisplayFormat = "@";
+        nome->ReadOnly = true;
+        nome->Visible = false;
+        q.Close();
+        q.SetSql(c.segunda);
+        q.ParamByName("id").setAsInteger(2);
+        q.Open();
+        EXPECT_EQ(q.FieldNames(), c.nomes);
+        EXPECT_EQ(q.Fields(1).DataType(), c.tipoNome);
+        // A control that holds a kept field reads the new row through it.
+        if (c.mesmosCampos) EXPECT_EQ(nome->AsString(), "Bia");
+        // Kept or new, a field opens as a new one would: its own label, no format, editable, shown.
+        EXPECT_EQ(q.Fields(1).DisplayLabel, q.Fields(1).FieldName());
+        EXPECT_TRUE(q.Fields(1).DisplayFormat.isEmpty());
+        EXPECT_FALSE(q.Fields(1).ReadOnly);
+        EXPECT_TRUE(q.Fields(1).Visible);
+        EXPECT_EQ(q.FieldByName("id").AsInteger(), 2);
+        EXPECT_EQ(q.Fields(1).AsString(), c.tipoNome == FieldType::Integer ? "3" : "Bia");
+        EXPECT_THROW(q.FieldByName(c.mesmosCampos ? "apelido" : "nada"), DbError);
+    }
+}
+
 TEST_F(Db, ReadOnlyQueryRefusesEditsAndSqlChangeKeepsParameterValues) {
     Query q;
     q.SetSql("SELECT CAST(:a AS int) a FROM velmo.dual");
