@@ -183,7 +183,7 @@ void TF_MsgRegraNaoLocalizada::ChamaTela(bool FaltaICMS, bool FaltaIPI, bool Fal
     };
     preenche(grpItem, {{"Data Entrada", valor(cabecalho_, "DATA_ENTRADA")},
                        {"Categoria", valor(cabecalho_, "SEQUENCIAL_CATEGORIA_ENTRADA") + QStringLiteral(" - ") +
-                                         valor(cabecalho_, "DESCRICAO_CATEGORIA")},
+                                         valor(cabecalho_, "NOME_CATEGORIA")},
                        {"Material", valor(item_, "CODIGO_MATERIAL") + QStringLiteral(" - ") + valor(item_, "NOME_MATERIAL")}});
     preenche(grpICMS, {{"UF Origem", valor(cabecalho_, "UF_CLIENTE_FORNECEDOR")},
                        {"UF Destino", valor(cabecalho_, "UF_EMPRESA")},
