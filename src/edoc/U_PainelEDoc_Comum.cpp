@@ -370,11 +370,11 @@ platform::db::Query* selecionarNotasAba(const AbasSelecaoNFe& a) {
     return a.selecionadas;
 }
 
-void cancelarNFeSelecionadas(TPainelEDoc& painel, const CancelamentoNFe& passos) {
+bool cancelarNFeSelecionadas(TPainelEDoc& painel, const CancelamentoNFe& passos) {
     platform::db::Query* selecao = passos.selecionar();
-    if (!selecao) return;
+    if (!selecao) return false;
     passos.verificar(*selecao);
-    if (!platform::ui::Confirma(QStringLiteral("Deseja realmente Cancelar esta(s) NFe(s)?"))) return;
+    if (!platform::ui::Confirma(passos.pergunta)) return false;
     // The note of the NF-e tab, whose strip tells of its cancellation once the run is over.
     const long long nota = notaDaAbaNFe(painel, selecao);
     bool confirmado = false;
@@ -386,10 +386,10 @@ void cancelarNFeSelecionadas(TPainelEDoc& painel, const CancelamentoNFe& passos)
         passos.remarcar(*selecao);
         painel.exibirLog(QString(), clRed);
         painel.exibirLog(platform::ui::ExceptionMessage(e), clRed);
-        return;
+        return false;
     }
     // Only a note the run did cancel: a refusal of the peer leaves no strip.
-    if (confirmado) mostraFaixaCancelamento(painel, nota);
+    return confirmado && mostraFaixaCancelamento(painel, nota);
 }
 
 long long notaDaAbaNFe(TPainelEDoc& painel, platform::db::Query* selecao) {

@@ -162,8 +162,11 @@ struct CancelamentoNFe {
     std::function<void(platform::db::Query&)> verificar;
     std::function<bool(platform::db::Query&)> cancelar;
     std::function<void(platform::db::Query&)> remarcar;
+    // The question before the run (the printing panel asks about "Nota(s)").
+    QString pergunta = QStringLiteral("Deseja realmente Cancelar esta(s) NFe(s)?");
 };
-void cancelarNFeSelecionadas(TPainelEDoc& painel, const CancelamentoNFe& passos);
+// True when the run cancelled the note of the NF-e tab and its strip is shown.
+bool cancelarNFeSelecionadas(TPainelEDoc& painel, const CancelamentoNFe& passos);
 // The note the NF-e tab shows in the selection (0 on another tab); and the tab's cancellation
 // strip for it, shown with its protocol only when the note is cancelled (true then).
 long long notaDaAbaNFe(TPainelEDoc& painel, platform::db::Query* selecao);

@@ -23,6 +23,7 @@
 #include "platform/print/Report.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Dialogs.h"
@@ -325,7 +326,9 @@ void TImpressaoLayoutEDoc::montaPainelImpressao(Panel& painel, QBoxLayout& linha
     impressaoLayout::montaConsultas(dono, Q_NotaFiscal, Q_ItemNota, ppQ_Reports);
 }
 
-void TImpressaoLayoutEDoc::btnImprimeNotaClick(QObject*) { imprimirNotasLayout(*selecionarNFe()); }
+void TImpressaoLayoutEDoc::btnImprimeNotaClick(QObject*) {
+    if (Query* selecao = selecionarNFe()) imprimirNotasLayout(*selecao);
+}
 
 bool TImpressaoLayoutEDoc::validarImpressaoLayout() {
     auto p = painelImpressaoLayout();
@@ -361,30 +364,18 @@ void TImpressaoLayoutEDoc::BtnCancelaFormularioClick(QObject*) { cancelarImpress
 void TImpressaoLayoutEDoc::cancelarImpressao(int pImprime) {
     const ImpressaoLayoutPainel p = painelImpressaoLayout();
     const std::unique_ptr<CancelamentoImpressaoEDoc> cancelamento = cancelamentoImpressao();
-    Query* selecao = nullptr;
-    try {
-        // 1.
-        selecao = selecionarNFe();
-        cancelamento->verificaSelecao(*selecao);
-        const long long nota = notaDaAbaNFe(*p.log, selecao);
-        // 2.
-        if (MessageDlg(QStringLiteral("Deseja realmente Cancelar esta(s) Nota(s)?"), MsgDlgType::mtConfirmation, mbYes | mbNo) == mrYes) {
-            habilitaControlesImpressao(false, false);
-            const bool confirmado = cancelamento->cancela(selecao, pImprime);
-            // 3. This panel has no protocol panel to hide; only a note the run cancelled shows the strip.
-            if (confirmado && mostraFaixaCancelamento(*p.log, nota)) p.log->GroupCancelamento->setFixedHeight(50);
-        }
-    } catch (const rtl::EAbort&) {
-        habilitaControlesImpressao(true, false);
-        throw;
-    } catch (const std::exception& e) {
-        // 4.
-        if (selecao) p.remarcarSelecao(*selecao);
-        p.log->exibirLog(QString(), clRed);
-        p.log->exibirLog(ExceptionMessage(e), clRed);
-    }
-    // 5.
-    habilitaControlesImpressao(true, false);
+    // The controls are off while the run goes and back on however it ends.
+    rtl::ScopeExit volta{[this] { habilitaControlesImpressao(true, false); }};
+    CancelamentoNFe passos{[this] { return selecionarNFe(); }, [&](Query& s) { cancelamento->verificaSelecao(s); },
+                           [&](Query& s) {
+                               habilitaControlesImpressao(false, false);
+                               Query* selecao = &s;
+                               return cancelamento->cancela(selecao, pImprime);
+                           },
+                           [&p](Query& s) { p.remarcarSelecao(s); }};
+    passos.pergunta = QStringLiteral("Deseja realmente Cancelar esta(s) Nota(s)?");
+    // This panel has no protocol panel to hide: the strip takes its height.
+    if (cancelarNFeSelecionadas(*p.log, passos)) p.log->GroupCancelamento->setFixedHeight(50);
 }
 
 void TImpressaoLayoutEDoc::habilitaControlesImpressao(bool habilitar, bool habilitarCasoException) {

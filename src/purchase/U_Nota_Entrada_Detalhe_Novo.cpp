@@ -1,5 +1,6 @@
 #include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
 
+#include <QApplication>
 #include <QGridLayout>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "integrations/Webhooks_API_Conn.h"
 #include "integrations/Webhooks_API_Reclassificacao.h"
 #include "payables/U_Titulo_Pagar.h"
+#include "purchase/TitulosPagarNota.h"
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transacao.h"
@@ -125,6 +127,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(Form* owner, TF_Nota_
     payables::DefineNotaEntradaDoTitulo(modulo->Q_Nota_Entrada);
     payables::DefineAcaoNotaEntrada([this] { return payables::AcaoNotaEntrada{flag, InsereDataVencimentoTitulo}; });
     verificaWorkflow = [this] { verificaWorkflowNota(); };
+    Verifica_Divergencia = [this] { VerificaDivergenciaNota(); };
     b_baixar->OnClick = [this](QObject* s) { b_baixarClick(s); };
     b_reabrir->OnClick = [this](QObject* s) { b_reabrirClick(s); };
     b_EnviarAnalise->OnClick = [this](QObject* s) { b_EnviarAnaliseClick(s); };
@@ -182,6 +185,7 @@ void TF_Nota_Entrada_Detalhe_Novo::criaConsultas() {
     };
     Q_Titulo_Pagar = velmo::CriaConsulta(this, "Q_Titulo_Pagar", Q_Titulo_Pagar_SQL);
     cache(Q_Titulo_Pagar, Upd_Titulo_Pagar);
+    Q_Titulo_Pagar->AfterOpen = [](DataSet& d) { Q_Titulo_PagarAfterOpen(d); };
     Q_Grid_Tributacao = velmo::CriaConsulta(this, "Q_Grid_Tributacao", Q_Grid_Tributacao_SQL);
     Q_Grid_Tributacao->AfterOpen = [](DataSet& d) {
         for (const char* c : {"ALIQUOTA_ICMS_CORRESP", "ALIQUOTA"})
@@ -306,6 +310,24 @@ void TF_Nota_Entrada_Detalhe_Novo::montaCabecalho() {
     DBEdit1 = edit(1, 1, "DBEdit1", "CODIGO_FORNECEDOR", 60);
     b_fornecedor = busca(1, 2, "b_fornecedor");
     DBEdtCNPJPessoa = edit(1, 3, "DBEdtCNPJPessoa", "CGC_FORNECEDOR", 130);
+    // Grey placeholders laid over the empty party edits; never tab stops.
+    auto transparente = [&](DBEdit* sob, const char* nome, const char* t) {
+        auto* e = new Edit(sob, QString::fromLatin1(nome));
+        e->setText(texto(t));
+        e->setFrame(false);
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::ClickFocus);
+        QPalette cores = e->palette();
+        cores.setColor(QPalette::Text, QColor(128, 128, 128));
+        e->setPalette(cores);
+        auto* l = new QHBoxLayout(sob);
+        l->setContentsMargins(1, 1, 1, 1);
+        l->addWidget(e);
+        e->setVisible(false);
+        return e;
+    };
+    edtCodTransparente = transparente(DBEdit1, "edtCodTransparente", "Código");
+    edtCNPJTransparente = transparente(DBEdtCNPJPessoa, "edtCNPJTransparente", "CNPJ");
     DBText1 = mostra(1, 4, "DBText1", "RAZAO_SOCIAL_FORNECEDOR", 2);
     rotulo(2, 0, "Categoria");
     DBEdit28 = edit(2, 1, "DBEdit28", "SEQUENCIAL_CATEGORIA_ENTRADA", 60);
@@ -666,6 +688,17 @@ void TF_Nota_Entrada_Detalhe_Novo::montaCabecalho() {
     pnlPageControl2->setVisible(false);
 
     DBEdit1->OnKeyDown = [this](QObject* s, int& k, Qt::KeyboardModifiers) { DBEdit1KeyDown(s, k); };
+    DBEdit1->OnEnter = [this](QObject* s) { DBEdit1Enter(s); };
+    DBEdtCNPJPessoa->OnEnter = [this](QObject* s) { DBEdit1Enter(s); };
+    DBEdit1->OnExit = [this](QObject* s) { DBEdit1Exit(s); };
+    DBEdtCNPJPessoa->OnExit = [this](QObject* s) { DBEdtCNPJPessoaExit(s); };
+    edtCodTransparente->OnEnter = [this](QObject* s) { edtCodTransparenteEnter(s); };
+    edtCNPJTransparente->OnEnter = [this](QObject* s) { edtCNPJTransparenteEnter(s); };
+    edtCodTransparente->OnExit = [this](QObject*) { AlternaCamposTransparentes(); };
+    edtCNPJTransparente->OnExit = [this](QObject*) { AlternaCamposTransparentes(); };
+    b_fornecedor->OnClick = [this](QObject* s) { b_fornecedorClick(s); };
+    b_propriedade->OnClick = [this](QObject* s) { b_propriedadeClick(s); };
+    DBEdit32->OnExit = [this](QObject* s) { DBEdit32Exit(s); };
     DBEdit28->OnKeyDown = [this](QObject* s, int& k, Qt::KeyboardModifiers) { DBEdit28KeyDown(s, k); };
     DBEdit28->OnExit = [this](QObject* s) { DBEdit28Exit(s); };
     DBEdit3->OnExit = [this](QObject* s) { DBEdit3Exit(s); };
@@ -940,6 +973,9 @@ void TF_Nota_Entrada_Detalhe_Novo::montaAbas() {
         b_add_vencimento = botao(GrTitulo, ht, "b_add_vencimento", "Adiciona registro ");
         b_modifica_vencimento = botao(GrTitulo, ht, "b_modifica_vencimento", "Modifica registro ");
         b_exclui_vencimento = botao(GrTitulo, ht, "b_exclui_vencimento", "Exclui registro ");
+        b_add_vencimento->OnClick = [this](QObject*) { AdicionaTituloPagarNota(*this); };
+        b_modifica_vencimento->OnClick = [this](QObject*) { ModificaTituloPagarNota(*this); };
+        b_exclui_vencimento->OnClick = [this](QObject*) { ExcluiTituloPagarNota(*this); };
         ht->addStretch();
         view_Titulo_Pagar = grade(GrTitulo, "view_Titulo_Pagar", DS_Titulo_Pagar,
                                   {{.Caption = "Título", .FieldName = "NUMERO_TITULO", .Width = 100},
@@ -2684,14 +2720,20 @@ void TF_Nota_Entrada_Detalhe_Novo::b_baixarClick(QObject*) {
 
 // ---- Company, category, currency, requester, reception; sending for analysis.
 
+// A value picked in a lookup goes into its field; the caller then runs the field's exit, so a
+// picked value passes the checks of a typed one. False when nothing was picked.
+bool TF_Nota_Entrada_Detalhe_Novo::aplicaEscolha(const QVariant& escolha, const char* campo, DBEdit* edicao) {
+    if (escolha.isNull() || escolha.toString().isEmpty()) return false;
+    if (!MainTable->Editing()) MainTable->Edit();
+    Campo(campo).SetValue(escolha);
+    edicao->refresh();
+    return true;
+}
+
 void TF_Nota_Entrada_Detalhe_Novo::b_empresaClick(QObject*) {
     if (!SetActiveControl(DBEdit5)) return;
     const QVariant escolha = velmo::PesquisaPalavras(PesquisaEmpresa_SQL, {}, 1);
-    if (escolha.isNull() || escolha.toString().isEmpty()) return;
-    if (!MainTable->Editing()) MainTable->Edit();
-    Campo("CODIGO_EMPRESA").SetValue(escolha);
-    DBEdit5->refresh();
-    DBEdit5Exit(b_empresa);
+    if (aplicaEscolha(escolha, "CODIGO_EMPRESA", DBEdit5)) DBEdit5Exit(b_empresa);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::DBEdit5Exit(QObject* sender) {
@@ -2734,21 +2776,13 @@ void TF_Nota_Entrada_Detalhe_Novo::b_categoriaClick(QObject*) {
 void TF_Nota_Entrada_Detalhe_Novo::b_moedaClick(QObject*) {
     if (!SetActiveControl(DBEdit31)) return;
     const QVariant escolha = velmo::PesquisaPalavras(PesquisaMoeda_SQL, {}, 2);
-    if (escolha.isNull() || escolha.toString().isEmpty()) return;
-    if (!MainTable->Editing()) MainTable->Edit();
-    Campo("CODIGO_INDICE").SetValue(escolha);
-    DBEdit31->refresh();
-    if (DBEdit31Exit) DBEdit31Exit();
+    if (aplicaEscolha(escolha, "CODIGO_INDICE", DBEdit31) && DBEdit31Exit) DBEdit31Exit();
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::b_solicitanteClick(QObject*) {
     if (!SetActiveControl(DBEdit11)) return;
     const QVariant escolha = velmo::PesquisaPalavras1(PesquisaSolicitante_SQL, 2);
-    if (escolha.isNull() || escolha.toString().isEmpty()) return;
-    if (!MainTable->Editing()) MainTable->Edit();
-    Campo("CODIGO_FUNCIONARIO").SetValue(escolha);
-    DBEdit11->refresh();
-    DBEdit11Exit(b_solicitante);
+    if (aplicaEscolha(escolha, "CODIGO_FUNCIONARIO", DBEdit11)) DBEdit11Exit(b_solicitante);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::DBEdit11Exit(QObject* sender) {
@@ -2780,11 +2814,7 @@ void TF_Nota_Entrada_Detalhe_Novo::SpeedButton7Click(QObject*) {
                                   {"ATUAL", MainTable->State() == platform::db::DataSetState::Insert ? QVariant()
                                                                                                      : Campo("ID_RECEPCAO_PRODUTO").OldValue()}},
                                  1, 1, 1);
-    if (escolha.isNull() || escolha.toString().isEmpty()) return;
-    if (!MainTable->Editing()) MainTable->Edit();
-    Campo("ID_RECEPCAO_PRODUTO").SetValue(escolha);
-    DBEdit16->refresh();
-    DBEdit16Exit(DBEdit16);
+    if (aplicaEscolha(escolha, "ID_RECEPCAO_PRODUTO", DBEdit16)) DBEdit16Exit(DBEdit16);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::DBEdit16Exit(QObject*) {
@@ -2808,6 +2838,385 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit16Exit(QObject*) {
         recepcao.Clear();
         Recusa(texto("Recepção do Produto não informada no Sistema!"), MsgDlgType::mtWarning, DBEdit16);
     }
+}
+
+// ---- The counterpart: supplier or client, placeholders, rural property, the CT-e's carrier.
+
+namespace {
+const char* const kCamposCliente[] = {"CODIGO_CLIENTE", "RAZAO_SOCIAL_CLIENTE", "CODIGO_CLIENTE_FORNECEDOR", "NOME_CLIENTE_FORNECEDOR",
+                                      "UF_CLIENTE_FORNECEDOR"};
+const char* const kCamposContrato[] = {"ID_CONTRATO", "DESCRICAO_CONTRATO", "VALOR_TITULO", "NUMERO_TITULO", "VENCIMENTO_PARCELA"};
+const char* const kCamposFornecedor[] = {"CODIGO_FORNECEDOR",         "RAZAO_SOCIAL_FORNECEDOR", "NOME_CLIENTE_FORNECEDOR",
+                                         "CODIGO_CLIENTE_FORNECEDOR", "UF_CLIENTE_FORNECEDOR",   "CGC_FORNECEDOR"};
+QString digitos(const QString& t) {
+    QString d;
+    for (QChar c : t)
+        if (c.isDigit()) d += c;
+    return d;
+}
+}  // namespace
+
+bool TF_Nota_Entrada_Detalhe_Novo::modoFornecedor() const {
+    return DBEdit1->DataField.compare(QStringLiteral("CODIGO_FORNECEDOR"), Qt::CaseInsensitive) == 0;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_fornecedorClick(QObject*) {
+    if (!DBEdit1->isEnabled() || !DBEdit1->isVisibleTo(this)) return;
+    // 7. Whatever the search gives.
+    rtl::ScopeExit altura{[this] { Panel1->setFixedHeight(grbContratoDespesas->isVisibleTo(this) ? 320 : 220); }};
+    // 1.
+    if (!SetActiveControl(DBEdit1)) return;
+    vCGCFornecedorold = QStringLiteral("0");
+    // 2-3.
+    const bool fornecedor = modoFornecedor();
+    const QVariant escolha = velmo::PesquisaPalavras5(fornecedor ? PesquisaFornecedores_SQL : PesquisaClientes_SQL, {}, 2, 1, 1);
+    if (escolha.isNull() || escolha.toString().isEmpty()) return;
+    // 4.
+    codigo_fornecedor_pesquisa_lupa = escolha.toLongLong();
+    const QString tabela = fornecedor ? QStringLiteral("velmo_mat.fornecedor") : QStringLiteral("velmo_fin.cliente");
+    const QString chave = fornecedor ? QStringLiteral("codigo_fornecedor") : QStringLiteral("codigo_cliente");
+    const QVariant valor = velmo::RetornaValorCampo(tabela, chave, chave, QString(), escolha);
+    const QString mostrado = DBEdit1->text().trimmed();
+    if (!MainTable->Editing()) MainTable->Edit();
+    auto& codigo = Campo(DBEdit1->DataField.toUtf8().constData());
+    codigo.SetValue(escolha);
+    if (auto* e = MainTable->FindField(QStringLiteral("ID_ENTIDADE")))
+        e->SetValue(velmo::RetornaValorCampo(tabela, QStringLiteral("id_entidade"), chave, QString(), escolha));
+    // 5. The origin note belonged to the party shown before.
+    const bool outroComOrigem = !valor.isNull() && valor.toString() != mostrado && !mostrado.isEmpty() && dbNFOrigem->isVisibleTo(this);
+    if (outroComOrigem)
+        MessageDlg(texto("A Nota Fiscal de origem informada não pertence a esse fornecedor!"), MsgDlgType::mtWarning, mbYes);
+    // 6.
+    codigo.SetValue(valor);
+    DBEdit1->refresh();
+    DBEdit1Exit(b_fornecedor);
+    if (outroComOrigem) {
+        Campo("NOTA_COMPLEMENTO").Clear();
+        Campo("SERIE_COMPLEMENTO").Clear();
+    }
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit1Enter(QObject*) {
+    vCGCFornecedorold = Campo("CODIGO_FORNECEDOR").AsString();
+    AlternaCamposTransparentes();
+}
+
+// A placeholder in front is shown over its edit; sent behind, it is hidden.
+void TF_Nota_Entrada_Detalhe_Novo::edtCodTransparenteEnter(QObject*) {
+    // The edit takes the focus first: hiding the focused placeholder would hand it elsewhere.
+    if (DBEdit1->isEnabled() && DBEdit1->isVisibleTo(this)) SetActiveControl(DBEdit1);
+    edtCodTransparente->setVisible(false);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::edtCNPJTransparenteEnter(QObject*) {
+    if (DBEdtCNPJPessoa->isEnabled() && DBEdtCNPJPessoa->isVisibleTo(this)) SetActiveControl(DBEdtCNPJPessoa);
+    edtCNPJTransparente->setVisible(false);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::AlternaCamposTransparentes(QObject* saindo) {
+    if (!MainTable || !MainTable->Active()) return;
+    const bool vazios = Campo(DBEdit1->DataField.toUtf8().constData()).AsString().trimmed().isEmpty() &&
+                        Campo(DBEdtCNPJPessoa->DataField.toUtf8().constData()).AsString().trimmed().isEmpty();
+    // A click on a placeholder enters the edit under it; an edit being left has the focus no more.
+    const QWidget* foco = ActiveControl() == saindo ? nullptr : ActiveControl();
+    const bool frente = vazios && foco != DBEdit1 && foco != DBEdtCNPJPessoa;
+    for (auto [transparente, edicao] : {std::pair<QWidget*, QWidget*>{edtCodTransparente, DBEdit1}, {edtCNPJTransparente, DBEdtCNPJPessoa}}) {
+        // The edit keeps the focus its placeholder had.
+        if (!frente && transparente->hasFocus()) edicao->setFocus(Qt::OtherFocusReason);
+        transparente->setVisible(frente);
+    }
+    VerificaPropriedadeRural();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdtCNPJPessoaExit(QObject* sender) {
+    if (!MainTable) return;
+    if (sender == DBEdtCNPJPessoa) DBEdtCNPJPessoa->CommitPendingEdit();
+    const bool fornecedor = modoFornecedor();
+    // The placeholders and the last loaded code follow, also when a lookup refuses the party.
+    rtl::ScopeExit final{[this] {
+        vCGCFornecedorold = Campo("CODIGO_FORNECEDOR").AsString();
+        AlternaCamposTransparentes(DBEdtCNPJPessoa);
+    }};
+    // 1.
+    if (!MainTable->Editing()) {
+        codigo_fornecedor_pesquisa_lupa = 0;
+        return;
+    }
+    // 2.
+    if (Campo(DBEdtCNPJPessoa->DataField.toUtf8().constData()).AsString().trimmed().isEmpty())
+        Campo(fornecedor ? "CODIGO_FORNECEDOR" : "CODIGO_CLIENTE").Clear();
+    // 3-4.
+    ctrl = DBEdtCNPJPessoa;
+    if (fornecedor) CarregaFornecedor();
+    else CarregaCliente();
+    // 5-6.
+    atualizaUfDaPropriedade();
+    if (Campo("CODIGO_CLIENTE").AsInteger() != v_codigo_cliente_old || Campo("CODIGO_FORNECEDOR").AsInteger() != v_codigo_fornecedor_old)
+        SugereTransportadoraCTe();
+    v_codigo_cliente_old = Campo("CODIGO_CLIENTE").AsInteger();
+    v_codigo_fornecedor_old = Campo("CODIGO_FORNECEDOR").AsInteger();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit1Exit(QObject* sender) {
+    if (!MainTable) return;
+    if (sender == DBEdit1) DBEdit1->CommitPendingEdit();
+    // 2. The final step runs whatever the checks did.
+    rtl::ScopeExit final{[this] {
+        vCGCFornecedorold = Campo("CODIGO_FORNECEDOR").AsString();
+        codigo_fornecedor_pesquisa_lupa = 0;
+        AlternaCamposTransparentes(DBEdit1);
+    }};
+    // 1.
+    if (!MainTable->Editing()) return;
+    const bool fornecedor = modoFornecedor();
+    if (Campo(DBEdit1->DataField.toUtf8().constData()).AsString().trimmed().isEmpty())
+        Campo(DBEdtCNPJPessoa->DataField.toUtf8().constData()).Clear();
+    ctrl = DBEdit1;
+    if (fornecedor) CarregaFornecedor();
+    else CarregaCliente();
+    atualizaUfDaPropriedade();
+    if (Campo("CODIGO_CLIENTE").AsInteger() != v_codigo_cliente_old || Campo("CODIGO_FORNECEDOR").AsInteger() != v_codigo_fornecedor_old)
+        SugereTransportadoraCTe();
+    v_codigo_cliente_old = Campo("CODIGO_CLIENTE").AsInteger();
+    v_codigo_fornecedor_old = Campo("CODIGO_FORNECEDOR").AsInteger();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::atualizaUfDaPropriedade() {
+    if (Campo("ID_PROPRIEDADE_RURAL").IsNull()) return;
+    Sql leitura(PropriedadeUF_SQL, {{"id_propriedade_rural", Campo("ID_PROPRIEDADE_RURAL").Value()}});
+    auto& p = leitura.Open();
+    if (!p.IsEmpty()) Campo("UF_CLIENTE_FORNECEDOR").SetValue(p.FieldByName(QStringLiteral("UF_CIDADE")).Value());
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::CarregaFornecedor() {
+    if (!MainTable || !MainTable->Editing()) return;
+    auto& codigo = Campo("CODIGO_FORNECEDOR");
+    const bool porCnpj = ctrl == DBEdtCNPJPessoa || ctrl == edtCNPJTransparente;
+    const QString cnpj = digitos(Campo("CGC_FORNECEDOR").AsString());
+    // 1. The party loaded last is not searched again; from the CNPJ side a new CNPJ always is.
+    if (codigo.AsString() == vCGCFornecedorold && codigo.AsInteger() != 0 && (!porCnpj || cnpj == vCNPJFornecedorold)) return;
+    // 2.
+    const auto limpa = [this](const char* c) {
+        if (auto* f = MainTable->FindField(QString::fromLatin1(c))) f->Clear();
+    };
+    for (const char* c : kCamposCliente) limpa(c);
+    for (const char* c : kCamposContrato) limpa(c);
+    // 3.
+    Sql busca(CarregaFornecedor_SQL, {{"CODIGO_FORNECEDOR", porCnpj ? QVariant(0) : codigo.Value()},
+                                      {"CGC_FORNECEDOR", porCnpj ? QVariant(cnpj) : QVariant()}});
+    auto& f = busca.Open();
+    // 4.
+    for (const char* c : kCamposFornecedor) limpa(c);
+    vCNPJFornecedorold.clear();
+    if (f.IsEmpty()) return;
+    QVariant escolhido, nome, uf, entidade;
+    const QVariant documento = f.FieldByName(QStringLiteral("CGC")).Value();
+    if (f.RecordCount() == 1) {
+        // 5.
+        escolhido = f.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).Value();
+        nome = f.FieldByName(QStringLiteral("RAZAO_SOCIAL")).Value();
+        uf = f.FieldByName(QStringLiteral("UF")).Value();
+        entidade = f.FieldByName(QStringLiteral("ID_ENTIDADE")).Value();
+    } else {
+        // 6. The supplier chosen among those of the CNPJ passes the same check.
+        PesquisaFornecedorPorCNPJ(documento.toString(), escolhido, uf, nome);
+        if (escolhido.isNull()) return;
+        entidade = velmo::RetornaValorCampo(QStringLiteral("velmo_mat.fornecedor"), QStringLiteral("id_entidade"),
+                                            QStringLiteral("codigo_fornecedor"), QString(), escolhido);
+    }
+    QWidget* foco = porCnpj ? static_cast<QWidget*>(DBEdtCNPJPessoa) : static_cast<QWidget*>(DBEdit1);
+    if (!entidade.isNull() && velmo::EntidadeAtiva(entidade.toLongLong()) == 0) {
+        DBEdit1->refresh();
+        DBEdtCNPJPessoa->refresh();
+        Recusa(texto("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "), MsgDlgType::mtError,
+               foco);
+    }
+    codigo.SetValue(escolhido);
+    Campo("CODIGO_CLIENTE_FORNECEDOR").SetValue(escolhido);
+    Campo("RAZAO_SOCIAL_FORNECEDOR").SetValue(nome);
+    Campo("NOME_CLIENTE_FORNECEDOR").SetValue(nome);
+    Campo("UF_CLIENTE_FORNECEDOR").SetValue(uf);
+    Campo("CGC_FORNECEDOR").SetValue(documento);
+    if (auto* e = MainTable->FindField(QStringLiteral("ID_ENTIDADE"))) e->SetValue(entidade);
+    vCNPJFornecedorold = digitos(documento.toString());
+    // 7-10.
+    Sql leitura(PaisEntidadeFornecedor_SQL, {{"CODIGO_FORNECEDOR", escolhido}});
+    auto& d = leitura.Open();
+    HabilitaPropriedadeRural(!d.IsEmpty() && !d.FieldByName(QStringLiteral("PROPRIEDADE_RURAL")).IsNull());
+    auto& placa = Campo("PLACA_VEICULO");
+    placa.EditMask = !d.IsEmpty() && d.FieldByName(QStringLiteral("CODIGO_PAIS")).AsInteger() == 55 ? QStringLiteral("LLL 0A00") : QString();
+    auto& numero = Campo("NOTA_ENTRADA");
+    if (!d.IsEmpty() && d.FieldByName(QStringLiteral("TIPO_ENTIDADE")).AsString() == QLatin1String("E")) {
+        numero.DisplayFormat.clear();
+        numero.EditMask.clear();
+    } else if (modulo_ && modulo_->Q_NotaEntradaParametro->Active() && !modulo_->Q_NotaEntradaParametro->IsEmpty()) {
+        const QString mascara = modulo_->Q_NotaEntradaParametro->FieldByName(QStringLiteral("MASCARA_NUMERO_DOCUMENTO")).AsString();
+        numero.DisplayFormat = mascara;
+        numero.EditMask = mascara;
+    }
+    DBEdit1->refresh();
+    DBEdtCNPJPessoa->refresh();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::PesquisaFornecedorPorCNPJ(const QString& cnpj, QVariant& codigo, QVariant& uf, QVariant& nome) {
+    codigo = uf = nome = QVariant();
+    const QVariant escolha = velmo::PesquisaPalavras5(PesquisaFornecedorCNPJ_SQL, {{"CGC", cnpj}}, 1, 2, 1);
+    if (escolha.isNull() || escolha.toString().isEmpty()) return;
+    codigo = escolha;
+    Sql leitura(FornecedorPorCodigo_SQL, {{"CODIGO_FORNECEDOR", escolha}});
+    auto& f = leitura.Open();
+    if (f.IsEmpty()) return;
+    nome = f.FieldByName(QStringLiteral("RAZAO_SOCIAL")).Value();
+    uf = f.FieldByName(QStringLiteral("UF")).Value();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::CarregaCliente() {
+    if (!V_Carrega_CPF_CNPJ || !MainTable || !MainTable->Editing()) return;
+    // 1.
+    for (const char* c : {"CODIGO_FORNECEDOR", "RAZAO_SOCIAL_FORNECEDOR", "NOME_CLIENTE_FORNECEDOR", "CODIGO_CLIENTE_FORNECEDOR",
+                          "UF_CLIENTE_FORNECEDOR"})
+        if (auto* f = MainTable->FindField(QString::fromLatin1(c))) f->Clear();
+    // 2.
+    const bool porCnpj = ctrl == DBEdtCNPJPessoa || ctrl == edtCNPJTransparente;
+    Sql busca(CarregaCliente_SQL, {{"codigo_cliente", porCnpj ? QVariant(0) : Campo("CODIGO_CLIENTE").Value()},
+                                   {"CGC_CLIENTE", porCnpj ? QVariant(digitos(Campo("CGC_CLIENTE").AsString())) : QVariant()}});
+    auto& c = busca.Open();
+    const auto limpaCliente = [this] {
+        for (const char* f : {"CODIGO_CLIENTE", "RAZAO_SOCIAL_CLIENTE", "NOME_CLIENTE_FORNECEDOR", "CODIGO_CLIENTE_FORNECEDOR",
+                              "UF_CLIENTE_FORNECEDOR", "CGC_CLIENTE"})
+            if (auto* campo = MainTable->FindField(QString::fromLatin1(f))) campo->Clear();
+    };
+    if (c.IsEmpty()) {
+        // 4.
+        limpaCliente();
+    } else {
+        // 3. An inactive client leaves nothing of itself on the note.
+        const auto& entidade = c.FieldByName(QStringLiteral("ID_ENTIDADE"));
+        if (!entidade.IsNull() && velmo::EntidadeAtiva(entidade.AsInteger()) == 0) {
+            limpaCliente();
+            DBEdit1->refresh();
+            DBEdtCNPJPessoa->refresh();
+            Recusa(texto("Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "), MsgDlgType::mtError,
+                   porCnpj ? static_cast<QWidget*>(DBEdtCNPJPessoa) : static_cast<QWidget*>(DBEdit1));
+        }
+        Campo("CODIGO_CLIENTE").SetValue(c.FieldByName(QStringLiteral("CODIGO_CLIENTE")).Value());
+        Campo("CODIGO_CLIENTE_FORNECEDOR").SetValue(c.FieldByName(QStringLiteral("CODIGO_CLIENTE")).Value());
+        Campo("RAZAO_SOCIAL_CLIENTE").SetValue(c.FieldByName(QStringLiteral("RAZAO_SOCIAL")).Value());
+        Campo("NOME_CLIENTE_FORNECEDOR").SetValue(c.FieldByName(QStringLiteral("RAZAO_SOCIAL")).Value());
+        Campo("UF_CLIENTE_FORNECEDOR").SetValue(c.FieldByName(QStringLiteral("UF")).Value());
+        Campo("CGC_CLIENTE").SetValue(c.FieldByName(QStringLiteral("CGC")).Value());
+    }
+    DBEdit1->refresh();
+    DBEdtCNPJPessoa->refresh();
+    // 5.
+    VerificaPropriedadeCliente();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::HabilitaPropriedadeRural(bool Value) {
+    if (!Value && MainTable && MainTable->Active() &&
+        (!Campo("ID_PROPRIEDADE_RURAL").IsNull() || !Campo("DESC_PROPRIEDADE_RURAL").IsNull())) {
+        if (!MainTable->Editing()) MainTable->Edit();
+        Campo("ID_PROPRIEDADE_RURAL").Clear();
+        Campo("DESC_PROPRIEDADE_RURAL").Clear();
+    }
+    panel_propriedade->setVisible(Value);
+    DBEdit32->setEnabled(Value);
+    DBEdit32->SetReadOnly(!Value);
+    b_propriedade->setEnabled(Value);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::VerificaPropriedadeFornecedor() {
+    Sql leitura(PaisEntidadeFornecedor_SQL, {{"CODIGO_FORNECEDOR", Campo("CODIGO_FORNECEDOR").Value()}});
+    auto& d = leitura.Open();
+    HabilitaPropriedadeRural(!d.IsEmpty() && !d.FieldByName(QStringLiteral("PROPRIEDADE_RURAL")).IsNull());
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::VerificaPropriedadeCliente() {
+    HabilitaPropriedadeRural(Sql(PropriedadesCliente_SQL, {{"CODIGO_CLIENTE", Campo("CODIGO_CLIENTE").Value()}}).Value().toLongLong() > 0);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::VerificaPropriedadeRural() {
+    if (!MainTable || !MainTable->Active()) return;
+    if (modoFornecedor()) VerificaPropriedadeFornecedor();
+    else VerificaPropriedadeCliente();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_propriedadeClick(QObject*) {
+    if (!SetActiveControl(DBEdit32)) return;
+    const bool fornecedor = modoFornecedor();
+    const QVariant escolha =
+        velmo::PesquisaPalavras5(PesquisaPropriedade_SQL,
+                                 {{"CODIGO_FORNECEDOR", fornecedor ? Campo("CODIGO_FORNECEDOR").Value() : QVariant()},
+                                  {"CODIGO_CLIENTE", fornecedor ? QVariant() : Campo("CODIGO_CLIENTE").Value()}},
+                                 1, 4, 1);
+    if (aplicaEscolha(escolha, "ID_PROPRIEDADE_RURAL", DBEdit32)) DBEdit32Exit(b_propriedade);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::DBEdit32Exit(QObject* sender) {
+    if (!MainTable || !MainTable->Editing()) return;
+    if (sender == DBEdit32) DBEdit32->CommitPendingEdit();
+    auto& propriedade = Campo("ID_PROPRIEDADE_RURAL");
+    if (propriedade.IsNull()) {
+        Campo("DESC_PROPRIEDADE_RURAL").Clear();
+        return;
+    }
+    // Only a property of the note's party: another owner's is refused.
+    Sql leitura(PropriedadeUF_SQL, {{"id_propriedade_rural", propriedade.Value()}});
+    auto& p = leitura.Open();
+    if (p.IsEmpty()) return;
+    const bool fornecedor = modoFornecedor();
+    const QVariant dono = velmo::RetornaValorCampo(fornecedor ? QStringLiteral("velmo_mat.fornecedor") : QStringLiteral("velmo_fin.cliente"),
+                                                   QStringLiteral("id_entidade"),
+                                                   fornecedor ? QStringLiteral("codigo_fornecedor") : QStringLiteral("codigo_cliente"),
+                                                   QString(), Campo(fornecedor ? "CODIGO_FORNECEDOR" : "CODIGO_CLIENTE").Value());
+    if (p.FieldByName(QStringLiteral("ID_ENTIDADE")).Value().toString() != dono.toString()) {
+        propriedade.Clear();
+        Campo("DESC_PROPRIEDADE_RURAL").Clear();
+        DBEdit32->refresh();
+        Recusa(texto("Propriedade Rural inválida para o Pecuarista informado ! "), MsgDlgType::mtError, DBEdit32);
+    }
+    Campo("UF_CLIENTE_FORNECEDOR").SetValue(p.FieldByName(QStringLiteral("UF_CIDADE")).Value());
+    Campo("DESC_PROPRIEDADE_RURAL").SetValue(p.FieldByName(QStringLiteral("DESCRICAO")).Value());
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::SugereTransportadoraCTe() {
+    if (!MainTable || !MainTable->Editing()) return;
+    // 1.
+    if (Campo("CODIGO_MODELO_DOCUMENTO").AsString() != QLatin1String("57") || !tbsTransporte->TabVisible()) return;
+    if (Campo("CODIGO_FORNECEDOR").AsInteger() == v_codigo_fornecedor_old && Campo("CODIGO_CLIENTE").AsInteger() == v_codigo_cliente_old)
+        return;
+    const bool inserindo = MainTable->State() == DataSetState::Insert;
+    auto& transportadora = Campo("SEQUENCIAL_TRANSPORTADORA");
+    // 2-3. The party's entity is the carrier's.
+    const bool cliente = !Campo("CODIGO_CLIENTE").AsString().trimmed().isEmpty();
+    const qint64 parte = cliente ? Campo("CODIGO_CLIENTE").AsInteger() : Campo("CODIGO_FORNECEDOR").AsInteger();
+    if (parte <= 0) {
+        if (inserindo && !transportadora.IsNull()) {
+            transportadora.Clear();
+            Campo("RAZAO_SOCIAL").Clear();
+        }
+        return;
+    }
+    // 4.
+    Sql leitura(TransportadoraDaParte_SQL, {{"CODIGO_CLIENTE", cliente ? QVariant(parte) : QVariant()},
+                                            {"CODIGO_FORNECEDOR", cliente ? QVariant() : QVariant(parte)}});
+    auto& t = leitura.Open();
+    if (t.IsEmpty()) {
+        // 6.
+        transportadora.Clear();
+        Campo("RAZAO_SOCIAL").Clear();
+    } else if (const QVariant achada = t.FieldByName(QStringLiteral("SEQUENCIAL_TRANSPORTADORA")).Value();
+               achada.toString() != transportadora.AsString()) {
+        // 5.
+        if (inserindo || transportadora.IsNull() ||
+            MessageDlg(texto("Deseja alterar a Transportadora da aba de Transporte ?"), MsgDlgType::mtConfirmation, mbYes | mbNo) == mrYes) {
+            transportadora.SetValue(achada);
+            // The name comes with the carrier, also where the carrier edit's own check is off.
+            Campo("RAZAO_SOCIAL").SetValue(t.FieldByName(QStringLiteral("RAZAO_SOCIAL")).Value());
+        }
+    }
+    DBEdit13->refresh();
+    DBEdit13Exit(DBEdit13);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::recarregaCabecalho() {
@@ -2888,21 +3297,13 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit24Exit(QObject* sender) {
 void TF_Nota_Entrada_Detalhe_Novo::b_empenhoClick(QObject*) {
     if (!SetActiveControl(DBEdit23)) return;
     const QVariant escolha = velmo::PesquisaPalavras1(PesquisaEmpenho_SQL, 2);
-    if (escolha.isNull() || escolha.toString().isEmpty()) return;
-    if (!MainTable->Editing()) MainTable->Edit();
-    Campo("CODIGO_EMPENHO").SetValue(escolha);
-    DBEdit23->refresh();
-    DBEdit23Exit(b_empenho);
+    if (aplicaEscolha(escolha, "CODIGO_EMPENHO", DBEdit23)) DBEdit23Exit(b_empenho);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::b_objeto_custoClick(QObject*) {
     if (!SetActiveControl(DBEdit24)) return;
     const QVariant escolha = velmo::PesquisaPalavras1(PesquisaObjetoCusto_SQL, 2);
-    if (escolha.isNull() || escolha.toString().isEmpty()) return;
-    if (!MainTable->Editing()) MainTable->Edit();
-    Campo("CODIGO_OBJETO_CUSTO").SetValue(escolha);
-    DBEdit24->refresh();
-    DBEdit24Exit(b_objeto_custo);
+    if (aplicaEscolha(escolha, "CODIGO_OBJETO_CUSTO", DBEdit24)) DBEdit24Exit(b_objeto_custo);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::SpeedButton1Click(QObject*) {
@@ -3136,11 +3537,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_transportadoraClick(QObject*) {
     // Leaving a field whose exit refuses its value ends the search.
     if (!SetActiveControl(DBEdit13)) return;
     const QVariant escolha = velmo::PesquisaPalavras1(PesquisaTransportadora_SQL, 2);
-    if (escolha.isNull() || escolha.toString().isEmpty()) return;
-    if (!MainTable->Editing()) MainTable->Edit();
-    Campo("SEQUENCIAL_TRANSPORTADORA").SetValue(escolha);
-    DBEdit13->refresh();
-    DBEdit13Exit(DBEdit13);
+    if (aplicaEscolha(escolha, "SEQUENCIAL_TRANSPORTADORA", DBEdit13)) DBEdit13Exit(DBEdit13);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::DBEdit13Exit(QObject*) {
@@ -3169,11 +3566,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit13Exit(QObject*) {
 void TF_Nota_Entrada_Detalhe_Novo::b_modalidadeClick(QObject*) {
     if (!SetActiveControl(DBEdit17)) return;
     const QVariant escolha = velmo::PesquisaPalavras1(PesquisaModalidadeTransporte_SQL, 1);
-    if (escolha.isNull() || escolha.toString().isEmpty()) return;
-    if (!MainTable->Editing()) MainTable->Edit();
-    Campo("CODIGO_MODALIDADE_TRANSPORTE").SetValue(escolha);
-    DBEdit17->refresh();
-    DBEdit17Exit(DBEdit17);
+    if (aplicaEscolha(escolha, "CODIGO_MODALIDADE_TRANSPORTE", DBEdit17)) DBEdit17Exit(DBEdit17);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::DBEdit17Exit(QObject* sender) {
@@ -3213,8 +3606,6 @@ void TF_Nota_Entrada_Detalhe_Novo::NumeraNotaPropria() {
     Campo("NOTA_ENTRADA").SetValue(numero);
 }
 
-void TF_Nota_Entrada_Detalhe_Novo::AtualizaExibicaoFornecedor() {}
-void TF_Nota_Entrada_Detalhe_Novo::AtualizaPropriedadeRural() {}
 void TF_Nota_Entrada_Detalhe_Novo::AtualizaBotaoHistoricoOC() {}
 void TF_Nota_Entrada_Detalhe_Novo::AtualizaPainelChaveAcesso() {}
 bool TF_Nota_Entrada_Detalhe_Novo::existemItensCompostos() { return false; }
@@ -3341,14 +3732,18 @@ void TF_Nota_Entrada_Detalhe_Novo::b_conferir_notaClick(QObject*) {
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::B_GravaClick(QObject*) {
+    const auto fechada = [this] {
+        const QString situacao = Campo("SITUACAO").AsString();
+        return situacao == QLatin1String("F") || situacao == QLatin1String("C") || situacao == QLatin1String("R");
+    };
+    // The requester is asked for before the validation saves anything, so a refused save writes nothing.
+    if (!fechada() && GroupBox1->isVisibleTo(this) && panel_Solicitante->isVisibleTo(this) && Q_Ordem_Compra_Entregue->IsEmpty() &&
+        Campo("CODIGO_FUNCIONARIO").IsNull()) {
+        PageControl1->SetActivePage(PageControl1->Pages().front());
+        Recusa(QStringLiteral("Informe o solicitante da ordem de compra!"), MsgDlgType::mtError, DBEdit11);
+    }
     if (Verifica_Divergencia) Verifica_Divergencia();
-    const QString situacao = Campo("SITUACAO").AsString();
-    if (situacao != QLatin1String("F") && situacao != QLatin1String("C") && situacao != QLatin1String("R")) {
-        if (GroupBox1->isVisibleTo(this) && panel_Solicitante->isVisibleTo(this) && Q_Ordem_Compra_Entregue->IsEmpty() &&
-            Campo("CODIGO_FUNCIONARIO").IsNull()) {
-            PageControl1->SetActivePage(PageControl1->Pages().front());
-            Recusa(QStringLiteral("Informe o solicitante da ordem de compra!"), MsgDlgType::mtError, DBEdit11);
-        }
+    if (!fechada()) {
         if (DBEdit1->isEnabled()) FocaSePuder(DBEdit1);
         if (Campo("DATA_BAIXA_DIVERGENCIA").IsNull() && b_conferir_nota->isEnabled()) b_conferir_nota->Click();
         const QVariant numero = Campo("NOTA_ENTRADA").Value();

@@ -288,9 +288,9 @@ public:
     void ConfiguraTransporte();
     void HabilitaTransporte();
     void DesabilitaTransporte();
-    // The divergences: the validation into the note's state (the closing's step; the save's
-    // Verifica_Divergencia waits for the validation's own rules), the write-off by hand or by
-    // the approval workflow, and their reopening.
+    // The divergences: the validation into the note's state (the save's and the closing's step,
+    // through Verifica_Divergencia), the write-off by hand or by the approval workflow, and their
+    // reopening.
     void VerificaDivergenciaNota();
     void b_baixarClick(QObject* sender);
     void b_reabrirClick(QObject* sender);
@@ -370,8 +370,40 @@ public:
     // The ledger account of a commitment in the unified chart of accounts.
     void verifica_conta_contabil(const QVariant& codigo_empenho);
     // The placeholders over empty party edits, and the party's country, entity type and rural property.
-    void AtualizaExibicaoFornecedor();
-    void AtualizaPropriedadeRural();
+    void AtualizaExibicaoFornecedor() { AlternaCamposTransparentes(); }
+    void AtualizaPropriedadeRural() { VerificaPropriedadeRural(); }
+    // ---- The counterpart (supplier, or client on a return note) and its rural property.
+    void b_fornecedorClick(QObject* sender);
+    void DBEdit1Exit(QObject* sender);
+    void DBEdtCNPJPessoaExit(QObject* sender);
+    void DBEdit1Enter(QObject* sender);
+    void edtCodTransparenteEnter(QObject* sender);
+    void edtCNPJTransparenteEnter(QObject* sender);
+    // `saindo`: the party edit being left, which no longer counts as focused.
+    void AlternaCamposTransparentes(QObject* saindo = nullptr);
+    void CarregaFornecedor();
+    void CarregaCliente();
+    // The supplier chosen among those sharing the CNPJ: code, state and name (null when none).
+    void PesquisaFornecedorPorCNPJ(const QString& cnpj, QVariant& codigo, QVariant& uf, QVariant& nome);
+    void HabilitaPropriedadeRural(bool Value);
+    void VerificaPropriedadeFornecedor();
+    void VerificaPropriedadeCliente();
+    void VerificaPropriedadeRural();
+    void b_propriedadeClick(QObject* sender);
+    void DBEdit32Exit(QObject* sender);
+    // A CT-e's carrier is its counterpart's carrier registration (the transport tab).
+    void SugereTransportadoraCTe();
+    void AtualizaTransportadoraCTe() { SugereTransportadoraCTe(); }
+    bool aplicaEscolha(const QVariant& escolha, const char* campo, platform::ui::DBEdit* edicao);
+    // Supplier mode: the code edit is bound to the supplier's code.
+    bool modoFornecedor() const;
+    // The party's state is that of its rural property's city, when the property is found.
+    void atualizaUfDaPropriedade();
+    // The CNPJ's digits of the supplier loaded last.
+    QString vCNPJFornecedorold;
+    platform::ui::Edit *edtCodTransparente = nullptr, *edtCNPJTransparente = nullptr;
+    // The control whose exit started the counterpart's lookup (the CNPJ side searches by CNPJ).
+    QObject* ctrl = nullptr;
     // The checks of the operation nature typed in Edit1.
     void Edit1Exit(QObject* sender);
     // The purchase-order history button of the current item.

@@ -484,6 +484,76 @@ const char PesquisaObjetoCusto_SQL[] =
     "SELECT descricao \"Descrição\", codigo_objeto_custo \"Código\" FROM velmo_ger.objeto_custo "
     "WHERE upper(descricao) LIKE CAST(:WordSearch AS varchar) ORDER BY 1";
 
+// ---- The counterpart: supplier or client, and its rural properties.
+
+// The suppliers of the code, or of the CNPJ (code 0; its digits, however it is stored), with the state
+// of their entity.
+const char CarregaFornecedor_SQL[] =
+    "SELECT /*PRG #1754*/ f.codigo_fornecedor, f.razao_social, f.cgc, e.uf, f.id_entidade FROM velmo_mat.fornecedor f "
+    "LEFT JOIN velmo_ven.entidade e ON e.id_entidade = f.id_entidade "
+    "WHERE f.codigo_fornecedor = CAST(:CODIGO_FORNECEDOR AS numeric) "
+    "OR regexp_replace(f.cgc, '[^0-9]', '', 'g') = NULLIF(regexp_replace(CAST(:CGC_FORNECEDOR AS varchar), '[^0-9]', '', 'g'), '') "
+    "ORDER BY f.codigo_fornecedor";
+
+// The clients of the code, or of the CNPJ (code 0).
+const char CarregaCliente_SQL[] =
+    "SELECT /*PRG #1754*/ codigo_cliente, razao_social, uf, cgc, id_entidade FROM velmo_fin.cliente "
+    "WHERE codigo_cliente = CAST(:codigo_cliente AS numeric) "
+    "OR regexp_replace(cgc, '[^0-9]', '', 'g') = NULLIF(regexp_replace(CAST(:CGC_CLIENTE AS varchar), '[^0-9]', '', 'g'), '') ORDER BY codigo_cliente";
+
+// The choice among the suppliers sharing a CNPJ.
+const char PesquisaFornecedorCNPJ_SQL[] =
+    "SELECT /*PRG #1754*/ f.codigo_fornecedor \"Código\", f.razao_social \"Razão Social\", e.endereco \"Endereço\", e.uf \"UF\" "
+    "FROM velmo_mat.fornecedor f LEFT JOIN velmo_ven.entidade e ON e.id_entidade = f.id_entidade "
+    "WHERE regexp_replace(f.cgc, '[^0-9]', '', 'g') = regexp_replace(CAST(:CGC AS varchar), '[^0-9]', '', 'g') ORDER BY f.codigo_fornecedor";
+
+// A supplier's name and state by code.
+const char FornecedorPorCodigo_SQL[] =
+    "SELECT /*PRG #1754*/ f.razao_social, e.uf FROM velmo_mat.fornecedor f LEFT JOIN velmo_ven.entidade e ON e.id_entidade = f.id_entidade "
+    "WHERE f.codigo_fornecedor = CAST(:CODIGO_FORNECEDOR AS numeric)";
+
+// The supplier's country, entity type and rural property.
+const char PaisEntidadeFornecedor_SQL[] =
+    "SELECT /*PRG #1754*/ P.CODIGO_PAIS, E.TIPO_ENTIDADE, MAX(PR.ID_PROPRIEDADE_RURAL) PROPRIEDADE_RURAL "
+    "FROM VELMO_MAT.FORNECEDOR F LEFT JOIN VELMO_VEN.V_PROPRIEDADE_RURAL PR ON PR.ID_ENTIDADE = F.ID_ENTIDADE "
+    "JOIN VELMO_VEN.ENTIDADE E ON E.ID_ENTIDADE = F.ID_ENTIDADE LEFT JOIN VELMO_FIS.PAIS P ON P.ID_PAIS = E.ID_PAIS "
+    "WHERE F.CODIGO_FORNECEDOR = CAST(:CODIGO_FORNECEDOR AS numeric) GROUP BY P.CODIGO_PAIS, E.TIPO_ENTIDADE";
+
+// The rural properties of the client's entity.
+const char PropriedadesCliente_SQL[] =
+    " SELECT /*PRG #6753*/ count(*) FROM VELMO_VEN.V_PROPRIEDADE_RURAL p JOIN VELMO_FIN.CLIENTE c ON c.id_entidade = p.id_entidade "
+    "WHERE c.codigo_cliente = CAST(:CODIGO_CLIENTE AS numeric)";
+
+// A rural property with the state of its postal code's city.
+const char PropriedadeUF_SQL[] =
+    "SELECT /*PRG #6753*/ p.*, c.uf AS uf_cidade FROM VELMO_VEN.V_PROPRIEDADE_RURAL p "
+    "LEFT JOIN VELMO_FIN.CEP ce ON ce.cep = p.cep LEFT JOIN VELMO_FIN.CIDADE c ON ce.codigo_cidade = c.id_cidade "
+    "WHERE p.id_propriedade_rural = CAST(:id_propriedade_rural AS numeric)";
+
+// The rural properties of the party's entity (the supplier's, or the client's).
+const char PesquisaPropriedade_SQL[] =
+    "SELECT /*PRG #1754*/ p.id_propriedade_rural \"Código\", p.inscricao_produtor \"Inscrição\", p.descricao \"Nome\", "
+    "p.endereco \"Endereço\" FROM VELMO_VEN.V_PROPRIEDADE_RURAL p "
+    "WHERE p.id_entidade = (SELECT f.id_entidade FROM velmo_mat.fornecedor f WHERE f.codigo_fornecedor = CAST(:CODIGO_FORNECEDOR AS numeric)) "
+    "OR p.id_entidade = (SELECT c.id_entidade FROM velmo_fin.cliente c WHERE c.codigo_cliente = CAST(:CODIGO_CLIENTE AS numeric)) "
+    "ORDER BY p.id_propriedade_rural";
+
+// The parties of the lookup, with an entity: suppliers, or clients.
+const char PesquisaFornecedores_SQL[] =
+    "SELECT /*PRG #1754*/ f.razao_social \"Razão Social\", f.codigo_fornecedor \"Código\", f.cgc \"CGC\", f.nome_fantasia \"Fantasia\" "
+    "FROM velmo_mat.fornecedor f JOIN velmo_ven.v_entidade e ON e.id_entidade = f.id_entidade ORDER BY 1";
+const char PesquisaClientes_SQL[] =
+    "SELECT /*PRG #1754*/ c.razao_social \"Razão Social\", c.codigo_cliente \"Código\", c.cgc \"CGC\", c.nome_fantazia \"Fantasia\" "
+    "FROM velmo_fin.cliente c JOIN velmo_ven.v_entidade e ON e.id_entidade = c.id_entidade ORDER BY 1";
+
+// The carrier registration of the party's entity (the client's, or the supplier's).
+const char TransportadoraDaParte_SQL[] =
+    "SELECT /*PRG #1754*/ t.sequencial_transportadora, t.razao_social, t.id_entidade FROM velmo_ven.transportadora t "
+    "JOIN velmo_ven.entidade e ON e.id_entidade = t.id_entidade "
+    "WHERE e.id_entidade = COALESCE((SELECT c.id_entidade FROM velmo_fin.cliente c WHERE c.codigo_cliente = CAST(:CODIGO_CLIENTE AS numeric)), "
+    "(SELECT f.id_entidade FROM velmo_mat.fornecedor f WHERE f.codigo_fornecedor = CAST(:CODIGO_FORNECEDOR AS numeric))) "
+    "ORDER BY t.sequencial_transportadora LIMIT 1";
+
 VELMO_SQL_CATALOG(NotaEntradaDetalhe, Q_Item_Entrada_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDetalhe, PossuiTitulosNota_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDetalhe, Q_Ordem_Compra_Entregue_SQL);
@@ -554,5 +624,16 @@ VELMO_SQL_CATALOG(NotaEntradaDetalhe, EmpenhoAtivo_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDetalhe, ObjetoCustoAtivo_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDetalhe, PesquisaEmpenho_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDetalhe, PesquisaObjetoCusto_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, CarregaFornecedor_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, CarregaCliente_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, PesquisaFornecedorCNPJ_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, FornecedorPorCodigo_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, PaisEntidadeFornecedor_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, PropriedadesCliente_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, PropriedadeUF_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, PesquisaPropriedade_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, PesquisaFornecedores_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, PesquisaClientes_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDetalhe, TransportadoraDaParte_SQL);
 
 }  // namespace purchase

@@ -72,5 +72,16 @@ extern const char EmpenhoAtivo_SQL[];
 extern const char ObjetoCustoAtivo_SQL[];
 extern const char PesquisaEmpenho_SQL[];
 extern const char PesquisaObjetoCusto_SQL[];
+extern const char CarregaFornecedor_SQL[];
+extern const char CarregaCliente_SQL[];
+extern const char PesquisaFornecedorCNPJ_SQL[];
+extern const char FornecedorPorCodigo_SQL[];
+extern const char PaisEntidadeFornecedor_SQL[];
+extern const char PropriedadesCliente_SQL[];
+extern const char PropriedadeUF_SQL[];
+extern const char PesquisaPropriedade_SQL[];
+extern const char PesquisaFornecedores_SQL[];
+extern const char PesquisaClientes_SQL[];
+extern const char TransportadoraDaParte_SQL[];
 
 }  // namespace purchase

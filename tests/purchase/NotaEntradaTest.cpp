@@ -5,6 +5,7 @@
 // records (twice the same, the freight bill's note still saved); opening by name.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QLayout>
 #include <QThread>
@@ -39,6 +40,8 @@ namespace {
 
 // The demo's open note 2501 (number 10, three items, 25001 composed) and closed note 2502.
 constexpr long long kAberta = 2501, kFechada = 2502;
+// The demo's open purchase note 2701, still without items (its party may change).
+constexpr long long kCompra = 2701;
 const char kOk[] = R"({"status":"OK","message":"x"})";
 
 class NotaEntrada : public billingtest::BibliotecaClonada {
@@ -118,6 +121,19 @@ protected:
             d.Tipo_Operacao = QString::fromLatin1(operacao);
             d.EnviaWebHooks = QString::fromLatin1(envia);
         };
+    }
+
+    // An advertence of the note that the purchase console still holds: the save's validation
+    // leaves the note "V" (not closed) and opens no viewer.
+    static std::string advertenciaNoConsole(long long chave) {
+        const std::string k = std::to_string(chave), id = std::to_string(chave * 10 + 9);
+        return "INSERT INTO velmo_mat.nota_entrada_divergencia (id_nota_entrada_divergencia, sequencial_nota_entrada, tipo, situacao, "
+               "tipo_divergencia, descricao) VALUES (" + id + ", " + k + ", 'A', 'P', 'PR', 'Preço acima do da ordem de compra') "
+               "ON CONFLICT DO NOTHING;"
+               "INSERT INTO velmo_mat.nota_entrada_ocorrencia (id_nota_entrada_ocorrencia, sequencial_nota_entrada) VALUES (" + id + ", " + k +
+               ") ON CONFLICT DO NOTHING;"
+               "INSERT INTO velmo_mat.nota_entrada_ocorr_item (id_nota_entrada_ocorr_item, id_nota_entrada_ocorrencia, "
+               "id_nota_entrada_divergencia, situacao) VALUES (" + id + ", " + id + ", " + id + ", 'P') ON CONFLICT DO NOTHING;";
     }
 
     QPointer<TF_Nota_Entrada_Novo> modulo;
@@ -312,6 +328,8 @@ TEST_F(NotaEntrada, SavingWithoutRequesterOrOrderIsRefusedAndNothingIsWritten) {
 
 TEST_F(NotaEntrada, AChangedNumberOfAStoredNoteIsLoggedOnce) {
     const std::string linhas = "SELECT count(*) FROM velmo.log_velmo WHERE form = 'F_Nota_Entrada_Detalhe' AND action = 'update'";
+    // The note keeps an advertence, so its saves leave it open.
+    adminSql(advertenciaNoConsole(kAberta));
     detalhe(kAberta, [](D& d) { d.B_Grava->Press(); });
     EXPECT_EQ(valorSql(linhas), "0");
     detalhe(kAberta, [](D& d) {
@@ -332,7 +350,8 @@ TEST_F(NotaEntrada, AChangedNumberOfAStoredNoteIsLoggedOnce) {
         d.B_Grava->Press();
         EXPECT_FALSE(d.isVisible());
     });
-    EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_mat.nota_entrada WHERE nota_entrada = 77 AND situacao = 'A' AND codigo_empresa = 1"), "1");
+    // Without divergences the save's validation closes the new note.
+    EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_mat.nota_entrada WHERE nota_entrada = 77 AND situacao = 'F' AND codigo_empresa = 1"), "1");
     EXPECT_EQ(valorSql(linhas), "1");
 }
 
@@ -411,8 +430,8 @@ TEST_F(NotaEntrada, TheCommitStepPostsOnlyForAClosedOrReopenedNoteWithComposedIt
         SCOPED_TRACE(c.caso);
         adminSql(std::string("UPDATE velmo_mat.integracao_api SET url = ") + (c.registrado ? "'" + peer.base() + "'" : "NULL") +
                  " WHERE id_integracao_api = 9850;"
-                 "UPDATE velmo_mat.nota_entrada SET situacao = 'A' WHERE sequencial_nota_entrada = 2501;"
-                 "DELETE FROM velmo_mat.integracao_log;"
+                 "UPDATE velmo_mat.nota_entrada SET situacao = 'A' WHERE sequencial_nota_entrada = 2501;" +
+                 advertenciaNoConsole(kAberta) + "DELETE FROM velmo_mat.integracao_log;"
                  "DELETE FROM velmo_mat.item_entrada_composto;" +
                  (c.composto ? "INSERT INTO velmo_mat.item_entrada_composto (id_item_entrada_composto, sequencial_item_entrada, "
                                "codigo_material, id_conta_corrente_estoque, quantidade, peso) VALUES (2501, 25011, '25004', 2501, 3, 1.5)"
@@ -448,7 +467,8 @@ TEST_F(NotaEntrada, ACommitThatFailsAfterThePeerTookThePostIsLogged) {
     adminSql("CREATE FUNCTION public.recusa_no_commit() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
              "RAISE EXCEPTION 'gravação recusada no commit'; END $$;"
              "CREATE CONSTRAINT TRIGGER recusa_no_commit AFTER UPDATE ON velmo_mat.nota_entrada DEFERRABLE INITIALLY DEFERRED "
-             "FOR EACH ROW WHEN (NEW.situacao = 'F') EXECUTE FUNCTION public.recusa_no_commit()");
+             "FOR EACH ROW WHEN (NEW.situacao = 'F') EXECUTE FUNCTION public.recusa_no_commit();" +
+             advertenciaNoConsole(kAberta));
     QString erro;
     detalhe(kAberta, [&](D& d) {
         fechaComo(d, "I", "S");
@@ -1461,6 +1481,7 @@ TEST_F(NotaEntrada, TheCategoryTypedIntoANewNoteLaysOutTheScreen) {
 }
 
 TEST_F(NotaEntrada, TheAssetCategoryZeroesTheValuesAndLocksThePayablesAtEveryShow) {
+    adminSql(advertenciaNoConsole(2704));
     for (int vez = 0; vez < 2; ++vez) {
         adminSql("UPDATE velmo_mat.nota_entrada SET total_produtos = 50, desconto_valor = 1, despesas_acessorias = 2, valor_servico = 3, "
                  "valor_total = 54 WHERE sequencial_nota_entrada = 2704");
@@ -1722,22 +1743,35 @@ std::string divergencias(std::initializer_list<const char*> linhas) {
 }
 }  // namespace
 
-TEST_F(NotaEntrada, TheValidationTurnsTheUnresolvedDivergencesIntoTheNotesState) {
+TEST_F(NotaEntrada, TheSaveValidatesTheNoteAndTurnsTheUnresolvedDivergencesIntoItsState) {
     purchase::RegistraNotaEntradaDetalhe();
+    // The console's occurrence 25011 for the first divergence, its item in the situation given.
+    const auto console = [](const char* situacao) {
+        return std::string("INSERT INTO velmo_mat.nota_entrada_ocorrencia (id_nota_entrada_ocorrencia, sequencial_nota_entrada) "
+                           "VALUES (25011, 2501);"
+                           "INSERT INTO velmo_mat.nota_entrada_ocorr_item (id_nota_entrada_ocorr_item, id_nota_entrada_ocorrencia, "
+                           "id_nota_entrada_divergencia, situacao) VALUES (25011, 25011, 25011, '") +
+               situacao + "');";
+    };
     const struct {
         const char* caso;
         std::initializer_list<const char*> linhas;
+        std::string console;
         const char* situacao;
         const char* descricao;
         int vermelhas;  // rows of the viewer, -1: no viewer
     } casos[] = {
-        {"ocorrência e advertência", {"O|P|QT", "A|P|PR"}, "D", "DIVERGÊNCIAS", 1},
-        {"só advertências", {"A|P|PR", "O|R|QT"}, "V", "ADVERTÊNCIAS", 0},
-        {"nenhuma", {"O|R|QT"}, "F", "FECHADA", -1},
+        {"ocorrência e advertência", {"O|P|QT", "A|P|PR"}, "", "D", "DIVERGÊNCIAS", 1},
+        {"só advertências", {"A|P|PR", "O|R|QT"}, "", "V", "ADVERTÊNCIAS", 0},
+        {"nenhuma", {"O|R|QT"}, "", "F", "FECHADA", -1},
+        {"ocorrência aceita no console", {"O|P|QT"}, console("A"), "F", "FECHADA", -1},
+        {"ocorrência pendente no console", {"O|P|QT", "A|P|PR"}, console("P"), "D", "DIVERGÊNCIAS", 0},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
-        adminSql(divergencias(c.linhas));
+        adminSql("DELETE FROM velmo_mat.nota_entrada_ocorrencia WHERE sequencial_nota_entrada = 2501;"
+                 "UPDATE velmo_mat.nota_entrada SET situacao = 'A' WHERE sequencial_nota_entrada = 2501;" +
+                 divergencias(c.linhas) + c.console);
         detalhe(kAberta, [&](D& d) {
             d.EnviaWebHooks = QStringLiteral("N");
             int vermelhas = -1;
@@ -1751,31 +1785,37 @@ TEST_F(NotaEntrada, TheValidationTurnsTheUnresolvedDivergencesIntoTheNotesState)
                     EXPECT_EQ(v.grdDivergencias->CellStyle(0, 1, true).Background, QColor(10, 36, 106));
                     v.B_Sair->Press();
                 });
-            d.VerificaDivergenciaNota();
+            // Leaving a note with divergences asks first.
+            if (*c.situacao == 'D')
+                script.Expect("MessageDlg", QStringLiteral("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?"), int(mrYes));
+            d.B_Grava->Press();
             EXPECT_TRUE(script.Done());
+            EXPECT_FALSE(d.isVisible());
             EXPECT_EQ(vermelhas, c.vermelhas);
-            EXPECT_EQ(d.Campo("SITUACAO").AsString(), QString::fromLatin1(c.situacao));
-            EXPECT_EQ(d.Campo("DESCRICAO_SITUACAO").AsString(), QString::fromUtf8(c.descricao));
             EXPECT_EQ(d.EnviaWebHooks, QLatin1String(*c.situacao == 'F' ? "S" : "N"));
             EXPECT_EQ(d.b_baixar->isEnabled(), *c.situacao == 'V');
             EXPECT_FALSE(d.ReabrirDivergncias1->isEnabled());
+            EXPECT_EQ(d.Campo("DESCRICAO_SITUACAO").AsString(), QString::fromUtf8(c.descricao));
         });
+        EXPECT_EQ(nota(kAberta, "situacao"), c.situacao);
     }
     // With the console, or while a supplier's XML is imported, no viewer opens.
-    adminSql(divergencias({"A|P|PR"}));
     for (int vez = 0; vez < 2; ++vez) {
         adminSql(std::string("UPDATE velmo_mat.nota_entrada_parametros SET utiliza_console_divergencia = ") + (vez == 0 ? "1" : "0") +
-                 " WHERE codigo_empresa = 1");
+                 " WHERE codigo_empresa = 1;"
+                 "UPDATE velmo_mat.nota_entrada SET situacao = 'A' WHERE sequencial_nota_entrada = 2501;" +
+                 divergencias({"A|P|PR"}));
         abreModulo();
         detalhe(kAberta, [&](D& d) {
             const bool antes = velmo::ImportacaoXMLEmAndamento;
             rtl::ScopeExit volta{[antes] { velmo::ImportacaoXMLEmAndamento = antes; }};
             velmo::ImportacaoXMLEmAndamento = vez == 1;
             d.encontrouDivergencia = false;
-            d.VerificaDivergenciaNota();
-            EXPECT_EQ(d.Campo("SITUACAO").AsString(), QStringLiteral("V"));
+            d.B_Grava->Press();
+            EXPECT_TRUE(script.Done());
             EXPECT_EQ(d.encontrouDivergencia, vez == 1);
         });
+        EXPECT_EQ(nota(kAberta, "situacao"), "V");
     }
 }
 
@@ -1785,18 +1825,18 @@ TEST_F(NotaEntrada, AFailedValidationStepRollsBackReachesTheClerkAndLeavesNoRepl
              "CREATE OR REPLACE PROCEDURE velmo_fin.pkg_titulo_pagar__concatena_itens_obs_titulo(sequencial_nota numeric) "
              "LANGUAGE plpgsql AS $$ BEGIN UPDATE velmo_mat.nota_entrada SET observacoes = 'x' WHERE sequencial_nota_entrada = sequencial_nota; "
              "RAISE EXCEPTION 'observação recusada'; END $$;");
+    QString erro;
     detalhe(kAberta, [&](D& d) {
-        bool falhou = false;
-        try {
-            d.VerificaDivergenciaNota();
-        } catch (const std::exception&) {
-            falhou = true;
-        }
-        EXPECT_TRUE(falhou);
+        esperaErro(erro);
+        d.B_Grava->Press();
+        EXPECT_TRUE(script.Done());
+        EXPECT_TRUE(d.isVisible());
         // The screen's own session is not left in replication mode.
         EXPECT_EQ(db().scalar("SELECT CASE WHEN velmo.pkg_rpl__replication_mode() THEN 1 ELSE 0 END").toInt(), 0);
         EXPECT_NE(nota(kAberta, "observacoes"), "x");
     });
+    EXPECT_TRUE(erro.contains(QStringLiteral("observação recusada"))) << erro.toStdString();
+    EXPECT_EQ(nota(kAberta, "situacao"), "A");
 }
 
 TEST_F(NotaEntrada, TheWriteOffByHandChecksTheNoteAndTheAuthorisingUserAndClosesTheNote) {
@@ -1833,6 +1873,9 @@ TEST_F(NotaEntrada, TheWriteOffByHandChecksTheNoteAndTheAuthorisingUserAndCloses
             }
         });
     };
+    // The write-off that closes the note posts the reclassification to the webhook peer.
+    webhook();
+    peer.route("POST", "/Reclassificacao", FakeRest::Answer{200, kOk});
     const struct {
         const char* caso;
         std::string preparo;
@@ -1888,7 +1931,11 @@ TEST_F(NotaEntrada, TheWriteOffByHandChecksTheNoteAndTheAuthorisingUserAndCloses
         });
         if (*c.situacao == 'V') {
             EXPECT_EQ(nota(kAberta, "situacao, usuario_baixa_divergencia, data_baixa_divergencia, justificativa_baixa_divergen"), antes);
+            EXPECT_TRUE(peer.requests().empty());
         } else {
+            ASSERT_EQ(peer.requests().size(), 1u);
+            EXPECT_NE(peer.requests().back().body.find(R"("documento":"NE2501")"), std::string::npos);
+            EXPECT_NE(peer.requests().back().body.find(R"("operacao":"insert")"), std::string::npos) << peer.requests().back().body;
             EXPECT_EQ(nota(kAberta, "situacao, usuario_baixa_divergencia, justificativa_baixa_divergen, data_baixa_divergencia IS NOT NULL"),
                       "F|" + valorSql("SELECT session_user") + "|conferido|t");
             EXPECT_EQ(valorSql("SELECT count(*) FROM velmo.log_velmo WHERE action = 'baixa_divergencia' AND observacao LIKE '%" +
@@ -2202,4 +2249,196 @@ TEST_F(NotaEntrada, AChangedProductTotalRecomputesTheNoteAndReprocessesTheItemsT
         EXPECT_EQ(d.Campo("VALOR_TOTAL").AsDecimal(), esperado);
         d.RecalculaImpostoItens = nullptr;
     });
+}
+
+namespace {
+// The search dialog picks the row of `codigo` after typing `busca` (nothing picked: cancel).
+void escolheNaPesquisa(platform::ui::DialogScript& script, const QString& busca, const QVariant& codigo, int* linhas = nullptr) {
+    script.ExpectModal("F_PesquisaGlobal5", [busca, codigo, linhas](Form& f) {
+        auto& p = static_cast<velmo::TF_PesquisaGlobal5&>(f);
+        p.Word_Search->TypeText(busca);
+        p.B_Localiza->Press();
+        if (linhas) *linhas = p.Query->RecordCount();
+        if (codigo.isNull() || !p.Query->Locate(QStringLiteral("Código"), codigo)) return p.B_Cancela->Press(), void();
+        p.B_OK->Press();
+    });
+}
+}  // namespace
+
+TEST_F(NotaEntrada, TheCounterpartIsLoadedByCodeOrCnpjAndAnInactiveOneIsRefused) {
+    const QString fornecedorInativo = QStringLiteral("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ");
+    const struct {
+        const char* caso;
+        std::string preparo;
+        bool porCnpj;
+        const char* texto;
+        int escolha;  // the supplier chosen among those of the CNPJ; 0 cancels, -1: no choice offered
+        QString recusa;
+        const char* fica;  // code|name|CNPJ afterwards
+    } casos[] = {
+        {"CNPJ de dois, escolhido o segundo", "", true, "28.701.000/0001-38", 28702, QString(),
+         "28702|Laticínios Vale Verde Ltda - Entreposto|28701000000138"},
+        {"código", "", false, "28701", -1, QString(), "28701|Laticínios Vale Verde Ltda|28701000000138"},
+        {"código inativo", "", false, "28703", -1, fornecedorInativo, "||"},
+        {"CNPJ de dois, nenhum escolhido", "", true, "28701000000138", 0, QString(), "||"},
+        {"CNPJ inativo", "", true, "28703000000177", -1, fornecedorInativo, "||"},
+        {"CNPJ de dois, escolhido o inativo", "UPDATE velmo_ven.entidade SET ativa = 0 WHERE id_entidade = 28702", true, "28701000000138",
+         28702, fornecedorInativo, "||"},
+        {"código desconhecido", "", false, "987654", -1, QString(), "||"},
+    };
+    detalhe(kCompra, [&](D& d) {
+        EXPECT_EQ(d.Label1->text(), QStringLiteral("Fornecedor"));
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.caso);
+            if (!c.preparo.empty()) adminSql(c.preparo);
+            DBEdit* campo = c.porCnpj ? d.DBEdtCNPJPessoa : d.DBEdit1;
+            int linhas = -1;
+            if (c.escolha >= 0) escolheNaPesquisa(script, QStringLiteral("Lat"), c.escolha ? QVariant(c.escolha) : QVariant(), &linhas);
+            if (!c.recusa.isEmpty()) script.Expect("MessageDlg", c.recusa, int(mrOk));
+            d.SetActiveControl(campo);
+            campo->TypeText(QString::fromUtf8(c.texto));
+            const bool saiu = d.SetActiveControl(d.DBEdit4);
+            EXPECT_TRUE(script.Done());
+            if (c.escolha >= 0) EXPECT_EQ(linhas, 2);
+            EXPECT_EQ(saiu, c.recusa.isEmpty());
+            EXPECT_EQ((d.Campo("CODIGO_FORNECEDOR").AsString() + "|" + d.Campo("RAZAO_SOCIAL_FORNECEDOR").AsString() + "|" +
+                       d.Campo("CGC_FORNECEDOR").AsString())
+                          .toStdString(),
+                      c.fica);
+            if (!saiu) EXPECT_EQ(d.ActiveControl(), campo) << (d.ActiveControl() ? d.ActiveControl()->objectName().toStdString() : "-");
+            // Both edits empty and left: the placeholders cover them.
+            if (*c.fica == '|') {
+                d.SetActiveControl(d.DBEdit4);
+                EXPECT_TRUE(d.edtCodTransparente->isVisibleTo(&d));
+                EXPECT_TRUE(d.edtCNPJTransparente->isVisibleTo(&d));
+                EXPECT_EQ(d.edtCodTransparente->text(), QStringLiteral("Código"));
+                // A click on the placeholder enters its edit.
+                d.SetActiveControl(d.edtCodTransparente);
+                EXPECT_EQ(d.ActiveControl(), d.DBEdit1) << (d.ActiveControl() ? d.ActiveControl()->objectName().toStdString() : "-");
+                EXPECT_FALSE(d.edtCodTransparente->isVisibleTo(&d));
+            }
+        }
+        adminSql("UPDATE velmo_ven.entidade SET ativa = 1 WHERE id_entidade = 28702");
+    });
+    EXPECT_EQ(nota(kCompra, "codigo_fornecedor"), "2501");
+
+    // A supplier picked in the lookup while an origin note is shown: the origin goes.
+    adminSql("UPDATE velmo_mat.categoria_nota_entrada SET nota_complemento = 1 WHERE id_categoria_nota_entrada = 2701;"
+             "UPDATE velmo_mat.nota_entrada SET nota_complemento = 55, serie_complemento = '1' WHERE sequencial_nota_entrada = 2701");
+    detalhe(kCompra, [&](D& d) {
+        ASSERT_TRUE(d.dbNFOrigem->isVisibleTo(&d));
+        ASSERT_TRUE(d.DBEdit1->isEnabled() && d.b_fornecedor->isEnabled());
+        script.ExpectModal("F_PesquisaGlobal5", [](Form& f) {
+            auto& p = static_cast<velmo::TF_PesquisaGlobal5&>(f);
+            p.Word_Search->TypeText(QStringLiteral("Laticínios Vale Verde Ltda - "));
+            p.B_Localiza->Press();
+            ASSERT_EQ(p.Query->RecordCount(), 1);
+            p.B_OK->Press();
+        });
+        script.Expect("MessageDlg", QStringLiteral("A Nota Fiscal de origem informada não pertence a esse fornecedor!"), int(mrYes));
+        d.b_fornecedor->Press();
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(d.Campo("CODIGO_FORNECEDOR").AsString(), QStringLiteral("28702"));
+        EXPECT_TRUE(d.Campo("NOTA_COMPLEMENTO").IsNull());
+        EXPECT_TRUE(d.Campo("SERIE_COMPLEMENTO").IsNull());
+        // A cancelled lookup changes nothing, and the next exit loads the party again.
+        adminSql("UPDATE velmo_mat.fornecedor SET razao_social = 'Entreposto Vale Verde' WHERE codigo_fornecedor = 28702");
+        script.ExpectModal("F_PesquisaGlobal5", [](Form& f) { static_cast<velmo::TF_PesquisaGlobal5&>(f).B_Cancela->Press(); });
+        d.b_fornecedor->Press();
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(d.Campo("RAZAO_SOCIAL_FORNECEDOR").AsString(), QStringLiteral("Laticínios Vale Verde Ltda - Entreposto"));
+        d.SetActiveControl(d.DBEdit4);
+        EXPECT_EQ(d.Campo("RAZAO_SOCIAL_FORNECEDOR").AsString(), QStringLiteral("Entreposto Vale Verde"));
+    });
+}
+
+TEST_F(NotaEntrada, AReturnNoteTakesAClientAndRefusesAnInactiveOne) {
+    // The demo's return note, of a client.
+    detalhe(2703, [&](D& d) {
+        EXPECT_EQ(d.Label1->text(), QStringLiteral("Cliente"));
+        digita(d, d.DBEdit1, QStringLiteral("2"));
+        EXPECT_EQ(d.Campo("CODIGO_CLIENTE").AsString(), QStringLiteral("2"));
+        EXPECT_EQ(d.Campo("CGC_CLIENTE").AsString(), QStringLiteral("45.678.123/0001-14"));
+        EXPECT_EQ(d.Campo("CODIGO_CLIENTE_FORNECEDOR").AsString(), QStringLiteral("2"));
+        EXPECT_TRUE(d.Campo("CODIGO_FORNECEDOR").IsNull());
+        for (DBEdit* campo : {d.DBEdit1, d.DBEdtCNPJPessoa}) {
+            script.Expect("MessageDlg", QStringLiteral("Atenção! Esse Cliente encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "),
+                          int(mrOk));
+            d.SetActiveControl(campo);
+            campo->TypeText(campo == d.DBEdit1 ? QStringLiteral("28704") : QStringLiteral("28704000000191"));
+            EXPECT_FALSE(d.SetActiveControl(d.DBEdit4));
+            EXPECT_TRUE(script.Done());
+            EXPECT_TRUE(d.Campo("CODIGO_CLIENTE").IsNull());
+            EXPECT_TRUE(d.Campo("RAZAO_SOCIAL_CLIENTE").IsNull());
+            EXPECT_TRUE(d.Campo("CGC_CLIENTE").IsNull());
+            EXPECT_EQ(d.ActiveControl(), campo);
+        }
+    });
+}
+
+TEST_F(NotaEntrada, TheRuralPropertyPanelFollowsTheRanchersProperties) {
+    adminSql("INSERT INTO velmo_fin.cep (cep, logradouro, codigo_cidade, bairro) VALUES ('01310-100', 'Avenida Paulista', 5, 'Bela Vista');"
+             "UPDATE velmo_coop.propriedade_rural SET cep = '01310-100' WHERE id_propriedade_rural = 28702");
+    detalhe(kCompra, [&](D& d) {
+        EXPECT_FALSE(d.panel_propriedade->isVisibleTo(&d));
+        // One property: the panel shows.
+        digita(d, d.DBEdit1, QStringLiteral("28706"));
+        EXPECT_TRUE(d.panel_propriedade->isVisibleTo(&d));
+        EXPECT_TRUE(d.b_propriedade->isEnabled());
+        // Two: the lookup offers both, by their address.
+        digita(d, d.DBEdit1, QStringLiteral("28705"));
+        int linhas = 0;
+        escolheNaPesquisa(script, QStringLiteral("Estrada"), 28702, &linhas);
+        d.b_propriedade->Press();
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(linhas, 2);
+        EXPECT_EQ(d.Campo("ID_PROPRIEDADE_RURAL").AsString(), QStringLiteral("28702"));
+        EXPECT_EQ(d.Campo("DESC_PROPRIEDADE_RURAL").AsString(), QStringLiteral("Sítio Água Limpa"));
+        EXPECT_EQ(d.Campo("UF_CLIENTE_FORNECEDOR").AsString(), QStringLiteral("SP"));
+        // An unknown property changes nothing; another rancher's is refused.
+        digita(d, d.DBEdit32, QStringLiteral("987654"));
+        EXPECT_EQ(d.Campo("DESC_PROPRIEDADE_RURAL").AsString(), QStringLiteral("Sítio Água Limpa"));
+        script.Expect("MessageDlg", QStringLiteral("Propriedade Rural inválida para o Pecuarista informado ! "), int(mrOk));
+        d.SetActiveControl(d.DBEdit32);
+        d.DBEdit32->TypeText(QStringLiteral("28703"));
+        EXPECT_FALSE(d.SetActiveControl(d.DBEdit4));
+        EXPECT_TRUE(script.Done());
+        EXPECT_TRUE(d.Campo("ID_PROPRIEDADE_RURAL").IsNull());
+        d.DBEdit32->TypeText(QStringLiteral("28701"));
+        EXPECT_TRUE(d.SetActiveControl(d.DBEdit4));
+        EXPECT_EQ(d.Campo("DESC_PROPRIEDADE_RURAL").AsString(), QStringLiteral("Fazenda Santa Rita"));
+        // A supplier without properties hides the panel and takes the property off the note.
+        digita(d, d.DBEdit1, QStringLiteral("2501"));
+        EXPECT_FALSE(d.panel_propriedade->isVisibleTo(&d));
+        EXPECT_TRUE(d.Campo("ID_PROPRIEDADE_RURAL").IsNull());
+    });
+}
+
+TEST_F(NotaEntrada, ACteNoteProposesItsPartysCarrierAndAsksBeforeReplacingAnother) {
+    // Supplier 14001 is the entity of carrier 6001; CT-e note 2741 has carrier 1, CT-e note 2702 none.
+    const struct {
+        const char* caso;
+        long long nota;
+        int resposta;  // to the replacement question; 0: not asked
+        const char* transportadora;
+    } casos[] = {
+        {"sem transportadora", 2702, 0, "6001|Vale do Iguaçu Transportes"},
+        {"outra, substituída", 2741, mrYes, "6001|Vale do Iguaçu Transportes"},
+        {"outra, mantida", 2741, mrNo, "1|Transportadora Rodo Sul Ltda"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        abreModulo();
+        detalhe(c.nota, [&](D& d) {
+            ASSERT_TRUE(d.tbsTransporte->TabVisible());
+            if (c.resposta) script.Expect("MessageDlg", QStringLiteral("Deseja alterar a Transportadora da aba de Transporte ?"), c.resposta);
+            digita(d, d.DBEdit1, QStringLiteral("14001"));
+            EXPECT_TRUE(script.Done());
+            EXPECT_EQ((d.Campo("SEQUENCIAL_TRANSPORTADORA").AsString() + "|" + d.Campo("RAZAO_SOCIAL").AsString()).toStdString(),
+                      c.transportadora);
+            // The same party again asks nothing.
+            digita(d, d.DBEdit1, QStringLiteral("14001"));
+            EXPECT_TRUE(script.Done());
+        });
+    }
 }

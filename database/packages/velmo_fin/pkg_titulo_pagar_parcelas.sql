@@ -83,3 +83,13 @@ BEGIN
   END LOOP;
   RETURN v_ids;
 END $$;
+
+-- After a payable of a note was deleted, the note's retained-tax payables would follow it; they
+-- are made outside the note screen, by rules this database does not hold yet, so for now the
+-- call changes nothing.
+CREATE OR REPLACE PROCEDURE velmo_fin.pkg_titulo_pagar__atualizaimpostotitulodatapgto(p_sequencial_nota_entrada numeric,
+  p_seq_tributacao_entrada numeric, p_codigo_empresa numeric)
+LANGUAGE plpgsql AS $$
+BEGIN
+  NULL;
+END $$;

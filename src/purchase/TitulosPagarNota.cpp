@@ -1,0 +1,325 @@
+#include "purchase/TitulosPagarNota.h"
+
+#include "frame/U_VELMO.h"
+#include "payables/ParcelasTransportadora.h"
+#include "payables/U_Titulo_Pagar.h"
+#include "platform/db/Sql.h"
+#include "platform/db/Transacao.h"
+#include "platform/rtl/Abort.h"
+#include "platform/ui/Dialogs.h"
+#include "purchase/TitulosPagarNota_SQL.h"
+#include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
+
+namespace purchase {
+
+using platform::db::Sql;
+using namespace platform::ui;
+
+namespace {
+
+platform::db::Database& base() { return platform::db::Database::byName(QStringLiteral("Data_Base")); }
+
+platform::db::Field& campo(TF_Nota_Entrada_Detalhe_Novo& tela, const char* nome) {
+    return tela.MainTable->FieldByName(QString::fromLatin1(nome));
+}
+
+void reabreTitulos(TF_Nota_Entrada_Detalhe_Novo& tela) {
+    platform::db::Query& q = *tela.Q_Titulo_Pagar;
+    q.Close();
+    q.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setValue(campo(tela, "SEQUENCIAL_NOTA_ENTRADA").Value());
+    q.Open();
+}
+
+QString usuarioMaiusculo() { return velmo::RetornaUsuario().trimmed().toUpper(); }
+
+}  // namespace
+
+void Q_Titulo_PagarAfterOpen(platform::db::DataSet& d) {
+    for (const char* n : {"VALOR", "VALOR_TITULO", "VALOR_PAGO", "VALOR_TOTAL", "DESPESAS", "ABATIMENTO", "DESCONTO", "MULTA", "MORA_DIARIA"})
+        if (platform::db::Field* f = d.FindField(QString::fromLatin1(n))) f->DisplayFormat = QStringLiteral(",0.00");
+}
+
+bool Valida_GeracaoTitPagar_ImpostosRetidos(qint64 Sequencial_Nota_Entrada) {
+    Sql tipos(Q_ImpostosRetidosSemTitulo_SQL, {{QStringLiteral("nota"), Sequencial_Nota_Entrada}});
+    platform::db::Query& q = tipos.Open();
+    if (q.IsEmpty()) return true;
+    QString texto = QStringLiteral("Configure os parâmetros para Geração do Título a Pagar Em Detalhes do Cadastro Tipo Imposto!") +
+                    QChar(u'\r') + QStringLiteral("Tipo Imposto: ");
+    for (q.First(); !q.Eof(); q.Next())
+        texto += QChar(u'\r') + q.FieldByName(QStringLiteral("CODIGO_TIPO_IMPOSTO")).AsString() + QStringLiteral("-") +
+                 q.FieldByName(QStringLiteral("DESCRICAO")).AsString();
+    MessageBox(texto, QStringLiteral("Atenção"), MB_OK | MB_ICONWARNING);
+    return false;
+}
+
+namespace {
+
+// 12B. One title of `valor` through the payable screens. With the automatic insert the title is
+// stored before the screen shows; a clerk who then leaves it unsaved takes it away again.
+void tituloUnico(TF_Nota_Entrada_Detalhe_Novo& tela, const rtl::Decimal& valor, qint64 favorecido, qint64 empresaLocal) {
+    const qint64 nota = campo(tela, "SEQUENCIAL_NOTA_ENTRADA").AsInteger();
+    const QVariant empresa = campo(tela, "CODIGO_EMPRESA").Value();
+    // 1.
+    if (Sql(Q_EspecieCategoriaUsuario_SQL, {{QStringLiteral("nota"), nota}, {QStringLiteral("usuario"), usuarioMaiusculo()}})
+                .Value()
+                .toLongLong() == 0 &&
+        Sql(Q_EspeciePadraoUsuario_SQL, {{QStringLiteral("empresa"), empresa}, {QStringLiteral("usuario"), usuarioMaiusculo()}})
+                .Value()
+                .toLongLong() == 0)
+        Recusa(QStringLiteral("Espécie de Título não permitida para o usuário! Verifique!"), MsgDlgType::mtError);
+    tela.InsereDataVencimentoTitulo.clear();
+    // 3.
+    auto* lista = Form::Create<payables::TF_Titulo_Pagar>(nullptr);
+    const auto libera = [lista] { lista->Free(); };
+    try {
+        platform::db::Query& t = *lista->Q_TituloPagar;
+        const auto c = [&t](const char* n) -> platform::db::Field& { return t.FieldByName(QString::fromLatin1(n)); };
+        t.ParamByName(QStringLiteral("empresa")).setValue(0);
+        t.ParamByName(QStringLiteral("Chave")).setValue(1);
+        lista->titulo = true;
+        lista->Show();
+        t.Insert();
+        const qint64 chave = lista->ChaveNova();
+        c("SEQUENCIAL_NOTA_ENTRADA").SetValue(nota);
+        c("CODIGO_EMPRESA").SetValue(empresa);
+        c("CODIGO_EMPRESA_LOCAL").SetValue(empresaLocal);
+        // 4, 6.
+        const QDate entrada = campo(tela, "DATA_ENTRADA").AsDate();
+        const qint64 dias = Sql(Q_ParametrosFinanceiro_SQL, {{QStringLiteral("empresa"), empresa}}).Value().toLongLong();
+        const QDate vencimento = dias > 0 ? entrada.addDays(dias) : entrada;
+        // 7.
+        c("CODIGO_FORNECEDOR").SetValue(favorecido);
+        c("DATA_EMISSAO").SetValue(QDateTime(entrada, QTime(0, 0)));
+        c("DATA_VENCIMENTO_ORIGINAL").SetValue(QDateTime(vencimento, QTime(0, 0)));
+        c("DATA_VENCIMENTO").SetValue(QDateTime(vencimento, QTime(0, 0)));
+        c("ORIGEM").SetValue(QStringLiteral("M"));
+        c("VALOR").SetAsDecimal(valor);
+        c("NUMERO_TITULO_BANCO").SetValue(QStringLiteral("."));
+        c("CODIGO_INDICE").SetValue(campo(tela, "CODIGO_INDICE").Value());
+        c("RAZAO_SOCIAL_FORNECEDOR")
+            .SetValue(velmo::RetornaValorCampo(QStringLiteral("VELMO_MAT.Fornecedor"), QStringLiteral("Razao_Social"),
+                                               QStringLiteral("Codigo_Fornecedor"), {}, favorecido));
+        // 8.
+        const bool automatico = velmo::RetornaConfig(QStringLiteral("insere_titulo_automatico_nf")).toInt() == 1;
+        if (automatico) {
+            if (valor <= rtl::Decimal(0)) {
+                t.Cancel();
+                libera();
+                return;
+            }
+            platform::db::EmTransacao(base(), [&t] {
+                t.Post();
+                t.ApplyUpdates();
+            });
+            t.CommitUpdates();
+            t.Close();
+            t.ParamByName(QStringLiteral("Chave")).setValue(chave);
+            t.Open();
+            t.Edit();
+        }
+        // 9.
+        auto* d = lista->Detalhe;
+        d->AtivaOuDesativa = true;
+        d->B_Novo->setVisible(false);
+        d->Novo1->setVisible(false);
+        d->Novo1->setEnabled(false);
+        d->RG_Origem->setEnabled(false);
+        d->ShowModal();
+        if (automatico && d->nao_gravou)
+            platform::db::EmTransacao(base(), [chave] {
+                for (const char* sql : {ExcluiVinculosTituloGerado_SQL, ExcluiCustoTituloGerado_SQL, ExcluiTituloGerado_SQL})
+                    Sql(sql, {{QStringLiteral("titulo"), chave}}).Exec();
+            });
+    } catch (...) {
+        libera();
+        throw;
+    }
+    libera();
+}
+
+}  // namespace
+
+void AdicionaTituloPagarNota(TF_Nota_Entrada_Detalhe_Novo& tela) {
+    if (!tela.b_add_vencimento->isEnabled()) return;
+    const qint64 nota = campo(tela, "SEQUENCIAL_NOTA_ENTRADA").AsInteger();
+    // 2.
+    if (!Valida_GeracaoTitPagar_ImpostosRetidos(nota)) return;
+    // 3. The note is saved first and stays in edit.
+    tela.flag = QStringLiteral("Adiciona");
+    if (!tela.MainTable->Editing()) tela.MainTable->Edit();
+    tela.Grava();
+    if (!tela.MainTable->Editing()) tela.MainTable->Edit();
+    // 4, 6, 8.
+    Sql cobertura(Q_CoberturaNota_SQL, {{QStringLiteral("nota"), nota}});
+    platform::db::Query& c = cobertura.Open();
+    rtl::Decimal total = campo(tela, "VALOR_TOTAL").AsDecimal();
+    if (total.isZero() && tela.NFE_transferenciaICMS == 1) total = tela.ValorNotaTransferenciaICMS(nota);
+    const rtl::Decimal coberto = c.FieldByName(QStringLiteral("COBERTO")).AsDecimal();
+    if (coberto.isZero() && total.isZero()) {
+        MessageDlg(QStringLiteral("Atenção! Não é possível adicionar título, pois o valor total da nota é igual a zero!"),
+                   MsgDlgType::mtWarning, mbOK);
+        return;
+    }
+    if (coberto > total) {
+        MessageDlg(QStringLiteral("Atenção! Não é possível adicionar título, pois a somatória dos títulos é superior ao valor total da nota!"),
+                   MsgDlgType::mtWarning, mbOK);
+        return;
+    }
+    const rtl::Decimal restante = total - coberto;
+    const rtl::Decimal retido = c.FieldByName(QStringLiteral("RETIDO")).AsDecimal();
+    // 9. Retained taxes that take the whole remaining amount leave nothing to make.
+    if (restante.roundHalfAwayFromZero(2) - retido.roundHalfAwayFromZero(2) > rtl::Decimal(0)) {
+        // 10.
+        const qint64 empresaLocal = Sql(Q_EmpresaLocalTitulo_SQL, {{QStringLiteral("empresa_sessao"), velmo::RetornaEmpresa()},
+                                                                   {QStringLiteral("empresa_nota"), campo(tela, "CODIGO_EMPRESA").Value()},
+                                                                   {QStringLiteral("usuario"), velmo::RetornaUsuario().trimmed()}})
+                                        .Value()
+                                        .toLongLong();
+        // 11.
+        qint64 favorecido = campo(tela, "CODIGO_FORNECEDOR").AsInteger();
+        if (favorecido == 0) {
+            favorecido = campo(tela, "CODIGO_CLIENTE").AsInteger();
+            if (Sql(Q_ClienteFornecedor_SQL, {{QStringLiteral("codigo_cliente"), favorecido}}).Value().toLongLong() == 0)
+                Recusa(QStringLiteral("Atenção! Este cliente não é um fornecedor!"), MsgDlgType::mtWarning);
+        }
+        // 12.
+        if (payables::LeTransportadoraDaNota(nota).gera_titulo_frete_auto) {
+            // 12A.
+            if (Sql(Q_EspecieCategoriaUsuario_SQL, {{QStringLiteral("nota"), nota}, {QStringLiteral("usuario"), usuarioMaiusculo()}})
+                    .Value()
+                    .toLongLong() == 0)
+                Recusa(QStringLiteral("Espécie de Título não permitida para o usuário! Por favor, verifique!"), MsgDlgType::mtWarning);
+            payables::GeraParcelasTransportadora(nota, restante, retido, favorecido, empresaLocal);
+        } else {
+            tituloUnico(tela, restante - retido, favorecido, empresaLocal);
+        }
+    }
+    // 14.
+    reabreTitulos(tela);
+    tela.Q_Titulo_Pagar->Last();
+    tela.nao_gravou_detalhe = false;
+    tela.habilitaDesabilitaCampos();
+}
+
+void ModificaTituloPagarNota(TF_Nota_Entrada_Detalhe_Novo& tela) {
+    if (!tela.b_modifica_vencimento->isEnabled() || !tela.Q_Titulo_Pagar->Active() || tela.Q_Titulo_Pagar->IsEmpty()) return;
+    tela.flag = QStringLiteral("Modifica");
+    const qint64 titulo = tela.Q_Titulo_Pagar->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsInteger();
+    auto* lista = Form::Create<payables::TF_Titulo_Pagar>(nullptr);
+    try {
+        lista->Q_TituloPagar->ParamByName(QStringLiteral("empresa")).setValue(0);
+        lista->Q_TituloPagar->ParamByName(QStringLiteral("Chave")).setValue(titulo);
+        lista->Show();
+        if (lista->Q_TituloPagar->IsEmpty()) {
+            MessageDlg(QStringLiteral("Usuário não possui direitos para alterar este vencimento !"), MsgDlgType::mtInformation, mbOK);
+        } else {
+            auto* d = lista->Detalhe;
+            d->B_Novo->setVisible(false);
+            d->Novo1->setVisible(false);
+            d->Novo1->setEnabled(false);
+            d->RG_Origem->setEnabled(false);
+            const QString situacao = campo(tela, "SITUACAO").AsString().left(1);
+            d->v_nota_entrada_fechado = situacao == QLatin1String("C") || situacao == QLatin1String("F") || situacao == QLatin1String("R") ||
+                                        payables::LeTransportadoraDaNota(campo(tela, "SEQUENCIAL_NOTA_ENTRADA").AsInteger()).gera_titulo_frete_auto;
+            lista->B_Altera->Click();
+        }
+    } catch (...) {
+        lista->Free();
+        reabreTitulos(tela);
+        throw;
+    }
+    lista->Free();
+    reabreTitulos(tela);
+}
+
+void ExcluiTituloPagarNota(TF_Nota_Entrada_Detalhe_Novo& tela) {
+    if (!tela.b_exclui_vencimento->isEnabled() || !tela.Q_Titulo_Pagar->Active() || tela.Q_Titulo_Pagar->IsEmpty()) return;
+    platform::db::Query& linha = *tela.Q_Titulo_Pagar;
+    const qint64 nota = campo(tela, "SEQUENCIAL_NOTA_ENTRADA").AsInteger();
+    tela.b_exclui_vencimento->setEnabled(false);
+    const auto reabilita = [&tela, &linha] {
+        tela.b_exclui_vencimento->setEnabled(linha.Active() && !linha.IsEmpty() && tela.v_credito_icms_ativo_permanente == 0);
+    };
+    try {
+        // 1. A freight note's generated titles go together, once the clerk agreed and none was paid.
+        if (payables::LeTransportadoraDaNota(nota).gera_titulo_frete_auto) {
+            Sql titulos(Q_TitulosDaNota_SQL, {{QStringLiteral("nota"), nota}});
+            platform::db::Query& t = titulos.Open();
+            for (t.First(); !t.Eof(); t.Next())
+                if (t.FieldByName(QStringLiteral("LIQUIDADO")).AsInteger() == 1)
+                    Recusa(QStringLiteral("Existe título liquidado nesta nota. Exclusão não permitida!"), MsgDlgType::mtWarning);
+            if (MessageDlg(QStringLiteral("Todos os títulos gerados para esta nota serão excluídos. Confirma?"), MsgDlgType::mtConfirmation,
+                           mbYes | mbNo) != mrYes)
+                rtl::Abort();
+            platform::db::EmTransacao(base(), [&] {
+                for (t.First(); !t.Eof(); t.Next()) {
+                    const QVariant chave = t.FieldByName(QStringLiteral("ID_TITULO_PAGAR")).Value();
+                    const QString origem = t.FieldByName(QStringLiteral("ORIGEM")).AsString();
+                    if (origem == QLatin1String("A") || origem == QLatin1String("T")) {
+                        Sql(LiberaTituloNota_SQL, {{QStringLiteral("nota"), nota}, {QStringLiteral("titulo"), chave}}).Exec();
+                        Sql(ExcluiVinculoTituloNota_SQL, {{QStringLiteral("nota"), nota}, {QStringLiteral("titulo"), chave}}).Exec();
+                        continue;
+                    }
+                    for (const char* sql : {ExcluiVinculosTituloGerado_SQL, ExcluiCustoTituloGerado_SQL, ExcluiTituloGerado_SQL})
+                        Sql(sql, {{QStringLiteral("titulo"), chave}}).Exec();
+                }
+            });
+            reabreTitulos(tela);
+        } else {
+            const qint64 titulo = linha.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsInteger();
+            Sql daLinha(Q_TituloDaLinha_SQL, {{QStringLiteral("titulo"), titulo}});
+            platform::db::Query& l = daLinha.Open();
+            const QString origem = l.FieldByName(QStringLiteral("ORIGEM")).AsString();
+            const QVariant tributacao = l.FieldByName(QStringLiteral("SEQUENCIAL_TRIBUTACAO_ENTRADA")).Value();
+            if (origem == QLatin1String("A") || origem == QLatin1String("T")) {
+                // 3.
+                if (origem == QLatin1String("A") &&
+                    MessageDlg(QStringLiteral("Deseja DESVINCULAR o título de adiantamento da Nota?"), MsgDlgType::mtConfirmation,
+                               mbYes | mbNo) != mrYes)
+                    rtl::Abort();
+                platform::db::EmTransacao(base(), [&] {
+                    Sql(LiberaTituloNota_SQL, {{QStringLiteral("nota"), nota}, {QStringLiteral("titulo"), titulo}}).Exec();
+                    Sql(ExcluiVinculoTituloNota_SQL, {{QStringLiteral("nota"), nota}, {QStringLiteral("titulo"), titulo}}).Exec();
+                });
+                reabreTitulos(tela);
+            } else {
+                // 2. Through the payable screens, so their checks and rights apply.
+                auto* lista = Form::Create<payables::TF_Titulo_Pagar>(nullptr);
+                            try {
+                    lista->Q_TituloPagar->ParamByName(QStringLiteral("empresa")).setValue(0);
+                    lista->Q_TituloPagar->ParamByName(QStringLiteral("Chave")).setValue(titulo);
+                    lista->Show();
+                    if (lista->Q_TituloPagar->IsEmpty())
+                        MessageDlg(QStringLiteral("Usuário não possui direitos para excluir este vencimento !"), MsgDlgType::mtInformation, mbOK);
+                    else
+                        lista->Detalhe->ExcluiRegistro(lista->Q_TituloPagar);
+                } catch (...) {
+                    lista->Free();
+                    throw;
+                }
+                lista->Free();
+                // The note's company, whatever row the list is on now.
+                platform::db::ConfirmaComOTrabalhoDoChamador(base(), [&] {
+                    Sql(AtualizaImpostoTituloDataPgto_SQL, {{QStringLiteral("nota"), nota},
+                                                            {QStringLiteral("tributacao"), tributacao},
+                                                            {QStringLiteral("empresa"), campo(tela, "CODIGO_EMPRESA").Value()}})
+                        .Exec();
+                });
+                reabreTitulos(tela);
+                tela.habilitaDesabilitaCampos();
+            }
+        }
+    } catch (...) {
+        reabilita();
+        throw;
+    }
+    reabilita();
+    // 4.
+    if (tela.tbsTituloReceber->TabVisible() && tela.Q_Titulo_Compensacao->Active()) {
+        tela.Q_Titulo_Compensacao->Close();
+        tela.Q_Titulo_Compensacao->ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setValue(nota);
+        tela.Q_Titulo_Compensacao->Open();
+    }
+}
+
+}  // namespace purchase

@@ -1,0 +1,97 @@
+#include "purchase/TitulosPagarNota_SQL.h"
+
+#include "platform/db/SqlCatalog.h"
+
+namespace purchase {
+
+const char Q_ImpostosRetidosSemTitulo_SQL[] =
+    "SELECT /*PRG #1754*/ ti.codigo_tipo_imposto, ti.descricao FROM velmo_fis.tributacao_entrada te "
+    "JOIN velmo_fis.tipo_imposto ti ON ti.codigo_tipo_imposto = te.tipo_imposto "
+    "JOIN velmo_mat.nota_entrada n ON n.sequencial_nota_entrada = te.sequencial_nota_entrada "
+    "WHERE te.sequencial_nota_entrada = CAST(:nota AS numeric) AND ti.retencao_fonte = 1 AND ti.gera_titulo_pagar = 1 "
+    "AND NOT EXISTS (SELECT 1 FROM velmo_fis.tipo_imposto_titulo tt WHERE tt.codigo_tipo_imposto = ti.codigo_tipo_imposto "
+    "AND tt.codigo_empresa = n.codigo_empresa) "
+    "GROUP BY ti.codigo_tipo_imposto, ti.descricao ORDER BY ti.codigo_tipo_imposto";
+
+const char Q_CoberturaNota_SQL[] =
+    "SELECT /*PRG #1754*/ (SELECT COALESCE(sum(vn.valor_pago), 0) FROM velmo_mat.vencimentos_nota vn "
+    "WHERE vn.sequencial_nota_entrada = CAST(:nota AS numeric)) AS pago, "
+    "(SELECT COALESCE(sum(vn.valor_pago), 0) FROM velmo_mat.vencimentos_nota vn JOIN velmo_fin.titulo_pagar t "
+    "ON t.id_titulo_pagar = vn.sequencial_titulo_pagar WHERE vn.sequencial_nota_entrada = CAST(:nota AS numeric) "
+    "AND t.sequencial_tributacao_entrada IS NULL) AS coberto, "
+    "(SELECT COALESCE(sum(te.imposto_creditado), 0) FROM velmo_fis.tributacao_entrada te JOIN velmo_fis.tipo_imposto ti "
+    "ON ti.codigo_tipo_imposto = te.tipo_imposto WHERE te.sequencial_nota_entrada = CAST(:nota AS numeric) "
+    "AND ti.retencao_fonte = 1 AND ((ti.gera_titulo_pagar = 1 AND ti.considera_valor_financeiro = 1) OR ti.gera_titulo_pagar = 0)) "
+    "AS retido";
+
+const char Q_EmpresaLocalTitulo_SQL[] =
+    "SELECT /*PRG #1754*/ COALESCE((SELECT p.codigo_empresa_local_tit_pagar FROM velmo_fin.parametros p "
+    "WHERE p.codigo_empresa = CAST(:empresa_sessao AS numeric) LIMIT 1), (SELECT l.codigo_empresa_local "
+    "FROM velmo_fin.parametro_local_cobranca l WHERE l.usuario = CAST(:usuario AS varchar) "
+    "AND l.codigo_empresa = CAST(:empresa_nota AS numeric) LIMIT 1), CAST(:empresa_sessao AS numeric))";
+
+const char Q_ClienteFornecedor_SQL[] =
+    "SELECT /*PRG #1754*/ count(*) FROM velmo_ven.entidade e JOIN velmo_ven.relacionamento_entidade r "
+    "ON r.id_entidade = e.id_entidade WHERE e.codigo_entidade = CAST(:codigo_cliente AS numeric) AND r.id_tipo_relacionamento = 3";
+
+const char Q_EspecieCategoriaUsuario_SQL[] =
+    "SELECT /*PRG #1754*/ count(*) FROM velmo_mat.nota_entrada n JOIN velmo_mat.categoria_nota_entrada cn "
+    "ON cn.id_categoria_nota_entrada = n.id_categoria_nota_entrada JOIN velmo_fin.especie_titulo_usuario eu "
+    "ON eu.sequencial_especie_titulo = cn.sequencial_especie_titulo WHERE n.sequencial_nota_entrada = CAST(:nota AS numeric) "
+    "AND eu.usuario = CAST(:usuario AS varchar)";
+
+const char Q_EspeciePadraoUsuario_SQL[] =
+    "SELECT /*PRG #1754*/ count(*) FROM velmo_mat.parametro_materiais pm JOIN velmo_fin.especie_titulo_usuario eu "
+    "ON eu.sequencial_especie_titulo = pm.sequencial_especie_default WHERE pm.codigo_empresa = CAST(:empresa AS numeric) "
+    "AND eu.usuario = CAST(:usuario AS varchar)";
+
+const char Q_ParametrosFinanceiro_SQL[] =
+    "SELECT /*PRG #1754*/ COALESCE(p.dias_minimo_vencimento, 0) FROM velmo_fin.parametros p "
+    "WHERE p.codigo_empresa = CAST(:empresa AS numeric) LIMIT 1";
+
+// The same titles the payables grid lists: the note's own and those its link rows name.
+const char Q_TitulosDaNota_SQL[] =
+    "SELECT /*PRG #1754*/ t.id_titulo_pagar, COALESCE(t.origem, 'M') AS origem, "
+    "CASE WHEN t.data_pagamento IS NOT NULL OR COALESCE(t.valor_pago, 0) > 0 THEN 1 ELSE 0 END AS liquidado, "
+    "t.sequencial_tributacao_entrada FROM velmo_fin.titulo_pagar t "
+    "WHERE t.sequencial_nota_entrada = CAST(:nota AS numeric) OR t.id_titulo_pagar IN (SELECT v.sequencial_titulo_pagar "
+    "FROM velmo_mat.vencimentos_nota v WHERE v.sequencial_nota_entrada = CAST(:nota AS numeric)) "
+    "ORDER BY t.data_vencimento, t.id_titulo_pagar";
+
+const char Q_TituloDaLinha_SQL[] =
+    "SELECT /*PRG #1754*/ COALESCE(t.origem, 'M') AS origem, t.sequencial_tributacao_entrada FROM velmo_fin.titulo_pagar t "
+    "WHERE t.id_titulo_pagar = CAST(:titulo AS numeric)";
+
+const char LiberaTituloNota_SQL[] =
+    "UPDATE /*PRG #1754*/ velmo_fin.titulo_pagar SET sequencial_nota_entrada = NULL WHERE id_titulo_pagar = CAST(:titulo AS numeric) "
+    "AND sequencial_nota_entrada = CAST(:nota AS numeric)";
+const char ExcluiVinculoTituloNota_SQL[] =
+    "DELETE /*PRG #1754*/ FROM velmo_mat.vencimentos_nota WHERE sequencial_nota_entrada = CAST(:nota AS numeric) "
+    "AND sequencial_titulo_pagar = CAST(:titulo AS numeric)";
+const char ExcluiTituloGerado_SQL[] = "DELETE /*PRG #1754*/ FROM velmo_fin.titulo_pagar WHERE id_titulo_pagar = CAST(:titulo AS numeric)";
+const char ExcluiCustoTituloGerado_SQL[] =
+    "DELETE /*PRG #1754*/ FROM velmo_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar = CAST(:titulo AS numeric)";
+const char ExcluiVinculosTituloGerado_SQL[] =
+    "DELETE /*PRG #1754*/ FROM velmo_mat.vencimentos_nota WHERE sequencial_titulo_pagar = CAST(:titulo AS numeric)";
+
+const char AtualizaImpostoTituloDataPgto_SQL[] =
+    "CALL velmo_fin.pkg_titulo_pagar__atualizaimpostotitulodatapgto(CAST(:nota AS numeric), CAST(:tributacao AS numeric), "
+    "CAST(:empresa AS numeric))";
+
+VELMO_SQL_CATALOG(TitulosPagarNota, Q_ImpostosRetidosSemTitulo_SQL);
+VELMO_SQL_CATALOG(TitulosPagarNota, Q_CoberturaNota_SQL);
+VELMO_SQL_CATALOG(TitulosPagarNota, Q_EmpresaLocalTitulo_SQL);
+VELMO_SQL_CATALOG(TitulosPagarNota, Q_ClienteFornecedor_SQL);
+VELMO_SQL_CATALOG(TitulosPagarNota, Q_EspecieCategoriaUsuario_SQL);
+VELMO_SQL_CATALOG(TitulosPagarNota, Q_EspeciePadraoUsuario_SQL);
+VELMO_SQL_CATALOG(TitulosPagarNota, Q_ParametrosFinanceiro_SQL);
+VELMO_SQL_CATALOG(TitulosPagarNota, Q_TitulosDaNota_SQL);
+VELMO_SQL_CATALOG(TitulosPagarNota, Q_TituloDaLinha_SQL);
+VELMO_SQL_CATALOG(TitulosPagarNota, LiberaTituloNota_SQL);
+VELMO_SQL_CATALOG(TitulosPagarNota, ExcluiVinculoTituloNota_SQL);
+VELMO_SQL_CATALOG(TitulosPagarNota, ExcluiTituloGerado_SQL);
+VELMO_SQL_CATALOG(TitulosPagarNota, ExcluiCustoTituloGerado_SQL);
+VELMO_SQL_CATALOG(TitulosPagarNota, ExcluiVinculosTituloGerado_SQL);
+VELMO_SQL_CATALOG(TitulosPagarNota, AtualizaImpostoTituloDataPgto_SQL);
+
+}  // namespace purchase

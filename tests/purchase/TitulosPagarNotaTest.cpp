@@ -1,0 +1,193 @@
+// The payables of a purchase note on a clone of the demo, driven from the note screen's
+// "Fin&anceiro" tab as a clerk does: the refusals of an add, a freight note's carrier instalments,
+// one title through the payable screens (and the automatic one taken away when left unsaved), and
+// the deletes (a freight note's titles all together after a question, never a settled one; an
+// advance only let go of the note).
+#include <gtest/gtest.h>
+
+#include "billing/FaturamentoTeste.h"
+#include "payables/U_Titulo_Pagar.h"
+#include "platform/ui/Dialogs.h"
+#include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchase/U_Nota_Entrada_Novo.h"
+
+using namespace platform::ui;
+using purchase::TF_Nota_Entrada_Detalhe_Novo;
+using purchase::TF_Nota_Entrada_Novo;
+using D = TF_Nota_Entrada_Detalhe_Novo;
+
+namespace {
+
+// The demo's open note 2501 (number 10, 100,00, supplier 2501, entered yesterday), its
+// category's species allowed for the clerk, its distribution 60/40.
+const char kNota[] = R"SQL(
+UPDATE velmo_mat.categoria_nota_entrada SET sequencial_especie_titulo = 25501 WHERE id_categoria_nota_entrada = 2501;
+INSERT INTO velmo_fin.especie_titulo_usuario (sequencial_especie_titulo, usuario) VALUES (25501, 'VELMO_LOGIN') ON CONFLICT DO NOTHING;
+UPDATE velmo_mat.parametro_materiais SET complemento_titulo = 'CT' WHERE codigo_empresa = 1;
+INSERT INTO velmo_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada, codigo_empenho, codigo_objeto_custo, valor)
+  VALUES (29101, 2501, 12, 9911, 60), (29102, 2501, 14, 9912, 40);
+UPDATE velmo.config_velmo SET ativa_log_auditoria = 0;
+)SQL";
+
+// The same note as a freight note whose carrier has the rules 30/30/40 % at 0, 30 and 60 days.
+const char kFrete[] = R"SQL(
+UPDATE velmo.config_velmo SET utiliza_fechamento_fin_frete = 1;
+UPDATE velmo_mat.categoria_nota_entrada SET frete = 1 WHERE id_categoria_nota_entrada = 2501;
+INSERT INTO velmo_ven.transportadora (sequencial_transportadora, razao_social, id_entidade, id_transp_parametros_regras,
+  criterio_aprovacao_parcelas) VALUES (2910, 'Frigorífico Campo Verde Ltda', 2501, 2910, 'S');
+INSERT INTO velmo_ven.transp_parametros_parcelas (id_transp_parametros_regras, numero, percentual, dias_vencimento) VALUES
+  (2910, 1, 30, 0), (2910, 2, 30, 30), (2910, 3, 40, 60);
+UPDATE velmo_mat.nota_entrada SET valor_total = 100.01 WHERE sequencial_nota_entrada = 2501;
+)SQL";
+
+class TitulosPagarNota : public billingtest::BibliotecaClonada {
+protected:
+    void SetUp() override {
+        iniciaClone("t_titulos_nota_");
+        adminSql(kNota);
+    }
+    void TearDown() override {
+        if (modulo) modulo->Free();
+        BibliotecaClonada::TearDown();
+    }
+    // Note 2501 opened for change on "Fin&anceiro", driven by `passos`; closed without saving.
+    void nota(const std::function<void(D&)>& passos) {
+        if (modulo) modulo->Free();
+        modulo = Form::Create<TF_Nota_Entrada_Novo>(nullptr);
+        modulo->FormShow(modulo);
+        script.ExpectModal("F_Nota_Entrada_Detalhe_Novo", [&](Form& f) {
+            auto& d = static_cast<D&>(f);
+            d.PageControl1->setCurrentWidget(d.TabSheetCusto);
+            passos(d);
+            if (!d.isVisible()) return;
+            if (d.MainTable->Editing()) d.MainTable->Cancel();
+            d.MainTable->CancelUpdates();
+            d.B_Sair->Press();
+        });
+        ASSERT_TRUE(modulo->Q_Nota_Entrada->Locate("SEQUENCIAL_NOTA_ENTRADA", 2501));
+        modulo->B_Altera->Press();
+    }
+    static QStringList grade(D& d) {
+        QStringList linhas;
+        platform::db::Query& q = *d.Q_Titulo_Pagar;
+        for (q.First(); !q.Eof(); q.Next())
+            linhas << q.FieldByName("NUMERO_TITULO").AsString() + QStringLiteral(" ") + q.FieldByName("VALOR_TITULO").DisplayText();
+        return linhas;
+    }
+    std::string titulos() {
+        return valorSql("SELECT COALESCE(string_agg(numero_titulo || ' ' || valor, ', ' ORDER BY id_titulo_pagar), '') "
+                        "FROM velmo_fin.titulo_pagar WHERE sequencial_nota_entrada = 2501");
+    }
+    QPointer<TF_Nota_Entrada_Novo> modulo;
+};
+
+TEST_F(TitulosPagarNota, AnAddThatCannotCoverTheNoteSaysWhyAndMakesNothing) {
+    const struct {
+        const char* caso;
+        const char* prepara;
+        const char* aviso;
+        const char* tipo = "MessageDlg";
+        int resposta = mrOk;
+    } casos[] = {
+        {"total zero", "UPDATE velmo_mat.nota_entrada SET valor_total = 0 WHERE sequencial_nota_entrada = 2501",
+         "Atenção! Não é possível adicionar título, pois o valor total da nota é igual a zero!"},
+        {"títulos acima do total",
+         "UPDATE velmo_mat.nota_entrada SET valor_total = 100 WHERE sequencial_nota_entrada = 2501;"
+         "INSERT INTO velmo_fin.titulo_pagar (id_titulo_pagar, numero_titulo, codigo_fornecedor, valor, codigo_empresa) "
+         "VALUES (29110, 'AD-1', 2501, 150, 1);"
+         "INSERT INTO velmo_mat.vencimentos_nota (sequencial_vencimento, sequencial_titulo_pagar, sequencial_nota_entrada, valor, valor_pago) "
+         "VALUES (29110, 29110, 2501, 150, 150)",
+         "Atenção! Não é possível adicionar título, pois a somatória dos títulos é superior ao valor total da nota!"},
+        {"retenção sem configuração",
+         "DELETE FROM velmo_mat.vencimentos_nota WHERE sequencial_vencimento = 29110;"
+         "UPDATE velmo_fis.tipo_imposto SET retencao_fonte = 1, gera_titulo_pagar = 1 WHERE codigo_tipo_imposto = 2;"
+         "INSERT INTO velmo_fis.tributacao_entrada (id_tributacao_entrada, sequencial_nota_entrada, tipo_imposto, imposto_creditado) "
+         "VALUES (29110, 2501, 2, 1.50)",
+         "Configure os parâmetros para Geração do Título a Pagar Em Detalhes do Cadastro Tipo Imposto!\rTipo Imposto: \r2-IPI",
+         "MessageBox", IDOK},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        adminSql(c.prepara);
+        nota([&](D& d) {
+            ASSERT_TRUE(d.b_add_vencimento->isEnabled());
+            script.Expect(QString::fromLatin1(c.tipo), QString::fromUtf8(c.aviso), c.resposta);
+            d.b_add_vencimento->Press();
+        });
+        EXPECT_EQ(titulos(), "");
+    }
+}
+
+TEST_F(TitulosPagarNota, AFreightNoteAddsItsCarriersInstalmentsAndDeletesThemTogether) {
+    adminSql(kFrete);
+    nota([&](D& d) {
+        d.b_add_vencimento->Press();
+        EXPECT_EQ(grade(d), (QStringList{"CT10-1 30,00", "CT10-2 30,00", "CT10-3 40,01"}));
+        // Deleting any of them: the question first; No keeps them all.
+        script.Expect("MessageDlg", "Todos os títulos gerados para esta nota serão excluídos. Confirma?", int(mrNo));
+        d.b_exclui_vencimento->Press();
+        EXPECT_EQ(grade(d).size(), 3);
+        // A settled one keeps them all without a question.
+        adminSql("UPDATE velmo_fin.titulo_pagar SET data_pagamento = current_date WHERE numero_titulo = 'CT10-2'");
+        script.Expect("MessageDlg", "Existe título liquidado nesta nota. Exclusão não permitida!", int(mrOk));
+        d.b_exclui_vencimento->Press();
+        adminSql("UPDATE velmo_fin.titulo_pagar SET data_pagamento = NULL WHERE numero_titulo = 'CT10-2'");
+        script.Expect("MessageDlg", "Todos os títulos gerados para esta nota serão excluídos. Confirma?", int(mrYes));
+        d.b_exclui_vencimento->Press();
+        EXPECT_TRUE(grade(d).isEmpty());
+    });
+    EXPECT_EQ(titulos(), "");
+    EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_fin.custo_titulo_pagar c JOIN velmo_fin.titulo_pagar t ON "
+                       "t.id_titulo_pagar = c.sequencial_titulo_pagar WHERE t.numero_titulo LIKE 'CT10-%'"),
+              "0");
+}
+
+TEST_F(TitulosPagarNota, AnAdvanceIsOnlyLetGoOfTheNote) {
+    adminSql("INSERT INTO velmo_fin.titulo_pagar (id_titulo_pagar, numero_titulo, codigo_fornecedor, valor, codigo_empresa, origem, "
+             "sequencial_nota_entrada, data_vencimento) VALUES (29120, 'AD-7', 2501, 40, 1, 'A', 2501, current_date);"
+             "INSERT INTO velmo_mat.vencimentos_nota (sequencial_vencimento, sequencial_titulo_pagar, sequencial_nota_entrada, valor, valor_pago) "
+             "VALUES (29120, 29120, 2501, 40, 40)");
+    nota([&](D& d) {
+        ASSERT_EQ(grade(d), (QStringList{"AD-7 40,00"}));
+        script.Expect("MessageDlg", "Deseja DESVINCULAR o título de adiantamento da Nota?", int(mrNo));
+        d.b_exclui_vencimento->Press();
+        EXPECT_EQ(grade(d).size(), 1);
+        script.Expect("MessageDlg", "Deseja DESVINCULAR o título de adiantamento da Nota?", int(mrYes));
+        d.b_exclui_vencimento->Press();
+        EXPECT_TRUE(grade(d).isEmpty());
+    });
+    EXPECT_EQ(valorSql("SELECT numero_titulo || '|' || COALESCE(CAST(sequencial_nota_entrada AS text), '-') FROM velmo_fin.titulo_pagar "
+                       "WHERE id_titulo_pagar = 29120"),
+              "AD-7|-");
+}
+
+TEST_F(TitulosPagarNota, OneTitleGoesThroughThePayableScreenAndAnAutomaticOneLeftUnsavedIsTakenAway) {
+    // Automatic insert: the title is stored before the screen shows, and leaving it with No takes
+    // it away again, with its cost line.
+    adminSql("UPDATE velmo.config_velmo SET insere_titulo_automatico_nf = 1");
+    nota([&](D& d) {
+        script.ExpectModal("F_Titulo_Pagar_Detalhe", [&](Form& f) {
+            auto& t = static_cast<payables::TF_Titulo_Pagar_Detalhe&>(f);
+            EXPECT_EQ(t.DBEdit_Valor->text(), QStringLiteral("100,00"));
+            EXPECT_FALSE(t.B_Novo->isVisible());
+            EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_fin.titulo_pagar WHERE sequencial_nota_entrada = 2501"), "1");
+            t.SetActiveControl(t.DBEdit_Observacao);
+            t.DBEdit_Observacao->TypeText(QStringLiteral("alterado"));
+            script.Expect("MessageDlg", "", int(mrNo));
+            t.B_Sair->Press();
+        });
+        d.b_add_vencimento->Press();
+        EXPECT_TRUE(grade(d).isEmpty());
+    });
+    EXPECT_EQ(titulos(), "");
+    // A customer that is not a supplier pays nothing.
+    adminSql("UPDATE velmo.config_velmo SET insere_titulo_automatico_nf = 0;"
+             "UPDATE velmo_mat.nota_entrada SET codigo_fornecedor = NULL, codigo_cliente = 1 WHERE sequencial_nota_entrada = 2501");
+    nota([&](D& d) {
+        script.Expect("MessageDlg", "Atenção! Este cliente não é um fornecedor!", int(mrOk));
+        d.b_add_vencimento->Press();
+    });
+    EXPECT_EQ(titulos(), "");
+}
+
+}  // namespace
