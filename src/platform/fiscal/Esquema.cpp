@@ -1,6 +1,7 @@
 #include "platform/fiscal/Esquema.h"
 
 #include <QMutex>
+#include <QRegularExpression>
 #include <libxml/c14n.h>
 #include <libxml/parser.h>
 #include <libxml/xmlschemas.h>
@@ -23,7 +24,54 @@ struct Doc {
 
 QString UltimoErro() {
     const xmlError* e = xmlGetLastError();
-    return e && e->message ? QString::fromUtf8(e->message).trimmed() : QStringLiteral("XML mal formado");
+    if (!e) return QStringLiteral("o documento não é um XML válido");
+    return QStringLiteral("o documento não é um XML válido (linha %1, coluna %2)").arg(e->line).arg(e->int2);
+}
+
+// The validator speaks English; the clerk is told in Portuguese, by the error's code, what is wrong,
+// with the value and the expected elements the validator names.
+QString EmPortugues(int codigo, const QString& ingles) {
+    QString texto;
+    switch (codigo) {
+        case XML_SCHEMAV_ELEMENT_CONTENT:
+            texto = ingles.contains(QLatin1String("Missing child")) ? QStringLiteral("falta um elemento obrigatório")
+                                                                      : QStringLiteral("elemento não esperado nesta posição");
+            break;
+        case XML_SCHEMAV_CVC_COMPLEX_TYPE_2_1: texto = QStringLiteral("o elemento deve estar vazio"); break;
+        case XML_SCHEMAV_CVC_COMPLEX_TYPE_2_2: texto = QStringLiteral("o elemento não pode conter outros elementos"); break;
+        case XML_SCHEMAV_CVC_COMPLEX_TYPE_2_3: texto = QStringLiteral("texto não permitido dentro deste elemento"); break;
+        case XML_SCHEMAV_CVC_COMPLEX_TYPE_3_2_1:
+        case XML_SCHEMAV_CVC_COMPLEX_TYPE_3_2_2: texto = QStringLiteral("atributo não permitido"); break;
+        case XML_SCHEMAV_CVC_COMPLEX_TYPE_4: texto = QStringLiteral("falta um atributo obrigatório"); break;
+        case XML_SCHEMAV_CVC_LENGTH_VALID: texto = QStringLiteral("o tamanho do valor difere do exigido"); break;
+        case XML_SCHEMAV_CVC_MINLENGTH_VALID: texto = QStringLiteral("o valor é mais curto que o mínimo permitido"); break;
+        case XML_SCHEMAV_CVC_MAXLENGTH_VALID: texto = QStringLiteral("o valor é mais longo que o máximo permitido"); break;
+        case XML_SCHEMAV_CVC_MININCLUSIVE_VALID:
+        case XML_SCHEMAV_CVC_MAXINCLUSIVE_VALID:
+        case XML_SCHEMAV_CVC_MINEXCLUSIVE_VALID:
+        case XML_SCHEMAV_CVC_MAXEXCLUSIVE_VALID: texto = QStringLiteral("o valor está fora da faixa permitida"); break;
+        case XML_SCHEMAV_CVC_TOTALDIGITS_VALID: texto = QStringLiteral("o valor tem dígitos demais"); break;
+        case XML_SCHEMAV_CVC_FRACTIONDIGITS_VALID: texto = QStringLiteral("o valor tem casas decimais demais"); break;
+        case XML_SCHEMAV_CVC_PATTERN_VALID: texto = QStringLiteral("o valor não segue o formato exigido"); break;
+        case XML_SCHEMAV_CVC_ENUMERATION_VALID: texto = QStringLiteral("o valor não está entre os permitidos"); break;
+        case XML_SCHEMAV_CVC_DATATYPE_VALID_1_2_1:
+        case XML_SCHEMAV_CVC_DATATYPE_VALID_1_2_2:
+        case XML_SCHEMAV_CVC_DATATYPE_VALID_1_2_3:
+        case XML_SCHEMAV_CVC_TYPE_3_1_1:
+        case XML_SCHEMAV_CVC_TYPE_3_1_2: texto = QStringLiteral("o valor não é válido para o tipo do elemento"); break;
+        case XML_SCHEMAV_CVC_ELT_1: texto = QStringLiteral("o elemento raiz não é declarado pelo schema"); break;
+        case XML_SCHEMAV_DOCUMENT_ELEMENT_MISSING: texto = QStringLiteral("o documento não tem elemento raiz"); break;
+        default: texto = QStringLiteral("o documento não segue o schema (código %1)").arg(codigo); break;
+    }
+    static const QRegularExpression valor(QStringLiteral("[Vv]alue '([^']*)'"));
+    if (const auto m = valor.match(ingles); m.hasMatch()) texto += QStringLiteral(" (valor '%1')").arg(m.captured(1));
+    static const QRegularExpression esperado(QStringLiteral("Expected is (?:one of )?\\( (.*) \\)"));
+    if (const auto m = esperado.match(ingles); m.hasMatch()) {
+        QStringList nomes = m.captured(1).split(QStringLiteral(", "));
+        for (QString& n : nomes) n = n.mid(n.lastIndexOf(u'}') + 1);
+        texto += QStringLiteral("; esperado: %1").arg(nomes.join(QStringLiteral(", ")));
+    }
+    return texto;
 }
 
 xmlDocPtr Le(const QByteArray& xml, int extra = 0) {
@@ -68,7 +116,7 @@ void Guarda(void* ctx, xmlErrorPtr e) {
     p->linha = e->line;
     if (e->node && static_cast<xmlNodePtr>(e->node)->name)
         p->elemento = QString::fromUtf8(reinterpret_cast<const char*>(static_cast<xmlNodePtr>(e->node)->name));
-    p->mensagem = e->message ? QString::fromUtf8(e->message).trimmed() : QString();
+    p->mensagem = EmPortugues(e->code, e->message ? QString::fromUtf8(e->message).trimmed() : QString());
 }
 
 Primeiro Valida(xmlSchemaPtr s, xmlDocPtr d) {

@@ -1,6 +1,6 @@
 #pragma once
 // The published schema check (libxml2): a document the schema refuses raises ErroKit with the
-// validator's first message, its line and element.
+// validator's first refusal told in Portuguese, its line and element.
 #include <QByteArray>
 #include <QString>
 

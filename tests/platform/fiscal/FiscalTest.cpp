@@ -245,3 +245,30 @@ INSERT INTO velmo_fis.empresa (codigo_empresa, razao_social, ramo_atividade, cgc
     EXPECT_TRUE(kit.VencimentoCertificado().isValid());
     EXPECT_THROW(kit.CarregarEmpresa(9878), ErroKit);
 }
+
+TEST_F(FiscalTest, ARefusedDocumentIsToldInPortugueseWithItsPlace) {
+    struct Caso {
+        const char* nome;
+        QByteArray xml;
+        std::vector<const char*> esperado;
+    };
+    const std::vector<Caso> casos = {
+        {"not well formed", "<nfeProc versao=\"4.00\">\n<NFe></nfeProc>", {"O XML não pôde ser lido: o documento não é um XML válido (linha 2, coluna"}},
+        {"another root", "<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\"/>",
+         {"recusado pelo schema nfe-4.00/procNFe_v4.00.xsd", "elemento cteProc", "o elemento raiz não é declarado pelo schema"}},
+        {"a missing child", "<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"/>",
+         {"elemento nfeProc", "falta um elemento obrigatório; esperado: NFe"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        try {
+            ValidaEsquema(c.xml, QStringLiteral("nfe-4.00/procNFe_v4.00.xsd"));
+            ADD_FAILURE() << "accepted";
+        } catch (const ErroKit& e) {
+            const QString m = QString::fromStdString(e.what());
+            for (const char* parte : c.esperado) EXPECT_TRUE(m.contains(QString::fromUtf8(parte))) << m.toStdString();
+            for (const char* ingles : {"Element '", "expected", "Missing", "Opening and ending tag"})
+                EXPECT_FALSE(m.contains(QLatin1String(ingles))) << m.toStdString();
+        }
+    }
+}

@@ -151,17 +151,19 @@ TEST_F(MdfeTest, RefusalsNameTheKeyTheBlockOrTheSchemasMessage) {
         {"a wrong check digit", TrocaNoTx2(golden, "id_3=MDFe" + kChaveGoldenMdfe, "id_3=MDFe" + kChaveGoldenMdfe.left(43) + "9"), {"id_3 (linha 6)", "dígito verificador"}},
         {"another version", TrocaNoTx2(golden, "versao=3.00\r\n", "versao=1.00\r\n"), {"versão \"1.00\" do MDF-e não suportada"}},
         {"a state the schema refuses", TrocaNoTx2(golden, "UFFim_19=SC", "UFFim_19=XX"),
-         {"O XML foi recusado pelo schema mdfe-3.00/mdfe_v3.00.xsd", "elemento UFFim"}},
+         {"O XML foi recusado pelo schema mdfe-3.00/mdfe_v3.00.xsd", "elemento UFFim", "o valor não está entre os permitidos (valor 'XX')"}},
         {"a missing mandatory field", TrocaNoTx2(golden, "xNome_28=FRIGORIFICO DE TESTE LTDA\r\n", ""),
-         {"O XML foi recusado pelo schema mdfe-3.00/mdfe_v3.00.xsd", "xNome"}},
+         {"O XML foi recusado pelo schema mdfe-3.00/mdfe_v3.00.xsd", "esperado: xNome"}},
         {"a plate the road modal refuses", TrocaNoTx2(golden, "placa_rodo_6=ABC1D23", "placa_rodo_6=ABC-1234"),
-         {"O XML foi recusado pelo schema mdfe-3.00/mdfeModalRodoviario_v3.00.xsd", "elemento placa"}},
+         {"O XML foi recusado pelo schema mdfe-3.00/mdfeModalRodoviario_v3.00.xsd", "elemento placa", "o valor não segue o formato exigido (valor 'ABC-1234')"}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         const QString r = kit_.ConverterTx2ParaXml(c.tx2);
         ASSERT_TRUE(EhExcecao(r)) << r.toStdString();
         for (const QString& e : c.esperado) EXPECT_TRUE(r.contains(e)) << e.toStdString() << "\n" << r.toStdString();
+        // The validator's own English never reaches the clerk.
+        for (const char* ingles : {"Element '", "expected", "facet", "Missing child"}) EXPECT_FALSE(r.contains(QLatin1String(ingles))) << r.toStdString();
     }
     EXPECT_TRUE(fake_.requisicoes().empty());
 }
