@@ -499,7 +499,7 @@ const char PesquisaContaCorrente_SQL[] =
     "WHERE a.codigo_banco = CAST(:codigo_banco AS numeric) AND upper(COALESCE(c.nome, '')) like :wordsearch\n"
     "  AND (CAST(:empresa_local AS numeric) <> 1 OR c.codigo_empresa = CAST(:codigo_empresa AS numeric)\n"
     "       OR c.codigo_empresa IN (SELECT f.codigo_empresa FROM velmo_fis.filial f WHERE f.codigo_empresa_filial = CAST(:codigo_empresa AS numeric)))\n"
-    "ORDER BY c.numero_conta";
+    "ORDER BY c.numero_conta, c.sequencial_conta_corrente";
 
 const char Q_ClienteCabecalho_SQL[] =
     "SELECT razao_social, cgc, id_entidade FROM velmo_fin.cliente WHERE codigo_cliente = CAST(:codigo_cliente AS numeric)";
