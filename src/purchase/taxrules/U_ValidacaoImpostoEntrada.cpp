@@ -54,7 +54,7 @@ void habilitaMarca(DBCheckBox* c, bool sim) {
     }
 }
 
-bool validaCredito(const char* sql, const char* mensagem, platform::ui::DataLink* descricao, double cfop, double codigo) {
+bool validaCredito(const char* sql, const char* mensagem, platform::ui::DataLink* descricao, double cfop, qint64 codigo) {
     Sql consulta(sql, {{"CFOP", cfop}, {"CODIGO", codigo}});
     auto& q = consulta.Open();
     platform::db::Field* f = descricao ? descricao->BoundField() : nullptr;
@@ -181,11 +181,11 @@ bool ValidaCFOPEntrada(double cfop) {
     return true;
 }
 
-bool ValidaTipoCreditoCFOP(platform::ui::DataLink* descricao, double cfop, double tipoCredito) {
+bool ValidaTipoCreditoCFOP(platform::ui::DataLink* descricao, double cfop, qint64 tipoCredito) {
     return validaCredito(Q_TipoCreditoCFOP_SQL, "Tipo de Crédito não permitido para o CFOP ", descricao, cfop, tipoCredito);
 }
 
-bool ValidaBaseCreditoCFOP(platform::ui::DataLink* descricao, double cfop, double baseCredito) {
+bool ValidaBaseCreditoCFOP(platform::ui::DataLink* descricao, double cfop, qint64 baseCredito) {
     return validaCredito(Q_BaseCreditoCFOP_SQL, "Base de Crédito não permitido para o CFOP ", descricao, cfop, baseCredito);
 }
 

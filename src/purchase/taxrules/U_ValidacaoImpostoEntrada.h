@@ -22,8 +22,8 @@ bool ValidaSituacaoTributariaPISCOFINS(const QString& cst, bool exigeValores, DB
 bool ValidaCFOPEntrada(double cfop);
 // The description's column (of `descricao`, a data-bound control) takes the credit's; emptied
 // when the CFOP does not allow the code.
-bool ValidaTipoCreditoCFOP(platform::ui::DataLink* descricao, double cfop, double tipoCredito);
-bool ValidaBaseCreditoCFOP(platform::ui::DataLink* descricao, double cfop, double baseCredito);
+bool ValidaTipoCreditoCFOP(platform::ui::DataLink* descricao, double cfop, qint64 tipoCredito);
+bool ValidaBaseCreditoCFOP(platform::ui::DataLink* descricao, double cfop, qint64 baseCredito);
 bool ValidaSituacaoPISCOFINSPessoaFisica(const QString& cst, qint64 fornecedor);
 // A released value is typed (light yellow), a locked one computed (button face, gray).
 bool AtualizaCampoLiberado(DBEdit* valor, DBCheckBox* liberado);
