@@ -14,6 +14,7 @@
 #include "platform/fiscal/Esquema.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
+#include "platform/rtl/Format.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Screens.h"
@@ -524,7 +525,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CarregaDadosNotaFiscal() {
         edt_DataEmi->setEnabled(false);
     }
     L_Documento->setText(NumeroNota);
-    L_Valor->setText(ValorTotal);
+    // Shown as money of the clerk's locale; the document's own text stays as written.
+    L_Valor->setText(ValorTotal.trimmed().isEmpty() ? QString() : rtl::FormatFloat(QStringLiteral("#,###,##0.00"), ValorXML(ValorTotal)));
 
     // C4. Transport.
     if (cte) {

@@ -115,7 +115,7 @@ TEST_F(ImportacaoXmlV2, TheImportDialogsOpeningShowsTheNFeHeaderSupplierAndTitle
         EXPECT_FALSE(t.edt_DataEmi->isEnabled());
         EXPECT_EQ(t.L_Documento->text(), QStringLiteral("4711"));
         EXPECT_EQ(t.L_Remetente->text(), QStringLiteral("Frigorífico Campos Gerais"));
-        EXPECT_EQ(t.L_Valor->text(), QStringLiteral("50.00"));
+        EXPECT_EQ(t.L_Valor->text(), QStringLiteral("50,00"));
         EXPECT_EQ(t.codigo_fornecedor, kFornecedor);
         EXPECT_EQ((std::vector<QString>{t.TotalProdutos, t.Descontos, t.DespesasAcessorias, t.ValorFrete, t.ValorIPINota, t.SubstituicaoICMS}),
                   (std::vector<QString>{"50.00", "0.50", "0.25", "2.00", "0.75", "1.50"}));
