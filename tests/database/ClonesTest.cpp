@@ -102,3 +102,19 @@ TEST(Clones, AnotherTestsCloneHoldsOnlyTheTemplatesRows) {
     testdb::dropClone(nome);
     testdb::dropClone(prefixo + "novo");
 }
+
+// A name let go of as a clone of one template and asked again of the other is a new copy; the
+// clone it was is not handed out under another name afterwards.
+TEST(Clones, ANameAskedOfTheOtherTemplateKeepsItsNewCopy) {
+    const std::string prefixo = "t_clones_" + std::to_string(getpid()) + "_";
+    testdb::createClone(prefixo + "a");
+    testdb::dropClone(prefixo + "a");
+    const std::string demo = testdb::createClone(prefixo + "a", true);
+    const std::string linhas = valor(demo, "SELECT count(*) FROM velmo_mat.nota_saida");
+    EXPECT_NE(linhas, "0");
+    const std::string vazio = testdb::createClone(prefixo + "b");
+    EXPECT_EQ(valor(vazio, "SELECT count(*) FROM velmo_mat.nota_saida"), "0");
+    EXPECT_EQ(valor(demo, "SELECT count(*) FROM velmo_mat.nota_saida"), linhas);
+    testdb::dropClone(prefixo + "b");
+    testdb::dropClone(prefixo + "a");
+}
