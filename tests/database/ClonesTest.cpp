@@ -10,12 +10,15 @@
 
 namespace {
 
+// The first value of the last statement; what the statements wrote is rolled back when they
+// opened a transaction.
 std::string valor(const std::string& banco, const std::string& sql) {
     PGconn* c = PQconnectdb(banco.c_str());
     PGresult* r = PQexec(c, sql.c_str());
     std::string out = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) > 0 ? PQgetvalue(r, 0, 0) : "";
     EXPECT_EQ(PQresultStatus(r), PGRES_TUPLES_OK) << sql << ": " << PQresultErrorMessage(r);
     PQclear(r);
+    if (PQtransactionStatus(c) != PQTRANS_IDLE) PQclear(PQexec(c, "ROLLBACK"));
     PQfinish(c);
     return out;
 }
@@ -68,6 +71,20 @@ const Caso kCasos[] = {
     {"sequências avançadas e reiniciadas",
      "SELECT nextval('velmo_mat.sq_nota_saida'); SELECT setval('velmo_fin.sq_cidade', 500, false)",
      "SELECT nextval('velmo_mat.sq_nota_saida') || '/' || nextval('velmo_fin.sq_cidade')", true},
+    // A scan meets the rows in the order the table stores them: the template's, whatever the last
+    // test wrote, including after the space of old row versions was taken back for new ones.
+    {"linhas regravadas",
+     "UPDATE velmo_fin.cidade SET descricao = descricao || ' ' WHERE id_cidade % 2 = 0;"
+     "UPDATE velmo_fin.cidade SET descricao = rtrim(descricao) WHERE id_cidade % 2 = 0",
+     "SELECT string_agg(id_cidade || descricao, ',') FROM velmo_fin.cidade", true},
+    {"linhas novas",
+     "INSERT INTO velmo_fin.cidade (id_cidade, descricao, uf) SELECT 9100 + g, 'NOVA', 'SP' FROM generate_series(1, 50) g",
+     "SELECT string_agg(id_cidade || descricao, ',') FROM velmo_fin.cidade", true},
+    // What the server does of its own accord at any time: the space of the rows the last test
+    // left behind is taken back; rows a test adds then still come after the template's.
+    {"espaço das versões antigas recolhido", "VACUUM velmo_fin.cidade",
+     "BEGIN; INSERT INTO velmo_fin.cidade (id_cidade, descricao, uf) VALUES (9001, 'PRIMEIRA', 'SP'), (9002, 'SEGUNDA', 'SP');"
+     "SELECT string_agg(id_cidade || descricao, ',') FROM velmo_fin.cidade", true},
     {"transação deixada aberta",
      "BEGIN; UPDATE velmo_fin.cidade SET descricao = 'ABERTA'",
      "SELECT count(*) FROM velmo_fin.cidade WHERE descricao = 'ABERTA'", true},
