@@ -9,6 +9,7 @@
 #include <QTableView>
 
 #include "billing/FaturamentoTeste.h"
+#include "fixtures/LayoutCheck.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "platform/ui/Dialogs.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
@@ -271,6 +272,8 @@ TEST_F(TitulosPagarNota, ReceivablesChosenToOffsetBelongToThePayableMade) {
         script.ExpectModal("F_Nota_Entrada_Detalhe_Titulos_Compensacao", [&](Form& f) {
             auto& c = static_cast<purchase::TF_Nota_Entrada_Detalhe_Titulos_Compensacao&>(f);
             EXPECT_EQ(c.windowTitle(), QStringLiteral("Adicionar Títulos a Receber"));
+            EXPECT_EQ(c.B_Sair->text(), QStringLiteral("&Cancela"));
+            EXPECT_LT(c.btnAdiciona->x(), c.B_Sair->x()) << "\"&OK\" before \"&Cancela\"";
             EXPECT_EQ(c.view_Titulo->ViewRowCount(), 3);
             EXPECT_EQ(c.view_Titulo->FooterText(QStringLiteral("VALOR_ABERTO")), QStringLiteral("60,00"));
             c.view_Titulo->SetChecked(0, QStringLiteral("SELECIONADO"), true);
@@ -303,6 +306,8 @@ TEST_F(TitulosPagarNota, ReceivablesChosenToOffsetBelongToThePayableMade) {
             c.b_DesmarcarTodos->Press();
             c.view_Titulo->SetChecked(1, QStringLiteral("SELECIONADO"), true);
             c.view_Titulo->SetChecked(2, QStringLiteral("SELECIONADO"), true);
+            EXPECT_TRUE(layout::NumbersFormatted(c));
+            layout::SavePicture(c, "titulos_compensacao.png");
             c.btnAdiciona->Press();
             EXPECT_EQ(valorSql(compensacoes), "") << "the choice alone writes nothing";
         });
@@ -315,6 +320,10 @@ TEST_F(TitulosPagarNota, ReceivablesChosenToOffsetBelongToThePayableMade) {
                        d.Q_Titulo_Compensacao->FieldByName("VALOR_ABERTO").DisplayText();
         EXPECT_EQ(aba, (QStringList{"R-2 20,00", "R-3 30,00"}));
         EXPECT_EQ(d.view_TituloCompensacao->FooterText(QStringLiteral("VALOR")), QStringLiteral("50,00"));
+        EXPECT_TRUE(layout::OkAt(d, QSize(1280, 860)));
+        layout::SavePicture(d, "nota_financeiro_titulos.png");
+        d.pgcTitulos->setCurrentWidget(d.tbsTituloReceber);
+        layout::SavePicture(d, "nota_financeiro_compensados.png");
     });
     // Offset against this note, they are not offered again.
     nota([&](D& d) {
@@ -414,6 +423,8 @@ TEST_F(TitulosPagarNota, TheNoteTakesOnlySettledAdvancesAndAllThePickedOrNone) {
             a.SpeedButton1->Press();
             EXPECT_EQ(valorSql(vinculados), "") << "an unsettled pick takes none";
             escolhe(a, {"AD-1"});
+            EXPECT_TRUE(layout::NumbersFormatted(a));
+            layout::SavePicture(a, "titulo_adiantamento.png");
             a.SpeedButton1->Press();
             EXPECT_EQ(valorSql(vinculados), "AD-1 30.00");
             EXPECT_EQ(a.DBGrid1->ViewRowCount(), 1) << "used up, it is not offered again";
