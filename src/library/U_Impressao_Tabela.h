@@ -39,7 +39,7 @@
     X(ex_impressao_nota_saida_brinmora, A, NotaSaida, printing::ImpressaoNotaSaidaBrinmora) \
     X(ex_ImpressaoNotaSaidaPelvorn, A, NotaSaida, printing::ImpressaoNotaSaidaPelvorn) \
     X(ex_impressao_nota_saida_caltrevo, A, NotaSaida, printing::ImpressaoNotaSaidaCaltrevo) \
-    N(ex_impressao_nota_saida_vandrusel, A, NotaSaida) \
+    X(ex_impressao_nota_saida_vandrusel, A, NotaSaida, printing::ImpressaoNotaSaidaVandrusel) \
     N(ex_impressao_nota_saida_gelmaro, A, NotaSaida) \
     N(ex_impressao_nota_saida_ostravel, A, NotaSaida) \
     X(ex_impressao_nota_saida_fimbrel, A, NotaSaida, printing::ImpressaoNotaSaidaFimbrel) \
