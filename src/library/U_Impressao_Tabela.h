@@ -43,7 +43,7 @@
     N(ex_impressao_nota_saida_gelmaro, A, NotaSaida) \
     N(ex_impressao_nota_saida_ostravel, A, NotaSaida) \
     X(ex_impressao_nota_saida_fimbrel, A, NotaSaida, printing::ImpressaoNotaSaidaFimbrel) \
-    N(ex_impressao_nota_saida_weskal, A, NotaSaida) \
+    X(ex_impressao_nota_saida_weskal, A, NotaSaida, printing::ImpressaoNotaSaidaWeskal) \
     /* Return notes */ \
     N(ex_ImpressaoNotaDevolucaoQuelmar, B, NotaDevolucao) \
     N(ex_impressao_nota_devolucao_nurvestanorte, B, NotaDevolucao) \

@@ -125,6 +125,12 @@ enum class TipoBloco {
     // The blocks of the freight rules (MotorNotaSaidaFrete.cpp), see Bloco::frete.
     ResumoFrete,         // with PERCENTUAL_BASE 0: the ICMS summary, plain or with the freight taken out
     ServicoTransporte,   // with PERCENTUAL_BASE above 0 and the freight printed: the transport service
+    // The lower item area of a form without page break (MotorNotaSaidaFrete.cpp).
+    ResumoDesconto,      // with a promotional discount: subtotal, discount, dots and total from the line of
+                         // the row count (`linhasTexto`) at `colunas`; then the running line to the line of
+                         // `linhasSeguintes` (0: where it stands)
+    TextoCorpoPecas,     // OBSERVACOES_CORPO in the pieces of `pecas` from the running line
+    TextosFinais,        // the closing lines from below the running line, at `coluna` (see Bloco::textosFixos)
 };
 
 // A piece of an observation: `tamanho` characters at `coluna`.
@@ -232,6 +238,10 @@ struct Bloco {
     const char* sqlObservacao = nullptr;
     BlocoPauta pauta;
     BlocoFrete frete;
+    std::vector<LinhaPorLinhas> linhasSeguintes;
+    // The firm's fixed texts (setting ImpressaoNotaSaida/<nome>/<name>, these lines by default):
+    // "TextoSoap" for a company of branch SOAP, "TextoCanhoto" always.
+    std::vector<std::pair<QString, QStringList>> textosFixos;
 };
 
 // Carried pages. Every body row (a product, text or observation row, each further line of a
@@ -446,5 +456,6 @@ const LayoutNotaSaida& LayoutBrinmora();
 const LayoutNotaSaida& LayoutCaltrevo();
 // The numbered one-page forms of one job after the print dialog: Vandrusel's and Weskal's.
 const LayoutNotaSaida& LayoutVandrusel();
+const LayoutNotaSaida& LayoutWeskal();
 
 }  // namespace printing

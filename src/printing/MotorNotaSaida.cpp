@@ -621,6 +621,7 @@ QString MotorNotaSaida::valorNomeado(const QString& nome, const Campo& c) {
     }
     if (QString t; valorFiscal(nome, c, t)) return t;
     if (QString t; valorCapacidade(nome, c, t)) return t;
+    if (QString t; valorFrete(nome, c, t)) return t;
     throw rtl::Exception(QStringLiteral("Valor de impressão desconhecido no leiaute %1: %2.").arg(layout_.nome, nome));
 }
 
@@ -694,6 +695,7 @@ bool MotorNotaSaida::condicao(const QString& nome) {
     if (bool resultado = false; condicaoNomeada(nome, resultado)) return resultado;
     if (bool resultado = false; condicaoFiscal(nome, resultado)) return resultado;
     if (bool resultado = false; condicaoCapacidade(nome, resultado)) return resultado;
+    if (bool resultado = false; condicaoFrete(nome, resultado)) return resultado;
     throw rtl::Exception(QStringLiteral("Condição de impressão desconhecida no leiaute %1: %2.").arg(layout_.nome, nome));
 }
 
@@ -981,7 +983,7 @@ void MotorNotaSaida::executaBloco(const Bloco& b) {
                     imprime(linha++, b.coluna, l, b.fonte);
                 }
             }
-            if (b.linha == 0) e_->linhaCorrente = linha;
+            if (b.tipo == TipoBloco::ObservacoesArea && b.linha == 0) e_->linhaCorrente = linha;
             break;
         }
         case TipoBloco::Cursor: e_->linhaCorrente = b.linha; break;
@@ -1028,7 +1030,10 @@ void MotorNotaSaida::executaBloco(const Bloco& b) {
         case TipoBloco::BaseReduzida:
         case TipoBloco::ListaClassificacao: executaBlocoCapacidade(b); break;
         case TipoBloco::ResumoFrete:
-        case TipoBloco::ServicoTransporte: executaBlocoFrete(b); break;
+        case TipoBloco::ServicoTransporte:
+        case TipoBloco::ResumoDesconto:
+        case TipoBloco::TextoCorpoPecas:
+        case TipoBloco::TextosFinais: executaBlocoFrete(b); break;
     }
 }
 

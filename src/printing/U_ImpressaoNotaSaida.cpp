@@ -38,5 +38,6 @@ void ImpressaoNotaSaidaFimbrel(VariavelNotaFaturada* tela) { executa(tela, Layou
 void ImpressaoNotaSaidaBrinmora(VariavelNotaFaturada* tela) { executa(tela, LayoutBrinmora()); }
 void ImpressaoNotaSaidaCaltrevo(VariavelNotaFaturada* tela) { executa(tela, LayoutCaltrevo()); }
 void ImpressaoNotaSaidaVandrusel(VariavelNotaFaturada* tela) { executa(tela, LayoutVandrusel()); }
+void ImpressaoNotaSaidaWeskal(VariavelNotaFaturada* tela) { executa(tela, LayoutWeskal()); }
 
 }  // namespace printing

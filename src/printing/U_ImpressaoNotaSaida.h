@@ -45,6 +45,7 @@ void ImpressaoNotaSaidaBrinmora(VariavelNotaFaturada* tela);
 void ImpressaoNotaSaidaCaltrevo(VariavelNotaFaturada* tela);
 // One job after the print dialog, a page a note, numbered and committed note by note.
 void ImpressaoNotaSaidaVandrusel(VariavelNotaFaturada* tela);
+void ImpressaoNotaSaidaWeskal(VariavelNotaFaturada* tela);
 // Form B: the stand-alone-invoice screen (a ConsultasNotaAvulsa) and the printer it hands over.
 void ImpressaoNotaSaidaAvulsaServicoSorvents(QObject* dono, platform::print::DotMatrixPrinter* impressora);
 
