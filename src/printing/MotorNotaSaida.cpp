@@ -280,11 +280,8 @@ void MotorNotaSaida::Executa() {
             q->Next();
             if (porNota) {
                 imp_->Fechar();
-                if (layout_.marcaSoEnviado && !imp_->Enviado() && e_->transacao) {
-                    // A preview closed without printing: the note stays as it was.
-                    e_->transacao = false;
-                    db_->rollback();
-                }
+                // A preview closed without printing: the note and the screen's number stay as they were.
+                if (layout_.marcaSoEnviado && !imp_->Enviado()) desfazTrabalho();
                 confirmaTrabalho();
             } else if (!q->Eof()) {
                 imp_->Novapagina();
