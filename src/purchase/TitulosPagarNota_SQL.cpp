@@ -85,7 +85,7 @@ const char Q_UtilizaCompensacao_SQL[] =
 // What the partner's open receivables still owe, counting only those with something open.
 const char Q_AbertoCompensar_SQL[] =
     "SELECT /*PRG #1754*/ COALESCE(sum(a.valor_aberto), 0) FROM velmo_fin.titulo_receber t "
-    "CROSS JOIN LATERAL (SELECT v.aberto AS valor_aberto FROM velmo_fin.pkg_titulo_receber__valores(t.valor, t.valor_recebido, "
+    "CROSS JOIN LATERAL (SELECT v.aberto AS valor_aberto FROM velmo_fin.pkg_titulo_receber__valores(t.valor, t.valor_recebido, t.valor_baixado, "
     "t.data_baixa, t.codigo_tipo_baixa, t.codigo_indice, t.multa, t.mora_diaria, t.data_vencimento, "
     "CAST(date_trunc('day', velmo.sysdate()) AS timestamp)) v) a "
     "WHERE t.codigo_cliente = CAST(:cliente AS numeric) AND t.data_baixa IS NULL AND a.valor_aberto > 0";

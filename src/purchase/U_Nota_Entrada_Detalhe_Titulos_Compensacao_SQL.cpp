@@ -11,7 +11,7 @@ const char Q_Titulos_A_Compensar_SQL[] =
     "t.data_vencimento, CAST(left(COALESCE(c.razao_social, e.descricao), 40) AS varchar(40)) AS favorecido, a.valor_aberto, "
     "t.codigo_empresa, t.codigo_empresa_local, i.cifra "
     "FROM velmo_fin.titulo_receber t "
-    "CROSS JOIN LATERAL (SELECT v.aberto AS valor_aberto FROM velmo_fin.pkg_titulo_receber__valores(t.valor, t.valor_recebido, "
+    "CROSS JOIN LATERAL (SELECT v.aberto AS valor_aberto FROM velmo_fin.pkg_titulo_receber__valores(t.valor, t.valor_recebido, t.valor_baixado, "
     "t.data_baixa, t.codigo_tipo_baixa, t.codigo_indice, t.multa, t.mora_diaria, t.data_vencimento, "
     "CAST(date_trunc('day', velmo.sysdate()) AS timestamp)) v) a "
     "LEFT JOIN velmo_fin.cliente c ON c.codigo_cliente = t.codigo_cliente "
