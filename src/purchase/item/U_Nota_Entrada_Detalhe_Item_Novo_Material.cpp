@@ -1,5 +1,8 @@
 // The material of a purchase-note item: the exit of its code.
+#include "frame/U_PesquisaGlobal.h"
+#include "frame/U_VELMO.h"
 #include "frame/U_VELMO_SQL.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/db/Sql.h"
 #include "platform/rtl/Abort.h"
 #include "platform/ui/Dialogs.h"
@@ -264,6 +267,56 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::MaterialFamiliaCombustivel() {
 
 bool TF_Nota_Entrada_Detalhe_Item_Novo::ExisteOrdemCompraEntregue(const QString& codigoMaterial, qint64 nota) {
     return !Sql(Q_ExisteOrdemCompraEntregue_SQL, {{"CODIGO_MATERIAL", codigoMaterial}, {"SEQUENCIAL_NOTA_ENTRADA", nota}}).Value().isNull();
+}
+
+platform::ui::GridCellStyle TF_Nota_Entrada_Detalhe_Item_Novo::CorGridPesquisa(platform::ui::Grid& grid, const platform::ui::GridCell& cell) {
+    platform::ui::GridCellStyle estilo;
+    if (cell.Selected && grid.hasFocus()) estilo.Text = QColor(Qt::white);
+    else if (grid.Value(cell.Record, QString::fromUtf8("Situação")).toString() == QLatin1String("Bloqueado")) estilo.Text = QColor(255, 0, 0);
+    return estilo;
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::b_fornecedorClick(QObject*) {
+    if (DBEdit1->isEnabled()) SetActiveControl(DBEdit1);
+    auto* p = velmo::F_PesquisaGlobal2.get();
+    if (!p) return;
+    auto* cab = NotaCabecalho();
+    auto* f = cab ? cab->Q_Nota_Entrada->FindField(QStringLiteral("CODIGO_FORNECEDOR")) : nullptr;
+    const QVariant fornecedor = f ? f->Value() : QVariant();
+    const int boletim = Q_Categoria->Active() && !Q_Categoria->IsEmpty()
+                            ? int(Q_Categoria->FieldByName(QStringLiteral("SOLICITAR_BOLETIM_OCORRENCIA")).AsInteger())
+                            : 0;
+    const bool doFornecedor =
+        velmo::RetornaConfig(QStringLiteral("utiliza_material_fornecedor")).toInt() == 1 && !fornecedor.toString().trimmed().isEmpty();
+    // The supplier goes in bound, never written into the text.
+    platform::db::Params valores{{QStringLiteral("BOLETIM"), boletim}};
+    if (doFornecedor) valores = {{QStringLiteral("BOLETIM"), boletim}, {QStringLiteral("CODIGO_FORNECEDOR"), fornecedor}};
+    p->DBGrid1->OnCellStyle = [this](platform::ui::Grid& g, const platform::ui::GridCell& c) { return CorGridPesquisa(g, c); };
+    rtl::ScopeExit tira{[p] { p->DBGrid1->OnCellStyle = nullptr; }};
+    const QVariant codigo = p->Open(QString::fromUtf8(doFornecedor ? PesquisaMaterialFornecedor_SQL : PesquisaMaterial_SQL), valores, 2, 1, 1,
+                                    velmo::pgWordSearch);
+    if (codigo.isNull() || !MainTable || Campo("CODIGO_MATERIAL").ReadOnly) return;
+    if (!MainTable->Editing()) MainTable->Edit();
+    Campo("CODIGO_MATERIAL").SetValue(codigo);
+    DBEdit1Exit(DBEdit1);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::btnNotaRemessaClick(QObject* sender) {
+    auto* botao = findChild<SpeedButton*>(QStringLiteral("btnNotaRemessa"));
+    if (!botao || !botao->isEnabled()) return;
+    SetActiveControl(edtNotaRemessa);
+    auto* p = velmo::F_PesquisaGlobal2.get();
+    if (!p) return;
+    auto* cab = NotaCabecalho();
+    auto* f = cab ? cab->Q_Nota_Entrada->FindField(QStringLiteral("CODIGO_FORNECEDOR")) : nullptr;
+    const QVariant numero = p->Open(QString::fromUtf8(PesquisaNotaRemessa_SQL),
+                                    {{QStringLiteral("CODIGO_FORNECEDOR"), f ? f->Value() : QVariant()},
+                                     {QStringLiteral("CODIGO_MATERIAL"), Campo("CODIGO_MATERIAL").AsString()}},
+                                    1, 1, 1, velmo::pgWordSearch);
+    if (numero.isNull() || !MainTable) return;
+    if (!MainTable->Editing()) MainTable->Edit();
+    Campo("NOTA_REMESSA").SetValue(numero);
+    edtNotaRemessaExit(sender);
 }
 
 }  // namespace purchase::item

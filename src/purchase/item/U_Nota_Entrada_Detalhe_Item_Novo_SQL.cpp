@@ -391,6 +391,37 @@ const char Q_MaterialFamiliaCombustivel_SQL[] =
     "WHERE M.CODIGO_MATERIAL = CAST(:CODIGO_MATERIAL AS varchar) AND M.CODIGO_GRUPO = P.CODIGO_GRUPO_COMBUSTIVEL "
     "AND M.CODIGO_FAMILIA = P.CODIGO_FAMILIA_COMBUSTIVEL";
 
+// The material lookups: with the supplier's own codes (the supplier's and the materials no
+// supplier names), or without; a note of occurrence bulletins lists only the bulletins' materials.
+#define BOLETIM_MATERIAL                                                                                     \
+    "AND (CAST(:BOLETIM AS numeric) = 0 OR EXISTS (SELECT 1 FROM velmo_ven.boletim_ocorrencia_dev_item bi " \
+    "JOIN velmo_ven.produto pb ON pb.sequencial_produto = bi.sequencial_produto WHERE pb.codigo_material = m.codigo_material)) "
+const char PesquisaMaterialFornecedor_SQL[] =
+    "SELECT /*PRG #1757*/ m.descricao AS \"Nome\", m.codigo_material AS \"Código\", mf.codigo_material_fornecedor AS \"Código Fornecedor\", "
+    "p.codigo_produto AS \"Código Produto\", CASE m.situacao WHEN 'B' THEN 'Bloqueado' ELSE 'Desbloqueado' END AS \"Situação\" "
+    "FROM velmo_mat.material m LEFT JOIN velmo_mat.material_fornecedor mf ON mf.codigo_material = m.codigo_material "
+    "LEFT JOIN LATERAL (SELECT pr.codigo_produto FROM velmo_ven.produto pr WHERE pr.codigo_material = m.codigo_material "
+    "ORDER BY pr.sequencial_produto LIMIT 1) p ON true "
+    "WHERE (mf.codigo_fornecedor = CAST(:CODIGO_FORNECEDOR AS numeric) OR mf.codigo_fornecedor IS NULL) " BOLETIM_MATERIAL;
+const char PesquisaMaterial_SQL[] =
+    "SELECT /*PRG #1757*/ m.descricao AS \"Nome\", m.codigo_material AS \"Código\", p.codigo_produto AS \"Código Produto\", "
+    "CASE m.situacao WHEN 'B' THEN 'Bloqueado' ELSE 'Desbloqueado' END AS \"Situação\" FROM velmo_mat.material m "
+    "LEFT JOIN LATERAL (SELECT pr.codigo_produto FROM velmo_ven.produto pr WHERE pr.codigo_material = m.codigo_material "
+    "ORDER BY pr.sequencial_produto LIMIT 1) p ON true WHERE 1 = 1 " BOLETIM_MATERIAL;
+#undef BOLETIM_MATERIAL
+// The storage-remittance notes of the note's supplier with the item's material.
+const char PesquisaNotaRemessa_SQL[] =
+    "SELECT /*PRG #1757*/ DISTINCT NS.NOTA_SAIDA AS \"Nota Saída\", NS.DATA_SAIDA AS \"Data Saída\" FROM VELMO_MAT.NOTA_SAIDA NS "
+    "JOIN VELMO_VEN.CATEGORIA_PEDIDO CP ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO "
+    "JOIN VELMO_FIN.CLIENTE C ON C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE JOIN VELMO_MAT.FORNECEDOR F ON F.ID_ENTIDADE = C.ID_ENTIDADE "
+    "JOIN VELMO_VEN.ITEM_SAIDA_PRODUTO I ON I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA "
+    "JOIN VELMO_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO "
+    "WHERE NS.SITUACAO = 'I' AND COALESCE(CP.REMESSA_ARMAZENAGEM, 0) = 1 AND F.CODIGO_FORNECEDOR = CAST(:CODIGO_FORNECEDOR AS numeric) "
+    "AND P.CODIGO_MATERIAL = CAST(:CODIGO_MATERIAL AS varchar) ORDER BY NS.DATA_SAIDA";
+
+VELMO_SQL_CATALOG(NotaEntradaItem, PesquisaMaterialFornecedor_SQL);
+VELMO_SQL_CATALOG(NotaEntradaItem, PesquisaMaterial_SQL);
+VELMO_SQL_CATALOG(NotaEntradaItem, PesquisaNotaRemessa_SQL);
 VELMO_SQL_CATALOG(NotaEntradaItem, Q_DadosMaterial_SQL);
 VELMO_SQL_CATALOG(NotaEntradaItem, Q_UnidadeCompra_SQL);
 VELMO_SQL_CATALOG(NotaEntradaItem, Q_AlmoxarifadoMaterial_SQL);
