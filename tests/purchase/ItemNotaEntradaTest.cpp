@@ -989,3 +989,35 @@ TEST_F(ItemNotaEntrada, TheMaterialLookupShowsBlockedMaterialsInRedAndEntersTheC
         d.b_add_item->Press();
     });
 }
+
+// The company's automatic cost discount for a new item: its percentage, none for a product of
+// PIS/COFINS substitution, nothing with the discount off.
+TEST_F(ItemNotaEntrada, ANewItemTakesTheCompanysAutomaticCostDiscount) {
+    struct Caso {
+        const char* nome;
+        int automatico, substituicao;
+        const char* desconto;
+    } casos[] = {{"automático", 1, 0, "5"}, {"substituição", 1, 1, "0"}, {"desligado", 0, 0, ""}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        adminSql("INSERT INTO velmo_mat.parametro_materiais (codigo_empresa) SELECT 1 WHERE NOT EXISTS "
+                 "(SELECT 1 FROM velmo_mat.parametro_materiais WHERE codigo_empresa = 1); "
+                 "UPDATE velmo_mat.parametro_materiais SET desconto_automatico_custo = " + std::to_string(c.automatico) +
+                 ", percentual_desconto_custo = 5 WHERE codigo_empresa = 1; "
+                 "UPDATE velmo_ven.produto SET substituicao_pis_cofins = " + std::to_string(c.substituicao) + " WHERE codigo_material = '25001'");
+        nota(kNotaItemCompra, [&](D& d) {
+            script.ExpectModal("F_Nota_Entrada_Detalhe_Item_Novo", [&](Form& f) {
+                auto& t = static_cast<Item&>(f);
+                digita(t, t.DBEdit1, QStringLiteral("25001"));
+                EXPECT_EQ(t.MainTable->FieldByName("PERCENTUAL_DESCONTO").AsDecimal().normalized().toString().toStdString() ==
+                              std::string(c.desconto) ||
+                              (!*c.desconto && t.MainTable->FieldByName("PERCENTUAL_DESCONTO").IsNull()),
+                          true)
+                    << t.MainTable->FieldByName("PERCENTUAL_DESCONTO").AsString().toStdString();
+                script.Expect("MessageDlg", QString::fromUtf8(kPerguntaItem), int(mrNo));
+                t.B_Sair->Press();
+            });
+            d.b_add_item->Press();
+        });
+    }
+}

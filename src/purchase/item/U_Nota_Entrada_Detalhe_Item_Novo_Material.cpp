@@ -76,6 +76,30 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit(QObject*) {
         poe("PERCENTUAL_INDICE_MISTURA", dado("INDICE_MISTURA"));
         if (auto* f = MainTable->FindField(QStringLiteral("QUANTIDADE_CAIXA")))
             f->DisplayFormat = dado("POSSUI_COMPOSICAO").toInt() == 1 ? QStringLiteral(",0.00") : QStringLiteral(",0");
+        // 5. A company of the IVA takes the material's IVA parameters, all of them required.
+        if (cab && cab->CODIGO_PAIS_EMPRESA().toInt() == 5860) {
+            Sql iva(Q_IvaMaterial_SQL, {{"CODIGO_MATERIAL", codigo}});
+            auto& q = iva.Open();
+            if (q.IsEmpty()) {
+                MessageDlg(QString::fromUtf8("ATENÇÃO! \rO Produto informado ") + codigo + QStringLiteral(" - ") + Campo("NOME_MATERIAL").AsString() +
+                               QStringLiteral("\r") + QString::fromUtf8(" não possui Parametros IVA cadastrado para o mesmo! Por favor, verifique!"),
+                           MsgDlgType::mtError, mbOK);
+                if (DBEdit1->isEnabled()) SetActiveControl(DBEdit1);
+            } else {
+                poe("CODIGO_NATUREZA_OPERACAO", q.FieldByName(QStringLiteral("IVA_CODIGO_CFOP")).Value());
+                poe("CODIGO_SITUACAO_TRIBUTARIA", q.FieldByName(QStringLiteral("IVA_RUBRO")).Value());
+                poe("IVA_INCISO", q.FieldByName(QStringLiteral("IVA_INCISO")).Value());
+                poe("IVA_CAIXA", q.FieldByName(QStringLiteral("IVA_CAIXA")).Value());
+                poe("ICMS", q.FieldByName(QStringLiteral("IVA_ALIQUOTA")).Value());
+                for (const char* e : {"DBEdit18", "b_cfop", "DBEditRubro", "b_rubro", "DBEditInciso", "DBEditCasilla", "DBEditBaseIVA",
+                                      "DBEditAliquotaIVA", "DBEditImpostoIVA"})
+                    if (auto* w = findChild<QWidget*>(QString::fromLatin1(e))) {
+                        if (auto* d = dynamic_cast<DBEdit*>(w); d && d->OnExit && (qstrcmp(e, "DBEdit18") == 0 || qstrcmp(e, "DBEditRubro") == 0))
+                            d->OnExit(d);
+                        w->setEnabled(false);
+                    }
+            }
+        }
         // 6.
         if (semUnidade && !unidade.isNull()) Campo("CODIGO_UNIDADE_MEDIDA").SetValue(unidade);
         // 7.
@@ -91,6 +115,24 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit(QObject*) {
             }
             Campo("CODIGO_ALMOXARIFADO").SetValue(almoxarifado);
             if (DBEdit11 && DBEdit11->OnExit) DBEdit11->OnExit(DBEdit11);
+        }
+        // 9. A single-phase fuel: its page and state, its ad rem rate and blend index on the entry day.
+        const bool monofasico = velmo::ProdutoTributacaoMonofasica(QStringLiteral("P"), RetornaSequencialProduto(codigo)) == 1;
+        ConfiguraTributacaoMonofasica(monofasico);
+        if (monofasico) {
+            rtl::Decimal adRem, indice;
+            velmo::RetornaAdRemCombustivel(adRem, indice, codigo, cabecalho("DATA_ENTRADA").toDateTime().date());
+            v_aliquota_adrem_icms = adRem.toDouble();
+            v_indice_mistura = indice.toDouble();
+        }
+        // 10. A new item's automatic cost discount: none for a product of PIS/COFINS substitution.
+        if (inserindo()) {
+            Sql desconto(Q_DescontoAutomaticoCusto_SQL, {{"CODIGO_MATERIAL", codigo}, {"EMPRESA", cabecalho("CODIGO_EMPRESA")}});
+            auto& q = desconto.Open();
+            if (!q.IsEmpty() && q.FieldByName(QStringLiteral("DESCONTO_AUTOMATICO_CUSTO")).AsInteger() == 1)
+                poe("PERCENTUAL_DESCONTO", q.FieldByName(QStringLiteral("SUBSTITUICAO_PIS_COFINS")).AsInteger() != 0
+                                               ? QVariant(0)
+                                               : q.FieldByName(QStringLiteral("PERCENTUAL_DESCONTO_CUSTO")).Value());
         }
         // 11. Lots and services, on a note that is not a transfer.
         if (cabecalho("TRANSFERENCIA").toInt() == 0) {
@@ -108,7 +150,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit(QObject*) {
     // Stage C.
     VerificaAplicacaoDireta();
     AjustaForm();
+    if (inserindo() && tsDistribuicao->TabVisible()) {
+        PageControl1->SetActivePage(tsDistribuicao);
+        Q_SeriePlaca->Close();
+    }
     ValorUnitarioAntigo = Campo("VALOR_UNITARIO").AsFloat();
+    AtualizaDiferencialAliquota();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBLookupComboBox1Click(QObject*) {
@@ -253,7 +300,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::VerificaAplicacaoDireta() {
 }
 
 qint64 TF_Nota_Entrada_Detalhe_Item_Novo::RetornaSequencialProduto(const QString& codigoMaterial) {
-    return Sql(Q_SequencialProduto_SQL, {{"CODIGO_MATERIAL", codigoMaterial}}).Value().toLongLong();
+    return Sql(Q_ProdutoDoMaterial_SQL, {{"CODIGO_MATERIAL", codigoMaterial}}).Value().toLongLong();
 }
 
 bool TF_Nota_Entrada_Detalhe_Item_Novo::MaterialFamiliaCombustivel() {

@@ -383,9 +383,6 @@ const char Q_ExisteOrdemCompraEntregue_SQL[] =
     "JOIN VELMO_MAT.ITEM_COMPRA IC ON IC.ID_ORDEM_COMPRA = OCE.ID_ORDEM_COMPRA "
     "WHERE IC.APROVADO = 1 AND IC.CODIGO_MATERIAL = CAST(:CODIGO_MATERIAL AS varchar) "
     "AND OCE.SEQUENCIAL_NOTA_ENTRADA = CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric) LIMIT 1";
-const char Q_SequencialProduto_SQL[] =
-    "SELECT /*PRG #1757*/ SEQUENCIAL_PRODUTO FROM VELMO_VEN.PRODUTO WHERE CODIGO_MATERIAL = CAST(:CODIGO_MATERIAL AS varchar) "
-    "ORDER BY SEQUENCIAL_PRODUTO LIMIT 1";
 const char Q_MaterialFamiliaCombustivel_SQL[] =
     "SELECT /*PRG #1757*/ 1 FROM VELMO_MAT.MATERIAL M JOIN VELMO_FRO.PARAMETRO_EMPRESA P ON P.CODIGO_EMPRESA = CAST(:EMPRESA AS numeric) "
     "WHERE M.CODIGO_MATERIAL = CAST(:CODIGO_MATERIAL AS varchar) AND M.CODIGO_GRUPO = P.CODIGO_GRUPO_COMBUSTIVEL "
@@ -422,6 +419,20 @@ const char PesquisaNotaRemessa_SQL[] =
 VELMO_SQL_CATALOG(NotaEntradaItem, PesquisaMaterialFornecedor_SQL);
 VELMO_SQL_CATALOG(NotaEntradaItem, PesquisaMaterial_SQL);
 VELMO_SQL_CATALOG(NotaEntradaItem, PesquisaNotaRemessa_SQL);
+// The automatic cost discount of the note's company for a new item of the material.
+const char Q_DescontoAutomaticoCusto_SQL[] =
+    "SELECT /*PRG #1757*/ COALESCE((SELECT p.substituicao_pis_cofins FROM velmo_ven.produto p JOIN velmo_mat.material m "
+    "ON m.codigo_material = p.codigo_material AND m.unidade_medida = p.unidade_medida WHERE p.codigo_material = CAST(:CODIGO_MATERIAL AS varchar) "
+    "ORDER BY p.sequencial_produto LIMIT 1), 0) AS substituicao_pis_cofins, COALESCE(pm.desconto_automatico_custo, 0) AS desconto_automatico_custo, "
+    "pm.percentual_desconto_custo FROM velmo_mat.parametro_materiais pm WHERE pm.codigo_empresa = CAST(:EMPRESA AS numeric)";
+// The IVA parameters of a material, all of them filled.
+const char Q_IvaMaterial_SQL[] =
+    "SELECT /*PRG #1757*/ iva_codigo_cfop, iva_rubro, iva_inciso, iva_caixa, iva_aliquota FROM velmo_mat.material "
+    "WHERE codigo_material = CAST(:CODIGO_MATERIAL AS varchar) AND iva_codigo_cfop IS NOT NULL AND iva_rubro IS NOT NULL "
+    "AND iva_inciso IS NOT NULL AND iva_caixa IS NOT NULL AND iva_aliquota IS NOT NULL";
+
+VELMO_SQL_CATALOG(NotaEntradaItem, Q_DescontoAutomaticoCusto_SQL);
+VELMO_SQL_CATALOG(NotaEntradaItem, Q_IvaMaterial_SQL);
 VELMO_SQL_CATALOG(NotaEntradaItem, Q_DadosMaterial_SQL);
 VELMO_SQL_CATALOG(NotaEntradaItem, Q_UnidadeCompra_SQL);
 VELMO_SQL_CATALOG(NotaEntradaItem, Q_AlmoxarifadoMaterial_SQL);
@@ -430,7 +441,6 @@ VELMO_SQL_CATALOG(NotaEntradaItem, Q_MaterialFornecedor_SQL);
 VELMO_SQL_CATALOG(NotaEntradaItem, Q_NotaRemessa_SQL);
 VELMO_SQL_CATALOG(NotaEntradaItem, Q_AplicacaoDiretaMaterial_SQL);
 VELMO_SQL_CATALOG(NotaEntradaItem, Q_ExisteOrdemCompraEntregue_SQL);
-VELMO_SQL_CATALOG(NotaEntradaItem, Q_SequencialProduto_SQL);
 VELMO_SQL_CATALOG(NotaEntradaItem, Q_MaterialFamiliaCombustivel_SQL);
 VELMO_SQL_CATALOG(NotaEntradaItem, Q_ExisteMaterial_SQL);
 VELMO_SQL_CATALOG(NotaEntradaItem, Q_SituacaoMaterial_SQL);
