@@ -16,3 +16,4 @@ INSERT INTO velmo_mat.material (codigo_material, unidade_medida, descricao, tipo
 ON CONFLICT (codigo_material) DO NOTHING;
 INSERT INTO velmo_fro.parametro_empresa (codigo_empresa, codigo_grupo_combustivel, codigo_familia_combustivel) VALUES (1, 30, 301)
 ON CONFLICT DO NOTHING;
+UPDATE velmo.config_velmo SET utiliza_material_fornecedor = 1;

@@ -81,3 +81,11 @@ CREATE TABLE IF NOT EXISTS velmo_mat.item_compra (
   aprovado        numeric(1) NOT NULL DEFAULT 0
 );
 CREATE INDEX IF NOT EXISTS item_compra_ordem ON velmo_mat.item_compra (id_ordem_compra, codigo_material);
+
+-- Whether the material lookup of a purchase item offers the suppliers' own codes.
+ALTER TABLE velmo.config_velmo ADD COLUMN IF NOT EXISTS utiliza_material_fornecedor numeric(1) NOT NULL DEFAULT 0;
+
+-- A company's automatic discount on the cost of the materials it buys.
+ALTER TABLE velmo_mat.parametro_materiais
+  ADD COLUMN IF NOT EXISTS desconto_automatico_custo numeric(1) NOT NULL DEFAULT 0,
+  ADD COLUMN IF NOT EXISTS percentual_desconto_custo numeric(7,4);

@@ -390,6 +390,7 @@ void TPesquisaGlobalBase::B_PesquisaClick(QObject*) {
         Query->Close();
         Query->SetSqlLines(linhas);
         Query->ParamByName(NomeParametro()).setAsString(valor_);
+        RestauraParametros(*Query, ValoresFixos);
         try {
             Query->Open();
         } catch (...) {
@@ -447,9 +448,17 @@ void TF_PesquisaGlobal2::FormShow(QObject* sender) {
 }
 
 QVariant TF_PesquisaGlobal2::Open(const QString& SQL, int ResultField_, int DefaultField, int DefaultOperator, pgStyle Style) {
+    return Open(SQL, {}, ResultField_, DefaultField, DefaultOperator, Style);
+}
+
+QVariant TF_PesquisaGlobal2::Open(const QString& SQL, const platform::db::Params& valores, int ResultField_, int DefaultField,
+                                  int DefaultOperator, pgStyle Style) {
     ResultField = ResultField_;
+    ValoresFixos = valores;
+    rtl::ScopeExit esquece{[this] { ValoresFixos.clear(); }};
     Query->Close();
     Query->SetSqlLines(EnvolvePesquisa(LinhasDoTexto(SQL)));
+    RestauraParametros(*Query, ValoresFixos);
     Query->Open();
     rtl::ScopeExit fecha{[q = Query] { q->Close(); }};
     colunasDaConsulta(DBGrid1, Query);

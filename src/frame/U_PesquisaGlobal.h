@@ -87,6 +87,8 @@ public:
     // The value the last Predicado bound, and its parameter's name.
     static QString NomeParametro() { return QStringLiteral("VALORPESQUISA"); }
     const QString& ValorPredicado() const { return valor_; }
+    // Values the caller binds into its own text, kept through every search of one opening.
+    platform::db::Params ValoresFixos;
 
     virtual void B_OKClick(QObject*) { SetModalResult(platform::ui::mrOk); }
     virtual void B_CancelaClick(QObject*) { SetModalResult(platform::ui::mrCancel); }
@@ -112,6 +114,9 @@ public:
     explicit TF_PesquisaGlobal2(Form* owner = nullptr, const QString& name = QStringLiteral("F_PesquisaGlobal2"));
     platform::ui::SpeedButton* B_Pesquisa;
     QVariant Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator, pgStyle Style);
+    // The same on a text with :name parameters of its own, bound to `valores` on every search.
+    QVariant Open(const QString& SQL, const platform::db::Params& valores, int ResultField, int DefaultField, int DefaultOperator,
+                  pgStyle Style);
     void FormShow(QObject* sender) override;
 };
 

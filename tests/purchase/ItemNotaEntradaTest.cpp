@@ -8,6 +8,7 @@
 #include "billing/FaturamentoTeste.h"
 #include "fixtures/LayoutCheck.h"
 #include "frame/U_Erro.h"
+#include "frame/U_PesquisaGlobal.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
 #include "platform/ui/Dialogs.h"
@@ -950,4 +951,73 @@ TEST_F(ItemNotaEntrada, ThePurchaseQuantityGivesTheStockQuantityAndLocksTheRelea
             t.B_Sair->Press();
         });
     });
+}
+
+// The material lookup lists the supplier's own codes and a blocked material in red; the chosen
+// material is entered as if typed, and the grid's colouring goes with the lookup.
+TEST_F(ItemNotaEntrada, TheMaterialLookupShowsBlockedMaterialsInRedAndEntersTheChosenOne) {
+    nota(kNotaItemCompra, [&](D& d) {
+        script.ExpectModal("F_Nota_Entrada_Detalhe_Item_Novo", [&](Form& f) {
+            auto& t = static_cast<Item&>(f);
+            velmo::TF_PesquisaGlobal2* pesquisa = nullptr;
+            script.ExpectModal("F_PesquisaGlobal2", [&](Form& p) {
+                pesquisa = static_cast<velmo::TF_PesquisaGlobal2*>(&p);
+                auto* g = pesquisa->DBGrid1;
+                int bloqueado = -1, file = -1;
+                for (int i = 0; i < pesquisa->Query->RecordCount(); ++i) {
+                    const QString codigo = g->Value(i, QString::fromUtf8("Código")).toString();
+                    if (codigo == QLatin1String("30111")) bloqueado = i;
+                    if (codigo == QLatin1String("25001")) file = i;
+                }
+                ASSERT_GE(bloqueado, 0);
+                ASSERT_GE(file, 0);
+                EXPECT_EQ(g->CellStyle(bloqueado, 0).Text, std::optional<QColor>(QColor(255, 0, 0)));
+                EXPECT_FALSE(g->CellStyle(file, 0).Text.has_value());
+                EXPECT_EQ(g->Value(file, QString::fromUtf8("Código Fornecedor")).toString(), QStringLiteral("FCV-FILE"));
+                ASSERT_TRUE(pesquisa->Query->Locate(QString::fromUtf8("Código"), QStringLiteral("25001")));
+                pesquisa->B_OK->Press();
+            });
+            t.b_material->Press();
+            EXPECT_TRUE(script.Done());
+            ASSERT_TRUE(pesquisa);
+            EXPECT_FALSE(bool(pesquisa->DBGrid1->OnCellStyle));
+            EXPECT_EQ(t.MainTable->FieldByName("CODIGO_MATERIAL").AsString(), QStringLiteral("25001"));
+            EXPECT_EQ(t.MainTable->FieldByName("NOME_MATERIAL").AsString(), QStringLiteral("FILE MIGNON"));
+            script.Expect("MessageDlg", QString::fromUtf8(kPerguntaItem), int(mrNo));
+            t.B_Sair->Press();
+        });
+        d.b_add_item->Press();
+    });
+}
+
+// The company's automatic cost discount for a new item: its percentage, none for a product of
+// PIS/COFINS substitution, nothing with the discount off.
+TEST_F(ItemNotaEntrada, ANewItemTakesTheCompanysAutomaticCostDiscount) {
+    struct Caso {
+        const char* nome;
+        int automatico, substituicao;
+        const char* desconto;
+    } casos[] = {{"automático", 1, 0, "5"}, {"substituição", 1, 1, "0"}, {"desligado", 0, 0, ""}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        adminSql("INSERT INTO velmo_mat.parametro_materiais (codigo_empresa) SELECT 1 WHERE NOT EXISTS "
+                 "(SELECT 1 FROM velmo_mat.parametro_materiais WHERE codigo_empresa = 1); "
+                 "UPDATE velmo_mat.parametro_materiais SET desconto_automatico_custo = " + std::to_string(c.automatico) +
+                 ", percentual_desconto_custo = 5 WHERE codigo_empresa = 1; "
+                 "UPDATE velmo_ven.produto SET substituicao_pis_cofins = " + std::to_string(c.substituicao) + " WHERE codigo_material = '25001'");
+        nota(kNotaItemCompra, [&](D& d) {
+            script.ExpectModal("F_Nota_Entrada_Detalhe_Item_Novo", [&](Form& f) {
+                auto& t = static_cast<Item&>(f);
+                digita(t, t.DBEdit1, QStringLiteral("25001"));
+                EXPECT_EQ(t.MainTable->FieldByName("PERCENTUAL_DESCONTO").AsDecimal().normalized().toString().toStdString() ==
+                              std::string(c.desconto) ||
+                              (!*c.desconto && t.MainTable->FieldByName("PERCENTUAL_DESCONTO").IsNull()),
+                          true)
+                    << t.MainTable->FieldByName("PERCENTUAL_DESCONTO").AsString().toStdString();
+                script.Expect("MessageDlg", QString::fromUtf8(kPerguntaItem), int(mrNo));
+                t.B_Sair->Press();
+            });
+            d.b_add_item->Press();
+        });
+    }
 }

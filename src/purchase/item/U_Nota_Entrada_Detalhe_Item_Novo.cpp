@@ -120,6 +120,8 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(Form* owner
     PageControl1->OnChange = [this](QObject* s) { PageControl1Change(s); };
     DBEdit1->OnExit = [this](QObject* s) { DBEdit1Exit(s); };
     Edit1->OnExit = [this](QObject* s) { Edit1Exit(s); };
+    b_material->OnClick = [this](QObject* s) { b_fornecedorClick(s); };
+    if (auto* b = findChild<SpeedButton*>(QStringLiteral("btnNotaRemessa"))) b->OnClick = [this](QObject* s) { btnNotaRemessaClick(s); };
     edtNotaRemessa->OnExit = [this](QObject* s) { edtNotaRemessaExit(s); };
     btnVisualizaRegrasImpostos->OnClick = [this](QObject*) { btnVisualizaRegrasImpostosClick(); };
     btnVisualizaRegrasImpostos->setToolTip(QStringLiteral("Visualizar Regras de Impostos"));

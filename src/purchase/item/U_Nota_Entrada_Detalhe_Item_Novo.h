@@ -14,6 +14,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataControls.h"
+#include "platform/ui/Grid.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Item_Novo.h"
 
 namespace purchase {
@@ -198,6 +199,10 @@ public:
     bool MaterialFamiliaCombustivel();
     // Whether an approved item of a purchase order delivered for the note brings the material.
     bool ExisteOrdemCompraEntregue(const QString& codigoMaterial, qint64 nota);
+    // The material lookup (blocked materials in red) and the remittance lookup.
+    void b_fornecedorClick(QObject* sender);
+    void btnNotaRemessaClick(QObject* sender);
+    platform::ui::GridCellStyle CorGridPesquisa(platform::ui::Grid& grid, const platform::ui::GridCell& cell);
     platform::ui::Edit* Edit1 = nullptr;
     platform::ui::DBEdit* edtNotaRemessa = nullptr;
     // The material's situation: "D" released, "B" blocked; empty for no such material.

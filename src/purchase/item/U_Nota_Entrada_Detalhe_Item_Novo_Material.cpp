@@ -1,5 +1,8 @@
 // The material of a purchase-note item: the exit of its code.
+#include "frame/U_PesquisaGlobal.h"
+#include "frame/U_VELMO.h"
 #include "frame/U_VELMO_SQL.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/db/Sql.h"
 #include "platform/rtl/Abort.h"
 #include "platform/ui/Dialogs.h"
@@ -73,6 +76,30 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit(QObject*) {
         poe("PERCENTUAL_INDICE_MISTURA", dado("INDICE_MISTURA"));
         if (auto* f = MainTable->FindField(QStringLiteral("QUANTIDADE_CAIXA")))
             f->DisplayFormat = dado("POSSUI_COMPOSICAO").toInt() == 1 ? QStringLiteral(",0.00") : QStringLiteral(",0");
+        // 5. A company of the IVA takes the material's IVA parameters, all of them required.
+        if (cab && cab->CODIGO_PAIS_EMPRESA().toInt() == 5860) {
+            Sql iva(Q_IvaMaterial_SQL, {{"CODIGO_MATERIAL", codigo}});
+            auto& q = iva.Open();
+            if (q.IsEmpty()) {
+                MessageDlg(QString::fromUtf8("ATENÇÃO! \rO Produto informado ") + codigo + QStringLiteral(" - ") + Campo("NOME_MATERIAL").AsString() +
+                               QStringLiteral("\r") + QString::fromUtf8(" não possui Parametros IVA cadastrado para o mesmo! Por favor, verifique!"),
+                           MsgDlgType::mtError, mbOK);
+                if (DBEdit1->isEnabled()) SetActiveControl(DBEdit1);
+            } else {
+                poe("CODIGO_NATUREZA_OPERACAO", q.FieldByName(QStringLiteral("IVA_CODIGO_CFOP")).Value());
+                poe("CODIGO_SITUACAO_TRIBUTARIA", q.FieldByName(QStringLiteral("IVA_RUBRO")).Value());
+                poe("IVA_INCISO", q.FieldByName(QStringLiteral("IVA_INCISO")).Value());
+                poe("IVA_CAIXA", q.FieldByName(QStringLiteral("IVA_CAIXA")).Value());
+                poe("ICMS", q.FieldByName(QStringLiteral("IVA_ALIQUOTA")).Value());
+                for (const char* e : {"DBEdit18", "b_cfop", "DBEditRubro", "b_rubro", "DBEditInciso", "DBEditCasilla", "DBEditBaseIVA",
+                                      "DBEditAliquotaIVA", "DBEditImpostoIVA"})
+                    if (auto* w = findChild<QWidget*>(QString::fromLatin1(e))) {
+                        if (auto* d = dynamic_cast<DBEdit*>(w); d && d->OnExit && (qstrcmp(e, "DBEdit18") == 0 || qstrcmp(e, "DBEditRubro") == 0))
+                            d->OnExit(d);
+                        w->setEnabled(false);
+                    }
+            }
+        }
         // 6.
         if (semUnidade && !unidade.isNull()) Campo("CODIGO_UNIDADE_MEDIDA").SetValue(unidade);
         // 7.
@@ -88,6 +115,24 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit(QObject*) {
             }
             Campo("CODIGO_ALMOXARIFADO").SetValue(almoxarifado);
             if (DBEdit11 && DBEdit11->OnExit) DBEdit11->OnExit(DBEdit11);
+        }
+        // 9. A single-phase fuel: its page and state, its ad rem rate and blend index on the entry day.
+        const bool monofasico = velmo::ProdutoTributacaoMonofasica(QStringLiteral("P"), RetornaSequencialProduto(codigo)) == 1;
+        ConfiguraTributacaoMonofasica(monofasico);
+        if (monofasico) {
+            rtl::Decimal adRem, indice;
+            velmo::RetornaAdRemCombustivel(adRem, indice, codigo, cabecalho("DATA_ENTRADA").toDateTime().date());
+            v_aliquota_adrem_icms = adRem.toDouble();
+            v_indice_mistura = indice.toDouble();
+        }
+        // 10. A new item's automatic cost discount: none for a product of PIS/COFINS substitution.
+        if (inserindo()) {
+            Sql desconto(Q_DescontoAutomaticoCusto_SQL, {{"CODIGO_MATERIAL", codigo}, {"EMPRESA", cabecalho("CODIGO_EMPRESA")}});
+            auto& q = desconto.Open();
+            if (!q.IsEmpty() && q.FieldByName(QStringLiteral("DESCONTO_AUTOMATICO_CUSTO")).AsInteger() == 1)
+                poe("PERCENTUAL_DESCONTO", q.FieldByName(QStringLiteral("SUBSTITUICAO_PIS_COFINS")).AsInteger() != 0
+                                               ? QVariant(0)
+                                               : q.FieldByName(QStringLiteral("PERCENTUAL_DESCONTO_CUSTO")).Value());
         }
         // 11. Lots and services, on a note that is not a transfer.
         if (cabecalho("TRANSFERENCIA").toInt() == 0) {
@@ -105,7 +150,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit(QObject*) {
     // Stage C.
     VerificaAplicacaoDireta();
     AjustaForm();
+    if (inserindo() && tsDistribuicao->TabVisible()) {
+        PageControl1->SetActivePage(tsDistribuicao);
+        Q_SeriePlaca->Close();
+    }
     ValorUnitarioAntigo = Campo("VALOR_UNITARIO").AsFloat();
+    AtualizaDiferencialAliquota();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBLookupComboBox1Click(QObject*) {
@@ -250,7 +300,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::VerificaAplicacaoDireta() {
 }
 
 qint64 TF_Nota_Entrada_Detalhe_Item_Novo::RetornaSequencialProduto(const QString& codigoMaterial) {
-    return Sql(Q_SequencialProduto_SQL, {{"CODIGO_MATERIAL", codigoMaterial}}).Value().toLongLong();
+    return Sql(Q_ProdutoDoMaterial_SQL, {{"CODIGO_MATERIAL", codigoMaterial}}).Value().toLongLong();
 }
 
 bool TF_Nota_Entrada_Detalhe_Item_Novo::MaterialFamiliaCombustivel() {
@@ -264,6 +314,56 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::MaterialFamiliaCombustivel() {
 
 bool TF_Nota_Entrada_Detalhe_Item_Novo::ExisteOrdemCompraEntregue(const QString& codigoMaterial, qint64 nota) {
     return !Sql(Q_ExisteOrdemCompraEntregue_SQL, {{"CODIGO_MATERIAL", codigoMaterial}, {"SEQUENCIAL_NOTA_ENTRADA", nota}}).Value().isNull();
+}
+
+platform::ui::GridCellStyle TF_Nota_Entrada_Detalhe_Item_Novo::CorGridPesquisa(platform::ui::Grid& grid, const platform::ui::GridCell& cell) {
+    platform::ui::GridCellStyle estilo;
+    if (cell.Selected && grid.hasFocus()) estilo.Text = QColor(Qt::white);
+    else if (grid.Value(cell.Record, QString::fromUtf8("Situação")).toString() == QLatin1String("Bloqueado")) estilo.Text = QColor(255, 0, 0);
+    return estilo;
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::b_fornecedorClick(QObject*) {
+    if (DBEdit1->isEnabled()) SetActiveControl(DBEdit1);
+    auto* p = velmo::F_PesquisaGlobal2.get();
+    if (!p) return;
+    auto* cab = NotaCabecalho();
+    auto* f = cab ? cab->Q_Nota_Entrada->FindField(QStringLiteral("CODIGO_FORNECEDOR")) : nullptr;
+    const QVariant fornecedor = f ? f->Value() : QVariant();
+    const int boletim = Q_Categoria->Active() && !Q_Categoria->IsEmpty()
+                            ? int(Q_Categoria->FieldByName(QStringLiteral("SOLICITAR_BOLETIM_OCORRENCIA")).AsInteger())
+                            : 0;
+    const bool doFornecedor =
+        velmo::RetornaConfig(QStringLiteral("utiliza_material_fornecedor")).toInt() == 1 && !fornecedor.toString().trimmed().isEmpty();
+    // The supplier goes in bound, never written into the text.
+    platform::db::Params valores{{QStringLiteral("BOLETIM"), boletim}};
+    if (doFornecedor) valores = {{QStringLiteral("BOLETIM"), boletim}, {QStringLiteral("CODIGO_FORNECEDOR"), fornecedor}};
+    p->DBGrid1->OnCellStyle = [this](platform::ui::Grid& g, const platform::ui::GridCell& c) { return CorGridPesquisa(g, c); };
+    rtl::ScopeExit tira{[p] { p->DBGrid1->OnCellStyle = nullptr; }};
+    const QVariant codigo = p->Open(QString::fromUtf8(doFornecedor ? PesquisaMaterialFornecedor_SQL : PesquisaMaterial_SQL), valores, 2, 1, 1,
+                                    velmo::pgWordSearch);
+    if (codigo.isNull() || !MainTable || Campo("CODIGO_MATERIAL").ReadOnly) return;
+    if (!MainTable->Editing()) MainTable->Edit();
+    Campo("CODIGO_MATERIAL").SetValue(codigo);
+    DBEdit1Exit(DBEdit1);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::btnNotaRemessaClick(QObject* sender) {
+    auto* botao = findChild<SpeedButton*>(QStringLiteral("btnNotaRemessa"));
+    if (!botao || !botao->isEnabled()) return;
+    SetActiveControl(edtNotaRemessa);
+    auto* p = velmo::F_PesquisaGlobal2.get();
+    if (!p) return;
+    auto* cab = NotaCabecalho();
+    auto* f = cab ? cab->Q_Nota_Entrada->FindField(QStringLiteral("CODIGO_FORNECEDOR")) : nullptr;
+    const QVariant numero = p->Open(QString::fromUtf8(PesquisaNotaRemessa_SQL),
+                                    {{QStringLiteral("CODIGO_FORNECEDOR"), f ? f->Value() : QVariant()},
+                                     {QStringLiteral("CODIGO_MATERIAL"), Campo("CODIGO_MATERIAL").AsString()}},
+                                    1, 1, 1, velmo::pgWordSearch);
+    if (numero.isNull() || !MainTable) return;
+    if (!MainTable->Editing()) MainTable->Edit();
+    Campo("NOTA_REMESSA").SetValue(numero);
+    edtNotaRemessaExit(sender);
 }
 
 }  // namespace purchase::item

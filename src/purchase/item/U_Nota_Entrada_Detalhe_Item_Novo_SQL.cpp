@@ -383,14 +383,56 @@ const char Q_ExisteOrdemCompraEntregue_SQL[] =
     "JOIN VELMO_MAT.ITEM_COMPRA IC ON IC.ID_ORDEM_COMPRA = OCE.ID_ORDEM_COMPRA "
     "WHERE IC.APROVADO = 1 AND IC.CODIGO_MATERIAL = CAST(:CODIGO_MATERIAL AS varchar) "
     "AND OCE.SEQUENCIAL_NOTA_ENTRADA = CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric) LIMIT 1";
-const char Q_SequencialProduto_SQL[] =
-    "SELECT /*PRG #1757*/ SEQUENCIAL_PRODUTO FROM VELMO_VEN.PRODUTO WHERE CODIGO_MATERIAL = CAST(:CODIGO_MATERIAL AS varchar) "
-    "ORDER BY SEQUENCIAL_PRODUTO LIMIT 1";
 const char Q_MaterialFamiliaCombustivel_SQL[] =
     "SELECT /*PRG #1757*/ 1 FROM VELMO_MAT.MATERIAL M JOIN VELMO_FRO.PARAMETRO_EMPRESA P ON P.CODIGO_EMPRESA = CAST(:EMPRESA AS numeric) "
     "WHERE M.CODIGO_MATERIAL = CAST(:CODIGO_MATERIAL AS varchar) AND M.CODIGO_GRUPO = P.CODIGO_GRUPO_COMBUSTIVEL "
     "AND M.CODIGO_FAMILIA = P.CODIGO_FAMILIA_COMBUSTIVEL";
 
+// The material lookups: with the supplier's own codes (the supplier's and the materials no
+// supplier names), or without; a note of occurrence bulletins lists only the bulletins' materials.
+#define BOLETIM_MATERIAL                                                                                     \
+    "AND (CAST(:BOLETIM AS numeric) = 0 OR EXISTS (SELECT 1 FROM velmo_ven.boletim_ocorrencia_dev_item bi " \
+    "JOIN velmo_ven.produto pb ON pb.sequencial_produto = bi.sequencial_produto WHERE pb.codigo_material = m.codigo_material)) "
+const char PesquisaMaterialFornecedor_SQL[] =
+    "SELECT /*PRG #1757*/ m.descricao AS \"Nome\", m.codigo_material AS \"Código\", mf.codigo_material_fornecedor AS \"Código Fornecedor\", "
+    "p.codigo_produto AS \"Código Produto\", CASE m.situacao WHEN 'B' THEN 'Bloqueado' ELSE 'Desbloqueado' END AS \"Situação\" "
+    "FROM velmo_mat.material m LEFT JOIN velmo_mat.material_fornecedor mf ON mf.codigo_material = m.codigo_material "
+    "LEFT JOIN LATERAL (SELECT pr.codigo_produto FROM velmo_ven.produto pr WHERE pr.codigo_material = m.codigo_material "
+    "ORDER BY pr.sequencial_produto LIMIT 1) p ON true "
+    "WHERE (mf.codigo_fornecedor = CAST(:CODIGO_FORNECEDOR AS numeric) OR mf.codigo_fornecedor IS NULL) " BOLETIM_MATERIAL;
+const char PesquisaMaterial_SQL[] =
+    "SELECT /*PRG #1757*/ m.descricao AS \"Nome\", m.codigo_material AS \"Código\", p.codigo_produto AS \"Código Produto\", "
+    "CASE m.situacao WHEN 'B' THEN 'Bloqueado' ELSE 'Desbloqueado' END AS \"Situação\" FROM velmo_mat.material m "
+    "LEFT JOIN LATERAL (SELECT pr.codigo_produto FROM velmo_ven.produto pr WHERE pr.codigo_material = m.codigo_material "
+    "ORDER BY pr.sequencial_produto LIMIT 1) p ON true WHERE 1 = 1 " BOLETIM_MATERIAL;
+#undef BOLETIM_MATERIAL
+// The storage-remittance notes of the note's supplier with the item's material.
+const char PesquisaNotaRemessa_SQL[] =
+    "SELECT /*PRG #1757*/ DISTINCT NS.NOTA_SAIDA AS \"Nota Saída\", NS.DATA_SAIDA AS \"Data Saída\" FROM VELMO_MAT.NOTA_SAIDA NS "
+    "JOIN VELMO_VEN.CATEGORIA_PEDIDO CP ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO "
+    "JOIN VELMO_FIN.CLIENTE C ON C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE JOIN VELMO_MAT.FORNECEDOR F ON F.ID_ENTIDADE = C.ID_ENTIDADE "
+    "JOIN VELMO_VEN.ITEM_SAIDA_PRODUTO I ON I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA "
+    "JOIN VELMO_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO "
+    "WHERE NS.SITUACAO = 'I' AND COALESCE(CP.REMESSA_ARMAZENAGEM, 0) = 1 AND F.CODIGO_FORNECEDOR = CAST(:CODIGO_FORNECEDOR AS numeric) "
+    "AND P.CODIGO_MATERIAL = CAST(:CODIGO_MATERIAL AS varchar) ORDER BY NS.DATA_SAIDA";
+
+VELMO_SQL_CATALOG(NotaEntradaItem, PesquisaMaterialFornecedor_SQL);
+VELMO_SQL_CATALOG(NotaEntradaItem, PesquisaMaterial_SQL);
+VELMO_SQL_CATALOG(NotaEntradaItem, PesquisaNotaRemessa_SQL);
+// The automatic cost discount of the note's company for a new item of the material.
+const char Q_DescontoAutomaticoCusto_SQL[] =
+    "SELECT /*PRG #1757*/ COALESCE((SELECT p.substituicao_pis_cofins FROM velmo_ven.produto p JOIN velmo_mat.material m "
+    "ON m.codigo_material = p.codigo_material AND m.unidade_medida = p.unidade_medida WHERE p.codigo_material = CAST(:CODIGO_MATERIAL AS varchar) "
+    "ORDER BY p.sequencial_produto LIMIT 1), 0) AS substituicao_pis_cofins, COALESCE(pm.desconto_automatico_custo, 0) AS desconto_automatico_custo, "
+    "pm.percentual_desconto_custo FROM velmo_mat.parametro_materiais pm WHERE pm.codigo_empresa = CAST(:EMPRESA AS numeric)";
+// The IVA parameters of a material, all of them filled.
+const char Q_IvaMaterial_SQL[] =
+    "SELECT /*PRG #1757*/ iva_codigo_cfop, iva_rubro, iva_inciso, iva_caixa, iva_aliquota FROM velmo_mat.material "
+    "WHERE codigo_material = CAST(:CODIGO_MATERIAL AS varchar) AND iva_codigo_cfop IS NOT NULL AND iva_rubro IS NOT NULL "
+    "AND iva_inciso IS NOT NULL AND iva_caixa IS NOT NULL AND iva_aliquota IS NOT NULL";
+
+VELMO_SQL_CATALOG(NotaEntradaItem, Q_DescontoAutomaticoCusto_SQL);
+VELMO_SQL_CATALOG(NotaEntradaItem, Q_IvaMaterial_SQL);
 VELMO_SQL_CATALOG(NotaEntradaItem, Q_DadosMaterial_SQL);
 VELMO_SQL_CATALOG(NotaEntradaItem, Q_UnidadeCompra_SQL);
 VELMO_SQL_CATALOG(NotaEntradaItem, Q_AlmoxarifadoMaterial_SQL);
@@ -399,7 +441,6 @@ VELMO_SQL_CATALOG(NotaEntradaItem, Q_MaterialFornecedor_SQL);
 VELMO_SQL_CATALOG(NotaEntradaItem, Q_NotaRemessa_SQL);
 VELMO_SQL_CATALOG(NotaEntradaItem, Q_AplicacaoDiretaMaterial_SQL);
 VELMO_SQL_CATALOG(NotaEntradaItem, Q_ExisteOrdemCompraEntregue_SQL);
-VELMO_SQL_CATALOG(NotaEntradaItem, Q_SequencialProduto_SQL);
 VELMO_SQL_CATALOG(NotaEntradaItem, Q_MaterialFamiliaCombustivel_SQL);
 VELMO_SQL_CATALOG(NotaEntradaItem, Q_ExisteMaterial_SQL);
 VELMO_SQL_CATALOG(NotaEntradaItem, Q_SituacaoMaterial_SQL);
