@@ -9,6 +9,7 @@
 #include "fixtures/LayoutCheck.h"
 #include "frame/U_Erro.h"
 #include "platform/rtl/Abort.h"
+#include "platform/rtl/Errors.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Screens.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
@@ -688,7 +689,7 @@ TEST_F(ItemNotaEntrada, TheMaterialTakesItsTaxesFromTheRulesWhileTheyApply) {
         bool regras;
         const char* impostos;
     } casos[] = {
-        {"regras", "", true, "1,102|000|12|03||70||1|2761|2761|2761"},
+        {"regras", "", true, "1102|000|12|03||70||1|2761|2761|2761"},
         {"devolução", "UPDATE velmo_mat.categoria_nota_entrada SET devolucao = 1 WHERE id_categoria_nota_entrada = 2701", false, nullptr},
         {"antes do início", "UPDATE velmo.config_velmo SET inicio_imposto_entrada_auto = date_trunc('day', velmo.sysdate()) + interval '1 day'",
          false, nullptr},
@@ -800,4 +801,153 @@ TEST_F(ItemNotaEntrada, TheMaterialCodeMustNameAMaterialAndABlockedOneIsWarnedAb
             d.b_add_item->Press();
         });
     }
+}
+
+// The tax checks the note runs before it stores an item row: each refusal with its message, the
+// first one ending the check; the CFOP is not checked while a supplier's XML is imported, and a
+// deferral out of range then raises instead of asking.
+TEST_F(ItemNotaEntrada, TheChecksBeforeStoringRefuseTheFirstWrongTaxCode) {
+    auto poe = [](Item& t, const char* coluna, const char* v) {
+        auto& f = t.MainTable->FieldByName(QString::fromLatin1(coluna));
+        if (*v) f.SetValue(QString::fromLatin1(v));
+        else f.Clear();
+    };
+    struct Caso {
+        const char* nome;
+        std::vector<std::pair<const char*, const char*>> valores;
+        bool importando;
+        const char* rotina;
+        const char* mensagem;
+        bool aceito;
+    } casos[] = {
+        {"tudo certo", {}, false, nullptr, nullptr, true},
+        {"CFOP de saída", {{"CODIGO_NATUREZA_OPERACAO", "5504"}}, false, "MessageDlg", "O CFOP informado não é de Entrada! Por favor, verifique! ", false},
+        {"CFOP de saída importando", {{"CODIGO_NATUREZA_OPERACAO", "5504"}, {"CODIGO_BASE_CREDITO", ""}}, true, "MessageDlg",
+         "Base de Crédito não permitido para o CFOP 5504! ", false},
+        {"diferido acima de 100", {{"ICMS_DIFERIDO", "101"}}, false, "MessageBox",
+         "Atenção! O Porcentagem de ICMS Diferido não pode ser maior 100%. Por favor verifique!", false},
+        {"diferido negativo", {{"ICMS_DIFERIDO", "-1"}}, false, "MessageBox",
+         "Atenção! O Porcentagem de ICMS Diferido não pode ser Menor que 0(zero)%. Por favor verifique!", false},
+        {"tipo de crédito", {{"CODIGO_TIPO_CREDITO", "102"}}, false, "MessageDlg", "Tipo de Crédito não permitido para o CFOP 1102! ", false},
+        {"alíquota de ICMS", {{"ICMS", "0"}}, false, "MessageDlg", "A alíquota de ICMS deve ser maior que zero. Por favor verifique!", false},
+        {"CST de IPI", {{"SITUACAO_TRIBUTARIA_IPI", "77"}}, false, "MessageDlg",
+         "Código Situação Tributária de IPI não cadastrado. Por Favor verifique!", false},
+        {"COFINS sem alíquota", {{"SITUACAO_TRIBUTARIA_PIS", "50"}, {"ALIQUOTA_PERCENTUAL_COFINS", "0"}}, false, "MessageDlg",
+         "A alíquota de PIS/Cofins deve ser maior que zero. Por favor verifique!", false},
+    };
+    nota(kNotaItemCompra, [&](D& d) {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.nome);
+            modifica(d, 27601, [&](Item& t) {
+                // What a clerk left on the row: the demo item with its taxes typed in full.
+                for (const auto& [coluna, v] : std::vector<std::pair<const char*, const char*>>{
+                         {"CODIGO_NATUREZA_OPERACAO", "1102"}, {"ICMS_DIFERIDO", "0"}, {"CODIGO_BASE_CREDITO", "1"},
+                         {"CODIGO_TIPO_CREDITO", "101"}, {"CODIGO_SITUACAO_TRIBUTARIA", "000"}, {"ICMS", "12"}, {"VALOR_ICMS_NFE", "7.20"},
+                         {"SITUACAO_TRIBUTARIA_IPI", "03"}, {"SITUACAO_TRIBUTARIA_PIS", "70"}, {"ALIQUOTA_PERCENTUAL_PIS", "1.65"},
+                         {"ALIQUOTA_PERCENTUAL_COFINS", "7.6"}, {"VALOR_PIS_NFE", "0.99"}, {"VALOR_COFINS_NFE", "4.56"}})
+                    poe(t, coluna, v);
+                for (const auto& [coluna, v] : c.valores) poe(t, coluna, v);
+                if (c.mensagem)
+                    script.Expect(c.rotina, QString::fromUtf8(c.mensagem), QByteArray(c.rotina) == "MessageBox" ? int(IDOK) : int(mrOk));
+                EXPECT_EQ(t.ValidaImpostosGravacao(c.importando), c.aceito);
+                EXPECT_TRUE(script.Done());
+                t.MainTable->Cancel();
+                t.B_Sair->Press();
+            });
+        }
+        // Importing, a deferral out of range is an error of the import.
+        modifica(d, 27601, [&](Item& t) {
+            poe(t, "ICMS_DIFERIDO", "101");
+            try {
+                t.ValidaImpostosGravacao(true);
+                ADD_FAILURE() << "no error";
+            } catch (const rtl::Exception& e) {
+                EXPECT_EQ(e.message(), QString::fromUtf8("Multi CTe importado com inconsistências."));
+            }
+            t.MainTable->Cancel();
+            t.B_Sair->Press();
+        });
+    });
+}
+
+// A new item's material, typed or found by the supplier's own code: what the registry gives the
+// row, and each refusal with its message (the values written before it stay); a purchase unit the
+// database cannot give is an error, before anything is written.
+TEST_F(ItemNotaEntrada, TheMaterialFillsTheItemFromTheRegistryOrIsRefused) {
+    struct Caso {
+        const char* nome;
+        const char* ajuste;
+        DBEdit* Item::*campo;
+        const char* codigo;
+        const char* mensagem;
+        const char* linha;  // material|name|stock unit|purchase unit|storage|direct application|supplier's code
+    } casos[] = {
+        {"material", "", &Item::DBEdit1, "25001", nullptr, "25001|FILE MIGNON|KG|KG|2501||"},
+        {"serviço", "", &Item::DBEdit1, "30113", nullptr, "30113|MANUTENCAO DE CAMARA FRIA|UN|UN|2501|1|"},
+        {"sem almoxarifado", "UPDATE velmo_mat.material SET codigo_almoxarifado = NULL WHERE codigo_material = '25003'", &Item::DBEdit1,
+         "25003", "Este material não possui almoxarifado !", "25003|EMBALAGEM A VACUO|UN|UN|||"},
+        {"unidade de compra com erro", "ALTER FUNCTION velmo_mat.f_unidade_compra(numeric, varchar) RENAME TO f_unidade_compra_fora",
+         &Item::DBEdit1, "25001", "F_Erro", "25001||||||"},
+        {"código do fornecedor", "", nullptr, "FCV-FILE", nullptr, "25001|FILE MIGNON|KG|KG|2501||FCV-FILE"},
+        {"código do fornecedor desconhecido", "", nullptr, "XYZ", "Código Material Fornecedor não Cadastrado !", "||||||"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (*c.ajuste) adminSql(c.ajuste);
+        nota(kNotaItemCompra, [&](D& d) {
+            script.ExpectModal("F_Nota_Entrada_Detalhe_Item_Novo", [&](Form& f) {
+                auto& t = static_cast<Item&>(f);
+                if (c.mensagem && QByteArray(c.mensagem) == "F_Erro")
+                    script.ExpectModal("F_Erro", [](Form& e) { static_cast<velmo::TF_Erro&>(e).SpeedButton1->Press(); });
+                else if (c.mensagem)
+                    script.Expect("MessageDlg", QString::fromUtf8(c.mensagem), int(mrOk));
+                if (c.campo) {
+                    digita(t, t.*c.campo, QString::fromLatin1(c.codigo));
+                } else {
+                    t.SetActiveControl(t.Edit1);
+                    t.Edit1->TypeText(QString::fromLatin1(c.codigo));
+                    t.SetActiveControl(t.DBEdit3);
+                }
+                EXPECT_TRUE(script.Done());
+                QStringList v;
+                for (const char* col : {"CODIGO_MATERIAL", "NOME_MATERIAL", "UNIDADE_ENTRADA", "CODIGO_UNIDADE_MEDIDA", "CODIGO_ALMOXARIFADO",
+                                        "APLICACAO_DIRETA", "CODIGO_MATERIAL_FORNECEDOR"})
+                    v << t.MainTable->FieldByName(QString::fromLatin1(col)).AsString();
+                EXPECT_EQ(v.join('|').toStdString(), c.linha);
+                if (c.mensagem && QByteArray(c.mensagem) != "F_Erro") EXPECT_EQ(t.ActiveControl(), t.DBEdit1);
+                script.Expect("MessageDlg", QString::fromUtf8(kPerguntaItem), int(mrNo));
+                t.B_Sair->Press();
+            });
+            d.b_add_item->Press();
+        });
+        if (QByteArray(c.nome) == "unidade de compra com erro")
+            adminSql("ALTER FUNCTION velmo_mat.f_unidade_compra_fora(numeric, varchar) RENAME TO f_unidade_compra");
+    }
+}
+
+// The purchase quantity in tons of 1,000 kg: another quantity gives the stock quantity and locks
+// the released ICMS value again; leaving it unchanged keeps the release.
+TEST_F(ItemNotaEntrada, ThePurchaseQuantityGivesTheStockQuantityAndLocksTheReleases) {
+    nota(kNotaItemCompra, [&](D& d) {
+        modifica(d, 27601, [&](Item& t) {
+            t.MainTable->FieldByName("CODIGO_UNIDADE_MEDIDA").SetValue(QStringLiteral("TN"));
+            digita(t, t.DBEdit13, QStringLiteral("10"));
+            EXPECT_EQ(t.MainTable->FieldByName("QUANTIDADE_UND").AsDecimal().normalized().toString(), QStringLiteral("10000"));
+            // The item as stored with its ICMS value typed by hand.
+            t.MainTable->FieldByName("LIBERADO_VALOR_ICMS_NFE1").SetValue(1);
+            auto* liberado = t.findChild<DBCheckBox*>("chkLiberadoICMS");
+            ASSERT_TRUE(liberado);
+            ASSERT_TRUE(liberado->isChecked());
+            // Entered and left as it was: the release stays.
+            t.SetActiveControl(t.DBEdit13);
+            t.SetActiveControl(t.DBEdit3);
+            EXPECT_TRUE(liberado->isChecked());
+            digita(t, t.DBEdit13, QStringLiteral("12"));
+            EXPECT_EQ(t.MainTable->FieldByName("QUANTIDADE_UND").AsDecimal().normalized().toString(), QStringLiteral("12000"));
+            EXPECT_FALSE(liberado->isChecked());
+            EXPECT_EQ(t.MainTable->FieldByName("LIBERADO_VALOR_ICMS_NFE1").AsInteger(), 0);
+            script.Expect("MessageDlg", QString::fromUtf8(kPerguntaItem), int(mrNo));
+            t.B_Sair->Press();
+        });
+    });
 }
