@@ -45,12 +45,12 @@ using fakes::FakeServidorEdoc;
 
 namespace {
 
-constexpr int kEmpresaLogin = 2;  // the server login of the demo
+constexpr int kEmpresaLoginCanc = 2;  // the server login of the demo
 const QString kJustificativa = QStringLiteral("Cliente desistiu & CNPJ=1 da compra");
 const QString kErroNFe = QStringLiteral("Ocorreu um erro durante o cancelamento da NFe.\rVerifique a mensagem destacada em vermelho no campo "
                                         "\"Progresso\" !");
 
-QStringList linhasMemo(TF_eDoc& p) {
+QStringList linhasMemoCanc(TF_eDoc& p) {
     QStringList out;
     for (QTextBlock b = p.RichProgresso->document()->begin(); b.isValid(); b = b.next()) out << b.text();
     return out;
@@ -83,7 +83,7 @@ protected:
         servidor->servicoNFe();
         servidor->servicoCancelamento();
         for (long long id : {984001, 984002, 984003}) servidor->defineDocumento(chave(id).toStdString(), {});
-        db().exec("UPDATE velmo_nfe.parametros SET edoc_porta = :p WHERE codigo_empresa = :e", {{"p", servidor->porta()}, {"e", kEmpresaLogin}});
+        db().exec("UPDATE velmo_nfe.parametros SET edoc_porta = :p WHERE codigo_empresa = :e", {{"p", servidor->porta()}, {"e", kEmpresaLoginCanc}});
         invoicing::RegistraCancelamentoEDoc();
         antesErro = Application::Instance().OnException;
         Application::Instance().OnException = [this](QObject*, const std::exception& e) { erros << ExceptionMessage(e); };
@@ -97,9 +97,9 @@ protected:
         BibliotecaClonada::TearDown();
     }
     TF_eDoc& painel() {
-        referencia = edoc::CreateEDocInterface(kEmpresaLogin);
+        referencia = edoc::CreateEDocInterface(kEmpresaLoginCanc);
         TF_eDoc& p = *F_eDoc;
-        p.vCodigoEmpresa = kEmpresaLogin;
+        p.vCodigoEmpresa = kEmpresaLoginCanc;
         p.carregarParametrosEdoc(QVariant());
         return p;
     }
@@ -107,7 +107,7 @@ protected:
     // ticks the given notes and drive runs while it shows.
     void naCarga(const QList<long long>& marcadas, const std::function<void(TF_eDoc&)>& drive, long long romaneio = 984001) {
         referencia.reset();
-        referencia = edoc::CreateEDocInterface(kEmpresaLogin);
+        referencia = edoc::CreateEDocInterface(kEmpresaLoginCanc);
         ASSERT_TRUE(referencia);
         velmo::LimpaClausulaIn(14);
         velmo::InsereClausulaInNumeros(14, QList<long long>{romaneio});
@@ -207,7 +207,7 @@ TEST_F(CancelamentoServidorTeste, TheServersAnswerDecidesWhetherTheNoteIsCancell
     QStringList memo;
     naCarga({984001, 984002}, [&](TF_eDoc& p) {
         cancela(p);
-        memo = linhasMemo(p);
+        memo = linhasMemoCanc(p);
     });
     EXPECT_EQ(vistoDeFora, (QStringList{QStringLiteral("P/-"), QStringLiteral("P/-")}));
 
@@ -274,7 +274,7 @@ TEST_F(CancelamentoServidorTeste, AResolveStoresTheCancellationAndRunsTheDatabas
     QStringList memo;
     naCarga({984001, 984002}, [&](TF_eDoc& p) {
         p.btnResolve->Press();
-        memo = linhasMemo(p);
+        memo = linhasMemoCanc(p);
     });
     for (long long id : {984001, 984002}) {
         SCOPED_TRACE(id);
@@ -409,9 +409,9 @@ TEST_F(CancelamentoServidorTeste, OnTheServiceNoteTabTheDateIsTheServersAndTheMe
             g.SetChecked(r, QStringLiteral("SEL"), g.ViewValue(r, QStringLiteral("ID_NOTA_FISCAL")).toLongLong() == 984001);
         cancela(p);
         EXPECT_TRUE(script.Done());
-        memo = linhasMemo(p);
+        memo = linhasMemoCanc(p);
     });
-    referencia = edoc::CreateEDocInterface(kEmpresaLogin);
+    referencia = edoc::CreateEDocInterface(kEmpresaLoginCanc);
     referencia->gerenciarNFSe(21);
     const auto pedidos = pedidosA("/VoruzizEROVad/nfse/cancela");
     ASSERT_EQ(pedidos.size(), 1u);
@@ -445,7 +445,7 @@ TEST_F(CancelamentoServidorTeste, TheSuppliersBillingOfACancelledNoteIsCancelled
         script.Expect("MessageDlg", kErroNFe, int(mrOk));
         p.btnCancela->Press();
         EXPECT_TRUE(script.Done());
-        memo = linhasMemo(p);
+        memo = linhasMemoCanc(p);
         EXPECT_TRUE(p.btnCancela->isEnabled());
     });
     edoc::PassosAposEnvio() = passos;
@@ -832,7 +832,7 @@ TEST_F(CancelamentoServidorTeste, TheDemoLoadsCTeIsCancelledFromTheButtonAndTick
             t.btnCancela->Click();
             EXPECT_TRUE(script.Done());
             EXPECT_EQ(cte("situacao"), QString::fromLatin1(c.situacao));
-            EXPECT_EQ(linhasMemo(t).contains(QStringLiteral("Rejeição: CT-e já possui evento vinculado")), c.erro);
+            EXPECT_EQ(linhasMemoCanc(t).contains(QStringLiteral("Rejeição: CT-e já possui evento vinculado")), c.erro);
             // The list read again shows the CT-e as it now stands, still ticked.
             ASSERT_EQ(g.ViewRowCount(), 1);
             EXPECT_EQ(g.ViewText(0, QStringLiteral("SITUACAO")), QString::fromLatin1(c.situacao));

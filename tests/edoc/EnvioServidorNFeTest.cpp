@@ -51,7 +51,7 @@ using fakes::FakeServidorEdoc;
 
 namespace {
 
-constexpr int kEmpresaLogin = 2;  // the server login of the demo
+constexpr int kEmpresaLoginEnvio = 2;  // the server login of the demo
 const QString kSomenteDigitacaoServidor = QStringLiteral("Atenção! Somente é permitido enviar NFe em Digitação!\r"
                                                          "Utilize o botão resolver caso tenha NFe em Processamento.");
 
@@ -132,7 +132,7 @@ protected:
         ASSERT_TRUE(dados_.isValid());
         qputenv("XDG_DATA_HOME", dados_.path().toUtf8());
         servidor->caminho("POST", "/VoruzizEROVad/nfe/envia", &recebeLote);
-        db().exec("UPDATE velmo_nfe.parametros SET edoc_porta = :p WHERE codigo_empresa = :e", {{"p", servidor->porta()}, {"e", kEmpresaLogin}});
+        db().exec("UPDATE velmo_nfe.parametros SET edoc_porta = :p WHERE codigo_empresa = :e", {{"p", servidor->porta()}, {"e", kEmpresaLoginEnvio}});
         antesErro = Application::Instance().OnException;
         Application::Instance().OnException = [this](QObject*, const std::exception& e) { erros << ExceptionMessage(e); };
     }
@@ -146,9 +146,9 @@ protected:
         BibliotecaClonada::TearDown();
     }
     TF_eDoc& painel() {
-        referencia = edoc::CreateEDocInterface(kEmpresaLogin);
+        referencia = edoc::CreateEDocInterface(kEmpresaLoginEnvio);
         TF_eDoc& p = *F_eDoc;
-        p.vCodigoEmpresa = kEmpresaLogin;
+        p.vCodigoEmpresa = kEmpresaLoginEnvio;
         p.carregarParametrosEdoc(QVariant());
         return p;
     }
@@ -186,7 +186,7 @@ protected:
                  "UPDATE velmo_nfe.nota_fiscal SET codigo_empresa = 2 WHERE id_nota_fiscal IN (SELECT n.id_nota_fiscal FROM velmo_mat.nota_saida n"
                  " WHERE n.sequencial_romaneio = " + r + ")");
         referencia.reset();
-        referencia = edoc::CreateEDocInterface(kEmpresaLogin);
+        referencia = edoc::CreateEDocInterface(kEmpresaLoginEnvio);
         ASSERT_TRUE(referencia);
         velmo::LimpaClausulaIn(14);
         velmo::InsereClausulaInNumeros(14, QList<long long>{romaneio});
@@ -204,7 +204,7 @@ protected:
     // The panel on one note, as the note's screen opens it; drive runs while it shows.
     void naNota(long long id, const std::function<void(TF_eDoc&)>& drive) {
         referencia.reset();
-        referencia = edoc::CreateEDocInterface(kEmpresaLogin);
+        referencia = edoc::CreateEDocInterface(kEmpresaLoginEnvio);
         ASSERT_TRUE(referencia);
         bool visto = false;
         script.ExpectModal("F_eDoc", [&](Form& f) {
@@ -294,7 +294,7 @@ TEST_F(EnvioServidorNFe, ALoadJustBilledOnTheWorkspaceIsSentFromItsPanelAndAutho
     velmo::executa_faturamento(0);
     ASSERT_TRUE(billing::F_Faturamento.Assigned());
     auto& f = *billing::F_Faturamento;
-    ASSERT_TRUE(f.EscolheEmpresa(kEmpresaLogin));
+    ASSERT_TRUE(f.EscolheEmpresa(kEmpresaLoginEnvio));
     for (auto* c : {f.cbAptosFaturar, f.cbFaturados, f.cbAutorizados}) c->SetChecked(true);
     f.pgcPrincipal->SetActivePage(f.tbsFaturamento);
     f.B_Localiza->Press();

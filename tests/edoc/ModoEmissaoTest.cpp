@@ -43,7 +43,7 @@ constexpr int kEmpresaModo = demo::EmpresaExpedicaoSimplificada;  // PR
 constexpr int kRomaneioModo = 9451;
 const QString kEmOperacao = QStringLiteral("Serviço em operação");
 const QString kSemStatus = QStringLiteral("Não foi possível verificar o status do serviço");
-const QString kPergunta = QStringLiteral("Deseja realmente mudar o Modo de Transmissão?");
+const QString kPerguntaModo = QStringLiteral("Deseja realmente mudar o Modo de Transmissão?");
 
 }  // namespace
 
@@ -222,7 +222,7 @@ TEST_F(ModoEmissao, ChoosingAModeAsksAndSwitchesTheComponent) {
         // The demo's motives.
         EXPECT_EQ(p.ComboBoxMotivoContingencia->Items(), (QStringList{"SEFAZ fora do ar", "Falha de comunicação com a SEFAZ"}));
 
-        script.Expect("MessageDlg", kPergunta, int(mrYes));
+        script.Expect("MessageDlg", kPerguntaModo, int(mrYes));
         script.Expect("MessageDlg", QString(), int(mrOk));
         p.comboModo->Choose(1);
         EXPECT_EQ(script.shown.back().text,
@@ -234,12 +234,12 @@ TEST_F(ModoEmissao, ChoosingAModeAsksAndSwitchesTheComponent) {
         p.ComboBoxMotivoContingencia->Choose(0);
 
         // Not confirmed: the list goes back to the component's mode.
-        script.Expect("MessageDlg", kPergunta, int(mrNo));
+        script.Expect("MessageDlg", kPerguntaModo, int(mrNo));
         p.comboModo->Choose(2);
         EXPECT_EQ(p.comboModo->Text(), "SVC-AN");
         EXPECT_EQ(p.spdNFe->ModoOperacao, TspdNFe::moSVCAN);
 
-        script.Expect("MessageDlg", kPergunta, int(mrYes));
+        script.Expect("MessageDlg", kPerguntaModo, int(mrYes));
         script.Expect("MessageDlg", QStringLiteral("Modo de Emissão alterado com sucesso para Normal"), int(mrOk));
         p.comboModo->Choose(0);
         EXPECT_EQ(p.spdNFe->ModoOperacao, TspdNFe::moNormal);
@@ -254,7 +254,7 @@ TEST_F(ModoEmissao, AnFsdaTheCompanyMayNotUseIsMarkedAndRefused) {
     naTela([&](TF_eDoc_Nativo& p) {
         EXPECT_FALSE(p.vPermiteContigenciaFSDA);
         // The NF-e list has no FS-DA: every item may be chosen.
-        script.Expect("MessageDlg", kPergunta, int(mrNo));
+        script.Expect("MessageDlg", kPerguntaModo, int(mrNo));
         EXPECT_TRUE(p.comboModo->Choose(1));
         EXPECT_EQ(p.comboModo->Text(), "Normal");
     });
@@ -325,7 +325,7 @@ TEST_F(ModoEmissao, ServerStatusAgainstTheFakeAuthority) {
         for (const auto& m : modos) {
             SCOPED_TRACE(m.item);
             if (m.aviso) {
-                script.Expect("MessageDlg", kPergunta, int(mrYes));
+                script.Expect("MessageDlg", kPerguntaModo, int(mrYes));
                 script.Expect("MessageDlg", QString::fromUtf8(m.aviso), int(mrOk));
                 p.comboModo->Choose(m.item);
             }
@@ -476,7 +476,7 @@ TEST_F(ModoEmissao, EpecAlertCountsTheWaitingNotesOnItsInterval) {
         const rtl::ScopeExit semLista([] { ScreenRegistry::Unregister(QStringLiteral("TF_eDocContingenciaEPEC")); });
         script.ExpectModal("F_eDocContingenciaEPEC", [](Form& f) { f.Close(); });
         EXPECT_TRUE(p.btnContingencia->Press());
-        script.Expect("MessageDlg", kPergunta, int(mrYes));
+        script.Expect("MessageDlg", kPerguntaModo, int(mrYes));
         script.Expect("MessageDlg", QStringLiteral("Contingência EPEC"), int(mrOk));
         p.comboModo->Choose(2);
         ASSERT_EQ(p.comboModo->Text(), "EPEC");
@@ -488,7 +488,7 @@ TEST_F(ModoEmissao, EpecAlertCountsTheWaitingNotesOnItsInterval) {
         db().exec("UPDATE velmo_nfe.nota_fiscal SET situacao = 'A' WHERE codigo_empresa = :e AND forma_emissao = 4", {{"e", kEmpresaModo}});
         p.TimerStandBy->OnTimer(p.TimerStandBy);
         EXPECT_TRUE(p.pnlAlerta->isVisible());
-        script.Expect("MessageDlg", kPergunta, int(mrYes));
+        script.Expect("MessageDlg", kPerguntaModo, int(mrYes));
         script.Expect("MessageDlg", QStringLiteral("alterado com sucesso para Normal"), int(mrOk));
         p.comboModo->Choose(0);
         p.TimerStandBy->OnTimer(p.TimerStandBy);

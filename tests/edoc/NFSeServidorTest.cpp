@@ -51,7 +51,7 @@ TEST(RetornoNFSe, ReadsTheFieldsByTheirNames) {
 
 namespace {
 
-QStringList linhasMemo(TF_eDoc& p) {
+QStringList linhasMemoNFSe(TF_eDoc& p) {
     QStringList out;
     for (QTextBlock b = p.RichProgresso->document()->begin(); b.isValid(); b = b.next()) out << b.text();
     return out;
@@ -104,7 +104,7 @@ TEST_F(NFSeServidorTeste, ResolveTriesTheIdThenTheRps) {
     EXPECT_EQ(campo(984003, "numero_protocolo"), QStringLiteral("7003"));
     EXPECT_TRUE(descartes.empty());
     EXPECT_TRUE(std::count(filtros.begin(), filtros.end(), rps3) == 1) << [&] { std::string s; for (auto& f : filtros) s += f + "\n"; return s; }();
-    const QStringList memo = linhasMemo(p);
+    const QStringList memo = linhasMemoNFSe(p);
     EXPECT_TRUE(memo.contains(QStringLiteral("  NFSe não localizada, envie-a novamente..."))) << memo.join(u'\n').toStdString();
 }
 
@@ -126,7 +126,7 @@ TEST_F(NFSeServidorTeste, RegisteredAnswerDiscardsThenTypes) {
     EXPECT_NE(descartes[0].find("NomeCidade=Outra+Cidade"), std::string::npos) << descartes[0];
     EXPECT_NE(descartes[0].find("handle=H-77"), std::string::npos) << descartes[0];
     EXPECT_EQ(campo(984002, "situacao"), QStringLiteral("P"));
-    const QStringList memo = linhasMemo(p);
+    const QStringList memo = linhasMemoNFSe(p);
     EXPECT_TRUE(memo.filter(QStringLiteral("Problemas ao descartar NFse do Manager e-Doc!NFSe não encontrada no Manager e-Doc!")).size() == 1)
         << memo.join(u'\n').toStdString();
 }
@@ -162,7 +162,7 @@ TEST_F(NFSeServidorTeste, EmailResendChecksAndMailsEachAddress) {
     const QString numero1 = campo(984001, "numero_documento");
     p.RichProgresso->clear();
     nfse.enviarEmailNFSe(984001, QString(), QStringLiteral("ACOUGUE"), numero1, double(entidade));
-    EXPECT_TRUE(linhasMemo(p).contains(QStringLiteral("Não existe email cadastrado para destinatário: ACOUGUE, nota :") + numero1));
+    EXPECT_TRUE(linhasMemoNFSe(p).contains(QStringLiteral("Não existe email cadastrado para destinatário: ACOUGUE, nota :") + numero1));
     EXPECT_TRUE(emails.empty());
 
     for (const char* e : {"a@acougue.com", "b@acougue.com", "c@acougue.com"})
@@ -175,7 +175,7 @@ TEST_F(NFSeServidorTeste, EmailResendChecksAndMailsEachAddress) {
     const QString primeiro = QUrl::fromPercentEncoding(QByteArray::fromStdString(emails[0]).replace('+', ' '));
     EXPECT_TRUE(primeiro.contains(QStringLiteral("EmailTomador=a@acougue.com"))) << primeiro.toStdString();
     EXPECT_TRUE(primeiro.contains(QStringLiteral("Handle=H-91"))) << primeiro.toStdString();
-    const QStringList memo = linhasMemo(p);
+    const QStringList memo = linhasMemoNFSe(p);
     EXPECT_EQ(memo.filter(QStringLiteral("Email enviado! Nota: ") + numero1 + QStringLiteral(" ! Destinatário :")).size(), 1)
         << memo.join(u'\n').toStdString();
     EXPECT_EQ(memo.filter(QStringLiteral("Caixa cheia")).size(), 1) << memo.join(u'\n').toStdString();
@@ -247,7 +247,7 @@ TEST_F(NFSeServidorTeste, BatchAnswerLinesKeyDialogPerLineAndResolveChecked) {
     }
     ASSERT_EQ(resolves.size(), 3u);
     EXPECT_NE(resolves[0].find("NomeCidade=TolveraSP"), std::string::npos) << resolves[0];
-    EXPECT_EQ(linhasMemo(p).filter(QStringLiteral("Handle recusado")).size(), 1) << linhasMemo(p).join(u'\n').toStdString();
+    EXPECT_EQ(linhasMemoNFSe(p).filter(QStringLiteral("Handle recusado")).size(), 1) << linhasMemoNFSe(p).join(u'\n').toStdString();
 }
 
 // The tab's resolve action shows the status without asking the server and stores the answer.
@@ -261,7 +261,7 @@ TEST_F(NFSeServidorTeste, ResolveActionRefreshesTheStatusAndStores) {
     EXPECT_EQ(campo(984001, "situacao"), QStringLiteral("A"));
     EXPECT_FALSE(p.btnAtualizaStatus->isEnabled());
     EXPECT_EQ(p.lblAmbiente->Caption(), QStringLiteral("Produção"));
-    const QStringList memo = linhasMemo(p);
+    const QStringList memo = linhasMemoNFSe(p);
     ASSERT_FALSE(memo.isEmpty());
     EXPECT_EQ(memo.first(), QStringLiteral("Resolvendo...")) << memo.join(u'\n').toStdString();
 }
@@ -287,7 +287,7 @@ TEST_F(NFSeServidorTeste, ThePanelsMailingSendsEveryNoteOfTheListFromTheFirst) {
     ASSERT_EQ(notas.RecordCount(), 2);
     notas.Last();
     p.gerenciaEnvioemailsNFSe(notas);
-    const QStringList memo = linhasMemo(p);
+    const QStringList memo = linhasMemoNFSe(p);
     for (long long id : {984001LL, 984002LL})
         EXPECT_EQ(memo.filter(QStringLiteral("Email enviado! Nota: ") + campo(id, "numero_documento") + QStringLiteral(" !")).size(), 1)
             << memo.join(u'\n').toStdString();
