@@ -1058,7 +1058,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(QObject* sender) {
     V_CodigoTipoTributacao = V_Diferimento = V_CodigoTipoReducao = 0;
     V_CodigoSituacaoTributaria.clear();
     V_TributacaoMonofasica = V_SituacaoTributariaIcmsOrigemMonofasica = false;
-    v_aliquota_adrem_icms = v_indice_mistura = 0;
+    v_aliquota_adrem_icms = v_indice_mistura = rtl::Decimal();
     V_CteDifal = CalculaDifalCte();
     V_Categoria_CreditaICMS = V_Categoria_CreditaIPI = 0;
     // 3.
