@@ -452,6 +452,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CarregaDadosNotaFiscal() {
     pTituloPagar->setVisible(cte);
     q_CategoriaEntrada->Close();
     Q_Almoxarifado->Close();
+    // The grids bound to the memory tables show the document once it is all in: each refreshes
+    // once when the loading ends (also when it stops), not at every emptying and row.
+    platform::db::ControlsOff quietoItens(*RxMemoryData), quietoDistribuicao(*RxMDistribuicaoCusto),
+        quietoOrdens(*RxMemoryOrdemCompra), quietoTitulos(*RxMTitulos), quietoReferenciados(*RxMemoryDocRelacionados);
     Reabre(RxMemoryData);
     Reabre(RxMDistribuicaoCusto);
     Q_ParametrosMateriais->Close();
@@ -561,7 +565,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::insereTitulo(const QVariant& valo
     auto& t = *RxMTitulos;
     t.Append();
     // Setting the supplier runs its check, which names it (or refuses it).
-    t.FieldByName(QStringLiteral("Fornecedor")).SetValue(QString::number(codFornec));
+    t.FieldByName(QStringLiteral("Fornecedor")).SetValue(codFornec);
     t.FieldByName(QStringLiteral("RazaoSocial")).SetValue(NomeEmitente);
     t.FieldByName(QStringLiteral("Sequencial")).SetValue(ContadorTitulos++);
     if (!valor.isNull()) t.FieldByName(QStringLiteral("Valor")).SetValue(valor);

@@ -27,10 +27,33 @@ QString numericToBrazilian(const QString& t) {
 
 QString floatToBrazilian(double v) { return rtl::FloatToStr(v); }
 
+// "-1234.56", "7": digits with at most one point between them, as programs write numbers.
+bool plainDecimal(const QString& s) {
+    if (s.size() > 300) return false;
+    qsizetype i = s.startsWith(u'-') ? 1 : 0, digits = 0;
+    bool point = false;
+    for (; i < s.size(); ++i) {
+        const char16_t c = s[i].unicode();
+        if (c >= u'0' && c <= u'9') {
+            ++digits;
+        } else if (c == u'.' && !point && digits > 0 && i + 1 < s.size()) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    return digits > 0;
+}
+
 // Numbers as the users type them ("1234,56") or as programs write them ("1234.56").
 bool parseNumber(const QString& text, QString& numericText) {
     QString s = text.trimmed();
     if (s.isEmpty()) return false;
+    // The common case needs no conversion to check it.
+    if (plainDecimal(s)) {
+        numericText = s;
+        return true;
+    }
     if (s.contains(u',')) {
         s.remove(u'.');
         s.replace(u',', u'.');
@@ -57,8 +80,31 @@ QString numericFromDouble(double v) {
     return s;
 }
 
+// A plain day ("10/03/2015" or "2015-03-10") is by far the most common text: read its digits
+// directly (the general parser costs microseconds a try, and tries several forms first).
+QDateTime plainDay(const QString& s) {
+    if (s.size() != 10) return {};
+    const bool brasil = s[2] == u'/' && s[5] == u'/';
+    if (!brasil && !(s[4] == u'-' && s[7] == u'-')) return {};
+    auto num = [&](int from, int n) {
+        int v = 0;
+        for (int i = from; i < from + n; ++i) {
+            const char16_t c = s[i].unicode();
+            if (c < u'0' || c > u'9') return -1;
+            v = v * 10 + (c - u'0');
+        }
+        return v;
+    };
+    const int d = brasil ? num(0, 2) : num(8, 2), m = brasil ? num(3, 2) : num(5, 2), y = brasil ? num(6, 4) : num(0, 4);
+    if (d < 0 || m < 0 || y < 0) return {};
+    const QDate day(y, m, d);
+    if (!day.isValid()) return {};
+    return QDateTime(day, QTime(0, 0));
+}
+
 QDateTime parseBrazilianDateTime(const QString& text) {
     const QString s = text.trimmed();
+    if (QDateTime dt = plainDay(s); dt.isValid()) return dt;
     for (const char* f : {"dd/MM/yyyy HH:mm:ss", "dd/MM/yyyy HH:mm", "dd/MM/yyyy", "d/M/yyyy H:mm:ss", "d/M/yyyy",
                           "yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd"}) {
         QDateTime dt = QDateTime::fromString(s, QString::fromLatin1(f));

@@ -736,6 +736,72 @@ TEST(FieldDisplayText, NumbersWithAFormatShowTheirExactValueFormatted) {
     }
 }
 
+// A text put into a date field reads as the day it names, in the Brazilian and the ISO forms,
+// with or without a time; a day that does not exist is refused with its text.
+TEST(FieldDate, TextsReadAsTheirDay) {
+    MemTable m;
+    m.AddFieldDef("DIA", FieldType::String, 30);
+    m.Open();
+    m.Append();
+    const struct {
+        const char* texto;
+        QDateTime esperado;
+    } casos[] = {
+        {"10/03/2015", QDateTime(QDate(2015, 3, 10), QTime(0, 0))},
+        {" 01/12/1999 ", QDateTime(QDate(1999, 12, 1), QTime(0, 0))},
+        {"2015-03-10", QDateTime(QDate(2015, 3, 10), QTime(0, 0))},
+        {"10/03/2015 14:05:07", QDateTime(QDate(2015, 3, 10), QTime(14, 5, 7))},
+        {"1/2/2015", QDateTime(QDate(2015, 2, 1), QTime(0, 0))},
+        {"2015-03-10T08:30:00", QDateTime(QDate(2015, 3, 10), QTime(8, 30))},
+        {"29/02/2016", QDateTime(QDate(2016, 2, 29), QTime(0, 0))},
+        {"31/02/2015", QDateTime()},
+        {"10/3a/2015", QDateTime()},
+        {"2015/03/10", QDateTime()},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        Field& f = m.FieldByName("DIA");
+        f.SetAsString(QString::fromLatin1(c.texto));
+        if (c.esperado.isValid()) {
+            EXPECT_EQ(f.AsDateTime(), c.esperado);
+        } else {
+            try {
+                (void)f.AsDateTime();
+                ADD_FAILURE() << "aceitou " << c.texto;
+            } catch (const std::exception& e) {
+                EXPECT_NE(QString::fromUtf8(e.what()).indexOf(QStringLiteral("não é uma data válida")), -1) << e.what();
+            }
+        }
+    }
+}
+
+// A text put into a number field keeps its digits exactly, in the programs' and the users' forms;
+// a text that is no number is refused with it.
+TEST(FieldNumber, TextsKeepTheirDigits) {
+    MemTable m;
+    m.AddFieldDef("VALOR", FieldType::Numeric);
+    m.Open();
+    m.Append();
+    const struct {
+        const char* texto;
+        const char* guardado;  // null: refused
+    } casos[] = {
+        {"1234.56", "1234.56"}, {"-0.01", "-0.01"}, {"7", "7"}, {" 12345678901234567.89 ", "12345678901234567.89"},
+        {"1.234,56", "1234.56"}, {"+5", "5"}, {".5", ".5"}, {"1e3", "1000.0000000000"},
+        {"12a", nullptr}, {"1.2.3", nullptr}, {"-", nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        Field& f = m.FieldByName("VALOR");
+        if (!c.guardado) {
+            EXPECT_THROW(f.SetValue(QString::fromLatin1(c.texto)), DbError);
+            continue;
+        }
+        f.SetValue(QString::fromLatin1(c.texto));
+        EXPECT_EQ(f.AsNumericText(), QString::fromLatin1(c.guardado));
+    }
+}
+
 // A one-off statement: values go in bound (a quote stays part of the value), an execution says
 // how many rows it touched, and a read of one value gives null when there is no row.
 TEST_F(Db, SqlBindsExecutesAndReadsOneValue) {
