@@ -1021,3 +1021,20 @@ TEST_F(ItemNotaEntrada, ANewItemTakesTheCompanysAutomaticCostDiscount) {
         });
     }
 }
+
+// The storage-remittance note of a category that records remittance returns: a number that is
+// no remittance of the supplier with the material is refused and leaves the item without one.
+TEST_F(ItemNotaEntrada, ARemittanceNumberThatDoesNotExistIsRefused) {
+    adminSql("UPDATE velmo_mat.categoria_nota_entrada SET realizar_apontamento_ret_rem = 1 WHERE id_categoria_nota_entrada = 2701");
+    nota(kNotaItemCompra, [&](D& d) {
+        modifica(d, 27601, [&](Item& t) {
+            ASSERT_TRUE(t.pnNotaRemessa->isVisibleTo(&t));
+            script.Expect("MessageDlg", QString::fromUtf8("Atenção! Nota Remessa não localizada. Por favor verifique."), int(mrOk));
+            digita(t, t.edtNotaRemessa, QStringLiteral("999999"));
+            EXPECT_TRUE(script.Done());
+            EXPECT_TRUE(t.MainTable->FieldByName("SEQUENCIAL_NOTA_SAIDA").IsNull());
+            script.Expect("MessageDlg", QString::fromUtf8(kPerguntaItem), int(mrNo));
+            t.B_Sair->Press();
+        });
+    });
+}

@@ -243,14 +243,14 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::montaTela() {
         b_material = botao(pnProduto, h, "b_material");
         h->addWidget(new Label(pnProduto, {}, utf8("Cód. Fornecedor")));
         Edit1 = new Edit(pnProduto, QStringLiteral("Edit1"));
-        Edit1->setFixedWidth(90);
+        Edit1->setFixedWidth(80);
         h->addWidget(Edit1);
         h->addWidget(new Label(pnProduto, {}, utf8("Descrição")));
         auto* nome = new DBEdit(pnProduto, QStringLiteral("DBEditNomeMaterial"), ds, QStringLiteral("NOME_MATERIAL"));
         nome->setReadOnly(true);
         nome->setFocusPolicy(Qt::NoFocus);
         SetColor(nome, clMenu());
-        nome->setFixedWidth(260);
+        nome->setFixedWidth(150);
         h->addWidget(nome);
     }
     pnNotaRemessa = new Panel(pnCodigo, QStringLiteral("pnNotaRemessa"));
@@ -1058,7 +1058,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(QObject* sender) {
     V_CodigoTipoTributacao = V_Diferimento = V_CodigoTipoReducao = 0;
     V_CodigoSituacaoTributaria.clear();
     V_TributacaoMonofasica = V_SituacaoTributariaIcmsOrigemMonofasica = false;
-    v_aliquota_adrem_icms = v_indice_mistura = 0;
+    v_aliquota_adrem_icms = v_indice_mistura = rtl::Decimal();
     V_CteDifal = CalculaDifalCte();
     V_Categoria_CreditaICMS = V_Categoria_CreditaIPI = 0;
     // 3.

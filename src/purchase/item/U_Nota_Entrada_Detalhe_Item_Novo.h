@@ -50,7 +50,7 @@ public:
     int V_CodigoTipoTributacao = -1, V_Diferimento = 0, V_CodigoTipoReducao = 0;
     QString V_CodigoSituacaoTributaria;
     bool V_TributacaoMonofasica = false, V_SituacaoTributariaIcmsOrigemMonofasica = false;
-    double v_aliquota_adrem_icms = 0, v_indice_mistura = 0;
+    rtl::Decimal v_aliquota_adrem_icms, v_indice_mistura;
     bool V_CteDifal = false;
     int V_Categoria_CreditaICMS = 0, V_Categoria_CreditaIPI = 0;
     bool executaVerificaSituacao = false;

@@ -25,18 +25,15 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit(QObject*) {
     if (mostrando_ || !MainTable || !MainTable->Editing()) return;
     const QString codigo = Campo("CODIGO_MATERIAL").AsString().trimmed();
     if (codigo.isEmpty()) return;
-    // Stage A: a code the clerk changed.
+    // A code the clerk changed: the registry first.
     if (velmo::RegistroAlterado(MainTable)) {
-        // 1.
         if (Sql(Q_ExisteMaterial_SQL, {{"P_CODIGO_MATERIAL", codigo}}).Value().isNull()) {
             MessageDlg(QString::fromUtf8("Código Informado não é um material cadastrado!"), MsgDlgType::mtError, mbOK);
             if (DBEdit1->isEnabled() && DBEdit1->isVisibleTo(this)) SetActiveControl(DBEdit1);
             rtl::Abort();
         }
-        // 2.
         if (RetornaSituacaoMaterial(codigo) == QLatin1String("B"))
             MessageDlg(QString::fromUtf8("Código informado pertence a um material Bloqueado, verifique!"), MsgDlgType::mtInformation, mbOK);
-        // 3.
         auto* cab = NotaCabecalho();
         auto cabecalho = [cab](const char* c) -> QVariant {
             auto* f = cab ? cab->Q_Nota_Entrada->FindField(QString::fromLatin1(c)) : nullptr;
@@ -46,14 +43,13 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit(QObject*) {
             Sql(Q_EntidadeNota_SQL, {{"CODIGO_FORNECEDOR", cabecalho("CODIGO_FORNECEDOR")}, {"CODIGO_CLIENTE", cabecalho("CODIGO_CLIENTE")}})
                 .Value()
                 .toLongLong();
-        // 6, looked up first: a database failure is no "no unit", it is reported and the exit
+        // Looked up first: a database failure is no "no unit", it is reported and the exit
         // stops with the row as it was. A unit the item has stays.
         const bool semUnidade = Campo("CODIGO_UNIDADE_MEDIDA").AsString().trimmed().isEmpty();
         const QVariant unidade =
             semUnidade ? Sql(Q_UnidadeCompra_SQL, {{"SEQUENCIAL_NOTA_ENTRADA", Campo("SEQUENCIAL_NOTA_ENTRADA").Value()}, {"CODIGO_MATERIAL", codigo}})
                              .Value()
                        : QVariant();
-        // 4.
         Sql dados(Q_DadosMaterial_SQL, {{"CODIGO_MATERIAL", codigo}, {"V_SEQ_NOTA_ENTRADA", cabecalho("SEQUENCIAL_NOTA_ENTRADA")}});
         auto& m = dados.Open();
         auto dado = [&m](const char* c) { return m.FieldByName(QString::fromLatin1(c)).Value(); };
@@ -76,7 +72,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit(QObject*) {
         poe("PERCENTUAL_INDICE_MISTURA", dado("INDICE_MISTURA"));
         if (auto* f = MainTable->FindField(QStringLiteral("QUANTIDADE_CAIXA")))
             f->DisplayFormat = dado("POSSUI_COMPOSICAO").toInt() == 1 ? QStringLiteral(",0.00") : QStringLiteral(",0");
-        // 5. A company of the IVA takes the material's IVA parameters, all of them required.
+        // A company of the IVA takes the material's IVA parameters, all of them required.
         if (cab && cab->CODIGO_PAIS_EMPRESA().toInt() == 5860) {
             Sql iva(Q_IvaMaterial_SQL, {{"CODIGO_MATERIAL", codigo}});
             auto& q = iva.Open();
@@ -100,11 +96,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit(QObject*) {
                     }
             }
         }
-        // 6.
         if (semUnidade && !unidade.isNull()) Campo("CODIGO_UNIDADE_MEDIDA").SetValue(unidade);
-        // 7.
         DBLookupComboBox1Click(this);
-        // 8. A new item's storage: the material's own, when it is one of the note's company.
+        // A new item's storage: the material's own, when it is one of the note's company.
         if (inserindo() && codigo != QLatin1String("0")) {
             const QVariant almoxarifado =
                 Sql(Q_AlmoxarifadoMaterial_SQL, {{"CODIGO_MATERIAL", codigo}, {"EMPRESA", cabecalho("CODIGO_EMPRESA")}}).Value();
@@ -116,16 +110,16 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit(QObject*) {
             Campo("CODIGO_ALMOXARIFADO").SetValue(almoxarifado);
             if (DBEdit11 && DBEdit11->OnExit) DBEdit11->OnExit(DBEdit11);
         }
-        // 9. A single-phase fuel: its page and state, its ad rem rate and blend index on the entry day.
+        // A single-phase fuel: its page and state, its ad rem rate and blend index on the entry day.
         const bool monofasico = velmo::ProdutoTributacaoMonofasica(QStringLiteral("P"), RetornaSequencialProduto(codigo)) == 1;
         ConfiguraTributacaoMonofasica(monofasico);
         if (monofasico) {
             rtl::Decimal adRem, indice;
             velmo::RetornaAdRemCombustivel(adRem, indice, codigo, cabecalho("DATA_ENTRADA").toDateTime().date());
-            v_aliquota_adrem_icms = adRem.toDouble();
-            v_indice_mistura = indice.toDouble();
+            v_aliquota_adrem_icms = adRem;
+            v_indice_mistura = indice;
         }
-        // 10. A new item's automatic cost discount: none for a product of PIS/COFINS substitution.
+        // A new item's automatic cost discount: none for a product of PIS/COFINS substitution.
         if (inserindo()) {
             Sql desconto(Q_DescontoAutomaticoCusto_SQL, {{"CODIGO_MATERIAL", codigo}, {"EMPRESA", cabecalho("CODIGO_EMPRESA")}});
             auto& q = desconto.Open();
@@ -134,7 +128,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit(QObject*) {
                                                ? QVariant(0)
                                                : q.FieldByName(QStringLiteral("PERCENTUAL_DESCONTO_CUSTO")).Value());
         }
-        // 11. Lots and services, on a note that is not a transfer.
+        // Lots and services, on a note that is not a transfer.
         if (cabecalho("TRANSFERENCIA").toInt() == 0) {
             const bool lotes = dado("UTILIZA_LOTE_VALIDADE").toString() == QLatin1String("S");
             tsLoteValidade->SetTabVisible(lotes);
@@ -145,9 +139,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit(QObject*) {
     } else {
         vIdEntidade = 0;
     }
-    // Stage B.
+    // The automatic tax rules.
     if (!AplicaRegrasImpostoEntrada()) rtl::Abort();
-    // Stage C.
+    // What follows the material.
     VerificaAplicacaoDireta();
     AjustaForm();
     if (inserindo() && tsDistribuicao->TabVisible()) {
@@ -172,7 +166,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit13Enter(QObject*) {
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit13Exit(QObject* sender) {
     if (!DBEdit13->isEnabled() || DBEdit13->isReadOnly() || !MainTable || !MainTable->Editing()) return;
-    // 1. Stock quantity = the unit's factor times the purchase quantity, not rounded.
+    // Stock quantity = the unit's factor times the purchase quantity, not rounded.
     if (vCalculaQtdeEstoque) {
         const rtl::Decimal fator = rtl::Decimal::fromString(
             Sql(Q_FatorConversaoCompra_SQL, {{"COD_MATERIAL", Campo("CODIGO_MATERIAL").AsString()}, {"UNIDADE", Campo("CODIGO_UNIDADE_MEDIDA").Value()}})
@@ -180,28 +174,23 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit13Exit(QObject* sender) {
         Qtde_Conv = fator * Campo("QUANTIDADE_CONVERSAO").AsDecimal();
         Campo("QUANTIDADE_UND").SetAsDecimal(Qtde_Conv);
     }
-    // 2.
     Valor_Total_Item(sender);
     Valor_Total();
     Valor_Unitario(sender);
-    // 3.
     qtd_estoque_new = Campo("QUANTIDADE_UND").AsFloat();
     qtd_compra_new = quantidade_new = Campo("QUANTIDADE_CONVERSAO").AsFloat();
-    // 4. Another quantity locks every released value again, to be recomputed.
+    // Another quantity locks every released value again, to be recomputed.
     if (quantidade_Old != quantidade_new)
         for (DBCheckBox* c : liberacoes()) {
             if (c->isChecked()) c->SetChecked(false);  // a locked box too
             else chkLiberadoICMSClick();
         }
-    // 5.
     verifica_situacao(Campo("CODIGO_SITUACAO_TRIBUTARIA").AsString(), Campo("SITUACAO_TRIBUTARIA_IPI").AsString(),
                       Campo("SITUACAO_TRIBUTARIA_PIS").AsString());
-    // 6.
     const QString operacao = Q_Categoria->Active() && !Q_Categoria->IsEmpty()
                                  ? Q_Categoria->FieldByName(QStringLiteral("OPERACAO_CONTROLE_PATRIMONIAL")).AsString()
                                  : QString();
     tsAgregado->SetTabVisible(Campo("QUANTIDADE_CONVERSAO").AsFloat() == 1.0 && operacao == QLatin1String("A"));
-    // 7.
     quantidade_Old = quantidade_new;
 }
 
@@ -210,10 +199,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Edit1Exit(QObject*) {
     if (codigo.isEmpty() || !MainTable || !MainTable->Editing()) return;
     auto* cab = NotaCabecalho();
     auto* fornecedor = cab ? cab->Q_Nota_Entrada->FindField(QStringLiteral("CODIGO_FORNECEDOR")) : nullptr;
-    // 1.
     Sql consulta(Q_MaterialFornecedor_SQL, {{"CODIGO_FORNECEDOR", fornecedor ? fornecedor->Value() : QVariant()}, {"CODIGO", codigo}});
     auto& q = consulta.Open();
-    // 2.
     if (q.IsEmpty()) {
         MessageDlg(QString::fromUtf8("Código Material Fornecedor não Cadastrado !"), MsgDlgType::mtError, mbOK);
         if (DBEdit1->isEnabled()) SetActiveControl(DBEdit1);
@@ -224,11 +211,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Edit1Exit(QObject*) {
         Campo("CODIGO_MATERIAL").SetValue(q.FieldByName(QStringLiteral("CODIGO_MATERIAL")).Value());
     }
     SetActiveControl(DBEdit19 && DBEdit19->isVisibleTo(this) ? static_cast<QWidget*>(DBEdit19) : DBEdit13);
-    // 3.
     for (const auto& [coluna, campo] : {std::pair{"UNIDADE_ENTRADA", "CODIGO_UNIDADE_MEDIDA"}, std::pair{"DESC_UNIDADE_ENTRADA", "DESC_UNIDADE"}})
         if (auto* f = MainTable->FindField(QString::fromLatin1(coluna))) f->SetValue(q.FieldByName(QString::fromLatin1(campo)).Value());
     if (auto* f = MainTable->FindField(QStringLiteral("CODIGO_MATERIAL_FORNECEDOR"))) f->SetValue(codigo);
-    // 4.
     const QString material = Campo("CODIGO_MATERIAL").AsString();
     if (Campo("CODIGO_UNIDADE_MEDIDA").AsString().trimmed().isEmpty()) {
         const QVariant unidade =
@@ -236,7 +221,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Edit1Exit(QObject*) {
         if (!unidade.isNull()) Campo("CODIGO_UNIDADE_MEDIDA").SetValue(unidade);
     }
     DBLookupComboBox1Click(this);
-    // 5.
     if (inserindo() && material != QLatin1String("0")) {
         const QVariant almoxarifado = q.FieldByName(QStringLiteral("CODIGO_ALMOXARIFADO")).Value();
         if (almoxarifado.isNull()) {
@@ -279,7 +263,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::VerificaAplicacaoDireta() {
     auto& q = consulta.Open();
     if (q.IsEmpty()) return;
     const QString tipo = q.FieldByName(QStringLiteral("TIPO_MATERIAL")).AsString();
-    // 1.
     if (tipo == QLatin1String("P") && cbAplicacaoDireta->isChecked()) {
         MessageDlg(QString::fromUtf8("ATENÇÃO! Não é possível selecionar a opção Aplicação Direta pois se trata de um produto e Aplicação "
                                      "Direta somente é permitido para Material e Serviço. Por favor verifique."),
@@ -287,7 +270,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::VerificaAplicacaoDireta() {
         if (MainTable->Editing()) Campo("APLICACAO_DIRETA").SetValue(0);
         rtl::Abort();
     }
-    // 2.
     if (tipo == QLatin1String("M") && MainTable->Editing() &&
         !ExisteOrdemCompraEntregue(Campo("CODIGO_MATERIAL").AsString(), Campo("SEQUENCIAL_NOTA_ENTRADA").AsInteger())) {
         if (q.FieldByName(QStringLiteral("APLICACAO_DIRETA")).AsInteger() == 1) {

@@ -216,8 +216,8 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::AplicaRegrasImpostoEntrada() {
                 if (V_TributacaoMonofasica) {
                     rtl::Decimal adRem, indice;
                     velmo::RetornaAdRemCombustivel(adRem, indice, Campo("CODIGO_MATERIAL").AsString(), entrada.date());
-                    v_aliquota_adrem_icms = adRem.toDouble();
-                    v_indice_mistura = indice.toDouble();
+                    v_aliquota_adrem_icms = adRem;
+                    v_indice_mistura = indice;
                     Campo("PERCENTUAL_INDICE_MISTURA").SetAsDecimal(indice);
                 }
                 aplica("REDUCAO_ICMS", icms.at(11), dado(icms.at(11)));
