@@ -106,6 +106,17 @@ public:
     void HabilitaDesabilitaImpostoEntradaAutomatico();
     void CarregaDadosNotaFiscal();
     void HabilitaDesabilitaColunasImpostoAuto();
+    // Leaving the category: its label; the first time a registered category is left, the mapping
+    // pass builds the item rows (an unregistered one is refused and may be corrected); the hint.
+    void edt_CategoriaEntradaExit(QObject* sender);
+    void edt_CategoriaEntradaChange(QObject* sender);
+    // One item row per NF-e item, or per CT-e freight component ("FRETE" at the total without
+    // any), mapped from what earlier imports of the category learned.
+    void buscaDeParaCategoria();
+    // The category the pass ran for (0: not yet; it runs once per screen).
+    double old_Categoria = 0;
+    double calcula_qtd = 0;
+    qint64 IdClassificacaoFiscal = 0;
     // The title's supplier: its name, or the refusal (silent abort after the message).
     void RxMTitulosfornecedorChange(platform::db::Field& f);
 
@@ -120,6 +131,10 @@ private:
     void carregaTitulos();
     void insereTitulo(const QVariant& valor, const QString& numero, const QVariant& vencimento, int aprovado);
     void carregaDocumentosReferenciados();
+    void atualizaDica();
+    void mapeiaItemNFe(const platform::fiscal::NoXml& det);
+    void mapeiaFrete(int numero, const QString& descricao, const QString& valor);
+    QString aprendido(const char* sql, const QString& de) const;
 
     QString FChaveNFe, FUrlWebService, FUsuarioInvoice, FSenhaInvoice;
     QVariant FSeqCategoriaEntrada;
