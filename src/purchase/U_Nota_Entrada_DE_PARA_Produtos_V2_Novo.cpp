@@ -20,6 +20,7 @@
 #include "platform/ui/Screens.h"
 #include "frame/Rotinas.h"
 #include "purchase/U_Nota_Entrada_DE_PARA_Produtos_Impostos.h"
+#include "purchase/taxrules/U_RegraImpostoEntrada.h"
 #include "purchase/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo_SQL.h"
 
 namespace purchase {
@@ -703,8 +704,82 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::mapeiaItemNFe(const NoXml& det) {
         Figura(d, "ValorIcms", icms.valor);
         Figura(d, "ValorIcmsST", icms.valorST);
         Figura(d, "ValorIPI", ipi.valor);
+    } else {
+        aplicaRegrasAutomaticas(true);
     }
     d.Post();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::aplicaRegrasAutomaticas(bool reducaoIcms) {
+    using namespace purchase::taxrules;
+    auto& d = *RxMemoryData;
+    auto campo = [&d](const char* n) -> Field& { return d.FieldByName(QString::fromLatin1(n)); };
+    const qint64 categoria = FSeqCategoriaEntrada.toLongLong();
+    const bool devolucao = q_CategoriaEntrada->Active() && !q_CategoriaEntrada->Eof() &&
+                           q_CategoriaEntrada->FieldByName(QStringLiteral("DEVOLUCAO")).AsInteger() == 1;
+    const int enquadramento = devolucao ? EnquadramentoCliente : EnquadramentoFornecedor;
+    const QString enquadramentoDescricao = devolucao ? EnquadramentoClienteDescricao : EnquadramentoFornecedorDescricao;
+    const QDateTime entrada(edt_Data->Date(), QTime(0, 0));
+    const QString descricaoCategoria =
+        q_CategoriaEntrada->Active() && !q_CategoriaEntrada->Eof() ? q_CategoriaEntrada->FieldByName(QStringLiteral("Descrição")).AsString() : QString();
+    const QString produto = QStringLiteral("\r Produto: ") + campo("ProdutoPara").AsString() + QStringLiteral(" - ") +
+                            campo("ProdutoDescricao").AsString() + QStringLiteral("\r Categoria: ") + QString::number(categoria) +
+                            QStringLiteral(" - ") + descricaoCategoria;
+    const QString estados = QStringLiteral("\r UF Origem: ") + UF + QStringLiteral("\r UF Destino: ") + UfEmpresa +
+                            QStringLiteral("\r Natureza: ") + QString::number(NaturezaEstabelecimento) + QStringLiteral("\r Enquadramento: ") +
+                            enquadramentoDescricao;
+    auto texto = [](const QVariant& v) { return v.isNull() ? QString() : v.toString(); };
+    // A missing rule is told and the next one is looked up; a failing lookup is told with its
+    // reason and the screen is asked to close. The row keeps what the block wrote.
+    auto bloco = [&](const char* imposto, const std::function<TRetornaRegra()>& busca, const QString& falta,
+                     const std::function<void(const TRetornaRegra&)>& aplica) {
+        try {
+            const TRetornaRegra r = busca();
+            if (!RegraEncontrada(r)) {
+                MessageDlg(falta, MsgDlgType::mtWarning, mbOK);
+                return;
+            }
+            aplica(r);
+        } catch (const rtl::EAbort&) {
+            // The field that refused has shown why.
+        } catch (const std::exception& e) {
+            const QString razao = dynamic_cast<const rtl::Exception*>(&e) ? static_cast<const rtl::Exception&>(e).message() : QString::fromUtf8(e.what());
+            MessageDlg(QStringLiteral("Ocorreu um erro ao buscar as Regras de Impostos de %1: \r").arg(QString::fromLatin1(imposto)) + razao,
+                       MsgDlgType::mtError, mbOK);
+            if (isVisible()) Close();
+        }
+    };
+    bloco(
+        "ICMS",
+        [&] { return BuscaParametroImpostoEntradaICMS(categoria, UF, UfEmpresa, NaturezaEstabelecimento, enquadramento, IdClassificacaoFiscal, entrada); },
+        QStringLiteral("Não foi encontrado uma Regra de impostos de ICMS para entrada desse produto: ") + produto + estados +
+            QStringLiteral("\r Data Entrada: ") + edt_Data->text(),
+        [&](const TRetornaRegra& r) {
+            campo("id_parametro_imp_ent_ICMS").SetValue(r.at(0));
+            campo("CfopPara").SetValue(texto(r.value(8)));
+            campo("IcmsPara").SetValue(texto(r.value(9)));
+            if (!r.value(10).isNull()) campo("AliquotaIcms").SetValue(texto(r.value(10)));
+            if (reducaoIcms && !r.value(11).isNull()) campo("ReducaoIcms").SetValue(texto(r.value(11)));
+        });
+    bloco(
+        "IPI", [&] { return BuscaParametroImpostoEntradaIPI(categoria, IdClassificacaoFiscal, IdEntidade, entrada); },
+        QStringLiteral("Não foi encontrado uma Regra de impostos de IPI para entrada desse produto: ") + produto + QStringLiteral("\r Fornecedor: ") +
+            QString::number(IdEntidade) + QStringLiteral(" - ") + L_Remetente->text() + QStringLiteral("\r Data Entrada: ") + edt_Data->text() +
+            QStringLiteral("\rClassificação Fiscal: ") + QString::number(IdClassificacaoFiscal),
+        [&](const TRetornaRegra& r) {
+            campo("id_parametro_imp_ent_IPI").SetValue(r.at(0));
+            campo("IpiPara").SetValue(texto(r.value(5)));
+            if (!r.value(6).isNull()) campo("AliquotaIPI").SetValue(texto(r.value(6)));
+        });
+    bloco(
+        "PISCOFINS", [&] { return BuscaParametroImpostoEntradaPISCOFINS(categoria, IdClassificacaoFiscal, enquadramento, IdEntidade, entrada); },
+        QStringLiteral("Não foi encontrado uma Regra de impostos de PISCOFINS para entrada desse produto: ") + produto + estados,
+        [&](const TRetornaRegra& r) {
+            campo("id_parametro_imp_ent_PISCOFINS").SetValue(r.at(0));
+            campo("CofinsPara").SetValue(texto(r.value(8)));
+            if (!r.value(9).isNull()) campo("AliquotaPis").SetValue(texto(r.value(9)));
+            if (!r.value(10).isNull()) campo("AliquotaCofins").SetValue(texto(r.value(10)));
+        });
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::mapeiaFrete(int numero, const QString& descricao, const QString& valor) {
@@ -743,6 +818,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::mapeiaFrete(int numero, const QSt
             // The learned situation replaces the parameter's only when there is one.
             const QString icmsPara = aprendido(Q_STIcmsPara_SQL, NormalizaChaveDePara(ChaveDePara::SituacaoIcms, icms.situacao));
             if (!icmsPara.isEmpty()) campo("IcmsPara").SetValue(icmsPara);
+        } else {
+            aplicaRegrasAutomaticas(false);
         }
     } else {
         IdClassificacaoFiscal = 0;
@@ -766,6 +843,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::mapeiaFrete(int numero, const QSt
             Figura(d, "ValorIcms", icms.valor);
             Figura(d, "ValorIcmsST", icms.valorST);
             for (const char* c : {"AliquotaIPI", "BaseCalculoIPI", "ValorIPI"}) campo(c).SetValue(0);
+        } else {
+            aplicaRegrasAutomaticas(false);
+            for (const char* c : {"BaseCalculoCofins", "ValorCofins", "BaseCalculoPIS", "ValorPIS"}) campo(c).SetValue(0);
         }
     }
     for (const char* c : {"ValorFrete", "DescontoItem", "DespesasAcessorias"}) campo(c).SetValue(0);

@@ -135,6 +135,8 @@ private:
     void mapeiaItemNFe(const platform::fiscal::NoXml& det);
     void mapeiaFrete(int numero, const QString& descricao, const QString& valor);
     QString aprendido(const char* sql, const QString& de) const;
+    // The automatic entry-tax rules of the row being built: ICMS, IPI, PIS/COFINS, each on its own.
+    void aplicaRegrasAutomaticas(bool reducaoIcms);
 
     QString FChaveNFe, FUrlWebService, FUsuarioInvoice, FSenhaInvoice;
     QVariant FSeqCategoriaEntrada;

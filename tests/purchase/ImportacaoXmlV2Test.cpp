@@ -521,3 +521,34 @@ TEST_F(ImportacaoXmlV2, ACTeGivesOneRowPerFreightComponent) {
         EXPECT_EQ(linhas(t), c.esperadas);
     }
 }
+
+// With automatic entry taxes the rules replace what was learned: items without rules are each
+// told, tax by tax, and every row is still built.
+TEST_F(ImportacaoXmlV2, InAutomaticModeItemsWithoutRulesAreToldAndStillBuilt) {
+    adminSql("UPDATE velmo.config_velmo SET inicio_imposto_entrada_auto = '2015-03-01'");
+    adminSql("INSERT INTO velmo_mat.categoria_nota_entrada (id_categoria_nota_entrada, descricao) VALUES (29580, 'COMPRA TESTE')");
+    adminSql("INSERT INTO velmo_mat.depara_natureza_operacao (sequencial_categoria_entrada, codigo_natureza_operacao_de, "
+             "codigo_natureza_operacao_para) VALUES (29580, '5101', '1101')");
+    fakes::NFe310 nfe;
+    nfe.itens = 3;
+    Tela& t = le(fakes::DocumentoNFe(nfe), "NFE");
+    t.edt_Data->TypeText(QStringLiteral("12/03/2015"));
+    t.FormShow(&t);
+    ASSERT_TRUE(t.vImpostoEntradaAutomatico);
+    for (int i = 0; i < 3; ++i)
+        script.Expect("MessageDlg", QStringLiteral("Não foi encontrado uma Regra de impostos de ICMS para entrada desse produto"), mbOK)
+            .Expect("MessageDlg", QStringLiteral("Não foi encontrado uma Regra de impostos de IPI para entrada desse produto"), mbOK)
+            .Expect("MessageDlg", QStringLiteral("Não foi encontrado uma Regra de impostos de PISCOFINS para entrada desse produto"), mbOK);
+    informaCategoria(t, QStringLiteral("29580"));
+    EXPECT_TRUE(script.Done());
+    ASSERT_EQ(t.RxMemoryData->RecordCount(), 3);
+    // The learned CFOP is not used, nor the document's tax figures.
+    auto& d = *t.RxMemoryData;
+    for (d.First(); !d.Eof(); d.Next()) {
+        EXPECT_EQ(d.FieldByName("CfopPara").AsString(), QString());
+        EXPECT_TRUE(d.FieldByName("ValorIcms").IsNull());
+    }
+    EXPECT_TRUE(t.btnVisualizaRegrasImpostos->isVisibleTo(&t));
+    ASSERT_GE(script.shown.size(), 1u);
+    EXPECT_NE(script.shown.front().text.indexOf(QStringLiteral(" UF Destino: SP")), -1) << script.shown.front().text.toStdString();
+}
