@@ -1010,6 +1010,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::RxMTitulosfornecedorChange(Field&
     f.Owner()->FieldByName(QStringLiteral("RazaoSocial")).SetValue(fornecedorLido_->second);
 }
 
+bool categoriaExigeOrdemCompra(double categoria) {
+    return Sql(Q_CategoriaExigeOrdemCompra_SQL, {{"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}}).Value().toInt() == 1;
+}
+
 // ---- Registration.
 
 void RegistraNotaEntradaDeParaV2() {

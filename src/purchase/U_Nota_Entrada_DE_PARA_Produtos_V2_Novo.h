@@ -153,6 +153,9 @@ QString DataXML(const QString& data);
 // An amount of the XML ("1234.56"); 0 for an empty text; anything else that is no number raises.
 rtl::Decimal ValorXML(const QString& texto);
 
+// Whether the entry category asks every note for its purchase order (both import generations).
+bool categoriaExigeOrdemCompra(double categoria);
+
 void RegistraNotaEntradaDeParaV2();
 
 }  // namespace purchase

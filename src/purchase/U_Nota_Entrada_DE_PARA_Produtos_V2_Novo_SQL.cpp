@@ -100,6 +100,11 @@ const char Q_BuscaParametroImport_SQL[] =
     "WHERE p.sequencial_categoria_entrada = CAST(:SEQUENCIAL_CATEGORIA_ENTRADA AS numeric) "
     "AND upper(p.material_descricao_de) = upper(CAST(:DESCRICAO AS varchar)) ORDER BY p.id_parametro_import_xml_cte LIMIT 1";
 
+const char Q_CategoriaExigeOrdemCompra_SQL[] =
+    "SELECT /* PRG# 1753 */ COALESCE(c.obrigatorio_ordem_compra, 0) FROM velmo_mat.categoria_nota_entrada c "
+    "WHERE c.id_categoria_nota_entrada = CAST(:SEQUENCIAL_CATEGORIA_ENTRADA AS numeric)";
+
+VELMO_SQL_CATALOG(NotaEntradaDeParaV2, Q_CategoriaExigeOrdemCompra_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDeParaV2, Q_CategoriaEntradaV2_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDeParaV2, Q_NatOperacao_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDeParaV2, Q_STIcmsPara_SQL);

@@ -17,5 +17,6 @@ extern const char Q_STIcmsPara_SQL[];
 extern const char Q_IPIPara_SQL[];
 extern const char Q_PISCofinsPara_SQL[];
 extern const char Q_BuscaParametroImport_SQL[];
+extern const char Q_CategoriaExigeOrdemCompra_SQL[];
 
 }  // namespace purchase

@@ -552,3 +552,14 @@ TEST_F(ImportacaoXmlV2, InAutomaticModeItemsWithoutRulesAreToldAndStillBuilt) {
     ASSERT_GE(script.shown.size(), 1u);
     EXPECT_NE(script.shown.front().text.indexOf(QStringLiteral(" UF Destino: SP")), -1) << script.shown.front().text.toStdString();
 }
+
+// A category asks for the purchase order only when it says so; an unknown one does not.
+TEST_F(ImportacaoXmlV2, ACategoryAsksForThePurchaseOrderWhenItSaysSo) {
+    adminSql("INSERT INTO velmo_mat.categoria_nota_entrada (id_categoria_nota_entrada, descricao, obrigatorio_ordem_compra) "
+             "VALUES (29580, 'COM ORDEM', 1), (29581, 'SEM ORDEM', 0), (29582, 'NADA DITO', NULL)");
+    const struct {
+        double categoria;
+        bool exige;
+    } casos[] = {{29580, true}, {29581, false}, {29582, false}, {29599, false}};
+    for (const auto& c : casos) EXPECT_EQ(purchase::categoriaExigeOrdemCompra(c.categoria), c.exige) << c.categoria;
+}
