@@ -4,6 +4,7 @@
 // file: the least the same work needs) and writing the same values unformatted, and counts the
 // statements per row. The JSON file, which the database does not format, has as bare side the
 // same values written by hand as the same JSON (one object a row, keys in order, texts escaped).
+// Each figure is its side's best of three files.
 // Works on a scratch database cloned from the migrations' template; VELMO_BENCH_DSN names
 // another database.
 // Goal: at most 3x the bare file; the statements of a file do not grow with its values (not one
@@ -130,45 +131,58 @@ int main(int argc, char** argv) {
             f.write(bytes);
         }
         const double nu = bench::seconds(b0, Clock::now()) * 1000 / linhas;
-        const auto j0 = Clock::now();
-        {
-            const QByteArray bytes = json(dados);
-            QFile f(arquivo);
-            f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-            f.write(bytes);
-        }
-        const double nuJson = bench::seconds(j0, Clock::now()) * 1000 / linhas;
-        for (const char* formato : {"T", "P", "F", "I", "E", "J"}) {
-            const long long antes = db.log().count();
-            std::vector<platform::db::SentStatement> enviados;
-            std::optional<bench::GravaEnviadas> grava;
-            grava.emplace(db, enviados);
-            auto t0 = Clock::now();
-            try {
-                escritor.FormataCampoLayoutExpedicao(dados, QString::fromLatin1(formato), 1, arquivo);
-            } catch (const std::exception& e) {
-                std::fprintf(stderr, "expedicao: %s\n", e.what());
-                rc = 1;
-            }
-            const double nosso = bench::seconds(t0, Clock::now()) * 1000 / linhas;
-            grava.reset();
-            // The bare file: the same statements (the masks, the one formatting query) sent again
-            // through libpq, their answers written as the file.
-            auto n0 = Clock::now();
+        double nuJson = 1e300;
+        for (int vez = 0; vez < 3; ++vez) {
+            const auto j0 = Clock::now();
             {
-                std::string texto;
-                reenvio.envia(enviados, texto);
+                const QByteArray bytes = json(dados);
                 QFile f(arquivo);
                 f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-                f.write(texto.data(), qint64(texto.size()));
+                f.write(bytes);
             }
-            // The JSON file has no statements: its bare side is the same JSON written by hand.
-            const double formatado = enviados.empty() ? nuJson : bench::seconds(n0, Clock::now()) * 1000 / linhas;
+            nuJson = std::min(nuJson, bench::seconds(j0, Clock::now()) * 1000 / linhas);
+        }
+        for (const char* formato : {"T", "P", "F", "I", "E", "J"}) {
+            // Each side's best of three: one file is one call, and a single stall of a busy machine
+            // would otherwise be the figure.
+            double nosso = 1e300, formatado = 1e300;
+            long long comandos = -1;
+            bool semEnviados = false;
+            for (int vez = 0; vez < 3; ++vez) {
+                const long long antes = db.log().count();
+                std::vector<platform::db::SentStatement> enviados;
+                std::optional<bench::GravaEnviadas> grava;
+                grava.emplace(db, enviados);
+                auto t0 = Clock::now();
+                try {
+                    escritor.FormataCampoLayoutExpedicao(dados, QString::fromLatin1(formato), 1, arquivo);
+                } catch (const std::exception& e) {
+                    std::fprintf(stderr, "expedicao: %s\n", e.what());
+                    rc = 1;
+                }
+                nosso = std::min(nosso, bench::seconds(t0, Clock::now()) * 1000 / linhas);
+                grava.reset();
+                // The statements of the first file: the layout's masks are read once, for it.
+                if (comandos < 0) comandos = db.log().count() - antes;
+                // The bare file: the same statements (the masks, the one formatting query) sent again
+                // through libpq, their answers written as the file.
+                auto n0 = Clock::now();
+                {
+                    std::string texto;
+                    reenvio.envia(enviados, texto);
+                    QFile f(arquivo);
+                    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+                    f.write(texto.data(), qint64(texto.size()));
+                }
+                // The JSON file has no statements: its bare side is the same JSON written by hand.
+                semEnviados = enviados.empty();
+                formatado = std::min(formatado, semEnviados ? nuJson : bench::seconds(n0, Clock::now()) * 1000 / linhas);
+            }
             std::printf("%d rows of 20 fields, format %s: %.4f ms per row, bare %.4f ms per row (unformatted %.4f), %.3f statements per row; "
                         "ratio %.2f (ours/bare)\n",
-                        linhas, formato, nosso, formatado, nu, double(db.log().count() - antes) / linhas, nosso / formatado);
-            if (linhas == 1000 && !enviados.empty()) pior = std::max(pior, nosso / formatado);
-            if (linhas == 1000 && enviados.empty()) semComandos = std::max(semComandos, nosso / formatado);
+                        linhas, formato, nosso, formatado, nu, double(comandos) / linhas, nosso / formatado);
+            if (linhas == 1000 && !semEnviados) pior = std::max(pior, nosso / formatado);
+            if (linhas == 1000 && semEnviados) semComandos = std::max(semComandos, nosso / formatado);
         }
     }
     QFile::remove(arquivo);

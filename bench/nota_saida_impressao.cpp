@@ -11,7 +11,9 @@
 // station and with a second one taking the company's form numbers meanwhile; and on the
 // fixed-capacity forms (Brinmora, eleven rows a sheet, and Caltrevo, twenty a page: the 20 items
 // make two sheets and one page), each note marked once its job went to the printer, with the pages
-// per second the preview draws of a 72 x 83 Brinmora sheet.
+// per second the preview draws of a 72 x 83 Brinmora sheet; and Vandrusel's and Weskal's numbered
+// forms, every note in one job after the print dialog, each numbered under the form lock and
+// committed as it prints.
 // Works on a clone of the test cluster's template (scripts/test builds it) or on VELMO_BENCH_DSN.
 #include <libpq-fe.h>
 
@@ -157,7 +159,9 @@ int main(int argc, char** argv) {
                            Forma{"Caltrevo", &printing::LayoutCaltrevo, false, true, nullptr, false, true},
                            Forma{"Gantrelo", &printing::LayoutGantrelo, false, true, kUmaFolha, true},
                            Forma{"Pelvorn", &printing::LayoutPelvorn, false, true, nullptr, true},
-                           Forma{"Fimbrel", &printing::LayoutFimbrel, false, true, nullptr, true}})
+                           Forma{"Fimbrel", &printing::LayoutFimbrel, false, true, nullptr, true},
+                           Forma{"Vandrusel", &printing::LayoutVandrusel, true, false, nullptr, true},
+                           Forma{"Weskal", &printing::LayoutWeskal, true, false, nullptr, true}})
     for (int quantidade : {10, 1000}) {
         if (f.preparo && quantidade == 10) bench::mustRun(conn, f.preparo, "nota_saida_impressao");
         bench::mustRun(conn, f.numerada ? "UPDATE velmo_mat.nota_saida SET situacao = 'G';"

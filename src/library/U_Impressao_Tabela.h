@@ -39,13 +39,13 @@
     X(ex_impressao_nota_saida_brinmora, A, NotaSaida, printing::ImpressaoNotaSaidaBrinmora) \
     X(ex_ImpressaoNotaSaidaPelvorn, A, NotaSaida, printing::ImpressaoNotaSaidaPelvorn) \
     X(ex_impressao_nota_saida_caltrevo, A, NotaSaida, printing::ImpressaoNotaSaidaCaltrevo) \
-    N(ex_impressao_nota_saida_vandrusel, A, NotaSaida) \
+    X(ex_impressao_nota_saida_vandrusel, A, NotaSaida, printing::ImpressaoNotaSaidaVandrusel) \
     N(ex_impressao_nota_saida_gelmaro, A, NotaSaida) \
     N(ex_impressao_nota_saida_ostravel, A, NotaSaida) \
     X(ex_impressao_nota_saida_fimbrel, A, NotaSaida, printing::ImpressaoNotaSaidaFimbrel) \
-    N(ex_impressao_nota_saida_weskal, A, NotaSaida) \
+    X(ex_impressao_nota_saida_weskal, A, NotaSaida, printing::ImpressaoNotaSaidaWeskal) \
     /* Return notes */ \
-    N(ex_ImpressaoNotaDevolucaoQuelmar, B, NotaDevolucao) \
+    X(ex_ImpressaoNotaDevolucaoQuelmar, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoQuelmar) \
     N(ex_impressao_nota_devolucao_nurvestanorte, B, NotaDevolucao) \
     N(ex_impressao_nota_devolucao_dastrova, B, NotaDevolucao) \
     N(ex_ImpressaoNotaDevolucaoDastrovaNovo, B, NotaDevolucao) \
@@ -58,9 +58,9 @@
     N(ex_impressao_nota_devolucao_dromesk_poltrava, B, NotaDevolucao) \
     N(ex_impressao_nota_devolucao_palvint, B, NotaDevolucao) \
     N(ex_impressao_nota_devolucao_palvintcp, B, NotaDevolucao) \
-    N(ex_impressao_nota_devolucao_gantrelo, B, NotaDevolucao) \
+    X(ex_impressao_nota_devolucao_gantrelo, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoGantrelo) \
     N(ex_impressao_nota_devolucao_brinmora, B, NotaDevolucao) \
-    N(ex_ImpressaoNotaDevolucaoPelvorn, B, NotaDevolucao) \
+    X(ex_ImpressaoNotaDevolucaoPelvorn, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoPelvorn) \
     N(ex_impressao_nota_devolucao_caltrevo, B, NotaDevolucao) \
     N(ex_impressao_nota_devolucao_gelmaroe, B, NotaDevolucao) \
     N(ex_impressao_nota_devolucao_ostravel, B, NotaDevolucao) \

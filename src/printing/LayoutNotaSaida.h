@@ -122,6 +122,15 @@ enum class TipoBloco {
     BaseReduzida,        // on `linha`: the public-body ICMS discount, or the reduced-base lines at `colunas`
     ListaClassificacao,  // classification-NCM pairs, `colunas` a line, from `linha` (0: the running line),
                          // a line lower on a note of several sheets, at most `limite`
+    // The blocks of the freight rules (MotorNotaSaidaFrete.cpp), see Bloco::frete.
+    ResumoFrete,         // with PERCENTUAL_BASE 0: the ICMS summary, plain or with the freight taken out
+    ServicoTransporte,   // with PERCENTUAL_BASE above 0 and the freight printed: the transport service
+    // The lower item area of a form without page break (MotorNotaSaidaFrete.cpp).
+    ResumoDesconto,      // with a promotional discount: subtotal, discount, dots and total from the line of
+                         // the row count (`linhasTexto`) at `colunas`; then the running line to the line of
+                         // `linhasSeguintes` (0: where it stands)
+    TextoCorpoPecas,     // OBSERVACOES_CORPO in the pieces of `pecas` from the running line
+    TextosFinais,        // the closing lines from below the running line, at `coluna` (see Bloco::textosFixos)
 };
 
 // A piece of an observation: `tamanho` characters at `coluna`.
@@ -169,6 +178,29 @@ struct Declaracao {
     QStringList linhas;
 };
 
+// The summary and transport-service blocks. The summary: its title at `coluna` of `linha`, a row a
+// line below (code right-aligned in 7, base and tax "#,###,##0.00" right-aligned in 12, the
+// observation left-aligned in 22, the rate "##0.00"), at `colunasSimples` (no observation: 0) or,
+// with the freight taken out, at `colunasFrete`, then the freight line: its texts at their columns,
+// the freight, its ICMS and rate (0: none) at `colunasLinhaFrete` in `mascaraFrete` right-aligned
+// in `larguraFrete`. `serosa`: the freight form also for a serosa category, whose rows keep their
+// values unless it calculates ICMS on freight. The service block: its title at `coluna` of `linha`,
+// the value, base and ICMS lines below at `colunaServico`; with `ufsDiferentes` the base and ICMS
+// only between states, and then the line of the firm that answers for the freight ICMS (setting
+// ImpressaoNotaSaida/<nome>/ResponsavelIcmsFrete, default `responsavel`), a blank on FOB notes.
+struct BlocoFrete {
+    QString titulo;
+    std::vector<int> colunasSimples, colunasFrete;
+    std::vector<std::pair<int, QString>> textosLinhaFrete;
+    std::vector<int> colunasLinhaFrete;
+    QString mascaraFrete = QStringLiteral("#,###,##0.00");
+    int larguraFrete = 12;
+    bool serosa = false;
+    int colunaServico = 0;
+    bool ufsDiferentes = false;
+    QString responsavel;
+};
+
 struct Bloco {
     QString id;
     TipoBloco tipo = TipoBloco::Campos;
@@ -205,6 +237,11 @@ struct Bloco {
     // PELO_PEDIDO, 1 on butcher or distribution loads) instead of the screen's.
     const char* sqlObservacao = nullptr;
     BlocoPauta pauta;
+    BlocoFrete frete;
+    std::vector<LinhaPorLinhas> linhasSeguintes;
+    // The firm's fixed texts (setting ImpressaoNotaSaida/<nome>/<name>, these lines by default):
+    // "TextoSoap" for a company of branch SOAP, "TextoCanhoto" always.
+    std::vector<std::pair<QString, QStringList>> textosFixos;
 };
 
 // Carried pages. Every body row (a product, text or observation row, each further line of a
@@ -301,6 +338,11 @@ struct LayoutNotaSaida {
     // The plant's fiscal checkpoint code (setting ImpressaoNotaSaida/<nome>/PostoFiscal).
     QString postoFiscal;
     bool metodoETrocaItens = false;  // "METODO_E" reads the method-C item template
+    // Under these methods the method-C item template, under any other the screen's declared item
+    // text (empty: the item query keeps its text).
+    QStringList metodosItensMetodoC;
+    // A job of several notes commits each note's number and mark once the note is on the job.
+    bool confirmaPorNota = false;
     Estrategia estrategia = Estrategia::FolhaUnica;
     int primeiraLinhaCorpo = 0;
     int linhaLimiteCorpo = 0;      // the first line the body may not reach
@@ -412,5 +454,8 @@ const LayoutNotaSaida& LayoutFimbrel();
 // number, the preview forced on, marked once the job went to the printer.
 const LayoutNotaSaida& LayoutBrinmora();
 const LayoutNotaSaida& LayoutCaltrevo();
+// The numbered one-page forms of one job after the print dialog: Vandrusel's and Weskal's.
+const LayoutNotaSaida& LayoutVandrusel();
+const LayoutNotaSaida& LayoutWeskal();
 
 }  // namespace printing

@@ -228,7 +228,7 @@ void MotorNotaSaida::Executa() {
     if (!porNota) abreTrabalho();
     // The numbers and marks of a job's notes are one transaction, committed only once the printer
     // took the job: a job that fails or is refused leaves every note as it was.
-    const qint64 numeroInicial = fonte_->NumeroNotaInicial();
+    qint64 numeroInicial = fonte_->NumeroNotaInicial();
     auto iniciaTrabalho = [&] {
         if (e_->transacao) return;
         db_->startTransaction();
@@ -271,14 +271,17 @@ void MotorNotaSaida::Executa() {
             }
             if (e_->desfazNota) db_->rollbackToSavepoint(ponto);
             db_->releaseSavepoint(ponto);
+            // A form numbered note by note commits each note's number and mark as it prints, so
+            // the company's form numbering waits for one note, not for the whole job.
+            if (!porNota && layout_.confirmaPorNota) {
+                confirmaTrabalho();
+                numeroInicial = fonte_->NumeroNotaInicial();
+            }
             q->Next();
             if (porNota) {
                 imp_->Fechar();
-                if (layout_.marcaSoEnviado && !imp_->Enviado() && e_->transacao) {
-                    // A preview closed without printing: the note stays as it was.
-                    e_->transacao = false;
-                    db_->rollback();
-                }
+                // A preview closed without printing: the note and the screen's number stay as they were.
+                if (layout_.marcaSoEnviado && !imp_->Enviado()) desfazTrabalho();
                 confirmaTrabalho();
             } else if (!q->Eof()) {
                 imp_->Novapagina();
@@ -615,6 +618,7 @@ QString MotorNotaSaida::valorNomeado(const QString& nome, const Campo& c) {
     }
     if (QString t; valorFiscal(nome, c, t)) return t;
     if (QString t; valorCapacidade(nome, c, t)) return t;
+    if (QString t; valorFrete(nome, c, t)) return t;
     throw rtl::Exception(QStringLiteral("Valor de impressão desconhecido no leiaute %1: %2.").arg(layout_.nome, nome));
 }
 
@@ -688,6 +692,7 @@ bool MotorNotaSaida::condicao(const QString& nome) {
     if (bool resultado = false; condicaoNomeada(nome, resultado)) return resultado;
     if (bool resultado = false; condicaoFiscal(nome, resultado)) return resultado;
     if (bool resultado = false; condicaoCapacidade(nome, resultado)) return resultado;
+    if (bool resultado = false; condicaoFrete(nome, resultado)) return resultado;
     throw rtl::Exception(QStringLiteral("Condição de impressão desconhecida no leiaute %1: %2.").arg(layout_.nome, nome));
 }
 
@@ -738,6 +743,12 @@ void MotorNotaSaida::abreItens() {
         it->SetSql(QString::fromUtf8(layout_.fonteItens == FonteItens::ItemNotaFrig       ? invoicing::Q_Item_Nota_Frig_SQL
                                      : layout_.fonteItens == FonteItens::ItemNotaBrinmora ? invoicing::Q_Item_Nota_Brinmora_SQL
                                                                                           : invoicing::Q_Item_Nota_Geral_SQL));
+    } else if (!layout_.metodosItensMetodoC.isEmpty()) {
+        // The method-C template under the named methods, else the screen's declared text: never
+        // the text another form left on the query.
+        it->ClearSql();
+        it->SetSql(QString::fromUtf8(layout_.metodosItensMetodoC.contains(e_->calculo) ? invoicing::Q_Item_Nota_MetodoC_SQL
+                                                                                        : invoicing::Q_Item_Nota_SQL));
     } else if (layout_.metodoETrocaItens && e_->calculo == QLatin1String("METODO_E")) {
         it->ClearSql();
         it->SetSql(QString::fromUtf8(invoicing::Q_Item_Nota_MetodoC_SQL));
@@ -870,7 +881,7 @@ void MotorNotaSaida::verificaAntesDoTrabalho() {
             rtl::Abort();
         }
     }
-    if (linhasDoCorpo() > layout_.limiteLinhasCorpo) throw CorpoExcedido();
+    if (layout_.limiteLinhasCorpo > 0 && linhasDoCorpo() > layout_.limiteLinhasCorpo) throw CorpoExcedido();
 }
 
 void MotorNotaSaida::verificaLimite() {
@@ -955,7 +966,9 @@ void MotorNotaSaida::executaBloco(const Bloco& b) {
             }
             abreObservacoes();
             Query* o = tela_->Q_Observacao;
-            int linha = b.linha;
+            // Without a first line the area starts at the running line; without a last one it
+            // runs on down the sheet.
+            int linha = b.linha > 0 ? b.linha : e_->linhaCorrente;
             for (o->First(); !o->Eof(); o->Next()) {
                 const QString texto = o->FieldByName(QStringLiteral("OBSERVACAO")).AsString();
                 if (b.tipo == TipoBloco::ObservacoesCorpo) {
@@ -963,10 +976,11 @@ void MotorNotaSaida::executaBloco(const Bloco& b) {
                     continue;
                 }
                 for (const QString& l : QuebraTexto(velmo::TextoEmUmaLinha(texto), b.largura)) {
-                    if (linha > b.ultimaLinha) break;  // the area is full: the rest is dropped
+                    if (b.ultimaLinha > 0 && linha > b.ultimaLinha) break;  // the area is full: the rest is dropped
                     imprime(linha++, b.coluna, l, b.fonte);
                 }
             }
+            if (b.tipo == TipoBloco::ObservacoesArea && b.linha == 0) e_->linhaCorrente = linha;
             break;
         }
         case TipoBloco::Cursor: e_->linhaCorrente = b.linha; break;
@@ -1012,6 +1026,11 @@ void MotorNotaSaida::executaBloco(const Bloco& b) {
         case TipoBloco::TitulosPorLinha:
         case TipoBloco::BaseReduzida:
         case TipoBloco::ListaClassificacao: executaBlocoCapacidade(b); break;
+        case TipoBloco::ResumoFrete:
+        case TipoBloco::ServicoTransporte:
+        case TipoBloco::ResumoDesconto:
+        case TipoBloco::TextoCorpoPecas:
+        case TipoBloco::TextosFinais: executaBlocoFrete(b); break;
     }
 }
 

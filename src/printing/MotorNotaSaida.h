@@ -129,6 +129,11 @@ private:
     void executaBlocoCapacidade(const Bloco& b);
     bool valorCapacidade(const QString& nome, const Campo& c, QString& texto);
     bool condicaoCapacidade(const QString& nome, bool& resultado);
+    // The ICMS summary with the freight taken out, and the transport-service block (MotorNotaSaidaFrete.cpp).
+    void executaBlocoFrete(const Bloco& b);
+    void executaBlocoAreaInferior(const Bloco& b);
+    bool valorFrete(const QString& nome, const Campo& c, QString& texto);
+    bool condicaoFrete(const QString& nome, bool& resultado);
     void imprimePauta(const Bloco& b);
     const std::vector<std::pair<QString, QString>>& paresNcm();
 

@@ -146,6 +146,14 @@ const char Serie_Controlada_SQL[] =
     "SELECT /*PRG#6197*/ CAST(CASE WHEN COALESCE(p.controla_numeracao_nota, 0) <> 0 THEN p.serie ELSE '1' END AS varchar(5)) AS serie "
     "FROM velmo.dual LEFT JOIN velmo_ven.parametros p ON p.codigo_empresa = CAST(:empresa AS numeric)";
 
+// A note of company 6: its ICMS base and tax, when it carries tax.
+const char Base_Icms_Empresa6_SQL[] =
+    "SELECT sum(t.base_calculo) AS base_calculo, sum(t.imposto_debitado) AS imposto_debitado "
+    "FROM velmo_fis.tributacao_saida t JOIN velmo_mat.nota_saida n ON n.sequencial_nota_saida = t.sequencial_nota_saida "
+    "WHERE t.tipo_imposto = 1 AND n.codigo_empresa = 6 AND t.sequencial_nota_saida = CAST(:sequencial_nota_saida AS numeric) "
+    "HAVING sum(t.imposto_debitado) > 0";
+
+VELMO_SQL_CATALOG(MotorNotaSaida, Base_Icms_Empresa6_SQL);
 VELMO_SQL_CATALOG(MotorNotaSaida, Icms_Orgao_Publico_SQL);
 VELMO_SQL_CATALOG(MotorNotaSaida, Base_Reduzida_SQL);
 VELMO_SQL_CATALOG(MotorNotaSaida, Serie_Controlada_SQL);

@@ -30,6 +30,7 @@ extern const char Primeiro_Titulo_Pedido_SQL[];
 extern const char Icms_Orgao_Publico_SQL[];
 extern const char Base_Reduzida_SQL[];
 extern const char Serie_Controlada_SQL[];
+extern const char Base_Icms_Empresa6_SQL[];
 // The stand-alone service invoice's NF-e row, once printed.
 extern const char Marca_Nfe_Avulsa_SQL[];
 // The note query of the forms that read the rural property (LayoutNotaSaida::consultaNotas).

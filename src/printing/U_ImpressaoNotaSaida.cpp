@@ -37,5 +37,7 @@ void ImpressaoNotaSaidaPelvorn(VariavelNotaFaturada* tela) { executa(tela, Layou
 void ImpressaoNotaSaidaFimbrel(VariavelNotaFaturada* tela) { executa(tela, LayoutFimbrel()); }
 void ImpressaoNotaSaidaBrinmora(VariavelNotaFaturada* tela) { executa(tela, LayoutBrinmora()); }
 void ImpressaoNotaSaidaCaltrevo(VariavelNotaFaturada* tela) { executa(tela, LayoutCaltrevo()); }
+void ImpressaoNotaSaidaVandrusel(VariavelNotaFaturada* tela) { executa(tela, LayoutVandrusel()); }
+void ImpressaoNotaSaidaWeskal(VariavelNotaFaturada* tela) { executa(tela, LayoutWeskal()); }
 
 }  // namespace printing

@@ -43,6 +43,9 @@ void ImpressaoNotaSaidaFimbrel(VariavelNotaFaturada* tela);
 // Fixed-capacity forms in the forced preview: a note is marked once its job was printed.
 void ImpressaoNotaSaidaBrinmora(VariavelNotaFaturada* tela);
 void ImpressaoNotaSaidaCaltrevo(VariavelNotaFaturada* tela);
+// One job after the print dialog, a page a note, numbered and committed note by note.
+void ImpressaoNotaSaidaVandrusel(VariavelNotaFaturada* tela);
+void ImpressaoNotaSaidaWeskal(VariavelNotaFaturada* tela);
 // Form B: the stand-alone-invoice screen (a ConsultasNotaAvulsa) and the printer it hands over.
 void ImpressaoNotaSaidaAvulsaServicoSorvents(QObject* dono, platform::print::DotMatrixPrinter* impressora);
 

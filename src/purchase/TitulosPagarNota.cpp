@@ -10,6 +10,7 @@
 #include "platform/ui/Dialogs.h"
 #include "purchase/TitulosPagarNota_SQL.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchase/U_Nota_Entrada_Detalhe_Titulo_Adiantamento.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Titulos_Compensacao.h"
 
 namespace purchase {
@@ -121,10 +122,19 @@ qint64 tituloUnico(TF_Nota_Entrada_Detalhe_Novo& tela, const rtl::Decimal& valor
         c("SEQUENCIAL_NOTA_ENTRADA").SetValue(nota);
         c("CODIGO_EMPRESA").SetValue(empresa);
         c("CODIGO_EMPRESA_LOCAL").SetValue(empresaLocal);
-        // 4, 6.
+        // 2, 4, 6. The later of the minimum-days date and the date the orders suggest.
         const QDate entrada = campo(tela, "DATA_ENTRADA").AsDate();
         const qint64 dias = Sql(Q_ParametrosFinanceiro_SQL, {{QStringLiteral("empresa"), empresa}}).Value().toLongLong();
-        const QDate vencimento = dias > 0 ? entrada.addDays(dias) : entrada;
+        QDate vencimento = dias > 0 ? entrada.addDays(dias) : entrada;
+        const QVariant sugerido = Sql(Q_VencimentoPedido_SQL, {{QStringLiteral("nota"), nota}}).Value();
+        if (!sugerido.isNull()) {
+            tela.InsereDataVencimentoTitulo = QStringLiteral("S");
+            const QDate pedido = sugerido.toDateTime().date();
+            if (pedido > vencimento) vencimento = pedido;
+        }
+        // 5.
+        const rtl::Decimal taxa = Sql(Q_TaxaDescontoContratual_SQL, {{QStringLiteral("nota"), nota}}).Open().Fields(0).AsDecimal();
+        const bool desconto = (taxa * campo(tela, "VALOR_TOTAL").AsDecimal()).divide(rtl::Decimal(100), 2) > rtl::Decimal(0);
         // 7.
         c("CODIGO_FORNECEDOR").SetValue(favorecido);
         c("DATA_EMISSAO").SetValue(QDateTime(entrada, QTime(0, 0)));
@@ -133,6 +143,13 @@ qint64 tituloUnico(TF_Nota_Entrada_Detalhe_Novo& tela, const rtl::Decimal& valor
         c("ORIGEM").SetValue(QStringLiteral("M"));
         c("VALOR").SetAsDecimal(valor);
         c("NUMERO_TITULO_BANCO").SetValue(QStringLiteral("."));
+        if (desconto) {
+            c("DESCONTO").SetAsDecimal(taxa);
+            const QDate hoje = velmo::RetornaDataServidor().date();
+            c("DATA_DESCONTO").SetValue(QDateTime(std::max(vencimento, hoje), QTime(0, 0)));
+            c("TIPO_DESCONTO").SetValue(QStringLiteral("P"));
+            if (platform::db::Field* f = t.FindField(QStringLiteral("DESC_TIPO_DESCONTO"))) f->SetValue(QStringLiteral("%"));
+        }
         c("CODIGO_INDICE").SetValue(campo(tela, "CODIGO_INDICE").Value());
         if (platform::db::Field* f = t.FindField(QStringLiteral("DESCRICAO_INDICE"))) f->SetValue(campo(tela, "DESCRICAO_INDICE").Value());
         c("RAZAO_SOCIAL_FORNECEDOR")
@@ -175,6 +192,22 @@ qint64 tituloUnico(TF_Nota_Entrada_Detalhe_Novo& tela, const rtl::Decimal& valor
     }
     libera();
     return Sql(Q_TituloExiste_SQL, {{QStringLiteral("titulo"), chave}}).Value().toLongLong() > 0 ? chave : 0;
+}
+
+rtl::Decimal pagoNota(qint64 nota) {
+    return Sql(Q_CoberturaNota_SQL, {{QStringLiteral("nota"), nota}}).Open().FieldByName(QStringLiteral("PAGO")).AsDecimal();
+}
+
+// 5. The open advances of the supplier's group the note may take. The advances paid for the
+// note's purchase orders are taken without a question by the orders' own link, where the orders
+// say which advance is theirs.
+void oferecaAdiantamentos(TF_Nota_Entrada_Detalhe_Novo& tela, const rtl::Decimal& total) {
+    const qint64 nota = campo(tela, "SEQUENCIAL_NOTA_ENTRADA").AsInteger();
+    auto* dialogo = Form::Create<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento>(nullptr);
+    rtl::ScopeExit libera{[dialogo] { dialogo->Free(); }};
+    dialogo->nota = &tela;
+    dialogo->Abre(campo(tela, "CGC_FORNECEDOR").Value(), campo(tela, "CODIGO_EMPRESA").Value());
+    if (pagoNota(nota) < total && !dialogo->Q_Titulo_Adiantamento->IsEmpty()) dialogo->ShowModal();
 }
 
 // 7. The partner's open receivables the clerk offsets against the note's next payable: only
@@ -237,11 +270,14 @@ void AdicionaTituloPagarNota(TF_Nota_Entrada_Detalhe_Novo& tela) {
     if (!tela.MainTable->Editing()) tela.MainTable->Edit();
     tela.Grava();
     if (!tela.MainTable->Editing()) tela.MainTable->Edit();
-    // 4, 6, 8.
-    Sql cobertura(Q_CoberturaNota_SQL, {{QStringLiteral("nota"), nota}});
-    platform::db::Query& c = cobertura.Open();
+    // 4.
     rtl::Decimal total = campo(tela, "VALOR_TOTAL").AsDecimal();
     if (total.isZero() && tela.NFE_transferenciaICMS == 1) total = tela.ValorNotaTransferenciaICMS(nota);
+    // 5.
+    if (pagoNota(nota) < total) oferecaAdiantamentos(tela, total);
+    // 6, 8.
+    Sql cobertura(Q_CoberturaNota_SQL, {{QStringLiteral("nota"), nota}});
+    platform::db::Query& c = cobertura.Open();
     const rtl::Decimal coberto = c.FieldByName(QStringLiteral("COBERTO")).AsDecimal();
     if (coberto.isZero() && total.isZero()) {
         MessageDlg(QStringLiteral("Atenção! Não é possível adicionar título, pois o valor total da nota é igual a zero!"),

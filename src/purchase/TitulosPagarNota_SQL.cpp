@@ -85,7 +85,9 @@ const char Q_UtilizaCompensacao_SQL[] =
 // What the partner's open receivables still owe, counting only those with something open.
 const char Q_AbertoCompensar_SQL[] =
     "SELECT /*PRG #1754*/ COALESCE(sum(a.valor_aberto), 0) FROM velmo_fin.titulo_receber t "
-    "CROSS JOIN LATERAL (SELECT velmo_fin.pkg_titulo_receber__valor_aberto(t.sequencial_titulo_receber) AS valor_aberto) a "
+    "CROSS JOIN LATERAL (SELECT v.aberto AS valor_aberto FROM velmo_fin.pkg_titulo_receber__valores(t.valor, t.valor_recebido, t.valor_baixado, "
+    "t.data_baixa, t.codigo_tipo_baixa, t.codigo_indice, t.multa, t.mora_diaria, t.data_vencimento, "
+    "CAST(date_trunc('day', velmo.sysdate()) AS timestamp)) v) a "
     "WHERE t.codigo_cliente = CAST(:cliente AS numeric) AND t.data_baixa IS NULL AND a.valor_aberto > 0";
 
 // The receivables the clerk chose (the session's selection 3) offset against the note for its
@@ -123,6 +125,36 @@ const char Q_TitulosCompensadosNota_SQL[] =
     "WHERE nc.sequencial_nota_entrada = CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric) "
     "ORDER BY t.data_vencimento, nc.id_nota_entrada_compensacao";
 
+// The due date the note's orders suggest: with return bulletins, the note's issue plus the
+// shortest instalment of their sales orders' payment condition; else, with delivered purchase
+// orders, the issue plus the days of the payment form of the orders' earliest scheduled payment,
+// or the company's minimum days when the orders have no schedule; otherwise none.
+const char Q_VencimentoPedido_SQL[] =
+    "SELECT /*PRG #1754*/ CASE WHEN EXISTS (SELECT 1 FROM velmo_ven.boletim_ocorrencia_dev b "
+    "WHERE b.sequencial_nota_entrada = n.sequencial_nota_entrada) THEN "
+    "(SELECT n.data_emissao + make_interval(days => CAST(pc.dias AS integer)) FROM velmo_ven.boletim_ocorrencia_dev b "
+    "JOIN velmo_ven.pedido p ON p.sequencial_pedido = b.sequencial_pedido "
+    "JOIN velmo_ven.parcela_condicao_pagamento pc ON pc.sequencial_condicao_pagamento = p.sequencial_condicao_pagamento "
+    "WHERE b.sequencial_nota_entrada = n.sequencial_nota_entrada ORDER BY pc.dias, pc.parcela LIMIT 1) "
+    "WHEN EXISTS (SELECT 1 FROM velmo_mat.ordem_compra_entregue oe WHERE oe.sequencial_nota_entrada = n.sequencial_nota_entrada) THEN "
+    "COALESCE((SELECT n.data_emissao + make_interval(days => CAST(fp.dias AS integer)) FROM velmo_mat.ordem_compra_entregue oe "
+    "JOIN velmo_mat.pagamento_compra pg ON pg.id_ordem_compra = oe.id_ordem_compra "
+    "AND (pg.codigo_fornecedor IS NULL OR pg.codigo_fornecedor = n.codigo_fornecedor) "
+    "JOIN velmo_mat.forma_pagamento fp ON fp.id_forma_pagamento = pg.id_forma_pagamento "
+    "WHERE oe.sequencial_nota_entrada = n.sequencial_nota_entrada ORDER BY pg.data_vencimento, pg.id_pagamento_compra LIMIT 1), "
+    "(SELECT n.data_emissao + make_interval(days => CAST(fin.dias_minimo_vencimento AS integer)) FROM velmo_fin.parametros fin "
+    "WHERE fin.codigo_empresa = n.codigo_empresa AND fin.dias_minimo_vencimento > 0 LIMIT 1)) END "
+    "FROM velmo_mat.nota_entrada n WHERE n.sequencial_nota_entrada = CAST(:nota AS numeric)";
+
+// The commercial agreement's discount rate of the note's returns, when the company grants it.
+const char Q_TaxaDescontoContratual_SQL[] =
+    "SELECT /*PRG #1754*/ COALESCE(max(ip.desconto_contratual), 0) FROM velmo_mat.nota_entrada n "
+    "JOIN velmo_fin.parametros fin ON fin.codigo_empresa = n.codigo_empresa AND fin.gera_desc_tit_acordo_comercial = 1 "
+    "JOIN velmo_ven.boletim_ocorrencia_dev b ON b.sequencial_nota_entrada = n.sequencial_nota_entrada "
+    "JOIN velmo_ven.boletim_ocorrencia_dev_item bi ON bi.id_boletim_ocorrencia_dev = b.id_boletim_ocorrencia_dev "
+    "JOIN velmo_ven.item_pedido ip ON ip.sequencial_item_pedido = bi.sequencial_item_pedido "
+    "WHERE n.sequencial_nota_entrada = CAST(:nota AS numeric)";
+
 VELMO_SQL_CATALOG(TitulosPagarNota, Q_ImpostosRetidosSemTitulo_SQL);
 VELMO_SQL_CATALOG(TitulosPagarNota, Q_CoberturaNota_SQL);
 VELMO_SQL_CATALOG(TitulosPagarNota, Q_EmpresaLocalTitulo_SQL);
@@ -144,5 +176,7 @@ VELMO_SQL_CATALOG(TitulosPagarNota, InsereCompensacaoEscolhida_SQL);
 VELMO_SQL_CATALOG(TitulosPagarNota, InsereCompensacaoDaNota_SQL);
 VELMO_SQL_CATALOG(TitulosPagarNota, Q_TituloExiste_SQL);
 VELMO_SQL_CATALOG(TitulosPagarNota, Q_TitulosCompensadosNota_SQL);
+VELMO_SQL_CATALOG(TitulosPagarNota, Q_VencimentoPedido_SQL);
+VELMO_SQL_CATALOG(TitulosPagarNota, Q_TaxaDescontoContratual_SQL);
 
 }  // namespace purchase

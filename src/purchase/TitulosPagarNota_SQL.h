@@ -42,5 +42,7 @@ extern const char InsereCompensacaoEscolhida_SQL[];
 extern const char InsereCompensacaoDaNota_SQL[];
 extern const char Q_TituloExiste_SQL[];
 extern const char Q_TitulosCompensadosNota_SQL[];
+extern const char Q_VencimentoPedido_SQL[];
+extern const char Q_TaxaDescontoContratual_SQL[];
 
 }  // namespace purchase

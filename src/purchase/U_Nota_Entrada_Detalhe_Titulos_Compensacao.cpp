@@ -22,7 +22,7 @@ TF_Nota_Entrada_Detalhe_Titulos_Compensacao::TF_Nota_Entrada_Detalhe_Titulos_Com
     setWindowTitle(titulo);
     AddTranslation(QString(), QStringLiteral("Caption"), {titulo, titulo, titulo});
     F_Nota_Entrada_Detalhe_Titulos_Compensacao = this;
-    resize(900, 480);
+    resize(1120, 480);
 
     Q_Titulo_Compensacao = velmo::CriaConsulta(this, "Q_Titulo_Compensacao", Q_Titulos_A_Compensar_SQL);
     // The ticks stay in the list: nothing of it is ever written.
@@ -38,6 +38,8 @@ TF_Nota_Entrada_Detalhe_Titulos_Compensacao::TF_Nota_Entrada_Detalhe_Titulos_Com
     btnAdiciona = ToolBar1->AddButton(QStringLiteral("btnAdiciona"), QStringLiteral("&OK"), QStringLiteral("Adiciona à Compensação"));
     btnAdiciona->OnClick = [this](QObject* s) { btnAdicionaClick(s); };
     B_Sair->setText(QStringLiteral("&Cancela"));
+    AddTranslation(QStringLiteral("B_Sair"), QStringLiteral("Caption"),
+                   {QStringLiteral("&Cancela"), QStringLiteral("&Cancela"), QStringLiteral("&Cancel")});
     SetTag(btnAdiciona, 0);
     SetTag(B_Sair, 1);
 

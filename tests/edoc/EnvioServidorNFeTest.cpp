@@ -1205,18 +1205,31 @@ TEST_F(EnvioServidorNFe, TheEmailLinesNameTheCustomerAndCopyTheCarrier) {
         {"only the carrier's", "(984003, 984002, 'c@transp.com.br', 'FA')", {"EmailDestinatario=c@transp.com.br", assunto, texto, "AnexaPDF=1"}},
         {"none", "(984004, 984001, 'x@acougue.com.br', 'CO')", {}},
     };
-    TF_eDoc& p = painel();
+    // The note sent alone from its load's tab: the mail lines just before its SALVAR in the batch.
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         adminSql(std::string("DELETE FROM velmo_ven.entidade_email WHERE id_entidade IN (984001, 984002);"
                              "INSERT INTO velmo_ven.entidade_email (id_entidade_email, id_entidade, email, tipo_mail) VALUES ") +
-                 c.enderecos);
-        edoc::TNFe nota;
-        nota.id_nota = 984001;
-        nota.NFe << QStringLiteral("SALVAR");
-        p.incluirEmailsNFe(nota);
-        EXPECT_EQ(nota.NFe, QStringList{QStringLiteral("SALVAR")} + c.linhas);
+                 c.enderecos + ";UPDATE velmo_nfe.nota_fiscal SET situacao = 'D' WHERE id_nota_fiscal = 984001");
+        const size_t antes = pedidosA("/VoruzizEROVad/nfe/envia").size();
+        naCarga([&](TF_eDoc& p) {
+            marca(p, {984001});
+            p.btnEnvia->Press();
+        });
+        const auto envios = pedidosA("/VoruzizEROVad/nfe/envia");
+        ASSERT_EQ(envios.size(), antes + 1);
+        ASSERT_EQ(envios.back().corpo.rfind("arquivo=", 0), 0u);
+        // A form's body: "+" is a blank.
+        const QStringList linhas =
+            QUrl::fromPercentEncoding(QByteArray::fromStdString(envios.back().corpo.substr(8)).replace('+', ' ')).split(QStringLiteral("\r\n"));
+        ASSERT_EQ(linhas.count(QStringLiteral("SALVAR")), 1);
+        const qsizetype salvar = linhas.indexOf(QStringLiteral("SALVAR"));
+        qsizetype de = salvar;
+        static const QStringList kCorreio{"EmailDestinatario=", "EmailCCo=", "Assunto=", "Texto=", "AnexaPDF="};
+        while (de > 0 && std::any_of(kCorreio.begin(), kCorreio.end(), [&](const QString& k) { return linhas[de - 1].startsWith(k); })) --de;
+        EXPECT_EQ(linhas.mid(de, salvar - de).join(u'|').toStdString(), c.linhas.join(u'|').toStdString());
     }
+    TF_eDoc& p = painel();
     // A service note: the addresses joined by ";", its own subject and text, no PDF line.
     adminSql("DELETE FROM velmo_ven.entidade_email WHERE id_entidade IN (984001, 984002);"
              "INSERT INTO velmo_ven.entidade_email (id_entidade_email, id_entidade, email, tipo_mail) VALUES "
@@ -1229,35 +1242,56 @@ TEST_F(EnvioServidorNFe, TheEmailLinesNameTheCustomerAndCopyTheCarrier) {
                                         QStringLiteral("Texto=Segue em anexo o XML e o PDF da Nota Fiscal de Serviço Eletrônica ")}));
 }
 
-// Observations open only for notes in typing, or with a cancelled one among them.
+// Observations open only for notes in typing, or with a cancelled one among them; the resend
+// names the note that may not be mailed. Ticked on the load's tab and asked by its buttons.
 TEST_F(EnvioServidorNFe, ObservationsAreRefusedForAnAuthorisedNoteUnlessACancelledOneIsTicked) {
-    TF_eDoc& p = painel();
     const QString kSomente = QStringLiteral("Somente é permitido alterar observações de notas fiscais em digitaçao!");
     const struct {
         const char* nome;
         const char* situacao2;
-        QString mensagem;
-    } casos[] = {{"typing and authorised", "A", kSomente}, {"typing and cancelled", "C", QString()}, {"typing only", "D", QString()}};
+        QList<long long> marcadas;
+        QString mensagem;  // empty: the observation editor opens
+    } casos[] = {{"typing and authorised", "A", {984001, 984002}, kSomente},
+                 {"typing and cancelled", "C", {984001, 984002}, QString()},
+                 {"typing only", "D", {984001, 984002}, QString()},
+                 {"none ticked", "D", {}, QStringLiteral("Selecione uma nota para prosseguir!")}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         adminSql(std::string("UPDATE velmo_nfe.nota_fiscal SET situacao = '") + c.situacao2 + "' WHERE id_nota_fiscal = 984002");
-        auto& sel = seleciona(p, {984001, 984002});
-        if (c.mensagem.isEmpty()) {
-            EXPECT_NO_THROW(p.verificaSelecaoObservacoes(sel));
-        } else {
-            script.Expect("MessageDlg", c.mensagem, int(mrOk));
-            EXPECT_THROW(p.verificaSelecaoObservacoes(sel), rtl::EAbort);
-        }
+        bool aberto = false;
+        naCarga([&](TF_eDoc& p) {
+            marca(p, c.marcadas);
+            if (c.mensagem.isEmpty())
+                script.ExpectModal("F_eDocObservacao", [&](Form& f) {
+                    aberto = true;
+                    f.Close();
+                });
+            else
+                script.Expect("MessageDlg", c.mensagem, int(mrOk));
+            p.btnObservacoesRomaneio->Press();
+            EXPECT_TRUE(script.Done());
+        });
+        EXPECT_EQ(aberto, c.mensagem.isEmpty());
     }
-    script.Expect("MessageDlg", QStringLiteral("Selecione uma nota para prosseguir!"), int(mrOk));
-    EXPECT_THROW(p.verificaSelecaoObservacoes(seleciona(p, {})), rtl::EAbort);
-    // The resend names the note that may not be mailed.
+    // The resend of a typing note beside an authorised one: refused, nothing asked, nothing sent.
     adminSql("UPDATE velmo_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = 984002");
-    script.Expect("MessageDlg",
-                  QStringLiteral("Para a(s) nota(s) 984001 selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de "
-                                 "notas fiscais Autorizadas ou Canceladas! "),
-                  int(mrOk));
-    EXPECT_THROW(p.verificaSelecaoReenviarEmail(seleciona(p, {984001, 984002})), rtl::EAbort);
+    const auto correio = [this] {
+        int n = 0;
+        for (const auto& r : servidor->pedidos()) n += r.caminho.find("mail") != std::string::npos;
+        return n;
+    };
+    const int antes = correio();
+    naCarga([&](TF_eDoc& p) {
+        marca(p, {984001, 984002});
+        script.Expect("MessageDlg",
+                      QStringLiteral("Para a(s) nota(s) 984001 selecionada(s) não é permitido envio de email! Somente é permitido enviar "
+                                     "e-mail de notas fiscais Autorizadas ou Canceladas! "),
+                      int(mrOk));
+        p.btnReenvia->Press();
+        EXPECT_TRUE(script.Done());
+        EXPECT_TRUE(p.btnReenvia->isEnabled());
+    });
+    EXPECT_EQ(correio(), antes);
 }
 
 // The observation editor of the ticked typing note shows its body text and stores the edit.

@@ -764,16 +764,28 @@ TEST_F(ModoEmissao, TabChangeArrangesTheButtonsAndTheModes) {
         EXPECT_EQ(p.Q_VerificaControle->ParamByName("P_NOTA_SAIDA").value().toLongLong(),
                   p.Q_Romaneio->FieldByName("SEQUENCIAL_NOTA_SAIDA").AsInteger());
         p.Q_VerificaControle->Close();
-        // A trip tab without CT-e keeps the arrangement.
-        p.TabSheetViagem->SetTabVisible(true);
-        p.PageControl1->setCurrentWidget(p.TabSheetViagem);
-        EXPECT_EQ(p.LblDanfeDacte->text(), "DANFE");
-        EXPECT_TRUE(p.btnComprovante->isVisible());
         p.exibirLog(QStringLiteral("linha"), edoc::clBlack);
     });
     // Closing clears the memo and stops the EPEC count.
     EXPECT_TRUE(F_eDoc_Nativo->RichProgresso->Text().isEmpty());
     EXPECT_FALSE(F_eDoc_Nativo->TimerStandBy->Enabled());
+
+    // The demo's trip 936001 with its CT-e: the trip tab arranges the buttons for the CT-e.
+    velmo::LimpaClausulaIn(14);
+    velmo::InsereClausulaInNumeros(14, {936001});
+    script.ExpectModal("F_eDoc_Nativo", [&](Form& f) {
+        auto& p = static_cast<TF_eDoc_Nativo&>(f);
+        ASSERT_TRUE(p.TabSheetViagem->TabVisible());
+        p.PageControl1->setCurrentWidget(p.TabSheetViagem);
+        EXPECT_EQ(p.LblDanfeDacte->text(), "DACTE");
+        for (QWidget* w : std::initializer_list<QWidget*>{p.btnDocumentos, p.btnPreview, p.btnExporta, p.btnInutiliza})
+            EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
+        for (QWidget* w : std::initializer_list<QWidget*>{p.btnComprovante, p.btnTermoCompromisso, p.btnEncerra, p.BtnCertificados})
+            EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
+        f.Close();
+    });
+    painel().gerenciarViagem();
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
 }
 
 // The emission form written on a note commits: on a database of the test's own.

@@ -255,6 +255,7 @@ TEST_F(Brinmora, MarcacaoDepoisDeImpresso) {
 
     Nota previa = nota(4603, 2);
     criaNota(previa);
+    const qint64 numeroDaTela = tela->numero_nota_inicial;
     velmo::LimpaClausulaIn(0);
     velmo::InsereClausulaIn(0, (long long)previa.seq);
     confirmaSetup(script, true);
@@ -266,6 +267,7 @@ TEST_F(Brinmora, MarcacaoDepoisDeImpresso) {
     EXPECT_EQ(valor("SELECT n.situacao || '/' || (p.data_impressao_nota IS NULL) FROM velmo_mat.nota_saida n JOIN velmo_ven.pedido p"
                     " ON p.sequencial_pedido = n.sequencial_pedido WHERE n.sequencial_nota_saida = 4603"),
               "G/true");
+    EXPECT_EQ(tela->numero_nota_inicial, numeroDaTela);
 
     confirmaSetup(script, true);
     script.ExpectModal(QStringLiteral("PreviewImpressora"), [](platform::ui::Form& f) {
@@ -274,6 +276,7 @@ TEST_F(Brinmora, MarcacaoDepoisDeImpresso) {
     printing::ImpressaoNotaSaidaCaltrevo(&variavel);
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(situacao(previa.seq), "I/3/true");
+    EXPECT_EQ(tela->numero_nota_inicial, 4603);
     // The forced preview was the form's: the screen's printer has its own choice back.
     EXPECT_FALSE(tela->RDprint->OpcoesPreview.Preview);
 }

@@ -672,3 +672,98 @@ TEST_F(DespachoDevolucao, RecusaNumaCorridaDespachadaTerminaAChamada) {
     EXPECT_EQ(situacao(4805), "-/-");
     EXPECT_EQ(situacao(4802), "-/-");  // Meskor's run never started
 }
+
+namespace {
+
+const char kQuelmar[] = "ex_ImpressaoNotaDevolucaoQuelmar";
+const char kGantrelo[] = "ex_impressao_nota_devolucao_gantrelo";
+const char kPelvorn[] = "ex_ImpressaoNotaDevolucaoPelvorn";
+
+}  // namespace
+
+// The one-page forms' golden pages: Quelmar with 13 rows on 22 to 34, no quantity and no list of
+// the notes referred to; Gantrelo and Pelvorn with seven notes referred to, six listed on
+// Gantrelo's form and all seven on Pelvorn's; the substitution boxes "0,00".
+TEST_F(NotaDevolucao, FormulariosDeUmaPaginaGabaritos) {
+    const struct {
+        const char* exportacao;
+        const char* gabarito;
+        int produtos, notas;
+        std::vector<std::tuple<int, int, const char*>> marcas;
+        const char* semTexto;
+    } casos[] = {
+        {kQuelmar, "quelmar.dump", 13, 2,
+         {{22, 1, "201"}, {34, 1, "213"}, {4, 96, "XX"}, {4, 128, "001234"}, {41, 85, "0,00"}, {43, 54, "0,00"},
+          {43, 85, "1.234,56"}, {9, 52, "1202"}},
+         "ENTRADA DEVOLUCAO REFERENTE A:"},
+        {kGantrelo, "gantrelo.dump", 3, 7,
+         {{29, 12, "201"}, {6, 113, "001234"}, {72, 12, "ENTRADA DEVOLUCAO REFERENTE A:"}, {73, 12, "NOTA FISCAL Nro. 5021 EMITIDA EM: 15/12/2026"},
+          {78, 12, "NOTA FISCAL Nro. 5026 EMITIDA EM: 15/12/2026"}, {79, 12, ""}, {57, 83, "0,00"}, {59, 52, "0,00"}},
+         "XX"},
+        {kPelvorn, "pelvorn.dump", 3, 7,
+         {{26, 11, "201"}, {1, 127, "001234"}, {74, 12, "ENTRADA DEVOLUCAO REFERENTE A:"}, {81, 12, "NOTA FISCAL Nro. 5047 EMITIDA EM: 15/12/2026"},
+          {58, 83, "0,00"}, {61, 83, "1.234,56"}},
+         "XX"},
+    };
+    int id = 4801;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.exportacao);
+        Devolucao d;
+        d.id = id++;
+        d.produtos = c.produtos;
+        d.notas = c.notas;
+        criaDevolucao(d);
+        imprime(c.exportacao, {d.id});
+        ASSERT_EQ(imp.Paginas().size(), 1u);
+        for (const auto& [linha, coluna, texto] : c.marcas) EXPECT_EQ(naFolha(&imp, 1, linha, coluna).toStdString(), texto) << linha << "/" << coluna;
+        EXPECT_EQ(ondeEsta(QString::fromLatin1(c.semTexto)), "");
+        confereGabarito(QString::fromLatin1(c.gabarito), imp.Dump(), QStringLiteral("nota_devolucao"));
+        EXPECT_EQ(situacao(d.id), "I/1234");
+        executaSql("UPDATE velmo_ven.devolucao_cliente SET situacao = 'C'");
+    }
+    // Quelmar prints no quantity: the rows carry the weight, unit value and total only.
+    EXPECT_TRUE(script.Done());
+}
+
+// The capacity of the one-page forms, counted before a page is drawn: Quelmar's 13 rows print and
+// 12 with a 142-character observation (two pieces, 14 lines) are refused; Gantrelo's 18 rows with
+// two pieces print and 19 with two are refused; a 300-character observation prints as 133, 133
+// and 34 on consecutive lines.
+TEST_F(NotaDevolucao, CapacidadeDosFormulariosDeUmaPagina) {
+    const struct {
+        const char* exportacao;
+        int produtos, tamanhoObservacao;
+        bool imprime;
+    } casos[] = {
+        {kQuelmar, 13, 0, true}, {kQuelmar, 12, 142, false}, {kGantrelo, 18, 266, true}, {kGantrelo, 19, 134, false},
+        {kPelvorn, 20, 0, true}, {kGantrelo, 3, 300, true},
+    };
+    int id = 4801;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.exportacao << " " << c.produtos << " rows, " << c.tamanhoObservacao << " characters");
+        Devolucao d;
+        d.id = id++;
+        d.produtos = c.produtos;
+        std::string obs;
+        for (int i = 0; i < c.tamanhoObservacao; ++i) obs += char('A' + i / 133);
+        d.observacao = obs.c_str();
+        criaDevolucao(d);
+        bool abortou = false;
+        try {
+            imprime(c.exportacao, {d.id}, nullptr, !c.imprime);
+        } catch (const rtl::EAbort&) {
+            abortou = true;
+        }
+        EXPECT_EQ(abortou, !c.imprime);
+        EXPECT_EQ(imp.Paginas().size(), c.imprime ? 1u : 0u);
+        EXPECT_EQ(situacao(d.id), c.imprime ? "I/1234" : "-/-");
+        if (c.tamanhoObservacao == 300) {
+            // Two lines below the last row (29 + 3 - 1): the three pieces.
+            EXPECT_EQ(naFolha(&imp, 1, 33, 22), QString(133, QLatin1Char('A')));
+            EXPECT_EQ(naFolha(&imp, 1, 34, 22), QString(133, QLatin1Char('B')));
+            EXPECT_EQ(naFolha(&imp, 1, 35, 22), QString(34, QLatin1Char('C')));
+        }
+        EXPECT_TRUE(script.Done());
+        executaSql("UPDATE velmo_ven.devolucao_cliente SET situacao = 'C'");
+    }
+}

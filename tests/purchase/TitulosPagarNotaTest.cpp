@@ -6,10 +6,14 @@
 // currency's description; the instalment rows the database keeps for every linked title.
 #include <gtest/gtest.h>
 
+#include <QTableView>
+
 #include "billing/FaturamentoTeste.h"
+#include "fixtures/LayoutCheck.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "platform/ui/Dialogs.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchase/U_Nota_Entrada_Detalhe_Titulo_Adiantamento.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Titulos_Compensacao.h"
 #include "purchase/U_Nota_Entrada_Novo.h"
 
@@ -268,6 +272,8 @@ TEST_F(TitulosPagarNota, ReceivablesChosenToOffsetBelongToThePayableMade) {
         script.ExpectModal("F_Nota_Entrada_Detalhe_Titulos_Compensacao", [&](Form& f) {
             auto& c = static_cast<purchase::TF_Nota_Entrada_Detalhe_Titulos_Compensacao&>(f);
             EXPECT_EQ(c.windowTitle(), QStringLiteral("Adicionar Títulos a Receber"));
+            EXPECT_EQ(c.B_Sair->text(), QStringLiteral("&Cancela"));
+            EXPECT_LT(c.btnAdiciona->x(), c.B_Sair->x()) << "\"&OK\" before \"&Cancela\"";
             EXPECT_EQ(c.view_Titulo->ViewRowCount(), 3);
             EXPECT_EQ(c.view_Titulo->FooterText(QStringLiteral("VALOR_ABERTO")), QStringLiteral("60,00"));
             c.view_Titulo->SetChecked(0, QStringLiteral("SELECIONADO"), true);
@@ -300,6 +306,8 @@ TEST_F(TitulosPagarNota, ReceivablesChosenToOffsetBelongToThePayableMade) {
             c.b_DesmarcarTodos->Press();
             c.view_Titulo->SetChecked(1, QStringLiteral("SELECIONADO"), true);
             c.view_Titulo->SetChecked(2, QStringLiteral("SELECIONADO"), true);
+            EXPECT_TRUE(layout::NumbersFormatted(c));
+            layout::SavePicture(c, "titulos_compensacao.png");
             c.btnAdiciona->Press();
             EXPECT_EQ(valorSql(compensacoes), "") << "the choice alone writes nothing";
         });
@@ -312,6 +320,10 @@ TEST_F(TitulosPagarNota, ReceivablesChosenToOffsetBelongToThePayableMade) {
                        d.Q_Titulo_Compensacao->FieldByName("VALOR_ABERTO").DisplayText();
         EXPECT_EQ(aba, (QStringList{"R-2 20,00", "R-3 30,00"}));
         EXPECT_EQ(d.view_TituloCompensacao->FooterText(QStringLiteral("VALOR")), QStringLiteral("50,00"));
+        EXPECT_TRUE(layout::OkAt(d, QSize(1280, 860)));
+        layout::SavePicture(d, "nota_financeiro_titulos.png");
+        d.pgcTitulos->setCurrentWidget(d.tbsTituloReceber);
+        layout::SavePicture(d, "nota_financeiro_compensados.png");
     });
     // Offset against this note, they are not offered again.
     nota([&](D& d) {
@@ -372,6 +384,105 @@ TEST_F(TitulosPagarNota, EveryLinkedTitleHasOneInstalmentRowForItsNote) {
         EXPECT_EQ(q.FieldByName("VALOR_TOTAL").DisplayText(), QStringLiteral("12,00"));
         EXPECT_EQ(d.view_Titulo_Pagar->FooterText(QStringLiteral("VALOR_TITULO")), QStringLiteral("42,00"));
     });
+}
+
+// The supplier's settled advance AD-1 (30,00) and unsettled AD-2 (20,00), in company 1.
+const char kAdiantamentos[] = R"SQL(
+INSERT INTO velmo_fin.titulo_pagar (id_titulo_pagar, numero_titulo, codigo_fornecedor, valor, codigo_empresa, origem, data_emissao,
+  data_vencimento, data_baixa) VALUES
+  (29160, 'AD-1', 2501, 30, 1, 'A', current_date - 10, current_date - 5, current_date - 5),
+  (29161, 'AD-2', 2501, 20, 1, 'A', current_date - 10, current_date + 5, NULL);
+)SQL";
+
+TEST_F(TitulosPagarNota, TheNoteTakesOnlySettledAdvancesAndAllThePickedOrNone) {
+    adminSql(kFrete);
+    adminSql(kAdiantamentos);
+    const auto escolhe = [](purchase::TF_Nota_Entrada_Detalhe_Titulo_Adiantamento& a, const QStringList& numeros) {
+        auto& g = *a.DBGrid1;
+        g.View()->clearSelection();
+        for (int i = 0; i < g.ViewRowCount(); ++i)
+            if (numeros.contains(g.Value(g.RecordOfViewRow(i), QStringLiteral("NUMERO_TITULO")).toString()))
+                g.View()->selectionModel()->select(g.View()->model()->index(i, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    };
+    const std::string vinculados = "SELECT COALESCE(string_agg(t.numero_titulo || ' ' || v.valor_pago, ', ' ORDER BY t.numero_titulo), '') "
+                                   "FROM velmo_mat.vencimentos_nota v JOIN velmo_fin.titulo_pagar t ON t.id_titulo_pagar = v.sequencial_titulo_pagar "
+                                   "WHERE v.sequencial_nota_entrada = 2501 AND t.origem = 'A'";
+    nota([&](D& d) {
+        script.ExpectModal("F_Nota_Entrada_Detalhe_Titulo_Adiantamento", [&](Form& f) {
+            auto& a = static_cast<purchase::TF_Nota_Entrada_Detalhe_Titulo_Adiantamento&>(f);
+            EXPECT_EQ(a.windowTitle(), QStringLiteral("Titulo Adiantamento"));
+            ASSERT_EQ(a.DBGrid1->ViewRowCount(), 2);
+            EXPECT_FALSE(a.DBGrid1->Columns()[size_t(a.DBGrid1->ColumnIndex(QStringLiteral("OC")))].Visible) << "no advance names an order";
+            escolhe(a, {});
+            script.Expect("MessageDlg", "ATENÇÃO: É necessário selecionar o(s) Titulo(s) !", int(mrOk));
+            a.SpeedButton1->Press();
+            escolhe(a, {"AD-1", "AD-2"});
+            script.Expect("MessageDlg",
+                          "O adiantamento não está liquidado! Efetue a liquidação deste título (AD-2) para poder inclui-lo nos Vencimentos desta Nota!",
+                          int(mrOk));
+            a.SpeedButton1->Press();
+            EXPECT_EQ(valorSql(vinculados), "") << "an unsettled pick takes none";
+            escolhe(a, {"AD-1"});
+            EXPECT_TRUE(layout::NumbersFormatted(a));
+            layout::SavePicture(a, "titulo_adiantamento.png");
+            a.SpeedButton1->Press();
+            EXPECT_EQ(valorSql(vinculados), "AD-1 30.00");
+            EXPECT_EQ(a.DBGrid1->ViewRowCount(), 1) << "used up, it is not offered again";
+            a.B_Sair->Press();
+        });
+        d.b_add_vencimento->Press();
+        // The carrier's instalments cover what the advance left: 70,01.
+        EXPECT_EQ(grade(d), (QStringList{"AD-1 30,00", "CT10-1 21,00", "CT10-2 21,00", "CT10-3 28,01"}));
+    });
+}
+
+// Return bulletin 29170 of sales order 106 (condition of 28 days; its item 1061 at 2 % of
+// commercial agreement) on the note: the single title's due date and discount.
+const char kBoletim[] = R"SQL(
+INSERT INTO velmo_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_pedido, refaturamento, pendente_refaturamento,
+  voucher_utilizado, codigo_empresa, sequencial_nota_entrada) VALUES (29170, 106, 0, 0, 0, 1, 2501);
+INSERT INTO velmo_ven.boletim_ocorrencia_dev_item (id_boletim_ocorrencia_dev_item, id_boletim_ocorrencia_dev, sequencial_produto,
+  sequencial_item_pedido, quantidade, peso, valor_unitario) SELECT 29170, 29170, i.sequencial_produto, i.sequencial_item_pedido, 1, 1, 1
+  FROM velmo_ven.item_pedido i WHERE i.sequencial_item_pedido = 1061;
+UPDATE velmo_ven.item_pedido SET desconto_contratual = 2 WHERE sequencial_item_pedido = 1061;
+)SQL";
+
+TEST_F(TitulosPagarNota, TheSingleTitleFallsDueAsTheOrdersSayAndTakesTheAgreementsDiscount) {
+    adminSql(kBoletim);
+    const struct {
+        const char* caso;
+        const char* prepara;
+        const char* vencimento;  // SQL of the date shown
+        const char* desconto;    // empty: none
+    } casos[] = {
+        {"o pedido vence depois do mínimo", "UPDATE velmo_fin.parametros SET dias_minimo_vencimento = 0, gera_desc_tit_acordo_comercial = 0",
+         "n.data_emissao + interval '28 days'", ""},
+        {"o mínimo vence depois do pedido, com desconto do acordo",
+         "UPDATE velmo_fin.parametros SET dias_minimo_vencimento = 60, gera_desc_tit_acordo_comercial = 1", "n.data_entrada + interval '60 days'", "2"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        adminSql(c.prepara);
+        const QString vencimento = QString::fromStdString(valorSql(std::string("SELECT to_char(") + c.vencimento +
+                                                                   ", 'DD/MM/YYYY') FROM velmo_mat.nota_entrada n WHERE sequencial_nota_entrada = 2501"));
+        nota([&](D& d) {
+            script.ExpectModal("F_Titulo_Pagar_Detalhe", [&](Form& f) {
+                auto& t = static_cast<payables::TF_Titulo_Pagar_Detalhe&>(f);
+                EXPECT_EQ(t.DBEdit_Vencimento->text(), vencimento);
+                EXPECT_EQ(t.DBEdit_Desconto->text().isEmpty() || t.DBEdit_Desconto->text() == QStringLiteral("0,00") ? QString()
+                                                                                                                      : t.DBEdit_Desconto->text(),
+                          QString::fromLatin1(c.desconto).isEmpty() ? QString() : QStringLiteral("2,00"));
+                if (*c.desconto) {
+                    EXPECT_EQ(t.DBEdit_TipoDesconto->text(), QStringLiteral("P"));
+                    EXPECT_EQ(t.DBEdit_DataDesconto->text(), vencimento);
+                }
+                script.Expect("MessageDlg", "", int(mrNo));
+                t.B_Sair->Press();
+            });
+            d.b_add_vencimento->Press();
+        });
+        EXPECT_EQ(titulos(), "");
+    }
 }
 
 }  // namespace

@@ -38,8 +38,10 @@ BEGIN
   UPDATE velmo_ven.pedido SET data_impressao_nota = velmo.sysdate()
    WHERE sequencial_pedido = p_sequencial_pedido;
   CALL velmo_mat.atualiza_titulo_nota(p_nota, p_sequencial_pedido, p_sequencial_nota_saida, true);
+  -- The company's last number never moves back: a note given a lower number leaves it as it is.
   INSERT INTO velmo_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) VALUES (p_empresa, p_nota)
-  ON CONFLICT (codigo_empresa) DO UPDATE SET sequencia_nota = EXCLUDED.sequencia_nota;
+  ON CONFLICT (codigo_empresa) DO UPDATE
+    SET sequencia_nota = GREATEST(velmo_mat.nota_saida_sequencia.sequencia_nota, EXCLUDED.sequencia_nota);
 END $$;
 
 CREATE OR REPLACE PROCEDURE velmo_mat.atualiza_nota_c(p_serie varchar, p_especie varchar, p_nota numeric,
@@ -53,8 +55,10 @@ BEGIN
   UPDATE velmo_ven.pedido SET data_impressao_nota = velmo.sysdate()
    WHERE sequencial_pedido = p_sequencial_pedido;
   CALL velmo_mat.atualiza_titulo_nota(p_nota, p_sequencial_pedido, p_sequencial_nota_saida, false);
+  -- The company's last number never moves back: a note given a lower number leaves it as it is.
   INSERT INTO velmo_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) VALUES (p_empresa, p_nota)
-  ON CONFLICT (codigo_empresa) DO UPDATE SET sequencia_nota = EXCLUDED.sequencia_nota;
+  ON CONFLICT (codigo_empresa) DO UPDATE
+    SET sequencia_nota = GREATEST(velmo_mat.nota_saida_sequencia.sequencia_nota, EXCLUDED.sequencia_nota);
   UPDATE velmo_ven.conta_corrente_entidade
      SET documento = CAST(p_nota AS text)
    WHERE sequencial_nota_saida = p_sequencial_nota_saida

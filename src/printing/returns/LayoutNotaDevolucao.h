@@ -97,6 +97,11 @@ const LayoutNotaDevolucao& LayoutDevolucaoDrelvan();
 const LayoutNotaDevolucao& LayoutDevolucaoMeskor();
 // The firm's form: companies 4 and 5 on their plants' forms, any other (0 included) on its own.
 const LayoutNotaDevolucao& LayoutDevolucaoDromesk();
+// The one-page forms of Quelmar (13 lines, no quantity, no list of the notes referred to), and of
+// Gantrelo and Pelvorn (20 lines; six and eleven notes referred to).
+const LayoutNotaDevolucao& LayoutDevolucaoQuelmar();
+const LayoutNotaDevolucao& LayoutDevolucaoGantrelo();
+const LayoutNotaDevolucao& LayoutDevolucaoPelvorn();
 // The continuous forms' entry: company 4 on Drelvan, any other on Meskor; it prints nothing itself.
 const LayoutNotaDevolucao& LayoutDevolucaoDromeskContinuo();
 

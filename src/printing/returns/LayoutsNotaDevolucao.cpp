@@ -104,6 +104,14 @@ LayoutNotaDevolucao drelvan() {
 
 Diferenca P(const char* bloco, const char* id, int linha, int coluna) { return Posicao(bloco, id, linha, coluna); }
 
+void semCampos(std::vector<Campo>& campos, std::initializer_list<const char*> ids) {
+    std::erase_if(campos, [&](const Campo& c) {
+        for (const char* id : ids)
+            if (c.id == QLatin1String(id)) return true;
+        return false;
+    });
+}
+
 
 LayoutNotaDevolucao meskor() {
     LayoutNotaDevolucao l = DerivaDevolucao(LayoutDevolucaoDrelvan(), QStringLiteral("DromeskMeskor"),
@@ -219,6 +227,114 @@ LayoutNotaDevolucao dromeskContinuo() {
     return l;
 }
 
+// Quelmar's shorter form: no quantity, no entry time, no list of the notes referred to; the
+// substitution boxes "0,00".
+LayoutNotaDevolucao quelmar() {
+    LayoutNotaDevolucao l = DerivaDevolucao(
+        LayoutDevolucaoDromesk(), QStringLiteral("Quelmar"),
+        {
+            P("cabecalho", "xx", 4, 96), P("cabecalho", "numero", 4, 128), P("cabecalho", "natureza", 9, 1),
+            P("cabecalho", "cfop", 9, 52), P("cabecalho", "cliente", 12, 1), P("cabecalho", "documento", 12, 96),
+            P("cabecalho", "emissao", 12, 138), P("cabecalho", "endereco", 14, 1), P("cabecalho", "bairro", 14, 83),
+            P("cabecalho", "cep", 14, 111), P("cabecalho", "entrada", 14, 138), P("cabecalho", "cidade", 16, 1),
+            P("cabecalho", "fone", 16, 68), P("cabecalho", "uf", 16, 89), P("cabecalho", "inscricao", 16, 96),
+            P("produto", "codigo", -1, 1), P("produto", "descricao", -1, 9), P("produto", "classificacao", -1, 76),
+            P("produto", "cst", -1, 84), P("produto", "unidade", -1, 93), P("produto", "peso", -1, 97),
+            P("produto", "unitario", -1, 108), P("produto", "total", -1, 127), P("produto", "aliquota", -1, 145),
+            P("desconto", "descricao", -1, 11),
+            P("rodape", "base_icms", 41, 19), P("rodape", "imposto_icms", 41, 50), P("rodape", "base_st", 41, 85),
+            TextoFixo("rodape", "base_st", "0,00"), P("rodape", "imposto_st", 41, 115), TextoFixo("rodape", "imposto_st", "0,00"),
+            P("rodape", "total_produtos", 41, 140), P("rodape", "frete", 43, 19), P("rodape", "seguro", 43, 54),
+            P("rodape", "despesas", 43, 85), P("rodape", "ipi", 43, 115), P("rodape", "total", 43, 140),
+            P("rodape", "transportadora", 46, 2), P("rodape", "tipo_frete", 46, 73), P("rodape", "placa", 46, 79),
+            P("rodape", "documento_transportadora", 46, 105), P("rodape", "endereco_transportadora", 48, 2),
+            P("rodape", "cidade_transportadora", 48, 70), P("rodape", "uf_transportadora", 48, 97),
+            P("rodape", "inscricao_transportadora", 48, 105), P("rodape", "volumes", 50, 11), P("rodape", "especie", 50, 20),
+            P("rodape", "peso_bruto", 50, 105), P("rodape", "peso_liquido", 50, 138),
+        });
+    semCampos(l.cabecalho, {"hora"});
+    semCampos(l.linhaProduto, {"quantidade"});
+    for (Campo& c : l.linhaProduto)
+        if (c.id == QLatin1String("codigo")) c.mascarado(QStringLiteral("#####")).alinhado(Alinhamento::RetRec, 5);
+    l.linhas = 66;
+    l.lpp = platform::print::LinhasPorPolegada::Seis;
+    l.consulta = ConsultaDevolucao::SemHoraSemSubstituicao;
+    l.primeiraLinha = 22;
+    l.capacidade = 13;
+    l.linhaReferencias = 0;
+    l.despacho.clear();
+    return l;
+}
+
+// Gantrelo's form, the reference of Pelvorn's: no exit mark, no entry time, the substitution
+// boxes "0,00", six referenced notes.
+LayoutNotaDevolucao gantrelo() {
+    LayoutNotaDevolucao l = DerivaDevolucao(
+        LayoutDevolucaoDromesk(), QStringLiteral("Gantrelo"),
+        {
+            P("cabecalho", "numero", 6, 113), P("cabecalho", "natureza", 14, 12), P("cabecalho", "cfop", 14, 56),
+            P("cabecalho", "cliente", 18, 12), P("cabecalho", "documento", 18, 101), P("cabecalho", "emissao", 18, 140),
+            P("cabecalho", "endereco", 20, 12), P("cabecalho", "bairro", 20, 83), P("cabecalho", "cep", 20, 112),
+            P("cabecalho", "entrada", 20, 140), P("cabecalho", "cidade", 23, 12), P("cabecalho", "fone", 23, 65),
+            P("cabecalho", "uf", 23, 91), P("cabecalho", "inscricao", 23, 98),
+            P("produto", "codigo", -1, 12), P("produto", "descricao", -1, 22), P("produto", "quantidade", -1, 73),
+            P("produto", "cst", -1, 85), P("produto", "unidade", -1, 91), P("produto", "peso", -1, 96),
+            P("produto", "unitario", -1, 109), P("produto", "total", -1, 133), P("produto", "aliquota", -1, 147),
+            P("desconto", "descricao", -1, 22), P("desconto", "valor", -1, 133),
+            P("rodape", "base_icms", 57, 23), P("rodape", "imposto_icms", 57, 52), P("rodape", "base_st", 57, 83),
+            TextoFixo("rodape", "base_st", "0,00"), P("rodape", "imposto_st", 57, 111), TextoFixo("rodape", "imposto_st", "0,00"),
+            P("rodape", "total_produtos", 57, 141), P("rodape", "frete", 59, 23), P("rodape", "seguro", 59, 52),
+            P("rodape", "despesas", 59, 83), P("rodape", "ipi", 59, 111), P("rodape", "total", 59, 141),
+            P("rodape", "transportadora", 63, 12), P("rodape", "tipo_frete", 63, 93), P("rodape", "placa", 63, 100),
+            P("rodape", "documento_transportadora", 63, 126), P("rodape", "endereco_transportadora", 65, 12),
+            P("rodape", "cidade_transportadora", 65, 85), P("rodape", "uf_transportadora", 65, 118),
+            P("rodape", "inscricao_transportadora", 65, 124), P("rodape", "volumes", 68, 15), P("rodape", "especie", 68, 38),
+            P("rodape", "peso_bruto", 68, 120), P("rodape", "peso_liquido", 68, 141),
+        });
+    semCampos(l.cabecalho, {"xx", "hora"});
+    semCampos(l.linhaProduto, {"classificacao"});
+    for (Campo& c : l.cabecalho)
+        if (c.id == QLatin1String("natureza")) c.fonte = 0;
+    l.consulta = ConsultaDevolucao::SemHoraSemSubstituicao;
+    l.primeiraLinha = 29;
+    l.capacidade = 20;
+    l.pedacoObservacao = 133;
+    l.colunaObservacao = 22;
+    l.linhaReferencias = 72;
+    l.ultimaLinhaReferencias = 78;
+    l.colunaReferencias = 12;
+    l.despacho.clear();
+    return l;
+}
+
+LayoutNotaDevolucao pelvorn() {
+    LayoutNotaDevolucao l = DerivaDevolucao(
+        LayoutDevolucaoGantrelo(), QStringLiteral("Pelvorn"),
+        {
+            P("cabecalho", "numero", 1, 127), P("cabecalho", "natureza", 11, -1), P("cabecalho", "cfop", 11, 59),
+            P("cabecalho", "cliente", 15, -1), P("cabecalho", "documento", 15, 114), P("cabecalho", "emissao", 15, 149),
+            P("cabecalho", "endereco", 17, -1), P("cabecalho", "bairro", 17, 89), P("cabecalho", "cep", 17, 121),
+            P("cabecalho", "entrada", 17, 149), P("cabecalho", "cidade", 20, -1), P("cabecalho", "fone", 20, 66),
+            P("cabecalho", "uf", 20, 98), P("cabecalho", "inscricao", 20, 106),
+            P("produto", "codigo", -1, 11), P("produto", "descricao", -1, 21), P("produto", "quantidade", -1, 79),
+            P("produto", "cst", -1, 91), P("produto", "unidade", -1, 99), P("produto", "peso", -1, 109),
+            P("produto", "unitario", -1, 124), P("produto", "total", -1, 145), P("produto", "aliquota", -1, 157),
+            P("desconto", "descricao", -1, 20),
+            P("rodape", "base_icms", 58, -1), P("rodape", "imposto_icms", 58, -1), P("rodape", "base_st", 58, -1),
+            P("rodape", "imposto_st", 58, -1), P("rodape", "total_produtos", 58, -1), P("rodape", "frete", 61, -1),
+            P("rodape", "seguro", 61, -1), P("rodape", "despesas", 61, -1), P("rodape", "ipi", 61, -1), P("rodape", "total", 61, -1),
+            P("rodape", "transportadora", 65, -1), P("rodape", "tipo_frete", 65, 102), P("rodape", "placa", 65, 107),
+            P("rodape", "documento_transportadora", 65, 133), P("rodape", "endereco_transportadora", 67, -1),
+            P("rodape", "cidade_transportadora", 67, 87), P("rodape", "uf_transportadora", 67, 128),
+            P("rodape", "inscricao_transportadora", 67, 133), P("rodape", "volumes", 70, -1), P("rodape", "especie", 70, 28),
+            P("rodape", "peso_bruto", 70, -1), P("rodape", "peso_liquido", 70, -1),
+        });
+    l.primeiraLinha = 26;
+    l.linhaReferencias = 74;
+    l.ultimaLinhaReferencias = 85;
+    return l;
+}
+
 }  // namespace leiautesdevolucao
 
 LayoutNotaDevolucao DerivaDevolucao(const LayoutNotaDevolucao& referencia, const QString& nome,
@@ -240,6 +356,18 @@ const LayoutNotaDevolucao& LayoutDevolucaoMeskor() {
 }
 const LayoutNotaDevolucao& LayoutDevolucaoDromesk() {
     static const LayoutNotaDevolucao l = leiautesdevolucao::dromesk();
+    return l;
+}
+const LayoutNotaDevolucao& LayoutDevolucaoQuelmar() {
+    static const LayoutNotaDevolucao l = leiautesdevolucao::quelmar();
+    return l;
+}
+const LayoutNotaDevolucao& LayoutDevolucaoGantrelo() {
+    static const LayoutNotaDevolucao l = leiautesdevolucao::gantrelo();
+    return l;
+}
+const LayoutNotaDevolucao& LayoutDevolucaoPelvorn() {
+    static const LayoutNotaDevolucao l = leiautesdevolucao::pelvorn();
     return l;
 }
 const LayoutNotaDevolucao& LayoutDevolucaoDromeskContinuo() {

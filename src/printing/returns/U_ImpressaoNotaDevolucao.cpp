@@ -26,5 +26,14 @@ void ImpressaoNotaDevolucaoDromeskContinuo(QObject* dono, DotMatrixPrinter* impr
 void ImpressaoNotaDevolucaoDromeskMeskor(QObject* dono, DotMatrixPrinter* impressora) {
     executaDevolucao(dono, impressora, LayoutDevolucaoMeskor());
 }
+void ImpressaoNotaDevolucaoQuelmar(QObject* dono, DotMatrixPrinter* impressora) {
+    executaDevolucao(dono, impressora, LayoutDevolucaoQuelmar());
+}
+void ImpressaoNotaDevolucaoGantrelo(QObject* dono, DotMatrixPrinter* impressora) {
+    executaDevolucao(dono, impressora, LayoutDevolucaoGantrelo());
+}
+void ImpressaoNotaDevolucaoPelvorn(QObject* dono, DotMatrixPrinter* impressora) {
+    executaDevolucao(dono, impressora, LayoutDevolucaoPelvorn());
+}
 
 }  // namespace printing

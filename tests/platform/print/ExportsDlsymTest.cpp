@@ -67,7 +67,7 @@ TEST(ExportsImpressao, PeloNomeNaTabelaEPorDlsymEAMesmaFuncao) {
     } casos[] = {
         {"ex_impressao_teste_avulsa", "", 1},
         {"EX_IMPRESSAO_TESTE_AVULSA", "erro tratado", 0},     // letter case counts
-        {"ex_impressao_nota_saida_weskal", "erro tratado", 0}, // not built yet
+        {"ex_impressao_certificado_sanitario_weskal", "erro tratado", 0}, // not built yet
         {"", "erro tratado", 0},
     };
     for (const auto& c : casos) {
@@ -92,6 +92,6 @@ TEST(ExportsImpressao, ABibliotecaNaoExportaRotinaAindaNaoFeita) {
     void* h = dlopen(VELMO_LIBRARY_PATH, RTLD_NOW | RTLD_LOCAL);
     ASSERT_TRUE(h) << dlerror();
     EXPECT_TRUE(dlsym(h, "LibExit"));
-    EXPECT_FALSE(dlsym(h, "ex_impressao_nota_saida_weskal"));
+    EXPECT_FALSE(dlsym(h, "ex_impressao_certificado_sanitario_weskal"));
     dlclose(h);
 }

@@ -1,0 +1,21 @@
+-- Vandrusel's numbered one-page form: a note of company 1 with freight, copied from the Palvint
+-- demo's note 2801 onto its load (8 items, freight 150,00), printed already under number 2927,
+-- below the company's form numbering, so it reprints with its number and nothing moves (key 3075).
+CREATE TEMP TABLE vandrusel_nota AS SELECT * FROM velmo_mat.nota_saida WHERE sequencial_nota_saida = 2801;
+UPDATE vandrusel_nota SET sequencial_nota_saida = 3075, nota_saida = 2927, situacao = 'I', id_nota_fiscal = NULL,
+       valor_frete = 150;
+INSERT INTO velmo_mat.nota_saida SELECT * FROM vandrusel_nota;
+
+INSERT INTO velmo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, quantidade,
+       peso, valor_unitario, desconto, tipo_unidade_medida, codigo_situacao_tributaria)
+SELECT nextval('velmo_ven.sq_item_saida_produto'), 3075, i.sequencial_produto, i.quantidade, i.peso, i.valor_unitario, 0,
+       i.tipo_unidade_medida, i.codigo_situacao_tributaria
+  FROM (SELECT i.*, row_number() OVER (ORDER BY i.id_item_saida_produto) AS n
+          FROM velmo_ven.item_saida_produto i WHERE i.sequencial_nota_saida = 2801) i
+ WHERE i.n <= 8;
+UPDATE velmo_mat.nota_saida n SET total_produtos = s.total, valor_total = s.total + 150
+  FROM (SELECT sum(round(i.quantidade * i.valor_unitario, 2)) AS total
+          FROM velmo_ven.item_saida_produto i WHERE i.sequencial_nota_saida = 3075) s
+ WHERE n.sequencial_nota_saida = 3075;
+
+DROP TABLE vandrusel_nota;
