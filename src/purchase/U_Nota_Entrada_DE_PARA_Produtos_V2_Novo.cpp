@@ -18,6 +18,9 @@
 #include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Screens.h"
+#include "frame/Rotinas.h"
+#include "purchase/U_Nota_Entrada_DE_PARA_Produtos_Impostos.h"
+#include "purchase/taxrules/U_RegraImpostoEntrada.h"
 #include "purchase/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo_SQL.h"
 
 namespace purchase {
@@ -207,6 +210,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::montaTela() {
     g->addWidget(rotulo("lblDataEntrada", "Data Entrada"), 1, 0);
     edt_Data = new DateEdit(pnlCabecalho, QStringLiteral("edt_Data"));
     edt_Data->setFixedWidth(100);
+    edt_Data->OnChange = [this](QObject*) { atualizaDica(); };
     g->addWidget(edt_Data, 1, 1);
     g->addWidget(rotulo("lblCategoriaEntrada", "Categoria de Entrada"), 1, 2);
     auto* cat = new QHBoxLayout;
@@ -214,6 +218,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::montaTela() {
     edt_CategoriaEntrada->SetDecimals(0);
     edt_CategoriaEntrada->SetShowSeparator(true);
     edt_CategoriaEntrada->setFixedWidth(80);
+    edt_CategoriaEntrada->OnExit = [this](QObject* o) { edt_CategoriaEntradaExit(o); };
+    edt_CategoriaEntrada->OnChange = [this](QObject* o) { edt_CategoriaEntradaChange(o); };
     cat->addWidget(edt_CategoriaEntrada);
     b_Pesquisa = new SpeedButton(pnlCabecalho, QStringLiteral("b_Pesquisa"), QStringLiteral("..."));
     b_Pesquisa->setToolTip(QStringLiteral("Pesquisa Categoria de Entrada"));
@@ -554,10 +560,297 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CarregaDadosNotaFiscal() {
 
     // C6. Closing steps (the item table, emptied in C1, is in its order of material codes).
     Confere = true;
+    atualizaDica();
+    HabilitaDesabilitaColunasImpostoAuto();
+}
+
+// ---- The category and the mapping pass.
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::atualizaDica() {
     bool ok = false;
     const long long categoria = edt_CategoriaEntrada->text().remove(u'.').toLongLong(&ok);
-    lbPreenchimento->setVisible(!edt_Data->Date().isValid() || !ok || categoria == 0);
+    // A negative number is no category either: the rows still wait for one.
+    lbPreenchimento->setVisible(!edt_Data->Date().isValid() || !ok || categoria <= 0);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::edt_CategoriaEntradaChange(QObject*) { atualizaDica(); }
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::edt_CategoriaEntradaExit(QObject*) {
+    const double categoria = Rotinas::TextoParaValor(edt_CategoriaEntrada->text(), 0.0);
+    const QVariant descricao =
+        categoria > 0 ? velmo::RetornaValorCampo(QStringLiteral("velmo_mat.categoria_nota_entrada"), QStringLiteral("descricao"),
+                                                 QStringLiteral("id_categoria_nota_entrada"), QString(), qint64(categoria))
+                      : QVariant();
+    lblCategoria->setText(descricao.toString());
+    if (categoria > 0 && old_Categoria == 0) {
+        auto& q = *q_CategoriaEntrada;
+        q.Close();
+        q.SetSql(QString::fromUtf8(Q_CategoriaEntradaV2_SQL));
+        q.ParamByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).setValue(qint64(categoria));
+        q.Open();
+        if (q.Eof()) {
+            MessageBox(nNF + QStringLiteral(" - Categoria de entrada não cadastrada"), QStringLiteral(".:: Informação ::."),
+                       MB_OK | MB_ICONINFORMATION);
+            SetActiveControl(edt_CategoriaEntrada);
+            rtl::Abort();
+        }
+        FSeqCategoriaEntrada = qint64(categoria);
+        old_Categoria = categoria;
+        buscaDeParaCategoria();
+    }
+    atualizaDica();
     HabilitaDesabilitaColunasImpostoAuto();
+}
+
+QString TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::aprendido(const char* sql, const QString& de) const {
+    return Sql(sql, {{"SEQUENCIAL_CATEGORIA_ENTRADA", FSeqCategoriaEntrada.toLongLong()}, {"DE", de}}).Text();
+}
+
+namespace {
+
+// The supplier's texts as the learned keys and the grid take them: the "-1" marks dropped.
+QString SemMenosUm(QString t) { return t.remove(QStringLiteral("-1")); }
+
+// A figure of the document into a number column, only when the document gives it.
+void Figura(DataSet& d, const char* campo, const QString& texto) {
+    if (!texto.isEmpty()) d.FieldByName(QString::fromLatin1(campo)).SetValue(ValorXML(texto).toString());
+}
+
+}  // namespace
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::buscaDeParaCategoria() {
+    if (Rotinas::TextoParaValor(edt_CategoriaEntrada->text(), 0.0) <= 0) return;
+    // The grid shows the rows once they are all built.
+    platform::db::ControlsOff quieto(*RxMemoryData);
+    if (EspecieDocumentoXML == QLatin1String("NFe")) {
+        calcula_qtd = q_CategoriaEntrada->Active() && !q_CategoriaEntrada->Eof()
+                          ? q_CategoriaEntrada->FieldByName(QStringLiteral("INFORMAR_QTDE_AUX_MOV_ESTOQUE")).AsFloat()
+                          : 0;
+        DocXML.Filho("NFe/infNFe").ParaCada("det", [&](const NoXml& det) { mapeiaItemNFe(det); });
+    } else {
+        const NoXml inf = DocXMLCTe.Filho("CTe/infCte");
+        int numero = 0;
+        inf.Filho("vPrest").ParaCada("Comp", [&](const NoXml& comp) {
+            mapeiaFrete(numero++, comp.Texto("xNome"), comp.Texto("vComp"));
+        });
+        if (numero == 0) mapeiaFrete(0, QStringLiteral("FRETE"), inf.Texto("vPrest/vTPrest"));
+    }
+    btnVisualizaRegrasImpostos->setVisible(vImpostoEntradaAutomatico);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::mapeiaItemNFe(const NoXml& det) {
+    auto& d = *RxMemoryData;
+    auto campo = [&d](const char* n) -> Field& { return d.FieldByName(QString::fromLatin1(n)); };
+    const NoXml prod = det.Filho("prod");
+    d.Append();
+    campo("ProdutoDe").SetValue(prod.Texto("cProd"));
+    campo("ProdutoDescricao").SetValue(prod.Texto("xProd"));
+    bool inteiro = false;
+    const qint64 item = det.Atributo("nItem").toLongLong(&inteiro);
+    if (!inteiro) throw rtl::EConvertError(QStringLiteral("'%1' não é um número de item válido").arg(det.Atributo("nItem")));
+    campo("id_item").SetValue(item);
+    campo("ProdutoQtde").SetValue(ValorXML(prod.Texto("qCom")).toString());
+    campo("UnidadeMedida").SetValue(prod.Texto("uCom"));
+    campo("ProdutoUnitario").SetValue(ValorXML(prod.Texto("vUnCom")).toString());
+    const Decimal valor = ValorXML(prod.Texto("vProd"));
+    campo("ProdutoValor").SetValue(valor.toString());
+    Figura(d, "ValorFrete", prod.Texto("vFrete"));
+    Figura(d, "DescontoItem", prod.Texto("vDesc"));
+    Figura(d, "DespesasAcessorias", prod.Texto("vOutro"));
+    Decimal liquido = valor;
+    const Decimal desconto = campo("DescontoItem").AsDecimal(), despesas = campo("DespesasAcessorias").AsDecimal();
+    if (desconto > Decimal()) liquido = liquido - desconto;
+    if (despesas > Decimal()) liquido = liquido + despesas;
+    campo("ProdutoValorLiquido").SetValue(liquido.toString());
+    if (const QString pedido = prod.Texto("xPed"); !pedido.isEmpty()) {
+        RxMemoryOrdemCompra->Append();
+        RxMemoryOrdemCompra->FieldByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).SetValue(pedido);
+        RxMemoryOrdemCompra->Post();
+    }
+    const QString cfop = prod.Texto("CFOP");
+    campo("CfopDe").SetValue(cfop);
+    // The material a supplier's code maps to is the clerk's to give: no supplier-code mapping is
+    // kept yet.
+    IdClassificacaoFiscal = 0;
+    for (const char* c : {"ProdutoPara", "DescricaoProdutoPara", "CodigoAlmoxarifado", "AplicacaoDireta"}) campo(c).Clear();
+
+    const NoXml imposto = det.Filho("imposto");
+    const TextosImposto icms = retornaICMSItem(imposto.Filho("ICMS"));
+    campo("IcmsDe").SetValue(SemMenosUm(icms.situacao));
+    const TextosImposto ipi = retornaIPIItem(imposto.Filho("IPI"));
+    campo("IpiDe").SetValue(SemMenosUm(ipi.situacao));
+    const TextosImposto cofins = retornaCOFINSItem(imposto.Filho("COFINS"));
+    const TextosImposto pis = retornaPISItem(imposto.Filho("PIS"));
+    // The PIS/COFINS situation is looked up and shown as the COFINS one.
+    campo("CofinsDe").SetValue(SemMenosUm(cofins.situacao));
+    if (!vImpostoEntradaAutomatico) {
+        campo("CfopPara").SetValue(aprendido(Q_NatOperacao_SQL, cfop));
+        campo("IcmsPara").SetValue(aprendido(Q_STIcmsPara_SQL, NormalizaChaveDePara(ChaveDePara::SituacaoIcms, icms.situacao)));
+        campo("IpiPara").SetValue(aprendido(Q_IPIPara_SQL, NormalizaChaveDePara(ChaveDePara::SituacaoIpi, ipi.situacao)));
+        Figura(d, "AliquotaCofins", cofins.aliquota);
+        Figura(d, "BaseCalculoCofins", cofins.base);
+        Figura(d, "ValorCofins", cofins.valor);
+        Figura(d, "AliquotaPis", pis.aliquota);
+        Figura(d, "BaseCalculoPIS", pis.base);
+        Figura(d, "ValorPIS", pis.valor);
+        campo("CofinsPara").SetValue(
+            aprendido(Q_PISCofinsPara_SQL, NormalizaChaveDePara(ChaveDePara::SituacaoPisCofins, cofins.situacao)));
+        Figura(d, "AliquotaIcms", icms.aliquota);
+        Figura(d, "AliquotaIcmsST", icms.aliquotaST);
+        Figura(d, "AliquotaIPI", ipi.aliquota);
+        Figura(d, "BaseCalculoIcms", icms.base);
+        Figura(d, "BaseCalculoIcmsST", icms.baseST);
+        Figura(d, "BaseCalculoIPI", ipi.base);
+        Figura(d, "ValorIcms", icms.valor);
+        Figura(d, "ValorIcmsST", icms.valorST);
+        Figura(d, "ValorIPI", ipi.valor);
+    } else {
+        aplicaRegrasAutomaticas(true);
+    }
+    d.Post();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::aplicaRegrasAutomaticas(bool reducaoIcms) {
+    using namespace purchase::taxrules;
+    auto& d = *RxMemoryData;
+    auto campo = [&d](const char* n) -> Field& { return d.FieldByName(QString::fromLatin1(n)); };
+    const qint64 categoria = FSeqCategoriaEntrada.toLongLong();
+    const bool devolucao = q_CategoriaEntrada->Active() && !q_CategoriaEntrada->Eof() &&
+                           q_CategoriaEntrada->FieldByName(QStringLiteral("DEVOLUCAO")).AsInteger() == 1;
+    const int enquadramento = devolucao ? EnquadramentoCliente : EnquadramentoFornecedor;
+    const QString enquadramentoDescricao = devolucao ? EnquadramentoClienteDescricao : EnquadramentoFornecedorDescricao;
+    const QDateTime entrada(edt_Data->Date(), QTime(0, 0));
+    const QString descricaoCategoria =
+        q_CategoriaEntrada->Active() && !q_CategoriaEntrada->Eof() ? q_CategoriaEntrada->FieldByName(QStringLiteral("Descrição")).AsString() : QString();
+    const QString produto = QStringLiteral("\r Produto: ") + campo("ProdutoPara").AsString() + QStringLiteral(" - ") +
+                            campo("ProdutoDescricao").AsString() + QStringLiteral("\r Categoria: ") + QString::number(categoria) +
+                            QStringLiteral(" - ") + descricaoCategoria;
+    const QString estados = QStringLiteral("\r UF Origem: ") + UF + QStringLiteral("\r UF Destino: ") + UfEmpresa +
+                            QStringLiteral("\r Natureza: ") + QString::number(NaturezaEstabelecimento) + QStringLiteral("\r Enquadramento: ") +
+                            enquadramentoDescricao;
+    auto texto = [](const QVariant& v) { return v.isNull() ? QString() : v.toString(); };
+    // A missing rule is told and the next one is looked up; a failing lookup is told with its
+    // reason and the screen is asked to close. The row keeps what the block wrote.
+    auto bloco = [&](const char* imposto, const std::function<TRetornaRegra()>& busca, const QString& falta,
+                     const std::function<void(const TRetornaRegra&)>& aplica) {
+        try {
+            const TRetornaRegra r = busca();
+            if (!RegraEncontrada(r)) {
+                MessageDlg(falta, MsgDlgType::mtWarning, mbOK);
+                return;
+            }
+            aplica(r);
+        } catch (const rtl::EAbort&) {
+            // The field that refused has shown why.
+        } catch (const std::exception& e) {
+            const QString razao = dynamic_cast<const rtl::Exception*>(&e) ? static_cast<const rtl::Exception&>(e).message() : QString::fromUtf8(e.what());
+            MessageDlg(QStringLiteral("Ocorreu um erro ao buscar as Regras de Impostos de %1: \r").arg(QString::fromLatin1(imposto)) + razao,
+                       MsgDlgType::mtError, mbOK);
+            if (isVisible()) Close();
+        }
+    };
+    bloco(
+        "ICMS",
+        [&] { return BuscaParametroImpostoEntradaICMS(categoria, UF, UfEmpresa, NaturezaEstabelecimento, enquadramento, IdClassificacaoFiscal, entrada); },
+        QStringLiteral("Não foi encontrado uma Regra de impostos de ICMS para entrada desse produto: ") + produto + estados +
+            QStringLiteral("\r Data Entrada: ") + edt_Data->text(),
+        [&](const TRetornaRegra& r) {
+            campo("id_parametro_imp_ent_ICMS").SetValue(r.at(0));
+            campo("CfopPara").SetValue(texto(r.value(8)));
+            campo("IcmsPara").SetValue(texto(r.value(9)));
+            if (!r.value(10).isNull()) campo("AliquotaIcms").SetValue(texto(r.value(10)));
+            if (reducaoIcms && !r.value(11).isNull()) campo("ReducaoIcms").SetValue(texto(r.value(11)));
+        });
+    bloco(
+        "IPI", [&] { return BuscaParametroImpostoEntradaIPI(categoria, IdClassificacaoFiscal, IdEntidade, entrada); },
+        QStringLiteral("Não foi encontrado uma Regra de impostos de IPI para entrada desse produto: ") + produto + QStringLiteral("\r Fornecedor: ") +
+            QString::number(IdEntidade) + QStringLiteral(" - ") + L_Remetente->text() + QStringLiteral("\r Data Entrada: ") + edt_Data->text() +
+            QStringLiteral("\rClassificação Fiscal: ") + QString::number(IdClassificacaoFiscal),
+        [&](const TRetornaRegra& r) {
+            campo("id_parametro_imp_ent_IPI").SetValue(r.at(0));
+            campo("IpiPara").SetValue(texto(r.value(5)));
+            if (!r.value(6).isNull()) campo("AliquotaIPI").SetValue(texto(r.value(6)));
+        });
+    bloco(
+        "PISCOFINS", [&] { return BuscaParametroImpostoEntradaPISCOFINS(categoria, IdClassificacaoFiscal, enquadramento, IdEntidade, entrada); },
+        QStringLiteral("Não foi encontrado uma Regra de impostos de PISCOFINS para entrada desse produto: ") + produto + estados,
+        [&](const TRetornaRegra& r) {
+            campo("id_parametro_imp_ent_PISCOFINS").SetValue(r.at(0));
+            campo("CofinsPara").SetValue(texto(r.value(8)));
+            if (!r.value(9).isNull()) campo("AliquotaPis").SetValue(texto(r.value(9)));
+            if (!r.value(10).isNull()) campo("AliquotaCofins").SetValue(texto(r.value(10)));
+        });
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::mapeiaFrete(int numero, const QString& descricao, const QString& valor) {
+    auto& d = *RxMemoryData;
+    auto campo = [&d](const char* n) -> Field& { return d.FieldByName(QString::fromLatin1(n)); };
+    const NoXml inf = DocXMLCTe.Filho("CTe/infCte");
+    d.Append();
+    campo("ProdutoDe").Clear();
+    campo("id_item").SetValue(numero);
+    campo("ProdutoDescricao").SetValue(descricao);
+    const QString v = ValorXML(valor).toString();
+    campo("ProdutoUnitario").SetValue(v);
+    campo("ProdutoValor").SetValue(v);
+    campo("ProdutoValorLiquido").SetValue(v);
+    campo("ProdutoQtde").SetValue(1);
+    Sql consulta(Q_BuscaParametroImport_SQL, {{"SEQUENCIAL_CATEGORIA_ENTRADA", FSeqCategoriaEntrada.toLongLong()}, {"DESCRICAO", descricao}});
+    Query& p = consulta.Open();
+    const QString cfop = inf.Texto("ide/CFOP");
+    const TextosImposto icms = retornaICMSCTe(inf.Filho("imp"));
+    auto texto = [&p](const char* c) { return p.FieldByName(QString::fromLatin1(c)).AsString(); };
+    if (!p.Eof()) {
+        IdClassificacaoFiscal = p.FieldByName(QStringLiteral("ID_CLASSIFICACAO_FISCAL")).AsInteger();
+        campo("UnidadeMedida").SetValue(texto("UNIDADE_MEDIDA"));
+        campo("ProdutoPara").SetValue(texto("CODIGO_MATERIAL"));
+        campo("DescricaoProdutoPara").SetValue(texto("MATERIAL_DESCRICAO_DE"));
+        campo("CfopDe").SetValue(cfop);
+        campo("IcmsDe").SetValue(SemMenosUm(icms.situacao));
+        campo("IcmsPara").SetValue(texto("CST_ICMS"));
+        campo("IpiPara").SetValue(texto("CST_IPI"));
+        campo("CofinsPara").SetValue(texto("CST_PIS_COFINS"));
+        for (auto [para, col] : {std::pair{"AliquotaIPI", "ALIQUOTA_IPI"}, {"AliquotaPis", "ALIQUOTA_PIS"},
+                                 {"AliquotaCofins", "ALIQUOTA_COFINS"}, {"AliquotaIcms", "ALIQUOTA_ICMS"}})
+            if (!p.FieldByName(QString::fromLatin1(col)).IsNull()) campo(para).SetValue(p.FieldByName(QString::fromLatin1(col)).AsNumericText());
+        if (!vImpostoEntradaAutomatico) {
+            campo("CfopPara").SetValue(aprendido(Q_NatOperacao_SQL, cfop));
+            // The learned situation replaces the parameter's only when there is one.
+            const QString icmsPara = aprendido(Q_STIcmsPara_SQL, NormalizaChaveDePara(ChaveDePara::SituacaoIcms, icms.situacao));
+            if (!icmsPara.isEmpty()) campo("IcmsPara").SetValue(icmsPara);
+        } else {
+            aplicaRegrasAutomaticas(false);
+        }
+    } else {
+        IdClassificacaoFiscal = 0;
+        for (const char* c : {"ProdutoPara", "DescricaoProdutoPara", "AplicacaoDireta"}) campo(c).Clear();
+        campo("CfopDe").SetValue(cfop);
+        campo("IcmsDe").SetValue(SemMenosUm(icms.situacao));
+        if (!vImpostoEntradaAutomatico) {
+            campo("CfopPara").SetValue(aprendido(Q_NatOperacao_SQL, cfop));
+            campo("IcmsPara").SetValue(aprendido(Q_STIcmsPara_SQL, NormalizaChaveDePara(ChaveDePara::SituacaoIcms, icms.situacao)));
+            // A freight document carries no IPI: it enters as "053" at 0.
+            campo("IpiDe").SetValue(QStringLiteral("053"));
+            if (const QString ipiPara = aprendido(Q_IPIPara_SQL, QStringLiteral("053")); !ipiPara.isEmpty()) campo("IpiPara").SetValue(ipiPara);
+            campo("CofinsDe").Clear();
+            campo("CofinsPara").Clear();
+            for (const char* c : {"AliquotaCofins", "BaseCalculoCofins", "ValorCofins", "AliquotaPis", "BaseCalculoPIS", "ValorPIS"})
+                campo(c).SetValue(0);
+            Figura(d, "AliquotaIcms", icms.aliquota);
+            Figura(d, "AliquotaIcmsST", icms.aliquotaST);
+            Figura(d, "BaseCalculoIcms", icms.base);
+            Figura(d, "BaseCalculoIcmsST", icms.baseST);
+            Figura(d, "ValorIcms", icms.valor);
+            Figura(d, "ValorIcmsST", icms.valorST);
+            for (const char* c : {"AliquotaIPI", "BaseCalculoIPI", "ValorIPI"}) campo(c).SetValue(0);
+        } else {
+            aplicaRegrasAutomaticas(false);
+            for (const char* c : {"BaseCalculoCofins", "ValorCofins", "BaseCalculoPIS", "ValorPIS"}) campo(c).SetValue(0);
+        }
+    }
+    for (const char* c : {"ValorFrete", "DescontoItem", "DespesasAcessorias"}) campo(c).SetValue(0);
+    campo("UnidadeMedida").Clear();
+    d.Post();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::insereTitulo(const QVariant& valor, const QString& numero, const QVariant& vencimento,
@@ -715,6 +1008,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::RxMTitulosfornecedorChange(Field&
         return;
     }
     f.Owner()->FieldByName(QStringLiteral("RazaoSocial")).SetValue(fornecedorLido_->second);
+}
+
+bool categoriaExigeOrdemCompra(double categoria) {
+    return Sql(Q_CategoriaExigeOrdemCompra_SQL, {{"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}}).Value().toInt() == 1;
 }
 
 // ---- Registration.

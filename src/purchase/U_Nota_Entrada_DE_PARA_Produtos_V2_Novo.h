@@ -106,6 +106,17 @@ public:
     void HabilitaDesabilitaImpostoEntradaAutomatico();
     void CarregaDadosNotaFiscal();
     void HabilitaDesabilitaColunasImpostoAuto();
+    // Leaving the category: its label; the first time a registered category is left, the mapping
+    // pass builds the item rows (an unregistered one is refused and may be corrected); the hint.
+    void edt_CategoriaEntradaExit(QObject* sender);
+    void edt_CategoriaEntradaChange(QObject* sender);
+    // One item row per NF-e item, or per CT-e freight component ("FRETE" at the total without
+    // any), mapped from what earlier imports of the category learned.
+    void buscaDeParaCategoria();
+    // The category the pass ran for (0: not yet; it runs once per screen).
+    double old_Categoria = 0;
+    double calcula_qtd = 0;
+    qint64 IdClassificacaoFiscal = 0;
     // The title's supplier: its name, or the refusal (silent abort after the message).
     void RxMTitulosfornecedorChange(platform::db::Field& f);
 
@@ -120,6 +131,12 @@ private:
     void carregaTitulos();
     void insereTitulo(const QVariant& valor, const QString& numero, const QVariant& vencimento, int aprovado);
     void carregaDocumentosReferenciados();
+    void atualizaDica();
+    void mapeiaItemNFe(const platform::fiscal::NoXml& det);
+    void mapeiaFrete(int numero, const QString& descricao, const QString& valor);
+    QString aprendido(const char* sql, const QString& de) const;
+    // The automatic entry-tax rules of the row being built: ICMS, IPI, PIS/COFINS, each on its own.
+    void aplicaRegrasAutomaticas(bool reducaoIcms);
 
     QString FChaveNFe, FUrlWebService, FUsuarioInvoice, FSenhaInvoice;
     QVariant FSeqCategoriaEntrada;
@@ -135,6 +152,9 @@ extern platform::ui::GlobalForm<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo> F_Nota
 QString DataXML(const QString& data);
 // An amount of the XML ("1234.56"); 0 for an empty text; anything else that is no number raises.
 rtl::Decimal ValorXML(const QString& texto);
+
+// Whether the entry category asks every note for its purchase order (both import generations).
+bool categoriaExigeOrdemCompra(double categoria);
 
 void RegistraNotaEntradaDeParaV2();
 

@@ -68,6 +68,49 @@ const char Q_RazaoSocialFornecedor_SQL[] =
 
 const char Q_UfEmpresa_SQL[] = "SELECT e.uf FROM velmo_fis.empresa e WHERE e.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric)";
 
+// The entry category the mapping pass runs for.
+const char Q_CategoriaEntradaV2_SQL[] =
+    "SELECT /* PRG# 1753 */ c.id_categoria_nota_entrada AS \"Código\", c.descricao AS \"Descrição\", "
+    "COALESCE(c.relacionar_documentos, 0) AS relacionar_documentos, COALESCE(c.devolucao, 0) AS devolucao, "
+    "COALESCE(c.nota_complemento, 0) AS nota_complemento, COALESCE(c.informar_qtde_aux_mov_estoque, 0) AS informar_qtde_aux_mov_estoque "
+    "FROM velmo_mat.categoria_nota_entrada c WHERE c.id_categoria_nota_entrada = CAST(:SEQUENCIAL_CATEGORIA_ENTRADA AS numeric)";
+
+// What earlier imports of the category learned for a supplier's value: the first row found.
+const char Q_NatOperacao_SQL[] =
+    "SELECT /* PRG# 1753 */ d.codigo_natureza_operacao_para FROM velmo_mat.depara_natureza_operacao d "
+    "WHERE d.sequencial_categoria_entrada = CAST(:SEQUENCIAL_CATEGORIA_ENTRADA AS numeric) "
+    "AND d.codigo_natureza_operacao_de = CAST(:DE AS varchar) ORDER BY d.id_depara_natureza_operacao LIMIT 1";
+const char Q_STIcmsPara_SQL[] =
+    "SELECT /* PRG# 1753 */ d.codigo_st_para FROM velmo_mat.depara_situacao_tributaria d "
+    "WHERE d.sequencial_categoria_entrada = CAST(:SEQUENCIAL_CATEGORIA_ENTRADA AS numeric) "
+    "AND d.codigo_st_de = CAST(:DE AS varchar) ORDER BY d.id_depara_st LIMIT 1";
+const char Q_IPIPara_SQL[] =
+    "SELECT /* PRG# 1753 */ d.codigo_situacao_ipi_para FROM velmo_mat.depara_situacao_tributaria_ipi d "
+    "WHERE d.sequencial_categoria_entrada = CAST(:SEQUENCIAL_CATEGORIA_ENTRADA AS numeric) "
+    "AND d.codigo_situacao_ipi_de = CAST(:DE AS varchar) ORDER BY d.id_depara_st_ipi LIMIT 1";
+const char Q_PISCofinsPara_SQL[] =
+    "SELECT /* PRG# 1753 */ d.codigo_st_pis_cofins_para FROM velmo_mat.depara_st_pis_cofins d "
+    "WHERE d.sequencial_categoria_entrada = CAST(:SEQUENCIAL_CATEGORIA_ENTRADA AS numeric) "
+    "AND d.codigo_st_pis_cofins_de = CAST(:DE AS varchar) ORDER BY d.id_depara_st_pis_cofins LIMIT 1";
+
+// A freight component's parameters in the category, by its name in capitals.
+const char Q_BuscaParametroImport_SQL[] =
+    "SELECT /* PRG# 1753 */ p.*, COALESCE(m.codigo_classificacao_fiscal, 0) AS id_classificacao_fiscal FROM velmo_mat.parametro_import_xml_cte p "
+    "LEFT JOIN velmo_mat.material m ON m.codigo_material = CAST(p.codigo_material AS varchar) "
+    "WHERE p.sequencial_categoria_entrada = CAST(:SEQUENCIAL_CATEGORIA_ENTRADA AS numeric) "
+    "AND upper(p.material_descricao_de) = upper(CAST(:DESCRICAO AS varchar)) ORDER BY p.id_parametro_import_xml_cte LIMIT 1";
+
+const char Q_CategoriaExigeOrdemCompra_SQL[] =
+    "SELECT /* PRG# 1753 */ COALESCE(c.obrigatorio_ordem_compra, 0) FROM velmo_mat.categoria_nota_entrada c "
+    "WHERE c.id_categoria_nota_entrada = CAST(:SEQUENCIAL_CATEGORIA_ENTRADA AS numeric)";
+
+VELMO_SQL_CATALOG(NotaEntradaDeParaV2, Q_CategoriaExigeOrdemCompra_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDeParaV2, Q_CategoriaEntradaV2_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDeParaV2, Q_NatOperacao_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDeParaV2, Q_STIcmsPara_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDeParaV2, Q_IPIPara_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDeParaV2, Q_PISCofinsPara_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDeParaV2, Q_BuscaParametroImport_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDeParaV2, Q_RazaoSocialFornecedor_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDeParaV2, Q_UfEmpresa_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDeParaV2, Q_FornecedorXML_SQL);

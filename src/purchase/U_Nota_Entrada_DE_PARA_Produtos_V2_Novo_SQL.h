@@ -11,4 +11,12 @@ extern const char Q_XmlDocumentoFornecedor_SQL[];
 extern const char Q_RazaoSocialFornecedor_SQL[];
 extern const char Q_UfEmpresa_SQL[];
 
+extern const char Q_CategoriaEntradaV2_SQL[];
+extern const char Q_NatOperacao_SQL[];
+extern const char Q_STIcmsPara_SQL[];
+extern const char Q_IPIPara_SQL[];
+extern const char Q_PISCofinsPara_SQL[];
+extern const char Q_BuscaParametroImport_SQL[];
+extern const char Q_CategoriaExigeOrdemCompra_SQL[];
+
 }  // namespace purchase

@@ -392,3 +392,174 @@ TEST_F(ImportacaoXmlV2, OpenedByItsNameTheClerksStoredDocumentLoadsOnTheShownScr
     script.Expect("ShowMessage", QStringLiteral("Nenhum documento de fornecedor armazenado"), QVariant());
     ScreenRegistry::Open(QString::fromLatin1(velmo::telas::kNotaEntradaDeParaProdutosV2));
 }
+
+namespace {
+
+// The clerk gives the entry date, types the category and leaves the edit.
+void informaCategoria(Tela& t, const QString& categoria) {
+    t.SetActiveControl(t.edt_CategoriaEntrada);
+    t.edt_CategoriaEntrada->TypeText(categoria);
+    t.SetActiveControl(t.edt_Data);
+}
+
+struct Linha {
+    std::string de, descricao, cfopDe, cfopPara, icmsDe, icmsPara, ipiDe, ipiPara, cofinsDe, cofinsPara, qtde, liquido, aliqIcms,
+        valorIcms;
+    bool operator==(const Linha&) const = default;
+    friend std::ostream& operator<<(std::ostream& o, const Linha& l) {
+        for (const std::string* c : {&l.de, &l.descricao, &l.cfopDe, &l.cfopPara, &l.icmsDe, &l.icmsPara, &l.ipiDe, &l.ipiPara, &l.cofinsDe,
+                                     &l.cofinsPara, &l.qtde, &l.liquido, &l.aliqIcms, &l.valorIcms})
+            o << '"' << *c << "\" ";
+        return o;
+    }
+};
+
+std::vector<Linha> linhas(Tela& t) {
+    std::vector<Linha> r;
+    auto& d = *t.RxMemoryData;
+    auto s = [&d](const char* c) { return d.FieldByName(c).AsString().toStdString(); };
+    auto n = [&d](const char* c) { return d.FieldByName(c).IsNull() ? std::string("-") : d.FieldByName(c).AsDecimal().toString().toStdString(); };
+    for (d.First(); !d.Eof(); d.Next())
+        r.push_back({s("ProdutoDe"), s("ProdutoDescricao"), s("CfopDe"), s("CfopPara"), s("IcmsDe"), s("IcmsPara"), s("IpiDe"), s("IpiPara"),
+                     s("CofinsDe"), s("CofinsPara"), n("ProdutoQtde"), n("ProdutoValorLiquido"), n("AliquotaIcms"), n("ValorIcms")});
+    return r;
+}
+
+}  // namespace
+
+// A category of 0, empty or negative builds nothing and keeps the hint; an unregistered one is
+// refused with the document's number, and once corrected the pass runs; leaving the edit again
+// with another category neither rebuilds the rows nor changes the import's category.
+TEST_F(ImportacaoXmlV2, LeavingTheCategoryBuildsTheRowsOnceForARegisteredCategory) {
+    adminSql("INSERT INTO velmo_mat.categoria_nota_entrada (id_categoria_nota_entrada, descricao) VALUES (29580, 'COMPRA TESTE'), "
+             "(29581, 'OUTRA TESTE')");
+    fakes::NFe310 nfe;
+    nfe.itens = 2;
+    Tela& t = carregaOculta(fakes::DocumentoNFe(nfe), "NFE");
+    t.edt_Data->TypeText(QStringLiteral("12/03/2015"));
+    for (const char* nada : {"", "0", "-5"}) {
+        SCOPED_TRACE(nada);
+        informaCategoria(t, QString::fromLatin1(nada));
+        EXPECT_TRUE(t.RxMemoryData->IsEmpty());
+        EXPECT_TRUE(t.lbPreenchimento->isVisibleTo(&t));
+        EXPECT_EQ(t.old_Categoria, 0);
+    }
+    script.Expect("MessageBox", QStringLiteral("4711 - Categoria de entrada não cadastrada"), IDOK);
+    informaCategoria(t, QStringLiteral("29599"));
+    ASSERT_FALSE(script.shown.empty());
+    EXPECT_EQ(script.shown.back().caption, QStringLiteral(".:: Informação ::."));
+    EXPECT_TRUE(t.RxMemoryData->IsEmpty());
+    EXPECT_EQ(t.old_Categoria, 0);
+    informaCategoria(t, QStringLiteral("29580"));
+    EXPECT_EQ(t.lblCategoria->text(), QStringLiteral("COMPRA TESTE"));
+    EXPECT_EQ(t.RxMemoryData->RecordCount(), 2);
+    EXPECT_EQ(t.SeqCategoriaEntrada().toLongLong(), 29580);
+    EXPECT_FALSE(t.lbPreenchimento->isVisibleTo(&t));
+    informaCategoria(t, QStringLiteral("29581"));
+    EXPECT_EQ(t.lblCategoria->text(), QStringLiteral("OUTRA TESTE"));
+    EXPECT_EQ(t.RxMemoryData->RecordCount(), 2);
+    EXPECT_EQ(t.SeqCategoriaEntrada().toLongLong(), 29580);
+    EXPECT_TRUE(script.Done());
+}
+
+// What earlier imports of the category learned maps the supplier's CFOP and situations; what
+// they did not learn stays empty (no outgoing CFOP made an incoming one). An item without IPI is
+// looked up under "000"; PIS/COFINS under the COFINS situation, which the grid shows.
+TEST_F(ImportacaoXmlV2, TheLearnedRowsOfTheCategoryMapEachItem) {
+    adminSql("INSERT INTO velmo_mat.categoria_nota_entrada (id_categoria_nota_entrada, descricao) VALUES (29580, 'COMPRA TESTE'), "
+             "(29581, 'SEM APRENDIZADO')");
+    adminSql("INSERT INTO velmo_mat.depara_natureza_operacao (sequencial_categoria_entrada, codigo_natureza_operacao_de, "
+             "codigo_natureza_operacao_para) VALUES (29580, '5101', '1101')");
+    adminSql("INSERT INTO velmo_mat.depara_situacao_tributaria (sequencial_categoria_entrada, codigo_st_de, codigo_st_para) "
+             "VALUES (29580, '000', '090')");
+    adminSql("INSERT INTO velmo_mat.depara_situacao_tributaria_ipi (sequencial_categoria_entrada, codigo_situacao_ipi_de, "
+             "codigo_situacao_ipi_para) VALUES (29580, '000', '03')");
+    adminSql("INSERT INTO velmo_mat.depara_st_pis_cofins (sequencial_categoria_entrada, codigo_st_pis_cofins_de, codigo_st_pis_cofins_para) "
+             "VALUES (29580, '07', '70')");
+    const struct {
+        const char* categoria;
+        Linha esperada;
+    } casos[] = {
+        {"29580", {"AB-1", "PRODUTO 1", "5101", "1101", "000", "090", "", "03", "07", "70", "10.0000", "50.00", "12.00", "6.00"}},
+        {"29581", {"AB-1", "PRODUTO 1", "5101", "", "000", "", "", "", "07", "", "10.0000", "50.00", "12.00", "6.00"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.categoria);
+        Tela& t = carregaOculta(fakes::DocumentoNFe({}), "NFE");
+        t.edt_Data->TypeText(QStringLiteral("12/03/2015"));
+        informaCategoria(t, QString::fromLatin1(c.categoria));
+        EXPECT_EQ(linhas(t), std::vector<Linha>{c.esperada});
+    }
+}
+
+// A CT-e gives one row per freight component, or one "FRETE" row at the total without any; a
+// component with parameters in the category takes their material and situations, one without
+// enters with IPI "053" and the document's ICMS.
+TEST_F(ImportacaoXmlV2, ACTeGivesOneRowPerFreightComponent) {
+    adminSql("INSERT INTO velmo_mat.categoria_nota_entrada (id_categoria_nota_entrada, descricao) VALUES (29580, 'FRETE TESTE')");
+    adminSql("INSERT INTO velmo_mat.parametro_import_xml_cte (sequencial_categoria_entrada, material_descricao_de, codigo_material, "
+             "unidade_medida, cst_icms, aliquota_icms, cst_ipi, aliquota_ipi, cst_pis_cofins, aliquota_pis, aliquota_cofins) "
+             "VALUES (29580, 'PEDAGIO', NULL, 'UN', '090', 7, '03', 0, '70', 1.65, 7.6)");
+    const struct {
+        const char* nome;
+        std::vector<std::pair<QString, QString>> componentes;
+        std::vector<Linha> esperadas;
+    } casos[] = {
+        {"no components", {}, {{"", "FRETE", "5353", "", "00", "", "053", "", "", "", "1", "1000.00", "12.00", "120.00"}}},
+        {"two components",
+         {{QStringLiteral("FRETE PESO"), QStringLiteral("900.00")}, {QStringLiteral("Pedagio"), QStringLiteral("100.00")}},
+         {{"", "FRETE PESO", "5353", "", "00", "", "053", "", "", "", "1", "900.00", "12.00", "120.00"},
+          {"", "Pedagio", "5353", "", "00", "090", "", "03", "", "70", "1", "100.00", "7.0000", "-"}}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        fakes::CTe200 cte;
+        cte.componentes = c.componentes;
+        Tela& t = carregaOculta(fakes::DocumentoCTe(cte), "CTE");
+        t.edt_Data->TypeText(QStringLiteral("12/03/2015"));
+        informaCategoria(t, QStringLiteral("29580"));
+        EXPECT_EQ(linhas(t), c.esperadas);
+    }
+}
+
+// With automatic entry taxes the rules replace what was learned: items without rules are each
+// told, tax by tax, and every row is still built.
+TEST_F(ImportacaoXmlV2, InAutomaticModeItemsWithoutRulesAreToldAndStillBuilt) {
+    adminSql("UPDATE velmo.config_velmo SET inicio_imposto_entrada_auto = '2015-03-01'");
+    adminSql("INSERT INTO velmo_mat.categoria_nota_entrada (id_categoria_nota_entrada, descricao) VALUES (29580, 'COMPRA TESTE')");
+    adminSql("INSERT INTO velmo_mat.depara_natureza_operacao (sequencial_categoria_entrada, codigo_natureza_operacao_de, "
+             "codigo_natureza_operacao_para) VALUES (29580, '5101', '1101')");
+    fakes::NFe310 nfe;
+    nfe.itens = 3;
+    Tela& t = le(fakes::DocumentoNFe(nfe), "NFE");
+    t.edt_Data->TypeText(QStringLiteral("12/03/2015"));
+    t.FormShow(&t);
+    ASSERT_TRUE(t.vImpostoEntradaAutomatico);
+    for (int i = 0; i < 3; ++i)
+        script.Expect("MessageDlg", QStringLiteral("Não foi encontrado uma Regra de impostos de ICMS para entrada desse produto"), mbOK)
+            .Expect("MessageDlg", QStringLiteral("Não foi encontrado uma Regra de impostos de IPI para entrada desse produto"), mbOK)
+            .Expect("MessageDlg", QStringLiteral("Não foi encontrado uma Regra de impostos de PISCOFINS para entrada desse produto"), mbOK);
+    informaCategoria(t, QStringLiteral("29580"));
+    EXPECT_TRUE(script.Done());
+    ASSERT_EQ(t.RxMemoryData->RecordCount(), 3);
+    // The learned CFOP is not used, nor the document's tax figures.
+    auto& d = *t.RxMemoryData;
+    for (d.First(); !d.Eof(); d.Next()) {
+        EXPECT_EQ(d.FieldByName("CfopPara").AsString(), QString());
+        EXPECT_TRUE(d.FieldByName("ValorIcms").IsNull());
+    }
+    EXPECT_TRUE(t.btnVisualizaRegrasImpostos->isVisibleTo(&t));
+    ASSERT_GE(script.shown.size(), 1u);
+    EXPECT_NE(script.shown.front().text.indexOf(QStringLiteral(" UF Destino: SP")), -1) << script.shown.front().text.toStdString();
+}
+
+// A category asks for the purchase order only when it says so; an unknown one does not.
+TEST_F(ImportacaoXmlV2, ACategoryAsksForThePurchaseOrderWhenItSaysSo) {
+    adminSql("INSERT INTO velmo_mat.categoria_nota_entrada (id_categoria_nota_entrada, descricao, obrigatorio_ordem_compra) "
+             "VALUES (29580, 'COM ORDEM', 1), (29581, 'SEM ORDEM', 0), (29582, 'NADA DITO', NULL)");
+    const struct {
+        double categoria;
+        bool exige;
+    } casos[] = {{29580, true}, {29581, false}, {29582, false}, {29599, false}};
+    for (const auto& c : casos) EXPECT_EQ(purchase::categoriaExigeOrdemCompra(c.categoria), c.exige) << c.categoria;
+}
