@@ -424,12 +424,14 @@ TEST_F(ItemNotaEntrada, TheShowCallsTheLaterRoutinesInOrderAndNewShowsFromAClean
             EXPECT_EQ(g.valor_frete_Old, 3);
             g.chamadas.clear();
             t.B_Novo->Press();
+            // The new row takes the ICMS CST of the note's latest item (061, single-phase).
             EXPECT_EQ(g.chamadas.join('|').toStdString(),
-                      "CalculaDifalCte|HabilitaIcmsDestacadoNfe -1|ConfiguraTributacaoMonofasica 0|VerificaAplicacaoDireta|"
+                      "CalculaDifalCte|HabilitaIcmsDestacadoNfe 0|ConfiguraTributacaoMonofasica 0|VerificaAplicacaoDireta|"
                       "DBEdit20Exit|DBEdit38Exit|DBEdit51Exit|VerificaImpostoEntradaAutomatico|MarcaCreditaDiferencialAliquota");
-            EXPECT_FALSE(g.V_TributacaoMonofasica);
+            EXPECT_EQ(t.MainTable->FieldByName("CODIGO_SITUACAO_TRIBUTARIA").AsString(), QStringLiteral("061"));
+            EXPECT_TRUE(g.V_TributacaoMonofasica);
             EXPECT_EQ(g.valor_frete_Old, 0);
-            EXPECT_EQ(g.V_CodigoTipoTributacao, -1);
+            EXPECT_EQ(g.V_CodigoTipoTributacao, 0);
             script.Expect("MessageDlg", QString::fromUtf8(kPerguntaItem), int(mrNo));
             t.B_Sair->Press();
         });
@@ -688,7 +690,7 @@ TEST_F(ItemNotaEntrada, TheMaterialTakesItsTaxesFromTheRulesWhileTheyApply) {
         bool regras;
         const char* impostos;
     } casos[] = {
-        {"regras", "", true, "1,102|000|12|03||70||1|2761|2761|2761"},
+        {"regras", "", true, "1,102|000|12|03||70|0|1|2761|2761|2761"},
         {"devolução", "UPDATE velmo_mat.categoria_nota_entrada SET devolucao = 1 WHERE id_categoria_nota_entrada = 2701", false, nullptr},
         {"antes do início", "UPDATE velmo.config_velmo SET inicio_imposto_entrada_auto = date_trunc('day', velmo.sysdate()) + interval '1 day'",
          false, nullptr},
