@@ -112,6 +112,9 @@ SELECT i.sequencial_nota_entrada, i.sequencial_item_entrada,
                                   WHEN i.situacao_cofins IN ('52', '62') THEN 'EX'
                                   WHEN i.situacao_cofins IN ('50', '53', '54', '56', '60', '63', '64', '66') THEN 'MI' END AS mercado) mc;
 
+-- The entries of a material, for its average cost on every row of a note's item list.
+CREATE INDEX IF NOT EXISTS item_entrada_material ON velmo_mat.item_entrada (codigo_material);
+
 -- The average cost of a material at a date in a company: the unit cost of its latest entry on or
 -- before that date (0 when it never came in).
 CREATE OR REPLACE FUNCTION velmo_mat.custo_medio(p_material varchar, p_data timestamp, p_empresa numeric)

@@ -425,6 +425,7 @@ void TF_Nota_Entrada_Detalhe_Novo::AtualizaCustoMedioItens() {
     item.MainTable = Q_Item_Entrada;
     atualizandoCusto_ = true;
     rtl::ScopeExit fim{[this] { atualizandoCusto_ = false; }};
+    platform::db::ControlsOff quieto(q);
     try {
         platform::db::EmTransacao(conexao(), [&] {
             for (q.First(); !q.Eof(); q.Next()) {
