@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
     bench::Biblioteca b("velmo_bench_purchase_tax_rules", "purchase_tax_rules", R"SQL(
 INSERT INTO velmo_fis.parametro_imp_ent_icms (id_parametro_imp_ent_icms, sequencial_categoria_entrada, uf_origem, uf_destino,
        id_classificacao_fiscal, data_inicial, codigo_natureza_operacao, codigo_situacao_tributaria, aliquota)
-SELECT 28900 + g, 2701, 'PR', 'PR', 100 + g, DATE '2026-01-01', 1.102, '000', 12 FROM generate_series(1, 200) g;
+SELECT 28900 + g, 2701, 'PR', 'PR', 100 + g, DATE '2026-01-01', 1102, '000', 12 FROM generate_series(1, 200) g;
 INSERT INTO velmo_fis.parametro_imp_ent_ipi (id_parametro_imp_ent_ipi, sequencial_categoria_entrada, id_classificacao_fiscal,
        data_inicial, codigo_situacao_tributaria, aliquota)
 SELECT 28900 + g, 2701, 100 + g, DATE '2026-01-01', '00', 5 FROM generate_series(1, 200) g;

@@ -22,6 +22,13 @@ target_link_libraries(velmo_pch_o0 PRIVATE Qt6::Core)
 target_compile_options(velmo_pch_o0 PRIVATE -Wall -Wextra -Wno-unused-parameter -O0)
 target_precompile_headers(velmo_pch_o0 PRIVATE ${VELMO_PCH_HEADERS})
 
+# A unit of an unoptimised library whose loop over rows or documents the benchmarks time: compiled
+# alone at -O2 (outside its unity batch and the unoptimised precompiled header), so that the loop
+# runs at the speed the benchmark's optimised bare side is compared with.
+function(velmo_optimised_sources)
+  set_source_files_properties(${ARGN} PROPERTIES COMPILE_OPTIONS -O2 SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
+
 function(velmo_library name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
   add_library(${name} STATIC ${A_SOURCES})

@@ -41,6 +41,9 @@ std::vector<ParcelaTransportadora> PlanoParcelasTransportadora(const std::vector
         deduzir -= parte;
     }
     if (plano.size() > 1 && criterio == QLatin1String("S")) plano.front().aprovada = true;
+    // Nothing to pay is no title: an instalment the taxes took whole (or a rule of 0 %) is left
+    // out, and with it the first one's approval.
+    std::erase_if(plano, [](const ParcelaTransportadora& p) { return p.valor <= rtl::Decimal(0); });
     return plano;
 }
 

@@ -29,10 +29,11 @@ struct ParcelaTransportadora {
 // The instalments of `restante` by `regras` (any order; read by number): every part but the last
 // is its percent of the remaining amount rounded to the cent, the last takes what is left, so the
 // parts add up to the remaining amount. The retained taxes, rounded to the cent, are then deducted
-// from the first instalment, and what it cannot bear from the following ones in order, none below
-// zero. Each falls due its days after `entrada`. Without rules: one instalment of the whole
-// amount due on the entry date. The first is approved when there is more than one and
-// `criterio` is "S".
+// from the first instalment, and what it cannot bear from the following ones in order; an
+// instalment left at zero (or below) is dropped, so the plan may be shorter than the rules, or
+// empty. Each falls due its days after `entrada`. Without rules: one instalment of the whole
+// amount due on the entry date. The first rule's instalment is approved when there are several
+// rules and `criterio` is "S" (none is, when that one was dropped).
 std::vector<ParcelaTransportadora> PlanoParcelasTransportadora(const std::vector<RegraParcelaTransportadora>& regras,
                                                               const rtl::Decimal& restante, const rtl::Decimal& retido,
                                                               const QDate& entrada, const QString& criterio);

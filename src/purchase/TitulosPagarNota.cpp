@@ -6,9 +6,11 @@
 #include "platform/db/Sql.h"
 #include "platform/db/Transacao.h"
 #include "platform/rtl/Abort.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Dialogs.h"
 #include "purchase/TitulosPagarNota_SQL.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchase/U_Nota_Entrada_Detalhe_Titulos_Compensacao.h"
 
 namespace purchase {
 
@@ -39,6 +41,11 @@ void Q_Titulo_PagarAfterOpen(platform::db::DataSet& d) {
         if (platform::db::Field* f = d.FindField(QString::fromLatin1(n))) f->DisplayFormat = QStringLiteral(",0.00");
 }
 
+void Q_Titulo_CompensacaoAfterOpen(platform::db::DataSet& d) {
+    for (const char* n : {"VALOR", "VALOR_ABERTO", "MULTA", "MORA_DIARIA", "VALOR_COMPENSADO"})
+        if (platform::db::Field* f = d.FindField(QString::fromLatin1(n))) f->DisplayFormat = QStringLiteral(",0.00");
+}
+
 namespace {
 
 bool impostoRetido(qint64 titulo) {
@@ -59,6 +66,15 @@ void Q_Titulo_PagarAfterScroll(TF_Nota_Entrada_Detalhe_Novo& tela) {
     tela.Exclui2->setEnabled(exclui);
 }
 
+void DBEdit31Exit(TF_Nota_Entrada_Detalhe_Novo& tela) {
+    if (!tela.MainTable || !tela.MainTable->Active() || !tela.MainTable->Editing()) return;
+    const QVariant codigo = campo(tela, "CODIGO_INDICE").Value();
+    campo(tela, "DESCRICAO_INDICE")
+        .SetValue(codigo.isNull() ? QVariant()
+                                  : velmo::RetornaValorCampo(QStringLiteral("velmo_fin.indice"), QStringLiteral("descricao"),
+                                                             QStringLiteral("codigo_indice"), {}, codigo));
+}
+
 bool Valida_GeracaoTitPagar_ImpostosRetidos(qint64 Sequencial_Nota_Entrada) {
     Sql tipos(Q_ImpostosRetidosSemTitulo_SQL, {{QStringLiteral("nota"), Sequencial_Nota_Entrada}});
     platform::db::Query& q = tipos.Open();
@@ -76,7 +92,8 @@ namespace {
 
 // 12B. One title of `valor` through the payable screens. With the automatic insert the title is
 // stored before the screen shows; a clerk who then leaves it unsaved takes it away again.
-void tituloUnico(TF_Nota_Entrada_Detalhe_Novo& tela, const rtl::Decimal& valor, qint64 favorecido, qint64 empresaLocal) {
+// Returns the title's key while it exists afterwards, else 0.
+qint64 tituloUnico(TF_Nota_Entrada_Detalhe_Novo& tela, const rtl::Decimal& valor, qint64 favorecido, qint64 empresaLocal) {
     const qint64 nota = campo(tela, "SEQUENCIAL_NOTA_ENTRADA").AsInteger();
     const QVariant empresa = campo(tela, "CODIGO_EMPRESA").Value();
     // 1.
@@ -91,6 +108,7 @@ void tituloUnico(TF_Nota_Entrada_Detalhe_Novo& tela, const rtl::Decimal& valor, 
     // 3.
     auto* lista = Form::Create<payables::TF_Titulo_Pagar>(nullptr);
     const auto libera = [lista] { lista->Free(); };
+    qint64 chave = 0;
     try {
         platform::db::Query& t = *lista->Q_TituloPagar;
         const auto c = [&t](const char* n) -> platform::db::Field& { return t.FieldByName(QString::fromLatin1(n)); };
@@ -99,7 +117,7 @@ void tituloUnico(TF_Nota_Entrada_Detalhe_Novo& tela, const rtl::Decimal& valor, 
         lista->titulo = true;
         lista->Show();
         t.Insert();
-        const qint64 chave = lista->ChaveNova();
+        chave = lista->ChaveNova();
         c("SEQUENCIAL_NOTA_ENTRADA").SetValue(nota);
         c("CODIGO_EMPRESA").SetValue(empresa);
         c("CODIGO_EMPRESA_LOCAL").SetValue(empresaLocal);
@@ -116,6 +134,7 @@ void tituloUnico(TF_Nota_Entrada_Detalhe_Novo& tela, const rtl::Decimal& valor, 
         c("VALOR").SetAsDecimal(valor);
         c("NUMERO_TITULO_BANCO").SetValue(QStringLiteral("."));
         c("CODIGO_INDICE").SetValue(campo(tela, "CODIGO_INDICE").Value());
+        if (platform::db::Field* f = t.FindField(QStringLiteral("DESCRICAO_INDICE"))) f->SetValue(campo(tela, "DESCRICAO_INDICE").Value());
         c("RAZAO_SOCIAL_FORNECEDOR")
             .SetValue(velmo::RetornaValorCampo(QStringLiteral("VELMO_MAT.Fornecedor"), QStringLiteral("Razao_Social"),
                                                QStringLiteral("Codigo_Fornecedor"), {}, favorecido));
@@ -125,7 +144,7 @@ void tituloUnico(TF_Nota_Entrada_Detalhe_Novo& tela, const rtl::Decimal& valor, 
             if (valor <= rtl::Decimal(0)) {
                 t.Cancel();
                 libera();
-                return;
+                return 0;
             }
             platform::db::EmTransacao(base(), [&t] {
                 t.Post();
@@ -155,6 +174,55 @@ void tituloUnico(TF_Nota_Entrada_Detalhe_Novo& tela, const rtl::Decimal& valor, 
         throw;
     }
     libera();
+    return Sql(Q_TituloExiste_SQL, {{QStringLiteral("titulo"), chave}}).Value().toLongLong() > 0 ? chave : 0;
+}
+
+// 7. The partner's open receivables the clerk offsets against the note's next payable: only
+// chosen here (the session's selection 3), written with that payable in step 13.
+void escolheCompensacao(TF_Nota_Entrada_Detalhe_Novo& tela, bool compensa) {
+    tela.InseriuCompensacao = false;
+    if (campo(tela, "DEVOLUCAO").AsInteger() != 0) return;
+    velmo::LimpaClausulaIn(3);
+    if (!compensa) return;
+    const QVariant parceiro = campo(tela, "CODIGO_CLIENTE_FORNECEDOR").Value();
+    if (Sql(Q_AbertoCompensar_SQL, {{QStringLiteral("cliente"), parceiro}}).Open().Fields(0).AsDecimal() <= rtl::Decimal(0)) return;
+    if (MessageDlg(QStringLiteral("Existem Títulos a Receber abertos a compensar. Deseja utiliza-los?"), MsgDlgType::mtConfirmation,
+                   mbYes | mbNo) != mrYes)
+        return;
+    auto* dialogo = Form::Create<TF_Nota_Entrada_Detalhe_Titulos_Compensacao>(nullptr);
+    rtl::ScopeExit libera{[dialogo] { dialogo->Free(); }};
+    dialogo->vSequencialNotaEntrada = double(campo(tela, "SEQUENCIAL_NOTA_ENTRADA").AsInteger());
+    platform::db::Query& q = *dialogo->Q_Titulo_Compensacao;
+    q.ParamByName(QStringLiteral("CODIGO_CLIENTE")).setValue(parceiro);
+    q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).setValue(campo(tela, "CODIGO_EMPRESA").Value());
+    q.ParamByName(QStringLiteral("MOEDA")).setValue(campo(tela, "CODIGO_INDICE").Value());
+    q.Open();
+    if (!q.IsEmpty()) dialogo->ShowModal();
+    tela.InseriuCompensacao = dialogo->InseriuCompensacao;
+}
+
+// 13. The offsets belong to the payable just made (or, without one, to the grid's current one):
+// the receivables chosen now, or else those already offset against the note. Without any
+// payable the chosen ones are kept against the note alone, so the choice is not lost.
+void gravaCompensacao(TF_Nota_Entrada_Detalhe_Novo& tela, qint64 novo) {
+    const qint64 nota = campo(tela, "SEQUENCIAL_NOTA_ENTRADA").AsInteger();
+    platform::db::Query& linha = *tela.Q_Titulo_Pagar;
+    QVariant titulo;
+    if (novo > 0)
+        titulo = novo;
+    else if (linha.Active() && !linha.IsEmpty())
+        titulo = linha.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value();
+    platform::db::EmTransacao(base(), [&] {
+        if (tela.InseriuCompensacao)
+            Sql(InsereCompensacaoEscolhida_SQL, {{QStringLiteral("nota"), nota}, {QStringLiteral("titulo"), titulo}}).Exec();
+        else if (!titulo.isNull())
+            Sql(InsereCompensacaoDaNota_SQL, {{QStringLiteral("nota"), nota}, {QStringLiteral("titulo"), titulo}}).Exec();
+    });
+    if (tela.InseriuCompensacao) velmo::LimpaClausulaIn(3);
+    platform::db::Query& c = *tela.Q_Titulo_Compensacao;
+    c.Close();
+    c.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setValue(nota);
+    c.Open();
 }
 
 }  // namespace
@@ -186,7 +254,12 @@ void AdicionaTituloPagarNota(TF_Nota_Entrada_Detalhe_Novo& tela) {
         return;
     }
     const rtl::Decimal restante = total - coberto;
+    // 7.
+    const bool compensa = Sql(Q_UtilizaCompensacao_SQL, {{QStringLiteral("empresa"), velmo::RetornaEmpresa()}}).Value().toLongLong() == 1;
+    escolheCompensacao(tela, compensa);
+    // 8.
     const rtl::Decimal retido = c.FieldByName(QStringLiteral("RETIDO")).AsDecimal();
+    qint64 novo = 0;
     // 9. Retained taxes that take the whole remaining amount leave nothing to make.
     if (restante.roundHalfAwayFromZero(2) - retido.roundHalfAwayFromZero(2) > rtl::Decimal(0)) {
         // 10.
@@ -209,13 +282,16 @@ void AdicionaTituloPagarNota(TF_Nota_Entrada_Detalhe_Novo& tela) {
                     .Value()
                     .toLongLong() == 0)
                 Recusa(QStringLiteral("Espécie de Título não permitida para o usuário! Por favor, verifique!"), MsgDlgType::mtWarning);
-            payables::GeraParcelasTransportadora(nota, restante, retido, favorecido, empresaLocal);
+            const std::vector<qint64> chaves = payables::GeraParcelasTransportadora(nota, restante, retido, favorecido, empresaLocal);
+            if (!chaves.empty()) novo = chaves.front();
         } else {
-            tituloUnico(tela, restante - retido, favorecido, empresaLocal);
+            novo = tituloUnico(tela, restante - retido, favorecido, empresaLocal);
         }
     }
-    // 14.
     reabreTitulos(tela);
+    // 13.
+    if (compensa) gravaCompensacao(tela, novo);
+    // 14.
     tela.Q_Titulo_Pagar->Last();
     tela.nao_gravou_detalhe = false;
     tela.habilitaDesabilitaCampos();

@@ -20,6 +20,8 @@ void ExcluiTituloPagarNota(TF_Nota_Entrada_Detalhe_Novo& tela);
 
 // The note's payables grid shows its amounts as "1.234,50".
 void Q_Titulo_PagarAfterOpen(platform::db::DataSet& d);
+// The offsets tab shows its amounts as "1.234,50".
+void Q_Titulo_CompensacaoAfterOpen(platform::db::DataSet& d);
 // On each row of the payables grid of a note not closed: a retained-tax payable cannot be
 // deleted here; any other may while it may be changed.
 void Q_Titulo_PagarAfterScroll(TF_Nota_Entrada_Detalhe_Novo& tela);
@@ -27,6 +29,10 @@ void Q_Titulo_PagarAfterScroll(TF_Nota_Entrada_Detalhe_Novo& tela);
 // True when every retained-at-source tax type of the note's lines that makes payables has its
 // title settings for the note's company; otherwise the "Atenção" box lists those without and the
 // answer is false.
+// Leaving the note's currency: while the note is edited its description follows the code (empty
+// for an unknown one); the note's payables take both.
+void DBEdit31Exit(TF_Nota_Entrada_Detalhe_Novo& tela);
+
 bool Valida_GeracaoTitPagar_ImpostosRetidos(qint64 Sequencial_Nota_Entrada);
 
 }  // namespace purchase

@@ -78,6 +78,51 @@ const char AtualizaImpostoTituloDataPgto_SQL[] =
     "CALL velmo_fin.pkg_titulo_pagar__atualizaimpostotitulodatapgto(CAST(:nota AS numeric), CAST(:tributacao AS numeric), "
     "CAST(:empresa AS numeric))";
 
+const char Q_UtilizaCompensacao_SQL[] =
+    "SELECT /*PRG #1754*/ COALESCE((SELECT p.utiliza_compensacao_financeira FROM velmo_fin.parametros p "
+    "WHERE p.codigo_empresa = CAST(:empresa AS numeric) LIMIT 1), 0)";
+
+// What the partner's open receivables still owe, counting only those with something open.
+const char Q_AbertoCompensar_SQL[] =
+    "SELECT /*PRG #1754*/ COALESCE(sum(a.valor_aberto), 0) FROM velmo_fin.titulo_receber t "
+    "CROSS JOIN LATERAL (SELECT velmo_fin.pkg_titulo_receber__valor_aberto(t.sequencial_titulo_receber) AS valor_aberto) a "
+    "WHERE t.codigo_cliente = CAST(:cliente AS numeric) AND t.data_baixa IS NULL AND a.valor_aberto > 0";
+
+// The receivables the clerk chose (the session's selection 3) offset against the note for its
+// payable, by due date.
+const char InsereCompensacaoEscolhida_SQL[] =
+    "INSERT /*PRG #1754*/ INTO velmo_mat.nota_entrada_compensacao (id_nota_entrada_compensacao, sequencial_nota_entrada, "
+    "sequencial_titulo_receber, sequencial_titulo_pagar) "
+    "SELECT NULL, CAST(:nota AS numeric), t.sequencial_titulo_receber, CAST(:titulo AS numeric) FROM velmo_fin.titulo_receber t "
+    "WHERE t.sequencial_titulo_receber IN (SELECT c.numero FROM velmo.clausula_in c WHERE c.chave = 3) "
+    "ORDER BY t.data_vencimento, t.sequencial_titulo_receber";
+
+// The receivables already offset against the note, for a payable of it that has none yet.
+const char InsereCompensacaoDaNota_SQL[] =
+    "INSERT /*PRG #1754*/ INTO velmo_mat.nota_entrada_compensacao (id_nota_entrada_compensacao, sequencial_nota_entrada, "
+    "sequencial_titulo_receber, sequencial_titulo_pagar) "
+    "SELECT NULL, nc.sequencial_nota_entrada, nc.sequencial_titulo_receber, CAST(:titulo AS numeric) "
+    "FROM velmo_mat.nota_entrada_compensacao nc WHERE nc.sequencial_nota_entrada = CAST(:nota AS numeric) "
+    "AND NOT EXISTS (SELECT 1 FROM velmo_mat.nota_entrada_compensacao x WHERE x.sequencial_nota_entrada = nc.sequencial_nota_entrada "
+    "AND x.sequencial_titulo_pagar = CAST(:titulo AS numeric)) "
+    "GROUP BY nc.sequencial_nota_entrada, nc.sequencial_titulo_receber ORDER BY nc.sequencial_titulo_receber";
+
+const char Q_TituloExiste_SQL[] =
+    "SELECT /*PRG #1754*/ count(*) FROM velmo_fin.titulo_pagar WHERE id_titulo_pagar = CAST(:titulo AS numeric)";
+
+// The receivables offset against the note, with what their settlement offset, by due date.
+const char Q_TitulosCompensadosNota_SQL[] =
+    "SELECT /*PRG #1754*/ t.sequencial_titulo_receber, t.numero_titulo, t.data_emissao, t.data_vencimento, t.valor, t.mora_diaria, "
+    "t.multa, i.cifra, velmo_fin.pkg_titulo_receber__valor_aberto(t.sequencial_titulo_receber) AS valor_aberto, "
+    "COALESCE((SELECT sum(rf.valor_liquido) FROM velmo_fin.recebimento_fatura rf JOIN velmo_fin.transacao_baixas_efetuadas b "
+    "ON b.sequencial_recebimento_cheque = rf.sequencial_recebimento_fatura WHERE b.codigo_transacao = CAST(nc.id_transacao_liquidacao AS varchar) "
+    "AND rf.sequencial_titulo_receber = nc.sequencial_titulo_receber), 0) AS valor_compensado, "
+    "nc.id_nota_entrada_compensacao, nc.sequencial_titulo_pagar "
+    "FROM velmo_mat.nota_entrada_compensacao nc JOIN velmo_fin.titulo_receber t ON t.sequencial_titulo_receber = nc.sequencial_titulo_receber "
+    "LEFT JOIN velmo_fin.indice i ON i.codigo_indice = t.codigo_indice "
+    "WHERE nc.sequencial_nota_entrada = CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric) "
+    "ORDER BY t.data_vencimento, nc.id_nota_entrada_compensacao";
+
 VELMO_SQL_CATALOG(TitulosPagarNota, Q_ImpostosRetidosSemTitulo_SQL);
 VELMO_SQL_CATALOG(TitulosPagarNota, Q_CoberturaNota_SQL);
 VELMO_SQL_CATALOG(TitulosPagarNota, Q_EmpresaLocalTitulo_SQL);
@@ -93,5 +138,11 @@ VELMO_SQL_CATALOG(TitulosPagarNota, ExcluiTituloGerado_SQL);
 VELMO_SQL_CATALOG(TitulosPagarNota, ExcluiCustoTituloGerado_SQL);
 VELMO_SQL_CATALOG(TitulosPagarNota, ExcluiVinculosTituloGerado_SQL);
 VELMO_SQL_CATALOG(TitulosPagarNota, AtualizaImpostoTituloDataPgto_SQL);
+VELMO_SQL_CATALOG(TitulosPagarNota, Q_UtilizaCompensacao_SQL);
+VELMO_SQL_CATALOG(TitulosPagarNota, Q_AbertoCompensar_SQL);
+VELMO_SQL_CATALOG(TitulosPagarNota, InsereCompensacaoEscolhida_SQL);
+VELMO_SQL_CATALOG(TitulosPagarNota, InsereCompensacaoDaNota_SQL);
+VELMO_SQL_CATALOG(TitulosPagarNota, Q_TituloExiste_SQL);
+VELMO_SQL_CATALOG(TitulosPagarNota, Q_TitulosCompensadosNota_SQL);
 
 }  // namespace purchase

@@ -36,4 +36,11 @@ extern const char ExcluiVinculosTituloGerado_SQL[];
 // The retained-tax payables of the note made to follow a deleted title (:nota, :tributacao, :empresa).
 extern const char AtualizaImpostoTituloDataPgto_SQL[];
 
+extern const char Q_UtilizaCompensacao_SQL[];
+extern const char Q_AbertoCompensar_SQL[];
+extern const char InsereCompensacaoEscolhida_SQL[];
+extern const char InsereCompensacaoDaNota_SQL[];
+extern const char Q_TituloExiste_SQL[];
+extern const char Q_TitulosCompensadosNota_SQL[];
+
 }  // namespace purchase

@@ -628,7 +628,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::carregaTitulos() {
         // Due from the emission date; nothing is retained on a document's own titles.
         if (!emissao.isValid()) throw rtl::EConvertError(QStringLiteral("'%1' não é uma data válida").arg(DataEmissao));
         for (const payables::ParcelaTransportadora& p : payables::PlanoParcelasTransportadora(regras, total, Decimal(), emissao, criterio))
-            if (p.valor > Decimal()) insereTitulo(p.valor.toString(), NumeroNota, p.vencimento, p.aprovada ? 1 : 0);
+            insereTitulo(p.valor.toString(), NumeroNota, p.vencimento, p.aprovada ? 1 : 0);
         return;
     }
     const NoXml cobr = DocXML.Filho("NFe/infNFe/cobr");

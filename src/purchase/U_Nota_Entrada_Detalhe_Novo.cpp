@@ -16,6 +16,7 @@
 #include "integrations/Webhooks_API_Reclassificacao.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "purchase/TitulosPagarNota.h"
+#include "purchase/TitulosPagarNota_SQL.h"
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transacao.h"
@@ -206,7 +207,8 @@ void TF_Nota_Entrada_Detalhe_Novo::criaConsultas() {
     cache(Q_NotaEntradaAnexos, UPD_NotaEntradaAnexos);
     qryOrdCompAnimais = lista("qryOrdCompAnimais");
     cache(qryOrdCompAnimais, updOrdCompAnimais);
-    Q_Titulo_Compensacao = lista("Q_Titulo_Compensacao");
+    Q_Titulo_Compensacao = velmo::CriaConsulta(this, "Q_Titulo_Compensacao", Q_TitulosCompensadosNota_SQL);
+    Q_Titulo_Compensacao->AfterOpen = [](DataSet& d) { Q_Titulo_CompensacaoAfterOpen(d); };
     cache(Q_Titulo_Compensacao, Up_Titulo_Compensacao);
     platform::db::Query** semAtualizacao[] = {
         &Q_BO, &Q_OrdemAbastecimento, &Q_CartaFrete, &Q_VerificaNotasReferenciadas, &Q_EspecieSerie, &Q_UF, &Q_NumeroNFe, &Q_ParametrosEDoc,
@@ -709,6 +711,11 @@ void TF_Nota_Entrada_Detalhe_Novo::montaCabecalho() {
     DBEdit5->OnExit = [this](QObject* s) { DBEdit5Exit(s); };
     b_categoria->OnClick = [this](QObject* s) { b_categoriaClick(s); };
     b_moeda->OnClick = [this](QObject* s) { b_moedaClick(s); };
+    DBEdit31Exit = [this] { purchase::DBEdit31Exit(*this); };
+    DBEdit31->OnExit = [this](QObject*) { DBEdit31Exit(); };
+    DBEdit31->OnKeyDown = [this](QObject*, int& k, Qt::KeyboardModifiers) {
+        if (k == 114) clicaSeHabilitado(b_moeda);
+    };
     b_solicitante->OnClick = [this](QObject* s) { b_solicitanteClick(s); };
     DBEdit11->OnExit = [this](QObject* s) { DBEdit11Exit(s); };
     DBEdit11->OnKeyDown = [this](QObject* s, int& k, Qt::KeyboardModifiers) { DBEdit11KeyDown(s, k); };
@@ -985,10 +992,16 @@ void TF_Nota_Entrada_Detalhe_Novo::montaAbas() {
         b_exclui_vencimento->OnClick = [this](QObject*) { ExcluiTituloPagarNota(*this); };
         ht->addStretch();
         view_Titulo_Pagar = grade(GrTitulo, "view_Titulo_Pagar", DS_Titulo_Pagar,
-                                  {{.Caption = "Título", .FieldName = "NUMERO_TITULO", .Width = 100},
-                                   {.Caption = "Vencimento", .FieldName = "DATA_VENCIMENTO", .Width = 90},
+                                  {{.Caption = "Vencimento", .FieldName = "DATA_VENCIMENTO", .Width = 90},
+                                   {.Caption = "Título", .FieldName = "NUMERO_TITULO", .Width = 100},
+                                   {.Caption = "Moeda", .FieldName = "CIFRA", .Width = 50},
+                                   {.Caption = "Mora Diária", .FieldName = "MORA_DIARIA", .Width = 80,
+                                    .Alignment = Qt::AlignRight | Qt::AlignVCenter},
+                                   {.Caption = "Multa", .FieldName = "MULTA", .Width = 80, .Alignment = Qt::AlignRight | Qt::AlignVCenter},
                                    {.Caption = "Valor", .FieldName = "VALOR_TITULO", .Width = 100,
                                     .Alignment = Qt::AlignRight | Qt::AlignVCenter}});
+        view_Titulo_Pagar->Summaries = {{.Column = QStringLiteral("VALOR_TITULO")}};
+        view_Titulo_Pagar->ShowFooter = true;
         gt->addWidget(view_Titulo_Pagar, 1);
         v->addWidget(GrTitulo, 1);
         pgcTitulos = new PageControl(TabSheetCusto, QStringLiteral("pgcTitulos"));
@@ -996,9 +1009,20 @@ void TF_Nota_Entrada_Detalhe_Novo::montaAbas() {
         tbsTituloReceber = pgcTitulos->AddPage(QStringLiteral("tbsTituloReceber"), texto(" Título a Receber Compensados "));
         pagina(tbsTituloPagar);
         auto* tr = pagina(tbsTituloReceber);
+        const auto direita = Qt::AlignRight | Qt::AlignVCenter;
         view_TituloCompensacao = grade(tbsTituloReceber, "view_TituloCompensacao", DS_Titulo_Compensacao,
-                                       {{.Caption = "Título", .FieldName = "NUMERO_TITULO", .Width = 100},
-                                        {.Caption = "Valor", .FieldName = "VALOR", .Width = 100}});
+                                       {{.Caption = "Vencimento", .FieldName = "DATA_VENCIMENTO", .Width = 80},
+                                        {.Caption = "Chave", .FieldName = "SEQUENCIAL_TITULO_RECEBER", .Width = 70},
+                                        {.Caption = "Título", .FieldName = "NUMERO_TITULO", .Width = 90},
+                                        {.Caption = "Moeda", .FieldName = "CIFRA", .Width = 50},
+                                        {.Caption = "Mora Diária", .FieldName = "MORA_DIARIA", .Width = 80, .Alignment = direita},
+                                        {.Caption = "Multa", .FieldName = "MULTA", .Width = 80, .Alignment = direita},
+                                        {.Caption = "Valor", .FieldName = "VALOR", .Width = 90, .Alignment = direita},
+                                        {.Caption = "Valor Aberto", .FieldName = "VALOR_ABERTO", .Width = 90, .Alignment = direita},
+                                        {.Caption = "Valor Compensado", .FieldName = "VALOR_COMPENSADO", .Width = 110, .Alignment = direita}});
+        view_TituloCompensacao->Summaries = {{.Column = QStringLiteral("VALOR_ABERTO")}, {.Column = QStringLiteral("VALOR")},
+                                             {.Column = QStringLiteral("VALOR_COMPENSADO")}};
+        view_TituloCompensacao->ShowFooter = true;
         tr->addWidget(view_TituloCompensacao, 1);
         v->addWidget(pgcTitulos, 1);
         tbsTituloReceber->SetTabVisible(false);

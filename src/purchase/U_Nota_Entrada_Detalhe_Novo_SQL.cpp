@@ -87,18 +87,24 @@ const char Q_UsuarioBanco_SQL[] = "SELECT /*PRG #1754*/ upper(CAST(session_user 
 const char PossuiTitulosNota_SQL[] =
     "SELECT /*PRG #1754*/ count(*) FROM velmo_mat.vencimentos_nota WHERE sequencial_nota_entrada = :SEQUENCIAL_NOTA_ENTRADA";
 
-// The note's payables: the titles of the note not listed among its instalments (at their value)
-// and the titles its instalments name (at what the instalment pays), by due date.
+// The note's payables in two halves: the titles of the note without an instalment row for it
+// (at their value) and the titles its instalment rows name (at what the row applies to the
+// note); each half carries its own total. By due date.
 const char Q_Titulo_Pagar_SQL[] =
-    "SELECT /*PRG #1754*/ t.id_titulo_pagar AS sequencial_titulo_pagar, t.numero_titulo, t.data_vencimento, t.valor AS valor_titulo, "
-    "t.valor, t.data_pagamento, CAST(NULL AS numeric) AS sequencial_vencimento "
-    "FROM velmo_fin.titulo_pagar t WHERE t.sequencial_nota_entrada = CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric) "
+    "SELECT /*PRG #1754*/ t.id_titulo_pagar AS sequencial_titulo_pagar, t.numero_titulo, t.data_vencimento, i.cifra, "
+    "t.mora_diaria, t.multa, t.valor AS valor_titulo, sum(t.valor) OVER () AS valor_total, t.valor, t.valor_pago, t.despesas, "
+    "t.abatimento, t.desconto, t.codigo_empresa, t.origem, t.sequencial_tributacao_entrada, t.data_pagamento, "
+    "CAST(NULL AS numeric) AS sequencial_vencimento "
+    "FROM velmo_fin.titulo_pagar t LEFT JOIN velmo_fin.indice i ON i.codigo_indice = t.codigo_indice "
+    "WHERE t.sequencial_nota_entrada = CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric) "
     "AND NOT EXISTS (SELECT 1 FROM velmo_mat.vencimentos_nota v WHERE v.sequencial_titulo_pagar = t.id_titulo_pagar "
     "AND v.sequencial_nota_entrada = t.sequencial_nota_entrada) "
     "UNION ALL "
-    "SELECT t.id_titulo_pagar, t.numero_titulo, COALESCE(v.data_vencimento, t.data_vencimento), t.valor, v.valor_pago, "
-    "t.data_pagamento, v.sequencial_vencimento "
+    "SELECT t.id_titulo_pagar, t.numero_titulo, t.data_vencimento, i.cifra, t.mora_diaria, t.multa, v.valor_pago, "
+    "sum(v.valor_pago) OVER (), t.valor, t.valor_pago, t.despesas, t.abatimento, t.desconto, t.codigo_empresa, t.origem, "
+    "t.sequencial_tributacao_entrada, t.data_pagamento, v.sequencial_vencimento "
     "FROM velmo_mat.vencimentos_nota v JOIN velmo_fin.titulo_pagar t ON t.id_titulo_pagar = v.sequencial_titulo_pagar "
+    "LEFT JOIN velmo_fin.indice i ON i.codigo_indice = t.codigo_indice "
     "WHERE v.sequencial_nota_entrada = CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric) "
     "ORDER BY 3, 1";
 

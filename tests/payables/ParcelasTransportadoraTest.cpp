@@ -33,8 +33,15 @@ TEST(PlanoParcelasTransportadora, PartsRemainderRetainedTaxesDueDatesAndApproval
     } casos[] = {
         {"30/30/40 sobre 100,01", trinta, "100.01", "0", "S", {"30.00", "30.00", "40.01"}, {0, 30, 60}, 1},
         {"1,50 retido sai da primeira", trinta, "100.01", "1.50", "T", {"28.50", "30.00", "40.01"}, {0, 30, 60}, 0},
-        {"retido maior que a primeira", trinta, "100.01", "31.004", "S", {"0.00", "29.00", "40.01"}, {0, 30, 60}, 1},
-        {"retido maior que tudo", trinta, "100.01", "150", "S", {"0.00", "0.00", "0.00"}, {0, 30, 60}, 1},
+        {"retido maior que a primeira: ela sai, e com ela a aprovação", trinta, "100.01", "31.004", "S", {"29.00", "40.01"}, {30, 60}, 0},
+        {"retido igual à primeira", trinta, "100.01", "30", "S", {"30.00", "40.01"}, {30, 60}, 0},
+        {"só a última fica", trinta, "100.01", "60.00", "S", {"40.01"}, {60}, 0},
+        {"retido maior que tudo: nenhuma", trinta, "100.01", "150", "S", {}, {}, 0},
+        {"regra de 0 % sai", {{.numero = 1, .percentual = d("0"), .dias_vencimento = 5}, {.numero = 2, .percentual = d("100"), .dias_vencimento = 20}},
+         "80.00", "0", "S", {"80.00"}, {20}, 0},
+        {"a última de 0 % sai, a primeira segue aprovada", {{.numero = 1, .percentual = d("100"), .dias_vencimento = 10}, {.numero = 2, .percentual = d("0"), .dias_vencimento = 20}},
+         "80.00", "0", "S", {"80.00"}, {10}, 1},
+        {"nota sem valor: nenhuma", trinta, "0", "0", "S", {}, {}, 0},
         {"sem regras: tudo na entrada", {}, "100.01", "0", "S", {"100.01"}, {0}, 0},
         {"uma parcela, critério S, retido", uma, "200.00", "2.345", "S", {"197.65"}, {15}, 0},
     };

@@ -9,6 +9,7 @@
 #include "fixtures/LayoutCheck.h"
 #include "frame/U_Erro.h"
 #include "platform/rtl/Abort.h"
+#include "platform/rtl/Errors.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Screens.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
@@ -690,7 +691,7 @@ TEST_F(ItemNotaEntrada, TheMaterialTakesItsTaxesFromTheRulesWhileTheyApply) {
         bool regras;
         const char* impostos;
     } casos[] = {
-        {"regras", "", true, "1,102|000|12|03||70|0|1|2761|2761|2761"},
+        {"regras", "", true, "1102|000|12|03||70|0|1|2761|2761|2761"},
         {"devolução", "UPDATE velmo_mat.categoria_nota_entrada SET devolucao = 1 WHERE id_categoria_nota_entrada = 2701", false, nullptr},
         {"antes do início", "UPDATE velmo.config_velmo SET inicio_imposto_entrada_auto = date_trunc('day', velmo.sysdate()) + interval '1 day'",
          false, nullptr},
@@ -802,4 +803,71 @@ TEST_F(ItemNotaEntrada, TheMaterialCodeMustNameAMaterialAndABlockedOneIsWarnedAb
             d.b_add_item->Press();
         });
     }
+}
+
+// The tax checks the note runs before it stores an item row: each refusal with its message, the
+// first one ending the check; the CFOP is not checked while a supplier's XML is imported, and a
+// deferral out of range then raises instead of asking.
+TEST_F(ItemNotaEntrada, TheChecksBeforeStoringRefuseTheFirstWrongTaxCode) {
+    auto poe = [](Item& t, const char* coluna, const char* v) {
+        auto& f = t.MainTable->FieldByName(QString::fromLatin1(coluna));
+        if (*v) f.SetValue(QString::fromLatin1(v));
+        else f.Clear();
+    };
+    struct Caso {
+        const char* nome;
+        std::vector<std::pair<const char*, const char*>> valores;
+        bool importando;
+        const char* rotina;
+        const char* mensagem;
+        bool aceito;
+    } casos[] = {
+        {"tudo certo", {}, false, nullptr, nullptr, true},
+        {"CFOP de saída", {{"CODIGO_NATUREZA_OPERACAO", "5504"}}, false, "MessageDlg", "O CFOP informado não é de Entrada! Por favor, verifique! ", false},
+        {"CFOP de saída importando", {{"CODIGO_NATUREZA_OPERACAO", "5504"}, {"CODIGO_BASE_CREDITO", ""}}, true, "MessageDlg",
+         "Base de Crédito não permitido para o CFOP 5504! ", false},
+        {"diferido acima de 100", {{"ICMS_DIFERIDO", "101"}}, false, "MessageBox",
+         "Atenção! O Porcentagem de ICMS Diferido não pode ser maior 100%. Por favor verifique!", false},
+        {"diferido negativo", {{"ICMS_DIFERIDO", "-1"}}, false, "MessageBox",
+         "Atenção! O Porcentagem de ICMS Diferido não pode ser Menor que 0(zero)%. Por favor verifique!", false},
+        {"tipo de crédito", {{"CODIGO_TIPO_CREDITO", "102"}}, false, "MessageDlg", "Tipo de Crédito não permitido para o CFOP 1102! ", false},
+        {"alíquota de ICMS", {{"ICMS", "0"}}, false, "MessageDlg", "A alíquota de ICMS deve ser maior que zero. Por favor verifique!", false},
+        {"CST de IPI", {{"SITUACAO_TRIBUTARIA_IPI", "77"}}, false, "MessageDlg",
+         "Código Situação Tributária de IPI não cadastrado. Por Favor verifique!", false},
+        {"COFINS sem alíquota", {{"SITUACAO_TRIBUTARIA_PIS", "50"}, {"ALIQUOTA_PERCENTUAL_COFINS", "0"}}, false, "MessageDlg",
+         "A alíquota de PIS/Cofins deve ser maior que zero. Por favor verifique!", false},
+    };
+    nota(kNotaItemCompra, [&](D& d) {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.nome);
+            modifica(d, 27601, [&](Item& t) {
+                // What a clerk left on the row: the demo item with its taxes typed in full.
+                for (const auto& [coluna, v] : std::vector<std::pair<const char*, const char*>>{
+                         {"CODIGO_NATUREZA_OPERACAO", "1102"}, {"ICMS_DIFERIDO", "0"}, {"CODIGO_BASE_CREDITO", "1"},
+                         {"CODIGO_TIPO_CREDITO", "101"}, {"CODIGO_SITUACAO_TRIBUTARIA", "000"}, {"ICMS", "12"}, {"VALOR_ICMS_NFE", "7.20"},
+                         {"SITUACAO_TRIBUTARIA_IPI", "03"}, {"SITUACAO_TRIBUTARIA_PIS", "70"}, {"ALIQUOTA_PERCENTUAL_PIS", "1.65"},
+                         {"ALIQUOTA_PERCENTUAL_COFINS", "7.6"}, {"VALOR_PIS_NFE", "0.99"}, {"VALOR_COFINS_NFE", "4.56"}})
+                    poe(t, coluna, v);
+                for (const auto& [coluna, v] : c.valores) poe(t, coluna, v);
+                if (c.mensagem)
+                    script.Expect(c.rotina, QString::fromUtf8(c.mensagem), QByteArray(c.rotina) == "MessageBox" ? int(IDOK) : int(mrOk));
+                EXPECT_EQ(t.ValidaImpostosGravacao(c.importando), c.aceito);
+                EXPECT_TRUE(script.Done());
+                t.MainTable->Cancel();
+                t.B_Sair->Press();
+            });
+        }
+        // Importing, a deferral out of range is an error of the import.
+        modifica(d, 27601, [&](Item& t) {
+            poe(t, "ICMS_DIFERIDO", "101");
+            try {
+                t.ValidaImpostosGravacao(true);
+                ADD_FAILURE() << "no error";
+            } catch (const rtl::Exception& e) {
+                EXPECT_EQ(e.message(), QString::fromUtf8("Multi CTe importado com inconsistências."));
+            }
+            t.MainTable->Cancel();
+            t.B_Sair->Press();
+        });
+    });
 }

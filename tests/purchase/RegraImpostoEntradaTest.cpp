@@ -8,6 +8,7 @@
 #include "purchase/taxrules/U_ValidacaoImpostoEntrada.h"
 
 #include <map>
+#include <memory>
 
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Dialogs.h"
@@ -153,13 +154,21 @@ protected:
                                     "FROM velmo_mat.item_entrada WHERE sequencial_item_entrada = 27601"));
         linha.Open();
         linha.Edit();
+        novaTela();
+    }
+    // The edits of a screen just opened, bound to the row: each case starts from the state a
+    // fresh screen gives them, never from the one the case before left.
+    void novaTela() {
+        edits.clear();
+        tela = std::make_unique<QWidget>();
         for (const char* c : {"ICMS", "VALOR_ICMS_NFE", "IPI", "VALOR_IPI_NFE", "ALIQUOTA_PERCENTUAL_PIS", "VALOR_PIS_NFE", "ALIQUOTA_PERCENTUAL_COFINS",
                               "VALOR_COFINS_NFE"})
-            edits[c] = new platform::ui::DBEdit(&tela, QString::fromLatin1(c), &fonte, QString::fromLatin1(c));
-        liberado = new platform::ui::DBCheckBox(&tela, QStringLiteral("chkLiberadoICMS"), {}, &fonte, QStringLiteral("LIBERADO_VALOR_ICMS_NFE"));
-        descricao = new platform::ui::DBText(&tela, QStringLiteral("DBTextTipoCredito"), &fonte, QStringLiteral("DESCRICAO_TIPO_CREDITO"));
+            edits[c] = new platform::ui::DBEdit(tela.get(), QString::fromLatin1(c), &fonte, QString::fromLatin1(c));
+        liberado = new platform::ui::DBCheckBox(tela.get(), QStringLiteral("chkLiberadoICMS"), {}, &fonte, QStringLiteral("LIBERADO_VALOR_ICMS_NFE"));
+        descricao = new platform::ui::DBText(tela.get(), QStringLiteral("DBTextTipoCredito"), &fonte, QStringLiteral("DESCRICAO_TIPO_CREDITO"));
     }
     void TearDown() override {
+        tela.reset();
         linha.Cancel();
         BibliotecaClonada::TearDown();
     }
@@ -173,7 +182,7 @@ protected:
     platform::db::Query linha{nullptr, QStringLiteral("Data_Base")};
     platform::db::UpdateSql gravacao;
     platform::ui::DataSource fonte{nullptr, QStringLiteral("DS_Item"), &linha};
-    QWidget tela;
+    std::unique_ptr<QWidget> tela;
     std::map<std::string, platform::ui::DBEdit*> edits;
     platform::ui::DBCheckBox* liberado = nullptr;
     platform::ui::DBText* descricao = nullptr;
@@ -209,8 +218,7 @@ TEST_F(ValidacaoImposto, TheIcmsCstRefusesOrOpensAndClosesItsFields) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         valores({{"ICMS", c.aliquota}, {"VALOR_ICMS_NFE", c.valor}});
-        e("ICMS")->setEnabled(true);
-        liberado->setEnabled(true);
+        novaTela();
         if (c.mensagem) script.Expect("MessageDlg", QString::fromUtf8(c.mensagem), int(platform::ui::mrOk));
         EXPECT_EQ(ValidaSituacaoTributariaICMS(QString::fromLatin1(c.cst), c.exige, e("ICMS"), c.transferencia, e("VALOR_ICMS_NFE"), liberado,
                                                QString::fromLatin1(c.categoria), 0),
@@ -252,7 +260,7 @@ TEST_F(ValidacaoImposto, TheIpiAndPisCofinsCstsRefuseOrOpenAndCloseTheirFields) 
         SCOPED_TRACE(c.nome);
         valores({{"IPI", c.aliquota}, {"VALOR_IPI_NFE", c.valor}, {"ALIQUOTA_PERCENTUAL_PIS", c.aliquota}, {"VALOR_PIS_NFE", c.valor},
                  {"ALIQUOTA_PERCENTUAL_COFINS", "0"}, {"VALOR_COFINS_NFE", c.valor}});
-        for (auto& [n, ed] : edits) ed->setEnabled(true);
+        novaTela();
         if (c.mensagem) script.Expect("MessageDlg", QString::fromUtf8(c.mensagem), int(platform::ui::mrOk));
         const bool r = c.ipi ? ValidaSituacaoTributariaIPI(QString::fromLatin1(c.cst), c.exige, e("IPI"), e("VALOR_IPI_NFE"), nullptr)
                              : ValidaSituacaoTributariaPISCOFINS(QString::fromLatin1(c.cst), c.exige, e("ALIQUOTA_PERCENTUAL_PIS"), e("VALOR_PIS_NFE"),

@@ -2,13 +2,15 @@
 // "Fin&anceiro" tab as a clerk does: the refusals of an add, a freight note's carrier instalments,
 // one title through the payable screens (and the automatic one taken away when left unsaved), and
 // the deletes (a freight note's titles all together after a question, never a settled one; an
-// advance only let go of the note).
+// advance only let go of the note); the receivables offset against the payable made; the
+// currency's description; the instalment rows the database keeps for every linked title.
 #include <gtest/gtest.h>
 
 #include "billing/FaturamentoTeste.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "platform/ui/Dialogs.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchase/U_Nota_Entrada_Detalhe_Titulos_Compensacao.h"
 #include "purchase/U_Nota_Entrada_Novo.h"
 
 using namespace platform::ui;
@@ -50,8 +52,9 @@ protected:
         if (modulo) modulo->Free();
         BibliotecaClonada::TearDown();
     }
-    // Note 2501 opened for change on "Fin&anceiro", driven by `passos`; closed without saving.
-    void nota(const std::function<void(D&)>& passos) {
+    // Note 2501 opened for change on "Fin&anceiro" (with `nova`, a new note instead), driven by
+    // `passos`; closed without saving.
+    void nota(const std::function<void(D&)>& passos, bool nova = false) {
         if (modulo) modulo->Free();
         modulo = Form::Create<TF_Nota_Entrada_Novo>(nullptr);
         modulo->FormShow(modulo);
@@ -64,6 +67,10 @@ protected:
             d.MainTable->CancelUpdates();
             d.B_Sair->Press();
         });
+        if (nova) {
+            modulo->B_Novo->Press();
+            return;
+        }
         ASSERT_TRUE(modulo->Q_Nota_Entrada->Locate("SEQUENCIAL_NOTA_ENTRADA", 2501));
         modulo->B_Altera->Press();
     }
@@ -206,6 +213,165 @@ TEST_F(TitulosPagarNota, OneTitleGoesThroughThePayableScreenAndAnAutomaticOneLef
         d.b_add_vencimento->Press();
     });
     EXPECT_EQ(titulos(), "");
+}
+
+TEST_F(TitulosPagarNota, LeavingTheCurrencyFillsItsDescription) {
+    const struct {
+        const char* codigo;
+        const char* descricao;
+    } casos[] = {{"9601", "Dólar Americano"}, {"777", ""}, {"1", "Real"}};
+    // A new note's currency (a stored one keeps its own).
+    nota(
+        [&](D& d) {
+        ASSERT_TRUE(d.SetActiveControl(d.DBEdit4));
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.codigo);
+            ASSERT_TRUE(d.DBEdit31->isEnabled());
+            ASSERT_TRUE(d.SetActiveControl(d.DBEdit31));
+            d.DBEdit31->TypeText(QString::fromLatin1(c.codigo));
+            ASSERT_TRUE(d.SetActiveControl(d.DBEdit4));
+            EXPECT_EQ(d.MainTable->FieldByName("CODIGO_INDICE").AsString(), QString::fromLatin1(c.codigo));
+            EXPECT_EQ(d.MainTable->FieldByName("DESCRICAO_INDICE").AsString(), QString::fromUtf8(c.descricao));
+        }
+        },
+        true);
+}
+
+// Receivables 29140-29142 (10, 20 and 30, by due date) of the note's supplier as a customer,
+// in reais like the note, and the company offsets them.
+const char kCompensacao[] = R"SQL(
+UPDATE velmo_fin.parametros SET utiliza_compensacao_financeira = 1 WHERE codigo_empresa = 1;
+UPDATE velmo_mat.nota_entrada SET codigo_indice = 1 WHERE sequencial_nota_entrada = 2501;
+INSERT INTO velmo_fin.cliente (codigo_cliente, razao_social) VALUES (2501, 'Frigorífico Campo Verde Ltda') ON CONFLICT DO NOTHING;
+INSERT INTO velmo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, codigo_cliente, codigo_empresa, codigo_empresa_local,
+  codigo_indice, valor, data_emissao, data_vencimento) VALUES
+  (29140, 'R-1', 2501, 1, 1, 1, 10, current_date, current_date + 5), (29141, 'R-2', 2501, 1, 1, 1, 20, current_date, current_date + 6),
+  (29142, 'R-3', 2501, 1, 1, 1, 30, current_date, current_date + 7);
+)SQL";
+
+TEST_F(TitulosPagarNota, ReceivablesChosenToOffsetBelongToThePayableMade) {
+    adminSql(kFrete);
+    adminSql(kCompensacao);
+    const std::string compensacoes = "SELECT COALESCE(string_agg(c.sequencial_titulo_receber || '>' || COALESCE(t.numero_titulo, '-'), ', ' "
+                                     "ORDER BY c.sequencial_titulo_receber), '') FROM velmo_mat.nota_entrada_compensacao c "
+                                     "LEFT JOIN velmo_fin.titulo_pagar t ON t.id_titulo_pagar = c.sequencial_titulo_pagar";
+    const QString pergunta = QStringLiteral("Existem Títulos a Receber abertos a compensar. Deseja utiliza-los?");
+    const auto marcas = [](purchase::TF_Nota_Entrada_Detalhe_Titulos_Compensacao& c) {
+        QStringList m;
+        for (int i = 0; i < c.view_Titulo->ViewRowCount(); ++i)
+            m << c.view_Titulo->Value(c.view_Titulo->RecordOfViewRow(i), QStringLiteral("SELECIONADO")).toString();
+        return m;
+    };
+    // Cancelled: the titles are made, no offset.
+    nota([&](D& d) {
+        script.Expect("MessageDlg", pergunta, int(mrYes));
+        script.ExpectModal("F_Nota_Entrada_Detalhe_Titulos_Compensacao", [&](Form& f) {
+            auto& c = static_cast<purchase::TF_Nota_Entrada_Detalhe_Titulos_Compensacao&>(f);
+            EXPECT_EQ(c.windowTitle(), QStringLiteral("Adicionar Títulos a Receber"));
+            EXPECT_EQ(c.view_Titulo->ViewRowCount(), 3);
+            EXPECT_EQ(c.view_Titulo->FooterText(QStringLiteral("VALOR_ABERTO")), QStringLiteral("60,00"));
+            c.view_Titulo->SetChecked(0, QStringLiteral("SELECIONADO"), true);
+            c.B_Sair->Press();
+        });
+        d.b_add_vencimento->Press();
+        EXPECT_EQ(grade(d).size(), 3);
+        EXPECT_EQ(valorSql(compensacoes), "");
+        EXPECT_EQ(valorSql("SELECT count(*) FROM velmo.clausula_in_sessao WHERE chave = 3"), "0");
+        script.Expect("MessageDlg", "Todos os títulos gerados para esta nota serão excluídos. Confirma?", int(mrYes));
+        d.b_exclui_vencimento->Press();
+    });
+    // Chosen: "&OK" without a tick is refused; inverting 1, 0, 0 gives 0, 1, 1; the two offsets
+    // are written with the first instalment made, and the tab lists them.
+    nota([&](D& d) {
+        ASSERT_TRUE(d.tbsTituloReceber->TabVisible());
+        script.Expect("MessageDlg", pergunta, int(mrYes));
+        script.ExpectModal("F_Nota_Entrada_Detalhe_Titulos_Compensacao", [&](Form& f) {
+            auto& c = static_cast<purchase::TF_Nota_Entrada_Detalhe_Titulos_Compensacao&>(f);
+            script.Expect("MessageDlg", "Não há Títulos selecionados!", int(mrOk));
+            c.btnAdiciona->Press();
+            EXPECT_TRUE(c.isVisible());
+            c.view_Titulo->SetChecked(0, QStringLiteral("SELECIONADO"), true);
+            EXPECT_EQ(marcas(c), (QStringList{"1", "0", "0"}));
+            c.b_InverterSelecao->Press();
+            EXPECT_EQ(marcas(c), (QStringList{"0", "1", "1"}));
+            EXPECT_EQ(c.ContaSelecionados(), 2);
+            c.b_MarcarTodos->Press();
+            EXPECT_EQ(marcas(c), (QStringList{"1", "1", "1"}));
+            c.b_DesmarcarTodos->Press();
+            c.view_Titulo->SetChecked(1, QStringLiteral("SELECIONADO"), true);
+            c.view_Titulo->SetChecked(2, QStringLiteral("SELECIONADO"), true);
+            c.btnAdiciona->Press();
+            EXPECT_EQ(valorSql(compensacoes), "") << "the choice alone writes nothing";
+        });
+        d.b_add_vencimento->Press();
+        EXPECT_EQ(grade(d), (QStringList{"CT10-1 30,00", "CT10-2 30,00", "CT10-3 40,01"}));
+        EXPECT_EQ(valorSql(compensacoes), "29141>CT10-1, 29142>CT10-1");
+        QStringList aba;
+        for (d.Q_Titulo_Compensacao->First(); !d.Q_Titulo_Compensacao->Eof(); d.Q_Titulo_Compensacao->Next())
+            aba << d.Q_Titulo_Compensacao->FieldByName("NUMERO_TITULO").AsString() + QStringLiteral(" ") +
+                       d.Q_Titulo_Compensacao->FieldByName("VALOR_ABERTO").DisplayText();
+        EXPECT_EQ(aba, (QStringList{"R-2 20,00", "R-3 30,00"}));
+        EXPECT_EQ(d.view_TituloCompensacao->FooterText(QStringLiteral("VALOR")), QStringLiteral("50,00"));
+    });
+    // Offset against this note, they are not offered again.
+    nota([&](D& d) {
+        script.Expect("MessageDlg", pergunta, int(mrYes));
+        script.ExpectModal("F_Nota_Entrada_Detalhe_Titulos_Compensacao", [&](Form& f) {
+            auto& c = static_cast<purchase::TF_Nota_Entrada_Detalhe_Titulos_Compensacao&>(f);
+            EXPECT_EQ(c.view_Titulo->ViewRowCount(), 1);
+            c.B_Sair->Press();
+        });
+        adminSql("UPDATE velmo_mat.nota_entrada SET valor_total = 200 WHERE sequencial_nota_entrada = 2501");
+        d.b_add_vencimento->Press();
+    });
+}
+
+// The database keeps one instalment row per note and linked title: a note's own title at its
+// value (following it), an advance at what is open of it up to what the note still needs; let
+// go of the note or deleted, the row goes; a second row replaces the first.
+TEST_F(TitulosPagarNota, EveryLinkedTitleHasOneInstalmentRowForItsNote) {
+    const std::string linhas = "SELECT COALESCE(string_agg(v.sequencial_titulo_pagar || ':' || v.valor_pago, ', ' "
+                               "ORDER BY v.sequencial_titulo_pagar), '') FROM velmo_mat.vencimentos_nota v WHERE v.sequencial_nota_entrada = 2501";
+    const struct {
+        const char* caso;
+        const char* sql;
+        const char* esperado;
+    } passos[] = {
+        {"título da nota", "INSERT INTO velmo_fin.titulo_pagar (id_titulo_pagar, numero_titulo, codigo_fornecedor, valor, codigo_empresa, origem, "
+                           "sequencial_nota_entrada) VALUES (29150, '10-1', 2501, 40, 1, 'M', 2501)", "29150:40.00"},
+        {"o valor mudou", "UPDATE velmo_fin.titulo_pagar SET valor = 45 WHERE id_titulo_pagar = 29150", "29150:45.00"},
+        {"adiantamento: só o que falta à nota",
+         "INSERT INTO velmo_fin.titulo_pagar (id_titulo_pagar, numero_titulo, codigo_fornecedor, valor, codigo_empresa, origem) "
+         "VALUES (29151, 'AD-9', 2501, 200, 1, 'A');"
+         "UPDATE velmo_fin.titulo_pagar SET sequencial_nota_entrada = 2501 WHERE id_titulo_pagar = 29151", "29150:45.00, 29151:55.00"},
+        {"uma segunda linha substitui a primeira",
+         "INSERT INTO velmo_mat.vencimentos_nota (sequencial_vencimento, sequencial_titulo_pagar, sequencial_nota_entrada, valor, valor_pago) "
+         "VALUES (29151, 29151, 2501, 200, 50)", "29150:45.00, 29151:50.00"},
+        {"desvinculado", "UPDATE velmo_fin.titulo_pagar SET sequencial_nota_entrada = NULL WHERE id_titulo_pagar = 29151", "29150:45.00"},
+        {"excluído", "DELETE FROM velmo_fin.titulo_pagar WHERE id_titulo_pagar = 29150", ""},
+    };
+    for (const auto& p : passos) {
+        SCOPED_TRACE(p.caso);
+        adminSql(p.sql);
+        EXPECT_EQ(valorSql(linhas), p.esperado);
+    }
+    // The grid: the note's titles without a row (at their value) and those with one (at the row's part).
+    adminSql("INSERT INTO velmo_fin.titulo_pagar (id_titulo_pagar, numero_titulo, codigo_fornecedor, valor, codigo_empresa, origem, "
+             "sequencial_nota_entrada, data_vencimento, codigo_indice, multa, mora_diaria) VALUES "
+             "(29152, '10-2', 2501, 30, 1, 'M', 2501, current_date, 1, 1.5, 0.25), (29153, '10-3', 2501, 20, 1, 'M', 2501, current_date + 1, 1, 0, 0);"
+             "UPDATE velmo_mat.vencimentos_nota SET valor_pago = 12 WHERE sequencial_titulo_pagar = 29153;"
+             "DELETE FROM velmo_mat.vencimentos_nota WHERE sequencial_titulo_pagar = 29152");
+    nota([&](D& d) {
+        EXPECT_EQ(grade(d), (QStringList{"10-2 30,00", "10-3 12,00"}));
+        platform::db::Query& q = *d.Q_Titulo_Pagar;
+        q.First();
+        EXPECT_EQ(q.FieldByName("VALOR_TOTAL").DisplayText() + QStringLiteral(" ") + q.FieldByName("CIFRA").AsString() +
+                      QStringLiteral(" ") + q.FieldByName("MULTA").DisplayText(),
+                  QStringLiteral("30,00 R$ 1,50"));
+        q.Last();
+        EXPECT_EQ(q.FieldByName("VALOR_TOTAL").DisplayText(), QStringLiteral("12,00"));
+        EXPECT_EQ(d.view_Titulo_Pagar->FooterText(QStringLiteral("VALOR_TITULO")), QStringLiteral("42,00"));
+    });
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ END $$;
 -- A note's payables from their planned values, due dates and approvals (one element each, in
 -- order): numbered by complemento_titulo on from the note's last, of the note's company,
 -- currency and entry date, with the materials parameters' default species, each linked to the
--- note by an instalment row, their cost lines in the note's distribution proportions, approved
+-- note (the titles' trigger writes their instalment rows), their cost lines in the note's distribution proportions, approved
 -- where asked. Returns the keys in order. Runs in the caller's transaction, in a constant number
 -- of statements whatever the number of instalments.
 CREATE OR REPLACE FUNCTION velmo_fin.pkg_titulo_pagar__gera_parcelas_nota(p_sequencial_nota_entrada numeric,
@@ -79,11 +79,6 @@ BEGIN
   SELECT v_ids[i], p_codigo_fornecedor, n.data_entrada, p_vencimentos[i], p_vencimentos[i], p_valores[i],
          v_base || CAST(v_proxima + i - 1 AS varchar), n.codigo_empresa, p_sequencial_nota_entrada, p_codigo_empresa_local,
          0, 0, 0, 0, 0, 0, 0, 0, 0, 'M', '.', v_especie, n.codigo_indice
-    FROM generate_series(1, v_quantas) i ORDER BY i;
-  INSERT INTO velmo_mat.vencimentos_nota (sequencial_vencimento, sequencial_titulo_pagar, sequencial_nota_entrada, codigo_fornecedor,
-         data_vencimento, valor, valor_pago)
-  SELECT nextval('velmo_mat.sq_vencimentos_nota'), v_ids[i], p_sequencial_nota_entrada, p_codigo_fornecedor, p_vencimentos[i],
-         p_valores[i], p_valores[i]
     FROM generate_series(1, v_quantas) i ORDER BY i;
   CALL velmo_mat.pkg_nota_entrada_custo__gera_custo_titulos_pagar(p_sequencial_nota_entrada, v_ids);
   PERFORM velmo_fin.pkg_titulo_pagar__aprova_em_replicacao(v_ids[i]) FROM generate_series(1, v_quantas) i WHERE p_aprovadas[i] = 1;

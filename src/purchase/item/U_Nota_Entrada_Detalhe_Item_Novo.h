@@ -170,6 +170,12 @@ public:
     // refused on the way: the tax's message, the fields emptied, false. A lookup that fails in the
     // database raises before anything is written.
     bool AplicaRegrasImpostoEntrada();
+    // The tax checks of the row before the note stores it, for a note of country 55: the CFOP
+    // (not while a supplier's XML is imported), the ICMS deferral within 0 and 100 %, the credit
+    // base and type the CFOP allows, the three CSTs with their rates and values required, the
+    // PIS/COFINS CST of a natural-person supplier. False at the first refusal, which has shown
+    // why (while importing, a deferral out of range raises instead).
+    bool ValidaImpostosGravacao(bool importacaoXml);
     // The exit of the material code: a code changed by the clerk must name a material (a blocked
     // one is warned about) and finds the note's counterpart entity; then the rules' stage.
     void DBEdit1Exit(QObject* sender);
@@ -192,6 +198,7 @@ public:
     virtual void verifica_situacao(const QString& icms, const QString& ipi, const QString& pisCofins) {}
     virtual void dbCheckImprimeObsLivrosClick() {}
     virtual void ConfiguraTributacaoMonofasica(bool produtoMonofasico) {}
+    virtual void CalculaIcmsMonofasico() {}
     virtual void HabilitaObservacaoLivros(bool habilita) {}
     virtual void VerificaAplicacaoDireta() {}
     virtual void cbGerarCIAPClick() {}

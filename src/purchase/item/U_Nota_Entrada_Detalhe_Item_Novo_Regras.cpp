@@ -2,6 +2,7 @@
 // fields locked, emptied and painted, the rules applied when the material is entered, and the
 // two dialogs (the rules applied, the rules missing).
 #include "frame/U_NotaEntrada.h"
+#include "frame/U_VELMO.h"
 #include "platform/db/Sql.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
@@ -10,9 +11,11 @@
 #include "platform/ui/Screens.h"
 #include "purchase/U_Nota_Entrada_Novo.h"
 #include "purchase/item/U_Nota_Entrada_Detalhe_Item_Novo.h"
+#include "purchase/item/U_Nota_Entrada_Detalhe_Item_Novo_SQL.h"
 #include "purchase/taxrules/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "purchase/taxrules/U_RegraImpostoEntrada.h"
 #include "purchase/taxrules/U_RegraImpostoEntrada_SQL.h"
+#include "purchase/taxrules/U_ValidacaoImpostoEntrada.h"
 
 namespace purchase::item {
 
@@ -209,6 +212,14 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::AplicaRegrasImpostoEntrada() {
                 aplica("CODIGO_NATUREZA_OPERACAO", icms.at(8), dado(icms.at(8)));
                 aplica("CODIGO_SITUACAO_TRIBUTARIA", icms.at(9), codigo(icms.at(9)));
                 aplica("ICMS", icms.at(10), dado(icms.at(10)));
+                // A fuel the CST made single-phase: its ad rem rate and blend index on the entry day.
+                if (V_TributacaoMonofasica) {
+                    rtl::Decimal adRem, indice;
+                    velmo::RetornaAdRemCombustivel(adRem, indice, Campo("CODIGO_MATERIAL").AsString(), entrada.date());
+                    v_aliquota_adrem_icms = adRem.toDouble();
+                    v_indice_mistura = indice.toDouble();
+                    Campo("PERCENTUAL_INDICE_MISTURA").SetAsDecimal(indice);
+                }
                 aplica("REDUCAO_ICMS", icms.at(11), dado(icms.at(11)));
                 aplica("ICMS_DIFERIDO", icms.at(15), dado(icms.at(15)));
                 if (dado(icms.at(21))) aplica("DIFERENCIAL_ALIQUOTA", icms.at(21), true);
@@ -224,6 +235,7 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::AplicaRegrasImpostoEntrada() {
                 for (const auto& [coluna, i] : {std::pair{"MOTREDADREM", 28}, std::pair{"ADREMICMSRETEN", 29}, std::pair{"ADREMICMSRET", 30},
                                                 std::pair{"PERCENTUAL_DESTINO", 31}})
                     if (dado(icms.at(i))) Campo(coluna).SetValue(icms.at(i));
+                if (V_TributacaoMonofasica) CalculaIcmsMonofasico();
             },
             "Ocorreu um erro ao buscar as Regras de Impostos de ICMS para entrada desse produto: \r", true))
         return false;
@@ -267,6 +279,44 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::AplicaRegrasImpostoEntrada() {
     LimpaImpostosEntradaAutomatico();
     if (DBEdit1->isEnabled()) SetActiveControl(DBEdit1);
     return false;
+}
+
+bool TF_Nota_Entrada_Detalhe_Item_Novo::ValidaImpostosGravacao(bool importacaoXml) {
+    namespace tr = purchase::taxrules;
+    auto* cab = NotaCabecalho();
+    auto cabecalho = [cab](const char* c) -> QVariant {
+        auto* f = cab ? cab->Q_Nota_Entrada->FindField(QString::fromLatin1(c)) : nullptr;
+        return f ? f->Value() : QVariant();
+    };
+    if (cabecalho("CODIGO_PAIS").toInt() != 55) return true;
+    auto edit = [this](const char* nome) { return findChild<DBEdit*>(QString::fromLatin1(nome)); };
+    const double cfop = Campo("CODIGO_NATUREZA_OPERACAO").AsFloat();
+    if (!importacaoXml && !tr::ValidaCFOPEntrada(cfop)) return false;
+    const rtl::Decimal diferido = Campo("ICMS_DIFERIDO").AsDecimal();
+    for (const auto& [foraDaFaixa, mensagem] :
+         {std::pair{diferido > rtl::Decimal(100), "Atenção! O Porcentagem de ICMS Diferido não pode ser maior 100%. Por favor verifique!"},
+          std::pair{diferido < rtl::Decimal(0),
+                    "Atenção! O Porcentagem de ICMS Diferido não pode ser Menor que 0(zero)%. Por favor verifique!"}}) {
+        if (!foraDaFaixa) continue;
+        if (importacaoXml) throw rtl::Exception(QString::fromUtf8("Multi CTe importado com inconsistências."));
+        MessageBox(QString::fromUtf8(mensagem), QStringLiteral("Atenção"), MB_OK | MB_ICONSTOP);
+        return false;
+    }
+    if (!tr::ValidaBaseCreditoCFOP(edit("DBEditDescBaseCredito"), cfop, Campo("CODIGO_BASE_CREDITO").AsInteger())) return false;
+    if (!tr::ValidaTipoCreditoCFOP(edit("DBEditDescTipoCredito"), cfop, Campo("CODIGO_TIPO_CREDITO").AsInteger())) return false;
+    Sql categoria(Q_Categoria_SQL, {{"SEQUENCIAL_CATEGORIA_ENTRADA", cabecalho("SEQUENCIAL_CATEGORIA_ENTRADA")}});
+    auto& q = categoria.Open();
+    const int transferencia = q.IsEmpty() ? 0 : int(q.FieldByName(QStringLiteral("NOTA_TRANSFERENCIA_ICMS")).AsInteger());
+    if (!tr::ValidaSituacaoTributariaICMS(Campo("CODIGO_SITUACAO_TRIBUTARIA").AsString(), true, edit("DBEdit4"), transferencia,
+                                          edit("DBEdit44"), nullptr, cabecalho("SEQUENCIAL_CATEGORIA_ENTRADA").toString(), 0))
+        return false;
+    if (!tr::ValidaSituacaoTributariaIPI(Campo("SITUACAO_TRIBUTARIA_IPI").AsString(), true, edit("DBEdit5"), edit("DBEdit48"), nullptr))
+        return false;
+    const QString pis = Campo("SITUACAO_TRIBUTARIA_PIS").AsString();
+    if (!tr::ValidaSituacaoTributariaPISCOFINS(pis, true, edit("DBEdit53"), edit("DBEdit56"), edit("DBEdit54"), edit("DBEdit57"), nullptr,
+                                               nullptr))
+        return false;
+    return tr::ValidaSituacaoPISCOFINSPessoaFisica(pis, cabecalho("CODIGO_FORNECEDOR").toLongLong());
 }
 
 }  // namespace purchase::item
