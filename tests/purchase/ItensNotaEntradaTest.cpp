@@ -392,7 +392,8 @@ TEST_F(ItensNotaEntrada, AnImportedNotesSaveRefreshesTheUnitCostsByTheFirstItems
         {"nada tributado", "03", "40", "70", false},
     };
     adminSql("INSERT INTO velmo_fis.situacao_tributaria (codigo_situacao_tributaria, codigo_tipo_tributacao, substituicao_tributaria) "
-             "VALUES ('040', 2, 0), ('ST1', 3, 1);"
+             "VALUES ('040', 2, 0), ('40', 2, 0), ('00', 1, 0), ('ST1', 3, 1) ON CONFLICT (codigo_situacao_tributaria) DO UPDATE SET "
+             "codigo_tipo_tributacao = EXCLUDED.codigo_tipo_tributacao, substituicao_tributaria = EXCLUDED.substituicao_tributaria;"
              "UPDATE velmo_mat.nota_entrada SET importada = 1 WHERE sequencial_nota_entrada = 2990");
     const std::string linhas = tributacao();
     for (const Caso& c : casos) {
