@@ -67,6 +67,26 @@ const char TributacaoPrimeiroItem_SQL[] =
     "(SELECT s.tributado_aliquota_zero FROM velmo_fis.situacao_tributaria_pis_cofins s "
     "WHERE s.codigo_situacao_pis_cofins = CAST(:PIS AS varchar)) AS zero_pis";
 
+// The company's warehouse with the material's stock row in it.
+const char AlmoxarifadoDoMaterial_SQL[] =
+    "SELECT /*PRG #1754*/ a.descricao, e.ativo FROM velmo_mat.v_almoxarifado a JOIN velmo_mat.estoque e "
+    "ON e.codigo_almoxarifado = a.codigo_almoxarifado AND e.codigo_material = CAST(:CODIGO_MATERIAL AS varchar) "
+    "WHERE a.codigo_almoxarifado = CAST(:CODIGO_ALMOXARIFADO AS numeric) AND a.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric)";
+
+// The note's category distributes its items over cost objects.
+const char RateioCategoria_SQL[] =
+    "SELECT /*PRG #1754*/ COALESCE(max(c.objeto_custo_item_nota_entrada), 0) FROM velmo_mat.categoria_nota_entrada c "
+    "WHERE c.id_categoria_nota_entrada = CAST(:SEQUENCIAL_CATEGORIA_ENTRADA AS numeric)";
+
+// The sum of an item's cost-object lines (by note, material and warehouse).
+const char TotalRateioItem_SQL[] =
+    "SELECT /*PRG #1754*/ COALESCE(sum(o.valor), 0) AS total FROM velmo_mat.objeto_custo_item_entrada o "
+    "WHERE o.sequencial_nota_entrada = CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric) AND o.codigo_material = CAST(:CODIGO_MATERIAL AS varchar) "
+    "AND o.codigo_almoxarifado = CAST(:CODIGO_ALMOXARIFADO AS numeric)";
+
+VELMO_SQL_CATALOG(ItensNotaEntrada, AlmoxarifadoDoMaterial_SQL);
+VELMO_SQL_CATALOG(ItensNotaEntrada, RateioCategoria_SQL);
+VELMO_SQL_CATALOG(ItensNotaEntrada, TotalRateioItem_SQL);
 VELMO_SQL_CATALOG(ItensNotaEntrada, CategoriaNovoItem_SQL);
 VELMO_SQL_CATALOG(ItensNotaEntrada, UltimoItemNota_SQL);
 VELMO_SQL_CATALOG(ItensNotaEntrada, EtiquetasImpressasItem_SQL);

@@ -11,5 +11,8 @@ extern const char ExcluiAjusteRecepcaoItem_SQL[];
 extern const char ExcluiTributacaoAutomatica_SQL[];
 extern const char PesoNota_SQL[];
 extern const char TributacaoPrimeiroItem_SQL[];
+extern const char AlmoxarifadoDoMaterial_SQL[];
+extern const char RateioCategoria_SQL[];
+extern const char TotalRateioItem_SQL[];
 
 }  // namespace purchase

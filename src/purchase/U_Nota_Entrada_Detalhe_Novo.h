@@ -458,6 +458,14 @@ public:
     // first item's taxes ask for it.
     void AtualizaCustoMedioItens();
     platform::ui::DBEdit* DBEdit26 = nullptr;
+    // The name of the company's warehouse that keeps the material; after its error, empty when
+    // the warehouse is another company's or not the material's, or its stock row is deactivated.
+    QString ValidaAlmoxarifado(const QVariant& material, const QVariant& empresa, const QVariant& almoxarifado);
+    // Before a payable is added: the items whose cost objects do not add up to their value are
+    // named and the action stops; the item list is left on its first row.
+    void verificaDivergenciaRateioItem();
+    // The current item's value and the sum of its cost objects differ to the cent.
+    bool itemComDivergenciaRateio();
 
     // Item search and marks.
     void MarcaItensEntrada(int marca);

@@ -5,6 +5,7 @@
 #include "platform/db/Sql.h"
 #include "platform/db/Transacao.h"
 #include "platform/rtl/Abort.h"
+#include "platform/rtl/Format.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Dialogs.h"
 #include "purchase/ItensNotaEntrada_SQL.h"
@@ -397,6 +398,70 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit26Exit(QObject* sender) {
 
 void TF_Nota_Entrada_Detalhe_Novo::DBEdit29Exit(QObject* sender) {
     if (MainTable && MainTable->Editing()) Valor_Total(sender);
+}
+
+// ---- Warehouse and cost objects of an item.
+
+QString TF_Nota_Entrada_Detalhe_Novo::ValidaAlmoxarifado(const QVariant& material, const QVariant& empresa, const QVariant& almoxarifado) {
+    Sql leitura(AlmoxarifadoDoMaterial_SQL,
+                {{"CODIGO_MATERIAL", material}, {"CODIGO_EMPRESA", empresa}, {"CODIGO_ALMOXARIFADO", almoxarifado}});
+    auto& a = leitura.Open();
+    if (a.IsEmpty()) {
+        MessageDlg(textoItens("ATENÇÃO: O almoxarifado ") + almoxarifado.toString() + textoItens(" não pertence a empresa ") + empresa.toString() +
+                       textoItens(", ou não pertence ao material ") + material.toString() + textoItens("! Por favor, verifique! "),
+                   MsgDlgType::mtError, mbOK);
+        return {};
+    }
+    if (a.FieldByName(QStringLiteral("ATIVO")).AsInteger() != 1) {
+        MessageDlg(textoItens("Operação não permitida! Almoxarifado ") + almoxarifado.toString() + textoItens(" desativado para o Material ") +
+                       material.toString() + textoItens("! Verifique o cadastro de Materiais!"),
+                   MsgDlgType::mtError, mbOK);
+        return {};
+    }
+    return a.FieldByName(QStringLiteral("DESCRICAO")).AsString();
+}
+
+bool TF_Nota_Entrada_Detalhe_Novo::itemComDivergenciaRateio() {
+    auto& q = *Q_Item_Entrada;
+    const auto valor = [](platform::db::Field* f) { return f && !f->IsNull() ? f->AsDecimal() : rtl::Decimal(); };
+    const auto item = [&](const char* c) { return valor(q.FindField(QString::fromLatin1(c))); };
+    const auto cabecalho = [&](const char* c) { return valor(MainTable->FindField(QString::fromLatin1(c))); };
+    // 1.
+    rtl::Decimal base = item("VALOR_TOTAL");
+    if (cabecalho("DESCONTOS") > rtl::Decimal() && cabecalho("TOTAL_PRODUTOS") + cabecalho("VALOR_SERVICO") > rtl::Decimal())
+        base = base - item("DESCONTO_NOTA");
+    base = base + item("VALOR_FRETE") + item("DESPESAS_ACESSORIAS");
+    // 2-4. Compared as the clerk reads them: to the cent.
+    const QString mascara = QStringLiteral("##,###,###,##0.00");
+    const QString textoItem = item("VALOR_TOTAL").isZero() ? QString() : rtl::FormatFloat(mascara, base);
+    const QVariant total = Sql(TotalRateioItem_SQL, {{"SEQUENCIAL_NOTA_ENTRADA", q.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value()},
+                                                     {"CODIGO_MATERIAL", q.FieldByName(QStringLiteral("CODIGO_MATERIAL")).Value()},
+                                                     {"CODIGO_ALMOXARIFADO", q.FieldByName(QStringLiteral("CODIGO_ALMOXARIFADO")).Value()}})
+                               .Value();
+    return rtl::FormatFloat(mascara, rtl::Decimal::fromString(total.toString())) != textoItem;
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::verificaDivergenciaRateioItem() {
+    auto& q = *Q_Item_Entrada;
+    if (!q.Active()) reabreLista(Q_Item_Entrada);
+    if (!q.Active()) return;
+    const bool categoria =
+        Sql(RateioCategoria_SQL, {{"SEQUENCIAL_CATEGORIA_ENTRADA", Campo("SEQUENCIAL_CATEGORIA_ENTRADA").Value()}}).Value().toInt() == 1;
+    QStringList materiais;
+    {
+        platform::db::ControlsOff quieto(q);
+        for (q.First(); !q.Eof(); q.Next()) {
+            const auto* direta = q.FindField(QStringLiteral("APLICACAO_DIRETA"));
+            if ((categoria || (direta && direta->AsInteger() == 1)) && itemComDivergenciaRateio())
+                materiais << q.FieldByName(QStringLiteral("CODIGO_MATERIAL")).AsString();
+        }
+        q.First();
+    }
+    if (materiais.isEmpty()) return;
+    MessageDlg(textoItens("Existem os itens (") + materiais.join(QLatin1Char(',')) +
+                   textoItens(") com divergência de rateio de custo. Necessário ajustar antes de adicionar os títulos a pagar!"),
+               MsgDlgType::mtInformation, mbOK);
+    rtl::Abort();
 }
 
 // ---- Unit-cost refresh.

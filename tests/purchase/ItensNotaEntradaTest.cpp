@@ -8,6 +8,7 @@
 #include "fixtures/FakeItemNotaEntrada.h"
 #include "fixtures/LayoutCheck.h"
 #include "frame/U_Erro.h"
+#include "platform/rtl/Abort.h"
 #include "platform/ui/Dialogs.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchase/U_Nota_Entrada_Novo.h"
@@ -434,4 +435,67 @@ TEST_F(ItensNotaEntrada, TheDemoNoteListsItsTenItemsInTheirBands) {
             EXPECT_GE(g.ColumnIndex(QString::fromLatin1(campo)), 0) << campo;
         EXPECT_TRUE(layout::OkAt(d));
     });
+}
+
+// The warehouse of an item: the company's, holding a stock row of the material that is active.
+TEST_F(ItensNotaEntrada, TheWarehouseMustBeTheCompanysAndActiveForTheMaterial) {
+    adminSql("INSERT INTO velmo_mat.material (codigo_material, unidade_medida, descricao) VALUES ('100', 'KG', 'PALETA'), "
+             "('101', 'KG', 'ACEM') ON CONFLICT DO NOTHING;"
+             "INSERT INTO velmo_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, descricao) VALUES (7, 2, 'Depósito da filial');"
+             "INSERT INTO velmo_mat.estoque (codigo_material, codigo_almoxarifado, ativo) VALUES ('100', 2501, 1), ('100', 7, 1), "
+             "('101', 2501, 0)");
+    struct Caso {
+        const char* material;
+        int almoxarifado;
+        const char* mensagem;  // null: the name comes back
+        const char* nome;
+    } casos[] = {
+        {"100", 2501, nullptr, "Câmara de Recebimento"},
+        {"100", 7, "ATENÇÃO: O almoxarifado 7 não pertence a empresa 1, ou não pertence ao material 100! Por favor, verifique! ", ""},
+        {"102", 2501, "ATENÇÃO: O almoxarifado 2501 não pertence a empresa 1, ou não pertence ao material 102! Por favor, verifique! ", ""},
+        {"101", 2501, "Operação não permitida! Almoxarifado 2501 desativado para o Material 101! Verifique o cadastro de Materiais!", ""},
+    };
+    nota(kNotaItens, [&](D& d) {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.material + std::string(" ") + std::to_string(c.almoxarifado));
+            if (c.mensagem) script.Expect("MessageDlg", QString::fromUtf8(c.mensagem), int(mrOk));
+            EXPECT_EQ(d.ValidaAlmoxarifado(QStringLiteral("%1").arg(QString::fromLatin1(c.material)), 1, c.almoxarifado).toStdString(), c.nome);
+            EXPECT_TRUE(script.Done());
+        }
+    });
+}
+
+// Before a payable: the items that need cost objects (the category's or their direct application)
+// and whose lines do not add up to their value, to the cent, are named and the action stops.
+TEST_F(ItensNotaEntrada, TheItemsWhoseCostObjectsDivergeStopAPayable) {
+    struct Caso {
+        const char* nome;
+        const char* ajuste;
+        const char* materiais;  // null: nothing named
+    } casos[] = {
+        {"sem rateio exigido", "INSERT INTO velmo_mat.objeto_custo_item_entrada (id_objeto_custo_item_entrada, sequencial_nota_entrada, "
+                               "codigo_material, codigo_almoxarifado, valor) VALUES (29901, 2990, '29902', 4521, 61)",
+         nullptr},
+        {"aplicação direta diverge", "UPDATE velmo_mat.item_entrada SET aplicacao_direta = 1 WHERE sequencial_item_entrada = 29906", "29902"},
+        {"confere ao centavo", "UPDATE velmo_mat.objeto_custo_item_entrada SET valor = 62.50 WHERE id_objeto_custo_item_entrada = 29901", nullptr},
+        {"categoria exige", "UPDATE velmo_mat.categoria_nota_entrada SET objeto_custo_item_nota_entrada = 1 WHERE id_categoria_nota_entrada = 2701",
+         "25001,25002,25004,29901,25003,29903,29904,25001,25002"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        adminSql(c.ajuste);
+        nota(kNotaItens, [&](D& d) {
+            ASSERT_TRUE(d.Q_Item_Entrada->Locate("SEQUENCIAL_ITEM_ENTRADA", 29905));
+            if (c.materiais) {
+                script.Expect("MessageDlg", QString::fromUtf8("Existem os itens (") + QString::fromLatin1(c.materiais) +
+                                                QString::fromUtf8(") com divergência de rateio de custo. Necessário ajustar antes de adicionar os títulos a pagar!"),
+                              int(mrOk));
+                EXPECT_THROW(d.verificaDivergenciaRateioItem(), rtl::EAbort);
+            } else {
+                d.verificaDivergenciaRateioItem();
+            }
+            EXPECT_TRUE(script.Done());
+            EXPECT_EQ(d.Q_Item_Entrada->RecNo(), 1);
+        });
+    }
 }
