@@ -7,6 +7,10 @@ INSERT INTO velmo_mat.material (codigo_material, unidade_medida, codigo_tipo_ite
   ('29903', 'UN', NULL, 'FACA DE DESOSSA'),
   ('29904', 'KG', '04', 'COSTELA BOVINA')
 ON CONFLICT (codigo_material) DO NOTHING;
+INSERT INTO velmo_mat.natureza_operacao (codigo_natureza_operacao, tipo_natureza, operacao, nome) VALUES
+  (1101, 'DE', 'E', 'COMPRA PARA INDUSTRIALIZAÇÃO'),
+  (1556, 'DE', 'E', 'COMPRA DE MATERIAL PARA USO OU CONSUMO')
+ON CONFLICT DO NOTHING;
 INSERT INTO velmo_mat.material_fornecedor (codigo_material, codigo_fornecedor, codigo_material_fornecedor) VALUES
   ('25001', 2501, 'FM-001'), ('29901', 2501, 'HB-120')
 ON CONFLICT DO NOTHING;

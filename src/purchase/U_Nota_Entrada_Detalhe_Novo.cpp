@@ -130,6 +130,10 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(Form* owner, TF_Nota_
     verificaWorkflow = [this] { verificaWorkflowNota(); };
     Verifica_Divergencia = [this] { VerificaDivergenciaNota(); };
     atualizaDadosCustoMedioUnitario = [this] { AtualizaCustoMedioItens(); };
+    // "Processar": a note the XML import has just written is the one it keeps the key of.
+    GeraTributacao = [this] {
+        RegeraTributacaoItens(velmo::NotaGeradaPorXML ? QVariant(SequenceNotaEntradaImportacao) : QVariant());
+    };
     b_baixar->OnClick = [this](QObject* s) { b_baixarClick(s); };
     b_reabrir->OnClick = [this](QObject* s) { b_reabrirClick(s); };
     b_EnviarAnalise->OnClick = [this](QObject* s) { b_EnviarAnaliseClick(s); };

@@ -451,9 +451,10 @@ public:
     void PesoNota();
     void DBEdit26Exit(QObject* sender);
     void DBEdit29Exit(QObject* sender);
-    // The note's generated tax lines made again from its items, both in one transaction (the
-    // caller's when one is open).
-    void RegeraTributacaoItens();
+    // The note's generated tax lines made again from its items (of the note `nota`, else of the
+    // header's), the typed ones kept; delete and generation in one transaction (the caller's when
+    // one is open), so a failed generation leaves the lines as they were.
+    void RegeraTributacaoItens(const QVariant& nota = QVariant());
     // The average unit cost of every item stored again, then the tax lines once; only when the
     // first item's taxes ask for it.
     void AtualizaCustoMedioItens();

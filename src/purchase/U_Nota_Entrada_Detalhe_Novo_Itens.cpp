@@ -315,8 +315,8 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterDelete(DataSet& d) {
 
 // ---- After a stored item.
 
-void TF_Nota_Entrada_Detalhe_Novo::RegeraTributacaoItens() {
-    const QVariant nota = Campo("SEQUENCIAL_NOTA_ENTRADA").Value();
+void TF_Nota_Entrada_Detalhe_Novo::RegeraTributacaoItens(const QVariant& chave) {
+    const QVariant nota = chave.isNull() ? Campo("SEQUENCIAL_NOTA_ENTRADA").Value() : chave;
     platform::db::NaTransacaoDoChamador(conexao(), [&] {
         Sql(ExcluiTributacaoAutomatica_SQL, {{"nota", nota}}).Exec();
         Sql(GeraTributacaoItem_SQL, {{"sequencial_nota", nota}}).Exec();

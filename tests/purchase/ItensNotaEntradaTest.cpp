@@ -499,3 +499,38 @@ TEST_F(ItensNotaEntrada, TheItemsWhoseCostObjectsDivergeStopAPayable) {
         });
     }
 }
+
+// "Processar" makes the note's generated tax lines again and keeps the typed one; when the
+// generation fails, every line of the note is as it was and the clerk sees the error.
+TEST_F(ItensNotaEntrada, ProcessarReplacesOnlyTheGeneratedLinesOrLeavesThemAllWhenItFails) {
+    adminSql("INSERT INTO velmo_fis.tributacao_entrada (id_tributacao_entrada, sequencial_nota_entrada, tipo_imposto, tipo_tributacao, "
+             "codigo_natureza_operacao, base_calculo, aliquota, imposto_creditado, origem) VALUES (29909, 2990, 1, 2, 1556, 10, 0, 0, 'M');"
+             "UPDATE velmo_fis.tributacao_entrada SET imposto_creditado = 999 WHERE sequencial_nota_entrada = 2990 AND origem = 'A' "
+             "AND tipo_imposto = 1 AND codigo_natureza_operacao = 1102");
+    const std::string marcado = tributacao();
+    nota(kNotaItens, [&](D& d) {
+        d.PageControl1->setCurrentWidget(d.TabSheetImpostos);
+        ASSERT_TRUE(d.b_gera_tributacao->isEnabled());
+        // The generation fails: nothing of the note's lines changes.
+        adminSql("ALTER PROCEDURE velmo_mat.pkg_tributacao_entrada__gera_tributacao_item(numeric) RENAME TO gera_tributacao_item_guardada;"
+                 "CREATE PROCEDURE velmo_mat.pkg_tributacao_entrada__gera_tributacao_item(sequencial_nota numeric) LANGUAGE plpgsql AS "
+                 "$$ BEGIN RAISE EXCEPTION 'tributação indisponível'; END $$");
+        QString erro;
+        script.ExpectModal("F_Erro", [&erro](Form& f) {
+            erro = static_cast<velmo::TF_Erro&>(f).Memo1->toPlainText();
+            static_cast<velmo::TF_Erro&>(f).SpeedButton1->Press();
+        });
+        d.b_gera_tributacao->Press();
+        EXPECT_TRUE(script.Done());
+        EXPECT_FALSE(erro.isEmpty());
+        EXPECT_EQ(tributacao(), marcado);
+        // It works again: the generated lines are the items', the typed one stays.
+        adminSql("DROP PROCEDURE velmo_mat.pkg_tributacao_entrada__gera_tributacao_item(numeric);"
+                 "ALTER PROCEDURE velmo_mat.gera_tributacao_item_guardada(numeric) RENAME TO pkg_tributacao_entrada__gera_tributacao_item");
+        d.b_gera_tributacao->Press();
+    });
+    const std::string depois = tributacao();
+    EXPECT_EQ(depois.find("999"), std::string::npos) << depois;
+    EXPECT_NE(depois.find("1 1 1102.0 1773.00 212.76 A"), std::string::npos) << depois;
+    EXPECT_NE(depois.find("1 2 1556.0 10.00 0.00 M"), std::string::npos) << depois;
+}
