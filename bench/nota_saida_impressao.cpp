@@ -8,7 +8,10 @@
 // port; also the pages alone, and the guideline rows' readings per item row; and on the numbered
 // one-page forms (Gantrelo, Pelvorn, Fimbrel: 17 items, the body text and the observation make 19 of
 // their 20 body lines), numbered under the form lock, whose hold per note is measured with one
-// station and with a second one taking the company's form numbers meanwhile.
+// station and with a second one taking the company's form numbers meanwhile; and on the
+// fixed-capacity forms (Brinmora, eleven rows a sheet, and Caltrevo, twenty a page: the 20 items
+// make two sheets and one page), each note marked once its job went to the printer, with the pages
+// per second the preview draws of a 72 x 83 Brinmora sheet.
 // Works on a clone of the test cluster's template (scripts/test builds it) or on VELMO_BENCH_DSN.
 #include <libpq-fe.h>
 
@@ -140,6 +143,7 @@ int main(int argc, char** argv) {
         bool dialogo, setup;  // the print dialog once per run; the set-up dialog after each job opens
         const char* preparo;  // run before the form's first run
         bool numerada;        // numbered under the form lock: the numbering starts again with each run
+        bool semPrevia = false;  // the forced preview turned off in the set-up dialog: the job prints
     };
     // The one-page forms take 20 body lines: three items less a note, and company 1's form numbers.
     const char* kUmaFolha = "DELETE FROM velmo_ven.item_saida_produto WHERE id_item_saida_produto % 100 > 17;"
@@ -149,6 +153,8 @@ int main(int argc, char** argv) {
     for (const Forma& f : {Forma{"Palvint", &printing::LayoutPalvint, false, false, nullptr, false},
                            Forma{"Palvint Quimica", &printing::LayoutPalvintQuimica, true, false, nullptr, false},
                            Forma{"PalvintCP", &printing::LayoutPalvintCP, false, true, nullptr, false},
+                           Forma{"Brinmora", &printing::LayoutBrinmora, false, true, nullptr, false, true},
+                           Forma{"Caltrevo", &printing::LayoutCaltrevo, false, true, nullptr, false, true},
                            Forma{"Gantrelo", &printing::LayoutGantrelo, false, true, kUmaFolha, true},
                            Forma{"Pelvorn", &printing::LayoutPelvorn, false, true, nullptr, true},
                            Forma{"Fimbrel", &printing::LayoutFimbrel, false, true, nullptr, true}})
@@ -163,8 +169,10 @@ int main(int argc, char** argv) {
         if (f.dialogo) script.Expect(QStringLiteral("PrintDialog"), {}, true);
         if (f.setup)
             for (int n = 0; n < quantidade; ++n)
-                script.ExpectModal(QStringLiteral("SetupImpressora"), [](platform::ui::Form& d) {
-                    static_cast<platform::print::SetupImpressoraMatricial&>(d).B_OK->Press();
+                script.ExpectModal(QStringLiteral("SetupImpressora"), [semPrevia = f.semPrevia](platform::ui::Form& d) {
+                    auto& setup = static_cast<platform::print::SetupImpressoraMatricial&>(d);
+                    if (semPrevia) setup.CB_Preview->SetChecked(false);
+                    setup.B_OK->Press();
                 });
         const bool guardava = db.log().keepSent;
         db.log().keepSent = true;
@@ -231,6 +239,31 @@ int main(int argc, char** argv) {
                     bloqueio);
     }
     {
+        // The preview of a two-sheet Brinmora note: each page turned is drawn again.
+        bench::mustRun(conn, "UPDATE velmo_mat.nota_saida SET situacao = 'G'", "nota_saida_impressao");
+        velmo::LimpaClausulaIn(0);
+        velmo::InsereClausulaIn(0, 1LL);
+        script.ExpectModal(QStringLiteral("SetupImpressora"), [](platform::ui::Form& d) {
+            auto& setup = static_cast<platform::print::SetupImpressoraMatricial&>(d);
+            setup.CB_Preview->SetChecked(true);
+            setup.B_OK->Press();
+        });
+        constexpr int kVoltas = 200;
+        double msPreview = 0;
+        script.ExpectModal(QStringLiteral("PreviewImpressora"), [&](platform::ui::Form& d) {
+            auto& previa = static_cast<platform::print::PreviewImpressoraMatricial&>(d);
+            const auto t0 = Clock::now();
+            for (int i = 0; i < kVoltas; ++i) (i % 2 ? previa.B_Anterior : previa.B_Proxima)->Press();
+            msPreview = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+            previa.B_Sair->Press();
+        });
+        printing::MotorNotaSaida(tela, printing::LayoutBrinmora()).Executa();
+        // The preview stays on the screen's printer for the forms that follow; they print directly.
+        tela.RDprint->OpcoesPreview.Preview = false;
+        std::printf("Brinmora previa: %d paginas de 72 x 83 desenhadas em %.1f ms, %.0f paginas/s (%zu folhas na nota)\n", kVoltas,
+                    msPreview, msPreview > 0 ? kVoltas * 1000.0 / msPreview : 0.0, tela.RDprint->Paginas().size());
+    }
+    {
         // Gantrelo with a second station: another session takes the company's form number and
         // holds the lock a moment, over and over, while the 1,000 notes print.
         bench::mustRun(conn, "UPDATE velmo_mat.nota_saida SET situacao = 'G'; UPDATE velmo_mat.nota_saida_sequencia SET sequencia_nota = 0",
@@ -263,7 +296,10 @@ int main(int argc, char** argv) {
         std::printf("Gantrelo 1000 notas: bloqueio medio %.3f ms/nota com uma estacao, %.3f ms/nota com duas (%lld numeracoes da outra)\n",
                     bloqueioGantrelo, std::accumulate(bloqueios.begin(), bloqueios.end(), 0.0) / double(bloqueios.size()), voltas);
     }
-    if (!script.Done() || !script.failures.empty()) std::printf("dialogos: o roteiro nao terminou como esperado\n");
+    if (!script.Done() || !script.failures.empty()) {
+        std::printf("dialogos: o roteiro nao terminou como esperado\n");
+        for (const QString& f : script.failures) std::printf("  %s\n", qPrintable(f));
+    }
     reenvio.solta();
     PQfinish(nuaConn);
     std::printf("ratio %.2f (ours/bare ms per note, 1,000 Palvint notes of 20 items printed and marked / the same statements through "

@@ -170,10 +170,19 @@ bool VerificaDLL(const QString& caminho);
 void InstalaDLLsPDF(bool mostraMensagem);
 // Merges the PDFs, in list order, into the temporary folder under `nome`; gives that path.
 QString JuntaArquivosPDF(const QStringList& arquivos, const QString& nome, QString& caminho);
+// The file opened by the desktop's program for it; a PDF the desktop has no program for is shown
+// in the reports' preview. False when the file does not exist or nothing could show it.
 bool AbreArquivo(const QString& caminho);
 // The file sent to the printer (the default one when no name is given), that many copies, under
-// a job title when one is given (a print queue is then watched for it).
+// a job title when one is given (a print queue is then watched for it); a PDF the desktop cannot
+// print is drawn on the printer by the system itself. False when the file does not exist or could
+// not be sent (no program and no printer).
 bool ImprimeArquivo(const QString& caminho, const QString& impressora = {}, int copias = 1, const QString& titulo = {});
+// A PDF in the reports' preview, page by page; false when it cannot be read.
+bool MostraPdf(const QString& caminho);
+// A PDF drawn on the printer (the default one when no name is given); false when there is no such
+// printer or the file cannot be read.
+bool ImprimePdf(const QString& caminho, const QString& impressora = {}, int copias = 1, const QString& titulo = {});
 QString RetornaNomeEstacao(QString& nome);
 // The spreadsheet file the user chooses, under the name it is written with (a ".xls" name
 // becomes ".xlsx"); empty when cancelled or when an existing file is not to be replaced.

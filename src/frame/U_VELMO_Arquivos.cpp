@@ -50,10 +50,19 @@ QString JuntaArquivosPDF(const QStringList& arquivos, const QString& nome, QStri
     return caminho;
 }
 
-bool AbreArquivo(const QString& caminho) { return platform::os::openFile(caminho); }
+namespace {
+bool ehPdf(const QString& caminho) { return QFileInfo(caminho).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0; }
+}  // namespace
+
+bool AbreArquivo(const QString& caminho) {
+    if (platform::os::openFile(caminho)) return true;
+    // A desktop without a program for it (a server's virtual display): the system shows it.
+    return QFileInfo(caminho).isFile() && ehPdf(caminho) && MostraPdf(caminho);
+}
 
 bool ImprimeArquivo(const QString& caminho, const QString& impressora, int copias, const QString& titulo) {
-    return platform::os::printFile(caminho, impressora, copias, titulo);
+    if (platform::os::printFile(caminho, impressora, copias, titulo)) return true;
+    return QFileInfo(caminho).isFile() && ehPdf(caminho) && ImprimePdf(caminho, impressora, copias, titulo);
 }
 
 QString RetornaNomeEstacao(QString& nome) {

@@ -104,7 +104,7 @@ const char Q_ValidaPedido_SQL[] =
 
 #define VELMO_TITULOS(contador, vinculo)                                                        \
     "SELECT /*PRG#4492*/ t.sequencial_titulo_receber AS sequencial_titulo_receber, t.codigo_banco, t.data_emissao, "      \
-    "t.data_vencimento, t.numero_titulo, t.valor, t.data_baixa, t.valor_recebido, t.valor - t.valor_recebido AS saldo, " \
+    "t.data_vencimento, t.numero_titulo, t.valor, t.data_baixa, t.valor_recebido, t.valor - t.valor_baixado AS saldo, " \
     "t.id_especie_cobranca, ec.descricao AS descricao_especie_cobranca, t.codigo_representante, "                 \
     "rp.razao_social AS razao_social_representante, t.codigo_empresa_local AS codigo_empresa, "                   \
     "t.codigo_empenho" contador " "                                                        \

@@ -394,73 +394,104 @@ const char Q_ObservacaoMarchant_SQL[] =
 // Print queries of the other customer groups' layouts.
 // Brinmora: the note's item and body-text rows, kinds 1 to 11 (column TIPO); kinds 10 and 11 only
 // with a SUFRAMA the category validates and valid on the issue date.
+// The note, its SUFRAMA registration when it counts, its items with their tax group's row (the
+// order's category, the region of the customer's state), discounts and delivery place: the start
+// of the Brinmora and the general item texts.
+#define VELMO_ITENS_NOTA_CTE \
+    "WITH nota AS (SELECT /*PRG#4492*/ n.*, c.uf AS uf_cliente, c.suframa, c.data_validade_suframa, " \
+    "  cp.valida_suframa, e.observacao_local_entrega, p.sequencial_local_entrega, r.numero_lacre, es.codigo_regiao_uf " \
+    "  FROM velmo_mat.nota_saida n " \
+    "  LEFT JOIN velmo_fin.cliente c ON c.codigo_cliente = n.codigo_cliente " \
+    "  LEFT JOIN velmo_mat.estado es ON es.uf = c.uf " \
+    "  LEFT JOIN velmo_fis.empresa e ON e.codigo_empresa = n.codigo_empresa " \
+    "  LEFT JOIN velmo_ven.pedido p ON p.sequencial_pedido = n.sequencial_pedido " \
+    "  LEFT JOIN velmo_ven.categoria_pedido cp ON cp.sequencial_categoria_pedido = p.sequencial_categoria_pedido " \
+    "  LEFT JOIN velmo_ven.romaneio r ON r.sequencial_romaneio = n.sequencial_romaneio " \
+    "  WHERE n.sequencial_nota_saida = CAST(:SEQUENCIAL_NOTA_SAIDA AS numeric)), " \
+    "suframa AS (SELECT nota.suframa FROM nota WHERE nota.valida_suframa = 1 AND nota.suframa IS NOT NULL " \
+    "  AND nota.data_validade_suframa >= date_trunc('day', nota.data_emissao)), " \
+    "item AS (SELECT i.*, pr.codigo_produto, pr.descricao_exportacao, pr.descricao_faturamento, pr.descricao AS descricao_produto, " \
+    "  pr.unidade_medida_peso, pr.unidade_medida, pr.codigo_classificacao_fiscal, pr.tipo_frete AS tipo_frete_produto, " \
+    "  g.codigo_natureza_operacao AS natureza_grupo, g.aliquota AS aliquota_grupo, cf.codigo_ncm " \
+    "  FROM nota JOIN velmo_ven.item_saida_produto i ON i.sequencial_nota_saida = nota.sequencial_nota_saida " \
+    "  JOIN velmo_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto " \
+    "  LEFT JOIN velmo_fis.classificacao_fiscal cf ON cf.codigo_classificacao_fiscal = pr.codigo_classificacao_fiscal " \
+    "  LEFT JOIN LATERAL (SELECT ig.codigo_natureza_operacao, ig.aliquota FROM velmo_ven.item_grupo_icms ig " \
+    "   JOIN velmo_ven.pedido pp ON pp.sequencial_pedido = nota.sequencial_pedido " \
+    "   WHERE ig.codigo_grupo_icms = pr.codigo_grupo_icms AND ig.sequencial_categoria_pedido = pp.sequencial_categoria_pedido " \
+    "   AND ig.destino = nota.codigo_regiao_uf ORDER BY ig.codigo_situacao_tributaria LIMIT 1) g ON true), " \
+    "desconto AS (SELECT d.* FROM velmo_mat.desconto_nota_saida d JOIN nota ON nota.sequencial_nota_saida = d.sequencial_nota_saida), " \
+    "local AS (SELECT le.*, ci.descricao AS cidade, ci.uf FROM nota JOIN velmo_fin.local_entrega le " \
+    "  ON le.sequencial_local_entrega = nota.sequencial_local_entrega LEFT JOIN velmo_fin.cidade ci ON ci.id_cidade = le.codigo_cidade), " \
+
+#define VELMO_LINHAS_NOTA_CTE \
+    " SELECT 1 AS tipo, i.codigo_produto, " \
+    "  CAST(to_char(i.natureza_grupo, CASE WHEN i.natureza_grupo <> trunc(i.natureza_grupo) THEN 'FM9999.9' ELSE 'FM9999' END) " \
+    "   AS varchar(10)) AS codigo_natureza_operacao, " \
+    "  CAST(substr(CASE WHEN nota.uf_cliente = 'EX' THEN COALESCE(NULLIF(i.descricao_exportacao, ''), i.descricao_faturamento, i.descricao_produto) " \
+    "   ELSE COALESCE(i.descricao_faturamento, i.descricao_produto) END, 1, 50) AS varchar(130)) AS descricao, " \
+    "  i.peso AS peso_liquido, CAST(COALESCE(NULLIF(i.codigo_unidade_medida, ''), i.unidade_medida_peso, i.unidade_medida) " \
+    "   AS varchar(6)) AS codigo_unidade_medida, i.codigo_situacao_tributaria, i.quantidade, i.valor_unitario, " \
+    "  round(CASE WHEN i.tipo_unidade_medida = 'U' OR COALESCE(i.codigo_unidade_medida, '') <> '' THEN i.quantidade ELSE i.peso END " \
+    "   * (i.valor_unitario - i.valor_unitario * COALESCE(i.desconto, 0) / 100), 2) AS total_item, COALESCE(i.aliquota_icms, 0) AS aliquota_icms, " \
+    "  CAST(i.codigo_classificacao_fiscal AS varchar(10)) AS codigo_classificacao, " \
+    "  CAST(CASE COALESCE(i.tipo_frete_produto, 'C') WHEN 'C' THEN '1' WHEN 'F' THEN '2' WHEN 'S' THEN '3' END AS varchar(1)) AS tipo_frete, " \
+    "  CAST(NULL AS varchar(130)) AS observacao_corpo, CAST(NULL AS numeric(15,2)) AS desconto_suframa, " \
+    "  CAST(to_char(i.codigo_natureza_operacao, CASE WHEN i.codigo_natureza_operacao <> trunc(i.codigo_natureza_operacao) " \
+    "   THEN 'FM9999.9' ELSE 'FM9999' END) AS varchar(10)) AS natureza_item, i.aliquota_ipi, i.valor_ipi, " \
+    "  CAST(i.codigo_ncm AS varchar(20)) AS classificacao_fiscal " \
+    "  FROM nota CROSS JOIN item i " \
+    " UNION ALL SELECT 2, NULL, NULL, CAST(CASE d.tipo_desconto WHEN 'PR' THEN 'DESCONTO PROMOCIONAL.....:  ' " \
+    "   WHEN 'CO' THEN 'DESCONTO CONCEDIDO.......:  ' ELSE '' END || trim(to_char(d.percentual, '990.00')) || '%' AS varchar(130)), " \
+    "  NULL, NULL, NULL, NULL, NULL, d.valor, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL FROM desconto d WHERE d.tipo_desconto NOT IN ('ES', 'SF') " \
+    " UNION ALL SELECT 3, NULL, NULL, CAST('NUMERO DO LACRE..........:  ' || nota.numero_lacre AS varchar(130)), " \
+    "  NULL, NULL, NULL, NULL, NULL, 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL FROM nota WHERE COALESCE(nota.numero_lacre, '0') NOT IN ('0', '') " \
+    " UNION ALL SELECT 3 + k.n, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, " \
+    "  CAST(substr(nota.observacoes_corpo, 130 * k.n - 129, 130) AS varchar(130)), NULL, NULL, NULL, NULL, NULL " \
+    "  FROM nota CROSS JOIN (VALUES (1), (2), (3)) AS k (n) WHERE length(nota.observacoes_corpo) > 130 * (k.n - 1) " \
+    " UNION ALL SELECT 7, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, " \
+    "  CAST(substr(nota.observacao_local_entrega, 1, 80) AS varchar(130)), NULL, NULL, NULL, NULL, NULL FROM nota " \
+    "  WHERE nota.sequencial_local_entrega IS NOT NULL AND nota.observacao_local_entrega IS NOT NULL " \
+    " UNION ALL SELECT 8, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, " \
+    "  CAST(substr('Local de Entrega: ' || COALESCE(l.nome, '') || ' Endereco: ' || COALESCE(l.endereco, '') || ' ' " \
+    "   || COALESCE(l.numero, ''), 1, 130) AS varchar(130)), NULL, NULL, NULL, NULL, NULL FROM local l " \
+    " UNION ALL SELECT 9, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, " \
+    "  CAST(substr('Bairro: ' || COALESCE(l.bairro, '') || ' Cidade: ' || COALESCE(l.cidade, '') || ' Cep: ' || COALESCE(l.cep, '') " \
+    "   || ' UF: ' || COALESCE(l.uf, ''), 1, 130) AS varchar(130)), NULL, NULL, NULL, NULL, NULL FROM local l " \
+    " UNION ALL SELECT 10, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, " \
+    "  CAST('Desconto de ' || rtrim(rtrim(to_char(a.aliquota, 'FM99990.9999'), '0'), '.') || '% (Art. 84 do anexo I do RICMS)' AS varchar(130)), " \
+    "  d.valor, NULL, NULL, NULL, NULL FROM desconto d CROSS JOIN suframa " \
+    "  CROSS JOIN (SELECT DISTINCT COALESCE(i.aliquota_grupo, 0) AS aliquota FROM item i) a WHERE d.tipo_desconto = 'SF' " \
+    " UNION ALL SELECT 11, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, " \
+    "  CAST('Cod. Suframa: ' || s.suframa AS varchar(130)), NULL, NULL, NULL, NULL, NULL FROM suframa s " \
+
+
 const char Q_Item_Nota_Brinmora_SQL[] =
-    "WITH nota AS (SELECT /*PRG#4492*/ n.*, c.uf AS uf_cliente, c.suframa, c.data_validade_suframa, "
-    "  cp.valida_suframa, e.observacao_local_entrega, p.sequencial_local_entrega, r.numero_lacre, es.codigo_regiao_uf "
-    "  FROM velmo_mat.nota_saida n "
-    "  LEFT JOIN velmo_fin.cliente c ON c.codigo_cliente = n.codigo_cliente "
-    "  LEFT JOIN velmo_mat.estado es ON es.uf = c.uf "
-    "  LEFT JOIN velmo_fis.empresa e ON e.codigo_empresa = n.codigo_empresa "
-    "  LEFT JOIN velmo_ven.pedido p ON p.sequencial_pedido = n.sequencial_pedido "
-    "  LEFT JOIN velmo_ven.categoria_pedido cp ON cp.sequencial_categoria_pedido = p.sequencial_categoria_pedido "
-    "  LEFT JOIN velmo_ven.romaneio r ON r.sequencial_romaneio = n.sequencial_romaneio "
-    "  WHERE n.sequencial_nota_saida = CAST(:SEQUENCIAL_NOTA_SAIDA AS numeric)), "
-    "suframa AS (SELECT nota.suframa FROM nota WHERE nota.valida_suframa = 1 AND nota.suframa IS NOT NULL "
-    "  AND nota.data_validade_suframa >= date_trunc('day', nota.data_emissao)), "
-    "item AS (SELECT i.*, pr.codigo_produto, pr.descricao_exportacao, pr.descricao_faturamento, pr.descricao AS descricao_produto, "
-    "  pr.unidade_medida_peso, pr.unidade_medida, pr.codigo_classificacao_fiscal, pr.tipo_frete AS tipo_frete_produto, "
-    "  g.codigo_natureza_operacao AS natureza_grupo, g.aliquota AS aliquota_grupo "
-    "  FROM nota JOIN velmo_ven.item_saida_produto i ON i.sequencial_nota_saida = nota.sequencial_nota_saida "
-    "  JOIN velmo_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto "
-    "  LEFT JOIN LATERAL (SELECT ig.codigo_natureza_operacao, ig.aliquota FROM velmo_ven.item_grupo_icms ig "
-    "   JOIN velmo_ven.pedido pp ON pp.sequencial_pedido = nota.sequencial_pedido "
-    "   WHERE ig.codigo_grupo_icms = pr.codigo_grupo_icms AND ig.sequencial_categoria_pedido = pp.sequencial_categoria_pedido "
-    "   AND ig.destino = nota.codigo_regiao_uf ORDER BY ig.codigo_situacao_tributaria LIMIT 1) g ON true), "
-    "desconto AS (SELECT d.* FROM velmo_mat.desconto_nota_saida d JOIN nota ON nota.sequencial_nota_saida = d.sequencial_nota_saida), "
-    "local AS (SELECT le.*, ci.descricao AS cidade, ci.uf FROM nota JOIN velmo_fin.local_entrega le "
-    "  ON le.sequencial_local_entrega = nota.sequencial_local_entrega LEFT JOIN velmo_fin.cidade ci ON ci.id_cidade = le.codigo_cidade), "
+    VELMO_ITENS_NOTA_CTE
     "linhas AS ( "
-    " SELECT 1 AS tipo, i.codigo_produto, "
-    "  CAST(to_char(i.natureza_grupo, CASE WHEN i.natureza_grupo <> trunc(i.natureza_grupo) THEN 'FM9999.9' ELSE 'FM9999' END) "
-    "   AS varchar(10)) AS codigo_natureza_operacao, "
-    "  CAST(substr(CASE WHEN nota.uf_cliente = 'EX' THEN COALESCE(NULLIF(i.descricao_exportacao, ''), i.descricao_faturamento, i.descricao_produto) "
-    "   ELSE COALESCE(i.descricao_faturamento, i.descricao_produto) END, 1, 50) AS varchar(130)) AS descricao, "
-    "  i.peso AS peso_liquido, CAST(COALESCE(NULLIF(i.codigo_unidade_medida, ''), i.unidade_medida_peso, i.unidade_medida) "
-    "   AS varchar(6)) AS codigo_unidade_medida, i.codigo_situacao_tributaria, i.quantidade, i.valor_unitario, "
-    "  round(CASE WHEN i.tipo_unidade_medida = 'U' OR COALESCE(i.codigo_unidade_medida, '') <> '' THEN i.quantidade ELSE i.peso END "
-    "   * (i.valor_unitario - i.valor_unitario * COALESCE(i.desconto, 0) / 100), 2) AS total_item, COALESCE(i.aliquota_icms, 0) AS aliquota_icms, "
-    "  CAST(i.codigo_classificacao_fiscal AS varchar(10)) AS codigo_classificacao, "
-    "  CAST(CASE COALESCE(i.tipo_frete_produto, 'C') WHEN 'C' THEN '1' WHEN 'F' THEN '2' WHEN 'S' THEN '3' END AS varchar(1)) AS tipo_frete, "
-    "  CAST(NULL AS varchar(130)) AS observacao_corpo, CAST(NULL AS numeric(15,2)) AS desconto_suframa "
-    "  FROM nota CROSS JOIN item i "
-    " UNION ALL SELECT 2, NULL, NULL, CAST(CASE d.tipo_desconto WHEN 'PR' THEN 'DESCONTO PROMOCIONAL.....:  ' "
-    "   WHEN 'CO' THEN 'DESCONTO CONCEDIDO.......:  ' ELSE '' END || trim(to_char(d.percentual, '990.00')) || '%' AS varchar(130)), "
-    "  NULL, NULL, NULL, NULL, NULL, d.valor, NULL, NULL, NULL, NULL, NULL FROM desconto d WHERE d.tipo_desconto NOT IN ('ES', 'SF') "
-    " UNION ALL SELECT 3, NULL, NULL, CAST('NUMERO DO LACRE..........:  ' || nota.numero_lacre AS varchar(130)), "
-    "  NULL, NULL, NULL, NULL, NULL, 0, NULL, NULL, NULL, NULL, NULL FROM nota WHERE COALESCE(nota.numero_lacre, '0') NOT IN ('0', '') "
-    " UNION ALL SELECT 3 + k.n, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
-    "  CAST(substr(nota.observacoes_corpo, 130 * k.n - 129, 130) AS varchar(130)), NULL "
-    "  FROM nota CROSS JOIN (VALUES (1), (2), (3)) AS k (n) WHERE length(nota.observacoes_corpo) > 130 * (k.n - 1) "
-    " UNION ALL SELECT 7, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
-    "  CAST(substr(nota.observacao_local_entrega, 1, 80) AS varchar(130)), NULL FROM nota "
-    "  WHERE nota.sequencial_local_entrega IS NOT NULL AND nota.observacao_local_entrega IS NOT NULL "
-    " UNION ALL SELECT 8, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
-    "  CAST(substr('Local de Entrega: ' || COALESCE(l.nome, '') || ' Endereco: ' || COALESCE(l.endereco, '') || ' ' "
-    "   || COALESCE(l.numero, ''), 1, 130) AS varchar(130)), NULL FROM local l "
-    " UNION ALL SELECT 9, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
-    "  CAST(substr('Bairro: ' || COALESCE(l.bairro, '') || ' Cidade: ' || COALESCE(l.cidade, '') || ' Cep: ' || COALESCE(l.cep, '') "
-    "   || ' UF: ' || COALESCE(l.uf, ''), 1, 130) AS varchar(130)), NULL FROM local l "
-    " UNION ALL SELECT 10, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
-    "  CAST('Desconto de ' || rtrim(rtrim(to_char(a.aliquota, 'FM99990.9999'), '0'), '.') || '% (Art. 84 do anexo I do RICMS)' AS varchar(130)), "
-    "  d.valor FROM desconto d CROSS JOIN suframa "
-    "  CROSS JOIN (SELECT DISTINCT COALESCE(i.aliquota_grupo, 0) AS aliquota FROM item i) a WHERE d.tipo_desconto = 'SF' "
-    " UNION ALL SELECT 11, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
-    "  CAST('Cod. Suframa: ' || s.suframa AS varchar(130)), NULL FROM suframa s "
+    VELMO_LINHAS_NOTA_CTE
     ") "
     "SELECT tipo, codigo_produto, codigo_natureza_operacao, descricao, peso_liquido, codigo_unidade_medida, codigo_situacao_tributaria, "
     "quantidade, valor_unitario, total_item, aliquota_icms, codigo_classificacao, tipo_frete, observacao_corpo, desconto_suframa, "
     "count(*) OVER () AS quantidade_registros, sum(total_item) OVER () AS total_produtos "
     "FROM linhas ORDER BY codigo_produto, tipo";
+// The general item text: kinds 1 to 11 as Brinmora's, with the item's own operation code, its IPI
+// and its NCM; kind 12 the observations of the items' tax groups (450 characters, no carriage
+// returns).
+const char Q_Item_Nota_Geral_SQL[] =
+    VELMO_ITENS_NOTA_CTE
+    "linhas AS ( "
+    VELMO_LINHAS_NOTA_CTE
+    " UNION ALL SELECT 12, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, o.observacao, "
+    "  NULL, NULL, NULL, NULL, NULL FROM (SELECT DISTINCT CAST(substr(replace(g.observacao, chr(13), ''), 1, 450) "
+    "  AS varchar(450)) AS observacao FROM item i JOIN velmo_ven.produto p ON p.sequencial_produto = i.sequencial_produto "
+    "  JOIN velmo_ven.grupo_icms g ON g.codigo_grupo_icms = p.codigo_grupo_icms WHERE COALESCE(trim(g.observacao), '') <> '') o "
+    ") "
+    "SELECT tipo, codigo_produto, natureza_item AS codigo_natureza_operacao, tipo_frete, descricao, peso_liquido, "
+    "codigo_situacao_tributaria, codigo_unidade_medida, quantidade, valor_unitario, total_item, aliquota_icms, aliquota_ipi, "
+    "valor_ipi, codigo_classificacao, classificacao_fiscal, observacao_corpo, desconto_suframa, "
+    "count(*) OVER () AS quantidade_registros, sum(total_item) OVER () AS total_produtos "
+    "FROM linhas ORDER BY codigo_produto, tipo, observacao_corpo";
 // Gelmaro and Ostravel: the note's observation lines (tax groups by the state of the rural
 // property, else the customer's; the note's remark; PIS/COFINS in advance; ST retention bases).
 const char Q_Obs_Tesmor_SQL[] =
@@ -553,6 +584,7 @@ VELMO_SQL_CATALOG(NotaFaturada, Q_Observacao_MetodoC_SQL);
 VELMO_SQL_CATALOG(NotaFaturada, Q_ObservacaoMarchant_SQL);
 VELMO_SQL_CATALOG(NotaFaturada, Q_Imprime_Nota_SQL);
 VELMO_SQL_CATALOG(NotaFaturada, Q_Item_Nota_Brinmora_SQL);
+VELMO_SQL_CATALOG(NotaFaturada, Q_Item_Nota_Geral_SQL);
 VELMO_SQL_CATALOG(NotaFaturada, Q_Obs_Tesmor_SQL);
 VELMO_SQL_CATALOG(NotaFaturada, Q_Nota_Farinha_SQL);
 VELMO_SQL_CATALOG(NotaFaturada, Q_PesquisaEmpresa_SQL);

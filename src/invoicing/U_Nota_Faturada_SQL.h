@@ -53,6 +53,7 @@ extern const char Q_VerificaPauta_SQL[];
 // Print queries of the other customer groups' layouts (Brinmora, Gelmaro and Ostravel, Weskal, the
 // second group).
 extern const char Q_Item_Nota_Brinmora_SQL[];
+extern const char Q_Item_Nota_Geral_SQL[];
 extern const char Q_Obs_Tesmor_SQL[];
 extern const char Q_Nota_Farinha_SQL[];
 extern const char Q_PesquisaEmpresa_SQL[];

@@ -36,9 +36,9 @@
     X(ex_impressao_nota_saida_palvint, A, NotaSaida, printing::ImpressaoNotaSaidaPalvint) \
     X(ex_impressao_nota_saida_palvintcp, A, NotaSaida, printing::ImpressaoNotaSaidaPalvintCP) \
     X(ex_impressao_nota_saida_gantrelo, A, NotaSaida, printing::ImpressaoNotaSaidaGantrelo) \
-    N(ex_impressao_nota_saida_brinmora, A, NotaSaida) \
+    X(ex_impressao_nota_saida_brinmora, A, NotaSaida, printing::ImpressaoNotaSaidaBrinmora) \
     X(ex_ImpressaoNotaSaidaPelvorn, A, NotaSaida, printing::ImpressaoNotaSaidaPelvorn) \
-    N(ex_impressao_nota_saida_caltrevo, A, NotaSaida) \
+    X(ex_impressao_nota_saida_caltrevo, A, NotaSaida, printing::ImpressaoNotaSaidaCaltrevo) \
     N(ex_impressao_nota_saida_vandrusel, A, NotaSaida) \
     N(ex_impressao_nota_saida_gelmaro, A, NotaSaida) \
     N(ex_impressao_nota_saida_ostravel, A, NotaSaida) \

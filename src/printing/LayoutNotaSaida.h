@@ -22,15 +22,20 @@ enum class DialogoAbertura { Nenhum, PrintDialog1, Setup, SetupPara };
 // NotaNova: every note not yet printed (a note already "I" prints its stored number, unmarked).
 // SerieParametros: the company's sales-parameter series is read before the note's job opens (none:
 // the note is refused with a message); every printed note gets state "I" and that series.
-enum class Marcacao { NotaC, Nota, SituacaoSerie, NotaNova, SerieParametros };
+// SerieControlada: a note not yet printed gets state "I" and the company's series when the company
+// numbers its notes (CONTROLA_NUMERACAO_NOTA), else series "1"; its number untouched.
+enum class Marcacao { NotaC, Nota, SituacaoSerie, NotaNova, SerieParametros, SerieControlada };
 // Item source: the screen's item query (the method-C template under "METODO_E"), or the
 // template of item, discount and body-text rows, or the screen's item, discount and tax-group
 // rows of Q_Item_Nota_Dastrova.
-enum class FonteItens { ItemNota, ItemNotaFrig, ItemNotaDastrova };
+// The Brinmora template (kinds 1 to 11) and the general one (kinds 1 to 12) are the screen's texts.
+enum class FonteItens { ItemNota, ItemNotaFrig, ItemNotaDastrova, ItemNotaBrinmora, ItemNotaGeral };
 // Single sheet: the body may not reach `linhaLimiteCorpo`; with a row limit also no more than
 // `limiteLinhasCorpo` body rows. Carried pages: the body runs over as many sheets as it needs,
 // its running total carried from sheet to sheet (`transporte`).
-enum class Estrategia { FolhaUnica, FolhaUnicaLimitada, PaginasTransportadas };
+// Fixed capacity: every sheet holds `capacidade.linhasPorFolha` rows below its brought-forward
+// line, and the header and the foot print on every sheet (CapacidadeFixa).
+enum class Estrategia { FolhaUnica, FolhaUnicaLimitada, PaginasTransportadas, CapacidadeFixa };
 
 enum class Origem {
     Fixo,   // the text itself
@@ -112,6 +117,11 @@ enum class TipoBloco {
     // The blocks of the Palvint family (MotorNotaSaidaFiscal.cpp).
     ObservacaoCorpoPedido,  // the order's body note from `linha`, in the pieces of `pecas`; a failure is ignored
     PautaReducao,           // the guideline rows with the base reduction (see Bloco::pauta)
+    // The blocks of the fixed-capacity forms (MotorNotaSaidaCapacidade.cpp).
+    TitulosPorLinha,     // the bill: from `linha`, one title per slot of `posicoes` (due date, value), then the next line
+    BaseReduzida,        // on `linha`: the public-body ICMS discount, or the reduced-base lines at `colunas`
+    ListaClassificacao,  // classification-NCM pairs, `colunas` a line, from `linha` (0: the running line),
+                         // a line lower on a note of several sheets, at most `limite`
 };
 
 // A piece of an observation: `tamanho` characters at `coluna`.
@@ -236,6 +246,24 @@ struct Transporte {
     QString descricaoIgnorada;
 };
 
+// Fixed capacity. Before each row the running line moves down one; a brought-forward line due
+// prints there first (when the running total is above 0) and moves it once more. After a row that
+// fills its sheet, when another follows, the carry line prints one line below, then the break
+// fields, the foot block, a new page and the header block again. The sheets are the rows divided
+// by the capacity, rounded up (0 without rows); with `continuadaQueContinua` a sheet that is both
+// continued and continuing holds a row less (its carry line would fall below the item area).
+struct CapacidadeFixa {
+    int linhasPorFolha = 0;
+    bool continuadaQueContinua = false;
+    int linhaAntesCorpo = 0;            // the running line before a sheet's first row
+    std::vector<Campo> deTransporte;    // the brought-forward line, on the running line
+    std::vector<Campo> aTransportar;    // the carry line, on the running line
+    std::vector<Campo> quebra;          // the void marks and the sheet marker of a sheet that continues
+    QString blocoCabecalho, blocoRodape;
+};
+// The sheets a note of `linhas` rows takes.
+int FolhasCapacidade(int linhas, int porFolha, bool continuadaQueContinua);
+
 // The note query of a layout that reads more than the screen's: the screen's text with its
 // selection goes between `antes` and `depois`; the columns `antes` names first are the ones
 // the layout reads.
@@ -253,6 +281,10 @@ struct LayoutNotaSaida {
     platform::print::TamanhoFonte pitch = platform::print::TamanhoFonte::S10cpp;
     bool defineGerenciador = false;
     bool gerenciador = true;
+    bool previaForcada = false;  // every job opens in the preview, its print button active
+    // The note is marked only once its job went to the printer: a preview closed without
+    // printing leaves it as it was.
+    bool marcaSoEnviado = false;
     EscopoTrabalho escopo = EscopoTrabalho::Execucao;
     DialogoAbertura dialogo = DialogoAbertura::Nenhum;
     Marcacao marcacao = Marcacao::Nota;
@@ -278,11 +310,15 @@ struct LayoutNotaSaida {
     // either uses no form and writes nothing.
     bool verificaAntes = false;
     Transporte transporte;
+    CapacidadeFixa capacidade;
     // Body rows (running line): a product row; for the template's other rows, a row without
     // product, and a body-text row whose text prints by code at `colunaTextoLinha`.
     std::vector<Campo> camposItem;
     std::vector<Campo> camposOutraLinha;
     std::vector<Campo> camposLinhaTexto;
+    // Fixed capacity: the seal row (kind 3); the other rows without product and text print
+    // `camposOutraLinha`, the rows with OBSERVACAO_CORPO `camposLinhaTexto`.
+    std::vector<Campo> camposSelo;
     int colunaTextoLinha = 0;
     // Body-text rows are the rows with OBSERVACAO_CORPO, whose text they print; the body-text
     // row's fields go on its last line. Without it: the template's kinds 4 to 6, fields first.
@@ -372,5 +408,9 @@ const LayoutNotaSaida& LayoutPalvintCP();
 const LayoutNotaSaida& LayoutGantrelo();
 const LayoutNotaSaida& LayoutPelvorn();
 const LayoutNotaSaida& LayoutFimbrel();
+// The fixed-capacity forms of Brinmora (eleven rows a sheet) and Caltrevo (twenty), the stored
+// number, the preview forced on, marked once the job went to the printer.
+const LayoutNotaSaida& LayoutBrinmora();
+const LayoutNotaSaida& LayoutCaltrevo();
 
 }  // namespace printing

@@ -161,6 +161,7 @@ void MotorNotaSaida::preparaPagina() {
     if (layout_.defineLpp) imp_->TamanhoQteLPP = layout_.lpp;
     imp_->FonteTamanhoPadrao = layout_.pitch;
     if (layout_.defineGerenciador) imp_->UsaGerenciadorImpr = layout_.gerenciador;
+    if (layout_.previaForcada) imp_->OpcoesPreview.Preview = true;
 }
 
 void MotorNotaSaida::abreConsultaNotas() {
@@ -203,6 +204,12 @@ void MotorNotaSaida::Executa() {
     // A file chosen in the print dialog holds for this run only: the screen's printer serves
     // other routines, which print where their settings say.
     rtl::ScopeExit semArquivo{[this] { imp_->ArquivoSaida.clear(); }};
+    // A forced preview is this form's: the screen's printer gets its own choice back, so the
+    // routines it serves next print as their settings say.
+    const platform::print::OpcoesPreviewImpressora previaDaTela = imp_->OpcoesPreview;
+    rtl::ScopeExit devolvePrevia{[this, previaDaTela] {
+        if (layout_.previaForcada) imp_->OpcoesPreview = previaDaTela;
+    }};
     preparaPagina();
     const bool porNota = layout_.escopo == EscopoTrabalho::PorNota;
     auto abreTrabalho = [&] {
@@ -213,7 +220,9 @@ void MotorNotaSaida::Executa() {
                 imp_->Fechar();
                 rtl::Abort();
             }
-            imp_->OpcoesPreview.BotaoImprimir = imp_->OpcoesPreview.Preview ? EstadoBotao::Inativo : EstadoBotao::Ativo;
+            // A form marked only once sent prints from its preview; the others do not print there.
+            imp_->OpcoesPreview.BotaoImprimir = imp_->OpcoesPreview.Preview && !layout_.marcaSoEnviado ? EstadoBotao::Inativo
+                                                                                                      : EstadoBotao::Ativo;
         }
     };
     if (!porNota) abreTrabalho();
@@ -265,6 +274,11 @@ void MotorNotaSaida::Executa() {
             q->Next();
             if (porNota) {
                 imp_->Fechar();
+                if (layout_.marcaSoEnviado && !imp_->Enviado() && e_->transacao) {
+                    // A preview closed without printing: the note stays as it was.
+                    e_->transacao = false;
+                    db_->rollback();
+                }
                 confirmaTrabalho();
             } else if (!q->Eof()) {
                 imp_->Novapagina();
@@ -363,10 +377,16 @@ void MotorNotaSaida::numera() {
 
 void MotorNotaSaida::marca() {
     Query* q = fonte_->Notas();
-    const bool marcar = layout_.marcacao == Marcacao::NotaC      ? !e_->previa && !e_->impresso
-                        : layout_.marcacao == Marcacao::NotaNova ? !e_->impresso
-                                                                 : true;
-    if (marcar && layout_.marcacao == Marcacao::SerieParametros) {
+    const bool marcar = layout_.marcacao == Marcacao::NotaC ? !e_->previa && !e_->impresso
+                        : layout_.marcacao == Marcacao::NotaNova || layout_.marcacao == Marcacao::SerieControlada
+                            ? !e_->impresso
+                            : true;
+    if (marcar && layout_.marcacao == Marcacao::SerieControlada) {
+        Sql serie(sqlProprio(Serie_Controlada_SQL));
+        const QString s = serie.Bind("empresa", q->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger()).Value().toString();
+        Sql m(sqlProprio(Marca_Nota_Com_Serie_SQL));
+        m.Bind("sequencial_nota_saida", q->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsInteger()).Bind("serie", s).Exec();
+    } else if (marcar && layout_.marcacao == Marcacao::SerieParametros) {
         Sql m(sqlProprio(Marca_Nota_Com_Serie_SQL));
         m.Bind("sequencial_nota_saida", q->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsInteger())
             .Bind("serie", e_->serie)
@@ -396,6 +416,7 @@ void MotorNotaSaida::imprimeNota() {
     e_->linhaCorrente = layout_.primeiraLinhaCorpo;
     e_->linhasCorpo = e_->linhasItens = e_->ultimaLinhaCorpo = e_->linhasFolha = 0;
     e_->transportado = rtl::Decimal(0);
+    e_->folha = e_->folhas = 1;
     e_->ncmLido = false;
     e_->previa = imp_->OpcoesPreview.Preview;
     numera();
@@ -593,6 +614,7 @@ QString MotorNotaSaida::valorNomeado(const QString& nome, const Campo& c) {
         return rtl::FormatFloat(c.mascara, p->FieldByName(QStringLiteral("PESO_LIQUIDO")).AsDecimal());
     }
     if (QString t; valorFiscal(nome, c, t)) return t;
+    if (QString t; valorCapacidade(nome, c, t)) return t;
     throw rtl::Exception(QStringLiteral("Valor de impressão desconhecido no leiaute %1: %2.").arg(layout_.nome, nome));
 }
 
@@ -665,6 +687,7 @@ bool MotorNotaSaida::condicao(const QString& nome) {
                fonte_->Parametros()->FieldByName(QStringLiteral("PERCENTUAL_BASE")).AsDecimal() == rtl::Decimal(0);
     if (bool resultado = false; condicaoNomeada(nome, resultado)) return resultado;
     if (bool resultado = false; condicaoFiscal(nome, resultado)) return resultado;
+    if (bool resultado = false; condicaoCapacidade(nome, resultado)) return resultado;
     throw rtl::Exception(QStringLiteral("Condição de impressão desconhecida no leiaute %1: %2.").arg(layout_.nome, nome));
 }
 
@@ -709,9 +732,12 @@ void MotorNotaSaida::abreObservacoes(bool soMetodoC, const char* propria) {
 void MotorNotaSaida::abreItens() {
     Query* it = fonte_->Itens();
     it->Close();
-    if (layout_.fonteItens == FonteItens::ItemNotaFrig) {
+    if (layout_.fonteItens == FonteItens::ItemNotaFrig || layout_.fonteItens == FonteItens::ItemNotaBrinmora ||
+        layout_.fonteItens == FonteItens::ItemNotaGeral) {
         it->ClearSql();
-        it->SetSql(QString::fromUtf8(invoicing::Q_Item_Nota_Frig_SQL));
+        it->SetSql(QString::fromUtf8(layout_.fonteItens == FonteItens::ItemNotaFrig       ? invoicing::Q_Item_Nota_Frig_SQL
+                                     : layout_.fonteItens == FonteItens::ItemNotaBrinmora ? invoicing::Q_Item_Nota_Brinmora_SQL
+                                                                                          : invoicing::Q_Item_Nota_Geral_SQL));
     } else if (layout_.metodoETrocaItens && e_->calculo == QLatin1String("METODO_E")) {
         it->ClearSql();
         it->SetSql(QString::fromUtf8(invoicing::Q_Item_Nota_MetodoC_SQL));
@@ -866,7 +892,9 @@ void MotorNotaSaida::executaBloco(const Bloco& b) {
             }
             break;
         case TipoBloco::Corpo:
-            if (transporta() && layout_.transporte.porUnidades)
+            if (layout_.estrategia == Estrategia::CapacidadeFixa)
+                imprimeCorpoCapacidade();
+            else if (transporta() && layout_.transporte.porUnidades)
                 imprimeCorpoUnidades();
             else
                 transporta() ? imprimeCorpoTransportado() : imprimeCorpo();
@@ -950,7 +978,7 @@ void MotorNotaSaida::executaBloco(const Bloco& b) {
                 if (b.pecas.empty())
                     ImprimeObservacaoQuelmar(texto, b.coluna, b.largura);
                 else
-                    imprimePecas(texto, b.pecas);
+                    imprimePecas(texto, b.pecas, b.fonte);
             }
             break;
         }
@@ -981,6 +1009,9 @@ void MotorNotaSaida::executaBloco(const Bloco& b) {
         case TipoBloco::ListaItens: executaBlocoNomeado(b); break;
         case TipoBloco::ObservacaoCorpoPedido:
         case TipoBloco::PautaReducao: executaBlocoFiscal(b); break;
+        case TipoBloco::TitulosPorLinha:
+        case TipoBloco::BaseReduzida:
+        case TipoBloco::ListaClassificacao: executaBlocoCapacidade(b); break;
     }
 }
 

@@ -123,7 +123,12 @@ private:
     bool valorFiscal(const QString& nome, const Campo& c, QString& texto);
     bool condicaoFiscal(const QString& nome, bool& resultado);
     void leSerieParametros();
-    void imprimePecas(const QString& texto, const std::vector<Peca>& pecas);
+    void imprimePecas(const QString& texto, const std::vector<Peca>& pecas, unsigned fonte = 0);
+    // The fixed-capacity strategy, its blocks, values and conditions (MotorNotaSaidaCapacidade.cpp).
+    void imprimeCorpoCapacidade();
+    void executaBlocoCapacidade(const Bloco& b);
+    bool valorCapacidade(const QString& nome, const Campo& c, QString& texto);
+    bool condicaoCapacidade(const QString& nome, bool& resultado);
     void imprimePauta(const Bloco& b);
     const std::vector<std::pair<QString, QString>>& paresNcm();
 

@@ -45,7 +45,8 @@ struct MotorNotaSaida::Estado {
     // The note's classification and NCM pairs, read once for its list and its table.
     std::vector<std::pair<QString, QString>> ncm;
     bool ncmLido = false;
-    QString serie;  // the series the note is marked with (Marcacao::SerieParametros)  // the stand-alone form: this note's header is on a sheet
+    QString serie;  // the series the note is marked with (Marcacao::SerieParametros)
+    rtl::Decimal icmsOrgaoPublico;  // the public-body ICMS discount of the note
 };
 
 }  // namespace printing

@@ -41,14 +41,14 @@ void MotorNotaSaida::leSerieParametros() {
     rtl::Abort();
 }
 
-void MotorNotaSaida::imprimePecas(const QString& texto, const std::vector<Peca>& pecas) {
+void MotorNotaSaida::imprimePecas(const QString& texto, const std::vector<Peca>& pecas, unsigned fonte) {
     const QString linha = velmo::TextoEmUmaLinha(texto);
     int inicio = 1;
     for (const Peca& p : pecas) {
         const QString pedaco = rtl::Copy(linha, inicio, p.tamanho);
         inicio += p.tamanho;
         if (pedaco.isEmpty()) continue;
-        imprime(e_->linhaCorrente, p.coluna, pedaco, 0);
+        imprime(e_->linhaCorrente, p.coluna, pedaco, fonte);
         ++e_->linhaCorrente;
     }
 }

@@ -112,6 +112,43 @@ const char Notas_Propriedade_Depois_SQL[] =
 const char Porta_Tipo_Faturamento_SQL[] =
     "SELECT porta_impressora FROM velmo_ven.tipo_faturamento WHERE id_tipo_faturamento = CAST(:id AS numeric)";
 
+// A sale to a public body: the ICMS its items' reduced bases carry, each line rounded to cents;
+// the tax group's row of the order's category and the region of the customer's state, rates above 0.
+const char Icms_Orgao_Publico_SQL[] =
+    "SELECT /*PRG#6197*/ COALESCE(sum(round((COALESCE(i.base_icms, 0) - round(COALESCE(i.base_icms, 0) * COALESCE(ig.reducao, 0) "
+    " / 100, 2)) * ig.aliquota / 100, 2)), 0) AS valor_icms "
+    "FROM velmo_ven.item_saida_produto i JOIN velmo_mat.nota_saida n ON n.sequencial_nota_saida = i.sequencial_nota_saida "
+    "JOIN velmo_ven.pedido p ON p.sequencial_pedido = n.sequencial_pedido "
+    "JOIN velmo_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto "
+    "JOIN velmo_fin.cliente c ON c.codigo_cliente = n.codigo_cliente JOIN velmo_mat.estado es ON es.uf = c.uf "
+    "JOIN velmo_ven.item_grupo_icms ig ON ig.codigo_grupo_icms = pr.codigo_grupo_icms "
+    " AND ig.sequencial_categoria_pedido = p.sequencial_categoria_pedido AND ig.destino = es.codigo_regiao_uf "
+    "WHERE i.sequencial_nota_saida = CAST(:sequencial_nota_saida AS numeric) AND ig.aliquota > 0";
+// The note's reduced-base lines: per ICMS rate, the sum of its distinct bases with an
+// observation, when an item's tax group reduces the base.
+const char Base_Reduzida_SQL[] =
+    "SELECT /*PRG#6197*/ CAST('Base C.Reduz.' || rtrim(rtrim(to_char(x.aliquota, 'FM99990.9999'), '0'), '.') || '%.R$' "
+    " AS varchar(40)) AS observacao, sum(x.base_calculo) AS base_calculo "
+    "FROM (SELECT DISTINCT t.aliquota, t.base_calculo FROM velmo_fis.tributacao_saida t "
+    " WHERE t.sequencial_nota_saida = CAST(:sequencial_nota_saida AS numeric) AND COALESCE(trim(t.observacao), '') <> '' "
+    " AND t.aliquota > 0 AND EXISTS (SELECT 1 FROM velmo_ven.item_saida_produto i "
+    "  JOIN velmo_mat.nota_saida n ON n.sequencial_nota_saida = i.sequencial_nota_saida "
+    "  JOIN velmo_ven.pedido p ON p.sequencial_pedido = n.sequencial_pedido "
+    "  JOIN velmo_ven.produto pr ON pr.sequencial_produto = i.sequencial_produto "
+    "  JOIN velmo_fin.cliente c ON c.codigo_cliente = n.codigo_cliente JOIN velmo_mat.estado es ON es.uf = c.uf "
+    "  JOIN velmo_ven.item_grupo_icms ig ON ig.codigo_grupo_icms = pr.codigo_grupo_icms "
+    "  AND ig.sequencial_categoria_pedido = p.sequencial_categoria_pedido AND ig.destino = es.codigo_regiao_uf "
+    "  WHERE i.sequencial_nota_saida = t.sequencial_nota_saida AND ig.reducao > 0)) x "
+    "GROUP BY x.aliquota ORDER BY x.aliquota";
+// The series a note printed with its stored number takes: the company's when it numbers its
+// notes, else "1".
+const char Serie_Controlada_SQL[] =
+    "SELECT /*PRG#6197*/ CAST(CASE WHEN COALESCE(p.controla_numeracao_nota, 0) <> 0 THEN p.serie ELSE '1' END AS varchar(5)) AS serie "
+    "FROM velmo.dual LEFT JOIN velmo_ven.parametros p ON p.codigo_empresa = CAST(:empresa AS numeric)";
+
+VELMO_SQL_CATALOG(MotorNotaSaida, Icms_Orgao_Publico_SQL);
+VELMO_SQL_CATALOG(MotorNotaSaida, Base_Reduzida_SQL);
+VELMO_SQL_CATALOG(MotorNotaSaida, Serie_Controlada_SQL);
 VELMO_SQL_CATALOG(MotorNotaSaida, Numero_Formulario_SQL);
 VELMO_SQL_CATALOG(MotorNotaSaida, Motorista_Documento_SQL);
 VELMO_SQL_CATALOG(MotorNotaSaida, Sequencia_Formulario_Empresa_SQL);

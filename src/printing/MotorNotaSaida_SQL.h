@@ -26,6 +26,10 @@ extern const char Inscricao_Formatada_SQL[];
 extern const char Porta_Tipo_Faturamento_SQL[];
 extern const char Tipo_Pessoa_Cliente_SQL[];
 extern const char Primeiro_Titulo_Pedido_SQL[];
+// The fixed-capacity forms: the public-body ICMS discount, the reduced-base lines, the series.
+extern const char Icms_Orgao_Publico_SQL[];
+extern const char Base_Reduzida_SQL[];
+extern const char Serie_Controlada_SQL[];
 // The stand-alone service invoice's NF-e row, once printed.
 extern const char Marca_Nfe_Avulsa_SQL[];
 // The note query of the forms that read the rural property (LayoutNotaSaida::consultaNotas).

@@ -35,5 +35,7 @@ void ImpressaoNotaSaidaPalvintCP(VariavelNotaFaturada* tela) { executa(tela, Lay
 void ImpressaoNotaSaidaGantrelo(VariavelNotaFaturada* tela) { executa(tela, LayoutGantrelo()); }
 void ImpressaoNotaSaidaPelvorn(VariavelNotaFaturada* tela) { executa(tela, LayoutPelvorn()); }
 void ImpressaoNotaSaidaFimbrel(VariavelNotaFaturada* tela) { executa(tela, LayoutFimbrel()); }
+void ImpressaoNotaSaidaBrinmora(VariavelNotaFaturada* tela) { executa(tela, LayoutBrinmora()); }
+void ImpressaoNotaSaidaCaltrevo(VariavelNotaFaturada* tela) { executa(tela, LayoutCaltrevo()); }
 
 }  // namespace printing

@@ -40,6 +40,9 @@ void ImpressaoNotaSaidaPalvintCP(VariavelNotaFaturada* tela);
 void ImpressaoNotaSaidaGantrelo(VariavelNotaFaturada* tela);
 void ImpressaoNotaSaidaPelvorn(VariavelNotaFaturada* tela);
 void ImpressaoNotaSaidaFimbrel(VariavelNotaFaturada* tela);
+// Fixed-capacity forms in the forced preview: a note is marked once its job was printed.
+void ImpressaoNotaSaidaBrinmora(VariavelNotaFaturada* tela);
+void ImpressaoNotaSaidaCaltrevo(VariavelNotaFaturada* tela);
 // Form B: the stand-alone-invoice screen (a ConsultasNotaAvulsa) and the printer it hands over.
 void ImpressaoNotaSaidaAvulsaServicoSorvents(QObject* dono, platform::print::DotMatrixPrinter* impressora);
 

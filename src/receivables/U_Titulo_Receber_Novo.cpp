@@ -146,6 +146,16 @@ QString AplicaOrdenacao(const QString& sql, const QString& ordenacao) {
     return t;
 }
 
+QString OrdemDaLista(const QString& daGrade) {
+    static const QString chave = QStringLiteral("CHAVE ASC");
+    // With no sorted column the clerk reads the titles by due date; rows that tie on the sorted
+    // columns keep the order of their keys, so a reopened list shows them where they were.
+    if (daGrade.isEmpty()) return QStringLiteral("DATA_VENCIMENTO ASC,") + chave;
+    for (const QString& parte : daGrade.split(u','))
+        if (parte.trimmed().section(u' ', 0, 0).compare(QStringLiteral("CHAVE"), Qt::CaseInsensitive) == 0) return daGrade;
+    return daGrade + u',' + chave;
+}
+
 QString OrdenacaoDaGrade(const platform::ui::Grid& grid) {
     QStringList partes;
     for (const GridSortKey& k : grid.Sorting()) {
@@ -556,7 +566,7 @@ void TF_Titulo_Receber_Novo::MontaConsulta() {
         }
     }
     // 7. The order.
-    q.SetSql(AplicaOrdenacao(q.SqlText(), OrdenacaoCxGrid));
+    q.SetSql(AplicaOrdenacao(q.SqlText(), OrdemDaLista(OrdenacaoCxGrid)));
     q.ParamByName(QStringLiteral("HOJE")).setAsDate(hoje);
     q.ParamByName(QStringLiteral("USUARIO")).setAsString(usuario);
     q.ParamByName(QStringLiteral("EMPRESA")).setValue(empresa.isNull() ? QVariant(0) : empresa);

@@ -156,6 +156,8 @@ QStringList OperadoresDoCampo(int campo);
 // follows it (a closing ") X" is put back after the mark), the mark appended on its own line;
 // then a non-empty list replaces the mark as " ORDER BY " list "  ".
 QString AplicaOrdenacao(const QString& sql, const QString& ordenacao);
+// The ORDER BY list the title list opens with: the grid's order (the due date when none), then the key.
+QString OrdemDaLista(const QString& daGrade);
 // The ORDER BY list of a grid's sort: field " ASC" or " DESC ", joined by ",".
 QString OrdenacaoDaGrade(const platform::ui::Grid& grid);
 

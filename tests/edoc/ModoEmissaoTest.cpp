@@ -16,6 +16,7 @@
 #include "billing/FaturamentoTeste.h"
 #include "billing/U_Faturamento_Servicos.h"
 #include "edoc/U_eDocContingenciaEPEC.h"
+#include "edoc/U_Inutilizacao_eDoc.h"
 #include "edoc/U_eDoc_Nativo.h"
 #include "fixtures/CaTeste.h"
 #include "fixtures/FakeAutoridade.h"
@@ -685,31 +686,53 @@ TEST_F(ModoEmissao, EmailResendAsksAboutTheSlipsWhateverTheFirstAnswer) {
     }
 }
 
+// Voiding from the load tab's "Inutiliza", as a clerk does it: the voiding dialog, the kit at the
+// fake authority. The same range again is the authority's refusal, stored nowhere; a motive too
+// short for the layout is refused by the dialog before the kit is called.
 TEST_F(ModoEmissao, VoidingThroughTheKitReadsTheAuthoritysAnswer) {
-    auto& p = painel();
-    const TRetornoManager r = p.InutilizarNFe(QStringLiteral("26"), QStringLiteral("45678912000155"), QStringLiteral("55"),
-                                              QStringLiteral("1"), QStringLiteral("101"), QStringLiteral("103"),
-                                              QStringLiteral("Numeração pulada por falha do sistema"));
-    EXPECT_EQ(r.codigoRetorno, "102");
-    EXPECT_EQ(r.protocolo.size(), 15);
-    // A range voided again: the authority's refusal, read.
-    const TRetornoManager de_novo = p.InutilizarNFe(QStringLiteral("26"), QStringLiteral("45678912000155"), QStringLiteral("55"),
-                                                    QStringLiteral("1"), QStringLiteral("101"), QStringLiteral("103"),
-                                                    QStringLiteral("Numeração pulada por falha do sistema"));
-    EXPECT_EQ(de_novo.codigoRetorno, "256");
-    // A justification too short for the layout: the kit's own refusal, not an unreadable answer.
-    try {
-        p.InutilizarNFe(QStringLiteral("26"), QStringLiteral("45678912000155"), QStringLiteral("55"), QStringLiteral("1"),
-                        QStringLiteral("104"), QStringLiteral("104"), QStringLiteral("curta"));
-        ADD_FAILURE() << "no error";
-    } catch (const rtl::Exception& e) {
-        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Espd"))) << e.message().toStdString();
-    }
-    // CT-e voiding through the kit, as the CT-e voiding dialog calls it back.
-    TRetornoManager cte;
-    p.prcInutilizarCTe(nullptr, QStringLiteral("26"), QStringLiteral("45678912000155"), QStringLiteral("57"), QStringLiteral("1"),
-                       QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("Numeração pulada por falha do sistema"), cte);
-    EXPECT_EQ(cte.codigoRetorno, "102");
+    edoc::RegistraInutilizacaoEDoc();
+    // The clerk works in the panel's company.
+    db().exec("CALL velmo.pkg_velmo__set_empresa(:e)", {{"e", kEmpresaModo}});
+    const QString motivo = QStringLiteral("Numeração pulada por falha do sistema");
+    const struct {
+        const char* inicial;
+        const char* final_;
+        QString motivo;
+        const char* resposta;
+    } casos[] = {
+        {"9101", "9103", motivo, "102 - Inutilização de número homologado"},
+        {"9101", "9103", motivo, "256 - Rejeição: Uma NF-e da faixa já está inutilizada"},
+        {"9104", "9104", QStringLiteral("curta"), "O Campo motivo deve ser preenchido e ter mais de 15 caracteres!"},
+    };
+    naTela([&](TF_eDoc_Nativo& p) {
+        autoridade.limpaRequisicoes();
+        script.ExpectModal("F_Inutilizacao_eDoc", [&](Form& f) {
+            auto& t = static_cast<edoc::TF_Inutilizacao_eDoc&>(f);
+            t.cbOperacao->Choose(0);
+            for (const auto& c : casos) {
+                SCOPED_TRACE(c.resposta);
+                script.Expect("MessageDlg", QStringLiteral("Deseja realmente Inutilizar essa faixa de numeração?"), int(mrYes));
+                script.Expect("MessageDlg", QString::fromUtf8(c.resposta), int(mrOk));
+                t.DBEdit_Serie->TypeText(QStringLiteral("1"));
+                t.DBEdit_NumeroInicial->TypeText(QString::fromLatin1(c.inicial));
+                t.DBEdit_NumeroFinal->TypeText(QString::fromLatin1(c.final_));
+                t.DBEdit_Motivo->TypeText(c.motivo);
+                t.B_Grava->Press();
+                EXPECT_TRUE(script.Done());
+            }
+            t.B_Sair->Click();
+        });
+        p.btnInutiliza->Press();
+    });
+    EXPECT_EQ(db().scalar("SELECT string_agg(concat_ws('/', codigo_empresa, serie, numero_inicial, numero_final, motivo, "
+                          "length(numero_protocolo) = 15), '|') FROM velmo_mat.inutilizacao_nfe WHERE numero_inicial BETWEEN 9100 AND 9199")
+                  .toString()
+                  .toStdString(),
+              QStringLiteral("%1/1/9101/9103/%2/t").arg(kEmpresaModo).arg(motivo).toStdString());
+    int pedidos = 0;
+    for (const auto& r : autoridade.requisicoes()) pedidos += r.servico == "NFeInutilizacao4";
+    EXPECT_EQ(pedidos, 2);
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
 }
 
 TEST_F(ModoEmissao, TabChangeArrangesTheButtonsAndTheModes) {

@@ -6,12 +6,14 @@
 #include <QPdfWriter>
 #include <QTemporaryDir>
 
+#include "frame/U_Preview.h"
 #include "frame/U_VELMO.h"
 #include "platform/db/DataSet.h"
 #include "platform/os/PdfMerge.h"
 #include "platform/os/Shell.h"
 #include "platform/os/Station.h"
 #include "platform/rtl/Errors.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
 #include "VelmoHelpersFixture.h"
 #include "fixtures/Planilha.h"
@@ -138,6 +140,47 @@ TEST(VelmoArquivos, OpenAndPrintOnlyExistingFiles) {
     const std::vector<QStringList> esperadas{{"xdg-open", QFileInfo(f).absoluteFilePath()},
                                              {"lp", "--", QFileInfo(f).absoluteFilePath()}};
     EXPECT_EQ(chamadas, esperadas);
+}
+
+// Where the desktop has no program for a PDF (no xdg-open on a server's virtual display), the
+// file is shown in the reports' preview, page by page; printing it needs a printer that exists.
+TEST(VelmoArquivos, APdfTheDesktopCannotOpenIsShownInThePreviewAndPrintedOnlyOnAPrinterThatExists) {
+    QTemporaryDir dir;
+    const QString f = dir.filePath("boleto.pdf");
+    {
+        QPdfWriter w(f);
+        w.setPageSize(QPageSize(QPageSize::A4));
+        QPainter p(&w);
+        p.drawText(400, 400, QStringLiteral("Primeira página"));
+        w.newPage();
+        p.drawText(400, 400, QStringLiteral("Segunda página"));
+    }
+    const QString texto = dir.filePath("nota.txt");
+    QFile(texto).open(QIODevice::WriteOnly);
+    const platform::os::Launcher saved = platform::os::launcher();
+    platform::os::launcher() = [](const QString&, const QStringList&) { return false; };
+    platform::ui::DialogScript script;
+    int paginas = 0;
+    bool imagens = true;
+    script.ExpectModal(QStringLiteral("F_Preview"), [&](platform::ui::Form& tela) {
+        auto& p = static_cast<TF_Preview&>(tela);
+        paginas = p.ppViewer1->TotalPaginas();
+        for (const auto& pagina : p.ppViewer1->relatorio()->Paginas())
+            imagens = imagens && pagina.itens.size() == 1 && !pagina.itens.front().imagem.isNull();
+        p.B_Sair->Click();
+    });
+    {
+        platform::ui::ScopedDialogScript em(script);
+        EXPECT_TRUE(AbreArquivo(f));
+        // Only a PDF is shown by the system itself.
+        EXPECT_FALSE(AbreArquivo(texto));
+        EXPECT_FALSE(ImprimeArquivo(f, QStringLiteral("FilaQueNaoExiste")));
+    }
+    platform::os::launcher() = saved;
+    EXPECT_TRUE(script.failures.empty()) << (script.failures.empty() ? std::string() : script.failures.front().toStdString());
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(paginas, 2);
+    EXPECT_TRUE(imagens);
 }
 
 TEST(VelmoArquivos, StationNameAndFolders) {

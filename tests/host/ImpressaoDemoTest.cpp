@@ -50,8 +50,9 @@ std::string valor(PGconn* c, const std::string& sql) {
     return v;
 }
 
-// Answers, while a routine runs, whatever the library shows: its set-up is confirmed, the print
-// dialog prints to a file of the folder, and a message or the error form is read and closed.
+// Answers, while a routine runs, whatever the library shows: its set-up is confirmed, a preview
+// prints, the print dialog prints to a file of the folder, and a message or the error form is read
+// and closed.
 class Respondedor {
 public:
     explicit Respondedor(QString pdf) : pdf_(std::move(pdf)) {
@@ -67,6 +68,12 @@ private:
             if (!w->isVisible()) continue;
             if (w->objectName() == QLatin1String("SetupImpressora")) {
                 if (auto* ok = w->findChild<QAbstractButton*>(QStringLiteral("B_OK"))) ok->click();
+            } else if (w->objectName() == QLatin1String("PreviewImpressora")) {
+                // A form that opens in its preview prints from there when it lets the user, then
+                // the preview is closed.
+                auto* imprime = w->findChild<QAbstractButton*>(QStringLiteral("B_Imprime"));
+                if (imprime && imprime->isEnabled()) imprime->click();
+                if (auto* sai = w->findChild<QAbstractButton*>(QStringLiteral("B_Sair"))) sai->click();
             } else if (auto* d = qobject_cast<QPrintDialog*>(w)) {
                 for (QLineEdit* e : d->findChildren<QLineEdit*>())
                     if (e->text().endsWith(QLatin1String(".pdf")) || e->text().startsWith(u'/')) e->setText(pdf_);

@@ -871,3 +871,85 @@ TEST_F(ItemNotaEntrada, TheChecksBeforeStoringRefuseTheFirstWrongTaxCode) {
         });
     });
 }
+
+// A new item's material, typed or found by the supplier's own code: what the registry gives the
+// row, and each refusal with its message (the values written before it stay); a purchase unit the
+// database cannot give is an error, before anything is written.
+TEST_F(ItemNotaEntrada, TheMaterialFillsTheItemFromTheRegistryOrIsRefused) {
+    struct Caso {
+        const char* nome;
+        const char* ajuste;
+        DBEdit* Item::*campo;
+        const char* codigo;
+        const char* mensagem;
+        const char* linha;  // material|name|stock unit|purchase unit|storage|direct application|supplier's code
+    } casos[] = {
+        {"material", "", &Item::DBEdit1, "25001", nullptr, "25001|FILE MIGNON|KG|KG|2501||"},
+        {"serviço", "", &Item::DBEdit1, "30113", nullptr, "30113|MANUTENCAO DE CAMARA FRIA|UN|UN|2501|1|"},
+        {"sem almoxarifado", "UPDATE velmo_mat.material SET codigo_almoxarifado = NULL WHERE codigo_material = '25003'", &Item::DBEdit1,
+         "25003", "Este material não possui almoxarifado !", "25003|EMBALAGEM A VACUO|UN|UN|||"},
+        {"unidade de compra com erro", "ALTER FUNCTION velmo_mat.f_unidade_compra(numeric, varchar) RENAME TO f_unidade_compra_fora",
+         &Item::DBEdit1, "25001", "F_Erro", "25001||||||"},
+        {"código do fornecedor", "", nullptr, "FCV-FILE", nullptr, "25001|FILE MIGNON|KG|KG|2501||FCV-FILE"},
+        {"código do fornecedor desconhecido", "", nullptr, "XYZ", "Código Material Fornecedor não Cadastrado !", "||||||"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (*c.ajuste) adminSql(c.ajuste);
+        nota(kNotaItemCompra, [&](D& d) {
+            script.ExpectModal("F_Nota_Entrada_Detalhe_Item_Novo", [&](Form& f) {
+                auto& t = static_cast<Item&>(f);
+                if (c.mensagem && QByteArray(c.mensagem) == "F_Erro")
+                    script.ExpectModal("F_Erro", [](Form& e) { static_cast<velmo::TF_Erro&>(e).SpeedButton1->Press(); });
+                else if (c.mensagem)
+                    script.Expect("MessageDlg", QString::fromUtf8(c.mensagem), int(mrOk));
+                if (c.campo) {
+                    digita(t, t.*c.campo, QString::fromLatin1(c.codigo));
+                } else {
+                    t.SetActiveControl(t.Edit1);
+                    t.Edit1->TypeText(QString::fromLatin1(c.codigo));
+                    t.SetActiveControl(t.DBEdit3);
+                }
+                EXPECT_TRUE(script.Done());
+                QStringList v;
+                for (const char* col : {"CODIGO_MATERIAL", "NOME_MATERIAL", "UNIDADE_ENTRADA", "CODIGO_UNIDADE_MEDIDA", "CODIGO_ALMOXARIFADO",
+                                        "APLICACAO_DIRETA", "CODIGO_MATERIAL_FORNECEDOR"})
+                    v << t.MainTable->FieldByName(QString::fromLatin1(col)).AsString();
+                EXPECT_EQ(v.join('|').toStdString(), c.linha);
+                if (c.mensagem && QByteArray(c.mensagem) != "F_Erro") EXPECT_EQ(t.ActiveControl(), t.DBEdit1);
+                script.Expect("MessageDlg", QString::fromUtf8(kPerguntaItem), int(mrNo));
+                t.B_Sair->Press();
+            });
+            d.b_add_item->Press();
+        });
+        if (QByteArray(c.nome) == "unidade de compra com erro")
+            adminSql("ALTER FUNCTION velmo_mat.f_unidade_compra_fora(numeric, varchar) RENAME TO f_unidade_compra");
+    }
+}
+
+// The purchase quantity in tons of 1,000 kg: another quantity gives the stock quantity and locks
+// the released ICMS value again; leaving it unchanged keeps the release.
+TEST_F(ItemNotaEntrada, ThePurchaseQuantityGivesTheStockQuantityAndLocksTheReleases) {
+    nota(kNotaItemCompra, [&](D& d) {
+        modifica(d, 27601, [&](Item& t) {
+            t.MainTable->FieldByName("CODIGO_UNIDADE_MEDIDA").SetValue(QStringLiteral("TN"));
+            digita(t, t.DBEdit13, QStringLiteral("10"));
+            EXPECT_EQ(t.MainTable->FieldByName("QUANTIDADE_UND").AsDecimal().normalized().toString(), QStringLiteral("10000"));
+            // The item as stored with its ICMS value typed by hand.
+            t.MainTable->FieldByName("LIBERADO_VALOR_ICMS_NFE1").SetValue(1);
+            auto* liberado = t.findChild<DBCheckBox*>("chkLiberadoICMS");
+            ASSERT_TRUE(liberado);
+            ASSERT_TRUE(liberado->isChecked());
+            // Entered and left as it was: the release stays.
+            t.SetActiveControl(t.DBEdit13);
+            t.SetActiveControl(t.DBEdit3);
+            EXPECT_TRUE(liberado->isChecked());
+            digita(t, t.DBEdit13, QStringLiteral("12"));
+            EXPECT_EQ(t.MainTable->FieldByName("QUANTIDADE_UND").AsDecimal().normalized().toString(), QStringLiteral("12000"));
+            EXPECT_FALSE(liberado->isChecked());
+            EXPECT_EQ(t.MainTable->FieldByName("LIBERADO_VALOR_ICMS_NFE1").AsInteger(), 0);
+            script.Expect("MessageDlg", QString::fromUtf8(kPerguntaItem), int(mrNo));
+            t.B_Sair->Press();
+        });
+    });
+}

@@ -12,6 +12,7 @@
 #include "integrations/U_Notify.h"
 #include "platform/db/Sql.h"
 #include "platform/os/Folders.h"
+#include "platform/os/Shell.h"
 #include "platform/rtl/Decimal.h"
 #include "platform/rtl/Errors.h"
 #include "platform/ui/Controls.h"
@@ -967,6 +968,53 @@ protected:
     receivables::RotasBoletoTitulo rotas;
     QStringList pedidos, reimpressos;
 };
+
+// The demo's authorised note 4122: its title's slip made from the list on a desktop without a
+// program for PDFs (a server's virtual display): "Visualiza" shows the slip in the reports'
+// preview, and "Gerado" then reads "Sim".
+TEST_F(BoletoLista, TheDemoNotesSlipIsShownInThePreviewWhereTheDesktopHasNoProgramForIt) {
+    // The main job's approvals: every collection account under approval for every slip species.
+    adminSql("INSERT INTO velmo_fin.homologacao_boleto (id_especie_cobranca, sequencial_conta_corrente, homologado) "
+             "SELECT e.id_especie_cobranca, c.sequencial_conta_corrente, 0 FROM velmo_fin.especie_cobranca e "
+             "CROSS JOIN velmo_fin.conta_corrente c WHERE e.tipo = 'CO' AND NOT EXISTS (SELECT 1 FROM velmo_fin.homologacao_boleto h "
+             "WHERE h.id_especie_cobranca = e.id_especie_cobranca AND h.sequencial_conta_corrente = c.sequencial_conta_corrente)");
+    const QVariant empresa =
+        QString::fromStdString(valorSql("SELECT codigo_empresa FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = 7401"));
+    QStringList programas;
+    const platform::os::Launcher salvo = platform::os::launcher();
+    platform::os::launcher() = [&](const QString& programa, const QStringList&) {
+        programas << programa;
+        return false;
+    };
+    int paginas = 0;
+    bool imagem = false;
+    lista->AbreTitulos(empresa, 7401, "S", "S", "S");
+    ASSERT_EQ(lista->view_TituloReceber->ViewRowCount(), 1);
+    EXPECT_EQ(lista->view_TituloReceber->ViewText(0, QStringLiteral("GERADO")), QStringLiteral("Não"));
+    lista->view_TituloReceber->SetChecked(0, QStringLiteral("CHECK"), true);
+    espera("Confirma a geração do boleto do Título selecionado?", int(mrYes));
+    script.ExpectModal("F_Titulo_Receber_Novo_Detalhe_Boleto", [&](Form& f) {
+        auto& b = static_cast<receivables::TF_Titulo_Receber_Novo_Detalhe_Boleto&>(f);
+        b.mmJustificativa->SetText(QStringLiteral("Boleto da nota 4122"));
+        script.Expect("MessageBox", QStringLiteral("ATENÇÃO! Conta Corrente em Homologação!"), int(IDOK));
+        script.ExpectModal("F_Preview", [&](Form& tela) {
+            auto& p = static_cast<velmo::TF_Preview&>(tela);
+            paginas = p.ppViewer1->TotalPaginas();
+            const auto& folhas = p.ppViewer1->relatorio()->Paginas();
+            imagem = !folhas.empty() && !folhas.front().itens.empty() && !folhas.front().itens.front().imagem.isNull();
+            p.B_Sair->Click();
+        });
+        b.B_Visualiza->Press();
+        if (b.isVisible()) b.Close();
+    });
+    lista->b_Boleto->Click();
+    platform::os::launcher() = salvo;
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(programas, QStringList{QStringLiteral("xdg-open")});
+    EXPECT_EQ(paginas, 1);
+    EXPECT_TRUE(imagem);
+    EXPECT_EQ(lista->view_TituloReceber->ViewText(0, QStringLiteral("GERADO")), QStringLiteral("Sim"));
+}
 
 // The dialog is shown for the first new title only; its slip fails, the next new title still gets
 // one with the same choices, stored slips are printed again the way chosen in the grid's order, and

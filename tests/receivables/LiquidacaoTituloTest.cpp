@@ -420,6 +420,80 @@ TEST_F(LiquidacaoTitulo, PartReceiptsLeaveTheTitleOpenOnTheRestAndTheLastSettles
     EXPECT_EQ(conta("SELECT count(*) FROM velmo_fin.recebimento_fatura WHERE sequencial_titulo_receber = 16302"), 2);
 }
 
+// A part receipt with a discount settles its gross: 1.000,00 with 50,00 off brings in 950,00 and
+// leaves 1.400,00 open (not 1.450,00), which the next line proposes and which settles the title.
+TEST_F(LiquidacaoTitulo, APartReceiptWithADiscountLeavesOpenWhatItDidNotSettle) {
+    auto naTela = [](TF_Recebimento_Titulo& r) {
+        for (int i = 0; i < r.DBGrid3->ViewRowCount(); ++i)
+            if (r.DBGrid3->ViewText(i, "SEQUENCIAL_TITULO_RECEBER") == QString::number(kTituloLiquidado))
+                return (r.DBGrid3->ViewText(i, "VALOR_ABERTO") + QStringLiteral(" | ") + r.DBGrid3->ViewText(i, "VALOR_ATUALIZADO"))
+                    .toStdString();
+        return std::string();
+    };
+    // The title list's open row as "received | updated", and the open value its detail shows.
+    auto naLista = [&]() {
+        auto* lista = Form::Create<receivables::TF_Titulo_Receber_Novo>(nullptr);
+        lista->cbAbertos->SetChecked(true);
+        lista->cbLiquidados->SetChecked(false);
+        lista->cbVencidos->SetChecked(false);
+        lista->B_PesquisaClick(nullptr);
+        std::string linha;
+        auto* g = lista->view_TituloReceber;
+        for (int i = 0; i < g->ViewRowCount(); ++i)
+            if (g->ViewText(i, "CHAVE") == QString::number(kTituloLiquidado))
+                linha = (g->ViewText(i, "VALOR_RECEBIDO_GRID") + " | " + g->ViewText(i, "VALOR_ATUALIZADO")).toStdString();
+        if (!linha.empty() && lista->Q_Titulo_Receber->Locate(QStringLiteral("CHAVE"), kTituloLiquidado))
+            linha += " | " + lista->Q_Titulo_Receber->FieldByName(QStringLiteral("VALOR_ABERTO")).AsDecimal().toString().toStdString();
+        lista->Free();
+        return linha;
+    };
+    const std::string conta = valorSql("SELECT conta FROM velmo_fis.conta_contabil WHERE codigo_conta_contabil = 17002");
+    const struct {
+        const char* bruto;     // typed by the clerk; empty: the open value the line proposes
+        const char* desconto;  // typed with its account; empty: none
+        const char* proposto;
+        const char* liquido;  // the net the line shows before it is saved
+        const char* depois;   // the pending row afterwards, empty when it left the list
+        const char* colunas;  // received, settled part, settled on
+    } passos[] = {
+        {"1000", "50", "2.400,00", "950,00", "1.400,00 | 1.400,00", "950.00 1000.00 -"},
+        {"", "", "1.400,00", "1.400,00", "", "2350.00 2400.00 liquidado"},
+    };
+    abre([&](TF_Recebimento_Titulo& r) {
+        for (const auto& p : passos) {
+            SCOPED_TRACE(p.proposto);
+            escolhe(r, "1");
+            script.ExpectModal("F_Recebimento_Titulo_Banco_Detalhe", [&](Form& f) {
+                auto& d = static_cast<receivables::TF_Recebimento_Titulo_Banco_Detalhe&>(f);
+                EXPECT_EQ(d.DBText_Aberto->Caption(), QString::fromUtf8(p.proposto));
+                EXPECT_EQ(d.DBEdit_Bruto->text(), QString::fromUtf8(p.proposto));
+                auto digita = [&d](QWidget* campo, const char* texto) {
+                    d.SetActiveControl(campo);
+                    static_cast<DBEdit*>(campo)->TypeText(QString::fromUtf8(texto));
+                    d.SetActiveControl(d.DBMemo_Observacao);
+                };
+                if (*p.bruto) digita(d.DBEdit_Bruto, p.bruto);
+                if (*p.desconto) {
+                    digita(d.DBEdit_Desconto1, p.desconto);
+                    digita(d.DBEdit13, conta.c_str());
+                }
+                EXPECT_EQ(d.DBEdit_Liquido->text(), QString::fromUtf8(p.liquido));
+                d.B_Grava->Press();
+            });
+            r.b_baixar->Press();
+            EXPECT_EQ(naTela(r), p.depois);
+            EXPECT_EQ(valorSql("SELECT valor_recebido || ' ' || valor_baixado || ' ' || CASE WHEN data_baixa IS NULL THEN '-' "
+                               "ELSE 'liquidado' END FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = " +
+                               std::to_string(kTituloLiquidado)),
+                      p.colunas);
+            if (*p.desconto) {
+                EXPECT_EQ(naLista(), "950,00 | 1.400,00 | 1400.00");
+            }
+        }
+    });
+    EXPECT_EQ(naLista(), "");
+}
+
 }  // namespace
 
 // Opened on its own, as the host's screen list opens it: the company lists have the companies,

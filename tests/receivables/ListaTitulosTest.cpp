@@ -267,7 +267,8 @@ TEST_F(ListaTitulos, SortingTheGridReopensTheQueryInThatOrder) {
     g.ClickTitle(coluna("VALOR"), Qt::ShiftModifier);
     EXPECT_EQ(lista->OrdenacaoCxGrid, QStringLiteral("DATA_VENCIMENTO DESC ,VALOR ASC"));
     const QString sql = lista->Q_Titulo_Receber->SqlText();
-    EXPECT_TRUE(sql.contains(QStringLiteral(" ORDER BY DATA_VENCIMENTO DESC ,VALOR ASC  "))) << sql.right(200).toStdString();
+    // Rows that tie keep the order of their keys.
+    EXPECT_TRUE(sql.contains(QStringLiteral(" ORDER BY DATA_VENCIMENTO DESC ,VALOR ASC,CHAVE ASC  "))) << sql.right(200).toStdString();
     EXPECT_EQ(sql.count(QStringLiteral("ORDER BY")), proprias + 1);
     auto& q = *lista->Q_Titulo_Receber;
     QDateTime antes;
@@ -278,12 +279,38 @@ TEST_F(ListaTitulos, SortingTheGridReopensTheQueryInThatOrder) {
         }
         antes = v;
     }
-    // The tick column does not sort; no sorted column is no order.
+    // The tick column does not sort; with no sorted column the list is by due date, then key.
     g.ClickTitle(coluna("CHECK"));
     EXPECT_EQ(lista->OrdenacaoCxGrid, QStringLiteral("DATA_VENCIMENTO DESC ,VALOR ASC"));
     g.SetSorting({});
     EXPECT_TRUE(lista->OrdenacaoCxGrid.isEmpty());
-    EXPECT_EQ(lista->Q_Titulo_Receber->SqlText().count(QStringLiteral("ORDER BY")), proprias);
+    EXPECT_EQ(lista->Q_Titulo_Receber->SqlText().count(QStringLiteral("ORDER BY")), proprias + 1);
+    QPair<QDateTime, qint64> anterior{QDateTime(), 0};
+    ASSERT_GT(q.RecordCount(), 1);
+    for (q.First(); !q.Eof(); q.Next()) {
+        const QPair<QDateTime, qint64> v{q.FieldByName(QStringLiteral("DATA_VENCIMENTO")).AsDateTime(),
+                                         q.FieldByName(QStringLiteral("CHAVE")).AsInteger()};
+        if (anterior.first.isValid()) {
+            // A title with two link rows is listed twice, side by side.
+            EXPECT_TRUE(anterior.first < v.first || (anterior.first == v.first && anterior.second <= v.second))
+                << v.second << " after " << anterior.second;
+        }
+        anterior = v;
+    }
+}
+
+TEST(OrdemDaLista, TheGridsOrderEndsOnTheKeyAndNoOrderIsTheDueDate) {
+    const struct {
+        const char* grade;
+        const char* esperado;
+    } casos[] = {
+        {"", "DATA_VENCIMENTO ASC,CHAVE ASC"},
+        {"VALOR ASC", "VALOR ASC,CHAVE ASC"},
+        {"DATA_VENCIMENTO DESC ,VALOR ASC", "DATA_VENCIMENTO DESC ,VALOR ASC,CHAVE ASC"},
+        {"CHAVE DESC ", "CHAVE DESC "},
+        {"VALOR ASC,CHAVE ASC", "VALOR ASC,CHAVE ASC"},
+    };
+    for (const auto& c : casos) EXPECT_EQ(receivables::OrdemDaLista(QString::fromLatin1(c.grade)).toStdString(), c.esperado) << c.grade;
 }
 
 TEST(OrdemDaLista, ADesignedOrderIsCutOnceAndTheInnerQueryKeepsItsClosing) {

@@ -161,21 +161,27 @@ END $$;
 --              and the part received so far while it is open; 0 on a day before a later settlement;
 --   aberto:    what is still owed, in the national currency (a title in another index converted by
 --              the index's value at that date, to the cent): 0 once settled by that day; the whole
---              VALOR on a day before a later settlement; VALOR less VALOR_RECEBIDO while open;
+--              VALOR on a day before a later settlement; VALOR less what the receipts settled
+--              (VALOR_BAIXADO, their gross amounts) while open;
 --   multa, mora: past the due date and with something open, the fine (MULTA percent of the open
 --              value) and the daily interest (MORA_DIARIA per whole day late), each to the cent;
 --   atualizado: aberto with the fine and the interest;
---   cancelado: what a settlement of a type of kind "N" wrote off (whatever the date), else 0.
+--   cancelado: what a settlement of a type of kind "N" wrote off (whatever the date), else 0;
+--   baixado:   the part of VALOR the receipts settled, on the days liquidado counts what was received.
 -- Written as one SELECT so that a list reading it for each row has it inlined.
+DROP FUNCTION IF EXISTS velmo_fin.pkg_titulo_receber__valores(numeric, numeric, timestamp, numeric, numeric, numeric, numeric,
+                                                              timestamp, timestamp);
 CREATE OR REPLACE FUNCTION velmo_fin.pkg_titulo_receber__valores(
-    p_valor numeric, p_valor_recebido numeric, p_data_baixa timestamp, p_codigo_tipo_baixa numeric,
+    p_valor numeric, p_valor_recebido numeric, p_valor_baixado numeric, p_data_baixa timestamp, p_codigo_tipo_baixa numeric,
     p_codigo_indice numeric, p_multa numeric, p_mora_diaria numeric, p_data_vencimento timestamp, p_data timestamp)
-RETURNS TABLE (liquidado numeric, aberto numeric, atualizado numeric, multa numeric, mora numeric, cancelado numeric)
+RETURNS TABLE (liquidado numeric, aberto numeric, atualizado numeric, multa numeric, mora numeric, cancelado numeric,
+               baixado numeric)
 LANGUAGE sql STABLE AS $$
   SELECT CASE WHEN q.liquidado OR p_data_baixa IS NULL THEN COALESCE(p_valor_recebido, 0) ELSE 0 END,
          a.aberto, a.aberto + m.multa + m.mora, m.multa, m.mora,
          COALESCE((SELECT CASE WHEN tb.tipo = 'N' THEN COALESCE(p_valor_recebido, 0) ELSE 0 END
-                     FROM velmo_fin.tipo_baixa tb WHERE tb.codigo_tipo_baixa = p_codigo_tipo_baixa), 0)
+                     FROM velmo_fin.tipo_baixa tb WHERE tb.codigo_tipo_baixa = p_codigo_tipo_baixa), 0),
+         CASE WHEN q.liquidado OR p_data_baixa IS NULL THEN COALESCE(p_valor_baixado, 0) ELSE 0 END
     FROM (SELECT p_data_baixa IS NOT NULL AND date_trunc('day', p_data_baixa) <= date_trunc('day', p_data) AS liquidado,
                  CAST(date_trunc('day', p_data) AS date) - CAST(date_trunc('day', p_data_vencimento) AS date) AS dias,
                  CASE WHEN p_codigo_indice IS NULL OR p_codigo_indice = 1 THEN 1
@@ -183,7 +189,7 @@ LANGUAGE sql STABLE AS $$
           OFFSET 0) q
     CROSS JOIN LATERAL (SELECT CASE WHEN q.liquidado THEN 0
                                     WHEN p_data_baixa IS NOT NULL THEN round(COALESCE(p_valor, 0) * q.cambio, 2)
-                                    ELSE round((COALESCE(p_valor, 0) - COALESCE(p_valor_recebido, 0)) * q.cambio, 2) END AS aberto) a
+                                    ELSE round((COALESCE(p_valor, 0) - COALESCE(p_valor_baixado, 0)) * q.cambio, 2) END AS aberto) a
     CROSS JOIN LATERAL (SELECT CASE WHEN q.dias > 0 AND a.aberto > 0 THEN round(a.aberto * COALESCE(p_multa, 0) / 100, 2) ELSE 0 END AS multa,
                                CASE WHEN q.dias > 0 AND a.aberto > 0 THEN round(COALESCE(p_mora_diaria, 0) * q.dias, 2) ELSE 0 END AS mora) m
 $$;
@@ -192,9 +198,9 @@ $$;
 CREATE OR REPLACE FUNCTION velmo_fin.pkg_titulo_receber__valores_titulo(p_sequencial_titulo_receber numeric, p_data timestamp)
 RETURNS TABLE (liquidado numeric, aberto numeric, atualizado numeric, multa numeric, mora numeric, cancelado numeric)
 LANGUAGE sql STABLE AS $$
-  SELECT v.*
+  SELECT v.liquidado, v.aberto, v.atualizado, v.multa, v.mora, v.cancelado
     FROM velmo_fin.titulo_receber t
-    CROSS JOIN LATERAL velmo_fin.pkg_titulo_receber__valores(t.valor, t.valor_recebido, t.data_baixa, t.codigo_tipo_baixa,
+    CROSS JOIN LATERAL velmo_fin.pkg_titulo_receber__valores(t.valor, t.valor_recebido, t.valor_baixado, t.data_baixa, t.codigo_tipo_baixa,
                          t.codigo_indice, t.multa, t.mora_diaria, t.data_vencimento, p_data) v
    WHERE t.sequencial_titulo_receber = p_sequencial_titulo_receber
 $$;
@@ -225,7 +231,7 @@ LANGUAGE sql STABLE AS $$
               ELSE round(v.liquidado * velmo_fin.valor_indice(t.codigo_indice, p_data)
                          / velmo_fin.valor_indice(p_codigo_indice, p_data), 2) END
     FROM velmo_fin.titulo_receber t
-    CROSS JOIN LATERAL velmo_fin.pkg_titulo_receber__valores(t.valor, t.valor_recebido, t.data_baixa, t.codigo_tipo_baixa,
+    CROSS JOIN LATERAL velmo_fin.pkg_titulo_receber__valores(t.valor, t.valor_recebido, t.valor_baixado, t.data_baixa, t.codigo_tipo_baixa,
                          t.codigo_indice, t.multa, t.mora_diaria, t.data_vencimento, p_data) v
    WHERE t.sequencial_titulo_receber = p_sequencial_titulo_receber
 $$;

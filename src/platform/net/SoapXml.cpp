@@ -15,6 +15,7 @@
 #include <limits>
 #include <unordered_map>
 #include <sstream>
+#include <string>
 #include <string_view>
 
 #include "platform/net/SoapReading.h"
@@ -30,7 +31,7 @@ constexpr const char* kEnc11 = "http://schemas.xmlsoap.org/soap/encoding/";
 constexpr const char* kEnc12 = "http://www.w3.org/2003/05/soap-encoding";
 
 // The text between the characters replaced goes in runs, not a character at a time.
-void escapeInto(QByteArray& out, std::string_view text, bool attribute) {
+void escapeInto(std::string& out, std::string_view text, bool attribute) {
     const char* run = text.data();
     const char* const end = run + text.size();
     for (const char* p = run; p < end; ++p) {
@@ -46,67 +47,80 @@ void escapeInto(QByteArray& out, std::string_view text, bool attribute) {
         default: break;
         }
         if (!with) continue;
-        out.append(run, qsizetype(p - run));
+        out.append(run, size_t(p - run));
         out.append(with);
         run = p + 1;
     }
-    out.append(run, qsizetype(end - run));
+    out.append(run, size_t(end - run));
 }
-void escapeInto(QByteArray& out, const QByteArray& text, bool attribute) {
-    escapeInto(out, std::string_view(text.constData(), size_t(text.size())), attribute);
+void escapeInto(std::string& out, QByteArrayView text, bool attribute) {
+    escapeInto(out, std::string_view(text.data(), size_t(text.size())), attribute);
 }
-void escapeInto(QByteArray& out, const char* text, bool attribute) { escapeInto(out, std::string_view(text), attribute); }
 
 // Builds the envelope text directly: the prefixes are chosen here, one per namespace the first
-// time it is needed in a scope, so that the same message always reads the same.
+// time it is needed in a scope, so that the same message always reads the same. The text grows in
+// a plain buffer (an element costs a dozen appends) and is handed over whole at the end; element
+// names are the module tables' own texts, kept by reference until their element ends.
 class EnvelopeWriter {
 public:
-    explicit EnvelopeWriter(QByteArray& out) : out_(out) {}
+    EnvelopeWriter() { out_.reserve(4096); }
+
+    // The text written, handed over.
+    QByteArray take() {
+        closeTag();
+        QByteArray texto(out_.data(), qsizetype(out_.size()));
+        out_.clear();
+        return texto;
+    }
 
     void fixed(const char* uri, const char* prefix) { fixed_.push_back({uri, prefix}); }
 
-    void start(const char* ns, const QByteArray& local) {
+    void start(const char* ns, QByteArrayView local) {
         closeTag();
         Frame f;
         f.declStart = decls_.size();
-        QByteArray prefix;
-        QByteArray declaration;
+        f.local = local;
         const char* uri = ns ? ns : "";
+        bool semPadrao = false, declara = false;
         if (!*uri) {
             if (!currentDefault().isEmpty()) {
-                declaration = " xmlns=\"\"";
-                f.defaultNs = QByteArray();
+                semPadrao = true;
                 f.setsDefault = true;
             }
         } else if (currentDefault() == uri) {
         } else if (const QByteArray* p = prefixOf(uri)) {
-            prefix = *p;
+            f.prefix = *p;
         } else {
-            prefix = "NS" + QByteArray::number(++counter_);
-            decls_.push_back({QByteArray(uri), prefix});
-            declaration = " xmlns:" + prefix + "=\"";
-            escapeInto(declaration, uri, true);
-            declaration += '"';
+            f.prefix = "NS" + QByteArray::number(++counter_);
+            decls_.push_back({QByteArray(uri), f.prefix});
+            declara = true;
         }
-        f.qname = prefix.isEmpty() ? local : prefix + ':' + local;
         out_ += '<';
-        out_ += f.qname;
-        out_ += declaration;
+        name(f);
+        if (semPadrao) {
+            out_ += " xmlns=\"\"";
+        } else if (declara) {
+            out_ += " xmlns:";
+            append(f.prefix);
+            out_ += "=\"";
+            escapeInto(out_, std::string_view(uri), true);
+            out_ += '"';
+        }
         stack_.push_back(std::move(f));
         open_ = true;
     }
     // An element in the given namespace as the default one of its content.
-    void startDefault(const char* ns, const QByteArray& local) {
+    void startDefault(const char* ns, QByteArrayView local) {
         closeTag();
         Frame f;
         f.declStart = decls_.size();
-        f.qname = local;
+        f.local = local;
         f.defaultNs = QByteArray(ns);
         f.setsDefault = true;
         out_ += '<';
-        out_ += local;
+        append(local);
         out_ += " xmlns=\"";
-        escapeInto(out_, ns, true);
+        escapeInto(out_, std::string_view(ns), true);
         out_ += '"';
         stack_.push_back(std::move(f));
         open_ = true;
@@ -116,7 +130,7 @@ public:
         out_ += " xmlns:";
         out_ += prefix;
         out_ += "=\"";
-        escapeInto(out_, uri, true);
+        escapeInto(out_, std::string_view(uri), true);
         out_ += '"';
     }
     // Declares a prefix for the namespace on the open element when none is in scope, so that
@@ -125,9 +139,9 @@ public:
         if (!ns || !*ns || currentDefault() == ns || prefixOf(ns)) return;
         declare(ns, ("NS" + QByteArray::number(++counter_)).constData());
     }
-    void attr(const QByteArray& qname, const QByteArray& value) {
+    void attr(QByteArrayView qname, QByteArrayView value) {
         out_ += ' ';
-        out_ += qname;
+        append(qname);
         out_ += "=\"";
         escapeInto(out_, value, true);
         out_ += '"';
@@ -139,14 +153,33 @@ public:
         declare(ns, prefix.constData());
         return prefix + ':' + local;
     }
-    void text(const QByteArray& utf8) {
+    void text(QByteArrayView utf8) {
         if (utf8.isEmpty()) return;
         closeTag();
         escapeInto(out_, utf8, false);
     }
-    void raw(const QByteArray& xml) {
+    void raw(QByteArrayView xml) {
         closeTag();
-        out_ += xml;
+        append(xml);
+    }
+    // The number's `numeric` text with its own scale, as Decimal::toString gives it, without
+    // the round trip through a QString.
+    void decimal(const rtl::Decimal& d) {
+        closeTag();
+        const QByteArray ds = d.digits();
+        const qsizetype escala = d.scale();
+        if (d.isNegative()) out_ += '-';
+        if (escala == 0) {
+            append(ds);
+        } else if (ds.size() <= escala) {
+            out_ += "0.";
+            out_.append(size_t(escala - ds.size()), '0');
+            append(ds);
+        } else {
+            out_.append(ds.constData(), size_t(ds.size() - escala));
+            out_ += '.';
+            out_.append(ds.constData() + ds.size() - escala, size_t(escala));
+        }
     }
     void end() {
         Frame& f = stack_.back();
@@ -155,7 +188,7 @@ public:
             open_ = false;
         } else {
             out_ += "</";
-            out_ += f.qname;
+            name(f);
             out_ += '>';
         }
         decls_.resize(f.declStart);
@@ -164,7 +197,8 @@ public:
 
 private:
     struct Frame {
-        QByteArray qname;
+        QByteArray prefix;
+        QByteArrayView local;
         QByteArray defaultNs;
         bool setsDefault = false;
         size_t declStart = 0;
@@ -172,6 +206,14 @@ private:
     struct Decl {
         QByteArray uri, prefix;
     };
+    void append(QByteArrayView t) { out_.append(t.data(), size_t(t.size())); }
+    void name(const Frame& f) {
+        if (!f.prefix.isEmpty()) {
+            append(f.prefix);
+            out_ += ':';
+        }
+        append(f.local);
+    }
     void closeTag() {
         if (open_) {
             out_ += '>';
@@ -192,7 +234,7 @@ private:
             if (d.uri == u) return &d.prefix;
         return nullptr;
     }
-    QByteArray& out_;
+    std::string out_;
     std::vector<Frame> stack_;
     std::vector<Decl> decls_;
     std::vector<Decl> fixed_;
@@ -215,7 +257,7 @@ public:
 
     void element(const char* ns, const char* name, const Shape& s, const Value& v, int depth = 0) {
         if (depth > kMaxDepth) throw std::logic_error("SOAP message nested too deep");
-        const QByteArray local(name);
+        const QByteArrayView local(name);
         if (s.kind == Kind::Array && (s.flags & Unwrapped)) {
             const ArrayDef& a = reg_.array(*s.mod, s.type);
             for (const Value& item : v.array()) element(ns, name, Shape{a.itemKind, a.itemType, Optional, nullptr, nullptr, &reg_.moduleOf(a)}, item, depth + 1);
@@ -348,7 +390,10 @@ private:
         default: break;
         }
         if (rpc_) w_.attr("xsi:type", QByteArray("xsd:") + xsdTypeName(s.kind));
-        w_.text(scalarText(s.kind, v));
+        if (s.kind == Kind::Decimal)
+            w_.decimal(v.toDecimal());
+        else
+            w_.text(scalarText(s.kind, v));
     }
 
     static QByteArray scalarText(Kind k, const Value& v) {
@@ -375,9 +420,9 @@ private:
     EnvelopeWriter& w_;
 };
 
-void openEnvelope(EnvelopeWriter& w, const InterfaceDef& intf, QByteArray& out) {
+void openEnvelope(EnvelopeWriter& w, const InterfaceDef& intf) {
     const bool v12 = intf.version == Version::Soap12;
-    out += "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
+    w.raw("<?xml version=\"1.0\" encoding=\"utf-8\"?>");
     w.start(nullptr, "soap:Envelope");
     w.declare(v12 ? kEnv12 : kEnv11, "soap");
     w.declare(kXsi, "xsi");
@@ -546,9 +591,9 @@ QString innerXml(pugi::xml_node n) {
     std::ostringstream os;
     // Text ahead of the first child element is kept on the element itself by the parser.
     if (*n.value()) {
-        QByteArray lead;
-        escapeInto(lead, QByteArray(n.value()), false);
-        os << lead.constData();
+        std::string lead;
+        escapeInto(lead, std::string_view(n.value()), false);
+        os << lead;
     }
     for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling()) c.print(os, "", pugi::format_raw);
     return QString::fromStdString(os.str());
@@ -863,9 +908,8 @@ QByteArray inCharset(const InterfaceDef& intf, QByteArray utf8) {
 // The envelope of one operation's wrapper element; `fill` writes its content.
 QByteArray operationEnvelope(const InterfaceDef& intf, const QByteArray& wrapper, const QList<QByteArray>& headers,
                              const std::function<void(ValueWriter&)>& fill) {
-    QByteArray out;
-    EnvelopeWriter w(out);
-    openEnvelope(w, intf, out);
+    EnvelopeWriter w;
+    openEnvelope(w, intf);
     if (!headers.isEmpty()) {
         w.start(nullptr, "soap:Header");
         for (auto& h : headers) w.raw(h);
@@ -878,7 +922,7 @@ QByteArray operationEnvelope(const InterfaceDef& intf, const QByteArray& wrapper
     w.end();
     w.end();
     w.end();
-    return inCharset(intf, std::move(out));
+    return inCharset(intf, w.take());
 }
 
 }  // namespace
@@ -900,9 +944,8 @@ QByteArray writeResponse(const Module& module, const InterfaceDef& intf, const O
 }
 
 QByteArray writeFault(Version v, const QString& code, const QString& text, const QString& detailXml) {
-    QByteArray out;
-    EnvelopeWriter w(out);
-    out += "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
+    EnvelopeWriter w;
+    w.raw("<?xml version=\"1.0\" encoding=\"utf-8\"?>");
     w.start(nullptr, "soap:Envelope");
     w.declare(envelopeNamespace(v), "soap");
     w.start(nullptr, "soap:Body");
@@ -919,7 +962,7 @@ QByteArray writeFault(Version v, const QString& code, const QString& text, const
     w.end();
     w.end();
     w.end();
-    return out;
+    return w.take();
 }
 
 namespace {

@@ -15,8 +15,7 @@ Launcher& launcher() {
 bool openFile(const QString& path) {
     QFileInfo f(path);
     if (!f.isFile()) return false;
-    launcher()(QStringLiteral("xdg-open"), {f.absoluteFilePath()});
-    return true;
+    return launcher()(QStringLiteral("xdg-open"), {f.absoluteFilePath()});
 }
 
 bool printFile(const QString& path, const QString& printer, int copies, const QString& title) {
@@ -29,8 +28,7 @@ bool printFile(const QString& path, const QString& printer, int copies, const QS
     if (copies > 1) args << QStringLiteral("-n") << QString::number(copies);
     if (!title.isEmpty()) args << QStringLiteral("-t") << title;
     args << QStringLiteral("--") << f.absoluteFilePath();
-    launcher()(QStringLiteral("lp"), args);
-    return true;
+    return launcher()(QStringLiteral("lp"), args);
 }
 
 }  // namespace platform::os

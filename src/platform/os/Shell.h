@@ -14,11 +14,11 @@ using Launcher = std::function<bool(const QString& program, const QStringList& a
 // detached.
 Launcher& launcher();
 
-// xdg-open on the file; false (and nothing started) when the file does not exist.
+// xdg-open on the file; false when the file does not exist or the program could not be started.
 bool openFile(const QString& path);
 // lp on the file, to the named printer (the default printer when the name is empty), that many
 // copies (at least one), under a job title when one is given; false when the file does not
-// exist.
+// exist or the program could not be started.
 bool printFile(const QString& path, const QString& printer = {}, int copies = 1, const QString& title = {});
 
 }  // namespace platform::os

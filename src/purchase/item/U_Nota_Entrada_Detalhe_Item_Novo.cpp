@@ -119,6 +119,8 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(Form* owner
     resize(1120, 515);
     PageControl1->OnChange = [this](QObject* s) { PageControl1Change(s); };
     DBEdit1->OnExit = [this](QObject* s) { DBEdit1Exit(s); };
+    Edit1->OnExit = [this](QObject* s) { Edit1Exit(s); };
+    edtNotaRemessa->OnExit = [this](QObject* s) { edtNotaRemessaExit(s); };
     btnVisualizaRegrasImpostos->OnClick = [this](QObject*) { btnVisualizaRegrasImpostosClick(); };
     btnVisualizaRegrasImpostos->setToolTip(QStringLiteral("Visualizar Regras de Impostos"));
 }
@@ -237,6 +239,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::montaTela() {
         DBEdit1->setFixedWidth(80);
         h->addWidget(DBEdit1);
         b_material = botao(pnProduto, h, "b_material");
+        h->addWidget(new Label(pnProduto, {}, utf8("Cód. Fornecedor")));
+        Edit1 = new Edit(pnProduto, QStringLiteral("Edit1"));
+        Edit1->setFixedWidth(90);
+        h->addWidget(Edit1);
         h->addWidget(new Label(pnProduto, {}, utf8("Descrição")));
         auto* nome = new DBEdit(pnProduto, QStringLiteral("DBEditNomeMaterial"), ds, QStringLiteral("NOME_MATERIAL"));
         nome->setReadOnly(true);
@@ -249,7 +255,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::montaTela() {
     {
         auto* h = linha(pnNotaRemessa);
         h->addWidget(new Label(pnNotaRemessa, {}, QStringLiteral("Nota Remessa")));
-        auto* e = new DBEdit(pnNotaRemessa, QStringLiteral("DBEditNotaRemessa"), ds, QStringLiteral("NOTA_REMESSA"));
+        auto* e = edtNotaRemessa = new DBEdit(pnNotaRemessa, QStringLiteral("DBEditNotaRemessa"), ds, QStringLiteral("NOTA_REMESSA"));
         e->setReadOnly(true);
         e->setFixedWidth(70);
         h->addWidget(e);
@@ -356,7 +362,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::montaTela() {
         g->setColumnMinimumWidth(0, 150);
         g->setColumnMinimumWidth(3, 118);
         // Leaving a value edit recomputes the goods value, the item total and the unit cost.
-        for (DBEdit* e : {DBEdit13, DBEdit3, DBEdit12, DBEdit17})
+        for (DBEdit* e : {DBEdit3, DBEdit12, DBEdit17})
             e->OnExit = [this](QObject* s) {
                 Valor_Total_Item(s);
                 Valor_Total();
@@ -372,7 +378,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::montaTela() {
                 Valor_Total();
                 Valor_Unitario(s);
             };
-        for (DBEdit* e : {DBEdit13, DBEdit3, DBEdit14}) e->OnEnter = [this](QObject*) { verificaBoletimNotaEntrada(); };
+        for (DBEdit* e : {DBEdit3, DBEdit14}) e->OnEnter = [this](QObject*) { verificaBoletimNotaEntrada(); };
+        DBEdit13->OnEnter = [this](QObject* s) { DBEdit13Enter(s); };
+        DBEdit13->OnExit = [this](QObject* s) { DBEdit13Exit(s); };
+        DBLookupComboBoxUnidade->OnExit = [this](QObject* s) { DBEdit13Exit(s); };
     }
 
     auto* grupos = new QVBoxLayout;

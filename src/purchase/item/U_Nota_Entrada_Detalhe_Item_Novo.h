@@ -44,7 +44,8 @@ public:
            vICMSMonoRet_New = 0, PercentualDestino_Old = 0, PercentualDestino_New = 0, Cfop_Old = 0, CFOP_new = 0;
     QString sit_trib_Old, sit_trib_New, sitTribIPIOld, sitTribIPINew, sit_trib_pis_cofins_old, sit_trib_pis_cofins_new,
         codBemOld, codBemNew, UNIDADE_MEDIDA_OLD;
-    double qtd_compra_old = 0, qtd_estoque_old = 0, Qtde_Old = 0;
+    double qtd_compra_old = 0, qtd_compra_new = 0, qtd_estoque_old = 0, qtd_estoque_new = 0, Qtde_Old = 0;
+    rtl::Decimal Qtde_Conv;
     int V_CodigoTipoTributacao = -1, V_Diferimento = 0, V_CodigoTipoReducao = 0;
     QString V_CodigoSituacaoTributaria;
     bool V_TributacaoMonofasica = false, V_SituacaoTributariaIcmsOrigemMonofasica = false;
@@ -179,6 +180,26 @@ public:
     // The exit of the material code: a code changed by the clerk must name a material (a blocked
     // one is warned about) and finds the note's counterpart entity; then the rules' stage.
     void DBEdit1Exit(QObject* sender);
+    // The purchase quantity: the quantities kept on entering it; on leaving, the stock quantity
+    // by the unit's conversion factor, the values again and, when it changed, every released tax
+    // value locked and recomputed.
+    void DBEdit13Enter(QObject* sender);
+    void DBEdit13Exit(QObject* sender);
+    // The purchase units the material converts from, read again.
+    void DBLookupComboBox1Click(QObject* sender);
+    void DBLookupComboBox1KeyUp(QObject* sender) { DBEdit13Exit(this); }
+    // The supplier's own code for a material, when it is typed instead of ours.
+    void Edit1Exit(QObject* sender);
+    // The storage-remittance note by its number: its key, or a notice and none.
+    void edtNotaRemessaExit(QObject* sender);
+    // The material's first product (0 for none).
+    qint64 RetornaSequencialProduto(const QString& codigoMaterial);
+    // Whether the item's material is of the group and family the company's fleet takes as fuel.
+    bool MaterialFamiliaCombustivel();
+    // Whether an approved item of a purchase order delivered for the note brings the material.
+    bool ExisteOrdemCompraEntregue(const QString& codigoMaterial, qint64 nota);
+    platform::ui::Edit* Edit1 = nullptr;
+    platform::ui::DBEdit* edtNotaRemessa = nullptr;
     // The material's situation: "D" released, "B" blocked; empty for no such material.
     QString RetornaSituacaoMaterial(const QString& codigoMaterial);
     // The entity of the note's supplier (or client) the material exit found; 0 until it looks.
@@ -200,7 +221,9 @@ public:
     virtual void ConfiguraTributacaoMonofasica(bool produtoMonofasico) {}
     virtual void CalculaIcmsMonofasico() {}
     virtual void HabilitaObservacaoLivros(bool habilita) {}
-    virtual void VerificaAplicacaoDireta() {}
+    // A product may not be of direct application; a material of no delivered purchase order
+    // takes its registry's direct application.
+    virtual void VerificaAplicacaoDireta();
     virtual void cbGerarCIAPClick() {}
     virtual void chkLiberadoICMSClick() {}
     virtual void CKLIBERABASEDIFClick() {}

@@ -56,6 +56,8 @@ const char Upd_Item_Entrada_Modify_SQL[] =
     "vicmsmonoop = :VICMSMONOOP, vicmsmonodif = :VICMSMONODIF, qbcmonoret = :QBCMONORET, "
     "libera_qbcmonoret = :LIBERA_QBCMONORET, adremicmsret = :ADREMICMSRET, vicmsmonoret = :VICMSMONORET, "
     "libera_vicmsmonoret = :LIBERA_VICMSMONORET, percentual_destino = :PERCENTUAL_DESTINO, percentual_indice_mistura = :PERCENTUAL_INDICE_MISTURA, "
+    "id_classificacao_fiscal = :ID_CLASSIFICACAO_FISCAL, codigo_ncm = :CODIGO_NCM, codigo_produto_anp = :CODIGO_PRODUTO_ANP, "
+    "codigo_material_fornecedor = :CODIGO_MATERIAL_FORNECEDOR, "
     "aliquota_pis = :ALIQUOTA_PIS, aliquota_cofins = :ALIQUOTA_COFINS, codigo_tipo_credito = :CODIGO_TIPO_CREDITO, "
     "codigo_base_credito = :CODIGO_BASE_CREDITO, credito_presumido_pis_cofins = :CREDITO_PRESUMIDO_PIS_COFINS, valor_iss = :VALOR_ISS, "
     "aliquota_iss = :ALIQUOTA_ISS, base_calculo_iss = :BASE_CALCULO_ISS, liberado_valor_icms_nfe = :LIBERADO_VALOR_ICMS_NFE1, "
@@ -100,7 +102,8 @@ const char Upd_Item_Entrada_Insert_SQL[] =
     "difal_aliquota_reducao_destino, difal_percentual_partilha, difal_percentual_pobreza, difal_valor_combate_pobreza, difal_valor_icms_inicio, difal_aliquota_interestadual, "
     "forma_calculo_difal, qbcmonoreten, libera_qbcmonoreten, adremicmsreten, vicmsmonoreten, libera_vicmsmonoreten, "
     "motredadrem, vicmsmonoop, vicmsmonodif, qbcmonoret, libera_qbcmonoret, adremicmsret, "
-    "vicmsmonoret, libera_vicmsmonoret, percentual_destino, percentual_indice_mistura, aliquota_pis, aliquota_cofins, "
+    "vicmsmonoret, libera_vicmsmonoret, percentual_destino, percentual_indice_mistura, id_classificacao_fiscal, codigo_ncm, "
+    "codigo_produto_anp, codigo_material_fornecedor, aliquota_pis, aliquota_cofins, "
     "codigo_tipo_credito, codigo_base_credito, credito_presumido_pis_cofins, valor_iss, aliquota_iss, base_calculo_iss, "
     "liberado_valor_icms_nfe, liberado_valor_ipi_nfe, liberado_valor_pis_nfe, liberado_valor_cofins_nfe, liberado_valor_iss, numero_di, "
     "data_registro_di, tipo_di, id_entidade_exportador, numero_acdraw, local_desembaraco, uf_desembaraco, "
@@ -133,7 +136,8 @@ const char Upd_Item_Entrada_Insert_SQL[] =
     ":DIFAL_ALIQUOTA_REDUCAO_DESTINO, :DIFAL_PERCENTUAL_PARTILHA, :DIFAL_PERCENTUAL_POBREZA, :DIFAL_VALOR_COMBATE_POBREZA, :DIFAL_VALOR_ICMS_INICIO, :DIFAL_ALIQUOTA_INTERESTADUAL, "
     ":FORMA_CALCULO_DIFAL, :QBCMONORETEN, :LIBERA_QBCMONORETEN, :ADREMICMSRETEN, :VICMSMONORETEN, :LIBERA_VICMSMONORETEN, "
     ":MOTREDADREM, :VICMSMONOOP, :VICMSMONODIF, :QBCMONORET, :LIBERA_QBCMONORET, :ADREMICMSRET, "
-    ":VICMSMONORET, :LIBERA_VICMSMONORET, :PERCENTUAL_DESTINO, :PERCENTUAL_INDICE_MISTURA, :ALIQUOTA_PIS, :ALIQUOTA_COFINS, "
+    ":VICMSMONORET, :LIBERA_VICMSMONORET, :PERCENTUAL_DESTINO, :PERCENTUAL_INDICE_MISTURA, :ID_CLASSIFICACAO_FISCAL, :CODIGO_NCM, "
+    ":CODIGO_PRODUTO_ANP, :CODIGO_MATERIAL_FORNECEDOR, :ALIQUOTA_PIS, :ALIQUOTA_COFINS, "
     ":CODIGO_TIPO_CREDITO, :CODIGO_BASE_CREDITO, :CREDITO_PRESUMIDO_PIS_COFINS, :VALOR_ISS, :ALIQUOTA_ISS, :BASE_CALCULO_ISS, "
     ":LIBERADO_VALOR_ICMS_NFE1, :LIBERADO_VALOR_IPI_NFE1, :LIBERADO_VALOR_PIS_NFE1, :LIBERADO_VALOR_COFINS_NFE1, :LIBERADO_VALOR_ISS1, :NUMERO_DI, "
     ":DATA_REGISTRO_DI, :TIPO_DI, :ID_ENTIDADE_EXPORTADOR, :NUMERO_ACDRAW, :LOCAL_DESEMBARACO, :UF_DESEMBARACO, "
@@ -319,6 +323,84 @@ const char Q_EntidadeNota_SQL[] =
     "OR (COALESCE(CAST(:CODIGO_FORNECEDOR AS numeric), 0) = 0 AND c.codigo_cliente = CAST(:CODIGO_CLIENTE AS numeric)) "
     "ORDER BY e.id_entidade LIMIT 1";
 
+// The registry data an item takes from its material; the product's export and billing names of
+// the note's occurrence-bulletin items of the material.
+const char Q_DadosMaterial_SQL[] =
+    "SELECT /*PRG #1757*/ m.descricao AS nome, m.unidade_medida AS codigo_unidade_medida, u.descricao AS desc_unidade, "
+    "COALESCE(m.destaca_ipi_base_calculo_icms, 0) AS destaca_ipi_base_calculo_icms, m.codigo_classificacao_fiscal AS id_classificacao_fiscal, "
+    "m.codigo_produto_anp, cf.codigo_ncm, velmo.so_numero(cf.codigo_ncm) AS ncm, "
+    "CASE WHEN EXISTS (SELECT 1 FROM velmo_ven.composicao c JOIN velmo_ven.produto p ON p.sequencial_produto = c.sequencial_produto "
+    "WHERE p.codigo_material = m.codigo_material) THEN 1 ELSE 0 END AS possui_composicao, "
+    "(SELECT p.descricao_exportacao FROM velmo_ven.boletim_ocorrencia_dev b "
+    "JOIN velmo_ven.boletim_ocorrencia_dev_item bi ON bi.id_boletim_ocorrencia_dev = b.id_boletim_ocorrencia_dev "
+    "JOIN velmo_ven.produto p ON p.sequencial_produto = bi.sequencial_produto "
+    "WHERE b.sequencial_nota_entrada = CAST(:V_SEQ_NOTA_ENTRADA AS numeric) AND p.codigo_material = m.codigo_material "
+    "AND EXISTS (SELECT 1 FROM velmo_ven.container_produto cp WHERE cp.sequencial_produto = p.sequencial_produto) "
+    "ORDER BY bi.id_boletim_ocorrencia_dev_item LIMIT 1) AS desc_exportacao, "
+    "(SELECT p.descricao_faturamento FROM velmo_ven.boletim_ocorrencia_dev b "
+    "JOIN velmo_ven.boletim_ocorrencia_dev_item bi ON bi.id_boletim_ocorrencia_dev = b.id_boletim_ocorrencia_dev "
+    "JOIN velmo_ven.produto p ON p.sequencial_produto = bi.sequencial_produto "
+    "WHERE b.sequencial_nota_entrada = CAST(:V_SEQ_NOTA_ENTRADA AS numeric) AND p.codigo_material = m.codigo_material "
+    "ORDER BY bi.id_boletim_ocorrencia_dev_item LIMIT 1) AS descricao_faturamento, "
+    "COALESCE((SELECT p.indice_mistura FROM velmo_ven.produto p WHERE p.codigo_material = m.codigo_material "
+    "ORDER BY p.sequencial_produto LIMIT 1), 0) AS indice_mistura, "
+    "m.codigo_almoxarifado, m.utiliza_lote_validade, m.tipo_material, COALESCE(m.aplicacao_direta, 0) AS aplicacao_direta "
+    "FROM velmo_mat.material m LEFT JOIN velmo_fis.classificacao_fiscal cf ON cf.codigo_classificacao_fiscal = m.codigo_classificacao_fiscal "
+    "LEFT JOIN velmo_mat.unidade_medida u ON u.unidade_medida = m.unidade_medida "
+    "WHERE m.codigo_material = CAST(:CODIGO_MATERIAL AS varchar)";
+const char Q_UnidadeCompra_SQL[] =
+    "SELECT /*PRG #1757*/ velmo_mat.f_unidade_compra(CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric), CAST(:CODIGO_MATERIAL AS varchar))";
+// The material's own storage when it is one of the company's.
+const char Q_AlmoxarifadoMaterial_SQL[] =
+    "SELECT /*PRG #1757*/ m.codigo_almoxarifado FROM velmo_mat.material m "
+    "JOIN velmo_mat.v_almoxarifado a ON a.codigo_almoxarifado = m.codigo_almoxarifado AND a.codigo_empresa = CAST(:EMPRESA AS numeric) "
+    "WHERE m.codigo_material = CAST(:CODIGO_MATERIAL AS varchar)";
+const char Q_FatorConversaoCompra_SQL[] =
+    "SELECT /*PRG #1757*/ velmo_mat.f_fator_conversao_compra(CAST(:COD_MATERIAL AS varchar), CAST(:UNIDADE AS varchar)) AS fator_conversao";
+// The material of a supplier's own code.
+const char Q_MaterialFornecedor_SQL[] =
+    "SELECT /*PRG #1757*/ M.DESCRICAO AS NOME, M.CODIGO_MATERIAL, M.UNIDADE_MEDIDA AS CODIGO_UNIDADE_MEDIDA, U.DESCRICAO AS DESC_UNIDADE, "
+    "M.CODIGO_ALMOXARIFADO FROM VELMO_MAT.MATERIAL M "
+    "JOIN VELMO_MAT.MATERIAL_FORNECEDOR MF ON MF.CODIGO_MATERIAL = M.CODIGO_MATERIAL "
+    "LEFT JOIN VELMO_MAT.UNIDADE_MEDIDA U ON U.UNIDADE_MEDIDA = M.UNIDADE_MEDIDA "
+    "WHERE MF.CODIGO_FORNECEDOR = CAST(:CODIGO_FORNECEDOR AS numeric) AND MF.CODIGO_MATERIAL_FORNECEDOR = CAST(:CODIGO AS varchar)";
+// The storage-remittance note of the note's supplier for the item's material, by its number.
+const char Q_NotaRemessa_SQL[] =
+    "SELECT /*PRG #1757*/ NS.SEQUENCIAL_NOTA_SAIDA FROM VELMO_MAT.NOTA_SAIDA NS "
+    "JOIN VELMO_VEN.CATEGORIA_PEDIDO CP ON CP.SEQUENCIAL_CATEGORIA_PEDIDO = NS.SEQUENCIAL_CATEGORIA_PEDIDO "
+    "JOIN VELMO_FIN.CLIENTE C ON C.CODIGO_CLIENTE = NS.CODIGO_CLIENTE "
+    "JOIN VELMO_MAT.FORNECEDOR F ON F.ID_ENTIDADE = C.ID_ENTIDADE "
+    "WHERE NS.SITUACAO = 'I' AND COALESCE(CP.REMESSA_ARMAZENAGEM, 0) = 1 AND F.CODIGO_FORNECEDOR = CAST(:CODIGO_FORNECEDOR AS numeric) "
+    "AND NS.NOTA_SAIDA = CAST(:NOTA_SAIDA AS numeric) AND EXISTS (SELECT 1 FROM VELMO_VEN.ITEM_SAIDA_PRODUTO I "
+    "JOIN VELMO_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = I.SEQUENCIAL_PRODUTO "
+    "WHERE I.SEQUENCIAL_NOTA_SAIDA = NS.SEQUENCIAL_NOTA_SAIDA AND P.CODIGO_MATERIAL = CAST(:CODIGO_MATERIAL AS varchar)) "
+    "ORDER BY NS.DATA_SAIDA, NS.SEQUENCIAL_NOTA_SAIDA LIMIT 1";
+const char Q_AplicacaoDiretaMaterial_SQL[] =
+    "SELECT /*PRG #1757*/ COALESCE(APLICACAO_DIRETA, 0) AS APLICACAO_DIRETA, TIPO_MATERIAL FROM VELMO_MAT.MATERIAL "
+    "WHERE CODIGO_MATERIAL = CAST(:CODIGO_MATERIAL AS varchar)";
+const char Q_ExisteOrdemCompraEntregue_SQL[] =
+    "SELECT /*PRG #1757*/ 1 EXISTE FROM VELMO_MAT.V_ORDEM_COMPRA_ENTREGUE OCE "
+    "JOIN VELMO_MAT.ITEM_COMPRA IC ON IC.ID_ORDEM_COMPRA = OCE.ID_ORDEM_COMPRA "
+    "WHERE IC.APROVADO = 1 AND IC.CODIGO_MATERIAL = CAST(:CODIGO_MATERIAL AS varchar) "
+    "AND OCE.SEQUENCIAL_NOTA_ENTRADA = CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric) LIMIT 1";
+const char Q_SequencialProduto_SQL[] =
+    "SELECT /*PRG #1757*/ SEQUENCIAL_PRODUTO FROM VELMO_VEN.PRODUTO WHERE CODIGO_MATERIAL = CAST(:CODIGO_MATERIAL AS varchar) "
+    "ORDER BY SEQUENCIAL_PRODUTO LIMIT 1";
+const char Q_MaterialFamiliaCombustivel_SQL[] =
+    "SELECT /*PRG #1757*/ 1 FROM VELMO_MAT.MATERIAL M JOIN VELMO_FRO.PARAMETRO_EMPRESA P ON P.CODIGO_EMPRESA = CAST(:EMPRESA AS numeric) "
+    "WHERE M.CODIGO_MATERIAL = CAST(:CODIGO_MATERIAL AS varchar) AND M.CODIGO_GRUPO = P.CODIGO_GRUPO_COMBUSTIVEL "
+    "AND M.CODIGO_FAMILIA = P.CODIGO_FAMILIA_COMBUSTIVEL";
+
+VELMO_SQL_CATALOG(NotaEntradaItem, Q_DadosMaterial_SQL);
+VELMO_SQL_CATALOG(NotaEntradaItem, Q_UnidadeCompra_SQL);
+VELMO_SQL_CATALOG(NotaEntradaItem, Q_AlmoxarifadoMaterial_SQL);
+VELMO_SQL_CATALOG(NotaEntradaItem, Q_FatorConversaoCompra_SQL);
+VELMO_SQL_CATALOG(NotaEntradaItem, Q_MaterialFornecedor_SQL);
+VELMO_SQL_CATALOG(NotaEntradaItem, Q_NotaRemessa_SQL);
+VELMO_SQL_CATALOG(NotaEntradaItem, Q_AplicacaoDiretaMaterial_SQL);
+VELMO_SQL_CATALOG(NotaEntradaItem, Q_ExisteOrdemCompraEntregue_SQL);
+VELMO_SQL_CATALOG(NotaEntradaItem, Q_SequencialProduto_SQL);
+VELMO_SQL_CATALOG(NotaEntradaItem, Q_MaterialFamiliaCombustivel_SQL);
 VELMO_SQL_CATALOG(NotaEntradaItem, Q_ExisteMaterial_SQL);
 VELMO_SQL_CATALOG(NotaEntradaItem, Q_SituacaoMaterial_SQL);
 VELMO_SQL_CATALOG(NotaEntradaItem, Q_EntidadeNota_SQL);

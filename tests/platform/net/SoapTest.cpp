@@ -224,6 +224,21 @@ TEST(SoapEnvelope, NumbersReadAsTheirSchemaTypesWriteThem) {
     }
 }
 
+// A decimal goes as its own numeric text, scale kept: below one, negative, whole, zero.
+TEST(SoapEnvelope, DecimalsAreWrittenWithTheirOwnScale) {
+    const char* cases[] = {"0.05", "-0.005", "-0.0001", "0.000", "0", "12", "-7", "-1234.5600", "1234567890123456789.25"};
+    const Operation& gravar = op(soapteste::contas11(), "GravarConta");
+    for (const char* k : cases) {
+        SCOPED_TRACE(k);
+        Message c = conta();
+        c.set(u"Saldo", rtl::Decimal::fromString(QString::fromUtf8(k)));
+        const QByteArray xml = writeRequest(soapteste::modulo, soapteste::contas11(), gravar, {c, Array{}});
+        EXPECT_NE(xml.indexOf(QByteArray("Saldo>") + k + "</"), -1) << xml.toStdString();
+        EXPECT_EQ(readRequest(soapteste::modulo, soapteste::contas11(), gravar, xml)[0].message().get(u"Saldo").toDecimal().toString(),
+                  QString::fromUtf8(k));
+    }
+}
+
 // Only the schema instance's nil mark makes a member nil, whatever other attributes sit beside
 // it: a mark of another namespace leaves the text as it came.
 TEST(SoapEnvelope, OnlyTheSchemaInstancesNilMarkMakesAMemberNil) {

@@ -92,6 +92,10 @@ TEST(Shell, OpenAndPrintUseArgumentVectorsAndRefuseMissingFiles) {
     EXPECT_FALSE(openFile(dir.filePath("nenhum.txt")));
     EXPECT_FALSE(printFile(dir.filePath("nenhum.txt")));
     EXPECT_FALSE(printFile(dir.filePath("nenhum.txt"), "Expedicao"));
+    // A program that could not be started is no success.
+    launcher() = [](const QString&, const QStringList&) { return false; };
+    EXPECT_FALSE(openFile(f));
+    EXPECT_FALSE(printFile(f));
     launcher() = saved;
     ASSERT_EQ(calls.size(), 3u);
     EXPECT_EQ(calls[0], (QStringList{"xdg-open", f}));
