@@ -42,4 +42,6 @@ INSERT INTO velmo_mat.lote_validade (id_lote_validade, sequencial_item_entrada, 
        numero_lote_fabrica, etiqueta_impressa)
 VALUES (29901, 29901, 2501, 12.500, date_trunc('day', velmo.sysdate()) + interval '90 day', 'L2990A', 1)
 ON CONFLICT (id_lote_validade) DO NOTHING;
+UPDATE velmo_mat.item_entrada SET codigo_material_fornecedor = CASE WHEN codigo_material = '25001' THEN 'FM-001' ELSE 'HB-120' END
+ WHERE sequencial_item_entrada IN (29901, 29904, 29909);
 CALL velmo_mat.pkg_tributacao_entrada__gera_tributacao_item(2990);

@@ -129,11 +129,3 @@ BEGIN
    ORDER BY n.data_entrada DESC, i.sequencial_item_entrada DESC LIMIT 1;
   RETURN COALESCE(v, 0);
 END $$;
-
--- The codes a supplier gives the materials it sells.
-CREATE TABLE IF NOT EXISTS velmo_mat.material_fornecedor (
-  codigo_material            varchar(20) NOT NULL REFERENCES velmo_mat.material,
-  codigo_fornecedor          numeric(12) NOT NULL,
-  codigo_material_fornecedor varchar(60) NOT NULL,
-  PRIMARY KEY (codigo_material, codigo_fornecedor, codigo_material_fornecedor)
-);

@@ -29,8 +29,6 @@ const char Q_Item_Entrada_SQL[] =
     "CASE WHEN EXISTS (SELECT 1 FROM velmo_mat.item_entrada_composto ic WHERE ic.sequencial_item_entrada = i.sequencial_item_entrada) "
     "THEN 1 ELSE 0 END AS item_composto, "
     "ns.nota_saida AS nota_remessa, "
-    "(SELECT max(mf.codigo_material_fornecedor) FROM velmo_mat.material_fornecedor mf "
-    "WHERE mf.codigo_material = i.codigo_material AND mf.codigo_fornecedor = n.codigo_fornecedor) AS codigo_material_fornecedor, "
     "cm.custo_medio, "
     "COALESCE(vi.valor_icms_isentas, 0) AS valor_icms_isentas, COALESCE(vi.valor_icms_outras, 0) AS valor_icms_outras, "
     "COALESCE(vi.valor_ipi_isentas, 0) AS valor_ipi_isentas, COALESCE(vi.valor_ipi_outras, 0) AS valor_ipi_outras, "

@@ -882,16 +882,17 @@ TEST_F(ItemNotaEntrada, TheMaterialFillsTheItemFromTheRegistryOrIsRefused) {
         DBEdit* Item::*campo;
         const char* codigo;
         const char* mensagem;
-        const char* linha;  // material|name|stock unit|purchase unit|storage|direct application|supplier's code
+        // material|name|stock unit|purchase unit|storage|direct application (0 for a new item)|supplier's code
+        const char* linha;
     } casos[] = {
-        {"material", "", &Item::DBEdit1, "25001", nullptr, "25001|FILE MIGNON|KG|KG|2501||"},
+        {"material", "", &Item::DBEdit1, "25001", nullptr, "25001|FILE MIGNON|KG|KG|2501|0|"},
         {"serviço", "", &Item::DBEdit1, "30113", nullptr, "30113|MANUTENCAO DE CAMARA FRIA|UN|UN|2501|1|"},
         {"sem almoxarifado", "UPDATE velmo_mat.material SET codigo_almoxarifado = NULL WHERE codigo_material = '25003'", &Item::DBEdit1,
-         "25003", "Este material não possui almoxarifado !", "25003|EMBALAGEM A VACUO|UN|UN|||"},
+         "25003", "Este material não possui almoxarifado !", "25003|EMBALAGEM A VACUO|UN|UN||0|"},
         {"unidade de compra com erro", "ALTER FUNCTION velmo_mat.f_unidade_compra(numeric, varchar) RENAME TO f_unidade_compra_fora",
-         &Item::DBEdit1, "25001", "F_Erro", "25001||||||"},
-        {"código do fornecedor", "", nullptr, "FCV-FILE", nullptr, "25001|FILE MIGNON|KG|KG|2501||FCV-FILE"},
-        {"código do fornecedor desconhecido", "", nullptr, "XYZ", "Código Material Fornecedor não Cadastrado !", "||||||"},
+         &Item::DBEdit1, "25001", "F_Erro", "25001|||||0|"},
+        {"código do fornecedor", "", nullptr, "FCV-FILE", nullptr, "25001|FILE MIGNON|KG|KG|2501|0|FCV-FILE"},
+        {"código do fornecedor desconhecido", "", nullptr, "XYZ", "Código Material Fornecedor não Cadastrado !", "|||||0|"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
