@@ -36,6 +36,13 @@ public:
     virtual bool GerarBem() = 0;
     // Deletes the item's CIAP rows (committed on their own).
     virtual void excluirCiapItem(qint64 sequencialItemEntrada) = 0;
+    // The material of the row open to choose (a new item) or locked (a stored one); the
+    // warehouse stays open in both.
+    virtual void LiberaMaterial(bool livre) { (void)livre; }
+    // The exit of the operation-nature edit, run after a default was put into it.
+    virtual void DBEdit18Exit(QObject* sender) { (void)sender; }
+    // The supplier's code of the note's current item, in the screen's code edit.
+    virtual void MostraCodigoFabricante(const QVariant& codigo) { (void)codigo; }
 };
 
 // The registered names of the nine dialogs, in the order the note screen creates them.

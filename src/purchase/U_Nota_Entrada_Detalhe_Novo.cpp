@@ -129,6 +129,11 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(Form* owner, TF_Nota_
     payables::DefineAcaoNotaEntrada([this] { return payables::AcaoNotaEntrada{flag, InsereDataVencimentoTitulo}; });
     verificaWorkflow = [this] { verificaWorkflowNota(); };
     Verifica_Divergencia = [this] { VerificaDivergenciaNota(); };
+    atualizaDadosCustoMedioUnitario = [this] { AtualizaCustoMedioItens(); };
+    // "Processar": a note the XML import has just written is the one it keeps the key of.
+    GeraTributacao = [this] {
+        RegeraTributacaoItens(velmo::NotaGeradaPorXML ? QVariant(SequenceNotaEntradaImportacao) : QVariant());
+    };
     b_baixar->OnClick = [this](QObject* s) { b_baixarClick(s); };
     b_reabrir->OnClick = [this](QObject* s) { b_reabrirClick(s); };
     b_EnviarAnalise->OnClick = [this](QObject* s) { b_EnviarAnaliseClick(s); };
@@ -172,18 +177,7 @@ void TF_Nota_Entrada_Detalhe_Novo::criaConsultas() {
     Q_Item_Entrada = velmo::CriaConsulta(this, "Q_Item_Entrada", Q_Item_Entrada_SQL);
     velmo::LigaAtualizacao(*Q_Item_Entrada, Upd_Item_Entrada, item::Upd_Item_Entrada_Insert_SQL, item::Upd_Item_Entrada_Modify_SQL,
                            item::Upd_Item_Entrada_Delete_SQL);
-    Q_Item_Entrada->AfterOpen = [](DataSet& d) {
-        for (const char* c : {"VALOR_TOTAL", "VALOR_DESCONTO", "VALOR_ACRESCIMO", "PERCENTUAL_DESCONTO", "PERCENTUAL_ACRESCIMO",
-                              "BASE_CALCULO_ICMS", "VALOR_ICMS_NFE", "BASE_CALCULO_ICMS_ST", "VALOR_ICMS_ST", "BASE_CALCULO_IPI",
-                              "VALOR_IPI_NFE", "BASE_CALCULO_PIS", "BASE_CALCULO_COFINS"})
-            if (auto* f = d.FindField(QString::fromLatin1(c))) f->DisplayFormat = QStringLiteral("###,###,##0.00");
-        for (const char* c : {"QUANTIDADE_CONVERSAO", "REDUCAO_ICMS", "ICMS"})
-            if (auto* f = d.FindField(QString::fromLatin1(c))) f->DisplayFormat = QStringLiteral("###,###,##0.0000");
-        if (auto* f = d.FindField(QStringLiteral("VALOR_UNITARIO"))) f->DisplayFormat = QStringLiteral("###,##0.0000000");
-        if (auto* f = d.FindField(QStringLiteral("VALOR_UNITARIO_ITEM"))) f->DisplayFormat = QStringLiteral(",0.0000000");
-        for (const char* c : {"ALIQUOTA_PERCENTUAL_PIS", "ALIQUOTA_PERCENTUAL_COFINS"})
-            if (auto* f = d.FindField(QString::fromLatin1(c))) f->DisplayFormat = QStringLiteral("#0.0000");
-    };
+    ligaEventosItens();
     Q_Titulo_Pagar = velmo::CriaConsulta(this, "Q_Titulo_Pagar", Q_Titulo_Pagar_SQL);
     cache(Q_Titulo_Pagar, Upd_Titulo_Pagar);
     Q_Titulo_Pagar->AfterOpen = [](DataSet& d) { Q_Titulo_PagarAfterOpen(d); };
@@ -778,6 +772,7 @@ void TF_Nota_Entrada_Detalhe_Novo::montaAbas() {
         const int icms = g.AddBand({.Caption = QStringLiteral("ICMS")});
         const int st = g.AddBand({.Caption = QStringLiteral("ST")});
         const int ipi = g.AddBand({.Caption = QStringLiteral("IPI")});
+        const int difal = g.AddBand({.Caption = QStringLiteral("DIFAL")});
         const int pis = g.AddBand({.Caption = QStringLiteral("PIS/PASEP")});
         const int cofins = g.AddBand({.Caption = QStringLiteral("COFINS")});
         const auto coluna = [&](int banda, const char* rotulo, const char* campo, int largura, bool direita = true) {
@@ -792,6 +787,7 @@ void TF_Nota_Entrada_Detalhe_Novo::montaAbas() {
         g.AddColumn({.Name = QStringLiteral("view_ItensEntradaITEM_COMPOSTO"), .Caption = QStringLiteral("Composto"),
                      .FieldName = QStringLiteral("ITEM_COMPOSTO"), .Width = 70, .CheckBox = true, .Band = produto,
                      .CheckReadOnly = true});
+        coluna(geral, "Cód. Fabricante", "CODIGO_MATERIAL_FORNECEDOR", 90, false);
         coluna(geral, "Nota Remessa", "NOTA_REMESSA", 80);
         coluna(geral, "Almox.", "CODIGO_ALMOXARIFADO", 50);
         coluna(geral, "Quantidade", "QUANTIDADE_CONVERSAO", 90);
@@ -802,26 +798,52 @@ void TF_Nota_Entrada_Detalhe_Novo::montaAbas() {
                      .Band = geral});
         coluna(geral, "% Desconto", "PERCENTUAL_DESCONTO", 70);
         coluna(geral, "Desconto", "VALOR_DESCONTO", 80);
+        coluna(geral, "% Acréscimo", "PERCENTUAL_ACRESCIMO", 70);
+        coluna(geral, "Acréscimo", "VALOR_ACRESCIMO", 80);
         coluna(geral, "Custo Médio", "VALOR_UNITARIO", 100);
         coluna(geral, "CFOP", "CODIGO_NATUREZA_OPERACAO", 60);
+        coluna(geral, "Conta Contábil", "CODIGO_CONTA_CONTABIL", 100, false);
+        for (const char* oculta : {"ICMS", "SEQUENCIAL_ITEM_ENTRADA"}) {
+            g.AddColumn({.Name = QStringLiteral("view_ItensEntradaOculta") + QString::fromLatin1(oculta), .FieldName = QString::fromLatin1(oculta),
+                         .Width = 60, .Visible = false, .Band = geral});
+        }
         coluna(icms, "CST", "CODIGO_SITUACAO_TRIBUTARIA", 40, false);
         coluna(icms, "Base Cálculo", "BASE_CALCULO_ICMS", 90);
         coluna(icms, "Alíquota", "ICMS", 70);
         coluna(icms, "Redução", "REDUCAO_ICMS", 70);
         coluna(icms, "Valor Imposto", "VALOR_ICMS_NFE", 90);
+        coluna(icms, "Isentas", "VALOR_ICMS_ISENTAS", 90);
+        coluna(icms, "Outras", "VALOR_ICMS_OUTRAS", 90);
         coluna(st, "Base Cálculo", "BASE_CALCULO_ICMS_ST", 90);
         coluna(st, "Alíquota Interna", "ALIQUOTA_ICMS_ST", 90);
+        coluna(st, "Redução", "ALIQUOTA_REDUCAO_ICMS_ST", 70);
         coluna(st, "Valor Imposto", "VALOR_ICMS_ST", 90);
         coluna(ipi, "CST", "SITUACAO_TRIBUTARIA_IPI", 40, false);
         coluna(ipi, "Base Cálculo", "BASE_CALCULO_IPI", 90);
         coluna(ipi, "Alíquota", "IPI", 70);
         coluna(ipi, "Valor Imposto", "VALOR_IPI_NFE", 90);
-        coluna(pis, "CST", "SITUACAO_TRIBUTARIA_PIS", 40, false);
-        coluna(pis, "Base Cálculo", "BASE_CALCULO_PIS", 90);
-        coluna(pis, "Alíquota", "ALIQUOTA_PERCENTUAL_PIS", 70);
-        coluna(cofins, "CST", "SITUACAO_TRIBUTARIA_COFINS", 40, false);
-        coluna(cofins, "Base Cálculo", "BASE_CALCULO_COFINS", 90);
-        coluna(cofins, "Alíquota", "ALIQUOTA_PERCENTUAL_COFINS", 70);
+        coluna(ipi, "Isentas", "VALOR_IPI_ISENTAS", 90);
+        coluna(ipi, "Outras", "VALOR_IPI_OUTRAS", 90);
+        coluna(difal, "Base Cálculo", "DIFAL_BASE_ICMS_DESTINO", 90);
+        coluna(difal, "Alíquota Interna", "DIFAL_ALIQUOTA_ICMS_DESTINO", 90);
+        coluna(difal, "Redução", "DIFAL_ALIQUOTA_REDUCAO_DESTINO", 70);
+        coluna(difal, "Alíquota ICMS", "DIFAL_ALIQUOTA_INTERESTADUAL", 80);
+        coluna(difal, "Valor Remetente", "DIFAL_VALOR_ICMS_INICIO", 90);
+        coluna(difal, "Valor Destinatário", "DIFAL_VALOR_ICMS_DESTINO", 100);
+        coluna(difal, "Fundo Combate Pobreza", "DIFAL_VALOR_COMBATE_POBREZA", 120);
+        for (auto [banda, t] : {std::pair{pis, "PIS"}, std::pair{cofins, "COFINS"}}) {
+            const QString s = QString::fromLatin1(t);
+            const auto col = [&](const char* rotulo, const QString& campo, int largura, bool direita = true) {
+                g.AddColumn({.Caption = texto(rotulo), .FieldName = campo, .Width = largura,
+                             .Alignment = (direita ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, .Band = banda});
+            };
+            col("CST", QStringLiteral("SITUACAO_TRIBUTARIA_") + s, 40, false);
+            col("Base Cálculo", QStringLiteral("BASE_CALCULO_") + s, 90);
+            col("Alíquota", QStringLiteral("ALIQUOTA_PERCENTUAL_") + s, 70);
+            for (const char* m : {"MI", "NT", "EX"}) col(m, QStringLiteral("BASE_") + s + QStringLiteral("_") + QString::fromLatin1(m), 80);
+            col("Base Crédito", QStringLiteral("BASE_CREDITO_") + s, 90);
+            col("Valor Crédito", QStringLiteral("VALOR_CREDITO_") + s, 90);
+        }
         g.SetMultiSelect(true);
         v->addWidget(view_ItensEntrada, 1);
         Panel7 = new Panel(TabSheetItens, QStringLiteral("Panel7"));
@@ -832,26 +854,9 @@ void TF_Nota_Entrada_Detalhe_Novo::montaAbas() {
         b_exclui_item = botao(Panel7, p7, "b_exclui_item", "Exclui registro ");
         b_Historico_OC = botao(Panel7, p7, "b_Historico_OC", "Histórico OC");
         // The item screen edits the list's row in place; the list is read again when it returns.
-        b_add_item->OnClick = [this](QObject*) {
-            auto& tela = static_cast<TF_Nota_Entrada_Detalhe_Item_Novo&>(DialogoNotaEntrada("TF_Nota_Entrada_Detalhe_Item_Novo"));
-            if (MainTable->State() == DataSetState::Insert) {
-                Grava();
-                Altera();
-            }
-            rtl::ScopeExit releLista{[this] { reabreLista(Q_Item_Entrada); }};
-            tela.NovoRegistro(Q_Item_Entrada);
-        };
-        b_modifica_item->OnClick = [this](QObject*) {
-            if (!Q_Item_Entrada->Active() || Q_Item_Entrada->IsEmpty()) return;
-            auto& tela = static_cast<TF_Nota_Entrada_Detalhe_Item_Novo&>(DialogoNotaEntrada("TF_Nota_Entrada_Detalhe_Item_Novo"));
-            velmo::NotaGeradaPorXML = false;
-            Q_Item_Entrada->FieldByName(QStringLiteral("CODIGO_MATERIAL")).ReadOnly = true;
-            rtl::ScopeExit releLista{[this] {
-                if (auto* f = Q_Item_Entrada->FindField(QStringLiteral("CODIGO_MATERIAL"))) f->ReadOnly = false;
-                reabreLista(Q_Item_Entrada);
-            }};
-            tela.AlteraRegistro(Q_Item_Entrada);
-        };
+        b_add_item->OnClick = [this](QObject* s) { b_add_itemClick(s); };
+        b_modifica_item->OnClick = [this](QObject* s) { b_modifica_itemClick(s); };
+        b_exclui_item->OnClick = [this](QObject* s) { b_exclui_itemClick(s); };
         p7->addStretch();
         v->addWidget(Panel7);
         PopupMenuItens = menuDaLista("PopupMenuItens", view_ItensEntrada,
@@ -1216,10 +1221,11 @@ void TF_Nota_Entrada_Detalhe_Novo::montaAbas() {
                                     std::tuple{"Serviços", "DBEdit29", "VALOR_SERVICO"},
                                     std::tuple{"Frete", "DBEdit6", "FRETE"},
                                     std::tuple{"IPI", "DBEdit27", "VALOR_IPI"},
+                                    std::tuple{"ICMS ST", "DBEdit26", "SUBSTITUICAO_ICMS"},
                                     std::tuple{"Total", "DBEdit10", "VALOR_TOTAL"}}) {
         t->addWidget(new Label(Panel3, {}, texto(rot)), 0, col);
         auto* e = new DBEdit(Panel3, QString::fromLatin1(nome), ds, QString::fromLatin1(campo));
-        e->setFixedWidth(100);
+        e->setFixedWidth(82);
         e->setAlignment(Qt::AlignRight);
         t->addWidget(e, 1, col++);
         if (QLatin1String(campo) == QLatin1String("VALOR_TOTAL")) DBEdit10 = e;
@@ -1229,7 +1235,10 @@ void TF_Nota_Entrada_Detalhe_Novo::montaAbas() {
         if (QLatin1String(nome) == QLatin1String("DBEdit9")) DBEdit9 = e;
         if (QLatin1String(nome) == QLatin1String("DBEdit29")) DBEdit29 = e;
         if (QLatin1String(nome) == QLatin1String("DBEdit6")) DBEdit6 = e;
+        if (QLatin1String(nome) == QLatin1String("DBEdit26")) DBEdit26 = e;
     }
+    DBEdit26->OnExit = [this](QObject* s) { DBEdit26Exit(s); };
+    DBEdit29->OnExit = [this](QObject* s) { DBEdit29Exit(s); };
     DBEdit10->OnEnter = [this](QObject* s) { DBEdit10Enter(s); };
     // The freight total comes from the freight apportionment.
     DBEdit6->setEnabled(false);
@@ -3636,7 +3645,6 @@ void TF_Nota_Entrada_Detalhe_Novo::NumeraNotaPropria() {
     Campo("NOTA_ENTRADA").SetValue(numero);
 }
 
-void TF_Nota_Entrada_Detalhe_Novo::AtualizaBotaoHistoricoOC() {}
 void TF_Nota_Entrada_Detalhe_Novo::AtualizaPainelChaveAcesso() {}
 bool TF_Nota_Entrada_Detalhe_Novo::existemItensCompostos() { return false; }
 void TF_Nota_Entrada_Detalhe_Novo::pgcConferenciaChange(QObject*) {}

@@ -434,6 +434,40 @@ public:
     // The note has composed-item rows.
     bool PossuiItemEntradaComposto(qint64 sequencial_nota_entrada);
 
+    // ---- The items tab: the list's events, its three commands, the refresh after a stored
+    // item, the note's weight and the unit-cost refresh of every item.
+    void b_add_itemClick(QObject* sender);
+    void b_modifica_itemClick(QObject* sender);
+    void b_exclui_itemClick(QObject* sender);
+    void Q_Item_EntradaAfterInsert(platform::db::DataSet& d);
+    void Q_Item_EntradaAfterEdit(platform::db::DataSet& d);
+    void Q_Item_EntradaAfterPost(platform::db::DataSet& d);
+    void Q_Item_EntradaBeforeDelete(platform::db::DataSet& d);
+    void Q_Item_EntradaAfterDelete(platform::db::DataSet& d);
+    void Q_Item_EntradaAfterScroll(platform::db::DataSet& d);
+    // The rows of the item grid whose tick is set.
+    int QuantidadeItensSelecionados();
+    // The header's net and gross weight from the stored items (unchanged without a counted item).
+    void PesoNota();
+    void DBEdit26Exit(QObject* sender);
+    void DBEdit29Exit(QObject* sender);
+    // The note's generated tax lines made again from its items (of the note `nota`, else of the
+    // header's), the typed ones kept; delete and generation in one transaction (the caller's when
+    // one is open), so a failed generation leaves the lines as they were.
+    void RegeraTributacaoItens(const QVariant& nota = QVariant());
+    // The average unit cost of every item stored again, then the tax lines once; only when the
+    // first item's taxes ask for it.
+    void AtualizaCustoMedioItens();
+    platform::ui::DBEdit* DBEdit26 = nullptr;
+    // The name of the company's warehouse that keeps the material; after its error, empty when
+    // the warehouse is another company's or not the material's, or its stock row is deactivated.
+    QString ValidaAlmoxarifado(const QVariant& material, const QVariant& empresa, const QVariant& almoxarifado);
+    // Before a payable is added: the items whose cost objects do not add up to their value are
+    // named and the action stops; the item list is left on its first row.
+    void verificaDivergenciaRateioItem();
+    // The current item's value and the sum of its cost objects differ to the cent.
+    bool itemComDivergenciaRateio();
+
     // Item search and marks.
     void MarcaItensEntrada(int marca);
     void b_MarcarTodosClick(QObject*) { MarcaItensEntrada(1); }
@@ -549,6 +583,13 @@ private:
     friend void RegistraNotaEntradaDetalhe();
     // The key the peer took a reclassification of in the save running now (0: none).
     qint64 reclassificacaoPostada_ = 0;
+    // The items tab's events on the list, set once with the list.
+    void ligaEventosItens();
+    // The refresh after a stored item is being run by the unit-cost walk, which regenerates the
+    // tax lines once at its end.
+    bool atualizandoCusto_ = false;
+    // The discounts of the rows the running mass delete removed so far.
+    rtl::Decimal descontoExcluido_;
     // The generation the save running now carries in its transaction.
     std::function<void(qint64)> geracaoNaGravacao_;
 };

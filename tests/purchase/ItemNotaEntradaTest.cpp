@@ -426,12 +426,14 @@ TEST_F(ItemNotaEntrada, TheShowCallsTheLaterRoutinesInOrderAndNewShowsFromAClean
             EXPECT_EQ(g.valor_frete_Old, 3);
             g.chamadas.clear();
             t.B_Novo->Press();
+            // The new row takes the ICMS CST of the note's latest item (061, single-phase).
             EXPECT_EQ(g.chamadas.join('|').toStdString(),
-                      "CalculaDifalCte|HabilitaIcmsDestacadoNfe -1|ConfiguraTributacaoMonofasica 0|VerificaAplicacaoDireta|"
+                      "CalculaDifalCte|HabilitaIcmsDestacadoNfe 0|ConfiguraTributacaoMonofasica 0|VerificaAplicacaoDireta|"
                       "DBEdit20Exit|DBEdit38Exit|DBEdit51Exit|VerificaImpostoEntradaAutomatico|MarcaCreditaDiferencialAliquota");
-            EXPECT_FALSE(g.V_TributacaoMonofasica);
+            EXPECT_EQ(t.MainTable->FieldByName("CODIGO_SITUACAO_TRIBUTARIA").AsString(), QStringLiteral("061"));
+            EXPECT_TRUE(g.V_TributacaoMonofasica);
             EXPECT_EQ(g.valor_frete_Old, 0);
-            EXPECT_EQ(g.V_CodigoTipoTributacao, -1);
+            EXPECT_EQ(g.V_CodigoTipoTributacao, 0);
             script.Expect("MessageDlg", QString::fromUtf8(kPerguntaItem), int(mrNo));
             t.B_Sair->Press();
         });
@@ -690,7 +692,7 @@ TEST_F(ItemNotaEntrada, TheMaterialTakesItsTaxesFromTheRulesWhileTheyApply) {
         bool regras;
         const char* impostos;
     } casos[] = {
-        {"regras", "", true, "1102|000|12|03||70||1|2761|2761|2761"},
+        {"regras", "", true, "1102|000|12|03||70|0|1|2761|2761|2761"},
         {"devolução", "UPDATE velmo_mat.categoria_nota_entrada SET devolucao = 1 WHERE id_categoria_nota_entrada = 2701", false, nullptr},
         {"antes do início", "UPDATE velmo.config_velmo SET inicio_imposto_entrada_auto = date_trunc('day', velmo.sysdate()) + interval '1 day'",
          false, nullptr},
@@ -881,16 +883,17 @@ TEST_F(ItemNotaEntrada, TheMaterialFillsTheItemFromTheRegistryOrIsRefused) {
         DBEdit* Item::*campo;
         const char* codigo;
         const char* mensagem;
-        const char* linha;  // material|name|stock unit|purchase unit|storage|direct application|supplier's code
+        // material|name|stock unit|purchase unit|storage|direct application (0 for a new item)|supplier's code
+        const char* linha;
     } casos[] = {
-        {"material", "", &Item::DBEdit1, "25001", nullptr, "25001|FILE MIGNON|KG|KG|2501||"},
+        {"material", "", &Item::DBEdit1, "25001", nullptr, "25001|FILE MIGNON|KG|KG|2501|0|"},
         {"serviço", "", &Item::DBEdit1, "30113", nullptr, "30113|MANUTENCAO DE CAMARA FRIA|UN|UN|2501|1|"},
         {"sem almoxarifado", "UPDATE velmo_mat.material SET codigo_almoxarifado = NULL WHERE codigo_material = '25003'", &Item::DBEdit1,
-         "25003", "Este material não possui almoxarifado !", "25003|EMBALAGEM A VACUO|UN|UN|||"},
+         "25003", "Este material não possui almoxarifado !", "25003|EMBALAGEM A VACUO|UN|UN||0|"},
         {"unidade de compra com erro", "ALTER FUNCTION velmo_mat.f_unidade_compra(numeric, varchar) RENAME TO f_unidade_compra_fora",
-         &Item::DBEdit1, "25001", "F_Erro", "25001||||||"},
-        {"código do fornecedor", "", nullptr, "FCV-FILE", nullptr, "25001|FILE MIGNON|KG|KG|2501||FCV-FILE"},
-        {"código do fornecedor desconhecido", "", nullptr, "XYZ", "Código Material Fornecedor não Cadastrado !", "||||||"},
+         &Item::DBEdit1, "25001", "F_Erro", "25001|||||0|"},
+        {"código do fornecedor", "", nullptr, "FCV-FILE", nullptr, "25001|FILE MIGNON|KG|KG|2501|0|FCV-FILE"},
+        {"código do fornecedor desconhecido", "", nullptr, "XYZ", "Código Material Fornecedor não Cadastrado !", "|||||0|"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);

@@ -693,6 +693,9 @@ TEST_F(NotaEntrada, TheListsMenusPressTheirButtons) {
 // The tick column is read-only while an item row is being edited; a collapsed group hides the
 // order-history button.
 TEST_F(NotaEntrada, TheTickWaitsForTheItemBeingEditedAndACollapsedGroupHidesTheOrderHistory) {
+    // The note delivers a purchase order, so its items have an order history.
+    adminSql("INSERT INTO velmo_mat.ordem_compra_entregue (id_ordem_compra_entregue, sequencial_nota_entrada, id_ordem_compra) "
+             "VALUES (29901, 2501, 29901)");
     detalhe(kAberta, [](D& d) {
         auto& g = *d.view_ItensEntrada;
         const int tick = g.ColumnIndex(QStringLiteral("view_ItensEntradaSELECIONADO"));

@@ -1,0 +1,99 @@
+#include "purchase/ItensNotaEntrada_SQL.h"
+
+#include "platform/db/SqlCatalog.h"
+
+namespace purchase {
+
+// The credit flags the note's category gives a new item (no row: none).
+const char CategoriaNovoItem_SQL[] =
+    "SELECT /*PRG #1754*/ c.credita_icms, c.credita_ipi, c.credita_diferencial_aliquota, COALESCE(c.importacao, 0) AS importacao "
+    "FROM velmo_mat.categoria_nota_entrada c WHERE c.id_categoria_nota_entrada = CAST(:SEQUENCIAL_CATEGORIA_ENTRADA AS numeric)";
+
+// The operation nature and ICMS CST of the note's stored item with the highest key.
+const char UltimoItemNota_SQL[] =
+    "SELECT /*PRG #1754*/ i.codigo_natureza_operacao, i.codigo_situacao_tributaria FROM velmo_mat.item_entrada i "
+    "WHERE i.sequencial_nota_entrada = CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric) "
+    "ORDER BY i.sequencial_item_entrada DESC LIMIT 1";
+
+// The item's lots whose labels were printed.
+const char EtiquetasImpressasItem_SQL[] =
+    "SELECT /*PRG #1754*/ count(*) FROM velmo_mat.lote_validade l "
+    "WHERE l.sequencial_item_entrada = CAST(:SEQUENCIAL_ITEM_ENTRADA AS numeric) AND l.etiqueta_impressa = 1";
+
+// The physical reception's stock adjustments of the item's material on the note.
+const char AjusteRecepcaoItem_SQL[] =
+    "SELECT /*PRG #1754*/ count(*) FROM velmo_mat.conta_corrente_estoque_ajuste a "
+    "WHERE a.sequencial_nota_entrada = CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric) "
+    "AND a.codigo_material = CAST(:CODIGO_MATERIAL AS varchar)";
+const char ExcluiAjusteRecepcaoItem_SQL[] =
+    "DELETE /*PRG #1754*/ FROM velmo_mat.conta_corrente_estoque_ajuste a "
+    "WHERE a.sequencial_nota_entrada = CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric) "
+    "AND a.codigo_material = CAST(:CODIGO_MATERIAL AS varchar)";
+
+// The note's tax lines generated from its items (typed lines stay).
+const char ExcluiTributacaoAutomatica_SQL[] =
+    "DELETE /*PRG# 4488*/ FROM velmo_fis.tributacao_entrada t WHERE t.sequencial_nota_entrada = CAST(:nota AS numeric) "
+    "AND COALESCE(t.origem, 'A') = 'A'";
+
+// The note's net and gross weight from its items with a product: the quantity of an item in
+// "KG", else its boxes (or quantity) times the product's net weight unless the product counts
+// what was shipped; the gross weight adds each item's packaging once. An item without a net
+// weight adds nothing.
+const char PesoNota_SQL[] =
+    "SELECT /*PRG #1754*/ count(*) AS itens, COALESCE(sum(x.liquido), 0) AS peso_liquido_nota, "
+    "COALESCE(sum(x.liquido + x.tara), 0) AS peso_bruto_nota FROM ("
+    "SELECT CASE WHEN ie.codigo_unidade_medida = 'KG' THEN ie.quantidade "
+    "WHEN p.apuracao_quantidade_expedida = 0 THEN COALESCE(ie.quantidade_caixa, ie.quantidade) * p.peso_liquido "
+    "ELSE ie.quantidade END AS liquido, "
+    "COALESCE(p.quantidade_embalagem, 1) * COALESCE(p.embalagem_individual, 0) + COALESCE(em.peso, 0) "
+    "+ COALESCE(p.embalagem_coletiva, 0) AS tara "
+    "FROM velmo_mat.item_entrada ie "
+    "JOIN LATERAL (SELECT pr.* FROM velmo_ven.produto pr WHERE pr.codigo_material = ie.codigo_material "
+    "ORDER BY pr.sequencial_produto LIMIT 1) p ON true "
+    "LEFT JOIN velmo_ven.embalagem em ON em.id_embalagem = p.id_embalagem "
+    "WHERE ie.sequencial_nota_entrada = CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric)) x WHERE x.liquido IS NOT NULL";
+
+// The taxation types of the CSTs of an item (null: the CST is not in its table).
+const char TributacaoPrimeiroItem_SQL[] =
+    "SELECT /*PRG #1754*/ (SELECT s.codigo_tipo_tributacao FROM velmo_fis.situacao_tributaria_ipi s "
+    "WHERE s.codigo_situacao_ipi = CAST(:IPI AS varchar)) AS tipo_ipi, "
+    "(SELECT s.codigo_tipo_tributacao FROM velmo_fis.situacao_tributaria s "
+    "WHERE s.codigo_situacao_tributaria = CAST(:ICMS AS varchar)) AS tipo_icms, "
+    "EXISTS (SELECT 1 FROM velmo_fis.situacao_tributaria s WHERE s.codigo_situacao_tributaria = CAST(:ICMS AS varchar)) AS icms_achado, "
+    "(SELECT s.substituicao_tributaria FROM velmo_fis.situacao_tributaria s "
+    "WHERE s.codigo_situacao_tributaria = CAST(:ICMS AS varchar)) AS st_icms, "
+    "(SELECT s.codigo_tipo_tributacao FROM velmo_fis.situacao_tributaria_pis_cofins s "
+    "WHERE s.codigo_situacao_pis_cofins = CAST(:PIS AS varchar)) AS tipo_pis, "
+    "(SELECT s.tributado_aliquota_zero FROM velmo_fis.situacao_tributaria_pis_cofins s "
+    "WHERE s.codigo_situacao_pis_cofins = CAST(:PIS AS varchar)) AS zero_pis";
+
+// The company's warehouse with the material's stock row in it.
+const char AlmoxarifadoDoMaterial_SQL[] =
+    "SELECT /*PRG #1754*/ a.descricao, e.ativo FROM velmo_mat.v_almoxarifado a JOIN velmo_mat.estoque e "
+    "ON e.codigo_almoxarifado = a.codigo_almoxarifado AND e.codigo_material = CAST(:CODIGO_MATERIAL AS varchar) "
+    "WHERE a.codigo_almoxarifado = CAST(:CODIGO_ALMOXARIFADO AS numeric) AND a.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric)";
+
+// The note's category distributes its items over cost objects.
+const char RateioCategoria_SQL[] =
+    "SELECT /*PRG #1754*/ COALESCE(max(c.objeto_custo_item_nota_entrada), 0) FROM velmo_mat.categoria_nota_entrada c "
+    "WHERE c.id_categoria_nota_entrada = CAST(:SEQUENCIAL_CATEGORIA_ENTRADA AS numeric)";
+
+// The sum of an item's cost-object lines (by note, material and warehouse).
+const char TotalRateioItem_SQL[] =
+    "SELECT /*PRG #1754*/ COALESCE(sum(o.valor), 0) AS total FROM velmo_mat.objeto_custo_item_entrada o "
+    "WHERE o.sequencial_nota_entrada = CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric) AND o.codigo_material = CAST(:CODIGO_MATERIAL AS varchar) "
+    "AND o.codigo_almoxarifado = CAST(:CODIGO_ALMOXARIFADO AS numeric)";
+
+VELMO_SQL_CATALOG(ItensNotaEntrada, AlmoxarifadoDoMaterial_SQL);
+VELMO_SQL_CATALOG(ItensNotaEntrada, RateioCategoria_SQL);
+VELMO_SQL_CATALOG(ItensNotaEntrada, TotalRateioItem_SQL);
+VELMO_SQL_CATALOG(ItensNotaEntrada, CategoriaNovoItem_SQL);
+VELMO_SQL_CATALOG(ItensNotaEntrada, UltimoItemNota_SQL);
+VELMO_SQL_CATALOG(ItensNotaEntrada, EtiquetasImpressasItem_SQL);
+VELMO_SQL_CATALOG(ItensNotaEntrada, AjusteRecepcaoItem_SQL);
+VELMO_SQL_CATALOG(ItensNotaEntrada, ExcluiAjusteRecepcaoItem_SQL);
+VELMO_SQL_CATALOG(ItensNotaEntrada, ExcluiTributacaoAutomatica_SQL);
+VELMO_SQL_CATALOG(ItensNotaEntrada, PesoNota_SQL);
+VELMO_SQL_CATALOG(ItensNotaEntrada, TributacaoPrimeiroItem_SQL);
+
+}  // namespace purchase
