@@ -163,7 +163,7 @@ TF_ExportacaoProdutosExpedidos::TF_ExportacaoProdutosExpedidos(Form* owner) : TF
         g->OnGetText = [this](const Grid& grade, int record, int column, const QString& texto) -> QString {
             const QString campo = const_cast<Grid&>(grade).Columns()[column].FieldName;
             if (campo == QLatin1String("PESO") && !texto.isEmpty())
-                return rtl::FormatFloat(QStringLiteral("##,###,##0.0"), rtl::Decimal::fromString(grade.Value(record, campo).toString()));
+                return rtl::FormatFloat(QStringLiteral("##,###,##0.0"), rtl::Decimal::fromVariant(grade.Value(record, campo)));
             if (campo == QLatin1String("CODIGO_SIF")) {
                 const Query* lista = static_cast<const Query*>(grade.DataSet());
                 auto it = sifRemoto_.find(lista);

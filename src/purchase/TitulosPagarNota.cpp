@@ -224,7 +224,7 @@ void escolheCompensacao(TF_Nota_Entrada_Detalhe_Novo& tela, bool compensa) {
         return;
     auto* dialogo = Form::Create<TF_Nota_Entrada_Detalhe_Titulos_Compensacao>(nullptr);
     rtl::ScopeExit libera{[dialogo] { dialogo->Free(); }};
-    dialogo->vSequencialNotaEntrada = double(campo(tela, "SEQUENCIAL_NOTA_ENTRADA").AsInteger());
+    dialogo->vSequencialNotaEntrada = campo(tela, "SEQUENCIAL_NOTA_ENTRADA").AsInteger();
     platform::db::Query& q = *dialogo->Q_Titulo_Compensacao;
     q.ParamByName(QStringLiteral("CODIGO_CLIENTE")).setValue(parceiro);
     q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).setValue(campo(tela, "CODIGO_EMPRESA").Value());

@@ -3838,7 +3838,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Grava() {
 
 void TF_Nota_Entrada_Detalhe_Novo::FormClose(QObject* sender, CloseAction& action) {
     if (TabInvoice->TabVisible() && !valor_total_invoice.isNull() && MainTable && MainTable->Active() &&
-        rtl::Decimal::fromString(valor_total_invoice.toString()) != Campo("VALOR_TOTAL").AsDecimal()) {
+        rtl::Decimal::fromVariant(valor_total_invoice) != Campo("VALOR_TOTAL").AsDecimal()) {
         if (MessageDlg(texto("A soma das despesas por Invoices deverá ser igual ao Valor total da Nota! Deseja continuar?"),
                        MsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes) {
             action = CloseAction::caNone;

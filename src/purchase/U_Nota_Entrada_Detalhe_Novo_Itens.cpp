@@ -300,7 +300,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforeDelete(DataSet& d) {
     if (!DBEdit8->isEnabled() && item) {
         const auto* f = d.FindField(QStringLiteral("VALOR_DESCONTO_ITEM"));
         const QVariant antes = f ? f->OldValue() : QVariant();
-        descontoExcluido_ += antes.isNull() ? rtl::Decimal() : rtl::Decimal::fromString(antes.toString());
+        descontoExcluido_ += antes.isNull() ? rtl::Decimal() : rtl::Decimal::fromVariant(antes);
         item->configurarCampoDesconto(0, -descontoExcluido_, QStringLiteral("S"));
     }
     // 5. The additions, asset rows and locations go with the item's row (the database deletes
@@ -438,7 +438,7 @@ bool TF_Nota_Entrada_Detalhe_Novo::itemComDivergenciaRateio() {
                                                      {"CODIGO_MATERIAL", q.FieldByName(QStringLiteral("CODIGO_MATERIAL")).Value()},
                                                      {"CODIGO_ALMOXARIFADO", q.FieldByName(QStringLiteral("CODIGO_ALMOXARIFADO")).Value()}})
                                .Value();
-    return rtl::FormatFloat(mascara, rtl::Decimal::fromString(total.toString())) != textoItem;
+    return rtl::FormatFloat(mascara, rtl::Decimal::fromVariant(total)) != textoItem;
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::verificaDivergenciaRateioItem() {

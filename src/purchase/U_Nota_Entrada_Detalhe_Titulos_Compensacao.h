@@ -14,7 +14,7 @@ class TF_Nota_Entrada_Detalhe_Titulos_Compensacao : public velmo::TF_Single_Form
 public:
     explicit TF_Nota_Entrada_Detalhe_Titulos_Compensacao(platform::ui::Form* owner = nullptr);
 
-    double vSequencialNotaEntrada = 0;
+    qint64 vSequencialNotaEntrada = 0;
     bool InseriuCompensacao = false;
 
     platform::db::Query* Q_Titulo_Compensacao;

@@ -263,7 +263,7 @@ void TF_Recebimento_Titulo_Cheque::b_contaClick(QObject*) {
 
 Decimal TF_Recebimento_Titulo_Cheque::AtualizaTotal() {
     const QVariant v = Sql(QString::fromUtf8(Q_Total_Cheque_SQL)).Value();
-    const Decimal total = v.isNull() ? Decimal() : Decimal::fromString(v.toString());
+    const Decimal total = v.isNull() ? Decimal() : Decimal::fromVariant(v);
     Label_Total->SetCaption(rtl::FormatFloat(kMascaraTela, total));
     return total;
 }

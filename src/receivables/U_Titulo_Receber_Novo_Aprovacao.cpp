@@ -186,7 +186,7 @@ void TF_Titulo_Receber_Novo_Detalhe::b_parcelaClick(QObject*) {
     // 3.
     auto& f = *F_GerarParcelasContasReceber;
     f.Label3->SetCaption(DBEdit_VencimentoOriginal->text());
-    f.Label_Valor->SetCaption(rtl::FormatFloat(QStringLiteral("##,###,##0.00"), rtl::Decimal::fromString(valor("VALOR").toString())));
+    f.Label_Valor->SetCaption(rtl::FormatFloat(QStringLiteral("##,###,##0.00"), rtl::Decimal::fromVariant(valor("VALOR"))));
     f.Edit1->setText(QStringLiteral("1"));
     f.Label2->setVisible(false);
     f.Label_Valor->setVisible(false);

@@ -641,6 +641,9 @@ TEST_F(ItemNotaEntrada, TheFirstGenerationCostCountsTheGoodsBeforeTheDiscountAnd
         {"desconto", "UPDATE velmo_mat.item_entrada SET valor_desconto_item = 6 WHERE sequencial_item_entrada = 27601; "
                      "UPDATE velmo_mat.nota_entrada SET desconto_valor = 90 WHERE sequencial_nota_entrada = 2760", true, "6.9600000", nullptr},
         {"sem edição", "", false, "40.0000000", nullptr},
+        // A round total reads as its number (a double's own text would be "1e+05").
+        {"total redondo", "UPDATE velmo_mat.nota_entrada SET total_produtos = 100000 WHERE sequencial_nota_entrada = 2760", true,
+         "46.0000000", nullptr},
         {"ciclo", "UPDATE velmo_mat.nota_entrada SET nota_complemento = 2764, serie_complemento = '1' WHERE sequencial_nota_entrada = 2760",
          true, "40.0000000", "Cadeia de notas complementares em ciclo: nota 2760 série 1."},
     };

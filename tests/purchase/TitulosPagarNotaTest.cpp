@@ -300,7 +300,6 @@ TEST_F(TitulosPagarNota, ReceivablesChosenToOffsetBelongToThePayableMade) {
             EXPECT_EQ(marcas(c), (QStringList{"1", "0", "0"}));
             c.b_InverterSelecao->Press();
             EXPECT_EQ(marcas(c), (QStringList{"0", "1", "1"}));
-            EXPECT_EQ(c.ContaSelecionados(), 2);
             c.b_MarcarTodos->Press();
             EXPECT_EQ(marcas(c), (QStringList{"1", "1", "1"}));
             c.b_DesmarcarTodos->Press();

@@ -772,7 +772,7 @@ void TF_DigitacaoPedidoDetalheProduto::CalculaMedia() {
                          : Sql(Q_PesoProduto_SQL, {{"cod", codigo}}).Value();
         if ((lido.isNull() || lido.toDouble() == 0) && reservado) lido = Sql(Q_PesoProduto_SQL, {{"cod", codigo}}).Value();
     }
-    peso = lido.isNull() ? Decimal() : Decimal::fromString(lido.toString());
+    peso = lido.isNull() ? Decimal() : Decimal::fromVariant(lido);
     xPeso = peso.toDouble();
     MediaPeso = (peso * quantidade).toDouble();
     if (!unidades) {

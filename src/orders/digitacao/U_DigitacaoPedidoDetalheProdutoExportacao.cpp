@@ -198,7 +198,7 @@ Decimal ExportacaoItem::pesoUnidade() {
     const Decimal medio = item("PESO_MEDIO").AsDecimal();
     if (!medio.isZero()) return medio;
     const QVariant lido = Sql(QString::fromUtf8(Q_PesoMedioExportacao_SQL)).Bind("sequencial_item_pedido", item("SEQUENCIAL_ITEM_PEDIDO").Value()).Value();
-    return lido.isNull() ? Decimal() : Decimal::fromString(lido.toString());
+    return lido.isNull() ? Decimal() : Decimal::fromVariant(lido);
 }
 
 void ExportacaoItem::validaQuantidadeExpIndireta() {

@@ -163,6 +163,22 @@ Decimal Decimal::fromDouble(double v) {
     return d.normalized();
 }
 
+Decimal Decimal::fromVariant(const QVariant& v) {
+    if (v.isNull() || !v.isValid()) return {};
+    switch (v.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float: return fromDouble(v.toDouble());
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::Char:
+    case QMetaType::SChar: return fromUnits(v.toLongLong(), 0);
+    default: break;
+    }
+    const QString t = v.toString().trimmed();
+    return t.isEmpty() ? Decimal() : fromString(t);
+}
+
 Decimal Decimal::fromUnits(std::int64_t units, int scale) {
     if (scale < 0 || scale > MaxDigits)
         throw EConvertError(QStringLiteral("Escala decimal inválida: %1").arg(scale));

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QVariant>
 #include <QStringView>
 #include <cstdint>
 
@@ -30,6 +31,9 @@ public:
     // The value's decimal text to 15 significant digits (as the display of a double), so
     // 0.1 gives 0.1 and not its binary neighbour. NaN and infinities raise EConvertError.
     static Decimal fromDouble(double v);
+    // What a cell or parameter holds: a double by fromDouble (its text may be "1e+05"), integers
+    // exactly, anything else as `numeric` text; null or empty gives 0.
+    static Decimal fromVariant(const QVariant& v);
     // units / 10^scale.
     static Decimal fromUnits(std::int64_t units, int scale);
 

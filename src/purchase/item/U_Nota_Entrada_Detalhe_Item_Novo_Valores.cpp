@@ -30,7 +30,7 @@ Decimal dec(const DataSet& d, const char* c) {
     return f && !f->IsNull() ? f->AsDecimal() : Decimal();
 }
 
-Decimal decv(const QVariant& v) { return v.isNull() || v.toString().isEmpty() ? Decimal() : Decimal::fromString(v.toString()); }
+Decimal decv(const QVariant& v) { return Decimal::fromVariant(v); }
 
 bool marcado(const DataSet& d, const char* c) { return dec(d, c) == Decimal(1); }
 
@@ -260,7 +260,7 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::configurarCampoDesconto(qint64 sequencia
     const QVariant soma = Sql(Q_DescontoItensNota_SQL, {{"SEQUENCIAL_NOTA_ENTRADA", nota->MainTable->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value()},
                                                          {"SEQUENCIAL_ITEM_ENTRADA", sequencial_item_entrada}})
                               .Value();
-    const Decimal total = (soma.isNull() ? Decimal() : Decimal::fromString(soma.toString())) + desconto_item;
+    const Decimal total = (soma.isNull() ? Decimal() : Decimal::fromVariant(soma)) + desconto_item;
     // 2.
     const bool livre = total.isZero();
     nota->DBEdit8->setEnabled(livre);

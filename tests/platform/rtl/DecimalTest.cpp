@@ -44,6 +44,23 @@ TEST(Decimal, BadTextIsRefusedInPortuguese) {
     }
 }
 
+// A round double's own text is "1e+05"; a cell holding one still reads as its number.
+TEST(Decimal, AVariantReadsAsTheNumberItHolds) {
+    const struct {
+        QVariant v;
+        const char* esperado;
+    } casos[] = {
+        {QVariant(100000.0), "100000"}, {QVariant(0.1), "0.1"},       {QVariant(-2500000.5), "-2500000.5"},
+        {QVariant(qint64(7)), "7"},     {QVariant(12), "12"},         {QVariant(QStringLiteral(" 1234.50 ")), "1234.50"},
+        {QVariant(), "0"},              {QVariant(QString()), "0"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.v.toString().toStdString());
+        EXPECT_EQ(Decimal::fromVariant(c.v), D(c.esperado));
+    }
+    EXPECT_THROW(Decimal::fromVariant(QVariant(QStringLiteral("1,5"))), rtl::EConvertError);
+}
+
 TEST(Decimal, ArithmeticIsExact) {
     EXPECT_EQ(D("0.1") + D("0.2"), D("0.3"));
     EXPECT_EQ(S(D("1.10") + D("2.205")), QStringLiteral("3.305"));
