@@ -691,8 +691,8 @@ TEST_F(ModoEmissao, EmailResendAsksAboutTheSlipsWhateverTheFirstAnswer) {
 // short for the layout is refused by the dialog before the kit is called.
 TEST_F(ModoEmissao, VoidingThroughTheKitReadsTheAuthoritysAnswer) {
     edoc::RegistraInutilizacaoEDoc();
-    // The clerk works in the panel's company.
-    db().exec("CALL velmo.pkg_velmo__set_empresa(:e)", {{"e", kEmpresaModo}});
+    // The clerk's session is in another company: the voiding is the panel's company's.
+    db().exec("CALL velmo.pkg_velmo__set_empresa(:e)", {{"e", kEmpresaModo == 1 ? 2 : 1}});
     const QString motivo = QStringLiteral("Numeração pulada por falha do sistema");
     const struct {
         const char* inicial;
