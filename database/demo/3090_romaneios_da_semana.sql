@@ -2,7 +2,8 @@
 -- from this week's Monday to today: on a Monday or a Tuesday "two days ago" is last week's Sunday
 -- or Saturday, and an old demo database holds them days further back. The main job calls this at
 -- each run: each load of the road goes to its day (so many days before the server's day) or, when
--- that day falls in last week, to this week's Monday, at its own hour; its sale notes move with it.
+-- that day falls in last week, to this week's Monday, at its own hour; its sale notes and their
+-- e-documents move with it.
 -- The number of loads moved is returned.
 CREATE FUNCTION velmo.demo_romaneios_da_semana() RETURNS integer
 LANGUAGE plpgsql AS $$
@@ -18,6 +19,11 @@ BEGIN
     JOIN velmo_ven.romaneio r ON r.sequencial_romaneio = d.romaneio
    WHERE r.data IS NOT NULL;
   DELETE FROM demo_desvio_romaneio WHERE desvio = interval '0';
+  UPDATE velmo_nfe.nota_fiscal f
+     SET data_emissao = f.data_emissao + x.desvio, data_autorizacao = f.data_autorizacao + x.desvio,
+         data_cancelamento = f.data_cancelamento + x.desvio
+    FROM velmo_mat.nota_saida n JOIN demo_desvio_romaneio x ON x.sequencial_romaneio = n.sequencial_romaneio
+   WHERE f.id_nota_fiscal = n.id_nota_fiscal;
   UPDATE velmo_mat.nota_saida n
      SET data_emissao = n.data_emissao + x.desvio, data_saida = n.data_saida + x.desvio
     FROM demo_desvio_romaneio x

@@ -30,6 +30,7 @@
 #include "platform/rtl/ScopeExit.h"
 #include "platform/rtl/Errors.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Screens.h"
 
 using namespace platform::ui;
 using edoc::F_eDoc_Nativo;
@@ -243,9 +244,10 @@ TEST_F(PainelNativo, TheRoadsBilledLoadsAreListedInThisWeekOnEveryDay) {
         {2, {{14, 1}, {1550, 2}, {20301, 2}}},
     };
     const auto distancias = [this] {
-        return db().scalar("SELECT string_agg(concat_ws(' ', n.sequencial_nota_saida, n.data_emissao - r.data, n.data_saida - r.data), '; ' "
-                           "ORDER BY n.sequencial_nota_saida) FROM velmo_mat.nota_saida n "
-                           "JOIN velmo_ven.romaneio r ON r.sequencial_romaneio = n.sequencial_romaneio "
+        return db().scalar("SELECT string_agg(concat_ws(' ', n.sequencial_nota_saida, n.data_emissao - r.data, n.data_saida - r.data, "
+                           "f.data_emissao - r.data, f.data_autorizacao - r.data), '; ' ORDER BY n.sequencial_nota_saida) "
+                           "FROM velmo_mat.nota_saida n JOIN velmo_ven.romaneio r ON r.sequencial_romaneio = n.sequencial_romaneio "
+                           "LEFT JOIN velmo_nfe.nota_fiscal f ON f.id_nota_fiscal = n.id_nota_fiscal "
                            "WHERE r.sequencial_romaneio IN (9331, 9451, 15601, 22001, 20801, 14, 1550, 20301)")
             .toString()
             .toStdString();
@@ -288,7 +290,7 @@ TEST_F(PainelNativo, TheRoadsBilledLoadsAreListedInThisWeekOnEveryDay) {
             f.Free();
         }
     }
-    // The notes moved with their loads: each as far from its load's day as before.
+    // The notes and their e-documents moved with their loads: each as far from its load's day as before.
     EXPECT_EQ(distancias(), antes);
     db().exec("SELECT set_config('velmo.sysdate_fixed', '', false)");
 }
@@ -550,6 +552,8 @@ TEST_F(PainelNativo, AnActionRunsWithTheButtonsDisabledSoASecondClickFindsThemSo
 }
 
 TEST_F(PainelNativo, ButtonsOfLaterModulesSayTheyAreNotAvailable) {
+    // Without the voiding dialog too, whichever test of this process registered it before.
+    ScreenRegistry::Unregister(QStringLiteral("TF_Inutilizacao_eDoc"));
     auto& p = painel();
     naChave14({kRomaneio});
     script.ExpectModal("F_eDoc_Nativo", [&](Form& tela) {
