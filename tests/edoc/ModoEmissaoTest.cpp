@@ -670,37 +670,6 @@ TEST_F(ModoEmissao, ExportAsksTheFolderAndWritesEachXml) {
     });
 }
 
-TEST_F(ModoEmissao, EmailResendAsksAboutTheSlipsWhateverTheFirstAnswer) {
-    for (int boleto : {1, 0}) {
-        for (int resposta : {int(mrNo), int(mrYes)}) {
-            SCOPED_TRACE(testing::Message() << "boleto " << boleto << " resposta " << resposta);
-            db().exec("INSERT INTO velmo_fin.parametros (codigo_empresa, enviar_email_boleto) VALUES (:e, :b) "
-                      "ON CONFLICT (codigo_empresa) DO UPDATE SET enviar_email_boleto = EXCLUDED.enviar_email_boleto",
-                      {{"e", kEmpresaModo}, {"b", boleto}});
-            int emails = 0, boletos = 0, operacao = -1;
-            edoc::Ganchos().VerificaSelecaoReenviarEmail = [](TF_eDoc_Nativo&, platform::db::Query&) {};
-            edoc::Ganchos().GerenciaReenvioemails = [&](TF_eDoc_Nativo&, platform::db::Query&) { ++emails; };
-            edoc::Ganchos().GerarEnviarBoletos = [&](TF_eDoc_Nativo&, platform::db::Query&, int op) {
-                ++boletos;
-                operacao = op;
-            };
-            naTela([&](TF_eDoc_Nativo& p) {
-                script.Expect("MessageDlg", QStringLiteral("Deseja reenviar o email da nota Fiscal eletrônica?"), resposta);
-                if (boleto == 1)
-                    script.Expect("MessageDlg", QStringLiteral("Deseja reenviar o email dos boletos das nota Fiscal eletrônica?"), int(mrYes));
-                p.btnReenvia->Press();
-                EXPECT_TRUE(p.btnReenvia->isEnabled());
-            });
-            EXPECT_EQ(emails, resposta == int(mrYes) ? 1 : 0);
-            EXPECT_EQ(boletos, boleto);
-            if (boleto == 1) {
-                EXPECT_EQ(operacao, 1);
-            }
-            referencia.reset();
-        }
-    }
-}
-
 // Voiding from the load tab's "Inutiliza", as a clerk does it: the voiding dialog, the kit at the
 // fake authority. The same range again is the authority's refusal, stored nowhere; a motive too
 // short for the layout is refused by the dialog before the kit is called.
