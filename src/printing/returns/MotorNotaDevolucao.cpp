@@ -50,7 +50,7 @@ const struct {
 using namespace motordevolucao;
 
 struct MotorNotaDevolucao::Estado {
-    std::vector<qint64> so;
+    std::vector<qint64> so;  // sorted
     bool filtra = false;
     std::unique_ptr<Query> devolucoes, itens, referencias;
     QMap<QString, QString> endereco;  // the property's values, by return column
@@ -143,6 +143,7 @@ void MotorNotaDevolucao::abreTrabalho() {
 
 void MotorNotaDevolucao::executaSo(const std::vector<qint64>& ids) {
     e_->so = ids;
+    std::sort(e_->so.begin(), e_->so.end());
     e_->filtra = !ids.empty();
     if (layout_.portao == PortaoDevolucao::DialogoImpressao) {
         // The host's return screen asks; without one the engine asks itself. Not confirmed:
@@ -173,7 +174,7 @@ void MotorNotaDevolucao::executaSo(const std::vector<qint64>& ids) {
                            inicio = false;
                            for (; !q->Eof(); q->Next()) {
                                const qint64 id = q->FieldByName(QStringLiteral("ID_DEVOLUCAO_CLIENTE")).AsInteger();
-                               if (!e_->filtra || std::find(e_->so.begin(), e_->so.end(), id) != e_->so.end()) return true;
+                               if (!e_->filtra || std::binary_search(e_->so.begin(), e_->so.end(), id)) return true;
                            }
                            return false;
                        },
