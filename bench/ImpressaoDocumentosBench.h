@@ -89,6 +89,7 @@ struct MedidaDocumentos {
 // `desfaz` puts the documents back unprinted (on the bare session, untimed); `documento` names
 // them in the report. Each entry runs on 10 and then on 1,000 documents of the key-0 selection,
 // once by our routine and once on the bare side; the ratio line is the worst entry's at 1,000.
+// With `medidas` the figures of each entry (10, 1,000) go there and the caller ends the report.
 inline int medeDocumentos(PalcoImpressao& palco, const char* quem, const char* documento,
                           const std::vector<EntradaDocumentos>& entradas, const std::string& desfaz,
                           std::vector<std::pair<MedidaDocumentos, MedidaDocumentos>>* medidas = nullptr) {
@@ -169,6 +170,7 @@ inline int medeDocumentos(PalcoImpressao& palco, const char* quem, const char* d
     }
     reenvio.solta();
     PQfinish(nua);
+    if (medidas) return 0;
     std::printf("ratio %.2f (ours/bare: the same statements through libpq and the same pages written, ms per document, "
                 "1,000 %s of 20 items, worst entry %s)\n",
                 razao, documento, pior.c_str());

@@ -6,12 +6,16 @@
 // the one-form run, the dispatch adding the same few statements at 10 and at 1,000 returns.
 // Beside each, the same pages written without queries, and the bare side: the run's statements
 // sent again through libpq plus the same pages written, each job on its own form.
+// Last, one return of 30 rows and one of 300 on the Fostrel continuous form (the firm's own, for
+// company 7): pages produced, no row below line 51, milliseconds per row flat from 30 to 300,
+// statements per return those of the one-page forms, beside the same bare side.
 // Works on a clone of the test cluster's template (scripts/test builds it) or on VELMO_BENCH_DSN.
 // Goal: 3 statements per return (items, referenced notes, closing), flat from 10 to 1,000.
 #include "Aplicacao.h"
 #include <QApplication>
 
 #include "ImpressaoDocumentosBench.h"
+#include "platform/print/DotMatrixDialogs.h"
 #include "printing/returns/U_ImpressaoNotaDevolucao.h"
 
 namespace {
@@ -65,8 +69,72 @@ INSERT INTO velmo_ven.devolucao_cliente_item (id_devolucao_cliente_item, id_devo
        sequencial_nota_saida, sequencial_produto, quantidade_devolvida, peso_devolvido, valor_unitario)
 SELECT n * 100 + p, n, n, CASE n % 4 WHEN 0 THEN 1 WHEN 1 THEN 2 ELSE 3 END, p, 2, 20, 10
   FROM generate_series(2001, 3010) n CROSS JOIN generate_series(1, 20) p WHERE n % 4 <> 3;
+-- Returns 5001 (30 rows) and 5002 (300 rows) of company 7, the 20 products in turn.
+INSERT INTO velmo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, data_emissao, data_entrada, codigo_cliente,
+       situacao, total_produtos, valor_total, valor_frete, despesas_acessorias, especie_volumes, peso_bruto, peso_liquido, tipo_frete,
+       sequencial_transportadora)
+SELECT g, 7, 10000 + g, timestamp '2026-12-15 00:00', timestamp '2026-12-15 00:00', 1, 'D', 4000, 4000, 0, 0, 'CAIXA', 420, 400, 'C', 1
+  FROM generate_series(5001, 5002) g;
+INSERT INTO velmo_ven.devolucao_cliente (id_devolucao_cliente, sequencial_nota_entrada, codigo_cliente) SELECT g, g, 1 FROM generate_series(5001, 5002) g;
+INSERT INTO velmo_ven.devolucao_cliente_nota (id_devolucao_cliente_nota, id_devolucao_cliente, sequencial_nota_saida)
+SELECT g, g, 3 FROM generate_series(5001, 5002) g;
+INSERT INTO velmo_ven.devolucao_cliente_item (id_devolucao_cliente_item, id_devolucao_cliente, id_devolucao_cliente_nota,
+       sequencial_nota_saida, sequencial_produto, quantidade_devolvida, peso_devolvido, valor_unitario)
+SELECT n * 1000 + k, n, n, 3, (k - 1) % 20 + 1, 2, 20, 10
+  FROM generate_series(5001, 5002) n CROSS JOIN generate_series(1, 300) k WHERE n = 5002 OR k <= 30;
 ANALYZE;
 )SQL";
+
+// One long return on the Fostrel form, and the same statements and pages on the bare side.
+struct Longa {
+    double ms = 0, msNu = 0;
+    long long comandos = 0;
+    int paginas = 0, abaixo = 0;
+};
+
+Longa medeLonga(bench::PalcoImpressao& palco, PGconn* nua, bench::Reenvio& reenvio, int id) {
+    using Clock = std::chrono::steady_clock;
+    platform::ui::DialogScript script;
+    platform::ui::ScopedDialogScript usa(script);
+    velmo::LimpaClausulaIn(0);
+    velmo::InsereClausulaIn(0, (long long)id);
+    script.ExpectModal(QStringLiteral("SetupImpressora"), [](platform::ui::Form& f) {
+        static_cast<platform::print::SetupImpressoraMatricial&>(f).B_OK->Press();
+    });
+    QObject dono;
+    platform::print::DotMatrixPrinter imp;
+    imp.MostrarProgresso = false;
+    Longa l;
+    std::vector<platform::db::SentStatement> enviados;
+    std::vector<bench::TrabalhoGravado> trabalhos;
+    const long long antes = palco.db.log().count();
+    {
+        bench::GravaTrabalhos jobs(imp, trabalhos);
+        bench::GravaEnviadas grava(palco.db, enviados);
+        const auto t0 = Clock::now();
+        printing::ImpressaoNotaDevolucaoDromeskFostrel(&dono, &imp);
+        l.ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    }
+    l.comandos = palco.db.log().count() - antes;
+    for (const auto& t : trabalhos) {
+        l.paginas += int(t.paginas.size());
+        // A product row is one with a unit value at column 88; none below line 51.
+        for (const auto& p : t.paginas)
+            for (const auto& c : p.chamadas)
+                if (c.coluna == 88 && c.linha > 51) ++l.abaixo;
+    }
+    bench::mustRun(nua,
+                   "UPDATE velmo_ven.devolucao_cliente SET situacao = NULL, numero_nota_entrada = NULL;"
+                   "DELETE FROM velmo.clausula_in WHERE chave = 0; INSERT INTO velmo.clausula_in (chave, numero) VALUES (0, " +
+                       std::to_string(id) + ")",
+                   "nota_devolucao_impressao");
+    std::string texto;
+    const auto t0 = Clock::now();
+    reenvio.envia(enviados, texto);
+    bench::escrevePaginas(trabalhos);
+    l.msNu = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    return l;
+}
 
 }  // namespace
 
@@ -85,5 +153,40 @@ int main(int argc, char** argv) {
     // What the dispatch adds is per run, not per return.
     const long long a10 = m[1].first.comandos - m[0].first.comandos, a1000 = m[1].second.comandos - m[0].second.comandos;
     std::printf("o despacho acrescenta %lld comandos a 10 devolucoes e %lld a 1.000\n", a10, a1000);
-    return a10 == a1000 ? 0 : 2;
+    if (a10 != a1000) return 2;
+
+    // The continuous form over as many pages as the rows need.
+    const std::string dsn = std::string("host=") + PQhost(palco.conn) + " port=" + PQport(palco.conn) + " user=" +
+                            PQuser(palco.conn) + " dbname=" + PQdb(palco.conn);
+    PGconn* nua = bench::connect(dsn, kQuem);
+    int falhas = 0;
+    {
+        bench::Reenvio reenvio(nua, bench::Reenvio::ComoEnviado, kQuem);
+        reenvio.naSessaoDe(palco.db);
+        double porLinha[2] = {0, 0}, razaoLonga = 0;
+        int i = 0;
+        for (const auto& [id, linhas] : {std::pair{5001, 30}, std::pair{5002, 300}}) {
+            const Longa l = medeLonga(palco, nua, reenvio, id);
+            porLinha[i++] = l.ms / linhas;
+            razaoLonga = l.msNu > 0 ? l.ms / l.msNu : 0;
+            std::printf("Fostrel: 1 devolucao de %d linhas: %d paginas, %d linhas abaixo da 51, %.1f ms (%.3f ms por linha), %lld comandos; "
+                        "os comandos pela libpq e as paginas %.1f ms (ratio %.2f)\n",
+                        linhas, l.paginas, l.abaixo, l.ms, l.ms / linhas, l.comandos, l.msNu, l.msNu > 0 ? l.ms / l.msNu : 0.0);
+            if (l.abaixo != 0 || l.paginas != (linhas <= 24 ? 1 : 1 + (linhas - 24 + 22) / 23)) ++falhas;
+        }
+        std::printf("Fostrel: ms por linha de 30 a 300 linhas: %.3f e %.3f\n", porLinha[0], porLinha[1]);
+        reenvio.solta();
+        double pior = razaoLonga;
+        const char* qual = "Fostrel, 300 linhas";
+        for (std::size_t e = 0; e < m.size(); ++e) {
+            const auto& mil = m[e].second;
+            const double r = mil.msNu > 0 ? mil.ms / mil.msNu : 0;
+            if (r > pior) pior = r, qual = e == 0 ? "Drelvan, 1.000 devolucoes" : "Dromesk, selecao mista de 1.000";
+        }
+        std::printf("ratio %.2f (ours/bare: the same statements through libpq and the same pages written; worst of Drelvan and the "
+                    "mixed selection at 1,000 returns and Fostrel's 300-row return: %s)\n",
+                    pior, qual);
+    }
+    PQfinish(nua);
+    return falhas ? 2 : 0;
 }
