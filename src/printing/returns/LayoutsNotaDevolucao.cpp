@@ -340,76 +340,48 @@ void mascaras(std::vector<Campo>& campos, int linha, std::initializer_list<int> 
     for (int c : colunas) campos.push_back(C(QStringLiteral("mascara_%1_%2").arg(linha).arg(c), linha, c).fixo(QString::fromLatin1(texto)));
 }
 
-// Fostrel's continuous form, the reference of Poltrava's: the header and the stub on every page,
-// 24 rows a page from line 28, the totals, the carrier and the notes referred to on the last.
+// A number of the item rows right-aligned by AlinhaDireita in `largura`.
+Diferenca AD(const char* id, int largura) {
+    Diferenca d = Posicao("produto", id, -1, -1);
+    d.largura = largura;
+    d.alinhamento = Alinhamento::Direita;
+    return d;
+}
+
+// Fostrel's continuous form, the reference of Poltrava's: the firm's form with the header and the
+// stub on every page, 24 rows a page from line 28, the totals, the carrier and the notes referred
+// to on the last.
 LayoutNotaDevolucao fostrel() {
-    LayoutNotaDevolucao l;
-    l.nome = QStringLiteral("DromeskFostrel");
+    LayoutNotaDevolucao l = DerivaDevolucao(
+        LayoutDevolucaoDromesk(), QStringLiteral("DromeskFostrel"),
+        {
+            P("cabecalho", "xx", 3, 112), P("cabecalho", "numero", 1, 147), P("cabecalho", "natureza", 9, 2),
+            P("cabecalho", "cfop", 9, 48), P("cabecalho", "cliente", 13, 3), P("cabecalho", "documento", 13, 104),
+            P("cabecalho", "emissao", 13, 150), P("cabecalho", "entrada", 16, 150), P("cabecalho", "endereco", 16, 3),
+            P("cabecalho", "bairro", 16, 90), P("cabecalho", "cep", 16, 119), P("cabecalho", "cidade", 19, 3),
+            P("cabecalho", "fone", 19, 66), P("cabecalho", "uf", 19, 95), P("cabecalho", "inscricao", 19, 103),
+            P("cabecalho", "hora", 19, 150),
+            P("produto", "codigo", -1, 1), P("produto", "descricao", -1, 10), P("produto", "quantidade", -1, 53),
+            P("produto", "classificacao", -1, 64), P("produto", "cst", -1, 70), P("produto", "unidade", -1, 75),
+            P("produto", "peso", -1, 79), P("produto", "unitario", -1, 88), P("produto", "total", -1, 110),
+            P("produto", "aliquota", -1, 132), AD("codigo", 7), AD("quantidade", 8), AD("peso", 10), AD("unitario", 10),
+            AD("total", 10), P("desconto", "descricao", -1, 10),
+            P("rodape", "base_icms", 53, 18), P("rodape", "imposto_icms", 53, 45), P("rodape", "base_st", 53, 80),
+            P("rodape", "imposto_st", 53, 110), P("rodape", "total_produtos", 53, 145), P("rodape", "frete", 56, 19),
+            P("rodape", "seguro", 56, 45), P("rodape", "despesas", 56, 80), P("rodape", "ipi", 56, 110),
+            P("rodape", "total", 56, 145), P("rodape", "transportadora", 60, 3), P("rodape", "tipo_frete", 60, 92),
+            P("rodape", "placa", 60, 98), P("rodape", "documento_transportadora", 60, 133),
+            P("rodape", "endereco_transportadora", 62, 3), P("rodape", "cidade_transportadora", 62, 80),
+            P("rodape", "uf_transportadora", 62, 119), P("rodape", "inscricao_transportadora", 62, 133),
+            P("rodape", "volumes", 65, 11), P("rodape", "especie", 65, 23), P("rodape", "peso_bruto", 65, 117),
+            P("rodape", "peso_liquido", 65, 145),
+        });
+    for (Campo& c : l.cabecalho)
+        if (c.id == QLatin1String("natureza")) c.fonte = F::comp20;
+    // The stub is on every page.
+    l.cabecalho.push_back(C("canhoto", 81, 147).valor(QStringLiteral("numero_nota")).comFonte(F::expandido));
     l.linhas = 88;
     l.colunas = 165;
-    l.cabecalho = {
-        C("xx", 3, 112).fixo(QStringLiteral("XX")),
-        C("numero", 1, 147).valor(QStringLiteral("numero_nota")).comFonte(F::expandido),
-        C("canhoto", 81, 147).valor(QStringLiteral("numero_nota")).comFonte(F::expandido),
-        C("natureza", 9, 2).nota(QStringLiteral("DESCRICAO_NATUREZA_OPERACAO")).cortado(1, 40).comFonte(F::comp20),
-        C("cfop", 9, 48).nota(QStringLiteral("CODIGO_NATUREZA_OPERACAO")),
-        C("cliente", 13, 3).nota(QStringLiteral("RAZAO_SOCIAL_CLIENTE")),
-        C("documento", 13, 104).valor(QStringLiteral("documento_cliente")),
-        C("emissao", 13, 150).nota(QStringLiteral("DATA_EMISSAO")),
-        C("entrada", 16, 150).nota(QStringLiteral("DATA_ENTRADA")),
-        C("endereco", 16, 3).nota(QStringLiteral("ENDERECO_CLIENTE")),
-        C("bairro", 16, 90).nota(QStringLiteral("BAIRRO_CLIENTE")),
-        C("cep", 16, 119).nota(QStringLiteral("CEP_CLIENTE")),
-        C("cidade", 19, 3).nota(QStringLiteral("CIDADE_CLIENTE")),
-        C("fone", 19, 66).nota(QStringLiteral("FONE_CLIENTE")),
-        C("uf", 19, 95).nota(QStringLiteral("UF_CLIENTE")),
-        C("inscricao", 19, 103).nota(QStringLiteral("INSCRICAO_ESTADUAL_CLIENTE")),
-        C("hora", 19, 150).nota(QStringLiteral("HORA_ENTRADA")),
-    };
-    l.linhaProduto = {
-        L("codigo", 1).item(QStringLiteral("CODIGO_PRODUTO")).mascarado(QStringLiteral("#######")).alinhado(Alinhamento::Direita, 7),
-        L("descricao", 10).item(QStringLiteral("DESCRICAO_PRODUTO")).cortado(1, 40),
-        L("quantidade", 53).item(QStringLiteral("QUANTIDADE")).mascarado(QStringLiteral("00#.###")).alinhado(Alinhamento::Direita, 8),
-        L("classificacao", 64).item(QStringLiteral("CLASSIFICACAO_FISCAL")).cortado(1, 5),
-        L("cst", 70).item(QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA")),
-        L("unidade", 75).item(QStringLiteral("CODIGO_UNIDADE_MEDIDA")).cortado(1, 3),
-        L("peso", 79).item(QStringLiteral("PESO")).mascarado(kPeso).alinhado(Alinhamento::Direita, 10),
-        L("unitario", 88).item(QStringLiteral("VALOR_UNITARIO")).mascarado(kMoeda).alinhado(Alinhamento::Direita, 10),
-        L("total", 110).item(QStringLiteral("VALOR_TOTAL_PRODUTO")).mascarado(kMoeda).alinhado(Alinhamento::Direita, 10),
-        L("aliquota", 132).item(QStringLiteral("ALIQUOTA_ICMS")).mascarado(QStringLiteral("#0.0")),
-    };
-    l.linhaDesconto = {
-        L("descricao", 10).item(QStringLiteral("DESCRICAO_PRODUTO")).cortado(1, 40),
-        L("valor", 135)
-            .item(QStringLiteral("VALOR_DESCONTO"))
-            .mascarado(QStringLiteral("#,0.00;0"))
-            .alinhado(Alinhamento::RetRec, 10)
-            .se(QStringLiteral("desconto_positivo")),
-    };
-    l.rodape = {
-        C("base_icms", 53, 18).nota(QStringLiteral("BASE_ICMS")).mascarado(kMoeda),
-        C("imposto_icms", 53, 45).nota(QStringLiteral("IMPOSTO_ICMS")).mascarado(kMoeda),
-        C("base_st", 53, 80).nota(QStringLiteral("BASE_ICMS_SUBSTITUICAO")).mascarado(kMoeda),
-        C("imposto_st", 53, 110).nota(QStringLiteral("IMPOSTO_ICMS_SUBSTITUICAO")).mascarado(kMoeda),
-        C("total_produtos", 53, 145).nota(QStringLiteral("TOTAL_PRODUTOS")).mascarado(kMoeda),
-        C("frete", 56, 19).nota(QStringLiteral("FRETE")).mascarado(kMoeda),
-        C("seguro", 56, 45).fixo(QStringLiteral("0,00")),
-        C("despesas", 56, 80).nota(QStringLiteral("DESPESAS_ACESSORIAS")).mascarado(kMoeda),
-        C("ipi", 56, 110).nota(QStringLiteral("VALOR_TOTAL_IPI")).mascarado(kMoeda),
-        C("total", 56, 145).nota(QStringLiteral("VALOR_TOTAL")).mascarado(kMoeda),
-        C("transportadora", 60, 3).nota(QStringLiteral("RAZAO_SOCIAL_TRANSPORTADORA")),
-        C("tipo_frete", 60, 92).nota(QStringLiteral("TIPO_FRETE")),
-        C("placa", 60, 98).nota(QStringLiteral("PLACA_VEICULO")).comFonte(F::comp12),
-        C("documento_transportadora", 60, 133).nota(QStringLiteral("CGC_TRANSPORTADORA")),
-        C("endereco_transportadora", 62, 3).nota(QStringLiteral("ENDERECO_TRANSPORTADORA")),
-        C("cidade_transportadora", 62, 80).nota(QStringLiteral("CIDADE_TRANSPORTADORA")),
-        C("uf_transportadora", 62, 119).nota(QStringLiteral("UF_TRANSPORTADORA")),
-        C("inscricao_transportadora", 62, 133).nota(QStringLiteral("INSCRICAO_ESTADUAL_TRANSP")),
-        C("volumes", 65, 11).nota(QStringLiteral("QUANTIDADE_VOLUMES")).mascarado(QStringLiteral("0.###")),
-        C("especie", 65, 23).nota(QStringLiteral("ESPECIE_VOLUMES")),
-        C("peso_bruto", 65, 117).nota(QStringLiteral("PESO_BRUTO")).mascarado(kPesoVolumes).alinhado(Alinhamento::Direita, 9),
-        C("peso_liquido", 65, 145).nota(QStringLiteral("PESO_LIQUIDO")).mascarado(kPesoVolumes).alinhado(Alinhamento::Direita, 9),
-    };
     l.itens = ItensDevolucao::PorDescricaoContados;
     l.paginacao = PaginacaoDevolucao::Paginas;
     l.primeiraLinha = 28;
