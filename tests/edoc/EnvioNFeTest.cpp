@@ -377,14 +377,19 @@ TEST_F(EnvioLoteNFe, ARejectionReturnsToTypingADenialIsStoredAndAnEpecNoteIsSent
         script.Expect("MessageDlg", kPerguntaModoEnvio, int(mrYes));
         script.Expect("MessageDlg", QStringLiteral("Contingência SVC-RS\rInforme o Motivo da Contingência."), int(mrOk));
         p.comboModo->Choose(p.comboModo->Items().indexOf(QStringLiteral("SVC-RS")));
-        p.ComboBoxMotivoContingencia->Choose(0);
+        p.ComboBoxMotivoContingencia->Choose(1);
         p.btnEnvia->Press();
         memo = linhasMemoEnvio(p);
     });
+    // The note keeps the motive picked in the list and when it went into contingency; the one
+    // back in typing keeps neither.
     EXPECT_EQ(campo(984001, "situacao") + campo(984001, "forma_emissao"), "D1");
     EXPECT_TRUE(campo(984001, "justificativa_contingencia").isEmpty());
+    EXPECT_TRUE(campo(984001, "data_contingencia").isEmpty());
     EXPECT_EQ(campo(984002, "situacao") + campo(984002, "forma_emissao"), "G7");
     EXPECT_EQ(campo(984003, "situacao") + campo(984003, "forma_emissao"), "A7");
+    EXPECT_EQ(campo(984003, "justificativa_contingencia"), QStringLiteral("Falha de comunicação com a SEFAZ"));
+    EXPECT_FALSE(campo(984003, "data_contingencia").isEmpty());
     EXPECT_EQ(chave(984003), svc3);
     EXPECT_EQ(chave(984001), normal1);
     EXPECT_EQ(enviadas().count(svc3), 1u);
