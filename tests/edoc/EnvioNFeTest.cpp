@@ -22,9 +22,11 @@
 #include "edoc/U_eDoc_Nativo.h"
 #include "edoc/U_eDoc_Nativo_Envio.h"
 #include "edoc/U_eDoc_Nativo_Envio_SQL.h"
+#include "edoc/U_eDoc_Nativo_Exportacao.h"
 #include "edoc/acoes/U_eDoc_Nativo_PassosEnvio.h"
 #include "fixtures/CaTeste.h"
 #include "fixtures/FakeAutoridade.h"
+#include "fixtures/FakeSmtp.h"
 #include "fixtures/Planilha.h"
 #include "frame/U_VELMO.h"
 #include "platform/fiscal/Assinatura.h"
@@ -864,4 +866,45 @@ TEST_F(EnvioLoteNFe, AfterTheSendTheExpeditionFilesOfTheLoadAreQueued) {
                                          "WHERE n.id_processo_notificacao = 7 AND a.nome_arquivo LIKE 'EXPEDICAO_NF%.txt'"))
                   .toString(),
               autorizadas);
+}
+
+// The send with the mail step the library registers: the customer's billing address gets the
+// notes the authority authorised, the rejected one is not mailed, and the mail step adds no line
+// of progress to the send's.
+class EnvioComEmail : public EnvioLoteNFe {
+protected:
+    void SetUp() override {
+        EnvioLoteNFe::SetUp();
+        ganchosEnvio = edoc::GanchosEnvio();
+        edoc::RegistraExportacaoNativo();
+        db().exec("UPDATE velmo_nfe.parametros SET servidor_smtp = '127.0.0.1', porta_smtp = :porta, email_remetente = 'nfe@frigorifico.test' "
+                  "WHERE codigo_empresa = :e",
+                  {{"porta", smtp.port()}, {"e", kEmpresaEnvio}});
+        db().exec("INSERT INTO velmo_ven.entidade_email (id_entidade, tipo_mail, email) VALUES (984001, 'FA', 'fiscal@acougue.test'), "
+                  "(984001, 'PE', 'dono@acougue.test')");
+    }
+    void TearDown() override {
+        edoc::GanchosEnvio() = ganchosEnvio;
+        EnvioLoteNFe::TearDown();
+    }
+    fakes::FakeSmtp smtp;
+    edoc::GanchosEnvioNFe ganchosEnvio;
+};
+
+TEST_F(EnvioComEmail, AfterASendOnlyTheAuthorisedNotesAreMailedSilently) {
+    autoridade.roteiro(chave(984003), {.emProcessamento = 0, .cStat = 539, .xMotivo = "Rejeição: Duplicidade de NF-e com diferença na Chave de Acesso"});
+    QStringList linhas;
+    naTela(kRomaneioEnvio, [&](TF_eDoc_Nativo& p) {
+        p.b_SelecionarTodos->Press();
+        p.btnEnvia->Press();
+        linhas = textosMemoEnvio(linhasMemoEnvio(p));
+    });
+    EXPECT_EQ(campo(984001, "situacao") + campo(984002, "situacao") + campo(984003, "situacao"), "AAD");
+    const auto mails = smtp.mails();
+    ASSERT_EQ(mails.size(), 2u);
+    for (const auto& m : mails) EXPECT_EQ(m.to, std::vector<std::string>{"<fiscal@acougue.test>"});
+    EXPECT_NE(mails[0].data.find(chave(984001) + ".xml"), std::string::npos);
+    EXPECT_NE(mails[1].data.find(chave(984002) + ".xml"), std::string::npos);
+    for (const char* passo : {"Configurando envio de email...", "Enviando email...", "Recuperando retorno..."})
+        EXPECT_FALSE(linhas.contains(QString::fromUtf8(passo))) << linhas.join(u'|').toStdString();
 }
