@@ -908,3 +908,28 @@ TEST_F(EnvioComEmail, AfterASendOnlyTheAuthorisedNotesAreMailedSilently) {
     for (const char* passo : {"Configurando envio de email...", "Enviando email...", "Recuperando retorno..."})
         EXPECT_FALSE(linhas.contains(QString::fromUtf8(passo))) << linhas.join(u'|').toStdString();
 }
+
+// A company of SP sends in the SVC-AN contingency its list offers: the notes go to that server and
+// come back authorised in form 6, their keys with the form's digit.
+TEST_F(EnvioLoteNFe, InTheSvcAnContingencyTheNotesGoThereAndTakeForm6) {
+    db().exec("UPDATE velmo_fis.empresa SET uf = 'SP' WHERE codigo_empresa = :e", {{"e", kEmpresaEnvio}});
+    const std::string svc = chaveNaForma(984001, 6);
+    naTela(kRomaneioEnvio, [&](TF_eDoc_Nativo& p) {
+        script.Expect("MessageDlg", kPerguntaModoEnvio, int(mrYes));
+        script.Expect("MessageDlg", QStringLiteral("Modo de Emissão alterado com sucesso para Contingência SVC-AN\rInforme o Motivo da Contingência."),
+                      int(mrOk));
+        p.comboModo->Choose(p.comboModo->Items().indexOf(QStringLiteral("SVC-AN")));
+        p.ComboBoxMotivoContingencia->Choose(0);
+        p.btnEnvia->Press();
+    });
+    for (long long n : {984001, 984002, 984003}) EXPECT_EQ(campo(n, "situacao") + campo(n, "forma_emissao"), "A6") << n;
+    EXPECT_EQ(chave(984001), svc);
+    EXPECT_EQ(enviadas().count(svc), 1u);
+    int autorizacoes = 0;
+    for (const auto& r : autoridade.requisicoes())
+        if (r.servico.find("Autorizacao") != std::string::npos) {
+            ++autorizacoes;
+            EXPECT_EQ(r.servidor, "SVC-AN") << r.servico;
+        }
+    EXPECT_GT(autorizacoes, 0);
+}

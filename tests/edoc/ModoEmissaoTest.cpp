@@ -239,7 +239,6 @@ TEST_F(ModoEmissao, ChoosingAModeAsksAndSwitchesTheComponent) {
         EXPECT_EQ(script.shown.back().icon, "information");
         EXPECT_EQ(p.spdNFe->ModoOperacao, TspdNFe::moSVCAN);
         EXPECT_TRUE(p.GroupBoxMotivoContingencia->isVisible());
-        EXPECT_EQ(p.formaEmissaoAtual().codigo, 6);
         p.ComboBoxMotivoContingencia->Choose(0);
 
         // Not confirmed: the list goes back to the component's mode.
