@@ -93,6 +93,20 @@ protected:
         painel().gerenciarRomaneio();
         EXPECT_TRUE(vista);
     }
+    // The panel on the CT-e of demo trip 152001, driven by `tela` while it is shown.
+    void naTelaCTe(const std::function<void(TF_eDoc_Nativo&)>& tela) {
+        velmo::LimpaClausulaIn(15);
+        velmo::InsereClausulaInNumeros(15, QList<long long>{152001});
+        bool vista = false;
+        script.ExpectModal("F_eDoc_Nativo", [&](Form& f) {
+            vista = true;
+            auto& p = static_cast<TF_eDoc_Nativo&>(f);
+            tela(p);
+            if (p.isVisible()) p.Close();
+        });
+        painel().gerenciarCTe();
+        EXPECT_TRUE(vista);
+    }
     // The status queries the fake received: document/server.
     std::vector<std::string> consultasStatus() {
         std::vector<std::string> out;
@@ -159,18 +173,10 @@ TEST_F(ModoEmissao, MotivesAndTheModesOfTheListsByState) {
             if (c.rotuloNFe) EXPECT_EQ(p.Label22->text(), QString::fromUtf8(c.rotuloNFe));
         });
         referencia.reset();
-        velmo::LimpaClausulaIn(15);
-        velmo::InsereClausulaInNumeros(15, QList<long long>{152001});
-        bool vista = false;
-        script.ExpectModal("F_eDoc_Nativo", [&](Form& f) {
-            vista = true;
-            auto& p = static_cast<TF_eDoc_Nativo&>(f);
+        naTelaCTe([&](TF_eDoc_Nativo& p) {
             EXPECT_EQ(p.comboModo->Items(), c.cte);
             if (c.rotuloCTe) EXPECT_EQ(p.Label22->text(), QString::fromUtf8(c.rotuloCTe));
-            p.Close();
         });
-        painel().gerenciarCTe();
-        EXPECT_TRUE(vista);
         referencia.reset();
     }
     db().exec("UPDATE velmo_fis.empresa SET uf = 'PR' WHERE codigo_empresa = :e", {{"e", kEmpresaModo}});
@@ -198,12 +204,7 @@ TEST_F(ModoEmissao, EachTextOfTheModeListsIsItsEmissionCode) {
     // The CT-e mode of each item of the list a company of SP gets on its trip's CT-e; EPEC is the
     // published CT-e layout's form 4.
     db().exec("UPDATE velmo_fis.empresa SET uf = 'SP' WHERE codigo_empresa = :e", {{"e", kEmpresaModo}});
-    velmo::LimpaClausulaIn(15);
-    velmo::InsereClausulaInNumeros(15, QList<long long>{152001});
-    bool vista = false;
-    script.ExpectModal("F_eDoc_Nativo", [&](Form& f) {
-        vista = true;
-        auto& t = static_cast<TF_eDoc_Nativo&>(f);
+    naTelaCTe([&](TF_eDoc_Nativo& t) {
         const struct {
             int item;
             int codigo;
@@ -216,10 +217,7 @@ TEST_F(ModoEmissao, EachTextOfTheModeListsIsItsEmissionCode) {
             EXPECT_EQ(t.formaEmissaoCTeSelecionada().codigo, c.codigo);
             EXPECT_EQ(t.formaEmissaoCTeSelecionada().descricao, c.descricao);
         }
-        t.Close();
     });
-    painel().gerenciarCTe();
-    EXPECT_TRUE(vista);
 }
 
 TEST_F(ModoEmissao, ChoosingAModeAsksAndSwitchesTheComponent) {
@@ -272,12 +270,7 @@ TEST_F(ModoEmissao, AnFsdaTheCompanyMayNotUseIsMarkedAndRefused) {
     // is marked once.
     for (int vez : {1, 2}) {
         SCOPED_TRACE(vez);
-        velmo::LimpaClausulaIn(15);
-        velmo::InsereClausulaInNumeros(15, QList<long long>{152001});
-        bool vista = false;
-        script.ExpectModal("F_eDoc_Nativo", [&](Form& f) {
-            vista = true;
-            auto& p = static_cast<TF_eDoc_Nativo&>(f);
+        naTelaCTe([&](TF_eDoc_Nativo& p) {
             EXPECT_EQ(p.comboModo->Items(), (QStringList{"Normal", "FS-DA (Desabilitado)", "SVC-SP", "EPEC", "NFF"}));
             EXPECT_EQ(p.comboModo->itemData(1).toInt(), 1);
             script.Expect("MessageDlg", QStringLiteral("O Modo \"FS-DA\" está desabilitado nos Parâmetros Comerciais."), int(mrOk));
@@ -301,10 +294,7 @@ TEST_F(ModoEmissao, AnFsdaTheCompanyMayNotUseIsMarkedAndRefused) {
             EXPECT_GE(maisEscuro(1), 128);
             EXPECT_LT(maisEscuro(1), 255);
             p.comboModo->hidePopup();
-            p.Close();
         });
-        painel().gerenciarCTe();
-        EXPECT_TRUE(vista);
     }
 }
 
