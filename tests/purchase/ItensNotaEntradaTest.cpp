@@ -14,6 +14,7 @@
 #include "platform/rtl/Abort.h"
 #include "platform/ui/Dialogs.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchase/U_Nota_Entrada_Detalhe_Tributacao_Novo.h"
 #include "purchase/U_Nota_Entrada_Novo.h"
 
 using namespace platform::ui;
@@ -843,4 +844,47 @@ TEST_F(ItensNotaEntrada, TheCostObjectsOfAnItemAreComparedWithItsValue) {
         EXPECT_EQ(valorSql("SELECT COALESCE(detalhes, '') FROM velmo_mat.item_entrada WHERE sequencial_item_entrada = 29905"),
                   c.gravado ? "conferido" : "");
     }
+}
+
+// A manual ICMS line: refused without a CFOP shown; otherwise added as "Isentas" of the CFOP
+// shown, by hand ("M"), with only "Isentas" and "Outras" to choose; removing from an empty list
+// is refused.
+TEST_F(ItensNotaEntrada, AManualTaxLineIsExemptOrOtherOfTheCfopShown) {
+    purchase::RegistraTributacaoNotaEntrada();
+    const auto manuais = [this] {
+        return valorSql("SELECT COALESCE(string_agg(concat_ws(' ', tipo_imposto, tipo_tributacao, codigo_natureza_operacao, base_calculo, origem), "
+                        "', '), '') FROM velmo_fis.tributacao_entrada WHERE sequencial_nota_entrada = 2990 AND origem = 'M'");
+    };
+    nota(kNotaItens, [&](D& d) {
+        d.PageControl1->setCurrentWidget(d.TabSheetImpostos);
+        d.Edit1->setEditText(QString());
+        script.Expect("MessageDlg", QString::fromUtf8("Informe a Natureza de Operação!"), int(mrOk));
+        ASSERT_TRUE(d.b_adiciona_tributacao->Press());
+        EXPECT_TRUE(script.Done());
+        d.Edit1->setEditText(QStringLiteral("1556"));
+        script.ExpectModal("F_Nota_Entrada_Detalhe_Tributacao_Novo", [&](Form& f) {
+            auto& t = static_cast<purchase::TF_Nota_Entrada_Detalhe_Tributacao_Novo&>(f);
+            EXPECT_TRUE(t.rtipoimposto->isEnabled());
+            EXPECT_EQ(t.rtipoimposto->ItemIndex(), 0);
+            EXPECT_EQ(t.cx->ItemIndex(), 1);
+            EXPECT_FALSE(t.cx->ItemEnabled(0));
+            EXPECT_FALSE(t.cx->ItemEnabled(4));
+            EXPECT_TRUE(t.cx->ItemEnabled(2));
+            EXPECT_FALSE(t.DBEdit2->isEnabled());
+            t.SetActiveControl(t.DBEdit1);
+            t.DBEdit1->TypeText(QStringLiteral("10"));
+            t.B_Grava->Press();
+        });
+        d.b_adiciona_tributacao->Press();
+        EXPECT_TRUE(script.Done());
+    });
+    EXPECT_EQ(manuais(), "1 2 1556.0 10.00 M");
+    // A note without tax lines has none to remove.
+    nota(kNotaSemItens, [&](D& d) {
+        d.PageControl1->setCurrentWidget(d.TabSheetImpostos);
+        script.Expect("MessageBox", QString::fromUtf8("Não existe Tributação gerada para ser removida!"), int(IDOK));
+        d.b_exclui_tributacao->Press();
+        EXPECT_TRUE(script.Done());
+        if (!script.shown.empty()) EXPECT_EQ(script.shown.back().caption, QString::fromUtf8(".:: Advertência ::."));
+    });
 }
