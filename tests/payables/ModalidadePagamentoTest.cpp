@@ -550,6 +550,72 @@ TEST_F(ModalidadePagamento, ALineLeftAsItOpenedIsNotAskedAboutEvenWhenItsOpening
               "100.00|nulo");
 }
 
+// The tab shows what the lines of the 1.000,00 title still have to cover: rejected lines do not
+// count, a settled title keeps its stored figure; looking stores nothing and leaving asks nothing.
+// The favoured party can be changed only while the title has no line.
+TEST_F(ModalidadePagamento, TheTabShowsWhatTheLinesStillHaveToCoverAndLookingStoresNothing) {
+    struct Caso {
+        const char* nome;
+        const char* prepara;
+        const char* mostra;
+        bool adiciona;
+        const char* gravado;  // valor_carteira in the database afterwards
+    } casos[] = {
+        {"sem linhas", "", "1.000,00", true, "nulo"},
+        {"600,00 lançados, 100,00 rejeitados", "L", "500,00", true, "nulo"},
+        {"1.000,00 lançados",
+         "UPDATE velmo_fin.titulo_pagar_modalidade SET valor = 900 WHERE id_titulo_pagar_modalidade = 99611;"
+         "DELETE FROM velmo_fin.item_pagamento_eletronico",
+         "0,00", false, "nulo"},
+        {"título baixado", "UPDATE velmo_fin.titulo_pagar SET data_baixa = date '2026-12-20', valor_carteira = 123.45 WHERE id_titulo_pagar = 99601",
+         "123,45", false, "123.45"},
+    };
+    adminSql("UPDATE velmo_fin.parametros SET altera_titulo_pagar = 1 WHERE codigo_empresa = 1;"
+             "UPDATE velmo_fin.titulo_pagar SET origem = 'M' WHERE id_titulo_pagar = 99601");
+    // The title opened with the list's change button, as the clerk opens it; `passos` on the screen.
+    const auto altera = [this](const std::function<void(payables::TF_Titulo_Pagar_Detalhe&)>& passos) {
+        if (lista) lista->Free();
+        lista = Form::Create<TF_Titulo_Pagar>(nullptr);
+        lista->Q_TituloPagar->ParamByName(QStringLiteral("empresa")).setValue(1);
+        lista->Q_TituloPagar->ParamByName(QStringLiteral("Chave")).setValue(99601);
+        lista->Show();
+        script.ExpectModal("F_Titulo_Pagar_Detalhe", [&](Form& f) { passos(static_cast<payables::TF_Titulo_Pagar_Detalhe&>(f)); });
+        lista->B_Altera->Press();
+        EXPECT_TRUE(script.Done());
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (std::string(c.prepara) == "L")
+            adminSql(linha(99611, 99601, 1, "01", "500.00") + linha(99612, 99601, 1, "01", "100.00") +
+                     "INSERT INTO velmo_fin.item_pagamento_eletronico VALUES (99611, 99612, 'R');");
+        else if (*c.prepara)
+            adminSql(c.prepara);
+        altera([&](payables::TF_Titulo_Pagar_Detalhe& d) {
+            d.PageControl1->setCurrentWidget(d.TabSheet4);  // the clerk opens the tab
+            EXPECT_EQ(d.DBEdit_ValorCarteira->text(), QString::fromUtf8(c.mostra));
+            EXPECT_EQ(d.SpeedButton1->isEnabled(), c.adiciona);
+            const bool semLinhas = d.Q_Titulo_Modalidade->IsEmpty();
+            EXPECT_EQ(d.btnFavorecido->isEnabled(), semLinhas);
+            EXPECT_EQ(d.DBEdit_Favorecido->isEnabled(), semLinhas);
+            EXPECT_TRUE(layout::Ok(d));
+            if (!semLinhas) layout::SavePicture(d, QStringLiteral("titulo_pagar_carteira.png"));
+            d.B_Sair->Press();
+        });
+        EXPECT_EQ(valorSql("SELECT COALESCE(CAST(valor_carteira AS text), 'nulo') FROM velmo_fin.titulo_pagar WHERE id_titulo_pagar = 99601"),
+                  c.gravado);
+    }
+    // The clerk's own save stores the figure with the title.
+    adminSql("UPDATE velmo_fin.titulo_pagar SET data_baixa = NULL, valor_carteira = NULL WHERE id_titulo_pagar = 99601");
+    altera([&](payables::TF_Titulo_Pagar_Detalhe& d) {
+        d.PageControl1->setCurrentWidget(d.TabSheet4);
+        d.PageControl1->setCurrentWidget(d.TabSheet1);
+        d.SetActiveControl(d.DBEdit_Observacao);
+        d.DBEdit_Observacao->TypeText(QStringLiteral("carteira"));
+        d.B_Grava->Press();
+    });
+    EXPECT_EQ(valorSql("SELECT valor_carteira || '|' || observacao FROM velmo_fin.titulo_pagar WHERE id_titulo_pagar = 99601"), "0.00|carteira");
+}
+
 // The demo's title "NF 88190" holds a line on every paying bank: each opens with its texts whole
 // (the layout check of every shown screen) and leaves without the record question.
 TEST_F(ModalidadePagamento, EveryDemoLineOfTheTitleOpensWholeAndLeavesUnasked) {
