@@ -11,6 +11,7 @@
 #include "frame/U_VELMO_SQL.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Custo.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "payables/U_Titulo_Pagar_Detalhe_Modalidade_Verifica.h"
 #include "payables/U_Titulo_Pagar_SQL.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transacao.h"
@@ -518,18 +519,22 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterInsert(DataSet& d) {
 // before it is posted, and no line carries a slip code or PIX key its bank would refuse.
 void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeBeforePost(DataSet& linha) {
     auto* tela = F_Titulo_Pagar_Detalhe_Modalidade.get();
-    if (tela) tela->SetaValorCampoBoleto(true);
     const bool naTela = tela && tela->MainTable == &linha;
     const auto recusa = [&](const modalidade::RecusaPagamento& r) {
         if (r.mensagem.isEmpty()) return;
         if (naTela) tela->RecusaNaColuna(r);
         platform::ui::Recusa(r.mensagem, r.aviso ? platform::ui::MsgDlgType::mtWarning : platform::ui::MsgDlgType::mtError);
     };
+    // 1.
+    recusa(modalidade::VerificaBancoPagamento(linha));
+    // 2.
+    if (tela) tela->SetaValorCampoBoleto(true);
     if (naTela) tela->ConfereDadosPagamento();
     else recusa(modalidade::ConfereDadosPagamento(linha));
+    // 3.
     recusa(valorAcimaDoTitulo(linha));
-    if (linha.FieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE")).IsNull())
-        recusa({QStringLiteral("É necessário informar o Banco! "), QStringLiteral("CODIGO_BANCO_MODALIDADE")});
+    // 4-10.
+    recusa(modalidade::VerificaRegrasBanco(linha, *lista_->Q_TituloPagar, tela ? tela->leiaute_pagfor : QString()));
 }
 
 // The title's lines together never pay more than the title: the launched amount (rejected

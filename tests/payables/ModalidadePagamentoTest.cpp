@@ -616,6 +616,72 @@ TEST_F(ModalidadePagamento, TheTabShowsWhatTheLinesStillHaveToCoverAndLookingSto
     EXPECT_EQ(valorSql("SELECT valor_carteira || '|' || observacao FROM velmo_fin.titulo_pagar WHERE id_titulo_pagar = 99601"), "0.00|carteira");
 }
 
+// A stored line of the 1.000,00 title saved again from the screen: the paying bank's document
+// and PIX checks, the slip amount, the banks' account rules, each refusal in its words and the
+// line as it was; an accepted line stored with what the bank asks of it.
+TEST_F(ModalidadePagamento, EachPayingBanksChecksRefuseInTheirWordsBeforeALineIsStored) {
+    // The supplier's own PIX key would stand for a line's missing one.
+    adminSql("UPDATE velmo.config_velmo SET validar_cnpj_cpf = 1;"
+             "UPDATE velmo_fin.banco SET leiaute_pagfor = 'CNAB 240' WHERE codigo_banco = 237;"
+             "UPDATE velmo_mat.fornecedor SET tipo_chave = NULL, chave_pix = NULL WHERE codigo_fornecedor = 99601");
+    struct Caso {
+        const char* nome;
+        int banco;
+        const char* modalidade;
+        const char* colunas;
+        const char* valores;
+        const char* recusa;    // nullptr: stored
+        const char* gravado;   // the columns read back, when stored
+        const char* esperado = "";
+    } casos[] = {
+        {"237/45 tipo sem chave", 237, "45", ", tipo_chave", ", '02'", "O tipo de chave está marcado, necessário informar a chave pix.", nullptr},
+        {"237/45 completa", 237, "45", ", tipo_chave, chave_pix, tipo_conta, finalidade_doc", ", '03', ' 12345678909 ', '1', '01'", nullptr,
+         "tipo_conta", "01"},
+        {"341/47 sem QR-CODE", 341, "47", ", finalidade_doc, tipo_conta", ", '01', '2'",
+         "Os Campos: Pix QR-CODE e Tipo de serviço são obrigatórios para a modalidade 47.\r\nFavor Verificar!", nullptr},
+        {"237 CNAB 240 boleto sem código", 237, "11", "", "", "Atenção! É obrigatório o preenchimento do código de barras. Por favor verique.",
+         nullptr},
+        {"399 01 para outro banco", 399, "01", ", codigo_banco_fornecedor", ", 1",
+         "Atenção! Esta modalidade de pagamento só é permitida entre contas do mesmo banco", nullptr},
+        {"399 03 para o mesmo banco", 399, "03", ", codigo_banco_fornecedor", ", 399",
+         "Atenção! Esta modalidade de pagamento só é permitida entre contas de bancos diferentes", nullptr},
+        {"409 02 para o banco 1", 409, "02", ", codigo_banco_fornecedor", ", 1",
+         "Atenção! Esta modalidade de pagamento só é permitida entre contas do banco 409-Unibanco!.", nullptr},
+        {"conta Bradesco com ponto", 1, "31", ", codigo_banco_fornecedor, codigo_agencia_fornecedor, conta_corrente_fornecedor",
+         ", 237, '1234', '123.45'", "Atenção! A Conta Corrente informada(123.45) possui caracteres especiais. Verifique o cadastro de Entidades!",
+         nullptr},
+        {"conta Bradesco ganha os dígitos", 1, "31", ", codigo_banco_fornecedor, codigo_agencia_fornecedor, conta_corrente_fornecedor",
+         ", 237, '1234', '12345'", nullptr, "digito_agencia_fornecedor || '/' || digito_conta_fornecedor", "3/5"},
+        {"boleto de outro valor", 1, "01", ", codigo_banco_fornecedor, valor_documento", ", 1, 990",
+         "Atenção! O valor aberto do título é diferente do valor contido na linha digitável do Boleto. Verifique!", nullptr},
+        {"boleto recebido pelo Santander", 1, "01", ", codigo_banco_fornecedor, valor_documento", ", 33, 990", nullptr, "valor_documento", "990.00"},
+        {"CNPJ do favorecido certo", 1, "01", ", tipo_pessoa_favorecido, cnpj_cpf_favorecido", ", 'J', '11.222.333/0001-81'", nullptr,
+         "cnpj_cpf_favorecido", "11.222.333/0001-81"},
+        {"CNPJ do favorecido errado", 1, "01", ", tipo_pessoa_favorecido, cnpj_cpf_favorecido", ", 'J', '11.222.333/0001-80'",
+         "CNPJ do Favorecido inválido !", nullptr},
+        {"CPF do favorecido errado", 1, "01", ", tipo_pessoa_favorecido, cnpj_cpf_favorecido", ", 'F', '123.456.789-00'",
+         "CPF do Favorecido inválido !", nullptr},
+    };
+    abreTitulo(99601);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        adminSql("DELETE FROM velmo_fin.titulo_pagar_modalidade WHERE sequencial_titulo_pagar = 99601;" +
+                 linha(99651, 99601, c.banco, c.modalidade, "100.00", c.colunas, c.valores));
+        const std::string antes = valorSql("SELECT row(m.*)::text FROM velmo_fin.titulo_pagar_modalidade m WHERE id_titulo_pagar_modalidade = 99651");
+        abreLinha(99651, [&](Tela& t) {
+            if (c.recusa) script.Expect("MessageDlg", QString::fromUtf8(c.recusa), int(mrOk));
+            t.B_Grava->Press();
+            EXPECT_TRUE(script.Done());
+            EXPECT_EQ(t.isVisible(), c.recusa != nullptr);
+        });
+        if (c.recusa)
+            EXPECT_EQ(valorSql("SELECT row(m.*)::text FROM velmo_fin.titulo_pagar_modalidade m WHERE id_titulo_pagar_modalidade = 99651"), antes);
+        else
+            EXPECT_EQ(valorSql(std::string("SELECT ") + c.gravado + " FROM velmo_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade = 99651"),
+                      c.esperado);
+    }
+}
+
 // The demo's title "NF 88190" holds a line on every paying bank: each opens with its texts whole
 // (the layout check of every shown screen) and leaves without the record question.
 TEST_F(ModalidadePagamento, EveryDemoLineOfTheTitleOpensWholeAndLeavesUnasked) {
