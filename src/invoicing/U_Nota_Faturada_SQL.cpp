@@ -492,15 +492,20 @@ const char Q_Item_Nota_Geral_SQL[] =
     "valor_ipi, codigo_classificacao, classificacao_fiscal, observacao_corpo, desconto_suframa, "
     "count(*) OVER () AS quantidade_registros, sum(total_item) OVER () AS total_produtos "
     "FROM linhas ORDER BY codigo_produto, tipo, observacao_corpo";
+// Gelmaro's and Ostravel's note: its remark, its order's category and the destination region of
+// the rural property's state, else the customer's.
+#define VELMO_NOTA_PEDIDO_CTE \
+    "WITH nota AS (SELECT /*PRG#4492*/ n.sequencial_nota_saida, n.observacoes, p.sequencial_categoria_pedido, es.codigo_regiao_uf " \
+    "  FROM velmo_mat.nota_saida n LEFT JOIN velmo_ven.pedido p ON p.sequencial_pedido = n.sequencial_pedido " \
+    "  LEFT JOIN velmo_fin.cliente c ON c.codigo_cliente = n.codigo_cliente " \
+    "  LEFT JOIN velmo_coop.propriedade_rural pr ON pr.id_propriedade_rural = n.id_propriedade_rural " \
+    "  LEFT JOIN velmo_mat.estado es ON es.uf = COALESCE(pr.uf, c.uf) " \
+    "  WHERE n.sequencial_nota_saida = CAST(:SEQ_NOTA AS numeric)), "
+
 // Gelmaro and Ostravel: the note's observation lines (tax groups by the state of the rural
 // property, else the customer's; the note's remark; PIS/COFINS in advance; ST retention bases).
 const char Q_Obs_Tesmor_SQL[] =
-    "WITH nota AS (SELECT /*PRG#4492*/ n.sequencial_nota_saida, n.observacoes, p.sequencial_categoria_pedido, es.codigo_regiao_uf "
-    "  FROM velmo_mat.nota_saida n LEFT JOIN velmo_ven.pedido p ON p.sequencial_pedido = n.sequencial_pedido "
-    "  LEFT JOIN velmo_fin.cliente c ON c.codigo_cliente = n.codigo_cliente "
-    "  LEFT JOIN velmo_coop.propriedade_rural pr ON pr.id_propriedade_rural = n.id_propriedade_rural "
-    "  LEFT JOIN velmo_mat.estado es ON es.uf = COALESCE(pr.uf, c.uf) "
-    "  WHERE n.sequencial_nota_saida = CAST(:SEQ_NOTA AS numeric)), "
+    VELMO_NOTA_PEDIDO_CTE
     "item AS (SELECT i.*, p.codigo_produto, p.codigo_grupo_icms, p.substituicao_pis_cofins, "
     "  COALESCE(p.descricao_faturamento, p.descricao) AS descricao_produto "
     "  FROM nota JOIN velmo_ven.item_saida_produto i ON i.sequencial_nota_saida = nota.sequencial_nota_saida "
@@ -521,12 +526,7 @@ const char Q_Obs_Tesmor_SQL[] =
 // with item key 0, its discounts and its observation rows (tax groups, the note's remark, the ST
 // retention of each product).
 const char Q_Item_Pedido_SQL[] =
-    "WITH nota AS (SELECT /*PRG#4492*/ n.sequencial_nota_saida, n.observacoes, p.sequencial_categoria_pedido, es.codigo_regiao_uf "
-    "  FROM velmo_mat.nota_saida n LEFT JOIN velmo_ven.pedido p ON p.sequencial_pedido = n.sequencial_pedido "
-    "  LEFT JOIN velmo_fin.cliente c ON c.codigo_cliente = n.codigo_cliente "
-    "  LEFT JOIN velmo_coop.propriedade_rural pr ON pr.id_propriedade_rural = n.id_propriedade_rural "
-    "  LEFT JOIN velmo_mat.estado es ON es.uf = COALESCE(pr.uf, c.uf) "
-    "  WHERE n.sequencial_nota_saida = CAST(:SEQ_NOTA AS numeric)), "
+    VELMO_NOTA_PEDIDO_CTE
     "item AS (SELECT i.*, p.codigo_produto, p.codigo_grupo_icms, COALESCE(p.descricao_faturamento, p.descricao) AS nome_produto, "
     "  lp.descricao AS nome_linha, um.descricao AS descricao_unidade, cf.codigo_ncm, g.aliquota AS aliquota_grupo, "
     "  CAST(COALESCE(NULLIF(i.codigo_unidade_medida, ''), p.unidade_medida_peso, p.unidade_medida) AS varchar(6)) AS unidade "

@@ -134,6 +134,9 @@ private:
     void imprimePecas(const QString& texto, const std::vector<Peca>& pecas, unsigned fonte = 0);
     // The fixed-capacity strategy, its blocks, values and conditions (MotorNotaSaidaCapacidade.cpp).
     void imprimeCorpoCapacidade();
+    // The running line one down for the next row, the brought-forward line first when one is due
+    // (and the running total is above 0), the row counted on the sheet.
+    void proximaLinhaComTrazido(const std::vector<Campo>& deTransporte);
     void executaBlocoCapacidade(const Bloco& b);
     bool valorCapacidade(const QString& nome, const Campo& c, QString& texto);
     bool condicaoCapacidade(const QString& nome, bool& resultado);

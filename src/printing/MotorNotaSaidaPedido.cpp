@@ -38,14 +38,7 @@ void MotorNotaSaida::imprimeCorpoPedido() {
     e_->transportePendente = e_->trazido = false;
     int i = 0;
     for (it->First(); !it->Eof(); it->Next(), ++i) {
-        ++e_->linhaCorrente;
-        if (e_->transportePendente && e_->transportado > rtl::Decimal(0)) {
-            imprimeCampos(c.deTransporte, false);
-            e_->transportePendente = false;
-            e_->trazido = true;
-            ++e_->linhaCorrente;
-        }
-        ++e_->linhasFolha;
+        proximaLinhaComTrazido(c.deTransporte);
         if (it->FieldByName(QStringLiteral("ID_ITEM_SAIDA_PRODUTO")).AsInteger() != 0) {
             imprimeCampos(layout_.camposItem, false);
             e_->transportado += it->FieldByName(QStringLiteral("VALOR_TOTAL_PRODUTO")).AsDecimal();
