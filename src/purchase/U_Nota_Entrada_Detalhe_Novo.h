@@ -11,6 +11,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <optional>
 
 #include "frame/C_DetailGrid2.h"
 #include "platform/db/DataSet.h"
@@ -588,6 +589,8 @@ private:
     // The refresh after a stored item is being run by the unit-cost walk, which regenerates the
     // tax lines once at its end.
     bool atualizandoCusto_ = false;
+    // Whether the note's supplier is foreign, read once for the unit-cost walk's items.
+    std::optional<bool> estrangeiroNoCusto_;
     // The discounts of the rows the running mass delete removed so far.
     rtl::Decimal descontoExcluido_;
     // The generation the save running now carries in its transaction.
