@@ -11,6 +11,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <optional>
 
 #include "frame/C_DetailGrid2.h"
 #include "platform/db/DataSet.h"
@@ -610,6 +611,8 @@ private:
     bool atualizandoCusto_ = false;
     // The item being stored is a new controlled asset: its asset rows follow its row's write.
     bool gerarBemAposGravar_ = false;
+    // Whether the note's supplier is foreign, read once for the unit-cost walk's items.
+    std::optional<bool> estrangeiroNoCusto_;
     // The discounts of the rows the running mass delete removed so far.
     rtl::Decimal descontoExcluido_;
     // The generation the save running now carries in its transaction.
