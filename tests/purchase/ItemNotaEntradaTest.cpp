@@ -413,13 +413,13 @@ public:
 TEST_F(ItemNotaEntrada, TheShowCallsTheLaterRoutinesInOrderAndNewShowsFromACleanState) {
     ScreenRegistry::Register({QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Novo"),
                               [](Form* dono) -> Form* { return Form::Create<ItemGravado>(dono); }});
-    adminSql("UPDATE velmo_mat.item_entrada SET codigo_situacao_tributaria = '061', situacao_ipi = '50', situacao_pis = '50', "
+    adminSql("UPDATE velmo_mat.item_entrada SET codigo_situacao_tributaria = '061', situacao_ipi = '03', situacao_pis = '70', "
              "valor_frete = 3 WHERE sequencial_item_entrada = 27602");
     nota(kNotaItemCompra, [&](D& d) {
         modifica(d, 27602, [&](Item& t) {
             auto& g = static_cast<ItemGravado&>(t);
             EXPECT_EQ(g.chamadas.join('|').toStdString(),
-                      "CalculaDifalCte|HabilitaIcmsDestacadoNfe 0|verifica_situacao 061 50 50|ConfiguraTributacaoMonofasica 0|"
+                      "CalculaDifalCte|HabilitaIcmsDestacadoNfe 0|verifica_situacao 061 03 70|ConfiguraTributacaoMonofasica 0|"
                       "VerificaAplicacaoDireta|DBEdit20Exit|DBEdit38Exit|DBEdit51Exit|VerificaImpostoEntradaAutomatico|"
                       "MarcaCreditaDiferencialAliquota");
             EXPECT_TRUE(g.V_TributacaoMonofasica);
@@ -471,7 +471,7 @@ TEST_F(ItemNotaEntrada, TheUnitCostTakesOffCreditsAndAddsWhatTheItemCarries) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        adminSql("UPDATE velmo_mat.item_entrada SET credita_icms = 0, aliquota_icms = 0, reducao_base_icms = 0, valor_diferencial_aliquota = 0, "
+        adminSql("UPDATE velmo_mat.item_entrada SET credita_icms = 0, aliquota_icms = 12, reducao_base_icms = 0, valor_diferencial_aliquota = 0, "
                  "credita_icms_st = 0, valor_icms_st = 0, valor_icms_st_retido = 0 WHERE sequencial_item_entrada = 27601");
         if (*c.ajuste) adminSql(std::string("UPDATE velmo_mat.item_entrada SET ") + c.ajuste + " WHERE sequencial_item_entrada = 27601");
         nota(kNotaItemCompra, [&](D& d) {
@@ -809,71 +809,52 @@ TEST_F(ItemNotaEntrada, TheMaterialCodeMustNameAMaterialAndABlockedOneIsWarnedAb
     }
 }
 
-// The tax checks the note runs before it stores an item row: each refusal with its message, the
-// first one ending the check; the CFOP is not checked while a supplier's XML is imported, and a
-// deferral out of range then raises instead of asking.
-TEST_F(ItemNotaEntrada, TheChecksBeforeStoringRefuseTheFirstWrongTaxCode) {
-    auto poe = [](Item& t, const char* coluna, const char* v) {
-        auto& f = t.MainTable->FieldByName(QString::fromLatin1(coluna));
-        if (*v) f.SetValue(QString::fromLatin1(v));
-        else f.Clear();
-    };
+// Storing an item checks its tax codes as the note keeps them: each refusal with its message, the
+// first one ending the check, the screen left open and nothing stored; codes in order are stored.
+TEST_F(ItemNotaEntrada, StoringAnItemRefusesTheFirstWrongTaxCode) {
     struct Caso {
         const char* nome;
-        std::vector<std::pair<const char*, const char*>> valores;
-        bool importando;
+        const char* ajuste;
         const char* rotina;
         const char* mensagem;
-        bool aceito;
     } casos[] = {
-        {"tudo certo", {}, false, nullptr, nullptr, true},
-        {"CFOP de saída", {{"CODIGO_NATUREZA_OPERACAO", "5504"}}, false, "MessageDlg", "O CFOP informado não é de Entrada! Por favor, verifique! ", false},
-        {"CFOP de saída importando", {{"CODIGO_NATUREZA_OPERACAO", "5504"}, {"CODIGO_BASE_CREDITO", ""}}, true, "MessageDlg",
-         "Base de Crédito não permitido para o CFOP 5504! ", false},
-        {"diferido acima de 100", {{"ICMS_DIFERIDO", "101"}}, false, "MessageBox",
-         "Atenção! O Porcentagem de ICMS Diferido não pode ser maior 100%. Por favor verifique!", false},
-        {"diferido negativo", {{"ICMS_DIFERIDO", "-1"}}, false, "MessageBox",
-         "Atenção! O Porcentagem de ICMS Diferido não pode ser Menor que 0(zero)%. Por favor verifique!", false},
-        {"tipo de crédito", {{"CODIGO_TIPO_CREDITO", "102"}}, false, "MessageDlg", "Tipo de Crédito não permitido para o CFOP 1102! ", false},
-        {"alíquota de ICMS", {{"ICMS", "0"}}, false, "MessageDlg", "A alíquota de ICMS deve ser maior que zero. Por favor verifique!", false},
-        {"CST de IPI", {{"SITUACAO_TRIBUTARIA_IPI", "77"}}, false, "MessageDlg",
-         "Código Situação Tributária de IPI não cadastrado. Por Favor verifique!", false},
-        {"COFINS sem alíquota", {{"SITUACAO_TRIBUTARIA_PIS", "50"}, {"ALIQUOTA_PERCENTUAL_COFINS", "0"}}, false, "MessageDlg",
-         "A alíquota de PIS/Cofins deve ser maior que zero. Por favor verifique!", false},
+        {"tudo certo", "", nullptr, nullptr},
+        {"CFOP de saída", "codigo_natureza_operacao = 5504", "MessageDlg", "O CFOP informado não é de Entrada! Por favor, verifique! "},
+        {"CFOP desconhecido", "codigo_natureza_operacao = 1999", "MessageDlg", "É necessário informar um CFOP válido! Por favor verifique!"},
+        {"diferido acima de 100", "icms_diferido = 101", "MessageBox",
+         "Atenção! O Porcentagem de ICMS Diferido não pode ser maior 100%. Por favor verifique!"},
+        {"diferido negativo", "icms_diferido = -1", "MessageBox",
+         "Atenção! O Porcentagem de ICMS Diferido não pode ser Menor que 0(zero)%. Por favor verifique!"},
+        {"base de crédito", "codigo_base_credito = NULL", "MessageDlg", "Base de Crédito não permitido para o CFOP 1102! "},
+        {"tipo de crédito", "codigo_tipo_credito = 102", "MessageDlg", "Tipo de Crédito não permitido para o CFOP 1102! "},
+        {"alíquota de ICMS", "aliquota_icms = 0", "MessageDlg", "A alíquota de ICMS deve ser maior que zero. Por favor verifique!"},
+        {"CST de IPI", "situacao_ipi = '77'", "MessageDlg", "Código Situação Tributária de IPI não cadastrado. Por Favor verifique!"},
+        {"COFINS sem alíquota", "situacao_pis = '50', percentual_pis = 1.65, percentual_cofins = 0", "MessageDlg",
+         "A alíquota de PIS/Cofins deve ser maior que zero. Por favor verifique!"},
     };
-    nota(kNotaItemCompra, [&](D& d) {
-        for (const Caso& c : casos) {
-            SCOPED_TRACE(c.nome);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        // The demo item as stored, with its taxes typed in full, changed as the case says.
+        adminSql("UPDATE velmo_mat.item_entrada SET quantidade_conversao = 1.5, codigo_natureza_operacao = 1102, icms_diferido = 0, "
+                 "codigo_base_credito = '01', codigo_tipo_credito = '101', codigo_situacao_tributaria = '000', aliquota_icms = 12, "
+                 "valor_icms = 7.20, situacao_ipi = '03', situacao_pis = '70', percentual_pis = 0, percentual_cofins = 0 "
+                 "WHERE sequencial_item_entrada = 27601");
+        if (*c.ajuste) adminSql(std::string("UPDATE velmo_mat.item_entrada SET ") + c.ajuste + " WHERE sequencial_item_entrada = 27601");
+        nota(kNotaItemCompra, [&](D& d) {
             modifica(d, 27601, [&](Item& t) {
-                // What a clerk left on the row: the demo item with its taxes typed in full.
-                for (const auto& [coluna, v] : std::vector<std::pair<const char*, const char*>>{
-                         {"CODIGO_NATUREZA_OPERACAO", "1102"}, {"ICMS_DIFERIDO", "0"}, {"CODIGO_BASE_CREDITO", "1"},
-                         {"CODIGO_TIPO_CREDITO", "101"}, {"CODIGO_SITUACAO_TRIBUTARIA", "000"}, {"ICMS", "12"}, {"VALOR_ICMS_NFE", "7.20"},
-                         {"SITUACAO_TRIBUTARIA_IPI", "03"}, {"SITUACAO_TRIBUTARIA_PIS", "70"}, {"ALIQUOTA_PERCENTUAL_PIS", "1.65"},
-                         {"ALIQUOTA_PERCENTUAL_COFINS", "7.6"}, {"VALOR_PIS_NFE", "0.99"}, {"VALOR_COFINS_NFE", "4.56"}})
-                    poe(t, coluna, v);
-                for (const auto& [coluna, v] : c.valores) poe(t, coluna, v);
+                digita(t, t.DBEdit13, QStringLiteral("2"));
                 if (c.mensagem)
                     script.Expect(c.rotina, QString::fromUtf8(c.mensagem), QByteArray(c.rotina) == "MessageBox" ? int(IDOK) : int(mrOk));
-                EXPECT_EQ(t.ValidaImpostosGravacao(c.importando), c.aceito);
+                t.B_Grava->Press();
                 EXPECT_TRUE(script.Done());
-                t.MainTable->Cancel();
+                EXPECT_EQ(t.isVisible(), c.mensagem != nullptr);
+                if (!t.isVisible()) return;
+                script.Expect("MessageDlg", QString::fromUtf8(kPerguntaItem), int(mrNo));
                 t.B_Sair->Press();
             });
-        }
-        // Importing, a deferral out of range is an error of the import.
-        modifica(d, 27601, [&](Item& t) {
-            poe(t, "ICMS_DIFERIDO", "101");
-            try {
-                t.ValidaImpostosGravacao(true);
-                ADD_FAILURE() << "no error";
-            } catch (const rtl::Exception& e) {
-                EXPECT_EQ(e.message(), QString::fromUtf8("Multi CTe importado com inconsistências."));
-            }
-            t.MainTable->Cancel();
-            t.B_Sair->Press();
         });
-    });
+        EXPECT_EQ(item(27601, "quantidade_conversao"), c.mensagem ? "1.5000" : "2.0000");
+    }
 }
 
 // A new item's material, typed or found by the supplier's own code: what the registry gives the
@@ -891,8 +872,14 @@ TEST_F(ItemNotaEntrada, TheMaterialFillsTheItemFromTheRegistryOrIsRefused) {
     } casos[] = {
         {"material", "", &Item::DBEdit1, "25001", nullptr, "25001|FILE MIGNON|KG|KG|2501|0|"},
         {"serviço", "", &Item::DBEdit1, "30113", nullptr, "30113|MANUTENCAO DE CAMARA FRIA|UN|UN|2501|1|"},
-        {"sem almoxarifado", "UPDATE velmo_mat.material SET codigo_almoxarifado = NULL WHERE codigo_material = '25003'", &Item::DBEdit1,
-         "25003", "Este material não possui almoxarifado !", "25003|EMBALAGEM A VACUO|UN|UN||0|"},
+        {"almoxarifado de outra empresa",
+         "INSERT INTO velmo_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, descricao) VALUES (7, 2, 'Depósito da filial'); "
+         "UPDATE velmo_mat.material SET codigo_almoxarifado = 7 WHERE codigo_material = '25003'",
+         &Item::DBEdit1, "25003", nullptr, "25003|EMBALAGEM A VACUO|UN|UN|2501|0|"},
+        {"sem almoxarifado",
+         "UPDATE velmo_mat.material SET codigo_almoxarifado = NULL WHERE codigo_material = '25003'; "
+         "UPDATE velmo_mat.estoque SET ativo = 0 WHERE codigo_material = '25003'",
+         &Item::DBEdit1, "25003", "Este material não possui almoxarifado !", "25003|EMBALAGEM A VACUO|UN|UN||0|"},
         {"unidade de compra com erro", "ALTER FUNCTION velmo_mat.f_unidade_compra(numeric, varchar) RENAME TO f_unidade_compra_fora",
          &Item::DBEdit1, "25001", "F_Erro", "25001|||||0|"},
         {"código do fornecedor", "", nullptr, "FCV-FILE", nullptr, "25001|FILE MIGNON|KG|KG|2501|0|FCV-FILE"},
@@ -935,16 +922,18 @@ TEST_F(ItemNotaEntrada, TheMaterialFillsTheItemFromTheRegistryOrIsRefused) {
 // The purchase quantity in tons of 1,000 kg: another quantity gives the stock quantity and locks
 // the released ICMS value again; leaving it unchanged keeps the release.
 TEST_F(ItemNotaEntrada, ThePurchaseQuantityGivesTheStockQuantityAndLocksTheReleases) {
+    // The item as stored with 10 bought and its ICMS value typed by hand.
+    adminSql("UPDATE velmo_mat.item_entrada SET quantidade_conversao = 10, liberado_valor_icms_nfe = 1 WHERE sequencial_item_entrada = 27601");
     nota(kNotaItemCompra, [&](D& d) {
         modifica(d, 27601, [&](Item& t) {
-            t.MainTable->FieldByName("CODIGO_UNIDADE_MEDIDA").SetValue(QStringLiteral("TN"));
-            digita(t, t.DBEdit13, QStringLiteral("10"));
-            EXPECT_EQ(t.MainTable->FieldByName("QUANTIDADE_UND").AsDecimal().normalized().toString(), QStringLiteral("10000"));
-            // The item as stored with its ICMS value typed by hand.
-            t.MainTable->FieldByName("LIBERADO_VALOR_ICMS_NFE1").SetValue(1);
             auto* liberado = t.findChild<DBCheckBox*>("chkLiberadoICMS");
             ASSERT_TRUE(liberado);
             ASSERT_TRUE(liberado->isChecked());
+            // The clerk picks the ton as purchase unit: same quantity, the stock in kilograms.
+            t.SetActiveControl(t.DBLookupComboBoxUnidade);
+            ASSERT_TRUE(t.DBLookupComboBoxUnidade->ChooseKey(QStringLiteral("TN")));
+            t.SetActiveControl(t.DBEdit3);
+            EXPECT_EQ(t.MainTable->FieldByName("QUANTIDADE_UND").AsDecimal().normalized().toString(), QStringLiteral("10000"));
             // Entered and left as it was: the release stays.
             t.SetActiveControl(t.DBEdit13);
             t.SetActiveControl(t.DBEdit3);

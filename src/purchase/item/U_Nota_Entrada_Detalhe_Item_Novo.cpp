@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 #include "frame/MontagemTela.h"
 #include "frame/U_VELMO.h"
 #include "frame/U_VELMO_Controles.h"
@@ -123,6 +125,17 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(Form* owner
     b_material->OnClick = [this](QObject* s) { b_fornecedorClick(s); };
     if (auto* b = findChild<SpeedButton*>(QStringLiteral("btnNotaRemessa"))) b->OnClick = [this](QObject* s) { btnNotaRemessaClick(s); };
     edtNotaRemessa->OnExit = [this](QObject* s) { edtNotaRemessaExit(s); };
+    DBEdit11->OnExit = [this](QObject* s) { DBEdit11Exit(s); };
+    b_almoxarifado->OnClick = [this](QObject* s) { b_almoxarifadoClick(s); };
+    // F3 runs the edit's lookup; the remittance button tests its own state.
+    for (auto [e, b, testa] : {std::tuple<DBEdit*, SpeedButton*, bool>{DBEdit1, b_material, true}, {DBEdit11, b_almoxarifado, true},
+                               {edtNotaRemessa, findChild<SpeedButton*>(QStringLiteral("btnNotaRemessa")), false}})
+        if (b)
+            e->OnKeyDown = [b, testa](QObject*, int& key, Qt::KeyboardModifiers) {
+                if (key != Qt::Key_F3 || (testa && !b->isEnabled())) return;
+                key = 0;
+                b->Click();
+            };
     btnVisualizaRegrasImpostos->OnClick = [this](QObject*) { btnVisualizaRegrasImpostosClick(); };
     btnVisualizaRegrasImpostos->setToolTip(QStringLiteral("Visualizar Regras de Impostos"));
 }
@@ -186,7 +199,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::criaConsultas() {
     Q_FormatoICMSSTRetido = lista("Q_FormatoICMSSTRetido");
     Q_Adicao = lista("Q_Adicao");
     cache(Q_Adicao, Upd_Adiciao);
-    Q_ValidaNotaAlmoxarifado = lista("Q_ValidaNotaAlmoxarifado");
+    Q_ValidaNotaAlmoxarifado = velmo::CriaConsulta(this, "Q_ValidaNotaAlmoxarifado", Q_ValidaNotaAlmoxarifado_SQL);
 
     DS_Unidade = fonte("DS_Unidade", Q_Unidade);
     DS_Objeto_Custo_Empenho = fonte("DS_Objeto_Custo_Empenho", Q_Objeto_Custo_Empenho);
@@ -1342,6 +1355,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::gravaItem() {
                    MsgDlgType::mtWarning, mbOK);
         rtl::Abort();
     }
+    // The tax codes as the note stores them: the check has said why it refuses.
+    if (!ValidaImpostosGravacao(false)) rtl::Abort();
     // 4.
     Grava();
     gravadoProvisorio_ = 0;

@@ -191,6 +191,13 @@ public:
     void DBLookupComboBox1KeyUp(QObject* sender) { DBEdit13Exit(this); }
     // The supplier's own code for a material, when it is typed instead of ours.
     void Edit1Exit(QObject* sender);
+    // The storage location: one of the company's where the material is kept and active, its name
+    // shown; the lookup lists those locations.
+    void DBEdit11Exit(QObject* sender);
+    void b_almoxarifadoClick(QObject* sender);
+    // The location against the note's physical reception: the first received material, when it is
+    // the item's, must have been received in the item's location (else a notice and a cancel).
+    bool ValidaNotaAlmoxarifado();
     // The storage-remittance note by its number: its key, or a notice and none.
     void edtNotaRemessaExit(QObject* sender);
     // The material's first product (0 for none).

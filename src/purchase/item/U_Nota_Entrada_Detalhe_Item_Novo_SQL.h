@@ -31,6 +31,8 @@ extern const char PesquisaNotaRemessa_SQL[];
 extern const char Q_DadosMaterial_SQL[];
 extern const char Q_UnidadeCompra_SQL[];
 extern const char Q_AlmoxarifadoMaterial_SQL[];
+extern const char PesquisaAlmoxarifado_SQL[];
+extern const char Q_ValidaNotaAlmoxarifado_SQL[];
 extern const char Q_FatorConversaoCompra_SQL[];
 extern const char Q_MaterialFornecedor_SQL[];
 extern const char Q_NotaRemessa_SQL[];
