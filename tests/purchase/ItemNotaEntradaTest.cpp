@@ -919,6 +919,103 @@ TEST_F(ItemNotaEntrada, TheMaterialFillsTheItemFromTheRegistryOrIsRefused) {
     }
 }
 
+// The storage location of a new item: the material's proposed one is checked and named; another
+// one typed must be of the note's company and hold an active stock record of the material; F3
+// lists the company's active locations of the material.
+TEST_F(ItemNotaEntrada, TheStorageLocationMustBeTheCompanysAndActiveForTheMaterial) {
+    adminSql("INSERT INTO velmo_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, descricao) VALUES (7, 2, 'Depósito da filial'); "
+             "INSERT INTO velmo_mat.estoque (codigo_material, codigo_almoxarifado, ativo) VALUES ('25001', 7, 1), ('25001', 4521, 0)");
+    struct Caso {
+        const char* codigo;
+        const char* mensagem;
+        const char* nome;  // shown after leaving; a refusal keeps the focus on the location
+    } casos[] = {
+        {"2501", nullptr, "Câmara de Recebimento"},
+        {"7", "ATENÇÃO: O almoxarifado 7 não pertence a empresa 1, ou não pertence ao material 25001! Por favor, verifique! ",
+         "Câmara de Recebimento"},
+        {"4521", "Operação não permitida! Almoxarifado 4521 desativado para o Material 25001! Verifique o cadastro de Materiais!",
+         "Câmara de Recebimento"},
+    };
+    nota(kNotaItemCompra, [&](D& d) {
+        script.ExpectModal("F_Nota_Entrada_Detalhe_Item_Novo", [&](Form& f) {
+            auto& t = static_cast<Item&>(f);
+            digita(t, t.DBEdit1, QStringLiteral("25001"));
+            EXPECT_EQ(t.MainTable->FieldByName("CODIGO_ALMOXARIFADO").AsString(), QStringLiteral("2501"));
+            EXPECT_EQ(t.MainTable->FieldByName("NOME_ALMOXARIFADO").AsString(), QString::fromUtf8("Câmara de Recebimento"));
+            for (const Caso& c : casos) {
+                SCOPED_TRACE(c.codigo);
+                if (c.mensagem) script.Expect("MessageDlg", QString::fromUtf8(c.mensagem), int(mrOk));
+                t.SetActiveControl(t.DBEdit11);
+                t.DBEdit11->TypeText(QString::fromLatin1(c.codigo));
+                t.SetActiveControl(t.DBEdit13);
+                EXPECT_TRUE(script.Done());
+                EXPECT_EQ(t.ActiveControl() == t.DBEdit11, c.mensagem != nullptr);
+                EXPECT_EQ(t.MainTable->FieldByName("NOME_ALMOXARIFADO").AsString(), QString::fromUtf8(c.nome));
+            }
+            // F3 on the location: only the company's active one is listed, and the one chosen is named.
+            std::vector<long long> listados;
+            script.ExpectModal("F_PesquisaGlobal", [&listados](Form& p) {
+                auto& g = static_cast<velmo::TF_PesquisaGlobal&>(p);
+                for (g.Query->First(); !g.Query->Eof(); g.Query->Next()) listados.push_back(g.Query->Fields(1).AsInteger());
+                g.Query->First();
+                g.B_OK->Press();
+            });
+            t.SetActiveControl(t.DBEdit11);
+            t.PressKey(Qt::Key_F3);
+            EXPECT_TRUE(script.Done());
+            EXPECT_EQ(listados, std::vector<long long>{2501});
+            EXPECT_EQ(t.MainTable->FieldByName("CODIGO_ALMOXARIFADO").AsString(), QStringLiteral("2501"));
+            EXPECT_EQ(t.MainTable->FieldByName("NOME_ALMOXARIFADO").AsString(), QString::fromUtf8("Câmara de Recebimento"));
+            script.Expect("MessageDlg", QString::fromUtf8(kPerguntaItem), int(mrNo));
+            t.B_Sair->Press();
+        });
+        d.b_add_item->Press();
+    });
+}
+
+// The item's location against the note's physical reception: only the first received row
+// counts, and it refuses only when it is the item's material received elsewhere.
+TEST_F(ItemNotaEntrada, TheLocationAgreesWithTheFirstReceivedMaterial) {
+    adminSql("INSERT INTO velmo_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, tipo_recepcao, data_recepcao, nota_entrada, serie, "
+             "codigo_fornecedor) VALUES (31701, 1, 'N', DATE '2026-12-01', 2760, '1', 2501)");
+    struct Caso {
+        const char* nome;
+        const char* recebidos;  // storage of each received row, in order
+        bool aceito;
+    } casos[] = {
+        {"sem recepção", "", true},
+        {"mesmo almoxarifado", "2501", true},
+        {"outro almoxarifado", "4521", false},
+        {"só a primeira conta", "2501,4521", true},
+    };
+    nota(kNotaItemCompra, [&](D& d) {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.nome);
+            adminSql("DELETE FROM velmo_ven.item_recepcao_produto WHERE id_recepcao_produto = 31701");
+            int n = 0;
+            for (const QString& a : QString::fromLatin1(c.recebidos).split(',', Qt::SkipEmptyParts))
+                adminSql("INSERT INTO velmo_ven.item_recepcao_produto (id_item_recepcao_produto, id_recepcao_produto, sequencial_produto, "
+                         "codigo_almoxarifado) SELECT " + std::to_string(31701 + n++) + ", 31701, min(sequencial_produto), " + a.toStdString() +
+                         " FROM velmo_ven.produto WHERE codigo_material = '25001'");
+            modifica(d, 27601, [&](Item& t) {
+                if (!c.aceito)
+                    script.Expect("MessageDlg",
+                                  QString::fromUtf8("O Almoxarifado: 2501 - Câmara de Recebimento está Divergente do Almoxarifado 4521 - Câmara fria 1 "
+                                                    "Informado nos Itens da Nota: 2760 Série: 1 Emitida Dia: "),
+                                  int(mrOk));
+                bool aceito = false;
+                try {
+                    aceito = t.ValidaNotaAlmoxarifado();
+                } catch (const rtl::EAbort&) {
+                }
+                EXPECT_EQ(aceito, c.aceito);
+                EXPECT_TRUE(script.Done());
+                t.B_Sair->Press();
+            });
+        }
+    });
+}
+
 // The purchase quantity in tons of 1,000 kg: another quantity gives the stock quantity and locks
 // the released ICMS value again; leaving it unchanged keeps the release.
 TEST_F(ItemNotaEntrada, ThePurchaseQuantityGivesTheStockQuantityAndLocksTheReleases) {

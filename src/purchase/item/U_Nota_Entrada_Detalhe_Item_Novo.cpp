@@ -403,7 +403,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::montaTela() {
     grupos->setSpacing(2);
     meio->addLayout(grupos, 1);
     grpEstoque = new GroupBox(Panel1, QStringLiteral("grpEstoque"), QStringLiteral("Estoque"));
-    grpEstoque->setFixedHeight(89);
+    // Each group as high as its rows, so the tax group's title never runs over the cost row.
+    grpEstoque->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     grupos->addWidget(grpEstoque);
     {
         auto* g = new QGridLayout(grpEstoque);
@@ -428,7 +429,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::montaTela() {
         g->addWidget(custo, 2, 1, 1, 2);
     }
     grpTributacao = new GroupBox(Panel1, QStringLiteral("grpTributacao"), utf8("Tributação"));
+    grpTributacao->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     grupos->addWidget(grpTributacao);
+    grupos->addStretch(1);
     {
         auto* g = new QGridLayout(grpTributacao);
         g->setContentsMargins(4, 2, 4, 2);
