@@ -396,7 +396,8 @@ public:
     QStringList chamadas;
     bool CalculaDifalCte() override { return chamadas << QStringLiteral("CalculaDifalCte"), false; }
     void HabilitaIcmsDestacadoNfe(int t) override { chamadas << QStringLiteral("HabilitaIcmsDestacadoNfe %1").arg(t); }
-    void verifica_situacao(const QString& a, const QString& b, const QString& c) override {
+    void verifica_situacao(const QString& a, const QString& b, const QString& c, bool, bool, bool, bool, bool, bool, bool, bool, bool, bool,
+                           bool) override {
         chamadas << QStringLiteral("verifica_situacao %1 %2 %3").arg(a, b, c);
     }
     void ConfiguraTributacaoMonofasica(bool p) override { chamadas << QStringLiteral("ConfiguraTributacaoMonofasica %1").arg(p); }
@@ -695,7 +696,7 @@ TEST_F(ItemNotaEntrada, TheMaterialTakesItsTaxesFromTheRulesWhileTheyApply) {
         bool regras;
         const char* impostos;
     } casos[] = {
-        {"regras", "", true, "1102|000|12|03||70|0|1|2761|2761|2761"},
+        {"regras", "", true, "1102|000|12|03|0|70|0|1|2761|2761|2761"},
         {"devolução", "UPDATE velmo_mat.categoria_nota_entrada SET devolucao = 1 WHERE id_categoria_nota_entrada = 2701", false, nullptr},
         {"antes do início", "UPDATE velmo.config_velmo SET inicio_imposto_entrada_auto = date_trunc('day', velmo.sysdate()) + interval '1 day'",
          false, nullptr},
@@ -821,9 +822,9 @@ TEST_F(ItemNotaEntrada, StoringAnItemRefusesTheFirstWrongTaxCode) {
         {"tudo certo", "", nullptr, nullptr},
         {"CFOP de saída", "codigo_natureza_operacao = 5504", "MessageDlg", "O CFOP informado não é de Entrada! Por favor, verifique! "},
         {"CFOP desconhecido", "codigo_natureza_operacao = 1999", "MessageDlg", "É necessário informar um CFOP válido! Por favor verifique!"},
-        {"diferido acima de 100", "icms_diferido = 101", "MessageBox",
+        {"diferido acima de 100", "icms_diferido = 101, codigo_situacao_tributaria = '051'", "MessageBox",
          "Atenção! O Porcentagem de ICMS Diferido não pode ser maior 100%. Por favor verifique!"},
-        {"diferido negativo", "icms_diferido = -1", "MessageBox",
+        {"diferido negativo", "icms_diferido = -1, codigo_situacao_tributaria = '051'", "MessageBox",
          "Atenção! O Porcentagem de ICMS Diferido não pode ser Menor que 0(zero)%. Por favor verifique!"},
         {"base de crédito", "codigo_base_credito = NULL", "MessageDlg", "Base de Crédito não permitido para o CFOP 1102! "},
         {"tipo de crédito", "codigo_tipo_credito = 102", "MessageDlg", "Tipo de Crédito não permitido para o CFOP 1102! "},
@@ -832,6 +833,9 @@ TEST_F(ItemNotaEntrada, StoringAnItemRefusesTheFirstWrongTaxCode) {
         {"COFINS sem alíquota", "situacao_pis = '50', percentual_pis = 1.65, percentual_cofins = 0", "MessageDlg",
          "A alíquota de PIS/Cofins deve ser maior que zero. Por favor verifique!"},
     };
+    // A CST that defers the ICMS, so a deferral stays on the row.
+    adminSql("INSERT INTO velmo_fis.situacao_tributaria (codigo_situacao_tributaria, codigo_tipo_reducao, descricao, codigo_tipo_tributacao, "
+             "diferimento) VALUES ('051', 0, 'Diferimento', 1, 1) ON CONFLICT DO NOTHING");
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         // The demo item as stored, with its taxes typed in full, changed as the case says.
@@ -1014,6 +1018,91 @@ TEST_F(ItemNotaEntrada, TheLocationAgreesWithTheFirstReceivedMaterial) {
             });
         }
     });
+}
+
+// The tax fields follow the item's CSTs when the clerk leaves a tax edit: what is cleared and
+// closed, what is recomputed, and the single-phase fuel ICMS by its formulas.
+TEST_F(ItemNotaEntrada, TheTaxFieldsFollowTheCstsWhenAValueIsLeft) {
+    struct Caso {
+        const char* nome;
+        const char* item;       // the stored item 27601, as the case has it
+        const char* cabecalho;  // the note or its category, as the case has them
+        const char* cst;        // the ICMS CST the clerk types first ("" none)
+        const char* edit;       // then the edit typed and left, with its text
+        const char* texto;
+        const char* colunas;  // checked afterwards, with their values
+        const char* valores;
+        const char* fechados;  // edits that end closed ("" none)
+    };
+    // Single-phase with retention: quantity 1000, blend 27 %, ad rem 1.4 on both legs.
+    const std::string p = "0.27", q = "1000";
+    const std::string baseMono = "730";     // Q - Q * p, to 4 places
+    const std::string valorMono = "1022";   // base * ad rem, to the cent
+    const std::string retencao = "270";     // p * base / (1 - p), to the cent
+    const std::string valorRetido = "378";  // retention base * ad rem, to the cent
+    const std::string mono = baseMono + "|" + valorMono + "|" + retencao + "|" + valorRetido;
+    const std::string monoItem = "codigo_situacao_tributaria = '015', quantidade_und = " + q + ", percentual_indice_mistura = " + p +
+                                 " * 100, aliquota_icms = 1.4, adremicmsreten = 1.4";
+    const Caso casos[] = {
+        {"040 para 000 no mesmo passo", "codigo_situacao_tributaria = '040', aliquota_icms = 0, base_icms = 1000, valor_icms = 0", "", "000",
+         "DBEdit4", "18", "ICMS|BASE_CALCULO_ICMS|VALOR_ICMS_NFE", "18|1000|180", ""},
+        {"isenta em modo manual", "codigo_situacao_tributaria = '040', reducao_base_icms = 10", "", "", "DBEdit4", "12",
+         "ICMS|REDUCAO_ICMS", "0|0", "DBEdit16"},
+        {"regime especial com 090", "codigo_situacao_tributaria = '090'",
+         "UPDATE velmo_mat.categoria_nota_entrada SET possui_regime_especial = 1 WHERE id_categoria_nota_entrada = 2701", "", "DBEdit4", "7",
+         "ICMS", "7", "DBEdit16"},
+        {"tributada sem tipo de redução", "reducao_base_icms = 10", "", "", "DBEdit4", "12", "REDUCAO_ICMS", "0", "DBEdit16"},
+        {"retido sem formato", "formato_icms_st_retido = NULL", "", "", "DBEdit4", "12", "FORMATO_ICMS_ST_RETIDO", "",
+         "DbEdtBaseCalculoSAproveitamentoICMSST|DbEdtAliquotaSAproveitamentoICMSST|DbEdtAliquotaRedSAproveitamentoICMSST|"
+         "DbEdtValorSAproveitamentoICMSST"},
+        {"PIS/COFINS não tributado", "situacao_pis = '70', percentual_pis = 1.65, percentual_cofins = 7.6, valor_pis = 0.99, valor_cofins = 4.56",
+         "", "", "DBEdit4", "12", "ALIQUOTA_PERCENTUAL_PIS|VALOR_PIS_NFE|ALIQUOTA_PERCENTUAL_COFINS|VALOR_COFINS_NFE",
+         "0|0|0|0", ""},
+        {"PIS/COFINS tributado", "situacao_pis = '50', base_pis = 60, base_cofins = 60", "", "", "DBEdit53", "1,65",
+         "VALOR_PIS_NFE", "0.99", ""},
+        {"crédito CIAP", "aliquota_icms = 12, valor_icms = 7.20",
+         "UPDATE velmo_mat.nota_entrada SET credito_ciap = 1 WHERE sequencial_nota_entrada = 2760", "", "DBEdit4", "18",
+         "VALOR_ICMS_NFE", "7.2", ""},
+        {"monofásico com retenção", monoItem.c_str(),
+         "", "", "DBEdit4", "1,4", "BASE_CALCULO_ICMS|VALOR_ICMS_NFE|QBCMONORETEN|VICMSMONORETEN", mono.c_str(), ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        adminSql("UPDATE velmo_mat.categoria_nota_entrada SET possui_regime_especial = 0 WHERE id_categoria_nota_entrada = 2701; "
+                 "UPDATE velmo_mat.nota_entrada SET credito_ciap = 0 WHERE sequencial_nota_entrada = 2760; "
+                 "UPDATE velmo_mat.item_entrada SET codigo_situacao_tributaria = '000', aliquota_icms = 12, reducao_base_icms = 0, "
+                 "base_icms = 60, valor_icms = 7.20, situacao_pis = '70', formato_icms_st_retido = NULL, quantidade_und = 1.5, "
+                 "percentual_indice_mistura = 0, adremicmsreten = 0 WHERE sequencial_item_entrada = 27601");
+        adminSql(std::string("UPDATE velmo_mat.item_entrada SET ") + c.item + " WHERE sequencial_item_entrada = 27601");
+        if (*c.cabecalho) adminSql(c.cabecalho);
+        nota(kNotaItemCompra, [&](D& d) {
+            modifica(d, 27601, [&](Item& t) {
+                // From field to field as the clerk tabs: the CST, then the edit, then the notes.
+                if (*c.cst) {
+                    t.SetActiveControl(t.DBEdit20);
+                    t.DBEdit20->TypeText(QString::fromLatin1(c.cst));
+                }
+                auto* e = t.findChild<DBEdit*>(QString::fromLatin1(c.edit));
+                t.SetActiveControl(e);
+                e->TypeText(QString::fromUtf8(c.texto));
+                t.SetActiveControl(t.DBMemoDetalhes);
+                QStringList v;
+                for (const QString& col : QString::fromLatin1(c.colunas).split('|')) {
+                    const auto& f = t.MainTable->FieldByName(col);
+                    v << (f.IsNull() ? QString() : f.AsDecimal().normalized().toString());
+                }
+                EXPECT_EQ(v.join('|').toStdString(), c.valores);
+                for (const QString& e : QString::fromLatin1(c.fechados).split('|', Qt::SkipEmptyParts)) {
+                    auto* w = t.findChild<QWidget*>(e);
+                    ASSERT_TRUE(w) << e.toStdString();
+                    EXPECT_FALSE(w->isEnabled()) << e.toStdString();
+                }
+                // Left without storing.
+                t.MainTable->Cancel();
+                t.B_Sair->Press();
+            });
+        });
+    }
 }
 
 // The purchase quantity in tons of 1,000 kg: another quantity gives the stock quantity and locks

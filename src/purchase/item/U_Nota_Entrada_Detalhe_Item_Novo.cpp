@@ -125,6 +125,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(Form* owner
     b_material->OnClick = [this](QObject* s) { b_fornecedorClick(s); };
     if (auto* b = findChild<SpeedButton*>(QStringLiteral("btnNotaRemessa"))) b->OnClick = [this](QObject* s) { btnNotaRemessaClick(s); };
     edtNotaRemessa->OnExit = [this](QObject* s) { edtNotaRemessaExit(s); };
+    ligaRecalculo();
     DBEdit11->OnExit = [this](QObject* s) { DBEdit11Exit(s); };
     b_almoxarifado->OnClick = [this](QObject* s) { b_almoxarifadoClick(s); };
     // F3 runs the edit's lookup; the remittance button tests its own state.

@@ -5,6 +5,7 @@
 // store. Writes that closing makes (asset cost objects, empty lots) and the interim save a
 // page change makes for a new item belong to the store: answering No removes them with the row.
 #include <QColor>
+#include <QLabel>
 #include <QPoint>
 #include <QString>
 
@@ -43,6 +44,10 @@ public:
            adRemICMSReten_Old = 0, adRemICMSReten_New = 0, vICMSMonoReten_Old = 0, vICMSMonoReten_New = 0,
            qBCMonoRet_Old = 0, qBCMonoRet_New = 0, adRemICMSRet_Old = 0, adRemICMSRet_New = 0, vICMSMonoRet_Old = 0,
            vICMSMonoRet_New = 0, PercentualDestino_Old = 0, PercentualDestino_New = 0, Cfop_Old = 0, CFOP_new = 0;
+    double valor_icms_old = 0, valor_icms_new = 0, Valor_Icms_Destacado_Nfe_Old = 0, Valor_Icms_Destacado_Nfe_New = 0, aliq_IPI_Old = 0,
+           aliq_IPI_New = 0, base_ipi_old = 0, base_ipi_New = 0, base_pis_cofins_old = 0, base_pis_cofins_new = 0,
+           Base_Calculo_Cofins_old = 0, Base_Calculo_Cofins_new = 0, aliq_pis_old = 0, aliq_pis_new = 0, aliq_cofins_old = 0,
+           aliq_cofins_new = 0, base_iss_old = 0, base_iss_new = 0, aliq_iss_old = 0, aliq_iss_new = 0;
     QString sit_trib_Old, sit_trib_New, sitTribIPIOld, sitTribIPINew, sit_trib_pis_cofins_old, sit_trib_pis_cofins_new,
         codBemOld, codBemNew, UNIDADE_MEDIDA_OLD;
     double qtd_compra_old = 0, qtd_compra_new = 0, qtd_estoque_old = 0, qtd_estoque_new = 0, Qtde_Old = 0;
@@ -228,10 +233,25 @@ public:
     // nothing until its rule is built.
     virtual bool CalculaDifalCte() { return false; }
     virtual void HabilitaIcmsDestacadoNfe(int codigoTipoTributacao) {}
-    virtual void verifica_situacao(const QString& icms, const QString& ipi, const QString& pisCofins) {}
+    // The tax fields by the three CSTs: which edits are open, what is cleared, and the ICMS, IPI,
+    // PIS/COFINS, ISS and desonerated amounts recomputed as far as the flags ask; nothing on a
+    // closed note or before the show allows it.
+    virtual void verifica_situacao(const QString& situacao_icms, const QString& situacao_ipi, const QString& situacao_pis_cofins,
+                                   bool pergunta = false, bool atualiza_base = false, bool atualiza_valor_imposto = false,
+                                   bool atualiza_base_ipi = false, bool atualiza_valor_ipi = false, bool atualiza_base_pis_cofins = false,
+                                   bool atualiza_base_iss = false, bool atualiza_valor_pis = false, bool atualiza_valor_cofins = false,
+                                   bool atualiza_valor_iss = false, bool atualiza_valor_desoneracao = false);
+    // The credit boxes by the CSTs' tax types (manual mode only).
+    void MarcaCreditosImpostos(int tipoIcms, int substituicao, int tipoIpi, int tipoPisCofins, int incideCustoMedio);
+    void AjustaRotulosMonofasicos(bool monofasico);
+    // The item's stock quantity in the taxable unit of its product.
+    rtl::Decimal QuantidadeBaseMonofasica(const QString& codigoMaterial);
+    rtl::Decimal V_Valor_ICMS, V_Valor_Desonerado;
     virtual void dbCheckImprimeObsLivrosClick() {}
-    virtual void ConfiguraTributacaoMonofasica(bool produtoMonofasico) {}
-    virtual void CalculaIcmsMonofasico() {}
+    // The single-phase page for a single-phase product, the flag and captions by the CST.
+    virtual void ConfiguraTributacaoMonofasica(bool produtoMonofasico);
+    // The single-phase fuel ICMS of the row by its CST's last two digits; released values stay.
+    virtual void CalculaIcmsMonofasico();
     virtual void HabilitaObservacaoLivros(bool habilita) {}
     // A product may not be of direct application; a material of no delivered purchase order
     // takes its registry's direct application.
@@ -258,6 +278,8 @@ protected:
 
 private:
     void criaConsultas();
+    // The value and tax edits that recompute the taxes when left with another value.
+    void ligaRecalculo();
     void montaLotes();
     // The rule fields: each column with the control that edits it and its lookup button.
     struct CampoRegra {
@@ -271,6 +293,12 @@ private:
     // Reopens a list of the screen, its parameters taken from the item row's columns of the same name.
     void reabre(platform::db::Query* q);
     static bool vazia(platform::db::Query* q);
+    QWidget* controle(const char* nome) const;
+    bool marcado(const char* nome) const;
+    rtl::Decimal decimal(const char* coluna) const;
+    void poe(const char* coluna, const QVariant& v);
+    void poeDecimal(const char* coluna, const rtl::Decimal& v);
+    QLabel* rotuloDe(QWidget* edit) const;
     bool ProdutoMonofasico();
     // The value of a column of the row; null when the list does not bring it.
     QVariant valor(const char* coluna) const;

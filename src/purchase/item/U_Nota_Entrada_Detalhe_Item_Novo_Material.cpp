@@ -185,8 +185,16 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit13Exit(QObject* sender) {
             if (c->isChecked()) c->SetChecked(false);  // a locked box too
             else chkLiberadoICMSClick();
         }
+    // The taxes again: the bases of IPI, PIS/COFINS and ISS only for another quantity, the values
+    // not typed by hand.
+    const bool mudou = quantidade_Old != quantidade_new;
+    auto livre = [this](const char* caixa) {
+        auto* c = findChild<DBCheckBox*>(QString::fromLatin1(caixa));
+        return !c || !c->isChecked();
+    };
     verifica_situacao(Campo("CODIGO_SITUACAO_TRIBUTARIA").AsString(), Campo("SITUACAO_TRIBUTARIA_IPI").AsString(),
-                      Campo("SITUACAO_TRIBUTARIA_PIS").AsString());
+                      Campo("SITUACAO_TRIBUTARIA_PIS").AsString(), false, livre("chkLiberadaBaseICMS"), livre("chkLiberadoICMS"), mudou,
+                      livre("chkLiberadoIPI"), mudou, mudou, livre("chkLiberadoPIS"), livre("chkLiberadoCOFINS"), livre("chkLiberadoISS"), false);
     const QString operacao = Q_Categoria->Active() && !Q_Categoria->IsEmpty()
                                  ? Q_Categoria->FieldByName(QStringLiteral("OPERACAO_CONTROLE_PATRIMONIAL")).AsString()
                                  : QString();

@@ -498,3 +498,24 @@ VELMO_SQL_CATALOG(NotaEntradaItem, ExcluiObjetoCustoItemProvisorio_SQL);
 VELMO_SQL_CATALOG(NotaEntradaItem, ExcluiItemProvisorio_SQL);
 
 }  // namespace purchase::item
+
+namespace purchase::item {
+// The tax facts of the item's three CSTs and of its CFOP (a code without a row gives none).
+const char Q_TipoTributacaoIcms_SQL[] =
+    "SELECT /*PRG #1757*/ COALESCE(codigo_tipo_tributacao, 0) AS tipo_tributacao_icms, COALESCE(substituicao_tributaria, 0) AS substituicao_tributaria, "
+    "COALESCE(codigo_tipo_reducao, 0) AS tipo_reducao_icms, COALESCE(diferimento, 0) AS diferimento "
+    "FROM velmo_fis.situacao_tributaria WHERE codigo_situacao_tributaria = CAST(:SITUACAO_ICMS AS varchar)";
+const char Q_TipoTributacaoIpi_SQL[] =
+    "SELECT /*PRG #1757*/ COALESCE(codigo_tipo_tributacao, 0) AS tipo_tributacao_ipi FROM velmo_fis.situacao_tributaria_ipi "
+    "WHERE codigo_situacao_ipi = CAST(:SITUACAO_IPI AS varchar)";
+const char Q_TipoTributacaoPisCofins_SQL[] =
+    "SELECT /*PRG #1757*/ COALESCE(codigo_tipo_tributacao, 0) AS codigo_tipo_tributacao, COALESCE(incide_custo_medio, 0) AS incide_custo_medio "
+    "FROM velmo_fis.situacao_tributaria_pis_cofins WHERE codigo_situacao_pis_cofins = CAST(:SITUACAO_PIS_COFINS AS varchar)";
+const char Q_TipoNaturezaCfop_SQL[] =
+    "SELECT /*PRG #1757*/ tipo_natureza, nome FROM velmo_mat.natureza_operacao WHERE codigo_natureza_operacao = CAST(:CFOP AS numeric) "
+    "ORDER BY CASE WHEN operacao = 'E' THEN 0 ELSE 1 END, tipo_natureza LIMIT 1";
+VELMO_SQL_CATALOG(NotaEntradaItem, Q_TipoTributacaoIcms_SQL);
+VELMO_SQL_CATALOG(NotaEntradaItem, Q_TipoTributacaoIpi_SQL);
+VELMO_SQL_CATALOG(NotaEntradaItem, Q_TipoTributacaoPisCofins_SQL);
+VELMO_SQL_CATALOG(NotaEntradaItem, Q_TipoNaturezaCfop_SQL);
+}  // namespace purchase::item
