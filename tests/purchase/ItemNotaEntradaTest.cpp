@@ -161,6 +161,10 @@ TEST_F(ItemNotaEntrada, ANewItemStoredByAPageChangeIsGoneAfterNo) {
             digita(t, t.DBEdit1, QStringLiteral("25002"));
             digita(t, t.DBEdit11, QStringLiteral("2501"));
             digita(t, t.DBEdit13, QStringLiteral("1"));
+            // Its price and taxes, as the note stores none without them.
+            digita(t, t.DBEdit3, QStringLiteral("10"));
+            for (const auto& [edit, texto] : {std::pair{"DBEdit4", "12"}, std::pair{"DBEdit38", "03"}})
+                digita(t, t.findChild<DBEdit*>(QString::fromLatin1(edit)), QString::fromLatin1(texto));
             chave = t.MainTable->FieldByName("SEQUENCIAL_ITEM_ENTRADA").AsInteger();
             t.PageControl1->setCurrentWidget(t.tsImportacao);
             EXPECT_EQ(item(chave, "codigo_material"), "25002");
@@ -431,7 +435,7 @@ TEST_F(ItemNotaEntrada, TheShowCallsTheLaterRoutinesInOrderAndNewShowsFromAClean
             // The note's checks of the stored row fit its fields to its CSTs; the new row takes
             // the ICMS CST of the note's latest item (061, single-phase).
             EXPECT_EQ(g.chamadas.join('|').toStdString(),
-                      "verifica_situacao 061 50 50|CalculaDifalCte|HabilitaIcmsDestacadoNfe 0|ConfiguraTributacaoMonofasica 0|VerificaAplicacaoDireta|"
+                      "verifica_situacao 061 03 70|CalculaDifalCte|HabilitaIcmsDestacadoNfe 0|ConfiguraTributacaoMonofasica 0|VerificaAplicacaoDireta|"
                       "DBEdit20Exit|DBEdit38Exit|DBEdit51Exit|VerificaImpostoEntradaAutomatico|MarcaCreditaDiferencialAliquota");
             EXPECT_EQ(t.MainTable->FieldByName("CODIGO_SITUACAO_TRIBUTARIA").AsString(), QStringLiteral("061"));
             EXPECT_TRUE(g.V_TributacaoMonofasica);
@@ -931,7 +935,8 @@ TEST_F(ItemNotaEntrada, TheMaterialFillsTheItemFromTheRegistryOrIsRefused) {
 // lists the company's active locations of the material.
 TEST_F(ItemNotaEntrada, TheStorageLocationMustBeTheCompanysAndActiveForTheMaterial) {
     adminSql("INSERT INTO velmo_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, descricao) VALUES (7, 2, 'Depósito da filial'); "
-             "INSERT INTO velmo_mat.estoque (codigo_material, codigo_almoxarifado, ativo) VALUES ('25001', 7, 1), ('25001', 4521, 0)");
+             "INSERT INTO velmo_mat.estoque (codigo_material, codigo_almoxarifado, ativo) VALUES ('25001', 7, 1), ('25001', 4521, 0) "
+             "ON CONFLICT (codigo_material, codigo_almoxarifado) DO UPDATE SET ativo = EXCLUDED.ativo");
     struct Caso {
         const char* codigo;
         const char* mensagem;

@@ -1359,8 +1359,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::gravaItem() {
                    MsgDlgType::mtWarning, mbOK);
         rtl::Abort();
     }
-    // The tax codes as the note stores them: the check has said why it refuses.
-    if (!ValidaImpostosGravacao(false)) rtl::Abort();
     // 4.
     Grava();
     gravadoProvisorio_ = 0;

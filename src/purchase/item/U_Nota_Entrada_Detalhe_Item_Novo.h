@@ -184,11 +184,12 @@ public:
     // database raises before anything is written.
     bool AplicaRegrasImpostoEntrada();
     // The tax checks of the row before the note stores it, for a note of country 55: the CFOP
-    // (not while a supplier's XML is imported), the ICMS deferral within 0 and 100 %, the credit
-    // base and type the CFOP allows, the three CSTs with their rates and values required, the
-    // PIS/COFINS CST of a natural-person supplier. False at the first refusal, which has shown
-    // why (while importing, a deferral out of range raises instead).
+    // (not while a supplier's XML is imported), the credit base and type the CFOP allows, the
+    // three CSTs with their rates and values required, the PIS/COFINS CST of a natural-person
+    // supplier. False at the first refusal, which has shown why.
     bool ValidaImpostosGravacao(bool importacaoXml);
+    // The note's check of the row before it is stored.
+    bool ValidaImpostosItem(bool importacaoXml) override { return ValidaImpostosGravacao(importacaoXml); }
     // The exit of the material code: a code changed by the clerk must name a material (a blocked
     // one is warned about) and finds the note's counterpart entity; then the rules' stage.
     void DBEdit1Exit(QObject* sender);
@@ -243,10 +244,13 @@ public:
     // PIS/COFINS, ISS and desonerated amounts recomputed as far as the flags ask; nothing on a
     // closed note or before the show allows it.
     virtual void verifica_situacao(const QString& situacao_icms, const QString& situacao_ipi, const QString& situacao_pis_cofins,
-                                   bool pergunta = false, bool atualiza_base = false, bool atualiza_valor_imposto = false,
-                                   bool atualiza_base_ipi = false, bool atualiza_valor_ipi = false, bool atualiza_base_pis_cofins = false,
-                                   bool atualiza_base_iss = false, bool atualiza_valor_pis = false, bool atualiza_valor_cofins = false,
-                                   bool atualiza_valor_iss = false, bool atualiza_valor_desoneracao = false);
+                                   bool pergunta, bool atualiza_base, bool atualiza_valor_imposto, bool atualiza_base_ipi,
+                                   bool atualiza_valor_ipi, bool atualiza_base_pis_cofins, bool atualiza_base_iss, bool atualiza_valor_pis,
+                                   bool atualiza_valor_cofins, bool atualiza_valor_iss, bool atualiza_valor_desoneracao);
+    // The field states alone, nothing recomputed (the show and the note's check before storing).
+    void verifica_situacao(const QString& icms, const QString& ipi, const QString& pisCofins) override {
+        verifica_situacao(icms, ipi, pisCofins, false, false, false, false, false, false, false, false, false, false, false);
+    }
     // The credit boxes by the CSTs' tax types (manual mode only).
     void MarcaCreditosImpostos(int tipoIcms, int substituicao, int tipoIpi, int tipoPisCofins, int incideCustoMedio);
     void AjustaRotulosMonofasicos(bool monofasico);
