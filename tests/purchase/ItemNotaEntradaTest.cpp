@@ -425,9 +425,9 @@ TEST_F(ItemNotaEntrada, TheShowCallsTheLaterRoutinesInOrderAndNewShowsFromAClean
         modifica(d, 27602, [&](Item& t) {
             auto& g = static_cast<ItemGravado&>(t);
             EXPECT_EQ(g.chamadas.join('|').toStdString(),
-                      "CalculaDifalCte|HabilitaIcmsDestacadoNfe 0|verifica_situacao 061 03 70|ConfiguraTributacaoMonofasica 0|"
+                      "CalculaDifalCte|HabilitaIcmsDestacadoNfe 3|verifica_situacao 061 03 70|ConfiguraTributacaoMonofasica 0|"
                       "VerificaAplicacaoDireta|DBEdit20Exit|DBEdit38Exit|DBEdit51Exit|VerificaImpostoEntradaAutomatico|"
-                      "MarcaCreditaDiferencialAliquota");
+                      "verifica_situacao 061 03 70|MarcaCreditaDiferencialAliquota");
             EXPECT_TRUE(g.V_TributacaoMonofasica);
             EXPECT_EQ(g.valor_frete_Old, 3);
             g.chamadas.clear();
@@ -435,12 +435,13 @@ TEST_F(ItemNotaEntrada, TheShowCallsTheLaterRoutinesInOrderAndNewShowsFromAClean
             // The note's checks of the stored row fit its fields to its CSTs; the new row takes
             // the ICMS CST of the note's latest item (061, single-phase).
             EXPECT_EQ(g.chamadas.join('|').toStdString(),
-                      "verifica_situacao 061 03 70|CalculaDifalCte|HabilitaIcmsDestacadoNfe 0|ConfiguraTributacaoMonofasica 0|VerificaAplicacaoDireta|"
-                      "DBEdit20Exit|DBEdit38Exit|DBEdit51Exit|VerificaImpostoEntradaAutomatico|MarcaCreditaDiferencialAliquota");
+                      "verifica_situacao 061 03 70|CalculaDifalCte|HabilitaIcmsDestacadoNfe 3|ConfiguraTributacaoMonofasica 0|VerificaAplicacaoDireta|"
+                      "DBEdit20Exit|DBEdit38Exit|DBEdit51Exit|VerificaImpostoEntradaAutomatico|verifica_situacao 061  70|"
+                      "MarcaCreditaDiferencialAliquota");
             EXPECT_EQ(t.MainTable->FieldByName("CODIGO_SITUACAO_TRIBUTARIA").AsString(), QStringLiteral("061"));
             EXPECT_TRUE(g.V_TributacaoMonofasica);
             EXPECT_EQ(g.valor_frete_Old, 0);
-            EXPECT_EQ(g.V_CodigoTipoTributacao, 0);
+            EXPECT_EQ(g.V_CodigoTipoTributacao, 3);
             script.Expect("MessageDlg", QString::fromUtf8(kPerguntaItem), int(mrNo));
             t.B_Sair->Press();
         });
@@ -1073,6 +1074,10 @@ TEST_F(ItemNotaEntrada, TheTaxFieldsFollowTheCstsWhenAValueIsLeft) {
          "VALOR_ICMS_NFE", "7.2", ""},
         {"monofásico com retenção", monoItem.c_str(),
          "", "", "DBEdit4", "1,4", "BASE_CALCULO_ICMS|VALOR_ICMS_NFE|QBCMONORETEN|VICMSMONORETEN", mono.c_str(), ""},
+        // 270 retained at an ad rem of 2.
+        {"monofásico, outro ad rem retido", monoItem.c_str(), "", "", "BEdt_adRemICMSReten", "2", "QBCMONORETEN|VICMSMONORETEN", "270|540", ""},
+        // A taxed item's highlighted ICMS is its ICMS value, closed to typing.
+        {"ICMS destacado", "", "", "", "DBEdit44", "9", "VALOR_ICMS_NFE|VALOR_ICMS_DESTACADO_NFE", "9|9", "Edt_ValorIcmsDestacadoNfe"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -1081,7 +1086,7 @@ TEST_F(ItemNotaEntrada, TheTaxFieldsFollowTheCstsWhenAValueIsLeft) {
                  "UPDATE velmo_mat.item_entrada SET codigo_situacao_tributaria = '000', aliquota_icms = 12, reducao_base_icms = 0, "
                  "base_icms = 60, valor_icms = 7.20, situacao_pis = '70', formato_icms_st_retido = NULL, quantidade_und = 1.5, "
                  "percentual_indice_mistura = 0, adremicmsreten = 0 WHERE sequencial_item_entrada = 27601");
-        adminSql(std::string("UPDATE velmo_mat.item_entrada SET ") + c.item + " WHERE sequencial_item_entrada = 27601");
+        if (*c.item) adminSql(std::string("UPDATE velmo_mat.item_entrada SET ") + c.item + " WHERE sequencial_item_entrada = 27601");
         if (*c.cabecalho) adminSql(c.cabecalho);
         nota(kNotaItemCompra, [&](D& d) {
             modifica(d, 27601, [&](Item& t) {

@@ -126,6 +126,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(Form* owner
     if (auto* b = findChild<SpeedButton*>(QStringLiteral("btnNotaRemessa"))) b->OnClick = [this](QObject* s) { btnNotaRemessaClick(s); };
     edtNotaRemessa->OnExit = [this](QObject* s) { edtNotaRemessaExit(s); };
     ligaRecalculo();
+    ligaRecalculoQuandoMuda();
     DBEdit11->OnExit = [this](QObject* s) { DBEdit11Exit(s); };
     b_almoxarifado->OnClick = [this](QObject* s) { b_almoxarifadoClick(s); };
     // F3 runs the edit's lookup; the remittance button tests its own state.
@@ -1116,7 +1117,14 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(QObject* sender) {
     // 8.
     carregaPares();
     // 9.
-    V_CodigoTipoTributacao = Campo("CODIGO_SITUACAO_TRIBUTARIA").AsString().trimmed().isEmpty() ? -1 : campo("CODIGO_TIPO_TRIBUTACAO").toInt();
+    // The CST's tax type: the row's when its list brings one, else the CST's own.
+    {
+        const QString cst = Campo("CODIGO_SITUACAO_TRIBUTARIA").AsString().trimmed();
+        const QVariant tipo = campo("CODIGO_TIPO_TRIBUTACAO");
+        V_CodigoTipoTributacao = cst.isEmpty()      ? -1
+                                 : !tipo.isNull() ? tipo.toInt()
+                                                  : Sql(Q_TipoTributacaoIcms_SQL, {{"SITUACAO_ICMS", cst}}).Value().toInt();
+    }
     HabilitaIcmsDestacadoNfe(V_CodigoTipoTributacao);
     executaVerificaSituacao = true;
     // 10.

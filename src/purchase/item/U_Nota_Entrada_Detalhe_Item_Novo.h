@@ -52,7 +52,7 @@ public:
         codBemOld, codBemNew, UNIDADE_MEDIDA_OLD;
     double qtd_compra_old = 0, qtd_compra_new = 0, qtd_estoque_old = 0, qtd_estoque_new = 0, Qtde_Old = 0;
     rtl::Decimal Qtde_Conv;
-    int V_CodigoTipoTributacao = -1, V_Diferimento = 0, V_CodigoTipoReducao = 0;
+    int V_CodigoTipoTributacao = -1, V_Codigo_TipoTributacao = 0, V_Diferimento = 0, V_CodigoTipoReducao = 0;
     QString V_CodigoSituacaoTributaria;
     bool V_TributacaoMonofasica = false, V_SituacaoTributariaIcmsOrigemMonofasica = false;
     rtl::Decimal v_aliquota_adrem_icms, v_indice_mistura;
@@ -239,7 +239,8 @@ public:
     // Routines of the later pages and tax rules, called by the show in its order; each does
     // nothing until its rule is built.
     virtual bool CalculaDifalCte() { return false; }
-    virtual void HabilitaIcmsDestacadoNfe(int codigoTipoTributacao) {}
+    // "ICMS Destacado Nota": open for an untaxed ICMS CST of an open note, not single-phase.
+    virtual void HabilitaIcmsDestacadoNfe(int codigoTipoTributacao);
     // The tax fields by the three CSTs: which edits are open, what is cleared, and the ICMS, IPI,
     // PIS/COFINS, ISS and desonerated amounts recomputed as far as the flags ask; nothing on a
     // closed note or before the show allows it.
@@ -274,7 +275,8 @@ public:
     virtual void DBEdit51Exit() {}
     virtual void HabilitaAbaDifal() {}
     virtual void VerificaImpostoEntradaAutomatico();
-    virtual void AtualizaIcmsDestacadoNfe() {}
+    // A taxed item's highlighted ICMS is its ICMS value; PIS/COFINS follow it.
+    virtual void AtualizaIcmsDestacadoNfe();
     virtual void chkPossuiContribuicaoClick() {}
     virtual void HabilitaDesoneracao(int regimeEspecial) {}
     virtual void AtualizaDiferencialAliquota() {}
@@ -290,6 +292,7 @@ private:
     void criaConsultas();
     // The value and tax edits that recompute the taxes when left with another value.
     void ligaRecalculo();
+    void ligaRecalculoQuandoMuda();
     void montaLotes();
     // The rule fields: each column with the control that edits it and its lookup button.
     struct CampoRegra {

@@ -2,6 +2,7 @@
 // cleared, the ICMS, IPI, PIS/COFINS and ISS recomputed, the credit boxes and the single-phase
 // fuel ICMS.
 #include <QAbstractButton>
+#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 
@@ -104,7 +105,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(const QString& situaca
             D = int(q.FieldByName(QStringLiteral("DIFERIMENTO")).AsInteger());
         }
     }
-    V_CodigoTipoTributacao = TI;
+    V_Codigo_TipoTributacao = TI;
     V_Diferimento = D;
     V_CodigoTipoReducao = TR;
     V_CodigoSituacaoTributaria = situacao_icms;
@@ -361,6 +362,66 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::ligaRecalculo() {
                                         : 0);
             }
             if (qstrcmp(m.edit, "DBEdit16") == 0 && mudou && V_TributacaoMonofasica) CalculaIcmsMonofasico();
+        };
+    }
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::HabilitaIcmsDestacadoNfe(int codigoTipoTributacao) {
+    auto* e = qobject_cast<DBEdit*>(controle("Edt_ValorIcmsDestacadoNfe"));
+    if (!e || V_TributacaoMonofasica) return;
+    auto* detalhe = NotaDetalhe();
+    auto* situacao = detalhe && detalhe->MainTable ? detalhe->MainTable->FindField(QStringLiteral("SITUACAO")) : nullptr;
+    const QString letra = situacao ? situacao->AsString().left(1) : QString();
+    const bool fechada = letra == QLatin1String("C") || letra == QLatin1String("F") || letra == QLatin1String("O") || letra == QLatin1String("R");
+    const bool aberta = !fechada && codigoTipoTributacao >= 0 && codigoTipoTributacao != 1;
+    e->setEnabled(aberta);
+    e->setReadOnly(!aberta);
+    SetColor(e, aberta ? clWindow() : clMenu());
+    SetFontColor(e, aberta ? QColor(Qt::black) : QApplication::palette().color(QPalette::WindowText));
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::AtualizaIcmsDestacadoNfe() {
+    auto* detalhe = NotaDetalhe();
+    if (!detalhe || !detalhe->Q_Item_Entrada->Editing() || !MainTable) return;
+    if (V_CodigoTipoTributacao == 1 && !V_TributacaoMonofasica) poeDecimal("VALOR_ICMS_DESTACADO_NFE", decimal("VALOR_ICMS_NFE"));
+    verifica_situacao(Campo("CODIGO_SITUACAO_TRIBUTARIA").AsString(), Campo("SITUACAO_TRIBUTARIA_IPI").AsString(),
+                      Campo("SITUACAO_TRIBUTARIA_PIS").AsString(), false, false, false, false, false, false, false, !marcado("chkLiberadoPIS"),
+                      !marcado("chkLiberadoCOFINS"), false, false);
+}
+
+// The edits whose change alone recomputes, each with what it recomputes.
+void TF_Nota_Entrada_Detalhe_Item_Novo::ligaRecalculoQuandoMuda() {
+    using T = TF_Nota_Entrada_Detalhe_Item_Novo;
+    const auto monofasico = [this] { CalculaIcmsMonofasico(); };
+    const std::vector<std::tuple<const char*, double T::*, double T::*, std::function<void()>>> membros{
+        {"DBEdit44", &T::valor_icms_old, &T::valor_icms_new, [this] { AtualizaIcmsDestacadoNfe(); }},
+        {"Edt_ValorIcmsDestacadoNfe", &T::Valor_Icms_Destacado_Nfe_Old, &T::Valor_Icms_Destacado_Nfe_New,
+         [this] {
+             verifica_situacao(Campo("CODIGO_SITUACAO_TRIBUTARIA").AsString(), Campo("SITUACAO_TRIBUTARIA_IPI").AsString(),
+                               Campo("SITUACAO_TRIBUTARIA_PIS").AsString(), false, false, false, false, false, true, false,
+                               !marcado("chkLiberadoPIS"), !marcado("chkLiberadoCOFINS"), false, false);
+         }},
+        {"BEdt_qBCMonoReten", &T::qBCMonoReten_Old, &T::qBCMonoReten_New, monofasico},
+        {"BEdt_adRemICMSReten", &T::adRemICMSReten_Old, &T::adRemICMSReten_New, monofasico},
+        {"Edt_qBCMonoRet", &T::qBCMonoRet_Old, &T::qBCMonoRet_New, monofasico},
+        {"Edt_adRemICMSRet", &T::adRemICMSRet_Old, &T::adRemICMSRet_New, monofasico},
+        {"Edt_PercentualDestino", &T::PercentualDestino_Old, &T::PercentualDestino_New, monofasico},
+        {"Edt_vICMSMonoReten", &T::vICMSMonoReten_Old, &T::vICMSMonoReten_New, nullptr},
+        {"Edt_vICMSMonoRet", &T::vICMSMonoRet_Old, &T::vICMSMonoRet_New, nullptr},
+    };
+    for (const auto& [nome, antigo, novo, acao] : membros) {
+        auto* e = findChild<DBEdit*>(QString::fromLatin1(nome));
+        if (!e) continue;
+        const QString coluna = e->DataField;
+        e->OnEnter = [this, antigo = antigo, coluna](QObject*) {
+            auto* f = MainTable ? MainTable->FindField(coluna) : nullptr;
+            this->*antigo = f && !f->IsNull() ? f->AsFloat() : 0;
+        };
+        e->OnExit = [this, antigo = antigo, novo = novo, acao = acao, coluna](QObject*) {
+            if (!MainTable || !MainTable->Editing()) return;
+            auto* f = MainTable->FindField(coluna);
+            this->*novo = f && !f->IsNull() ? f->AsFloat() : 0;
+            if (this->*novo != this->*antigo && acao) acao();
         };
     }
 }
