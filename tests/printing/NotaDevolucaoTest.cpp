@@ -974,3 +974,112 @@ TEST_F(DespachoDevolucao, FormularioContinuoSemEmpresaAvisaEImprime) {
     EXPECT_EQ(situacoes(), "IIII");
     EXPECT_FALSE(db->inTransaction());
 }
+
+namespace {
+
+const char kNurvestaNorte[] = "ex_impressao_nota_devolucao_nurvestanorte";
+const char kWeskal[] = "ex_impressao_nota_devolucao_weskal";
+
+// The numbered forms after the print dialog: the configuration's switch, company 4's last form
+// number and the entry notes' ICMS breakdown.
+class DevolucaoNumerada : public NotaDevolucao {
+protected:
+    // `controla`: the switch as SQL ("0", "1", "NULL"); `sequencia` < 0: no sequence row.
+    void numeracao(const char* controla, int sequencia) {
+        executaSql(std::string("UPDATE velmo.config_velmo SET controla_formulario = ") + controla +
+                   "; DELETE FROM velmo_mat.nota_saida_sequencia WHERE codigo_empresa = 4");
+        if (sequencia >= 0)
+            executaSql("INSERT INTO velmo_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) VALUES (4, " +
+                       std::to_string(sequencia) + ")");
+    }
+    // `linhas` ICMS lines of taxation 3 on the return's entry note.
+    void resumo(int id, int linhas) {
+        executaSql(QStringLiteral("INSERT INTO velmo_fis.tributacao_entrada (id_tributacao_entrada, sequencial_nota_entrada, tipo_imposto,"
+                                  " tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota, imposto_creditado, observacoes)"
+                                  " SELECT %1 * 100 + 50 + g, %1, 1, 3, 1202 + g, 100 * g, 12, 12 * g,"
+                                  " 'ICMS DIFERIDO PARCIAL DO ESTADO ' || g FROM generate_series(1, %2) g")
+                       .arg(id)
+                       .arg(linhas)
+                       .toStdString());
+    }
+    // The clerk's print: the print dialog answered, and for a form in the preview its button.
+    enum class Previa { Nenhuma, Imprime, Sai };
+    void imprimeNumerado(const char* exportacao, std::initializer_list<int> ids, bool confirma = true,
+                         Previa previa = Previa::Nenhuma, bool recusa = false) {
+        velmo::LimpaClausulaIn(0);
+        for (int id : ids) velmo::InsereClausulaIn(0, (long long)id);
+        script.ExpectPrint(confirma);
+        if (recusa)
+            script.Expect(QStringLiteral("MessageDlg"), QStringLiteral("A nota possui mais itens que o permitido!"), platform::ui::mbOK);
+        if (previa != Previa::Nenhuma)
+            script.ExpectModal(QStringLiteral("PreviewImpressora"), [previa](platform::ui::Form& f) {
+                auto& p = static_cast<platform::print::PreviewImpressoraMatricial&>(f);
+                (previa == Previa::Imprime ? p.B_Imprime : p.B_Sair)->Press();
+            });
+        QObject dono;
+        velmo::ExecutaImpressao(velmo::TipoDocumento::NotaDevolucao, QString::fromLatin1(exportacao), &dono, &imp);
+    }
+    Devolucao comObservacao(int id, const char* observacao) {
+        Devolucao d;
+        d.id = id;
+        criaDevolucao(d);
+        executaSql(QStringLiteral("UPDATE velmo_ven.devolucao_cliente SET observacao = $o$%1$o$ WHERE id_devolucao_cliente = %2")
+                       .arg(QString::fromUtf8(observacao))
+                       .arg(id)
+                       .toStdString());
+        return d;
+    }
+};
+
+}  // namespace
+
+// With the switch at 0 the return takes the company's next form number, prints it plainly and
+// expanded on the form and its stub, and the closing writes it to the return and the sequence;
+// with the switch at 1, or none, the entry note's own number prints and is written.
+TEST_F(DevolucaoNumerada, NumeroDoFormularioEGabaritos) {
+    const struct {
+        const char* exportacao;
+        const char* gabarito;
+        Previa previa;
+        std::vector<std::tuple<int, int, const char*>> marcas;
+    } casos[] = {
+        {kNurvestaNorte, "nurvestanorte.dump", Previa::Nenhuma,
+         {{2, 145, "1235"}, {61, 142, "1235"}, {2, 101, "XX"}, {22, 2, "203"}, {36, 11, "MERCADORIA DEVOLVIDA POR AVARIA"},
+          {40, 80, "0,00"}, {49, 15, "0"}, {49, 116, "520,500"}, {52, 4, "Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota"},
+          {53, 4, "1203"}, {53, 13, "100,00"}, {53, 26, "ICMS DIFERIDO PARCIA"}, {53, 51, "12,00"}, {53, 68, "12,00"},
+          {55, 4, "1205"}, {56, 4, ""}}},
+        {kWeskal, "weskal.dump", Previa::Imprime,
+         {{7, 144, "1235"}, {68, 107, "1235"}, {8, 119, "XX"}, {28, 18, "MIUDO BOVINO CONGELADO 3"}, {41, 9, "MERCADORIA DEVOLVIDA POR AVARIA"},
+          {45, 90, "300,00"}, {54, 20, "0"}, {57, 10, "Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota"},
+          {58, 10, "1203"}, {60, 74, "12,00"}}},
+    };
+    int id = 4801;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.gabarito);
+        numeracao("0", 1234);
+        comObservacao(id, "MERCADORIA DEVOLVIDA POR AVARIA");
+        resumo(id, 3);
+        imprimeNumerado(c.exportacao, {id}, true, c.previa);
+        EXPECT_TRUE(script.Done());
+        ASSERT_EQ(imp.Paginas().size(), 1u);
+        for (const auto& [linha, coluna, texto] : c.marcas)
+            EXPECT_EQ(naFolha(&imp, 1, linha, coluna).toStdString(), texto) << linha << "/" << coluna;
+        EXPECT_FALSE(imp.Dump().contains(QStringLiteral("CortadoLargura")));
+        confereGabarito(QString::fromLatin1(c.gabarito), imp.Dump(), QStringLiteral("nota_devolucao"));
+        EXPECT_EQ(situacao(id), "I/1235");
+        EXPECT_EQ(sequencia(4), "1235");
+        ++id;
+        // The switch at 1, or no value: the entry note's own number.
+        for (const char* controla : {"1", "NULL"}) {
+            SCOPED_TRACE(controla);
+            numeracao(controla, 1234);
+            Devolucao d = comObservacao(id, "");
+            imprimeNumerado(c.exportacao, {id}, true, c.previa);
+            EXPECT_EQ(naFolha(&imp, 1, c.exportacao == kWeskal ? 7 : 2, c.exportacao == kWeskal ? 144 : 145).toStdString(),
+                      std::to_string(d.numero));
+            EXPECT_EQ(situacao(id), "I/" + std::to_string(d.numero));
+            ++id;
+        }
+        executaSql("UPDATE velmo_ven.devolucao_cliente SET situacao = 'C'");
+    }
+}
