@@ -1083,3 +1083,130 @@ TEST_F(DevolucaoNumerada, NumeroDoFormularioEGabaritos) {
         executaSql("UPDATE velmo_ven.devolucao_cliente SET situacao = 'C'");
     }
 }
+
+// Who takes a number: a return or an entry note already final prints its recorded number and
+// writes nothing; a cancelled print dialog prints, locks and writes nothing.
+TEST_F(DevolucaoNumerada, EstadosNaoSorteiamNemEscrevem) {
+    const struct {
+        const char* caso;
+        const char* situacao;
+        const char* situacaoNota;
+        bool confirma;
+        const char* impresso;  // the number on the page; null: no page
+    } casos[] = {
+        {"entry note cancelled: its own number, nothing drawn", nullptr, "C", true, "1234"},
+        {"return printed: its recorded number", "I", "D", true, "999"},
+        {"print dialog cancelled: no page", nullptr, "D", false, nullptr},
+    };
+    int id = 4801;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        numeracao("0", 1234);
+        Devolucao d;
+        d.id = id++;
+        d.situacao = c.situacao;
+        d.situacaoNota = c.situacaoNota;
+        criaDevolucao(d);
+        executaSql("UPDATE velmo_ven.devolucao_cliente SET numero_nota_entrada = 999 WHERE situacao = 'I'");
+        const std::string antes = situacao(d.id);
+        const qsizetype trabalhos = imp.DumpTrabalhos().size();
+        imprimeNumerado(kNurvestaNorte, {d.id}, c.confirma);
+        EXPECT_TRUE(script.Done());
+        if (c.impresso) {
+            ASSERT_EQ(imp.Paginas().size(), 1u);
+            EXPECT_EQ(naFolha(&imp, 1, 2, 145).toStdString(), c.impresso);
+        } else {
+            EXPECT_EQ(imp.DumpTrabalhos().size(), trabalhos);  // no job
+        }
+        EXPECT_EQ(situacao(d.id), antes);
+        EXPECT_EQ(sequencia(4), "1234");
+        EXPECT_EQ(valor("SELECT count(*) FROM pg_locks WHERE locktype = 'advisory'"), "0");
+        executaSql("UPDATE velmo_ven.devolucao_cliente SET situacao = 'C'");
+    }
+}
+
+// The return's own observation: up to 120 characters whole on its line; a longer one as 1-150
+// there and 151-450 below.
+TEST_F(DevolucaoNumerada, ObservacaoDaDevolucao) {
+    const struct {
+        int tamanho;
+        int linha36, linha37;
+    } casos[] = {{120, 120, 0}, {121, 121, 0}, {200, 150, 50}};
+    int id = 4801;
+    numeracao("1", 1234);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tamanho);
+        const std::string obs(std::size_t(c.tamanho), 'O');
+        comObservacao(id, obs.c_str());
+        imprimeNumerado(kNurvestaNorte, {id++});
+        EXPECT_EQ(naFolha(&imp, 1, 36, 11).size(), c.linha36);
+        EXPECT_EQ(naFolha(&imp, 1, 37, 11).size(), c.linha37);
+        executaSql("UPDATE velmo_ven.devolucao_cliente SET situacao = 'C'");
+    }
+}
+
+// Rows past the item area or breakdown rows past the stub's line are refused before the return is
+// numbered: no number drawn, nothing written.
+TEST_F(DevolucaoNumerada, CapacidadeAntesDoNumero) {
+    const struct {
+        const char* exportacao;
+        Previa previa;
+        int produtos, resumos;
+        bool imprime;
+    } casos[] = {
+        {kNurvestaNorte, Previa::Nenhuma, 14, 8, true}, {kNurvestaNorte, Previa::Nenhuma, 15, 0, false},
+        {kNurvestaNorte, Previa::Nenhuma, 3, 9, false}, {kWeskal, Previa::Imprime, 13, 10, true},
+        {kWeskal, Previa::Imprime, 14, 0, false},       {kWeskal, Previa::Imprime, 3, 11, false},
+    };
+    int id = 4801;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.exportacao << " " << c.produtos << " rows, " << c.resumos << " breakdown rows");
+        numeracao("0", 1234);
+        Devolucao d;
+        d.id = id++;
+        d.produtos = c.produtos;
+        criaDevolucao(d);
+        resumo(d.id, c.resumos);
+        bool abortou = false;
+        try {
+            imprimeNumerado(c.exportacao, {d.id}, true, c.imprime ? c.previa : Previa::Nenhuma, !c.imprime);
+        } catch (const rtl::EAbort&) {
+            abortou = true;
+        }
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(abortou, !c.imprime);
+        EXPECT_EQ(imp.Paginas().size(), c.imprime ? 1u : 0u);
+        EXPECT_EQ(situacao(d.id), c.imprime ? "I/1235" : "-/-");
+        EXPECT_EQ(sequencia(4), c.imprime ? "1235" : "1234");
+        executaSql("UPDATE velmo_ven.devolucao_cliente SET situacao = 'C'");
+    }
+}
+
+// A company without a sequence row is refused before anything is drawn; a preview closed without
+// printing gives the number back and marks nothing.
+TEST_F(DevolucaoNumerada, SemSequenciaEPreviaFechada) {
+    numeracao("0", -1);
+    Devolucao d;
+    criaDevolucao(d);
+    velmo::LimpaClausulaIn(0);
+    velmo::InsereClausulaIn(0, 4801LL);
+    script.ExpectPrint(true);
+    script.Expect(QStringLiteral("MessageDlg"), QStringLiteral("A empresa 4 não tem sequência de notas cadastrada: nada foi impresso."),
+                  platform::ui::mbOK);
+    QObject dono;
+    EXPECT_THROW(velmo::ExecutaImpressao(velmo::TipoDocumento::NotaDevolucao, QString::fromLatin1(kNurvestaNorte), &dono, &imp),
+                 rtl::EAbort);
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(situacao(4801), "-/-");
+    EXPECT_EQ(valor("SELECT count(*) FROM velmo_mat.nota_saida_sequencia WHERE codigo_empresa = 4"), "0");
+
+    numeracao("0", 1234);
+    imprimeNumerado(kWeskal, {4801}, true, Previa::Sai);
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(naFolha(&imp, 1, 7, 144), "1235");
+    EXPECT_FALSE(imp.Enviado());
+    EXPECT_EQ(situacao(4801), "-/-");
+    EXPECT_EQ(sequencia(4), "1234");
+    EXPECT_EQ(valor("SELECT count(*) FROM pg_locks WHERE locktype = 'advisory'"), "0");
+    EXPECT_FALSE(db->inTransaction());
+}
