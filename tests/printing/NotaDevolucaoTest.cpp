@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QRegularExpression>
 
+#include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "NotaSaidaTeste.h"
@@ -1209,4 +1211,74 @@ TEST_F(DevolucaoNumerada, SemSequenciaEPreviaFechada) {
     EXPECT_EQ(sequencia(4), "1234");
     EXPECT_EQ(valor("SELECT count(*) FROM pg_locks WHERE locktype = 'advisory'"), "0");
     EXPECT_FALSE(db->inTransaction());
+}
+
+// Two stations number returns of one company: the second waits at the form lock until the first
+// commits, and takes the number after the first's. A failure after the draw leaves no lock and
+// gives the number back.
+TEST_F(DevolucaoNumerada, DuasEstacoesEFalhaDepoisDoSorteio) {
+    numeracao("0", 1234);
+    Devolucao d;
+    criaDevolucao(d);
+    PGconn* outra = PQconnectdb(sessao().c_str());
+    ASSERT_EQ(PQstatus(outra), CONNECTION_OK);
+    std::atomic<bool> travou{false};
+    std::string numeroOutra;
+    std::thread estacao([&] {
+        auto exec = [&](const char* sql) {
+            PGresult* r = PQexec(outra, sql);
+            std::string v = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) > 0 ? PQgetvalue(r, 0, 0) : "";
+            EXPECT_TRUE(PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK) << PQresultErrorMessage(r);
+            PQclear(r);
+            return v;
+        };
+        exec("BEGIN");
+        numeroOutra = exec("SELECT CAST(velmo_mat.proximo_numero_nota(4, NULL, NULL, 1, true, false) AS text)");
+        exec("UPDATE velmo_mat.nota_saida_sequencia SET sequencia_nota = 1235 WHERE codigo_empresa = 4");
+        travou = true;
+        // Until this station's print waits at the lock.
+        for (;;) {
+            exec("SELECT pg_stat_clear_snapshot()");
+            if (exec("SELECT CAST(count(*) AS text) FROM pg_stat_activity WHERE wait_event_type = 'Lock'"
+                     " AND datname = current_database() AND pid <> pg_backend_pid()") != "0")
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        exec("COMMIT");
+    });
+    while (!travou) std::this_thread::yield();
+    imprimeNumerado(kNurvestaNorte, {4801});
+    estacao.join();
+    PQfinish(outra);
+    EXPECT_EQ(numeroOutra, "1235");
+    EXPECT_EQ(naFolha(&imp, 1, 2, 145), "1236");
+    EXPECT_EQ(situacao(4801), "I/1236");
+    EXPECT_EQ(sequencia(4), "1236");
+
+    // The closing fails after the draw: the error passes on, no lock stays, the number comes back.
+    Devolucao f;
+    f.id = 4802;
+    criaDevolucao(f);
+    std::string admin = testdb::adminConninfo();
+    admin.replace(admin.find("dbname="), std::string::npos, "dbname=" + valor("SELECT current_database()"));
+    PGconn* a = PQconnectdb(admin.c_str());
+    PGresult* r = PQexec(a, "CREATE FUNCTION velmo_ven.falha_teste() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN"
+                            " IF NEW.id_devolucao_cliente = 4802 THEN RAISE EXCEPTION 'falha injetada'; END IF; RETURN NEW; END $$;"
+                            "CREATE TRIGGER falha_teste BEFORE UPDATE ON velmo_ven.devolucao_cliente FOR EACH ROW"
+                            " EXECUTE FUNCTION velmo_ven.falha_teste()");
+    EXPECT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQresultErrorMessage(r);
+    PQclear(r);
+    PQfinish(a);
+    EXPECT_THROW(imprimeNumerado(kNurvestaNorte, {4802}), platform::db::DbError);
+    EXPECT_EQ(situacao(4802), "-/-");
+    EXPECT_EQ(sequencia(4), "1236");
+    EXPECT_EQ(valor("SELECT count(*) FROM pg_locks WHERE locktype = 'advisory'"), "0");
+    EXPECT_FALSE(db->inTransaction());
+    a = PQconnectdb(admin.c_str());
+    r = PQexec(a, "DROP TRIGGER falha_teste ON velmo_ven.devolucao_cliente");
+    EXPECT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQresultErrorMessage(r);
+    PQclear(r);
+    PQfinish(a);
+    imprimeNumerado(kNurvestaNorte, {4802});
+    EXPECT_EQ(situacao(4802), "I/1237");
 }
