@@ -1122,7 +1122,7 @@ TEST_F(DevolucaoNumerada, EstadosNaoSorteiamNemEscrevem) {
         }
         EXPECT_EQ(situacao(d.id), antes);
         EXPECT_EQ(sequencia(4), "1234");
-        EXPECT_EQ(valor("SELECT count(*) FROM pg_locks WHERE locktype = 'advisory'"), "0");
+        EXPECT_EQ(valor("SELECT count(*) FROM pg_locks WHERE locktype = 'advisory' AND database = (SELECT oid FROM pg_database WHERE datname = current_database())"), "0");
         executaSql("UPDATE velmo_ven.devolucao_cliente SET situacao = 'C'");
     }
 }
@@ -1209,7 +1209,7 @@ TEST_F(DevolucaoNumerada, SemSequenciaEPreviaFechada) {
     EXPECT_FALSE(imp.Enviado());
     EXPECT_EQ(situacao(4801), "-/-");
     EXPECT_EQ(sequencia(4), "1234");
-    EXPECT_EQ(valor("SELECT count(*) FROM pg_locks WHERE locktype = 'advisory'"), "0");
+    EXPECT_EQ(valor("SELECT count(*) FROM pg_locks WHERE locktype = 'advisory' AND database = (SELECT oid FROM pg_database WHERE datname = current_database())"), "0");
     EXPECT_FALSE(db->inTransaction());
 }
 
@@ -1272,7 +1272,7 @@ TEST_F(DevolucaoNumerada, DuasEstacoesEFalhaDepoisDoSorteio) {
     EXPECT_THROW(imprimeNumerado(kNurvestaNorte, {4802}), platform::db::DbError);
     EXPECT_EQ(situacao(4802), "-/-");
     EXPECT_EQ(sequencia(4), "1236");
-    EXPECT_EQ(valor("SELECT count(*) FROM pg_locks WHERE locktype = 'advisory'"), "0");
+    EXPECT_EQ(valor("SELECT count(*) FROM pg_locks WHERE locktype = 'advisory' AND database = (SELECT oid FROM pg_database WHERE datname = current_database())"), "0");
     EXPECT_FALSE(db->inTransaction());
     a = PQconnectdb(admin.c_str());
     r = PQexec(a, "DROP TRIGGER falha_teste ON velmo_ven.devolucao_cliente");
