@@ -1207,6 +1207,8 @@ TEST_F(DevolucaoNumerada, SemSequenciaEPreviaFechada) {
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(naFolha(&imp, 1, 7, 144), "1235");
     EXPECT_FALSE(imp.Enviado());
+    // The preview was the form's: the host's printer has its own choice back.
+    EXPECT_FALSE(imp.OpcoesPreview.Preview);
     EXPECT_EQ(situacao(4801), "-/-");
     EXPECT_EQ(sequencia(4), "1234");
     EXPECT_EQ(valor("SELECT count(*) FROM pg_locks WHERE locktype = 'advisory' AND database = (SELECT oid FROM pg_database WHERE datname = current_database())"), "0");

@@ -197,6 +197,10 @@ void MotorNotaDevolucao::executaSo(const std::vector<qint64>& ids) {
         }
     }
     if (!e_->devolucoes) abreDevolucoes();
+    // A preview the form forces is the form's: the host's printer keeps its own choice.
+    rtl::ScopeExit previa{[this, antes = imp_.OpcoesPreview.Preview] {
+        if (layout_.previa) imp_.OpcoesPreview.Preview = antes;
+    }};
     abreTrabalho();
     // Each number drawn is held under the company's form lock until the run's transaction ends.
     rtl::ScopeExit bloqueios{[this] {
