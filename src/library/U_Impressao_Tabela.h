@@ -40,7 +40,7 @@
     X(ex_ImpressaoNotaSaidaPelvorn, A, NotaSaida, printing::ImpressaoNotaSaidaPelvorn) \
     X(ex_impressao_nota_saida_caltrevo, A, NotaSaida, printing::ImpressaoNotaSaidaCaltrevo) \
     X(ex_impressao_nota_saida_vandrusel, A, NotaSaida, printing::ImpressaoNotaSaidaVandrusel) \
-    N(ex_impressao_nota_saida_gelmaro, A, NotaSaida) \
+    X(ex_impressao_nota_saida_gelmaro, A, NotaSaida, printing::ImpressaoNotaSaidaGelmaro) \
     N(ex_impressao_nota_saida_ostravel, A, NotaSaida) \
     X(ex_impressao_nota_saida_fimbrel, A, NotaSaida, printing::ImpressaoNotaSaidaFimbrel) \
     X(ex_impressao_nota_saida_weskal, A, NotaSaida, printing::ImpressaoNotaSaidaWeskal) \
