@@ -13,7 +13,8 @@
 // make two sheets and one page), each note marked once its job went to the printer, with the pages
 // per second the preview draws of a 72 x 83 Brinmora sheet; and Vandrusel's and Weskal's numbered
 // forms, every note in one job after the print dialog, each numbered under the form lock and
-// committed as it prints.
+// committed as it prints: their bare side writes that one job's pages once, as the form sends them
+// (a page a note), where the forms of a job per note write the last note's pages once per note.
 // Works on a clone of the test cluster's template (scripts/test builds it) or on VELMO_BENCH_DSN.
 #include <libpq-fe.h>
 
@@ -198,9 +199,12 @@ int main(int argc, char** argv) {
         const std::vector<platform::db::SentStatement> lote(db.log().sent().begin() + std::ptrdiff_t(enviadas), db.log().sent().end());
         db.log().keepSent = guardava;
 
-        // Bare: the last note's pages written again, once per note, to the same printer; before
-        // them (the bare reference), the run's statements sent again on the notes put back unprinted.
+        // Bare: the pages written again to the same printer as the form sent them: a form of one job
+        // for the run sends its job's pages (every note's) once, the others the last note's pages
+        // once per note; before them (the bare reference), the run's statements sent again on the
+        // notes put back unprinted.
         const std::vector<platform::print::Pagina> paginas = tela.RDprint->Paginas();
+        const int trabalhos = f.layout().escopo == printing::EscopoTrabalho::Execucao ? 1 : quantidade;
         platform::print::DotMatrixPrinter nua;
         nua.TamanhoQteLinhas = tela.RDprint->TamanhoQteLinhas;
         nua.TamanhoQteColunas = tela.RDprint->TamanhoQteColunas;
@@ -210,7 +214,7 @@ int main(int argc, char** argv) {
         nua.PortaComunicacao = tela.RDprint->PortaComunicacao;
         nua.MostrarProgresso = false;
         const auto escreve = [&] {
-            for (int n = 0; n < quantidade; ++n) {
+            for (int n = 0; n < trabalhos; ++n) {
                 nua.Abrir();
                 for (std::size_t p = 0; p < paginas.size(); ++p) {
                     if (p > 0) nua.Novapagina();
@@ -238,9 +242,10 @@ int main(int argc, char** argv) {
             razao = msNua > 0 ? msPalvint / msNua : 0;
         }
         std::printf("%s %4d notas: %.2f ms/nota, sem consultas %.2f ms/nota, os comandos pela libpq e as paginas %.2f ms/nota, "
-                    "%.1f comandos/nota, pauta %.3f leituras/linha de item, observacoes proprias %.1f/nota, bloqueio medio %.3f ms/nota\n",
+                    "%.1f comandos/nota, pauta %.3f leituras/linha de item, observacoes proprias %.1f/nota, bloqueio medio %.3f ms/nota, "
+                    "%.2f nossa/nua\n",
                     f.nome, quantidade, ms, msPaginas, msBare, comandos, double(pauta) / (20.0 * quantidade), double(observacoes) / quantidade,
-                    bloqueio);
+                    bloqueio, msBare > 0 ? ms / msBare : 0.0);
     }
     {
         // The preview of a two-sheet Brinmora note: each page turned is drawn again.

@@ -53,9 +53,9 @@
     X(ex_impressao_nota_devolucao_dromesk, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoDromesk) \
     X(ex_impressao_nota_devolucao_dromesk_continuo, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoDromeskContinuo) \
     X(ex_impressao_nota_devolucao_dromesk_drelvan, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoDromeskDrelvan) \
-    N(ex_impressao_nota_devolucao_dromesk_fostrel, B, NotaDevolucao) \
+    X(ex_impressao_nota_devolucao_dromesk_fostrel, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoDromeskFostrel) \
     X(ex_impressao_nota_devolucao_dromesk_mesrok, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoDromeskMeskor) \
-    N(ex_impressao_nota_devolucao_dromesk_poltrava, B, NotaDevolucao) \
+    X(ex_impressao_nota_devolucao_dromesk_poltrava, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoDromeskPoltrava) \
     N(ex_impressao_nota_devolucao_palvint, B, NotaDevolucao) \
     N(ex_impressao_nota_devolucao_palvintcp, B, NotaDevolucao) \
     X(ex_impressao_nota_devolucao_gantrelo, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoGantrelo) \

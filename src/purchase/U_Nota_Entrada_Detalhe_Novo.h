@@ -467,6 +467,16 @@ public:
     void verificaDivergenciaRateioItem();
     // The current item's value and the sum of its cost objects differ to the cent.
     bool itemComDivergenciaRateio();
+    // The checks before an item is stored, in their order; a refusal aborts the post after its
+    // message (during an XML import most raise the import's error instead).
+    void Q_Item_EntradaBeforePost(platform::db::DataSet& d);
+    // The item's quantity in the stock unit, its lots, asset and substitution-tax columns and
+    // its PIS/COFINS pair made consistent; refuses like the checks.
+    void BeforePostItemEntrada();
+    // The item's cost objects against its value (a difference is only reported, outside the
+    // first-generation import screen) and, where the note demands it, their service-order
+    // quantity against the item's; false refuses.
+    bool Verifica_RateioItem();
 
     // Item search and marks.
     void MarcaItensEntrada(int marca);
@@ -588,6 +598,8 @@ private:
     // The refresh after a stored item is being run by the unit-cost walk, which regenerates the
     // tax lines once at its end.
     bool atualizandoCusto_ = false;
+    // The item being stored is a new controlled asset: its asset rows follow its row's write.
+    bool gerarBemAposGravar_ = false;
     // The discounts of the rows the running mass delete removed so far.
     rtl::Decimal descontoExcluido_;
     // The generation the save running now carries in its transaction.

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "edoc/U_eDocContingenciaEPEC.h"
 #include "edoc/U_Inutilizacao_eDoc.h"
 #include "edoc/U_eDoc_Nativo.h"
+#include "edoc/U_eDoc_Nativo_Exportacao.h"
 #include "fixtures/CaTeste.h"
 #include "fixtures/FakeAutoridade.h"
 #include "frame/U_VELMO.h"
@@ -596,61 +598,74 @@ TEST_F(ModoEmissao, ActionsGoToTheRoutineOfTheVisibleTab) {
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
 }
 
+// "Exporta XML" on the load tab as a clerk uses it, with what the library's start-up registers: a
+// note in typing is refused; the authorised note's stored XML is written under its access key once a
+// folder is chosen (a cancelled folder dialog writes nothing); a kit failure stored in place of the
+// XML, a missing XML and a key that is a path are said, and nothing of them is written.
 TEST_F(ModoEmissao, ExportAsksTheFolderAndWritesEachXml) {
+    edoc::RegistraExportacaoNativo();
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
-    QStringList conferidas;
-    std::vector<QString> exportadas;
-    edoc::Ganchos().VerificaSelecaoExportaXml = [&](TF_eDoc_Nativo&, platform::db::Query& s) { conferidas << QString::number(s.RecordCount()); };
-    edoc::Ganchos().GerenciaExportacao = [&](TF_eDoc_Nativo& p, platform::db::Query& s, const QString& destino) {
-        exportadas.push_back(destino);
-        for (s.First(); !s.Eof(); s.Next())
-            p.gravarArquivoXml(QStringLiteral("<nfeProc>%1</nfeProc>").arg(s.FieldByName("ID_NOTA_FISCAL").AsString()), destino,
-                               s.FieldByName("ID_NOTA_FISCAL").AsString());
-    };
+    db().exec("UPDATE velmo_nfe.nota_fiscal SET arquivo_nfe = '<nfeProc>9452</nfeProc>' WHERE id_nota_fiscal = 9452");
+    const QString chave = db().scalar("SELECT chave_acesso FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = 9452").toString();
+    ASSERT_FALSE(chave.isEmpty());
+    const QString pergunta = QStringLiteral("Deseja realmente Exportar o XML?");
     naTela([&](TF_eDoc_Nativo& p) {
-        // The folder dialog cancelled: nothing written, the buttons enabled.
-        script.Expect("MessageDlg", QStringLiteral("Deseja realmente Exportar o XML?"), int(mrYes));
+        const auto marca = [&p](std::initializer_list<long long> notas) {
+            for (int r = 0; r < p.DBTVRomaneio->ViewRowCount(); ++r) {
+                const long long id = p.DBTVRomaneio->ViewValue(r, QStringLiteral("ID_NOTA_FISCAL")).toLongLong();
+                p.DBTVRomaneio->SetChecked(r, QStringLiteral("SEL"), std::find(notas.begin(), notas.end(), id) != notas.end());
+            }
+        };
+        marca({9451});
+        script.Expect("MessageDlg", QStringLiteral("A(s) nota(s) 30451 selecionada(s) não podem ser exportadas!"), int(mrOk));
+        p.btnExporta->Press();
+        EXPECT_TRUE(script.Done());
+
+        marca({9452});
+        script.Expect("MessageDlg", pergunta, int(mrYes));
         script.Expect("SelectFolder", QString(), QVariant());
         p.btnExporta->Press();
-        EXPECT_EQ(conferidas, QStringList{"1"});
-        EXPECT_TRUE(exportadas.empty());
+        EXPECT_TRUE(script.Done());
+        EXPECT_TRUE(QDir(pasta.path()).isEmpty());
         EXPECT_TRUE(p.btnExporta->isEnabled());
         EXPECT_TRUE(p.btnEnvia->isEnabled());
-        EXPECT_TRUE(QDir(pasta.path()).isEmpty());
 
-        script.Expect("MessageDlg", QStringLiteral("Deseja realmente Exportar o XML?"), int(mrYes));
+        script.Expect("MessageDlg", pergunta, int(mrYes));
         script.Expect("SelectFolder", QString(), pasta.path());
         p.btnExporta->Press();
-        ASSERT_EQ(exportadas, std::vector<QString>{pasta.path()});
-        QFile f(pasta.path() + QStringLiteral("/9451.xml"));
+        EXPECT_TRUE(script.Done());
+        QFile f(QDir(pasta.path()).filePath(chave + QStringLiteral(".xml")));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        EXPECT_EQ(f.readAll(), "<nfeProc>9451</nfeProc>");
+        EXPECT_EQ(f.readAll(), "<nfeProc>9452</nfeProc>");
         EXPECT_EQ(p.RichProgresso->Lines(),
                   (QStringList{"Recuperando XML", "", QStringLiteral("Xml gerado com Sucesso no caminho: ") + pasta.path()}));
         EXPECT_TRUE(p.btnExporta->isEnabled());
 
-        // A kit failure in place of the XML, and a name that is a path: refused, nothing written.
+        // The cancelled note 9453, as its row may hold it.
         const struct {
             const char* xml;
-            const char* nome;
+            const char* chave;
             const char* erro;
         } falhas[] = {
-            {"EXCEPTION|EspdArquivoException|XML não encontrado", "9452", "Problemas ao exportar XML!\rEspdArquivoException XML não encontrado"},
+            {"EXCEPTION|EspdArquivoException|XML não encontrado", nullptr, "Problemas ao exportar XML!\rEspdArquivoException XML não encontrado"},
+            {nullptr, nullptr, "Problemas ao exportar XML!\rO documento \""},
             {"<nfeProc/>", "../fora", "Problemas ao exportar XML!\rNome de arquivo inválido: \"../fora\"."},
         };
+        marca({9453});
         for (const auto& c : falhas) {
-            SCOPED_TRACE(c.nome);
+            SCOPED_TRACE(c.erro);
+            db().exec("UPDATE velmo_nfe.nota_fiscal SET arquivo_nfe = :x, chave_acesso = COALESCE(:c, chave_acesso) WHERE id_nota_fiscal = 9453",
+                      {{"x", c.xml ? QVariant(QString::fromUtf8(c.xml)) : QVariant()}, {"c", c.chave ? QVariant(QString::fromUtf8(c.chave)) : QVariant()}});
+            script.Expect("MessageDlg", pergunta, int(mrYes));
+            script.Expect("SelectFolder", QString(), pasta.path());
             script.Expect("MessageDlg", QString::fromUtf8(c.erro), int(mrOk));
-            try {
-                p.gravarArquivoXml(QString::fromUtf8(c.xml), pasta.path(), QString::fromUtf8(c.nome));
-                ADD_FAILURE() << "no error";
-            } catch (const rtl::Exception& e) {
-                EXPECT_EQ(e.message(), QString::fromUtf8(c.erro));
-            }
+            p.btnExporta->Press();
+            EXPECT_TRUE(script.Done());
             EXPECT_EQ(script.shown.back().icon, "error");
+            EXPECT_TRUE(p.btnExporta->isEnabled());
         }
-        EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files), QStringList{"9451.xml"});
+        EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files), QStringList{chave + QStringLiteral(".xml")});
         EXPECT_FALSE(QFile::exists(pasta.path() + QStringLiteral("/../fora.xml")));
     });
 }
@@ -691,8 +706,8 @@ TEST_F(ModoEmissao, EmailResendAsksAboutTheSlipsWhateverTheFirstAnswer) {
 // short for the layout is refused by the dialog before the kit is called.
 TEST_F(ModoEmissao, VoidingThroughTheKitReadsTheAuthoritysAnswer) {
     edoc::RegistraInutilizacaoEDoc();
-    // The clerk works in the panel's company.
-    db().exec("CALL velmo.pkg_velmo__set_empresa(:e)", {{"e", kEmpresaModo}});
+    // The clerk's session is in another company: the voiding is the panel's company's.
+    db().exec("CALL velmo.pkg_velmo__set_empresa(:e)", {{"e", kEmpresaModo == 1 ? 2 : 1}});
     const QString motivo = QStringLiteral("Numeração pulada por falha do sistema");
     const struct {
         const char* inicial;
