@@ -1,11 +1,15 @@
 // The items tab of the purchase-note screen on notes of 10 and of 1,000 items: storing one item
 // (the row, the note's tax lines made again from its items, the header's sums) and the refresh
 // of every item's average unit cost (each row recomputed and stored, the tax lines made once),
-// beside a bare update of the same rows. Prints the time and statements per item. Needs the
-// test cluster (scripts/pg start test) and its template database, or VELMO_BENCH_DSN naming a
-// database with the schema.
-// Goal: the refresh linear in the items (the same statements per item at 10 and at 1,000).
+// beside the least the same refresh needs: the note's items read once, each row's unit cost
+// updated alone, the tax lines made again once with the screen's own two statements. Each side
+// takes its best of three runs (one stall of the busy machine would be the figure otherwise).
+// Prints the time and statements per item. Needs the test cluster (scripts/pg start test) and
+// its template database, or VELMO_BENCH_DSN naming a database with the schema.
+// Goal: the refresh at most 3x the bare one at 10 and at 1,000 items, the same statements per
+// item at both.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -15,7 +19,9 @@
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transacao.h"
+#include "purchase/ItensNotaEntrada_SQL.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchase/U_Nota_Entrada_Detalhe_Novo_SQL.h"
 #include "purchase/U_Nota_Entrada_Novo.h"
 #include "purchase/item/U_Nota_Entrada_Detalhe_Item_Novo.h"
 
@@ -82,29 +88,39 @@ ANALYZE;)SQL",
             razaoGrava[i] = bench::seconds(t2, t3) > 0 ? bench::seconds(t0, t1) / bench::seconds(t2, t3) : 0;
             std::printf("%4d items: one item stored in %.2f ms with %lld statements; bare update %.3f ms\n", n, bench::seconds(t0, t1) * 1000,
                         comandosGrava[i], bench::seconds(t2, t3) * 1000);
-            // Ours: the unit-cost refresh of every item.
-            antes = db.log().count();
-            auto t4 = Clock::now();
-            try {
-                tela.atualizaDadosCustoMedioUnitario();
-            } catch (const std::exception& e) {
-                std::fprintf(stderr, "purchase_note_items: the refresh failed: %s\n", e.what());
-                ++falhas;
+            // Ours: the unit-cost refresh of every item; bare: the same work at its least.
+            const QString lista = q.SqlText();
+            double ours = 0, bare = 0;
+            for (int vez = 0; vez < 3; ++vez) {
+                antes = db.log().count();
+                auto t4 = Clock::now();
+                try {
+                    tela.atualizaDadosCustoMedioUnitario();
+                } catch (const std::exception& e) {
+                    std::fprintf(stderr, "purchase_note_items: the refresh failed: %s\n", e.what());
+                    ++falhas;
+                }
+                auto t5 = Clock::now();
+                comandosCusto[i] = db.log().count() - antes;
+                auto t6 = Clock::now();
+                platform::db::EmTransacao(db, [&] {
+                    platform::db::Sql leitura(lista, platform::db::Params{{"SEQUENCIAL_NOTA_ENTRADA", nota}});
+                    if (leitura.Open().RecordCount() != n) ++falhas;
+                    for (int g = 1; g <= n; ++g)
+                        platform::db::Sql("UPDATE velmo_mat.item_entrada SET valor_unitario = 50 WHERE sequencial_item_entrada = :k",
+                                          {{"k", nota * 10000 + g}})
+                            .Exec();
+                    platform::db::Sql(purchase::ExcluiTributacaoAutomatica_SQL, {{"nota", nota}}).Exec();
+                    platform::db::Sql(purchase::GeraTributacaoItem_SQL, {{"sequencial_nota", nota}}).Exec();
+                });
+                auto t7 = Clock::now();
+                const double o = bench::seconds(t4, t5), b0 = bench::seconds(t6, t7);
+                if (vez == 0 || o < ours) ours = o;
+                if (vez == 0 || b0 < bare) bare = b0;
             }
-            auto t5 = Clock::now();
-            comandosCusto[i] = db.log().count() - antes;
-            // Bare: the same rows updated one by one in one transaction.
-            auto t6 = Clock::now();
-            platform::db::EmTransacao(db, [&] {
-                for (int g = 1; g <= n; ++g)
-                    platform::db::Sql("UPDATE velmo_mat.item_entrada SET valor_unitario = 50 WHERE sequencial_item_entrada = :k",
-                                      {{"k", nota * 10000 + g}})
-                        .Exec();
-            });
-            auto t7 = Clock::now();
-            razaoCusto[i] = bench::seconds(t6, t7) > 0 ? bench::seconds(t4, t5) / bench::seconds(t6, t7) : 0;
-            std::printf("%4d items: unit-cost refresh %.1f us and %.2f statements per item; bare update %.1f us per item\n", n,
-                        bench::seconds(t4, t5) * 1e6 / n, double(comandosCusto[i]) / n, bench::seconds(t6, t7) * 1e6 / n);
+            razaoCusto[i] = bare > 0 ? ours / bare : 0;
+            std::printf("%4d items: unit-cost refresh %.1f us and %.2f statements per item; bare refresh %.1f us per item (best of 3)\n", n,
+                        ours * 1e6 / n, double(comandosCusto[i]) / n, bare * 1e6 / n);
             const long long linhas =
                 platform::db::Sql("SELECT count(*) FROM velmo_fis.tributacao_entrada WHERE sequencial_nota_entrada = :n",
                                   {{"n", nota}})
@@ -126,8 +142,10 @@ ANALYZE;)SQL",
         std::printf("%d checks failed\n", falhas);
         for (const auto& r : b.script.shown) std::printf("  %s: %s\n", qPrintable(r.kind), qPrintable(r.text));
     }
-    std::printf("ratio %.2f (ours/bare time of the unit-cost refresh at 1,000 items; %.2f at 10), %.2f statements per item at 1,000, "
-                "%.2f at 10; storing one item: %lld statements at 1,000 items, %lld at 10 (ratio %.1f against the bare update)\n",
-                razaoCusto[1], razaoCusto[0], porItem1000, porItem10, comandosGrava[1], comandosGrava[0], razaoGrava[1]);
+    std::printf("ratio %.2f (ours/bare time of the unit-cost refresh, the worse of 1,000 items (%.2f) and 10 (%.2f)), %.2f statements "
+                "per item at 1,000, %.2f at 10; storing one item: %lld statements at 1,000 items, %lld at 10 (ratio %.1f against the bare "
+                "update)\n",
+                std::max(razaoCusto[0], razaoCusto[1]), razaoCusto[1], razaoCusto[0], porItem1000, porItem10, comandosGrava[1],
+                comandosGrava[0], razaoGrava[1]);
     return falhas ? 2 : 0;
 }

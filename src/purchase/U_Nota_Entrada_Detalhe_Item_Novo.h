@@ -32,6 +32,9 @@ public:
     virtual void habilitaDescontoItem(bool habilita) { (void)habilita; }
     // The item's average unit cost, recomputed in place while it is edited.
     virtual void Valor_Unitario(QObject* sender) = 0;
+    // While on, Valor_Unitario walks the note's chain of complementary notes once and reuses it
+    // (a run over the note's items, where the chain cannot change); off forgets it.
+    virtual void MemorizaCadeiaNotas(bool liga) { (void)liga; }
     // The assets of a new controlled-asset item.
     virtual bool GerarBem() = 0;
     // Deletes the item's CIAP rows (committed on their own).

@@ -196,7 +196,14 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterEdit(DataSet& d) {
     auto* ipi = d.FindField(QStringLiteral("SITUACAO_TRIBUTARIA_IPI"));
     if (!ipi || !ipi->AsString().trimmed().isEmpty()) return;
     if ((modulo_ ? modulo_->CODIGO_PAIS_EMPRESA().toInt() : 0) == 5860) return;
-    if (fornecedorEstrangeiro(Campo("CODIGO_FORNECEDOR").Value())) ipi->SetValue(QStringLiteral("003"));
+    bool estrangeiro;
+    if (atualizandoCusto_) {
+        if (!estrangeiroNoCusto_) estrangeiroNoCusto_ = fornecedorEstrangeiro(Campo("CODIGO_FORNECEDOR").Value());
+        estrangeiro = *estrangeiroNoCusto_;
+    } else {
+        estrangeiro = fornecedorEstrangeiro(Campo("CODIGO_FORNECEDOR").Value());
+    }
+    if (estrangeiro) ipi->SetValue(QStringLiteral("003"));
 }
 
 // ---- Add, modify.
@@ -517,7 +524,12 @@ void TF_Nota_Entrada_Detalhe_Novo::AtualizaCustoMedioItens() {
     solicita_boletim_ocorrencia = 0;
     item.MainTable = Q_Item_Entrada;
     atualizandoCusto_ = true;
-    rtl::ScopeExit fim{[this] { atualizandoCusto_ = false; }};
+    estrangeiroNoCusto_.reset();
+    item.MemorizaCadeiaNotas(true);
+    rtl::ScopeExit fim{[this, &item] {
+        atualizandoCusto_ = false;
+        item.MemorizaCadeiaNotas(false);
+    }};
     platform::db::ControlsOff quieto(q);
     try {
         platform::db::EmTransacao(conexao(), [&] {

@@ -213,7 +213,12 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(DataSet& d) {
     if (auto* cfop = l.campo("CODIGO_NATUREZA_OPERACAO")) {
         auto* operacao = l.campo("OPERACAO_ST_DIEF");
         const auto ou0 = [](const QVariant& v) { return v.isNull() ? Decimal() : Decimal::fromVariant(v); };
-        if (operacao && ou0(cfop->OldValue()) != ou0(cfop->Value()) && ou0(operacao->OldValue()) == ou0(operacao->Value()))
+        // The operation is a code: compared as its text, empty as "0".
+        const auto codigo = [](const QVariant& v) {
+            const QString t = v.isNull() ? QString() : v.toString().trimmed();
+            return t.isEmpty() ? QStringLiteral("0") : t;
+        };
+        if (operacao && ou0(cfop->OldValue()) != ou0(cfop->Value()) && codigo(operacao->OldValue()) == codigo(operacao->Value()))
             operacao->SetValue(velmo::RetornaOperacaoStDief(QStringLiteral("'DE','FE'"), cfop->IsNull() ? 0 : cfop->AsInteger(),
                                                             l.dec("VALOR_ICMS_ST") + l.dec("VALOR_ICMS_ST_RETIDO")));
     }

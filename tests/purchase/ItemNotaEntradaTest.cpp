@@ -1047,3 +1047,25 @@ TEST_F(ItemNotaEntrada, ARemittanceNumberThatDoesNotExistIsRefused) {
         });
     });
 }
+
+// A new item opens with its material and warehouse free, the credit base and type its proposed
+// CFOP allows, and the intermediary of an import hidden.
+TEST_F(ItemNotaEntrada, ANewItemOpensItsMaterialWithTheProposedCfopsCredits) {
+    adminSql("UPDATE velmo_fis.base_credito_cfop SET codigo_base_credito = '02' WHERE codigo_natureza_operacao = 1102 AND codigo_base_credito = '01'");
+    nota(kNotaItemCompra, [&](D& d) {
+        script.ExpectModal("F_Nota_Entrada_Detalhe_Item_Novo", [&](Form& f) {
+            auto& t = static_cast<Item&>(f);
+            EXPECT_EQ(t.MainTable->FieldByName("CODIGO_NATUREZA_OPERACAO").AsDecimal().normalized().toString(), QStringLiteral("1102"));
+            EXPECT_EQ(t.MainTable->FieldByName("CODIGO_BASE_CREDITO").AsString(), QStringLiteral("02"));
+            EXPECT_EQ(t.MainTable->FieldByName("CODIGO_TIPO_CREDITO").AsString(), QStringLiteral("101"));
+            EXPECT_TRUE(t.DBEdit1->isEnabled());
+            EXPECT_FALSE(t.DBEdit1->isReadOnly());
+            EXPECT_TRUE(t.b_material->isEnabled());
+            EXPECT_TRUE(t.DBEdit11->isEnabled());
+            EXPECT_TRUE(t.findChild<QWidget*>(QStringLiteral("DBEditIntermediador"))->isHidden());
+            script.Expect("MessageDlg", QString::fromUtf8(kPerguntaItem), int(mrNo));
+            t.B_Sair->Press();
+        });
+        d.b_add_item->Press();
+    });
+}

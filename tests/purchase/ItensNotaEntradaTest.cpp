@@ -8,9 +8,13 @@
 #include "fixtures/FakeItemNotaEntrada.h"
 #include "fixtures/LayoutCheck.h"
 #include "frame/U_Erro.h"
+#include "frame/U_NotaEntrada.h"
+#include "platform/rtl/Errors.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/rtl/Abort.h"
 #include "platform/ui/Dialogs.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchase/U_Nota_Entrada_Detalhe_Tributacao_Novo.h"
 #include "purchase/U_Nota_Entrada_Novo.h"
 
 using namespace platform::ui;
@@ -684,4 +688,203 @@ TEST_F(ItensNotaEntrada, EachCheckBeforeAnItemIsStoredRefusesWithItsMessage) {
         if (c.mensagem) EXPECT_EQ(valorSql(kItemVerificado), antes);
         else EXPECT_NE(valorSql(kItemVerificado), "");
     }
+}
+
+// What the checks make of an item they let through, as stored: a CFOP changed with its ST/DIEF
+// operation left alone takes the CFOP's operation, a typed operation stays; the stock quantity
+// by the unit's conversion (the purchase quantity when there is none); COFINS follows PIS; a
+// retained ST determined on entry stores no ST value of its own.
+TEST_F(ItensNotaEntrada, AnItemTheChecksLetThroughIsStoredNormalised) {
+    struct Caso {
+        const char* nome;
+        std::vector<Digitado> digitado;
+        const char* esperado;  // operacao_st_dief|quantidade|situacao_cofins|valor_icms_st
+    } casos[] = {
+        {"CFOP mudado", {{"CODIGO_NATUREZA_OPERACAO", 1101}}, "CMP|50.000|70|0.00"},
+        {"CFOP e operação mudados", {{"CODIGO_NATUREZA_OPERACAO", 1101}, {"OPERACAO_ST_DIEF", "OUT"}}, "OUT|50.000|70|0.00"},
+        {"unidade sem conversão", {{"UNIDADE_ENTRADA", "XX"}, {"QUANTIDADE_CONVERSAO", 7}}, "|7.000|70|0.00"},
+        {"unidade do material", {{"UNIDADE_ENTRADA", "UN"}, {"QUANTIDADE_CONVERSAO", 7}}, "|50.000|70|0.00"},
+        {"PIS para COFINS", {{"SITUACAO_TRIBUTARIA_PIS", "50"}}, "|50.000|50|0.00"},
+        {"ST apurado na entrada", {{"FORMATO_ICMS_ST_RETIDO", "2"}, {"VALOR_ICMS_ST", 5}, {"BASE_CALCULO_ICMS_ST_RETIDO", 10},
+                                   {"ALIQUOTA_ICMS_ST_RETIDO", 12}, {"VALOR_ICMS_ST_RETIDO", 1.2}},
+         "|50.000|70|0.00"},
+    };
+    adminSql("UPDATE velmo_mat.natureza_operacao SET operacao_st_dief_sem = 'CMP' WHERE codigo_natureza_operacao = 1101");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        adminSql("UPDATE velmo_mat.item_entrada SET codigo_natureza_operacao = 1556, operacao_st_dief = NULL, unidade_entrada = NULL, "
+                 "quantidade = 50, quantidade_conversao = 50, situacao_pis = '70', situacao_cofins = '70', formato_icms_st_retido = NULL, "
+                 "valor_icms_st = NULL, valor_icms_st_retido = NULL WHERE sequencial_item_entrada = 29905");
+        nota(kNotaItens, [&](D& d) {
+            ASSERT_TRUE(d.Q_Item_Entrada->Locate("SEQUENCIAL_ITEM_ENTRADA", 29905));
+            naTelaDoItem(d.b_modifica_item, [&](FakeItemNotaEntrada& t) {
+                for (const Digitado& v : c.digitado) t.MainTable->FieldByName(v.coluna).SetValue(v.valor);
+                t.B_Grava->Press();
+                EXPECT_TRUE(script.Done());
+            });
+        });
+        EXPECT_EQ(valorSql("SELECT concat_ws('|', COALESCE(operacao_st_dief, ''), quantidade, situacao_cofins, COALESCE(valor_icms_st, 0)) "
+                           "FROM velmo_mat.item_entrada WHERE sequencial_item_entrada = 29905"),
+                  c.esperado);
+    }
+}
+
+// A new controlled-asset item gets its asset rows only once its row is written: a refused post
+// generates none, the stored one generates them once.
+TEST_F(ItensNotaEntrada, ANewAssetItemGetsItsAssetRowsOnlyWhenStored) {
+    nota(kNotaItens, [&](D& d) {
+        naTelaDoItem(d.b_add_item, [&](FakeItemNotaEntrada& t) {
+            t.controle_patrimonial = 1;
+            t.vOperacaoControlePatrimonial = QStringLiteral("A");
+            auto& q = *t.MainTable;
+            for (const Digitado& v : std::vector<Digitado>{{"CODIGO_MATERIAL", "25003"}, {"CODIGO_ALMOXARIFADO", 4521}, {"QUANTIDADE_UND", 1},
+                                                           {"QUANTIDADE_CONVERSAO", 1}, {"VALOR_UNITARIO_ITEM", 10}, {"VALOR_MERCADORIA", 10},
+                                                           {"VALOR_TOTAL", 10}, {"CODIGO_NATUREZA_OPERACAO", 1556},
+                                                           {"CODIGO_SITUACAO_TRIBUTARIA", "090"}, {"UF_DESEMBARACO", "EX"}})
+                q.FieldByName(v.coluna).SetValue(v.valor);
+            const qint64 chave = q.FieldByName("SEQUENCIAL_ITEM_ENTRADA").AsInteger();
+            t.chamadas.clear();
+            script.Expect("MessageDlg", QString::fromUtf8("UF do desembaraço deve ser diferente de EX!"), int(mrOk));
+            t.B_Grava->Press();
+            EXPECT_FALSE(t.chamadas.contains(QStringLiteral("GerarBem")));
+            EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_mat.item_entrada WHERE sequencial_item_entrada = " + std::to_string(chave)), "0");
+            q.FieldByName("UF_DESEMBARACO").SetValue("PR");
+            t.B_Grava->Press();
+            EXPECT_EQ(t.chamadas.count(QStringLiteral("GerarBem")), 1);
+            EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_mat.item_entrada WHERE sequencial_item_entrada = " + std::to_string(chave)), "1");
+        });
+    });
+}
+
+// While a supplier's XML is imported, a refusal the import cannot answer raises its error and
+// shows nothing; a stored item's lots that differ from its quantity are logged once for the
+// import's protocol and the item is stored.
+TEST_F(ItensNotaEntrada, DuringAnImportTheChecksRaiseOrLogInsteadOfAsking) {
+    adminSql("UPDATE velmo_mat.item_entrada SET utiliza_lote_validade = 'S' WHERE sequencial_item_entrada = 29901;"
+             "UPDATE velmo_ven.item_multicte SET protocolo_integracao = 29901, cte_log_erros = NULL WHERE id_item_multicte = 1");
+    nota(kNotaItens, [&](D& d) {
+        const bool antes = velmo::ImportacaoXMLEmAndamento;
+        velmo::ImportacaoXMLEmAndamento = true;
+        rtl::ScopeExit volta{[antes] { velmo::ImportacaoXMLEmAndamento = antes; }};
+        auto& multi = *modulo->Q_MultiCTE;
+        multi.Close();
+        multi.ParamByName("PROTOCOLO_INTEGRACAO").setValue(29901);
+        multi.Open();
+        auto& q = *d.Q_Item_Entrada;
+        const size_t mostrados = script.shown.size();
+        ASSERT_TRUE(q.Locate("SEQUENCIAL_ITEM_ENTRADA", 29905));
+        q.Edit();
+        q.FieldByName("UF_DESEMBARACO").SetValue("EX");
+        try {
+            q.Post();
+            ADD_FAILURE() << "stored";
+        } catch (const rtl::Exception& e) {
+            EXPECT_EQ(e.message(), QString::fromUtf8("Multi CTe importado com inconsistências."));
+        }
+        EXPECT_EQ(script.shown.size(), mostrados);
+        q.Cancel();
+        ASSERT_TRUE(q.Locate("SEQUENCIAL_ITEM_ENTRADA", 29901));
+        q.Edit();
+        q.FieldByName("QUANTIDADE_UND").SetValue(13);
+        q.Post();
+        EXPECT_EQ(script.shown.size(), mostrados);
+    });
+    EXPECT_EQ(valorSql("SELECT quantidade_und FROM velmo_mat.item_entrada WHERE sequencial_item_entrada = 29901"), "13.0000");
+    EXPECT_EQ(valorSql("SELECT cte_log_erros FROM velmo_ven.item_multicte WHERE id_item_multicte = 1"), "Multi CTe importado com inconsistências.");
+}
+
+// The apportionment of a directly applied item against its value, to the cent: agreeing passes
+// silently, a difference is reported and passes, a zero-value item with lines is reported with
+// "( 0,00 )"; a service-order quantity short of the item's refuses where the note demands it.
+TEST_F(ItensNotaEntrada, TheCostObjectsOfAnItemAreComparedWithItsValue) {
+    struct Caso {
+        const char* nome;
+        const char* rateio;  // value|service-order quantity of the line
+        const char* ajuste;
+        std::vector<Digitado> digitado;
+        const char* mensagem;  // null: none
+        bool gravado;
+    } casos[] = {
+        {"confere", "100.004|3", "", {}, nullptr, true},
+        {"diverge", "100.006|3", "", {},
+         "O total do rateio custo ( 100,01 ) não confere com o \r\nvalor da nota ( 100,00 ) !", true},
+        {"ordem de serviço", "100|2", "UPDATE velmo_mat.nota_entrada SET exige_os_mnt_aplicacao_direta = 1 WHERE sequencial_nota_entrada = 2990", {},
+         "A quantidade ( 2 ) da ordem de serviço na distribuição não confere com a \r\nquantidade do item ( 3 ) ! Por Favor verifique!", false},
+        {"ordem de serviço em nota fechada", "100|2",
+         "UPDATE velmo_mat.nota_entrada SET exige_os_mnt_aplicacao_direta = 1, situacao = 'F' WHERE sequencial_nota_entrada = 2990", {}, nullptr,
+         true},
+        {"item sem valor", "10|3", "", {{"VALOR_MERCADORIA", 0}},
+         "O total do rateio custo ( 10,00 ) não confere com o \r\nvalor da nota ( 0,00 ) !", true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QStringList linha = QString::fromLatin1(c.rateio).split('|');
+        adminSql("UPDATE velmo_mat.nota_entrada SET exige_os_mnt_aplicacao_direta = 0, situacao = 'A' WHERE sequencial_nota_entrada = 2990;"
+                 "UPDATE velmo_mat.item_entrada SET aplicacao_direta = 1, valor_total = 100, valor_mercadoria = 100, quantidade_conversao = 3, "
+                 "detalhes = NULL WHERE sequencial_item_entrada = 29905;"
+                 "DELETE FROM velmo_mat.objeto_custo_item_entrada WHERE sequencial_nota_entrada = 2990;"
+                 "INSERT INTO velmo_mat.objeto_custo_item_entrada (id_objeto_custo_item_entrada, sequencial_nota_entrada, codigo_material, "
+                 "codigo_almoxarifado, valor, quantidade_os_manutencao) VALUES (29905, 2990, '25003', 4521, " + linha[0].toStdString() + ", " +
+                 linha[1].toStdString() + ")");
+        if (*c.ajuste) adminSql(c.ajuste);
+        nota(kNotaItens, [&](D& d) {
+            ASSERT_TRUE(d.Q_Item_Entrada->Locate("SEQUENCIAL_ITEM_ENTRADA", 29905));
+            naTelaDoItem(d.b_modifica_item, [&](FakeItemNotaEntrada& t) {
+                t.MainTable->FieldByName("DETALHES").SetValue("conferido");
+                for (const Digitado& v : c.digitado) t.MainTable->FieldByName(v.coluna).SetValue(v.valor);
+                if (c.mensagem) script.Expect("MessageDlg", QString::fromUtf8(c.mensagem), int(mrOk));
+                t.B_Grava->Press();
+                EXPECT_TRUE(script.Done());
+                if (c.mensagem) EXPECT_EQ(script.shown.back().text, QString::fromUtf8(c.mensagem));
+                if (c.gravado) return;
+                script.Expect("MessageDlg", QStringLiteral("Dados alterados. Deseja gravar o registro?"), int(mrNo));
+                t.B_Sair->Press();
+            });
+        });
+        EXPECT_EQ(valorSql("SELECT COALESCE(detalhes, '') FROM velmo_mat.item_entrada WHERE sequencial_item_entrada = 29905"),
+                  c.gravado ? "conferido" : "");
+    }
+}
+
+// A manual ICMS line: refused without a CFOP shown; otherwise added as "Isentas" of the CFOP
+// shown, by hand ("M"), with only "Isentas" and "Outras" to choose; removing from an empty list
+// is refused.
+TEST_F(ItensNotaEntrada, AManualTaxLineIsExemptOrOtherOfTheCfopShown) {
+    purchase::RegistraTributacaoNotaEntrada();
+    const auto manuais = [this] {
+        return valorSql("SELECT COALESCE(string_agg(concat_ws(' ', tipo_imposto, tipo_tributacao, codigo_natureza_operacao, base_calculo, origem), "
+                        "', '), '') FROM velmo_fis.tributacao_entrada WHERE sequencial_nota_entrada = 2990 AND origem = 'M'");
+    };
+    nota(kNotaItens, [&](D& d) {
+        d.PageControl1->setCurrentWidget(d.TabSheetImpostos);
+        d.Edit1->setEditText(QString());
+        script.Expect("MessageDlg", QString::fromUtf8("Informe a Natureza de Operação!"), int(mrOk));
+        ASSERT_TRUE(d.b_adiciona_tributacao->Press());
+        EXPECT_TRUE(script.Done());
+        d.Edit1->setEditText(QStringLiteral("1556"));
+        script.ExpectModal("F_Nota_Entrada_Detalhe_Tributacao_Novo", [&](Form& f) {
+            auto& t = static_cast<purchase::TF_Nota_Entrada_Detalhe_Tributacao_Novo&>(f);
+            EXPECT_TRUE(t.rtipoimposto->isEnabled());
+            EXPECT_EQ(t.rtipoimposto->ItemIndex(), 0);
+            EXPECT_EQ(t.cx->ItemIndex(), 1);
+            EXPECT_FALSE(t.cx->ItemEnabled(0));
+            EXPECT_FALSE(t.cx->ItemEnabled(4));
+            EXPECT_TRUE(t.cx->ItemEnabled(2));
+            EXPECT_FALSE(t.DBEdit2->isEnabled());
+            t.SetActiveControl(t.DBEdit1);
+            t.DBEdit1->TypeText(QStringLiteral("10"));
+            t.B_Grava->Press();
+        });
+        d.b_adiciona_tributacao->Press();
+        EXPECT_TRUE(script.Done());
+    });
+    EXPECT_EQ(manuais(), "1 2 1556.0 10.00 M");
+    // A note without tax lines has none to remove.
+    nota(kNotaSemItens, [&](D& d) {
+        d.PageControl1->setCurrentWidget(d.TabSheetImpostos);
+        script.Expect("MessageBox", QString::fromUtf8("Não existe Tributação gerada para ser removida!"), int(IDOK));
+        d.b_exclui_tributacao->Press();
+        EXPECT_TRUE(script.Done());
+        if (!script.shown.empty()) EXPECT_EQ(script.shown.back().caption, QString::fromUtf8(".:: Advertência ::."));
+    });
 }

@@ -589,7 +589,12 @@ Result Database::exec(const QString& sql, const Params& params, bool kept) {
     std::vector<int> lengths(size_t(n), 0);
     std::vector<unsigned> types(size_t(n), 0);
     for (int i = 0; i < n; ++i) {
-        const Param* prm = params.find(p.bound[size_t(i)]);
+        // Lists built from the text hold its names in the same order: the same place first.
+        const QString& nome = p.bound[size_t(i)];
+        const Param* prm = i < params.count() && params[i].name().size() == nome.size() &&
+                                   params[i].name().compare(nome, Qt::CaseInsensitive) == 0
+                               ? &params[i]
+                               : params.find(nome);
         if (!prm) throw DbError(QStringLiteral("Parâmetro '%1' não encontrado").arg(p.bound[size_t(i)]));
         if (prm->toWire(wire[size_t(i)])) {
             recusaNul(wire[size_t(i)], p.bound[size_t(i)]);

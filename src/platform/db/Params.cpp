@@ -108,8 +108,10 @@ Params::Params(std::initializer_list<std::pair<QString, QVariant>> values) {
 }
 
 Param* Params::find(const QString& name) {
+    // Case folding keeps a name's length: the cheap test rules out most names of a long list
+    // (an update of every column of a row binds some 200) before the folded comparison.
     for (auto& p : items_)
-        if (p.name().compare(name, Qt::CaseInsensitive) == 0) return &p;
+        if (p.name().size() == name.size() && p.name().compare(name, Qt::CaseInsensitive) == 0) return &p;
     return nullptr;
 }
 
@@ -124,6 +126,11 @@ Param& Params::byName(const QString& name) {
 
 Param& Params::add(const QString& name) {
     if (Param* p = find(name)) return *p;
+    items_.emplace_back(name);
+    return items_.back();
+}
+
+Param& Params::append(const QString& name) {
     items_.emplace_back(name);
     return items_.back();
 }

@@ -71,6 +71,8 @@ public:
     // The parameter of that name (without regard to case); an unknown name is an error.
     Param& byName(const QString& name);
     Param& add(const QString& name);
+    // As add, for a name the list does not hold yet (the caller knows it): no search.
+    Param& append(const QString& name);
     void clear() { items_.clear(); }
     // Keeps the values of parameters whose names occur in both lists.
     void assignValues(const Params& from);

@@ -194,7 +194,8 @@ void Query::applyChange(UpdateKind kind, const std::vector<QVariant>& now, const
         }
         if (!f) throw DbError(QStringLiteral("Parâmetro '%1' não encontrado").arg(name));
         const QVariant& v = (old ? before : now)[size_t(f->Index())];
-        params.add(name).setDataType(f->DataType()).setValue(v);
+        // The names of a parsed text are each bound once.
+        params.append(name).setDataType(f->DataType()).setValue(v);
     }
     Result r = database()->exec(sql, params);
     if (isDml(p.pgSql) && r.rowsAffected() == 0)

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/db/DataSet.h"
@@ -23,6 +24,14 @@ class TF_Nota_Entrada_Novo;
 }  // namespace purchase
 
 namespace purchase::item {
+
+// A note's chain of complementary notes, as the unit cost walks it: the keys from the last note
+// that complements `nota` back to the first it complements; `ciclo` when the chain loops.
+struct CadeiaNotas {
+    qint64 nota = 0;
+    bool ciclo = false;
+    std::vector<qint64> notas;
+};
 
 class TF_Nota_Entrada_Detalhe_Item_Novo : public purchase::TF_Nota_Entrada_Detalhe_Item_Novo {
     Q_OBJECT
@@ -251,6 +260,7 @@ public:
     virtual void CalculaDiferencialAliquotaItem() {}
     virtual void Base_Depreciacao_Bem() {}
     std::function<void()> ConfiguraPaginaLote, MostraDistribuicao;
+    void MemorizaCadeiaNotas(bool liga) override;
 
 protected:
     void moveEvent(QMoveEvent* e) override;
@@ -294,6 +304,8 @@ private:
     bool ajustando_ = false;
     bool mostrando_ = false;
     rtl::Decimal divisorCusto_;
+    bool memorizaCadeia_ = false;
+    std::optional<CadeiaNotas> cadeiaMemo_;
 };
 
 // The stock unit cost of an item row of the first-generation note screens, in edit, over its

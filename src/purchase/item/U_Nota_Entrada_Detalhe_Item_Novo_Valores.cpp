@@ -132,28 +132,25 @@ Decimal custoItem(const DataSet& r, const TotaisNota& t, bool primeiraGeracao) {
     return r2(r2(bruto) + r2(dec(r, "VALOR_IPI")) - ipi - icms - pis - cofins - d + e + f + st + stRetido + dif);
 }
 
-// The stock unit cost of the edited row `item` over its note's chain of complementary notes,
-// the note's header in `h`: the cost of the row with the header's totals, plus that of the same
-// material's stored rows on the notes it complements and that complement it, divided by the
-// stock quantity of the earliest of them. A looping chain warns and leaves the row unchanged;
-// answers false then. `custo` gives one row's cost (the edited row's totals are the header's).
-bool custoNaCadeia(DataSet& item, const DataSet& h, const std::function<Decimal(const DataSet&, const TotaisNota&)>& custo,
-                   Decimal& unitario) {
+// The chain of complementary notes of the note whose header is `h`: the notes that complement it
+// walked forward to the last, then from that one back through the notes each complements. A
+// chain that comes back to a note already walked would never end: it warns and is refused.
+CadeiaNotas cadeiaDaNota(const DataSet& h) {
     auto cabecalho = [&h](const char* c) {
         auto* f = const_cast<DataSet&>(h).FindField(QString::fromLatin1(c));
         return f ? f->Value() : QVariant();
     };
+    CadeiaNotas cadeia;
     // 1-3.
     const qint64 n0 = cabecalho("SEQUENCIAL_NOTA_ENTRADA").toLongLong();
+    cadeia.nota = n0;
     qint64 k = n0;
     QVariant empresa = cabecalho("CODIGO_EMPRESA");
     int devolucao = 0;
     if (n0 != 0)
         devolucao = Sql(Q_DevolucaoCategoria_SQL, {{"SEQUENCIAL_CATEGORIA_ENTRADA", cabecalho("SEQUENCIAL_CATEGORIA_ENTRADA")}}).Value().toInt();
     QVariant parte = devolucao != 0 ? cabecalho("CODIGO_CLIENTE") : cabecalho("CODIGO_FORNECEDOR");
-    // A chain that comes back to a note already walked would never end: it is refused.
     QSet<qint64> vistas{k};
-    bool ciclo = false;
     auto segue = [&](const char* sql) {
         Sql consulta(sql, {{"EMPRESA", empresa}, {"SEQUENCIAL_NOTA_ENTRADA", k}, {"DEVOLUCAO", devolucao}, {"CLI_FOR", parte}});
         auto& q = consulta.Open();
@@ -163,7 +160,7 @@ bool custoNaCadeia(DataSet& item, const DataSet& h, const std::function<Decimal(
             MessageDlg(QString::fromUtf8("Cadeia de notas complementares em ciclo: nota %1 série %2.")
                            .arg(q.FieldByName(QStringLiteral("NOTA_ENTRADA")).AsString(), q.FieldByName(QStringLiteral("SERIE")).AsString()),
                        MsgDlgType::mtWarning, platform::ui::mbOK);
-            ciclo = true;
+            cadeia.ciclo = true;
             return false;
         }
         vistas.insert(proxima);
@@ -176,14 +173,31 @@ bool custoNaCadeia(DataSet& item, const DataSet& h, const std::function<Decimal(
     // 4.
     while (segue(Q_NF_Complementar_SQL)) {
     }
-    if (ciclo) return false;
+    if (cadeia.ciclo) return cadeia;
     // 5. The walk back may meet the notes the walk forward met: only a repeat of the way back counts.
     vistas = {k};
+    do cadeia.notas.push_back(k);
+    while (segue(Q_NF_Origem_SQL));
+    return cadeia;
+}
+
+// The stock unit cost of the edited row `item` over the chain of complementary notes `cadeia` of
+// its note, the note's header in `h`: the cost of the row with the header's totals, plus that of
+// the same material's stored rows on the other notes of the chain, divided by the stock quantity
+// of the earliest of them. A looping chain leaves the row unchanged: answers false then. `custo`
+// gives one row's cost (the edited row's totals are the header's).
+bool custoNaCadeia(DataSet& item, const DataSet& h, const CadeiaNotas& cadeia,
+                   const std::function<Decimal(const DataSet&, const TotaisNota&)>& custo, Decimal& unitario) {
+    if (cadeia.ciclo) return false;
+    auto cabecalho = [&h](const char* c) {
+        auto* f = const_cast<DataSet&>(h).FindField(QString::fromLatin1(c));
+        return f ? f->Value() : QVariant();
+    };
     Decimal total, divisor;
     const TotaisNota doCabecalho{decv(cabecalho("TOTAL_PRODUTOS")), decv(cabecalho("DESCONTOS")),
                                  decv(cabecalho("DESPESAS_ACESSORIAS"))};
-    do {
-        if (k != n0) {
+    for (const qint64 k : cadeia.notas) {
+        if (k != cadeia.nota) {
             Sql linha(Q_NF_Item_SQL, {{"SEQUENCIAL_NOTA_ENTRADA", k}, {"CODIGO_MATERIAL", item.FieldByName(QStringLiteral("CODIGO_MATERIAL")).Value()}});
             auto& q = linha.Open();
             if (!q.IsEmpty()) {
@@ -199,9 +213,7 @@ bool custoNaCadeia(DataSet& item, const DataSet& h, const std::function<Decimal(
             total = r2(custo(item, doCabecalho) + total);
             divisor = dec(item, "QUANTIDADE_UND");
         }
-    } while (segue(Q_NF_Origem_SQL));
-    // A looping chain leaves the cost as it was.
-    if (ciclo) return false;
+    }
     // 6-7. No stock quantity divides by 1.
     unitario = total.divide(divisor.isZero() ? Decimal(1) : divisor, kCasasUnitario);
     return true;
@@ -221,8 +233,19 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Unitario(QObject*) {
     if (!MainTable || !MainTable->Active() || !MainTable->Editing()) return;
     auto* cab = NotaCabecalho();
     if (!cab) return;
+    // A run over the note's items walks its chain once.
+    const DataSet& h = *cab->Q_Nota_Entrada;
+    const qint64 nota = cab->Q_Nota_Entrada->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsInteger();
+    CadeiaNotas avulsa;
+    const CadeiaNotas* cadeia = &avulsa;
+    if (memorizaCadeia_) {
+        if (!cadeiaMemo_ || cadeiaMemo_->nota != nota) cadeiaMemo_ = cadeiaDaNota(h);
+        cadeia = &*cadeiaMemo_;
+    } else {
+        avulsa = cadeiaDaNota(h);
+    }
     Decimal unitario;
-    const bool calculado = custoNaCadeia(*MainTable, *cab->Q_Nota_Entrada, [this](const DataSet& r, const TotaisNota& t) {
+    const bool calculado = custoNaCadeia(*MainTable, h, *cadeia, [this](const DataSet& r, const TotaisNota& t) {
         divisorCusto_ = dec(r, "QUANTIDADE_UND");
         CalculaDiferencialAliquotaItem();
         return custoItem(r, t, false);
@@ -235,10 +258,15 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Unitario(QObject*) {
     if (Campo("VALOR_UNITARIO").AsDecimal() > Decimal()) Base_Depreciacao_Bem();
 }
 
+void TF_Nota_Entrada_Detalhe_Item_Novo::MemorizaCadeiaNotas(bool liga) {
+    memorizaCadeia_ = liga;
+    cadeiaMemo_.reset();
+}
+
 void AtualizaValorUnitarioItensNota(DataSet& item, const DataSet& cabecalho) {
     if (!item.Active() || !item.Editing()) return;
     Decimal unitario;
-    if (!custoNaCadeia(item, cabecalho, [](const DataSet& r, const TotaisNota& t) { return custoItem(r, t, true); }, unitario)) return;
+    if (!custoNaCadeia(item, cabecalho, cadeiaDaNota(cabecalho), [](const DataSet& r, const TotaisNota& t) { return custoItem(r, t, true); }, unitario)) return;
     item.FieldByName(QStringLiteral("VALOR_UNITARIO")).SetAsDecimal(unitario);
 }
 
