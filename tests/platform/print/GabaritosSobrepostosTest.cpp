@@ -61,7 +61,6 @@ TEST(Gabaritos, NenhumAlgarismoDeNumeroCoberto) {
         QStringLiteral("nota_saida/dastrova.dump: C094 por C105"),
         QStringLiteral("nota_saida/dastrova_novo.dump: C089 por C096"),
         QStringLiteral("nota_saida/dastrova_novo.dump: C094 por C105"),
-        QStringLiteral("nota_saida/fimbrel.dump: C109 por C115"),
         QStringLiteral("nota_saida/gantrelo.dump: C098 por C104"),
         QStringLiteral("nota_saida/meskor.dump: C014 por C005"),
         QStringLiteral("nota_saida/meskor.dump: C032 por C005"),
