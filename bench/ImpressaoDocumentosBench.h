@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,12 @@ struct EntradaDocumentos {
     void (*rotina)(QObject*, platform::print::DotMatrixPrinter*);
     int primeiraChave = 1;
     int trabalhos = 1;
+    // The routine opens with the print dialog instead of the printer's set-up.
+    bool dialogoImpressao = false;
+    // Around our run (not the bare side's): another station starts and stops.
+    std::function<void()> iniciaOutra, paraOutra;
+    // The lock hold of each document of the run just measured, in ms.
+    std::function<std::vector<double>()> bloqueios;
 };
 
 // What a run of an entry measured.
@@ -84,6 +91,7 @@ struct MedidaDocumentos {
     double ms = 0, msPaginas = 0, msNu = 0;
     long long comandos = 0;
     int trabalhos = 0, paginas = 0;
+    double bloqueioMedio = 0, bloqueioMaximo = 0;
 };
 
 // `desfaz` puts the documents back unprinted (on the bare session, untimed); `documento` names
@@ -112,10 +120,14 @@ inline int medeDocumentos(PalcoImpressao& palco, const char* quem, const char* d
             QList<long long> chaves;
             for (int n = primeira; n < primeira + quantidade; ++n) chaves << n;
             velmo::InsereClausulaInNumeros(0, chaves);
-            for (int t = 0; t < entrada.trabalhos; ++t)
-                script.ExpectModal(QStringLiteral("SetupImpressora"), [](platform::ui::Form& f) {
-                    static_cast<platform::print::SetupImpressoraMatricial&>(f).B_OK->Press();
-                });
+            for (int t = 0; t < entrada.trabalhos; ++t) {
+                if (entrada.dialogoImpressao)
+                    script.ExpectPrint(true);
+                else
+                    script.ExpectModal(QStringLiteral("SetupImpressora"), [](platform::ui::Form& f) {
+                        static_cast<platform::print::SetupImpressoraMatricial&>(f).B_OK->Press();
+                    });
+            }
             QObject dono;
             platform::print::DotMatrixPrinter imp;
             imp.MostrarProgresso = false;
@@ -126,9 +138,15 @@ inline int medeDocumentos(PalcoImpressao& palco, const char* quem, const char* d
             {
                 GravaTrabalhos jobs(imp, trabalhos);
                 GravaEnviadas grava(db, enviados);
+                if (entrada.iniciaOutra) entrada.iniciaOutra();
                 const auto t0 = Clock::now();
                 entrada.rotina(&dono, &imp);
                 m.ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+                if (entrada.paraOutra) entrada.paraOutra();
+            }
+            if (entrada.bloqueios) {
+                const std::vector<double> b = entrada.bloqueios();
+                for (double v : b) m.bloqueioMedio += v / double(b.empty() ? 1 : b.size()), m.bloqueioMaximo = std::max(m.bloqueioMaximo, v);
             }
             m.comandos = db.log().count() - antes;
             m.trabalhos = int(trabalhos.size());
@@ -152,10 +170,13 @@ inline int medeDocumentos(PalcoImpressao& palco, const char* quem, const char* d
             reenvio.envia(enviados, texto);
             escrevePaginas(trabalhos);
             m.msNu = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-            std::printf("%s: %4d %s de 20 itens em %d trabalho(s): %.1f ms (%.3f ms cada), %.2f comandos cada; as paginas sem "
+            std::printf("%s: %4d %s em %d trabalho(s): %.1f ms (%.3f ms cada), %.2f comandos cada; as paginas sem "
                         "consultas %.3f ms cada; os comandos pela libpq e as paginas %.3f ms cada\n",
                         entrada.nome, quantidade, documento, m.trabalhos, m.ms, m.ms / quantidade, double(m.comandos) / quantidade,
                         m.msPaginas / quantidade, m.msNu / quantidade);
+            if (entrada.bloqueios)
+                std::printf("%s: %4d %s: o numero de cada uma fica sob a trava do formulario %.1f ms em media, %.1f ms no maximo\n",
+                            entrada.nome, quantidade, documento, m.bloqueioMedio, m.bloqueioMaximo);
             if (quantidade == 10) {
                 dez = m;
             } else {

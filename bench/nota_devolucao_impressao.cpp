@@ -9,12 +9,21 @@
 // Last, one return of 30 rows and one of 300 on the Fostrel continuous form (the firm's own, for
 // company 7): pages produced, no row below line 51, milliseconds per row flat from 30 to 300,
 // statements per return those of the one-page forms, beside the same bare side.
+// Then 10 and 1,000 returns of 10 rows on the numbered Nurvesta Norte form (after the print
+// dialog, the forms controlled: each return takes the company's next form number under its form
+// lock, held until the run's transaction ends with the job): ms and statements per return and how
+// long each number stays under the lock, with one station and with a second one taking the
+// company's form numbers meanwhile (it waits for the run).
 // Works on a clone of the test cluster's template (scripts/test builds it) or on VELMO_BENCH_DSN.
 // Goal: 3 statements per return (items, referenced notes, closing), flat from 10 to 1,000.
 #include "Aplicacao.h"
 #include <QApplication>
 
+#include <atomic>
+#include <thread>
+
 #include "ImpressaoDocumentosBench.h"
+#include "printing/returns/MotorNotaDevolucao.h"
 #include "platform/print/DotMatrixDialogs.h"
 #include "printing/returns/U_ImpressaoNotaDevolucao.h"
 
@@ -69,6 +78,23 @@ INSERT INTO velmo_ven.devolucao_cliente_item (id_devolucao_cliente_item, id_devo
        sequencial_nota_saida, sequencial_produto, quantidade_devolvida, peso_devolvido, valor_unitario)
 SELECT n * 100 + p, n, n, CASE n % 4 WHEN 0 THEN 1 WHEN 1 THEN 2 ELSE 3 END, p, 2, 20, 10
   FROM generate_series(2001, 3010) n CROSS JOIN generate_series(1, 20) p WHERE n % 4 <> 3;
+-- Returns 6001 to 7010 of company 4, 10 rows each and three ICMS lines; the forms controlled.
+INSERT INTO velmo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, data_emissao, data_entrada, codigo_cliente,
+       situacao, total_produtos, valor_total, valor_frete, despesas_acessorias, especie_volumes, peso_bruto, peso_liquido, tipo_frete,
+       sequencial_transportadora)
+SELECT g, 4, 10000 + g, timestamp '2026-12-15 00:00', timestamp '2026-12-15 00:00', 1, 'D', 2000, 2000, 0, 0, 'CAIXA', 210, 200, 'C', 1
+  FROM generate_series(6001, 7010) g;
+INSERT INTO velmo_fis.tributacao_entrada (id_tributacao_entrada, sequencial_nota_entrada, tipo_imposto, tipo_tributacao,
+       codigo_natureza_operacao, base_calculo, aliquota, imposto_creditado, observacoes)
+SELECT g * 10 + t, g, 1, 3, 1200 + t, 1000, 12, 120, 'ICMS ' || t FROM generate_series(6001, 7010) g CROSS JOIN generate_series(1, 3) t;
+INSERT INTO velmo_ven.devolucao_cliente (id_devolucao_cliente, sequencial_nota_entrada, codigo_cliente, observacao)
+SELECT g, g, 1, 'MERCADORIA DEVOLVIDA' FROM generate_series(6001, 7010) g;
+INSERT INTO velmo_ven.devolucao_cliente_nota (id_devolucao_cliente_nota, id_devolucao_cliente, sequencial_nota_saida)
+SELECT g, g, 1 FROM generate_series(6001, 7010) g;
+INSERT INTO velmo_ven.devolucao_cliente_item (id_devolucao_cliente_item, id_devolucao_cliente, id_devolucao_cliente_nota,
+       sequencial_nota_saida, sequencial_produto, quantidade_devolvida, peso_devolvido, valor_unitario)
+SELECT n * 100 + p, n, n, 1, p, 2, 20, 10 FROM generate_series(6001, 7010) n CROSS JOIN generate_series(1, 10) p;
+UPDATE velmo.config_velmo SET controla_formulario = 0;
 -- Returns 5001 (30 rows) and 5002 (300 rows) of company 7, the 20 products in turn.
 INSERT INTO velmo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, data_emissao, data_entrada, codigo_cliente,
        situacao, total_produtos, valor_total, valor_frete, despesas_acessorias, especie_volumes, peso_bruto, peso_liquido, tipo_frete,
@@ -84,6 +110,53 @@ SELECT n * 1000 + k, n, n, 3, (k - 1) % 20 + 1, 2, 20, 10
   FROM generate_series(5001, 5002) n CROSS JOIN generate_series(1, 300) k WHERE n = 5002 OR k <= 30;
 ANALYZE;
 )SQL";
+
+// The Nurvesta Norte run through the engine, to read its lock holds.
+std::vector<double> gBloqueios;
+void nurvestaNorte(QObject* dono, platform::print::DotMatrixPrinter* imp) {
+    printing::MotorNotaDevolucao motor(dono, *imp, printing::LayoutDevolucaoNurvestaNorte());
+    motor.Executa();
+    gBloqueios = motor.TemposBloqueioMs();
+}
+
+// Another station taking company 4's form numbers, one short transaction each, while it runs.
+class OutraEstacao {
+public:
+    explicit OutraEstacao(std::string dsn) : dsn_(std::move(dsn)) {}
+    void inicia() {
+        para_ = false;
+        numeros_ = 0;
+        esperaMaxima_ = 0;
+        c_ = bench::connect(dsn_, "nota_devolucao_impressao");
+        fio_ = std::thread([this] {
+            while (!para_) {
+                const auto t0 = std::chrono::steady_clock::now();
+                bench::mustRun(c_,
+                               "BEGIN; SELECT velmo_mat.proximo_numero_nota(4, NULL, NULL, 1, true, false);"
+                               "UPDATE velmo_mat.nota_saida_sequencia SET sequencia_nota = sequencia_nota + 1 WHERE codigo_empresa = 4;"
+                               "COMMIT",
+                               "nota_devolucao_impressao");
+                esperaMaxima_ = std::max(esperaMaxima_, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+                ++numeros_;
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+        });
+    }
+    void para() {
+        para_ = true;
+        fio_.join();
+        PQfinish(c_);
+        std::printf("outra estacao: %d numeros tomados durante a corrida, a maior espera %.1f ms\n", numeros_, esperaMaxima_);
+    }
+
+private:
+    std::string dsn_;
+    PGconn* c_ = nullptr;
+    std::thread fio_;
+    std::atomic<bool> para_{false};
+    int numeros_ = 0;
+    double esperaMaxima_ = 0;
+};
 
 // One long return on the Fostrel form, and the same statements and pages on the bare side.
 struct Longa {
@@ -142,14 +215,22 @@ int main(int argc, char** argv) {
     bench::Aplicacao app(argc, argv);
     bench::PalcoImpressao palco(kQuem, kFill, 4);
     std::vector<std::pair<bench::MedidaDocumentos, bench::MedidaDocumentos>> m;
+    OutraEstacao outra(palco.dsn());
+    bench::EntradaDocumentos numerada{"Nurvesta Norte, uma estacao", &nurvestaNorte, 6001, 1, true};
+    numerada.bloqueios = [] { return gBloqueios; };
+    bench::EntradaDocumentos duas = numerada;
+    duas.nome = "Nurvesta Norte, duas estacoes";
+    duas.iniciaOutra = [&] { outra.inicia(); };
+    duas.paraOutra = [&] { outra.para(); };
     const int rc = bench::medeDocumentos(palco, kQuem, "devolucoes",
                                          {{"Drelvan", &printing::ImpressaoNotaDevolucaoDromeskDrelvan, 1, 1},
                                           // Drelvan, Meskor and the firm's own form.
-                                          {"Dromesk, selecao mista", &printing::ImpressaoNotaDevolucaoDromesk, 2001, 3}},
+                                          {"Dromesk, selecao mista", &printing::ImpressaoNotaDevolucaoDromesk, 2001, 3}, numerada, duas},
                                          "UPDATE velmo_ven.devolucao_cliente SET situacao = NULL, numero_nota_entrada = NULL;"
-                                         "DELETE FROM velmo_mat.nota_saida_sequencia",
+                                         "DELETE FROM velmo_mat.nota_saida_sequencia;"
+                                         "INSERT INTO velmo_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) VALUES (4, 1234), (5, 1234), (7, 1234)",
                                          &m);
-    if (rc != 0 || m.size() != 2) return rc ? rc : 2;
+    if (rc != 0 || m.size() != 4) return rc ? rc : 2;
     // What the dispatch adds is per run, not per return.
     const long long a10 = m[1].first.comandos - m[0].first.comandos, a1000 = m[1].second.comandos - m[0].second.comandos;
     std::printf("o despacho acrescenta %lld comandos a 10 devolucoes e %lld a 1.000\n", a10, a1000);
@@ -181,10 +262,13 @@ int main(int argc, char** argv) {
         for (std::size_t e = 0; e < m.size(); ++e) {
             const auto& mil = m[e].second;
             const double r = mil.msNu > 0 ? mil.ms / mil.msNu : 0;
-            if (r > pior) pior = r, qual = e == 0 ? "Drelvan, 1.000 devolucoes" : "Dromesk, selecao mista de 1.000";
+            static const char* const nomes[] = {"Drelvan, 1.000 devolucoes", "Dromesk, selecao mista de 1.000",
+                                                "Nurvesta Norte, 1.000 devolucoes", "Nurvesta Norte, 1.000 devolucoes, duas estacoes"};
+            if (r > pior) pior = r, qual = nomes[e];
         }
         std::printf("ratio %.2f (ours/bare: the same statements through libpq and the same pages written; worst of Drelvan and the "
-                    "mixed selection at 1,000 returns and Fostrel's 300-row return: %s)\n",
+                    "mixed selection at 1,000 returns, Nurvesta Norte's numbered 1,000 with one and two stations and Fostrel's 300-row "
+                    "return: %s)\n",
                     pior, qual);
     }
     PQfinish(nua);

@@ -195,6 +195,8 @@ int main(int argc, char** argv) {
         printing::MotorNotaSaida motor(tela, f.layout());
         motor.Executa();
         const auto t1 = Clock::now();
+        // The screen's list is this form's: the runs after it select by key 0 alone.
+        tela.clausula_in.clear();
         const auto& bloqueios = motor.TemposBloqueioMs();
         const double bloqueio = bloqueios.empty() ? 0 : std::accumulate(bloqueios.begin(), bloqueios.end(), 0.0) / double(bloqueios.size());
         if (f.layout == &printing::LayoutGantrelo) bloqueioGantrelo = bloqueio;

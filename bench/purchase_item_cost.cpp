@@ -34,12 +34,12 @@ SELECT k, 1, k, '1', 'NF', velmo.sysdate(), 2501, 2701, 'A', 'M', 2501, '55', 10
 INSERT INTO velmo_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, codigo_almoxarifado,
        quantidade, quantidade_conversao, quantidade_und, valor_total, valor_mercadoria, valor_desconto_item, credita_icms, aliquota_icms,
        codigo_natureza_operacao)
-SELECT 28930000 + g * 10 + n.i, n.k, '25001', 2501, 3, 3, 3, 10, 10, 1, 1, 12, 1.102
+SELECT 28930000 + g * 10 + n.i, n.k, '25001', 2501, 3, 3, 3, 10, 10, 1, 1, 12, 1102
   FROM (VALUES (2893, 10, 0), (2894, 1000, 1), (2895, 10, 2), (2896, 1000, 3)) n(k, itens, i), generate_series(1, 1000) g
  WHERE g <= n.itens;
 INSERT INTO velmo_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, codigo_almoxarifado,
        quantidade, quantidade_conversao, quantidade_und, valor_total, valor_mercadoria, codigo_natureza_operacao)
-SELECT k, k, '25001', 2501, 3, 3, 3, 2, 2, 1.102 FROM (VALUES (28951), (28952), (28953), (28954), (28961), (28962), (28963), (28964)) v(k);
+SELECT k, k, '25001', 2501, 3, 3, 3, 2, 2, 1102 FROM (VALUES (28951), (28952), (28953), (28954), (28961), (28962), (28963), (28964)) v(k);
 ANALYZE;)SQL",
                         1);
     auto& db = b.db();

@@ -31,7 +31,7 @@ INSERT INTO velmo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, not
 SELECT k, 1, k, '1', 'NF', velmo.sysdate(), 2501, 2701, 'A', 'M', 2501, '55' FROM (VALUES (2895), (2896)) v(k);
 INSERT INTO velmo_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, codigo_almoxarifado,
        quantidade, quantidade_conversao, quantidade_und, valor_total, valor_mercadoria, codigo_natureza_operacao, utiliza_lote_validade)
-VALUES (28951, 2895, '25001', 2501, 10, 10, 10, 100, 100, 1.102, 'S'), (28961, 2896, '25001', 2501, 1000, 1000, 1000, 10000, 10000, 1.102, 'S');
+VALUES (28951, 2895, '25001', 2501, 10, 10, 10, 100, 100, 1102, 'S'), (28961, 2896, '25001', 2501, 1000, 1000, 1000, 10000, 10000, 1102, 'S');
 INSERT INTO velmo_mat.objeto_custo_item_entrada (id_objeto_custo_item_entrada, sequencial_nota_entrada, codigo_material,
        codigo_almoxarifado, codigo_empenho, codigo_objeto_custo, valor)
 SELECT 28950000 + g, CASE WHEN g <= 10 THEN 2895 ELSE 2896 END, '25001', 2501, 1101, 1101, 10 FROM generate_series(1, 1010) g;

@@ -46,7 +46,7 @@
     X(ex_impressao_nota_saida_weskal, A, NotaSaida, printing::ImpressaoNotaSaidaWeskal) \
     /* Return notes */ \
     X(ex_ImpressaoNotaDevolucaoQuelmar, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoQuelmar) \
-    N(ex_impressao_nota_devolucao_nurvestanorte, B, NotaDevolucao) \
+    X(ex_impressao_nota_devolucao_nurvestanorte, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoNurvestaNorte) \
     N(ex_impressao_nota_devolucao_dastrova, B, NotaDevolucao) \
     N(ex_ImpressaoNotaDevolucaoDastrovaNovo, B, NotaDevolucao) \
     N(ex_impressao_nota_devolucao_mirvosa, B, NotaDevolucao) \
@@ -64,7 +64,7 @@
     N(ex_impressao_nota_devolucao_caltrevo, B, NotaDevolucao) \
     N(ex_impressao_nota_devolucao_gelmaroe, B, NotaDevolucao) \
     N(ex_impressao_nota_devolucao_ostravel, B, NotaDevolucao) \
-    N(ex_impressao_nota_devolucao_weskal, B, NotaDevolucao) \
+    X(ex_impressao_nota_devolucao_weskal, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoWeskal) \
     /* Stand-alone invoices */ \
     X(ex_ImpressaoNotaAvulsaQuelmar, B, NotaAvulsa, printing::ImpressaoNotaAvulsaQuelmar) \
     N(ex_impressao_nota_avulsa_yorvel, B, NotaAvulsa) \

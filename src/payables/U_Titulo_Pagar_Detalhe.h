@@ -130,6 +130,10 @@ public:
     void DBEdit_EspecieExit(QObject* sender);
     void DBEdit_NumeroExit(QObject* sender);
     void DBEdit_FornecedorExit(QObject* sender);
+    // Leaving the favoured party: one of the accounts registered under the title's supplier
+    // names it, and its name, document and account fill the tab; any other code is refused, the
+    // shown data cleared, the focus kept.
+    void DBEdit_FavorecidoExit(QObject* sender);
     void DBEdit_ContratoExit(QObject* sender);
     void edtOrdemExpExit(QObject* sender);
     void btnFavorecidoClick(QObject* sender);

@@ -994,6 +994,15 @@ const char Q_PesquisaFavorecido_SQL[] =
     "c.conta || '-' || c.digito_conta AS \"Conta\", c.agencia || '-' || c.digito_agencia AS \"Agência\", s.cgc AS \"CNPJ\" "
     "FROM velmo_fin.conta_corrente_entidade c JOIN velmo_mat.fornecedor s ON s.id_entidade = c.id_entidade_favorecido "
     "WHERE c.id_entidade = (SELECT f.id_entidade FROM velmo_mat.fornecedor f WHERE f.codigo_fornecedor = CAST(:codigo_fornecedor AS numeric))";
+// The first active account registered under the title's supplier whose favoured party is the
+// supplier of the code, with that party's name and document and the account's bank.
+const char Q_FavorecidoConta_SQL[] =
+    "SELECT /*PRG #4044*/ c.id_conta_corrente_entidade, s.id_entidade, s.razao_social, s.cgc, s.tipo_pessoa, c.codigo_banco, "
+    "c.agencia, c.digito_agencia, c.conta, c.digito_conta, b.nome, s.tipo_pessoa AS tipo_pessoa_favorecido "
+    "FROM velmo_fin.conta_corrente_entidade c JOIN velmo_mat.fornecedor s ON s.id_entidade = c.id_entidade_favorecido "
+    "JOIN velmo_mat.fornecedor f ON f.id_entidade = c.id_entidade LEFT JOIN velmo_fin.banco b ON b.codigo_banco = c.codigo_banco "
+    "WHERE f.codigo_fornecedor = CAST(:codigo_fornecedor AS numeric) AND s.codigo_fornecedor = CAST(:codigo_favorecido AS numeric) "
+    "AND c.ativa = 1 ORDER BY c.id_conta_corrente_entidade LIMIT 1";
 const char Q_PesquisaIndicePagar_SQL[] =
     "SELECT /*PRG #4044*/ i.descricao AS \"Descricao\", i.codigo_indice AS \"Código\" FROM velmo_fin.indice i ORDER BY i.descricao";
 const char Q_PesquisaBancoPagar_SQL[] =
@@ -1026,5 +1035,7 @@ const char Del_VencimentosNotaTitulo_SQL[] =
     "DELETE FROM VELMO_MAT.VENCIMENTOS_NOTA WHERE SEQUENCIAL_TITULO_PAGAR = CAST(:SEQUENCIAL_TITULO_PAGAR AS numeric)";
 VELMO_SQL_CATALOG(TituloPagar, Upd_DesvinculaNotaTitulo_SQL);
 VELMO_SQL_CATALOG(TituloPagar, Del_VencimentosNotaTitulo_SQL);
+
+VELMO_SQL_CATALOG(TituloPagar, Q_FavorecidoConta_SQL);
 
 }  // namespace payables

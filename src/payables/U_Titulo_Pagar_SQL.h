@@ -162,6 +162,7 @@ extern const char Q_PesquisaContratoPagar_SQL[];
 extern const char Q_PesquisaMatricula_SQL[];
 extern const char Q_PesquisaOrdemVenda_SQL[];
 extern const char Q_PesquisaFavorecido_SQL[];
+extern const char Q_FavorecidoConta_SQL[];
 extern const char Q_PesquisaIndicePagar_SQL[];
 extern const char Q_PesquisaBancoPagar_SQL[];
 extern const char Q_MoedaNacional_SQL[];

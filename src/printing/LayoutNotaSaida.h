@@ -27,7 +27,7 @@ enum class DialogoAbertura { Nenhum, PrintDialog1, Setup, SetupPara };
 // SituacaoFormulario: the form number is the note's stored number when the screen's form control is
 // off, else the screen's running number; every printed note gets state "I" (with form control also
 // series "U", and the running number moves on by one, and by one more when the configuration's
-// form control, read again, is on).
+// form control, read again, is on); a note shown in the preview is not marked and moves nothing.
 enum class Marcacao { NotaC, Nota, SituacaoSerie, NotaNova, SerieParametros, SerieControlada, SituacaoFormulario };
 // Item source: the screen's item query (the method-C template under "METODO_E"), or the
 // template of item, discount and body-text rows, or the screen's item, discount and tax-group

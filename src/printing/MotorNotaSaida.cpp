@@ -415,7 +415,9 @@ void MotorNotaSaida::numera() {
 
 void MotorNotaSaida::marca() {
     Query* q = fonte_->Notas();
+    // A preview prints nothing from its screen on these forms: a previewed note stays unmarked.
     const bool marcar = layout_.marcacao == Marcacao::NotaC ? !e_->previa && !e_->impresso
+                        : layout_.marcacao == Marcacao::SituacaoFormulario ? !e_->previa
                         : layout_.marcacao == Marcacao::NotaNova || layout_.marcacao == Marcacao::SerieControlada
                             ? !e_->impresso
                             : true;

@@ -28,7 +28,7 @@ void Paginacao::inicia(int linhas, int reserva) {
 }
 
 int Paginacao::proxima(bool ultima) {
-    const int cap = regra_.capacidade;
+    const int cap = folha_ > 1 && regra_.capacidadeSeguinte > 0 ? regra_.capacidadeSeguinte : regra_.capacidade;
     const bool reserva = ultima && regra_.contagem == ContagemQuebra::LinhasEPedacos;
     if (regra_.momento == MomentoQuebra::AntesDaLinha) {
         ++linha_;

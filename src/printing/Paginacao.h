@@ -34,7 +34,8 @@ enum class CondicaoTrazido { Sempre, Positivo, DiferenteDeZero };
 
 struct RegraPaginacao {
     int primeiraLinha = 1;         // F: the body's first line; the header leaves the running line at F - 1
-    int capacidade = 20;           // body lines of a page
+    int capacidade = 20;           // body lines of the first page
+    int capacidadeSeguinte = 0;    // body lines of a page after a break (the brought-forward line counted); 0: the same
     int linhasAposTrazido = 2;     // page lines counted once the brought-forward line and the next line are placed
     MomentoQuebra momento = MomentoQuebra::AntesDaLinha;
     ContagemQuebra contagem = ContagemQuebra::Linhas;

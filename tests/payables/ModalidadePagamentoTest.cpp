@@ -682,6 +682,69 @@ TEST_F(ModalidadePagamento, EachPayingBanksChecksRefuseInTheirWordsBeforeALineIs
     }
 }
 
+// The favoured party typed on "Favorecido" of title 99601: only a party an account of the
+// supplier names is taken, with its name, document, bank, agency and account.
+TEST_F(ModalidadePagamento, TheFavouredPartyIsOneTheSuppliersAccountsNameAndFillsTheTab) {
+    adminSql("UPDATE velmo_fin.parametros SET altera_titulo_pagar = 1 WHERE codigo_empresa = 1;"
+             "UPDATE velmo_fin.titulo_pagar SET origem = 'M' WHERE id_titulo_pagar = 99601;"
+             "UPDATE velmo.config_velmo SET mascara_cnpj = '99.999.999/9999-99;0;_', mascara_cpf = '999.999.999-99;0;_';"
+             "UPDATE velmo_mat.fornecedor SET tipo_pessoa = 'J', cgc = '11222333000181' WHERE codigo_fornecedor = 99602;"
+             "INSERT INTO velmo_fin.conta_corrente_entidade (id_conta_corrente_entidade, id_entidade, codigo_banco, agencia, "
+             "digito_agencia, conta, digito_conta, ativa, id_entidade_favorecido) VALUES (99661, 99601, 341, '1500', '2', '45123', '7', 1, NULL)");
+    const std::string banco = "341-" + valorSql("SELECT nome FROM velmo_fin.banco WHERE codigo_banco = 341");
+    struct Caso {
+        const char* nome;
+        const char* prepara;
+        const char* razao;  // nullptr: refused
+        const char* rotulo;
+    } casos[] = {
+        {"fornecedor sem conta que o nomeie", "", nullptr, ""},
+        {"nomeado por uma conta", "UPDATE velmo_fin.conta_corrente_entidade SET id_entidade_favorecido = 99602 WHERE id_conta_corrente_entidade = 99661",
+         "Favorecido", "CNPJ"},
+        {"pessoa física", "UPDATE velmo_mat.fornecedor SET tipo_pessoa = 'F', cgc = '12345678909' WHERE codigo_fornecedor = 99602", "Favorecido",
+         "CPF"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (*c.prepara) adminSql(c.prepara);
+        if (lista) lista->Free();
+        lista = Form::Create<TF_Titulo_Pagar>(nullptr);
+        lista->Q_TituloPagar->ParamByName(QStringLiteral("empresa")).setValue(1);
+        lista->Q_TituloPagar->ParamByName(QStringLiteral("Chave")).setValue(99601);
+        lista->Show();
+        script.ExpectModal("F_Titulo_Pagar_Detalhe", [&](Form& f) {
+            auto& d = static_cast<payables::TF_Titulo_Pagar_Detalhe&>(f);
+            d.PageControl1->setCurrentWidget(d.tbFavorecido);
+            ASSERT_TRUE(d.SetActiveControl(d.DBEdit_Favorecido));
+            d.DBEdit_Favorecido->TypeText(QStringLiteral("99602"));
+            if (!c.razao) {
+                script.Expect("MessageDlg", "Favorecido inválido, ou não ativo no Sistema!", int(mrOk));
+                d.SetActiveControl(d.DBEdit_Observacao);
+                EXPECT_EQ(d.ActiveControl(), d.DBEdit_Favorecido);
+                EXPECT_EQ(d.DBEdit_RazaoFavorecido->text(), QString());
+                EXPECT_EQ(d.DBEdit_BancoFav->text(), QString());
+                d.DBEdit_Favorecido->TypeText(QString());
+                d.SetActiveControl(d.DBEdit_Observacao);
+            } else {
+                d.SetActiveControl(d.DBEdit_Observacao);
+                EXPECT_EQ(d.DBEdit_RazaoFavorecido->text(), QString::fromUtf8(c.razao));
+                EXPECT_EQ(d.DBEdit_BancoFav->text(), QString::fromStdString(banco));
+                EXPECT_EQ(d.DBEdit_AgenciaFav->text(), QStringLiteral("1500-2"));
+                EXPECT_EQ(d.DBEdit_ContaFav->text(), QStringLiteral("45123-7"));
+                EXPECT_EQ(d.lbDocumentoFavorecido->text(), QString::fromLatin1(c.rotulo));
+                EXPECT_EQ(d.DBEdit_CgcFavorecido->text(), std::string(c.rotulo) == "CNPJ" ? QStringLiteral("11.222.333/0001-81")
+                                                                                          : QStringLiteral("123.456.789-09"));
+                EXPECT_TRUE(layout::Ok(d));
+            }
+            EXPECT_TRUE(script.Done());
+            script.Expect("MessageDlg", "Dados alterados. Deseja gravar o registro?", int(mrNo));
+            d.B_Sair->Press();
+        });
+        lista->B_Altera->Press();
+        EXPECT_TRUE(script.Done());
+    }
+}
+
 // The demo's title "NF 88190" holds a line on every paying bank: each opens with its texts whole
 // (the layout check of every shown screen) and leaves without the record question.
 TEST_F(ModalidadePagamento, EveryDemoLineOfTheTitleOpensWholeAndLeavesUnasked) {

@@ -182,12 +182,24 @@ TEST_F(Gelmaro, ListaDeChaves) {
 }
 
 // A cancelled set-up sends and writes nothing and closes the job, and the next run opens as usual;
-// a note that fails leaves the ones before it marked, itself as it was, and nothing of the job sent.
+// notes only previewed stay unmarked; a note that fails leaves the ones before it marked, itself as it was, and nothing of the job sent.
 TEST_F(Gelmaro, SetupCanceladoEFalhaNumaNota) {
     for (int s = 4601; s <= 4603; ++s) criaNota(nota(s, 2));
     EXPECT_THROW(roda(QStringLiteral("4601,4602,4603"), false), rtl::EAbort);
     EXPECT_FALSE(imp()->Aberto());
     EXPECT_TRUE(imp()->Paginas().empty());
+    EXPECT_EQ(notas(), "G15601,G15602,G15603");
+
+    // Shown in the preview (which does not print on this form), the notes stay as they were.
+    tela->clausula_in = QStringLiteral("4601,4602");
+    confirmaSetup(script, true);
+    fechaPrevia(script);
+    {
+        printing::VariavelNotaFaturada variavel;
+        variavel = tela.get();
+        printing::ImpressaoNotaSaidaGelmaro(&variavel);
+    }
+    EXPECT_EQ(imp()->Paginas().size(), 2u);
     EXPECT_EQ(notas(), "G15601,G15602,G15603");
 
     // Note 4602 cannot be marked: its update fails.
@@ -205,6 +217,6 @@ TEST_F(Gelmaro, SetupCanceladoEFalhaNumaNota) {
     EXPECT_FALSE(QFile::exists(pasta.filePath(QStringLiteral("epson.prn"))));
     EXPECT_FALSE(imp()->Aberto());
     EXPECT_EQ(notas(), "I15601,G15602,G15603");
-    EXPECT_FALSE(imp()->DumpTrabalhos().contains(QStringLiteral("== trabalho 2\n")));
+    EXPECT_TRUE(imp()->DumpTrabalhos().contains(QStringLiteral("== trabalho 3 (cancelado)\n")));
     EXPECT_TRUE(script.Done());
 }

@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QRegularExpression>
 
+#include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "NotaSaidaTeste.h"
@@ -973,4 +975,312 @@ TEST_F(DespachoDevolucao, FormularioContinuoSemEmpresaAvisaEImprime) {
     EXPECT_EQ(formasPorTrabalho(desde).toStdString(), "88x165");
     EXPECT_EQ(situacoes(), "IIII");
     EXPECT_FALSE(db->inTransaction());
+}
+
+namespace {
+
+const char kNurvestaNorte[] = "ex_impressao_nota_devolucao_nurvestanorte";
+const char kWeskal[] = "ex_impressao_nota_devolucao_weskal";
+
+// The numbered forms after the print dialog: the configuration's switch, company 4's last form
+// number and the entry notes' ICMS breakdown.
+class DevolucaoNumerada : public NotaDevolucao {
+protected:
+    // `controla`: the switch as SQL ("0", "1", "NULL"); `sequencia` < 0: no sequence row.
+    void numeracao(const char* controla, int sequencia) {
+        executaSql(std::string("UPDATE velmo.config_velmo SET controla_formulario = ") + controla +
+                   "; DELETE FROM velmo_mat.nota_saida_sequencia WHERE codigo_empresa = 4");
+        if (sequencia >= 0)
+            executaSql("INSERT INTO velmo_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) VALUES (4, " +
+                       std::to_string(sequencia) + ")");
+    }
+    // `linhas` ICMS lines of taxation 3 on the return's entry note.
+    void resumo(int id, int linhas) {
+        executaSql(QStringLiteral("INSERT INTO velmo_fis.tributacao_entrada (id_tributacao_entrada, sequencial_nota_entrada, tipo_imposto,"
+                                  " tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota, imposto_creditado, observacoes)"
+                                  " SELECT %1 * 100 + 50 + g, %1, 1, 3, 1202 + g, 100 * g, 12, 12 * g,"
+                                  " 'ICMS DIFERIDO PARCIAL DO ESTADO ' || g FROM generate_series(1, %2) g")
+                       .arg(id)
+                       .arg(linhas)
+                       .toStdString());
+    }
+    // The clerk's print: the print dialog answered, and for a form in the preview its button.
+    enum class Previa { Nenhuma, Imprime, Sai };
+    void imprimeNumerado(const char* exportacao, std::initializer_list<int> ids, bool confirma = true,
+                         Previa previa = Previa::Nenhuma, bool recusa = false) {
+        velmo::LimpaClausulaIn(0);
+        for (int id : ids) velmo::InsereClausulaIn(0, (long long)id);
+        script.ExpectPrint(confirma);
+        if (recusa)
+            script.Expect(QStringLiteral("MessageDlg"), QStringLiteral("A nota possui mais itens que o permitido!"), platform::ui::mbOK);
+        if (previa != Previa::Nenhuma)
+            script.ExpectModal(QStringLiteral("PreviewImpressora"), [previa](platform::ui::Form& f) {
+                auto& p = static_cast<platform::print::PreviewImpressoraMatricial&>(f);
+                (previa == Previa::Imprime ? p.B_Imprime : p.B_Sair)->Press();
+            });
+        QObject dono;
+        velmo::ExecutaImpressao(velmo::TipoDocumento::NotaDevolucao, QString::fromLatin1(exportacao), &dono, &imp);
+    }
+    Devolucao comObservacao(int id, const char* observacao) {
+        Devolucao d;
+        d.id = id;
+        criaDevolucao(d);
+        executaSql(QStringLiteral("UPDATE velmo_ven.devolucao_cliente SET observacao = $o$%1$o$ WHERE id_devolucao_cliente = %2")
+                       .arg(QString::fromUtf8(observacao))
+                       .arg(id)
+                       .toStdString());
+        return d;
+    }
+};
+
+}  // namespace
+
+// With the switch at 0 the return takes the company's next form number, prints it plainly and
+// expanded on the form and its stub, and the closing writes it to the return and the sequence;
+// with the switch at 1, or none, the entry note's own number prints and is written.
+TEST_F(DevolucaoNumerada, NumeroDoFormularioEGabaritos) {
+    const struct {
+        const char* exportacao;
+        const char* gabarito;
+        Previa previa;
+        std::vector<std::tuple<int, int, const char*>> marcas;
+    } casos[] = {
+        {kNurvestaNorte, "nurvestanorte.dump", Previa::Nenhuma,
+         {{2, 145, "1235"}, {61, 142, "1235"}, {2, 101, "XX"}, {22, 2, "203"}, {36, 11, "MERCADORIA DEVOLVIDA POR AVARIA"},
+          {40, 80, "0,00"}, {49, 15, "0"}, {49, 116, "520,500"}, {52, 4, "Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota"},
+          {53, 4, "1203"}, {53, 13, "100,00"}, {53, 26, "ICMS DIFERIDO PARCIA"}, {53, 51, "12,00"}, {53, 68, "12,00"},
+          {55, 4, "1205"}, {56, 4, ""}}},
+        {kWeskal, "weskal.dump", Previa::Imprime,
+         {{7, 144, "1235"}, {68, 107, "1235"}, {8, 119, "XX"}, {28, 18, "MIUDO BOVINO CONGELADO 3"}, {41, 9, "MERCADORIA DEVOLVIDA POR AVARIA"},
+          {45, 90, "300,00"}, {54, 20, "0"}, {57, 10, "Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota"},
+          {58, 10, "1203"}, {60, 74, "12,00"}}},
+    };
+    int id = 4801;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.gabarito);
+        numeracao("0", 1234);
+        comObservacao(id, "MERCADORIA DEVOLVIDA POR AVARIA");
+        resumo(id, 3);
+        imprimeNumerado(c.exportacao, {id}, true, c.previa);
+        EXPECT_TRUE(script.Done());
+        ASSERT_EQ(imp.Paginas().size(), 1u);
+        for (const auto& [linha, coluna, texto] : c.marcas)
+            EXPECT_EQ(naFolha(&imp, 1, linha, coluna).toStdString(), texto) << linha << "/" << coluna;
+        EXPECT_FALSE(imp.Dump().contains(QStringLiteral("CortadoLargura")));
+        confereGabarito(QString::fromLatin1(c.gabarito), imp.Dump(), QStringLiteral("nota_devolucao"));
+        EXPECT_EQ(situacao(id), "I/1235");
+        EXPECT_EQ(sequencia(4), "1235");
+        ++id;
+        // The switch at 1, or no value: the entry note's own number.
+        for (const char* controla : {"1", "NULL"}) {
+            SCOPED_TRACE(controla);
+            numeracao(controla, 1234);
+            Devolucao d = comObservacao(id, "");
+            imprimeNumerado(c.exportacao, {id}, true, c.previa);
+            EXPECT_EQ(naFolha(&imp, 1, c.exportacao == kWeskal ? 7 : 2, c.exportacao == kWeskal ? 144 : 145).toStdString(),
+                      std::to_string(d.numero));
+            EXPECT_EQ(situacao(id), "I/" + std::to_string(d.numero));
+            ++id;
+        }
+        executaSql("UPDATE velmo_ven.devolucao_cliente SET situacao = 'C'");
+    }
+}
+
+// Who takes a number: a return or an entry note already final prints its recorded number and
+// writes nothing; a cancelled print dialog prints, locks and writes nothing.
+TEST_F(DevolucaoNumerada, EstadosNaoSorteiamNemEscrevem) {
+    const struct {
+        const char* caso;
+        const char* situacao;
+        const char* situacaoNota;
+        bool confirma;
+        const char* impresso;  // the number on the page; null: no page
+    } casos[] = {
+        {"entry note cancelled: its own number, nothing drawn", nullptr, "C", true, "1234"},
+        {"return printed: its recorded number", "I", "D", true, "999"},
+        {"print dialog cancelled: no page", nullptr, "D", false, nullptr},
+    };
+    int id = 4801;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        numeracao("0", 1234);
+        Devolucao d;
+        d.id = id++;
+        d.situacao = c.situacao;
+        d.situacaoNota = c.situacaoNota;
+        criaDevolucao(d);
+        executaSql("UPDATE velmo_ven.devolucao_cliente SET numero_nota_entrada = 999 WHERE situacao = 'I'");
+        const std::string antes = situacao(d.id);
+        const qsizetype trabalhos = imp.DumpTrabalhos().size();
+        imprimeNumerado(kNurvestaNorte, {d.id}, c.confirma);
+        EXPECT_TRUE(script.Done());
+        if (c.impresso) {
+            ASSERT_EQ(imp.Paginas().size(), 1u);
+            EXPECT_EQ(naFolha(&imp, 1, 2, 145).toStdString(), c.impresso);
+        } else {
+            EXPECT_EQ(imp.DumpTrabalhos().size(), trabalhos);  // no job
+        }
+        EXPECT_EQ(situacao(d.id), antes);
+        EXPECT_EQ(sequencia(4), "1234");
+        EXPECT_EQ(valor("SELECT count(*) FROM pg_locks WHERE locktype = 'advisory' AND database = (SELECT oid FROM pg_database WHERE datname = current_database())"), "0");
+        executaSql("UPDATE velmo_ven.devolucao_cliente SET situacao = 'C'");
+    }
+}
+
+// The return's own observation: up to 120 characters whole on its line; a longer one as 1-150
+// there and 151-450 below.
+TEST_F(DevolucaoNumerada, ObservacaoDaDevolucao) {
+    const struct {
+        int tamanho;
+        int linha36, linha37;
+    } casos[] = {{120, 120, 0}, {121, 121, 0}, {200, 150, 50}};
+    int id = 4801;
+    numeracao("1", 1234);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tamanho);
+        const std::string obs(std::size_t(c.tamanho), 'O');
+        comObservacao(id, obs.c_str());
+        imprimeNumerado(kNurvestaNorte, {id++});
+        EXPECT_EQ(naFolha(&imp, 1, 36, 11).size(), c.linha36);
+        EXPECT_EQ(naFolha(&imp, 1, 37, 11).size(), c.linha37);
+        executaSql("UPDATE velmo_ven.devolucao_cliente SET situacao = 'C'");
+    }
+}
+
+// Rows past the item area or breakdown rows past the stub's line are refused before the return is
+// numbered: no number drawn, nothing written.
+TEST_F(DevolucaoNumerada, CapacidadeAntesDoNumero) {
+    const struct {
+        const char* exportacao;
+        Previa previa;
+        int produtos, resumos;
+        bool imprime;
+    } casos[] = {
+        {kNurvestaNorte, Previa::Nenhuma, 14, 8, true}, {kNurvestaNorte, Previa::Nenhuma, 15, 0, false},
+        {kNurvestaNorte, Previa::Nenhuma, 3, 9, false}, {kWeskal, Previa::Imprime, 13, 10, true},
+        {kWeskal, Previa::Imprime, 14, 0, false},       {kWeskal, Previa::Imprime, 3, 11, false},
+    };
+    int id = 4801;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.exportacao << " " << c.produtos << " rows, " << c.resumos << " breakdown rows");
+        numeracao("0", 1234);
+        Devolucao d;
+        d.id = id++;
+        d.produtos = c.produtos;
+        criaDevolucao(d);
+        resumo(d.id, c.resumos);
+        bool abortou = false;
+        try {
+            imprimeNumerado(c.exportacao, {d.id}, true, c.imprime ? c.previa : Previa::Nenhuma, !c.imprime);
+        } catch (const rtl::EAbort&) {
+            abortou = true;
+        }
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(abortou, !c.imprime);
+        EXPECT_EQ(imp.Paginas().size(), c.imprime ? 1u : 0u);
+        EXPECT_EQ(situacao(d.id), c.imprime ? "I/1235" : "-/-");
+        EXPECT_EQ(sequencia(4), c.imprime ? "1235" : "1234");
+        executaSql("UPDATE velmo_ven.devolucao_cliente SET situacao = 'C'");
+    }
+}
+
+// A company without a sequence row is refused before anything is drawn; a preview closed without
+// printing gives the number back and marks nothing.
+TEST_F(DevolucaoNumerada, SemSequenciaEPreviaFechada) {
+    numeracao("0", -1);
+    Devolucao d;
+    criaDevolucao(d);
+    velmo::LimpaClausulaIn(0);
+    velmo::InsereClausulaIn(0, 4801LL);
+    script.ExpectPrint(true);
+    script.Expect(QStringLiteral("MessageDlg"), QStringLiteral("A empresa 4 não tem sequência de notas cadastrada: nada foi impresso."),
+                  platform::ui::mbOK);
+    QObject dono;
+    EXPECT_THROW(velmo::ExecutaImpressao(velmo::TipoDocumento::NotaDevolucao, QString::fromLatin1(kNurvestaNorte), &dono, &imp),
+                 rtl::EAbort);
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(situacao(4801), "-/-");
+    EXPECT_EQ(valor("SELECT count(*) FROM velmo_mat.nota_saida_sequencia WHERE codigo_empresa = 4"), "0");
+
+    numeracao("0", 1234);
+    imprimeNumerado(kWeskal, {4801}, true, Previa::Sai);
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(naFolha(&imp, 1, 7, 144), "1235");
+    EXPECT_FALSE(imp.Enviado());
+    // The preview was the form's: the host's printer has its own choice back.
+    EXPECT_FALSE(imp.OpcoesPreview.Preview);
+    EXPECT_EQ(situacao(4801), "-/-");
+    EXPECT_EQ(sequencia(4), "1234");
+    EXPECT_EQ(valor("SELECT count(*) FROM pg_locks WHERE locktype = 'advisory' AND database = (SELECT oid FROM pg_database WHERE datname = current_database())"), "0");
+    EXPECT_FALSE(db->inTransaction());
+}
+
+// Two stations number returns of one company: the second waits at the form lock until the first
+// commits, and takes the number after the first's. A failure after the draw leaves no lock and
+// gives the number back.
+TEST_F(DevolucaoNumerada, DuasEstacoesEFalhaDepoisDoSorteio) {
+    numeracao("0", 1234);
+    Devolucao d;
+    criaDevolucao(d);
+    PGconn* outra = PQconnectdb(sessao().c_str());
+    ASSERT_EQ(PQstatus(outra), CONNECTION_OK);
+    std::atomic<bool> travou{false};
+    std::string numeroOutra;
+    std::thread estacao([&] {
+        auto exec = [&](const char* sql) {
+            PGresult* r = PQexec(outra, sql);
+            std::string v = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) > 0 ? PQgetvalue(r, 0, 0) : "";
+            EXPECT_TRUE(PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK) << PQresultErrorMessage(r);
+            PQclear(r);
+            return v;
+        };
+        exec("BEGIN");
+        numeroOutra = exec("SELECT CAST(velmo_mat.proximo_numero_nota(4, NULL, NULL, 1, true, false) AS text)");
+        exec("UPDATE velmo_mat.nota_saida_sequencia SET sequencia_nota = 1235 WHERE codigo_empresa = 4");
+        travou = true;
+        // Until this station's print waits at the lock.
+        for (;;) {
+            exec("SELECT pg_stat_clear_snapshot()");
+            if (exec("SELECT CAST(count(*) AS text) FROM pg_stat_activity WHERE wait_event_type = 'Lock'"
+                     " AND datname = current_database() AND pid <> pg_backend_pid()") != "0")
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        exec("COMMIT");
+    });
+    while (!travou) std::this_thread::yield();
+    imprimeNumerado(kNurvestaNorte, {4801});
+    estacao.join();
+    PQfinish(outra);
+    EXPECT_EQ(numeroOutra, "1235");
+    EXPECT_EQ(naFolha(&imp, 1, 2, 145), "1236");
+    EXPECT_EQ(situacao(4801), "I/1236");
+    EXPECT_EQ(sequencia(4), "1236");
+
+    // The closing fails after the draw: the error passes on, no lock stays, the number comes back.
+    Devolucao f;
+    f.id = 4802;
+    criaDevolucao(f);
+    std::string admin = testdb::adminConninfo();
+    admin.replace(admin.find("dbname="), std::string::npos, "dbname=" + valor("SELECT current_database()"));
+    PGconn* a = PQconnectdb(admin.c_str());
+    PGresult* r = PQexec(a, "CREATE FUNCTION velmo_ven.falha_teste() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN"
+                            " IF NEW.id_devolucao_cliente = 4802 THEN RAISE EXCEPTION 'falha injetada'; END IF; RETURN NEW; END $$;"
+                            "CREATE TRIGGER falha_teste BEFORE UPDATE ON velmo_ven.devolucao_cliente FOR EACH ROW"
+                            " EXECUTE FUNCTION velmo_ven.falha_teste()");
+    EXPECT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQresultErrorMessage(r);
+    PQclear(r);
+    PQfinish(a);
+    EXPECT_THROW(imprimeNumerado(kNurvestaNorte, {4802}), platform::db::DbError);
+    EXPECT_EQ(situacao(4802), "-/-");
+    EXPECT_EQ(sequencia(4), "1236");
+    EXPECT_EQ(valor("SELECT count(*) FROM pg_locks WHERE locktype = 'advisory' AND database = (SELECT oid FROM pg_database WHERE datname = current_database())"), "0");
+    EXPECT_FALSE(db->inTransaction());
+    a = PQconnectdb(admin.c_str());
+    r = PQexec(a, "DROP TRIGGER falha_teste ON velmo_ven.devolucao_cliente");
+    EXPECT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQresultErrorMessage(r);
+    PQclear(r);
+    PQfinish(a);
+    imprimeNumerado(kNurvestaNorte, {4802});
+    EXPECT_EQ(situacao(4802), "I/1237");
 }

@@ -47,6 +47,8 @@ TEST(Paginacao, CadaRegraQuebraOndeDiz) {
         {"before the line: the fourth line breaks; the brought-forward line and one row make two", 5, 0,
          regra([](RegraPaginacao&) {}),
          {"1:CAB|3:R1|4:R2|5:R3|6:VAI 3", "1:CAB|3:VEM 3|4:R4|5:R5"}},
+        {"a later page of its own capacity", 7, 0, regra([](RegraPaginacao& r) { r.capacidadeSeguinte = 4; }),
+         {"1:CAB|3:R1|4:R2|5:R3|6:VAI 3", "1:CAB|3:VEM 3|4:R4|5:R5|6:R6|7:VAI 6", "1:CAB|3:VEM 6|4:R7"}},
         {"the last line keeps room for two pieces", 3, 2, regra([](RegraPaginacao& r) { r.contagem = ContagemQuebra::LinhasEPedacos; }),
          {"1:CAB|3:R1|4:R2|5:VAI 2", "1:CAB|3:VEM 2|4:R3"}},
         {"after the line: a full page breaks only when a line follows", 3, 0,

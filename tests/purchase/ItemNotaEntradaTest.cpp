@@ -161,6 +161,10 @@ TEST_F(ItemNotaEntrada, ANewItemStoredByAPageChangeIsGoneAfterNo) {
             digita(t, t.DBEdit1, QStringLiteral("25002"));
             digita(t, t.DBEdit11, QStringLiteral("2501"));
             digita(t, t.DBEdit13, QStringLiteral("1"));
+            // Its price and taxes, as the note stores none without them.
+            digita(t, t.DBEdit3, QStringLiteral("10"));
+            for (const auto& [edit, texto] : {std::pair{"DBEdit4", "12"}, std::pair{"DBEdit38", "03"}})
+                digita(t, t.findChild<DBEdit*>(QString::fromLatin1(edit)), QString::fromLatin1(texto));
             chave = t.MainTable->FieldByName("SEQUENCIAL_ITEM_ENTRADA").AsInteger();
             t.PageControl1->setCurrentWidget(t.tsImportacao);
             EXPECT_EQ(item(chave, "codigo_material"), "25002");
@@ -396,7 +400,8 @@ public:
     QStringList chamadas;
     bool CalculaDifalCte() override { return chamadas << QStringLiteral("CalculaDifalCte"), false; }
     void HabilitaIcmsDestacadoNfe(int t) override { chamadas << QStringLiteral("HabilitaIcmsDestacadoNfe %1").arg(t); }
-    void verifica_situacao(const QString& a, const QString& b, const QString& c) override {
+    void verifica_situacao(const QString& a, const QString& b, const QString& c, bool, bool, bool, bool, bool, bool, bool, bool, bool, bool,
+                           bool) override {
         chamadas << QStringLiteral("verifica_situacao %1 %2 %3").arg(a, b, c);
     }
     void ConfiguraTributacaoMonofasica(bool p) override { chamadas << QStringLiteral("ConfiguraTributacaoMonofasica %1").arg(p); }
@@ -413,16 +418,16 @@ public:
 TEST_F(ItemNotaEntrada, TheShowCallsTheLaterRoutinesInOrderAndNewShowsFromACleanState) {
     ScreenRegistry::Register({QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Novo"),
                               [](Form* dono) -> Form* { return Form::Create<ItemGravado>(dono); }});
-    adminSql("UPDATE velmo_mat.item_entrada SET codigo_situacao_tributaria = '061', situacao_ipi = '50', situacao_pis = '50', "
+    adminSql("UPDATE velmo_mat.item_entrada SET codigo_situacao_tributaria = '061', situacao_ipi = '03', situacao_pis = '70', "
              "valor_frete = 3 WHERE sequencial_item_entrada = 27602;"
              "INSERT INTO velmo_fis.situacao_tributaria (codigo_situacao_tributaria, codigo_tipo_reducao) VALUES ('061', 0) ON CONFLICT DO NOTHING");
     nota(kNotaItemCompra, [&](D& d) {
         modifica(d, 27602, [&](Item& t) {
             auto& g = static_cast<ItemGravado&>(t);
             EXPECT_EQ(g.chamadas.join('|').toStdString(),
-                      "CalculaDifalCte|HabilitaIcmsDestacadoNfe 0|verifica_situacao 061 50 50|ConfiguraTributacaoMonofasica 0|"
+                      "CalculaDifalCte|HabilitaIcmsDestacadoNfe 3|verifica_situacao 061 03 70|ConfiguraTributacaoMonofasica 0|"
                       "VerificaAplicacaoDireta|DBEdit20Exit|DBEdit38Exit|DBEdit51Exit|VerificaImpostoEntradaAutomatico|"
-                      "MarcaCreditaDiferencialAliquota");
+                      "verifica_situacao 061 03 70|MarcaCreditaDiferencialAliquota");
             EXPECT_TRUE(g.V_TributacaoMonofasica);
             EXPECT_EQ(g.valor_frete_Old, 3);
             g.chamadas.clear();
@@ -430,12 +435,13 @@ TEST_F(ItemNotaEntrada, TheShowCallsTheLaterRoutinesInOrderAndNewShowsFromAClean
             // The note's checks of the stored row fit its fields to its CSTs; the new row takes
             // the ICMS CST of the note's latest item (061, single-phase).
             EXPECT_EQ(g.chamadas.join('|').toStdString(),
-                      "verifica_situacao 061 50 50|CalculaDifalCte|HabilitaIcmsDestacadoNfe 0|ConfiguraTributacaoMonofasica 0|VerificaAplicacaoDireta|"
-                      "DBEdit20Exit|DBEdit38Exit|DBEdit51Exit|VerificaImpostoEntradaAutomatico|MarcaCreditaDiferencialAliquota");
+                      "verifica_situacao 061 03 70|CalculaDifalCte|HabilitaIcmsDestacadoNfe 3|ConfiguraTributacaoMonofasica 0|VerificaAplicacaoDireta|"
+                      "DBEdit20Exit|DBEdit38Exit|DBEdit51Exit|VerificaImpostoEntradaAutomatico|verifica_situacao 061  70|"
+                      "MarcaCreditaDiferencialAliquota");
             EXPECT_EQ(t.MainTable->FieldByName("CODIGO_SITUACAO_TRIBUTARIA").AsString(), QStringLiteral("061"));
             EXPECT_TRUE(g.V_TributacaoMonofasica);
             EXPECT_EQ(g.valor_frete_Old, 0);
-            EXPECT_EQ(g.V_CodigoTipoTributacao, 0);
+            EXPECT_EQ(g.V_CodigoTipoTributacao, 3);
             script.Expect("MessageDlg", QString::fromUtf8(kPerguntaItem), int(mrNo));
             t.B_Sair->Press();
         });
@@ -473,7 +479,7 @@ TEST_F(ItemNotaEntrada, TheUnitCostTakesOffCreditsAndAddsWhatTheItemCarries) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        adminSql("UPDATE velmo_mat.item_entrada SET credita_icms = 0, aliquota_icms = 0, reducao_base_icms = 0, valor_diferencial_aliquota = 0, "
+        adminSql("UPDATE velmo_mat.item_entrada SET credita_icms = 0, aliquota_icms = 12, reducao_base_icms = 0, valor_diferencial_aliquota = 0, "
                  "credita_icms_st = 0, valor_icms_st = 0, valor_icms_st_retido = 0, formato_icms_st_retido = NULL WHERE sequencial_item_entrada = 27601");
         if (*c.ajuste) adminSql(std::string("UPDATE velmo_mat.item_entrada SET ") + c.ajuste + " WHERE sequencial_item_entrada = 27601");
         nota(kNotaItemCompra, [&](D& d) {
@@ -698,7 +704,7 @@ TEST_F(ItemNotaEntrada, TheMaterialTakesItsTaxesFromTheRulesWhileTheyApply) {
         bool regras;
         const char* impostos;
     } casos[] = {
-        {"regras", "", true, "1102|000|12|03||70|0|1|2761|2761|2761"},
+        {"regras", "", true, "1102|000|12|03|0|70|0|1|2761|2761|2761"},
         {"devolução", "UPDATE velmo_mat.categoria_nota_entrada SET devolucao = 1 WHERE id_categoria_nota_entrada = 2701", false, nullptr},
         {"antes do início", "UPDATE velmo.config_velmo SET inicio_imposto_entrada_auto = date_trunc('day', velmo.sysdate()) + interval '1 day'",
          false, nullptr},
@@ -812,71 +818,55 @@ TEST_F(ItemNotaEntrada, TheMaterialCodeMustNameAMaterialAndABlockedOneIsWarnedAb
     }
 }
 
-// The tax checks the note runs before it stores an item row: each refusal with its message, the
-// first one ending the check; the CFOP is not checked while a supplier's XML is imported, and a
-// deferral out of range then raises instead of asking.
-TEST_F(ItemNotaEntrada, TheChecksBeforeStoringRefuseTheFirstWrongTaxCode) {
-    auto poe = [](Item& t, const char* coluna, const char* v) {
-        auto& f = t.MainTable->FieldByName(QString::fromLatin1(coluna));
-        if (*v) f.SetValue(QString::fromLatin1(v));
-        else f.Clear();
-    };
+// Storing an item checks its tax codes as the note keeps them: each refusal with its message, the
+// first one ending the check, the screen left open and nothing stored; codes in order are stored.
+TEST_F(ItemNotaEntrada, StoringAnItemRefusesTheFirstWrongTaxCode) {
     struct Caso {
         const char* nome;
-        std::vector<std::pair<const char*, const char*>> valores;
-        bool importando;
+        const char* ajuste;
         const char* rotina;
         const char* mensagem;
-        bool aceito;
     } casos[] = {
-        {"tudo certo", {}, false, nullptr, nullptr, true},
-        {"CFOP de saída", {{"CODIGO_NATUREZA_OPERACAO", "5504"}}, false, "MessageDlg", "O CFOP informado não é de Entrada! Por favor, verifique! ", false},
-        {"CFOP de saída importando", {{"CODIGO_NATUREZA_OPERACAO", "5504"}, {"CODIGO_BASE_CREDITO", ""}}, true, "MessageDlg",
-         "Base de Crédito não permitido para o CFOP 5504! ", false},
-        {"diferido acima de 100", {{"ICMS_DIFERIDO", "101"}}, false, "MessageBox",
-         "Atenção! O Porcentagem de ICMS Diferido não pode ser maior 100%. Por favor verifique!", false},
-        {"diferido negativo", {{"ICMS_DIFERIDO", "-1"}}, false, "MessageBox",
-         "Atenção! O Porcentagem de ICMS Diferido não pode ser Menor que 0(zero)%. Por favor verifique!", false},
-        {"tipo de crédito", {{"CODIGO_TIPO_CREDITO", "102"}}, false, "MessageDlg", "Tipo de Crédito não permitido para o CFOP 1102! ", false},
-        {"alíquota de ICMS", {{"ICMS", "0"}}, false, "MessageDlg", "A alíquota de ICMS deve ser maior que zero. Por favor verifique!", false},
-        {"CST de IPI", {{"SITUACAO_TRIBUTARIA_IPI", "77"}}, false, "MessageDlg",
-         "Código Situação Tributária de IPI não cadastrado. Por Favor verifique!", false},
-        {"COFINS sem alíquota", {{"SITUACAO_TRIBUTARIA_PIS", "50"}, {"ALIQUOTA_PERCENTUAL_COFINS", "0"}}, false, "MessageDlg",
-         "A alíquota de PIS/Cofins deve ser maior que zero. Por favor verifique!", false},
+        {"tudo certo", "", nullptr, nullptr},
+        {"CFOP de saída", "codigo_natureza_operacao = 5504", "MessageDlg", "O CFOP informado não é de Entrada! Por favor, verifique! "},
+        {"CFOP desconhecido", "codigo_natureza_operacao = 1999", "MessageDlg", "É necessário informar um CFOP válido! Por favor verifique!"},
+        {"diferido acima de 100", "icms_diferido = 101, codigo_situacao_tributaria = '051'", "MessageBox",
+         "Atenção! O Porcentagem de ICMS Diferido não pode ser maior 100%. Por favor verifique!"},
+        {"diferido negativo", "icms_diferido = -1, codigo_situacao_tributaria = '051'", "MessageBox",
+         "Atenção! O Porcentagem de ICMS Diferido não pode ser Menor que 0(zero)%. Por favor verifique!"},
+        {"base de crédito", "codigo_base_credito = NULL", "MessageDlg", "Base de Crédito não permitido para o CFOP 1102! "},
+        {"tipo de crédito", "codigo_tipo_credito = 102", "MessageDlg", "Tipo de Crédito não permitido para o CFOP 1102! "},
+        {"alíquota de ICMS", "aliquota_icms = 0", "MessageDlg", "A alíquota de ICMS deve ser maior que zero. Por favor verifique!"},
+        {"CST de IPI", "situacao_ipi = '77'", "MessageDlg", "Código Situação Tributária de IPI não cadastrado. Por Favor verifique!"},
+        {"COFINS sem alíquota", "situacao_pis = '50', percentual_pis = 1.65, percentual_cofins = 0", "MessageDlg",
+         "A alíquota de PIS/Cofins deve ser maior que zero. Por favor verifique!"},
     };
-    nota(kNotaItemCompra, [&](D& d) {
-        for (const Caso& c : casos) {
-            SCOPED_TRACE(c.nome);
+    // A CST that defers the ICMS, so a deferral stays on the row.
+    adminSql("INSERT INTO velmo_fis.situacao_tributaria (codigo_situacao_tributaria, codigo_tipo_reducao, descricao, codigo_tipo_tributacao, "
+             "diferimento) VALUES ('051', 0, 'Diferimento', 1, 1) ON CONFLICT DO NOTHING");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        // The demo item as stored, with its taxes typed in full, changed as the case says.
+        adminSql("UPDATE velmo_mat.item_entrada SET quantidade_conversao = 1.5, codigo_natureza_operacao = 1102, icms_diferido = 0, "
+                 "codigo_base_credito = '01', codigo_tipo_credito = '101', codigo_situacao_tributaria = '000', aliquota_icms = 12, "
+                 "valor_icms = 7.20, situacao_ipi = '03', situacao_pis = '70', percentual_pis = 0, percentual_cofins = 0 "
+                 "WHERE sequencial_item_entrada = 27601");
+        if (*c.ajuste) adminSql(std::string("UPDATE velmo_mat.item_entrada SET ") + c.ajuste + " WHERE sequencial_item_entrada = 27601");
+        nota(kNotaItemCompra, [&](D& d) {
             modifica(d, 27601, [&](Item& t) {
-                // What a clerk left on the row: the demo item with its taxes typed in full.
-                for (const auto& [coluna, v] : std::vector<std::pair<const char*, const char*>>{
-                         {"CODIGO_NATUREZA_OPERACAO", "1102"}, {"ICMS_DIFERIDO", "0"}, {"CODIGO_BASE_CREDITO", "1"},
-                         {"CODIGO_TIPO_CREDITO", "101"}, {"CODIGO_SITUACAO_TRIBUTARIA", "000"}, {"ICMS", "12"}, {"VALOR_ICMS_NFE", "7.20"},
-                         {"SITUACAO_TRIBUTARIA_IPI", "03"}, {"SITUACAO_TRIBUTARIA_PIS", "70"}, {"ALIQUOTA_PERCENTUAL_PIS", "1.65"},
-                         {"ALIQUOTA_PERCENTUAL_COFINS", "7.6"}, {"VALOR_PIS_NFE", "0.99"}, {"VALOR_COFINS_NFE", "4.56"}})
-                    poe(t, coluna, v);
-                for (const auto& [coluna, v] : c.valores) poe(t, coluna, v);
+                digita(t, t.DBEdit13, QStringLiteral("2"));
                 if (c.mensagem)
                     script.Expect(c.rotina, QString::fromUtf8(c.mensagem), QByteArray(c.rotina) == "MessageBox" ? int(IDOK) : int(mrOk));
-                EXPECT_EQ(t.ValidaImpostosGravacao(c.importando), c.aceito);
+                t.B_Grava->Press();
                 EXPECT_TRUE(script.Done());
-                t.MainTable->Cancel();
+                EXPECT_EQ(t.isVisible(), c.mensagem != nullptr);
+                if (!t.isVisible()) return;
+                script.Expect("MessageDlg", QString::fromUtf8(kPerguntaItem), int(mrNo));
                 t.B_Sair->Press();
             });
-        }
-        // Importing, a deferral out of range is an error of the import.
-        modifica(d, 27601, [&](Item& t) {
-            poe(t, "ICMS_DIFERIDO", "101");
-            try {
-                t.ValidaImpostosGravacao(true);
-                ADD_FAILURE() << "no error";
-            } catch (const rtl::Exception& e) {
-                EXPECT_EQ(e.message(), QString::fromUtf8("Multi CTe importado com inconsistências."));
-            }
-            t.MainTable->Cancel();
-            t.B_Sair->Press();
         });
-    });
+        EXPECT_EQ(item(27601, "quantidade_conversao"), c.mensagem ? "1.5000" : "2.0000");
+    }
 }
 
 // A new item's material, typed or found by the supplier's own code: what the registry gives the
@@ -894,8 +884,14 @@ TEST_F(ItemNotaEntrada, TheMaterialFillsTheItemFromTheRegistryOrIsRefused) {
     } casos[] = {
         {"material", "", &Item::DBEdit1, "25001", nullptr, "25001|FILE MIGNON|KG|KG|2501|0|"},
         {"serviço", "", &Item::DBEdit1, "30113", nullptr, "30113|MANUTENCAO DE CAMARA FRIA|UN|UN|2501|1|"},
-        {"sem almoxarifado", "UPDATE velmo_mat.material SET codigo_almoxarifado = NULL WHERE codigo_material = '25003'", &Item::DBEdit1,
-         "25003", "Este material não possui almoxarifado !", "25003|EMBALAGEM A VACUO|UN|UN||0|"},
+        {"almoxarifado de outra empresa",
+         "INSERT INTO velmo_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, descricao) VALUES (7, 2, 'Depósito da filial'); "
+         "UPDATE velmo_mat.material SET codigo_almoxarifado = 7 WHERE codigo_material = '25003'",
+         &Item::DBEdit1, "25003", nullptr, "25003|EMBALAGEM A VACUO|UN|UN|2501|0|"},
+        {"sem almoxarifado",
+         "UPDATE velmo_mat.material SET codigo_almoxarifado = NULL WHERE codigo_material = '25003'; "
+         "UPDATE velmo_mat.estoque SET ativo = 0 WHERE codigo_material = '25003'",
+         &Item::DBEdit1, "25003", "Este material não possui almoxarifado !", "25003|EMBALAGEM A VACUO|UN|UN||0|"},
         {"unidade de compra com erro", "ALTER FUNCTION velmo_mat.f_unidade_compra(numeric, varchar) RENAME TO f_unidade_compra_fora",
          &Item::DBEdit1, "25001", "F_Erro", "25001|||||0|"},
         {"código do fornecedor", "", nullptr, "FCV-FILE", nullptr, "25001|FILE MIGNON|KG|KG|2501|0|FCV-FILE"},
@@ -935,19 +931,208 @@ TEST_F(ItemNotaEntrada, TheMaterialFillsTheItemFromTheRegistryOrIsRefused) {
     }
 }
 
+// The storage location of a new item: the material's proposed one is checked and named; another
+// one typed must be of the note's company and hold an active stock record of the material; F3
+// lists the company's active locations of the material.
+TEST_F(ItemNotaEntrada, TheStorageLocationMustBeTheCompanysAndActiveForTheMaterial) {
+    adminSql("INSERT INTO velmo_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, descricao) VALUES (7, 2, 'Depósito da filial'); "
+             "INSERT INTO velmo_mat.estoque (codigo_material, codigo_almoxarifado, ativo) VALUES ('25001', 7, 1), ('25001', 4521, 0) "
+             "ON CONFLICT (codigo_material, codigo_almoxarifado) DO UPDATE SET ativo = EXCLUDED.ativo");
+    struct Caso {
+        const char* codigo;
+        const char* mensagem;
+        const char* nome;  // shown after leaving; a refusal keeps the focus on the location
+    } casos[] = {
+        {"2501", nullptr, "Câmara de Recebimento"},
+        {"7", "ATENÇÃO: O almoxarifado 7 não pertence a empresa 1, ou não pertence ao material 25001! Por favor, verifique! ",
+         "Câmara de Recebimento"},
+        {"4521", "Operação não permitida! Almoxarifado 4521 desativado para o Material 25001! Verifique o cadastro de Materiais!",
+         "Câmara de Recebimento"},
+    };
+    nota(kNotaItemCompra, [&](D& d) {
+        script.ExpectModal("F_Nota_Entrada_Detalhe_Item_Novo", [&](Form& f) {
+            auto& t = static_cast<Item&>(f);
+            digita(t, t.DBEdit1, QStringLiteral("25001"));
+            EXPECT_EQ(t.MainTable->FieldByName("CODIGO_ALMOXARIFADO").AsString(), QStringLiteral("2501"));
+            EXPECT_EQ(t.MainTable->FieldByName("NOME_ALMOXARIFADO").AsString(), QString::fromUtf8("Câmara de Recebimento"));
+            for (const Caso& c : casos) {
+                SCOPED_TRACE(c.codigo);
+                if (c.mensagem) script.Expect("MessageDlg", QString::fromUtf8(c.mensagem), int(mrOk));
+                t.SetActiveControl(t.DBEdit11);
+                t.DBEdit11->TypeText(QString::fromLatin1(c.codigo));
+                t.SetActiveControl(t.DBEdit13);
+                EXPECT_TRUE(script.Done());
+                EXPECT_EQ(t.ActiveControl() == t.DBEdit11, c.mensagem != nullptr);
+                EXPECT_EQ(t.MainTable->FieldByName("NOME_ALMOXARIFADO").AsString(), QString::fromUtf8(c.nome));
+            }
+            // F3 on the location: only the company's active one is listed, and the one chosen is named.
+            std::vector<long long> listados;
+            script.ExpectModal("F_PesquisaGlobal", [&listados](Form& p) {
+                auto& g = static_cast<velmo::TF_PesquisaGlobal&>(p);
+                for (g.Query->First(); !g.Query->Eof(); g.Query->Next()) listados.push_back(g.Query->Fields(1).AsInteger());
+                g.Query->First();
+                g.B_OK->Press();
+            });
+            t.SetActiveControl(t.DBEdit11);
+            t.PressKey(Qt::Key_F3);
+            EXPECT_TRUE(script.Done());
+            EXPECT_EQ(listados, std::vector<long long>{2501});
+            EXPECT_EQ(t.MainTable->FieldByName("CODIGO_ALMOXARIFADO").AsString(), QStringLiteral("2501"));
+            EXPECT_EQ(t.MainTable->FieldByName("NOME_ALMOXARIFADO").AsString(), QString::fromUtf8("Câmara de Recebimento"));
+            script.Expect("MessageDlg", QString::fromUtf8(kPerguntaItem), int(mrNo));
+            t.B_Sair->Press();
+        });
+        d.b_add_item->Press();
+    });
+}
+
+// The item's location against the note's physical reception: only the first received row
+// counts, and it refuses only when it is the item's material received elsewhere.
+TEST_F(ItemNotaEntrada, TheLocationAgreesWithTheFirstReceivedMaterial) {
+    adminSql("INSERT INTO velmo_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, tipo_recepcao, data_recepcao, nota_entrada, serie, "
+             "codigo_fornecedor) VALUES (31701, 1, 'N', DATE '2026-12-01', 2760, '1', 2501)");
+    struct Caso {
+        const char* nome;
+        const char* recebidos;  // storage of each received row, in order
+        bool aceito;
+    } casos[] = {
+        {"sem recepção", "", true},
+        {"mesmo almoxarifado", "2501", true},
+        {"outro almoxarifado", "4521", false},
+        {"só a primeira conta", "2501,4521", true},
+    };
+    nota(kNotaItemCompra, [&](D& d) {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.nome);
+            adminSql("DELETE FROM velmo_ven.item_recepcao_produto WHERE id_recepcao_produto = 31701");
+            int n = 0;
+            for (const QString& a : QString::fromLatin1(c.recebidos).split(',', Qt::SkipEmptyParts))
+                adminSql("INSERT INTO velmo_ven.item_recepcao_produto (id_item_recepcao_produto, id_recepcao_produto, sequencial_produto, "
+                         "codigo_almoxarifado) SELECT " + std::to_string(31701 + n++) + ", 31701, min(sequencial_produto), " + a.toStdString() +
+                         " FROM velmo_ven.produto WHERE codigo_material = '25001'");
+            modifica(d, 27601, [&](Item& t) {
+                if (!c.aceito)
+                    script.Expect("MessageDlg",
+                                  QString::fromUtf8("O Almoxarifado: 2501 - Câmara de Recebimento está Divergente do Almoxarifado 4521 - Câmara fria 1 "
+                                                    "Informado nos Itens da Nota: 2760 Série: 1 Emitida Dia: "),
+                                  int(mrOk));
+                bool aceito = false;
+                try {
+                    aceito = t.ValidaNotaAlmoxarifado();
+                } catch (const rtl::EAbort&) {
+                }
+                EXPECT_EQ(aceito, c.aceito);
+                EXPECT_TRUE(script.Done());
+                t.B_Sair->Press();
+            });
+        }
+    });
+}
+
+// The tax fields follow the item's CSTs when the clerk leaves a tax edit: what is cleared and
+// closed, what is recomputed, and the single-phase fuel ICMS by its formulas.
+TEST_F(ItemNotaEntrada, TheTaxFieldsFollowTheCstsWhenAValueIsLeft) {
+    struct Caso {
+        const char* nome;
+        const char* item;       // the stored item 27601, as the case has it
+        const char* cabecalho;  // the note or its category, as the case has them
+        const char* cst;        // the ICMS CST the clerk types first ("" none)
+        const char* edit;       // then the edit typed and left, with its text
+        const char* texto;
+        const char* colunas;  // checked afterwards, with their values
+        const char* valores;
+        const char* fechados;  // edits that end closed ("" none)
+    };
+    // Single-phase with retention: quantity 1000, blend 27 %, ad rem 1.4 on both legs.
+    const std::string p = "0.27", q = "1000";
+    const std::string baseMono = "730";     // Q - Q * p, to 4 places
+    const std::string valorMono = "1022";   // base * ad rem, to the cent
+    const std::string retencao = "270";     // p * base / (1 - p), to the cent
+    const std::string valorRetido = "378";  // retention base * ad rem, to the cent
+    const std::string mono = baseMono + "|" + valorMono + "|" + retencao + "|" + valorRetido;
+    const std::string monoItem = "codigo_situacao_tributaria = '015', quantidade_und = " + q + ", percentual_indice_mistura = " + p +
+                                 " * 100, aliquota_icms = 1.4, adremicmsreten = 1.4";
+    const Caso casos[] = {
+        {"040 para 000 no mesmo passo", "codigo_situacao_tributaria = '040', aliquota_icms = 0, base_icms = 1000, valor_icms = 0", "", "000",
+         "DBEdit4", "18", "ICMS|BASE_CALCULO_ICMS|VALOR_ICMS_NFE", "18|1000|180", ""},
+        {"isenta em modo manual", "codigo_situacao_tributaria = '040', reducao_base_icms = 10", "", "", "DBEdit4", "12",
+         "ICMS|REDUCAO_ICMS", "0|0", "DBEdit16"},
+        {"regime especial com 090", "codigo_situacao_tributaria = '090'",
+         "UPDATE velmo_mat.categoria_nota_entrada SET possui_regime_especial = 1 WHERE id_categoria_nota_entrada = 2701", "", "DBEdit4", "7",
+         "ICMS", "7", "DBEdit16"},
+        {"tributada sem tipo de redução", "reducao_base_icms = 10", "", "", "DBEdit4", "12", "REDUCAO_ICMS", "0", "DBEdit16"},
+        {"retido sem formato", "formato_icms_st_retido = NULL", "", "", "DBEdit4", "12", "FORMATO_ICMS_ST_RETIDO", "",
+         "DbEdtBaseCalculoSAproveitamentoICMSST|DbEdtAliquotaSAproveitamentoICMSST|DbEdtAliquotaRedSAproveitamentoICMSST|"
+         "DbEdtValorSAproveitamentoICMSST"},
+        {"PIS/COFINS não tributado", "situacao_pis = '70', percentual_pis = 1.65, percentual_cofins = 7.6, valor_pis = 0.99, valor_cofins = 4.56",
+         "", "", "DBEdit4", "12", "ALIQUOTA_PERCENTUAL_PIS|VALOR_PIS_NFE|ALIQUOTA_PERCENTUAL_COFINS|VALOR_COFINS_NFE",
+         "0|0|0|0", ""},
+        {"PIS/COFINS tributado", "situacao_pis = '50', base_pis = 60, base_cofins = 60", "", "", "DBEdit53", "1,65",
+         "VALOR_PIS_NFE", "0.99", ""},
+        {"crédito CIAP", "aliquota_icms = 12, valor_icms = 7.20",
+         "UPDATE velmo_mat.nota_entrada SET credito_ciap = 1 WHERE sequencial_nota_entrada = 2760", "", "DBEdit4", "18",
+         "VALOR_ICMS_NFE", "7.2", ""},
+        {"monofásico com retenção", monoItem.c_str(),
+         "", "", "DBEdit4", "1,4", "BASE_CALCULO_ICMS|VALOR_ICMS_NFE|QBCMONORETEN|VICMSMONORETEN", mono.c_str(), ""},
+        // 270 retained at an ad rem of 2.
+        {"monofásico, outro ad rem retido", monoItem.c_str(), "", "", "BEdt_adRemICMSReten", "2", "QBCMONORETEN|VICMSMONORETEN", "270|540", ""},
+        // A taxed item's highlighted ICMS is its ICMS value, closed to typing.
+        {"ICMS destacado", "", "", "", "DBEdit44", "9", "VALOR_ICMS_NFE|VALOR_ICMS_DESTACADO_NFE", "9|9", "Edt_ValorIcmsDestacadoNfe"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        adminSql("UPDATE velmo_mat.categoria_nota_entrada SET possui_regime_especial = 0 WHERE id_categoria_nota_entrada = 2701; "
+                 "UPDATE velmo_mat.nota_entrada SET credito_ciap = 0 WHERE sequencial_nota_entrada = 2760; "
+                 "UPDATE velmo_mat.item_entrada SET codigo_situacao_tributaria = '000', aliquota_icms = 12, reducao_base_icms = 0, "
+                 "base_icms = 60, valor_icms = 7.20, situacao_pis = '70', formato_icms_st_retido = NULL, quantidade_und = 1.5, "
+                 "percentual_indice_mistura = 0, adremicmsreten = 0 WHERE sequencial_item_entrada = 27601");
+        if (*c.item) adminSql(std::string("UPDATE velmo_mat.item_entrada SET ") + c.item + " WHERE sequencial_item_entrada = 27601");
+        if (*c.cabecalho) adminSql(c.cabecalho);
+        nota(kNotaItemCompra, [&](D& d) {
+            modifica(d, 27601, [&](Item& t) {
+                // From field to field as the clerk tabs: the CST, then the edit, then the notes.
+                if (*c.cst) {
+                    t.SetActiveControl(t.DBEdit20);
+                    t.DBEdit20->TypeText(QString::fromLatin1(c.cst));
+                }
+                auto* e = t.findChild<DBEdit*>(QString::fromLatin1(c.edit));
+                t.SetActiveControl(e);
+                e->TypeText(QString::fromUtf8(c.texto));
+                t.SetActiveControl(t.DBMemoDetalhes);
+                QStringList v;
+                for (const QString& col : QString::fromLatin1(c.colunas).split('|')) {
+                    const auto& f = t.MainTable->FieldByName(col);
+                    v << (f.IsNull() ? QString() : f.AsDecimal().normalized().toString());
+                }
+                EXPECT_EQ(v.join('|').toStdString(), c.valores);
+                for (const QString& e : QString::fromLatin1(c.fechados).split('|', Qt::SkipEmptyParts)) {
+                    auto* w = t.findChild<QWidget*>(e);
+                    ASSERT_TRUE(w) << e.toStdString();
+                    EXPECT_FALSE(w->isEnabled()) << e.toStdString();
+                }
+                // Left without storing.
+                t.MainTable->Cancel();
+                t.B_Sair->Press();
+            });
+        });
+    }
+}
+
 // The purchase quantity in tons of 1,000 kg: another quantity gives the stock quantity and locks
 // the released ICMS value again; leaving it unchanged keeps the release.
 TEST_F(ItemNotaEntrada, ThePurchaseQuantityGivesTheStockQuantityAndLocksTheReleases) {
+    // The item as stored with 10 bought and its ICMS value typed by hand.
+    adminSql("UPDATE velmo_mat.item_entrada SET quantidade_conversao = 10, liberado_valor_icms_nfe = 1 WHERE sequencial_item_entrada = 27601");
     nota(kNotaItemCompra, [&](D& d) {
         modifica(d, 27601, [&](Item& t) {
-            t.MainTable->FieldByName("CODIGO_UNIDADE_MEDIDA").SetValue(QStringLiteral("TN"));
-            digita(t, t.DBEdit13, QStringLiteral("10"));
-            EXPECT_EQ(t.MainTable->FieldByName("QUANTIDADE_UND").AsDecimal().normalized().toString(), QStringLiteral("10000"));
-            // The item as stored with its ICMS value typed by hand.
-            t.MainTable->FieldByName("LIBERADO_VALOR_ICMS_NFE1").SetValue(1);
             auto* liberado = t.findChild<DBCheckBox*>("chkLiberadoICMS");
             ASSERT_TRUE(liberado);
             ASSERT_TRUE(liberado->isChecked());
+            // The clerk picks the ton as purchase unit: same quantity, the stock in kilograms.
+            t.SetActiveControl(t.DBLookupComboBoxUnidade);
+            ASSERT_TRUE(t.DBLookupComboBoxUnidade->ChooseKey(QStringLiteral("TN")));
+            t.SetActiveControl(t.DBEdit3);
+            EXPECT_EQ(t.MainTable->FieldByName("QUANTIDADE_UND").AsDecimal().normalized().toString(), QStringLiteral("10000"));
             // Entered and left as it was: the release stays.
             t.SetActiveControl(t.DBEdit13);
             t.SetActiveControl(t.DBEdit3);

@@ -1019,6 +1019,18 @@ TEST_F(BoletoLista, TheDemoNotesSlipIsShownInThePreviewWhereTheDesktopHasNoProgr
     EXPECT_EQ(lista->view_TituloReceber->ViewText(0, QStringLiteral("GERADO")), QStringLiteral("Sim"));
 }
 
+// The demo's billed notes' titles show their species code in "Esp." beside the species they point at.
+TEST_F(BoletoLista, TheDemoBilledTitlesShowTheirSpeciesCode) {
+    for (const qint64 titulo : {qint64(7401), qint64(4701), qint64(4781)}) {
+        SCOPED_TRACE(titulo);
+        const QVariant empresa = QString::fromStdString(valorSql(
+            "SELECT codigo_empresa FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = " + std::to_string(titulo)));
+        lista->AbreTitulos(empresa, titulo, "S", "S", "S");
+        ASSERT_EQ(lista->view_TituloReceber->ViewRowCount(), 1);
+        EXPECT_EQ(lista->view_TituloReceber->ViewText(0, QStringLiteral("CODIGO_ESPECIE")), QStringLiteral("DM"));
+    }
+}
+
 // "Imprime" of the same slip where no printer exists: the slip is stored and the run says that it
 // did not print.
 TEST_F(BoletoLista, TheDemoNotesSlipThatCannotBePrintedSaysSo) {

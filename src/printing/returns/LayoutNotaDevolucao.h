@@ -23,10 +23,14 @@ enum class ConsultaDevolucao { Completa, SemSubstituicao, SemHoraSemSubstituicao
 // The recipient's address: the owner's rural property when it names one, else the customer's.
 enum class EnderecoDevolucao { PropriedadeDoDono, Cliente };
 // One page per return, its printed lines counted against `capacidade` before it is drawn; or as
-// many pages as its rows need, by the layout's paging rule (`paginas`).
-enum class PaginacaoDevolucao { PaginaUnica, Paginas };
-// The number printed: the one recorded on the return, else the entry note's.
-enum class NumeroDevolucao { Registrado };
+// many pages as its rows need, by the layout's paging rule (`paginas`); or one page whose item
+// area holds `capacidade` rows and whose breakdown holds `limiteResumo`, the return's own
+// observation on `linhaObservacao` (a return over either is refused before it is numbered).
+enum class PaginacaoDevolucao { PaginaUnica, Paginas, PaginaFixa };
+// The number printed: the one recorded on the return, else the entry note's; or, when the
+// configuration's "controla_formulario" is 0 and the return is to be closed, the company's next
+// form number, drawn under its form lock inside the run's transaction.
+enum class NumeroDevolucao { Registrado, Formulario };
 // A return is closed when neither it nor its entry note is printed or cancelled; or when its
 // entry note is not (a printed return is then closed again at every reprint).
 enum class FechamentoDevolucao { DevolucaoENota, SoNota };
@@ -35,7 +39,7 @@ enum class FechamentoDevolucao { DevolucaoENota, SoNota };
 enum class FalhaDespacho { Propaga, Avisa, AvisaEImprime };
 // The item rows: products by code and the discounts last; or by description, discounts among the
 // products, each row with the count of all (QTD_ITENS).
-enum class ItensDevolucao { PorCodigo, PorDescricaoContados };
+enum class ItensDevolucao { PorCodigo, PorDescricaoContados, SoProdutos };
 
 struct LayoutNotaDevolucao;
 
@@ -95,6 +99,13 @@ struct LayoutNotaDevolucao {
     QString tituloReferencias = QStringLiteral("ENTRADA DEVOLUCAO REFERENTE A:");
     QString textoReferencia = QStringLiteral("NOTA FISCAL Nro. ");
     QString textoEmissao = QStringLiteral(" EMITIDA EM: ");
+    // The return's own observation in one line (PaginaFixa): up to 120 characters whole on
+    // `linhaObservacao`, a longer one as characters 1-150 there and 151-450 on the next line.
+    int linhaObservacao = 0;
+    // The entry note's ICMS breakdown: the heading on `linhaResumo` (0: none), a row a line below.
+    int linhaResumo = 0, colunaResumo = 0, limiteResumo = 0;
+    QString tituloResumo = QStringLiteral("Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota");
+    std::vector<Campo> linhaResumoCampos;
     // The delivery copy: product rows again from `linhaCopia` (0: none), a line per item row.
     int linhaCopia = 0;
     std::vector<Campo> copia;
@@ -120,5 +131,9 @@ const LayoutNotaDevolucao& LayoutDevolucaoDromeskContinuo();
 // many pages as its rows need; companies 4 and 5 on their plants' forms.
 const LayoutNotaDevolucao& LayoutDevolucaoFostrel();
 const LayoutNotaDevolucao& LayoutDevolucaoPoltrava();
+// The numbered one-page forms after the print dialog: Nurvesta Norte (14 rows, 8 breakdown rows)
+// and Weskal (13 and 10, in the preview).
+const LayoutNotaDevolucao& LayoutDevolucaoNurvestaNorte();
+const LayoutNotaDevolucao& LayoutDevolucaoWeskal();
 
 }  // namespace printing

@@ -2,6 +2,7 @@
 // Drelvan with its differences; the firm's own form sends the plants' returns to theirs.
 #include <algorithm>
 
+#include "platform/rtl/Errors.h"
 #include "printing/returns/LayoutNotaDevolucao.h"
 
 namespace printing {
@@ -20,6 +21,7 @@ std::vector<Campo>* camposDe(LayoutNotaDevolucao& l, const QString& bloco) {
     if (bloco == QLatin1String("produto")) return &l.linhaProduto;
     if (bloco == QLatin1String("desconto")) return &l.linhaDesconto;
     if (bloco == QLatin1String("copia")) return &l.copia;
+    if (bloco == QLatin1String("resumo")) return &l.linhaResumoCampos;
     return nullptr;
 }
 
@@ -457,6 +459,133 @@ LayoutNotaDevolucao poltrava() {
     return l;
 }
 
+// The field `id` of a block (its layout names it: a missing one is a fault of the table).
+Campo& campo(std::vector<Campo>& campos, const char* id) {
+    for (Campo& c : campos)
+        if (c.id == QLatin1String(id)) return c;
+    throw rtl::Exception(QStringLiteral("Campo de leiaute desconhecido: %1.").arg(QLatin1String(id)));
+}
+
+// What the numbered one-page forms share: the print dialog first, no set-up, the number drawn from
+// the company's form numbering and printed in plain digits, product rows only, the return's own
+// observation, volumes "0" and the weights "###.000", the entry note's ICMS breakdown in place of
+// the notes referred to, no delivery copy.
+void numerado(LayoutNotaDevolucao& l) {
+    for (const char* id : {"numero"}) campo(l.cabecalho, id).valor(QStringLiteral("numero_simples"));
+    campo(l.rodape, "canhoto").valor(QStringLiteral("numero_simples"));
+    semCampos(l.cabecalho, {"hora"});
+    campo(l.linhaProduto, "descricao").cortado(1, 53);
+    campo(l.rodape, "volumes").fixo(QStringLiteral("0"));
+    for (const char* id : {"peso_bruto", "peso_liquido"})
+        campo(l.rodape, id).mascarado(QStringLiteral("###.000")).alinhado(Alinhamento::Nenhum, 0);
+    l.lpp = platform::print::LinhasPorPolegada::Seis;
+    l.setup = RegraSetup::NaoChama;
+    l.portao = PortaoDevolucao::DialogoImpressao;
+    l.numero = NumeroDevolucao::Formulario;
+    l.fechamento = FechamentoDevolucao::DevolucaoENota;
+    l.itens = ItensDevolucao::SoProdutos;
+    l.paginacao = PaginacaoDevolucao::PaginaFixa;
+    l.linhaReferencias = 0;
+    l.linhaCopia = 0;
+    l.copia.clear();
+    l.linhaDesconto.clear();
+}
+
+// The breakdown row's fields: CFOP, base, observation, ICMS and rate at these columns.
+std::vector<Campo> resumoIcms(const int (&colunas)[5]) {
+    return {
+        L("cfop", colunas[0]).daLinha(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).alinhado(Alinhamento::Direita, 7),
+        L("base", colunas[1]).daLinha(QStringLiteral("BASE_CALCULO")).mascarado(QStringLiteral("#,###,##0.00")).alinhado(Alinhamento::Direita, 12),
+        L("observacao", colunas[2]).daLinha(QStringLiteral("OBSERVACAO")).alinhado(Alinhamento::Esquerda, 22),
+        L("icms", colunas[3]).daLinha(QStringLiteral("IMPOSTO_CREDITADO")).mascarado(QStringLiteral("#,###,##0.00")).alinhado(Alinhamento::Direita, 12),
+        L("aliquota", colunas[4]).daLinha(QStringLiteral("ALIQUOTA")).mascarado(QStringLiteral("##0.00")),
+    };
+}
+
+// Nurvesta Norte's 66 x 166 form: 14 rows from line 22, the observation on 36, 8 breakdown rows.
+LayoutNotaDevolucao nurvestaNorte() {
+    LayoutNotaDevolucao l = DerivaDevolucao(
+        LayoutDevolucaoDrelvan(), QStringLiteral("NurvestaNorte"),
+        {
+            P("cabecalho", "xx", 2, 101), P("cabecalho", "numero", 2, 145), P("cabecalho", "natureza", 7, 2),
+            P("cabecalho", "cfop", 7, 51), P("cabecalho", "cliente", 10, 2), P("cabecalho", "documento", 10, 110),
+            P("cabecalho", "emissao", 10, 145), P("cabecalho", "endereco", 12, 2), P("cabecalho", "bairro", 12, 90),
+            P("cabecalho", "cep", 12, 123), P("cabecalho", "entrada", 12, 145), P("cabecalho", "cidade", 14, 2),
+            P("cabecalho", "fone", 14, 64), P("cabecalho", "uf", 14, 94), P("cabecalho", "inscricao", 14, 110),
+            P("produto", "codigo", -1, 2), P("produto", "descricao", -1, 11), P("produto", "cst", -1, 86),
+            P("produto", "unidade", -1, 91), P("produto", "quantidade", -1, 97), P("produto", "peso", -1, 105),
+            P("produto", "unitario", -1, 117), P("produto", "total", -1, 138), P("produto", "aliquota", -1, 157),
+            P("rodape", "base_icms", 40, 12), P("rodape", "imposto_icms", 40, 44), P("rodape", "base_st", 40, 80),
+            TextoFixo("rodape", "base_st", "0,00"), P("rodape", "imposto_st", 40, 110), TextoFixo("rodape", "imposto_st", "0,00"),
+            P("rodape", "total_produtos", 40, 138), P("rodape", "frete", 42, 12), P("rodape", "seguro", 42, 44),
+            P("rodape", "despesas", 42, 80), P("rodape", "ipi", 42, 110), P("rodape", "total", 42, 138),
+            P("rodape", "transportadora", 45, 4), P("rodape", "tipo_frete", 45, 94), P("rodape", "placa", 45, 103),
+            P("rodape", "documento_transportadora", 45, 128), P("rodape", "endereco_transportadora", 47, 4),
+            P("rodape", "cidade_transportadora", 47, 82), P("rodape", "uf_transportadora", 47, 120),
+            P("rodape", "inscricao_transportadora", 47, 128), P("rodape", "volumes", 49, 15), P("rodape", "especie", 49, 34),
+            P("rodape", "peso_bruto", 49, 116), P("rodape", "peso_liquido", 49, 142), P("rodape", "canhoto", 61, 142),
+        });
+    numerado(l);
+    campo(l.cabecalho, "natureza").comFonte(F::comp17);
+    campo(l.linhaProduto, "peso").alinhado(Alinhamento::RetRec, 12);
+    l.linhas = 66;
+    l.colunas = 166;
+    l.consulta = ConsultaDevolucao::SemHoraSemSubstituicao;
+    l.primeiraLinha = 22;
+    l.capacidade = 14;
+    l.linhaObservacao = 36;
+    l.colunaObservacao = 11;
+    l.linhaResumo = 52;
+    l.colunaResumo = 4;
+    l.limiteResumo = 8;
+    l.linhaResumoCampos = resumoIcms({4, 13, 26, 51, 68});
+    return l;
+}
+
+// Weskal's 72 x 170 form, in the preview: no product code, 13 rows from line 28, the observation
+// on 41, the substitution figures, 10 breakdown rows.
+LayoutNotaDevolucao weskal() {
+    LayoutNotaDevolucao l = DerivaDevolucao(
+        LayoutDevolucaoDrelvan(), QStringLiteral("Weskal"),
+        {
+            P("cabecalho", "numero", 7, 144), P("cabecalho", "xx", 8, 119), P("cabecalho", "natureza", 14, 8),
+            P("cabecalho", "cfop", 14, 52), P("cabecalho", "cliente", 17, 9), P("cabecalho", "documento", 17, 115),
+            P("cabecalho", "emissao", 17, 150), P("cabecalho", "endereco", 19, 9), P("cabecalho", "bairro", 19, 89),
+            P("cabecalho", "cep", 19, 128), P("cabecalho", "entrada", 19, 150), P("cabecalho", "cidade", 21, 9),
+            P("cabecalho", "fone", 21, 70), P("cabecalho", "uf", 21, 98), P("cabecalho", "inscricao", 21, 120),
+            P("produto", "descricao", -1, 18), P("produto", "peso", -1, 70), P("produto", "cst", -1, 91),
+            P("produto", "unidade", -1, 97), P("produto", "quantidade", -1, 100), P("produto", "unitario", -1, 108),
+            P("produto", "total", -1, 135), P("produto", "aliquota", -1, 156), OutraMascara("produto", "aliquota", "##0.00"),
+            P("rodape", "base_icms", 45, 26), P("rodape", "imposto_icms", 45, 60), P("rodape", "base_st", 45, 90),
+            P("rodape", "imposto_st", 45, 120), P("rodape", "total_produtos", 45, 148), P("rodape", "frete", 47, 26),
+            P("rodape", "seguro", 47, 60), P("rodape", "despesas", 47, 90), P("rodape", "ipi", 47, 120),
+            P("rodape", "total", 47, 148), P("rodape", "transportadora", 50, 9), P("rodape", "tipo_frete", 50, 92),
+            P("rodape", "placa", 50, 103), P("rodape", "documento_transportadora", 50, 138),
+            P("rodape", "endereco_transportadora", 52, 9), P("rodape", "cidade_transportadora", 52, 79),
+            P("rodape", "uf_transportadora", 52, 122), P("rodape", "inscricao_transportadora", 52, 138),
+            P("rodape", "volumes", 54, 20), P("rodape", "especie", 54, 34), P("rodape", "peso_bruto", 54, 130),
+            P("rodape", "peso_liquido", 54, 152), P("rodape", "canhoto", 68, 107),
+        });
+    numerado(l);
+    // The exit mark goes on after the number.
+    std::stable_partition(l.cabecalho.begin(), l.cabecalho.end(), [](const Campo& c) { return c.id != QLatin1String("xx"); });
+    semCampos(l.linhaProduto, {"codigo"});
+    campo(l.linhaProduto, "peso").alinhado(Alinhamento::RetRec, 12);
+    l.linhas = 72;
+    l.colunas = 170;
+    l.previa = true;
+    l.consulta = ConsultaDevolucao::Completa;
+    l.primeiraLinha = 28;
+    l.capacidade = 13;
+    l.linhaObservacao = 41;
+    l.colunaObservacao = 9;
+    l.linhaResumo = 57;
+    l.colunaResumo = 10;
+    l.limiteResumo = 10;
+    l.linhaResumoCampos = resumoIcms({10, 19, 32, 57, 74});
+    return l;
+}
+
 }  // namespace leiautesdevolucao
 
 LayoutNotaDevolucao DerivaDevolucao(const LayoutNotaDevolucao& referencia, const QString& nome,
@@ -498,6 +627,14 @@ const LayoutNotaDevolucao& LayoutDevolucaoDromeskContinuo() {
 }
 const LayoutNotaDevolucao& LayoutDevolucaoFostrel() {
     static const LayoutNotaDevolucao l = leiautesdevolucao::fostrel();
+    return l;
+}
+const LayoutNotaDevolucao& LayoutDevolucaoNurvestaNorte() {
+    static const LayoutNotaDevolucao l = leiautesdevolucao::nurvestaNorte();
+    return l;
+}
+const LayoutNotaDevolucao& LayoutDevolucaoWeskal() {
+    static const LayoutNotaDevolucao l = leiautesdevolucao::weskal();
     return l;
 }
 const LayoutNotaDevolucao& LayoutDevolucaoPoltrava() {

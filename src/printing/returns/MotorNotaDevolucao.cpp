@@ -4,9 +4,11 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 
 #include "frame/Rotinas.h"
+#include "frame/U_VELMO.h"
 #include "invoicing/U_DevolucaoMercadoria.h"
 #include "frame/U_VELMO_Texto.h"
 #include "platform/db/DataSet.h"
@@ -35,6 +37,7 @@ namespace motordevolucao {
 
 const char kNotaNaoEncontrada[] = "Nota Fiscal não encontrada para impressão.";
 const char kAdvertencia[] = ".:: Advertência ::.";
+const char kSemSequencia[] = "A empresa %1 não tem sequência de notas cadastrada: nada foi impresso.";
 
 // The recipient columns the owner's rural property replaces, and the property's columns.
 const struct {
@@ -53,7 +56,9 @@ struct MotorNotaDevolucao::Estado {
     std::vector<qint64> so;  // sorted
     bool filtra = false;
     bool semEmpresa = false;  // the company could not be read: the return query without it
-    std::unique_ptr<Query> devolucoes, itens, referencias;
+    std::unique_ptr<Query> devolucoes, itens, referencias, resumo;
+    bool formulario = false;  // returns to be closed take the company's next form number
+    std::vector<std::chrono::steady_clock::time_point> sorteios;  // when each number was drawn
     QMap<QString, QString> endereco;  // the property's values, by return column
     qint64 numero = 0;
     bool fechar = false;
@@ -174,8 +179,34 @@ void MotorNotaDevolucao::executaSo(const std::vector<qint64>& ids) {
         if (gate) imp_.ArquivoSaida.clear();
     }};
     leiaPropriedade();
+    e_->formulario = false;
+    e_->sorteios.clear();
+    temposBloqueio_.clear();
+    if (layout_.numero == NumeroDevolucao::Formulario) {
+        // A configuration without its row does not control the forms.
+        const QVariant controla = velmo::RetornaConfig(QStringLiteral("controla_formulario"));
+        e_->formulario = !controla.isNull() && controla.toDouble() == 0;
+        if (e_->formulario) {
+            Sql sem(sql(Empresa_Sem_Sequencia_Devolucao_SQL));
+            const QVariant empresa = sem.Value();
+            if (empresa.isValid() && !empresa.isNull()) {
+                platform::ui::MessageDlg(QString::fromUtf8(kSemSequencia).arg(empresa.toLongLong()),
+                                         platform::ui::MsgDlgType::mtInformation, platform::ui::mbOK);
+                rtl::Abort();
+            }
+        }
+    }
     if (!e_->devolucoes) abreDevolucoes();
+    // A preview the form forces is the form's: the host's printer keeps its own choice.
+    rtl::ScopeExit previa{[this, antes = imp_.OpcoesPreview.Preview] {
+        if (layout_.previa) imp_.OpcoesPreview.Preview = antes;
+    }};
     abreTrabalho();
+    // Each number drawn is held under the company's form lock until the run's transaction ends.
+    rtl::ScopeExit bloqueios{[this] {
+        const auto fim = std::chrono::steady_clock::now();
+        for (const auto& t : e_->sorteios) temposBloqueio_.push_back(std::chrono::duration<double, std::milli>(fim - t).count());
+    }};
     Query* q = e_->devolucoes.get();
     bool inicio = true;
     ExecutaDocumentos(*db_, imp_,
@@ -190,20 +221,37 @@ void MotorNotaDevolucao::executaSo(const std::vector<qint64>& ids) {
                        },
                        [&] {
                            e_->itens = std::make_unique<Query>();
-                           e_->itens->SetSql(sql(layout_.itens == ItensDevolucao::PorDescricaoContados
-                                                     ? Itens_Devolucao_Contados_SQL
-                                                     : Itens_Devolucao_SQL));
+                           e_->itens->SetSql(sql(layout_.itens == ItensDevolucao::PorDescricaoContados ? Itens_Devolucao_Contados_SQL
+                                                 : layout_.itens == ItensDevolucao::SoProdutos        ? Itens_Devolucao_Produtos_SQL
+                                                                                                      : Itens_Devolucao_SQL));
                            e_->itens->ParamByName(QStringLiteral("id_devolucao_cliente"))
                                .setValue(q->FieldByName(QStringLiteral("ID_DEVOLUCAO_CLIENTE")).Value());
                            e_->itens->Open();
-                           return layout_.paginacao == PaginacaoDevolucao::Paginas ||
-                                  linhasImpressas() <= layout_.capacidade;
+                           if (layout_.linhaResumo > 0) {
+                               e_->resumo = std::make_unique<Query>();
+                               e_->resumo->SetSql(sql(Resumo_Icms_Entrada_SQL));
+                               e_->resumo->ParamByName(QStringLiteral("sequencial_nota_entrada"))
+                                   .setValue(q->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value());
+                               e_->resumo->Open();
+                           }
+                           switch (layout_.paginacao) {
+                               case PaginacaoDevolucao::Paginas: return true;
+                               case PaginacaoDevolucao::PaginaFixa:
+                                   // Rows past the item area or the breakdown would print over the blocks below.
+                                   return e_->itens->RecordCount() <= layout_.capacidade &&
+                                          (!e_->resumo || e_->resumo->RecordCount() <= layout_.limiteResumo);
+                               case PaginacaoDevolucao::PaginaUnica: break;
+                           }
+                           return linhasImpressas() <= layout_.capacidade;
                        },
                        [&] {
                            imprimeDevolucao();
                            fecha();
                        },
-                       [&] { e_->itens.reset(); }});
+                       [&] {
+                           e_->itens.reset();
+                           e_->resumo.reset();
+                       }});
     e_->devolucoes.reset();
 }
 
@@ -228,6 +276,7 @@ void MotorNotaDevolucao::imprime(int linha, int coluna, const QString& texto, un
 QString MotorNotaDevolucao::valorNomeado(const QString& nome) {
     Query* d = e_->devolucoes.get();
     if (nome == QLatin1String("numero_nota")) return rtl::FormatFloat(QStringLiteral("000000"), (long long)e_->numero);
+    if (nome == QLatin1String("numero_simples")) return QString::number(e_->numero);
     if (nome == QLatin1String("documento_cliente")) {
         // Registrations are stored with or without their punctuation; the grouping takes the digits.
         const QString g = Rotinas::SomenteNumeros(d->FieldByName(QStringLiteral("CGC_CLIENTE")).AsString());
@@ -301,6 +350,18 @@ void MotorNotaDevolucao::imprimeCorpoPaginaUnica() {
         else
             ImprimeTextoLinhas(it->FieldByName(QStringLiteral("OBSERVACAO")).AsString(), linha);
     }
+    if (layout_.paginacao == PaginacaoDevolucao::PaginaFixa) {
+        // The return's own observation on its fixed lines.
+        if (layout_.linhaObservacao <= 0) return;
+        const QString obs = velmo::TextoEmUmaLinha(e_->devolucoes->FieldByName(QStringLiteral("OBSERVACAO_DEVOLUCAO")).AsString());
+        if (obs.size() <= 120) {
+            imprime(layout_.linhaObservacao, layout_.colunaObservacao, obs, 0);
+        } else {
+            imprime(layout_.linhaObservacao, layout_.colunaObservacao, obs.left(150), 0);
+            imprime(layout_.linhaObservacao + 1, layout_.colunaObservacao, obs.mid(150, 300), 0);
+        }
+        return;
+    }
     // The entry note's observations, from two lines below the last row.
     ++linha;
     const QString obs = velmo::TextoEmUmaLinha(e_->devolucoes->FieldByName(QStringLiteral("OBSERVACOES")).AsString()).trimmed();
@@ -346,6 +407,11 @@ void MotorNotaDevolucao::imprimeDevolucao() {
     Field& registrado = d->FieldByName(QStringLiteral("NUMERO_NOTA_ENTRADA"));
     e_->numero = !e_->fechar && !registrado.IsNull() ? registrado.AsInteger()
                                                      : d->FieldByName(QStringLiteral("NOTA_ENTRADA")).AsInteger();
+    if (e_->formulario && e_->fechar) {
+        Sql n(sql(Numero_Formulario_Devolucao_SQL));
+        e_->sorteios.push_back(std::chrono::steady_clock::now());
+        e_->numero = n.Bind("empresa", d->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger()).Value().toLongLong();
+    }
 
     Query* it = e_->itens.get();
     if (layout_.paginacao == PaginacaoDevolucao::Paginas)
@@ -354,6 +420,15 @@ void MotorNotaDevolucao::imprimeDevolucao() {
         imprimeCorpoPaginaUnica();
 
     imprimeCampos(layout_.rodape, 0);
+
+    if (layout_.linhaResumo > 0 && e_->resumo) {
+        Query* r = e_->resumo.get();
+        if (!layout_.tituloResumo.isEmpty()) imprime(layout_.linhaResumo, layout_.colunaResumo, layout_.tituloResumo, 0);
+        int l = layout_.linhaResumo;
+        e_->linha = r;
+        for (r->First(); !r->Eof(); r->Next()) imprimeCampos(layout_.linhaResumoCampos, ++l);
+        e_->linha = nullptr;
+    }
 
     if (layout_.linhaReferencias > 0) {
         auto r = std::make_unique<Query>();
@@ -383,7 +458,7 @@ void MotorNotaDevolucao::fecha() {
     Query* d = e_->devolucoes.get();
     Sql f(sql(Fecha_Devolucao_SQL));
     f.Bind("id_devolucao_cliente", d->FieldByName(QStringLiteral("ID_DEVOLUCAO_CLIENTE")).AsInteger())
-        .Bind("nota", d->FieldByName(QStringLiteral("NOTA_ENTRADA")).AsInteger())
+        .Bind("nota", (long long)e_->numero)
         .Bind("empresa", d->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger())
         .Exec();
 }

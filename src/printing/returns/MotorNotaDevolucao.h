@@ -30,6 +30,9 @@ public:
     MotorNotaDevolucao& operator=(const MotorNotaDevolucao&) = delete;
 
     void Executa();
+    // How long each number drawn in the last run stayed under the company's form lock (from its
+    // draw to the end of the run's transaction), in milliseconds.
+    const std::vector<double>& TemposBloqueioMs() const { return temposBloqueio_; }
 
 private:
     struct Estado;
@@ -56,6 +59,7 @@ private:
     const LayoutNotaDevolucao& layout_;
     platform::db::Database* db_;
     Estado* e_;
+    std::vector<double> temposBloqueio_;
 };
 
 }  // namespace printing

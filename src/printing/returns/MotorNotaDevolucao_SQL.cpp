@@ -9,7 +9,7 @@ namespace printing {
 #define VELMO_DEVOLUCOES_SEM_EMPRESA "0 AS empresa_despacho, "
 #define VELMO_DEVOLUCOES_INICIO                                                                                        \
     "SELECT dc.id_devolucao_cliente, dc.situacao AS situacao_devolucao, en.situacao AS situacao_nota_entrada, "         \
-    "dc.numero_nota_entrada, en.observacoes, en.sequencial_nota_entrada, en.nota_entrada, en.codigo_empresa, "         \
+    "dc.numero_nota_entrada, en.observacoes, dc.observacao AS observacao_devolucao, en.sequencial_nota_entrada, en.nota_entrada, en.codigo_empresa, "         \
     "en.data_entrada, en.data_emissao, en.total_produtos, en.valor_total, en.valor_frete AS frete, "                   \
     "en.despesas_acessorias, en.especie_volumes, en.peso_bruto, en.peso_liquido, "                                      \
     "CASE WHEN en.tipo_frete = 'C' THEN '1' ELSE '2' END AS tipo_frete, "                                               \
@@ -76,8 +76,8 @@ const char Notas_Referenciadas_SQL[] =
     "JOIN velmo_ven.devolucao_cliente_nota dn ON dn.sequencial_nota_saida = ns.sequencial_nota_saida "
     "WHERE dn.id_devolucao_cliente = CAST(:id_devolucao_cliente AS numeric) ORDER BY dn.sequencial_nota_saida";
 
-// The product rows and the discount rows of a return.
-#define VELMO_ITENS_DEVOLUCAO                                                                                          \
+// The product rows of a return.
+#define VELMO_PRODUTOS_DEVOLUCAO                                                                                          \
     "SELECT i.id_devolucao_cliente_item, i.id_devolucao_cliente_nota, i.sequencial_produto, "                          \
     "i.quantidade_devolvida AS quantidade, i.valor_unitario, i.peso_devolvido AS peso, "                               \
     "CASE WHEN COALESCE(p.codigo_unidade_medida, p.unidade_medida) = 'KG' THEN i.peso_devolvido * i.valor_unitario "   \
@@ -99,8 +99,9 @@ const char Notas_Referenciadas_SQL[] =
     "   WHERE x.codigo_grupo_icms = p.codigo_grupo_icms AND x.destino = es.codigo_regiao_uf "                          \
     "     AND x.sequencial_categoria_pedido = ns.sequencial_categoria_pedido "                                         \
     "   ORDER BY x.codigo_situacao_tributaria LIMIT 1) g ON true "                                                     \
-    "WHERE dn.id_devolucao_cliente = CAST(:id_devolucao_cliente AS numeric) "                                          \
-    "UNION ALL "                                                                                                       \
+    "WHERE dn.id_devolucao_cliente = CAST(:id_devolucao_cliente AS numeric) "
+// Its discount rows: those of the sale notes it refers to, but the special ones.
+#define VELMO_DESCONTOS_DEVOLUCAO                                                                                      \
     "SELECT d.id_nota_saida_desconto, 0, 0, 0, 0, 0, 0, "                                                              \
     "CASE d.tipo WHEN 'PR' THEN 'DESCONTO PROMOCIONAL.....:  ' WHEN 'CO' THEN 'DESCONTO CONCEDIDO.......:  ' ELSE '' END " \
     "|| COALESCE(trim(to_char(d.percentual, '990.00')), '') || '%', "                                                  \
@@ -109,6 +110,8 @@ const char Notas_Referenciadas_SQL[] =
     "JOIN velmo_ven.devolucao_cliente_nota dn ON dn.sequencial_nota_saida = d.sequencial_nota_saida "                  \
     "WHERE dn.id_devolucao_cliente = CAST(:id_devolucao_cliente AS numeric) AND COALESCE(d.tipo, ' ') <> 'ES' "
 
+#define VELMO_ITENS_DEVOLUCAO VELMO_PRODUTOS_DEVOLUCAO " UNION ALL " VELMO_DESCONTOS_DEVOLUCAO
+
 // Column 11 is the product code: products by code, the discount rows (no code) last.
 const char Itens_Devolucao_SQL[] = VELMO_ITENS_DEVOLUCAO " ORDER BY 11, 1";
 // The rows counted (every row carries the count), the discount rows among the products by their
@@ -116,6 +119,30 @@ const char Itens_Devolucao_SQL[] = VELMO_ITENS_DEVOLUCAO " ORDER BY 11, 1";
 const char Itens_Devolucao_Contados_SQL[] =
     "SELECT u.*, count(*) OVER () AS qtd_itens FROM (" VELMO_ITENS_DEVOLUCAO ") u "
     "ORDER BY u.descricao_produto, u.id_devolucao_cliente_nota, u.id_devolucao_cliente_item";
+
+// The product rows alone, by item.
+const char Itens_Devolucao_Produtos_SQL[] = VELMO_PRODUTOS_DEVOLUCAO " ORDER BY 1, 8";
+
+// The entry note's ICMS lines of taxation 3, once each.
+const char Resumo_Icms_Entrada_SQL[] =
+    "SELECT DISTINCT t.codigo_natureza_operacao, t.base_calculo, t.aliquota, t.imposto_creditado, "
+    "substr(t.observacoes, 1, 20) AS observacao "
+    "FROM velmo_fis.tributacao_entrada t "
+    "WHERE t.sequencial_nota_entrada = CAST(:sequencial_nota_entrada AS numeric) AND t.tipo_imposto = 1 AND t.tipo_tributacao = 3 "
+    "ORDER BY 1, 2, 3, 4, 5";
+
+// The company's next form number, under its form lock, held until the run's transaction ends.
+const char Numero_Formulario_Devolucao_SQL[] =
+    "SELECT velmo_mat.proximo_numero_nota(CAST(:empresa AS numeric), NULL, NULL, 1, true, false)";
+
+// A company of the selection whose returns would take a form number and that has no sequence row.
+const char Empresa_Sem_Sequencia_Devolucao_SQL[] =
+    "SELECT en.codigo_empresa FROM velmo_ven.devolucao_cliente dc "
+    "JOIN velmo_mat.nota_entrada en ON en.sequencial_nota_entrada = dc.sequencial_nota_entrada "
+    "WHERE dc.id_devolucao_cliente IN (SELECT numero FROM velmo.clausula_in WHERE chave = 0) "
+    "AND COALESCE(dc.situacao, ' ') NOT IN ('I', 'C') AND COALESCE(en.situacao, ' ') NOT IN ('I', 'C') "
+    "AND NOT EXISTS (SELECT 1 FROM velmo_mat.nota_saida_sequencia s WHERE s.codigo_empresa = en.codigo_empresa) "
+    "ORDER BY 1 LIMIT 1";
 
 const char Fecha_Devolucao_SQL[] =
     "CALL velmo_ven.fecha_impressao_devolucao(CAST(:id_devolucao_cliente AS numeric), CAST(:nota AS numeric), "
@@ -130,5 +157,9 @@ VELMO_SQL_CATALOG(MotorNotaDevolucao, Itens_Devolucao_SQL);
 VELMO_SQL_CATALOG(MotorNotaDevolucao, Itens_Devolucao_Contados_SQL);
 VELMO_SQL_CATALOG(MotorNotaDevolucao, Devolucoes_Sem_Empresa_SQL);
 VELMO_SQL_CATALOG(MotorNotaDevolucao, Fecha_Devolucao_SQL);
+VELMO_SQL_CATALOG(MotorNotaDevolucao, Itens_Devolucao_Produtos_SQL);
+VELMO_SQL_CATALOG(MotorNotaDevolucao, Resumo_Icms_Entrada_SQL);
+VELMO_SQL_CATALOG(MotorNotaDevolucao, Numero_Formulario_Devolucao_SQL);
+VELMO_SQL_CATALOG(MotorNotaDevolucao, Empresa_Sem_Sequencia_Devolucao_SQL);
 
 }  // namespace printing

@@ -18,6 +18,14 @@ extern const char Notas_Referenciadas_SQL[];
 extern const char Itens_Devolucao_SQL[];
 // The same rows by description, each with the count of all of them (QTD_ITENS).
 extern const char Itens_Devolucao_Contados_SQL[];
+// The product rows alone, by item.
+extern const char Itens_Devolucao_Produtos_SQL[];
+// The entry note's ICMS breakdown (tax 1, taxation 3).
+extern const char Resumo_Icms_Entrada_SQL[];
+// The company's next form number under its form lock (held until the transaction ends).
+extern const char Numero_Formulario_Devolucao_SQL[];
+// A company of the selection without a sequence row whose returns would be numbered.
+extern const char Empresa_Sem_Sequencia_Devolucao_SQL[];
 // Marks a return printed and sets its company's note sequence; does not commit.
 extern const char Fecha_Devolucao_SQL[];
 

@@ -38,6 +38,12 @@ void ImpressaoNotaDevolucaoDromeskFostrel(QObject* dono, DotMatrixPrinter* impre
 void ImpressaoNotaDevolucaoDromeskPoltrava(QObject* dono, DotMatrixPrinter* impressora) {
     executaDevolucao(dono, impressora, LayoutDevolucaoPoltrava());
 }
+void ImpressaoNotaDevolucaoNurvestaNorte(QObject* dono, DotMatrixPrinter* impressora) {
+    executaDevolucao(dono, impressora, LayoutDevolucaoNurvestaNorte());
+}
+void ImpressaoNotaDevolucaoWeskal(QObject* dono, DotMatrixPrinter* impressora) {
+    executaDevolucao(dono, impressora, LayoutDevolucaoWeskal());
+}
 void ImpressaoNotaDevolucaoPelvorn(QObject* dono, DotMatrixPrinter* impressora) {
     executaDevolucao(dono, impressora, LayoutDevolucaoPelvorn());
 }

@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 #include "frame/MontagemTela.h"
 #include "frame/U_VELMO.h"
 #include "frame/U_VELMO_Controles.h"
@@ -123,6 +125,19 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(Form* owner
     b_material->OnClick = [this](QObject* s) { b_fornecedorClick(s); };
     if (auto* b = findChild<SpeedButton*>(QStringLiteral("btnNotaRemessa"))) b->OnClick = [this](QObject* s) { btnNotaRemessaClick(s); };
     edtNotaRemessa->OnExit = [this](QObject* s) { edtNotaRemessaExit(s); };
+    ligaRecalculo();
+    ligaRecalculoQuandoMuda();
+    DBEdit11->OnExit = [this](QObject* s) { DBEdit11Exit(s); };
+    b_almoxarifado->OnClick = [this](QObject* s) { b_almoxarifadoClick(s); };
+    // F3 runs the edit's lookup; the remittance button tests its own state.
+    for (auto [e, b, testa] : {std::tuple<DBEdit*, SpeedButton*, bool>{DBEdit1, b_material, true}, {DBEdit11, b_almoxarifado, true},
+                               {edtNotaRemessa, findChild<SpeedButton*>(QStringLiteral("btnNotaRemessa")), false}})
+        if (b)
+            e->OnKeyDown = [b, testa](QObject*, int& key, Qt::KeyboardModifiers) {
+                if (key != Qt::Key_F3 || (testa && !b->isEnabled())) return;
+                key = 0;
+                b->Click();
+            };
     btnVisualizaRegrasImpostos->OnClick = [this](QObject*) { btnVisualizaRegrasImpostosClick(); };
     btnVisualizaRegrasImpostos->setToolTip(QStringLiteral("Visualizar Regras de Impostos"));
 }
@@ -186,7 +201,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::criaConsultas() {
     Q_FormatoICMSSTRetido = lista("Q_FormatoICMSSTRetido");
     Q_Adicao = lista("Q_Adicao");
     cache(Q_Adicao, Upd_Adiciao);
-    Q_ValidaNotaAlmoxarifado = lista("Q_ValidaNotaAlmoxarifado");
+    Q_ValidaNotaAlmoxarifado = velmo::CriaConsulta(this, "Q_ValidaNotaAlmoxarifado", Q_ValidaNotaAlmoxarifado_SQL);
 
     DS_Unidade = fonte("DS_Unidade", Q_Unidade);
     DS_Objeto_Custo_Empenho = fonte("DS_Objeto_Custo_Empenho", Q_Objeto_Custo_Empenho);
@@ -390,7 +405,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::montaTela() {
     grupos->setSpacing(2);
     meio->addLayout(grupos, 1);
     grpEstoque = new GroupBox(Panel1, QStringLiteral("grpEstoque"), QStringLiteral("Estoque"));
-    grpEstoque->setFixedHeight(89);
+    // Each group as high as its rows, so the tax group's title never runs over the cost row.
+    grpEstoque->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     grupos->addWidget(grpEstoque);
     {
         auto* g = new QGridLayout(grpEstoque);
@@ -415,7 +431,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::montaTela() {
         g->addWidget(custo, 2, 1, 1, 2);
     }
     grpTributacao = new GroupBox(Panel1, QStringLiteral("grpTributacao"), utf8("Tributação"));
+    grpTributacao->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     grupos->addWidget(grpTributacao);
+    grupos->addStretch(1);
     {
         auto* g = new QGridLayout(grpTributacao);
         g->setContentsMargins(4, 2, 4, 2);
@@ -1099,7 +1117,14 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(QObject* sender) {
     // 8.
     carregaPares();
     // 9.
-    V_CodigoTipoTributacao = Campo("CODIGO_SITUACAO_TRIBUTARIA").AsString().trimmed().isEmpty() ? -1 : campo("CODIGO_TIPO_TRIBUTACAO").toInt();
+    // The CST's tax type: the row's when its list brings one, else the CST's own.
+    {
+        const QString cst = Campo("CODIGO_SITUACAO_TRIBUTARIA").AsString().trimmed();
+        const QVariant tipo = campo("CODIGO_TIPO_TRIBUTACAO");
+        V_CodigoTipoTributacao = cst.isEmpty()      ? -1
+                                 : !tipo.isNull() ? tipo.toInt()
+                                                  : Sql(Q_TipoTributacaoIcms_SQL, {{"SITUACAO_ICMS", cst}}).Value().toInt();
+    }
     HabilitaIcmsDestacadoNfe(V_CodigoTipoTributacao);
     executaVerificaSituacao = true;
     // 10.

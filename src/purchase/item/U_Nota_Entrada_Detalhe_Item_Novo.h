@@ -5,6 +5,7 @@
 // store. Writes that closing makes (asset cost objects, empty lots) and the interim save a
 // page change makes for a new item belong to the store: answering No removes them with the row.
 #include <QColor>
+#include <QLabel>
 #include <QPoint>
 #include <QString>
 
@@ -52,11 +53,15 @@ public:
            adRemICMSReten_Old = 0, adRemICMSReten_New = 0, vICMSMonoReten_Old = 0, vICMSMonoReten_New = 0,
            qBCMonoRet_Old = 0, qBCMonoRet_New = 0, adRemICMSRet_Old = 0, adRemICMSRet_New = 0, vICMSMonoRet_Old = 0,
            vICMSMonoRet_New = 0, PercentualDestino_Old = 0, PercentualDestino_New = 0, Cfop_Old = 0, CFOP_new = 0;
+    double valor_icms_old = 0, valor_icms_new = 0, Valor_Icms_Destacado_Nfe_Old = 0, Valor_Icms_Destacado_Nfe_New = 0, aliq_IPI_Old = 0,
+           aliq_IPI_New = 0, base_ipi_old = 0, base_ipi_New = 0, base_pis_cofins_old = 0, base_pis_cofins_new = 0,
+           Base_Calculo_Cofins_old = 0, Base_Calculo_Cofins_new = 0, aliq_pis_old = 0, aliq_pis_new = 0, aliq_cofins_old = 0,
+           aliq_cofins_new = 0, base_iss_old = 0, base_iss_new = 0, aliq_iss_old = 0, aliq_iss_new = 0;
     QString sit_trib_Old, sit_trib_New, sitTribIPIOld, sitTribIPINew, sit_trib_pis_cofins_old, sit_trib_pis_cofins_new,
         codBemOld, codBemNew, UNIDADE_MEDIDA_OLD;
     double qtd_compra_old = 0, qtd_compra_new = 0, qtd_estoque_old = 0, qtd_estoque_new = 0, Qtde_Old = 0;
     rtl::Decimal Qtde_Conv;
-    int V_CodigoTipoTributacao = -1, V_Diferimento = 0, V_CodigoTipoReducao = 0;
+    int V_CodigoTipoTributacao = -1, V_Codigo_TipoTributacao = 0, V_Diferimento = 0, V_CodigoTipoReducao = 0;
     QString V_CodigoSituacaoTributaria;
     bool V_TributacaoMonofasica = false, V_SituacaoTributariaIcmsOrigemMonofasica = false;
     rtl::Decimal v_aliquota_adrem_icms, v_indice_mistura;
@@ -188,11 +193,12 @@ public:
     // database raises before anything is written.
     bool AplicaRegrasImpostoEntrada();
     // The tax checks of the row before the note stores it, for a note of country 55: the CFOP
-    // (not while a supplier's XML is imported), the ICMS deferral within 0 and 100 %, the credit
-    // base and type the CFOP allows, the three CSTs with their rates and values required, the
-    // PIS/COFINS CST of a natural-person supplier. False at the first refusal, which has shown
-    // why (while importing, a deferral out of range raises instead).
+    // (not while a supplier's XML is imported), the credit base and type the CFOP allows, the
+    // three CSTs with their rates and values required, the PIS/COFINS CST of a natural-person
+    // supplier. False at the first refusal, which has shown why.
     bool ValidaImpostosGravacao(bool importacaoXml);
+    // The note's check of the row before it is stored.
+    bool ValidaImpostosItem(bool importacaoXml) override { return ValidaImpostosGravacao(importacaoXml); }
     // The exit of the material code: a code changed by the clerk must name a material (a blocked
     // one is warned about) and finds the note's counterpart entity; then the rules' stage.
     void DBEdit1Exit(QObject* sender);
@@ -206,6 +212,13 @@ public:
     void DBLookupComboBox1KeyUp(QObject* sender) { DBEdit13Exit(this); }
     // The supplier's own code for a material, when it is typed instead of ours.
     void Edit1Exit(QObject* sender);
+    // The storage location: one of the company's where the material is kept and active, its name
+    // shown; the lookup lists those locations.
+    void DBEdit11Exit(QObject* sender);
+    void b_almoxarifadoClick(QObject* sender);
+    // The location against the note's physical reception: the first received material, when it is
+    // the item's, must have been received in the item's location (else a notice and a cancel).
+    bool ValidaNotaAlmoxarifado();
     // The storage-remittance note by its number: its key, or a notice and none.
     void edtNotaRemessaExit(QObject* sender);
     // The material's first product (0 for none).
@@ -235,11 +248,30 @@ public:
     // Routines of the later pages and tax rules, called by the show in its order; each does
     // nothing until its rule is built.
     virtual bool CalculaDifalCte() { return false; }
-    virtual void HabilitaIcmsDestacadoNfe(int codigoTipoTributacao) {}
-    virtual void verifica_situacao(const QString& icms, const QString& ipi, const QString& pisCofins) {}
+    // "ICMS Destacado Nota": open for an untaxed ICMS CST of an open note, not single-phase.
+    virtual void HabilitaIcmsDestacadoNfe(int codigoTipoTributacao);
+    // The tax fields by the three CSTs: which edits are open, what is cleared, and the ICMS, IPI,
+    // PIS/COFINS, ISS and desonerated amounts recomputed as far as the flags ask; nothing on a
+    // closed note or before the show allows it.
+    virtual void verifica_situacao(const QString& situacao_icms, const QString& situacao_ipi, const QString& situacao_pis_cofins,
+                                   bool pergunta, bool atualiza_base, bool atualiza_valor_imposto, bool atualiza_base_ipi,
+                                   bool atualiza_valor_ipi, bool atualiza_base_pis_cofins, bool atualiza_base_iss, bool atualiza_valor_pis,
+                                   bool atualiza_valor_cofins, bool atualiza_valor_iss, bool atualiza_valor_desoneracao);
+    // The field states alone, nothing recomputed (the show and the note's check before storing).
+    void verifica_situacao(const QString& icms, const QString& ipi, const QString& pisCofins) override {
+        verifica_situacao(icms, ipi, pisCofins, false, false, false, false, false, false, false, false, false, false, false);
+    }
+    // The credit boxes by the CSTs' tax types (manual mode only).
+    void MarcaCreditosImpostos(int tipoIcms, int substituicao, int tipoIpi, int tipoPisCofins, int incideCustoMedio);
+    void AjustaRotulosMonofasicos(bool monofasico);
+    // The item's stock quantity in the taxable unit of its product.
+    rtl::Decimal QuantidadeBaseMonofasica(const QString& codigoMaterial);
+    rtl::Decimal V_Valor_ICMS, V_Valor_Desonerado;
     virtual void dbCheckImprimeObsLivrosClick() {}
-    virtual void ConfiguraTributacaoMonofasica(bool produtoMonofasico) {}
-    virtual void CalculaIcmsMonofasico() {}
+    // The single-phase page for a single-phase product, the flag and captions by the CST.
+    virtual void ConfiguraTributacaoMonofasica(bool produtoMonofasico);
+    // The single-phase fuel ICMS of the row by its CST's last two digits; released values stay.
+    virtual void CalculaIcmsMonofasico();
     virtual void HabilitaObservacaoLivros(bool habilita) {}
     // A product may not be of direct application; a material of no delivered purchase order
     // takes its registry's direct application.
@@ -252,7 +284,8 @@ public:
     virtual void DBEdit51Exit() {}
     virtual void HabilitaAbaDifal() {}
     virtual void VerificaImpostoEntradaAutomatico();
-    virtual void AtualizaIcmsDestacadoNfe() {}
+    // A taxed item's highlighted ICMS is its ICMS value; PIS/COFINS follow it.
+    virtual void AtualizaIcmsDestacadoNfe();
     virtual void chkPossuiContribuicaoClick() {}
     virtual void HabilitaDesoneracao(int regimeEspecial) {}
     virtual void AtualizaDiferencialAliquota() {}
@@ -267,6 +300,9 @@ protected:
 
 private:
     void criaConsultas();
+    // The value and tax edits that recompute the taxes when left with another value.
+    void ligaRecalculo();
+    void ligaRecalculoQuandoMuda();
     void montaLotes();
     // The rule fields: each column with the control that edits it and its lookup button.
     struct CampoRegra {
@@ -280,6 +316,12 @@ private:
     // Reopens a list of the screen, its parameters taken from the item row's columns of the same name.
     void reabre(platform::db::Query* q);
     static bool vazia(platform::db::Query* q);
+    QWidget* controle(const char* nome) const;
+    bool marcado(const char* nome) const;
+    rtl::Decimal decimal(const char* coluna) const;
+    void poe(const char* coluna, const QVariant& v);
+    void poeDecimal(const char* coluna, const rtl::Decimal& v);
+    QLabel* rotuloDe(QWidget* edit) const;
     bool ProdutoMonofasico();
     // The value of a column of the row; null when the list does not bring it.
     QVariant valor(const char* coluna) const;

@@ -185,8 +185,16 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit13Exit(QObject* sender) {
             if (c->isChecked()) c->SetChecked(false);  // a locked box too
             else chkLiberadoICMSClick();
         }
+    // The taxes again: the bases of IPI, PIS/COFINS and ISS only for another quantity, the values
+    // not typed by hand.
+    const bool mudou = quantidade_Old != quantidade_new;
+    auto livre = [this](const char* caixa) {
+        auto* c = findChild<DBCheckBox*>(QString::fromLatin1(caixa));
+        return !c || !c->isChecked();
+    };
     verifica_situacao(Campo("CODIGO_SITUACAO_TRIBUTARIA").AsString(), Campo("SITUACAO_TRIBUTARIA_IPI").AsString(),
-                      Campo("SITUACAO_TRIBUTARIA_PIS").AsString());
+                      Campo("SITUACAO_TRIBUTARIA_PIS").AsString(), false, livre("chkLiberadaBaseICMS"), livre("chkLiberadoICMS"), mudou,
+                      livre("chkLiberadoIPI"), mudou, mudou, livre("chkLiberadoPIS"), livre("chkLiberadoCOFINS"), livre("chkLiberadoISS"), false);
     const QString operacao = Q_Categoria->Active() && !Q_Categoria->IsEmpty()
                                  ? Q_Categoria->FieldByName(QStringLiteral("OPERACAO_CONTROLE_PATRIMONIAL")).AsString()
                                  : QString();
@@ -229,6 +237,74 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Edit1Exit(QObject*) {
         }
         Campo("CODIGO_ALMOXARIFADO").SetValue(almoxarifado);
     }
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit11Exit(QObject*) {
+    if (!DBEdit11->isEnabled() || DBEdit11->isReadOnly() || !MainTable || !MainTable->Editing()) return;
+    auto* detalhe = NotaDetalhe();
+    auto* cab = NotaCabecalho();
+    auto* doCabecalho = cab ? cab->Q_Nota_Entrada->FindField(QStringLiteral("CODIGO_EMPRESA")) : nullptr;
+    auto* doItem = MainTable->FindField(QStringLiteral("CODIGO_EMPRESA"));
+    const qint64 empresa = !inserindo() && doItem && !doItem->IsNull() ? doItem->AsInteger() : doCabecalho ? doCabecalho->AsInteger() : 0;
+    QString nome;
+    if (Campo("CODIGO_ALMOXARIFADO").AsInteger() > 0 && detalhe) {
+        nome = detalhe->ValidaAlmoxarifado(Campo("CODIGO_MATERIAL").AsString(), empresa, Campo("CODIGO_ALMOXARIFADO").AsInteger());
+        if (nome.isEmpty()) {
+            SetActiveControl(DBEdit11);
+            rtl::Abort();
+        }
+    }
+    if (auto* f = MainTable->FindField(QStringLiteral("NOME_ALMOXARIFADO"))) f->SetValue(nome);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::b_almoxarifadoClick(QObject*) {
+    if (DBEdit11->isEnabled()) SetActiveControl(DBEdit11);
+    auto* p = velmo::F_PesquisaGlobal.get();
+    if (!p || !MainTable) return;
+    auto* cab = NotaCabecalho();
+    auto* empresa = cab ? cab->Q_Nota_Entrada->FindField(QStringLiteral("CODIGO_EMPRESA")) : nullptr;
+    p->Query->Close();
+    p->Query->SetSql(QString::fromUtf8(PesquisaAlmoxarifado_SQL));
+    p->Query->ParamByName(QStringLiteral("EMPRESA")).setValue(empresa ? empresa->Value() : QVariant());
+    p->Query->ParamByName(QStringLiteral("CODIGO_MATERIAL")).setValue(Campo("CODIGO_MATERIAL").AsString());
+    p->ResultField = 2;
+    p->WordSearch = false;
+    const QVariant codigo = p->Open();
+    if (codigo.isNull()) return;
+    if (!MainTable->Editing()) MainTable->Edit();
+    Campo("CODIGO_ALMOXARIFADO").SetValue(codigo);
+    DBEdit11Exit(DBEdit11);
+}
+
+bool TF_Nota_Entrada_Detalhe_Item_Novo::ValidaNotaAlmoxarifado() {
+    auto* cab = NotaCabecalho();
+    auto cabecalho = [cab](const char* c) -> QVariant {
+        auto* f = cab ? cab->Q_Nota_Entrada->FindField(QString::fromLatin1(c)) : nullptr;
+        return f ? f->Value() : QVariant();
+    };
+    Q_ValidaNotaAlmoxarifado->Close();
+    for (const auto& [param, coluna] : {std::pair{"CODIGO_EMPRESA", "CODIGO_EMPRESA"}, std::pair{"NOTA_ENTRADA", "NOTA_ENTRADA"},
+                                        std::pair{"SERIE", "SERIE"}, std::pair{"ENTIDADE", "CODIGO_FORNECEDOR"}})
+        Q_ValidaNotaAlmoxarifado->ParamByName(QString::fromLatin1(param)).setValue(cabecalho(coluna));
+    Q_ValidaNotaAlmoxarifado->Open();
+    rtl::ScopeExit fecha{[q = Q_ValidaNotaAlmoxarifado] { q->Close(); }};
+    // Only the first received row counts; an empty reception reads as storage and material 0.
+    auto& q = *Q_ValidaNotaAlmoxarifado;
+    const bool vazia = q.IsEmpty();
+    const QString material = vazia ? QStringLiteral("0") : q.FieldByName(QStringLiteral("CODIGO_MATERIAL")).AsString();
+    const qint64 recepcao = vazia ? 0 : q.FieldByName(QStringLiteral("ALMOXARIFADO_RECEPCAO")).AsInteger();
+    const QString doItem = Campo("CODIGO_MATERIAL").AsString().trimmed();
+    if (doItem.isEmpty()) return true;
+    if (Campo("CODIGO_ALMOXARIFADO").AsInteger() == recepcao) return true;
+    if (material != doItem) return true;
+    auto* nome = MainTable->FindField(QStringLiteral("NOME_ALMOXARIFADO"));
+    MessageDlg(QString::fromUtf8("O Almoxarifado: %1 - %2 está Divergente do Almoxarifado %3 - %4 Informado nos Itens da Nota: %5 Série: %6 "
+                                 "Emitida Dia: %7 Por Favor, Verifique o Almoxarifado!")
+                   .arg(DBEdit11->text(), nome ? nome->AsString() : QString(), QString::number(recepcao),
+                        q.FieldByName(QStringLiteral("NOME_ALMOXARIFADO")).AsString(), q.FieldByName(QStringLiteral("NOTA_ENTRADA")).AsString(),
+                        q.FieldByName(QStringLiteral("SERIE")).AsString(), q.FieldByName(QStringLiteral("DATA_EMISSAO")).AsString()),
+               MsgDlgType::mtError, mbOK);
+    rtl::Abort();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::edtNotaRemessaExit(QObject*) {

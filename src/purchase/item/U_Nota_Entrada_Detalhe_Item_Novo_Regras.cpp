@@ -292,16 +292,6 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::ValidaImpostosGravacao(bool importacaoXm
     auto edit = [this](const char* nome) { return findChild<DBEdit*>(QString::fromLatin1(nome)); };
     const double cfop = Campo("CODIGO_NATUREZA_OPERACAO").AsFloat();
     if (!importacaoXml && !tr::ValidaCFOPEntrada(cfop)) return false;
-    const rtl::Decimal diferido = Campo("ICMS_DIFERIDO").AsDecimal();
-    for (const auto& [foraDaFaixa, mensagem] :
-         {std::pair{diferido > rtl::Decimal(100), "Atenção! O Porcentagem de ICMS Diferido não pode ser maior 100%. Por favor verifique!"},
-          std::pair{diferido < rtl::Decimal(0),
-                    "Atenção! O Porcentagem de ICMS Diferido não pode ser Menor que 0(zero)%. Por favor verifique!"}}) {
-        if (!foraDaFaixa) continue;
-        if (importacaoXml) throw rtl::Exception(QString::fromUtf8("Multi CTe importado com inconsistências."));
-        MessageBox(QString::fromUtf8(mensagem), QStringLiteral("Atenção"), MB_OK | MB_ICONSTOP);
-        return false;
-    }
     if (!tr::ValidaBaseCreditoCFOP(edit("DBEditDescBaseCredito"), cfop, Campo("CODIGO_BASE_CREDITO").AsInteger())) return false;
     if (!tr::ValidaTipoCreditoCFOP(edit("DBEditDescTipoCredito"), cfop, Campo("CODIGO_TIPO_CREDITO").AsInteger())) return false;
     Sql categoria(Q_Categoria_SQL, {{"SEQUENCIAL_CATEGORIA_ENTRADA", cabecalho("SEQUENCIAL_CATEGORIA_ENTRADA")}});

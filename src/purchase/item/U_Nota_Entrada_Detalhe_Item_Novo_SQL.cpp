@@ -351,10 +351,33 @@ const char Q_DadosMaterial_SQL[] =
 const char Q_UnidadeCompra_SQL[] =
     "SELECT /*PRG #1757*/ velmo_mat.f_unidade_compra(CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric), CAST(:CODIGO_MATERIAL AS varchar))";
 // The material's own storage when it is one of the company's.
+// A new item's storage: the material's own when it is one of the company's, else the lowest of
+// its active stock records in the company's locations or in those of no company, else its own.
 const char Q_AlmoxarifadoMaterial_SQL[] =
-    "SELECT /*PRG #1757*/ m.codigo_almoxarifado FROM velmo_mat.material m "
-    "JOIN velmo_mat.v_almoxarifado a ON a.codigo_almoxarifado = m.codigo_almoxarifado AND a.codigo_empresa = CAST(:EMPRESA AS numeric) "
+    "SELECT /*PRG #1757*/ COALESCE((SELECT a.codigo_almoxarifado FROM velmo_mat.v_almoxarifado a "
+    "WHERE a.codigo_almoxarifado = m.codigo_almoxarifado AND a.codigo_empresa = CAST(:EMPRESA AS numeric)), "
+    "(SELECT min(e.codigo_almoxarifado) FROM velmo_mat.estoque e JOIN velmo_mat.v_almoxarifado a ON a.codigo_almoxarifado = e.codigo_almoxarifado "
+    "WHERE e.codigo_material = m.codigo_material AND e.ativo = 1 AND (a.codigo_empresa = CAST(:EMPRESA AS numeric) OR a.codigo_empresa IS NULL)), "
+    "m.codigo_almoxarifado) FROM velmo_mat.material m "
     "WHERE m.codigo_material = CAST(:CODIGO_MATERIAL AS varchar)";
+// The storage locations of the company where the material has an active stock record.
+const char PesquisaAlmoxarifado_SQL[] =
+    "SELECT /*PRG #1757*/ A.DESCRICAO \"Nome\", A.CODIGO_ALMOXARIFADO \"Código\" FROM VELMO_MAT.V_ALMOXARIFADO A "
+    "JOIN VELMO_MAT.ESTOQUE E ON E.CODIGO_ALMOXARIFADO = A.CODIGO_ALMOXARIFADO "
+    "WHERE A.CODIGO_EMPRESA = CAST(:EMPRESA AS numeric) AND E.ATIVO = 1 AND E.CODIGO_MATERIAL = CAST(:CODIGO_MATERIAL AS varchar) "
+    "ORDER BY A.CODIGO_ALMOXARIFADO";
+// The storage each material of the note's physical reception was received in.
+const char Q_ValidaNotaAlmoxarifado_SQL[] =
+    "SELECT /*PRG #1757*/ IRP.CODIGO_ALMOXARIFADO AS ALMOXARIFADO_RECEPCAO, A.DESCRICAO AS NOME_ALMOXARIFADO, P.CODIGO_MATERIAL, "
+    "RP.NOTA_ENTRADA, RP.SERIE, NE.DATA_EMISSAO FROM VELMO_VEN.RECEPCAO_PRODUTO RP "
+    "JOIN VELMO_VEN.ITEM_RECEPCAO_PRODUTO IRP ON IRP.ID_RECEPCAO_PRODUTO = RP.ID_RECEPCAO_PRODUTO "
+    "LEFT JOIN VELMO_VEN.PRODUTO P ON P.SEQUENCIAL_PRODUTO = IRP.SEQUENCIAL_PRODUTO "
+    "LEFT JOIN VELMO_MAT.ALMOXARIFADO A ON A.CODIGO_ALMOXARIFADO = IRP.CODIGO_ALMOXARIFADO "
+    "LEFT JOIN VELMO_MAT.NOTA_ENTRADA NE ON NE.CODIGO_EMPRESA = RP.CODIGO_EMPRESA AND NE.NOTA_ENTRADA = RP.NOTA_ENTRADA "
+    "AND NE.SERIE = RP.SERIE AND NE.CODIGO_FORNECEDOR = RP.CODIGO_FORNECEDOR "
+    "WHERE RP.CODIGO_EMPRESA = CAST(:CODIGO_EMPRESA AS numeric) AND RP.NOTA_ENTRADA = CAST(:NOTA_ENTRADA AS numeric) "
+    "AND RP.SERIE = CAST(:SERIE AS varchar) AND RP.CODIGO_FORNECEDOR = CAST(:ENTIDADE AS numeric) "
+    "ORDER BY IRP.ID_ITEM_RECEPCAO_PRODUTO";
 const char Q_FatorConversaoCompra_SQL[] =
     "SELECT /*PRG #1757*/ velmo_mat.f_fator_conversao_compra(CAST(:COD_MATERIAL AS varchar), CAST(:UNIDADE AS varchar)) AS fator_conversao";
 // The material of a supplier's own code.
@@ -436,6 +459,8 @@ VELMO_SQL_CATALOG(NotaEntradaItem, Q_IvaMaterial_SQL);
 VELMO_SQL_CATALOG(NotaEntradaItem, Q_DadosMaterial_SQL);
 VELMO_SQL_CATALOG(NotaEntradaItem, Q_UnidadeCompra_SQL);
 VELMO_SQL_CATALOG(NotaEntradaItem, Q_AlmoxarifadoMaterial_SQL);
+VELMO_SQL_CATALOG(NotaEntradaItem, PesquisaAlmoxarifado_SQL);
+VELMO_SQL_CATALOG(NotaEntradaItem, Q_ValidaNotaAlmoxarifado_SQL);
 VELMO_SQL_CATALOG(NotaEntradaItem, Q_FatorConversaoCompra_SQL);
 VELMO_SQL_CATALOG(NotaEntradaItem, Q_MaterialFornecedor_SQL);
 VELMO_SQL_CATALOG(NotaEntradaItem, Q_NotaRemessa_SQL);
@@ -472,4 +497,25 @@ VELMO_SQL_CATALOG(NotaEntradaItem, Q_Categoria_SQL);
 VELMO_SQL_CATALOG(NotaEntradaItem, ExcluiObjetoCustoItemProvisorio_SQL);
 VELMO_SQL_CATALOG(NotaEntradaItem, ExcluiItemProvisorio_SQL);
 
+}  // namespace purchase::item
+
+namespace purchase::item {
+// The tax facts of the item's three CSTs and of its CFOP (a code without a row gives none).
+const char Q_TipoTributacaoIcms_SQL[] =
+    "SELECT /*PRG #1757*/ COALESCE(codigo_tipo_tributacao, 0) AS tipo_tributacao_icms, COALESCE(substituicao_tributaria, 0) AS substituicao_tributaria, "
+    "COALESCE(codigo_tipo_reducao, 0) AS tipo_reducao_icms, COALESCE(diferimento, 0) AS diferimento "
+    "FROM velmo_fis.situacao_tributaria WHERE codigo_situacao_tributaria = CAST(:SITUACAO_ICMS AS varchar)";
+const char Q_TipoTributacaoIpi_SQL[] =
+    "SELECT /*PRG #1757*/ COALESCE(codigo_tipo_tributacao, 0) AS tipo_tributacao_ipi FROM velmo_fis.situacao_tributaria_ipi "
+    "WHERE codigo_situacao_ipi = CAST(:SITUACAO_IPI AS varchar)";
+const char Q_TipoTributacaoPisCofins_SQL[] =
+    "SELECT /*PRG #1757*/ COALESCE(codigo_tipo_tributacao, 0) AS codigo_tipo_tributacao, COALESCE(incide_custo_medio, 0) AS incide_custo_medio "
+    "FROM velmo_fis.situacao_tributaria_pis_cofins WHERE codigo_situacao_pis_cofins = CAST(:SITUACAO_PIS_COFINS AS varchar)";
+const char Q_TipoNaturezaCfop_SQL[] =
+    "SELECT /*PRG #1757*/ tipo_natureza, nome FROM velmo_mat.natureza_operacao WHERE codigo_natureza_operacao = CAST(:CFOP AS numeric) "
+    "ORDER BY CASE WHEN operacao = 'E' THEN 0 ELSE 1 END, tipo_natureza LIMIT 1";
+VELMO_SQL_CATALOG(NotaEntradaItem, Q_TipoTributacaoIcms_SQL);
+VELMO_SQL_CATALOG(NotaEntradaItem, Q_TipoTributacaoIpi_SQL);
+VELMO_SQL_CATALOG(NotaEntradaItem, Q_TipoTributacaoPisCofins_SQL);
+VELMO_SQL_CATALOG(NotaEntradaItem, Q_TipoNaturezaCfop_SQL);
 }  // namespace purchase::item
