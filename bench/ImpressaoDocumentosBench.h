@@ -1,5 +1,6 @@
-// The measure of a document-family print run (return notes, stand-alone invoices): the routine run
-// on 10 and then 1,000 documents of the selection, milliseconds and statements per document;
+// The measure of a document-family print run (return notes, stand-alone invoices): each routine run
+// on 10 and then 1,000 documents of the selection, milliseconds and statements per document, and the
+// jobs it opened (a routine that sends each document to its plant's form opens one per form);
 // beside it the same pages written without queries, and the bare side: the run's statements sent
 // again through libpq plus the same pages written. Ends with the ratio line.
 #pragma once
@@ -22,18 +23,42 @@
 
 namespace bench {
 
-// The pages of a job written again, call by call, on a printer of their own.
-inline void escrevePaginas(const std::vector<platform::print::Pagina>& paginas, const platform::print::DotMatrixPrinter& modelo) {
+// A job the routine sent: its form's geometry and its pages.
+struct TrabalhoGravado {
+    int linhas = 0, colunas = 0;
+    platform::print::LinhasPorPolegada lpp = platform::print::LinhasPorPolegada::Seis;
+    platform::print::TamanhoFonte pitch = platform::print::TamanhoFonte::S10cpp;
+    std::vector<platform::print::Pagina> paginas;
+};
+
+// While it lives, every job `imp` ends, into `destino`.
+class GravaTrabalhos {
+public:
+    GravaTrabalhos(platform::print::DotMatrixPrinter& imp, std::vector<TrabalhoGravado>& destino) {
+        ligacao_ = QObject::connect(&imp, &platform::print::DotMatrixPrinter::trabalhoTerminado, [&imp, &destino](int) {
+            destino.push_back({imp.TamanhoQteLinhas, imp.TamanhoQteColunas, imp.TamanhoQteLPP, imp.FonteTamanhoPadrao, imp.Paginas()});
+        });
+    }
+    ~GravaTrabalhos() { QObject::disconnect(ligacao_); }
+    GravaTrabalhos(const GravaTrabalhos&) = delete;
+    GravaTrabalhos& operator=(const GravaTrabalhos&) = delete;
+
+private:
+    QMetaObject::Connection ligacao_;
+};
+
+// The pages of a job written again, call by call, on a printer of their own with the job's form.
+inline void escrevePaginas(const TrabalhoGravado& t) {
     platform::print::DotMatrixPrinter p;
     p.MostrarProgresso = false;
-    p.TamanhoQteLinhas = modelo.TamanhoQteLinhas;
-    p.TamanhoQteColunas = modelo.TamanhoQteColunas;
-    p.TamanhoQteLPP = modelo.TamanhoQteLPP;
-    p.FonteTamanhoPadrao = modelo.FonteTamanhoPadrao;
+    p.TamanhoQteLinhas = t.linhas;
+    p.TamanhoQteColunas = t.colunas;
+    p.TamanhoQteLPP = t.lpp;
+    p.FonteTamanhoPadrao = t.pitch;
     p.Abrir();
-    for (std::size_t i = 0; i < paginas.size(); ++i) {
+    for (std::size_t i = 0; i < t.paginas.size(); ++i) {
         if (i > 0) p.Novapagina();
-        for (const auto& c : paginas[i].chamadas)
+        for (const auto& c : t.paginas[i].chamadas)
             if (c.opcoes == 0)
                 p.Imp(c.linha, c.coluna, c.texto);
             else
@@ -41,12 +66,33 @@ inline void escrevePaginas(const std::vector<platform::print::Pagina>& paginas, 
     }
     p.Fechar();
 }
+inline void escrevePaginas(const std::vector<TrabalhoGravado>& trabalhos) {
+    for (const TrabalhoGravado& t : trabalhos) escrevePaginas(t);
+}
 
+// One entry measured: the routine, the first key of its selections (10 documents from it, then
+// 1,000 after those), and the jobs a run opens, one per form it prints on (each with its set-up).
+struct EntradaDocumentos {
+    const char* nome;
+    void (*rotina)(QObject*, platform::print::DotMatrixPrinter*);
+    int primeiraChave = 1;
+    int trabalhos = 1;
+};
 
-// `rotina` prints the key-0 selection on the printer; `desfaz` puts the documents back unprinted
-// (on the bare session, untimed); `documento` names them in the report.
+// What a run of an entry measured.
+struct MedidaDocumentos {
+    double ms = 0, msPaginas = 0, msNu = 0;
+    long long comandos = 0;
+    int trabalhos = 0, paginas = 0;
+};
+
+// `desfaz` puts the documents back unprinted (on the bare session, untimed); `documento` names
+// them in the report. Each entry runs on 10 and then on 1,000 documents of the key-0 selection,
+// once by our routine and once on the bare side; the ratio line is the worst entry's at 1,000.
+// With `medidas` the figures of each entry (10, 1,000) go there and the caller ends the report.
 inline int medeDocumentos(PalcoImpressao& palco, const char* quem, const char* documento,
-                          void (*rotina)(QObject*, platform::print::DotMatrixPrinter*), const std::string& desfaz) {
+                          const std::vector<EntradaDocumentos>& entradas, const std::string& desfaz,
+                          std::vector<std::pair<MedidaDocumentos, MedidaDocumentos>>* medidas = nullptr) {
     using Clock = std::chrono::steady_clock;
     platform::db::Database& db = palco.db;
     platform::ui::DialogScript script;
@@ -56,60 +102,85 @@ inline int medeDocumentos(PalcoImpressao& palco, const char* quem, const char* d
     PGconn* nua = connect(dsn, quem);
     Reenvio reenvio(nua, Reenvio::ComoEnviado, quem);
     reenvio.naSessaoDe(db);
-    int primeira = 1;
     double razao = 0;
-    for (int quantidade : {10, 1000}) {
-        velmo::LimpaClausulaIn(0);
-        QList<long long> chaves;
-        for (int n = primeira; n < primeira + quantidade; ++n) chaves << n;
-        velmo::InsereClausulaInNumeros(0, chaves);
-        script.ExpectModal(QStringLiteral("SetupImpressora"), [](platform::ui::Form& f) {
-            static_cast<platform::print::SetupImpressoraMatricial&>(f).B_OK->Press();
-        });
-        QObject dono;
-        platform::print::DotMatrixPrinter imp;
-        imp.MostrarProgresso = false;
-        const long long antes = db.log().count();
-        std::vector<platform::db::SentStatement> enviados;
-        double ms = 0;
-        {
-            GravaEnviadas grava(db, enviados);
-            const auto t0 = Clock::now();
-            rotina(&dono, &imp);
-            ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    std::string pior;
+    for (const EntradaDocumentos& entrada : entradas) {
+        int primeira = entrada.primeiraChave;
+        MedidaDocumentos dez;
+        for (int quantidade : {10, 1000}) {
+            velmo::LimpaClausulaIn(0);
+            QList<long long> chaves;
+            for (int n = primeira; n < primeira + quantidade; ++n) chaves << n;
+            velmo::InsereClausulaInNumeros(0, chaves);
+            for (int t = 0; t < entrada.trabalhos; ++t)
+                script.ExpectModal(QStringLiteral("SetupImpressora"), [](platform::ui::Form& f) {
+                    static_cast<platform::print::SetupImpressoraMatricial&>(f).B_OK->Press();
+                });
+            QObject dono;
+            platform::print::DotMatrixPrinter imp;
+            imp.MostrarProgresso = false;
+            MedidaDocumentos m;
+            const long long antes = db.log().count();
+            std::vector<platform::db::SentStatement> enviados;
+            std::vector<TrabalhoGravado> trabalhos;
+            {
+                GravaTrabalhos jobs(imp, trabalhos);
+                GravaEnviadas grava(db, enviados);
+                const auto t0 = Clock::now();
+                entrada.rotina(&dono, &imp);
+                m.ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+            }
+            m.comandos = db.log().count() - antes;
+            m.trabalhos = int(trabalhos.size());
+            for (const TrabalhoGravado& t : trabalhos) m.paginas += int(t.paginas.size());
+            if (m.paginas != quantidade || m.trabalhos != entrada.trabalhos || !script.Done()) {
+                std::fprintf(stderr, "%s: %s: %d pages in %d jobs for %d %s (%d jobs expected)\n", quem, entrada.nome, m.paginas,
+                             m.trabalhos, quantidade, documento, entrada.trabalhos);
+                return 2;
+            }
+            auto t0 = Clock::now();
+            escrevePaginas(trabalhos);
+            m.msPaginas = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+            // The bare side meets the documents unprinted again, and its session selects the same keys.
+            mustRun(nua,
+                    desfaz + ";DELETE FROM velmo.clausula_in WHERE chave = 0;"
+                             "INSERT INTO velmo.clausula_in (chave, numero) SELECT 0, g FROM generate_series(" +
+                        std::to_string(primeira) + ", " + std::to_string(primeira + quantidade - 1) + ") g",
+                    quem);
+            std::string texto;
+            t0 = Clock::now();
+            reenvio.envia(enviados, texto);
+            escrevePaginas(trabalhos);
+            m.msNu = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+            std::printf("%s: %4d %s de 20 itens em %d trabalho(s): %.1f ms (%.3f ms cada), %.2f comandos cada; as paginas sem "
+                        "consultas %.3f ms cada; os comandos pela libpq e as paginas %.3f ms cada\n",
+                        entrada.nome, quantidade, documento, m.trabalhos, m.ms, m.ms / quantidade, double(m.comandos) / quantidade,
+                        m.msPaginas / quantidade, m.msNu / quantidade);
+            if (quantidade == 10) {
+                dez = m;
+            } else {
+                const double r = m.msNu > 0 ? m.ms / m.msNu : 0;
+                if (r > razao || pior.empty()) razao = r, pior = entrada.nome;
+                if (medidas) medidas->push_back({dez, m});
+            }
+            primeira += quantidade;
         }
-        const double comandos = double(db.log().count() - antes) / quantidade;
-        const std::vector<platform::print::Pagina> paginas = imp.Paginas();
-        if (int(paginas.size()) != quantidade) {
-            std::fprintf(stderr, "%s: %d pages for %d %s\n", quem, int(paginas.size()), quantidade, documento);
-            return 2;
-        }
-        auto t0 = Clock::now();
-        escrevePaginas(paginas, imp);
-        const double msPaginas = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-        // The bare side meets the documents unprinted again, and its session selects the same keys.
-        mustRun(nua,
-                desfaz + ";DELETE FROM velmo.clausula_in WHERE chave = 0;"
-                         "INSERT INTO velmo.clausula_in (chave, numero) SELECT 0, g FROM generate_series(" +
-                    std::to_string(primeira) + ", " + std::to_string(primeira + quantidade - 1) + ") g",
-                quem);
-        std::string texto;
-        t0 = Clock::now();
-        reenvio.envia(enviados, texto);
-        escrevePaginas(paginas, imp);
-        const double msNu = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-        std::printf("%4d %s de 20 itens: %.1f ms (%.3f ms cada), %.2f comandos cada; as paginas sem consultas %.3f ms cada; "
-                    "os comandos pela libpq e as paginas %.3f ms cada\n",
-                    quantidade, documento, ms, ms / quantidade, comandos, msPaginas / quantidade, msNu / quantidade);
-        razao = msNu > 0 ? ms / msNu : 0;
-        primeira += quantidade;
+        // The documents go back unprinted for the next entry.
+        mustRun(nua, desfaz, quem);
     }
     reenvio.solta();
     PQfinish(nua);
+    if (medidas) return 0;
     std::printf("ratio %.2f (ours/bare: the same statements through libpq and the same pages written, ms per document, "
-                "1,000 %s of 20 items)\n",
-                razao, documento);
+                "1,000 %s of 20 items, worst entry %s)\n",
+                razao, documento, pior.c_str());
     return 0;
+}
+
+// One routine on one form.
+inline int medeDocumentos(PalcoImpressao& palco, const char* quem, const char* documento,
+                          void (*rotina)(QObject*, platform::print::DotMatrixPrinter*), const std::string& desfaz) {
+    return medeDocumentos(palco, quem, documento, {{quem, rotina}}, desfaz);
 }
 
 }  // namespace bench

@@ -1,13 +1,21 @@
 // Prints 10 and then 1,000 customer returns of 20 items on the Drelvan return-note form (one job,
 // each return closed under its entry-note number, the closings committed once the job is sent):
-// milliseconds and statements per return. Beside it, the same pages written without queries, and
-// the bare side: the run's statements sent again through libpq plus the same pages written.
+// milliseconds and statements per return. Then a mixed selection through the firm's entry, which
+// sends each return to its plant's form by the company of its first sale note (4 Drelvan, 5
+// Meskor, 7 and none the firm's own): one job per form, and the statements per return those of
+// the one-form run, the dispatch adding the same few statements at 10 and at 1,000 returns.
+// Beside each, the same pages written without queries, and the bare side: the run's statements
+// sent again through libpq plus the same pages written, each job on its own form.
+// Last, one return of 30 rows and one of 300 on the Fostrel continuous form (the firm's own, for
+// company 7): pages produced, no row below line 51, milliseconds per row flat from 30 to 300,
+// statements per return those of the one-page forms, beside the same bare side.
 // Works on a clone of the test cluster's template (scripts/test builds it) or on VELMO_BENCH_DSN.
 // Goal: 3 statements per return (items, referenced notes, closing), flat from 10 to 1,000.
 #include "Aplicacao.h"
 #include <QApplication>
 
 #include "ImpressaoDocumentosBench.h"
+#include "platform/print/DotMatrixDialogs.h"
 #include "printing/returns/U_ImpressaoNotaDevolucao.h"
 
 namespace {
@@ -16,7 +24,8 @@ const char kQuem[] = "nota_devolucao_impressao";
 
 // Returns 1 to 1,010 of company 4, each taking back 20 products of sale note 1, with its entry note.
 const char* kFill = R"SQL(
-INSERT INTO velmo_fis.empresa (codigo_empresa, razao_social, ramo_atividade) VALUES (4, 'DROMESK DRELVAN', 'FRIG');
+INSERT INTO velmo_fis.empresa (codigo_empresa, razao_social, ramo_atividade) VALUES (4, 'DROMESK DRELVAN', 'FRIG'),
+       (5, 'DROMESK MESKOR', 'FRIG'), (7, 'DROMESK SUL', 'FRIG');
 INSERT INTO velmo_fin.cidade (id_cidade, descricao, uf) VALUES (1, 'UMUARAMA', 'PR');
 INSERT INTO velmo_mat.estado (uf, codigo_regiao_uf) VALUES ('PR', 1) ON CONFLICT DO NOTHING;
 INSERT INTO velmo_ven.entidade (id_entidade, codigo_entidade, nome, endereco, numero, bairro, codigo_cidade, uf, cep)
@@ -33,33 +42,151 @@ INSERT INTO velmo_ven.item_grupo_icms (codigo_grupo_icms, sequencial_categoria_p
 VALUES (1, 209, 1, '000', 12);
 INSERT INTO velmo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, codigo_cliente, sequencial_categoria_pedido,
        especie, serie, data_emissao, situacao)
-VALUES (1, 900001, 4, 1, 209, 'NF', '1', timestamp '2026-12-15 08:00', 'I');
+SELECT n, 900000 + n, CASE n WHEN 1 THEN 4 WHEN 2 THEN 5 ELSE 7 END, 1, 209, 'NF', '1', timestamp '2026-12-15 08:00', 'I'
+  FROM generate_series(1, 3) n;
 INSERT INTO velmo_ven.item_saida_produto (id_item_saida_produto, sequencial_nota_saida, sequencial_produto, peso, quantidade,
        valor_unitario)
-SELECT p, 1, p, 20, 2, 10 FROM generate_series(1, 20) p;
+SELECT n * 100 + p, n, p, 20, 2, 10 FROM generate_series(1, 3) n CROSS JOIN generate_series(1, 20) p;
 INSERT INTO velmo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, data_emissao, data_entrada, codigo_cliente,
        situacao, total_produtos, valor_total, valor_frete, despesas_acessorias, especie_volumes, peso_bruto, peso_liquido, tipo_frete,
        sequencial_transportadora)
 SELECT g, 4, 10000 + g, timestamp '2026-12-15 00:00', timestamp '2026-12-15 00:00', 1, 'D', 4000, 4000, 0, 0, 'CAIXA', 420, 400, 'C', 1
-  FROM generate_series(1, 1010) g;
+  FROM (SELECT generate_series(1, 1010) UNION ALL SELECT generate_series(2001, 3010)) s(g);
 INSERT INTO velmo_fis.tributacao_entrada (id_tributacao_entrada, sequencial_nota_entrada, tipo_imposto, tipo_tributacao,
        codigo_natureza_operacao, base_calculo, aliquota, imposto_creditado)
-SELECT g, g, 1, 1, 1202, 4000, 12, 480 FROM generate_series(1, 1010) g;
-INSERT INTO velmo_ven.devolucao_cliente (id_devolucao_cliente, sequencial_nota_entrada, codigo_cliente) SELECT g, g, 1 FROM generate_series(1, 1010) g;
+SELECT g, g, 1, 1, 1202, 4000, 12, 480 FROM (SELECT generate_series(1, 1010) UNION ALL SELECT generate_series(2001, 3010)) s(g);
+INSERT INTO velmo_ven.devolucao_cliente (id_devolucao_cliente, sequencial_nota_entrada, codigo_cliente)
+SELECT g, g, 1 FROM (SELECT generate_series(1, 1010) UNION ALL SELECT generate_series(2001, 3010)) s(g);
 INSERT INTO velmo_ven.devolucao_cliente_nota (id_devolucao_cliente_nota, id_devolucao_cliente, sequencial_nota_saida)
 SELECT g, g, 1 FROM generate_series(1, 1010) g;
 INSERT INTO velmo_ven.devolucao_cliente_item (id_devolucao_cliente_item, id_devolucao_cliente, id_devolucao_cliente_nota,
        sequencial_nota_saida, sequencial_produto, quantidade_devolvida, peso_devolvido, valor_unitario)
 SELECT n * 100 + p, n, n, 1, p, 2, 20, 10 FROM generate_series(1, 1010) n CROSS JOIN generate_series(1, 20) p;
+-- Returns 2001 to 3010 in turn of companies 5, 7, none (no sale note) and 4.
+INSERT INTO velmo_ven.devolucao_cliente_nota (id_devolucao_cliente_nota, id_devolucao_cliente, sequencial_nota_saida)
+SELECT g, g, CASE g % 4 WHEN 0 THEN 1 WHEN 1 THEN 2 ELSE 3 END FROM generate_series(2001, 3010) g WHERE g % 4 <> 3;
+INSERT INTO velmo_ven.devolucao_cliente_item (id_devolucao_cliente_item, id_devolucao_cliente, id_devolucao_cliente_nota,
+       sequencial_nota_saida, sequencial_produto, quantidade_devolvida, peso_devolvido, valor_unitario)
+SELECT n * 100 + p, n, n, CASE n % 4 WHEN 0 THEN 1 WHEN 1 THEN 2 ELSE 3 END, p, 2, 20, 10
+  FROM generate_series(2001, 3010) n CROSS JOIN generate_series(1, 20) p WHERE n % 4 <> 3;
+-- Returns 5001 (30 rows) and 5002 (300 rows) of company 7, the 20 products in turn.
+INSERT INTO velmo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, data_emissao, data_entrada, codigo_cliente,
+       situacao, total_produtos, valor_total, valor_frete, despesas_acessorias, especie_volumes, peso_bruto, peso_liquido, tipo_frete,
+       sequencial_transportadora)
+SELECT g, 7, 10000 + g, timestamp '2026-12-15 00:00', timestamp '2026-12-15 00:00', 1, 'D', 4000, 4000, 0, 0, 'CAIXA', 420, 400, 'C', 1
+  FROM generate_series(5001, 5002) g;
+INSERT INTO velmo_ven.devolucao_cliente (id_devolucao_cliente, sequencial_nota_entrada, codigo_cliente) SELECT g, g, 1 FROM generate_series(5001, 5002) g;
+INSERT INTO velmo_ven.devolucao_cliente_nota (id_devolucao_cliente_nota, id_devolucao_cliente, sequencial_nota_saida)
+SELECT g, g, 3 FROM generate_series(5001, 5002) g;
+INSERT INTO velmo_ven.devolucao_cliente_item (id_devolucao_cliente_item, id_devolucao_cliente, id_devolucao_cliente_nota,
+       sequencial_nota_saida, sequencial_produto, quantidade_devolvida, peso_devolvido, valor_unitario)
+SELECT n * 1000 + k, n, n, 3, (k - 1) % 20 + 1, 2, 20, 10
+  FROM generate_series(5001, 5002) n CROSS JOIN generate_series(1, 300) k WHERE n = 5002 OR k <= 30;
 ANALYZE;
 )SQL";
+
+// One long return on the Fostrel form, and the same statements and pages on the bare side.
+struct Longa {
+    double ms = 0, msNu = 0;
+    long long comandos = 0;
+    int paginas = 0, abaixo = 0;
+};
+
+Longa medeLonga(bench::PalcoImpressao& palco, PGconn* nua, bench::Reenvio& reenvio, int id) {
+    using Clock = std::chrono::steady_clock;
+    platform::ui::DialogScript script;
+    platform::ui::ScopedDialogScript usa(script);
+    velmo::LimpaClausulaIn(0);
+    velmo::InsereClausulaIn(0, (long long)id);
+    script.ExpectModal(QStringLiteral("SetupImpressora"), [](platform::ui::Form& f) {
+        static_cast<platform::print::SetupImpressoraMatricial&>(f).B_OK->Press();
+    });
+    QObject dono;
+    platform::print::DotMatrixPrinter imp;
+    imp.MostrarProgresso = false;
+    Longa l;
+    std::vector<platform::db::SentStatement> enviados;
+    std::vector<bench::TrabalhoGravado> trabalhos;
+    const long long antes = palco.db.log().count();
+    {
+        bench::GravaTrabalhos jobs(imp, trabalhos);
+        bench::GravaEnviadas grava(palco.db, enviados);
+        const auto t0 = Clock::now();
+        printing::ImpressaoNotaDevolucaoDromeskFostrel(&dono, &imp);
+        l.ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    }
+    l.comandos = palco.db.log().count() - antes;
+    for (const auto& t : trabalhos) {
+        l.paginas += int(t.paginas.size());
+        // A product row is one with a unit value at column 88; none below line 51.
+        for (const auto& p : t.paginas)
+            for (const auto& c : p.chamadas)
+                if (c.coluna == 88 && c.linha > 51) ++l.abaixo;
+    }
+    bench::mustRun(nua,
+                   "UPDATE velmo_ven.devolucao_cliente SET situacao = NULL, numero_nota_entrada = NULL;"
+                   "DELETE FROM velmo.clausula_in WHERE chave = 0; INSERT INTO velmo.clausula_in (chave, numero) VALUES (0, " +
+                       std::to_string(id) + ")",
+                   "nota_devolucao_impressao");
+    std::string texto;
+    const auto t0 = Clock::now();
+    reenvio.envia(enviados, texto);
+    bench::escrevePaginas(trabalhos);
+    l.msNu = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    return l;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     bench::Aplicacao app(argc, argv);
     bench::PalcoImpressao palco(kQuem, kFill, 4);
-    return bench::medeDocumentos(palco, kQuem, "devolucoes", &printing::ImpressaoNotaDevolucaoDromeskDrelvan,
-                                 "UPDATE velmo_ven.devolucao_cliente SET situacao = NULL, numero_nota_entrada = NULL;"
-                                 "DELETE FROM velmo_mat.nota_saida_sequencia");
+    std::vector<std::pair<bench::MedidaDocumentos, bench::MedidaDocumentos>> m;
+    const int rc = bench::medeDocumentos(palco, kQuem, "devolucoes",
+                                         {{"Drelvan", &printing::ImpressaoNotaDevolucaoDromeskDrelvan, 1, 1},
+                                          // Drelvan, Meskor and the firm's own form.
+                                          {"Dromesk, selecao mista", &printing::ImpressaoNotaDevolucaoDromesk, 2001, 3}},
+                                         "UPDATE velmo_ven.devolucao_cliente SET situacao = NULL, numero_nota_entrada = NULL;"
+                                         "DELETE FROM velmo_mat.nota_saida_sequencia",
+                                         &m);
+    if (rc != 0 || m.size() != 2) return rc ? rc : 2;
+    // What the dispatch adds is per run, not per return.
+    const long long a10 = m[1].first.comandos - m[0].first.comandos, a1000 = m[1].second.comandos - m[0].second.comandos;
+    std::printf("o despacho acrescenta %lld comandos a 10 devolucoes e %lld a 1.000\n", a10, a1000);
+    if (a10 != a1000) return 2;
+
+    // The continuous form over as many pages as the rows need.
+    const std::string dsn = std::string("host=") + PQhost(palco.conn) + " port=" + PQport(palco.conn) + " user=" +
+                            PQuser(palco.conn) + " dbname=" + PQdb(palco.conn);
+    PGconn* nua = bench::connect(dsn, kQuem);
+    int falhas = 0;
+    {
+        bench::Reenvio reenvio(nua, bench::Reenvio::ComoEnviado, kQuem);
+        reenvio.naSessaoDe(palco.db);
+        double porLinha[2] = {0, 0}, razaoLonga = 0;
+        int i = 0;
+        for (const auto& [id, linhas] : {std::pair{5001, 30}, std::pair{5002, 300}}) {
+            const Longa l = medeLonga(palco, nua, reenvio, id);
+            porLinha[i++] = l.ms / linhas;
+            razaoLonga = l.msNu > 0 ? l.ms / l.msNu : 0;
+            std::printf("Fostrel: 1 devolucao de %d linhas: %d paginas, %d linhas abaixo da 51, %.1f ms (%.3f ms por linha), %lld comandos; "
+                        "os comandos pela libpq e as paginas %.1f ms (ratio %.2f)\n",
+                        linhas, l.paginas, l.abaixo, l.ms, l.ms / linhas, l.comandos, l.msNu, l.msNu > 0 ? l.ms / l.msNu : 0.0);
+            if (l.abaixo != 0 || l.paginas != (linhas <= 24 ? 1 : 1 + (linhas - 24 + 22) / 23)) ++falhas;
+        }
+        std::printf("Fostrel: ms por linha de 30 a 300 linhas: %.3f e %.3f\n", porLinha[0], porLinha[1]);
+        reenvio.solta();
+        double pior = razaoLonga;
+        const char* qual = "Fostrel, 300 linhas";
+        for (std::size_t e = 0; e < m.size(); ++e) {
+            const auto& mil = m[e].second;
+            const double r = mil.msNu > 0 ? mil.ms / mil.msNu : 0;
+            if (r > pior) pior = r, qual = e == 0 ? "Drelvan, 1.000 devolucoes" : "Dromesk, selecao mista de 1.000";
+        }
+        std::printf("ratio %.2f (ours/bare: the same statements through libpq and the same pages written; worst of Drelvan and the "
+                    "mixed selection at 1,000 returns and Fostrel's 300-row return: %s)\n",
+                    pior, qual);
+    }
+    PQfinish(nua);
+    return falhas ? 2 : 0;
 }

@@ -13,7 +13,10 @@
 // make two sheets and one page), each note marked once its job went to the printer, with the pages
 // per second the preview draws of a 72 x 83 Brinmora sheet; and Vandrusel's and Weskal's numbered
 // forms, every note in one job after the print dialog, each numbered under the form lock and
-// committed as it prints.
+// committed as it prints; and Gelmaro's, the screen's key list on its own note query (the six tax and
+// nature functions in that one query) in one job after one set-up, the 20 items two sheets a note.
+// The one-job forms' bare side writes that job's pages once, as the form sends them, where the forms
+// of a job per note write the last note's pages once per note.
 // Works on a clone of the test cluster's template (scripts/test builds it) or on VELMO_BENCH_DSN.
 #include <libpq-fe.h>
 
@@ -134,6 +137,7 @@ int main(int argc, char** argv) {
     const QString porta = pasta.filePath(QStringLiteral("lpt1.prn"));
     QSettings().setValue(QStringLiteral("Impressao/Destinos/LPT1"), porta);
     tela.RDprint->MostrarProgresso = false;
+    tela.RDprint2->MostrarProgresso = false;
     const std::string dsn = std::string("host=") + PQhost(conn) + " port=" + PQport(conn) + " user=" + PQuser(conn) + " dbname=" + PQdb(conn);
     PGconn* nuaConn = bench::connect(dsn, "nota_saida_impressao");
     bench::Reenvio reenvio(nuaConn, bench::Reenvio::ComoEnviado, "nota_saida_impressao");
@@ -146,6 +150,7 @@ int main(int argc, char** argv) {
         const char* preparo;  // run before the form's first run
         bool numerada;        // numbered under the form lock: the numbering starts again with each run
         bool semPrevia = false;  // the forced preview turned off in the set-up dialog: the job prints
+        bool setupUmaVez = false;  // one set-up for the run's one job; the keys in the screen's list too
     };
     // The one-page forms take 20 body lines: three items less a note, and company 1's form numbers.
     const char* kUmaFolha = "DELETE FROM velmo_ven.item_saida_produto WHERE id_item_saida_produto % 100 > 17;"
@@ -161,7 +166,8 @@ int main(int argc, char** argv) {
                            Forma{"Pelvorn", &printing::LayoutPelvorn, false, true, nullptr, true},
                            Forma{"Fimbrel", &printing::LayoutFimbrel, false, true, nullptr, true},
                            Forma{"Vandrusel", &printing::LayoutVandrusel, true, false, nullptr, true},
-                           Forma{"Weskal", &printing::LayoutWeskal, true, false, nullptr, true}})
+                           Forma{"Weskal", &printing::LayoutWeskal, true, false, nullptr, true},
+                           Forma{"Gelmaro", &printing::LayoutGelmaro, false, true, nullptr, false, true, true}})
     for (int quantidade : {10, 1000}) {
         if (f.preparo && quantidade == 10) bench::mustRun(conn, f.preparo, "nota_saida_impressao");
         bench::mustRun(conn, f.numerada ? "UPDATE velmo_mat.nota_saida SET situacao = 'G';"
@@ -170,9 +176,12 @@ int main(int argc, char** argv) {
                        "nota_saida_impressao");
         velmo::LimpaClausulaIn(0);
         for (int n = 1; n <= quantidade; ++n) velmo::InsereClausulaIn(0, (long long)n);
+        tela.clausula_in.clear();
+        if (f.setupUmaVez)
+            for (int n = 1; n <= quantidade; ++n) tela.clausula_in += (n > 1 ? QStringLiteral(",") : QString()) + QString::number(n);
         if (f.dialogo) script.Expect(QStringLiteral("PrintDialog"), {}, true);
         if (f.setup)
-            for (int n = 0; n < quantidade; ++n)
+            for (int n = 0; n < (f.setupUmaVez ? 1 : quantidade); ++n)
                 script.ExpectModal(QStringLiteral("SetupImpressora"), [semPrevia = f.semPrevia](platform::ui::Form& d) {
                     auto& setup = static_cast<platform::print::SetupImpressoraMatricial&>(d);
                     if (semPrevia) setup.CB_Preview->SetChecked(false);
@@ -190,27 +199,33 @@ int main(int argc, char** argv) {
         const double bloqueio = bloqueios.empty() ? 0 : std::accumulate(bloqueios.begin(), bloqueios.end(), 0.0) / double(bloqueios.size());
         if (f.layout == &printing::LayoutGantrelo) bloqueioGantrelo = bloqueio;
         const double comandos = double(db.log().count() - antes) / quantidade;
-        long long pauta = 0, observacoes = 0;
+        long long pauta = 0, observacoes = 0, cabecalhos = 0;
         for (std::size_t i = enviadas; i < db.log().sent().size(); ++i) {
+            if (db.log().sent()[i].sql.contains("velmo_fis.aliquota_icms(nota_saida.sequencial_nota_saida)")) ++cabecalhos;
             if (db.log().sent()[i].sql.contains("t.preco, r.aliquota, r.reducao")) ++pauta;
             if (db.log().sent()[i].sql.contains("regime_ricms_decreto_49113")) ++observacoes;
         }
         const std::vector<platform::db::SentStatement> lote(db.log().sent().begin() + std::ptrdiff_t(enviadas), db.log().sent().end());
         db.log().keepSent = guardava;
 
-        // Bare: the last note's pages written again, once per note, to the same printer; before
-        // them (the bare reference), the run's statements sent again on the notes put back unprinted.
-        const std::vector<platform::print::Pagina> paginas = tela.RDprint->Paginas();
+        // Bare: the pages written again to the same printer as the form sent them: a form of one job
+        // for the run sends its job's pages (every note's) once, the others the last note's pages
+        // once per note; before them (the bare reference), the run's statements sent again on the
+        // notes put back unprinted.
+        platform::print::DotMatrixPrinter* const impressora =
+            f.layout().componente == printing::Componente::RDprint2 ? tela.RDprint2 : tela.RDprint;
+        const std::vector<platform::print::Pagina> paginas = impressora->Paginas();
+        const int trabalhos = f.layout().escopo == printing::EscopoTrabalho::Execucao ? 1 : quantidade;
         platform::print::DotMatrixPrinter nua;
-        nua.TamanhoQteLinhas = tela.RDprint->TamanhoQteLinhas;
-        nua.TamanhoQteColunas = tela.RDprint->TamanhoQteColunas;
-        nua.FonteTamanhoPadrao = tela.RDprint->FonteTamanhoPadrao;
-        nua.UsaGerenciadorImpr = tela.RDprint->UsaGerenciadorImpr;
-        nua.Impressora = tela.RDprint->Impressora;
-        nua.PortaComunicacao = tela.RDprint->PortaComunicacao;
+        nua.TamanhoQteLinhas = impressora->TamanhoQteLinhas;
+        nua.TamanhoQteColunas = impressora->TamanhoQteColunas;
+        nua.FonteTamanhoPadrao = impressora->FonteTamanhoPadrao;
+        nua.UsaGerenciadorImpr = impressora->UsaGerenciadorImpr;
+        nua.Impressora = impressora->Impressora;
+        nua.PortaComunicacao = impressora->PortaComunicacao;
         nua.MostrarProgresso = false;
         const auto escreve = [&] {
-            for (int n = 0; n < quantidade; ++n) {
+            for (int n = 0; n < trabalhos; ++n) {
                 nua.Abrir();
                 for (std::size_t p = 0; p < paginas.size(); ++p) {
                     if (p > 0) nua.Novapagina();
@@ -238,9 +253,12 @@ int main(int argc, char** argv) {
             razao = msNua > 0 ? msPalvint / msNua : 0;
         }
         std::printf("%s %4d notas: %.2f ms/nota, sem consultas %.2f ms/nota, os comandos pela libpq e as paginas %.2f ms/nota, "
-                    "%.1f comandos/nota, pauta %.3f leituras/linha de item, observacoes proprias %.1f/nota, bloqueio medio %.3f ms/nota\n",
+                    "%.1f comandos/nota, pauta %.3f leituras/linha de item, observacoes proprias %.1f/nota, bloqueio medio %.3f ms/nota, "
+                    "%.2f nossa/nua%s\n",
                     f.nome, quantidade, ms, msPaginas, msBare, comandos, double(pauta) / (20.0 * quantidade), double(observacoes) / quantidade,
-                    bloqueio);
+                    bloqueio, msBare > 0 ? ms / msBare : 0.0,
+                    f.setupUmaVez ? qPrintable(QStringLiteral(", %1 consulta(s) de cabecalho com as seis funcoes na execucao").arg(cabecalhos))
+                                  : "");
     }
     {
         // The preview of a two-sheet Brinmora note: each page turned is drawn again.

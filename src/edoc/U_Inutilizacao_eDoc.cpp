@@ -130,6 +130,8 @@ platform::db::Field& TF_Inutilizacao_eDoc::campo(const char* nome) {
     return Q_inutilizacaoEdoc->FieldByName(QString::fromLatin1(nome));
 }
 
+int TF_Inutilizacao_eDoc::empresa() const { return empresa_ ? empresa_ : velmo::RetornaEmpresa().toInt(); }
+
 void TF_Inutilizacao_eDoc::setarTipoInutilizacao(double pnota_servico_eletronica) { tipo_ = pnota_servico_eletronica; }
 
 void TF_Inutilizacao_eDoc::FormShow(QObject* sender) {
@@ -141,7 +143,7 @@ void TF_Inutilizacao_eDoc::FormShow(QObject* sender) {
 void TF_Inutilizacao_eDoc::abreLista() {
     Q_Inutilizacoes->Close();
     Q_Inutilizacoes->SetSql(QString::fromUtf8(tipo_ == 0 ? Q_Inutilizacoes_NFe_SQL : Q_Inutilizacoes_NFSe_SQL));
-    Q_Inutilizacoes->ParamByName(QStringLiteral("codigo_empresa")).setValue(velmo::RetornaEmpresa());
+    Q_Inutilizacoes->ParamByName(QStringLiteral("codigo_empresa")).setValue(empresa());
     Q_Inutilizacoes->Open();
 }
 
@@ -169,7 +171,7 @@ void TF_Inutilizacao_eDoc::inutiliza() {
         recusa(QStringLiteral("O campo faixa inicial não pode ser maior que o campo faixa final!"), MsgDlgType::mtWarning);
     const QString motivo = campo("MOTIVO").AsString();
     if (motivo.size() < 15) recusa(QStringLiteral("O Campo motivo deve ser preenchido e ter mais de 15 caracteres!"));
-    campo("CODIGO_EMPRESA").SetValue(velmo::RetornaEmpresa());
+    campo("CODIGO_EMPRESA").SetValue(empresa());
     const auto numero = [this](const char* c) { return QString::number(campo(c).Value().toLongLong()); };
     inutilizarFaixa(numero("NUMERO_INICIAL"), numero("NUMERO_FINAL"), campo("CODIGO_EMPRESA").Value(), campo("SERIE").AsString(), motivo);
 }
@@ -286,6 +288,7 @@ void RegistraInutilizacaoEDoc() {
         auto& t = static_cast<TF_Inutilizacao_eDoc&>(f);
         t.setarTipoInutilizacao(a.tipo);
         t.setarPainel(a.painel);
+        t.setarEmpresa(a.empresa);
     }));
     ScreenRegistry::Register(def);
 }

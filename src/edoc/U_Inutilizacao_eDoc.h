@@ -1,5 +1,5 @@
 #pragma once
-// Voiding a range of NF-e or NFS-e numbers of one series of the session's company at the tax
+// Voiding a range of NF-e or NFS-e numbers of one series of the opening panel's company at the tax
 // authority. The e-document panels open it (screen "TF_Inutilizacao_eDoc") with themselves as
 // the opener and the kind of voiding. A company whose messenger is "M", and every NFS-e voiding,
 // goes through the document server; otherwise the opener voids the NF-e range itself. An accepted
@@ -40,6 +40,8 @@ public:
     void setarTipoInutilizacao(double pnota_servico_eletronica);
     // The panel that voids NF-e in process; without one that path is refused.
     void setarPainel(TF_eDoc_Nativo* painel) { painel_ = painel; }
+    // The opening panel's company; without one the session's.
+    void setarEmpresa(int empresa) { empresa_ = empresa; }
 
     void FormShow(QObject* sender) override;
     void B_GravaClick(QObject* sender) override;
@@ -60,10 +62,12 @@ private:
     void abreLista();
     void novaEntrada();
     platform::db::Field& campo(const char* nome);
+    int empresa() const;
 
     double tipo_ = 0;
     TF_eDoc_Nativo* painel_ = nullptr;
     qint64 idGravado_ = 0;
+    int empresa_ = 0;
 };
 
 void RegistraInutilizacaoEDoc();

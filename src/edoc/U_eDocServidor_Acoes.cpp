@@ -77,7 +77,7 @@ void TF_eDoc::inutilizarFacade() {
         return;
     }
     ScreenRegistry::Open(QStringLiteral("TF_Inutilizacao_eDoc"), this,
-                         AberturaInutilizacao{PaginaVisivel(TabSheetNFSe) ? 1 : 0, nullptr});
+                         AberturaInutilizacao{PaginaVisivel(TabSheetNFSe) ? 1 : 0, nullptr, empresaAtiva()});
 }
 
 // ---- XML export ---------------------------------------------------------------------------------

@@ -88,6 +88,8 @@ struct GanchosPainelNativo {
 struct AberturaInutilizacao {
     int tipo = 0;
     TF_eDoc_Nativo* painel = nullptr;
+    // The company of the panel's list, whose series are voided and listed (the session's when 0).
+    int empresa = 0;
 };
 GanchosPainelNativo& Ganchos();
 

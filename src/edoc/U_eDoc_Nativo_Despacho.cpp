@@ -103,7 +103,7 @@ void TF_eDoc_Nativo::inutilizarFacade() {
                    MsgDlgType::mtError, mbOK);
         return;
     }
-    ScreenRegistry::Open(QStringLiteral("TF_Inutilizacao_eDoc"), this, AberturaInutilizacao{abaNFSeAtiva() ? 1 : 0, this});
+    ScreenRegistry::Open(QStringLiteral("TF_Inutilizacao_eDoc"), this, AberturaInutilizacao{abaNFSeAtiva() ? 1 : 0, this, empresaAtiva() ? int(empresaAtiva()) : vCodigoEmpresa});
 }
 
 void TF_eDoc_Nativo::exportarXmlFacade() {

@@ -155,6 +155,7 @@ TF_Nota_Faturada::TF_Nota_Faturada(Form* owner) : TF_EntryGrid2(owner) {
     Q_Nota_Farinha = consulta(this, "Q_Nota_Farinha", Q_Nota_Farinha_SQL);
     Q_PesquisaEmpresa = consulta(this, "Q_PesquisaEmpresa", Q_PesquisaEmpresa_SQL);
     Q_TituloNota = consulta(this, "Q_TituloNota", Q_TituloNota_SQL);
+    Q_Item_Pedido = consulta(this, "Q_Item_Pedido", Q_Item_Pedido_SQL);
     Q_VerificaReducao = consulta(this, "Q_VerificaReducao", Q_VerificaReducao_SQL);
     // The billing methods and the butcher loads keep their titles on the notes as any other load.
     Q_Impressao_Duplicata = consulta(this, "Q_Impressao_Duplicata", Q_Impressao_Duplicata_SQL);

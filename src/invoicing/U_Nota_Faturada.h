@@ -83,6 +83,8 @@ public:
     // lines, Weskal's freight totals and states, the second group's titles and ICMS reduction.
     platform::db::Query *Q_Item_Nota_Brinmora = nullptr, *Q_Obs_Tesmor = nullptr, *Q_Nota_Farinha = nullptr,
                         *Q_PesquisaEmpresa = nullptr, *Q_TituloNota = nullptr, *Q_VerificaReducao = nullptr;
+    // Gelmaro's and Ostravel's item rows: products, then the discount and observation rows (key 0).
+    platform::db::Query* Q_Item_Pedido = nullptr;
     // The duplicate queries, whose texts come with the duplicate routines; FormShow copies the
     // one of the load into sql_impressao_duplicata.
     platform::db::Query *Q_Impressao_Duplicata, *Q_Impressao_Duplicata_MetodoC, *Q_Duplicata_Marchant,

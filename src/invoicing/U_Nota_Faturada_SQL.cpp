@@ -492,15 +492,20 @@ const char Q_Item_Nota_Geral_SQL[] =
     "valor_ipi, codigo_classificacao, classificacao_fiscal, observacao_corpo, desconto_suframa, "
     "count(*) OVER () AS quantidade_registros, sum(total_item) OVER () AS total_produtos "
     "FROM linhas ORDER BY codigo_produto, tipo, observacao_corpo";
+// Gelmaro's and Ostravel's note: its remark, its order's category and the destination region of
+// the rural property's state, else the customer's.
+#define VELMO_NOTA_PEDIDO_CTE \
+    "WITH nota AS (SELECT /*PRG#4492*/ n.sequencial_nota_saida, n.observacoes, p.sequencial_categoria_pedido, es.codigo_regiao_uf " \
+    "  FROM velmo_mat.nota_saida n LEFT JOIN velmo_ven.pedido p ON p.sequencial_pedido = n.sequencial_pedido " \
+    "  LEFT JOIN velmo_fin.cliente c ON c.codigo_cliente = n.codigo_cliente " \
+    "  LEFT JOIN velmo_coop.propriedade_rural pr ON pr.id_propriedade_rural = n.id_propriedade_rural " \
+    "  LEFT JOIN velmo_mat.estado es ON es.uf = COALESCE(pr.uf, c.uf) " \
+    "  WHERE n.sequencial_nota_saida = CAST(:SEQ_NOTA AS numeric)), "
+
 // Gelmaro and Ostravel: the note's observation lines (tax groups by the state of the rural
 // property, else the customer's; the note's remark; PIS/COFINS in advance; ST retention bases).
 const char Q_Obs_Tesmor_SQL[] =
-    "WITH nota AS (SELECT /*PRG#4492*/ n.sequencial_nota_saida, n.observacoes, p.sequencial_categoria_pedido, es.codigo_regiao_uf "
-    "  FROM velmo_mat.nota_saida n LEFT JOIN velmo_ven.pedido p ON p.sequencial_pedido = n.sequencial_pedido "
-    "  LEFT JOIN velmo_fin.cliente c ON c.codigo_cliente = n.codigo_cliente "
-    "  LEFT JOIN velmo_coop.propriedade_rural pr ON pr.id_propriedade_rural = n.id_propriedade_rural "
-    "  LEFT JOIN velmo_mat.estado es ON es.uf = COALESCE(pr.uf, c.uf) "
-    "  WHERE n.sequencial_nota_saida = CAST(:SEQ_NOTA AS numeric)), "
+    VELMO_NOTA_PEDIDO_CTE
     "item AS (SELECT i.*, p.codigo_produto, p.codigo_grupo_icms, p.substituicao_pis_cofins, "
     "  COALESCE(p.descricao_faturamento, p.descricao) AS descricao_produto "
     "  FROM nota JOIN velmo_ven.item_saida_produto i ON i.sequencial_nota_saida = nota.sequencial_nota_saida "
@@ -514,8 +519,53 @@ const char Q_Obs_Tesmor_SQL[] =
     " UNION ALL SELECT 3, CAST('* Pis e Cofins recolhido antecipado conf. Lei 10.147/00' AS varchar(600)) "
     "  WHERE EXISTS (SELECT 1 FROM item i WHERE i.substituicao_pis_cofins = 1) "
     " UNION ALL SELECT 4, CAST('PRODUTO ' || i.codigo_produto || rpad('(' || i.descricao_produto || ')', 35) || '  B.C.S.T.: ' "
-    "  || trim(to_char(i.base_icms_st, '99990D99')) AS varchar(600)) FROM item i WHERE COALESCE(i.valor_icms_st, 0) > 0 "
+    "  || trim(to_char(i.base_icms_st, '99990D99')) || '    ICMS ST RETIDO: ' || trim(to_char(i.valor_icms_st, '99990D99')) "
+    "  AS varchar(600)) FROM item i WHERE COALESCE(i.valor_icms_st, 0) > 0 "
     ") x ORDER BY x.ordem, x.observacao";
+// Gelmaro and Ostravel: the note's product rows (by unit description, product line and code), then,
+// with item key 0, its discounts and its observation rows (tax groups, the note's remark, the ST
+// retention of each product).
+const char Q_Item_Pedido_SQL[] =
+    VELMO_NOTA_PEDIDO_CTE
+    "item AS (SELECT i.*, p.codigo_produto, p.codigo_grupo_icms, COALESCE(p.descricao_faturamento, p.descricao) AS nome_produto, "
+    "  lp.descricao AS nome_linha, um.descricao AS descricao_unidade, cf.codigo_ncm, g.aliquota AS aliquota_grupo, "
+    "  CAST(COALESCE(NULLIF(i.codigo_unidade_medida, ''), p.unidade_medida_peso, p.unidade_medida) AS varchar(6)) AS unidade "
+    "  FROM nota JOIN velmo_ven.item_saida_produto i ON i.sequencial_nota_saida = nota.sequencial_nota_saida "
+    "  JOIN velmo_ven.produto p ON p.sequencial_produto = i.sequencial_produto "
+    "  LEFT JOIN velmo_ven.linha_produto lp ON lp.sequencial_linha = p.sequencial_linha "
+    "  LEFT JOIN velmo_mat.unidade_medida um "
+    "   ON um.unidade_medida = COALESCE(NULLIF(i.codigo_unidade_medida, ''), p.unidade_medida_peso, p.unidade_medida) "
+    "  LEFT JOIN velmo_fis.classificacao_fiscal cf ON cf.codigo_classificacao_fiscal = p.codigo_classificacao_fiscal "
+    "  LEFT JOIN LATERAL (SELECT ig.aliquota FROM velmo_ven.item_grupo_icms ig WHERE ig.codigo_grupo_icms = p.codigo_grupo_icms "
+    "   AND ig.sequencial_categoria_pedido = nota.sequencial_categoria_pedido AND ig.destino = nota.codigo_regiao_uf "
+    "   ORDER BY ig.codigo_situacao_tributaria LIMIT 1) g ON true) "
+    "SELECT x.id_item_saida_produto, x.codigo_produto, x.nome_produto, x.nome_linha, x.classificacao_fiscal, "
+    "x.codigo_situacao_tributaria, x.codigo_unidade_medida, x.quantidade, x.valor_unitario, x.valor_total_produto, x.aliquota_icms, "
+    "x.observacao_produto, x.observacao FROM ( "
+    " SELECT 1 AS ordem, i.descricao_unidade AS ordem_unidade, i.nome_linha AS ordem_linha, i.codigo_produto AS ordem_codigo, "
+    "  CAST(NULL AS varchar(600)) AS ordem_texto, i.id_item_saida_produto, i.codigo_produto, CAST(i.nome_produto AS varchar(130)) AS nome_produto, "
+    "  CAST(i.nome_linha AS varchar(100)) AS nome_linha, CAST(i.codigo_ncm AS varchar(20)) AS classificacao_fiscal, "
+    "  i.codigo_situacao_tributaria, i.unidade AS codigo_unidade_medida, i.quantidade, i.valor_unitario, "
+    "  round(CASE WHEN i.tipo_unidade_medida = 'U' OR COALESCE(i.codigo_unidade_medida, '') <> '' THEN i.quantidade ELSE i.peso END "
+    "   * (i.valor_unitario - i.valor_unitario * COALESCE(i.desconto, 0) / 100), 2) AS valor_total_produto, "
+    "  i.aliquota_grupo AS aliquota_icms, CAST(NULL AS varchar(200)) AS observacao_produto, CAST(NULL AS varchar(600)) AS observacao "
+    "  FROM item i "
+    " UNION ALL SELECT 2, NULL, NULL, NULL, NULL, 0, NULL, CAST(CASE d.tipo_desconto WHEN 'PR' THEN 'DESCONTO PROMOCIONAL' "
+    "   WHEN 'ES' THEN '(#) DESCONTO ESPECIAL' WHEN 'CO' THEN 'DESCONTO CONCEDIDO' ELSE 'DESCONTO PROMOCIONAL **' END AS varchar(130)), "
+    "  NULL, NULL, NULL, NULL, NULL, NULL, d.valor, NULL, NULL, NULL "
+    "  FROM nota JOIN velmo_mat.desconto_nota_saida d ON d.sequencial_nota_saida = nota.sequencial_nota_saida "
+    " UNION ALL SELECT 3, NULL, NULL, NULL, o.observacao, 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, o.observacao "
+    "  FROM (SELECT DISTINCT CAST('(' || trim(CAST(ig.codigo_grupo_icms AS varchar)) || ') ' || ig.observacao AS varchar(600)) AS observacao "
+    "   FROM nota JOIN item i ON true JOIN velmo_ven.item_grupo_icms ig ON ig.codigo_grupo_icms = i.codigo_grupo_icms "
+    "   AND ig.sequencial_categoria_pedido = nota.sequencial_categoria_pedido AND ig.destino = nota.codigo_regiao_uf "
+    "   WHERE COALESCE(trim(ig.observacao), '') <> '') o "
+    " UNION ALL SELECT 4, NULL, NULL, NULL, NULL, 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
+    "  CAST(nota.observacoes AS varchar(600)) FROM nota WHERE COALESCE(trim(nota.observacoes), '') <> '' "
+    " UNION ALL SELECT 5, NULL, NULL, i.codigo_produto, NULL, 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, "
+    "  CAST('PRODUTO ' || i.codigo_produto || rpad('(' || i.nome_produto || ')', 35) || '  B.C.S.T.: ' "
+    "  || trim(to_char(i.base_icms_st, '99990D99')) || '    ICMS ST RETIDO: ' || trim(to_char(i.valor_icms_st, '99990D99')) "
+    "  AS varchar(600)) FROM item i WHERE COALESCE(i.valor_icms_st, 0) > 0 "
+    ") x ORDER BY x.ordem, x.ordem_unidade, x.ordem_linha, x.ordem_codigo, x.ordem_texto";
 // Weskal: the note's items per freight rate and product freight type (unit value times weight).
 const char Q_Nota_Farinha_SQL[] =
     "SELECT /*PRG#4492*/ round(sum(i.valor_unitario * i.peso), 2) AS total, n.aliquota_frete AS aliquota, "
@@ -589,6 +639,7 @@ VELMO_SQL_CATALOG(NotaFaturada, Q_Obs_Tesmor_SQL);
 VELMO_SQL_CATALOG(NotaFaturada, Q_Nota_Farinha_SQL);
 VELMO_SQL_CATALOG(NotaFaturada, Q_PesquisaEmpresa_SQL);
 VELMO_SQL_CATALOG(NotaFaturada, Q_TituloNota_SQL);
+VELMO_SQL_CATALOG(NotaFaturada, Q_Item_Pedido_SQL);
 VELMO_SQL_CATALOG(NotaFaturada, Q_VerificaReducao_SQL);
 VELMO_SQL_CATALOG(NotaFaturada, Q_Item_Nota_SQL);
 VELMO_SQL_CATALOG(NotaFaturada, Q_Frete_SQL);

@@ -58,6 +58,7 @@ extern const char Q_Obs_Tesmor_SQL[];
 extern const char Q_Nota_Farinha_SQL[];
 extern const char Q_PesquisaEmpresa_SQL[];
 extern const char Q_TituloNota_SQL[];
+extern const char Q_Item_Pedido_SQL[];
 extern const char Q_VerificaReducao_SQL[];
 
 }  // namespace invoicing

@@ -40,7 +40,7 @@
     X(ex_ImpressaoNotaSaidaPelvorn, A, NotaSaida, printing::ImpressaoNotaSaidaPelvorn) \
     X(ex_impressao_nota_saida_caltrevo, A, NotaSaida, printing::ImpressaoNotaSaidaCaltrevo) \
     X(ex_impressao_nota_saida_vandrusel, A, NotaSaida, printing::ImpressaoNotaSaidaVandrusel) \
-    N(ex_impressao_nota_saida_gelmaro, A, NotaSaida) \
+    X(ex_impressao_nota_saida_gelmaro, A, NotaSaida, printing::ImpressaoNotaSaidaGelmaro) \
     N(ex_impressao_nota_saida_ostravel, A, NotaSaida) \
     X(ex_impressao_nota_saida_fimbrel, A, NotaSaida, printing::ImpressaoNotaSaidaFimbrel) \
     X(ex_impressao_nota_saida_weskal, A, NotaSaida, printing::ImpressaoNotaSaidaWeskal) \
@@ -53,9 +53,9 @@
     X(ex_impressao_nota_devolucao_dromesk, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoDromesk) \
     X(ex_impressao_nota_devolucao_dromesk_continuo, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoDromeskContinuo) \
     X(ex_impressao_nota_devolucao_dromesk_drelvan, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoDromeskDrelvan) \
-    N(ex_impressao_nota_devolucao_dromesk_fostrel, B, NotaDevolucao) \
+    X(ex_impressao_nota_devolucao_dromesk_fostrel, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoDromeskFostrel) \
     X(ex_impressao_nota_devolucao_dromesk_mesrok, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoDromeskMeskor) \
-    N(ex_impressao_nota_devolucao_dromesk_poltrava, B, NotaDevolucao) \
+    X(ex_impressao_nota_devolucao_dromesk_poltrava, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoDromeskPoltrava) \
     N(ex_impressao_nota_devolucao_palvint, B, NotaDevolucao) \
     N(ex_impressao_nota_devolucao_palvintcp, B, NotaDevolucao) \
     X(ex_impressao_nota_devolucao_gantrelo, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoGantrelo) \

@@ -11,6 +11,7 @@
 #include "frame/U_VELMO_SQL.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Custo.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
+#include "payables/U_Titulo_Pagar_Detalhe_Modalidade_Verifica.h"
 #include "payables/U_Titulo_Pagar_SQL.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transacao.h"
@@ -259,7 +260,7 @@ void TF_Titulo_Pagar_Detalhe::montaPaginas(DataSource* ds) {
         v->addStretch(1);
     }
     TabSheet4 = PageControl1->AddPage(QStringLiteral("TabSheet4"), QStringLiteral("Modalidade Pagamento"));
-    montaModalidades(*new QVBoxLayout(TabSheet4));
+    montaModalidades(*new QVBoxLayout(TabSheet4), ds);
     TabSheet3 = PageControl1->AddPage(QStringLiteral("TabSheet3"), QStringLiteral("Histórico Pagamento"));
     TabSheet5 = PageControl1->AddPage(QStringLiteral("TabSheet5"), QStringLiteral("Ocorrências"));
     tabAnexos = PageControl1->AddPage(QStringLiteral("tabAnexos"), QStringLiteral("Anexos"));
@@ -272,19 +273,25 @@ void TF_Titulo_Pagar_Detalhe::montaPaginas(DataSource* ds) {
     tbsHistoricoAprovacao = PageControl1->AddPage(QStringLiteral("tbsHistoricoAprovacao"), QStringLiteral("Histórico Aprovação"));
 }
 
-void TF_Titulo_Pagar_Detalhe::montaModalidades(QVBoxLayout& v) {
+void TF_Titulo_Pagar_Detalhe::montaModalidades(QVBoxLayout& v, DataSource* ds) {
     Q_Titulo_Modalidade = velmo::CriaConsulta(this, "Q_Titulo_Modalidade", Q_Titulo_Modalidade_SQL);
     velmo::LigaAtualizacao(*Q_Titulo_Modalidade, Upd_Titulo_Modalidade, Upd_Titulo_Modalidade_Insert_SQL,
                            Upd_Titulo_Modalidade_Modify_SQL, Upd_Titulo_Modalidade_Delete_SQL);
     Q_Titulo_Modalidade->AfterInsert = [this](DataSet& d) { Q_Titulo_ModalidadeAfterInsert(d); };
     Q_Titulo_Modalidade->BeforePost = [this](DataSet& d) { Q_Titulo_ModalidadeBeforePost(d); };
-    Q_Titulo_Modalidade->AfterOpen = [this](DataSet& d) {
-        if (platform::db::Field* f = d.FindField(QStringLiteral("VALOR"))) f->DisplayFormat = QStringLiteral(",0.00");
-        habilitaAdicionaModalidade();
-    };
+    Q_Titulo_Modalidade->AfterOpen = [this](DataSet& d) { Q_Titulo_ModalidadeAfterOpen(d); };
     Q_Total_Modalidade = velmo::CriaConsulta(this, "Q_Total_Modalidade", Q_Total_Modalidade_SQL);
     DS_Titulo_Modalidade = new DataSource(this, QStringLiteral("DS_Titulo_Modalidade"), Q_Titulo_Modalidade);
     DS_Total_Modalidade = new DataSource(this, QStringLiteral("DS_Total_Modalidade"), Q_Total_Modalidade);
+    {
+        auto* g = new QGridLayout;
+        velmo::MontaCamposDetalhe(*g, TabSheet4, ds, {{"Valor Carteira", "DBEdit_ValorCarteira", "VALOR_CARTEIRA", &DBEdit_ValorCarteira}});
+        DBEdit_ValorCarteira->SetReadOnly(true);
+        DBEdit_ValorCarteira->setFocusPolicy(Qt::NoFocus);
+        SetColor(DBEdit_ValorCarteira, clBtnFace());
+        g->setColumnStretch(2, 1);
+        v.addLayout(g);
+    }
     auto* quadro = new GroupBox(TabSheet4, QStringLiteral("GroupBox_Modalidade"), QStringLiteral("Modalidades de Pagamento"));
     auto* qv = new QVBoxLayout(quadro);
     auto* botoes = new QHBoxLayout;
@@ -318,19 +325,30 @@ void TF_Titulo_Pagar_Detalhe::AtivaControles(bool ativa) {
     if (Q_Titulo_Modalidade->Active()) habilitaAdicionaModalidade();
 }
 
-// What the lines still have to cover, as a new line proposes it: the title's updated value (what
-// it still owes) less what its lines launched, were not rejected and are not settled yet.
-void TF_Titulo_Pagar_Detalhe::habilitaAdicionaModalidade() {
+// What the lines still have to cover: the title's updated value (p), which already nets every
+// settlement, less what its lines launched, were not rejected and are not settled yet (r).
+TF_Titulo_Pagar_Detalhe::Carteira TF_Titulo_Pagar_Detalhe::carteira() {
     platform::db::Query& t = *lista_->Q_TituloPagar;
-    if (!t.Active() || t.IsEmpty()) return;
+    Carteira c;
     const platform::db::Field& atualizado = t.FieldByName(QStringLiteral("VALOR_ATUALIZADO"));
-    const rtl::Decimal u = atualizado.IsNull() ? t.FieldByName(QStringLiteral("VALOR")).AsDecimal() : atualizado.AsDecimal();
+    c.p = atualizado.IsNull() ? t.FieldByName(QStringLiteral("VALOR")).AsDecimal() : atualizado.AsDecimal();
+    c.vazia = !Q_Titulo_Modalidade->Active() || Q_Titulo_Modalidade->IsEmpty();
     Q_Total_Modalidade->Close();
     Q_Total_Modalidade->ParamByName(QStringLiteral("sequencial_titulo_pagar")).setValue(t.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value());
     Q_Total_Modalidade->Open();
-    const rtl::Decimal r = u - (Q_Total_Modalidade->FieldByName(QStringLiteral("VALOR_TOTAL")).AsDecimal() -
-                                Q_Total_Modalidade->FieldByName(QStringLiteral("VALOR_MODALIDADE_BAIXADA")).AsDecimal());
-    if (r <= rtl::Decimal() || v_nota_entrada_fechado) {
+    c.r = c.p - (Q_Total_Modalidade->FieldByName(QStringLiteral("VALOR_TOTAL")).AsDecimal() -
+                 Q_Total_Modalidade->FieldByName(QStringLiteral("VALOR_MODALIDADE_BAIXADA")).AsDecimal());
+    return c;
+}
+
+void TF_Titulo_Pagar_Detalhe::habilitaAdicionaModalidade() {
+    platform::db::Query& t = *lista_->Q_TituloPagar;
+    if (!t.Active() || t.IsEmpty()) return;
+    ligaAdiciona(carteira());
+}
+
+void TF_Titulo_Pagar_Detalhe::ligaAdiciona(const Carteira& c) {
+    if (c.r <= rtl::Decimal() || v_nota_entrada_fechado) {
         if (SpeedButton1->isEnabled()) {
             SpeedButton1->setEnabled(false);
             desligouAdiciona_ = true;
@@ -338,6 +356,35 @@ void TF_Titulo_Pagar_Detalhe::habilitaAdicionaModalidade() {
     } else if (desligouAdiciona_) {
         SpeedButton1->setEnabled(true);
         desligouAdiciona_ = false;
+    }
+}
+
+void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterOpen(DataSet& d) {
+    // 1.
+    for (const char* n : {"VALOR", "VALOR_DOCUMENTO", "VALOR_RECEITA_BRUTA_ACUMULADA", "VALOR_HONORARIO", "VALOR_OUTRAS_ENTIDADES"})
+        if (platform::db::Field* f = d.FindField(QString::fromLatin1(n))) f->DisplayFormat = QStringLiteral("##,###,##0.00");
+    platform::db::Query& t = *lista_->Q_TituloPagar;
+    if (!t.Active() || t.IsEmpty()) return;
+    // 3-4.
+    const Carteira c = carteira();
+    ligaAdiciona(c);
+    const bool vazia = c.vazia;
+    // 5. A settled title keeps what it holds.
+    if (t.FieldByName(QStringLiteral("DATA_BAIXA")).IsNull() && (vazia || c.p > rtl::Decimal())) {
+        const rtl::Decimal valor = std::max(vazia ? c.p : c.r, rtl::Decimal());
+        platform::db::Field& campo = t.FieldByName(QStringLiteral("VALOR_CARTEIRA"));
+        if (campo.IsNull() || campo.AsDecimal() != valor) t.SetShownValue(t.RecNo() - 1, campo.Index(), valor.toString());
+    }
+    // 6.
+    for (QWidget* w : std::initializer_list<QWidget*>{DBEdit_Favorecido, btnFavorecido}) {
+        if (!vazia && w->isEnabled()) {
+            w->setEnabled(false);
+            desligouFavorecido_ = true;
+        }
+    }
+    if (vazia && desligouFavorecido_) {
+        for (QWidget* w : std::initializer_list<QWidget*>{DBEdit_Favorecido, btnFavorecido}) w->setEnabled(true);
+        desligouFavorecido_ = false;
     }
 }
 
@@ -472,18 +519,22 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterInsert(DataSet& d) {
 // before it is posted, and no line carries a slip code or PIX key its bank would refuse.
 void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeBeforePost(DataSet& linha) {
     auto* tela = F_Titulo_Pagar_Detalhe_Modalidade.get();
-    if (tela) tela->SetaValorCampoBoleto(true);
     const bool naTela = tela && tela->MainTable == &linha;
     const auto recusa = [&](const modalidade::RecusaPagamento& r) {
         if (r.mensagem.isEmpty()) return;
         if (naTela) tela->RecusaNaColuna(r);
         platform::ui::Recusa(r.mensagem, r.aviso ? platform::ui::MsgDlgType::mtWarning : platform::ui::MsgDlgType::mtError);
     };
+    // 1.
+    recusa(modalidade::VerificaBancoPagamento(linha));
+    // 2.
+    if (tela) tela->SetaValorCampoBoleto(true);
     if (naTela) tela->ConfereDadosPagamento();
     else recusa(modalidade::ConfereDadosPagamento(linha));
+    // 3.
     recusa(valorAcimaDoTitulo(linha));
-    if (linha.FieldByName(QStringLiteral("CODIGO_BANCO_MODALIDADE")).IsNull())
-        recusa({QStringLiteral("É necessário informar o Banco! "), QStringLiteral("CODIGO_BANCO_MODALIDADE")});
+    // 4-10.
+    recusa(modalidade::VerificaRegrasBanco(linha, *lista_->Q_TituloPagar, tela ? tela->leiaute_pagfor : QString()));
 }
 
 // The title's lines together never pay more than the title: the launched amount (rejected

@@ -53,6 +53,8 @@ public:
     platform::ui::DBEdit *DBEdit_Favorecido, *DBEdit_RazaoFavorecido, *DBEdit_CgcFavorecido, *DBEdit_BancoFav, *DBEdit_AgenciaFav,
         *DBEdit_ContaFav;
     platform::ui::Label* lbDocumentoFavorecido;
+    // "Modalidade Pagamento": what the lines still have to cover.
+    platform::ui::DBEdit* DBEdit_ValorCarteira;
 
     // The thirteen tabs.
     platform::ui::PageControl* PageControl1;
@@ -250,6 +252,20 @@ private:
     // only what it disabled itself, so the screen's other locks stand.
     void habilitaAdicionaModalidade();
     bool desligouAdiciona_ = false;
+    struct Carteira {
+        rtl::Decimal p, r;
+        bool vazia = true;
+    };
+    Carteira carteira();
+    void ligaAdiciona(const Carteira& c);
+    // After the lines are read: what they still have to cover (the title's updated value less
+    // what its lines launched, were not rejected and are not settled yet) decides Add and, for
+    // an unsettled title, becomes its portfolio value. The value is worked out in the record
+    // alone: looking at the tab writes nothing and changes nothing the clerk is asked to save;
+    // the clerk's own save stores it. The favoured party can be chosen only while the title has
+    // no line.
+    void Q_Titulo_ModalidadeAfterOpen(platform::db::DataSet& ds);
+    bool desligouFavorecido_ = false;
     void confirmaDigitado();
     void Q_Titulo_ModalidadeAfterInsert(platform::db::DataSet& ds);
     void Q_Titulo_ModalidadeBeforePost(platform::db::DataSet& ds);
@@ -273,7 +289,7 @@ private:
     void comReleituraCusto(const std::function<void()>& acao);
     void montaCabecalho(QVBoxLayout& v, platform::ui::DataSource* ds);
     void montaPaginas(platform::ui::DataSource* ds);
-    void montaModalidades(QVBoxLayout& v);
+    void montaModalidades(QVBoxLayout& v, platform::ui::DataSource* ds);
     void montaHistoricos();
     // The title's lists read again for the key.
     void abreListas();

@@ -1,5 +1,7 @@
 #include "printing/ContextoImpressaoHost.h"
 
+#include <QStringList>
+
 #include "frame/U_Impressao.h"
 #include "frame/U_VELMO.h"
 #include "invoicing/U_Nota_Faturada.h"
@@ -13,9 +15,15 @@ namespace printing {
 void* PreparaContextoImpressao(const std::vector<long long>& chaves) {
     using invoicing::F_Nota_Faturada;
     if (!F_Nota_Faturada.Assigned()) F_Nota_Faturada = platform::ui::Form::Create<invoicing::TF_Nota_Faturada>(nullptr);
-    F_Nota_Faturada->clausula_in.clear();
+    // The screen puts a key in the selection table or in its list by the note's company; a host
+    // that prints by key gives both, so the forms that read only the list print them too.
+    QStringList lista;
     velmo::LimpaClausulaIn(0);
-    for (long long chave : chaves) velmo::InsereClausulaIn(0, chave);
+    for (long long chave : chaves) {
+        velmo::InsereClausulaIn(0, chave);
+        lista << QString::number(chave);
+    }
+    F_Nota_Faturada->clausula_in = lista.join(QLatin1Char(','));
     return &F_Nota_Faturada;
 }
 

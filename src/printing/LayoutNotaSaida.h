@@ -13,7 +13,7 @@
 namespace printing {
 
 // The printer component of the invoiced-notes screen a layout prints on.
-enum class Componente { RDprint, RDprint1, RDprint4 };
+enum class Componente { RDprint, RDprint1, RDprint2, RDprint3, RDprint4 };
 enum class EscopoTrabalho { Execucao, PorNota };
 // PrintDialog1 not confirmed prints nothing; SetupPara stops the run on a cancel, Setup does not.
 enum class DialogoAbertura { Nenhum, PrintDialog1, Setup, SetupPara };
@@ -24,18 +24,24 @@ enum class DialogoAbertura { Nenhum, PrintDialog1, Setup, SetupPara };
 // the note is refused with a message); every printed note gets state "I" and that series.
 // SerieControlada: a note not yet printed gets state "I" and the company's series when the company
 // numbers its notes (CONTROLA_NUMERACAO_NOTA), else series "1"; its number untouched.
-enum class Marcacao { NotaC, Nota, SituacaoSerie, NotaNova, SerieParametros, SerieControlada };
+// SituacaoFormulario: the form number is the note's stored number when the screen's form control is
+// off, else the screen's running number; every printed note gets state "I" (with form control also
+// series "U", and the running number moves on by one, and by one more when the configuration's
+// form control, read again, is on).
+enum class Marcacao { NotaC, Nota, SituacaoSerie, NotaNova, SerieParametros, SerieControlada, SituacaoFormulario };
 // Item source: the screen's item query (the method-C template under "METODO_E"), or the
 // template of item, discount and body-text rows, or the screen's item, discount and tax-group
 // rows of Q_Item_Nota_Dastrova.
 // The Brinmora template (kinds 1 to 11) and the general one (kinds 1 to 12) are the screen's texts.
-enum class FonteItens { ItemNota, ItemNotaFrig, ItemNotaDastrova, ItemNotaBrinmora, ItemNotaGeral };
+// ItemPedido: the screen's Q_Item_Pedido (products, then the discount and observation rows of key 0).
+enum class FonteItens { ItemNota, ItemNotaFrig, ItemNotaDastrova, ItemNotaBrinmora, ItemNotaGeral, ItemPedido };
 // Single sheet: the body may not reach `linhaLimiteCorpo`; with a row limit also no more than
 // `limiteLinhasCorpo` body rows. Carried pages: the body runs over as many sheets as it needs,
 // its running total carried from sheet to sheet (`transporte`).
 // Fixed capacity: every sheet holds `capacidade.linhasPorFolha` rows below its brought-forward
 // line, and the header and the foot print on every sheet (CapacidadeFixa).
-enum class Estrategia { FolhaUnica, FolhaUnicaLimitada, PaginasTransportadas, CapacidadeFixa };
+// Rows by weight: the rows of Q_Item_Pedido under a row capacity per sheet (CapacidadePedido).
+enum class Estrategia { FolhaUnica, FolhaUnicaLimitada, PaginasTransportadas, CapacidadeFixa, LinhasPedido };
 
 enum class Origem {
     Fixo,   // the text itself
@@ -131,6 +137,9 @@ enum class TipoBloco {
                          // `linhasSeguintes` (0: where it stands)
     TextoCorpoPecas,     // OBSERVACOES_CORPO in the pieces of `pecas` from the running line
     TextosFinais,        // the closing lines from below the running line, at `coluna` (see Bloco::textosFixos)
+    // The note's titles of Q_TituloNota, one per slot of `posicoes` from `linha`, then the next line:
+    // number, due date and value (right-aligned in `largura`) at the slot's columns.
+    TitulosNota,
 };
 
 // A piece of an observation: `tamanho` characters at `coluna`.
@@ -298,6 +307,22 @@ struct CapacidadeFixa {
     std::vector<Campo> quebra;          // the void marks and the sheet marker of a sheet that continues
     QString blocoCabecalho, blocoRodape;
 };
+// Rows by weight (Q_Item_Pedido). Before each row the running line moves down one; a brought-forward
+// line due prints there first (when the running total is above 0) and moves it once more. A product
+// row (item key not 0) prints `camposItem` and adds its value to the running total; an observation
+// row leaves its line blank and prints `camposObservacao` on the next, and counts two rows; any other
+// row prints nothing but takes its line. After a row, when the rows on the sheet exceed the capacity
+// (`linhasPrimeiraFolha`, a row less once a brought-forward line printed), the note has more rows
+// than a continued sheet holds and another row follows: the carry line one line below, the break
+// fields, a new page and the header block again.
+struct CapacidadePedido {
+    int linhasPrimeiraFolha = 0;
+    int linhaAntesCorpo = 0;
+    std::vector<Campo> deTransporte, aTransportar, quebra;
+    std::vector<Campo> camposObservacao;
+    QString blocoCabecalho;
+};
+
 // The sheets a note of `linhas` rows takes.
 int FolhasCapacidade(int linhas, int porFolha, bool continuadaQueContinua);
 
@@ -335,6 +360,12 @@ struct LayoutNotaSaida {
     // of its own; empty: each text keeps its own.
     QString etiqueta;
     ConsultaNotas consultaNotas;
+    // The form's own note query, over the screen's key list alone (bound as the array :lista_notas);
+    // an empty list prints nothing, an entry that is not a number is refused before any dialog.
+    const char* consultaPropria = nullptr;
+    // A run that fails sends nothing of its job; the notes committed before the failure keep theirs.
+    bool descartaAoFalhar = false;
+    CapacidadePedido pedido;
     // The plant's fiscal checkpoint code (setting ImpressaoNotaSaida/<nome>/PostoFiscal).
     QString postoFiscal;
     bool metodoETrocaItens = false;  // "METODO_E" reads the method-C item template
@@ -457,5 +488,6 @@ const LayoutNotaSaida& LayoutCaltrevo();
 // The numbered one-page forms of one job after the print dialog: Vandrusel's and Weskal's.
 const LayoutNotaSaida& LayoutVandrusel();
 const LayoutNotaSaida& LayoutWeskal();
+const LayoutNotaSaida& LayoutGelmaro();
 
 }  // namespace printing

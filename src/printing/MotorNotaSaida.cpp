@@ -21,6 +21,7 @@
 #include "printing/MotorNotaSaida_SQL.h"
 #include "printing/MotorNotaSaidaEstado.h"
 #include "printing/MotorNotaSaidaPalvint_SQL.h"
+#include "printing/MotorNotaSaidaPedido_SQL.h"
 
 namespace printing {
 
@@ -145,6 +146,8 @@ MotorNotaSaida::MotorNotaSaida(invoicing::TF_Nota_Faturada& tela, const LayoutNo
     switch (layout.componente) {
         case Componente::RDprint: imp_ = tela.RDprint; break;
         case Componente::RDprint1: imp_ = tela.RDprint1; break;
+        case Componente::RDprint2: imp_ = tela.RDprint2; break;
+        case Componente::RDprint3: imp_ = tela.RDprint3; break;
         case Componente::RDprint4: imp_ = tela.RDprint4; break;
     }
     db_ = &platform::db::Database::byName(QStringLiteral("Data_Base"));
@@ -164,7 +167,7 @@ void MotorNotaSaida::preparaPagina() {
     if (layout_.previaForcada) imp_->OpcoesPreview.Preview = true;
 }
 
-void MotorNotaSaida::abreConsultaNotas() {
+QStringList MotorNotaSaida::chavesDaTela() const {
     // The screen's list of keys, bound: a text that is not a list of numbers is refused.
     QStringList chaves;
     for (const QString& parte : tela_->clausula_in.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
@@ -173,6 +176,21 @@ void MotorNotaSaida::abreConsultaNotas() {
         if (!ok)
             throw rtl::Exception(QStringLiteral("A lista de notas a imprimir é inválida: \"%1\".").arg(tela_->clausula_in));
         chaves << parte.trimmed();
+    }
+    return chaves;
+}
+
+void MotorNotaSaida::abreConsultaNotas() {
+    const QStringList chaves = chavesDaTela();
+    if (layout_.consultaPropria) {
+        Query* q = fonte_->Notas();
+        q->Close();
+        q->ClearSql();
+        q->SetSql(QString::fromUtf8(layout_.consultaPropria));
+        q->ParamByName(QStringLiteral("lista_notas")).setAsString(QLatin1Char('{') + chaves.join(QLatin1Char(',')) + QLatin1Char('}'));
+        q->Open();
+        q->First();
+        return;
     }
     if (tela_->sql_impressao.trimmed().isEmpty())
         throw rtl::Exception(QStringLiteral("A consulta das notas a imprimir não foi preparada pela tela de notas faturadas."));
@@ -196,6 +214,9 @@ void MotorNotaSaida::Executa() {
     if (db_->inTransaction())
         throw rtl::Exception(QStringLiteral("A impressão das notas não pode começar com uma transação em aberto. Nada foi impresso."));
     if (!layout_.layoutsPorEmpresa.empty() && soNota_ == 0) return executaPorEmpresa();
+    // A form of its own query prints the screen's list alone: a bad entry is refused before any
+    // dialog, an empty list prints and writes nothing.
+    if (layout_.consultaPropria && chavesDaTela().isEmpty()) return;
     e_->calculo = velmo::RetornaConfig(QStringLiteral("calculo_faturamento")).toString();
     if (layout_.dialogo == DialogoAbertura::PrintDialog1) {
         if (!dialogoConfirmado_ && !tela_->PrintDialog1.Execute()) return;
@@ -305,6 +326,13 @@ void MotorNotaSaida::Executa() {
         if (excedido)
             platform::ui::MessageDlg(QString::fromUtf8(kMensagemLimiteItens), platform::ui::MsgDlgType::mtInformation,
                                      platform::ui::mbOK);
+        if (layout_.descartaAoFalhar && imp_->Aberto()) {
+            // Nothing of a failed job is sent; the note that failed is undone, the ones committed stay.
+            imp_->Abandonar();
+            desfazTrabalho();
+            if (excedido) rtl::Abort();
+            throw;
+        }
         if (imp_->Aberto()) {
             try {
                 // What is on the current sheet is sent, and the notes it holds keep their marks.
@@ -361,6 +389,13 @@ void MotorNotaSaida::numera() {
         e_->numero = fonte_->NumeroNotaInicial();
         return;
     }
+    if (layout_.marcacao == Marcacao::SituacaoFormulario) {
+        // Without form control the form carries the note's number; with it, the screen's running one.
+        if (fonte_->ControlaFormulario() == 0)
+            fonte_->NumeroNotaInicial() = q->FieldByName(QStringLiteral("NOTA_SAIDA")).AsInteger();
+        e_->numero = fonte_->NumeroNotaInicial();
+        return;
+    }
     if ((layout_.marcacao == Marcacao::NotaC || layout_.marcacao == Marcacao::NotaNova) && e_->impresso) {
         // A reprint carries the number the note was stored with, never one nobody stores.
         e_->numero = q->FieldByName(QStringLiteral("NOTA_SAIDA")).AsInteger();
@@ -394,6 +429,13 @@ void MotorNotaSaida::marca() {
         m.Bind("sequencial_nota_saida", q->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsInteger())
             .Bind("serie", e_->serie)
             .Exec();
+    } else if (marcar && layout_.marcacao == Marcacao::SituacaoFormulario) {
+        const bool formulario = fonte_->ControlaFormulario() > 0;
+        Sql m(sqlProprio(formulario ? Marca_Nota_Formulario_SQL : Marca_Nota_Situacao_SQL));
+        m.Bind("sequencial_nota_saida", q->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsInteger()).Exec();
+        if (formulario) fonte_->NumeroNotaInicial() += 1;
+        // The configuration is read again after each note: with form control on there, once more.
+        if (velmo::RetornaConfig(QStringLiteral("controla_formulario")).toDouble() > 0) fonte_->NumeroNotaInicial() += 1;
     } else if (marcar && layout_.marcacao == Marcacao::SituacaoSerie) {
         Sql m(sqlProprio(Marca_Nota_Serie_SQL));
         m.Bind("sequencial_nota_saida", q->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsInteger()).Exec();
@@ -412,7 +454,8 @@ void MotorNotaSaida::marca() {
     // Committed with the job, once the printer took it; an unmarked note's work is undone.
     e_->desfazNota = !marcar;
     temposBloqueio_.push_back(e_->bloqueado ? double(e_->bloqueio.nsecsElapsed()) / 1e6 : 0.0);
-    if (marcar && fonte_->ControlaFormulario() > 0 && !layout_.semNumeracao) fonte_->NumeroNotaInicial() += 1;
+    if (marcar && fonte_->ControlaFormulario() > 0 && !layout_.semNumeracao && layout_.marcacao != Marcacao::SituacaoFormulario)
+        fonte_->NumeroNotaInicial() += 1;
 }
 
 void MotorNotaSaida::imprimeNota() {
@@ -618,6 +661,7 @@ QString MotorNotaSaida::valorNomeado(const QString& nome, const Campo& c) {
     }
     if (QString t; valorFiscal(nome, c, t)) return t;
     if (QString t; valorCapacidade(nome, c, t)) return t;
+    if (QString t; valorPedido(nome, c, t)) return t;
     if (QString t; valorFrete(nome, c, t)) return t;
     throw rtl::Exception(QStringLiteral("Valor de impressão desconhecido no leiaute %1: %2.").arg(layout_.nome, nome));
 }
@@ -735,6 +779,13 @@ void MotorNotaSaida::abreObservacoes(bool soMetodoC, const char* propria) {
 }
 
 void MotorNotaSaida::abreItens() {
+    if (layout_.fonteItens == FonteItens::ItemPedido) {
+        Query* p = tela_->Q_Item_Pedido;
+        p->Close();
+        p->ParamByName(QStringLiteral("SEQ_NOTA")).setValue(fonte_->Notas()->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).Value());
+        p->Open();
+        return;
+    }
     Query* it = fonte_->Itens();
     it->Close();
     if (layout_.fonteItens == FonteItens::ItemNotaFrig || layout_.fonteItens == FonteItens::ItemNotaBrinmora ||
@@ -905,6 +956,8 @@ void MotorNotaSaida::executaBloco(const Bloco& b) {
         case TipoBloco::Corpo:
             if (layout_.estrategia == Estrategia::CapacidadeFixa)
                 imprimeCorpoCapacidade();
+            else if (layout_.estrategia == Estrategia::LinhasPedido)
+                imprimeCorpoPedido();
             else if (transporta() && layout_.transporte.porUnidades)
                 imprimeCorpoUnidades();
             else
@@ -1031,6 +1084,7 @@ void MotorNotaSaida::executaBloco(const Bloco& b) {
         case TipoBloco::ResumoDesconto:
         case TipoBloco::TextoCorpoPecas:
         case TipoBloco::TextosFinais: executaBlocoFrete(b); break;
+        case TipoBloco::TitulosNota: executaBlocoPedido(b); break;
     }
 }
 

@@ -12,6 +12,7 @@
 //
 // Raises what fails (the job is closed first); the layout's own refusals show their message
 // and end with a silent abort (rtl::EAbort).
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -48,6 +49,11 @@ struct TextoPosicionado {
     int linha, coluna;
     QString texto;
 };
+// The workstation's clock a form prints: the system's, or the one a test sets (null: the system's).
+using RelogioEstacao = QDateTime (*)();
+void DefineRelogioEstacao(RelogioEstacao relogio);
+QDateTime AgoraNaEstacao();
+
 std::vector<TextoPosicionado> ParcelasFluindo(const QStringList& textos, int linha, int limiteColuna);
 // The text followed by blanks up to the width; a longer text unchanged.
 QString PreencheEspacosQuelmar(const QString& texto, int largura);
@@ -81,6 +87,8 @@ private:
     QString sqlProprio(const char* texto) const;
     void definePorta();
     void abreConsultaNotas();
+    // The screen's key list, each entry a number (else refused with a message).
+    QStringList chavesDaTela() const;
     void imprimeNota();
     void numera();
     void marca();
@@ -126,6 +134,9 @@ private:
     void imprimePecas(const QString& texto, const std::vector<Peca>& pecas, unsigned fonte = 0);
     // The fixed-capacity strategy, its blocks, values and conditions (MotorNotaSaidaCapacidade.cpp).
     void imprimeCorpoCapacidade();
+    // The running line one down for the next row, the brought-forward line first when one is due
+    // (and the running total is above 0), the row counted on the sheet.
+    void proximaLinhaComTrazido(const std::vector<Campo>& deTransporte);
     void executaBlocoCapacidade(const Bloco& b);
     bool valorCapacidade(const QString& nome, const Campo& c, QString& texto);
     bool condicaoCapacidade(const QString& nome, bool& resultado);
@@ -135,6 +146,10 @@ private:
     bool valorFrete(const QString& nome, const Campo& c, QString& texto);
     bool condicaoFrete(const QString& nome, bool& resultado);
     void imprimePauta(const Bloco& b);
+    // Rows by weight, the note's titles by slot and their values (MotorNotaSaidaPedido.cpp).
+    void imprimeCorpoPedido();
+    void executaBlocoPedido(const Bloco& b);
+    bool valorPedido(const QString& nome, const Campo& c, QString& texto);
     const std::vector<std::pair<QString, QString>>& paresNcm();
 
     // The service invoice of the stand-alone-invoice screen (MotorNotaSaidaAvulsa.cpp).

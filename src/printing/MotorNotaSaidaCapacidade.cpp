@@ -39,6 +39,17 @@ QString texto(Query* q, const char* coluna) { return q->FieldByName(QLatin1Strin
 
 }  // namespace
 
+void MotorNotaSaida::proximaLinhaComTrazido(const std::vector<Campo>& deTransporte) {
+    ++e_->linhaCorrente;
+    if (e_->transportePendente && e_->transportado > rtl::Decimal(0)) {
+        imprimeCampos(deTransporte, false);
+        e_->transportePendente = false;
+        e_->trazido = true;
+        ++e_->linhaCorrente;
+    }
+    ++e_->linhasFolha;
+}
+
 void MotorNotaSaida::imprimeCorpoCapacidade() {
     const CapacidadeFixa& c = layout_.capacidade;
     const int porFolha = std::max(1, c.linhasPorFolha);
@@ -57,14 +68,7 @@ void MotorNotaSaida::imprimeCorpoCapacidade() {
             if (b.id == id) executaBloco(b);
     };
     for (it->First(); !it->Eof(); it->Next(), ++i) {
-        ++e_->linhaCorrente;
-        if (e_->transportePendente && e_->transportado > rtl::Decimal(0)) {
-            imprimeCampos(c.deTransporte, false);
-            e_->transportePendente = false;
-            e_->trazido = true;
-            ++e_->linhaCorrente;
-        }
-        ++e_->linhasFolha;
+        proximaLinhaComTrazido(c.deTransporte);
         if (!it->FieldByName(QStringLiteral("CODIGO_PRODUTO")).IsNull())
             imprimeCampos(layout_.camposItem, false);
         else if (!it->FieldByName(QStringLiteral("OBSERVACAO_CORPO")).IsNull())

@@ -21,6 +21,7 @@ using platform::db::Query;
 bool MotorNotaSaida::transporta() const { return layout_.estrategia == Estrategia::PaginasTransportadas; }
 
 Query* MotorNotaSaida::itens() const {
+    if (layout_.fonteItens == FonteItens::ItemPedido) return tela_->Q_Item_Pedido;
     return layout_.fonteItens == FonteItens::ItemNotaDastrova ? tela_->Q_Item_Nota_Dastrova : fonte_->Itens();
 }
 

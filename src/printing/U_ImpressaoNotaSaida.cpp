@@ -39,5 +39,6 @@ void ImpressaoNotaSaidaBrinmora(VariavelNotaFaturada* tela) { executa(tela, Layo
 void ImpressaoNotaSaidaCaltrevo(VariavelNotaFaturada* tela) { executa(tela, LayoutCaltrevo()); }
 void ImpressaoNotaSaidaVandrusel(VariavelNotaFaturada* tela) { executa(tela, LayoutVandrusel()); }
 void ImpressaoNotaSaidaWeskal(VariavelNotaFaturada* tela) { executa(tela, LayoutWeskal()); }
+void ImpressaoNotaSaidaGelmaro(VariavelNotaFaturada* tela) { executa(tela, LayoutGelmaro()); }
 
 }  // namespace printing

@@ -46,6 +46,7 @@ void ImpressaoNotaSaidaCaltrevo(VariavelNotaFaturada* tela);
 // One job after the print dialog, a page a note, numbered and committed note by note.
 void ImpressaoNotaSaidaVandrusel(VariavelNotaFaturada* tela);
 void ImpressaoNotaSaidaWeskal(VariavelNotaFaturada* tela);
+void ImpressaoNotaSaidaGelmaro(VariavelNotaFaturada* tela);
 // Form B: the stand-alone-invoice screen (a ConsultasNotaAvulsa) and the printer it hands over.
 void ImpressaoNotaSaidaAvulsaServicoSorvents(QObject* dono, platform::print::DotMatrixPrinter* impressora);
 

@@ -84,7 +84,77 @@ const char TotalRateioItem_SQL[] =
     "WHERE o.sequencial_nota_entrada = CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric) AND o.codigo_material = CAST(:CODIGO_MATERIAL AS varchar) "
     "AND o.codigo_almoxarifado = CAST(:CODIGO_ALMOXARIFADO AS numeric)";
 
+// The first PIS/COFINS credit base and credit type a CFOP allows, with their descriptions.
+const char CreditoCFOPItem_SQL[] =
+    "SELECT /*PRG# 6775*/ c.codigo_base_credito, b.descricao AS descricao_base_credito, c.codigo_tipo_credito, "
+    "t.descricao AS descricao_tipo_credito FROM (SELECT "
+    "(SELECT min(x.codigo_base_credito) FROM velmo_fis.base_credito_cfop x WHERE x.codigo_natureza_operacao = CAST(:CFOP AS numeric)) "
+    "AS codigo_base_credito, "
+    "(SELECT min(y.codigo_tipo_credito) FROM velmo_fis.tipo_credito_cfop y WHERE y.codigo_natureza_operacao = CAST(:CFOP AS numeric)) "
+    "AS codigo_tipo_credito) c "
+    "LEFT JOIN velmo_fis.base_credito_pis_cofins b ON b.codigo_credito = c.codigo_base_credito "
+    "LEFT JOIN velmo_fis.tipo_credito_pis_cofins t ON t.codigo_credito = c.codigo_tipo_credito";
+
+// What the checks before an item is stored read of the note's category (no row: all 0).
+const char CategoriaVerificacaoItem_SQL[] =
+    "SELECT /*PRG #1754*/ COALESCE(max(c.objeto_custo_item_nota_entrada), 0) AS objeto_custo_item_nota_entrada, "
+    "COALESCE(max(c.importacao), 0) AS importacao, COALESCE(max(c.ressarcimento_st), 0) AS ressarcimento_st, "
+    "COALESCE(max(c.nota_complemento), 0) AS nota_complemento, COALESCE(max(c.nota_transferencia_icms), 0) AS nota_transferencia_icms "
+    "FROM velmo_mat.categoria_nota_entrada c WHERE c.id_categoria_nota_entrada = CAST(:SEQUENCIAL_CATEGORIA_ENTRADA AS numeric)";
+
+// An asset by its code.
+const char BemPorCodigo_SQL[] =
+    "SELECT /*PRG #1754*/ b.id_bem, b.descricao FROM velmo_fis.bem b WHERE b.codigo_bem = CAST(:CODIGO_BEM AS varchar) LIMIT 1";
+
+// The quantity of an item's lots.
+const char TotalLoteItem_SQL[] =
+    "SELECT /*PRG #1754*/ COALESCE(sum(l.quantidade), 0) FROM velmo_mat.lote_validade l "
+    "WHERE l.sequencial_item_entrada = CAST(:SEQUENCIAL_ITEM_ENTRADA AS numeric)";
+
+// The return reasons of the note's bulletin lines of the item's material (no row: the material
+// is not in the bulletin).
+const char QuebraPesoBoletimItem_SQL[] =
+    "SELECT /*PRG #1754*/ m.quebra_peso FROM velmo_ven.boletim_ocorrencia_dev_item bi "
+    "JOIN velmo_ven.boletim_ocorrencia_dev b ON b.id_boletim_ocorrencia_dev = bi.id_boletim_ocorrencia_dev "
+    "JOIN velmo_ven.produto p ON p.sequencial_produto = bi.sequencial_produto "
+    "JOIN velmo_ven.motivo_devolucao_venda m ON m.codigo_motivo_devolucao_venda = bi.codigo_motivo_devolucao_venda "
+    "WHERE b.sequencial_nota_entrada = CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric) AND p.codigo_material = CAST(:CODIGO_MATERIAL AS varchar) "
+    "ORDER BY bi.id_boletim_ocorrencia_dev_item";
+
+// The note's bulletins bring lines of a sales order shipped loose.
+const char BoletimEmbarqueSolto_SQL[] =
+    "SELECT /*PRG #1754*/ count(*) FROM velmo_ven.boletim_ocorrencia_dev b "
+    "JOIN velmo_ven.boletim_ocorrencia_dev_item bi ON bi.id_boletim_ocorrencia_dev = b.id_boletim_ocorrencia_dev "
+    "JOIN velmo_ven.pedido pd ON pd.sequencial_pedido = b.sequencial_pedido "
+    "JOIN velmo_ven.item_pedido ip ON ip.sequencial_pedido = pd.sequencial_pedido AND ip.modo_embarque = 'L' "
+    "WHERE b.sequencial_nota_entrada = CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric)";
+
+// The ICMS CST's reduction kind and substitution flag (no row: an unknown CST).
+const char SituacaoTributariaItem_SQL[] =
+    "SELECT /*PRG #1754*/ s.codigo_tipo_reducao, s.substituicao_tributaria FROM velmo_fis.situacao_tributaria s "
+    "WHERE s.codigo_situacao_tributaria = CAST(:CST AS varchar)";
+
+// An item's quantity in the material's stock unit.
+const char QuantidadeConvertida_SQL[] =
+    "SELECT /*PRG #1754*/ velmo_mat.pkg_conta_corrente_estoque__quantidade_convertida(CAST(:CODIGO_MATERIAL AS varchar), "
+    "CAST(:QUANTIDADE AS numeric), CAST(:UNIDADE AS varchar))";
+
+// The sum of an item's cost-object lines and of their service-order quantities.
+const char RateioItemComOS_SQL[] =
+    "SELECT /*PRG #1754*/ COALESCE(sum(o.valor), 0) AS total, COALESCE(sum(COALESCE(o.quantidade_os_manutencao, 0)), 0) "
+    "AS quantidade_os_manutencao, count(*) AS linhas FROM velmo_mat.objeto_custo_item_entrada o WHERE o.sequencial_nota_entrada = CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric) "
+    "AND o.codigo_material = CAST(:CODIGO_MATERIAL AS varchar) AND o.codigo_almoxarifado = CAST(:CODIGO_ALMOXARIFADO AS numeric)";
+
 VELMO_SQL_CATALOG(ItensNotaEntrada, AlmoxarifadoDoMaterial_SQL);
+VELMO_SQL_CATALOG(ItensNotaEntrada, CategoriaVerificacaoItem_SQL);
+VELMO_SQL_CATALOG(ItensNotaEntrada, BemPorCodigo_SQL);
+VELMO_SQL_CATALOG(ItensNotaEntrada, TotalLoteItem_SQL);
+VELMO_SQL_CATALOG(ItensNotaEntrada, QuebraPesoBoletimItem_SQL);
+VELMO_SQL_CATALOG(ItensNotaEntrada, BoletimEmbarqueSolto_SQL);
+VELMO_SQL_CATALOG(ItensNotaEntrada, SituacaoTributariaItem_SQL);
+VELMO_SQL_CATALOG(ItensNotaEntrada, QuantidadeConvertida_SQL);
+VELMO_SQL_CATALOG(ItensNotaEntrada, RateioItemComOS_SQL);
+VELMO_SQL_CATALOG(ItensNotaEntrada, CreditoCFOPItem_SQL);
 VELMO_SQL_CATALOG(ItensNotaEntrada, RateioCategoria_SQL);
 VELMO_SQL_CATALOG(ItensNotaEntrada, TotalRateioItem_SQL);
 VELMO_SQL_CATALOG(ItensNotaEntrada, CategoriaNovoItem_SQL);

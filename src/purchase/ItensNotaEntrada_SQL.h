@@ -14,5 +14,14 @@ extern const char TributacaoPrimeiroItem_SQL[];
 extern const char AlmoxarifadoDoMaterial_SQL[];
 extern const char RateioCategoria_SQL[];
 extern const char TotalRateioItem_SQL[];
+extern const char CreditoCFOPItem_SQL[];
+extern const char CategoriaVerificacaoItem_SQL[];
+extern const char BemPorCodigo_SQL[];
+extern const char TotalLoteItem_SQL[];
+extern const char QuebraPesoBoletimItem_SQL[];
+extern const char BoletimEmbarqueSolto_SQL[];
+extern const char SituacaoTributariaItem_SQL[];
+extern const char QuantidadeConvertida_SQL[];
+extern const char RateioItemComOS_SQL[];
 
 }  // namespace purchase

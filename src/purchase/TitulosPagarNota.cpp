@@ -261,6 +261,8 @@ void gravaCompensacao(TF_Nota_Entrada_Detalhe_Novo& tela, qint64 novo) {
 }  // namespace
 
 void AdicionaTituloPagarNota(TF_Nota_Entrada_Detalhe_Novo& tela) {
+    // 1. Items whose cost objects do not add up stop the add with their own message.
+    tela.verificaDivergenciaRateioItem();
     if (!tela.b_add_vencimento->isEnabled()) return;
     const qint64 nota = campo(tela, "SEQUENCIAL_NOTA_ENTRADA").AsInteger();
     // 2.

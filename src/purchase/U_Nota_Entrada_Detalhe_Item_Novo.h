@@ -46,6 +46,28 @@ public:
     virtual void DBEdit18Exit(QObject* sender) { (void)sender; }
     // The supplier's code of the note's current item, in the screen's code edit.
     virtual void MostraCodigoFabricante(const QVariant& codigo) { (void)codigo; }
+    // The item's serial numbers and plates, read again once the item is stored.
+    virtual void ReabreSeriePlaca() {}
+    // The intermediary of an import shown exactly when the goods come on behalf of a third party
+    // or by order (IMPORT_TIPO_INTERMEDIADOR 2 or 3).
+    virtual void MostraIntermediador() {}
+
+    // ---- What the checks before the note stores an item ask of the screen. Each shows its own
+    // message (with the focus on its control) before it answers false.
+    // The CFOP, deferral, credit and CST checks of a Brazilian note.
+    virtual bool ValidaImpostosItem(bool importacaoXml) { (void)importacaoXml; return true; }
+    // The CIAP instalments generated, in number and sum, when the item generates CIAP.
+    virtual bool validaSomaParcelaCIAPBem() { return true; }
+    // The asset rows of a stored item follow its description, category, brand, model and value.
+    virtual void atualizaDadosBemPatrimonio() {}
+    // The item's tax fields and controls fitted to its three CSTs.
+    virtual void verifica_situacao(const QString& icms, const QString& ipi, const QString& pisCofins) {
+        (void)icms, (void)ipi, (void)pisCofins;
+    }
+    // The import data of an item of an import note.
+    virtual bool validaDadosImportacao() { return true; }
+    // Brings the control that edits `coluna` into view (its pages to the front) and focuses it.
+    virtual void FocaColuna(const QString& coluna) { (void)coluna; }
 };
 
 // The registered names of the nine dialogs, in the order the note screen creates them.

@@ -17,6 +17,8 @@
 #include "payables/U_Titulo_Pagar.h"
 #include "purchase/TitulosPagarNota.h"
 #include "purchase/TitulosPagarNota_SQL.h"
+#include "purchase/TributacaoNotaEntrada_SQL.h"
+#include "purchase/U_Nota_Entrada_Detalhe_Tributacao_Novo.h"
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transacao.h"
@@ -189,7 +191,7 @@ void TF_Nota_Entrada_Detalhe_Novo::criaConsultas() {
         for (const char* c : {"BASE_CALCULO", "IMPOSTO_CREDITADO"})
             if (auto* f = d.FindField(QString::fromLatin1(c))) f->DisplayFormat = QStringLiteral("#,###,###,##0.00");
     };
-    cache(Q_Grid_Tributacao, UpdateSQL1);
+    velmo::LigaAtualizacao(*Q_Grid_Tributacao, UpdateSQL1, UpdateSQL1_Insert_SQL, UpdateSQL1_Modify_SQL, UpdateSQL1_Delete_SQL);
     Q_Outra_Tributacao = lista("Q_Outra_Tributacao");
     cache(Q_Outra_Tributacao, Upd_Outra_Tributacao);
     Q_Frete_Nota = lista("Q_Frete_Nota");
@@ -914,6 +916,7 @@ void TF_Nota_Entrada_Detalhe_Novo::montaAbas() {
                                   .Alignment = Qt::AlignRight | Qt::AlignVCenter},
                                  {.Caption = "Observações", .FieldName = "OBSERVACOES", .Width = 200}});
         gi->addWidget(view_Tributacao, 1);
+        ligaEventosTributacao();
         v->addWidget(GrIcmsIpi, 1);
         GrOutrosImpostos = new GroupBox(TabSheetImpostos, QStringLiteral("GrOutrosImpostos"), QStringLiteral(" Outros Impostos "));
         auto* go = pagina(GrOutrosImpostos);
@@ -3961,6 +3964,7 @@ void TF_Nota_Entrada_Detalhe_Novo::view_ItensEntradaGroupRowCollapsed(QObject*) 
 
 void RegistraNotaEntradaDetalhe() {
     RegistraConsultaDivergencia();
+    RegistraTributacaoNotaEntrada();
     ScreenRegistry::Register({QString::fromLatin1(kNotaEntradaDetalhe),
                               [](Form*) -> Form* {
                                   // The module lives as long as its screen shown here.

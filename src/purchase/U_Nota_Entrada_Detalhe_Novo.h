@@ -468,6 +468,24 @@ public:
     void verificaDivergenciaRateioItem();
     // The current item's value and the sum of its cost objects differ to the cent.
     bool itemComDivergenciaRateio();
+    // ---- The main tax lines: a manual ICMS/IPI line added (a CFOP shown first) or a line
+    // removed; a new line's defaults; what a stored line takes from the CFOP shown; a clicked
+    // line's CFOP brought into Edit1.
+    void b_adiciona_tributacaoClick(QObject* sender);
+    void b_exclui_tributacaoClick(QObject* sender);
+    void Q_Grid_TributacaoAfterInsert(platform::db::DataSet& d);
+    void Q_Grid_TributacaoBeforePost(platform::db::DataSet& d);
+    void view_TributacaoCellClick(QObject* sender);
+    // The checks before an item is stored, in their order; a refusal aborts the post after its
+    // message (during an XML import most raise the import's error instead).
+    void Q_Item_EntradaBeforePost(platform::db::DataSet& d);
+    // The item's quantity in the stock unit, its lots, asset and substitution-tax columns and
+    // its PIS/COFINS pair made consistent; refuses like the checks.
+    void BeforePostItemEntrada();
+    // The item's cost objects against its value (a difference is only reported, outside the
+    // first-generation import screen) and, where the note demands it, their service-order
+    // quantity against the item's; false refuses.
+    bool Verifica_RateioItem();
 
     // Item search and marks.
     void MarcaItensEntrada(int marca);
@@ -586,9 +604,13 @@ private:
     qint64 reclassificacaoPostada_ = 0;
     // The items tab's events on the list, set once with the list.
     void ligaEventosItens();
+    // The main tax lines' events and buttons, set once with the tab.
+    void ligaEventosTributacao();
     // The refresh after a stored item is being run by the unit-cost walk, which regenerates the
     // tax lines once at its end.
     bool atualizandoCusto_ = false;
+    // The item being stored is a new controlled asset: its asset rows follow its row's write.
+    bool gerarBemAposGravar_ = false;
     // Whether the note's supplier is foreign, read once for the unit-cost walk's items.
     std::optional<bool> estrangeiroNoCusto_;
     // The discounts of the rows the running mass delete removed so far.

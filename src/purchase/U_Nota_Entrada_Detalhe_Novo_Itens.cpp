@@ -1,6 +1,8 @@
 // The items tab of the note screen: the list's events (the defaults of a new item, the refresh
 // after a stored one, the questions before one is removed), the add, modify and delete commands,
 // the note's weight and the refresh of every item's average unit cost.
+#include <utility>
+
 #include "frame/U_VELMO.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transacao.h"
@@ -90,7 +92,8 @@ void TF_Nota_Entrada_Detalhe_Novo::ligaEventosItens() {
     q.AfterEdit = [this](DataSet& d) { Q_Item_EntradaAfterEdit(d); };
     // What the item record never stores empty: the amounts, quantities and flags as 0, the
     // reduction reason of the single-phase ICMS as 9.
-    q.BeforePost = [](DataSet& d) {
+    q.BeforePost = [this](DataSet& d) {
+        Q_Item_EntradaBeforePost(d);
         for (const char* c : {"VALOR_TOTAL", "QUANTIDADE", "QUANTIDADE_CONFERIDA", "VALOR_UNITARIO", "PERCENTUAL_DESCONTO",
                               "PERCENTUAL_ACRESCIMO", "VALOR_DESCONTO", "VALOR_ACRESCIMO", "REDUCAO_ICMS", "CREDITA_ICMS", "CREDITA_IPI",
                               "QUANTIDADE_CONVERSAO", "VALOR_MERCADORIA", "VALOR_IPI", "QUANTIDADE_UND", "ALIQUOTA_DESONERACAO",
@@ -103,6 +106,14 @@ void TF_Nota_Entrada_Detalhe_Novo::ligaEventosItens() {
     q.BeforeDelete = [this](DataSet& d) { Q_Item_EntradaBeforeDelete(d); };
     q.AfterDelete = [this](DataSet& d) { Q_Item_EntradaAfterDelete(d); };
     q.AfterScroll = [this](DataSet& d) { Q_Item_EntradaAfterScroll(d); };
+    // Groups of the list close before another item becomes current (walks with the list quiet
+    // leave the grid alone).
+    q.BeforeScroll = [this](DataSet& d) {
+        if (d.ControlsDisabled()) return;
+        auto& g = *view_ItensEntrada;
+        for (int r = g.ViewRowCount() - 1; r >= 0; --r)
+            if (g.IsGroupRow(r) && g.GroupExpanded(r)) g.SetGroupExpanded(r, false);
+    };
 }
 
 // ---- New item, item in edit.
@@ -174,6 +185,11 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterInsert(DataSet& d) {
     if (paisEmpresa == 5860) poeNoItem(d, "SITUACAO_TRIBUTARIA_IPI", QStringLiteral("003"));
     // 13.
     poeNoItem(d, "PREV_POSSUI_CONTRIBUICAO", 0);
+    // 14-15.
+    if (item) {
+        item->LiberaMaterial(true);
+        item->MostraIntermediador();
+    }
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterEdit(DataSet& d) {
@@ -342,13 +358,23 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterPost(DataSet& d) {
     const bool material = !d.FieldByName(QStringLiteral("CODIGO_MATERIAL")).IsNull();
     const rtl::Decimal unitario = valor("VALOR_UNITARIO_ITEM");
     const bool completo = material && unitario > rtl::Decimal() && valor("VALOR_MERCADORIA") > rtl::Decimal();
-    if (!completo && !unitario.isZero()) return;
     auto* item = telaDoItem();
+    // A new controlled asset gets its asset rows once its row is written, in the same
+    // transaction: a refused or failed store leaves none.
+    const bool gerarBem = std::exchange(gerarBemAposGravar_, false) && item;
+    const auto geraBem = [&] {
+        if (gerarBem && !item->GerarBem()) rtl::Abort();
+    };
+    if (!completo && !unitario.isZero()) {
+        geraBem();
+        return;
+    }
     // The item row, its tax lines and the header's sums are committed together, in the item
     // screen's save when it runs one; a failure leaves the row to be stored again.
     platform::db::EmTransacao(conexao(), [&] {
         // 1.1.
         d.ApplyUpdates();
+        geraBem();
         // 1.6-1.7.
         RegeraTributacaoItens();
         if (!completo) return;
@@ -366,6 +392,8 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterPost(DataSet& d) {
     const QVariant inicio = velmo::RetornaConfig(QStringLiteral("Data_Sistema_Custo_NE"));
     const QVariant entrada = Campo("DATA_ENTRADA").Value();
     DBDateEdit1->setEnabled(!(!inicio.isNull() && !entrada.isNull() && inicio.toDateTime() > entrada.toDateTime()));
+    // 1.8.
+    if (item) item->ReabreSeriePlaca();
     // 1.9.
     AtualizaValorNota();
 }

@@ -300,6 +300,11 @@ void TF_Titulo_Receber_Novo_Detalhe_Boleto::mostraOuImprime(bool visualiza) {
             } else {
                 NovoBoletoGerado = Rotas.GerarBoleto(*Servico, QStringLiteral("M"), visualiza ? QStringLiteral("V") : QStringLiteral("I"),
                                                      rdgValorDocumento->ItemIndex(), edtDataBase->Date(), mmJustificativa->Text());
+                // Stored but not opened or printed: the next try prints the stored slip.
+                if (Servico->ImpressaoFalhou) {
+                    NovoBoletoGerado = true;
+                    throw rtl::Exception(BoletoGeradoNaoImpresso(visualiza));
+                }
             }
         } else {
             // 7.

@@ -82,6 +82,8 @@ public:
 
     // Per title, for the approval check and the receivables screen.
     bool VDivergenciaHomologacao = false;
+    // The last run's slips were stored but their file could not be opened or printed.
+    bool ImpressaoFalhou = false;
     QString V_PostoAgencia, V_DadosAgenciaBoleto, V_ObservacaoBoleto;
     // The company's rows of a run and the slip component.
     std::unique_ptr<platform::db::Query> Q_Parametros, Q_ParametrosFinanceiro, Q_DadosCedente;

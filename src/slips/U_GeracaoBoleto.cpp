@@ -104,6 +104,7 @@ bool TF_eDocImpressaoBoleto::GerarBoleto(const QString& Origem, const QString& O
     bool imprime = false;
     QStringList boletos;
     VDivergenciaHomologacao = false;
+    ImpressaoFalhou = false;
 
     AbreConsultaBoletos(painelMostraPagina(true, true), Origem, OpcaoValor, QDateTime(DataBase, QTime()));
     auto& q = *Q_Impressao_Boleto_Laser;
@@ -247,16 +248,17 @@ bool TF_eDocImpressaoBoleto::ImprimeBoletosGerados(const QStringList& Boletos) {
         // A merge of an earlier run must not be opened for this one.
         const QString destino = velmo::RetornaDiretorioTemp() + QStringLiteral("Merge.pdf");
         QFile::remove(destino);
+        ImpressaoFalhou = false;
+        if (Boletos.isEmpty()) return true;
         QString caminho;
-        if (!Boletos.isEmpty()) velmo::JuntaArquivosPDF(Boletos, QStringLiteral("Merge.pdf"), caminho);
-        if (!caminho.isEmpty() && QFileInfo::exists(caminho)) {
-            if (visualiza || Imprimir == 0)
-                velmo::AbreArquivo(caminho);
-            else
-                velmo::ImprimeArquivo(caminho);
-        }
-        return true;
+        velmo::JuntaArquivosPDF(Boletos, QStringLiteral("Merge.pdf"), caminho);
+        // The slips are stored either way; a run whose file could not be opened or printed says so.
+        const bool feito = !caminho.isEmpty() && QFileInfo::exists(caminho) &&
+                           ((visualiza || Imprimir == 0) ? velmo::AbreArquivo(caminho) : velmo::ImprimeArquivo(caminho));
+        ImpressaoFalhou = !feito;
+        return feito;
     } catch (...) {
+        ImpressaoFalhou = true;
         return false;
     }
 }

@@ -146,6 +146,36 @@ protected:
     std::function<void(QObject*, const std::exception&)> antesErro;
 };
 
+// The mode the server reads when the panel opens on the load: the list shows it, with the motive box
+// for a contingency (an unknown mode leaves the list as it opens); a server that fails the reading
+// leaves the failure panel with its words.
+TEST_F(AcoesServidor, TheServersModeIsShownWhenThePanelOpens) {
+    std::string modo;
+    servidor->caminho("GET", "/VoruzizEROVad/nfe/modo", [&modo](const FakeServidorEdoc::Pedido& pd) {
+        if (pd.alvo.find("GETVENCIMENTOCERTIFICADO") != std::string::npos) return FakeServidorEdoc::Resposta{200, "31/12/2027 23:59:59"};
+        if (modo.empty()) return FakeServidorEdoc::Resposta{500, "Falha interna", "text/plain"};
+        return FakeServidorEdoc::Resposta{200, "NumeroAutomatico=1\r\n" + modo + "\r\n"};
+    });
+    const struct {
+        const char* resposta;
+        int item;
+    } casos[] = {{"ModoOperacao=EPEC", 3}, {"ModoOperacao=svcan", 2}, {"ModoOperacao=FS", 1}, {"ModoOperacao=Desconhecido", 0},
+                 {"ModoOperacao=NORMAL", 0}, {"", 0}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.resposta);
+        modo = c.resposta;
+        naCarga({}, [&](TF_eDoc& p) {
+            EXPECT_EQ(p.comboModo->ItemIndex(), c.item);
+            EXPECT_EQ(p.GroupBoxMotivoContingencia->isVisible(), c.item != 0);
+            EXPECT_EQ(p.pnlStatusComunicacaoManager->isVisible(), modo.empty());
+            if (modo.empty())
+                EXPECT_TRUE(p.MemoMensagemFalhaComunicacao->toPlainText().contains(
+                    QStringLiteral("Atenção! Falha de comunicação com o Manager eDoc! Verifique se ele está ativo. [")));
+        });
+        referencia.reset();
+    }
+}
+
 TEST_F(AcoesServidor, TheServerPrintsTheAuthorisedNotesOnTheChosenPrinterAndTheMessageNamesTheOthers) {
     db().exec("UPDATE velmo_nfe.parametros SET impressoras_edoc = 'Impressora Padrão eDoc;Sala & Expedição' WHERE codigo_empresa = :e",
               {{"e", kEmpresaLogin}});

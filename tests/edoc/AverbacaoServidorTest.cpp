@@ -209,11 +209,13 @@ TEST_F(AverbacaoServidor, TheStatusIsAskedOnlyWithCTeAndThePendingIsRetriedEithe
 // the middle of a run is a red line, with the ticks restored, and so is one that escapes the run;
 // no dialog either way.
 TEST_F(AverbacaoServidor, WithoutServerControlOnlyAWarningAndAnErrorMidRunIsARedLine) {
+    // The server fails the CT-e mode reading when the panel opens on the trip.
+    servidor->caminho("GET", "/VoruzizEROVad/cte/modo", [](const FakeServidorEdoc::Pedido& pd) {
+        if (pd.alvo.find("GETVENCIMENTOCERTIFICADO") != std::string::npos) return FakeServidorEdoc::Resposta{200, "31/12/2027 23:59:59"};
+        return FakeServidorEdoc::Resposta{500, "Falha interna", "text/plain"};
+    });
     naViagem([&](TF_eDoc& t) {
-        auto fora = std::move(servidor);
-        fora.reset();
-        t.retornarModoAtual();
-        ASSERT_TRUE(t.FSemControle);
+        ASSERT_TRUE(t.pnlStatusComunicacaoManager->isVisible());
         t.RichProgresso->clear();
         for (platform::ui::Button* b : {t.btnAverbarSeguro, t.btnAverbarSeguroManual}) {
             script.Expect("MessageDlg", QStringLiteral("Atenção! \"Não poder ser efetuada a Averbação do Documento Fiscal\"! Processo sem Controle."),

@@ -339,13 +339,20 @@ TEST_F(CancelamentoServidorTeste, ANoteUnderAReturnOccurrenceIsLeftOutOfTheRun) 
     EXPECT_EQ(campo(984002, "situacao"), QStringLiteral("C"));
 }
 
+// The server fails the mode reading when the panel opens on the load: the panel shows the failure
+// and, without control of the process, cancels nothing.
 TEST_F(CancelamentoServidorTeste, APanelWithoutServerControlCancelsNothing) {
-    auto& p = painel();
-    p.FSemControle = true;
-    seleciona(p, {984001});
-    script.Expect("MessageDlg",
-                  QStringLiteral("Atenção! \"Não poder ser efetuado o Cancelamento do Documento Fiscal\"! Processo sem Controle."), int(mrOk));
-    p.btnCancela->Click();
+    servidor->caminho("GET", "/VoruzizEROVad/nfe/modo", [](const FakeServidorEdoc::Pedido& pd) {
+        if (pd.alvo.find("GETVENCIMENTOCERTIFICADO") != std::string::npos) return FakeServidorEdoc::Resposta{200, "31/12/2027 23:59:59"};
+        return FakeServidorEdoc::Resposta{500, "Falha interna", "text/plain"};
+    });
+    naCarga({984001}, [&](TF_eDoc& p) {
+        EXPECT_TRUE(p.pnlStatusComunicacaoManager->isVisible());
+        script.Expect("MessageDlg",
+                      QStringLiteral("Atenção! \"Não poder ser efetuado o Cancelamento do Documento Fiscal\"! Processo sem Controle."), int(mrOk));
+        p.btnCancela->Click();
+        EXPECT_TRUE(script.Done());
+    });
     EXPECT_EQ(campo(984001, "situacao"), QStringLiteral("A"));
     EXPECT_TRUE(pedidosA("/VoruzizEROVad/nfe/cancela").empty());
 }

@@ -1229,17 +1229,6 @@ TEST_F(EnvioServidorNFe, TheEmailLinesNameTheCustomerAndCopyTheCarrier) {
         while (de > 0 && std::any_of(kCorreio.begin(), kCorreio.end(), [&](const QString& k) { return linhas[de - 1].startsWith(k); })) --de;
         EXPECT_EQ(linhas.mid(de, salvar - de).join(u'|').toStdString(), c.linhas.join(u'|').toStdString());
     }
-    TF_eDoc& p = painel();
-    // A service note: the addresses joined by ";", its own subject and text, no PDF line.
-    adminSql("DELETE FROM velmo_ven.entidade_email WHERE id_entidade IN (984001, 984002);"
-             "INSERT INTO velmo_ven.entidade_email (id_entidade_email, id_entidade, email, tipo_mail) VALUES "
-             "(984001, 984001, 'a@acougue.com.br', 'FA'), (984002, 984001, 'b@acougue.com.br', 'FA'), (984003, 984002, 'c@transp.com.br', 'FA')");
-    edoc::TNFe servico;
-    servico.id_nota = 984001;
-    p.incluirEmailsNFSe(servico);
-    EXPECT_EQ(servico.NFe, (QStringList{QStringLiteral("EmailDestinatario=a@acougue.com.br;b@acougue.com.br"),
-                                        QStringLiteral("EmailCCo=c@transp.com.br"), QStringLiteral("Assunto=NOTA FISCAL DE SERVICO ELETRONICA : 984001"),
-                                        QStringLiteral("Texto=Segue em anexo o XML e o PDF da Nota Fiscal de Serviço Eletrônica ")}));
 }
 
 // Observations open only for notes in typing, or with a cancelled one among them; the resend

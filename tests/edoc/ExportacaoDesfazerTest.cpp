@@ -15,6 +15,7 @@
 #include "edoc/U_eDoc_Nativo.h"
 #include "edoc/U_eDoc_Nativo_Envio.h"
 #include "edoc/U_eDoc_Nativo_Exportacao.h"
+#include "edoc/acoes/U_eDoc_Nativo_PassosEnvio.h"
 #include "fixtures/CaTeste.h"
 #include "fixtures/DocumentosFiscais.h"
 #include "fixtures/FakeServidorEdoc.h"
@@ -250,6 +251,39 @@ TEST_F(ExportacaoNota, EachBillingAddressGetsItsMessageWithPdfAndXmlAndAMissingA
     // The recipient without an address got no DANFE made.
     EXPECT_TRUE(QFile::exists(platform::os::tempFolder() + chave(984001) + ".pdf"));
     EXPECT_FALSE(QFile::exists(platform::os::tempFolder() + chave(984002) + ".pdf"));
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+}
+
+// "Reenvia Email" on a ticked authorised note: where the company mails its slips, it asks about them
+// whatever the answer about the note, and runs the slips; the note's messages go only on a yes.
+TEST_F(ExportacaoNota, TheResendAsksAboutTheSlipsWhateverTheFirstAnswer) {
+    edoc::RegistraPassosEnvioNFe();
+    size_t antes = 0;
+    for (int boleto : {1, 0}) {
+        for (int resposta : {int(mrNo), int(mrYes)}) {
+            SCOPED_TRACE(testing::Message() << "boleto " << boleto << " resposta " << resposta);
+            db().exec("INSERT INTO velmo_fin.parametros (codigo_empresa, enviar_email_boleto) VALUES (:e, :b) "
+                      "ON CONFLICT (codigo_empresa) DO UPDATE SET enviar_email_boleto = EXCLUDED.enviar_email_boleto",
+                      {{"e", kEmpresaExp}, {"b", boleto}});
+            naTela([&](TF_eDoc_Nativo& p) {
+                marcaSo(p, {0});
+                script.Expect("MessageDlg", QStringLiteral("Deseja reenviar o email da nota Fiscal eletrônica?"), resposta);
+                if (boleto == 1) {
+                    script.Expect("MessageDlg", QStringLiteral("Deseja reenviar o email dos boletos das nota Fiscal eletrônica?"), int(mrYes));
+                    // The slip run of the note, which has no title to a slip.
+                    script.Expect("MessageDlg", QStringLiteral("Não há boletos a serem impressos!"), int(mrOk));
+                }
+                p.btnReenvia->Press();
+                EXPECT_TRUE(script.Done());
+                EXPECT_TRUE(p.btnReenvia->isEnabled());
+            });
+            const size_t agora = smtp.mails().size();
+            // The customer's two billing addresses.
+            EXPECT_EQ(agora - antes, resposta == int(mrYes) ? 2u : 0u);
+            antes = agora;
+            referencia.reset();
+        }
+    }
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
 }
 

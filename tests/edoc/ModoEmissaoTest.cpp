@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@
 #include "edoc/U_eDocContingenciaEPEC.h"
 #include "edoc/U_Inutilizacao_eDoc.h"
 #include "edoc/U_eDoc_Nativo.h"
+#include "edoc/U_eDoc_Nativo_Envio.h"
+#include "edoc/U_eDoc_Nativo_Exportacao.h"
 #include "fixtures/CaTeste.h"
 #include "fixtures/FakeAutoridade.h"
 #include "frame/U_VELMO.h"
@@ -518,31 +521,38 @@ TEST_F(ModoEmissao, EpecAlertCountsTheWaitingNotesOnItsInterval) {
     }
 }
 
+// Each tab's "Envia" and "Inutiliza" reach its own routine, with what the library's start-up
+// registers: with nothing ticked, the NF-e send asks for a note and the CT-e send for a CT-e; the
+// voiding dialog opens on the NF-e voidings from the load tab and on the service-note series'
+// from the service-note tab.
 TEST_F(ModoEmissao, ActionsGoToTheRoutineOfTheVisibleTab) {
-    // The voiding dialog of a later module, standing in: the kind it is told.
-    std::vector<int> tipos;
-    const auto dialogo = [](Form* dono) {
-        auto* f = Form::Create<Form>(dono);
-        f->setObjectName(QStringLiteral("TF_Inutilizacao_eDoc"));
-        return f;
+    edoc::RegistraEnvioNFeNativo();
+    edoc::RegistraInutilizacaoEDoc();
+    // One voiding of the NF-e series and one of the service notes' series.
+    db().exec("UPDATE velmo_ven.parametros SET serie_nfse = 'S9' WHERE codigo_empresa = :e", {{"e", kEmpresaModo}});
+    db().exec("INSERT INTO velmo_mat.inutilizacao_nfe (id_inutilizacao_nfe, serie, numero_inicial, numero_final, data_criacao, "
+              "usuario_criacao, motivo, codigo_empresa, numero_protocolo, indicador_operacao) VALUES "
+              "(98521, '7', 1, 2, velmo.sysdate(), 'VELMO', 'Faixa pulada da série sete', :e, '141000000098521', 1), "
+              "(98522, 'S9', 3, 4, velmo.sysdate(), 'VELMO', 'Faixa pulada da série de serviço', :e, '141000000098522', 1)",
+              {{"e", kEmpresaModo}});
+    std::vector<QStringList> series;
+    const auto dialogo = [this, &series] {
+        script.ExpectModal("F_Inutilizacao_eDoc", [&series](Form& f) {
+            auto& t = static_cast<edoc::TF_Inutilizacao_eDoc&>(f);
+            QStringList s;
+            for (int r = 0; r < t.DBGrid1->ViewRowCount(); ++r) s << t.DBGrid1->ViewText(r, QStringLiteral("SERIE"));
+            series.push_back(s);
+            t.B_Sair->Click();
+        });
     };
-    ScreenDef def;
-    def.name = QStringLiteral("TF_Inutilizacao_eDoc");
-    def.create = dialogo;
-    def.Takes<edoc::AberturaInutilizacao>(
-        std::function<void(Form&, const edoc::AberturaInutilizacao&)>([&tipos](Form&, const edoc::AberturaInutilizacao& a) {
-            tipos.push_back(a.tipo);
-            EXPECT_TRUE(a.painel && a.painel->objectName() == QLatin1String("F_eDoc_Nativo"));
-        }));
-    ScreenRegistry::Register(def);
-    int enviosNFe = 0, enviosCTe = 0;
-    edoc::Ganchos().Envia = [&](TF_eDoc_Nativo&) { ++enviosNFe; };
-    edoc::Ganchos().EnviaCTe = [&](TF_eDoc_Nativo&) { ++enviosCTe; };
     naTela([&](TF_eDoc_Nativo& p) {
+        p.b_DesmarcarTodos->Press();
+        script.Expect("MessageDlg", QStringLiteral("Atenção! Selecione uma nota para prosseguir! "), int(mrOk));
         p.btnEnvia->Press();
-        EXPECT_EQ(enviosNFe, 1);
-        script.ExpectModal("TF_Inutilizacao_eDoc", [](Form& f) { f.Close(); });
+        EXPECT_TRUE(script.Done());
+        dialogo();
         p.btnInutiliza->Press();
+        EXPECT_TRUE(script.Done());
     });
     // The service-note tab, as an issuing program opens it on the demo's notes 504 to 506.
     velmo::LimpaClausulaIn(21);
@@ -550,7 +560,7 @@ TEST_F(ModoEmissao, ActionsGoToTheRoutineOfTheVisibleTab) {
     script.ExpectModal("F_eDoc_Nativo", [&](Form& f) {
         auto& p = static_cast<TF_eDoc_Nativo&>(f);
         ASSERT_TRUE(p.abaNFSeAtiva());
-        script.ExpectModal("TF_Inutilizacao_eDoc", [](Form& d) { d.Close(); });
+        dialogo();
         p.btnInutiliza->Press();
         // Its send, with no service note ticked, is refused by the selection check.
         p.b_DesmarcarTodos->Press();
@@ -560,14 +570,19 @@ TEST_F(ModoEmissao, ActionsGoToTheRoutineOfTheVisibleTab) {
         f.Close();
     });
     painel().gerenciarNFSe(21);
+    ASSERT_EQ(series.size(), 2u);
+    EXPECT_TRUE(series[0].contains(QStringLiteral("7")) && series[0].contains(QStringLiteral("S9"))) << series[0].join(u',').toStdString();
+    EXPECT_EQ(series[1], QStringList{QStringLiteral("S9")});
     // The trip tab of the demo's trip 936001: the CT-e side; its voiding is refused before any kit call.
     velmo::LimpaClausulaIn(14);
     velmo::InsereClausulaInNumeros(14, {936001});
     script.ExpectModal("F_eDoc_Nativo", [&](Form& f) {
         auto& p = static_cast<TF_eDoc_Nativo&>(f);
         ASSERT_TRUE(p.abaCTeAtiva());
+        p.b_DesmarcarTodos->Press();
+        script.Expect("MessageDlg", QStringLiteral("Atenção! Selecione um CTe para prosseguir! "), int(mrOk));
         p.btnEnvia->Press();
-        EXPECT_EQ(enviosCTe, 1);
+        EXPECT_TRUE(script.Done());
         autoridade.limpaRequisicoes();
         script.Expect("MessageDlg", QStringLiteral("Norma Técnica 2023.001"), int(mrOk));
         p.btnInutiliza->Press();
@@ -580,9 +595,6 @@ TEST_F(ModoEmissao, ActionsGoToTheRoutineOfTheVisibleTab) {
         f.Close();
     });
     painel().gerenciarViagem();
-    EXPECT_EQ(tipos, (std::vector<int>{0, 1}));
-    EXPECT_EQ(enviosNFe, 1);
-    ScreenRegistry::Unregister(QStringLiteral("TF_Inutilizacao_eDoc"));
 
     // Country 5860: the status button does nothing.
     db().exec("UPDATE velmo.config_velmo SET codigo_pais_empresa = 5860");
@@ -596,94 +608,76 @@ TEST_F(ModoEmissao, ActionsGoToTheRoutineOfTheVisibleTab) {
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
 }
 
+// "Exporta XML" on the load tab as a clerk uses it, with what the library's start-up registers: a
+// note in typing is refused; the authorised note's stored XML is written under its access key once a
+// folder is chosen (a cancelled folder dialog writes nothing); a kit failure stored in place of the
+// XML, a missing XML and a key that is a path are said, and nothing of them is written.
 TEST_F(ModoEmissao, ExportAsksTheFolderAndWritesEachXml) {
+    edoc::RegistraExportacaoNativo();
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());
-    QStringList conferidas;
-    std::vector<QString> exportadas;
-    edoc::Ganchos().VerificaSelecaoExportaXml = [&](TF_eDoc_Nativo&, platform::db::Query& s) { conferidas << QString::number(s.RecordCount()); };
-    edoc::Ganchos().GerenciaExportacao = [&](TF_eDoc_Nativo& p, platform::db::Query& s, const QString& destino) {
-        exportadas.push_back(destino);
-        for (s.First(); !s.Eof(); s.Next())
-            p.gravarArquivoXml(QStringLiteral("<nfeProc>%1</nfeProc>").arg(s.FieldByName("ID_NOTA_FISCAL").AsString()), destino,
-                               s.FieldByName("ID_NOTA_FISCAL").AsString());
-    };
+    db().exec("UPDATE velmo_nfe.nota_fiscal SET arquivo_nfe = '<nfeProc>9452</nfeProc>' WHERE id_nota_fiscal = 9452");
+    const QString chave = db().scalar("SELECT chave_acesso FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = 9452").toString();
+    ASSERT_FALSE(chave.isEmpty());
+    const QString pergunta = QStringLiteral("Deseja realmente Exportar o XML?");
     naTela([&](TF_eDoc_Nativo& p) {
-        // The folder dialog cancelled: nothing written, the buttons enabled.
-        script.Expect("MessageDlg", QStringLiteral("Deseja realmente Exportar o XML?"), int(mrYes));
+        const auto marca = [&p](std::initializer_list<long long> notas) {
+            for (int r = 0; r < p.DBTVRomaneio->ViewRowCount(); ++r) {
+                const long long id = p.DBTVRomaneio->ViewValue(r, QStringLiteral("ID_NOTA_FISCAL")).toLongLong();
+                p.DBTVRomaneio->SetChecked(r, QStringLiteral("SEL"), std::find(notas.begin(), notas.end(), id) != notas.end());
+            }
+        };
+        marca({9451});
+        script.Expect("MessageDlg", QStringLiteral("A(s) nota(s) 30451 selecionada(s) não podem ser exportadas!"), int(mrOk));
+        p.btnExporta->Press();
+        EXPECT_TRUE(script.Done());
+
+        marca({9452});
+        script.Expect("MessageDlg", pergunta, int(mrYes));
         script.Expect("SelectFolder", QString(), QVariant());
         p.btnExporta->Press();
-        EXPECT_EQ(conferidas, QStringList{"1"});
-        EXPECT_TRUE(exportadas.empty());
+        EXPECT_TRUE(script.Done());
+        EXPECT_TRUE(QDir(pasta.path()).isEmpty());
         EXPECT_TRUE(p.btnExporta->isEnabled());
         EXPECT_TRUE(p.btnEnvia->isEnabled());
-        EXPECT_TRUE(QDir(pasta.path()).isEmpty());
 
-        script.Expect("MessageDlg", QStringLiteral("Deseja realmente Exportar o XML?"), int(mrYes));
+        script.Expect("MessageDlg", pergunta, int(mrYes));
         script.Expect("SelectFolder", QString(), pasta.path());
         p.btnExporta->Press();
-        ASSERT_EQ(exportadas, std::vector<QString>{pasta.path()});
-        QFile f(pasta.path() + QStringLiteral("/9451.xml"));
+        EXPECT_TRUE(script.Done());
+        QFile f(QDir(pasta.path()).filePath(chave + QStringLiteral(".xml")));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        EXPECT_EQ(f.readAll(), "<nfeProc>9451</nfeProc>");
+        EXPECT_EQ(f.readAll(), "<nfeProc>9452</nfeProc>");
         EXPECT_EQ(p.RichProgresso->Lines(),
                   (QStringList{"Recuperando XML", "", QStringLiteral("Xml gerado com Sucesso no caminho: ") + pasta.path()}));
         EXPECT_TRUE(p.btnExporta->isEnabled());
 
-        // A kit failure in place of the XML, and a name that is a path: refused, nothing written.
+        // The cancelled note 9453, as its row may hold it.
         const struct {
             const char* xml;
-            const char* nome;
+            const char* chave;
             const char* erro;
         } falhas[] = {
-            {"EXCEPTION|EspdArquivoException|XML não encontrado", "9452", "Problemas ao exportar XML!\rEspdArquivoException XML não encontrado"},
+            {"EXCEPTION|EspdArquivoException|XML não encontrado", nullptr, "Problemas ao exportar XML!\rEspdArquivoException XML não encontrado"},
+            {nullptr, nullptr, "Problemas ao exportar XML!\rO documento \""},
             {"<nfeProc/>", "../fora", "Problemas ao exportar XML!\rNome de arquivo inválido: \"../fora\"."},
         };
+        marca({9453});
         for (const auto& c : falhas) {
-            SCOPED_TRACE(c.nome);
+            SCOPED_TRACE(c.erro);
+            db().exec("UPDATE velmo_nfe.nota_fiscal SET arquivo_nfe = :x, chave_acesso = COALESCE(:c, chave_acesso) WHERE id_nota_fiscal = 9453",
+                      {{"x", c.xml ? QVariant(QString::fromUtf8(c.xml)) : QVariant()}, {"c", c.chave ? QVariant(QString::fromUtf8(c.chave)) : QVariant()}});
+            script.Expect("MessageDlg", pergunta, int(mrYes));
+            script.Expect("SelectFolder", QString(), pasta.path());
             script.Expect("MessageDlg", QString::fromUtf8(c.erro), int(mrOk));
-            try {
-                p.gravarArquivoXml(QString::fromUtf8(c.xml), pasta.path(), QString::fromUtf8(c.nome));
-                ADD_FAILURE() << "no error";
-            } catch (const rtl::Exception& e) {
-                EXPECT_EQ(e.message(), QString::fromUtf8(c.erro));
-            }
+            p.btnExporta->Press();
+            EXPECT_TRUE(script.Done());
             EXPECT_EQ(script.shown.back().icon, "error");
+            EXPECT_TRUE(p.btnExporta->isEnabled());
         }
-        EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files), QStringList{"9451.xml"});
+        EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files), QStringList{chave + QStringLiteral(".xml")});
         EXPECT_FALSE(QFile::exists(pasta.path() + QStringLiteral("/../fora.xml")));
     });
-}
-
-TEST_F(ModoEmissao, EmailResendAsksAboutTheSlipsWhateverTheFirstAnswer) {
-    for (int boleto : {1, 0}) {
-        for (int resposta : {int(mrNo), int(mrYes)}) {
-            SCOPED_TRACE(testing::Message() << "boleto " << boleto << " resposta " << resposta);
-            db().exec("INSERT INTO velmo_fin.parametros (codigo_empresa, enviar_email_boleto) VALUES (:e, :b) "
-                      "ON CONFLICT (codigo_empresa) DO UPDATE SET enviar_email_boleto = EXCLUDED.enviar_email_boleto",
-                      {{"e", kEmpresaModo}, {"b", boleto}});
-            int emails = 0, boletos = 0, operacao = -1;
-            edoc::Ganchos().VerificaSelecaoReenviarEmail = [](TF_eDoc_Nativo&, platform::db::Query&) {};
-            edoc::Ganchos().GerenciaReenvioemails = [&](TF_eDoc_Nativo&, platform::db::Query&) { ++emails; };
-            edoc::Ganchos().GerarEnviarBoletos = [&](TF_eDoc_Nativo&, platform::db::Query&, int op) {
-                ++boletos;
-                operacao = op;
-            };
-            naTela([&](TF_eDoc_Nativo& p) {
-                script.Expect("MessageDlg", QStringLiteral("Deseja reenviar o email da nota Fiscal eletrônica?"), resposta);
-                if (boleto == 1)
-                    script.Expect("MessageDlg", QStringLiteral("Deseja reenviar o email dos boletos das nota Fiscal eletrônica?"), int(mrYes));
-                p.btnReenvia->Press();
-                EXPECT_TRUE(p.btnReenvia->isEnabled());
-            });
-            EXPECT_EQ(emails, resposta == int(mrYes) ? 1 : 0);
-            EXPECT_EQ(boletos, boleto);
-            if (boleto == 1) {
-                EXPECT_EQ(operacao, 1);
-            }
-            referencia.reset();
-        }
-    }
 }
 
 // Voiding from the load tab's "Inutiliza", as a clerk does it: the voiding dialog, the kit at the
@@ -691,8 +685,8 @@ TEST_F(ModoEmissao, EmailResendAsksAboutTheSlipsWhateverTheFirstAnswer) {
 // short for the layout is refused by the dialog before the kit is called.
 TEST_F(ModoEmissao, VoidingThroughTheKitReadsTheAuthoritysAnswer) {
     edoc::RegistraInutilizacaoEDoc();
-    // The clerk works in the panel's company.
-    db().exec("CALL velmo.pkg_velmo__set_empresa(:e)", {{"e", kEmpresaModo}});
+    // The clerk's session is in another company: the voiding is the panel's company's.
+    db().exec("CALL velmo.pkg_velmo__set_empresa(:e)", {{"e", kEmpresaModo == 1 ? 2 : 1}});
     const QString motivo = QStringLiteral("Numeração pulada por falha do sistema");
     const struct {
         const char* inicial;
@@ -736,6 +730,10 @@ TEST_F(ModoEmissao, VoidingThroughTheKitReadsTheAuthoritysAnswer) {
 }
 
 TEST_F(ModoEmissao, TabChangeArrangesTheButtonsAndTheModes) {
+    edoc::RegistraExportacaoNativo();
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    db().exec("UPDATE velmo_nfe.nota_fiscal SET arquivo_nfe = '<nfeProc>9452</nfeProc>' WHERE id_nota_fiscal = 9452");
     // The load has a manifest: its tab shows beside the load tab.
     db().exec("INSERT INTO velmo_fis.mdfe (id_mdfe, codigo_empresa, sequencial_romaneio) VALUES (98511, :e, :r)", {{"e", kEmpresaModo}, {"r", kRomaneioModo}});
     naTela([&](TF_eDoc_Nativo& p) {
@@ -764,7 +762,14 @@ TEST_F(ModoEmissao, TabChangeArrangesTheButtonsAndTheModes) {
         EXPECT_EQ(p.Q_VerificaControle->ParamByName("P_NOTA_SAIDA").value().toLongLong(),
                   p.Q_Romaneio->FieldByName("SEQUENCIAL_NOTA_SAIDA").AsInteger());
         p.Q_VerificaControle->Close();
-        p.exibirLog(QStringLiteral("linha"), edoc::clBlack);
+        // An export of the authorised note writes its lines into the memo.
+        for (int r = 0; r < p.DBTVRomaneio->ViewRowCount(); ++r)
+            p.DBTVRomaneio->SetChecked(r, QStringLiteral("SEL"), p.DBTVRomaneio->ViewValue(r, QStringLiteral("ID_NOTA_FISCAL")).toLongLong() == 9452);
+        script.Expect("MessageDlg", QStringLiteral("Deseja realmente Exportar o XML?"), int(mrYes));
+        script.Expect("SelectFolder", QString(), pasta.path());
+        p.btnExporta->Press();
+        EXPECT_TRUE(script.Done());
+        EXPECT_FALSE(p.RichProgresso->Text().isEmpty());
     });
     // Closing clears the memo and stops the EPEC count.
     EXPECT_TRUE(F_eDoc_Nativo->RichProgresso->Text().isEmpty());

@@ -228,6 +228,44 @@ TEST_F(NFSeEnvioTeste, SendButtonSendsTheTickedNotes) {
     EXPECT_TRUE(script.Done());
 }
 
+// A service note sent from the tab's "Envia": the customer's billing addresses joined by ";", the
+// carrier's in copy, its own subject and text and no PDF line, just before its RPS ends in the batch.
+TEST_F(NFSeEnvioTeste, TheSentServiceNoteNamesItsRecipientsInTheBatch) {
+    adminSql("DELETE FROM velmo_ven.entidade_email WHERE id_entidade IN (984001, 984002);"
+             "INSERT INTO velmo_ven.entidade_email (id_entidade_email, id_entidade, email, tipo_mail) VALUES "
+             "(984001, 984001, 'a@acougue.com.br', 'FA'), (984002, 984001, 'b@acougue.com.br', 'FA'), (984003, 984002, 'c@transp.com.br', 'FA'), "
+             "(984004, 984001, 'x@acougue.com.br', 'CO')");
+    edoc::RegistraNFSe();
+    velmo::LimpaClausulaIn(21);
+    velmo::InsereClausulaInNumeros(21, {984001});
+    referencia = edoc::CreateEDocInterface(2);
+    servidor->limpa();
+    script.ExpectModal("F_eDoc", [&](Form& tela) {
+        auto& t = static_cast<TF_eDoc&>(tela);
+        script.steps.push_back({QStringLiteral("ShowModal"), QStringLiteral("F_eDocSetaChaveNFSe"), {}, [](Form& f) {
+                                    static_cast<edoc::TF_eDocSetaChaveNFSe&>(f).B_Cancela->Click();
+                                }, {}});
+        t.btnEnvia->Click();
+        tela.Close();
+    });
+    referencia->gerenciarNFSe(21);
+    EXPECT_TRUE(script.Done());
+    std::string lote;
+    for (const auto& r : servidor->pedidos())
+        if (r.caminho == "/VoruzizEROVad/nfse/envia") lote = r.parametro("arquivo");
+    const QStringList linhas = QString::fromStdString(lote).split(QStringLiteral("\r\n"));
+    const qsizetype fim = linhas.indexOf(QStringLiteral("SALVARRPS"));
+    ASSERT_GT(fim, 0) << lote;
+    qsizetype de = fim;
+    while (de > 0 && (linhas[de - 1].startsWith(QLatin1String("Email")) || linhas[de - 1].startsWith(QLatin1String("Assunto=")) ||
+                      linhas[de - 1].startsWith(QLatin1String("Texto=")) || linhas[de - 1].startsWith(QLatin1String("AnexaPDF="))))
+        --de;
+    EXPECT_EQ(linhas.mid(de, fim - de), (QStringList{QStringLiteral("EmailDestinatario=a@acougue.com.br;b@acougue.com.br"),
+                                                     QStringLiteral("EmailCCo=c@transp.com.br"),
+                                                     QStringLiteral("Assunto=NOTA FISCAL DE SERVICO ELETRONICA : 984001"),
+                                                     QStringLiteral("Texto=Segue em anexo o XML e o PDF da Nota Fiscal de Serviço Eletrônica ")}));
+}
+
 // The printer line by the user's preference: none without a row, with 0, or with 1 on the
 // combo's first entry; otherwise the preferred printer.
 TEST_F(NFSeEnvioTeste, PrinterLineFollowsThePreference) {

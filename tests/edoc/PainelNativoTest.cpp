@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -28,6 +30,7 @@
 #include "platform/rtl/ScopeExit.h"
 #include "platform/rtl/Errors.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/Screens.h"
 
 using namespace platform::ui;
 using edoc::F_eDoc_Nativo;
@@ -224,6 +227,72 @@ TEST_F(PainelNativo, BillingScreensEdocActionOpensTheLoadTabAndEmptiesKey14) {
         EXPECT_EQ(erros, falha ? QStringList{QStringLiteral("Falha do painel")} : QStringList{});
         EXPECT_FALSE(F_eDoc_Nativo.Assigned());
     }
+}
+
+// The README's road picks the demo's recent billed loads under "Esta Semana"; the main job moves
+// them into the week at each run. On each day of a week that crosses a year, the workspace of each
+// company lists them with "Faturados" and "Autorizados" ticked, on their day when this week holds
+// it and on Monday otherwise.
+TEST_F(PainelNativo, TheRoadsBilledLoadsAreListedInThisWeekOnEveryDay) {
+    const struct {
+        int empresa;
+        std::vector<std::pair<long long, int>> romaneios;  // load, days before the server's day
+    } empresas[] = {
+        {3, {{9331, 3}, {9451, 2}, {15601, 5}}},
+        {22, {{22001, 2}}},
+        {4, {{20801, 2}}},
+        {2, {{14, 1}, {1550, 2}, {20301, 2}}},
+    };
+    const auto distancias = [this] {
+        return db().scalar("SELECT string_agg(concat_ws(' ', n.sequencial_nota_saida, n.data_emissao - r.data, n.data_saida - r.data, "
+                           "f.data_emissao - r.data, f.data_autorizacao - r.data), '; ' ORDER BY n.sequencial_nota_saida) "
+                           "FROM velmo_mat.nota_saida n JOIN velmo_ven.romaneio r ON r.sequencial_romaneio = n.sequencial_romaneio "
+                           "LEFT JOIN velmo_nfe.nota_fiscal f ON f.id_nota_fiscal = n.id_nota_fiscal "
+                           "WHERE r.sequencial_romaneio IN (9331, 9451, 15601, 22001, 20801, 14, 1550, 20301)")
+            .toString()
+            .toStdString();
+    };
+    const std::string antes = distancias();
+    ASSERT_FALSE(antes.empty());
+    for (int dia = 0; dia < 7; ++dia) {
+        const QDate hoje = QDate(2026, 12, 28).addDays(dia);
+        const QDate segunda(2026, 12, 28);
+        SCOPED_TRACE(hoje.toString(QStringLiteral("dd/MM/yyyy")).toStdString());
+        db().exec("SELECT set_config('velmo.sysdate_fixed', :d, false)", {{"d", hoje.toString(QStringLiteral("yyyy-MM-dd 07:30:00"))}});
+        db().exec("SELECT velmo.demo_romaneios_da_semana()");
+        for (const auto& e : empresas) {
+            SCOPED_TRACE(e.empresa);
+            db().exec("CALL velmo.pkg_velmo__set_empresa(:e)", {{"e", e.empresa}});
+            velmo::executa_faturamento(0);
+            ASSERT_TRUE(billing::F_Faturamento.Assigned());
+            auto& f = *billing::F_Faturamento;
+            for (auto* c : {f.cbFaturados, f.cbAutorizados})
+                if (!c->Checked()) c->Press();
+            f.pgcPrincipal->SetActivePage(f.tbsFaturamento);
+            ASSERT_TRUE(f.ComboPeriodo->Choose(billing::TF_Faturamento::EstaSemana));
+            f.B_Localiza->Press();
+            ASSERT_TRUE(f.Q_Romaneio->Active());
+            EXPECT_EQ(f.cxGrid1DBTableView1->ViewRowCount(), f.Q_Romaneio->RecordCount()) << f.DataInicial->Text().toStdString();
+            std::map<long long, QString> listados;
+            for (int r = 0; r < f.cxGrid1DBTableView1->ViewRowCount(); ++r)
+                listados[f.cxGrid1DBTableView1->ViewValue(r, "SEQUENCIAL_ROMANEIO").toLongLong()] =
+                    f.cxGrid1DBTableView1->ViewText(r, "DATA_ROMANEIO");
+            for (const auto& [romaneio, dias] : e.romaneios) {
+                SCOPED_TRACE(romaneio);
+                ASSERT_TRUE(listados.count(romaneio)) << [&] {
+                    std::string t;
+                    for (const auto& [r, d] : listados) t += std::to_string(r) + " " + d.toStdString() + "; ";
+                    return t;
+                }();
+                const QDate esperado = std::max(hoje.addDays(-dias), segunda);
+                EXPECT_TRUE(listados[romaneio].startsWith(esperado.toString(QStringLiteral("dd/MM/yyyy")))) << listados[romaneio].toStdString();
+            }
+            f.Free();
+        }
+    }
+    // The notes and their e-documents moved with their loads: each as far from its load's day as before.
+    EXPECT_EQ(distancias(), antes);
+    db().exec("SELECT set_config('velmo.sysdate_fixed', '', false)");
 }
 
 TEST_F(PainelNativo, LoadsWithoutNotesShowNothing) {
@@ -483,6 +552,8 @@ TEST_F(PainelNativo, AnActionRunsWithTheButtonsDisabledSoASecondClickFindsThemSo
 }
 
 TEST_F(PainelNativo, ButtonsOfLaterModulesSayTheyAreNotAvailable) {
+    // Without the voiding dialog too, whichever test of this process registered it before.
+    ScreenRegistry::Unregister(QStringLiteral("TF_Inutilizacao_eDoc"));
     auto& p = painel();
     naChave14({kRomaneio});
     script.ExpectModal("F_eDoc_Nativo", [&](Form& tela) {

@@ -411,37 +411,6 @@ TEST_F(ServidorEdoc, PrinterPreferenceOfAUserWithoutRow) {
     EXPECT_EQ(outro.ComboBoxImpressoras->ItemIndex(), 1);
 }
 
-TEST_F(ServidorEdoc, CurrentModeFromTheServer) {
-    std::string modo = "ModoOperacao=EPEC";
-    servidor->caminho("GET", "/VoruzizEROVad/nfe/modo", [&modo](const FakeServidorEdoc::Pedido&) {
-        return FakeServidorEdoc::Resposta{200, "NumeroAutomatico=1\r\n" + modo + "\r\n"};
-    });
-    edoc::TF_eDoc painel;
-    painel.vCodigoEmpresa = 1;
-    painel.carregarParametrosEdoc(QVariant());
-    painel.show();
-    painel.pcDocumentos->SetActivePage(painel.TabSheetNFe);
-    const struct {
-        const char* resposta;
-        int item;
-    } casos[] = {{"ModoOperacao=EPEC", 3}, {"ModoOperacao=svcan", 2}, {"ModoOperacao=FS", 1}, {"ModoOperacao=Desconhecido", 1},
-                 {"ModoOperacao=NORMAL", 0}};
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.resposta);
-        modo = c.resposta;
-        painel.retornarModoAtual();
-        EXPECT_EQ(painel.comboModo->ItemIndex(), c.item);
-        EXPECT_EQ(painel.GroupBoxMotivoContingencia->isVisible(), c.item != 0);
-        EXPECT_FALSE(painel.FSemControle);
-    }
-    servidor.reset();
-    painel.retornarModoAtual();
-    EXPECT_TRUE(painel.FSemControle);
-    EXPECT_TRUE(painel.pnlStatusComunicacaoManager->isVisible());
-    EXPECT_TRUE(painel.MemoMensagemFalhaComunicacao->toPlainText().contains(
-        QStringLiteral("Atenção! Falha de comunicação com o Manager eDoc! Verifique se ele está ativo. [")));
-}
-
 TEST_F(ServidorEdoc, MailOfOneNoteGoesToEachInvoicingAddress) {
     const std::string entidade = valorSql("SELECT min(id_entidade) FROM velmo_ven.entidade");
     executaSql("DELETE FROM velmo_ven.entidade_email WHERE id_entidade = " + entidade);

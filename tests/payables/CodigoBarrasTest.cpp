@@ -211,9 +211,9 @@ TEST_F(CodigoBarras, TheGridShowsTheColumnsBoundAndWritesBackOnlyWhatTheClerkCha
         grade->ClickPanel(0);
         auto* v = t.Componente<DBEdit>(QStringLiteral("dbeCampoBoletoBB"));
         EXPECT_EQ(v->text(), QStringLiteral("1234,5"));
-        digita(t, v, QStringLiteral("99,9"));
+        digita(t, v, QStringLiteral("1000"));
         sai(t);
-        EXPECT_EQ(valor(t, "VALOR_DOCUMENTO"), "99,9");
+        EXPECT_EQ(valor(t, "VALOR_DOCUMENTO"), "1000");
         t.B_Grava->Press();
     });
     lista->Detalhe->PageControl1->setCurrentWidget(lista->Detalhe->TabSheet4);  // the clerk opens the tab
@@ -221,7 +221,7 @@ TEST_F(CodigoBarras, TheGridShowsTheColumnsBoundAndWritesBackOnlyWhatTheClerkCha
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(valorSql("SELECT concat_ws('|', valor_documento, nosso_numero, COALESCE(carteira, 'NULL')) FROM "
                        "velmo_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade = 99691"),
-              "99.90|x'); --|NULL");
+              "1000.00|x'); --|NULL");
 }
 
 TEST_F(CodigoBarras, BarCodeTypesNameThemselvesTheirBanksDefaultIsTheFirstAndInssCodesAreLookedUp) {
@@ -422,6 +422,8 @@ TEST_F(CodigoBarras, PayeeCodesAreRefusedWithTheirTextAndTheSoundOnesPost) {
         {"typed line of 47", 1, kLinhaBB, nullptr},
     };
     poeLinha(1, "31", ", codigo_banco_fornecedor, id_tipo_codbar", ", 1, 99691");
+    // The title of the slip's amount.
+    adminSql("UPDATE velmo_fin.titulo_pagar SET valor = 123.45 WHERE id_titulo_pagar = 99601");
     abreTitulo(99601);
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);

@@ -550,6 +550,138 @@ TEST_F(ModalidadePagamento, ALineLeftAsItOpenedIsNotAskedAboutEvenWhenItsOpening
               "100.00|nulo");
 }
 
+// The tab shows what the lines of the 1.000,00 title still have to cover: rejected lines do not
+// count, a settled title keeps its stored figure; looking stores nothing and leaving asks nothing.
+// The favoured party can be changed only while the title has no line.
+TEST_F(ModalidadePagamento, TheTabShowsWhatTheLinesStillHaveToCoverAndLookingStoresNothing) {
+    struct Caso {
+        const char* nome;
+        const char* prepara;
+        const char* mostra;
+        bool adiciona;
+        const char* gravado;  // valor_carteira in the database afterwards
+    } casos[] = {
+        {"sem linhas", "", "1.000,00", true, "nulo"},
+        {"600,00 lançados, 100,00 rejeitados", "L", "500,00", true, "nulo"},
+        {"1.000,00 lançados",
+         "UPDATE velmo_fin.titulo_pagar_modalidade SET valor = 900 WHERE id_titulo_pagar_modalidade = 99611;"
+         "DELETE FROM velmo_fin.item_pagamento_eletronico",
+         "0,00", false, "nulo"},
+        {"título baixado", "UPDATE velmo_fin.titulo_pagar SET data_baixa = date '2026-12-20', valor_carteira = 123.45 WHERE id_titulo_pagar = 99601",
+         "123,45", false, "123.45"},
+    };
+    adminSql("UPDATE velmo_fin.parametros SET altera_titulo_pagar = 1 WHERE codigo_empresa = 1;"
+             "UPDATE velmo_fin.titulo_pagar SET origem = 'M' WHERE id_titulo_pagar = 99601");
+    // The title opened with the list's change button, as the clerk opens it; `passos` on the screen.
+    const auto altera = [this](const std::function<void(payables::TF_Titulo_Pagar_Detalhe&)>& passos) {
+        if (lista) lista->Free();
+        lista = Form::Create<TF_Titulo_Pagar>(nullptr);
+        lista->Q_TituloPagar->ParamByName(QStringLiteral("empresa")).setValue(1);
+        lista->Q_TituloPagar->ParamByName(QStringLiteral("Chave")).setValue(99601);
+        lista->Show();
+        script.ExpectModal("F_Titulo_Pagar_Detalhe", [&](Form& f) { passos(static_cast<payables::TF_Titulo_Pagar_Detalhe&>(f)); });
+        lista->B_Altera->Press();
+        EXPECT_TRUE(script.Done());
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (std::string(c.prepara) == "L")
+            adminSql(linha(99611, 99601, 1, "01", "500.00") + linha(99612, 99601, 1, "01", "100.00") +
+                     "INSERT INTO velmo_fin.item_pagamento_eletronico VALUES (99611, 99612, 'R');");
+        else if (*c.prepara)
+            adminSql(c.prepara);
+        altera([&](payables::TF_Titulo_Pagar_Detalhe& d) {
+            d.PageControl1->setCurrentWidget(d.TabSheet4);  // the clerk opens the tab
+            EXPECT_EQ(d.DBEdit_ValorCarteira->text(), QString::fromUtf8(c.mostra));
+            EXPECT_EQ(d.SpeedButton1->isEnabled(), c.adiciona);
+            const bool semLinhas = d.Q_Titulo_Modalidade->IsEmpty();
+            EXPECT_EQ(d.btnFavorecido->isEnabled(), semLinhas);
+            EXPECT_EQ(d.DBEdit_Favorecido->isEnabled(), semLinhas);
+            EXPECT_TRUE(layout::Ok(d));
+            if (!semLinhas) layout::SavePicture(d, QStringLiteral("titulo_pagar_carteira.png"));
+            d.B_Sair->Press();
+        });
+        EXPECT_EQ(valorSql("SELECT COALESCE(CAST(valor_carteira AS text), 'nulo') FROM velmo_fin.titulo_pagar WHERE id_titulo_pagar = 99601"),
+                  c.gravado);
+    }
+    // The clerk's own save stores the figure with the title.
+    adminSql("UPDATE velmo_fin.titulo_pagar SET data_baixa = NULL, valor_carteira = NULL WHERE id_titulo_pagar = 99601");
+    altera([&](payables::TF_Titulo_Pagar_Detalhe& d) {
+        d.PageControl1->setCurrentWidget(d.TabSheet4);
+        d.PageControl1->setCurrentWidget(d.TabSheet1);
+        d.SetActiveControl(d.DBEdit_Observacao);
+        d.DBEdit_Observacao->TypeText(QStringLiteral("carteira"));
+        d.B_Grava->Press();
+    });
+    EXPECT_EQ(valorSql("SELECT valor_carteira || '|' || observacao FROM velmo_fin.titulo_pagar WHERE id_titulo_pagar = 99601"), "0.00|carteira");
+}
+
+// A stored line of the 1.000,00 title saved again from the screen: the paying bank's document
+// and PIX checks, the slip amount, the banks' account rules, each refusal in its words and the
+// line as it was; an accepted line stored with what the bank asks of it.
+TEST_F(ModalidadePagamento, EachPayingBanksChecksRefuseInTheirWordsBeforeALineIsStored) {
+    // The supplier's own PIX key would stand for a line's missing one.
+    adminSql("UPDATE velmo.config_velmo SET validar_cnpj_cpf = 1;"
+             "UPDATE velmo_fin.banco SET leiaute_pagfor = 'CNAB 240' WHERE codigo_banco = 237;"
+             "UPDATE velmo_mat.fornecedor SET tipo_chave = NULL, chave_pix = NULL WHERE codigo_fornecedor = 99601");
+    struct Caso {
+        const char* nome;
+        int banco;
+        const char* modalidade;
+        const char* colunas;
+        const char* valores;
+        const char* recusa;    // nullptr: stored
+        const char* gravado;   // the columns read back, when stored
+        const char* esperado = "";
+    } casos[] = {
+        {"237/45 tipo sem chave", 237, "45", ", tipo_chave", ", '02'", "O tipo de chave está marcado, necessário informar a chave pix.", nullptr},
+        {"237/45 completa", 237, "45", ", tipo_chave, chave_pix, tipo_conta, finalidade_doc", ", '03', ' 12345678909 ', '1', '01'", nullptr,
+         "tipo_conta", "01"},
+        {"341/47 sem QR-CODE", 341, "47", ", finalidade_doc, tipo_conta", ", '01', '2'",
+         "Os Campos: Pix QR-CODE e Tipo de serviço são obrigatórios para a modalidade 47.\r\nFavor Verificar!", nullptr},
+        {"237 CNAB 240 boleto sem código", 237, "11", "", "", "Atenção! É obrigatório o preenchimento do código de barras. Por favor verique.",
+         nullptr},
+        {"399 01 para outro banco", 399, "01", ", codigo_banco_fornecedor", ", 1",
+         "Atenção! Esta modalidade de pagamento só é permitida entre contas do mesmo banco", nullptr},
+        {"399 03 para o mesmo banco", 399, "03", ", codigo_banco_fornecedor", ", 399",
+         "Atenção! Esta modalidade de pagamento só é permitida entre contas de bancos diferentes", nullptr},
+        {"409 02 para o banco 1", 409, "02", ", codigo_banco_fornecedor", ", 1",
+         "Atenção! Esta modalidade de pagamento só é permitida entre contas do banco 409-Unibanco!.", nullptr},
+        {"conta Bradesco com ponto", 1, "31", ", codigo_banco_fornecedor, codigo_agencia_fornecedor, conta_corrente_fornecedor",
+         ", 237, '1234', '123.45'", "Atenção! A Conta Corrente informada(123.45) possui caracteres especiais. Verifique o cadastro de Entidades!",
+         nullptr},
+        {"conta Bradesco ganha os dígitos", 1, "31", ", codigo_banco_fornecedor, codigo_agencia_fornecedor, conta_corrente_fornecedor",
+         ", 237, '1234', '12345'", nullptr, "digito_agencia_fornecedor || '/' || digito_conta_fornecedor", "3/5"},
+        {"boleto de outro valor", 1, "01", ", codigo_banco_fornecedor, valor_documento", ", 1, 990",
+         "Atenção! O valor aberto do título é diferente do valor contido na linha digitável do Boleto. Verifique!", nullptr},
+        {"boleto recebido pelo Santander", 1, "01", ", codigo_banco_fornecedor, valor_documento", ", 33, 990", nullptr, "valor_documento", "990.00"},
+        {"CNPJ do favorecido certo", 1, "01", ", tipo_pessoa_favorecido, cnpj_cpf_favorecido", ", 'J', '11.222.333/0001-81'", nullptr,
+         "cnpj_cpf_favorecido", "11.222.333/0001-81"},
+        {"CNPJ do favorecido errado", 1, "01", ", tipo_pessoa_favorecido, cnpj_cpf_favorecido", ", 'J', '11.222.333/0001-80'",
+         "CNPJ do Favorecido inválido !", nullptr},
+        {"CPF do favorecido errado", 1, "01", ", tipo_pessoa_favorecido, cnpj_cpf_favorecido", ", 'F', '123.456.789-00'",
+         "CPF do Favorecido inválido !", nullptr},
+    };
+    abreTitulo(99601);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        adminSql("DELETE FROM velmo_fin.titulo_pagar_modalidade WHERE sequencial_titulo_pagar = 99601;" +
+                 linha(99651, 99601, c.banco, c.modalidade, "100.00", c.colunas, c.valores));
+        const std::string antes = valorSql("SELECT row(m.*)::text FROM velmo_fin.titulo_pagar_modalidade m WHERE id_titulo_pagar_modalidade = 99651");
+        abreLinha(99651, [&](Tela& t) {
+            if (c.recusa) script.Expect("MessageDlg", QString::fromUtf8(c.recusa), int(mrOk));
+            t.B_Grava->Press();
+            EXPECT_TRUE(script.Done());
+            EXPECT_EQ(t.isVisible(), c.recusa != nullptr);
+        });
+        if (c.recusa)
+            EXPECT_EQ(valorSql("SELECT row(m.*)::text FROM velmo_fin.titulo_pagar_modalidade m WHERE id_titulo_pagar_modalidade = 99651"), antes);
+        else
+            EXPECT_EQ(valorSql(std::string("SELECT ") + c.gravado + " FROM velmo_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade = 99651"),
+                      c.esperado);
+    }
+}
+
 // The demo's title "NF 88190" holds a line on every paying bank: each opens with its texts whole
 // (the layout check of every shown screen) and leaves without the record question.
 TEST_F(ModalidadePagamento, EveryDemoLineOfTheTitleOpensWholeAndLeavesUnasked) {

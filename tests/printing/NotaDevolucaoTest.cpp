@@ -19,6 +19,7 @@
 #include "platform/print/DotMatrixPrinter.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
+#include "platform/rtl/Format.h"
 #include "printing/DonoImpressaoDocumento.h"
 #include "printing/returns/LayoutNotaDevolucao.h"
 #include "printing/returns/MotorNotaDevolucao.h"
@@ -588,6 +589,9 @@ TEST_F(DespachoDevolucao, CadaEmpresaNoFormularioDaSuaPlanta) {
         // Drelvan, Meskor, then the firm's own form for 7 and 0, each a job of its own.
         {"ex_impressao_nota_devolucao_dromesk", 3, "1401|1402|1403,1404", "96x150|96x150|86x160"},
         {"ex_impressao_nota_devolucao_dromesk_continuo", 2, "1401|1402,1403,1404", "96x150|96x150"},
+        // The continuous forms send 4 and 5 to their plants' forms as well, each return by its own company.
+        {"ex_impressao_nota_devolucao_dromesk_fostrel", 3, "1401|1402|1403,1404", "96x150|96x150|88x165"},
+        {"ex_impressao_nota_devolucao_dromesk_poltrava", 3, "1401|1402|1403,1404", "96x150|96x150|88x165"},
     };
     TelaDevolucao tela;
     tela.sequencial_nota_saida = 4801 * 100 + 1 - 400000;
@@ -766,4 +770,207 @@ TEST_F(NotaDevolucao, CapacidadeDosFormulariosDeUmaPagina) {
         EXPECT_TRUE(script.Done());
         executaSql("UPDATE velmo_ven.devolucao_cliente SET situacao = 'C'");
     }
+}
+
+namespace {
+
+const char kFostrel[] = "ex_impressao_nota_devolucao_dromesk_fostrel";
+const char kPoltrava[] = "ex_impressao_nota_devolucao_dromesk_poltrava";
+
+// Whether a page recorded covered characters.
+bool temSobreposicao(const platform::print::Pagina& p) {
+    for (const auto& o : p.ocorrencias)
+        if (o.tipo == platform::print::Ocorrencia::Sobreposto) return true;
+    return false;
+}
+
+}  // namespace
+
+// The continuous forms' golden pages: Fostrel's 24 rows on one page, its 25th row on a second page
+// after the carried-forward line and the masked boxes, and Poltrava's break at row 26, its
+// carried-forward line under the masked boxes of line 52 as the form has them.
+TEST_F(NotaDevolucao, FormulariosContinuosGabaritos) {
+    const struct {
+        const char* exportacao;
+        const char* gabarito;
+        int produtos;
+        std::size_t paginas;
+        int colunaTotal;
+        std::vector<std::tuple<std::size_t, int, int, const char*>> marcas;
+        bool sobrepostoNa52;
+    } casos[] = {
+        {kFostrel, "fostrel_24.dump", 24, 1, 110,
+         {{1, 28, 10, "MIUDO BOVINO CONGELADO 1"}, {1, 3, 112, "XX"}, {1, 1, 147, "001234"}, {1, 81, 147, "001234"},
+          {1, 52, 10, ""}, {1, 53, 145, "1.234,50"}, {1, 56, 45, "0,00"}, {1, 68, 3, "ENTRADA DEVOLUCAO REFERENTE A:"},
+          {1, 69, 3, "NOTA FISCAL Nro. 5001 EMITIDA EM: 15/12/2026"}},
+         false},
+        {kFostrel, "fostrel_25.dump", 25, 2, 110,
+         {{1, 53, 145, "********"}, {1, 60, 92, "*"}, {1, 62, 119, "**"}, {1, 65, 23, "********"}, {1, 81, 147, "001234"},
+          {1, 68, 3, ""}, {2, 1, 147, "001234"}, {2, 81, 147, "001234"}, {2, 13, 3, "4601 - ACOUGUE BOM PRECO"},
+          {2, 29, 10, "MIUDO BOVINO CONGELADO 9"}, {2, 30, 10, ""}, {2, 53, 145, "1.234,50"},
+          {2, 60, 3, "TRANSPORTES RODOSUL LTDA"}, {2, 68, 3, "ENTRADA DEVOLUCAO REFERENTE A:"}},
+         false},
+        {kPoltrava, "poltrava_26.dump", 26, 2, 140,
+         {{1, 27, 14, "MIUDO BOVINO CONGELADO 1"}, {1, 2, 115, "XX"}, {1, 3, 147, "001234"}, {1, 83, 147, "001234"},
+          {1, 69, 108, ""}, {1, 62, 11, "*****"}, {2, 28, 14, "MIUDO BOVINO CONGELADO 9"}, {2, 69, 108, "001234"},
+          {2, 52, 145, "1.234,50"}, {2, 64, 3, "ENTRADA DEVOLUCAO REFERENTE A:"}},
+         true},
+    };
+    int id = 4801;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.gabarito);
+        Devolucao d;
+        d.id = id++;
+        d.produtos = c.produtos;
+        d.empresa = 1;  // the firm's own form
+        criaDevolucao(d);
+        imprime(c.exportacao, {d.id});
+        ASSERT_EQ(imp.Paginas().size(), c.paginas);
+        EXPECT_TRUE(imp.Enviado());
+        for (const auto& [folha, linha, coluna, texto] : c.marcas)
+            EXPECT_EQ(naFolha(&imp, folha, linha, coluna).toStdString(), texto) << folha << ":" << linha << "/" << coluna;
+        if (c.paginas == 2) {
+            // The first page's rows, summed, are the amount carried to the second.
+            rtl::Decimal soma(0);
+            for (const auto& ch : imp.Paginas()[0].chamadas)
+                if (ch.coluna == c.colunaTotal && ch.linha <= 51)
+                    soma += rtl::Decimal::fromString(QString(ch.texto).remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.')).trimmed());
+            const QString total = rtl::FormatFloat(QStringLiteral("##,###,##0.00"), soma);
+            EXPECT_EQ(naFolha(&imp, 1, 52, 10), QStringLiteral("A TRANSPORTAR....           ") + total);
+            EXPECT_EQ(naFolha(&imp, 2, c.exportacao == kFostrel ? 28 : 27, 10), QStringLiteral("DE TRANSPORTE....           ") + total);
+        }
+        EXPECT_EQ(imp.Dump().contains(QStringLiteral("! sobreposto L052")), c.sobrepostoNa52);
+        EXPECT_FALSE(imp.Dump().contains(QStringLiteral("CortadoLargura")));
+        confereGabarito(QString::fromLatin1(c.gabarito), imp.Dump(), QStringLiteral("nota_devolucao"));
+        EXPECT_EQ(situacao(d.id), "I/1234");
+        executaSql("UPDATE velmo_ven.devolucao_cliente SET situacao = 'C'");
+    }
+    EXPECT_TRUE(script.Done());
+}
+
+// Where the continuous forms break: before a row, when the page is full or when the last row and
+// the observation pieces that follow it would pass line 51.
+TEST_F(NotaDevolucao, QuebraDosFormulariosContinuos) {
+    using Confere = std::function<void()>;
+    auto pedaco = [](int n, char c) { return QString(n, QLatin1Char(c)); };
+    const struct {
+        const char* caso;
+        const char* exportacao;
+        int produtos, tamanhoObservacao, observacoesLinha, notas;
+        bool descontos;
+        std::size_t paginas;
+        Confere confere;
+    } casos[] = {
+        {"22 rows and 300 characters: the break before row 22", kFostrel, 22, 300, 0, 1, false, 2,
+         [&] {
+             EXPECT_TRUE(naFolha(&imp, 1, 49, 10).startsWith(QStringLiteral("A TRANSPORTAR....")));
+             EXPECT_EQ(naFolha(&imp, 1, 48, 10).toStdString(), "MIUDO BOVINO CONGELADO 8");
+             EXPECT_EQ(naFolha(&imp, 2, 29, 10).toStdString(), "MIUDO BOVINO CONGELADO 9");
+             EXPECT_EQ(naFolha(&imp, 2, 30, 10).toStdString(), pedaco(141, 'A').toStdString());
+             EXPECT_EQ(naFolha(&imp, 2, 31, 10).toStdString(), pedaco(141, 'B').toStdString());
+             EXPECT_EQ(naFolha(&imp, 2, 32, 10).toStdString(), pedaco(18, 'C').toStdString());
+         }},
+        {"141 characters: one piece", kFostrel, 3, 141, 0, 1, false, 1,
+         [&] {
+             EXPECT_EQ(naFolha(&imp, 1, 31, 10).toStdString(), pedaco(141, 'A').toStdString());
+             EXPECT_EQ(naFolha(&imp, 1, 32, 10).toStdString(), "");
+         }},
+        {"142 characters: two pieces", kPoltrava, 3, 142, 0, 1, false, 1,
+         [&] {
+             EXPECT_EQ(naFolha(&imp, 1, 30, 11).toStdString(), pedaco(141, 'A').toStdString());
+             EXPECT_EQ(naFolha(&imp, 1, 31, 11).toStdString(), pedaco(1, 'B').toStdString());
+         }},
+        {"an observation row of three parts counts three; the last row keeps room for the pieces", kFostrel, 20, 142, 1, 1,
+         false, 2,
+         [&] {
+             const QString onde = ondeEsta(QStringLiteral("PRIMEIRA")) + QLatin1Char('|') + ondeEsta(QStringLiteral("SEGUNDA")) +
+                                  QLatin1Char('|') + ondeEsta(QStringLiteral("TERCEIRA"));
+             EXPECT_EQ(onde.toStdString(), "1:42|1:43|1:44");
+             EXPECT_TRUE(naFolha(&imp, 1, 50, 10).startsWith(QStringLiteral("A TRANSPORTAR....")));
+             EXPECT_EQ(naFolha(&imp, 2, 29, 10).toStdString(), "MIUDO BOVINO CONGELADO 9");
+             EXPECT_EQ(naFolha(&imp, 2, 30, 10).toStdString(), pedaco(141, 'A').toStdString());
+             EXPECT_EQ(naFolha(&imp, 2, 31, 10).toStdString(), pedaco(1, 'B').toStdString());
+         }},
+        {"no item rows: header, totals and closing", kFostrel, 0, 0, 0, 0, false, 1,
+         [&] {
+             EXPECT_EQ(naFolha(&imp, 1, 28, 10).toStdString(), "");
+             EXPECT_EQ(naFolha(&imp, 1, 1, 147).toStdString(), "001234");
+             EXPECT_EQ(naFolha(&imp, 1, 53, 145).toStdString(), "1.234,50");
+             EXPECT_EQ(naFolha(&imp, 1, 68, 3).toStdString(), "");
+         }},
+        {"a discount of 0: its description only, the total unmoved", kFostrel, 24, 0, 0, 1, true, 2,
+         [&] {
+             EXPECT_EQ(naFolha(&imp, 1, 28, 10).toStdString(), "DESCONTO CONCEDIDO.......:  5.00%");
+             EXPECT_EQ(naFolha(&imp, 1, 28, 135).toStdString(), "");
+             EXPECT_EQ(naFolha(&imp, 1, 29, 10).toStdString(), "DESCONTO PROMOCIONAL.....:  12.50%");
+             EXPECT_EQ(naFolha(&imp, 1, 29, 135).toStdString(), "30,00");
+             rtl::Decimal soma(0);
+             for (const auto& ch : imp.Paginas()[0].chamadas)
+                 if (ch.coluna == 110 && ch.linha <= 51)
+                     soma += rtl::Decimal::fromString(QString(ch.texto).remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.')).trimmed());
+             EXPECT_EQ(naFolha(&imp, 1, 52, 10),
+                       QStringLiteral("A TRANSPORTAR....           ") + rtl::FormatFloat(QStringLiteral("##,###,##0.00"), soma));
+         }},
+        {"ten notes referred to: Fostrel lists nine", kFostrel, 3, 0, 0, 10, false, 1,
+         [&] {
+             EXPECT_EQ(ondeEsta(QStringLiteral("NOTA FISCAL Nro.")).toStdString(), "1:69,1:70,1:71,1:72,1:73,1:74,1:75,1:76,1:77");
+         }},
+        {"ten notes referred to: Poltrava lists all", kPoltrava, 3, 0, 0, 10, false, 1,
+         [&] {
+             EXPECT_EQ(naFolha(&imp, 1, 64, 3).toStdString(), "ENTRADA DEVOLUCAO REFERENTE A:");
+             EXPECT_EQ(ondeEsta(QStringLiteral("NOTA FISCAL Nro.")).toStdString(), "1:65,1:66,1:67,1:68,1:69,1:70,1:71,1:72,1:73,1:74");
+         }},
+    };
+    executaSql("INSERT INTO velmo_ven.item_grupo_icms (codigo_grupo_icms, sequencial_categoria_pedido, destino,"
+               " codigo_situacao_tributaria, aliquota, observacao) VALUES (4802, 209, 1, '000', 0,"
+               " E'PRIMEIRA\\r\\nSEGUNDA\\rTERCEIRA');"
+               "UPDATE velmo_ven.produto SET codigo_grupo_icms = 4802 WHERE codigo_produto IS NULL");
+    int id = 4801;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        Devolucao d;
+        d.id = id++;
+        d.produtos = c.produtos;
+        d.observacoesLinha = c.observacoesLinha;
+        d.notas = c.notas;
+        d.descontos = c.descontos;
+        d.empresa = 1;  // the firm's own form
+        std::string obs;
+        for (int i = 0; i < c.tamanhoObservacao; ++i) obs += char('A' + i / 141);
+        d.observacao = obs.c_str();
+        criaDevolucao(d);
+        imprime(c.exportacao, {d.id});
+        ASSERT_EQ(imp.Paginas().size(), c.paginas);
+        c.confere();
+        // Nothing of the product block passes line 51.
+        for (const auto& p : imp.Paginas())
+            for (const auto& ch : p.chamadas)
+                if (ch.coluna == 10 || ch.coluna == 11 || ch.coluna == 14)
+                    EXPECT_TRUE(ch.linha <= 52 || ch.linha >= 60) << ch.linha << " " << ch.texto.toStdString();
+        EXPECT_EQ(situacao(d.id), "I/1234");
+        executaSql("UPDATE velmo_ven.devolucao_cliente SET situacao = 'C'");
+    }
+    EXPECT_TRUE(script.Done());
+}
+
+// The continuous forms when the company cannot be read: the warning, then the firm's own form
+// prints every return of the selection.
+TEST_F(DespachoDevolucao, FormularioContinuoSemEmpresaAvisaEImprime) {
+    std::string admin = testdb::adminConninfo();
+    admin.replace(admin.find("dbname="), std::string::npos, "dbname=" + valor("SELECT current_database()"));
+    PGconn* a = PQconnectdb(admin.c_str());
+    PGresult* r = PQexec(a, "ALTER FUNCTION velmo_ven.empresa_devolucao(numeric) RENAME TO empresa_devolucao_fora");
+    EXPECT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQresultErrorMessage(r);
+    PQclear(r);
+    PQfinish(a);
+    script.Expect(QStringLiteral("MessageBox"), QStringLiteral("Nota Fiscal não encontrada para impressão."), platform::ui::IDOK);
+    const qsizetype desde = imp.DumpTrabalhos().size();
+    imprimeDespacho("ex_impressao_nota_devolucao_dromesk_fostrel", 1);
+    EXPECT_TRUE(script.Done());
+    ASSERT_FALSE(script.shown.empty());
+    EXPECT_EQ(script.shown.front().caption, QString::fromUtf8(".:: Advertência ::."));
+    EXPECT_EQ(numerosPorTrabalho(desde).toStdString(), "1401,1402,1403,1404");
+    EXPECT_EQ(formasPorTrabalho(desde).toStdString(), "88x165");
+    EXPECT_EQ(situacoes(), "IIII");
+    EXPECT_FALSE(db->inTransaction());
 }

@@ -88,7 +88,7 @@ void NotaSaidaTeste::SetUp() {
 
     tela = std::make_unique<invoicing::TF_Nota_Faturada>();
     tela->sql_impressao = tela->Q_Imprime_Nota->SqlText();
-    for (auto* p : {tela->RDprint, tela->RDprint1, tela->RDprint4}) p->MostrarProgresso = false;
+    for (auto* p : {tela->RDprint, tela->RDprint1, tela->RDprint2, tela->RDprint3, tela->RDprint4}) p->MostrarProgresso = false;
     usaScript_ = std::make_unique<platform::ui::ScopedDialogScript>(script);
 }
 
@@ -166,6 +166,8 @@ QString NotaSaidaTeste::dump(const printing::LayoutNotaSaida& layout) const {
     switch (layout.componente) {
         case printing::Componente::RDprint: return tela->RDprint->DumpTrabalhos();
         case printing::Componente::RDprint1: return tela->RDprint1->DumpTrabalhos();
+        case printing::Componente::RDprint2: return tela->RDprint2->DumpTrabalhos();
+        case printing::Componente::RDprint3: return tela->RDprint3->DumpTrabalhos();
         case printing::Componente::RDprint4: return tela->RDprint4->DumpTrabalhos();
     }
     return {};

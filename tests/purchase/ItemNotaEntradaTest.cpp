@@ -414,7 +414,8 @@ TEST_F(ItemNotaEntrada, TheShowCallsTheLaterRoutinesInOrderAndNewShowsFromAClean
     ScreenRegistry::Register({QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Novo"),
                               [](Form* dono) -> Form* { return Form::Create<ItemGravado>(dono); }});
     adminSql("UPDATE velmo_mat.item_entrada SET codigo_situacao_tributaria = '061', situacao_ipi = '50', situacao_pis = '50', "
-             "valor_frete = 3 WHERE sequencial_item_entrada = 27602");
+             "valor_frete = 3 WHERE sequencial_item_entrada = 27602;"
+             "INSERT INTO velmo_fis.situacao_tributaria (codigo_situacao_tributaria, codigo_tipo_reducao) VALUES ('061', 0) ON CONFLICT DO NOTHING");
     nota(kNotaItemCompra, [&](D& d) {
         modifica(d, 27602, [&](Item& t) {
             auto& g = static_cast<ItemGravado&>(t);
@@ -426,9 +427,10 @@ TEST_F(ItemNotaEntrada, TheShowCallsTheLaterRoutinesInOrderAndNewShowsFromAClean
             EXPECT_EQ(g.valor_frete_Old, 3);
             g.chamadas.clear();
             t.B_Novo->Press();
-            // The new row takes the ICMS CST of the note's latest item (061, single-phase).
+            // The note's checks of the stored row fit its fields to its CSTs; the new row takes
+            // the ICMS CST of the note's latest item (061, single-phase).
             EXPECT_EQ(g.chamadas.join('|').toStdString(),
-                      "CalculaDifalCte|HabilitaIcmsDestacadoNfe 0|ConfiguraTributacaoMonofasica 0|VerificaAplicacaoDireta|"
+                      "verifica_situacao 061 50 50|CalculaDifalCte|HabilitaIcmsDestacadoNfe 0|ConfiguraTributacaoMonofasica 0|VerificaAplicacaoDireta|"
                       "DBEdit20Exit|DBEdit38Exit|DBEdit51Exit|VerificaImpostoEntradaAutomatico|MarcaCreditaDiferencialAliquota");
             EXPECT_EQ(t.MainTable->FieldByName("CODIGO_SITUACAO_TRIBUTARIA").AsString(), QStringLiteral("061"));
             EXPECT_TRUE(g.V_TributacaoMonofasica);
@@ -467,12 +469,12 @@ TEST_F(ItemNotaEntrada, TheUnitCostTakesOffCreditsAndAddsWhatTheItemCarries) {
         {"redução 100", "credita_icms = 1, aliquota_icms = 10, reducao_base_icms = 100", "42.0000"},
         {"DIF sem marca", "credita_diferencial_aliquota = 0, valor_diferencial_aliquota = 5", "49.3333"},
         {"ST retido", "credita_icms_st = 1, valor_icms_st = 0, valor_icms_st_retido = 3", "48.0000"},
-        {"ST e retido", "credita_icms_st = 1, valor_icms_st = 2, valor_icms_st_retido = 3", "47.3333"},
+        {"ST e retido", "credita_icms_st = 1, valor_icms_st = 2, valor_icms_st_retido = 3, formato_icms_st_retido = '1'", "47.3333"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         adminSql("UPDATE velmo_mat.item_entrada SET credita_icms = 0, aliquota_icms = 0, reducao_base_icms = 0, valor_diferencial_aliquota = 0, "
-                 "credita_icms_st = 0, valor_icms_st = 0, valor_icms_st_retido = 0 WHERE sequencial_item_entrada = 27601");
+                 "credita_icms_st = 0, valor_icms_st = 0, valor_icms_st_retido = 0, formato_icms_st_retido = NULL WHERE sequencial_item_entrada = 27601");
         if (*c.ajuste) adminSql(std::string("UPDATE velmo_mat.item_entrada SET ") + c.ajuste + " WHERE sequencial_item_entrada = 27601");
         nota(kNotaItemCompra, [&](D& d) {
             modifica(d, 27601, [&](Item& t) {
@@ -491,8 +493,9 @@ TEST_F(ItemNotaEntrada, ALoopingChainOfComplementsWarnsAndLeavesTheCost) {
             script.Expect("MessageDlg", QString::fromUtf8("Cadeia de notas complementares em ciclo: nota 2760 série 1."), int(mrOk));
             digita(t, t.DBEdit13, QStringLiteral("1,5"));
             EXPECT_EQ(t.MainTable->FieldByName("VALOR_UNITARIO").AsDecimal(), rtl::Decimal(40));
-            // The store leaves the focused edit and costs again: each walk warns.
-            for (int i = 0; i < 2; ++i)
+            // The store leaves the focused edit and costs again, and the note's checks once more:
+            // each walk warns.
+            for (int i = 0; i < 3; ++i)
                 script.Expect("MessageDlg", QString::fromUtf8("Cadeia de notas complementares em ciclo: nota 2760 série 1."), int(mrOk));
             t.B_Grava->Press();
         });
@@ -1053,5 +1056,27 @@ TEST_F(ItemNotaEntrada, ARemittanceNumberThatDoesNotExistIsRefused) {
             script.Expect("MessageDlg", QString::fromUtf8(kPerguntaItem), int(mrNo));
             t.B_Sair->Press();
         });
+    });
+}
+
+// A new item opens with its material and warehouse free, the credit base and type its proposed
+// CFOP allows, and the intermediary of an import hidden.
+TEST_F(ItemNotaEntrada, ANewItemOpensItsMaterialWithTheProposedCfopsCredits) {
+    adminSql("UPDATE velmo_fis.base_credito_cfop SET codigo_base_credito = '02' WHERE codigo_natureza_operacao = 1102 AND codigo_base_credito = '01'");
+    nota(kNotaItemCompra, [&](D& d) {
+        script.ExpectModal("F_Nota_Entrada_Detalhe_Item_Novo", [&](Form& f) {
+            auto& t = static_cast<Item&>(f);
+            EXPECT_EQ(t.MainTable->FieldByName("CODIGO_NATUREZA_OPERACAO").AsDecimal().normalized().toString(), QStringLiteral("1102"));
+            EXPECT_EQ(t.MainTable->FieldByName("CODIGO_BASE_CREDITO").AsString(), QStringLiteral("02"));
+            EXPECT_EQ(t.MainTable->FieldByName("CODIGO_TIPO_CREDITO").AsString(), QStringLiteral("101"));
+            EXPECT_TRUE(t.DBEdit1->isEnabled());
+            EXPECT_FALSE(t.DBEdit1->isReadOnly());
+            EXPECT_TRUE(t.b_material->isEnabled());
+            EXPECT_TRUE(t.DBEdit11->isEnabled());
+            EXPECT_TRUE(t.findChild<QWidget*>(QStringLiteral("DBEditIntermediador"))->isHidden());
+            script.Expect("MessageDlg", QString::fromUtf8(kPerguntaItem), int(mrNo));
+            t.B_Sair->Press();
+        });
+        d.b_add_item->Press();
     });
 }

@@ -8,9 +8,13 @@
 #include "fixtures/FakeItemNotaEntrada.h"
 #include "fixtures/LayoutCheck.h"
 #include "frame/U_Erro.h"
+#include "frame/U_NotaEntrada.h"
+#include "platform/rtl/Errors.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/rtl/Abort.h"
 #include "platform/ui/Dialogs.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchase/U_Nota_Entrada_Detalhe_Tributacao_Novo.h"
 #include "purchase/U_Nota_Entrada_Novo.h"
 
 using namespace platform::ui;
@@ -320,10 +324,13 @@ TEST_F(ItensNotaEntrada, AStoredItemRefreshesTheTotalsAndTaxLinesAndATickDoesNot
         EXPECT_NE(semPreco.find("1 3 1556.0 452.50 0.00 A"), std::string::npos) << semPreco;
         EXPECT_EQ(semPreco.find("999"), std::string::npos);
         EXPECT_NE(semPreco.find("1 2 1556.0 10.00 0.00 M"), std::string::npos);
-        // A priced item with substituted ICMS: the header takes the sum and its total.
+        // A priced item with substituted ICMS retained by the sender: the header takes the sum
+        // and its total.
         ASSERT_TRUE(d.Q_Item_Entrada->Locate("SEQUENCIAL_ITEM_ENTRADA", 29902));
         naTelaDoItem(d.b_modifica_item, [&](FakeItemNotaEntrada& t) {
             t.MainTable->FieldByName("VALOR_ICMS_ST").SetValue(15);
+            t.MainTable->FieldByName("FORMATO_ICMS_ST_RETIDO").SetValue("1");
+            t.MainTable->FieldByName("VALOR_ICMS_ST_RETIDO").SetValue(15);
             t.MainTable->FieldByName("VALOR_ICMS_NFE").SetValue(40);
             t.B_Grava->Press();
         });
@@ -382,11 +389,12 @@ TEST_F(ItensNotaEntrada, AnImportedNotesSaveRefreshesTheUnitCostsByTheFirstItems
         const char* icms;
         const char* pis;
         bool atualiza;
+        const char* recusa = nullptr;  // the check that stops the walk on the first item
     } casos[] = {
         {"IPI tributado", "00", "040", "70", true},
         {"IPI desconhecido", "77", "040", "70", true},
         {"ICMS tributado", "03", "00", "70", true},
-        {"ICMS desconhecido", "03", "999", "70", true},
+        {"ICMS desconhecido", "03", "999", "70", false, "Código Situação Tributária ICMS inválido!"},
         {"ICMS com ST", "03", "ST1", "70", true},
         {"PIS tributado", "03", "40", "50", true},
         {"PIS alíquota zero", "03", "40", "04", false},
@@ -400,15 +408,24 @@ TEST_F(ItensNotaEntrada, AnImportedNotesSaveRefreshesTheUnitCostsByTheFirstItems
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         adminSql(std::string("UPDATE velmo_mat.item_entrada SET valor_unitario = 1, situacao_ipi = '") + c.ipi +
-                 "', codigo_situacao_tributaria = '" + c.icms + "', situacao_pis = '" + c.pis + "' WHERE sequencial_item_entrada = 29901;"
+                 "', codigo_situacao_tributaria = '" + c.icms + "', situacao_pis = '" + c.pis + "', " +
+                 (std::string(c.icms) == "ST1" ? "base_icms_st = 10, aliquota_icms_st = 12, valor_icms_st = 1.20"
+                                               : "base_icms_st = NULL, aliquota_icms_st = NULL, valor_icms_st = NULL") +
+                 " WHERE sequencial_item_entrada = 29901;"
                  "UPDATE velmo_mat.item_entrada SET valor_unitario = 1 WHERE sequencial_nota_entrada = 2990");
         nota(kNotaItens, [&](D& d) {
             item().chamadas.clear();
             item().custo = [](platform::db::DataSet& q) {
                 q.FieldByName("VALOR_UNITARIO").SetValue(q.FieldByName("VALOR_UNITARIO_ITEM").Value());
             };
-            d.B_Grava->Press();
-            EXPECT_EQ(item().chamadas.count(QStringLiteral("Valor_Unitario")), c.atualiza ? 10 : 0);
+            if (c.recusa) script.Expect("MessageDlg", QString::fromUtf8(c.recusa), int(mrOk));
+            try {
+                d.B_Grava->Press();
+            } catch (const rtl::EAbort&) {
+                EXPECT_TRUE(c.recusa);
+            }
+            // Each item's cost is worked out by the walk and once more by the checks of its post.
+            EXPECT_EQ(item().chamadas.count(QStringLiteral("Valor_Unitario")), c.recusa ? 2 : c.atualiza ? 20 : 0);
             item().custo = nullptr;
         });
         EXPECT_EQ(valorSql("SELECT string_agg(DISTINCT (valor_unitario = valor_unitario_item)::text, ',') FROM velmo_mat.item_entrada "
@@ -533,4 +550,341 @@ TEST_F(ItensNotaEntrada, ProcessarReplacesOnlyTheGeneratedLinesOrLeavesThemAllWh
     EXPECT_EQ(depois.find("999"), std::string::npos) << depois;
     EXPECT_NE(depois.find("1 1 1102.0 1773.00 212.76 A"), std::string::npos) << depois;
     EXPECT_NE(depois.find("1 2 1556.0 10.00 0.00 M"), std::string::npos) << depois;
+}
+
+namespace {
+
+// What the checks read, back as the demo has it.
+const char kDesfazVerificacoes[] = R"SQL(
+UPDATE velmo_mat.categoria_nota_entrada SET estoque = NULL, utiliza_quantidade_caixa = NULL, realizar_apontamento_ret_rem = NULL,
+  objeto_custo_item_nota_entrada = NULL, importacao = 0, ressarcimento_st = NULL WHERE id_categoria_nota_entrada = 2701;
+UPDATE velmo_mat.nota_entrada SET forma_calculo_difal = NULL WHERE sequencial_nota_entrada = 2990;
+DELETE FROM velmo_mat.objeto_custo_item_entrada WHERE sequencial_nota_entrada = 2990;
+INSERT INTO velmo_fis.situacao_tributaria (codigo_situacao_tributaria, codigo_tipo_reducao, codigo_tipo_tributacao, substituicao_tributaria)
+  VALUES ('010', 0, 1, 1) ON CONFLICT (codigo_situacao_tributaria) DO NOTHING;
+INSERT INTO velmo_mat.almoxarifado (codigo_almoxarifado, codigo_empresa, descricao) VALUES (7, 2, 'Depósito da filial')
+  ON CONFLICT DO NOTHING;
+)SQL";
+
+// Item 29905 of note 2990 as stored: 50 gloves at 1,80 in warehouse 4521, CFOP 1556, CST "090".
+const char kItemVerificado[] =
+    "SELECT concat_ws('|', codigo_almoxarifado, quantidade, quantidade_conversao, valor_unitario, codigo_situacao_tributaria, icms_diferido, "
+    "situacao_cofins, codigo_natureza_operacao, operacao_st_dief, valor_icms_st) FROM velmo_mat.item_entrada WHERE sequencial_item_entrada = 29905";
+
+struct Digitado {
+    const char* coluna;
+    QVariant valor;
+};
+
+}  // namespace
+
+// Each rule of the checks before an item is stored, one per row: what breaks it, the exact text
+// and the control brought forward. The row stays in edit with what was typed and nothing of the
+// item is written; the rows that pass store it.
+TEST_F(ItensNotaEntrada, EachCheckBeforeAnItemIsStoredRefusesWithItsMessage) {
+    struct Caso {
+        const char* nome;
+        const char* ajuste;
+        std::vector<Digitado> digitado;
+        const char* mensagem;  // null: stored without a message
+        const char* tipo = "MessageDlg";
+        const char* foco = nullptr;
+        int controle = 0;
+        const char* operacao = "";
+    } casos[] = {
+        {"estoque sem quantidade", "UPDATE velmo_mat.categoria_nota_entrada SET estoque = 1 WHERE id_categoria_nota_entrada = 2701",
+         {{"QUANTIDADE_UND", 0}},
+         "Quantidade de estoque deve ser maior que ZERO!\rVerifique a quantidade de compra ou o fator de conversão(Cadastro do Material) da "
+         "unidade de medida informada!",
+         "MessageDlg", "QUANTIDADE_CONVERSAO"},
+        {"diferido 100", "", {{"ICMS_DIFERIDO", 100}}, nullptr},
+        {"diferido 0", "", {{"ICMS_DIFERIDO", 0}}, nullptr},
+        {"diferido 100,5", "", {{"ICMS_DIFERIDO", 100.5}},
+         "Atenção! O Porcentagem de ICMS Diferido não pode ser maior 100%. Por favor verifique!", "MessageBox"},
+        {"diferido -0,5", "", {{"ICMS_DIFERIDO", -0.5}},
+         "Atenção! O Porcentagem de ICMS Diferido não pode ser Menor que 0(zero)%. Por favor verifique!", "MessageBox"},
+        {"desembaraço EX", "", {{"UF_DESEMBARACO", "EX"}}, "UF do desembaraço deve ser diferente de EX!", "MessageDlg", "UF_DESEMBARACO"},
+        {"custo negativo", "", {{"VALOR_UNITARIO", -1}},
+         "O Custo Médio Unitário não pode ficar negativo!  Por favor, verifique se o o valor de desconto do item não está maior que o Total de "
+         "Produtos/Serviços!"},
+        {"CIAP T 47 parcelas", "", {{"GERAR_CIAP_BEM", 1}, {"NUMERO_PARCELA_CIAP_BEM", 47}, {"VALOR_BASE_CIAP_BEM", 90}, {"VALOR_ORIGINAL_CIAP_BEM", 90}},
+         "O Valor Original do CIAP tem que ser maior que o Valor Base do Ciap, pois a Quantidade de Parcelas é menor que 48. Por Favor Verifique!",
+         "MessageDlg", nullptr, 1, "T"},
+        {"CIAP T 48 parcelas", "", {{"GERAR_CIAP_BEM", 1}, {"NUMERO_PARCELA_CIAP_BEM", 48}, {"VALOR_BASE_CIAP_BEM", 90}, {"VALOR_ORIGINAL_CIAP_BEM", 90}},
+         nullptr, "MessageDlg", nullptr, 1, "T"},
+        {"CIAP T sem original", "", {{"GERAR_CIAP_BEM", 1}, {"NUMERO_PARCELA_CIAP_BEM", 48}, {"VALOR_ORIGINAL_CIAP_BEM", 0}},
+         "Por Favor Informe o Valor Original do CIAP!", "MessageDlg", nullptr, 1, "T"},
+        {"observação dos livros", "", {{"IMPRIME_OBS_LIVROS", 1}, {"IMPRIME_OBS_CST_ICMS_NOTA", "000"}},
+         "Após marcar a opção \"Imprime na OBS. dos Livros\" é obrigatório preencher os campos referente ao ICMS da nota do fornecedor!"},
+        {"caixas zeradas", "UPDATE velmo_mat.categoria_nota_entrada SET utiliza_quantidade_caixa = 1 WHERE id_categoria_nota_entrada = 2701",
+         {{"QUANTIDADE_CAIXA", 0}}, "A quantidade de \"Quantidade Caixas / Peças\" deve ser maior que zero!", "MessageDlg", "QUANTIDADE_CAIXA"},
+        {"almoxarifado de outra empresa", "", {{"CODIGO_ALMOXARIFADO", 7}},
+         "ATENÇÃO: O almoxarifado 7 não pertence a empresa 1, ou não pertence ao material 25003! Por favor, verifique! "},
+        {"almoxarifado desativado", "UPDATE velmo_mat.estoque SET ativo = 0 WHERE codigo_material = '25003' AND codigo_almoxarifado = 4521",
+         {{"DETALHES", "conferido"}},
+         "Operação não permitida! Almoxarifado 4521 desativado para o Material 25003! Verifique o cadastro de Materiais!"},
+        {"intermediador", "UPDATE velmo_mat.estoque SET ativo = 1 WHERE codigo_material = '25003'", {{"IMPORT_TIPO_INTERMEDIADOR", 2}},
+         "Campo Intermediador não informado.(Aba Importação / Intermediador) \rPor favor, verifique!", "MessageDlg", "IMPORT_ID_ENTIDADE_INTER"},
+        {"nota de remessa", "UPDATE velmo_mat.categoria_nota_entrada SET realizar_apontamento_ret_rem = 1 WHERE id_categoria_nota_entrada = 2701",
+         {{"DETALHES", "conferido"}},
+         "Operação não permitida! A Categoria Nota Entrada está configurada para Realizar apontamento de Retorno por Nota de Remessa, portanto, "
+         "torna-se obrigatório o preenchimento da Nota Remessa!",
+         "MessageDlg", "NOTA_REMESSA"},
+        {"CST desconhecido", "", {{"CODIGO_SITUACAO_TRIBUTARIA", "999"}}, "Código Situação Tributária ICMS inválido!"},
+        {"CST com redução", "", {{"CODIGO_SITUACAO_TRIBUTARIA", "020"}, {"REDUCAO_ICMS", 0}},
+         "Atenção! Para CST de ICMS que utilize Redução da Base de Cálculo, é necessário informar a Aliquota de Redução.", "MessageDlg",
+         "REDUCAO_ICMS"},
+        {"DIFAL base dupla", "UPDATE velmo_mat.nota_entrada SET forma_calculo_difal = 'D' WHERE sequencial_nota_entrada = 2990",
+         {{"DIFERENCIAL_ALIQUOTA", 5}},
+         "Atenção! Para Forma de Base Calculo Dupla é necessário Informar a Aliquota Interna referente ao Diferencial de Alíquota.", "MessageDlg",
+         "ALIQUOTA_ICMS_INTERNO"},
+        {"ST sem base", "", {{"CODIGO_SITUACAO_TRIBUTARIA", "010"}}, "Informe Base Calculo ICMS ST ", "MessageDlg", "BASE_CALCULO_ICMS_ST"},
+        {"ST sem alíquota", "", {{"CODIGO_SITUACAO_TRIBUTARIA", "010"}, {"BASE_CALCULO_ICMS_ST", 90}}, "Informe Aliquota ICMS ST ", "MessageDlg",
+         "ALIQUOTA_ICMS_ST"},
+        {"ST sem valor", "", {{"CODIGO_SITUACAO_TRIBUTARIA", "010"}, {"BASE_CALCULO_ICMS_ST", 90}, {"ALIQUOTA_ICMS_ST", 12}},
+         "Informe Valor ICMS ST ", "MessageDlg", "VALOR_ICMS_ST"},
+        {"ST retido sem formato", "", {{"VALOR_ICMS_ST", 5}},
+         "Quando ICMS ST Sem Aproveitamento de Crédito e for informado o valor de ICMS ST, é Obrigatório Informar o Formato!", "MessageDlg",
+         "FORMATO_ICMS_ST_RETIDO"},
+        {"ST apurado na entrada sem base", "", {{"FORMATO_ICMS_ST_RETIDO", "2"}, {"VALOR_ICMS_ST_RETIDO", 5}},
+         "Quando ICMS ST Sem Aproveitamento de Crédito e Formato ICMS/ST Apurado no Momento da Entrada no Estabecimento, é Obrigatório Informar "
+         "Base de Calculo, Aliquota e Valor!",
+         "MessageDlg", "FORMATO_ICMS_ST_RETIDO"},
+        {"ST retido sem valor", "", {{"FORMATO_ICMS_ST_RETIDO", "1"}},
+         "Quando ICMS ST Sem Aproveitamento de Crédito e for informado o Formato, é Obrigatório Informar o valor de ICMS ST!", "MessageDlg",
+         "FORMATO_ICMS_ST_RETIDO"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        adminSql(kDesfazVerificacoes);
+        if (*c.ajuste) adminSql(c.ajuste);
+        const std::string antes = valorSql(kItemVerificado);
+        nota(kNotaItens, [&](D& d) {
+            ASSERT_TRUE(d.Q_Item_Entrada->Locate("SEQUENCIAL_ITEM_ENTRADA", 29905));
+            naTelaDoItem(d.b_modifica_item, [&](FakeItemNotaEntrada& t) {
+                t.controle_patrimonial = c.controle;
+                t.vOperacaoControlePatrimonial = QString::fromLatin1(c.operacao);
+                t.chamadas.clear();
+                for (const Digitado& v : c.digitado) t.MainTable->FieldByName(v.coluna).SetValue(v.valor);
+                if (c.mensagem) script.Expect(c.tipo, QString::fromUtf8(c.mensagem), c.tipo == std::string("MessageBox") ? int(IDOK) : int(mrOk));
+                t.B_Grava->Press();
+                EXPECT_TRUE(script.Done());
+                if (!c.mensagem) return;
+                EXPECT_EQ(script.shown.back().text, QString::fromUtf8(c.mensagem));
+                EXPECT_EQ(t.MainTable->State(), platform::db::DataSetState::Edit);
+                for (const Digitado& v : c.digitado) {
+                    if (std::string(v.coluna) == "VALOR_ORIGINAL_CIAP_BEM") continue;
+                    const auto& f = t.MainTable->FieldByName(v.coluna);
+                    if (v.valor.typeId() == QMetaType::QString) EXPECT_EQ(f.AsString(), v.valor.toString()) << v.coluna;
+                    else EXPECT_EQ(f.AsDecimal().toDouble(), v.valor.toDouble()) << v.coluna;
+                }
+                if (c.foco) EXPECT_TRUE(t.chamadas.contains(QStringLiteral("FocaColuna ") + QString::fromLatin1(c.foco))) << t.chamadas.join(',').toStdString();
+                // The CIAP original value a refusal clears stays cleared in the row.
+                if (c.operacao == std::string("T")) EXPECT_TRUE(t.MainTable->FieldByName("VALOR_ORIGINAL_CIAP_BEM").AsDecimal().isZero());
+                script.Expect("MessageDlg", QStringLiteral("Dados alterados. Deseja gravar o registro?"), int(mrNo));
+                t.B_Sair->Press();
+            });
+        });
+        if (c.mensagem) EXPECT_EQ(valorSql(kItemVerificado), antes);
+        else EXPECT_NE(valorSql(kItemVerificado), "");
+    }
+}
+
+// What the checks make of an item they let through, as stored: a CFOP changed with its ST/DIEF
+// operation left alone takes the CFOP's operation, a typed operation stays; the stock quantity
+// by the unit's conversion (the purchase quantity when there is none); COFINS follows PIS; a
+// retained ST determined on entry stores no ST value of its own.
+TEST_F(ItensNotaEntrada, AnItemTheChecksLetThroughIsStoredNormalised) {
+    struct Caso {
+        const char* nome;
+        std::vector<Digitado> digitado;
+        const char* esperado;  // operacao_st_dief|quantidade|situacao_cofins|valor_icms_st
+    } casos[] = {
+        {"CFOP mudado", {{"CODIGO_NATUREZA_OPERACAO", 1101}}, "CMP|50.000|70|0.00"},
+        {"CFOP e operação mudados", {{"CODIGO_NATUREZA_OPERACAO", 1101}, {"OPERACAO_ST_DIEF", "OUT"}}, "OUT|50.000|70|0.00"},
+        {"unidade sem conversão", {{"UNIDADE_ENTRADA", "XX"}, {"QUANTIDADE_CONVERSAO", 7}}, "|7.000|70|0.00"},
+        {"unidade do material", {{"UNIDADE_ENTRADA", "UN"}, {"QUANTIDADE_CONVERSAO", 7}}, "|50.000|70|0.00"},
+        {"PIS para COFINS", {{"SITUACAO_TRIBUTARIA_PIS", "50"}}, "|50.000|50|0.00"},
+        {"ST apurado na entrada", {{"FORMATO_ICMS_ST_RETIDO", "2"}, {"VALOR_ICMS_ST", 5}, {"BASE_CALCULO_ICMS_ST_RETIDO", 10},
+                                   {"ALIQUOTA_ICMS_ST_RETIDO", 12}, {"VALOR_ICMS_ST_RETIDO", 1.2}},
+         "|50.000|70|0.00"},
+    };
+    adminSql("UPDATE velmo_mat.natureza_operacao SET operacao_st_dief_sem = 'CMP' WHERE codigo_natureza_operacao = 1101");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        adminSql("UPDATE velmo_mat.item_entrada SET codigo_natureza_operacao = 1556, operacao_st_dief = NULL, unidade_entrada = NULL, "
+                 "quantidade = 50, quantidade_conversao = 50, situacao_pis = '70', situacao_cofins = '70', formato_icms_st_retido = NULL, "
+                 "valor_icms_st = NULL, valor_icms_st_retido = NULL WHERE sequencial_item_entrada = 29905");
+        nota(kNotaItens, [&](D& d) {
+            ASSERT_TRUE(d.Q_Item_Entrada->Locate("SEQUENCIAL_ITEM_ENTRADA", 29905));
+            naTelaDoItem(d.b_modifica_item, [&](FakeItemNotaEntrada& t) {
+                for (const Digitado& v : c.digitado) t.MainTable->FieldByName(v.coluna).SetValue(v.valor);
+                t.B_Grava->Press();
+                EXPECT_TRUE(script.Done());
+            });
+        });
+        EXPECT_EQ(valorSql("SELECT concat_ws('|', COALESCE(operacao_st_dief, ''), quantidade, situacao_cofins, COALESCE(valor_icms_st, 0)) "
+                           "FROM velmo_mat.item_entrada WHERE sequencial_item_entrada = 29905"),
+                  c.esperado);
+    }
+}
+
+// A new controlled-asset item gets its asset rows only once its row is written: a refused post
+// generates none, the stored one generates them once.
+TEST_F(ItensNotaEntrada, ANewAssetItemGetsItsAssetRowsOnlyWhenStored) {
+    nota(kNotaItens, [&](D& d) {
+        naTelaDoItem(d.b_add_item, [&](FakeItemNotaEntrada& t) {
+            t.controle_patrimonial = 1;
+            t.vOperacaoControlePatrimonial = QStringLiteral("A");
+            auto& q = *t.MainTable;
+            for (const Digitado& v : std::vector<Digitado>{{"CODIGO_MATERIAL", "25003"}, {"CODIGO_ALMOXARIFADO", 4521}, {"QUANTIDADE_UND", 1},
+                                                           {"QUANTIDADE_CONVERSAO", 1}, {"VALOR_UNITARIO_ITEM", 10}, {"VALOR_MERCADORIA", 10},
+                                                           {"VALOR_TOTAL", 10}, {"CODIGO_NATUREZA_OPERACAO", 1556},
+                                                           {"CODIGO_SITUACAO_TRIBUTARIA", "090"}, {"UF_DESEMBARACO", "EX"}})
+                q.FieldByName(v.coluna).SetValue(v.valor);
+            const qint64 chave = q.FieldByName("SEQUENCIAL_ITEM_ENTRADA").AsInteger();
+            t.chamadas.clear();
+            script.Expect("MessageDlg", QString::fromUtf8("UF do desembaraço deve ser diferente de EX!"), int(mrOk));
+            t.B_Grava->Press();
+            EXPECT_FALSE(t.chamadas.contains(QStringLiteral("GerarBem")));
+            EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_mat.item_entrada WHERE sequencial_item_entrada = " + std::to_string(chave)), "0");
+            q.FieldByName("UF_DESEMBARACO").SetValue("PR");
+            t.B_Grava->Press();
+            EXPECT_EQ(t.chamadas.count(QStringLiteral("GerarBem")), 1);
+            EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_mat.item_entrada WHERE sequencial_item_entrada = " + std::to_string(chave)), "1");
+        });
+    });
+}
+
+// While a supplier's XML is imported, a refusal the import cannot answer raises its error and
+// shows nothing; a stored item's lots that differ from its quantity are logged once for the
+// import's protocol and the item is stored.
+TEST_F(ItensNotaEntrada, DuringAnImportTheChecksRaiseOrLogInsteadOfAsking) {
+    adminSql("UPDATE velmo_mat.item_entrada SET utiliza_lote_validade = 'S' WHERE sequencial_item_entrada = 29901;"
+             "UPDATE velmo_ven.item_multicte SET protocolo_integracao = 29901, cte_log_erros = NULL WHERE id_item_multicte = 1");
+    nota(kNotaItens, [&](D& d) {
+        const bool antes = velmo::ImportacaoXMLEmAndamento;
+        velmo::ImportacaoXMLEmAndamento = true;
+        rtl::ScopeExit volta{[antes] { velmo::ImportacaoXMLEmAndamento = antes; }};
+        auto& multi = *modulo->Q_MultiCTE;
+        multi.Close();
+        multi.ParamByName("PROTOCOLO_INTEGRACAO").setValue(29901);
+        multi.Open();
+        auto& q = *d.Q_Item_Entrada;
+        const size_t mostrados = script.shown.size();
+        ASSERT_TRUE(q.Locate("SEQUENCIAL_ITEM_ENTRADA", 29905));
+        q.Edit();
+        q.FieldByName("UF_DESEMBARACO").SetValue("EX");
+        try {
+            q.Post();
+            ADD_FAILURE() << "stored";
+        } catch (const rtl::Exception& e) {
+            EXPECT_EQ(e.message(), QString::fromUtf8("Multi CTe importado com inconsistências."));
+        }
+        EXPECT_EQ(script.shown.size(), mostrados);
+        q.Cancel();
+        ASSERT_TRUE(q.Locate("SEQUENCIAL_ITEM_ENTRADA", 29901));
+        q.Edit();
+        q.FieldByName("QUANTIDADE_UND").SetValue(13);
+        q.Post();
+        EXPECT_EQ(script.shown.size(), mostrados);
+    });
+    EXPECT_EQ(valorSql("SELECT quantidade_und FROM velmo_mat.item_entrada WHERE sequencial_item_entrada = 29901"), "13.0000");
+    EXPECT_EQ(valorSql("SELECT cte_log_erros FROM velmo_ven.item_multicte WHERE id_item_multicte = 1"), "Multi CTe importado com inconsistências.");
+}
+
+// The apportionment of a directly applied item against its value, to the cent: agreeing passes
+// silently, a difference is reported and passes, a zero-value item with lines is reported with
+// "( 0,00 )"; a service-order quantity short of the item's refuses where the note demands it.
+TEST_F(ItensNotaEntrada, TheCostObjectsOfAnItemAreComparedWithItsValue) {
+    struct Caso {
+        const char* nome;
+        const char* rateio;  // value|service-order quantity of the line
+        const char* ajuste;
+        std::vector<Digitado> digitado;
+        const char* mensagem;  // null: none
+        bool gravado;
+    } casos[] = {
+        {"confere", "100.004|3", "", {}, nullptr, true},
+        {"diverge", "100.006|3", "", {},
+         "O total do rateio custo ( 100,01 ) não confere com o \r\nvalor da nota ( 100,00 ) !", true},
+        {"ordem de serviço", "100|2", "UPDATE velmo_mat.nota_entrada SET exige_os_mnt_aplicacao_direta = 1 WHERE sequencial_nota_entrada = 2990", {},
+         "A quantidade ( 2 ) da ordem de serviço na distribuição não confere com a \r\nquantidade do item ( 3 ) ! Por Favor verifique!", false},
+        {"ordem de serviço em nota fechada", "100|2",
+         "UPDATE velmo_mat.nota_entrada SET exige_os_mnt_aplicacao_direta = 1, situacao = 'F' WHERE sequencial_nota_entrada = 2990", {}, nullptr,
+         true},
+        {"item sem valor", "10|3", "", {{"VALOR_MERCADORIA", 0}},
+         "O total do rateio custo ( 10,00 ) não confere com o \r\nvalor da nota ( 0,00 ) !", true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QStringList linha = QString::fromLatin1(c.rateio).split('|');
+        adminSql("UPDATE velmo_mat.nota_entrada SET exige_os_mnt_aplicacao_direta = 0, situacao = 'A' WHERE sequencial_nota_entrada = 2990;"
+                 "UPDATE velmo_mat.item_entrada SET aplicacao_direta = 1, valor_total = 100, valor_mercadoria = 100, quantidade_conversao = 3, "
+                 "detalhes = NULL WHERE sequencial_item_entrada = 29905;"
+                 "DELETE FROM velmo_mat.objeto_custo_item_entrada WHERE sequencial_nota_entrada = 2990;"
+                 "INSERT INTO velmo_mat.objeto_custo_item_entrada (id_objeto_custo_item_entrada, sequencial_nota_entrada, codigo_material, "
+                 "codigo_almoxarifado, valor, quantidade_os_manutencao) VALUES (29905, 2990, '25003', 4521, " + linha[0].toStdString() + ", " +
+                 linha[1].toStdString() + ")");
+        if (*c.ajuste) adminSql(c.ajuste);
+        nota(kNotaItens, [&](D& d) {
+            ASSERT_TRUE(d.Q_Item_Entrada->Locate("SEQUENCIAL_ITEM_ENTRADA", 29905));
+            naTelaDoItem(d.b_modifica_item, [&](FakeItemNotaEntrada& t) {
+                t.MainTable->FieldByName("DETALHES").SetValue("conferido");
+                for (const Digitado& v : c.digitado) t.MainTable->FieldByName(v.coluna).SetValue(v.valor);
+                if (c.mensagem) script.Expect("MessageDlg", QString::fromUtf8(c.mensagem), int(mrOk));
+                t.B_Grava->Press();
+                EXPECT_TRUE(script.Done());
+                if (c.mensagem) EXPECT_EQ(script.shown.back().text, QString::fromUtf8(c.mensagem));
+                if (c.gravado) return;
+                script.Expect("MessageDlg", QStringLiteral("Dados alterados. Deseja gravar o registro?"), int(mrNo));
+                t.B_Sair->Press();
+            });
+        });
+        EXPECT_EQ(valorSql("SELECT COALESCE(detalhes, '') FROM velmo_mat.item_entrada WHERE sequencial_item_entrada = 29905"),
+                  c.gravado ? "conferido" : "");
+    }
+}
+
+// A manual ICMS line: refused without a CFOP shown; otherwise added as "Isentas" of the CFOP
+// shown, by hand ("M"), with only "Isentas" and "Outras" to choose; removing from an empty list
+// is refused.
+TEST_F(ItensNotaEntrada, AManualTaxLineIsExemptOrOtherOfTheCfopShown) {
+    purchase::RegistraTributacaoNotaEntrada();
+    const auto manuais = [this] {
+        return valorSql("SELECT COALESCE(string_agg(concat_ws(' ', tipo_imposto, tipo_tributacao, codigo_natureza_operacao, base_calculo, origem), "
+                        "', '), '') FROM velmo_fis.tributacao_entrada WHERE sequencial_nota_entrada = 2990 AND origem = 'M'");
+    };
+    nota(kNotaItens, [&](D& d) {
+        d.PageControl1->setCurrentWidget(d.TabSheetImpostos);
+        d.Edit1->setEditText(QString());
+        script.Expect("MessageDlg", QString::fromUtf8("Informe a Natureza de Operação!"), int(mrOk));
+        ASSERT_TRUE(d.b_adiciona_tributacao->Press());
+        EXPECT_TRUE(script.Done());
+        d.Edit1->setEditText(QStringLiteral("1556"));
+        script.ExpectModal("F_Nota_Entrada_Detalhe_Tributacao_Novo", [&](Form& f) {
+            auto& t = static_cast<purchase::TF_Nota_Entrada_Detalhe_Tributacao_Novo&>(f);
+            EXPECT_TRUE(t.rtipoimposto->isEnabled());
+            EXPECT_EQ(t.rtipoimposto->ItemIndex(), 0);
+            EXPECT_EQ(t.cx->ItemIndex(), 1);
+            EXPECT_FALSE(t.cx->ItemEnabled(0));
+            EXPECT_FALSE(t.cx->ItemEnabled(4));
+            EXPECT_TRUE(t.cx->ItemEnabled(2));
+            EXPECT_FALSE(t.DBEdit2->isEnabled());
+            t.SetActiveControl(t.DBEdit1);
+            t.DBEdit1->TypeText(QStringLiteral("10"));
+            t.B_Grava->Press();
+        });
+        d.b_adiciona_tributacao->Press();
+        EXPECT_TRUE(script.Done());
+    });
+    EXPECT_EQ(manuais(), "1 2 1556.0 10.00 M");
+    // A note without tax lines has none to remove.
+    nota(kNotaSemItens, [&](D& d) {
+        d.PageControl1->setCurrentWidget(d.TabSheetImpostos);
+        script.Expect("MessageBox", QString::fromUtf8("Não existe Tributação gerada para ser removida!"), int(IDOK));
+        d.b_exclui_tributacao->Press();
+        EXPECT_TRUE(script.Done());
+        if (!script.shown.empty()) EXPECT_EQ(script.shown.back().caption, QString::fromUtf8(".:: Advertência ::."));
+    });
 }

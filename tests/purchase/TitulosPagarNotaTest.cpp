@@ -116,6 +116,10 @@ TEST_F(TitulosPagarNota, AnAddThatCannotCoverTheNoteSaysWhyAndMakesNothing) {
          "VALUES (29110, 2501, 2, 1.50)",
          "Configure os parâmetros para Geração do Título a Pagar Em Detalhes do Cadastro Tipo Imposto!\rTipo Imposto: \r2-IPI",
          "MessageBox", IDOK},
+        {"rateio dos itens divergente",
+         "UPDATE velmo_mat.categoria_nota_entrada SET objeto_custo_item_nota_entrada = 1 WHERE id_categoria_nota_entrada = 2501;"
+         "UPDATE velmo_mat.objeto_custo_item_entrada SET valor = 31 WHERE id_objeto_custo_item_entrada = 26602",
+         "Existem os itens (25002) com divergência de rateio de custo. Necessário ajustar antes de adicionar os títulos a pagar!"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -134,6 +138,11 @@ TEST_F(TitulosPagarNota, AFreightNoteAddsItsCarriersInstalmentsAndDeletesThemTog
     nota([&](D& d) {
         d.b_add_vencimento->Press();
         EXPECT_EQ(grade(d), (QStringList{"CT10-1 30,00", "CT10-2 30,00", "CT10-3 40,01"}));
+        // Their keys come after every title the demo holds.
+        EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_fin.titulo_pagar o WHERE o.sequencial_nota_entrada IS DISTINCT FROM 2501 "
+                           "AND o.id_titulo_pagar >= (SELECT min(n.id_titulo_pagar) FROM velmo_fin.titulo_pagar n "
+                           "WHERE n.sequencial_nota_entrada = 2501)"),
+                  "0");
         // Deleting any of them: the question first; No keeps them all.
         script.Expect("MessageDlg", "Todos os títulos gerados para esta nota serão excluídos. Confirma?", int(mrNo));
         d.b_exclui_vencimento->Press();
@@ -172,21 +181,44 @@ TEST_F(TitulosPagarNota, AnAdvanceIsOnlyLetGoOfTheNote) {
               "AD-7|-");
 }
 
-TEST_F(TitulosPagarNota, ARetainedTaxPayableCannotBeDeletedFromTheGrid) {
-    adminSql("INSERT INTO velmo_fis.tributacao_entrada (id_tributacao_entrada, sequencial_nota_entrada, tipo_imposto, imposto_creditado) "
-             "VALUES (29130, 2501, 2, 1.50);"
+// The retained tax (type 2, due 10 days after the supplier is paid) of note 2501, entered
+// yesterday: its open payable IR-1 and a settled one IR-2 of a second line, and the supplier's
+// titles 10-1 and 10-2.
+TEST_F(TitulosPagarNota, ARetainedTaxPayableCannotBeDeletedFromTheGridAndFollowsTheSuppliersPayment) {
+    adminSql("UPDATE velmo_fis.tipo_imposto SET retencao_fonte = 1, gera_titulo_pagar = 1 WHERE codigo_tipo_imposto = 2;"
+             "INSERT INTO velmo_fis.tipo_imposto_titulo (codigo_tipo_imposto, codigo_empresa, dias_vencimento) VALUES (2, 1, 10);"
+             "UPDATE velmo_mat.nota_entrada SET data_entrada = current_date - 1 WHERE sequencial_nota_entrada = 2501;"
+             "INSERT INTO velmo_fis.tributacao_entrada (id_tributacao_entrada, sequencial_nota_entrada, tipo_imposto, imposto_creditado) "
+             "VALUES (29130, 2501, 2, 1.50), (29131, 2501, 2, 0.50);"
              "INSERT INTO velmo_fin.titulo_pagar (id_titulo_pagar, numero_titulo, codigo_fornecedor, valor, codigo_empresa, origem, "
-             "sequencial_nota_entrada, data_vencimento, sequencial_tributacao_entrada) VALUES "
-             "(29130, 'IR-1', 2501, 1.50, 1, 'M', 2501, current_date, 29130), (29131, '10-1', 2501, 98.50, 1, 'M', 2501, current_date + 1, NULL)");
+             "sequencial_nota_entrada, data_vencimento, sequencial_tributacao_entrada, data_pagamento, sequencial_especie_titulo, data_emissao, codigo_empresa_local, usuario_criacao) "
+             "SELECT k, n, 2501, v, 1, 'M', 2501, current_date + d, tr, p, 25501, current_date - 1, 1, 'VELMO_LOGIN' FROM (VALUES "
+             "(29130, 'IR-1', 1.50, 0, 29130, CAST(NULL AS date)), (29131, '10-1', 48.50, 1, NULL, NULL), "
+             "(29132, '10-2', 49.50, 5, NULL, NULL), (29133, 'IR-2', 0.50, 6, 29131, current_date)) AS t (k, n, v, d, tr, p)");
+    const auto vencimentos = [this] {
+        return valorSql("SELECT string_agg(numero_titulo || ' ' || CAST(CAST(data_vencimento AS date) - current_date AS text), ', ' "
+                        "ORDER BY numero_titulo) FROM velmo_fin.titulo_pagar WHERE id_titulo_pagar IN (29130, 29133)");
+    };
     nota([&](D& d) {
-        ASSERT_EQ(grade(d), (QStringList{"IR-1 1,50", "10-1 98,50"}));
+        ASSERT_EQ(grade(d), (QStringList{"IR-1 1,50", "10-1 48,50", "10-2 49,50", "IR-2 0,50"}));
         // The clerk clicks each row.
-        for (const auto& [titulo, exclui] : {std::pair{"IR-1", false}, std::pair{"10-1", true}}) {
+        for (const auto& [titulo, exclui] : {std::pair{"IR-1", false}, std::pair{"10-1", true}, std::pair{"IR-2", false}}) {
             SCOPED_TRACE(titulo);
             ASSERT_TRUE(d.Q_Titulo_Pagar->Locate("NUMERO_TITULO", QString::fromLatin1(titulo)));
             EXPECT_TRUE(d.b_modifica_vencimento->isEnabled());
             EXPECT_EQ(d.b_exclui_vencimento->isEnabled(), exclui);
         }
+        // Each supplier title deleted: the open retained one falls due 10 days after the earliest
+        // supplier title left, then after the entry date; the settled one keeps its date.
+        for (const auto& [titulo, depois] : {std::pair{"10-1", "IR-1 15, IR-2 6"}, std::pair{"10-2", "IR-1 9, IR-2 6"}}) {
+            SCOPED_TRACE(titulo);
+            ASSERT_TRUE(d.Q_Titulo_Pagar->Locate("NUMERO_TITULO", QString::fromLatin1(titulo)));
+            script.Expect("MessageDlg", "Deseja excluir registro?", int(mrYes));
+            d.b_exclui_vencimento->Press();
+            EXPECT_TRUE(script.Done());
+            EXPECT_EQ(vencimentos(), depois);
+        }
+        EXPECT_EQ(grade(d), (QStringList{"IR-2 0,50", "IR-1 1,50"}));
     });
 }
 
@@ -224,10 +256,13 @@ TEST_F(TitulosPagarNota, LeavingTheCurrencyFillsItsDescription) {
         const char* codigo;
         const char* descricao;
     } casos[] = {{"9601", "Dólar Americano"}, {"777", ""}, {"1", "Real"}};
-    // A new note's currency (a stored one keeps its own).
+    // A new note's currency (a stored one keeps its own). Leaving the category, where the screen
+    // opens, takes the clerk to the supplier's document first, wherever the click went.
     nota(
         [&](D& d) {
-        ASSERT_TRUE(d.SetActiveControl(d.DBEdit4));
+        ASSERT_EQ(d.ActiveControl(), d.DBEdit28);
+        ASSERT_TRUE(d.SetActiveControl(d.DBEdit31));
+        EXPECT_EQ(d.ActiveControl(), d.DBEdtCNPJPessoa);
         for (const auto& c : casos) {
             SCOPED_TRACE(c.codigo);
             ASSERT_TRUE(d.DBEdit31->isEnabled());

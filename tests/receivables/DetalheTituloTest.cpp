@@ -827,6 +827,13 @@ protected:
         return QString::fromStdString(valorSql("SELECT coalesce(string_agg(mensagem, ' | ' ORDER BY id_titulo_receb_inconsistencia), '') FROM "
                         "velmo_fin.titulo_receb_inconsistencia WHERE sequencial_titulo_receber = " + std::to_string(titulo)));
     }
+    // The main job's approvals: every collection account under approval for every slip species.
+    void aprovacoesDoDemo() {
+        adminSql("INSERT INTO velmo_fin.homologacao_boleto (id_especie_cobranca, sequencial_conta_corrente, homologado) "
+                 "SELECT e.id_especie_cobranca, c.sequencial_conta_corrente, 0 FROM velmo_fin.especie_cobranca e "
+                 "CROSS JOIN velmo_fin.conta_corrente c WHERE e.tipo = 'CO' AND NOT EXISTS (SELECT 1 FROM velmo_fin.homologacao_boleto h "
+                 "WHERE h.id_especie_cobranca = e.id_especie_cobranca AND h.sequencial_conta_corrente = c.sequencial_conta_corrente)");
+    }
 };
 
 TEST_F(BoletoLista, NoTickIsRefusedAndOneTickAsksInTheSingular) {
@@ -973,11 +980,7 @@ protected:
 // program for PDFs (a server's virtual display): "Visualiza" shows the slip in the reports'
 // preview, and "Gerado" then reads "Sim".
 TEST_F(BoletoLista, TheDemoNotesSlipIsShownInThePreviewWhereTheDesktopHasNoProgramForIt) {
-    // The main job's approvals: every collection account under approval for every slip species.
-    adminSql("INSERT INTO velmo_fin.homologacao_boleto (id_especie_cobranca, sequencial_conta_corrente, homologado) "
-             "SELECT e.id_especie_cobranca, c.sequencial_conta_corrente, 0 FROM velmo_fin.especie_cobranca e "
-             "CROSS JOIN velmo_fin.conta_corrente c WHERE e.tipo = 'CO' AND NOT EXISTS (SELECT 1 FROM velmo_fin.homologacao_boleto h "
-             "WHERE h.id_especie_cobranca = e.id_especie_cobranca AND h.sequencial_conta_corrente = c.sequencial_conta_corrente)");
+    aprovacoesDoDemo();
     const QVariant empresa =
         QString::fromStdString(valorSql("SELECT codigo_empresa FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = 7401"));
     QStringList programas;
@@ -1014,6 +1017,40 @@ TEST_F(BoletoLista, TheDemoNotesSlipIsShownInThePreviewWhereTheDesktopHasNoProgr
     EXPECT_EQ(paginas, 1);
     EXPECT_TRUE(imagem);
     EXPECT_EQ(lista->view_TituloReceber->ViewText(0, QStringLiteral("GERADO")), QStringLiteral("Sim"));
+}
+
+// "Imprime" of the same slip where no printer exists: the slip is stored and the run says that it
+// did not print.
+TEST_F(BoletoLista, TheDemoNotesSlipThatCannotBePrintedSaysSo) {
+    aprovacoesDoDemo();
+    const QVariant empresa =
+        QString::fromStdString(valorSql("SELECT codigo_empresa FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = 7401"));
+    const platform::os::Launcher salvo = platform::os::launcher();
+    platform::os::launcher() = [](const QString&, const QStringList&) { return false; };
+    lista->AbreTitulos(empresa, 7401, "S", "S", "S");
+    ASSERT_EQ(lista->view_TituloReceber->ViewRowCount(), 1);
+    lista->view_TituloReceber->SetChecked(0, QStringLiteral("CHECK"), true);
+    espera("Confirma a geração do boleto do Título selecionado?", int(mrYes));
+    script.ExpectModal("F_Titulo_Receber_Novo_Detalhe_Boleto", [&](Form& f) {
+        auto& b = static_cast<receivables::TF_Titulo_Receber_Novo_Detalhe_Boleto&>(f);
+        b.mmJustificativa->SetText(QStringLiteral("Boleto da nota 4122"));
+        script.Expect("MessageBox", QStringLiteral("ATENÇÃO! Conta Corrente em Homologação!"), int(IDOK));
+        b.B_Imprime->Press();
+        if (b.isVisible()) b.Close();
+        // After the dialog, the run's summary.
+        espera("Não foi possível gerar o boleto de 1 título:");
+    });
+    lista->b_Boleto->Click();
+    platform::os::launcher() = salvo;
+    EXPECT_TRUE(script.Done());
+    EXPECT_TRUE(script.shown.back().text.contains(
+        QStringLiteral("Não foi possível imprimir o boleto gravado do título. Verifique a impressora e tente novamente.")))
+        << script.shown.back().text.toStdString();
+    // Stored, so the next run prints it again; "Gerado" keeps "Não" beside the title's inconsistency.
+    EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_fin.titulo_receber_boleto WHERE sequencial_titulo_receber = 7401"), "1");
+    EXPECT_EQ(inconsistencias(7401),
+              QStringLiteral("Não foi possível imprimir o boleto gravado do título. Verifique a impressora e tente novamente."));
+    EXPECT_EQ(lista->view_TituloReceber->ViewText(0, QStringLiteral("GERADO")), QStringLiteral("Não"));
 }
 
 // The dialog is shown for the first new title only; its slip fails, the next new title still gets

@@ -85,12 +85,34 @@ BEGIN
   RETURN v_ids;
 END $$;
 
--- After a payable of a note was deleted, the note's retained-tax payables would follow it; they
--- are made outside the note screen, by rules this database does not hold yet, so for now the
--- call changes nothing.
+-- After a payable of a note was deleted: the note's open retained-tax payables of the company (of
+-- the one tax line when given) fall due the days their tax type's title settings give after the
+-- day the supplier is paid, which is now the earliest due date of the note's supplier titles
+-- left, or the note's entry date when none is left. Settled ones keep their date.
 CREATE OR REPLACE PROCEDURE velmo_fin.pkg_titulo_pagar__atualizaimpostotitulodatapgto(p_sequencial_nota_entrada numeric,
   p_seq_tributacao_entrada numeric, p_codigo_empresa numeric)
 LANGUAGE plpgsql AS $$
+DECLARE
+  v_pagamento timestamp;
 BEGIN
-  NULL;
+  SELECT COALESCE((SELECT min(t.data_vencimento) FROM velmo_fin.titulo_pagar t
+                    WHERE t.sequencial_nota_entrada = n.sequencial_nota_entrada AND t.sequencial_tributacao_entrada IS NULL
+                      AND COALESCE(t.origem, 'M') NOT IN ('A', 'T')), n.data_entrada)
+    INTO v_pagamento
+    FROM velmo_mat.nota_entrada n WHERE n.sequencial_nota_entrada = p_sequencial_nota_entrada;
+  IF v_pagamento IS NULL THEN
+    RETURN;
+  END IF;
+  UPDATE velmo_fin.titulo_pagar t
+     SET data_vencimento = date_trunc('day', v_pagamento) + make_interval(days => CAST(COALESCE(tt.dias_vencimento, 0) AS integer))
+    FROM velmo_fis.tributacao_entrada te
+    JOIN velmo_fis.tipo_imposto ti ON ti.codigo_tipo_imposto = te.tipo_imposto AND ti.retencao_fonte = 1
+    JOIN velmo_fis.tipo_imposto_titulo tt ON tt.codigo_tipo_imposto = te.tipo_imposto AND tt.codigo_empresa = p_codigo_empresa
+   WHERE te.sequencial_nota_entrada = p_sequencial_nota_entrada
+     AND t.sequencial_tributacao_entrada = te.id_tributacao_entrada
+     AND (p_seq_tributacao_entrada IS NULL OR te.id_tributacao_entrada = p_seq_tributacao_entrada)
+     AND t.codigo_empresa = p_codigo_empresa
+     AND t.data_pagamento IS NULL AND COALESCE(t.valor_pago, 0) = 0
+     AND t.data_vencimento IS DISTINCT FROM
+         date_trunc('day', v_pagamento) + make_interval(days => CAST(COALESCE(tt.dias_vencimento, 0) AS integer));
 END $$;

@@ -285,6 +285,7 @@ void DotMatrixPrinter::fimDoTrabalho() {
     ++trabalhos_;
     dumpTrabalhos_ += QStringLiteral("== trabalho %1%2\n").arg(trabalhos_).arg(cancelado_ ? QStringLiteral(" (cancelado)") : QString());
     dumpTrabalhos_ += Dump();
+    emit trabalhoTerminado(trabalhos_);
 }
 
 void DotMatrixPrinter::abrirProgresso() {

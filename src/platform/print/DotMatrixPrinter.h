@@ -184,6 +184,8 @@ public:
 
 signals:
     void paginaTerminada(int pagina);
+    // A job ended (sent, shown, cancelled or dropped); Paginas() still holds its pages.
+    void trabalhoTerminado(int trabalho);
 
 private:
     void imprime(int linha, int coluna, const QString& texto, unsigned opcoes, bool direita = false);

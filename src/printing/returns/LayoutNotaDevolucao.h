@@ -9,6 +9,7 @@
 #include "platform/print/DotMatrixPrinter.h"
 #include "printing/CamposImpressao.h"
 #include "printing/LayoutNotaSaida.h"
+#include "printing/Paginacao.h"
 
 namespace printing {
 
@@ -21,15 +22,20 @@ enum class PortaoDevolucao { Nenhum, DialogoImpressao };
 enum class ConsultaDevolucao { Completa, SemSubstituicao, SemHoraSemSubstituicao };
 // The recipient's address: the owner's rural property when it names one, else the customer's.
 enum class EnderecoDevolucao { PropriedadeDoDono, Cliente };
-// One page per return, its printed lines counted against `capacidade` before it is drawn.
-enum class PaginacaoDevolucao { PaginaUnica };
+// One page per return, its printed lines counted against `capacidade` before it is drawn; or as
+// many pages as its rows need, by the layout's paging rule (`paginas`).
+enum class PaginacaoDevolucao { PaginaUnica, Paginas };
 // The number printed: the one recorded on the return, else the entry note's.
 enum class NumeroDevolucao { Registrado };
 // A return is closed when neither it nor its entry note is printed or cancelled; or when its
 // entry note is not (a printed return is then closed again at every reprint).
 enum class FechamentoDevolucao { DevolucaoENota, SoNota };
-// When the company lookup fails: the error passes on, or the warning box and nothing printed.
-enum class FalhaDespacho { Propaga, Avisa };
+// When the company lookup fails: the error passes on; the warning box and nothing printed; or the
+// warning box and the layout's own form prints every return.
+enum class FalhaDespacho { Propaga, Avisa, AvisaEImprime };
+// The item rows: products by code and the discounts last; or by description, discounts among the
+// products, each row with the count of all (QTD_ITENS).
+enum class ItensDevolucao { PorCodigo, PorDescricaoContados };
 
 struct LayoutNotaDevolucao;
 
@@ -63,13 +69,19 @@ struct LayoutNotaDevolucao {
     int colunaObservacao = 16;
     // The column observation rows print at (accents removed, a line per carriage return).
     int colunaTextoLinhas = 16;
+    ItensDevolucao itens = ItensDevolucao::PorCodigo;
     PaginacaoDevolucao paginacao = PaginacaoDevolucao::PaginaUnica;
     int primeiraLinha = 22;  // F: the product block's first line
     int capacidade = 20;     // printed lines a page holds
+    // Paged: the rule; its first line and capacity are the layout's. The header block prints on
+    // every page; the entry note's observations follow the last row, one piece a line.
+    RegraPaginacao paginas;
     NumeroDevolucao numero = NumeroDevolucao::Registrado;
     FechamentoDevolucao fechamento = FechamentoDevolucao::DevolucaoENota;
-    // A comment put after the first keyword of every statement the layout sends.
+    // A comment put after the first keyword of every statement the layout sends (the rural
+    // property's too, unless `etiquetaPropriedade` is off).
     QString etiqueta;
+    bool etiquetaPropriedade = true;
 
     // Fixed blocks: the identification and recipient blocks, the tax, carrier and stub fields.
     std::vector<Campo> cabecalho;
@@ -104,5 +116,9 @@ const LayoutNotaDevolucao& LayoutDevolucaoGantrelo();
 const LayoutNotaDevolucao& LayoutDevolucaoPelvorn();
 // The continuous forms' entry: company 4 on Drelvan, any other on Meskor; it prints nothing itself.
 const LayoutNotaDevolucao& LayoutDevolucaoDromeskContinuo();
+// The 88 x 165 continuous forms of Fostrel (24 rows a page) and Poltrava (25): a return over as
+// many pages as its rows need; companies 4 and 5 on their plants' forms.
+const LayoutNotaDevolucao& LayoutDevolucaoFostrel();
+const LayoutNotaDevolucao& LayoutDevolucaoPoltrava();
 
 }  // namespace printing

@@ -335,6 +335,128 @@ LayoutNotaDevolucao pelvorn() {
     return l;
 }
 
+// The masked boxes of a page that continues: `texto` at each column of the line.
+void mascaras(std::vector<Campo>& campos, int linha, std::initializer_list<int> colunas, const char* texto = "********") {
+    for (int c : colunas) campos.push_back(C(QStringLiteral("mascara_%1_%2").arg(linha).arg(c), linha, c).fixo(QString::fromLatin1(texto)));
+}
+
+// A number of the item rows right-aligned by AlinhaDireita in `largura`.
+Diferenca AD(const char* id, int largura) {
+    Diferenca d = Posicao("produto", id, -1, -1);
+    d.largura = largura;
+    d.alinhamento = Alinhamento::Direita;
+    return d;
+}
+
+// Fostrel's continuous form, the reference of Poltrava's: the firm's form with the header and the
+// stub on every page, 24 rows a page from line 28, the totals, the carrier and the notes referred
+// to on the last.
+LayoutNotaDevolucao fostrel() {
+    LayoutNotaDevolucao l = DerivaDevolucao(
+        LayoutDevolucaoDromesk(), QStringLiteral("DromeskFostrel"),
+        {
+            P("cabecalho", "xx", 3, 112), P("cabecalho", "numero", 1, 147), P("cabecalho", "natureza", 9, 2),
+            P("cabecalho", "cfop", 9, 48), P("cabecalho", "cliente", 13, 3), P("cabecalho", "documento", 13, 104),
+            P("cabecalho", "emissao", 13, 150), P("cabecalho", "entrada", 16, 150), P("cabecalho", "endereco", 16, 3),
+            P("cabecalho", "bairro", 16, 90), P("cabecalho", "cep", 16, 119), P("cabecalho", "cidade", 19, 3),
+            P("cabecalho", "fone", 19, 66), P("cabecalho", "uf", 19, 95), P("cabecalho", "inscricao", 19, 103),
+            P("cabecalho", "hora", 19, 150),
+            P("produto", "codigo", -1, 1), P("produto", "descricao", -1, 10), P("produto", "quantidade", -1, 53),
+            P("produto", "classificacao", -1, 64), P("produto", "cst", -1, 70), P("produto", "unidade", -1, 75),
+            P("produto", "peso", -1, 79), P("produto", "unitario", -1, 88), P("produto", "total", -1, 110),
+            P("produto", "aliquota", -1, 132), AD("codigo", 7), AD("quantidade", 8), AD("peso", 10), AD("unitario", 10),
+            AD("total", 10), P("desconto", "descricao", -1, 10),
+            P("rodape", "base_icms", 53, 18), P("rodape", "imposto_icms", 53, 45), P("rodape", "base_st", 53, 80),
+            P("rodape", "imposto_st", 53, 110), P("rodape", "total_produtos", 53, 145), P("rodape", "frete", 56, 19),
+            P("rodape", "seguro", 56, 45), P("rodape", "despesas", 56, 80), P("rodape", "ipi", 56, 110),
+            P("rodape", "total", 56, 145), P("rodape", "transportadora", 60, 3), P("rodape", "tipo_frete", 60, 92),
+            P("rodape", "placa", 60, 98), P("rodape", "documento_transportadora", 60, 133),
+            P("rodape", "endereco_transportadora", 62, 3), P("rodape", "cidade_transportadora", 62, 80),
+            P("rodape", "uf_transportadora", 62, 119), P("rodape", "inscricao_transportadora", 62, 133),
+            P("rodape", "volumes", 65, 11), P("rodape", "especie", 65, 23), P("rodape", "peso_bruto", 65, 117),
+            P("rodape", "peso_liquido", 65, 145),
+        });
+    for (Campo& c : l.cabecalho)
+        if (c.id == QLatin1String("natureza")) c.fonte = F::comp20;
+    // The stub is on every page.
+    l.cabecalho.push_back(C("canhoto", 81, 147).valor(QStringLiteral("numero_nota")).comFonte(F::expandido));
+    l.linhas = 88;
+    l.colunas = 165;
+    l.itens = ItensDevolucao::PorDescricaoContados;
+    l.paginacao = PaginacaoDevolucao::Paginas;
+    l.primeiraLinha = 28;
+    l.capacidade = 24;
+    l.pedacoObservacao = 141;
+    l.colunaObservacao = 10;
+    l.colunaTextoLinhas = 8;
+    l.linhaReferencias = 68;
+    l.ultimaLinhaReferencias = 77;
+    l.colunaReferencias = 3;
+    l.paginas.primeiraLinha = 28;
+    l.paginas.capacidade = 24;
+    l.paginas.contagem = ContagemQuebra::LinhasEPedacos;
+    mascaras(l.paginas.mascaras, 53, {18, 45, 80, 110, 145});
+    mascaras(l.paginas.mascaras, 56, {19, 45, 80, 110, 145});
+    mascaras(l.paginas.mascaras, 60, {2, 98, 133});
+    mascaras(l.paginas.mascaras, 60, {92}, "*");
+    mascaras(l.paginas.mascaras, 62, {3, 80, 133});
+    mascaras(l.paginas.mascaras, 62, {119}, "**");
+    mascaras(l.paginas.mascaras, 65, {5, 23, 117, 145});
+    l.despacho = {{4, &LayoutDevolucaoDrelvan}, {5, &LayoutDevolucaoMeskor}};
+    l.falhaDespacho = FalhaDespacho::AvisaEImprime;
+    l.etiqueta = QStringLiteral("/*PRG #7956*/");
+    l.etiquetaPropriedade = false;
+    return l;
+}
+
+// Poltrava's: 25 rows a page from line 27, the note's number a third time on the last page, 13
+// notes referred to. Its carried-forward line and the first masked boxes share line 52: the form's.
+LayoutNotaDevolucao poltrava() {
+    LayoutNotaDevolucao l = DerivaDevolucao(
+        LayoutDevolucaoFostrel(), QStringLiteral("DromeskPoltrava"),
+        {
+            P("cabecalho", "xx", 2, 115), P("cabecalho", "numero", 3, 147), P("cabecalho", "canhoto", 83, 147),
+            P("cabecalho", "natureza", 9, 3), P("cabecalho", "cfop", 9, 55), P("cabecalho", "cliente", 12, 3),
+            P("cabecalho", "documento", 12, 104), P("cabecalho", "emissao", 12, 150), P("cabecalho", "entrada", 14, 150),
+            P("cabecalho", "endereco", 14, 3), P("cabecalho", "bairro", 14, 90), P("cabecalho", "cep", 14, 119),
+            P("cabecalho", "cidade", 16, 3), P("cabecalho", "fone", 16, 64), P("cabecalho", "uf", 16, 93),
+            P("cabecalho", "inscricao", 16, 103), P("cabecalho", "hora", 16, 150),
+            P("produto", "codigo", -1, 2), P("produto", "descricao", -1, 14), P("produto", "quantidade", -1, 61),
+            P("produto", "classificacao", -1, 71), P("produto", "cst", -1, 79), P("produto", "unidade", -1, 89),
+            P("produto", "peso", -1, 100), P("produto", "unitario", -1, 120), P("produto", "total", -1, 140),
+            P("produto", "aliquota", -1, 153), P("desconto", "descricao", -1, 14),
+            P("rodape", "base_icms", 52, 19), P("rodape", "imposto_icms", 52, 50), P("rodape", "base_st", 52, 85),
+            P("rodape", "imposto_st", 52, 115), P("rodape", "total_produtos", 52, 145), P("rodape", "frete", 54, 19),
+            P("rodape", "seguro", 54, 50), P("rodape", "despesas", 54, 85), P("rodape", "ipi", 54, 115),
+            P("rodape", "total", 54, 145), P("rodape", "transportadora", 58, 3), P("rodape", "tipo_frete", 58, 99),
+            P("rodape", "placa", 58, 107), P("rodape", "documento_transportadora", 58, 133),
+            P("rodape", "endereco_transportadora", 60, 3), P("rodape", "cidade_transportadora", 60, 96),
+            P("rodape", "uf_transportadora", 60, 126), P("rodape", "inscricao_transportadora", 60, 133),
+            P("rodape", "volumes", 62, 11), P("rodape", "especie", 62, 23), P("rodape", "peso_bruto", 62, 125),
+            P("rodape", "peso_liquido", 62, 149),
+        });
+    for (Campo& c : l.cabecalho)
+        if (c.id == QLatin1String("natureza")) c.fonte = F::comp17;
+    l.rodape.push_back(C("terceiro_numero", 69, 108).valor(QStringLiteral("numero_nota")));
+    l.primeiraLinha = 27;
+    l.capacidade = 25;
+    l.colunaObservacao = 11;
+    l.linhaReferencias = 64;
+    l.ultimaLinhaReferencias = 77;
+    l.paginas.primeiraLinha = 27;
+    l.paginas.capacidade = 25;
+    l.paginas.mascaras.clear();
+    mascaras(l.paginas.mascaras, 52, {19, 50, 85, 115, 145});
+    mascaras(l.paginas.mascaras, 54, {19, 50, 85, 115, 145});
+    mascaras(l.paginas.mascaras, 58, {3, 107, 133});
+    mascaras(l.paginas.mascaras, 58, {99}, "*");
+    mascaras(l.paginas.mascaras, 60, {3, 96, 133});
+    mascaras(l.paginas.mascaras, 60, {126}, "**");
+    mascaras(l.paginas.mascaras, 62, {11, 23}, "*****");
+    mascaras(l.paginas.mascaras, 62, {125, 149});
+    return l;
+}
+
 }  // namespace leiautesdevolucao
 
 LayoutNotaDevolucao DerivaDevolucao(const LayoutNotaDevolucao& referencia, const QString& nome,
@@ -372,6 +494,14 @@ const LayoutNotaDevolucao& LayoutDevolucaoPelvorn() {
 }
 const LayoutNotaDevolucao& LayoutDevolucaoDromeskContinuo() {
     static const LayoutNotaDevolucao l = leiautesdevolucao::dromeskContinuo();
+    return l;
+}
+const LayoutNotaDevolucao& LayoutDevolucaoFostrel() {
+    static const LayoutNotaDevolucao l = leiautesdevolucao::fostrel();
+    return l;
+}
+const LayoutNotaDevolucao& LayoutDevolucaoPoltrava() {
+    static const LayoutNotaDevolucao l = leiautesdevolucao::poltrava();
     return l;
 }
 

@@ -50,8 +50,9 @@ const struct {
 using namespace motordevolucao;
 
 struct MotorNotaDevolucao::Estado {
-    std::vector<qint64> so;
+    std::vector<qint64> so;  // sorted
     bool filtra = false;
+    bool semEmpresa = false;  // the company could not be read: the return query without it
     std::unique_ptr<Query> devolucoes, itens, referencias;
     QMap<QString, QString> endereco;  // the property's values, by return column
     qint64 numero = 0;
@@ -85,6 +86,14 @@ void MotorNotaDevolucao::despacha() {
         throw;
     } catch (...) {
         if (layout_.falhaDespacho == FalhaDespacho::Propaga) throw;
+        if (layout_.falhaDespacho == FalhaDespacho::AvisaEImprime) {
+            // The warning, then the layout's own form takes every return.
+            e_->devolucoes.reset();
+            platform::ui::MessageBox(QString::fromUtf8(kNotaNaoEncontrada), QString::fromUtf8(kAdvertencia),
+                                     platform::ui::MB_ICONEXCLAMATION | platform::ui::MB_OK);
+            e_->semEmpresa = true;
+            return executaSo({});
+        }
         platform::ui::RecusaCaixa(QString::fromUtf8(kNotaNaoEncontrada), QString::fromUtf8(kAdvertencia),
                                   platform::ui::MB_ICONEXCLAMATION | platform::ui::MB_OK);
     }
@@ -103,7 +112,8 @@ void MotorNotaDevolucao::despacha() {
 }
 
 bool MotorNotaDevolucao::abreDevolucoes() {
-    const char* texto = layout_.consulta == ConsultaDevolucao::Completa          ? Devolucoes_SQL
+    const char* texto = e_->semEmpresa                                          ? Devolucoes_Sem_Empresa_SQL
+                        : layout_.consulta == ConsultaDevolucao::Completa          ? Devolucoes_SQL
                         : layout_.consulta == ConsultaDevolucao::SemSubstituicao ? Devolucoes_Sem_Substituicao_SQL
                                                                                  : Devolucoes_Sem_Hora_SQL;
     e_->devolucoes = std::make_unique<Query>();
@@ -118,7 +128,7 @@ void MotorNotaDevolucao::leiaPropriedade() {
     auto* dono = dynamic_cast<DonoImpressaoDocumento*>(dono_);
     const qint64 id = dono ? qint64(dono->IdPropriedadeRural()) : 0;
     if (id == 0) return;
-    Sql p(sql(Propriedade_Devolucao_SQL));
+    Sql p(layout_.etiquetaPropriedade ? sql(Propriedade_Devolucao_SQL) : QString::fromUtf8(Propriedade_Devolucao_SQL));
     auto& r = p.Bind("propriedade", id).Open();
     if (r.Eof()) return;
     for (const auto& c : kEnderecoPropriedade)
@@ -143,6 +153,7 @@ void MotorNotaDevolucao::abreTrabalho() {
 
 void MotorNotaDevolucao::executaSo(const std::vector<qint64>& ids) {
     e_->so = ids;
+    std::sort(e_->so.begin(), e_->so.end());
     e_->filtra = !ids.empty();
     if (layout_.portao == PortaoDevolucao::DialogoImpressao) {
         // The host's return screen asks; without one the engine asks itself. Not confirmed:
@@ -173,17 +184,20 @@ void MotorNotaDevolucao::executaSo(const std::vector<qint64>& ids) {
                            inicio = false;
                            for (; !q->Eof(); q->Next()) {
                                const qint64 id = q->FieldByName(QStringLiteral("ID_DEVOLUCAO_CLIENTE")).AsInteger();
-                               if (!e_->filtra || std::find(e_->so.begin(), e_->so.end(), id) != e_->so.end()) return true;
+                               if (!e_->filtra || std::binary_search(e_->so.begin(), e_->so.end(), id)) return true;
                            }
                            return false;
                        },
                        [&] {
                            e_->itens = std::make_unique<Query>();
-                           e_->itens->SetSql(sql(Itens_Devolucao_SQL));
+                           e_->itens->SetSql(sql(layout_.itens == ItensDevolucao::PorDescricaoContados
+                                                     ? Itens_Devolucao_Contados_SQL
+                                                     : Itens_Devolucao_SQL));
                            e_->itens->ParamByName(QStringLiteral("id_devolucao_cliente"))
                                .setValue(q->FieldByName(QStringLiteral("ID_DEVOLUCAO_CLIENTE")).Value());
                            e_->itens->Open();
-                           return linhasImpressas() <= layout_.capacidade;
+                           return layout_.paginacao == PaginacaoDevolucao::Paginas ||
+                                  linhasImpressas() <= layout_.capacidade;
                        },
                        [&] {
                            imprimeDevolucao();
@@ -252,34 +266,31 @@ void MotorNotaDevolucao::imprimeCampos(const std::vector<Campo>& campos, int lin
     }
 }
 
+namespace {
+
+// An observation row's parts, accents removed: one per carriage return, line feeds dropped.
+QStringList partesDoTexto(const QString& texto) {
+    const QString t = Rotinas::RemoveAcentos(texto);
+    if (!t.contains(QLatin1Char('\r'))) return {t};
+    return QString(t).remove(QLatin1Char('\n')).split(QLatin1Char('\r'));
+}
+
+}  // namespace
+
 void MotorNotaDevolucao::ImprimeTextoLinhas(const QString& texto, int& linha) {
     // Each part after a carriage return goes one line down; the last part stays on the line the
     // counter ends on.
-    const QString t = Rotinas::RemoveAcentos(texto);
-    if (!t.contains(QLatin1Char('\r'))) {
-        imprime(linha, layout_.colunaTextoLinhas, t, 0);
-        return;
-    }
-    const QStringList partes = QString(t).remove(QLatin1Char('\n')).split(QLatin1Char('\r'));
+    const QStringList partes = partesDoTexto(texto);
     for (int i = 0; i < partes.size(); ++i) {
         if (i > 0) ++linha;
         imprime(linha, layout_.colunaTextoLinhas, partes[i], 0);
     }
 }
 
-void MotorNotaDevolucao::imprimeDevolucao() {
-    Query* d = e_->devolucoes.get();
-    auto situacao = [&](const char* coluna) { return d->FieldByName(QLatin1String(coluna)).AsString(); };
-    auto final = [](const QString& s) { return s == QLatin1String("I") || s == QLatin1String("C"); };
-    e_->fechar = !final(situacao("SITUACAO_NOTA_ENTRADA")) &&
-                 (layout_.fechamento == FechamentoDevolucao::SoNota || !final(situacao("SITUACAO_DEVOLUCAO")));
-    Field& registrado = d->FieldByName(QStringLiteral("NUMERO_NOTA_ENTRADA"));
-    e_->numero = !e_->fechar && !registrado.IsNull() ? registrado.AsInteger()
-                                                     : d->FieldByName(QStringLiteral("NOTA_ENTRADA")).AsInteger();
-
+void MotorNotaDevolucao::imprimeCorpoPaginaUnica() {
+    Query* it = e_->itens.get();
     imprimeCampos(layout_.cabecalho, 0);
     // The product block, a line per row from F.
-    Query* it = e_->itens.get();
     int linha = layout_.primeiraLinha - 1;
     for (it->First(); !it->Eof(); it->Next()) {
         ++linha;
@@ -292,8 +303,55 @@ void MotorNotaDevolucao::imprimeDevolucao() {
     }
     // The entry note's observations, from two lines below the last row.
     ++linha;
-    const QString obs = velmo::TextoEmUmaLinha(d->FieldByName(QStringLiteral("OBSERVACOES")).AsString()).trimmed();
+    const QString obs = velmo::TextoEmUmaLinha(e_->devolucoes->FieldByName(QStringLiteral("OBSERVACOES")).AsString()).trimmed();
     for (const QString& pedaco : Pedacos(obs, layout_.pedacoObservacao, 0)) imprime(++linha, layout_.colunaObservacao, pedaco, 0);
+}
+
+void MotorNotaDevolucao::imprimeCorpoPaginado() {
+    // Every row, and every part of an observation row, is a line of the page; the last row keeps
+    // room for the observation pieces that follow it, so they never run into the blocks below
+    // (pieces that do not fit even on a fresh page are paged like rows).
+    Query* it = e_->itens.get();
+    const QString obs =
+        velmo::TextoEmUmaLinha(e_->devolucoes->FieldByName(QStringLiteral("OBSERVACOES")).AsString()).trimmed();
+    const QStringList pedacos = Pedacos(obs, std::max(1, layout_.pedacoObservacao), 0);
+    Paginacao pg(imp_, layout_.paginas,
+                 {[this] { imprimeCampos(layout_.cabecalho, 0); }, [this](const std::vector<Campo>& c) { imprimeCampos(c, 0); }});
+    const int linhas = it->RecordCount();
+    pg.inicia(linhas, int(pedacos.size()));
+    int r = 0;
+    for (it->First(); !it->Eof(); it->Next(), ++r) {
+        Field* contados = it->FindField(QStringLiteral("QTD_ITENS"));
+        const bool ultima = r + 1 == (contados ? int(contados->AsInteger()) : linhas);
+        if (!it->FieldByName(QStringLiteral("CODIGO_PRODUTO")).IsNull()) {
+            imprimeCampos(layout_.linhaProduto, pg.proxima(ultima));
+            pg.soma(it->FieldByName(QStringLiteral("VALOR_TOTAL_PRODUTO")).AsDecimal());
+        } else if (it->FieldByName(QStringLiteral("OBSERVACAO")).IsNull()) {
+            imprimeCampos(layout_.linhaDesconto, pg.proxima(ultima));
+        } else {
+            for (const QString& parte : partesDoTexto(it->FieldByName(QStringLiteral("OBSERVACAO")).AsString()))
+                imprime(pg.proxima(ultima), layout_.colunaTextoLinhas, parte, 0);
+        }
+    }
+    for (const QString& pedaco : pedacos) imprime(pg.proxima(), layout_.colunaObservacao, pedaco, 0);
+    pg.termina();
+}
+
+void MotorNotaDevolucao::imprimeDevolucao() {
+    Query* d = e_->devolucoes.get();
+    auto situacao = [&](const char* coluna) { return d->FieldByName(QLatin1String(coluna)).AsString(); };
+    auto final = [](const QString& s) { return s == QLatin1String("I") || s == QLatin1String("C"); };
+    e_->fechar = !final(situacao("SITUACAO_NOTA_ENTRADA")) &&
+                 (layout_.fechamento == FechamentoDevolucao::SoNota || !final(situacao("SITUACAO_DEVOLUCAO")));
+    Field& registrado = d->FieldByName(QStringLiteral("NUMERO_NOTA_ENTRADA"));
+    e_->numero = !e_->fechar && !registrado.IsNull() ? registrado.AsInteger()
+                                                     : d->FieldByName(QStringLiteral("NOTA_ENTRADA")).AsInteger();
+
+    Query* it = e_->itens.get();
+    if (layout_.paginacao == PaginacaoDevolucao::Paginas)
+        imprimeCorpoPaginado();
+    else
+        imprimeCorpoPaginaUnica();
 
     imprimeCampos(layout_.rodape, 0);
 

@@ -47,6 +47,8 @@ private:
     QString valorNomeado(const QString& nome);
     void imprime(int linha, int coluna, const QString& texto, unsigned fonte);
     void ImprimeTextoLinhas(const QString& texto, int& linha);
+    void imprimeCorpoPaginaUnica();
+    void imprimeCorpoPaginado();
     QString sql(const char* texto) const;
 
     QObject* dono_;

@@ -32,6 +32,12 @@ void ImpressaoNotaDevolucaoQuelmar(QObject* dono, DotMatrixPrinter* impressora) 
 void ImpressaoNotaDevolucaoGantrelo(QObject* dono, DotMatrixPrinter* impressora) {
     executaDevolucao(dono, impressora, LayoutDevolucaoGantrelo());
 }
+void ImpressaoNotaDevolucaoDromeskFostrel(QObject* dono, DotMatrixPrinter* impressora) {
+    executaDevolucao(dono, impressora, LayoutDevolucaoFostrel());
+}
+void ImpressaoNotaDevolucaoDromeskPoltrava(QObject* dono, DotMatrixPrinter* impressora) {
+    executaDevolucao(dono, impressora, LayoutDevolucaoPoltrava());
+}
 void ImpressaoNotaDevolucaoPelvorn(QObject* dono, DotMatrixPrinter* impressora) {
     executaDevolucao(dono, impressora, LayoutDevolucaoPelvorn());
 }

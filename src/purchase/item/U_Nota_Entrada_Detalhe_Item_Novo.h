@@ -127,6 +127,12 @@ public:
     bool GerarBem() override;
     void excluirCiapItem(qint64 sequencialItemEntrada) override;
     void habilitaDescontoItem(bool habilita) override;
+    void LiberaMaterial(bool livre) override;
+    void DBEdit18Exit(QObject* sender) override;
+    void MostraCodigoFabricante(const QVariant& codigo) override;
+    void ReabreSeriePlaca() override;
+    void MostraIntermediador() override;
+    void FocaColuna(const QString& coluna) override;
     // The item total: goods, IPI and ICMS ST.
     void Valor_Total();
     // What the database's ROUND gives: halves away from zero.

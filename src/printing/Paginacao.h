@@ -1,0 +1,97 @@
+#pragma once
+// The paging loop of the return-note and stand-alone engines: a document's body, line by line,
+// over as many pages as it needs. Before (or after) a line the rule decides whether the page is
+// full; a page that continues ends with the carried-forward line, its masked boxes and its footer;
+// the next one opens with the header blocks (the stub among them when the layout prints it on
+// every page) and the brought-forward line. The running total carries across the pages.
+//
+// What a layout's paging may say is in RegraPaginacao; a rule the settings cannot say is a hook
+// of Ganchos, never another copy of this loop.
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+#include "platform/rtl/Decimal.h"
+#include "printing/LayoutNotaSaida.h"
+
+namespace platform::print {
+class DotMatrixPrinter;
+}
+
+namespace printing {
+
+// When the test runs: before the line is placed (the line that overflows breaks), or after a line
+// (a line that follows a full page always goes on a new one).
+enum class MomentoQuebra { AntesDaLinha, DepoisDaLinha };
+// What the last line of the body keeps room for: nothing, or the pieces that follow it.
+enum class ContagemQuebra { Linhas, LinhasEPedacos };
+// The pages a document is planned on: not planned, or the ceiling of its lines over N (the
+// footers' page count; a page that the plan did not foresee still comes when a line needs it).
+enum class OrcamentoPaginas { Nenhum, TetoPorN };
+// When the brought-forward line prints on the page after a break.
+enum class CondicaoTrazido { Sempre, Positivo, DiferenteDeZero };
+
+struct RegraPaginacao {
+    int primeiraLinha = 1;         // F: the body's first line; the header leaves the running line at F - 1
+    int capacidade = 20;           // body lines of a page
+    int linhasAposTrazido = 2;     // page lines counted once the brought-forward line and the next line are placed
+    MomentoQuebra momento = MomentoQuebra::AntesDaLinha;
+    ContagemQuebra contagem = ContagemQuebra::Linhas;
+    OrcamentoPaginas orcamento = OrcamentoPaginas::Nenhum;
+    int linhasPorPagina = 0;       // N of the plan
+    CondicaoTrazido trazido = CondicaoTrazido::Sempre;
+    QString aTransportar = QStringLiteral("A TRANSPORTAR....           ");
+    QString deTransporte = QStringLiteral("DE TRANSPORTE....           ");
+    int colunaTransporte = 10;
+    QString mascaraTransporte = QStringLiteral("##,###,##0.00");
+    // The boxes of a page that continues, masked.
+    std::vector<Campo> mascaras;
+    // The footers ("%1" the page, "%2" the pages), on line `linhaRodape`; none when it is 0.
+    QString rodapeContinua, rodapeFinal;
+    int linhaRodape = 0, colunaRodape = 0;
+    // A line every page carries; none when `linhaAutorizacao` is 0.
+    QString autorizacao;
+    int linhaAutorizacao = 0, colunaAutorizacao = 0;
+};
+
+class Paginacao {
+public:
+    struct Ganchos {
+        // The header blocks of the page (the first and every one after a break).
+        std::function<void()> cabecalho;
+        // Prints fields of the layout (the masked boxes).
+        std::function<void(const std::vector<Campo>&)> campos;
+    };
+
+    Paginacao(platform::print::DotMatrixPrinter& impressora, const RegraPaginacao& regra, Ganchos ganchos);
+
+    // A document starts on a fresh page: its header printed, the counters set. `linhas`: the body
+    // lines the plan counts; `reserva`: the lines the body's last line keeps room for.
+    void inicia(int linhas, int reserva);
+    // The body's next line (`ultima`: the body's last line, which keeps the reserve); breaks the
+    // page when the rule says so, and gives the line to print on.
+    int proxima(bool ultima = false);
+    void soma(const rtl::Decimal& valor) { total_ += valor; }
+    // The document's last page is done: its footer.
+    void termina();
+
+    int linha() const { return linha_; }
+    int folha() const { return folha_; }
+    int folhas() const { return folhas_; }
+    int linhasFolha() const { return linhasFolha_; }
+    const rtl::Decimal& total() const { return total_; }
+
+private:
+    void quebra();
+    void imprimeLinha(int linha, int coluna, const QString& texto);
+    void rodape(bool continua);
+
+    platform::print::DotMatrixPrinter& imp_;
+    const RegraPaginacao& regra_;
+    Ganchos ganchos_;
+    int linha_ = 0, linhasFolha_ = 0, reserva_ = 0, folha_ = 1, folhas_ = 1;
+    rtl::Decimal total_;
+};
+
+}  // namespace printing

@@ -1,0 +1,375 @@
+// The checks every post of an item of the note passes (from the item screen, the unit-cost
+// refresh or a tick), the normalisation of its quantities, asset and tax columns, and the check
+// of its cost-object apportionment. A refusal shows its message and aborts the post, leaving the
+// row in edit with what was typed; while a supplier's XML is imported most refusals raise the
+// import's error instead of showing anything.
+#include <QApplication>
+
+#include "frame/U_NotaEntrada.h"
+#include "frame/U_VELMO.h"
+#include "platform/db/Sql.h"
+#include "platform/rtl/Abort.h"
+#include "platform/rtl/Errors.h"
+#include "platform/rtl/Format.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dialogs.h"
+#include "purchase/ItensNotaEntrada_SQL.h"
+#include "purchase/U_Nota_Entrada_Detalhe_Item_Novo.h"
+#include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchase/U_Nota_Entrada_Novo.h"
+
+namespace purchase {
+
+using platform::db::DataSet;
+using platform::db::DataSetState;
+using platform::db::Sql;
+using rtl::Decimal;
+using namespace platform::ui;
+
+namespace {
+
+QString textoVerificacao(const char* s) { return QString::fromUtf8(s); }
+
+const char kImportacaoInconsistente[] = "Multi CTe importado com inconsistências.";
+
+TF_Nota_Entrada_Detalhe_Item_Novo* telaDoItemVerificado() {
+    return F_Nota_Entrada_Detalhe_Item_Novo.Assigned() ? &*F_Nota_Entrada_Detalhe_Item_Novo : nullptr;
+}
+
+// The columns of a row, each read as it may be missing from the list.
+struct LinhaItem {
+    DataSet& d;
+    platform::db::Field* campo(const char* c) const { return d.FindField(QString::fromLatin1(c)); }
+    bool nulo(const char* c) const {
+        const auto* f = campo(c);
+        return !f || f->IsNull();
+    }
+    Decimal dec(const char* c) const { return nulo(c) ? Decimal() : campo(c)->AsDecimal(); }
+    int num(const char* c) const { return nulo(c) ? 0 : int(campo(c)->AsInteger()); }
+    QString str(const char* c) const { return nulo(c) ? QString() : campo(c)->AsString().trimmed(); }
+    QVariant val(const char* c) const { return nulo(c) ? QVariant() : campo(c)->Value(); }
+    void poe(const char* c, const QVariant& v) const {
+        if (auto* f = campo(c)) f->SetValue(v);
+    }
+    // Zero or empty.
+    bool semValor(const char* c) const { return nulo(c) || dec(c).isZero(); }
+};
+
+// The refusal of a rule: during an import, the import's error (no dialog) when the rule is one
+// the import cannot answer; otherwise the control of `coluna` in view, the message, the abort.
+[[noreturn]] void recusaItem(const QString& mensagem, MsgDlgType tipo, bool daImportacao, const char* coluna = nullptr) {
+    if (daImportacao && velmo::ImportacaoXMLEmAndamento) throw rtl::Exception(textoVerificacao(kImportacaoInconsistente));
+    if (coluna)
+        if (auto* item = telaDoItemVerificado()) item->FocaColuna(QString::fromLatin1(coluna));
+    MessageDlg(mensagem, tipo, mbOK);
+    rtl::Abort();
+}
+
+// The first-generation import screen, while it is showing.
+bool telaImportacaoAntigaVisivel() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("F_Nota_Entrada_DE_PARA_Produtos") && w->isVisible()) return true;
+    return false;
+}
+
+}  // namespace
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(DataSet& d) {
+    const LinhaItem l{d};
+    gerarBemAposGravar_ = false;
+    // 1.
+    if (l.str("UTILIZACAO").isEmpty()) l.poe("UTILIZACAO", QStringLiteral("C"));
+    // 2-3. A tick, a mass selection or a row without material is no item to check.
+    if (auto* tick = l.campo("SELECIONADO"); tick && !tick->IsNull() && tick->Value() != tick->OldValue()) return;
+    if (vSelecao || l.nulo("CODIGO_MATERIAL")) return;
+    auto* item = telaDoItemVerificado();
+    const auto cabecalho = [this](const char* c) -> QVariant {
+        const auto* f = MainTable ? MainTable->FindField(QString::fromLatin1(c)) : nullptr;
+        return f ? f->Value() : QVariant();
+    };
+    Sql leituraCategoria(CategoriaVerificacaoItem_SQL, {{"SEQUENCIAL_CATEGORIA_ENTRADA", cabecalho("SEQUENCIAL_CATEGORIA_ENTRADA")}});
+    auto& categoria = leituraCategoria.Open();
+    const auto daCategoria = [&categoria](const char* c) { return int(categoria.FieldByName(QString::fromLatin1(c)).AsInteger()); };
+    // 4.
+    if (l.dec("QUANTIDADE_UND") <= Decimal() && (Estoque != 0 || obriga_ordem_compra != 0 || contrato_despesa != 0) &&
+        daCategoria("NOTA_COMPLEMENTO") == 0 && daCategoria("NOTA_TRANSFERENCIA_ICMS") == 0)
+        recusaItem(textoVerificacao("Quantidade de estoque deve ser maior que ZERO!\rVerifique a quantidade de compra ou o fator de conversão(Cadastro do "
+                     "Material) da unidade de medida informada!"),
+               MsgDlgType::mtError, true, "QUANTIDADE_CONVERSAO");
+    // 5. The CFOP, credit and CST checks are the item screen's; the deferral is within 0 and 100 %.
+    if (cabecalho("CODIGO_PAIS").toInt() == 55) {
+        if (item && !item->ValidaImpostosItem(velmo::ImportacaoXMLEmAndamento)) rtl::Abort();
+        const Decimal diferido = l.dec("ICMS_DIFERIDO");
+        for (const auto& [fora, mensagem] :
+             {std::pair{diferido > Decimal(100), "Atenção! O Porcentagem de ICMS Diferido não pode ser maior 100%. Por favor verifique!"},
+              std::pair{diferido < Decimal(), "Atenção! O Porcentagem de ICMS Diferido não pode ser Menor que 0(zero)%. Por favor verifique!"}}) {
+            if (!fora) continue;
+            if (velmo::ImportacaoXMLEmAndamento) throw rtl::Exception(textoVerificacao(kImportacaoInconsistente));
+            MessageBox(textoVerificacao(mensagem), textoVerificacao("Atenção"), MB_OK | MB_ICONSTOP);
+            rtl::Abort();
+        }
+    }
+    // 6.
+    if (item && !item->validaSomaParcelaCIAPBem()) rtl::Abort();
+    // 7. A new asset item's rows are generated once the item row is written (after the post).
+    if (d.State() == DataSetState::Edit && item) item->atualizaDadosBemPatrimonio();
+    if (d.State() == DataSetState::Insert && item && item->controle_patrimonial == 1) gerarBemAposGravar_ = true;
+    // 8.
+    if (l.str("UF_DESEMBARACO").toUpper() == QLatin1String("EX"))
+        recusaItem(textoVerificacao("UF do desembaraço deve ser diferente de EX!"), MsgDlgType::mtWarning, true, "UF_DESEMBARACO");
+    // 9-10.
+    if (item) {
+        item->Valor_Unitario(item);
+        item->verifica_situacao(l.str("CODIGO_SITUACAO_TRIBUTARIA"), l.str("SITUACAO_TRIBUTARIA_IPI"), l.str("SITUACAO_TRIBUTARIA_PIS"));
+    }
+    // 11.
+    if ((daCategoria("OBJETO_CUSTO_ITEM_NOTA_ENTRADA") == 1 || l.num("APLICACAO_DIRETA") == 1) && !Verifica_RateioItem()) rtl::Abort();
+    // 12.
+    if (l.nulo("CODIGO_AGREGADO")) {
+        l.poe("DESC_AGREGADO", QString());
+        l.poe("ID_AGREGADO", QVariant());
+    } else {
+        Sql leitura(BemPorCodigo_SQL, {{"CODIGO_BEM", l.val("CODIGO_AGREGADO")}});
+        auto& b = leitura.Open();
+        if (!b.IsEmpty()) {
+            l.poe("DESC_AGREGADO", b.FieldByName(QStringLiteral("DESCRICAO")).Value());
+            l.poe("ID_AGREGADO", b.FieldByName(QStringLiteral("ID_BEM")).Value());
+        }
+    }
+    // 13.
+    if (daCategoria("IMPORTACAO") == 1 && item && !item->validaDadosImportacao()) rtl::Abort();
+    // 14.
+    if (l.dec("VALOR_UNITARIO") < Decimal())
+        recusaItem(textoVerificacao("O Custo Médio Unitário não pode ficar negativo!  Por favor, verifique se o o valor de desconto do item não está maior que "
+                     "o Total de Produtos/Serviços!"),
+               MsgDlgType::mtWarning, true);
+    // 15.
+    BeforePostItemEntrada();
+    // 16.
+    quebraPeso = 0;
+    if (solicita_boletim_ocorrencia == 1) {
+        Sql leitura(QuebraPesoBoletimItem_SQL,
+                    {{"SEQUENCIAL_NOTA_ENTRADA", cabecalho("SEQUENCIAL_NOTA_ENTRADA")}, {"CODIGO_MATERIAL", l.val("CODIGO_MATERIAL")}});
+        auto& b = leitura.Open();
+        if (b.IsEmpty()) recusaItem(textoVerificacao("O Material deverá pertencer ao Boletim de Ocorrência selecionado! "), MsgDlgType::mtError, true);
+        quebraPeso = int(b.FieldByName(QStringLiteral("QUEBRA_PESO")).AsInteger());
+    }
+    // 17.
+    if (l.num("GERAR_CIAP_BEM") != 1) {
+        l.poe("VALOR_ORIGINAL_CIAP_BEM", 0);
+    } else if (item && item->controle_patrimonial == 1) {
+        const QString operacao = item->vOperacaoControlePatrimonial.trimmed().toUpper();
+        if (operacao == QLatin1String("A") || operacao == QLatin1String("R")) {
+            l.poe("VALOR_ORIGINAL_CIAP_BEM", l.val("VALOR_BASE_CIAP_BEM"));
+        } else if (operacao == QLatin1String("T")) {
+            if (l.dec("VALOR_ORIGINAL_CIAP_BEM").isZero()) recusaItem(textoVerificacao("Por Favor Informe o Valor Original do CIAP!"), MsgDlgType::mtError, true);
+            if (l.num("NUMERO_PARCELA_CIAP_BEM") < 48 && l.dec("VALOR_BASE_CIAP_BEM") >= l.dec("VALOR_ORIGINAL_CIAP_BEM")) {
+                l.poe("VALOR_ORIGINAL_CIAP_BEM", 0);
+                recusaItem(textoVerificacao("O Valor Original do CIAP tem que ser maior que o Valor Base do Ciap, pois a Quantidade de Parcelas é menor que 48. "
+                             "Por Favor Verifique!"),
+                       MsgDlgType::mtError, true);
+            }
+        }
+    }
+    // 18.
+    if (l.num("IMPRIME_OBS_LIVROS") == 1)
+        for (const char* c : {"IMPRIME_OBS_CST_ICMS_NOTA", "IMPRIME_OBS_ALIQUOTA_ICMS", "IMPRIME_OBS_ALIQUOTA_REDUCAO",
+                              "IMPRIME_OBS_BASE_CALCULO_ICMS", "IMPRIME_OBS_VALOR_ICMS"})
+            if (l.nulo(c))
+                recusaItem(textoVerificacao("Após marcar a opção \"Imprime na OBS. dos Livros\" é obrigatório preencher os campos referente ao ICMS da nota "
+                             "do fornecedor!"),
+                       MsgDlgType::mtError, false);
+    // 19.
+    if (quebraPeso == 0 && utilizaQuantidadeCaixa == 1) {
+        const bool exigida =
+            vInformarQtdeAuxMovEstoque != 1 ||
+            Sql(BoletimEmbarqueSolto_SQL, {{"SEQUENCIAL_NOTA_ENTRADA", cabecalho("SEQUENCIAL_NOTA_ENTRADA")}}).Value().toLongLong() > 0;
+        if (exigida && l.dec("QUANTIDADE_CAIXA") <= Decimal())
+            recusaItem(solicita_boletim_ocorrencia == 1
+                       ? textoVerificacao("Não é permitido informar \"Quantidade Caixas / Peças\" igual a zero se o Motivo da Devolução informado neste "
+                               "Item do B.O. não estiver configurado como Quebra de Peso! ")
+                       : textoVerificacao("A quantidade de \"Quantidade Caixas / Peças\" deve ser maior que zero!"),
+                   MsgDlgType::mtError, false, "QUANTIDADE_CAIXA");
+    }
+    // 20.
+    const QString almoxarifado = ValidaAlmoxarifado(l.val("CODIGO_MATERIAL"), cabecalho("CODIGO_EMPRESA"), l.val("CODIGO_ALMOXARIFADO"));
+    if (almoxarifado.isEmpty()) rtl::Abort();
+    l.poe("NOME_ALMOXARIFADO", almoxarifado);
+    // 21.
+    const int intermediador = l.num("IMPORT_TIPO_INTERMEDIADOR");
+    if ((intermediador == 2 || intermediador == 3) && l.nulo("IMPORT_ID_ENTIDADE_INTER"))
+        recusaItem(textoVerificacao("Campo Intermediador não informado.(Aba Importação / Intermediador) \rPor favor, verifique!"), MsgDlgType::mtWarning, false,
+               "IMPORT_ID_ENTIDADE_INTER");
+    // 22.
+    if (vRealizaApontamentoRetornoNotaRemessa == 1) {
+        if (l.dec("SEQUENCIAL_NOTA_SAIDA").isZero())
+            recusaItem(textoVerificacao("Operação não permitida! A Categoria Nota Entrada está configurada para Realizar apontamento de Retorno por Nota de "
+                         "Remessa, portanto, torna-se obrigatório o preenchimento da Nota Remessa!"),
+                   MsgDlgType::mtError, false, "NOTA_REMESSA");
+    } else {
+        l.poe("SEQUENCIAL_NOTA_SAIDA", QVariant());
+    }
+    // 23. A CFOP changed with the operation left as it was takes the CFOP's operation.
+    if (auto* cfop = l.campo("CODIGO_NATUREZA_OPERACAO")) {
+        auto* operacao = l.campo("OPERACAO_ST_DIEF");
+        const auto ou0 = [](const QVariant& v) { return v.isNull() ? Decimal() : Decimal::fromVariant(v); };
+        // The operation is a code: compared as its text, empty as "0".
+        const auto codigo = [](const QVariant& v) {
+            const QString t = v.isNull() ? QString() : v.toString().trimmed();
+            return t.isEmpty() ? QStringLiteral("0") : t;
+        };
+        if (operacao && ou0(cfop->OldValue()) != ou0(cfop->Value()) && codigo(operacao->OldValue()) == codigo(operacao->Value()))
+            operacao->SetValue(velmo::RetornaOperacaoStDief(QStringLiteral("'DE','FE'"), cfop->IsNull() ? 0 : cfop->AsInteger(),
+                                                            l.dec("VALOR_ICMS_ST") + l.dec("VALOR_ICMS_ST_RETIDO")));
+    }
+    // 24.
+    if (!l.nulo("CODIGO_SITUACAO_TRIBUTARIA")) {
+        Sql leitura(SituacaoTributariaItem_SQL, {{"CST", l.str("CODIGO_SITUACAO_TRIBUTARIA")}});
+        auto& s = leitura.Open();
+        if (s.IsEmpty()) recusaItem(textoVerificacao("Código Situação Tributária ICMS inválido!"), MsgDlgType::mtError, true);
+        if (s.FieldByName(QStringLiteral("CODIGO_TIPO_REDUCAO")).AsInteger() > 0 && l.dec("REDUCAO_ICMS").isZero())
+            recusaItem(textoVerificacao("Atenção! Para CST de ICMS que utilize Redução da Base de Cálculo, é necessário informar a Aliquota de Redução."),
+                   MsgDlgType::mtError, true, "REDUCAO_ICMS");
+    }
+    // 25.
+    if (cabecalho("FORMA_CALCULO_DIFAL").toString().trimmed() == QLatin1String("D") && l.dec("DIFERENCIAL_ALIQUOTA") > Decimal() &&
+        l.dec("ALIQUOTA_ICMS_INTERNO") <= Decimal())
+        recusaItem(textoVerificacao("Atenção! Para Forma de Base Calculo Dupla é necessário Informar a Aliquota Interna referente ao Diferencial de Alíquota."),
+               MsgDlgType::mtError, true, "ALIQUOTA_ICMS_INTERNO");
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::BeforePostItemEntrada() {
+    auto& d = *Q_Item_Entrada;
+    const LinhaItem l{d};
+    auto* item = telaDoItemVerificado();
+    // 1.
+    const Decimal convertida = Decimal::fromVariant(Sql(QuantidadeConvertida_SQL, {{"CODIGO_MATERIAL", l.val("CODIGO_MATERIAL")},
+                                                                                   {"QUANTIDADE", l.val("QUANTIDADE_UND")},
+                                                                                   {"UNIDADE", l.val("UNIDADE_ENTRADA")}})
+                                                        .Value());
+    if (auto* quantidade = l.campo("QUANTIDADE")) {
+        if (convertida > Decimal()) quantidade->SetAsDecimal(convertida);
+        else quantidade->SetValue(l.val("QUANTIDADE_CONVERSAO"));
+    }
+    // 2. The lots of a stored item add up to its quantity.
+    if (l.str("UTILIZA_LOTE_VALIDADE") == QLatin1String("S") && d.State() == DataSetState::Edit && !(item && item->ClickAdiciona)) {
+        const Decimal lotes =
+            Decimal::fromVariant(Sql(TotalLoteItem_SQL, {{"SEQUENCIAL_ITEM_ENTRADA", l.val("SEQUENCIAL_ITEM_ENTRADA")}}).Value());
+        if (l.dec("QUANTIDADE_UND") != lotes) {
+            if (!velmo::ImportacaoXMLEmAndamento) {
+                MessageDlg(textoVerificacao("Quantidade da Nota divergente da Quantidade do Lote!"), MsgDlgType::mtError, mbOK);
+                rtl::Abort();
+            }
+            if (modulo_) {
+                const auto* protocolo = modulo_->Q_MultiCTE->Active() ? modulo_->Q_MultiCTE->FindField(QStringLiteral("PROTOCOLO_INTEGRACAO")) : nullptr;
+                modulo_->GravaLogErroMultiCTE(protocolo && !protocolo->IsNull() ? protocolo->AsInteger() : 0, textoVerificacao(kImportacaoInconsistente));
+            }
+        }
+    }
+    // 3.
+    if (!l.nulo("CODIGO_MARCA_BEM"))
+        l.poe("ID_MARCA_BEM", velmo::RetornaValorCampo(QStringLiteral("VELMO_FIS.MARCA_BEM"), QStringLiteral("ID_MARCA_BEM"),
+                                                       QStringLiteral("CODIGO_MARCA_BEM"), QString(), l.val("CODIGO_MARCA_BEM")));
+    if (!l.nulo("CODIGO_MODELO_BEM"))
+        l.poe("ID_MODELO_BEM",
+              velmo::RetornaValorCampo(QStringLiteral("VELMO_FIS.MODELO_BEM"), QStringLiteral("ID_MODELO_BEM"), QStringLiteral("CODIGO_MODELO_BEM"),
+                                       QStringLiteral("ID_MARCA_BEM = CAST(:ID_MARCA_BEM AS numeric)"), l.val("CODIGO_MODELO_BEM"),
+                                       {{QStringLiteral("ID_MARCA_BEM"), l.val("ID_MARCA_BEM")}}));
+    // 4.
+    if (item && item->controle_patrimonial == 1) {
+        const bool semBem = l.str("CODIGO_BEM").isEmpty();
+        if (auto* e = item->findChild<QWidget*>(QStringLiteral("DBEdit29"))) {
+            e->setEnabled(semBem);
+            SetColor(e, semBem ? clWindow() : clMenu());
+        }
+        if (auto* b = item->findChild<QWidget*>(QStringLiteral("SpeedButton8"))) b->setEnabled(semBem);
+        if (!l.nulo("ID_CATEGORIA_BEM"))
+            l.poe("CALCULAR_DEPRECIACAO", velmo::RetornaValorCampo(QStringLiteral("VELMO_FIS.CATEGORIA"), QStringLiteral("calcular_depreciacao"),
+                                                                   QStringLiteral("id_categoria"), QString(), l.val("ID_CATEGORIA_BEM")));
+        if (l.num("GERAR_CIAP_BEM") == 0) l.poe("VALOR_BASE_CIAP_BEM", 0);
+    }
+    // 5. The substitution tax of the item, unless the category refunds it.
+    const QVariant categoriaNota = MainTable ? MainTable->FieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).Value() : QVariant();
+    Sql leituraCategoria(CategoriaVerificacaoItem_SQL, {{"SEQUENCIAL_CATEGORIA_ENTRADA", categoriaNota}});
+    if (leituraCategoria.Open().FieldByName(QStringLiteral("RESSARCIMENTO_ST")).AsInteger() == 0) {
+        Sql leitura(SituacaoTributariaItem_SQL, {{"CST", l.str("CODIGO_SITUACAO_TRIBUTARIA")}});
+        auto& s = leitura.Open();
+        const bool comSt = !s.IsEmpty() && s.FieldByName(QStringLiteral("SUBSTITUICAO_TRIBUTARIA")).AsInteger() == 1;
+        const auto falta = [](const QString& m, const char* coluna) { recusaItem(m, MsgDlgType::mtError, false, coluna); };
+        if (comSt) {
+            if (l.semValor("BASE_CALCULO_ICMS_ST")) falta(textoVerificacao("Informe Base Calculo ICMS ST "), "BASE_CALCULO_ICMS_ST");
+            if (l.semValor("ALIQUOTA_ICMS_ST")) falta(textoVerificacao("Informe Aliquota ICMS ST "), "ALIQUOTA_ICMS_ST");
+            if (l.semValor("VALOR_ICMS_ST")) falta(textoVerificacao("Informe Valor ICMS ST "), "VALOR_ICMS_ST");
+            l.poe("FORMATO_ICMS_ST_RETIDO", QVariant());
+            for (const char* c : {"BASE_CALCULO_ICMS_ST_RETIDO", "ALIQUOTA_ICMS_ST_RETIDO", "ALIQUOTA_RED_ICMS_ST_RETIDO"}) l.poe(c, 0);
+        } else {
+            for (const char* c : {"BASE_CALCULO_ICMS_ST", "ALIQUOTA_ICMS_ST", "ALIQUOTA_REDUCAO_ICMS_ST"}) l.poe(c, 0);
+            const int formato = l.num("FORMATO_ICMS_ST_RETIDO");
+            if (formato == 2 || l.nulo("VALOR_ICMS_ST")) l.poe("VALOR_ICMS_ST", 0);
+            if (l.dec("VALOR_ICMS_ST") > Decimal() && formato != 1 && formato != 2)
+                falta(textoVerificacao("Quando ICMS ST Sem Aproveitamento de Crédito e for informado o valor de ICMS ST, é Obrigatório Informar o Formato!"),
+                      "FORMATO_ICMS_ST_RETIDO");
+            if (formato == 2 && (l.semValor("BASE_CALCULO_ICMS_ST_RETIDO") || l.semValor("ALIQUOTA_ICMS_ST_RETIDO")))
+                falta(textoVerificacao("Quando ICMS ST Sem Aproveitamento de Crédito e Formato ICMS/ST Apurado no Momento da Entrada no Estabecimento, é "
+                            "Obrigatório Informar Base de Calculo, Aliquota e Valor!"),
+                      "FORMATO_ICMS_ST_RETIDO");
+            if ((formato == 1 || formato == 2) && l.semValor("VALOR_ICMS_ST_RETIDO"))
+                falta(textoVerificacao("Quando ICMS ST Sem Aproveitamento de Crédito e for informado o Formato, é Obrigatório Informar o valor de ICMS ST!"),
+                      "FORMATO_ICMS_ST_RETIDO");
+        }
+    }
+    // 6.
+    l.poe("SITUACAO_TRIBUTARIA_COFINS", l.val("SITUACAO_TRIBUTARIA_PIS"));
+    l.poe("ALIQUOTA_PIS", l.val("ALIQUOTA_PERCENTUAL_PIS"));
+    l.poe("ALIQUOTA_COFINS", l.val("ALIQUOTA_PERCENTUAL_COFINS"));
+    if (l.dec("VALOR_ICMS_DESTACADO_NFE").isZero()) l.poe("BASE_CALCULO_COFINS", l.val("BASE_CALCULO_PIS"));
+}
+
+bool TF_Nota_Entrada_Detalhe_Novo::Verifica_RateioItem() {
+    const LinhaItem l{*Q_Item_Entrada};
+    const auto cabecalho = [this](const char* c) {
+        const auto* f = MainTable ? MainTable->FindField(QString::fromLatin1(c)) : nullptr;
+        return f && !f->IsNull() ? f->AsDecimal() : Decimal();
+    };
+    Sql leitura(RateioItemComOS_SQL, {{"SEQUENCIAL_NOTA_ENTRADA", l.val("SEQUENCIAL_NOTA_ENTRADA")},
+                                      {"CODIGO_MATERIAL", l.val("CODIGO_MATERIAL")},
+                                      {"CODIGO_ALMOXARIFADO", l.val("CODIGO_ALMOXARIFADO")}});
+    auto& r = leitura.Open();
+    const QString mascara = QStringLiteral("##,###,###,##0.00");
+    const QString textoRateio = rtl::FormatFloat(mascara, r.FieldByName(QStringLiteral("TOTAL")).AsDecimal());
+    const QString quebra = QStringLiteral("\r\n");
+    if (l.dec("VALOR_MERCADORIA").isZero()) {
+        if (r.FieldByName(QStringLiteral("LINHAS")).AsInteger() > 0)
+            MessageDlg(textoVerificacao("O total do rateio custo ( ") + textoRateio + textoVerificacao(" ) não confere com o ") + quebra + textoVerificacao("valor da nota ( 0,00 ) !"),
+                       MsgDlgType::mtWarning, mbOK);
+        return true;
+    }
+    // 1-3. The item's value as the apportionment shares it, compared as the clerk reads it.
+    Decimal base = l.dec("VALOR_TOTAL");
+    if (!(cabecalho("DESCONTOS") <= Decimal() || cabecalho("TOTAL_PRODUTOS") + cabecalho("VALOR_SERVICO") <= Decimal()))
+        base = base - l.dec("DESCONTO_NOTA");
+    Decimal valorItem = l.dec("VALOR_FRETE") + base + l.dec("DESPESAS_ACESSORIAS");
+    if (l.dec("VALOR_ICMS_ST") <= Decimal()) valorItem = valorItem + l.dec("VALOR_ICMS_ST_RETIDO");
+    const QString textoItem = l.dec("VALOR_TOTAL").isZero() ? QString() : rtl::FormatFloat(mascara, valorItem);
+    // 4-6.
+    if (textoItem != textoRateio) {
+        if (telaImportacaoAntigaVisivel() && !velmo::NotaGeradaPorXML) return false;
+        MessageDlg(textoVerificacao("O total do rateio custo ( ") + textoRateio + textoVerificacao(" ) não confere com o ") + quebra + textoVerificacao("valor da nota ( ") +
+                       textoItem + textoVerificacao(" ) !"),
+                   MsgDlgType::mtWarning, mbOK);
+        return true;
+    }
+    // 7.
+    const Decimal ordens = r.FieldByName(QStringLiteral("QUANTIDADE_OS_MANUTENCAO")).AsDecimal();
+    const auto* situacao = MainTable ? MainTable->FindField(QStringLiteral("SITUACAO")) : nullptr;
+    if (l.dec("QUANTIDADE_CONVERSAO") != ordens && cabecalho("EXIGE_OS_MNT_APLICACAO_DIRETA") == Decimal(1) &&
+        !(situacao && situacao->AsString().trimmed() == QLatin1String("F"))) {
+        MessageDlg(textoVerificacao("A quantidade ( ") + rtl::FloatToStr(ordens) + textoVerificacao(" ) da ordem de serviço na distribuição não confere com a ") + quebra +
+                       textoVerificacao("quantidade do item ( ") + rtl::FloatToStr(l.dec("QUANTIDADE_CONVERSAO")) + textoVerificacao(" ) ! Por Favor verifique!"),
+                   MsgDlgType::mtError, mbOK);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace purchase
