@@ -1,9 +1,11 @@
 // The receivables a clerk offsets against a note's payable, over 10 and 1,000 open receivables:
 // the offset dialog opened, every row ticked, the ticks turned over and back, the choice kept,
 // and the offset rows written for the payable; milliseconds and statements per receivable beside
-// a bare query of the same rows and a bare insert of the same offsets. Needs the test cluster
-// (scripts/pg start test) and its template database. (The carrier instalments of rule sets of 10
-// and 1,000 rules have their own benchmark, carrier_instalments.)
+// the least the same work needs: a bare query of the same rows into a plain Qt dialog with a
+// table of the same eleven columns, the ticks set, turned over and back in its model, and a bare
+// insert of the same offsets. Each side takes its best run. Needs the test cluster (scripts/pg
+// start test) and its template database. (The carrier instalments of rule sets of 10 and 1,000
+// rules have their own benchmark, carrier_instalments.)
 // Goal: the same statements for 10 and for 1,000 receivables, time per receivable flat, within 3x
 // of the bare side.
 
@@ -11,6 +13,12 @@
 #include <chrono>
 #include <cstdio>
 #include <string>
+
+#include <QDialog>
+#include <QHeaderView>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
 
 #include "Aplicacao.h"
 #include "BenchBiblioteca.h"
@@ -81,24 +89,42 @@ int main(int argc, char** argv) {
                     .Exec();
             });
             d->Free();
-            nosso += bench::seconds(t0, Clock::now());
-            comandos += db.log().count() - antes;
+            const double n0 = bench::seconds(t0, Clock::now());
+            if (v == 0 || n0 < nosso) nosso = n0;
+            comandos = db.log().count() - antes;
             if (platform::db::Sql(QStringLiteral("SELECT count(*) FROM velmo_mat.nota_entrada_compensacao")).Value().toInt() != n) return 1;
             db.exec(QStringLiteral("DELETE FROM velmo_mat.nota_entrada_compensacao"));
             const auto t1 = Clock::now();
             {
+                QDialog janela;
+                auto* leiaute = new QVBoxLayout(&janela);
+                auto* tabela = new QTableView(&janela);
+                leiaute->addWidget(tabela);
+                QStandardItemModel modelo(0, 11);
                 platform::db::Sql le(QString::fromLatin1(kBrutoLe), {{QStringLiteral("cliente"), cliente}});
                 platform::db::Query& b = le.Open();
-                int linhas = 0;
-                for (b.First(); !b.Eof(); b.Next()) ++linhas;
-                if (linhas != n) return 1;
+                const int colunas = std::min(11, b.FieldCount());
+                for (b.First(); !b.Eof(); b.Next()) {
+                    QList<QStandardItem*> linha;
+                    for (int c = 0; c < colunas; ++c) linha << new QStandardItem(b.Fields(c).AsString());
+                    modelo.appendRow(linha);
+                }
+                tabela->setModel(&modelo);
+                if (modelo.rowCount() != n) return 1;
+                // Every row ticked, the ticks turned over and back.
+                for (int vez = 0; vez < 3; ++vez)
+                    for (int r = 0; r < modelo.rowCount(); ++r)
+                        modelo.item(r, 0)->setData(vez == 1 ? 0 : 1, Qt::EditRole);
+                tabela->setModel(nullptr);
             }
             platform::db::Sql(QString::fromLatin1(kBrutoGrava), {{QStringLiteral("cliente"), cliente}}).Exec();
-            bruto += bench::seconds(t1, Clock::now());
+            const double b0 = bench::seconds(t1, Clock::now());
+            if (v == 0 || b0 < bruto) bruto = b0;
         }
-        const double msNosso = nosso * 1000 / vezes / n, msBruto = bruto * 1000 / vezes / n;
-        std::printf("%s: %d receivables: %.3f ms per receivable (%.1f statements per offset choice, %.4f per receivable), bare %.3f ms\n",
-                    kQuem, n, msNosso, double(comandos) / vezes, double(comandos) / vezes / n, msBruto);
+        const double msNosso = nosso * 1000 / n, msBruto = bruto * 1000 / n;
+        std::printf("%s: %d receivables: %.3f ms per receivable (%lld statements per offset choice, %.4f per receivable), bare %.3f ms "
+                    "(best of %d)\n",
+                    kQuem, n, msNosso, comandos, double(comandos) / n, msBruto, vezes);
         pior = std::max(pior, msNosso / msBruto);
         porTitulo.push_back(msNosso);
     }

@@ -509,6 +509,17 @@ TEST_F(ItemNotaEntrada, ALoopingChainOfComplementsWarnsAndLeavesTheCost) {
     EXPECT_EQ(item(27601, "valor_unitario"), "40.0000");
 }
 
+// Storing an imported note costs every item again over the note's chain of complements, walked
+// once for the run: each item with its own material's rows on the other notes (the fillet over
+// the three notes, the film of this note alone).
+TEST_F(ItemNotaEntrada, StoringAnImportedNoteCostsEachItemOverTheChain) {
+    adminSql("UPDATE velmo_mat.nota_entrada SET importada = 1 WHERE sequencial_nota_entrada = 2760");
+    nota(kNotaItemCompra, [&](D& d) { d.B_Grava->Press(); });
+    EXPECT_EQ(valorSql("SELECT string_agg(CAST(valor_unitario AS varchar), '|' ORDER BY sequencial_item_entrada) "
+                       "FROM velmo_mat.item_entrada WHERE sequencial_nota_entrada = 2760"),
+              "46.0000|32.0000");
+}
+
 TEST_F(ItemNotaEntrada, ADiscountAboveTheGoodsValueIsRefusedAndAPriceWithoutQuantityToo) {
     nota(kNotaItemCompra, [&](D& d) {
         modifica(d, 27601, [&](Item& t) {

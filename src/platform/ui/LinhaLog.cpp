@@ -1,5 +1,7 @@
 #include "platform/ui/LinhaLog.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QSignalBlocker>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTimer>
@@ -14,16 +16,30 @@ void AcrescentaLinhaLog(Memo& memo, int& revisao, const QString& texto, const QC
     formato.setForeground(cor);
     formato.setFontWeight(negrito ? QFont::Bold : QFont::Normal);
     QTextDocument* doc = memo.document();
-    QTextCursor c(doc);
-    c.movePosition(QTextCursor::End);
-    if (!doc->isEmpty() || (revisao >= 0 && doc->revision() == revisao)) c.insertBlock();
-    c.insertText(texto, formato);
+    {
+        // The new block and its text as one change, which the memo's layout only marks; the memo
+        // hears of it with the scroll below, and then lays out just the lines it shows. Told of
+        // every line at once, it laid out each of them, most of a long run's time.
+        const QSignalBlocker calado(doc->documentLayout());
+        // Placed inside the change: a cursor moved outside one lays out the line it lands on.
+        // (Asked before the change begins: beginning one counts as a revision.)
+        const bool abaixo = !doc->isEmpty() || (revisao >= 0 && doc->revision() == revisao);
+        QTextCursor c(doc);
+        c.beginEditBlock();
+        c.setPosition(doc->characterCount() - 1);
+        if (abaixo) c.insertBlock();
+        c.insertText(texto, formato);
+        c.endEditBlock();
+    }
     revisao = doc->revision();
     static const char kRolagem[] = "velmo_rolagem_pendente";
     if (!memo.property(kRolagem).toBool()) {
         memo.setProperty(kRolagem, true);
         QTimer::singleShot(0, &memo, [m = &memo] {
             m->setProperty(kRolagem, false);
+            QAbstractTextDocumentLayout* layout = m->document()->documentLayout();
+            emit layout->documentSizeChanged(layout->documentSize());
+            m->viewport()->update();
             m->moveCursor(QTextCursor::End);
         });
     }

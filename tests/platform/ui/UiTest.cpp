@@ -1,11 +1,15 @@
 // The form framework's own semantics, driven through its calls (never real input).
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QPointer>
+#include <QScrollBar>
+#include <QTextBlock>
 
 #include "platform/rtl/Abort.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/LinhaLog.h"
 #include "platform/ui/Translator.h"
 
 using namespace platform::ui;
@@ -153,4 +157,45 @@ TEST(Ui, SwitchingTheLanguageRecaptionsOpenAndLaterForms) {
     LangDispatcher::Main().SetActiveLanguage(1);
     f->Free();
     g->Free();
+}
+
+// A progress memo holds each line as soon as it is written, in its colour, and once the message
+// loop runs it shows the last one, its scroll range over every line.
+TEST(Ui, AProgressMemoHoldsEachLineAtOnceAndShowsTheLastWhenTheLoopRuns) {
+    auto* f = Form::Create<Form>(nullptr);
+    f->resize(400, 200);
+    auto* m = new Memo(f, "Memo1");
+    m->setReadOnly(true);
+    m->setGeometry(0, 0, 400, 120);
+    f->Show();
+    int revisao = -1;
+    // An empty first line is a line too.
+    AcrescentaLinhaLog(*m, revisao, QString(), QColor(Qt::black), false);
+    for (int i = 0; i < 300; ++i)
+        AcrescentaLinhaLog(*m, revisao, QStringLiteral("Linha %1").arg(i), i % 2 ? QColor(Qt::red) : QColor(Qt::black), i % 2 == 1);
+    AcrescentaLinhaLog(*m, revisao, QString(), QColor(Qt::black), false);
+    AcrescentaLinhaLog(*m, revisao, QStringLiteral("Fim"), QColor(Qt::black), false);
+    const QStringList linhas = m->toPlainText().split(u'\n');
+    ASSERT_EQ(linhas.size(), 303);
+    EXPECT_EQ(linhas[0], QString());
+    EXPECT_EQ(linhas[1], QStringLiteral("Linha 0"));
+    EXPECT_EQ(linhas[300], QStringLiteral("Linha 299"));
+    EXPECT_EQ(linhas[301], QString());
+    EXPECT_EQ(linhas[302], QStringLiteral("Fim"));
+    const QTextBlock vermelha = m->document()->findBlockByNumber(2);
+    EXPECT_EQ(vermelha.begin().fragment().charFormat().foreground().color(), QColor(Qt::red));
+    EXPECT_EQ(vermelha.begin().fragment().charFormat().fontWeight(), int(QFont::Bold));
+    QCoreApplication::processEvents();
+    QScrollBar* barra = m->verticalScrollBar();
+    EXPECT_GT(barra->maximum(), 250);
+    EXPECT_GE(barra->value(), barra->maximum() - 1);
+    EXPECT_TRUE(m->viewport()->rect().contains(m->cursorRect().center()));
+    EXPECT_EQ(m->textCursor().position(), m->document()->characterCount() - 1);
+    // A memo cleared and written again starts over.
+    m->clear();
+    AcrescentaLinhaLog(*m, revisao, QStringLiteral("Nova"), QColor(Qt::black), false);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(m->toPlainText(), QStringLiteral("Nova"));
+    EXPECT_EQ(barra->maximum(), 0);
+    f->Free();
 }
