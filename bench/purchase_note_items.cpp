@@ -38,11 +38,17 @@ SELECT k, 1, k, '9', 'NF', velmo.sysdate(), 2501, 2701, 'A', 'M', 2501, '55', 10
   FROM (VALUES (2991, 10), (2992, 1000)) v(k, n);
 INSERT INTO velmo_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, codigo_almoxarifado,
        quantidade, quantidade_conversao, quantidade_und, valor_unitario_item, valor_unitario, valor_total, valor_mercadoria,
-       codigo_natureza_operacao, codigo_situacao_tributaria, base_icms, aliquota_icms, valor_icms, situacao_pis, situacao_cofins)
+       codigo_natureza_operacao, codigo_situacao_tributaria, base_icms, aliquota_icms, valor_icms, situacao_pis, situacao_cofins,
+       codigo_base_credito, codigo_tipo_credito, situacao_ipi)
 SELECT v.k * 10000 + g, v.k, '25001', 2501, 2, 2, 2, 50, 50, 100, 100, CASE WHEN g % 2 = 0 THEN 1102 ELSE 1101 END, '000',
-       100, 12, 12, '70', '70'
+       100, 12, 12, '70', '70', '01', '101', '02'
   FROM (VALUES (2991, 10), (2992, 1000)) v(k, n), generate_series(1, 1000) g
  WHERE g <= v.n;
+-- The credit base and type the items carry, allowed for both CFOPs (the item's tax checks).
+INSERT INTO velmo_fis.base_credito_pis_cofins (codigo_credito, descricao) VALUES ('01', 'Aquisição de bens para revenda') ON CONFLICT DO NOTHING;
+INSERT INTO velmo_fis.tipo_credito_pis_cofins (codigo_credito, descricao) VALUES ('101', 'Alíquota básica, receita tributada') ON CONFLICT DO NOTHING;
+INSERT INTO velmo_fis.base_credito_cfop (codigo_base_credito, codigo_natureza_operacao) VALUES ('01', 1101), ('01', 1102) ON CONFLICT DO NOTHING;
+INSERT INTO velmo_fis.tipo_credito_cfop (codigo_tipo_credito, codigo_natureza_operacao) VALUES ('101', 1101), ('101', 1102) ON CONFLICT DO NOTHING;
 ANALYZE;)SQL",
                         1);
     auto& db = b.db();
@@ -132,6 +138,11 @@ ANALYZE;)SQL",
         });
         modulo->B_Altera->Press();
         if (!b.script.Done()) ++falhas;
+        // A note whose screen never opened measured nothing.
+        if (comandosGrava[i] == 0) {
+            std::fprintf(stderr, "purchase_note_items: the screen of note %lld did not open\n", nota);
+            ++falhas;
+        }
         ++i;
     }
     modulo->Free();

@@ -11,6 +11,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <map>
 #include <optional>
 
 #include "frame/C_DetailGrid2.h"
@@ -613,6 +614,23 @@ private:
     bool gerarBemAposGravar_ = false;
     // Whether the note's supplier is foreign, read once for the unit-cost walk's items.
     std::optional<bool> estrangeiroNoCusto_;
+    // What the checks before storing an item read from the note's category, a tax code and a
+    // material's warehouse: read once per post, and kept over a unit-cost refresh run (one
+    // transaction) for every item that shares them.
+    struct CategoriaVerificada {
+        QVariant categoria;
+        int objetoCusto = 0, importacao = 0, ressarcimentoSt = 0, notaComplemento = 0, notaTransferencia = 0;
+    };
+    struct SituacaoVerificada {
+        bool existe = false;
+        int tipoReducao = 0, substituicao = 0;
+    };
+    std::optional<CategoriaVerificada> categoriaVerificada_;
+    std::map<QString, SituacaoVerificada> situacoesVerificadas_;
+    std::map<QString, QString> almoxarifadosNoCusto_;
+    const CategoriaVerificada& categoriaVerificada(const QVariant& categoria);
+    const SituacaoVerificada& situacaoVerificada(const QString& cst);
+    void esqueceLeiturasVerificacao();
     // The discounts of the rows the running mass delete removed so far.
     rtl::Decimal descontoExcluido_;
     // The generation the save running now carries in its transaction.

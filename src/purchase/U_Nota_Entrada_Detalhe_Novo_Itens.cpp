@@ -436,6 +436,10 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit29Exit(QObject* sender) {
 // ---- Warehouse and cost objects of an item.
 
 QString TF_Nota_Entrada_Detalhe_Novo::ValidaAlmoxarifado(const QVariant& material, const QVariant& empresa, const QVariant& almoxarifado) {
+    // A refresh run checks a material's warehouse once for all its items (a refusal ends the run).
+    const QString chave = material.toString().trimmed() + QLatin1Char('|') + empresa.toString() + QLatin1Char('|') + almoxarifado.toString();
+    if (atualizandoCusto_)
+        if (auto it = almoxarifadosNoCusto_.find(chave); it != almoxarifadosNoCusto_.end()) return it->second;
     Sql leitura(AlmoxarifadoDoMaterial_SQL,
                 {{"CODIGO_MATERIAL", material}, {"CODIGO_EMPRESA", empresa}, {"CODIGO_ALMOXARIFADO", almoxarifado}});
     auto& a = leitura.Open();
@@ -451,7 +455,9 @@ QString TF_Nota_Entrada_Detalhe_Novo::ValidaAlmoxarifado(const QVariant& materia
                    MsgDlgType::mtError, mbOK);
         return {};
     }
-    return a.FieldByName(QStringLiteral("DESCRICAO")).AsString();
+    const QString descricao = a.FieldByName(QStringLiteral("DESCRICAO")).AsString();
+    if (atualizandoCusto_ && !descricao.isEmpty()) almoxarifadosNoCusto_[chave] = descricao;
+    return descricao;
 }
 
 bool TF_Nota_Entrada_Detalhe_Novo::itemComDivergenciaRateio() {
@@ -520,13 +526,22 @@ void TF_Nota_Entrada_Detalhe_Novo::AtualizaCustoMedioItens() {
     // 3. Every item recomputed and stored, then the tax lines once, all in one transaction.
     reabreLista(Q_Item_Entrada);
     solicita_boletim_ocorrencia = 0;
+    // The item screen's tax checks read the row through its controls: they show the row walked,
+    // and go back to what they showed after the run.
+    platform::db::Query* listaAnterior = item.MainTable;
     item.MainTable = Q_Item_Entrada;
+    platform::db::DataSet* fonteAnterior = item.ListSource ? item.ListSource->DataSet() : nullptr;
+    if (item.ListSource) item.ListSource->SetDataSet(Q_Item_Entrada);
     atualizandoCusto_ = true;
     estrangeiroNoCusto_.reset();
+    esqueceLeiturasVerificacao();
     item.MemorizaCadeiaNotas(true);
-    rtl::ScopeExit fim{[this, &item] {
+    rtl::ScopeExit fim{[this, &item, fonteAnterior, listaAnterior] {
         atualizandoCusto_ = false;
+        esqueceLeiturasVerificacao();
         item.MemorizaCadeiaNotas(false);
+        if (item.ListSource) item.ListSource->SetDataSet(fonteAnterior);
+        item.MainTable = listaAnterior;
     }};
     platform::db::ControlsOff quieto(q);
     try {

@@ -32,8 +32,12 @@ QString textoVerificacao(const char* s) { return QString::fromUtf8(s); }
 
 const char kImportacaoInconsistente[] = "Multi CTe importado com inconsistências.";
 
-TF_Nota_Entrada_Detalhe_Item_Novo* telaDoItemVerificado() {
-    return F_Nota_Entrada_Detalhe_Item_Novo.Assigned() ? &*F_Nota_Entrada_Detalhe_Item_Novo : nullptr;
+// The item screen, when it edits the row being checked: a screen left over from another list
+// (or none) has no say in this row's checks.
+TF_Nota_Entrada_Detalhe_Item_Novo* telaDoItemVerificado(const DataSet& d) {
+    if (!F_Nota_Entrada_Detalhe_Item_Novo.Assigned()) return nullptr;
+    auto* item = &*F_Nota_Entrada_Detalhe_Item_Novo;
+    return item->MainTable && static_cast<const DataSet*>(item->MainTable) == &d ? item : nullptr;
 }
 
 // The columns of a row, each read as it may be missing from the list.
@@ -60,7 +64,7 @@ struct LinhaItem {
 [[noreturn]] void recusaItem(const QString& mensagem, MsgDlgType tipo, bool daImportacao, const char* coluna = nullptr) {
     if (daImportacao && velmo::ImportacaoXMLEmAndamento) throw rtl::Exception(textoVerificacao(kImportacaoInconsistente));
     if (coluna)
-        if (auto* item = telaDoItemVerificado()) item->FocaColuna(QString::fromLatin1(coluna));
+        if (auto* item = F_Nota_Entrada_Detalhe_Item_Novo.Assigned() ? &*F_Nota_Entrada_Detalhe_Item_Novo : nullptr) item->FocaColuna(QString::fromLatin1(coluna));
     MessageDlg(mensagem, tipo, mbOK);
     rtl::Abort();
 }
@@ -74,23 +78,50 @@ bool telaImportacaoAntigaVisivel() {
 
 }  // namespace
 
+void TF_Nota_Entrada_Detalhe_Novo::esqueceLeiturasVerificacao() {
+    categoriaVerificada_.reset();
+    situacoesVerificadas_.clear();
+    almoxarifadosNoCusto_.clear();
+}
+
+const TF_Nota_Entrada_Detalhe_Novo::CategoriaVerificada& TF_Nota_Entrada_Detalhe_Novo::categoriaVerificada(const QVariant& categoria) {
+    if (categoriaVerificada_ && categoriaVerificada_->categoria == categoria) return *categoriaVerificada_;
+    Sql leitura(CategoriaVerificacaoItem_SQL, {{"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}});
+    auto& c = leitura.Open();
+    const auto flag = [&c](const char* n) { return int(c.FieldByName(QString::fromLatin1(n)).AsInteger()); };
+    categoriaVerificada_ = CategoriaVerificada{categoria, flag("OBJETO_CUSTO_ITEM_NOTA_ENTRADA"), flag("IMPORTACAO"), flag("RESSARCIMENTO_ST"),
+                                               flag("NOTA_COMPLEMENTO"), flag("NOTA_TRANSFERENCIA_ICMS")};
+    return *categoriaVerificada_;
+}
+
+const TF_Nota_Entrada_Detalhe_Novo::SituacaoVerificada& TF_Nota_Entrada_Detalhe_Novo::situacaoVerificada(const QString& cst) {
+    if (auto it = situacoesVerificadas_.find(cst); it != situacoesVerificadas_.end()) return it->second;
+    Sql leitura(SituacaoTributariaItem_SQL, {{"CST", cst}});
+    auto& s = leitura.Open();
+    SituacaoVerificada v;
+    if (!s.IsEmpty())
+        v = {true, int(s.FieldByName(QStringLiteral("CODIGO_TIPO_REDUCAO")).AsInteger()),
+             int(s.FieldByName(QStringLiteral("SUBSTITUICAO_TRIBUTARIA")).AsInteger())};
+    return situacoesVerificadas_.emplace(cst, v).first->second;
+}
+
 void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(DataSet& d) {
     const LinhaItem l{d};
     gerarBemAposGravar_ = false;
+    // A post outside a refresh run reads its category and tax code afresh.
+    if (!atualizandoCusto_) esqueceLeiturasVerificacao();
     if (l.str("UTILIZACAO").isEmpty()) l.poe("UTILIZACAO", QStringLiteral("C"));
     // A tick, a mass selection or a row without material is no item to check.
     if (auto* tick = l.campo("SELECIONADO"); tick && !tick->IsNull() && tick->Value() != tick->OldValue()) return;
     if (vSelecao || l.nulo("CODIGO_MATERIAL")) return;
-    auto* item = telaDoItemVerificado();
+    auto* item = telaDoItemVerificado(d);
     const auto cabecalho = [this](const char* c) -> QVariant {
         const auto* f = MainTable ? MainTable->FindField(QString::fromLatin1(c)) : nullptr;
         return f ? f->Value() : QVariant();
     };
-    Sql leituraCategoria(CategoriaVerificacaoItem_SQL, {{"SEQUENCIAL_CATEGORIA_ENTRADA", cabecalho("SEQUENCIAL_CATEGORIA_ENTRADA")}});
-    auto& categoria = leituraCategoria.Open();
-    const auto daCategoria = [&categoria](const char* c) { return int(categoria.FieldByName(QString::fromLatin1(c)).AsInteger()); };
+    const CategoriaVerificada categoria = categoriaVerificada(cabecalho("SEQUENCIAL_CATEGORIA_ENTRADA"));
     if (l.dec("QUANTIDADE_UND") <= Decimal() && (Estoque != 0 || obriga_ordem_compra != 0 || contrato_despesa != 0) &&
-        daCategoria("NOTA_COMPLEMENTO") == 0 && daCategoria("NOTA_TRANSFERENCIA_ICMS") == 0)
+        categoria.notaComplemento == 0 && categoria.notaTransferencia == 0)
         recusaItem(textoVerificacao("Quantidade de estoque deve ser maior que ZERO!\rVerifique a quantidade de compra ou o fator de conversão(Cadastro do "
                      "Material) da unidade de medida informada!"),
                MsgDlgType::mtError, true, "QUANTIDADE_CONVERSAO");
@@ -117,7 +148,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(DataSet& d) {
         item->Valor_Unitario(item);
         item->verifica_situacao(l.str("CODIGO_SITUACAO_TRIBUTARIA"), l.str("SITUACAO_TRIBUTARIA_IPI"), l.str("SITUACAO_TRIBUTARIA_PIS"));
     }
-    if ((daCategoria("OBJETO_CUSTO_ITEM_NOTA_ENTRADA") == 1 || l.num("APLICACAO_DIRETA") == 1) && !Verifica_RateioItem()) rtl::Abort();
+    if ((categoria.objetoCusto == 1 || l.num("APLICACAO_DIRETA") == 1) && !Verifica_RateioItem()) rtl::Abort();
     if (l.nulo("CODIGO_AGREGADO")) {
         l.poe("DESC_AGREGADO", QString());
         l.poe("ID_AGREGADO", QVariant());
@@ -129,7 +160,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(DataSet& d) {
             l.poe("ID_AGREGADO", b.FieldByName(QStringLiteral("ID_BEM")).Value());
         }
     }
-    if (daCategoria("IMPORTACAO") == 1 && item && !item->validaDadosImportacao()) rtl::Abort();
+    if (categoria.importacao == 1 && item && !item->validaDadosImportacao()) rtl::Abort();
     if (l.dec("VALOR_UNITARIO") < Decimal())
         recusaItem(textoVerificacao("O Custo Médio Unitário não pode ficar negativo!  Por favor, verifique se o o valor de desconto do item não está maior que "
                      "o Total de Produtos/Serviços!"),
@@ -206,10 +237,9 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(DataSet& d) {
                                                             l.dec("VALOR_ICMS_ST") + l.dec("VALOR_ICMS_ST_RETIDO")));
     }
     if (!l.nulo("CODIGO_SITUACAO_TRIBUTARIA")) {
-        Sql leitura(SituacaoTributariaItem_SQL, {{"CST", l.str("CODIGO_SITUACAO_TRIBUTARIA")}});
-        auto& s = leitura.Open();
-        if (s.IsEmpty()) recusaItem(textoVerificacao("Código Situação Tributária ICMS inválido!"), MsgDlgType::mtError, true);
-        if (s.FieldByName(QStringLiteral("CODIGO_TIPO_REDUCAO")).AsInteger() > 0 && l.dec("REDUCAO_ICMS").isZero())
+        const SituacaoVerificada& s = situacaoVerificada(l.str("CODIGO_SITUACAO_TRIBUTARIA"));
+        if (!s.existe) recusaItem(textoVerificacao("Código Situação Tributária ICMS inválido!"), MsgDlgType::mtError, true);
+        if (s.tipoReducao > 0 && l.dec("REDUCAO_ICMS").isZero())
             recusaItem(textoVerificacao("Atenção! Para CST de ICMS que utilize Redução da Base de Cálculo, é necessário informar a Aliquota de Redução."),
                    MsgDlgType::mtError, true, "REDUCAO_ICMS");
     }
@@ -222,7 +252,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(DataSet& d) {
 void TF_Nota_Entrada_Detalhe_Novo::BeforePostItemEntrada() {
     auto& d = *Q_Item_Entrada;
     const LinhaItem l{d};
-    auto* item = telaDoItemVerificado();
+    auto* item = telaDoItemVerificado(d);
     const Decimal convertida = Decimal::fromVariant(Sql(QuantidadeConvertida_SQL, {{"CODIGO_MATERIAL", l.val("CODIGO_MATERIAL")},
                                                                                    {"QUANTIDADE", l.val("QUANTIDADE_UND")},
                                                                                    {"UNIDADE", l.val("UNIDADE_ENTRADA")}})
@@ -268,11 +298,9 @@ void TF_Nota_Entrada_Detalhe_Novo::BeforePostItemEntrada() {
     }
     // The substitution tax of the item, unless the category refunds it.
     const QVariant categoriaNota = MainTable ? MainTable->FieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).Value() : QVariant();
-    Sql leituraCategoria(CategoriaVerificacaoItem_SQL, {{"SEQUENCIAL_CATEGORIA_ENTRADA", categoriaNota}});
-    if (leituraCategoria.Open().FieldByName(QStringLiteral("RESSARCIMENTO_ST")).AsInteger() == 0) {
-        Sql leitura(SituacaoTributariaItem_SQL, {{"CST", l.str("CODIGO_SITUACAO_TRIBUTARIA")}});
-        auto& s = leitura.Open();
-        const bool comSt = !s.IsEmpty() && s.FieldByName(QStringLiteral("SUBSTITUICAO_TRIBUTARIA")).AsInteger() == 1;
+    if (categoriaVerificada(categoriaNota).ressarcimentoSt == 0) {
+        const SituacaoVerificada& s = situacaoVerificada(l.str("CODIGO_SITUACAO_TRIBUTARIA"));
+        const bool comSt = s.existe && s.substituicao == 1;
         const auto falta = [](const QString& m, const char* coluna) { recusaItem(m, MsgDlgType::mtError, false, coluna); };
         if (comSt) {
             if (l.semValor("BASE_CALCULO_ICMS_ST")) falta(textoVerificacao("Informe Base Calculo ICMS ST "), "BASE_CALCULO_ICMS_ST");
