@@ -360,22 +360,19 @@ void TF_Titulo_Pagar_Detalhe::ligaAdiciona(const Carteira& c) {
 }
 
 void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeAfterOpen(DataSet& d) {
-    // 1.
     for (const char* n : {"VALOR", "VALOR_DOCUMENTO", "VALOR_RECEITA_BRUTA_ACUMULADA", "VALOR_HONORARIO", "VALOR_OUTRAS_ENTIDADES"})
         if (platform::db::Field* f = d.FindField(QString::fromLatin1(n))) f->DisplayFormat = QStringLiteral("##,###,##0.00");
     platform::db::Query& t = *lista_->Q_TituloPagar;
     if (!t.Active() || t.IsEmpty()) return;
-    // 3-4.
     const Carteira c = carteira();
     ligaAdiciona(c);
     const bool vazia = c.vazia;
-    // 5. A settled title keeps what it holds.
+    // A settled title keeps what it holds.
     if (t.FieldByName(QStringLiteral("DATA_BAIXA")).IsNull() && (vazia || c.p > rtl::Decimal())) {
         const rtl::Decimal valor = std::max(vazia ? c.p : c.r, rtl::Decimal());
         platform::db::Field& campo = t.FieldByName(QStringLiteral("VALOR_CARTEIRA"));
         if (campo.IsNull() || campo.AsDecimal() != valor) t.SetShownValue(t.RecNo() - 1, campo.Index(), valor.toString());
     }
-    // 6.
     for (QWidget* w : std::initializer_list<QWidget*>{DBEdit_Favorecido, btnFavorecido}) {
         if (!vazia && w->isEnabled()) {
             w->setEnabled(false);
@@ -525,15 +522,11 @@ void TF_Titulo_Pagar_Detalhe::Q_Titulo_ModalidadeBeforePost(DataSet& linha) {
         if (naTela) tela->RecusaNaColuna(r);
         platform::ui::Recusa(r.mensagem, r.aviso ? platform::ui::MsgDlgType::mtWarning : platform::ui::MsgDlgType::mtError);
     };
-    // 1.
     recusa(modalidade::VerificaBancoPagamento(linha));
-    // 2.
     if (tela) tela->SetaValorCampoBoleto(true);
     if (naTela) tela->ConfereDadosPagamento();
     else recusa(modalidade::ConfereDadosPagamento(linha));
-    // 3.
     recusa(valorAcimaDoTitulo(linha));
-    // 4-10.
     recusa(modalidade::VerificaRegrasBanco(linha, *lista_->Q_TituloPagar, tela ? tela->leiaute_pagfor : QString()));
 }
 

@@ -384,19 +384,15 @@ void TF_Titulo_Pagar_Detalhe::DBEdit_FavorecidoExit(QObject*) {
     platform::db::Query& t = *lista_->Q_TituloPagar;
     if (!t.Active() || !t.Editing()) return;
     const auto c = [&t](const char* n) -> platform::db::Field& { return t.FieldByName(QString::fromLatin1(n)); };
-    // 1.
     if (c("CODIGO_FAVORECIDO").IsNull() || c("CODIGO_FAVORECIDO").AsInteger() == 0) return;
-    // 2.
     platform::db::Sql conta(Q_FavorecidoConta_SQL, {{QStringLiteral("codigo_fornecedor"), c("CODIGO_FORNECEDOR").Value()},
                                                     {QStringLiteral("codigo_favorecido"), c("CODIGO_FAVORECIDO").Value()}});
     platform::db::Query& r = conta.Open();
     const auto lido = [&r](const char* n) { return r.FieldByName(QString::fromLatin1(n)).AsString(); };
-    // 3.
     if (r.IsEmpty()) {
         for (const char* n : {"RAZAO_FAVORECIDO", "CGC_FAVORECIDO", "BANCO_FAV", "CODIGO_AGENCIA_FAV", "CONTA_CORRENTE_FAV"}) c(n).Clear();
         Recusa(QStringLiteral("Favorecido inválido, ou não ativo no Sistema!"), MsgDlgType::mtWarning, DBEdit_Favorecido);
     }
-    // 4.
     c("ID_CONTA_CORRENTE_ENTIDADE").SetValue(r.FieldByName(QStringLiteral("ID_CONTA_CORRENTE_ENTIDADE")).Value());
     c("RAZAO_FAVORECIDO").SetValue(lido("RAZAO_SOCIAL"));
     c("CGC_FAVORECIDO").SetValue(lido("CGC"));
@@ -409,7 +405,6 @@ void TF_Titulo_Pagar_Detalhe::DBEdit_FavorecidoExit(QObject*) {
     c("DIGITO_CONTA_FAVORECIDO_CCE").SetValue(lido("DIGITO_CONTA"));
     c("AGENCIA_FAVORECIDO_CCE").SetValue(lido("AGENCIA"));
     c("DIGITO_AGENCIA_CCE").SetValue(lido("DIGITO_AGENCIA"));
-    // 5.
     const bool juridica = lido("TIPO_PESSOA_FAVORECIDO") == QLatin1String("J");
     lbDocumentoFavorecido->SetCaption(juridica ? QStringLiteral("CNPJ") : QStringLiteral("CPF"));
     c("CGC_FAVORECIDO").EditMask = velmo::RetornaConfig(juridica ? QStringLiteral("MASCARA_CNPJ") : QStringLiteral("MASCARA_CPF")).toString();

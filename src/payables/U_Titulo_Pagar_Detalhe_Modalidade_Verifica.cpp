@@ -151,7 +151,7 @@ RecusaPagamento VerificaRegrasBanco(platform::db::DataSet& linha, platform::db::
     const auto modalidadeEntre = [&modalidade](std::initializer_list<const char*> codigos) {
         return std::any_of(codigos.begin(), codigos.end(), [&modalidade](const char* c) { return modalidade == QLatin1String(c); });
     };
-    // 4. A slip read for another amount than the title's, unless Santander receives it.
+    // A slip read for another amount than the title's, unless Santander receives it.
     if (recebedor != 33) {
         const rtl::Decimal documento = centavos(linha, "VALOR_DOCUMENTO");
         if (documento > rtl::Decimal() && documento != centavos(titulo, "VALOR") && documento != centavos(titulo, "VALOR_ABERTO") &&
@@ -159,7 +159,7 @@ RecusaPagamento VerificaRegrasBanco(platform::db::DataSet& linha, platform::db::
             return aviso(QStringLiteral("Atenção! O valor aberto do título é diferente do valor contido na linha digitável do Boleto. Verifique!"),
                          "DESCRICAO_MODALIDADE");
     }
-    // 5. Bradesco's account digits from the bare numbers.
+    // Bradesco's account digits from the bare numbers.
     if (recebedor == 237 && modalidade == QLatin1String("31")) {
         const QString conta = texto(linha, "CONTA_CORRENTE_FORNECEDOR");
         if (conta.contains(QLatin1Char('.')) || conta.contains(QLatin1Char('-')))
@@ -169,9 +169,7 @@ RecusaPagamento VerificaRegrasBanco(platform::db::DataSet& linha, platform::db::
         poe(linha, "DIGITO_AGENCIA_FORNECEDOR", Rotinas::DigitoVerificador7(texto(linha, "CODIGO_AGENCIA_FORNECEDOR")));
         poe(linha, "DIGITO_CONTA_FORNECEDOR", Rotinas::DigitoVerificador7(conta));
     }
-    // 6.
     if (texto(linha, "CODIGO_BANCO_MODALIDADE").isEmpty()) return erro(QStringLiteral("É necessário informar o Banco! "), "CODIGO_BANCO_MODALIDADE");
-    // 7.
     if (banco == 399) {
         if (modalidadeEntre({"01", "02", "05", "07", "34", "30"}) && recebedor != banco)
             return aviso(QStringLiteral("Atenção! Esta modalidade de pagamento só é permitida entre contas do mesmo banco"));
@@ -180,15 +178,12 @@ RecusaPagamento VerificaRegrasBanco(platform::db::DataSet& linha, platform::db::
     }
     if (banco == 409 && modalidadeEntre({"02", "03", "04"}) && recebedor != 409)
         return aviso(QStringLiteral("Atenção! Esta modalidade de pagamento só é permitida entre contas do banco 409-Unibanco!."));
-    // 8.
     if (banco == 33 && !modalidadeEntre({"11", "30", "31"}) && !texto(linha, "CODIGO_BARRA_BOLETO").isEmpty()) poe(linha, "CODIGO_BARRA_BOLETO", QVariant());
-    // 9.
     if (banco == 237 && leiautePagfor == QLatin1String("CNAB 240")) {
         if (texto(linha, "CODIGO_BANCO").isEmpty()) poe(linha, "CODIGO_BANCO", banco);
         if (modalidade == QLatin1String("11"))
             if (RecusaPagamento r = dadosBoleto(linha); !r.mensagem.isEmpty()) return r;
     }
-    // 10.
     if (banco == 756) {
         if (RecusaPagamento r = ValidaDocumentoFavorecido(linha); !r.mensagem.isEmpty()) return r;
         if (texto(linha, "CODIGO_BANCO").isEmpty()) poe(linha, "CODIGO_BANCO", banco);

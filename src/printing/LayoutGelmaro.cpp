@@ -67,7 +67,7 @@ LayoutNotaSaida gelmaro() {
         C("unidade", 0, 74).item("CODIGO_UNIDADE_MEDIDA").naLinhaCorrente(),
         C("quantidade", 0, 84).item("QUANTIDADE").mascarado(",0.00").alinhado(Alinhamento::Direita, 6).naLinhaCorrente(),
         C("valor_unitario", 0, 95).item("VALOR_UNITARIO").mascarado("#,##0.00####").alinhado(Alinhamento::Direita, 12).naLinhaCorrente(),
-        C("total", 0, 119).item("VALOR_TOTAL_PRODUTO").mascarado("##,###,##0.00#").alinhado(Alinhamento::Direita, 14).naLinhaCorrente(),
+        C("total", 0, 118).item("VALOR_TOTAL_PRODUTO").mascarado("##,###,##0.00#").alinhado(Alinhamento::Direita, 14).naLinhaCorrente(),
         C("aliquota", 0, 132).item("ALIQUOTA_ICMS").mascarado("0%").alinhado(Alinhamento::Direita, 5).naLinhaCorrente()
             .se("aliquota_icms_informada"),
         C("aliquota_vazia", 0, 132).item("ALIQUOTA_ICMS").mascarado("##%").alinhado(Alinhamento::Direita, 5).naLinhaCorrente()

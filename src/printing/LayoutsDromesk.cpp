@@ -554,7 +554,7 @@ LayoutNotaSaida fostrel() {
         Posicao("cabecalho", "inscricao", 19, 103), Posicao("cabecalho", "hora_saida", 19, 150),
         Posicao("itens", "codigo", -1, 1), Posicao("itens", "descricao", -1, 10), Posicao("itens", "quantidade", -1, 53),
         Posicao("itens", "classificacao", -1, 64), Posicao("itens", "cst", -1, 70), Posicao("itens", "unidade", -1, 75),
-        Posicao("itens", "peso", -1, 79), Posicao("itens", "quantidade_faturada", -1, 79), Posicao("itens", "valor_unitario", -1, 88),
+        Posicao("itens", "peso", -1, 78), Posicao("itens", "quantidade_faturada", -1, 78), Posicao("itens", "valor_unitario", -1, 88),
         Posicao("itens", "total", -1, 110), Posicao("itens", "aliquota", -1, 132), Posicao("outras", "descricao", -1, 10),
         Posicao("canhoto", "cliente_canhoto", 84, 2), Posicao("canhoto", "valor_canhoto", 84, 68),
         Posicao("suframa", "suframa", 69, 3),

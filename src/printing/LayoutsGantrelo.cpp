@@ -205,7 +205,7 @@ LayoutNotaSaida fimbrel() {
         {"cabecalho", "data_saida", 19, -1}, {"cabecalho", "endereco", 19, -1}, {"cabecalho", "bairro", 19, -1},
         {"cabecalho", "cep", 19, -1}, {"cabecalho", "cidade", 22, -1}, {"cabecalho", "fone", 22, -1},
         {"cabecalho", "uf", 22, -1}, {"cabecalho", "inscricao", 22, -1},
-        {"itens", "codigo", -1, 10}, {"itens", "unidade", -1, 98}, {"itens", "valor_unitario", -1, 115},
+        {"itens", "codigo", -1, 10}, {"itens", "unidade", -1, 98}, {"itens", "peso", -1, 108}, {"itens", "valor_unitario", -1, 115},
         {"itens", "total", -1, 143}, {"itens", "aliquota", -1, 156},
         {"rodape", "tipo_frete", 67, -1}, {"rodape", "placa", 67, -1}, {"rodape", "volumes", 72, -1},
         {"rodape", "especie", 72, 45}, {"rodape", "peso_bruto", 72, 125}, {"rodape", "peso_liquido", 72, 145},

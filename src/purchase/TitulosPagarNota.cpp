@@ -143,6 +143,7 @@ qint64 tituloUnico(TF_Nota_Entrada_Detalhe_Novo& tela, const rtl::Decimal& valor
         c("ORIGEM").SetValue(QStringLiteral("M"));
         c("VALOR").SetAsDecimal(valor);
         c("NUMERO_TITULO_BANCO").SetValue(QStringLiteral("."));
+        c("CODIGO_EMPENHO").SetValue(Sql(Q_Empenho_SQL, {{QStringLiteral("codigo_fornecedor"), campo(tela, "CODIGO_FORNECEDOR").Value()}}).Value());
         if (desconto) {
             c("DESCONTO").SetAsDecimal(taxa);
             const QDate hoje = velmo::RetornaDataServidor().date();
@@ -261,7 +262,7 @@ void gravaCompensacao(TF_Nota_Entrada_Detalhe_Novo& tela, qint64 novo) {
 }  // namespace
 
 void AdicionaTituloPagarNota(TF_Nota_Entrada_Detalhe_Novo& tela) {
-    // 1. Items whose cost objects do not add up stop the add with their own message.
+    // Items whose cost objects do not add up stop the add with their own message.
     tela.verificaDivergenciaRateioItem();
     if (!tela.b_add_vencimento->isEnabled()) return;
     const qint64 nota = campo(tela, "SEQUENCIAL_NOTA_ENTRADA").AsInteger();

@@ -45,6 +45,10 @@ const char Q_EspeciePadraoUsuario_SQL[] =
     "ON eu.sequencial_especie_titulo = pm.sequencial_especie_default WHERE pm.codigo_empresa = CAST(:empresa AS numeric) "
     "AND eu.usuario = CAST(:usuario AS varchar)";
 
+// The supplier's commitment, for the payables of its notes.
+const char Q_Empenho_SQL[] =
+    "SELECT /*PRG #1754*/ f.codigo_empenho FROM velmo_mat.fornecedor f WHERE f.codigo_fornecedor = CAST(:codigo_fornecedor AS numeric)";
+
 const char Q_ParametrosFinanceiro_SQL[] =
     "SELECT /*PRG #1754*/ COALESCE(p.dias_minimo_vencimento, 0) FROM velmo_fin.parametros p "
     "WHERE p.codigo_empresa = CAST(:empresa AS numeric) LIMIT 1";
@@ -162,6 +166,7 @@ VELMO_SQL_CATALOG(TitulosPagarNota, Q_ClienteFornecedor_SQL);
 VELMO_SQL_CATALOG(TitulosPagarNota, Q_EspecieCategoriaUsuario_SQL);
 VELMO_SQL_CATALOG(TitulosPagarNota, Q_EspeciePadraoUsuario_SQL);
 VELMO_SQL_CATALOG(TitulosPagarNota, Q_ParametrosFinanceiro_SQL);
+VELMO_SQL_CATALOG(TitulosPagarNota, Q_Empenho_SQL);
 VELMO_SQL_CATALOG(TitulosPagarNota, Q_TitulosDaNota_SQL);
 VELMO_SQL_CATALOG(TitulosPagarNota, Q_TituloDaLinha_SQL);
 VELMO_SQL_CATALOG(TitulosPagarNota, LiberaTituloNota_SQL);

@@ -20,6 +20,7 @@ extern const char Q_EspecieCategoriaUsuario_SQL[];
 extern const char Q_EspeciePadraoUsuario_SQL[];
 // The minimum due term of the company's financial parameters (:empresa); no row: none.
 extern const char Q_ParametrosFinanceiro_SQL[];
+extern const char Q_Empenho_SQL[];
 // The note's payables one by one (:nota), by due date: key, origin, settled (1/0), retained-tax
 // line.
 extern const char Q_TitulosDaNota_SQL[];

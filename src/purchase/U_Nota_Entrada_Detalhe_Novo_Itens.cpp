@@ -185,7 +185,6 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterInsert(DataSet& d) {
     if (paisEmpresa == 5860) poeNoItem(d, "SITUACAO_TRIBUTARIA_IPI", QStringLiteral("003"));
     // 13.
     poeNoItem(d, "PREV_POSSUI_CONTRIBUICAO", 0);
-    // 14-15.
     if (item) {
         item->LiberaMaterial(true);
         item->MostraIntermediador();
@@ -392,7 +391,6 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterPost(DataSet& d) {
     const QVariant inicio = velmo::RetornaConfig(QStringLiteral("Data_Sistema_Custo_NE"));
     const QVariant entrada = Campo("DATA_ENTRADA").Value();
     DBDateEdit1->setEnabled(!(!inicio.isNull() && !entrada.isNull() && inicio.toDateTime() > entrada.toDateTime()));
-    // 1.8.
     if (item) item->ReabreSeriePlaca();
     // 1.9.
     AtualizaValorNota();

@@ -77,9 +77,8 @@ bool telaImportacaoAntigaVisivel() {
 void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(DataSet& d) {
     const LinhaItem l{d};
     gerarBemAposGravar_ = false;
-    // 1.
     if (l.str("UTILIZACAO").isEmpty()) l.poe("UTILIZACAO", QStringLiteral("C"));
-    // 2-3. A tick, a mass selection or a row without material is no item to check.
+    // A tick, a mass selection or a row without material is no item to check.
     if (auto* tick = l.campo("SELECIONADO"); tick && !tick->IsNull() && tick->Value() != tick->OldValue()) return;
     if (vSelecao || l.nulo("CODIGO_MATERIAL")) return;
     auto* item = telaDoItemVerificado();
@@ -90,13 +89,12 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(DataSet& d) {
     Sql leituraCategoria(CategoriaVerificacaoItem_SQL, {{"SEQUENCIAL_CATEGORIA_ENTRADA", cabecalho("SEQUENCIAL_CATEGORIA_ENTRADA")}});
     auto& categoria = leituraCategoria.Open();
     const auto daCategoria = [&categoria](const char* c) { return int(categoria.FieldByName(QString::fromLatin1(c)).AsInteger()); };
-    // 4.
     if (l.dec("QUANTIDADE_UND") <= Decimal() && (Estoque != 0 || obriga_ordem_compra != 0 || contrato_despesa != 0) &&
         daCategoria("NOTA_COMPLEMENTO") == 0 && daCategoria("NOTA_TRANSFERENCIA_ICMS") == 0)
         recusaItem(textoVerificacao("Quantidade de estoque deve ser maior que ZERO!\rVerifique a quantidade de compra ou o fator de conversão(Cadastro do "
                      "Material) da unidade de medida informada!"),
                MsgDlgType::mtError, true, "QUANTIDADE_CONVERSAO");
-    // 5. The CFOP, credit and CST checks are the item screen's; the deferral is within 0 and 100 %.
+    // The CFOP, credit and CST checks are the item screen's; the deferral is within 0 and 100 %.
     if (cabecalho("CODIGO_PAIS").toInt() == 55) {
         if (item && !item->ValidaImpostosItem(velmo::ImportacaoXMLEmAndamento)) rtl::Abort();
         const Decimal diferido = l.dec("ICMS_DIFERIDO");
@@ -109,22 +107,17 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(DataSet& d) {
             rtl::Abort();
         }
     }
-    // 6.
     if (item && !item->validaSomaParcelaCIAPBem()) rtl::Abort();
-    // 7. A new asset item's rows are generated once the item row is written (after the post).
+    // A new asset item's rows are generated once the item row is written (after the post).
     if (d.State() == DataSetState::Edit && item) item->atualizaDadosBemPatrimonio();
     if (d.State() == DataSetState::Insert && item && item->controle_patrimonial == 1) gerarBemAposGravar_ = true;
-    // 8.
     if (l.str("UF_DESEMBARACO").toUpper() == QLatin1String("EX"))
         recusaItem(textoVerificacao("UF do desembaraço deve ser diferente de EX!"), MsgDlgType::mtWarning, true, "UF_DESEMBARACO");
-    // 9-10.
     if (item) {
         item->Valor_Unitario(item);
         item->verifica_situacao(l.str("CODIGO_SITUACAO_TRIBUTARIA"), l.str("SITUACAO_TRIBUTARIA_IPI"), l.str("SITUACAO_TRIBUTARIA_PIS"));
     }
-    // 11.
     if ((daCategoria("OBJETO_CUSTO_ITEM_NOTA_ENTRADA") == 1 || l.num("APLICACAO_DIRETA") == 1) && !Verifica_RateioItem()) rtl::Abort();
-    // 12.
     if (l.nulo("CODIGO_AGREGADO")) {
         l.poe("DESC_AGREGADO", QString());
         l.poe("ID_AGREGADO", QVariant());
@@ -136,16 +129,12 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(DataSet& d) {
             l.poe("ID_AGREGADO", b.FieldByName(QStringLiteral("ID_BEM")).Value());
         }
     }
-    // 13.
     if (daCategoria("IMPORTACAO") == 1 && item && !item->validaDadosImportacao()) rtl::Abort();
-    // 14.
     if (l.dec("VALOR_UNITARIO") < Decimal())
         recusaItem(textoVerificacao("O Custo Médio Unitário não pode ficar negativo!  Por favor, verifique se o o valor de desconto do item não está maior que "
                      "o Total de Produtos/Serviços!"),
                MsgDlgType::mtWarning, true);
-    // 15.
     BeforePostItemEntrada();
-    // 16.
     quebraPeso = 0;
     if (solicita_boletim_ocorrencia == 1) {
         Sql leitura(QuebraPesoBoletimItem_SQL,
@@ -154,7 +143,6 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(DataSet& d) {
         if (b.IsEmpty()) recusaItem(textoVerificacao("O Material deverá pertencer ao Boletim de Ocorrência selecionado! "), MsgDlgType::mtError, true);
         quebraPeso = int(b.FieldByName(QStringLiteral("QUEBRA_PESO")).AsInteger());
     }
-    // 17.
     if (l.num("GERAR_CIAP_BEM") != 1) {
         l.poe("VALOR_ORIGINAL_CIAP_BEM", 0);
     } else if (item && item->controle_patrimonial == 1) {
@@ -171,7 +159,6 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(DataSet& d) {
             }
         }
     }
-    // 18.
     if (l.num("IMPRIME_OBS_LIVROS") == 1)
         for (const char* c : {"IMPRIME_OBS_CST_ICMS_NOTA", "IMPRIME_OBS_ALIQUOTA_ICMS", "IMPRIME_OBS_ALIQUOTA_REDUCAO",
                               "IMPRIME_OBS_BASE_CALCULO_ICMS", "IMPRIME_OBS_VALOR_ICMS"})
@@ -179,7 +166,6 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(DataSet& d) {
                 recusaItem(textoVerificacao("Após marcar a opção \"Imprime na OBS. dos Livros\" é obrigatório preencher os campos referente ao ICMS da nota "
                              "do fornecedor!"),
                        MsgDlgType::mtError, false);
-    // 19.
     if (quebraPeso == 0 && utilizaQuantidadeCaixa == 1) {
         const bool exigida =
             vInformarQtdeAuxMovEstoque != 1 ||
@@ -191,16 +177,13 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(DataSet& d) {
                        : textoVerificacao("A quantidade de \"Quantidade Caixas / Peças\" deve ser maior que zero!"),
                    MsgDlgType::mtError, false, "QUANTIDADE_CAIXA");
     }
-    // 20.
     const QString almoxarifado = ValidaAlmoxarifado(l.val("CODIGO_MATERIAL"), cabecalho("CODIGO_EMPRESA"), l.val("CODIGO_ALMOXARIFADO"));
     if (almoxarifado.isEmpty()) rtl::Abort();
     l.poe("NOME_ALMOXARIFADO", almoxarifado);
-    // 21.
     const int intermediador = l.num("IMPORT_TIPO_INTERMEDIADOR");
     if ((intermediador == 2 || intermediador == 3) && l.nulo("IMPORT_ID_ENTIDADE_INTER"))
         recusaItem(textoVerificacao("Campo Intermediador não informado.(Aba Importação / Intermediador) \rPor favor, verifique!"), MsgDlgType::mtWarning, false,
                "IMPORT_ID_ENTIDADE_INTER");
-    // 22.
     if (vRealizaApontamentoRetornoNotaRemessa == 1) {
         if (l.dec("SEQUENCIAL_NOTA_SAIDA").isZero())
             recusaItem(textoVerificacao("Operação não permitida! A Categoria Nota Entrada está configurada para Realizar apontamento de Retorno por Nota de "
@@ -209,7 +192,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(DataSet& d) {
     } else {
         l.poe("SEQUENCIAL_NOTA_SAIDA", QVariant());
     }
-    // 23. A CFOP changed with the operation left as it was takes the CFOP's operation.
+    // A CFOP changed with the operation left as it was takes the CFOP's operation.
     if (auto* cfop = l.campo("CODIGO_NATUREZA_OPERACAO")) {
         auto* operacao = l.campo("OPERACAO_ST_DIEF");
         const auto ou0 = [](const QVariant& v) { return v.isNull() ? Decimal() : Decimal::fromVariant(v); };
@@ -222,7 +205,6 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(DataSet& d) {
             operacao->SetValue(velmo::RetornaOperacaoStDief(QStringLiteral("'DE','FE'"), cfop->IsNull() ? 0 : cfop->AsInteger(),
                                                             l.dec("VALOR_ICMS_ST") + l.dec("VALOR_ICMS_ST_RETIDO")));
     }
-    // 24.
     if (!l.nulo("CODIGO_SITUACAO_TRIBUTARIA")) {
         Sql leitura(SituacaoTributariaItem_SQL, {{"CST", l.str("CODIGO_SITUACAO_TRIBUTARIA")}});
         auto& s = leitura.Open();
@@ -231,7 +213,6 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(DataSet& d) {
             recusaItem(textoVerificacao("Atenção! Para CST de ICMS que utilize Redução da Base de Cálculo, é necessário informar a Aliquota de Redução."),
                    MsgDlgType::mtError, true, "REDUCAO_ICMS");
     }
-    // 25.
     if (cabecalho("FORMA_CALCULO_DIFAL").toString().trimmed() == QLatin1String("D") && l.dec("DIFERENCIAL_ALIQUOTA") > Decimal() &&
         l.dec("ALIQUOTA_ICMS_INTERNO") <= Decimal())
         recusaItem(textoVerificacao("Atenção! Para Forma de Base Calculo Dupla é necessário Informar a Aliquota Interna referente ao Diferencial de Alíquota."),
@@ -242,7 +223,6 @@ void TF_Nota_Entrada_Detalhe_Novo::BeforePostItemEntrada() {
     auto& d = *Q_Item_Entrada;
     const LinhaItem l{d};
     auto* item = telaDoItemVerificado();
-    // 1.
     const Decimal convertida = Decimal::fromVariant(Sql(QuantidadeConvertida_SQL, {{"CODIGO_MATERIAL", l.val("CODIGO_MATERIAL")},
                                                                                    {"QUANTIDADE", l.val("QUANTIDADE_UND")},
                                                                                    {"UNIDADE", l.val("UNIDADE_ENTRADA")}})
@@ -251,7 +231,7 @@ void TF_Nota_Entrada_Detalhe_Novo::BeforePostItemEntrada() {
         if (convertida > Decimal()) quantidade->SetAsDecimal(convertida);
         else quantidade->SetValue(l.val("QUANTIDADE_CONVERSAO"));
     }
-    // 2. The lots of a stored item add up to its quantity.
+    // The lots of a stored item add up to its quantity.
     if (l.str("UTILIZA_LOTE_VALIDADE") == QLatin1String("S") && d.State() == DataSetState::Edit && !(item && item->ClickAdiciona)) {
         const Decimal lotes =
             Decimal::fromVariant(Sql(TotalLoteItem_SQL, {{"SEQUENCIAL_ITEM_ENTRADA", l.val("SEQUENCIAL_ITEM_ENTRADA")}}).Value());
@@ -266,7 +246,6 @@ void TF_Nota_Entrada_Detalhe_Novo::BeforePostItemEntrada() {
             }
         }
     }
-    // 3.
     if (!l.nulo("CODIGO_MARCA_BEM"))
         l.poe("ID_MARCA_BEM", velmo::RetornaValorCampo(QStringLiteral("VELMO_FIS.MARCA_BEM"), QStringLiteral("ID_MARCA_BEM"),
                                                        QStringLiteral("CODIGO_MARCA_BEM"), QString(), l.val("CODIGO_MARCA_BEM")));
@@ -275,7 +254,6 @@ void TF_Nota_Entrada_Detalhe_Novo::BeforePostItemEntrada() {
               velmo::RetornaValorCampo(QStringLiteral("VELMO_FIS.MODELO_BEM"), QStringLiteral("ID_MODELO_BEM"), QStringLiteral("CODIGO_MODELO_BEM"),
                                        QStringLiteral("ID_MARCA_BEM = CAST(:ID_MARCA_BEM AS numeric)"), l.val("CODIGO_MODELO_BEM"),
                                        {{QStringLiteral("ID_MARCA_BEM"), l.val("ID_MARCA_BEM")}}));
-    // 4.
     if (item && item->controle_patrimonial == 1) {
         const bool semBem = l.str("CODIGO_BEM").isEmpty();
         if (auto* e = item->findChild<QWidget*>(QStringLiteral("DBEdit29"))) {
@@ -288,7 +266,7 @@ void TF_Nota_Entrada_Detalhe_Novo::BeforePostItemEntrada() {
                                                                    QStringLiteral("id_categoria"), QString(), l.val("ID_CATEGORIA_BEM")));
         if (l.num("GERAR_CIAP_BEM") == 0) l.poe("VALOR_BASE_CIAP_BEM", 0);
     }
-    // 5. The substitution tax of the item, unless the category refunds it.
+    // The substitution tax of the item, unless the category refunds it.
     const QVariant categoriaNota = MainTable ? MainTable->FieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).Value() : QVariant();
     Sql leituraCategoria(CategoriaVerificacaoItem_SQL, {{"SEQUENCIAL_CATEGORIA_ENTRADA", categoriaNota}});
     if (leituraCategoria.Open().FieldByName(QStringLiteral("RESSARCIMENTO_ST")).AsInteger() == 0) {
@@ -318,7 +296,6 @@ void TF_Nota_Entrada_Detalhe_Novo::BeforePostItemEntrada() {
                       "FORMATO_ICMS_ST_RETIDO");
         }
     }
-    // 6.
     l.poe("SITUACAO_TRIBUTARIA_COFINS", l.val("SITUACAO_TRIBUTARIA_PIS"));
     l.poe("ALIQUOTA_PIS", l.val("ALIQUOTA_PERCENTUAL_PIS"));
     l.poe("ALIQUOTA_COFINS", l.val("ALIQUOTA_PERCENTUAL_COFINS"));
@@ -344,14 +321,13 @@ bool TF_Nota_Entrada_Detalhe_Novo::Verifica_RateioItem() {
                        MsgDlgType::mtWarning, mbOK);
         return true;
     }
-    // 1-3. The item's value as the apportionment shares it, compared as the clerk reads it.
+    // The item's value as the apportionment shares it, compared as the clerk reads it.
     Decimal base = l.dec("VALOR_TOTAL");
     if (!(cabecalho("DESCONTOS") <= Decimal() || cabecalho("TOTAL_PRODUTOS") + cabecalho("VALOR_SERVICO") <= Decimal()))
         base = base - l.dec("DESCONTO_NOTA");
     Decimal valorItem = l.dec("VALOR_FRETE") + base + l.dec("DESPESAS_ACESSORIAS");
     if (l.dec("VALOR_ICMS_ST") <= Decimal()) valorItem = valorItem + l.dec("VALOR_ICMS_ST_RETIDO");
     const QString textoItem = l.dec("VALOR_TOTAL").isZero() ? QString() : rtl::FormatFloat(mascara, valorItem);
-    // 4-6.
     if (textoItem != textoRateio) {
         if (telaImportacaoAntigaVisivel() && !velmo::NotaGeradaPorXML) return false;
         MessageDlg(textoVerificacao("O total do rateio custo ( ") + textoRateio + textoVerificacao(" ) não confere com o ") + quebra + textoVerificacao("valor da nota ( ") +
@@ -359,7 +335,6 @@ bool TF_Nota_Entrada_Detalhe_Novo::Verifica_RateioItem() {
                    MsgDlgType::mtWarning, mbOK);
         return true;
     }
-    // 7.
     const Decimal ordens = r.FieldByName(QStringLiteral("QUANTIDADE_OS_MANUTENCAO")).AsDecimal();
     const auto* situacao = MainTable ? MainTable->FindField(QStringLiteral("SITUACAO")) : nullptr;
     if (l.dec("QUANTIDADE_CONVERSAO") != ordens && cabecalho("EXIGE_OS_MNT_APLICACAO_DIRETA") == Decimal(1) &&

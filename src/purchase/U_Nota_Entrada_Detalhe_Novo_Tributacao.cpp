@@ -26,18 +26,15 @@ void TF_Nota_Entrada_Detalhe_Novo::ligaEventosTributacao() {
 
 void TF_Nota_Entrada_Detalhe_Novo::b_adiciona_tributacaoClick(QObject*) {
     if (!b_adiciona_tributacao->isEnabled()) return;
-    // 1.
     if (Edit1->currentText().trimmed().isEmpty()) {
         MessageDlg(QString::fromUtf8("Informe a Natureza de Operação!"), MsgDlgType::mtError, mbOK);
         SetActiveControl(Edit1);
         return;
     }
     auto& dialogo = static_cast<TF_Nota_Entrada_Detalhe_Tributacao_Novo&>(DialogoNotaEntrada("TF_Nota_Entrada_Detalhe_Tributacao_Novo"));
-    // 2.
     if (!MainTable->Editing()) MainTable->Edit();
     Grava();
     if (!MainTable->Editing()) MainTable->Edit();
-    // 3-4.
     dialogo.rtipoimposto->setEnabled(true);
     dialogo.PnlTributacao->setVisible(true);
     dialogo.NovoRegistro(Q_Grid_Tributacao);

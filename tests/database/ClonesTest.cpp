@@ -85,6 +85,22 @@ const Caso kCasos[] = {
     {"espaço das versões antigas recolhido", "VACUUM velmo_fin.cidade",
      "BEGIN; INSERT INTO velmo_fin.cidade (id_cidade, descricao, uf) VALUES (9001, 'PRIMEIRA', 'SP'), (9002, 'SEGUNDA', 'SP');"
      "SELECT string_agg(id_cidade || descricao, ',') FROM velmo_fin.cidade", true},
+    // A temporary table, or an object made and dropped again, leaves the catalogs as they were:
+    // the rows the test wrote are put back in place. A schema change that stays is not.
+    {"tabela temporária",
+     "CREATE TEMP TABLE teste_clone_temp AS SELECT * FROM velmo_fin.cidade;"
+     "UPDATE velmo_fin.cidade SET descricao = 'TEMPORÁRIA' WHERE id_cidade IN (SELECT id_cidade FROM teste_clone_temp LIMIT 1)",
+     "SELECT count(*) FROM velmo_fin.cidade WHERE descricao = 'TEMPORÁRIA'", true},
+    {"função e tabela criadas e apagadas",
+     "CREATE FUNCTION public.teste_clone_g() RETURNS int LANGUAGE sql AS $$ SELECT 2 $$;"
+     "CREATE TABLE public.teste_clone_t (a int PRIMARY KEY); DROP TABLE public.teste_clone_t; DROP FUNCTION public.teste_clone_g()",
+     "SELECT count(*) FROM pg_proc WHERE proname = 'teste_clone_g'", true},
+    {"coluna nova", "ALTER TABLE velmo_fin.cidade ADD COLUMN teste_clone int",
+     "SELECT count(*) FROM pg_attribute WHERE attrelid = 'velmo_fin.cidade'::regclass AND attname = 'teste_clone'", false},
+    {"direito retirado", "REVOKE SELECT ON velmo_fin.cidade FROM velmo_filtro",
+     "SELECT relacl::text FROM pg_class WHERE oid = 'velmo_fin.cidade'::regclass", false},
+    {"rotina apagada", "DROP PROCEDURE velmo.pkg_velmo__set_empresa(numeric)",
+     "SELECT count(*) FROM pg_proc WHERE proname = 'pkg_velmo__set_empresa'", false},
     {"transação deixada aberta",
      "BEGIN; UPDATE velmo_fin.cidade SET descricao = 'ABERTA'",
      "SELECT count(*) FROM velmo_fin.cidade WHERE descricao = 'ABERTA'", true},

@@ -22,9 +22,11 @@
 #include "edoc/U_eDoc_Nativo.h"
 #include "edoc/U_eDoc_Nativo_Envio.h"
 #include "edoc/U_eDoc_Nativo_Envio_SQL.h"
+#include "edoc/U_eDoc_Nativo_Exportacao.h"
 #include "edoc/acoes/U_eDoc_Nativo_PassosEnvio.h"
 #include "fixtures/CaTeste.h"
 #include "fixtures/FakeAutoridade.h"
+#include "fixtures/FakeSmtp.h"
 #include "fixtures/Planilha.h"
 #include "frame/U_VELMO.h"
 #include "platform/fiscal/Assinatura.h"
@@ -377,14 +379,19 @@ TEST_F(EnvioLoteNFe, ARejectionReturnsToTypingADenialIsStoredAndAnEpecNoteIsSent
         script.Expect("MessageDlg", kPerguntaModoEnvio, int(mrYes));
         script.Expect("MessageDlg", QStringLiteral("Contingência SVC-RS\rInforme o Motivo da Contingência."), int(mrOk));
         p.comboModo->Choose(p.comboModo->Items().indexOf(QStringLiteral("SVC-RS")));
-        p.ComboBoxMotivoContingencia->Choose(0);
+        p.ComboBoxMotivoContingencia->Choose(1);
         p.btnEnvia->Press();
         memo = linhasMemoEnvio(p);
     });
+    // The note keeps the motive picked in the list and when it went into contingency; the one
+    // back in typing keeps neither.
     EXPECT_EQ(campo(984001, "situacao") + campo(984001, "forma_emissao"), "D1");
     EXPECT_TRUE(campo(984001, "justificativa_contingencia").isEmpty());
+    EXPECT_TRUE(campo(984001, "data_contingencia").isEmpty());
     EXPECT_EQ(campo(984002, "situacao") + campo(984002, "forma_emissao"), "G7");
     EXPECT_EQ(campo(984003, "situacao") + campo(984003, "forma_emissao"), "A7");
+    EXPECT_EQ(campo(984003, "justificativa_contingencia"), QStringLiteral("Falha de comunicação com a SEFAZ"));
+    EXPECT_FALSE(campo(984003, "data_contingencia").isEmpty());
     EXPECT_EQ(chave(984003), svc3);
     EXPECT_EQ(chave(984001), normal1);
     EXPECT_EQ(enviadas().count(svc3), 1u);
@@ -859,4 +866,70 @@ TEST_F(EnvioLoteNFe, AfterTheSendTheExpeditionFilesOfTheLoadAreQueued) {
                                          "WHERE n.id_processo_notificacao = 7 AND a.nome_arquivo LIKE 'EXPEDICAO_NF%.txt'"))
                   .toString(),
               autorizadas);
+}
+
+// The send with the mail step the library registers: the customer's billing address gets the
+// notes the authority authorised, the rejected one is not mailed, and the mail step adds no line
+// of progress to the send's.
+class EnvioComEmail : public EnvioLoteNFe {
+protected:
+    void SetUp() override {
+        EnvioLoteNFe::SetUp();
+        ganchosEnvio = edoc::GanchosEnvio();
+        edoc::RegistraExportacaoNativo();
+        db().exec("UPDATE velmo_nfe.parametros SET servidor_smtp = '127.0.0.1', porta_smtp = :porta, email_remetente = 'nfe@frigorifico.test' "
+                  "WHERE codigo_empresa = :e",
+                  {{"porta", smtp.port()}, {"e", kEmpresaEnvio}});
+        db().exec("INSERT INTO velmo_ven.entidade_email (id_entidade, tipo_mail, email) VALUES (984001, 'FA', 'fiscal@acougue.test'), "
+                  "(984001, 'PE', 'dono@acougue.test')");
+    }
+    void TearDown() override {
+        edoc::GanchosEnvio() = ganchosEnvio;
+        EnvioLoteNFe::TearDown();
+    }
+    fakes::FakeSmtp smtp;
+    edoc::GanchosEnvioNFe ganchosEnvio;
+};
+
+TEST_F(EnvioComEmail, AfterASendOnlyTheAuthorisedNotesAreMailedSilently) {
+    autoridade.roteiro(chave(984003), {.emProcessamento = 0, .cStat = 539, .xMotivo = "Rejeição: Duplicidade de NF-e com diferença na Chave de Acesso"});
+    QStringList linhas;
+    naTela(kRomaneioEnvio, [&](TF_eDoc_Nativo& p) {
+        p.b_SelecionarTodos->Press();
+        p.btnEnvia->Press();
+        linhas = textosMemoEnvio(linhasMemoEnvio(p));
+    });
+    EXPECT_EQ(campo(984001, "situacao") + campo(984002, "situacao") + campo(984003, "situacao"), "AAD");
+    const auto mails = smtp.mails();
+    ASSERT_EQ(mails.size(), 2u);
+    for (const auto& m : mails) EXPECT_EQ(m.to, std::vector<std::string>{"<fiscal@acougue.test>"});
+    EXPECT_NE(mails[0].data.find(chave(984001) + ".xml"), std::string::npos);
+    EXPECT_NE(mails[1].data.find(chave(984002) + ".xml"), std::string::npos);
+    for (const char* passo : {"Configurando envio de email...", "Enviando email...", "Recuperando retorno..."})
+        EXPECT_FALSE(linhas.contains(QString::fromUtf8(passo))) << linhas.join(u'|').toStdString();
+}
+
+// A company of SP sends in the SVC-AN contingency its list offers: the notes go to that server and
+// come back authorised in form 6, their keys with the form's digit.
+TEST_F(EnvioLoteNFe, InTheSvcAnContingencyTheNotesGoThereAndTakeForm6) {
+    db().exec("UPDATE velmo_fis.empresa SET uf = 'SP' WHERE codigo_empresa = :e", {{"e", kEmpresaEnvio}});
+    const std::string svc = chaveNaForma(984001, 6);
+    naTela(kRomaneioEnvio, [&](TF_eDoc_Nativo& p) {
+        script.Expect("MessageDlg", kPerguntaModoEnvio, int(mrYes));
+        script.Expect("MessageDlg", QStringLiteral("Modo de Emissão alterado com sucesso para Contingência SVC-AN\rInforme o Motivo da Contingência."),
+                      int(mrOk));
+        p.comboModo->Choose(p.comboModo->Items().indexOf(QStringLiteral("SVC-AN")));
+        p.ComboBoxMotivoContingencia->Choose(0);
+        p.btnEnvia->Press();
+    });
+    for (long long n : {984001, 984002, 984003}) EXPECT_EQ(campo(n, "situacao") + campo(n, "forma_emissao"), "A6") << n;
+    EXPECT_EQ(chave(984001), svc);
+    EXPECT_EQ(enviadas().count(svc), 1u);
+    int autorizacoes = 0;
+    for (const auto& r : autoridade.requisicoes())
+        if (r.servico.find("Autorizacao") != std::string::npos) {
+            ++autorizacoes;
+            EXPECT_EQ(r.servidor, "SVC-AN") << r.servico;
+        }
+    EXPECT_GT(autorizacoes, 0);
 }

@@ -287,22 +287,6 @@ TEST_F(ExportacaoNota, TheResendAsksAboutTheSlipsWhateverTheFirstAnswer) {
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
 }
 
-// After a send the authorised notes of the selection are mailed without a line of progress; the
-// others are not mailed.
-TEST_F(ExportacaoNota, AfterASendOnlyTheAuthorisedNotesAreMailedSilently) {
-    db().exec("DELETE FROM velmo_ven.entidade_email WHERE email = 'compras@acougue.test'");
-    naTela([&](TF_eDoc_Nativo& p) {
-        marcaSo(p, {0, 1, 2});
-        ASSERT_TRUE(edoc::GanchosEnvio().EmailAposAutorizacao);
-        edoc::GanchosEnvio().EmailAposAutorizacao(p, *p.selecionarNFe());
-        EXPECT_EQ(p.RichProgresso->toPlainText().trimmed(), QString());
-    });
-    const auto mails = smtp.mails();
-    ASSERT_EQ(mails.size(), 2u);
-    EXPECT_NE(mails[0].data.find(chave(984001).toStdString() + ".xml"), std::string::npos);
-    EXPECT_NE(mails[1].data.find(chave(984002).toStdString() + ".xml"), std::string::npos);
-}
-
 // ---- undo of the billing ------------------------------------------------------------------------
 
 class DesfazerFaturamento : public ExportacaoNota {

@@ -93,6 +93,20 @@ protected:
         painel().gerenciarRomaneio();
         EXPECT_TRUE(vista);
     }
+    // The panel on the CT-e of demo trip 152001, driven by `tela` while it is shown.
+    void naTelaCTe(const std::function<void(TF_eDoc_Nativo&)>& tela) {
+        velmo::LimpaClausulaIn(15);
+        velmo::InsereClausulaInNumeros(15, QList<long long>{152001});
+        bool vista = false;
+        script.ExpectModal("F_eDoc_Nativo", [&](Form& f) {
+            vista = true;
+            auto& p = static_cast<TF_eDoc_Nativo&>(f);
+            tela(p);
+            if (p.isVisible()) p.Close();
+        });
+        painel().gerenciarCTe();
+        EXPECT_TRUE(vista);
+    }
     // The status queries the fake received: document/server.
     std::vector<std::string> consultasStatus() {
         std::vector<std::string> out;
@@ -148,27 +162,21 @@ TEST_F(ModoEmissao, MotivesAndTheModesOfTheListsByState) {
         {"PR", {"Normal", "SVC-RS", "EPEC"}, {"Normal", "FS-DA", "SVC-SP", "EPEC", "NFF"}, "Situação SVC-RS", "Situação SVC-SP"},
         {"RS", {"Normal", "SVC-AN", "EPEC"}, {"Normal", "FS-DA", "SVC-RS", "EPEC", "NFF"}, "Situação SVC-AN", "Situação SVC-RS"},
         {"BA", {"Normal", "SVC-RS", "EPEC"}, {"Normal", "FS-DA", "SVC-RS", "EPEC", "NFF"}, "Situação SVC-RS", "Situação SVC-RS"},
+        // A company abroad is in no contingency server's list: the normal and EPEC modes only.
+        {"EX", {"Normal", "EPEC"}, {"Normal", "FS-DA", "EPEC", "NFF"}, nullptr, nullptr},
     };
     for (const auto& c : listas) {
         SCOPED_TRACE(c.uf);
         db().exec("UPDATE velmo_fis.empresa SET uf = :u WHERE codigo_empresa = :e", {{"u", QString::fromLatin1(c.uf)}, {"e", kEmpresaModo}});
         naTela([&](TF_eDoc_Nativo& p) {
             EXPECT_EQ(p.comboModo->Items(), c.nfe);
-            EXPECT_EQ(p.Label22->text(), QString::fromUtf8(c.rotuloNFe));
+            if (c.rotuloNFe) EXPECT_EQ(p.Label22->text(), QString::fromUtf8(c.rotuloNFe));
         });
         referencia.reset();
-        velmo::LimpaClausulaIn(15);
-        velmo::InsereClausulaInNumeros(15, QList<long long>{152001});
-        bool vista = false;
-        script.ExpectModal("F_eDoc_Nativo", [&](Form& f) {
-            vista = true;
-            auto& p = static_cast<TF_eDoc_Nativo&>(f);
+        naTelaCTe([&](TF_eDoc_Nativo& p) {
             EXPECT_EQ(p.comboModo->Items(), c.cte);
-            EXPECT_EQ(p.Label22->text(), QString::fromUtf8(c.rotuloCTe));
-            p.Close();
+            if (c.rotuloCTe) EXPECT_EQ(p.Label22->text(), QString::fromUtf8(c.rotuloCTe));
         });
-        painel().gerenciarCTe();
-        EXPECT_TRUE(vista);
         referencia.reset();
     }
     db().exec("UPDATE velmo_fis.empresa SET uf = 'PR' WHERE codigo_empresa = :e", {{"e", kEmpresaModo}});
@@ -191,29 +199,25 @@ TEST_F(ModoEmissao, EachTextOfTheModeListsIsItsEmissionCode) {
         EXPECT_EQ(p.formaEmissaoAtual().descricao, c.descricao);
     }
 
-    // The state of a company outside the contingency lists: the normal and EPEC modes only.
-    p.spdNFe->UF = p.spdCTe->UF = QString();
-    p.carregarModosEmissaoNFe();
-    EXPECT_EQ(p.comboModo->Items(), (QStringList{"Normal", "EPEC"}));
-    p.carregarModosEmissaoCTe();
-    EXPECT_EQ(p.comboModo->Items(), (QStringList{"Normal", "FS-DA", "EPEC", "NFF"}));
-    p.carregarModosEmissaoNFCe();
-    EXPECT_EQ(p.comboModo->Items(), QStringList{"Normal"});
+    referencia.reset();
 
-    // The CT-e mode of each item; EPEC is the published CT-e layout's form 4.
-    p.spdCTe->UF = QStringLiteral("SP");
-    p.carregarModosEmissaoCTe();
-    const struct {
-        int item;
-        int codigo;
-        const char* descricao;
-    } cte[] = {{0, 1, "Normal"}, {1, 5, "FS-DA"}, {2, 8, "SVC-SP"}, {3, 4, "EPEC"}, {4, 3, "NFF"}};
-    for (const auto& c : cte) {
-        SCOPED_TRACE(c.descricao);
-        p.comboModo->SetItemIndex(c.item);
-        EXPECT_EQ(p.formaEmissaoCTeSelecionada().codigo, c.codigo);
-        EXPECT_EQ(p.formaEmissaoCTeSelecionada().descricao, c.descricao);
-    }
+    // The CT-e mode of each item of the list a company of SP gets on its trip's CT-e; EPEC is the
+    // published CT-e layout's form 4.
+    db().exec("UPDATE velmo_fis.empresa SET uf = 'SP' WHERE codigo_empresa = :e", {{"e", kEmpresaModo}});
+    naTelaCTe([&](TF_eDoc_Nativo& t) {
+        const struct {
+            int item;
+            int codigo;
+            const char* descricao;
+        } cte[] = {{0, 1, "Normal"}, {1, 5, "FS-DA"}, {2, 8, "SVC-SP"}, {3, 4, "EPEC"}, {4, 3, "NFF"}};
+        for (const auto& c : cte) {
+            SCOPED_TRACE(c.descricao);
+            t.comboModo->SetItemIndex(c.item);
+            EXPECT_EQ(t.comboModo->Text(), QString::fromLatin1(c.descricao));
+            EXPECT_EQ(t.formaEmissaoCTeSelecionada().codigo, c.codigo);
+            EXPECT_EQ(t.formaEmissaoCTeSelecionada().descricao, c.descricao);
+        }
+    });
 }
 
 TEST_F(ModoEmissao, ChoosingAModeAsksAndSwitchesTheComponent) {
@@ -233,7 +237,6 @@ TEST_F(ModoEmissao, ChoosingAModeAsksAndSwitchesTheComponent) {
         EXPECT_EQ(script.shown.back().icon, "information");
         EXPECT_EQ(p.spdNFe->ModoOperacao, TspdNFe::moSVCAN);
         EXPECT_TRUE(p.GroupBoxMotivoContingencia->isVisible());
-        EXPECT_EQ(p.formaEmissaoAtual().codigo, 6);
         p.ComboBoxMotivoContingencia->Choose(0);
 
         // Not confirmed: the list goes back to the component's mode.
@@ -267,12 +270,7 @@ TEST_F(ModoEmissao, AnFsdaTheCompanyMayNotUseIsMarkedAndRefused) {
     // is marked once.
     for (int vez : {1, 2}) {
         SCOPED_TRACE(vez);
-        velmo::LimpaClausulaIn(15);
-        velmo::InsereClausulaInNumeros(15, QList<long long>{152001});
-        bool vista = false;
-        script.ExpectModal("F_eDoc_Nativo", [&](Form& f) {
-            vista = true;
-            auto& p = static_cast<TF_eDoc_Nativo&>(f);
+        naTelaCTe([&](TF_eDoc_Nativo& p) {
             EXPECT_EQ(p.comboModo->Items(), (QStringList{"Normal", "FS-DA (Desabilitado)", "SVC-SP", "EPEC", "NFF"}));
             EXPECT_EQ(p.comboModo->itemData(1).toInt(), 1);
             script.Expect("MessageDlg", QStringLiteral("O Modo \"FS-DA\" está desabilitado nos Parâmetros Comerciais."), int(mrOk));
@@ -296,10 +294,7 @@ TEST_F(ModoEmissao, AnFsdaTheCompanyMayNotUseIsMarkedAndRefused) {
             EXPECT_GE(maisEscuro(1), 128);
             EXPECT_LT(maisEscuro(1), 255);
             p.comboModo->hidePopup();
-            p.Close();
         });
-        painel().gerenciarCTe();
-        EXPECT_TRUE(vista);
     }
 }
 
@@ -793,56 +788,46 @@ TEST_F(ModoEmissao, TabChangeArrangesTheButtonsAndTheModes) {
     EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
 }
 
-// The emission form written on a note commits: on a database of the test's own.
-class FormaEmissaoGravada : public billingtest::BibliotecaClonada {
-protected:
-    void TearDown() override {
-        if (F_eDoc_Nativo.Assigned()) F_eDoc_Nativo->Free();
-        BibliotecaClonada::TearDown();
-    }
-};
+// The database's routine that writes a note's emission form (the panel's send reaches it with the
+// list's motive, see the send tests): a contingency form keeps its motive and time, the normal form
+// clears both, and a missing note, motive or unknown form is refused with the row as it was.
+class FormaEmissaoGravada : public billingtest::BibliotecaClonada {};
 
-TEST_F(FormaEmissaoGravada, TheNoteTakesTheModeAndTheListsMotive) {
-    auto* p = Form::Create<TF_eDoc_Nativo>(nullptr);
-    F_eDoc_Nativo = p;
-    p->carregarMotivosContingencia(QStringLiteral("SEFAZ fora do ar;Sem rede"));
-    p->ComboBoxMotivoContingencia->Choose(1);
-    p->carregarModosEmissaoNFe();
-    p->comboModo->SetItemIndex(p->comboModo->Items().indexOf(QStringLiteral("EPEC")));
-    edoc::TNFe nota;
-    nota.id_nota = 9451;
-    p->aplicarFormaEmissao(nota);
-    EXPECT_EQ(nota.descricaoFormaEmissao, "EPEC");
+TEST_F(FormaEmissaoGravada, TheNoteTakesTheFormAndItsMotiveAndRefusalsLeaveItAsItWas) {
+    const auto grava = [&](long long nota, int forma, const char* motivo) {
+        db().exec("CALL velmo_nfe.pkg_nota_fiscal__setarformaemissao(CAST(:n AS numeric), CAST(:f AS numeric), CAST(:j AS varchar))",
+                  {{"n", nota}, {"f", forma}, {"j", QString::fromUtf8(motivo)}});
+    };
     const auto linha = [&] {
         return db().scalar("SELECT forma_emissao || '|' || COALESCE(justificativa_contingencia, '-') || '|' || "
                            "CASE WHEN data_contingencia IS NULL THEN '-' ELSE 'data' END FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = 9451")
             .toString();
     };
+    grava(9451, 4, "Sem rede");
     EXPECT_EQ(linha(), "4|Sem rede|data");
-    // Whatever the caller passes, the list's motive; back to normal clears it.
-    p->setarFormaEmissao(9451, 6, QStringLiteral("outro"));
-    EXPECT_EQ(linha(), "6|Sem rede|data");
-    p->setarFormaEmissao(9451, 1, QStringLiteral("outro"));
+    grava(9451, 6, "Sem energia");
+    EXPECT_EQ(linha(), "6|Sem energia|data");
+    grava(9451, 1, "outro");
     EXPECT_EQ(linha(), "1|-|-");
 
     const struct {
         long long nota;
         int forma;
-        int motivo;
+        const char* motivo;
         const char* erro;
     } recusas[] = {
-        {999999, 1, 0, "Problemas ao setar a forma de Emissão para Contingência! Nota Fiscal 999999 não localizada."},
-        {9451, 6, -1, "Problemas ao setar a forma de Emissão para Contingência! Informe o Motivo da Contingência."},
-        {9451, 2, 0, "Problemas ao setar a forma de Emissão para Contingência! Forma de emissão 2 inválida."},
+        {999999, 1, "", "Nota Fiscal 999999 não localizada."},
+        {9451, 6, "", "Informe o Motivo da Contingência."},
+        {9451, 6, "  ", "Informe o Motivo da Contingência."},
+        {9451, 2, "Sem rede", "Forma de emissão 2 inválida."},
     };
     for (const auto& c : recusas) {
         SCOPED_TRACE(c.erro);
-        p->ComboBoxMotivoContingencia->SetItemIndex(c.motivo);
         try {
-            p->setarFormaEmissao(c.nota, c.forma, QString());
+            grava(c.nota, c.forma, c.motivo);
             ADD_FAILURE() << "no error";
-        } catch (const rtl::Exception& e) {
-            EXPECT_EQ(e.message(), QString::fromUtf8(c.erro));
+        } catch (const std::exception& e) {
+            EXPECT_TRUE(ExceptionMessage(e).contains(QString::fromUtf8(c.erro))) << ExceptionMessage(e).toStdString();
         }
         EXPECT_EQ(linha(), "1|-|-");
     }

@@ -735,6 +735,7 @@ TEST_F(ModalidadePagamento, TheFavouredPartyIsOneTheSuppliersAccountsNameAndFill
                 EXPECT_EQ(d.DBEdit_CgcFavorecido->text(), std::string(c.rotulo) == "CNPJ" ? QStringLiteral("11.222.333/0001-81")
                                                                                           : QStringLiteral("123.456.789-09"));
                 EXPECT_TRUE(layout::Ok(d));
+                layout::SavePicture(d, QStringLiteral("titulo_pagar_favorecido.png"));
             }
             EXPECT_TRUE(script.Done());
             script.Expect("MessageDlg", "Dados alterados. Deseja gravar o registro?", int(mrNo));

@@ -225,11 +225,14 @@ TEST_F(TitulosPagarNota, ARetainedTaxPayableCannotBeDeletedFromTheGridAndFollows
 TEST_F(TitulosPagarNota, OneTitleGoesThroughThePayableScreenAndAnAutomaticOneLeftUnsavedIsTakenAway) {
     // Automatic insert: the title is stored before the screen shows, and leaving it with No takes
     // it away again, with its cost line.
-    adminSql("UPDATE velmo.config_velmo SET insere_titulo_automatico_nf = 1");
+    // The title is charged to the supplier's commitment.
+    adminSql("UPDATE velmo.config_velmo SET insere_titulo_automatico_nf = 1;"
+             "UPDATE velmo_mat.fornecedor SET codigo_empenho = 12 WHERE codigo_fornecedor = 2501");
     nota([&](D& d) {
         script.ExpectModal("F_Titulo_Pagar_Detalhe", [&](Form& f) {
             auto& t = static_cast<payables::TF_Titulo_Pagar_Detalhe&>(f);
             EXPECT_EQ(t.DBEdit_Valor->text(), QStringLiteral("100,00"));
+            EXPECT_EQ(valorSql("SELECT codigo_empenho FROM velmo_fin.titulo_pagar WHERE sequencial_nota_entrada = 2501"), "12");
             EXPECT_FALSE(t.B_Novo->isVisible());
             EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_fin.titulo_pagar WHERE sequencial_nota_entrada = 2501"), "1");
             t.SetActiveControl(t.DBEdit_Observacao);

@@ -1019,8 +1019,9 @@ TEST_F(BoletoLista, TheDemoNotesSlipIsShownInThePreviewWhereTheDesktopHasNoProgr
     EXPECT_EQ(lista->view_TituloReceber->ViewText(0, QStringLiteral("GERADO")), QStringLiteral("Sim"));
 }
 
-// The demo's billed notes' titles show their species code in "Esp." beside the species they point at.
-TEST_F(BoletoLista, TheDemoBilledTitlesShowTheirSpeciesCode) {
+// The demo's billed notes' titles show their species code in "Esp." beside the species they point
+// at, and the national currency in "Moeda".
+TEST_F(BoletoLista, TheDemoBilledTitlesShowTheirSpeciesCodeAndCurrency) {
     for (const qint64 titulo : {qint64(7401), qint64(4701), qint64(4781)}) {
         SCOPED_TRACE(titulo);
         const QVariant empresa = QString::fromStdString(valorSql(
@@ -1028,6 +1029,7 @@ TEST_F(BoletoLista, TheDemoBilledTitlesShowTheirSpeciesCode) {
         lista->AbreTitulos(empresa, titulo, "S", "S", "S");
         ASSERT_EQ(lista->view_TituloReceber->ViewRowCount(), 1);
         EXPECT_EQ(lista->view_TituloReceber->ViewText(0, QStringLiteral("CODIGO_ESPECIE")), QStringLiteral("DM"));
+        EXPECT_EQ(lista->view_TituloReceber->ViewText(0, QStringLiteral("CIFRA")), QStringLiteral("R$"));
     }
 }
 

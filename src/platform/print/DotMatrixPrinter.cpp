@@ -5,6 +5,7 @@
 #include <QSettings>
 
 #include <algorithm>
+#include <atomic>
 
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Charset.h"
@@ -138,6 +139,7 @@ void DotMatrixPrinter::Abrir() {
     if (!(LarguraPapel > 0))
         throw ErroImpressao(QStringLiteral("Largura do papel inválida."));
     paginas_.clear();
+    paginasDoUltimo_ = false;
     folhaIniciada_ = false;
     cancelado_ = false;
     enviado_ = false;
@@ -280,11 +282,30 @@ void DotMatrixPrinter::Fechar() {
         enviar();
 }
 
+namespace {
+std::atomic<bool> registraTrabalhos{false};
+
+QString cabecalhoTrabalho(int trabalho, bool cancelado) {
+    return QStringLiteral("== trabalho %1%2\n").arg(trabalho).arg(cancelado ? QStringLiteral(" (cancelado)") : QString());
+}
+}  // namespace
+
+void DotMatrixPrinter::RegistraTrabalhos(bool registra) { registraTrabalhos = registra; }
+
+bool DotMatrixPrinter::RegistrandoTrabalhos() { return registraTrabalhos; }
+
+QString DotMatrixPrinter::DumpTrabalhos() const {
+    if (RegistrandoTrabalhos()) return dumpTrabalhos_;
+    if (!paginasDoUltimo_) return {};
+    return cabecalhoTrabalho(trabalhos_, ultimoCancelado_) + Dump();
+}
+
 void DotMatrixPrinter::fimDoTrabalho() {
     fecharProgresso();
     ++trabalhos_;
-    dumpTrabalhos_ += QStringLiteral("== trabalho %1%2\n").arg(trabalhos_).arg(cancelado_ ? QStringLiteral(" (cancelado)") : QString());
-    dumpTrabalhos_ += Dump();
+    paginasDoUltimo_ = true;
+    ultimoCancelado_ = cancelado_;
+    if (RegistrandoTrabalhos()) dumpTrabalhos_ += cabecalhoTrabalho(trabalhos_, cancelado_) + Dump();
     emit trabalhoTerminado(trabalhos_);
 }
 

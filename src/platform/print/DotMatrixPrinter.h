@@ -160,8 +160,15 @@ public:
     const std::vector<Pagina>& Paginas() const { return paginas_; }
     // The dump of the current or last job.
     QString Dump() const;
-    // The dumps of every job closed since the object was created, one after the other.
-    const QString& DumpTrabalhos() const { return dumpTrabalhos_; }
+    // While the jobs' record is on: the dumps of every job closed since the object was created,
+    // one after the other. Off: only the last closed job's, made now from its pages (empty once
+    // another job opened).
+    QString DumpTrabalhos() const;
+    // The jobs' record of every printer of the process, off by default: a long-lived host would
+    // otherwise keep (and spend the time to make) a dump of every job it ever printed. The tests
+    // that compare whole runs with golden pages turn it on.
+    static void RegistraTrabalhos(bool registra);
+    static bool RegistrandoTrabalhos();
     // The ESC/P stream of the current or last job (one copy).
     QByteArray EscP() const;
     // Draws the pages on a paged device (PDF, printer), each shrunk to fit its paper.
@@ -209,6 +216,9 @@ private:
     std::vector<Pagina> paginas_;
     QString dumpTrabalhos_;
     int trabalhos_ = 0;
+    // The pages held are the last closed job's (no job opened since), and whether it was cancelled.
+    bool paginasDoUltimo_ = false;
+    bool ultimoCancelado_ = false;
     QProgressDialog* progresso_ = nullptr;
 };
 

@@ -365,7 +365,7 @@ LayoutNotaDevolucao fostrel() {
             P("cabecalho", "hora", 19, 150),
             P("produto", "codigo", -1, 1), P("produto", "descricao", -1, 10), P("produto", "quantidade", -1, 53),
             P("produto", "classificacao", -1, 64), P("produto", "cst", -1, 70), P("produto", "unidade", -1, 75),
-            P("produto", "peso", -1, 79), P("produto", "unitario", -1, 88), P("produto", "total", -1, 110),
+            P("produto", "peso", -1, 78), P("produto", "unitario", -1, 88), P("produto", "total", -1, 110),
             P("produto", "aliquota", -1, 132), AD("codigo", 7), AD("quantidade", 8), AD("peso", 10), AD("unitario", 10),
             AD("total", 10), P("desconto", "descricao", -1, 10),
             P("rodape", "base_icms", 53, 18), P("rodape", "imposto_icms", 53, 45), P("rodape", "base_st", 53, 80),

@@ -78,11 +78,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(const QString& situaca
         return f && !f->IsNull() ? f->AsDecimal() : Decimal();
     };
     auto* situacaoNota = cab ? cab->FindField(QStringLiteral("SITUACAO")) : nullptr;
-    // 1.
     if (!executaVerificaSituacao || !MainTable || (situacaoNota && situacaoNota->AsString().startsWith(QLatin1Char('F')))) return;
     const bool editando = MainTable->Editing();
     if (!editando) return;
-    // 2.
     Q_Categoria->Close();
     Q_Categoria->ParamByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).setValue(cab ? cab->FieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).Value() : QVariant());
     Q_Categoria->Open();
@@ -91,9 +89,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(const QString& situaca
     };
     const bool transferencia = categoria("NOTA_TRANSFERENCIA_ICMS") == 1 || categoria("POSSUI_REGIME_ESPECIAL") == 1;
     const bool cst090 = transferencia && Campo("CODIGO_SITUACAO_TRIBUTARIA").AsString() == QLatin1String("090");
-    // 3.
     const Decimal R = cst090 ? Decimal::fromString(QString::number(aliq_New, 'f', 4)) : Decimal();
-    // 4.
     int TI = 0, S = 0, TR = 0, D = 0, TP = 0, TC = 0, M = 0;
     {
         Sql icms(Q_TipoTributacaoIcms_SQL, {{"SITUACAO_ICMS", situacao_icms}});
@@ -118,13 +114,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(const QString& situaca
             M = int(q.FieldByName(QStringLiteral("INCIDE_CUSTO_MEDIO")).AsInteger());
         }
     }
-    // 5.
     V_TributacaoMonofasica = monofasicaDeOrigemNacional(situacao_icms);
-    // 6.
     QString N;
     if (!Campo("CODIGO_NATUREZA_OPERACAO").IsNull())
         N = Sql(Q_TipoNaturezaCfop_SQL, {{"CFOP", Campo("CODIGO_NATUREZA_OPERACAO").Value()}}).Value().toString();
-    // 7.
     const bool F = (N == QLatin1String("FE") && !V_TributacaoMonofasica) || V_CteDifal;
     if (!vImpostoEntradaAutomatico) {
         pinta(controle("DBEdit45"), false);
@@ -132,7 +125,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(const QString& situaca
     } else {
         pinta(controle("DBEditBASEDIFERENCIAL"), F);
     }
-    // 8.
     if (!vImpostoEntradaAutomatico) {
         if (TI != 1) {
             pinta(controle("DBEdit16"), false);
@@ -145,7 +137,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(const QString& situaca
             poeDecimal("REDUCAO_ICMS", Decimal());
         }
     }
-    // 9.
     const int formato = Campo("FORMATO_ICMS_ST_RETIDO").IsNull() ? 0 : int(Campo("FORMATO_ICMS_ST_RETIDO").AsInteger());
     const bool formatoComValores = formato == 1 || formato == 2;
     if (S == 1) {
@@ -168,14 +159,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(const QString& situaca
         for (const char* c : {"BASE_CALCULO_ICMS_ST", "ALIQUOTA_ICMS_ST", "ALIQUOTA_REDUCAO_ICMS_ST"}) poeDecimal(c, Decimal());
         if (formatoComValores && decimal("VALOR_ICMS_ST_RETIDO").isZero()) poeDecimal("VALOR_ICMS_ST", Decimal());
     }
-    // 10.
     {
         int diferimento = D;
         velmo::HabilitaDiferimento(Campo("CODIGO_SITUACAO_TRIBUTARIA").AsString(), qobject_cast<QLineEdit*>(controle("edtIcmsDiferido")),
                                    diferimento);
         if (diferimento != 1) poeDecimal("ICMS_DIFERIDO", Decimal());
     }
-    // 11.
     const bool semDesconto = cbNaoConsideraDesconto && cbNaoConsideraDesconto->isChecked();
     Decimal E, Dn;
     if (cabecalho("CREDITO_CIAP").isZero()) {
@@ -210,7 +199,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(const QString& situaca
     }
     const Decimal mercadoria = decimal("VALOR_MERCADORIA"), frete = decimal("VALOR_FRETE");
     const Decimal descontoNosImpostos = semDesconto ? Decimal() : Dn;
-    // 12.
     if (TP == 1) {
         if (atualiza_base_ipi) poeDecimal("BASE_CALCULO_IPI", mercadoria + E - descontoNosImpostos + frete);
         if (atualiza_valor_ipi) poeDecimal("VALOR_IPI_NFE", porCento(decimal("BASE_CALCULO_IPI") * decimal("IPI")));
@@ -219,10 +207,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(const QString& situaca
         if (atualiza_base_ipi) poeDecimal("BASE_CALCULO_IPI", mercadoria + E - descontoNosImpostos + decimal("VALOR_IPI") + frete);
         if (atualiza_valor_ipi) poeDecimal("VALOR_IPI_NFE", Decimal());
     }
-    // 13.
     if (atualiza_base_pis_cofins && cabecalho("CATEGORIA_NOTA_COMPLEMENTO").isZero())
         for (const char* c : {"BASE_CALCULO_PIS", "BASE_CALCULO_COFINS"}) poeDecimal(c, mercadoria + E - Dn + frete);
-    // 15.
     if (TC == 1 || TC == 3) {
         if (atualiza_valor_pis) poeDecimal("VALOR_PIS_NFE", porCento(decimal("BASE_CALCULO_PIS") * decimal("ALIQUOTA_PERCENTUAL_PIS")));
         if (atualiza_valor_cofins) {
@@ -232,16 +218,13 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(const QString& situaca
     } else {
         for (const char* c : {"ALIQUOTA_PERCENTUAL_PIS", "VALOR_PIS_NFE", "ALIQUOTA_PERCENTUAL_COFINS", "VALOR_COFINS_NFE"}) poeDecimal(c, Decimal());
     }
-    // 16.
     if (atualiza_base_iss) poeDecimal("BASE_CALCULO_ISS", mercadoria + E - descontoNosImpostos);
     if (atualiza_valor_iss) poeDecimal("VALOR_ISS", porCento(decimal("BASE_CALCULO_ISS") * decimal("ALIQUOTA_ISS")));
-    // 17.
     if (sit_trib_Old != sit_trib_New || sit_trib_pis_cofins_old != sit_trib_pis_cofins_new || sitTribIPIOld != sitTribIPINew)
         MarcaCreditosImpostos(TI, S, TP, TC, M);
     sit_trib_Old = sit_trib_New;
     sit_trib_pis_cofins_old = sit_trib_pis_cofins_new;
     sitTribIPIOld = sitTribIPINew;
-    // 18.
     if (atualiza_valor_desoneracao && categoria("POSSUI_REGIME_ESPECIAL") == 1) {
         Decimal efetivo, desonerado;
         if (decimal("ALIQUOTA_DESONERACAO") > Decimal()) {
@@ -254,7 +237,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(const QString& situaca
         V_Valor_ICMS = efetivo;
         V_Valor_Desonerado = desonerado;
     }
-    // 19.
     if (V_TributacaoMonofasica) CalculaIcmsMonofasico();
 }
 
@@ -474,17 +456,14 @@ Decimal TF_Nota_Entrada_Detalhe_Item_Novo::QuantidadeBaseMonofasica(const QStrin
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::CalculaIcmsMonofasico() {
-    // 1-2.
     const QString cst = Campo("CODIGO_SITUACAO_TRIBUTARIA").AsString();
     const QString material = Campo("CODIGO_MATERIAL").AsString().trimmed();
     if (!MainTable || !MainTable->Editing() || material.isEmpty() || !velmo::CSTMonofasica(cst)) return;
     const QString C = cst.right(2);
-    // 3-5.
     ConfiguraTributacaoMonofasica(ProdutoMonofasico());
     const Decimal Q = QuantidadeBaseMonofasica(material);
     poeDecimal("BASE_DIFERENCIAL_ALIQUOTA", Decimal());
     poeDecimal("VALOR_ICMS_DESTACADO_NFE", Decimal());
-    // 6.
     const bool baseLivre = !marcado("chkLiberadaBaseICMS"), valorLivre = !marcado("chkLiberadoICMS");
     const Decimal adRem = decimal("ICMS");
     if (C == QLatin1String("02")) {

@@ -82,6 +82,36 @@ TEST_F(Matricial, DumpDaAmostraConfereComOGabarito) {
     EXPECT_TRUE(p.DumpTrabalhos().startsWith(QStringLiteral("== trabalho 1\n== pagina 1/3")));
 }
 
+// A printer as a long-lived host has it (no record of the jobs): after many jobs it keeps no dump
+// of them, and still gives the last closed job's pages as the record would have shown them.
+TEST_F(Matricial, SemRegistroGuardaSoOUltimoTrabalho) {
+    const bool antes = DotMatrixPrinter::RegistrandoTrabalhos();
+    rtl::ScopeExit volta{[antes] { DotMatrixPrinter::RegistraTrabalhos(antes); }};
+    DotMatrixPrinter::RegistraTrabalhos(false);
+    DotMatrixPrinter p;
+    p.MostrarProgresso = false;
+    constexpr int trabalhos = 200;
+    for (int i = 1; i <= trabalhos; ++i) {
+        p.Abrir();
+        p.Imp(1, 1, QStringLiteral("nota %1").arg(i));
+        p.Fechar();
+    }
+    const QString ultimo = p.DumpTrabalhos();
+    EXPECT_EQ(ultimo, QStringLiteral("== trabalho %1\n").arg(trabalhos) + p.Dump());
+    EXPECT_EQ(ultimo.count(QStringLiteral("== trabalho")), 1);
+    EXPECT_TRUE(ultimo.contains(QStringLiteral("\"nota 200\"")));
+    EXPECT_FALSE(ultimo.contains(QStringLiteral("\"nota 199\"")));
+    // Nothing of the earlier jobs was kept behind: turned on now, the record starts empty.
+    DotMatrixPrinter::RegistraTrabalhos(true);
+    EXPECT_EQ(p.DumpTrabalhos(), QString());
+    DotMatrixPrinter::RegistraTrabalhos(false);
+    // A job open: the last one's pages are gone, and nothing stands for it.
+    p.Abrir();
+    EXPECT_EQ(p.DumpTrabalhos(), QString());
+    p.Abandonar();
+    EXPECT_TRUE(p.DumpTrabalhos().startsWith(QStringLiteral("== trabalho %1 (cancelado)\n").arg(trabalhos + 1)));
+}
+
 // The columns of the grid are cells of the default pitch; a text prints at its own pitch as far
 // as the paper goes, whatever column count the page declares.
 TEST_F(Matricial, LimiteDeColunasEOPapel) {
