@@ -497,7 +497,7 @@ TF_Fretes_CTRC_Detalhe::TF_Fretes_CTRC_Detalhe(Form* owner, TF_Fretes_CTRC* list
         {DBEdit_UFPlaca, B_UFPlaca}, {DBEdit_Motorista, B_Motorista}, {DBEdit_Veiculo, B_Veiculo}, {DBEdit_CFOP, B_CFOP},
         {DBEdit_SituacaoICMS, B_SituacaoICMS}};
     for (auto [e, b] : f3)
-        e->OnKeyDown = [b](QObject*, int& key, Qt::KeyboardModifiers) {
+        e->OnKeyDown = [b = b](QObject*, int& key, Qt::KeyboardModifiers) {
             if (key != Qt::Key_F3 || !b->isEnabled()) return;
             key = 0;
             b->Click();

@@ -387,7 +387,7 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(Form* owner) : TF_DetailGri
                                                               {Edit1, b_especie},          {Edit2, b_agente},
                                                               {Edit3, b_condicao}};
     for (auto [e, b] : pesquisas)
-        e->OnKeyDown = [b](QObject*, int& key, Qt::KeyboardModifiers) {
+        e->OnKeyDown = [b = b](QObject*, int& key, Qt::KeyboardModifiers) {
             if (key != Qt::Key_F3) return;
             key = 0;
             if (b->isEnabled()) b->Click();

@@ -170,7 +170,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ligaFormas() {
         {"dbFormaLancamentoSantander", &TF_Titulo_Pagar_Detalhe_Modalidade::dbFormaLancamentoSantanderChange},
         {"DBCBFormaLancamentoBradesco", &TF_Titulo_Pagar_Detalhe_Modalidade::DBCBFormaLancamentoBradescoChange}};
     for (const auto& [nome, h] : ligacoes)
-        if (auto* cb = Componente<platform::ui::DBComboBox>(fl(nome))) cb->OnChange = [this, h](QObject* s) { (this->*h)(s); };
+        if (auto* cb = Componente<platform::ui::DBComboBox>(fl(nome))) cb->OnChange = [this, h = h](QObject* s) { (this->*h)(s); };
 }
 
 void TF_Titulo_Pagar_Detalhe_Modalidade::aplicaEscritas(const Escritas& escritas) {

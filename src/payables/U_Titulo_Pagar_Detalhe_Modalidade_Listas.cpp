@@ -212,7 +212,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ligaListas() {
         {"cmbSofisaModalidade", &TF_Titulo_Pagar_Detalhe_Modalidade::cmbSofisaModalidadeChange},
         {"DBLkC_ModalidadeSicoob", &TF_Titulo_Pagar_Detalhe_Modalidade::DBLkC_ModalidadeSicoobChange}};
     for (const auto& [nome, h] : ligacoes)
-        if (auto* cb = Componente<platform::ui::DBLookupComboBox>(lm(nome))) cb->OnChange = [this, h](QObject* s) { (this->*h)(s); };
+        if (auto* cb = Componente<platform::ui::DBLookupComboBox>(lm(nome))) cb->OnChange = [this, h = h](QObject* s) { (this->*h)(s); };
     for (const char* n : {"rgpBanrisulCamaraCompensacao", "rgpSafraCamaraCompensacao"})
         if (auto* g = Componente<RadioGroup>(lm(n))) g->OnClick = [this](QObject* s) { rgpBanrisulCamaraCompensacaoClick(s); };
     if (auto* g = Componente<RadioGroup>(QStringLiteral("ckb_Banrisul_tipo_chave_pix")))

@@ -192,7 +192,7 @@ void TF_Titulo_Pagar_Detalhe_Modalidade::ligaPagforHsbc() {
         {"AdrockRadioGroup3", &TF_Titulo_Pagar_Detalhe_Modalidade::AdrockRadioGroup3Exit},
         {"cxDBRadioGroup10", &TF_Titulo_Pagar_Detalhe_Modalidade::cxDBRadioGroup10Exit}};
     for (const auto& [nome, h] : saidas)
-        if (auto* c = dynamic_cast<platform::ui::Control*>(Componente<QWidget>(ph(nome)))) c->OnExit = [this, h](QObject* s) { (this->*h)(s); };
+        if (auto* c = dynamic_cast<platform::ui::Control*>(Componente<QWidget>(ph(nome)))) c->OnExit = [this, h = h](QObject* s) { (this->*h)(s); };
     if (auto* g = Componente<RadioGroup>(QStringLiteral("AdrockRadioGroup2"))) g->OnClick = [this](QObject* s) { AdrockRadioGroup2Click(s); };
     for (const char* n : kFgts)
         if (auto* c = Componente<platform::ui::CheckBox>(ph(n))) c->OnClick = [this](QObject* s) { PagamentoFgtsChange(s); };

@@ -672,7 +672,7 @@ void TF_Nota_Entrada_Detalhe_Novo::montaCabecalho() {
     {
         auto [p, h] = painelDaAba(tbsEnergia, "pnlNotaEnergiaEletrica");
         pnlNotaEnergiaEletrica = p;
-        auto lookup = [&](const char* rot, const char* nome, const char* campo, platform::db::Query* lista, const char* chave) {
+        auto lookup = [&, p = p, h = h](const char* rot, const char* nome, const char* campo, platform::db::Query* lista, const char* chave) {
             h->addWidget(new Label(p, {}, texto(rot)));
             auto* c = new DBLookupComboBox(p, QString::fromLatin1(nome), ds, QString::fromLatin1(campo));
             c->ListSource = new DataSource(this, QString::fromLatin1(nome) + QStringLiteral("_Lista"), lista);
@@ -835,7 +835,7 @@ void TF_Nota_Entrada_Detalhe_Novo::montaAbas() {
         coluna(difal, "Fundo Combate Pobreza", "DIFAL_VALOR_COMBATE_POBREZA", 120);
         for (auto [banda, t] : {std::pair{pis, "PIS"}, std::pair{cofins, "COFINS"}}) {
             const QString s = QString::fromLatin1(t);
-            const auto col = [&](const char* rotulo, const QString& campo, int largura, bool direita = true) {
+            const auto col = [&, banda = banda](const char* rotulo, const QString& campo, int largura, bool direita = true) {
                 g.AddColumn({.Caption = texto(rotulo), .FieldName = campo, .Width = largura,
                              .Alignment = (direita ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter, .Band = banda});
             };

@@ -336,7 +336,7 @@ TF_Instrucao_Titulo::TF_Instrucao_Titulo(Form* owner) : TF_Single_Form(owner) {
     for (auto [edit, b] : {std::pair{Edit_Instrucao, b_instrucao}, std::pair{Edit_Especie, b_especie}, std::pair{edEspecie, SpeedButton1},
                            std::pair{EdtEmpresaLocal, b_pesquisaEmpresaLocal}, std::pair{EdtContaCorrente, b_pesquisaContaCorrente}}) {
         // F3 presses the button beside the field while it is enabled.
-        edit->OnKeyDown = [b](QObject*, int& key, Qt::KeyboardModifiers) {
+        edit->OnKeyDown = [b = b](QObject*, int& key, Qt::KeyboardModifiers) {
             if (key != Qt::Key_F3) return;
             key = 0;
             if (b->isEnabled()) b->Click();

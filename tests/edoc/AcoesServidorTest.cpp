@@ -629,7 +629,7 @@ TEST_F(AcoesServidor, VoidingOpensTheDialogOfTheVisibleKind) {
 TEST_F(AcoesServidorCTe, ExportaXmlOnTheTripTabRefusesATypedCTeAndSavesTheAuthorisedOnesBytes) {
     db().exec("UPDATE velmo_fis.cte SET situacao = 'D' WHERE id_cte = 988002");
     FakeServidorEdoc::RoteiroCTe roteiro;
-    roteiro.xml = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<cteProc><xObs>Sa\xedda</xObs></cteProc>";
+    roteiro.xml = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\r\n<cteProc><xObs>Sa\xed" "da</xObs></cteProc>";
     servidor->consultasCTe(roteiro);
     QTemporaryDir pasta;
     ASSERT_TRUE(pasta.isValid());

@@ -243,7 +243,7 @@ TEST_F(CustoTituloPagar, CommitmentExitWarnsByChartAndShowsWhatTheCommitmentAndA
     const std::pair<long long, const char*> rotulos[] = {{99651, "3101 - Combustíveis e Lubrificantes"}, {99652, ""}};
     for (auto [id, rotulo] : rotulos) {
         SCOPED_TRACE(id);
-        abreLinha(id, [rotulo](Tela& t) {
+        abreLinha(id, [rotulo = rotulo](Tela& t) {
             EXPECT_TRUE(t.L_Conta_Contabil->isVisibleTo(&t));
             EXPECT_EQ(t.L_Conta_Contabil->text(), QString::fromUtf8(rotulo));
         });

@@ -302,7 +302,7 @@ TEST_F(FormaEscolhida, PixTransferTakesTheSuppliersKeyOnlyWhereTheLineHasNone) {
         adminSql("DELETE FROM velmo_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade = 99692;" +
                  linha(99692, 99601, banco, "01"));
         abreTitulo(99601);
-        abreLinha(99692, [&](Tela& t) {
+        abreLinha(99692, [&, seletor = seletor, item = item](Tela& t) {
             poe(t, "CHAVE_PIX", QVariant());
             poe(t, "TIPO_CHAVE", QVariant());
             poe(t, "CONTA_CORRENTE_FORNECEDOR", QStringLiteral("3333"));

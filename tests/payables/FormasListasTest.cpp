@@ -158,7 +158,7 @@ TEST_F(FormasListas, NewLineClearsAndDefaultsEditedLineKeeps) {
     // From a slip the bar-code type goes; from another account form it stays.
     for (const auto& [de, limpa] : {std::pair{"30", true}, {"03", false}}) {
         SCOPED_TRACE(de);
-        novaDoBanco(41, [&](Tela& t) {
+        novaDoBanco(41, [&, de = de, limpa = limpa](Tela& t) {
             escolhe(t, 41, de);
             poe(t, "ID_TIPO_CODBAR", 7);
             poe(t, "VALOR_DOCUMENTO", 12);

@@ -402,7 +402,7 @@ TEST_F(ModalidadeLeiaute, BankFieldsNameTheBankRefuseAnUnknownOneAndGiveASlipIts
     // Banco do Brasil's own bank leaves no clearing code.
     for (auto [banco, camara] : {std::pair{"1", ""}, {"237", "018"}}) {
         poeLinha(1, "03", ", codigo_compensacao = '018'");
-        abreLinha(99681, [banco, camara](Tela& t) {
+        abreLinha(99681, [banco = banco, camara = camara](Tela& t) {
             auto* e = t.Componente<DBEdit>(QStringLiteral("dbeCodBancoForn"));
             t.SetActiveControl(e);
             e->TypeText(QString::fromLatin1(banco));

@@ -1033,7 +1033,7 @@ TEST_F(NotaEntrada, TheAutomaticReimbursementIsTheCompanysSettingOrNo) {
     for (auto [sql, esperado] : casos) {
         SCOPED_TRACE(sql);
         adminSql(sql);
-        detalhe(kAberta, [esperado](D& d) { EXPECT_EQ(d.V_Ressarcimento_Automatico, QString::fromLatin1(esperado)); });
+        detalhe(kAberta, [esperado = esperado](D& d) { EXPECT_EQ(d.V_Ressarcimento_Automatico, QString::fromLatin1(esperado)); });
     }
 }
 

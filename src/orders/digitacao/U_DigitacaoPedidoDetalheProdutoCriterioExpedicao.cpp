@@ -203,7 +203,7 @@ CriterioExpedicaoItem::CriterioExpedicaoItem(TF_DigitacaoPedidoDetalheProduto& t
     btnDestinoAbate->OnClick = [this](QObject* s) { btnDestinoAbateClick(s); };
     dbedtDestinoAbate->OnExit = [this](QObject* s) { dbedtDestinoAbateExit(s); };
     for (auto [edit, botao] : {std::pair<DBEdit*, SpeedButton*>{DBEdit9, b_OrdemVenda}, {dbedtDestinoAbate, btnDestinoAbate}})
-        edit->OnKeyDown = [botao](QObject*, int& k, Qt::KeyboardModifiers) {
+        edit->OnKeyDown = [botao = botao](QObject*, int& k, Qt::KeyboardModifiers) {
             if (k == Qt::Key_F3 && botao->isEnabled()) botao->Click();
         };
 }

@@ -51,7 +51,7 @@ void TF_DigitacaoPedidoDetalheProduto::CriaTabelaPrecoEFaturamento() {
     DBEdit6->SetCharCase(CharCase::Upper);
     // F3 in a code edit presses its search button.
     for (auto [e, b] : {std::pair<DBEdit*, SpeedButton*>{Codigo_Produto, B_Produto}, {DBEdit4, b_DescFaturamento}, {DBEdit6, btnUnidade}}) {
-        e->OnKeyDown = [this, e, b](QObject*, int& key, Qt::KeyboardModifiers) {
+        e->OnKeyDown = [this, e = e, b = b](QObject*, int& key, Qt::KeyboardModifiers) {
             if (key == Qt::Key_F3 && b->isEnabled()) b->Click();
             else if (e == Codigo_Produto && (key == Qt::Key_Return || key == Qt::Key_Enter) && Codigo_Produto->text().trimmed().isEmpty()) {
                 KeyPreview = false;

@@ -133,7 +133,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(Form* owner
     for (auto [e, b, testa] : {std::tuple<DBEdit*, SpeedButton*, bool>{DBEdit1, b_material, true}, {DBEdit11, b_almoxarifado, true},
                                {edtNotaRemessa, findChild<SpeedButton*>(QStringLiteral("btnNotaRemessa")), false}})
         if (b)
-            e->OnKeyDown = [b, testa](QObject*, int& key, Qt::KeyboardModifiers) {
+            e->OnKeyDown = [b = b, testa = testa](QObject*, int& key, Qt::KeyboardModifiers) {
                 if (key != Qt::Key_F3 || (testa && !b->isEnabled())) return;
                 key = 0;
                 b->Click();
