@@ -186,24 +186,26 @@ bool MotorNotaSaida::valorPedido(const QString& nome, const Campo& c, QString& t
     }
     if (nome == QLatin1String("documento_transportadora_entidade")) {
         // The carrier's entity document by its person type; without a carrier or its entity, the
-        // carrier's CNPJ.
-        const QString cgc = n->FieldByName(QStringLiteral("CGC_TRANSPORTADORA")).AsString();
-        texto = MascaraCnpj(cgc);
+        // carrier's CNPJ. Documents are stored with or without their punctuation: the mask takes the
+        // digits, and fourteen of them are a CNPJ whatever the type says (a CPF mask would drop three).
+        auto mascara = [](const QString& documento, bool juridica) {
+            const QString digitos = Rotinas::SomenteNumeros(documento);
+            return juridica || digitos.size() == 14 ? MascaraCnpj(digitos) : MascaraCpf(digitos);
+        };
+        texto = mascara(n->FieldByName(QStringLiteral("CGC_TRANSPORTADORA")).AsString(), true);
         if (n->FieldByName(QStringLiteral("SEQUENCIAL_TRANSPORTADORA")).IsNull()) return true;
         if (Field* entidade = n->FindField(QStringLiteral("ID_ENTIDADE_TRANSP"))) {
             // The note query brought the entity along.
             if (entidade->IsNull()) return true;
-            const QString documento = n->FieldByName(QStringLiteral("CPF_CNPJ_TRANSP")).AsString();
-            texto = n->FieldByName(QStringLiteral("TIPO_ENTIDADE_TRANSP")).AsString() == QLatin1String("J") ? MascaraCnpj(documento)
-                                                                                                       : MascaraCpf(documento);
+            texto = mascara(n->FieldByName(QStringLiteral("CPF_CNPJ_TRANSP")).AsString(),
+                            n->FieldByName(QStringLiteral("TIPO_ENTIDADE_TRANSP")).AsString() == QLatin1String("J"));
             return true;
         }
         Sql e(QString::fromUtf8(Entidade_Transportadora_SQL));
         auto& r = e.Bind("sequencial_transp", n->FieldByName(QStringLiteral("SEQUENCIAL_TRANSPORTADORA")).AsInteger()).Open();
         if (r.Eof()) return true;
-        const QString documento = r.FieldByName(QStringLiteral("CPF_CNPJ")).AsString();
-        texto = r.FieldByName(QStringLiteral("TIPO_ENTIDADE")).AsString() == QLatin1String("J") ? MascaraCnpj(documento)
-                                                                                              : MascaraCpf(documento);
+        texto = mascara(r.FieldByName(QStringLiteral("CPF_CNPJ")).AsString(),
+                        r.FieldByName(QStringLiteral("TIPO_ENTIDADE")).AsString() == QLatin1String("J"));
         return true;
     }
     if (nome == QLatin1String("produto_linha")) {

@@ -313,3 +313,28 @@ TEST_F(Ostravel, SetupCanceladoEFalhaNumaNota) {
     EXPECT_TRUE(imp()->DumpTrabalhos().contains(QStringLiteral("(cancelado)")));
     EXPECT_TRUE(script.Done());
 }
+
+// The carrier's document from its entity, by the entity's type, whether stored with punctuation or
+// not (fourteen digits are a CNPJ); without an entity, the carrier's own CNPJ.
+TEST_F(Ostravel, DocumentoDaTransportadora) {
+    const struct {
+        const char* entidade;  // the carrier's entity: its type and document (NULL: none)
+        const char* esperado;
+    } casos[] = {
+        {"UPDATE velmo_ven.entidade SET tipo_entidade = 'J', cpf_cnpj = '44555666000172' WHERE id_entidade = 4605",
+         "44.555.666/0001-72"},
+        {"UPDATE velmo_ven.entidade SET tipo_entidade = NULL, cpf_cnpj = '32.456.789/0001-86' WHERE id_entidade = 4605",
+         "32.456.789/0001-86"},
+        {"UPDATE velmo_ven.entidade SET tipo_entidade = 'F', cpf_cnpj = '123.456.789-01' WHERE id_entidade = 4605", "123.456.789-01"},
+        {"UPDATE velmo_ven.transportadora SET id_entidade = NULL", "44.555.666/0001-72"},
+    };
+    int seq = 4601;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.esperado);
+        criaNotaComLote(nota(seq, 2));
+        executaSql(c.entidade);
+        roda(QString::number(seq));
+        EXPECT_EQ(naFolha(imp(), 1, 47, 75), QString::fromUtf8(c.esperado));
+        ++seq;
+    }
+}
