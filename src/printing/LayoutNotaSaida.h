@@ -459,6 +459,8 @@ Bloco BlocoResumoIcms(int linha, const int (&colunas)[5], int larguraObservacao)
 
 // A block of a layout's table, run under the named condition (none: always).
 Bloco NovoBloco(const QString& id, TipoBloco tipo, std::vector<Campo> campos = {}, const char* condicao = nullptr);
+// The void marks of a sheet that continues: on `linha`, a run of asterisks of each size at its column.
+std::vector<Campo> Asteriscos(int linha, std::initializer_list<std::pair<int, int>> colunas);
 // The running line set to `linha`.
 Bloco BlocoCursor(const char* id, int linha, const char* condicao = nullptr);
 // The values a difference gives, set on the field.

@@ -15,13 +15,6 @@ namespace leiauteostravel {
 
 const QString kMoeda = QStringLiteral("###,###,##0.00");
 
-std::vector<Campo> asteriscos(int linha, std::initializer_list<std::pair<int, int>> colunas) {
-    std::vector<Campo> r;
-    for (const auto& [coluna, tamanho] : colunas)
-        r.push_back(C(QStringLiteral("anula_%1_%2").arg(linha).arg(coluna), linha, coluna).fixo(QString(tamanho, QLatin1Char('*'))));
-    return r;
-}
-
 LayoutNotaSaida ostravel() {
     LayoutNotaSaida l;
     l.nome = QStringLiteral("Ostravel");
@@ -97,11 +90,11 @@ LayoutNotaSaida ostravel() {
     p.aTransportar = {
         C("a_transportar", 0, 28).valor("transportado").mascarado("##,###,##0.00").antes("A TRANSPORTAR....    ").naLinhaCorrente()};
     p.quebra = {C("pedido", 39, 8).nota("NUMERO_PEDIDO").antes("Nr. Pedido: "), C("registro", 40, 78).valor("registro_planta")};
-    for (auto grupo : {asteriscos(42, {{8, 6}, {24, 6}, {50, 6}, {70, 6}, {82, 6}}),
-                       asteriscos(44, {{8, 6}, {24, 6}, {50, 6}, {70, 6}, {82, 6}}),
-                       asteriscos(47, {{4, 16}, {58, 2}, {60, 8}, {75, 3}}),
-                       asteriscos(49, {{4, 16}, {48, 16}, {71, 3}, {75, 9}}),
-                       asteriscos(51, {{10, 3}, {20, 5}, {72, 7}, {85, 7}})})
+    for (auto grupo : {Asteriscos(42, {{8, 6}, {24, 6}, {50, 6}, {70, 6}, {82, 6}}),
+                       Asteriscos(44, {{8, 6}, {24, 6}, {50, 6}, {70, 6}, {82, 6}}),
+                       Asteriscos(47, {{4, 16}, {58, 2}, {60, 8}, {75, 3}}),
+                       Asteriscos(49, {{4, 16}, {48, 16}, {71, 3}, {75, 9}}),
+                       Asteriscos(51, {{10, 3}, {20, 5}, {72, 7}, {85, 7}})})
         p.quebra.insert(p.quebra.end(), grupo.begin(), grupo.end());
 
     Bloco observacoes = NovoBloco(QStringLiteral("observacoes"), TipoBloco::ObservacoesNota);
