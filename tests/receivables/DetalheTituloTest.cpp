@@ -1072,7 +1072,8 @@ TEST_F(BoletoLista, TheDemoNotesSlipIsShownInThePreviewWhereTheDesktopHasNoProgr
             p.B_Sair->Click();
         });
         b.B_Visualiza->Press();
-        if (b.isVisible()) b.Close();
+        // A run of the list: the dialog closes itself once the title is done.
+        EXPECT_FALSE(b.isVisible());
     });
     lista->b_Boleto->Click();
     platform::os::launcher() = salvo;
@@ -1114,7 +1115,8 @@ TEST_F(BoletoLista, TheDemoNotesSlipThatCannotBePrintedSaysSo) {
         b.mmJustificativa->SetText(QStringLiteral("Boleto da nota 4122"));
         script.Expect("MessageBox", QStringLiteral("ATENÇÃO! Conta Corrente em Homologação!"), int(IDOK));
         b.B_Imprime->Press();
-        if (b.isVisible()) b.Close();
+        // A run of the list: the dialog closes itself once the title is done.
+        EXPECT_FALSE(b.isVisible());
         // After the dialog, the run's summary.
         espera("Não foi possível gerar o boleto de 1 título:");
     });
@@ -1155,7 +1157,8 @@ TEST_F(CorridaBoletos, TheDialogOnceThenTheKeptChoicesForEveryTitleAfterAFailing
         b.edtDataBase->SetDate(base);
         b.mmJustificativa->SetText(QStringLiteral("Boletos da lista do dia"));
         b.B_Imprime->Press();
-        if (b.isVisible()) b.Close();
+        // A run of the list: the dialog closes itself once the title is done.
+        EXPECT_FALSE(b.isVisible());
     });
     espera("Não foi possível gerar o boleto de 2 títulos:");
     lista->b_Boleto->Click();
@@ -1191,7 +1194,8 @@ TEST_F(CorridaBoletos, AReprintsDatabaseErrorOrFailureIsTheTitlesInconsistencyAn
         auto& b = static_cast<receivables::TF_Titulo_Receber_Novo_Detalhe_Boleto&>(f);
         b.mmJustificativa->SetText(QStringLiteral("Boletos da lista do dia"));
         b.B_Imprime->Press();
-        if (b.isVisible()) b.Close();
+        // A run of the list: the dialog closes itself once the title is done.
+        EXPECT_FALSE(b.isVisible());
     });
     espera("Carteira do banco bloqueada para reimpressão.");
     lista->b_Boleto->Click();
@@ -1224,7 +1228,8 @@ TEST_F(CorridaBoletos, AChangedConfigurationEndsTheRunWithTheDivergenceReport) {
         auto& b = static_cast<receivables::TF_Titulo_Receber_Novo_Detalhe_Boleto&>(f);
         b.mmJustificativa->SetText(QStringLiteral("Boletos da lista do dia"));
         b.B_Imprime->Press();
-        if (b.isVisible()) b.Close();
+        // A run of the list: the dialog closes itself once the title is done.
+        EXPECT_FALSE(b.isVisible());
     });
     QString pagina;
     script.ExpectModal("F_Preview", [&](Form& f) {
