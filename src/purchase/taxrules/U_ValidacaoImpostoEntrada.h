@@ -59,6 +59,8 @@ public:
     // The first row of `sql` (a text of a _SQL unit) with `params`: within a run, the one kept
     // for the same text and values, read the first time it is asked for.
     static std::shared_ptr<const Linha> Le(const char* sql, const platform::db::Params& params);
+    // The run in course, a number no other run had; 0 outside a run.
+    static quint64 Atual();
 
 private:
     bool propria_ = false;
