@@ -221,6 +221,9 @@ int main(int argc, char** argv) {
     OutraEstacao outra(palco.dsn());
     bench::EntradaDocumentos numerada{"Nurvesta Norte, uma estacao", &nurvestaNorte, 6001, 1, true};
     numerada.bloqueios = [] { return gBloqueios; };
+    // Numbered from the form numbering, the 20 rows over two budgeted pages, the lots stamped.
+    bench::EntradaDocumentos ostravel{"Ostravel", &printing::ImpressaoNotaDevolucaoOstravel, 1, 1};
+    ostravel.paginasPorDocumento = 2;
     bench::EntradaDocumentos duas = numerada;
     duas.nome = "Nurvesta Norte, duas estacoes";
     duas.iniciaOutra = [&] { outra.inicia(); };
@@ -229,8 +232,7 @@ int main(int argc, char** argv) {
                                          {{"Drelvan", &printing::ImpressaoNotaDevolucaoDromeskDrelvan, 1, 1},
                                           // Drelvan, Meskor and the firm's own form.
                                           {"Dromesk, selecao mista", &printing::ImpressaoNotaDevolucaoDromesk, 2001, 3}, numerada, duas,
-                                          // Numbered from the form numbering, the rows budgeted, the lots stamped.
-                                          {"Ostravel", &printing::ImpressaoNotaDevolucaoOstravel, 1, 1}},
+                                          ostravel},
                                          "UPDATE velmo_ven.devolucao_cliente SET situacao = NULL, numero_nota_entrada = NULL;"
                                          "DELETE FROM velmo_mat.nota_saida_sequencia;"
                                          "INSERT INTO velmo_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) VALUES (4, 1234), (5, 1234), (7, 1234)",

@@ -1492,7 +1492,13 @@ TEST_F(DevolucaoOstravel, SetupCanceladoEImpressoraQueRecusa) {
 
     // The printer's destination cannot be written: the job is refused.
     QSettings().setValue(QStringLiteral("Impressao/Destinos/Epson"), pasta.filePath(QStringLiteral("sem/pasta/epson.prn")));
-    EXPECT_ANY_THROW(imprimeOstravel({4801}));
+    QString erro;
+    try {
+        imprimeOstravel({4801});
+    } catch (const rtl::Exception& e) {
+        erro = e.message();
+    }
+    EXPECT_TRUE(erro.contains(QStringLiteral("para imprimir"))) << erro.toStdString();
     EXPECT_EQ(situacao(4801), "-/-");
     EXPECT_EQ(documentos(4801), "ENTRADA,ENTRADA");
     EXPECT_EQ(sequencia(4), "7000");

@@ -58,12 +58,6 @@ const struct {
     {"CIDADE_CLIENTE", "CIDADE_PROPRIEDADE"},     {"CEP_CLIENTE", "CEP_PROPRIEDADE"}, {"UF_CLIENTE", "UF_PROPRIEDADE"},
 };
 
-// What the packaging declaration says before the plant's return point.
-const char kDeclaracaoEmbalagem[] =
-    "Declaramos que o(s) produto(s) está(ao) adequadamente embalado(s) e acondicionado(s) para suportar "
-    "os riscos de carregamento, transporte, descarga e transbordo conf. Legislação em vigor."
-    "Siga as instruções contidas no rotulo e bula. LOCAL DE DEVOLUCAO DE EMBALAGEM VAZIA:";
-
 }  // namespace motordevolucao
 
 using namespace motordevolucao;
