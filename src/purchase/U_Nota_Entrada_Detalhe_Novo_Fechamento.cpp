@@ -45,26 +45,27 @@ bool SituacaoCancelada(const QString& situacao) {
     return codigos.contains(situacao.trimmed());
 }
 
-// The type of the last event among the documents the distribution sent (empty when the last
-// document is no event).
-QString TipoUltimoEvento(const QString& documento) {
+// The text of the last element named `local` (any prefix) in the document; empty without one.
+QString UltimoElemento(const QString& documento, const char* local) {
     const QByteArray texto = documento.toUtf8();
     pugi::xml_document d;
     if (!d.load_buffer(texto.constData(), size_t(texto.size()))) return QString();
-    QString tipo;
+    QString valor;
     struct Busca : pugi::xml_tree_walker {
-        QString* tipo;
+        QString* valor;
+        const char* local;
         bool for_each(pugi::xml_node& n) override {
             const char* nome = n.name();
-            const char* local = std::strchr(nome, ':');
-            if (n.type() == pugi::node_element && std::strcmp(local ? local + 1 : nome, "tpEvento") == 0)
-                *tipo = QString::fromUtf8(n.child_value()).trimmed();
+            const char* semPrefixo = std::strchr(nome, ':');
+            if (n.type() == pugi::node_element && std::strcmp(semPrefixo ? semPrefixo + 1 : nome, local) == 0)
+                *valor = QString::fromUtf8(n.child_value()).trimmed();
             return true;
         }
     } busca;
-    busca.tipo = &tipo;
+    busca.valor = &valor;
+    busca.local = local;
     d.traverse(busca);
-    return tipo;
+    return valor;
 }
 
 // The kit answers its failures as "EXCEPTION", the delimiter, the class, the delimiter and the
@@ -133,10 +134,13 @@ void TF_Nota_Entrada_Detalhe_Novo::ConsultaSituacaoSefaz() {
         const QString documento = docZip.isEmpty() ? resposta : nfe->DescompactarXMLZip(docZip);
         ErroDoKit(documento, nfe->Delimitador);
         situacao = edoc::ParseSefazReturnSituacaoNFe(documento).situacao;
-        // An event registered on the document cancels it only when it is a cancellation.
-        if (situacao == QLatin1String("135")) {
-            const QString tipo = TipoUltimoEvento(documento);
-            if (tipo != QLatin1String("110111") && tipo != QLatin1String("110112")) situacao = QStringLiteral("100");
+        // The last document an event: its registration ("135") cancels the note only when the
+        // event is a cancellation; any other registered event (a correction letter) leaves it
+        // authorised.
+        if (const QString tipo = UltimoElemento(documento, "tpEvento"); !tipo.isEmpty()) {
+            situacao = UltimoElemento(documento, "cStat");
+            if (situacao == QLatin1String("135") && tipo != QLatin1String("110111") && tipo != QLatin1String("110112"))
+                situacao = QStringLiteral("100");
         }
     } else {
         auto cte = edoc::CriaComponenteCTe(empresa);

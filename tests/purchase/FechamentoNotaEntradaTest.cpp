@@ -5,7 +5,16 @@
 #include <gtest/gtest.h>
 
 #include "billing/FaturamentoTeste.h"
+#include "fixtures/CaTeste.h"
+#include "fixtures/FakeAutoridade.h"
 #include "fixtures/FakeItemNotaEntrada.h"
+#include "fixtures/NotasAutoridade.h"
+#include "platform/os/Folders.h"
+#include "platform/rtl/ScopeExit.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include "frame/U_NotaEntrada.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Screens.h"
@@ -52,10 +61,12 @@ protected:
         BibliotecaClonada::TearDown();
     }
     // The note screen on a stored note, driven by `passos`, then left without saving.
-    void detalhe(long long chave, const std::function<void(D&)>& passos) {
+    // `empresa`: the list shows that company's notes, as when another screen opens them.
+    void detalhe(long long chave, const std::function<void(D&)>& passos, qint64 empresa = 0) {
         if (modulo) modulo->Free();
         modulo = Form::Create<TF_Nota_Entrada_Novo>(nullptr);
         modulo->FormShow(modulo);
+        if (empresa) modulo->AbreNotas(empresa, 0);
         script.ExpectModal("F_Nota_Entrada_Detalhe_Novo", [&](Form& f) {
             auto& d = static_cast<D&>(f);
             passos(d);
@@ -301,5 +312,111 @@ TEST_F(FechamentoNota, TheApprovedPayablesOfTheNoteDecideTheReopeningByTheCompan
         detalhe(kNotaFechada, [&](D& d) { pressiona(d, c.recusado ? QString::fromUtf8(recusa) : QString()); });
         if (c.recusado) EXPECT_EQ(imagem(), antes);
         else EXPECT_EQ(nota(kNotaFechada, "situacao"), "A");
+    }
+}
+
+TEST_F(FechamentoNota, TheSuppliersDocumentIsCheckedAtTheAuthorityAndTheOperationConfirmedOnce) {
+    qputenv("VELMO_CA_FILE", QByteArray::fromStdString(fakes::caTeste().ca));
+    // The kit's settings files beside the executable: the company's certificate is set up from them.
+    QTemporaryDir exe;
+    ASSERT_TRUE(exe.isValid());
+    platform::os::setExecutableFolder(exe.path());
+    for (const char* ini : {"nfeConfig.ini", "cteConfig.ini"}) {
+        QFile f(QDir(exe.path()).absoluteFilePath(QString::fromLatin1(ini)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[DEFAULT]\r\n");
+    }
+    rtl::ScopeExit fim{[] {
+        qunsetenv("VELMO_FISCAL_AUTORIDADE");
+        qunsetenv("VELMO_CA_FILE");
+        platform::os::setExecutableFolder({});
+    }};
+    const std::string chave = fakes::ChaveNumero(4711).toStdString();
+    const std::string cancelada = "Nota de Entrada 10, Chave de Acesso " + chave +
+                                  " não pode ser fechada, pois encontra-se com a situação na sefaz de CANCELADA!";
+    using Docs = std::vector<std::string>;
+    const struct {
+        const char* caso;
+        const char* especie;
+        int valida;
+        Docs documentos;
+        int evento;  // the authority's answer to the manifestation (0: registered)
+        std::string mensagem;
+        const char* situacao;  // of the note afterwards
+        const char* servicos;  // the services asked, in order
+        const char* mde;       // the distribution row's situation afterwards
+    } casos[] = {
+        {"sem docZip", "NFE", 1, {}, 0, "", "F", "NFeDistribuicaoDFe NFeRecepcaoEvento4", ""},
+        {"resumo autorizado", "NFE", 1, {fakes::FakeAutoridade::ResumoNFe(chave, 1)}, 0, "", "F",
+         "NFeDistribuicaoDFe NFeRecepcaoEvento4", ""},
+        {"resumo denegado", "NFE", 1, {fakes::FakeAutoridade::ResumoNFe(chave, 2)}, 0, cancelada, "A", "NFeDistribuicaoDFe",
+         "CANCELADA"},
+        {"resumo cancelado", "NFE", 1, {fakes::FakeAutoridade::ResumoNFe(chave, 3)}, 0, cancelada, "A", "NFeDistribuicaoDFe",
+         "CANCELADA"},
+        {"carta de correção por último", "NFE", 1,
+         {fakes::FakeAutoridade::ResumoNFe(chave, 1), fakes::FakeAutoridade::EventoProcessado(chave, "110110")}, 0, "", "F",
+         "NFeDistribuicaoDFe NFeRecepcaoEvento4", ""},
+        {"cancelamento por último", "NFE", 1,
+         {fakes::FakeAutoridade::ResumoNFe(chave, 1), fakes::FakeAutoridade::EventoProcessado(chave, "110111")}, 0, cancelada, "A",
+         "NFeDistribuicaoDFe", "CANCELADA"},
+        {"manifestação recusada", "NFE", 1, {}, 999,
+         "Nota de Entrada 10, Chave de Acesso " + chave + " não pode ser manifestada pelo seguinte motivo: Rejeição: código 999!", "A",
+         "NFeDistribuicaoDFe NFeRecepcaoEvento4", ""},
+        {"evento repetido", "NFE", 1, {}, 573, "", "F", "NFeDistribuicaoDFe NFeRecepcaoEvento4", ""},
+        {"conhecimento", "CTE", 1, {}, 0, "", "F", "CTeConsultaV4", ""},
+        {"sem validação", "NFE", 0, {}, 0, "", "F", "", ""},
+        {"outra espécie", "NF", 1, {}, 0, "", "F", "", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        novoClone();
+        // A fresh authority: it remembers the events it registered.
+        fakes::FakeAutoridade autoridade;
+        qputenv("VELMO_FISCAL_AUTORIDADE", QByteArray::fromStdString(autoridade.base()));
+        const auto& certificado = fakes::certificadoEmpresaTeste();
+        adminSql("INSERT INTO velmo_nfe.parametros (codigo_empresa, mensageiro, caminho_certificado, senha_certificado) VALUES (1, 'N', '" +
+                 certificado.pkcs12 + "', '" + certificado.senha + "') ON CONFLICT (codigo_empresa) DO UPDATE SET mensageiro = 'N', "
+                 "caminho_certificado = EXCLUDED.caminho_certificado, senha_certificado = EXCLUDED.senha_certificado;"
+                 "UPDATE velmo.config_velmo SET valida_situacao_ne_fechamento = " + std::to_string(c.valida) + ";"
+                 "UPDATE velmo_mat.nota_entrada SET especie = '" + c.especie + "', chave_acesso = '" + chave +
+                 "' WHERE sequencial_nota_entrada = 2501;"
+                 "INSERT INTO velmo_fis.mde_consultaretorno (chave, codigo_empresa) VALUES ('" + chave + "', 1)");
+        // The clerk works in another company: the confirmation is the note's company's.
+        db().exec("CALL velmo.pkg_velmo__set_empresa(:e)", {{"e", 3}});
+        autoridade.distribuicao(chave, c.documentos);
+        if (c.evento) autoridade.roteiroEvento(chave, c.evento);
+        autoridade.limpaRequisicoes();
+        detalhe(kNotaAberta, [&](D& d) { pressiona(d, QString::fromStdString(c.mensagem)); }, 1);
+        EXPECT_EQ(nota(kNotaAberta, "situacao"), c.situacao);
+        std::string servicos;
+        for (const auto& r : autoridade.requisicoes()) {
+            servicos += (servicos.empty() ? "" : " ") + r.servico;
+            if (r.servico == "NFeRecepcaoEvento4") {
+                EXPECT_EQ(r.servidor, "AN");
+                EXPECT_NE(r.mensagem.find("<CNPJ>12345678000195</CNPJ>"), std::string::npos) << r.mensagem;
+                EXPECT_NE(r.mensagem.find("<tpEvento>210200</tpEvento>"), std::string::npos);
+                EXPECT_NE(r.mensagem.find("<cOrgao>91</cOrgao>"), std::string::npos);
+                EXPECT_EQ(r.mensagem.find("<xJust>"), std::string::npos);
+                EXPECT_NE(r.cStat, "215");
+                EXPECT_NE(r.cStat, "297");
+            }
+            if (r.servico == "NFeDistribuicaoDFe") {
+                EXPECT_NE(r.mensagem.find("<cUFAutor>41</cUFAutor><CNPJ>12345678000195</CNPJ>"), std::string::npos) << r.mensagem;
+                EXPECT_NE(r.cStat, "215");
+            }
+        }
+        EXPECT_EQ(servicos, c.servicos);
+        const bool confirmada = std::string(c.servicos).find("Evento") != std::string::npos && c.evento != 999;
+        EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_nfe.historico_manifesto WHERE evento = '1' AND chave_acesso = '" + chave + "'"),
+                  confirmada ? "1" : "0");
+        EXPECT_EQ(valorSql("SELECT COALESCE(situacao_nfe, '') FROM velmo_fis.mde_consultaretorno WHERE chave = '" + chave + "'"), c.mde);
+        if (!confirmada || std::string(c.situacao) != "F") continue;
+        // Reopened and closed again, the note is confirmed no second time.
+        detalhe(kNotaAberta, [&](D& d) { pressiona(d, QString()); }, 1);
+        autoridade.limpaRequisicoes();
+        detalhe(kNotaAberta, [&](D& d) { pressiona(d, QString()); }, 1);
+        EXPECT_EQ(nota(kNotaAberta, "situacao"), "F");
+        ASSERT_EQ(autoridade.requisicoes().size(), 1u);
+        EXPECT_EQ(autoridade.requisicoes().front().servico, "NFeDistribuicaoDFe");
     }
 }
