@@ -275,6 +275,12 @@ TEST_F(GerarParcelas, ARefusedOrFailedSeriesWritesNoTitle) {
              digita(g, g.cxDateEdit2, QString());
          },
          {{"MessageDlg", "É necessário informar data de Emissão!  "}}, true},
+        {"previsão de empresa que o usuário não usa", "2",
+         [](GerarParcelas&, TF_GerarParcelasContasPagar& g) {
+             g.cxRadioGroup1->Choose(1);
+             digita(g, g.EditEmpresaLocal, QStringLiteral("999"));
+         },
+         {{"MessageDlg", "Empresa não permitida!"}}, true},
         {"o terceiro número já existe", "3",
          [](GerarParcelas& t, TF_GerarParcelasContasPagar&) {
              t.adminSql("INSERT INTO velmo_fin.titulo_pagar (id_titulo_pagar, codigo_empresa, codigo_empresa_local, "
