@@ -271,6 +271,11 @@ void TF_GerarParcelasContasPagar::B_OKClick(QObject*) {
         Recusa(QStringLiteral("É necessário informar a Empresa Local!  "), MsgDlgType::mtError, EditEmpresaLocal);
     if (previsao && !cxDateEdit2->Date().isValid())
         Recusa(QStringLiteral("É necessário informar data de Emissão!  "), MsgDlgType::mtError, cxDateEdit2);
+    // The collecting company is one the clerk may use.
+    if (previsao) {
+        EditEmpresaLocalExit(EditEmpresaLocal);
+        if (lbRazaoEmpresaLocal->Caption().isEmpty()) Recusa(QStringLiteral("Empresa não permitida!"), MsgDlgType::mtError, EditEmpresaLocal);
+    }
     const qint64 titulo = campo("SEQUENCIAL_TITULO_PAGAR").AsInteger();
     // 5.7-5.8. Every number is checked before anything is written.
     const QStringList numeros = NumerosDasParcelas(campo("NUMERO_TITULO").AsString(), quantidade);

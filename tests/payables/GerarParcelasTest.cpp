@@ -275,6 +275,12 @@ TEST_F(GerarParcelas, ARefusedOrFailedSeriesWritesNoTitle) {
              digita(g, g.cxDateEdit2, QString());
          },
          {{"MessageDlg", "É necessário informar data de Emissão!  "}}, true},
+        {"previsão de empresa que o usuário não usa", "2",
+         [](GerarParcelas&, TF_GerarParcelasContasPagar& g) {
+             g.cxRadioGroup1->Choose(1);
+             digita(g, g.EditEmpresaLocal, QStringLiteral("999"));
+         },
+         {{"MessageDlg", "Empresa não permitida!"}}, true},
         {"o terceiro número já existe", "3",
          [](GerarParcelas& t, TF_GerarParcelasContasPagar&) {
              t.adminSql("INSERT INTO velmo_fin.titulo_pagar (id_titulo_pagar, codigo_empresa, codigo_empresa_local, "
@@ -328,6 +334,44 @@ TEST_F(GerarParcelas, ANewTitleWithoutValueOffersNoInstalments) {
         d.B_Sair->Press();
     });
     lista->B_Novo->Press();
+}
+
+TEST_F(GerarParcelas, ANewTitleIsSavedBeforeItsInstalmentsAndTheListShowsTheOpenTitlesAfter) {
+    const QDate vencimento = hojeNoServidor().addDays(10);
+    abreLista(0);
+    script.ExpectModal("F_Titulo_Pagar_Detalhe", [&](Form& f) {
+        auto& d = static_cast<TF_Titulo_Pagar_Detalhe&>(f);
+        const auto digitaNo = [&d](CustomEdit* campo, const QString& texto) {
+            d.SetActiveControl(campo);
+            campo->TypeText(texto);
+        };
+        digitaNo(d.DBEdit_Especie, QStringLiteral("TIT"));
+        digitaNo(d.DBEdit_Numero, QStringLiteral("NV/1"));
+        digitaNo(d.DBEdit_Fornecedor, QStringLiteral("26801"));
+        digitaNo(d.DBEdit_Valor, QStringLiteral("450"));
+        digitaNo(d.DBEdit_VencimentoOriginal, vencimento.toString(QStringLiteral("dd/MM/yyyy")));
+        digitaNo(d.DBEdit_Vencimento, vencimento.toString(QStringLiteral("dd/MM/yyyy")));
+        d.SetActiveControl(d.DBEdit_Observacao);
+        geraParcelas(d, [&](TF_GerarParcelasContasPagar& g) {
+            // The title was stored before the dialog opened.
+            EXPECT_EQ(Sql(QStringLiteral("SELECT CAST(valor AS text) FROM velmo_fin.titulo_pagar WHERE numero_titulo = 'NV/1'")).Text(),
+                      QStringLiteral("450.00"));
+            EXPECT_EQ(g.Label7->Caption(), QStringLiteral("450,00"));
+            digita(g, g.Edit1, QStringLiteral("2"));
+            script.Expect("MessageDlg", kConfirma, int(mrYes));
+            script.Expect("MessageDlg", kSucesso, int(mrOk));
+            g.B_OK->Press();
+        });
+        EXPECT_EQ(d.DBEdit_Numero->text(), QStringLiteral("NV-3"));
+        d.B_Sair->Press();
+        EXPECT_FALSE(d.isVisible());
+    });
+    lista->B_Novo->Press();
+    // Closed, the list shows every company's open titles again: both instalments among them.
+    QStringList naLista;
+    for (lista->Q_TituloPagar->First(); !lista->Q_TituloPagar->Eof(); lista->Q_TituloPagar->Next())
+        naLista << lista->Q_TituloPagar->FieldByName(QStringLiteral("NUMERO_TITULO")).AsString();
+    for (const char* n : {"NV/1", "NV-2", "NV-3"}) EXPECT_TRUE(naLista.contains(QString::fromLatin1(n))) << n;
 }
 
 class TabelaRateio : public GerarParcelas {
