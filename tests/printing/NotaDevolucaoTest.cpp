@@ -1301,7 +1301,8 @@ protected:
     }
     // A return of `linhas` product rows (products 201 to 230 in turn, by code), the first `zeros`
     // at price 0; its sale note with `corpo` as body observation.
-    Devolucao paginada(int id, int linhas, int empresa = 1, int zeros = 0, const char* corpo = "") {
+    // `observacao`: one more row of a product without code whose tax group has that observation.
+    Devolucao paginada(int id, int linhas, int empresa = 1, int zeros = 0, const char* corpo = "", const char* observacao = "") {
         Devolucao d;
         d.id = id;
         d.empresa = empresa;
@@ -1316,6 +1317,14 @@ protected:
                        "UPDATE velmo_mat.nota_saida SET observacoes_corpo = NULLIF($o$%5$o$, '') WHERE sequencial_nota_saida = %2")
                        .arg(id).arg(venda).arg(linhas).arg(zeros).arg(QString::fromUtf8(corpo))
                        .toStdString());
+        if (*observacao)
+            executaSql(QStringLiteral(
+                           "UPDATE velmo_ven.item_grupo_icms SET observacao = $o$%3$o$ WHERE codigo_grupo_icms = 4801;"
+                           "INSERT INTO velmo_ven.devolucao_cliente_item (id_devolucao_cliente_item, id_devolucao_cliente,"
+                           " sequencial_nota_saida, sequencial_produto, quantidade_devolvida, peso_devolvido, valor_unitario)"
+                           " VALUES (%1 * 1000 + 999, %1, %2, 4831, 1, 1, 1)")
+                           .arg(id).arg(venda).arg(QString::fromUtf8(observacao))
+                           .toStdString());
         return d;
     }
     // Notes of series "6" of a company, the highest `maior`.
@@ -1400,32 +1409,37 @@ TEST_F(DevolucaoPaginada, QuebrasPorNumeroDeLinhas) {
         const char* exportacao;
         int linhas, zeros;
         const char* corpo;
+        const char* observacao;
         std::vector<const char*> rodapes;  // the footer of each sheet
         int ultimaLinhaItens;              // no item row below it
         std::vector<std::tuple<std::size_t, int, int, const char*>> marcas;
     } casos[] = {
-        {"Mirvosa, 17 rows: one sheet, no footer", kMirvosa, 17, 0, "", {""}, 35, {{1, 36, 28, ""}}},
-        {"Mirvosa, 33 rows: sixteen on the second sheet", kMirvosa, 33, 0, "", {"Folha 01 / 02 - Continua...", "Folha 02 / 02"}, 35,
+        {"Mirvosa, 17 rows: one sheet, no footer", kMirvosa, 17, 0, "", "", {""}, 35, {{1, 36, 28, ""}}},
+        {"Mirvosa, 33 rows: sixteen on the second sheet", kMirvosa, 33, 0, "", "", {"Folha 01 / 02 - Continua...", "Folha 02 / 02"}, 35,
          {{2, 19, 10, "DE TRANSPORTE .....  1.927,80"}, {2, 35, 2, "230"}}},
-        {"Mirvosa, 34 rows: three sheets, counted by their real capacities", kMirvosa, 34, 0, "",
+        {"Mirvosa, 34 rows: three sheets, counted by their real capacities", kMirvosa, 34, 0, "", "",
          {"Folha 01 / 03 - Continua...", "Folha 02 / 03 - Continua...", "Folha 03 / 03"}, 35, {{3, 20, 2, "230"}}},
-        {"Mirvosa, a zero total at the break: the brought-forward line waits for a positive one", kMirvosa, 20, 18, "",
+        {"Mirvosa, a zero total at the break: the brought-forward line waits for a positive one", kMirvosa, 20, 18, "", "",
          {"Folha 01 / 02 - Continua...", "Folha 02 / 02"}, 35,
          {{1, 36, 28, "A TRANSPORTAR....    0,00"}, {2, 19, 2, "218"}, {2, 20, 2, "219"}, {2, 21, 10, "DE TRANSPORTE .....  37,80"},
           {2, 22, 2, "220"}}},
-        {"Palvint, a zero total: the brought-forward line before the first row after a positive one", kPalvint, 17, 15, "",
+        {"Palvint, a zero total: the brought-forward line before the first row after a positive one", kPalvint, 17, 15, "", "",
          {"Folha 01 / 02 - Continua...", "Folha 02 / 02"}, 34,
          {{1, 34, 28, "A TRANSPORTAR....    0,00"}, {2, 21, 2, "215"}, {2, 22, 2, "216"}, {2, 23, 10, "DE TRANSPORTE .....  198,45"},
           {2, 24, 2, "217"}}},
         {"Palvint, a body observation of 300 characters: three rows among the discounts, each a line", kPalvint, 12, 0,
-         corpo.c_str(), {"Folha 01 / 02 - Continua...", "Folha 02 / 02"}, 34,
+         corpo.c_str(), "", {"Folha 01 / 02 - Continua...", "Folha 02 / 02"}, 34,
          {{1, 32, 2, pa.c_str()}, {1, 33, 2, pb.c_str()}, {2, 21, 10, "DE TRANSPORTE .....  1.417,50"}, {2, 22, 2, pc.c_str()}}},
-        {"Mirvosa, 306 rows: every row inside the item area", kMirvosa, 306, 0, "", {}, 35, {}},
+        {"Palvint, an observation of three parts after 12 rows: each part a line, the third on the next sheet", kPalvint, 12, 0, "",
+         "PRIMEIRA PARTE\rSEGUNDA PARTE\r\nTERCEIRA PARTE", {"Folha 01 / 02 - Continua...", "Folha 02 / 02"}, 34,
+         {{1, 32, 2, "PRIMEIRA PARTE"}, {1, 33, 2, "SEGUNDA PARTE"}, {1, 34, 28, "A TRANSPORTAR....    1.417,50"},
+          {2, 22, 2, "TERCEIRA PARTE"}}},
+        {"Mirvosa, 306 rows: every row inside the item area", kMirvosa, 306, 0, "", "", {}, 35, {}},
     };
     int id = 4801;
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
-        paginada(id, c.linhas, 1, c.zeros, c.corpo);
+        paginada(id, c.linhas, 1, c.zeros, c.corpo, c.observacao);
         imprimeNumerado(c.exportacao, {id});
         EXPECT_TRUE(script.Done());
         const std::size_t folhas = c.linhas == 306 ? 1 + (306 - 17 + 15) / 16 : c.rodapes.size();
@@ -1456,8 +1470,22 @@ TEST_F(DevolucaoPaginada, DialogoUmaVezParaOsDoisFormularios) {
     EXPECT_EQ(situacao(4801), "-/-");
     EXPECT_EQ(situacao(4802), "-/-");
 
+    db->log().clear();
     imprimeNumerado(kPalvint, {4801, 4802});
     EXPECT_TRUE(script.Done());
+    // Palvint's own statements carry its tag (the return query of the dispatch and of its run, its
+    // items and its notes referred to), its closing none; Quimica's carry none.
+    int marcados = 0, itensQuimica = 0;
+    for (const QString& sql : db->log().statements()) {
+        if (sql.contains(QLatin1String("/*PRG#6214*/"))) {
+            ++marcados;
+            EXPECT_FALSE(sql.contains(QLatin1String("AS valor_ipi")) || sql.startsWith(QLatin1String("CALL"))) << sql.toStdString();
+        } else if (sql.contains(QLatin1String("AS valor_ipi"))) {
+            ++itensQuimica;
+        }
+    }
+    EXPECT_EQ(marcados, 4);
+    EXPECT_EQ(itensQuimica, 1);
     QStringList trabalhos = imp.DumpTrabalhos().mid(antes).split(QStringLiteral("== trabalho "), Qt::SkipEmptyParts);
     ASSERT_EQ(trabalhos.size(), 2);
     // Quimica's code at 6 and its IPI columns; Palvint's code at 2 and its weights.
