@@ -356,6 +356,10 @@ public:
     // the stored one and says so in red.
     void gravarXMLNFe(const TRetornoManager& retorno);
     void aplicarDataFaturamentoControlada();
+    // The guard of a send, resolve or cancellation: the billing-date control of the load list (a
+    // refusal aborts after its dialog), then of the notes of the NF-e or order tab; true when one of
+    // those is refused or the panel works without the server's control.
+    bool semControle();
     // The server's NumeroAutomatico of a document kind ("NFE", "NFCE", "CTE", "MDFE").
     QString retornarNumeracaoAutomatica(const QString& tipo);
     // "Reenvia Email": the e-mail resend of the visible tab, then the load's e-mails.

@@ -12,6 +12,7 @@
 #include "frame/U_VELMO.h"
 #include "platform/db/Linhas.h"
 #include "platform/db/Sql.h"
+#include "platform/db/Transacao.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
 #include "platform/rtl/ScopeExit.h"
@@ -494,6 +495,26 @@ bool selecaoForaDataFaturamento(int parametro, const QString& dataFaturamento, l
         }
     }
     return false;
+}
+
+bool notasDaAbaForaDataFaturamento(const TPainelEDoc& painel, const platform::ui::TabSheet* ordem, int parametro,
+                                   const QString& dataFaturamento, long long codigoEmpresa, const std::function<void()>& selecionarNotas) {
+    if (parametro != 1 || (!painel.PaginaVisivel(painel.TabSheetNFe) && !painel.PaginaVisivel(ordem))) return false;
+    selecionarNotas();
+    return selecaoForaDataFaturamento(parametro, dataFaturamento, codigoEmpresa);
+}
+
+void gravarFormaEmissaoNota(long long idNota, int formaEmissao, const QString& justificativa) {
+    try {
+        platform::db::ConfirmaComOTrabalhoDoChamador(platform::db::Database::byName(QStringLiteral("Data_Base")), [&] {
+            platform::db::Sql(SetarFormaEmissao_SQL, {{"p_id_nota", idNota}, {"p_forma_emissao", formaEmissao}, {"p_justificativa", justificativa}})
+                .Exec();
+        });
+    } catch (const rtl::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw rtl::Exception(QStringLiteral("Problemas ao setar a forma de Emissão para Contingência! ") + platform::ui::ExceptionMessage(e));
+    }
 }
 
 void aplicarDataFaturamentoControlada(platform::db::Query& romaneio, int parametro, const QString& dataFaturamento,

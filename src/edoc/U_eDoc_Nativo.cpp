@@ -707,7 +707,13 @@ void TF_eDoc_Nativo::aplicarDataFaturamentoControlada() {
 void TF_eDoc_Nativo::verificarControleAcao() {
     aplicarDataFaturamentoControlada();
     FSemControle = false;
-    if (Ganchos().VerificaDataFaturamento) Ganchos().VerificaDataFaturamento(*this);
+    verificarDataFaturamento();
+}
+
+void TF_eDoc_Nativo::verificarDataFaturamento() {
+    if (notasDaAbaForaDataFaturamento(*this, TabSheetOrdemCompra, vParametroDataFaturamento, vDataFaturamento, vCodigoEmpresa,
+                                      [this] { selecionarNFe(); }))
+        FSemControle = true;
 }
 
 void TF_eDoc_Nativo::btnEnviaClick(QObject*) {

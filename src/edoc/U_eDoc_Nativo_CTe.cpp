@@ -400,7 +400,10 @@ void TF_eDoc_Nativo::setarSituacaoCTeAutorizado(const TRetornoManager& retorno) 
 
 void TF_eDoc_Nativo::setarFormaEmissaoCTe(TCTe& cte, short codigo, const QString& justificativa) {
     cteGrava(SetarFormaEmissaoCTe_SQL,
-             {{QStringLiteral("forma_emissao"), int(codigo)}, {QStringLiteral("justificativa"), justificativa}, {QStringLiteral("id_cte"), cte.id_cte}},
+             {{QStringLiteral("forma_emissao"), int(codigo)},
+              {QStringLiteral("justificativa"), justificativa},
+              {QStringLiteral("chave"), 1},
+              {QStringLiteral("id_cte"), cte.id_cte}},
              QStringLiteral("Problemas ao setar a forma de Emissão do CTe! "));
     cte.descricaoFormaEmissao = formaEmissaoCTeSelecionada().descricao;
 }

@@ -10,7 +10,9 @@
 #include <QString>
 
 #include <functional>
+#include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/db/DataSet.h"
@@ -350,11 +352,28 @@ private:
     std::optional<CadeiaNotas> cadeiaMemo_;
 };
 
+// One run of AtualizaValorUnitarioItensNota over the rows of a note: the note's chain is walked
+// once and the other notes' row of each material costed once, for as long as the object lives
+// (the rows of the other notes do not change while one note's rows are costed). A new run reads
+// them again.
+class CustoItensNota {
+public:
+    // What a row of another note of the chain adds: its cost and stock quantity; none when that
+    // note has no row of the material.
+    struct Linha {
+        bool existe = false;
+        rtl::Decimal custo, quantidade;
+    };
+    std::optional<CadeiaNotas> cadeia;
+    std::map<std::pair<qint64, QString>, Linha> linhas;
+};
+
 // The stock unit cost of an item row of the first-generation note screens, in edit, over its
 // note's chain of complementary notes (`cabecalho` is that note's header): as the item screen's,
 // with the goods counted before the item's own discount and the note share cut to two places.
-// A row not in edit is left alone; a looping chain warns and leaves it unchanged.
-void AtualizaValorUnitarioItensNota(platform::db::DataSet& item, const platform::db::DataSet& cabecalho);
+// A row not in edit is left alone; a looping chain warns and leaves it unchanged. Given a run,
+// the chain and the other notes' rows are those of the run.
+void AtualizaValorUnitarioItensNota(platform::db::DataSet& item, const platform::db::DataSet& cabecalho, CustoItensNota* execucao = nullptr);
 
 // The item screen under its name, for the note screen to create it.
 void RegistraItemNotaEntrada();
