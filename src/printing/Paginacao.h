@@ -22,10 +22,12 @@ class DotMatrixPrinter;
 namespace printing {
 
 // When the test runs: before the line is placed (the line that overflows breaks), or after a line
-// (a line that follows a full page always goes on a new one).
 // (a line that follows a full page always goes on a new one), or once the line is done (fimDaLinha:
-// a full page breaks at once, even when no line follows).
-enum class MomentoQuebra { AntesDaLinha, DepoisDaLinha, AoFimDaLinha };
+// a full page breaks at once, even when no line follows), or only at the end of a body row with
+// its further lines (fimDoRegistro), and then only while the plan has more than one page left: the
+// page breaks when its lines exceed the capacity (`capacidadeSeguinte` once a brought-forward line
+// printed on it), and the brought-forward line waits for the next line.
+enum class MomentoQuebra { AntesDaLinha, DepoisDaLinha, DepoisDoRegistro, AoFimDaLinha };
 // What the last line of the body keeps room for: nothing, or the pieces that follow it.
 enum class ContagemQuebra { Linhas, LinhasEPedacos };
 // The pages a document is planned on: not planned, or the ceiling of its lines over N (the
@@ -53,9 +55,9 @@ struct RegraPaginacao {
     QString deTransporte = QStringLiteral("DE TRANSPORTE....           ");
     int colunaTransporte = 10;
     QString mascaraTransporte = QStringLiteral("##,###,##0.00");
-    // The brought-forward line's own column and mask; 0 / empty: the carried-forward line's.
-    int colunaTrazido = 0;
-    QString mascaraTrazido;
+    // The brought-forward line's own column and mask (0 and empty: the carry line's).
+    int colunaDe = 0;
+    QString mascaraDe;
     // The boxes of a page that continues, masked.
     std::vector<Campo> mascaras;
     // The footers ("%1" the page, "%2" the pages), on line `linhaRodape`; none when it is 0.
@@ -88,6 +90,9 @@ public:
     void fimDaLinha();
     // Exato: the document's pages from the amount each body line adds, before inicia.
     void planeja(const std::vector<rtl::Decimal>& valores);
+    // A body row and its further lines are placed (MomentoQuebra::DepoisDoRegistro): the page
+    // breaks here when the rule says so.
+    void fimDoRegistro();
     void soma(const rtl::Decimal& valor) { total_ += valor; }
     // The document's last page is done: its footer.
     void termina();
@@ -110,6 +115,7 @@ private:
     const RegraPaginacao& regra_;
     Ganchos ganchos_;
     int linha_ = 0, linhasFolha_ = 0, reserva_ = 0, folha_ = 1, folhas_ = 1, planejadas_ = 0;
+    bool trazidoPendente_ = false, trazidoNaFolha_ = false;
     bool pendente_ = false, aposTrazido_ = false;
     bool simula_ = false;  // planeja's run: nothing printed
     rtl::Decimal total_;

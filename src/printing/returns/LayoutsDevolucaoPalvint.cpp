@@ -43,8 +43,8 @@ void paginado(LayoutNotaDevolucao& l) {
     p.colunaTransporte = 28;
     p.mascaraTransporte = QStringLiteral("##,###,##0.00");
     p.deTransporte = QStringLiteral("DE TRANSPORTE .....  ");
-    p.colunaTrazido = 10;
-    p.mascaraTrazido = QStringLiteral("###,##0.00");
+    p.colunaDe = 10;
+    p.mascaraDe = QStringLiteral("###,##0.00");
     p.orcamento = OrcamentoPaginas::Exato;
     p.rodapeContinua = QStringLiteral("Folha %1 / %2 - Continua...");
     p.rodapeFinal = QStringLiteral("Folha %1 / %2");

@@ -56,6 +56,9 @@ void ImpressaoNotaDevolucaoPalvintCP(QObject* dono, DotMatrixPrinter* impressora
 void ImpressaoNotaDevolucaoMirvosa(QObject* dono, DotMatrixPrinter* impressora) {
     executaDevolucao(dono, impressora, LayoutDevolucaoMirvosa());
 }
+void ImpressaoNotaDevolucaoOstravel(QObject* dono, DotMatrixPrinter* impressora) {
+    executaDevolucao(dono, impressora, LayoutDevolucaoOstravel());
+}
 void ImpressaoNotaDevolucaoPelvorn(QObject* dono, DotMatrixPrinter* impressora) {
     executaDevolucao(dono, impressora, LayoutDevolucaoPelvorn());
 }
