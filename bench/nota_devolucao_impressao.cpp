@@ -6,9 +6,10 @@
 // the one-form run, the dispatch adding the same few statements at 10 and at 1,000 returns.
 // Beside each, the same pages written without queries, and the bare side: the run's statements
 // sent again through libpq plus the same pages written, each job on its own form.
-// Last, one return of 30 rows and one of 300 on the Fostrel continuous form (the firm's own, for
-// company 7): pages produced, no row below line 51, milliseconds per row flat from 30 to 300,
-// statements per return those of the one-page forms, beside the same bare side.
+// Last, one return of 30 rows and one of 300 on each paged form (Fostrel's continuous form, the
+// firm's own for company 7; Palvint's and Mirvosa's after the print dialog): pages produced, no
+// row below the item area, milliseconds per row flat from 30 to 300, statements per return those
+// of the one-page forms, beside the same bare side.
 // Then 10 and 1,000 returns of 10 rows on the numbered Nurvesta Norte form (after the print
 // dialog, the forms controlled: each return takes the company's next form number under its form
 // lock, held until the run's transaction ends with the job): ms and statements per return and how
@@ -160,22 +161,43 @@ private:
     double esperaMaxima_ = 0;
 };
 
-// One long return on the Fostrel form, and the same statements and pages on the bare side.
+// A paged form: its routine, whether it asks the print dialog (else the set-up), the column of
+// its unit value, the last line of its item area and the sheets a return of n rows takes.
+struct FormaLonga {
+    const char* nome;
+    void (*rotina)(QObject*, platform::print::DotMatrixPrinter*);
+    bool dialogo;
+    int colunaUnitario, ultimaLinha;
+    int (*folhas)(int);
+};
+
+const FormaLonga kFormasLongas[] = {
+    {"Fostrel", &printing::ImpressaoNotaDevolucaoDromeskFostrel, false, 88, 51,
+     [](int n) { return n <= 24 ? 1 : 1 + (n - 24 + 22) / 23; }},
+    // 14 rows, then 13 under each brought-forward line; a full last sheet leaves the totals to one more.
+    {"Palvint", &printing::ImpressaoNotaDevolucaoPalvint, true, 100, 34, [](int n) { return n <= 13 ? 1 : 2 + (n - 14) / 13; }},
+    {"Mirvosa", &printing::ImpressaoNotaDevolucaoMirvosa, true, 106, 35, [](int n) { return n <= 17 ? 1 : 1 + (n - 17 + 15) / 16; }},
+};
+
+// One long return on a paged form, and the same statements and pages on the bare side.
 struct Longa {
     double ms = 0, msNu = 0;
     long long comandos = 0;
     int paginas = 0, abaixo = 0;
 };
 
-Longa medeLonga(bench::PalcoImpressao& palco, PGconn* nua, bench::Reenvio& reenvio, int id) {
+Longa medeLonga(bench::PalcoImpressao& palco, PGconn* nua, bench::Reenvio& reenvio, const FormaLonga& forma, int id) {
     using Clock = std::chrono::steady_clock;
     platform::ui::DialogScript script;
     platform::ui::ScopedDialogScript usa(script);
     velmo::LimpaClausulaIn(0);
     velmo::InsereClausulaIn(0, (long long)id);
-    script.ExpectModal(QStringLiteral("SetupImpressora"), [](platform::ui::Form& f) {
-        static_cast<platform::print::SetupImpressoraMatricial&>(f).B_OK->Press();
-    });
+    if (forma.dialogo)
+        script.ExpectPrint(true);
+    else
+        script.ExpectModal(QStringLiteral("SetupImpressora"), [](platform::ui::Form& f) {
+            static_cast<platform::print::SetupImpressoraMatricial&>(f).B_OK->Press();
+        });
     QObject dono;
     platform::print::DotMatrixPrinter imp;
     imp.MostrarProgresso = false;
@@ -187,16 +209,16 @@ Longa medeLonga(bench::PalcoImpressao& palco, PGconn* nua, bench::Reenvio& reenv
         bench::GravaTrabalhos jobs(imp, trabalhos);
         bench::GravaEnviadas grava(palco.db, enviados);
         const auto t0 = Clock::now();
-        printing::ImpressaoNotaDevolucaoDromeskFostrel(&dono, &imp);
+        forma.rotina(&dono, &imp);
         l.ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
     }
     l.comandos = palco.db.log().count() - antes;
     for (const auto& t : trabalhos) {
         l.paginas += int(t.paginas.size());
-        // A product row is one with a unit value at column 88; none below line 51.
+        // A product row is one with a unit value at the form's column; none below its item area.
         for (const auto& p : t.paginas)
             for (const auto& c : p.chamadas)
-                if (c.coluna == 88 && c.linha > 51) ++l.abaixo;
+                if (c.coluna == forma.colunaUnitario && c.linha > forma.ultimaLinha) ++l.abaixo;
     }
     bench::mustRun(nua,
                    "UPDATE velmo_ven.devolucao_cliente SET situacao = NULL, numero_nota_entrada = NULL;"
@@ -251,21 +273,24 @@ int main(int argc, char** argv) {
     {
         bench::Reenvio reenvio(nua, bench::Reenvio::ComoEnviado, kQuem);
         reenvio.naSessaoDe(palco.db);
-        double porLinha[2] = {0, 0}, razaoLonga = 0;
-        int i = 0;
-        for (const auto& [id, linhas] : {std::pair{5001, 30}, std::pair{5002, 300}}) {
-            const Longa l = medeLonga(palco, nua, reenvio, id);
-            porLinha[i++] = l.ms / linhas;
-            razaoLonga = l.msNu > 0 ? l.ms / l.msNu : 0;
-            std::printf("Fostrel: 1 devolucao de %d linhas: %d paginas, %d linhas abaixo da 51, %.1f ms (%.3f ms por linha), %lld comandos; "
-                        "os comandos pela libpq e as paginas %.1f ms (ratio %.2f)\n",
-                        linhas, l.paginas, l.abaixo, l.ms, l.ms / linhas, l.comandos, l.msNu, l.msNu > 0 ? l.ms / l.msNu : 0.0);
-            if (l.abaixo != 0 || l.paginas != (linhas <= 24 ? 1 : 1 + (linhas - 24 + 22) / 23)) ++falhas;
+        double pior = 0;
+        std::string qual;
+        for (const FormaLonga& forma : kFormasLongas) {
+            double porLinha[2] = {0, 0};
+            int i = 0;
+            for (const auto& [id, linhas] : {std::pair{5001, 30}, std::pair{5002, 300}}) {
+                const Longa l = medeLonga(palco, nua, reenvio, forma, id);
+                porLinha[i++] = l.ms / linhas;
+                const double razao = l.msNu > 0 ? l.ms / l.msNu : 0;
+                std::printf("%s: 1 devolucao de %d linhas: %d paginas, %d linhas abaixo da %d, %.1f ms (%.3f ms por linha), %lld comandos; "
+                            "os comandos pela libpq e as paginas %.1f ms (ratio %.2f)\n",
+                            forma.nome, linhas, l.paginas, l.abaixo, forma.ultimaLinha, l.ms, l.ms / linhas, l.comandos, l.msNu, razao);
+                if (l.abaixo != 0 || l.paginas != forma.folhas(linhas)) ++falhas;
+                if (linhas == 300 && razao > pior) pior = razao, qual = std::string(forma.nome) + ", 300 linhas";
+            }
+            std::printf("%s: ms por linha de 30 a 300 linhas: %.3f e %.3f\n", forma.nome, porLinha[0], porLinha[1]);
         }
-        std::printf("Fostrel: ms por linha de 30 a 300 linhas: %.3f e %.3f\n", porLinha[0], porLinha[1]);
         reenvio.solta();
-        double pior = razaoLonga;
-        const char* qual = "Fostrel, 300 linhas";
         for (std::size_t e = 0; e < m.size(); ++e) {
             const auto& mil = m[e].second;
             const double r = mil.msNu > 0 ? mil.ms / mil.msNu : 0;
@@ -275,9 +300,9 @@ int main(int argc, char** argv) {
             if (r > pior) pior = r, qual = nomes[e];
         }
         std::printf("ratio %.2f (ours/bare: the same statements through libpq and the same pages written; worst of Drelvan and the "
-                    "mixed selection at 1,000 returns, Nurvesta Norte's numbered 1,000 with one and two stations and Fostrel's 300-row "
-                    "return: %s)\n",
-                    pior, qual);
+                    "mixed selection at 1,000 returns, Nurvesta Norte's numbered 1,000 with one and two stations and the 300-row "
+                    "returns of Fostrel, Palvint and Mirvosa: %s)\n",
+                    pior, qual.c_str());
     }
     PQfinish(nua);
     return falhas ? 2 : 0;

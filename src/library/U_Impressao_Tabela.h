@@ -49,15 +49,15 @@
     X(ex_impressao_nota_devolucao_nurvestanorte, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoNurvestaNorte) \
     N(ex_impressao_nota_devolucao_dastrova, B, NotaDevolucao) \
     N(ex_ImpressaoNotaDevolucaoDastrovaNovo, B, NotaDevolucao) \
-    N(ex_impressao_nota_devolucao_mirvosa, B, NotaDevolucao) \
+    X(ex_impressao_nota_devolucao_mirvosa, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoMirvosa) \
     X(ex_impressao_nota_devolucao_dromesk, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoDromesk) \
     X(ex_impressao_nota_devolucao_dromesk_continuo, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoDromeskContinuo) \
     X(ex_impressao_nota_devolucao_dromesk_drelvan, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoDromeskDrelvan) \
     X(ex_impressao_nota_devolucao_dromesk_fostrel, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoDromeskFostrel) \
     X(ex_impressao_nota_devolucao_dromesk_mesrok, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoDromeskMeskor) \
     X(ex_impressao_nota_devolucao_dromesk_poltrava, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoDromeskPoltrava) \
-    N(ex_impressao_nota_devolucao_palvint, B, NotaDevolucao) \
-    N(ex_impressao_nota_devolucao_palvintcp, B, NotaDevolucao) \
+    X(ex_impressao_nota_devolucao_palvint, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoPalvint) \
+    X(ex_impressao_nota_devolucao_palvintcp, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoPalvintCP) \
     X(ex_impressao_nota_devolucao_gantrelo, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoGantrelo) \
     N(ex_impressao_nota_devolucao_brinmora, B, NotaDevolucao) \
     X(ex_ImpressaoNotaDevolucaoPelvorn, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoPelvorn) \

@@ -4,6 +4,7 @@
 // and guideline rows for a customer in the country, the export block for one abroad, and the NCM
 // list and table. Each note prints on the port of its billing type, under the company's series.
 #include "printing/LayoutNotaSaida.h"
+#include "printing/LayoutsPalvint.h"
 #include "printing/MotorNotaSaidaPalvint_SQL.h"
 
 namespace printing {
@@ -15,7 +16,7 @@ namespace F = platform::print::Fonte;
 namespace leiautepalvint {
 
 const QString kMoeda = QStringLiteral("###,###,##0.00");
-const char kAutorizacao[] = "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32";
+const char* const kAutorizacao = kAutorizacaoPalvint;
 const char kTituloResumo[] = "Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota";
 
 
@@ -52,8 +53,17 @@ std::vector<Campo> canhoto() {
 // The value and carrier boxes of a continued sheet struck out: the two value lines from
 // `linhaValores`, the three carrier lines from `linhaTransporte` (two apart), four boxes each at
 // `colunas`.
-const int kColunasCaixas[12] = {2, 98, 102, 128, 2, 82, 120, 128, 12, 20, 116, 142};
+const int (&kColunasCaixas)[12] = kColunasCaixasPalvint;
 std::vector<Campo> caixasRiscadas(int linhaValores, int linhaTransporte, const int (&colunas)[12] = kColunasCaixas) {
+    return CaixasRiscadasPalvint(linhaValores, linhaTransporte, colunas);
+}
+
+}  // namespace leiautepalvint
+
+const int kColunasCaixasPalvint[12] = {2, 98, 102, 128, 2, 82, 120, 128, 12, 20, 116, 142};
+const char kAutorizacaoPalvint[] = "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32";
+
+std::vector<Campo> CaixasRiscadasPalvint(int linhaValores, int linhaTransporte, const int (&colunas)[12]) {
     static const char* const kTextos[12] = {"****************", "**", "********", "********", "****************",
                                             "****************", "***", "*********", "***", "*****", "*******", "*******"};
     std::vector<Campo> p;
@@ -63,6 +73,8 @@ std::vector<Campo> caixasRiscadas(int linhaValores, int linhaTransporte, const i
         p.push_back(C(QStringLiteral("caixa"), linhaTransporte + 2 * (i / 4), colunas[i]).fixo(QString::fromLatin1(kTextos[i])));
     return p;
 }
+
+namespace leiautepalvint {
 
 // The foot of a continued sheet: the authorisation, every value and carrier box struck out, the
 // sheet count and the stub.

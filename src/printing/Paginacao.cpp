@@ -11,7 +11,19 @@ Paginacao::Paginacao(platform::print::DotMatrixPrinter& impressora, const RegraP
     : imp_(impressora), regra_(regra), ganchos_(std::move(ganchos)) {}
 
 void Paginacao::imprimeLinha(int linha, int coluna, const QString& texto) {
-    if (!texto.isEmpty()) imp_.Imp(linha, coluna, texto);
+    if (!simula_ && !texto.isEmpty()) imp_.Imp(linha, coluna, texto);
+}
+
+void Paginacao::planeja(const std::vector<rtl::Decimal>& valores) {
+    Paginacao s(imp_, regra_, {});
+    s.simula_ = true;
+    s.inicia(int(valores.size()), reserva_);
+    for (std::size_t i = 0; i < valores.size(); ++i) {
+        s.proxima(i + 1 == valores.size());
+        s.soma(valores[i]);
+        s.fimDaLinha();
+    }
+    planejadas_ = s.folha_;
 }
 
 void Paginacao::inicia(int linhas, int reserva) {
@@ -19,6 +31,9 @@ void Paginacao::inicia(int linhas, int reserva) {
     folhas_ = 1;
     if (regra_.orcamento == OrcamentoPaginas::TetoPorN && regra_.linhasPorPagina > 0)
         folhas_ = std::max(1, (linhas + regra_.linhasPorPagina - 1) / regra_.linhasPorPagina);
+    if (regra_.orcamento == OrcamentoPaginas::Exato) folhas_ = std::max(1, planejadas_);
+    pendente_ = false;
+    aposTrazido_ = false;
     total_ = rtl::Decimal(0);
     linhasFolha_ = 0;
     trazidoPendente_ = trazidoNaFolha_ = false;
@@ -28,7 +43,37 @@ void Paginacao::inicia(int linhas, int reserva) {
     linha_ = regra_.primeiraLinha - 1;
 }
 
+int Paginacao::capacidadeAtual() const {
+    if (aposTrazido_ && regra_.capacidadeAposTrazido > 0) return regra_.capacidadeAposTrazido;
+    return folha_ > 1 && regra_.capacidadeSeguinte > 0 ? regra_.capacidadeSeguinte : regra_.capacidade;
+}
+
+bool Paginacao::traz() const {
+    switch (regra_.trazido) {
+        case CondicaoTrazido::Sempre: return true;
+        case CondicaoTrazido::Positivo:
+        case CondicaoTrazido::PositivoAdiado: return total_ > rtl::Decimal(0);
+        case CondicaoTrazido::DiferenteDeZero: return total_ != rtl::Decimal(0);
+    }
+    return true;
+}
+
 int Paginacao::proxima(bool ultima) {
+    if (regra_.momento == MomentoQuebra::AoFimDaLinha || regra_.trazido == CondicaoTrazido::PositivoAdiado) {
+        // The brought-forward line waits for the line whose running total allows it.
+        if (regra_.momento == MomentoQuebra::AntesDaLinha && linhasFolha_ >= capacidadeAtual()) quebraAdiada();
+        ++linha_;
+        if (pendente_ && traz()) {
+            imprimeLinha(linha_, regra_.colunaDe > 0 ? regra_.colunaDe : regra_.colunaTransporte,
+                         regra_.deTransporte + rtl::FormatFloat(regra_.mascaraDe.isEmpty() ? regra_.mascaraTransporte : regra_.mascaraDe,
+                                                                total_));
+            ++linha_;
+            pendente_ = false;
+            aposTrazido_ = true;
+        }
+        ++linhasFolha_;
+        return linha_;
+    }
     const int cap = folha_ > 1 && regra_.capacidadeSeguinte > 0 ? regra_.capacidadeSeguinte : regra_.capacidade;
     const bool reserva = ultima && regra_.contagem == ContagemQuebra::LinhasEPedacos;
     if (regra_.momento == MomentoQuebra::DepoisDoRegistro) {
@@ -63,6 +108,26 @@ int Paginacao::proxima(bool ultima) {
     ++linha_;
     ++linhasFolha_;
     return linha_;
+}
+
+void Paginacao::fimDaLinha() {
+    if (regra_.momento == MomentoQuebra::AoFimDaLinha && linhasFolha_ >= capacidadeAtual()) quebraAdiada();
+}
+
+void Paginacao::quebraAdiada() {
+    // The carried-forward line goes on the line below the page's last line.
+    ++linha_;
+    imprimeLinha(linha_, regra_.colunaTransporte, regra_.aTransportar + rtl::FormatFloat(regra_.mascaraTransporte, total_));
+    if (!simula_ && !regra_.mascaras.empty() && ganchos_.campos) ganchos_.campos(regra_.mascaras);
+    rodape(true);
+    if (!simula_) imp_.Novapagina();
+    ++folha_;
+    folhas_ = std::max(folhas_, folha_);
+    if (!simula_ && ganchos_.cabecalho) ganchos_.cabecalho();
+    if (regra_.linhaAutorizacao > 0) imprimeLinha(regra_.linhaAutorizacao, regra_.colunaAutorizacao, regra_.autorizacao);
+    linha_ = (regra_.primeiraLinhaSeguinte > 0 ? regra_.primeiraLinhaSeguinte : regra_.primeiraLinha) - 1;
+    linhasFolha_ = 0;
+    pendente_ = true;
 }
 
 void Paginacao::fimDoRegistro() {
@@ -109,6 +174,7 @@ void Paginacao::quebra() {
 
 void Paginacao::rodape(bool continua) {
     if (regra_.linhaRodape <= 0) return;
+    if (!continua && regra_.rodapeFinalSoComVarias && folhas_ <= 1) return;
     const QString& modelo = continua ? regra_.rodapeContinua : regra_.rodapeFinal;
     if (modelo.isEmpty()) return;
     imprimeLinha(regra_.linhaRodape, regra_.colunaRodape,

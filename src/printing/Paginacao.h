@@ -22,24 +22,30 @@ class DotMatrixPrinter;
 namespace printing {
 
 // When the test runs: before the line is placed (the line that overflows breaks), or after a line
-// (a line that follows a full page always goes on a new one), or only at the end of a body row with
+// (a line that follows a full page always goes on a new one), or once the line is done (fimDaLinha:
+// a full page breaks at once, even when no line follows), or only at the end of a body row with
 // its further lines (fimDoRegistro), and then only while the plan has more than one page left: the
 // page breaks when its lines exceed the capacity (`capacidadeSeguinte` once a brought-forward line
 // printed on it), and the brought-forward line waits for the next line.
-enum class MomentoQuebra { AntesDaLinha, DepoisDaLinha, DepoisDoRegistro };
+enum class MomentoQuebra { AntesDaLinha, DepoisDaLinha, DepoisDoRegistro, AoFimDaLinha };
 // What the last line of the body keeps room for: nothing, or the pieces that follow it.
 enum class ContagemQuebra { Linhas, LinhasEPedacos };
 // The pages a document is planned on: not planned, or the ceiling of its lines over N (the
 // footers' page count; a page that the plan did not foresee still comes when a line needs it).
-enum class OrcamentoPaginas { Nenhum, TetoPorN };
+// `Exato`: the pages the rule really takes for the lines' amounts (planeja).
+enum class OrcamentoPaginas { Nenhum, TetoPorN, Exato };
 // When the brought-forward line prints on the page after a break.
-enum class CondicaoTrazido { Sempre, Positivo, DiferenteDeZero };
+// `PositivoAdiado`: it waits, line after line, until the running total is above 0; from then on
+// the document's pages hold `capacidadeAposTrazido` lines.
+enum class CondicaoTrazido { Sempre, Positivo, DiferenteDeZero, PositivoAdiado };
 
 struct RegraPaginacao {
     int primeiraLinha = 1;         // F: the body's first line; the header leaves the running line at F - 1
     int capacidade = 20;           // body lines of the first page
     int capacidadeSeguinte = 0;    // body lines of a page after a break (the brought-forward line counted); 0: the same
     int linhasAposTrazido = 2;     // page lines counted once the brought-forward line and the next line are placed
+    int primeiraLinhaSeguinte = 0; // the body's first line on a page after a break; 0: the same
+    int capacidadeAposTrazido = 0; // PositivoAdiado: body lines a page holds once a brought-forward line printed
     MomentoQuebra momento = MomentoQuebra::AntesDaLinha;
     ContagemQuebra contagem = ContagemQuebra::Linhas;
     OrcamentoPaginas orcamento = OrcamentoPaginas::Nenhum;
@@ -49,7 +55,7 @@ struct RegraPaginacao {
     QString deTransporte = QStringLiteral("DE TRANSPORTE....           ");
     int colunaTransporte = 10;
     QString mascaraTransporte = QStringLiteral("##,###,##0.00");
-    // The brought-forward line's own column and mask (DepoisDoRegistro; 0 and empty: the carry line's).
+    // The brought-forward line's own column and mask (0 and empty: the carry line's).
     int colunaDe = 0;
     QString mascaraDe;
     // The boxes of a page that continues, masked.
@@ -57,6 +63,7 @@ struct RegraPaginacao {
     // The footers ("%1" the page, "%2" the pages), on line `linhaRodape`; none when it is 0.
     QString rodapeContinua, rodapeFinal;
     int linhaRodape = 0, colunaRodape = 0;
+    bool rodapeFinalSoComVarias = false;  // the last page's footer only when there are several
     // A line every page carries; none when `linhaAutorizacao` is 0.
     QString autorizacao;
     int linhaAutorizacao = 0, colunaAutorizacao = 0;
@@ -79,6 +86,10 @@ public:
     // The body's next line (`ultima`: the body's last line, which keeps the reserve); breaks the
     // page when the rule says so, and gives the line to print on.
     int proxima(bool ultima = false);
+    // The line just printed is done (AoFimDaLinha: a full page breaks now).
+    void fimDaLinha();
+    // Exato: the document's pages from the amount each body line adds, before inicia.
+    void planeja(const std::vector<rtl::Decimal>& valores);
     // A body row and its further lines are placed (MomentoQuebra::DepoisDoRegistro): the page
     // breaks here when the rule says so.
     void fimDoRegistro();
@@ -94,14 +105,19 @@ public:
 
 private:
     void quebra();
+    void quebraAdiada();
+    int capacidadeAtual() const;
+    bool traz() const;
     void imprimeLinha(int linha, int coluna, const QString& texto);
     void rodape(bool continua);
 
     platform::print::DotMatrixPrinter& imp_;
     const RegraPaginacao& regra_;
     Ganchos ganchos_;
-    int linha_ = 0, linhasFolha_ = 0, reserva_ = 0, folha_ = 1, folhas_ = 1;
+    int linha_ = 0, linhasFolha_ = 0, reserva_ = 0, folha_ = 1, folhas_ = 1, planejadas_ = 0;
     bool trazidoPendente_ = false, trazidoNaFolha_ = false;
+    bool pendente_ = false, aposTrazido_ = false;
+    bool simula_ = false;  // planeja's run: nothing printed
     rtl::Decimal total_;
 };
 

@@ -1291,6 +1291,329 @@ TEST_F(DevolucaoNumerada, DuasEstacoesEFalhaDepoisDoSorteio) {
 
 namespace {
 
+const char kPalvint[] = "ex_impressao_nota_devolucao_palvint";
+const char kPalvintCP[] = "ex_impressao_nota_devolucao_palvintcp";
+const char kMirvosa[] = "ex_impressao_nota_devolucao_mirvosa";
+
+// The paged forms after the print dialog: returns of as many rows as a case needs.
+class DevolucaoPaginada : public DevolucaoNumerada {
+protected:
+    void SetUp() override {
+        DevolucaoNumerada::SetUp();
+        executaSql("INSERT INTO velmo_fis.empresa (codigo_empresa, razao_social, ramo_atividade) VALUES"
+                   " (6, 'Palvint Quimica', 'FRIG') ON CONFLICT DO NOTHING");
+    }
+    // A return of `linhas` product rows (products 201 to 230 in turn, by code), the first `zeros`
+    // at price 0; its sale note with `corpo` as body observation.
+    // `observacao`: one more row of a product without code whose tax group has that observation.
+    Devolucao paginada(int id, int linhas, int empresa = 1, int zeros = 0, const char* corpo = "", const char* observacao = "") {
+        Devolucao d;
+        d.id = id;
+        d.empresa = empresa;
+        d.produtos = 0;
+        criaDevolucao(d);
+        const int venda = id * 100 + 1 - 400000;
+        executaSql(QStringLiteral(
+                       "INSERT INTO velmo_ven.devolucao_cliente_item (id_devolucao_cliente_item, id_devolucao_cliente,"
+                       " sequencial_nota_saida, sequencial_produto, quantidade_devolvida, peso_devolvido, valor_unitario)"
+                       " SELECT %1 * 1000 + g, %1, %2, 4800 + (g - 1) % 30 + 1, 2, 10.5, CASE WHEN g <= %4 THEN 0 ELSE 18.9 END"
+                       " FROM generate_series(1, %3) g;"
+                       "UPDATE velmo_mat.nota_saida SET observacoes_corpo = NULLIF($o$%5$o$, '') WHERE sequencial_nota_saida = %2")
+                       .arg(id).arg(venda).arg(linhas).arg(zeros).arg(QString::fromUtf8(corpo))
+                       .toStdString());
+        if (*observacao)
+            executaSql(QStringLiteral(
+                           "UPDATE velmo_ven.item_grupo_icms SET observacao = $o$%3$o$ WHERE codigo_grupo_icms = 4801;"
+                           "INSERT INTO velmo_ven.devolucao_cliente_item (id_devolucao_cliente_item, id_devolucao_cliente,"
+                           " sequencial_nota_saida, sequencial_produto, quantidade_devolvida, peso_devolvido, valor_unitario)"
+                           " VALUES (%1 * 1000 + 999, %1, %2, 4831, 1, 1, 1)")
+                           .arg(id).arg(venda).arg(QString::fromUtf8(observacao))
+                           .toStdString());
+        return d;
+    }
+    // Notes of series "6" of a company, the highest `maior`.
+    void serieSeis(int empresa, int maior) {
+        executaSql(QStringLiteral("INSERT INTO velmo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie)"
+                                  " VALUES (%1, %2, %3, '6', 'NF')")
+                       .arg(90000 + empresa).arg(empresa).arg(maior).toStdString());
+    }
+    // Every text of the last job's sheet `folha` at `coluna`, by line.
+    std::vector<int> linhasNaColuna(std::size_t folha, int coluna) const {
+        std::vector<int> r;
+        for (const auto& c : imp.Paginas()[folha - 1].chamadas)
+            if (c.coluna == coluna) r.push_back(c.linha);
+        return r;
+    }
+};
+
+}  // namespace
+
+// The golden pages: Palvint's 13 rows on one sheet; 14 with the carried-forward line on 34 and a
+// sheet of totals; 27 over three sheets; Quimica (company 6, through Palvint's export) with its
+// IPI; CP's carried-forward line on the authorisation line; Mirvosa's 18th row on its second sheet.
+TEST_F(DevolucaoPaginada, Gabaritos) {
+    const struct {
+        const char* exportacao;
+        const char* gabarito;
+        int linhas, empresa;
+        std::size_t folhas;
+        std::vector<std::tuple<std::size_t, int, int, const char*>> marcas;
+    } casos[] = {
+        {kPalvint, "palvint_13.dump", 13, 1, 1,
+         {{1, 20, 2, "201"}, {1, 32, 2, "213"}, {1, 4, 123, "XX"}, {1, 4, 144, "001234"}, {1, 56, 2, ""},
+          {1, 39, 138, "1.234,50"}, {1, 48, 50, "PALVINT"}, {1, 48, 96, "520,500"}, {1, 53, 23, "ENTRADA DEVOLUCAO REFERENTE A:"},
+          {1, 54, 23, "NOTA FISCAL Nro. 5001 EMITIDA EM: 15/12/2026"}, {1, 62, 144, "001234"}}},
+        {kPalvint, "palvint_14.dump", 14, 1, 2,
+         {{1, 33, 2, "214"}, {1, 34, 28, "A TRANSPORTAR....    1.653,75"}, {1, 36, 12, "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32"},
+          {1, 39, 138, "******"}, {1, 56, 2, "Folha 01 / 02 - Continua..."}, {1, 62, 144, "001234"}, {2, 21, 10, ""},
+          {2, 12, 2, "4601 - ACOUGUE BOM PRECO"}, {2, 39, 138, "1.234,50"}, {2, 56, 2, "Folha 02 / 02"}}},
+        {kPalvint, "palvint_27.dump", 27, 1, 3,
+         {{1, 56, 2, "Folha 01 / 03 - Continua..."}, {2, 21, 10, "DE TRANSPORTE .....  1.653,75"}, {2, 22, 2, "215"},
+          {2, 34, 2, "227"}, {2, 35, 28, "A TRANSPORTAR....    3.109,05"}, {2, 56, 2, "Folha 02 / 03 - Continua..."},
+          {3, 21, 10, ""}, {3, 56, 2, "Folha 03 / 03"}}},
+        {kPalvint, "quimica.dump", 14, 6, 2,
+         {{1, 20, 6, "201"}, {1, 20, 142, "0"}, {1, 4, 108, "XX"}, {1, 34, 28, "A TRANSPORTAR....    1.653,75"},
+          {1, 37, 12, "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32"}, {1, 44, 4, "****************"},
+          {1, 56, 3, "Folha 01 / 02 - Continua..."}, {1, 62, 142, "001234"}, {2, 48, 96, ""}, {2, 48, 52, "PALVINT"}}},
+        {kPalvintCP, "palvintcp.dump", 14, 1, 2,
+         {{1, 25, 2, "201"}, {1, 8, 102, "XX"}, {1, 39, 28, "A TRANSPORTAR....    1.653,75"},
+          {1, 52, 2, "Folha 01 / 02 - Continua..."}, {1, 63, 144, "001234"}, {2, 42, 138, "1.234,50"}, {2, 51, 50, "PALVINT"}}},
+        {kMirvosa, "mirvosa_18.dump", 18, 1, 2,
+         {{1, 19, 2, "201"}, {1, 35, 2, "217"}, {1, 36, 28, "A TRANSPORTAR....    1.927,80"},
+          {1, 39, 12, "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32"}, {1, 59, 2, "Folha 01 / 02 - Continua..."},
+          {1, 63, 40, "Cliente: 4601 - ACOUGUE BOM PRECO"}, {1, 11, 146, "14/12/2026"}, {2, 11, 148, "14/12/2026"},
+          {2, 19, 10, "DE TRANSPORTE .....  1.927,80"}, {2, 20, 2, "218"}, {2, 59, 2, "Folha 02 / 02"},
+          {2, 63, 105, "Valor Total: 1.280,75"}, {2, 20, 14, "MIUDO BOVINO CONGELADO 18 - 002"}, {2, 20, 91, "10,500"}}},
+    };
+    int id = 4801;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.gabarito);
+        paginada(id, c.linhas, c.empresa);
+        imprimeNumerado(c.exportacao, {id});
+        EXPECT_TRUE(script.Done());
+        ASSERT_EQ(imp.Paginas().size(), c.folhas);
+        EXPECT_TRUE(imp.Enviado());
+        for (const auto& [folha, linha, coluna, texto] : c.marcas)
+            EXPECT_EQ(naFolha(&imp, folha, linha, coluna).toStdString(), texto) << folha << ":" << linha << "/" << coluna;
+        EXPECT_FALSE(imp.Dump().contains(QStringLiteral("CortadoLargura")));
+        EXPECT_EQ(imp.Dump().contains(QStringLiteral("! sobreposto L039")), c.exportacao == kPalvintCP);
+        confereGabarito(QString::fromLatin1(c.gabarito), imp.Dump(), QStringLiteral("nota_devolucao"));
+        EXPECT_EQ(situacao(id), "I/1234");
+        ++id;
+    }
+}
+
+// Where the paged forms break, by a table of row counts: the sheets, the footers, no row below
+// the item area, the brought-forward line waiting for a positive total, an observation row's
+// every line counted.
+TEST_F(DevolucaoPaginada, QuebrasPorNumeroDeLinhas) {
+    const std::string pa(130, 'A'), pb(130, 'B'), pc(40, 'C'), corpo = pa + pb + pc;
+    const struct {
+        const char* caso;
+        const char* exportacao;
+        int linhas, zeros;
+        const char* corpo;
+        const char* observacao;
+        std::vector<const char*> rodapes;  // the footer of each sheet
+        int ultimaLinhaItens;              // no item row below it
+        std::vector<std::tuple<std::size_t, int, int, const char*>> marcas;
+    } casos[] = {
+        {"Mirvosa, 17 rows: one sheet, no footer", kMirvosa, 17, 0, "", "", {""}, 35, {{1, 36, 28, ""}}},
+        {"Mirvosa, 33 rows: sixteen on the second sheet", kMirvosa, 33, 0, "", "", {"Folha 01 / 02 - Continua...", "Folha 02 / 02"}, 35,
+         {{2, 19, 10, "DE TRANSPORTE .....  1.927,80"}, {2, 35, 2, "230"}}},
+        {"Mirvosa, 34 rows: three sheets, counted by their real capacities", kMirvosa, 34, 0, "", "",
+         {"Folha 01 / 03 - Continua...", "Folha 02 / 03 - Continua...", "Folha 03 / 03"}, 35, {{3, 20, 2, "230"}}},
+        {"Mirvosa, a zero total at the break: the brought-forward line waits for a positive one", kMirvosa, 20, 18, "", "",
+         {"Folha 01 / 02 - Continua...", "Folha 02 / 02"}, 35,
+         {{1, 36, 28, "A TRANSPORTAR....    0,00"}, {2, 19, 2, "218"}, {2, 20, 2, "219"}, {2, 21, 10, "DE TRANSPORTE .....  37,80"},
+          {2, 22, 2, "220"}}},
+        {"Palvint, a zero total: the brought-forward line before the first row after a positive one", kPalvint, 17, 15, "", "",
+         {"Folha 01 / 02 - Continua...", "Folha 02 / 02"}, 34,
+         {{1, 34, 28, "A TRANSPORTAR....    0,00"}, {2, 21, 2, "215"}, {2, 22, 2, "216"}, {2, 23, 10, "DE TRANSPORTE .....  198,45"},
+          {2, 24, 2, "217"}}},
+        {"Palvint, a body observation of 300 characters: three rows among the discounts, each a line", kPalvint, 12, 0,
+         corpo.c_str(), "", {"Folha 01 / 02 - Continua...", "Folha 02 / 02"}, 34,
+         {{1, 32, 2, pa.c_str()}, {1, 33, 2, pb.c_str()}, {2, 21, 10, "DE TRANSPORTE .....  1.417,50"}, {2, 22, 2, pc.c_str()}}},
+        {"Palvint, an observation of three parts after 12 rows: each part a line, the third on the next sheet", kPalvint, 12, 0, "",
+         "PRIMEIRA PARTE\rSEGUNDA PARTE\r\nTERCEIRA PARTE", {"Folha 01 / 02 - Continua...", "Folha 02 / 02"}, 34,
+         {{1, 32, 2, "PRIMEIRA PARTE"}, {1, 33, 2, "SEGUNDA PARTE"}, {1, 34, 28, "A TRANSPORTAR....    1.417,50"},
+          {2, 22, 2, "TERCEIRA PARTE"}}},
+        {"Mirvosa, 306 rows: every row inside the item area", kMirvosa, 306, 0, "", "", {}, 35, {}},
+    };
+    int id = 4801;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        paginada(id, c.linhas, 1, c.zeros, c.corpo, c.observacao);
+        imprimeNumerado(c.exportacao, {id});
+        EXPECT_TRUE(script.Done());
+        const std::size_t folhas = c.linhas == 306 ? 1 + (306 - 17 + 15) / 16 : c.rodapes.size();
+        ASSERT_EQ(imp.Paginas().size(), folhas);
+        const int linhaRodape = c.exportacao == kMirvosa ? 59 : 56;
+        for (std::size_t f = 0; f < c.rodapes.size(); ++f)
+            EXPECT_EQ(naFolha(&imp, f + 1, linhaRodape, 2).toStdString(), c.rodapes[f]) << f + 1;
+        if (c.linhas == 306)
+            EXPECT_EQ(naFolha(&imp, folhas, 59, 2), QStringLiteral("Folha %1 / %1").arg(folhas));
+        for (std::size_t f = 1; f <= folhas; ++f)
+            for (int l : linhasNaColuna(f, 2))
+                if (l < 37) EXPECT_LE(l, c.ultimaLinhaItens) << "sheet " << f;
+        for (const auto& [folha, linha, coluna, texto] : c.marcas)
+            EXPECT_EQ(naFolha(&imp, folha, linha, coluna).toStdString(), texto) << folha << ":" << linha << "/" << coluna;
+        ++id;
+    }
+}
+
+// One print dialog for the call: a selection of companies 1 and 6 prints company 6 on Quimica's
+// form and company 1 on Palvint's after one confirmation; cancelled, no job and no write.
+TEST_F(DevolucaoPaginada, DialogoUmaVezParaOsDoisFormularios) {
+    paginada(4801, 3, 6);
+    paginada(4802, 3, 1);
+    const qsizetype antes = imp.DumpTrabalhos().size();
+    imprimeNumerado(kPalvint, {4801, 4802}, false);
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(imp.DumpTrabalhos().size(), antes);
+    EXPECT_EQ(situacao(4801), "-/-");
+    EXPECT_EQ(situacao(4802), "-/-");
+
+    db->log().clear();
+    imprimeNumerado(kPalvint, {4801, 4802});
+    EXPECT_TRUE(script.Done());
+    // Palvint's own statements carry its tag (the return query of the dispatch and of its run, its
+    // items and its notes referred to), its closing none; Quimica's carry none.
+    int marcados = 0, itensQuimica = 0;
+    for (const QString& sql : db->log().statements()) {
+        if (sql.contains(QLatin1String("/*PRG#6214*/"))) {
+            ++marcados;
+            EXPECT_FALSE(sql.contains(QLatin1String("AS valor_ipi")) || sql.startsWith(QLatin1String("CALL"))) << sql.toStdString();
+        } else if (sql.contains(QLatin1String("AS valor_ipi"))) {
+            ++itensQuimica;
+        }
+    }
+    EXPECT_EQ(marcados, 4);
+    EXPECT_EQ(itensQuimica, 1);
+    QStringList trabalhos = imp.DumpTrabalhos().mid(antes).split(QStringLiteral("== trabalho "), Qt::SkipEmptyParts);
+    ASSERT_EQ(trabalhos.size(), 2);
+    // Quimica's code at 6 and its IPI columns; Palvint's code at 2 and its weights.
+    EXPECT_TRUE(trabalhos[0].contains(QStringLiteral("L020 C006")));
+    EXPECT_TRUE(trabalhos[0].contains(QStringLiteral("L020 C150")));
+    EXPECT_TRUE(trabalhos[1].contains(QStringLiteral("L020 C002")));
+    EXPECT_TRUE(trabalhos[1].contains(QStringLiteral("L048 C096")));
+    EXPECT_EQ(situacao(4801), "I/1234");
+    EXPECT_EQ(situacao(4802), "I/1234");
+}
+
+// CP with the switch at 0: unprinted returns take the next numbers of series "6" under its lock,
+// stored on their entry notes; a printed return keeps its number; a company without notes of the
+// series is refused before anything prints.
+TEST_F(DevolucaoPaginada, NumeracaoDaSerieSeis) {
+    numeracao("0", 1234);
+    serieSeis(1, 700);
+    paginada(4801, 2);
+    paginada(4802, 2);
+    imprimeNumerado(kPalvintCP, {4801, 4802});
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(situacao(4801), "I/701");
+    EXPECT_EQ(situacao(4802), "I/702");
+    EXPECT_EQ(valor("SELECT string_agg(nota_entrada || '/' || serie || '/' || especie, ',' ORDER BY sequencial_nota_entrada)"
+                    " FROM velmo_mat.nota_entrada WHERE sequencial_nota_entrada IN (4801, 4802)"),
+              "701/6/NF,702/6/NF");
+    // A reprint: the return is printed, its number stays and nothing is drawn.
+    imprimeNumerado(kPalvintCP, {4802});
+    EXPECT_EQ(naFolha(&imp, 1, 4, 144), QStringLiteral("000702"));
+    EXPECT_EQ(situacao(4802), "I/702");
+
+    // Company 4 has no note of series "6".
+    Devolucao d;
+    d.id = 4803;
+    criaDevolucao(d);
+    velmo::LimpaClausulaIn(0);
+    velmo::InsereClausulaIn(0, 4803LL);
+    script.ExpectPrint(true);
+    script.Expect(QStringLiteral("MessageDlg"), QStringLiteral("A empresa 4 não tem notas da série 6: nada foi impresso."), platform::ui::mbOK);
+    const qsizetype antes = imp.DumpTrabalhos().size();
+    QObject dono;
+    EXPECT_THROW(velmo::ExecutaImpressao(velmo::TipoDocumento::NotaDevolucao, QString::fromLatin1(kPalvintCP), &dono, &imp),
+                 rtl::EAbort);
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(imp.DumpTrabalhos().size(), antes);
+    EXPECT_EQ(situacao(4803), "-/-");
+}
+
+// Two stations numbering in series "6": the other holds the lock and takes 701; this print waits
+// and takes 702.
+TEST_F(DevolucaoPaginada, DuasEstacoesNaSerieSeis) {
+    numeracao("0", 1234);
+    serieSeis(1, 700);
+    paginada(4801, 2);
+    PGconn* outra = PQconnectdb(sessao().c_str());
+    ASSERT_EQ(PQstatus(outra), CONNECTION_OK);
+    std::atomic<bool> travou{false};
+    std::string numeroOutra;
+    std::thread estacao([&] {
+        auto exec = [&](const char* sql) {
+            PGresult* r = PQexec(outra, sql);
+            std::string v = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) > 0 ? PQgetvalue(r, 0, 0) : "";
+            EXPECT_TRUE(PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK) << PQresultErrorMessage(r);
+            PQclear(r);
+            return v;
+        };
+        exec("BEGIN");
+        numeroOutra = exec("SELECT CAST(velmo_mat.proximo_numero_serie_devolucao(1, 'NF', '6') AS text)");
+        exec("INSERT INTO velmo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie)"
+             " VALUES (90101, 1, 701, '6', 'NF')");
+        travou = true;
+        for (;;) {
+            exec("SELECT pg_stat_clear_snapshot()");
+            if (exec("SELECT CAST(count(*) AS text) FROM pg_stat_activity WHERE wait_event_type = 'Lock'"
+                     " AND datname = current_database() AND pid <> pg_backend_pid()") != "0")
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        exec("COMMIT");
+    });
+    while (!travou) std::this_thread::yield();
+    imprimeNumerado(kPalvintCP, {4801});
+    estacao.join();
+    PQfinish(outra);
+    EXPECT_EQ(numeroOutra, "701");
+    EXPECT_EQ(naFolha(&imp, 1, 4, 144), QStringLiteral("000702"));
+    EXPECT_EQ(situacao(4801), "I/702");
+}
+
+// Mirvosa's details: the carrier's document by its person type, a return without carrier, the
+// return's observation on three lines, four of five notes referred to.
+TEST_F(DevolucaoPaginada, DetalhesMirvosa) {
+    executaSql("INSERT INTO velmo_ven.entidade (id_entidade, codigo_entidade, nome, tipo_pessoa) VALUES (4890, 4890, 'JOAO TRANSPORTES', 'F');"
+               "UPDATE velmo_ven.transportadora SET id_entidade = 4890, cgc = '11144477735' WHERE sequencial_transportadora = 4601");
+    Devolucao d;
+    d.notas = 5;
+    criaDevolucao(d);
+    executaSql(QStringLiteral("UPDATE velmo_ven.devolucao_cliente SET observacao = '%1' WHERE id_devolucao_cliente = 4801")
+                   .arg(QString(152, QLatin1Char('A')) + QString(152, QLatin1Char('B')) + QString(96, QLatin1Char('C')))
+                   .toStdString());
+    imprimeNumerado(kMirvosa, {4801});
+    EXPECT_TRUE(script.Done());
+    ASSERT_EQ(imp.Paginas().size(), 1u);
+    EXPECT_EQ(naFolha(&imp, 1, 47, 128), QStringLiteral("111.444.777-35"));
+    EXPECT_EQ(naFolha(&imp, 1, 37, 1), QString(152, QLatin1Char('A')));
+    EXPECT_EQ(naFolha(&imp, 1, 38, 1), QString(152, QLatin1Char('B')));
+    EXPECT_EQ(naFolha(&imp, 1, 39, 1), QString(96, QLatin1Char('C')));
+    EXPECT_EQ(naFolha(&imp, 1, 54, 23), QStringLiteral("ENTRADA DEVOLUCAO REFERENTE A:"));
+    EXPECT_EQ(naFolha(&imp, 1, 58, 23), QStringLiteral("NOTA FISCAL Nro. 5004 EMITIDA EM: 15/12/2026"));
+    EXPECT_EQ(naFolha(&imp, 1, 59, 23), QString());
+
+    // No carrier: "O PROPRIO" and an empty document.
+    Devolucao s;
+    s.id = 4802;
+    criaDevolucao(s);
+    executaSql("UPDATE velmo_mat.nota_entrada SET sequencial_transportadora = NULL WHERE sequencial_nota_entrada = 4802");
+    imprimeNumerado(kMirvosa, {4802});
+    EXPECT_EQ(naFolha(&imp, 1, 47, 1), QStringLiteral("O PROPRIO"));
+    EXPECT_EQ(naFolha(&imp, 1, 47, 128), QString());
+    EXPECT_EQ(situacao(4802), "I/1234");
+}
+
+namespace {
+
 const char kOstravel[] = "ex_impressao_nota_devolucao_ostravel";
 
 // Ostravel's returns: the lots of the first item on stock movements of their own, the form numbering

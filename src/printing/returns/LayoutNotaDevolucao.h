@@ -19,9 +19,10 @@ enum class RegraSetup { NaoChama, RespostaIgnorada, FalsoAborta };
 // is printed or written).
 enum class PortaoDevolucao { Nenhum, DialogoImpressao };
 // The return query: every column, without the substitution figures, or also without the time.
-// Ostravel's: in entry-note order, the client's address as stored, the note type, the references,
-// volumes and rural property of the sale notes referred to.
-enum class ConsultaDevolucao { Completa, SemSubstituicao, SemHoraSemSubstituicao, Ostravel };
+// The last but one also reads the carrier's person type (TIPO_PESSOA_TRANSP). Ostravel's: in
+// entry-note order, the client's address as stored, the note type, the references, volumes and
+// rural property of the sale notes referred to.
+enum class ConsultaDevolucao { Completa, SemSubstituicao, SemHoraSemSubstituicao, SemHoraComTipoTransportadora, Ostravel };
 // The recipient's address: the owner's rural property when it names one, else the customer's; or
 // the rural property of each return's first sale note (Ostravel's query), else the customer's.
 enum class EnderecoDevolucao { PropriedadeDoDono, Cliente, PropriedadeDaVenda };
@@ -37,13 +38,15 @@ enum class EnderecoDevolucao { PropriedadeDoDono, Cliente, PropriedadeDaVenda };
 enum class PaginacaoDevolucao { PaginaUnica, Paginas, PaginaFixa, Orcamento };
 // The number printed: the one recorded on the return, else the entry note's; or, when the
 // configuration's "controla_formulario" is 0 and the return is to be closed, the company's next
-// form number, drawn under its form lock inside the run's transaction.
+// form number, drawn under its form lock inside the run's transaction; or, with the switch at 0
+// and the return not printed, the next number of the company's notes of species "NF" in the
+// series `serieNumero`, drawn under that scope's numbering lock (and stored on the entry note).
 // Or (FormularioLotes), with "controla_formulario" 0: a printed return its recorded number, a return of
 // note type "T" its entry note's number (closed without the sequence), a return whose entry note is
 // printed or cancelled the recorded number and nothing written, any other the company's next form
 // number (a number ending in six zeros skipped) and the engine's closing; with it on, the entry
 // note's number and the return closed without the sequence. Each closing stamps the return's lots.
-enum class NumeroDevolucao { Registrado, Formulario, FormularioLotes };
+enum class NumeroDevolucao { Registrado, Formulario, Serie, FormularioLotes };
 // A return is closed when neither it nor its entry note is printed or cancelled; or when its
 // entry note is not (a printed return is then closed again at every reprint).
 enum class FechamentoDevolucao { DevolucaoENota, SoNota };
@@ -52,9 +55,11 @@ enum class FechamentoDevolucao { DevolucaoENota, SoNota };
 enum class FalhaDespacho { Propaga, Avisa, AvisaEImprime };
 // The item rows: products by code and the discounts last; or by description, discounts among the
 // products, each row with the count of all (QTD_ITENS).
+// Or by code with the referenced sale notes' body observation in rows of 130 characters (three at
+// most a note) among the discounts; the last also with the IPI of each product row.
 // Or (Lotes) products through their material's unit product with their lots, the tax-group
 // observations, and the references row.
-enum class ItensDevolucao { PorCodigo, PorDescricaoContados, SoProdutos, Lotes };
+enum class ItensDevolucao { PorCodigo, PorDescricaoContados, SoProdutos, ComObservacoesCorpo, ComObservacoesCorpoIpi, Lotes };
 
 struct LayoutNotaDevolucao;
 
@@ -86,6 +91,7 @@ struct LayoutNotaDevolucao {
     // `colunaObservacao`, from two lines below the last row.
     int pedacoObservacao = 122;
     int colunaObservacao = 16;
+    bool observacoesNota = true;  // paged: the pieces follow the last row
     // The column observation rows print at (accents removed, a line per carriage return).
     int colunaTextoLinhas = 16;
     ItensDevolucao itens = ItensDevolucao::PorCodigo;
@@ -96,11 +102,13 @@ struct LayoutNotaDevolucao {
     // every page; the entry note's observations follow the last row, one piece a line.
     RegraPaginacao paginas;
     NumeroDevolucao numero = NumeroDevolucao::Registrado;
+    QString serieNumero;
     FechamentoDevolucao fechamento = FechamentoDevolucao::DevolucaoENota;
     // A comment put after the first keyword of every statement the layout sends (the rural
     // property's too, unless `etiquetaPropriedade` is off).
     QString etiqueta;
     bool etiquetaPropriedade = true;
+    bool etiquetaFechamento = true;
 
     // Fixed blocks: the identification and recipient blocks, the tax, carrier and stub fields.
     std::vector<Campo> cabecalho;
@@ -117,6 +125,9 @@ struct LayoutNotaDevolucao {
     // The return's own observation in one line (PaginaFixa): up to 120 characters whole on
     // `linhaObservacao`, a longer one as characters 1-150 there and 151-450 on the next line.
     int linhaObservacao = 0;
+    // Paged: the return's own observation in one line, on the last page, `pedacoDevolucao`
+    // characters a line from `linhaObservacaoDevolucao` (0: none), at most `linhasDevolucao` lines.
+    int linhaObservacaoDevolucao = 0, colunaObservacaoDevolucao = 1, pedacoDevolucao = 152, linhasDevolucao = 3;
     // The entry note's ICMS breakdown: the heading on `linhaResumo` (0: none), a row a line below.
     int linhaResumo = 0, colunaResumo = 0, limiteResumo = 0;
     QString tituloResumo = QStringLiteral("Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota");
@@ -156,6 +167,15 @@ const LayoutNotaDevolucao& LayoutDevolucaoPoltrava();
 // and Weskal (13 and 10, in the preview).
 const LayoutNotaDevolucao& LayoutDevolucaoNurvestaNorte();
 const LayoutNotaDevolucao& LayoutDevolucaoWeskal();
+// The Palvint plants' 66-line forms after the print dialog, 14 rows a page until the first
+// brought-forward line and 13 from it: Palvint (its company 6 on Quimica's form), Quimica (with
+// the IPI) and CP (166 columns, numbered in series "6").
+const LayoutNotaDevolucao& LayoutDevolucaoPalvint();
+const LayoutNotaDevolucao& LayoutDevolucaoPalvintQuimica();
+const LayoutNotaDevolucao& LayoutDevolucaoPalvintCP();
+// Mirvosa's 66-line form after the print dialog: 17 rows on the first sheet, 16 on the next ones
+// once a brought-forward line printed, the stub on every sheet.
+const LayoutNotaDevolucao& LayoutDevolucaoMirvosa();
 // Ostravel's form: 66 x 140 after the set-up, each return numbered from the form numbering, its rows
 // with their lots, tax-group observations and the notes referred to over budgeted pages, the
 // packaging declaration; the returned lots' stock movements stamped with the number.

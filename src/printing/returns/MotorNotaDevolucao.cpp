@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <memory>
 
 #include "frame/Rotinas.h"
@@ -39,6 +40,7 @@ namespace motordevolucao {
 const char kNotaNaoEncontrada[] = "Nota Fiscal não encontrada para impressão.";
 const char kAdvertencia[] = ".:: Advertência ::.";
 const char kSemSequencia[] = "A empresa %1 não tem sequência de notas cadastrada: nada foi impresso.";
+const char kSemSerie[] = "A empresa %1 não tem notas da série %2: nada foi impresso.";
 
 // The recipient columns the owner's rural property replaces, and the property's columns.
 const struct {
@@ -75,6 +77,9 @@ struct MotorNotaDevolucao::Estado {
     bool numera = false;  // FormularioLotes: the closing also writes the number and the sequence
     bool lotes = false;   // FormularioLotes: the closing stamps the return's lots
     Query* linha = nullptr;  // the referenced note a field reads
+    Paginacao* pagina = nullptr;  // the paging of the return being drawn
+    bool serie = false;  // the number drawn from the series is stored on the entry note too
+    bool rodapeImpresso = false;
 };
 
 MotorNotaDevolucao::MotorNotaDevolucao(QObject* dono, platform::print::DotMatrixPrinter& impressora,
@@ -90,7 +95,26 @@ void MotorNotaDevolucao::Executa() {
     // The closings are committed with the job; work the caller left open is not ended here.
     ExigeSemTransacao(*db_);
     if (!layout_.despacho.empty() || layout_.outros) return despacha();
-    executaSo({});
+    comPortao([this] { executaSo({}); });
+}
+
+void MotorNotaDevolucao::comPortao(const std::function<void()>& corrida) {
+    if (layout_.portao != PortaoDevolucao::DialogoImpressao) return corrida();
+    // One confirmation for the whole call, dispatched runs included: the host's return screen
+    // asks, without one the engine asks itself. Not confirmed: nothing is printed or written.
+    std::unique_ptr<platform::ui::DialogoImpressao> proprio;
+    platform::ui::DialogoImpressao* dialogo = nullptr;
+    if (invoicing::F_DevolucaoMercadoria) {
+        dialogo = &invoicing::F_DevolucaoMercadoria->PrintDialog1;
+    } else {
+        proprio = std::make_unique<platform::ui::DialogoImpressao>();
+        dialogo = proprio.get();
+    }
+    if (!dialogo->Execute()) return;
+    imp_.EscolheDestino(dialogo->Printer());
+    // A file chosen in the dialog holds for this call only: the host's printer serves others too.
+    rtl::ScopeExit semArquivo{[this] { imp_.ArquivoSaida.clear(); }};
+    corrida();
 }
 
 void MotorNotaDevolucao::despacha() {
@@ -109,7 +133,7 @@ void MotorNotaDevolucao::despacha() {
             platform::ui::MessageBox(QString::fromUtf8(kNotaNaoEncontrada), QString::fromUtf8(kAdvertencia),
                                      platform::ui::MB_ICONEXCLAMATION | platform::ui::MB_OK);
             e_->semEmpresa = true;
-            return executaSo({});
+            return comPortao([this] { executaSo({}); });
         }
         platform::ui::RecusaCaixa(QString::fromUtf8(kNotaNaoEncontrada), QString::fromUtf8(kAdvertencia),
                                   platform::ui::MB_ICONEXCLAMATION | platform::ui::MB_OK);
@@ -125,7 +149,9 @@ void MotorNotaDevolucao::despacha() {
         it->second.push_back(q->FieldByName(QStringLiteral("ID_DEVOLUCAO_CLIENTE")).AsInteger());
     }
     e_->devolucoes.reset();
-    for (const auto& [alvo, ids] : alvos) MotorNotaDevolucao(dono_, imp_, *alvo).executaSo(ids);
+    comPortao([&] {
+        for (const auto& [alvo, ids] : alvos) MotorNotaDevolucao(dono_, imp_, *alvo).executaSo(ids);
+    });
 }
 
 bool MotorNotaDevolucao::abreDevolucoes() {
@@ -133,7 +159,9 @@ bool MotorNotaDevolucao::abreDevolucoes() {
                         : layout_.consulta == ConsultaDevolucao::Completa          ? Devolucoes_SQL
                         : layout_.consulta == ConsultaDevolucao::SemSubstituicao ? Devolucoes_Sem_Substituicao_SQL
                         : layout_.consulta == ConsultaDevolucao::Ostravel        ? Devolucoes_Ostravel_SQL
-                                                                                 : Devolucoes_Sem_Hora_SQL;
+                        : layout_.consulta == ConsultaDevolucao::SemHoraComTipoTransportadora
+                            ? Devolucoes_Tipo_Transportadora_SQL
+                            : Devolucoes_Sem_Hora_SQL;
     e_->devolucoes = std::make_unique<Query>();
     e_->devolucoes->SetSql(sql(texto));
     e_->devolucoes->Open();
@@ -173,37 +201,23 @@ void MotorNotaDevolucao::executaSo(const std::vector<qint64>& ids) {
     e_->so = ids;
     std::sort(e_->so.begin(), e_->so.end());
     e_->filtra = !ids.empty();
-    if (layout_.portao == PortaoDevolucao::DialogoImpressao) {
-        // The host's return screen asks; without one the engine asks itself. Not confirmed:
-        // nothing is printed or written.
-        std::unique_ptr<platform::ui::DialogoImpressao> proprio;
-        platform::ui::DialogoImpressao* dialogo = nullptr;
-        if (invoicing::F_DevolucaoMercadoria) {
-            dialogo = &invoicing::F_DevolucaoMercadoria->PrintDialog1;
-        } else {
-            proprio = std::make_unique<platform::ui::DialogoImpressao>();
-            dialogo = proprio.get();
-        }
-        if (!dialogo->Execute()) return;
-        imp_.EscolheDestino(dialogo->Printer());
-    }
-    // A file chosen in the dialog holds for this run only: the host's printer serves others too.
-    rtl::ScopeExit semArquivo{[this, gate = layout_.portao == PortaoDevolucao::DialogoImpressao] {
-        if (gate) imp_.ArquivoSaida.clear();
-    }};
     leiaPropriedade();
     e_->formulario = false;
     e_->sorteios.clear();
     temposBloqueio_.clear();
-    if (layout_.numero == NumeroDevolucao::Formulario || layout_.numero == NumeroDevolucao::FormularioLotes) {
+    if (layout_.numero != NumeroDevolucao::Registrado) {
         // A configuration without its row does not control the forms.
         const QVariant controla = velmo::RetornaConfig(QStringLiteral("controla_formulario"));
         e_->formulario = !controla.isNull() && controla.toDouble() == 0;
         if (e_->formulario) {
-            Sql sem(sql(Empresa_Sem_Sequencia_Devolucao_SQL));
+            // A company whose returns would be numbered and that has nothing to number from.
+            const bool serie = layout_.numero == NumeroDevolucao::Serie;
+            Sql sem(sql(serie ? Empresa_Sem_Serie_Devolucao_SQL : Empresa_Sem_Sequencia_Devolucao_SQL));
+            if (serie) sem.Bind("serie", layout_.serieNumero);
             const QVariant empresa = sem.Value();
             if (empresa.isValid() && !empresa.isNull()) {
-                platform::ui::MessageDlg(QString::fromUtf8(kSemSequencia).arg(empresa.toLongLong()),
+                platform::ui::MessageDlg(serie ? QString::fromUtf8(kSemSerie).arg(empresa.toLongLong()).arg(layout_.serieNumero)
+                                               : QString::fromUtf8(kSemSequencia).arg(empresa.toLongLong()),
                                          platform::ui::MsgDlgType::mtInformation, platform::ui::mbOK);
                 rtl::Abort();
             }
@@ -237,7 +251,10 @@ void MotorNotaDevolucao::executaSo(const std::vector<qint64>& ids) {
                            e_->itens->SetSql(sql(layout_.itens == ItensDevolucao::PorDescricaoContados ? Itens_Devolucao_Contados_SQL
                                                  : layout_.itens == ItensDevolucao::SoProdutos        ? Itens_Devolucao_Produtos_SQL
                                                  : layout_.itens == ItensDevolucao::Lotes             ? Itens_Devolucao_Lotes_SQL
-                                                                                                      : Itens_Devolucao_SQL));
+                                                 : layout_.itens == ItensDevolucao::ComObservacoesCorpo ? Itens_Devolucao_Observacoes_SQL
+                                                 : layout_.itens == ItensDevolucao::ComObservacoesCorpoIpi
+                                                     ? Itens_Devolucao_Observacoes_Ipi_SQL
+                                                     : Itens_Devolucao_SQL));
                            e_->itens->ParamByName(QStringLiteral("id_devolucao_cliente"))
                                .setValue(q->FieldByName(QStringLiteral("ID_DEVOLUCAO_CLIENTE")).Value());
                            // The sale notes' numbers are bound, never part of the text.
@@ -327,6 +344,21 @@ QString MotorNotaDevolucao::valorNomeado(const QString& nome) {
         if (g.isEmpty()) return g;  // a customer abroad has none
         return d->FieldByName(QStringLiteral("TIPO_PESSOA")).AsString() == QLatin1String("J") ? MascaraCnpj(g) : MascaraCpf(g);
     }
+    if (nome == QLatin1String("descricao_kg")) {
+        Query* it = e_->itens.get();
+        return rtl::Copy(it->FieldByName(QStringLiteral("DESCRICAO_PRODUTO")).AsString(), 1, 40) + QStringLiteral(" - ") +
+               TextoDaColuna(&it->FieldByName(QStringLiteral("QUANTIDADE")), QStringLiteral("00#.###"));
+    }
+    if (nome == QLatin1String("documento_transportadora")) {
+        // By the carrier's person type; "." and a document without digits (no carrier) as stored.
+        const QString doc = d->FieldByName(QStringLiteral("CGC_TRANSPORTADORA")).AsString();
+        const QString g = Rotinas::SomenteNumeros(doc);
+        const QString tipo = d->FieldByName(QStringLiteral("TIPO_PESSOA_TRANSP")).AsString();
+        if (doc == QLatin1String(".") || g.isEmpty()) return doc;
+        if (tipo == QLatin1String("J")) return MascaraCnpj(g);
+        if (tipo == QLatin1String("F")) return MascaraCpf(g);
+        return doc;
+    }
     throw rtl::Exception(QStringLiteral("Valor de impressão desconhecido no leiaute %1: %2.").arg(layout_.nome, nome));
 }
 
@@ -355,6 +387,16 @@ void MotorNotaDevolucao::imprimeCampos(const std::vector<Campo>& campos, int lin
         } else if (c.condicao == QLatin1String("aliquota_icms_informada") || c.condicao == QLatin1String("aliquota_icms_vazia")) {
             Field* a = e_->itens ? e_->itens->FindField(QStringLiteral("ALIQUOTA_ICMS")) : nullptr;
             if ((!a || a->IsNull()) != (c.condicao == QLatin1String("aliquota_icms_vazia"))) continue;
+        } else if (c.condicao == QLatin1String("primeira_folha") || c.condicao == QLatin1String("folha_seguinte")) {
+            const bool primeira = !e_->pagina || e_->pagina->folha() == 1;
+            if (primeira != (c.condicao == QLatin1String("primeira_folha"))) continue;
+        } else if (c.condicao == QLatin1String("unidade_kg") || c.condicao == QLatin1String("outra_unidade") ||
+                   c.condicao == QLatin1String("outra_unidade_com_quantidade")) {
+            const bool kg = e_->itens->FieldByName(QStringLiteral("CODIGO_UNIDADE_MEDIDA")).AsString() == QLatin1String("KG");
+            if (kg != (c.condicao == QLatin1String("unidade_kg"))) continue;
+            if (c.condicao == QLatin1String("outra_unidade_com_quantidade") &&
+                e_->itens->FieldByName(QStringLiteral("QUANTIDADE")).AsDecimal() == rtl::Decimal(0))
+                continue;
         } else if (!c.condicao.isEmpty()) {
             throw rtl::Exception(QStringLiteral("Condição de impressão desconhecida no leiaute %1: %2.").arg(layout_.nome, c.condicao));
         }
@@ -422,26 +464,62 @@ void MotorNotaDevolucao::imprimeCorpoPaginado() {
     Query* it = e_->itens.get();
     const QString obs =
         velmo::TextoEmUmaLinha(e_->devolucoes->FieldByName(QStringLiteral("OBSERVACOES")).AsString()).trimmed();
-    const QStringList pedacos = Pedacos(obs, std::max(1, layout_.pedacoObservacao), 0);
+    const QStringList pedacos = layout_.observacoesNota ? Pedacos(obs, std::max(1, layout_.pedacoObservacao), 0) : QStringList();
     Paginacao pg(imp_, layout_.paginas,
                  {[this] { imprimeCampos(layout_.cabecalho, 0); }, [this](const std::vector<Campo>& c) { imprimeCampos(c, 0); }});
+    e_->pagina = &pg;
+    rtl::ScopeExit semPagina{[this] { e_->pagina = nullptr; }};
+    auto produto = [it] { return !it->FieldByName(QStringLiteral("CODIGO_PRODUTO")).IsNull(); };
+    auto desconto = [it] { return it->FieldByName(QStringLiteral("OBSERVACAO")).IsNull(); };
+    if (layout_.paginas.orcamento == OrcamentoPaginas::Exato) {
+        // Every line of the body with the amount it adds: the pages the rule takes for them.
+        std::vector<rtl::Decimal> valores;
+        for (it->First(); !it->Eof(); it->Next()) {
+            if (produto())
+                valores.push_back(it->FieldByName(QStringLiteral("VALOR_TOTAL_PRODUTO")).AsDecimal());
+            else if (desconto())
+                valores.push_back(rtl::Decimal(0));
+            else
+                valores.resize(valores.size() + partesDoTexto(it->FieldByName(QStringLiteral("OBSERVACAO")).AsString()).size());
+        }
+        valores.resize(valores.size() + pedacos.size());
+        pg.planeja(valores);
+    }
     const int linhas = it->RecordCount();
     pg.inicia(linhas, int(pedacos.size()));
     int r = 0;
     for (it->First(); !it->Eof(); it->Next(), ++r) {
         Field* contados = it->FindField(QStringLiteral("QTD_ITENS"));
         const bool ultima = r + 1 == (contados ? int(contados->AsInteger()) : linhas);
-        if (!it->FieldByName(QStringLiteral("CODIGO_PRODUTO")).IsNull()) {
+        if (produto()) {
             imprimeCampos(layout_.linhaProduto, pg.proxima(ultima));
             pg.soma(it->FieldByName(QStringLiteral("VALOR_TOTAL_PRODUTO")).AsDecimal());
-        } else if (it->FieldByName(QStringLiteral("OBSERVACAO")).IsNull()) {
+            pg.fimDaLinha();
+        } else if (desconto()) {
             imprimeCampos(layout_.linhaDesconto, pg.proxima(ultima));
+            pg.fimDaLinha();
         } else {
-            for (const QString& parte : partesDoTexto(it->FieldByName(QStringLiteral("OBSERVACAO")).AsString()))
+            // Each part is a line of the page.
+            for (const QString& parte : partesDoTexto(it->FieldByName(QStringLiteral("OBSERVACAO")).AsString())) {
                 imprime(pg.proxima(ultima), layout_.colunaTextoLinhas, parte, 0);
+                pg.fimDaLinha();
+            }
         }
     }
-    for (const QString& pedaco : pedacos) imprime(pg.proxima(), layout_.colunaObservacao, pedaco, 0);
+    for (const QString& pedaco : pedacos) {
+        imprime(pg.proxima(), layout_.colunaObservacao, pedaco, 0);
+        pg.fimDaLinha();
+    }
+    if (layout_.linhaObservacaoDevolucao > 0) {
+        // The return's own observation on the last page's fixed lines.
+        const QString propria = velmo::TextoEmUmaLinha(e_->devolucoes->FieldByName(QStringLiteral("OBSERVACAO_DEVOLUCAO")).AsString());
+        int l = layout_.linhaObservacaoDevolucao;
+        for (const QString& pedaco : Pedacos(propria, layout_.pedacoDevolucao, layout_.linhasDevolucao))
+            imprime(l++, layout_.colunaObservacaoDevolucao, pedaco, 0);
+    }
+    // The last page's blocks read the page count.
+    imprimeCampos(layout_.rodape, 0);
+    e_->rodapeImpresso = true;
     pg.termina();
 }
 
@@ -534,19 +612,32 @@ void MotorNotaDevolucao::imprimeDevolucao() {
     Field& registrado = d->FieldByName(QStringLiteral("NUMERO_NOTA_ENTRADA"));
     e_->numero = !e_->fechar && !registrado.IsNull() ? registrado.AsInteger()
                                                      : d->FieldByName(QStringLiteral("NOTA_ENTRADA")).AsInteger();
+    e_->serie = false;
     if (e_->formulario && e_->fechar) {
-        Sql n(sql(Numero_Formulario_Devolucao_SQL));
+        const qint64 empresa = d->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger();
         e_->sorteios.push_back(std::chrono::steady_clock::now());
-        e_->numero = n.Bind("empresa", d->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger()).Value().toLongLong();
+        if (layout_.numero == NumeroDevolucao::Serie) {
+            Sql n(sql(Numero_Serie_Devolucao_SQL));
+            const QVariant v = n.Bind("empresa", empresa).Bind("serie", layout_.serieNumero).Value();
+            // The selection was checked before the run; a series emptied meanwhile is refused too.
+            if (!v.isValid() || v.isNull())
+                throw rtl::Exception(QString::fromUtf8(kSemSerie).arg(empresa).arg(layout_.serieNumero));
+            e_->numero = v.toLongLong();
+            e_->serie = true;
+        } else {
+            Sql n(sql(Numero_Formulario_Devolucao_SQL));
+            e_->numero = n.Bind("empresa", empresa).Value().toLongLong();
+        }
     }
 
     Query* it = e_->itens.get();
+    e_->rodapeImpresso = false;
     if (layout_.paginacao == PaginacaoDevolucao::Paginas)
         imprimeCorpoPaginado();
     else
         imprimeCorpoPaginaUnica();
 
-    imprimeCampos(layout_.rodape, 0);
+    if (!e_->rodapeImpresso) imprimeCampos(layout_.rodape, 0);
 
     if (layout_.linhaResumo > 0 && e_->resumo) {
         Query* r = e_->resumo.get();
@@ -601,7 +692,14 @@ void MotorNotaDevolucao::fecha() {
         }
         return;
     }
-    Sql f(sql(Fecha_Devolucao_SQL));
+    if (e_->serie) {
+        Sql n(sql(Numero_Serie_Nota_Entrada_SQL));
+        n.Bind("nota", (long long)e_->numero)
+            .Bind("serie", layout_.serieNumero)
+            .Bind("id_devolucao_cliente", d->FieldByName(QStringLiteral("ID_DEVOLUCAO_CLIENTE")).AsInteger())
+            .Exec();
+    }
+    Sql f(layout_.etiquetaFechamento ? sql(Fecha_Devolucao_SQL) : QString::fromUtf8(Fecha_Devolucao_SQL));
     f.Bind("id_devolucao_cliente", d->FieldByName(QStringLiteral("ID_DEVOLUCAO_CLIENTE")).AsInteger())
         .Bind("nota", (long long)e_->numero)
         .Bind("empresa", d->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger())

@@ -10,6 +10,7 @@
 // return's pages; the earlier pages are sent and committed, and the error passes on.
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 #include "printing/returns/LayoutNotaDevolucao.h"
@@ -39,6 +40,8 @@ private:
     // Runs the layout on these returns of the selection only (a dispatched run).
     void executaSo(const std::vector<qint64>& ids);
     void despacha();
+    // Runs `corrida` after the layout's gate: once for the whole call.
+    void comPortao(const std::function<void()>& corrida);
     void abreTrabalho();
     bool abreDevolucoes();
     void leiaPropriedade();

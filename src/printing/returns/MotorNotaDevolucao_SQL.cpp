@@ -51,6 +51,8 @@ namespace printing {
     " AND no.codigo_natureza_operacao = velmo_mat.natureza_devolucao(en.sequencial_nota_entrada) "                     \
     "LEFT JOIN velmo_fin.tipo_cliente tc ON tc.id_tipo_cliente = c.id_tipo_cliente "                                   \
     "LEFT JOIN velmo.config_velmo cfg ON cfg.id = 1 "                                                                  \
+    VELMO_DEVOLUCOES_ONDE
+#define VELMO_DEVOLUCOES_ONDE                                                                                          \
     "WHERE dc.id_devolucao_cliente IN (SELECT numero FROM velmo.clausula_in WHERE chave = 0) "                         \
     "ORDER BY dc.id_devolucao_cliente"
 
@@ -59,6 +61,21 @@ const char Devolucoes_SQL[] =
     VELMO_DEVOLUCOES_INICIO VELMO_DEVOLUCOES_HORA VELMO_DEVOLUCOES_SUBSTITUICAO VELMO_DEVOLUCOES_FIM;
 const char Devolucoes_Sem_Substituicao_SQL[] = VELMO_DEVOLUCOES_INICIO VELMO_DEVOLUCOES_HORA VELMO_DEVOLUCOES_FIM;
 const char Devolucoes_Sem_Hora_SQL[] = VELMO_DEVOLUCOES_INICIO VELMO_DEVOLUCOES_FIM;
+// The carrier's person type comes from its entity.
+const char Devolucoes_Tipo_Transportadora_SQL[] =
+    VELMO_DEVOLUCOES_INICIO ", te.tipo_pessoa AS tipo_pessoa_transp"
+    " FROM velmo_ven.devolucao_cliente dc "
+    "JOIN velmo_mat.nota_entrada en ON en.sequencial_nota_entrada = dc.sequencial_nota_entrada "
+    "JOIN velmo_fin.cliente c ON c.codigo_cliente = en.codigo_cliente "
+    "JOIN velmo_ven.entidade e ON e.id_entidade = c.id_entidade "
+    "LEFT JOIN velmo_fin.cidade ci ON ci.id_cidade = c.codigo_cidade "
+    "LEFT JOIN velmo_ven.transportadora t ON t.sequencial_transportadora = en.sequencial_transportadora "
+    "LEFT JOIN velmo_ven.entidade te ON te.id_entidade = t.id_entidade "
+    "LEFT JOIN velmo_fin.cidade ct ON ct.id_cidade = t.codigo_cidade "
+    "LEFT JOIN velmo_mat.natureza_operacao no ON no.tipo_natureza = 'E' "
+    " AND no.codigo_natureza_operacao = velmo_mat.natureza_devolucao(en.sequencial_nota_entrada) "
+    "LEFT JOIN velmo_fin.tipo_cliente tc ON tc.id_tipo_cliente = c.id_tipo_cliente "
+    "LEFT JOIN velmo.config_velmo cfg ON cfg.id = 1 " VELMO_DEVOLUCOES_ONDE;
 #undef VELMO_DEVOLUCOES_EMPRESA
 #define VELMO_DEVOLUCOES_EMPRESA VELMO_DEVOLUCOES_SEM_EMPRESA
 const char Devolucoes_Sem_Empresa_SQL[] =
@@ -77,35 +94,37 @@ const char Notas_Referenciadas_SQL[] =
     "WHERE dn.id_devolucao_cliente = CAST(:id_devolucao_cliente AS numeric) ORDER BY dn.sequencial_nota_saida";
 
 // The product rows of a return.
-#define VELMO_PRODUTOS_DEVOLUCAO                                                                                          \
+#define VELMO_PRODUTOS_DEVOLUCAO VELMO_PRODUTOS_DEVOLUCAO_X("g.observacao", "", "")
+#define VELMO_PRODUTOS_DEVOLUCAO_X(OBSERVACAO, EXTRA, JUNCAO)                                                          \
     "SELECT i.id_devolucao_cliente_item, i.id_devolucao_cliente_nota, i.sequencial_produto, "                          \
     "i.quantidade_devolvida AS quantidade, i.valor_unitario, i.peso_devolvido AS peso, "                               \
     "CASE WHEN COALESCE(p.codigo_unidade_medida, p.unidade_medida) = 'KG' THEN i.peso_devolvido * i.valor_unitario "   \
     "     ELSE i.quantidade_devolvida * i.valor_unitario END AS valor_total_produto, "                                 \
     "COALESCE(p.descricao_faturamento, p.descricao) AS descricao_produto, COALESCE(p.codigo_unidade_medida, p.unidade_medida) " \
-    "AS codigo_unidade_medida, g.codigo_situacao_tributaria, p.codigo_produto, g.observacao, "                         \
+    "AS codigo_unidade_medida, g.codigo_situacao_tributaria, p.codigo_produto, " OBSERVACAO " AS observacao, "          \
     "g.aliquota AS aliquota_icms, sp.desconto, ns.nota_saida, CAST(0 AS numeric) AS valor_desconto, "                  \
-    "p.codigo_classificacao_fiscal AS classificacao_fiscal, p.embalagem "                                              \
+    "p.codigo_classificacao_fiscal AS classificacao_fiscal, p.embalagem" EXTRA " "                                     \
     "FROM velmo_ven.devolucao_cliente_item i "                                                                         \
     "JOIN velmo_ven.devolucao_cliente_nota dn ON dn.id_devolucao_cliente_nota = i.id_devolucao_cliente_nota "          \
     "JOIN velmo_mat.nota_saida ns ON ns.sequencial_nota_saida = dn.sequencial_nota_saida "                             \
     "JOIN velmo_ven.produto p ON p.sequencial_produto = i.sequencial_produto "                                         \
     "LEFT JOIN velmo_fin.cliente cs ON cs.codigo_cliente = ns.codigo_cliente "                                         \
     "LEFT JOIN velmo_mat.estado es ON es.uf = cs.uf "                                                                  \
-    "LEFT JOIN LATERAL (SELECT s.desconto FROM velmo_ven.item_saida_produto s "                                        \
+    "LEFT JOIN LATERAL (SELECT s.desconto, s.valor_ipi, s.aliquota_ipi FROM velmo_ven.item_saida_produto s "                                        \
     "   WHERE s.sequencial_nota_saida = ns.sequencial_nota_saida AND s.sequencial_produto = i.sequencial_produto "     \
     "   ORDER BY s.id_item_saida_produto LIMIT 1) sp ON true "                                                         \
     "LEFT JOIN LATERAL (SELECT x.codigo_situacao_tributaria, x.observacao, x.aliquota FROM velmo_ven.item_grupo_icms x " \
     "   WHERE x.codigo_grupo_icms = p.codigo_grupo_icms AND x.destino = es.codigo_regiao_uf "                          \
     "     AND x.sequencial_categoria_pedido = ns.sequencial_categoria_pedido "                                         \
-    "   ORDER BY x.codigo_situacao_tributaria LIMIT 1) g ON true "                                                     \
+    "   ORDER BY x.codigo_situacao_tributaria LIMIT 1) g ON true " JUNCAO                                              \
     "WHERE dn.id_devolucao_cliente = CAST(:id_devolucao_cliente AS numeric) "
 // Its discount rows: those of the sale notes it refers to, but the special ones.
-#define VELMO_DESCONTOS_DEVOLUCAO                                                                                      \
+#define VELMO_DESCONTOS_DEVOLUCAO VELMO_DESCONTOS_DEVOLUCAO_X("")
+#define VELMO_DESCONTOS_DEVOLUCAO_X(EXTRA)                                                                             \
     "SELECT d.id_nota_saida_desconto, 0, 0, 0, 0, 0, 0, "                                                              \
     "CASE d.tipo WHEN 'PR' THEN 'DESCONTO PROMOCIONAL.....:  ' WHEN 'CO' THEN 'DESCONTO CONCEDIDO.......:  ' ELSE '' END " \
     "|| COALESCE(trim(to_char(d.percentual, '990.00')), '') || '%', "                                                  \
-    "NULL, NULL, NULL, NULL, 0, 0, 0, d.valor, NULL, NULL "                                                            \
+    "NULL, NULL, NULL, NULL, 0, 0, 0, d.valor, NULL, NULL" EXTRA " "                                                   \
     "FROM velmo_mat.nota_saida_desconto d "                                                                            \
     "JOIN velmo_ven.devolucao_cliente_nota dn ON dn.sequencial_nota_saida = d.sequencial_nota_saida "                  \
     "WHERE dn.id_devolucao_cliente = CAST(:id_devolucao_cliente AS numeric) AND COALESCE(d.tipo, ' ') <> 'ES' "
@@ -119,6 +138,29 @@ const char Itens_Devolucao_SQL[] = VELMO_ITENS_DEVOLUCAO " ORDER BY 11, 1";
 const char Itens_Devolucao_Contados_SQL[] =
     "SELECT u.*, count(*) OVER () AS qtd_itens FROM (" VELMO_ITENS_DEVOLUCAO ") u "
     "ORDER BY u.descricao_produto, u.id_devolucao_cliente_nota, u.id_devolucao_cliente_item";
+
+// The body observation of each sale note a return refers to, in rows of 130 characters (three at
+// most), every amount 0 and no code: they sort among the discount rows.
+#define VELMO_OBSERVACOES_CORPO_DEVOLUCAO(EXTRA)                                                                       \
+    "SELECT ns.sequencial_nota_saida * 10 + k.k, 0, 0, 0, 0, 0, 0, NULL, NULL, NULL, NULL, "                            \
+    "substr(ns.observacoes_corpo, (k.k - 1) * 130 + 1, 130), 0, 0, 0, 0, NULL, NULL" EXTRA " "                         \
+    "FROM velmo_ven.devolucao_cliente_nota dn "                                                                        \
+    "JOIN velmo_mat.nota_saida ns ON ns.sequencial_nota_saida = dn.sequencial_nota_saida "                             \
+    "CROSS JOIN generate_series(1, 3) k(k) "                                                                           \
+    "WHERE dn.id_devolucao_cliente = CAST(:id_devolucao_cliente AS numeric) "                                          \
+    "AND length(ns.observacoes_corpo) > (k.k - 1) * 130 "
+const char Itens_Devolucao_Observacoes_SQL[] =
+    VELMO_ITENS_DEVOLUCAO " UNION ALL " VELMO_OBSERVACOES_CORPO_DEVOLUCAO("") " ORDER BY 11, 1";
+// With the sale-note item's IPI; a group observation of decree 49.113 is left out for a customer
+// outside that regime.
+const char Itens_Devolucao_Observacoes_Ipi_SQL[] =
+    VELMO_PRODUTOS_DEVOLUCAO_X(
+        "CASE WHEN gi.regime_ricms_decreto_49113 = 1 AND COALESCE(cs.regime_ricms_decreto_49113, 0) <> 1 "
+        "THEN NULL ELSE g.observacao END",
+        ", COALESCE(sp.valor_ipi, 0) AS valor_ipi, COALESCE(sp.aliquota_ipi, 0) AS aliquota_ipi",
+        "LEFT JOIN velmo_ven.grupo_icms gi ON gi.codigo_grupo_icms = p.codigo_grupo_icms ")
+    " UNION ALL " VELMO_DESCONTOS_DEVOLUCAO_X(", 0, 0") " UNION ALL " VELMO_OBSERVACOES_CORPO_DEVOLUCAO(", 0, 0")
+    " ORDER BY 11, 1";
 
 // The product rows alone, by item.
 const char Itens_Devolucao_Produtos_SQL[] = VELMO_PRODUTOS_DEVOLUCAO " ORDER BY 1, 8";
@@ -143,6 +185,28 @@ const char Empresa_Sem_Sequencia_Devolucao_SQL[] =
     "AND COALESCE(dc.situacao, ' ') NOT IN ('I', 'C') AND COALESCE(en.situacao, ' ') NOT IN ('I', 'C') "
     "AND NOT EXISTS (SELECT 1 FROM velmo_mat.nota_saida_sequencia s WHERE s.codigo_empresa = en.codigo_empresa) "
     "ORDER BY 1 LIMIT 1";
+
+// The next number of a company's notes of a species and series, under that scope's numbering
+// lock (held until the transaction ends); null when it has none.
+const char Numero_Serie_Devolucao_SQL[] =
+    "SELECT velmo_mat.proximo_numero_serie_devolucao(CAST(:empresa AS numeric), 'NF', CAST(:serie AS varchar))";
+// A company of the selection whose returns would take a series number and that has no note of
+// the series.
+const char Empresa_Sem_Serie_Devolucao_SQL[] =
+    "SELECT en.codigo_empresa FROM velmo_ven.devolucao_cliente dc "
+    "JOIN velmo_mat.nota_entrada en ON en.sequencial_nota_entrada = dc.sequencial_nota_entrada "
+    "WHERE dc.id_devolucao_cliente IN (SELECT numero FROM velmo.clausula_in WHERE chave = 0) "
+    "AND COALESCE(dc.situacao, ' ') NOT IN ('I', 'C') AND COALESCE(en.situacao, ' ') NOT IN ('I', 'C') "
+    "AND NOT EXISTS (SELECT 1 FROM velmo_mat.nota_saida s WHERE s.codigo_empresa = en.codigo_empresa "
+    "                   AND s.serie = CAST(:serie AS varchar) AND s.especie = 'NF') "
+    "AND NOT EXISTS (SELECT 1 FROM velmo_mat.nota_entrada x WHERE x.codigo_empresa = en.codigo_empresa "
+    "                   AND x.serie = CAST(:serie AS varchar) AND x.especie = 'NF') "
+    "ORDER BY 1 LIMIT 1";
+// The number a series draw gave, on the return's entry note, so the next draw sees it.
+const char Numero_Serie_Nota_Entrada_SQL[] =
+    "UPDATE velmo_mat.nota_entrada SET nota_entrada = CAST(:nota AS numeric), serie = CAST(:serie AS varchar), "
+    "especie = 'NF' WHERE sequencial_nota_entrada = (SELECT sequencial_nota_entrada FROM velmo_ven.devolucao_cliente "
+    "WHERE id_devolucao_cliente = CAST(:id_devolucao_cliente AS numeric))";
 
 const char Fecha_Devolucao_SQL[] =
     "CALL velmo_ven.fecha_impressao_devolucao(CAST(:id_devolucao_cliente AS numeric), CAST(:nota AS numeric), "
@@ -254,6 +318,12 @@ VELMO_SQL_CATALOG(MotorNotaDevolucao, Itens_Devolucao_Produtos_SQL);
 VELMO_SQL_CATALOG(MotorNotaDevolucao, Resumo_Icms_Entrada_SQL);
 VELMO_SQL_CATALOG(MotorNotaDevolucao, Numero_Formulario_Devolucao_SQL);
 VELMO_SQL_CATALOG(MotorNotaDevolucao, Empresa_Sem_Sequencia_Devolucao_SQL);
+VELMO_SQL_CATALOG(MotorNotaDevolucao, Devolucoes_Tipo_Transportadora_SQL);
+VELMO_SQL_CATALOG(MotorNotaDevolucao, Itens_Devolucao_Observacoes_SQL);
+VELMO_SQL_CATALOG(MotorNotaDevolucao, Itens_Devolucao_Observacoes_Ipi_SQL);
+VELMO_SQL_CATALOG(MotorNotaDevolucao, Numero_Serie_Devolucao_SQL);
+VELMO_SQL_CATALOG(MotorNotaDevolucao, Empresa_Sem_Serie_Devolucao_SQL);
+VELMO_SQL_CATALOG(MotorNotaDevolucao, Numero_Serie_Nota_Entrada_SQL);
 VELMO_SQL_CATALOG(MotorNotaDevolucao, Devolucoes_Ostravel_SQL);
 VELMO_SQL_CATALOG(MotorNotaDevolucao, Itens_Devolucao_Lotes_SQL);
 VELMO_SQL_CATALOG(MotorNotaDevolucao, Marca_Devolucao_Impressa_SQL);

@@ -8,6 +8,8 @@ namespace printing {
 extern const char Devolucoes_SQL[];
 extern const char Devolucoes_Sem_Substituicao_SQL[];
 extern const char Devolucoes_Sem_Hora_SQL[];
+// Without the time and the substitution figures, with the carrier's person type.
+extern const char Devolucoes_Tipo_Transportadora_SQL[];
 // Every column, the company read as 0: the run after its reading failed.
 extern const char Devolucoes_Sem_Empresa_SQL[];
 // The owner's rural property, every missing column as "0".
@@ -18,6 +20,9 @@ extern const char Notas_Referenciadas_SQL[];
 extern const char Itens_Devolucao_SQL[];
 // The same rows by description, each with the count of all of them (QTD_ITENS).
 extern const char Itens_Devolucao_Contados_SQL[];
+// The rows by code with the sale notes' body observations among the discounts; with the IPI.
+extern const char Itens_Devolucao_Observacoes_SQL[];
+extern const char Itens_Devolucao_Observacoes_Ipi_SQL[];
 // The product rows alone, by item.
 extern const char Itens_Devolucao_Produtos_SQL[];
 // The entry note's ICMS breakdown (tax 1, taxation 3).
@@ -26,6 +31,11 @@ extern const char Resumo_Icms_Entrada_SQL[];
 extern const char Numero_Formulario_Devolucao_SQL[];
 // A company of the selection without a sequence row whose returns would be numbered.
 extern const char Empresa_Sem_Sequencia_Devolucao_SQL[];
+// A series' next number under its numbering lock; a company of the selection without notes of
+// the series; the number stored on the return's entry note.
+extern const char Numero_Serie_Devolucao_SQL[];
+extern const char Empresa_Sem_Serie_Devolucao_SQL[];
+extern const char Numero_Serie_Nota_Entrada_SQL[];
 // Marks a return printed and sets its company's note sequence; does not commit.
 extern const char Fecha_Devolucao_SQL[];
 // Ostravel: the returns in entry-note order with the client's address as stored, the return's note

@@ -44,6 +44,18 @@ void ImpressaoNotaDevolucaoNurvestaNorte(QObject* dono, DotMatrixPrinter* impres
 void ImpressaoNotaDevolucaoWeskal(QObject* dono, DotMatrixPrinter* impressora) {
     executaDevolucao(dono, impressora, LayoutDevolucaoWeskal());
 }
+void ImpressaoNotaDevolucaoPalvint(QObject* dono, DotMatrixPrinter* impressora) {
+    executaDevolucao(dono, impressora, LayoutDevolucaoPalvint());
+}
+void ImpressaoNotaDevolucaoPalvintQuimica(QObject* dono, DotMatrixPrinter* impressora) {
+    executaDevolucao(dono, impressora, LayoutDevolucaoPalvintQuimica());
+}
+void ImpressaoNotaDevolucaoPalvintCP(QObject* dono, DotMatrixPrinter* impressora) {
+    executaDevolucao(dono, impressora, LayoutDevolucaoPalvintCP());
+}
+void ImpressaoNotaDevolucaoMirvosa(QObject* dono, DotMatrixPrinter* impressora) {
+    executaDevolucao(dono, impressora, LayoutDevolucaoMirvosa());
+}
 void ImpressaoNotaDevolucaoOstravel(QObject* dono, DotMatrixPrinter* impressora) {
     executaDevolucao(dono, impressora, LayoutDevolucaoOstravel());
 }
