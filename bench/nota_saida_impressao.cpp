@@ -14,7 +14,9 @@
 // per second the preview draws of a 72 x 83 Brinmora sheet; and Vandrusel's and Weskal's numbered
 // forms, every note in one job after the print dialog, each numbered under the form lock and
 // committed as it prints; and Gelmaro's, the screen's key list on its own note query (the six tax and
-// nature functions in that one query) in one job after one set-up, the 20 items two sheets a note.
+// nature functions in that one query) in one job after one set-up, the 20 items two sheets a note;
+// and Ostravel's, the same way, its 17 items under the line budget two sheets a note, each note
+// numbered under the form lock and its order's batches stamped.
 // The one-job forms' bare side writes that job's pages once, as the form sends them, where the forms
 // of a job per note write the last note's pages once per note.
 // Works on a clone of the test cluster's template (scripts/test builds it) or on VELMO_BENCH_DSN.
@@ -146,6 +148,7 @@ int main(int argc, char** argv) {
     };
     tela.RDprint->MostrarProgresso = false;
     tela.RDprint2->MostrarProgresso = false;
+    tela.RDprint3->MostrarProgresso = false;
     const std::string dsn = std::string("host=") + PQhost(conn) + " port=" + PQport(conn) + " user=" + PQuser(conn) + " dbname=" + PQdb(conn);
     PGconn* nuaConn = bench::connect(dsn, "nota_saida_impressao");
     bench::Reenvio reenvio(nuaConn, bench::Reenvio::ComoEnviado, "nota_saida_impressao");
@@ -175,7 +178,8 @@ int main(int argc, char** argv) {
                            Forma{"Fimbrel", &printing::LayoutFimbrel, false, true, nullptr, true},
                            Forma{"Vandrusel", &printing::LayoutVandrusel, true, false, nullptr, true},
                            Forma{"Weskal", &printing::LayoutWeskal, true, false, nullptr, true},
-                           Forma{"Gelmaro", &printing::LayoutGelmaro, false, true, nullptr, false, true, true}})
+                           Forma{"Gelmaro", &printing::LayoutGelmaro, false, true, nullptr, false, true, true},
+                           Forma{"Ostravel", &printing::LayoutOstravel, false, true, nullptr, true, true, true}})
     for (int quantidade : {10, 1000}) {
         if (f.preparo && quantidade == 10) bench::mustRun(conn, f.preparo, "nota_saida_impressao");
         bench::mustRun(conn, f.numerada ? "UPDATE velmo_mat.nota_saida SET situacao = 'G';"
@@ -212,7 +216,9 @@ int main(int argc, char** argv) {
         const double comandos = double(db.log().count() - antes) / quantidade;
         long long pauta = 0, observacoes = 0, cabecalhos = 0;
         for (std::size_t i = enviadas; i < db.log().sent().size(); ++i) {
-            if (db.log().sent()[i].sql.contains("velmo_fis.aliquota_icms(nota_saida.sequencial_nota_saida)")) ++cabecalhos;
+            if (db.log().sent()[i].sql.contains("velmo_fis.aliquota_icms(nota_saida.sequencial_nota_saida)") ||
+                db.log().sent()[i].sql.contains("velmo_fis.aliquota_icms(n.sequencial_nota_saida)"))
+                ++cabecalhos;
             if (db.log().sent()[i].sql.contains("t.preco, r.aliquota, r.reducao")) ++pauta;
             if (db.log().sent()[i].sql.contains("regime_ricms_decreto_49113")) ++observacoes;
         }
@@ -224,7 +230,9 @@ int main(int argc, char** argv) {
         // once per note; before them (the bare reference), the run's statements sent again on the
         // notes put back unprinted.
         platform::print::DotMatrixPrinter* const impressora =
-            f.layout().componente == printing::Componente::RDprint2 ? tela.RDprint2 : tela.RDprint;
+            f.layout().componente == printing::Componente::RDprint2   ? tela.RDprint2
+            : f.layout().componente == printing::Componente::RDprint3 ? tela.RDprint3
+                                                                      : tela.RDprint;
         const std::vector<platform::print::Pagina> paginas = impressora->Paginas();
         const int trabalhos = f.layout().escopo == printing::EscopoTrabalho::Execucao ? 1 : quantidade;
         platform::print::DotMatrixPrinter nua;

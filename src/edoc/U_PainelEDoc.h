@@ -273,8 +273,8 @@ public:
                                           int pCodigoEmpresa) override;
     // ---- server configuration (U_eDocServidor_Configuracao)
     // The CT-e issuer handed in by the caller; kept for it, read by no operation of the panel.
-    double FEmitente_CTe = 0;
-    void parametroControleCTe(double vEmitente_CTe);
+    long long FEmitente_CTe = 0;
+    void parametroControleCTe(long long vEmitente_CTe);
     // The server's taxable-unit printing for the notes under selection key 1: "1" when an item's
     // units differ (or VELMO_EDOC_UNIDADE_TRIBUTADA_SEMPRE is "1"), else "0".
     void configurarUnidadeTributada();
@@ -356,6 +356,10 @@ public:
     // the stored one and says so in red.
     void gravarXMLNFe(const TRetornoManager& retorno);
     void aplicarDataFaturamentoControlada();
+    // The guard of a send, resolve or cancellation: the billing-date control of the load list (a
+    // refusal aborts after its dialog), then of the notes of the NF-e or order tab; true when one of
+    // those is refused or the panel works without the server's control.
+    bool semControle();
     // The server's NumeroAutomatico of a document kind ("NFE", "NFCE", "CTE", "MDFE").
     QString retornarNumeracaoAutomatica(const QString& tipo);
     // "Reenvia Email": the e-mail resend of the visible tab, then the load's e-mails.

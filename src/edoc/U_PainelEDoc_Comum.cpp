@@ -12,6 +12,7 @@
 #include "frame/U_VELMO.h"
 #include "platform/db/Linhas.h"
 #include "platform/db/Sql.h"
+#include "platform/db/Transacao.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
 #include "platform/rtl/ScopeExit.h"
@@ -45,13 +46,6 @@ void escreveFalhaComunicacao(platform::ui::Memo& memo, const QString& texto) {
     memo.setFont(fonte);
     memo.document()->setDefaultTextOption(opcao);
     memo.SetText(longo ? texto : QStringLiteral("\n\n") + texto);
-}
-
-platform::db::Query* listaDoPainel(QObject* dono, const char* nome, const char* sql) {
-    auto* q = new platform::db::Query(dono);
-    q->setObjectName(QString::fromLatin1(nome));
-    q->SetSql(QString::fromUtf8(sql));
-    return q;
 }
 
 void reabrirLista(platform::db::Query& lista, const char* parametro, const QVariant& valor) {
@@ -445,10 +439,6 @@ QDate dataDoFaturamento(const QString& texto) {
     return d;
 }
 
-[[noreturn]] void recusaData(const QString& texto) {
-    platform::ui::MessageDlg(texto, platform::ui::MsgDlgType::mtError, platform::ui::mbOK);
-    rtl::Abort();
-}
 
 }  // namespace
 
@@ -475,7 +465,7 @@ QString recusaDataFaturamento(const QString& dataFaturamento, const QString& dat
 
 void validarDataFaturamento(const QString& dataFaturamento, const QString& dataSaida, long long codigoEmpresa) {
     const QString recusa = recusaDataFaturamento(dataFaturamento, dataSaida, codigoEmpresa);
-    if (!recusa.isEmpty()) recusaData(recusa);
+    if (!recusa.isEmpty()) platform::ui::Recusa(recusa, platform::ui::MsgDlgType::mtError);
 }
 
 bool selecaoForaDataFaturamento(int parametro, const QString& dataFaturamento, long long codigoEmpresa) {
@@ -494,6 +484,26 @@ bool selecaoForaDataFaturamento(int parametro, const QString& dataFaturamento, l
         }
     }
     return false;
+}
+
+bool notasDaAbaForaDataFaturamento(const TPainelEDoc& painel, const platform::ui::TabSheet* ordem, int parametro,
+                                   const QString& dataFaturamento, long long codigoEmpresa, const std::function<void()>& selecionarNotas) {
+    if (parametro != 1 || (!painel.PaginaVisivel(painel.TabSheetNFe) && !painel.PaginaVisivel(ordem))) return false;
+    selecionarNotas();
+    return selecaoForaDataFaturamento(parametro, dataFaturamento, codigoEmpresa);
+}
+
+void gravarFormaEmissaoNota(long long idNota, int formaEmissao, const QString& justificativa) {
+    try {
+        platform::db::ConfirmaComOTrabalhoDoChamador(platform::db::Database::byName(QStringLiteral("Data_Base")), [&] {
+            platform::db::Sql(SetarFormaEmissao_SQL, {{"p_id_nota", idNota}, {"p_forma_emissao", formaEmissao}, {"p_justificativa", justificativa}})
+                .Exec();
+        });
+    } catch (const rtl::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw rtl::Exception(QStringLiteral("Problemas ao setar a forma de Emissão para Contingência! ") + platform::ui::ExceptionMessage(e));
+    }
 }
 
 void aplicarDataFaturamentoControlada(platform::db::Query& romaneio, int parametro, const QString& dataFaturamento,

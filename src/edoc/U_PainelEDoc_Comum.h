@@ -54,9 +54,7 @@ void mostraVencimentoCertificado(platform::ui::Label& info, platform::ui::Label&
 // panels hidden, the window shorter by the action panel, the form-only cancellation off.
 void mostraSoImpressao(QWidget& janela, QWidget& acoes, QWidget& certificado, QWidget& impressao, QWidget& cancelaFormulario);
 
-// A list of a panel: a query named as the panel's datasets are, on its SQL text; and a list
-// reopened with one parameter.
-platform::db::Query* listaDoPainel(QObject* dono, const char* nome, const char* sql);
+// A list reopened with one parameter (the lists are made with velmo::CriaConsulta).
 void reabrirLista(platform::db::Query& lista, const char* parametro, const QVariant& valor);
 // A cattle-purchase order's notes on the panel: the order tab alone shown and active, the
 // spreadsheet and receipt buttons hidden, the note-id column hidden, its list read for the order
@@ -197,10 +195,19 @@ QString recusaDataFaturamento(const QString& dataFaturamento, const QString& dat
 // With the control on (parametro 1), whether a note of normal emission under key 1 is refused by
 // the controlled billing date.
 bool selecaoForaDataFaturamento(int parametro, const QString& dataFaturamento, long long codigoEmpresa);
+// The same control on the notes an action takes from the NF-e or the order tab, when the panel
+// shows one of them (the load list's rows are checked one by one, each refusal with its reason):
+// the tab's notes are selected under key 1 and true is answered when one of them is refused.
+bool notasDaAbaForaDataFaturamento(const TPainelEDoc& painel, const platform::ui::TabSheet* ordem, int parametro,
+                                   const QString& dataFaturamento, long long codigoEmpresa, const std::function<void()>& selecionarNotas);
 // With the control on (parametro 1), every row of the load list in normal emission checked
 // against the billing date; the list keeps its row.
 void aplicarDataFaturamentoControlada(platform::db::Query& romaneio, int parametro, const QString& dataFaturamento,
                                       long long codigoEmpresa);
+
+// The emission form of a note and its contingency motive (the database clears the motive and its
+// time in the normal form), committed with the caller's work; a failure is told as the form's.
+void gravarFormaEmissaoNota(long long idNota, int formaEmissao, const QString& justificativa);
 
 // A mode list's items drawn by a panel's handler at a fixed height; the delegate carries its name.
 class DesenhoItemLista : public QStyledItemDelegate {

@@ -10,5 +10,6 @@ VELMO_SQL_CATALOG(painelEDoc, SituacaoDataFaturamento_SQL);
 VELMO_SQL_CATALOG(painelEDoc, InformaGuiaRecolhimento_SQL);
 VELMO_SQL_CATALOG(painelEDoc, GuiasOrdemCompra_SQL);
 VELMO_SQL_CATALOG(painelEDoc, SaidaNotasSelecao_SQL);
+VELMO_SQL_CATALOG(painelEDoc, SetarFormaEmissao_SQL);
 
 }  // namespace edoc

@@ -83,6 +83,11 @@ inline constexpr char InformaGuiaRecolhimento_SQL[] =
 inline constexpr char GuiasOrdemCompra_SQL[] =
     "SELECT count(numero_guia) FROM velmo_pec.ordem_compra_guia_rec_icms WHERE id_ordem_compra_gado = :id_ordem_compra";
 
+// The emission form and the contingency motive of one note.
+inline constexpr char SetarFormaEmissao_SQL[] =
+    "CALL velmo_nfe.pkg_nota_fiscal__setarformaemissao(CAST(:p_id_nota AS numeric), CAST(:p_forma_emissao AS numeric), "
+    "CAST(:p_justificativa AS varchar))";
+
 // A cancelled note's protocol and date, as the cancellation strip shows them; no row for a note
 // not cancelled.
 inline constexpr char NotaCancelada_SQL[] =

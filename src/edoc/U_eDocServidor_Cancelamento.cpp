@@ -56,8 +56,7 @@ QString xmlDaResposta(const QString& resposta, const QString& fecho) {
 // ---- the panel's side ---------------------------------------------------------------------------
 
 void TF_eDoc::btnCancelaClick(QObject*) {
-    aplicarDataFaturamentoControlada();
-    if (FSemControle) {
+    if (semControle()) {
         MessageDlg(QStringLiteral("Atenção! \"Não poder ser efetuado o Cancelamento do Documento Fiscal\"! Processo sem Controle."),
                    MsgDlgType::mtWarning, mbOK);
         return;

@@ -182,6 +182,8 @@ void TF_eDoc::setarFormaEmissaoCTe(TCTe& cte) {
     gravaCTe(SetarFormaEmissaoCTe_SQL,
              {{QStringLiteral("forma_emissao"), int(forma.codigo)},
               {QStringLiteral("justificativa"), retornarMotivoContingencia()},
+              // The document server keys the CT-e it is sent.
+              {QStringLiteral("chave"), 0},
               {QStringLiteral("id_cte"), cte.id_cte}},
              QStringLiteral("Problemas ao setar a forma de Emissão do CTe! "));
 }

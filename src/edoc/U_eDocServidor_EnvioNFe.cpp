@@ -12,7 +12,6 @@
 #include "edoc/U_eDocServidor_SQL.h"
 #include "edoc/U_eDoc_Nativo_Envio.h"
 #include "edoc/U_eDoc_Nativo_Envio_SQL.h"
-#include "edoc/U_eDoc_Nativo_Modo_SQL.h"
 #include "edoc/U_eDoc_Nativo_TX2.h"
 #include "platform/db/Linhas.h"
 #include "platform/db/Sql.h"
@@ -49,23 +48,12 @@ QStringList linhasRespostaLote(const QString& resposta) {
 }
 
 // The emission form back to normal, without motive; commits by itself.
-void formaEmissaoNormalServidor(long long idNota) {
-    try {
-        platform::db::ConfirmaComOTrabalhoDoChamador(platform::db::Database::byName(QStringLiteral("Data_Base")), [&] {
-            Sql(SetarFormaEmissao_SQL, {{"p_id_nota", idNota}, {"p_forma_emissao", 1}, {"p_justificativa", QString()}}).Exec();
-        });
-    } catch (const rtl::EAbort&) {
-        throw;
-    } catch (const std::exception& e) {
-        throw rtl::Exception(QStringLiteral("Problemas ao setar a forma de Emissão para Contingência! ") + ExceptionMessage(e));
-    }
-}
+void formaEmissaoNormalServidor(long long idNota) { gravarFormaEmissaoNota(idNota, 1, QString()); }
 
 }  // namespace
 
 void TF_eDoc::btnEnviaClick(QObject*) {
-    aplicarDataFaturamentoControlada();
-    if (FSemControle) {
+    if (semControle()) {
         avisoEnvioServidor(QStringLiteral("Atenção! \"Não poder ser efetuado o Envio do Documento Fiscal\"! Processo sem Controle."));
         return;
     }
@@ -100,6 +88,12 @@ void TF_eDoc::enviarEmailsRomaneio() {
 
 void TF_eDoc::aplicarDataFaturamentoControlada() {
     edoc::aplicarDataFaturamentoControlada(*Q_Romaneio, vParametroDataFaturamento, vDataFaturamento, vCodigoEmpresa);
+}
+
+bool TF_eDoc::semControle() {
+    aplicarDataFaturamentoControlada();
+    return FSemControle || notasDaAbaForaDataFaturamento(*this, TabSheetOrdemCompra, vParametroDataFaturamento, vDataFaturamento,
+                                                          vCodigoEmpresa, [this] { selecionarNFe(); });
 }
 
 void TF_eDoc::enviarFacade() {

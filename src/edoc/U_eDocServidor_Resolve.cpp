@@ -45,8 +45,7 @@ void TF_eDoc::btnResolveClick(QObject*) {
         if (Query* ctes = selecionarCTe()) resolverCTeFacade(*ctes);
         return;
     }
-    aplicarDataFaturamentoControlada();
-    if (FSemControle) {
+    if (semControle()) {
         MessageDlg(QStringLiteral("Atenção! \"Não poder ser efetuado o Evento de Resolver\"! Processo sem Controle."), MsgDlgType::mtWarning,
                    mbOK);
         return;

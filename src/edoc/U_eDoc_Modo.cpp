@@ -64,17 +64,7 @@ TFormaEmissao TF_eDoc::retornarFormaEmissao() {
 QString TF_eDoc::retornarMotivoContingencia() { return ComboBoxMotivoContingencia->ItemIndex() < 0 ? QString() : ComboBoxMotivoContingencia->Text(); }
 
 void TF_eDoc::setarFormaEmissaoNota(long long id_nota, int forma_emissao) {
-    try {
-        platform::db::ConfirmaComOTrabalhoDoChamador(platform::db::Database::byName(QStringLiteral("Data_Base")), [&] {
-            Sql(SetarFormaEmissao_SQL,
-                {{"p_id_nota", id_nota}, {"p_forma_emissao", forma_emissao}, {"p_justificativa", retornarMotivoContingencia()}})
-                .Exec();
-        });
-    } catch (const rtl::EAbort&) {
-        throw;
-    } catch (const std::exception& e) {
-        throw rtl::Exception(QStringLiteral("Problemas ao setar a forma de Emissão para Contingência! ") + ExceptionMessage(e));
-    }
+    gravarFormaEmissaoNota(id_nota, forma_emissao, retornarMotivoContingencia());
 }
 
 void TF_eDoc::aplicarFormaEmissaoNota(TNFe& nota) {

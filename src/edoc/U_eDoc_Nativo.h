@@ -62,9 +62,6 @@ struct GanchosPainelNativo {
         TermoCompromisso, ObservacoesRomaneio, ObservacoesCompraGado, ExportaRomaneioExcel;
     // The print-only panel of a company that issues no NF-e.
     Acao ComprovantePy, DocumentosPy;
-    // After the controlled billing date of the load's notes: what else may refuse the notes of an
-    // action; sets FSemControle when they may not be processed.
-    Acao VerificaDataFaturamento;
 
     // What the dispatchers of the visible tab hand the CT-e and trip side, and the steps of the
     // NF-e export and e-mail. A selection hook gets the tab's selection; a check aborts the
@@ -222,14 +219,14 @@ public:
     // company; otherwise the error dialog and a silent abort. Dates as dd/mm/yyyy; a text that is
     // no date is refused with its own message.
     void validarDataFaturamento(const QString& dataFaturamento, const QString& dataSaidaNota, long long codigoEmpresa);
-    void verificarDataFaturamento(const QString& dataFaturamento, const QString& dataSaidaNota, long long codigoEmpresa) {
-        validarDataFaturamento(dataFaturamento, dataSaidaNota, codigoEmpresa);
-    }
+    // With billing-date control on, the notes the NF-e or order tab hands an action checked against
+    // the chosen billing date: FSemControle set when one of them is refused.
+    void verificarDataFaturamento();
     // With billing-date control on, every row of Q_Romaneio in normal emission checked against
     // the chosen billing date.
     void aplicarDataFaturamentoControlada();
-    // The action guard before a send, resolve or cancellation: the billing-date control, then the
-    // hook that may set FSemControle.
+    // The action guard before a send, resolve or cancellation: the billing-date control of the
+    // load list, then of the notes of the NF-e or order tab.
     void verificarControleAcao();
     // The company issues NF-e (UTILIZA_NFE of its sales parameters is 1).
     bool utilizaNFe(long long codigoEmpresa);

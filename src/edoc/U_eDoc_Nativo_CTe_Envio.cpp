@@ -143,7 +143,7 @@ void TF_eDoc_Nativo::enviarCTe(Query& selecao, TRetornoManager& retorno) {
             TCTe cte;
             cte.id_cte = selecao.FieldByName(QStringLiteral("ID_CTE")).AsInteger();
             cte.chave_acesso = platform::db::TextoCampo(selecao, "CHAVE_ACESSO");
-            const QString chaveLinha = cte.chave_acesso;
+            QString chaveLinha = cte.chave_acesso;
             // 2.2. Marked before its form is written, so that the form is written only on a CT-e
             // this send owns.
             const TFormaEmissao forma = formaEmissaoCTeSelecionada();
@@ -152,6 +152,8 @@ void TF_eDoc_Nativo::enviarCTe(Query& selecao, TRetornoManager& retorno) {
                 marcarCTeEnvio(cte.id_cte);
                 setarFormaEmissaoCTe(cte, forma.codigo, motivo);
                 gerarTX2CTe(cte);
+                // The key of the form the CT-e goes in.
+                chaveLinha = cte.chave_acesso;
                 lista << cte.CTe;
                 exibirLog(QStringLiteral("CTe ") + numero + QStringLiteral(" enviado a SEFAZ."), clBlack);
             }

@@ -112,10 +112,19 @@ inline constexpr char SetarSituacaoCTeAutorizado_SQL[] =
 inline constexpr char SetarSituacaoCTeAutorizadoComXml_SQL[] =
     "UPDATE velmo_fis.cte SET situacao = 'A', data_autorizacao = to_timestamp(:data_autorizacao, 'DD/MM/YYYY HH24:MI:SS'), "
     "numero_protocolo = :numero_protocolo WHERE id_cte = :id_cte AND arquivo_cte LIKE '%<cteProc %'";
+// The emission form of a CT-e, its contingency time and motive in FS-DA only. With :chave 1 (the
+// kit builds the CT-e on its stored key) a CT-e the authority has not authorised also gets the
+// form's digit in its key, and so its check digit: the authority takes a CT-e only under a key
+// of the form it is issued in.
 inline constexpr char SetarFormaEmissaoCTe_SQL[] =
     "UPDATE velmo_fis.cte SET forma_emissao = :forma_emissao, "
     "contingencia_data = CASE WHEN CAST(:forma_emissao AS numeric) = 5 THEN velmo.sysdate() END, "
-    "contingencia_justificativa = CASE WHEN CAST(:forma_emissao AS numeric) = 5 THEN CAST(:justificativa AS varchar) END "
+    "contingencia_justificativa = CASE WHEN CAST(:forma_emissao AS numeric) = 5 THEN CAST(:justificativa AS varchar) END, "
+    "chave_acesso = CASE WHEN CAST(:chave AS numeric) = 1 AND situacao IN ('D', 'P') AND numero_protocolo IS NULL "
+    "AND chave_acesso ~ '^[0-9]{44}$' AND CAST(:forma_emissao AS numeric) BETWEEN 1 AND 9 "
+    "THEN overlay(left(chave_acesso, 43) PLACING CAST(CAST(:forma_emissao AS integer) AS text) FROM 35 FOR 1) "
+    "|| velmo_mat.digito_chave_nfe(overlay(left(chave_acesso, 43) PLACING CAST(CAST(:forma_emissao AS integer) AS text) FROM 35 FOR 1)) "
+    "ELSE chave_acesso END "
     "WHERE id_cte = :id_cte";
 inline constexpr char GravarXmlCTe_SQL[] = "UPDATE velmo_fis.cte SET arquivo_cte = :arquivo_cte WHERE id_cte = :id_cte";
 

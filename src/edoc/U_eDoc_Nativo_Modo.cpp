@@ -135,18 +135,7 @@ void TF_eDoc_Nativo::carregarMotivosContingencia(const QString& motivos) {
 
 void TF_eDoc_Nativo::setarFormaEmissao(long long idNota, int formaEmissao, const QString&) {
     // The motive is the list's, whatever the caller has.
-    const QString justificativa = motivoContingencia();
-    try {
-        platform::db::ConfirmaComOTrabalhoDoChamador(platform::db::Database::byName(QStringLiteral("Data_Base")), [&] {
-            platform::db::Sql(SetarFormaEmissao_SQL,
-                              {{"p_id_nota", idNota}, {"p_forma_emissao", formaEmissao}, {"p_justificativa", justificativa}})
-                .Exec();
-        });
-    } catch (const rtl::EAbort&) {
-        throw;
-    } catch (const std::exception& e) {
-        throw rtl::Exception(QStringLiteral("Problemas ao setar a forma de Emissão para Contingência! ") + ExceptionMessage(e));
-    }
+    gravarFormaEmissaoNota(idNota, formaEmissao, motivoContingencia());
 }
 
 void TF_eDoc_Nativo::aplicarFormaEmissao(TNFe& nfe) {

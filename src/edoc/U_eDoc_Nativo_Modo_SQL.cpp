@@ -4,7 +4,6 @@
 
 namespace edoc {
 
-VELMO_SQL_CATALOG(eDocNativoModo, SetarFormaEmissao_SQL);
 VELMO_SQL_CATALOG(eDocNativoModo, DocumentosEPECPendentes_SQL);
 VELMO_SQL_CATALOG(eDocNativoModo, Q_VerificaControle_SQL);
 

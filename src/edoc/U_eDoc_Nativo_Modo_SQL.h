@@ -1,10 +1,6 @@
 #pragma once
 // The texts of the panel's emission mode, contingency alert and tab dispatch.
 namespace edoc {
-// The emission form and the contingency motive of one note.
-inline constexpr char SetarFormaEmissao_SQL[] =
-    "CALL velmo_nfe.pkg_nota_fiscal__setarformaemissao(CAST(:p_id_nota AS numeric), CAST(:p_forma_emissao AS numeric), "
-    "CAST(:p_justificativa AS varchar))";
 // The company's NF-e (model 55) issued in EPEC contingency and still waiting for authorisation.
 inline constexpr char DocumentosEPECPendentes_SQL[] =
     "/*9038*/ SELECT count(*) FROM velmo_nfe.nota_fiscal WHERE codigo_empresa = :CODIGO_EMPRESA AND chave_acesso IS NOT NULL "

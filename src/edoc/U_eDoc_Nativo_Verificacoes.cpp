@@ -150,13 +150,6 @@ void TF_eDoc_Nativo::Registra_Log_Retorno(const QString& form, const QString& ac
 
 void RegistraVerificacoesNativo() {
     Ganchos().TermoCompromisso = [](TF_eDoc_Nativo& p) { p.btnTermoCompromissoClick(p.btnTermoCompromisso); };
-    // The load list has been checked, each refusal with its reason; the notes the NF-e and order
-    // tabs hand an action are checked here, and a refused one leaves the action without control.
-    Ganchos().VerificaDataFaturamento = [](TF_eDoc_Nativo& p) {
-        if (!p.PaginaVisivel(p.TabSheetNFe) && !p.PaginaVisivel(p.TabSheetOrdemCompra)) return;
-        p.selecionarNFe();
-        if (selecaoForaDataFaturamento(p.vParametroDataFaturamento, p.vDataFaturamento, p.vCodigoEmpresa)) p.FSemControle = true;
-    };
 }
 
 }  // namespace edoc

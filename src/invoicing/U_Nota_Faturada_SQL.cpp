@@ -522,13 +522,13 @@ const char Q_Obs_Tesmor_SQL[] =
     "  || trim(to_char(i.base_icms_st, '99990D99')) || '    ICMS ST RETIDO: ' || trim(to_char(i.valor_icms_st, '99990D99')) "
     "  AS varchar(600)) FROM item i WHERE COALESCE(i.valor_icms_st, 0) > 0 "
     ") x ORDER BY x.ordem, x.observacao";
-// Gelmaro and Ostravel: the note's product rows (by unit description, product line and code), then,
-// with item key 0, its discounts and its observation rows (tax groups, the note's remark, the ST
+// Gelmaro and Ostravel: the note's product rows (by unit description, product line and code, with
+// the product's own observation), then, with item key 0, its discounts and its observation rows (tax groups, the note's remark, the ST
 // retention of each product).
 const char Q_Item_Pedido_SQL[] =
     VELMO_NOTA_PEDIDO_CTE
     "item AS (SELECT i.*, p.codigo_produto, p.codigo_grupo_icms, COALESCE(p.descricao_faturamento, p.descricao) AS nome_produto, "
-    "  lp.descricao AS nome_linha, um.descricao AS descricao_unidade, cf.codigo_ncm, g.aliquota AS aliquota_grupo, "
+    "  NULLIF(trim(p.observacao), '') AS observacao_do_produto, lp.descricao AS nome_linha, um.descricao AS descricao_unidade, cf.codigo_ncm, g.aliquota AS aliquota_grupo, "
     "  CAST(COALESCE(NULLIF(i.codigo_unidade_medida, ''), p.unidade_medida_peso, p.unidade_medida) AS varchar(6)) AS unidade "
     "  FROM nota JOIN velmo_ven.item_saida_produto i ON i.sequencial_nota_saida = nota.sequencial_nota_saida "
     "  JOIN velmo_ven.produto p ON p.sequencial_produto = i.sequencial_produto "
@@ -548,7 +548,8 @@ const char Q_Item_Pedido_SQL[] =
     "  i.codigo_situacao_tributaria, i.unidade AS codigo_unidade_medida, i.quantidade, i.valor_unitario, "
     "  round(CASE WHEN i.tipo_unidade_medida = 'U' OR COALESCE(i.codigo_unidade_medida, '') <> '' THEN i.quantidade ELSE i.peso END "
     "   * (i.valor_unitario - i.valor_unitario * COALESCE(i.desconto, 0) / 100), 2) AS valor_total_produto, "
-    "  i.aliquota_grupo AS aliquota_icms, CAST(NULL AS varchar(200)) AS observacao_produto, CAST(NULL AS varchar(600)) AS observacao "
+    "  i.aliquota_grupo AS aliquota_icms, CAST(i.observacao_do_produto AS varchar(200)) AS observacao_produto, "
+    "  CAST(NULL AS varchar(600)) AS observacao "
     "  FROM item i "
     " UNION ALL SELECT 2, NULL, NULL, NULL, NULL, 0, NULL, CAST(CASE d.tipo_desconto WHEN 'PR' THEN 'DESCONTO PROMOCIONAL' "
     "   WHEN 'ES' THEN '(#) DESCONTO ESPECIAL' WHEN 'CO' THEN 'DESCONTO CONCEDIDO' ELSE 'DESCONTO PROMOCIONAL **' END AS varchar(130)), "

@@ -41,7 +41,7 @@
     X(ex_impressao_nota_saida_caltrevo, A, NotaSaida, printing::ImpressaoNotaSaidaCaltrevo) \
     X(ex_impressao_nota_saida_vandrusel, A, NotaSaida, printing::ImpressaoNotaSaidaVandrusel) \
     X(ex_impressao_nota_saida_gelmaro, A, NotaSaida, printing::ImpressaoNotaSaidaGelmaro) \
-    N(ex_impressao_nota_saida_ostravel, A, NotaSaida) \
+    X(ex_impressao_nota_saida_ostravel, A, NotaSaida, printing::ImpressaoNotaSaidaOstravel) \
     X(ex_impressao_nota_saida_fimbrel, A, NotaSaida, printing::ImpressaoNotaSaidaFimbrel) \
     X(ex_impressao_nota_saida_weskal, A, NotaSaida, printing::ImpressaoNotaSaidaWeskal) \
     /* Return notes */ \

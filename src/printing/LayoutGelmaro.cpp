@@ -13,13 +13,6 @@ namespace leiautegelmaro {
 
 const QString kMoeda = QStringLiteral("###,###,##0.00");
 
-std::vector<Campo> asteriscos(int linha, std::initializer_list<std::pair<int, int>> colunas) {
-    std::vector<Campo> r;
-    for (const auto& [coluna, tamanho] : colunas)
-        r.push_back(C(QStringLiteral("anula_%1_%2").arg(linha).arg(coluna), linha, coluna).fixo(QString(tamanho, QLatin1Char('*'))));
-    return r;
-}
-
 LayoutNotaSaida gelmaro() {
     LayoutNotaSaida l;
     l.nome = QStringLiteral("Gelmaro");
@@ -82,11 +75,11 @@ LayoutNotaSaida gelmaro() {
         C("de_transporte", 0, 10).valor("transportado").mascarado(kMoeda).antes("DE TRANSPORTE .....  ").naLinhaCorrente()};
     l.pedido.aTransportar = {
         C("a_transportar", 0, 28).valor("transportado").mascarado("##,###,##0.00").antes("A TRANSPORTAR....    ").naLinhaCorrente()};
-    for (auto grupo : {asteriscos(42, {{14, 6}, {40, 6}, {63, 6}, {93, 6}, {123, 6}}),
-                       asteriscos(44, {{14, 6}, {40, 6}, {63, 6}, {93, 6}, {123, 6}}),
-                       asteriscos(47, {{6, 16}, {82, 3}, {87, 8}, {102, 3}, {114, 8}}),
-                       asteriscos(49, {{6, 16}, {65, 16}, {102, 3}, {114, 9}}),
-                       asteriscos(51, {{6, 3}, {28, 5}, {103, 7}, {127, 7}})})
+    for (auto grupo : {Asteriscos(42, {{14, 6}, {40, 6}, {63, 6}, {93, 6}, {123, 6}}),
+                       Asteriscos(44, {{14, 6}, {40, 6}, {63, 6}, {93, 6}, {123, 6}}),
+                       Asteriscos(47, {{6, 16}, {82, 3}, {87, 8}, {102, 3}, {114, 8}}),
+                       Asteriscos(49, {{6, 16}, {65, 16}, {102, 3}, {114, 9}}),
+                       Asteriscos(51, {{6, 3}, {28, 5}, {103, 7}, {127, 7}})})
         l.pedido.quebra.insert(l.pedido.quebra.end(), grupo.begin(), grupo.end());
     l.pedido.quebra.push_back(C("formulario_pe", 63, 124).valor("numero_nota_digitos"));
 

@@ -28,7 +28,12 @@ enum class DialogoAbertura { Nenhum, PrintDialog1, Setup, SetupPara };
 // off, else the screen's running number; every printed note gets state "I" (with form control also
 // series "U", and the running number moves on by one, and by one more when the configuration's
 // form control, read again, is on); a note shown in the preview is not marked and moves nothing.
-enum class Marcacao { NotaC, Nota, SituacaoSerie, NotaNova, SerieParametros, SerieControlada, SituacaoFormulario };
+// NotaNovaFormulario: without the screen's form control a note not yet printed takes the next form
+// number under the form lock and the screen's update marks it, a note already printed keeps its
+// number; with it, the screen's running number and the marks and steps of SituacaoFormulario; a
+// note shown in the preview is not marked and moves nothing.
+enum class Marcacao { NotaC, Nota, SituacaoSerie, NotaNova, SerieParametros, SerieControlada, SituacaoFormulario,
+                      NotaNovaFormulario };
 // Item source: the screen's item query (the method-C template under "METODO_E"), or the
 // template of item, discount and body-text rows, or the screen's item, discount and tax-group
 // rows of Q_Item_Nota_Dastrova.
@@ -137,9 +142,13 @@ enum class TipoBloco {
                          // `linhasSeguintes` (0: where it stands)
     TextoCorpoPecas,     // OBSERVACOES_CORPO in the pieces of `pecas` from the running line
     TextosFinais,        // the closing lines from below the running line, at `coluna` (see Bloco::textosFixos)
-    // The note's titles of Q_TituloNota, one per slot of `posicoes` from `linha`, then the next line:
-    // number, due date and value (right-aligned in `largura`) at the slot's columns.
+    // The note's titles of Q_TituloNota, one per slot of `posicoes` from `linha` (plus the slot's own
+    // line), then the next line: number, due date and value (right-aligned in `largura`, or in the
+    // slot's width of `colunas`) at the slot's columns; with `limite`, no more titles than that; the
+    // value times the note query's FATOR_INDICE when it has one.
     TitulosNota,
+    // The screen's Q_Obs_Tesmor rows, each joined into one line, one a line from `linha` at `coluna`.
+    ObservacoesNota,
 };
 
 // A piece of an observation: `tamanho` characters at `coluna`.
@@ -315,12 +324,28 @@ struct CapacidadeFixa {
 // (`linhasPrimeiraFolha`, a row less once a brought-forward line printed), the note has more rows
 // than a continued sheet holds and another row follows: the carry line one line below, the break
 // fields, a new page and the header block again.
+//
+// With a line budget (`orcamentoLinhas` above 0) instead: a row weighs 1, 2 with a product observation
+// of up to `corteObservacao` characters and 3 with a longer one, and the note has as many sheets in its
+// budget as its weights make budgets, rounded up. Rows print from `linhaPrimeiroItem`, from
+// `linhaAposQuebra` on a continued sheet, below the brought-forward line when one is due and the
+// running total is above 0 (the sheet then holds a line less). A row of item key 0 prints nothing and
+// takes no line, but counts one; a product row prints `camposItem` and its observation in
+// `fonteObservacao` at `colunaObservacao` on the lines below (one, or the first piece and the rest up
+// to `fimObservacao`). After a row, when the sheet's lines exceed the budget, the note's weights
+// exceed one budget and are more than the sheet's lines: the carry line a line lower; while sheets
+// are left, the break fields, a new page and the header block again, else the rows go on below.
 struct CapacidadePedido {
     int linhasPrimeiraFolha = 0;
     int linhaAntesCorpo = 0;
     std::vector<Campo> deTransporte, aTransportar, quebra;
     std::vector<Campo> camposObservacao;
     QString blocoCabecalho;
+    int orcamentoLinhas = 0;
+    int linhaPrimeiroItem = 0, linhaAposQuebra = 0;
+    int colunaObservacao = 0;
+    unsigned fonteObservacao = 0;
+    int corteObservacao = 55, fimObservacao = 175;
 };
 
 // The sheets a note of `linhas` rows takes.
@@ -372,6 +397,8 @@ struct LayoutNotaSaida {
     // Under these methods the method-C item template, under any other the screen's declared item
     // text (empty: the item query keeps its text).
     QStringList metodosItensMetodoC;
+    // Every printed note's order batches get the note's number as the document of their stock movement.
+    bool documentoLotes = false;
     // A job of several notes commits each note's number and mark once the note is on the job.
     bool confirmaPorNota = false;
     Estrategia estrategia = Estrategia::FolhaUnica;
@@ -432,6 +459,8 @@ Bloco BlocoResumoIcms(int linha, const int (&colunas)[5], int larguraObservacao)
 
 // A block of a layout's table, run under the named condition (none: always).
 Bloco NovoBloco(const QString& id, TipoBloco tipo, std::vector<Campo> campos = {}, const char* condicao = nullptr);
+// The void marks of a sheet that continues: on `linha`, a run of asterisks of each size at its column.
+std::vector<Campo> Asteriscos(int linha, std::initializer_list<std::pair<int, int>> colunas);
 // The running line set to `linha`.
 Bloco BlocoCursor(const char* id, int linha, const char* condicao = nullptr);
 // The values a difference gives, set on the field.
@@ -489,5 +518,9 @@ const LayoutNotaSaida& LayoutCaltrevo();
 const LayoutNotaSaida& LayoutVandrusel();
 const LayoutNotaSaida& LayoutWeskal();
 const LayoutNotaSaida& LayoutGelmaro();
+// Ostravel's form: the notes of the screen's key list in one job, the addressee from the note's rural
+// property, the titles by their index, the rows under a line budget, the packaging declaration; the
+// order's batches stamped with the number.
+const LayoutNotaSaida& LayoutOstravel();
 
 }  // namespace printing

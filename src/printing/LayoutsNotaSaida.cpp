@@ -382,6 +382,13 @@ Bloco NovoBloco(const QString& id, TipoBloco tipo, std::vector<Campo> campos, co
     return b;
 }
 
+std::vector<Campo> Asteriscos(int linha, std::initializer_list<std::pair<int, int>> colunas) {
+    std::vector<Campo> r;
+    for (const auto& [coluna, tamanho] : colunas)
+        r.push_back(C(QStringLiteral("anula_%1_%2").arg(linha).arg(coluna), linha, coluna).fixo(QString(tamanho, QLatin1Char('*'))));
+    return r;
+}
+
 Bloco BlocoCursor(const char* id, int linha, const char* condicao) {
     Bloco b = NovoBloco(QString::fromLatin1(id), TipoBloco::Cursor, {}, condicao);
     b.linha = linha;

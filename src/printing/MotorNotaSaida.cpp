@@ -384,6 +384,7 @@ void MotorNotaSaida::numera() {
     Query* q = fonte_->Notas();
     e_->impresso = q->FieldByName(QStringLiteral("SITUACAO")).AsString() == QLatin1String("I");
     e_->bloqueado = false;
+    e_->numeroTela = fonte_->NumeroNotaInicial();
     if (layout_.semNumeracao) {
         fonte_->NumeroNotaInicial() = q->FieldByName(QStringLiteral("NOTA_SAIDA")).AsInteger();
         e_->numero = fonte_->NumeroNotaInicial();
@@ -393,6 +394,16 @@ void MotorNotaSaida::numera() {
         // Without form control the form carries the note's number; with it, the screen's running one.
         if (fonte_->ControlaFormulario() == 0)
             fonte_->NumeroNotaInicial() = q->FieldByName(QStringLiteral("NOTA_SAIDA")).AsInteger();
+        e_->numero = fonte_->NumeroNotaInicial();
+        return;
+    }
+    if (layout_.marcacao == Marcacao::NotaNovaFormulario && fonte_->ControlaFormulario() == 0 && e_->impresso) {
+        // A reprint keeps the number it was stored with, and the screen's running number follows it.
+        fonte_->NumeroNotaInicial() = q->FieldByName(QStringLiteral("NOTA_SAIDA")).AsInteger();
+        e_->numero = fonte_->NumeroNotaInicial();
+        return;
+    }
+    if (layout_.marcacao == Marcacao::NotaNovaFormulario && fonte_->ControlaFormulario() != 0) {
         e_->numero = fonte_->NumeroNotaInicial();
         return;
     }
@@ -417,7 +428,8 @@ void MotorNotaSaida::marca() {
     Query* q = fonte_->Notas();
     // A preview prints nothing from its screen on these forms: a previewed note stays unmarked.
     const bool marcar = layout_.marcacao == Marcacao::NotaC ? !e_->previa && !e_->impresso
-                        : layout_.marcacao == Marcacao::SituacaoFormulario ? !e_->previa
+                        : layout_.marcacao == Marcacao::SituacaoFormulario || layout_.marcacao == Marcacao::NotaNovaFormulario
+                            ? !e_->previa
                         : layout_.marcacao == Marcacao::NotaNova || layout_.marcacao == Marcacao::SerieControlada
                             ? !e_->impresso
                             : true;
@@ -438,6 +450,29 @@ void MotorNotaSaida::marca() {
         if (formulario) fonte_->NumeroNotaInicial() += 1;
         // The configuration is read again after each note: with form control on there, once more.
         if (velmo::RetornaConfig(QStringLiteral("controla_formulario")).toDouble() > 0) fonte_->NumeroNotaInicial() += 1;
+    } else if (marcar && layout_.marcacao == Marcacao::NotaNovaFormulario) {
+        const bool formulario = fonte_->ControlaFormulario() != 0;
+        if (formulario) {
+            Sql m(sqlProprio(Marca_Nota_Formulario_SQL));
+            m.Bind("sequencial_nota_saida", q->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsInteger()).Exec();
+        } else if (!e_->impresso) {
+            Sql m(QString::fromUtf8(invoicing::Q_Atualiza_Nota_SQL));
+            m.Bind("nota", (long long)e_->numero)
+                .Bind("empresa", q->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger())
+                .Bind("sequencial_pedido", q->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsInteger())
+                .Bind("sequencial_nota_saida", q->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsInteger())
+                .Exec();
+        }
+        if (layout_.documentoLotes) {
+            Sql l(sqlProprio(Documento_Lotes_Pedido_SQL));
+            l.Bind("nota_saida", (long long)e_->numero)
+                .Bind("sequencial_pedido", q->FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsInteger())
+                .Exec();
+        }
+        // As the screen's form control steps: once for the note, once more when the configuration,
+        // read again, has it on.
+        if (formulario) fonte_->NumeroNotaInicial() += 1;
+        if (velmo::RetornaConfig(QStringLiteral("controla_formulario")).toDouble() > 0) fonte_->NumeroNotaInicial() += 1;
     } else if (marcar && layout_.marcacao == Marcacao::SituacaoSerie) {
         Sql m(sqlProprio(Marca_Nota_Serie_SQL));
         m.Bind("sequencial_nota_saida", q->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsInteger()).Exec();
@@ -453,10 +488,13 @@ void MotorNotaSaida::marca() {
                 .Bind("especie", q->FieldByName(QStringLiteral("ESPECIE_CATEGORIA")).AsString());
         m.Exec();
     }
-    // Committed with the job, once the printer took it; an unmarked note's work is undone.
+    // Committed with the job, once the printer took it; an unmarked note's work is undone, and the
+    // screen's running number is as it was.
     e_->desfazNota = !marcar;
+    if (!marcar && layout_.marcacao == Marcacao::NotaNovaFormulario) fonte_->NumeroNotaInicial() = e_->numeroTela;
     temposBloqueio_.push_back(e_->bloqueado ? double(e_->bloqueio.nsecsElapsed()) / 1e6 : 0.0);
-    if (marcar && fonte_->ControlaFormulario() > 0 && !layout_.semNumeracao && layout_.marcacao != Marcacao::SituacaoFormulario)
+    if (marcar && fonte_->ControlaFormulario() > 0 && !layout_.semNumeracao && layout_.marcacao != Marcacao::SituacaoFormulario &&
+        layout_.marcacao != Marcacao::NotaNovaFormulario)
         fonte_->NumeroNotaInicial() += 1;
 }
 
@@ -1086,7 +1124,8 @@ void MotorNotaSaida::executaBloco(const Bloco& b) {
         case TipoBloco::ResumoDesconto:
         case TipoBloco::TextoCorpoPecas:
         case TipoBloco::TextosFinais: executaBlocoFrete(b); break;
-        case TipoBloco::TitulosNota: executaBlocoPedido(b); break;
+        case TipoBloco::TitulosNota:
+        case TipoBloco::ObservacoesNota: executaBlocoPedido(b); break;
     }
 }
 

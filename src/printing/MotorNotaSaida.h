@@ -148,6 +148,7 @@ private:
     void imprimePauta(const Bloco& b);
     // Rows by weight, the note's titles by slot and their values (MotorNotaSaidaPedido.cpp).
     void imprimeCorpoPedido();
+    void imprimeCorpoOrcamento();
     void executaBlocoPedido(const Bloco& b);
     bool valorPedido(const QString& nome, const Campo& c, QString& texto);
     const std::vector<std::pair<QString, QString>>& paresNcm();

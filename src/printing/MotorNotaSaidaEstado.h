@@ -23,6 +23,7 @@ struct MotorNotaSaida::Estado {
     int linhasItens = 0;       // item-source rows printed
     int ultimaLinhaCorpo = 0;  // the lowest line the body printed on
     qint64 numero = 0;         // the number the form carries
+    qint64 numeroTela = 0;     // the screen's running number before the note
     bool impresso = false;     // the note was in state "I"
     bool previa = false;
     bool transacao = false;

@@ -40,5 +40,6 @@ void ImpressaoNotaSaidaCaltrevo(VariavelNotaFaturada* tela) { executa(tela, Layo
 void ImpressaoNotaSaidaVandrusel(VariavelNotaFaturada* tela) { executa(tela, LayoutVandrusel()); }
 void ImpressaoNotaSaidaWeskal(VariavelNotaFaturada* tela) { executa(tela, LayoutWeskal()); }
 void ImpressaoNotaSaidaGelmaro(VariavelNotaFaturada* tela) { executa(tela, LayoutGelmaro()); }
+void ImpressaoNotaSaidaOstravel(VariavelNotaFaturada* tela) { executa(tela, LayoutOstravel()); }
 
 }  // namespace printing

@@ -47,6 +47,7 @@ void ImpressaoNotaSaidaCaltrevo(VariavelNotaFaturada* tela);
 void ImpressaoNotaSaidaVandrusel(VariavelNotaFaturada* tela);
 void ImpressaoNotaSaidaWeskal(VariavelNotaFaturada* tela);
 void ImpressaoNotaSaidaGelmaro(VariavelNotaFaturada* tela);
+void ImpressaoNotaSaidaOstravel(VariavelNotaFaturada* tela);
 // Form B: the stand-alone-invoice screen (a ConsultasNotaAvulsa) and the printer it hands over.
 void ImpressaoNotaSaidaAvulsaServicoSorvents(QObject* dono, platform::print::DotMatrixPrinter* impressora);
 

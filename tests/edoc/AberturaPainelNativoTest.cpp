@@ -232,7 +232,7 @@ TEST_F(AberturaPainelNativo, TheControlledBillingDateRefusesWhatIsNotOpenOrNotOf
             continue;
         }
         script.Expect("MessageDlg", c.erro, int(mrOk));
-        EXPECT_THROW(p.verificarDataFaturamento(fat, saida, c.empresa), rtl::EAbort);
+        EXPECT_THROW(p.validarDataFaturamento(fat, saida, c.empresa), rtl::EAbort);
         ASSERT_EQ(script.shown.size(), 1u);
         EXPECT_EQ(script.shown.back().text, c.erro);
         EXPECT_EQ(script.shown.back().icon, "error");

@@ -469,6 +469,70 @@ TEST_F(CTeEnvio, ACTeTheAuthorityStillProcessesStaysInProcessingAfterItsSendAndI
     EXPECT_EQ(enviados(), 1);
 }
 
+// Each text of the CT-e mode list, chosen as the clerk chooses it on the trip's CT-e (the question
+// answered, a motive picked when the mode is a contingency), is the form the CT-e is stored and
+// sent in, the digit of its key, and the server it goes to.
+TEST_F(CTeEnvio, EachTextOfTheModeListIsTheFormTheCTeIsSentIn) {
+    const struct {
+        const char* uf;
+        const char* texto;
+        const char* aviso;
+        int forma;
+        const char* servidor;
+    } casos[] = {
+        {"PR", "Normal", "Modo de Emissão alterado com sucesso para Normal", 1, "PR"},
+        {"PR", "FS-DA", "Modo de Emissão alterado com sucesso para Contingência FS-DA\rInforme o Motivo da Contingência.", 5, "PR"},
+        {"PR", "SVC-SP", "Modo de Emissão alterado com sucesso para Contingência SVC-SP\rInforme o Motivo da Contingência.", 8, "SVC-SP"},
+        // EPEC is the published CT-e layout's form 4.
+        {"PR", "EPEC", "Modo de Emissão alterado com sucesso para Contingência EPEC\rInforme o Motivo da Contingência.", 4, "PR"},
+        {"PR", "NFF", "Modo de Emissão alterado com sucesso para Contingência NFF\rInforme o Motivo da Contingência.", 3, "PR"},
+        {"RS", "SVC-RS", "Modo de Emissão alterado com sucesso para Contingência SVC-RS\rInforme o Motivo da Contingência.", 7, "SVC-RS"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        // The CT-e back in typing for the next send.
+        db().exec("UPDATE velmo_fis.cte SET situacao = 'D', numero_protocolo = NULL, data_autorizacao = NULL, arquivo_cte = NULL, "
+                  "forma_emissao = 1 WHERE id_cte = :c",
+                  {{"c", kCTe}});
+        db().exec("UPDATE velmo_fis.empresa SET uf = :u WHERE codigo_empresa = :e", {{"u", QString::fromLatin1(c.uf)}, {"e", kEmpresaViagem}});
+        const size_t antes = autoridade.requisicoes().size();
+        QString motivo;
+        QStringList memo;
+        naViagem([&](TF_eDoc_Nativo& p) {
+            const int item = p.comboModo->Items().indexOf(QString::fromLatin1(c.texto));
+            ASSERT_GE(item, 0) << p.comboModo->Items().join(u',').toStdString();
+            script.Expect("MessageDlg", QStringLiteral("Deseja realmente mudar o Modo de Transmissão?"), int(mrYes));
+            script.Expect("MessageDlg", QString::fromUtf8(c.aviso), int(mrOk));
+            p.comboModo->Choose(item);
+            if (c.forma != 1) {
+                p.ComboBoxMotivoContingencia->Choose(0);
+                motivo = p.ComboBoxMotivoContingencia->Text();
+            }
+            marcaSo(p, {0});
+            p.btnEnvia->Press();
+            memo = memoCTe(p);
+        });
+        EXPECT_EQ(coluna(kCTe, "situacao"), "A") << memo.join(u'\n').toStdString();
+        // The key carries the form's digit, and the CT-e goes under it.
+        const std::string k = chave(kCTe);
+        ASSERT_EQ(k.size(), 44u);
+        EXPECT_EQ(k[34], char('0' + c.forma));
+        EXPECT_EQ(coluna(kCTe, "forma_emissao"), QString::number(c.forma));
+        // The contingency's justification is kept in FS-DA only.
+        EXPECT_EQ(coluna(kCTe, "contingencia_justificativa"), c.forma == 5 ? motivo : QString());
+        int enviadosAgora = 0;
+        const auto& reqs = autoridade.requisicoes();
+        for (size_t i = antes; i < reqs.size(); ++i) {
+            if (reqs[i].servico != "CTeRecepcaoSincV4") continue;
+            ++enviadosAgora;
+            EXPECT_EQ(reqs[i].servidor, c.servidor);
+            EXPECT_NE(reqs[i].mensagem.find("<tpEmis>" + std::to_string(c.forma) + "</tpEmis>"), std::string::npos) << reqs[i].mensagem;
+            EXPECT_NE(reqs[i].mensagem.find("Id=\"CTe" + k + "\""), std::string::npos) << reqs[i].mensagem;
+        }
+        EXPECT_EQ(enviadosAgora, 1);
+    }
+}
+
 // ---- cancelled CT-e ---------------------------------------------------------------------------
 
 // 936001 sent, authorised and endorsed, with the panel's cancellation registered as at start-up.

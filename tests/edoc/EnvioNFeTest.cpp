@@ -933,3 +933,62 @@ TEST_F(EnvioLoteNFe, InTheSvcAnContingencyTheNotesGoThereAndTakeForm6) {
         }
     EXPECT_GT(autorizacoes, 0);
 }
+
+// Each text of the NF-e mode list of a company's state, chosen as the clerk chooses it (the
+// question answered, a motive picked in a contingency), is the form the ticked note is stored and
+// sent in: the digit of its key and of the sent note, and the server it goes to.
+TEST_F(EnvioLoteNFe, EachTextOfTheModeListIsTheFormTheNoteIsSentIn) {
+    const struct {
+        const char* uf;
+        const char* texto;
+        const char* aviso;
+        int forma;
+        const char* servidor;
+    } casos[] = {
+        {"PR", "Normal", "Modo de Emissão alterado com sucesso para Normal", 1, "PR"},
+        {"PR", "SVC-RS", "Modo de Emissão alterado com sucesso para Contingência SVC-RS\rInforme o Motivo da Contingência.", 7, "SVC-RS"},
+        {"PR", "EPEC", "Modo de Emissão alterado com sucesso para Contingência EPEC\rInforme o Motivo da Contingência.", 4, "PR"},
+        {"SP", "SVC-AN", "Modo de Emissão alterado com sucesso para Contingência SVC-AN\rInforme o Motivo da Contingência.", 6, "SVC-AN"},
+        {"SP", "EPEC", "Modo de Emissão alterado com sucesso para Contingência EPEC\rInforme o Motivo da Contingência.", 4, "SP"},
+    };
+    int linha = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.uf) + " " + c.texto);
+        db().exec("UPDATE velmo_fis.empresa SET uf = :u WHERE codigo_empresa = :e", {{"u", QString::fromLatin1(c.uf)}, {"e", kEmpresaEnvio}});
+        const size_t antes = autoridade.requisicoes().size();
+        long long nota = 0;
+        std::string esperada;
+        QString motivo;
+        naTela(kLoteDe51, [&](TF_eDoc_Nativo& p) {
+            const int item = p.comboModo->Items().indexOf(QString::fromLatin1(c.texto));
+            ASSERT_GE(item, 0) << p.comboModo->Items().join(u',').toStdString();
+            script.Expect("MessageDlg", kPerguntaModoEnvio, int(mrYes));
+            script.Expect("MessageDlg", QString::fromUtf8(c.aviso), int(mrOk));
+            p.comboModo->Choose(item);
+            if (c.forma != 1) {
+                p.ComboBoxMotivoContingencia->Choose(0);
+                motivo = p.ComboBoxMotivoContingencia->Text();
+            }
+            marcaSo(p, {linha});
+            nota = p.DBTVRomaneio->ViewValue(linha, QStringLiteral("ID_NOTA_FISCAL")).toLongLong();
+            esperada = chaveNaForma(nota, c.forma);
+            p.btnEnvia->Press();
+        });
+        ++linha;
+        ASSERT_GT(nota, 0);
+        EXPECT_EQ(campo(nota, "situacao") + campo(nota, "forma_emissao"), "A" + QString::number(c.forma));
+        EXPECT_EQ(chave(nota), esperada);
+        EXPECT_EQ(campo(nota, "justificativa_contingencia"), motivo);
+        int enviadasAgora = 0;
+        const auto& reqs = autoridade.requisicoes();
+        for (size_t i = antes; i < reqs.size(); ++i) {
+            if (reqs[i].servico != "NFeAutorizacao4") continue;
+            const size_t pos = reqs[i].mensagem.find("Id=\"NFe" + esperada);
+            ASSERT_NE(pos, std::string::npos) << reqs[i].mensagem;
+            ++enviadasAgora;
+            EXPECT_EQ(reqs[i].servidor, c.servidor);
+            EXPECT_EQ(reqs[i].mensagem.find("<tpEmis>", pos), reqs[i].mensagem.find("<tpEmis>" + std::to_string(c.forma) + "</tpEmis>", pos));
+        }
+        EXPECT_EQ(enviadasAgora, 1);
+    }
+}

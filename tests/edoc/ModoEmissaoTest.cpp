@@ -182,42 +182,39 @@ TEST_F(ModoEmissao, MotivesAndTheModesOfTheListsByState) {
     db().exec("UPDATE velmo_fis.empresa SET uf = 'PR' WHERE codigo_empresa = :e", {{"e", kEmpresaModo}});
 }
 
-// The emission code of each text of the mode lists.
+// The mode list of a point-of-sale note (model 65) has its one text, "Normal": chosen as the clerk
+// chooses it, the panel stays in the normal mode, shows no motive, and the send is the point of
+// sale's, leaving the note as it was. (The NF-e and CT-e lists are sent in each of their modes by
+// the send tests.)
 TEST_F(ModoEmissao, EachTextOfTheModeListsIsItsEmissionCode) {
-    auto& p = painel();
-    // The design list reads FS-DA and SCAN: the NF-e codes of every text.
-    const struct {
-        const char* texto;
-        int codigo;
-        const char* descricao;
-    } nfe[] = {{"Normal", 1, "Normal"}, {"FS-DA", 5, "FS-DA"}, {"SCAN", 1, "Normal"}, {"EPEC", 4, "EPEC"}};
-    for (const auto& c : nfe) {
-        SCOPED_TRACE(c.texto);
-        ASSERT_TRUE(p.comboModo->Items().contains(QString::fromLatin1(c.texto)));
-        p.comboModo->SetItemIndex(p.comboModo->Items().indexOf(QString::fromLatin1(c.texto)));
-        EXPECT_EQ(p.formaEmissaoAtual().codigo, c.codigo);
-        EXPECT_EQ(p.formaEmissaoAtual().descricao, c.descricao);
-    }
-
-    referencia.reset();
-
-    // The CT-e mode of each item of the list a company of SP gets on its trip's CT-e; EPEC is the
-    // published CT-e layout's form 4.
-    db().exec("UPDATE velmo_fis.empresa SET uf = 'SP' WHERE codigo_empresa = :e", {{"e", kEmpresaModo}});
-    naTelaCTe([&](TF_eDoc_Nativo& t) {
-        const struct {
-            int item;
-            int codigo;
-            const char* descricao;
-        } cte[] = {{0, 1, "Normal"}, {1, 5, "FS-DA"}, {2, 8, "SVC-SP"}, {3, 4, "EPEC"}, {4, 3, "NFF"}};
-        for (const auto& c : cte) {
-            SCOPED_TRACE(c.descricao);
-            t.comboModo->SetItemIndex(c.item);
-            EXPECT_EQ(t.comboModo->Text(), QString::fromLatin1(c.descricao));
-            EXPECT_EQ(t.formaEmissaoCTeSelecionada().codigo, c.codigo);
-            EXPECT_EQ(t.formaEmissaoCTeSelecionada().descricao, c.descricao);
-        }
+    constexpr long long kNota = 9451;
+    db().exec("INSERT INTO velmo_fis.modelo_documento_efd (id_modelo_documento_efd, codigo, descricao, eletronico) "
+              "VALUES (3260, '65', 'Nota Fiscal de Consumidor Eletrônica', 1)");
+    db().exec("UPDATE velmo_nfe.nota_fiscal SET id_modelo_documento_efd = 3260 WHERE id_nota_fiscal = :n", {{"n", kNota}});
+    const auto nota = [&] {
+        return db().scalar("SELECT situacao || forma_emissao FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = :n", {{"n", kNota}}).toString();
+    };
+    const QString antes = nota();
+    bool vista = false;
+    script.ExpectModal("F_eDoc_Nativo", [&](Form& f) {
+        vista = true;
+        auto& p = static_cast<TF_eDoc_Nativo&>(f);
+        EXPECT_EQ(p.comboModo->Items(), QStringList{"Normal"});
+        EXPECT_EQ(p.comboModo->Text(), "Normal");
+        script.Expect("MessageDlg", kPerguntaModo, int(mrYes));
+        script.Expect("MessageDlg", QStringLiteral("Modo de Emissão alterado com sucesso para Normal"), int(mrOk));
+        p.comboModo->Choose(0);
+        EXPECT_EQ(p.spdNFe->ModoOperacao, TspdNFe::moNormal);
+        EXPECT_FALSE(p.GroupBoxMotivoContingencia->isVisible());
+        script.Expect("MessageDlg", QStringLiteral("Atenção! Operação não permitida. O envio de documento NFC-e deve ser feito pelo PDV!"),
+                      int(mrOk));
+        p.btnEnvia->Press();
+        p.Close();
     });
+    painel().gerenciarNFe(kNota);
+    EXPECT_TRUE(vista);
+    EXPECT_EQ(nota(), antes);
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
 }
 
 TEST_F(ModoEmissao, ChoosingAModeAsksAndSwitchesTheComponent) {

@@ -312,6 +312,53 @@ TEST_P(PaineisEDoc, TheSendRefusesTheNotesOutsideTheControlledBillingDate) {
     }
 }
 
+// On a controlled billing date never opened, the note of the NF-e tab and the ticked notes of the
+// order tab are without control: send, resolve and cancel each say so and do nothing.
+TEST_P(PaineisEDoc, SendResolveAndCancelOfTheNoteAndOrderTabsObeyTheControlledBillingDate) {
+    const Lado& l = GetParam();
+    db().exec("UPDATE velmo_nfe.nota_fiscal SET forma_emissao = 1 WHERE id_nota_fiscal = :n", {{"n", l.digitacao.front()}});
+    const QString semControle = QStringLiteral("Atenção! \"Não poder ser efetuado o %1\"! Processo sem Controle.");
+    const struct {
+        const char* acao;
+        std::function<Button*(Tela&)> botao;
+        QString texto;
+    } acoes[] = {
+        {"send", [](Tela& t) { return t.envia; }, semControle.arg(QStringLiteral("Envio do Documento Fiscal"))},
+        {"resolve", [](Tela& t) { return t.resolve; }, semControle.arg(QStringLiteral("Evento de Resolver"))},
+        {"cancel", [](Tela& t) { return t.cancela; }, semControle.arg(QStringLiteral("Cancelamento do Documento Fiscal"))},
+    };
+    const QString antes = db().scalar("SELECT string_agg(id_nota_fiscal || situacao, ',' ORDER BY id_nota_fiscal) FROM velmo_nfe.nota_fiscal "
+                                      "WHERE codigo_empresa = :e",
+                                      {{"e", l.empresa}})
+                              .toString();
+    for (bool ordem : {false, true}) {
+        for (const auto& a : acoes) {
+            SCOPED_TRACE(std::string(ordem ? "order tab " : "note tab ") + a.acao);
+            auto& p = painel();
+            p.parametroControleDataFaturamento(1, QStringLiteral("02/01/2020"), l.empresa);
+            const auto aciona = [&](Tela& t) {
+                if (ordem) marcaSo(t, *t.gradeOrdem, t.gradeOrdem->ViewValue(0, QStringLiteral("ID_NOTA_FISCAL")).toLongLong());
+                const size_t vistos = script.shown.size();
+                script.Expect("MessageDlg", a.texto, int(mrOk));
+                a.botao(t)->Press();
+                ASSERT_EQ(script.shown.size(), vistos + 1);
+                EXPECT_EQ(script.shown.back().text, a.texto);
+                EXPECT_EQ(script.shown.back().icon, "warning");
+                EXPECT_TRUE(a.botao(t)->isEnabled());
+            };
+            if (ordem) naOrdem(p, aciona);
+            else naNota(p, l.digitacao.front(), aciona);
+            referencia.reset();
+        }
+    }
+    EXPECT_EQ(db().scalar("SELECT string_agg(id_nota_fiscal || situacao, ',' ORDER BY id_nota_fiscal) FROM velmo_nfe.nota_fiscal "
+                          "WHERE codigo_empresa = :e",
+                          {{"e", l.empresa}})
+                  .toString(),
+              antes);
+    EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+}
+
 // "Selecionar Todos", "Desmarcar Todos" and "Inverter Seleção" act on the tab shown: the load tab
 // and the order tab.
 TEST_P(PaineisEDoc, TheTickButtonsActOnTheListOfTheTabShown) {

@@ -243,7 +243,7 @@ TEST(ImpressaoDemo, CadaRotinaConstruidaImprimeOuRecusaComMensagemPeloHost) {
         EXPECT_EQ(cups.Pedidos().size(), 2u);
     }
     // A routine this build does not have, and a key that is no number.
-    EXPECT_EQ(lib.imprimeNotas("ex_impressao_nota_saida_ostravel", {nota}), 3);
+    EXPECT_EQ(lib.imprimeNotas("ex_impressao_nota_avulsa_fenstra", {nota}), 3);
     EXPECT_EQ(lib.imprimeNotas("ex_impressao_nota_saida_nurvesta", {"12x"}), 2);
     lib.LibExit();
     PQfinish(conn);

@@ -46,7 +46,7 @@ TEST_F(ExportacaoDlsym, OHostImprimePelasChavesOQueATabelaImprime) {
     dlsConfirmaSetupDaBiblioteca();
     EXPECT_EQ(lib.imprimeNotas("ex_impressao_nota_saida_nurvestanorte", {"4601"}), 0);
     EXPECT_EQ(lib.imprimeNotas("ex_impressao_nota_saida_nurvestanorte", {"46x"}), 2);
-    EXPECT_EQ(lib.imprimeNotas("ex_impressao_nota_saida_ostravel", {"4601"}), 3);
+    EXPECT_EQ(lib.imprimeNotas("ex_impressao_nota_avulsa_fenstra", {"4601"}), 3);
     lib.LibExit();
     EXPECT_EQ(valor("SELECT situacao || nota_saida FROM velmo_mat.nota_saida WHERE sequencial_nota_saida = 4601"), "I1");
     QFile f(pasta.filePath(QStringLiteral("epson.prn")));

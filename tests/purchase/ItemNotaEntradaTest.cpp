@@ -7,6 +7,7 @@
 
 #include "billing/FaturamentoTeste.h"
 #include "fixtures/LayoutCheck.h"
+#include "frame/U_Datamodule_Library.h"
 #include "frame/U_Erro.h"
 #include "frame/U_PesquisaGlobal.h"
 #include "platform/rtl/Abort.h"
@@ -690,6 +691,66 @@ TEST_F(ItemNotaEntrada, TheFirstGenerationCostCountsTheGoodsBeforeTheDiscountAnd
         EXPECT_EQ(itens.FieldByName(QStringLiteral("VALOR_UNITARIO")).AsDecimal().withScale(7).toString().toStdString(), c.custo);
         EXPECT_TRUE(script.Done());
         if (itens.Editing()) itens.Cancel();
+    }
+}
+
+// A run over a note's rows walks the note's chain once and reads the other notes' row of each
+// material once: each row costs what it costs alone, and a looping chain warns once a run.
+TEST_F(ItemNotaEntrada, ARunOverTheNotesRowsWalksTheChainOnceAndCostsEachRowAsAlone) {
+    struct Caso {
+        const char* nome;
+        const char* ajuste;
+        int avisos;
+    } casos[] = {
+        {"cadeia", "", 0},
+        {"ciclo", "UPDATE velmo_mat.nota_entrada SET nota_complemento = 2764, serie_complemento = '1' WHERE sequencial_nota_entrada = 2760", 1},
+    };
+    const char aviso[] = "Cadeia de notas complementares em ciclo: nota 2760 série 1.";
+    auto& log = velmo::DataModule_Library->Database1->log();
+    // The forward walk's statement: 2760 to 2763 to 2764, and the one that finds nothing (or 2760 again).
+    const auto passosAdiante = [&log](std::size_t desde) {
+        int n = 0;
+        for (std::size_t i = desde; i < log.statements().size(); ++i)
+            if (log.statements()[i].contains(QLatin1String("ORDER BY n2.sequencial_nota_entrada"))) ++n;
+        return n;
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        adminSql("UPDATE velmo_mat.nota_entrada SET nota_complemento = NULL, serie_complemento = NULL WHERE sequencial_nota_entrada = 2760");
+        if (*c.ajuste) adminSql(c.ajuste);
+        platform::db::Query cabecalho(nullptr, QStringLiteral("Data_Base")), itens(nullptr, QStringLiteral("Data_Base"));
+        cabecalho.SetSql(QStringLiteral("SELECT n.*, n.id_categoria_nota_entrada AS sequencial_categoria_entrada, n.desconto_valor AS descontos, "
+                                        "n.valor_frete AS frete FROM velmo_mat.nota_entrada n WHERE n.sequencial_nota_entrada = 2760"));
+        cabecalho.Open();
+        platform::db::UpdateSql gravacao;
+        itens.CachedUpdates = true;
+        itens.UpdateObject = &gravacao;
+        itens.SetSql(QString::fromUtf8(purchase::Q_Item_Entrada_SQL));
+        itens.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setValue(2760);
+        itens.Open();
+        ASSERT_EQ(itens.RecordCount(), 2);
+        const auto custos = [&](purchase::item::CustoItensNota* execucao) {
+            QStringList v;
+            for (itens.First(); !itens.Eof(); itens.Next()) {
+                itens.Edit();
+                purchase::item::AtualizaValorUnitarioItensNota(itens, cabecalho, execucao);
+                v << itens.FieldByName(QStringLiteral("VALOR_UNITARIO")).AsDecimal().withScale(7).toString();
+                itens.Cancel();
+            }
+            return v.join(QLatin1Char('|')).toStdString();
+        };
+        for (int i = 0; i < 2 * c.avisos; ++i) script.Expect("MessageDlg", QString::fromUtf8(aviso), int(mrOk));
+        std::size_t antes = log.statements().size();
+        const std::string sozinhas = custos(nullptr);
+        EXPECT_EQ(passosAdiante(antes), 6);
+        for (int i = 0; i < c.avisos; ++i) script.Expect("MessageDlg", QString::fromUtf8(aviso), int(mrOk));
+        antes = log.statements().size();
+        {
+            purchase::item::CustoItensNota execucao;
+            EXPECT_EQ(custos(&execucao), sozinhas);
+        }
+        EXPECT_EQ(passosAdiante(antes), 3);
+        EXPECT_TRUE(script.Done());
     }
 }
 

@@ -5,12 +5,16 @@
 // store. Writes that closing makes (asset cost objects, empty lots) and the interim save a
 // page change makes for a new item belong to the store: answering No removes them with the row.
 #include <QColor>
+#include <QHash>
 #include <QLabel>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
+#include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/db/DataSet.h"
@@ -316,6 +320,8 @@ private:
     // Reopens a list of the screen, its parameters taken from the item row's columns of the same name.
     void reabre(platform::db::Query* q);
     static bool vazia(platform::db::Query* q);
+    // The screen's control of that name (kept once found: the checks of a run over many rows
+    // reach the same controls for every row).
     QWidget* controle(const char* nome) const;
     bool marcado(const char* nome) const;
     rtl::Decimal decimal(const char* coluna) const;
@@ -348,13 +354,31 @@ private:
     rtl::Decimal divisorCusto_;
     bool memorizaCadeia_ = false;
     std::optional<CadeiaNotas> cadeiaMemo_;
+    mutable QHash<QString, QPointer<QWidget>> controles_;
+};
+
+// One run of AtualizaValorUnitarioItensNota over the rows of a note: the note's chain is walked
+// once and the other notes' row of each material costed once, for as long as the object lives
+// (the rows of the other notes do not change while one note's rows are costed). A new run reads
+// them again.
+class CustoItensNota {
+public:
+    // What a row of another note of the chain adds: its cost and stock quantity; none when that
+    // note has no row of the material.
+    struct Linha {
+        bool existe = false;
+        rtl::Decimal custo, quantidade;
+    };
+    std::optional<CadeiaNotas> cadeia;
+    std::map<std::pair<qint64, QString>, Linha> linhas;
 };
 
 // The stock unit cost of an item row of the first-generation note screens, in edit, over its
 // note's chain of complementary notes (`cabecalho` is that note's header): as the item screen's,
 // with the goods counted before the item's own discount and the note share cut to two places.
-// A row not in edit is left alone; a looping chain warns and leaves it unchanged.
-void AtualizaValorUnitarioItensNota(platform::db::DataSet& item, const platform::db::DataSet& cabecalho);
+// A row not in edit is left alone; a looping chain warns and leaves it unchanged. Given a run,
+// the chain and the other notes' rows are those of the run.
+void AtualizaValorUnitarioItensNota(platform::db::DataSet& item, const platform::db::DataSet& cabecalho, CustoItensNota* execucao = nullptr);
 
 // The item screen under its name, for the note screen to create it.
 void RegistraItemNotaEntrada();

@@ -185,9 +185,11 @@ CadeiaNotas cadeiaDaNota(const DataSet& h) {
 // its note, the note's header in `h`: the cost of the row with the header's totals, plus that of
 // the same material's stored rows on the other notes of the chain, divided by the stock quantity
 // of the earliest of them. A looping chain leaves the row unchanged: answers false then. `custo`
-// gives one row's cost (the edited row's totals are the header's).
+// gives one row's cost (the edited row's totals are the header's); with `linhas`, the other notes'
+// rows are costed once a material and kept there.
 bool custoNaCadeia(DataSet& item, const DataSet& h, const CadeiaNotas& cadeia,
-                   const std::function<Decimal(const DataSet&, const TotaisNota&)>& custo, Decimal& unitario) {
+                   const std::function<Decimal(const DataSet&, const TotaisNota&)>& custo, Decimal& unitario,
+                   std::map<std::pair<qint64, QString>, CustoItensNota::Linha>* linhas = nullptr) {
     if (cadeia.ciclo) return false;
     auto cabecalho = [&h](const char* c) {
         auto* f = const_cast<DataSet&>(h).FindField(QString::fromLatin1(c));
@@ -198,11 +200,26 @@ bool custoNaCadeia(DataSet& item, const DataSet& h, const CadeiaNotas& cadeia,
                                  decv(cabecalho("DESPESAS_ACESSORIAS"))};
     for (const qint64 k : cadeia.notas) {
         if (k != cadeia.nota) {
-            Sql linha(Q_NF_Item_SQL, {{"SEQUENCIAL_NOTA_ENTRADA", k}, {"CODIGO_MATERIAL", item.FieldByName(QStringLiteral("CODIGO_MATERIAL")).Value()}});
-            auto& q = linha.Open();
-            if (!q.IsEmpty()) {
-                total = r2(custo(q, totaisDaLinha(q)) + total);
-                divisor = dec(q, "QUANTIDADE_UND");
+            const QVariant material = item.FieldByName(QStringLiteral("CODIGO_MATERIAL")).Value();
+            auto le = [&] {
+                CustoItensNota::Linha l;
+                Sql linha(Q_NF_Item_SQL, {{"SEQUENCIAL_NOTA_ENTRADA", k}, {"CODIGO_MATERIAL", material}});
+                auto& q = linha.Open();
+                if (!q.IsEmpty()) l = {true, custo(q, totaisDaLinha(q)), dec(q, "QUANTIDADE_UND")};
+                return l;
+            };
+            CustoItensNota::Linha l;
+            if (linhas) {
+                const std::pair<qint64, QString> chave{k, material.toString()};
+                auto it = linhas->find(chave);
+                if (it == linhas->end()) it = linhas->emplace(chave, le()).first;
+                l = it->second;
+            } else {
+                l = le();
+            }
+            if (l.existe) {
+                total = r2(l.custo + total);
+                divisor = l.quantidade;
             }
         } else {
             // The row shows the header's totals it was costed with.
@@ -263,10 +280,25 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::MemorizaCadeiaNotas(bool liga) {
     cadeiaMemo_.reset();
 }
 
-void AtualizaValorUnitarioItensNota(DataSet& item, const DataSet& cabecalho) {
+void AtualizaValorUnitarioItensNota(DataSet& item, const DataSet& cabecalho, CustoItensNota* execucao) {
     if (!item.Active() || !item.Editing()) return;
+    CadeiaNotas avulsa;
+    const CadeiaNotas* cadeia = &avulsa;
+    if (execucao) {
+        auto* chave = const_cast<DataSet&>(cabecalho).FindField(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"));
+        const qint64 nota = chave ? chave->Value().toLongLong() : 0;
+        if (!execucao->cadeia || execucao->cadeia->nota != nota) {
+            execucao->cadeia = cadeiaDaNota(cabecalho);
+            execucao->linhas.clear();
+        }
+        cadeia = &*execucao->cadeia;
+    } else {
+        avulsa = cadeiaDaNota(cabecalho);
+    }
     Decimal unitario;
-    if (!custoNaCadeia(item, cabecalho, cadeiaDaNota(cabecalho), [](const DataSet& r, const TotaisNota& t) { return custoItem(r, t, true); }, unitario)) return;
+    if (!custoNaCadeia(item, cabecalho, *cadeia, [](const DataSet& r, const TotaisNota& t) { return custoItem(r, t, true); }, unitario,
+                       execucao ? &execucao->linhas : nullptr))
+        return;
     item.FieldByName(QStringLiteral("VALOR_UNITARIO")).SetAsDecimal(unitario);
 }
 
