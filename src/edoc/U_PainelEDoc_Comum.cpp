@@ -48,13 +48,6 @@ void escreveFalhaComunicacao(platform::ui::Memo& memo, const QString& texto) {
     memo.SetText(longo ? texto : QStringLiteral("\n\n") + texto);
 }
 
-platform::db::Query* listaDoPainel(QObject* dono, const char* nome, const char* sql) {
-    auto* q = new platform::db::Query(dono);
-    q->setObjectName(QString::fromLatin1(nome));
-    q->SetSql(QString::fromUtf8(sql));
-    return q;
-}
-
 void reabrirLista(platform::db::Query& lista, const char* parametro, const QVariant& valor) {
     lista.Close();
     lista.ParamByName(QString::fromLatin1(parametro)).setValue(valor);
@@ -446,10 +439,6 @@ QDate dataDoFaturamento(const QString& texto) {
     return d;
 }
 
-[[noreturn]] void recusaData(const QString& texto) {
-    platform::ui::MessageDlg(texto, platform::ui::MsgDlgType::mtError, platform::ui::mbOK);
-    rtl::Abort();
-}
 
 }  // namespace
 
@@ -476,7 +465,7 @@ QString recusaDataFaturamento(const QString& dataFaturamento, const QString& dat
 
 void validarDataFaturamento(const QString& dataFaturamento, const QString& dataSaida, long long codigoEmpresa) {
     const QString recusa = recusaDataFaturamento(dataFaturamento, dataSaida, codigoEmpresa);
-    if (!recusa.isEmpty()) recusaData(recusa);
+    if (!recusa.isEmpty()) platform::ui::Recusa(recusa, platform::ui::MsgDlgType::mtError);
 }
 
 bool selecaoForaDataFaturamento(int parametro, const QString& dataFaturamento, long long codigoEmpresa) {

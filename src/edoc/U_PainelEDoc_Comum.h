@@ -54,9 +54,7 @@ void mostraVencimentoCertificado(platform::ui::Label& info, platform::ui::Label&
 // panels hidden, the window shorter by the action panel, the form-only cancellation off.
 void mostraSoImpressao(QWidget& janela, QWidget& acoes, QWidget& certificado, QWidget& impressao, QWidget& cancelaFormulario);
 
-// A list of a panel: a query named as the panel's datasets are, on its SQL text; and a list
-// reopened with one parameter.
-platform::db::Query* listaDoPainel(QObject* dono, const char* nome, const char* sql);
+// A list reopened with one parameter (the lists are made with velmo::CriaConsulta).
 void reabrirLista(platform::db::Query& lista, const char* parametro, const QVariant& valor);
 // A cattle-purchase order's notes on the panel: the order tab alone shown and active, the
 // spreadsheet and receipt buttons hidden, the note-id column hidden, its list read for the order

@@ -5,8 +5,10 @@
 // store. Writes that closing makes (asset cost objects, empty lots) and the interim save a
 // page change makes for a new item belong to the store: answering No removes them with the row.
 #include <QColor>
+#include <QHash>
 #include <QLabel>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -318,6 +320,8 @@ private:
     // Reopens a list of the screen, its parameters taken from the item row's columns of the same name.
     void reabre(platform::db::Query* q);
     static bool vazia(platform::db::Query* q);
+    // The screen's control of that name (kept once found: the checks of a run over many rows
+    // reach the same controls for every row).
     QWidget* controle(const char* nome) const;
     bool marcado(const char* nome) const;
     rtl::Decimal decimal(const char* coluna) const;
@@ -350,6 +354,7 @@ private:
     rtl::Decimal divisorCusto_;
     bool memorizaCadeia_ = false;
     std::optional<CadeiaNotas> cadeiaMemo_;
+    mutable QHash<QString, QPointer<QWidget>> controles_;
 };
 
 // One run of AtualizaValorUnitarioItensNota over the rows of a note: the note's chain is walked

@@ -45,7 +45,12 @@ void pinta(QWidget* w, bool sim) {
 
 }  // namespace
 
-QWidget* TF_Nota_Entrada_Detalhe_Item_Novo::controle(const char* nome) const { return findChild<QWidget*>(QString::fromLatin1(nome)); }
+QWidget* TF_Nota_Entrada_Detalhe_Item_Novo::controle(const char* nome) const {
+    const QString chave = QString::fromLatin1(nome);
+    QPointer<QWidget>& w = controles_[chave];
+    if (!w) w = findChild<QWidget*>(chave);
+    return w;
+}
 
 bool TF_Nota_Entrada_Detalhe_Item_Novo::marcado(const char* nome) const {
     auto* c = findChild<DBCheckBox*>(QString::fromLatin1(nome));
