@@ -84,6 +84,8 @@ struct EntradaDocumentos {
     std::function<void()> iniciaOutra, paraOutra;
     // The lock hold of each document of the run just measured, in ms.
     std::function<std::vector<double>()> bloqueios;
+    // The pages each document takes.
+    int paginasPorDocumento = 1;
 };
 
 // What a run of an entry measured.
@@ -151,7 +153,7 @@ inline int medeDocumentos(PalcoImpressao& palco, const char* quem, const char* d
             m.comandos = db.log().count() - antes;
             m.trabalhos = int(trabalhos.size());
             for (const TrabalhoGravado& t : trabalhos) m.paginas += int(t.paginas.size());
-            if (m.paginas != quantidade || m.trabalhos != entrada.trabalhos || !script.Done()) {
+            if (m.paginas != quantidade * entrada.paginasPorDocumento || m.trabalhos != entrada.trabalhos || !script.Done()) {
                 std::fprintf(stderr, "%s: %s: %d pages in %d jobs for %d %s (%d jobs expected)\n", quem, entrada.nome, m.paginas,
                              m.trabalhos, quantidade, documento, entrada.trabalhos);
                 return 2;

@@ -13,7 +13,9 @@
 // dialog, the forms controlled: each return takes the company's next form number under its form
 // lock, held until the run's transaction ends with the job): ms and statements per return and how
 // long each number stays under the lock, with one station and with a second one taking the
-// company's form numbers meanwhile (it waits for the run).
+// company's form numbers meanwhile (it waits for the run). Then 10 and 1,000 returns on Ostravel's
+// form: each numbered from the form numbering, its rows over budgeted pages, its lots stamped; the
+// references and the volumes come with the return query.
 // Works on a clone of the test cluster's template (scripts/test builds it) or on VELMO_BENCH_DSN.
 // Goal: 3 statements per return (items, referenced notes, closing), flat from 10 to 1,000.
 #include "Aplicacao.h"
@@ -215,9 +217,13 @@ int main(int argc, char** argv) {
     bench::Aplicacao app(argc, argv);
     bench::PalcoImpressao palco(kQuem, kFill, 4);
     std::vector<std::pair<bench::MedidaDocumentos, bench::MedidaDocumentos>> m;
+    bench::mustRun(palco.conn, "UPDATE velmo.config_velmo SET controla_formulario = 0", kQuem);
     OutraEstacao outra(palco.dsn());
     bench::EntradaDocumentos numerada{"Nurvesta Norte, uma estacao", &nurvestaNorte, 6001, 1, true};
     numerada.bloqueios = [] { return gBloqueios; };
+    // Numbered from the form numbering, the 20 rows over two budgeted pages, the lots stamped.
+    bench::EntradaDocumentos ostravel{"Ostravel", &printing::ImpressaoNotaDevolucaoOstravel, 1, 1};
+    ostravel.paginasPorDocumento = 2;
     bench::EntradaDocumentos duas = numerada;
     duas.nome = "Nurvesta Norte, duas estacoes";
     duas.iniciaOutra = [&] { outra.inicia(); };
@@ -225,12 +231,13 @@ int main(int argc, char** argv) {
     const int rc = bench::medeDocumentos(palco, kQuem, "devolucoes",
                                          {{"Drelvan", &printing::ImpressaoNotaDevolucaoDromeskDrelvan, 1, 1},
                                           // Drelvan, Meskor and the firm's own form.
-                                          {"Dromesk, selecao mista", &printing::ImpressaoNotaDevolucaoDromesk, 2001, 3}, numerada, duas},
+                                          {"Dromesk, selecao mista", &printing::ImpressaoNotaDevolucaoDromesk, 2001, 3}, numerada, duas,
+                                          ostravel},
                                          "UPDATE velmo_ven.devolucao_cliente SET situacao = NULL, numero_nota_entrada = NULL;"
                                          "DELETE FROM velmo_mat.nota_saida_sequencia;"
                                          "INSERT INTO velmo_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) VALUES (4, 1234), (5, 1234), (7, 1234)",
                                          &m);
-    if (rc != 0 || m.size() != 4) return rc ? rc : 2;
+    if (rc != 0 || m.size() != 5) return rc ? rc : 2;
     // What the dispatch adds is per run, not per return.
     const long long a10 = m[1].first.comandos - m[0].first.comandos, a1000 = m[1].second.comandos - m[0].second.comandos;
     std::printf("o despacho acrescenta %lld comandos a 10 devolucoes e %lld a 1.000\n", a10, a1000);
@@ -263,7 +270,8 @@ int main(int argc, char** argv) {
             const auto& mil = m[e].second;
             const double r = mil.msNu > 0 ? mil.ms / mil.msNu : 0;
             static const char* const nomes[] = {"Drelvan, 1.000 devolucoes", "Dromesk, selecao mista de 1.000",
-                                                "Nurvesta Norte, 1.000 devolucoes", "Nurvesta Norte, 1.000 devolucoes, duas estacoes"};
+                                                "Nurvesta Norte, 1.000 devolucoes", "Nurvesta Norte, 1.000 devolucoes, duas estacoes",
+                                                "Ostravel, 1.000 devolucoes"};
             if (r > pior) pior = r, qual = nomes[e];
         }
         std::printf("ratio %.2f (ours/bare: the same statements through libpq and the same pages written; worst of Drelvan and the "

@@ -533,6 +533,20 @@ QSize DesenhoItemLista::sizeHint(const QStyleOptionViewItem& opcao, const QModel
     return {QStyledItemDelegate::sizeHint(opcao, indice).width(), opcao.fontMetrics.height() + 4};
 }
 
+void desenhaItemModo(QPainter& canvas, const platform::ui::ComboBox& combo, int indice, const QRect& rect, bool selecionado, bool cinza) {
+    const QPalette& pal = combo.palette();
+    QColor fundo = selecionado ? pal.color(QPalette::Highlight) : pal.color(QPalette::Base);
+    QColor letra = selecionado ? QColor(Qt::white) : QColor(Qt::black);
+    if (cinza) {
+        letra = QColor(128, 128, 128);
+        if (selecionado) fundo = Qt::white;
+    }
+    canvas.fillRect(rect, fundo);
+    canvas.setPen(letra);
+    canvas.setBackgroundMode(Qt::TransparentMode);
+    canvas.drawText(rect, Qt::AlignLeft | Qt::AlignTop, combo.itemText(indice));
+}
+
 void estiloDesenhado(platform::ui::ComboBox& combo, bool desenhar, const QString& nome, const DesenhoItemLista::Desenho& desenho) {
     QAbstractItemDelegate* atual = combo.itemDelegate();
     const bool desenhada = atual && atual->objectName() == nome;

@@ -220,6 +220,10 @@ public:
 private:
     Desenho desenho_;
 };
+// One item of a panel's drawn mode list: the selected one white on the highlight, the others black
+// on the list's background; a greyed item (the FS-DA a company may not use) grey, on white when
+// selected; the text from the rectangle's top-left corner.
+void desenhaItemModo(QPainter& canvas, const platform::ui::ComboBox& combo, int indice, const QRect& rect, bool selecionado, bool cinza);
 // Gives the combo the drawn items (desenhar) or its plain ones, once per change.
 void estiloDesenhado(platform::ui::ComboBox& combo, bool desenhar, const QString& nome, const DesenhoItemLista::Desenho& desenho);
 

@@ -13,6 +13,7 @@
 #include "edoc/U_eDocServidor_CTe_SQL.h"
 #include "edoc/U_eDoc_Nativo_Cancelamento_SQL.h"
 #include "edoc/U_eDoc_Nativo_Exportacao_SQL.h"
+#include "edoc/U_eDoc_Nativo_CTe.h"
 #include "edoc/U_eDoc_Nativo_TX2_CTe.h"
 #include "frame/MontagemTela.h"
 #include "frame/U_VELMO.h"
@@ -295,17 +296,7 @@ void TF_eDoc::habilitaEdoc_Nfe_Cte(long long sequencial_romaneio) {
 
 // ---- selection -----------------------------------------------------------------------------
 
-Query* TF_eDoc::selecionarCTe() {
-    // 1.
-    velmo::LimpaClausulaIn(1);
-    // 2.
-    if (TabSheetCTe->TabVisible()) selecionarCTeAvulso();
-    else selecionarCTeViagem();
-    // 3.
-    Q_CTeSelecionado->Close();
-    Q_CTeSelecionado->Open();
-    return Q_CTeSelecionado;
-}
+Query* TF_eDoc::selecionarCTe() { return selecionarCTeDaAba(*TabSheetCTe, *cxGridDBTCTeAvulso, *cxGridDBTViagem, *Q_CTeSelecionado); }
 
 void TF_eDoc::remarcarSelecaoCTe(DataSet& selecao) {
     try {

@@ -267,14 +267,15 @@ void marcarCTeSelecionados(Grid& g) {
 void TF_eDoc_Nativo::selecionarCTeAvulso() { marcarCTeSelecionados(*cxGridDBTCTeAvulso); }
 void TF_eDoc_Nativo::selecionarCTeViagem() { marcarCTeSelecionados(*cxGridDBTViagem); }
 
-Query* TF_eDoc_Nativo::selecionarCTe() {
+Query* selecionarCTeDaAba(const TabSheet& abaCTe, Grid& avulso, Grid& viagem, Query& selecionados) {
     velmo::LimpaClausulaIn(1);
-    if (TabSheetCTe->TabVisible()) selecionarCTeAvulso();
-    else selecionarCTeViagem();
-    Q_CTeSelecionado->Close();
-    Q_CTeSelecionado->Open();
-    return Q_CTeSelecionado;
+    marcarCTeSelecionados(abaCTe.TabVisible() ? avulso : viagem);
+    selecionados.Close();
+    selecionados.Open();
+    return &selecionados;
 }
+
+Query* TF_eDoc_Nativo::selecionarCTe() { return selecionarCTeDaAba(*TabSheetCTe, *cxGridDBTCTeAvulso, *cxGridDBTViagem, *Q_CTeSelecionado); }
 
 bool TF_eDoc_Nativo::validarSelecaoOperacaoCTe(QChar operacao) {
     using platform::ui::MessageDlg;

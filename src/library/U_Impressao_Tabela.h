@@ -63,7 +63,7 @@
     X(ex_ImpressaoNotaDevolucaoPelvorn, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoPelvorn) \
     N(ex_impressao_nota_devolucao_caltrevo, B, NotaDevolucao) \
     N(ex_impressao_nota_devolucao_gelmaroe, B, NotaDevolucao) \
-    N(ex_impressao_nota_devolucao_ostravel, B, NotaDevolucao) \
+    X(ex_impressao_nota_devolucao_ostravel, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoOstravel) \
     X(ex_impressao_nota_devolucao_weskal, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoWeskal) \
     /* Stand-alone invoices */ \
     X(ex_ImpressaoNotaAvulsaQuelmar, B, NotaAvulsa, printing::ImpressaoNotaAvulsaQuelmar) \

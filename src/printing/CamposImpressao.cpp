@@ -55,4 +55,9 @@ QString ComEtiqueta(const QString& sql, const QString& etiqueta) {
     return m.captured(1) + QLatin1Char(' ') + etiqueta + sql.mid(m.capturedEnd(1));
 }
 
+const char kDeclaracaoEmbalagem[] =
+    "Declaramos que o(s) produto(s) está(ao) adequadamente embalado(s) e acondicionado(s) para suportar "
+    "os riscos de carregamento, transporte, descarga e transbordo conf. Legislação em vigor."
+    "Siga as instruções contidas no rotulo e bula. LOCAL DE DEVOLUCAO DE EMBALAGEM VAZIA:";
+
 }  // namespace printing

@@ -18,6 +18,9 @@ QString AcabaCampo(QString texto, const Campo& c);
 // Pieces of `tamanho` characters, at most `maximo` (0: all), empty pieces left out.
 QStringList Pedacos(const QString& texto, int tamanho, int maximo);
 
+// The agricultural-input forms' packaging declaration, before the plant's return point.
+extern const char kDeclaracaoEmbalagem[];
+
 // The statement with the layout's tag right after its first keyword.
 QString ComEtiqueta(const QString& sql, const QString& etiqueta);
 

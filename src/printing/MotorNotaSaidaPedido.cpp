@@ -10,6 +10,7 @@
 #include "platform/db/Sql.h"
 #include "platform/print/DotMatrixPrinter.h"
 #include "platform/rtl/Format.h"
+#include "printing/CamposImpressao.h"
 #include "printing/MotorNotaSaida.h"
 #include "printing/MotorNotaSaidaEstado.h"
 #include "printing/MotorNotaSaidaPedido_SQL.h"
@@ -29,16 +30,6 @@ RelogioEstacao relogio = nullptr;
 void DefineRelogioEstacao(RelogioEstacao r) { relogio = r; }
 
 QDateTime AgoraNaEstacao() { return relogio ? relogio() : QDateTime::currentDateTime(); }
-
-namespace {
-
-// What the packaging declaration says before the plant's return point.
-const char kDeclaracaoEmbalagem[] =
-    "Declaramos que o(s) produto(s) está(ao) adequadamente embalado(s) e acondicionado(s) para suportar "
-    "os riscos de carregamento, transporte, descarga e transbordo conf. Legislação em vigor."
-    "Siga as instruções contidas no rotulo e bula. LOCAL DE DEVOLUCAO DE EMBALAGEM VAZIA:";
-
-}  // namespace
 
 void MotorNotaSaida::imprimeCorpoOrcamento() {
     const CapacidadePedido& c = layout_.pedido;

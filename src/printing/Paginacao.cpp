@@ -21,6 +21,7 @@ void Paginacao::inicia(int linhas, int reserva) {
         folhas_ = std::max(1, (linhas + regra_.linhasPorPagina - 1) / regra_.linhasPorPagina);
     total_ = rtl::Decimal(0);
     linhasFolha_ = 0;
+    trazidoPendente_ = trazidoNaFolha_ = false;
     reserva_ = std::max(0, reserva);
     if (ganchos_.cabecalho) ganchos_.cabecalho();
     if (regra_.linhaAutorizacao > 0) imprimeLinha(regra_.linhaAutorizacao, regra_.colunaAutorizacao, regra_.autorizacao);
@@ -30,6 +31,22 @@ void Paginacao::inicia(int linhas, int reserva) {
 int Paginacao::proxima(bool ultima) {
     const int cap = folha_ > 1 && regra_.capacidadeSeguinte > 0 ? regra_.capacidadeSeguinte : regra_.capacidade;
     const bool reserva = ultima && regra_.contagem == ContagemQuebra::LinhasEPedacos;
+    if (regra_.momento == MomentoQuebra::DepoisDoRegistro) {
+        const bool traz = regra_.trazido == CondicaoTrazido::Sempre ||
+                          (regra_.trazido == CondicaoTrazido::Positivo && total_ > rtl::Decimal(0)) ||
+                          (regra_.trazido == CondicaoTrazido::DiferenteDeZero && total_ != rtl::Decimal(0));
+        if (trazidoPendente_ && traz) {
+            // On a line of its own, not counted: the page then holds a line less.
+            ++linha_;
+            imprimeLinha(linha_, regra_.colunaDe > 0 ? regra_.colunaDe : regra_.colunaTransporte,
+                         regra_.deTransporte + rtl::FormatFloat(regra_.mascaraDe.isEmpty() ? regra_.mascaraTransporte : regra_.mascaraDe, total_));
+            trazidoPendente_ = false;
+            trazidoNaFolha_ = true;
+        }
+        ++linha_;
+        ++linhasFolha_;
+        return linha_;
+    }
     if (regra_.momento == MomentoQuebra::AntesDaLinha) {
         ++linha_;
         ++linhasFolha_;
@@ -46,6 +63,24 @@ int Paginacao::proxima(bool ultima) {
     ++linha_;
     ++linhasFolha_;
     return linha_;
+}
+
+void Paginacao::fimDoRegistro() {
+    if (regra_.momento != MomentoQuebra::DepoisDoRegistro) return;
+    const int cap = trazidoNaFolha_ && regra_.capacidadeSeguinte > 0 ? regra_.capacidadeSeguinte : regra_.capacidade;
+    if (linhasFolha_ <= cap || folhas_ - folha_ + 1 <= 1) return;
+    ++linha_;
+    imprimeLinha(linha_, regra_.colunaTransporte, regra_.aTransportar + rtl::FormatFloat(regra_.mascaraTransporte, total_));
+    if (!regra_.mascaras.empty() && ganchos_.campos) ganchos_.campos(regra_.mascaras);
+    rodape(true);
+    imp_.Novapagina();
+    ++folha_;
+    if (ganchos_.cabecalho) ganchos_.cabecalho();
+    if (regra_.linhaAutorizacao > 0) imprimeLinha(regra_.linhaAutorizacao, regra_.colunaAutorizacao, regra_.autorizacao);
+    linha_ = regra_.primeiraLinha - 1;
+    linhasFolha_ = 0;
+    trazidoPendente_ = true;
+    trazidoNaFolha_ = false;
 }
 
 void Paginacao::quebra() {

@@ -22,8 +22,11 @@ class DotMatrixPrinter;
 namespace printing {
 
 // When the test runs: before the line is placed (the line that overflows breaks), or after a line
-// (a line that follows a full page always goes on a new one).
-enum class MomentoQuebra { AntesDaLinha, DepoisDaLinha };
+// (a line that follows a full page always goes on a new one), or only at the end of a body row with
+// its further lines (fimDoRegistro), and then only while the plan has more than one page left: the
+// page breaks when its lines exceed the capacity (`capacidadeSeguinte` once a brought-forward line
+// printed on it), and the brought-forward line waits for the next line.
+enum class MomentoQuebra { AntesDaLinha, DepoisDaLinha, DepoisDoRegistro };
 // What the last line of the body keeps room for: nothing, or the pieces that follow it.
 enum class ContagemQuebra { Linhas, LinhasEPedacos };
 // The pages a document is planned on: not planned, or the ceiling of its lines over N (the
@@ -46,6 +49,9 @@ struct RegraPaginacao {
     QString deTransporte = QStringLiteral("DE TRANSPORTE....           ");
     int colunaTransporte = 10;
     QString mascaraTransporte = QStringLiteral("##,###,##0.00");
+    // The brought-forward line's own column and mask (DepoisDoRegistro; 0 and empty: the carry line's).
+    int colunaDe = 0;
+    QString mascaraDe;
     // The boxes of a page that continues, masked.
     std::vector<Campo> mascaras;
     // The footers ("%1" the page, "%2" the pages), on line `linhaRodape`; none when it is 0.
@@ -73,6 +79,9 @@ public:
     // The body's next line (`ultima`: the body's last line, which keeps the reserve); breaks the
     // page when the rule says so, and gives the line to print on.
     int proxima(bool ultima = false);
+    // A body row and its further lines are placed (MomentoQuebra::DepoisDoRegistro): the page
+    // breaks here when the rule says so.
+    void fimDoRegistro();
     void soma(const rtl::Decimal& valor) { total_ += valor; }
     // The document's last page is done: its footer.
     void termina();
@@ -92,6 +101,7 @@ private:
     const RegraPaginacao& regra_;
     Ganchos ganchos_;
     int linha_ = 0, linhasFolha_ = 0, reserva_ = 0, folha_ = 1, folhas_ = 1;
+    bool trazidoPendente_ = false, trazidoNaFolha_ = false;
     rtl::Decimal total_;
 };
 

@@ -215,8 +215,10 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(Form* owner, TF_T
     Q_HistCancelamentoBaixa = consulta("Q_HistCancelamentoBaixa", Q_HistCancelamentoBaixa_SQL);
     Q_Comissao_Transferida = consulta("Q_Comissao_Transferida", Q_Comissao_Transferida_SQL);
     Q_Baixa->AfterOpen = [](DataSet& d) {
-        for (const char* c : {"VALOR", "ACRESCIMOS", "DESCONTOS", "VALOR_LIQUIDO", "VALOR_COTACAO"})
+        for (const char* c : {"VALOR", "ACRESCIMOS", "DESCONTOS", "VALOR_LIQUIDO"})
             if (auto* f = d.FindField(QString::fromLatin1(c))) f->DisplayFormat = QStringLiteral("##,###,##0.00");
+        // A rate keeps its four places, as the title list and the summary show it.
+        if (auto* f = d.FindField(QStringLiteral("VALOR_COTACAO"))) f->DisplayFormat = QStringLiteral(",0.0000");
         mostraDias(d, {"DATA", "DATA_LIQUIDACAO", "DATA_PAGAMENTO"});
     };
     Q_Resumo->AfterOpen = [this](DataSet& d) { Q_ResumoAfterOpen(d); };

@@ -6,6 +6,9 @@
 
 #include <QObject>
 #include <QRegularExpression>
+#include <QSettings>
+
+#include <functional>
 
 #include <atomic>
 #include <chrono>
@@ -18,6 +21,7 @@
 #include "invoicing/U_DevolucaoMercadoria.h"
 #include "library/U_Impressao_Tabela.h"
 #include "platform/db/Database.h"
+#include "platform/print/DotMatrixDialogs.h"
 #include "platform/print/DotMatrixPrinter.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
@@ -1283,4 +1287,220 @@ TEST_F(DevolucaoNumerada, DuasEstacoesEFalhaDepoisDoSorteio) {
     PQfinish(a);
     imprimeNumerado(kNurvestaNorte, {4802});
     EXPECT_EQ(situacao(4802), "I/1237");
+}
+
+namespace {
+
+const char kOstravel[] = "ex_impressao_nota_devolucao_ostravel";
+
+// Ostravel's returns: the lots of the first item on stock movements of their own, the form numbering
+// of company 4 at 7000.
+class DevolucaoOstravel : public NotaDevolucao {
+protected:
+    void SetUp() override {
+        NotaDevolucao::SetUp();
+        executaSql("INSERT INTO velmo_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) VALUES (4, 7000);"
+                   "UPDATE velmo.config_velmo SET controla_formulario = 0");
+    }
+    void comLotes(int id) {
+        const std::string s = std::to_string(id), item = std::to_string(id * 100 + 1);
+        executaSql("INSERT INTO velmo_ven.conta_corrente_produto (sequencial_conta_corrente_produto, sequencial_produto, codigo_empresa,"
+                   " quantidade, documento) VALUES (" + s + "1, 4801, 4, 1, 'ENTRADA'), (" + s + "2, 4801, 4, 1, 'ENTRADA');"
+                   "INSERT INTO velmo_ven.devolucao_cliente_item_lote (id_devolucao_cliente_item_lote, id_devolucao_cliente_item,"
+                   " numero_lote, sequencial_conta_corrente) VALUES (" + s + "1, " + item + ", 'L1', " + s + "1), (" + s + "2, " +
+                   item + ", 'L2', " + s + "2)");
+    }
+    std::string documentos(int id) {
+        return valor("SELECT string_agg(documento, ',' ORDER BY sequencial_conta_corrente_produto) FROM velmo_ven.conta_corrente_produto"
+                     " WHERE sequencial_conta_corrente_produto IN (" + std::to_string(id) + "1, " + std::to_string(id) + "2)");
+    }
+    void imprimeOstravel(std::initializer_list<int> ids) { imprime(kOstravel, ids); }
+};
+
+}  // namespace
+
+// The golden page: a return with lots, a tax-group observation and three sale notes, to the rural
+// property of the first; the declaration in one call at 53/2, the registration at 40/78; numbered
+// from the form numbering and its lots stamped with the number.
+TEST_F(DevolucaoOstravel, GabaritoComLotesReferenciasEDeclaracao) {
+    Devolucao d;
+    d.notas = 3;
+    criaDevolucao(d);
+    comLotes(4801);
+    executaSql("UPDATE velmo_ven.item_grupo_icms SET observacao = 'ICMS DIFERIDO CONFORME O REGULAMENTO' WHERE codigo_grupo_icms = 4801;"
+               "UPDATE velmo_ven.devolucao_cliente SET observacao = 'DEVOLUCAO POR AVARIA NO TRANSPORTE' WHERE id_devolucao_cliente = 4801;"
+               "UPDATE velmo_ven.produto SET observacao = 'USO VETERINARIO' WHERE sequencial_produto = 4803;"
+               "INSERT INTO velmo_coop.propriedade_rural (id_propriedade_rural, nome, endereco, cidade, cep, uf, inscricao_estadual)"
+               " VALUES (4801, 'SITIO BOA VISTA', 'ESTRADA DO CAFE KM 4', 'CRUZEIRO DO OESTE', '87400-000', 'PR', '9087654321');"
+               "UPDATE velmo_mat.nota_saida SET id_propriedade_rural = 4801, quantidade_volumes = 5 WHERE sequencial_nota_saida = 80101;"
+               "UPDATE velmo_mat.nota_saida SET quantidade_volumes = 2 WHERE sequencial_nota_saida IN (80102, 80103)");
+    imprimeOstravel({4801});
+    ASSERT_TRUE(script.Done());
+    ASSERT_EQ(imp.Paginas().size(), 1u);
+    EXPECT_EQ(naFolha(&imp, 1, 12, 2), QStringLiteral("SITIO BOA VISTA-ESTRADA DO CAFE KM 4"));
+    EXPECT_EQ(naFolha(&imp, 1, 14, 64), QStringLiteral("9087654321"));
+    EXPECT_EQ(naFolha(&imp, 1, 25, 8), QStringLiteral("USO VETERINARIO     Lotes: L1/L2"));
+    EXPECT_FALSE(ondeEsta(QStringLiteral("DEVOLUCAO REFERENTE NF(s): 5001/5002/5003")).isEmpty());
+    EXPECT_EQ(ondeEsta(QStringLiteral("ICMS DIFERIDO CONFORME O REGULAMENTO")).count(QLatin1Char(',')), 0);
+    EXPECT_EQ(naFolha(&imp, 1, 40, 78), QStringLiteral("REG. MAPA PR-0123-4"));
+    EXPECT_EQ(naFolha(&imp, 1, 51, 10), QStringLiteral("9"));
+    EXPECT_EQ(naFolha(&imp, 1, 61, 5), QStringLiteral("007001"));
+    // The declaration's line breaks move to the next line's start, its blank to column 2.
+    EXPECT_EQ(naFolha(&imp, 1, 53, 2), QStringLiteral("Declaramos que o(s) produto(s) esta(ao) adequadamente embala"));
+    EXPECT_EQ(naFolha(&imp, 1, 54, 1), QStringLiteral("do(s) e acondicionado(s) para suportar os riscos de carregam"));
+    EXPECT_EQ(naFolha(&imp, 1, 59, 1), QStringLiteral("(44) 3622-1000"));
+    EXPECT_TRUE(naFolha(&imp, 1, 60, 1).isEmpty());
+    EXPECT_EQ(situacao(4801), "I/7001");
+    EXPECT_EQ(sequencia(4), "7001");
+    EXPECT_EQ(documentos(4801), "7001,7001");
+    confereGabarito(QStringLiteral("ostravel.dump"), imp.Dump(), QStringLiteral("nota_devolucao"));
+}
+
+// Two returns whose first sale notes have different properties: each shows its own.
+TEST_F(DevolucaoOstravel, CadaDevolucaoComAPropriedadeDaSuaVenda) {
+    Devolucao a, b;
+    b.id = 4802;
+    b.numero = 1235;
+    criaDevolucao(a);
+    criaDevolucao(b);
+    executaSql("INSERT INTO velmo_coop.propriedade_rural (id_propriedade_rural, nome, endereco) VALUES (4801, 'SITIO UM', 'ESTRADA 1'),"
+               " (4802, 'SITIO DOIS', 'ESTRADA 2');"
+               "UPDATE velmo_mat.nota_saida SET id_propriedade_rural = 4801 WHERE sequencial_nota_saida = 80101;"
+               "UPDATE velmo_mat.nota_saida SET id_propriedade_rural = 4802 WHERE sequencial_nota_saida = 80201");
+    imprimeOstravel({4801, 4802});
+    ASSERT_EQ(imp.Paginas().size(), 2u);
+    EXPECT_EQ(naFolha(&imp, 1, 12, 2), QStringLiteral("SITIO UM-ESTRADA 1"));
+    EXPECT_EQ(naFolha(&imp, 1, 14, 2), QStringLiteral("0"));
+    EXPECT_EQ(naFolha(&imp, 2, 12, 2), QStringLiteral("SITIO DOIS-ESTRADA 2"));
+}
+
+// The rows: a references text of 56 characters on two lines, one past 155 cut; a product observation
+// of 31 to 55 characters printed on one line but counted as two more for the page plan (six of them,
+// a plain row and the references make two pages, the break after the last row); a return without
+// sale notes prints no references row (nor a row of zeros); a sequence value ending in six zeros is
+// skipped.
+TEST_F(DevolucaoOstravel, LinhasDaDevolucao) {
+    struct Caso {
+        const char* nome;
+        int notas, produtos;
+        const char* preparo;
+        std::function<void()> confere;
+    };
+    const std::vector<Caso> casos = {
+        {"referencias de 56", 6, 1, "", [&] {
+             EXPECT_EQ(naFolha(&imp, 1, 24, 2), QStringLiteral("DEVOLUCAO REFERENTE NF(s): 5001/5002/5003/5004/5005/500"));
+             EXPECT_EQ(naFolha(&imp, 1, 25, 2), QStringLiteral("6"));
+         }},
+        {"referencias alem de 155", 12, 1,
+         "UPDATE velmo_mat.nota_saida SET nota_saida = nota_saida + 1000000000 WHERE sequencial_nota_saida BETWEEN 80201 AND 80212", [&] {
+             EXPECT_EQ(naFolha(&imp, 1, 25, 2).size(), 100);
+             EXPECT_TRUE(naFolha(&imp, 1, 26, 2).isEmpty());
+         }},
+        {"observacao de produto de 40", 1, 7,
+         "UPDATE velmo_ven.produto SET observacao = 'PRODUTO DE USO VETERINARIO CONTROLADO.' WHERE sequencial_produto BETWEEN 4802 AND 4807", [&] {
+             ASSERT_EQ(imp.Paginas().size(), 2u);
+             EXPECT_EQ(naFolha(&imp, 1, 24, 8), QStringLiteral("PRODUTO DE USO VETERINARIO CONTROLADO."));
+             EXPECT_EQ(naFolha(&imp, 1, 25, 2), QStringLiteral("203"));
+             EXPECT_EQ(naFolha(&imp, 1, 36, 2), QStringLiteral("DEVOLUCAO REFERENTE NF(s): 5041"));
+             EXPECT_TRUE(naFolha(&imp, 1, 37, 28).startsWith(QStringLiteral("A TRANSPORTAR....    "))) << naFolha(&imp, 1, 37, 28).toStdString();
+             EXPECT_EQ(naFolha(&imp, 2, 61, 5), QStringLiteral("007001"));
+         }},
+        {"sem notas referenciadas", 1, 2, "DELETE FROM velmo_ven.devolucao_cliente_nota WHERE id_devolucao_cliente = 4804", [&] {
+             EXPECT_EQ(ondeEsta(QStringLiteral("DEVOLUCAO REFERENTE")), "");
+             for (int linha = 22; linha <= 24; ++linha) EXPECT_TRUE(naFolha(&imp, 1, linha, 2).isEmpty()) << linha;
+         }},
+        {"seis zeros", 1, 1, "UPDATE velmo_mat.nota_saida_sequencia SET sequencia_nota = 2999999", [&] {
+             EXPECT_EQ(situacao(4805), "I/3000001");
+             EXPECT_EQ(naFolha(&imp, 1, 61, 5), QStringLiteral("3000001"));
+         }},
+    };
+    int id = 4801;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executaSql("UPDATE velmo_mat.nota_saida_sequencia SET sequencia_nota = 7000");
+        Devolucao d;
+        d.id = id;
+        d.numero = 1000 + id;
+        d.notas = c.notas;
+        d.produtos = c.produtos;
+        criaDevolucao(d);
+        if (*c.preparo) executaSql(c.preparo);
+        imprimeOstravel({id});
+        ASSERT_TRUE(script.Done());
+        c.confere();
+        ++id;
+    }
+}
+
+// What each return carries and writes: printed, its recorded number and nothing written; of note type
+// "T", its entry note's number, its lots stamped, the sequence untouched; an entry note cancelled, no
+// number drawn and nothing stamped; with form control on, the entry note's own number, stamped.
+TEST_F(DevolucaoOstravel, EstadosENumeros) {
+    const struct {
+        const char* nome;
+        const char* preparo;
+        int controla;
+        const char* numero;     // printed at 61/5
+        const char* situacao;   // the return afterwards
+        const char* lotes;
+    } casos[] = {
+        {"impressa", "UPDATE velmo_ven.devolucao_cliente SET situacao = 'I', numero_nota_entrada = 6543 WHERE id_devolucao_cliente = %1", 0, "006543", "I/6543", "ENTRADA,ENTRADA"},
+        {"tipo T", "UPDATE velmo_ven.devolucao_cliente SET tipo_nota = 'T' WHERE id_devolucao_cliente = %1", 0, "00%1", "I/-", "%1,%1"},
+        {"nota cancelada", "UPDATE velmo_mat.nota_entrada SET situacao = 'C' WHERE sequencial_nota_entrada = %1", 0, "00%1", "-/-", "ENTRADA,ENTRADA"},
+        {"controla formulario", "SELECT %1", 1, "00%1", "I/-", "%1,%1"},
+    };
+    int id = 4801;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Devolucao d;
+        d.id = id;
+        d.numero = 1000 + id;
+        criaDevolucao(d);
+        comLotes(id);
+        executaSql(QString::fromLatin1(c.preparo).arg(id).toStdString() + "; UPDATE velmo.config_velmo SET controla_formulario = " +
+                   std::to_string(c.controla));
+        imprimeOstravel({id});
+        ASSERT_TRUE(script.Done());
+        const QString entrada = QString::number(d.numero);
+        EXPECT_EQ(naFolha(&imp, 1, 61, 5), QString::fromLatin1(c.numero).replace(QStringLiteral("%1"), entrada));
+        EXPECT_EQ(situacao(id), c.situacao);
+        EXPECT_EQ(documentos(id), QString::fromLatin1(c.lotes).replace(QStringLiteral("%1"), entrada).toStdString());
+        EXPECT_EQ(sequencia(4), "7000");
+        ++id;
+    }
+}
+
+// A cancelled set-up prints and writes nothing and the call reports aborted; a printer that refuses
+// the job leaves the return and its lots as they were.
+TEST_F(DevolucaoOstravel, SetupCanceladoEImpressoraQueRecusa) {
+    Devolucao d;
+    criaDevolucao(d);
+    comLotes(4801);
+    velmo::LimpaClausulaIn(0);
+    velmo::InsereClausulaIn(0, 4801LL);
+    script.ExpectModal(QStringLiteral("SetupImpressora"), [](platform::ui::Form& f) {
+        static_cast<platform::print::SetupImpressoraMatricial&>(f).B_Cancelar->Press();
+    });
+    QObject dono;
+    EXPECT_THROW(velmo::ExecutaImpressao(velmo::TipoDocumento::NotaDevolucao, QString::fromLatin1(kOstravel), &dono, &imp),
+                 rtl::EAbort);
+    ASSERT_TRUE(script.Done());
+    EXPECT_TRUE(imp.Paginas().empty());
+    EXPECT_FALSE(imp.Aberto());
+    EXPECT_EQ(situacao(4801), "-/-");
+    EXPECT_EQ(documentos(4801), "ENTRADA,ENTRADA");
+
+    // The printer's destination cannot be written: the job is refused.
+    QSettings().setValue(QStringLiteral("Impressao/Destinos/Epson"), pasta.filePath(QStringLiteral("sem/pasta/epson.prn")));
+    QString erro;
+    try {
+        imprimeOstravel({4801});
+    } catch (const rtl::Exception& e) {
+        erro = e.message();
+    }
+    EXPECT_TRUE(erro.contains(QStringLiteral("para imprimir"))) << erro.toStdString();
+    EXPECT_EQ(situacao(4801), "-/-");
+    EXPECT_EQ(documentos(4801), "ENTRADA,ENTRADA");
+    EXPECT_EQ(sequencia(4), "7000");
+    EXPECT_FALSE(db->inTransaction());
 }

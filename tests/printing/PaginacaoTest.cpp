@@ -76,6 +76,21 @@ TEST(Paginacao, CadaRegraQuebraOndeDiz) {
              r.colunaAutorizacao = 1;
          }),
          {"1:CAB|10:AUT|3:R1|4:R2|5:R3|6:VAI 3|8:***|9:Folha 01 / 02 - Continua...", "1:CAB|10:AUT|3:VEM 3|4:R4|9:02 / 02"}},
+        {"after the row, while the plan has pages left: over the capacity, a line less below the brought-forward line", 7, 0,
+         regra([](RegraPaginacao& r) {
+             r.momento = MomentoQuebra::DepoisDoRegistro;
+             r.capacidadeSeguinte = 2;
+             r.orcamento = OrcamentoPaginas::TetoPorN;
+             r.linhasPorPagina = 3;
+         }),
+         {"1:CAB|3:R1|4:R2|5:R3|6:R4|7:VAI 4", "1:CAB|3:VEM 4|4:R5|5:R6|6:R7|7:VAI 7", "1:CAB"}},
+        {"after the row, the plan spent: the rows go on", 5, 0,
+         regra([](RegraPaginacao& r) {
+             r.momento = MomentoQuebra::DepoisDoRegistro;
+             r.orcamento = OrcamentoPaginas::TetoPorN;
+             r.linhasPorPagina = 10;
+         }),
+         {"1:CAB|3:R1|4:R2|5:R3|6:R4|7:R5"}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -94,6 +109,7 @@ TEST(Paginacao, CadaRegraQuebraOndeDiz) {
             const int linha = pg.proxima(i == c.linhas);
             imp.Imp(linha, 1, QStringLiteral("R%1").arg(i));
             pg.soma(rtl::Decimal(c.regra.trazido == CondicaoTrazido::Positivo ? 0 : 1));
+            pg.fimDoRegistro();
         }
         pg.termina();
         ASSERT_EQ(imp.Paginas().size(), c.folhas.size());

@@ -363,6 +363,13 @@ TEST_F(DetalheTitulo, TheTitleShowsRatesDatesAndHistoryInTheBrazilianForms) {
              for (int r = 0; r < 3; ++r) EXPECT_FALSE(d.DBGrid1->ViewText(r, "DATA").contains(u':')) << d.DBGrid1->ViewText(r, "DATA").toStdString();
              EXPECT_EQ(d.DBGrid1->ViewText(0, "DATA").toStdString(),
                        dia("min(data_recebimento)", "velmo_fin.recebimento_titulo", "sequencial_titulo_receber = 9907"));
+             // Each settlement's rate with its four places.
+             const std::string cotacoes = valorSql(
+                 "SELECT string_agg(replace(to_char(valor_cotacao, 'FM9990.0000'), '.', ','), ' ' ORDER BY data_recebimento) "
+                 "FROM velmo_fin.recebimento_titulo WHERE sequencial_titulo_receber = 9907");
+             QStringList naGrade;
+             for (int r = 0; r < 3; ++r) naGrade << d.DBGrid1->ViewText(r, "VALOR_COTACAO");
+             EXPECT_EQ(naGrade.join(u' ').toStdString(), cotacoes);
              EXPECT_EQ(d.findChild<DBText*>(QStringLiteral("DBText_LiquidadoN"))->text(), QStringLiteral("5.421,10"));
              EXPECT_EQ(d.DBText_LiquidadoE1->text(), QStringLiteral("3.000,00"));
              EXPECT_TRUE(layout::Ok(*d.TabSheet2));

@@ -19,18 +19,31 @@ enum class RegraSetup { NaoChama, RespostaIgnorada, FalsoAborta };
 // is printed or written).
 enum class PortaoDevolucao { Nenhum, DialogoImpressao };
 // The return query: every column, without the substitution figures, or also without the time.
-enum class ConsultaDevolucao { Completa, SemSubstituicao, SemHoraSemSubstituicao };
-// The recipient's address: the owner's rural property when it names one, else the customer's.
-enum class EnderecoDevolucao { PropriedadeDoDono, Cliente };
+// Ostravel's: in entry-note order, the client's address as stored, the note type, the references,
+// volumes and rural property of the sale notes referred to.
+enum class ConsultaDevolucao { Completa, SemSubstituicao, SemHoraSemSubstituicao, Ostravel };
+// The recipient's address: the owner's rural property when it names one, else the customer's; or
+// the rural property of each return's first sale note (Ostravel's query), else the customer's.
+enum class EnderecoDevolucao { PropriedadeDoDono, Cliente, PropriedadeDaVenda };
 // One page per return, its printed lines counted against `capacidade` before it is drawn; or as
 // many pages as its rows need, by the layout's paging rule (`paginas`); or one page whose item
 // area holds `capacidade` rows and whose breakdown holds `limiteResumo`, the return's own
 // observation on `linhaObservacao` (a return over either is refused before it is numbered).
-enum class PaginacaoDevolucao { PaginaUnica, Paginas, PaginaFixa };
+// Or (Orcamento) pages by the layout's paging rule after each row with its further lines: a product
+// row's observation in `fonteTextoLinhas` at `colunaObservacaoProduto` on the lines below it (whole up
+// to 55 characters, else 1-55 and 56-155), an observation row's text one line below its own at
+// `colunaTextoLinhas` the same way; the plan counts a row 1, and 1 or 2 more for a product observation
+// of up to 30 characters or longer.
+enum class PaginacaoDevolucao { PaginaUnica, Paginas, PaginaFixa, Orcamento };
 // The number printed: the one recorded on the return, else the entry note's; or, when the
 // configuration's "controla_formulario" is 0 and the return is to be closed, the company's next
 // form number, drawn under its form lock inside the run's transaction.
-enum class NumeroDevolucao { Registrado, Formulario };
+// Or (FormularioLotes), with "controla_formulario" 0: a printed return its recorded number, a return of
+// note type "T" its entry note's number (closed without the sequence), a return whose entry note is
+// printed or cancelled the recorded number and nothing written, any other the company's next form
+// number (a number ending in six zeros skipped) and the engine's closing; with it on, the entry
+// note's number and the return closed without the sequence. Each closing stamps the return's lots.
+enum class NumeroDevolucao { Registrado, Formulario, FormularioLotes };
 // A return is closed when neither it nor its entry note is printed or cancelled; or when its
 // entry note is not (a printed return is then closed again at every reprint).
 enum class FechamentoDevolucao { DevolucaoENota, SoNota };
@@ -39,7 +52,9 @@ enum class FechamentoDevolucao { DevolucaoENota, SoNota };
 enum class FalhaDespacho { Propaga, Avisa, AvisaEImprime };
 // The item rows: products by code and the discounts last; or by description, discounts among the
 // products, each row with the count of all (QTD_ITENS).
-enum class ItensDevolucao { PorCodigo, PorDescricaoContados, SoProdutos };
+// Or (Lotes) products through their material's unit product with their lots, the tax-group
+// observations, and the references row.
+enum class ItensDevolucao { PorCodigo, PorDescricaoContados, SoProdutos, Lotes };
 
 struct LayoutNotaDevolucao;
 
@@ -106,6 +121,12 @@ struct LayoutNotaDevolucao {
     int linhaResumo = 0, colunaResumo = 0, limiteResumo = 0;
     QString tituloResumo = QStringLiteral("Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota");
     std::vector<Campo> linhaResumoCampos;
+    // Orcamento: the product observation's column and the observation pieces' font.
+    int colunaObservacaoProduto = 8;
+    unsigned fonteTextoLinhas = 0;
+    // The plant's data a form prints (values "registro_planta" and "declaracao_embalagem"): defaults
+    // of the settings ImpressaoNotaDevolucao/<nome>/Registro and PontoDevolucao.
+    QString registroPlanta, pontoDevolucao;
     // The delivery copy: product rows again from `linhaCopia` (0: none), a line per item row.
     int linhaCopia = 0;
     std::vector<Campo> copia;
@@ -135,5 +156,9 @@ const LayoutNotaDevolucao& LayoutDevolucaoPoltrava();
 // and Weskal (13 and 10, in the preview).
 const LayoutNotaDevolucao& LayoutDevolucaoNurvestaNorte();
 const LayoutNotaDevolucao& LayoutDevolucaoWeskal();
+// Ostravel's form: 66 x 140 after the set-up, each return numbered from the form numbering, its rows
+// with their lots, tax-group observations and the notes referred to over budgeted pages, the
+// packaging declaration; the returned lots' stock movements stamped with the number.
+const LayoutNotaDevolucao& LayoutDevolucaoOstravel();
 
 }  // namespace printing

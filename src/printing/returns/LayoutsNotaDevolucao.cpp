@@ -586,6 +586,124 @@ LayoutNotaDevolucao weskal() {
     return l;
 }
 
+// Ostravel's form: its own table (the outgoing form's positions, the return's sources).
+LayoutNotaDevolucao ostravel() {
+    LayoutNotaDevolucao l;
+    l.nome = QStringLiteral("Ostravel");
+    l.linhas = 66;
+    l.colunas = 140;
+    l.lpp = platform::print::LinhasPorPolegada::Seis;
+    l.pitch = platform::print::TamanhoFonte::S12cpp;
+    l.setup = RegraSetup::FalsoAborta;
+    l.consulta = ConsultaDevolucao::Ostravel;
+    l.endereco = EnderecoDevolucao::PropriedadeDaVenda;
+    l.itens = ItensDevolucao::Lotes;
+    l.paginacao = PaginacaoDevolucao::Orcamento;
+    l.numero = NumeroDevolucao::FormularioLotes;
+    l.etiqueta = QStringLiteral("/*PRG #6470*/");
+    l.linhaReferencias = 0;
+    l.colunaTextoLinhas = 2;
+    l.colunaObservacaoProduto = 8;
+    l.fonteTextoLinhas = F::comp17;
+    // Made-up defaults of the plant's settings: its ministry registration and its return point.
+    l.registroPlanta = QStringLiteral("REG. MAPA PR-0123-4");
+    l.pontoDevolucao = QStringLiteral("RUA DO ADUBO 9 - DIST. INDUSTRIAL - UMUARAMA/PR - TELEFONE PARA AGENDAMENTO"
+                                      "               (44) 3622-1000");
+    const QString moeda = QStringLiteral("###,###,##0.00");
+    l.cabecalho = {
+        C("xx", 2, 75).fixo(QStringLiteral("XX")),
+        C("natureza", 7, 2).nota(QStringLiteral("DESCRICAO_NATUREZA_OPERACAO")).cortado(1, 25),
+        C("cfop", 7, 34).nota(QStringLiteral("CODIGO_NATUREZA_OPERACAO")),
+        C("cliente", 10, 2).nota(QStringLiteral("RAZAO_SOCIAL_CLIENTE")),
+        C("documento", 10, 64).valor(QStringLiteral("documento_cliente")),
+        C("emissao", 10, 87).nota(QStringLiteral("DATA_EMISSAO")),
+        C("endereco", 12, 2).nota(QStringLiteral("ENDERECO_CLIENTE")),
+        C("bairro", 12, 48).nota(QStringLiteral("BAIRRO_CLIENTE")),
+        C("cep", 12, 73).nota(QStringLiteral("CEP_CLIENTE")),
+        C("entrada", 12, 87).nota(QStringLiteral("DATA_ENTRADA")).cortado(1, 10),
+        C("cidade", 14, 2).nota(QStringLiteral("CIDADE_CLIENTE")),
+        C("uf", 14, 60).nota(QStringLiteral("UF_CLIENTE")),
+        C("inscricao", 14, 64).nota(QStringLiteral("INSCRICAO_ESTADUAL_CLIENTE")),
+    };
+    // The unit and the quantity share column 53, as the form has them.
+    l.linhaProduto = {
+        C("codigo", 0, 2).item(QStringLiteral("CODIGO_PRODUTO")).naLinhaCorrente(),
+        C("descricao", 0, 8).item(QStringLiteral("DESCRICAO_PRODUTO")).cortado(1, 39).naLinhaCorrente(),
+        C("cst", 0, 48).item(QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA")).naLinhaCorrente(),
+        C("unidade", 0, 53).item(QStringLiteral("CODIGO_UNIDADE_MEDIDA")).naLinhaCorrente(),
+        C("quantidade", 0, 53).item(QStringLiteral("QUANTIDADE")).mascarado(QStringLiteral("##0.000#"))
+            .alinhado(Alinhamento::Direita, 10).naLinhaCorrente(),
+        C("unitario", 0, 65).item(QStringLiteral("VALOR_UNITARIO")).mascarado(moeda).alinhado(Alinhamento::Direita, 10)
+            .naLinhaCorrente(),
+        C("total", 0, 79).item(QStringLiteral("VALOR_TOTAL_PRODUTO")).mascarado(moeda).alinhado(Alinhamento::Direita, 11)
+            .naLinhaCorrente(),
+        C("aliquota", 0, 94).item(QStringLiteral("ALIQUOTA_ICMS")).mascarado(QStringLiteral("0%")).naLinhaCorrente()
+            .se(QStringLiteral("aliquota_icms_informada")),
+        C("aliquota_vazia", 0, 94).item(QStringLiteral("ALIQUOTA_ICMS")).mascarado(QStringLiteral("###%")).naLinhaCorrente()
+            .se(QStringLiteral("aliquota_icms_vazia")),
+    };
+    RegraPaginacao& p = l.paginas;
+    p.primeiraLinha = 22;
+    p.capacidade = 14;
+    p.capacidadeSeguinte = 13;
+    p.momento = MomentoQuebra::DepoisDoRegistro;
+    p.orcamento = OrcamentoPaginas::TetoPorN;
+    p.linhasPorPagina = 15;
+    p.trazido = CondicaoTrazido::DiferenteDeZero;
+    p.aTransportar = QStringLiteral("A TRANSPORTAR....    ");
+    p.colunaTransporte = 28;
+    p.mascaraTransporte = QStringLiteral("##,###,##0.00");
+    p.deTransporte = QStringLiteral("DE TRANSPORTE .....  ");
+    p.colunaDe = 1;
+    p.mascaraDe = moeda;
+    p.mascaras = {C("registro", 40, 78).valor(QStringLiteral("registro_planta")),
+                  C("numero_folha", 63, 5).valor(QStringLiteral("numero_digitos"))};
+    mascaras(p.mascaras, 42, {8, 24, 50, 70, 82}, "******");
+    mascaras(p.mascaras, 44, {8, 24, 50, 70, 82}, "******");
+    mascaras(p.mascaras, 47, {4}, "****************");
+    mascaras(p.mascaras, 47, {58, 75}, "***");
+    mascaras(p.mascaras, 47, {60}, "********");
+    mascaras(p.mascaras, 49, {4, 48}, "****************");
+    mascaras(p.mascaras, 49, {71}, "***");
+    mascaras(p.mascaras, 49, {75}, "*********");
+    mascaras(p.mascaras, 51, {10}, "***");
+    mascaras(p.mascaras, 51, {20}, "*****");
+    mascaras(p.mascaras, 51, {72, 85}, "*******");
+    l.rodape = {
+        C("observacao_1", 36, 2).valor(QStringLiteral("observacao_devolucao_linha")).cortado(1, 60).comFonte(F::comp17),
+        C("observacao_2", 37, 2).valor(QStringLiteral("observacao_devolucao_linha")).cortado(61, 60).comFonte(F::comp17),
+        C("observacao_3", 38, 2).valor(QStringLiteral("observacao_devolucao_linha")).cortado(121, 60).comFonte(F::comp17),
+        C("registro", 40, 78).valor(QStringLiteral("registro_planta")),
+        C("base_icms", 42, 8).nota(QStringLiteral("BASE_ICMS")).mascarado(moeda),
+        C("imposto_icms", 42, 24).nota(QStringLiteral("IMPOSTO_ICMS")).mascarado(moeda),
+        C("base_st", 42, 50).fixo(QStringLiteral("0,00")),
+        C("imposto_st", 42, 70).fixo(QStringLiteral("0,00")),
+        C("total_produtos", 42, 82).nota(QStringLiteral("TOTAL_PRODUTOS")).mascarado(moeda),
+        C("frete", 44, 8).nota(QStringLiteral("FRETE")).mascarado(moeda),
+        C("seguro", 44, 24).fixo(QStringLiteral("0,00")),
+        C("despesas", 44, 50).fixo(QStringLiteral("0,00")),
+        C("ipi", 44, 70).nota(QStringLiteral("VALOR_TOTAL_IPI")).mascarado(moeda),
+        C("total", 44, 82).nota(QStringLiteral("VALOR_TOTAL")).mascarado(moeda),
+        C("transportadora", 47, 4).nota(QStringLiteral("RAZAO_SOCIAL_TRANSPORTADORA")),
+        C("tipo_frete", 47, 58).nota(QStringLiteral("TIPO_FRETE")),
+        C("placa", 47, 60).nota(QStringLiteral("PLACA_VEICULO")),
+        C("documento_transportadora", 47, 75).nota(QStringLiteral("CGC_TRANSPORTADORA")),
+        C("endereco_transportadora", 49, 4).nota(QStringLiteral("ENDERECO_TRANSPORTADORA")),
+        C("cidade_transportadora", 49, 48).nota(QStringLiteral("CIDADE_TRANSPORTADORA")),
+        C("uf_transportadora", 49, 71).nota(QStringLiteral("UF_TRANSPORTADORA")),
+        C("inscricao_transportadora", 49, 75).nota(QStringLiteral("INSCRICAO_ESTADUAL_TRANSP")),
+        C("volumes", 51, 10).nota(QStringLiteral("QUANTIDADE_VOLUMES")),
+        C("especie", 51, 20).nota(QStringLiteral("ESPECIE_VOLUMES")),
+        C("peso_bruto", 51, 72).nota(QStringLiteral("PESO_BRUTO")).mascarado(QStringLiteral("#,##0.000"))
+            .alinhado(Alinhamento::Direita, 9),
+        C("peso_liquido", 51, 85).nota(QStringLiteral("PESO_LIQUIDO")).mascarado(QStringLiteral("#,##0.000"))
+            .alinhado(Alinhamento::Direita, 9),
+        C("declaracao", 53, 2).valor(QStringLiteral("declaracao_embalagem")).comFonte(F::comp17),
+        C("numero", 61, 5).valor(QStringLiteral("numero_nota")),
+    };
+    return l;
+}
+
 }  // namespace leiautesdevolucao
 
 LayoutNotaDevolucao DerivaDevolucao(const LayoutNotaDevolucao& referencia, const QString& nome,
@@ -635,6 +753,10 @@ const LayoutNotaDevolucao& LayoutDevolucaoNurvestaNorte() {
 }
 const LayoutNotaDevolucao& LayoutDevolucaoWeskal() {
     static const LayoutNotaDevolucao l = leiautesdevolucao::weskal();
+    return l;
+}
+const LayoutNotaDevolucao& LayoutDevolucaoOstravel() {
+    static const LayoutNotaDevolucao l = leiautesdevolucao::ostravel();
     return l;
 }
 const LayoutNotaDevolucao& LayoutDevolucaoPoltrava() {

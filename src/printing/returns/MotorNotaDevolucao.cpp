@@ -2,6 +2,7 @@
 
 #include <QMap>
 #include <QRegularExpression>
+#include <QSettings>
 
 #include <algorithm>
 #include <chrono>
@@ -48,6 +49,15 @@ const struct {
     {"CIDADE_CLIENTE", "CIDADE"},     {"CEP_CLIENTE", "CEP"},       {"UF_CLIENTE", "UF"},
 };
 
+// The recipient columns the sale note's rural property replaces, and the return query's columns.
+const struct {
+    const char* devolucao;
+    const char* propriedade;
+} kEnderecoPropriedadeVenda[] = {
+    {"ENDERECO_CLIENTE", "ENDERECO_PROPRIEDADE"}, {"INSCRICAO_ESTADUAL_CLIENTE", "INSCRICAO_PROPRIEDADE"},
+    {"CIDADE_CLIENTE", "CIDADE_PROPRIEDADE"},     {"CEP_CLIENTE", "CEP_PROPRIEDADE"}, {"UF_CLIENTE", "UF_PROPRIEDADE"},
+};
+
 }  // namespace motordevolucao
 
 using namespace motordevolucao;
@@ -62,6 +72,8 @@ struct MotorNotaDevolucao::Estado {
     QMap<QString, QString> endereco;  // the property's values, by return column
     qint64 numero = 0;
     bool fechar = false;
+    bool numera = false;  // FormularioLotes: the closing also writes the number and the sequence
+    bool lotes = false;   // FormularioLotes: the closing stamps the return's lots
     Query* linha = nullptr;  // the referenced note a field reads
 };
 
@@ -120,6 +132,7 @@ bool MotorNotaDevolucao::abreDevolucoes() {
     const char* texto = e_->semEmpresa                                          ? Devolucoes_Sem_Empresa_SQL
                         : layout_.consulta == ConsultaDevolucao::Completa          ? Devolucoes_SQL
                         : layout_.consulta == ConsultaDevolucao::SemSubstituicao ? Devolucoes_Sem_Substituicao_SQL
+                        : layout_.consulta == ConsultaDevolucao::Ostravel        ? Devolucoes_Ostravel_SQL
                                                                                  : Devolucoes_Sem_Hora_SQL;
     e_->devolucoes = std::make_unique<Query>();
     e_->devolucoes->SetSql(sql(texto));
@@ -182,7 +195,7 @@ void MotorNotaDevolucao::executaSo(const std::vector<qint64>& ids) {
     e_->formulario = false;
     e_->sorteios.clear();
     temposBloqueio_.clear();
-    if (layout_.numero == NumeroDevolucao::Formulario) {
+    if (layout_.numero == NumeroDevolucao::Formulario || layout_.numero == NumeroDevolucao::FormularioLotes) {
         // A configuration without its row does not control the forms.
         const QVariant controla = velmo::RetornaConfig(QStringLiteral("controla_formulario"));
         e_->formulario = !controla.isNull() && controla.toDouble() == 0;
@@ -223,9 +236,14 @@ void MotorNotaDevolucao::executaSo(const std::vector<qint64>& ids) {
                            e_->itens = std::make_unique<Query>();
                            e_->itens->SetSql(sql(layout_.itens == ItensDevolucao::PorDescricaoContados ? Itens_Devolucao_Contados_SQL
                                                  : layout_.itens == ItensDevolucao::SoProdutos        ? Itens_Devolucao_Produtos_SQL
+                                                 : layout_.itens == ItensDevolucao::Lotes             ? Itens_Devolucao_Lotes_SQL
                                                                                                       : Itens_Devolucao_SQL));
                            e_->itens->ParamByName(QStringLiteral("id_devolucao_cliente"))
                                .setValue(q->FieldByName(QStringLiteral("ID_DEVOLUCAO_CLIENTE")).Value());
+                           // The sale notes' numbers are bound, never part of the text.
+                           if (layout_.itens == ItensDevolucao::Lotes)
+                               e_->itens->ParamByName(QStringLiteral("referencias"))
+                                   .setAsString(q->FieldByName(QStringLiteral("REFERENCIAS")).AsString());
                            e_->itens->Open();
                            if (layout_.linhaResumo > 0) {
                                e_->resumo = std::make_unique<Query>();
@@ -235,7 +253,8 @@ void MotorNotaDevolucao::executaSo(const std::vector<qint64>& ids) {
                                e_->resumo->Open();
                            }
                            switch (layout_.paginacao) {
-                               case PaginacaoDevolucao::Paginas: return true;
+                               case PaginacaoDevolucao::Paginas:
+                               case PaginacaoDevolucao::Orcamento: return true;
                                case PaginacaoDevolucao::PaginaFixa:
                                    // Rows past the item area or the breakdown would print over the blocks below.
                                    return e_->itens->RecordCount() <= layout_.capacidade &&
@@ -267,6 +286,13 @@ int MotorNotaDevolucao::linhasImpressas() {
 
 void MotorNotaDevolucao::imprime(int linha, int coluna, const QString& texto, unsigned fonte) {
     if (texto.isEmpty()) return;
+    if (texto.contains(QStringLiteral("\r\n"))) {
+        // A text of several lines: each line break takes the head to the start of the next line. The
+        // printer never gets the control characters themselves (they would be commands on its stream).
+        const QStringList partes = texto.split(QStringLiteral("\r\n"));
+        for (int i = 0; i < partes.size(); ++i) imprime(linha + i, i == 0 ? coluna : 1, partes[i], fonte);
+        return;
+    }
     if (fonte == 0)
         imp_.Imp(linha, coluna, texto);
     else
@@ -277,6 +303,24 @@ QString MotorNotaDevolucao::valorNomeado(const QString& nome) {
     Query* d = e_->devolucoes.get();
     if (nome == QLatin1String("numero_nota")) return rtl::FormatFloat(QStringLiteral("000000"), (long long)e_->numero);
     if (nome == QLatin1String("numero_simples")) return QString::number(e_->numero);
+    if (nome == QLatin1String("numero_digitos")) {
+        const QString t = QString::number(e_->numero);
+        return t.size() > 6 ? t.right(6) : t;
+    }
+    // The plant's data may be set per installation; the layout's are the defaults.
+    auto daPlanta = [this](const char* chave, const QString& padrao) {
+        return QSettings().value(QStringLiteral("ImpressaoNotaDevolucao/%1/%2").arg(layout_.nome, QLatin1String(chave)), padrao).toString();
+    };
+    if (nome == QLatin1String("registro_planta")) return daPlanta("Registro", layout_.registroPlanta);
+    if (nome == QLatin1String("declaracao_embalagem")) {
+        // Its pieces of 60 (the seventh of 40) joined by a line break and a blank, a line break after the last.
+        const QString todo = QString::fromUtf8(kDeclaracaoEmbalagem) + daPlanta("PontoDevolucao", layout_.pontoDevolucao);
+        QStringList pecas;
+        for (int i = 0; i < 7; ++i) pecas << rtl::Copy(todo, i * 60 + 1, i < 6 ? 60 : 40);
+        return pecas.join(QStringLiteral("\r\n ")) + QStringLiteral("\r\n");
+    }
+    if (nome == QLatin1String("observacao_devolucao_linha"))
+        return velmo::TextoEmUmaLinha(d->FieldByName(QStringLiteral("OBSERVACAO_DEVOLUCAO")).AsString());
     if (nome == QLatin1String("documento_cliente")) {
         // Registrations are stored with or without their punctuation; the grouping takes the digits.
         const QString g = Rotinas::SomenteNumeros(d->FieldByName(QStringLiteral("CGC_CLIENTE")).AsString());
@@ -308,6 +352,9 @@ void MotorNotaDevolucao::imprimeCampos(const std::vector<Campo>& campos, int lin
         if (c.condicao == QLatin1String("desconto_positivo")) {
             Field* v = e_->itens->FindField(QStringLiteral("VALOR_DESCONTO"));
             if (!v || v->IsNull() || v->AsDecimal() <= rtl::Decimal(0)) continue;
+        } else if (c.condicao == QLatin1String("aliquota_icms_informada") || c.condicao == QLatin1String("aliquota_icms_vazia")) {
+            Field* a = e_->itens ? e_->itens->FindField(QStringLiteral("ALIQUOTA_ICMS")) : nullptr;
+            if ((!a || a->IsNull()) != (c.condicao == QLatin1String("aliquota_icms_vazia"))) continue;
         } else if (!c.condicao.isEmpty()) {
             throw rtl::Exception(QStringLiteral("Condição de impressão desconhecida no leiaute %1: %2.").arg(layout_.nome, c.condicao));
         }
@@ -398,10 +445,90 @@ void MotorNotaDevolucao::imprimeCorpoPaginado() {
     pg.termina();
 }
 
+void MotorNotaDevolucao::imprimeCorpoOrcamento() {
+    // The plan: a row is a line, a product observation one or two more; the page breaks only after a
+    // row with its observation lines, and only while the plan has more than one page left.
+    Query* it = e_->itens.get();
+    auto textoProduto = [it] { return velmo::TextoEmUmaLinha(it->FieldByName(QStringLiteral("OBSERVACAO_PRODUTO")).AsString()); };
+    int linhas = 0;
+    for (it->First(); !it->Eof(); it->Next()) {
+        const qsizetype n = it->FieldByName(QStringLiteral("OBSERVACAO")).IsNull() ? textoProduto().size() : 0;
+        linhas += 1 + (n == 0 ? 0 : n <= 30 ? 1 : 2);
+    }
+    Paginacao pg(imp_, layout_.paginas,
+                 {[this] { imprimeCampos(layout_.cabecalho, 0); }, [this](const std::vector<Campo>& c) { imprimeCampos(c, 0); }});
+    pg.inicia(linhas, 0);
+    // Up to 55 characters whole, else 1-55 and 56-155 on the next line.
+    auto pecas = [&](const QString& texto, int coluna) {
+        imprime(pg.proxima(), coluna, rtl::Copy(texto, 1, 55), layout_.fonteTextoLinhas);
+        if (texto.size() > 55) imprime(pg.proxima(), coluna, rtl::Copy(texto, 56, 100), layout_.fonteTextoLinhas);
+    };
+    for (it->First(); !it->Eof(); it->Next()) {
+        if (it->FieldByName(QStringLiteral("OBSERVACAO")).IsNull()) {
+            imprimeCampos(layout_.linhaProduto, pg.proxima());
+            pg.soma(it->FieldByName(QStringLiteral("VALOR_TOTAL_PRODUTO")).AsDecimal());
+            const QString obs = textoProduto();
+            if (!obs.isEmpty()) pecas(obs, layout_.colunaObservacaoProduto);
+        } else {
+            // Its own line stays blank; the text starts on the next.
+            pg.proxima();
+            pecas(velmo::TextoEmUmaLinha(it->FieldByName(QStringLiteral("OBSERVACAO")).AsString()), layout_.colunaTextoLinhas);
+        }
+        pg.fimDoRegistro();
+    }
+    pg.termina();
+}
+
+void MotorNotaDevolucao::numeraComLotes() {
+    // Which number the return carries and what its closing writes.
+    Query* d = e_->devolucoes.get();
+    auto col = [&](const char* coluna) { return d->FieldByName(QLatin1String(coluna)).AsString(); };
+    Field& registrado = d->FieldByName(QStringLiteral("NUMERO_NOTA_ENTRADA"));
+    const qint64 entrada = d->FieldByName(QStringLiteral("NOTA_ENTRADA")).AsInteger();
+    const qint64 gravado = registrado.IsNull() ? entrada : registrado.AsInteger();
+    const bool impressa = col("SITUACAO_DEVOLUCAO") == QLatin1String("I");
+    const bool notaFinal = col("SITUACAO_NOTA_ENTRADA") == QLatin1String("I") || col("SITUACAO_NOTA_ENTRADA") == QLatin1String("C");
+    e_->numera = e_->lotes = e_->fechar = false;
+    if (impressa) {
+        e_->numero = gravado;
+        return;
+    }
+    if (!e_->formulario || col("TIPO_NOTA") == QLatin1String("T")) {
+        // The entry note's own number; the return is marked and its lots stamped, the sequence untouched.
+        e_->numero = entrada;
+        e_->fechar = e_->lotes = true;
+        return;
+    }
+    if (notaFinal) {
+        // Nothing is drawn for an entry note printed or cancelled, and nothing is written.
+        e_->numero = gravado;
+        return;
+    }
+    Sql n(sql(Numero_Formulario_Devolucao_Salto_SQL));
+    e_->sorteios.push_back(std::chrono::steady_clock::now());
+    e_->numero = n.Bind("empresa", d->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger()).Value().toLongLong();
+    e_->fechar = e_->numera = e_->lotes = true;
+}
+
 void MotorNotaDevolucao::imprimeDevolucao() {
     Query* d = e_->devolucoes.get();
     auto situacao = [&](const char* coluna) { return d->FieldByName(QLatin1String(coluna)).AsString(); };
     auto final = [](const QString& s) { return s == QLatin1String("I") || s == QLatin1String("C"); };
+    if (layout_.endereco == EnderecoDevolucao::PropriedadeDaVenda) {
+        // Each return is addressed to the rural property of its own first sale note.
+        e_->endereco.clear();
+        if (!d->FieldByName(QStringLiteral("ID_PROPRIEDADE_VENDA")).IsNull()) {
+            for (const auto& c : kEnderecoPropriedadeVenda)
+                e_->endereco.insert(QString::fromLatin1(c.devolucao), d->FieldByName(QString::fromLatin1(c.propriedade)).AsString());
+            e_->endereco.insert(QStringLiteral("BAIRRO_CLIENTE"), QStringLiteral(" "));
+        }
+    }
+    if (layout_.numero == NumeroDevolucao::FormularioLotes) {
+        numeraComLotes();
+        if (layout_.paginacao == PaginacaoDevolucao::Orcamento) imprimeCorpoOrcamento();
+        imprimeCampos(layout_.rodape, 0);
+        return;
+    }
     e_->fechar = !final(situacao("SITUACAO_NOTA_ENTRADA")) &&
                  (layout_.fechamento == FechamentoDevolucao::SoNota || !final(situacao("SITUACAO_DEVOLUCAO")));
     Field& registrado = d->FieldByName(QStringLiteral("NUMERO_NOTA_ENTRADA"));
@@ -456,6 +583,24 @@ void MotorNotaDevolucao::imprimeDevolucao() {
 void MotorNotaDevolucao::fecha() {
     if (!e_->fechar) return;
     Query* d = e_->devolucoes.get();
+    if (layout_.numero == NumeroDevolucao::FormularioLotes) {
+        // In the run's transaction: the closing (with the number and the sequence only for a number
+        // drawn), then the lots.
+        const qint64 id = d->FieldByName(QStringLiteral("ID_DEVOLUCAO_CLIENTE")).AsInteger();
+        if (e_->numera) {
+            Sql f(sql(Fecha_Devolucao_SQL));
+            f.Bind("id_devolucao_cliente", id).Bind("nota", (long long)e_->numero)
+                .Bind("empresa", d->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger()).Exec();
+        } else {
+            Sql m(sql(Marca_Devolucao_Impressa_SQL));
+            m.Bind("id_devolucao_cliente", id).Exec();
+        }
+        if (e_->lotes) {
+            Sql l(sql(Marca_Lotes_Devolucao_SQL));
+            l.Bind("id_devolucao_cliente", id).Bind("nota", (long long)e_->numero).Exec();
+        }
+        return;
+    }
     Sql f(sql(Fecha_Devolucao_SQL));
     f.Bind("id_devolucao_cliente", d->FieldByName(QStringLiteral("ID_DEVOLUCAO_CLIENTE")).AsInteger())
         .Bind("nota", (long long)e_->numero)

@@ -52,6 +52,8 @@ private:
     void ImprimeTextoLinhas(const QString& texto, int& linha);
     void imprimeCorpoPaginaUnica();
     void imprimeCorpoPaginado();
+    void imprimeCorpoOrcamento();
+    void numeraComLotes();
     QString sql(const char* texto) const;
 
     QObject* dono_;

@@ -148,6 +148,99 @@ const char Fecha_Devolucao_SQL[] =
     "CALL velmo_ven.fecha_impressao_devolucao(CAST(:id_devolucao_cliente AS numeric), CAST(:nota AS numeric), "
     "CAST(:empresa AS numeric))";
 
+const char Devolucoes_Ostravel_SQL[] =
+    "SELECT dc.id_devolucao_cliente, dc.situacao AS situacao_devolucao, dc.tipo_nota, en.situacao AS situacao_nota_entrada, "
+    "dc.numero_nota_entrada, en.observacoes, dc.observacao AS observacao_devolucao, en.sequencial_nota_entrada, en.nota_entrada, "
+    "en.codigo_empresa, en.data_entrada, en.data_emissao, en.total_produtos, en.valor_total, en.valor_frete AS frete, "
+    "en.despesas_acessorias, en.especie_volumes, en.peso_bruto, en.peso_liquido, "
+    "CASE WHEN en.tipo_frete = 'C' THEN '1' ELSE '2' END AS tipo_frete, 0 AS empresa_despacho, "
+    "c.razao_social AS razao_social_cliente, c.tipo_pessoa, c.telefone AS fone_cliente, c.cgc AS cgc_cliente, "
+    "trim(COALESCE(c.endereco, '') || ' ' || COALESCE(c.numero, '')) AS endereco_cliente, c.bairro AS bairro_cliente, "
+    "c.inscricao_estadual AS inscricao_estadual_cliente, ci.descricao AS cidade_cliente, c.cep AS cep_cliente, c.uf AS uf_cliente, "
+    "COALESCE(t.razao_social, 'O PROPRIO') AS razao_social_transportadora, "
+    "CASE WHEN t.sequencial_transportadora IS NOT NULL "
+    "     THEN trim(COALESCE(t.endereco, '') || ' ' || COALESCE(t.numero, '')) END AS endereco_transportadora, "
+    "ct.descricao AS cidade_transportadora, t.uf AS uf_transportadora, t.cgc AS cgc_transportadora, "
+    "t.inscricao_estadual AS inscricao_estadual_transp, en.placa_veiculo, "
+    "velmo_mat.f_natureza_operacao(en.sequencial_nota_entrada) AS codigo_natureza_operacao, "
+    "velmo_mat.f_base_icms(en.sequencial_nota_entrada) AS base_icms, "
+    "velmo_mat.f_valor_icms(en.sequencial_nota_entrada) AS imposto_icms, "
+    "velmo_mat.f_valor_ipi(en.sequencial_nota_entrada) AS valor_total_ipi, "
+    "velmo_mat.f_aliquota_icms(en.sequencial_nota_entrada) AS aliquota_icms, "
+    "no.nome AS descricao_natureza_operacao, ref.referencias, ref.quantidade_volumes, "
+    "pr.id_propriedade_rural AS id_propriedade_venda, "
+    "CAST(pr.nome || '-' || COALESCE(pr.endereco, '0') AS varchar(210)) AS endereco_propriedade, "
+    "COALESCE(pr.cidade, '0') AS cidade_propriedade, COALESCE(pr.cep, '0') AS cep_propriedade, "
+    "COALESCE(pr.uf, '0') AS uf_propriedade, COALESCE(pr.inscricao_estadual, '0') AS inscricao_propriedade "
+    "FROM velmo_ven.devolucao_cliente dc "
+    "JOIN velmo_mat.nota_entrada en ON en.sequencial_nota_entrada = dc.sequencial_nota_entrada "
+    "JOIN velmo_fin.cliente c ON c.codigo_cliente = en.codigo_cliente "
+    "LEFT JOIN velmo_fin.cidade ci ON ci.id_cidade = c.codigo_cidade "
+    "LEFT JOIN velmo_ven.transportadora t ON t.sequencial_transportadora = en.sequencial_transportadora "
+    "LEFT JOIN velmo_fin.cidade ct ON ct.id_cidade = t.codigo_cidade "
+    "LEFT JOIN velmo_mat.natureza_operacao no ON no.tipo_natureza = 'E' "
+    " AND no.codigo_natureza_operacao = velmo_mat.natureza_devolucao(en.sequencial_nota_entrada) "
+    "LEFT JOIN LATERAL (SELECT CAST(string_agg(CAST(ns.nota_saida AS varchar), '/' ORDER BY ns.nota_saida) AS varchar(2000)) "
+    "   AS referencias, sum(ns.quantidade_volumes) AS quantidade_volumes, "
+    "   (array_agg(ns.id_propriedade_rural ORDER BY ns.nota_saida))[1] AS id_propriedade_rural "
+    "  FROM velmo_ven.devolucao_cliente_nota dn JOIN velmo_mat.nota_saida ns ON ns.sequencial_nota_saida = dn.sequencial_nota_saida "
+    "  WHERE dn.id_devolucao_cliente = dc.id_devolucao_cliente) ref ON true "
+    "LEFT JOIN velmo_agr.propriedade_rural pr ON pr.id_propriedade_rural = ref.id_propriedade_rural "
+    "WHERE dc.id_devolucao_cliente IN (SELECT numero FROM velmo.clausula_in WHERE chave = 0) "
+    "ORDER BY en.nota_entrada, dc.id_devolucao_cliente";
+
+// The product columns of an observation row: zeros and nulls.
+#define VELMO_ITEM_LOTES_VAZIO                                                                                         \
+    "CAST(NULL AS varchar(20)), CAST(0 AS numeric), CAST(0 AS numeric), CAST(0 AS numeric), CAST(0 AS numeric), "   \
+    "CAST(NULL AS varchar(60)), CAST(NULL AS varchar(6)), CAST(NULL AS varchar(85)), CAST(NULL AS numeric), "          \
+    "CAST(NULL AS varchar(4)), CAST(NULL AS numeric), CAST(NULL AS numeric), "
+// The product rows through the material's unit product (the product itself when the material has
+// none, so no returned item is lost), the tax-group observations once each, then the references row.
+const char Itens_Devolucao_Lotes_SQL[] =
+    "WITH item AS (SELECT i.id_devolucao_cliente_item, i.quantidade_devolvida, i.valor_unitario, ns.nota_saida, "
+    "  COALESCE(u.codigo_produto, p.codigo_produto) AS codigo_produto, COALESCE(u.descricao_faturamento, u.descricao, "
+    "  p.descricao_faturamento, p.descricao) AS descricao, COALESCE(u.observacao, p.observacao) AS observacao_cadastro, "
+    "  COALESCE(u.codigo_unidade_medida, u.unidade_medida, p.codigo_unidade_medida, p.unidade_medida) AS codigo_unidade_medida, "
+    "  lp.descricao AS linha, g.codigo_situacao_tributaria, g.aliquota, g.observacao AS observacao_grupo, "
+    "  COALESCE(u.codigo_classificacao_fiscal, p.codigo_classificacao_fiscal) AS codigo_classificacao "
+    "  FROM velmo_ven.devolucao_cliente_item i "
+    "  JOIN velmo_ven.devolucao_cliente_nota dn ON dn.id_devolucao_cliente_nota = i.id_devolucao_cliente_nota "
+    "  JOIN velmo_mat.nota_saida ns ON ns.sequencial_nota_saida = dn.sequencial_nota_saida "
+    "  JOIN velmo_ven.produto p ON p.sequencial_produto = i.sequencial_produto "
+    "  LEFT JOIN LATERAL (SELECT x.* FROM velmo_ven.produto x WHERE x.codigo_material = p.codigo_material "
+    "   AND x.quantidade_caixa = 1 ORDER BY x.sequencial_produto LIMIT 1) u ON true "
+    "  LEFT JOIN velmo_ven.linha_produto lp ON lp.sequencial_linha = COALESCE(u.sequencial_linha, p.sequencial_linha) "
+    "  LEFT JOIN velmo_fin.cliente cs ON cs.codigo_cliente = ns.codigo_cliente "
+    "  LEFT JOIN velmo_mat.estado es ON es.uf = cs.uf "
+    "  LEFT JOIN LATERAL (SELECT x.codigo_situacao_tributaria, x.observacao, x.aliquota FROM velmo_ven.item_grupo_icms x "
+    "   WHERE x.codigo_grupo_icms = COALESCE(u.codigo_grupo_icms, p.codigo_grupo_icms) AND x.destino = es.codigo_regiao_uf "
+    "     AND x.sequencial_categoria_pedido = ns.sequencial_categoria_pedido "
+    "   ORDER BY x.codigo_situacao_tributaria LIMIT 1) g ON true "
+    "  WHERE dn.id_devolucao_cliente = CAST(:id_devolucao_cliente AS numeric)) "
+    "SELECT 1 AS ordem, CAST(i.codigo_produto AS varchar(20)) AS codigo_produto, i.id_devolucao_cliente_item, "
+    "i.quantidade_devolvida AS quantidade, i.valor_unitario, i.quantidade_devolvida * i.valor_unitario AS valor_total_produto, "
+    "CAST(substr(i.descricao, 1, 25) || '/' || COALESCE(substr(i.linha, 1, 20), '') AS varchar(60)) AS descricao_produto, "
+    "CAST(i.codigo_unidade_medida AS varchar(6)) AS codigo_unidade_medida, "
+    "CAST(substr(COALESCE(i.observacao_cadastro, '') || COALESCE('     Lotes: ' "
+    "  || velmo_ven.pkg_devolucao_cliente_item__numero_lote(i.id_devolucao_cliente_item), ''), 1, 85) AS varchar(85)) "
+    "  AS observacao_produto, i.codigo_classificacao, CAST(i.codigo_situacao_tributaria AS varchar(4)) AS codigo_situacao_tributaria, "
+    "i.aliquota AS aliquota_icms, i.nota_saida, CAST(NULL AS varchar(4000)) AS observacao "
+    "FROM item i "
+    "UNION ALL SELECT DISTINCT 2, " VELMO_ITEM_LOTES_VAZIO "CAST(i.observacao_grupo AS varchar(4000)) "
+    "FROM item i WHERE i.observacao_grupo IS NOT NULL "
+    "UNION ALL SELECT 3, " VELMO_ITEM_LOTES_VAZIO
+    "CAST('DEVOLUCAO REFERENTE NF(s): ' || CAST(:referencias AS varchar) AS varchar(4000)) "
+    "WHERE CAST(:referencias AS varchar) IS NOT NULL "
+    "ORDER BY 1, 2, 3, 14";
+
+const char Numero_Formulario_Devolucao_Salto_SQL[] =
+    "SELECT velmo_mat.proximo_numero_nota(CAST(:empresa AS numeric), NULL, NULL, 1, true, true)";
+const char Marca_Devolucao_Impressa_SQL[] =
+    "UPDATE velmo_ven.devolucao_cliente SET situacao = 'I' "
+    "WHERE id_devolucao_cliente = CAST(:id_devolucao_cliente AS numeric) AND COALESCE(situacao, ' ') <> 'I'";
+const char Marca_Lotes_Devolucao_SQL[] =
+    "CALL velmo_ven.marca_lotes_devolucao(CAST(:id_devolucao_cliente AS numeric), CAST(:nota AS numeric))";
+
 VELMO_SQL_CATALOG(MotorNotaDevolucao, Devolucoes_SQL);
 VELMO_SQL_CATALOG(MotorNotaDevolucao, Devolucoes_Sem_Substituicao_SQL);
 VELMO_SQL_CATALOG(MotorNotaDevolucao, Devolucoes_Sem_Hora_SQL);
@@ -161,5 +254,10 @@ VELMO_SQL_CATALOG(MotorNotaDevolucao, Itens_Devolucao_Produtos_SQL);
 VELMO_SQL_CATALOG(MotorNotaDevolucao, Resumo_Icms_Entrada_SQL);
 VELMO_SQL_CATALOG(MotorNotaDevolucao, Numero_Formulario_Devolucao_SQL);
 VELMO_SQL_CATALOG(MotorNotaDevolucao, Empresa_Sem_Sequencia_Devolucao_SQL);
+VELMO_SQL_CATALOG(MotorNotaDevolucao, Devolucoes_Ostravel_SQL);
+VELMO_SQL_CATALOG(MotorNotaDevolucao, Itens_Devolucao_Lotes_SQL);
+VELMO_SQL_CATALOG(MotorNotaDevolucao, Marca_Devolucao_Impressa_SQL);
+VELMO_SQL_CATALOG(MotorNotaDevolucao, Marca_Lotes_Devolucao_SQL);
+VELMO_SQL_CATALOG(MotorNotaDevolucao, Numero_Formulario_Devolucao_Salto_SQL);
 
 }  // namespace printing

@@ -44,6 +44,9 @@ void ImpressaoNotaDevolucaoNurvestaNorte(QObject* dono, DotMatrixPrinter* impres
 void ImpressaoNotaDevolucaoWeskal(QObject* dono, DotMatrixPrinter* impressora) {
     executaDevolucao(dono, impressora, LayoutDevolucaoWeskal());
 }
+void ImpressaoNotaDevolucaoOstravel(QObject* dono, DotMatrixPrinter* impressora) {
+    executaDevolucao(dono, impressora, LayoutDevolucaoOstravel());
+}
 void ImpressaoNotaDevolucaoPelvorn(QObject* dono, DotMatrixPrinter* impressora) {
     executaDevolucao(dono, impressora, LayoutDevolucaoPelvorn());
 }

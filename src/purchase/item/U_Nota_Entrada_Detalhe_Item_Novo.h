@@ -346,6 +346,9 @@ private:
     // The screen's control of that name (kept once found: the checks of a run over many rows
     // reach the same controls for every row).
     QWidget* controle(const char* nome) const;
+    // Q_Categoria on the note's category: read again unless this run of reads already read it
+    // for the same category.
+    void abreCategoria(const QVariant& categoria);
     bool marcado(const char* nome) const;
     rtl::Decimal decimal(const char* coluna) const;
     void poe(const char* coluna, const QVariant& v);
@@ -378,6 +381,8 @@ private:
     bool memorizaCadeia_ = false;
     std::optional<CadeiaNotas> cadeiaMemo_;
     mutable QHash<QString, QPointer<QWidget>> controles_;
+    quint64 categoriaDaExecucao_ = 0;
+    QVariant categoriaLida_;
 };
 
 // One run of AtualizaValorUnitarioItensNota over the rows of a note: the note's chain is walked

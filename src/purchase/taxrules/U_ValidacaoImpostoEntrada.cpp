@@ -72,19 +72,24 @@ namespace {
 
 // The rows of the run in course, by text and values; none outside a run.
 std::map<std::pair<const char*, QByteArray>, std::shared_ptr<const LeiturasDaExecucao::Linha>>* leiturasDaExecucao = nullptr;
+quint64 execucaoAtual = 0, ultimaExecucao = 0;
 
 }  // namespace
 
 LeiturasDaExecucao::LeiturasDaExecucao() {
     if (leiturasDaExecucao) return;
     leiturasDaExecucao = new std::map<std::pair<const char*, QByteArray>, std::shared_ptr<const Linha>>;
+    execucaoAtual = ++ultimaExecucao;
     propria_ = true;
 }
+
+quint64 LeiturasDaExecucao::Atual() { return execucaoAtual; }
 
 LeiturasDaExecucao::~LeiturasDaExecucao() {
     if (!propria_) return;
     delete leiturasDaExecucao;
     leiturasDaExecucao = nullptr;
+    execucaoAtual = 0;
 }
 
 const LeiturasDaExecucao::Linha::Coluna* LeiturasDaExecucao::Linha::coluna(const char* nome) const {

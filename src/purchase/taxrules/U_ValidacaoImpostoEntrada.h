@@ -21,10 +21,10 @@ namespace purchase::taxrules {
 using platform::ui::DBCheckBox;
 using platform::ui::DBEdit;
 
-// A run of these checks over many rows (the unit-cost refresh of a note): while one lives, each
-// code-table read of the checks is made once by its codes and kept; the rows go with it, so the
-// next run, or a check outside any, reads them afresh (a code table the clerk changed between
-// runs is read as it now stands). An inner run keeps using the outer one's rows.
+// A run of reads of the code tables (the unit-cost refresh of a note's rows, the show of an item):
+// while one lives, each code-table read made through it is made once by its codes and kept; the
+// rows go with it, so the next run, or a read outside any, reads them afresh (a code table the
+// clerk changed between runs is read as it now stands). An inner run keeps using the outer one's.
 class LeiturasDaExecucao {
 public:
     LeiturasDaExecucao();
@@ -59,6 +59,8 @@ public:
     // The first row of `sql` (a text of a _SQL unit) with `params`: within a run, the one kept
     // for the same text and values, read the first time it is asked for.
     static std::shared_ptr<const Linha> Le(const char* sql, const platform::db::Params& params);
+    // The run in course, a number no other run had; 0 outside a run.
+    static quint64 Atual();
 
 private:
     bool propria_ = false;
