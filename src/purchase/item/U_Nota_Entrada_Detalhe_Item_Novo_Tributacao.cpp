@@ -596,9 +596,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit20Exit() {
     auto* cabecalho = NotaCabecalho();
     const bool pais5860 = cabecalho && cabecalho->CODIGO_PAIS_EMPRESA().toInt() == 5860;
     const QVariant sequencialCategoria = cab ? cab->FieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).Value() : QVariant();
-    Q_Categoria->Close();
-    Q_Categoria->ParamByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).setValue(sequencialCategoria);
-    Q_Categoria->Open();
+    abreCategoria(sequencialCategoria);
     auto categoria = [this](const char* c) {
         return Q_Categoria->IsEmpty() ? 0 : int(Q_Categoria->FieldByName(QString::fromLatin1(c)).AsInteger());
     };
