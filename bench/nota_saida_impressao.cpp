@@ -29,6 +29,9 @@
 #include <string>
 #include <thread>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -138,6 +141,11 @@ int main(int argc, char** argv) {
     QTemporaryDir pasta;
     const QString porta = pasta.filePath(QStringLiteral("lpt1.prn"));
     QSettings().setValue(QStringLiteral("Impressao/Destinos/LPT1"), porta);
+    // A port file takes every job as a printer's port would and nothing reads it back: emptied
+    // after each timed write (outside the timings), it holds one run's pages, not gigabytes.
+    const auto esvaziaPortas = [&pasta] {
+        for (const QFileInfo& f : QDir(pasta.path()).entryInfoList(QDir::Files)) QFile::resize(f.filePath(), 0);
+    };
     tela.RDprint->MostrarProgresso = false;
     tela.RDprint2->MostrarProgresso = false;
     tela.RDprint3->MostrarProgresso = false;
@@ -199,6 +207,7 @@ int main(int argc, char** argv) {
         printing::MotorNotaSaida motor(tela, f.layout());
         motor.Executa();
         const auto t1 = Clock::now();
+        esvaziaPortas();
         // The screen's list is this form's: the runs after it select by key 0 alone.
         tela.clausula_in.clear();
         const auto& bloqueios = motor.TemposBloqueioMs();
@@ -248,12 +257,14 @@ int main(int argc, char** argv) {
         const auto t2 = Clock::now();
         escreve();
         const auto t3 = Clock::now();
+        esvaziaPortas();
         bench::mustRun(nuaConn, "UPDATE velmo_mat.nota_saida SET situacao = 'G'", "nota_saida_impressao");
         std::string texto;
         const auto t4 = Clock::now();
         reenvio.envia(lote, texto);
         escreve();
         const auto t5 = Clock::now();
+        esvaziaPortas();
         const double ms = std::chrono::duration<double, std::milli>(t1 - t0).count() / quantidade;
         const double msPaginas = std::chrono::duration<double, std::milli>(t3 - t2).count() / quantidade;
         const double msBare = std::chrono::duration<double, std::milli>(t5 - t4).count() / quantidade;
@@ -323,6 +334,7 @@ int main(int argc, char** argv) {
         printing::MotorNotaSaida motor(tela, printing::LayoutGantrelo());
         motor.Executa();
         fim = true;
+        esvaziaPortas();
         outra.join();
         const auto& bloqueios = motor.TemposBloqueioMs();
         std::printf("Gantrelo 1000 notas: bloqueio medio %.3f ms/nota com uma estacao, %.3f ms/nota com duas (%lld numeracoes da outra)\n",

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <tuple>
 
 #include "Aplicacao.h"
 #include "BenchBiblioteca.h"
@@ -50,7 +51,11 @@ ANALYZE;)SQL",
     long long comandos[2] = {0, 0};
     int i = 0, falhas = 0;
     double razao10 = 0;
-    for (const auto& [nota, item, n] : {std::tuple{2895LL, 28951LL, 10}, std::tuple{2896LL, 28961LL, 1000}}) {
+    // Plain variables, not a structured binding: the lambdas below capture them (clang 14 refuses bindings).
+    long long nota = 0, item = 0;
+    int n = 0;
+    for (const auto& caso : {std::tuple{2895LL, 28951LL, 10}, std::tuple{2896LL, 28961LL, 1000}}) {
+        std::tie(nota, item, n) = caso;
         if (!modulo->Q_Nota_Entrada->Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), nota)) {
             std::fprintf(stderr, "purchase_item_show: note %lld not listed\n", nota);
             return 1;

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <tuple>
 
 #include "Aplicacao.h"
 #include "BenchBiblioteca.h"
@@ -62,7 +63,11 @@ ANALYZE;)SQL",
     double razaoGrava[2] = {}, razaoCusto[2] = {};
     long long comandosGrava[2] = {}, comandosCusto[2] = {};
     int i = 0;
-    for (const auto& [nota, n] : {std::pair{2991LL, 10}, std::pair{2992LL, 1000}}) {
+    // Plain variables, not a structured binding: the lambdas below capture them (clang 14 refuses bindings).
+    long long nota = 0;
+    int n = 0;
+    for (const auto& caso : {std::pair{2991LL, 10}, std::pair{2992LL, 1000}}) {
+        std::tie(nota, n) = caso;
         if (!modulo->Q_Nota_Entrada->Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), nota)) {
             std::fprintf(stderr, "purchase_note_items: note %lld not listed\n", nota);
             return 1;

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <tuple>
 
 #include "Aplicacao.h"
 #include "BenchBiblioteca.h"
@@ -40,7 +41,11 @@ ANALYZE;)SQL",
     long long comandos[2] = {0, 0};
     int i = 0, falhas = 0;
     double razao10 = 0;
-    for (const auto& [nota, n] : {std::pair{2593LL, 10}, std::pair{2594LL, 1000}}) {
+    // Plain variables, not a structured binding: the lambda below captures them (clang 14 refuses bindings).
+    long long nota = 0;
+    int n = 0;
+    for (const auto& caso : {std::pair{2593LL, 10}, std::pair{2594LL, 1000}}) {
+        std::tie(nota, n) = caso;
         if (!modulo->Q_Nota_Entrada->Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), nota)) {
             std::fprintf(stderr, "purchase_note_show: note %lld not listed\n", nota);
             return 1;

@@ -81,7 +81,7 @@ void marcadosNaChave(Grid* g, const QString& marca, int chave, const std::functi
 // One call of the panel that serves the company, released after it; the screen's notes mode
 // ends with it, also when the panel fails. False when no panel is registered.
 bool chamaPainel(TF_Faturamento& tela, long long empresa, const std::function<void(IImplementsEdoc&)>& chamada) {
-    std::unique_ptr<IImplementsEdoc> painel = CreateEDocInterface(double(empresa));
+    std::unique_ptr<IImplementsEdoc> painel = CreateEDocInterface(empresa);
     if (!painel) return false;
     rtl::ScopeExit libera{[&] {
         painel.reset();
@@ -96,7 +96,7 @@ bool chamaPainel(TF_Faturamento& tela, long long empresa, const std::function<vo
 void RegistraEDocInterface(FabricaEDocInterface fabrica) { fabricaEDocInterface() = std::move(fabrica); }
 void RegistraComponenteNFe(FabricaComponenteNFe fabrica) { fabricaComponenteNFe() = std::move(fabrica); }
 
-std::unique_ptr<IImplementsEdoc> CreateEDocInterface(double empresa) {
+std::unique_ptr<IImplementsEdoc> CreateEDocInterface(long long empresa) {
     return fabricaEDocInterface() ? fabricaEDocInterface()(empresa) : nullptr;
 }
 

@@ -74,12 +74,12 @@ public:
                                const QString& arquivo, bool cnpjTerceiro) = 0;
 };
 
-using FabricaEDocInterface = std::function<std::unique_ptr<IImplementsEdoc>(double empresa)>;
+using FabricaEDocInterface = std::function<std::unique_ptr<IImplementsEdoc>(long long empresa)>;
 using FabricaComponenteNFe = std::function<std::unique_ptr<TComponenteNFe>(int empresa)>;
 void RegistraEDocInterface(FabricaEDocInterface fabrica);
 void RegistraComponenteNFe(FabricaComponenteNFe fabrica);
 // Null while nothing is registered.
-std::unique_ptr<IImplementsEdoc> CreateEDocInterface(double empresa);
+std::unique_ptr<IImplementsEdoc> CreateEDocInterface(long long empresa);
 std::unique_ptr<TComponenteNFe> CriaComponenteNFe(int empresa);
 
 }  // namespace billing

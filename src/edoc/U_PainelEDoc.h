@@ -273,8 +273,8 @@ public:
                                           int pCodigoEmpresa) override;
     // ---- server configuration (U_eDocServidor_Configuracao)
     // The CT-e issuer handed in by the caller; kept for it, read by no operation of the panel.
-    double FEmitente_CTe = 0;
-    void parametroControleCTe(double vEmitente_CTe);
+    long long FEmitente_CTe = 0;
+    void parametroControleCTe(long long vEmitente_CTe);
     // The server's taxable-unit printing for the notes under selection key 1: "1" when an item's
     // units differ (or VELMO_EDOC_UNIDADE_TRIBUTADA_SEMPRE is "1"), else "0".
     void configurarUnidadeTributada();

@@ -48,13 +48,6 @@ void escreveFalhaComunicacao(platform::ui::Memo& memo, const QString& texto) {
     memo.SetText(longo ? texto : QStringLiteral("\n\n") + texto);
 }
 
-platform::db::Query* listaDoPainel(QObject* dono, const char* nome, const char* sql) {
-    auto* q = new platform::db::Query(dono);
-    q->setObjectName(QString::fromLatin1(nome));
-    q->SetSql(QString::fromUtf8(sql));
-    return q;
-}
-
 void reabrirLista(platform::db::Query& lista, const char* parametro, const QVariant& valor) {
     lista.Close();
     lista.ParamByName(QString::fromLatin1(parametro)).setValue(valor);
@@ -446,10 +439,6 @@ QDate dataDoFaturamento(const QString& texto) {
     return d;
 }
 
-[[noreturn]] void recusaData(const QString& texto) {
-    platform::ui::MessageDlg(texto, platform::ui::MsgDlgType::mtError, platform::ui::mbOK);
-    rtl::Abort();
-}
 
 }  // namespace
 
@@ -476,7 +465,7 @@ QString recusaDataFaturamento(const QString& dataFaturamento, const QString& dat
 
 void validarDataFaturamento(const QString& dataFaturamento, const QString& dataSaida, long long codigoEmpresa) {
     const QString recusa = recusaDataFaturamento(dataFaturamento, dataSaida, codigoEmpresa);
-    if (!recusa.isEmpty()) recusaData(recusa);
+    if (!recusa.isEmpty()) platform::ui::Recusa(recusa, platform::ui::MsgDlgType::mtError);
 }
 
 bool selecaoForaDataFaturamento(int parametro, const QString& dataFaturamento, long long codigoEmpresa) {
@@ -542,6 +531,20 @@ void DesenhoItemLista::paint(QPainter* p, const QStyleOptionViewItem& opcao, con
 
 QSize DesenhoItemLista::sizeHint(const QStyleOptionViewItem& opcao, const QModelIndex& indice) const {
     return {QStyledItemDelegate::sizeHint(opcao, indice).width(), opcao.fontMetrics.height() + 4};
+}
+
+void desenhaItemModo(QPainter& canvas, const platform::ui::ComboBox& combo, int indice, const QRect& rect, bool selecionado, bool cinza) {
+    const QPalette& pal = combo.palette();
+    QColor fundo = selecionado ? pal.color(QPalette::Highlight) : pal.color(QPalette::Base);
+    QColor letra = selecionado ? QColor(Qt::white) : QColor(Qt::black);
+    if (cinza) {
+        letra = QColor(128, 128, 128);
+        if (selecionado) fundo = Qt::white;
+    }
+    canvas.fillRect(rect, fundo);
+    canvas.setPen(letra);
+    canvas.setBackgroundMode(Qt::TransparentMode);
+    canvas.drawText(rect, Qt::AlignLeft | Qt::AlignTop, combo.itemText(indice));
 }
 
 void estiloDesenhado(platform::ui::ComboBox& combo, bool desenhar, const QString& nome, const DesenhoItemLista::Desenho& desenho) {

@@ -54,9 +54,7 @@ void mostraVencimentoCertificado(platform::ui::Label& info, platform::ui::Label&
 // panels hidden, the window shorter by the action panel, the form-only cancellation off.
 void mostraSoImpressao(QWidget& janela, QWidget& acoes, QWidget& certificado, QWidget& impressao, QWidget& cancelaFormulario);
 
-// A list of a panel: a query named as the panel's datasets are, on its SQL text; and a list
-// reopened with one parameter.
-platform::db::Query* listaDoPainel(QObject* dono, const char* nome, const char* sql);
+// A list reopened with one parameter (the lists are made with velmo::CriaConsulta).
 void reabrirLista(platform::db::Query& lista, const char* parametro, const QVariant& valor);
 // A cattle-purchase order's notes on the panel: the order tab alone shown and active, the
 // spreadsheet and receipt buttons hidden, the note-id column hidden, its list read for the order
@@ -222,6 +220,10 @@ public:
 private:
     Desenho desenho_;
 };
+// One item of a panel's drawn mode list: the selected one white on the highlight, the others black
+// on the list's background; a greyed item (the FS-DA a company may not use) grey, on white when
+// selected; the text from the rectangle's top-left corner.
+void desenhaItemModo(QPainter& canvas, const platform::ui::ComboBox& combo, int indice, const QRect& rect, bool selecionado, bool cinza);
 // Gives the combo the drawn items (desenhar) or its plain ones, once per change.
 void estiloDesenhado(platform::ui::ComboBox& combo, bool desenhar, const QString& nome, const DesenhoItemLista::Desenho& desenho);
 

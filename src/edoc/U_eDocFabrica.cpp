@@ -100,8 +100,7 @@ void LimpaParametrosEDoc() {
     for (QString* v : {&vMensageiro, &vCNPJ, &vUF, &vCaminhoCertificado, &vSenhaCertificado, &vArquivoLogo}) v->clear();
 }
 
-std::unique_ptr<IImplementsEdoc> CreateEDocInterface(int, double empresaReal) {
-    const auto empresa = static_cast<long long>(empresaReal);
+std::unique_ptr<IImplementsEdoc> CreateEDocInterface(int, long long empresa) {
     // 1.
     const Servidor servidor = carregaParametros(empresa);
     // 2.
@@ -128,6 +127,6 @@ std::unique_ptr<IImplementsEdoc> CreateEDocInterface(int, double empresaReal) {
     return referencia;
 }
 
-std::unique_ptr<IImplementsEdoc> CreateEDocInterface(double empresa) { return CreateEDocInterface(0, empresa); }
+std::unique_ptr<IImplementsEdoc> CreateEDocInterface(long long empresa) { return CreateEDocInterface(0, empresa); }
 
 }  // namespace edoc

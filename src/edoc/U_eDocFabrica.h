@@ -34,8 +34,8 @@ void LimpaParametrosEDoc();
 // anything else (no row too) the in-process panel with its NF-e, CT-e and MDF-e components set
 // up. The document kind (0 notes and loads, 2 manifests) is accepted and not used. A kit set-up
 // failure propagates.
-std::unique_ptr<IImplementsEdoc> CreateEDocInterface(int tipoDocumento, double empresa);
-std::unique_ptr<IImplementsEdoc> CreateEDocInterface(double empresa);
+std::unique_ptr<IImplementsEdoc> CreateEDocInterface(int tipoDocumento, long long empresa);
+std::unique_ptr<IImplementsEdoc> CreateEDocInterface(long long empresa);
 
 // The set-up of a component with the values of the last LoadEDocParameters: the kind's ini file
 // beside the host executable ("nfeConfig.ini", "cteConfig.ini", "mdfeConfig.ini",

@@ -13,7 +13,9 @@
 #include "edoc/U_eDocServidor_CTe_SQL.h"
 #include "edoc/U_eDoc_Nativo_Cancelamento_SQL.h"
 #include "edoc/U_eDoc_Nativo_Exportacao_SQL.h"
+#include "edoc/U_eDoc_Nativo_CTe.h"
 #include "edoc/U_eDoc_Nativo_TX2_CTe.h"
+#include "frame/MontagemTela.h"
 #include "frame/U_VELMO.h"
 #include "platform/db/Database.h"
 #include "platform/db/Linhas.h"
@@ -32,12 +34,6 @@ using platform::db::Sql;
 
 namespace {
 
-Query* consultaCTe(QObject* dono, const char* nome, const char* sql) {
-    auto* q = new Query(dono);
-    q->setObjectName(QString::fromLatin1(nome));
-    q->SetSql(QString::fromUtf8(sql));
-    return q;
-}
 
 
 
@@ -99,14 +95,14 @@ Grid* gradeCTe(TabSheet* aba, const char* nome, DataSource* ds, bool viagem) {
 }  // namespace
 
 void TF_eDoc::montaCTe() {
-    Q_Cte = consultaCTe(this, "Q_Cte", Q_Cte_Servidor_SQL);
-    Q_Viagem = consultaCTe(this, "Q_Viagem", Q_Viagem_Servidor_SQL);
-    Q_ViagemCteNfe = consultaCTe(this, "Q_ViagemCteNfe", Q_ViagemCteNfe_Servidor_SQL);
-    Q_CTeSelecionado = consultaCTe(this, "Q_CTeSelecionado", Q_CTeSelecionado_Servidor_SQL);
-    Q_VerificaFat_NFe_CTe = consultaCTe(this, "Q_VerificaFat_NFe_CTe", Q_VerificaFat_NFe_CTe_SQL);
-    Q_EnvEmail = consultaCTe(this, "Q_EnvEmail", Q_EnvEmail_SQL);
+    Q_Cte = velmo::CriaConsulta(this, "Q_Cte", Q_Cte_Servidor_SQL);
+    Q_Viagem = velmo::CriaConsulta(this, "Q_Viagem", Q_Viagem_Servidor_SQL);
+    Q_ViagemCteNfe = velmo::CriaConsulta(this, "Q_ViagemCteNfe", Q_ViagemCteNfe_Servidor_SQL);
+    Q_CTeSelecionado = velmo::CriaConsulta(this, "Q_CTeSelecionado", Q_CTeSelecionado_Servidor_SQL);
+    Q_VerificaFat_NFe_CTe = velmo::CriaConsulta(this, "Q_VerificaFat_NFe_CTe", Q_VerificaFat_NFe_CTe_SQL);
+    Q_EnvEmail = velmo::CriaConsulta(this, "Q_EnvEmail", Q_EnvEmail_SQL);
     // One observation row from whichever source holds the document; the dialog stores it.
-    Q_Observacoes = consultaCTe(this, "Q_Observacoes", Q_Observacoes_SQL);
+    Q_Observacoes = velmo::CriaConsulta(this, "Q_Observacoes", Q_Observacoes_SQL);
     upd_Observacoes.ModifySQL = QString::fromUtf8(upd_Observacoes_Modify_SQL);
     Q_Observacoes->UpdateObject = &upd_Observacoes;
     Q_Observacoes->CachedUpdates = true;
@@ -300,17 +296,7 @@ void TF_eDoc::habilitaEdoc_Nfe_Cte(long long sequencial_romaneio) {
 
 // ---- selection -----------------------------------------------------------------------------
 
-Query* TF_eDoc::selecionarCTe() {
-    // 1.
-    velmo::LimpaClausulaIn(1);
-    // 2.
-    if (TabSheetCTe->TabVisible()) selecionarCTeAvulso();
-    else selecionarCTeViagem();
-    // 3.
-    Q_CTeSelecionado->Close();
-    Q_CTeSelecionado->Open();
-    return Q_CTeSelecionado;
-}
+Query* TF_eDoc::selecionarCTe() { return selecionarCTeDaAba(*TabSheetCTe, *cxGridDBTCTeAvulso, *cxGridDBTViagem, *Q_CTeSelecionado); }
 
 void TF_eDoc::remarcarSelecaoCTe(DataSet& selecao) {
     try {

@@ -8,7 +8,7 @@ namespace edoc {
 
 using platform::db::Sql;
 
-void TF_eDoc::parametroControleCTe(double vEmitente_CTe) { FEmitente_CTe = vEmitente_CTe; }
+void TF_eDoc::parametroControleCTe(long long vEmitente_CTe) { FEmitente_CTe = vEmitente_CTe; }
 
 void TF_eDoc::configurarUnidadeTributada() {
     // 1., 2. A site that always prints the taxable unit says so in its setting.

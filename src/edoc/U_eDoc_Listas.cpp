@@ -13,6 +13,7 @@
 #include "edoc/U_eDoc_Nativo_SQL.h"
 #include "edoc/U_eDoc_Nativo_TX2_SQL.h"
 #include "edoc/U_eDoc_SQL.h"
+#include "frame/MontagemTela.h"
 #include "frame/U_VELMO.h"
 #include "platform/db/Linhas.h"
 #include "platform/db/Sql.h"
@@ -41,15 +42,15 @@ GanchosPainelServidor& GanchosServidor() {
 }
 
 void TF_eDoc::montaListas() {
-    Q_Romaneio = listaDoPainel(this, "Q_Romaneio", Q_Romaneio_Servidor_SQL);
+    Q_Romaneio = velmo::CriaConsulta(this, "Q_Romaneio", Q_Romaneio_Servidor_SQL);
     Q_Romaneio->CachedUpdates = true;
-    Q_NFe = listaDoPainel(this, "Q_NFe", Q_NFe_SQL);
+    Q_NFe = velmo::CriaConsulta(this, "Q_NFe", Q_NFe_SQL);
     Q_NFe->CachedUpdates = true;
-    Q_OrdemCompra = listaDoPainel(this, "Q_OrdemCompra", Q_OrdemCompra_SQL);
+    Q_OrdemCompra = velmo::CriaConsulta(this, "Q_OrdemCompra", Q_OrdemCompra_SQL);
     Q_OrdemCompra->CachedUpdates = true;
-    Q_NotasDestinadas = listaDoPainel(this, "Q_NotasDestinadas", Q_NotasDestinadas_SQL);
-    Q_ParametrosVendas = listaDoPainel(this, "Q_ParametrosVendas", Q_ParametrosVendas_SQL);
-    Q_NFeSelecionada = listaDoPainel(this, "Q_NFeSelecionada", Q_NFeSelecionada_Servidor_SQL);
+    Q_NotasDestinadas = velmo::CriaConsulta(this, "Q_NotasDestinadas", Q_NotasDestinadas_SQL);
+    Q_ParametrosVendas = velmo::CriaConsulta(this, "Q_ParametrosVendas", Q_ParametrosVendas_SQL);
+    Q_NFeSelecionada = velmo::CriaConsulta(this, "Q_NFeSelecionada", Q_NFeSelecionada_Servidor_SQL);
     // The send writes each note's numbering back into it; the cancellation dialog edits its
     // working columns in memory only.
     Q_NFeSelecionada->CachedUpdates = true;

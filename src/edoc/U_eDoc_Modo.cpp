@@ -248,16 +248,7 @@ void TF_eDoc::comboModoCloseUp(QObject*) {
 }
 
 void TF_eDoc::comboModoDrawItem(QPainter& canvas, int indice, const QRect& rect, bool selecionado) {
-    QColor fundo = selecionado ? comboModo->palette().color(QPalette::Highlight) : comboModo->palette().color(QPalette::Base);
-    QColor letra = selecionado ? QColor(Qt::white) : QColor(Qt::black);
-    if (indice == 1) {
-        letra = QColor(128, 128, 128);
-        if (selecionado) fundo = Qt::white;
-    }
-    canvas.fillRect(rect, fundo);
-    canvas.setPen(letra);
-    canvas.setBackgroundMode(Qt::TransparentMode);
-    canvas.drawText(rect, Qt::AlignLeft | Qt::AlignTop, comboModo->itemText(indice));
+    desenhaItemModo(canvas, *comboModo, indice, rect, selecionado, indice == 1);
 }
 
 void TF_eDoc::estiloListaModos() {

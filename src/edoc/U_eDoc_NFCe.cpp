@@ -4,6 +4,7 @@
 
 #include "edoc/U_eDoc_NFCe_SQL.h"
 #include "edoc/U_eDoc_Nativo_TX2.h"
+#include "frame/MontagemTela.h"
 #include "frame/U_VELMO_Texto.h"
 #include "platform/db/Database.h"
 #include "platform/db/DataSet.h"
@@ -24,12 +25,6 @@ namespace {
 
 const QString kStatusNFCe = QStringLiteral("/VoruzizEROVad/nfce/status");
 
-Query* novaConsulta(QObject* dono, const char* nome, const char* sql) {
-    auto* q = new Query(dono);
-    q->setObjectName(QString::fromLatin1(nome));
-    q->SetSql(QString::fromUtf8(sql));
-    return q;
-}
 
 QString tipoEnvioTexto(TTipoEnvioNFCe t) { return t == TTipoEnvioNFCe::teNFCE ? QStringLiteral("NFCE") : QStringLiteral("NFE"); }
 
@@ -38,16 +33,16 @@ QString letraAmbiente(const QString& texto) { return texto.isEmpty() ? QStringLi
 }  // namespace
 
 TeDocNFCe::TeDocNFCe(TPainelEDoc& painel, bool nativo, QObject* dono) : IdHTTP1(dono), painel_(painel), nativo_(nativo) {
-    Q_Parametros_NFCe_DBE = novaConsulta(dono, "Q_Parametros_NFCe_DBE", Q_Parametros_NFCe_DBE_SQL);
-    Q_existeCST900_NFCe = novaConsulta(dono, "Q_existeCST900_NFCe", Q_existeCST900_NFCe_SQL);
-    Q_TagsNFCe = novaConsulta(dono, "Q_TagsNFCe", Q_TagsNFCe_SQL);
-    Q_TagsNFCe_Soma_Totais = novaConsulta(dono, "Q_TagsNFCe_Soma_Totais", Q_TagsNFCe_Soma_Totais_SQL);
-    Q_TagsNFCeExtra = novaConsulta(dono, "Q_TagsNFCeExtra", Q_TagsNFCeExtra_SQL);
-    Q_TagsNFCeItem = novaConsulta(dono, "Q_TagsNFCeItem", Q_TagsNFCeItem_SQL);
-    Q_ParteNFCe = novaConsulta(dono, "Q_ParteNFCe", Q_ParteNFCe_SQL);
-    Q_Parte_YB = novaConsulta(dono, "Q_Parte_YB", Q_Parte_YB_SQL);
-    Q_NFCe = novaConsulta(dono, "Q_NFCe", Q_NFCe_SQL);
-    Q_Cancelamento_NFCe = novaConsulta(dono, "Q_Cancelamento_NFCe", Q_Cancelamento_NFCe_SQL);
+    Q_Parametros_NFCe_DBE = velmo::CriaConsulta(dono, "Q_Parametros_NFCe_DBE", Q_Parametros_NFCe_DBE_SQL);
+    Q_existeCST900_NFCe = velmo::CriaConsulta(dono, "Q_existeCST900_NFCe", Q_existeCST900_NFCe_SQL);
+    Q_TagsNFCe = velmo::CriaConsulta(dono, "Q_TagsNFCe", Q_TagsNFCe_SQL);
+    Q_TagsNFCe_Soma_Totais = velmo::CriaConsulta(dono, "Q_TagsNFCe_Soma_Totais", Q_TagsNFCe_Soma_Totais_SQL);
+    Q_TagsNFCeExtra = velmo::CriaConsulta(dono, "Q_TagsNFCeExtra", Q_TagsNFCeExtra_SQL);
+    Q_TagsNFCeItem = velmo::CriaConsulta(dono, "Q_TagsNFCeItem", Q_TagsNFCeItem_SQL);
+    Q_ParteNFCe = velmo::CriaConsulta(dono, "Q_ParteNFCe", Q_ParteNFCe_SQL);
+    Q_Parte_YB = velmo::CriaConsulta(dono, "Q_Parte_YB", Q_Parte_YB_SQL);
+    Q_NFCe = velmo::CriaConsulta(dono, "Q_NFCe", Q_NFCe_SQL);
+    Q_Cancelamento_NFCe = velmo::CriaConsulta(dono, "Q_Cancelamento_NFCe", Q_Cancelamento_NFCe_SQL);
 }
 
 void TeDocNFCe::conectarPDV(platform::db::Database& conexao) {

@@ -699,7 +699,7 @@ bool GerenciarNFSeNotas(const QList<long long>& ids) {
     velmo::LimpaClausulaIn(kChave);
     auto limpa = rtl::ScopeExit([] { velmo::LimpaClausulaIn(kChave); });
     velmo::InsereClausulaInNumeros(kChave, ids);
-    std::unique_ptr<IImplementsEdoc> painel = CreateEDocInterface(empresa.toDouble());
+    std::unique_ptr<IImplementsEdoc> painel = CreateEDocInterface(empresa.toLongLong());
     if (!painel) return false;
     painel->gerenciarNFSe(kChave);
     return true;

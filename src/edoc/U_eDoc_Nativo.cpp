@@ -6,6 +6,7 @@
 #include "edoc/U_PassosAposEnvio.h"
 #include "edoc/U_PainelEDoc_Comum.h"
 #include "edoc/U_eDoc_NFSe.h"
+#include "frame/MontagemTela.h"
 
 #include <QColor>
 #include <QDir>
@@ -211,19 +212,19 @@ void TF_eDoc_Nativo::montaTela() {
     RichProgresso->setMinimumHeight(48);
 
     // Datasets.
-    Q_NFe = listaDoPainel(this, "Q_NFe", Q_NFe_SQL);
+    Q_NFe = velmo::CriaConsulta(this, "Q_NFe", Q_NFe_SQL);
     Q_NFe->CachedUpdates = true;
-    Q_NotasDestinadas = listaDoPainel(this, "Q_NotasDestinadas", Q_NotasDestinadas_SQL);
-    Q_Romaneio = listaDoPainel(this, "Q_Romaneio", Q_Romaneio_SQL);
+    Q_NotasDestinadas = velmo::CriaConsulta(this, "Q_NotasDestinadas", Q_NotasDestinadas_SQL);
+    Q_Romaneio = velmo::CriaConsulta(this, "Q_Romaneio", Q_Romaneio_SQL);
     Q_Romaneio->CachedUpdates = true;
-    Q_OrdemCompra = listaDoPainel(this, "Q_OrdemCompra", Q_OrdemCompra_SQL);
+    Q_OrdemCompra = velmo::CriaConsulta(this, "Q_OrdemCompra", Q_OrdemCompra_SQL);
     Q_OrdemCompra->CachedUpdates = true;
-    Q_NFeSelecionada = listaDoPainel(this, "Q_NFeSelecionada", Q_NFeSelecionada_Nativo_SQL);
+    Q_NFeSelecionada = velmo::CriaConsulta(this, "Q_NFeSelecionada", Q_NFeSelecionada_Nativo_SQL);
     Q_NFeSelecionada->CachedUpdates = true;
-    Q_Parametros = listaDoPainel(this, "Q_Parametros", Q_Parametros_SQL);
+    Q_Parametros = velmo::CriaConsulta(this, "Q_Parametros", Q_Parametros_SQL);
     Q_Parametros->AfterOpen = [this](DataSet& d) { Q_ParametrosAfterOpen(d); };
-    Q_ParametrosVendas = listaDoPainel(this, "Q_ParametrosVendas", Q_ParametrosVendas_SQL);
-    Q_UsuarioPreferencias = listaDoPainel(this, "Q_UsuarioPreferencias", Q_UsuarioPreferencias_SQL);
+    Q_ParametrosVendas = velmo::CriaConsulta(this, "Q_ParametrosVendas", Q_ParametrosVendas_SQL);
+    Q_UsuarioPreferencias = velmo::CriaConsulta(this, "Q_UsuarioPreferencias", Q_UsuarioPreferencias_SQL);
     Q_UsuarioPreferencias->CachedUpdates = true;
     UPD_UsuarioPreferencias.InsertSQL = QString::fromUtf8(UPD_UsuarioPreferencias_Insert_SQL);
     UPD_UsuarioPreferencias.ModifySQL = QString::fromUtf8(UPD_UsuarioPreferencias_Modify_SQL);

@@ -10,6 +10,7 @@
 #include "edoc/U_eDoc_Nativo.h"
 #include "edoc/U_eDoc_Nativo_CTe_SQL.h"
 #include "edoc/U_eDoc_Nativo_Envio.h"
+#include "frame/MontagemTela.h"
 #include "frame/U_VELMO.h"
 #include "platform/db/Database.h"
 #include "platform/db/Linhas.h"
@@ -30,18 +31,8 @@ using platform::ui::TabSheet;
 
 namespace {
 
-Query* cteConsulta(QObject* dono, const char* nome, const char* sql) {
-    auto* q = new Query(dono);
-    q->setObjectName(QString::fromLatin1(nome));
-    q->SetSql(QString::fromUtf8(sql));
-    return q;
-}
 
 
-[[noreturn]] void cteAviso(const QString& texto) {
-    platform::ui::MessageDlg(texto, platform::ui::MsgDlgType::mtWarning, platform::ui::mbOK);
-    rtl::Abort();
-}
 
 // A writer's statement, committed by itself; a failure raises the writer's text and the reason.
 // Answers the rows written.
@@ -93,15 +84,15 @@ void TF_eDoc_Nativo::remarcarSelecaoCTe(DataSet& selecao) {
 // ---- the tabs -------------------------------------------------------------------------------
 
 void TF_eDoc_Nativo::montaCTe() {
-    Q_Cte = cteConsulta(this, "Q_Cte", Q_Cte_SQL);
-    Q_Viagem = cteConsulta(this, "Q_Viagem", Q_Viagem_SQL);
-    Q_ViagemCteNfe = cteConsulta(this, "Q_ViagemCteNfe", Q_ViagemCteNfe_SQL);
-    Q_CTeSelecionado = cteConsulta(this, "Q_CTeSelecionado", Q_CTeSelecionado_SQL);
-    Q_VerificaFat_NFe_CTe = cteConsulta(this, "Q_VerificaFat_NFe_CTe", Q_VerificaFat_NFe_CTe_SQL);
-    Q_buscaNotaporCte = cteConsulta(this, "Q_buscaNotaporCte", Q_buscaNotaporCte_SQL);
-    Q_email = cteConsulta(this, "Q_email", Q_email_SQL);
-    Q_DadosViagem = cteConsulta(this, "Q_DadosViagem", Q_DadosViagem_SQL);
-    Q_Observacoes = cteConsulta(this, "Q_Observacoes", Q_ObservacoesCTe_SQL);
+    Q_Cte = velmo::CriaConsulta(this, "Q_Cte", Q_Cte_SQL);
+    Q_Viagem = velmo::CriaConsulta(this, "Q_Viagem", Q_Viagem_SQL);
+    Q_ViagemCteNfe = velmo::CriaConsulta(this, "Q_ViagemCteNfe", Q_ViagemCteNfe_SQL);
+    Q_CTeSelecionado = velmo::CriaConsulta(this, "Q_CTeSelecionado", Q_CTeSelecionado_SQL);
+    Q_VerificaFat_NFe_CTe = velmo::CriaConsulta(this, "Q_VerificaFat_NFe_CTe", Q_VerificaFat_NFe_CTe_SQL);
+    Q_buscaNotaporCte = velmo::CriaConsulta(this, "Q_buscaNotaporCte", Q_buscaNotaporCte_SQL);
+    Q_email = velmo::CriaConsulta(this, "Q_email", Q_email_SQL);
+    Q_DadosViagem = velmo::CriaConsulta(this, "Q_DadosViagem", Q_DadosViagem_SQL);
+    Q_Observacoes = velmo::CriaConsulta(this, "Q_Observacoes", Q_ObservacoesCTe_SQL);
     Q_Observacoes->CachedUpdates = true;
     DS_Observacoes = new platform::ui::DataSource(this, QStringLiteral("DS_Observacoes"), Q_Observacoes);
     // The tick column is edited in the lists only.
@@ -276,14 +267,15 @@ void marcarCTeSelecionados(Grid& g) {
 void TF_eDoc_Nativo::selecionarCTeAvulso() { marcarCTeSelecionados(*cxGridDBTCTeAvulso); }
 void TF_eDoc_Nativo::selecionarCTeViagem() { marcarCTeSelecionados(*cxGridDBTViagem); }
 
-Query* TF_eDoc_Nativo::selecionarCTe() {
+Query* selecionarCTeDaAba(const TabSheet& abaCTe, Grid& avulso, Grid& viagem, Query& selecionados) {
     velmo::LimpaClausulaIn(1);
-    if (TabSheetCTe->TabVisible()) selecionarCTeAvulso();
-    else selecionarCTeViagem();
-    Q_CTeSelecionado->Close();
-    Q_CTeSelecionado->Open();
-    return Q_CTeSelecionado;
+    marcarCTeSelecionados(abaCTe.TabVisible() ? avulso : viagem);
+    selecionados.Close();
+    selecionados.Open();
+    return &selecionados;
 }
+
+Query* TF_eDoc_Nativo::selecionarCTe() { return selecionarCTeDaAba(*TabSheetCTe, *cxGridDBTCTeAvulso, *cxGridDBTViagem, *Q_CTeSelecionado); }
 
 bool TF_eDoc_Nativo::validarSelecaoOperacaoCTe(QChar operacao) {
     using platform::ui::MessageDlg;
@@ -346,9 +338,9 @@ void TF_eDoc_Nativo::verificaSelecaoExportaXMLCTe(Query& query) {
     bool vazia = true;
     const QString numeros = cteNaoExportaveis(query, vazia);
     if (!numeros.isEmpty())
-        cteAviso(QStringLiteral("A(s) CTe(s) ") + numeros +
+        platform::ui::Recusa(QStringLiteral("A(s) CTe(s) ") + numeros +
                  QStringLiteral(" selecionada(s) não podem ser exportadas! Somente é permitido exportar XML de CTes Autorizadas ou Canceladas! "));
-    if (vazia) cteAviso(QStringLiteral("Atenção! Selecione uma CTe para prosseguir! "));
+    if (vazia) platform::ui::Recusa(QStringLiteral("Atenção! Selecione uma CTe para prosseguir! "));
 }
 
 void TF_eDoc_Nativo::verificaSelecaoReenviarEmailCTe(Query& query, bool pEnviandoAposAutorizacao) {
@@ -356,17 +348,17 @@ void TF_eDoc_Nativo::verificaSelecaoReenviarEmailCTe(Query& query, bool pEnviand
     bool vazia = true;
     const QString numeros = cteNaoExportaveis(query, vazia);
     if (!numeros.isEmpty())
-        cteAviso(QStringLiteral("Para a(s) cte(s) ") + numeros +
+        platform::ui::Recusa(QStringLiteral("Para a(s) cte(s) ") + numeros +
                  QStringLiteral(" selecionada(s) não é permitido envio de email! Somente é permitido enviar e-mail de CTes Autorizadas ou Canceladas! "));
-    if (vazia) cteAviso(QStringLiteral("Atenção! Selecione uma CTe para prosseguir! "));
+    if (vazia) platform::ui::Recusa(QStringLiteral("Atenção! Selecione uma CTe para prosseguir! "));
 }
 
 void TF_eDoc_Nativo::verificaSelecaoObservacoesCTe(Query& query) {
     query.First();
-    if (query.Eof()) cteAviso(QStringLiteral("Selecione um conhecimento para prosseguir!"));
+    if (query.Eof()) platform::ui::Recusa(QStringLiteral("Selecione um conhecimento para prosseguir!"));
     for (; !query.Eof(); query.Next())
         if (query.FieldByName(QStringLiteral("SITUACAO")).AsString() != QLatin1String("D"))
-            cteAviso(QStringLiteral("Somente é permitido alterar observações de conhecimento de transporte em digitaçao!"));
+            platform::ui::Recusa(QStringLiteral("Somente é permitido alterar observações de conhecimento de transporte em digitaçao!"));
 }
 
 // ---- state writers and the answer ------------------------------------------------------------

@@ -49,6 +49,10 @@ void desfaturarCTe(bool doRomaneio, long long id_cte_viagem, long long id_cte);
 void remarcarListaCTe(platform::db::DataSet& lista, platform::db::DataSet& selecao);
 // The ticked rows of a CT-e grid added under selection key 1.
 void marcarCTeSelecionados(platform::ui::Grid& grade);
+// selecionarCTe of both panels: key 1 emptied, the ticked CT-e of the CT-e tab when it is shown,
+// else of the trip tab, and `selecionados` read again.
+platform::db::Query* selecionarCTeDaAba(const platform::ui::TabSheet& abaCTe, platform::ui::Grid& avulso, platform::ui::Grid& viagem,
+                                        platform::db::Query& selecionados);
 // The buttons of a panel the kind of the last selected CT-e decides (both panels).
 struct BotoesSelecaoCTe {
     platform::ui::Button *imprime, *preview, *cancela;

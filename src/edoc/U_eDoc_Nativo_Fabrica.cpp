@@ -8,7 +8,7 @@
 namespace edoc {
 
 void RegistraEDocNativo() {
-    billing::RegistraEDocInterface([](double empresa) { return CreateEDocInterface(empresa); });
+    billing::RegistraEDocInterface([](long long empresa) { return CreateEDocInterface(empresa); });
     billing::RegistraComponenteNFeKit([](int empresa) { return CriaComponenteNFe(empresa); });
     RegistraCTeNativo();
     RegistraVerificacoesNativo();

@@ -205,18 +205,7 @@ void TF_eDoc_Nativo::comboModoCloseUp(QObject*) {
 }
 
 void TF_eDoc_Nativo::comboModoDrawItem(QPainter& canvas, int indice, const QRect& rect, bool selecionado) {
-    const bool fsda = comboModo->itemText(indice).startsWith(QLatin1String("FS-DA"));
-    const QPalette& pal = comboModo->palette();
-    QColor fundo = selecionado ? pal.color(QPalette::Highlight) : pal.color(QPalette::Base);
-    QColor letra = selecionado ? QColor(Qt::white) : QColor(Qt::black);
-    if (fsda) {
-        letra = QColor(128, 128, 128);
-        if (selecionado) fundo = Qt::white;
-    }
-    canvas.fillRect(rect, fundo);
-    canvas.setPen(letra);
-    canvas.setBackgroundMode(Qt::TransparentMode);
-    canvas.drawText(rect, Qt::AlignLeft | Qt::AlignTop, comboModo->itemText(indice));
+    desenhaItemModo(canvas, *comboModo, indice, rect, selecionado, comboModo->itemText(indice).startsWith(QLatin1String("FS-DA")));
 }
 
 void TF_eDoc_Nativo::estiloListaModos() {

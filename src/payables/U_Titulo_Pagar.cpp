@@ -55,7 +55,7 @@ TF_Titulo_Pagar::TF_Titulo_Pagar(Form* owner) : TF_EntryGrid2(owner) {
     DS_TituloPagar = new DataSource(this, QStringLiteral("DS_TituloPagar"), Q_TituloPagar);
 
     DBGrid1 = velmo::GradeLista(Panel_Client, DS_TituloPagar,
-                                {{.Caption = "Chave", .FieldName = "SEQUENCIAL_TITULO_PAGAR", .Width = 55},
+                                {{.Caption = "Chave", .FieldName = "SEQUENCIAL_TITULO_PAGAR", .Width = 70},
                                  {.Caption = "Espécie", .FieldName = "CODIGO_ESPECIE", .Width = 50},
                                  {.Caption = "Número", .FieldName = "NUMERO_TITULO", .Width = 80},
                                  {.Caption = "Fornecedor", .FieldName = "RAZAO_SOCIAL", .Width = 190},

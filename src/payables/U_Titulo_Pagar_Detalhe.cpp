@@ -1,6 +1,7 @@
 #include "payables/U_Titulo_Pagar_Detalhe.h"
 
 #include "payables/U_Titulo_Pagar.h"
+#include "payables/U_GerarParcelasContasPagar.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -79,9 +80,10 @@ TF_Titulo_Pagar_Detalhe::TF_Titulo_Pagar_Detalhe(Form* owner, TF_Titulo_Pagar* l
     atalhoNovo_ = Novo1->shortcut();
     Form::Create<TF_Titulo_Pagar_Detalhe_Custo>(nullptr, this);
     Form::Create<TF_Titulo_Pagar_Detalhe_Modalidade>(this, this);
-    // The dialogs of the instalments, occurrences and attachments, when this build has them.
-    for (auto [nome, variavel] : {std::pair{"TF_GerarParcelasContasPagar", &F_GerarParcelasContasPagar},
-                                  std::pair{"TF_Titulo_Pagar_Detalhe_Ocorrencia", &F_Titulo_Pagar_Detalhe_Ocorrencia},
+    F_GerarParcelasContasPagar = Form::Create<TF_GerarParcelasContasPagar>(nullptr, this);
+    b_parcela->OnClick = [this](QObject* s) { b_parcelaClick(s); };
+    // The dialogs of the occurrences and attachments, when this build has them.
+    for (auto [nome, variavel] : {std::pair{"TF_Titulo_Pagar_Detalhe_Ocorrencia", &F_Titulo_Pagar_Detalhe_Ocorrencia},
                                   std::pair{"TF_Titulo_Pagar_Detalhe_Anexos", &F_Titulo_Pagar_Detalhe_Anexos}})
         if (ScreenRegistry::Registered(QString::fromLatin1(nome))) *variavel = ScreenRegistry::Create(QString::fromLatin1(nome), nullptr);
 }
@@ -233,7 +235,8 @@ void TF_Titulo_Pagar_Detalhe::montaPaginas(DataSource* ds) {
     TabSheet2 = PageControl1->AddPage(QStringLiteral("TabSheet2"), QStringLiteral("Distribuição Financeira"));
     {
         auto* g = new QGridLayout(TabSheet2);
-        montaCusto(*g, 0);
+        montaTabelaRateio(*g, 0);
+        montaCusto(*g, 1);
     }
     tbFavorecido = PageControl1->AddPage(QStringLiteral("tbFavorecido"), QStringLiteral("Favorecido"));
     {

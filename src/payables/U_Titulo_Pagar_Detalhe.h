@@ -207,6 +207,28 @@ public:
     // the screen goes on. The lines are read again.
     void GeraCustoTituloPagar();
 
+    // "G&erar Parcelas": the title saved, the instalment dialog shown, and the list reopened on the
+    // last instalment made (on the title itself when none was).
+    void b_parcelaClick(QObject* sender);
+    // The title saved while it stays open for changes: Gravar in returns mode, else the frame's
+    // save, the record put back in edit.
+    void GravaTituloAberto();
+    // The allocation tables under the unified chart of accounts: the table's number, its search,
+    // the inclusion of its distribution, and the table's description beside the number.
+    platform::ui::Panel* Panel12;
+    platform::ui::Edit* Edit2;
+    platform::ui::SpeedButton *SpeedButton4, *SpeedButton5;
+    platform::ui::Label* Label44;
+    void SpeedButton4Click(QObject* sender);
+    // The title's distribution replaced by the table's: the title's pending changes and the new
+    // lines are stored in one transaction, or neither is.
+    void SpeedButton5Click(QObject* sender);
+    void Edit2Exit(QObject* sender);
+    // The record brought back to the stored title after the database changed it: the stored values
+    // are shown as the record's own, so that nothing counts as changed and no statement writes;
+    // the title's lines read again and its header locked.
+    void RecarregaTitulo();
+
     TF_Titulo_Pagar* Lista() const { return lista_; }
     void FormShow(QObject* sender) override;
     void FormCreate(QObject* sender) override;
@@ -283,6 +305,7 @@ private:
     void comReleitura(const std::function<void()>& acao);
     // The cost lines' group on the detail, and their dataset's events.
     void montaCusto(QGridLayout& g, int linha);
+    void montaTabelaRateio(QGridLayout& g, int linha);
     void Q_Custo_Titulo_PagarAfterInsert(platform::db::DataSet& ds);
     void Q_Custo_Titulo_PagarBeforePost(platform::db::DataSet& ds);
     void Q_Custo_Titulo_PagarBeforeDelete(platform::db::DataSet& ds);

@@ -17,6 +17,7 @@
 namespace payables {
 
 using platform::db::Field;
+using platform::ui::FocaSePuder;
 using platform::ui::DBEdit;
 using platform::ui::PageControl;
 using platform::ui::RadioGroup;

@@ -12,6 +12,7 @@
 #include "frame/U_VELMO_Controles.h"
 #include "frame/U_VELMO_SQL.h"
 #include "payables/U_Titulo_Pagar.h"
+#include "payables/U_GerarParcelasContasPagar_SQL.h"
 #include "payables/U_Titulo_Pagar_SQL.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/Dialogs.h"
@@ -329,6 +330,7 @@ void TF_Titulo_Pagar_Detalhe::FormShow(QObject* sender) {
     TF_DetailGrid2::FormShow(sender);
     // 5.
     plano_contas_unificado = velmo::RetornaConfig(QStringLiteral("plano_contas_unificado")).toInt();
+    Panel12->setVisible(plano_contas_unificado == 1);
     MainTable = &t;
     PageControl1->SetActivePage(TabSheet1);
     const QString formato = campo("VALOR").DisplayFormat;
@@ -686,6 +688,49 @@ void TF_Titulo_Pagar_Detalhe::PageControl1Change(QObject*) {
             DBEdit_CgcFavorecido->refresh();
         }
     }
+}
+
+}  // namespace payables
+
+namespace payables {
+
+void TF_Titulo_Pagar_Detalhe::RecarregaTitulo() {
+    platform::db::Query& t = *lista_->Q_TituloPagar;
+    if (!t.Active() || t.IsEmpty() || t.State() == DataSetState::Insert) return;
+    const QVariant chave = t.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value();
+    // 3. Whatever happened above, the lines follow the title and its header stays locked.
+    const auto depois = [this, &t] {
+        AbreCustos();
+        if (NotaEntradaDoTitulo()) return;
+        for (QWidget* w : std::initializer_list<QWidget*>{RG_Origem, DBEdit_Empresa, DBEdit_Especie, DBEdit_Numero,
+                                                          DBEdit_VencimentoOriginal, DBEdit_Vencimento, DBEdit_Moeda, DBEdit_Valor,
+                                                          DBEdit_Fornecedor, b_Empresa, B_Especie, b_indice, b_Fornecedor})
+            habilita(w, false);
+        const QString origem = t.FieldByName(QStringLiteral("ORIGEM")).AsString();
+        TabSheet6->SetTabVisible(origem == QLatin1String("M") || origem == QLatin1String("T") || origem == QLatin1String("A"));
+    };
+    try {
+        // 1.
+        platform::db::Sql gravado(Q_RecarregaTitulo_SQL, {{QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), chave}});
+        platform::db::Query& r = gravado.Open();
+        // 2. The stored row becomes the record's own: nothing to save, nothing written.
+        if (!r.IsEmpty()) {
+            const bool emEdicao = editando(t);
+            if (emEdicao) t.Cancel();
+            if (t.UpdatesPending()) t.CancelUpdates();
+            const int registro = t.RecNo() - 1;
+            for (int i = 0; i < r.FieldCount(); ++i)
+                if (platform::db::Field* f = t.FindField(r.Fields(i).FieldName())) t.SetShownValue(registro, f->Index(), r.Fields(i).Value());
+            if (emEdicao) t.Edit();
+        }
+    } catch (...) {
+        try {
+            depois();
+        } catch (...) {
+        }
+        throw;
+    }
+    depois();
 }
 
 }  // namespace payables

@@ -131,6 +131,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(Form* owner, TF_Nota_
     payables::DefineAcaoNotaEntrada([this] { return payables::AcaoNotaEntrada{flag, InsereDataVencimentoTitulo}; });
     verificaWorkflow = [this] { verificaWorkflowNota(); };
     Verifica_Divergencia = [this] { VerificaDivergenciaNota(); };
+    ConferirNota = [this] { FechaOuReabreNota(); };
     atualizaDadosCustoMedioUnitario = [this] { AtualizaCustoMedioItens(); };
     // "Processar": a note the XML import has just written is the one it keeps the key of.
     GeraTributacao = [this] {

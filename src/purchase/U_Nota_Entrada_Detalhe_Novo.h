@@ -262,7 +262,19 @@ public:
     // The base's save; when the commit fails after the peer took the reclassification, the
     // integration log says so before the error goes on.
     void Grava() override;
+    // Closes the note or reopens it, by the button's caption ("&Fechar Nota" closes); the steps
+    // and their refusals in their order, then the save (U_Nota_Entrada_Detalhe_Novo_Fechamento).
     void b_conferir_notaClick(QObject* sender);
+    // True, after its message, when a finished stock inventory dated after the note's entry
+    // blocks `acao` ("Fechar" or "Reabrir"); any other action is never blocked.
+    bool VerificaInventarioFinalizado(const QString& acao);
+    // The state's organ code at the national services (empty for an unknown state).
+    QString RetornaCodigoOrgaoSefaz(const QString& uf);
+    // True, after its message, when the note's entry date lies in a closed ICMS/IPI or
+    // PIS/COFINS apuration of its company.
+    bool VerificaApuracaoFechada(qint64 SequencialNotaEntrada);
+    // The financial rule of a note with occurrence bulletins (the bulletins' module fills it).
+    std::function<void()> VerificaRegraFinanceira;
     // Editable (true) or read-only (false); the note's state decides which at every show and tab change.
     void ativaDesativaTela(bool status);
     // The analysis lock of a note awaiting analysis: only "Enviar para Análise" stays.
@@ -537,6 +549,9 @@ public:
     platform::db::Field& Campo(const char* coluna) const;
 
 private:
+    // The supplier's document at the tax authority and the confirmation of the operation.
+    void ConsultaSituacaoSefaz();
+    void FechaOuReabreNota();
     static void clicaSeHabilitado(platform::ui::SpeedButton* b) {
         if (b->isEnabled()) b->Click();
     }

@@ -14,6 +14,7 @@
 #include "purchase/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Novo_SQL.h"
+#include "purchase/taxrules/U_ValidacaoImpostoEntrada.h"
 
 namespace purchase {
 
@@ -544,6 +545,8 @@ void TF_Nota_Entrada_Detalhe_Novo::AtualizaCustoMedioItens() {
         item.MainTable = listaAnterior;
     }};
     platform::db::ControlsOff quieto(q);
+    // The code tables the items' tax checks read, once a code for the run.
+    const taxrules::LeiturasDaExecucao leituras;
     try {
         platform::db::EmTransacao(conexao(), [&] {
             for (q.First(); !q.Eof(); q.Next()) {

@@ -51,6 +51,12 @@ void escreve(QWidget* w, bool escrevivel) {
 bool vazio(const QVariant& v) { return v.isNull() || v.toString().trimmed().isEmpty(); }
 bool zeroOuVazio(const QVariant& v) { return vazio(v) || v.toString().trimmed() == QLatin1String("0"); }
 
+// Settlements, issues and due dates are days, whatever hour the row that made them carried.
+void mostraDias(DataSet& d, std::initializer_list<const char*> colunas) {
+    for (const char* c : colunas)
+        if (auto* f = d.FindField(QString::fromLatin1(c))) f->DisplayFormat = QStringLiteral("dd/mm/yyyy");
+}
+
 // Builds one caption + edit (+ search button) after another on a grid line.
 struct Linhas {
     QWidget* pai;
@@ -209,8 +215,11 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(Form* owner, TF_T
     Q_HistCancelamentoBaixa = consulta("Q_HistCancelamentoBaixa", Q_HistCancelamentoBaixa_SQL);
     Q_Comissao_Transferida = consulta("Q_Comissao_Transferida", Q_Comissao_Transferida_SQL);
     Q_Baixa->AfterOpen = [](DataSet& d) {
-        for (const char* c : {"VALOR", "ACRESCIMOS", "DESCONTOS", "VALOR_LIQUIDO", "VALOR_COTACAO"})
+        for (const char* c : {"VALOR", "ACRESCIMOS", "DESCONTOS", "VALOR_LIQUIDO"})
             if (auto* f = d.FindField(QString::fromLatin1(c))) f->DisplayFormat = QStringLiteral("##,###,##0.00");
+        // A rate keeps its four places, as the title list and the summary show it.
+        if (auto* f = d.FindField(QStringLiteral("VALOR_COTACAO"))) f->DisplayFormat = QStringLiteral(",0.0000");
+        mostraDias(d, {"DATA", "DATA_LIQUIDACAO", "DATA_PAGAMENTO"});
     };
     Q_Resumo->AfterOpen = [this](DataSet& d) { Q_ResumoAfterOpen(d); };
     Q_Bordero->AfterOpen = [this](DataSet& d) { Q_BorderoAfterOpen(d); };
@@ -218,9 +227,11 @@ TF_Titulo_Receber_Novo_Detalhe::TF_Titulo_Receber_Novo_Detalhe(Form* owner, TF_T
     Q_Comissao->AfterOpen = [](DataSet& d) {
         for (const char* c : {"VALOR_BASE", "VALOR_COMISSAO"})
             if (auto* f = d.FindField(QString::fromLatin1(c))) f->DisplayFormat = QStringLiteral(",0.00");
+        mostraDias(d, {"EMISSAO_TITULO_PAGAR", "VENCIMENTO_TITULO_PAGAR"});
     };
     Q_HistCancelamentoBaixa->AfterOpen = [](DataSet& d) {
         if (auto* f = d.FindField(QStringLiteral("VALOR"))) f->DisplayFormat = QStringLiteral(",0.00");
+        mostraDias(d, {"DATA_BAIXA"});
     };
     Q_Comissao_Transferida->BeforeOpen = [this](DataSet& d) {
         static_cast<platform::db::Query&>(d).ParamByName(QStringLiteral("SEQUENCIAL")).setValue(valor("SEQUENCIAL_TITULO_RECEBER"));

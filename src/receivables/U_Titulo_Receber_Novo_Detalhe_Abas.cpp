@@ -35,9 +35,13 @@ DBGrid* gradeAba(QWidget* aba, const char* nome, DataSource* ds, std::initialize
     return g;
 }
 
+// Money with its cents; titles are issued and due on days (a billed note's title carries the
+// billing's hour).
 void formataValores(DataSet& d, std::initializer_list<const char*> colunas) {
     for (const char* c : colunas)
         if (auto* f = d.FindField(QString::fromLatin1(c))) f->DisplayFormat = QStringLiteral(",0.00");
+    for (const char* c : {"DATA_EMISSAO", "DATA_VENCIMENTO"})
+        if (auto* f = d.FindField(QString::fromLatin1(c))) f->DisplayFormat = QStringLiteral("dd/mm/yyyy");
 }
 
 constexpr Qt::Alignment kDireita = Qt::AlignRight | Qt::AlignVCenter;

@@ -8,6 +8,7 @@
 #include "platform/db/Sql.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Decimal.h"
+#include "platform/rtl/Format.h"
 #include "platform/ui/Dialogs.h"
 #include "receivables/U_Titulo_Receber_Novo.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe.h"
@@ -17,6 +18,7 @@ namespace receivables {
 
 using namespace platform::ui;
 using platform::db::DataSetState;
+using platform::db::Query;
 using platform::db::Sql;
 
 namespace {
@@ -416,7 +418,12 @@ void TF_Titulo_Receber_Novo_Detalhe::DBEdit_MoedaExit() {
         campo("DESCRICAO_INDICE").SetValue(velmo::RetornaValorCampo(QStringLiteral("VELMO_FIN.INDICE"), QStringLiteral("DESCRICAO"),
                                                                     QStringLiteral("CODIGO_INDICE"), QString(), indice));
         if (estrangeira) {
-            campo("COTACAO_DIA").SetValue(Sql(Q_CotacaoDia_SQL, {{"codigo_indice", indice}}).Text());
+            // The day and the rate as the clerk reads them, with the decimal comma.
+            Sql cotacao(Q_CotacaoDia_SQL, {{"codigo_indice", indice}});
+            Query& q = cotacao.Open();
+            campo("COTACAO_DIA").SetValue(rtl::FormatDateTime(QStringLiteral("dd/mm/yyyy"), q.FieldByName(QStringLiteral("DIA")).AsDateTime()) +
+                                          QStringLiteral(" - R$ ") +
+                                          rtl::FormatFloat(QStringLiteral("0.00000"), decimal(q.FieldByName(QStringLiteral("VALOR")).Value())));
             Panel_CotacaoDia->setVisible(true);
         } else {
             Panel_CotacaoDia->setVisible(false);

@@ -569,8 +569,8 @@ const char Q_ContaAtiva_SQL[] =
     "SELECT ativa FROM velmo_fin.conta_corrente WHERE sequencial_conta_corrente = CAST(:sequencial_conta_corrente AS numeric)";
 
 const char Q_CotacaoDia_SQL[] =
-    "SELECT to_char(date_trunc('day', velmo.sysdate()), 'DD/MM/YYYY') || ' - R$ ' ||\n"
-    "       to_char(velmo_fin.valor_indice(CAST(:codigo_indice AS numeric), date_trunc('day', velmo.sysdate())), 'FM9999D00000')";
+    "SELECT CAST(date_trunc('day', velmo.sysdate()) AS timestamp(0)) AS DIA,\n"
+    "       velmo_fin.valor_indice(CAST(:codigo_indice AS numeric), date_trunc('day', velmo.sysdate())) AS VALOR";
 
 const char Q_ValorIndiceHoje_SQL[] =
     "SELECT COALESCE(velmo_fin.valor_indice(CAST(:indice AS numeric), date_trunc('day', velmo.sysdate())), 1)";

@@ -100,6 +100,8 @@ public:
     // The entry of billing and the e-document panels: origin and operation from the operation
     // and the panel on the screen, value option 0, today, no justification, no rebuild.
     bool GerenciarGeracaoBoleto(TOperacaoBoleto Operacao, bool Enviar, bool SomenteLinhaDigitavel);
+    // What the clerk is told of a run that returned false: the slips kept but not shown, or not made.
+    QString MotivoFalhaBoletos() const;
     // One run over the titles of the selection table (origin "A": the notes under key 9, else the
     // titles under key 10): each stored slip reused, mailed again ("N") or rebuilt (regerar),
     // every other title numbered, laid out, stored and mailed; at the end the run's PDFs merged

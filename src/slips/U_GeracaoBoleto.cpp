@@ -86,6 +86,13 @@ bool TF_eDocImpressaoBoleto::GerenciarGeracaoBoleto(TOperacaoBoleto Operacao, bo
                        QDate::currentDate(), QString(), false, Enviar, SomenteLinhaDigitavel);
 }
 
+QString TF_eDocImpressaoBoleto::MotivoFalhaBoletos() const {
+    if (ImpressaoFalhou)
+        return QStringLiteral("Os boletos foram gravados, mas não foi possível imprimir (abrir) o arquivo dos boletos. "
+                              "Verifique a impressora e tente novamente.");
+    return QStringLiteral("Não foi possível gerar os boletos das notas selecionadas!");
+}
+
 void TF_eDocImpressaoBoleto::abreParametrosGeracao() {
     auto& q = *Q_Impressao_Boleto_Laser;
     auto reabre = [](Query& p, const char* param, const QVariant& valor) {

@@ -136,7 +136,7 @@ protected:
         return *F_Faturamento;
     }
     void registraPainel() {
-        billing::RegistraEDocInterface([this](double empresa) {
+        billing::RegistraEDocInterface([this](long long empresa) {
             visto.chamadas << QStringLiteral("CreateEDocInterface %1").arg(empresa);
             return std::make_unique<PainelTeste>(visto, db());
         });

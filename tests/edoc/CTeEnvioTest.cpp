@@ -287,13 +287,18 @@ TEST_F(CTeEnvio, TheResolveIsRefusedOutsideTheNormalModeAndOtherwiseReadsEachCTe
     QStringList memo;
     naViagem([&](TF_eDoc_Nativo& p) {
         EXPECT_EQ(p.cxGridDBTViagem->ViewText(0, QStringLiteral("SEL")), "1");
-        // In contingency: refused before any check reads the selection.
-        p.comboModo->SetItemIndex(p.comboModo->Items().indexOf(QStringLiteral("FS-DA")));
+        // In contingency, chosen as the clerk chooses it: refused before any check reads the selection.
+        script.Expect("MessageDlg", QStringLiteral("Deseja realmente mudar o Modo de Transmissão?"), int(mrYes));
+        script.Expect("MessageDlg", QStringLiteral("Modo de Emissão alterado com sucesso para Contingência FS-DA\rInforme o Motivo da Contingência."),
+                      int(mrOk));
+        p.comboModo->Choose(p.comboModo->Items().indexOf(QStringLiteral("FS-DA")));
         const size_t antes = script.shown.size();
         script.Expect("MessageDlg", QStringLiteral("Atenção! Somente é possível utilizar o Resolve no modo Normal!"), int(mrOk));
         p.btnResolve->Press();
         EXPECT_EQ(script.shown.size(), antes + 1);
-        p.comboModo->SetItemIndex(p.comboModo->Items().indexOf(QStringLiteral("Normal")));
+        script.Expect("MessageDlg", QStringLiteral("Deseja realmente mudar o Modo de Transmissão?"), int(mrYes));
+        script.Expect("MessageDlg", QStringLiteral("Modo de Emissão alterado com sucesso para Normal"), int(mrOk));
+        p.comboModo->Choose(p.comboModo->Items().indexOf(QStringLiteral("Normal")));
         p.btnResolve->Press();
         memo = memoCTe(p);
     });

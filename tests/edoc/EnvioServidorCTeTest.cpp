@@ -291,8 +291,7 @@ TEST_F(EnvioServidorCTe, TheStatusAnswerSelectsOnlyTheCTeSpellingsAndASuspension
         // Without a status service for the company's country nothing is asked.
         db().exec("UPDATE velmo.config_velmo SET codigo_pais_empresa = 5860");
         servidor->limpa();
-        t.btnAtualizaStatus->setEnabled(true);
-        t.consultarStatusFacade();
+        EXPECT_TRUE(t.btnAtualizaStatus->Press());
         EXPECT_TRUE(pedidos("/VoruzizEROVad/cte/status").empty());
     });
 }

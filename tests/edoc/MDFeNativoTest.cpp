@@ -402,16 +402,16 @@ TEST_F(MDFeNativo, TheStatusAsksBothModesAndKeepsTheComponentsMode) {
 // clears the motive back in normal mode.
 TEST_F(MDFeNativo, TheModeChoiceSetsTheComponentAndTheMotiveGroup) {
     naTela([&](TF_eDoc_Nativo& p) {
-        p.comboModo->SetItemIndex(1);
+        script.Expect("MessageDlg", QStringLiteral("Deseja realmente mudar o Modo de Transmissão?"), int(mrYes));
         script.Expect("MessageDlg", QStringLiteral("Modo de Emissão alterado com sucesso para Contingência CONTINGENCIA\rInforme o Motivo da Contingência."),
                       int(mrOk));
-        p.alterarModoEmissaoFacade();
+        p.comboModo->Choose(1);
         EXPECT_EQ(p.spdMDFe->ModoOperacao, platform::fiscal::TspdMDFe::moContingencia);
         EXPECT_FALSE(p.GroupBoxMotivoContingencia->isHidden());
-        if (p.ComboBoxMotivoContingencia->Items().size() > 0) p.ComboBoxMotivoContingencia->SetItemIndex(0);
-        p.comboModo->SetItemIndex(0);
+        if (p.ComboBoxMotivoContingencia->Items().size() > 0) p.ComboBoxMotivoContingencia->Choose(0);
+        script.Expect("MessageDlg", QStringLiteral("Deseja realmente mudar o Modo de Transmissão?"), int(mrYes));
         script.Expect("MessageDlg", QStringLiteral("Modo de Emissão alterado com sucesso para Normal"), int(mrOk));
-        p.alterarModoEmissaoFacade();
+        p.comboModo->Choose(0);
         EXPECT_EQ(p.spdMDFe->ModoOperacao, platform::fiscal::TspdMDFe::moNormal);
         EXPECT_TRUE(p.GroupBoxMotivoContingencia->isHidden());
         EXPECT_EQ(p.ComboBoxMotivoContingencia->ItemIndex(), -1);

@@ -5,6 +5,7 @@
 #include <httplib.h>
 #include <libpq-fe.h>
 
+#include <QDir>
 #include <QTableView>
 
 #include <atomic>
@@ -512,7 +513,7 @@ TEST_F(FechamentoPedido, ThePaymentButtonListsTheOrdersCardTransactions) {
     d.btnSituacaoPagamento->Press();
     EXPECT_EQ(vistos, (QStringList{QStringLiteral("Pré-Autorização Crédito/Pendente/"), QStringLiteral("Consulta Pré-Autorização/Pago/Transação autorizada"),
                                     QStringLiteral("Cancelamento/Chargeback/")}));
-    d.grab().save(QStringLiteral("/tmp/itens34_fechado.png"));
+    d.grab().save(QDir::temp().filePath(QStringLiteral("itens34_fechado.png")));
 }
 
 TEST(CieloCheckoutJson, TheFirstMemberOfANameIsFoundDepthFirst) {

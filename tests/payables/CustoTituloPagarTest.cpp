@@ -166,7 +166,7 @@ TEST_F(CustoTituloPagar, UnifiedChartAccountFillsClearsOrLocksTheCostObject) {
         t.B_Grava->Press();
     });
     EXPECT_EQ(valorSql("SELECT concat_ws('|', codigo_empenho, codigo_objeto_custo, valor) FROM velmo_fin.custo_titulo_pagar"
-                       " WHERE sequencial_titulo_pagar = 99691 AND id_custo_titulo_pagar < 99600"),
+                       " WHERE sequencial_titulo_pagar = 99691 AND id_custo_titulo_pagar >= 1000000"),
               "12|9911|700.00");
 
     // An object the account is not apportioned to is refused when the line is posted.

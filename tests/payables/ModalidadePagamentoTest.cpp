@@ -560,15 +560,16 @@ TEST_F(ModalidadePagamento, TheTabShowsWhatTheLinesStillHaveToCoverAndLookingSto
         const char* mostra;
         bool adiciona;
         const char* gravado;  // valor_carteira in the database afterwards
+        bool semLinhas;       // the title has no payment line yet
     } casos[] = {
-        {"sem linhas", "", "1.000,00", true, "nulo"},
-        {"600,00 lançados, 100,00 rejeitados", "L", "500,00", true, "nulo"},
+        {"sem linhas", "", "1.000,00", true, "nulo", true},
+        {"600,00 lançados, 100,00 rejeitados", "L", "500,00", true, "nulo", false},
         {"1.000,00 lançados",
          "UPDATE velmo_fin.titulo_pagar_modalidade SET valor = 900 WHERE id_titulo_pagar_modalidade = 99611;"
          "DELETE FROM velmo_fin.item_pagamento_eletronico",
-         "0,00", false, "nulo"},
+         "0,00", false, "nulo", false},
         {"título baixado", "UPDATE velmo_fin.titulo_pagar SET data_baixa = date '2026-12-20', valor_carteira = 123.45 WHERE id_titulo_pagar = 99601",
-         "123,45", false, "123.45"},
+         "123,45", false, "123.45", false},
     };
     adminSql("UPDATE velmo_fin.parametros SET altera_titulo_pagar = 1 WHERE codigo_empresa = 1;"
              "UPDATE velmo_fin.titulo_pagar SET origem = 'M' WHERE id_titulo_pagar = 99601");
@@ -594,11 +595,10 @@ TEST_F(ModalidadePagamento, TheTabShowsWhatTheLinesStillHaveToCoverAndLookingSto
             d.PageControl1->setCurrentWidget(d.TabSheet4);  // the clerk opens the tab
             EXPECT_EQ(d.DBEdit_ValorCarteira->text(), QString::fromUtf8(c.mostra));
             EXPECT_EQ(d.SpeedButton1->isEnabled(), c.adiciona);
-            const bool semLinhas = d.Q_Titulo_Modalidade->IsEmpty();
-            EXPECT_EQ(d.btnFavorecido->isEnabled(), semLinhas);
-            EXPECT_EQ(d.DBEdit_Favorecido->isEnabled(), semLinhas);
+            EXPECT_EQ(d.btnFavorecido->isEnabled(), c.semLinhas);
+            EXPECT_EQ(d.DBEdit_Favorecido->isEnabled(), c.semLinhas);
             EXPECT_TRUE(layout::Ok(d));
-            if (!semLinhas) layout::SavePicture(d, QStringLiteral("titulo_pagar_carteira.png"));
+            if (!c.semLinhas) layout::SavePicture(d, QStringLiteral("titulo_pagar_carteira.png"));
             d.B_Sair->Press();
         });
         EXPECT_EQ(valorSql("SELECT COALESCE(CAST(valor_carteira AS text), 'nulo') FROM velmo_fin.titulo_pagar WHERE id_titulo_pagar = 99601"),
@@ -659,6 +659,8 @@ TEST_F(ModalidadePagamento, EachPayingBanksChecksRefuseInTheirWordsBeforeALineIs
          "cnpj_cpf_favorecido", "11.222.333/0001-81"},
         {"CNPJ do favorecido errado", 1, "01", ", tipo_pessoa_favorecido, cnpj_cpf_favorecido", ", 'J', '11.222.333/0001-80'",
          "CNPJ do Favorecido inválido !", nullptr},
+        {"CPF do favorecido certo", 1, "01", ", tipo_pessoa_favorecido, cnpj_cpf_favorecido", ", 'F', '123.456.789-09'", nullptr,
+         "cnpj_cpf_favorecido", "123.456.789-09"},
         {"CPF do favorecido errado", 1, "01", ", tipo_pessoa_favorecido, cnpj_cpf_favorecido", ", 'F', '123.456.789-00'",
          "CPF do Favorecido inválido !", nullptr},
     };

@@ -5,6 +5,9 @@
 // screen kept on the monitor, a closed note read-only.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "billing/FaturamentoTeste.h"
 #include "fixtures/LayoutCheck.h"
 #include "frame/U_Datamodule_Library.h"
@@ -691,6 +694,30 @@ TEST_F(ItemNotaEntrada, TheFirstGenerationCostCountsTheGoodsBeforeTheDiscountAnd
         EXPECT_EQ(itens.FieldByName(QStringLiteral("VALOR_UNITARIO")).AsDecimal().withScale(7).toString().toStdString(), c.custo);
         EXPECT_TRUE(script.Done());
         if (itens.Editing()) itens.Cancel();
+    }
+}
+
+// A show of the item reads its note's category and each tax code's type once, and the next show
+// reads them again (a code table changed between shows is seen).
+TEST_F(ItemNotaEntrada, EachShowReadsTheCategoryAndTheTaxCodesTypesOnce) {
+    auto& log = velmo::DataModule_Library->Database1->log();
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        std::size_t antes = 0, depois = 0;
+        nota(kNotaItemCompra, [&](D& d) {
+            antes = log.statements().size();
+            modifica(d, 27601, [&](Item& t) {
+                depois = log.statements().size();
+                t.B_Sair->Press();
+            });
+        });
+        std::map<std::string, int> leituras;
+        for (std::size_t i = antes; i < depois; ++i)
+            for (const char* marca : {"AS tipo_tributacao_icms", "AS tipo_tributacao_ipi", "AS incide_custo_medio", "tipo_natureza, nome",
+                                      "AS solicitar_boletim_ocorrencia"})
+                if (log.statements()[i].contains(QLatin1String(marca))) ++leituras[marca];
+        for (const auto& [marca, n] : leituras) EXPECT_EQ(n, 1) << marca;
+        EXPECT_EQ(leituras.size(), 5u);
     }
 }
 

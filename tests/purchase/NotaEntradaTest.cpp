@@ -1777,6 +1777,8 @@ TEST_F(NotaEntrada, TheSaveValidatesTheNoteAndTurnsTheUnresolvedDivergencesIntoI
                  "UPDATE velmo_mat.nota_entrada SET situacao = 'A' WHERE sequencial_nota_entrada = 2501;" +
                  divergencias(c.linhas) + c.console);
         detalhe(kAberta, [&](D& d) {
+            // The save's own validation; the closing it then starts has its own tests.
+            d.ConferirNota = nullptr;
             d.EnviaWebHooks = QStringLiteral("N");
             int vermelhas = -1;
             if (c.vermelhas >= 0)

@@ -7,9 +7,11 @@
 #include "purchase/taxrules/U_RegraImpostoEntrada.h"
 #include "purchase/taxrules/U_ValidacaoImpostoEntrada.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 
+#include "frame/U_Datamodule_Library.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Dialogs.h"
 
@@ -306,4 +308,61 @@ TEST_F(ValidacaoImposto, TheDesoneratedIcmsSplitsTheValue) {
     CalculaICMSDesonerado(efetivo, desonerado, rtl::Decimal(1000), rtl::Decimal(12), rtl::Decimal(10));
     EXPECT_EQ(efetivo.toString(), QStringLiteral("108.00"));
     EXPECT_EQ(desonerado.toString(), QStringLiteral("12.00"));
+}
+
+// A run of checks over many rows reads each code's row once and keeps it while the run lasts; the
+// next run, and a check outside any, read the code table as the clerk left it.
+TEST_F(ValidacaoImposto, ARunReadsEachCodeOnceAndTheNextOneSeesTheTableAsChanged) {
+    struct Caso {
+        const char* nome;
+        std::function<bool()> verifica;
+        const char* tabela;
+        const char* muda;
+        const char* desfaz;
+        const char* recusa;
+    } casos[] = {
+        {"CFOP", [] { return ValidaCFOPEntrada(1102); }, "velmo_mat.natureza_operacao",
+         "UPDATE velmo_mat.natureza_operacao SET operacao = 'S' WHERE codigo_natureza_operacao = 1102",
+         "UPDATE velmo_mat.natureza_operacao SET operacao = 'E' WHERE codigo_natureza_operacao = 1102",
+         "O CFOP informado não é de Entrada! Por favor, verifique! "},
+        {"IPI", [] { return ValidaSituacaoTributariaIPI(QStringLiteral("03"), false, nullptr, nullptr, nullptr); },
+         "velmo_fis.situacao_tributaria_ipi", "UPDATE velmo_fis.situacao_tributaria_ipi SET operacao = 'S' WHERE codigo_situacao_ipi = '03'",
+         "UPDATE velmo_fis.situacao_tributaria_ipi SET operacao = 'E' WHERE codigo_situacao_ipi = '03'",
+         "Código Situação Tributária de IPI informado não é de operações de entrada. Por Favor verifique!"},
+        {"PIS/COFINS",
+         [] { return ValidaSituacaoTributariaPISCOFINS(QStringLiteral("70"), false, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr); },
+         "velmo_fis.situacao_tributaria_pis_cofins",
+         "UPDATE velmo_fis.situacao_tributaria_pis_cofins SET operacao = 'S' WHERE codigo_situacao_pis_cofins = '70'",
+         "UPDATE velmo_fis.situacao_tributaria_pis_cofins SET operacao = 'E' WHERE codigo_situacao_pis_cofins = '70'",
+         "Código Situação Tributária de PIS/Cofins informado não é de operações de entrada. Por Favor verifique!"},
+    };
+    auto& log = velmo::DataModule_Library->Database1->log();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const auto leituras = [&](std::size_t desde) {
+            int n = 0;
+            for (std::size_t i = desde; i < log.statements().size(); ++i)
+                if (log.statements()[i].contains(QLatin1String(c.tabela))) ++n;
+            return n;
+        };
+        {
+            const LeiturasDaExecucao execucao;
+            const std::size_t antes = log.statements().size();
+            EXPECT_TRUE(c.verifica());
+            adminSql(c.muda);
+            EXPECT_TRUE(c.verifica());
+            EXPECT_EQ(leituras(antes), 1);
+        }
+        {
+            const LeiturasDaExecucao execucao;
+            script.Expect("MessageDlg", QString::fromUtf8(c.recusa), int(platform::ui::mrOk));
+            EXPECT_FALSE(c.verifica());
+        }
+        adminSql(c.desfaz);
+        const std::size_t antes = log.statements().size();
+        EXPECT_TRUE(c.verifica());
+        EXPECT_TRUE(c.verifica());
+        EXPECT_EQ(leituras(antes), 2);
+        EXPECT_TRUE(script.Done());
+    }
 }

@@ -362,7 +362,9 @@ TEST_F(TitulosPagarNota, ReceivablesChosenToOffsetBelongToThePayableMade) {
         d.pgcTitulos->setCurrentWidget(d.tbsTituloReceber);
         layout::SavePicture(d, "nota_financeiro_compensados.png");
     });
-    // Offset against this note, they are not offered again.
+    // Offset against this note, they are not offered again (the note, now of 200,00, still has
+    // something to cover).
+    adminSql("UPDATE velmo_mat.nota_entrada SET valor_total = 200 WHERE sequencial_nota_entrada = 2501");
     nota([&](D& d) {
         script.Expect("MessageDlg", pergunta, int(mrYes));
         script.ExpectModal("F_Nota_Entrada_Detalhe_Titulos_Compensacao", [&](Form& f) {
@@ -370,8 +372,8 @@ TEST_F(TitulosPagarNota, ReceivablesChosenToOffsetBelongToThePayableMade) {
             EXPECT_EQ(c.view_Titulo->ViewRowCount(), 1);
             c.B_Sair->Press();
         });
-        adminSql("UPDATE velmo_mat.nota_entrada SET valor_total = 200 WHERE sequencial_nota_entrada = 2501");
         d.b_add_vencimento->Press();
+        EXPECT_TRUE(script.Done());
     });
 }
 

@@ -313,6 +313,77 @@ TEST_F(DetalheTitulo, TheCurrencySummaryTakesTheLayoutOfItsCase) {
     });
 }
 
+// What the clerk reads on the title in the Brazilian forms: the day's rate of a currency just
+// chosen with the decimal comma, due dates as days where the row carries an hour (a billed note's
+// title takes the billing's), and the settlement history with its summary, nothing overlapping.
+TEST_F(DetalheTitulo, TheTitleShowsRatesDatesAndHistoryInTheBrazilianForms) {
+    const auto dia = [this](const std::string& coluna, const std::string& tabela, const std::string& onde) {
+        return valorSql("SELECT to_char(" + coluna + ", 'DD/MM/YYYY') FROM " + tabela + " WHERE " + onde);
+    };
+    const struct {
+        const char* nome;
+        qint64 titulo;  // 0: a new title
+        const char* preparo;
+        std::function<void(Detalhe&)> confere;
+    } casos[] = {
+        {"cotação do dia da moeda escolhida", 0, "",
+         [&](Detalhe& d) {
+             d.SetActiveControl(d.DBEdit_Moeda);
+             d.DBEdit_Moeda->TypeText(QStringLiteral("9601"));
+             d.SetActiveControl(d.DBEdit_Valor);
+             ASSERT_TRUE(d.Panel_CotacaoDia->isVisibleTo(&d));
+             const std::string esperado = valorSql(
+                 "SELECT to_char(velmo.sysdate(), 'DD/MM/YYYY') || ' - R$ ' || "
+                 "replace(to_char(velmo_fin.valor_indice(9601, date_trunc('day', velmo.sysdate())), 'FM9990.00000'), '.', ',')");
+             EXPECT_EQ(d.DBEdit_CotacaoDia->text().toStdString(), esperado);
+         }},
+        {"vencimentos com hora", 18303,
+         "UPDATE velmo_fin.titulo_receber SET data_vencimento = data_vencimento + interval '8 hours', "
+         "data_vencimento_original = data_vencimento_original + interval '8 hours', data_emissao = data_emissao + interval '9 hours' "
+         "WHERE sequencial_titulo_receber IN (18301, 18303, 18304)",
+         [&](Detalhe& d) {
+             const std::string titulo = "sequencial_titulo_receber = 18303";
+             EXPECT_EQ(d.DBEdit_Vencimento->text().toStdString(), dia("data_vencimento", "velmo_fin.titulo_receber", titulo));
+             EXPECT_EQ(d.DBEdit_VencimentoOriginal->text().toStdString(), dia("data_vencimento_original", "velmo_fin.titulo_receber", titulo));
+             EXPECT_EQ(d.DBEdit_Emissao->text().toStdString(), dia("data_emissao", "velmo_fin.titulo_receber", titulo));
+             clicaAba(d, d.TabConversao);
+             ASSERT_EQ(d.DBGrid_Origem->ViewRowCount(), 2);
+             EXPECT_EQ(d.DBGrid_Origem->ViewText(0, "DATA_VENCIMENTO").toStdString(),
+                       dia("data_vencimento", "velmo_fin.titulo_receber", "sequencial_titulo_receber = 18301"));
+             ASSERT_EQ(d.DBGrid_Destino->ViewRowCount(), 1);
+             EXPECT_EQ(d.DBGrid_Destino->ViewText(0, "DATA_VENCIMENTO").toStdString(),
+                       dia("data_vencimento", "velmo_fin.titulo_receber", "sequencial_titulo_receber = 18304"));
+         }},
+        {"histórico em três moedas", 9907,
+         "UPDATE velmo_fin.recebimento_titulo SET data_recebimento = data_recebimento + interval '10 hours' "
+         "WHERE sequencial_titulo_receber = 9907",
+         [&](Detalhe& d) {
+             clicaAba(d, d.TabSheet2);
+             ASSERT_EQ(d.DBGrid1->ViewRowCount(), 3);
+             for (int r = 0; r < 3; ++r) EXPECT_FALSE(d.DBGrid1->ViewText(r, "DATA").contains(u':')) << d.DBGrid1->ViewText(r, "DATA").toStdString();
+             EXPECT_EQ(d.DBGrid1->ViewText(0, "DATA").toStdString(),
+                       dia("min(data_recebimento)", "velmo_fin.recebimento_titulo", "sequencial_titulo_receber = 9907"));
+             // Each settlement's rate with its four places.
+             const std::string cotacoes = valorSql(
+                 "SELECT string_agg(replace(to_char(valor_cotacao, 'FM9990.0000'), '.', ','), ' ' ORDER BY data_recebimento) "
+                 "FROM velmo_fin.recebimento_titulo WHERE sequencial_titulo_receber = 9907");
+             QStringList naGrade;
+             for (int r = 0; r < 3; ++r) naGrade << d.DBGrid1->ViewText(r, "VALOR_COTACAO");
+             EXPECT_EQ(naGrade.join(u' ').toStdString(), cotacoes);
+             EXPECT_EQ(d.findChild<DBText*>(QStringLiteral("DBText_LiquidadoN"))->text(), QStringLiteral("5.421,10"));
+             EXPECT_EQ(d.DBText_LiquidadoE1->text(), QStringLiteral("3.000,00"));
+             EXPECT_TRUE(layout::Ok(*d.TabSheet2));
+             EXPECT_TRUE(layout::NumbersFormatted(*d.TabSheet2));
+         }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (*c.preparo) adminSql(c.preparo);
+        if (c.titulo) abre(c.titulo, c.confere);
+        else novo(c.confere);
+    }
+}
+
 TEST_F(DetalheTitulo, TheSettlementRowsComeFromEverySource) {
     // 9912: settled by its date only (after its awaiting invoice settlement is gone) gives one "BAI" row.
     adminSql("DELETE FROM velmo_ger.recebimento_fatura_wf WHERE sequencial_titulo_receber = 9912");
@@ -1008,7 +1079,8 @@ TEST_F(BoletoLista, TheDemoNotesSlipIsShownInThePreviewWhereTheDesktopHasNoProgr
             p.B_Sair->Click();
         });
         b.B_Visualiza->Press();
-        if (b.isVisible()) b.Close();
+        // A run of the list: the dialog closes itself once the title is done.
+        EXPECT_FALSE(b.isVisible());
     });
     lista->b_Boleto->Click();
     platform::os::launcher() = salvo;
@@ -1050,7 +1122,8 @@ TEST_F(BoletoLista, TheDemoNotesSlipThatCannotBePrintedSaysSo) {
         b.mmJustificativa->SetText(QStringLiteral("Boleto da nota 4122"));
         script.Expect("MessageBox", QStringLiteral("ATENÇÃO! Conta Corrente em Homologação!"), int(IDOK));
         b.B_Imprime->Press();
-        if (b.isVisible()) b.Close();
+        // A run of the list: the dialog closes itself once the title is done.
+        EXPECT_FALSE(b.isVisible());
         // After the dialog, the run's summary.
         espera("Não foi possível gerar o boleto de 1 título:");
     });
@@ -1091,7 +1164,8 @@ TEST_F(CorridaBoletos, TheDialogOnceThenTheKeptChoicesForEveryTitleAfterAFailing
         b.edtDataBase->SetDate(base);
         b.mmJustificativa->SetText(QStringLiteral("Boletos da lista do dia"));
         b.B_Imprime->Press();
-        if (b.isVisible()) b.Close();
+        // A run of the list: the dialog closes itself once the title is done.
+        EXPECT_FALSE(b.isVisible());
     });
     espera("Não foi possível gerar o boleto de 2 títulos:");
     lista->b_Boleto->Click();
@@ -1127,7 +1201,8 @@ TEST_F(CorridaBoletos, AReprintsDatabaseErrorOrFailureIsTheTitlesInconsistencyAn
         auto& b = static_cast<receivables::TF_Titulo_Receber_Novo_Detalhe_Boleto&>(f);
         b.mmJustificativa->SetText(QStringLiteral("Boletos da lista do dia"));
         b.B_Imprime->Press();
-        if (b.isVisible()) b.Close();
+        // A run of the list: the dialog closes itself once the title is done.
+        EXPECT_FALSE(b.isVisible());
     });
     espera("Carteira do banco bloqueada para reimpressão.");
     lista->b_Boleto->Click();
@@ -1160,7 +1235,8 @@ TEST_F(CorridaBoletos, AChangedConfigurationEndsTheRunWithTheDivergenceReport) {
         auto& b = static_cast<receivables::TF_Titulo_Receber_Novo_Detalhe_Boleto&>(f);
         b.mmJustificativa->SetText(QStringLiteral("Boletos da lista do dia"));
         b.B_Imprime->Press();
-        if (b.isVisible()) b.Close();
+        // A run of the list: the dialog closes itself once the title is done.
+        EXPECT_FALSE(b.isVisible());
     });
     QString pagina;
     script.ExpectModal("F_Preview", [&](Form& f) {

@@ -172,18 +172,24 @@ protected:
     std::string naLista(bool abertos, bool liquidados) {
         auto* lista = Form::Create<receivables::TF_Titulo_Receber_Novo>(nullptr);
         std::string linha;
-        if (abertos) lista->cbAbertos->SetChecked(true);
-        if (liquidados) lista->cbLiquidados->SetChecked(true);
-        if (!abertos) lista->cbAbertos->SetChecked(false);
-        if (!liquidados) lista->cbLiquidados->SetChecked(false);
-        lista->cbVencidos->SetChecked(false);
-        lista->B_PesquisaClick(nullptr);
+        pesquisa(*lista, abertos, liquidados);
         auto* g = lista->view_TituloReceber;
         for (int i = 0; i < g->ViewRowCount(); ++i)
             if (g->ViewText(i, "CHAVE") == QString::number(kTituloLiquidado))
                 linha = (g->ViewText(i, "VALOR_RECEBIDO_GRID") + QStringLiteral(" | ") + g->ViewText(i, "DATA_BAIXA")).toStdString();
         lista->Free();
         return linha;
+    }
+    // The clerk opens the list, clicks the state boxes that do not show what is wanted (the wanted
+    // ticks first, since the list keeps one box ticked) and presses "Pesquisar".
+    static void pesquisa(receivables::TF_Titulo_Receber_Novo& lista, bool abertos, bool liquidados) {
+        lista.Show();
+        const std::pair<CheckBox*, bool> caixas[] = {{lista.cbAbertos, abertos}, {lista.cbLiquidados, liquidados}, {lista.cbVencidos, false}};
+        for (bool marcar : {true, false})
+            for (const auto& [caixa, quer] : caixas)
+                if (quer == marcar && caixa->Checked() != quer) EXPECT_TRUE(caixa->Press()) << caixa->Caption().toStdString();
+        for (const auto& [caixa, quer] : caixas) EXPECT_EQ(caixa->Checked(), quer) << caixa->Caption().toStdString();
+        EXPECT_TRUE(lista.B_Pesquisa->Press());
     }
     std::string colunas() {
         return valorSql("SELECT valor_recebido || ' ' || COALESCE(to_char(data_baixa, 'DD/MM/YYYY'), '-') || ' ' || "
@@ -433,10 +439,7 @@ TEST_F(LiquidacaoTitulo, APartReceiptWithADiscountLeavesOpenWhatItDidNotSettle) 
     // The title list's open row as "received | updated", and the open value its detail shows.
     auto naLista = [&]() {
         auto* lista = Form::Create<receivables::TF_Titulo_Receber_Novo>(nullptr);
-        lista->cbAbertos->SetChecked(true);
-        lista->cbLiquidados->SetChecked(false);
-        lista->cbVencidos->SetChecked(false);
-        lista->B_PesquisaClick(nullptr);
+        pesquisa(*lista, true, false);
         std::string linha;
         auto* g = lista->view_TituloReceber;
         for (int i = 0; i < g->ViewRowCount(); ++i)

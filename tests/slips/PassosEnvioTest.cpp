@@ -23,6 +23,7 @@
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
 #include "platform/ui/Application.h"
+#include "edoc/acoes/U_eDoc_Nativo_Documentos.h"
 #include "edoc/acoes/U_eDoc_Nativo_PassosEnvio.h"
 
 #include <QFileInfo>
@@ -535,6 +536,30 @@ TEST_F(BoletosEnvio, AnApprovedAccountGeneratesAndMailsTheSlipsHere) {
     platform::os::launcher() = salvo;
     EXPECT_EQ(scalar("SELECT count(*) FROM velmo_fin.titulo_receber_boleto WHERE sequencial_titulo_receber = 93311"), "1");
     EXPECT_EQ(scalar("SELECT count(*) FROM velmo.clausula_in WHERE chave IN (7, 9, 10, 12, 13)"), "0");
+}
+
+// "Documentos" of the panel on the note: its slip is made and stored, but the station can neither
+// open nor print the file; the clerk is told so, and the stored slip waits for the next try.
+TEST_F(BoletosEnvio, DocumentosSaysWhenTheNotesSlipCouldNotBePrinted) {
+    edoc::RegistraDocumentosNativo();  // as the library's start-up
+    executaSql("UPDATE velmo_fin.titulo_receber SET numero_titulo_banco = NULL WHERE sequencial_titulo_receber = 93311;"
+               "INSERT INTO velmo_fin.conta_corrente_especie (sequencial_conta_corrente, id_especie_cobranca) VALUES (4701, 1);"
+               "INSERT INTO velmo_fin.homologacao_boleto (id_especie_cobranca, sequencial_conta_corrente, homologado) VALUES (1, 4701, 0)");
+    salvo = platform::os::launcher();
+    capturando = true;
+    platform::os::launcher() = [](const QString&, const QStringList&) { return false; };
+    naNota([&](edoc::TF_eDoc_Nativo& p) {
+        script.Expect("MessageBox", "ATENÇÃO! Conta Corrente em Homologação!", int(platform::ui::IDOK));
+        script.Expect("MessageDlg",
+                      "Os boletos foram gravados, mas não foi possível imprimir (abrir) o arquivo dos boletos. "
+                      "Verifique a impressora e tente novamente.",
+                      int(platform::ui::mrOk));
+        p.btnDocumentos->Press();
+        EXPECT_TRUE(p.btnDocumentos->isEnabled());
+    });
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(scalar("SELECT count(*) FROM velmo_fin.titulo_receber_boleto WHERE sequencial_titulo_receber = 93311"), "1");
+    EXPECT_EQ(scalar("SELECT count(*) FROM velmo.clausula_in WHERE chave IN (7, 8, 9)"), "0");
 }
 
 // The payment supplier's requests for the demo load's notes 9331 (933101) and 9332 (933102) of

@@ -363,7 +363,7 @@ TEST(WsCte, FullySetRecordsAreWrittenAndReadBackEqual) {
         {"DadosAverbacao2", "EnviarDadosAverbacao", {filled("DadosAverbacao2", 2), QStringLiteral("C-1"), QStringLiteral(""), Value()}},
         {"CCe2", "EnviarCCe", {filled("CCe2", 2)}},
         {"Pessoa2 nesting DadosBancarios2", "IntegrarCTesAnteriores", {cte::newMessage("Protocolos2").set(u"Destinatario", pessoa), Array{filled("TokenCte2", 0)}}},
-        {"keys to check", "VerificarSituacaoCTe", {Array{QStringLiteral("3526"), QStringLiteral("")}}},
+        {"keys to check", "VerificarSituacaoCTe", {Value{Array{QStringLiteral("3526"), QStringLiteral("")}}}},
         {"the XML stream", "EnviarArquivoXMLCTe", {QByteArray("<cteProc/>\x00\xff", 12)}},
         {"payment return", "RetornarIntegracaoPagamento", {filled("RetornoIntegracaoPagamento2", 0)}},
         {"vehicle with trailers and drivers", "EnviarCTe",

@@ -212,9 +212,9 @@ TEST(WsNfe, FullySetMessagesAreWrittenAndReadBackEqual) {
         const char* operation;
         std::vector<Value> args;
     } cases[] = {
-        {"NotaFiscal4", "InformarDadosContabeisNotaFiscal", {Array{filled("NotaFiscal4", 2), filled("NotaFiscal4", 0)}}},
+        {"NotaFiscal4", "InformarDadosContabeisNotaFiscal", {Value{Array{filled("NotaFiscal4", 2), filled("NotaFiscal4", 0)}}}},
         {"Pedido2", "IntegrarNotaFiscalPorPedido", {filled("Pedido2", 2), filled("TokenNF2", 1)}},
-        {"Veiculo2 with trailers and drivers", "InformarDadosContabeisNotaFiscal", {Array{newMessage("NotaFiscal4").set(u"Veiculo", veiculo)}}},
+        {"Veiculo2 with trailers and drivers", "InformarDadosContabeisNotaFiscal", {Value{Array{newMessage("NotaFiscal4").set(u"Veiculo", veiculo)}}}},
         {"Pessoa2 nesting DadosBancarios2", "ConfirmarRecebimentoCargaAguardandoNotasFiscais", {Protocolos4(1, 2).set(u"Destinatario", pessoa)}},
         {"ValePedagio2 and Averbacao2", "IntegrarNotasFiscaisComAverbacaoeValePedagio",
          {Protocolos4(0, 0), Array{}, filled("Averbacao2", 1), filled("ValePedagio2", 1)}},

@@ -116,3 +116,94 @@ BEGIN
      AND t.data_vencimento IS DISTINCT FROM
          date_trunc('day', v_pagamento) + make_interval(days => CAST(COALESCE(tt.dias_vencimento, 0) AS integer));
 END $$;
+
+-- A payable title turned into a series: one copy per number of p_numeros, in order, each with its
+-- own key, number, due date and value, and a copy of the source's cost lines whose last line takes
+-- the difference, so that each copy's lines add up to its value. Due dates: p_regra 2, p_prazo days
+-- more for each instalment after p_base; 1, p_base plus the instalment's number of months; 0,
+-- p_base for all. A forecast (p_previsao 1) gets origin "P", the collecting company
+-- p_empresa_local and the issue date p_emissao; otherwise the copies keep the source's, and the
+-- last copy of a purchase note's title takes what the note's titles (the earlier copies included)
+-- leave of its total, when that is positive. A number already used by a title of the source's
+-- company, supplier and species stops the series before anything is written. All or nothing; it
+-- commits nothing itself.
+CREATE OR REPLACE FUNCTION velmo_fin.pkg_titulo_pagar_parcelas__gera_parcelas_titulo(p_origem numeric, p_numeros varchar[],
+  p_regra integer, p_base timestamp, p_prazo integer, p_previsao integer, p_empresa_local numeric, p_emissao timestamp,
+  p_codigo_usuario numeric, p_usuario varchar)
+  RETURNS TABLE (id_titulo_pagar numeric, numero_titulo varchar, data_vencimento timestamp, valor numeric)
+LANGUAGE plpgsql AS $$
+DECLARE
+  s          velmo_fin.titulo_pagar%ROWTYPE;
+  v_n        integer := COALESCE(array_length(p_numeros, 1), 0);
+  v_origem   varchar;
+  v_resto    numeric;
+  v_ids      numeric[];
+BEGIN
+  SELECT * INTO s FROM velmo_fin.titulo_pagar t WHERE t.id_titulo_pagar = p_origem;
+  IF NOT FOUND THEN
+    RAISE EXCEPTION 'Título a pagar % não encontrado.', p_origem;
+  END IF;
+  IF p_base IS NULL THEN
+    RAISE EXCEPTION 'É necessário informar a data de vencimento das parcelas!';
+  END IF;
+  -- Titles of one scope are numbered one series at a time, so that two series never take one number.
+  PERFORM pg_advisory_xact_lock(hashtext('velmo_fin.titulo_pagar.numero'),
+                                hashtext(concat_ws('|', s.codigo_empresa, s.codigo_fornecedor, s.sequencial_especie_titulo)));
+  IF EXISTS (SELECT 1 FROM velmo_fin.titulo_pagar t
+              WHERE t.numero_titulo = ANY (p_numeros) AND t.codigo_empresa IS NOT DISTINCT FROM s.codigo_empresa
+                AND t.codigo_fornecedor IS NOT DISTINCT FROM s.codigo_fornecedor
+                AND t.sequencial_especie_titulo IS NOT DISTINCT FROM s.sequencial_especie_titulo) THEN
+    RAISE EXCEPTION 'Operação não permitida! Já existe um título a pagar com este mesmo número, fornecedor, espécie e empresa!';
+  END IF;
+  v_origem := CASE WHEN p_previsao = 1 THEN 'P' ELSE s.origem END;
+  IF v_n > 0 AND v_origem IS DISTINCT FROM 'P' AND s.sequencial_nota_entrada IS NOT NULL THEN
+    SELECT n.valor_total - COALESCE((SELECT sum(t.valor) FROM velmo_fin.titulo_pagar t
+                                      WHERE t.sequencial_nota_entrada = n.sequencial_nota_entrada), 0) - (v_n - 1) * COALESCE(s.valor, 0)
+      INTO v_resto
+      FROM velmo_mat.nota_entrada n WHERE n.sequencial_nota_entrada = s.sequencial_nota_entrada;
+  END IF;
+  v_ids := ARRAY(SELECT nextval('velmo_fin.sq_titulo_pagar') FROM generate_series(1, v_n) g ORDER BY g);
+  -- One statement: the titles and their lines (checked against them at its end), the series answered.
+  RETURN QUERY
+  WITH p AS (
+    SELECT g AS i, v_ids[g] AS id, p_numeros[g] AS numero,
+           CASE p_regra
+             WHEN 2 THEN p_base + make_interval(days => g * COALESCE(p_prazo, 0))
+             WHEN 1 THEN CAST(velmo.add_months(CAST(p_base AS date), g) AS timestamp)
+             ELSE p_base
+           END AS vencimento,
+           CASE WHEN g = v_n AND v_resto > 0 THEN v_resto ELSE s.valor END AS valor
+      FROM generate_series(1, v_n) g),
+  novos AS (
+    INSERT INTO velmo_fin.titulo_pagar (id_titulo_pagar, data_emissao, data_vencimento_original, data_vencimento, valor, numero_titulo,
+      origem, codigo_empresa_local, codigo_usuario, usuario_criacao, codigo_empenho, codigo_fornecedor, multa, mora_diaria, desconto,
+      tipo_desconto, data_desconto, sequencial_especie_titulo, abatimento, despesas, codigo_empresa, codigo_indice,
+      numero_titulo_banco, codigo_objeto_custo, codigo_banco, desconto_diario, sequencial_nota_entrada, juros_multa, juros_mora,
+      id_contrato, valor_juros, observacao, modalidade_pagamento, campo_livre, codigo_agencia_fornecedor, digito_agencia_fornecedor,
+      codigo_banco_fornecedor, conta_corrente_fornecedor, digito_conta_fornecedor, tipo_documento, finalidade_doc, tipo_conta,
+      instrucao, carteira, fator_vencimento, digito_codigo_barra, nosso_numero)
+    SELECT p.id, CASE WHEN p_previsao = 1 THEN p_emissao ELSE s.data_emissao END, p.vencimento, p.vencimento, p.valor, p.numero,
+      v_origem, CASE WHEN p_previsao = 1 THEN p_empresa_local ELSE s.codigo_empresa_local END, p_codigo_usuario, p_usuario,
+      s.codigo_empenho, s.codigo_fornecedor, s.multa, s.mora_diaria, s.desconto, s.tipo_desconto, s.data_desconto,
+      s.sequencial_especie_titulo, s.abatimento, s.despesas, s.codigo_empresa, s.codigo_indice, s.numero_titulo_banco,
+      s.codigo_objeto_custo, s.codigo_banco, s.desconto_diario, s.sequencial_nota_entrada, s.juros_multa, s.juros_mora,
+      s.id_contrato, s.valor_juros, s.observacao, s.modalidade_pagamento, s.campo_livre, s.codigo_agencia_fornecedor,
+      s.digito_agencia_fornecedor, s.codigo_banco_fornecedor, s.conta_corrente_fornecedor, s.digito_conta_fornecedor,
+      s.tipo_documento, s.finalidade_doc, s.tipo_conta, s.instrucao, s.carteira, s.fator_vencimento, s.digito_codigo_barra,
+      s.nosso_numero
+      FROM p ORDER BY p.i
+    RETURNING 1),
+  linhas AS (
+    INSERT INTO velmo_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, codigo_empenho, codigo_objeto_custo,
+                                              valor, origem, id_historico)
+    SELECT nextval('velmo_fin.sq_custo_titulo_pagar'), p.id, l.codigo_empenho, l.codigo_objeto_custo,
+           l.valor + CASE WHEN l.ultima THEN p.valor - l.total ELSE 0 END, l.origem, l.id_historico
+      FROM p
+     CROSS JOIN (SELECT ct.id_custo_titulo_pagar, ct.codigo_empenho, ct.codigo_objeto_custo, COALESCE(ct.valor, 0) AS valor,
+                        ct.origem, ct.id_historico, row_number() OVER (ORDER BY ct.id_custo_titulo_pagar DESC) = 1 AS ultima,
+                        sum(COALESCE(ct.valor, 0)) OVER () AS total
+                   FROM velmo_fin.custo_titulo_pagar ct WHERE ct.sequencial_titulo_pagar = p_origem) l
+     ORDER BY p.i, l.id_custo_titulo_pagar
+    RETURNING 1)
+  SELECT p.id, p.numero, p.vencimento, p.valor FROM p ORDER BY p.i;
+END $$;

@@ -300,8 +300,8 @@ void executaDocumentos(PainelDocumentos& a) {
                 MessageDlg(QStringLiteral("Os Títulos a Receber estão baixados! Para reimprimir os boletos precisa ser feito direto no programa de "
                                           "Títulos a Receber."),
                            MsgDlgType::mtWarning, mbOK);
-            else if (verificarContasBoleto())
-                servico->GerenciarGeracaoBoleto(billing::TOperacaoBoleto::opVisualizar, true, false);
+            else if (verificarContasBoleto() && !servico->GerenciarGeracaoBoleto(billing::TOperacaoBoleto::opVisualizar, true, false))
+                MessageDlg(servico->MotivoFalhaBoletos(), MsgDlgType::mtError, mbOK);
         }
         // 11.
         previewSeHouver(QVoucher_SQL, {{"ID_NOTAFISCAL", notaAtual}}, &CriaRelatorioVoucher);

@@ -43,6 +43,8 @@ inline constexpr ServicoAutoridade NFeConsultaProtocolo{"NFeConsultaProtocolo4",
                                                         "nfeDadosMsg", false};
 inline constexpr ServicoAutoridade NFeRecepcaoEvento{"NFeRecepcaoEvento4", "http://www.portalfiscal.inf.br/nfe/wsdl/NFeRecepcaoEvento4",
                                                      "nfeRecepcaoEvento", "nfeDadosMsg", false};
+inline constexpr ServicoAutoridade NFeDistribuicaoDFe{"NFeDistribuicaoDFe", "http://www.portalfiscal.inf.br/nfe/wsdl/NFeDistribuicaoDFe",
+                                                      "nfeDistDFeInteresse", "nfeDadosMsg", false};
 inline constexpr ServicoAutoridade NFeInutilizacao{"NFeInutilizacao4", "http://www.portalfiscal.inf.br/nfe/wsdl/NFeInutilizacao4",
                                                    "nfeInutilizacaoNF", "nfeDadosMsg", false};
 inline constexpr ServicoAutoridade NFeStatusServico{"NFeStatusServico4", "http://www.portalfiscal.inf.br/nfe/wsdl/NFeStatusServico4",

@@ -87,6 +87,20 @@ public:
                          const QString& aJustificativa);
     // The service status (cStat 107 in operation).
     QString StatusDoServico();
+    // The national distribution of one access key's documents to the interested party
+    // (distDFeInt with consChNFe; aCodigoOrgao the party's state code, aCNPJ its CNPJ or CPF):
+    // retDistDFeInt, its documents in docZip.
+    QString ConsultarDistribuicaoDFeChave(const QString& aCodigoOrgao, const QString& aCNPJ, const QString& aChave);
+    // A docZip's document: base64, then GZip; the EXCEPTION text when it is neither.
+    QString DescompactarXMLZip(const QString& aDocZip);
+    // The recipient's manifestation of a supplier's NF-e at the national environment: type 1
+    // confirmation of the operation (210200), 2 ignorance (210220), 3 operation not done
+    // (210240, the only one that carries the justification), 4 awareness (210210); the date and
+    // time ("yyyy-mm-ddThh:mm:ss") joined with the zone; signed, checked against its schema and
+    // sent to aOrgao ("91"). Answers retEnvEvento.
+    QString EnviarManifestacaoDestinatario(int aTipo, const QString& aChave, const QString& aCNPJ, const QString& aJustificativa,
+                                           const QString& aDataHora, int aSequencia, const QString& aFusoHorario,
+                                           const QString& aOrgao);
 
 protected:
     // The server of the calls: the state's, or the one the mode names.

@@ -24,6 +24,7 @@
 #include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchase/U_Nota_Entrada_Novo.h"
 #include "purchase/item/U_Nota_Entrada_Detalhe_Item_Novo_SQL.h"
+#include "purchase/taxrules/U_ValidacaoImpostoEntrada.h"
 
 namespace purchase::item {
 
@@ -1028,6 +1029,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(QObject* sender) {
     if (!MainTable || !MainTable->Active()) return;
     mostrando_ = true;
     rtl::ScopeExit fimMostra{[this] { mostrando_ = false; }};
+    // The code tables the show consults, once a code for the show.
+    const purchase::taxrules::LeiturasDaExecucao leituras;
     auto* cab = NotaCabecalho();
     auto* nota = NotaDetalhe();
     auto cabecalho = [cab](const char* c) -> QVariant {
@@ -1123,14 +1126,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(QObject* sender) {
         const QVariant tipo = campo("CODIGO_TIPO_TRIBUTACAO");
         V_CodigoTipoTributacao = cst.isEmpty()      ? -1
                                  : !tipo.isNull() ? tipo.toInt()
-                                                  : Sql(Q_TipoTributacaoIcms_SQL, {{"SITUACAO_ICMS", cst}}).Value().toInt();
+                                                  : purchase::taxrules::LeiturasDaExecucao::Le(Q_TipoTributacaoIcms_SQL, {{"SITUACAO_ICMS", cst}})->primeiro().toInt();
     }
     HabilitaIcmsDestacadoNfe(V_CodigoTipoTributacao);
     executaVerificaSituacao = true;
     // 10.
-    Q_Categoria->Close();
-    Q_Categoria->ParamByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).setValue(cabecalho("SEQUENCIAL_CATEGORIA_ENTRADA"));
-    Q_Categoria->Open();
+    abreCategoria(cabecalho("SEQUENCIAL_CATEGORIA_ENTRADA"));
     auto categoria = [this](const char* c) { return Q_Categoria->IsEmpty() ? 0 : int(Q_Categoria->FieldByName(QString::fromLatin1(c)).AsInteger()); };
     for (QWidget* w : {DBCheckPautaICMS, DBCheckPautaICMSST}) w->setVisible(categoria("SOLICITAR_BOLETIM_OCORRENCIA") == 1);
     // 11.

@@ -5,8 +5,10 @@
 // store. Writes that closing makes (asset cost objects, empty lots) and the interim save a
 // page change makes for a new item belong to the store: answering No removes them with the row.
 #include <QColor>
+#include <QHash>
 #include <QLabel>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -318,7 +320,12 @@ private:
     // Reopens a list of the screen, its parameters taken from the item row's columns of the same name.
     void reabre(platform::db::Query* q);
     static bool vazia(platform::db::Query* q);
+    // The screen's control of that name (kept once found: the checks of a run over many rows
+    // reach the same controls for every row).
     QWidget* controle(const char* nome) const;
+    // Q_Categoria on the note's category: read again unless this run of reads already read it
+    // for the same category.
+    void abreCategoria(const QVariant& categoria);
     bool marcado(const char* nome) const;
     rtl::Decimal decimal(const char* coluna) const;
     void poe(const char* coluna, const QVariant& v);
@@ -350,6 +357,9 @@ private:
     rtl::Decimal divisorCusto_;
     bool memorizaCadeia_ = false;
     std::optional<CadeiaNotas> cadeiaMemo_;
+    mutable QHash<QString, QPointer<QWidget>> controles_;
+    quint64 categoriaDaExecucao_ = 0;
+    QVariant categoriaLida_;
 };
 
 // One run of AtualizaValorUnitarioItensNota over the rows of a note: the note's chain is walked

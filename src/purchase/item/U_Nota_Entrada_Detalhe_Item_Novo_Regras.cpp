@@ -289,14 +289,14 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::ValidaImpostosGravacao(bool importacaoXm
         return f ? f->Value() : QVariant();
     };
     if (cabecalho("CODIGO_PAIS").toInt() != 55) return true;
-    auto edit = [this](const char* nome) { return findChild<DBEdit*>(QString::fromLatin1(nome)); };
+    auto edit = [this](const char* nome) { return qobject_cast<DBEdit*>(controle(nome)); };
     const double cfop = Campo("CODIGO_NATUREZA_OPERACAO").AsFloat();
     if (!importacaoXml && !tr::ValidaCFOPEntrada(cfop)) return false;
     if (!tr::ValidaBaseCreditoCFOP(edit("DBEditDescBaseCredito"), cfop, Campo("CODIGO_BASE_CREDITO").AsInteger())) return false;
     if (!tr::ValidaTipoCreditoCFOP(edit("DBEditDescTipoCredito"), cfop, Campo("CODIGO_TIPO_CREDITO").AsInteger())) return false;
-    Sql categoria(Q_Categoria_SQL, {{"SEQUENCIAL_CATEGORIA_ENTRADA", cabecalho("SEQUENCIAL_CATEGORIA_ENTRADA")}});
-    auto& q = categoria.Open();
-    const int transferencia = q.IsEmpty() ? 0 : int(q.FieldByName(QStringLiteral("NOTA_TRANSFERENCIA_ICMS")).AsInteger());
+    const int transferencia =
+        int(tr::LeiturasDaExecucao::Le(Q_Categoria_SQL, {{"SEQUENCIAL_CATEGORIA_ENTRADA", cabecalho("SEQUENCIAL_CATEGORIA_ENTRADA")}})
+                ->inteiro("NOTA_TRANSFERENCIA_ICMS"));
     if (!tr::ValidaSituacaoTributariaICMS(Campo("CODIGO_SITUACAO_TRIBUTARIA").AsString(), true, edit("DBEdit4"), transferencia,
                                           edit("DBEdit44"), nullptr, cabecalho("SEQUENCIAL_CATEGORIA_ENTRADA").toString(), 0))
         return false;

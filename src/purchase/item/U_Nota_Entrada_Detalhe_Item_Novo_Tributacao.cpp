@@ -23,6 +23,7 @@ namespace purchase::item {
 
 using namespace platform::ui;
 using platform::db::Sql;
+using purchase::taxrules::LeiturasDaExecucao;
 using rtl::Decimal;
 
 namespace {
@@ -45,7 +46,22 @@ void pinta(QWidget* w, bool sim) {
 
 }  // namespace
 
-QWidget* TF_Nota_Entrada_Detalhe_Item_Novo::controle(const char* nome) const { return findChild<QWidget*>(QString::fromLatin1(nome)); }
+void TF_Nota_Entrada_Detalhe_Item_Novo::abreCategoria(const QVariant& categoria) {
+    const quint64 execucao = LeiturasDaExecucao::Atual();
+    if (execucao != 0 && execucao == categoriaDaExecucao_ && Q_Categoria->Active() && categoriaLida_ == categoria) return;
+    Q_Categoria->Close();
+    Q_Categoria->ParamByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).setValue(categoria);
+    Q_Categoria->Open();
+    categoriaDaExecucao_ = execucao;
+    categoriaLida_ = categoria;
+}
+
+QWidget* TF_Nota_Entrada_Detalhe_Item_Novo::controle(const char* nome) const {
+    const QString chave = QString::fromLatin1(nome);
+    QPointer<QWidget>& w = controles_[chave];
+    if (!w) w = findChild<QWidget*>(chave);
+    return w;
+}
 
 bool TF_Nota_Entrada_Detalhe_Item_Novo::marcado(const char* nome) const {
     auto* c = findChild<DBCheckBox*>(QString::fromLatin1(nome));
@@ -81,9 +97,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(const QString& situaca
     if (!executaVerificaSituacao || !MainTable || (situacaoNota && situacaoNota->AsString().startsWith(QLatin1Char('F')))) return;
     const bool editando = MainTable->Editing();
     if (!editando) return;
-    Q_Categoria->Close();
-    Q_Categoria->ParamByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).setValue(cab ? cab->FieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).Value() : QVariant());
-    Q_Categoria->Open();
+    abreCategoria(cab ? cab->FieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).Value() : QVariant());
     auto categoria = [this](const char* c) {
         return Q_Categoria->IsEmpty() ? 0 : int(Q_Categoria->FieldByName(QString::fromLatin1(c)).AsInteger());
     };
@@ -92,32 +106,30 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(const QString& situaca
     const Decimal R = cst090 ? Decimal::fromString(QString::number(aliq_New, 'f', 4)) : Decimal();
     int TI = 0, S = 0, TR = 0, D = 0, TP = 0, TC = 0, M = 0;
     {
-        Sql icms(Q_TipoTributacaoIcms_SQL, {{"SITUACAO_ICMS", situacao_icms}});
-        auto& q = icms.Open();
-        if (!q.IsEmpty()) {
-            TI = int(q.FieldByName(QStringLiteral("TIPO_TRIBUTACAO_ICMS")).AsInteger());
-            S = int(q.FieldByName(QStringLiteral("SUBSTITUICAO_TRIBUTARIA")).AsInteger());
-            TR = int(q.FieldByName(QStringLiteral("TIPO_REDUCAO_ICMS")).AsInteger());
-            D = int(q.FieldByName(QStringLiteral("DIFERIMENTO")).AsInteger());
+        const auto q = LeiturasDaExecucao::Le(Q_TipoTributacaoIcms_SQL, {{"SITUACAO_ICMS", situacao_icms}});
+        if (q->existe()) {
+            TI = int(q->inteiro("TIPO_TRIBUTACAO_ICMS"));
+            S = int(q->inteiro("SUBSTITUICAO_TRIBUTARIA"));
+            TR = int(q->inteiro("TIPO_REDUCAO_ICMS"));
+            D = int(q->inteiro("DIFERIMENTO"));
         }
     }
     V_Codigo_TipoTributacao = TI;
     V_Diferimento = D;
     V_CodigoTipoReducao = TR;
     V_CodigoSituacaoTributaria = situacao_icms;
-    TP = Sql(Q_TipoTributacaoIpi_SQL, {{"SITUACAO_IPI", situacao_ipi}}).Value().toInt();
+    TP = LeiturasDaExecucao::Le(Q_TipoTributacaoIpi_SQL, {{"SITUACAO_IPI", situacao_ipi}})->primeiro().toInt();
     {
-        Sql pis(Q_TipoTributacaoPisCofins_SQL, {{"SITUACAO_PIS_COFINS", situacao_pis_cofins}});
-        auto& q = pis.Open();
-        if (!q.IsEmpty()) {
-            TC = int(q.FieldByName(QStringLiteral("CODIGO_TIPO_TRIBUTACAO")).AsInteger());
-            M = int(q.FieldByName(QStringLiteral("INCIDE_CUSTO_MEDIO")).AsInteger());
+        const auto q = LeiturasDaExecucao::Le(Q_TipoTributacaoPisCofins_SQL, {{"SITUACAO_PIS_COFINS", situacao_pis_cofins}});
+        if (q->existe()) {
+            TC = int(q->inteiro("CODIGO_TIPO_TRIBUTACAO"));
+            M = int(q->inteiro("INCIDE_CUSTO_MEDIO"));
         }
     }
     V_TributacaoMonofasica = monofasicaDeOrigemNacional(situacao_icms);
     QString N;
     if (!Campo("CODIGO_NATUREZA_OPERACAO").IsNull())
-        N = Sql(Q_TipoNaturezaCfop_SQL, {{"CFOP", Campo("CODIGO_NATUREZA_OPERACAO").Value()}}).Value().toString();
+        N = LeiturasDaExecucao::Le(Q_TipoNaturezaCfop_SQL, {{"CFOP", Campo("CODIGO_NATUREZA_OPERACAO").Value()}})->primeiro().toString();
     const bool F = (N == QLatin1String("FE") && !V_TributacaoMonofasica) || V_CteDifal;
     if (!vImpostoEntradaAutomatico) {
         pinta(controle("DBEdit45"), false);

@@ -55,11 +55,10 @@ void habilitaMarca(DBCheckBox* c, bool sim) {
 }
 
 bool validaCredito(const char* sql, const char* mensagem, platform::ui::DataLink* descricao, double cfop, qint64 codigo) {
-    Sql consulta(sql, {{"CFOP", cfop}, {"CODIGO", codigo}});
-    auto& q = consulta.Open();
+    const auto q = LeiturasDaExecucao::Le(sql, {{"CFOP", cfop}, {"CODIGO", codigo}});
     platform::db::Field* f = descricao ? descricao->BoundField() : nullptr;
-    if (!q.IsEmpty()) {
-        if (f) f->SetValue(q.FieldByName(QStringLiteral("DESCRICAO")).Value());
+    if (q->existe()) {
+        if (f) f->SetValue(q->valor("DESCRICAO"));
         return true;
     }
     if (f) f->Clear();
@@ -69,18 +68,101 @@ bool validaCredito(const char* sql, const char* mensagem, platform::ui::DataLink
 
 }  // namespace
 
+namespace {
+
+// The rows of the run in course, by text and values; none outside a run.
+std::map<std::pair<const char*, QByteArray>, std::shared_ptr<const LeiturasDaExecucao::Linha>>* leiturasDaExecucao = nullptr;
+quint64 execucaoAtual = 0, ultimaExecucao = 0;
+
+}  // namespace
+
+LeiturasDaExecucao::LeiturasDaExecucao() {
+    if (leiturasDaExecucao) return;
+    leiturasDaExecucao = new std::map<std::pair<const char*, QByteArray>, std::shared_ptr<const Linha>>;
+    execucaoAtual = ++ultimaExecucao;
+    propria_ = true;
+}
+
+quint64 LeiturasDaExecucao::Atual() { return execucaoAtual; }
+
+LeiturasDaExecucao::~LeiturasDaExecucao() {
+    if (!propria_) return;
+    delete leiturasDaExecucao;
+    leiturasDaExecucao = nullptr;
+    execucaoAtual = 0;
+}
+
+const LeiturasDaExecucao::Linha::Coluna* LeiturasDaExecucao::Linha::coluna(const char* nome) const {
+    auto it = colunas_.find(QString::fromLatin1(nome).toUpper());
+    return it == colunas_.end() ? nullptr : &it->second;
+}
+
+bool LeiturasDaExecucao::Linha::nulo(const char* c) const {
+    const Coluna* k = coluna(c);
+    return !k || k->nulo;
+}
+
+QString LeiturasDaExecucao::Linha::texto(const char* c) const {
+    const Coluna* k = coluna(c);
+    return k ? k->texto : QString();
+}
+
+qint64 LeiturasDaExecucao::Linha::inteiro(const char* c) const {
+    const Coluna* k = coluna(c);
+    return k ? k->inteiro : 0;
+}
+
+QVariant LeiturasDaExecucao::Linha::valor(const char* c) const {
+    const Coluna* k = coluna(c);
+    return k ? k->valor : QVariant();
+}
+
+std::shared_ptr<const LeiturasDaExecucao::Linha> LeiturasDaExecucao::Le(const char* sql, const platform::db::Params& params) {
+    const auto le = [&] {
+        auto linha = std::make_shared<Linha>();
+        Linha& l = *linha;
+        Sql leitura(sql, params);
+        auto& q = leitura.Open();
+        if (q.IsEmpty()) return std::shared_ptr<const Linha>(linha);
+        l.existe_ = true;
+        for (int i = 0; i < q.FieldCount(); ++i) {
+            const platform::db::Field& f = q.Fields(i);
+            Linha::Coluna c;
+            c.nulo = f.IsNull();
+            if (!c.nulo) {
+                // A text column has no number to read (its reading as one would be an error).
+                const bool texto = f.DataType() == platform::db::FieldType::String || f.DataType() == platform::db::FieldType::Memo;
+                c = {false, f.AsString(), texto ? 0 : f.AsInteger(), f.Value()};
+            }
+            if (i == 0) l.primeiro_ = c.valor;
+            l.colunas_.emplace(f.FieldName().toUpper(), std::move(c));
+        }
+        return std::shared_ptr<const Linha>(linha);
+    };
+    if (!leiturasDaExecucao) return le();
+    QByteArray chave;
+    for (int i = 0; i < params.count(); ++i) {
+        QByteArray v;
+        chave += params[i].name().toUtf8();
+        chave += params[i].toWire(v) ? '=' + v : QByteArray("\x01");
+        chave += '\0';
+    }
+    auto it = leiturasDaExecucao->find({sql, chave});
+    if (it == leiturasDaExecucao->end()) it = leiturasDaExecucao->emplace(std::pair{sql, chave}, le()).first;
+    return it->second;
+}
+
 bool ValidaSituacaoTributariaICMS(const QString& cst, bool exigeValores, DBEdit* aliquota, int transferencia, DBEdit* valor,
                                   DBCheckBox* liberado, const QString& categoria, int regimeEspecial) {
     // 1.
     bool numero = false;
     const qint64 chave = categoria.trimmed().toLongLong(&numero);
-    const int ressarcimento = Sql(Q_RessarcimentoSTCategoria_SQL, {{"CATEGORIA", numero ? chave : 0}}).Value().toInt();
+    const int ressarcimento = LeiturasDaExecucao::Le(Q_RessarcimentoSTCategoria_SQL, {{"CATEGORIA", numero ? chave : 0}})->primeiro().toInt();
     // 2.
-    Sql linha(Q_SituacaoTributariaICMS_SQL, {{"CODIGO", cst}});
-    auto& q = linha.Open();
-    if (q.IsEmpty()) return recusa("Código Situação Tributária de ICMS não cadastrado. Por Favor verifique!");
-    const int tipo = int(q.FieldByName(QStringLiteral("CODIGO_TIPO_TRIBUTACAO")).AsInteger());
-    const bool diferimento = q.FieldByName(QStringLiteral("DIFERIMENTO")).AsInteger() != 0;
+    const auto q = LeiturasDaExecucao::Le(Q_SituacaoTributariaICMS_SQL, {{"CODIGO", cst}});
+    if (!q->existe()) return recusa("Código Situação Tributária de ICMS não cadastrado. Por Favor verifique!");
+    const int tipo = int(q->inteiro("CODIGO_TIPO_TRIBUTACAO"));
+    const bool diferimento = q->inteiro("DIFERIMENTO") != 0;
     // 3. A deferring CST takes a zero value.
     bool resultado = true;
     if (ressarcimento == 0 && tipo == 1 && exigeValores) {
@@ -108,14 +190,13 @@ bool ValidaSituacaoTributariaICMS(const QString& cst, bool exigeValores, DBEdit*
 
 bool ValidaSituacaoTributariaIPI(const QString& cst, bool exigeValores, DBEdit* aliquota, DBEdit* valor, DBCheckBox* liberado) {
     // 1.
-    Sql linha(Q_SituacaoTributariaIPI_SQL, {{"CODIGO", cst}});
-    auto& q = linha.Open();
-    if (q.IsEmpty()) return recusa("Código Situação Tributária de IPI não cadastrado. Por Favor verifique!");
+    const auto q = LeiturasDaExecucao::Le(Q_SituacaoTributariaIPI_SQL, {{"CODIGO", cst}});
+    if (!q->existe()) return recusa("Código Situação Tributária de IPI não cadastrado. Por Favor verifique!");
     // 2.
-    if (q.FieldByName(QStringLiteral("OPERACAO")).AsString() != QLatin1String("E"))
+    if (q->texto("OPERACAO") != QLatin1String("E"))
         return recusa("Código Situação Tributária de IPI informado não é de operações de entrada. Por Favor verifique!");
-    const int tipo = int(q.FieldByName(QStringLiteral("CODIGO_TIPO_TRIBUTACAO")).AsInteger());
-    const bool zero = q.FieldByName(QStringLiteral("TRIBUTADO_ALIQUOTA_ZERO")).AsInteger() == 1;
+    const int tipo = int(q->inteiro("CODIGO_TIPO_TRIBUTACAO"));
+    const bool zero = q->inteiro("TRIBUTADO_ALIQUOTA_ZERO") == 1;
     // 3-4.
     if (tipo == 1 && !zero && exigeValores) {
         if (!maiorQueZero(aliquota)) return recusa("A alíquota de IPI deve ser maior que zero. Por favor verifique!");
@@ -140,14 +221,13 @@ bool ValidaSituacaoTributariaIPI(const QString& cst, bool exigeValores, DBEdit* 
 bool ValidaSituacaoTributariaPISCOFINS(const QString& cst, bool exigeValores, DBEdit* aliquotaPis, DBEdit* valorPis, DBEdit* aliquotaCofins,
                                        DBEdit* valorCofins, DBCheckBox* liberadoPis, DBCheckBox* liberadoCofins) {
     // 1.
-    Sql linha(Q_SituacaoTributariaPISCOFINS_SQL, {{"CODIGO", cst}});
-    auto& q = linha.Open();
-    if (q.IsEmpty()) return recusa("Código Situação Tributária de PIS/Cofins não cadastrado. Por Favor verifique!");
-    const int tipo = int(q.FieldByName(QStringLiteral("CODIGO_TIPO_TRIBUTACAO")).AsInteger());
-    const bool zero = q.FieldByName(QStringLiteral("TRIBUTADO_ALIQUOTA_ZERO")).AsInteger() == 1;
+    const auto q = LeiturasDaExecucao::Le(Q_SituacaoTributariaPISCOFINS_SQL, {{"CODIGO", cst}});
+    if (!q->existe()) return recusa("Código Situação Tributária de PIS/Cofins não cadastrado. Por Favor verifique!");
+    const int tipo = int(q->inteiro("CODIGO_TIPO_TRIBUTACAO"));
+    const bool zero = q->inteiro("TRIBUTADO_ALIQUOTA_ZERO") == 1;
     bool resultado = false;
     // 2-5; a refusal after the row was found still sets the boxes.
-    if (q.FieldByName(QStringLiteral("OPERACAO")).AsString() != QLatin1String("E")) {
+    if (q->texto("OPERACAO") != QLatin1String("E")) {
         recusa("Código Situação Tributária de PIS/Cofins informado não é de operações de entrada. Por Favor verifique!");
     } else if (tipo == 1 && !zero && exigeValores && (!maiorQueZero(aliquotaPis) || !maiorQueZero(aliquotaCofins))) {
         recusa("A alíquota de PIS/Cofins deve ser maior que zero. Por favor verifique!");
@@ -173,10 +253,9 @@ bool ValidaSituacaoTributariaPISCOFINS(const QString& cst, bool exigeValores, DB
 }
 
 bool ValidaCFOPEntrada(double cfop) {
-    Sql linha(Q_CFOPEntrada_SQL, {{"CFOP", cfop}});
-    auto& q = linha.Open();
-    if (q.IsEmpty()) return recusa("É necessário informar um CFOP válido! Por favor verifique!");
-    if (q.FieldByName(QStringLiteral("OPERACAO")).AsString() != QLatin1String("E"))
+    const auto q = LeiturasDaExecucao::Le(Q_CFOPEntrada_SQL, {{"CFOP", cfop}});
+    if (!q->existe()) return recusa("É necessário informar um CFOP válido! Por favor verifique!");
+    if (q->texto("OPERACAO") != QLatin1String("E"))
         return recusa("O CFOP informado não é de Entrada! Por favor, verifique! ");
     return true;
 }
@@ -192,11 +271,9 @@ bool ValidaBaseCreditoCFOP(platform::ui::DataLink* descricao, double cfop, qint6
 bool ValidaSituacaoPISCOFINSPessoaFisica(const QString& cst, qint64 fornecedor) {
     bool recusado = false;
     {
-        Sql linha(Q_PessoaFisicaPISCOFINS_SQL, {{"FORNECEDOR", fornecedor}, {"CODIGO", cst}});
-        auto& q = linha.Open();
-        recusado = !q.IsEmpty() && q.FieldByName(QStringLiteral("TIPO_ENTIDADE")).AsString() == QLatin1String("F") &&
-                   !q.FieldByName(QStringLiteral("PERMITE_PESSOA_FISICA")).IsNull() &&
-                   q.FieldByName(QStringLiteral("PERMITE_PESSOA_FISICA")).AsInteger() == 0;
+        const auto q = LeiturasDaExecucao::Le(Q_PessoaFisicaPISCOFINS_SQL, {{"FORNECEDOR", fornecedor}, {"CODIGO", cst}});
+        recusado = q->existe() && q->texto("TIPO_ENTIDADE") == QLatin1String("F") && !q->nulo("PERMITE_PESSOA_FISICA") &&
+                   q->inteiro("PERMITE_PESSOA_FISICA") == 0;
     }
     if (!recusado) return true;
     MessageBox(QStringLiteral("Situação Tributária ") + cst + QString::fromUtf8(" de Pis/Cofins não permitida para pessoa física!") + QChar(u'\r') +

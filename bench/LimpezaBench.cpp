@@ -1,0 +1,14 @@
+// Linked into every benchmark: before its main, the process gets its temporary folder and the
+// cleanup guardian, which also drops the benchmark databases it makes on the test cluster and
+// leaves behind (a failed step ends a benchmark with exit, or the runner's timeout kills it).
+#include "fixtures/Limpeza.h"
+
+#include <string>
+
+namespace {
+const bool guardado = [] {
+    limpeza::vigiaBancosNovos(std::string("host=") + VELMO_SOURCE_DIR + "/.pg/test/run user=postgres dbname=postgres",
+                              {"velmo_bench_", "bench_"});
+    return true;
+}();
+}  // namespace

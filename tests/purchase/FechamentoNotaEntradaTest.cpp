@@ -1,0 +1,305 @@
+// Closing and reopening a purchase note as a clerk does it: the demo's open note 2501 and closed
+// note 2502 opened from the header module, "&Fechar Nota" / "&Reabrir Nota" pressed, the dialogs
+// answered; what the screen shows and what the database then holds, and that every refusal
+// leaves every table as it was.
+#include <gtest/gtest.h>
+
+#include "billing/FaturamentoTeste.h"
+#include "fixtures/FakeItemNotaEntrada.h"
+#include "frame/U_NotaEntrada.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Screens.h"
+#include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchase/U_Nota_Entrada_Novo.h"
+
+using namespace platform::ui;
+using purchase::TF_Nota_Entrada_Detalhe_Novo;
+using purchase::TF_Nota_Entrada_Novo;
+using D = TF_Nota_Entrada_Detalhe_Novo;
+
+namespace {
+
+constexpr long long kNotaAberta = 2501, kNotaFechada = 2502;
+
+class FechamentoNota : public billingtest::BibliotecaClonada {
+protected:
+    void SetUp() override { novoClone(false); }
+    // A fresh clone of the demo with the cases' common rows (each row of a table starts from it).
+    void novoClone(bool refaz = true) {
+        if (refaz) {
+            if (modulo) modulo->Free();
+            platform::ui::DialogService::Instance().SetScript(nullptr);
+            velmo::LibExit();
+            desconecta();
+            PQfinish(admin);
+            admin = nullptr;
+            testdb::dropClone(nome);
+        }
+        iniciaClone("t_fechamento_nota_");
+        // The demo's webhook service is not what these cases look at.
+        adminSql("DELETE FROM velmo_mat.integracao_recurso WHERE id_integracao_api = 9950;"
+                 "DELETE FROM velmo_mat.integracao_api WHERE id_integracao_api = 9950;"
+                 "UPDATE velmo.config_velmo SET ativa_log_auditoria = 0;"
+                 // A return batch of an occurrence bulletin of each note.
+                 "INSERT INTO velmo_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_pedido, sequencial_nota_entrada) "
+                 "VALUES (97001, 115, 2501), (97002, 115, 2502);"
+                 "INSERT INTO velmo_ven.lote_devolucao (id_lote_devolucao, id_boletim_ocorrencia_dev, data_fim_processo, "
+                 "usuario_fim_processo) VALUES (97001, 97001, NULL, NULL), (97002, 97002, '2026-12-24', 'FULANO')");
+    }
+    void TearDown() override {
+        if (modulo) modulo->Free();
+        fakes::FakeItemNotaEntrada::Remove();
+        BibliotecaClonada::TearDown();
+    }
+    // The note screen on a stored note, driven by `passos`, then left without saving.
+    void detalhe(long long chave, const std::function<void(D&)>& passos) {
+        if (modulo) modulo->Free();
+        modulo = Form::Create<TF_Nota_Entrada_Novo>(nullptr);
+        modulo->FormShow(modulo);
+        script.ExpectModal("F_Nota_Entrada_Detalhe_Novo", [&](Form& f) {
+            auto& d = static_cast<D&>(f);
+            passos(d);
+            if (!d.isVisible()) return;
+            if (d.MainTable->Editing()) d.MainTable->Cancel();
+            d.MainTable->CancelUpdates();
+            d.B_Sair->Press();
+        });
+        ASSERT_TRUE(modulo->Q_Nota_Entrada->Locate("SEQUENCIAL_NOTA_ENTRADA", chave));
+        modulo->B_Altera->Press();
+        EXPECT_TRUE(script.Done());
+    }
+    std::string nota(long long chave, const char* colunas) {
+        return valorSql(std::string("SELECT concat_ws('|', ") + colunas + ") FROM velmo_mat.nota_entrada WHERE sequencial_nota_entrada = " +
+                        std::to_string(chave));
+    }
+    // What the operation writes: the notes' state, write-off, reimbursement and import mark, the
+    // return batches, the receptions, the test's payable and the manifestation history. (The
+    // clerk's pending edits are saved before the later checks, as they are before any save.)
+    std::string imagem() {
+        return valorSql(
+            "SELECT md5(concat_ws(' # ', (SELECT string_agg(concat_ws('|', situacao, usuario_baixa_divergencia, data_baixa_divergencia, "
+            "justificativa_baixa_divergen, valor_ressarcimento, importada), ',' ORDER BY sequencial_nota_entrada) FROM velmo_mat.nota_entrada n "
+            "WHERE sequencial_nota_entrada IN (2501, 2502)), (SELECT string_agg(row_to_json(l)::text, ',' ORDER BY id_lote_devolucao) "
+            "FROM velmo_ven.lote_devolucao l), (SELECT string_agg(row_to_json(r)::text, ',' ORDER BY id_recepcao_produto) "
+            "FROM velmo_ven.recepcao_produto r), (SELECT string_agg(row_to_json(t)::text, ',' ORDER BY id_titulo_pagar) "
+            "FROM velmo_fin.titulo_pagar t WHERE id_titulo_pagar = 97001), (SELECT count(*) FROM velmo_nfe.historico_manifesto)))");
+    }
+    // The clerk presses the button and answers the one dialog the case expects.
+    void pressiona(D& d, const QString& mensagem) {
+        if (!mensagem.isEmpty()) script.Expect("MessageDlg", mensagem, int(mrOk));
+        d.b_conferir_nota->Press();
+    }
+    QPointer<TF_Nota_Entrada_Novo> modulo;
+};
+
+}  // namespace
+
+TEST_F(FechamentoNota, ClosingThenReopeningTurnsTheCaptionAndTheStateAndTheReturnBatch) {
+    adminSql("UPDATE velmo_mat.nota_entrada SET valor_ressarcimento = 0 WHERE sequencial_nota_entrada = 2501");
+    detalhe(kNotaAberta, [&](D& d) {
+        ASSERT_EQ(d.b_conferir_nota->text(), QStringLiteral("&Fechar Nota"));
+        pressiona(d, QString());
+        EXPECT_EQ(nota(kNotaAberta, "situacao"), "F");
+        EXPECT_EQ(d.b_conferir_nota->text(), QStringLiteral("&Reabrir Nota"));
+        EXPECT_EQ(valorSql("SELECT usuario_fim_processo IS NOT NULL AND data_fim_processo IS NOT NULL FROM velmo_ven.lote_devolucao "
+                           "WHERE id_lote_devolucao = 97001"),
+                  "t");
+        pressiona(d, QString());
+        EXPECT_EQ(nota(kNotaAberta, "situacao"), "A");
+        EXPECT_EQ(d.b_conferir_nota->text(), QStringLiteral("&Fechar Nota"));
+        EXPECT_EQ(d.Tipo_Operacao, QStringLiteral("D"));
+        EXPECT_EQ(valorSql("SELECT concat_ws('|', data_fim_processo, usuario_fim_processo) FROM velmo_ven.lote_devolucao "
+                           "WHERE id_lote_devolucao = 97001"),
+                  "");
+    });
+    EXPECT_TRUE(script.Done());
+}
+
+TEST_F(FechamentoNota, ReopeningClearsTheWriteOffTheReimbursementTheReceptionAndTheTitlesObservations) {
+    adminSql("UPDATE velmo_mat.nota_entrada SET usuario_baixa_divergencia = 'FULANO', data_baixa_divergencia = '2026-12-24', "
+             "justificativa_baixa_divergen = 'ok', valor_ressarcimento = 12.5 WHERE sequencial_nota_entrada = 2502;"
+             "INSERT INTO velmo_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, data_recepcao, nota_entrada, serie, "
+             "data_fim_processo, usuario_fim_processo) VALUES (97001, 1, '2026-12-24', 9, '1', '2026-12-24', 'FULANO');"
+             "UPDATE velmo_mat.item_entrada SET observacao = 'LOTE 7' WHERE sequencial_nota_entrada = 2502;"
+             "INSERT INTO velmo_fin.titulo_pagar (id_titulo_pagar, codigo_empresa, observacao) VALUES (97001, 1, 'NF 9 LOTE 7');"
+             "INSERT INTO velmo_mat.vencimentos_nota (sequencial_vencimento, sequencial_titulo_pagar, sequencial_nota_entrada) "
+             "VALUES (97001, 97001, 2502)");
+    detalhe(kNotaFechada, [&](D& d) {
+        ASSERT_EQ(d.b_conferir_nota->text(), QStringLiteral("&Reabrir Nota"));
+        pressiona(d, QString());
+    });
+    EXPECT_EQ(nota(kNotaFechada, "situacao, usuario_baixa_divergencia, data_baixa_divergencia, justificativa_baixa_divergen, "
+                             "valor_ressarcimento"),
+              "A|0.00");
+    EXPECT_EQ(valorSql("SELECT concat_ws('|', data_fim_processo, usuario_fim_processo) FROM velmo_ven.recepcao_produto "
+                       "WHERE id_recepcao_produto = 97001"),
+              "");
+    EXPECT_EQ(valorSql("SELECT concat_ws('|', data_fim_processo, usuario_fim_processo) FROM velmo_ven.lote_devolucao "
+                       "WHERE id_lote_devolucao = 97002"),
+              "");
+    EXPECT_EQ(valorSql("SELECT observacao FROM velmo_fin.titulo_pagar WHERE id_titulo_pagar = 97001"), "NF 9");
+    // The session is not left in replication mode.
+    EXPECT_EQ(valorSql("SELECT COALESCE(NULLIF(current_setting('velmo.modo_replicacao', true), ''), '0')"), "0");
+}
+
+TEST_F(FechamentoNota, EachRefusalShowsItsTextAndLeavesEveryTableAsItWas) {
+    const struct {
+        const char* caso;
+        long long nota;
+        std::string preparo;
+        const char* mensagem;
+    } casos[] = {
+        {"api contábil", kNotaAberta, "UPDATE velmo_mat.nota_entrada SET importacao_quorvane_api = 7 WHERE sequencial_nota_entrada = 2501",
+         "Esse Documento foi importado pela API Contábil e não pode ser Reaberto! Para manutenção utilizar o cadastro de Manutenção "
+         "Nota Entrada! "},
+        {"api contábil ao reabrir", kNotaFechada,
+         "UPDATE velmo_mat.nota_entrada SET importacao_quorvane_api = 7 WHERE sequencial_nota_entrada = 2502",
+         "Esse Documento foi importado pela API Contábil"},
+        {"sem emissão", kNotaAberta, "UPDATE velmo_mat.nota_entrada SET data_emissao = NULL WHERE sequencial_nota_entrada = 2501",
+         "Data de Emissão deve ser preenchida! "},
+        {"gerada", kNotaFechada, "UPDATE velmo_mat.nota_entrada SET origem = 'A' WHERE sequencial_nota_entrada = 2502",
+         "Essa Nota de Entrada foi gerada automaticamente pelo sistema e não poderá ser reaberta. Por favor Verifique."},
+        {"ocorrência pendente", kNotaAberta,
+         "UPDATE velmo_mat.nota_entrada_parametros SET utiliza_console_divergencia = 1 WHERE codigo_empresa = 1;"
+         "INSERT INTO velmo_mat.ocorrencias_compras (id_ocorrencia_compra, descricao) VALUES (97001, 'Preço divergente');"
+         "INSERT INTO velmo_mat.nota_entrada_divergencia (id_nota_entrada_divergencia, sequencial_nota_entrada, tipo, situacao, "
+         "descricao) VALUES (97001, 2501, 'A', 'R', 'Preço');"
+         "INSERT INTO velmo_mat.nota_entrada_ocorrencia (id_nota_entrada_ocorrencia, sequencial_nota_entrada, id_ocorrencia_compra) "
+         "VALUES (97001, 2501, 97001);"
+         "INSERT INTO velmo_mat.nota_entrada_ocorr_item (id_nota_entrada_ocorr_item, id_nota_entrada_ocorrencia, "
+         "id_nota_entrada_divergencia, situacao) VALUES (97001, 97001, 97001, 'A')",
+         "Operação não Permitida!\nFalta a finalização da ocorrência Resolvida pelo Console de Divergência de Compras:\nPreço divergente"},
+        {"devolução não cancelada", kNotaFechada,
+         "INSERT INTO velmo_mat.nota_devolucao (id_nota_devolucao, sequencial_nota_saida) "
+         "SELECT 97001, s.sequencial_nota_saida FROM velmo_mat.nota_saida s WHERE s.id_nota_fiscal IS NOT NULL "
+         "ORDER BY 1 LIMIT 1;"
+         "INSERT INTO velmo_mat.entrada_nota_devolucao (sequencial_nota_entrada, id_nota_devolucao) VALUES (2502, 97001);"
+         "UPDATE velmo_nfe.nota_fiscal SET situacao = 'A' WHERE id_nota_fiscal = (SELECT s.id_nota_fiscal FROM "
+         "velmo_mat.nota_devolucao d JOIN velmo_mat.nota_saida s ON s.sequencial_nota_saida = d.sequencial_nota_saida "
+         "WHERE d.id_nota_devolucao = 97001)",
+         "Atenção! Não é possivel reabrir a Nota, pois a mesma esta vinculada a uma Nota de Devolução.\nPor favor, verifique!"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        novoClone();
+        adminSql(c.preparo);
+        const std::string antes = imagem();
+        detalhe(c.nota, [&](D& d) {
+            pressiona(d, QString::fromUtf8(c.mensagem));
+            EXPECT_TRUE(d.isVisible());
+        });
+        EXPECT_EQ(imagem(), antes);
+    }
+}
+
+TEST_F(FechamentoNota, AnInventoryFinishedAfterTheEntryBlocksEitherDirection) {
+    // The note's entry is 28/12/2026 (2501) and 24/12/2026 (2502); created the same day.
+    const struct {
+        long long nota;
+        int dataBase;
+        const char *base, *fim;
+        bool recusa;
+    } casos[] = {
+        {kNotaAberta, 1, "2026-12-29 10:00", "2026-12-20", true},   {kNotaAberta, 1, "2026-12-28 10:00", "2026-12-30", false},
+        {kNotaAberta, 0, "2026-12-01", "2026-12-29 08:00", true},   {kNotaAberta, 0, "2026-12-30", "2026-12-28 08:00", false},
+        {kNotaFechada, 1, "2026-12-24 00:00", "2026-12-01", true},  {kNotaFechada, 1, "2026-12-23 23:00", "2026-12-30", false},
+        {kNotaFechada, 0, "2026-12-01", "2026-12-25 08:00", true},  {kNotaFechada, 0, "2026-12-01", "2026-12-24 10:00", true},
+        {kNotaFechada, 0, "2026-12-01", "2026-12-23 08:00", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.nota) + " " + c.base + " " + c.fim);
+        novoClone();
+        adminSql("UPDATE velmo_mat.categoria_nota_entrada SET atualiza_estoque_entrada = 'N' WHERE id_categoria_nota_entrada = 2501;"
+                 "UPDATE velmo_mat.nota_entrada SET data_criacao = data_entrada + interval '9 hours' WHERE sequencial_nota_entrada IN (2501, 2502);"
+                 "INSERT INTO velmo_pcp.parametros (codigo_empresa, utiliza_data_base_inventario) VALUES (1, " + std::to_string(c.dataBase) + ");"
+                 "INSERT INTO velmo_pcp.inventario (id_inventario, codigo_almoxarifado, situacao, data_base_estoque, data_fim_contagem) "
+                 "SELECT 77, i.codigo_almoxarifado, 2, '" + c.base + "', '" + c.fim + "' FROM velmo_mat.item_entrada i "
+                 "WHERE i.sequencial_nota_entrada = " + std::to_string(c.nota) + " AND i.codigo_almoxarifado IS NOT NULL LIMIT 1;"
+                 "INSERT INTO velmo_pcp.inventario_produto (id_inventario_produto, id_inventario, codigo_material) "
+                 "SELECT 77, 77, i.codigo_material FROM velmo_mat.item_entrada i WHERE i.sequencial_nota_entrada = " +
+                 std::to_string(c.nota) + " LIMIT 1");
+        ASSERT_EQ(valorSql("SELECT count(*) FROM velmo_pcp.inventario_produto"), "1");
+        const char* acao = c.nota == kNotaAberta ? "Fechar" : "Reabrir";
+        const std::string antes = imagem();
+        detalhe(c.nota, [&](D& d) {
+            pressiona(d, c.recusa ? QStringLiteral("Atenção! Não é possível %1 a Nota pois existe o Inventário 77 finalizado com data "
+                                                   "posterior a data de Entrada da Nota.")
+                                        .arg(QString::fromLatin1(acao))
+                                  : QString());
+        });
+        if (c.recusa) EXPECT_EQ(imagem(), antes);
+        else EXPECT_EQ(nota(c.nota, "situacao"), c.nota == kNotaAberta ? "F" : "A");
+    }
+}
+
+TEST_F(FechamentoNota, AReopeningIntoAClosedApurationIsRefusedWithItsText) {
+    const struct {
+        bool icms, pis;
+        const char* mensagem;
+    } casos[] = {
+        {true, false,
+         "Não é possível reabrir a nota porque a Apuração ICMS/IPI deste período já está fechada. Por favor, reabra a apuração para "
+         "prosseguir com a reabertura da Nota!"},
+        {false, true,
+         "Não é possível reabrir a nota porque a Apuração PIS/COFINS deste período já está fechada. Por favor, reabra a apuração para "
+         "prosseguir com a reabertura da Nota!"},
+        {true, true,
+         "Não é possível reabrir a nota porque as Apurações ICMS/IPI e PIS/COFINS deste período já estão fechadas. Por favor, reabra as "
+         "apurações para prosseguir com a reabertura da Nota!"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.mensagem);
+        novoClone();
+        // Open periods, and another company's closed one, never refuse.
+        adminSql("INSERT INTO velmo_fis.apuracao_icms (id_apuracao_icms, codigo_empresa, data_inicial, data_final, data_fechamento) "
+                 "VALUES (1, 1, '2026-12-01', '2026-12-31', " + std::string(c.icms ? "'2027-01-05'" : "NULL") + "), "
+                 "(2, 2, '2026-12-01', '2026-12-31', '2027-01-05');"
+                 "INSERT INTO velmo_fis.apuracao_pis_cofins (id_apuracao_pis_cofins, codigo_empresa, data_inicial, data_final, "
+                 "data_fechamento) VALUES (1, 1, '2026-12-01', '2026-12-31', " + std::string(c.pis ? "'2027-01-05'" : "NULL") + ")");
+        const std::string antes = imagem();
+        detalhe(kNotaFechada, [&](D& d) { pressiona(d, QString::fromUtf8(c.mensagem)); });
+        EXPECT_EQ(imagem(), antes);
+    }
+}
+
+TEST_F(FechamentoNota, TheApprovedPayablesOfTheNoteDecideTheReopeningByTheCompanysSettings) {
+    const char* recusa =
+        "Os títulos a pagar dessa nota já passaram por aprovação financeira! Por favor efetue o cancelamento da aprovação para depois "
+        "reabrir a nota!";
+    const struct {
+        int aprova, criador;
+        bool necessita, aprovado, aprovador;
+        bool recusado;
+    } casos[] = {
+        {0, 0, false, true, false, true},  {0, 0, false, false, false, false}, {0, 0, true, true, false, false},
+        {0, 1, true, true, false, true},   {0, 1, true, true, true, false},    {0, 1, false, true, false, false},
+        {1, 0, false, true, false, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::to_string(c.aprova) + std::to_string(c.criador) + std::to_string(c.necessita) + std::to_string(c.aprovado) +
+                     std::to_string(c.aprovador));
+        novoClone();
+        const std::string usuario = valorSql("SELECT upper(session_user)");
+        adminSql("UPDATE velmo.config_velmo SET aprovacao_pagamento = 1;"
+                 "INSERT INTO velmo_fin.parametros (codigo_empresa) VALUES (1) ON CONFLICT DO NOTHING;"
+                 "UPDATE velmo_fin.parametros SET aprova_titulo_fechamento_nota = " + std::to_string(c.aprova) +
+                 ", permite_aprovacao_criador = " + std::to_string(c.criador) + " WHERE codigo_empresa = 1;"
+                 "INSERT INTO velmo_ger.tipo_alcada (id_tipo_alcada, descricao) VALUES (97001, 'Compras');"
+                 "INSERT INTO velmo_ger.alcada (id_alcada, id_tipo_alcada) VALUES (97001, 97001);"
+                 "UPDATE velmo_fin.especie_titulo SET necessita_aprovacao = " + std::to_string(c.necessita ? 1 : 0) +
+                 ", id_tipo_alcada = 97001 WHERE sequencial_especie_titulo = 9601;"
+                 "INSERT INTO velmo_fin.titulo_pagar (id_titulo_pagar, codigo_empresa, sequencial_especie_titulo, origem, "
+                 "situacao_aprovacao) VALUES (97001, 1, 9601, 'M', " + std::string(c.aprovado ? "'A'" : "'N'") + ");"
+                 "INSERT INTO velmo_mat.vencimentos_nota (sequencial_vencimento, sequencial_titulo_pagar, sequencial_nota_entrada) "
+                 "VALUES (97001, 97001, 2502);" +
+                 (c.aprovador ? "INSERT INTO velmo_rh.funcionario (codigo_funcionario, username, nome) VALUES (97001, '" + usuario +
+                                    "', 'Aprovador');"
+                                    "INSERT INTO velmo_ger.alcada_hierarquia (id_alcada_hierarquia, id_alcada, codigo_funcionario, tipo) "
+                                    "VALUES (97001, 97001, 97001, 'A')"
+                              : std::string()));
+        const std::string antes = imagem();
+        detalhe(kNotaFechada, [&](D& d) { pressiona(d, c.recusado ? QString::fromUtf8(recusa) : QString()); });
+        if (c.recusado) EXPECT_EQ(imagem(), antes);
+        else EXPECT_EQ(nota(kNotaFechada, "situacao"), "A");
+    }
+}
