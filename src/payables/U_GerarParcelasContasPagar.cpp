@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QDebug>
 
 #include "frame/U_PesquisaGlobal.h"
 #include "frame/U_VELMO.h"
@@ -297,7 +298,12 @@ void TF_GerarParcelasContasPagar::B_OKClick(QObject*) {
         geradas = GeraParcelasTitulo(pedido);
     } catch (const platform::db::DbError& e) {
         v_new_sequencial = 0;
-        Recusa(QStringLiteral("Nenhuma parcela foi gravada: ") + e.message(), MsgDlgType::mtError);
+        // Our own routines refuse in Portuguese; any other server text stays in the log.
+        if (e.sqlState == QLatin1String("P0001"))
+            Recusa(QStringLiteral("Nenhuma parcela foi gravada: ") + e.message(), MsgDlgType::mtError);
+        qWarning().noquote() << "Gerar Parcelas: o banco recusou a série:" << e.sqlState << e.message();
+        Recusa(QStringLiteral("Nenhuma parcela foi gravada: o banco de dados recusou a gravação. Verifique os dados do título e tente novamente."),
+               MsgDlgType::mtError);
     }
     if (geradas.empty()) return;
     v_new_sequencial = geradas.back().chave;

@@ -10,6 +10,7 @@
 #include "payables/U_Titulo_Pagar.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Custo.h"
 #include "platform/rtl/Decimal.h"
+#include "fixtures/Aba.h"
 #include "platform/ui/Controls.h"
 
 using namespace platform::ui;
@@ -84,12 +85,12 @@ protected:
         d->AbreCustos();
         ASSERT_TRUE(d->Q_Custo_Titulo_Pagar->Locate(QStringLiteral("ID_CUSTO_TITULO_PAGAR"), id)) << id;
         script.ExpectModal("F_Titulo_Pagar_Detalhe_Custo", [ver](Form& f) { fecha(f, ver); });
-        d->PageControl1->setCurrentWidget(d->TabSheet2);  // the clerk opens the tab
+        ASSERT_TRUE(testes::clicaAba(d->TabSheet2));  // the clerk opens the tab
         d->b_modifica->Press();
     }
     void novaLinha(const std::function<void(Tela&)>& ver) {
         script.ExpectModal("F_Titulo_Pagar_Detalhe_Custo", [ver](Form& f) { fecha(f, ver); });
-        lista->Detalhe->PageControl1->setCurrentWidget(lista->Detalhe->TabSheet2);  // the clerk opens the tab
+        ASSERT_TRUE(testes::clicaAba(lista->Detalhe->TabSheet2));  // the clerk opens the tab
         lista->Detalhe->b_adiciona->Press();
     }
     static void fecha(Form& f, const std::function<void(Tela&)>& ver) {
@@ -339,7 +340,7 @@ TEST_F(CustoTituloPagar, SaveNeedsACommitmentAndEveryCloseRereadsTheTotals) {
     script.Expect("MessageDlg", "Deseja excluir registro?", int(mrYes));
     script.Expect("MessageDlg", "Atenção! Faltam 700 a serem distribuídos na apuração dos custos!!!", int(mrOk));
     ASSERT_TRUE(d->Q_Custo_Titulo_Pagar->Locate(QStringLiteral("CODIGO_EMPENHO"), 14));
-    d->PageControl1->setCurrentWidget(d->TabSheet2);  // the clerk opens the tab
+    ASSERT_TRUE(testes::clicaAba(d->TabSheet2));  // the clerk opens the tab
     d->b_exclui->Press();
     EXPECT_EQ(d->DBText_ADistribuir->text(), QStringLiteral("700,00"));
 
@@ -364,7 +365,7 @@ TEST_F(CustoTituloPagar, SaveNeedsACommitmentAndEveryCloseRereadsTheTotals) {
         script.Expect("MessageDlg", "Dados alterados. Deseja gravar o registro?", int(mrNo));
         f.SetModalResult(mrCancel);
     });
-    d->PageControl1->setCurrentWidget(d->TabSheet2);  // the clerk opens the tab
+    ASSERT_TRUE(testes::clicaAba(d->TabSheet2));  // the clerk opens the tab
     d->b_adiciona->Press();
     EXPECT_FALSE(erro.isEmpty());
     EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar = 99691"), "1");
@@ -401,7 +402,7 @@ TEST_F(CustoTituloPagar, OnlyAClerkWithTheRightChangesTheDistributionAndApproved
                  "WHERE codigo_funcionario = 99690; UPDATE velmo.config_velmo SET aprovacao_pagamento = 0;"
                  "UPDATE velmo_fin.titulo_pagar SET situacao_aprovacao = 'N', origem = 'D' WHERE id_titulo_pagar = 99691;" + c.prepara);
         auto* d = abreTitulo();
-        d->PageControl1->setCurrentWidget(d->TabSheet2);  // the clerk opens the tab
+        ASSERT_TRUE(testes::clicaAba(d->TabSheet2));  // the clerk opens the tab
         ASSERT_TRUE(d->Q_Custo_Titulo_Pagar->Locate(QStringLiteral("ID_CUSTO_TITULO_PAGAR"), 99696));
         for (const auto& b : botoes) {
             SCOPED_TRACE(b.acao);
@@ -441,7 +442,7 @@ TEST_F(CustoTituloPagar, TheLinesMustAddUpToTheValueWhenTheSpeciesAsksItAndDelet
             // Deleting a line tells what is left, in plain number form.
             script.Expect("MessageDlg", "Deseja excluir registro?", int(mrYes));
             script.Expect("MessageDlg", "Atenção! Faltam 40 a serem distribuídos na apuração dos custos!!!", int(mrOk));
-            d->PageControl1->setCurrentWidget(d->TabSheet2);
+            ASSERT_TRUE(testes::clicaAba(d->TabSheet2));  // the clerk opens the tab
             ASSERT_TRUE(d->Q_Custo_Titulo_Pagar->Locate(QStringLiteral("ID_CUSTO_TITULO_PAGAR"), 99697));
             d->b_exclui->Press();
         }
@@ -601,7 +602,7 @@ TEST_F(CustoTituloPagar, ANoteTitlesNewValueRemakesItsLinesInTheNotesProportions
         "FROM velmo_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar = 99691";
     auto* d = abreTitulo();
     const auto digitaValor = [d](const QString& texto) {
-        d->PageControl1->setCurrentWidget(d->TabSheet1);
+        ASSERT_TRUE(testes::clicaAba(d->TabSheet1));  // the clerk opens the tab
         d->SetActiveControl(d->DBEdit_Valor);
         d->DBEdit_Valor->TypeText(texto);
         d->SetActiveControl(d->DBEdit_Vencimento);

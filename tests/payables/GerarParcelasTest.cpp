@@ -9,6 +9,7 @@
 #include "payables/U_GerarParcelasContasPagar.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "platform/db/Sql.h"
+#include "fixtures/Aba.h"
 #include "platform/ui/Controls.h"
 
 using namespace platform::ui;
@@ -295,6 +296,13 @@ TEST_F(GerarParcelas, ARefusedOrFailedSeriesWritesNoTitle) {
                         "EXECUTE FUNCTION velmo_fin.falha_parcela()");
          },
          {{"MessageDlg", "Nenhuma parcela foi gravada: Falha simulada na gravação."}}, true},
+        // The server's own wording (English, technical) never reaches the clerk.
+        {"regra do banco recusa a segunda parcela", "3",
+         [](GerarParcelas& t, TF_GerarParcelasContasPagar&) {
+             t.adminSql("ALTER TABLE velmo_fin.titulo_pagar ADD CONSTRAINT parcela_recusada CHECK (numero_titulo <> '123-4') NOT VALID");
+         },
+         {{"MessageDlg", "Nenhuma parcela foi gravada: o banco de dados recusou a gravação. Verifique os dados do título e tente novamente."}},
+         true},
     };
     titulo(33140, "123/2", "800.00", "2025-01-10");
     linhaCusto(33140, "800.00");
@@ -315,7 +323,8 @@ TEST_F(GerarParcelas, ARefusedOrFailedSeriesWritesNoTitle) {
             EXPECT_EQ(chaveDaLista(), 33140);
         });
         EXPECT_EQ(parcelas(33140), antes);
-        adminSql("DROP TRIGGER IF EXISTS falha_parcela ON velmo_fin.titulo_pagar; DELETE FROM velmo_fin.titulo_pagar WHERE id_titulo_pagar = 33139");
+        adminSql("DROP TRIGGER IF EXISTS falha_parcela ON velmo_fin.titulo_pagar; "
+                 "ALTER TABLE velmo_fin.titulo_pagar DROP CONSTRAINT IF EXISTS parcela_recusada; DELETE FROM velmo_fin.titulo_pagar WHERE id_titulo_pagar = 33139");
     }
 }
 
@@ -392,7 +401,7 @@ protected:
                 const std::vector<std::pair<const char*, QString>>& depois) {
         d.SetActiveControl(d.DBEdit_Valor);
         d.DBEdit_Valor->TypeText(QString::fromLatin1(valor));
-        d.PageControl1->setCurrentWidget(d.TabSheet2);  // the clerk opens the tab
+        ASSERT_TRUE(testes::clicaAba(d.TabSheet2));  // the clerk opens the tab
         ASSERT_TRUE(d.Panel12->isVisible());
         d.SetActiveControl(d.Edit2);
         d.Edit2->TypeText(QString::fromLatin1(tabela));
@@ -438,7 +447,7 @@ TEST_F(TabelaRateio, AFailingInclusionKeepsNeitherTheValueNorAnyLine) {
 
 TEST_F(TabelaRateio, AnUnknownTableIsRefused) {
     naTela(33160, [&](TF_Titulo_Pagar_Detalhe& d) {
-        d.PageControl1->setCurrentWidget(d.TabSheet2);  // the clerk opens the tab
+        ASSERT_TRUE(testes::clicaAba(d.TabSheet2));  // the clerk opens the tab
         d.SetActiveControl(d.Edit2);
         d.Edit2->TypeText(QStringLiteral("77"));
         d.SetActiveControl(d.DBGrid_Custo);
@@ -453,7 +462,7 @@ TEST_F(TabelaRateio, ALockedDistributionTakesNoTable) {
     // Approved and read-only: its lines cannot be added to, nor replaced by a table's.
     titulo(33170, "TR-2", "300.00", "2027-02-10");
     naTela(33170, [&](TF_Titulo_Pagar_Detalhe& d) {
-        d.PageControl1->setCurrentWidget(d.TabSheet2);  // the clerk opens the tab
+        ASSERT_TRUE(testes::clicaAba(d.TabSheet2));  // the clerk opens the tab
         EXPECT_FALSE(d.b_adiciona->isEnabled());
         d.SetActiveControl(d.Edit2);
         d.Edit2->TypeText(QStringLiteral("1"));
@@ -466,7 +475,7 @@ TEST_F(TabelaRateio, ALockedDistributionTakesNoTable) {
 
 TEST_F(TabelaRateio, TheSearchFillsTheTableAndItsDescription) {
     naTela(33160, [&](TF_Titulo_Pagar_Detalhe& d) {
-        d.PageControl1->setCurrentWidget(d.TabSheet2);  // the clerk opens the tab
+        ASSERT_TRUE(testes::clicaAba(d.TabSheet2));  // the clerk opens the tab
         QStringList tabelas;
         script.ExpectModal("F_PesquisaGlobal5", [&](Form& p) {
             auto& g = static_cast<velmo::TF_PesquisaGlobal5&>(p);
