@@ -3,9 +3,10 @@
 // the validation of the items, the save as closed and the save as open again. Beside it the least
 // the same work needs: the note and its items read, the note's state and its return batches
 // written, then the note read and its state, batches and receptions written back, through plain
-// prepared statements in one transaction each. Each side takes its best of three runs. Prints the
-// time and statements per item. Needs the test cluster (scripts/pg start test) and its template
-// database, or VELMO_BENCH_DSN naming a database with the schema.
+// prepared statements in one transaction each. Each side takes its best of eight runs (the server
+// plans a prepared statement anew on its first five runs). Prints the time and statements per
+// item. Needs the test cluster (scripts/pg start test) and its template database, or
+// VELMO_BENCH_DSN naming a database with the schema.
 // Goal: close and reopen at most 3x the bare pair at 10, 100 and 1,000 items, flat from 10 to 1,000.
 
 #include <algorithm>
@@ -82,7 +83,7 @@ ANALYZE;)SQL",
             auto& tela = static_cast<purchase::TF_Nota_Entrada_Detalhe_Novo&>(f);
             if (tela.Q_Item_Entrada->RecordCount() != n) ++falhas;
             double ours = 0, bare = 0;
-            for (int vez = 0; vez < 3; ++vez) {
+            for (int vez = 0; vez < 8; ++vez) {
                 const long long antes = db.log().count();
                 auto t0 = Clock::now();
                 try {
