@@ -439,31 +439,31 @@ const char Q_ObservacaoMarchant_SQL[] =
     "  CAST(NULL AS varchar(130)) AS observacao_corpo, CAST(NULL AS numeric(15,2)) AS desconto_suframa, " \
     "  CAST(to_char(i.codigo_natureza_operacao, CASE WHEN i.codigo_natureza_operacao <> trunc(i.codigo_natureza_operacao) " \
     "   THEN 'FM9999.9' ELSE 'FM9999' END) AS varchar(10)) AS natureza_item, i.aliquota_ipi, i.valor_ipi, " \
-    "  CAST(i.codigo_ncm AS varchar(20)) AS classificacao_fiscal " \
+    "  CAST(i.codigo_ncm AS varchar(20)) AS classificacao_fiscal, i.id_item_saida_produto AS ordem_item " \
     "  FROM nota CROSS JOIN item i " \
     " UNION ALL SELECT 2, NULL, NULL, CAST(CASE d.tipo_desconto WHEN 'PR' THEN 'DESCONTO PROMOCIONAL.....:  ' " \
     "   WHEN 'CO' THEN 'DESCONTO CONCEDIDO.......:  ' ELSE '' END || trim(to_char(d.percentual, '990.00')) || '%' AS varchar(130)), " \
-    "  NULL, NULL, NULL, NULL, NULL, d.valor, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL FROM desconto d WHERE d.tipo_desconto NOT IN ('ES', 'SF') " \
+    "  NULL, NULL, NULL, NULL, NULL, d.valor, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL FROM desconto d WHERE d.tipo_desconto NOT IN ('ES', 'SF') " \
     " UNION ALL SELECT 3, NULL, NULL, CAST('NUMERO DO LACRE..........:  ' || nota.numero_lacre AS varchar(130)), " \
-    "  NULL, NULL, NULL, NULL, NULL, 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL FROM nota WHERE COALESCE(nota.numero_lacre, '0') NOT IN ('0', '') " \
+    "  NULL, NULL, NULL, NULL, NULL, 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL FROM nota WHERE COALESCE(nota.numero_lacre, '0') NOT IN ('0', '') " \
     " UNION ALL SELECT 3 + k.n, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, " \
-    "  CAST(substr(nota.observacoes_corpo, 130 * k.n - 129, 130) AS varchar(130)), NULL, NULL, NULL, NULL, NULL " \
+    "  CAST(substr(nota.observacoes_corpo, 130 * k.n - 129, 130) AS varchar(130)), NULL, NULL, NULL, NULL, NULL, NULL " \
     "  FROM nota CROSS JOIN (VALUES (1), (2), (3)) AS k (n) WHERE length(nota.observacoes_corpo) > 130 * (k.n - 1) " \
     " UNION ALL SELECT 7, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, " \
-    "  CAST(substr(nota.observacao_local_entrega, 1, 80) AS varchar(130)), NULL, NULL, NULL, NULL, NULL FROM nota " \
+    "  CAST(substr(nota.observacao_local_entrega, 1, 80) AS varchar(130)), NULL, NULL, NULL, NULL, NULL, NULL FROM nota " \
     "  WHERE nota.sequencial_local_entrega IS NOT NULL AND nota.observacao_local_entrega IS NOT NULL " \
     " UNION ALL SELECT 8, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, " \
     "  CAST(substr('Local de Entrega: ' || COALESCE(l.nome, '') || ' Endereco: ' || COALESCE(l.endereco, '') || ' ' " \
-    "   || COALESCE(l.numero, ''), 1, 130) AS varchar(130)), NULL, NULL, NULL, NULL, NULL FROM local l " \
+    "   || COALESCE(l.numero, ''), 1, 130) AS varchar(130)), NULL, NULL, NULL, NULL, NULL, NULL FROM local l " \
     " UNION ALL SELECT 9, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, " \
     "  CAST(substr('Bairro: ' || COALESCE(l.bairro, '') || ' Cidade: ' || COALESCE(l.cidade, '') || ' Cep: ' || COALESCE(l.cep, '') " \
-    "   || ' UF: ' || COALESCE(l.uf, ''), 1, 130) AS varchar(130)), NULL, NULL, NULL, NULL, NULL FROM local l " \
+    "   || ' UF: ' || COALESCE(l.uf, ''), 1, 130) AS varchar(130)), NULL, NULL, NULL, NULL, NULL, NULL FROM local l " \
     " UNION ALL SELECT 10, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, " \
     "  CAST('Desconto de ' || rtrim(rtrim(to_char(a.aliquota, 'FM99990.9999'), '0'), '.') || '% (Art. 84 do anexo I do RICMS)' AS varchar(130)), " \
-    "  d.valor, NULL, NULL, NULL, NULL FROM desconto d CROSS JOIN suframa " \
+    "  d.valor, NULL, NULL, NULL, NULL, NULL FROM desconto d CROSS JOIN suframa " \
     "  CROSS JOIN (SELECT DISTINCT COALESCE(i.aliquota_grupo, 0) AS aliquota FROM item i) a WHERE d.tipo_desconto = 'SF' " \
     " UNION ALL SELECT 11, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, " \
-    "  CAST('Cod. Suframa: ' || s.suframa AS varchar(130)), NULL, NULL, NULL, NULL, NULL FROM suframa s " \
+    "  CAST('Cod. Suframa: ' || s.suframa AS varchar(130)), NULL, NULL, NULL, NULL, NULL, NULL FROM suframa s " \
 
 
 const char Q_Item_Nota_Brinmora_SQL[] =
@@ -474,7 +474,7 @@ const char Q_Item_Nota_Brinmora_SQL[] =
     "SELECT tipo, codigo_produto, codigo_natureza_operacao, descricao, peso_liquido, codigo_unidade_medida, codigo_situacao_tributaria, "
     "quantidade, valor_unitario, total_item, aliquota_icms, codigo_classificacao, tipo_frete, observacao_corpo, desconto_suframa, "
     "count(*) OVER () AS quantidade_registros, sum(total_item) OVER () AS total_produtos "
-    "FROM linhas ORDER BY codigo_produto, tipo";
+    "FROM linhas ORDER BY codigo_produto, tipo, ordem_item";
 // The general item text: kinds 1 to 11 as Brinmora's, with the item's own operation code, its IPI
 // and its NCM; kind 12 the observations of the items' tax groups (450 characters, no carriage
 // returns).
@@ -483,7 +483,7 @@ const char Q_Item_Nota_Geral_SQL[] =
     "linhas AS ( "
     VELMO_LINHAS_NOTA_CTE
     " UNION ALL SELECT 12, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, o.observacao, "
-    "  NULL, NULL, NULL, NULL, NULL FROM (SELECT DISTINCT CAST(substr(replace(g.observacao, chr(13), ''), 1, 450) "
+    "  NULL, NULL, NULL, NULL, NULL, NULL FROM (SELECT DISTINCT CAST(substr(replace(g.observacao, chr(13), ''), 1, 450) "
     "  AS varchar(450)) AS observacao FROM item i JOIN velmo_ven.produto p ON p.sequencial_produto = i.sequencial_produto "
     "  JOIN velmo_ven.grupo_icms g ON g.codigo_grupo_icms = p.codigo_grupo_icms WHERE COALESCE(trim(g.observacao), '') <> '') o "
     ") "
@@ -491,7 +491,7 @@ const char Q_Item_Nota_Geral_SQL[] =
     "codigo_situacao_tributaria, codigo_unidade_medida, quantidade, valor_unitario, total_item, aliquota_icms, aliquota_ipi, "
     "valor_ipi, codigo_classificacao, classificacao_fiscal, observacao_corpo, desconto_suframa, "
     "count(*) OVER () AS quantidade_registros, sum(total_item) OVER () AS total_produtos "
-    "FROM linhas ORDER BY codigo_produto, tipo, observacao_corpo";
+    "FROM linhas ORDER BY codigo_produto, tipo, observacao_corpo, ordem_item";
 // Gelmaro's and Ostravel's note: its remark, its order's category and the destination region of
 // the rural property's state, else the customer's.
 #define VELMO_NOTA_PEDIDO_CTE \

@@ -124,6 +124,9 @@ void TF_Titulo_Pagar_Detalhe::SpeedButton5Click(QObject*) {
     Edit2Exit(Edit2);
     if (!inteiro || Label44->Caption().isEmpty())
         Recusa(QStringLiteral("Tabela de Rateio não cadastrada!"), MsgDlgType::mtError, Edit2);
+    // The table changes the distribution: only while the screen lets the clerk add to it.
+    if (!b_adiciona->isEnabled())
+        Recusa(QStringLiteral("A Distribuição Financeira deste título não pode ser alterada!"), MsgDlgType::mtError);
     if (CustoTravadoPelaNota())
         Recusa(QStringLiteral("Operação não permitida ! Para ajustar a Distribuição Financeira de Títulos originados de Notas de Entrada, é "
                               "necessário ajustar a Distribuição Financeira da Nota!"),

@@ -15,6 +15,7 @@
 #include "platform/rtl/Errors.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Screens.h"
+#include "edoc/EscolhaModoTeste.h"
 
 using platform::ui::Application;
 using platform::ui::Form;
@@ -199,9 +200,9 @@ TEST_F(EnvioServidorCTe, RefusalsStopBeforeAnyRequestReachesTheServer) {
         std::function<void(TF_eDoc&)> age;
         QString aviso;
     } casos[] = {
-        {"a send in FS-DA without motive", [](TF_eDoc& t) { t.comboModo->SetItemIndex(1); }, [](TF_eDoc& t) { t.btnEnvia->click(); },
+        {"a send in FS-DA without motive", [this](TF_eDoc& t) { modoteste::aceitaModo(script, *t.comboModo, QStringLiteral("FS-DA")); }, [](TF_eDoc& t) { t.btnEnvia->click(); },
          QStringLiteral("Atenção! Informe o motivo da Contingência para prosseguir! ")},
-        {"a resolve in FS-DA", [](TF_eDoc& t) { t.comboModo->SetItemIndex(1); }, [](TF_eDoc& t) { t.btnResolve->click(); },
+        {"a resolve in FS-DA", [this](TF_eDoc& t) { modoteste::aceitaModo(script, *t.comboModo, QStringLiteral("FS-DA")); }, [](TF_eDoc& t) { t.btnResolve->click(); },
          QStringLiteral("Atenção! Somente é possível utilizar o Resolve no modo Normal!")},
         {"a resolve of CT-e in typing", [](TF_eDoc&) {}, [](TF_eDoc& t) { t.btnResolve->click(); },
          QStringLiteral("Atenção! Somente é permitido resolver CTe em Processamento!\rUtilize o botão enviar caso tenha CTe em Digitação.")},
@@ -213,6 +214,8 @@ TEST_F(EnvioServidorCTe, RefusalsStopBeforeAnyRequestReachesTheServer) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
         db().exec("UPDATE velmo_fis.cte SET situacao = 'D' WHERE id_cte IN (988001, 988002)");
+        // Each case opens on a server in normal emission: a clerk's change of mode stays there.
+        servidor->defineEstadoNFe({});
         naViagem([&](TF_eDoc& t) {
             c.prepara(t);
             servidor->limpa();

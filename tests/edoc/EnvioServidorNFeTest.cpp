@@ -43,6 +43,7 @@
 #include "platform/rtl/Errors.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Screens.h"
+#include "edoc/EscolhaModoTeste.h"
 
 using namespace platform::ui;
 using edoc::F_eDoc;
@@ -885,14 +886,14 @@ TEST_F(EnvioServidorNFe, ResolveStoresTheServerAnswerAndSendsAKeylessNoteBackToT
     QStringList memo;
     naCarga([&](TF_eDoc& p) {
         marca(p, {984001, 984002});
-        p.comboModo->SetItemIndex(p.comboModo->Items().indexOf(QStringLiteral("EPEC")));
+        modoteste::aceitaModo(script, *p.comboModo, QStringLiteral("EPEC"));
         ASSERT_EQ(p.comboModo->Text(), "EPEC");
         script.Expect("MessageDlg", QStringLiteral("Atenção! Somente é possível utilizar o Resolve no modo Normal!"), int(mrOk));
         p.btnResolve->Press();
         EXPECT_TRUE(script.Done());
         EXPECT_TRUE(pedidosA("/VoruzizEROVad/nfe/consulta").empty());
         EXPECT_EQ(situacao(984001), "P");
-        p.comboModo->SetItemIndex(0);
+        modoteste::aceitaModo(script, *p.comboModo, QStringLiteral("Normal"));
         p.btnResolve->Press();
         memo = linhasMemo(p);
     });
@@ -917,7 +918,7 @@ TEST_F(EnvioServidorNFe, AnEpecNoteOfTheDocumentServerIsTransmittedFromTheAlerts
     ASSERT_EQ(situacao(24101), "P");
     servidor->envioNFe();
     TF_eDoc& p = painel();
-    p.comboModo->SetItemIndex(0);
+    modoteste::aceitaModo(script, *p.comboModo, QStringLiteral("Normal"));
     // The panel's next count of waiting EPEC notes shows its alert, with the list's button.
     p.TimerStandByTimer(p.TimerStandBy);
     ASSERT_TRUE(p.btnContingencia->isVisibleTo(&p));

@@ -21,6 +21,7 @@
 #include "platform/rtl/Errors.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Screens.h"
+#include "edoc/EscolhaModoTeste.h"
 
 using namespace platform::ui;
 using edoc::F_eDoc;
@@ -298,7 +299,7 @@ TEST_F(MDFeServidor, AContingencySendKeepsTheKeyOfItsLineAndLeavesTheManifestInP
     db().exec("UPDATE velmo_nfe.parametros SET edoc_motivos_contingencia = 'Falha de comunicação com a SEFAZ;' WHERE codigo_empresa = 2");
     noPainel({998071}, [&](TF_eDoc& t) {
         // The clerk's choices: contingency and its motive.
-        t.comboModo->SetItemIndex(1);
+        modoteste::aceitaModo(script, *t.comboModo, QStringLiteral("Contingência"));
         ASSERT_EQ(t.ComboBoxMotivoContingencia->count(), 1);
         t.ComboBoxMotivoContingencia->SetItemIndex(0);
         t.btnEnvia->Click();

@@ -27,6 +27,7 @@
 #include "platform/rtl/Errors.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Screens.h"
+#include "edoc/EscolhaModoTeste.h"
 
 using namespace platform::ui;
 using edoc::F_eDoc;
@@ -197,27 +198,27 @@ TEST_F(PainelMDFe, EveryActionChecksTheSelectedManifestsStates) {
             const char* caso;
             QList<int> numeros;
             char operacao;
-            int modo;
+            const char* modo;
             QStringList esperado;
         } operacoes[] = {
-            {"send of D and P", {521, 522}, 'E', 0, {digitacao}},
-            {"resolve of D and P", {521, 522}, 'R', 0, {processamento}},
-            {"send of D", {521}, 'E', 0, {}},
-            {"resolve of P", {522}, 'R', 0, {}},
-            {"send in contingency without motive", {521}, 'E', 1, {motivo}},
-            {"send of nothing", {}, 'E', 0, {vazia}},
+            {"send of D and P", {521, 522}, 'E', "Normal", {digitacao}},
+            {"resolve of D and P", {521, 522}, 'R', "Normal", {processamento}},
+            {"send of D", {521}, 'E', "Normal", {}},
+            {"resolve of P", {522}, 'R', "Normal", {}},
+            {"send in contingency without motive", {521}, 'E', "Contingência", {motivo}},
+            {"send of nothing", {}, 'E', "Normal", {vazia}},
         };
         for (const auto& c : operacoes) {
             SCOPED_TRACE(c.caso);
             platform::db::Query* sel = marca(c.numeros);
-            t.comboModo->SetItemIndex(c.modo);
+            modoteste::aceitaModo(script, *t.comboModo, QString::fromUtf8(c.modo));
             t.ComboBoxMotivoContingencia->setCurrentText(QString());
             for (const QString& a : c.esperado) script.Expect("MessageDlg", a, int(mrOk));
             bool ok = true;
             EXPECT_EQ(avisos([&] { ok = edoc::validarSelecaoOperacaoMDFe(t, *sel, c.operacao); }), c.esperado);
             EXPECT_EQ(ok, c.esperado.isEmpty());
         }
-        t.comboModo->SetItemIndex(0);
+        modoteste::aceitaModo(script, *t.comboModo, QStringLiteral("Normal"));
         // The checks that stop the action: export, e-mail (the in-process rule without cancelled
         // manifests) and observations.
         const struct {

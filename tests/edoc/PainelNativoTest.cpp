@@ -17,6 +17,7 @@
 #include "billing/U_Faturamento_Servicos.h"
 #include "edoc/U_PainelEDoc.h"
 #include "edoc/U_eDoc_Nativo.h"
+#include "edoc/U_eDoc_Nativo_Envio.h"
 #include "fixtures/CaTeste.h"
 #include "fixtures/Demo.h"
 #include "fixtures/FakeAutoridade.h"
@@ -480,8 +481,17 @@ TEST_F(PainelNativo, GuardsOfSendResolveAndCancel) {
     // An NFC-e: sent and resolved by the point of sale only.
     db().exec("INSERT INTO velmo_fis.modelo_documento_efd (id_modelo_documento_efd, codigo, descricao) VALUES (9465, '65', 'NFC-e')");
     db().exec("UPDATE velmo_nfe.nota_fiscal SET id_modelo_documento_efd = 9465 WHERE id_nota_fiscal = 9451");
-    int enviados = 0;
-    edoc::Ganchos().Envia = [&enviados](TF_eDoc_Nativo&) { ++enviados; };
+    edoc::RegistraEnvioNFeNativo();  // the send the library's start-up registers
+    // What reached the authority beyond the status asked at each entry.
+    const auto documentos = [this] {
+        QStringList out;
+        for (const auto& r : autoridade.requisicoes())
+            if (r.servico.find("Status") == std::string::npos) out << QString::fromStdString(r.servico);
+        return out;
+    };
+    const auto situacao = [this] {
+        return db().scalar("SELECT situacao FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = 9451").toString();
+    };
     script.ExpectModal("F_eDoc_Nativo", [&](Form& tela) {
         auto& q = static_cast<TF_eDoc_Nativo&>(tela);
         EXPECT_TRUE(q.FIs_NFCe);
@@ -493,7 +503,8 @@ TEST_F(PainelNativo, GuardsOfSendResolveAndCancel) {
     script.Expect("MessageDlg", QStringLiteral("Atenção! Operação não permitida. O envio de documento NFC-e deve ser feito pelo PDV!"), int(mrOk));
     script.Expect("MessageDlg", QStringLiteral("Atenção! Operação não permitida. Resolver documento NFC-e deve ser feito pelo PDV!"), int(mrOk));
     p.gerenciarNFe(9451);
-    EXPECT_EQ(enviados, 0);
+    EXPECT_EQ(documentos(), QStringList{});
+    EXPECT_EQ(situacao(), "D");
 
     // The note of the NF-e tab outside the controlled billing date (one never opened): send,
     // resolve and cancel are without control, each with its text.
@@ -513,7 +524,8 @@ TEST_F(PainelNativo, GuardsOfSendResolveAndCancel) {
     script.Expect("MessageDlg", QStringLiteral("Atenção! \"Não poder ser efetuado o Cancelamento do Documento Fiscal\"! Processo sem Controle."),
                   int(mrOk));
     p.gerenciarNFe(9451);
-    EXPECT_EQ(enviados, 0);
+    EXPECT_EQ(documentos(), QStringList{});
+    EXPECT_EQ(situacao(), "D");
     // The control off: the same note goes.
     p.parametroControleDataFaturamento(0, QString(), kEmpresa);
     script.ExpectModal("F_eDoc_Nativo", [&](Form& tela) {
@@ -521,7 +533,13 @@ TEST_F(PainelNativo, GuardsOfSendResolveAndCancel) {
         tela.Close();
     });
     p.gerenciarNFe(9451);
-    EXPECT_EQ(enviados, 1);
+    EXPECT_EQ(documentos().count(QStringLiteral("NFeAutorizacao4")), 1) << documentos().join(u',').toStdString();
+    EXPECT_NE(situacao(), "D");
+    const std::string chave = db().scalar("SELECT chave_acesso FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = 9451").toString().toStdString();
+    ASSERT_EQ(chave.size(), 44u);
+    bool levada = false;
+    for (const auto& r : autoridade.requisicoes()) levada |= r.servico == "NFeAutorizacao4" && r.mensagem.find("Id=\"NFe" + chave) != std::string::npos;
+    EXPECT_TRUE(levada);
 }
 
 TEST_F(PainelNativo, AnActionRunsWithTheButtonsDisabledSoASecondClickFindsThemSo) {

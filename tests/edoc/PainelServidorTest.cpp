@@ -14,6 +14,7 @@
 #include "billing/FaturamentoTeste.h"
 #include "billing/U_Faturamento.h"
 #include "billing/U_Faturamento_Servicos.h"
+#include "edoc/EscolhaModoTeste.h"
 #include "edoc/U_PainelEDoc.h"
 #include "edoc/U_eDocContingenciaEPEC.h"
 #include "edoc/U_eDocFabrica.h"
@@ -358,9 +359,9 @@ TEST_F(PainelServidor, StatusAnswersSetTheModeListAndTheLabels) {
         const size_t n = pedidosA("/VoruzizEROVad/nfe/status");
         t.TimerAtualizaStatusTimer(nullptr);
         t.btnAtualizaStatus->Press();
-        t.comboModo->SetItemIndex(3);
+        modoteste::aceitaModo(script, *t.comboModo, QStringLiteral("EPEC"));
         t.btnAtualizaStatus->Press();
-        t.comboModo->SetItemIndex(0);
+        modoteste::aceitaModo(script, *t.comboModo, QStringLiteral("Normal"));
         db().exec("UPDATE velmo.config_velmo SET codigo_pais_empresa = 5860");
         t.btnAtualizaStatus->Press();
         EXPECT_EQ(pedidosA("/VoruzizEROVad/nfe/status"), n);
@@ -459,7 +460,7 @@ TEST_F(PainelServidor, EmissionFormIsStoredWithTheChosenMotiveAndCommits) {
         t.ComboBoxMotivoContingencia->Choose(1);
         edoc::TNFe nota;
         nota.id_nota = 9681;
-        t.comboModo->SetItemIndex(2);
+        modoteste::aceitaModo(script, *t.comboModo, QStringLiteral("SVC-AN"));
         t.aplicarFormaEmissaoNota(nota);
         EXPECT_EQ(nota.descricaoFormaEmissao, "SVC-AN");
         EXPECT_EQ(db().scalar("SELECT forma_emissao FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = 9681").toInt(), 6);
@@ -636,7 +637,7 @@ TEST_F(PainelServidor, TheEpecButtonOpensTheListInNormalEmissionAndRefusesEveryO
     abreRomaneio(p, [&](TF_eDoc& t) {
         for (const char* modo : {"FS-DA", "EPEC"}) {
             SCOPED_TRACE(modo);
-            t.comboModo->SetItemIndex(t.comboModo->Items().indexOf(QString::fromLatin1(modo)));
+            modoteste::aceitaModo(script, *t.comboModo, QString::fromLatin1(modo));
             ASSERT_EQ(t.comboModo->Text(), QString::fromLatin1(modo));
             script.Expect("MessageDlg",
                           QStringLiteral("A forma de emissão deve estar no Modo Normal para realizar as transmissões. Por Favor Verifique"),
@@ -645,7 +646,7 @@ TEST_F(PainelServidor, TheEpecButtonOpensTheListInNormalEmissionAndRefusesEveryO
             EXPECT_THROW(t.btnContingenciaClick(t.btnContingencia), rtl::EAbort);
             EXPECT_TRUE(script.Done());
         }
-        t.comboModo->SetItemIndex(t.comboModo->Items().indexOf(QStringLiteral("Normal")));
+        modoteste::aceitaModo(script, *t.comboModo, QStringLiteral("Normal"));
         ASSERT_EQ(t.comboModo->Text(), QStringLiteral("Normal"));
         QString titulo;
         edoc::RegistraContingenciaEPEC();

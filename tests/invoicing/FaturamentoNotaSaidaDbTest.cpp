@@ -2,6 +2,8 @@
 // totals per method, the blocked-customer and ICMS-group lookups and the item weighings.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "fixtures/TesteBanco.h"
 #include "invoicing/U_Faturamento_Nota_Saida_Regras.h"
 #include "invoicing/U_Faturamento_Nota_Saida_SQL.h"
@@ -89,6 +91,39 @@ TEST_F(NotaSaidaDetalheDb, TitleOfTheWholeNoteOnceOnly) {
     }
     executaSql("ROLLBACK TO SAVEPOINT segunda");
     EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_fin.relacionamento_titulo_receber WHERE sequencial_nota_saida = 9711"), "1");
+}
+
+// A note issued at an hour gives titles due on its day, whether the billing closes the note or
+// the clerk generates its title.
+TEST_F(NotaSaidaDetalheDb, TitlesAreDueOnTheNotesDayWithoutItsHour) {
+    executaSql("INSERT INTO velmo_fin.representante (codigo_representante, razao_social) VALUES (971, 'Agente');"
+               "INSERT INTO velmo_fin.especie_cobranca (id_especie_cobranca, descricao) VALUES (971, 'Carteira');"
+               "INSERT INTO velmo_ven.condicao_pagamento (sequencial_condicao_pagamento, codigo_condicao_pagamento,"
+               " descricao) VALUES (971, '30', '30 dias');"
+               "UPDATE velmo_mat.nota_saida SET data_emissao = '2026-03-02 14:35:10' WHERE sequencial_nota_saida = 9711;");
+    const struct {
+        const char* nome;
+        std::function<void()> gera;
+    } casos[] = {
+        {"closing the billed note", [this] { executaSql("CALL velmo_ven.pkg_nota_saida__fecha_nota(9711, 5, 971, 971)"); }},
+        {"the clerk's title generation",
+         [] {
+             Sql s(S(invoicing::Gera_Titulo_SQL));
+             s.Bind("sequencial_nota_saida", 9711).Bind("agente", 971).Bind("especie", 971).Bind("condicao", 971);
+             s.Exec();
+         }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executaSql("SAVEPOINT caso");
+        c.gera();
+        EXPECT_EQ(valorSql("SELECT to_char(t.data_emissao, 'YYYY-MM-DD HH24:MI:SS') || '|' ||"
+                           " to_char(t.data_vencimento, 'YYYY-MM-DD HH24:MI:SS')"
+                           " FROM velmo_fin.titulo_receber t JOIN velmo_fin.relacionamento_titulo_receber r"
+                           " ON r.sequencial_titulo_receber = t.sequencial_titulo_receber WHERE r.sequencial_nota_saida = 9711"),
+                  "2026-03-02 14:35:10|2026-03-02 00:00:00");
+        executaSql("ROLLBACK TO SAVEPOINT caso");
+    }
 }
 
 TEST_F(NotaSaidaDetalheDb, TotalsPerMethod) {

@@ -449,6 +449,21 @@ TEST_F(TabelaRateio, AnUnknownTableIsRefused) {
     EXPECT_TRUE(linhasDoTitulo().isEmpty());
 }
 
+TEST_F(TabelaRateio, ALockedDistributionTakesNoTable) {
+    // Approved and read-only: its lines cannot be added to, nor replaced by a table's.
+    titulo(33170, "TR-2", "300.00", "2027-02-10");
+    naTela(33170, [&](TF_Titulo_Pagar_Detalhe& d) {
+        d.PageControl1->setCurrentWidget(d.TabSheet2);  // the clerk opens the tab
+        EXPECT_FALSE(d.b_adiciona->isEnabled());
+        d.SetActiveControl(d.Edit2);
+        d.Edit2->TypeText(QStringLiteral("1"));
+        d.SetActiveControl(d.DBGrid_Custo);
+        script.Expect("MessageDlg", "A Distribuição Financeira deste título não pode ser alterada!", int(mrOk));
+        d.SpeedButton5->Press();
+    });
+    EXPECT_EQ(Sql(QStringLiteral("SELECT count(*) FROM velmo_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar = 33170")).Value().toInt(), 0);
+}
+
 TEST_F(TabelaRateio, TheSearchFillsTheTableAndItsDescription) {
     naTela(33160, [&](TF_Titulo_Pagar_Detalhe& d) {
         d.PageControl1->setCurrentWidget(d.TabSheet2);  // the clerk opens the tab

@@ -420,3 +420,26 @@ TEST_F(FechamentoNota, TheSuppliersDocumentIsCheckedAtTheAuthorityAndTheOperatio
         EXPECT_EQ(autoridade.requisicoes().front().servico, "NFeDistribuicaoDFe");
     }
 }
+
+TEST_F(FechamentoNota, ANoteTheXmlImportJustWroteClosesWithoutTheAuthorityAndWithoutItsIssueDate) {
+    fakes::FakeAutoridade autoridade;
+    qputenv("VELMO_FISCAL_AUTORIDADE", QByteArray::fromStdString(autoridade.base()));
+    rtl::ScopeExit fim{[] {
+        qunsetenv("VELMO_FISCAL_AUTORIDADE");
+        velmo::NotaGeradaPorXML = false;
+    }};
+    adminSql("UPDATE velmo.config_velmo SET valida_situacao_ne_fechamento = 1;"
+             "UPDATE velmo_mat.nota_entrada SET especie = 'NFE', data_emissao = NULL, chave_acesso = '" +
+             fakes::ChaveNumero(4712).toStdString() + "' WHERE sequencial_nota_entrada = 2501;"
+             "INSERT INTO velmo_fis.mde_consultaretorno (chave, codigo_empresa) VALUES ('" + fakes::ChaveNumero(4712).toStdString() + "', 1)");
+    detalhe(kNotaAberta, [&](D& d) {
+        // What the import does before it closes the note it wrote.
+        velmo::NotaGeradaPorXML = true;
+        d.SequenceNotaEntradaImportacao = kNotaAberta;
+        pressiona(d, QString());
+        velmo::NotaGeradaPorXML = false;
+    });
+    EXPECT_EQ(nota(kNotaAberta, "situacao"), "F");
+    EXPECT_TRUE(autoridade.requisicoes().empty());
+    EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_nfe.historico_manifesto"), "0");
+}

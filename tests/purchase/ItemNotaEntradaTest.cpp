@@ -1153,7 +1153,7 @@ TEST_F(ItemNotaEntrada, TheTaxFieldsFollowTheCstsWhenAValueIsLeft) {
                                  " * 100, aliquota_icms = 1.4, adremicmsreten = 1.4";
     const Caso casos[] = {
         {"040 para 000 no mesmo passo", "codigo_situacao_tributaria = '040', aliquota_icms = 0, base_icms = 1000, valor_icms = 0", "", "000",
-         "DBEdit4", "18", "ICMS|BASE_CALCULO_ICMS|VALOR_ICMS_NFE", "18|1000|180", ""},
+         "DBEdit4", "18", "ICMS|BASE_CALCULO_ICMS|VALOR_ICMS_NFE|VALOR_ICMS_DESTACADO_NFE", "18|1000|180|180", "Edt_ValorIcmsDestacadoNfe"},
         {"isenta em modo manual", "codigo_situacao_tributaria = '040', reducao_base_icms = 10", "", "", "DBEdit4", "12",
          "ICMS|REDUCAO_ICMS", "0|0", "DBEdit16"},
         {"regime especial com 090", "codigo_situacao_tributaria = '090'",
@@ -1212,6 +1212,46 @@ TEST_F(ItemNotaEntrada, TheTaxFieldsFollowTheCstsWhenAValueIsLeft) {
                 // Left without storing.
                 t.MainTable->Cancel();
                 t.B_Sair->Press();
+            });
+        });
+    }
+}
+
+// A stored item keeps the kind of ICMS taxation it opened with: leaving the CST typed into or out
+// of single-phase taxation is refused with its message and the CST edit keeps the focus.
+TEST_F(ItemNotaEntrada, AStoredItemKeepsItsSinglePhaseTaxation) {
+    const struct {
+        const char* nome;
+        const char* guardada;
+        const char* digitada;
+        const char* mensagem;
+    } casos[] = {
+        {"sai do monofásico", "015", "000",
+         "Não é possível gravar! A Situação Tributária de ICMS deste item é de Tributação Monofásica e não pode ser modificada para "
+         "outra que não seja do mesmo tipo!"},
+        {"entra no monofásico", "000", "061",
+         "Não é possível gravar! A Situação Tributária de ICMS deste item NÃO é de Tributação Monofásica e não pode ser modificada "
+         "para uma que seja do tipo Monofásico. A alteração deve ser feita para uma situação tributária do mesmo tipo."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        adminSql(std::string("UPDATE velmo_mat.item_entrada SET codigo_situacao_tributaria = '") + c.guardada +
+                 "' WHERE sequencial_item_entrada = 27601");
+        nota(kNotaItemCompra, [&](D& d) {
+            modifica(d, 27601, [&](Item& t) {
+                t.SetActiveControl(t.DBEdit20);
+                t.DBEdit20->TypeText(QString::fromLatin1(c.digitada));
+                script.Expect("MessageDlg", QString::fromUtf8(c.mensagem), int(mrOk));
+                t.SetActiveControl(t.DBMemoDetalhes);
+                EXPECT_TRUE(script.Done());
+                EXPECT_EQ(t.ActiveControl(), t.DBEdit20);
+                // The clerk puts the stored CST back, which is let through, and leaves without storing.
+                t.DBEdit20->TypeText(QString::fromLatin1(c.guardada));
+                t.SetActiveControl(t.DBMemoDetalhes);
+                EXPECT_EQ(t.ActiveControl(), t.DBMemoDetalhes);
+                script.Expect("MessageDlg", QString::fromUtf8(kPerguntaItem), int(mrNo));
+                t.B_Sair->Press();
+                EXPECT_TRUE(script.Done());
             });
         });
     }

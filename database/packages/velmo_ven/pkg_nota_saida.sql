@@ -75,7 +75,8 @@ BEGIN
 END $$;
 
 -- Totals and weights of a note from its items, plus the freight, and the receivable title of
--- the total (no payment condition splits it: one instalment, due on the note's date). A note
+-- the total (no payment condition splits it: one instalment, due on the note's day, without the
+-- hour of its issue, so that searches and overdue checks by day find it). A note
 -- of nothing to receive gets no title. The title's number ("<note>-1") is written when the note
 -- is numbered.
 CREATE OR REPLACE PROCEDURE velmo_ven.pkg_nota_saida__fecha_nota(p_nota numeric, p_valor_frete numeric,
@@ -113,7 +114,7 @@ BEGIN
     INSERT INTO velmo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, parcela, codigo_empresa_local,
            codigo_cliente, id_especie_cobranca, data_emissao, data_vencimento, valor, codigo_banco, sequencial_conta_corrente)
     VALUES (v_title, n.nota_saida || '-1', 1, n.codigo_empresa, n.codigo_cliente, p_especie_cobranca,
-            n.data_emissao, n.data_emissao, n.valor_total, v_banco, v_conta);
+            n.data_emissao, date_trunc('day', n.data_emissao), n.valor_total, v_banco, v_conta);
     INSERT INTO velmo_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida, sequencial_pedido)
     VALUES (v_title, p_nota, p_pedido);
   END IF;
@@ -798,7 +799,7 @@ BEGIN
   END IF;
 END $$;
 
--- The receivable title of a note that has none: its whole value, due on its issue date, with
+-- The receivable title of a note that has none: its whole value, due on its issue day, with
 -- the agent, collection species and payment condition given (the condition is kept on the note
 -- too). A note with titles, or without value, is refused. The caller commits.
 CREATE OR REPLACE PROCEDURE velmo_ven.pkg_nota_saida__gera_titulo(p_sequencial_nota_saida numeric,
@@ -824,7 +825,7 @@ BEGIN
          codigo_cliente, id_especie_cobranca, codigo_representante, sequencial_condicao_pagamento,
          data_emissao, data_vencimento, valor)
   VALUES (v_title, n.nota_saida || '-1', 1, n.codigo_empresa, n.codigo_cliente, p_especie, p_agente, p_condicao,
-          n.data_emissao, n.data_emissao, n.valor_total);
+          n.data_emissao, date_trunc('day', n.data_emissao), n.valor_total);
   INSERT INTO velmo_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida, sequencial_pedido)
   VALUES (v_title, p_sequencial_nota_saida, NULLIF(n.sequencial_pedido, 0));
   UPDATE velmo_mat.nota_saida SET sequencial_condicao_pagamento = p_condicao

@@ -9,6 +9,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTextDocument>
 #include <QAbstractTextDocumentLayout>
@@ -47,7 +48,27 @@ QString agenciaCodigo(const Titulo& t) {
     if (!t.Cedente.DigitoCodigoCedente.trimmed().isEmpty()) cod += u'-' + t.Cedente.DigitoCodigoCedente.trimmed();
     return s + u'/' + cod;
 }
-QString documento(const Pessoa& p) { return p.NumeroCPFCGC.trimmed().isEmpty() ? QString() : QStringLiteral("CPF/CNPJ: ") + p.NumeroCPFCGC; }
+// The document as people read it: a CNPJ (alphanumeric ones too) as "99.999.999/9999-99", a CPF
+// as "999.999.999-99" (also when it came zero-padded to 14 for a natural person); anything
+// else as it was given.
+QString documentoMascarado(const Pessoa& p) {
+    static const QRegularExpression cnpj(QStringLiteral("^[0-9A-Z]{12}[0-9]{2}$"));
+    static const QRegularExpression cpf(QStringLiteral("^[0-9]{11}$"));
+    const QString texto = p.NumeroCPFCGC.trimmed();
+    QString d = texto.toUpper().remove(QRegularExpression(QStringLiteral("[./ -]")));
+    if (p.TipoInscricao == TipoInscricao::PessoaFisica && d.size() == 14 && d.startsWith(QLatin1String("000")) &&
+        cpf.match(d.mid(3)).hasMatch())
+        d = d.mid(3);
+    if (cpf.match(d).hasMatch() && p.TipoInscricao != TipoInscricao::PessoaJuridica)
+        return d.mid(0, 3) + u'.' + d.mid(3, 3) + u'.' + d.mid(6, 3) + u'-' + d.mid(9, 2);
+    if (cpf.match(d).hasMatch()) d = QStringLiteral("000") + d;
+    if (cnpj.match(d).hasMatch())
+        return d.mid(0, 2) + u'.' + d.mid(2, 3) + u'.' + d.mid(5, 3) + u'/' + d.mid(8, 4) + u'-' + d.mid(12, 2);
+    return texto;
+}
+QString documento(const Pessoa& p) {
+    return p.NumeroCPFCGC.trimmed().isEmpty() ? QString() : QStringLiteral("CPF/CNPJ: ") + documentoMascarado(p);
+}
 QString enderecoDe(const Endereco& e) {
     QStringList l;
     for (const QString& s : {e.Rua, e.Complemento, e.Bairro, e.CEP, e.Cidade, e.Estado})

@@ -74,8 +74,7 @@ struct MotorNotaDevolucao::Estado {
     QMap<QString, QString> endereco;  // the property's values, by return column
     qint64 numero = 0;
     bool fechar = false;
-    bool numera = false;  // FormularioLotes: the closing also writes the number and the sequence
-    bool lotes = false;   // FormularioLotes: the closing stamps the return's lots
+    bool numera = false;  // FormularioLotes: the closing also writes the number and the sequence (it always stamps the lots)
     Query* linha = nullptr;  // the referenced note a field reads
     Paginacao* pagina = nullptr;  // the paging of the return being drawn
     bool serie = false;  // the number drawn from the series is stored on the entry note too
@@ -566,7 +565,7 @@ void MotorNotaDevolucao::numeraComLotes() {
     const qint64 gravado = registrado.IsNull() ? entrada : registrado.AsInteger();
     const bool impressa = col("SITUACAO_DEVOLUCAO") == QLatin1String("I");
     const bool notaFinal = col("SITUACAO_NOTA_ENTRADA") == QLatin1String("I") || col("SITUACAO_NOTA_ENTRADA") == QLatin1String("C");
-    e_->numera = e_->lotes = e_->fechar = false;
+    e_->numera = e_->fechar = false;
     if (impressa) {
         e_->numero = gravado;
         return;
@@ -574,7 +573,7 @@ void MotorNotaDevolucao::numeraComLotes() {
     if (!e_->formulario || col("TIPO_NOTA") == QLatin1String("T")) {
         // The entry note's own number; the return is marked and its lots stamped, the sequence untouched.
         e_->numero = entrada;
-        e_->fechar = e_->lotes = true;
+        e_->fechar = true;
         return;
     }
     if (notaFinal) {
@@ -585,7 +584,7 @@ void MotorNotaDevolucao::numeraComLotes() {
     Sql n(sql(Numero_Formulario_Devolucao_Salto_SQL));
     e_->sorteios.push_back(std::chrono::steady_clock::now());
     e_->numero = n.Bind("empresa", d->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger()).Value().toLongLong();
-    e_->fechar = e_->numera = e_->lotes = true;
+    e_->fechar = e_->numera = true;
 }
 
 void MotorNotaDevolucao::imprimeDevolucao() {
@@ -676,20 +675,13 @@ void MotorNotaDevolucao::fecha() {
     Query* d = e_->devolucoes.get();
     if (layout_.numero == NumeroDevolucao::FormularioLotes) {
         // In the run's transaction: the closing (with the number and the sequence only for a number
-        // drawn), then the lots.
-        const qint64 id = d->FieldByName(QStringLiteral("ID_DEVOLUCAO_CLIENTE")).AsInteger();
-        if (e_->numera) {
-            Sql f(sql(Fecha_Devolucao_SQL));
-            f.Bind("id_devolucao_cliente", id).Bind("nota", (long long)e_->numero)
-                .Bind("empresa", d->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger()).Exec();
-        } else {
-            Sql m(sql(Marca_Devolucao_Impressa_SQL));
-            m.Bind("id_devolucao_cliente", id).Exec();
-        }
-        if (e_->lotes) {
-            Sql l(sql(Marca_Lotes_Devolucao_SQL));
-            l.Bind("id_devolucao_cliente", id).Bind("nota", (long long)e_->numero).Exec();
-        }
+        // drawn), then the lots, in one call.
+        Sql f(sql(Fecha_Devolucao_Lotes_SQL));
+        f.Bind("id_devolucao_cliente", d->FieldByName(QStringLiteral("ID_DEVOLUCAO_CLIENTE")).AsInteger())
+            .Bind("nota", (long long)e_->numero)
+            .Bind("empresa", d->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger())
+            .Bind("numera", e_->numera ? 1 : 0)
+            .Exec();
         return;
     }
     if (e_->serie) {

@@ -299,11 +299,9 @@ const char Itens_Devolucao_Lotes_SQL[] =
 
 const char Numero_Formulario_Devolucao_Salto_SQL[] =
     "SELECT velmo_mat.proximo_numero_nota(CAST(:empresa AS numeric), NULL, NULL, 1, true, true)";
-const char Marca_Devolucao_Impressa_SQL[] =
-    "UPDATE velmo_ven.devolucao_cliente SET situacao = 'I' "
-    "WHERE id_devolucao_cliente = CAST(:id_devolucao_cliente AS numeric) AND COALESCE(situacao, ' ') <> 'I'";
-const char Marca_Lotes_Devolucao_SQL[] =
-    "CALL velmo_ven.marca_lotes_devolucao(CAST(:id_devolucao_cliente AS numeric), CAST(:nota AS numeric))";
+const char Fecha_Devolucao_Lotes_SQL[] =
+    "CALL velmo_ven.fecha_devolucao_lotes(CAST(:id_devolucao_cliente AS numeric), CAST(:nota AS numeric), "
+    "CAST(:empresa AS numeric), CAST(:numera AS integer) = 1)";
 
 VELMO_SQL_CATALOG(MotorNotaDevolucao, Devolucoes_SQL);
 VELMO_SQL_CATALOG(MotorNotaDevolucao, Devolucoes_Sem_Substituicao_SQL);
@@ -326,8 +324,7 @@ VELMO_SQL_CATALOG(MotorNotaDevolucao, Empresa_Sem_Serie_Devolucao_SQL);
 VELMO_SQL_CATALOG(MotorNotaDevolucao, Numero_Serie_Nota_Entrada_SQL);
 VELMO_SQL_CATALOG(MotorNotaDevolucao, Devolucoes_Ostravel_SQL);
 VELMO_SQL_CATALOG(MotorNotaDevolucao, Itens_Devolucao_Lotes_SQL);
-VELMO_SQL_CATALOG(MotorNotaDevolucao, Marca_Devolucao_Impressa_SQL);
-VELMO_SQL_CATALOG(MotorNotaDevolucao, Marca_Lotes_Devolucao_SQL);
+VELMO_SQL_CATALOG(MotorNotaDevolucao, Fecha_Devolucao_Lotes_SQL);
 VELMO_SQL_CATALOG(MotorNotaDevolucao, Numero_Formulario_Devolucao_Salto_SQL);
 
 }  // namespace printing

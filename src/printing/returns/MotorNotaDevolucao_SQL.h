@@ -41,12 +41,12 @@ extern const char Fecha_Devolucao_SQL[];
 // Ostravel: the returns in entry-note order with the client's address as stored, the return's note
 // type, the sale notes it refers to ("/" between their numbers), their volumes and the rural property
 // of the first of them; its item rows with their lots, the tax-group observations and the references
-// row (bound: none without a sale note); a return printed without a number drawn; its lots stamped.
+// row (bound: none without a sale note); the closing with the lots stamped, the number and the
+// sequence written only for a number drawn.
 extern const char Devolucoes_Ostravel_SQL[];
 // The company's next form number, a number ending in six zeros skipped.
 extern const char Numero_Formulario_Devolucao_Salto_SQL[];
 extern const char Itens_Devolucao_Lotes_SQL[];
-extern const char Marca_Devolucao_Impressa_SQL[];
-extern const char Marca_Lotes_Devolucao_SQL[];
+extern const char Fecha_Devolucao_Lotes_SQL[];
 
 }  // namespace printing

@@ -128,6 +128,12 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(Form* owner
     edtNotaRemessa->OnExit = [this](QObject* s) { edtNotaRemessaExit(s); };
     ligaRecalculo();
     ligaRecalculoQuandoMuda();
+    // The CSTs as they were on entering their edits; leaving them compares.
+    DBEdit20->OnEnter = [this](QObject*) { sit_trib_Old = Campo("CODIGO_SITUACAO_TRIBUTARIA").AsString().trimmed(); };
+    DBEdit20->OnExit = [this](QObject*) { DBEdit20Exit(); };
+    DBEdit38->OnEnter = [this](QObject*) { sitTribIPIOld = Campo("SITUACAO_TRIBUTARIA_IPI").AsString().trimmed(); };
+    DBEdit38->OnExit = [this](QObject*) { DBEdit38Exit(); };
+    DBEdit51->OnEnter = [this](QObject*) { sit_trib_pis_cofins_old = Campo("SITUACAO_TRIBUTARIA_PIS").AsString().trimmed(); };
     DBEdit11->OnExit = [this](QObject* s) { DBEdit11Exit(s); };
     b_almoxarifado->OnClick = [this](QObject* s) { b_almoxarifadoClick(s); };
     // F3 runs the edit's lookup; the remittance button tests its own state.
@@ -878,7 +884,7 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::ProdutoMonofasico() {
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::carregaPares() {
-    auto v = [this](const char* c) { return Campo(c).AsFloat(); };
+    auto v = [this](const char* c) { return decimal(c); };
     auto t = [this](const char* c) { return Campo(c).AsString(); };
     valor_total_Old = valor_total_New = v("VALOR_MERCADORIA");
     valor_frete_Old = valor_frete_New = v("VALOR_FRETE");
@@ -1043,6 +1049,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(QObject* sender) {
         return f ? f->Value() : QVariant();
     };
     const bool novoItem = inserindo();
+    // Whatever changes the ICMS value, the highlighted ICMS follows (the screen may go before the list).
+    if (auto* f = MainTable->FindField(QStringLiteral("VALOR_ICMS_NFE")))
+        f->OnChange = [self = QPointer<TF_Nota_Entrada_Detalhe_Item_Novo>(this)](platform::db::Field&) {
+            if (self) self->ValorIcmsMudou();
+        };
     // A new row the list gave no key yet takes the next item key and the note's.
     if (novoItem && Campo("SEQUENCIAL_ITEM_ENTRADA").IsNull()) {
         Campo("SEQUENCIAL_ITEM_ENTRADA").SetValue(velmo::RetornaSequencia(QStringLiteral("velmo_mat.sq_item_entrada")));
@@ -1071,7 +1082,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(QObject* sender) {
     const QString origem = cabecalho("ORIGEM").toString();
 
     // 1.
-    ValorUnitarioAntigo = Campo("VALOR_UNITARIO").AsFloat();
+    ValorUnitarioAntigo = decimal("VALOR_UNITARIO");
     reabre(Q_FormatoICMSSTRetido);
     // 2.
     executaVerificaSituacao = false;
@@ -1214,7 +1225,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(QObject* sender) {
     Q_Unidade->Close();
     Q_Unidade->ParamByName(QStringLiteral("MATERIAL")).setValue(Campo("CODIGO_MATERIAL").Value());
     Q_Unidade->Open();
-    Qtde_Old = Campo("QUANTIDADE_CONVERSAO").AsDecimal().roundHalfAwayFromZero(4).toDouble();
+    Qtde_Old = Campo("QUANTIDADE_CONVERSAO").AsDecimal().roundHalfAwayFromZero(4);
     UNIDADE_MEDIDA_OLD = Campo("CODIGO_UNIDADE_MEDIDA").AsString();
     // 23.
     reabre(Q_Objeto_Custo_Empenho);
@@ -1317,7 +1328,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(QObject* sender) {
         lblQuantidadeCaixa->setVisible(false);
         DBEdit19->setVisible(false);
         Campo("QUANTIDADE_CAIXA").Clear();
-        qtde_caixas_Old = qtde_caixas_New = 0;
+        qtde_caixas_Old = qtde_caixas_New = rtl::Decimal();
         vCalculaQtdeEstoque = false;
     }
     // 46.

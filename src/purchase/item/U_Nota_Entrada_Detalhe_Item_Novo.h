@@ -46,24 +46,27 @@ public:
 
     // ---- Screen state (reloaded by every show).
     bool Novo = false;
-    double ValorUnitarioAntigo = 0;
-    double valor_total_Old = 0, valor_total_New = 0, valor_frete_Old = 0, valor_frete_New = 0, quantidade_Old = 0,
-           quantidade_new = 0, valor_unitario_Old = 0, valor_unitario_new = 0, valor_ipi_Old = 0, valor_ipi_New = 0,
-           desconto_Old = 0, desconto_New = 0, qtde_caixas_Old = 0, qtde_caixas_New = 0, base_Old = 0, base_New = 0,
-           aliq_Old = 0, aliq_New = 0, aliq_red_Old = 0, aliq_red_New = 0, valorDescontoOld = 0, valorDescontoNew = 0,
-           valorBaseCiapOld = 0, valorBaseCiapNew = 0, Custo_medio_unit_old = 0, Custo_medio_unit_new = 0,
-           aliq_Desoneracao_Old = 0, aliq_Desoneracao_New = 0, aliq_estado_origem_old = 0, aliq_estado_origem_new = 0,
-           aliq_icms_interno_old = 0, aliq_icms_interno_new = 0, qBCMonoReten_Old = 0, qBCMonoReten_New = 0,
-           adRemICMSReten_Old = 0, adRemICMSReten_New = 0, vICMSMonoReten_Old = 0, vICMSMonoReten_New = 0,
-           qBCMonoRet_Old = 0, qBCMonoRet_New = 0, adRemICMSRet_Old = 0, adRemICMSRet_New = 0, vICMSMonoRet_Old = 0,
-           vICMSMonoRet_New = 0, PercentualDestino_Old = 0, PercentualDestino_New = 0, Cfop_Old = 0, CFOP_new = 0;
-    double valor_icms_old = 0, valor_icms_new = 0, Valor_Icms_Destacado_Nfe_Old = 0, Valor_Icms_Destacado_Nfe_New = 0, aliq_IPI_Old = 0,
-           aliq_IPI_New = 0, base_ipi_old = 0, base_ipi_New = 0, base_pis_cofins_old = 0, base_pis_cofins_new = 0,
-           Base_Calculo_Cofins_old = 0, Base_Calculo_Cofins_new = 0, aliq_pis_old = 0, aliq_pis_new = 0, aliq_cofins_old = 0,
-           aliq_cofins_new = 0, base_iss_old = 0, base_iss_new = 0, aliq_iss_old = 0, aliq_iss_new = 0;
+    rtl::Decimal ValorUnitarioAntigo;
+    // Each value as it was on entering its edit and as it is on leaving it.
+    rtl::Decimal valor_total_Old, valor_total_New, valor_frete_Old, valor_frete_New, quantidade_Old,
+           quantidade_new, valor_unitario_Old, valor_unitario_new, valor_ipi_Old, valor_ipi_New,
+           desconto_Old, desconto_New, qtde_caixas_Old, qtde_caixas_New, base_Old, base_New,
+           aliq_Old, aliq_New, aliq_red_Old, aliq_red_New, valorDescontoOld, valorDescontoNew,
+           valorBaseCiapOld, valorBaseCiapNew, Custo_medio_unit_old, Custo_medio_unit_new,
+           aliq_Desoneracao_Old, aliq_Desoneracao_New, aliq_estado_origem_old, aliq_estado_origem_new,
+           aliq_icms_interno_old, aliq_icms_interno_new, qBCMonoReten_Old, qBCMonoReten_New,
+           adRemICMSReten_Old, adRemICMSReten_New, vICMSMonoReten_Old, vICMSMonoReten_New,
+           qBCMonoRet_Old, qBCMonoRet_New, adRemICMSRet_Old, adRemICMSRet_New, vICMSMonoRet_Old,
+           vICMSMonoRet_New, PercentualDestino_Old, PercentualDestino_New;
+    // The CFOP as a number at entering and leaving its edit, 0 when empty.
+    double Cfop_Old = 0, CFOP_new = 0;
+    rtl::Decimal valor_icms_old, valor_icms_new, Valor_Icms_Destacado_Nfe_Old, Valor_Icms_Destacado_Nfe_New, aliq_IPI_Old,
+           aliq_IPI_New, base_ipi_old, base_ipi_New, base_pis_cofins_old, base_pis_cofins_new,
+           Base_Calculo_Cofins_old, Base_Calculo_Cofins_new, aliq_pis_old, aliq_pis_new, aliq_cofins_old,
+           aliq_cofins_new, base_iss_old, base_iss_new, aliq_iss_old, aliq_iss_new;
     QString sit_trib_Old, sit_trib_New, sitTribIPIOld, sitTribIPINew, sit_trib_pis_cofins_old, sit_trib_pis_cofins_new,
         codBemOld, codBemNew, UNIDADE_MEDIDA_OLD;
-    double qtd_compra_old = 0, qtd_compra_new = 0, qtd_estoque_old = 0, qtd_estoque_new = 0, Qtde_Old = 0;
+    rtl::Decimal qtd_compra_old, qtd_compra_new, qtd_estoque_old, qtd_estoque_new, Qtde_Old;
     rtl::Decimal Qtde_Conv;
     int V_CodigoTipoTributacao = -1, V_Codigo_TipoTributacao = 0, V_Diferimento = 0, V_CodigoTipoReducao = 0;
     QString V_CodigoSituacaoTributaria;
@@ -283,9 +286,17 @@ public:
     virtual void cbGerarCIAPClick() {}
     virtual void chkLiberadoICMSClick() {}
     virtual void CKLIBERABASEDIFClick() {}
-    virtual void DBEdit20Exit() {}
-    virtual void DBEdit38Exit() {}
+    // The ICMS CST left: refused single-phase changes, the release withdrawn and the single-phase
+    // values reset on a change, the CST checked, its description and tax type, then the taxes again.
+    virtual void DBEdit20Exit();
+    // An existing item keeps single-phase taxation, or keeps out of it (a message and a silent abort).
+    void ValidaAlteracaoTributacaoMonofasica();
+    // The IPI CST left: checked, described, the IPI again (its base only when it changed).
+    virtual void DBEdit38Exit();
     virtual void DBEdit51Exit() {}
+    virtual void CarregaTributacaoMonofasica() {}
+    // Set when CST 090 of a transfer or special-regime note opened the ICMS rate and base.
+    bool vHabilitaCheck = false;
     virtual void HabilitaAbaDifal() {}
     virtual void VerificaImpostoEntradaAutomatico();
     // A taxed item's highlighted ICMS is its ICMS value; PIS/COFINS follow it.
@@ -304,6 +315,18 @@ protected:
 
 private:
     void criaConsultas();
+    // The body of verifica_situacao; the public one runs it and then what a change of the ICMS
+    // value during it asked for.
+    void verificaSituacao(const QString& situacao_icms, const QString& situacao_ipi, const QString& situacao_pis_cofins,
+                          bool atualiza_base, bool atualiza_valor_imposto, bool atualiza_base_ipi, bool atualiza_valor_ipi,
+                          bool atualiza_base_pis_cofins, bool atualiza_base_iss, bool atualiza_valor_pis, bool atualiza_valor_cofins,
+                          bool atualiza_valor_iss, bool atualiza_valor_desoneracao);
+    // The ICMS value changed, by the clerk or by a recalculation: the highlighted ICMS follows it.
+    void ValorIcmsMudou();
+    // Withdraws a manual release as a clerk's untick would.
+    void retiraLiberacao(const char* caixa);
+    int verificando_ = 0;
+    bool destacadoPendente_ = false;
     // The value and tax edits that recompute the taxes when left with another value.
     void ligaRecalculo();
     void ligaRecalculoQuandoMuda();

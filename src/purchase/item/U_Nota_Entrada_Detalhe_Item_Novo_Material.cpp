@@ -148,7 +148,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit(QObject*) {
         PageControl1->SetActivePage(tsDistribuicao);
         Q_SeriePlaca->Close();
     }
-    ValorUnitarioAntigo = Campo("VALOR_UNITARIO").AsFloat();
+    ValorUnitarioAntigo = decimal("VALOR_UNITARIO");
     AtualizaDiferencialAliquota();
 }
 
@@ -160,8 +160,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBLookupComboBox1Click(QObject*) {
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit13Enter(QObject*) {
     verificaBoletimNotaEntrada();
-    quantidade_Old = qtd_compra_old = Campo("QUANTIDADE_CONVERSAO").AsFloat();
-    qtd_estoque_old = Campo("QUANTIDADE_UND").AsFloat();
+    quantidade_Old = qtd_compra_old = decimal("QUANTIDADE_CONVERSAO");
+    qtd_estoque_old = decimal("QUANTIDADE_UND");
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit13Exit(QObject* sender) {
@@ -177,8 +177,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit13Exit(QObject* sender) {
     Valor_Total_Item(sender);
     Valor_Total();
     Valor_Unitario(sender);
-    qtd_estoque_new = Campo("QUANTIDADE_UND").AsFloat();
-    qtd_compra_new = quantidade_new = Campo("QUANTIDADE_CONVERSAO").AsFloat();
+    qtd_estoque_new = decimal("QUANTIDADE_UND");
+    qtd_compra_new = quantidade_new = decimal("QUANTIDADE_CONVERSAO");
     // Another quantity locks every released value again, to be recomputed.
     if (quantidade_Old != quantidade_new)
         for (DBCheckBox* c : liberacoes()) {

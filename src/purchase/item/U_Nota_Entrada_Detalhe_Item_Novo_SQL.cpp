@@ -505,6 +505,11 @@ const char Q_TipoTributacaoIcms_SQL[] =
     "SELECT /*PRG #1757*/ COALESCE(codigo_tipo_tributacao, 0) AS tipo_tributacao_icms, COALESCE(substituicao_tributaria, 0) AS substituicao_tributaria, "
     "COALESCE(codigo_tipo_reducao, 0) AS tipo_reducao_icms, COALESCE(diferimento, 0) AS diferimento "
     "FROM velmo_fis.situacao_tributaria WHERE codigo_situacao_tributaria = CAST(:SITUACAO_ICMS AS varchar)";
+const char Q_SituacaoTributariaIcms_SQL[] =
+    "SELECT /*PRG #1757*/ descricao, CAST(codigo_tipo_tributacao AS varchar) AS codigo_tipo_tributacao FROM velmo_fis.situacao_tributaria "
+    "WHERE codigo_situacao_tributaria = CAST(:SITUACAO_ICMS AS varchar)";
+const char Q_DescricaoSituacaoIpi_SQL[] =
+    "SELECT /*PRG #1757*/ descricao FROM velmo_fis.situacao_tributaria_ipi WHERE codigo_situacao_ipi = CAST(:SITUACAO_IPI AS varchar)";
 const char Q_TipoTributacaoIpi_SQL[] =
     "SELECT /*PRG #1757*/ COALESCE(codigo_tipo_tributacao, 0) AS tipo_tributacao_ipi FROM velmo_fis.situacao_tributaria_ipi "
     "WHERE codigo_situacao_ipi = CAST(:SITUACAO_IPI AS varchar)";

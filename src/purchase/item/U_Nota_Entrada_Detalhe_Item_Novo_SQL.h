@@ -52,5 +52,7 @@ extern const char Upd_LoteValidade_Insert_SQL[];
 extern const char Upd_LoteValidade_Delete_SQL[];
 extern const char Q_Objeto_Custo_Empenho_SQL[];
 extern const char Q_TaxaDepreciacaoCategoria_SQL[];
+extern const char Q_SituacaoTributariaIcms_SQL[];
+extern const char Q_DescricaoSituacaoIpi_SQL[];
 
 }  // namespace purchase::item

@@ -87,6 +87,40 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(const QString& situaca
                                                           bool atualiza_base_pis_cofins, bool atualiza_base_iss, bool atualiza_valor_pis,
                                                           bool atualiza_valor_cofins, bool atualiza_valor_iss, bool atualiza_valor_desoneracao) {
     (void)pergunta;
+    ++verificando_;
+    try {
+        verificaSituacao(situacao_icms, situacao_ipi, situacao_pis_cofins, atualiza_base, atualiza_valor_imposto, atualiza_base_ipi,
+                         atualiza_valor_ipi, atualiza_base_pis_cofins, atualiza_base_iss, atualiza_valor_pis, atualiza_valor_cofins,
+                         atualiza_valor_iss, atualiza_valor_desoneracao);
+    } catch (...) {
+        --verificando_;
+        throw;
+    }
+    --verificando_;
+    // A recalculation that changed the ICMS value: the highlighted ICMS follows once it is done.
+    if (verificando_ == 0 && destacadoPendente_) {
+        destacadoPendente_ = false;
+        AtualizaIcmsDestacadoNfe();
+    }
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::ValorIcmsMudou() {
+    if (!(mostrando_ || isVisible()) || V_CodigoTipoTributacao != 1 || V_TributacaoMonofasica) return;
+    if (verificando_ > 0) destacadoPendente_ = true;
+    else AtualizaIcmsDestacadoNfe();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::retiraLiberacao(const char* caixa) {
+    auto* c = findChild<DBCheckBox*>(QString::fromLatin1(caixa));
+    if (c && c->isChecked()) c->SetChecked(false);
+    else chkLiberadoICMSClick();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::verificaSituacao(const QString& situacao_icms, const QString& situacao_ipi,
+                                                         const QString& situacao_pis_cofins, bool atualiza_base, bool atualiza_valor_imposto,
+                                                         bool atualiza_base_ipi, bool atualiza_valor_ipi, bool atualiza_base_pis_cofins,
+                                                         bool atualiza_base_iss, bool atualiza_valor_pis, bool atualiza_valor_cofins,
+                                                         bool atualiza_valor_iss, bool atualiza_valor_desoneracao) {
     auto* detalhe = NotaDetalhe();
     platform::db::DataSet* cab = detalhe ? detalhe->MainTable : nullptr;
     auto cabecalho = [cab](const char* c) -> Decimal {
@@ -103,7 +137,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verifica_situacao(const QString& situaca
     };
     const bool transferencia = categoria("NOTA_TRANSFERENCIA_ICMS") == 1 || categoria("POSSUI_REGIME_ESPECIAL") == 1;
     const bool cst090 = transferencia && Campo("CODIGO_SITUACAO_TRIBUTARIA").AsString() == QLatin1String("090");
-    const Decimal R = cst090 ? Decimal::fromString(QString::number(aliq_New, 'f', 4)) : Decimal();
+    const Decimal R = cst090 ? aliq_New.roundHalfAwayFromZero(4) : Decimal();
     int TI = 0, S = 0, TR = 0, D = 0, TP = 0, TC = 0, M = 0;
     {
         const auto q = LeiturasDaExecucao::Le(Q_TipoTributacaoIcms_SQL, {{"SITUACAO_ICMS", situacao_icms}});
@@ -262,8 +296,8 @@ enum Alvo : unsigned {
 
 struct Membro {
     const char* edit;
-    double TF_Nota_Entrada_Detalhe_Item_Novo::*antigo;
-    double TF_Nota_Entrada_Detalhe_Item_Novo::*novo;
+    Decimal TF_Nota_Entrada_Detalhe_Item_Novo::*antigo;
+    Decimal TF_Nota_Entrada_Detalhe_Item_Novo::*novo;
     // The release boxes cleared when the value changed, in the order they are cleared.
     std::vector<const char*> liberacoes;
     // Recomputed whenever the edit is left, unless its release box is ticked ...
@@ -320,13 +354,13 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::ligaRecalculo() {
         e->OnEnter = [this, m, entrada, coluna](QObject* s) {
             if (entrada) entrada(s);
             auto* f = MainTable ? MainTable->FindField(coluna) : nullptr;
-            this->*m.antigo = f && !f->IsNull() ? f->AsFloat() : 0;
+            this->*m.antigo = f ? f->AsDecimal() : Decimal();
         };
         e->OnExit = [this, m, e, saida, coluna](QObject* s) {
             if (m.painel && (!e->isEnabled() || e->isReadOnly())) return;
             if (!MainTable || !MainTable->Editing()) return;
             auto* f = MainTable->FindField(coluna);
-            const double novo = f && !f->IsNull() ? f->AsFloat() : 0;
+            const Decimal novo = f ? f->AsDecimal() : Decimal();
             const bool mudou = novo != this->*m.antigo;
             // The value discount shares itself out over the note before anything else.
             if (mudou && qstrcmp(m.edit, "DBEdit17") == 0)
@@ -334,7 +368,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::ligaRecalculo() {
             // What the edit itself recomputes (totals, unit cost) comes first.
             if (saida) saida(s);
             if (qstrcmp(m.edit, "DBEdit4") == 0) Valor_Unitario(s);
-            this->*m.novo = f && !f->IsNull() ? f->AsFloat() : 0;
+            this->*m.novo = f ? f->AsDecimal() : Decimal();
             if (mudou)
                 for (const char* nome : m.liberacoes) {
                     auto* c = findChild<DBCheckBox*>(QString::fromLatin1(nome));
@@ -349,7 +383,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::ligaRecalculo() {
                               Campo("SITUACAO_TRIBUTARIA_PIS").AsString(), false, alvo & Base, alvo & ValorImposto, alvo & BaseIpi,
                               alvo & ValorIpi, alvo & BasePisCofins, alvo & BaseIss, alvo & ValorPis, alvo & ValorCofins, alvo & ValorIss,
                               false);
-            if (qstrcmp(m.edit, "DBEdit14") == 0) ValorUnitarioAntigo = Campo("VALOR_UNITARIO").AsFloat();
+            if (qstrcmp(m.edit, "DBEdit14") == 0) ValorUnitarioAntigo = decimal("VALOR_UNITARIO");
             if (qstrcmp(m.edit, "DBEdit4") == 0) {
                 HabilitaDesoneracao(Q_Categoria->Active() && !Q_Categoria->IsEmpty()
                                         ? int(Q_Categoria->FieldByName(QStringLiteral("POSSUI_REGIME_ESPECIAL")).AsInteger())
@@ -387,7 +421,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::AtualizaIcmsDestacadoNfe() {
 void TF_Nota_Entrada_Detalhe_Item_Novo::ligaRecalculoQuandoMuda() {
     using T = TF_Nota_Entrada_Detalhe_Item_Novo;
     const auto monofasico = [this] { CalculaIcmsMonofasico(); };
-    const std::vector<std::tuple<const char*, double T::*, double T::*, std::function<void()>>> membros{
+    const std::vector<std::tuple<const char*, Decimal T::*, Decimal T::*, std::function<void()>>> membros{
         {"DBEdit44", &T::valor_icms_old, &T::valor_icms_new, [this] { AtualizaIcmsDestacadoNfe(); }},
         {"Edt_ValorIcmsDestacadoNfe", &T::Valor_Icms_Destacado_Nfe_Old, &T::Valor_Icms_Destacado_Nfe_New,
          [this] {
@@ -409,12 +443,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::ligaRecalculoQuandoMuda() {
         const QString coluna = e->DataField;
         e->OnEnter = [this, antigo = antigo, coluna](QObject*) {
             auto* f = MainTable ? MainTable->FindField(coluna) : nullptr;
-            this->*antigo = f && !f->IsNull() ? f->AsFloat() : 0;
+            this->*antigo = f ? f->AsDecimal() : Decimal();
         };
         e->OnExit = [this, antigo = antigo, novo = novo, acao = acao, coluna](QObject*) {
             if (!MainTable || !MainTable->Editing()) return;
             auto* f = MainTable->FindField(coluna);
-            this->*novo = f && !f->IsNull() ? f->AsFloat() : 0;
+            this->*novo = f ? f->AsDecimal() : Decimal();
             if (this->*novo != this->*antigo && acao) acao();
         };
     }
@@ -511,6 +545,167 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::CalculaIcmsMonofasico() {
         if (!marcado("CkB_LiberaqBCMonoRet")) poeDecimal("QBCMONORET", Q);
         if (!marcado("CkB_LiberavICMSMonoRet")) poeDecimal("VICMSMONORET", Redonda(decimal("QBCMONORET") * decimal("ADREMICMSRET"), 2));
     }
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::ValidaAlteracaoTributacaoMonofasica() {
+    if (!MainTable || MainTable->State() != platform::db::DataSetState::Edit) return;
+    const bool agora = monofasicaDeOrigemNacional(Campo("CODIGO_SITUACAO_TRIBUTARIA").AsString().trimmed());
+    if (agora == V_SituacaoTributariaIcmsOrigemMonofasica) return;
+    MessageDlg(QString::fromUtf8(
+                   V_SituacaoTributariaIcmsOrigemMonofasica
+                       ? "Não é possível gravar! A Situação Tributária de ICMS deste item é de Tributação Monofásica e não pode ser "
+                         "modificada para outra que não seja do mesmo tipo!"
+                       : "Não é possível gravar! A Situação Tributária de ICMS deste item NÃO é de Tributação Monofásica e não pode ser "
+                         "modificada para uma que seja do tipo Monofásico. A alteração deve ser feita para uma situação tributária do "
+                         "mesmo tipo."),
+               MsgDlgType::mtInformation, mbOK);
+    if (DBEdit20 && DBEdit20->isVisible() && DBEdit20->isEnabled()) SetActiveControl(DBEdit20);
+    rtl::Abort();
+}
+
+// The show runs the CST exits for the state they set; the checks and their messages wait for the
+// clerk's own leaving of the edit or the store, and the unit cost is the show's own.
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit20Exit() {
+    if (!MainTable || !DBEdit20) return;
+    const bool editando = MainTable->Editing();
+    // Writes only while the row is edited, and only what differs (a pass changes nothing else).
+    auto escreve = [this, editando](const char* coluna, const QVariant& v) {
+        auto* f = MainTable->FindField(QString::fromLatin1(coluna));
+        if (!f || !editando) return;
+        if (f->IsNull() == v.isNull() && (v.isNull() || f->Value() == v)) return;
+        f->SetValue(v);
+    };
+    // 1.
+    if (DBEdit20->text().trimmed().isEmpty()) {
+        escreve("DESCRICAO_SITUACAO_TRIBUTARIA", QVariant());
+        return;
+    }
+    // 2.
+    ValidaAlteracaoTributacaoMonofasica();
+    // 3.
+    const QString cst = Campo("CODIGO_SITUACAO_TRIBUTARIA").AsString().trimmed();
+    sit_trib_New = cst;
+    V_TributacaoMonofasica = monofasicaDeOrigemNacional(cst);
+    const bool mudou = sit_trib_New != sit_trib_Old;
+    const QString antigo = sit_trib_Old;
+    // 4.
+    if (mudou) retiraLiberacao("chkLiberadoICMS");
+    // 5.
+    auto* detalhe = NotaDetalhe();
+    platform::db::DataSet* cab = detalhe ? detalhe->MainTable : nullptr;
+    auto* cabecalho = NotaCabecalho();
+    const bool pais5860 = cabecalho && cabecalho->CODIGO_PAIS_EMPRESA().toInt() == 5860;
+    const QVariant sequencialCategoria = cab ? cab->FieldByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).Value() : QVariant();
+    abreCategoria(sequencialCategoria);
+    auto categoria = [this](const char* c) {
+        return Q_Categoria->IsEmpty() ? 0 : int(Q_Categoria->FieldByName(QString::fromLatin1(c)).AsInteger());
+    };
+    const int transferencia = categoria("NOTA_TRANSFERENCIA_ICMS"), regimeEspecial = categoria("POSSUI_REGIME_ESPECIAL");
+    auto edit = [this](const char* nome) { return qobject_cast<DBEdit*>(controle(nome)); };
+    if ((transferencia == 1 || regimeEspecial == 1) && cst == QLatin1String("090")) {
+        if (!vImpostoEntradaAutomatico) {
+            vHabilitaCheck = true;
+            pinta(controle("DBEdit4"), true);
+            pinta(controle("DBEdit43"), true);
+        }
+    } else if (!mostrando_ && !taxrules::ValidaSituacaoTributariaICMS(cst, false, edit("DBEdit4"), transferencia, edit("DBEdit44"),
+                                                       findChild<DBCheckBox*>(QStringLiteral("chkLiberadoICMS")),
+                                                       sequencialCategoria.toString(), regimeEspecial)) {
+        vHabilitaCheck = false;
+        if (!pais5860) {
+            PageControl2->SetActivePage(tsICMS);
+            if (DBEdit20->isVisible() && DBEdit20->isEnabled()) SetActiveControl(DBEdit20);
+            return;
+        }
+    }
+    // 6.
+    HabilitaDesoneracao(regimeEspecial);
+    // 7. The description and the tax type of the CST now in the edit.
+    auto tipoDe = [](const QString& codigo, QVariant* descricao) {
+        Sql q(Q_SituacaoTributariaIcms_SQL, {{"SITUACAO_ICMS", codigo}});
+        auto& r = q.Open();
+        if (descricao) *descricao = r.IsEmpty() ? QVariant(QString()) : r.FieldByName(QStringLiteral("DESCRICAO")).Value();
+        return r.IsEmpty() ? QString() : r.FieldByName(QStringLiteral("CODIGO_TIPO_TRIBUTACAO")).AsString().trimmed();
+    };
+    QVariant descricao;
+    const QString tipoNovo = tipoDe(cst, &descricao);
+    escreve("DESCRICAO_SITUACAO_TRIBUTARIA", descricao);
+    {
+        bool numero = false;
+        const int t = tipoNovo.toInt(&numero);
+        V_CodigoTipoTributacao = numero ? t : 0;
+    }
+    // 8.
+    if (dbCheckImprimeObsLivros) {
+        const QString situacao = cab ? cab->FieldByName(QStringLiteral("SITUACAO")).AsString().left(1) : QString();
+        if (situacao == QLatin1String("F")) {
+            dbCheckImprimeObsLivros->setEnabled(false);
+        } else {
+            dbCheckImprimeObsLivros->setEnabled(!vHabilitaCheck);
+            if (mudou && !antigo.isEmpty()) {
+                const QString tipoAntigo = tipoDe(antigo, nullptr);
+                if (!V_TributacaoMonofasica) {
+                    if (tipoAntigo != QLatin1String("1") && tipoNovo == QLatin1String("1")) dbCheckImprimeObsLivros->SetChecked(!vHabilitaCheck);
+                    else if (tipoAntigo == QLatin1String("1") && tipoNovo != QLatin1String("1")) dbCheckImprimeObsLivrosClick();
+                }
+            } else if (mudou) {
+                dbCheckImprimeObsLivrosClick();
+            }
+        }
+    }
+    // 9.
+    if (mudou && editando) {
+        poeDecimal("VALOR_ICMS_DESTACADO_NFE", Decimal());
+        if (V_TributacaoMonofasica) {
+            CarregaTributacaoMonofasica();
+            for (const char* c : {"LIBERA_QBCMONORETEN", "LIBERA_VICMSMONORETEN", "LIBERA_QBCMONORET", "LIBERA_VICMSMONORET"}) poe(c, 0);
+        } else {
+            for (const char* c : {"QBCMONORETEN", "ADREMICMSRETEN", "VICMSMONORETEN", "QBCMONORET", "ADREMICMSRET", "VICMSMONORET",
+                                  "VICMSMONOOP", "VICMSMONODIF"})
+                poeDecimal(c, Decimal());
+            poe("MOTREDADREM", 9);
+            AjustaRotulosMonofasicos(false);
+        }
+    }
+    // 10.
+    verifica_situacao(cst, Campo("SITUACAO_TRIBUTARIA_IPI").AsString(), Campo("SITUACAO_TRIBUTARIA_PIS").AsString(), false, false,
+                      !marcado("chkLiberadoICMS"), false, false, false, false, false, false, false, false);
+    // 11.
+    if (!mostrando_) Valor_Unitario(this);
+    CalculaDiferencialAliquotaItem();
+    HabilitaIcmsDestacadoNfe(V_CodigoTipoTributacao);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit38Exit() {
+    if (!MainTable || !DBEdit38) return;
+    const bool editando = MainTable->Editing();
+    // 1.
+    sitTribIPINew = Campo("SITUACAO_TRIBUTARIA_IPI").AsString().trimmed();
+    auto* descricao = MainTable->FindField(QStringLiteral("DESCRICAO_SITUACAO_IPI"));
+    if (DBEdit38->text().trimmed().isEmpty()) {
+        if (descricao && editando && !descricao->IsNull()) descricao->Clear();
+        return;
+    }
+    const bool mudou = sitTribIPINew != sitTribIPIOld;
+    // 2.
+    if (mudou) retiraLiberacao("chkLiberadoIPI");
+    // 3.
+    auto edit = [this](const char* nome) { return qobject_cast<DBEdit*>(controle(nome)); };
+    if (!mostrando_ && !taxrules::ValidaSituacaoTributariaIPI(sitTribIPINew, false, edit("DBEdit5"), edit("DBEdit48"),
+                                               findChild<DBCheckBox*>(QStringLiteral("chkLiberadoIPI")))) {
+        auto* cabecalho = NotaCabecalho();
+        if (!(cabecalho && cabecalho->CODIGO_PAIS_EMPRESA().toInt() == 5860)) {
+            PageControl2->SetActivePage(tsIPI);
+            if (DBEdit38->isVisible() && DBEdit38->isEnabled()) SetActiveControl(DBEdit38);
+            return;
+        }
+    }
+    // 4.
+    const QVariant texto = Sql(Q_DescricaoSituacaoIpi_SQL, {{"SITUACAO_IPI", sitTribIPINew}}).Value();
+    if (descricao && editando && (descricao->IsNull() != texto.isNull() || descricao->Value() != texto)) descricao->SetValue(texto);
+    // 5.
+    verifica_situacao(Campo("CODIGO_SITUACAO_TRIBUTARIA").AsString(), sitTribIPINew, Campo("SITUACAO_TRIBUTARIA_PIS").AsString(), false,
+                      false, false, mudou, !marcado("chkLiberadoIPI"), false, false, false, false, false, false);
 }
 
 }  // namespace purchase::item

@@ -268,9 +268,9 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Valor_Unitario(QObject*) {
         return custoItem(r, t, false);
     }, unitario);
     if (!calculado) return;
-    Custo_medio_unit_old = Campo("VALOR_UNITARIO").AsFloat();
+    Custo_medio_unit_old = decimal("VALOR_UNITARIO");
     Campo("VALOR_UNITARIO").SetAsDecimal(unitario);
-    Custo_medio_unit_new = Campo("VALOR_UNITARIO").AsFloat();
+    Custo_medio_unit_new = decimal("VALOR_UNITARIO");
     // 8.
     if (Campo("VALOR_UNITARIO").AsDecimal() > Decimal()) Base_Depreciacao_Bem();
 }

@@ -81,7 +81,7 @@ TEST_F(PdfBoleto, PdfHoldsWhatWasSetAndNothingOfTheEarlierTitleAfterReset) {
                                 QStringLiteral("237-2"),
                                 QStringLiteral("FRIGORIFICO MODELO LTDA"),
                                 QStringLiteral("MERCADO DO BAIRRO SA"),
-                                QStringLiteral("12345678000195"),
+                                QStringLiteral("12.345.678/0001-95"),
                                 QStringLiteral("AVALISTA GARANTIDOR ME"),
                                 QStringLiteral("1.234,56"),
                                 QStringLiteral("10,00"),
@@ -111,6 +111,30 @@ TEST_F(PdfBoleto, PdfHoldsWhatWasSetAndNothingOfTheEarlierTitleAfterReset) {
                                   QStringLiteral("1.234,56"), QStringLiteral("INSTRUCAO"), QStringLiteral("NF77"), QStringLiteral("15/01/2026")}) {
         SCOPED_TRACE(antigo.toStdString());
         EXPECT_FALSE(segundo.contains(antigo));
+    }
+}
+
+// The payer's document prints with its punctuation whether it came as digits or typed.
+TEST_F(PdfBoleto, PayersDocumentPrintsMasked) {
+    const struct {
+        TipoInscricao tipo;
+        const char *dado, *impresso;
+    } casos[] = {{TipoInscricao::PessoaJuridica, "45678123000114", "CPF/CNPJ: 45.678.123/0001-14"},
+                 {TipoInscricao::PessoaJuridica, "45.678.123/0001-14", "CPF/CNPJ: 45.678.123/0001-14"},
+                 {TipoInscricao::PessoaJuridica, "12ABC34501DE35", "CPF/CNPJ: 12.ABC.345/01DE-35"},
+                 {TipoInscricao::PessoaFisica, "12345678909", "CPF/CNPJ: 123.456.789-09"},
+                 {TipoInscricao::PessoaFisica, "00012345678909", "CPF/CNPJ: 123.456.789-09"},
+                 {TipoInscricao::PessoaFisica, "123.456.789-09", "CPF/CNPJ: 123.456.789-09"},
+                 {TipoInscricao::Outro, "EXT-778", "CPF/CNPJ: EXT-778"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.dado);
+        Titulo t;
+        preenche(t);
+        t.Sacado.TipoInscricao = c.tipo;
+        t.Sacado.NumeroCPFCGC = QString::fromUtf8(c.dado);
+        QStringList mensagem;
+        const QString texto = testpdf::textoDoPdf(t.GerarPDF(QStringLiteral("X"), QStringLiteral("T"), mensagem));
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(c.impresso))) << texto.toStdString();
     }
 }
 
