@@ -84,10 +84,12 @@ QString quoteConnValue(const QString& v) {
 // The statements a session keeps prepared: the server parses and plans a long text once and
 // then only runs it (a per-document query of a hundred columns costs more to plan than to run).
 // Named by a hash of the text and its parameter types, so that two holders of one session agree
-// on the names; a name the server no longer knows (a reset or discarded session, a handle whose
-// address a new one took) is prepared again.
+// on the names; a name the server no longer knows (a discarded session) is prepared again.
 class Preparadas {
 public:
+    // The server session the names were prepared on: a handle the host reset or closed, whose
+    // address a new one took, is a new session that holds none of them.
+    int sessao = 0;
     static constexpr size_t kLimite = 400;
     bool tem(const QByteArray& nome) const { return usos_.count(nome) > 0; }
     // A text seen the second time is prepared; one that runs once goes unnamed, as before.
@@ -119,6 +121,16 @@ private:
 std::unordered_map<PGconn*, Preparadas>& preparadasPorSessao() {
     static std::unordered_map<PGconn*, Preparadas> m;
     return m;
+}
+
+Preparadas& preparadasDe(PGconn* c) {
+    Preparadas& p = preparadasPorSessao()[c];
+    const int sessao = PQbackendPID(c);
+    if (p.sessao != sessao) {
+        p = Preparadas();
+        p.sessao = sessao;
+    }
+    return p;
 }
 
 void esqueceSessao(PGconn* c) { preparadasPorSessao().erase(c); }
@@ -212,6 +224,7 @@ void StatementLog::recordSent(const QByteArray& sql, int n, const unsigned* type
 
 void StatementLog::clear() {
     count_ = 0;
+    preparedAgain_ = 0;
     last_.clear();
     sent_.clear();
 }
@@ -465,7 +478,7 @@ Result Database::run(const QByteArray& sql, int n, const unsigned* types, const 
     // A statement marked kept is prepared from its first run; any other query or row write from its
     // second.
     const QByteArray nome = kept || preparavel(sql) ? nomePreparada(sql, n, types) : QByteArray();
-    Preparadas* cache = nome.isEmpty() ? nullptr : &preparadasPorSessao()[conn_];
+    Preparadas* cache = nome.isEmpty() ? nullptr : &preparadasDe(conn_);
     const bool preparada = cache && (cache->vale(nome) || kept);
     // A statement the session lets go of; inside a transaction under a savepoint of its own, so
     // that a name the server no longer knows does not end the caller's transaction.
@@ -482,6 +495,7 @@ Result Database::run(const QByteArray& sql, int n, const unsigned* types, const 
         Result f(PQexec(conn_, "RELEASE SAVEPOINT velmo_desaloca"));
     };
     const auto perdida = [&](PGresult* r) {
+        log_.recordPreparedAgain();
         cache->esquece(nome);
         // A stale plan is dropped by its name; a name the server lost has nothing to drop.
         if (estadoDe(r) != "26000") descarta(nome);

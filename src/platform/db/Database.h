@@ -66,6 +66,10 @@ public:
     void record(const QString& sql);
     void recordSent(const QByteArray& sql, int n, const unsigned* types, const char* const* values);
     long long count() const { return count_; }
+    // Runs of a kept statement the server refused because the session no longer held its name or
+    // its plan had gone stale; each was prepared again and run once more.
+    long long preparedAgain() const { return preparedAgain_; }
+    void recordPreparedAgain() { ++preparedAgain_; }
     const std::vector<QString>& statements() const { return last_; }
     const std::vector<SentStatement>& sent() const { return sent_; }
     void clear();
@@ -74,6 +78,7 @@ public:
 
 private:
     long long count_ = 0;
+    long long preparedAgain_ = 0;
     std::vector<QString> last_;
     std::vector<SentStatement> sent_;
 };

@@ -1203,3 +1203,35 @@ TEST_F(Db, AShortSessionIsKeptForTheNextOneAndClosedWithItsConnection) {
         ASSERT_LT(i, 49) << "the kept session outlived its connection";
     }
 }
+
+// A statement kept prepared on one server session is prepared afresh on the next, even when the
+// next one comes on the same handle (the host reset it, or a new handle took the old address):
+// none of its runs is refused by the new session for a name it never held; a name the server
+// did lose is still prepared again.
+TEST_F(Db, ANewSessionOnTheSameHandlePreparesItsKeptStatementsAfresh) {
+    PGconn* c = testdb::connect();
+    Database host(QStringLiteral("Hospedeiro"));
+    host.setHandle(c);
+    const QString consulta = QStringLiteral("SELECT CAST(:n AS int) + 1");
+    const QString escrita = QStringLiteral("INSERT INTO velmo.clausula_in (chave, numero) VALUES (17, :n)");
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(host.exec(consulta, {{"n", i}}).text(0, 0), QString::number(i + 1));
+        host.exec(escrita, {{"n", i}});
+    }
+    const int antiga = PQbackendPID(c);
+    PQreset(c);
+    ASSERT_EQ(PQstatus(c), CONNECTION_OK);
+    ASSERT_NE(PQbackendPID(c), antiga);
+    host.log().clear();
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(host.exec(consulta, {{"n", 41}}).text(0, 0), "42");
+    host.startTransaction();
+    host.exec(escrita, {{"n", 3}});
+    host.commit();
+    EXPECT_EQ(host.log().preparedAgain(), 0);
+    EXPECT_EQ(host.scalar("SELECT count(*) FROM velmo.clausula_in WHERE chave = 17").toString(), "1");
+    PQclear(PQexec(c, "DEALLOCATE ALL"));
+    EXPECT_EQ(host.exec(consulta, {{"n", 1}}).text(0, 0), "2");
+    EXPECT_EQ(host.log().preparedAgain(), 1);
+    host.setHandle(nullptr);
+    PQfinish(c);
+}
