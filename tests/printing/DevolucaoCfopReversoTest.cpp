@@ -55,6 +55,13 @@ struct Retorno {
     const char* situacaoNota = "D";      // its entry note's
 };
 
+using MarcaDevolucao = std::tuple<std::size_t, int, int, const char*>;
+
+void confereMarcas(const platform::print::DotMatrixPrinter& imp, const std::vector<MarcaDevolucao>& marcas) {
+    for (const auto& [folha, linha, coluna, texto] : marcas)
+        EXPECT_EQ(naFolha(&imp, folha, linha, coluna).toStdString(), texto) << folha << ":" << linha << "/" << coluna;
+}
+
 class DevolucaoCfop : public NotaSaidaTeste {
 protected:
     void SetUp() override {
@@ -168,22 +175,29 @@ protected:
         return r;
     }
 
+    // Makes the return, prints it as the clerk does and checks its pages and marks; true when it
+    // printed as many pages as expected.
+    bool imprimeCaso(const char* exportacao, const Retorno& r, std::size_t paginas,
+                     const std::vector<MarcaDevolucao>& marcas) {
+        cria(r);
+        imprime(exportacao, {r.id});
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(imp.Paginas().size(), paginas);
+        if (imp.Paginas().size() != paginas) return false;
+        confereMarcas(imp, marcas);
+        return true;
+    }
+
     platform::print::DotMatrixPrinter imp;
 };
-
-using MarcaDevolucao = std::tuple<std::size_t, int, int, const char*>;
-
-void confereMarcas(const platform::print::DotMatrixPrinter& imp, const std::vector<MarcaDevolucao>& marcas) {
-    for (const auto& [folha, linha, coluna, texto] : marcas)
-        EXPECT_EQ(naFolha(&imp, folha, linha, coluna).toStdString(), texto) << folha << ":" << linha << "/" << coluna;
-}
 
 }  // namespace devolucaocfopteste
 
 using namespace devolucaocfopteste;
 
 // The golden pages: Brinmora's twelve rows over two sheets, Caltrevo's sixteen over two pages, each
-// with a promotional and a SUFRAMA discount among its rows and the return marked once printed.
+// with a promotional and a SUFRAMA discount among its rows (the special one left out) and the return
+// marked once printed. The carried total is the products' less the 30,00 discount on the first sheet.
 TEST_F(DevolucaoCfop, Gabaritos) {
     const struct {
         const char* exportacao;
@@ -261,14 +275,10 @@ TEST_F(DevolucaoCfop, BrinmoraFolhasPorNumeroDeLinhas) {
         r.id = id;
         r.linhas = c.linhas;
         r.zeros = c.zeros;
-        cria(r);
-        imprime(kBrinmora, {id});
-        EXPECT_TRUE(script.Done());
-        ASSERT_EQ(imp.Paginas().size(), c.folhas);
-        confereMarcas(imp, c.marcas);
-        for (std::size_t f = 1; f <= c.folhas; ++f)
-            for (int l : linhasNaColuna(f, 2))
-                if (l >= 25 && l < 47) EXPECT_LE(l, 36) << "sheet " << f;
+        if (imprimeCaso(kBrinmora, r, c.folhas, c.marcas))
+            for (std::size_t f = 1; f <= c.folhas; ++f)
+                for (int l : linhasNaColuna(f, 2))
+                    if (l >= 25 && l < 47) EXPECT_LE(l, 36) << "sheet " << f;
         EXPECT_EQ(situacao(id), "I/" + std::to_string(id + 2000));
         ++id;
     }
@@ -312,11 +322,7 @@ TEST_F(DevolucaoCfop, BrinmoraDetalhes) {
         r.emissao = c.emissao;
         r.notas = c.notas;
         r.transportadora = c.transportadora;
-        cria(r);
-        imprime(kBrinmora, {id});
-        EXPECT_TRUE(script.Done());
-        ASSERT_EQ(imp.Paginas().size(), 1u);
-        confereMarcas(imp, c.marcas);
+        imprimeCaso(kBrinmora, r, 1, c.marcas);
         EXPECT_EQ(situacao(id), "I/" + std::to_string(id + 2000));
         ++id;
     }
@@ -400,11 +406,7 @@ TEST_F(DevolucaoCfop, CaltrevoPaginasPorNumeroDeLinhas) {
         Retorno r;
         r.id = id;
         r.linhas = c.linhas;
-        cria(r);
-        imprime(kCaltrevo, {id});
-        EXPECT_TRUE(script.Done());
-        ASSERT_EQ(imp.Paginas().size(), c.paginas);
-        confereMarcas(imp, c.marcas);
+        imprimeCaso(kCaltrevo, r, c.paginas, c.marcas);
         ++id;
     }
 }

@@ -39,8 +39,10 @@ const char Itens_Devolucao_Cfop_Reverso_SQL[] =
     "   WHERE x.codigo_grupo_icms = p.codigo_grupo_icms AND x.destino = es.codigo_regiao_uf "
     "     AND x.sequencial_categoria_pedido = ns.sequencial_categoria_pedido "
     "   ORDER BY x.codigo_situacao_tributaria LIMIT 1) g ON true "
+    // A code may stand for natures of several kinds: the sale's own ('S') first.
     "JOIN LATERAL (SELECT n.codigo_natureza_reversa FROM velmo_mat.natureza_operacao n "
-    "   WHERE n.codigo_natureza_operacao = g.codigo_natureza_operacao ORDER BY n.tipo_natureza DESC LIMIT 1) nr ON true "
+    "   WHERE n.codigo_natureza_operacao = g.codigo_natureza_operacao "
+    "   ORDER BY CASE WHEN n.tipo_natureza = 'S' THEN 0 ELSE 1 END, n.tipo_natureza LIMIT 1) nr ON true "
     "WHERE dn.id_devolucao_cliente = CAST(:id_devolucao_cliente AS numeric) "
     "UNION ALL "
     "SELECT d.id_nota_saida_desconto, NULL, NULL, NULL, NULL, NULL, d.valor, "
