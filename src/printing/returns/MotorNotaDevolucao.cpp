@@ -69,7 +69,8 @@ struct MotorNotaDevolucao::Estado {
     std::vector<qint64> so;  // sorted
     bool filtra = false;
     bool semEmpresa = false;  // the company could not be read: the return query without it
-    std::unique_ptr<Query> devolucoes, itens, referencias, resumo;
+    // The notes referred to and the tax groups' observations, when read to measure the return.
+    std::unique_ptr<Query> devolucoes, itens, referencias, resumo, observacoesGrupo;
     bool formulario = false;  // returns to be closed take the company's next form number
     std::vector<std::chrono::steady_clock::time_point> sorteios;  // when each number was drawn
     QMap<QString, QString> endereco;  // the property's values, by return column
@@ -288,8 +289,8 @@ void MotorNotaDevolucao::executaSo(const std::vector<qint64>& ids) {
                        [&] {
                            e_->itens.reset();
                            e_->resumo.reset();
-                           observacoesGrupo_.reset();
-                           referencias_.reset();
+                           e_->observacoesGrupo.reset();
+                           e_->referencias.reset();
                        }});
     e_->devolucoes.reset();
 }
@@ -467,25 +468,25 @@ bool MotorNotaDevolucao::cabemObservacoesGrupo() {
     Query* it = e_->itens.get();
     it->First();
     if (it->Eof() || !baseDifereDosProdutos(e_->devolucoes.get())) return true;
-    observacoesGrupo_ = std::make_unique<Query>();
-    observacoesGrupo_->SetSql(sql(Observacoes_Grupo_Devolucao_SQL));
-    observacoesGrupo_->ParamByName(QStringLiteral("sequencial_nota_saida")).setValue(it->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).Value());
-    observacoesGrupo_->Open();
+    e_->observacoesGrupo = std::make_unique<Query>();
+    Query* o = e_->observacoesGrupo.get();
+    o->SetSql(sql(Observacoes_Grupo_Devolucao_SQL));
+    o->ParamByName(QStringLiteral("sequencial_nota_saida")).setValue(it->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).Value());
+    o->Open();
     int linhas = 0;
-    for (observacoesGrupo_->First(); !observacoesGrupo_->Eof(); observacoesGrupo_->Next())
-        linhas += linhasTresPedacos(observacoesGrupo_->FieldByName(QStringLiteral("OBSERVACAO")).AsString());
+    for (o->First(); !o->Eof(); o->Next()) linhas += linhasTresPedacos(o->FieldByName(QStringLiteral("OBSERVACAO")).AsString());
     if (linhas == 0) return true;
-    referencias_ = abreReferencias();
-    const int notas = std::min(referencias_->RecordCount(), layout_.ultimaLinhaReferencias - layout_.linhaReferencias);
+    e_->referencias = abreReferencias();
+    const int notas = std::min(e_->referencias->RecordCount(), layout_.ultimaLinhaReferencias - layout_.linhaReferencias);
     const int primeira = (notas > 0 ? layout_.linhaReferencias + notas : layout_.linhaReferencias - 1) + 2;
     return primeira + linhas - 1 <= layout_.ultimaLinhaObservacoes;
 }
 
 void MotorNotaDevolucao::imprimeObservacoesGrupo(int linha) {
     // Read when the return was measured; not read when the base equals the products' total.
-    if (!observacoesGrupo_) return;
-    for (observacoesGrupo_->First(); !observacoesGrupo_->Eof(); observacoesGrupo_->Next())
-        ImprimeTextoTresLinhas(observacoesGrupo_->FieldByName(QStringLiteral("OBSERVACAO")).AsString(), linha);
+    Query* o = e_->observacoesGrupo.get();
+    if (!o) return;
+    for (o->First(); !o->Eof(); o->Next()) ImprimeTextoTresLinhas(o->FieldByName(QStringLiteral("OBSERVACAO")).AsString(), linha);
 }
 
 std::optional<bool> MotorNotaDevolucao::condicaoCfopReverso(const QString& nome) {
@@ -750,7 +751,7 @@ void MotorNotaDevolucao::imprimeDevolucao() {
 
     if (layout_.linhaReferencias > 0) {
         // Read already when the return was measured.
-        std::unique_ptr<Query> r = referencias_ ? std::move(referencias_) : abreReferencias();
+        std::unique_ptr<Query> r = e_->referencias ? std::move(e_->referencias) : abreReferencias();
         if (!r->Eof()) imprime(layout_.linhaReferencias, layout_.colunaReferencias, layout_.tituloReferencias, 0);
         int l = layout_.linhaReferencias;
         for (r->First(); !r->Eof() && l < layout_.ultimaLinhaReferencias; r->Next())

@@ -75,7 +75,6 @@ private:
     platform::db::Database* db_;
     Estado* e_;
     std::vector<double> temposBloqueio_;
-    std::unique_ptr<platform::db::Query> observacoesGrupo_, referencias_;
 };
 
 }  // namespace printing
