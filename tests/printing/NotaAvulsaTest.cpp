@@ -124,6 +124,19 @@ protected:
         QObject dono;
         velmo::ExecutaImpressao(velmo::TipoDocumento::NotaAvulsa, QString::fromLatin1(exportacao), &dono, &imp);
     }
+    // Prints a note that fits, or sees it refused before its sheet with the message and the
+    // silent abort.
+    void imprimeOuRecusa(const char* exportacao, int seq, bool cabe) {
+        bool abortou = false;
+        try {
+            imprime(exportacao, {seq}, !cabe);
+        } catch (const rtl::EAbort&) {
+            abortou = true;
+        }
+        EXPECT_EQ(abortou, !cabe);
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(imp.Paginas().size(), cabe ? 1u : 0u);
+    }
     std::string estado(int seq) {
         return valor("SELECT situacao || '/' || nota_saida || '/' || COALESCE((SELECT string_agg(t.numero_titulo, ',' ORDER BY"
                      " t.sequencial_titulo_receber) FROM velmo_fin.relacionamento_titulo_receber r JOIN velmo_fin.titulo_receber t"
@@ -149,6 +162,11 @@ protected:
         for (const auto& c : imp.Paginas()[folha].chamadas)
             if (c.linha == l) t << QStringLiteral("%1:%2").arg(c.coluna).arg(c.texto);
         return t.join(QLatin1Char('|'));
+    }
+    // A printed line holds a text ("": any) and not another ("": none).
+    static void confereLinha(const QString& l, const char* contem, const char* naoContem) {
+        if (*contem) EXPECT_TRUE(l.contains(QString::fromLatin1(contem))) << l.toStdString();
+        if (*naoContem) EXPECT_FALSE(l.contains(QString::fromLatin1(naoContem))) << l.toStdString();
     }
     // The Dromesk firm's companies: 4 and 5 have forms of their own, 2 and 6 print a fixed
     // producer name, 15 none, 7 has no SIF.
@@ -235,9 +253,7 @@ TEST_F(NotaAvulsa, BlocosDaNota) {
         a.seq = seq++;
         criaAvulsa(a);
         imprime(c.exportacao, {a.seq});
-        const QString l = linha(c.linha);
-        if (*c.contem) EXPECT_TRUE(l.contains(QString::fromLatin1(c.contem))) << l.toStdString();
-        if (*c.naoContem) EXPECT_FALSE(l.contains(QString::fromLatin1(c.naoContem))) << l.toStdString();
+        confereLinha(linha(c.linha), c.contem, c.naoContem);
         executaSql("UPDATE velmo_mat.nota_saida SET origem = 'A' WHERE sequencial_nota_saida = " + std::to_string(a.seq));
     }
 
@@ -282,15 +298,7 @@ TEST_F(NotaAvulsa, CapacidadeContadaAntesDeDesenhar) {
         a.itens = c.itens;
         a.adicionais = "";
         criaAvulsa(a);
-        bool abortou = false;
-        try {
-            imprime(c.exportacao, {a.seq}, !c.imprime);
-        } catch (const rtl::EAbort&) {
-            abortou = true;
-        }
-        EXPECT_EQ(abortou, !c.imprime);
-        EXPECT_TRUE(script.Done());
-        EXPECT_EQ(imp.Paginas().size(), c.imprime ? 1u : 0u);
+        imprimeOuRecusa(c.exportacao, a.seq, c.imprime);
         EXPECT_EQ(estado(a.seq).substr(0, 1), c.imprime ? "I" : "G");
         if (c.exportacao == kAvulsaMeskor) {
             // 19 items on 21 to 39 and the CIF line on 40, over the tax lines.
@@ -455,15 +463,7 @@ TEST_F(NotaAvulsa, DromeskContaAsLinhasAntesDaFolha) {
         a.tributacoes = c.tributacoes;
         if (c.cif) a.tipoFrete = "C";
         criaAvulsa(a);
-        bool abortou = false;
-        try {
-            imprime(kAvulsaDromesk, {a.seq}, !c.imprime);
-        } catch (const rtl::EAbort&) {
-            abortou = true;
-        }
-        EXPECT_EQ(abortou, !c.imprime);
-        EXPECT_TRUE(script.Done());
-        EXPECT_EQ(imp.Paginas().size(), c.imprime ? 1u : 0u);
+        imprimeOuRecusa(kAvulsaDromesk, a.seq, c.imprime);
         EXPECT_EQ(estado(a.seq).substr(0, 1), c.imprime ? "I" : "G");
         if (c.tributacoes == 5 && c.imprime) EXPECT_TRUE(linha(76).contains(QStringLiteral("81:   5105"))) << linha(76).toStdString();
         executaSql("UPDATE velmo_mat.nota_saida SET origem = 'A' WHERE sequencial_nota_saida = " + std::to_string(a.seq));
@@ -546,9 +546,7 @@ TEST_F(NotaAvulsa, DromeskBlocos) {
         a.seq = seq++;
         criaAvulsa(a);
         imprime(c.exportacao, {a.seq});
-        const QString l = linhaNa(c.folha, c.linha);
-        if (*c.contem) EXPECT_TRUE(l.contains(QString::fromLatin1(c.contem))) << l.toStdString();
-        if (*c.naoContem) EXPECT_FALSE(l.contains(QString::fromLatin1(c.naoContem))) << l.toStdString();
+        confereLinha(linhaNa(c.folha, c.linha), c.contem, c.naoContem);
         executaSql("UPDATE velmo_mat.nota_saida SET origem = 'A' WHERE sequencial_nota_saida = " + std::to_string(a.seq));
     }
 }
@@ -617,15 +615,7 @@ TEST_F(NotaAvulsa, DromeskContinuosTransportamAFolhaCheia) {
         a.tributacoes = c.tributacoes;
         a.classificacoes = c.classificacoes;
         criaAvulsa(a);
-        bool abortou = false;
-        try {
-            imprime(c.exportacao, {a.seq}, !c.imprime);
-        } catch (const rtl::EAbort&) {
-            abortou = true;
-        }
-        EXPECT_EQ(abortou, !c.imprime);
-        EXPECT_TRUE(script.Done());
-        EXPECT_EQ(imp.Paginas().size(), c.imprime ? 1u : 0u);
+        imprimeOuRecusa(c.exportacao, a.seq, c.imprime);
         executaSql("UPDATE velmo_mat.nota_saida SET origem = 'A' WHERE sequencial_nota_saida = " + std::to_string(a.seq));
     }
     // Fostrel's own cells: its second additional piece and first tax row share (71, 3).

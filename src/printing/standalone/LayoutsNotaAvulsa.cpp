@@ -341,6 +341,20 @@ std::vector<Campo> itemDromesk(const ColunasItem& k) {
     return r;
 }
 
+// The asterisk boxes of a sheet that continues: the totals on `totais` and two lines below, the
+// carrier on `transportadora` and two below, the volumes on `volumes` at these columns.
+std::vector<Campo> asteriscosDromesk(int totais, int transportadora, int volumes, const int (&colunasVolumes)[4]) {
+    std::vector<Campo> r;
+    for (const auto& linha : {Asteriscos(totais, {{19, 8}, {50, 8}, {85, 8}, {115, 8}, {145, 8}}),
+                              Asteriscos(totais + 2, {{19, 8}, {50, 8}, {85, 8}, {115, 8}, {145, 8}}),
+                              Asteriscos(transportadora, {{3, 8}, {99, 1}, {107, 8}, {133, 8}}),
+                              Asteriscos(transportadora + 2, {{3, 8}, {96, 8}, {126, 2}, {133, 8}}),
+                              Asteriscos(volumes, {{colunasVolumes[0], 8}, {colunasVolumes[1], 8}, {colunasVolumes[2], 8},
+                                                   {colunasVolumes[3], 8}})})
+        r.insert(r.end(), linha.begin(), linha.end());
+    return r;
+}
+
 // What the firm's forms share: the query, the plants' forms, the producer line.
 LayoutNotaAvulsa baseDromesk(const char* nome, int linhas, int colunas) {
     LayoutNotaAvulsa l;
@@ -418,11 +432,7 @@ LayoutNotaAvulsa continuo() {
     l.continua = true;
     l.paginas.primeiraLinha = 28;
     l.paginas.capacidade = 25;
-    l.paginas.mascaras = Asteriscos(57, {{19, 8}, {50, 8}, {85, 8}, {115, 8}, {145, 8}});
-    for (const auto& linha : {Asteriscos(59, {{19, 8}, {50, 8}, {85, 8}, {115, 8}, {145, 8}}),
-                              Asteriscos(63, {{3, 8}, {99, 1}, {107, 8}, {133, 8}}), Asteriscos(65, {{3, 8}, {96, 8}, {126, 2}, {133, 8}}),
-                              Asteriscos(67, {{5, 8}, {23, 8}, {128, 8}, {151, 8}})})
-        l.paginas.mascaras.insert(l.paginas.mascaras.end(), linha.begin(), linha.end());
+    l.paginas.mascaras = asteriscosDromesk(57, 63, 67, {5, 23, 128, 151});
     l.linhaItem = itemDromesk({2, 8, 61, 8, 71, 5, 79, 89, 100, 10, 120, 140, 153, 157, Alinhamento::Direita});
     l.colunaDescricao = 14;
     l.pedacoDescricao = 45;
@@ -497,11 +507,7 @@ LayoutNotaAvulsa poltrava(const LayoutNotaAvulsa& referencia) {
     l.linhaParcelas = 19;
     l.maximoParcelas = 6;
     l.paginas.primeiraLinha = 27;
-    l.paginas.mascaras = Asteriscos(52, {{19, 8}, {50, 8}, {85, 8}, {115, 8}, {145, 8}});
-    for (const auto& linha : {Asteriscos(54, {{19, 8}, {50, 8}, {85, 8}, {115, 8}, {145, 8}}),
-                              Asteriscos(58, {{3, 8}, {99, 1}, {107, 8}, {133, 8}}), Asteriscos(60, {{3, 8}, {96, 8}, {126, 2}, {133, 8}}),
-                              Asteriscos(62, {{11, 8}, {23, 8}, {125, 8}, {149, 8}})})
-        l.paginas.mascaras.insert(l.paginas.mascaras.end(), linha.begin(), linha.end());
+    l.paginas.mascaras = asteriscosDromesk(52, 58, 62, {11, 23, 125, 149});
     retira(l.linhaItem, "ipi");
     l.produtores.push_back({9, QStringLiteral("TAMSORIL. IND. COM. ALIM. LTDA.")});
     l.linhaProdutor = 64;
