@@ -5,8 +5,8 @@
 -- sheets), 3457 of company 4 and 3458 of company 5 (their plants' forms).
 INSERT INTO velmo_fis.empresa (codigo_empresa, razao_social, ramo_atividade, cgc, uf, cep, id_pais) VALUES
   (6, 'Frigorífico Nova Berlosa Ltda', 'FRIG', '67.891.234/0001-10', 'PR', '85812-000', 1),
-  (9, 'Frigorífico Tamsoril Ltda', 'FRIG', '78.912.345/0001-20', 'PR', '85812-000', 1),
-  (15, 'Frigorífico Campo Alto Ltda', 'FRIG', '89.123.456/0001-30', 'PR', '85812-000', 1)
+  (9, 'Frigorífico Tamsoril Ltda', 'FRIG', '78.912.345/0001-09', 'PR', '85812-000', 1),
+  (15, 'Frigorífico Campo Alto Ltda', 'FRIG', '89.123.456/0001-52', 'PR', '85812-000', 1)
 ON CONFLICT DO NOTHING;
 UPDATE velmo_fis.empresa SET sif = CASE codigo_empresa WHEN 1 THEN '3451' WHEN 2 THEN '3452' WHEN 6 THEN '3456'
                                                       WHEN 9 THEN '3459' WHEN 15 THEN '3415' ELSE '3450' END

@@ -538,6 +538,8 @@ TEST_F(NotaAvulsa, DromeskBlocos) {
          "11:VENDA SOB. CLAUSULA CIF.", ""},
         {"Fostrel: none", kAvulsaFostrel, [] { Avulsa a = notaDromesk(0, 1); a.tipoFrete = "C"; return a; }(), 0, 29, "", "CLAUSULA"},
         {"Poltrava: the number beside the stub", kAvulsaPoltrava, notaDromesk(0, 1), 0, 69, "108:004567", ""},
+        {"Continuo: the tax row's CFOP whole before the base", kAvulsaContinuo, notaDromesk(0, 1), 0, 72, "87:  5101|93:", ""},
+        {"Fostrel: the weight clear of the unit value", kAvulsaFostrel, notaDromesk(0, 1), 0, 28, "78:     10,50|88:", ""},
     };
     int seq = 3450;
     for (const auto& c : casos) {
@@ -631,7 +633,6 @@ TEST_F(NotaAvulsa, DromeskContinuosTransportamAFolhaCheia) {
 // print on the firm's form; the call returns normally.
 TEST_F(NotaAvulsa, DromeskMandaAsEmpresas4E5AosSeusFormularios) {
     empresasDromesk();
-    platform::print::DotMatrixPrinter::RegistraTrabalhos(true);
     struct Trabalho {
         int linhas, colunas;
         QString dump;
@@ -676,7 +677,6 @@ TEST_F(NotaAvulsa, DromeskMandaAsEmpresas4E5AosSeusFormularios) {
                    "DELETE FROM velmo_mat.item_nota_servico WHERE sequencial_nota_saida BETWEEN 3460 AND 3462;"
                    "DELETE FROM velmo_mat.nota_saida WHERE sequencial_nota_saida BETWEEN 3460 AND 3462");
     }
-    platform::print::DotMatrixPrinter::RegistraTrabalhos(false);
 
     // Two notes of the firm's own companies: one job, one page break.
     for (int i = 0; i < 2; ++i) criaAvulsa(notaDromesk(3465 + i, 2));

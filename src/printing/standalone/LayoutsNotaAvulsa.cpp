@@ -452,6 +452,9 @@ LayoutNotaAvulsa continuo() {
     l.colunaAdicionais = 3;
     // Tax rows on 72 to 75; the classifications four a line on 76 to 84, above the stub.
     resumoDaSaida(l, s);
+    // The CFOP right-aligned in 6: in 7 its last digit would fall under the base.
+    for (Campo& c : l.resumo)
+        if (c.id == QLatin1String("cfop")) c.largura = 6;
     l.linhasResumo = 4;
     l.linhaClassificacoes = 76;
     l.linhasClassificacoes = 9;
@@ -475,7 +478,8 @@ LayoutNotaAvulsa fostrel(const LayoutNotaAvulsa& referencia) {
     l.colunasParcela = {0, 22, 34, 63};
     l.paginas.capacidade = 24;
     l.paginas.mascaras = s.transporte.peDeFolha;
-    l.linhaItem = itemDromesk({1, 8, 53, 8, 64, 5, 70, 75, 79, 10, 88, 110, 132, 136, Alinhamento::Direita});
+    // The weight at the outgoing form's cell: from 79 its last digit would fall under the unit value.
+    l.linhaItem = itemDromesk({1, 8, 53, 8, 64, 5, 70, 75, 78, 10, 88, 110, 132, 136, Alinhamento::Direita});
     l.colunaDescricao = 10;
     l.colunaObservacao = l.colunaGrupoSeguinte = 10;
     l.linhaCif = false;
