@@ -496,3 +496,24 @@ TEST_F(DevolucaoCfop, ReimpressoesNaoEscrevem) {
     EXPECT_EQ(imp.DumpTrabalhos().size(), antes);
     EXPECT_EQ(situacao(id), "-/-");
 }
+
+// The carrier's document on Caltrevo's form: "." as stored, any other through the CNPJ grouping of
+// its digits, none (a return without carrier) empty instead of a failure.
+TEST_F(DevolucaoCfop, CaltrevoDocumentoDaTransportadora) {
+    const struct {
+        const char* guardado;  // NULL: no carrier
+        const char* impresso;
+    } casos[] = {{".", "."}, {"44555666000172", "44.555.666/0001-72"}, {"4.555.666/0001-72", "04.555.666/0001-72"}, {nullptr, ""}};
+    int id = 3480;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.guardado ? c.guardado : "no carrier");
+        if (c.guardado)
+            executaSql(std::string("UPDATE velmo_ven.transportadora SET cgc = '") + c.guardado + "' WHERE sequencial_transportadora = 4601");
+        Retorno r;
+        r.id = id;
+        r.transportadora = c.guardado != nullptr;
+        imprimeCaso(kCaltrevo, r, 1, {{1, 67, 135, c.impresso}, {1, 67, 2, c.guardado ? "TRANSPORTES RODOSUL LTDA" : "O PROPRIO"}});
+        EXPECT_EQ(situacao(id), "I/" + std::to_string(id + 2000));
+        ++id;
+    }
+}
