@@ -472,13 +472,16 @@ void DataSet::SetShownValue(int record, int field, const QVariant& v) {
     if (!r.cur) r.cur = std::make_unique<std::vector<QVariant>>(rowValues(r));
     (*r.cur)[size_t(field)] = valor;
     if (r.old) (*r.old)[size_t(field)] = valor;
-    if (row == cur_ && Editing()) editBuf_[size_t(field)] = valor;
+    if (row == cur_ && Editing()) {
+        editBuf_[size_t(field)] = valor;
+        editSet_[size_t(field)] = 1;
+    }
     notifyChanged();
 }
 
 QVariant DataSet::valueAt(int field) const {
     if (cur_ < 0 || cur_ >= int(rows_.size())) return {};
-    if (state_ == DataSetState::Edit || state_ == DataSetState::Insert) return editBuf_[size_t(field)];
+    if (state_ == DataSetState::Edit || state_ == DataSetState::Insert) return editValue(field);
     const Row& r = rows_[size_t(cur_)];
     if (r.cur) return (*r.cur)[size_t(field)];
     return r.src >= 0 ? sourceValue(r.src, field) : QVariant();
@@ -494,7 +497,7 @@ QVariant DataSet::RecordRaw(int record, int field) const {
             if (const_cast<DataSet*>(this)->accepted(i) && seen++ == record) { row = i; break; }
     }
     if (row < 0 || row >= int(rows_.size())) return {};
-    if (row == cur_ && (state_ == DataSetState::Edit || state_ == DataSetState::Insert)) return editBuf_[size_t(field)];
+    if (row == cur_ && (state_ == DataSetState::Edit || state_ == DataSetState::Insert)) return editValue(field);
     const Row& r = rows_[size_t(row)];
     if (r.cur) return (*r.cur)[size_t(field)];
     return r.src >= 0 ? sourceValue(r.src, field) : QVariant();
@@ -512,6 +515,7 @@ void DataSet::setValueAt(int field, const QVariant& v) {
     if (state_ != DataSetState::Edit && state_ != DataSetState::Insert)
         fail(QStringLiteral("O conjunto de dados não está em modo de edição ou inserção"));
     editBuf_[size_t(field)] = v;
+    editSet_[size_t(field)] = 1;
     FieldType t = fields_[size_t(field)]->DataType();
     if (t == FieldType::Blob || t == FieldType::Memo) blobTouched_[size_t(field)] = true;
     notifyRecord(fields_[size_t(field)].get());
@@ -626,6 +630,7 @@ void DataSet::Open() {
     }
     deleted_.clear();
     editBuf_.clear();
+    editSet_.clear();
     insertedAt_ = -1;
     state_ = DataSetState::Browse;
     int first = firstVisibleFrom(0, 1);
@@ -671,6 +676,7 @@ void DataSet::Close() {
     rows_.clear();
     deleted_.clear();
     editBuf_.clear();
+    editSet_.clear();
     insertedAt_ = -1;
     cur_ = -1;
     eof_ = bof_ = true;
@@ -839,10 +845,23 @@ void DataSet::Edit() {
         return;
     }
     fire(BeforeEdit);
-    editBuf_ = rowValues(rows_[size_t(cur_)]);
-    blobTouched_.assign(fields_.size(), false);
+    startEditBuffer();
     setState(DataSetState::Edit);
     fire(AfterEdit);
+}
+
+// An edit holds only the values assigned during it; the others are read from the row.
+void DataSet::startEditBuffer() {
+    editBuf_.assign(fields_.size(), QVariant());
+    editSet_.assign(fields_.size(), 0);
+    blobTouched_.assign(fields_.size(), false);
+}
+
+QVariant DataSet::editValue(int field) const {
+    if (editSet_[size_t(field)]) return editBuf_[size_t(field)];
+    const Row& r = rows_[size_t(cur_)];
+    if (r.cur) return (*r.cur)[size_t(field)];
+    return r.src >= 0 ? sourceValue(r.src, field) : QVariant();
 }
 
 void DataSet::startInsert(int position) {
@@ -859,8 +878,7 @@ void DataSet::startInsert(int position) {
     insertedAt_ = position;
     cur_ = position;
     eof_ = bof_ = false;
-    editBuf_.assign(fields_.size(), QVariant());
-    blobTouched_.assign(fields_.size(), false);
+    startEditBuffer();
     state_ = DataSetState::Insert;
     notifyChanged();
     notifyState();
@@ -881,25 +899,32 @@ void DataSet::Post() {
     UpdateRecord();
     fire(BeforePost);
     for (auto& f : fields_) {
-        const QVariant& v = editBuf_[size_t(f->Index())];
-        if (f->Required && (v.isNull() || !v.isValid()))
-            fail(QStringLiteral("O campo '%1' deve ser informado").arg(f->DisplayLabel));
+        const size_t i = size_t(f->Index());
+        if (f->Required) {
+            const QVariant v = editValue(int(i));
+            if (v.isNull() || !v.isValid()) fail(QStringLiteral("O campo '%1' deve ser informado").arg(f->DisplayLabel));
+        }
         // A text longer than its column is refused here, naming the field, before the server would.
-        if (f->DataType() == FieldType::String && f->Size() > 0 && !v.isNull() && v.toString().size() > f->Size())
+        // Only what this edit assigned: the rest is what the row already held.
+        const QVariant& v = editBuf_[i];
+        if (editSet_[i] && f->DataType() == FieldType::String && f->Size() > 0 && !v.isNull() && v.toString().size() > f->Size())
             fail(QStringLiteral("O campo '%1' aceita no máximo %2 caracteres; o texto informado tem %3.")
                      .arg(f->DisplayLabel)
                      .arg(f->Size())
                      .arg(v.toString().size()));
     }
     Row& r = rows_[size_t(cur_)];
-    if (state_ == DataSetState::Edit) {
-        if (CachedUpdates && r.status == Row::Unmodified) {
-            r.old = std::make_unique<std::vector<QVariant>>(rowValues(r));
-            r.status = Row::Modified;
-        }
+    // The row's values are read out once; the old ones are a copy of them, taken before the
+    // edit's values go in.
+    if (!r.cur) r.cur = std::make_unique<std::vector<QVariant>>(rowValues(r));
+    if (state_ == DataSetState::Edit && CachedUpdates && r.status == Row::Unmodified) {
+        r.old = std::make_unique<std::vector<QVariant>>(*r.cur);
+        r.status = Row::Modified;
     }
-    r.cur = std::make_unique<std::vector<QVariant>>(std::move(editBuf_));
+    for (size_t i = 0; i < editSet_.size() && i < r.cur->size(); ++i)
+        if (editSet_[i]) (*r.cur)[i] = std::move(editBuf_[i]);
     editBuf_.clear();
+    editSet_.clear();
     insertedAt_ = -1;
     if (!CachedUpdates) r.status = Row::Unmodified;
     setState(DataSetState::Browse);
@@ -921,6 +946,7 @@ void DataSet::Cancel() {
         bof_ = cur_ < 0;
     }
     editBuf_.clear();
+    editSet_.clear();
     state_ = DataSetState::Browse;
     if (wasInsert) notifyChanged();
     else notifyRecord(nullptr);
@@ -941,6 +967,7 @@ void DataSet::Delete() {
     fire(BeforeScroll);
     if (state_ == DataSetState::Edit) {
         editBuf_.clear();
+        editSet_.clear();
         state_ = DataSetState::Browse;
     }
     Row r = std::move(rows_[size_t(cur_)]);

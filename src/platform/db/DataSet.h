@@ -328,8 +328,11 @@ private:
     void missed(Field* f);
     bool pendingChange_ = false;
     unsigned idCounter_ = 0;
-    // the record being edited or inserted
+    // the record being edited or inserted: the values assigned since Edit or Insert (editSet_)
     std::vector<QVariant> editBuf_;
+    std::vector<unsigned char> editSet_;
+    void startEditBuffer();
+    QVariant editValue(int field) const;
     std::vector<bool> blobTouched_;
     int insertedAt_ = -1;
     std::vector<DataSetObserver*> observers_;
