@@ -451,10 +451,43 @@ QVariant DataSet::sourceValue(int, int) const { return {}; }
 QString DataSet::sourceText(int src, int field) const { return sourceValue(src, field).toString(); }
 bool DataSet::sourceNull(int src, int field) const { return sourceValue(src, field).isNull(); }
 
+const QVariant* DataSet::Escritos::acha(int field) const {
+    auto it = std::lower_bound(v_.begin(), v_.end(), field, [](const auto& e, int f) { return e.first < f; });
+    return it != v_.end() && it->first == field ? &it->second : nullptr;
+}
+
+void DataSet::Escritos::poe(int field, QVariant v) {
+    // Fields are mostly written in their order: at the end.
+    if (v_.empty() || v_.back().first < field) {
+        v_.emplace_back(field, std::move(v));
+        return;
+    }
+    auto it = std::lower_bound(v_.begin(), v_.end(), field, [](const auto& e, int f) { return e.first < f; });
+    if (it != v_.end() && it->first == field) it->second = std::move(v);
+    else v_.emplace(it, field, std::move(v));
+}
+
+QVariant DataSet::rowValue(const Row& r, int field) const {
+    if (r.cur)
+        if (const QVariant* v = r.cur->acha(field)) return *v;
+    return r.src >= 0 ? sourceValue(r.src, field) : QVariant();
+}
+
+QVariant DataSet::oldRowValue(const Row& r, int field) const {
+    if (!r.old) return rowValue(r, field);
+    if (const QVariant* v = r.old->acha(field)) return *v;
+    return r.src >= 0 ? sourceValue(r.src, field) : QVariant();
+}
+
 std::vector<QVariant> DataSet::rowValues(const Row& r) const {
-    if (r.cur) return *r.cur;
     std::vector<QVariant> v(fields_.size());
-    for (size_t i = 0; i < fields_.size(); ++i) v[i] = r.src >= 0 ? sourceValue(r.src, int(i)) : QVariant();
+    for (size_t i = 0; i < fields_.size(); ++i) v[i] = rowValue(r, int(i));
+    return v;
+}
+
+std::vector<QVariant> DataSet::oldRowValues(const Row& r) const {
+    std::vector<QVariant> v(fields_.size());
+    for (size_t i = 0; i < fields_.size(); ++i) v[i] = oldRowValue(r, int(i));
     return v;
 }
 
@@ -469,12 +502,11 @@ void DataSet::SetShownValue(int record, int field, const QVariant& v) {
     if (row < 0) return;
     const QVariant valor = fields_[size_t(field)]->coerce(v);
     Row& r = rows_[size_t(row)];
-    if (!r.cur) r.cur = std::make_unique<std::vector<QVariant>>(rowValues(r));
-    (*r.cur)[size_t(field)] = valor;
-    if (r.old) (*r.old)[size_t(field)] = valor;
+    if (!r.cur) r.cur = std::make_unique<Escritos>();
+    r.cur->poe(field, valor);
+    if (r.old) r.old->poe(field, valor);
     if (row == cur_ && Editing()) {
-        editBuf_[size_t(field)] = valor;
-        editSet_[size_t(field)] = 1;
+        edit_.poe(field, valor);
     }
     notifyChanged();
 }
@@ -482,9 +514,7 @@ void DataSet::SetShownValue(int record, int field, const QVariant& v) {
 QVariant DataSet::valueAt(int field) const {
     if (cur_ < 0 || cur_ >= int(rows_.size())) return {};
     if (state_ == DataSetState::Edit || state_ == DataSetState::Insert) return editValue(field);
-    const Row& r = rows_[size_t(cur_)];
-    if (r.cur) return (*r.cur)[size_t(field)];
-    return r.src >= 0 ? sourceValue(r.src, field) : QVariant();
+    return rowValue(rows_[size_t(cur_)], field);
 }
 
 QVariant DataSet::RecordRaw(int record, int field) const {
@@ -498,24 +528,18 @@ QVariant DataSet::RecordRaw(int record, int field) const {
     }
     if (row < 0 || row >= int(rows_.size())) return {};
     if (row == cur_ && (state_ == DataSetState::Edit || state_ == DataSetState::Insert)) return editValue(field);
-    const Row& r = rows_[size_t(row)];
-    if (r.cur) return (*r.cur)[size_t(field)];
-    return r.src >= 0 ? sourceValue(r.src, field) : QVariant();
+    return rowValue(rows_[size_t(row)], field);
 }
 
 QVariant DataSet::oldValueAt(int field) const {
     if (cur_ < 0 || cur_ >= int(rows_.size())) return {};
-    const Row& r = rows_[size_t(cur_)];
-    if (r.old) return (*r.old)[size_t(field)];
-    if (r.cur) return (*r.cur)[size_t(field)];
-    return r.src >= 0 ? sourceValue(r.src, field) : QVariant();
+    return oldRowValue(rows_[size_t(cur_)], field);
 }
 
 void DataSet::setValueAt(int field, const QVariant& v) {
     if (state_ != DataSetState::Edit && state_ != DataSetState::Insert)
         fail(QStringLiteral("O conjunto de dados não está em modo de edição ou inserção"));
-    editBuf_[size_t(field)] = v;
-    editSet_[size_t(field)] = 1;
+    edit_.poe(field, v);
     FieldType t = fields_[size_t(field)]->DataType();
     if (t == FieldType::Blob || t == FieldType::Memo) blobTouched_[size_t(field)] = true;
     notifyRecord(fields_[size_t(field)].get());
@@ -629,8 +653,7 @@ void DataSet::Open() {
         throw;
     }
     deleted_.clear();
-    editBuf_.clear();
-    editSet_.clear();
+    edit_.limpa();
     insertedAt_ = -1;
     state_ = DataSetState::Browse;
     int first = firstVisibleFrom(0, 1);
@@ -675,8 +698,7 @@ void DataSet::Close() {
     closeCursor();
     rows_.clear();
     deleted_.clear();
-    editBuf_.clear();
-    editSet_.clear();
+    edit_.limpa();
     insertedAt_ = -1;
     cur_ = -1;
     eof_ = bof_ = true;
@@ -852,16 +874,13 @@ void DataSet::Edit() {
 
 // An edit holds only the values assigned during it; the others are read from the row.
 void DataSet::startEditBuffer() {
-    editBuf_.assign(fields_.size(), QVariant());
-    editSet_.assign(fields_.size(), 0);
+    edit_.limpa();
     blobTouched_.assign(fields_.size(), false);
 }
 
 QVariant DataSet::editValue(int field) const {
-    if (editSet_[size_t(field)]) return editBuf_[size_t(field)];
-    const Row& r = rows_[size_t(cur_)];
-    if (r.cur) return (*r.cur)[size_t(field)];
-    return r.src >= 0 ? sourceValue(r.src, field) : QVariant();
+    if (const QVariant* v = edit_.acha(field)) return *v;
+    return rowValue(rows_[size_t(cur_)], field);
 }
 
 void DataSet::startInsert(int position) {
@@ -898,33 +917,34 @@ void DataSet::Post() {
     if (state_ != DataSetState::Edit && state_ != DataSetState::Insert) return;
     UpdateRecord();
     fire(BeforePost);
+    auto atribuido = edit_.todos().begin();
+    const auto fim = edit_.todos().end();
     for (auto& f : fields_) {
-        const size_t i = size_t(f->Index());
+        const int i = f->Index();
         if (f->Required) {
-            const QVariant v = editValue(int(i));
+            const QVariant v = editValue(i);
             if (v.isNull() || !v.isValid()) fail(QStringLiteral("O campo '%1' deve ser informado").arg(f->DisplayLabel));
         }
         // A text longer than its column is refused here, naming the field, before the server would.
         // Only what this edit assigned: the rest is what the row already held.
-        const QVariant& v = editBuf_[i];
-        if (editSet_[i] && f->DataType() == FieldType::String && f->Size() > 0 && !v.isNull() && v.toString().size() > f->Size())
+        while (atribuido != fim && atribuido->first < i) ++atribuido;
+        if (atribuido == fim || atribuido->first != i) continue;
+        const QVariant& v = atribuido->second;
+        if (f->DataType() == FieldType::String && f->Size() > 0 && !v.isNull() && v.toString().size() > f->Size())
             fail(QStringLiteral("O campo '%1' aceita no máximo %2 caracteres; o texto informado tem %3.")
                      .arg(f->DisplayLabel)
                      .arg(f->Size())
                      .arg(v.toString().size()));
     }
     Row& r = rows_[size_t(cur_)];
-    // The row's values are read out once; the old ones are a copy of them, taken before the
-    // edit's values go in.
-    if (!r.cur) r.cur = std::make_unique<std::vector<QVariant>>(rowValues(r));
+    // Only the edit's values are written; the old ones are what the row held before them.
+    if (!r.cur) r.cur = std::make_unique<Escritos>();
     if (state_ == DataSetState::Edit && CachedUpdates && r.status == Row::Unmodified) {
-        r.old = std::make_unique<std::vector<QVariant>>(*r.cur);
+        r.old = std::make_unique<Escritos>(*r.cur);
         r.status = Row::Modified;
     }
-    for (size_t i = 0; i < editSet_.size() && i < r.cur->size(); ++i)
-        if (editSet_[i]) (*r.cur)[i] = std::move(editBuf_[i]);
-    editBuf_.clear();
-    editSet_.clear();
+    for (const auto& [campo, valor] : edit_.todos()) r.cur->poe(campo, valor);
+    edit_.limpa();
     insertedAt_ = -1;
     if (!CachedUpdates) r.status = Row::Unmodified;
     setState(DataSetState::Browse);
@@ -945,8 +965,7 @@ void DataSet::Cancel() {
         eof_ = cur_ < 0;
         bof_ = cur_ < 0;
     }
-    editBuf_.clear();
-    editSet_.clear();
+    edit_.limpa();
     state_ = DataSetState::Browse;
     if (wasInsert) notifyChanged();
     else notifyRecord(nullptr);
@@ -966,8 +985,7 @@ void DataSet::Delete() {
     fire(BeforeDelete);
     fire(BeforeScroll);
     if (state_ == DataSetState::Edit) {
-        editBuf_.clear();
-        editSet_.clear();
+        edit_.limpa();
         state_ = DataSetState::Browse;
     }
     Row r = std::move(rows_[size_t(cur_)]);
@@ -994,14 +1012,14 @@ void DataSet::ApplyUpdates() {
     if (!Active()) return;
     CheckBrowseMode();
     for (auto& d : deleted_) {
-        std::vector<QVariant> before = d.row.old ? *d.row.old : rowValues(d.row);
+        std::vector<QVariant> before = oldRowValues(d.row);
         applyChange(UpdateKind::Delete, before, before);
     }
     for (auto& r : rows_) {
         if (r.status == Row::Unmodified) continue;
         std::vector<QVariant> now = rowValues(r);
         if (r.status == Row::Inserted) applyChange(UpdateKind::Insert, now, now);
-        else applyChange(UpdateKind::Modify, now, r.old ? *r.old : now);
+        else applyChange(UpdateKind::Modify, now, r.old ? oldRowValues(r) : now);
     }
 }
 
