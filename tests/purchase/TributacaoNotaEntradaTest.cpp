@@ -274,8 +274,19 @@ TEST_F(TributacaoNota, TheAmountFollowsBaseAndRateAndTheBaseStaysWithinTheNotesT
     }
 }
 
-// Generated lines are neither changed nor deleted here; a closed note's lines are shown locked.
+// Generated lines are neither changed nor deleted here, nor a line of an empty list; a closed
+// note's lines are shown locked.
 TEST_F(TributacaoNota, TheButtonsFollowTheLinesOriginAndAClosedNoteShowsItsLineLocked) {
+    adminSql("UPDATE velmo_fis.tributacao_entrada SET tipo_imposto = 1 WHERE id_tributacao_entrada = 3371");
+    detalhe(kNotaImpostos, [&](D& d) {
+        impostos(d);
+        ASSERT_EQ(d.view_OutrosImpostos->ViewRowCount(), 0);
+        const size_t antes = script.shown.size();
+        d.b_modifica_tributacao->Press();
+        d.b_del_tributacao->Press();
+        EXPECT_EQ(script.shown.size(), antes);
+    });
+    adminSql("UPDATE velmo_fis.tributacao_entrada SET tipo_imposto = 12 WHERE id_tributacao_entrada = 3371");
     adminSql("INSERT INTO velmo_fis.tributacao_entrada (id_tributacao_entrada, sequencial_nota_entrada, tipo_imposto, tipo_tributacao, "
              "base_calculo, aliquota, imposto_creditado, origem, destacado) VALUES (3373, 3370, 13, 1, 500, 2, 10, 'A', 0)");
     detalhe(kNotaImpostos, [&](D& d) {
