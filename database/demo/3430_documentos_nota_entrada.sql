@@ -1,19 +1,9 @@
 -- The documents company 1's purchase notes reference: a freight category whose notes reference
--- outgoing notes, with a freight note of the loads' carrier that references the three notes of load 3430 (one of them
+-- outgoing notes, with a freight note of the loads' carrier (supplier 2910, carrier 1) that references the three notes of load 3430 (one of them
 -- in the transshipped child load 3431, referenced under the master load); load 3432 with two
 -- notes nobody references yet; an asset note that references a purchase note and an outgoing
 -- note by hand; a cattle rancher with two rural properties; two authorised CT-e of supplier
 -- 2501 for a CT-e note to reference.
--- The loads' carrier, who bills their freight as supplier 3430.
-INSERT INTO velmo_ven.entidade (id_entidade, codigo_entidade, nome, fantasia, ativa)
-VALUES (3431, 3431, 'Transportes Rota Sul Ltda', 'Rota Sul', 1)
-ON CONFLICT (id_entidade) DO NOTHING;
-INSERT INTO velmo_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, tipo_pessoa, cgc)
-VALUES (3430, 3431, 'Transportes Rota Sul Ltda', 'J', '34310001000177')
-ON CONFLICT (codigo_fornecedor) DO NOTHING;
-INSERT INTO velmo_ven.transportadora (sequencial_transportadora, razao_social, id_entidade)
-VALUES (3430, 'Transportes Rota Sul Ltda', 3431)
-ON CONFLICT (sequencial_transportadora) DO NOTHING;
 INSERT INTO velmo_mat.categoria_nota_entrada (id_categoria_nota_entrada, descricao, ativa, livro_fiscal, conta_debito, frete,
        devolucao, imprime_nota_devolucao, solicitar_boletim_ocorrencia, credito_icms_ativo_permanente, informar_equipamento_item,
        relacionar_documentos, contrato_despesa, exige_ordem_abastecimento, exige_ordem_compra_animais, importacao,
@@ -25,9 +15,9 @@ UPDATE velmo_mat.categoria_nota_entrada SET permitir_digitacao_manual = 1 WHERE 
 
 INSERT INTO velmo_ven.romaneio (sequencial_romaneio, codigo_empresa, sequencial_romaneio_mestre, data, situacao, transbordo_carga,
        sequencial_transportadora)
-VALUES (3430, 1, NULL, date_trunc('day', velmo.sysdate()) - interval '3 day', 'F', 0, 3430),
-       (3431, 1, 3430, date_trunc('day', velmo.sysdate()) - interval '3 day', 'F', 1, 3430),
-       (3432, 1, NULL, date_trunc('day', velmo.sysdate()) - interval '2 day', 'F', 0, 3430)
+VALUES (3430, 1, NULL, date_trunc('day', velmo.sysdate()) - interval '3 day', 'F', 0, 1),
+       (3431, 1, 3430, date_trunc('day', velmo.sysdate()) - interval '3 day', 'F', 1, 1),
+       (3432, 1, NULL, date_trunc('day', velmo.sysdate()) - interval '2 day', 'F', 0, 1)
 ON CONFLICT (sequencial_romaneio) DO NOTHING;
 
 INSERT INTO velmo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, sequencial_romaneio, codigo_cliente, especie,
@@ -52,7 +42,7 @@ INSERT INTO velmo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, not
        valor_frete, valor_total, valor_ipi, valor_servico, tipo_frete, conferida, importada, rateio_manual,
        tipo_documentos_relacionados)
 VALUES (3430, 1, 3430, '1', 'CTe', date_trunc('day', velmo.sysdate()) - interval '2 day',
-        date_trunc('day', velmo.sysdate()) - interval '1 day', 3430, NULL, 3430, 'A', 'M', 2501, 1, '57', 2702, 0, 0, 0, 0,
+        date_trunc('day', velmo.sysdate()) - interval '1 day', 2910, NULL, 3430, 'A', 'M', 2501, 1, '57', 2702, 0, 0, 0, 0,
         320.00, 0, 320.00, 'C', 'N', 0, 0, 'NS'),
        (3431, 1, 3431, '1', 'NF', date_trunc('day', velmo.sysdate()) - interval '2 day',
         date_trunc('day', velmo.sysdate()) - interval '1 day', 2501, NULL, 2704, 'A', 'M', 2501, 1, '01', 2703, 0, 0, 0, 0,

@@ -274,3 +274,32 @@ TEST_F(DocumentoReferenciado, ALoadSavedFromTheOutgoingTabLeavesNoPlaceholder) {
     });
     EXPECT_EQ(referencias(3430), "S:3430:3430,S:3431:3430,S:3432:3430,S:3434:3432,S:3435:3432");
 }
+
+// A cattle reception's producer note brings its reception and freight and locks the reception's
+// button, which F3 on the reception still opens; a cancelled search empties the reception.
+TEST_F(DocumentoReferenciado, AProducerNoteBringsItsReceptionAndF3StillSearchesIt) {
+    adminSql("UPDATE velmo_mat.nota_entrada SET tipo_documentos_relacionados = 'RG' WHERE sequencial_nota_entrada = 2704;"
+             "INSERT INTO velmo_pec.ordem_compra_gado (id_ordem_compra_gado, tipo_frete) VALUES (3440, 'C');"
+             "INSERT INTO velmo_pec.recebimento_gado (id_recebimento_gado, id_ordem_compra_gado, valor_frete) VALUES (3440, 3440, 55);"
+             "INSERT INTO velmo_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, id_ordem_compra_gado, numero_nota_fiscal_produtor, "
+             "data_emissao, valor_total, serie, especie, id_entidade) VALUES (3440, 3440, 777, '2026-12-20', 1000, '1', 'NFP', 2501)");
+    detalhe(2704, [&](D& d) {
+        dialogo(d, [&](R& r) {
+            ASSERT_EQ(visiveis(r), QString::fromUtf8("Recebimento de Gado"));
+            digita(r, r.EDTnfp, QStringLiteral("3440"), r.edtforn);
+            EXPECT_EQ(r.DBTextNotaFP->text(), QStringLiteral("777 - 20/12/2026"));
+            EXPECT_EQ(r.MainTable->FieldByName(QStringLiteral("ID_RECEBIMENTO_GADO")).AsInteger(), 3440);
+            EXPECT_FALSE(r.b_recebimento->isEnabled());
+            script.ExpectModal("F_PesquisaGlobal2", [](Form& p) { static_cast<velmo::TF_PesquisaGlobal2&>(p).B_Cancela->Press(); });
+            r.SetActiveControl(r.edtRecebimento);
+            r.PressKey(Qt::Key_F3);
+            EXPECT_TRUE(r.MainTable->FieldByName(QStringLiteral("ID_RECEBIMENTO_GADO")).IsNull());
+            r.B_Grava->Press();
+        });
+        ASSERT_TRUE(d.q_DocumentosRelacionados->Locate("ID_NOTA_FISCAL_PRODUTOR", 3440));
+        EXPECT_EQ(d.q_DocumentosRelacionados->FieldByName(QStringLiteral("VALOR_FRETE")).AsString(), QStringLiteral("55"));
+    });
+    EXPECT_EQ(valorSql("SELECT concat_ws(':', tipo, id_nota_fiscal_produtor, id_recebimento_gado) FROM velmo_mat.nota_entrada_documentos "
+                       "WHERE sequencial_nota_entrada = 2704"),
+              "R:3440");
+}

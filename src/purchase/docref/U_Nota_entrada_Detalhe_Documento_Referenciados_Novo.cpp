@@ -22,7 +22,7 @@ using namespace platform::ui;
 namespace {
 
 QString u(const char* t) { return QString::fromUtf8(t); }
-constexpr int kF3 = 114;
+constexpr int kF3 = Qt::Key_F3;
 
 }  // namespace
 
