@@ -3,6 +3,7 @@
 // the note's weight and the refresh of every item's average unit cost.
 #include <utility>
 
+#include "frame/U_NotaEntrada.h"
 #include "frame/U_VELMO.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transacao.h"
@@ -25,6 +26,8 @@ using namespace platform::ui;
 namespace {
 
 QString textoItens(const char* s) { return QString::fromUtf8(s); }
+
+platform::db::Database& bancoItens() { return platform::db::Database::byName(QStringLiteral("Data_Base")); }
 
 TF_Nota_Entrada_Detalhe_Item_Novo* telaDoItem() {
     return F_Nota_Entrada_Detalhe_Item_Novo.Assigned() ? &*F_Nota_Entrada_Detalhe_Item_Novo : nullptr;
@@ -277,7 +280,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_exclui_itemClick(QObject*) {
     descontoExcluido_ = rtl::Decimal();
     platform::db::ControlsOff quieto(q);
     try {
-        platform::db::EmTransacao(conexao(), [&] {
+        platform::db::EmTransacao(bancoItens(), [&] {
             QVariantList chaves;
             for (q.First(); !q.Eof(); q.Next())
                 if (q.FieldByName(QStringLiteral("SELECIONADO")).AsString().trimmed() == QLatin1String("1"))
@@ -340,7 +343,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterDelete(DataSet& d) {
 
 void TF_Nota_Entrada_Detalhe_Novo::RegeraTributacaoItens(const QVariant& chave) {
     const QVariant nota = chave.isNull() ? Campo("SEQUENCIAL_NOTA_ENTRADA").Value() : chave;
-    platform::db::NaTransacaoDoChamador(conexao(), [&] {
+    platform::db::NaTransacaoDoChamador(bancoItens(), [&] {
         Sql(ExcluiTributacaoAutomatica_SQL, {{"nota", nota}}).Exec();
         Sql(GeraTributacaoItem_SQL, {{"sequencial_nota", nota}}).Exec();
     });
@@ -371,7 +374,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterPost(DataSet& d) {
     }
     // The item row, its tax lines and the header's sums are committed together, in the item
     // screen's save when it runs one; a failure leaves the row to be stored again.
-    platform::db::EmTransacao(conexao(), [&] {
+    platform::db::EmTransacao(bancoItens(), [&] {
         // 1.1.
         d.ApplyUpdates();
         geraBem();
@@ -548,7 +551,7 @@ void TF_Nota_Entrada_Detalhe_Novo::AtualizaCustoMedioItens() {
     // The code tables the items' tax checks read, once a code for the run.
     const taxrules::LeiturasDaExecucao leituras;
     try {
-        platform::db::EmTransacao(conexao(), [&] {
+        platform::db::EmTransacao(bancoItens(), [&] {
             for (q.First(); !q.Eof(); q.Next()) {
                 q.Edit();
                 item.Valor_Unitario(&item);
