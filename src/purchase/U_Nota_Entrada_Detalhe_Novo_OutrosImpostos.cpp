@@ -150,7 +150,8 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Outra_TributacaoAfterScroll(DataSet& d) {
     const bool manual = linha && d.FieldByName(QStringLiteral("ORIGEM")).AsString() != QLatin1String("A");
     const QString situacao = Campo("SITUACAO").AsString();
     b_modifica_tributacao->setEnabled(manual);
-    b_del_tributacao->setEnabled(manual && situacao != QLatin1String("C") && situacao != QLatin1String("F"));
+    // A list the screen made read-only (rights, the approval lock) keeps its lines.
+    b_del_tributacao->setEnabled(manual && situacao != QLatin1String("C") && situacao != QLatin1String("F") && b_add_tributacao->isEnabled());
 }
 
 }  // namespace purchase

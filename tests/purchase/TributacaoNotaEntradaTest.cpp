@@ -404,8 +404,8 @@ TEST_F(TributacaoNota, AManualLineTakesTheCfopsObservationOnlyWhenEmptyAndAFreig
             impostos(d);
             script.ExpectModal("F_Nota_Entrada_Detalhe_Tributacao_Novo", [&](Form& f) {
                 auto& t = static_cast<TF_Nota_Entrada_Detalhe_Tributacao_Novo&>(f);
-                EXPECT_FALSE(t.cx->ItemEnabled(0));
                 t.SetActiveControl(t.cx);
+                for (int tipo : {0, 3, 4}) EXPECT_FALSE(t.cx->Choose(tipo)) << tipo;
                 EXPECT_TRUE(t.cx->Choose(2));
                 digita(t, t.DBEdit1, QStringLiteral("30"), t.DBEdit5);
                 EXPECT_EQ(t.DBEdit5->text(), QStringLiteral("Outras do CFOP 1102"));
