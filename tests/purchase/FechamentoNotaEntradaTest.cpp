@@ -4,7 +4,7 @@
 // leaves every table as it was.
 #include <gtest/gtest.h>
 
-#include "billing/FaturamentoTeste.h"
+#include "TelaNotaEntrada.h"
 #include "fixtures/CaTeste.h"
 #include "fixtures/FakeAutoridade.h"
 #include "fixtures/FakeItemNotaEntrada.h"
@@ -32,7 +32,7 @@ namespace {
 
 constexpr long long kNotaAberta = 2501, kNotaFechada = 2502;
 
-class FechamentoNota : public billingtest::BibliotecaClonada {
+class FechamentoNota : public purchasetest::TelaNotaEntrada {
 protected:
     void SetUp() override { novoClone(false); }
     // A fresh clone of the demo with the cases' common rows (each row of a table starts from it).
@@ -58,32 +58,14 @@ protected:
                  "usuario_fim_processo) VALUES (97001, 97001, NULL, NULL), (97002, 97002, '2026-12-24', 'FULANO')");
     }
     void TearDown() override {
-        if (modulo) modulo->Free();
         fakes::FakeItemNotaEntrada::Remove();
-        BibliotecaClonada::TearDown();
+        TelaNotaEntrada::TearDown();
     }
     // The note screen on a stored note, driven by `passos`, then left without saving.
     // `empresa`: the list shows that company's notes, as when another screen opens them.
     void detalhe(long long chave, const std::function<void(D&)>& passos, qint64 empresa = 0) {
-        if (modulo) modulo->Free();
-        modulo = Form::Create<TF_Nota_Entrada_Novo>(nullptr);
-        modulo->FormShow(modulo);
-        if (empresa) modulo->AbreNotas(empresa, 0);
-        script.ExpectModal("F_Nota_Entrada_Detalhe_Novo", [&](Form& f) {
-            auto& d = static_cast<D&>(f);
-            passos(d);
-            if (!d.isVisible()) return;
-            if (d.MainTable->Editing()) d.MainTable->Cancel();
-            d.MainTable->CancelUpdates();
-            d.B_Sair->Press();
-        });
-        ASSERT_TRUE(modulo->Q_Nota_Entrada->Locate("SEQUENCIAL_NOTA_ENTRADA", chave));
-        modulo->B_Altera->Press();
-        EXPECT_TRUE(script.Done());
-    }
-    std::string nota(long long chave, const char* colunas) {
-        return valorSql(std::string("SELECT concat_ws('|', ") + colunas + ") FROM velmo_mat.nota_entrada WHERE sequencial_nota_entrada = " +
-                        std::to_string(chave));
+        abreModulo(empresa);
+        TelaNotaEntrada::detalhe(chave, passos);
     }
     // What the operation writes: the notes' state, write-off, reimbursement and import mark, the
     // return batches, the receptions, the test's payable and the manifestation history. (The
@@ -97,12 +79,36 @@ protected:
             "FROM velmo_ven.recepcao_produto r), (SELECT string_agg(row_to_json(t)::text, ',' ORDER BY id_titulo_pagar) "
             "FROM velmo_fin.titulo_pagar t WHERE id_titulo_pagar = 97001), (SELECT count(*) FROM velmo_nfe.historico_manifesto)))");
     }
+    // The fiscal kit's settings files in `exe`, taken as the executable's folder, and the fake
+    // authority's CA trusted; semKitFiscal undoes both.
+    static void kitFiscal(QTemporaryDir& exe) {
+        ASSERT_TRUE(exe.isValid());
+        qputenv("VELMO_CA_FILE", QByteArray::fromStdString(fakes::caTeste().ca));
+        platform::os::setExecutableFolder(exe.path());
+        for (const char* ini : {"nfeConfig.ini", "cteConfig.ini"}) {
+            QFile f(QDir(exe.path()).absoluteFilePath(QString::fromLatin1(ini)));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("[DEFAULT]\r\n");
+        }
+    }
+    static void semKitFiscal() {
+        qunsetenv("VELMO_FISCAL_AUTORIDADE");
+        qunsetenv("VELMO_CA_FILE");
+        platform::os::setExecutableFolder({});
+    }
+    // Company 1 signs with the test certificate and talks to `autoridade`.
+    void empresaNaAutoridade(const fakes::FakeAutoridade& autoridade) {
+        qputenv("VELMO_FISCAL_AUTORIDADE", QByteArray::fromStdString(autoridade.base()));
+        const auto& certificado = fakes::certificadoEmpresaTeste();
+        adminSql("INSERT INTO velmo_nfe.parametros (codigo_empresa, mensageiro, caminho_certificado, senha_certificado) VALUES (1, 'N', '" +
+                 certificado.pkcs12 + "', '" + certificado.senha + "') ON CONFLICT (codigo_empresa) DO UPDATE SET mensageiro = 'N', "
+                 "caminho_certificado = EXCLUDED.caminho_certificado, senha_certificado = EXCLUDED.senha_certificado");
+    }
     // The clerk presses the button and answers the one dialog the case expects.
     void pressiona(D& d, const QString& mensagem) {
         if (!mensagem.isEmpty()) script.Expect("MessageDlg", mensagem, int(mrOk));
         d.b_conferir_nota->Press();
     }
-    QPointer<TF_Nota_Entrada_Novo> modulo;
 };
 
 }  // namespace
@@ -318,21 +324,9 @@ TEST_F(FechamentoNota, TheApprovedPayablesOfTheNoteDecideTheReopeningByTheCompan
 }
 
 TEST_F(FechamentoNota, TheSuppliersDocumentIsCheckedAtTheAuthorityAndTheOperationConfirmedOnce) {
-    qputenv("VELMO_CA_FILE", QByteArray::fromStdString(fakes::caTeste().ca));
-    // The kit's settings files beside the executable: the company's certificate is set up from them.
     QTemporaryDir exe;
-    ASSERT_TRUE(exe.isValid());
-    platform::os::setExecutableFolder(exe.path());
-    for (const char* ini : {"nfeConfig.ini", "cteConfig.ini"}) {
-        QFile f(QDir(exe.path()).absoluteFilePath(QString::fromLatin1(ini)));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("[DEFAULT]\r\n");
-    }
-    rtl::ScopeExit fim{[] {
-        qunsetenv("VELMO_FISCAL_AUTORIDADE");
-        qunsetenv("VELMO_CA_FILE");
-        platform::os::setExecutableFolder({});
-    }};
+    kitFiscal(exe);
+    rtl::ScopeExit fim{[] { semKitFiscal(); }};
     const std::string chave = fakes::ChaveNumero(4711).toStdString();
     const std::string cancelada = "Nota de Entrada 10, Chave de Acesso " + chave +
                                   " não pode ser fechada, pois encontra-se com a situação na sefaz de CANCELADA!";
@@ -374,12 +368,8 @@ TEST_F(FechamentoNota, TheSuppliersDocumentIsCheckedAtTheAuthorityAndTheOperatio
         novoClone();
         // A fresh authority: it remembers the events it registered.
         fakes::FakeAutoridade autoridade;
-        qputenv("VELMO_FISCAL_AUTORIDADE", QByteArray::fromStdString(autoridade.base()));
-        const auto& certificado = fakes::certificadoEmpresaTeste();
-        adminSql("INSERT INTO velmo_nfe.parametros (codigo_empresa, mensageiro, caminho_certificado, senha_certificado) VALUES (1, 'N', '" +
-                 certificado.pkcs12 + "', '" + certificado.senha + "') ON CONFLICT (codigo_empresa) DO UPDATE SET mensageiro = 'N', "
-                 "caminho_certificado = EXCLUDED.caminho_certificado, senha_certificado = EXCLUDED.senha_certificado;"
-                 "UPDATE velmo.config_velmo SET valida_situacao_ne_fechamento = " + std::to_string(c.valida) + ";"
+        empresaNaAutoridade(autoridade);
+        adminSql("UPDATE velmo.config_velmo SET valida_situacao_ne_fechamento = " + std::to_string(c.valida) + ";"
                  "UPDATE velmo_mat.nota_entrada SET especie = '" + c.especie + "', chave_acesso = '" + chave +
                  "' WHERE sequencial_nota_entrada = 2501;"
                  "INSERT INTO velmo_fis.mde_consultaretorno (chave, codigo_empresa) VALUES ('" + chave + "', 1)");
@@ -600,4 +590,29 @@ TEST_F(FechamentoNota, AnImportedNoteGetsItsTaxLinesAgainAndLosesItsImportMarkWh
     EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_fis.tributacao_entrada WHERE sequencial_nota_entrada = 2501 AND id_tributacao_entrada = 97002"),
               "1");
     EXPECT_EQ(valorSql("SELECT count(*) > 1 FROM velmo_fis.tributacao_entrada WHERE sequencial_nota_entrada = 2501 AND origem = 'A'"), "t");
+}
+
+TEST_F(FechamentoNota, TheDemosNfeNoteClosesAgainstTheAuthorityWithTheCheckOnAndReopensOpen) {
+    QTemporaryDir exe;
+    kitFiscal(exe);
+    rtl::ScopeExit fim{[] { semKitFiscal(); }};
+    fakes::FakeAutoridade autoridade;
+    empresaNaAutoridade(autoridade);
+    // As the main job has it.
+    adminSql("UPDATE velmo.config_velmo SET valida_situacao_ne_fechamento = 1");
+    detalhe(3390, [&](D& d) {
+        ASSERT_EQ(d.b_conferir_nota->text(), QStringLiteral("&Fechar Nota"));
+        pressiona(d, QString());
+        EXPECT_EQ(d.b_conferir_nota->text(), QStringLiteral("&Reabrir Nota"));
+        pressiona(d, QString());
+        EXPECT_EQ(d.b_conferir_nota->text(), QStringLiteral("&Fechar Nota"));
+        EXPECT_EQ(d.Campo("DESCRICAO_SITUACAO").AsString(), QStringLiteral("Aberta"));
+    });
+    EXPECT_EQ(nota(3390, "situacao"), "A");
+    std::string servicos;
+    for (const auto& r : autoridade.requisicoes()) servicos += (servicos.empty() ? "" : " ") + r.servico;
+    EXPECT_EQ(servicos, "NFeDistribuicaoDFe NFeRecepcaoEvento4");
+    EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_nfe.historico_manifesto WHERE evento = '1' AND "
+                       "chave_acesso = '41261225010001000148550010000033901000033907'"),
+              "1");
 }

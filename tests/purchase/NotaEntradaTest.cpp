@@ -10,7 +10,7 @@
 #include <QLayout>
 #include <QThread>
 
-#include "billing/FaturamentoTeste.h"
+#include "TelaNotaEntrada.h"
 #include "fixtures/FakeItemNotaEntrada.h"
 #include "fixtures/FakeRest.h"
 #include "fixtures/LayoutCheck.h"
@@ -45,7 +45,7 @@ constexpr long long kAberta = 2501, kFechada = 2502;
 constexpr long long kCompra = 2701;
 const char kOk[] = R"({"status":"OK","message":"x"})";
 
-class NotaEntrada : public billingtest::BibliotecaClonada {
+class NotaEntrada : public purchasetest::TelaNotaEntrada {
 protected:
     void SetUp() override {
         iniciaClone("t_nota_entrada_");
@@ -55,51 +55,13 @@ protected:
                  "UPDATE velmo.config_velmo SET ativa_log_auditoria = 0");
     }
     void TearDown() override {
-        if (modulo) modulo->Free();
         fakes::FakeItemNotaEntrada::Remove();
-        BibliotecaClonada::TearDown();
-    }
-    TF_Nota_Entrada_Novo& abreModulo() {
-        if (modulo) modulo->Free();
-        modulo = Form::Create<TF_Nota_Entrada_Novo>(nullptr);
-        modulo->FormShow(modulo);
-        return *modulo;
-    }
-    // The note screen on a stored note (0: a new one), driven by `passos`; closed unless they
-    // closed it, what was not saved dropped.
-    void detalhe(long long chave, const std::function<void(D&)>& passos) {
-        if (!modulo) abreModulo();
-        script.ExpectModal("F_Nota_Entrada_Detalhe_Novo", [&](Form& f) {
-            auto& d = static_cast<D&>(f);
-            passos(d);
-            if (!d.isVisible()) return;
-            if (d.MainTable->Editing()) d.MainTable->Cancel();
-            d.MainTable->CancelUpdates();
-            d.valor_total_invoice = QVariant();
-            d.B_Sair->Press();
-        });
-        if (chave) {
-            ASSERT_TRUE(modulo->Q_Nota_Entrada->Locate("SEQUENCIAL_NOTA_ENTRADA", chave));
-            modulo->B_Altera->Press();
-        } else {
-            modulo->B_Novo->Press();
-        }
-        EXPECT_TRUE(script.Done());
+        TelaNotaEntrada::TearDown();
     }
     static void digita(D& d, DBEdit* campo, const QString& texto) {
         d.SetActiveControl(campo);
         campo->TypeText(texto);
         d.SetActiveControl(d.DBEdit11);
-    }
-    std::string nota(long long chave, const char* colunas) {
-        return valorSql(std::string("SELECT concat_ws('|', ") + colunas + ") FROM velmo_mat.nota_entrada WHERE sequencial_nota_entrada = " +
-                        std::to_string(chave));
-    }
-    void esperaErro(QString& erro) {
-        script.ExpectModal("F_Erro", [&erro](Form& f) {
-            erro = static_cast<velmo::TF_Erro&>(f).Memo1->toPlainText();
-            static_cast<velmo::TF_Erro&>(f).SpeedButton1->Press();
-        });
     }
     // The webhook service at the peer, with its resource; the reception of note 10 brings the
     // child 2504 of a composition whose parent material (25001) the note brings.
@@ -137,7 +99,6 @@ protected:
                "id_nota_entrada_divergencia, situacao) VALUES (" + id + ", " + id + ", " + id + ", 'P') ON CONFLICT DO NOTHING;";
     }
 
-    QPointer<TF_Nota_Entrada_Novo> modulo;
     FakeRest peer;
 };
 
