@@ -11,6 +11,7 @@
 #include "fixtures/FakeRest.h"
 #include "fixtures/NotasAutoridade.h"
 #include "platform/os/Folders.h"
+#include "platform/rtl/Abort.h"
 #include "platform/rtl/ScopeExit.h"
 
 #include <QDir>
@@ -416,21 +417,16 @@ TEST_F(FechamentoNota, TheSuppliersDocumentIsCheckedAtTheAuthorityAndTheOperatio
 TEST_F(FechamentoNota, ANoteTheXmlImportJustWroteClosesWithoutTheAuthorityAndWithoutItsIssueDate) {
     fakes::FakeAutoridade autoridade;
     qputenv("VELMO_FISCAL_AUTORIDADE", QByteArray::fromStdString(autoridade.base()));
-    rtl::ScopeExit fim{[] {
-        qunsetenv("VELMO_FISCAL_AUTORIDADE");
-        velmo::NotaGeradaPorXML = false;
-    }};
+    rtl::ScopeExit fim{[] { qunsetenv("VELMO_FISCAL_AUTORIDADE"); }};
     adminSql("UPDATE velmo.config_velmo SET valida_situacao_ne_fechamento = 1;"
              "UPDATE velmo_mat.nota_entrada SET especie = 'NFE', data_emissao = NULL, chave_acesso = '" +
              fakes::ChaveNumero(4712).toStdString() + "' WHERE sequencial_nota_entrada = 2501;"
              "INSERT INTO velmo_fis.mde_consultaretorno (chave, codigo_empresa) VALUES ('" + fakes::ChaveNumero(4712).toStdString() + "', 1)");
-    detalhe(kNotaAberta, [&](D& d) {
-        // What the import does before it closes the note it wrote.
-        velmo::NotaGeradaPorXML = true;
-        d.SequenceNotaEntradaImportacao = kNotaAberta;
-        pressiona(d, QString());
-        velmo::NotaGeradaPorXML = false;
-    });
+    // The import closes the note it wrote, no clerk at the screen.
+    abreModulo();
+    EXPECT_FALSE(modulo->FechaNotaImportada(1, kNotaAberta));
+    EXPECT_FALSE(velmo::NotaGeradaPorXML);
+    EXPECT_FALSE(modulo->Detalhe()->isVisible());
     EXPECT_EQ(nota(kNotaAberta, "situacao"), "F");
     EXPECT_TRUE(autoridade.requisicoes().empty());
     EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_nfe.historico_manifesto"), "0");
@@ -552,15 +548,24 @@ TEST_F(FechamentoNota, TheConsoleAndTheBulletinsChecksRefuseOrMarkTheImportAndTh
         adminSql(c.preparo);
         const std::string antes = imagem();
         bool marcada = false;
-        detalhe(kNotaAberta, [&](D& d) {
-            rtl::ScopeExit volta{[] { velmo::NotaGeradaPorXML = false; }};
-            // What the import does before it closes the note it wrote.
-            velmo::NotaGeradaPorXML = c.importacao;
-            d.SequenceNotaEntradaImportacao = c.importacao ? kNotaAberta : 0;
-            d.encontrouDivergencia = false;
-            pressiona(d, QString::fromUtf8(c.mensagem));
-            marcada = d.encontrouDivergencia;
-        });
+        if (c.importacao) {
+            // The import closes the note it wrote; a refusal reaches it as an abort.
+            abreModulo();
+            if (*c.mensagem) script.Expect("MessageDlg", QString::fromUtf8(c.mensagem), int(mrOk));
+            try {
+                marcada = modulo->FechaNotaImportada(1, kNotaAberta);
+                EXPECT_FALSE(*c.mensagem);
+            } catch (const rtl::EAbort&) {
+                EXPECT_TRUE(*c.mensagem);
+                marcada = modulo->Detalhe()->encontrouDivergencia;
+            }
+            EXPECT_TRUE(script.Done());
+        } else {
+            detalhe(kNotaAberta, [&](D& d) {
+                pressiona(d, QString::fromUtf8(c.mensagem));
+                marcada = d.encontrouDivergencia;
+            });
+        }
         EXPECT_EQ(nota(kNotaAberta, "situacao"), c.situacao);
         EXPECT_EQ(marcada, c.divergencia);
         if (*c.situacao == 'A') EXPECT_EQ(imagem(), antes);
