@@ -62,8 +62,7 @@ protected:
         fakes::FakeItemNotaEntrada::Remove();
         TelaNotaEntrada::TearDown();
     }
-    // The note screen on a stored note, driven by `passos`, then left without saving.
-    // `empresa`: the list shows that company's notes, as when another screen opens them.
+    // Each case on a new list: the notes as the case stored them.
     void detalhe(long long chave, const std::function<void(D&)>& passos, qint64 empresa = 0) {
         abreModulo(empresa);
         TelaNotaEntrada::detalhe(chave, passos);
