@@ -62,11 +62,6 @@ protected:
         fakes::FakeItemNotaEntrada::Remove();
         TelaNotaEntrada::TearDown();
     }
-    // Each case on a new list: the notes as the case stored them.
-    void detalhe(long long chave, const std::function<void(D&)>& passos, qint64 empresa = 0) {
-        abreModulo(empresa);
-        TelaNotaEntrada::detalhe(chave, passos);
-    }
     // What the operation writes: the notes' state, write-off, reimbursement and import mark, the
     // return batches, the receptions, the test's payable and the manifestation history. (The
     // clerk's pending edits are saved before the later checks, as they are before any save.)

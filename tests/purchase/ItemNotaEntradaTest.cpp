@@ -52,7 +52,6 @@ protected:
     }
     // The note screen on a stored note, driven by `passos`, then left without saving the header.
     void nota(long long chave, const std::function<void(D&)>& passos) {
-        abreModulo();
         detalhe(chave, passos);
     }
     // "Modifica" on the list's row of the item, the item screen driven by `passos`.

@@ -64,7 +64,6 @@ protected:
     }
     // The note opened for change on "I&tens", driven by `passos`; closed without saving.
     void nota(long long chave, const std::function<void(D&)>& passos) {
-        abreModulo();
         detalhe(chave, passos);
     }
     static FakeItemNotaEntrada& item() { return *dynamic_cast<FakeItemNotaEntrada*>(purchase::F_Nota_Entrada_Detalhe_Item_Novo.get()); }

@@ -58,6 +58,11 @@ protected:
         fakes::FakeItemNotaEntrada::Remove();
         TelaNotaEntrada::TearDown();
     }
+    // On the list the case opened (a new one when none is): a case may work on the list too.
+    void detalhe(long long chave, const std::function<void(D&)>& passos) {
+        if (!modulo) abreModulo();
+        naLista(chave, passos);
+    }
     static void digita(D& d, DBEdit* campo, const QString& texto) {
         d.SetActiveControl(campo);
         campo->TypeText(texto);

@@ -34,10 +34,14 @@ protected:
         if (empresa) modulo->AbreNotas(empresa, 0);
         return *modulo;
     }
-    // The note screen on a stored note (0: a new one) of the list shown (the demo's list when
-    // none is; with `empresa`, a new list of that company's notes), driven by `passos`, then left.
+    // The note screen on a stored note (0: a new one) of a new list (with `empresa`, of that
+    // company's notes), driven by `passos`, then left.
     void detalhe(long long chave, const std::function<void(D&)>& passos, qint64 empresa = 0) {
-        if (!modulo || empresa) abreModulo(empresa);
+        abreModulo(empresa);
+        naLista(chave, passos);
+    }
+    // The same on the list shown.
+    void naLista(long long chave, const std::function<void(D&)>& passos) {
         script.ExpectModal("F_Nota_Entrada_Detalhe_Novo", [&](platform::ui::Form& f) {
             auto& d = static_cast<D&>(f);
             passos(d);

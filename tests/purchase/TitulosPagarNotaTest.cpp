@@ -55,7 +55,6 @@ protected:
     // Note 2501 opened for change on "Fin&anceiro" (with `nova`, a new note instead), driven by
     // `passos`; closed without saving.
     void nota(const std::function<void(D&)>& passos, bool nova = false) {
-        abreModulo();
         detalhe(nova ? 0 : 2501, [&](D& d) {
             d.PageControl1->setCurrentWidget(d.TabSheetCusto);
             passos(d);
