@@ -6,7 +6,7 @@ namespace purchase {
 
 const char ConsultaChaveAcessoSefaz_SQL[] =
     "SELECT COALESCE(max(p.consulta_chave_acesso_sefaz), 0) FROM velmo_mat.nota_entrada_parametros p "
-    "WHERE p.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric)";
+    "WHERE p.codigo_empresa = COALESCE(CAST(:CODIGO_EMPRESA AS numeric), velmo.pkg_velmo__get_empresa())";
 
 const char Q_ParametrosEDoc_ChaveAcesso_SQL[] = R"(
 SELECT p.xml_usuario, p.xml_host, p.xml_porta, p.xml_grupo, p.xml_senha, p.edoc_serie_scan, p.edoc_motivos_contingencia,

@@ -3,7 +3,7 @@
 // the check on and the parameters of its XML server.
 namespace purchase {
 
-// consulta_chave_acesso_sefaz of the company (:CODIGO_EMPRESA), 0 without it.
+// consulta_chave_acesso_sefaz of the company (:CODIGO_EMPRESA, the session's when null), 0 without it.
 extern const char ConsultaChaveAcessoSefaz_SQL[];
 // Q_ParametrosEDoc: the XML server's login, the document server's delimiter and settings, the
 // company's CNPJ digits, its environment and its state's time zone. The note's company

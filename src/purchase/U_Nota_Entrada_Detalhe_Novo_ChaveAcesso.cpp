@@ -34,8 +34,7 @@ const QColor kVermelho(Qt::red), kAzul(Qt::blue), kPreto(Qt::black);
 
 bool ConsultaChaveAcessoAtiva(const QString& modeloDocumento, const QVariant& codigoEmpresa) {
     if (modeloDocumento.trimmed() != QLatin1String("55")) return false;
-    const QVariant empresa = codigoEmpresa.isNull() ? Sql("SELECT velmo.pkg_velmo__get_empresa()", {}).Value() : codigoEmpresa;
-    return Sql(ConsultaChaveAcessoSefaz_SQL, {{"CODIGO_EMPRESA", empresa}}).Value().toInt() > 0;
+    return Sql(ConsultaChaveAcessoSefaz_SQL, {{"CODIGO_EMPRESA", codigoEmpresa}}).Value().toInt() > 0;
 }
 
 bool ChaveAcessoConsultavel(const QString& chave) {
