@@ -132,15 +132,23 @@ TEST_F(ChaveAcessoNota, ThePanelShowsOnlyForANewNfeNoteOfACompanyThatChecksKeys)
         });
         EXPECT_EQ(fake->consultas().size(), antes + (c.mostra ? 1u : 0u));
     }
-    // A stored note opened for change shows no panel and asks nothing.
+    // A stored note opened for change, an imported one, shows no panel and asks nothing.
+    adminSql("UPDATE velmo_mat.nota_entrada SET importada = 1, codigo_modelo_documento = '55' WHERE sequencial_nota_entrada = 2501");
+    const size_t antes = fake->consultas().size();
     script.ExpectModal("F_Nota_Entrada_Detalhe_Novo", [&](Form& f) {
         auto& d = static_cast<D&>(f);
         EXPECT_FALSE(d.PnConsultaChaveAcesso->isVisibleTo(&d));
+        if (d.DBEdit_ChaveAcessoNFe->isEnabled() && !d.DBEdit_ChaveAcessoNFe->isReadOnly()) digita(d, d.DBEdit_ChaveAcessoNFe, kDenegada);
+        EXPECT_EQ(d.ErroChaveAcessoSefaz, QStringLiteral("N"));
+        if (d.MainTable->Editing()) d.MainTable->Cancel();
+        d.MainTable->CancelUpdates();
         d.B_Sair->Press();
     });
+    modulo->AbreNotas(1);
     ASSERT_TRUE(modulo->Q_Nota_Entrada->Locate("SEQUENCIAL_NOTA_ENTRADA", 2501));
     modulo->B_Altera->Press();
     EXPECT_TRUE(script.Done());
+    EXPECT_EQ(fake->consultas().size(), antes);
 }
 
 TEST_F(ChaveAcessoNota, TheQueryAsksForThePeriodAndOnlyForAKeyOf44Digits) {
@@ -325,6 +333,15 @@ TEST_F(ChaveAcessoNota, AMissingParameterOrAFailingPeerStopsWithCursorAndTimerBa
         EXPECT_FALSE(d.SBConsultaSEFAZ->Press());
         EXPECT_EQ(d.LblResultadoSefaz->text(), u8("Atenção! Delimitador não configurado!"));
         adminSql("UPDATE velmo_nfe.parametros SET edoc_delimitador = '|' WHERE codigo_empresa = 1");
+
+        // A host given with its scheme is reached by it.
+        adminSql("UPDATE velmo_nfe.parametros SET xml_host = 'https://127.0.0.1' WHERE codigo_empresa = 1");
+        esperaErro(erro);
+        EXPECT_FALSE(d.SBSinconizaSEFAZ->Press());
+        EXPECT_EQ(d.ServerURL, QStringLiteral("https://127.0.0.1:%1").arg(fake->portaServidor()));
+        EXPECT_TRUE(fake->sincronizacoes().empty());
+        EXPECT_FALSE(erro.contains(QString::fromStdString(kLogin.senha)));
+        adminSql("UPDATE velmo_nfe.parametros SET xml_host = '127.0.0.1' WHERE codigo_empresa = 1");
 
         // The status service answers 500.
         fake->respostaConsulta(500, "Erro interno");
