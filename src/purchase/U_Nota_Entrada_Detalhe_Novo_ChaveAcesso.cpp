@@ -83,19 +83,22 @@ void TF_Nota_Entrada_Detalhe_Novo::montaPainelChaveAcesso(QWidget* pai) {
         h->addWidget(*b.botao);
     }
     // The markers: green for an authorised document, red for anything else.
-    SetColor(SBResultadoSefazOk, QColor(0, 160, 0));
-    SetFontColor(SBResultadoSefazOk, Qt::white);
-    SetColor(SBResultadoSefazErro, kVermelho);
-    SetFontColor(SBResultadoSefazErro, Qt::white);
-    for (SpeedButton* m : {SBResultadoSefazOk, SBResultadoSefazErro}) {
-        m->setAutoFillBackground(true);
+    const auto marcador = [](SpeedButton* m, const char* cor) {
+        m->setStyleSheet(QStringLiteral("QToolButton { color: white; background-color: %1; border-radius: 3px; padding: 1px 6px; }")
+                             .arg(QLatin1String(cor)));
         m->setFocusPolicy(Qt::NoFocus);
         m->setVisible(false);
-    }
+    };
+    marcador(SBResultadoSefazOk, "#00a000");
+    marcador(SBResultadoSefazErro, "#d00000");
     LblResultadoSefaz = new Label(PnConsultaChaveAcesso, QStringLiteral("LblResultadoSefaz"), QString());
     LblResultadoSefaz->setAutoFillBackground(true);
+    LblResultadoSefaz->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
+    LblResultadoSefaz->setWordWrap(true);
     LblResultadoSefaz->setVisible(false);
-    h->addWidget(LblResultadoSefaz, 1);
+    h->addWidget(LblResultadoSefaz, 10);
+    // The buttons stay together at the left while the label is hidden.
+    h->addStretch(1);
     PnConsultaChaveAcesso->setVisible(false);
 }
 
