@@ -4,7 +4,6 @@
 // kept for the header's save, which refuses a note whose document is not authorised.
 #include <QApplication>
 #include <QHBoxLayout>
-#include <QRegularExpression>
 
 #include "edoc/U_Inutilizacao_eDoc.h"
 #include "edoc/U_eDocServidor.h"
@@ -28,7 +27,7 @@ namespace {
 
 QString textoChave(const char* t) { return QString::fromUtf8(t); }
 
-const QColor kVermelho(Qt::red), kAzul(Qt::blue), kPreto(Qt::black);
+const QColor kVermelho(Qt::red), kPreto(Qt::black);
 
 }  // namespace
 
@@ -37,30 +36,11 @@ bool ConsultaChaveAcessoAtiva(const QString& modeloDocumento, const QVariant& co
     return Sql(ConsultaChaveAcessoSefaz_SQL, {{"CODIGO_EMPRESA", codigoEmpresa}}).Value().toInt() > 0;
 }
 
-bool ChaveAcessoConsultavel(const QString& chave) {
-    static const QRegularExpression digitos(QRegularExpression::anchoredPattern(QStringLiteral("[0-9]{44}")));
-    return digitos.match(chave).hasMatch();
-}
-
 PeriodoConsulta PeriodoConsultaChave(const QDate& emissao, const QDate& entrada) {
     const QDate fim = entrada.isValid() ? entrada : rtl::Now().date();
     const QDate inicio = emissao.isValid() && entrada.isValid() ? emissao : fim.addDays(-15);
     const QString formato = QStringLiteral("dd/MM/yyyy");
     return {inicio.toString(formato), fim.toString(formato)};
-}
-
-ResultadoSincronizacao InterpretaSincronizacao(const QString& resposta, const QString& delimitador) {
-    if (resposta.contains(QStringLiteral("138") + delimitador))
-        return {textoChave("Existem mais documentos, por favor repita a operação."), kVermelho, true, false};
-    if (resposta.contains(QStringLiteral("137") + delimitador))
-        return {textoChave("Sincronismo OK. Não existem mais documentos para sincronizar."), kAzul, true, false};
-    if (resposta.contains(QStringLiteral("656") + delimitador)) return {textoChave("Consumo indevido, tente mais tarde."), kVermelho, false, false};
-    QString texto = resposta;
-    if (resposta.contains(QLatin1String("EXCEPTION")))
-        texto.remove(QStringLiteral("EXCEPTION,EspdAPIWebAuthenticationException,"));
-    else if (!delimitador.isEmpty())
-        texto.replace(delimitador, QStringLiteral("\n"));
-    return {texto, kVermelho, false, true};
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::montaPainelChaveAcesso(QWidget* pai) {
@@ -302,7 +282,7 @@ void TF_Nota_Entrada_Detalhe_Novo::SincronizaDocumentosSefaz() {
     LblResultadoSefaz->setText(QString());
     rtl::Sleep(300);
     LblResultadoSefaz->repaint();
-    mostraResultadoSefaz(r.texto, r.cor);
+    mostraResultadoSefaz(r.texto, r.cor == ResultadoSincronizacao::Cor::Azul ? QColor(Qt::blue) : kVermelho);
     if (r.erro) {
         SBResultadoSefazErro->setVisible(true);
         SBResultadoSefazOk->setVisible(false);
