@@ -17,7 +17,9 @@
 #include "payables/U_Titulo_Pagar.h"
 #include "purchase/TitulosPagarNota.h"
 #include "purchase/TitulosPagarNota_SQL.h"
+#include "purchase/OutraTributacaoNotaEntrada_SQL.h"
 #include "purchase/TributacaoNotaEntrada_SQL.h"
+#include "purchase/U_Nota_Entrada_Detalhe_Outra_Tributacao_Novo.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Tributacao_Novo.h"
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
@@ -194,8 +196,9 @@ void TF_Nota_Entrada_Detalhe_Novo::criaConsultas() {
             if (auto* f = d.FindField(QString::fromLatin1(c))) f->DisplayFormat = QStringLiteral("#,###,###,##0.00");
     };
     velmo::LigaAtualizacao(*Q_Grid_Tributacao, UpdateSQL1, UpdateSQL1_Insert_SQL, UpdateSQL1_Modify_SQL, UpdateSQL1_Delete_SQL);
-    Q_Outra_Tributacao = lista("Q_Outra_Tributacao");
-    cache(Q_Outra_Tributacao, Upd_Outra_Tributacao);
+    Q_Outra_Tributacao = velmo::CriaConsulta(this, "Q_Outra_Tributacao", Q_Outra_Tributacao_SQL);
+    velmo::LigaAtualizacao(*Q_Outra_Tributacao, Upd_Outra_Tributacao, Upd_Outra_Tributacao_Insert_SQL, Upd_Outra_Tributacao_Modify_SQL,
+                           Upd_Outra_Tributacao_Delete_SQL);
     Q_Frete_Nota = lista("Q_Frete_Nota");
     cache(Q_Frete_Nota, Upd_Frete_Nota);
     Q_DistribuicaoCusto = velmo::CriaConsulta(this, "Q_DistribuicaoCusto", Q_DistribuicaoCusto_SQL);
@@ -919,8 +922,13 @@ void TF_Nota_Entrada_Detalhe_Novo::montaAbas() {
         ho->addStretch();
         view_OutrosImpostos = grade(GrOutrosImpostos, "view_OutrosImpostos", DS_Outra_Tributacao,
                                     {{.Caption = "Imposto", .FieldName = "NOME_IMPOSTO", .Width = 160},
-                                     {.Caption = "Valor", .FieldName = "VALOR_IMPOSTO", .Width = 100}});
+                                     {.Caption = "Base Cálculo", .FieldName = "BASE_CALCULO", .Width = 100,
+                                      .Alignment = Qt::AlignRight | Qt::AlignVCenter},
+                                     {.Caption = "Alíquota", .FieldName = "ALIQUOTA", .Width = 80, .Alignment = Qt::AlignRight | Qt::AlignVCenter},
+                                     {.Caption = "Valor", .FieldName = "IMPOSTO_CREDITADO", .Width = 100,
+                                      .Alignment = Qt::AlignRight | Qt::AlignVCenter}});
         go->addWidget(view_OutrosImpostos, 1);
+        ligaEventosOutrosImpostos();
         v->addWidget(GrOutrosImpostos, 1);
         PopupMenuTributacao = menuDaLista("PopupMenuTributacao", view_Tributacao,
                              {{"MenuItem1", "Adiciona", &MenuItem1, &TF_Nota_Entrada_Detalhe_Novo::MenuItem1Click},
@@ -1077,21 +1085,37 @@ void TF_Nota_Entrada_Detalhe_Novo::montaAbas() {
         auto* p22 = new QHBoxLayout(Panel22);
         p22->setContentsMargins(0, 0, 0, 0);
         B_AdicionaDocumento = botao(Panel22, p22, "B_AdicionaDocumento", "Adiciona registro ");
+        B_ModificaDocumento = botao(Panel22, p22, "B_ModificaDocumento", "Modifica registro ");
         B_ExcluiDocumento = botao(Panel22, p22, "B_ExcluiDocumento", "Exclui registro ");
         h->addWidget(Panel22);
         h->addStretch();
+        constexpr auto direita = Qt::AlignRight | Qt::AlignVCenter;
         view_DocumentosRelacionados = grade(tsDocumentosRelacionados, "view_DocumentosRelacionados", ds_DocumentosRelacionados,
-                                            {{.Caption = "Tipo", .FieldName = "TIPO", .Width = 50},
-                                             {.Caption = "Documento", .FieldName = "NUMERO_DOCUMENTO", .Width = 100},
-                                             {.Name = "view_DocRelacionadosDATA_EMISSAO", .Caption = "Emissão", .FieldName = "DATA_EMISSAO",
+                                            {{.Name = "view_DocRelacionadosRateio", .Caption = "Rateio", .FieldName = "VALOR_RATEIO",
+                                              .Width = 90, .Alignment = direita},
+                                             {.Caption = "Espécie", .FieldName = "ESPECIE", .Width = 60},
+                                             {.Caption = "Série", .FieldName = "SERIE", .Width = 50},
+                                             {.Caption = "Documento", .FieldName = "NUMERO_DOCUMENTO", .Width = 90},
+                                             {.Name = "view_DocRelacionadosDATA_ENTRADA", .Caption = "Data Entrada", .FieldName = "DATA_ENTRADA",
                                               .Width = 90},
-                                             {.Name = "view_DocRelacionadosDATA_ENTRADA", .Caption = "Entrada", .FieldName = "DATA_ENTRADA",
+                                             {.Name = "view_DocRelacionadosDATA_EMISSAO", .Caption = "Data Emissão", .FieldName = "DATA_EMISSAO",
                                               .Width = 90},
-                                             {.Caption = "Valor", .FieldName = "VALOR_TOTAL", .Width = 100},
+                                             {.Caption = "Cliente/Fornecedor", .FieldName = "CLIENTE_FORNECEDOR", .Width = 220},
+                                             {.Caption = "Valor Documento", .FieldName = "VALOR_TOTAL", .Width = 100, .Alignment = direita},
                                              {.Name = "view_DocRelacionadosVALOR_FRETE", .Caption = "Valor Frete", .FieldName = "VALOR_FRETE",
-                                              .Width = 100},
-                                             {.Name = "view_DocRelacionadosRateio", .Caption = "Rateio", .FieldName = "VALOR_RATEIO",
-                                              .Width = 100}});
+                                              .Width = 90, .Alignment = direita},
+                                             {.Caption = "Romaneio", .FieldName = "SEQUENCIAL_ROMANEIO", .Width = 80}});
+        view_DocumentosRelacionados->Summaries = {{.Column = "VALOR_RATEIO"}, {.Column = "VALOR_TOTAL"}, {.Column = "VALOR_FRETE"}};
+        view_DocumentosRelacionados->ShowFooter = true;
+        view_DocumentosRelacionados->ReadOnly = true;
+        pmDocumentosRelacionados =
+            menuDaLista("pmDocumentosRelacionados", view_DocumentosRelacionados,
+                        {{"B_InsereDocRef", "Adiciona", &B_InsereDocRef, &TF_Nota_Entrada_Detalhe_Novo::MenuItem16Click, QKeySequence(Qt::Key_Insert)},
+                         {"B_ModificaDocRef", "Modifica", &B_ModificaDocRef, &TF_Nota_Entrada_Detalhe_Novo::B_modificaRefClick,
+                          QKeySequence(Qt::ALT | Qt::Key_Return)},
+                         {"B_ExcluiDocRef", "Exclui", &B_ExcluiDocRef, &TF_Nota_Entrada_Detalhe_Novo::MenuItem17Click,
+                          QKeySequence(Qt::CTRL | Qt::Key_Delete)}});
+        ligaDocumentosRelacionados();
         v->addWidget(view_DocumentosRelacionados, 1);
     }
     // "Anexos": the attachment buttons over the list.
@@ -3416,6 +3440,7 @@ void TF_Nota_Entrada_Detalhe_Novo::AtualizaTributacao() {
     if (temTexto(Q_Outra_Tributacao)) {
         Q_Outra_Tributacao->Close();
         Q_Outra_Tributacao->ParamByName(QStringLiteral("codigo_pais")).setValue(Campo("CODIGO_PAIS").Value());
+        Q_Outra_Tributacao->ParamByName(QStringLiteral("frete")).setValue(Campo("EH_FRETE").AsInteger());
         reabreLista(Q_Outra_Tributacao);
     }
     if (auto* f = Q_Grid_Tributacao->FindField(QStringLiteral("BASE_CALCULO"))) f->DisplayFormat = QStringLiteral("#,###,###,##0.00");
@@ -3699,6 +3724,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status) {
     if (situacao != QLatin1String("F")) velmo::HabilitaControles(tsDocumentosRelacionados, manual.toString() == QLatin1String("1"));
     // A read-only note's related documents stay as they are, whatever the category allows.
     if (!status) velmo::HabilitaControles(tsDocumentosRelacionados, false);
+    else if (q_DocumentosRelacionados->Active() && !q_DocumentosRelacionados->IsEmpty()) travaTipoDocumentos();
     // 6.
     pnTopoEsquerdo->setEnabled(status);
     velmo::HabilitaControles(Panel22, status);
@@ -3953,6 +3979,7 @@ void TF_Nota_Entrada_Detalhe_Novo::view_ItensEntradaGroupRowCollapsed(QObject*) 
 void RegistraNotaEntradaDetalhe() {
     RegistraConsultaDivergencia();
     RegistraTributacaoNotaEntrada();
+    RegistraOutraTributacaoNotaEntrada();
     ScreenRegistry::Register({QString::fromLatin1(kNotaEntradaDetalhe),
                               [](Form*) -> Form* {
                                   // The module lives as long as its screen shown here.
