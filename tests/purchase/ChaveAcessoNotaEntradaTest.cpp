@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 
-#include "billing/FaturamentoTeste.h"
 #include "fixtures/Ajuste.h"
 #include "fixtures/CaTeste.h"
 #include "fixtures/FakeNotasDestinadas.h"
@@ -19,12 +18,12 @@
 #include "purchase/ChaveAcessoNotaEntrada.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchase/U_Nota_Entrada_Novo.h"
+#include "TelaNotaEntrada.h"
 
 using namespace platform::ui;
 using fakes::FakeNotasDestinadas;
 using fakes::FakeServidorEdoc;
 using purchase::TF_Nota_Entrada_Novo;
-using D = purchase::TF_Nota_Entrada_Detalhe_Novo;
 
 namespace {
 
@@ -46,7 +45,7 @@ QString u8(const char* t) { return QString::fromUtf8(t); }
 std::vector<QString> g_log;
 void capturaLog(QtMsgType, const QMessageLogContext&, const QString& m) { g_log.push_back(m); }
 
-class ChaveAcessoNota : public billingtest::BibliotecaClonada {
+class ChaveAcessoNota : public purchasetest::TelaNotaEntrada {
 protected:
     void SetUp() override {
         iniciaClone("t_chave_nota_");
@@ -63,27 +62,15 @@ protected:
                  "', xml_senha = '" + kLogin.senha + "' WHERE codigo_empresa = 1");
     }
     void TearDown() override {
-        if (modulo) modulo->Free();
         rtl::ResetNow();
-        BibliotecaClonada::TearDown();
+        TelaNotaEntrada::TearDown();
     }
     // A new note of the purchase category (model 55), driven by `passos`, then dropped.
     void novaNota(const std::function<void(D&)>& passos) {
-        if (!modulo) {
-            modulo = Form::Create<TF_Nota_Entrada_Novo>(nullptr);
-            modulo->FormShow(modulo);
-        }
-        script.ExpectModal("F_Nota_Entrada_Detalhe_Novo", [&](Form& f) {
-            auto& d = static_cast<D&>(f);
+        detalhe(0, [&](D& d) {
             digita(d, d.DBEdit28, QStringLiteral("2701"));
             passos(d);
-            if (!d.isVisible()) return;
-            if (d.MainTable->Editing()) d.MainTable->Cancel();
-            d.MainTable->CancelUpdates();
-            d.B_Sair->Press();
         });
-        modulo->B_Novo->Press();
-        EXPECT_TRUE(script.Done());
     }
     static void digita(D& d, DBEdit* campo, const QString& texto) {
         d.SetActiveControl(campo);
@@ -100,7 +87,6 @@ protected:
     fixtures::Ajuste servico{"VELMO_SERVICO_MDE", ""};
     fixtures::Ajuste ca{"VELMO_CA_FILE", fakes::caTeste().ca};
     std::unique_ptr<FakeNotasDestinadas> fake;
-    TF_Nota_Entrada_Novo* modulo = nullptr;
     void apontaServico() { qputenv("VELMO_SERVICO_MDE", QByteArray::fromStdString(fake->baseSoap())); }
 };
 
@@ -135,19 +121,11 @@ TEST_F(ChaveAcessoNota, ThePanelShowsOnlyForANewNfeNoteOfACompanyThatChecksKeys)
     // A stored note opened for change, an imported one, shows no panel and asks nothing.
     adminSql("UPDATE velmo_mat.nota_entrada SET importada = 1, codigo_modelo_documento = '55' WHERE sequencial_nota_entrada = 2501");
     const size_t antes = fake->consultas().size();
-    script.ExpectModal("F_Nota_Entrada_Detalhe_Novo", [&](Form& f) {
-        auto& d = static_cast<D&>(f);
+    detalhe(2501, [&](D& d) {
         EXPECT_FALSE(d.PnConsultaChaveAcesso->isVisibleTo(&d));
         if (d.DBEdit_ChaveAcessoNFe->isEnabled() && !d.DBEdit_ChaveAcessoNFe->isReadOnly()) digita(d, d.DBEdit_ChaveAcessoNFe, kDenegada);
         EXPECT_EQ(d.ErroChaveAcessoSefaz, QStringLiteral("N"));
-        if (d.MainTable->Editing()) d.MainTable->Cancel();
-        d.MainTable->CancelUpdates();
-        d.B_Sair->Press();
     });
-    modulo->AbreNotas(1);
-    ASSERT_TRUE(modulo->Q_Nota_Entrada->Locate("SEQUENCIAL_NOTA_ENTRADA", 2501));
-    modulo->B_Altera->Press();
-    EXPECT_TRUE(script.Done());
     EXPECT_EQ(fake->consultas().size(), antes);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The purchase-note screen on a clone of the demo as a clerk reaches it: the header module's
-// list, the note located and "&Altera" pressed; the case's steps drive the screen, which is then
-// left without saving what they did not save themselves.
+// list, the note located and "&Altera" pressed (key 0: "&Novo"); the case's steps drive the
+// screen, which is then left without saving what they did not save themselves.
 #include <functional>
 
 #include <QPointer>
@@ -34,8 +34,12 @@ protected:
             d.MainTable->CancelUpdates();
             d.B_Sair->Press();
         });
-        ASSERT_TRUE(modulo->Q_Nota_Entrada->Locate("SEQUENCIAL_NOTA_ENTRADA", chave));
-        modulo->B_Altera->Press();
+        if (chave) {
+            ASSERT_TRUE(modulo->Q_Nota_Entrada->Locate("SEQUENCIAL_NOTA_ENTRADA", chave));
+            modulo->B_Altera->Press();
+        } else {
+            modulo->B_Novo->Press();
+        }
         EXPECT_TRUE(script.Done());
     }
     QPointer<purchase::TF_Nota_Entrada_Novo> modulo;
