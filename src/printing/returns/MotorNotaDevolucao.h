@@ -56,6 +56,7 @@ private:
     void imprimeCorpoPaginaUnica();
     void imprimeCorpoPaginado();
     void imprimeCorpoOrcamento();
+    void imprimeCorpoOrcado();
     void numeraComLotes();
     QString sql(const char* texto) const;
 
