@@ -80,6 +80,8 @@ struct EntradaDocumentos {
     int trabalhos = 1;
     // The routine opens with the print dialog instead of the printer's set-up.
     bool dialogoImpressao = false;
+    // The routine asks nothing before it prints (neither the dialog nor the set-up).
+    bool semPergunta = false;
     // Around our run (not the bare side's): another station starts and stops.
     std::function<void()> iniciaOutra, paraOutra;
     // The lock hold of each document of the run just measured, in ms.
@@ -122,7 +124,7 @@ inline int medeDocumentos(PalcoImpressao& palco, const char* quem, const char* d
             QList<long long> chaves;
             for (int n = primeira; n < primeira + quantidade; ++n) chaves << n;
             velmo::InsereClausulaInNumeros(0, chaves);
-            for (int t = 0; t < entrada.trabalhos; ++t) {
+            for (int t = 0; t < entrada.trabalhos && !entrada.semPergunta; ++t) {
                 if (entrada.dialogoImpressao)
                     script.ExpectPrint(true);
                 else

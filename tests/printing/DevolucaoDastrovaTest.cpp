@@ -476,3 +476,20 @@ TEST_F(DevolucaoOrcada, GelmaroeNumeroEFechamento) {
         ++id;
     }
 }
+
+// Dastrova's recipient: a customer abroad prints no registration, postal code or state, even
+// with a rural property that has them; the rest still comes from the property.
+TEST_F(DevolucaoOrcada, DastrovaClienteDoExterior) {
+    Devolucao d;
+    criaDevolucao(d);
+    executaSql("INSERT INTO velmo_coop.propriedade_rural (id_propriedade_rural, nome, endereco, cidade, cep, uf, inscricao_estadual)"
+               " VALUES (3501, 'ESTANCIA', 'RUTA 3 KM 40', 'SALTO', '50000000', 'PR', '123')");
+    executaSql("UPDATE velmo_mat.nota_entrada SET codigo_cliente = 4603, id_propriedade_rural = 3501;"
+               "UPDATE velmo_ven.devolucao_cliente SET codigo_cliente = 4603");
+    imprime(devolucaodastrova::kDastrova, {3501});
+    EXPECT_EQ(em(1, 11, 24), QStringLiteral("4603- IMPORTADORA DEL PLATA SA"));
+    EXPECT_EQ(em(1, 13, 24), QStringLiteral("RUTA 3 KM 40"));
+    EXPECT_EQ(em(1, 15, 24), QStringLiteral("SALTO"));
+    for (const auto& [linha, coluna] : {std::pair{13, 109}, std::pair{15, 92}, std::pair{15, 102}})
+        EXPECT_TRUE(em(1, linha, coluna).isEmpty()) << linha << "/" << coluna;
+}

@@ -95,7 +95,8 @@ LayoutNotaDevolucao dastrova(bool novo) {
         L("codigo", 24).item(QStringLiteral("CODIGO_PRODUTO")).mascarado(QStringLiteral("######")).alinhado(Alinhamento::Direita, 7),
         L("descricao", 33).item(QStringLiteral("DESCRICAO_PRODUTO")).cortado(1, 25),
         L("cst", c[0]).item(QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA")),
-        L("quantidade", c[1]).item(QStringLiteral("QUANTIDADE")).mascarado(QStringLiteral("##0.000#")).alinhado(Alinhamento::Direita, 10),
+        // On the later form the unit value starts at 96: the quantity ends at 95 so no digit of it is covered.
+        L("quantidade", c[1]).item(QStringLiteral("QUANTIDADE")).mascarado(QStringLiteral("##0.000#")).alinhado(Alinhamento::Direita, novo ? 8 : 10),
         L("unitario", c[2]).item(QStringLiteral("VALOR_UNITARIO")).mascarado(kMoeda).alinhado(Alinhamento::Direita, 10),
         L("total", c[3]).item(QStringLiteral("VALOR_TOTAL_PRODUTO")).mascarado(kMoeda).alinhado(Alinhamento::Direita, 11),
     };
