@@ -7,7 +7,7 @@
 // Beside each, the same pages written without queries, and the bare side: the run's statements
 // sent again through libpq plus the same pages written, each job on its own form.
 // Last, one return of 30 rows and one of 300 on each paged form (Fostrel's continuous form, the
-// firm's own for company 7; Palvint's and Mirvosa's after the print dialog): pages produced, no
+// firm's own for company 7; Palvint's and Mirvosa's after the print dialog; Dastrova's numbered one): pages produced, no
 // row below the item area, milliseconds per row flat from 30 to 300, statements per return those
 // of the one-page forms, beside the same bare side.
 // Then 10 and 1,000 returns of 10 rows on the numbered Nurvesta Norte form (after the print
@@ -177,6 +177,7 @@ struct FormaLonga {
     bool dialogo;
     int colunaUnitario, ultimaLinha;
     int (*folhas)(int);
+    bool semPergunta = false;  // neither the dialog nor the set-up
 };
 
 const FormaLonga kFormasLongas[] = {
@@ -185,6 +186,9 @@ const FormaLonga kFormasLongas[] = {
     // 14 rows, then 13 under each brought-forward line; a full last sheet leaves the totals to one more.
     {"Palvint", &printing::ImpressaoNotaDevolucaoPalvint, true, 100, 34, [](int n) { return n <= 13 ? 1 : 2 + (n - 14) / 13; }},
     {"Mirvosa", &printing::ImpressaoNotaDevolucaoMirvosa, true, 106, 35, [](int n) { return n <= 17 ? 1 : 1 + (n - 17 + 15) / 16; }},
+    // 19 rows, then 18 under each brought-forward line; numbered, no set-up.
+    {"Dastrova", &printing::ImpressaoNotaDevolucaoDastrova, false, 107, 37, [](int n) { return n <= 20 ? 1 : 1 + (n - 19 + 17) / 18; },
+     true},
 };
 
 // One long return on a paged form, and the same statements and pages on the bare side.
@@ -202,7 +206,7 @@ Longa medeLonga(bench::PalcoImpressao& palco, PGconn* nua, bench::Reenvio& reenv
     velmo::InsereClausulaIn(0, (long long)id);
     if (forma.dialogo)
         script.ExpectPrint(true);
-    else
+    else if (!forma.semPergunta)
         script.ExpectModal(QStringLiteral("SetupImpressora"), [](platform::ui::Form& f) {
             static_cast<platform::print::SetupImpressoraMatricial&>(f).B_OK->Press();
         });
@@ -313,7 +317,7 @@ int main(int argc, char** argv) {
         }
         std::printf("ratio %.2f (ours/bare: the same statements through libpq and the same pages written; worst of Drelvan and the "
                     "mixed selection at 1,000 returns, Nurvesta Norte's numbered 1,000 with one and two stations and the 300-row "
-                    "returns of Fostrel, Palvint and Mirvosa, Ostravel's and Dastrova's numbered 1,000: %s)\n",
+                    "returns of Fostrel, Palvint, Mirvosa and Dastrova, Ostravel's and Dastrova's numbered 1,000: %s)\n",
                     pior, qual.c_str());
     }
     PQfinish(nua);
