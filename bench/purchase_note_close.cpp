@@ -1,9 +1,10 @@
 // Closing and reopening a purchase note ("&Fechar Nota" then "&Reabrir Nota") on notes of 10, 100
 // and 1,000 items, pressed on the note screen as a clerk does, the authority check off: the checks,
 // the validation of the items, the save as closed and the save as open again. Beside it the least
-// the same work needs: the note and its items read, the note's state and its return batches
-// written, then the note read and its state, batches and receptions written back, through plain
-// prepared statements in one transaction each. Each side takes its best of eight runs (the server
+// the same work needs: the note and its items read, the note validated in the database and its
+// divergences counted, the note's state and its return batches written, then the note read and
+// its state, batches and receptions written back, through plain prepared statements in one
+// transaction each. Each side takes its best of eight runs (the server
 // plans a prepared statement anew on its first five runs). Prints the time and statements per
 // item. Needs the test cluster (scripts/pg start test) and its template database, or
 // VELMO_BENCH_DSN naming a database with the schema.
@@ -20,6 +21,7 @@
 #include "platform/db/Sql.h"
 #include "platform/db/Transacao.h"
 #include "purchase/FechamentoNotaEntrada_SQL.h"
+#include "purchase/U_Nota_Entrada_Detalhe_Novo_SQL.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchase/U_Nota_Entrada_Novo.h"
 #include "purchase/item/U_Nota_Entrada_Detalhe_Item_Novo.h"
@@ -109,6 +111,9 @@ ANALYZE;)SQL",
                     platform::db::Sql("SELECT * FROM velmo_mat.nota_entrada WHERE sequencial_nota_entrada = :n", chave).Open();
                     platform::db::Sql itens("SELECT * FROM velmo_mat.item_entrada WHERE sequencial_nota_entrada = :n", chave);
                     if (itens.Open().RecordCount() != n) ++falhas;
+                    // Closing is validating: the note's divergences worked out and counted.
+                    platform::db::Sql(purchase::ValidarNota_SQL, {{"SEQUENCIAL_NOTA", nota}}).Exec();
+                    platform::db::Sql(purchase::ContaDivergencias_SQL, {{"SEQUENCIAL_NOTA", nota}}).Open();
                     platform::db::Sql("UPDATE velmo_mat.nota_entrada SET situacao = 'F' "
                                       "WHERE sequencial_nota_entrada = :n",
                                       chave)

@@ -2510,10 +2510,7 @@ std::pair<qint64, qint64> TF_Nota_Entrada_Detalhe_Novo::validaNota() {
 
 void TF_Nota_Entrada_Detalhe_Novo::VerificaDivergenciaNota() {
     // 1.
-    if (MainTable->Editing()) {
-        Grava();
-        if (!MainTable->Editing()) MainTable->Edit();
-    }
+    gravaPendente();
     const QVariant nota = Campo("SEQUENCIAL_NOTA_ENTRADA").Value();
     // 2 and 4.
     auto [ocorrencias, advertencias] = validaNota();

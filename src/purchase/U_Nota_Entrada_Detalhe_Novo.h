@@ -552,6 +552,9 @@ private:
     // The supplier's document at the tax authority and the confirmation of the operation.
     void ConsultaSituacaoSefaz();
     void FechaOuReabreNota();
+    // Saves the header being edited when it holds a change, and puts it back in edit; a header
+    // as stored is not saved again (nothing would be written).
+    void gravaPendente();
     static void clicaSeHabilitado(platform::ui::SpeedButton* b) {
         if (b->isEnabled()) b->Click();
     }

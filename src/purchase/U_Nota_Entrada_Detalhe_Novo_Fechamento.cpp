@@ -17,6 +17,7 @@
 #include "edoc/U_eDocFabrica.h"
 #include "frame/U_NotaEntrada.h"
 #include "frame/U_VELMO.h"
+#include "frame/U_VELMO_SQL.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transacao.h"
 #include "platform/fiscal/spdCTe.h"
@@ -179,6 +180,14 @@ void TF_Nota_Entrada_Detalhe_Novo::ConsultaSituacaoSefaz() {
     }
 }
 
+void TF_Nota_Entrada_Detalhe_Novo::gravaPendente() {
+    if (!MainTable->Editing()) return;
+    if (MainTable->State() == platform::db::DataSetState::Edit && !velmo::RegistroAlterado(MainTable))
+        return;
+    Grava();
+    if (!MainTable->Editing()) MainTable->Edit();
+}
+
 void TF_Nota_Entrada_Detalhe_Novo::FechaOuReabreNota() {
     // Start.
     Tipo_Operacao = QStringLiteral("N");
@@ -254,10 +263,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FechaOuReabreNota() {
     // 6.
     if (Campo("DATA_EMISSAO").IsNull() && !importando) Recusa(textoFechamento("Data de Emissão deve ser preenchida! "), MsgDlgType::mtError);
     // 7.
-    if (MainTable->Editing()) {
-        Grava();
-        if (!MainTable->Editing()) MainTable->Edit();
-    }
+    gravaPendente();
     // 8.
     if (Campo("IMPORTADA").AsInteger() == 1) RegeraTributacaoItens(importando ? QVariant(chave) : QVariant());
     // 9.
@@ -277,9 +283,9 @@ void TF_Nota_Entrada_Detalhe_Novo::FechaOuReabreNota() {
     }
     // 11 (and 16 of a reopening): the batches end with the closing and start again with a reopening.
     naGravacao.emplace_back([chave, fechar] { Sql(fechar ? EncerraLotesDevolucao_SQL : ReabreLotesDevolucao_SQL, {{"NOTA", chave}}).Exec(); });
-    // 12.
+    // 12. The reimbursement too: a failed reopening must not save it as 0.
     const char* mantidos[] = {"SITUACAO", "DESCRICAO_SITUACAO", "USUARIO_BAIXA_DIVERGENCIA", "DATA_BAIXA_DIVERGENCIA",
-                              "JUSTIFICATIVA_BAIXA_DIVERGEN"};
+                              "JUSTIFICATIVA_BAIXA_DIVERGEN", "VALOR_RESSARCIMENTO"};
     std::vector<QVariant> copia;
     for (const char* c : mantidos) copia.push_back(Campo(c).Value());
 

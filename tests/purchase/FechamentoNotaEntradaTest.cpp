@@ -8,6 +8,7 @@
 #include "fixtures/CaTeste.h"
 #include "fixtures/FakeAutoridade.h"
 #include "fixtures/FakeItemNotaEntrada.h"
+#include "fixtures/FakeRest.h"
 #include "fixtures/NotasAutoridade.h"
 #include "platform/os/Folders.h"
 #include "platform/rtl/ScopeExit.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include "frame/U_Erro.h"
 #include "frame/U_NotaEntrada.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Screens.h"
@@ -442,4 +444,160 @@ TEST_F(FechamentoNota, ANoteTheXmlImportJustWroteClosesWithoutTheAuthorityAndWit
     EXPECT_EQ(nota(kNotaAberta, "situacao"), "F");
     EXPECT_TRUE(autoridade.requisicoes().empty());
     EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_nfe.historico_manifesto"), "0");
+}
+
+TEST_F(FechamentoNota, AWebhookFailingInTheSaveLeavesTheNoteAsItWasAndSavesItWithoutThePost) {
+    fakes::FakeRest peer;
+    peer.route("POST", "/Reclassificacao", fakes::FakeRest::Answer{200, R"({"status":"Erro","message":"estoque bloqueado"})"});
+    adminSql("INSERT INTO velmo_mat.integracao_api (id_integracao_api, nome, url) VALUES (9850, 'QuorvaneWebhooks', '" + peer.base() + "');"
+             "INSERT INTO velmo_mat.integracao_recurso (id_integracao_recurso, id_integracao_api, nome, stored_procedure) "
+             "VALUES (9850, 9850, 'Reclassificacao', 'Reclassificacao');"
+             "INSERT INTO velmo_mat.item_entrada_composto (id_item_entrada_composto, sequencial_item_entrada, codigo_material, "
+             "id_conta_corrente_estoque, quantidade, peso) VALUES (97001, 25021, '25004', 2501, 1, 1.5) ON CONFLICT DO NOTHING;"
+             // What the post carries: the receptions of notes 10 and 9 brought the piece 2504 of the
+             // compositions whose parents the notes bring (without one the client has nothing to post).
+             "INSERT INTO velmo_ven.produto (sequencial_produto, codigo_produto, descricao, unidade_medida, codigo_material) "
+             "VALUES (97002, 97002, 'Contra Filé', 'KG', '25002');"
+             "INSERT INTO velmo_ven.composicao (id_composicao, sequencial_produto, sequencial_produto_filho, quantidade) "
+             "VALUES (97001, 2501, 2504, 2), (97002, 97002, 2504, 2);"
+             "INSERT INTO velmo_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, data_recepcao, nota_entrada, serie, "
+             "codigo_fornecedor, data_fim_processo, usuario_fim_processo) SELECT sequencial_nota_entrada + 94500, 1, velmo.sysdate(), "
+             "nota_entrada, serie, codigo_fornecedor, '2026-12-24', 'FULANO' FROM velmo_mat.nota_entrada "
+             "WHERE sequencial_nota_entrada IN (2501, 2502);"
+             "INSERT INTO velmo_ven.item_recepcao_produto (id_item_recepcao_produto, id_recepcao_produto, sequencial_produto, peso, "
+             "quantidade, codigo_almoxarifado) VALUES (97001, 97001, 2504, 1.5, 3, 2501), (97002, 97002, 2504, 1.5, 3, 2501);"
+             "UPDATE velmo_mat.nota_entrada SET usuario_baixa_divergencia = 'FULANO', data_baixa_divergencia = '2026-12-24', "
+             "justificativa_baixa_divergen = 'ok', valor_ressarcimento = 12.5 WHERE sequencial_nota_entrada = 2502");
+    const struct {
+        long long nota;
+        const char* operacao;  // what the post announced
+        const char* legenda;   // the button afterwards
+        const char* estado;    // the note's fields afterwards
+    } casos[] = {
+        {kNotaAberta, "insert", "&Fechar Nota", "A"},
+        {kNotaFechada, "delete", "&Reabrir Nota", "F|FULANO|2026-12-24 00:00:00|ok|12.50"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.operacao);
+        const size_t antes = peer.requests().size();
+        const std::string lotes = imagem();
+        QString erro;
+        detalhe(c.nota, [&](D& d) {
+            script.ExpectModal("F_Erro", [&erro](Form& f) {
+                erro = static_cast<velmo::TF_Erro&>(f).Memo1->toPlainText();
+                static_cast<velmo::TF_Erro&>(f).SpeedButton1->Press();
+            });
+            d.b_conferir_nota->Press();
+            EXPECT_TRUE(d.isVisible());
+            EXPECT_EQ(d.b_conferir_nota->text(), QString::fromLatin1(c.legenda));
+            EXPECT_EQ(d.MainTable->State(), platform::db::DataSetState::Edit);
+        });
+        EXPECT_TRUE(erro.contains(QStringLiteral("Erro ao comunicar com o WebHooks estoque bloqueado"))) << erro.toStdString();
+        ASSERT_EQ(peer.requests().size() - antes, 1u);
+        EXPECT_NE(peer.requests().back().body.find("\"" + std::string(c.operacao) + "\""), std::string::npos) << peer.requests().back().body;
+        EXPECT_EQ(nota(c.nota, "situacao, usuario_baixa_divergencia, data_baixa_divergencia, justificativa_baixa_divergen, "
+                               "valor_ressarcimento"),
+                  c.estado);
+        // The writes that go with the save went back with it.
+        EXPECT_EQ(imagem(), lotes);
+        EXPECT_EQ(valorSql("SELECT COALESCE(NULLIF(current_setting('velmo.modo_replicacao', true), ''), '0')"), "0");
+    }
+}
+
+TEST_F(FechamentoNota, TheConsoleAndTheBulletinsChecksRefuseOrMarkTheImportAndTheComplementIsLinked) {
+    const char* complemento =
+        "Operação não Permitida!\nEmpresas que utilizam o Console de Divergências de Compras de Suprimentos deverão possuir uma "
+        "Ocorrência \ndo Tipo \"Nota Entrada x Físico\", e Operação igual a \"ACEITAR E SOLICITAR NF COMPLEMENTO\" Resolvida pelo "
+        "Console \nde Divergência de Compras de Suprimento e que esteja Aprovada!";
+    // Note 2501 completes note 9 of series 1 (2502), whose "note against physical" occurrence asks
+    // for a complement; `aprovada` settles it.
+    const auto console = [](bool aprovada) {
+        return std::string(
+                   "UPDATE velmo_mat.nota_entrada_parametros SET utiliza_console_divergencia = 1 WHERE codigo_empresa = 1;"
+                   "UPDATE velmo_mat.categoria_nota_entrada SET nota_complemento = 1 WHERE id_categoria_nota_entrada = 2501;"
+                   "UPDATE velmo_mat.nota_entrada SET nota_complemento = 9, serie_complemento = '1' WHERE sequencial_nota_entrada = 2501;"
+                   "INSERT INTO velmo_mat.ocorrencias_compras (id_ocorrencia_compra, descricao, tipo_divergencia, tipo_operacao) "
+                   "VALUES (97001, 'Peso a menor', 'NF', 'C');"
+                   "INSERT INTO velmo_mat.nota_entrada_divergencia (id_nota_entrada_divergencia, sequencial_nota_entrada, tipo, situacao, "
+                   "descricao) VALUES (97001, 2502, 'O', 'R', 'Peso');"
+                   "INSERT INTO velmo_mat.nota_entrada_ocorrencia (id_nota_entrada_ocorrencia, sequencial_nota_entrada, id_ocorrencia_compra, "
+                   "data_aprovacao) VALUES (97001, 2502, 97001, ") +
+               (aprovada ? "'2026-12-24'" : "NULL") +
+               ");"
+               "INSERT INTO velmo_mat.nota_entrada_ocorr_item (id_nota_entrada_ocorr_item, id_nota_entrada_ocorrencia, "
+               "id_nota_entrada_divergencia, situacao) VALUES (97001, 97001, 97001, 'A');";
+    };
+    // The bulletin of note 2501 weighs its return, and the reception of note 10 weighed 0.5 of 1.5 kg.
+    const std::string recepcao =
+        "UPDATE velmo_mat.categoria_nota_entrada SET solicitar_boletim_ocorrencia = 1 WHERE id_categoria_nota_entrada = 2501;"
+        "INSERT INTO velmo_ven.motivo_devolucao_venda (codigo_motivo_devolucao_venda, descricao, quebra_peso) VALUES (97001, 'Quebra', 1);"
+        "UPDATE velmo_ven.boletim_ocorrencia_dev SET codigo_motivo_devolucao_venda = 97001 WHERE id_boletim_ocorrencia_dev = 97001;"
+        "UPDATE velmo_ven.parametros SET limite_quebra_peso = 5 WHERE codigo_empresa = 1;"
+        "INSERT INTO velmo_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, data_recepcao, nota_entrada, serie, codigo_fornecedor) "
+        "SELECT 97001, 1, velmo.sysdate(), 10, '1', codigo_fornecedor FROM velmo_mat.nota_entrada WHERE sequencial_nota_entrada = 2501;"
+        "INSERT INTO velmo_ven.item_recepcao_produto (id_item_recepcao_produto, id_recepcao_produto, sequencial_produto, peso, quantidade) "
+        "VALUES (97001, 97001, 2501, 0.5, 1);";
+    const struct {
+        const char* caso;
+        std::string preparo;
+        bool importacao;
+        const char* mensagem;  // "" closes
+        const char* situacao;
+        bool divergencia;      // the import's mark
+        const char* vinculo;   // the origin occurrence's complement note afterwards
+    } casos[] = {
+        {"complemento com ocorrência aberta", console(false), false, complemento, "A", false, ""},
+        {"complemento com ocorrência aberta na importação", console(false), true, complemento, "A", true, ""},
+        {"complemento aprovado", console(true), false, "", "F", false, "2501"},
+        {"recepção com diferença", recepcao, false,
+         "Existe divergência, por favor verificar na aba conferência, detalhes da recepção física (Diferença)!", "A", false, ""},
+        {"recepção com diferença na importação", recepcao, true, "", "F", true, ""},
+        {"recepção sem diferença",
+         recepcao + "UPDATE velmo_ven.item_recepcao_produto SET peso = 1.48 WHERE id_item_recepcao_produto = 97001", false, "", "F",
+         false, ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        novoClone();
+        adminSql(c.preparo);
+        const std::string antes = imagem();
+        bool marcada = false;
+        detalhe(kNotaAberta, [&](D& d) {
+            rtl::ScopeExit volta{[] { velmo::NotaGeradaPorXML = false; }};
+            // What the import does before it closes the note it wrote.
+            velmo::NotaGeradaPorXML = c.importacao;
+            d.SequenceNotaEntradaImportacao = c.importacao ? kNotaAberta : 0;
+            d.encontrouDivergencia = false;
+            pressiona(d, QString::fromUtf8(c.mensagem));
+            marcada = d.encontrouDivergencia;
+        });
+        EXPECT_EQ(nota(kNotaAberta, "situacao"), c.situacao);
+        EXPECT_EQ(marcada, c.divergencia);
+        if (*c.situacao == 'A') EXPECT_EQ(imagem(), antes);
+        EXPECT_EQ(valorSql("SELECT COALESCE(string_agg(CAST(sequencial_nota_complemento AS text), ','), '') FROM "
+                           "velmo_mat.nota_entrada_ocorrencia WHERE id_nota_entrada_ocorrencia = 97001"),
+                  c.vinculo);
+    }
+}
+
+TEST_F(FechamentoNota, AnImportedNoteGetsItsTaxLinesAgainAndLosesItsImportMarkWhenItsReturnWasCancelled) {
+    // A line the generation made, one typed by hand; a return note tied to 2501 in state `nfe`.
+    adminSql("UPDATE velmo_mat.nota_entrada SET importada = 1 WHERE sequencial_nota_entrada = 2501;"
+             "INSERT INTO velmo_fis.tributacao_entrada (id_tributacao_entrada, sequencial_nota_entrada, tipo_imposto, tipo_tributacao, "
+             "codigo_natureza_operacao, base_calculo, aliquota, imposto_creditado, origem) VALUES "
+             "(97001, 2501, 1, 1, 1102, 1, 1, 1, 'A'), (97002, 2501, 1, 2, 1102, 45, 0, 0, 'M');"
+             "INSERT INTO velmo_mat.nota_devolucao (id_nota_devolucao, sequencial_nota_saida) "
+             "SELECT 97001, s.sequencial_nota_saida FROM velmo_mat.nota_saida s WHERE s.id_nota_fiscal IS NOT NULL ORDER BY 1 LIMIT 1;"
+             "INSERT INTO velmo_mat.entrada_nota_devolucao (sequencial_nota_entrada, id_nota_devolucao) VALUES (2501, 97001);"
+             "UPDATE velmo_nfe.nota_fiscal SET situacao = 'C' WHERE id_nota_fiscal = (SELECT s.id_nota_fiscal FROM "
+             "velmo_mat.nota_devolucao d JOIN velmo_mat.nota_saida s ON s.sequencial_nota_saida = d.sequencial_nota_saida "
+             "WHERE d.id_nota_devolucao = 97001)");
+    detalhe(kNotaAberta, [&](D& d) { pressiona(d, QString()); });
+    EXPECT_EQ(nota(kNotaAberta, "situacao, importada"), "F|0");
+    // The generated line was made again from the items; the typed one stays.
+    EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_fis.tributacao_entrada WHERE sequencial_nota_entrada = 2501 AND id_tributacao_entrada = 97001"),
+              "0");
+    EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_fis.tributacao_entrada WHERE sequencial_nota_entrada = 2501 AND id_tributacao_entrada = 97002"),
+              "1");
+    EXPECT_EQ(valorSql("SELECT count(*) > 1 FROM velmo_fis.tributacao_entrada WHERE sequencial_nota_entrada = 2501 AND origem = 'A'"), "t");
 }
