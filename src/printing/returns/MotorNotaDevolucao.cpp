@@ -612,7 +612,7 @@ void MotorNotaDevolucao::imprimeCorpoOrcado() {
         pg.soma(it->FieldByName(QStringLiteral("VALOR_TOTAL_PRODUTO")).AsDecimal());
         pg.fimDoRegistro(++r < n);
     }
-    // The last page's blocks read the page (the postal code of a continued one).
+    // The last page's blocks, before its footer.
     imprimeCampos(layout_.rodape, 0);
     e_->rodapeImpresso = true;
     pg.termina();
