@@ -12,6 +12,7 @@
 #include "frame/U_VELMO.h"
 #include "platform/db/Database.h"
 #include "platform/print/DotMatrixPrinter.h"
+#include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
 #include "printing/DonoImpressaoDocumento.h"
 #include "printing/MotorNotaSaida.h"
@@ -253,8 +254,9 @@ TEST_F(DevolucaoOrcada, PaginasDaDastrovaPeloTotalDeLinhas) {
     }
 }
 
-// Past the plan (200 lines plan ten breaks, the eleventh page fills up): a page still opens for
-// the rows that follow, so no row prints below the item area or on a page that carried its total.
+// Past the plan (Dastrova's 200 lines plan ten breaks, the eleventh page fills up): a page still
+// opens for the rows that follow, so no row prints below the item area or on a page that carried
+// its total.
 TEST_F(DevolucaoOrcada, PlanoEsgotadoAbrePaginaParaAsLinhasQueSeguem) {
     Devolucao d;
     d.linhas = 200;
@@ -270,6 +272,19 @@ TEST_F(DevolucaoOrcada, PlanoEsgotadoAbrePaginaParaAsLinhasQueSeguem) {
         EXPECT_EQ(em(f, 19, 32).startsWith(QStringLiteral("DE TRANSPORTE")), f > 1);
     }
     EXPECT_EQ(cru(12, 20, 24), QStringLiteral("    211"));
+
+    // Gelmaroe plans 36 rows on two pages of 18; the second holds 17 below its brought-forward
+    // line, and the last row gets a third page.
+    Devolucao g;
+    g.id = g.numero = 3502;
+    g.linhas = 36;
+    criaDevolucao(g);
+    imprime(devolucaodastrova::kGelmaroe, {3502});
+    ASSERT_EQ(imp.Paginas().size(), 3u);
+    EXPECT_EQ(linhasEm(2, 1), de(22, 38));
+    EXPECT_EQ(em(2, 39, 28), QStringLiteral("A TRANSPORTAR....    1.323,00"));
+    EXPECT_EQ(em(2, 63, 124), QStringLiteral("3502"));
+    EXPECT_EQ(linhasEm(3, 1), (QList<int>{22}));
 }
 
 // Two returns in one run, in entry-note order: each starts its pages and its running total afresh.
@@ -372,6 +387,23 @@ TEST_F(DevolucaoOrcada, NumeroSoFicaComOTrabalhoAceito) {
     imprime(devolucaodastrova::kDastrova, {3501});
     EXPECT_EQ(situacao(3501), "I/7001");
     EXPECT_EQ(sequencia(), "7001");
+}
+
+// A company with no form numbering: the clerk is told, nothing is printed or written; its printed
+// returns still reprint.
+TEST_F(DevolucaoOrcada, EmpresaSemNumeracaoNadaImprime) {
+    Devolucao d;
+    criaDevolucao(d);
+    executaSql("DELETE FROM velmo_mat.nota_saida_sequencia");
+    script.Expect(QStringLiteral("MessageDlg"), QStringLiteral("A empresa 1 não tem sequência de notas cadastrada: nada foi impresso."),
+                  platform::ui::mbOK);
+    EXPECT_THROW(imprime(devolucaodastrova::kDastrova, {3501}), rtl::EAbort);
+    EXPECT_TRUE(script.Done());
+    EXPECT_TRUE(imp.Paginas().empty());
+    EXPECT_EQ(situacao(3501), "-/-");
+    executaSql("UPDATE velmo_ven.devolucao_cliente SET situacao = 'I', numero_nota_entrada = 2935");
+    imprime(devolucaodastrova::kDastrova, {3501});
+    EXPECT_EQ(em(1, 3, 130), QStringLiteral("2935"));
 }
 
 // Dastrova Novo: the IPI rate and value beside the ICMS rate, a rate not stored as its sign alone in
