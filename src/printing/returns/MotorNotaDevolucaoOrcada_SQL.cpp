@@ -1,6 +1,7 @@
 #include "printing/returns/MotorNotaDevolucaoOrcada_SQL.h"
 
 #include "platform/db/SqlCatalog.h"
+#include "printing/returns/ProdutosDevolucao_SQL.h"
 
 namespace printing {
 
@@ -61,7 +62,7 @@ const char Devolucoes_Gelmaroe_SQL[] =
     "  WHERE dn.id_devolucao_cliente = dc.id_devolucao_cliente) v ON true "
     VELMO_DEVOLUCAO_ORCADA_ONDE;
 
-// A return's product rows with their sale line and tax-group line.
+// A return's product rows, each worth its quantity times its unit value.
 #define VELMO_PRODUTOS_ORCADOS                                                                                         \
     "SELECT i.id_devolucao_cliente_item, i.id_devolucao_cliente_nota, i.sequencial_produto, "                          \
     "i.quantidade_devolvida AS quantidade, i.valor_unitario, i.peso_devolvido AS peso, "                               \
@@ -70,20 +71,7 @@ const char Devolucoes_Gelmaroe_SQL[] =
     "COALESCE(p.codigo_unidade_medida, p.unidade_medida) AS codigo_unidade_medida, p.codigo_produto, "                 \
     "p.codigo_classificacao_fiscal AS codigo_classificacao, p.embalagem, g.codigo_situacao_tributaria, g.observacao, " \
     "g.aliquota AS aliquota_icms, sp.desconto, sp.aliquota_ipi, sp.valor_ipi, ns.nota_saida "                          \
-    "FROM velmo_ven.devolucao_cliente_item i "                                                                         \
-    "JOIN velmo_ven.devolucao_cliente_nota dn ON dn.id_devolucao_cliente_nota = i.id_devolucao_cliente_nota "          \
-    "JOIN velmo_mat.nota_saida ns ON ns.sequencial_nota_saida = dn.sequencial_nota_saida "                             \
-    "JOIN velmo_ven.produto p ON p.sequencial_produto = i.sequencial_produto "                                         \
-    "LEFT JOIN velmo_fin.cliente cs ON cs.codigo_cliente = ns.codigo_cliente "                                         \
-    "LEFT JOIN velmo_mat.estado es ON es.uf = cs.uf "                                                                  \
-    "LEFT JOIN LATERAL (SELECT s.desconto, s.valor_ipi, s.aliquota_ipi FROM velmo_ven.item_saida_produto s "           \
-    "   WHERE s.sequencial_nota_saida = ns.sequencial_nota_saida AND s.sequencial_produto = i.sequencial_produto "     \
-    "   ORDER BY s.id_item_saida_produto LIMIT 1) sp ON true "                                                         \
-    "LEFT JOIN LATERAL (SELECT x.codigo_situacao_tributaria, x.observacao, x.aliquota FROM velmo_ven.item_grupo_icms x " \
-    "   WHERE x.codigo_grupo_icms = p.codigo_grupo_icms AND x.destino = es.codigo_regiao_uf "                          \
-    "     AND x.sequencial_categoria_pedido = ns.sequencial_categoria_pedido "                                         \
-    "   ORDER BY x.codigo_situacao_tributaria LIMIT 1) g ON true "                                                     \
-    "WHERE dn.id_devolucao_cliente = CAST(:id_devolucao_cliente AS numeric) "
+    VELMO_JUNCOES_PRODUTOS_DEVOLUCAO("")
 
 const char Itens_Devolucao_Ipi_SQL[] = VELMO_PRODUTOS_ORCADOS "ORDER BY i.id_devolucao_cliente_item, 8";
 const char Itens_Devolucao_Por_Codigo_SQL[] = VELMO_PRODUTOS_ORCADOS "ORDER BY p.codigo_produto, i.id_devolucao_cliente_item";
