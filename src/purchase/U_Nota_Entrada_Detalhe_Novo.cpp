@@ -17,7 +17,9 @@
 #include "payables/U_Titulo_Pagar.h"
 #include "purchase/TitulosPagarNota.h"
 #include "purchase/TitulosPagarNota_SQL.h"
+#include "purchase/OutraTributacaoNotaEntrada_SQL.h"
 #include "purchase/TributacaoNotaEntrada_SQL.h"
+#include "purchase/U_Nota_Entrada_Detalhe_Outra_Tributacao_Novo.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Tributacao_Novo.h"
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
@@ -193,8 +195,9 @@ void TF_Nota_Entrada_Detalhe_Novo::criaConsultas() {
             if (auto* f = d.FindField(QString::fromLatin1(c))) f->DisplayFormat = QStringLiteral("#,###,###,##0.00");
     };
     velmo::LigaAtualizacao(*Q_Grid_Tributacao, UpdateSQL1, UpdateSQL1_Insert_SQL, UpdateSQL1_Modify_SQL, UpdateSQL1_Delete_SQL);
-    Q_Outra_Tributacao = lista("Q_Outra_Tributacao");
-    cache(Q_Outra_Tributacao, Upd_Outra_Tributacao);
+    Q_Outra_Tributacao = velmo::CriaConsulta(this, "Q_Outra_Tributacao", Q_Outra_Tributacao_SQL);
+    velmo::LigaAtualizacao(*Q_Outra_Tributacao, Upd_Outra_Tributacao, Upd_Outra_Tributacao_Insert_SQL, Upd_Outra_Tributacao_Modify_SQL,
+                           Upd_Outra_Tributacao_Delete_SQL);
     Q_Frete_Nota = lista("Q_Frete_Nota");
     cache(Q_Frete_Nota, Upd_Frete_Nota);
     Q_DistribuicaoCusto = velmo::CriaConsulta(this, "Q_DistribuicaoCusto", Q_DistribuicaoCusto_SQL);
@@ -928,8 +931,13 @@ void TF_Nota_Entrada_Detalhe_Novo::montaAbas() {
         ho->addStretch();
         view_OutrosImpostos = grade(GrOutrosImpostos, "view_OutrosImpostos", DS_Outra_Tributacao,
                                     {{.Caption = "Imposto", .FieldName = "NOME_IMPOSTO", .Width = 160},
-                                     {.Caption = "Valor", .FieldName = "VALOR_IMPOSTO", .Width = 100}});
+                                     {.Caption = "Base Cálculo", .FieldName = "BASE_CALCULO", .Width = 100,
+                                      .Alignment = Qt::AlignRight | Qt::AlignVCenter},
+                                     {.Caption = "Alíquota", .FieldName = "ALIQUOTA", .Width = 80, .Alignment = Qt::AlignRight | Qt::AlignVCenter},
+                                     {.Caption = "Valor", .FieldName = "IMPOSTO_CREDITADO", .Width = 100,
+                                      .Alignment = Qt::AlignRight | Qt::AlignVCenter}});
         go->addWidget(view_OutrosImpostos, 1);
+        ligaEventosOutrosImpostos();
         v->addWidget(GrOutrosImpostos, 1);
         PopupMenuTributacao = menuDaLista("PopupMenuTributacao", view_Tributacao,
                              {{"MenuItem1", "Adiciona", &MenuItem1, &TF_Nota_Entrada_Detalhe_Novo::MenuItem1Click},
@@ -3425,6 +3433,7 @@ void TF_Nota_Entrada_Detalhe_Novo::AtualizaTributacao() {
     if (temTexto(Q_Outra_Tributacao)) {
         Q_Outra_Tributacao->Close();
         Q_Outra_Tributacao->ParamByName(QStringLiteral("codigo_pais")).setValue(Campo("CODIGO_PAIS").Value());
+        Q_Outra_Tributacao->ParamByName(QStringLiteral("frete")).setValue(Campo("EH_FRETE").AsInteger());
         reabreLista(Q_Outra_Tributacao);
     }
     if (auto* f = Q_Grid_Tributacao->FindField(QStringLiteral("BASE_CALCULO"))) f->DisplayFormat = QStringLiteral("#,###,###,##0.00");
@@ -3963,6 +3972,7 @@ void TF_Nota_Entrada_Detalhe_Novo::view_ItensEntradaGroupRowCollapsed(QObject*) 
 void RegistraNotaEntradaDetalhe() {
     RegistraConsultaDivergencia();
     RegistraTributacaoNotaEntrada();
+    RegistraOutraTributacaoNotaEntrada();
     ScreenRegistry::Register({QString::fromLatin1(kNotaEntradaDetalhe),
                               [](Form*) -> Form* {
                                   // The module lives as long as its screen shown here.

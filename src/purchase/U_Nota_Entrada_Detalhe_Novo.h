@@ -489,6 +489,19 @@ public:
     void Q_Grid_TributacaoAfterInsert(platform::db::DataSet& d);
     void Q_Grid_TributacaoBeforePost(platform::db::DataSet& d);
     void view_TributacaoCellClick(QObject* sender);
+    // The delete (and, without an items tab, the add) of the main tax lines by the current line.
+    void ds_grid_tributacaoDataChange(QObject* sender);
+    // ---- The other taxes and retentions: a line added, changed or deleted through its dialog;
+    // its defaults, its checks before it is stored (type, retention code, base against the
+    // note's total) and the generated lines made again with it.
+    void b_add_tributacaoClick(QObject* sender);
+    void b_modifica_tributacaoClick(QObject* sender);
+    void b_del_tributacaoClick(QObject* sender);
+    static void Q_Outra_TributacaoAfterOpen(platform::db::DataSet& d);
+    void Q_Outra_TributacaoAfterInsert(platform::db::DataSet& d);
+    void Q_Outra_TributacaoBeforePost(platform::db::DataSet& d);
+    void Q_Outra_TributacaoAfterPost(platform::db::DataSet& d);
+    void Q_Outra_TributacaoAfterScroll(platform::db::DataSet& d);
     // The checks before an item is stored, in their order; a refusal aborts the post after its
     // message (during an XML import most raise the import's error instead).
     void Q_Item_EntradaBeforePost(platform::db::DataSet& d);
@@ -625,6 +638,7 @@ private:
     void ligaEventosItens();
     // The main tax lines' events and buttons, set once with the tab.
     void ligaEventosTributacao();
+    void ligaEventosOutrosImpostos();
     // The refresh after a stored item is being run by the unit-cost walk, which regenerates the
     // tax lines once at its end.
     bool atualizandoCusto_ = false;

@@ -1,6 +1,6 @@
 // The note's main tax lines on "Imp&ostos": the manual ICMS/IPI lines added through their dialog
-// and removed, their defaults and what they take from the CFOP shown, and the CFOP a clicked
-// line brings into the combo.
+// and removed, their defaults and what they take from the CFOP shown, the buttons the current
+// line allows, and the CFOP a clicked line brings into the combo.
 #include "platform/db/Sql.h"
 #include "platform/rtl/Abort.h"
 #include "platform/ui/Dialogs.h"
@@ -22,6 +22,24 @@ void TF_Nota_Entrada_Detalhe_Novo::ligaEventosTributacao() {
     b_adiciona_tributacao->OnClick = [this](QObject* s) { b_adiciona_tributacaoClick(s); };
     b_exclui_tributacao->OnClick = [this](QObject* s) { b_exclui_tributacaoClick(s); };
     view_Tributacao->OnFocusedRecordChanged = [this](QObject* s) { view_TributacaoCellClick(s); };
+    DS_Grid_Tributacao->OnDataChange = [this](QObject* s) { ds_grid_tributacaoDataChange(s); };
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::ds_grid_tributacaoDataChange(QObject*) {
+    // A read-only note keeps its lines as they are, whatever line is current.
+    if (!MainTable || !MainTable->Active() || !SituacaoEditavel(Campo("SITUACAO").AsString())) return;
+    auto& q = *Q_Grid_Tributacao;
+    const bool linha = q.Active() && !q.IsEmpty();
+    if (TabSheetItens->TabVisible()) {
+        b_exclui_tributacao->setEnabled(linha && q.FieldByName(QStringLiteral("ORIGEM")).AsString() != QLatin1String("A"));
+    } else if (linha) {
+        b_exclui_tributacao->setEnabled(true);
+    } else {
+        b_adiciona_tributacao->setEnabled(true);
+        b_exclui_tributacao->setEnabled(true);
+    }
+    MenuItem1->setEnabled(b_adiciona_tributacao->isEnabled());
+    MenuItem3->setEnabled(b_exclui_tributacao->isEnabled());
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::b_adiciona_tributacaoClick(QObject*) {

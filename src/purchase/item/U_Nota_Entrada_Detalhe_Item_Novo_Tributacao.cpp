@@ -12,6 +12,7 @@
 
 #include "frame/U_VELMO.h"
 #include "platform/db/Sql.h"
+#include "platform/rtl/Abort.h"
 #include "platform/ui/Controls.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchase/U_Nota_Entrada_Novo.h"
