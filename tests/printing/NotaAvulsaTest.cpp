@@ -14,6 +14,7 @@
 #include "platform/print/DotMatrixPrinter.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
+#include "printing/standalone/MotorNotaAvulsa.h"
 #include "printing/standalone/U_ImpressaoNotaAvulsa.h"
 
 using namespace notateste;
@@ -716,4 +717,38 @@ TEST_F(NotaAvulsa, DromeskMarcaANotaImpressa) {
     EXPECT_THROW(imprime(kAvulsaPoltrava, {3452}), platform::print::ErroImpressao);
     EXPECT_EQ(estado(3452), "G/4567/123-1,123-2");
     EXPECT_EQ(sequencia(1), "9000");
+}
+
+// A layout that asks the print dialog asks it once for the call, its plants' runs included; not
+// confirmed, nothing is printed or written and the call returns normally.
+TEST_F(NotaAvulsa, DialogoDeImpressaoUmaVezPorChamada) {
+    empresasDromesk();
+    printing::LayoutNotaAvulsa comDialogo = printing::LayoutNotaAvulsaDromesk();
+    comDialogo.dialogoImpressao = true;
+    for (int i = 0; i < 2; ++i) {
+        Avulsa a = notaDromesk(3470 + i, 2);
+        a.empresa = i == 0 ? 1 : 4;
+        criaAvulsa(a);
+    }
+    velmo::LimpaClausulaIn(0);
+    for (int n : {3470, 3471}) velmo::InsereClausulaIn(0, (long long)n);
+    QObject dono;
+    int trabalhos = 0;
+    QObject::connect(&imp, &platform::print::DotMatrixPrinter::trabalhoTerminado, [&](int) { ++trabalhos; });
+
+    script.ExpectPrint(false);
+    printing::MotorNotaAvulsa(&dono, imp, comDialogo).Executa();
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(trabalhos, 0);
+    EXPECT_EQ(estado(3470).substr(0, 1), "G");
+    EXPECT_EQ(estado(3471).substr(0, 1), "G");
+
+    script.ExpectPrint(true);
+    confirmaSetup(script);
+    confirmaSetup(script);
+    printing::MotorNotaAvulsa(&dono, imp, comDialogo).Executa();
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(trabalhos, 2);
+    EXPECT_EQ(estado(3470).substr(0, 1), "I");
+    EXPECT_EQ(estado(3471).substr(0, 1), "I");
 }

@@ -40,6 +40,9 @@ struct LayoutNotaAvulsa {
     bool unidadeDoProduto = true;  // the product's weight unit before the line's
     // The selection's notes of these companies go to their layouts; the others print here.
     std::vector<DespachoAvulsa> despacho;
+    // The stand-alone screen's print dialog once the notes are read, before the page set-up: one
+    // for the call, its dispatched runs included; not confirmed, nothing is printed or written.
+    bool dialogoImpressao = false;
 
     std::vector<Campo> cabecalho;
     // Instalments: the slots (line, number, due date, value columns), or flowing from line

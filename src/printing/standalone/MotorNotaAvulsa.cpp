@@ -14,6 +14,7 @@
 #include "platform/rtl/Extenso.h"
 #include "platform/rtl/Format.h"
 #include "printing/CamposImpressao.h"
+#include "invoicing/U_Nota_Avulsa.h"
 #include "printing/ExecucaoDocumentos.h"
 #include "printing/MotorNotaSaida.h"
 #include "printing/Paginacao.h"
@@ -85,7 +86,18 @@ void MotorNotaAvulsa::despacha() {
     }
     // An empty selection still opens and closes the layout's own job.
     if (alvos.empty()) alvos.push_back({&layout_, {}});
-    for (const auto& [alvo, notas] : alvos) MotorNotaAvulsa(dono_, imp_, *alvo).ExecutaSo(notas);
+    auto corrida = [&] {
+        for (const auto& [alvo, notas] : alvos) {
+            MotorNotaAvulsa m(dono_, imp_, *alvo);
+            m.confirmado_ = confirmado_;
+            m.ExecutaSo(notas);
+        }
+    };
+    if (!layout_.dialogoImpressao || confirmado_) return corrida();
+    ComConfirmacao(invoicing::F_Nota_Avulsa ? &invoicing::F_Nota_Avulsa->PrintDialog1 : nullptr, imp_, [&] {
+        confirmado_ = true;
+        corrida();
+    });
 }
 
 void MotorNotaAvulsa::ExecutaSo(const std::vector<qint64>& sequenciais) {
@@ -96,6 +108,18 @@ void MotorNotaAvulsa::ExecutaSo(const std::vector<qint64>& sequenciais) {
     e_->notas = std::make_unique<Query>();
     e_->notas->SetSql(sql(layout_.consulta == ConsultaAvulsa::Completa ? Notas_Avulsas_SQL : Notas_Avulsas_Sem_Hora_SQL));
     e_->notas->Open();
+    if (layout_.dialogoImpressao && !confirmado_) {
+        ComConfirmacao(invoicing::F_Nota_Avulsa ? &invoicing::F_Nota_Avulsa->PrintDialog1 : nullptr, imp_, [this] {
+            confirmado_ = true;
+            imprimeSelecao();
+        });
+        e_->notas.reset();
+        return;
+    }
+    imprimeSelecao();
+}
+
+void MotorNotaAvulsa::imprimeSelecao() {
     imp_.FonteTamanhoPadrao = layout_.pitch;
     imp_.TamanhoQteLPP = layout_.lpp;
     imp_.TamanhoQteLinhas = layout_.linhas;
