@@ -59,9 +59,9 @@
     X(ex_impressao_nota_devolucao_palvint, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoPalvint) \
     X(ex_impressao_nota_devolucao_palvintcp, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoPalvintCP) \
     X(ex_impressao_nota_devolucao_gantrelo, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoGantrelo) \
-    N(ex_impressao_nota_devolucao_brinmora, B, NotaDevolucao) \
+    X(ex_impressao_nota_devolucao_brinmora, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoBrinmora) \
     X(ex_ImpressaoNotaDevolucaoPelvorn, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoPelvorn) \
-    N(ex_impressao_nota_devolucao_caltrevo, B, NotaDevolucao) \
+    X(ex_impressao_nota_devolucao_caltrevo, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoCaltrevo) \
     N(ex_impressao_nota_devolucao_gelmaroe, B, NotaDevolucao) \
     X(ex_impressao_nota_devolucao_ostravel, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoOstravel) \
     X(ex_impressao_nota_devolucao_weskal, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoWeskal) \

@@ -1094,21 +1094,37 @@ void TF_Nota_Entrada_Detalhe_Novo::montaAbas() {
         auto* p22 = new QHBoxLayout(Panel22);
         p22->setContentsMargins(0, 0, 0, 0);
         B_AdicionaDocumento = botao(Panel22, p22, "B_AdicionaDocumento", "Adiciona registro ");
+        B_ModificaDocumento = botao(Panel22, p22, "B_ModificaDocumento", "Modifica registro ");
         B_ExcluiDocumento = botao(Panel22, p22, "B_ExcluiDocumento", "Exclui registro ");
         h->addWidget(Panel22);
         h->addStretch();
+        constexpr auto direita = Qt::AlignRight | Qt::AlignVCenter;
         view_DocumentosRelacionados = grade(tsDocumentosRelacionados, "view_DocumentosRelacionados", ds_DocumentosRelacionados,
-                                            {{.Caption = "Tipo", .FieldName = "TIPO", .Width = 50},
-                                             {.Caption = "Documento", .FieldName = "NUMERO_DOCUMENTO", .Width = 100},
-                                             {.Name = "view_DocRelacionadosDATA_EMISSAO", .Caption = "Emissão", .FieldName = "DATA_EMISSAO",
+                                            {{.Name = "view_DocRelacionadosRateio", .Caption = "Rateio", .FieldName = "VALOR_RATEIO",
+                                              .Width = 90, .Alignment = direita},
+                                             {.Caption = "Espécie", .FieldName = "ESPECIE", .Width = 60},
+                                             {.Caption = "Série", .FieldName = "SERIE", .Width = 50},
+                                             {.Caption = "Documento", .FieldName = "NUMERO_DOCUMENTO", .Width = 90},
+                                             {.Name = "view_DocRelacionadosDATA_ENTRADA", .Caption = "Data Entrada", .FieldName = "DATA_ENTRADA",
                                               .Width = 90},
-                                             {.Name = "view_DocRelacionadosDATA_ENTRADA", .Caption = "Entrada", .FieldName = "DATA_ENTRADA",
+                                             {.Name = "view_DocRelacionadosDATA_EMISSAO", .Caption = "Data Emissão", .FieldName = "DATA_EMISSAO",
                                               .Width = 90},
-                                             {.Caption = "Valor", .FieldName = "VALOR_TOTAL", .Width = 100},
+                                             {.Caption = "Cliente/Fornecedor", .FieldName = "CLIENTE_FORNECEDOR", .Width = 220},
+                                             {.Caption = "Valor Documento", .FieldName = "VALOR_TOTAL", .Width = 100, .Alignment = direita},
                                              {.Name = "view_DocRelacionadosVALOR_FRETE", .Caption = "Valor Frete", .FieldName = "VALOR_FRETE",
-                                              .Width = 100},
-                                             {.Name = "view_DocRelacionadosRateio", .Caption = "Rateio", .FieldName = "VALOR_RATEIO",
-                                              .Width = 100}});
+                                              .Width = 90, .Alignment = direita},
+                                             {.Caption = "Romaneio", .FieldName = "SEQUENCIAL_ROMANEIO", .Width = 80}});
+        view_DocumentosRelacionados->Summaries = {{.Column = "VALOR_RATEIO"}, {.Column = "VALOR_TOTAL"}, {.Column = "VALOR_FRETE"}};
+        view_DocumentosRelacionados->ShowFooter = true;
+        view_DocumentosRelacionados->ReadOnly = true;
+        pmDocumentosRelacionados =
+            menuDaLista("pmDocumentosRelacionados", view_DocumentosRelacionados,
+                        {{"B_InsereDocRef", "Adiciona", &B_InsereDocRef, &TF_Nota_Entrada_Detalhe_Novo::MenuItem16Click, QKeySequence(Qt::Key_Insert)},
+                         {"B_ModificaDocRef", "Modifica", &B_ModificaDocRef, &TF_Nota_Entrada_Detalhe_Novo::B_modificaRefClick,
+                          QKeySequence(Qt::ALT | Qt::Key_Return)},
+                         {"B_ExcluiDocRef", "Exclui", &B_ExcluiDocRef, &TF_Nota_Entrada_Detalhe_Novo::MenuItem17Click,
+                          QKeySequence(Qt::CTRL | Qt::Key_Delete)}});
+        ligaDocumentosRelacionados();
         v->addWidget(view_DocumentosRelacionados, 1);
     }
     // "Anexos": the attachment buttons over the list.
@@ -3718,6 +3734,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status) {
     if (situacao != QLatin1String("F")) velmo::HabilitaControles(tsDocumentosRelacionados, manual.toString() == QLatin1String("1"));
     // A read-only note's related documents stay as they are, whatever the category allows.
     if (!status) velmo::HabilitaControles(tsDocumentosRelacionados, false);
+    else if (q_DocumentosRelacionados->Active() && !q_DocumentosRelacionados->IsEmpty()) travaTipoDocumentos();
     // 6.
     pnTopoEsquerdo->setEnabled(status);
     velmo::HabilitaControles(Panel22, status);

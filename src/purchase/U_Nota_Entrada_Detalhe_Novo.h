@@ -558,6 +558,35 @@ public:
     void DBEdit10Enter(QObject* s) { Valor_Total(s); }
     void DBEdit28KeyDown(QObject*, int key) { if (key == 114) clicaSeHabilitado(b_categoria); }
 
+    // ---- "Documentos Relacionados" (U_Nota_Entrada_Detalhe_Novo_DocumentosRelacionados): the
+    // references of the note, added and changed through their dialog, deleted at once; the
+    // checks of a reference being posted; the kind locked while the note references anything.
+    enum TTipo_Nota { tn_Entrada, tn_Saida };
+    platform::ui::SpeedButton* B_ModificaDocumento = nullptr;
+    platform::ui::PopupMenu* pmDocumentosRelacionados = nullptr;
+    platform::ui::MenuItem *B_InsereDocRef = nullptr, *B_ModificaDocRef = nullptr, *B_ExcluiDocRef = nullptr;
+    void b_addDocumentosRelacionadosClick(QObject* sender);
+    void B_modificaRefClick(QObject* sender);
+    void b_delDocumentosRelacionadosClick(QObject* sender);
+    void MenuItem16Click(QObject*) { clicaSeHabilitado(B_AdicionaDocumento); }
+    void MenuItem17Click(QObject*) { clicaSeHabilitado(B_ExcluiDocumento); }
+    void q_DocumentosRelacionadosAfterOpen(platform::db::DataSet& d);
+    void q_DocumentosRelacionadosAfterInsert(platform::db::DataSet& d);
+    void q_DocumentosRelacionadosBeforePost(platform::db::DataSet& d);
+    void dbcomboTipoCloseUp(QObject* sender);
+    void checkRateioManualClick(QObject* sender);
+    // The key of the note the row's typed data name, or -1 after the message that says why not.
+    qint64 sequencial_nota(TTipo_Nota tipo_nota);
+    // False, after "Documento já relacionado!", when the note already references that document.
+    bool verificaNotaRelacionada(const QVariant& nota_relacionada);
+    bool verificaRomaneioRelacionado(const QVariant& nota_relacionada, const QVariant& romaneio);
+    // The stored note value not yet apportioned over its references (never below 0).
+    rtl::Decimal retornaValorPendenteRel();
+    // Refuses the post when the apportioned values pass the note's value.
+    void validaValorRateioDocRel();
+    // The kind and the apportionment mode change only while the note references nothing.
+    void travaTipoDocumentos();
+
     TF_Nota_Entrada_Novo* Modulo() const { return modulo_; }
     platform::db::Field& Campo(const char* coluna) const;
 
@@ -665,6 +694,12 @@ private:
     void esqueceLeiturasVerificacao();
     // The discounts of the rows the running mass delete removed so far.
     rtl::Decimal descontoExcluido_;
+    // The referenced-document dialog open now (null outside an add or change).
+    QPointer<platform::ui::Form> dialogoDocumento_;
+    void ligaDocumentosRelacionados();
+    void abreDocumentoReferenciado(bool novo);
+    // The load typed alone: one reference per available outgoing note, written at once.
+    void referenciaRomaneio(platform::db::DataSet& d);
     // The generation the save running now carries in its transaction.
     std::function<void(qint64)> geracaoNaGravacao_;
 };
