@@ -59,9 +59,9 @@
     X(ex_impressao_nota_devolucao_palvint, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoPalvint) \
     X(ex_impressao_nota_devolucao_palvintcp, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoPalvintCP) \
     X(ex_impressao_nota_devolucao_gantrelo, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoGantrelo) \
-    N(ex_impressao_nota_devolucao_brinmora, B, NotaDevolucao) \
+    X(ex_impressao_nota_devolucao_brinmora, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoBrinmora) \
     X(ex_ImpressaoNotaDevolucaoPelvorn, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoPelvorn) \
-    N(ex_impressao_nota_devolucao_caltrevo, B, NotaDevolucao) \
+    X(ex_impressao_nota_devolucao_caltrevo, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoCaltrevo) \
     N(ex_impressao_nota_devolucao_gelmaroe, B, NotaDevolucao) \
     X(ex_impressao_nota_devolucao_ostravel, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoOstravel) \
     X(ex_impressao_nota_devolucao_weskal, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoWeskal) \
@@ -76,12 +76,12 @@
     N(ex_impressao_nota_avulsa_dastrova, B, NotaAvulsa) \
     N(ex_ImpressaoNotaAvulsaDastrovaNovo, B, NotaAvulsa) \
     N(ex_impressao_nota_avulsa_mirvosa, B, NotaAvulsa) \
-    N(ex_impressao_nota_avulsa_dromesk, B, NotaAvulsa) \
-    N(ex_impressao_nota_avulsa_dromesk_continuo, B, NotaAvulsa) \
+    X(ex_impressao_nota_avulsa_dromesk, B, NotaAvulsa, printing::ImpressaoNotaAvulsaDromesk) \
+    X(ex_impressao_nota_avulsa_dromesk_continuo, B, NotaAvulsa, printing::ImpressaoNotaAvulsaDromeskContinuo) \
     X(ex_impressao_nota_avulsa_dromesk_drelvan, B, NotaAvulsa, printing::ImpressaoNotaAvulsaDromeskDrelvan) \
-    N(ex_impressao_nota_avulsa_dromesk_fostrel, B, NotaAvulsa) \
+    X(ex_impressao_nota_avulsa_dromesk_fostrel, B, NotaAvulsa, printing::ImpressaoNotaAvulsaDromeskFostrel) \
     X(ex_impressao_nota_avulsa_dromesk_meskor, B, NotaAvulsa, printing::ImpressaoNotaAvulsaDromeskMeskor) \
-    N(ex_impressao_nota_avulsa_dromesk_poltrava, B, NotaAvulsa) \
+    X(ex_impressao_nota_avulsa_dromesk_poltrava, B, NotaAvulsa, printing::ImpressaoNotaAvulsaDromeskPoltrava) \
     N(ex_impressao_nota_avulsa_palvint, B, NotaAvulsa) \
     N(ex_impressao_nota_avulsa_palvintcp, B, NotaAvulsa) \
     N(ex_impressao_nota_avulsa_gantrelo, B, NotaAvulsa) \

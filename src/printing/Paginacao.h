@@ -58,6 +58,10 @@ struct RegraPaginacao {
     // The brought-forward line's own column and mask (0 and empty: the carry line's).
     int colunaDe = 0;
     QString mascaraDe;
+    // The amount on a column of its own, right-aligned to a width, apart from its text (0: the
+    // amount follows the text): the carried-forward line's, the brought-forward line's.
+    int colunaValorTransporte = 0, larguraValorTransporte = 0;
+    int colunaValorDe = 0, larguraValorDe = 0;
     // The boxes of a page that continues, masked.
     std::vector<Campo> mascaras;
     // The footers ("%1" the page, "%2" the pages), on line `linhaRodape`; none when it is 0.
@@ -109,6 +113,8 @@ private:
     int capacidadeAtual() const;
     bool traz() const;
     void imprimeLinha(int linha, int coluna, const QString& texto);
+    // The carried-forward (or, `de`, the brought-forward) line with the running total.
+    void imprimeTransporte(int linha, bool de);
     void rodape(bool continua);
 
     platform::print::DotMatrixPrinter& imp_;

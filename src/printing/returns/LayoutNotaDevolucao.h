@@ -59,7 +59,11 @@ enum class FalhaDespacho { Propaga, Avisa, AvisaEImprime };
 // most a note) among the discounts; the last also with the IPI of each product row.
 // Or (Lotes) products through their material's unit product with their lots, the tax-group
 // observations, and the references row.
-enum class ItensDevolucao { PorCodigo, PorDescricaoContados, SoProdutos, ComObservacoesCorpo, ComObservacoesCorpoIpi, Lotes };
+// Or (CfopReverso) products by code through their order item, each with the reverse CFOP of its
+// tax group, then the discounts and the SUFRAMA rows: a row without code is never a text row, and
+// its value (a discount) comes off the running total.
+enum class ItensDevolucao { PorCodigo, PorDescricaoContados, SoProdutos, ComObservacoesCorpo, ComObservacoesCorpoIpi, Lotes,
+                            CfopReverso };
 
 struct LayoutNotaDevolucao;
 
@@ -120,6 +124,11 @@ struct LayoutNotaDevolucao {
     // to `ultimaLinhaReferencias`; none when `linhaReferencias` is 0.
     int linhaReferencias = 55, ultimaLinhaReferencias = 60, colunaReferencias = 5;
     QString tituloReferencias = QStringLiteral("ENTRADA DEVOLUCAO REFERENTE A:");
+    // The observations of the tax groups of the first row's sale note, while BASE_ICMS differs from
+    // TOTAL_PRODUTOS: from two lines below the last note referred to, each in three pieces of 70 in
+    // comp17 at column 2. A return whose lines would pass `ultimaLinhaObservacoes` is refused.
+    bool observacoesGrupo = false;
+    int ultimaLinhaObservacoes = 68;
     QString textoReferencia = QStringLiteral("NOTA FISCAL Nro. ");
     QString textoEmissao = QStringLiteral(" EMITIDA EM: ");
     // The return's own observation in one line (PaginaFixa): up to 120 characters whole on
@@ -173,6 +182,10 @@ const LayoutNotaDevolucao& LayoutDevolucaoWeskal();
 const LayoutNotaDevolucao& LayoutDevolucaoPalvint();
 const LayoutNotaDevolucao& LayoutDevolucaoPalvintQuimica();
 const LayoutNotaDevolucao& LayoutDevolucaoPalvintCP();
+// Brinmora's 72 x 83 form after the print dialog (11 rows a sheet, the tax groups' observations) and
+// Caltrevo's 96 x 175 in the preview (15 rows a page): each item under its reverse CFOP.
+const LayoutNotaDevolucao& LayoutDevolucaoBrinmora();
+const LayoutNotaDevolucao& LayoutDevolucaoCaltrevo();
 // Mirvosa's 66-line form after the print dialog: 17 rows on the first sheet, 16 on the next ones
 // once a brought-forward line printed, the stub on every sheet.
 const LayoutNotaDevolucao& LayoutDevolucaoMirvosa();

@@ -27,6 +27,7 @@
 #include "printing/DonoImpressaoDocumento.h"
 #include "printing/ExecucaoDocumentos.h"
 #include "printing/MotorNotaSaida.h"
+#include "printing/returns/DevolucaoCfopReverso_SQL.h"
 #include "printing/returns/MotorNotaDevolucao_SQL.h"
 
 namespace printing {
@@ -68,7 +69,8 @@ struct MotorNotaDevolucao::Estado {
     std::vector<qint64> so;  // sorted
     bool filtra = false;
     bool semEmpresa = false;  // the company could not be read: the return query without it
-    std::unique_ptr<Query> devolucoes, itens, referencias, resumo;
+    // The notes referred to and the tax groups' observations, when read to measure the return.
+    std::unique_ptr<Query> devolucoes, itens, referencias, resumo, observacoesGrupo;
     bool formulario = false;  // returns to be closed take the company's next form number
     std::vector<std::chrono::steady_clock::time_point> sorteios;  // when each number was drawn
     QMap<QString, QString> endereco;  // the property's values, by return column
@@ -250,6 +252,7 @@ void MotorNotaDevolucao::executaSo(const std::vector<qint64>& ids) {
                            e_->itens->SetSql(sql(layout_.itens == ItensDevolucao::PorDescricaoContados ? Itens_Devolucao_Contados_SQL
                                                  : layout_.itens == ItensDevolucao::SoProdutos        ? Itens_Devolucao_Produtos_SQL
                                                  : layout_.itens == ItensDevolucao::Lotes             ? Itens_Devolucao_Lotes_SQL
+                                                 : layout_.itens == ItensDevolucao::CfopReverso       ? Itens_Devolucao_Cfop_Reverso_SQL
                                                  : layout_.itens == ItensDevolucao::ComObservacoesCorpo ? Itens_Devolucao_Observacoes_SQL
                                                  : layout_.itens == ItensDevolucao::ComObservacoesCorpoIpi
                                                      ? Itens_Devolucao_Observacoes_Ipi_SQL
@@ -269,7 +272,7 @@ void MotorNotaDevolucao::executaSo(const std::vector<qint64>& ids) {
                                e_->resumo->Open();
                            }
                            switch (layout_.paginacao) {
-                               case PaginacaoDevolucao::Paginas:
+                               case PaginacaoDevolucao::Paginas: return !layout_.observacoesGrupo || cabemObservacoesGrupo();
                                case PaginacaoDevolucao::Orcamento: return true;
                                case PaginacaoDevolucao::PaginaFixa:
                                    // Rows past the item area or the breakdown would print over the blocks below.
@@ -286,6 +289,8 @@ void MotorNotaDevolucao::executaSo(const std::vector<qint64>& ids) {
                        [&] {
                            e_->itens.reset();
                            e_->resumo.reset();
+                           e_->observacoesGrupo.reset();
+                           e_->referencias.reset();
                        }});
     e_->devolucoes.reset();
 }
@@ -358,6 +363,7 @@ QString MotorNotaDevolucao::valorNomeado(const QString& nome) {
         if (tipo == QLatin1String("F")) return MascaraCpf(g);
         return doc;
     }
+    if (const std::optional<QString> v = valorCfopReverso(nome)) return *v;
     throw rtl::Exception(QStringLiteral("Valor de impressão desconhecido no leiaute %1: %2.").arg(layout_.nome, nome));
 }
 
@@ -396,6 +402,8 @@ void MotorNotaDevolucao::imprimeCampos(const std::vector<Campo>& campos, int lin
             if (c.condicao == QLatin1String("outra_unidade_com_quantidade") &&
                 e_->itens->FieldByName(QStringLiteral("QUANTIDADE")).AsDecimal() == rtl::Decimal(0))
                 continue;
+        } else if (const std::optional<bool> passa = condicaoCfopReverso(c.condicao)) {
+            if (!*passa) continue;
         } else if (!c.condicao.isEmpty()) {
             throw rtl::Exception(QStringLiteral("Condição de impressão desconhecida no leiaute %1: %2.").arg(layout_.nome, c.condicao));
         }
@@ -422,6 +430,98 @@ void MotorNotaDevolucao::ImprimeTextoLinhas(const QString& texto, int& linha) {
         if (i > 0) ++linha;
         imprime(linha, layout_.colunaTextoLinhas, partes[i], 0);
     }
+}
+
+namespace {
+
+// The tax groups' observations print only while the base differs from the products' total.
+bool baseDifereDosProdutos(Query* d) {
+    return d->FieldByName(QStringLiteral("BASE_ICMS")).AsDecimal() != d->FieldByName(QStringLiteral("TOTAL_PRODUTOS")).AsDecimal();
+}
+
+// The lines ImprimeTextoTresLinhas takes for a text.
+int linhasTresPedacos(const QString& texto) {
+    return int(std::min<qsizetype>(3, (velmo::TextoEmUmaLinha(texto).size() + 69) / 70));
+}
+
+}  // namespace
+
+void MotorNotaDevolucao::ImprimeTextoTresLinhas(const QString& texto, int& linha) {
+    // The text in one line, in three pieces of 70; what passes 210 characters is not printed.
+    const QString t = velmo::TextoEmUmaLinha(texto);
+    for (int i = 0; i < 3; ++i) {
+        const QString pedaco = rtl::Copy(t, i * 70 + 1, 70);
+        if (!pedaco.isEmpty()) imprime(linha++, 2, pedaco, platform::print::Fonte::comp17);
+    }
+}
+
+std::unique_ptr<Query> MotorNotaDevolucao::abreReferencias() {
+    auto r = std::make_unique<Query>();
+    r->SetSql(sql(Notas_Referenciadas_SQL));
+    r->ParamByName(QStringLiteral("id_devolucao_cliente")).setValue(e_->devolucoes->FieldByName(QStringLiteral("ID_DEVOLUCAO_CLIENTE")).Value());
+    r->Open();
+    return r;
+}
+
+bool MotorNotaDevolucao::cabemObservacoesGrupo() {
+    // Their lines follow the notes referred to and must end above the stub.
+    Query* it = e_->itens.get();
+    it->First();
+    if (it->Eof() || !baseDifereDosProdutos(e_->devolucoes.get())) return true;
+    e_->observacoesGrupo = std::make_unique<Query>();
+    Query* o = e_->observacoesGrupo.get();
+    o->SetSql(sql(Observacoes_Grupo_Devolucao_SQL));
+    o->ParamByName(QStringLiteral("sequencial_nota_saida")).setValue(it->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).Value());
+    o->Open();
+    int linhas = 0;
+    for (o->First(); !o->Eof(); o->Next()) linhas += linhasTresPedacos(o->FieldByName(QStringLiteral("OBSERVACAO")).AsString());
+    if (linhas == 0) return true;
+    e_->referencias = abreReferencias();
+    const int notas = std::min(e_->referencias->RecordCount(), layout_.ultimaLinhaReferencias - layout_.linhaReferencias);
+    const int primeira = (notas > 0 ? layout_.linhaReferencias + notas : layout_.linhaReferencias - 1) + 2;
+    return primeira + linhas - 1 <= layout_.ultimaLinhaObservacoes;
+}
+
+void MotorNotaDevolucao::imprimeObservacoesGrupo(int linha) {
+    // Read when the return was measured; not read when the base equals the products' total.
+    Query* o = e_->observacoesGrupo.get();
+    if (!o) return;
+    for (o->First(); !o->Eof(); o->Next()) ImprimeTextoTresLinhas(o->FieldByName(QStringLiteral("OBSERVACAO")).AsString(), linha);
+}
+
+std::optional<bool> MotorNotaDevolucao::condicaoCfopReverso(const QString& nome) {
+    Query* d = e_->devolucoes.get();
+    if (nome == QLatin1String("sem_suframa")) return d->FieldByName(QStringLiteral("SUFRAMA")).AsString().trimmed().isEmpty();
+    if (nome == QLatin1String("cliente_exterior")) return d->FieldByName(QStringLiteral("TIPO_PESSOA")).AsString() == QLatin1String("E");
+    if (nome == QLatin1String("valor_informado")) return !e_->itens->FieldByName(QStringLiteral("VALOR_TOTAL_PRODUTO")).IsNull();
+    return std::nullopt;
+}
+
+std::optional<QString> MotorNotaDevolucao::valorCfopReverso(const QString& nome) {
+    Query* d = e_->devolucoes.get();
+    const bool exterior = d->FieldByName(QStringLiteral("TIPO_PESSOA")).AsString() == QLatin1String("E");
+    if (nome == QLatin1String("cfop_ponto")) return FormataCfop(d->FieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).AsString());
+    if (nome == QLatin1String("documento_exterior"))
+        return exterior ? QStringLiteral("00.000.000/0000-00") : valorNomeado(QStringLiteral("documento_cliente"));
+    if (nome == QLatin1String("inscricao_exterior")) {
+        if (exterior) return QStringLiteral("ISENTO");
+        const QString coluna = QStringLiteral("INSCRICAO_ESTADUAL_CLIENTE");
+        return e_->endereco.contains(coluna) ? e_->endereco.value(coluna) : d->FieldByName(coluna).AsString();
+    }
+    if (nome == QLatin1String("descricao_kg_20")) {
+        Query* it = e_->itens.get();
+        return rtl::Copy(it->FieldByName(QStringLiteral("DESCRICAO_PRODUTO")).AsString(), 1, 20) + QStringLiteral(" - ") +
+               TextoDaColuna(&it->FieldByName(QStringLiteral("QUANTIDADE")), QStringLiteral("00#.###"));
+    }
+    if (nome == QLatin1String("cnpj_transportadora")) {
+        // "." and a document without digits (a return without carrier) as stored.
+        QString doc = d->FieldByName(QStringLiteral("CGC_TRANSPORTADORA")).AsString();
+        if (doc == QLatin1String(".") || Rotinas::SomenteNumeros(doc).isEmpty()) return doc;
+        QString formatado;
+        velmo::FormataCNPJ(doc, formatado);
+        return formatado;
+    }
+    return std::nullopt;
 }
 
 void MotorNotaDevolucao::imprimeCorpoPaginaUnica() {
@@ -469,7 +569,8 @@ void MotorNotaDevolucao::imprimeCorpoPaginado() {
     e_->pagina = &pg;
     rtl::ScopeExit semPagina{[this] { e_->pagina = nullptr; }};
     auto produto = [it] { return !it->FieldByName(QStringLiteral("CODIGO_PRODUTO")).IsNull(); };
-    auto desconto = [it] { return it->FieldByName(QStringLiteral("OBSERVACAO")).IsNull(); };
+    const bool semTexto = layout_.itens == ItensDevolucao::CfopReverso;
+    auto desconto = [it, semTexto] { return semTexto || it->FieldByName(QStringLiteral("OBSERVACAO")).IsNull(); };
     if (layout_.paginas.orcamento == OrcamentoPaginas::Exato) {
         // Every line of the body with the amount it adds: the pages the rule takes for them.
         std::vector<rtl::Decimal> valores;
@@ -496,6 +597,7 @@ void MotorNotaDevolucao::imprimeCorpoPaginado() {
             pg.fimDaLinha();
         } else if (desconto()) {
             imprimeCampos(layout_.linhaDesconto, pg.proxima(ultima));
+            if (semTexto) pg.soma(-it->FieldByName(QStringLiteral("VALOR_TOTAL_PRODUTO")).AsDecimal());
             pg.fimDaLinha();
         } else {
             // Each part is a line of the page.
@@ -648,10 +750,8 @@ void MotorNotaDevolucao::imprimeDevolucao() {
     }
 
     if (layout_.linhaReferencias > 0) {
-        auto r = std::make_unique<Query>();
-        r->SetSql(sql(Notas_Referenciadas_SQL));
-        r->ParamByName(QStringLiteral("id_devolucao_cliente")).setValue(d->FieldByName(QStringLiteral("ID_DEVOLUCAO_CLIENTE")).Value());
-        r->Open();
+        // Read already when the return was measured.
+        std::unique_ptr<Query> r = e_->referencias ? std::move(e_->referencias) : abreReferencias();
         if (!r->Eof()) imprime(layout_.linhaReferencias, layout_.colunaReferencias, layout_.tituloReferencias, 0);
         int l = layout_.linhaReferencias;
         for (r->First(); !r->Eof() && l < layout_.ultimaLinhaReferencias; r->Next())
@@ -659,6 +759,7 @@ void MotorNotaDevolucao::imprimeDevolucao() {
                     layout_.textoReferencia + r->FieldByName(QStringLiteral("NOTA_SAIDA")).AsString() + layout_.textoEmissao +
                         TextoDaColuna(&r->FieldByName(QStringLiteral("DATA_EMISSAO")), QString()),
                     0);
+        if (layout_.observacoesGrupo) imprimeObservacoesGrupo((l > layout_.linhaReferencias ? l : layout_.linhaReferencias - 1) + 2);
     }
 
     if (layout_.linhaCopia > 0) {

@@ -18,6 +18,7 @@ namespace printing {
     "  WHERE dn.id_devolucao_cliente = dc.id_devolucao_cliente) AS quantidade_volumes, "                               \
     VELMO_DEVOLUCOES_EMPRESA                                                                                           \
     "e.codigo_entidade || ' - ' || e.nome AS razao_social_cliente, c.tipo_pessoa, c.telefone AS fone_cliente, "        \
+    "c.suframa, c.data_validade_suframa, "                                                                             \
     "CASE WHEN c.uf = 'EX' THEN NULL WHEN cfg.calculo_faturamento = 'METODO_C' "                                       \
     "     THEN translate(e.cpf_cnpj, '.-/', '') ELSE c.cgc END AS cgc_cliente, "                                      \
     "trim(COALESCE(c.endereco, '') || ' ' || COALESCE(c.numero, '')) AS endereco_cliente, c.bairro AS bairro_cliente, " \

@@ -59,6 +59,12 @@ void ImpressaoNotaDevolucaoMirvosa(QObject* dono, DotMatrixPrinter* impressora) 
 void ImpressaoNotaDevolucaoOstravel(QObject* dono, DotMatrixPrinter* impressora) {
     executaDevolucao(dono, impressora, LayoutDevolucaoOstravel());
 }
+void ImpressaoNotaDevolucaoBrinmora(QObject* dono, DotMatrixPrinter* impressora) {
+    executaDevolucao(dono, impressora, LayoutDevolucaoBrinmora());
+}
+void ImpressaoNotaDevolucaoCaltrevo(QObject* dono, DotMatrixPrinter* impressora) {
+    executaDevolucao(dono, impressora, LayoutDevolucaoCaltrevo());
+}
 void ImpressaoNotaDevolucaoPelvorn(QObject* dono, DotMatrixPrinter* impressora) {
     executaDevolucao(dono, impressora, LayoutDevolucaoPelvorn());
 }
