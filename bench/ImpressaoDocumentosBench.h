@@ -78,8 +78,12 @@ struct EntradaDocumentos {
     void (*rotina)(QObject*, platform::print::DotMatrixPrinter*);
     int primeiraChave = 1;
     int trabalhos = 1;
-    // The routine opens with the print dialog instead of the printer's set-up.
+    // The routine opens with the print dialog instead of the printer's set-up; with `setupAposDialogo`
+    // the set-up follows the dialog. With `previa` the job opens in the preview, whose print button prints it.
     bool dialogoImpressao = false;
+    bool setupAposDialogo = false, previa = false;
+    // The routine asks nothing before it prints (neither the dialog nor the set-up).
+    bool semPergunta = false;
     // Around our run (not the bare side's): another station starts and stops.
     std::function<void()> iniciaOutra, paraOutra;
     // The lock hold of each document of the run just measured, in ms.
@@ -122,12 +126,15 @@ inline int medeDocumentos(PalcoImpressao& palco, const char* quem, const char* d
             QList<long long> chaves;
             for (int n = primeira; n < primeira + quantidade; ++n) chaves << n;
             velmo::InsereClausulaInNumeros(0, chaves);
-            for (int t = 0; t < entrada.trabalhos; ++t) {
-                if (entrada.dialogoImpressao)
-                    script.ExpectPrint(true);
-                else
+            for (int t = 0; t < entrada.trabalhos && !entrada.semPergunta; ++t) {
+                if (entrada.dialogoImpressao) script.ExpectPrint(true);
+                if (!entrada.dialogoImpressao || entrada.setupAposDialogo)
                     script.ExpectModal(QStringLiteral("SetupImpressora"), [](platform::ui::Form& f) {
                         static_cast<platform::print::SetupImpressoraMatricial&>(f).B_OK->Press();
+                    });
+                if (entrada.previa)
+                    script.ExpectModal(QStringLiteral("PreviewImpressora"), [](platform::ui::Form& f) {
+                        static_cast<platform::print::PreviewImpressoraMatricial&>(f).B_Imprime->Press();
                     });
             }
             QObject dono;

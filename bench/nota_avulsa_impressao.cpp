@@ -1,7 +1,9 @@
-// Prints 10 and then 1,000 hand-made notes of 20 items on the Drelvan stand-alone form (one job,
-// each note closed with its two titles renumbered, the closings committed once the job is sent):
-// milliseconds and statements per note, beside the same pages written without queries and the
-// bare side (the run's statements through libpq plus the same pages).
+// Prints 10 and then 1,000 hand-made notes of 20 items on the Drelvan stand-alone form, on the
+// Dromesk firm's one-page and three continuous forms and on PalvintCP's (one job, each note closed
+// with its two titles renumbered, the closings committed once the job is sent), and on the one-page
+// form notes of 5 items (the statements per note do not grow with the items): milliseconds and
+// statements per note, beside the same pages written without queries and the bare side (the run's
+// statements through libpq plus the same pages).
 // Works on a clone of the test cluster's template (scripts/test builds it) or on VELMO_BENCH_DSN.
 // For reference: the form's original sends 6 statements per note.
 #include "Aplicacao.h"
@@ -14,9 +16,11 @@ namespace {
 
 const char kQuem[] = "nota_avulsa_impressao";
 
-// Notes 1 to 1,010 of company 4 (ORIGEM 'M'), 20 lines each, two titles, one ICMS row.
+// Notes 1 to 1,010 of company 4 (ORIGEM 'M') and 2001 to 3,010 of company 1, 20 lines each, and
+// 4001 to 5,010 of company 1 with 5 lines; two titles, one ICMS row each.
 const char* kFill = R"SQL(
-INSERT INTO velmo_fis.empresa (codigo_empresa, razao_social, ramo_atividade, sif) VALUES (4, 'DROMESK DRELVAN', 'FRIG', '4411');
+INSERT INTO velmo_fis.empresa (codigo_empresa, razao_social, ramo_atividade, sif) VALUES (4, 'DROMESK DRELVAN', 'FRIG', '4411'),
+  (1, 'DROMESK', 'FRIG', '4410');
 INSERT INTO velmo_fin.cidade (id_cidade, descricao, uf) VALUES (1, 'UMUARAMA', 'PR');
 INSERT INTO velmo_mat.estado (uf, codigo_regiao_uf) VALUES ('PR', 1) ON CONFLICT DO NOTHING;
 INSERT INTO velmo_ven.entidade (id_entidade, codigo_entidade, nome, endereco, numero, bairro, codigo_cidade, uf, cep)
@@ -33,18 +37,30 @@ INSERT INTO velmo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empr
        total_produtos, valor_total)
 SELECT g, 900000 + g, 4, 1, 1, 209, 'NF', '1', timestamp '2026-12-15 08:00', timestamp '2026-12-15 08:00', 'G', 'M', 'F', 0, 4000, 4000
   FROM generate_series(1, 1010) g;
+INSERT INTO velmo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, codigo_cliente, sequencial_transportadora,
+       sequencial_categoria_pedido, especie, serie, data_emissao, data_saida, situacao, origem, tipo_frete, valor_frete,
+       total_produtos, valor_total)
+SELECT g, 900000 + g, 1, 1, 1, 209, 'NF', '1', timestamp '2026-12-15 08:00', timestamp '2026-12-15 08:00', 'G', 'M', 'F', 0, 4000, 4000
+  FROM generate_series(2001, 3010) g UNION ALL
+SELECT g, 900000 + g, 1, 1, 1, 209, 'NF', '1', timestamp '2026-12-15 08:00', timestamp '2026-12-15 08:00', 'G', 'M', 'F', 0, 1000, 1000
+  FROM generate_series(4001, 5010) g;
 INSERT INTO velmo_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, codigo_produto, descricao, unidade,
        quantidade, peso, valor_unitario, valor_total, aliquota_icms, codigo_situacao_tributaria)
 SELECT n * 100 + p, n, 100 + p, 'CORTE BOVINO ' || p, 'KG', 2, 20, 10, 200, 12, '000'
-  FROM generate_series(1, 1010) n CROSS JOIN generate_series(1, 20) p;
+  FROM (SELECT g FROM generate_series(1, 1010) g UNION ALL SELECT g FROM generate_series(2001, 3010) g) n(n)
+       CROSS JOIN generate_series(1, 20) p UNION ALL
+SELECT n * 100 + p, n, 100 + p, 'CORTE BOVINO ' || p, 'KG', 2, 20, 10, 200, 12, '000'
+  FROM generate_series(4001, 5010) n CROSS JOIN generate_series(1, 5) p;
+CREATE TEMP TABLE bench_avulsas AS SELECT sequencial_nota_saida AS n FROM velmo_mat.nota_saida WHERE origem = 'M';
 INSERT INTO velmo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, titulo_adiantamento, codigo_empresa_local,
        data_vencimento, valor)
-SELECT n * 10 + t, 'X-' || t, 0, 4, date '2027-01-01' + 30 * t, 2000 FROM generate_series(1, 1010) n CROSS JOIN generate_series(1, 2) t;
+SELECT n * 10 + t, 'X-' || t, 0, CASE WHEN n <= 1010 THEN 4 ELSE 1 END, date '2027-01-01' + 30 * t, 2000
+  FROM bench_avulsas CROSS JOIN generate_series(1, 2) t;
 INSERT INTO velmo_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida)
-SELECT n * 10 + t, n FROM generate_series(1, 1010) n CROSS JOIN generate_series(1, 2) t;
+SELECT n * 10 + t, n FROM bench_avulsas CROSS JOIN generate_series(1, 2) t;
 INSERT INTO velmo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, tipo_imposto, tipo_tributacao,
        codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado)
-SELECT g, g, 1, 1, 5101, 4000, 12, 480 FROM generate_series(1, 1010) g;
+SELECT n, n, 1, 1, 5101, 4000, 12, 480 FROM bench_avulsas;
 ANALYZE;
 )SQL";
 
@@ -53,7 +69,16 @@ ANALYZE;
 int main(int argc, char** argv) {
     bench::Aplicacao app(argc, argv);
     bench::PalcoImpressao palco(kQuem, kFill, 4);
-    return bench::medeDocumentos(palco, kQuem, "notas", &printing::ImpressaoNotaAvulsaDromeskDrelvan,
+    return bench::medeDocumentos(palco, kQuem, "notas",
+                                 {{"drelvan", &printing::ImpressaoNotaAvulsaDromeskDrelvan, 1},
+                                  {"dromesk", &printing::ImpressaoNotaAvulsaDromesk, 2001},
+                                  {"dromesk_continuo", &printing::ImpressaoNotaAvulsaDromeskContinuo, 2001},
+                                  {"dromesk_fostrel", &printing::ImpressaoNotaAvulsaDromeskFostrel, 2001},
+                                  {"dromesk_poltrava", &printing::ImpressaoNotaAvulsaDromeskPoltrava, 2001},
+                                  {"dromesk_5_itens", &printing::ImpressaoNotaAvulsaDromesk, 4001},
+                                  // After the print dialog; 20 lines take three sheets (10, 9 and 1).
+                                  {.nome = "palvintcp", .rotina = &printing::ImpressaoNotaAvulsaPalvintCP, .primeiraChave = 2001,
+                                   .dialogoImpressao = true, .paginasPorDocumento = 3}},
                                  "UPDATE velmo_mat.nota_saida SET situacao = 'G';"
                                  "UPDATE velmo_fin.titulo_receber SET numero_titulo = 'X-' || (sequencial_titulo_receber % 10);"
                                  "DELETE FROM velmo_mat.nota_saida_sequencia");

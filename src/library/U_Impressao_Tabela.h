@@ -47,8 +47,8 @@
     /* Return notes */ \
     X(ex_ImpressaoNotaDevolucaoQuelmar, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoQuelmar) \
     X(ex_impressao_nota_devolucao_nurvestanorte, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoNurvestaNorte) \
-    N(ex_impressao_nota_devolucao_dastrova, B, NotaDevolucao) \
-    N(ex_ImpressaoNotaDevolucaoDastrovaNovo, B, NotaDevolucao) \
+    X(ex_impressao_nota_devolucao_dastrova, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoDastrova) \
+    X(ex_ImpressaoNotaDevolucaoDastrovaNovo, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoDastrovaNovo) \
     X(ex_impressao_nota_devolucao_mirvosa, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoMirvosa) \
     X(ex_impressao_nota_devolucao_dromesk, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoDromesk) \
     X(ex_impressao_nota_devolucao_dromesk_continuo, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoDromeskContinuo) \
@@ -59,10 +59,10 @@
     X(ex_impressao_nota_devolucao_palvint, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoPalvint) \
     X(ex_impressao_nota_devolucao_palvintcp, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoPalvintCP) \
     X(ex_impressao_nota_devolucao_gantrelo, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoGantrelo) \
-    N(ex_impressao_nota_devolucao_brinmora, B, NotaDevolucao) \
+    X(ex_impressao_nota_devolucao_brinmora, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoBrinmora) \
     X(ex_ImpressaoNotaDevolucaoPelvorn, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoPelvorn) \
-    N(ex_impressao_nota_devolucao_caltrevo, B, NotaDevolucao) \
-    N(ex_impressao_nota_devolucao_gelmaroe, B, NotaDevolucao) \
+    X(ex_impressao_nota_devolucao_caltrevo, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoCaltrevo) \
+    X(ex_impressao_nota_devolucao_gelmaroe, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoGelmaroe) \
     X(ex_impressao_nota_devolucao_ostravel, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoOstravel) \
     X(ex_impressao_nota_devolucao_weskal, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoWeskal) \
     /* Stand-alone invoices */ \
@@ -76,14 +76,14 @@
     N(ex_impressao_nota_avulsa_dastrova, B, NotaAvulsa) \
     N(ex_ImpressaoNotaAvulsaDastrovaNovo, B, NotaAvulsa) \
     N(ex_impressao_nota_avulsa_mirvosa, B, NotaAvulsa) \
-    N(ex_impressao_nota_avulsa_dromesk, B, NotaAvulsa) \
-    N(ex_impressao_nota_avulsa_dromesk_continuo, B, NotaAvulsa) \
+    X(ex_impressao_nota_avulsa_dromesk, B, NotaAvulsa, printing::ImpressaoNotaAvulsaDromesk) \
+    X(ex_impressao_nota_avulsa_dromesk_continuo, B, NotaAvulsa, printing::ImpressaoNotaAvulsaDromeskContinuo) \
     X(ex_impressao_nota_avulsa_dromesk_drelvan, B, NotaAvulsa, printing::ImpressaoNotaAvulsaDromeskDrelvan) \
-    N(ex_impressao_nota_avulsa_dromesk_fostrel, B, NotaAvulsa) \
+    X(ex_impressao_nota_avulsa_dromesk_fostrel, B, NotaAvulsa, printing::ImpressaoNotaAvulsaDromeskFostrel) \
     X(ex_impressao_nota_avulsa_dromesk_meskor, B, NotaAvulsa, printing::ImpressaoNotaAvulsaDromeskMeskor) \
-    N(ex_impressao_nota_avulsa_dromesk_poltrava, B, NotaAvulsa) \
+    X(ex_impressao_nota_avulsa_dromesk_poltrava, B, NotaAvulsa, printing::ImpressaoNotaAvulsaDromeskPoltrava) \
     N(ex_impressao_nota_avulsa_palvint, B, NotaAvulsa) \
-    N(ex_impressao_nota_avulsa_palvintcp, B, NotaAvulsa) \
+    X(ex_impressao_nota_avulsa_palvintcp, B, NotaAvulsa, printing::ImpressaoNotaAvulsaPalvintCP) \
     N(ex_impressao_nota_avulsa_gantrelo, B, NotaAvulsa) \
     N(ex_impressao_nota_avulsa_brinmora, B, NotaAvulsa) \
     N(ex_ImpressaoNotaAvulsaPelvorn, B, NotaAvulsa) \

@@ -4,9 +4,11 @@
 // to the printer (the preview is forced on, and a preview closed unprinted marks nothing).
 #include <tuple>
 
-#include "printing/LayoutNotaSaida.h"
+#include "printing/LayoutsBrinmora.h"
 
 namespace printing {
+
+const char kAutorizacaoBrinmora[] = "EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32";
 
 using platform::print::LinhasPorPolegada;
 using platform::print::TamanhoFonte;
@@ -17,7 +19,7 @@ namespace leiautebrinmora {
 const QString kMoeda = QStringLiteral("###,###,##0.00");
 const QString kDeTransporte = QStringLiteral("DE TRANSPORTE") + QString(43, QLatin1Char('.'));
 const QString kATransportar = QStringLiteral("A TRANSPORTAR") + QString(43, QLatin1Char('.'));
-const QString kAutorizacao = QStringLiteral("EMISSAO AUTORIZADA PELA PORTARIA CAT No. 32/96 ARTIGO 32");
+const QString kAutorizacao = QString::fromLatin1(kAutorizacaoBrinmora);
 
 Campo moeda(const char* id, int linha, int coluna, const char* coluna_nota) {
     return C(id, linha, coluna).nota(coluna_nota).mascarado(kMoeda).alinhado(Alinhamento::RetRec, 10);
@@ -141,12 +143,7 @@ LayoutNotaSaida brinmora() {
     cap.continuadaQueContinua = true;
     cap.linhaAntesCorpo = 24;
     cap.quebra = {C("autorizacao", 37, 8).fixo(kAutorizacao).comFonte(c12)};
-    for (int linha : {47, 49})
-        for (int coluna : {2, 20, 36, 50, 67}) cap.quebra.push_back(vazio(linha, coluna, 10));
-    for (auto [linha, coluna, tamanho] : std::initializer_list<std::tuple<int, int, int>>{
-             {52, 2, 20}, {52, 53, 10}, {52, 63, 2}, {52, 67, 10}, {54, 2, 20}, {54, 44, 20}, {54, 63, 2}, {54, 67, 10},
-             {56, 2, 2}, {56, 15, 10}, {56, 33, 10}, {56, 44, 10}, {56, 57, 10}, {56, 71, 10}})
-        cap.quebra.push_back(vazio(linha, coluna, tamanho));
+    for (const Campo& c : CaixasRiscadasBrinmora()) cap.quebra.push_back(c);
     cap.quebra.push_back(C("folha", 65, 13).valor("folha_continua"));
     l.blocos.push_back(NovoBloco(QStringLiteral("corpo"), TipoBloco::Corpo));
 
@@ -258,12 +255,7 @@ LayoutNotaSaida caltrevo() {
     CapacidadeFixa& cap = l.capacidade;
     cap.linhasPorFolha = 20;
     cap.linhaAntesCorpo = 31;
-    for (int linha : {60, 63})
-        for (int coluna : {3, 40, 77, 115, 145}) cap.quebra.push_back(vazio(linha, coluna, 10));
-    for (auto [linha, coluna, tamanho] : std::initializer_list<std::tuple<int, int, int>>{
-             {67, 3, 20}, {67, 89, 2}, {67, 105, 10}, {67, 124, 2}, {67, 135, 10}, {69, 3, 20}, {69, 75, 20}, {69, 124, 2},
-             {69, 135, 10}, {72, 3, 2}, {72, 30, 10}, {72, 45, 10}, {72, 75, 10}, {72, 105, 10}, {72, 150, 10}})
-        cap.quebra.push_back(vazio(linha, coluna, tamanho));
+    cap.quebra = CaixasRiscadasCaltrevo();
     cap.quebra.push_back(C("folha", 89, 153).valor("marcador_folha"));
     l.blocos.push_back(NovoBloco(QStringLiteral("corpo"), TipoBloco::Corpo));
 
@@ -304,6 +296,28 @@ LayoutNotaSaida caltrevo() {
 }
 
 }  // namespace leiautebrinmora
+
+std::vector<Campo> CaixasRiscadasBrinmora() {
+    std::vector<Campo> r;
+    for (int linha : {47, 49})
+        for (int coluna : {2, 20, 36, 50, 67}) r.push_back(leiautebrinmora::vazio(linha, coluna, 10));
+    for (auto [linha, coluna, tamanho] : std::initializer_list<std::tuple<int, int, int>>{
+             {52, 2, 20}, {52, 53, 10}, {52, 63, 2}, {52, 67, 10}, {54, 2, 20}, {54, 44, 20}, {54, 63, 2}, {54, 67, 10},
+             {56, 2, 2}, {56, 15, 10}, {56, 33, 10}, {56, 44, 10}, {56, 57, 10}, {56, 71, 10}})
+        r.push_back(leiautebrinmora::vazio(linha, coluna, tamanho));
+    return r;
+}
+
+std::vector<Campo> CaixasRiscadasCaltrevo() {
+    std::vector<Campo> r;
+    for (int linha : {60, 63})
+        for (int coluna : {3, 40, 77, 115, 145}) r.push_back(leiautebrinmora::vazio(linha, coluna, 10));
+    for (auto [linha, coluna, tamanho] : std::initializer_list<std::tuple<int, int, int>>{
+             {67, 3, 20}, {67, 89, 2}, {67, 105, 10}, {67, 124, 2}, {67, 135, 10}, {69, 3, 20}, {69, 75, 20}, {69, 124, 2},
+             {69, 135, 10}, {72, 3, 2}, {72, 30, 10}, {72, 45, 10}, {72, 75, 10}, {72, 105, 10}, {72, 150, 10}})
+        r.push_back(leiautebrinmora::vazio(linha, coluna, tamanho));
+    return r;
+}
 
 const LayoutNotaSaida& LayoutBrinmora() {
     static const LayoutNotaSaida l = leiautebrinmora::brinmora();

@@ -14,6 +14,17 @@ void Paginacao::imprimeLinha(int linha, int coluna, const QString& texto) {
     if (!simula_ && !texto.isEmpty()) imp_.Imp(linha, coluna, texto);
 }
 
+void Paginacao::imprimeTransporte(int linha, bool de) {
+    const QString& mascara = de && !regra_.mascaraDe.isEmpty() ? regra_.mascaraDe : regra_.mascaraTransporte;
+    const int coluna = de && regra_.colunaDe > 0 ? regra_.colunaDe : regra_.colunaTransporte;
+    const int colunaValor = de ? regra_.colunaValorDe : regra_.colunaValorTransporte;
+    const QString valor = rtl::FormatFloat(mascara, total_);
+    if (colunaValor <= 0) return imprimeLinha(linha, coluna, (de ? regra_.deTransporte : regra_.aTransportar) + valor);
+    imprimeLinha(linha, coluna, de ? regra_.deTransporte : regra_.aTransportar);
+    const int largura = de ? regra_.larguraValorDe : regra_.larguraValorTransporte;
+    imprimeLinha(linha, colunaValor, QString(std::max<qsizetype>(0, largura - valor.size()), QLatin1Char(' ')) + valor);
+}
+
 void Paginacao::planeja(const std::vector<rtl::Decimal>& valores) {
     Paginacao s(imp_, regra_, {});
     s.simula_ = true;
@@ -64,9 +75,7 @@ int Paginacao::proxima(bool ultima) {
         if (regra_.momento == MomentoQuebra::AntesDaLinha && linhasFolha_ >= capacidadeAtual()) quebraAdiada();
         ++linha_;
         if (pendente_ && traz()) {
-            imprimeLinha(linha_, regra_.colunaDe > 0 ? regra_.colunaDe : regra_.colunaTransporte,
-                         regra_.deTransporte + rtl::FormatFloat(regra_.mascaraDe.isEmpty() ? regra_.mascaraTransporte : regra_.mascaraDe,
-                                                                total_));
+            imprimeTransporte(linha_, true);
             ++linha_;
             pendente_ = false;
             aposTrazido_ = true;
@@ -83,8 +92,7 @@ int Paginacao::proxima(bool ultima) {
         if (trazidoPendente_ && traz) {
             // On a line of its own, not counted: the page then holds a line less.
             ++linha_;
-            imprimeLinha(linha_, regra_.colunaDe > 0 ? regra_.colunaDe : regra_.colunaTransporte,
-                         regra_.deTransporte + rtl::FormatFloat(regra_.mascaraDe.isEmpty() ? regra_.mascaraTransporte : regra_.mascaraDe, total_));
+            imprimeTransporte(linha_, true);
             trazidoPendente_ = false;
             trazidoNaFolha_ = true;
         }
@@ -117,7 +125,7 @@ void Paginacao::fimDaLinha() {
 void Paginacao::quebraAdiada() {
     // The carried-forward line goes on the line below the page's last line.
     ++linha_;
-    imprimeLinha(linha_, regra_.colunaTransporte, regra_.aTransportar + rtl::FormatFloat(regra_.mascaraTransporte, total_));
+    imprimeTransporte(linha_, false);
     if (!simula_ && !regra_.mascaras.empty() && ganchos_.campos) ganchos_.campos(regra_.mascaras);
     rodape(true);
     if (!simula_) imp_.Novapagina();
@@ -130,12 +138,25 @@ void Paginacao::quebraAdiada() {
     pendente_ = true;
 }
 
-void Paginacao::fimDoRegistro() {
+void Paginacao::fimDoRegistro(bool seguem) {
     if (regra_.momento != MomentoQuebra::DepoisDoRegistro) return;
     const int cap = trazidoNaFolha_ && regra_.capacidadeSeguinte > 0 ? regra_.capacidadeSeguinte : regra_.capacidade;
-    if (linhasFolha_ <= cap || folhas_ - folha_ + 1 <= 1) return;
+    if (linhasFolha_ <= cap) return;
+    switch (regra_.quebraRegistro) {
+        case QuebraRegistro::PlanoRestante:
+            if (folhas_ - folha_ + 1 <= 1) return;
+            break;
+        // Rows that follow always get a page of their own, past the plan too: a spent plan must not
+        // print them over the blocks below.
+        case QuebraRegistro::SeguemLinhas:
+            if (!seguem) return;
+            break;
+        case QuebraRegistro::PlanoOuSeguem:
+            if (folhas_ <= 1 || (!seguem && folha_ > folhas_)) return;
+            break;
+    }
     ++linha_;
-    imprimeLinha(linha_, regra_.colunaTransporte, regra_.aTransportar + rtl::FormatFloat(regra_.mascaraTransporte, total_));
+    imprimeTransporte(linha_, false);
     if (!regra_.mascaras.empty() && ganchos_.campos) ganchos_.campos(regra_.mascaras);
     rodape(true);
     imp_.Novapagina();

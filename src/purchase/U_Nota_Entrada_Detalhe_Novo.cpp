@@ -126,6 +126,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(Form* owner, TF_Nota_
 
     TimerSefaz = new Timer(this, QStringLiteral("TimerSefaz"), 6000);
     TimerSefaz->SetEnabled(false);
+    ligaChaveAcesso();
     FirstTabField = DBEdit1;
     resize(1280, 860);
     // A payable title opened while this screen is up takes the note's header as its default.
@@ -409,18 +410,8 @@ void TF_Nota_Entrada_Detalhe_Novo::montaCabecalho() {
     rotulo(7, 0, "Situação");
     DBText_Situacao = mostra(7, 1, "DBText_Situacao", "DESCRICAO_SITUACAO", 3);
     // The supplier document's state at the tax authority.
-    auto* sefaz = new QHBoxLayout;
-    sefaz->setSpacing(2);
-    for (auto [b, nome, rot] : {std::tuple{&SBConsultaSEFAZ, "SBConsultaSEFAZ", "Consultar"},
-                                std::tuple{&SBSinconizaSEFAZ, "SBSinconizaSEFAZ", "Sincronizar"},
-                                std::tuple{&SBResultadoSefazOk, "SBResultadoSefazOk", "OK"},
-                                std::tuple{&SBResultadoSefazErro, "SBResultadoSefazErro", "Erro"}}) {
-        *b = new SpeedButton(pai, QString::fromLatin1(nome), texto(rot));
-        sefaz->addWidget(*b);
-    }
-    LblResultadoSefaz = new Label(pai, QStringLiteral("LblResultadoSefaz"), QString());
-    sefaz->addWidget(LblResultadoSefaz, 1);
-    g->addLayout(sefaz, 7, 4, 1, 4);
+    montaPainelChaveAcesso(pai);
+    g->addWidget(PnConsultaChaveAcesso, 7, 4, 1, 4);
     // The destination state of a freight note; the origin note of a complementary note.
     {
         auto [p, h] = painelLinha(6, 6, 2, "pnNFOrigem");
@@ -1094,21 +1085,37 @@ void TF_Nota_Entrada_Detalhe_Novo::montaAbas() {
         auto* p22 = new QHBoxLayout(Panel22);
         p22->setContentsMargins(0, 0, 0, 0);
         B_AdicionaDocumento = botao(Panel22, p22, "B_AdicionaDocumento", "Adiciona registro ");
+        B_ModificaDocumento = botao(Panel22, p22, "B_ModificaDocumento", "Modifica registro ");
         B_ExcluiDocumento = botao(Panel22, p22, "B_ExcluiDocumento", "Exclui registro ");
         h->addWidget(Panel22);
         h->addStretch();
+        constexpr auto direita = Qt::AlignRight | Qt::AlignVCenter;
         view_DocumentosRelacionados = grade(tsDocumentosRelacionados, "view_DocumentosRelacionados", ds_DocumentosRelacionados,
-                                            {{.Caption = "Tipo", .FieldName = "TIPO", .Width = 50},
-                                             {.Caption = "Documento", .FieldName = "NUMERO_DOCUMENTO", .Width = 100},
-                                             {.Name = "view_DocRelacionadosDATA_EMISSAO", .Caption = "Emissão", .FieldName = "DATA_EMISSAO",
+                                            {{.Name = "view_DocRelacionadosRateio", .Caption = "Rateio", .FieldName = "VALOR_RATEIO",
+                                              .Width = 90, .Alignment = direita},
+                                             {.Caption = "Espécie", .FieldName = "ESPECIE", .Width = 60},
+                                             {.Caption = "Série", .FieldName = "SERIE", .Width = 50},
+                                             {.Caption = "Documento", .FieldName = "NUMERO_DOCUMENTO", .Width = 90},
+                                             {.Name = "view_DocRelacionadosDATA_ENTRADA", .Caption = "Data Entrada", .FieldName = "DATA_ENTRADA",
                                               .Width = 90},
-                                             {.Name = "view_DocRelacionadosDATA_ENTRADA", .Caption = "Entrada", .FieldName = "DATA_ENTRADA",
+                                             {.Name = "view_DocRelacionadosDATA_EMISSAO", .Caption = "Data Emissão", .FieldName = "DATA_EMISSAO",
                                               .Width = 90},
-                                             {.Caption = "Valor", .FieldName = "VALOR_TOTAL", .Width = 100},
+                                             {.Caption = "Cliente/Fornecedor", .FieldName = "CLIENTE_FORNECEDOR", .Width = 220},
+                                             {.Caption = "Valor Documento", .FieldName = "VALOR_TOTAL", .Width = 100, .Alignment = direita},
                                              {.Name = "view_DocRelacionadosVALOR_FRETE", .Caption = "Valor Frete", .FieldName = "VALOR_FRETE",
-                                              .Width = 100},
-                                             {.Name = "view_DocRelacionadosRateio", .Caption = "Rateio", .FieldName = "VALOR_RATEIO",
-                                              .Width = 100}});
+                                              .Width = 90, .Alignment = direita},
+                                             {.Caption = "Romaneio", .FieldName = "SEQUENCIAL_ROMANEIO", .Width = 80}});
+        view_DocumentosRelacionados->Summaries = {{.Column = "VALOR_RATEIO"}, {.Column = "VALOR_TOTAL"}, {.Column = "VALOR_FRETE"}};
+        view_DocumentosRelacionados->ShowFooter = true;
+        view_DocumentosRelacionados->ReadOnly = true;
+        pmDocumentosRelacionados =
+            menuDaLista("pmDocumentosRelacionados", view_DocumentosRelacionados,
+                        {{"B_InsereDocRef", "Adiciona", &B_InsereDocRef, &TF_Nota_Entrada_Detalhe_Novo::MenuItem16Click, QKeySequence(Qt::Key_Insert)},
+                         {"B_ModificaDocRef", "Modifica", &B_ModificaDocRef, &TF_Nota_Entrada_Detalhe_Novo::B_modificaRefClick,
+                          QKeySequence(Qt::ALT | Qt::Key_Return)},
+                         {"B_ExcluiDocRef", "Exclui", &B_ExcluiDocRef, &TF_Nota_Entrada_Detalhe_Novo::MenuItem17Click,
+                          QKeySequence(Qt::CTRL | Qt::Key_Delete)}});
+        ligaDocumentosRelacionados();
         v->addWidget(view_DocumentosRelacionados, 1);
     }
     // "Anexos": the attachment buttons over the list.
@@ -3655,7 +3662,6 @@ void TF_Nota_Entrada_Detalhe_Novo::NumeraNotaPropria() {
     Campo("NOTA_ENTRADA").SetValue(numero);
 }
 
-void TF_Nota_Entrada_Detalhe_Novo::AtualizaPainelChaveAcesso() {}
 bool TF_Nota_Entrada_Detalhe_Novo::existemItensCompostos() { return false; }
 void TF_Nota_Entrada_Detalhe_Novo::pgcConferenciaChange(QObject*) {}
 void TF_Nota_Entrada_Detalhe_Novo::controlaBotoesTitulosPagar() {}
@@ -3718,6 +3724,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status) {
     if (situacao != QLatin1String("F")) velmo::HabilitaControles(tsDocumentosRelacionados, manual.toString() == QLatin1String("1"));
     // A read-only note's related documents stay as they are, whatever the category allows.
     if (!status) velmo::HabilitaControles(tsDocumentosRelacionados, false);
+    else if (q_DocumentosRelacionados->Active() && !q_DocumentosRelacionados->IsEmpty()) travaTipoDocumentos();
     // 6.
     pnTopoEsquerdo->setEnabled(status);
     velmo::HabilitaControles(Panel22, status);

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "frame/C_DetailGrid2.h"
@@ -25,6 +26,10 @@
 #include "purchase/U_Nota_Entrada_Novo.h"
 
 
+
+namespace edoc {
+class TClienteServidorEdoc;
+}
 
 namespace purchase {
 
@@ -422,8 +427,24 @@ public:
     void Edit1Exit(QObject* sender);
     // The purchase-order history button of the current item.
     void AtualizaBotaoHistoricoOC();
-    // The access-key panel (supplier document state at the tax authority).
+    // The access-key panel (supplier document state at the tax authority): shown only for a new
+    // NF-e note typed by hand with the key edit open, where the company checks the key.
     void AtualizaPainelChaveAcesso();
+    // Model "55" and the company's consulta_chave_acesso_sefaz above 0.
+    bool ConsultaChaveAcessoAtiva();
+    // The key's state at the supplier-document status service; an unknown key is synchronised
+    // once and queried again. Only a key of 44 digits is sent. Errors of the service propagate;
+    // the cursor and the timer come back in every case.
+    void ConsultaSituacaoChaveAcesso();
+    // The DF-e synchronisation asked of the XML server, then the query again when it answered.
+    void SincronizaDocumentosSefaz();
+    // The XML server's client from the company's parameters; raises
+    // "Atenção! Host não configurado para CNPJ " + CNPJ when one is missing.
+    void ConfiguraServidorXml();
+    void SBConsultaSEFAZClick(QObject* sender);
+    void SBSinconizaSEFAZClick(QObject* sender);
+    void TimerSefazTimer(QObject* sender);
+    platform::ui::Panel* PnConsultaChaveAcesso = nullptr;
     // The plate edits of the transport tab.
     void ExibePlacaVeiculo(bool Exibe);
     // The note has composed items; the page of "Conferência" shown.
@@ -558,10 +579,47 @@ public:
     void DBEdit10Enter(QObject* s) { Valor_Total(s); }
     void DBEdit28KeyDown(QObject*, int key) { if (key == 114) clicaSeHabilitado(b_categoria); }
 
+    // ---- "Documentos Relacionados" (U_Nota_Entrada_Detalhe_Novo_DocumentosRelacionados): the
+    // references of the note, added and changed through their dialog, deleted at once; the
+    // checks of a reference being posted; the kind locked while the note references anything.
+    enum TTipo_Nota { tn_Entrada, tn_Saida };
+    platform::ui::SpeedButton* B_ModificaDocumento = nullptr;
+    platform::ui::PopupMenu* pmDocumentosRelacionados = nullptr;
+    platform::ui::MenuItem *B_InsereDocRef = nullptr, *B_ModificaDocRef = nullptr, *B_ExcluiDocRef = nullptr;
+    void b_addDocumentosRelacionadosClick(QObject* sender);
+    void B_modificaRefClick(QObject* sender);
+    void b_delDocumentosRelacionadosClick(QObject* sender);
+    void MenuItem16Click(QObject*) { clicaSeHabilitado(B_AdicionaDocumento); }
+    void MenuItem17Click(QObject*) { clicaSeHabilitado(B_ExcluiDocumento); }
+    void q_DocumentosRelacionadosAfterOpen(platform::db::DataSet& d);
+    void q_DocumentosRelacionadosAfterInsert(platform::db::DataSet& d);
+    void q_DocumentosRelacionadosBeforePost(platform::db::DataSet& d);
+    void dbcomboTipoCloseUp(QObject* sender);
+    void checkRateioManualClick(QObject* sender);
+    // The key of the note the row's typed data name, or -1 after the message that says why not.
+    qint64 sequencial_nota(TTipo_Nota tipo_nota);
+    // False, after "Documento já relacionado!", when the note already references that document.
+    bool verificaNotaRelacionada(const QVariant& nota_relacionada);
+    bool verificaRomaneioRelacionado(const QVariant& nota_relacionada, const QVariant& romaneio);
+    // The stored note value not yet apportioned over its references (never below 0).
+    rtl::Decimal retornaValorPendenteRel();
+    // Refuses the post when the apportioned values pass the note's value.
+    void validaValorRateioDocRel();
+    // The kind and the apportionment mode change only while the note references nothing.
+    void travaTipoDocumentos();
+
     TF_Nota_Entrada_Novo* Modulo() const { return modulo_; }
     platform::db::Field& Campo(const char* coluna) const;
 
 private:
+    void montaPainelChaveAcesso(QWidget* pai);
+    void ligaChaveAcesso();
+    void DBEdit_ChaveAcessoNFeSaida();
+    // The markers and the label emptied and hidden.
+    void limpaResultadoSefaz();
+    // What the label shows, in its colour.
+    void mostraResultadoSefaz(const QString& texto, const QColor& cor);
+    std::shared_ptr<edoc::TClienteServidorEdoc> servidorXml_;
     // The supplier's document at the tax authority and the confirmation of the operation.
     void ConsultaSituacaoSefaz();
     void FechaOuReabreNota();
@@ -668,6 +726,12 @@ private:
     void esqueceLeiturasVerificacao();
     // The discounts of the rows the running mass delete removed so far.
     rtl::Decimal descontoExcluido_;
+    // The referenced-document dialog open now (null outside an add or change).
+    QPointer<platform::ui::Form> dialogoDocumento_;
+    void ligaDocumentosRelacionados();
+    void abreDocumentoReferenciado(bool novo);
+    // The load typed alone: one reference per available outgoing note, written at once.
+    void referenciaRomaneio(platform::db::DataSet& d);
     // The generation the save running now carries in its transaction.
     std::function<void(qint64)> geracaoNaGravacao_;
 };

@@ -3,7 +3,9 @@
 // the note's weight and the refresh of every item's average unit cost.
 #include <utility>
 
+#include "frame/U_NotaEntrada.h"
 #include "frame/U_VELMO.h"
+#include "platform/db/Linhas.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transacao.h"
 #include "platform/rtl/Abort.h"
@@ -277,7 +279,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_exclui_itemClick(QObject*) {
     descontoExcluido_ = rtl::Decimal();
     platform::db::ControlsOff quieto(q);
     try {
-        platform::db::EmTransacao(conexao(), [&] {
+        platform::db::EmTransacao(platform::db::BancoPrincipal(), [&] {
             QVariantList chaves;
             for (q.First(); !q.Eof(); q.Next())
                 if (q.FieldByName(QStringLiteral("SELECIONADO")).AsString().trimmed() == QLatin1String("1"))
@@ -340,7 +342,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterDelete(DataSet& d) {
 
 void TF_Nota_Entrada_Detalhe_Novo::RegeraTributacaoItens(const QVariant& chave) {
     const QVariant nota = chave.isNull() ? Campo("SEQUENCIAL_NOTA_ENTRADA").Value() : chave;
-    platform::db::NaTransacaoDoChamador(conexao(), [&] {
+    platform::db::NaTransacaoDoChamador(platform::db::BancoPrincipal(), [&] {
         Sql(ExcluiTributacaoAutomatica_SQL, {{"nota", nota}}).Exec();
         Sql(GeraTributacaoItem_SQL, {{"sequencial_nota", nota}}).Exec();
     });
@@ -371,7 +373,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterPost(DataSet& d) {
     }
     // The item row, its tax lines and the header's sums are committed together, in the item
     // screen's save when it runs one; a failure leaves the row to be stored again.
-    platform::db::EmTransacao(conexao(), [&] {
+    platform::db::EmTransacao(platform::db::BancoPrincipal(), [&] {
         // 1.1.
         d.ApplyUpdates();
         geraBem();
@@ -548,7 +550,7 @@ void TF_Nota_Entrada_Detalhe_Novo::AtualizaCustoMedioItens() {
     // The code tables the items' tax checks read, once a code for the run.
     const taxrules::LeiturasDaExecucao leituras;
     try {
-        platform::db::EmTransacao(conexao(), [&] {
+        platform::db::EmTransacao(platform::db::BancoPrincipal(), [&] {
             for (q.First(); !q.Eof(); q.Next()) {
                 q.Edit();
                 item.Valor_Unitario(&item);

@@ -297,7 +297,7 @@ TEST_F(BillingScreen, AllCompaniesSearchesEveryCompanyUnderTheSessionsCompany) {
     auto& e = *f.Q_Empresa;
     ASSERT_TRUE(e.Locate("CODIGO_EMPRESA", 0));
     EXPECT_EQ(e.FieldByName("RAZAO_SOCIAL").AsString(), "<Todas>");
-    EXPECT_EQ(f.combo_empresas->count(), 8);  // seven companies and <Todas>
+    EXPECT_EQ(f.combo_empresas->count(), 10);  // nine companies and <Todas>
     for (auto* c : {f.cbAptosFaturar, f.cbFaturados, f.cbAutorizados}) c->SetChecked(true);
     ASSERT_TRUE(f.EscolheEmpresa(demo::TodasEmpresas));
     EXPECT_EQ(f.CodigoSelecionado(), 0);

@@ -148,7 +148,7 @@ TEST_F(DemoData, CompanySelectorParametersAndRoutines) {
     Query e;
     e.SetSql(QString::fromUtf8(billing::Q_Empresa_SQL));
     e.Open();
-    ASSERT_EQ(e.RecordCount(), 8);  // seven companies and <Todas>
+    ASSERT_EQ(e.RecordCount(), 10);  // nine companies and <Todas>
     EXPECT_EQ(e.FieldByName("RAZAO_SOCIAL").AsString(), QString::fromUtf8("(01) Frigorífico Vale do Iguaçu Ltda"));
     EXPECT_EQ(e.FieldByName("CODIGO_PAIS").AsInteger(), 55);
     e.Last();

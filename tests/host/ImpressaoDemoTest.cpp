@@ -24,6 +24,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fixtures/PdfTexto.h"
@@ -218,6 +219,28 @@ TEST(ImpressaoDemo, CadaRotinaConstruidaImprimeOuRecusaComMensagemPeloHost) {
         std::printf("%s: %d%s %s\n", e.nome, rc, saiu ? " printed" : "", respostas.mensagens.join(QLatin1Char('|')).toUtf8().constData());
     }
     EXPECT_GT(impressas, 0);
+
+    // The forms of each item's reverse CFOP print their own demo returns, whose items reach their
+    // order: two sheets, the customer on each, the return marked.
+    for (const auto& [exportacao, id] : {std::pair{"ex_impressao_nota_devolucao_brinmora", "34801"},
+                                         std::pair{"ex_impressao_nota_devolucao_caltrevo", "34802"}}) {
+        SCOPED_TRACE(exportacao);
+        QString quem = QString::fromStdString(valor(conn, std::string("SELECT split_part(e.nome, ' ', 1) FROM velmo_ven.devolucao_cliente d "
+                                                                      "JOIN velmo_fin.cliente c ON c.codigo_cliente = d.codigo_cliente "
+                                                                      "JOIN velmo_ven.entidade e ON e.id_entidade = c.id_entidade "
+                                                                      "WHERE d.id_devolucao_cliente = ") + id))
+                           .normalized(QString::NormalizationForm_D);
+        quem.remove(QRegularExpression(QStringLiteral("\\p{Mn}")));
+        ASSERT_GE(quem.size(), 4);
+        const auto porArquivo = tamanhosPorArquivo(saidas);
+        const QString pdf = pasta.filePath(QString::fromLatin1(exportacao) + QStringLiteral("_demo.pdf"));
+        Respondedor respostas(pdf);
+        EXPECT_EQ(lib.imprimeNotas(exportacao, {id}), 0) << respostas.mensagens.join(QLatin1Char('|')).toStdString();
+        const QString pagina = recebido(saidas, porArquivo) + (QFileInfo::exists(pdf) ? testpdf::textoDoPdf(pdf) : QString());
+        EXPECT_TRUE(pagina.contains(quem, Qt::CaseInsensitive) && pagina.contains(QStringLiteral("02 / 02")))
+            << pagina.left(3000).toStdString();
+        EXPECT_EQ(valor(conn, std::string("SELECT situacao FROM velmo_ven.devolucao_cliente WHERE id_devolucao_cliente = ") + id), "I");
+    }
 
     // A queue of the print system that refuses the job: the clerk reads why, the host says so
     // by its exit code, and the note keeps its number and mark; taken, they are set.

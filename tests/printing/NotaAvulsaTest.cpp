@@ -7,12 +7,14 @@
 #include <QSettings>
 
 #include "NotaSaidaTeste.h"
+#include "fixtures/FakeCups.h"
 #include "frame/U_Impressao.h"
 #include "frame/U_VELMO.h"
 #include "library/U_Impressao_Tabela.h"
 #include "platform/print/DotMatrixPrinter.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
+#include "printing/standalone/MotorNotaAvulsa.h"
 #include "printing/standalone/U_ImpressaoNotaAvulsa.h"
 
 using namespace notateste;
@@ -57,6 +59,8 @@ struct Avulsa {
     const char* corpo = "";
     const char* adicionais = "ENTREGAR NA DOCA 3 DO CENTRO DE DISTRIBUICAO";
     int classificacoes = 3;
+    int tributacoes = 1;  // ICMS rows
+    const char* valorTotal = "1280.75";
 };
 
 class NotaAvulsa : public NotaSaidaTeste {
@@ -81,12 +85,12 @@ protected:
                           " quantidade_volumes, especie_volumes, peso_bruto, peso_liquido, observacoes_corpo,"
                           " observacoes_adicionais, placa_veiculo) VALUES"
                           " (%1, %2, %3, %4, 4601, 209, 'NF', CAST(%1 % 1000 AS text), TIMESTAMP '2026-12-15 08:30', TIMESTAMP '2026-12-15 08:00',"
-                          " '%5', '%6', '%7', %8, 1234.5, 1280.75, 12.25, 15, 'CAIXA', 520.5, 498.25, NULLIF('%9', ''),"
+                          " '%5', '%6', '%7', %8, 1234.5, %11, 12.25, 15, 'CAIXA', 520.5, 498.25, NULLIF('%9', ''),"
                           " NULLIF('%10', ''), 'ABC1D23');")
                           .arg(s, QString::number(a.numero), QString::number(a.empresa), QString::number(a.cliente),
                                QString::fromLatin1(a.situacao), QString::fromLatin1(a.origem), QString::fromLatin1(a.tipoFrete),
                                QString::number(a.frete, 'f', 2), QString::fromLatin1(a.corpo))
-                          .arg(QString::fromLatin1(a.adicionais));
+                          .arg(QString::fromLatin1(a.adicionais), QString::fromLatin1(a.valorTotal));
         sql += QStringLiteral(
                    "INSERT INTO velmo_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, codigo_produto,"
                    " descricao, unidade, quantidade, peso, valor_unitario, valor_total, aliquota_icms,"
@@ -96,9 +100,10 @@ protected:
                    "UPDATE velmo_ven.produto SET codigo_classificacao_fiscal = CASE WHEN codigo_produto - 100 <= %5"
                    " THEN 4600 + codigo_produto - 100 END;"
                    "INSERT INTO velmo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, tipo_imposto,"
-                   " tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado, observacao) VALUES"
-                   " (%1 * 10 + 1, %1, 1, 1, 5101, 1234.5, 12, 148.14, 'ICMS NORMAL');")
-                   .arg(s, descricao, QString::fromLatin1(a.unidade), QString::number(a.itens), QString::number(a.classificacoes));
+                   " tipo_tributacao, codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado, observacao)"
+                   " SELECT %1 * 10 + k, %1, 1, 1, 5100 + k, 1234.5, 12, 148.14, 'ICMS NORMAL' FROM generate_series(1, %6) k;")
+                   .arg(s, descricao, QString::fromLatin1(a.unidade), QString::number(a.itens), QString::number(a.classificacoes),
+                        QString::number(a.tributacoes));
         for (int t = 1; t <= a.titulos; ++t)
             sql += QStringLiteral(
                        "INSERT INTO velmo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, titulo_adiantamento,"
@@ -120,6 +125,19 @@ protected:
         QObject dono;
         velmo::ExecutaImpressao(velmo::TipoDocumento::NotaAvulsa, QString::fromLatin1(exportacao), &dono, &imp);
     }
+    // Prints a note that fits, or sees it refused before its sheet with the message and the
+    // silent abort.
+    void imprimeOuRecusa(const char* exportacao, int seq, bool cabe) {
+        bool abortou = false;
+        try {
+            imprime(exportacao, {seq}, !cabe);
+        } catch (const rtl::EAbort&) {
+            abortou = true;
+        }
+        EXPECT_EQ(abortou, !cabe);
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(imp.Paginas().size(), cabe ? 1u : 0u);
+    }
     std::string estado(int seq) {
         return valor("SELECT situacao || '/' || nota_saida || '/' || COALESCE((SELECT string_agg(t.numero_titulo, ',' ORDER BY"
                      " t.sequencial_titulo_receber) FROM velmo_fin.relacionamento_titulo_receber r JOIN velmo_fin.titulo_receber t"
@@ -137,6 +155,28 @@ protected:
         for (const auto& c : imp.Paginas()[0].chamadas)
             if (c.linha == l) t << QStringLiteral("%1:%2").arg(c.coluna).arg(c.texto);
         return t.join(QLatin1Char('|'));
+    }
+    // The same on a sheet of the last job (from 0).
+    QString linhaNa(std::size_t folha, int l) const {
+        QStringList t;
+        if (imp.Paginas().size() <= folha) return {};
+        for (const auto& c : imp.Paginas()[folha].chamadas)
+            if (c.linha == l) t << QStringLiteral("%1:%2").arg(c.coluna).arg(c.texto);
+        return t.join(QLatin1Char('|'));
+    }
+    // A printed line holds a text ("": any) and not another ("": none).
+    static void confereLinha(const QString& l, const char* contem, const char* naoContem) {
+        if (*contem) EXPECT_TRUE(l.contains(QString::fromLatin1(contem))) << l.toStdString();
+        if (*naoContem) EXPECT_FALSE(l.contains(QString::fromLatin1(naoContem))) << l.toStdString();
+    }
+    // The Dromesk firm's companies: 4 and 5 have forms of their own, 2 and 6 print a fixed
+    // producer name, 15 none, 7 has no SIF.
+    void empresasDromesk() {
+        executaSql("INSERT INTO velmo_fis.empresa (codigo_empresa, razao_social, ramo_atividade, sif) VALUES"
+                   " (4, 'Frigorifico Quatro', 'FRIG', '0404'), (5, 'Frigorifico Cinco', 'FRIG', '0505'),"
+                   " (6, 'Frigorifico Seis', 'FRIG', '0606'), (7, 'Frigorifico Sete', 'FRIG', NULL),"
+                   " (9, 'Frigorifico Nove', 'FRIG', '0909'), (15, 'Frigorifico Quinze', 'FRIG', '1515')"
+                   " ON CONFLICT (codigo_empresa) DO UPDATE SET razao_social = EXCLUDED.razao_social, sif = EXCLUDED.sif");
     }
     bool sobreposto() const {
         for (const auto& o : imp.Paginas().at(0).ocorrencias)
@@ -179,12 +219,12 @@ TEST_F(NotaAvulsa, BlocosDaNota) {
         const char* contem;     // a text the line holds ("" : any)
         const char* naoContem;  // a text it does not hold
     } casos[] = {
-        {"6 titles print 5, the fifth at 19/79", kAvulsaDrelvan, [] { Avulsa a; a.titulos = 6; return a; }(), 19, "79:123-5", "123-6"},
-        {"Meskor prints 4", kAvulsaMeskor, [] { Avulsa a; a.titulos = 6; return a; }(), 19, "", "123-5"},
+        {"6 titles print 5, the fifth at 19/79", kAvulsaDrelvan, [] { Avulsa a; a.titulos = 6; return a; }(), 19, "79:4567-5", "4567-6"},
+        {"Meskor prints 4", kAvulsaMeskor, [] { Avulsa a; a.titulos = 6; return a; }(), 19, "", "4567-5"},
         {"Quelmar: the instalments flow", kAvulsaQuelmar,
-         [] { Avulsa a; a.titulos = 4; a.numeroTitulo = "123456789012345678-%1"; return a; }(), 18, "51:123456789012345678-2", ""},
+         [] { Avulsa a; a.titulos = 4; a.numeroTitulo = "1-2345678901234-%1"; return a; }(), 18, "51:4567-2345678901234-2", ""},
         {"Quelmar: a fourth of 40 characters wraps", kAvulsaQuelmar,
-         [] { Avulsa a; a.titulos = 4; a.numeroTitulo = "123456789012345678-%1"; return a; }(), 19, "1:123456789012345678-4", ""},
+         [] { Avulsa a; a.titulos = 4; a.numeroTitulo = "1-2345678901234-%1"; return a; }(), 19, "1:4567-2345678901234-4", ""},
         {"unit 0: quantity and price 0", kAvulsaDrelvan, [] { Avulsa a; a.unidade = "0"; a.itens = 1; return a; }(), 22, "    000", ""},
         {"unit 0: price 0", kAvulsaDrelvan, [] { Avulsa a; a.unidade = "0"; a.itens = 1; return a; }(), 22, "      0,0000", ""},
         {"a 50-character description takes one line", kAvulsaDrelvan,
@@ -214,9 +254,7 @@ TEST_F(NotaAvulsa, BlocosDaNota) {
         a.seq = seq++;
         criaAvulsa(a);
         imprime(c.exportacao, {a.seq});
-        const QString l = linha(c.linha);
-        if (*c.contem) EXPECT_TRUE(l.contains(QString::fromLatin1(c.contem))) << l.toStdString();
-        if (*c.naoContem) EXPECT_FALSE(l.contains(QString::fromLatin1(c.naoContem))) << l.toStdString();
+        confereLinha(linha(c.linha), c.contem, c.naoContem);
         executaSql("UPDATE velmo_mat.nota_saida SET origem = 'A' WHERE sequencial_nota_saida = " + std::to_string(a.seq));
     }
 
@@ -234,7 +272,7 @@ TEST_F(NotaAvulsa, BlocosDaNota) {
 TEST_F(NotaAvulsa, QuelmarRecusaTitulosQueInvademOCorpo) {
     Avulsa a;
     a.titulos = 13;
-    a.numeroTitulo = "123456789012345678-%1";
+    a.numeroTitulo = "1-2345678901234-%1";
     criaAvulsa(a);
     EXPECT_THROW(imprime(kAvulsaQuelmar, {4901}, true), rtl::EAbort);
     EXPECT_TRUE(script.Done());
@@ -261,15 +299,7 @@ TEST_F(NotaAvulsa, CapacidadeContadaAntesDeDesenhar) {
         a.itens = c.itens;
         a.adicionais = "";
         criaAvulsa(a);
-        bool abortou = false;
-        try {
-            imprime(c.exportacao, {a.seq}, !c.imprime);
-        } catch (const rtl::EAbort&) {
-            abortou = true;
-        }
-        EXPECT_EQ(abortou, !c.imprime);
-        EXPECT_TRUE(script.Done());
-        EXPECT_EQ(imp.Paginas().size(), c.imprime ? 1u : 0u);
+        imprimeOuRecusa(c.exportacao, a.seq, c.imprime);
         EXPECT_EQ(estado(a.seq).substr(0, 1), c.imprime ? "I" : "G");
         if (c.exportacao == kAvulsaMeskor) {
             // 19 items on 21 to 39 and the CIF line on 40, over the tax lines.
@@ -352,4 +382,463 @@ TEST_F(NotaAvulsa, EntradaPorUmDespachanteAbreEFechaUmTrabalho) {
     EXPECT_FALSE(imp.Aberto());
     EXPECT_EQ(imp.DumpTrabalhos().count(QStringLiteral("== trabalho")), 1);
     EXPECT_EQ(estado(4901), "I/4567/4567-1,4567-2");
+}
+
+namespace {
+
+const char kAvulsaDromesk[] = "ex_impressao_nota_avulsa_dromesk";
+const char kAvulsaContinuo[] = "ex_impressao_nota_avulsa_dromesk_continuo";
+const char kAvulsaFostrel[] = "ex_impressao_nota_avulsa_dromesk_fostrel";
+const char kAvulsaPoltrava[] = "ex_impressao_nota_avulsa_dromesk_poltrava";
+
+// A note of the Dromesk tests (keys 3450 to 3479), freight paid by the customer unless said.
+Avulsa notaDromesk(int seq, int itens) {
+    Avulsa a;
+    a.seq = seq;
+    a.itens = itens;
+    a.tipoFrete = "D";
+    a.adicionais = "";
+    return a;
+}
+
+}  // namespace
+
+TEST_F(NotaAvulsa, DromeskGabaritos) {
+    const struct {
+        const char* exportacao;
+        const char* gabarito;
+        int itens;
+        std::size_t folhas;
+    } casos[] = {
+        {kAvulsaDromesk, "dromesk.dump", 3, 1},           {kAvulsaContinuo, "continuo.dump", 3, 1},
+        {kAvulsaFostrel, "fostrel.dump", 3, 1},           {kAvulsaPoltrava, "poltrava.dump", 3, 1},
+        {kAvulsaContinuo, "continuo_duas_folhas.dump", 30, 2}, {kAvulsaFostrel, "fostrel_duas_folhas.dump", 30, 2},
+        {kAvulsaPoltrava, "poltrava_duas_folhas.dump", 30, 2},
+    };
+    int seq = 3450;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.gabarito);
+        Avulsa a;
+        a.seq = seq++;
+        a.itens = c.itens;
+        a.titulos = 5;
+        a.corpo = "MERCADORIA COM INSPECAO FEDERAL";
+        criaAvulsa(a);
+        imprime(c.exportacao, {a.seq});
+        ASSERT_EQ(imp.Paginas().size(), c.folhas);
+        EXPECT_FALSE(imp.Dump().contains(QStringLiteral("CortadoLargura")));
+        confereGabarito(QString::fromLatin1(c.gabarito), imp.Dump(), QStringLiteral("nota_avulsa"));
+        EXPECT_EQ(estado(a.seq), "I/4567/4567-1,4567-2,4567-3,4567-4,4567-5");
+        executaSql("UPDATE velmo_mat.nota_saida SET origem = 'A' WHERE sequencial_nota_saida = " + std::to_string(a.seq) +
+                   "; DELETE FROM velmo_mat.nota_saida_sequencia");
+    }
+}
+
+// The one page takes 20 counted body lines (item lines, description and observation pieces, the
+// freight line; not the blank line); a note that needs more, or more tax rows than fit above the
+// classifications, is refused before its sheet.
+TEST_F(NotaAvulsa, DromeskContaAsLinhasAntesDaFolha) {
+    const std::string corpo151(151, 'C');
+    const struct {
+        const char* caso;
+        int itens;
+        const char* corpo;
+        bool cif;
+        int tributacoes;
+        bool imprime;
+    } casos[] = {
+        {"20 items", 20, "", false, 1, true},
+        {"21 items", 21, "", false, 1, false},
+        {"19 items and a body line", 19, "ENTREGA", false, 1, true},
+        {"19 items and two body lines", 19, corpo151.c_str(), false, 1, false},
+        {"19 items and the freight line", 19, "", true, 1, true},
+        {"20 items and the freight line", 20, "", true, 1, false},
+        {"five tax rows", 3, "", false, 5, true},
+        {"six tax rows", 3, "", false, 6, false},
+    };
+    int seq = 3450;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        Avulsa a = notaDromesk(seq++, c.itens);
+        a.corpo = c.corpo;
+        a.tributacoes = c.tributacoes;
+        if (c.cif) a.tipoFrete = "C";
+        criaAvulsa(a);
+        imprimeOuRecusa(kAvulsaDromesk, a.seq, c.imprime);
+        EXPECT_EQ(estado(a.seq).substr(0, 1), c.imprime ? "I" : "G");
+        if (c.tributacoes == 5 && c.imprime) EXPECT_TRUE(linha(76).contains(QStringLiteral("81:   5105"))) << linha(76).toStdString();
+        executaSql("UPDATE velmo_mat.nota_saida SET origem = 'A' WHERE sequencial_nota_saida = " + std::to_string(a.seq));
+    }
+
+    // The blank line above the freight line below 19 counted lines.
+    for (int itens : {18, 19}) {
+        SCOPED_TRACE(itens);
+        Avulsa a = notaDromesk(seq++, itens);
+        a.tipoFrete = "C";
+        criaAvulsa(a);
+        imprime(kAvulsaDromesk, {a.seq});
+        EXPECT_EQ(linha(51).isEmpty(), itens == 18) << linha(51).toStdString();
+        EXPECT_TRUE(linha(52).startsWith(QStringLiteral("11:VENDA SOB. CLAUSULA CIF."))) << linha(52).toStdString();
+        executaSql("UPDATE velmo_mat.nota_saida SET origem = 'A' WHERE sequencial_nota_saida = " + std::to_string(a.seq));
+    }
+}
+
+TEST_F(NotaAvulsa, DromeskBlocos) {
+    empresasDromesk();
+    const std::string setenta(70, 'A'), setentaEUm(71, 'A');
+    const struct {
+        const char* caso;
+        const char* exportacao;
+        Avulsa nota;
+        std::size_t folha;
+        int linha;
+        const char* contem;     // "" : any
+        const char* naoContem;  // "" : none
+    } casos[] = {
+        {"three word pieces: the first title on 27", kAvulsaDromesk, [] { Avulsa a = notaDromesk(0, 1); a.titulos = 6; a.valorTotal = "777777777777.77"; return a; }(),
+         0, 27, "101:4567-1", ""},
+        {"three word pieces: the fifth on 31", kAvulsaDromesk, [] { Avulsa a = notaDromesk(0, 1); a.titulos = 6; a.valorTotal = "777777777777.77"; return a; }(),
+         0, 31, "101:4567-5", ""},
+        {"one word piece: the first title beside it", kAvulsaDromesk, [] { Avulsa a = notaDromesk(0, 1); a.titulos = 6; return a; }(), 0, 25,
+         "14:MIL DUZENTOS E OITENTA REAIS E SETENTA E CINCO CENTAVOS|101:4567-1", ""},
+        {"one word piece: the fifth on 29, no sixth", kAvulsaDromesk, [] { Avulsa a = notaDromesk(0, 1); a.titulos = 6; return a; }(), 0, 29,
+         "101:4567-5", ""},
+        {"one word piece: no title on 30", kAvulsaDromesk, [] { Avulsa a = notaDromesk(0, 1); a.titulos = 6; return a; }(), 0, 30, "", "4567"},
+        {"a 50-character description takes one line", kAvulsaDromesk, [] { Avulsa a = notaDromesk(0, 1); a.tamanhoDescricao = 50; return a; }(), 0,
+         34, "", "11:D"},
+        {"a 51-character description takes two", kAvulsaDromesk, [] { Avulsa a = notaDromesk(0, 1); a.tamanhoDescricao = 51; return a; }(), 0, 34,
+         "11:D", ""},
+        {"additional observations of 70: one line", kAvulsaDromesk, [&] { Avulsa a = notaDromesk(0, 1); a.adicionais = setenta.c_str(); return a; }(),
+         0, 74, "", "2:A"},
+        {"additional observations of 71: two", kAvulsaDromesk, [&] { Avulsa a = notaDromesk(0, 1); a.adicionais = setentaEUm.c_str(); return a; }(), 0,
+         74, "2:A", ""},
+        {"the additional observations below the tax rows", kAvulsaDromesk,
+         [&] { Avulsa a = notaDromesk(0, 1); a.adicionais = setenta.c_str(); a.tributacoes = 2; return a; }(), 0, 74, "2:AAAA", ""},
+        {"company 2: its fixed name", kAvulsaDromesk, [] { Avulsa a = notaDromesk(0, 1); a.empresa = 2; return a; }(), 0, 71,
+         "2:MERCADORIA PRODUZIDA POR FRIGORIFICO QUINTAVO S/A SIF 4411", ""},
+        {"company 6: its fixed name", kAvulsaDromesk, [] { Avulsa a = notaDromesk(0, 1); a.empresa = 6; return a; }(), 0, 71,
+         "2:MERCADORIA PRODUZIDA POR IND. COM. ALIM. NOVA BERLOSA LTDA SIF 0606", ""},
+        {"company 15: none", kAvulsaDromesk, [] { Avulsa a = notaDromesk(0, 1); a.empresa = 15; return a; }(), 0, 71, "", "MERCADORIA"},
+        {"no SIF: none", kAvulsaDromesk, [] { Avulsa a = notaDromesk(0, 1); a.empresa = 7; return a; }(), 0, 71, "", "MERCADORIA"},
+        {"a ninth classification is dropped", kAvulsaDromesk, [] { Avulsa a = notaDromesk(0, 9); a.classificacoes = 9; return a; }(), 0, 78,
+         "132:4608-02013008", "4609"},
+        {"Poltrava: company 9's fixed name", kAvulsaPoltrava, [] { Avulsa a = notaDromesk(0, 1); a.empresa = 9; return a; }(), 0, 64,
+         "3:MERCADORIA PRODUZIDA POR TAMSORIL. IND. COM. ALIM. LTDA. SIF 0909", ""},
+        {"Continuo: company 9's own name", kAvulsaContinuo, [] { Avulsa a = notaDromesk(0, 1); a.empresa = 9; return a; }(), 0, 71,
+         "3:MERCADORIA PRODUZIDA POR Frigorifico Nove SIF 0909", ""},
+        {"Continuo: five titles print four", kAvulsaContinuo, [] { Avulsa a = notaDromesk(0, 1); a.titulos = 5; return a; }(), 0, 24, "107:4567-4", ""},
+        {"Continuo: no fifth", kAvulsaContinuo, [] { Avulsa a = notaDromesk(0, 1); a.titulos = 5; return a; }(), 0, 25, "", "4567-5"},
+        {"Fostrel: the fourth on 25", kAvulsaFostrel, [] { Avulsa a = notaDromesk(0, 1); a.titulos = 5; return a; }(), 0, 25, "22:4567-4", ""},
+        {"Fostrel: no fifth", kAvulsaFostrel, [] { Avulsa a = notaDromesk(0, 1); a.titulos = 5; return a; }(), 0, 26, "", "4567-5"},
+        {"Poltrava: five titles print five", kAvulsaPoltrava, [] { Avulsa a = notaDromesk(0, 1); a.titulos = 5; return a; }(), 0, 23, "107:4567-5", ""},
+        {"Poltrava: a seventh never", kAvulsaPoltrava, [] { Avulsa a = notaDromesk(0, 1); a.titulos = 7; return a; }(), 0, 25, "", "4567-7"},
+        {"Poltrava: the sixth on 24", kAvulsaPoltrava, [] { Avulsa a = notaDromesk(0, 1); a.titulos = 7; return a; }(), 0, 24, "107:4567-6", ""},
+        {"Continuo: the freight line", kAvulsaContinuo, [] { Avulsa a = notaDromesk(0, 1); a.tipoFrete = "C"; return a; }(), 0, 29,
+         "11:VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MERCADORIA......FRETE R$ 45,80", ""},
+        {"Poltrava: the freight line", kAvulsaPoltrava, [] { Avulsa a = notaDromesk(0, 1); a.tipoFrete = "C"; return a; }(), 0, 28,
+         "11:VENDA SOB. CLAUSULA CIF.", ""},
+        {"Fostrel: none", kAvulsaFostrel, [] { Avulsa a = notaDromesk(0, 1); a.tipoFrete = "C"; return a; }(), 0, 29, "", "CLAUSULA"},
+        {"Poltrava: the number beside the stub", kAvulsaPoltrava, notaDromesk(0, 1), 0, 69, "108:004567", ""},
+        {"Continuo: the tax row's CFOP whole before the base", kAvulsaContinuo, notaDromesk(0, 1), 0, 72, "87:  5101|93:", ""},
+        {"Fostrel: the weight clear of the unit value", kAvulsaFostrel, notaDromesk(0, 1), 0, 28, "78:     10,50|88:", ""},
+    };
+    int seq = 3450;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        Avulsa a = c.nota;
+        a.seq = seq++;
+        criaAvulsa(a);
+        imprime(c.exportacao, {a.seq});
+        confereLinha(linhaNa(c.folha, c.linha), c.contem, c.naoContem);
+        executaSql("UPDATE velmo_mat.nota_saida SET origem = 'A' WHERE sequencial_nota_saida = " + std::to_string(a.seq));
+    }
+}
+
+// The continuous forms carry a full sheet over: the carry line with the running total, the
+// asterisk boxes, the header again, the brought-forward line, then the line that did not fit.
+TEST_F(NotaAvulsa, DromeskContinuosTransportamAFolhaCheia) {
+    const struct {
+        const char* caso;
+        const char* exportacao;
+        int itens;
+        int tamanhoDescricao;
+        std::size_t folha;
+        int linha;
+        const char* comeca;  // the line starts so ("" : empty)
+    } casos[] = {
+        {"Continuo: 25 items on one sheet, the first on 28", kAvulsaContinuo, 25, 0, 0, 28, "2:     101"},
+        {"Continuo: the 25th on 52", kAvulsaContinuo, 25, 0, 0, 52, "2:     125"},
+        {"Continuo: nothing carried", kAvulsaContinuo, 25, 0, 0, 53, ""},
+        {"Continuo: a 26th carries on 53", kAvulsaContinuo, 26, 0, 0, 53, "10:A TRANSPORTAR....           64.496,25"},
+        {"Continuo: the boxes of a full sheet", kAvulsaContinuo, 26, 0, 0, 57, "19:********"},
+        {"Continuo: the header again", kAvulsaContinuo, 26, 0, 1, 4, "149:004567"},
+        {"Continuo: brought forward on 28", kAvulsaContinuo, 26, 0, 1, 28, "10:DE TRANSPORTE....           64.496,25"},
+        {"Continuo: the 26th on 29", kAvulsaContinuo, 26, 0, 1, 29, "2:     126"},
+        {"Continuo: the totals on the last sheet", kAvulsaContinuo, 26, 0, 1, 57, "19:"},
+        {"Fostrel: 24 lines, the carry with the 25th", kAvulsaFostrel, 25, 0, 0, 52, "10:A TRANSPORTAR...."},
+        {"Fostrel: the 25th brought over", kAvulsaFostrel, 25, 0, 1, 29, "1:     125"},
+        {"Poltrava: the first body line is 27", kAvulsaPoltrava, 26, 0, 0, 27, "2:     101"},
+        {"Poltrava: the carry on 52", kAvulsaPoltrava, 26, 0, 0, 52, "10:A TRANSPORTAR...."},
+        {"Poltrava: brought forward on 27", kAvulsaPoltrava, 26, 0, 1, 27, "10:DE TRANSPORTE...."},
+        // Items of three pieces: the ninth starts on 52, its second piece carries, the amount with it.
+        {"a description crossing the sheet: its first piece", kAvulsaContinuo, 10, 91, 0, 52, "2:     109"},
+        {"a description crossing the sheet: the carry", kAvulsaContinuo, 10, 91, 0, 53, "10:A TRANSPORTAR....           8.930,25"},
+        {"a description crossing the sheet: its second piece", kAvulsaContinuo, 10, 91, 1, 29, "14:DDDDD"},
+        {"a description crossing the sheet: the next item", kAvulsaContinuo, 10, 91, 1, 31, "2:     110"},
+    };
+    int seq = 3450;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        Avulsa a = notaDromesk(seq++, c.itens);
+        a.tamanhoDescricao = c.tamanhoDescricao;
+        criaAvulsa(a);
+        imprime(c.exportacao, {a.seq});
+        const QString l = linhaNa(c.folha, c.linha);
+        if (*c.comeca)
+            EXPECT_TRUE(l.startsWith(QString::fromLatin1(c.comeca))) << l.toStdString();
+        else
+            EXPECT_TRUE(l.isEmpty()) << l.toStdString();
+        EXPECT_EQ(estado(a.seq).substr(0, 1), "I");
+        executaSql("UPDATE velmo_mat.nota_saida SET origem = 'A' WHERE sequencial_nota_saida = " + std::to_string(a.seq));
+    }
+    // Below the body the blocks stop above the next one: a note that needs more lines there is refused.
+    executaSql("INSERT INTO velmo_fis.classificacao_fiscal (codigo_classificacao_fiscal, codigo_ncm)"
+               " SELECT 4600 + g, '0201300' || g FROM generate_series(10, 12) g");
+    const struct {
+        const char* exportacao;
+        int tributacoes, classificacoes;
+        bool imprime;
+    } areas[] = {
+        {kAvulsaContinuo, 4, 3, true}, {kAvulsaContinuo, 5, 3, false}, {kAvulsaFostrel, 2, 11, true}, {kAvulsaFostrel, 3, 3, false},
+        {kAvulsaFostrel, 1, 12, false}, {kAvulsaPoltrava, 2, 12, true}, {kAvulsaPoltrava, 3, 3, false},
+    };
+    for (const auto& c : areas) {
+        SCOPED_TRACE(testing::Message() << c.exportacao << " " << c.tributacoes << " " << c.classificacoes);
+        Avulsa a = notaDromesk(seq++, c.classificacoes);
+        a.tributacoes = c.tributacoes;
+        a.classificacoes = c.classificacoes;
+        criaAvulsa(a);
+        imprimeOuRecusa(c.exportacao, a.seq, c.imprime);
+        executaSql("UPDATE velmo_mat.nota_saida SET origem = 'A' WHERE sequencial_nota_saida = " + std::to_string(a.seq));
+    }
+    // Fostrel's own cells: its second additional piece and first tax row share (71, 3).
+    Avulsa f = notaDromesk(seq++, 1);
+    const std::string longa(100, 'A');
+    f.adicionais = longa.c_str();
+    criaAvulsa(f);
+    imprime(kAvulsaFostrel, {f.seq});
+    EXPECT_TRUE(sobreposto());
+}
+
+// Companies 4 and 5 go to their plants' forms, each in its own job on the same printer; the rest
+// print on the firm's form; the call returns normally.
+TEST_F(NotaAvulsa, DromeskMandaAsEmpresas4E5AosSeusFormularios) {
+    empresasDromesk();
+    struct Trabalho {
+        int linhas, colunas;
+        QString dump;
+    };
+    std::vector<Trabalho> trabalhos;
+    QObject::connect(&imp, &platform::print::DotMatrixPrinter::trabalhoTerminado,
+                     [&](int) { trabalhos.push_back({imp.TamanhoQteLinhas, imp.TamanhoQteColunas, imp.Dump()}); });
+    const struct {
+        const char* exportacao;
+        int linhas, colunas;
+    } casos[] = {{kAvulsaDromesk, 86, 160}, {kAvulsaContinuo, 88, 165}, {kAvulsaFostrel, 88, 165}, {kAvulsaPoltrava, 88, 165}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.exportacao);
+        trabalhos.clear();
+        for (int i = 0; i < 3; ++i) {
+            Avulsa a = notaDromesk(3460 + i, 2);
+            a.numero = 7460 + i;
+            a.empresa = i == 0 ? 1 : 3 + i;
+            criaAvulsa(a);
+        }
+        confirmaSetup(script);
+        confirmaSetup(script);
+        imprime(c.exportacao, {3462, 3460, 3461});  // returns normally
+        EXPECT_TRUE(script.Done());
+        ASSERT_EQ(trabalhos.size(), 3u);
+        EXPECT_EQ(trabalhos[0].linhas, c.linhas);
+        EXPECT_EQ(trabalhos[0].colunas, c.colunas);
+        EXPECT_TRUE(trabalhos[0].dump.contains(QStringLiteral("007460")));
+        EXPECT_FALSE(trabalhos[0].dump.contains(QStringLiteral("007461")));
+        EXPECT_FALSE(trabalhos[0].dump.contains(QStringLiteral("007462")));
+        // The plants' forms, 96 x 150.
+        EXPECT_EQ(trabalhos[1].colunas, 150);
+        EXPECT_TRUE(trabalhos[1].dump.contains(QStringLiteral("007461")));
+        EXPECT_FALSE(trabalhos[1].dump.contains(QStringLiteral("007462")));
+        EXPECT_EQ(trabalhos[2].colunas, 150);
+        EXPECT_TRUE(trabalhos[2].dump.contains(QStringLiteral("007462")));
+        EXPECT_FALSE(trabalhos[2].dump.contains(QStringLiteral("007460")));
+        for (int i = 0; i < 3; ++i) EXPECT_EQ(estado(3460 + i).substr(0, 1), "I");
+        executaSql("DELETE FROM velmo_fin.relacionamento_titulo_receber WHERE sequencial_nota_saida BETWEEN 3460 AND 3462;"
+                   "DELETE FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber BETWEEN 346000 AND 346299;"
+                   "DELETE FROM velmo_fis.tributacao_saida WHERE sequencial_nota_saida BETWEEN 3460 AND 3462;"
+                   "DELETE FROM velmo_mat.item_nota_servico WHERE sequencial_nota_saida BETWEEN 3460 AND 3462;"
+                   "DELETE FROM velmo_mat.nota_saida WHERE sequencial_nota_saida BETWEEN 3460 AND 3462");
+    }
+
+    // Two notes of the firm's own companies: one job, one page break.
+    for (int i = 0; i < 2; ++i) criaAvulsa(notaDromesk(3465 + i, 2));
+    imprime(kAvulsaDromesk, {3465, 3466});
+    EXPECT_EQ(imp.Paginas().size(), 2u);
+}
+
+// The note's closing: state "I", its titles printed and stored after the note's number, the
+// sequence never lower; a reprint writes nothing; a job the printer refuses stores nothing.
+TEST_F(NotaAvulsa, DromeskMarcaANotaImpressa) {
+    Avulsa a = notaDromesk(3450, 2);
+    criaAvulsa(a);
+    imprime(kAvulsaDromesk, {3450});
+    EXPECT_TRUE(linha(26).contains(QStringLiteral("101:4567-2"))) << linha(26).toStdString();
+    EXPECT_EQ(estado(3450), "I/4567/4567-1,4567-2");
+    EXPECT_EQ(sequencia(1), "4567");
+
+    executaSql("UPDATE velmo_fin.titulo_receber SET numero_titulo = 'X-1' WHERE sequencial_titulo_receber = 345001;"
+               "DELETE FROM velmo_mat.nota_saida_sequencia");
+    imprime(kAvulsaDromesk, {3450});
+    EXPECT_TRUE(linha(25).contains(QStringLiteral("101:X-1"))) << linha(25).toStdString();
+    EXPECT_EQ(estado(3450), "I/4567/X-1,4567-2");
+    EXPECT_EQ(sequencia(1), "");
+
+    executaSql("INSERT INTO velmo_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) VALUES (1, 9000)");
+    Avulsa baixa = notaDromesk(3451, 1);
+    criaAvulsa(baixa);
+    imprime(kAvulsaContinuo, {3451});
+    EXPECT_EQ(estado(3451), "I/4567/4567-1,4567-2");
+    EXPECT_EQ(sequencia(1), "9000");
+
+    fakes::FakeCups cups;
+    QSettings().setValue(QStringLiteral("Impressao/Destinos/Epson"), QStringLiteral("EPSON_FX"));
+    cups.Recusa("fila parada");
+    Avulsa recusada = notaDromesk(3452, 1);
+    criaAvulsa(recusada);
+    EXPECT_THROW(imprime(kAvulsaPoltrava, {3452}), platform::print::ErroImpressao);
+    EXPECT_EQ(estado(3452), "G/4567/123-1,123-2");
+    EXPECT_EQ(sequencia(1), "9000");
+}
+
+// A layout that asks the print dialog asks it once for the call, its plants' runs included; not
+// confirmed, nothing is printed or written and the call returns normally.
+TEST_F(NotaAvulsa, DialogoDeImpressaoUmaVezPorChamada) {
+    empresasDromesk();
+    printing::LayoutNotaAvulsa comDialogo = printing::LayoutNotaAvulsaDromesk();
+    comDialogo.dialogoImpressao = true;
+    for (int i = 0; i < 2; ++i) {
+        Avulsa a = notaDromesk(3470 + i, 2);
+        a.empresa = i == 0 ? 1 : 4;
+        criaAvulsa(a);
+    }
+    velmo::LimpaClausulaIn(0);
+    for (int n : {3470, 3471}) velmo::InsereClausulaIn(0, (long long)n);
+    QObject dono;
+    int trabalhos = 0;
+    QObject::connect(&imp, &platform::print::DotMatrixPrinter::trabalhoTerminado, [&](int) { ++trabalhos; });
+
+    script.ExpectPrint(false);
+    printing::MotorNotaAvulsa(&dono, imp, comDialogo).Executa();
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(trabalhos, 0);
+    EXPECT_EQ(estado(3470).substr(0, 1), "G");
+    EXPECT_EQ(estado(3471).substr(0, 1), "G");
+
+    script.ExpectPrint(true);
+    confirmaSetup(script);
+    confirmaSetup(script);
+    printing::MotorNotaAvulsa(&dono, imp, comDialogo).Executa();
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(trabalhos, 2);
+    EXPECT_EQ(estado(3470).substr(0, 1), "I");
+    EXPECT_EQ(estado(3471).substr(0, 1), "I");
+}
+
+namespace {
+
+const char kAvulsaPalvintCP[] = "ex_impressao_nota_avulsa_palvintcp";
+
+}  // namespace
+
+// PalvintCP after the print dialog: ten item lines a sheet from 24, the carry on 34, the
+// brought-forward line on 25 of the next sheet and nine lines below it.
+TEST_F(NotaAvulsa, PalvintCPTransportaDezLinhasPorFolha) {
+    const auto imprimeCP = [&](std::initializer_list<int> notas, bool confirma) {
+        velmo::LimpaClausulaIn(0);
+        for (int n : notas) velmo::InsereClausulaIn(0, (long long)n);
+        script.ExpectPrint(confirma);
+        QObject dono;
+        velmo::ExecutaImpressao(velmo::TipoDocumento::NotaAvulsa, QString::fromLatin1(kAvulsaPalvintCP), &dono, &imp);
+        EXPECT_TRUE(script.Done());
+    };
+    empresasDromesk();
+    const struct {
+        const char* gabarito;
+        int itens;
+        std::size_t folhas;
+    } gabaritos[] = {{"palvintcp.dump", 10, 1}, {"palvintcp_duas_folhas.dump", 11, 2}};
+    int seq = 3450;
+    for (const auto& g : gabaritos) {
+        SCOPED_TRACE(g.gabarito);
+        Avulsa a = notaDromesk(seq++, g.itens);
+        a.empresa = 6;  // a company like any other here
+        a.corpo = "MERCADORIA COM INSPECAO FEDERAL";
+        criaAvulsa(a);
+        imprimeCP({a.seq}, true);
+        ASSERT_EQ(imp.Paginas().size(), g.folhas);
+        confereGabarito(QString::fromLatin1(g.gabarito), imp.Dump(), QStringLiteral("nota_avulsa"));
+        EXPECT_EQ(estado(a.seq).substr(0, 1), "I");
+        executaSql("UPDATE velmo_mat.nota_saida SET origem = 'A' WHERE sequencial_nota_saida = " + std::to_string(a.seq));
+    }
+    // The 11 lines' sheets: the first ten from 24, the carry with their sum, the boxes and the number.
+    EXPECT_TRUE(linhaNa(0, 33).startsWith(QStringLiteral("2:    110"))) << linhaNa(0, 33).toStdString();
+    EXPECT_EQ(linhaNa(0, 34), QStringLiteral("28:A TRANSPORTAR....    10.914,75"));
+    EXPECT_TRUE(linhaNa(0, 42).startsWith(QStringLiteral("12:******"))) << linhaNa(0, 42).toStdString();
+    EXPECT_TRUE(linhaNa(0, 63).contains(QStringLiteral("144:004567"))) << linhaNa(0, 63).toStdString();
+    EXPECT_EQ(linhaNa(1, 25), QStringLiteral("10:DE TRANSPORTE .....  10.914,75"));
+    EXPECT_TRUE(linhaNa(1, 26).startsWith(QStringLiteral("2:    111"))) << linhaNa(1, 26).toStdString();
+
+    const std::string longa(300, 'A');
+    const struct {
+        const char* caso;
+        Avulsa nota;
+        int linha;
+        const char* contem;
+        const char* naoContem;
+    } casos[] = {
+        {"a 41-character description takes two lines", [] { Avulsa a = notaDromesk(0, 1); a.tamanhoDescricao = 41; return a; }(), 25,
+         "12:D", ""},
+        {"with tax rows the heading on 53", notaDromesk(0, 1), 53,
+         "2:Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota", ""},
+        {"the tax row on 54", notaDromesk(0, 1), 54, "2:   5101", ""},
+        {"additional observations from 59", [&] { Avulsa a = notaDromesk(0, 1); a.adicionais = longa.c_str(); return a; }(), 62, "2:AAAA", ""},
+        {"no fifth piece on 63", [&] { Avulsa a = notaDromesk(0, 1); a.adicionais = longa.c_str(); return a; }(), 63, "", "2:A"},
+        {"without tax rows from 53", [&] { Avulsa a = notaDromesk(0, 1); a.adicionais = longa.c_str(); a.tributacoes = 0; return a; }(),
+         53, "2:AAAA", "Nat. Op."},
+        {"the freight always in its cell", [] { Avulsa a = notaDromesk(0, 1); a.tipoFrete = "C"; return a; }(), 44, "12:45,80", ""},
+        {"the body observation on 38", [] { Avulsa a = notaDromesk(0, 1); a.corpo = "ENTREGA"; return a; }(), 38, "2:ENTREGA", ""},
+        {"nine classifications print eight", [] { Avulsa a = notaDromesk(0, 9); a.classificacoes = 9; return a; }(), 61,
+         "50:4608-02013008", "4609"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        Avulsa a = c.nota;
+        a.seq = seq++;
+        criaAvulsa(a);
+        imprimeCP({a.seq}, true);
+        confereLinha(linhaNa(0, c.linha), c.contem, c.naoContem);
+        executaSql("UPDATE velmo_mat.nota_saida SET origem = 'A' WHERE sequencial_nota_saida = " + std::to_string(a.seq));
+    }
+
+    // Not confirmed: no page, nothing written, a normal return; an empty selection confirmed opens
+    // and closes the job without a page.
+    Avulsa a = notaDromesk(seq++, 2);
+    criaAvulsa(a);
+    int trabalhos = 0;
+    QObject::connect(&imp, &platform::print::DotMatrixPrinter::trabalhoTerminado, [&](int) { ++trabalhos; });
+    imprimeCP({a.seq}, false);
+    EXPECT_EQ(trabalhos, 0);
+    EXPECT_EQ(estado(a.seq).substr(0, 1), "G");
+    imprimeCP({}, true);
+    EXPECT_EQ(trabalhos, 1);
+    EXPECT_TRUE(imp.Paginas().empty() || imp.Paginas()[0].chamadas.empty());
 }

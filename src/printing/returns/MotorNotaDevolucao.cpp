@@ -27,6 +27,8 @@
 #include "printing/DonoImpressaoDocumento.h"
 #include "printing/ExecucaoDocumentos.h"
 #include "printing/MotorNotaSaida.h"
+#include "printing/returns/DevolucaoCfopReverso_SQL.h"
+#include "printing/returns/MotorNotaDevolucaoOrcada_SQL.h"
 #include "printing/returns/MotorNotaDevolucao_SQL.h"
 
 namespace printing {
@@ -68,7 +70,8 @@ struct MotorNotaDevolucao::Estado {
     std::vector<qint64> so;  // sorted
     bool filtra = false;
     bool semEmpresa = false;  // the company could not be read: the return query without it
-    std::unique_ptr<Query> devolucoes, itens, referencias, resumo;
+    // The notes referred to and the tax groups' observations, when read to measure the return.
+    std::unique_ptr<Query> devolucoes, itens, referencias, resumo, observacoesGrupo;
     bool formulario = false;  // returns to be closed take the company's next form number
     std::vector<std::chrono::steady_clock::time_point> sorteios;  // when each number was drawn
     QMap<QString, QString> endereco;  // the property's values, by return column
@@ -158,6 +161,8 @@ bool MotorNotaDevolucao::abreDevolucoes() {
                         : layout_.consulta == ConsultaDevolucao::Completa          ? Devolucoes_SQL
                         : layout_.consulta == ConsultaDevolucao::SemSubstituicao ? Devolucoes_Sem_Substituicao_SQL
                         : layout_.consulta == ConsultaDevolucao::Ostravel        ? Devolucoes_Ostravel_SQL
+                        : layout_.consulta == ConsultaDevolucao::Dastrova        ? Devolucoes_Dastrova_SQL
+                        : layout_.consulta == ConsultaDevolucao::Gelmaroe        ? Devolucoes_Gelmaroe_SQL
                         : layout_.consulta == ConsultaDevolucao::SemHoraComTipoTransportadora
                             ? Devolucoes_Tipo_Transportadora_SQL
                             : Devolucoes_Sem_Hora_SQL;
@@ -205,8 +210,10 @@ void MotorNotaDevolucao::executaSo(const std::vector<qint64>& ids) {
     e_->sorteios.clear();
     temposBloqueio_.clear();
     if (layout_.numero != NumeroDevolucao::Registrado) {
-        // A configuration without its row does not control the forms.
-        const QVariant controla = velmo::RetornaConfig(QStringLiteral("controla_formulario"));
+        // A configuration without its row does not control the forms; some forms number whatever it says.
+        const QVariant controla = layout_.numero == NumeroDevolucao::FormularioSalto
+                                      ? QVariant(0)
+                                      : velmo::RetornaConfig(QStringLiteral("controla_formulario"));
         e_->formulario = !controla.isNull() && controla.toDouble() == 0;
         if (e_->formulario) {
             // A company whose returns would be numbered and that has nothing to number from.
@@ -250,7 +257,10 @@ void MotorNotaDevolucao::executaSo(const std::vector<qint64>& ids) {
                            e_->itens->SetSql(sql(layout_.itens == ItensDevolucao::PorDescricaoContados ? Itens_Devolucao_Contados_SQL
                                                  : layout_.itens == ItensDevolucao::SoProdutos        ? Itens_Devolucao_Produtos_SQL
                                                  : layout_.itens == ItensDevolucao::Lotes             ? Itens_Devolucao_Lotes_SQL
+                                                 : layout_.itens == ItensDevolucao::CfopReverso       ? Itens_Devolucao_Cfop_Reverso_SQL
                                                  : layout_.itens == ItensDevolucao::ComObservacoesCorpo ? Itens_Devolucao_Observacoes_SQL
+                                                 : layout_.itens == ItensDevolucao::ProdutosComIpi    ? Itens_Devolucao_Ipi_SQL
+                                                 : layout_.itens == ItensDevolucao::ProdutosPorCodigo ? Itens_Devolucao_Por_Codigo_SQL
                                                  : layout_.itens == ItensDevolucao::ComObservacoesCorpoIpi
                                                      ? Itens_Devolucao_Observacoes_Ipi_SQL
                                                      : Itens_Devolucao_SQL));
@@ -269,8 +279,9 @@ void MotorNotaDevolucao::executaSo(const std::vector<qint64>& ids) {
                                e_->resumo->Open();
                            }
                            switch (layout_.paginacao) {
-                               case PaginacaoDevolucao::Paginas:
-                               case PaginacaoDevolucao::Orcamento: return true;
+                               case PaginacaoDevolucao::Paginas: return !layout_.observacoesGrupo || cabemObservacoesGrupo();
+                               case PaginacaoDevolucao::Orcamento:
+                               case PaginacaoDevolucao::LinhasOrcadas: return true;
                                case PaginacaoDevolucao::PaginaFixa:
                                    // Rows past the item area or the breakdown would print over the blocks below.
                                    return e_->itens->RecordCount() <= layout_.capacidade &&
@@ -286,6 +297,8 @@ void MotorNotaDevolucao::executaSo(const std::vector<qint64>& ids) {
                        [&] {
                            e_->itens.reset();
                            e_->resumo.reset();
+                           e_->observacoesGrupo.reset();
+                           e_->referencias.reset();
                        }});
     e_->devolucoes.reset();
 }
@@ -335,6 +348,28 @@ QString MotorNotaDevolucao::valorNomeado(const QString& nome) {
         for (int i = 0; i < 7; ++i) pecas << rtl::Copy(todo, i * 60 + 1, i < 6 ? 60 : 40);
         return pecas.join(QStringLiteral("\r\n ")) + QStringLiteral("\r\n");
     }
+    if (nome == QLatin1String("posto_fiscal"))
+        return QStringLiteral("CODIGO DO POSTO FISCAL: ") +
+               QSettings()
+                   .value(QStringLiteral("ImpressaoNotaSaida/%1/PostoFiscal").arg(layout_.leiautePostoFiscal), layout_.postoFiscal)
+                   .toString();
+    if (nome == QLatin1String("cep_continuacao")) {
+        // Postal codes are stored with or without their hyphen; the form's 5-3 grouping takes the digits.
+        const QString cep = e_->endereco.contains(QStringLiteral("CEP_CLIENTE")) ? e_->endereco.value(QStringLiteral("CEP_CLIENTE"))
+                                                                                : d->FieldByName(QStringLiteral("CEP_CLIENTE")).AsString();
+        const QString g = Rotinas::SomenteNumeros(cep);
+        return g.isEmpty() ? g : g.left(5) + QLatin1Char('-') + g.mid(5, 3);
+    }
+    if (nome == QLatin1String("hora_estacao")) return AgoraNaEstacao().time().toString(QStringLiteral("hh:mm:ss"));
+    if (nome == QLatin1String("data_entrada_texto")) {
+        // The entry moment as text, its time after the date when it has one.
+        Field& f = d->FieldByName(QStringLiteral("DATA_ENTRADA"));
+        return f.IsNull() ? QString() : rtl::DateTimeToStr(f.AsDateTime());
+    }
+    if (nome == QLatin1String("hora_data_entrada")) {
+        Field& f = d->FieldByName(QStringLiteral("DATA_ENTRADA"));
+        return f.IsNull() ? QString() : f.AsDateTime().time().toString(QStringLiteral("hh:mm:ss"));
+    }
     if (nome == QLatin1String("observacao_devolucao_linha"))
         return velmo::TextoEmUmaLinha(d->FieldByName(QStringLiteral("OBSERVACAO_DEVOLUCAO")).AsString());
     if (nome == QLatin1String("documento_cliente")) {
@@ -358,6 +393,7 @@ QString MotorNotaDevolucao::valorNomeado(const QString& nome) {
         if (tipo == QLatin1String("F")) return MascaraCpf(g);
         return doc;
     }
+    if (const std::optional<QString> v = valorCfopReverso(nome)) return *v;
     throw rtl::Exception(QStringLiteral("Valor de impressão desconhecido no leiaute %1: %2.").arg(layout_.nome, nome));
 }
 
@@ -383,9 +419,11 @@ void MotorNotaDevolucao::imprimeCampos(const std::vector<Campo>& campos, int lin
         if (c.condicao == QLatin1String("desconto_positivo")) {
             Field* v = e_->itens->FindField(QStringLiteral("VALOR_DESCONTO"));
             if (!v || v->IsNull() || v->AsDecimal() <= rtl::Decimal(0)) continue;
-        } else if (c.condicao == QLatin1String("aliquota_icms_informada") || c.condicao == QLatin1String("aliquota_icms_vazia")) {
-            Field* a = e_->itens ? e_->itens->FindField(QStringLiteral("ALIQUOTA_ICMS")) : nullptr;
-            if ((!a || a->IsNull()) != (c.condicao == QLatin1String("aliquota_icms_vazia"))) continue;
+        } else if (c.condicao == QLatin1String("aliquota_icms_informada") || c.condicao == QLatin1String("aliquota_icms_vazia") ||
+                   c.condicao == QLatin1String("aliquota_ipi_informada") || c.condicao == QLatin1String("aliquota_ipi_vazia")) {
+            const bool ipi = c.condicao.startsWith(QLatin1String("aliquota_ipi"));
+            Field* a = e_->itens ? e_->itens->FindField(ipi ? QStringLiteral("ALIQUOTA_IPI") : QStringLiteral("ALIQUOTA_ICMS")) : nullptr;
+            if ((!a || a->IsNull()) != c.condicao.endsWith(QLatin1String("_vazia"))) continue;
         } else if (c.condicao == QLatin1String("primeira_folha") || c.condicao == QLatin1String("folha_seguinte")) {
             const bool primeira = !e_->pagina || e_->pagina->folha() == 1;
             if (primeira != (c.condicao == QLatin1String("primeira_folha"))) continue;
@@ -396,6 +434,8 @@ void MotorNotaDevolucao::imprimeCampos(const std::vector<Campo>& campos, int lin
             if (c.condicao == QLatin1String("outra_unidade_com_quantidade") &&
                 e_->itens->FieldByName(QStringLiteral("QUANTIDADE")).AsDecimal() == rtl::Decimal(0))
                 continue;
+        } else if (const std::optional<bool> passa = condicaoCfopReverso(c.condicao)) {
+            if (!*passa) continue;
         } else if (!c.condicao.isEmpty()) {
             throw rtl::Exception(QStringLiteral("Condição de impressão desconhecida no leiaute %1: %2.").arg(layout_.nome, c.condicao));
         }
@@ -422,6 +462,98 @@ void MotorNotaDevolucao::ImprimeTextoLinhas(const QString& texto, int& linha) {
         if (i > 0) ++linha;
         imprime(linha, layout_.colunaTextoLinhas, partes[i], 0);
     }
+}
+
+namespace {
+
+// The tax groups' observations print only while the base differs from the products' total.
+bool baseDifereDosProdutos(Query* d) {
+    return d->FieldByName(QStringLiteral("BASE_ICMS")).AsDecimal() != d->FieldByName(QStringLiteral("TOTAL_PRODUTOS")).AsDecimal();
+}
+
+// The lines ImprimeTextoTresLinhas takes for a text.
+int linhasTresPedacos(const QString& texto) {
+    return int(std::min<qsizetype>(3, (velmo::TextoEmUmaLinha(texto).size() + 69) / 70));
+}
+
+}  // namespace
+
+void MotorNotaDevolucao::ImprimeTextoTresLinhas(const QString& texto, int& linha) {
+    // The text in one line, in three pieces of 70; what passes 210 characters is not printed.
+    const QString t = velmo::TextoEmUmaLinha(texto);
+    for (int i = 0; i < 3; ++i) {
+        const QString pedaco = rtl::Copy(t, i * 70 + 1, 70);
+        if (!pedaco.isEmpty()) imprime(linha++, 2, pedaco, platform::print::Fonte::comp17);
+    }
+}
+
+std::unique_ptr<Query> MotorNotaDevolucao::abreReferencias() {
+    auto r = std::make_unique<Query>();
+    r->SetSql(sql(Notas_Referenciadas_SQL));
+    r->ParamByName(QStringLiteral("id_devolucao_cliente")).setValue(e_->devolucoes->FieldByName(QStringLiteral("ID_DEVOLUCAO_CLIENTE")).Value());
+    r->Open();
+    return r;
+}
+
+bool MotorNotaDevolucao::cabemObservacoesGrupo() {
+    // Their lines follow the notes referred to and must end above the stub.
+    Query* it = e_->itens.get();
+    it->First();
+    if (it->Eof() || !baseDifereDosProdutos(e_->devolucoes.get())) return true;
+    e_->observacoesGrupo = std::make_unique<Query>();
+    Query* o = e_->observacoesGrupo.get();
+    o->SetSql(sql(Observacoes_Grupo_Devolucao_SQL));
+    o->ParamByName(QStringLiteral("sequencial_nota_saida")).setValue(it->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).Value());
+    o->Open();
+    int linhas = 0;
+    for (o->First(); !o->Eof(); o->Next()) linhas += linhasTresPedacos(o->FieldByName(QStringLiteral("OBSERVACAO")).AsString());
+    if (linhas == 0) return true;
+    e_->referencias = abreReferencias();
+    const int notas = std::min(e_->referencias->RecordCount(), layout_.ultimaLinhaReferencias - layout_.linhaReferencias);
+    const int primeira = (notas > 0 ? layout_.linhaReferencias + notas : layout_.linhaReferencias - 1) + 2;
+    return primeira + linhas - 1 <= layout_.ultimaLinhaObservacoes;
+}
+
+void MotorNotaDevolucao::imprimeObservacoesGrupo(int linha) {
+    // Read when the return was measured; not read when the base equals the products' total.
+    Query* o = e_->observacoesGrupo.get();
+    if (!o) return;
+    for (o->First(); !o->Eof(); o->Next()) ImprimeTextoTresLinhas(o->FieldByName(QStringLiteral("OBSERVACAO")).AsString(), linha);
+}
+
+std::optional<bool> MotorNotaDevolucao::condicaoCfopReverso(const QString& nome) {
+    Query* d = e_->devolucoes.get();
+    if (nome == QLatin1String("sem_suframa")) return d->FieldByName(QStringLiteral("SUFRAMA")).AsString().trimmed().isEmpty();
+    if (nome == QLatin1String("cliente_exterior")) return d->FieldByName(QStringLiteral("TIPO_PESSOA")).AsString() == QLatin1String("E");
+    if (nome == QLatin1String("valor_informado")) return !e_->itens->FieldByName(QStringLiteral("VALOR_TOTAL_PRODUTO")).IsNull();
+    return std::nullopt;
+}
+
+std::optional<QString> MotorNotaDevolucao::valorCfopReverso(const QString& nome) {
+    Query* d = e_->devolucoes.get();
+    const bool exterior = d->FieldByName(QStringLiteral("TIPO_PESSOA")).AsString() == QLatin1String("E");
+    if (nome == QLatin1String("cfop_ponto")) return FormataCfop(d->FieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).AsString());
+    if (nome == QLatin1String("documento_exterior"))
+        return exterior ? QStringLiteral("00.000.000/0000-00") : valorNomeado(QStringLiteral("documento_cliente"));
+    if (nome == QLatin1String("inscricao_exterior")) {
+        if (exterior) return QStringLiteral("ISENTO");
+        const QString coluna = QStringLiteral("INSCRICAO_ESTADUAL_CLIENTE");
+        return e_->endereco.contains(coluna) ? e_->endereco.value(coluna) : d->FieldByName(coluna).AsString();
+    }
+    if (nome == QLatin1String("descricao_kg_20")) {
+        Query* it = e_->itens.get();
+        return rtl::Copy(it->FieldByName(QStringLiteral("DESCRICAO_PRODUTO")).AsString(), 1, 20) + QStringLiteral(" - ") +
+               TextoDaColuna(&it->FieldByName(QStringLiteral("QUANTIDADE")), QStringLiteral("00#.###"));
+    }
+    if (nome == QLatin1String("cnpj_transportadora")) {
+        // "." and a document without digits (a return without carrier) as stored.
+        QString doc = d->FieldByName(QStringLiteral("CGC_TRANSPORTADORA")).AsString();
+        if (doc == QLatin1String(".") || Rotinas::SomenteNumeros(doc).isEmpty()) return doc;
+        QString formatado;
+        velmo::FormataCNPJ(doc, formatado);
+        return formatado;
+    }
+    return std::nullopt;
 }
 
 void MotorNotaDevolucao::imprimeCorpoPaginaUnica() {
@@ -469,7 +601,8 @@ void MotorNotaDevolucao::imprimeCorpoPaginado() {
     e_->pagina = &pg;
     rtl::ScopeExit semPagina{[this] { e_->pagina = nullptr; }};
     auto produto = [it] { return !it->FieldByName(QStringLiteral("CODIGO_PRODUTO")).IsNull(); };
-    auto desconto = [it] { return it->FieldByName(QStringLiteral("OBSERVACAO")).IsNull(); };
+    const bool semTexto = layout_.itens == ItensDevolucao::CfopReverso;
+    auto desconto = [it, semTexto] { return semTexto || it->FieldByName(QStringLiteral("OBSERVACAO")).IsNull(); };
     if (layout_.paginas.orcamento == OrcamentoPaginas::Exato) {
         // Every line of the body with the amount it adds: the pages the rule takes for them.
         std::vector<rtl::Decimal> valores;
@@ -496,6 +629,7 @@ void MotorNotaDevolucao::imprimeCorpoPaginado() {
             pg.fimDaLinha();
         } else if (desconto()) {
             imprimeCampos(layout_.linhaDesconto, pg.proxima(ultima));
+            if (semTexto) pg.soma(-it->FieldByName(QStringLiteral("VALOR_TOTAL_PRODUTO")).AsDecimal());
             pg.fimDaLinha();
         } else {
             // Each part is a line of the page.
@@ -553,6 +687,36 @@ void MotorNotaDevolucao::imprimeCorpoOrcamento() {
         }
         pg.fimDoRegistro();
     }
+    pg.termina();
+}
+
+void MotorNotaDevolucao::imprimeCorpoOrcado() {
+    // The plan counts every row and every row's observation; the page breaks only after a row with
+    // its observation, as the layout's rule says.
+    Query* it = e_->itens.get();
+    auto temObservacao = [it] { return !it->FieldByName(QStringLiteral("OBSERVACAO")).IsNull(); };
+    int linhas = 0;
+    for (it->First(); !it->Eof(); it->Next()) linhas += temObservacao() ? 2 : 1;
+    Paginacao pg(imp_, layout_.paginas,
+                 {[this] { imprimeCampos(layout_.cabecalho, 0); }, [this](const std::vector<Campo>& c) { imprimeCampos(c, 0); }});
+    e_->pagina = &pg;
+    rtl::ScopeExit semPagina{[this] { e_->pagina = nullptr; }};
+    pg.inicia(linhas, 0);
+    const int n = it->RecordCount();
+    int r = 0;
+    for (it->First(); !it->Eof(); it->Next()) {
+        imprimeCampos(layout_.linhaProduto, pg.proxima());
+        if (temObservacao())
+            imprime(pg.proxima(), layout_.colunaObservacaoItem,
+                    rtl::Copy(velmo::TextoEmUmaLinha(it->FieldByName(QStringLiteral("OBSERVACAO")).AsString()), 1,
+                              layout_.pedacoObservacaoItem),
+                    0);
+        pg.soma(it->FieldByName(QStringLiteral("VALOR_TOTAL_PRODUTO")).AsDecimal());
+        pg.fimDoRegistro(++r < n);
+    }
+    // The last page's blocks, before its footer.
+    imprimeCampos(layout_.rodape, 0);
+    e_->rodapeImpresso = true;
     pg.termina();
 }
 
@@ -624,7 +788,8 @@ void MotorNotaDevolucao::imprimeDevolucao() {
             e_->numero = v.toLongLong();
             e_->serie = true;
         } else {
-            Sql n(sql(Numero_Formulario_Devolucao_SQL));
+            Sql n(sql(layout_.numero == NumeroDevolucao::FormularioSalto ? Numero_Formulario_Devolucao_Salto_SQL
+                                                                          : Numero_Formulario_Devolucao_SQL));
             e_->numero = n.Bind("empresa", empresa).Value().toLongLong();
         }
     }
@@ -633,6 +798,8 @@ void MotorNotaDevolucao::imprimeDevolucao() {
     e_->rodapeImpresso = false;
     if (layout_.paginacao == PaginacaoDevolucao::Paginas)
         imprimeCorpoPaginado();
+    else if (layout_.paginacao == PaginacaoDevolucao::LinhasOrcadas)
+        imprimeCorpoOrcado();
     else
         imprimeCorpoPaginaUnica();
 
@@ -648,10 +815,8 @@ void MotorNotaDevolucao::imprimeDevolucao() {
     }
 
     if (layout_.linhaReferencias > 0) {
-        auto r = std::make_unique<Query>();
-        r->SetSql(sql(Notas_Referenciadas_SQL));
-        r->ParamByName(QStringLiteral("id_devolucao_cliente")).setValue(d->FieldByName(QStringLiteral("ID_DEVOLUCAO_CLIENTE")).Value());
-        r->Open();
+        // Read already when the return was measured.
+        std::unique_ptr<Query> r = e_->referencias ? std::move(e_->referencias) : abreReferencias();
         if (!r->Eof()) imprime(layout_.linhaReferencias, layout_.colunaReferencias, layout_.tituloReferencias, 0);
         int l = layout_.linhaReferencias;
         for (r->First(); !r->Eof() && l < layout_.ultimaLinhaReferencias; r->Next())
@@ -659,6 +824,7 @@ void MotorNotaDevolucao::imprimeDevolucao() {
                     layout_.textoReferencia + r->FieldByName(QStringLiteral("NOTA_SAIDA")).AsString() + layout_.textoEmissao +
                         TextoDaColuna(&r->FieldByName(QStringLiteral("DATA_EMISSAO")), QString()),
                     0);
+        if (layout_.observacoesGrupo) imprimeObservacoesGrupo((l > layout_.linhaReferencias ? l : layout_.linhaReferencias - 1) + 2);
     }
 
     if (layout_.linhaCopia > 0) {

@@ -11,6 +11,8 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "printing/returns/LayoutNotaDevolucao.h"
@@ -56,8 +58,17 @@ private:
     void imprimeCorpoPaginaUnica();
     void imprimeCorpoPaginado();
     void imprimeCorpoOrcamento();
+    void imprimeCorpoOrcado();
     void numeraComLotes();
     QString sql(const char* texto) const;
+    std::unique_ptr<platform::db::Query> abreReferencias();
+    // The forms with each item's reverse CFOP: the tax groups' observations read and counted before
+    // the return is drawn, then printed; their named values and conditions (none: not theirs).
+    bool cabemObservacoesGrupo();
+    void imprimeObservacoesGrupo(int linha);
+    void ImprimeTextoTresLinhas(const QString& texto, int& linha);
+    std::optional<QString> valorCfopReverso(const QString& nome);
+    std::optional<bool> condicaoCfopReverso(const QString& nome);
 
     QObject* dono_;
     platform::print::DotMatrixPrinter& imp_;

@@ -8,13 +8,26 @@
 
 #include "platform/print/DotMatrixPrinter.h"
 #include "printing/LayoutNotaSaida.h"
+#include "printing/Paginacao.h"
 
 namespace printing {
 
 // The note query: every column, or without the time and the substitution figures.
 enum class ConsultaAvulsa { Completa, SemHoraSemSubstituicao };
-// The instalments: at fixed slots, or flowing from a line, wrapping at a column.
-enum class ParcelasAvulsa { Posicoes, Fluindo };
+// The instalments: at fixed slots, or flowing from a line, wrapping at a column, or one a line.
+enum class ParcelasAvulsa { Posicoes, Fluindo, Linhas };
+// Where the additional observations start: below the producer line, on a line of their own, or
+// on the line below the tax rows.
+// AposResumoFixa: on `linhaAdicionais` after tax rows, on the tax block's line without.
+enum class InicioAdicionais { AposProdutor, Fixa, AposResumo, AposResumoFixa };
+
+struct LayoutNotaAvulsa;
+
+// The notes of company `empresa` print on another layout, in a job of its own.
+struct DespachoAvulsa {
+    int empresa;
+    const LayoutNotaAvulsa& (*layout)();
+};
 
 struct LayoutNotaAvulsa {
     QString nome;
@@ -23,9 +36,15 @@ struct LayoutNotaAvulsa {
     platform::print::TamanhoFonte pitch = platform::print::TamanhoFonte::S20cpp;
     bool defineGerenciador = false;
     bool gerenciador = true;
+    bool setup = true;  // Setup after Abrir (its answer is not looked at)
     QString etiqueta;  // after the first keyword of every statement
     ConsultaAvulsa consulta = ConsultaAvulsa::Completa;
     bool unidadeDoProduto = true;  // the product's weight unit before the line's
+    // The selection's notes of these companies go to their layouts; the others print here.
+    std::vector<DespachoAvulsa> despacho;
+    // The stand-alone screen's print dialog once the notes are read, before the page set-up: one
+    // for the call, its dispatched runs included; not confirmed, nothing is printed or written.
+    bool dialogoImpressao = false;
 
     std::vector<Campo> cabecalho;
     // Instalments: the slots (line, number, due date, value columns), or flowing from line
@@ -33,22 +52,43 @@ struct LayoutNotaAvulsa {
     ParcelasAvulsa parcelas = ParcelasAvulsa::Posicoes;
     std::vector<PosicaoTitulo> posicoes;
     int linhaParcelas = 18, limiteColunaParcelas = 146, ultimaLinhaParcelas = 21;
+    // Linhas: from `linhaParcelas`, one a line at the columns of `colunasParcela` (its line
+    // unused), at most `maximoParcelas`; with `parcelasAposExtenso` the first shares the amount in
+    // words' last line (`linhaExtenso` when it printed none).
+    PosicaoTitulo colunasParcela{0, 0, 0, 0};
+    int maximoParcelas = 0;
+    bool parcelasAposExtenso = false;
+    // The amount in words, upper case and without accents, `pedacoExtenso` a line from
+    // `linhaExtenso` (0: none), at most `pedacosExtenso` lines (0: all).
+    int linhaExtenso = 0, colunaExtenso = 0, pedacoExtenso = 80, pedacosExtenso = 0;
 
     // Product block: a line per item from `primeiraLinha`; the description in pieces of
-    // `pedacoDescricao` (at most `pedacosDescricao`) at `colunaDescricao`, accents removed and
-    // joined in one line unless `descricaoComoGravada`.
+    // `pedacoDescricao` (at most `pedacosDescricao`, 0: all) at `colunaDescricao`, accents removed
+    // and joined in one line unless `descricaoComoGravada`.
     int primeiraLinha = 22;
     std::vector<Campo> linhaItem;
     int colunaDescricao = 16, pedacoDescricao = 50, pedacosDescricao = 4;
     bool descricaoComoGravada = false;
-    // Observation lines: the body text in `pedacosCorpo` pieces of `pedacoCorpo`; each ICMS-group
-    // text in `pedacosGrupo` pieces of `pedacoGrupo`, the first at `colunaObservacao`, the others at
-    // `colunaGrupoSeguinte`.
-    int colunaObservacao = 16, pedacoCorpo = 122, pedacosCorpo = 2;
+    // Observation lines: the body text in `pedacosCorpo` pieces of `pedacoCorpo` at `colunaCorpo`
+    // (0: `colunaObservacao`); each ICMS-group text in `pedacosGrupo` pieces of `pedacoGrupo`, the
+    // first at `colunaObservacao`, the others at `colunaGrupoSeguinte`.
+    int colunaObservacao = 16, pedacoCorpo = 122, pedacosCorpo = 2, colunaCorpo = 0;
     int pedacoGrupo = 122, pedacosGrupo = 3, colunaGrupoSeguinte = 11;
-    int linhaEmBrancoAbaixoDe = 19;  // a blank line when fewer lines are counted
+    // Or, without `observacoesNoCorpo`, outside the body: the body text's pieces on `linhaCorpo` and
+    // the next lines, the ICMS-group texts in pieces of `pedacosGrupoFixos` one a line from
+    // `linhaGrupos` down to `ultimaLinhaGrupos` (a note that needs more is refused).
+    bool observacoesNoCorpo = true;
+    int linhaCorpo = 0, linhaGrupos = 0, ultimaLinhaGrupos = 0;
+    std::vector<int> pedacosGrupoFixos;
+    int linhaEmBrancoAbaixoDe = 19;  // a blank line when fewer lines are counted (0: never)
     int colunaCif = 16;
+    bool linhaCif = true;  // the CIF freight line, a body line
     int capacidade = 20;
+    // Carried pages instead of the one page: the body by `paginas` over as many sheets as it needs,
+    // the header on every one, the asterisk boxes (`paginas.mascaras`) on all but the last; the
+    // blocks below the body on the last.
+    bool continua = false;
+    RegraPaginacao paginas;
 
     std::vector<Campo> rodape;  // tax and carrier blocks
     // Additional data: the producer line from `linhaProdutor` (0: none) in `pedacosProdutor`
@@ -56,11 +96,22 @@ struct LayoutNotaAvulsa {
     // `pedacoAdicionais` at `colunaAdicionais`; without a producer line they start there too.
     int linhaProdutor = 55, colunaAdicionais = 5, pedacoAdicionais = 48, pedacosProdutor = 3, pedacosAdicionais = 6;
     std::vector<Produtor> produtores;  // defaults of the settings ImpressaoNotaAvulsa/<nome>/Produtor<empresa>
-    // The ICMS summary rows below `linhaResumo` (0: none), and the classifications on
-    // `linhaClassificacoes` and the next line, at these columns (0: none).
-    int linhaResumo = 54;
+    // The producer line's own column and piece (0: the additional observations'); companies without it.
+    int colunaProdutor = 0, pedacoProdutor = 0;
+    std::vector<int> semProdutor;
+    InicioAdicionais inicioAdicionais = InicioAdicionais::AposProdutor;
+    int linhaAdicionais = 0;
+    int limiteLinhaAdicionais = 0;  // the pieces after the fourth only above this line (0: any)
+    // The ICMS summary rows below `linhaResumo` (0: none), at most `linhasResumo` (0: any; a note
+    // with more is refused before its sheet), and the classifications from `linhaClassificacoes`
+    // at these columns (none without), on `linhasClassificacoes` lines: the rest dropped, or with
+    // `recusaClassificacoes` the note refused before its sheet.
+    int linhaResumo = 54, linhasResumo = 0;
     std::vector<Campo> resumo;
-    int linhaClassificacoes = 62;
+    QString tituloResumo;  // on `linhaResumo` at `colunaTituloResumo` when there are rows
+    int colunaTituloResumo = 0;
+    int linhaClassificacoes = 62, linhasClassificacoes = 2;
+    bool recusaClassificacoes = false;
     std::vector<int> colunasClassificacao;
     std::vector<Campo> canhoto;
     // The delivery copy: its header, and a line per item from `linhaCopia` (0: none).
@@ -78,5 +129,14 @@ LayoutNotaAvulsa DerivaAvulsa(const LayoutNotaAvulsa& referencia, const QString&
 const LayoutNotaAvulsa& LayoutAvulsaDrelvan();
 const LayoutNotaAvulsa& LayoutAvulsaMeskor();
 const LayoutNotaAvulsa& LayoutAvulsaQuelmar();
+// The Dromesk firm's own forms; companies 4 and 5 on their plants' forms. The one page of at most
+// 20 body lines, and the continuous forms (Continuo the reference of Fostrel and Poltrava).
+// Their cells are the firm's outgoing forms' on the same stationery wherever they agree.
+const LayoutNotaAvulsa& LayoutNotaAvulsaDromesk();
+const LayoutNotaAvulsa& LayoutNotaAvulsaDromeskContinuo();
+const LayoutNotaAvulsa& LayoutNotaAvulsaDromeskFostrel();
+const LayoutNotaAvulsa& LayoutNotaAvulsaDromeskPoltrava();
+// PalvintCP's 66-line form after the print dialog: 10 item lines a sheet, carried.
+const LayoutNotaAvulsa& LayoutNotaAvulsaPalvintCP();
 
 }  // namespace printing

@@ -3,16 +3,21 @@
 #include <QSettings>
 #include <QStringList>
 
+#include <algorithm>
+
 #include "frame/Rotinas.h"
 #include "frame/U_VELMO_Texto.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
 #include "platform/rtl/Errors.h"
+#include "platform/rtl/Extenso.h"
 #include "platform/rtl/Format.h"
 #include "printing/CamposImpressao.h"
+#include "invoicing/U_Nota_Avulsa.h"
 #include "printing/ExecucaoDocumentos.h"
 #include "printing/MotorNotaSaida.h"
+#include "printing/Paginacao.h"
 #include "printing/standalone/MotorNotaAvulsa_SQL.h"
 
 namespace printing {
@@ -28,9 +33,12 @@ const char kLinhaCif[] = "VENDA SOB. CLAUSULA CIF. FRETE INCLUSO NO VALOR DA MER
 }  // namespace motoravulsa
 
 struct MotorNotaAvulsa::Estado {
-    std::unique_ptr<Query> notas, itens, parcelas, grupos;
+    std::vector<qint64> so;  // sorted
+    bool filtra = false;
+    std::unique_ptr<Query> notas, itens, parcelas, grupos, resumo, classificacoes;
     QStringList observacoes;  // the observation lines' pieces, with their columns
     std::vector<int> colunasObservacao;
+    QStringList corpoFixo;  // the body text's pieces outside the body
     int linhasParcelas = 0;
     qint64 numero = 0;
 };
@@ -55,22 +63,82 @@ std::unique_ptr<Query> MotorNotaAvulsa::abre(const char* texto, const char* para
 void MotorNotaAvulsa::Executa() {
     // The closings are committed with the job; work the caller left open is not ended here.
     ExigeSemTransacao(*db_);
+    if (!layout_.despacho.empty()) return despacha();
+    ExecutaSo({});
+    e_->filtra = false;
+}
+
+void MotorNotaAvulsa::despacha() {
+    // Each note goes to its company's form: one job per form, in the order of the first note of
+    // each, so that no note prints on another company's form.
+    std::vector<std::pair<const LayoutNotaAvulsa*, std::vector<qint64>>> alvos;
+    {
+        Sql q(sql(Empresas_Avulsas_SQL));
+        auto& r = q.Open();
+        for (; !r.Eof(); r.Next()) {
+            const int empresa = int(r.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger());
+            const LayoutNotaAvulsa* alvo = &layout_;
+            for (const DespachoAvulsa& d : layout_.despacho)
+                if (d.empresa == empresa) alvo = &d.layout();
+            auto it = std::find_if(alvos.begin(), alvos.end(), [&](const auto& a) { return a.first == alvo; });
+            if (it == alvos.end()) it = alvos.insert(alvos.end(), {alvo, {}});
+            it->second.push_back(r.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsInteger());
+        }
+    }
+    // An empty selection still opens and closes the layout's own job.
+    if (alvos.empty()) alvos.push_back({&layout_, {}});
+    auto corrida = [&] {
+        for (const auto& [alvo, notas] : alvos) {
+            MotorNotaAvulsa m(dono_, imp_, *alvo);
+            m.confirmado_ = confirmado_;
+            m.ExecutaSo(notas);
+        }
+    };
+    if (!layout_.dialogoImpressao || confirmado_) return corrida();
+    ComConfirmacao(invoicing::F_Nota_Avulsa ? &invoicing::F_Nota_Avulsa->PrintDialog1 : nullptr, imp_, [&] {
+        confirmado_ = true;
+        corrida();
+    });
+}
+
+void MotorNotaAvulsa::ExecutaSo(const std::vector<qint64>& sequenciais) {
+    ExigeSemTransacao(*db_);
+    e_->so = sequenciais;
+    std::sort(e_->so.begin(), e_->so.end());
+    e_->filtra = !layout_.despacho.empty() || !sequenciais.empty();
     e_->notas = std::make_unique<Query>();
     e_->notas->SetSql(sql(layout_.consulta == ConsultaAvulsa::Completa ? Notas_Avulsas_SQL : Notas_Avulsas_Sem_Hora_SQL));
     e_->notas->Open();
+    if (layout_.dialogoImpressao && !confirmado_) {
+        ComConfirmacao(invoicing::F_Nota_Avulsa ? &invoicing::F_Nota_Avulsa->PrintDialog1 : nullptr, imp_, [this] {
+            confirmado_ = true;
+            imprimeSelecao();
+        });
+        e_->notas.reset();
+        return;
+    }
+    imprimeSelecao();
+}
+
+void MotorNotaAvulsa::imprimeSelecao() {
     imp_.FonteTamanhoPadrao = layout_.pitch;
     imp_.TamanhoQteLPP = layout_.lpp;
     imp_.TamanhoQteLinhas = layout_.linhas;
     imp_.TamanhoQteColunas = layout_.colunas;
     if (layout_.defineGerenciador) imp_.UsaGerenciadorImpr = layout_.gerenciador;
     imp_.Abrir();
-    imp_.Setup();  // its answer is not looked at
+    if (layout_.setup) imp_.Setup();  // its answer is not looked at
     Query* q = e_->notas.get();
     bool inicio = true;
+    auto escolhida = [&] {
+        return !e_->filtra ||
+               std::binary_search(e_->so.begin(), e_->so.end(), q->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsInteger());
+    };
     ExecutaDocumentos(*db_, imp_,
                       {[&] {
                            inicio ? q->First() : q->Next();
                            inicio = false;
+                           while (!q->Eof() && !escolhida()) q->Next();
                            return !q->Eof();
                        },
                        [&] { return prepara(); },
@@ -82,6 +150,8 @@ void MotorNotaAvulsa::Executa() {
                            e_->itens.reset();
                            e_->parcelas.reset();
                            e_->grupos.reset();
+                           e_->resumo.reset();
+                           e_->classificacoes.reset();
                        }});
     e_->notas.reset();
 }
@@ -103,31 +173,66 @@ bool MotorNotaAvulsa::prepara() {
     // Everything the product block prints is read and counted before anything is drawn.
     Query* n = e_->notas.get();
     e_->itens = abre(layout_.unidadeDoProduto ? Itens_Avulsa_SQL : Itens_Avulsa_Unidade_Linha_SQL, "seq_nota");
-    e_->parcelas = abre(Parcelas_Avulsa_SQL, "sequencial_nota_saida");
+    if (layout_.parcelas != ParcelasAvulsa::Posicoes || !layout_.posicoes.empty())
+        e_->parcelas = abre(Parcelas_Avulsa_SQL, "sequencial_nota_saida");
     e_->grupos = abre(Observacoes_Grupo_Avulsa_SQL, "sequencial_nota");
     int linhas = 0;
     for (e_->itens->First(); !e_->itens->Eof(); e_->itens->Next())
         linhas += std::max(1, int(pedacosDescricao(e_->itens->FieldByName(QStringLiteral("DESCRICAO")).AsString()).size()));
     e_->observacoes.clear();
     e_->colunasObservacao.clear();
-    for (const QString& p : Pedacos(velmo::TextoEmUmaLinha(n->FieldByName(QStringLiteral("OBSERVACOES_CORPO")).AsString()),
-                                    layout_.pedacoCorpo, layout_.pedacosCorpo)) {
-        e_->observacoes << p;
-        e_->colunasObservacao.push_back(layout_.colunaObservacao);
+    e_->corpoFixo = Pedacos(velmo::TextoEmUmaLinha(n->FieldByName(QStringLiteral("OBSERVACOES_CORPO")).AsString()),
+                            layout_.pedacoCorpo, layout_.pedacosCorpo);
+    if (layout_.observacoesNoCorpo) {
+        for (const QString& p : e_->corpoFixo) {
+            e_->observacoes << p;
+            e_->colunasObservacao.push_back(layout_.colunaCorpo > 0 ? layout_.colunaCorpo : layout_.colunaObservacao);
+        }
+        e_->corpoFixo.clear();
     }
     for (e_->grupos->First(); !e_->grupos->Eof(); e_->grupos->Next()) {
-        const QStringList pedacos = Pedacos(velmo::TextoEmUmaLinha(e_->grupos->FieldByName(QStringLiteral("OBSERVACAO")).AsString()),
-                                            layout_.pedacoGrupo, layout_.pedacosGrupo);
+        const QString texto = velmo::TextoEmUmaLinha(e_->grupos->FieldByName(QStringLiteral("OBSERVACAO")).AsString());
+        QStringList pedacos;
+        if (layout_.pedacosGrupoFixos.empty()) {
+            pedacos = Pedacos(texto, layout_.pedacoGrupo, layout_.pedacosGrupo);
+        } else {
+            int inicio = 0;
+            for (int tamanho : layout_.pedacosGrupoFixos) {
+                const QString p = texto.mid(inicio, tamanho);
+                inicio += tamanho;
+                if (!p.trimmed().isEmpty()) pedacos << p;
+            }
+        }
         for (int i = 0; i < pedacos.size(); ++i) {
             e_->observacoes << pedacos[i];
             e_->colunasObservacao.push_back(i == 0 ? layout_.colunaObservacao : layout_.colunaGrupoSeguinte);
         }
     }
-    linhas += int(e_->observacoes.size());
-    const bool cif = n->FieldByName(QStringLiteral("TIPO_FRETE")).AsString() == QLatin1String("1") &&
+    if (!layout_.observacoesNoCorpo) {
+        // Outside the body they have their own lines; a note that needs more is refused.
+        if (layout_.linhaGrupos + int(e_->observacoes.size()) - 1 > layout_.ultimaLinhaGrupos) return false;
+    } else {
+        linhas += int(e_->observacoes.size());
+    }
+    const bool cif = layout_.linhaCif && n->FieldByName(QStringLiteral("TIPO_FRETE")).AsString() == QLatin1String("1") &&
                      n->FieldByName(QStringLiteral("FRETE")).AsDecimal() > rtl::Decimal(0);
     if (cif) ++linhas;
-    if (linhas > layout_.capacidade) return false;
+    if (!layout_.continua && linhas > layout_.capacidade) return false;
+    // The blocks below the body stop above the next block: a note that needs more lines is refused.
+    auto conta = [](Query& q) {
+        int k = 0;
+        for (q.First(); !q.Eof(); q.Next()) ++k;
+        return k;
+    };
+    if (layout_.linhaResumo > 0) {
+        e_->resumo = abre(Resumo_Icms_Avulsa_SQL, "sequencial_nota_saida");
+        if (layout_.linhasResumo > 0 && conta(*e_->resumo) > layout_.linhasResumo) return false;
+    }
+    if (layout_.linhaClassificacoes > 0 && !layout_.colunasClassificacao.empty()) {
+        e_->classificacoes = abre(Classificacoes_Avulsa_SQL, "seq_nota");
+        const int cabem = layout_.linhasClassificacoes * int(layout_.colunasClassificacao.size());
+        if (layout_.recusaClassificacoes && conta(*e_->classificacoes) > cabem) return false;
+    }
     if (layout_.parcelas == ParcelasAvulsa::Fluindo) {
         // Instalments that would need a line past their area run into the product block.
         QStringList textos;
@@ -191,54 +296,90 @@ void MotorNotaAvulsa::imprimeCampos(const std::vector<Campo>& campos, int linha,
 void MotorNotaAvulsa::imprimeNota() {
     Query* n = e_->notas.get();
     e_->numero = n->FieldByName(QStringLiteral("NOTA_SAIDA")).AsInteger();
-    imprimeCampos(layout_.cabecalho, 0);
+    // Carried pages: the header on every sheet, the asterisk boxes on all but the last.
+    std::unique_ptr<Paginacao> folhas;
+    if (layout_.continua) {
+        folhas = std::make_unique<Paginacao>(imp_, layout_.paginas,
+                                             Paginacao::Ganchos{[this] { imprimeCampos(layout_.cabecalho, 0); },
+                                                                [this](const std::vector<Campo>& c) { imprimeCampos(c, 0); }});
+        folhas->inicia(0, 0);
+    } else {
+        imprimeCampos(layout_.cabecalho, 0);
+    }
+
+    // The amount in words; the line of its last piece.
+    int ultimaExtenso = layout_.linhaExtenso;
+    if (layout_.linhaExtenso > 0) {
+        rtl::TExtenso extenso;
+        extenso.Value = n->FieldByName(QStringLiteral("VALOR_TOTAL")).AsDecimal();
+        const QStringList pedacos = Pedacos(extenso.Text().toUpper(), layout_.pedacoExtenso, layout_.pedacosExtenso);
+        for (int i = 0; i < pedacos.size(); ++i) {
+            ultimaExtenso = layout_.linhaExtenso + i;
+            imprime(ultimaExtenso, layout_.colunaExtenso, Rotinas::RemoveAcentos(pedacos[i]), 0);
+        }
+    }
 
     // Instalments.
     Query* p = e_->parcelas.get();
+    if (p) {
+    auto imprimeParcela = [&](int linha, const PosicaoTitulo& s) {
+        imprime(linha, s.numero, p->FieldByName(QStringLiteral("NUMERO_TITULO")).AsString(), 0);
+        imprime(linha, s.vencimento, TextoDaColuna(&p->FieldByName(QStringLiteral("DATA_VENCIMENTO")), QString()), 0);
+        imprime(linha, s.valor,
+                Rotinas::AlinhaDireita(rtl::FormatFloat(QStringLiteral("###,###,##0.00"), p->FieldByName(QStringLiteral("VALOR")).AsDecimal()), 10),
+                0);
+    };
     if (layout_.parcelas == ParcelasAvulsa::Fluindo) {
         QStringList textos;
         for (p->First(); !p->Eof(); p->Next()) textos << textoParcela();
         for (const TextoPosicionado& t : ParcelasFluindo(textos, layout_.linhaParcelas, layout_.limiteColunaParcelas))
             imprime(t.linha, t.coluna, t.texto, 0);
+    } else if (layout_.parcelas == ParcelasAvulsa::Linhas) {
+        const int primeira = layout_.parcelasAposExtenso ? ultimaExtenso : layout_.linhaParcelas;
+        int i = 0;
+        for (p->First(); !p->Eof() && i < layout_.maximoParcelas; p->Next(), ++i) imprimeParcela(primeira + i, layout_.colunasParcela);
     } else {
         std::size_t i = 0;
-        for (p->First(); !p->Eof() && i < layout_.posicoes.size(); p->Next(), ++i) {
-            const PosicaoTitulo& s = layout_.posicoes[i];
-            imprime(s.linha, s.numero, p->FieldByName(QStringLiteral("NUMERO_TITULO")).AsString(), 0);
-            imprime(s.linha, s.vencimento, TextoDaColuna(&p->FieldByName(QStringLiteral("DATA_VENCIMENTO")), QString()), 0);
-            imprime(s.linha, s.valor,
-                    Rotinas::AlinhaDireita(rtl::FormatFloat(QStringLiteral("###,###,##0.00"), p->FieldByName(QStringLiteral("VALOR")).AsDecimal()), 10),
-                    0);
-        }
+        for (p->First(); !p->Eof() && i < layout_.posicoes.size(); p->Next(), ++i) imprimeParcela(layout_.posicoes[i].linha, layout_.posicoes[i]);
+    }
+
     }
 
     // Product block: items and their description pieces, the observation lines, the blank line,
-    // the CIF line.
+    // the CIF line. Each body line moves the running line down one (on carried pages, by the
+    // paging, which carries a full sheet over).
     Query* it = e_->itens.get();
     int linha = layout_.primeiraLinha - 1, contadas = 0;
+    auto proxima = [&] {
+        ++contadas;
+        return linha = folhas ? folhas->proxima() : linha + 1;
+    };
     for (it->First(); !it->Eof(); it->Next()) {
-        ++linha;
-        ++contadas;
-        imprimeCampos(layout_.linhaItem, linha);
+        const int primeiraDoItem = proxima();
+        imprimeCampos(layout_.linhaItem, primeiraDoItem);
+        // The carried amount holds every item whose first line printed.
+        if (folhas) folhas->soma(it->FieldByName(QStringLiteral("VALOR_TOTAL")).AsDecimal());
         const QStringList pedacos = pedacosDescricao(it->FieldByName(QStringLiteral("DESCRICAO")).AsString());
-        for (int i = 0; i < pedacos.size(); ++i) {
-            if (i > 0) ++linha, ++contadas;
-            imprime(linha, layout_.colunaDescricao, pedacos[i], 0);
-        }
+        for (int i = 0; i < pedacos.size(); ++i) imprime(i == 0 ? primeiraDoItem : proxima(), layout_.colunaDescricao, pedacos[i], 0);
     }
-    ++linha;
-    for (int i = 0; i < e_->observacoes.size(); ++i) {
-        imprime(linha, e_->colunasObservacao[size_t(i)], e_->observacoes[i], 0);
-        ++linha;
-        ++contadas;
+    if (layout_.observacoesNoCorpo) {
+        for (int i = 0; i < e_->observacoes.size(); ++i) imprime(proxima(), e_->colunasObservacao[size_t(i)], e_->observacoes[i], 0);
+    } else {
+        for (int i = 0; i < e_->observacoes.size(); ++i)
+            imprime(layout_.linhaGrupos + i, e_->colunasObservacao[size_t(i)], e_->observacoes[i], 0);
+        for (int i = 0; i < e_->corpoFixo.size(); ++i)
+            imprime(layout_.linhaCorpo + i, layout_.colunaCorpo > 0 ? layout_.colunaCorpo : layout_.colunaObservacao, e_->corpoFixo[i], 0);
     }
-    if (contadas < layout_.linhaEmBrancoAbaixoDe) ++linha;
-    if (n->FieldByName(QStringLiteral("TIPO_FRETE")).AsString() == QLatin1String("1") &&
-        n->FieldByName(QStringLiteral("FRETE")).AsDecimal() > rtl::Decimal(0))
-        imprime(linha, layout_.colunaCif,
+    if (layout_.linhaCif && n->FieldByName(QStringLiteral("TIPO_FRETE")).AsString() == QLatin1String("1") &&
+        n->FieldByName(QStringLiteral("FRETE")).AsDecimal() > rtl::Decimal(0)) {
+        // The blank line is not a counted line.
+        if (!folhas && contadas < layout_.linhaEmBrancoAbaixoDe) ++linha;
+        const int l = proxima();
+        imprime(l, layout_.colunaCif,
                 QString::fromUtf8(motoravulsa::kLinhaCif) +
                     rtl::FormatFloat(QStringLiteral("#,###,##0.00"), n->FieldByName(QStringLiteral("FRETE")).AsDecimal()),
                 0);
+    }
 
     imprimeCampos(layout_.rodape, 0);
 
@@ -246,30 +387,46 @@ void MotorNotaAvulsa::imprimeNota() {
     int adicional = layout_.linhaProdutor;
     if (layout_.linhaProdutor > 0) {
         const QString sif = n->FieldByName(QStringLiteral("SIF")).AsString().trimmed();
-        if (!sif.isEmpty()) {
-            const int empresa = int(n->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger());
+        const int empresa = int(n->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger());
+        const bool semProdutor = std::find(layout_.semProdutor.begin(), layout_.semProdutor.end(), empresa) != layout_.semProdutor.end();
+        if (!sif.isEmpty() && !semProdutor) {
             QString nome = n->FieldByName(QStringLiteral("RAZAO_SOCIAL_EMPRESA")).AsString();
             for (const Produtor& pr : layout_.produtores)
                 if (pr.empresa == empresa)
                     nome = QSettings().value(QStringLiteral("ImpressaoNotaAvulsa/%1/Produtor%2").arg(layout_.nome).arg(empresa), pr.nome).toString();
             const QString texto = velmo::TextoEmUmaLinha(QStringLiteral("MERCADORIA PRODUZIDA POR ") + nome + QStringLiteral(" SIF ") + sif);
-            for (const QString& pedaco : Pedacos(texto, layout_.pedacoAdicionais, layout_.pedacosProdutor))
-                imprime(adicional++, layout_.colunaAdicionais, pedaco, 0);
+            for (const QString& pedaco : Pedacos(texto, layout_.pedacoProdutor > 0 ? layout_.pedacoProdutor : layout_.pedacoAdicionais,
+                                                 layout_.pedacosProdutor))
+                imprime(adicional++, layout_.colunaProdutor > 0 ? layout_.colunaProdutor : layout_.colunaAdicionais, pedaco, 0);
         }
-        for (const QString& pedaco : Pedacos(velmo::TextoEmUmaLinha(n->FieldByName(QStringLiteral("OBSERVACOES_ADICIONAIS")).AsString()),
-                                             layout_.pedacoAdicionais, layout_.pedacosAdicionais))
-            imprime(adicional++, layout_.colunaAdicionais, pedaco, 0);
     }
-    if (layout_.linhaResumo > 0) {
-        auto r = abre(Resumo_Icms_Avulsa_SQL, "sequencial_nota_saida");
+    int linhasResumo = 0;
+    if (e_->resumo)
+        for (e_->resumo->First(); !e_->resumo->Eof(); e_->resumo->Next()) ++linhasResumo;
+    if (layout_.linhaProdutor > 0 || layout_.inicioAdicionais != InicioAdicionais::AposProdutor) {
+        if (layout_.inicioAdicionais == InicioAdicionais::Fixa) adicional = layout_.linhaAdicionais;
+        if (layout_.inicioAdicionais == InicioAdicionais::AposResumo) adicional = layout_.linhaResumo + linhasResumo + 1;
+        if (layout_.inicioAdicionais == InicioAdicionais::AposResumoFixa)
+            adicional = linhasResumo > 0 ? layout_.linhaAdicionais : layout_.linhaResumo;
+        const QStringList pedacos = Pedacos(velmo::TextoEmUmaLinha(n->FieldByName(QStringLiteral("OBSERVACOES_ADICIONAIS")).AsString()),
+                                            layout_.pedacoAdicionais, layout_.pedacosAdicionais);
+        for (int i = 0; i < pedacos.size(); ++i) {
+            if (i >= 4 && layout_.limiteLinhaAdicionais > 0 && adicional >= layout_.limiteLinhaAdicionais) break;
+            imprime(adicional++, layout_.colunaAdicionais, pedacos[i], 0);
+        }
+    }
+    if (e_->resumo) {
+        Query* r = e_->resumo.get();
         int l = layout_.linhaResumo;
-        for (r->First(); !r->Eof(); r->Next()) imprimeCampos(layout_.resumo, ++l, r.get());
+        if (linhasResumo > 0) imprime(l, layout_.colunaTituloResumo, layout_.tituloResumo, 0);
+        for (r->First(); !r->Eof(); r->Next()) imprimeCampos(layout_.resumo, ++l, r);
     }
-    if (layout_.linhaClassificacoes > 0 && !layout_.colunasClassificacao.empty()) {
-        auto r = abre(Classificacoes_Avulsa_SQL, "seq_nota");
+    if (e_->classificacoes) {
+        Query* r = e_->classificacoes.get();
         const std::size_t porLinha = layout_.colunasClassificacao.size();
+        const std::size_t cabem = std::size_t(layout_.linhasClassificacoes) * porLinha;
         std::size_t i = 0;
-        for (r->First(); !r->Eof() && i < 2 * porLinha; r->Next(), ++i)
+        for (r->First(); !r->Eof() && i < cabem; r->Next(), ++i)
             imprime(layout_.linhaClassificacoes + int(i / porLinha), layout_.colunasClassificacao[i % porLinha],
                     r->FieldByName(QStringLiteral("CODIGO_CLASSIFICACAO")).AsString() + QLatin1Char('-') +
                         r->FieldByName(QStringLiteral("CLASSIFICACAO_FISCAL")).AsString(),
@@ -281,6 +438,7 @@ void MotorNotaAvulsa::imprimeNota() {
         int l = layout_.linhaCopia - 1;
         for (it->First(); !it->Eof(); it->Next()) imprimeCampos(layout_.copia, ++l);
     }
+    if (folhas) folhas->termina();
 }
 
 void MotorNotaAvulsa::fecha() {

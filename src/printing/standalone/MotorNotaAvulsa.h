@@ -6,10 +6,12 @@
 // The run refuses to start inside an open transaction; its closings commit once the printer took
 // the job. A note over the form's capacity is refused before it is drawn (the message, then a
 // silent abort; the notes before it are sent and kept). A failure inside a note drops its pages
-// and passes on, the earlier notes sent and kept.
+// and passes on, the earlier notes sent and kept. A layout that sends some companies to other
+// forms runs one job per form, each on the notes of its companies, and returns normally.
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 #include "printing/standalone/LayoutNotaAvulsa.h"
 
@@ -29,9 +31,13 @@ public:
     MotorNotaAvulsa& operator=(const MotorNotaAvulsa&) = delete;
 
     void Executa();
+    // Prints only these notes of the selection (still read under key 0), in a job of its own.
+    void ExecutaSo(const std::vector<qint64>& sequenciais);
 
 private:
     struct Estado;
+    void despacha();
+    void imprimeSelecao();
     bool prepara();
     void imprimeNota();
     void fecha();
@@ -49,6 +55,7 @@ private:
     const LayoutNotaAvulsa& layout_;
     platform::db::Database* db_;
     std::unique_ptr<Estado> e_;
+    bool confirmado_ = false;  // the call's print dialog was answered already
 };
 
 }  // namespace printing

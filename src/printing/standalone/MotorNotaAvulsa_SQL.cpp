@@ -74,10 +74,19 @@ const char Notas_Avulsas_Sem_Hora_SQL[] = VELMO_AVULSAS_INICIO VELMO_AVULSAS_FIM
 const char Itens_Avulsa_SQL[] = VELMO_ITENS_AVULSA("COALESCE(p.codigo_unidade_peso, ns.unidade)");
 const char Itens_Avulsa_Unidade_Linha_SQL[] = VELMO_ITENS_AVULSA("ns.unidade");
 
+const char Empresas_Avulsas_SQL[] =
+    "SELECT n.sequencial_nota_saida, n.codigo_empresa FROM velmo_mat.nota_saida n "
+    "WHERE n.sequencial_nota_saida IN (SELECT numero FROM velmo.clausula_in WHERE chave = 0) AND n.origem = 'M' "
+    "ORDER BY n.sequencial_nota_saida";
+
+// A note not yet printed shows its titles as its closing will number them.
 const char Parcelas_Avulsa_SQL[] =
     "SELECT CASE WHEN cfg.impressao_vencimento_fat = 'O' THEN COALESCE(t.data_vencimento_original, t.data_vencimento) "
-    "ELSE t.data_vencimento END AS data_vencimento, t.valor, t.numero_titulo "
+    "ELSE t.data_vencimento END AS data_vencimento, t.valor, "
+    "CASE WHEN COALESCE(n.situacao, ' ') = 'I' OR n.nota_saida IS NULL THEN t.numero_titulo "
+    "     ELSE velmo_mat.numero_titulo_nota(n.nota_saida, t.numero_titulo) END AS numero_titulo "
     "FROM velmo_fin.relacionamento_titulo_receber r "
+    "JOIN velmo_mat.nota_saida n ON n.sequencial_nota_saida = r.sequencial_nota_saida "
     "JOIN velmo_fin.titulo_receber t ON t.sequencial_titulo_receber = r.sequencial_titulo_receber "
     "LEFT JOIN velmo.config_velmo cfg ON cfg.id = 1 "
     "WHERE r.sequencial_nota_saida = CAST(:sequencial_nota_saida AS numeric) "
@@ -118,6 +127,7 @@ VELMO_SQL_CATALOG(MotorNotaAvulsa, Notas_Avulsas_SQL);
 VELMO_SQL_CATALOG(MotorNotaAvulsa, Notas_Avulsas_Sem_Hora_SQL);
 VELMO_SQL_CATALOG(MotorNotaAvulsa, Itens_Avulsa_SQL);
 VELMO_SQL_CATALOG(MotorNotaAvulsa, Itens_Avulsa_Unidade_Linha_SQL);
+VELMO_SQL_CATALOG(MotorNotaAvulsa, Empresas_Avulsas_SQL);
 VELMO_SQL_CATALOG(MotorNotaAvulsa, Parcelas_Avulsa_SQL);
 VELMO_SQL_CATALOG(MotorNotaAvulsa, Observacoes_Grupo_Avulsa_SQL);
 VELMO_SQL_CATALOG(MotorNotaAvulsa, Resumo_Icms_Avulsa_SQL);

@@ -9,7 +9,9 @@ extern const char Notas_Avulsas_Sem_Hora_SQL[];
 // A note's lines; the unit is the product's weight unit, else the line's; or always the line's.
 extern const char Itens_Avulsa_SQL[];
 extern const char Itens_Avulsa_Unidade_Linha_SQL[];
-// A note's titles by due date.
+// The selected hand-made notes with their companies.
+extern const char Empresas_Avulsas_SQL[];
+// A note's titles by due date, numbered as the note's closing stores them.
 extern const char Parcelas_Avulsa_SQL[];
 // The ICMS-group observations of a note's lines.
 extern const char Observacoes_Grupo_Avulsa_SQL[];

@@ -20,6 +20,19 @@ void ImpressaoNotaAvulsaDromeskDrelvan(QObject* dono, DotMatrixPrinter* impresso
 void ImpressaoNotaAvulsaDromeskMeskor(QObject* dono, DotMatrixPrinter* impressora) {
     executaAvulsa(dono, impressora, LayoutAvulsaMeskor());
 }
+void ImpressaoNotaAvulsaDromesk(QObject* dono, DotMatrixPrinter* impressora) { executaAvulsa(dono, impressora, LayoutNotaAvulsaDromesk()); }
+void ImpressaoNotaAvulsaDromeskContinuo(QObject* dono, DotMatrixPrinter* impressora) {
+    executaAvulsa(dono, impressora, LayoutNotaAvulsaDromeskContinuo());
+}
+void ImpressaoNotaAvulsaDromeskFostrel(QObject* dono, DotMatrixPrinter* impressora) {
+    executaAvulsa(dono, impressora, LayoutNotaAvulsaDromeskFostrel());
+}
+void ImpressaoNotaAvulsaDromeskPoltrava(QObject* dono, DotMatrixPrinter* impressora) {
+    executaAvulsa(dono, impressora, LayoutNotaAvulsaDromeskPoltrava());
+}
+void ImpressaoNotaAvulsaPalvintCP(QObject* dono, DotMatrixPrinter* impressora) {
+    executaAvulsa(dono, impressora, LayoutNotaAvulsaPalvintCP());
+}
 void ImpressaoNotaAvulsaQuelmar(QObject* dono, DotMatrixPrinter* impressora) { executaAvulsa(dono, impressora, LayoutAvulsaQuelmar()); }
 
 }  // namespace printing

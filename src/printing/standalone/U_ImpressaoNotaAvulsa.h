@@ -2,7 +2,9 @@
 // The stand-alone invoice routines of this customer group, one per export: each takes the host's
 // owner component and printer and prints the hand-made notes selected under key 0. Drelvan and
 // Meskor are also entered by the firm's dispatching routines: they read the selection themselves,
-// open and close their own job, and return normally.
+// open and close their own job, and return normally. The Dromesk firm's routines send the notes
+// of companies 4 and 5 to those two, each in its own job, print the others on their own form, and
+// return normally.
 class QObject;
 namespace platform::print {
 class DotMatrixPrinter;
@@ -12,9 +14,15 @@ namespace printing {
 
 using platform::print::DotMatrixPrinter;
 
+void ImpressaoNotaAvulsaDromesk(QObject* dono, DotMatrixPrinter* impressora);
+void ImpressaoNotaAvulsaDromeskContinuo(QObject* dono, DotMatrixPrinter* impressora);
+void ImpressaoNotaAvulsaDromeskFostrel(QObject* dono, DotMatrixPrinter* impressora);
+void ImpressaoNotaAvulsaDromeskPoltrava(QObject* dono, DotMatrixPrinter* impressora);
 void ImpressaoNotaAvulsaDromeskDrelvan(QObject* dono, DotMatrixPrinter* impressora);
 void ImpressaoNotaAvulsaDromeskMeskor(QObject* dono, DotMatrixPrinter* impressora);
 void ImpressaoNotaAvulsaQuelmar(QObject* dono, DotMatrixPrinter* impressora);
+// After the stand-alone screen's print dialog (not confirmed: nothing printed or written).
+void ImpressaoNotaAvulsaPalvintCP(QObject* dono, DotMatrixPrinter* impressora);
 void ImpressaoNotaAvulsaYorvel(QObject* dono, DotMatrixPrinter* impressora);
 void ImpressaoNotaAvulsaCoprenta(QObject* dono, DotMatrixPrinter* impressora);
 void ImpressaoNotaAvulsaNurvesta(QObject* dono, DotMatrixPrinter* impressora);
