@@ -51,6 +51,8 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_tributacaoClick(QObject*) {
 
 void TF_Nota_Entrada_Detalhe_Novo::b_modifica_tributacaoClick(QObject*) {
     if (!b_modifica_tributacao->isEnabled()) return;
+    // An empty list has no line to change (the note's state alone may have enabled the button).
+    if (!Q_Outra_Tributacao->Active() || Q_Outra_Tributacao->IsEmpty()) return;
     auto* dialogo = dialogoOutraTributacao();
     if (!dialogo) return;
     velmo::NotaGeradaPorXML = false;
@@ -60,6 +62,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_modifica_tributacaoClick(QObject*) {
 
 void TF_Nota_Entrada_Detalhe_Novo::b_del_tributacaoClick(QObject*) {
     if (!b_del_tributacao->isEnabled()) return;
+    if (!Q_Outra_Tributacao->Active() || Q_Outra_Tributacao->IsEmpty()) return;
     auto* dialogo = dialogoOutraTributacao();
     if (!dialogo) return;
     dialogo->ExcluiRegistro(Q_Outra_Tributacao);

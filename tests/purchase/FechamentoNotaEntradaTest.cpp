@@ -41,11 +41,7 @@ protected:
         if (refaz) {
             if (modulo) modulo->Free();
             platform::ui::DialogService::Instance().SetScript(nullptr);
-            velmo::LibExit();
-            desconecta();
-            PQfinish(admin);
-            admin = nullptr;
-            testdb::dropClone(nome);
+            soltaClone();
         }
         iniciaClone("t_fechamento_nota_");
         // The demo's webhook service is not what these cases look at.
