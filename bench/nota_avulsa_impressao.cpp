@@ -1,9 +1,9 @@
-// Prints 10 and then 1,000 hand-made notes of 20 items on the Drelvan stand-alone form and on the
-// Dromesk firm's one-page and three continuous forms (one job, each note closed with its two
-// titles renumbered, the closings committed once the job is sent), and on the one-page form notes
-// of 5 items (the statements per note do not grow with the items): milliseconds and statements per
-// note, beside the same pages written without queries and the bare side (the run's statements
-// through libpq plus the same pages).
+// Prints 10 and then 1,000 hand-made notes of 20 items on the Drelvan stand-alone form, on the
+// Dromesk firm's one-page and three continuous forms and on PalvintCP's (one job, each note closed
+// with its two titles renumbered, the closings committed once the job is sent), and on the one-page
+// form notes of 5 items (the statements per note do not grow with the items): milliseconds and
+// statements per note, beside the same pages written without queries and the bare side (the run's
+// statements through libpq plus the same pages).
 // Works on a clone of the test cluster's template (scripts/test builds it) or on VELMO_BENCH_DSN.
 // For reference: the form's original sends 6 statements per note.
 #include "Aplicacao.h"
@@ -75,7 +75,10 @@ int main(int argc, char** argv) {
                                   {"dromesk_continuo", &printing::ImpressaoNotaAvulsaDromeskContinuo, 2001},
                                   {"dromesk_fostrel", &printing::ImpressaoNotaAvulsaDromeskFostrel, 2001},
                                   {"dromesk_poltrava", &printing::ImpressaoNotaAvulsaDromeskPoltrava, 2001},
-                                  {"dromesk_5_itens", &printing::ImpressaoNotaAvulsaDromesk, 4001}},
+                                  {"dromesk_5_itens", &printing::ImpressaoNotaAvulsaDromesk, 4001},
+                                  // After the print dialog; 20 lines take three sheets (10, 9 and 1).
+                                  {.nome = "palvintcp", .rotina = &printing::ImpressaoNotaAvulsaPalvintCP, .primeiraChave = 2001,
+                                   .dialogoImpressao = true, .paginasPorDocumento = 3}},
                                  "UPDATE velmo_mat.nota_saida SET situacao = 'G';"
                                  "UPDATE velmo_fin.titulo_receber SET numero_titulo = 'X-' || (sequencial_titulo_receber % 10);"
                                  "DELETE FROM velmo_mat.nota_saida_sequencia");

@@ -1,10 +1,13 @@
 #include "printing/ExecucaoDocumentos.h"
 
+#include <memory>
+
 #include "platform/db/Database.h"
 #include "platform/db/Transacao.h"
 #include "platform/print/DotMatrixPrinter.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Dialogs.h"
 #include "printing/MotorNotaSaida.h"
 
@@ -21,6 +24,21 @@ void ExigeSemTransacao(platform::db::Database& db) {
     if (db.inTransaction())
         throw rtl::Exception(
             QStringLiteral("A impressão das notas não pode começar com uma transação em aberto. Nada foi impresso."));
+}
+
+void ComConfirmacao(platform::ui::DialogoImpressao* daTela, platform::print::DotMatrixPrinter& imp,
+                    const std::function<void()>& corrida) {
+    std::unique_ptr<platform::ui::DialogoImpressao> proprio;
+    platform::ui::DialogoImpressao* dialogo = daTela;
+    if (!dialogo) {
+        proprio = std::make_unique<platform::ui::DialogoImpressao>();
+        dialogo = proprio.get();
+    }
+    if (!dialogo->Execute()) return;
+    imp.EscolheDestino(dialogo->Printer());
+    // A file chosen in the dialog holds for this call only: the host's printer serves others too.
+    rtl::ScopeExit semArquivo{[&imp] { imp.ArquivoSaida.clear(); }};
+    corrida();
 }
 
 void ExecutaDocumentos(platform::db::Database& db, platform::print::DotMatrixPrinter& imp, const DocumentosExecucao& d) {

@@ -15,6 +15,9 @@
 namespace platform::db {
 class Database;
 }
+namespace platform::ui {
+struct DialogoImpressao;
+}
 namespace platform::print {
 class DotMatrixPrinter;
 }
@@ -33,6 +36,12 @@ struct DocumentosExecucao {
 // Refuses a run inside the caller's open transaction: the run's closings commit with its job, and
 // committing the caller's work with them is not the run's to decide. Raises rtl::Exception.
 void ExigeSemTransacao(platform::db::Database& db);
+
+// The print dialog a run asks before it prints (the host screen's, else one of its own): confirmed,
+// `corrida` runs with the printer or file chosen there for this call only; not confirmed, nothing
+// runs, so nothing is printed or written.
+void ComConfirmacao(platform::ui::DialogoImpressao* daTela, platform::print::DotMatrixPrinter& impressora,
+                    const std::function<void()>& corrida);
 
 void ExecutaDocumentos(platform::db::Database& db, platform::print::DotMatrixPrinter& impressora,
                        const DocumentosExecucao& documentos);

@@ -14,6 +14,7 @@
 #include "platform/print/DotMatrixPrinter.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
+#include "printing/standalone/MotorNotaAvulsa.h"
 #include "printing/standalone/U_ImpressaoNotaAvulsa.h"
 
 using namespace notateste;
@@ -682,6 +683,14 @@ TEST_F(NotaAvulsa, DromeskMandaAsEmpresas4E5AosSeusFormularios) {
     for (int i = 0; i < 2; ++i) criaAvulsa(notaDromesk(3465 + i, 2));
     imprime(kAvulsaDromesk, {3465, 3466});
     EXPECT_EQ(imp.Paginas().size(), 2u);
+
+    // An empty selection: the firm's own job opened and closed, no page, nothing dispatched.
+    trabalhos.clear();
+    imprime(kAvulsaDromesk, {});
+    EXPECT_TRUE(script.Done());
+    ASSERT_EQ(trabalhos.size(), 1u);
+    EXPECT_EQ(trabalhos[0].colunas, 160);
+    EXPECT_TRUE(imp.Paginas().empty() || imp.Paginas()[0].chamadas.empty());
 }
 
 // The note's closing: state "I", its titles printed and stored after the note's number, the
@@ -716,4 +725,128 @@ TEST_F(NotaAvulsa, DromeskMarcaANotaImpressa) {
     EXPECT_THROW(imprime(kAvulsaPoltrava, {3452}), platform::print::ErroImpressao);
     EXPECT_EQ(estado(3452), "G/4567/123-1,123-2");
     EXPECT_EQ(sequencia(1), "9000");
+}
+
+// A layout that asks the print dialog asks it once for the call, its plants' runs included; not
+// confirmed, nothing is printed or written and the call returns normally.
+TEST_F(NotaAvulsa, DialogoDeImpressaoUmaVezPorChamada) {
+    empresasDromesk();
+    printing::LayoutNotaAvulsa comDialogo = printing::LayoutNotaAvulsaDromesk();
+    comDialogo.dialogoImpressao = true;
+    for (int i = 0; i < 2; ++i) {
+        Avulsa a = notaDromesk(3470 + i, 2);
+        a.empresa = i == 0 ? 1 : 4;
+        criaAvulsa(a);
+    }
+    velmo::LimpaClausulaIn(0);
+    for (int n : {3470, 3471}) velmo::InsereClausulaIn(0, (long long)n);
+    QObject dono;
+    int trabalhos = 0;
+    QObject::connect(&imp, &platform::print::DotMatrixPrinter::trabalhoTerminado, [&](int) { ++trabalhos; });
+
+    script.ExpectPrint(false);
+    printing::MotorNotaAvulsa(&dono, imp, comDialogo).Executa();
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(trabalhos, 0);
+    EXPECT_EQ(estado(3470).substr(0, 1), "G");
+    EXPECT_EQ(estado(3471).substr(0, 1), "G");
+
+    script.ExpectPrint(true);
+    confirmaSetup(script);
+    confirmaSetup(script);
+    printing::MotorNotaAvulsa(&dono, imp, comDialogo).Executa();
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(trabalhos, 2);
+    EXPECT_EQ(estado(3470).substr(0, 1), "I");
+    EXPECT_EQ(estado(3471).substr(0, 1), "I");
+}
+
+namespace {
+
+const char kAvulsaPalvintCP[] = "ex_impressao_nota_avulsa_palvintcp";
+
+}  // namespace
+
+// PalvintCP after the print dialog: ten item lines a sheet from 24, the carry on 34, the
+// brought-forward line on 25 of the next sheet and nine lines below it.
+TEST_F(NotaAvulsa, PalvintCPTransportaDezLinhasPorFolha) {
+    const auto imprimeCP = [&](std::initializer_list<int> notas, bool confirma) {
+        velmo::LimpaClausulaIn(0);
+        for (int n : notas) velmo::InsereClausulaIn(0, (long long)n);
+        script.ExpectPrint(confirma);
+        QObject dono;
+        velmo::ExecutaImpressao(velmo::TipoDocumento::NotaAvulsa, QString::fromLatin1(kAvulsaPalvintCP), &dono, &imp);
+        EXPECT_TRUE(script.Done());
+    };
+    empresasDromesk();
+    const struct {
+        const char* gabarito;
+        int itens;
+        std::size_t folhas;
+    } gabaritos[] = {{"palvintcp.dump", 10, 1}, {"palvintcp_duas_folhas.dump", 11, 2}};
+    int seq = 3450;
+    for (const auto& g : gabaritos) {
+        SCOPED_TRACE(g.gabarito);
+        Avulsa a = notaDromesk(seq++, g.itens);
+        a.empresa = 6;  // a company like any other here
+        a.corpo = "MERCADORIA COM INSPECAO FEDERAL";
+        criaAvulsa(a);
+        imprimeCP({a.seq}, true);
+        ASSERT_EQ(imp.Paginas().size(), g.folhas);
+        confereGabarito(QString::fromLatin1(g.gabarito), imp.Dump(), QStringLiteral("nota_avulsa"));
+        EXPECT_EQ(estado(a.seq).substr(0, 1), "I");
+        executaSql("UPDATE velmo_mat.nota_saida SET origem = 'A' WHERE sequencial_nota_saida = " + std::to_string(a.seq));
+    }
+    // The 11 lines' sheets: the first ten from 24, the carry with their sum, the boxes and the number.
+    EXPECT_TRUE(linhaNa(0, 33).startsWith(QStringLiteral("2:    110"))) << linhaNa(0, 33).toStdString();
+    EXPECT_EQ(linhaNa(0, 34), QStringLiteral("28:A TRANSPORTAR....    10.914,75"));
+    EXPECT_TRUE(linhaNa(0, 42).startsWith(QStringLiteral("12:******"))) << linhaNa(0, 42).toStdString();
+    EXPECT_TRUE(linhaNa(0, 63).contains(QStringLiteral("144:004567"))) << linhaNa(0, 63).toStdString();
+    EXPECT_EQ(linhaNa(1, 25), QStringLiteral("10:DE TRANSPORTE .....  10.914,75"));
+    EXPECT_TRUE(linhaNa(1, 26).startsWith(QStringLiteral("2:    111"))) << linhaNa(1, 26).toStdString();
+
+    const std::string longa(300, 'A');
+    const struct {
+        const char* caso;
+        Avulsa nota;
+        int linha;
+        const char* contem;
+        const char* naoContem;
+    } casos[] = {
+        {"a 41-character description takes two lines", [] { Avulsa a = notaDromesk(0, 1); a.tamanhoDescricao = 41; return a; }(), 25,
+         "12:D", ""},
+        {"with tax rows the heading on 53", notaDromesk(0, 1), 53,
+         "2:Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota", ""},
+        {"the tax row on 54", notaDromesk(0, 1), 54, "2:   5101", ""},
+        {"additional observations from 59", [&] { Avulsa a = notaDromesk(0, 1); a.adicionais = longa.c_str(); return a; }(), 62, "2:AAAA", ""},
+        {"no fifth piece on 63", [&] { Avulsa a = notaDromesk(0, 1); a.adicionais = longa.c_str(); return a; }(), 63, "", "2:A"},
+        {"without tax rows from 53", [&] { Avulsa a = notaDromesk(0, 1); a.adicionais = longa.c_str(); a.tributacoes = 0; return a; }(),
+         53, "2:AAAA", "Nat. Op."},
+        {"the freight always in its cell", [] { Avulsa a = notaDromesk(0, 1); a.tipoFrete = "C"; return a; }(), 44, "12:45,80", ""},
+        {"the body observation on 38", [] { Avulsa a = notaDromesk(0, 1); a.corpo = "ENTREGA"; return a; }(), 38, "2:ENTREGA", ""},
+        {"nine classifications print eight", [] { Avulsa a = notaDromesk(0, 9); a.classificacoes = 9; return a; }(), 61,
+         "50:4608-02013008", "4609"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        Avulsa a = c.nota;
+        a.seq = seq++;
+        criaAvulsa(a);
+        imprimeCP({a.seq}, true);
+        confereLinha(linhaNa(0, c.linha), c.contem, c.naoContem);
+        executaSql("UPDATE velmo_mat.nota_saida SET origem = 'A' WHERE sequencial_nota_saida = " + std::to_string(a.seq));
+    }
+
+    // Not confirmed: no page, nothing written, a normal return; an empty selection confirmed opens
+    // and closes the job without a page.
+    Avulsa a = notaDromesk(seq++, 2);
+    criaAvulsa(a);
+    int trabalhos = 0;
+    QObject::connect(&imp, &platform::print::DotMatrixPrinter::trabalhoTerminado, [&](int) { ++trabalhos; });
+    imprimeCP({a.seq}, false);
+    EXPECT_EQ(trabalhos, 0);
+    EXPECT_EQ(estado(a.seq).substr(0, 1), "G");
+    imprimeCP({}, true);
+    EXPECT_EQ(trabalhos, 1);
+    EXPECT_TRUE(imp.Paginas().empty() || imp.Paginas()[0].chamadas.empty());
 }

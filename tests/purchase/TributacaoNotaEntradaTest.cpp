@@ -126,7 +126,19 @@ TEST_F(TributacaoNota, AFixedRateRetentionNeedsAnAllowedRetentionCodeAndIsStored
                 EXPECT_EQ(t.ActiveControl(), t.DBEdit5);
                 EXPECT_TRUE(script.Done());
             }
-            digita(t, t.DBEdit5, QStringLiteral("1708"), t.DBEdit1);
+            // The search offers the codes the type allows; the one picked goes in with its description.
+            QStringList oferecidos;
+            script.ExpectModal("F_PesquisaGlobal", [&oferecidos](Form& f) {
+                auto& p = static_cast<velmo::TF_PesquisaGlobal&>(f);
+                for (p.Query->First(); !p.Query->Eof(); p.Query->Next()) oferecidos << p.Query->Fields(0).AsString();
+                p.Query->First();
+                p.B_OK->Press();
+            });
+            t.SetActiveControl(t.DBEdit5);
+            t.PressKey(Qt::Key_F3);
+            EXPECT_EQ(oferecidos.join(','), QStringLiteral("1708"));
+            EXPECT_EQ(t.DBEdit5->text(), QStringLiteral("1708"));
+            t.SetActiveControl(t.DBEdit1);
             EXPECT_EQ(t.DBText1->text(), QString::fromUtf8("Remuneração de serviços profissionais prestados por pessoa jurídica"));
             digita(t, t.DBEdit1, QStringLiteral("1000"), t.DBEdit3);
             EXPECT_EQ(t.MainTable->FieldByName(QStringLiteral("IMPOSTO_CREDITADO")).AsDecimal(), rtl::Decimal::fromString(u"15"));
@@ -219,6 +231,8 @@ TEST_F(TributacaoNota, TheTypesFollowCategoryCountryAndFreightAndTheStoreRefuses
 TEST_F(TributacaoNota, TheAmountFollowsBaseAndRateAndTheBaseStaysWithinTheNotesTotal) {
     detalhe(kNotaImpostos, [&](D& d) {
         impostos(d);
+        // A note with items keeps its entry date locked after a line is stored.
+        EXPECT_FALSE(d.DBDateEdit1->isEnabled());
         novaOutra(d, [&](O& t) {
             digita(t, t.DBEdit4, QStringLiteral("13"), t.DBEdit1);
             EXPECT_TRUE(t.PanelCodigoRetencao->isHidden());
@@ -241,6 +255,7 @@ TEST_F(TributacaoNota, TheAmountFollowsBaseAndRateAndTheBaseStaysWithinTheNotesT
             t.B_Grava->Press();
             EXPECT_FALSE(t.isVisible());
         });
+        EXPECT_FALSE(d.DBDateEdit1->isEnabled());
     });
     EXPECT_NE(linhas().find("13:1:900.00:2.0000:18.00:M:0"), std::string::npos) << linhas();
     const struct {
@@ -389,8 +404,8 @@ TEST_F(TributacaoNota, AManualLineTakesTheCfopsObservationOnlyWhenEmptyAndAFreig
             impostos(d);
             script.ExpectModal("F_Nota_Entrada_Detalhe_Tributacao_Novo", [&](Form& f) {
                 auto& t = static_cast<TF_Nota_Entrada_Detalhe_Tributacao_Novo&>(f);
-                EXPECT_FALSE(t.cx->ItemEnabled(0));
                 t.SetActiveControl(t.cx);
+                for (int tipo : {0, 3, 4}) EXPECT_FALSE(t.cx->Choose(tipo)) << tipo;
                 EXPECT_TRUE(t.cx->Choose(2));
                 digita(t, t.DBEdit1, QStringLiteral("30"), t.DBEdit5);
                 EXPECT_EQ(t.DBEdit5->text(), QStringLiteral("Outras do CFOP 1102"));
@@ -415,4 +430,26 @@ TEST_F(TributacaoNota, AManualLineTakesTheCfopsObservationOnlyWhenEmptyAndAFreig
         });
         d.b_adiciona_tributacao->Press();
     });
+}
+
+// An ISS line is a main tax of an ordinary note; a freight note's main list has no ISS, which its
+// other taxes show instead.
+TEST_F(TributacaoNota, AFreightNotesIssIsListedWithItsOtherTaxes) {
+    adminSql("INSERT INTO velmo_fis.tributacao_entrada (id_tributacao_entrada, sequencial_nota_entrada, tipo_imposto, tipo_tributacao, "
+             "codigo_natureza_operacao, base_calculo, aliquota, imposto_creditado, origem) VALUES (3375, 3370, 11, 1, 1102, 200, 5, 10, 'M')");
+    const struct {
+        long long categoria;
+        const char* principais;
+        const char* outros;
+    } casos[] = {{3370, "ICMS|ICMS|IPI|ISS", "IRRF"}, {3371, "ICMS|ICMS|IPI", "IRRF|ISS"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.categoria);
+        adminSql("UPDATE velmo_mat.nota_entrada SET id_categoria_nota_entrada = " + std::to_string(c.categoria) +
+                 " WHERE sequencial_nota_entrada = 3370");
+        detalhe(kNotaImpostos, [&](D& d) {
+            impostos(d);
+            EXPECT_EQ(grade(*d.view_Tributacao, {"TIPO_IMPOSTO"}).join('|'), QString::fromLatin1(c.principais));
+            EXPECT_EQ(grade(*d.view_OutrosImpostos, {"NOME_IMPOSTO"}).join('|'), QString::fromLatin1(c.outros));
+        });
+    }
 }

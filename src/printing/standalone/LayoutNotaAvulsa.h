@@ -18,7 +18,8 @@ enum class ConsultaAvulsa { Completa, SemHoraSemSubstituicao };
 enum class ParcelasAvulsa { Posicoes, Fluindo, Linhas };
 // Where the additional observations start: below the producer line, on a line of their own, or
 // on the line below the tax rows.
-enum class InicioAdicionais { AposProdutor, Fixa, AposResumo };
+// AposResumoFixa: on `linhaAdicionais` after tax rows, on the tax block's line without.
+enum class InicioAdicionais { AposProdutor, Fixa, AposResumo, AposResumoFixa };
 
 struct LayoutNotaAvulsa;
 
@@ -35,11 +36,15 @@ struct LayoutNotaAvulsa {
     platform::print::TamanhoFonte pitch = platform::print::TamanhoFonte::S20cpp;
     bool defineGerenciador = false;
     bool gerenciador = true;
+    bool setup = true;  // Setup after Abrir (its answer is not looked at)
     QString etiqueta;  // after the first keyword of every statement
     ConsultaAvulsa consulta = ConsultaAvulsa::Completa;
     bool unidadeDoProduto = true;  // the product's weight unit before the line's
     // The selection's notes of these companies go to their layouts; the others print here.
     std::vector<DespachoAvulsa> despacho;
+    // The stand-alone screen's print dialog once the notes are read, before the page set-up: one
+    // for the call, its dispatched runs included; not confirmed, nothing is printed or written.
+    bool dialogoImpressao = false;
 
     std::vector<Campo> cabecalho;
     // Instalments: the slots (line, number, due date, value columns), or flowing from line
@@ -69,6 +74,12 @@ struct LayoutNotaAvulsa {
     // first at `colunaObservacao`, the others at `colunaGrupoSeguinte`.
     int colunaObservacao = 16, pedacoCorpo = 122, pedacosCorpo = 2, colunaCorpo = 0;
     int pedacoGrupo = 122, pedacosGrupo = 3, colunaGrupoSeguinte = 11;
+    // Or, without `observacoesNoCorpo`, outside the body: the body text's pieces on `linhaCorpo` and
+    // the next lines, the ICMS-group texts in pieces of `pedacosGrupoFixos` one a line from
+    // `linhaGrupos` down to `ultimaLinhaGrupos` (a note that needs more is refused).
+    bool observacoesNoCorpo = true;
+    int linhaCorpo = 0, linhaGrupos = 0, ultimaLinhaGrupos = 0;
+    std::vector<int> pedacosGrupoFixos;
     int linhaEmBrancoAbaixoDe = 19;  // a blank line when fewer lines are counted (0: never)
     int colunaCif = 16;
     bool linhaCif = true;  // the CIF freight line, a body line
@@ -90,12 +101,15 @@ struct LayoutNotaAvulsa {
     std::vector<int> semProdutor;
     InicioAdicionais inicioAdicionais = InicioAdicionais::AposProdutor;
     int linhaAdicionais = 0;
+    int limiteLinhaAdicionais = 0;  // the pieces after the fourth only above this line (0: any)
     // The ICMS summary rows below `linhaResumo` (0: none), at most `linhasResumo` (0: any; a note
     // with more is refused before its sheet), and the classifications from `linhaClassificacoes`
     // at these columns (none without), on `linhasClassificacoes` lines: the rest dropped, or with
     // `recusaClassificacoes` the note refused before its sheet.
     int linhaResumo = 54, linhasResumo = 0;
     std::vector<Campo> resumo;
+    QString tituloResumo;  // on `linhaResumo` at `colunaTituloResumo` when there are rows
+    int colunaTituloResumo = 0;
     int linhaClassificacoes = 62, linhasClassificacoes = 2;
     bool recusaClassificacoes = false;
     std::vector<int> colunasClassificacao;
@@ -122,5 +136,7 @@ const LayoutNotaAvulsa& LayoutNotaAvulsaDromesk();
 const LayoutNotaAvulsa& LayoutNotaAvulsaDromeskContinuo();
 const LayoutNotaAvulsa& LayoutNotaAvulsaDromeskFostrel();
 const LayoutNotaAvulsa& LayoutNotaAvulsaDromeskPoltrava();
+// PalvintCP's 66-line form after the print dialog: 10 item lines a sheet, carried.
+const LayoutNotaAvulsa& LayoutNotaAvulsaPalvintCP();
 
 }  // namespace printing

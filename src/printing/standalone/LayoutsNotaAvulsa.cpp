@@ -525,6 +525,131 @@ LayoutNotaAvulsa poltrava(const LayoutNotaAvulsa& referencia) {
     return l;
 }
 
+LayoutNotaAvulsa palvintCP() {
+    LayoutNotaAvulsa l;
+    l.nome = QStringLiteral("PalvintCP");
+    l.linhas = 66;
+    l.colunas = 166;
+    l.lpp = platform::print::LinhasPorPolegada::Seis;
+    l.setup = false;
+    l.dialogoImpressao = true;
+    l.consulta = ConsultaAvulsa::SemHoraSemSubstituicao;
+    l.unidadeDoProduto = false;
+    l.cabecalho = {
+        C("numero", 4, 144).valor(QStringLiteral("numero_nota")).comFonte(F::comp12),
+        C("xx", 8, 102).fixo(QStringLiteral("XX")).comFonte(F::comp12),
+        N("natureza", 14, 2, "DESCRICAO_NATUREZA_OPERACAO").cortado(1, 40),
+        C("cfop", 14, 49).valor(QStringLiteral("cfop")),
+        N("cliente", 17, 2, "NOME_CLIENTE"),
+        C("documento", 17, 104).valor(QStringLiteral("documento")),
+        N("emissao", 17, 148, "DATA_EMISSAO"),
+        N("endereco", 19, 4, "ENDERECO_CLIENTE"),
+        N("bairro", 19, 79, "BAIRRO_CLIENTE"),
+        N("cep", 19, 124, "CEP_CLIENTE"),
+        N("saida", 19, 148, "DATA_SAIDA"),
+        N("cidade", 21, 4, "CIDADE_CLIENTE"),
+        N("fone", 21, 66, "FONE_CLIENTE"),
+        N("uf", 21, 95, "UF_CLIENTE"),
+        C("inscricao", 21, 106).valor(QStringLiteral("inscricao")),
+    };
+    l.posicoes.clear();  // no titles
+    l.linhaItem = {
+        Corrente("codigo", 2).item(QStringLiteral("CODIGO_PRODUTO")).alinhado(Alinhamento::RetRec, 7),
+        Corrente("peso", 72).item(QStringLiteral("PESO")).mascarado(QStringLiteral("#####.00")).alinhado(Alinhamento::RetRec, 6),
+        Corrente("classificacao", 83).item(QStringLiteral("CODIGO_CLASSIFICACAO")).cortado(1, 4),
+        Corrente("cst", 88).item(QStringLiteral("CODIGO_SITUACAO_TRIBUTARIA")),
+        Corrente("unidade", 94).item(QStringLiteral("CODIGO_UNIDADE_MEDIDA")).cortado(1, 3),
+        Corrente("quantidade", 99).item(QStringLiteral("QUANTIDADE")).mascarado(QStringLiteral("00#.###")).alinhado(Alinhamento::RetRec, 7),
+        Corrente("unitario", 119).item(QStringLiteral("VALOR_UNITARIO")).mascarado(kUnitarioAvulsa).alinhado(Alinhamento::RetRec, 10),
+        Corrente("total", 145).item(QStringLiteral("VALOR_TOTAL")).mascarado(kMoedaAvulsa).alinhado(Alinhamento::RetRec, 10),
+        Corrente("icms", 156).item(QStringLiteral("ICMS")).mascarado(QStringLiteral("#0.0")),
+    };
+    l.colunaDescricao = 12;
+    l.pedacoDescricao = 40;
+    l.pedacosDescricao = 5;
+    // Ten item lines on the first sheet from 24, the carry below them; a continued sheet opens with
+    // the brought-forward line on 25 once the running total is above 0, and then holds nine.
+    l.continua = true;
+    RegraPaginacao& p = l.paginas;
+    p.primeiraLinha = 24;
+    p.primeiraLinhaSeguinte = 25;
+    p.capacidade = 10;
+    p.capacidadeAposTrazido = 9;
+    p.momento = MomentoQuebra::AntesDaLinha;
+    p.trazido = CondicaoTrazido::PositivoAdiado;
+    p.aTransportar = QStringLiteral("A TRANSPORTAR....    ");
+    p.colunaTransporte = 28;
+    p.mascaraTransporte = QStringLiteral("##,###,##0.00");
+    p.deTransporte = QStringLiteral("DE TRANSPORTE .....  ");
+    p.colunaDe = 10;
+    p.mascaraDe = kMoedaAvulsa;
+    for (const auto& linha : {Asteriscos(42, {{12, 6}, {44, 6}, {80, 6}, {110, 6}, {138, 6}}),
+                              Asteriscos(44, {{12, 6}, {44, 6}, {80, 6}, {110, 6}, {138, 6}}),
+                              Asteriscos(47, {{2, 16}, {98, 2}, {102, 8}, {128, 8}}),
+                              Asteriscos(49, {{2, 16}, {82, 16}, {120, 3}, {128, 9}}),
+                              Asteriscos(51, {{12, 3}, {20, 5}, {116, 7}, {142, 7}})})
+        p.mascaras.insert(p.mascaras.end(), linha.begin(), linha.end());
+    p.mascaras.push_back(C("numero", 63, 144).valor(QStringLiteral("numero_nota")).comFonte(F::expandido));
+    // The observations below the items, on lines of their own.
+    l.observacoesNoCorpo = false;
+    l.linhaGrupos = 35;
+    l.ultimaLinhaGrupos = 37;
+    l.colunaObservacao = l.colunaGrupoSeguinte = 6;
+    l.pedacosGrupoFixos = {139, 159, 152};
+    l.linhaCorpo = 38;
+    l.colunaCorpo = 2;
+    l.pedacoCorpo = 150;
+    l.pedacosCorpo = 2;
+    l.linhaEmBrancoAbaixoDe = 0;
+    l.linhaCif = false;
+    l.rodape = {
+        N("base_icms", 42, 12, "BASE_ICMS").mascarado(kMoedaAvulsa),
+        N("imposto_icms", 42, 44, "IMPOSTO_ICMS").mascarado(kMoedaAvulsa),
+        C("base_st", 42, 80).fixo(QStringLiteral("0,00")),
+        C("imposto_st", 42, 110).fixo(QStringLiteral("0,00")),
+        N("total_produtos", 42, 138, "TOTAL_PRODUTOS").mascarado(kMoedaAvulsa),
+        N("frete", 44, 12, "FRETE").mascarado(kMoedaAvulsa),
+        C("seguro", 44, 44).fixo(QStringLiteral("0,00")),
+        N("despesas", 44, 80, "DESPESAS_ACESSORIAS").mascarado(kMoedaAvulsa),
+        N("ipi", 44, 110, "VALOR_TOTAL_IPI").mascarado(kMoedaAvulsa),
+        N("total", 44, 138, "VALOR_TOTAL").mascarado(kMoedaAvulsa),
+        N("transportadora", 47, 2, "RAZAO_SOCIAL_TRANSPORTADORA"),
+        N("tipo_frete", 47, 98, "TIPO_FRETE"),
+        N("placa", 47, 102, "PLACA_VEICULO").comFonte(F::comp12),
+        N("documento_transportadora", 47, 128, "CGC_TRANSPORTADORA"),
+        N("endereco_transportadora", 49, 2, "ENDERECO_TRANSPORTADORA"),
+        N("cidade_transportadora", 49, 82, "CIDADE_TRANSPORTADORA"),
+        N("uf_transportadora", 49, 120, "UF_TRANSPORTADORA"),
+        N("inscricao_transportadora", 49, 128, "INSCRICAO_ESTADUAL_TRANSP"),
+        N("volumes", 51, 12, "QUANTIDADE_VOLUMES"),
+        N("especie", 51, 20, "ESPECIE_VOLUMES"),
+        N("peso_bruto", 51, 116, "PESO_BRUTO").mascarado(QStringLiteral("###.000")),
+        N("peso_liquido", 51, 142, "PESO_LIQUIDO").mascarado(QStringLiteral("###.000")),
+    };
+    l.linhaProdutor = 0;
+    // The tax rows below their heading from 54; the additional observations from 59 after them
+    // (from 53 without), the fifth piece on only above 57.
+    l.linhaResumo = 53;
+    l.resumo = BlocoResumoIcms(53, {2, 11, 24, 49, 66}, 22).campos;
+    l.tituloResumo = QStringLiteral("Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota");
+    l.colunaTituloResumo = 2;
+    l.inicioAdicionais = InicioAdicionais::AposResumoFixa;
+    l.linhaAdicionais = 59;
+    l.colunaAdicionais = 2;
+    l.pedacoAdicionais = 70;
+    l.pedacosAdicionais = 7;
+    l.limiteLinhaAdicionais = 57;
+    l.linhaClassificacoes = 60;
+    l.colunasClassificacao = {2, 18, 34, 50};
+    l.canhoto = {
+        N("cliente", 64, 30, "NOME_CLIENTE").antes(QStringLiteral("Cliente: ")).cortado(1, 51),
+        N("valor", 64, 95, "VALOR_TOTAL").mascarado(kMoedaAvulsa).antes(QStringLiteral("Valor Total: ")),
+        C("numero", 63, 144).valor(QStringLiteral("numero_nota")).comFonte(F::expandido),
+    };
+    l.linhaCopia = 0;
+    return l;
+}
+
 }  // namespace leiautesavulsa
 
 LayoutNotaAvulsa DerivaAvulsa(const LayoutNotaAvulsa& referencia, const QString& nome, const std::vector<Diferenca>& diferencas) {
@@ -557,6 +682,10 @@ const LayoutNotaAvulsa& LayoutNotaAvulsaDromeskContinuo() {
 }
 const LayoutNotaAvulsa& LayoutNotaAvulsaDromeskFostrel() {
     static const LayoutNotaAvulsa l = leiautesavulsa::fostrel(LayoutNotaAvulsaDromeskContinuo());
+    return l;
+}
+const LayoutNotaAvulsa& LayoutNotaAvulsaPalvintCP() {
+    static const LayoutNotaAvulsa l = leiautesavulsa::palvintCP();
     return l;
 }
 const LayoutNotaAvulsa& LayoutNotaAvulsaDromeskPoltrava() {

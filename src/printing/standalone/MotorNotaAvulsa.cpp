@@ -14,6 +14,7 @@
 #include "platform/rtl/Extenso.h"
 #include "platform/rtl/Format.h"
 #include "printing/CamposImpressao.h"
+#include "invoicing/U_Nota_Avulsa.h"
 #include "printing/ExecucaoDocumentos.h"
 #include "printing/MotorNotaSaida.h"
 #include "printing/Paginacao.h"
@@ -37,6 +38,7 @@ struct MotorNotaAvulsa::Estado {
     std::unique_ptr<Query> notas, itens, parcelas, grupos, resumo, classificacoes;
     QStringList observacoes;  // the observation lines' pieces, with their columns
     std::vector<int> colunasObservacao;
+    QStringList corpoFixo;  // the body text's pieces outside the body
     int linhasParcelas = 0;
     qint64 numero = 0;
 };
@@ -85,7 +87,18 @@ void MotorNotaAvulsa::despacha() {
     }
     // An empty selection still opens and closes the layout's own job.
     if (alvos.empty()) alvos.push_back({&layout_, {}});
-    for (const auto& [alvo, notas] : alvos) MotorNotaAvulsa(dono_, imp_, *alvo).ExecutaSo(notas);
+    auto corrida = [&] {
+        for (const auto& [alvo, notas] : alvos) {
+            MotorNotaAvulsa m(dono_, imp_, *alvo);
+            m.confirmado_ = confirmado_;
+            m.ExecutaSo(notas);
+        }
+    };
+    if (!layout_.dialogoImpressao || confirmado_) return corrida();
+    ComConfirmacao(invoicing::F_Nota_Avulsa ? &invoicing::F_Nota_Avulsa->PrintDialog1 : nullptr, imp_, [&] {
+        confirmado_ = true;
+        corrida();
+    });
 }
 
 void MotorNotaAvulsa::ExecutaSo(const std::vector<qint64>& sequenciais) {
@@ -96,13 +109,25 @@ void MotorNotaAvulsa::ExecutaSo(const std::vector<qint64>& sequenciais) {
     e_->notas = std::make_unique<Query>();
     e_->notas->SetSql(sql(layout_.consulta == ConsultaAvulsa::Completa ? Notas_Avulsas_SQL : Notas_Avulsas_Sem_Hora_SQL));
     e_->notas->Open();
+    if (layout_.dialogoImpressao && !confirmado_) {
+        ComConfirmacao(invoicing::F_Nota_Avulsa ? &invoicing::F_Nota_Avulsa->PrintDialog1 : nullptr, imp_, [this] {
+            confirmado_ = true;
+            imprimeSelecao();
+        });
+        e_->notas.reset();
+        return;
+    }
+    imprimeSelecao();
+}
+
+void MotorNotaAvulsa::imprimeSelecao() {
     imp_.FonteTamanhoPadrao = layout_.pitch;
     imp_.TamanhoQteLPP = layout_.lpp;
     imp_.TamanhoQteLinhas = layout_.linhas;
     imp_.TamanhoQteColunas = layout_.colunas;
     if (layout_.defineGerenciador) imp_.UsaGerenciadorImpr = layout_.gerenciador;
     imp_.Abrir();
-    imp_.Setup();  // its answer is not looked at
+    if (layout_.setup) imp_.Setup();  // its answer is not looked at
     Query* q = e_->notas.get();
     bool inicio = true;
     auto escolhida = [&] {
@@ -148,27 +173,47 @@ bool MotorNotaAvulsa::prepara() {
     // Everything the product block prints is read and counted before anything is drawn.
     Query* n = e_->notas.get();
     e_->itens = abre(layout_.unidadeDoProduto ? Itens_Avulsa_SQL : Itens_Avulsa_Unidade_Linha_SQL, "seq_nota");
-    e_->parcelas = abre(Parcelas_Avulsa_SQL, "sequencial_nota_saida");
+    if (layout_.parcelas != ParcelasAvulsa::Posicoes || !layout_.posicoes.empty())
+        e_->parcelas = abre(Parcelas_Avulsa_SQL, "sequencial_nota_saida");
     e_->grupos = abre(Observacoes_Grupo_Avulsa_SQL, "sequencial_nota");
     int linhas = 0;
     for (e_->itens->First(); !e_->itens->Eof(); e_->itens->Next())
         linhas += std::max(1, int(pedacosDescricao(e_->itens->FieldByName(QStringLiteral("DESCRICAO")).AsString()).size()));
     e_->observacoes.clear();
     e_->colunasObservacao.clear();
-    for (const QString& p : Pedacos(velmo::TextoEmUmaLinha(n->FieldByName(QStringLiteral("OBSERVACOES_CORPO")).AsString()),
-                                    layout_.pedacoCorpo, layout_.pedacosCorpo)) {
-        e_->observacoes << p;
-        e_->colunasObservacao.push_back(layout_.colunaCorpo > 0 ? layout_.colunaCorpo : layout_.colunaObservacao);
+    e_->corpoFixo = Pedacos(velmo::TextoEmUmaLinha(n->FieldByName(QStringLiteral("OBSERVACOES_CORPO")).AsString()),
+                            layout_.pedacoCorpo, layout_.pedacosCorpo);
+    if (layout_.observacoesNoCorpo) {
+        for (const QString& p : e_->corpoFixo) {
+            e_->observacoes << p;
+            e_->colunasObservacao.push_back(layout_.colunaCorpo > 0 ? layout_.colunaCorpo : layout_.colunaObservacao);
+        }
+        e_->corpoFixo.clear();
     }
     for (e_->grupos->First(); !e_->grupos->Eof(); e_->grupos->Next()) {
-        const QStringList pedacos = Pedacos(velmo::TextoEmUmaLinha(e_->grupos->FieldByName(QStringLiteral("OBSERVACAO")).AsString()),
-                                            layout_.pedacoGrupo, layout_.pedacosGrupo);
+        const QString texto = velmo::TextoEmUmaLinha(e_->grupos->FieldByName(QStringLiteral("OBSERVACAO")).AsString());
+        QStringList pedacos;
+        if (layout_.pedacosGrupoFixos.empty()) {
+            pedacos = Pedacos(texto, layout_.pedacoGrupo, layout_.pedacosGrupo);
+        } else {
+            int inicio = 0;
+            for (int tamanho : layout_.pedacosGrupoFixos) {
+                const QString p = texto.mid(inicio, tamanho);
+                inicio += tamanho;
+                if (!p.trimmed().isEmpty()) pedacos << p;
+            }
+        }
         for (int i = 0; i < pedacos.size(); ++i) {
             e_->observacoes << pedacos[i];
             e_->colunasObservacao.push_back(i == 0 ? layout_.colunaObservacao : layout_.colunaGrupoSeguinte);
         }
     }
-    linhas += int(e_->observacoes.size());
+    if (!layout_.observacoesNoCorpo) {
+        // Outside the body they have their own lines; a note that needs more is refused.
+        if (layout_.linhaGrupos + int(e_->observacoes.size()) - 1 > layout_.ultimaLinhaGrupos) return false;
+    } else {
+        linhas += int(e_->observacoes.size());
+    }
     const bool cif = layout_.linhaCif && n->FieldByName(QStringLiteral("TIPO_FRETE")).AsString() == QLatin1String("1") &&
                      n->FieldByName(QStringLiteral("FRETE")).AsDecimal() > rtl::Decimal(0);
     if (cif) ++linhas;
@@ -276,6 +321,7 @@ void MotorNotaAvulsa::imprimeNota() {
 
     // Instalments.
     Query* p = e_->parcelas.get();
+    if (p) {
     auto imprimeParcela = [&](int linha, const PosicaoTitulo& s) {
         imprime(linha, s.numero, p->FieldByName(QStringLiteral("NUMERO_TITULO")).AsString(), 0);
         imprime(linha, s.vencimento, TextoDaColuna(&p->FieldByName(QStringLiteral("DATA_VENCIMENTO")), QString()), 0);
@@ -297,6 +343,8 @@ void MotorNotaAvulsa::imprimeNota() {
         for (p->First(); !p->Eof() && i < layout_.posicoes.size(); p->Next(), ++i) imprimeParcela(layout_.posicoes[i].linha, layout_.posicoes[i]);
     }
 
+    }
+
     // Product block: items and their description pieces, the observation lines, the blank line,
     // the CIF line. Each body line moves the running line down one (on carried pages, by the
     // paging, which carries a full sheet over).
@@ -314,7 +362,14 @@ void MotorNotaAvulsa::imprimeNota() {
         const QStringList pedacos = pedacosDescricao(it->FieldByName(QStringLiteral("DESCRICAO")).AsString());
         for (int i = 0; i < pedacos.size(); ++i) imprime(i == 0 ? primeiraDoItem : proxima(), layout_.colunaDescricao, pedacos[i], 0);
     }
-    for (int i = 0; i < e_->observacoes.size(); ++i) imprime(proxima(), e_->colunasObservacao[size_t(i)], e_->observacoes[i], 0);
+    if (layout_.observacoesNoCorpo) {
+        for (int i = 0; i < e_->observacoes.size(); ++i) imprime(proxima(), e_->colunasObservacao[size_t(i)], e_->observacoes[i], 0);
+    } else {
+        for (int i = 0; i < e_->observacoes.size(); ++i)
+            imprime(layout_.linhaGrupos + i, e_->colunasObservacao[size_t(i)], e_->observacoes[i], 0);
+        for (int i = 0; i < e_->corpoFixo.size(); ++i)
+            imprime(layout_.linhaCorpo + i, layout_.colunaCorpo > 0 ? layout_.colunaCorpo : layout_.colunaObservacao, e_->corpoFixo[i], 0);
+    }
     if (layout_.linhaCif && n->FieldByName(QStringLiteral("TIPO_FRETE")).AsString() == QLatin1String("1") &&
         n->FieldByName(QStringLiteral("FRETE")).AsDecimal() > rtl::Decimal(0)) {
         // The blank line is not a counted line.
@@ -351,13 +406,19 @@ void MotorNotaAvulsa::imprimeNota() {
     if (layout_.linhaProdutor > 0 || layout_.inicioAdicionais != InicioAdicionais::AposProdutor) {
         if (layout_.inicioAdicionais == InicioAdicionais::Fixa) adicional = layout_.linhaAdicionais;
         if (layout_.inicioAdicionais == InicioAdicionais::AposResumo) adicional = layout_.linhaResumo + linhasResumo + 1;
-        for (const QString& pedaco : Pedacos(velmo::TextoEmUmaLinha(n->FieldByName(QStringLiteral("OBSERVACOES_ADICIONAIS")).AsString()),
-                                             layout_.pedacoAdicionais, layout_.pedacosAdicionais))
-            imprime(adicional++, layout_.colunaAdicionais, pedaco, 0);
+        if (layout_.inicioAdicionais == InicioAdicionais::AposResumoFixa)
+            adicional = linhasResumo > 0 ? layout_.linhaAdicionais : layout_.linhaResumo;
+        const QStringList pedacos = Pedacos(velmo::TextoEmUmaLinha(n->FieldByName(QStringLiteral("OBSERVACOES_ADICIONAIS")).AsString()),
+                                            layout_.pedacoAdicionais, layout_.pedacosAdicionais);
+        for (int i = 0; i < pedacos.size(); ++i) {
+            if (i >= 4 && layout_.limiteLinhaAdicionais > 0 && adicional >= layout_.limiteLinhaAdicionais) break;
+            imprime(adicional++, layout_.colunaAdicionais, pedacos[i], 0);
+        }
     }
     if (e_->resumo) {
         Query* r = e_->resumo.get();
         int l = layout_.linhaResumo;
+        if (linhasResumo > 0) imprime(l, layout_.colunaTituloResumo, layout_.tituloResumo, 0);
         for (r->First(); !r->Eof(); r->Next()) imprimeCampos(layout_.resumo, ++l, r);
     }
     if (e_->classificacoes) {

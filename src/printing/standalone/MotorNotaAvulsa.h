@@ -37,6 +37,7 @@ public:
 private:
     struct Estado;
     void despacha();
+    void imprimeSelecao();
     bool prepara();
     void imprimeNota();
     void fecha();
@@ -54,6 +55,7 @@ private:
     const LayoutNotaAvulsa& layout_;
     platform::db::Database* db_;
     std::unique_ptr<Estado> e_;
+    bool confirmado_ = false;  // the call's print dialog was answered already
 };
 
 }  // namespace printing

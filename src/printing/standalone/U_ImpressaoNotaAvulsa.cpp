@@ -30,6 +30,9 @@ void ImpressaoNotaAvulsaDromeskFostrel(QObject* dono, DotMatrixPrinter* impresso
 void ImpressaoNotaAvulsaDromeskPoltrava(QObject* dono, DotMatrixPrinter* impressora) {
     executaAvulsa(dono, impressora, LayoutNotaAvulsaDromeskPoltrava());
 }
+void ImpressaoNotaAvulsaPalvintCP(QObject* dono, DotMatrixPrinter* impressora) {
+    executaAvulsa(dono, impressora, LayoutNotaAvulsaPalvintCP());
+}
 void ImpressaoNotaAvulsaQuelmar(QObject* dono, DotMatrixPrinter* impressora) { executaAvulsa(dono, impressora, LayoutAvulsaQuelmar()); }
 
 }  // namespace printing

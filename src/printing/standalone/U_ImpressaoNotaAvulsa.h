@@ -21,6 +21,8 @@ void ImpressaoNotaAvulsaDromeskPoltrava(QObject* dono, DotMatrixPrinter* impress
 void ImpressaoNotaAvulsaDromeskDrelvan(QObject* dono, DotMatrixPrinter* impressora);
 void ImpressaoNotaAvulsaDromeskMeskor(QObject* dono, DotMatrixPrinter* impressora);
 void ImpressaoNotaAvulsaQuelmar(QObject* dono, DotMatrixPrinter* impressora);
+// After the stand-alone screen's print dialog (not confirmed: nothing printed or written).
+void ImpressaoNotaAvulsaPalvintCP(QObject* dono, DotMatrixPrinter* impressora);
 void ImpressaoNotaAvulsaYorvel(QObject* dono, DotMatrixPrinter* impressora);
 void ImpressaoNotaAvulsaCoprenta(QObject* dono, DotMatrixPrinter* impressora);
 void ImpressaoNotaAvulsaNurvesta(QObject* dono, DotMatrixPrinter* impressora);
