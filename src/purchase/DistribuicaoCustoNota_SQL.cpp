@@ -71,4 +71,31 @@ VELMO_SQL_CATALOG(DistribuicaoCustoNota, DescricaoTabelaRateio_SQL);
 VELMO_SQL_CATALOG(DistribuicaoCustoNota, PesquisaTabelaRateio_SQL);
 VELMO_SQL_CATALOG(DistribuicaoCustoNota, IncluirNotaEntradaCusto_SQL);
 
+const char EmpenhoDoUsuario_SQL[] =
+    "SELECT /*PRG# 7093*/ e.descricao FROM velmo_ger.empenho e "
+    "JOIN velmo_ger.grupo_empenho g ON g.codigo_grupo_empenho = e.codigo_grupo_empenho AND g.tipo IN ('D', 'I') "
+    "WHERE e.codigo_empenho = CAST(:empenho AS numeric) AND e.ativo = 1 AND e.tipo_empenho_financeiro = 1 "
+    "AND EXISTS (SELECT 1 FROM velmo_ger.empenho_conta ec "
+    "JOIN velmo_ger.objeto_custo_funcionario ocf ON ocf.codigo_objeto_custo = ec.codigo_objeto_custo "
+    "JOIN velmo_rh.funcionario f ON f.codigo_funcionario = ocf.codigo_funcionario AND upper(f.username) = upper(CAST(:usuario AS varchar)) "
+    "WHERE ec.codigo_empenho = e.codigo_empenho AND ec.codigo_empresa = CAST(:empresa AS numeric))";
+
+const char ObjetoCustoDoUsuario_SQL[] =
+    "SELECT /*PRG #1754*/ o.descricao, o.ativo FROM velmo_ger.objeto_custo o "
+    "JOIN velmo_ger.objeto_custo_funcionario ocf ON ocf.codigo_objeto_custo = o.codigo_objeto_custo "
+    "JOIN velmo_rh.funcionario f ON f.codigo_funcionario = ocf.codigo_funcionario AND upper(f.username) = upper(CAST(:usuario AS varchar)) "
+    "WHERE o.codigo_objeto_custo = CAST(:objeto AS numeric) AND EXISTS (SELECT 1 FROM velmo_ger.empenho_conta ec "
+    "WHERE ec.codigo_objeto_custo = o.codigo_objeto_custo AND ec.codigo_empenho = CAST(:empenho AS numeric) "
+    "AND ec.codigo_empresa = CAST(:empresa AS numeric))";
+
+const char ContaAtivaDaEmpresa_SQL[] =
+    "SELECT /*PRG #1754*/ c.codigo_conta_contabil, c.descricao FROM velmo_fis.conta_contabil c "
+    "WHERE c.conta = CAST(:conta AS numeric) AND c.ativa = 1 AND velmo_fis.pkg_conta_contabil__possui_filhos(c.codigo_conta_contabil) = 0 "
+    "AND (c.codigo_empresa = CAST(:empresa AS numeric) OR c.codigo_empresa IN (SELECT fi.codigo_empresa FROM velmo_fis.filial fi "
+    "WHERE fi.codigo_empresa_filial = CAST(:empresa AS numeric))) ORDER BY c.codigo_conta_contabil LIMIT 1";
+
+VELMO_SQL_CATALOG(DistribuicaoCustoNota, EmpenhoDoUsuario_SQL);
+VELMO_SQL_CATALOG(DistribuicaoCustoNota, ObjetoCustoDoUsuario_SQL);
+VELMO_SQL_CATALOG(DistribuicaoCustoNota, ContaAtivaDaEmpresa_SQL);
+
 }  // namespace purchase

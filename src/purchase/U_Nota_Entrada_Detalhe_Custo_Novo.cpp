@@ -5,6 +5,9 @@
 #include <QVBoxLayout>
 
 #include "frame/U_VELMO.h"
+#include "platform/db/Sql.h"
+#include "platform/ui/Dialogs.h"
+#include "purchase/DistribuicaoCustoNota_SQL.h"
 #include "platform/ui/Screens.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
 
@@ -68,11 +71,16 @@ TF_Nota_Entrada_Detalhe_Custo_Novo::TF_Nota_Entrada_Detalhe_Custo_Novo(Form* own
     v->addStretch();
     FirstTabField = DBEdit4;
     OnShow = [this](QObject* s) { FormShow(s); };
+    DBEdit2->OnEnter = [this](QObject* s) { DBEdit2Enter(s); };
+    DBEdit2->OnExit = [this](QObject* s) { DBEdit2Exit(s); };
+    DBEdit1->OnExit = [this](QObject* s) { DBEdit1Exit(s); };
+    DBEdit3->OnExit = [this](QObject* s) { DBEdit3Exit(s); };
 }
 
 void TF_Nota_Entrada_Detalhe_Custo_Novo::FormShow(QObject* sender) {
     FirstTabField = DBEdit4;
     auto* nota = telaDaNota();
+    if (MainTable && MainTable->Active()) new_conta = old_conta = MainTable->FieldByName(QStringLiteral("CODIGO_EMPENHO")).AsInteger();
     const QString situacao = nota ? nota->Campo("SITUACAO").AsString().left(1) : QString();
     // A note closed, in closing or sent back for review is only looked at: its line cannot be
     // stored, whatever the previous note left the controls as.
@@ -91,6 +99,57 @@ void TF_Nota_Entrada_Detalhe_Custo_Novo::FormShow(QObject* sender) {
     Panel1->setVisible(!unificado);
     B_Novo->setEnabled(!leitura);
     B_Grava->setEnabled(!leitura);
+}
+
+namespace {
+QVariant empresaDaNota() {
+    auto* nota = telaDaNota();
+    return nota ? nota->Campo("CODIGO_EMPRESA").Value() : QVariant();
+}
+}  // namespace
+
+void TF_Nota_Entrada_Detalhe_Custo_Novo::DBEdit2Enter(QObject*) {
+    old_conta = MainTable ? MainTable->FieldByName(QStringLiteral("CODIGO_EMPENHO")).AsInteger() : 0;
+}
+
+void TF_Nota_Entrada_Detalhe_Custo_Novo::DBEdit2Exit(QObject*) {
+    if (!vchecaFormShow || !MainTable) return;
+    auto& empenho = MainTable->FieldByName(QStringLiteral("CODIGO_EMPENHO"));
+    new_conta = empenho.AsInteger();
+    if (DBEdit2->text().trimmed().isEmpty() || !DBEdit1->isEnabled() || plano_contas_unificado == 1) return;
+    const QVariant descricao = platform::db::Sql(EmpenhoDoUsuario_SQL, {{"empenho", empenho.Value()},
+                                                                        {"empresa", empresaDaNota()},
+                                                                        {"usuario", velmo::RetornaUsuario()}})
+                                   .Value();
+    if (descricao.isNull())
+        Recusa(QString::fromUtf8("Este empenho pode não estar cadastrado ou então não permitido para o usuário, pode não estar ativo ou "
+                                 "não ser um empenho financeiro! Verifique no cadastro de empenho!"),
+               MsgDlgType::mtWarning, DBEdit2);
+    MainTable->FieldByName(QStringLiteral("DESCRICAO_EMPENHO")).SetValue(descricao);
+}
+
+void TF_Nota_Entrada_Detalhe_Custo_Novo::DBEdit1Exit(QObject*) {
+    if (!vchecaFormShow || !MainTable || DBEdit1->text().trimmed().isEmpty() || !DBEdit1->isEnabled() || plano_contas_unificado == 1)
+        return;
+    platform::db::Sql consulta(ObjetoCustoDoUsuario_SQL, {{"objeto", MainTable->FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Value()},
+                                                          {"empenho", MainTable->FieldByName(QStringLiteral("CODIGO_EMPENHO")).Value()},
+                                                          {"empresa", empresaDaNota()},
+                                                          {"usuario", velmo::RetornaUsuario()}});
+    auto& o = consulta.Open();
+    if (o.IsEmpty()) Recusa(QString::fromUtf8("Objeto Custo não cadastrado ou não permitido para o usuário!"), MsgDlgType::mtWarning, DBEdit1);
+    if (o.FieldByName(QStringLiteral("ATIVO")).AsInteger() == 0)
+        Recusa(QString::fromUtf8("Objeto de Custo não esta Ativo!!"), MsgDlgType::mtWarning, DBEdit1);
+    MainTable->FieldByName(QStringLiteral("DESCRICAO_OBJETO_CUSTO")).SetValue(o.FieldByName(QStringLiteral("DESCRICAO")).Value());
+}
+
+void TF_Nota_Entrada_Detalhe_Custo_Novo::DBEdit3Exit(QObject*) {
+    if (!vchecaFormShow || !MainTable || DBEdit3->text().trimmed().isEmpty()) return;
+    platform::db::Sql consulta(ContaAtivaDaEmpresa_SQL, {{"conta", MainTable->FieldByName(QStringLiteral("CONTA")).Value()},
+                                                         {"empresa", empresaDaNota()}});
+    auto& c = consulta.Open();
+    if (c.IsEmpty()) Recusa(QString::fromUtf8("Conta contábil não cadastrada ou inativa!"), MsgDlgType::mtWarning, DBEdit3);
+    MainTable->FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).SetValue(c.FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).Value());
+    MainTable->FieldByName(QStringLiteral("DESCRICAO_CONTA_CONTABIL")).SetValue(c.FieldByName(QStringLiteral("DESCRICAO")).Value());
 }
 
 void RegistraCustoNotaEntrada() {

@@ -23,7 +23,15 @@ public:
     platform::ui::DBText *DBText1 = nullptr, *DBText2 = nullptr, *DBText3 = nullptr;
     platform::ui::DBText *DBTextDistribuido = nullptr, *DBTextADistribuir = nullptr;
 
+    // The commitment when its edit was entered and when it was left (0 for none).
+    qint64 old_conta = 0, new_conta = 0;
+
     void FormShow(QObject* sender) override;
+    // Each code is checked as its edit is left, once the dialog has been shown.
+    void DBEdit2Enter(QObject* sender);
+    void DBEdit2Exit(QObject* sender);
+    void DBEdit1Exit(QObject* sender);
+    void DBEdit3Exit(QObject* sender);
 };
 
 // Registers the dialog by its class name; the note screen creates it with itself.

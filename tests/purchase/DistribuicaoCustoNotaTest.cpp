@@ -5,6 +5,8 @@
 // with the note's save.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "TelaNotaEntrada.h"
 #include "frame/U_Erro.h"
 #include "platform/ui/Dialogs.h"
@@ -102,34 +104,84 @@ TEST_F(DistribuicaoCustoNota, TheListShowsItsTotalsAndANewLineProposesWhatIsLeft
     EXPECT_EQ(linhas(), "14:9913:99107:500.00:M 12:9911:99105:300.00:M 14:9912:99107:200.00:M");
 }
 
+// A stored line whose codes are no longer allowed is refused when only its amount is changed (the
+// codes' edits, never left, check nothing).
 TEST_F(DistribuicaoCustoNota, ALineIsStoredOnlyWithAllowedCodesAndTheDialogStaysOnARefusal) {
+    adminSql("INSERT INTO velmo_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao) "
+             "VALUES (3589, 2, 777, 'Conta de Outra Empresa')");
     const struct {
-        const char *empenho, *objeto, *conta, *mensagem;
+        const char *linha, *mensagem;
     } casos[] = {
-        {"12", "9914", "", "Objeto Custo e Empenho não cadastrados ou não permitido para o usuário!"},
-        {"31", "", "", "O empenho deve pertencer a um grupo de empenho do tipo 'Despesas' ou 'Não Operacionais' !"},
-        {"14", "9912", "999999", "Conta Contábil inválida !"},
-        {"14", "9912", "3", "Conta Contábil não é do último nível !"},
+        {"codigo_empenho = 12, codigo_objeto_custo = 9914", "Objeto Custo e Empenho não cadastrados ou não permitido para o usuário!"},
+        {"codigo_empenho = 31, codigo_objeto_custo = NULL", "O empenho deve pertencer a um grupo de empenho do tipo 'Despesas' ou 'Não Operacionais' !"},
+        {"codigo_conta_contabil = 3589", "Conta Contábil inválida !"},
+        {"codigo_conta_contabil = 99100", "Conta Contábil não é do último nível !"},
     };
-    financeiro([&](D& d) {
-        for (const auto& k : casos) {
-            SCOPED_TRACE(k.mensagem);
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.mensagem);
+        adminSql(std::string("UPDATE velmo_mat.nota_entrada_custo SET codigo_empenho = 14, codigo_objeto_custo = 9912, "
+                             "codigo_conta_contabil = 99107 WHERE id_nota_entrada_custo = 3581;"
+                             "UPDATE velmo_mat.nota_entrada_custo SET ") +
+                 k.linha + " WHERE id_nota_entrada_custo = 3581");
+        financeiro([&](D& d) {
+            d.view_DistribuicaoCusto->FocusViewRow(1);
             script.ExpectModal(kDialogoCusto, [&](Form& f) {
                 auto& c = static_cast<C&>(f);
-                digita(c, c.DBEdit2, QString::fromLatin1(k.empenho), c.DBEdit1);
-                digita(c, c.DBEdit1, QString::fromLatin1(k.objeto), c.DBEdit3);
-                digita(c, c.DBEdit3, QString::fromLatin1(k.conta), c.DBEdit4);
+                c.SetActiveControl(c.DBEdit4);
+                c.DBEdit4->clear();
+                c.DBEdit4->TypeText(QStringLiteral("150"));
                 script.Expect("MessageDlg", QString::fromUtf8(k.mensagem), int(mrOk));
                 c.B_Grava->Press();
                 EXPECT_TRUE(c.isVisible());
-                EXPECT_EQ(c.DBEdit2->text(), QString::fromLatin1(k.empenho));
                 abandona(c);
             });
-            d.b_AdicionaCusto->Press();
+            d.b_ModificaCusto->Press();
             EXPECT_TRUE(script.Done());
-        }
+        });
+        EXPECT_EQ(valorSql("SELECT valor FROM velmo_mat.nota_entrada_custo WHERE id_nota_entrada_custo = 3581"), "200.00");
+    }
+}
+
+TEST_F(DistribuicaoCustoNota, EachCodeIsCheckedAsItsEditIsLeftAndFillsItsDescription) {
+    adminSql("UPDATE velmo_ger.objeto_custo SET ativo = 0 WHERE codigo_objeto_custo = 9913;"
+             "UPDATE velmo_fis.conta_contabil SET ativa = 0 WHERE codigo_conta_contabil = 99106");
+    financeiro([this](D& d) {
+        script.ExpectModal(kDialogoCusto, [&](Form& f) {
+            auto& c = static_cast<C&>(f);
+            const struct {
+                DBEdit* campo;
+                const char *texto, *mensagem;
+            } casos[] = {
+                {c.DBEdit2, "31", "Este empenho pode não estar cadastrado ou então não permitido para o usuário, pode não estar ativo ou não "
+                                  "ser um empenho financeiro! Verifique no cadastro de empenho!"},
+                {c.DBEdit2, "14", nullptr},
+                {c.DBEdit1, "9914", "Objeto Custo não cadastrado ou não permitido para o usuário!"},
+                {c.DBEdit1, "9913", "Objeto de Custo não esta Ativo!!"},
+                {c.DBEdit1, "9912", nullptr},
+                {c.DBEdit3, "3", "Conta contábil não cadastrada ou inativa!"},
+                {c.DBEdit3, "3102", "Conta contábil não cadastrada ou inativa!"},
+                {c.DBEdit3, "3103", nullptr},
+            };
+            for (const auto& k : casos) {
+                SCOPED_TRACE(k.texto);
+                if (k.mensagem) script.Expect("MessageDlg", QString::fromUtf8(k.mensagem), int(mrOk));
+                c.SetActiveControl(k.campo);
+                k.campo->clear();
+                k.campo->TypeText(QString::fromLatin1(k.texto));
+                c.SetActiveControl(c.DBEdit4);
+                EXPECT_TRUE(script.Done());
+                EXPECT_EQ(c.ActiveControl(), k.mensagem ? static_cast<QWidget*>(k.campo) : c.DBEdit4);
+            }
+            EXPECT_EQ(c.DBText2->text(), QStringLiteral("Embalagens"));
+            EXPECT_EQ(c.DBText1->text(), QString::fromUtf8("Expedição"));
+            EXPECT_EQ(c.DBText3->text(), QStringLiteral("Material de Embalagem"));
+            c.B_Grava->Press();
+            EXPECT_FALSE(c.isVisible());
+        });
+        d.b_AdicionaCusto->Press();
+        EXPECT_TRUE(script.Done());
     });
-    EXPECT_EQ(linhas(), "12:9911:99105:300.00:M 14:9912:99107:200.00:M");
+    EXPECT_EQ(linhas(), "14:9912:99107:500.00:M 12:9911:99105:300.00:M 14:9912:99107:200.00:M");
 }
 
 TEST_F(DistribuicaoCustoNota, ModifyAndDeleteFollowTheLinesOriginAndTheUsersRightsOverEveryPayable) {
