@@ -20,6 +20,7 @@
 #include "purchase/OutraTributacaoNotaEntrada_SQL.h"
 #include "purchase/TributacaoNotaEntrada_SQL.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Outra_Tributacao_Novo.h"
+#include "purchase/U_Nota_Entrada_Detalhe_Custo_Novo.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Tributacao_Novo.h"
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
@@ -986,6 +987,7 @@ void TF_Nota_Entrada_Detalhe_Novo::montaAbas() {
                                          .FieldName = "DESCRICAO_CONTA_CONTABIL", .Width = 180},
                                         {.Caption = "Valor", .FieldName = "VALOR", .Width = 100, .Alignment = Qt::AlignRight | Qt::AlignVCenter}});
         gc->addWidget(view_DistribuicaoCusto, 1);
+        montaDistribuicao(hc, gc);
         v->addWidget(GrCusto, 1);
         // The payables; with receivables offset against the note they go into the first page of pgcTitulos.
         GrTitulo = new GroupBox(TabSheetCusto, QStringLiteral("GrTitulo"), QStringLiteral(" Titulos a Pagar "));
@@ -1941,6 +1943,8 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(QObject*) {
     if (aba == TabSheetCusto) {
         reabreLista(Q_Titulo_Pagar);
         controlaBotoesTitulosPagar();
+        // The distribution holds the payables the state rules just opened.
+        reabreLista(Q_Total_Custo);
     }
     // 14.
     if (aba == tsDocumentosRelacionados) {
@@ -3980,6 +3984,7 @@ void RegistraNotaEntradaDetalhe() {
     RegistraConsultaDivergencia();
     RegistraTributacaoNotaEntrada();
     RegistraOutraTributacaoNotaEntrada();
+    RegistraCustoNotaEntrada();
     ScreenRegistry::Register({QString::fromLatin1(kNotaEntradaDetalhe),
                               [](Form*) -> Form* {
                                   // The module lives as long as its screen shown here.

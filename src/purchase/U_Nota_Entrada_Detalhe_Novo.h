@@ -7,6 +7,7 @@
 // composed items inside the save, so a refusal by the peer rolls the save back, and a commit that
 // fails after the peer took the post leaves a line in the integration log. The tabs' contents
 // and the steps that belong to them are filled in by their own modules through the hooks below.
+#include <QBoxLayout>
 #include <QPointer>
 #include <QVariant>
 
@@ -610,6 +611,25 @@ public:
 
     TF_Nota_Entrada_Novo* Modulo() const { return modulo_; }
     platform::db::Field& Campo(const char* coluna) const;
+
+    // The financial cost distribution's commands, checks and allocation table.
+    platform::ui::Edit* Edit2 = nullptr;
+    platform::ui::Label* Label39 = nullptr;
+    platform::ui::SpeedButton *SpeedButton2 = nullptr, *SpeedButton3 = nullptr;
+    platform::ui::DBText *DBTextValorNotaCusto = nullptr, *DBTextDistribuido = nullptr, *DBTextADistribuir = nullptr;
+    platform::ui::DataSource* DS_Total_Custo = nullptr;
+    void montaDistribuicao(QBoxLayout* botoes, QBoxLayout* grupo);
+    void b_AdicionaCustoClick(QObject* sender);
+    void b_ModificaCustoClick(QObject* sender);
+    void b_ExcluiCustoClick(QObject* sender);
+    void Q_DistribuicaoCustoAfterInsert(platform::db::DataSet& d);
+    void Q_DistribuicaoCustoAfterScroll(platform::db::DataSet& d);
+    void Q_DistribuicaoCustoBeforePost(platform::db::DataSet& d);
+    void Q_Total_CustoAfterOpen(platform::db::DataSet& d);
+    void SpeedButton2Click(QObject* sender);
+    void SpeedButton3Click(QObject* sender);
+    void Edit2Exit(QObject* sender);
+    void Edit2KeyDown(QObject*, int key) { if (key == 114) clicaSeHabilitado(SpeedButton2); }
 
 private:
     void montaPainelChaveAcesso(QWidget* pai);

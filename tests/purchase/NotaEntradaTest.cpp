@@ -945,7 +945,7 @@ TEST_F(NotaEntrada, AFailedCostGenerationLeavesTheStoredNoteAsItWasAndTheTypedHe
         EXPECT_TRUE(script.Done());
         EXPECT_TRUE(erro.contains(QStringLiteral("Rateio do item sem empenho"))) << erro.toStdString();
         EXPECT_EQ(nota(kAberta, "serie"), "1");
-        EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_mat.nota_entrada_custo"), "0");
+        EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_mat.nota_entrada_custo WHERE sequencial_nota_entrada = " + std::to_string(kAberta)), "0");
         EXPECT_EQ(d.MainTable->State(), platform::db::DataSetState::Edit);
         EXPECT_EQ(d.Campo("SERIE").AsString(), QStringLiteral("007"));
         EXPECT_TRUE(d.isVisible());
