@@ -715,7 +715,7 @@ void TF_Nota_Entrada_Detalhe_Novo::montaCabecalho() {
     DBEdit31Exit = [this] { purchase::DBEdit31Exit(*this); };
     DBEdit31->OnExit = [this](QObject*) { DBEdit31Exit(); };
     DBEdit31->OnKeyDown = [this](QObject*, int& k, Qt::KeyboardModifiers) {
-        if (k == 114) clicaSeHabilitado(b_moeda);
+        buscaComF3(k, b_moeda);
     };
     b_solicitante->OnClick = [this](QObject* s) { b_solicitanteClick(s); };
     DBEdit11->OnExit = [this](QObject* s) { DBEdit11Exit(s); };
