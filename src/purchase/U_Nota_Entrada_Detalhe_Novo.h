@@ -32,6 +32,7 @@ class TClienteServidorEdoc;
 }
 
 namespace purchase {
+class TF_Nota_Entrada_Frete_Novo;
 
 inline constexpr char kNotaEntradaDetalhe[] = "TF_Nota_Entrada_Detalhe_Novo";
 
@@ -735,6 +736,15 @@ private:
     void referenciaRomaneio(platform::db::DataSet& d);
     // The generation the save running now carries in its transaction.
     std::function<void(qint64)> geracaoNaGravacao_;
+
+    // ---- "Rateio de Frete" (U_Nota_Entrada_Detalhe_Novo_RateioFrete).
+    QPointer<TF_Nota_Entrada_Frete_Novo> dialogoFrete_;
+    TF_Nota_Entrada_Frete_Novo* dialogoFrete();
+    void ligaRateioFrete();
+    void B_Adiciona_NotaClick(QObject* sender);
+    void B_Exclui_NotaClick(QObject* sender);
+    void Q_Frete_NotaAfterInsert(platform::db::DataSet& d);
+    void Q_Frete_NotaBeforePost(platform::db::DataSet& d);
 };
 
 extern platform::ui::GlobalForm<TF_Nota_Entrada_Detalhe_Novo> F_Nota_Entrada_Detalhe_Novo;
