@@ -640,12 +640,12 @@ TEST_F(NotaEntrada, TheListsMenusPressTheirButtons) {
                                    std::pair{d.DBEdit5, d.b_empresa}, std::pair{d.DBEdit32, d.b_propriedade}}) {
             int cliques = 0;
             busca->OnClick = [&cliques](QObject*) { ++cliques; };
-            int tecla = 114;
+            int tecla = Qt::Key_F3;
             busca->setEnabled(true);
             edit->OnKeyDown(edit, tecla, Qt::NoModifier);
             busca->setEnabled(false);
             edit->OnKeyDown(edit, tecla, Qt::NoModifier);
-            tecla = 113;
+            tecla = Qt::Key_F2;
             busca->setEnabled(true);
             edit->OnKeyDown(edit, tecla, Qt::NoModifier);
             EXPECT_EQ(cliques, 1) << edit->objectName().toStdString();
