@@ -1,5 +1,5 @@
 // Prints 10 and then 1,000 hand-made notes of 20 items on the Drelvan stand-alone form, on the
-// Dromesk firm's one-page and three continuous forms and on PalvintCP's (one job, each note closed
+// Dromesk firm's one-page and three continuous forms, on PalvintCP's and Mirvosa's (one job, each note closed
 // with its two titles renumbered, the closings committed once the job is sent), and on the one-page
 // form notes of 5 items (the statements per note do not grow with the items): milliseconds and
 // statements per note, beside the same pages written without queries and the bare side (the run's
@@ -77,7 +77,9 @@ int main(int argc, char** argv) {
                                   {"dromesk_poltrava", &printing::ImpressaoNotaAvulsaDromeskPoltrava, 2001},
                                   {"dromesk_5_itens", &printing::ImpressaoNotaAvulsaDromesk, 4001},
                                   // After the print dialog; 20 lines take three sheets (10, 9 and 1).
-                                  {"palvintcp", &printing::ImpressaoNotaAvulsaPalvintCP, 2001, 1, true, {}, {}, {}, 3}},
+                                  {"palvintcp", &printing::ImpressaoNotaAvulsaPalvintCP, 2001, 1, true, {}, {}, {}, 3},
+                                  // The dialog, then the set-up; 20 lines take two sheets (17 and 3).
+                                  {"mirvosa", &printing::ImpressaoNotaAvulsaMirvosa, 2001, 1, true, true, false, {}, {}, {}, 2}},
                                  "UPDATE velmo_mat.nota_saida SET situacao = 'G';"
                                  "UPDATE velmo_fin.titulo_receber SET numero_titulo = 'X-' || (sequencial_titulo_receber % 10);"
                                  "DELETE FROM velmo_mat.nota_saida_sequencia");

@@ -12,14 +12,16 @@
 
 namespace printing {
 
-// The note query: every column, or without the time and the substitution figures.
-enum class ConsultaAvulsa { Completa, SemHoraSemSubstituicao };
+// The note query: every column, or without the time and the substitution figures (and with the
+// carrier's person type).
+enum class ConsultaAvulsa { Completa, SemHoraSemSubstituicao, SemHoraComTipoTransportadora };
 // The instalments: at fixed slots, or flowing from a line, wrapping at a column, or one a line.
 enum class ParcelasAvulsa { Posicoes, Fluindo, Linhas };
 // Where the additional observations start: below the producer line, on a line of their own, or
 // on the line below the tax rows.
 // AposResumoFixa: on `linhaAdicionais` after tax rows, on the tax block's line without.
-enum class InicioAdicionais { AposProdutor, Fixa, AposResumo, AposResumoFixa };
+// AbaixoDoResumo: on the line below the tax rows, on the tax block's line without.
+enum class InicioAdicionais { AposProdutor, Fixa, AposResumo, AposResumoFixa, AbaixoDoResumo };
 
 struct LayoutNotaAvulsa;
 
@@ -80,6 +82,9 @@ struct LayoutNotaAvulsa {
     bool observacoesNoCorpo = true;
     int linhaCorpo = 0, linhaGrupos = 0, ultimaLinhaGrupos = 0;
     std::vector<int> pedacosGrupoFixos;
+    // The body text as written: in `pedacosCorpo` pieces of `pedacoCorpo`, each a body line per
+    // carriage return (line feeds dropped), at `colunaCorpo`, after the items.
+    bool corpoEmLinhas = false;
     int linhaEmBrancoAbaixoDe = 19;  // a blank line when fewer lines are counted (0: never)
     int colunaCif = 16;
     bool linhaCif = true;  // the CIF freight line, a body line
@@ -101,6 +106,7 @@ struct LayoutNotaAvulsa {
     std::vector<int> semProdutor;
     InicioAdicionais inicioAdicionais = InicioAdicionais::AposProdutor;
     int linhaAdicionais = 0;
+    bool adicionaisSemAcentos = false;
     int limiteLinhaAdicionais = 0;  // the pieces after the fourth only above this line (0: any)
     // The ICMS summary rows below `linhaResumo` (0: none), at most `linhasResumo` (0: any; a note
     // with more is refused before its sheet), and the classifications from `linhaClassificacoes`
@@ -138,5 +144,7 @@ const LayoutNotaAvulsa& LayoutNotaAvulsaDromeskFostrel();
 const LayoutNotaAvulsa& LayoutNotaAvulsaDromeskPoltrava();
 // PalvintCP's 66-line form after the print dialog: 10 item lines a sheet, carried.
 const LayoutNotaAvulsa& LayoutNotaAvulsaPalvintCP();
+// Mirvosa's 66-line form after the print dialog: 17 product lines a sheet, carried.
+const LayoutNotaAvulsa& LayoutNotaAvulsaMirvosa();
 
 }  // namespace printing

@@ -33,6 +33,7 @@ void ImpressaoNotaAvulsaDromeskPoltrava(QObject* dono, DotMatrixPrinter* impress
 void ImpressaoNotaAvulsaPalvintCP(QObject* dono, DotMatrixPrinter* impressora) {
     executaAvulsa(dono, impressora, LayoutNotaAvulsaPalvintCP());
 }
+void ImpressaoNotaAvulsaMirvosa(QObject* dono, DotMatrixPrinter* impressora) { executaAvulsa(dono, impressora, LayoutNotaAvulsaMirvosa()); }
 void ImpressaoNotaAvulsaQuelmar(QObject* dono, DotMatrixPrinter* impressora) { executaAvulsa(dono, impressora, LayoutAvulsaQuelmar()); }
 
 }  // namespace printing
