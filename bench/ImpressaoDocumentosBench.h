@@ -82,6 +82,8 @@ struct EntradaDocumentos {
     // the set-up follows the dialog. With `previa` the job opens in the preview, whose print button prints it.
     bool dialogoImpressao = false;
     bool setupAposDialogo = false, previa = false;
+    // The routine asks nothing before it prints (neither the dialog nor the set-up).
+    bool semPergunta = false;
     // Around our run (not the bare side's): another station starts and stops.
     std::function<void()> iniciaOutra, paraOutra;
     // The lock hold of each document of the run just measured, in ms.
@@ -124,7 +126,7 @@ inline int medeDocumentos(PalcoImpressao& palco, const char* quem, const char* d
             QList<long long> chaves;
             for (int n = primeira; n < primeira + quantidade; ++n) chaves << n;
             velmo::InsereClausulaInNumeros(0, chaves);
-            for (int t = 0; t < entrada.trabalhos; ++t) {
+            for (int t = 0; t < entrada.trabalhos && !entrada.semPergunta; ++t) {
                 if (entrada.dialogoImpressao) script.ExpectPrint(true);
                 if (!entrada.dialogoImpressao || entrada.setupAposDialogo)
                     script.ExpectModal(QStringLiteral("SetupImpressora"), [](platform::ui::Form& f) {

@@ -77,9 +77,11 @@ int main(int argc, char** argv) {
                                   {"dromesk_poltrava", &printing::ImpressaoNotaAvulsaDromeskPoltrava, 2001},
                                   {"dromesk_5_itens", &printing::ImpressaoNotaAvulsaDromesk, 4001},
                                   // After the print dialog; 20 lines take three sheets (10, 9 and 1).
-                                  {"palvintcp", &printing::ImpressaoNotaAvulsaPalvintCP, 2001, 1, true, {}, {}, {}, 3},
+                                  {.nome = "palvintcp", .rotina = &printing::ImpressaoNotaAvulsaPalvintCP, .primeiraChave = 2001,
+                                   .dialogoImpressao = true, .paginasPorDocumento = 3},
                                   // The dialog, then the set-up; 20 lines take two sheets (17 and 3).
-                                  {"mirvosa", &printing::ImpressaoNotaAvulsaMirvosa, 2001, 1, true, true, false, {}, {}, {}, 2}},
+                                  {.nome = "mirvosa", .rotina = &printing::ImpressaoNotaAvulsaMirvosa, .primeiraChave = 2001,
+                                   .dialogoImpressao = true, .setupAposDialogo = true, .paginasPorDocumento = 2}},
                                  "UPDATE velmo_mat.nota_saida SET situacao = 'G';"
                                  "UPDATE velmo_fin.titulo_receber SET numero_titulo = 'X-' || (sequencial_titulo_receber % 10);"
                                  "DELETE FROM velmo_mat.nota_saida_sequencia");

@@ -7,7 +7,7 @@
 // Beside each, the same pages written without queries, and the bare side: the run's statements
 // sent again through libpq plus the same pages written, each job on its own form.
 // Last, one return of 30 rows and one of 300 on each paged form (Fostrel's continuous form, the
-// firm's own for company 7; Palvint's and Mirvosa's after the print dialog): pages produced, no
+// firm's own for company 7; Palvint's and Mirvosa's after the print dialog; Dastrova's numbered one): pages produced, no
 // row below the item area, milliseconds per row flat from 30 to 300, statements per return those
 // of the one-page forms, beside the same bare side.
 // Then 10 and 1,000 returns of 10 rows on the numbered Nurvesta Norte form (after the print
@@ -16,7 +16,10 @@
 // long each number stays under the lock, with one station and with a second one taking the
 // company's form numbers meanwhile (it waits for the run). Then 10 and 1,000 returns on Ostravel's
 // form: each numbered from the form numbering, its rows over budgeted pages, its lots stamped; the
-// references and the volumes come with the return query.
+// references and the volumes come with the return query. Then 10 and 1,000 returns on Dastrova's form
+// (no set-up; each return takes the company's next form number, a number ending in six zeros
+// skipped, under its form lock until the run's transaction ends with the job): ms and statements
+// per return and how long each number stays under the lock.
 // Works on a clone of the test cluster's template (scripts/test builds it) or on VELMO_BENCH_DSN.
 // Goal: 3 statements per return (items, referenced notes, closing), flat from 10 to 1,000.
 #include "Aplicacao.h"
@@ -114,10 +117,15 @@ SELECT n * 1000 + k, n, n, 3, (k - 1) % 20 + 1, 2, 20, 10
 ANALYZE;
 )SQL";
 
-// The Nurvesta Norte run through the engine, to read its lock holds.
+// The Nurvesta Norte and Dastrova runs through the engine, to read their lock holds.
 std::vector<double> gBloqueios;
 void nurvestaNorte(QObject* dono, platform::print::DotMatrixPrinter* imp) {
     printing::MotorNotaDevolucao motor(dono, *imp, printing::LayoutDevolucaoNurvestaNorte());
+    motor.Executa();
+    gBloqueios = motor.TemposBloqueioMs();
+}
+void dastrova(QObject* dono, platform::print::DotMatrixPrinter* imp) {
+    printing::MotorNotaDevolucao motor(dono, *imp, printing::LayoutDevolucaoDastrova());
     motor.Executa();
     gBloqueios = motor.TemposBloqueioMs();
 }
@@ -169,6 +177,7 @@ struct FormaLonga {
     bool dialogo;
     int colunaUnitario, ultimaLinha;
     int (*folhas)(int);
+    bool semPergunta = false;  // neither the dialog nor the set-up
 };
 
 const FormaLonga kFormasLongas[] = {
@@ -177,6 +186,9 @@ const FormaLonga kFormasLongas[] = {
     // 14 rows, then 13 under each brought-forward line; a full last sheet leaves the totals to one more.
     {"Palvint", &printing::ImpressaoNotaDevolucaoPalvint, true, 100, 34, [](int n) { return n <= 13 ? 1 : 2 + (n - 14) / 13; }},
     {"Mirvosa", &printing::ImpressaoNotaDevolucaoMirvosa, true, 106, 35, [](int n) { return n <= 17 ? 1 : 1 + (n - 17 + 15) / 16; }},
+    // 19 rows, then 18 under each brought-forward line; numbered, no set-up.
+    {"Dastrova", &printing::ImpressaoNotaDevolucaoDastrova, false, 107, 37, [](int n) { return n <= 20 ? 1 : 1 + (n - 19 + 17) / 18; },
+     true},
 };
 
 // One long return on a paged form, and the same statements and pages on the bare side.
@@ -194,7 +206,7 @@ Longa medeLonga(bench::PalcoImpressao& palco, PGconn* nua, bench::Reenvio& reenv
     velmo::InsereClausulaIn(0, (long long)id);
     if (forma.dialogo)
         script.ExpectPrint(true);
-    else
+    else if (!forma.semPergunta)
         script.ExpectModal(QStringLiteral("SetupImpressora"), [](platform::ui::Form& f) {
             static_cast<platform::print::SetupImpressoraMatricial&>(f).B_OK->Press();
         });
@@ -246,6 +258,10 @@ int main(int argc, char** argv) {
     // Numbered from the form numbering, the 20 rows over two budgeted pages, the lots stamped.
     bench::EntradaDocumentos ostravel{"Ostravel", &printing::ImpressaoNotaDevolucaoOstravel, 1, 1};
     ostravel.paginasPorDocumento = 2;
+    // Numbered from the form numbering whatever the switch, the 20 rows on one page.
+    bench::EntradaDocumentos formaDastrova{"Dastrova", &dastrova, 1, 1};
+    formaDastrova.semPergunta = true;
+    formaDastrova.bloqueios = [] { return gBloqueios; };
     bench::EntradaDocumentos duas = numerada;
     duas.nome = "Nurvesta Norte, duas estacoes";
     duas.iniciaOutra = [&] { outra.inicia(); };
@@ -254,12 +270,12 @@ int main(int argc, char** argv) {
                                          {{"Drelvan", &printing::ImpressaoNotaDevolucaoDromeskDrelvan, 1, 1},
                                           // Drelvan, Meskor and the firm's own form.
                                           {"Dromesk, selecao mista", &printing::ImpressaoNotaDevolucaoDromesk, 2001, 3}, numerada, duas,
-                                          ostravel},
+                                          ostravel, formaDastrova},
                                          "UPDATE velmo_ven.devolucao_cliente SET situacao = NULL, numero_nota_entrada = NULL;"
                                          "DELETE FROM velmo_mat.nota_saida_sequencia;"
                                          "INSERT INTO velmo_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) VALUES (4, 1234), (5, 1234), (7, 1234)",
                                          &m);
-    if (rc != 0 || m.size() != 5) return rc ? rc : 2;
+    if (rc != 0 || m.size() != 6) return rc ? rc : 2;
     // What the dispatch adds is per run, not per return.
     const long long a10 = m[1].first.comandos - m[0].first.comandos, a1000 = m[1].second.comandos - m[0].second.comandos;
     std::printf("o despacho acrescenta %lld comandos a 10 devolucoes e %lld a 1.000\n", a10, a1000);
@@ -296,12 +312,12 @@ int main(int argc, char** argv) {
             const double r = mil.msNu > 0 ? mil.ms / mil.msNu : 0;
             static const char* const nomes[] = {"Drelvan, 1.000 devolucoes", "Dromesk, selecao mista de 1.000",
                                                 "Nurvesta Norte, 1.000 devolucoes", "Nurvesta Norte, 1.000 devolucoes, duas estacoes",
-                                                "Ostravel, 1.000 devolucoes"};
+                                                "Ostravel, 1.000 devolucoes", "Dastrova, 1.000 devolucoes"};
             if (r > pior) pior = r, qual = nomes[e];
         }
         std::printf("ratio %.2f (ours/bare: the same statements through libpq and the same pages written; worst of Drelvan and the "
                     "mixed selection at 1,000 returns, Nurvesta Norte's numbered 1,000 with one and two stations and the 300-row "
-                    "returns of Fostrel, Palvint and Mirvosa: %s)\n",
+                    "returns of Fostrel, Palvint, Mirvosa and Dastrova, Ostravel's and Dastrova's numbered 1,000: %s)\n",
                     pior, qual.c_str());
     }
     PQfinish(nua);

@@ -57,6 +57,7 @@
 #include "payables/U_Titulo_Pagar.h"
 #include "purchase/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchase/docref/U_Nota_entrada_Detalhe_Documento_Referenciados_Novo.h"
 #include "purchase/item/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "purchase/taxrules/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "orders/U_Solicita_Alteracao_Limite_Credito.h"
@@ -156,6 +157,7 @@ static void registraTelas() {
     purchase::item::RegistraItemNotaEntrada();
     purchase::taxrules::RegistraRegrasImposto();
     purchase::RegistraNotaEntradaDetalhe();
+    purchase::docref::RegistraDocumentoReferenciadoNota();
     purchase::RegistraNotaEntradaDeParaV2();
     // The cargo service's classes and interface, before the freight integration's first call.
     soap::wscargas::RegistraICargas();

@@ -47,8 +47,8 @@
     /* Return notes */ \
     X(ex_ImpressaoNotaDevolucaoQuelmar, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoQuelmar) \
     X(ex_impressao_nota_devolucao_nurvestanorte, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoNurvestaNorte) \
-    N(ex_impressao_nota_devolucao_dastrova, B, NotaDevolucao) \
-    N(ex_ImpressaoNotaDevolucaoDastrovaNovo, B, NotaDevolucao) \
+    X(ex_impressao_nota_devolucao_dastrova, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoDastrova) \
+    X(ex_ImpressaoNotaDevolucaoDastrovaNovo, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoDastrovaNovo) \
     X(ex_impressao_nota_devolucao_mirvosa, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoMirvosa) \
     X(ex_impressao_nota_devolucao_dromesk, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoDromesk) \
     X(ex_impressao_nota_devolucao_dromesk_continuo, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoDromeskContinuo) \
@@ -62,7 +62,7 @@
     X(ex_impressao_nota_devolucao_brinmora, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoBrinmora) \
     X(ex_ImpressaoNotaDevolucaoPelvorn, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoPelvorn) \
     X(ex_impressao_nota_devolucao_caltrevo, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoCaltrevo) \
-    N(ex_impressao_nota_devolucao_gelmaroe, B, NotaDevolucao) \
+    X(ex_impressao_nota_devolucao_gelmaroe, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoGelmaroe) \
     X(ex_impressao_nota_devolucao_ostravel, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoOstravel) \
     X(ex_impressao_nota_devolucao_weskal, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoWeskal) \
     /* Stand-alone invoices */ \

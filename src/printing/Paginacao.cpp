@@ -138,10 +138,23 @@ void Paginacao::quebraAdiada() {
     pendente_ = true;
 }
 
-void Paginacao::fimDoRegistro() {
+void Paginacao::fimDoRegistro(bool seguem) {
     if (regra_.momento != MomentoQuebra::DepoisDoRegistro) return;
     const int cap = trazidoNaFolha_ && regra_.capacidadeSeguinte > 0 ? regra_.capacidadeSeguinte : regra_.capacidade;
-    if (linhasFolha_ <= cap || folhas_ - folha_ + 1 <= 1) return;
+    if (linhasFolha_ <= cap) return;
+    switch (regra_.quebraRegistro) {
+        case QuebraRegistro::PlanoRestante:
+            if (folhas_ - folha_ + 1 <= 1) return;
+            break;
+        // Rows that follow always get a page of their own, past the plan too: a spent plan must not
+        // print them over the blocks below.
+        case QuebraRegistro::SeguemLinhas:
+            if (!seguem) return;
+            break;
+        case QuebraRegistro::PlanoOuSeguem:
+            if (folhas_ <= 1 || (!seguem && folha_ > folhas_)) return;
+            break;
+    }
     ++linha_;
     imprimeTransporte(linha_, false);
     if (!regra_.mascaras.empty() && ganchos_.campos) ganchos_.campos(regra_.mascaras);

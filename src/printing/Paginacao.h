@@ -38,6 +38,11 @@ enum class OrcamentoPaginas { Nenhum, TetoPorN, Exato };
 // `PositivoAdiado`: it waits, line after line, until the running total is above 0; from then on
 // the document's pages hold `capacidadeAposTrazido` lines.
 enum class CondicaoTrazido { Sempre, Positivo, DiferenteDeZero, PositivoAdiado };
+// DepoisDoRegistro: when a full page breaks. While the plan has more than one page left; or
+// whenever another row follows; or, on a document the plan gives several pages, whenever another
+// row follows or the plan's pages are not all used (then its last row breaks too, leaving the
+// totals to a page of their own).
+enum class QuebraRegistro { PlanoRestante, SeguemLinhas, PlanoOuSeguem };
 
 struct RegraPaginacao {
     int primeiraLinha = 1;         // F: the body's first line; the header leaves the running line at F - 1
@@ -51,6 +56,7 @@ struct RegraPaginacao {
     OrcamentoPaginas orcamento = OrcamentoPaginas::Nenhum;
     int linhasPorPagina = 0;       // N of the plan
     CondicaoTrazido trazido = CondicaoTrazido::Sempre;
+    QuebraRegistro quebraRegistro = QuebraRegistro::PlanoRestante;
     QString aTransportar = QStringLiteral("A TRANSPORTAR....           ");
     QString deTransporte = QStringLiteral("DE TRANSPORTE....           ");
     int colunaTransporte = 10;
@@ -95,8 +101,8 @@ public:
     // Exato: the document's pages from the amount each body line adds, before inicia.
     void planeja(const std::vector<rtl::Decimal>& valores);
     // A body row and its further lines are placed (MomentoQuebra::DepoisDoRegistro): the page
-    // breaks here when the rule says so.
-    void fimDoRegistro();
+    // breaks here when the rule says so (`seguem`: another row follows).
+    void fimDoRegistro(bool seguem = false);
     void soma(const rtl::Decimal& valor) { total_ += valor; }
     // The document's last page is done: its footer.
     void termina();

@@ -126,6 +126,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(Form* owner, TF_Nota_
 
     TimerSefaz = new Timer(this, QStringLiteral("TimerSefaz"), 6000);
     TimerSefaz->SetEnabled(false);
+    ligaChaveAcesso();
     FirstTabField = DBEdit1;
     resize(1280, 860);
     // A payable title opened while this screen is up takes the note's header as its default.
@@ -409,18 +410,8 @@ void TF_Nota_Entrada_Detalhe_Novo::montaCabecalho() {
     rotulo(7, 0, "Situação");
     DBText_Situacao = mostra(7, 1, "DBText_Situacao", "DESCRICAO_SITUACAO", 3);
     // The supplier document's state at the tax authority.
-    auto* sefaz = new QHBoxLayout;
-    sefaz->setSpacing(2);
-    for (auto [b, nome, rot] : {std::tuple{&SBConsultaSEFAZ, "SBConsultaSEFAZ", "Consultar"},
-                                std::tuple{&SBSinconizaSEFAZ, "SBSinconizaSEFAZ", "Sincronizar"},
-                                std::tuple{&SBResultadoSefazOk, "SBResultadoSefazOk", "OK"},
-                                std::tuple{&SBResultadoSefazErro, "SBResultadoSefazErro", "Erro"}}) {
-        *b = new SpeedButton(pai, QString::fromLatin1(nome), texto(rot));
-        sefaz->addWidget(*b);
-    }
-    LblResultadoSefaz = new Label(pai, QStringLiteral("LblResultadoSefaz"), QString());
-    sefaz->addWidget(LblResultadoSefaz, 1);
-    g->addLayout(sefaz, 7, 4, 1, 4);
+    montaPainelChaveAcesso(pai);
+    g->addWidget(PnConsultaChaveAcesso, 7, 4, 1, 4);
     // The destination state of a freight note; the origin note of a complementary note.
     {
         auto [p, h] = painelLinha(6, 6, 2, "pnNFOrigem");
@@ -3671,7 +3662,6 @@ void TF_Nota_Entrada_Detalhe_Novo::NumeraNotaPropria() {
     Campo("NOTA_ENTRADA").SetValue(numero);
 }
 
-void TF_Nota_Entrada_Detalhe_Novo::AtualizaPainelChaveAcesso() {}
 bool TF_Nota_Entrada_Detalhe_Novo::existemItensCompostos() { return false; }
 void TF_Nota_Entrada_Detalhe_Novo::pgcConferenciaChange(QObject*) {}
 void TF_Nota_Entrada_Detalhe_Novo::controlaBotoesTitulosPagar() {}

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "frame/C_DetailGrid2.h"
@@ -25,6 +26,10 @@
 #include "purchase/U_Nota_Entrada_Novo.h"
 
 
+
+namespace edoc {
+class TClienteServidorEdoc;
+}
 
 namespace purchase {
 
@@ -422,8 +427,24 @@ public:
     void Edit1Exit(QObject* sender);
     // The purchase-order history button of the current item.
     void AtualizaBotaoHistoricoOC();
-    // The access-key panel (supplier document state at the tax authority).
+    // The access-key panel (supplier document state at the tax authority): shown only for a new
+    // NF-e note typed by hand with the key edit open, where the company checks the key.
     void AtualizaPainelChaveAcesso();
+    // Model "55" and the company's consulta_chave_acesso_sefaz above 0.
+    bool ConsultaChaveAcessoAtiva();
+    // The key's state at the supplier-document status service; an unknown key is synchronised
+    // once and queried again. Only a key of 44 digits is sent. Errors of the service propagate;
+    // the cursor and the timer come back in every case.
+    void ConsultaSituacaoChaveAcesso();
+    // The DF-e synchronisation asked of the XML server, then the query again when it answered.
+    void SincronizaDocumentosSefaz();
+    // The XML server's client from the company's parameters; raises
+    // "Atenção! Host não configurado para CNPJ " + CNPJ when one is missing.
+    void ConfiguraServidorXml();
+    void SBConsultaSEFAZClick(QObject* sender);
+    void SBSinconizaSEFAZClick(QObject* sender);
+    void TimerSefazTimer(QObject* sender);
+    platform::ui::Panel* PnConsultaChaveAcesso = nullptr;
     // The plate edits of the transport tab.
     void ExibePlacaVeiculo(bool Exibe);
     // The note has composed items; the page of "Conferência" shown.
@@ -591,6 +612,14 @@ public:
     platform::db::Field& Campo(const char* coluna) const;
 
 private:
+    void montaPainelChaveAcesso(QWidget* pai);
+    void ligaChaveAcesso();
+    void DBEdit_ChaveAcessoNFeSaida();
+    // The markers and the label emptied and hidden.
+    void limpaResultadoSefaz();
+    // What the label shows, in its colour.
+    void mostraResultadoSefaz(const QString& texto, const QColor& cor);
+    std::shared_ptr<edoc::TClienteServidorEdoc> servidorXml_;
     // The supplier's document at the tax authority and the confirmation of the operation.
     void ConsultaSituacaoSefaz();
     void FechaOuReabreNota();

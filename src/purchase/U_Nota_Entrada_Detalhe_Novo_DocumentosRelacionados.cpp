@@ -200,7 +200,9 @@ void TF_Nota_Entrada_Detalhe_Novo::q_DocumentosRelacionadosBeforePost(DataSet& d
     // 1.
     campo("SEQUENCIAL_NOTA_ENTRADA").SetValue(Campo("SEQUENCIAL_NOTA_ENTRADA").Value());
     // 2.
-    if (pagina == QLatin1String("CT") && vazio(campo("ID_CTE"))) informaEAborta("Operação não permitida! CTe não informado!");
+    // A CT-e the dialog did not find for the note (no kind set) is none at all.
+    if (pagina == QLatin1String("CT") && (vazio(campo("ID_CTE")) || (dialogo && campo("TIPO").AsString() != QLatin1String("C"))))
+        informaEAborta("Operação não permitida! CTe não informado!");
     if (pagina == QLatin1String("NE")) {
         // 3.1.
         QVariant nota = dialogo ? dialogo->nota_entrada_relacionada : QVariant();

@@ -24,10 +24,12 @@
 #include "platform/fiscal/spdNFe.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
 #include "purchase/FechamentoNotaEntrada_SQL.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchase/U_Nota_Entrada_Novo.h"
 
 namespace purchase {
 
@@ -377,6 +379,29 @@ void TF_Nota_Entrada_Detalhe_Novo::FechaOuReabreNota() {
     b_baixar->setEnabled(situacao == QLatin1String("D") || situacao == QLatin1String("V"));
     AtualizaPainelChaveAcesso();
     ConfiguraTransporte();
+}
+
+bool TF_Nota_Entrada_Novo::FechaNotaImportada(qint64 empresa, qint64 chave) {
+    AbreNotas(empresa, chave);
+    if (Q_Nota_Entrada->IsEmpty())
+        throw rtl::Exception(textoFechamento("Nota de entrada ") + QString::number(chave) + textoFechamento(" não encontrada na empresa."));
+    PreparaTelaAlteracao();
+    rtl::Restore gerada(velmo::NotaGeradaPorXML);
+    velmo::NotaGeradaPorXML = true;
+    auto* d = Detalhe();
+    d->SequenceNotaEntradaImportacao = chave;
+    d->encontrouDivergencia = false;
+    d->PreparaAlteracao(Q_Nota_Entrada);
+    // What the screen's show step sets up (parameters, layout of the category, the save's commit
+    // step), without showing it.
+    d->FormShow(d);
+    // What the closing did not save is dropped, as when the clerk leaves without saving.
+    rtl::ScopeExit fim{[d] {
+        if (d->MainTable->Editing()) d->MainTable->Cancel();
+        d->MainTable->CancelUpdates();
+    }};
+    d->b_conferir_notaClick(d->b_conferir_nota);
+    return d->encontrouDivergencia;
 }
 
 }  // namespace purchase

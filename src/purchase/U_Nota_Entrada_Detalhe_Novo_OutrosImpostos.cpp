@@ -51,6 +51,8 @@ void TF_Nota_Entrada_Detalhe_Novo::b_add_tributacaoClick(QObject*) {
 
 void TF_Nota_Entrada_Detalhe_Novo::b_modifica_tributacaoClick(QObject*) {
     if (!b_modifica_tributacao->isEnabled()) return;
+    // An empty list has no line to change (the note's state alone may have enabled the button).
+    if (!Q_Outra_Tributacao->Active() || Q_Outra_Tributacao->IsEmpty()) return;
     auto* dialogo = dialogoOutraTributacao();
     if (!dialogo) return;
     velmo::NotaGeradaPorXML = false;
@@ -60,6 +62,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_modifica_tributacaoClick(QObject*) {
 
 void TF_Nota_Entrada_Detalhe_Novo::b_del_tributacaoClick(QObject*) {
     if (!b_del_tributacao->isEnabled()) return;
+    if (!Q_Outra_Tributacao->Active() || Q_Outra_Tributacao->IsEmpty()) return;
     auto* dialogo = dialogoOutraTributacao();
     if (!dialogo) return;
     dialogo->ExcluiRegistro(Q_Outra_Tributacao);
@@ -133,7 +136,8 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Outra_TributacaoBeforePost(DataSet& d) {
 void TF_Nota_Entrada_Detalhe_Novo::Q_Outra_TributacaoAfterPost(DataSet&) {
     const QVariant inicio = velmo::RetornaConfig(QStringLiteral("Data_Sistema_Custo_NE"));
     const QVariant entrada = Campo("DATA_ENTRADA").Value();
-    DBDateEdit1->setEnabled(!(!inicio.isNull() && !entrada.isNull() && inicio.toDateTime() > entrada.toDateTime()));
+    // Only locked here: a date the note's items or payables locked stays locked.
+    if (!inicio.isNull() && !entrada.isNull() && inicio.toDateTime() > entrada.toDateTime()) DBDateEdit1->setEnabled(false);
     // Inside the line's save: a failed generation leaves the line unsaved and the note's lines as they were.
     platform::db::NaTransacaoDoChamador(platform::db::Database::byName(QStringLiteral("Data_Base")), [&] {
         Sql(GeraTributacaoItem_SQL, {{"sequencial_nota", Campo("SEQUENCIAL_NOTA_ENTRADA").Value()}}).Exec();
@@ -146,7 +150,8 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Outra_TributacaoAfterScroll(DataSet& d) {
     const bool manual = linha && d.FieldByName(QStringLiteral("ORIGEM")).AsString() != QLatin1String("A");
     const QString situacao = Campo("SITUACAO").AsString();
     b_modifica_tributacao->setEnabled(manual);
-    b_del_tributacao->setEnabled(manual && situacao != QLatin1String("C") && situacao != QLatin1String("F"));
+    // A list the screen made read-only (rights, the approval lock) keeps its lines.
+    b_del_tributacao->setEnabled(manual && situacao != QLatin1String("C") && situacao != QLatin1String("F") && b_add_tributacao->isEnabled());
 }
 
 }  // namespace purchase

@@ -40,7 +40,7 @@ QColor amareloLiberado() { return QColor(0xFF, 0xFF, 0xC0); }
 TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo(Form* owner) : TF_DetailGrid2(owner) {
     setObjectName(QStringLiteral("F_Nota_Entrada_Detalhe_Outra_Tributacao_Novo"));
     setWindowTitle(QStringLiteral("Detalhes Imposto"));
-    resize(560, 300);
+    resize(680, 300);
     ListSource = new DataSource(this, QStringLiteral("DS_Outra_Tributacao"), nullptr);
     auto* g = new QGridLayout(Panel_Client);
     g->setContentsMargins(8, 8, 8, 8);
@@ -60,7 +60,7 @@ TF_Nota_Entrada_Detalhe_Outra_Tributacao_Novo::TF_Nota_Entrada_Detalhe_Outra_Tri
     r->setContentsMargins(0, 0, 0, 0);
     r->addWidget(new Label(PanelCodigoRetencao, {}, QString::fromUtf8("Código Retenção")));
     DBEdit5 = new DBEdit(PanelCodigoRetencao, QStringLiteral("DBEdit5"), ListSource, QStringLiteral("CODIGO_RETENCAO"));
-    DBEdit5->setMaximumWidth(80);
+    DBEdit5->setFixedWidth(80);
     r->addWidget(DBEdit5);
     b_CodigoRetencao = new SpeedButton(PanelCodigoRetencao, QStringLiteral("b_CodigoRetencao"), QStringLiteral("..."));
     b_CodigoRetencao->setFixedWidth(24);

@@ -178,10 +178,11 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaAfterInsert(DataSet& d) {
 // The checks before the header is stored, in their order; each refusal leaves the row as typed.
 void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(DataSet& d) {
     auto* tela = Detalhe();
-    // An access key the tax authority reports cancelled or unknown.
+    // An access key whose document the tax authority does not report authorised (cancelled,
+    // denied, unknown ...).
     const QString erroChave = tela ? tela->ErroChaveAcessoSefaz.trimmed() : QString();
     const QString chave = campoNota(d, "CHAVE_ACESSO_NFE").AsString();
-    if ((erroChave == QLatin1String("CANCELADA") || erroChave == textoNota("NÃO LOCALIZADA")) && !chave.trimmed().isEmpty())
+    if (!erroChave.isEmpty() && erroChave != QLatin1String("N") && erroChave != QLatin1String("AUTORIZADA") && !chave.trimmed().isEmpty())
         Recusa(textoNota("Não é permitido gravar essa Nota com a Chave de acesso ") + chave + textoNota(" pois ela se encontra com a situação ") +
                    erroChave + textoNota(", na SEFAZ! Por favor,verifique! "),
                MsgDlgType::mtError);

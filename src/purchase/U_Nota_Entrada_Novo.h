@@ -43,6 +43,12 @@ public:
     // The note screen set for a change of the current note: company and entry date locked, the
     // items tab shown, the party edits bound to the supplier or, for a return, the customer.
     void PreparaTelaAlteracao();
+    // The closing of a note the supplier-XML import has just written (`chave`, of `empresa`),
+    // without a clerk: the note screen's change mode on the header query, then "&Fechar Nota"
+    // under the import's marks. A refusal ends in rtl::EAbort after its message and an error
+    // passes on, for the import to report the document as imported with inconsistencies; true
+    // when the closing found a divergence. The screen is left as it was, not shown.
+    bool FechaNotaImportada(qint64 empresa, qint64 chave);
     void B_NovoClick(QObject* sender) override;
     void B_AlteraClick(QObject* sender) override;
     void B_ExcluiClick(QObject* sender) override;

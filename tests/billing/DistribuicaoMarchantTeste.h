@@ -56,11 +56,7 @@ protected:
     // A fresh clone for the next case of a table.
     void novoCaso() {
         fechaTela();
-        velmo::LibExit();
-        desconecta();
-        if (admin) PQfinish(admin);
-        admin = nullptr;
-        testdb::dropClone(nome);
+        soltaClone();
         iniciaClone("t_distribuicao_");
         destino = sessaoClone;
     }

@@ -69,22 +69,29 @@ protected:
 // through `adminSql` or `admin`, a superuser session on the same clone. Company 1 is the current one.
 class BibliotecaClonada : public testdb::TesteBanco {
 protected:
-    BibliotecaClonada() : TesteBanco(false) {}
+    BibliotecaClonada() : TesteBanco(false) { reusaSessao_ = true; }
     void SetUp() override { iniciaClone("t_faturar_"); }
     void TearDown() override {
         platform::ui::DialogService::Instance().SetScript(nullptr);
         if (billing::F_Faturamento) billing::F_Faturamento->Free();
-        velmo::LibExit();
-        desconecta();
-        if (admin) PQfinish(admin);
-        admin = nullptr;
-        testdb::dropClone(nome);
+        soltaClone();
         EXPECT_TRUE(script.Done()) << "dialogs left in the script";
     }
+    // The library stopped and the clone let go of (a case that starts over calls iniciaClone next).
+    void soltaClone() {
+        velmo::LibExit();
+        desconecta();
+        testdb::guardaSessao(conninfoAdmin, admin);
+        admin = nullptr;
+        testdb::dropClone(nome);
+    }
     void iniciaClone(const std::string& prefixo) {
-        static int n = 0;
-        nome = prefixo + std::to_string(getpid()) + "_" + std::to_string(++n);
-        admin = PQconnectdb(testdb::createClone(nome, true).c_str());
+        // The same name for each test of the fixture: the clone is put back in place, and the
+        // sessions kept on it serve the next test.
+        nome = prefixo + std::to_string(getpid());
+        conninfoAdmin = testdb::createClone(nome, true);
+        admin = testdb::sessaoGuardada(conninfoAdmin);
+        if (!admin) admin = PQconnectdb(conninfoAdmin.c_str());
         ASSERT_EQ(PQstatus(admin), CONNECTION_OK) << PQerrorMessage(admin);
         std::string sessao = testdb::conninfo();
         sessao.replace(sessao.find("dbname="), std::string::npos, "dbname=" + nome);
@@ -112,6 +119,7 @@ protected:
     std::string nome;
     std::string sessaoClone;  // the clone's conninfo as the login role, for a second station
     PGconn* admin = nullptr;
+    std::string conninfoAdmin;
     platform::ui::DialogScript script;
 };
 

@@ -39,11 +39,7 @@ protected:
     }
     void novoCaso() {
         fechaTela();
-        velmo::LibExit();
-        desconecta();
-        if (admin) PQfinish(admin);
-        admin = nullptr;
-        testdb::dropClone(nome);
+        soltaClone();
         iniciaClone("t_gera_nota_");
         prepara();
     }

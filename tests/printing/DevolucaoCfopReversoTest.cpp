@@ -240,6 +240,8 @@ TEST_F(DevolucaoCfop, Gabaritos) {
         EXPECT_TRUE(imp.Enviado());
         confereMarcas(imp, c.marcas);
         EXPECT_FALSE(imp.Dump().contains(QStringLiteral("CortadoLargura")));
+        // The promotional text ends at its per cent sign.
+        EXPECT_TRUE(imp.Dump().contains(QStringLiteral("\"DESCONTO PROMOCIONAL.....:  12.50%\"")));
         confereGabarito(QString::fromLatin1(c.gabarito), imp.Dump(), QStringLiteral("nota_devolucao"));
         EXPECT_EQ(situacao(id), "I/" + std::to_string(id + 2000));
         ++id;
@@ -326,6 +328,27 @@ TEST_F(DevolucaoCfop, BrinmoraDetalhes) {
         EXPECT_EQ(situacao(id), "I/" + std::to_string(id + 2000));
         ++id;
     }
+}
+
+// Each product row through its order item: the order item's description and invoicing unit (its
+// weight times the price for "KG"), the sale line's unit; one row for an item whose product the
+// order holds twice, none for one the order does not hold.
+TEST_F(DevolucaoCfop, BrinmoraLinhasPeloItemDoPedido) {
+    Retorno r;
+    r.linhas = 5;
+    cria(r);
+    executaSql("UPDATE velmo_ven.item_pedido SET descricao_faturamento = 'PICANHA DO PEDIDO', unidade_medida_faturamento = 'KG'"
+               " WHERE sequencial_pedido = 34801 AND sequencial_produto = 4881;"
+               "UPDATE velmo_ven.item_saida_produto SET codigo_unidade_medida = 'PC' WHERE sequencial_nota_saida = 34801"
+               " AND sequencial_produto = 4883;"
+               "INSERT INTO velmo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, descricao_faturamento)"
+               " VALUES (3480199, 34801, 4882, 'OUTRA LINHA DO PEDIDO');"
+               "DELETE FROM velmo_ven.item_pedido WHERE sequencial_pedido = 34801 AND sequencial_produto = 4885");
+    imprime(kBrinmora, {3480});
+    EXPECT_TRUE(script.Done());
+    ASSERT_EQ(imp.Paginas().size(), 1u);
+    confereMarcas(imp, {{1, 25, 8, "PICANHA DO PEDIDO"}, {1, 25, 45, "2,000"}, {1, 25, 65, "198,45"}, {1, 26, 2, "302"},
+                        {1, 27, 2, "303"}, {1, 27, 44, "PC"}, {1, 28, 2, "304"}, {1, 29, 2, ""}});
 }
 
 // The tax groups' observations, in three pieces of 70 from two lines below the last note referred
@@ -472,4 +495,25 @@ TEST_F(DevolucaoCfop, ReimpressoesNaoEscrevem) {
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(imp.DumpTrabalhos().size(), antes);
     EXPECT_EQ(situacao(id), "-/-");
+}
+
+// The carrier's document on Caltrevo's form: "." as stored, any other through the CNPJ grouping of
+// its digits, none (a return without carrier) empty instead of a failure.
+TEST_F(DevolucaoCfop, CaltrevoDocumentoDaTransportadora) {
+    const struct {
+        const char* guardado;  // NULL: no carrier
+        const char* impresso;
+    } casos[] = {{".", "."}, {"44555666000172", "44.555.666/0001-72"}, {"4.555.666/0001-72", "04.555.666/0001-72"}, {nullptr, ""}};
+    int id = 3480;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.guardado ? c.guardado : "no carrier");
+        if (c.guardado)
+            executaSql(std::string("UPDATE velmo_ven.transportadora SET cgc = '") + c.guardado + "' WHERE sequencial_transportadora = 4601");
+        Retorno r;
+        r.id = id;
+        r.transportadora = c.guardado != nullptr;
+        imprimeCaso(kCaltrevo, r, 1, {{1, 67, 135, c.impresso}, {1, 67, 2, c.guardado ? "TRANSPORTES RODOSUL LTDA" : "O PROPRIO"}});
+        EXPECT_EQ(situacao(id), "I/" + std::to_string(id + 2000));
+        ++id;
+    }
 }

@@ -11,6 +11,7 @@ using printing::CondicaoTrazido;
 using printing::ContagemQuebra;
 using printing::MomentoQuebra;
 using printing::OrcamentoPaginas;
+using printing::QuebraRegistro;
 using printing::Paginacao;
 using printing::RegraPaginacao;
 
@@ -91,6 +92,39 @@ TEST(Paginacao, CadaRegraQuebraOndeDiz) {
              r.linhasPorPagina = 10;
          }),
          {"1:CAB|3:R1|4:R2|5:R3|6:R4|7:R5"}},
+        {"after the row, whenever rows follow: past the plan, never after the last row", 8, 0,
+         regra([](RegraPaginacao& r) {
+             r.momento = MomentoQuebra::DepoisDoRegistro;
+             r.quebraRegistro = QuebraRegistro::SeguemLinhas;
+             r.orcamento = OrcamentoPaginas::TetoPorN;
+             r.linhasPorPagina = 10;
+         }),
+         {"1:CAB|3:R1|4:R2|5:R3|6:R4|7:VAI 4", "1:CAB|3:VEM 4|4:R5|5:R6|6:R7|7:R8"}},
+        {"after the row, the plan's pages or rows that follow: past the plan while rows follow", 13, 0,
+         regra([](RegraPaginacao& r) {
+             r.momento = MomentoQuebra::DepoisDoRegistro;
+             r.quebraRegistro = QuebraRegistro::PlanoOuSeguem;
+             r.orcamento = OrcamentoPaginas::TetoPorN;
+             r.linhasPorPagina = 8;
+         }),
+         {"1:CAB|3:R1|4:R2|5:R3|6:R4|7:VAI 4", "1:CAB|3:VEM 4|4:R5|5:R6|6:R7|7:R8|8:VAI 8",
+          "1:CAB|3:VEM 8|4:R9|5:R10|6:R11|7:R12|8:VAI 12", "1:CAB|3:VEM 12|4:R13"}},
+        {"after the row, the plan's pages or rows that follow: a planned page's last row breaks, the totals alone", 8, 0,
+         regra([](RegraPaginacao& r) {
+             r.momento = MomentoQuebra::DepoisDoRegistro;
+             r.quebraRegistro = QuebraRegistro::PlanoOuSeguem;
+             r.orcamento = OrcamentoPaginas::TetoPorN;
+             r.linhasPorPagina = 4;
+         }),
+         {"1:CAB|3:R1|4:R2|5:R3|6:R4|7:VAI 4", "1:CAB|3:VEM 4|4:R5|5:R6|6:R7|7:R8|8:VAI 8", "1:CAB"}},
+        {"after the row, the plan's pages or rows that follow: a plan of one page never breaks", 5, 0,
+         regra([](RegraPaginacao& r) {
+             r.momento = MomentoQuebra::DepoisDoRegistro;
+             r.quebraRegistro = QuebraRegistro::PlanoOuSeguem;
+             r.orcamento = OrcamentoPaginas::TetoPorN;
+             r.linhasPorPagina = 10;
+         }),
+         {"1:CAB|3:R1|4:R2|5:R3|6:R4|7:R5"}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -109,7 +143,7 @@ TEST(Paginacao, CadaRegraQuebraOndeDiz) {
             const int linha = pg.proxima(i == c.linhas);
             imp.Imp(linha, 1, QStringLiteral("R%1").arg(i));
             pg.soma(rtl::Decimal(c.regra.trazido == CondicaoTrazido::Positivo ? 0 : 1));
-            pg.fimDoRegistro();
+            pg.fimDoRegistro(i < c.linhas);
         }
         pg.termina();
         ASSERT_EQ(imp.Paginas().size(), c.folhas.size());

@@ -298,7 +298,7 @@ TEST_F(DocumentosRelacionados, AProducerNoteNeedsTheRanchersPropertyAndAKeyOfIts
 }
 
 TEST_F(DocumentosRelacionados, WithoutTheDialogTheClerkIsToldTheScreenIsNotAvailable) {
-    FakeDocumentoReferenciado::Remove();
+    ScreenRegistry::Unregister(QString::fromLatin1(purchase::kDocumentoReferenciadoNota));
     detalhe(kNotaFreteDocs, [&](D& d) {
         script.Expect("MessageDlg", QString::fromUtf8("Tela não disponível nesta versão."), int(mrOk));
         d.B_AdicionaDocumento->Press();

@@ -4,13 +4,14 @@
 // leaves every table as it was.
 #include <gtest/gtest.h>
 
-#include "billing/FaturamentoTeste.h"
+#include "TelaNotaEntrada.h"
 #include "fixtures/CaTeste.h"
 #include "fixtures/FakeAutoridade.h"
 #include "fixtures/FakeItemNotaEntrada.h"
 #include "fixtures/FakeRest.h"
 #include "fixtures/NotasAutoridade.h"
 #include "platform/os/Folders.h"
+#include "platform/rtl/Abort.h"
 #include "platform/rtl/ScopeExit.h"
 
 #include <QDir>
@@ -32,7 +33,7 @@ namespace {
 
 constexpr long long kNotaAberta = 2501, kNotaFechada = 2502;
 
-class FechamentoNota : public billingtest::BibliotecaClonada {
+class FechamentoNota : public purchasetest::TelaNotaEntrada {
 protected:
     void SetUp() override { novoClone(false); }
     // A fresh clone of the demo with the cases' common rows (each row of a table starts from it).
@@ -40,11 +41,7 @@ protected:
         if (refaz) {
             if (modulo) modulo->Free();
             platform::ui::DialogService::Instance().SetScript(nullptr);
-            velmo::LibExit();
-            desconecta();
-            PQfinish(admin);
-            admin = nullptr;
-            testdb::dropClone(nome);
+            soltaClone();
         }
         iniciaClone("t_fechamento_nota_");
         // The demo's webhook service is not what these cases look at.
@@ -58,32 +55,8 @@ protected:
                  "usuario_fim_processo) VALUES (97001, 97001, NULL, NULL), (97002, 97002, '2026-12-24', 'FULANO')");
     }
     void TearDown() override {
-        if (modulo) modulo->Free();
         fakes::FakeItemNotaEntrada::Remove();
-        BibliotecaClonada::TearDown();
-    }
-    // The note screen on a stored note, driven by `passos`, then left without saving.
-    // `empresa`: the list shows that company's notes, as when another screen opens them.
-    void detalhe(long long chave, const std::function<void(D&)>& passos, qint64 empresa = 0) {
-        if (modulo) modulo->Free();
-        modulo = Form::Create<TF_Nota_Entrada_Novo>(nullptr);
-        modulo->FormShow(modulo);
-        if (empresa) modulo->AbreNotas(empresa, 0);
-        script.ExpectModal("F_Nota_Entrada_Detalhe_Novo", [&](Form& f) {
-            auto& d = static_cast<D&>(f);
-            passos(d);
-            if (!d.isVisible()) return;
-            if (d.MainTable->Editing()) d.MainTable->Cancel();
-            d.MainTable->CancelUpdates();
-            d.B_Sair->Press();
-        });
-        ASSERT_TRUE(modulo->Q_Nota_Entrada->Locate("SEQUENCIAL_NOTA_ENTRADA", chave));
-        modulo->B_Altera->Press();
-        EXPECT_TRUE(script.Done());
-    }
-    std::string nota(long long chave, const char* colunas) {
-        return valorSql(std::string("SELECT concat_ws('|', ") + colunas + ") FROM velmo_mat.nota_entrada WHERE sequencial_nota_entrada = " +
-                        std::to_string(chave));
+        TelaNotaEntrada::TearDown();
     }
     // What the operation writes: the notes' state, write-off, reimbursement and import mark, the
     // return batches, the receptions, the test's payable and the manifestation history. (The
@@ -97,12 +70,36 @@ protected:
             "FROM velmo_ven.recepcao_produto r), (SELECT string_agg(row_to_json(t)::text, ',' ORDER BY id_titulo_pagar) "
             "FROM velmo_fin.titulo_pagar t WHERE id_titulo_pagar = 97001), (SELECT count(*) FROM velmo_nfe.historico_manifesto)))");
     }
+    // The fiscal kit's settings files in `exe`, taken as the executable's folder, and the fake
+    // authority's CA trusted; semKitFiscal undoes both.
+    static void kitFiscal(QTemporaryDir& exe) {
+        ASSERT_TRUE(exe.isValid());
+        qputenv("VELMO_CA_FILE", QByteArray::fromStdString(fakes::caTeste().ca));
+        platform::os::setExecutableFolder(exe.path());
+        for (const char* ini : {"nfeConfig.ini", "cteConfig.ini"}) {
+            QFile f(QDir(exe.path()).absoluteFilePath(QString::fromLatin1(ini)));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("[DEFAULT]\r\n");
+        }
+    }
+    static void semKitFiscal() {
+        qunsetenv("VELMO_FISCAL_AUTORIDADE");
+        qunsetenv("VELMO_CA_FILE");
+        platform::os::setExecutableFolder({});
+    }
+    // Company 1 signs with the test certificate and talks to `autoridade`.
+    void empresaNaAutoridade(const fakes::FakeAutoridade& autoridade) {
+        qputenv("VELMO_FISCAL_AUTORIDADE", QByteArray::fromStdString(autoridade.base()));
+        const auto& certificado = fakes::certificadoEmpresaTeste();
+        adminSql("INSERT INTO velmo_nfe.parametros (codigo_empresa, mensageiro, caminho_certificado, senha_certificado) VALUES (1, 'N', '" +
+                 certificado.pkcs12 + "', '" + certificado.senha + "') ON CONFLICT (codigo_empresa) DO UPDATE SET mensageiro = 'N', "
+                 "caminho_certificado = EXCLUDED.caminho_certificado, senha_certificado = EXCLUDED.senha_certificado");
+    }
     // The clerk presses the button and answers the one dialog the case expects.
     void pressiona(D& d, const QString& mensagem) {
         if (!mensagem.isEmpty()) script.Expect("MessageDlg", mensagem, int(mrOk));
         d.b_conferir_nota->Press();
     }
-    QPointer<TF_Nota_Entrada_Novo> modulo;
 };
 
 }  // namespace
@@ -318,21 +315,9 @@ TEST_F(FechamentoNota, TheApprovedPayablesOfTheNoteDecideTheReopeningByTheCompan
 }
 
 TEST_F(FechamentoNota, TheSuppliersDocumentIsCheckedAtTheAuthorityAndTheOperationConfirmedOnce) {
-    qputenv("VELMO_CA_FILE", QByteArray::fromStdString(fakes::caTeste().ca));
-    // The kit's settings files beside the executable: the company's certificate is set up from them.
     QTemporaryDir exe;
-    ASSERT_TRUE(exe.isValid());
-    platform::os::setExecutableFolder(exe.path());
-    for (const char* ini : {"nfeConfig.ini", "cteConfig.ini"}) {
-        QFile f(QDir(exe.path()).absoluteFilePath(QString::fromLatin1(ini)));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("[DEFAULT]\r\n");
-    }
-    rtl::ScopeExit fim{[] {
-        qunsetenv("VELMO_FISCAL_AUTORIDADE");
-        qunsetenv("VELMO_CA_FILE");
-        platform::os::setExecutableFolder({});
-    }};
+    kitFiscal(exe);
+    rtl::ScopeExit fim{[] { semKitFiscal(); }};
     const std::string chave = fakes::ChaveNumero(4711).toStdString();
     const std::string cancelada = "Nota de Entrada 10, Chave de Acesso " + chave +
                                   " não pode ser fechada, pois encontra-se com a situação na sefaz de CANCELADA!";
@@ -374,12 +359,8 @@ TEST_F(FechamentoNota, TheSuppliersDocumentIsCheckedAtTheAuthorityAndTheOperatio
         novoClone();
         // A fresh authority: it remembers the events it registered.
         fakes::FakeAutoridade autoridade;
-        qputenv("VELMO_FISCAL_AUTORIDADE", QByteArray::fromStdString(autoridade.base()));
-        const auto& certificado = fakes::certificadoEmpresaTeste();
-        adminSql("INSERT INTO velmo_nfe.parametros (codigo_empresa, mensageiro, caminho_certificado, senha_certificado) VALUES (1, 'N', '" +
-                 certificado.pkcs12 + "', '" + certificado.senha + "') ON CONFLICT (codigo_empresa) DO UPDATE SET mensageiro = 'N', "
-                 "caminho_certificado = EXCLUDED.caminho_certificado, senha_certificado = EXCLUDED.senha_certificado;"
-                 "UPDATE velmo.config_velmo SET valida_situacao_ne_fechamento = " + std::to_string(c.valida) + ";"
+        empresaNaAutoridade(autoridade);
+        adminSql("UPDATE velmo.config_velmo SET valida_situacao_ne_fechamento = " + std::to_string(c.valida) + ";"
                  "UPDATE velmo_mat.nota_entrada SET especie = '" + c.especie + "', chave_acesso = '" + chave +
                  "' WHERE sequencial_nota_entrada = 2501;"
                  "INSERT INTO velmo_fis.mde_consultaretorno (chave, codigo_empresa) VALUES ('" + chave + "', 1)");
@@ -426,21 +407,16 @@ TEST_F(FechamentoNota, TheSuppliersDocumentIsCheckedAtTheAuthorityAndTheOperatio
 TEST_F(FechamentoNota, ANoteTheXmlImportJustWroteClosesWithoutTheAuthorityAndWithoutItsIssueDate) {
     fakes::FakeAutoridade autoridade;
     qputenv("VELMO_FISCAL_AUTORIDADE", QByteArray::fromStdString(autoridade.base()));
-    rtl::ScopeExit fim{[] {
-        qunsetenv("VELMO_FISCAL_AUTORIDADE");
-        velmo::NotaGeradaPorXML = false;
-    }};
+    rtl::ScopeExit fim{[] { qunsetenv("VELMO_FISCAL_AUTORIDADE"); }};
     adminSql("UPDATE velmo.config_velmo SET valida_situacao_ne_fechamento = 1;"
              "UPDATE velmo_mat.nota_entrada SET especie = 'NFE', data_emissao = NULL, chave_acesso = '" +
              fakes::ChaveNumero(4712).toStdString() + "' WHERE sequencial_nota_entrada = 2501;"
              "INSERT INTO velmo_fis.mde_consultaretorno (chave, codigo_empresa) VALUES ('" + fakes::ChaveNumero(4712).toStdString() + "', 1)");
-    detalhe(kNotaAberta, [&](D& d) {
-        // What the import does before it closes the note it wrote.
-        velmo::NotaGeradaPorXML = true;
-        d.SequenceNotaEntradaImportacao = kNotaAberta;
-        pressiona(d, QString());
-        velmo::NotaGeradaPorXML = false;
-    });
+    // The import closes the note it wrote, no clerk at the screen.
+    abreModulo();
+    EXPECT_FALSE(modulo->FechaNotaImportada(1, kNotaAberta));
+    EXPECT_FALSE(velmo::NotaGeradaPorXML);
+    EXPECT_FALSE(modulo->Detalhe()->isVisible());
     EXPECT_EQ(nota(kNotaAberta, "situacao"), "F");
     EXPECT_TRUE(autoridade.requisicoes().empty());
     EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_nfe.historico_manifesto"), "0");
@@ -562,15 +538,24 @@ TEST_F(FechamentoNota, TheConsoleAndTheBulletinsChecksRefuseOrMarkTheImportAndTh
         adminSql(c.preparo);
         const std::string antes = imagem();
         bool marcada = false;
-        detalhe(kNotaAberta, [&](D& d) {
-            rtl::ScopeExit volta{[] { velmo::NotaGeradaPorXML = false; }};
-            // What the import does before it closes the note it wrote.
-            velmo::NotaGeradaPorXML = c.importacao;
-            d.SequenceNotaEntradaImportacao = c.importacao ? kNotaAberta : 0;
-            d.encontrouDivergencia = false;
-            pressiona(d, QString::fromUtf8(c.mensagem));
-            marcada = d.encontrouDivergencia;
-        });
+        if (c.importacao) {
+            // The import closes the note it wrote; a refusal reaches it as an abort.
+            abreModulo();
+            if (*c.mensagem) script.Expect("MessageDlg", QString::fromUtf8(c.mensagem), int(mrOk));
+            try {
+                marcada = modulo->FechaNotaImportada(1, kNotaAberta);
+                EXPECT_FALSE(*c.mensagem);
+            } catch (const rtl::EAbort&) {
+                EXPECT_TRUE(*c.mensagem);
+                marcada = modulo->Detalhe()->encontrouDivergencia;
+            }
+            EXPECT_TRUE(script.Done());
+        } else {
+            detalhe(kNotaAberta, [&](D& d) {
+                pressiona(d, QString::fromUtf8(c.mensagem));
+                marcada = d.encontrouDivergencia;
+            });
+        }
         EXPECT_EQ(nota(kNotaAberta, "situacao"), c.situacao);
         EXPECT_EQ(marcada, c.divergencia);
         if (*c.situacao == 'A') EXPECT_EQ(imagem(), antes);
@@ -600,4 +585,29 @@ TEST_F(FechamentoNota, AnImportedNoteGetsItsTaxLinesAgainAndLosesItsImportMarkWh
     EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_fis.tributacao_entrada WHERE sequencial_nota_entrada = 2501 AND id_tributacao_entrada = 97002"),
               "1");
     EXPECT_EQ(valorSql("SELECT count(*) > 1 FROM velmo_fis.tributacao_entrada WHERE sequencial_nota_entrada = 2501 AND origem = 'A'"), "t");
+}
+
+TEST_F(FechamentoNota, TheDemosNfeNoteClosesAgainstTheAuthorityWithTheCheckOnAndReopensOpen) {
+    QTemporaryDir exe;
+    kitFiscal(exe);
+    rtl::ScopeExit fim{[] { semKitFiscal(); }};
+    fakes::FakeAutoridade autoridade;
+    empresaNaAutoridade(autoridade);
+    // As the main job has it.
+    adminSql("UPDATE velmo.config_velmo SET valida_situacao_ne_fechamento = 1");
+    detalhe(3390, [&](D& d) {
+        ASSERT_EQ(d.b_conferir_nota->text(), QStringLiteral("&Fechar Nota"));
+        pressiona(d, QString());
+        EXPECT_EQ(d.b_conferir_nota->text(), QStringLiteral("&Reabrir Nota"));
+        pressiona(d, QString());
+        EXPECT_EQ(d.b_conferir_nota->text(), QStringLiteral("&Fechar Nota"));
+        EXPECT_EQ(d.Campo("DESCRICAO_SITUACAO").AsString(), QStringLiteral("Aberta"));
+    });
+    EXPECT_EQ(nota(3390, "situacao"), "A");
+    std::string servicos;
+    for (const auto& r : autoridade.requisicoes()) servicos += (servicos.empty() ? "" : " ") + r.servico;
+    EXPECT_EQ(servicos, "NFeDistribuicaoDFe NFeRecepcaoEvento4");
+    EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_nfe.historico_manifesto WHERE evento = '1' AND "
+                       "chave_acesso = '41261225010001000148550010000033901000033907'"),
+              "1");
 }

@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 
-#include "billing/FaturamentoTeste.h"
+#include "TelaNotaEntrada.h"
 #include "fixtures/LayoutCheck.h"
 #include "frame/U_Datamodule_Library.h"
 #include "frame/U_Erro.h"
@@ -36,7 +36,7 @@ namespace {
 constexpr long long kNotaItemCompra = 2760, kNotaItemAtivo = 2761, kNotaItemFechada = 2502;
 const char kPerguntaItem[] = "Dados alterados. Deseja gravar o registro?";
 
-class ItemNotaEntrada : public billingtest::BibliotecaClonada {
+class ItemNotaEntrada : public purchasetest::TelaNotaEntrada {
 protected:
     void SetUp() override {
         iniciaClone("t_item_nota_entrada_");
@@ -46,27 +46,13 @@ protected:
         adminSql("UPDATE velmo.config_velmo SET inicio_imposto_entrada_auto = NULL");
     }
     void TearDown() override {
-        if (modulo) modulo->Free();
         for (const char* n : {"TF_Nota_Entrada_Detalhe_Item_Novo", "TF_Nota_Entrada_Detalhe_Item_RegrasImposto", "TF_MsgRegraNaoLocalizada"})
             ScreenRegistry::Unregister(QString::fromLatin1(n));
-        BibliotecaClonada::TearDown();
+        TelaNotaEntrada::TearDown();
     }
     // The note screen on a stored note, driven by `passos`, then left without saving the header.
     void nota(long long chave, const std::function<void(D&)>& passos) {
-        if (modulo) modulo->Free();
-        modulo = Form::Create<TF_Nota_Entrada_Novo>(nullptr);
-        modulo->FormShow(modulo);
-        script.ExpectModal("F_Nota_Entrada_Detalhe_Novo", [&](Form& f) {
-            auto& d = static_cast<D&>(f);
-            passos(d);
-            if (!d.isVisible()) return;
-            if (d.MainTable->Editing()) d.MainTable->Cancel();
-            d.MainTable->CancelUpdates();
-            d.B_Sair->Press();
-        });
-        ASSERT_TRUE(modulo->Q_Nota_Entrada->Locate("SEQUENCIAL_NOTA_ENTRADA", chave));
-        modulo->B_Altera->Press();
-        EXPECT_TRUE(script.Done());
+        detalhe(chave, passos);
     }
     // "Modifica" on the list's row of the item, the item screen driven by `passos`.
     void modifica(D& d, long long item, const std::function<void(Item&)>& passos) {
@@ -89,7 +75,6 @@ protected:
             "SELECT concat_ws('|', (SELECT count(*) FROM velmo_mat.item_entrada), (SELECT count(*) FROM velmo_mat.objeto_custo_item_entrada))");
     }
 
-    QPointer<TF_Nota_Entrada_Novo> modulo;
 };
 
 }  // namespace

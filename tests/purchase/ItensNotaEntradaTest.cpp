@@ -4,7 +4,7 @@
 // weight and the refresh of the average unit costs.
 #include <gtest/gtest.h>
 
-#include "billing/FaturamentoTeste.h"
+#include "TelaNotaEntrada.h"
 #include "fixtures/FakeItemNotaEntrada.h"
 #include "fixtures/LayoutCheck.h"
 #include "frame/U_Erro.h"
@@ -51,7 +51,7 @@ INSERT INTO velmo_mat.conta_corrente_estoque_ajuste (id_conta_corrente_estoque_a
 UPDATE velmo.config_velmo SET ativa_log_auditoria = 0;
 )SQL";
 
-class ItensNotaEntrada : public billingtest::BibliotecaClonada {
+class ItensNotaEntrada : public purchasetest::TelaNotaEntrada {
 protected:
     void SetUp() override {
         iniciaClone("t_itens_nota_");
@@ -59,26 +59,12 @@ protected:
         FakeItemNotaEntrada::Registra();
     }
     void TearDown() override {
-        if (modulo) modulo->Free();
         FakeItemNotaEntrada::Remove();
-        BibliotecaClonada::TearDown();
+        TelaNotaEntrada::TearDown();
     }
     // The note opened for change on "I&tens", driven by `passos`; closed without saving.
     void nota(long long chave, const std::function<void(D&)>& passos) {
-        if (modulo) modulo->Free();
-        modulo = Form::Create<TF_Nota_Entrada_Novo>(nullptr);
-        modulo->FormShow(modulo);
-        script.ExpectModal("F_Nota_Entrada_Detalhe_Novo", [&](Form& f) {
-            auto& d = static_cast<D&>(f);
-            passos(d);
-            if (!d.isVisible()) return;
-            if (d.MainTable->Editing()) d.MainTable->Cancel();
-            d.MainTable->CancelUpdates();
-            d.B_Sair->Press();
-        });
-        ASSERT_TRUE(modulo->Q_Nota_Entrada->Locate("SEQUENCIAL_NOTA_ENTRADA", chave));
-        modulo->B_Altera->Press();
-        EXPECT_TRUE(script.Done());
+        detalhe(chave, passos);
     }
     static FakeItemNotaEntrada& item() { return *dynamic_cast<FakeItemNotaEntrada*>(purchase::F_Nota_Entrada_Detalhe_Item_Novo.get()); }
     // The item screen, opened by `botao`, driven by `passos`.
@@ -114,7 +100,6 @@ protected:
                         "base_calculo), '') FROM velmo_fis.tributacao_entrada WHERE sequencial_nota_entrada = " + std::to_string(nota));
     }
 
-    QPointer<TF_Nota_Entrada_Novo> modulo;
 };
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <QLayout>
 #include <QThread>
 
-#include "billing/FaturamentoTeste.h"
+#include "TelaNotaEntrada.h"
 #include "fixtures/FakeItemNotaEntrada.h"
 #include "fixtures/FakeRest.h"
 #include "fixtures/LayoutCheck.h"
@@ -45,7 +45,7 @@ constexpr long long kAberta = 2501, kFechada = 2502;
 constexpr long long kCompra = 2701;
 const char kOk[] = R"({"status":"OK","message":"x"})";
 
-class NotaEntrada : public billingtest::BibliotecaClonada {
+class NotaEntrada : public purchasetest::TelaNotaEntrada {
 protected:
     void SetUp() override {
         iniciaClone("t_nota_entrada_");
@@ -55,51 +55,18 @@ protected:
                  "UPDATE velmo.config_velmo SET ativa_log_auditoria = 0");
     }
     void TearDown() override {
-        if (modulo) modulo->Free();
         fakes::FakeItemNotaEntrada::Remove();
-        BibliotecaClonada::TearDown();
+        TelaNotaEntrada::TearDown();
     }
-    TF_Nota_Entrada_Novo& abreModulo() {
-        if (modulo) modulo->Free();
-        modulo = Form::Create<TF_Nota_Entrada_Novo>(nullptr);
-        modulo->FormShow(modulo);
-        return *modulo;
-    }
-    // The note screen on a stored note (0: a new one), driven by `passos`; closed unless they
-    // closed it, what was not saved dropped.
+    // On the list the case opened (a new one when none is): a case may work on the list too.
     void detalhe(long long chave, const std::function<void(D&)>& passos) {
         if (!modulo) abreModulo();
-        script.ExpectModal("F_Nota_Entrada_Detalhe_Novo", [&](Form& f) {
-            auto& d = static_cast<D&>(f);
-            passos(d);
-            if (!d.isVisible()) return;
-            if (d.MainTable->Editing()) d.MainTable->Cancel();
-            d.MainTable->CancelUpdates();
-            d.valor_total_invoice = QVariant();
-            d.B_Sair->Press();
-        });
-        if (chave) {
-            ASSERT_TRUE(modulo->Q_Nota_Entrada->Locate("SEQUENCIAL_NOTA_ENTRADA", chave));
-            modulo->B_Altera->Press();
-        } else {
-            modulo->B_Novo->Press();
-        }
-        EXPECT_TRUE(script.Done());
+        naLista(chave, passos);
     }
     static void digita(D& d, DBEdit* campo, const QString& texto) {
         d.SetActiveControl(campo);
         campo->TypeText(texto);
         d.SetActiveControl(d.DBEdit11);
-    }
-    std::string nota(long long chave, const char* colunas) {
-        return valorSql(std::string("SELECT concat_ws('|', ") + colunas + ") FROM velmo_mat.nota_entrada WHERE sequencial_nota_entrada = " +
-                        std::to_string(chave));
-    }
-    void esperaErro(QString& erro) {
-        script.ExpectModal("F_Erro", [&erro](Form& f) {
-            erro = static_cast<velmo::TF_Erro&>(f).Memo1->toPlainText();
-            static_cast<velmo::TF_Erro&>(f).SpeedButton1->Press();
-        });
     }
     // The webhook service at the peer, with its resource; the reception of note 10 brings the
     // child 2504 of a composition whose parent material (25001) the note brings.
@@ -115,14 +82,6 @@ protected:
                  "INSERT INTO velmo_ven.item_recepcao_produto (id_item_recepcao_produto, id_recepcao_produto, sequencial_produto, peso, "
                  "quantidade, codigo_almoxarifado) VALUES (2501, 2501, 2504, 1.5, 3, 2501)");
     }
-    // What the closing of the note does for the commit step.
-    static void fechaComo(D& d, const char* operacao, const char* envia) {
-        d.ConferirNota = [&d, operacao, envia] {
-            d.Campo("SITUACAO").SetValue(QStringLiteral("F"));
-            d.Tipo_Operacao = QString::fromLatin1(operacao);
-            d.EnviaWebHooks = QString::fromLatin1(envia);
-        };
-    }
 
     // An advertence of the note that the purchase console still holds: the save's validation
     // leaves the note "V" (not closed) and opens no viewer.
@@ -137,7 +96,6 @@ protected:
                "id_nota_entrada_divergencia, situacao) VALUES (" + id + ", " + id + ", " + id + ", 'P') ON CONFLICT DO NOTHING;";
     }
 
-    QPointer<TF_Nota_Entrada_Novo> modulo;
     FakeRest peer;
 };
 
@@ -357,27 +315,33 @@ TEST_F(NotaEntrada, AChangedNumberOfAStoredNoteIsLoggedOnce) {
 }
 
 TEST_F(NotaEntrada, SaveAndNewKeepsANoteTheClosingLeftWithDivergences) {
+    purchase::RegistraNotaEntradaDetalhe();
+    // A mandatory divergence the validation keeps: the closing leaves the note "D".
+    adminSql("INSERT INTO velmo_mat.nota_entrada_divergencia (id_nota_entrada_divergencia, sequencial_nota_entrada, tipo, situacao, "
+             "tipo_divergencia, descricao, valor_a, valor_b) VALUES (25019, 2501, 'O', 'P', 'QT', 'Quantidade acima da ordem', '1', '2')");
     detalhe(kAberta, [this](D& d) {
-        d.ConferirNota = [&d] { d.Campo("SITUACAO").SetValue(QStringLiteral("D")); };
+        script.ExpectModal("F_Consulta_Divergencia_Detalhe_Novo", [](Form& f) {
+            static_cast<purchase::TF_Consulta_Divergencia_Detalhe_Novo&>(f).B_Sair->Press();
+        });
         d.B_Novo->Press();
+        EXPECT_TRUE(script.Done());
         EXPECT_TRUE(d.isVisible());
         EXPECT_EQ(d.MainTable->State(), platform::db::DataSetState::Edit);
         EXPECT_EQ(d.Campo("SEQUENCIAL_NOTA_ENTRADA").AsInteger(), kAberta);
-        EXPECT_EQ(nota(kAberta, "situacao"), "A");
+        EXPECT_EQ(nota(kAberta, "situacao"), "D");
+        EXPECT_EQ(d.b_conferir_nota->text(), QStringLiteral("&Fechar Nota"));
         // Leaving it asks about the divergences; No keeps it in edit.
         script.Expect("MessageDlg", QStringLiteral("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?"), int(mrNo));
         d.B_Sair->Press();
         EXPECT_TRUE(d.isVisible());
         EXPECT_EQ(d.MainTable->State(), platform::db::DataSetState::Edit);
         script.Expect("MessageDlg", QStringLiteral("Ainda possue(m) divergência(s)"), int(mrYes));
-        script.Expect("MessageDlg", QStringLiteral("Dados alterados. Deseja gravar o registro?"), int(mrNo));
         d.TimerSefaz->SetEnabled(true);
-        d.B_Sair->Press();
+        sai(d);
         EXPECT_FALSE(d.isVisible());
         EXPECT_FALSE(d.TimerSefaz->Enabled());
-        d.ConferirNota = nullptr;
     });
-    EXPECT_EQ(nota(kAberta, "situacao"), "A");
+    EXPECT_EQ(nota(kAberta, "situacao"), "D");
 }
 
 TEST_F(NotaEntrada, AnInvoiceSumOtherThanTheTotalAsksBeforeClosing) {
@@ -409,54 +373,57 @@ TEST_F(NotaEntrada, TheCommitStepPostsOnlyForAClosedOrReopenedNoteWithComposedIt
     const struct {
         const char* caso;
         bool registrado;
-        const char* operacao;
-        const char* envia;
+        const char* situacao;  // stored before
+        bool fecha;            // the clerk presses "&Fechar Nota" / "&Reabrir Nota" (else "&Grava")
+        bool advertencia;      // the console holds an advertence of the note
         bool composto;
-        int status;
         std::string resposta;
-        bool posta;
-        const char* erro;  // "" saved
+        const char* operacao;  // posted ("" none)
+        const char* erro;      // "" saved
+        const char* depois;    // stored after
     } casos[] = {
-        {"fechamento", true, "I", "S", true, 200, kOk, true, ""},
-        {"reabertura", true, "D", "S", true, 200, kOk, true, ""},
-        {"sem recurso", false, "I", "S", true, 200, kOk, false, ""},
-        {"sem operação", true, "N", "S", true, 200, kOk, false, ""},
-        {"já enviado", true, "I", "N", true, 200, kOk, false, ""},
-        {"sem composto", true, "I", "S", false, 200, kOk, false, ""},
-        {"recusado", true, "I", "S", true, 200, R"({"status":"Erro","message":"estoque bloqueado"})", true,
-         "Erro ao comunicar com o WebHooks estoque bloqueado"},
+        {"fechamento", true, "A", true, false, true, kOk, "insert", "", "F"},
+        {"reabertura", true, "F", true, false, true, kOk, "delete", "", "A"},
+        {"sem recurso", false, "A", true, false, true, kOk, "", "", "F"},
+        {"gravação que valida", true, "A", false, false, true, kOk, "", "", "F"},
+        {"fechada com advertências", true, "A", true, true, true, kOk, "", "", "V"},
+        {"sem composto", true, "A", true, false, false, kOk, "", "", "F"},
+        {"recusado", true, "A", true, false, true, R"({"status":"Erro","message":"estoque bloqueado"})", "insert",
+         "Erro ao comunicar com o WebHooks estoque bloqueado", "A"},
     };
     webhook();
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
         adminSql(std::string("UPDATE velmo_mat.integracao_api SET url = ") + (c.registrado ? "'" + peer.base() + "'" : "NULL") +
                  " WHERE id_integracao_api = 9850;"
-                 "UPDATE velmo_mat.nota_entrada SET situacao = 'A' WHERE sequencial_nota_entrada = 2501;" +
-                 advertenciaNoConsole(kAberta) + "DELETE FROM velmo_mat.integracao_log;"
+                 "UPDATE velmo_mat.nota_entrada SET situacao = '" + c.situacao + "' WHERE sequencial_nota_entrada = 2501;"
+                 "DELETE FROM velmo_mat.nota_entrada_ocorr_item; DELETE FROM velmo_mat.nota_entrada_ocorrencia;"
+                 "DELETE FROM velmo_mat.nota_entrada_divergencia WHERE sequencial_nota_entrada = 2501;" +
+                 (c.advertencia ? advertenciaNoConsole(kAberta) : std::string()) + "DELETE FROM velmo_mat.integracao_log;"
                  "DELETE FROM velmo_mat.item_entrada_composto;" +
                  (c.composto ? "INSERT INTO velmo_mat.item_entrada_composto (id_item_entrada_composto, sequencial_item_entrada, "
                                "codigo_material, id_conta_corrente_estoque, quantidade, peso) VALUES (2501, 25011, '25004', 2501, 3, 1.5)"
                              : ""));
-        peer.route("POST", "/Reclassificacao", FakeRest::Answer{c.status, c.resposta});
+        peer.route("POST", "/Reclassificacao", FakeRest::Answer{200, c.resposta});
         const size_t antes = peer.requests().size();
         QString erro;
         abreModulo();
         detalhe(kAberta, [&](D& d) {
-            fechaComo(d, c.operacao, c.envia);
             if (*c.erro) esperaErro(erro);
-            d.B_Grava->Press();
-            d.ConferirNota = nullptr;
+            (c.fecha ? d.b_conferir_nota : d.B_Grava)->Press();
+            EXPECT_TRUE(script.Done());
             if (*c.erro) {
                 EXPECT_TRUE(d.isVisible());
                 EXPECT_EQ(d.MainTable->State(), platform::db::DataSetState::Edit);
-                EXPECT_EQ(d.EnviaWebHooks, QStringLiteral("S"));
-            } else {
-                EXPECT_FALSE(d.isVisible());
+                EXPECT_EQ(d.EnviaWebHooks, QStringLiteral("N"));
             }
         });
-        EXPECT_EQ(peer.requests().size() - antes, c.posta ? 1u : 0u);
-        if (c.posta) EXPECT_NE(peer.requests().back().body.find(R"("documento":"NE2501")"), std::string::npos);
-        EXPECT_EQ(nota(kAberta, "situacao"), *c.erro ? "A" : "F");
+        EXPECT_EQ(peer.requests().size() - antes, *c.operacao ? 1u : 0u);
+        if (*c.operacao) {
+            EXPECT_NE(peer.requests().back().body.find(R"("documento":"NE2501")"), std::string::npos);
+            EXPECT_NE(peer.requests().back().body.find(std::string("\"") + c.operacao + "\""), std::string::npos) << peer.requests().back().body;
+        }
+        EXPECT_EQ(nota(kAberta, "situacao"), c.depois);
         if (*c.erro) EXPECT_TRUE(erro.contains(QString::fromUtf8(c.erro))) << erro.toStdString();
     }
 }
@@ -468,14 +435,11 @@ TEST_F(NotaEntrada, ACommitThatFailsAfterThePeerTookThePostIsLogged) {
     adminSql("CREATE FUNCTION public.recusa_no_commit() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
              "RAISE EXCEPTION 'gravação recusada no commit'; END $$;"
              "CREATE CONSTRAINT TRIGGER recusa_no_commit AFTER UPDATE ON velmo_mat.nota_entrada DEFERRABLE INITIALLY DEFERRED "
-             "FOR EACH ROW WHEN (NEW.situacao = 'F') EXECUTE FUNCTION public.recusa_no_commit();" +
-             advertenciaNoConsole(kAberta));
+             "FOR EACH ROW WHEN (NEW.situacao = 'F') EXECUTE FUNCTION public.recusa_no_commit();");
     QString erro;
     detalhe(kAberta, [&](D& d) {
-        fechaComo(d, "I", "S");
         esperaErro(erro);
-        d.B_Grava->Press();
-        d.ConferirNota = nullptr;
+        d.b_conferir_nota->Press();
         EXPECT_TRUE(d.isVisible());
         EXPECT_EQ(d.MainTable->State(), platform::db::DataSetState::Edit);
     });
@@ -1776,12 +1740,12 @@ TEST_F(NotaEntrada, TheSaveValidatesTheNoteAndTurnsTheUnresolvedDivergencesIntoI
         adminSql("DELETE FROM velmo_mat.nota_entrada_ocorrencia WHERE sequencial_nota_entrada = 2501;"
                  "UPDATE velmo_mat.nota_entrada SET situacao = 'A' WHERE sequencial_nota_entrada = 2501;" +
                  divergencias(c.linhas) + c.console);
+        // The list read again: the note as the case stored it.
+        abreModulo();
         detalhe(kAberta, [&](D& d) {
-            // The save's own validation; the closing it then starts has its own tests.
-            d.ConferirNota = nullptr;
-            d.EnviaWebHooks = QStringLiteral("N");
+            // The save validates the note, then closes it (the closing validates again).
             int vermelhas = -1;
-            if (c.vermelhas >= 0)
+            for (int vez = 0; c.vermelhas >= 0 && vez < 2; ++vez)
                 script.ExpectModal("F_Consulta_Divergencia_Detalhe_Novo", [&](Form& f) {
                     auto& v = static_cast<purchase::TF_Consulta_Divergencia_Detalhe_Novo&>(f);
                     EXPECT_EQ(v.windowTitle(), QStringLiteral("Detalhes Divergências"));
@@ -1799,7 +1763,8 @@ TEST_F(NotaEntrada, TheSaveValidatesTheNoteAndTurnsTheUnresolvedDivergencesIntoI
             EXPECT_FALSE(d.isVisible());
             EXPECT_EQ(vermelhas, c.vermelhas);
             EXPECT_EQ(d.EnviaWebHooks, QLatin1String(*c.situacao == 'F' ? "S" : "N"));
-            EXPECT_EQ(d.b_baixar->isEnabled(), *c.situacao == 'V');
+            // The closing's refresh offers the write-off for divergences and advertences.
+            EXPECT_EQ(d.b_baixar->isEnabled(), *c.situacao == 'V' || *c.situacao == 'D');
             EXPECT_FALSE(d.ReabrirDivergncias1->isEnabled());
             EXPECT_EQ(d.Campo("DESCRICAO_SITUACAO").AsString(), QString::fromUtf8(c.descricao));
         });

@@ -1,12 +1,16 @@
 #pragma once
-// The purchase-note screen on a clone of the demo as a clerk reaches it: the header module's
-// list, the note located and "&Altera" pressed; the case's steps drive the screen, which is then
-// left without saving what they did not save themselves.
-#include <functional>
+// The purchase-note screen as a clerk reaches it on a clone of the demo: the note list shown, a
+// note picked and "Altera" pressed (or "Novo"), the screen driven by the case, then left with
+// "Sair", giving up what was not saved when the screen asks.
+#include <gtest/gtest.h>
 
 #include <QPointer>
 
+#include <functional>
+#include <string>
+
 #include "billing/FaturamentoTeste.h"
+#include "frame/U_Erro.h"
 #include "platform/ui/Dialogs.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchase/U_Nota_Entrada_Novo.h"
@@ -16,28 +20,62 @@ namespace purchasetest {
 class TelaNotaEntrada : public billingtest::BibliotecaClonada {
 protected:
     using D = purchase::TF_Nota_Entrada_Detalhe_Novo;
+
     void TearDown() override {
         if (modulo) modulo->Free();
         BibliotecaClonada::TearDown();
     }
-    // `empresa`: the list shows that company's notes, as when another screen opens them.
-    void detalhe(long long chave, const std::function<void(D&)>& passos, qint64 empresa = 0) {
+    // The note list, shown as the menu shows it; with `empresa`, that company's notes, as when
+    // another screen opens them.
+    purchase::TF_Nota_Entrada_Novo& abreModulo(qint64 empresa = 0) {
         if (modulo) modulo->Free();
         modulo = platform::ui::Form::Create<purchase::TF_Nota_Entrada_Novo>(nullptr);
-        modulo->FormShow(modulo);
+        modulo->Show();
         if (empresa) modulo->AbreNotas(empresa, 0);
+        return *modulo;
+    }
+    // The note screen on a stored note (0: a new one) of a new list (with `empresa`, of that
+    // company's notes), driven by `passos`, then left.
+    void detalhe(long long chave, const std::function<void(D&)>& passos, qint64 empresa = 0) {
+        abreModulo(empresa);
+        naLista(chave, passos);
+    }
+    // The same on the list shown.
+    void naLista(long long chave, const std::function<void(D&)>& passos) {
         script.ExpectModal("F_Nota_Entrada_Detalhe_Novo", [&](platform::ui::Form& f) {
             auto& d = static_cast<D&>(f);
             passos(d);
-            if (!d.isVisible()) return;
-            if (d.MainTable->Editing()) d.MainTable->Cancel();
-            d.MainTable->CancelUpdates();
-            d.B_Sair->Press();
+            sai(d);
         });
-        ASSERT_TRUE(modulo->Q_Nota_Entrada->Locate("SEQUENCIAL_NOTA_ENTRADA", chave));
-        modulo->B_Altera->Press();
+        if (chave) {
+            ASSERT_TRUE(modulo->Q_Nota_Entrada->Locate("SEQUENCIAL_NOTA_ENTRADA", chave));
+            modulo->B_Altera->Press();
+        } else {
+            modulo->B_Novo->Press();
+        }
         EXPECT_TRUE(script.Done());
     }
+    // "Sair" on a screen still shown; asked to save what was typed, the clerk says no.
+    void sai(D& d) {
+        if (!d.isVisible()) return;
+        // The case's own answers come first; the question is asked only when something changed.
+        const size_t antes = script.steps.size();
+        script.Expect("MessageDlg", QStringLiteral("Dados alterados. Deseja gravar o registro?"), int(platform::ui::mrNo));
+        d.B_Sair->Press();
+        if (antes + 1 - script.steps.size() <= antes) script.steps.pop_back();
+    }
+    std::string nota(long long chave, const char* colunas) {
+        return valorSql(std::string("SELECT concat_ws('|', ") + colunas + ") FROM velmo_mat.nota_entrada WHERE sequencial_nota_entrada = " +
+                        std::to_string(chave));
+    }
+    // The error form the application shows for a failure, read and closed.
+    void esperaErro(QString& erro) {
+        script.ExpectModal("F_Erro", [&erro](platform::ui::Form& f) {
+            erro = static_cast<velmo::TF_Erro&>(f).Memo1->toPlainText();
+            static_cast<velmo::TF_Erro&>(f).SpeedButton1->Press();
+        });
+    }
+
     QPointer<purchase::TF_Nota_Entrada_Novo> modulo;
 };
 

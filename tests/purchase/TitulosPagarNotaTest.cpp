@@ -8,7 +8,7 @@
 
 #include <QTableView>
 
-#include "billing/FaturamentoTeste.h"
+#include "TelaNotaEntrada.h"
 #include "fixtures/LayoutCheck.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "platform/ui/Dialogs.h"
@@ -46,37 +46,19 @@ INSERT INTO velmo_ven.transp_parametros_parcelas (id_transp_parametros_regras, n
 UPDATE velmo_mat.nota_entrada SET valor_total = 100.01 WHERE sequencial_nota_entrada = 2501;
 )SQL";
 
-class TitulosPagarNota : public billingtest::BibliotecaClonada {
+class TitulosPagarNota : public purchasetest::TelaNotaEntrada {
 protected:
     void SetUp() override {
         iniciaClone("t_titulos_nota_");
         adminSql(kNota);
     }
-    void TearDown() override {
-        if (modulo) modulo->Free();
-        BibliotecaClonada::TearDown();
-    }
     // Note 2501 opened for change on "Fin&anceiro" (with `nova`, a new note instead), driven by
     // `passos`; closed without saving.
     void nota(const std::function<void(D&)>& passos, bool nova = false) {
-        if (modulo) modulo->Free();
-        modulo = Form::Create<TF_Nota_Entrada_Novo>(nullptr);
-        modulo->FormShow(modulo);
-        script.ExpectModal("F_Nota_Entrada_Detalhe_Novo", [&](Form& f) {
-            auto& d = static_cast<D&>(f);
+        detalhe(nova ? 0 : 2501, [&](D& d) {
             d.PageControl1->setCurrentWidget(d.TabSheetCusto);
             passos(d);
-            if (!d.isVisible()) return;
-            if (d.MainTable->Editing()) d.MainTable->Cancel();
-            d.MainTable->CancelUpdates();
-            d.B_Sair->Press();
         });
-        if (nova) {
-            modulo->B_Novo->Press();
-            return;
-        }
-        ASSERT_TRUE(modulo->Q_Nota_Entrada->Locate("SEQUENCIAL_NOTA_ENTRADA", 2501));
-        modulo->B_Altera->Press();
     }
     static QStringList grade(D& d) {
         QStringList linhas;
@@ -89,7 +71,6 @@ protected:
         return valorSql("SELECT COALESCE(string_agg(numero_titulo || ' ' || valor, ', ' ORDER BY id_titulo_pagar), '') "
                         "FROM velmo_fin.titulo_pagar WHERE sequencial_nota_entrada = 2501");
     }
-    QPointer<TF_Nota_Entrada_Novo> modulo;
 };
 
 TEST_F(TitulosPagarNota, AnAddThatCannotCoverTheNoteSaysWhyAndMakesNothing) {

@@ -126,7 +126,19 @@ TEST_F(TributacaoNota, AFixedRateRetentionNeedsAnAllowedRetentionCodeAndIsStored
                 EXPECT_EQ(t.ActiveControl(), t.DBEdit5);
                 EXPECT_TRUE(script.Done());
             }
-            digita(t, t.DBEdit5, QStringLiteral("1708"), t.DBEdit1);
+            // The search offers the codes the type allows; the one picked goes in with its description.
+            QStringList oferecidos;
+            script.ExpectModal("F_PesquisaGlobal", [&oferecidos](Form& f) {
+                auto& p = static_cast<velmo::TF_PesquisaGlobal&>(f);
+                for (p.Query->First(); !p.Query->Eof(); p.Query->Next()) oferecidos << p.Query->Fields(0).AsString();
+                p.Query->First();
+                p.B_OK->Press();
+            });
+            t.SetActiveControl(t.DBEdit5);
+            t.PressKey(Qt::Key_F3);
+            EXPECT_EQ(oferecidos.join(','), QStringLiteral("1708"));
+            EXPECT_EQ(t.DBEdit5->text(), QStringLiteral("1708"));
+            t.SetActiveControl(t.DBEdit1);
             EXPECT_EQ(t.DBText1->text(), QString::fromUtf8("Remuneração de serviços profissionais prestados por pessoa jurídica"));
             digita(t, t.DBEdit1, QStringLiteral("1000"), t.DBEdit3);
             EXPECT_EQ(t.MainTable->FieldByName(QStringLiteral("IMPOSTO_CREDITADO")).AsDecimal(), rtl::Decimal::fromString(u"15"));
@@ -211,4 +223,211 @@ TEST_F(TributacaoNota, TheTypesFollowCategoryCountryAndFreightAndTheStoreRefuses
         });
     });
     EXPECT_EQ(linhas(), antes);
+}
+
+// The amount follows base and rate until the clerk types it; a changed base or rate takes it
+// back. The base may not exceed the note's total once both are rounded to the cent, unless the
+// type's base is cumulative.
+TEST_F(TributacaoNota, TheAmountFollowsBaseAndRateAndTheBaseStaysWithinTheNotesTotal) {
+    detalhe(kNotaImpostos, [&](D& d) {
+        impostos(d);
+        // A note with items keeps its entry date locked after a line is stored.
+        EXPECT_FALSE(d.DBDateEdit1->isEnabled());
+        novaOutra(d, [&](O& t) {
+            digita(t, t.DBEdit4, QStringLiteral("13"), t.DBEdit1);
+            EXPECT_TRUE(t.PanelCodigoRetencao->isHidden());
+            EXPECT_TRUE(t.DBEdit2->isEnabled());
+            digita(t, t.DBEdit1, QStringLiteral("1000"), t.DBEdit2);
+            digita(t, t.DBEdit2, QStringLiteral("2"), t.DBEdit1);
+            const auto valor = [&t] { return t.MainTable->FieldByName(QStringLiteral("IMPOSTO_CREDITADO")).AsDecimal(); };
+            EXPECT_EQ(valor(), rtl::Decimal::fromString(u"20"));
+            EXPECT_TRUE(t.DBEdit3->isReadOnly());
+            ASSERT_TRUE(t.chkLiberadoImposto->Press());
+            EXPECT_FALSE(t.DBEdit3->isReadOnly());
+            EXPECT_EQ(ColorOf(t.DBEdit3), QColor(0xFF, 0xFF, 0xC0));
+            EXPECT_EQ(t.ActiveControl(), t.DBEdit3);
+            digita(t, t.DBEdit3, QStringLiteral("25"), t.DBEdit1);
+            EXPECT_EQ(valor(), rtl::Decimal::fromString(u"25"));
+            digita(t, t.DBEdit1, QStringLiteral("900"), t.DBEdit2);
+            EXPECT_FALSE(t.chkLiberadoImposto->isChecked());
+            EXPECT_TRUE(t.DBEdit3->isReadOnly());
+            EXPECT_EQ(valor(), rtl::Decimal::fromString(u"18"));
+            t.B_Grava->Press();
+            EXPECT_FALSE(t.isVisible());
+        });
+        EXPECT_FALSE(d.DBDateEdit1->isEnabled());
+    });
+    EXPECT_NE(linhas().find("13:1:900.00:2.0000:18.00:M:0"), std::string::npos) << linhas();
+    const struct {
+        const char* base;
+        int cumulativa;
+        bool aceita;
+    } casos[] = {{"1000,004", 0, true}, {"1000,01", 0, false}, {"1000,01", 1, true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.base) + (c.cumulativa ? " cumulativa" : ""));
+        adminSql("DELETE FROM velmo_fis.tributacao_entrada WHERE id_tributacao_entrada >= 100000 AND tipo_imposto = 13;"
+                 "UPDATE velmo_fis.tipo_imposto SET base_calculo_cumulativa = " + std::to_string(c.cumulativa) + " WHERE codigo_tipo_imposto = 13");
+        detalhe(kNotaImpostos, [&](D& d) {
+            impostos(d);
+            novaOutra(d, [&](O& t) {
+                digita(t, t.DBEdit4, QStringLiteral("13"), t.DBEdit1);
+                digita(t, t.DBEdit1, QString::fromLatin1(c.base), t.DBEdit2);
+                if (!c.aceita)
+                    script.Expect("MessageDlg",
+                                  QString::fromUtf8("ATENÇÃO: a base de cálculo informada (1000,01) está maior que o total da nota (1000,00)"),
+                                  int(mrOk));
+                t.B_Grava->Press();
+                EXPECT_EQ(t.isVisible(), !c.aceita);
+                if (t.isVisible()) {
+                    EXPECT_EQ(t.ActiveControl(), t.DBEdit1);
+                    abandona(t);
+                }
+            });
+        });
+        EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_fis.tributacao_entrada WHERE sequencial_nota_entrada = 3370 AND tipo_imposto = 13"),
+                  c.aceita ? "1" : "0");
+    }
+}
+
+// Generated lines are neither changed nor deleted here, nor a line of an empty list; a closed
+// note's lines are shown locked.
+TEST_F(TributacaoNota, TheButtonsFollowTheLinesOriginAndAClosedNoteShowsItsLineLocked) {
+    adminSql("UPDATE velmo_fis.tributacao_entrada SET tipo_imposto = 1 WHERE id_tributacao_entrada = 3371");
+    detalhe(kNotaImpostos, [&](D& d) {
+        impostos(d);
+        ASSERT_EQ(d.view_OutrosImpostos->ViewRowCount(), 0);
+        const size_t antes = script.shown.size();
+        d.b_modifica_tributacao->Press();
+        d.b_del_tributacao->Press();
+        EXPECT_EQ(script.shown.size(), antes);
+    });
+    adminSql("UPDATE velmo_fis.tributacao_entrada SET tipo_imposto = 12 WHERE id_tributacao_entrada = 3371");
+    adminSql("INSERT INTO velmo_fis.tributacao_entrada (id_tributacao_entrada, sequencial_nota_entrada, tipo_imposto, tipo_tributacao, "
+             "base_calculo, aliquota, imposto_creditado, origem, destacado) VALUES (3373, 3370, 13, 1, 500, 2, 10, 'A', 0)");
+    detalhe(kNotaImpostos, [&](D& d) {
+        impostos(d);
+        auto& g = *d.view_OutrosImpostos;
+        ASSERT_EQ(g.ViewRowCount(), 2);
+        for (int i = 0; i < 2; ++i) {
+            g.FocusViewRow(i);
+            const bool gerada = g.ViewText(i, "NOME_IMPOSTO") == QStringLiteral("INSS Retido");
+            SCOPED_TRACE(g.ViewText(i, "NOME_IMPOSTO").toStdString());
+            EXPECT_EQ(d.b_modifica_tributacao->isEnabled(), !gerada);
+            EXPECT_EQ(d.b_del_tributacao->isEnabled(), !gerada);
+        }
+    });
+    adminSql("UPDATE velmo_mat.nota_entrada SET situacao = 'F' WHERE sequencial_nota_entrada = 3370");
+    detalhe(kNotaImpostos, [&](D& d) {
+        impostos(d);
+        auto& g = *d.view_OutrosImpostos;
+        for (int i = 0; i < g.ViewRowCount(); ++i)
+            if (g.ViewText(i, "NOME_IMPOSTO") == QStringLiteral("IRRF")) g.FocusViewRow(i);
+        EXPECT_FALSE(d.b_del_tributacao->isEnabled());
+        ASSERT_TRUE(d.b_modifica_tributacao->isEnabled());
+        script.ExpectModal(kDialogoOutraTributacao, [&](Form& f) {
+            auto& t = static_cast<O&>(f);
+            for (QWidget* w : std::initializer_list<QWidget*>{t.B_Grava, t.B_Novo, t.DBEdit4, t.DBEdit1, t.DBEdit2, t.DBEdit3, t.DBEdit5,
+                                                               t.b_imposto, t.b_CodigoRetencao, t.chkLiberadoImposto})
+                EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+            EXPECT_EQ(t.DBText1->text(), QString::fromUtf8("Remuneração de serviços profissionais prestados por pessoa jurídica"));
+            t.B_Sair->Press();
+        });
+        d.b_modifica_tributacao->Press();
+    });
+}
+
+// A line stored while the regeneration fails is not stored, the note's lines stay as they were
+// and the clerk sees the error.
+TEST_F(TributacaoNota, AFailedRegenerationLeavesTheOtherTaxUnstoredAndTheLinesAsTheyWere) {
+    const std::string antes = linhas();
+    detalhe(kNotaImpostos, [&](D& d) {
+        impostos(d);
+        adminSql("ALTER PROCEDURE velmo_mat.pkg_tributacao_entrada__gera_tributacao_item(numeric) RENAME TO gera_tributacao_item_guardada;"
+                 "CREATE PROCEDURE velmo_mat.pkg_tributacao_entrada__gera_tributacao_item(sequencial_nota numeric) LANGUAGE plpgsql AS "
+                 "$$ BEGIN DELETE FROM velmo_fis.tributacao_entrada WHERE sequencial_nota_entrada = sequencial_nota AND origem IS DISTINCT FROM 'M'; "
+                 "RAISE EXCEPTION 'tributação indisponível'; END $$");
+        QString erro;
+        novaOutra(d, [&](O& t) {
+            digita(t, t.DBEdit4, QStringLiteral("13"), t.DBEdit1);
+            digita(t, t.DBEdit1, QStringLiteral("100"), t.DBEdit2);
+            esperaErro(erro);
+            t.B_Grava->Press();
+            EXPECT_TRUE(t.isVisible());
+            t.B_Sair->Press();
+        });
+        EXPECT_NE(erro.indexOf(QString::fromUtf8("tributação indisponível")), -1) << erro.toStdString();
+        adminSql("DROP PROCEDURE velmo_mat.pkg_tributacao_entrada__gera_tributacao_item(numeric);"
+                 "ALTER PROCEDURE velmo_mat.gera_tributacao_item_guardada(numeric) RENAME TO pkg_tributacao_entrada__gera_tributacao_item");
+    });
+    EXPECT_EQ(linhas(), antes);
+}
+
+// The main lines: the delete follows the current line's origin while the items tab is shown, and
+// a clicked line of another CFOP brings it and its name above the list.
+TEST_F(TributacaoNota, TheMainLinesDeleteFollowsTheOriginAndAClickedLineBringsItsCfop) {
+    adminSql("INSERT INTO velmo_mat.natureza_operacao (codigo_natureza_operacao, tipo_natureza, operacao, nome) "
+             "VALUES (1556, 'E', 'E', 'COMPRA DE MATERIAL PARA USO OU CONSUMO') ON CONFLICT DO NOTHING;"
+             "INSERT INTO velmo_fis.tributacao_entrada (id_tributacao_entrada, sequencial_nota_entrada, tipo_imposto, tipo_tributacao, "
+             "codigo_natureza_operacao, base_calculo, aliquota, imposto_creditado, origem) VALUES (3374, 3370, 2, 3, 1556, 80, 0, 0, 'M')");
+    detalhe(kNotaImpostos, [&](D& d) {
+        impostos(d);
+        ASSERT_TRUE(d.TabSheetItens->TabVisible());
+        auto& g = *d.view_Tributacao;
+        for (int i = 0; i < g.ViewRowCount(); ++i) {
+            const QString linha = g.ViewText(i, "TIPO_IMPOSTO") + ' ' + g.ViewText(i, "TRIBUTACAO");
+            SCOPED_TRACE(linha.toStdString());
+            g.FocusViewRow(i);
+            const bool outra = g.ViewText(i, "CODIGO_NATUREZA_OPERACAO").startsWith(QStringLiteral("1556"));
+            const bool gerada = !outra && (linha == QStringLiteral("ICMS Tributado") || linha == QStringLiteral("IPI Outras"));
+            EXPECT_EQ(d.b_exclui_tributacao->isEnabled(), !gerada);
+            EXPECT_EQ(d.MenuItem3->isEnabled(), !gerada);
+            EXPECT_EQ(d.Edit1->Text(), outra ? QStringLiteral("1556") : QStringLiteral("1102"));
+            if (outra) EXPECT_EQ(d.Label32->text(), QString::fromUtf8("COMPRA DE MATERIAL PARA USO OU CONSUMO"));
+            // Back on the note's first CFOP for the next line.
+            if (outra) g.FocusViewRow(0);
+        }
+    });
+}
+
+// A manual line's observation comes from the CFOP's own text only when the clerk left it empty;
+// on a freight note the dialog opens with every field locked.
+TEST_F(TributacaoNota, AManualLineTakesTheCfopsObservationOnlyWhenEmptyAndAFreightNoteLocksIt) {
+    adminSql("INSERT INTO velmo_mat.observacao_imposto (sequencial_natureza_operacao, codigo_tipo_imposto, codigo_tipo_tributacao, "
+             "codigo_empresa, observacao) VALUES (1102, 1, 3, 1, 'Outras do CFOP 1102')");
+    const struct {
+        const char* digitada;
+        const char* gravada;
+    } casos[] = {{"", "Outras do CFOP 1102"}, {"Remessa em consignação", "Remessa em consignação"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.gravada);
+        detalhe(kNotaImpostos, [&](D& d) {
+            impostos(d);
+            script.ExpectModal("F_Nota_Entrada_Detalhe_Tributacao_Novo", [&](Form& f) {
+                auto& t = static_cast<TF_Nota_Entrada_Detalhe_Tributacao_Novo&>(f);
+                t.SetActiveControl(t.cx);
+                for (int tipo : {0, 3, 4}) EXPECT_FALSE(t.cx->Choose(tipo)) << tipo;
+                EXPECT_TRUE(t.cx->Choose(2));
+                digita(t, t.DBEdit1, QStringLiteral("30"), t.DBEdit5);
+                EXPECT_EQ(t.DBEdit5->text(), QStringLiteral("Outras do CFOP 1102"));
+                t.DBEdit5->TypeText(QString::fromUtf8(c.digitada));
+                t.B_Grava->Press();
+            });
+            d.b_adiciona_tributacao->Press();
+        });
+        EXPECT_EQ(valorSql("SELECT observacoes FROM velmo_fis.tributacao_entrada WHERE sequencial_nota_entrada = 3370 AND origem = 'M' "
+                           "AND tipo_tributacao = 3"),
+                  c.gravada);
+        adminSql("DELETE FROM velmo_fis.tributacao_entrada WHERE sequencial_nota_entrada = 3370 AND origem = 'M' AND tipo_tributacao = 3");
+    }
+    adminSql("UPDATE velmo_mat.nota_entrada SET id_categoria_nota_entrada = 3371 WHERE sequencial_nota_entrada = 3370");
+    detalhe(kNotaImpostos, [&](D& d) {
+        impostos(d);
+        script.ExpectModal("F_Nota_Entrada_Detalhe_Tributacao_Novo", [&](Form& f) {
+            auto& t = static_cast<TF_Nota_Entrada_Detalhe_Tributacao_Novo&>(f);
+            for (QWidget* w : std::initializer_list<QWidget*>{t.DBEdit1, t.rtipoimposto, t.cx, t.DBEdit2, t.DBEdit3, t.DBEdit4, t.DBEdit5})
+                EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+            abandona(t);
+        });
+        d.b_adiciona_tributacao->Press();
+    });
 }

@@ -73,12 +73,7 @@ class BoletoPreImpresso : public testdb::TesteBanco {
 protected:
     BoletoPreImpresso() : TesteBanco(false) {}
     void SetUp() override {
-        static int n = 0;
-        nome = "t_boleto_pre_" + std::to_string(getpid()) + "_" + std::to_string(++n);
-        testdb::createClone(nome);
-        sessao = testdb::conninfo();
-        sessao.replace(sessao.find("dbname="), std::string::npos, "dbname=" + nome);
-        conecta(sessao);
+        nome = conectaClone("t_boleto_pre_", &sessao);
         executaSql(kDadosBoleto);
         executaSql(kBoletoPreImpresso);
         db = std::make_unique<platform::db::Database>(QStringLiteral("Data_Base"));

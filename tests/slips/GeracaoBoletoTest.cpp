@@ -60,12 +60,7 @@ protected:
     GeracaoBoleto() : TesteBanco(false) {}
     void SetUp() override {
         // A run commits its slip numbers: a database of its own.
-        static int n = 0;
-        nome = "t_geracao_boleto_" + std::to_string(getpid()) + "_" + std::to_string(++n);
-        testdb::createClone(nome);
-        std::string sessao = testdb::conninfo();
-        sessao.replace(sessao.find("dbname="), std::string::npos, "dbname=" + nome);
-        conecta(sessao);
+        nome = conectaClone("t_geracao_boleto_");
         db = std::make_unique<platform::db::Database>(QStringLiteral("Data_Base"));
         db->setHandle(conn);
         executaSql(boletoteste::kDadosBoleto);

@@ -57,12 +57,7 @@ protected:
             TesteBanco::SetUp();
         } else {
             // The whole assembly commits its slip number: a database of its own.
-            static int n = 0;
-            nome = "t_montagem_boleto_" + std::to_string(getpid()) + "_" + std::to_string(++n);
-            testdb::createClone(nome);
-            std::string sessao = testdb::conninfo();
-            sessao.replace(sessao.find("dbname="), std::string::npos, "dbname=" + nome);
-            conecta(sessao);
+            nome = conectaClone("t_montagem_boleto_");
         }
         db = std::make_unique<platform::db::Database>(QStringLiteral("Data_Base"));
         db->setHandle(conn);

@@ -19,12 +19,7 @@ class NumeracaoBoleto : public testdb::TesteBanco {
 protected:
     NumeracaoBoleto() : TesteBanco(false) {}
     void SetUp() override {
-        static int n = 0;
-        nome = "t_numeracao_boleto_" + std::to_string(getpid()) + "_" + std::to_string(++n);
-        testdb::createClone(nome);
-        sessao = testdb::conninfo();
-        sessao.replace(sessao.find("dbname="), std::string::npos, "dbname=" + nome);
-        conecta(sessao);
+        nome = conectaClone("t_numeracao_boleto_", &sessao);
         executaSql(boletoteste::kDadosBoleto);
         db = std::make_unique<platform::db::Database>(QStringLiteral("Data_Base"));
         db->setHandle(conn);

@@ -451,10 +451,43 @@ QVariant DataSet::sourceValue(int, int) const { return {}; }
 QString DataSet::sourceText(int src, int field) const { return sourceValue(src, field).toString(); }
 bool DataSet::sourceNull(int src, int field) const { return sourceValue(src, field).isNull(); }
 
+const QVariant* DataSet::Escritos::acha(int field) const {
+    auto it = std::lower_bound(v_.begin(), v_.end(), field, [](const auto& e, int f) { return e.first < f; });
+    return it != v_.end() && it->first == field ? &it->second : nullptr;
+}
+
+void DataSet::Escritos::poe(int field, QVariant v) {
+    // Fields are mostly written in their order: at the end.
+    if (v_.empty() || v_.back().first < field) {
+        v_.emplace_back(field, std::move(v));
+        return;
+    }
+    auto it = std::lower_bound(v_.begin(), v_.end(), field, [](const auto& e, int f) { return e.first < f; });
+    if (it != v_.end() && it->first == field) it->second = std::move(v);
+    else v_.emplace(it, field, std::move(v));
+}
+
+QVariant DataSet::rowValue(const Row& r, int field) const {
+    if (r.cur)
+        if (const QVariant* v = r.cur->acha(field)) return *v;
+    return r.src >= 0 ? sourceValue(r.src, field) : QVariant();
+}
+
+QVariant DataSet::oldRowValue(const Row& r, int field) const {
+    if (!r.old) return rowValue(r, field);
+    if (const QVariant* v = r.old->acha(field)) return *v;
+    return r.src >= 0 ? sourceValue(r.src, field) : QVariant();
+}
+
 std::vector<QVariant> DataSet::rowValues(const Row& r) const {
-    if (r.cur) return *r.cur;
     std::vector<QVariant> v(fields_.size());
-    for (size_t i = 0; i < fields_.size(); ++i) v[i] = r.src >= 0 ? sourceValue(r.src, int(i)) : QVariant();
+    for (size_t i = 0; i < fields_.size(); ++i) v[i] = rowValue(r, int(i));
+    return v;
+}
+
+std::vector<QVariant> DataSet::oldRowValues(const Row& r) const {
+    std::vector<QVariant> v(fields_.size());
+    for (size_t i = 0; i < fields_.size(); ++i) v[i] = oldRowValue(r, int(i));
     return v;
 }
 
@@ -469,19 +502,19 @@ void DataSet::SetShownValue(int record, int field, const QVariant& v) {
     if (row < 0) return;
     const QVariant valor = fields_[size_t(field)]->coerce(v);
     Row& r = rows_[size_t(row)];
-    if (!r.cur) r.cur = std::make_unique<std::vector<QVariant>>(rowValues(r));
-    (*r.cur)[size_t(field)] = valor;
-    if (r.old) (*r.old)[size_t(field)] = valor;
-    if (row == cur_ && Editing()) editBuf_[size_t(field)] = valor;
+    if (!r.cur) r.cur = std::make_unique<Escritos>();
+    r.cur->poe(field, valor);
+    if (r.old) r.old->poe(field, valor);
+    if (row == cur_ && Editing()) {
+        edit_.poe(field, valor);
+    }
     notifyChanged();
 }
 
 QVariant DataSet::valueAt(int field) const {
     if (cur_ < 0 || cur_ >= int(rows_.size())) return {};
-    if (state_ == DataSetState::Edit || state_ == DataSetState::Insert) return editBuf_[size_t(field)];
-    const Row& r = rows_[size_t(cur_)];
-    if (r.cur) return (*r.cur)[size_t(field)];
-    return r.src >= 0 ? sourceValue(r.src, field) : QVariant();
+    if (state_ == DataSetState::Edit || state_ == DataSetState::Insert) return editValue(field);
+    return rowValue(rows_[size_t(cur_)], field);
 }
 
 QVariant DataSet::RecordRaw(int record, int field) const {
@@ -494,24 +527,19 @@ QVariant DataSet::RecordRaw(int record, int field) const {
             if (const_cast<DataSet*>(this)->accepted(i) && seen++ == record) { row = i; break; }
     }
     if (row < 0 || row >= int(rows_.size())) return {};
-    if (row == cur_ && (state_ == DataSetState::Edit || state_ == DataSetState::Insert)) return editBuf_[size_t(field)];
-    const Row& r = rows_[size_t(row)];
-    if (r.cur) return (*r.cur)[size_t(field)];
-    return r.src >= 0 ? sourceValue(r.src, field) : QVariant();
+    if (row == cur_ && (state_ == DataSetState::Edit || state_ == DataSetState::Insert)) return editValue(field);
+    return rowValue(rows_[size_t(row)], field);
 }
 
 QVariant DataSet::oldValueAt(int field) const {
     if (cur_ < 0 || cur_ >= int(rows_.size())) return {};
-    const Row& r = rows_[size_t(cur_)];
-    if (r.old) return (*r.old)[size_t(field)];
-    if (r.cur) return (*r.cur)[size_t(field)];
-    return r.src >= 0 ? sourceValue(r.src, field) : QVariant();
+    return oldRowValue(rows_[size_t(cur_)], field);
 }
 
 void DataSet::setValueAt(int field, const QVariant& v) {
     if (state_ != DataSetState::Edit && state_ != DataSetState::Insert)
         fail(QStringLiteral("O conjunto de dados não está em modo de edição ou inserção"));
-    editBuf_[size_t(field)] = v;
+    edit_.poe(field, v);
     FieldType t = fields_[size_t(field)]->DataType();
     if (t == FieldType::Blob || t == FieldType::Memo) blobTouched_[size_t(field)] = true;
     notifyRecord(fields_[size_t(field)].get());
@@ -625,7 +653,7 @@ void DataSet::Open() {
         throw;
     }
     deleted_.clear();
-    editBuf_.clear();
+    edit_.limpa();
     insertedAt_ = -1;
     state_ = DataSetState::Browse;
     int first = firstVisibleFrom(0, 1);
@@ -670,7 +698,7 @@ void DataSet::Close() {
     closeCursor();
     rows_.clear();
     deleted_.clear();
-    editBuf_.clear();
+    edit_.limpa();
     insertedAt_ = -1;
     cur_ = -1;
     eof_ = bof_ = true;
@@ -839,10 +867,20 @@ void DataSet::Edit() {
         return;
     }
     fire(BeforeEdit);
-    editBuf_ = rowValues(rows_[size_t(cur_)]);
-    blobTouched_.assign(fields_.size(), false);
+    startEditBuffer();
     setState(DataSetState::Edit);
     fire(AfterEdit);
+}
+
+// An edit holds only the values assigned during it; the others are read from the row.
+void DataSet::startEditBuffer() {
+    edit_.limpa();
+    blobTouched_.assign(fields_.size(), false);
+}
+
+QVariant DataSet::editValue(int field) const {
+    if (const QVariant* v = edit_.acha(field)) return *v;
+    return rowValue(rows_[size_t(cur_)], field);
 }
 
 void DataSet::startInsert(int position) {
@@ -859,8 +897,7 @@ void DataSet::startInsert(int position) {
     insertedAt_ = position;
     cur_ = position;
     eof_ = bof_ = false;
-    editBuf_.assign(fields_.size(), QVariant());
-    blobTouched_.assign(fields_.size(), false);
+    startEditBuffer();
     state_ = DataSetState::Insert;
     notifyChanged();
     notifyState();
@@ -880,11 +917,19 @@ void DataSet::Post() {
     if (state_ != DataSetState::Edit && state_ != DataSetState::Insert) return;
     UpdateRecord();
     fire(BeforePost);
+    auto atribuido = edit_.todos().begin();
+    const auto fim = edit_.todos().end();
     for (auto& f : fields_) {
-        const QVariant& v = editBuf_[size_t(f->Index())];
-        if (f->Required && (v.isNull() || !v.isValid()))
-            fail(QStringLiteral("O campo '%1' deve ser informado").arg(f->DisplayLabel));
+        const int i = f->Index();
+        if (f->Required) {
+            const QVariant v = editValue(i);
+            if (v.isNull() || !v.isValid()) fail(QStringLiteral("O campo '%1' deve ser informado").arg(f->DisplayLabel));
+        }
         // A text longer than its column is refused here, naming the field, before the server would.
+        // Only what this edit assigned: the rest is what the row already held.
+        while (atribuido != fim && atribuido->first < i) ++atribuido;
+        if (atribuido == fim || atribuido->first != i) continue;
+        const QVariant& v = atribuido->second;
         if (f->DataType() == FieldType::String && f->Size() > 0 && !v.isNull() && v.toString().size() > f->Size())
             fail(QStringLiteral("O campo '%1' aceita no máximo %2 caracteres; o texto informado tem %3.")
                      .arg(f->DisplayLabel)
@@ -892,14 +937,14 @@ void DataSet::Post() {
                      .arg(v.toString().size()));
     }
     Row& r = rows_[size_t(cur_)];
-    if (state_ == DataSetState::Edit) {
-        if (CachedUpdates && r.status == Row::Unmodified) {
-            r.old = std::make_unique<std::vector<QVariant>>(rowValues(r));
-            r.status = Row::Modified;
-        }
+    // Only the edit's values are written; the old ones are what the row held before them.
+    if (!r.cur) r.cur = std::make_unique<Escritos>();
+    if (state_ == DataSetState::Edit && CachedUpdates && r.status == Row::Unmodified) {
+        r.old = std::make_unique<Escritos>(*r.cur);
+        r.status = Row::Modified;
     }
-    r.cur = std::make_unique<std::vector<QVariant>>(std::move(editBuf_));
-    editBuf_.clear();
+    for (const auto& [campo, valor] : edit_.todos()) r.cur->poe(campo, valor);
+    edit_.limpa();
     insertedAt_ = -1;
     if (!CachedUpdates) r.status = Row::Unmodified;
     setState(DataSetState::Browse);
@@ -920,7 +965,7 @@ void DataSet::Cancel() {
         eof_ = cur_ < 0;
         bof_ = cur_ < 0;
     }
-    editBuf_.clear();
+    edit_.limpa();
     state_ = DataSetState::Browse;
     if (wasInsert) notifyChanged();
     else notifyRecord(nullptr);
@@ -940,7 +985,7 @@ void DataSet::Delete() {
     fire(BeforeDelete);
     fire(BeforeScroll);
     if (state_ == DataSetState::Edit) {
-        editBuf_.clear();
+        edit_.limpa();
         state_ = DataSetState::Browse;
     }
     Row r = std::move(rows_[size_t(cur_)]);
@@ -967,14 +1012,14 @@ void DataSet::ApplyUpdates() {
     if (!Active()) return;
     CheckBrowseMode();
     for (auto& d : deleted_) {
-        std::vector<QVariant> before = d.row.old ? *d.row.old : rowValues(d.row);
+        std::vector<QVariant> before = oldRowValues(d.row);
         applyChange(UpdateKind::Delete, before, before);
     }
     for (auto& r : rows_) {
         if (r.status == Row::Unmodified) continue;
         std::vector<QVariant> now = rowValues(r);
         if (r.status == Row::Inserted) applyChange(UpdateKind::Insert, now, now);
-        else applyChange(UpdateKind::Modify, now, r.old ? *r.old : now);
+        else applyChange(UpdateKind::Modify, now, r.old ? oldRowValues(r) : now);
     }
 }
 

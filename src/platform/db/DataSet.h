@@ -253,10 +253,23 @@ public:
     bool blobModified(int field) const;
 
 protected:
+    // Values written in memory over a row of the result: only the fields written hold one (a
+    // wide row edited in one field is not read out whole).
+    class Escritos {
+    public:
+        const QVariant* acha(int field) const;
+        void poe(int field, QVariant v);
+        bool vazio() const { return v_.empty(); }
+        void limpa() { v_.clear(); }
+        const std::vector<std::pair<int, QVariant>>& todos() const { return v_; }
+
+    private:
+        std::vector<std::pair<int, QVariant>> v_;  // by field
+    };
     struct Row {
-        int src = -1;                                // row of the result, or -1
-        std::unique_ptr<std::vector<QVariant>> cur;  // values, once the row was written in memory
-        std::unique_ptr<std::vector<QVariant>> old;  // values before the first cached change
+        int src = -1;                   // row of the result, or -1
+        std::unique_ptr<Escritos> cur;  // values, once the row was written in memory
+        std::unique_ptr<Escritos> old;  // values before the first cached change
         enum Status : unsigned char { Unmodified, Modified, Inserted } status = Unmodified;
         unsigned id = 0;
     };
@@ -289,6 +302,9 @@ protected:
     void resetRows(int count);
     unsigned nextId() { return ++idCounter_; }
     std::vector<QVariant> rowValues(const Row& r) const;
+    QVariant rowValue(const Row& r, int field) const;
+    QVariant oldRowValue(const Row& r, int field) const;
+    std::vector<QVariant> oldRowValues(const Row& r) const;
 
     std::vector<std::unique_ptr<Field>> fields_;
     std::vector<Row> rows_;
@@ -328,8 +344,10 @@ private:
     void missed(Field* f);
     bool pendingChange_ = false;
     unsigned idCounter_ = 0;
-    // the record being edited or inserted
-    std::vector<QVariant> editBuf_;
+    // the record being edited or inserted: the values assigned since Edit or Insert
+    Escritos edit_;
+    void startEditBuffer();
+    QVariant editValue(int field) const;
     std::vector<bool> blobTouched_;
     int insertedAt_ = -1;
     std::vector<DataSetObserver*> observers_;

@@ -21,8 +21,12 @@ enum class PortaoDevolucao { Nenhum, DialogoImpressao };
 // The return query: every column, without the substitution figures, or also without the time.
 // The last but one also reads the carrier's person type (TIPO_PESSOA_TRANSP). Ostravel's: in
 // entry-note order, the client's address as stored, the note type, the references, volumes and
-// rural property of the sale notes referred to.
-enum class ConsultaDevolucao { Completa, SemSubstituicao, SemHoraSemSubstituicao, SemHoraComTipoTransportadora, Ostravel };
+// rural property of the sale notes referred to. Dastrova's: in entry-note order, the recipient column
+// by column from the entry note's own rural property, else the customer's, no volumes. Gelmaroe's: in
+// entry-note order, the customer's name and document as stored, the volumes of the sale notes.
+enum class ConsultaDevolucao {
+    Completa, SemSubstituicao, SemHoraSemSubstituicao, SemHoraComTipoTransportadora, Ostravel, Dastrova, Gelmaroe
+};
 // The recipient's address: the owner's rural property when it names one, else the customer's; or
 // the rural property of each return's first sale note (Ostravel's query), else the customer's.
 enum class EnderecoDevolucao { PropriedadeDoDono, Cliente, PropriedadeDaVenda };
@@ -35,7 +39,10 @@ enum class EnderecoDevolucao { PropriedadeDoDono, Cliente, PropriedadeDaVenda };
 // to 55 characters, else 1-55 and 56-155), an observation row's text one line below its own at
 // `colunaTextoLinhas` the same way; the plan counts a row 1, and 1 or 2 more for a product observation
 // of up to 30 characters or longer.
-enum class PaginacaoDevolucao { PaginaUnica, Paginas, PaginaFixa, Orcamento };
+// Or (LinhasOrcadas) pages by the layout's paging rule after each product row with its observation
+// (OBSERVACAO in one line, its first `pedacoObservacaoItem` characters at `colunaObservacaoItem` on
+// the line below); the plan counts a row 1 and its observation 1.
+enum class PaginacaoDevolucao { PaginaUnica, Paginas, PaginaFixa, Orcamento, LinhasOrcadas };
 // The number printed: the one recorded on the return, else the entry note's; or, when the
 // configuration's "controla_formulario" is 0 and the return is to be closed, the company's next
 // form number, drawn under its form lock inside the run's transaction; or, with the switch at 0
@@ -46,7 +53,9 @@ enum class PaginacaoDevolucao { PaginaUnica, Paginas, PaginaFixa, Orcamento };
 // printed or cancelled the recorded number and nothing written, any other the company's next form
 // number (a number ending in six zeros skipped) and the engine's closing; with it on, the entry
 // note's number and the return closed without the sequence. Each closing stamps the return's lots.
-enum class NumeroDevolucao { Registrado, Formulario, Serie, FormularioLotes };
+// Or (FormularioSalto), whatever the switch: a return to be closed the company's next form number
+// (a number ending in six zeros skipped), any other its recorded number, else its entry note's.
+enum class NumeroDevolucao { Registrado, Formulario, Serie, FormularioLotes, FormularioSalto };
 // A return is closed when neither it nor its entry note is printed or cancelled; or when its
 // entry note is not (a printed return is then closed again at every reprint).
 enum class FechamentoDevolucao { DevolucaoENota, SoNota };
@@ -62,8 +71,13 @@ enum class FalhaDespacho { Propaga, Avisa, AvisaEImprime };
 // Or (CfopReverso) products by code through their order item, each with the reverse CFOP of its
 // tax group, then the discounts and the SUFRAMA rows: a row without code is never a text row, and
 // its value (a discount) comes off the running total.
-enum class ItensDevolucao { PorCodigo, PorDescricaoContados, SoProdutos, ComObservacoesCorpo, ComObservacoesCorpoIpi, Lotes,
-                            CfopReverso };
+// Or (ProdutosComIpi) the product rows by item, each worth its quantity times its unit value, with the
+// sale line's IPI; or (ProdutosPorCodigo) the product rows by code, worth the same, with the tax
+// group's observation.
+enum class ItensDevolucao {
+    PorCodigo, PorDescricaoContados, SoProdutos, ComObservacoesCorpo, ComObservacoesCorpoIpi, Lotes, CfopReverso, ProdutosComIpi,
+    ProdutosPorCodigo
+};
 
 struct LayoutNotaDevolucao;
 
@@ -144,6 +158,11 @@ struct LayoutNotaDevolucao {
     // Orcamento: the product observation's column and the observation pieces' font.
     int colunaObservacaoProduto = 8;
     unsigned fonteTextoLinhas = 0;
+    // LinhasOrcadas: where a product row's observation prints.
+    int colunaObservacaoItem = 33, pedacoObservacaoItem = 80;
+    // The plant's fiscal checkpoint code (value "posto_fiscal"): the setting of the outgoing layout
+    // `leiautePostoFiscal` (ImpressaoNotaSaida/<leiaute>/PostoFiscal), so one value serves the plant.
+    QString leiautePostoFiscal, postoFiscal;
     // The plant's data a form prints (values "registro_planta" and "declaracao_embalagem"): defaults
     // of the settings ImpressaoNotaDevolucao/<nome>/Registro and PontoDevolucao.
     QString registroPlanta, pontoDevolucao;
@@ -193,5 +212,12 @@ const LayoutNotaDevolucao& LayoutDevolucaoMirvosa();
 // with their lots, tax-group observations and the notes referred to over budgeted pages, the
 // packaging declaration; the returned lots' stock movements stamped with the number.
 const LayoutNotaDevolucao& LayoutDevolucaoOstravel();
+// The Dastrova plant's narrow forms (68 x 137 at 17 cpi), each return numbered from the form
+// numbering, its rows over pages planned at twenty lines; the later form adds the IPI columns.
+const LayoutNotaDevolucao& LayoutDevolucaoDastrova();
+const LayoutNotaDevolucao& LayoutDevolucaoDastrovaNovo();
+// Gelmaroe's 66 x 140 form at 12 cpi: the entry note's number, the rows by code over pages of
+// eighteen lines, the volumes of the sale notes referred to.
+const LayoutNotaDevolucao& LayoutDevolucaoGelmaroe();
 
 }  // namespace printing

@@ -28,6 +28,7 @@
 #include "printing/ExecucaoDocumentos.h"
 #include "printing/MotorNotaSaida.h"
 #include "printing/returns/DevolucaoCfopReverso_SQL.h"
+#include "printing/returns/MotorNotaDevolucaoOrcada_SQL.h"
 #include "printing/returns/MotorNotaDevolucao_SQL.h"
 
 namespace printing {
@@ -160,6 +161,8 @@ bool MotorNotaDevolucao::abreDevolucoes() {
                         : layout_.consulta == ConsultaDevolucao::Completa          ? Devolucoes_SQL
                         : layout_.consulta == ConsultaDevolucao::SemSubstituicao ? Devolucoes_Sem_Substituicao_SQL
                         : layout_.consulta == ConsultaDevolucao::Ostravel        ? Devolucoes_Ostravel_SQL
+                        : layout_.consulta == ConsultaDevolucao::Dastrova        ? Devolucoes_Dastrova_SQL
+                        : layout_.consulta == ConsultaDevolucao::Gelmaroe        ? Devolucoes_Gelmaroe_SQL
                         : layout_.consulta == ConsultaDevolucao::SemHoraComTipoTransportadora
                             ? Devolucoes_Tipo_Transportadora_SQL
                             : Devolucoes_Sem_Hora_SQL;
@@ -207,8 +210,10 @@ void MotorNotaDevolucao::executaSo(const std::vector<qint64>& ids) {
     e_->sorteios.clear();
     temposBloqueio_.clear();
     if (layout_.numero != NumeroDevolucao::Registrado) {
-        // A configuration without its row does not control the forms.
-        const QVariant controla = velmo::RetornaConfig(QStringLiteral("controla_formulario"));
+        // A configuration without its row does not control the forms; some forms number whatever it says.
+        const QVariant controla = layout_.numero == NumeroDevolucao::FormularioSalto
+                                      ? QVariant(0)
+                                      : velmo::RetornaConfig(QStringLiteral("controla_formulario"));
         e_->formulario = !controla.isNull() && controla.toDouble() == 0;
         if (e_->formulario) {
             // A company whose returns would be numbered and that has nothing to number from.
@@ -254,6 +259,8 @@ void MotorNotaDevolucao::executaSo(const std::vector<qint64>& ids) {
                                                  : layout_.itens == ItensDevolucao::Lotes             ? Itens_Devolucao_Lotes_SQL
                                                  : layout_.itens == ItensDevolucao::CfopReverso       ? Itens_Devolucao_Cfop_Reverso_SQL
                                                  : layout_.itens == ItensDevolucao::ComObservacoesCorpo ? Itens_Devolucao_Observacoes_SQL
+                                                 : layout_.itens == ItensDevolucao::ProdutosComIpi    ? Itens_Devolucao_Ipi_SQL
+                                                 : layout_.itens == ItensDevolucao::ProdutosPorCodigo ? Itens_Devolucao_Por_Codigo_SQL
                                                  : layout_.itens == ItensDevolucao::ComObservacoesCorpoIpi
                                                      ? Itens_Devolucao_Observacoes_Ipi_SQL
                                                      : Itens_Devolucao_SQL));
@@ -273,7 +280,8 @@ void MotorNotaDevolucao::executaSo(const std::vector<qint64>& ids) {
                            }
                            switch (layout_.paginacao) {
                                case PaginacaoDevolucao::Paginas: return !layout_.observacoesGrupo || cabemObservacoesGrupo();
-                               case PaginacaoDevolucao::Orcamento: return true;
+                               case PaginacaoDevolucao::Orcamento:
+                               case PaginacaoDevolucao::LinhasOrcadas: return true;
                                case PaginacaoDevolucao::PaginaFixa:
                                    // Rows past the item area or the breakdown would print over the blocks below.
                                    return e_->itens->RecordCount() <= layout_.capacidade &&
@@ -340,6 +348,28 @@ QString MotorNotaDevolucao::valorNomeado(const QString& nome) {
         for (int i = 0; i < 7; ++i) pecas << rtl::Copy(todo, i * 60 + 1, i < 6 ? 60 : 40);
         return pecas.join(QStringLiteral("\r\n ")) + QStringLiteral("\r\n");
     }
+    if (nome == QLatin1String("posto_fiscal"))
+        return QStringLiteral("CODIGO DO POSTO FISCAL: ") +
+               QSettings()
+                   .value(QStringLiteral("ImpressaoNotaSaida/%1/PostoFiscal").arg(layout_.leiautePostoFiscal), layout_.postoFiscal)
+                   .toString();
+    if (nome == QLatin1String("cep_continuacao")) {
+        // Postal codes are stored with or without their hyphen; the form's 5-3 grouping takes the digits.
+        const QString cep = e_->endereco.contains(QStringLiteral("CEP_CLIENTE")) ? e_->endereco.value(QStringLiteral("CEP_CLIENTE"))
+                                                                                : d->FieldByName(QStringLiteral("CEP_CLIENTE")).AsString();
+        const QString g = Rotinas::SomenteNumeros(cep);
+        return g.isEmpty() ? g : g.left(5) + QLatin1Char('-') + g.mid(5, 3);
+    }
+    if (nome == QLatin1String("hora_estacao")) return AgoraNaEstacao().time().toString(QStringLiteral("hh:mm:ss"));
+    if (nome == QLatin1String("data_entrada_texto")) {
+        // The entry moment as text, its time after the date when it has one.
+        Field& f = d->FieldByName(QStringLiteral("DATA_ENTRADA"));
+        return f.IsNull() ? QString() : rtl::DateTimeToStr(f.AsDateTime());
+    }
+    if (nome == QLatin1String("hora_data_entrada")) {
+        Field& f = d->FieldByName(QStringLiteral("DATA_ENTRADA"));
+        return f.IsNull() ? QString() : f.AsDateTime().time().toString(QStringLiteral("hh:mm:ss"));
+    }
     if (nome == QLatin1String("observacao_devolucao_linha"))
         return velmo::TextoEmUmaLinha(d->FieldByName(QStringLiteral("OBSERVACAO_DEVOLUCAO")).AsString());
     if (nome == QLatin1String("documento_cliente")) {
@@ -389,9 +419,11 @@ void MotorNotaDevolucao::imprimeCampos(const std::vector<Campo>& campos, int lin
         if (c.condicao == QLatin1String("desconto_positivo")) {
             Field* v = e_->itens->FindField(QStringLiteral("VALOR_DESCONTO"));
             if (!v || v->IsNull() || v->AsDecimal() <= rtl::Decimal(0)) continue;
-        } else if (c.condicao == QLatin1String("aliquota_icms_informada") || c.condicao == QLatin1String("aliquota_icms_vazia")) {
-            Field* a = e_->itens ? e_->itens->FindField(QStringLiteral("ALIQUOTA_ICMS")) : nullptr;
-            if ((!a || a->IsNull()) != (c.condicao == QLatin1String("aliquota_icms_vazia"))) continue;
+        } else if (c.condicao == QLatin1String("aliquota_icms_informada") || c.condicao == QLatin1String("aliquota_icms_vazia") ||
+                   c.condicao == QLatin1String("aliquota_ipi_informada") || c.condicao == QLatin1String("aliquota_ipi_vazia")) {
+            const bool ipi = c.condicao.startsWith(QLatin1String("aliquota_ipi"));
+            Field* a = e_->itens ? e_->itens->FindField(ipi ? QStringLiteral("ALIQUOTA_IPI") : QStringLiteral("ALIQUOTA_ICMS")) : nullptr;
+            if ((!a || a->IsNull()) != c.condicao.endsWith(QLatin1String("_vazia"))) continue;
         } else if (c.condicao == QLatin1String("primeira_folha") || c.condicao == QLatin1String("folha_seguinte")) {
             const bool primeira = !e_->pagina || e_->pagina->folha() == 1;
             if (primeira != (c.condicao == QLatin1String("primeira_folha"))) continue;
@@ -658,6 +690,36 @@ void MotorNotaDevolucao::imprimeCorpoOrcamento() {
     pg.termina();
 }
 
+void MotorNotaDevolucao::imprimeCorpoOrcado() {
+    // The plan counts every row and every row's observation; the page breaks only after a row with
+    // its observation, as the layout's rule says.
+    Query* it = e_->itens.get();
+    auto temObservacao = [it] { return !it->FieldByName(QStringLiteral("OBSERVACAO")).IsNull(); };
+    int linhas = 0;
+    for (it->First(); !it->Eof(); it->Next()) linhas += temObservacao() ? 2 : 1;
+    Paginacao pg(imp_, layout_.paginas,
+                 {[this] { imprimeCampos(layout_.cabecalho, 0); }, [this](const std::vector<Campo>& c) { imprimeCampos(c, 0); }});
+    e_->pagina = &pg;
+    rtl::ScopeExit semPagina{[this] { e_->pagina = nullptr; }};
+    pg.inicia(linhas, 0);
+    const int n = it->RecordCount();
+    int r = 0;
+    for (it->First(); !it->Eof(); it->Next()) {
+        imprimeCampos(layout_.linhaProduto, pg.proxima());
+        if (temObservacao())
+            imprime(pg.proxima(), layout_.colunaObservacaoItem,
+                    rtl::Copy(velmo::TextoEmUmaLinha(it->FieldByName(QStringLiteral("OBSERVACAO")).AsString()), 1,
+                              layout_.pedacoObservacaoItem),
+                    0);
+        pg.soma(it->FieldByName(QStringLiteral("VALOR_TOTAL_PRODUTO")).AsDecimal());
+        pg.fimDoRegistro(++r < n);
+    }
+    // The last page's blocks, before its footer.
+    imprimeCampos(layout_.rodape, 0);
+    e_->rodapeImpresso = true;
+    pg.termina();
+}
+
 void MotorNotaDevolucao::numeraComLotes() {
     // Which number the return carries and what its closing writes.
     Query* d = e_->devolucoes.get();
@@ -726,7 +788,8 @@ void MotorNotaDevolucao::imprimeDevolucao() {
             e_->numero = v.toLongLong();
             e_->serie = true;
         } else {
-            Sql n(sql(Numero_Formulario_Devolucao_SQL));
+            Sql n(sql(layout_.numero == NumeroDevolucao::FormularioSalto ? Numero_Formulario_Devolucao_Salto_SQL
+                                                                          : Numero_Formulario_Devolucao_SQL));
             e_->numero = n.Bind("empresa", empresa).Value().toLongLong();
         }
     }
@@ -735,6 +798,8 @@ void MotorNotaDevolucao::imprimeDevolucao() {
     e_->rodapeImpresso = false;
     if (layout_.paginacao == PaginacaoDevolucao::Paginas)
         imprimeCorpoPaginado();
+    else if (layout_.paginacao == PaginacaoDevolucao::LinhasOrcadas)
+        imprimeCorpoOrcado();
     else
         imprimeCorpoPaginaUnica();
 

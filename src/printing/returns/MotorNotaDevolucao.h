@@ -58,6 +58,7 @@ private:
     void imprimeCorpoPaginaUnica();
     void imprimeCorpoPaginado();
     void imprimeCorpoOrcamento();
+    void imprimeCorpoOrcado();
     void numeraComLotes();
     QString sql(const char* texto) const;
     std::unique_ptr<platform::db::Query> abreReferencias();

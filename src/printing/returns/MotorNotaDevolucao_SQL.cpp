@@ -1,6 +1,7 @@
 #include "printing/returns/MotorNotaDevolucao_SQL.h"
 
 #include "platform/db/SqlCatalog.h"
+#include "printing/returns/ProdutosDevolucao_SQL.h"
 
 namespace printing {
 
@@ -105,20 +106,7 @@ const char Notas_Referenciadas_SQL[] =
     "AS codigo_unidade_medida, g.codigo_situacao_tributaria, p.codigo_produto, " OBSERVACAO " AS observacao, "          \
     "g.aliquota AS aliquota_icms, sp.desconto, ns.nota_saida, CAST(0 AS numeric) AS valor_desconto, "                  \
     "p.codigo_classificacao_fiscal AS classificacao_fiscal, p.embalagem" EXTRA " "                                     \
-    "FROM velmo_ven.devolucao_cliente_item i "                                                                         \
-    "JOIN velmo_ven.devolucao_cliente_nota dn ON dn.id_devolucao_cliente_nota = i.id_devolucao_cliente_nota "          \
-    "JOIN velmo_mat.nota_saida ns ON ns.sequencial_nota_saida = dn.sequencial_nota_saida "                             \
-    "JOIN velmo_ven.produto p ON p.sequencial_produto = i.sequencial_produto "                                         \
-    "LEFT JOIN velmo_fin.cliente cs ON cs.codigo_cliente = ns.codigo_cliente "                                         \
-    "LEFT JOIN velmo_mat.estado es ON es.uf = cs.uf "                                                                  \
-    "LEFT JOIN LATERAL (SELECT s.desconto, s.valor_ipi, s.aliquota_ipi FROM velmo_ven.item_saida_produto s "                                        \
-    "   WHERE s.sequencial_nota_saida = ns.sequencial_nota_saida AND s.sequencial_produto = i.sequencial_produto "     \
-    "   ORDER BY s.id_item_saida_produto LIMIT 1) sp ON true "                                                         \
-    "LEFT JOIN LATERAL (SELECT x.codigo_situacao_tributaria, x.observacao, x.aliquota FROM velmo_ven.item_grupo_icms x " \
-    "   WHERE x.codigo_grupo_icms = p.codigo_grupo_icms AND x.destino = es.codigo_regiao_uf "                          \
-    "     AND x.sequencial_categoria_pedido = ns.sequencial_categoria_pedido "                                         \
-    "   ORDER BY x.codigo_situacao_tributaria LIMIT 1) g ON true " JUNCAO                                              \
-    "WHERE dn.id_devolucao_cliente = CAST(:id_devolucao_cliente AS numeric) "
+    VELMO_JUNCOES_PRODUTOS_DEVOLUCAO(JUNCAO)
 // Its discount rows: those of the sale notes it refers to, but the special ones.
 #define VELMO_DESCONTOS_DEVOLUCAO VELMO_DESCONTOS_DEVOLUCAO_X("")
 #define VELMO_DESCONTOS_DEVOLUCAO_X(EXTRA)                                                                             \

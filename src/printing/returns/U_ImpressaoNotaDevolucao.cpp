@@ -41,6 +41,12 @@ void ImpressaoNotaDevolucaoDromeskPoltrava(QObject* dono, DotMatrixPrinter* impr
 void ImpressaoNotaDevolucaoNurvestaNorte(QObject* dono, DotMatrixPrinter* impressora) {
     executaDevolucao(dono, impressora, LayoutDevolucaoNurvestaNorte());
 }
+void ImpressaoNotaDevolucaoDastrova(QObject* dono, DotMatrixPrinter* impressora) {
+    executaDevolucao(dono, impressora, LayoutDevolucaoDastrova());
+}
+void ImpressaoNotaDevolucaoDastrovaNovo(QObject* dono, DotMatrixPrinter* impressora) {
+    executaDevolucao(dono, impressora, LayoutDevolucaoDastrovaNovo());
+}
 void ImpressaoNotaDevolucaoWeskal(QObject* dono, DotMatrixPrinter* impressora) {
     executaDevolucao(dono, impressora, LayoutDevolucaoWeskal());
 }
@@ -55,6 +61,9 @@ void ImpressaoNotaDevolucaoPalvintCP(QObject* dono, DotMatrixPrinter* impressora
 }
 void ImpressaoNotaDevolucaoMirvosa(QObject* dono, DotMatrixPrinter* impressora) {
     executaDevolucao(dono, impressora, LayoutDevolucaoMirvosa());
+}
+void ImpressaoNotaDevolucaoGelmaroe(QObject* dono, DotMatrixPrinter* impressora) {
+    executaDevolucao(dono, impressora, LayoutDevolucaoGelmaroe());
 }
 void ImpressaoNotaDevolucaoOstravel(QObject* dono, DotMatrixPrinter* impressora) {
     executaDevolucao(dono, impressora, LayoutDevolucaoOstravel());

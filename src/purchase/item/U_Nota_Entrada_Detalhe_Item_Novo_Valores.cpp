@@ -30,8 +30,6 @@ Decimal dec(const DataSet& d, const char* c) {
     return f && !f->IsNull() ? f->AsDecimal() : Decimal();
 }
 
-Decimal decv(const QVariant& v) { return Decimal::fromVariant(v); }
-
 bool marcado(const DataSet& d, const char* c) { return dec(d, c) == Decimal(1); }
 
 // The quotient an amount is kept to on the row (the unit columns hold 7 places).
@@ -191,13 +189,13 @@ bool custoNaCadeia(DataSet& item, const DataSet& h, const CadeiaNotas& cadeia,
                    const std::function<Decimal(const DataSet&, const TotaisNota&)>& custo, Decimal& unitario,
                    std::map<std::pair<qint64, QString>, CustoItensNota::Linha>* linhas = nullptr) {
     if (cadeia.ciclo) return false;
+    // The header's values as stored (numbers as their exact text, not through a double).
     auto cabecalho = [&h](const char* c) {
         auto* f = const_cast<DataSet&>(h).FindField(QString::fromLatin1(c));
-        return f ? f->Value() : QVariant();
+        return f ? f->Raw() : QVariant();
     };
     Decimal total, divisor;
-    const TotaisNota doCabecalho{decv(cabecalho("TOTAL_PRODUTOS")), decv(cabecalho("DESCONTOS")),
-                                 decv(cabecalho("DESPESAS_ACESSORIAS"))};
+    const TotaisNota doCabecalho{dec(h, "TOTAL_PRODUTOS"), dec(h, "DESCONTOS"), dec(h, "DESPESAS_ACESSORIAS")};
     for (const qint64 k : cadeia.notas) {
         if (k != cadeia.nota) {
             const QVariant material = item.FieldByName(QStringLiteral("CODIGO_MATERIAL")).Value();

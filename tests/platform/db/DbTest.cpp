@@ -335,6 +335,66 @@ TEST_F(Db, CachedUpdatesAreWrittenWithOldValuesOrCancelled) {
               "3=c/30.00,4=d/,10=a/1234.56");
 }
 
+// Each edit holds only what it assigns: the other fields show the row, a second edit keeps the
+// values first read as the old ones, a cancelled edit leaves the row as it was, and fields
+// assigned out of their order all stay.
+TEST_F(Db, EditsKeepOnlyWhatTheyAssignAndTheOldValuesStayTheOnesRead) {
+    db->exec("INSERT INTO t (id, nome, valor, obs) VALUES (1, 'a', 10, 'x'), (2, 'b', 20, 'y')");
+    Query q;
+    UpdateSql upd;
+    // Every old value must match the row read, or the write finds no row and fails.
+    upd.ModifySQL = "UPDATE t SET nome = :NOME, valor = :VALOR, obs = :OBS WHERE id = :OLD_ID AND nome = :OLD_NOME"
+                    " AND valor = :OLD_VALOR AND obs = :OLD_OBS";
+    q.CachedUpdates = true;
+    q.UpdateObject = &upd;
+    q.SetSql("SELECT id, nome, valor, obs FROM t ORDER BY id");
+    q.Open();
+    q.Edit();
+    q.FieldByName("obs").SetValue("z");
+    q.FieldByName("valor").SetAsString("11");
+    EXPECT_EQ(q.FieldByName("nome").AsString(), "a");
+    EXPECT_EQ(q.RecordRaw(0, 1).toString(), "a");
+    EXPECT_EQ(q.RecordRaw(0, 3).toString(), "z");
+    q.Post();
+    q.Edit();
+    q.FieldByName("nome").SetValue("c");
+    q.Post();
+    const struct {
+        const char* campo;
+        const char* agora;
+        const char* antes;
+    } esperados[] = {{"id", "1", "1"}, {"nome", "c", "a"}, {"valor", "11", "10"}, {"obs", "z", "x"}};
+    for (const auto& e : esperados) {
+        SCOPED_TRACE(e.campo);
+        EXPECT_EQ(q.FieldByName(e.campo).AsString(), e.agora);
+        EXPECT_EQ(q.FieldByName(e.campo).OldAsString(), e.antes);
+    }
+    q.Next();
+    q.Edit();
+    q.FieldByName("nome").SetValue("w");
+    q.Cancel();
+    EXPECT_EQ(q.FieldByName("nome").AsString(), "b");
+    db->startTransaction();
+    q.ApplyUpdates();
+    db->commit();
+    EXPECT_EQ(one("SELECT string_agg(id || '=' || nome || '/' || valor || '/' || obs, ',' ORDER BY id) FROM t"), "1=c/11.00/z,2=b/20.00/y");
+
+    MemTable m;
+    m.AddFieldDef("a", FieldType::String, 10);
+    m.AddFieldDef("b", FieldType::String, 10);
+    m.AddFieldDef("c", FieldType::String, 10);
+    m.Open();
+    m.Append();
+    m.FieldByName("c").SetValue("3");
+    m.FieldByName("a").SetValue("1");
+    m.Post();
+    m.Edit();
+    m.FieldByName("b").SetValue("2");
+    m.FieldByName("a").SetValue("um");
+    m.Post();
+    EXPECT_EQ(m.FieldByName("a").AsString() + m.FieldByName("b").AsString() + m.FieldByName("c").AsString(), "um23");
+}
+
 TEST_F(Db, UpdateObjectOfCommentsKeepsChangesInMemoryOnly) {
     Query q;
     UpdateSql upd;
