@@ -960,6 +960,11 @@ TEST_F(NotaAvulsaMirvosa, ColunasObservacoesETransportadora) {
           {20, "", "G"}}},
         {"a carrier document \".\" prints as stored", "KG", 1, "", "", "UPDATE velmo_ven.transportadora SET cgc = '.'",
          "UPDATE velmo_ven.transportadora SET cgc = '44555666000172'", {{47, "128:.", "128:.-"}}},
+        {"a legal-person carrier without digits prints as stored", "KG", 1, "", "",
+         "UPDATE velmo_ven.entidade SET tipo_entidade = 'J' WHERE id_entidade = 4605; UPDATE velmo_ven.transportadora SET cgc = '.'",
+         "UPDATE velmo_ven.entidade SET tipo_entidade = NULL WHERE id_entidade = 4605;"
+         "UPDATE velmo_ven.transportadora SET cgc = '44555666000172'",
+         {{47, "128:.", "128:.-"}}},
         {"a legal-person carrier: its CNPJ", "KG", 1, "", "", "UPDATE velmo_ven.entidade SET tipo_entidade = 'J' WHERE id_entidade = 4605",
          "UPDATE velmo_ven.entidade SET tipo_entidade = NULL WHERE id_entidade = 4605", {{47, "128:44.555.666/0001-72", ""}}},
         {"a natural-person carrier: its CPF", "KG", 1, "", "",

@@ -129,6 +129,12 @@ struct LayoutNotaAvulsa {
 
 // The reference layout with its differences; an id that matches no field raises. Block ids:
 // "cabecalho", "item", "rodape", "resumo", "canhoto", "cabecalho_copia", "copia".
+namespace leiautesavulsa {
+// The header at the cells of the outgoing form printed on the same stationery (the stub number
+// where it has one, the time where the form prints it).
+std::vector<Campo> cabecalhoDromesk(const LayoutNotaSaida& s, bool numeroNoCanhoto, bool hora = true);
+}  // namespace leiautesavulsa
+
 LayoutNotaAvulsa DerivaAvulsa(const LayoutNotaAvulsa& referencia, const QString& nome,
                               const std::vector<Diferenca>& diferencas);
 

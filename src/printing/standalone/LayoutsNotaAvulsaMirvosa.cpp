@@ -1,6 +1,6 @@
 // Mirvosa's stand-alone invoice form: the note's stored number, the print dialog, 17 product lines
-// a sheet carried over further sheets. The totals and carrier cells are PalvintCP's form where the
-// two stationeries agree.
+// a sheet carried over further sheets. The header is at the outgoing Mirvosa form's cells; the
+// totals and carrier cells are PalvintCP's where the two stationeries agree.
 #include "printing/standalone/LayoutNotaAvulsa.h"
 
 namespace printing {
@@ -34,23 +34,10 @@ LayoutNotaAvulsa mirvosa(const LayoutNotaAvulsa& palvintCP) {
     l.consulta = ConsultaAvulsa::SemHoraComTipoTransportadora;
     for (Campo& c : l.rodape)
         if (c.id == QLatin1String("documento_transportadora")) c.valor(QStringLiteral("documento_transportadora"));
-    l.cabecalho = {
-        C("xx", 3, 103).fixo(QStringLiteral("XX")).comFonte(F::comp12),
-        C("numero", 3, 144).valor(QStringLiteral("numero_nota")).comFonte(F::comp12),
-        N("natureza", 8, 1, "DESCRICAO_NATUREZA_OPERACAO").cortado(1, 40),
-        C("cfop", 8, 56).valor(QStringLiteral("cfop")),
-        N("cliente", 11, 1, "NOME_CLIENTE"),
-        C("documento", 11, 104).valor(QStringLiteral("documento")),
-        N("emissao", 11, 146, "DATA_EMISSAO"),
-        N("endereco", 13, 1, "ENDERECO_CLIENTE"),
-        N("bairro", 13, 80, "BAIRRO_CLIENTE"),
-        N("cep", 13, 124, "CEP_CLIENTE"),
-        N("saida", 13, 146, "DATA_SAIDA"),
-        N("cidade", 15, 1, "CIDADE_CLIENTE"),
-        N("fone", 15, 66, "FONE_CLIENTE"),
-        N("uf", 15, 97, "UF_CLIENTE"),
-        C("inscricao", 15, 106).valor(QStringLiteral("inscricao")),
-    };
+    // The header at the outgoing Mirvosa form's cells.
+    l.cabecalho = leiautesavulsa::cabecalhoDromesk(LayoutMirvosa(), false, false);
+    for (Campo& c : l.cabecalho)
+        if (c.id == QLatin1String("xx")) c.comFonte(F::comp12);
     l.linhaItem = {
         Corrente("codigo", 2).item(QStringLiteral("CODIGO_PRODUTO")).alinhado(Alinhamento::RetRec, 7),
         Corrente("quantidade_kg", 58).item(QStringLiteral("QUANTIDADE")).mascarado(QStringLiteral("00#.###"))
