@@ -683,6 +683,14 @@ TEST_F(NotaAvulsa, DromeskMandaAsEmpresas4E5AosSeusFormularios) {
     for (int i = 0; i < 2; ++i) criaAvulsa(notaDromesk(3465 + i, 2));
     imprime(kAvulsaDromesk, {3465, 3466});
     EXPECT_EQ(imp.Paginas().size(), 2u);
+
+    // An empty selection: the firm's own job opened and closed, no page, nothing dispatched.
+    trabalhos.clear();
+    imprime(kAvulsaDromesk, {});
+    EXPECT_TRUE(script.Done());
+    ASSERT_EQ(trabalhos.size(), 1u);
+    EXPECT_EQ(trabalhos[0].colunas, 160);
+    EXPECT_TRUE(imp.Paginas().empty() || imp.Paginas()[0].chamadas.empty());
 }
 
 // The note's closing: state "I", its titles printed and stored after the note's number, the

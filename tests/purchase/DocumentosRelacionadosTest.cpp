@@ -75,14 +75,16 @@ protected:
                         "FROM velmo_mat.nota_entrada_documentos WHERE sequencial_nota_entrada = " +
                         std::to_string(nota));
     }
-    // What the list shows, a row a line: label, document, partner, document value, apportioned value.
-    static std::string lista(D& d) {
+    // What the list shows, a row a line: by default label, document, partner, document value,
+    // apportioned value and load.
+    static std::string lista(D& d, std::initializer_list<const char*> colunas = {"TIPO", "NUMERO_DOCUMENTO", "CLIENTE_FORNECEDOR",
+                                                                                  "VALOR_TOTAL", "VALOR_RATEIO", "SEQUENCIAL_ROMANEIO"}) {
         auto& q = *d.q_DocumentosRelacionados;
         std::string s;
         for (q.First(); !q.Eof(); q.Next()) {
-            auto c = [&q](const char* n) { return q.FieldByName(QString::fromLatin1(n)).DisplayText().toStdString(); };
-            s += c("TIPO") + "|" + c("NUMERO_DOCUMENTO") + "|" + c("CLIENTE_FORNECEDOR") + "|" + c("VALOR_TOTAL") + "|" +
-                 c("VALOR_RATEIO") + "|" + c("SEQUENCIAL_ROMANEIO") + "\n";
+            QStringList linha;
+            for (const char* c : colunas) linha << q.FieldByName(QString::fromLatin1(c)).DisplayText();
+            s += linha.join(u'|').toStdString() + "\n";
         }
         return s;
     }
@@ -304,4 +306,28 @@ TEST_F(DocumentosRelacionados, WithoutTheDialogTheClerkIsToldTheScreenIsNotAvail
         d.B_AdicionaDocumento->Press();
     });
     EXPECT_EQ(referencias(kNotaFreteDocs), "S:3430:3430,S:3431:3430,S:3432:3430");
+}
+
+// Each kind of reference under its label, with its partner, document value and freight: a
+// supplier's and a client's purchase note, an outgoing note, a producer note with its order's
+// first reception, a row that points to nothing, a CT-e.
+TEST_F(DocumentosRelacionados, EveryKindOfReferenceIsListedUnderItsLabel) {
+    adminSql("UPDATE velmo_mat.nota_entrada SET codigo_cliente = 1 WHERE sequencial_nota_entrada = 2703;"
+             "INSERT INTO velmo_pec.ordem_compra_gado (id_ordem_compra_gado, tipo_frete) VALUES (3440, 'C');"
+             "INSERT INTO velmo_pec.recebimento_gado (id_recebimento_gado, id_ordem_compra_gado, valor_frete) VALUES (3440, 3440, 55);"
+             "INSERT INTO velmo_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, id_ordem_compra_gado, numero_nota_fiscal_produtor, "
+             "data_emissao, valor_total, serie, especie, id_entidade) VALUES (3440, 3440, 777, '2026-12-20', 1000, '1', 'NFP', 2501);"
+             "INSERT INTO velmo_mat.nota_entrada_documentos (id_nota_entrada_documentos, sequencial_nota_entrada, tipo, "
+             "nota_entrada_relacionada, id_nota_fiscal_produtor, id_cte, modelo, numero_documento) VALUES "
+             "(3441, 3431, 'E', 2703, NULL, NULL, NULL, NULL), (3442, 3431, 'R', NULL, 3440, NULL, NULL, NULL), "
+             "(3443, 3431, 'I', NULL, NULL, NULL, 'NFe', '555'), (3444, 3431, 'C', NULL, NULL, 3430, NULL, NULL)");
+    detalhe(kNotaAtivoDocs, [&](D& d) {
+        EXPECT_EQ(lista(d, {"ID_NOTA_ENTRADA_DOCUMENTOS", "TIPO", "NUMERO_DOCUMENTO", "DESCRICAO_FORNECEDOR", "VALOR_TOTAL", "VALOR_FRETE"}),
+                  "3433|Entrada|27|Frigorífico Campo Verde Ltda|80,00|0,00\n"
+                  "3434|Saída|34304|Churrascaria Gaúcha do Sul Ltda|415,00|0,00\n"
+                  "3441|Entrada|1|Supermercado Bom Preço Ltda|40,00|0,00\n"
+                  "3442|Recebimento|777|Frigorífico Campo Verde Ltda|1000,00|55,00\n"
+                  "3443|Inconsistência|555|nfe não encontrada|0,00|0,00\n"
+                  "3444|CT-e|3430|Frigorífico Campo Verde Ltda|150,00|0,00\n");
+    });
 }

@@ -431,3 +431,25 @@ TEST_F(TributacaoNota, AManualLineTakesTheCfopsObservationOnlyWhenEmptyAndAFreig
         d.b_adiciona_tributacao->Press();
     });
 }
+
+// An ISS line is a main tax of an ordinary note; a freight note's main list has no ISS, which its
+// other taxes show instead.
+TEST_F(TributacaoNota, AFreightNotesIssIsListedWithItsOtherTaxes) {
+    adminSql("INSERT INTO velmo_fis.tributacao_entrada (id_tributacao_entrada, sequencial_nota_entrada, tipo_imposto, tipo_tributacao, "
+             "codigo_natureza_operacao, base_calculo, aliquota, imposto_creditado, origem) VALUES (3375, 3370, 11, 1, 1102, 200, 5, 10, 'M')");
+    const struct {
+        long long categoria;
+        const char* principais;
+        const char* outros;
+    } casos[] = {{3370, "ICMS|ICMS|IPI|ISS", "IRRF"}, {3371, "ICMS|ICMS|IPI", "IRRF|ISS"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.categoria);
+        adminSql("UPDATE velmo_mat.nota_entrada SET id_categoria_nota_entrada = " + std::to_string(c.categoria) +
+                 " WHERE sequencial_nota_entrada = 3370");
+        detalhe(kNotaImpostos, [&](D& d) {
+            impostos(d);
+            EXPECT_EQ(grade(*d.view_Tributacao, {"TIPO_IMPOSTO"}).join('|'), QString::fromLatin1(c.principais));
+            EXPECT_EQ(grade(*d.view_OutrosImpostos, {"NOME_IMPOSTO"}).join('|'), QString::fromLatin1(c.outros));
+        });
+    }
+}
