@@ -1,5 +1,5 @@
 // Prints 10 and then 1,000 hand-made notes of 20 items on the Drelvan stand-alone form, on the
-// Dromesk firm's one-page and three continuous forms and on the Palvint firm's three (one job, each note closed
+// Dromesk firm's one-page and three continuous forms, on the Palvint firm's three and on Mirvosa's (one job, each note closed
 // with its two titles renumbered, the closings committed once the job is sent), and on the one-page
 // form notes of 5 items (the statements per note do not grow with the items): milliseconds and
 // statements per note, beside the same pages written without queries and the bare side (the run's
@@ -84,7 +84,10 @@ int main(int argc, char** argv) {
                                   {.nome = "palvint", .rotina = &printing::ImpressaoNotaAvulsaPalvint, .primeiraChave = 2001,
                                    .dialogoImpressao = true, .paginasPorDocumento = 2},
                                   {.nome = "palvint_quimica", .rotina = &printing::ImpressaoNotaAvulsaPalvintQuimica,
-                                   .primeiraChave = 2001, .dialogoImpressao = true, .paginasPorDocumento = 2}},
+                                   .primeiraChave = 2001, .dialogoImpressao = true, .paginasPorDocumento = 2},
+                                  // The dialog, then the set-up; 20 lines take two sheets (17 and 3).
+                                  {.nome = "mirvosa", .rotina = &printing::ImpressaoNotaAvulsaMirvosa, .primeiraChave = 2001,
+                                   .dialogoImpressao = true, .setupAposDialogo = true, .paginasPorDocumento = 2}},
                                  "UPDATE velmo_mat.nota_saida SET situacao = 'G';"
                                  "UPDATE velmo_fin.titulo_receber SET numero_titulo = 'X-' || (sequencial_titulo_receber % 10);"
                                  "DELETE FROM velmo_mat.nota_saida_sequencia");

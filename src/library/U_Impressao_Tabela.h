@@ -75,7 +75,7 @@
     N(ex_impressao_nota_avulsa_haldrune, B, NotaAvulsa) \
     N(ex_impressao_nota_avulsa_dastrova, B, NotaAvulsa) \
     N(ex_ImpressaoNotaAvulsaDastrovaNovo, B, NotaAvulsa) \
-    N(ex_impressao_nota_avulsa_mirvosa, B, NotaAvulsa) \
+    X(ex_impressao_nota_avulsa_mirvosa, B, NotaAvulsa, printing::ImpressaoNotaAvulsaMirvosa) \
     X(ex_impressao_nota_avulsa_dromesk, B, NotaAvulsa, printing::ImpressaoNotaAvulsaDromesk) \
     X(ex_impressao_nota_avulsa_dromesk_continuo, B, NotaAvulsa, printing::ImpressaoNotaAvulsaDromeskContinuo) \
     X(ex_impressao_nota_avulsa_dromesk_drelvan, B, NotaAvulsa, printing::ImpressaoNotaAvulsaDromeskDrelvan) \

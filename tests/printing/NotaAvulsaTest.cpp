@@ -853,6 +853,178 @@ TEST_F(NotaAvulsa, PalvintCPTransportaDezLinhasPorFolha) {
 
 namespace {
 
+const char kAvulsaMirvosa[] = "ex_impressao_nota_avulsa_mirvosa";
+
+// A Mirvosa note (keys 3520 to 3549): items of `itens` lines, one tax row, no additional text.
+Avulsa notaMirvosa(int seq, int itens) {
+    Avulsa a = notaDromesk(seq, itens);
+    a.numero = 7593;
+    return a;
+}
+
+}  // namespace
+
+class NotaAvulsaMirvosa : public NotaAvulsa {
+protected:
+    // The clerk confirms the print dialog (or not), then the page set-up.
+    void imprimeMirvosa(std::initializer_list<int> notas, bool confirma = true) {
+        velmo::LimpaClausulaIn(0);
+        for (int n : notas) velmo::InsereClausulaIn(0, (long long)n);
+        script.ExpectPrint(confirma);
+        if (confirma) confirmaSetup(script);
+        QObject dono;
+        velmo::ExecutaImpressao(velmo::TipoDocumento::NotaAvulsa, QString::fromLatin1(kAvulsaMirvosa), &dono, &imp);
+        EXPECT_TRUE(script.Done());
+    }
+    void retira(int seq) {
+        executaSql("UPDATE velmo_mat.nota_saida SET origem = 'A' WHERE sequencial_nota_saida = " + std::to_string(seq));
+    }
+    // The lines of a sheet that hold a call, and whether one of them is below `ultima` outside `fixas`.
+    bool abaixoDe(std::size_t folha, int ultima, int primeiraFixa) const {
+        for (const auto& c : imp.Paginas()[folha].chamadas)
+            if (c.linha > ultima && c.linha < primeiraFixa && !(c.linha == ultima + 1 && c.coluna == 28)) return true;
+        return false;
+    }
+};
+
+// 18 product lines: 17 from 19, the carry on 36 with the masked boxes and the stub, the header
+// again, the brought-forward line on 19 and the 18th line on 20; the real totals on the last sheet.
+// Two such notes in one run: the second starts like the first.
+TEST_F(NotaAvulsaMirvosa, DezoitoLinhasPassamAOutraFolha) {
+    Avulsa a = notaMirvosa(3520, 18);
+    criaAvulsa(a);
+    imprimeMirvosa({a.seq});
+    ASSERT_EQ(imp.Paginas().size(), 2u);
+    confereGabarito(QStringLiteral("mirvosa_18.dump"), imp.Dump(), QStringLiteral("nota_avulsa"));
+    EXPECT_TRUE(linhaNa(0, 35).startsWith(QStringLiteral("2:    117"))) << linhaNa(0, 35).toStdString();
+    EXPECT_EQ(linhaNa(0, 36), QStringLiteral("28:A TRANSPORTAR....    30.362,85"));
+    confereLinha(linhaNa(0, 42), "12:******", "1.234,50");
+    confereLinha(linhaNa(0, 63), "144:007593", "");
+    confereLinha(linhaNa(1, 3), "144:007593", "");
+    EXPECT_EQ(linhaNa(1, 19), QStringLiteral("10:DE TRANSPORTE .....  30.362,85"));
+    EXPECT_TRUE(linhaNa(1, 20).startsWith(QStringLiteral("2:    118"))) << linhaNa(1, 20).toStdString();
+    confereLinha(linhaNa(1, 42), "138:1.234,50", "*");
+    EXPECT_EQ(estado(a.seq).substr(0, 1), "I");
+
+    Avulsa b = notaMirvosa(3521, 18);
+    criaAvulsa(b);
+    executaSql("UPDATE velmo_mat.nota_saida SET situacao = 'G' WHERE sequencial_nota_saida = 3520");
+    imprimeMirvosa({a.seq, b.seq});
+    ASSERT_EQ(imp.Paginas().size(), 4u);
+    for (std::size_t f : {0u, 2u}) {
+        EXPECT_EQ(linhaNa(f, 36), QStringLiteral("28:A TRANSPORTAR....    30.362,85"));
+        EXPECT_EQ(linhaNa(f + 1, 19), QStringLiteral("10:DE TRANSPORTE .....  30.362,85"));
+    }
+}
+
+// Every product-block line spends its place: 20 rows of three description lines (60 lines) take
+// four sheets (17, 16, 16 and 11 lines), none below 35 but the carry above the fixed blocks.
+TEST_F(NotaAvulsaMirvosa, CadaLinhaDaDescricaoContaNaFolha) {
+    Avulsa a = notaMirvosa(3522, 20);
+    a.tamanhoDescricao = 120;
+    criaAvulsa(a);
+    imprimeMirvosa({a.seq});
+    ASSERT_EQ(imp.Paginas().size(), 4u);
+    for (std::size_t f = 0; f < 4; ++f) {
+        SCOPED_TRACE(f);
+        EXPECT_FALSE(abaixoDe(f, 35, 42));
+        if (f < 3) EXPECT_TRUE(linhaNa(f, 36).startsWith(QStringLiteral("28:A TRANSPORTAR")));
+        if (f > 0) EXPECT_TRUE(linhaNa(f, 19).startsWith(QStringLiteral("10:DE TRANSPORTE")));
+    }
+    // 17 + 16 + 16 lines before the last sheet: its 11 from 20 to 30.
+    EXPECT_FALSE(linhaNa(3, 30).isEmpty());
+    EXPECT_TRUE(linhaNa(3, 31).isEmpty());
+}
+
+TEST_F(NotaAvulsaMirvosa, ColunasObservacoesETransportadora) {
+    const std::string corpo = std::string(60, 'A') + "\r\n" + std::string(238, 'B');
+    const std::string grupo(400, 'G');
+    const std::string adicionais5(5 * 79, 'O');
+    struct Esperado {
+        int linha;
+        std::string contem, naoContem;
+    };
+    const struct {
+        const char* caso;
+        const char* unidade;
+        int tributacoes;
+        std::string corpo, adicionais, antes, depois;
+        std::vector<Esperado> linhas;
+    } casos[] = {
+        {"KG: quantity at 58, weight at 91", "KG", 1, "", "", "", "", {{19, "58:    002|", "94:"}, {19, "91:      10,500", ""}}},
+        {"another unit: its quantity at 94", "UN", 1, "", "", "", "", {{19, "94:    002|", "58:"}, {19, "", "91:"}}},
+        {"another unit, no quantity: neither", "UN", 1, "", "", "UPDATE velmo_mat.item_nota_servico SET quantidade = 0", "",
+         {{19, "", "94:"}, {19, "", "58:"}, {19, "", "91:"}}},
+        {"a 300-character body: three rows split at the carriage return", "KG", 1, corpo, "", "", "",
+         {{20, "1:" + std::string(60, 'A'), "\r"}, {21, "1:" + std::string(68, 'B'), ""}, {22, "1:" + std::string(130, 'B'), ""},
+          {23, "1:" + std::string(40, 'B'), ""}, {24, "", "1:"}}},
+        {"a 400-character ICMS-group text: 152, 152 and 96 from 37", "KG", 1, "", "",
+         "UPDATE velmo_ven.produto SET codigo_grupo_icms = 4601;"
+         "INSERT INTO velmo_mat.estado (uf, codigo_regiao_uf) VALUES ('PR', 1) ON CONFLICT (uf) DO UPDATE SET codigo_regiao_uf = 1;"
+         "INSERT INTO velmo_ven.item_grupo_icms (codigo_grupo_icms, sequencial_categoria_pedido, destino, codigo_situacao_tributaria,"
+         " observacao) VALUES (4601, 209, 1, '000', '" + grupo + "')",
+         "DELETE FROM velmo_ven.item_grupo_icms",
+         {{37, "1:" + std::string(152, 'G'), ""}, {38, "1:" + std::string(152, 'G'), ""}, {39, "1:" + std::string(96, 'G'), ""},
+          {20, "", "G"}}},
+        {"a carrier document \".\" prints as stored", "KG", 1, "", "", "UPDATE velmo_ven.transportadora SET cgc = '.'",
+         "UPDATE velmo_ven.transportadora SET cgc = '44555666000172'", {{47, "128:.", "128:.-"}}},
+        {"a legal-person carrier without digits prints as stored", "KG", 1, "", "",
+         "UPDATE velmo_ven.entidade SET tipo_entidade = 'J' WHERE id_entidade = 4605; UPDATE velmo_ven.transportadora SET cgc = '.'",
+         "UPDATE velmo_ven.entidade SET tipo_entidade = NULL WHERE id_entidade = 4605;"
+         "UPDATE velmo_ven.transportadora SET cgc = '44555666000172'",
+         {{47, "128:.", "128:.-"}}},
+        {"a legal-person carrier: its CNPJ", "KG", 1, "", "", "UPDATE velmo_ven.entidade SET tipo_entidade = 'J' WHERE id_entidade = 4605",
+         "UPDATE velmo_ven.entidade SET tipo_entidade = NULL WHERE id_entidade = 4605", {{47, "128:44.555.666/0001-72", ""}}},
+        {"a natural-person carrier: its CPF", "KG", 1, "", "",
+         "UPDATE velmo_ven.entidade SET tipo_entidade = 'F' WHERE id_entidade = 4605;"
+         "UPDATE velmo_ven.transportadora SET cgc = '12345678901'",
+         "UPDATE velmo_ven.entidade SET tipo_entidade = NULL WHERE id_entidade = 4605;"
+         "UPDATE velmo_ven.transportadora SET cgc = '44555666000172'",
+         {{47, "128:123.456.789-01", ""}}},
+        {"tax rows: the heading on 54, the row on 55, the text below without accents", "KG", 1, "", "ENTREGA NA DOCA \xDA" "NICA", "", "",
+         {{54, "2:Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota", ""}, {55, "2:   5101", ""},
+          {56, "1:ENTREGA NA DOCA UNICA", ""}}},
+        {"no tax rows: no heading, the text from 54 with its fifth piece on 58", "KG", 0, "", adicionais5, "", "",
+         {{54, "1:" + std::string(79, 'O'), "Nat. Op."}, {58, "1:" + std::string(79, 'O'), ""}}},
+        {"with a tax row the fifth piece would fall on 60: dropped", "KG", 1, "", adicionais5, "", "",
+         {{59, "1:" + std::string(79, 'O'), ""}, {60, "", "1:O"}}},
+    };
+    int seq = 3523;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        Avulsa a = notaMirvosa(seq++, 1);
+        a.unidade = c.unidade;
+        a.tributacoes = c.tributacoes;
+        a.corpo = c.corpo.c_str();
+        a.adicionais = c.adicionais.c_str();
+        criaAvulsa(a);
+        if (!c.antes.empty()) executaSql(c.antes);
+        imprimeMirvosa({a.seq});
+        if (!c.depois.empty()) executaSql(c.depois);
+        for (const Esperado& e : c.linhas) {
+            SCOPED_TRACE(e.linha);
+            confereLinha(linha(e.linha), e.contem.c_str(), e.naoContem.c_str());
+        }
+        retira(a.seq);
+    }
+}
+
+// Not confirmed: no job, no page, nothing written.
+TEST_F(NotaAvulsaMirvosa, DialogoRecusadoNaoImprimeNemGrava) {
+    Avulsa a = notaMirvosa(3540, 2);
+    criaAvulsa(a);
+    const std::string antes = sequencia(1);
+    int trabalhos = 0;
+    QObject::connect(&imp, &platform::print::DotMatrixPrinter::trabalhoTerminado, [&](int) { ++trabalhos; });
+    imprimeMirvosa({a.seq}, false);
+    EXPECT_EQ(trabalhos, 0);
+    EXPECT_EQ(estado(a.seq), "G/7593/123-1,123-2");
+    EXPECT_EQ(sequencia(1), antes);
+}
+
+
+namespace {
+
 const char kAvulsaPalvint[] = "ex_impressao_nota_avulsa_palvint";
 
 // The Palvint firm's forms after the print dialog; Palvint's notes' items are products (kind 'P').

@@ -12,14 +12,16 @@
 
 namespace printing {
 
-// The note query: every column, or without the time and the substitution figures.
-enum class ConsultaAvulsa { Completa, SemHoraSemSubstituicao };
+// The note query: every column, or without the time and the substitution figures (and with the
+// carrier's person type).
+enum class ConsultaAvulsa { Completa, SemHoraSemSubstituicao, SemHoraComTipoTransportadora };
 // The instalments: at fixed slots, or flowing from a line, wrapping at a column, or one a line.
 enum class ParcelasAvulsa { Posicoes, Fluindo, Linhas };
 // Where the additional observations start: below the producer line, on a line of their own, or
 // on the line below the tax rows.
 // AposResumoFixa: on `linhaAdicionais` after tax rows, on the tax block's line without.
-enum class InicioAdicionais { AposProdutor, Fixa, AposResumo, AposResumoFixa };
+// AbaixoDoResumo: on the line below the tax rows, on the tax block's line without.
+enum class InicioAdicionais { AposProdutor, Fixa, AposResumo, AposResumoFixa, AbaixoDoResumo };
 
 struct LayoutNotaAvulsa;
 
@@ -87,6 +89,9 @@ struct LayoutNotaAvulsa {
     bool observacoesNoCorpo = true;
     int linhaCorpo = 0, linhaGrupos = 0, ultimaLinhaGrupos = 0;
     std::vector<int> pedacosGrupoFixos;
+    // The body text as written: in `pedacosCorpo` pieces of `pedacoCorpo`, each a body line per
+    // carriage return (line feeds dropped), at `colunaCorpo`, after the items.
+    bool corpoEmLinhas = false;
     // When the items end above line `gruposAbaixoDe` the texts start one line below the next
     // item line, down to `ultimaLinhaGrupos`; else on `linhaGrupos`, down to `ultimaLinhaGruposFixa`
     // (0: never after the items).
@@ -114,6 +119,7 @@ struct LayoutNotaAvulsa {
     std::vector<int> semProdutor;
     InicioAdicionais inicioAdicionais = InicioAdicionais::AposProdutor;
     int linhaAdicionais = 0;
+    bool adicionaisSemAcentos = false;
     int limiteLinhaAdicionais = 0;  // the pieces after the fourth only above this line (0: any)
     int ultimaLinhaAdicionais = 0;  // a note whose pieces need a line below it is refused (0: any)
     // The due dates after "Data Vencimento: " on `linhaVencimentos` (0: none), cut to `pedacoVencimentos`.
@@ -139,6 +145,12 @@ struct LayoutNotaAvulsa {
 
 // The reference layout with its differences; an id that matches no field raises. Block ids:
 // "cabecalho", "item", "rodape", "resumo", "canhoto", "cabecalho_copia", "copia".
+namespace leiautesavulsa {
+// The header at the cells of the outgoing form printed on the same stationery (the stub number
+// where it has one, the time where the form prints it).
+std::vector<Campo> cabecalhoDromesk(const LayoutNotaSaida& s, bool numeroNoCanhoto, bool hora = true);
+}  // namespace leiautesavulsa
+
 LayoutNotaAvulsa DerivaAvulsa(const LayoutNotaAvulsa& referencia, const QString& nome,
                               const std::vector<Diferenca>& diferencas);
 
@@ -169,5 +181,7 @@ const LayoutNotaAvulsa& LayoutNotaAvulsaPalvint();
 const LayoutNotaAvulsa& LayoutNotaAvulsaPalvintQuimica();
 // PalvintCP's 66-line form after the print dialog: 10 item lines a sheet, carried.
 const LayoutNotaAvulsa& LayoutNotaAvulsaPalvintCP();
+// Mirvosa's 66-line form after the print dialog: 17 product lines a sheet, carried.
+const LayoutNotaAvulsa& LayoutNotaAvulsaMirvosa();
 
 }  // namespace printing

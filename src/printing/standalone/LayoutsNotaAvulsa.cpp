@@ -238,8 +238,9 @@ Campo naCelula(const LayoutNotaSaida& saida, const char* bloco, const char* id, 
     throw rtl::Exception(QStringLiteral("O leiaute %1 não tem o campo %2 no bloco %3.").arg(saida.nome, QLatin1String(id), QLatin1String(bloco)));
 }
 
-// The header of the firm's forms, at the outgoing form's cells (the stub number where it has one).
-std::vector<Campo> cabecalhoDromesk(const LayoutNotaSaida& s, bool numeroNoCanhoto) {
+// The header of a form at the cells of the outgoing form on the same stationery (the stub number
+// where it has one, the time where the form prints it).
+std::vector<Campo> cabecalhoDromesk(const LayoutNotaSaida& s, bool numeroNoCanhoto, bool hora) {
     auto H = [&](const char* id, Campo c) { return naCelula(s, "cabecalho", id, c); };
     std::vector<Campo> r = {
         H("marca_saida", C("xx", 0, 0).fixo(QStringLiteral("XX"))),
@@ -257,8 +258,8 @@ std::vector<Campo> cabecalhoDromesk(const LayoutNotaSaida& s, bool numeroNoCanho
         H("fone", N("fone", 0, 0, "FONE_CLIENTE")),
         H("uf", N("uf", 0, 0, "UF_CLIENTE")),
         H("inscricao", C("inscricao", 0, 0).valor(QStringLiteral("inscricao"))),
-        H("hora_saida", N("hora", 0, 0, "HORA_SAIDA")),
     };
+    if (hora) r.push_back(H("hora_saida", N("hora", 0, 0, "HORA_SAIDA")));
     if (numeroNoCanhoto) r.push_back(H("numero_pe", C("numero_canhoto", 0, 0).valor(QStringLiteral("numero_nota")).comFonte(F::comp12)));
     return r;
 }

@@ -39,6 +39,7 @@ struct MotorNotaAvulsa::Estado {
     QStringList observacoes;  // the observation lines' pieces, with their columns
     std::vector<int> colunasObservacao;
     QStringList corpoFixo;  // the body text's pieces outside the body
+    QStringList corpoLinhas;  // the body text's lines inside the body, as written
     int linhaGrupos = 0;  // where the ICMS-group texts start outside the body
     int linhasParcelas = 0;
     qint64 numero = 0;
@@ -108,7 +109,9 @@ void MotorNotaAvulsa::ExecutaSo(const std::vector<qint64>& sequenciais) {
     std::sort(e_->so.begin(), e_->so.end());
     e_->filtra = !layout_.despacho.empty() || !sequenciais.empty();
     e_->notas = std::make_unique<Query>();
-    e_->notas->SetSql(sql(layout_.consulta == ConsultaAvulsa::Completa ? Notas_Avulsas_SQL : Notas_Avulsas_Sem_Hora_SQL));
+    e_->notas->SetSql(sql(layout_.consulta == ConsultaAvulsa::Completa                       ? Notas_Avulsas_SQL
+                          : layout_.consulta == ConsultaAvulsa::SemHoraComTipoTransportadora ? Notas_Avulsas_Tipo_Transportadora_SQL
+                                                                                              : Notas_Avulsas_Sem_Hora_SQL));
     e_->notas->Open();
     if (layout_.dialogoImpressao && !confirmado_) {
         ComConfirmacao(invoicing::F_Nota_Avulsa ? &invoicing::F_Nota_Avulsa->PrintDialog1 : nullptr, imp_, [this] {
@@ -204,6 +207,17 @@ bool MotorNotaAvulsa::prepara() {
         }
         e_->corpoFixo.clear();
     }
+    e_->corpoLinhas.clear();
+    if (layout_.corpoEmLinhas) {
+        // Each carriage return ends a line; what follows the last one is a line of its own.
+        e_->corpoFixo.clear();
+        for (QString p : Pedacos(n->FieldByName(QStringLiteral("OBSERVACOES_CORPO")).AsString(), layout_.pedacoCorpo, layout_.pedacosCorpo)) {
+            p.remove(QLatin1Char('\n'));
+            QStringList l = p.split(QLatin1Char('\r'));
+            if (l.last().isEmpty()) l.removeLast();
+            e_->corpoLinhas << l;
+        }
+    }
     for (e_->grupos->First(); !e_->grupos->Eof(); e_->grupos->Next()) {
         const QString texto = velmo::TextoEmUmaLinha(e_->grupos->FieldByName(QStringLiteral("OBSERVACAO")).AsString());
         QStringList pedacos;
@@ -297,6 +311,14 @@ QString MotorNotaAvulsa::valorNomeado(const QString& nome, const Campo& c) {
         const QString g = Rotinas::SomenteNumeros(col("CGC_CLIENTE"));
         return col("TIPO_PESSOA") == QLatin1String("J") ? MascaraCnpj(g) : MascaraCpf(g);
     }
+    if (nome == QLatin1String("documento_transportadora")) {
+        // Formatted by the carrier's person type; a document without digits prints as stored.
+        const QString d = col("CGC_TRANSPORTADORA"), g = Rotinas::SomenteNumeros(d), tipo = col("TIPO_PESSOA_TRANSP");
+        if (g.isEmpty()) return d;
+        if (tipo == QLatin1String("J")) return MascaraCnpj(g);
+        if (tipo == QLatin1String("F")) return MascaraCpf(g);
+        return d;
+    }
     if (nome == QLatin1String("inscricao")) return exterior ? QStringLiteral("ISENTO") : col("INSCRICAO_ESTADUAL_CLIENTE");
     if (nome == QLatin1String("cfop")) return FormataCfop(col("CODIGO_NATUREZA_OPERACAO"));
     if (nome == QLatin1String("descricao_uma_linha"))
@@ -319,10 +341,18 @@ QString MotorNotaAvulsa::textoDoCampo(const Campo& c, Query* linhaBloco) {
     return AcabaCampo(t, c);
 }
 
+bool MotorNotaAvulsa::condicao(const QString& nome) {
+    // The item's quantity and weight go by its unit.
+    const bool kg = e_->itens && e_->itens->FieldByName(QStringLiteral("CODIGO_UNIDADE_MEDIDA")).AsString() == QLatin1String("KG");
+    if (nome == QLatin1String("unidade_kg")) return kg;
+    if (nome == QLatin1String("outra_unidade_com_quantidade"))
+        return !kg && e_->itens && e_->itens->FieldByName(QStringLiteral("QUANTIDADE")).AsDecimal() != rtl::Decimal(0);
+    throw rtl::Exception(QStringLiteral("Condição de impressão desconhecida no leiaute %1: %2.").arg(layout_.nome, nome));
+}
+
 void MotorNotaAvulsa::imprimeCampos(const std::vector<Campo>& campos, int linha, Query* linhaBloco) {
     for (const Campo& c : campos) {
-        if (!c.condicao.isEmpty())
-            throw rtl::Exception(QStringLiteral("Condição de impressão desconhecida no leiaute %1: %2.").arg(layout_.nome, c.condicao));
+        if (!c.condicao.isEmpty() && !condicao(c.condicao)) continue;
         imprime(c.corrente ? linha + c.linha : c.linha, c.coluna, textoDoCampo(c, linhaBloco), c.fonte);
     }
 }
@@ -398,6 +428,7 @@ void MotorNotaAvulsa::imprimeNota() {
         for (int i = 0; i < pedacos.size(); ++i) imprime(i == 0 ? primeiraDoItem : proxima(), layout_.colunaDescricao, pedacos[i], 0);
         if (folhas) folhas->fimDoItem();
     }
+    for (const QString& l : e_->corpoLinhas) imprime(proxima(), layout_.colunaCorpo, l, 0);
     if (layout_.observacoesNoCorpo) {
         for (int i = 0; i < e_->observacoes.size(); ++i) imprime(proxima(), e_->colunasObservacao[size_t(i)], e_->observacoes[i], 0);
     } else {
@@ -444,8 +475,11 @@ void MotorNotaAvulsa::imprimeNota() {
         if (layout_.inicioAdicionais == InicioAdicionais::AposResumo) adicional = layout_.linhaResumo + linhasResumo + 1;
         if (layout_.inicioAdicionais == InicioAdicionais::AposResumoFixa)
             adicional = linhasResumo > 0 ? layout_.linhaAdicionais : layout_.linhaResumo;
-        const QStringList pedacos = Pedacos(velmo::TextoEmUmaLinha(n->FieldByName(QStringLiteral("OBSERVACOES_ADICIONAIS")).AsString()),
-                                            layout_.pedacoAdicionais, layout_.pedacosAdicionais);
+        if (layout_.inicioAdicionais == InicioAdicionais::AbaixoDoResumo)
+            adicional = linhasResumo > 0 ? layout_.linhaResumo + linhasResumo + 1 : layout_.linhaResumo;
+        QString adicionais = n->FieldByName(QStringLiteral("OBSERVACOES_ADICIONAIS")).AsString();
+        if (layout_.adicionaisSemAcentos) adicionais = Rotinas::RemoveAcentos(adicionais);
+        const QStringList pedacos = Pedacos(velmo::TextoEmUmaLinha(adicionais), layout_.pedacoAdicionais, layout_.pedacosAdicionais);
         for (int i = 0; i < pedacos.size(); ++i) {
             if (i >= 4 && layout_.limiteLinhaAdicionais > 0 && adicional >= layout_.limiteLinhaAdicionais) break;
             imprime(adicional++, layout_.colunaAdicionais, pedacos[i], 0);

@@ -48,6 +48,7 @@ private:
     void imprimeCampos(const std::vector<Campo>& campos, int linha, platform::db::Query* linhaBloco = nullptr);
     QString textoDoCampo(const Campo& c, platform::db::Query* linhaBloco);
     QString valorNomeado(const QString& nome, const Campo& c);
+    bool condicao(const QString& nome);
     void imprime(int linha, int coluna, const QString& texto, unsigned fonte);
     QString sql(const char* texto) const;
     std::unique_ptr<platform::db::Query> abre(const char* texto, const char* parametro);

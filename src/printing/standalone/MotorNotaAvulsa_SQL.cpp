@@ -57,6 +57,9 @@ namespace printing {
 
 const char Notas_Avulsas_SQL[] = VELMO_AVULSAS_INICIO VELMO_AVULSAS_HORA VELMO_AVULSAS_FIM;
 const char Notas_Avulsas_Sem_Hora_SQL[] = VELMO_AVULSAS_INICIO VELMO_AVULSAS_FIM;
+const char Notas_Avulsas_Tipo_Transportadora_SQL[] =
+    VELMO_AVULSAS_INICIO ", (SELECT et.tipo_entidade FROM velmo_ven.entidade et WHERE et.id_entidade = t.id_entidade) "
+                         "AS tipo_pessoa_transp" VELMO_AVULSAS_FIM;
 
 #define VELMO_ITENS_AVULSA(UNIDADE)                                                                                    \
     "SELECT ns.codigo_produto, ns.descricao, "                                                                         \
@@ -137,6 +140,7 @@ const char Fecha_Avulsa_SQL[] =
 
 VELMO_SQL_CATALOG(MotorNotaAvulsa, Notas_Avulsas_SQL);
 VELMO_SQL_CATALOG(MotorNotaAvulsa, Notas_Avulsas_Sem_Hora_SQL);
+VELMO_SQL_CATALOG(MotorNotaAvulsa, Notas_Avulsas_Tipo_Transportadora_SQL);
 VELMO_SQL_CATALOG(MotorNotaAvulsa, Itens_Avulsa_SQL);
 VELMO_SQL_CATALOG(MotorNotaAvulsa, Itens_Avulsa_Unidade_Linha_SQL);
 VELMO_SQL_CATALOG(MotorNotaAvulsa, Empresas_Avulsas_SQL);

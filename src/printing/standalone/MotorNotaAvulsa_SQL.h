@@ -3,9 +3,11 @@
 namespace printing {
 
 // The hand-made notes (ORIGEM 'M') selected under key 0, with their customer (or the note's rural
-// property), carrier, company and fiscal figures; a variant without the time and the substitution.
+// property), carrier, company and fiscal figures; variants without the time and the substitution,
+// the second with the carrier's person type.
 extern const char Notas_Avulsas_SQL[];
 extern const char Notas_Avulsas_Sem_Hora_SQL[];
+extern const char Notas_Avulsas_Tipo_Transportadora_SQL[];
 // A note's lines; the unit is the product's weight unit, else the line's; or always the line's.
 extern const char Itens_Avulsa_SQL[];
 extern const char Itens_Avulsa_Unidade_Linha_SQL[];
