@@ -1070,9 +1070,11 @@ TEST_F(ItemNotaEntrada, TheStorageLocationMustBeTheCompanysAndActiveForTheMateri
     });
 }
 
-// The item's location against the note's physical reception: only the first received row
-// counts, and it refuses only when it is the item's material received elsewhere.
+// Adding a distribution line checks the item's location against the note's physical reception:
+// only the first received row counts, and it refuses only when it is the item's material
+// received elsewhere; a location that passes goes on to the line dialog.
 TEST_F(ItemNotaEntrada, TheLocationAgreesWithTheFirstReceivedMaterial) {
+    adminSql("UPDATE velmo_mat.categoria_nota_entrada SET objeto_custo_item_nota_entrada = 1 WHERE id_categoria_nota_entrada = 2701");
     adminSql("INSERT INTO velmo_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, tipo_recepcao, data_recepcao, nota_entrada, serie, "
              "codigo_fornecedor) VALUES (31701, 1, 'N', DATE '2026-12-01', 2760, '1', 2501)");
     struct Caso {
@@ -1100,16 +1102,41 @@ TEST_F(ItemNotaEntrada, TheLocationAgreesWithTheFirstReceivedMaterial) {
                                   QString::fromUtf8("O Almoxarifado: 2501 - Câmara de Recebimento está Divergente do Almoxarifado 4521 - Câmara fria 1 "
                                                     "Informado nos Itens da Nota: 2760 Série: 1 Emitida Dia: "),
                                   int(mrOk));
-                bool aceito = false;
-                try {
-                    aceito = t.ValidaNotaAlmoxarifado();
-                } catch (const rtl::EAbort&) {
-                }
-                EXPECT_EQ(aceito, c.aceito);
+                else
+                    script.Expect("MessageDlg", QString::fromUtf8("Tela não disponível nesta versão."), int(mrOk));
+                t.PageControl1->setCurrentWidget(t.tsDistribuicao);
+                t.b_add_obj_custo_empenho->Press();
                 EXPECT_TRUE(script.Done());
+                EXPECT_EQ(t.MainTable->FieldByName("CODIGO_ALMOXARIFADO").AsString(), QStringLiteral("2501"));
+                EXPECT_EQ(t.cxGridDistribuicao->ViewRowCount(), 0);
                 t.B_Sair->Press();
             });
         }
+    });
+}
+
+// Adding a distribution line on an item whose location the material may no longer use stops at the
+// location's refusal: the material edit takes the focus and "Aplicação Direta" is unticked.
+TEST_F(ItemNotaEntrada, AddingALineStopsAtARefusedLocation) {
+    adminSql("UPDATE velmo_mat.categoria_nota_entrada SET objeto_custo_item_nota_entrada = 1 WHERE id_categoria_nota_entrada = 2701; "
+             "UPDATE velmo_mat.item_entrada SET aplicacao_direta = 1 WHERE sequencial_item_entrada = 27601; "
+             "UPDATE velmo_mat.estoque SET ativo = 0 WHERE codigo_material = '25001' AND codigo_almoxarifado = 2501");
+    nota(kNotaItemCompra, [&](D& d) {
+        modifica(d, 27601, [&](Item& t) {
+            ASSERT_TRUE(t.cbAplicacaoDireta->isChecked());
+            script.Expect("MessageDlg",
+                          QString::fromUtf8("Operação não permitida! Almoxarifado 2501 desativado para o Material 25001! Verifique o cadastro de Materiais!"),
+                          int(mrOk));
+            t.PageControl1->setCurrentWidget(t.tsDistribuicao);
+            t.b_add_obj_custo_empenho->Press();
+            EXPECT_TRUE(script.Done());
+            EXPECT_FALSE(t.cbAplicacaoDireta->isChecked());
+            EXPECT_EQ(t.MainTable->FieldByName("APLICACAO_DIRETA").AsInteger(), 0);
+            EXPECT_EQ(t.ActiveControl(), t.DBEdit1);
+            EXPECT_EQ(t.cxGridDistribuicao->ViewRowCount(), 0);
+            script.Expect("MessageDlg", QString::fromUtf8(kPerguntaItem), int(mrNo));
+            t.B_Sair->Press();
+        });
     });
 }
 

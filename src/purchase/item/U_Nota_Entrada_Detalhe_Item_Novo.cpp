@@ -136,6 +136,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(Form* owner
     DBEdit51->OnEnter = [this](QObject*) { sit_trib_pis_cofins_old = Campo("SITUACAO_TRIBUTARIA_PIS").AsString().trimmed(); };
     DBEdit11->OnExit = [this](QObject* s) { DBEdit11Exit(s); };
     b_almoxarifado->OnClick = [this](QObject* s) { b_almoxarifadoClick(s); };
+    b_add_obj_custo_empenho->OnClick = [this](QObject* s) { b_add_obj_custo_empenhoClick(s); };
     // F3 runs the edit's lookup; the remittance button tests its own state.
     for (auto [e, b, testa] : {std::tuple<DBEdit*, SpeedButton*, bool>{DBEdit1, b_material, true}, {DBEdit11, b_almoxarifado, true},
                                {edtNotaRemessa, findChild<SpeedButton*>(QStringLiteral("btnNotaRemessa")), false}})

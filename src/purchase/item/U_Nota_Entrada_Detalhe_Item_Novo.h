@@ -226,6 +226,8 @@ public:
     // The location against the note's physical reception: the first received material, when it is
     // the item's, must have been received in the item's location (else a notice and a cancel).
     bool ValidaNotaAlmoxarifado();
+    // Adding a distribution line: the item's location is checked first.
+    void b_add_obj_custo_empenhoClick(QObject* sender);
     // The storage-remittance note by its number: its key, or a notice and none.
     void edtNotaRemessaExit(QObject* sender);
     // The material's first product (0 for none).

@@ -58,7 +58,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit(QObject*) {
         };
         // A note of an occurrence bulletin names the item as the bulletin's product does.
         auto* detalhe = NotaDetalhe();
-        auto* boletim = detalhe ? detalhe->findChild<platform::db::Query*>(QStringLiteral("Q_BoletimOcorrencia")) : nullptr;
+        auto* boletim = detalhe ? detalhe->Q_BO : nullptr;
         const bool comBoletim = boletim && boletim->Active() && !boletim->IsEmpty() &&
                                 boletim->FieldByName(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV")).AsInteger() > 0;
         QString nome = dado("NOME").toString();
@@ -305,6 +305,26 @@ bool TF_Nota_Entrada_Detalhe_Item_Novo::ValidaNotaAlmoxarifado() {
                         q.FieldByName(QStringLiteral("SERIE")).AsString(), q.FieldByName(QStringLiteral("DATA_EMISSAO")).AsString()),
                MsgDlgType::mtError, mbOK);
     rtl::Abort();
+}
+
+// A new distribution line starts from the item's location: one of the company's and of the
+// material, and the one the goods were physically received in.
+void TF_Nota_Entrada_Detalhe_Item_Novo::b_add_obj_custo_empenhoClick(QObject*) {
+    if (!b_add_obj_custo_empenho->isEnabled() || !MainTable) return;
+    auto* detalhe = NotaDetalhe();
+    if (Campo("CODIGO_ALMOXARIFADO").AsInteger() > 0 && detalhe) {
+        auto* doItem = MainTable->FindField(QStringLiteral("CODIGO_EMPRESA"));
+        auto* cab = NotaCabecalho();
+        auto* doCabecalho = cab ? cab->Q_Nota_Entrada->FindField(QStringLiteral("CODIGO_EMPRESA")) : nullptr;
+        const QVariant empresa = doItem && !doItem->IsNull() ? doItem->Value() : doCabecalho ? doCabecalho->Value() : QVariant();
+        if (detalhe->ValidaAlmoxarifado(Campo("CODIGO_MATERIAL").AsString(), empresa, Campo("CODIGO_ALMOXARIFADO").AsInteger()).isEmpty()) {
+            if (DBEdit1->isEnabled() && DBEdit1->isVisible()) SetActiveControl(DBEdit1);
+            if (MainTable->Editing()) Campo("APLICACAO_DIRETA").SetValue(0);
+            return;
+        }
+    }
+    if (!ValidaNotaAlmoxarifado()) return;
+    AbreDialogo("TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo");
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::edtNotaRemessaExit(QObject*) {
