@@ -11,6 +11,7 @@
 #include "payables/U_Titulo_Pagar_Detalhe_Custo.h"
 #include "platform/rtl/Decimal.h"
 #include "fixtures/Aba.h"
+#include "fixtures/Grade.h"
 #include "platform/ui/Controls.h"
 
 using namespace platform::ui;
@@ -78,14 +79,21 @@ protected:
         lista->Detalhe->Show();
         return lista->Detalhe;
     }
-    // The line opened with the change button; `ver` drives the screen, which is then left
-    // without saving unless `ver` closed it.
+    // The line clicked in the grid and opened with the change button; `ver` drives the screen,
+    // which is then left without saving unless `ver` closed it.
     void abreLinha(long long id, const std::function<void(Tela&)>& ver) {
         auto* d = lista->Detalhe;
-        d->AbreCustos();
-        ASSERT_TRUE(d->Q_Custo_Titulo_Pagar->Locate(QStringLiteral("ID_CUSTO_TITULO_PAGAR"), id)) << id;
-        script.ExpectModal("F_Titulo_Pagar_Detalhe_Custo", [ver](Form& f) { fecha(f, ver); });
         ASSERT_TRUE(testes::clicaAba(d->TabSheet2));  // the clerk opens the tab
+        // The grid lists the lines by cost object, then by key: the row the clerk sees the line on.
+        const std::string linhaNaGrade = valorSql(
+            "SELECT n - 1 FROM (SELECT id_custo_titulo_pagar, row_number() OVER (ORDER BY codigo_objeto_custo, id_custo_titulo_pagar) AS n"
+            " FROM velmo_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar = 99691) c WHERE id_custo_titulo_pagar = " + std::to_string(id));
+        ASSERT_FALSE(linhaNaGrade.empty()) << id;
+        const int r = std::stoi(linhaNaGrade);
+        ASSERT_LT(r, d->DBGrid_Custo->ViewRowCount()) << id;
+        testes::clicaLinha(d->DBGrid_Custo, r);
+        ASSERT_EQ(d->Q_Custo_Titulo_Pagar->FieldByName(QStringLiteral("ID_CUSTO_TITULO_PAGAR")).AsInteger(), id);
+        script.ExpectModal("F_Titulo_Pagar_Detalhe_Custo", [ver](Form& f) { fecha(f, ver); });
         d->b_modifica->Press();
     }
     void novaLinha(const std::function<void(Tela&)>& ver) {
@@ -172,6 +180,7 @@ TEST_F(CustoTituloPagar, UnifiedChartAccountFillsClearsOrLocksTheCostObject) {
 
     // An object the account is not apportioned to is refused when the line is posted.
     adminSql(linha(99621, 14, "9912", "50.00"));
+    abreTitulo();
     abreLinha(99621, [this](Tela& t) {
         t.MainTable->FieldByName("CODIGO_OBJETO_CUSTO").SetValue(9911);
         // The clerk's objects are checked against the account first.
@@ -186,6 +195,7 @@ TEST_F(CustoTituloPagar, UnifiedChartAccountFillsClearsOrLocksTheCostObject) {
 
     // A line of origin "A": commitment and object stay locked, also after the account check.
     adminSql(linha(99631, 14, "9912", "50.00", "'A'"));
+    abreTitulo();
     abreLinha(99631, [](Tela& t) {
         t.verifica_conta_contabil(14);
         for (QWidget* w : std::initializer_list<QWidget*>{t.DBEdit3, t.DBEdit2, t.b_empenho, t.b_objeto})
