@@ -303,3 +303,29 @@ TEST_F(DocumentoReferenciado, AProducerNoteBringsItsReceptionAndF3StillSearchesI
                        "WHERE sequencial_nota_entrada = 2704"),
               "R:3440");
 }
+
+// "Modifica" of the list's menu opens the current reference; a hand-typed producer note changed
+// keeps what it stored besides the change.
+TEST_F(DocumentoReferenciado, ChangingAProducerNoteKeepsItsOwnData) {
+    adminSql("UPDATE velmo_mat.nota_entrada SET tipo_documentos_relacionados = 'NP' WHERE sequencial_nota_entrada = 2704;"
+             "INSERT INTO velmo_mat.nota_entrada_documentos (id_nota_entrada_documentos, sequencial_nota_entrada, tipo, "
+             "np_modelo_documento_fiscal, np_especie, np_numero_nota_fiscal_produtor, np_serie, np_id_propriedade_rural, np_id_entidade, "
+             "np_data_emissao) VALUES (3446, 2704, 'P', 4, 'NFP', '1234', '1', 3430, 3430, '2026-12-20')");
+    detalhe(2704, [&](D& d) {
+        ASSERT_TRUE(d.q_DocumentosRelacionados->Locate("ID_NOTA_ENTRADA_DOCUMENTOS", 3446));
+        script.ExpectModal(kDialogoReferencia, [&](Form& f) {
+            auto& r = static_cast<R&>(f);
+            EXPECT_EQ(visiveis(r), QString::fromUtf8("Nota Fiscal Produtor"));
+            EXPECT_EQ(r.DBEdit1->text(), QStringLiteral("1234"));
+            EXPECT_EQ(r.DBText1->text(), QStringLiteral("Pedro Almeida Campos"));
+            digita(r, r.DBEdit1, QStringLiteral("1235"), r.DBEdit8);
+            r.B_Grava->Press();
+        });
+        d.B_ModificaDocRef->Click();
+        EXPECT_TRUE(script.Done());
+    });
+    EXPECT_EQ(valorSql("SELECT concat_ws('|', tipo, np_modelo_documento_fiscal, np_especie, np_numero_nota_fiscal_produtor, np_serie, "
+                       "np_id_propriedade_rural, np_id_entidade, to_char(np_data_emissao, 'DD/MM/YYYY')) "
+                       "FROM velmo_mat.nota_entrada_documentos WHERE sequencial_nota_entrada = 2704"),
+              "P|4|NFP|1235|1|3430|3430|20/12/2026");
+}

@@ -75,14 +75,16 @@ protected:
                         "FROM velmo_mat.nota_entrada_documentos WHERE sequencial_nota_entrada = " +
                         std::to_string(nota));
     }
-    // What the list shows, a row a line: label, document, partner, document value, apportioned value.
-    static std::string lista(D& d) {
+    // What the list shows, a row a line: by default label, document, partner, document value,
+    // apportioned value and load.
+    static std::string lista(D& d, std::initializer_list<const char*> colunas = {"TIPO", "NUMERO_DOCUMENTO", "CLIENTE_FORNECEDOR",
+                                                                                  "VALOR_TOTAL", "VALOR_RATEIO", "SEQUENCIAL_ROMANEIO"}) {
         auto& q = *d.q_DocumentosRelacionados;
         std::string s;
         for (q.First(); !q.Eof(); q.Next()) {
-            auto c = [&q](const char* n) { return q.FieldByName(QString::fromLatin1(n)).DisplayText().toStdString(); };
-            s += c("TIPO") + "|" + c("NUMERO_DOCUMENTO") + "|" + c("CLIENTE_FORNECEDOR") + "|" + c("VALOR_TOTAL") + "|" +
-                 c("VALOR_RATEIO") + "|" + c("SEQUENCIAL_ROMANEIO") + "\n";
+            QStringList linha;
+            for (const char* c : colunas) linha << q.FieldByName(QString::fromLatin1(c)).DisplayText();
+            s += linha.join(u'|').toStdString() + "\n";
         }
         return s;
     }
@@ -320,14 +322,7 @@ TEST_F(DocumentosRelacionados, EveryKindOfReferenceIsListedUnderItsLabel) {
              "(3441, 3431, 'E', 2703, NULL, NULL, NULL, NULL), (3442, 3431, 'R', NULL, 3440, NULL, NULL, NULL), "
              "(3443, 3431, 'I', NULL, NULL, NULL, 'NFe', '555'), (3444, 3431, 'C', NULL, NULL, 3430, NULL, NULL)");
     detalhe(kNotaAtivoDocs, [&](D& d) {
-        auto& q = *d.q_DocumentosRelacionados;
-        std::string s;
-        for (q.First(); !q.Eof(); q.Next()) {
-            auto c = [&q](const char* n) { return q.FieldByName(QString::fromLatin1(n)).DisplayText().toStdString(); };
-            s += c("ID_NOTA_ENTRADA_DOCUMENTOS") + "|" + c("TIPO") + "|" + c("NUMERO_DOCUMENTO") + "|" + c("DESCRICAO_FORNECEDOR") + "|" +
-                 c("VALOR_TOTAL") + "|" + c("VALOR_FRETE") + "\n";
-        }
-        EXPECT_EQ(s,
+        EXPECT_EQ(lista(d, {"ID_NOTA_ENTRADA_DOCUMENTOS", "TIPO", "NUMERO_DOCUMENTO", "DESCRICAO_FORNECEDOR", "VALOR_TOTAL", "VALOR_FRETE"}),
                   "3433|Entrada|27|Frigorífico Campo Verde Ltda|80,00|0,00\n"
                   "3434|Saída|34304|Churrascaria Gaúcha do Sul Ltda|415,00|0,00\n"
                   "3441|Entrada|1|Supermercado Bom Preço Ltda|40,00|0,00\n"
