@@ -82,19 +82,25 @@ protected:
     // The line clicked in the grid and opened with the change button; `ver` drives the screen,
     // which is then left without saving unless `ver` closed it.
     void abreLinha(long long id, const std::function<void(Tela&)>& ver) {
+        clicaCusto("id_custo_titulo_pagar = " + std::to_string(id));
+        if (HasFatalFailure()) return;
+        script.ExpectModal("F_Titulo_Pagar_Detalhe_Custo", [ver](Form& f) { fecha(f, ver); });
+        lista->Detalhe->b_modifica->Press();
+    }
+    // The stored line `qual` picks, clicked in the grid on its tab; the grid lists the lines by
+    // cost object, then by key.
+    void clicaCusto(const std::string& qual) {
         auto* d = lista->Detalhe;
         ASSERT_TRUE(testes::clicaAba(d->TabSheet2));  // the clerk opens the tab
-        // The grid lists the lines by cost object, then by key: the row the clerk sees the line on.
-        const std::string linhaNaGrade = valorSql(
-            "SELECT n - 1 FROM (SELECT id_custo_titulo_pagar, row_number() OVER (ORDER BY codigo_objeto_custo, id_custo_titulo_pagar) AS n"
-            " FROM velmo_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar = 99691) c WHERE id_custo_titulo_pagar = " + std::to_string(id));
-        ASSERT_FALSE(linhaNaGrade.empty()) << id;
-        const int r = std::stoi(linhaNaGrade);
-        ASSERT_LT(r, d->DBGrid_Custo->ViewRowCount()) << id;
+        const std::string naGrade = valorSql(
+            "SELECT concat_ws('|', n - 1, id_custo_titulo_pagar) FROM (SELECT c.*, row_number() OVER (ORDER BY codigo_objeto_custo, "
+            "id_custo_titulo_pagar) AS n FROM velmo_fin.custo_titulo_pagar c WHERE sequencial_titulo_pagar = 99691) c WHERE " + qual + " ORDER BY n LIMIT 1");
+        const auto barra = naGrade.find('|');
+        ASSERT_NE(barra, std::string::npos) << qual;
+        const int r = std::stoi(naGrade.substr(0, barra));
+        ASSERT_LT(r, d->DBGrid_Custo->ViewRowCount()) << qual;
         testes::clicaLinha(d->DBGrid_Custo, r);
-        ASSERT_EQ(d->Q_Custo_Titulo_Pagar->FieldByName(QStringLiteral("ID_CUSTO_TITULO_PAGAR")).AsInteger(), id);
-        script.ExpectModal("F_Titulo_Pagar_Detalhe_Custo", [ver](Form& f) { fecha(f, ver); });
-        d->b_modifica->Press();
+        ASSERT_EQ(d->Q_Custo_Titulo_Pagar->FieldByName(QStringLiteral("ID_CUSTO_TITULO_PAGAR")).AsInteger(), std::stoll(naGrade.substr(barra + 1)));
     }
     void novaLinha(const std::function<void(Tela&)>& ver) {
         script.ExpectModal("F_Titulo_Pagar_Detalhe_Custo", [ver](Form& f) { fecha(f, ver); });
@@ -349,8 +355,8 @@ TEST_F(CustoTituloPagar, SaveNeedsACommitmentAndEveryCloseRereadsTheTotals) {
     EXPECT_EQ(payables::F_Titulo_Pagar_Detalhe_Custo->DBText_ADistribuir->text(), QStringLiteral("450,00"));
     script.Expect("MessageDlg", "Deseja excluir registro?", int(mrYes));
     script.Expect("MessageDlg", "Atenção! Faltam 700 a serem distribuídos na apuração dos custos!!!", int(mrOk));
-    ASSERT_TRUE(d->Q_Custo_Titulo_Pagar->Locate(QStringLiteral("CODIGO_EMPENHO"), 14));
-    ASSERT_TRUE(testes::clicaAba(d->TabSheet2));  // the clerk opens the tab
+    clicaCusto("codigo_empenho = 14");
+    if (HasFatalFailure()) return;
     d->b_exclui->Press();
     EXPECT_EQ(d->DBText_ADistribuir->text(), QStringLiteral("700,00"));
 
@@ -412,8 +418,8 @@ TEST_F(CustoTituloPagar, OnlyAClerkWithTheRightChangesTheDistributionAndApproved
                  "WHERE codigo_funcionario = 99690; UPDATE velmo.config_velmo SET aprovacao_pagamento = 0;"
                  "UPDATE velmo_fin.titulo_pagar SET situacao_aprovacao = 'N', origem = 'D' WHERE id_titulo_pagar = 99691;" + c.prepara);
         auto* d = abreTitulo();
-        ASSERT_TRUE(testes::clicaAba(d->TabSheet2));  // the clerk opens the tab
-        ASSERT_TRUE(d->Q_Custo_Titulo_Pagar->Locate(QStringLiteral("ID_CUSTO_TITULO_PAGAR"), 99696));
+        clicaCusto("id_custo_titulo_pagar = 99696");
+        if (HasFatalFailure()) return;
         for (const auto& b : botoes) {
             SCOPED_TRACE(b.acao);
             if (c.mensagem) {
@@ -452,8 +458,8 @@ TEST_F(CustoTituloPagar, TheLinesMustAddUpToTheValueWhenTheSpeciesAsksItAndDelet
             // Deleting a line tells what is left, in plain number form.
             script.Expect("MessageDlg", "Deseja excluir registro?", int(mrYes));
             script.Expect("MessageDlg", "Atenção! Faltam 40 a serem distribuídos na apuração dos custos!!!", int(mrOk));
-            ASSERT_TRUE(testes::clicaAba(d->TabSheet2));  // the clerk opens the tab
-            ASSERT_TRUE(d->Q_Custo_Titulo_Pagar->Locate(QStringLiteral("ID_CUSTO_TITULO_PAGAR"), 99697));
+            clicaCusto("id_custo_titulo_pagar = 99697");
+            if (HasFatalFailure()) return;
             d->b_exclui->Press();
         }
     }
