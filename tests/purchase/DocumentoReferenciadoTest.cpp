@@ -4,7 +4,7 @@
 // a save then leaves in the database.
 #include <gtest/gtest.h>
 
-#include "billing/FaturamentoTeste.h"
+#include "TelaNotaEntrada.h"
 #include "frame/U_PesquisaGlobal.h"
 #include "platform/ui/Dialogs.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
@@ -20,32 +20,18 @@ namespace {
 
 const char kDialogoReferencia[] = "F_Nota_entrada_Detalhe_Documento_Referenciados_Novo";
 
-class DocumentoReferenciado : public billingtest::BibliotecaClonada {
+class DocumentoReferenciado : public purchasetest::TelaNotaEntrada {
 protected:
     void SetUp() override {
         iniciaClone("t_doc_ref_");
         purchase::docref::RegistraDocumentoReferenciadoNota();
     }
-    void TearDown() override {
-        if (modulo) modulo->Free();
-        BibliotecaClonada::TearDown();
-    }
+    // The note's "Documentos Relacionados" tab, chosen by the clerk.
     void detalhe(long long chave, const std::function<void(D&)>& passos) {
-        if (modulo) modulo->Free();
-        modulo = Form::Create<TF_Nota_Entrada_Novo>(nullptr);
-        modulo->FormShow(modulo);
-        script.ExpectModal("F_Nota_Entrada_Detalhe_Novo", [&](Form& f) {
-            auto& d = static_cast<D&>(f);
+        TelaNotaEntrada::detalhe(chave, [&](D& d) {
             d.PageControl1->SetActivePage(d.tsDocumentosRelacionados);
             passos(d);
-            if (!d.isVisible()) return;
-            if (d.MainTable->Editing()) d.MainTable->Cancel();
-            d.MainTable->CancelUpdates();
-            d.B_Sair->Press();
         });
-        ASSERT_TRUE(modulo->Q_Nota_Entrada->Locate("SEQUENCIAL_NOTA_ENTRADA", chave));
-        modulo->B_Altera->Press();
-        EXPECT_TRUE(script.Done());
     }
     // The dialog opened by "Adiciona" (or "Modifica" on the row `linha`), driven by `passos`, then
     // left without saving when the steps did not close it.
@@ -83,7 +69,6 @@ protected:
                         "WHERE sequencial_nota_entrada = " +
                         std::to_string(nota));
     }
-    QPointer<TF_Nota_Entrada_Novo> modulo;
 };
 
 }  // namespace

@@ -6,7 +6,7 @@
 // refusal writes nothing.
 #include <gtest/gtest.h>
 
-#include "billing/FaturamentoTeste.h"
+#include "TelaNotaEntrada.h"
 #include "fixtures/FakeDocumentoReferenciado.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Screens.h"
@@ -23,33 +23,22 @@ namespace {
 constexpr long long kNotaFreteDocs = 3430, kNotaAtivoDocs = 3431;
 const char kDialogoDocs[] = "F_Nota_entrada_Detalhe_Documento_Referenciados_Novo";
 
-class DocumentosRelacionados : public billingtest::BibliotecaClonada {
+class DocumentosRelacionados : public purchasetest::TelaNotaEntrada {
 protected:
     void SetUp() override {
         iniciaClone("t_docs_rel_");
         FakeDocumentoReferenciado::Registra();
     }
     void TearDown() override {
-        if (modulo) modulo->Free();
         FakeDocumentoReferenciado::Remove();
-        BibliotecaClonada::TearDown();
+        TelaNotaEntrada::TearDown();
     }
+    // The note's "Documentos Relacionados" tab, chosen by the clerk.
     void detalhe(long long chave, const std::function<void(D&)>& passos) {
-        if (modulo) modulo->Free();
-        modulo = Form::Create<TF_Nota_Entrada_Novo>(nullptr);
-        modulo->FormShow(modulo);
-        script.ExpectModal("F_Nota_Entrada_Detalhe_Novo", [&](Form& f) {
-            auto& d = static_cast<D&>(f);
+        TelaNotaEntrada::detalhe(chave, [&](D& d) {
             d.PageControl1->SetActivePage(d.tsDocumentosRelacionados);
             passos(d);
-            if (!d.isVisible()) return;
-            if (d.MainTable->Editing()) d.MainTable->Cancel();
-            d.MainTable->CancelUpdates();
-            d.B_Sair->Press();
         });
-        ASSERT_TRUE(modulo->Q_Nota_Entrada->Locate("SEQUENCIAL_NOTA_ENTRADA", chave));
-        modulo->B_Altera->Press();
-        EXPECT_TRUE(script.Done());
     }
     // The clerk adds a reference on `pagina`: types `campos` into the dialog and saves; a refusal
     // shows `mensagem` and the clerk leaves the dialog without saving.
@@ -88,7 +77,6 @@ protected:
         }
         return s;
     }
-    QPointer<TF_Nota_Entrada_Novo> modulo;
     bool fechou = false;
 };
 
