@@ -21,6 +21,8 @@
 #include "edoc/U_eDoc_Nativo.h"
 #include "edoc/U_eDoc_Nativo_Envio.h"
 #include "edoc/U_eDoc_Nativo_Exportacao.h"
+#include "edoc/EscolhaModoTeste.h"
+#include "fixtures/Aba.h"
 #include "fixtures/CaTeste.h"
 #include "fixtures/FakeAutoridade.h"
 #include "frame/U_VELMO.h"
@@ -730,7 +732,7 @@ TEST_F(ModoEmissao, TabChangeArrangesTheButtonsAndTheModes) {
     db().exec("INSERT INTO velmo_fis.mdfe (id_mdfe, codigo_empresa, sequencial_romaneio) VALUES (98511, :e, :r)", {{"e", kEmpresaModo}, {"r", kRomaneioModo}});
     naTela([&](TF_eDoc_Nativo& p) {
         ASSERT_TRUE(p.TabSheetMDFe->TabVisible());
-        p.PageControl1->setCurrentWidget(p.TabSheetMDFe);
+        ASSERT_TRUE(testes::clicaAba(p.TabSheetMDFe));
         EXPECT_EQ(p.LblDanfeDacte->text(), "DAMDFE");
         EXPECT_TRUE(p.btnEncerra->isVisible());
         EXPECT_TRUE(p.btnExporta->isVisible());
@@ -738,8 +740,10 @@ TEST_F(ModoEmissao, TabChangeArrangesTheButtonsAndTheModes) {
         EXPECT_FALSE(p.btnInutiliza->isVisible());
         EXPECT_FALSE(p.btnComprovante->isVisible());
 
-        p.comboModo->SetItemIndex(2);
-        p.PageControl1->setCurrentWidget(p.TabSheetRomaneio);
+        // The clerk leaves the manifest's list on another mode; the load tab brings its own list.
+        modoteste::aceitaModo(script, *p.comboModo, p.comboModo->Items().value(2));
+        EXPECT_EQ(p.comboModo->ItemIndex(), 2);
+        ASSERT_TRUE(testes::clicaAba(p.TabSheetRomaneio));
         EXPECT_EQ(p.LblDanfeDacte->text(), "DANFE");
         EXPECT_FALSE(p.btnEncerra->isVisible());
         for (QWidget* w : std::initializer_list<QWidget*>{p.btnPreview, p.btnExporta, p.btnInutiliza, p.btnComprovante, p.btnDocumentos,

@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "billing/FaturamentoTeste.h"
+#include "fixtures/Grade.h"
 #include "platform/ui/Grid.h"
 
 namespace caixasteste {
@@ -90,12 +91,7 @@ protected:
     int registros() { return std::stoi(q("SELECT count(*) FROM velmo_ven.controle_etiqueta")); }
     // A click on a row of a list; with Ctrl it adds the row to those picked.
     static void clica(platform::ui::Grid* g, int linha, Qt::KeyboardModifiers mods = Qt::ControlModifier) {
-        QWidget* vp = g->View()->viewport();
-        const QPoint at = g->View()->visualRect(g->View()->model()->index(linha, 1)).center();
-        QMouseEvent press(QEvent::MouseButtonPress, at, vp->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, mods);
-        QApplication::sendEvent(vp, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, vp->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, mods);
-        QApplication::sendEvent(vp, &release);
+        testes::clicaLinha(g, linha, mods);
     }
     // The view row of a box in a list.
     static int linhaDa(platform::ui::Grid* g, const QString& caixa) {

@@ -11,6 +11,7 @@
 #include "payables/U_Titulo_Pagar_Detalhe_Custo.h"
 #include "platform/rtl/Decimal.h"
 #include "fixtures/Aba.h"
+#include "fixtures/Grade.h"
 #include "platform/ui/Controls.h"
 
 using namespace platform::ui;
@@ -78,15 +79,28 @@ protected:
         lista->Detalhe->Show();
         return lista->Detalhe;
     }
-    // The line opened with the change button; `ver` drives the screen, which is then left
-    // without saving unless `ver` closed it.
+    // The line clicked in the grid and opened with the change button; `ver` drives the screen,
+    // which is then left without saving unless `ver` closed it.
     void abreLinha(long long id, const std::function<void(Tela&)>& ver) {
-        auto* d = lista->Detalhe;
-        d->AbreCustos();
-        ASSERT_TRUE(d->Q_Custo_Titulo_Pagar->Locate(QStringLiteral("ID_CUSTO_TITULO_PAGAR"), id)) << id;
+        clicaCusto("id_custo_titulo_pagar = " + std::to_string(id));
+        if (HasFatalFailure()) return;
         script.ExpectModal("F_Titulo_Pagar_Detalhe_Custo", [ver](Form& f) { fecha(f, ver); });
+        lista->Detalhe->b_modifica->Press();
+    }
+    // The stored line `qual` picks, clicked in the grid on its tab; the grid lists the lines by
+    // cost object, then by key.
+    void clicaCusto(const std::string& qual) {
+        auto* d = lista->Detalhe;
         ASSERT_TRUE(testes::clicaAba(d->TabSheet2));  // the clerk opens the tab
-        d->b_modifica->Press();
+        const std::string naGrade = valorSql(
+            "SELECT concat_ws('|', n - 1, id_custo_titulo_pagar) FROM (SELECT c.*, row_number() OVER (ORDER BY codigo_objeto_custo, "
+            "id_custo_titulo_pagar) AS n FROM velmo_fin.custo_titulo_pagar c WHERE sequencial_titulo_pagar = 99691) c WHERE " + qual + " ORDER BY n LIMIT 1");
+        const auto barra = naGrade.find('|');
+        ASSERT_NE(barra, std::string::npos) << qual;
+        const int r = std::stoi(naGrade.substr(0, barra));
+        ASSERT_LT(r, d->DBGrid_Custo->ViewRowCount()) << qual;
+        testes::clicaLinha(d->DBGrid_Custo, r);
+        ASSERT_EQ(d->Q_Custo_Titulo_Pagar->FieldByName(QStringLiteral("ID_CUSTO_TITULO_PAGAR")).AsInteger(), std::stoll(naGrade.substr(barra + 1)));
     }
     void novaLinha(const std::function<void(Tela&)>& ver) {
         script.ExpectModal("F_Titulo_Pagar_Detalhe_Custo", [ver](Form& f) { fecha(f, ver); });
@@ -172,6 +186,7 @@ TEST_F(CustoTituloPagar, UnifiedChartAccountFillsClearsOrLocksTheCostObject) {
 
     // An object the account is not apportioned to is refused when the line is posted.
     adminSql(linha(99621, 14, "9912", "50.00"));
+    abreTitulo();
     abreLinha(99621, [this](Tela& t) {
         t.MainTable->FieldByName("CODIGO_OBJETO_CUSTO").SetValue(9911);
         // The clerk's objects are checked against the account first.
@@ -186,6 +201,7 @@ TEST_F(CustoTituloPagar, UnifiedChartAccountFillsClearsOrLocksTheCostObject) {
 
     // A line of origin "A": commitment and object stay locked, also after the account check.
     adminSql(linha(99631, 14, "9912", "50.00", "'A'"));
+    abreTitulo();
     abreLinha(99631, [](Tela& t) {
         t.verifica_conta_contabil(14);
         for (QWidget* w : std::initializer_list<QWidget*>{t.DBEdit3, t.DBEdit2, t.b_empenho, t.b_objeto})
@@ -339,8 +355,8 @@ TEST_F(CustoTituloPagar, SaveNeedsACommitmentAndEveryCloseRereadsTheTotals) {
     EXPECT_EQ(payables::F_Titulo_Pagar_Detalhe_Custo->DBText_ADistribuir->text(), QStringLiteral("450,00"));
     script.Expect("MessageDlg", "Deseja excluir registro?", int(mrYes));
     script.Expect("MessageDlg", "Atenção! Faltam 700 a serem distribuídos na apuração dos custos!!!", int(mrOk));
-    ASSERT_TRUE(d->Q_Custo_Titulo_Pagar->Locate(QStringLiteral("CODIGO_EMPENHO"), 14));
-    ASSERT_TRUE(testes::clicaAba(d->TabSheet2));  // the clerk opens the tab
+    clicaCusto("codigo_empenho = 14");
+    if (HasFatalFailure()) return;
     d->b_exclui->Press();
     EXPECT_EQ(d->DBText_ADistribuir->text(), QStringLiteral("700,00"));
 
@@ -402,8 +418,8 @@ TEST_F(CustoTituloPagar, OnlyAClerkWithTheRightChangesTheDistributionAndApproved
                  "WHERE codigo_funcionario = 99690; UPDATE velmo.config_velmo SET aprovacao_pagamento = 0;"
                  "UPDATE velmo_fin.titulo_pagar SET situacao_aprovacao = 'N', origem = 'D' WHERE id_titulo_pagar = 99691;" + c.prepara);
         auto* d = abreTitulo();
-        ASSERT_TRUE(testes::clicaAba(d->TabSheet2));  // the clerk opens the tab
-        ASSERT_TRUE(d->Q_Custo_Titulo_Pagar->Locate(QStringLiteral("ID_CUSTO_TITULO_PAGAR"), 99696));
+        clicaCusto("id_custo_titulo_pagar = 99696");
+        if (HasFatalFailure()) return;
         for (const auto& b : botoes) {
             SCOPED_TRACE(b.acao);
             if (c.mensagem) {
@@ -442,8 +458,8 @@ TEST_F(CustoTituloPagar, TheLinesMustAddUpToTheValueWhenTheSpeciesAsksItAndDelet
             // Deleting a line tells what is left, in plain number form.
             script.Expect("MessageDlg", "Deseja excluir registro?", int(mrYes));
             script.Expect("MessageDlg", "Atenção! Faltam 40 a serem distribuídos na apuração dos custos!!!", int(mrOk));
-            ASSERT_TRUE(testes::clicaAba(d->TabSheet2));  // the clerk opens the tab
-            ASSERT_TRUE(d->Q_Custo_Titulo_Pagar->Locate(QStringLiteral("ID_CUSTO_TITULO_PAGAR"), 99697));
+            clicaCusto("id_custo_titulo_pagar = 99697");
+            if (HasFatalFailure()) return;
             d->b_exclui->Press();
         }
     }

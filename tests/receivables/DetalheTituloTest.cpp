@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "billing/FaturamentoTeste.h"
+#include "fixtures/Aba.h"
 #include "fixtures/LayoutCheck.h"
 #include "frame/U_Erro.h"
 #include "frame/U_Preview.h"
@@ -96,8 +97,6 @@ protected:
         for (int i = 0; i < int(d.AdrockDBRadioGroup1->Items().size()); ++i) s += d.AdrockDBRadioGroup1->ItemEnabled(i) ? '1' : '0';
         return s;
     }
-    // A tab chosen as the clerk does, on its tab.
-    static void clicaAba(Detalhe& d, TabSheet* aba) { d.PageControl1->tabBar()->setCurrentIndex(aba->PageIndex()); }
     TF_Titulo_Receber_Novo* lista = nullptr;
     std::string usuario;
 };
@@ -173,9 +172,9 @@ TEST_F(DetalheTitulo, TheDemoTitleShowsItsObservationsAndItsGainOrLoss) {
     abre(9636, [&](Detalhe& d) {
         ASSERT_TRUE(d.TabSheet3->TabVisible());
         ASSERT_TRUE(d.TabSheet7->TabVisible());
-        clicaAba(d, d.TabSheet3);
+        ASSERT_TRUE(testes::clicaAba(d.TabSheet3));
         EXPECT_EQ(d.DBGrid_Observacao->ViewRowCount(), 2);
-        clicaAba(d, d.TabSheet7);
+        ASSERT_TRUE(testes::clicaAba(d.TabSheet7));
         EXPECT_EQ(d.MainTable->FieldByName("VALOR_LUCRO_PERDA").AsDecimal(), rtl::Decimal::fromString(u"-37.50"));
         EXPECT_FALSE(d.MainTable->FieldByName("DATA_LUCRO_PERDA").IsNull());
     });
@@ -308,7 +307,7 @@ TEST_F(DetalheTitulo, TheCurrencySummaryTakesTheLayoutOfItsCase) {
         d.FormShow(nullptr);
         EXPECT_EQ(d.Label_Nacional->Caption(), QStringLiteral("Moeda Nacional (R$) "));
         EXPECT_EQ(d.Label_LiquidadoE1->Caption(), QStringLiteral("Liquidado (US$) "));
-        clicaAba(d, d.TabSheet2);
+        ASSERT_TRUE(testes::clicaAba(d.TabSheet2));
         EXPECT_FALSE(layout::SavePicture(d, "titulo_receber_detalhe_historico.png").isEmpty());
     });
 }
@@ -346,7 +345,7 @@ TEST_F(DetalheTitulo, TheTitleShowsRatesDatesAndHistoryInTheBrazilianForms) {
              EXPECT_EQ(d.DBEdit_Vencimento->text().toStdString(), dia("data_vencimento", "velmo_fin.titulo_receber", titulo));
              EXPECT_EQ(d.DBEdit_VencimentoOriginal->text().toStdString(), dia("data_vencimento_original", "velmo_fin.titulo_receber", titulo));
              EXPECT_EQ(d.DBEdit_Emissao->text().toStdString(), dia("data_emissao", "velmo_fin.titulo_receber", titulo));
-             clicaAba(d, d.TabConversao);
+             ASSERT_TRUE(testes::clicaAba(d.TabConversao));
              ASSERT_EQ(d.DBGrid_Origem->ViewRowCount(), 2);
              EXPECT_EQ(d.DBGrid_Origem->ViewText(0, "DATA_VENCIMENTO").toStdString(),
                        dia("data_vencimento", "velmo_fin.titulo_receber", "sequencial_titulo_receber = 18301"));
@@ -358,7 +357,7 @@ TEST_F(DetalheTitulo, TheTitleShowsRatesDatesAndHistoryInTheBrazilianForms) {
          "UPDATE velmo_fin.recebimento_titulo SET data_recebimento = data_recebimento + interval '10 hours' "
          "WHERE sequencial_titulo_receber = 9907",
          [&](Detalhe& d) {
-             clicaAba(d, d.TabSheet2);
+             ASSERT_TRUE(testes::clicaAba(d.TabSheet2));
              ASSERT_EQ(d.DBGrid1->ViewRowCount(), 3);
              for (int r = 0; r < 3; ++r) EXPECT_FALSE(d.DBGrid1->ViewText(r, "DATA").contains(u':')) << d.DBGrid1->ViewText(r, "DATA").toStdString();
              EXPECT_EQ(d.DBGrid1->ViewText(0, "DATA").toStdString(),
@@ -442,7 +441,7 @@ TEST_F(DetalheTitulo, TheRateOfADayWithoutAValueIsYesterdays) {
 TEST_F(DetalheTitulo, TheBordereauTicksItsKindAndTheCommissionPanelListsTheTransfers) {
     abre(9908, [&](Detalhe& d) {
         ASSERT_TRUE(d.TabSheet4->TabVisible());
-        clicaAba(d, d.TabSheet4);
+        ASSERT_TRUE(testes::clicaAba(d.TabSheet4));
         EXPECT_TRUE(d.rbBanco->isChecked());
         EXPECT_FALSE(d.rbFactoring->isChecked());
         EXPECT_FALSE(d.rbBanco->isEnabled());
@@ -457,13 +456,13 @@ TEST_F(DetalheTitulo, TheBordereauTicksItsKindAndTheCommissionPanelListsTheTrans
     });
     abre(9909, [&](Detalhe& d) {
         EXPECT_FALSE(d.Panel_ComissaoTransferida->isVisibleTo(&d));
-        clicaAba(d, d.TabSheet8);
+        ASSERT_TRUE(testes::clicaAba(d.TabSheet8));
         EXPECT_TRUE(d.Panel_ComissaoTransferida->isVisibleTo(&d));
         EXPECT_EQ(d.Label_ComissaoTransferidaTitulo->text(), QStringLiteral("Comissão transferida para o(s) Título(s)"));
         EXPECT_EQ(d.Label_ComissaoTransferida->text(), QStringLiteral("DET-9910, chave 9910\rDET-9911, chave 9911\r"));
         EXPECT_EQ(d.DBGrid_Comissao->ViewRowCount(), 2);
         EXPECT_FALSE(layout::SavePicture(d, "titulo_receber_detalhe_comissao.png").isEmpty());
-        clicaAba(d, d.TabSheet9);
+        ASSERT_TRUE(testes::clicaAba(d.TabSheet9));
         EXPECT_FALSE(d.Panel_ComissaoTransferida->isVisibleTo(&d));
     });
     abre(9907, [&](Detalhe& d) { EXPECT_EQ(d.DBGrid_HistCancelamentoBaixa->ViewRowCount(), 1); });
@@ -480,7 +479,7 @@ TEST_F(DetalheTitulo, TheSlipButtonsFollowTheSpeciesKindAndTheOrigin) {
         adminSql("UPDATE velmo_fin.titulo_receber SET id_especie_cobranca = " + std::to_string(c.especie) +
                  " WHERE sequencial_titulo_receber = " + std::to_string(c.titulo));
         abre(c.titulo, [&](Detalhe& d) {
-            clicaAba(d, d.TabBoleto);
+            ASSERT_TRUE(testes::clicaAba(d.TabBoleto));
             for (SpeedButton* b : {d.btnVisualiza, d.btnEnvia, d.btnAtualizar, d.btnSubstituir, d.btnComplementar})
                 EXPECT_EQ(b->isEnabled(), c.ligados) << b->objectName().toStdString();
         });
@@ -501,7 +500,7 @@ TEST_F(DetalheTitulo, TheListTabsShowTheTitlesObservationsSlipsAndCommentsAsThey
         ASSERT_EQ(d.DBGrid4->ViewRowCount(), 0);
         adminSql("INSERT INTO velmo_fin.comentario_titulo_receber (sequencial_titulo_receber, comentario, data_ocorrencia, usuario) "
                  "VALUES (9901, repeat('x', 250), velmo.sysdate(), 'OUTRO')");
-        clicaAba(d, d.TabSheet6);
+        ASSERT_TRUE(testes::clicaAba(d.TabSheet6));
         ASSERT_EQ(d.DBGrid4->ViewRowCount(), 3);
         EXPECT_EQ(d.DBGrid4->ViewText(0, "COMENTARIO"), QString(200, QLatin1Char('x')));
         EXPECT_EQ(d.DBGrid4->ViewText(0, "USUARIO"), QStringLiteral("OUTRO"));
@@ -523,7 +522,7 @@ TEST_F(DetalheTitulo, TheListTabsShowTheTitlesObservationsSlipsAndCommentsAsThey
         EXPECT_EQ(d.DBGrid_Boleto->ViewText(0, "JUSTIFICATIVA"), QStringLiteral("Novo vencimento combinado com o cliente por telefone"));
         EXPECT_EQ(d.DBGrid_Boleto->ViewText(1, "DESCRICAO_ORIGEM"), QStringLiteral("Faturamento"));
         EXPECT_EQ(d.DBGrid_Boleto->ViewText(1, "VALOR_BOLETO"), QStringLiteral("3.120,00"));
-        clicaAba(d, d.TabBoleto);
+        ASSERT_TRUE(testes::clicaAba(d.TabBoleto));
         EXPECT_TRUE(layout::Ok(d));
         EXPECT_FALSE(layout::SavePicture(d, "titulo_receber_detalhe_boleto.png").isEmpty());
     });
@@ -616,7 +615,7 @@ TEST_F(DetalheTitulo, ALongCommitmentDescriptionIsShownWholeAndLeavingAsksNothin
 
 TEST_F(AbaBoletoTitulo, WithoutASlipVisualizaOffersOneAndSubstituteAndComplementAreRefused) {
     abre(9910, [&](Detalhe& d) {
-        clicaAba(d, d.TabBoleto);
+        ASSERT_TRUE(testes::clicaAba(d.TabBoleto));
         espera("ATENÇÃO: Não existe Boleto Gerado. Deseja gerar?", int(mrNo));
         d.btnVisualiza->Click();
         espera("Não é permitido gerar um complemento se não foi gerado boleto! Por favor, verifique!");
@@ -638,7 +637,7 @@ TEST_F(AbaBoletoTitulo, AStoredSlipIsShownAndANoteNotAuthorisedRefusesEveryActio
         return abriu;
     };
     abre(9910, [&](Detalhe& d) {
-        clicaAba(d, d.TabBoleto);
+        ASSERT_TRUE(testes::clicaAba(d.TabBoleto));
         d.RotasBoleto = &rotas;
         d.btnVisualiza->Click();
         EXPECT_TRUE(script.Done());
@@ -653,7 +652,7 @@ TEST_F(AbaBoletoTitulo, AStoredSlipIsShownAndANoteNotAuthorisedRefusesEveryActio
     notaNaoAutorizada(9910);
     mostrado = 0;
     abre(9910, [&](Detalhe& d) {
-        clicaAba(d, d.TabBoleto);
+        ASSERT_TRUE(testes::clicaAba(d.TabBoleto));
         d.RotasBoleto = &rotas;
         for (SpeedButton* b : {d.btnVisualiza, d.btnAtualizar, d.btnSubstituir, d.btnComplementar}) {
             SCOPED_TRACE(b->objectName().toStdString());
@@ -707,13 +706,13 @@ TEST_F(AbaBoletoTitulo, AtualizarRefusesAnOnlineSpeciesWithASlipASettledTitleAnd
     boleto(9910);
     adminSql("UPDATE velmo_fin.especie_cobranca SET id_convenio_plugboleto = 'CONV-1' WHERE id_especie_cobranca = 1");
     abre(9910, [&](Detalhe& d) {
-        clicaAba(d, d.TabBoleto);
+        ASSERT_TRUE(testes::clicaAba(d.TabBoleto));
         espera("Atenção! Não é permitido atualizar boletos para Espécie de Cobrança que utiliza PlugBoleto! Utilize as opções substituir ou complementar");
         d.btnAtualizar->Click();
     });
     adminSql("UPDATE velmo_fin.especie_cobranca SET id_convenio_plugboleto = NULL WHERE id_especie_cobranca = 1");
     abre(9912, [&](Detalhe& d) {
-        clicaAba(d, d.TabBoleto);
+        ASSERT_TRUE(testes::clicaAba(d.TabBoleto));
         espera("Operação não permitida porque o título já possui histórico de recebimento. Por favor utilize a opção Complementar!");
         d.btnAtualizar->Click();
     });
@@ -721,7 +720,7 @@ TEST_F(AbaBoletoTitulo, AtualizarRefusesAnOnlineSpeciesWithASlipASettledTitleAnd
              "VALUES (3, 'Novo valor', 'V', 'N', 1)");
     adminSql("INSERT INTO velmo_fin.instrucao_titulo (sequencial_titulo_receber, codigo_instrucao, complemento) VALUES (9910, 3, '900')");
     abre(9910, [&](Detalhe& d) {
-        clicaAba(d, d.TabBoleto);
+        ASSERT_TRUE(testes::clicaAba(d.TabBoleto));
         espera("Operação não permitida porque o valor original do título já foi modificado. Por favor utilize a opção Substituir ou Complementar!");
         d.btnAtualizar->Click();
     });
@@ -765,7 +764,7 @@ protected:
     // Drives "Envia" up to the composer, which `drive` sees as shown.
     void envia(const std::function<void(integrations::TF_Notify&)>& drive) {
         abre(9910, [&](Detalhe& d) {
-            clicaAba(d, d.TabBoleto);
+            ASSERT_TRUE(testes::clicaAba(d.TabBoleto));
             espera("Deseja Gerar Notificação para o Título Selecionado?", int(mrYes));
             script.ExpectModal("F_Notify", [&](Form& f) { drive(static_cast<integrations::TF_Notify&>(f)); });
             d.btnEnvia->Click();
@@ -830,14 +829,14 @@ TEST_F(EnviaBoleto, TheNewestSlipIsAttachedAndTheTemplateGetsEveryTagOfTheTitle)
 // folders is written into the temporary folder itself; a file that cannot be written is refused.
 TEST_F(EnviaBoleto, WithoutTheMailSwitchTheClerkWritesTheTextAndTheTagsStillApply) {
     abre(9910, [&](Detalhe& d) {
-        clicaAba(d, d.TabBoleto);
+        ASSERT_TRUE(testes::clicaAba(d.TabBoleto));
         espera("ATENÇÃO: Não existe Boleto Gerado. Deseja gerar?", int(mrNo));
         d.btnEnvia->Click();
     });
     EXPECT_TRUE(script.Done());
     const QString nome = slip("boleto.pdf", "pdf!", 0, "../fora/");
     abre(9910, [&](Detalhe& d) {
-        clicaAba(d, d.TabBoleto);
+        ASSERT_TRUE(testes::clicaAba(d.TabBoleto));
         espera("Deseja Gerar Notificação para o Título Selecionado?", int(mrNo));
         d.btnEnvia->Click();
     });
@@ -863,7 +862,7 @@ TEST_F(EnviaBoleto, WithoutTheMailSwitchTheClerkWritesTheTextAndTheTagsStillAppl
     ASSERT_TRUE(QDir().mkdir(platform::os::tempFolder() + nome));
     QString erro;
     abre(9910, [&](Detalhe& d) {
-        clicaAba(d, d.TabBoleto);
+        ASSERT_TRUE(testes::clicaAba(d.TabBoleto));
         espera("Deseja Gerar Notificação para o Título Selecionado?", int(mrYes));
         script.ExpectModal("F_Erro", [&erro](Form& f) {
             erro = static_cast<velmo::TF_Erro&>(f).Memo1->toPlainText();

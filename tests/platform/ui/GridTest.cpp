@@ -19,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+#include "fixtures/Grade.h"
 #include "fixtures/TesteBanco.h"
 #include "platform/db/DataSet.h"
 #include "platform/ui/CtrlGrid.h"
@@ -78,14 +79,7 @@ protected:
         g->Reload();
         return g;
     }
-    static void click(Grid* g, int viewRow, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-        QWidget* vp = g->View()->viewport();
-        const QPoint at = g->View()->visualRect(g->View()->model()->index(viewRow, 1)).center();
-        QMouseEvent press(QEvent::MouseButtonPress, at, vp->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, mods);
-        QApplication::sendEvent(vp, &press);
-        QMouseEvent release(QEvent::MouseButtonRelease, at, vp->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, mods);
-        QApplication::sendEvent(vp, &release);
-    }
+    static void click(Grid* g, int viewRow, Qt::KeyboardModifiers mods = Qt::NoModifier) { testes::clicaLinha(g, viewRow, mods); }
     Form* form = nullptr;
     MemTable* t = nullptr;
     DataSource* ds = nullptr;
