@@ -82,7 +82,7 @@
     X(ex_impressao_nota_avulsa_dromesk_fostrel, B, NotaAvulsa, printing::ImpressaoNotaAvulsaDromeskFostrel) \
     X(ex_impressao_nota_avulsa_dromesk_meskor, B, NotaAvulsa, printing::ImpressaoNotaAvulsaDromeskMeskor) \
     X(ex_impressao_nota_avulsa_dromesk_poltrava, B, NotaAvulsa, printing::ImpressaoNotaAvulsaDromeskPoltrava) \
-    N(ex_impressao_nota_avulsa_palvint, B, NotaAvulsa) \
+    X(ex_impressao_nota_avulsa_palvint, B, NotaAvulsa, printing::ImpressaoNotaAvulsaPalvint) \
     X(ex_impressao_nota_avulsa_palvintcp, B, NotaAvulsa, printing::ImpressaoNotaAvulsaPalvintCP) \
     N(ex_impressao_nota_avulsa_gantrelo, B, NotaAvulsa) \
     N(ex_impressao_nota_avulsa_brinmora, B, NotaAvulsa) \

@@ -122,6 +122,14 @@ void Paginacao::fimDaLinha() {
     if (regra_.momento == MomentoQuebra::AoFimDaLinha && linhasFolha_ >= capacidadeAtual()) quebraAdiada();
 }
 
+void Paginacao::fimDoItem() {
+    if (regra_.trazido != CondicaoTrazido::PositivoAdiado || !pendente_ || !traz()) return;
+    ++linha_;
+    imprimeTransporte(linha_, true);
+    pendente_ = false;
+    aposTrazido_ = true;
+}
+
 void Paginacao::quebraAdiada() {
     // The carried-forward line goes on the line below the page's last line.
     ++linha_;

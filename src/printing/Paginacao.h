@@ -104,6 +104,9 @@ public:
     // breaks here when the rule says so (`seguem`: another row follows).
     void fimDoRegistro(bool seguem = false);
     void soma(const rtl::Decimal& valor) { total_ += valor; }
+    // A body row is done (PositivoAdiado): an owed brought-forward line prints below it once the
+    // total is above 0, the row's own amount counted.
+    void fimDoItem();
     // The document's last page is done: its footer.
     void termina();
 

@@ -718,6 +718,9 @@ private:
     std::optional<CategoriaVerificada> categoriaVerificada_;
     std::map<QString, SituacaoVerificada> situacoesVerificadas_;
     std::map<QString, QString> almoxarifadosNoCusto_;
+    // A refresh run's factors from an entry unit to the material's stock unit, by material and unit.
+    std::map<QString, rtl::Decimal> fatoresNoCusto_;
+    rtl::Decimal quantidadeConvertida(const QVariant& material, const rtl::Decimal& quantidade, const QVariant& unidade);
     const CategoriaVerificada& categoriaVerificada(const QVariant& categoria);
     const SituacaoVerificada& situacaoVerificada(const QString& cst);
     void esqueceLeiturasVerificacao();

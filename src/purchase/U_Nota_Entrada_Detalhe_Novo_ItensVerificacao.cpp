@@ -82,6 +82,20 @@ void TF_Nota_Entrada_Detalhe_Novo::esqueceLeiturasVerificacao() {
     categoriaVerificada_.reset();
     situacoesVerificadas_.clear();
     almoxarifadosNoCusto_.clear();
+    fatoresNoCusto_.clear();
+}
+
+// The quantity in the material's stock unit. A refresh run reads each material and unit's factor
+// once (the conversion is the quantity times it) instead of a statement per item.
+Decimal TF_Nota_Entrada_Detalhe_Novo::quantidadeConvertida(const QVariant& material, const Decimal& quantidade, const QVariant& unidade) {
+    const auto converte = [&](const Decimal& q) {
+        return Decimal::fromVariant(Sql(QuantidadeConvertida_SQL, {{"CODIGO_MATERIAL", material}, {"QUANTIDADE", q.toString()}, {"UNIDADE", unidade}}).Value());
+    };
+    if (!atualizandoCusto_) return converte(quantidade);
+    const QString chave = material.toString() + QLatin1Char('|') + unidade.toString();
+    auto it = fatoresNoCusto_.find(chave);
+    if (it == fatoresNoCusto_.end()) it = fatoresNoCusto_.emplace(chave, converte(Decimal(1))).first;
+    return quantidade * it->second;
 }
 
 const TF_Nota_Entrada_Detalhe_Novo::CategoriaVerificada& TF_Nota_Entrada_Detalhe_Novo::categoriaVerificada(const QVariant& categoria) {
@@ -253,10 +267,7 @@ void TF_Nota_Entrada_Detalhe_Novo::BeforePostItemEntrada() {
     auto& d = *Q_Item_Entrada;
     const LinhaItem l{d};
     auto* item = telaDoItemVerificado(d);
-    const Decimal convertida = Decimal::fromVariant(Sql(QuantidadeConvertida_SQL, {{"CODIGO_MATERIAL", l.val("CODIGO_MATERIAL")},
-                                                                                   {"QUANTIDADE", l.val("QUANTIDADE_UND")},
-                                                                                   {"UNIDADE", l.val("UNIDADE_ENTRADA")}})
-                                                        .Value());
+    const Decimal convertida = quantidadeConvertida(l.val("CODIGO_MATERIAL"), l.dec("QUANTIDADE_UND"), l.val("UNIDADE_ENTRADA"));
     if (auto* quantidade = l.campo("QUANTIDADE")) {
         if (convertida > Decimal()) quantidade->SetAsDecimal(convertida);
         else quantidade->SetValue(l.val("QUANTIDADE_CONVERSAO"));

@@ -850,3 +850,301 @@ TEST_F(NotaAvulsa, PalvintCPTransportaDezLinhasPorFolha) {
     EXPECT_EQ(trabalhos, 1);
     EXPECT_TRUE(imp.Paginas().empty() || imp.Paginas()[0].chamadas.empty());
 }
+
+namespace {
+
+const char kAvulsaPalvint[] = "ex_impressao_nota_avulsa_palvint";
+
+// The Palvint firm's forms after the print dialog; Palvint's notes' items are products (kind 'P').
+class NotaAvulsaPalvint : public NotaAvulsa {
+protected:
+    void SetUp() override {
+        NotaAvulsa::SetUp();
+        empresasDromesk();
+        executaSql("INSERT INTO velmo_mat.estado (uf, codigo_regiao_uf) VALUES ('PR', 1)"
+                   " ON CONFLICT (uf) DO UPDATE SET codigo_regiao_uf = 1;");
+    }
+    Avulsa nota(int seq, int itens, int empresa = 1) {
+        Avulsa a = notaDromesk(seq, itens);
+        a.empresa = empresa;
+        return a;
+    }
+    void cria(const Avulsa& a, const char* tipo = "P") {
+        criaAvulsa(a);
+        executaSql("UPDATE velmo_mat.item_nota_servico SET tipo = " + std::string(tipo ? std::string("'") + tipo + "'" : "NULL") +
+                   " WHERE sequencial_nota_saida = " + std::to_string(a.seq));
+    }
+    // ICMS-group texts: the i-th on the note's i-th product, under the regime when marked 1.
+    void observacoesDeGrupo(std::initializer_list<std::pair<std::string, int>> textos) {
+        executaSql("DELETE FROM velmo_ven.item_grupo_icms WHERE codigo_grupo_icms BETWEEN 4601 AND 4603;"
+                   "UPDATE velmo_ven.produto SET codigo_grupo_icms = NULL WHERE codigo_produto BETWEEN 101 AND 103;");
+        int k = 0;
+        for (const auto& [texto, regime] : textos) {
+            const std::string grupo = std::to_string(4601 + k);
+            executaSql("UPDATE velmo_ven.produto SET codigo_grupo_icms = " + grupo + " WHERE codigo_produto = " + std::to_string(101 + k) +
+                       "; INSERT INTO velmo_ven.item_grupo_icms (codigo_grupo_icms, sequencial_categoria_pedido, destino,"
+                       " codigo_situacao_tributaria, observacao, regime_ricms_decreto_49113) VALUES (" + grupo + ", 209, 1, '000', '" +
+                       texto + "', " + std::to_string(regime) + ");");
+            ++k;
+        }
+    }
+    // The notes through an export after the print dialog, answered `confirma`; `setups`: the
+    // printer set-ups the jobs ask; `recusa`: a note refused with the message and the silent abort.
+    void imprimeDialogo(const char* exportacao, std::initializer_list<int> notas, bool confirma, int setups = 0, bool recusa = false) {
+        velmo::LimpaClausulaIn(0);
+        for (int n : notas) velmo::InsereClausulaIn(0, (long long)n);
+        script.ExpectPrint(confirma);
+        for (int i = 0; i < setups; ++i) confirmaSetup(script);
+        if (recusa)
+            script.Expect(QStringLiteral("MessageDlg"), QStringLiteral("A nota possui mais itens que o permitido!"), platform::ui::mbOK);
+        QObject dono;
+        bool abortou = false;
+        try {
+            velmo::ExecutaImpressao(velmo::TipoDocumento::NotaAvulsa, QString::fromLatin1(exportacao), &dono, &imp);
+        } catch (const rtl::EAbort&) {
+            abortou = true;
+        }
+        EXPECT_EQ(abortou, recusa);
+        EXPECT_TRUE(script.Done());
+    }
+    void retira(int seq) {
+        executaSql("UPDATE velmo_mat.nota_saida SET origem = 'A' WHERE sequencial_nota_saida = " + std::to_string(seq));
+    }
+    // The lines of a sheet that hold an item's code or description.
+    std::vector<int> linhasDeItem(std::size_t folha) const {
+        std::vector<int> l;
+        for (const auto& c : imp.Paginas().at(folha).chamadas)
+            if (c.linha >= 19 && c.linha <= 34 && (c.coluna == 2 || c.coluna == 6 || c.coluna == 12 || c.coluna == 22) &&
+                std::find(l.begin(), l.end(), c.linha) == l.end())
+                l.push_back(c.linha);
+        return l;
+    }
+};
+
+}  // namespace
+
+// Palvint twelve item lines a sheet from 20 and Quimica thirteen, carried on 32 / 33 with the
+// brought-forward line on 21 / 20 of the next sheet; company 6 through the Palvint export on Quimica.
+TEST_F(NotaAvulsaPalvint, GabaritosETransporte) {
+    const struct {
+        const char* gabarito;
+        int empresa, itens;
+        int linhaTransporte, colunaNumero, linhaDe, linhaSeguinte, setups;
+    } gabaritos[] = {{"palvint.dump", 1, 12, 0, 0, 0, 0, 1},
+                     {"palvint_duas_folhas.dump", 1, 13, 32, 142, 21, 22, 1},
+                     {"palvint_quimica.dump", 6, 13, 0, 0, 0, 0, 0},
+                     {"palvint_quimica_duas_folhas.dump", 6, 14, 33, 142, 20, 21, 0}};
+    int seq = 3550;
+    for (const auto& g : gabaritos) {
+        SCOPED_TRACE(g.gabarito);
+        Avulsa a = nota(seq++, g.itens, g.empresa);
+        a.corpo = "MERCADORIA COM INSPECAO FEDERAL";
+        cria(a);
+        imprimeDialogo(kAvulsaPalvint, {a.seq}, true, g.setups, false);
+        ASSERT_EQ(imp.Paginas().size(), g.linhaTransporte ? 2u : 1u);
+        confereGabarito(QString::fromLatin1(g.gabarito), imp.Dump(), QStringLiteral("nota_avulsa"));
+        EXPECT_EQ(estado(a.seq).substr(0, 1), "I");
+        if (g.linhaTransporte) {
+            EXPECT_TRUE(linhaNa(0, g.linhaTransporte).startsWith(QStringLiteral("28:A TRANSPORTAR....    ")))
+                << linhaNa(0, g.linhaTransporte).toStdString();
+            EXPECT_TRUE(linhaNa(0, 62).contains(QStringLiteral("142:00456"))) << linhaNa(0, 62).toStdString();
+            EXPECT_TRUE(linhaNa(1, g.linhaDe).startsWith(QStringLiteral("10:DE TRANSPORTE .....  ")))
+                << linhaNa(1, g.linhaDe).toStdString();
+            EXPECT_FALSE(linhaNa(1, g.linhaSeguinte).isEmpty());
+            EXPECT_EQ(linhaNa(0, g.linhaTransporte).mid(24), linhaNa(1, g.linhaDe).mid(24));
+        }
+        retira(a.seq);
+    }
+}
+
+// A note of 36 lines (12 products of three lines each) on sheets of 12, 11, 11 and 2, none below
+// 32 on a continued sheet: the planned count no longer stops the breaks.
+TEST_F(NotaAvulsaPalvint, QuebrasSemLimiteDeFolhas) {
+    Avulsa a = nota(3555, 12);
+    a.tamanhoDescricao = 100;
+    cria(a);
+    imprimeDialogo(kAvulsaPalvint, {a.seq}, true, 1);
+    ASSERT_EQ(imp.Paginas().size(), 4u);
+    const std::size_t esperadas[] = {12, 11, 11, 2};
+    for (std::size_t f = 0; f < 4; ++f) {
+        SCOPED_TRACE(f);
+        std::vector<int> l = linhasDeItem(f);
+        // The brought-forward line is no item line.
+        if (f > 0) l.erase(std::remove(l.begin(), l.end(), 21), l.end());
+        EXPECT_EQ(l.size(), esperadas[f]);
+        for (int x : l) EXPECT_LE(x, 32);
+    }
+}
+
+// Product lines against ordinary ones, the zero total, observations, classifications, the
+// foreign customer.
+TEST_F(NotaAvulsaPalvint, BlocosDaNotaPalvint) {
+    const std::string d140(140, 'O'), d451 = std::string(450, 'P') + "Z";
+    const std::string a70(70, 'A'), a71(71, 'A');
+    struct Caso {
+        const char* caso;
+        Avulsa nota;
+        const char* tipo;
+        int linha;
+        const char* contem;
+        const char* naoContem;
+    };
+    auto com = [&](auto muda) {
+        Avulsa a = nota(0, 1);
+        muda(a);
+        return a;
+    };
+    const Caso casos[] = {
+        {"a 200-character product prints its numbers", com([](Avulsa& a) { a.tamanhoDescricao = 200; }), "P", 20, "120:", ""},
+        {"and five lines", com([](Avulsa& a) { a.tamanhoDescricao = 200; }), "P", 24, "12:DDDD", ""},
+        {"a 201-character one no number", com([](Avulsa& a) { a.tamanhoDescricao = 201; }), "P", 20, "12:DDDD", "120:"},
+        {"and 140 and 61 characters", com([](Avulsa& a) { a.tamanhoDescricao = 201; }), "P", 21,
+         "12:DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD", "12:DDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDDD"},
+        {"an item of another kind prints no number", nota(0, 1), nullptr, 20, "2:    101", "120:"},
+        {"additional observations of 70 characters on one line", com([&](Avulsa& a) { a.adicionais = a70.c_str(); }), "P", 54, "",
+         "2:A"},
+        {"of 71 on two", com([&](Avulsa& a) { a.adicionais = a71.c_str(); }), "P", 54, "2:A", ""},
+        {"with tax rows the heading on 50", nota(0, 1), "P", 50,
+         "2:Nat. Op. Base Calculo ICMS                     Valor do ICMS  Aliquota", ""},
+        {"nine classifications print eight", com([](Avulsa& a) { a.itens = 9; a.classificacoes = 9; }), "P", 58,
+         "50:4608-02013008", "4609"},
+        {"a foreign customer's document", com([](Avulsa& a) { a.cliente = 4603; }), "P", 12, "104:00.000.000/0000-00", ""},
+        {"and registration", com([](Avulsa& a) { a.cliente = 4603; }), "P", 16, "106:ISENTO", ""},
+        {"the freight always in its cell", com([](Avulsa& a) { a.tipoFrete = "C"; }), "P", 41, "12:45,80", ""},
+    };
+    int seq = 3556;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        Avulsa a = c.nota;
+        a.seq = seq++;
+        cria(a, c.tipo);
+        imprimeDialogo(kAvulsaPalvint, {a.seq}, true, 1);
+        confereLinha(linhaNa(0, c.linha), c.contem, c.naoContem);
+        retira(a.seq);
+    }
+
+    // ICMS-group texts from 32: 140 characters on two lines (139 and 1), nothing after the 450th;
+    // a note that needs a fourth line is refused before its first sheet.
+    observacoesDeGrupo({{d140, 0}});
+    Avulsa a = nota(seq, 1);
+    cria(a);
+    imprimeDialogo(kAvulsaPalvint, {a.seq}, true, 1);
+    EXPECT_EQ(linhaNa(0, 32), QStringLiteral("6:") + QString(139, QLatin1Char('O')));
+    EXPECT_EQ(linhaNa(0, 33), QStringLiteral("6:O"));
+    observacoesDeGrupo({{d451, 0}});
+    imprimeDialogo(kAvulsaPalvint, {a.seq}, true, 1);
+    EXPECT_FALSE(linhaNa(0, 34).contains(QLatin1Char('Z'))) << linhaNa(0, 34).toStdString();
+    EXPECT_TRUE(linhaNa(0, 34).startsWith(QStringLiteral("6:PPP")));
+    observacoesDeGrupo({{d140, 0}, {std::string(139, 'Q') + "R", 0}});
+    Avulsa b = nota(seq + 1, 2);
+    cria(b);
+    const std::size_t antes = imp.Paginas().size();
+    imprimeDialogo(kAvulsaPalvint, {b.seq}, true, 1, true);
+    EXPECT_EQ(estado(b.seq).substr(0, 1), "G");
+    EXPECT_LE(imp.Paginas().size(), antes);
+    EXPECT_TRUE(imp.Paginas().empty() || imp.Paginas()[0].chamadas.empty());
+}
+
+// A break while the running total is 0 carries "0,00"; the brought-forward line waits for the
+// first check that finds a positive total.
+TEST_F(NotaAvulsaPalvint, TransporteDeTotalZero) {
+    Avulsa a = nota(3560, 14);
+    cria(a, nullptr);
+    executaSql("UPDATE velmo_mat.item_nota_servico SET tipo = 'P' WHERE sequencial_item_nota_servico >= 3560 * 100 + 14");
+    imprimeDialogo(kAvulsaPalvint, {a.seq}, true, 1);
+    ASSERT_EQ(imp.Paginas().size(), 2u);
+    EXPECT_EQ(linhaNa(0, 32), QStringLiteral("28:A TRANSPORTAR....    0,00"));
+    // The 13th item (no value) on the next sheet, the 14th, a product, below it; then the
+    // brought-forward line with its value.
+    EXPECT_TRUE(linhaNa(1, 21).startsWith(QStringLiteral("2:    113"))) << linhaNa(1, 21).toStdString();
+    EXPECT_TRUE(linhaNa(1, 22).startsWith(QStringLiteral("2:    114"))) << linhaNa(1, 22).toStdString();
+    EXPECT_EQ(linhaNa(1, 23), QStringLiteral("10:DE TRANSPORTE .....  2.778,30"));
+}
+
+// Quimica: the due dates after their label, and where the ICMS-group texts start after the items.
+TEST_F(NotaAvulsaPalvint, QuimicaVencimentosEObservacoes) {
+    const struct {
+        const char* caso;
+        int titulos;
+        const char* texto;
+    } vencimentos[] = {{"one title", 1, "5:Data Vencimento: 31/01/2027"},
+                       {"none", 0, "5:Data Vencimento: "},
+                       {"several, in date order", 3, "5:Data Vencimento:  / 31/01/2027 / 02/03/2027 / 01/04/2027"}};
+    int seq = 3561;
+    for (const auto& v : vencimentos) {
+        SCOPED_TRACE(v.caso);
+        Avulsa a = nota(seq++, 1, 6);
+        a.titulos = v.titulos;
+        cria(a);
+        imprimeDialogo(kAvulsaPalvint, {a.seq}, true);
+        EXPECT_EQ(linhaNa(0, 56), QString::fromLatin1(v.texto));
+        retira(a.seq);
+    }
+    // The regime's texts only for customers under it; the start one line below short items.
+    observacoesDeGrupo({{"TEXTO COMUM", 0}, {"TEXTO DO REGIME", 1}});
+    const struct {
+        int itens, linha;
+        bool regime;
+        const char* texto;
+    } inicios[] = {{1, 22, false, "6:TEXTO COMUM"}, {2, 23, true, "6:TEXTO COMUM"}, {3, 35, false, "6:TEXTO COMUM"}};
+    for (const auto& i : inicios) {
+        SCOPED_TRACE(i.itens);
+        executaSql(std::string("UPDATE velmo_fin.cliente SET regime_ricms_decreto_49113 = ") + (i.regime ? "1" : "0") +
+                   " WHERE codigo_cliente = 4601");
+        Avulsa a = nota(seq++, i.itens, 6);
+        cria(a);
+        imprimeDialogo(kAvulsaPalvint, {a.seq}, true);
+        EXPECT_EQ(linhaNa(0, i.linha), QString::fromLatin1(i.texto));
+        EXPECT_EQ(linhaNa(0, i.linha + 1).contains(QStringLiteral("TEXTO DO REGIME")), i.regime);
+        retira(a.seq);
+    }
+}
+
+// One dialog for the call: cancelled, nothing printed or written and a normal return; companies 1
+// and 6 in one call on Palvint and Quimica, each its own job; an empty selection opens and closes
+// Palvint's job; a note already printed prints again and writes nothing; company 6 on CP prints on CP.
+TEST_F(NotaAvulsaPalvint, DialogoEDespacho) {
+    cria(nota(3566, 2, 1));
+    cria(nota(3567, 2, 6));
+    int trabalhos = 0;
+    QObject::connect(&imp, &platform::print::DotMatrixPrinter::trabalhoTerminado, [&](int) { ++trabalhos; });
+    imprimeDialogo(kAvulsaPalvint, {3566, 3567}, false);
+    EXPECT_EQ(trabalhos, 0);
+    EXPECT_EQ(estado(3566).substr(0, 1), "G");
+    EXPECT_EQ(estado(3567).substr(0, 1), "G");
+
+    imprimeDialogo(kAvulsaPalvint, {3566, 3567}, true, 1);
+    EXPECT_EQ(trabalhos, 2);
+    ASSERT_EQ(imp.Paginas().size(), 1u);
+    EXPECT_TRUE(linha(4).contains(QStringLiteral("108:XX"))) << linha(4).toStdString();  // Quimica's, the last job
+    EXPECT_EQ(estado(3566).substr(0, 1), "I");
+    EXPECT_EQ(estado(3567).substr(0, 1), "I");
+
+    const std::string antes = estado(3566) + sequencia(1);
+    imprimeDialogo(kAvulsaPalvint, {3566}, true, 1);
+    EXPECT_EQ(imp.Paginas().size(), 1u);
+    EXPECT_EQ(estado(3566) + sequencia(1), antes);
+
+    imprimeDialogo(kAvulsaPalvint, {}, true, 1);
+    EXPECT_EQ(trabalhos, 4);
+    EXPECT_TRUE(imp.Paginas().empty() || imp.Paginas()[0].chamadas.empty());
+
+    imprimeDialogo(kAvulsaPalvintCP, {3567}, true);
+    EXPECT_TRUE(linha(8).contains(QStringLiteral("102:XX"))) << linha(8).toStdString();
+}
+
+// PalvintCP's ICMS-group texts on 35 to 37: a note that needs a fourth line is refused before its
+// first sheet, and nothing is written.
+TEST_F(NotaAvulsaPalvint, PalvintCPRecusaObservacoesForaDaArea) {
+    const std::string d300(300, 'O');
+    observacoesDeGrupo({{d300, 0}});
+    cria(nota(3568, 1));
+    imprimeDialogo(kAvulsaPalvintCP, {3568}, true);
+    EXPECT_EQ(linhaNa(0, 37), QStringLiteral("6:") + QString(2, QLatin1Char('O')));
+    retira(3568);
+    observacoesDeGrupo({{d300, 0}, {"SEGUNDO TEXTO", 0}});
+    cria(nota(3569, 2));
+    imprimeDialogo(kAvulsaPalvintCP, {3569}, true, 0, true);
+    EXPECT_EQ(estado(3569).substr(0, 1), "G");
+    EXPECT_TRUE(imp.Paginas().empty() || imp.Paginas()[0].chamadas.empty());
+}

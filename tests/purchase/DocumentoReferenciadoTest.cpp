@@ -4,7 +4,7 @@
 // a save then leaves in the database.
 #include <gtest/gtest.h>
 
-#include "billing/FaturamentoTeste.h"
+#include "TelaNotaEntrada.h"
 #include "frame/U_PesquisaGlobal.h"
 #include "platform/ui/Dialogs.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
@@ -20,32 +20,18 @@ namespace {
 
 const char kDialogoReferencia[] = "F_Nota_entrada_Detalhe_Documento_Referenciados_Novo";
 
-class DocumentoReferenciado : public billingtest::BibliotecaClonada {
+class DocumentoReferenciado : public purchasetest::TelaNotaEntrada {
 protected:
     void SetUp() override {
         iniciaClone("t_doc_ref_");
         purchase::docref::RegistraDocumentoReferenciadoNota();
     }
-    void TearDown() override {
-        if (modulo) modulo->Free();
-        BibliotecaClonada::TearDown();
-    }
+    // The note's "Documentos Relacionados" tab, chosen by the clerk.
     void detalhe(long long chave, const std::function<void(D&)>& passos) {
-        if (modulo) modulo->Free();
-        modulo = Form::Create<TF_Nota_Entrada_Novo>(nullptr);
-        modulo->FormShow(modulo);
-        script.ExpectModal("F_Nota_Entrada_Detalhe_Novo", [&](Form& f) {
-            auto& d = static_cast<D&>(f);
+        TelaNotaEntrada::detalhe(chave, [&](D& d) {
             d.PageControl1->SetActivePage(d.tsDocumentosRelacionados);
             passos(d);
-            if (!d.isVisible()) return;
-            if (d.MainTable->Editing()) d.MainTable->Cancel();
-            d.MainTable->CancelUpdates();
-            d.B_Sair->Press();
         });
-        ASSERT_TRUE(modulo->Q_Nota_Entrada->Locate("SEQUENCIAL_NOTA_ENTRADA", chave));
-        modulo->B_Altera->Press();
-        EXPECT_TRUE(script.Done());
     }
     // The dialog opened by "Adiciona" (or "Modifica" on the row `linha`), driven by `passos`, then
     // left without saving when the steps did not close it.
@@ -83,7 +69,6 @@ protected:
                         "WHERE sequencial_nota_entrada = " +
                         std::to_string(nota));
     }
-    QPointer<TF_Nota_Entrada_Novo> modulo;
 };
 
 }  // namespace
@@ -302,4 +287,30 @@ TEST_F(DocumentoReferenciado, AProducerNoteBringsItsReceptionAndF3StillSearchesI
     EXPECT_EQ(valorSql("SELECT concat_ws(':', tipo, id_nota_fiscal_produtor, id_recebimento_gado) FROM velmo_mat.nota_entrada_documentos "
                        "WHERE sequencial_nota_entrada = 2704"),
               "R:3440");
+}
+
+// "Modifica" of the list's menu opens the current reference; a hand-typed producer note changed
+// keeps what it stored besides the change.
+TEST_F(DocumentoReferenciado, ChangingAProducerNoteKeepsItsOwnData) {
+    adminSql("UPDATE velmo_mat.nota_entrada SET tipo_documentos_relacionados = 'NP' WHERE sequencial_nota_entrada = 2704;"
+             "INSERT INTO velmo_mat.nota_entrada_documentos (id_nota_entrada_documentos, sequencial_nota_entrada, tipo, "
+             "np_modelo_documento_fiscal, np_especie, np_numero_nota_fiscal_produtor, np_serie, np_id_propriedade_rural, np_id_entidade, "
+             "np_data_emissao) VALUES (3446, 2704, 'P', 4, 'NFP', '1234', '1', 3430, 3430, '2026-12-20')");
+    detalhe(2704, [&](D& d) {
+        ASSERT_TRUE(d.q_DocumentosRelacionados->Locate("ID_NOTA_ENTRADA_DOCUMENTOS", 3446));
+        script.ExpectModal(kDialogoReferencia, [&](Form& f) {
+            auto& r = static_cast<R&>(f);
+            EXPECT_EQ(visiveis(r), QString::fromUtf8("Nota Fiscal Produtor"));
+            EXPECT_EQ(r.DBEdit1->text(), QStringLiteral("1234"));
+            EXPECT_EQ(r.DBText1->text(), QStringLiteral("Pedro Almeida Campos"));
+            digita(r, r.DBEdit1, QStringLiteral("1235"), r.DBEdit8);
+            r.B_Grava->Press();
+        });
+        d.B_ModificaDocRef->Click();
+        EXPECT_TRUE(script.Done());
+    });
+    EXPECT_EQ(valorSql("SELECT concat_ws('|', tipo, np_modelo_documento_fiscal, np_especie, np_numero_nota_fiscal_produtor, np_serie, "
+                       "np_id_propriedade_rural, np_id_entidade, to_char(np_data_emissao, 'DD/MM/YYYY')) "
+                       "FROM velmo_mat.nota_entrada_documentos WHERE sequencial_nota_entrada = 2704"),
+              "P|4|NFP|1235|1|3430|3430|20/12/2026");
 }

@@ -6,7 +6,7 @@
 // refusal writes nothing.
 #include <gtest/gtest.h>
 
-#include "billing/FaturamentoTeste.h"
+#include "TelaNotaEntrada.h"
 #include "fixtures/FakeDocumentoReferenciado.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Screens.h"
@@ -23,33 +23,22 @@ namespace {
 constexpr long long kNotaFreteDocs = 3430, kNotaAtivoDocs = 3431;
 const char kDialogoDocs[] = "F_Nota_entrada_Detalhe_Documento_Referenciados_Novo";
 
-class DocumentosRelacionados : public billingtest::BibliotecaClonada {
+class DocumentosRelacionados : public purchasetest::TelaNotaEntrada {
 protected:
     void SetUp() override {
         iniciaClone("t_docs_rel_");
         FakeDocumentoReferenciado::Registra();
     }
     void TearDown() override {
-        if (modulo) modulo->Free();
         FakeDocumentoReferenciado::Remove();
-        BibliotecaClonada::TearDown();
+        TelaNotaEntrada::TearDown();
     }
+    // The note's "Documentos Relacionados" tab, chosen by the clerk.
     void detalhe(long long chave, const std::function<void(D&)>& passos) {
-        if (modulo) modulo->Free();
-        modulo = Form::Create<TF_Nota_Entrada_Novo>(nullptr);
-        modulo->FormShow(modulo);
-        script.ExpectModal("F_Nota_Entrada_Detalhe_Novo", [&](Form& f) {
-            auto& d = static_cast<D&>(f);
+        TelaNotaEntrada::detalhe(chave, [&](D& d) {
             d.PageControl1->SetActivePage(d.tsDocumentosRelacionados);
             passos(d);
-            if (!d.isVisible()) return;
-            if (d.MainTable->Editing()) d.MainTable->Cancel();
-            d.MainTable->CancelUpdates();
-            d.B_Sair->Press();
         });
-        ASSERT_TRUE(modulo->Q_Nota_Entrada->Locate("SEQUENCIAL_NOTA_ENTRADA", chave));
-        modulo->B_Altera->Press();
-        EXPECT_TRUE(script.Done());
     }
     // The clerk adds a reference on `pagina`: types `campos` into the dialog and saves; a refusal
     // shows `mensagem` and the clerk leaves the dialog without saving.
@@ -75,18 +64,19 @@ protected:
                         "FROM velmo_mat.nota_entrada_documentos WHERE sequencial_nota_entrada = " +
                         std::to_string(nota));
     }
-    // What the list shows, a row a line: label, document, partner, document value, apportioned value.
-    static std::string lista(D& d) {
+    // What the list shows, a row a line: by default label, document, partner, document value,
+    // apportioned value and load.
+    static std::string lista(D& d, std::initializer_list<const char*> colunas = {"TIPO", "NUMERO_DOCUMENTO", "CLIENTE_FORNECEDOR",
+                                                                                  "VALOR_TOTAL", "VALOR_RATEIO", "SEQUENCIAL_ROMANEIO"}) {
         auto& q = *d.q_DocumentosRelacionados;
         std::string s;
         for (q.First(); !q.Eof(); q.Next()) {
-            auto c = [&q](const char* n) { return q.FieldByName(QString::fromLatin1(n)).DisplayText().toStdString(); };
-            s += c("TIPO") + "|" + c("NUMERO_DOCUMENTO") + "|" + c("CLIENTE_FORNECEDOR") + "|" + c("VALOR_TOTAL") + "|" +
-                 c("VALOR_RATEIO") + "|" + c("SEQUENCIAL_ROMANEIO") + "\n";
+            QStringList linha;
+            for (const char* c : colunas) linha << q.FieldByName(QString::fromLatin1(c)).DisplayText();
+            s += linha.join(u'|').toStdString() + "\n";
         }
         return s;
     }
-    QPointer<TF_Nota_Entrada_Novo> modulo;
     bool fechou = false;
 };
 
@@ -320,14 +310,7 @@ TEST_F(DocumentosRelacionados, EveryKindOfReferenceIsListedUnderItsLabel) {
              "(3441, 3431, 'E', 2703, NULL, NULL, NULL, NULL), (3442, 3431, 'R', NULL, 3440, NULL, NULL, NULL), "
              "(3443, 3431, 'I', NULL, NULL, NULL, 'NFe', '555'), (3444, 3431, 'C', NULL, NULL, 3430, NULL, NULL)");
     detalhe(kNotaAtivoDocs, [&](D& d) {
-        auto& q = *d.q_DocumentosRelacionados;
-        std::string s;
-        for (q.First(); !q.Eof(); q.Next()) {
-            auto c = [&q](const char* n) { return q.FieldByName(QString::fromLatin1(n)).DisplayText().toStdString(); };
-            s += c("ID_NOTA_ENTRADA_DOCUMENTOS") + "|" + c("TIPO") + "|" + c("NUMERO_DOCUMENTO") + "|" + c("DESCRICAO_FORNECEDOR") + "|" +
-                 c("VALOR_TOTAL") + "|" + c("VALOR_FRETE") + "\n";
-        }
-        EXPECT_EQ(s,
+        EXPECT_EQ(lista(d, {"ID_NOTA_ENTRADA_DOCUMENTOS", "TIPO", "NUMERO_DOCUMENTO", "DESCRICAO_FORNECEDOR", "VALOR_TOTAL", "VALOR_FRETE"}),
                   "3433|Entrada|27|Frigorífico Campo Verde Ltda|80,00|0,00\n"
                   "3434|Saída|34304|Churrascaria Gaúcha do Sul Ltda|415,00|0,00\n"
                   "3441|Entrada|1|Supermercado Bom Preço Ltda|40,00|0,00\n"

@@ -421,6 +421,33 @@ TEST_F(ItensNotaEntrada, AnImportedNotesSaveRefreshesTheUnitCostsByTheFirstItems
     }
 }
 
+// The refresh stores each item's quantity in its material's stock unit: a converted unit by its
+// factor, the material's own unit as it is, no unit keeps the converted quantity; the factor of
+// a material and unit is read once for the run.
+TEST_F(ItensNotaEntrada, TheRefreshConvertsEachItemsQuantityReadingEachFactorOnce) {
+    adminSql("UPDATE velmo_mat.nota_entrada SET importada = 1 WHERE sequencial_nota_entrada = 2990;"
+             "UPDATE velmo_mat.item_entrada SET valor_unitario = 1, situacao_ipi = '00', unidade_entrada = CASE"
+             " WHEN sequencial_item_entrada IN (29901, 29909) THEN 'TN' WHEN sequencial_item_entrada = 29902 THEN 'KG' END,"
+             " quantidade_conversao = quantidade_und + 1 WHERE sequencial_nota_entrada = 2990");
+    nota(kNotaItens, [&](D& d) {
+        item().custo = [](platform::db::DataSet& q) {
+            q.FieldByName("VALOR_UNITARIO").SetValue(q.FieldByName("VALOR_UNITARIO_ITEM").Value());
+        };
+        db().log().clear();
+        d.B_Grava->Press();
+        long long conversoes = 0;
+        for (const QString& sql : db().log().statements())
+            if (sql.contains(QStringLiteral("quantidade_convertida"))) ++conversoes;
+        EXPECT_EQ(std::to_string(conversoes),
+                  valorSql("SELECT count(DISTINCT (codigo_material, COALESCE(unidade_entrada, ''))) FROM velmo_mat.item_entrada"
+                           " WHERE sequencial_nota_entrada = 2990"));
+        item().custo = nullptr;
+    });
+    EXPECT_EQ(valorSql("SELECT string_agg(sequencial_item_entrada || '=' || quantidade, ',' ORDER BY sequencial_item_entrada)"
+                       " FROM velmo_mat.item_entrada WHERE sequencial_item_entrada IN (29901, 29902, 29903, 29909)"),
+              "29901=12500.000,29902=8.000,29903=21.000,29909=5250.000");
+}
+
 // The demo note lists its ten items in their bands; the tick column posts.
 TEST_F(ItensNotaEntrada, TheDemoNoteListsItsTenItemsInTheirBands) {
     nota(kNotaItens, [&](D& d) {

@@ -424,6 +424,18 @@ private:
     // The columns (names, types, sizes) the fields were built from: a query opened again with
     // the same columns keeps them.
     QByteArray colunas_;
+    // How each kind of cached change binds its statement to the fields, read once for its text
+    // and the fields of the opening (a run of changes writes many rows with one text).
+    struct Escrita {
+        QString sql;
+        QByteArray colunas;
+        bool escreve = false;  // not only comments
+        bool dml = false;
+        std::vector<std::pair<int, bool>> campos;  // field, old value: by the statement's names
+        QStringList nomes;
+    };
+    Escrita escritas_[3];
+    const Escrita& escritaDe(UpdateKind kind, const QString& sql);
     long long rowsAffected_ = 0;
     bool prepared_ = false;
     Database* attachedTo_ = nullptr;

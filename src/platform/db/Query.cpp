@@ -158,47 +158,61 @@ QVariant Query::sourceValue(int src, int field) const {
     }
 }
 
+const Query::Escrita& Query::escritaDe(UpdateKind kind, const QString& sql) {
+    Escrita& e = escritas_[int(kind)];
+    if (e.sql == sql && e.colunas == colunas_ && !colunas_.isEmpty()) return e;
+    Escrita nova;
+    ParsedSql p = parseSql(sql);
+    // a statement made only of comments leaves the change in memory
+    const QString body = QString::fromUtf8(p.pgSql);
+    int i = 0;
+    while (i < body.size() && !nova.escreve) {
+        if (body.mid(i, 2) == QLatin1String("/*")) {
+            int fim = int(body.indexOf(QStringLiteral("*/"), i + 2));
+            i = fim < 0 ? int(body.size()) : fim + 2;
+        } else if (body.mid(i, 2) == QLatin1String("--")) {
+            int fim = int(body.indexOf(u'\n', i));
+            i = fim < 0 ? int(body.size()) : fim + 1;
+        } else {
+            if (!body[i].isSpace() && body[i] != u';') nova.escreve = true;
+            ++i;
+        }
+    }
+    if (nova.escreve) {
+        for (auto& name : p.bound) {
+            bool old = name.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive);
+            Field* f = old ? FindField(name.mid(4)) : nullptr;
+            if (!f) {
+                f = FindField(name);
+                old = false;
+            }
+            if (!f) throw DbError(QStringLiteral("Parâmetro '%1' não encontrado").arg(name));
+            nova.campos.emplace_back(f->Index(), old);
+            nova.nomes << name;
+        }
+        nova.dml = isDml(p.pgSql);
+    }
+    nova.sql = sql;
+    nova.colunas = colunas_;
+    e = std::move(nova);
+    return e;
+}
+
 void Query::applyChange(UpdateKind kind, const std::vector<QVariant>& now, const std::vector<QVariant>& before) {
     if (!UpdateObject) return;
     const QString& sql = kind == UpdateKind::Insert ? UpdateObject->InsertSQL
                        : kind == UpdateKind::Modify ? UpdateObject->ModifySQL
                                                     : UpdateObject->DeleteSQL;
-    // a statement made only of comments leaves the change in memory
-    {
-        ParsedSql p = parseSql(sql);
-        QString body = QString::fromUtf8(p.pgSql);
-        int i = 0;
-        bool any = false;
-        while (i < body.size()) {
-            if (body.mid(i, 2) == QLatin1String("/*")) {
-                int e = int(body.indexOf(QStringLiteral("*/"), i + 2));
-                i = e < 0 ? int(body.size()) : e + 2;
-            } else if (body.mid(i, 2) == QLatin1String("--")) {
-                int e = int(body.indexOf(u'\n', i));
-                i = e < 0 ? int(body.size()) : e + 1;
-            } else {
-                if (!body[i].isSpace() && body[i] != u';') { any = true; break; }
-                ++i;
-            }
-        }
-        if (!any) return;
-    }
-    ParsedSql p = parseSql(sql);
+    const Escrita& e = escritaDe(kind, sql);
+    if (!e.escreve) return;
     Params params;
-    for (auto& name : p.bound) {
-        bool old = name.startsWith(QLatin1String("OLD_"), Qt::CaseInsensitive);
-        Field* f = old ? FindField(name.mid(4)) : nullptr;
-        if (!f) {
-            f = FindField(name);
-            old = false;
-        }
-        if (!f) throw DbError(QStringLiteral("Parâmetro '%1' não encontrado").arg(name));
-        const QVariant& v = (old ? before : now)[size_t(f->Index())];
+    for (size_t k = 0; k < e.campos.size(); ++k) {
+        const auto [campo, old] = e.campos[k];
         // The names of a parsed text are each bound once.
-        params.append(name).setDataType(f->DataType()).setValue(v);
+        params.append(e.nomes[qsizetype(k)]).setDataType(fields_[size_t(campo)]->DataType()).setValue((old ? before : now)[size_t(campo)]);
     }
     Result r = database()->exec(sql, params);
-    if (isDml(p.pgSql) && r.rowsAffected() == 0)
+    if (e.dml && r.rowsAffected() == 0)
         throw DbError(QStringLiteral("Falha na atualização: o registro não foi encontrado (alterado ou excluído por outro usuário)"));
 }
 

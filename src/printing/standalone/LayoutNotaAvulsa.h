@@ -38,6 +38,7 @@ struct LayoutNotaAvulsa {
     bool gerenciador = true;
     bool setup = true;  // Setup after Abrir (its answer is not looked at)
     QString etiqueta;  // after the first keyword of every statement
+    bool etiquetaSoConsultas = false;  // not on the dispatch query and the closing
     ConsultaAvulsa consulta = ConsultaAvulsa::Completa;
     bool unidadeDoProduto = true;  // the product's weight unit before the line's
     // The selection's notes of these companies go to their layouts; the others print here.
@@ -69,6 +70,12 @@ struct LayoutNotaAvulsa {
     std::vector<Campo> linhaItem;
     int colunaDescricao = 16, pedacoDescricao = 50, pedacosDescricao = 4;
     bool descricaoComoGravada = false;
+    // With `linhaDeProduto` only an item with a quantity, of kind 'P' and a description of at most
+    // `limiteProduto` characters prints `linhaItem` and is carried; any other prints
+    // `linhaItemOutra`, its description in at most `pedacosOutra` pieces of `pedacoOutra`.
+    bool linhaDeProduto = false;
+    std::vector<Campo> linhaItemOutra;
+    int limiteProduto = 200, pedacoOutra = 140, pedacosOutra = 10;
     // Observation lines: the body text in `pedacosCorpo` pieces of `pedacoCorpo` at `colunaCorpo`
     // (0: `colunaObservacao`); each ICMS-group text in `pedacosGrupo` pieces of `pedacoGrupo`, the
     // first at `colunaObservacao`, the others at `colunaGrupoSeguinte`.
@@ -80,6 +87,12 @@ struct LayoutNotaAvulsa {
     bool observacoesNoCorpo = true;
     int linhaCorpo = 0, linhaGrupos = 0, ultimaLinhaGrupos = 0;
     std::vector<int> pedacosGrupoFixos;
+    // When the items end above line `gruposAbaixoDe` the texts start one line below the next
+    // item line, down to `ultimaLinhaGrupos`; else on `linhaGrupos`, down to `ultimaLinhaGruposFixa`
+    // (0: never after the items).
+    int gruposAbaixoDe = 0, ultimaLinhaGruposFixa = 0;
+    // Texts of a group item under the decree 49.113 regime only for customers under it.
+    bool regimeDecreto49113 = false;
     int linhaEmBrancoAbaixoDe = 19;  // a blank line when fewer lines are counted (0: never)
     int colunaCif = 16;
     bool linhaCif = true;  // the CIF freight line, a body line
@@ -102,6 +115,9 @@ struct LayoutNotaAvulsa {
     InicioAdicionais inicioAdicionais = InicioAdicionais::AposProdutor;
     int linhaAdicionais = 0;
     int limiteLinhaAdicionais = 0;  // the pieces after the fourth only above this line (0: any)
+    int ultimaLinhaAdicionais = 0;  // a note whose pieces need a line below it is refused (0: any)
+    // The due dates after "Data Vencimento: " on `linhaVencimentos` (0: none), cut to `pedacoVencimentos`.
+    int linhaVencimentos = 0, colunaVencimentos = 0, pedacoVencimentos = 60;
     // The ICMS summary rows below `linhaResumo` (0: none), at most `linhasResumo` (0: any; a note
     // with more is refused before its sheet), and the classifications from `linhaClassificacoes`
     // at these columns (none without), on `linhasClassificacoes` lines: the rest dropped, or with
@@ -126,6 +142,13 @@ struct LayoutNotaAvulsa {
 LayoutNotaAvulsa DerivaAvulsa(const LayoutNotaAvulsa& referencia, const QString& nome,
                               const std::vector<Diferenca>& diferencas);
 
+namespace leiautesavulsa {
+// Field builders the layout files share: on the current line, and from a note column.
+Campo Corrente(const char* id, int coluna);
+Campo N(const char* id, int linha, int coluna, const char* coluna_);
+Diferenca Pos(const char* bloco, const char* id, int linha, int coluna);
+}  // namespace leiautesavulsa
+
 const LayoutNotaAvulsa& LayoutAvulsaDrelvan();
 const LayoutNotaAvulsa& LayoutAvulsaMeskor();
 const LayoutNotaAvulsa& LayoutAvulsaQuelmar();
@@ -136,6 +159,10 @@ const LayoutNotaAvulsa& LayoutNotaAvulsaDromesk();
 const LayoutNotaAvulsa& LayoutNotaAvulsaDromeskContinuo();
 const LayoutNotaAvulsa& LayoutNotaAvulsaDromeskFostrel();
 const LayoutNotaAvulsa& LayoutNotaAvulsaDromeskPoltrava();
+// Palvint's 66-line form after the print dialog, company 6 on Palvint Quimica's; 12 and 13 item
+// lines a sheet, carried.
+const LayoutNotaAvulsa& LayoutNotaAvulsaPalvint();
+const LayoutNotaAvulsa& LayoutNotaAvulsaPalvintQuimica();
 // PalvintCP's 66-line form after the print dialog: 10 item lines a sheet, carried.
 const LayoutNotaAvulsa& LayoutNotaAvulsaPalvintCP();
 

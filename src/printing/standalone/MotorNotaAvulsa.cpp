@@ -39,6 +39,7 @@ struct MotorNotaAvulsa::Estado {
     QStringList observacoes;  // the observation lines' pieces, with their columns
     std::vector<int> colunasObservacao;
     QStringList corpoFixo;  // the body text's pieces outside the body
+    int linhaGrupos = 0;  // where the ICMS-group texts start outside the body
     int linhasParcelas = 0;
     qint64 numero = 0;
 };
@@ -73,7 +74,7 @@ void MotorNotaAvulsa::despacha() {
     // each, so that no note prints on another company's form.
     std::vector<std::pair<const LayoutNotaAvulsa*, std::vector<qint64>>> alvos;
     {
-        Sql q(sql(Empresas_Avulsas_SQL));
+        Sql q(layout_.etiquetaSoConsultas ? QString::fromUtf8(Empresas_Avulsas_SQL) : sql(Empresas_Avulsas_SQL));
         auto& r = q.Open();
         for (; !r.Eof(); r.Next()) {
             const int empresa = int(r.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger());
@@ -166,7 +167,20 @@ QString MotorNotaAvulsa::textoParcela() const {
 
 QStringList MotorNotaAvulsa::pedacosDescricao(const QString& descricao) const {
     const QString t = layout_.descricaoComoGravada ? descricao : velmo::TextoEmUmaLinha(Rotinas::RemoveAcentos(descricao));
+    if (layout_.linhaDeProduto && !produto(t)) return Pedacos(t, layout_.pedacoOutra, layout_.pedacosOutra);
     return Pedacos(t, layout_.pedacoDescricao, layout_.pedacosDescricao);
+}
+
+bool MotorNotaAvulsa::produto(const QString& descricaoPreparada) const {
+    if (!layout_.linhaDeProduto) return true;
+    Query* it = e_->itens.get();
+    return it->FieldByName(QStringLiteral("QUANTIDADE")).AsDecimal() != rtl::Decimal(0) &&
+           it->FieldByName(QStringLiteral("TIPO")).AsString().trimmed() == QLatin1String("P") &&
+           descricaoPreparada.size() <= layout_.limiteProduto;
+}
+
+bool MotorNotaAvulsa::produtoCorrente() const {
+    return produto(velmo::TextoEmUmaLinha(Rotinas::RemoveAcentos(e_->itens->FieldByName(QStringLiteral("DESCRICAO")).AsString())));
 }
 
 bool MotorNotaAvulsa::prepara() {
@@ -175,7 +189,7 @@ bool MotorNotaAvulsa::prepara() {
     e_->itens = abre(layout_.unidadeDoProduto ? Itens_Avulsa_SQL : Itens_Avulsa_Unidade_Linha_SQL, "seq_nota");
     if (layout_.parcelas != ParcelasAvulsa::Posicoes || !layout_.posicoes.empty())
         e_->parcelas = abre(Parcelas_Avulsa_SQL, "sequencial_nota_saida");
-    e_->grupos = abre(Observacoes_Grupo_Avulsa_SQL, "sequencial_nota");
+    e_->grupos = abre(layout_.regimeDecreto49113 ? Observacoes_Grupo_Regime_Avulsa_SQL : Observacoes_Grupo_Avulsa_SQL, "sequencial_nota");
     int linhas = 0;
     for (e_->itens->First(); !e_->itens->Eof(); e_->itens->Next())
         linhas += std::max(1, int(pedacosDescricao(e_->itens->FieldByName(QStringLiteral("DESCRICAO")).AsString()).size()));
@@ -210,7 +224,15 @@ bool MotorNotaAvulsa::prepara() {
     }
     if (!layout_.observacoesNoCorpo) {
         // Outside the body they have their own lines; a note that needs more is refused.
-        if (layout_.linhaGrupos + int(e_->observacoes.size()) - 1 > layout_.ultimaLinhaGrupos) return false;
+        e_->linhaGrupos = layout_.linhaGrupos;
+        int ultima = layout_.ultimaLinhaGrupos;
+        if (layout_.gruposAbaixoDe > 0) {
+            // The item lines end on line primeiraLinha + linhas - 1; a carried note always ends lower.
+            const int seguinte = layout_.primeiraLinha + linhas;
+            if (seguinte < layout_.gruposAbaixoDe) e_->linhaGrupos = seguinte + 1;
+            else ultima = layout_.ultimaLinhaGruposFixa;
+        }
+        if (e_->linhaGrupos + int(e_->observacoes.size()) - 1 > ultima) return false;
     } else {
         linhas += int(e_->observacoes.size());
     }
@@ -226,7 +248,19 @@ bool MotorNotaAvulsa::prepara() {
     };
     if (layout_.linhaResumo > 0) {
         e_->resumo = abre(Resumo_Icms_Avulsa_SQL, "sequencial_nota_saida");
-        if (layout_.linhasResumo > 0 && conta(*e_->resumo) > layout_.linhasResumo) return false;
+        const int linhasResumo = conta(*e_->resumo);
+        if (layout_.linhasResumo > 0 && linhasResumo > layout_.linhasResumo) return false;
+        if (layout_.ultimaLinhaAdicionais > 0 && layout_.inicioAdicionais == InicioAdicionais::AposResumoFixa) {
+            const int pedacos = int(Pedacos(velmo::TextoEmUmaLinha(n->FieldByName(QStringLiteral("OBSERVACOES_ADICIONAIS")).AsString()),
+                                            layout_.pedacoAdicionais, layout_.pedacosAdicionais).size());
+            const int inicio = linhasResumo > 0 ? layout_.linhaAdicionais : layout_.linhaResumo;
+            int ultima = inicio - 1;
+            for (int i = 0; i < pedacos; ++i) {
+                if (i >= 4 && layout_.limiteLinhaAdicionais > 0 && ultima + 1 >= layout_.limiteLinhaAdicionais) break;
+                ++ultima;
+            }
+            if (ultima > layout_.ultimaLinhaAdicionais) return false;
+        }
     }
     if (layout_.linhaClassificacoes > 0 && !layout_.colunasClassificacao.empty()) {
         e_->classificacoes = abre(Classificacoes_Avulsa_SQL, "seq_nota");
@@ -356,17 +390,19 @@ void MotorNotaAvulsa::imprimeNota() {
     };
     for (it->First(); !it->Eof(); it->Next()) {
         const int primeiraDoItem = proxima();
-        imprimeCampos(layout_.linhaItem, primeiraDoItem);
-        // The carried amount holds every item whose first line printed.
-        if (folhas) folhas->soma(it->FieldByName(QStringLiteral("VALOR_TOTAL")).AsDecimal());
+        const bool deProduto = produtoCorrente();
+        imprimeCampos(deProduto ? layout_.linhaItem : layout_.linhaItemOutra, primeiraDoItem);
+        // The carried amount holds every product item whose first line printed.
+        if (folhas && deProduto) folhas->soma(it->FieldByName(QStringLiteral("VALOR_TOTAL")).AsDecimal());
         const QStringList pedacos = pedacosDescricao(it->FieldByName(QStringLiteral("DESCRICAO")).AsString());
         for (int i = 0; i < pedacos.size(); ++i) imprime(i == 0 ? primeiraDoItem : proxima(), layout_.colunaDescricao, pedacos[i], 0);
+        if (folhas) folhas->fimDoItem();
     }
     if (layout_.observacoesNoCorpo) {
         for (int i = 0; i < e_->observacoes.size(); ++i) imprime(proxima(), e_->colunasObservacao[size_t(i)], e_->observacoes[i], 0);
     } else {
         for (int i = 0; i < e_->observacoes.size(); ++i)
-            imprime(layout_.linhaGrupos + i, e_->colunasObservacao[size_t(i)], e_->observacoes[i], 0);
+            imprime(e_->linhaGrupos + i, e_->colunasObservacao[size_t(i)], e_->observacoes[i], 0);
         for (int i = 0; i < e_->corpoFixo.size(); ++i)
             imprime(layout_.linhaCorpo + i, layout_.colunaCorpo > 0 ? layout_.colunaCorpo : layout_.colunaObservacao, e_->corpoFixo[i], 0);
     }
@@ -421,6 +457,16 @@ void MotorNotaAvulsa::imprimeNota() {
         if (linhasResumo > 0) imprime(l, layout_.colunaTituloResumo, layout_.tituloResumo, 0);
         for (r->First(); !r->Eof(); r->Next()) imprimeCampos(layout_.resumo, ++l, r);
     }
+    if (layout_.linhaVencimentos > 0) {
+        // One title: its date after the label; several: " / " before each date, in date order.
+        auto v = abre(Vencimentos_Avulsa_SQL, "sequencial_nota_saida");
+        QString texto = QStringLiteral("Data Vencimento: ");
+        for (v->First(); !v->Eof(); v->Next()) {
+            if (v->FieldByName(QStringLiteral("TITULOS")).AsInteger() > 1) texto += QStringLiteral(" / ");
+            texto += TextoDaColuna(&v->FieldByName(QStringLiteral("DATA_VENCIMENTO")), QString());
+        }
+        imprime(layout_.linhaVencimentos, layout_.colunaVencimentos, texto.left(layout_.pedacoVencimentos), 0);
+    }
     if (e_->classificacoes) {
         Query* r = e_->classificacoes.get();
         const std::size_t porLinha = layout_.colunasClassificacao.size();
@@ -444,7 +490,7 @@ void MotorNotaAvulsa::imprimeNota() {
 void MotorNotaAvulsa::fecha() {
     Query* n = e_->notas.get();
     if (n->FieldByName(QStringLiteral("SITUACAO")).AsString() == QLatin1String("I")) return;
-    Sql f(sql(Fecha_Avulsa_SQL));
+    Sql f(layout_.etiquetaSoConsultas ? QString::fromUtf8(Fecha_Avulsa_SQL) : sql(Fecha_Avulsa_SQL));
     f.Bind("sequencial_nota_saida", n->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsInteger())
         .Bind("nota", (long long)e_->numero)
         .Bind("empresa", n->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger())

@@ -42,6 +42,8 @@ private:
     void imprimeNota();
     void fecha();
     QStringList pedacosDescricao(const QString& descricao) const;
+    bool produto(const QString& descricaoPreparada) const;  // of the current item
+    bool produtoCorrente() const;
     QString textoParcela() const;
     void imprimeCampos(const std::vector<Campo>& campos, int linha, platform::db::Query* linhaBloco = nullptr);
     QString textoDoCampo(const Campo& c, platform::db::Query* linhaBloco);

@@ -64,7 +64,7 @@ const char Notas_Avulsas_Sem_Hora_SQL[] = VELMO_AVULSAS_INICIO VELMO_AVULSAS_FIM
     "CASE WHEN ns.unidade = '0' THEN 0 ELSE ns.valor_unitario END AS valor_unitario, ns.valor_total, ns.inss, ns.irrf, " \
     "ns.aliquota_ipi AS ipi, ns.valor_ipi AS ipi_valor, ns.aliquota_icms AS icms, ns.codigo_situacao_tributaria, "      \
     UNIDADE " AS codigo_unidade_medida, cf.codigo_classificacao_fiscal AS codigo_classificacao, "                       \
-    "p.codigo_classificacao_fiscal AS classificacao_fiscal "                                                            \
+    "p.codigo_classificacao_fiscal AS classificacao_fiscal, ns.tipo "                                                   \
     "FROM velmo_mat.item_nota_servico ns "                                                                             \
     "LEFT JOIN LATERAL (SELECT x.* FROM velmo_ven.produto x WHERE x.codigo_produto = ns.codigo_produto "                \
     "   ORDER BY x.sequencial_produto LIMIT 1) p ON true "                                                             \
@@ -94,17 +94,29 @@ const char Parcelas_Avulsa_SQL[] =
     "     WHERE s.sequencial_especie_titulo = t.sequencial_especie_titulo)) "
     "ORDER BY t.data_vencimento, t.sequencial_titulo_receber";
 
-const char Observacoes_Grupo_Avulsa_SQL[] =
-    "SELECT DISTINCT g.observacao FROM velmo_mat.item_nota_servico ns "
-    "JOIN velmo_mat.nota_saida n ON n.sequencial_nota_saida = ns.sequencial_nota_saida "
-    "JOIN velmo_fin.cliente c ON c.codigo_cliente = n.codigo_cliente "
-    "JOIN velmo_mat.estado es ON es.uf = c.uf "
-    "JOIN velmo_ven.produto p ON p.codigo_produto = ns.codigo_produto "
-    "JOIN velmo_ven.item_grupo_icms g ON g.codigo_grupo_icms = p.codigo_grupo_icms "
-    " AND g.sequencial_categoria_pedido = n.sequencial_categoria_pedido AND g.destino = es.codigo_regiao_uf "
-    " AND g.codigo_situacao_tributaria = ns.codigo_situacao_tributaria "
-    "WHERE ns.sequencial_nota_saida = CAST(:sequencial_nota AS numeric) AND trim(g.observacao) <> '' "
-    "ORDER BY 1";
+#define VELMO_GRUPOS_AVULSA(CONDICAO)                                                                                  \
+    "SELECT DISTINCT g.observacao FROM velmo_mat.item_nota_servico ns "                                                \
+    "JOIN velmo_mat.nota_saida n ON n.sequencial_nota_saida = ns.sequencial_nota_saida "                               \
+    "JOIN velmo_fin.cliente c ON c.codigo_cliente = n.codigo_cliente "                                                 \
+    "JOIN velmo_mat.estado es ON es.uf = c.uf "                                                                        \
+    "JOIN velmo_ven.produto p ON p.codigo_produto = ns.codigo_produto "                                                \
+    "JOIN velmo_ven.item_grupo_icms g ON g.codigo_grupo_icms = p.codigo_grupo_icms "                                   \
+    " AND g.sequencial_categoria_pedido = n.sequencial_categoria_pedido AND g.destino = es.codigo_regiao_uf "          \
+    " AND g.codigo_situacao_tributaria = ns.codigo_situacao_tributaria "                                               \
+    "WHERE ns.sequencial_nota_saida = CAST(:sequencial_nota AS numeric) AND trim(g.observacao) <> '' " CONDICAO        \
+    "ORDER BY 1"
+
+const char Observacoes_Grupo_Avulsa_SQL[] = VELMO_GRUPOS_AVULSA("");
+const char Observacoes_Grupo_Regime_Avulsa_SQL[] =
+    VELMO_GRUPOS_AVULSA("AND (g.regime_ricms_decreto_49113 = 0 OR (g.regime_ricms_decreto_49113 = 1 "
+                        "AND c.regime_ricms_decreto_49113 = 1)) ");
+
+// The note's due dates in order, with how many titles the note has.
+const char Vencimentos_Avulsa_SQL[] =
+    "SELECT t.data_vencimento, sum(count(*)) OVER () AS titulos FROM velmo_fin.relacionamento_titulo_receber r "
+    "JOIN velmo_fin.titulo_receber t ON t.sequencial_titulo_receber = r.sequencial_titulo_receber "
+    "WHERE r.sequencial_nota_saida = CAST(:sequencial_nota_saida AS numeric) "
+    "GROUP BY t.data_vencimento ORDER BY t.data_vencimento";
 
 const char Resumo_Icms_Avulsa_SQL[] =
     "SELECT DISTINCT t.codigo_natureza_operacao, t.base_calculo, t.aliquota, t.imposto_debitado, "
@@ -130,6 +142,8 @@ VELMO_SQL_CATALOG(MotorNotaAvulsa, Itens_Avulsa_Unidade_Linha_SQL);
 VELMO_SQL_CATALOG(MotorNotaAvulsa, Empresas_Avulsas_SQL);
 VELMO_SQL_CATALOG(MotorNotaAvulsa, Parcelas_Avulsa_SQL);
 VELMO_SQL_CATALOG(MotorNotaAvulsa, Observacoes_Grupo_Avulsa_SQL);
+VELMO_SQL_CATALOG(MotorNotaAvulsa, Observacoes_Grupo_Regime_Avulsa_SQL);
+VELMO_SQL_CATALOG(MotorNotaAvulsa, Vencimentos_Avulsa_SQL);
 VELMO_SQL_CATALOG(MotorNotaAvulsa, Resumo_Icms_Avulsa_SQL);
 VELMO_SQL_CATALOG(MotorNotaAvulsa, Classificacoes_Avulsa_SQL);
 VELMO_SQL_CATALOG(MotorNotaAvulsa, Fecha_Avulsa_SQL);

@@ -15,6 +15,8 @@ extern const char Empresas_Avulsas_SQL[];
 extern const char Parcelas_Avulsa_SQL[];
 // The ICMS-group observations of a note's lines.
 extern const char Observacoes_Grupo_Avulsa_SQL[];
+extern const char Observacoes_Grupo_Regime_Avulsa_SQL[];
+extern const char Vencimentos_Avulsa_SQL[];
 // The ICMS summary (tax 1, taxation 1) and the fiscal classifications of a note.
 extern const char Resumo_Icms_Avulsa_SQL[];
 extern const char Classificacoes_Avulsa_SQL[];

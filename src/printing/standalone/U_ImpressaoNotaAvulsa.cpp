@@ -30,6 +30,12 @@ void ImpressaoNotaAvulsaDromeskFostrel(QObject* dono, DotMatrixPrinter* impresso
 void ImpressaoNotaAvulsaDromeskPoltrava(QObject* dono, DotMatrixPrinter* impressora) {
     executaAvulsa(dono, impressora, LayoutNotaAvulsaDromeskPoltrava());
 }
+void ImpressaoNotaAvulsaPalvint(QObject* dono, DotMatrixPrinter* impressora) {
+    executaAvulsa(dono, impressora, LayoutNotaAvulsaPalvint());
+}
+void ImpressaoNotaAvulsaPalvintQuimica(QObject* dono, DotMatrixPrinter* impressora) {
+    executaAvulsa(dono, impressora, LayoutNotaAvulsaPalvintQuimica());
+}
 void ImpressaoNotaAvulsaPalvintCP(QObject* dono, DotMatrixPrinter* impressora) {
     executaAvulsa(dono, impressora, LayoutNotaAvulsaPalvintCP());
 }

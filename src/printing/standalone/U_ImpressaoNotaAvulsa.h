@@ -21,7 +21,10 @@ void ImpressaoNotaAvulsaDromeskPoltrava(QObject* dono, DotMatrixPrinter* impress
 void ImpressaoNotaAvulsaDromeskDrelvan(QObject* dono, DotMatrixPrinter* impressora);
 void ImpressaoNotaAvulsaDromeskMeskor(QObject* dono, DotMatrixPrinter* impressora);
 void ImpressaoNotaAvulsaQuelmar(QObject* dono, DotMatrixPrinter* impressora);
-// After the stand-alone screen's print dialog (not confirmed: nothing printed or written).
+// After the stand-alone screen's print dialog (not confirmed: nothing printed or written);
+// Palvint's company-6 notes on the Quimica form.
+void ImpressaoNotaAvulsaPalvint(QObject* dono, DotMatrixPrinter* impressora);
+void ImpressaoNotaAvulsaPalvintQuimica(QObject* dono, DotMatrixPrinter* impressora);
 void ImpressaoNotaAvulsaPalvintCP(QObject* dono, DotMatrixPrinter* impressora);
 void ImpressaoNotaAvulsaYorvel(QObject* dono, DotMatrixPrinter* impressora);
 void ImpressaoNotaAvulsaCoprenta(QObject* dono, DotMatrixPrinter* impressora);

@@ -8,6 +8,7 @@
 #include "frame/U_VELMO.h"
 #include "platform/db/Sql.h"
 #include "platform/rtl/Abort.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Screens.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
@@ -301,6 +302,8 @@ void Dialogo::focaPrimeiro() {
 // ---- Show, tab change, new and save.
 
 void Dialogo::FormShow(QObject* sender) {
+    // Tabs hidden and shown here are no switch of the clerk's: the row keeps what it holds.
+    rtl::FlagUp mostrando{mostrando_};
     FirstTabField = nullptr;
     TF_DetailGrid5::FormShow(sender);
     fecharAposGravar_ = false;
@@ -369,7 +372,9 @@ void Dialogo::FormShow(QObject* sender) {
     lembraMostrado();
 }
 
-void Dialogo::pc_NotasChange(QObject*) { limparCampos(); }
+void Dialogo::pc_NotasChange(QObject*) {
+    if (!mostrando_) limparCampos();
+}
 
 void Dialogo::limparCampos() {
     if (!MainTable || !MainTable->Editing()) return;

@@ -109,7 +109,7 @@ private:
     void habilita(std::initializer_list<QWidget*> controles, bool sim);
     void focaPrimeiro();
     bool fecharAposGravar_ = false;
-    bool pesquisando_ = false;
+    bool mostrando_ = false;
 };
 
 // Registers the dialog under its class name; the note screen opens it for each add and change.
