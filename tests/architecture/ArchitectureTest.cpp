@@ -605,6 +605,8 @@ const std::vector<Parsed>& parsed() {
                 const bool listed = before == "," || before == "{";  // the next name of a list, an enumerator
                 if ((typed || listed) && after.size() == 1 && std::string("=({;,)[:}").find(after) != std::string::npos)
                     p.declaresHere.insert(t[i].text);
+                // struct { ... } name[] = ...
+                if (before == "}" && after.size() == 1 && std::string("=;,[").find(after) != std::string::npos) p.declaresHere.insert(t[i].text);
             }
             // using a::b::name; in a function, and using namespace a::b; anywhere
             for (size_t i = 0; i + 1 < t.size(); ++i) {
@@ -738,7 +740,8 @@ TEST(Architecture, EveryUnitIncludesTheHeadersOfWhatItNames) {
     }
     std::vector<std::pair<std::string, std::string>> breaks;
     for (const Parsed& p : parsed()) {
-        if (fs::path(p.unit->path).extension() != ".cpp") continue;
+        // a header is checked for the names it qualifies: the first unit to include it compiles those
+        const bool header = fs::path(p.unit->path).extension() == ".h";
         const auto closure = includeClosure(p, all);
         const auto inHeaders = [&](const std::string& w) {
             return std::any_of(closure.begin(), closure.end(), [&](const std::string& h) { return all.at(h)->words.count(w) > 0; });
@@ -762,6 +765,7 @@ TEST(Architecture, EveryUnitIncludesTheHeadersOfWhatItNames) {
                 key = t[k - 2].text + "::" + key;
                 k -= 2;
             }
+            if (k == i && header) continue;
             if (k == i) {
                 // unqualified: only a name one namespace of the headers declares, that this unit
                 // does not declare and no header it includes mentions
@@ -777,7 +781,8 @@ TEST(Architecture, EveryUnitIncludesTheHeadersOfWhatItNames) {
             const bool found = std::any_of(d->second.begin(), d->second.end(), [&](const std::string& h) { return closure.count(h); });
             // a forward declaration serves a pointer or a reference, not a value or a nested name
             const std::string next = i + 1 < t.size() ? t[i + 1].text : std::string();
-            const bool whole = next == "::" || next == "{" || (isWord(next) && next != "const");
+            const std::string after = i + 2 < t.size() ? t[i + 2].text : std::string();
+            const bool whole = next == "::" || next == "{" || (isWord(next) && next != "const" && after != "(");  // not a function's result
             const auto f = forward.find(key);
             const bool declared = !whole && f != forward.end() &&
                                   (f->second.count(p.unit->path) ||
