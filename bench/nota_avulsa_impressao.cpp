@@ -1,5 +1,5 @@
 // Prints 10 and then 1,000 hand-made notes of 20 items on the Drelvan stand-alone form, on the
-// Dromesk firm's one-page and three continuous forms and on PalvintCP's (one job, each note closed
+// Dromesk firm's one-page and three continuous forms and on the Palvint firm's three (one job, each note closed
 // with its two titles renumbered, the closings committed once the job is sent), and on the one-page
 // form notes of 5 items (the statements per note do not grow with the items): milliseconds and
 // statements per note, beside the same pages written without queries and the bare side (the run's
@@ -51,6 +51,7 @@ SELECT n * 100 + p, n, 100 + p, 'CORTE BOVINO ' || p, 'KG', 2, 20, 10, 200, 12, 
        CROSS JOIN generate_series(1, 20) p UNION ALL
 SELECT n * 100 + p, n, 100 + p, 'CORTE BOVINO ' || p, 'KG', 2, 20, 10, 200, 12, '000'
   FROM generate_series(4001, 5010) n CROSS JOIN generate_series(1, 5) p;
+UPDATE velmo_mat.item_nota_servico SET tipo = 'P';
 CREATE TEMP TABLE bench_avulsas AS SELECT sequencial_nota_saida AS n FROM velmo_mat.nota_saida WHERE origem = 'M';
 INSERT INTO velmo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, titulo_adiantamento, codigo_empresa_local,
        data_vencimento, valor)
@@ -78,7 +79,12 @@ int main(int argc, char** argv) {
                                   {"dromesk_5_itens", &printing::ImpressaoNotaAvulsaDromesk, 4001},
                                   // After the print dialog; 20 lines take three sheets (10, 9 and 1).
                                   {.nome = "palvintcp", .rotina = &printing::ImpressaoNotaAvulsaPalvintCP, .primeiraChave = 2001,
-                                   .dialogoImpressao = true, .paginasPorDocumento = 3}},
+                                   .dialogoImpressao = true, .paginasPorDocumento = 3},
+                                  // Product lines: 12 and 8, 13 and 7 on two sheets.
+                                  {.nome = "palvint", .rotina = &printing::ImpressaoNotaAvulsaPalvint, .primeiraChave = 2001,
+                                   .dialogoImpressao = true, .paginasPorDocumento = 2},
+                                  {.nome = "palvint_quimica", .rotina = &printing::ImpressaoNotaAvulsaPalvintQuimica,
+                                   .primeiraChave = 2001, .dialogoImpressao = true, .paginasPorDocumento = 2}},
                                  "UPDATE velmo_mat.nota_saida SET situacao = 'G';"
                                  "UPDATE velmo_fin.titulo_receber SET numero_titulo = 'X-' || (sequencial_titulo_receber % 10);"
                                  "DELETE FROM velmo_mat.nota_saida_sequencia");

@@ -1043,6 +1043,14 @@ TEST_F(NotaAvulsaPalvint, BlocosDaNotaPalvint) {
     EXPECT_EQ(estado(b.seq).substr(0, 1), "G");
     EXPECT_LE(imp.Paginas().size(), antes);
     EXPECT_TRUE(imp.Paginas().empty() || imp.Paginas()[0].chamadas.empty());
+
+    // Tax rows beyond 51 and 52 would run into the additional observations: refused too.
+    observacoesDeGrupo({});
+    Avulsa t = nota(seq + 2, 1);
+    t.tributacoes = 3;
+    cria(t);
+    imprimeDialogo(kAvulsaPalvint, {t.seq}, true, 1, true);
+    EXPECT_EQ(estado(t.seq).substr(0, 1), "G");
 }
 
 // A break while the running total is 0 carries "0,00"; the brought-forward line waits for the
@@ -1098,6 +1106,20 @@ TEST_F(NotaAvulsaPalvint, QuimicaVencimentosEObservacoes) {
         EXPECT_EQ(linhaNa(0, i.linha + 1).contains(QStringLiteral("TEXTO DO REGIME")), i.regime);
         retira(a.seq);
     }
+    // From 35 they print over the body observation, as the form has them: recorded as such.
+    Avulsa c = nota(seq++, 3, 6);
+    c.corpo = "ENTREGA";
+    cria(c);
+    imprimeDialogo(kAvulsaPalvint, {c.seq}, true);
+    EXPECT_TRUE(sobreposto());
+    retira(c.seq);
+    // Additional observations that would reach the due-date line refuse the note before its sheet.
+    const std::string longa(141, 'A');
+    Avulsa d = nota(seq++, 1, 6);
+    d.adicionais = longa.c_str();
+    cria(d);
+    imprimeDialogo(kAvulsaPalvint, {d.seq}, true, 0, true);
+    EXPECT_EQ(estado(d.seq).substr(0, 1), "G");
 }
 
 // One dialog for the call: cancelled, nothing printed or written and a normal return; companies 1

@@ -147,6 +147,10 @@ namespace leiautesavulsa {
 Campo Corrente(const char* id, int coluna);
 Campo N(const char* id, int linha, int coluna, const char* coluna_);
 Diferenca Pos(const char* bloco, const char* id, int linha, int coluna);
+// The Palvint firm's forms: the totals on `linha` and two below, the carrier block on the three
+// lines two apart from `linha` + 5, and the carry of a continued sheet with those boxes struck out.
+std::vector<Campo> RodapePalvint(int linha);
+void TransportePalvint(RegraPaginacao& p, int linha);
 }  // namespace leiautesavulsa
 
 const LayoutNotaAvulsa& LayoutAvulsaDrelvan();

@@ -575,20 +575,7 @@ LayoutNotaAvulsa palvintCP() {
     p.primeiraLinhaSeguinte = 25;
     p.capacidade = 10;
     p.capacidadeAposTrazido = 9;
-    p.momento = MomentoQuebra::AntesDaLinha;
-    p.trazido = CondicaoTrazido::PositivoAdiado;
-    p.aTransportar = QStringLiteral("A TRANSPORTAR....    ");
-    p.colunaTransporte = 28;
-    p.mascaraTransporte = QStringLiteral("##,###,##0.00");
-    p.deTransporte = QStringLiteral("DE TRANSPORTE .....  ");
-    p.colunaDe = 10;
-    p.mascaraDe = kMoedaAvulsa;
-    for (const auto& linha : {Asteriscos(42, {{12, 6}, {44, 6}, {80, 6}, {110, 6}, {138, 6}}),
-                              Asteriscos(44, {{12, 6}, {44, 6}, {80, 6}, {110, 6}, {138, 6}}),
-                              Asteriscos(47, {{2, 16}, {98, 2}, {102, 8}, {128, 8}}),
-                              Asteriscos(49, {{2, 16}, {82, 16}, {120, 3}, {128, 9}}),
-                              Asteriscos(51, {{12, 3}, {20, 5}, {116, 7}, {142, 7}})})
-        p.mascaras.insert(p.mascaras.end(), linha.begin(), linha.end());
+    TransportePalvint(p, 42);
     p.mascaras.push_back(C("numero", 63, 144).valor(QStringLiteral("numero_nota")).comFonte(F::expandido));
     // The observations below the items, on lines of their own.
     l.observacoesNoCorpo = false;
@@ -602,30 +589,7 @@ LayoutNotaAvulsa palvintCP() {
     l.pedacosCorpo = 2;
     l.linhaEmBrancoAbaixoDe = 0;
     l.linhaCif = false;
-    l.rodape = {
-        N("base_icms", 42, 12, "BASE_ICMS").mascarado(kMoedaAvulsa),
-        N("imposto_icms", 42, 44, "IMPOSTO_ICMS").mascarado(kMoedaAvulsa),
-        C("base_st", 42, 80).fixo(QStringLiteral("0,00")),
-        C("imposto_st", 42, 110).fixo(QStringLiteral("0,00")),
-        N("total_produtos", 42, 138, "TOTAL_PRODUTOS").mascarado(kMoedaAvulsa),
-        N("frete", 44, 12, "FRETE").mascarado(kMoedaAvulsa),
-        C("seguro", 44, 44).fixo(QStringLiteral("0,00")),
-        N("despesas", 44, 80, "DESPESAS_ACESSORIAS").mascarado(kMoedaAvulsa),
-        N("ipi", 44, 110, "VALOR_TOTAL_IPI").mascarado(kMoedaAvulsa),
-        N("total", 44, 138, "VALOR_TOTAL").mascarado(kMoedaAvulsa),
-        N("transportadora", 47, 2, "RAZAO_SOCIAL_TRANSPORTADORA"),
-        N("tipo_frete", 47, 98, "TIPO_FRETE"),
-        N("placa", 47, 102, "PLACA_VEICULO").comFonte(F::comp12),
-        N("documento_transportadora", 47, 128, "CGC_TRANSPORTADORA"),
-        N("endereco_transportadora", 49, 2, "ENDERECO_TRANSPORTADORA"),
-        N("cidade_transportadora", 49, 82, "CIDADE_TRANSPORTADORA"),
-        N("uf_transportadora", 49, 120, "UF_TRANSPORTADORA"),
-        N("inscricao_transportadora", 49, 128, "INSCRICAO_ESTADUAL_TRANSP"),
-        N("volumes", 51, 12, "QUANTIDADE_VOLUMES"),
-        N("especie", 51, 20, "ESPECIE_VOLUMES"),
-        N("peso_bruto", 51, 116, "PESO_BRUTO").mascarado(QStringLiteral("###.000")),
-        N("peso_liquido", 51, 142, "PESO_LIQUIDO").mascarado(QStringLiteral("###.000")),
-    };
+    l.rodape = RodapePalvint(42);
     l.linhaProdutor = 0;
     // The tax rows below their heading from 54; the additional observations from 59 after them
     // (from 53 without), the fifth piece on only above 57.

@@ -17,6 +17,54 @@ void asteriscos(RegraPaginacao& p, std::initializer_list<std::vector<Campo>> lin
     for (const auto& linha : linhas) p.mascaras.insert(p.mascaras.end(), linha.begin(), linha.end());
 }
 
+}  // namespace
+
+std::vector<Campo> RodapePalvint(int l) {
+    return {
+        N("base_icms", l, 12, "BASE_ICMS").mascarado(kMoeda),
+        N("imposto_icms", l, 44, "IMPOSTO_ICMS").mascarado(kMoeda),
+        C("base_st", l, 80).fixo(QStringLiteral("0,00")),
+        C("imposto_st", l, 110).fixo(QStringLiteral("0,00")),
+        N("total_produtos", l, 138, "TOTAL_PRODUTOS").mascarado(kMoeda),
+        N("frete", l + 2, 12, "FRETE").mascarado(kMoeda),
+        C("seguro", l + 2, 44).fixo(QStringLiteral("0,00")),
+        N("despesas", l + 2, 80, "DESPESAS_ACESSORIAS").mascarado(kMoeda),
+        N("ipi", l + 2, 110, "VALOR_TOTAL_IPI").mascarado(kMoeda),
+        N("total", l + 2, 138, "VALOR_TOTAL").mascarado(kMoeda),
+        N("transportadora", l + 5, 2, "RAZAO_SOCIAL_TRANSPORTADORA"),
+        N("tipo_frete", l + 5, 98, "TIPO_FRETE"),
+        N("placa", l + 5, 102, "PLACA_VEICULO").comFonte(F::comp12),
+        N("documento_transportadora", l + 5, 128, "CGC_TRANSPORTADORA"),
+        N("endereco_transportadora", l + 7, 2, "ENDERECO_TRANSPORTADORA"),
+        N("cidade_transportadora", l + 7, 82, "CIDADE_TRANSPORTADORA"),
+        N("uf_transportadora", l + 7, 120, "UF_TRANSPORTADORA"),
+        N("inscricao_transportadora", l + 7, 128, "INSCRICAO_ESTADUAL_TRANSP"),
+        N("volumes", l + 9, 12, "QUANTIDADE_VOLUMES"),
+        N("especie", l + 9, 20, "ESPECIE_VOLUMES"),
+        N("peso_bruto", l + 9, 116, "PESO_BRUTO").mascarado(QStringLiteral("###.000")),
+        N("peso_liquido", l + 9, 142, "PESO_LIQUIDO").mascarado(QStringLiteral("###.000")),
+    };
+}
+
+void TransportePalvint(RegraPaginacao& p, int l) {
+    p.momento = MomentoQuebra::AntesDaLinha;
+    p.trazido = CondicaoTrazido::PositivoAdiado;
+    p.aTransportar = QStringLiteral("A TRANSPORTAR....    ");
+    p.colunaTransporte = 28;
+    p.mascaraTransporte = QStringLiteral("##,###,##0.00");
+    p.deTransporte = QStringLiteral("DE TRANSPORTE .....  ");
+    p.colunaDe = 10;
+    p.mascaraDe = kMoeda;
+    p.mascaras.clear();
+    asteriscos(p, {Asteriscos(l, {{12, 6}, {44, 6}, {80, 6}, {110, 6}, {138, 6}}),
+                   Asteriscos(l + 2, {{12, 6}, {44, 6}, {80, 6}, {110, 6}, {138, 6}}),
+                   Asteriscos(l + 5, {{2, 16}, {98, 2}, {102, 8}, {128, 8}}),
+                   Asteriscos(l + 7, {{2, 16}, {82, 16}, {120, 3}, {128, 9}}),
+                   Asteriscos(l + 9, {{12, 3}, {20, 5}, {116, 7}, {142, 7}})});
+}
+
+namespace {
+
 LayoutNotaAvulsa palvint() {
     LayoutNotaAvulsa l;
     l.nome = QStringLiteral("Palvint");
@@ -79,19 +127,7 @@ LayoutNotaAvulsa palvint() {
     p.primeiraLinhaSeguinte = 21;
     p.capacidade = 12;
     p.capacidadeAposTrazido = 11;
-    p.momento = MomentoQuebra::AntesDaLinha;
-    p.trazido = CondicaoTrazido::PositivoAdiado;
-    p.aTransportar = QStringLiteral("A TRANSPORTAR....    ");
-    p.colunaTransporte = 28;
-    p.mascaraTransporte = QStringLiteral("##,###,##0.00");
-    p.deTransporte = QStringLiteral("DE TRANSPORTE .....  ");
-    p.colunaDe = 10;
-    p.mascaraDe = kMoeda;
-    asteriscos(p, {Asteriscos(39, {{12, 6}, {44, 6}, {80, 6}, {110, 6}, {138, 6}}),
-                   Asteriscos(41, {{12, 6}, {44, 6}, {80, 6}, {110, 6}, {138, 6}}),
-                   Asteriscos(44, {{2, 16}, {98, 2}, {102, 8}, {128, 8}}),
-                   Asteriscos(46, {{2, 16}, {82, 16}, {120, 3}, {128, 9}}),
-                   Asteriscos(48, {{12, 3}, {20, 5}, {116, 7}, {142, 7}})});
+    TransportePalvint(p, 39);
     p.mascaras.push_back(C("numero", 62, 142).valor(QStringLiteral("numero_nota")).comFonte(F::expandido));
     // The ICMS-group texts on 32 to 34, the body observation on 35 and 36.
     l.observacoesNoCorpo = false;
@@ -105,30 +141,7 @@ LayoutNotaAvulsa palvint() {
     l.pedacosCorpo = 2;
     l.linhaEmBrancoAbaixoDe = 0;
     l.linhaCif = false;
-    l.rodape = {
-        N("base_icms", 39, 12, "BASE_ICMS").mascarado(kMoeda),
-        N("imposto_icms", 39, 44, "IMPOSTO_ICMS").mascarado(kMoeda),
-        C("base_st", 39, 80).fixo(QStringLiteral("0,00")),
-        C("imposto_st", 39, 110).fixo(QStringLiteral("0,00")),
-        N("total_produtos", 39, 138, "TOTAL_PRODUTOS").mascarado(kMoeda),
-        N("frete", 41, 12, "FRETE").mascarado(kMoeda),
-        C("seguro", 41, 44).fixo(QStringLiteral("0,00")),
-        N("despesas", 41, 80, "DESPESAS_ACESSORIAS").mascarado(kMoeda),
-        N("ipi", 41, 110, "VALOR_TOTAL_IPI").mascarado(kMoeda),
-        N("total", 41, 138, "VALOR_TOTAL").mascarado(kMoeda),
-        N("transportadora", 44, 2, "RAZAO_SOCIAL_TRANSPORTADORA"),
-        N("tipo_frete", 44, 98, "TIPO_FRETE"),
-        N("placa", 44, 102, "PLACA_VEICULO").comFonte(F::comp12),
-        N("documento_transportadora", 44, 128, "CGC_TRANSPORTADORA"),
-        N("endereco_transportadora", 46, 2, "ENDERECO_TRANSPORTADORA"),
-        N("cidade_transportadora", 46, 82, "CIDADE_TRANSPORTADORA"),
-        N("uf_transportadora", 46, 120, "UF_TRANSPORTADORA"),
-        N("inscricao_transportadora", 46, 128, "INSCRICAO_ESTADUAL_TRANSP"),
-        N("volumes", 48, 12, "QUANTIDADE_VOLUMES"),
-        N("especie", 48, 20, "ESPECIE_VOLUMES"),
-        N("peso_bruto", 48, 116, "PESO_BRUTO").mascarado(QStringLiteral("###.000")),
-        N("peso_liquido", 48, 142, "PESO_LIQUIDO").mascarado(QStringLiteral("###.000")),
-    };
+    l.rodape = RodapePalvint(39);
     l.linhaProdutor = 0;
     // The tax rows below their heading on 51 and 52 (a note with more is refused); the additional
     // observations from 53 after them (from 50 without), the fifth piece on only above 57.
