@@ -20,6 +20,7 @@
 #include "purchase/OutraTributacaoNotaEntrada_SQL.h"
 #include "purchase/TributacaoNotaEntrada_SQL.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Outra_Tributacao_Novo.h"
+#include "purchase/U_Nota_Entrada_Detalhe_Custo_Novo.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Tributacao_Novo.h"
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
@@ -715,7 +716,7 @@ void TF_Nota_Entrada_Detalhe_Novo::montaCabecalho() {
     DBEdit31Exit = [this] { purchase::DBEdit31Exit(*this); };
     DBEdit31->OnExit = [this](QObject*) { DBEdit31Exit(); };
     DBEdit31->OnKeyDown = [this](QObject*, int& k, Qt::KeyboardModifiers) {
-        if (k == 114) clicaSeHabilitado(b_moeda);
+        buscaComF3(k, b_moeda);
     };
     b_solicitante->OnClick = [this](QObject* s) { b_solicitanteClick(s); };
     DBEdit11->OnExit = [this](QObject* s) { DBEdit11Exit(s); };
@@ -947,13 +948,18 @@ void TF_Nota_Entrada_Detalhe_Novo::montaAbas() {
         B_Exclui_Nota = botao(TabSheetFrete, h, "B_Exclui_Nota", "Exclui registro ");
         h->addStretch();
         view_FreteNota = grade(TabSheetFrete, "view_FreteNota", DS_Frete_Nota,
-                               {{.Caption = "Nota", .FieldName = "NOTA_ENTRADA", .Width = 90},
+                               {{.Caption = "Esp.", .FieldName = "ESPECIE", .Width = 50},
+                                {.Caption = "Nota Entrada", .FieldName = "NOTA_ENTRADA", .Width = 90},
                                 {.Caption = "Série", .FieldName = "SERIE", .Width = 50},
-                                {.Caption = "Valor Total", .FieldName = "VALOR_TOTAL", .Width = 100}});
+                                {.Caption = "Fornecedor", .FieldName = "CODIGO_FORNECEDOR", .Width = 80},
+                                {.Caption = "Razão Social", .FieldName = "RAZAO_SOCIAL", .Width = 280},
+                                {.Caption = "Valor", .FieldName = "VALOR_TOTAL", .Width = 100}});
+        view_FreteNota->ReadOnly = true;
         v->addWidget(view_FreteNota, 1);
+        ligaRateioFrete();
         PopupMenuFrete = menuDaLista("PopupMenuFrete", view_FreteNota,
-                             {{"Adiciona4", "Adiciona", &Adiciona4, &TF_Nota_Entrada_Detalhe_Novo::Adiciona4Click},
-                              {"Exclui4", "Exclui", &Exclui4, &TF_Nota_Entrada_Detalhe_Novo::Exclui4Click}});
+                             {{"Adiciona4", "Adiciona", &Adiciona4, &TF_Nota_Entrada_Detalhe_Novo::Adiciona4Click, QKeySequence(Qt::Key_Insert)},
+                              {"Exclui4", "Exclui", &Exclui4, &TF_Nota_Entrada_Detalhe_Novo::Exclui4Click, QKeySequence(Qt::CTRL | Qt::Key_Delete)}});
     }
     // "Fin&anceiro".
     {
@@ -986,6 +992,7 @@ void TF_Nota_Entrada_Detalhe_Novo::montaAbas() {
                                          .FieldName = "DESCRICAO_CONTA_CONTABIL", .Width = 180},
                                         {.Caption = "Valor", .FieldName = "VALOR", .Width = 100, .Alignment = Qt::AlignRight | Qt::AlignVCenter}});
         gc->addWidget(view_DistribuicaoCusto, 1);
+        montaDistribuicao(hc, gc);
         v->addWidget(GrCusto, 1);
         // The payables; with receivables offset against the note they go into the first page of pgcTitulos.
         GrTitulo = new GroupBox(TabSheetCusto, QStringLiteral("GrTitulo"), QStringLiteral(" Titulos a Pagar "));
@@ -1941,6 +1948,8 @@ void TF_Nota_Entrada_Detalhe_Novo::PageControl1Change(QObject*) {
     if (aba == TabSheetCusto) {
         reabreLista(Q_Titulo_Pagar);
         controlaBotoesTitulosPagar();
+        // The distribution holds the payables the state rules just opened.
+        reabreLista(Q_Total_Custo);
     }
     // 14.
     if (aba == tsDocumentosRelacionados) {
@@ -2305,9 +2314,9 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit28Exit(QObject* sender) {
         // 13.
         PnRecepcao->setVisible(n("SOLICITA_NUMERO_RECEPCAO") == 1);
         Estoque = n("ESTOQUE");
-        TabSheetFrete->SetTabVisible(false);
-        // 14.
+        // 14. Only a freight note carries others' freight.
         const bool frete = n("FRETE") == 1;
+        TabSheetFrete->SetTabVisible(frete);
         if (frete) pnDistribuicaoFinanceiraTopo->setVisible(true);
         Label63->setVisible(frete);
         DBLookupComboBox1->setVisible(frete);
@@ -3980,6 +3989,7 @@ void RegistraNotaEntradaDetalhe() {
     RegistraConsultaDivergencia();
     RegistraTributacaoNotaEntrada();
     RegistraOutraTributacaoNotaEntrada();
+    RegistraCustoNotaEntrada();
     ScreenRegistry::Register({QString::fromLatin1(kNotaEntradaDetalhe),
                               [](Form*) -> Form* {
                                   // The module lives as long as its screen shown here.

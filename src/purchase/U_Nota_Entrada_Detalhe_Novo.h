@@ -7,6 +7,7 @@
 // composed items inside the save, so a refusal by the peer rolls the save back, and a commit that
 // fails after the peer took the post leaves a line in the integration log. The tabs' contents
 // and the steps that belong to them are filled in by their own modules through the hooks below.
+#include <QBoxLayout>
 #include <QPointer>
 #include <QVariant>
 
@@ -32,6 +33,7 @@ class TClienteServidorEdoc;
 }
 
 namespace purchase {
+class TF_Nota_Entrada_Frete_Novo;
 
 inline constexpr char kNotaEntradaDetalhe[] = "TF_Nota_Entrada_Detalhe_Novo";
 
@@ -327,7 +329,7 @@ public:
     std::function<void()> DBEdit31Exit;
     void b_solicitanteClick(QObject* sender);
     void DBEdit11Exit(QObject* sender);
-    void DBEdit11KeyDown(QObject*, int key) { if (key == 114) clicaSeHabilitado(b_solicitante); }
+    void DBEdit11KeyDown(QObject*, int key) { buscaComF3(key, b_solicitante); }
     void SpeedButton7Click(QObject* sender);
     void DBEdit16Exit(QObject* sender);
     void b_EnviarAnaliseClick(QObject* sender);
@@ -337,10 +339,10 @@ public:
     void DBEdit24Exit(QObject* sender);
     void b_empenhoClick(QObject* sender);
     void b_objeto_custoClick(QObject* sender);
-    void DBEdit23KeyDown(QObject*, int key) { if (key == 114) clicaSeHabilitado(b_empenho); }
-    void DBEdit24KeyDown(QObject*, int key) { if (key == 114) clicaSeHabilitado(b_objeto_custo); }
+    void DBEdit23KeyDown(QObject*, int key) { buscaComF3(key, b_empenho); }
+    void DBEdit24KeyDown(QObject*, int key) { buscaComF3(key, b_objeto_custo); }
     void SpeedButton1Click(QObject* sender);
-    void Edit1KeyDown(QObject*, int key) { if (key == 114) clicaSeHabilitado(SpeedButton1); }
+    void Edit1KeyDown(QObject*, int key) { buscaComF3(key, SpeedButton1); }
     void AtualizaTributacao();
     void DBEdit7Exit(QObject* sender);
     void DBEdit6Exit(QObject* sender) { totalAlterado(sender); }
@@ -355,10 +357,10 @@ public:
     // The carrier and the transport modality of the transport tab, and their lists.
     void b_transportadoraClick(QObject* sender);
     void DBEdit13Exit(QObject* sender);
-    void DBEdit13KeyDown(QObject*, int key) { if (key == 114) clicaSeHabilitado(b_transportadora); }
+    void DBEdit13KeyDown(QObject*, int key) { buscaComF3(key, b_transportadora); }
     void b_modalidadeClick(QObject* sender);
     void DBEdit17Exit(QObject* sender);
-    void DBEdit17KeyDown(QObject*, int key) { if (key == 114) clicaSeHabilitado(b_modalidade); }
+    void DBEdit17KeyDown(QObject*, int key) { buscaComF3(key, b_modalidade); }
     void Q_ModalidadeFreteBeforeOpen();
     void Q_ModalidadeTransporteBeforeOpen();
     // The note total from its parts (nulls as 0); an import note of the CAT 108 rule keeps its total.
@@ -573,11 +575,11 @@ public:
     void MenuItem7Click(QObject*) { b_ModificaHist->Click(); }
     void MenuItem8Click(QObject*) { b_ExcluiHistorico->Click(); }
     void view_HistoricoEquipDblClick(QObject*) { clicaSeHabilitado(b_ModificaHist); }
-    void DBEdit1KeyDown(QObject*, int key) { if (key == 114) clicaSeHabilitado(b_fornecedor); }
-    void DBEdit5KeyDown(QObject*, int key) { if (key == 114) clicaSeHabilitado(b_empresa); }
-    void DBEdit32KeyDown(QObject*, int key) { if (key == 114) clicaSeHabilitado(b_propriedade); }
+    void DBEdit1KeyDown(QObject*, int key) { buscaComF3(key, b_fornecedor); }
+    void DBEdit5KeyDown(QObject*, int key) { buscaComF3(key, b_empresa); }
+    void DBEdit32KeyDown(QObject*, int key) { buscaComF3(key, b_propriedade); }
     void DBEdit10Enter(QObject* s) { Valor_Total(s); }
-    void DBEdit28KeyDown(QObject*, int key) { if (key == 114) clicaSeHabilitado(b_categoria); }
+    void DBEdit28KeyDown(QObject*, int key) { buscaComF3(key, b_categoria); }
 
     // ---- "Documentos Relacionados" (U_Nota_Entrada_Detalhe_Novo_DocumentosRelacionados): the
     // references of the note, added and changed through their dialog, deleted at once; the
@@ -611,6 +613,25 @@ public:
     TF_Nota_Entrada_Novo* Modulo() const { return modulo_; }
     platform::db::Field& Campo(const char* coluna) const;
 
+    // The financial cost distribution's commands, checks and allocation table.
+    platform::ui::Edit* Edit2 = nullptr;
+    platform::ui::Label* Label39 = nullptr;
+    platform::ui::SpeedButton *SpeedButton2 = nullptr, *SpeedButton3 = nullptr;
+    platform::ui::DBText *DBTextValorNotaCusto = nullptr, *DBTextDistribuido = nullptr, *DBTextADistribuir = nullptr;
+    platform::ui::DataSource* DS_Total_Custo = nullptr;
+    void montaDistribuicao(QBoxLayout* botoes, QBoxLayout* grupo);
+    void b_AdicionaCustoClick(QObject* sender);
+    void b_ModificaCustoClick(QObject* sender);
+    void b_ExcluiCustoClick(QObject* sender);
+    void Q_DistribuicaoCustoAfterInsert(platform::db::DataSet& d);
+    void Q_DistribuicaoCustoAfterScroll(platform::db::DataSet& d);
+    void Q_DistribuicaoCustoBeforePost(platform::db::DataSet& d);
+    void Q_Total_CustoAfterOpen(platform::db::DataSet& d);
+    void SpeedButton2Click(QObject* sender);
+    void SpeedButton3Click(QObject* sender);
+    void Edit2Exit(QObject* sender);
+    void Edit2KeyDown(QObject*, int key) { if (key == 114) clicaSeHabilitado(SpeedButton2); }
+
 private:
     void montaPainelChaveAcesso(QWidget* pai);
     void ligaChaveAcesso();
@@ -628,6 +649,10 @@ private:
     void gravaPendente();
     static void clicaSeHabilitado(platform::ui::SpeedButton* b) {
         if (b->isEnabled()) b->Click();
+    }
+    // The edits hand over Qt key codes, not the old virtual-key numbers.
+    static void buscaComF3(int key, platform::ui::SpeedButton* b) {
+        if (key == Qt::Key_F3) clicaSeHabilitado(b);
     }
     struct ItemMenu {
         const char* nome;
@@ -734,6 +759,15 @@ private:
     void referenciaRomaneio(platform::db::DataSet& d);
     // The generation the save running now carries in its transaction.
     std::function<void(qint64)> geracaoNaGravacao_;
+
+    // ---- "Rateio de Frete" (U_Nota_Entrada_Detalhe_Novo_RateioFrete).
+    QPointer<TF_Nota_Entrada_Frete_Novo> dialogoFrete_;
+    TF_Nota_Entrada_Frete_Novo* dialogoFrete();
+    void ligaRateioFrete();
+    void B_Adiciona_NotaClick(QObject* sender);
+    void B_Exclui_NotaClick(QObject* sender);
+    void Q_Frete_NotaAfterInsert(platform::db::DataSet& d);
+    void Q_Frete_NotaBeforePost(platform::db::DataSet& d);
 };
 
 extern platform::ui::GlobalForm<TF_Nota_Entrada_Detalhe_Novo> F_Nota_Entrada_Detalhe_Novo;

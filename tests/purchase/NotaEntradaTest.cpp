@@ -640,12 +640,12 @@ TEST_F(NotaEntrada, TheListsMenusPressTheirButtons) {
                                    std::pair{d.DBEdit5, d.b_empresa}, std::pair{d.DBEdit32, d.b_propriedade}}) {
             int cliques = 0;
             busca->OnClick = [&cliques](QObject*) { ++cliques; };
-            int tecla = 114;
+            int tecla = Qt::Key_F3;
             busca->setEnabled(true);
             edit->OnKeyDown(edit, tecla, Qt::NoModifier);
             busca->setEnabled(false);
             edit->OnKeyDown(edit, tecla, Qt::NoModifier);
-            tecla = 113;
+            tecla = Qt::Key_F2;
             busca->setEnabled(true);
             edit->OnKeyDown(edit, tecla, Qt::NoModifier);
             EXPECT_EQ(cliques, 1) << edit->objectName().toStdString();
@@ -945,7 +945,7 @@ TEST_F(NotaEntrada, AFailedCostGenerationLeavesTheStoredNoteAsItWasAndTheTypedHe
         EXPECT_TRUE(script.Done());
         EXPECT_TRUE(erro.contains(QStringLiteral("Rateio do item sem empenho"))) << erro.toStdString();
         EXPECT_EQ(nota(kAberta, "serie"), "1");
-        EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_mat.nota_entrada_custo"), "0");
+        EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_mat.nota_entrada_custo WHERE sequencial_nota_entrada = " + std::to_string(kAberta)), "0");
         EXPECT_EQ(d.MainTable->State(), platform::db::DataSetState::Edit);
         EXPECT_EQ(d.Campo("SERIE").AsString(), QStringLiteral("007"));
         EXPECT_TRUE(d.isVisible());

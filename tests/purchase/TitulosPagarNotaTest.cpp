@@ -33,6 +33,8 @@ UPDATE velmo_mat.parametro_materiais SET complemento_titulo = 'CT' WHERE codigo_
 INSERT INTO velmo_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada, codigo_empenho, codigo_objeto_custo, valor)
   VALUES (29101, 2501, 12, 9911, 60), (29102, 2501, 14, 9912, 40);
 UPDATE velmo.config_velmo SET ativa_log_auditoria = 0;
+-- Outside the cost system, so that the payables are not held until the distribution covers the note.
+UPDATE velmo.config_velmo SET data_sistema_custo_ne = NULL;
 )SQL";
 
 // The same note as a freight note whose carrier has the rules 30/30/40 % at 0, 30 and 60 days.

@@ -1,0 +1,310 @@
+// The note's financial cost distribution on "Fin&anceiro": its totals, the payables held until the
+// whole value is distributed, the add, modify and delete commands with the user's rights, the
+// checks before a line is stored, and the allocation table that fills the lines in one step.
+#include <QHBoxLayout>
+
+#include "frame/MontagemTela.h"
+#include "frame/U_VELMO.h"
+#include "frame/U_PesquisaGlobal.h"
+#include "platform/db/Sql.h"
+#include "platform/db/Transacao.h"
+#include "platform/rtl/Abort.h"
+#include "platform/ui/Dialogs.h"
+#include "purchase/DistribuicaoCustoNota_SQL.h"
+#include "purchase/U_Nota_Entrada_Detalhe_Custo_Novo.h"
+#include "purchase/U_Nota_Entrada_Detalhe_Item_Novo.h"
+#include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
+
+namespace purchase {
+
+using platform::db::DataSet;
+using platform::db::DataSetState;
+using platform::db::Sql;
+using namespace platform::ui;
+
+namespace {
+
+QString u8(const char* t) { return QString::fromUtf8(t); }
+
+platform::db::Database& banco() { return platform::db::Database::byName(QStringLiteral("Data_Base")); }
+
+TF_Nota_Entrada_Detalhe_Custo_Novo& dialogoCusto() {
+    return static_cast<TF_Nota_Entrada_Detalhe_Custo_Novo&>(DialogoNotaEntrada("TF_Nota_Entrada_Detalhe_Custo_Novo"));
+}
+
+// The note entered before the cost system started.
+bool antesDoSistemaCusto(const QVariant& entrada) {
+    const QVariant inicio = velmo::RetornaConfig(QStringLiteral("Data_Sistema_Custo_NE"));
+    return !inicio.isNull() && !entrada.isNull() && inicio.toDateTime() > entrada.toDateTime();
+}
+
+bool noSistemaCusto(const QVariant& entrada) {
+    const QVariant inicio = velmo::RetornaConfig(QStringLiteral("Data_Sistema_Custo_NE"));
+    return !inicio.isNull() && !entrada.isNull() && inicio.toDateTime() <= entrada.toDateTime();
+}
+
+}  // namespace
+
+void TF_Nota_Entrada_Detalhe_Novo::montaDistribuicao(QBoxLayout* botoes, QBoxLayout* grupo) {
+    velmo::LigaAtualizacao(*Q_DistribuicaoCusto, Upd_DistribuicaoCusto, Upd_DistribuicaoCusto_Insert_SQL, Upd_DistribuicaoCusto_Modify_SQL,
+                           Upd_DistribuicaoCusto_Delete_SQL);
+    DS_Total_Custo = new DataSource(this, QStringLiteral("DS_Total_Custo"), Q_Total_Custo);
+    view_DistribuicaoCusto->Summaries = {{.Column = QStringLiteral("VALOR")}};
+    view_DistribuicaoCusto->ShowFooter = true;
+    // The allocation table.
+    Edit2 = new Edit(GrCusto, QStringLiteral("Edit2"));
+    Edit2->setFixedWidth(60);
+    Edit2->setToolTip(QStringLiteral("Tabela de Rateio"));
+    SpeedButton2 = new SpeedButton(GrCusto, QStringLiteral("SpeedButton2"), QStringLiteral("..."));
+    SpeedButton2->setFixedWidth(24);
+    Label39 = new Label(GrCusto, QStringLiteral("Label39"), QString());
+    Label39->setMinimumWidth(160);
+    SpeedButton3 = new SpeedButton(GrCusto, QStringLiteral("SpeedButton3"), QStringLiteral("Aplicar Tabela"));
+    SpeedButton3->setToolTip(u8("Inclui a Distribuição Financeira com base na Tabela de Rateio"));
+    for (QWidget* w : std::initializer_list<QWidget*>{Edit2, SpeedButton2, Label39, SpeedButton3}) botoes->addWidget(w);
+    // The totals under the list.
+    auto* totais = new Panel(GrCusto, QStringLiteral("pnTotaisCusto"));
+    auto* h = new QHBoxLayout(totais);
+    h->setContentsMargins(0, 0, 0, 0);
+    const auto total = [&](const char* rotulo, DataSource* ds, const char* campo, const char* nome) {
+        h->addWidget(new Label(totais, {}, u8(rotulo)));
+        auto* t = new DBText(totais, QString::fromLatin1(nome), ds, QString::fromLatin1(campo));
+        t->setMinimumWidth(90);
+        h->addWidget(t);
+        return t;
+    };
+    DBTextValorNotaCusto = total("Valor Nota", DS_Nota_Entrada, "VALOR_TOTAL", "DBTextValorNotaCusto");
+    DBTextDistribuido = total("Distribuído", DS_Total_Custo, "VALOR_DISTRIBUIDO", "DBTextDistribuido");
+    DBTextADistribuir = total("A Distribuir", DS_Total_Custo, "A_DISTRIBUIR", "DBTextADistribuir");
+    h->addStretch();
+    grupo->addWidget(totais);
+
+    b_AdicionaCusto->OnClick = [this](QObject* s) { b_AdicionaCustoClick(s); };
+    b_ModificaCusto->OnClick = [this](QObject* s) { b_ModificaCustoClick(s); };
+    b_ExcluiCusto->OnClick = [this](QObject* s) { b_ExcluiCustoClick(s); };
+    SpeedButton2->OnClick = [this](QObject* s) { SpeedButton2Click(s); };
+    SpeedButton3->OnClick = [this](QObject* s) { SpeedButton3Click(s); };
+    Edit2->OnExit = [this](QObject* s) { Edit2Exit(s); };
+    Edit2->OnKeyDown = [this](QObject* s, int& k, Qt::KeyboardModifiers) { Edit2KeyDown(s, k); };
+    Q_DistribuicaoCusto->AfterInsert = [this](DataSet& d) { Q_DistribuicaoCustoAfterInsert(d); };
+    Q_DistribuicaoCusto->AfterScroll = [this](DataSet& d) { Q_DistribuicaoCustoAfterScroll(d); };
+    Q_DistribuicaoCusto->BeforePost = [this](DataSet& d) { Q_DistribuicaoCustoBeforePost(d); };
+    Q_Total_Custo->AfterOpen = [this](DataSet& d) { Q_Total_CustoAfterOpen(d); };
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_Total_CustoAfterOpen(DataSet& d) {
+    for (const char* c : {"VALOR_DISTRIBUIDO", "A_DISTRIBUIR"})
+        if (auto* f = d.FindField(QString::fromLatin1(c))) f->DisplayFormat = QStringLiteral(",0.00");
+    if (d.IsEmpty() || !noSistemaCusto(Campo("DATA_ENTRADA").Value())) return;
+    // The payables wait for the whole value to be distributed.
+    view_Titulo_Pagar->setEnabled(true);
+    if (d.FieldByName(QStringLiteral("A_DISTRIBUIR")).AsDecimal() != rtl::Decimal()) {
+        botoesTitulos(false, false, false);
+        return;
+    }
+    const bool livres = v_credito_icms_ativo_permanente == 0;
+    if (Campo("SITUACAO").AsString() == QLatin1String("F") || vObrigatorioTituloPagar == 2) botoesTitulos(false, livres, false);
+    else botoesTitulos(livres, livres, livres);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_DistribuicaoCustoAfterInsert(DataSet& d) {
+    d.FieldByName(QStringLiteral("ID_NOTA_ENTRADA_CUSTO")).SetValue(velmo::RetornaSequencia(QStringLiteral("velmo_mat.sq_nota_entrada_custo")));
+    d.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).SetValue(Campo("SEQUENCIAL_NOTA_ENTRADA").Value());
+    d.FieldByName(QStringLiteral("ORIGEM")).SetValue(QStringLiteral("M"));
+    reabreLista(Q_Total_Custo);
+    // The line proposes what is left.
+    d.FieldByName(QStringLiteral("VALOR")).SetValue(Q_Total_Custo->FieldByName(QStringLiteral("A_DISTRIBUIR")).Value());
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_DistribuicaoCustoAfterScroll(DataSet& d) {
+    if (!MainTable || !MainTable->Active() || Campo("SITUACAO").AsString() == QLatin1String("F")) return;
+    if (d.State() == DataSetState::Browse) reabreLista(Q_Total_Custo);
+    const bool manual = d.IsEmpty() || d.FieldByName(QStringLiteral("ORIGEM")).AsString() != QLatin1String("A");
+    b_ExcluiCusto->setEnabled(manual);
+    MenuItem5->setEnabled(manual);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_AdicionaCustoClick(QObject*) {
+    if (!b_AdicionaCusto->isEnabled()) return;
+    // 1.
+    if (antesDoSistemaCusto(Campo("DATA_ENTRADA").Value())) {
+        MessageDlg(u8("Data de Entrada menor que a Data do Sistema de Custo!!!"), MsgDlgType::mtWarning, mbOK);
+        return;
+    }
+    // 2.
+    if (MainTable->Editing()) {
+        Grava();
+        if (!MainTable->Editing()) MainTable->Edit();
+    }
+    // 3.
+    reabreLista(Q_Total_Custo);
+    auto& t = *Q_Total_Custo;
+    if (t.FieldByName(QStringLiteral("A_DISTRIBUIR")).AsDecimal() == rtl::Decimal() &&
+        t.FieldByName(QStringLiteral("VALOR_DISTRIBUIDO")).AsDecimal() > rtl::Decimal()) {
+        MessageDlg(u8("Não há mais Saldo a ser Distribuído!!!"), MsgDlgType::mtWarning, mbOK);
+        return;
+    }
+    // 4-5.
+    dialogoCusto().NovoRegistro(Q_DistribuicaoCusto);
+    reabreLista(Q_Total_Custo);
+}
+
+namespace {
+
+// The connected user may change the distribution; else the refusal is shown.
+bool permiteDistribuicao(const char* recusa) {
+    const QVariant permite = Sql(PermiteDistribuicaoNota_SQL, {{"usuario", velmo::RetornaUsuario()}}).Value();
+    if (!permite.isNull() && permite.toInt() != 0) return true;
+    MessageDlg(QString::fromUtf8(recusa), MsgDlgType::mtInformation, mbOK);
+    return false;
+}
+
+// No approved or endorsed payable of the note stands against the connected user.
+bool titulosPermitem(const QVariant& nota, const char* recusa) {
+    if (velmo::RetornaConfig(QStringLiteral("APROVACAO_PAGAMENTO")).toInt() != 1) return true;
+    if (Sql(TitulosAprovadosNota_SQL, {{"nota", nota}, {"usuario", velmo::RetornaUsuario()}}).Value().toLongLong() == 0) return true;
+    MessageDlg(QString::fromUtf8(recusa), MsgDlgType::mtInformation, mbOK);
+    return false;
+}
+
+}  // namespace
+
+void TF_Nota_Entrada_Detalhe_Novo::b_ModificaCustoClick(QObject*) {
+    auto& q = *Q_DistribuicaoCusto;
+    if (!q.Active() || q.IsEmpty()) return;
+    // 1.
+    if (Sql(Q_validaAlteracaoDistribuicao_SQL, {{"SEQUENCIAL_NOTA_ENTRADA", Campo("SEQUENCIAL_NOTA_ENTRADA").Value()},
+                                                {"CODIGO_EMPENHO", q.FieldByName(QStringLiteral("CODIGO_EMPENHO")).Value()}})
+            .Value()
+            .toLongLong() > 0) {
+        MessageDlg(u8("Não é permitido alterar esta Distribuição Financeira pois ela é proveniente da distribuição do item. Por favor, "
+                      "altere a distribuição pelo item !"),
+                   MsgDlgType::mtInformation, mbOK);
+        return;
+    }
+    // 2.
+    if (q.FieldByName(QStringLiteral("ORIGEM")).AsString() == QLatin1String("A")) {
+        MessageDlg(u8("Não é permitido alterar esta Distribuição Financeira pois ela é proveniente da distribuição do item.\rCaso deseje "
+                      "alterá-lo, verifique as configurações de Conta Contábil e Objeto de Custo do Material!"),
+                   MsgDlgType::mtInformation, mbOK);
+        return;
+    }
+    // 3.
+    if (!b_ModificaCusto->isEnabled()) return;
+    // 4.
+    if (!permiteDistribuicao("Usuário não possui permissão para alterar a Distribuição Financeira !")) return;
+    // 5. Every payable of the note, whichever the grid shows.
+    if (!titulosPermitem(Campo("SEQUENCIAL_NOTA_ENTRADA").Value(),
+                         "Usuário não possui permissão para alterar a Distribuição Financeira de Títulos Aprovados ou Vistados !"))
+        return;
+    auto& dialogo = dialogoCusto();
+    const auto altera = [&] {
+        dialogo.vchecaFormShow = false;
+        dialogo.AlteraRegistro(Q_DistribuicaoCusto);
+        reabreLista(Q_Total_Custo);
+    };
+    // 6-7.
+    try {
+        if (MainTable->Editing() && Campo("SITUACAO").AsString() != QLatin1String("F")) {
+            Grava();
+            if (!MainTable->Editing()) MainTable->Edit();
+        }
+        altera();
+    } catch (const rtl::EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        MessageBox(QString::fromUtf8(e.what()), QStringLiteral("Atenção"), MB_OK | MB_ICONWARNING);
+        if (MainTable->Editing()) MainTable->Cancel();
+        MainTable->Edit();
+        altera();
+    }
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_ExcluiCustoClick(QObject*) {
+    if (!b_ExcluiCusto->isEnabled()) return;
+    auto& q = *Q_DistribuicaoCusto;
+    if (!q.Active() || q.IsEmpty()) return;
+    // 1.
+    if (!permiteDistribuicao("Usuário não possui permissão para excluir a Distribuição Financeira !")) return;
+    // 2. Every payable of the note, not only the current one.
+    if (!titulosPermitem(Campo("SEQUENCIAL_NOTA_ENTRADA").Value(),
+                         "Usuário não possui permissão para excluir a Distribuição Financeira de Títulos Aprovados ou Vistados !"))
+        return;
+    // 3.
+    dialogoCusto().ExcluiRegistro(Q_DistribuicaoCusto);
+    reabreLista(Q_Total_Custo);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_DistribuicaoCustoBeforePost(DataSet& d) {
+    auto& dialogo = dialogoCusto();
+    const QVariant empresa = Campo("CODIGO_EMPRESA").Value();
+    const QVariant empenho = d.FieldByName(QStringLiteral("CODIGO_EMPENHO")).Value();
+    const QVariant objeto = d.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Value();
+    // A line without amount would only fail in the database.
+    if (d.FieldByName(QStringLiteral("VALOR")).IsNull())
+        Recusa(u8("Informe o Valor da Distribuição Financeira!"), MsgDlgType::mtWarning, dialogo.DBEdit4);
+    // 1.
+    if (plano_contas_unificado != 1 && !empenho.isNull() && !objeto.isNull() &&
+        Sql(ObjetoEmpenhoDoUsuario_SQL, {{"objeto", objeto}, {"empenho", empenho}, {"empresa", empresa}, {"usuario", velmo::RetornaUsuario()}}).Value().toLongLong() == 0)
+        Recusa(u8("Objeto Custo e Empenho não cadastrados ou não permitido para o usuário!"), MsgDlgType::mtWarning, dialogo.DBEdit1);
+    // 2.
+    if (!empenho.isNull()) {
+        const QString tipo = Sql(TipoGrupoEmpenho_SQL, {{"empenho", empenho}}).Value().toString();
+        if (tipo != QLatin1String("D") && tipo != QLatin1String("I"))
+            Recusa(u8("O empenho deve pertencer a um grupo de empenho do tipo 'Despesas' ou 'Não Operacionais' !"), MsgDlgType::mtError);
+    }
+    // 3.
+    const QVariant conta = d.FieldByName(QStringLiteral("CONTA")).Value();
+    if (!conta.isNull() && !conta.toString().trimmed().isEmpty()) {
+        Sql consulta(ContaDaEmpresa_SQL, {{"conta", conta}, {"empresa", empresa}});
+        auto& c = consulta.Open();
+        if (c.IsEmpty()) Recusa(u8("Conta Contábil inválida !"), MsgDlgType::mtError, dialogo.DBEdit3);
+        if (c.FieldByName(QStringLiteral("POSSUI_FILHOS")).AsInteger() == 1)
+            Recusa(u8("Conta Contábil não é do último nível !"), MsgDlgType::mtError, dialogo.DBEdit3);
+        d.FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).SetValue(c.FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).Value());
+    }
+}
+
+// ---- The allocation table.
+
+void TF_Nota_Entrada_Detalhe_Novo::SpeedButton2Click(QObject*) {
+    if (!SetActiveControl(Edit2)) return;
+    const QVariant escolha = velmo::PesquisaPalavras5(PesquisaTabelaRateio_SQL, {}, 1, 2, 3);
+    if (escolha.isNull()) return;
+    Edit2->setText(escolha.toString());
+    Edit2Exit(SpeedButton2);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Edit2Exit(QObject*) {
+    bool numero = false;
+    const qlonglong tabela = Edit2->text().trimmed().toLongLong(&numero);
+    Label39->setText(numero ? Sql(DescricaoTabelaRateio_SQL, {{"tabela", tabela}}).Value().toString() : QString());
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::SpeedButton3Click(QObject*) {
+    // 1.
+    if (antesDoSistemaCusto(Campo("DATA_ENTRADA").Value())) {
+        MessageDlg(u8("Data de Entrada menor que a Data do Sistema de Custo!!!"), MsgDlgType::mtWarning, mbOK);
+        return;
+    }
+    // A table that is no number is refused before anything is saved.
+    const QString texto = Edit2->text().trimmed();
+    bool numero = false;
+    const qlonglong tabela = texto.toLongLong(&numero);
+    if (!texto.isEmpty() && !numero) Recusa(QStringLiteral("'") + texto + u8("' não é um valor inteiro válido."), MsgDlgType::mtError, Edit2);
+    // 2-3. The note's save and the lines are one transaction: neither stays without the other.
+    if (texto.isEmpty()) {
+        if (MainTable->Editing()) gravaComGeracao([](qint64) {});
+        return;
+    }
+    if (MessageDlg(u8("Deseja incluir a Distribuição Financeira com base na Tabela ") + Label39->text() + QStringLiteral("?"),
+                   MsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes)
+        return;
+    const auto inclui = [tabela](qint64 nota) { Sql(IncluirNotaEntradaCusto_SQL, {{"tabela", tabela}, {"nota", nota}}).Exec(); };
+    if (MainTable->Editing()) gravaComGeracao(inclui);
+    else platform::db::ConfirmaComOTrabalhoDoChamador(banco(), [&] { inclui(Campo("SEQUENCIAL_NOTA_ENTRADA").AsInteger()); });
+    reabreLista(Q_DistribuicaoCusto);
+    reabreLista(Q_Total_Custo);
+}
+
+}  // namespace purchase

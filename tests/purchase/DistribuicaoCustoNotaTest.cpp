@@ -1,0 +1,309 @@
+// The financial cost distribution of a purchase note on "Fin&anceiro", on the demo's note 3580
+// (1.000,00, lines of 300,00 and 200,00), driven as a clerk does: the totals and the line the add
+// proposes, the refusals of the add, the checks before a line is stored, the rights of modify and
+// delete over every payable of the note, a closed note's dialog, and the allocation table applied
+// with the note's save.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "TelaNotaEntrada.h"
+#include "frame/U_Erro.h"
+#include "platform/ui/Dialogs.h"
+#include "purchase/U_Nota_Entrada_Detalhe_Custo_Novo.h"
+
+using namespace platform::ui;
+using purchase::TF_Nota_Entrada_Detalhe_Custo_Novo;
+
+namespace {
+
+constexpr long long kNotaDistribuida = 3580;
+const char kDialogoCusto[] = "F_Nota_Entrada_Detalhe_Custo_Novo";
+const char kPerguntaGravarCusto[] = "Dados alterados. Deseja gravar o registro?";
+
+class DistribuicaoCustoNota : public purchasetest::TelaNotaEntrada {
+protected:
+    using C = TF_Nota_Entrada_Detalhe_Custo_Novo;
+    void SetUp() override {
+        iniciaClone("t_distribuicao_nota_");
+        // The clerk may change distributions, with the demo's cost objects but the administration one.
+        adminSql("UPDATE velmo.config_velmo SET ativa_log_auditoria = 0;"
+                 "INSERT INTO velmo_rh.funcionario (codigo_funcionario, username, nome) VALUES (3580, 'VELMO_LOGIN', 'Faturista');"
+                 "INSERT INTO velmo_ger.objeto_custo_funcionario (codigo_objeto_custo, codigo_funcionario) VALUES "
+                 "(9911, 3580), (9912, 3580), (9913, 3580)");
+        // As the library's start-up does.
+        purchase::RegistraNotaEntradaDetalhe();
+    }
+    // Note 3580 opened for change on "Fin&anceiro", driven by `passos`, left without saving.
+    void financeiro(const std::function<void(D&)>& passos) {
+        detalhe(kNotaDistribuida, [&](D& d) {
+            d.PageControl1->setCurrentWidget(d.TabSheetCusto);
+            passos(d);
+        });
+    }
+    std::string linhas() {
+        return valorSql("SELECT COALESCE(string_agg(concat_ws(':', codigo_empenho, codigo_objeto_custo, codigo_conta_contabil, valor, origem), "
+                        "' ' ORDER BY id_nota_entrada_custo), '') FROM velmo_mat.nota_entrada_custo WHERE sequencial_nota_entrada = 3580");
+    }
+    static void digita(Form& f, DBEdit* campo, const QString& texto, QWidget* depois) {
+        f.SetActiveControl(campo);
+        campo->TypeText(texto);
+        f.SetActiveControl(depois);
+    }
+    void abandona(Form& f) {
+        script.Expect("MessageDlg", QString::fromUtf8(kPerguntaGravarCusto), int(mrNo));
+        static_cast<velmo::TDetailGrid&>(f).B_Sair->Press();
+    }
+    // Two payables of the note: the first awaiting approval, the second approved with `origem`.
+    void titulos(const char* origem) {
+        adminSql(std::string("INSERT INTO velmo_fin.titulo_pagar SELECT (jsonb_populate_record(t, jsonb_build_object("
+                             "'id_titulo_pagar', k.id, 'numero_titulo', k.numero, 'sequencial_nota_entrada', 3580, "
+                             "'situacao_aprovacao', k.situacao, 'origem', k.origem))).* FROM velmo_fin.titulo_pagar t, "
+                             "(VALUES (3590, '3580-1', 'N', 'M'), (3591, '3580-2', 'A', '") +
+                 origem + "')) k(id, numero, situacao, origem) WHERE t.id_titulo_pagar = 3310");
+    }
+};
+
+TEST_F(DistribuicaoCustoNota, TheListShowsItsTotalsAndANewLineProposesWhatIsLeftUntilNothingIs) {
+    financeiro([this](D& d) {
+        EXPECT_EQ(d.view_DistribuicaoCusto->ViewRowCount(), 2);
+        EXPECT_EQ(d.DBTextValorNotaCusto->text(), QStringLiteral("1.000,00"));
+        EXPECT_EQ(d.DBTextDistribuido->text(), QStringLiteral("500,00"));
+        EXPECT_EQ(d.DBTextADistribuir->text(), QStringLiteral("500,00"));
+        // Something left: the payables wait.
+        EXPECT_FALSE(d.b_add_vencimento->isEnabled());
+        EXPECT_FALSE(d.b_modifica_vencimento->isEnabled());
+        script.ExpectModal(kDialogoCusto, [&](Form& f) {
+            auto& c = static_cast<C&>(f);
+            EXPECT_EQ(c.windowTitle(), QString::fromUtf8("Detalhes Distribuição Financeira"));
+            EXPECT_EQ(c.MainTable->FieldByName(QStringLiteral("VALOR")).AsDecimal(), rtl::Decimal::fromString(u"500"));
+            EXPECT_EQ(c.DBTextADistribuir->text(), QStringLiteral("500,00"));
+            digita(c, c.DBEdit2, QStringLiteral("14"), c.DBEdit1);
+            digita(c, c.DBEdit1, QStringLiteral("9913"), c.DBEdit3);
+            digita(c, c.DBEdit3, QStringLiteral("3103"), c.DBEdit4);
+            c.B_Grava->Press();
+            EXPECT_FALSE(c.isVisible());
+        });
+        d.b_AdicionaCusto->Press();
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(d.view_DistribuicaoCusto->ViewRowCount(), 3);
+        EXPECT_EQ(d.DBTextADistribuir->text(), QStringLiteral("0,00"));
+        EXPECT_TRUE(d.b_add_vencimento->isEnabled());
+        script.Expect("MessageDlg", QString::fromUtf8("Não há mais Saldo a ser Distribuído!!!"), int(mrOk));
+        d.b_AdicionaCusto->Press();
+        EXPECT_TRUE(script.Done());
+    });
+    EXPECT_EQ(linhas(), "14:9913:99107:500.00:M 12:9911:99105:300.00:M 14:9912:99107:200.00:M");
+    // The cost system moved past the note's entry while the tab is shown: no line.
+    financeiro([this](D& d) {
+        adminSql("UPDATE velmo.config_velmo SET data_sistema_custo_ne = velmo.sysdate() + interval '30 day'");
+        script.Expect("MessageDlg", QString::fromUtf8("Data de Entrada menor que a Data do Sistema de Custo!!!"), int(mrOk));
+        d.b_AdicionaCusto->Press();
+        EXPECT_TRUE(script.Done());
+    });
+    EXPECT_EQ(linhas(), "14:9913:99107:500.00:M 12:9911:99105:300.00:M 14:9912:99107:200.00:M");
+}
+
+// A stored line whose codes are no longer allowed is refused when only its amount is changed (the
+// codes' edits, never left, check nothing).
+TEST_F(DistribuicaoCustoNota, ALineIsStoredOnlyWithAllowedCodesAndTheDialogStaysOnARefusal) {
+    adminSql("INSERT INTO velmo_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao) "
+             "VALUES (3589, 2, 777, 'Conta de Outra Empresa')");
+    const struct {
+        const char *linha, *mensagem;
+    } casos[] = {
+        {"codigo_empenho = 12, codigo_objeto_custo = 9914", "Objeto Custo e Empenho não cadastrados ou não permitido para o usuário!"},
+        {"codigo_empenho = 31, codigo_objeto_custo = NULL", "O empenho deve pertencer a um grupo de empenho do tipo 'Despesas' ou 'Não Operacionais' !"},
+        {"codigo_conta_contabil = 3589", "Conta Contábil inválida !"},
+        {"codigo_conta_contabil = 99100", "Conta Contábil não é do último nível !"},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.mensagem);
+        adminSql(std::string("UPDATE velmo_mat.nota_entrada_custo SET codigo_empenho = 14, codigo_objeto_custo = 9912, "
+                             "codigo_conta_contabil = 99107 WHERE id_nota_entrada_custo = 3581;"
+                             "UPDATE velmo_mat.nota_entrada_custo SET ") +
+                 k.linha + " WHERE id_nota_entrada_custo = 3581");
+        financeiro([&](D& d) {
+            d.view_DistribuicaoCusto->FocusViewRow(1);
+            script.ExpectModal(kDialogoCusto, [&](Form& f) {
+                auto& c = static_cast<C&>(f);
+                c.SetActiveControl(c.DBEdit4);
+                c.DBEdit4->clear();
+                c.DBEdit4->TypeText(QStringLiteral("150"));
+                script.Expect("MessageDlg", QString::fromUtf8(k.mensagem), int(mrOk));
+                c.B_Grava->Press();
+                EXPECT_TRUE(c.isVisible());
+                abandona(c);
+            });
+            d.b_ModificaCusto->Press();
+            EXPECT_TRUE(script.Done());
+        });
+        EXPECT_EQ(valorSql("SELECT valor FROM velmo_mat.nota_entrada_custo WHERE id_nota_entrada_custo = 3581"), "200.00");
+    }
+}
+
+TEST_F(DistribuicaoCustoNota, EachCodeIsCheckedAsItsEditIsLeftAndFillsItsDescription) {
+    adminSql("UPDATE velmo_ger.objeto_custo SET ativo = 0 WHERE codigo_objeto_custo = 9913;"
+             "UPDATE velmo_fis.conta_contabil SET ativa = 0 WHERE codigo_conta_contabil = 99106");
+    financeiro([this](D& d) {
+        script.ExpectModal(kDialogoCusto, [&](Form& f) {
+            auto& c = static_cast<C&>(f);
+            const struct {
+                DBEdit* campo;
+                const char *texto, *mensagem;
+            } casos[] = {
+                {c.DBEdit2, "31", "Este empenho pode não estar cadastrado ou então não permitido para o usuário, pode não estar ativo ou não "
+                                  "ser um empenho financeiro! Verifique no cadastro de empenho!"},
+                {c.DBEdit2, "14", nullptr},
+                {c.DBEdit1, "9914", "Objeto Custo não cadastrado ou não permitido para o usuário!"},
+                {c.DBEdit1, "9913", "Objeto de Custo não esta Ativo!!"},
+                {c.DBEdit1, "9912", nullptr},
+                {c.DBEdit3, "3", "Conta contábil não cadastrada ou inativa!"},
+                {c.DBEdit3, "3102", "Conta contábil não cadastrada ou inativa!"},
+                {c.DBEdit3, "3103", nullptr},
+            };
+            for (const auto& k : casos) {
+                SCOPED_TRACE(k.texto);
+                if (k.mensagem) script.Expect("MessageDlg", QString::fromUtf8(k.mensagem), int(mrOk));
+                c.SetActiveControl(k.campo);
+                k.campo->clear();
+                k.campo->TypeText(QString::fromLatin1(k.texto));
+                c.SetActiveControl(c.DBEdit4);
+                EXPECT_TRUE(script.Done());
+                EXPECT_EQ(c.ActiveControl(), k.mensagem ? static_cast<QWidget*>(k.campo) : c.DBEdit4);
+            }
+            EXPECT_EQ(c.DBText2->text(), QStringLiteral("Embalagens"));
+            EXPECT_EQ(c.DBText1->text(), QString::fromUtf8("Expedição"));
+            EXPECT_EQ(c.DBText3->text(), QStringLiteral("Material de Embalagem"));
+            c.B_Grava->Press();
+            EXPECT_FALSE(c.isVisible());
+        });
+        d.b_AdicionaCusto->Press();
+        EXPECT_TRUE(script.Done());
+    });
+    EXPECT_EQ(linhas(), "14:9912:99107:500.00:M 12:9911:99105:300.00:M 14:9912:99107:200.00:M");
+}
+
+TEST_F(DistribuicaoCustoNota, ModifyAndDeleteFollowTheLinesOriginAndTheUsersRightsOverEveryPayable) {
+    // The fuel line's commitment is also in the items' apportionment; the clerk may not change
+    // approved titles' distributions; the approved payable is the second of the grid.
+    adminSql("INSERT INTO velmo_mat.objeto_custo_item_entrada (id_objeto_custo_item_entrada, sequencial_nota_entrada, codigo_material, "
+             "codigo_empenho, valor) VALUES (3580, 3580, '25001', 12, 1);"
+             "UPDATE velmo.config_velmo SET aprovacao_pagamento = 1;"
+             "UPDATE velmo_rh.funcionario SET alterar_distribuicao = 0 WHERE codigo_funcionario = 3580");
+    titulos("M");
+    // The tab generates the items' line (12, 1,00) before the typed ones.
+    financeiro([this](D& d) {
+        for (int linha : {0, 1}) {
+            d.view_DistribuicaoCusto->FocusViewRow(linha);
+            script.Expect("MessageDlg",
+                          QString::fromUtf8("Não é permitido alterar esta Distribuição Financeira pois ela é proveniente da distribuição do "
+                                            "item. Por favor, altere a distribuição pelo item !"),
+                          int(mrOk));
+            d.b_ModificaCusto->Press();
+        }
+        d.view_DistribuicaoCusto->FocusViewRow(2);
+        d.view_Titulo_Pagar->FocusViewRow(0);
+        script.Expect("MessageDlg",
+                      QString::fromUtf8("Usuário não possui permissão para alterar a Distribuição Financeira de Títulos Aprovados ou Vistados !"),
+                      int(mrOk));
+        d.b_ModificaCusto->Press();
+        script.Expect("MessageDlg",
+                      QString::fromUtf8("Usuário não possui permissão para excluir a Distribuição Financeira de Títulos Aprovados ou Vistados !"),
+                      int(mrOk));
+        d.b_ExcluiCusto->Press();
+        EXPECT_TRUE(script.Done());
+    });
+    // A forecast approved payable stands in no one's way.
+    adminSql("UPDATE velmo_fin.titulo_pagar SET origem = 'P' WHERE id_titulo_pagar = 3591");
+    financeiro([this](D& d) {
+        d.view_DistribuicaoCusto->FocusViewRow(2);
+        script.ExpectModal(kDialogoCusto, [&](Form& f) {
+            auto& c = static_cast<C&>(f);
+            digita(c, c.DBEdit4, QStringLiteral("150"), c.DBEdit2);
+            c.B_Grava->Press();
+        });
+        d.b_ModificaCusto->Press();
+        EXPECT_EQ(d.DBTextADistribuir->text(), QStringLiteral("549,00"));
+        script.Expect("MessageDlg", QStringLiteral("Deseja excluir registro?"), int(mrYes));
+        d.b_ExcluiCusto->Press();
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(d.view_DistribuicaoCusto->ViewRowCount(), 2);
+    });
+    EXPECT_EQ(linhas(), "12:1.00:A 12:9911:99105:300.00:M");
+    // Without the right, neither.
+    adminSql("UPDATE velmo_rh.funcionario SET permite_excluir_distrib_fin = 0 WHERE codigo_funcionario = 3580;"
+             "DELETE FROM velmo_mat.objeto_custo_item_entrada WHERE id_objeto_custo_item_entrada = 3580");
+    financeiro([this](D& d) {
+        d.view_DistribuicaoCusto->FocusViewRow(0);
+        script.Expect("MessageDlg", QString::fromUtf8("Usuário não possui permissão para excluir a Distribuição Financeira !"), int(mrOk));
+        d.b_ExcluiCusto->Press();
+        script.Expect("MessageDlg", QString::fromUtf8("Usuário não possui permissão para alterar a Distribuição Financeira !"), int(mrOk));
+        d.b_ModificaCusto->Press();
+        EXPECT_TRUE(script.Done());
+    });
+    EXPECT_EQ(linhas(), "12:9911:99105:300.00:M");
+}
+
+TEST_F(DistribuicaoCustoNota, ALineOfANoteInClosingOrClosedIsOnlyLookedAt) {
+    for (const char* situacao : {"C", "F", "R"}) {
+        SCOPED_TRACE(situacao);
+        adminSql(std::string("UPDATE velmo_mat.nota_entrada SET situacao = '") + situacao + "' WHERE sequencial_nota_entrada = 3580");
+        financeiro([this](D& d) {
+            script.ExpectModal(kDialogoCusto, [&](Form& f) {
+                auto& c = static_cast<C&>(f);
+                EXPECT_TRUE(c.DBEdit4->isReadOnly());
+                EXPECT_TRUE(c.DBEdit2->isReadOnly());
+                EXPECT_FALSE(c.B_Grava->isEnabled());
+                c.B_Sair->Press();
+            });
+            d.b_ModificaCusto->setEnabled(true);
+            d.b_ModificaCusto->Press();
+            EXPECT_TRUE(script.Done());
+        });
+    }
+    EXPECT_EQ(linhas(), "12:9911:99105:300.00:M 14:9912:99107:200.00:M");
+}
+
+TEST_F(DistribuicaoCustoNota, TheTableSplitsWhatIsLeftInTheNotesOwnSave) {
+    financeiro([this](D& d) {
+        // Not a number: refused before anything is saved or asked.
+        QString erro;
+        d.SetActiveControl(d.Edit2);
+        d.Edit2->TypeText(QStringLiteral("12a"));
+        d.SetActiveControl(d.view_DistribuicaoCusto);
+        EXPECT_EQ(d.Label39->text(), QString());
+        script.Expect("MessageDlg", QString::fromUtf8("'12a' não é um valor inteiro válido."), int(mrOk));
+        d.SpeedButton3->Press();
+        EXPECT_TRUE(script.Done());
+        // A table without items fails and takes the typed header with it.
+        adminSql("INSERT INTO velmo_ger.tabela_rateio (id_tabela_rateio, descricao) VALUES (3580, 'Vazia')");
+        d.SetActiveControl(d.Edit2);
+        d.Edit2->clear();
+        d.Edit2->TypeText(QStringLiteral("3580"));
+        d.SetActiveControl(d.view_DistribuicaoCusto);
+        EXPECT_EQ(d.Label39->text(), QStringLiteral("Vazia"));
+        d.DBMemo_Observacao->setPlainText(QStringLiteral("rateio"));
+        script.Expect("MessageDlg", QString::fromUtf8("Deseja incluir a Distribuição Financeira com base na Tabela Vazia?"), int(mrYes));
+        esperaErro(erro);
+        d.SpeedButton3->Press();
+        EXPECT_TRUE(script.Done());
+        EXPECT_NE(erro.indexOf(QString::fromUtf8("não existe ou não tem itens")), -1) << erro.toStdString();
+        EXPECT_EQ(nota(kNotaDistribuida, "COALESCE(observacoes, '-')"), "-");
+        // "Frigorífico" splits the 500,00 left 60/40.
+        d.SetActiveControl(d.Edit2);
+        d.Edit2->clear();
+        d.Edit2->TypeText(QStringLiteral("1"));
+        d.SetActiveControl(d.view_DistribuicaoCusto);
+        EXPECT_EQ(d.Label39->text(), QString::fromUtf8("Frigorífico"));
+        script.Expect("MessageDlg", QString::fromUtf8("Deseja incluir a Distribuição Financeira com base na Tabela Frigorífico?"), int(mrYes));
+        d.SpeedButton3->Press();
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(d.view_DistribuicaoCusto->ViewRowCount(), 4);
+        EXPECT_EQ(d.DBTextADistribuir->text(), QStringLiteral("0,00"));
+    });
+    EXPECT_EQ(linhas(), "14:9912:300.00:M 14:9913:200.00:M 12:9911:99105:300.00:M 14:9912:99107:200.00:M");
+    EXPECT_EQ(nota(kNotaDistribuida, "observacoes"), "rateio");
+}
+
+}  // namespace
