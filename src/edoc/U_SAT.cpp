@@ -19,6 +19,7 @@ namespace edoc {
 using platform::db::DataSet;
 using platform::db::Query;
 using platform::db::Sql;
+using platform::ui::ExceptionMessage;
 
 platform::ui::GlobalForm<TF_SAT> F_SAT;
 

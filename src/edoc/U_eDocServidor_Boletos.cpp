@@ -5,6 +5,7 @@
 
 #include "edoc/U_PainelEDoc.h"
 #include "edoc/U_PassosAposEnvio.h"
+#include "frame/U_VELMO.h"
 #include "platform/db/DataSet.h"
 #include "platform/os/Folders.h"
 

@@ -5,6 +5,9 @@
 
 #include "edoc/U_eDoc_Nativo_TX2_CTe.h"
 #include "frame/U_RetornoSefaz.h"
+#include "platform/db/DataSet.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Grid.h"
 
 class QWidget;
 

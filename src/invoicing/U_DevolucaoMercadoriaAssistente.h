@@ -10,6 +10,7 @@
 #include "frame/NumEdit.h"
 #include "platform/db/DataSet.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DataControls.h"
 #include "platform/ui/Form.h"
 
 namespace platform::ui {

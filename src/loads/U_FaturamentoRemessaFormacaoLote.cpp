@@ -9,6 +9,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
 #include "platform/rtl/Abort.h"
+#include "platform/rtl/Decimal.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Screens.h"
 

@@ -10,6 +10,7 @@
 #include "platform/db/Sql.h"
 #include "platform/print/DotMatrixPrinter.h"
 #include "platform/rtl/Format.h"
+#include "platform/rtl/Text.h"
 #include "printing/CamposImpressao.h"
 #include "printing/MotorNotaSaida.h"
 #include "printing/MotorNotaSaidaEstado.h"

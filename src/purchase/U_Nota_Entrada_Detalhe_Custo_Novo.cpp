@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "frame/U_VELMO.h"
+#include "frame/U_VELMO_Controles.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/Dialogs.h"
 #include "purchase/DistribuicaoCustoNota_SQL.h"

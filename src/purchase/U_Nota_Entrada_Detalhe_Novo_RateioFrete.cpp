@@ -1,6 +1,7 @@
 // "Rateio de Frete" of the purchase-note screen: the notes whose freight this note carries,
 // added through the line dialog (which edits the list's current row) and deleted after the
 // question; a carried note entered on another day is linked only when the clerk confirms.
+#include "frame/MontagemTela.h"
 #include "platform/db/Sql.h"
 #include "platform/rtl/Abort.h"
 #include "platform/ui/Dialogs.h"

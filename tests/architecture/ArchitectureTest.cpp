@@ -5,7 +5,9 @@
 //  - SQL text lives in the modules' _SQL catalogues (and database/), not in screens and services;
 //  - src/platform includes nothing of the subsystems, and src/frame, the base every subsystem
 //    stands on, includes no subsystem either (the export table and the start-up registrations,
-//    which see every subsystem, are src/library's).
+//    which see every subsystem, are src/library's);
+//  - each unit compiles alone, outside its unity batch: it uses no neighbour's anonymous-namespace
+//    helper or using-declaration, and includes the headers of the project names it uses.
 // Each rule has an allow-list of the units that break it today, each with its reason. A new break
 // fails with its file, line and text; an entry that no longer breaks its rule is reported, to be
 // taken off the list.
@@ -389,4 +391,406 @@ TEST(Readme, EverySettingTheCodeReadsHasItsRow) {
         if (!listed) missing << "  " << found << " (" << where << ")\n";
     }
     EXPECT_TRUE(missing.str().empty()) << "settings the code reads that README.md's settings table lacks:\n" << missing.str();
+}
+
+// A unity batch compiles sixteen units of a library as one: a unit that calls a neighbour's
+// anonymous-namespace helper, or names a type only a neighbour's include brought in, builds
+// there and breaks when a file added to the folder moves it to another batch. The two rules
+// below read that off the sources: each unit declares or includes what it names.
+namespace {
+
+struct Token {
+    std::string text;
+    size_t pos;
+};
+
+std::vector<Token> tokens(const std::string& code) {
+    std::vector<Token> out;
+    size_t i = 0;
+    const size_t n = code.size();
+    while (i < n) {
+        const char c = code[i];
+        if (c == '#' && (i == 0 || code[i - 1] == '\n' || std::all_of(code.begin() + long(code.rfind('\n', i) + 1), code.begin() + long(i), isspace))) {
+            // a preprocessor line, with its continuations
+            while (i < n && (code[i] != '\n' || code[i - 1] == '\\')) ++i;
+        } else if (isspace((unsigned char)c)) {
+            ++i;
+        } else if (isIdent(c)) {
+            const size_t b = i;
+            while (i < n && isIdent(code[i])) ++i;
+            const std::string w = code.substr(b, i - b);
+            // the prefix of a character or string literal (u'.', u8"")
+            if (i < n && (code[i] == '\'' || code[i] == '"') && (w == "u" || w == "U" || w == "L" || w == "u8")) continue;
+            out.push_back({w, b});
+        } else if (i + 1 < n && ((c == ':' && code[i + 1] == ':') || (c == '-' && code[i + 1] == '>'))) {
+            out.push_back({code.substr(i, 2), i});
+            i += 2;
+        } else {
+            out.push_back({std::string(1, c), i});
+            ++i;
+        }
+    }
+    return out;
+}
+
+bool isWord(const std::string& t) { return !t.empty() && isIdent(t[0]) && !isdigit((unsigned char)t[0]); }
+
+// The names a unit declares at namespace scope: "ns::name" (anonymous namespaces as "{}"), and
+// whether it is only a forward declaration; a using-declaration or directive keeps the namespace
+// it names in `from` (a directive has no name).
+struct Declared {
+    std::string ns, name;
+    bool forward = false;
+    std::string from;
+};
+
+size_t closing(const std::vector<Token>& t, size_t open) {
+    int depth = 0;
+    for (size_t i = open; i < t.size(); ++i) {
+        if (t[i].text == "{") ++depth;
+        if (t[i].text == "}" && --depth == 0) return i;
+    }
+    return t.size();
+}
+
+void declarations(const std::vector<Token>& t, size_t b, size_t e, const std::string& ns, std::vector<Declared>& out) {
+    size_t i = b;
+    while (i < e) {
+        if (t[i].text == ";" || t[i].text == "}") {
+            ++i;
+            continue;
+        }
+        if (t[i].text == "namespace" || (t[i].text == "extern" && i + 2 < e && t[i + 1].text == "\"")) {
+            size_t j = i + 1;
+            std::string name;
+            while (j < e && t[j].text != "{" && t[j].text != "=" && t[j].text != ";") {
+                if (t[j].text != "\"") name += t[j].text;
+                ++j;
+            }
+            if (j < e && t[j].text == "{") {
+                const size_t end = closing(t, j);
+                const std::string inner = t[i].text == "extern" ? ns : ns + (ns.empty() ? "" : "::") + (name.empty() ? "{}" : name);
+                declarations(t, j + 1, std::min(end, e), inner, out);
+                i = end + 1;
+            } else {
+                while (i < e && t[i].text != ";") ++i;
+            }
+            continue;
+        }
+        // One declaration: its head runs to the first "(", "=", "{", "[", ":" or ";" outside
+        // template brackets; a body of a class or an initialiser runs on to its ";".
+        size_t j = i;
+        if (t[j].text == "template") {
+            int angle = 0;
+            for (++j; j < e; ++j) {
+                if (t[j].text == "<") ++angle;
+                if (t[j].text == ">" && --angle == 0) {
+                    ++j;
+                    break;
+                }
+            }
+        }
+        // attributes ([[noreturn]], [[nodiscard]]) before the declaration
+        while (j + 1 < e && t[j].text == "[" && t[j + 1].text == "[") {
+            while (j < e && !(t[j].text == "]" && j + 1 < e && t[j + 1].text == "]")) ++j;
+            j += 2;
+        }
+        const size_t head = j;
+        int angle = 0;
+        std::string last;
+        bool qualified = false, op = false;
+        while (j < e) {
+            const std::string& x = t[j].text;
+            if (x == "<") ++angle;
+            if (x == ">" && angle > 0) --angle;
+            if (angle == 0 && (x == "(" || x == "=" || x == "{" || x == "[" || x == ":" || x == ";")) break;
+            if (x == "operator") op = true;
+            if (isWord(x)) {
+                last = x;
+                qualified = j > head && t[j - 1].text == "::";
+            }
+            ++j;
+        }
+        const std::string& kw = t[head].text;
+        const bool type = kw == "struct" || kw == "class" || kw == "enum" || kw == "union";
+        if (type) {
+            size_t k = head + 1;
+            while (k < e && (t[k].text == "class" || t[k].text == "struct" || t[k].text == "[" || t[k].text == "]" || t[k].text == "alignas")) ++k;
+            if (k < e && isWord(t[k].text) && t[k].text != "final") {
+                out.push_back({ns, t[k].text, j < e && t[j].text == ";", {}});
+            }
+            if (kw == "enum" && j < e && t[j].text != ";") {
+                size_t open = j;
+                while (open < e && t[open].text != "{") ++open;
+                const bool scoped = t[head + 1].text == "class" || t[head + 1].text == "struct";
+                const size_t end = closing(t, open);
+                for (size_t k2 = open + 1; !scoped && k2 < end; ++k2)
+                    if (isWord(t[k2].text) && (t[k2 - 1].text == "{" || t[k2 - 1].text == ",")) out.push_back({ns, t[k2].text, false, {}});
+            }
+        } else if (kw == "using" && head + 2 < e && isWord(t[head + 1].text) && t[head + 2].text == "=") {
+            out.push_back({ns, t[head + 1].text, false, {}});
+        } else if (kw == "using") {
+            std::string from;
+            size_t k = head + 1;
+            const bool directive = k < e && t[k].text == "namespace";
+            if (directive) ++k;
+            for (; k < j; ++k) from += t[k].text;
+            if (directive) {
+                out.push_back({ns, "", false, from});
+            } else if (from.rfind("::") != std::string::npos && isWord(last)) {
+                out.push_back({ns, last, false, from.substr(0, from.rfind("::"))});
+            }
+        } else if (kw != "static_assert" && !op && !qualified && !last.empty() && last != "const") {
+            out.push_back({ns, last, false, {}});
+        }
+        // skip to the end of the declaration
+        const bool initialised = j < e && t[j].text == "=";
+        int depth = 0;
+        bool body = false;
+        for (; j < e; ++j) {
+            const std::string& x = t[j].text;
+            if (x == "=" ) body = true;
+            if (x == "{" || x == "(" || x == "[") ++depth;
+            if (x == "}" || x == ")" || x == "]") --depth;
+            if (depth == 0 && x == ";") break;
+            if (depth == 0 && x == "}" && !type && !initialised && !body) break;
+        }
+        i = j + 1;
+    }
+}
+
+bool isMacro(const std::string& w) {
+    return std::all_of(w.begin(), w.end(), [](char c) { return isupper((unsigned char)c) || isdigit((unsigned char)c) || c == '_'; });
+}
+
+bool isKeyword(const std::string& w) {
+    static const std::set<std::string> k = {"return", "case", "throw", "else", "delete", "new", "co_return", "co_await", "not", "and", "or",
+                                            "sizeof", "typeid", "do", "goto", "decltype", "noexcept", "alignof", "co_yield"};
+    return k.count(w) > 0;
+}
+
+// One library's units: a unit belongs to the folder of the nearest CMakeLists.txt above it.
+std::string library(const std::string& path) {
+    fs::path p = fs::path(path).parent_path();
+    while (!p.empty() && !fs::exists(kTop / p / "CMakeLists.txt")) p = p.parent_path();
+    return p.string();
+}
+
+struct Parsed {
+    const Unit* unit;
+    std::vector<Token> tokens;
+    std::vector<Declared> declared;
+    std::set<std::string> words;         // every identifier it holds
+    std::set<std::string> declaresHere;  // names it declares (namespace scope, locals, parameters, members)
+    std::set<std::string> usesNamespaces;
+};
+
+const std::vector<Parsed>& parsed() {
+    static const std::vector<Parsed> all = [] {
+        std::vector<Parsed> out;
+        for (const Unit& u : sources()) {
+            Parsed p{&u, tokens(u.code), {}, {}, {}, {}};
+            declarations(p.tokens, 0, p.tokens.size(), "", p.declared);
+            for (const Declared& d : p.declared) p.declaresHere.insert(d.name);
+            const auto& t = p.tokens;
+            for (size_t i = 0; i < t.size(); ++i) {
+                if (!isWord(t[i].text)) continue;
+                p.words.insert(t[i].text);
+                if (i == 0 || i + 1 >= t.size()) continue;
+                const std::string& before = t[i - 1].text;
+                if (before == "class" || before == "struct" || before == "typename" || before == "union" || before == "enum")
+                    p.declaresHere.insert(t[i].text);
+                const std::string& after = t[i + 1].text;
+                const bool typed = (isWord(before) && !isKeyword(before)) || before == ">" || before == "*" || before == "&";
+                const bool listed = before == "," || before == "{";  // the next name of a list, an enumerator
+                if ((typed || listed) && after.size() == 1 && std::string("=({;,)[:}").find(after) != std::string::npos)
+                    p.declaresHere.insert(t[i].text);
+                // struct { ... } name[] = ...
+                if (before == "}" && after.size() == 1 && std::string("=;,[").find(after) != std::string::npos) p.declaresHere.insert(t[i].text);
+            }
+            // using a::b::name; in a function, and using namespace a::b; anywhere
+            for (size_t i = 0; i + 1 < t.size(); ++i) {
+                if (t[i].text != "using") continue;
+                std::string from;
+                size_t k = i + 1;
+                const bool directive = t[k].text == "namespace";
+                for (k += directive; k < t.size() && t[k].text != ";" && t[k].text != "="; ++k) from += t[k].text;
+                if (k < t.size() && t[k].text == "=") continue;
+                if (directive) p.usesNamespaces.insert(from);
+                else if (isWord(t[k - 1].text)) p.declaresHere.insert(t[k - 1].text);
+            }
+            // auto [a, b] = ...
+            for (size_t i = 0; i + 1 < t.size(); ++i) {
+                if (t[i].text != "[" || i < 1 || !(t[i - 1].text == "auto" || t[i - 1].text == "&" || t[i - 1].text == "&&")) continue;
+                for (size_t k = i + 1; k < t.size() && t[k].text != "]"; ++k)
+                    if (isWord(t[k].text)) p.declaresHere.insert(t[k].text);
+            }
+            out.push_back(std::move(p));
+        }
+        return out;
+    }();
+    return all;
+}
+
+std::map<std::string, const Parsed*> byPath() {
+    std::map<std::string, const Parsed*> m;
+    for (const Parsed& p : parsed()) m[p.unit->path] = &p;
+    return m;
+}
+
+// The project headers a unit includes, directly or through others.
+std::set<std::string> includeClosure(const Parsed& p, const std::map<std::string, const Parsed*>& all) {
+    std::set<std::string> seen;
+    std::vector<const Parsed*> todo{&p};
+    while (!todo.empty()) {
+        const Parsed* u = todo.back();
+        todo.pop_back();
+        for (const auto& [inc, line] : u->unit->includes) {
+            for (const std::string& c : {"src/" + inc, (fs::path(u->unit->path).parent_path() / inc).lexically_normal().string()}) {
+                const auto it = all.find(c);
+                if (it == all.end() || !seen.insert(c).second) continue;
+                todo.push_back(it->second);
+            }
+        }
+    }
+    return seen;
+}
+
+// A use of a name: not a member access and not qualified by something else.
+bool plainUse(const std::vector<Token>& t, size_t i) {
+    if (i == 0) return true;
+    const std::string& b = t[i - 1].text;
+    return b != "." && b != "->" && b != "::";
+}
+
+}  // namespace
+
+TEST(Architecture, NoUnitUsesAnotherUnitsAnonymousHelpers) {
+    const auto all = byPath();
+    std::map<std::string, std::vector<const Parsed*>> libraries;
+    for (const Parsed& p : parsed())
+        if (fs::path(p.unit->path).extension() == ".cpp") libraries[library(p.unit->path)].push_back(&p);
+    std::vector<std::pair<std::string, std::string>> breaks;
+    for (const auto& [lib, units] : libraries) {
+        std::map<std::string, std::string> helpers;  // name -> the unit whose anonymous namespace holds it
+        std::map<std::string, std::pair<std::string, std::string>> brought;  // name -> unit, namespace its using names
+        std::map<std::string, int> holders;
+        for (const Parsed* p : units)
+            for (const Declared& d : p->declared) {
+                if (d.ns.find("{}") != std::string::npos && d.from.empty() && ++holders[d.name] == 1) helpers[d.name] = p->unit->path;
+                if (!d.from.empty() && !d.name.empty() && !brought.count(d.name)) brought[d.name] = {p->unit->path, d.from};
+            }
+        for (const Parsed* p : units) {
+            std::vector<const Parsed*> seen{p};
+            for (const std::string& h : includeClosure(*p, all)) seen.push_back(all.at(h));
+            const auto inHeaders = [&](const std::string& w) {
+                return std::any_of(seen.begin() + 1, seen.end(), [&](const Parsed* h) { return h->words.count(w) > 0; });
+            };
+            // what this unit and its headers open or use, and the names they bring in themselves
+            std::set<std::string> opened = p->usesNamespaces, usedHere, members;
+            for (const Parsed* u : seen) {
+                std::set<std::string> outer;
+                for (const Declared& d : u->declared) outer.insert(d.name);
+                for (const std::string& n : u->declaresHere)
+                    if (u != p && !outer.count(n)) members.insert(n);  // a header's members and parameters
+                for (const Declared& d : u->declared) {
+                    for (std::string n = d.ns; u == p && !n.empty(); n = n.substr(0, n.rfind("::") == std::string::npos ? 0 : n.rfind("::")))
+                        opened.insert(n);
+                    if (!d.from.empty()) (d.name.empty() ? opened : usedHere).insert(d.name.empty() ? d.from : d.name);
+                }
+            }
+            std::set<std::string> reported;
+            const auto& t = p->tokens;
+            for (size_t i = 0; i < t.size(); ++i) {
+                const auto it = helpers.find(t[i].text);
+                if (it == helpers.end() || it->second == p->unit->path || !plainUse(t, i) || p->declaresHere.count(t[i].text) ||
+                    inHeaders(t[i].text) || !reported.insert(t[i].text).second)
+                    continue;
+                breaks.emplace_back(p->unit->path + ":" + std::to_string(lineAt(p->unit->code, t[i].pos)),
+                                    t[i].text + " is a helper of " + it->second + "'s anonymous namespace");
+            }
+            for (size_t i = 0; i < t.size(); ++i) {
+                const auto it = brought.find(t[i].text);
+                if (it == brought.end() || it->second.first == p->unit->path || !plainUse(t, i) || usedHere.count(t[i].text) || members.count(t[i].text) ||
+                    opened.count(it->second.second) || !reported.insert(t[i].text).second)
+                    continue;
+                if (p->declaresHere.count(t[i].text)) continue;  // a local, a member, a parameter of its own
+                breaks.emplace_back(p->unit->path + ":" + std::to_string(lineAt(p->unit->code, t[i].pos)),
+                                    t[i].text + " is brought into scope by a using-declaration of " + it->second.first);
+            }
+        }
+    }
+    check("a unit uses a helper of another unit's anonymous namespace", {}, breaks);
+}
+
+TEST(Architecture, EveryUnitIncludesTheHeadersOfWhatItNames) {
+    const auto all = byPath();
+    // ns::name -> the headers that declare it (a forward declaration only where none defines it)
+    std::map<std::string, std::set<std::string>> defined, forward;
+    std::map<std::string, std::set<std::string>> namespacesOf;  // name -> the namespaces declaring it in headers
+    for (const Parsed& p : parsed()) {
+        if (fs::path(p.unit->path).extension() != ".h") continue;
+        for (const Declared& d : p.declared) {
+            if (d.ns.find("{}") != std::string::npos) continue;
+            if (isMacro(d.name)) continue;  // a macro's call read as a declaration
+            const std::string key = d.ns.empty() ? d.name : d.ns + "::" + d.name;
+            (d.forward ? forward : defined)[key].insert(p.unit->path);
+            namespacesOf[d.name].insert(d.ns);
+        }
+    }
+    std::vector<std::pair<std::string, std::string>> breaks;
+    for (const Parsed& p : parsed()) {
+        // a header is checked for the names it qualifies: the first unit to include it compiles those
+        const bool header = fs::path(p.unit->path).extension() == ".h";
+        const auto closure = includeClosure(p, all);
+        const auto inHeaders = [&](const std::string& w) {
+            return std::any_of(closure.begin(), closure.end(), [&](const std::string& h) { return all.at(h)->words.count(w) > 0; });
+        };
+        std::set<std::string> reported;
+        const auto& t = p.tokens;
+        for (size_t i = 0; i < t.size(); ++i) {
+            if (isMacro(t[i].text) && i + 1 < t.size() && t[i + 1].text == "(") {
+                // a macro's arguments may be any text (a catalogue's name, a type's)
+                for (int depth = 0; i < t.size(); ++i) {
+                    if (t[i].text == "(") ++depth;
+                    if (t[i].text == ")" && --depth == 0) break;
+                }
+                continue;
+            }
+            if (!isWord(t[i].text) || (i > 0 && (t[i - 1].text == "." || t[i - 1].text == "->"))) continue;
+            // the name with its qualifier, e.g. rtl::Abort
+            std::string key = t[i].text;
+            size_t k = i;
+            while (k >= 2 && t[k - 1].text == "::" && isWord(t[k - 2].text)) {
+                key = t[k - 2].text + "::" + key;
+                k -= 2;
+            }
+            if (k == i && header) continue;
+            if (k == i) {
+                // unqualified: only a name one namespace of the headers declares, that this unit
+                // does not declare and no header it includes mentions
+                const auto ns = namespacesOf.find(key);
+                // (the global namespace's names are the C libraries' too)
+                if (ns == namespacesOf.end() || ns->second.size() != 1 || ns->second.begin()->empty() || p.declaresHere.count(key) ||
+                    inHeaders(key))
+                    continue;
+                key = ns->second.begin()->empty() ? key : *ns->second.begin() + "::" + key;
+            }
+            const auto d = defined.find(key);
+            if (d == defined.end() || d->second.count(p.unit->path)) continue;
+            const bool found = std::any_of(d->second.begin(), d->second.end(), [&](const std::string& h) { return closure.count(h); });
+            // a forward declaration serves a pointer or a reference, not a value or a nested name
+            const std::string next = i + 1 < t.size() ? t[i + 1].text : std::string();
+            const std::string after = i + 2 < t.size() ? t[i + 2].text : std::string();
+            const bool whole = next == "::" || next == "{" || (isWord(next) && next != "const" && after != "(");  // not a function's result
+            const auto f = forward.find(key);
+            const bool declared = !whole && f != forward.end() &&
+                                  (f->second.count(p.unit->path) ||
+                                   std::any_of(f->second.begin(), f->second.end(), [&](const std::string& h) { return closure.count(h); }));
+            if (found || declared || !reported.insert(key).second) continue;
+            breaks.emplace_back(p.unit->path + ":" + std::to_string(lineAt(p.unit->code, t[i].pos)),
+                                key + " is declared in " + *d->second.begin() + ", which it does not include");
+        }
+    }
+    check("a unit names what a header it does not include declares", {}, breaks);
 }

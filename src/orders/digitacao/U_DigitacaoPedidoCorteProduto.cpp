@@ -6,6 +6,7 @@
 #include "orders/digitacao/U_DigitacaoPedidoDetalhe.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transacao.h"
+#include "platform/rtl/Decimal.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
 

@@ -3,6 +3,8 @@
 // whole page or a percentage, scrolled in a scroll box.
 #include <QScrollArea>
 
+class QLabel;
+
 namespace platform::print {
 
 class Relatorio;
@@ -50,7 +52,7 @@ private:
     double escala() const;
 
     Relatorio* relatorio_ = nullptr;
-    class QLabel* folha_ = nullptr;
+    QLabel* folha_ = nullptr;
     int pagina_ = -1;
     Zoom zoom_ = Zoom::LarguraPagina;
     int percentual_ = 100;
