@@ -257,7 +257,6 @@ TEST_F(DistribuicaoCustoNota, ALineOfANoteInClosingOrClosedIsOnlyLookedAt) {
                 EXPECT_FALSE(c.B_Grava->isEnabled());
                 c.B_Sair->Press();
             });
-            d.b_ModificaCusto->setEnabled(true);
             d.b_ModificaCusto->Press();
             EXPECT_TRUE(script.Done());
         });
