@@ -1467,6 +1467,48 @@ TEST_F(NotaAvulsaNumerada, GabaritosDasFolhasContinuadas) {
     }
 }
 
+// A note addressed to a rural property: Haldrune prints the property's name and district, Nurvesta
+// its address and no district. Two notes in one run: the second starts its sheets afresh.
+TEST_F(NotaAvulsaNumerada, PropriedadeRuralEDuasNotas) {
+    executaSql("INSERT INTO velmo_pec.propriedade_rural (id_propriedade_rural, descricao, cep, endereco, numero, bairro)"
+               " VALUES (3801, 'FAZENDA SANTA RITA', '87500-000', 'ESTRADA DO BARREIRO', 'KM 12', 'ZONA RURAL');"
+               // The note's key to the property is checked against the delivery orders' table.
+               "INSERT INTO velmo_coop.propriedade_rural (id_propriedade_rural, nome) VALUES (3801, 'FAZENDA SANTA RITA')");
+    const struct {
+        const char* exportacao;
+        int linha;
+        const char* endereco;
+        const char* bairro;
+    } casos[] = {{kAvulsaHaldrune, 14, "2:FAZENDA SANTA RITA", "52:ZONA RURAL"},
+                 {kAvulsaNurvesta, 13, "2:ESTRADA DO BARREIRO KM 12", ""}};
+    int seq = 3820;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.exportacao);
+        Avulsa a = notaDromesk(seq++, 1);
+        criaAvulsa(a);
+        executaSql("UPDATE velmo_mat.nota_saida SET id_propriedade_rural = 3801 WHERE sequencial_nota_saida = " + std::to_string(a.seq));
+        imprimeNumerada(c.exportacao, {a.seq});
+        confereLinha(linha(c.linha), c.endereco, "AV BRASIL");
+        if (*c.bairro) confereLinha(linha(c.linha), c.bairro, "CENTRO");
+        else confereLinha(linha(c.linha), "", "CENTRO");
+        retira(a.seq);
+    }
+    numeracao("0", 1234);
+    Avulsa a = notaDromesk(seq++, 15), b = notaDromesk(seq++, 15);
+    criaAvulsa(a);
+    criaAvulsa(b);
+    imprimeNumerada(kAvulsaHaldrune, {a.seq, b.seq});
+    ASSERT_EQ(imp.Paginas().size(), 4u);
+    for (std::size_t f : {0u, 2u}) {
+        EXPECT_EQ(linhaNa(f, 34), QStringLiteral("28:A TRANSPORTAR....    20.837,25"));
+        EXPECT_TRUE(linhaNa(f, 20).startsWith(QStringLiteral("1:  101"))) << linhaNa(f, 20).toStdString();
+        EXPECT_EQ(linhaNa(f + 1, 20), QStringLiteral("10:DE TRANSPORTE .....  20.837,25"));
+    }
+    EXPECT_EQ(linhaNa(0, 4), QStringLiteral("60:XX|86:001235"));
+    EXPECT_EQ(linhaNa(2, 4), QStringLiteral("60:XX|86:001236"));
+    EXPECT_EQ(sequencia(1), "1236");
+}
+
 // Which number a note prints and what its closing writes, on Haldrune's form.
 TEST_F(NotaAvulsaNumerada, NumeroDoFormularioOuOGravado) {
     const struct {
