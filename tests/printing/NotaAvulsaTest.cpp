@@ -1657,41 +1657,9 @@ TEST_F(NotaAvulsaNumerada, CadaLinhaDaDescricaoContaNaFolha) {
 TEST_F(NotaAvulsaNumerada, DuasEstacoesFalhaESemSequencia) {
     Avulsa a = notaDromesk(3817, 2);
     criaAvulsa(a);
-    PGconn* outra = PQconnectdb(sessao().c_str());
-    ASSERT_EQ(PQstatus(outra), CONNECTION_OK);
-    std::atomic<bool> travou{false};
-    std::string numeroOutra;
-    bool esperou = false;
-    std::thread estacao([&] {
-        auto exec = [&](const char* sql) {
-            PGresult* r = PQexec(outra, sql);
-            std::string v = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) > 0 ? PQgetvalue(r, 0, 0) : "";
-            EXPECT_TRUE(PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK) << PQresultErrorMessage(r);
-            PQclear(r);
-            return v;
-        };
-        exec("BEGIN");
-        numeroOutra = exec("SELECT CAST(velmo_mat.proximo_numero_nota(1, NULL, NULL, 1, true, false) AS text)");
-        exec("UPDATE velmo_mat.nota_saida_sequencia SET sequencia_nota = 1235 WHERE codigo_empresa = 1");
-        travou = true;
-        // Until the other station's print waits at the lock.
-        for (int i = 0; i < 2000; ++i) {
-            exec("SELECT pg_stat_clear_snapshot()");
-            if (exec("SELECT CAST(count(*) AS text) FROM pg_stat_activity WHERE wait_event_type = 'Lock'"
-                     " AND datname = current_database() AND pid <> pg_backend_pid()") != "0") {
-                esperou = true;
-                break;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        exec("COMMIT");
-    });
-    while (!travou) std::this_thread::yield();
-    imprimeNumerada(kAvulsaHaldrune, {a.seq});
-    estacao.join();
-    PQfinish(outra);
-    EXPECT_TRUE(esperou);
-    EXPECT_EQ(numeroOutra, "1235");
+    const OutraEstacao outra = numeraEmOutraEstacao(1, [&] { imprimeNumerada(kAvulsaHaldrune, {a.seq}); });
+    EXPECT_TRUE(outra.esperou);
+    EXPECT_EQ(outra.numero, "1235");
     EXPECT_EQ(linhaNa(0, 4), QStringLiteral("60:XX|86:001236"));
     EXPECT_EQ(estado(a.seq), "I/1236/1236-1,1236-2");
     EXPECT_EQ(sequencia(1), "1236");

@@ -175,6 +175,14 @@ Diferenca Pos(const char* bloco, const char* id, int linha, int coluna);
 // lines two apart from `linha` + 5, and the carry of a continued sheet with those boxes struck out.
 std::vector<Campo> RodapePalvint(int linha);
 void TransportePalvint(RegraPaginacao& p, int linha);
+// The numbered 66-line forms after the print dialog (Haldrune, Nurvesta): the page in 12 cpi at
+// the host's lines per inch, the next form number closed on the note, the items from
+// `primeiraLinha`, `capacidade` a sheet carried (one less after the brought-forward line), their
+// descriptions in five pieces of 40 at 7; the body observation in four pieces of 90 at 7 from
+// `linhaCorpo`; the additional observations in four of 42 from `linhaAdicionais`. No ICMS-group
+// texts, CIF line, producer line, tax rows, classifications or delivery copy.
+LayoutNotaAvulsa FormularioNumerado(const char* nome, int colunas, NumeroAvulsa numero, int primeiraLinha, int capacidade,
+                                    int linhaCorpo, int linhaAdicionais);
 }  // namespace leiautesavulsa
 
 const LayoutNotaAvulsa& LayoutAvulsaDrelvan();

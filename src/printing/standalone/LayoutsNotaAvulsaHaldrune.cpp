@@ -5,6 +5,59 @@
 
 namespace printing {
 
+namespace leiautesavulsa {
+
+LayoutNotaAvulsa FormularioNumerado(const char* nome, int colunas, NumeroAvulsa numero, int primeiraLinha, int capacidade,
+                                    int linhaCorpo, int linhaAdicionais) {
+    LayoutNotaAvulsa l;
+    l.nome = QString::fromLatin1(nome);
+    l.linhas = 66;
+    l.colunas = colunas;
+    l.defineLpp = false;
+    l.pitch = platform::print::TamanhoFonte::S12cpp;
+    l.setup = false;
+    l.dialogoImpressao = true;
+    l.dialogoAntesDasNotas = true;
+    l.consulta = ConsultaAvulsa::SemHoraComEntidade;
+    l.unidadeDoProduto = false;
+    l.numero = numero;
+    l.gravaNumero = true;
+    l.colunaDescricao = 7;
+    l.pedacoDescricao = 40;
+    l.pedacosDescricao = 5;
+    // A continued sheet opens with the brought-forward line on the first item line once the
+    // running total is above 0. Every line of the product block spends a place, so a sheet is
+    // opened whenever one follows.
+    l.primeiraLinha = primeiraLinha;
+    l.continua = true;
+    RegraPaginacao& p = l.paginas;
+    TransportePalvint(p, 0);
+    p.mascaras.clear();
+    p.primeiraLinha = p.primeiraLinhaSeguinte = primeiraLinha;
+    p.capacidade = capacidade;
+    p.capacidadeAposTrazido = capacidade - 1;
+    l.observacoesNoCorpo = false;
+    l.observacoesGrupo = false;
+    l.linhaCorpo = linhaCorpo;
+    l.colunaCorpo = 7;
+    l.pedacoCorpo = 90;
+    l.pedacosCorpo = 4;
+    l.linhaEmBrancoAbaixoDe = 0;
+    l.linhaCif = false;
+    l.linhaProdutor = 0;
+    l.inicioAdicionais = InicioAdicionais::Fixa;
+    l.linhaAdicionais = linhaAdicionais;
+    l.colunaAdicionais = 1;
+    l.pedacoAdicionais = 42;
+    l.pedacosAdicionais = 4;
+    l.linhaResumo = 0;
+    l.linhaClassificacoes = 0;
+    l.linhaCopia = 0;
+    return l;
+}
+
+}  // namespace leiautesavulsa
+
 namespace leiautehaldruneavulsa {
 
 using leiautesavulsa::Corrente;
@@ -13,19 +66,9 @@ using leiautesavulsa::N;
 const QString kMoeda = QStringLiteral("###,###,##0.00");
 
 LayoutNotaAvulsa haldrune() {
-    LayoutNotaAvulsa l;
-    l.nome = QStringLiteral("Haldrune");
-    l.linhas = 66;
-    l.colunas = 166;
-    l.defineLpp = false;
-    l.pitch = platform::print::TamanhoFonte::S12cpp;
-    l.setup = false;
-    l.dialogoImpressao = true;
-    l.dialogoAntesDasNotas = true;
-    l.consulta = ConsultaAvulsa::SemHoraComEntidade;
-    l.unidadeDoProduto = false;
-    l.numero = NumeroAvulsa::Formulario;
-    l.gravaNumero = true;
+    // The body observation starts on 33, where the form's item area ends: its 14th item line shares
+    // the line with the first piece.
+    LayoutNotaAvulsa l = leiautesavulsa::FormularioNumerado("Haldrune", 166, NumeroAvulsa::Formulario, 20, 14, 33, 54);
     l.cabecalho = {
         C("xx", 4, 60).fixo(QStringLiteral("XX")),
         C("numero", 4, 86).valor(QStringLiteral("numero_nota")),
@@ -53,37 +96,14 @@ LayoutNotaAvulsa haldrune() {
         Corrente("total", 83).item(QStringLiteral("VALOR_TOTAL")).mascarado(kMoeda).alinhado(Alinhamento::RetRec, 10),
         Corrente("icms", 94).item(QStringLiteral("ICMS")).mascarado(QStringLiteral("#0")),
     };
-    l.colunaDescricao = 7;
-    l.pedacoDescricao = 40;
-    l.pedacosDescricao = 5;
-    // Fourteen item lines from 20, the carry on 34 whatever the total; a continued sheet opens with
-    // the brought-forward line on 20 once the running total is above 0, and then holds thirteen.
-    // Every line of the product block spends a place, so a sheet is opened whenever one follows.
-    l.primeiraLinha = 20;
-    l.continua = true;
+    // The carry on 34 whatever the total, over the masked boxes and the number in the footer.
     RegraPaginacao& p = l.paginas;
-    leiautesavulsa::TransportePalvint(p, 0);
-    p.primeiraLinha = 20;
-    p.primeiraLinhaSeguinte = 20;
-    p.capacidade = 14;
-    p.capacidadeAposTrazido = 13;
-    p.mascaras.clear();
     for (const auto& linha : {Asteriscos(42, {{8, 6}, {24, 6}, {50, 6}, {70, 6}, {82, 6}}),
                               Asteriscos(44, {{8, 6}, {24, 6}, {50, 6}, {70, 6}, {82, 6}}),
                               Asteriscos(47, {{4, 16}, {55, 2}, {59, 8}, {75, 8}}), Asteriscos(49, {{4, 16}, {48, 16}, {70, 3}, {75, 9}}),
                               Asteriscos(51, {{10, 3}, {20, 5}, {67, 7}, {84, 7}})})
         p.mascaras.insert(p.mascaras.end(), linha.begin(), linha.end());
     p.mascaras.push_back(C("numero", 63, 86).valor(QStringLiteral("numero_nota")));
-    // The body observation from 33, where the form's item area ends (its 14th line shares the
-    // line with the first piece); no ICMS-group texts.
-    l.observacoesNoCorpo = false;
-    l.observacoesGrupo = false;
-    l.linhaCorpo = 33;
-    l.colunaCorpo = 7;
-    l.pedacoCorpo = 90;
-    l.pedacosCorpo = 4;
-    l.linhaEmBrancoAbaixoDe = 0;
-    l.linhaCif = false;
     l.rodape = {
         N("base_icms", 42, 8, "BASE_ICMS").mascarado(kMoeda),
         N("imposto_icms", 42, 24, "IMPOSTO_ICMS").mascarado(kMoeda),
@@ -108,17 +128,7 @@ LayoutNotaAvulsa haldrune() {
         N("peso_bruto", 51, 67, "PESO_BRUTO").mascarado(QStringLiteral("###.000")),
         N("peso_liquido", 51, 84, "PESO_LIQUIDO").mascarado(QStringLiteral("###.000")),
     };
-    // The additional observations in four pieces of 42 from 54; the number in the page footer.
-    l.linhaProdutor = 0;
-    l.inicioAdicionais = InicioAdicionais::Fixa;
-    l.linhaAdicionais = 54;
-    l.colunaAdicionais = 1;
-    l.pedacoAdicionais = 42;
-    l.pedacosAdicionais = 4;
-    l.linhaResumo = 0;
-    l.linhaClassificacoes = 0;
     l.canhoto = {C("numero", 63, 86).valor(QStringLiteral("numero_nota"))};
-    l.linhaCopia = 0;
     return l;
 }
 

@@ -46,19 +46,7 @@ LayoutNotaAvulsa nurvesta() {
     auto R = [&](const char* id, Campo c) { return naCelula(s, "rodape", id, c); };
     auto I = [&](const char* id, Campo c) { return naColunaDoItem(s, id, c); };
     const unsigned normal = F::normal, comp12 = F::comp12;
-    LayoutNotaAvulsa l;
-    l.nome = QStringLiteral("Nurvesta");
-    l.linhas = 66;
-    l.colunas = 96;
-    l.defineLpp = false;
-    l.pitch = platform::print::TamanhoFonte::S12cpp;
-    l.setup = false;
-    l.dialogoImpressao = true;
-    l.dialogoAntesDasNotas = true;
-    l.consulta = ConsultaAvulsa::SemHoraComEntidade;
-    l.unidadeDoProduto = false;
-    l.numero = NumeroAvulsa::FormularioSalto;
-    l.gravaNumero = true;
+    LayoutNotaAvulsa l = leiautesavulsa::FormularioNumerado("Nurvesta", 96, NumeroAvulsa::FormularioSalto, 19, 14, 34, 53);
     l.cabecalho = {
         H("marca_saida", C("xx", 0, 0).fixo(QStringLiteral("XX")).comFonte(normal)),
         H("natureza", C("natureza", 0, 0).valor(QStringLiteral("natureza_codigo_descricao")).cortado(1, 25).comFonte(normal)),
@@ -94,33 +82,12 @@ LayoutNotaAvulsa nurvesta() {
         I("aliquota", Corrente("icms", 0).item(QStringLiteral("ICMS")).mascarado(QStringLiteral("#0")).comFonte(comp12)),
     };
     l.colunaDescricao = naColunaDoItem(s, "descricao", C("descricao", 0, 0)).coluna;
-    l.pedacoDescricao = 40;
-    l.pedacosDescricao = 5;
     l.fonteDescricao = comp12;
-    // Fourteen item lines from 19, the carry on 33; a continued sheet opens with the brought-forward
-    // line on 19 once the running total is above 0, and then holds thirteen. Every line of the
-    // product block spends a place, so a sheet is opened whenever one follows.
-    l.primeiraLinha = 19;
-    l.continua = true;
-    RegraPaginacao& p = l.paginas;
-    leiautesavulsa::TransportePalvint(p, 0);
-    p.primeiraLinha = 19;
-    p.primeiraLinhaSeguinte = 19;
-    p.capacidade = 14;
-    p.capacidadeAposTrazido = 13;
-    p.mascaras = juntos({Asteriscos(41, {{8, 6}, {24, 6}, {50, 6}, {70, 6}, {82, 6}}),
+    // The carry on 33, over the masked boxes and the stub's number.
+    l.paginas.mascaras = juntos({Asteriscos(41, {{8, 6}, {24, 6}, {50, 6}, {70, 6}, {82, 6}}),
                          Asteriscos(43, {{8, 6}, {24, 6}, {50, 6}, {70, 6}, {82, 6}}),
                          Asteriscos(46, {{2, 16}, {56, 2}, {59, 8}, {75, 8}}), Asteriscos(48, {{2, 16}, {48, 16}, {71, 3}, {75, 9}}),
                          Asteriscos(50, {{10, 3}, {20, 5}, {67, 7}, {84, 7}}), numero(61, 86)});
-    // The body observation on 34 to 37, below the items; no ICMS-group texts.
-    l.observacoesNoCorpo = false;
-    l.observacoesGrupo = false;
-    l.linhaCorpo = 34;
-    l.colunaCorpo = 7;
-    l.pedacoCorpo = 90;
-    l.pedacosCorpo = 4;
-    l.linhaEmBrancoAbaixoDe = 0;
-    l.linhaCif = false;
     l.rodape = {
         R("base_icms", N("base_icms", 0, 0, "BASE_ICMS").mascarado(kMoeda).comFonte(normal)),
         R("icms", N("imposto_icms", 0, 0, "IMPOSTO_ICMS").mascarado(kMoeda).comFonte(normal)),
@@ -145,19 +112,8 @@ LayoutNotaAvulsa nurvesta() {
         R("peso_bruto", N("peso_bruto", 0, 0, "PESO_BRUTO").mascarado(QStringLiteral("###.000")).comFonte(normal)),
         R("peso_liquido", N("peso_liquido", 0, 0, "PESO_LIQUIDO").mascarado(QStringLiteral("###.000")).comFonte(normal)),
     };
-    // The additional observations in four pieces of 42 from 53; no producer line, tax rows or
-    // classifications; the number on the stub.
-    l.linhaProdutor = 0;
-    l.inicioAdicionais = InicioAdicionais::Fixa;
-    l.linhaAdicionais = 53;
-    l.colunaAdicionais = 1;
-    l.pedacoAdicionais = 42;
-    l.pedacosAdicionais = 4;
     l.fonteAdicionais = comp12;
-    l.linhaResumo = 0;
-    l.linhaClassificacoes = 0;
     l.canhoto = numero(61, 86);
-    l.linhaCopia = 0;
     return l;
 }
 
@@ -198,8 +154,7 @@ LayoutNotaAvulsa nurvestaNorte(const LayoutNotaAvulsa& referencia) {
     // Eleven item lines from 22; a continued sheet opens with the brought-forward line on 22.
     l.primeiraLinha = 22;
     RegraPaginacao& p = l.paginas;
-    p.primeiraLinha = 22;
-    p.primeiraLinhaSeguinte = 22;
+    p.primeiraLinha = p.primeiraLinhaSeguinte = 22;
     p.capacidade = 11;
     p.capacidadeAposTrazido = 10;
     p.mascaras = juntos({Asteriscos(40, {{14, 6}, {30, 6}, {55, 6}, {70, 6}, {82, 6}}),
