@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -46,7 +47,7 @@ struct Medida {
     double guardar = 0, abrir = 0, comandosGuardar = 0, comandosAbrir = 0;
 };
 
-Medida nossa(bench::Biblioteca& lib, const QString& arquivo, const QString& pasta, int n) {
+Medida nossa(bench::Biblioteca& lib, const QString& arquivo, int n) {
     auto& db = lib.db();
     platform::db::Query q(nullptr, QStringLiteral("Data_Base"));
     q.SetSql(QString::fromUtf8(payables::Q_TituloPagarAnexos_SQL));
@@ -57,7 +58,7 @@ Medida nossa(bench::Biblioteca& lib, const QString& arquivo, const QString& past
     q.Open();
     std::vector<qint64> ids;
     Medida m;
-    const long long antes = db.log().count();
+    db.log().clear();
     const auto t0 = Clock::now();
     for (int i = 0; i < n; ++i) {
         const qint64 id = 5000000 + i;
@@ -76,7 +77,12 @@ Medida nossa(bench::Biblioteca& lib, const QString& arquivo, const QString& past
         ids.push_back(id);
     }
     m.guardar = bench::ms(t0, Clock::now()) / n;
-    m.comandosGuardar = double(db.log().count() - antes) / n;
+    // The store's own statements: what the transaction's BEGIN and COMMIT wrap.
+    const auto& textos = db.log().statements();
+    m.comandosGuardar = double(std::count_if(textos.begin(), textos.end(), [](const QString& t) {
+                            return t != QLatin1String("BEGIN") && t != QLatin1String("COMMIT");
+                        })) /
+                        n;
     const long long antesAbrir = db.log().count();
     const auto t1 = Clock::now();
     for (qint64 id : ids) {
@@ -85,7 +91,6 @@ Medida nossa(bench::Biblioteca& lib, const QString& arquivo, const QString& past
     }
     m.abrir = bench::ms(t1, Clock::now()) / n;
     m.comandosAbrir = double(db.log().count() - antesAbrir) / n;
-    (void)pasta;
     return m;
 }
 
@@ -143,9 +148,9 @@ int main(int argc, char** argv) {
     bench::Biblioteca lib("velmo_bench_anexos", kQuem, kFixture, 1);
     double razao = 0, razao10 = 0;
     for (int n : {10, 1000}) {
-        const Medida a = nossa(lib, arquivo, pasta.path(), n);
+        const Medida a = nossa(lib, arquivo, n);
         const Medida b = nua(lib.conn, arquivo, pasta.path(), n);
-        std::printf("%s: %d attachments of 0.4 MB: storing %.2f ms each (%.1f statements), bare %.2f ms; opening %.2f ms each "
+        std::printf("%s: %d attachments of 0.4 MB: storing %.2f ms each (%.1f statements inside its transaction), bare %.2f ms; opening %.2f ms each "
                     "(%.1f statements), bare %.2f ms\n",
                     kQuem, n, a.guardar, a.comandosGuardar, b.guardar, a.abrir, a.comandosAbrir, b.abrir);
         const double r = (a.guardar + a.abrir) / (b.guardar + b.abrir);

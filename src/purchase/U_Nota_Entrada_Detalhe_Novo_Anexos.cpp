@@ -2,6 +2,7 @@
 // by in one list; the note's own lines added, changed and deleted through the attachment dialog
 // (the header saved first while it is being edited), the chosen file read before the line is
 // posted and written with it in the save's transaction; a click on a file name opens that file.
+#include "frame/MontagemTela.h"
 #include "frame/U_VELMO.h"
 #include "payables/AnexosArquivo_SQL.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Anexos.h"
@@ -16,6 +17,13 @@ namespace purchase {
 using platform::db::DataSet;
 using namespace platform::ui;
 namespace anexos = payables::anexos;
+
+namespace {
+// The current line is the note's own: a title's line is only viewed here.
+bool linhaDaNota(platform::db::Query& q) {
+    return q.Active() && !q.IsEmpty() && q.FieldByName(QStringLiteral("TIPO")).AsString() == QLatin1String("N");
+}
+}  // namespace
 
 void TF_Nota_Entrada_Detalhe_Novo::ligaAnexos() {
     velmo::LigaAtualizacao(*Q_NotaEntradaAnexos, UPD_NotaEntradaAnexos, payables::UPD_NotaEntradaAnexos_Insert_SQL,
@@ -56,9 +64,7 @@ void TF_Nota_Entrada_Detalhe_Novo::B_AdicionaAnexosClick(QObject*) {
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::B_ModificaAnexosClick(QObject*) {
-    if (!B_ModificaAnexos->isEnabled() || !Q_NotaEntradaAnexos->Active() || Q_NotaEntradaAnexos->IsEmpty()) return;
-    // A title's attachment is only viewed here.
-    if (Q_NotaEntradaAnexos->FieldByName(QStringLiteral("TIPO")).AsString() != QLatin1String("N")) return;
+    if (!B_ModificaAnexos->isEnabled() || !linhaDaNota(*Q_NotaEntradaAnexos)) return;
     payables::TDialogoAnexo& dialogo = dialogoAnexo();
     gravaPendente();
     dialogo.AlteraRegistro(Q_NotaEntradaAnexos);
@@ -66,8 +72,7 @@ void TF_Nota_Entrada_Detalhe_Novo::B_ModificaAnexosClick(QObject*) {
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::B_ExcluiAnexosClick(QObject*) {
-    if (!B_ExcluiAnexos->isEnabled() || !Q_NotaEntradaAnexos->Active() || Q_NotaEntradaAnexos->IsEmpty()) return;
-    if (Q_NotaEntradaAnexos->FieldByName(QStringLiteral("TIPO")).AsString() != QLatin1String("N")) return;
+    if (!B_ExcluiAnexos->isEnabled() || !linhaDaNota(*Q_NotaEntradaAnexos)) return;
     payables::TDialogoAnexo& dialogo = dialogoAnexo();
     gravaPendente();
     dialogo.ExcluiRegistro(Q_NotaEntradaAnexos, true, mrYes);
@@ -98,10 +103,10 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_NotaEntradaAnexosAfterPost() {
     if (auto* dialogo = qobject_cast<payables::TDialogoAnexo*>(F_Nota_Entrada_Detalhe_Anexos_Novo.get())) dialogo->arquivoAnexado.clear();
 }
 
-void TF_Nota_Entrada_Detalhe_Novo::Q_NotaEntradaAnexosAfterScroll(DataSet& d) {
+void TF_Nota_Entrada_Detalhe_Novo::Q_NotaEntradaAnexosAfterScroll(DataSet&) {
     const QString situacao = Campo("SITUACAO").AsString();
     if (situacao == QLatin1String("F") || situacao == QLatin1String("C") || situacao == QLatin1String("R")) return;
-    const bool daNota = d.Active() && !d.IsEmpty() && d.FieldByName(QStringLiteral("TIPO")).AsString() == QLatin1String("N");
+    const bool daNota = linhaDaNota(*Q_NotaEntradaAnexos);
     B_ModificaAnexos->setEnabled(daNota);
     B_ExcluiAnexos->setEnabled(daNota);
     if (ModificaAnexo1) ModificaAnexo1->setEnabled(daNota);
