@@ -273,6 +273,14 @@ TEST_F(CodigosItem, TheCreditLookupsBindTheCfop) {
         EXPECT_EQ(valores(t, "CODIGO_BASE_CREDITO|DESCRICAO_BASE_CREDITO"), "01|Aquisição de bens para revenda");
         ASSERT_FALSE(texto.isEmpty());
         EXPECT_FALSE(texto.contains(QLatin1String("1102")));
+        // A type the CFOP does not allow is refused, its description emptied, the focus kept.
+        script.Expect("MessageDlg", QString::fromUtf8("Tipo de Crédito não permitido para o CFOP 1102! "), int(mrOk));
+        digita(t, edit(t, "DBEdit50"), QStringLiteral("201"));
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(t.ActiveControl(), edit(t, "DBEdit50"));
+        EXPECT_EQ(valores(t, "CODIGO_TIPO_CREDITO|DESCRICAO_TIPO_CREDITO"), "201|");
+        digita(t, edit(t, "DBEdit50"), QStringLiteral("101"));
+        EXPECT_EQ(t.ActiveControl(), t.DBMemoDetalhes);
         // Without a CFOP: nothing listed, the same text, the base kept.
         t.MainTable->FieldByName(QStringLiteral("CODIGO_NATUREZA_OPERACAO")).Clear();
         listados.clear();

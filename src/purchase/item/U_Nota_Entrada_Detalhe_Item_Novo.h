@@ -367,6 +367,9 @@ private:
     void ajustaObservacaoLivros(bool mudou, const QString& antigo, const QString& tipoNovo, bool bloqueia, bool excecaoMonofasica);
     // The CST's tax type as text (empty for no such CST), and its description into `descricao`.
     static QString tipoCstIcms(const QString& codigo, QVariant* descricao);
+    // A credit code left: allowed for the item's CFOP by `valida`, or refused with the focus kept.
+    void saiCredito(const char* coluna, const char* colunaDescricao, const char* nomeEdit, const char* nomeDescricao,
+                    bool (*valida)(platform::ui::DataLink*, double, qint64));
     // Focuses `e` when it can take the focus.
     void focaSePuder(QWidget* e);
     void montaLotes();

@@ -334,31 +334,23 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit51Exit() {
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit49Exit() {
-    if (!MainTable) return;
-    const QString codigo = Campo("CODIGO_BASE_CREDITO").AsString().trimmed();
-    if (codigo.isEmpty()) {
-        if (MainTable->Editing()) poe("DESCRICAO_BASE_CREDITO", QVariant());
-        return;
-    }
-    auto* e = qobject_cast<DBEdit*>(controle("DBEdit49"));
-    if (!taxrules::ValidaBaseCreditoCFOP(qobject_cast<DBEdit*>(controle("DBEditDescBaseCredito")), Campo("CODIGO_NATUREZA_OPERACAO").AsFloat(),
-                                         codigo.toLongLong())) {
-        focaSePuder(e);
-        rtl::Abort();
-    }
+    saiCredito("CODIGO_BASE_CREDITO", "DESCRICAO_BASE_CREDITO", "DBEdit49", "DBEditDescBaseCredito", &taxrules::ValidaBaseCreditoCFOP);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit50Exit() {
+    saiCredito("CODIGO_TIPO_CREDITO", "DESCRICAO_TIPO_CREDITO", "DBEdit50", "DBEditDescTipoCredito", &taxrules::ValidaTipoCreditoCFOP);
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::saiCredito(const char* coluna, const char* colunaDescricao, const char* nomeEdit,
+                                                   const char* nomeDescricao, bool (*valida)(DataLink*, double, qint64)) {
     if (!MainTable) return;
-    const QString codigo = Campo("CODIGO_TIPO_CREDITO").AsString().trimmed();
+    const QString codigo = Campo(coluna).AsString().trimmed();
     if (codigo.isEmpty()) {
-        if (MainTable->Editing()) poe("DESCRICAO_TIPO_CREDITO", QVariant());
+        if (MainTable->Editing()) poe(colunaDescricao, QVariant());
         return;
     }
-    auto* e = qobject_cast<DBEdit*>(controle("DBEdit50"));
-    if (!taxrules::ValidaTipoCreditoCFOP(qobject_cast<DBEdit*>(controle("DBEditDescTipoCredito")), Campo("CODIGO_NATUREZA_OPERACAO").AsFloat(),
-                                         codigo.toLongLong())) {
-        focaSePuder(e);
+    if (!valida(qobject_cast<DBEdit*>(controle(nomeDescricao)), Campo("CODIGO_NATUREZA_OPERACAO").AsFloat(), codigo.toLongLong())) {
+        focaSePuder(controle(nomeEdit));
         rtl::Abort();
     }
 }
