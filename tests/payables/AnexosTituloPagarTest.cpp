@@ -219,6 +219,17 @@ TEST_F(AnexosTituloPagar, TheClerkAddsChangesAndDeletesAFileAndTheStoredBytesFol
               "boleto AN-3720.pdf");
 }
 
+TEST_F(AnexosTituloPagar, WithoutTheRightToChangeTheFilesAreOnlyOpened) {
+    db().exec("CALL velmo.pkg_velmo__set_direitos(0, 1, 0)");
+    naAba(3720, [&](TF_Titulo_Pagar_Detalhe& d) {
+        for (QWidget* b : {static_cast<QWidget*>(d.b_AdicionaAnexo), static_cast<QWidget*>(d.b_ModificaAnexo),
+                           static_cast<QWidget*>(d.b_ExcluiAnexo)})
+            EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+        ASSERT_TRUE(d.DBGrid_Anexos->ClickCellButton(0, QStringLiteral("NOME_ARQUIVO")));
+        EXPECT_EQ(desktop.abertos.size(), 1u);
+    });
+}
+
 TEST_F(AnexosTituloPagar, OpeningWritesAPrivateCopyOfItsOwnAndAsksBeforeATypeThatCanRunPrograms) {
     const QByteArray elf = QByteArray("\x7f" "ELF\x02\x01\x01", 7) + QByteArray(64, '\0');
     adminSql("INSERT INTO velmo_fin.titulo_pagar_anexos (id_titulo_pagar_anexos, sequencial_titulo_pagar, descricao, nome_arquivo, arquivo) "
