@@ -67,7 +67,7 @@
     X(ex_impressao_nota_devolucao_weskal, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoWeskal) \
     /* Stand-alone invoices */ \
     X(ex_ImpressaoNotaAvulsaQuelmar, B, NotaAvulsa, printing::ImpressaoNotaAvulsaQuelmar) \
-    N(ex_impressao_nota_avulsa_yorvel, B, NotaAvulsa) \
+    X(ex_impressao_nota_avulsa_yorvel, B, NotaAvulsa, printing::ImpressaoNotaAvulsaYorvel) \
     N(ex_impressao_nota_avulsa_coprenta, B, NotaAvulsa) \
     N(ex_impressao_nota_avulsa_nurvesta, B, NotaAvulsa) \
     N(ex_impressao_nota_avulsa_nurvestanorte, B, NotaAvulsa) \

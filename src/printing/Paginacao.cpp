@@ -212,4 +212,16 @@ void Paginacao::rodape(bool continua) {
 
 void Paginacao::termina() { rodape(false); }
 
+void Paginacao::quebraBlocos() {
+    if (ganchos_.transporteBlocos) ganchos_.transporteBlocos(false);
+    if (!regra_.mascaras.empty() && ganchos_.campos) ganchos_.campos(regra_.mascaras);
+    rodape(true);
+    imp_.Novapagina();
+    ++folha_;
+    folhas_ = std::max(folhas_, folha_);
+    if (ganchos_.cabecalho) ganchos_.cabecalho();
+    if (regra_.linhaAutorizacao > 0) imprimeLinha(regra_.linhaAutorizacao, regra_.colunaAutorizacao, regra_.autorizacao);
+    if (ganchos_.transporteBlocos) ganchos_.transporteBlocos(true);
+}
+
 }  // namespace printing

@@ -14,7 +14,8 @@ namespace printing {
 
 // The note query: every column, or without the time and the substitution figures (and with the
 // carrier's person type).
-enum class ConsultaAvulsa { Completa, SemHoraSemSubstituicao, SemHoraComTipoTransportadora };
+// (SemEmpresa: without the company's columns, with the order category's public-body sale.)
+enum class ConsultaAvulsa { Completa, SemHoraSemSubstituicao, SemHoraComTipoTransportadora, SemEmpresa };
 // The instalments: at fixed slots, or flowing from a line, wrapping at a column, or one a line.
 enum class ParcelasAvulsa { Posicoes, Fluindo, Linhas };
 // Where the additional observations start: below the producer line, on a line of their own, or
@@ -39,6 +40,7 @@ struct LayoutNotaAvulsa {
     bool defineGerenciador = false;
     bool gerenciador = true;
     bool setup = true;  // Setup after Abrir (its answer is not looked at)
+    bool previa = false;  // the job in the preview, whatever the host's printer says
     QString etiqueta;  // after the first keyword of every statement
     bool etiquetaSoConsultas = false;  // not on the dispatch query and the closing
     ConsultaAvulsa consulta = ConsultaAvulsa::Completa;
@@ -107,6 +109,13 @@ struct LayoutNotaAvulsa {
     // blocks below the body on the last.
     bool continua = false;
     RegraPaginacao paginas;
+
+    // Products and services in blocks of their own, each carried over the sheets by the form's own
+    // rule (MotorNotaAvulsaBlocos.cpp); `capacidade` then counts the observation lines. The service
+    // row's fields, the service totals (from their row), the boxes masked besides `paginas.mascaras`
+    // when the note has services, and the header of a continued sheet.
+    bool blocosServico = false;
+    std::vector<Campo> linhaServico, totaisServico, mascarasServico, cabecalhoSeguinte;
 
     std::vector<Campo> rodape;  // tax and carrier blocks
     // Additional data: the producer line from `linhaProdutor` (0: none) in `pedacosProdutor`
@@ -183,5 +192,8 @@ const LayoutNotaAvulsa& LayoutNotaAvulsaPalvintQuimica();
 const LayoutNotaAvulsa& LayoutNotaAvulsaPalvintCP();
 // Mirvosa's 66-line form after the print dialog: 17 product lines a sheet, carried.
 const LayoutNotaAvulsa& LayoutNotaAvulsaMirvosa();
+// Yorvel's 100-line form after the print dialog, in the preview: products and services in blocks
+// of their own, each carried.
+const LayoutNotaAvulsa& LayoutNotaAvulsaYorvel();
 
 }  // namespace printing

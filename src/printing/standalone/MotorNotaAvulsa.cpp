@@ -13,6 +13,7 @@
 #include "platform/rtl/Errors.h"
 #include "platform/rtl/Extenso.h"
 #include "platform/rtl/Format.h"
+#include "platform/rtl/ScopeExit.h"
 #include "printing/CamposImpressao.h"
 #include "invoicing/U_Nota_Avulsa.h"
 #include "printing/ExecucaoDocumentos.h"
@@ -111,6 +112,7 @@ void MotorNotaAvulsa::ExecutaSo(const std::vector<qint64>& sequenciais) {
     e_->notas = std::make_unique<Query>();
     e_->notas->SetSql(sql(layout_.consulta == ConsultaAvulsa::Completa                       ? Notas_Avulsas_SQL
                           : layout_.consulta == ConsultaAvulsa::SemHoraComTipoTransportadora ? Notas_Avulsas_Tipo_Transportadora_SQL
+                          : layout_.consulta == ConsultaAvulsa::SemEmpresa                   ? Notas_Avulsas_Sem_Empresa_SQL
                                                                                               : Notas_Avulsas_Sem_Hora_SQL));
     e_->notas->Open();
     if (layout_.dialogoImpressao && !confirmado_) {
@@ -130,6 +132,11 @@ void MotorNotaAvulsa::imprimeSelecao() {
     imp_.TamanhoQteLinhas = layout_.linhas;
     imp_.TamanhoQteColunas = layout_.colunas;
     if (layout_.defineGerenciador) imp_.UsaGerenciadorImpr = layout_.gerenciador;
+    // A preview the form forces is the form's: the host's printer keeps its own choice.
+    rtl::ScopeExit previa{[this, antes = imp_.OpcoesPreview.Preview] {
+        if (layout_.previa) imp_.OpcoesPreview.Preview = antes;
+    }};
+    if (layout_.previa) imp_.OpcoesPreview.Preview = true;
     imp_.Abrir();
     if (layout_.setup) imp_.Setup();  // its answer is not looked at
     Query* q = e_->notas.get();
@@ -189,7 +196,10 @@ bool MotorNotaAvulsa::produtoCorrente() const {
 bool MotorNotaAvulsa::prepara() {
     // Everything the product block prints is read and counted before anything is drawn.
     Query* n = e_->notas.get();
-    e_->itens = abre(layout_.unidadeDoProduto ? Itens_Avulsa_SQL : Itens_Avulsa_Unidade_Linha_SQL, "seq_nota");
+    e_->itens = abre(layout_.blocosServico      ? Itens_Avulsa_Produtos_SQL
+                     : layout_.unidadeDoProduto ? Itens_Avulsa_SQL
+                                                : Itens_Avulsa_Unidade_Linha_SQL,
+                     "seq_nota");
     if (layout_.parcelas != ParcelasAvulsa::Posicoes || !layout_.posicoes.empty())
         e_->parcelas = abre(Parcelas_Avulsa_SQL, "sequencial_nota_saida");
     e_->grupos = abre(layout_.regimeDecreto49113 ? Observacoes_Grupo_Regime_Avulsa_SQL : Observacoes_Grupo_Avulsa_SQL, "sequencial_nota");
@@ -253,7 +263,8 @@ bool MotorNotaAvulsa::prepara() {
     const bool cif = layout_.linhaCif && n->FieldByName(QStringLiteral("TIPO_FRETE")).AsString() == QLatin1String("1") &&
                      n->FieldByName(QStringLiteral("FRETE")).AsDecimal() > rtl::Decimal(0);
     if (cif) ++linhas;
-    if (!layout_.continua && linhas > layout_.capacidade) return false;
+    if (layout_.blocosServico ? int(e_->observacoes.size()) > layout_.capacidade : !layout_.continua && linhas > layout_.capacidade)
+        return false;
     // The blocks below the body stop above the next block: a note that needs more lines is refused.
     auto conta = [](Query& q) {
         int k = 0;
@@ -418,7 +429,7 @@ void MotorNotaAvulsa::imprimeNota() {
         ++contadas;
         return linha = folhas ? folhas->proxima() : linha + 1;
     };
-    for (it->First(); !it->Eof(); it->Next()) {
+    for (it->First(); !layout_.blocosServico && !it->Eof(); it->Next()) {
         const int primeiraDoItem = proxima();
         const bool deProduto = produtoCorrente();
         imprimeCampos(deProduto ? layout_.linhaItem : layout_.linhaItemOutra, primeiraDoItem);
@@ -429,7 +440,9 @@ void MotorNotaAvulsa::imprimeNota() {
         if (folhas) folhas->fimDoItem();
     }
     for (const QString& l : e_->corpoLinhas) imprime(proxima(), layout_.colunaCorpo, l, 0);
-    if (layout_.observacoesNoCorpo) {
+    if (layout_.blocosServico) {
+        imprimeBlocos(*it, e_->observacoes);
+    } else if (layout_.observacoesNoCorpo) {
         for (int i = 0; i < e_->observacoes.size(); ++i) imprime(proxima(), e_->colunasObservacao[size_t(i)], e_->observacoes[i], 0);
     } else {
         for (int i = 0; i < e_->observacoes.size(); ++i)

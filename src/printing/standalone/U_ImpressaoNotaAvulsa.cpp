@@ -39,6 +39,7 @@ void ImpressaoNotaAvulsaPalvintQuimica(QObject* dono, DotMatrixPrinter* impresso
 void ImpressaoNotaAvulsaPalvintCP(QObject* dono, DotMatrixPrinter* impressora) {
     executaAvulsa(dono, impressora, LayoutNotaAvulsaPalvintCP());
 }
+void ImpressaoNotaAvulsaYorvel(QObject* dono, DotMatrixPrinter* impressora) { executaAvulsa(dono, impressora, LayoutNotaAvulsaYorvel()); }
 void ImpressaoNotaAvulsaMirvosa(QObject* dono, DotMatrixPrinter* impressora) { executaAvulsa(dono, impressora, LayoutNotaAvulsaMirvosa()); }
 void ImpressaoNotaAvulsaQuelmar(QObject* dono, DotMatrixPrinter* impressora) { executaAvulsa(dono, impressora, LayoutAvulsaQuelmar()); }
 

@@ -26,6 +26,8 @@ void ImpressaoNotaAvulsaQuelmar(QObject* dono, DotMatrixPrinter* impressora);
 void ImpressaoNotaAvulsaPalvint(QObject* dono, DotMatrixPrinter* impressora);
 void ImpressaoNotaAvulsaPalvintQuimica(QObject* dono, DotMatrixPrinter* impressora);
 void ImpressaoNotaAvulsaPalvintCP(QObject* dono, DotMatrixPrinter* impressora);
+// Also entered for company 3 by the Gantrelo, Pelvorn and Fimbrel routines: it reads the
+// selection itself, opens and closes its own job and returns normally.
 void ImpressaoNotaAvulsaYorvel(QObject* dono, DotMatrixPrinter* impressora);
 void ImpressaoNotaAvulsaCoprenta(QObject* dono, DotMatrixPrinter* impressora);
 void ImpressaoNotaAvulsaNurvesta(QObject* dono, DotMatrixPrinter* impressora);
