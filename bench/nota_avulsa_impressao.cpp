@@ -1,5 +1,6 @@
 // Prints 10 and then 1,000 hand-made notes of 20 items on the Drelvan stand-alone form, on the
-// Dromesk firm's one-page and three continuous forms, on the Palvint firm's three and on Mirvosa's (one job, each note closed
+// Dromesk firm's one-page and three continuous forms, on the Palvint firm's three and on Mirvosa's, and notes of 10 products
+// and 10 services on Yorvel's (one job, each note closed
 // with its two titles renumbered, the closings committed once the job is sent), and on the one-page
 // form notes of 5 items (the statements per note do not grow with the items): milliseconds and
 // statements per note, beside the same pages written without queries and the bare side (the run's
@@ -52,6 +53,17 @@ SELECT n * 100 + p, n, 100 + p, 'CORTE BOVINO ' || p, 'KG', 2, 20, 10, 200, 12, 
 SELECT n * 100 + p, n, 100 + p, 'CORTE BOVINO ' || p, 'KG', 2, 20, 10, 200, 12, '000'
   FROM generate_series(4001, 5010) n CROSS JOIN generate_series(1, 5) p;
 UPDATE velmo_mat.item_nota_servico SET tipo = 'P';
+INSERT INTO velmo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, codigo_cliente, sequencial_transportadora,
+       sequencial_categoria_pedido, especie, serie, data_emissao, data_saida, situacao, origem, tipo_frete, valor_frete,
+       total_produtos, valor_total)
+SELECT g, 900000 + g, 1, 1, 1, 209, 'NF', '1', timestamp '2026-12-15 08:00', timestamp '2026-12-15 08:00', 'G', 'M', 'F', 0, 2000, 5000
+  FROM generate_series(6001, 7010) g;
+INSERT INTO velmo_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, codigo_produto, descricao, unidade,
+       quantidade, peso, valor_unitario, valor_total, aliquota_icms, codigo_situacao_tributaria, tipo, irrf, iss)
+SELECT n * 100 + p, n, CASE WHEN p <= 10 THEN 100 + p END, CASE WHEN p <= 10 THEN 'CORTE BOVINO ' ELSE 'DESOSSA ' END || p,
+       CASE WHEN p <= 10 THEN 'KG' ELSE 'UN' END, 2, 20, 10, CASE WHEN p <= 10 THEN 200 ELSE 300 END, 12, '000',
+       CASE WHEN p <= 10 THEN 'P' ELSE 'S' END, CASE WHEN p > 10 THEN 1.5 END, CASE WHEN p > 10 THEN 5 END
+  FROM generate_series(6001, 7010) n CROSS JOIN generate_series(1, 20) p;
 CREATE TEMP TABLE bench_avulsas AS SELECT sequencial_nota_saida AS n FROM velmo_mat.nota_saida WHERE origem = 'M';
 INSERT INTO velmo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, titulo_adiantamento, codigo_empresa_local,
        data_vencimento, valor)
@@ -87,7 +99,11 @@ int main(int argc, char** argv) {
                                    .primeiraChave = 2001, .dialogoImpressao = true, .paginasPorDocumento = 2},
                                   // The dialog, then the set-up; 20 lines take two sheets (17 and 3).
                                   {.nome = "mirvosa", .rotina = &printing::ImpressaoNotaAvulsaMirvosa, .primeiraChave = 2001,
-                                   .dialogoImpressao = true, .setupAposDialogo = true, .paginasPorDocumento = 2}},
+                                   .dialogoImpressao = true, .setupAposDialogo = true, .paginasPorDocumento = 2},
+                                  // The dialog, then the preview; 10 products and 10 services: the products and five
+                                  // services on the first sheet, the other five on the second.
+                                  {.nome = "yorvel", .rotina = &printing::ImpressaoNotaAvulsaYorvel, .primeiraChave = 6001,
+                                   .dialogoImpressao = true, .previa = true, .paginasPorDocumento = 2}},
                                  "UPDATE velmo_mat.nota_saida SET situacao = 'G';"
                                  "UPDATE velmo_fin.titulo_receber SET numero_titulo = 'X-' || (sequencial_titulo_receber % 10);"
                                  "DELETE FROM velmo_mat.nota_saida_sequencia");
