@@ -124,6 +124,8 @@ public:
 
 private:
     void quebra();
+    // The page's masked boxes and footer, the next page with its header.
+    void viraFolha();
     void quebraAdiada();
     int capacidadeAtual() const;
     bool traz() const;
