@@ -1,6 +1,7 @@
 // Yorvel's stand-alone form: products and services in blocks of their own, each carried over the
 // sheets; the withholding lines, the ISS figures, the masked boxes, the observation limit, and the
-// routine entered by a company-3 dispatcher.
+// routine entered by a company-3 dispatcher. The one-page forms of Gantrelo, Pelvorn and Fimbrel,
+// which send company 3's notes to it.
 #include <gtest/gtest.h>
 
 #include <QObject>
@@ -20,6 +21,7 @@ namespace yorvelteste {
 struct Yorvel {
     int seq = 3830;
     int numero = 0;  // 0: the key + 3880
+    int empresa = 3;
     int produtos = 3;
     int servicos = 2;
     int descricaoProduto = 0;  // characters; 0: a short text
@@ -39,7 +41,8 @@ protected:
     void SetUp() override {
         NotaSaidaTeste::SetUp();
         imp.MostrarProgresso = false;
-        executaSql("INSERT INTO velmo_fis.empresa (codigo_empresa, razao_social, ramo_atividade) VALUES (3, 'Frigorifico Tres', 'FRIG');"
+        executaSql("INSERT INTO velmo_fis.empresa (codigo_empresa, razao_social, ramo_atividade) VALUES (3, 'Frigorifico Tres', 'FRIG'),"
+                   " (4, 'Frigorifico Quatro', 'FRIG');"
                    "INSERT INTO velmo_fis.classificacao_fiscal (codigo_classificacao_fiscal, codigo_ncm)"
                    " SELECT 4600 + g, '0201300' || g FROM generate_series(1, 9) g;");
     }
@@ -54,10 +57,10 @@ protected:
             " sequencial_transportadora, sequencial_categoria_pedido, especie, serie, data_saida, data_emissao, situacao,"
             " origem, tipo_frete, valor_frete, total_produtos, valor_total, despesas_acessorias, quantidade_volumes,"
             " especie_volumes, peso_bruto, peso_liquido, observacoes_corpo, observacoes_adicionais, placa_veiculo) VALUES"
-            " (%1, %2, 3, 4601, 4601, 209, 'NF', '1', TIMESTAMP '2026-12-15 08:30', TIMESTAMP '2026-12-15 08:00', 'G', 'M',"
+            " (%1, %2, %6, 4601, 4601, 209, 'NF', '1', TIMESTAMP '2026-12-15 08:30', TIMESTAMP '2026-12-15 08:00', 'G', 'M',"
             " '%3', 45.8, 1234.5, 1580.75, 12.25, 15, 'CAIXA', 520.5, 498.25, NULLIF('%4', ''), NULLIF('%5', ''), 'ABC1D23');")
                           .arg(s, QString::number(y.numero ? y.numero : y.seq + 3880), QString::fromLatin1(y.tipoFrete), QString::fromLatin1(y.corpo),
-                               QString::fromLatin1(y.adicionais));
+                               QString::fromLatin1(y.adicionais), QString::number(y.empresa));
         sql += QStringLiteral(
                    "INSERT INTO velmo_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, codigo_produto,"
                    " descricao, unidade, quantidade, peso, valor_unitario, valor_total, aliquota_icms, aliquota_ipi,"
@@ -383,4 +386,201 @@ TEST_F(YorvelAvulsa, DialogoEDespachante) {
     EXPECT_EQ(trabalhos, 1);
     EXPECT_EQ(folhas(), 1u);
     EXPECT_EQ(estado(y.seq), "I");
+}
+
+namespace yorvelteste {
+
+using Rotina = void (*)(QObject*, platform::print::DotMatrixPrinter*);
+
+// The one-page forms: the clerk confirms the printer's set-up; a refused note shows its message.
+class UmaFolhaAvulsa : public YorvelAvulsa {
+protected:
+    // A note of company 4 with product lines only.
+    static Yorvel nota(int seq) {
+        Yorvel y;
+        y.seq = seq;
+        y.empresa = 4;
+        y.servicos = 0;
+        return y;
+    }
+    // Returns whether the run ended in the silent abort.
+    bool roda(Rotina rotina, std::initializer_list<int> notas, bool recusa = false) {
+        velmo::LimpaClausulaIn(0);
+        for (int n : notas) velmo::InsereClausulaIn(0, (long long)n);
+        confirmaSetup(script);
+        if (recusa)
+            script.Expect(QStringLiteral("MessageDlg"), QStringLiteral("A nota possui mais itens que o permitido!"), platform::ui::mbOK);
+        QObject dono;
+        bool abortou = false;
+        try {
+            rotina(&dono, &imp);
+        } catch (const rtl::EAbort&) {
+            abortou = true;
+        }
+        EXPECT_TRUE(script.Done());
+        return abortou;
+    }
+};
+
+}  // namespace yorvelteste
+
+using yorvelteste::UmaFolhaAvulsa;
+
+// One note on the three forms: Fimbrel has no "XX", no tax rows and no classifications.
+TEST_F(UmaFolhaAvulsa, Gabaritos) {
+    const struct {
+        const char* gabarito;
+        yorvelteste::Rotina rotina;
+    } casos[] = {{"gantrelo.dump", &printing::ImpressaoNotaAvulsaGantrelo},
+                 {"pelvorn.dump", &printing::ImpressaoNotaAvulsaPelvorn},
+                 {"fimbrel.dump", &printing::ImpressaoNotaAvulsaFimbrel}};
+    Yorvel y = nota(3840);
+    y.produtos = 4;
+    y.descricaoProduto = 60;
+    y.corpo = "MERCADORIA TRANSPORTADA SOB REFRIGERACAO";
+    y.tributacoes = 2;
+    cria(y);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.gabarito);
+        executaSql("UPDATE velmo_mat.nota_saida SET situacao = 'G' WHERE sequencial_nota_saida = 3840");
+        EXPECT_FALSE(roda(c.rotina, {y.seq}));
+        ASSERT_EQ(folhas(), 1u);
+        confereGabarito(QString::fromLatin1(c.gabarito), imp.Dump(), QStringLiteral("nota_avulsa"));
+        EXPECT_EQ(estado(y.seq), "I");
+    }
+    EXPECT_EQ(conta(QStringLiteral("XX")), 0);
+    EXPECT_EQ(conta(QStringLiteral("Nat. Op.")), 0);
+    EXPECT_EQ(conta(QStringLiteral("4601-")), 0);
+}
+
+// 20 body lines print; a note of 21 is refused before its sheet, the note before it printed and
+// marked. Additional observations never count; six tax rows print, a seventh is refused.
+TEST_F(UmaFolhaAvulsa, VinteLinhasEAreas) {
+    const struct {
+        const char* caso;
+        int produtos, tributacoes;
+        const char* adicionais;
+        bool cabe;
+    } casos[] = {
+        {"20 lines", 20, 1, "", true},
+        {"21 lines", 21, 1, "", false},
+        {"20 lines and six pieces of additional observations", 20, 1,
+         "OBSERVACAO ADICIONAL QUE OCUPA AS SEIS LINHAS DA AREA DE DADOS ADICIONAIS DO FORMULARIO E AINDA SOBRA UM POUCO DE TEXTO "
+         "PARA A SEXTA LINHA DA AREA DE DADOS ADICIONAIS QUE TERMINA AQUI SEM OCUPAR MAIS NADA ALEM DISSO TUDO E MAIS UM POUCO "
+         "DE TEXTO AINDA PARA CHEGAR NA SEXTA LINHA DE SETENTA CARACTERES DA AREA DE DADOS ADICIONAIS AQUI ESTA",
+         true},
+        {"six tax rows", 3, 6, "", true},
+        {"seven tax rows", 3, 7, "", false},
+    };
+    int seq = 3841;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        Yorvel antes = nota(seq++), y = nota(seq++);
+        y.produtos = c.produtos;
+        y.tributacoes = c.tributacoes;
+        y.adicionais = c.adicionais;
+        y.classificacoes = 0;
+        cria(antes);
+        cria(y);
+        EXPECT_EQ(roda(&printing::ImpressaoNotaAvulsaGantrelo, {antes.seq, y.seq}, !c.cabe), !c.cabe);
+        EXPECT_EQ(folhas(), c.cabe ? 2u : 1u);
+        EXPECT_EQ(estado(antes.seq), "I");
+        EXPECT_EQ(estado(y.seq), c.cabe ? "I" : "G");
+        if (c.cabe && c.produtos == 20) EXPECT_TRUE(linha(1, 54).startsWith(QStringLiteral("11:    120"))) << linha(1, 54).toStdString();
+        if (c.cabe && c.tributacoes == 6) EXPECT_TRUE(linha(1, 84).startsWith(QStringLiteral("98:  5106"))) << linha(1, 84).toStdString();
+        executaSql("UPDATE velmo_mat.nota_saida SET origem = 'A'");
+    }
+}
+
+TEST_F(UmaFolhaAvulsa, BlocosDaNota) {
+    const std::string corpo133(133, 'C'), corpo300(300, 'C');
+    const struct {
+        const char* caso;
+        yorvelteste::Rotina rotina;
+        int produtos, descricao, titulos, classificacoes;
+        std::string corpo, sql;
+        int linha;
+        std::string contem, naoContem;
+    } casos[] = {
+        {"a 46-character description takes two lines", &printing::ImpressaoNotaAvulsaGantrelo, 1, 46, 2, 1, "", "", 36, "20:D", "|"},
+        {"a 200-character one four, its last 20 lost", &printing::ImpressaoNotaAvulsaGantrelo, 1, 200, 2, 1, "", "", 38,
+         "20:" + std::string(45, 'D'), ""},
+        {"... and nothing on a fifth", &printing::ImpressaoNotaAvulsaGantrelo, 1, 200, 2, 1, "", "", 39, "", "20:"},
+        {"a body observation of 133 takes one line", &printing::ImpressaoNotaAvulsaGantrelo, 1, 0, 2, 1, corpo133, "", 37, "", "20:"},
+        {"... of 300 two, its rest lost", &printing::ImpressaoNotaAvulsaGantrelo, 1, 0, 2, 1, corpo300, "", 37,
+         "20:" + std::string(133, 'C'), ""},
+        {"... nothing on a third", &printing::ImpressaoNotaAvulsaGantrelo, 1, 0, 2, 1, corpo300, "", 38, "", "20:"},
+        {"five titles print four, as the mark numbers them", &printing::ImpressaoNotaAvulsaGantrelo, 1, 0, 5, 1, "", "", 26,
+         "139:              7727-4", "-5"},
+        {"Pelvorn's titles on 23", &printing::ImpressaoNotaAvulsaPelvorn, 1, 0, 5, 1, "", "", 25, "59:          31/01/2027", ""},
+        {"Fimbrel's on 27", &printing::ImpressaoNotaAvulsaFimbrel, 1, 0, 5, 1, "", "", 30, "59:              316,15", ""},
+        {"nine classifications print eight", &printing::ImpressaoNotaAvulsaGantrelo, 9, 0, 2, 9, "", "", 86, "139:4608-02013008", "4609"},
+        {"a product without classification: \"-\"", &printing::ImpressaoNotaAvulsaGantrelo, 2, 0, 2, 1, "", "", 85,
+         "91:4601-02013001|107:-", ""},
+        {"no carrier: O PROPRIO", &printing::ImpressaoNotaAvulsaGantrelo, 1, 0, 2, 1, "",
+         "UPDATE velmo_mat.nota_saida SET sequencial_transportadora = NULL", 68, "12:O PROPRIO", ""},
+        {"Fimbrel without carrier: a blank", &printing::ImpressaoNotaAvulsaFimbrel, 1, 0, 2, 1, "",
+         "UPDATE velmo_mat.nota_saida SET sequencial_transportadora = NULL", 67, "12: |", "PROPRIO"},
+        {"CIF: 1 and 0,00, no freight line", &printing::ImpressaoNotaAvulsaGantrelo, 1, 0, 2, 1, "",
+         "UPDATE velmo_mat.nota_saida SET tipo_frete = 'C'", 68, "99:1|", ""},
+        {"... freight 0,00", &printing::ImpressaoNotaAvulsaGantrelo, 1, 0, 2, 1, "", "UPDATE velmo_mat.nota_saida SET tipo_frete = 'C'",
+         64, "23:0,00|", "45,80"},
+        {"ICMS 0: Gantrelo prints its base", &printing::ImpressaoNotaAvulsaGantrelo, 1, 0, 2, 1, "",
+         "UPDATE velmo_fis.tributacao_saida SET imposto_debitado = 0", 61, "23:1.234,50", ""},
+        {"Fimbrel prints 0,00", &printing::ImpressaoNotaAvulsaFimbrel, 1, 0, 2, 1, "",
+         "UPDATE velmo_fis.tributacao_saida SET imposto_debitado = 0", 60, "23:0,00|", "23:1.234"},
+        {"Pelvorn's number", &printing::ImpressaoNotaAvulsaPelvorn, 1, 0, 2, 1, "", "", 1, "127:", ""},
+    };
+    int seq = 3841;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        Yorvel y = nota(seq++);
+        y.produtos = c.produtos;
+        y.descricaoProduto = c.descricao;
+        y.titulos = c.titulos;
+        y.classificacoes = c.classificacoes;
+        y.corpo = c.corpo.c_str();
+        cria(y);
+        if (!c.sql.empty()) executaSql(c.sql + " WHERE sequencial_nota_saida = " + std::to_string(y.seq));
+        EXPECT_FALSE(roda(c.rotina, {y.seq}));
+        const QString l = linha(0, c.linha);
+        if (!c.contem.empty()) EXPECT_TRUE(l.contains(QString::fromStdString(c.contem))) << l.toStdString();
+        if (!c.naoContem.empty()) EXPECT_FALSE(l.contains(QString::fromStdString(c.naoContem))) << l.toStdString();
+        executaSql("UPDATE velmo_mat.nota_saida SET origem = 'A' WHERE sequencial_nota_saida = " + std::to_string(y.seq));
+    }
+}
+
+// Companies 3 and 4 in one selection, on each form: company 3's note on Yorvel's form after its
+// own dialog, in the preview, company 4's here; both marked, a normal return.
+TEST_F(UmaFolhaAvulsa, EmpresaTresNoFormularioYorvel) {
+    const yorvelteste::Rotina rotinas[] = {&printing::ImpressaoNotaAvulsaGantrelo, &printing::ImpressaoNotaAvulsaPelvorn,
+                                           &printing::ImpressaoNotaAvulsaFimbrel};
+    Yorvel tres;
+    tres.seq = 3841;
+    cria(tres);
+    Yorvel quatro = nota(3842);
+    cria(quatro);
+    int trabalhos = 0;
+    QObject::connect(&imp, &platform::print::DotMatrixPrinter::trabalhoTerminado, [&](int) { ++trabalhos; });
+    for (yorvelteste::Rotina r : rotinas) {
+        executaSql("UPDATE velmo_mat.nota_saida SET situacao = 'G'");
+        trabalhos = 0;
+        velmo::LimpaClausulaIn(0);
+        velmo::InsereClausulaIn(0, 3841LL);
+        velmo::InsereClausulaIn(0, 3842LL);
+        script.ExpectPrint(true);
+        script.ExpectModal(QStringLiteral("PreviewImpressora"), [](platform::ui::Form& f) {
+            static_cast<platform::print::PreviewImpressoraMatricial&>(f).B_Imprime->Press();
+        });
+        confirmaSetup(script);
+        QObject dono;
+        r(&dono, &imp);
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(trabalhos, 2);
+        // The last job is this form's, with company 4's note.
+        EXPECT_EQ(folhas(), 1u);
+        EXPECT_EQ(conta(QStringLiteral("007722")), 1);
+        EXPECT_EQ(estado(3841), "I");
+        EXPECT_EQ(estado(3842), "I");
+    }
 }

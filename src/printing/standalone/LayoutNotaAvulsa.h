@@ -16,8 +16,9 @@ namespace printing {
 // carrier's person type).
 // (SemEmpresa: without the company's columns, with the order category's public-body sale.)
 enum class ConsultaAvulsa { Completa, SemHoraSemSubstituicao, SemHoraComTipoTransportadora, SemEmpresa };
-// The instalments: at fixed slots, or flowing from a line, wrapping at a column, or one a line.
-enum class ParcelasAvulsa { Posicoes, Fluindo, Linhas };
+// The instalments: at fixed slots, or flowing from a line, wrapping at a column, or one a line;
+// or each slot's number on its line, due date two and value three below, right-aligned in 20.
+enum class ParcelasAvulsa { Posicoes, Fluindo, Linhas, Empilhadas };
 // Where the additional observations start: below the producer line, on a line of their own, or
 // on the line below the tax rows.
 // AposResumoFixa: on `linhaAdicionais` after tax rows, on the tax block's line without.
@@ -143,6 +144,7 @@ struct LayoutNotaAvulsa {
     int colunaTituloResumo = 0;
     int linhaClassificacoes = 62, linhasClassificacoes = 2;
     bool recusaClassificacoes = false;
+    bool classificacaoSemCadastro = false;  // a line whose product has none shows "-"
     std::vector<int> colunasClassificacao;
     std::vector<Campo> canhoto;
     // The delivery copy: its header, and a line per item from `linhaCopia` (0: none).
@@ -172,6 +174,9 @@ Diferenca Pos(const char* bloco, const char* id, int linha, int coluna);
 // lines two apart from `linha` + 5, and the carry of a continued sheet with those boxes struck out.
 std::vector<Campo> RodapePalvint(int linha);
 void TransportePalvint(RegraPaginacao& p, int linha);
+// The totals of the 100-line forms: the tax figures on `linha`, freight to the note's total on
+// `linhaSeguinte`, at the same columns.
+std::vector<Campo> TotaisCem(int linha, int linhaSeguinte);
 }  // namespace leiautesavulsa
 
 const LayoutNotaAvulsa& LayoutAvulsaDrelvan();
@@ -195,5 +200,10 @@ const LayoutNotaAvulsa& LayoutNotaAvulsaMirvosa();
 // Yorvel's 100-line form after the print dialog, in the preview: products and services in blocks
 // of their own, each carried.
 const LayoutNotaAvulsa& LayoutNotaAvulsaYorvel();
+// The one-page forms of Gantrelo (the reference), Pelvorn and Fimbrel: at most 20 body lines,
+// company 3's notes on Yorvel's form.
+const LayoutNotaAvulsa& LayoutNotaAvulsaGantrelo();
+const LayoutNotaAvulsa& LayoutNotaAvulsaPelvorn();
+const LayoutNotaAvulsa& LayoutNotaAvulsaFimbrel();
 
 }  // namespace printing

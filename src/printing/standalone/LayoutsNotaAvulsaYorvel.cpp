@@ -53,6 +53,8 @@ LayoutNotaAvulsa yorvel() {
     l.blocosServico = true;
     l.cabecalho = cabecalho(58);
     l.cabecalhoSeguinte = cabecalho(28);
+    l.parcelas = ParcelasAvulsa::Empilhadas;
+    l.posicoes = {{26, 59, 59, 59}, {26, 85, 85, 85}, {26, 113, 113, 113}, {26, 139, 139, 139}};
     l.linhaItem = {
         Corrente("codigo", 7).item(QStringLiteral("CODIGO_PRODUTO")).mascarado(QStringLiteral("#####")).alinhado(Alinhamento::RetRec, 7),
         Corrente("quantidade", 64).item(QStringLiteral("QUANTIDADE")).mascarado(QStringLiteral("00#.###")).alinhado(Alinhamento::RetRec, 7),
@@ -85,17 +87,8 @@ LayoutNotaAvulsa yorvel() {
     l.pedacosGrupo = 3;
     l.linhaCif = false;
     l.capacidade = 20;
-    l.rodape = {
-        N("base_icms", 66, 23, "BASE_ICMS").mascarado(kMoeda),
-        N("imposto_icms", 66, 52, "IMPOSTO_ICMS").mascarado(kMoeda),
-        C("base_st", 66, 83).fixo(QStringLiteral("0,00")),
-        C("imposto_st", 66, 111).fixo(QStringLiteral("0,00")),
-        N("total_produtos", 66, 141, "TOTAL_PRODUTOS").mascarado(kMoeda),
-        C("frete", 68, 23).valor(QStringLiteral("frete_caixa")).mascarado(kMoeda),
-        C("seguro", 68, 52).fixo(QStringLiteral("0,00")),
-        N("despesas", 68, 83, "DESPESAS_ACESSORIAS").mascarado(kMoeda),
-        N("ipi", 68, 111, "VALOR_TOTAL_IPI").mascarado(kMoeda),
-        N("total", 68, 141, "VALOR_TOTAL").mascarado(kMoeda),
+    l.rodape = leiautesavulsa::TotaisCem(66, 68);
+    const std::vector<Campo> transportadora = {
         N("transportadora", 71, 12, "RAZAO_SOCIAL_TRANSPORTADORA"),
         N("tipo_frete", 71, 93, "TIPO_FRETE"),
         N("placa", 71, 98, "PLACA_VEICULO"),
@@ -109,6 +102,7 @@ LayoutNotaAvulsa yorvel() {
         N("peso_bruto", 75, 116, "PESO_BRUTO").mascarado(QStringLiteral("###.000")),
         N("peso_liquido", 75, 141, "PESO_LIQUIDO").mascarado(QStringLiteral("###.000")),
     };
+    l.rodape.insert(l.rodape.end(), transportadora.begin(), transportadora.end());
     // A continued sheet strikes out the form's own totals and carrier boxes (the ISS boxes when
     // the note has services) and repeats the number beside them.
     RegraPaginacao& p = l.paginas;

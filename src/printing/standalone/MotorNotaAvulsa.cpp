@@ -288,7 +288,8 @@ bool MotorNotaAvulsa::prepara() {
         }
     }
     if (layout_.linhaClassificacoes > 0 && !layout_.colunasClassificacao.empty()) {
-        e_->classificacoes = abre(Classificacoes_Avulsa_SQL, "seq_nota");
+        e_->classificacoes = abre(layout_.classificacaoSemCadastro ? Classificacoes_Avulsa_Sem_Cadastro_SQL : Classificacoes_Avulsa_SQL,
+                                  "seq_nota");
         const int cabem = layout_.linhasClassificacoes * int(layout_.colunasClassificacao.size());
         if (layout_.recusaClassificacoes && conta(*e_->classificacoes) > cabem) return false;
     }
@@ -334,6 +335,13 @@ QString MotorNotaAvulsa::valorNomeado(const QString& nome, const Campo& c) {
     if (nome == QLatin1String("cfop")) return FormataCfop(col("CODIGO_NATUREZA_OPERACAO"));
     if (nome == QLatin1String("descricao_uma_linha"))
         return velmo::TextoEmUmaLinha(Rotinas::RemoveAcentos(e_->itens->FieldByName(QStringLiteral("DESCRICAO")).AsString()));
+    // A note without carrier leaves the carrier's name blank; without ICMS, its base is 0.
+    if (nome == QLatin1String("transportadora_ou_branco"))
+        return n->FieldByName(QStringLiteral("ENDERECO_TRANSPORTADORA")).IsNull() ? QStringLiteral(" ") : col("RAZAO_SOCIAL_TRANSPORTADORA");
+    if (nome == QLatin1String("base_icms_tributada"))
+        return rtl::FormatFloat(c.mascara, n->FieldByName(QStringLiteral("IMPOSTO_ICMS")).AsDecimal() == rtl::Decimal(0)
+                                               ? rtl::Decimal(0)
+                                               : n->FieldByName(QStringLiteral("BASE_ICMS")).AsDecimal());
     if (nome == QLatin1String("frete_caixa"))
         return col("TIPO_FRETE") == QLatin1String("2") ? rtl::FormatFloat(c.mascara, n->FieldByName(QStringLiteral("FRETE")).AsDecimal())
                                                        : QStringLiteral("0,00");
@@ -413,6 +421,17 @@ void MotorNotaAvulsa::imprimeNota() {
         const int primeira = layout_.parcelasAposExtenso ? ultimaExtenso : layout_.linhaParcelas;
         int i = 0;
         for (p->First(); !p->Eof() && i < layout_.maximoParcelas; p->Next(), ++i) imprimeParcela(primeira + i, layout_.colunasParcela);
+    } else if (layout_.parcelas == ParcelasAvulsa::Empilhadas) {
+        std::size_t i = 0;
+        for (p->First(); !p->Eof() && i < layout_.posicoes.size(); p->Next(), ++i) {
+            const PosicaoTitulo& s = layout_.posicoes[i];
+            imprime(s.linha, s.numero, Rotinas::AlinhaDireita(p->FieldByName(QStringLiteral("NUMERO_TITULO")).AsString(), 20), 0);
+            imprime(s.linha + 2, s.vencimento,
+                    Rotinas::AlinhaDireita(TextoDaColuna(&p->FieldByName(QStringLiteral("DATA_VENCIMENTO")), QString()), 20), 0);
+            imprime(s.linha + 3, s.valor,
+                    Rotinas::AlinhaDireita(rtl::FormatFloat(QStringLiteral("###,###,##0.00"), p->FieldByName(QStringLiteral("VALOR")).AsDecimal()), 20),
+                    0);
+        }
     } else {
         std::size_t i = 0;
         for (p->First(); !p->Eof() && i < layout_.posicoes.size(); p->Next(), ++i) imprimeParcela(layout_.posicoes[i].linha, layout_.posicoes[i]);

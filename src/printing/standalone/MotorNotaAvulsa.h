@@ -40,8 +40,8 @@ private:
     void imprimeSelecao();
     bool prepara();
     void imprimeNota();
-    // Products and services in blocks of their own, each carried (MotorNotaAvulsaBlocos.cpp): the
-    // instalments, both blocks, the observation lines and the service totals.
+    // Products and services in blocks of their own, each carried (MotorNotaAvulsaBlocos.cpp): both
+    // blocks, the observation lines and the service totals.
     void imprimeBlocos(platform::db::Query& produtos, const QStringList& observacoes);
     void fecha();
     QStringList pedacosDescricao(const QString& descricao) const;

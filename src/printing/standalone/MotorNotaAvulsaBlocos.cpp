@@ -25,7 +25,6 @@ constexpr int kPedacoServico = 80, kLinhasPasso = 5;
 // The product lines that open the service pass, and the services the last product row waits for.
 constexpr int kLinhasParaServicos = 10, kServicosParaUltimoProduto = 12;
 constexpr int kPedacoReserva = 45;
-const int kColunasParcela[] = {59, 85, 113, 139};
 
 }  // namespace
 
@@ -33,18 +32,6 @@ void MotorNotaAvulsa::imprimeBlocos(Query& produtos, const QStringList& observac
     auto f = [](Query& q, const char* c) -> platform::db::Field& { return q.FieldByName(QLatin1String(c)); };
     auto texto = [](const QString& t) { return velmo::TextoEmUmaLinha(Rotinas::RemoveAcentos(t)); };
     const QString moeda = QStringLiteral("###,###,##0.00");
-
-    // Instalments: the first four side by side, number, due date and value on lines of their own.
-    {
-        auto p = abre(Parcelas_Avulsa_SQL, "sequencial_nota_saida");
-        std::size_t i = 0;
-        for (p->First(); !p->Eof() && i < std::size(kColunasParcela); p->Next(), ++i) {
-            const int c = kColunasParcela[i];
-            imprime(26, c, Rotinas::AlinhaDireita(f(*p, "NUMERO_TITULO").AsString(), 20), 0);
-            imprime(28, c, Rotinas::AlinhaDireita(TextoDaColuna(&f(*p, "DATA_VENCIMENTO"), QString()), 20), 0);
-            imprime(29, c, Rotinas::AlinhaDireita(rtl::FormatFloat(moeda, f(*p, "VALOR").AsDecimal()), 20), 0);
-        }
-    }
 
     // The line reserve: a line per product row and the pieces of the long descriptions.
     auto servicos = abre(Servicos_Avulsa_SQL, "seq_nota");

@@ -150,12 +150,15 @@ const char Resumo_Icms_Avulsa_SQL[] =
     "WHERE t.sequencial_nota_saida = CAST(:sequencial_nota_saida AS numeric) AND t.tipo_imposto = 1 "
     "AND COALESCE(t.tipo_tributacao, 1) = 1 ORDER BY 1, 2";
 
-const char Classificacoes_Avulsa_SQL[] =
-    "SELECT DISTINCT cf.codigo_classificacao_fiscal AS codigo_classificacao, cf.codigo_ncm AS classificacao_fiscal "
-    "FROM velmo_mat.item_nota_servico ns "
-    "JOIN velmo_ven.produto p ON p.codigo_produto = ns.codigo_produto "
-    "JOIN velmo_fis.classificacao_fiscal cf ON cf.codigo_classificacao_fiscal = p.codigo_classificacao_fiscal "
-    "WHERE ns.sequencial_nota_saida = CAST(:seq_nota AS numeric) ORDER BY 1";
+#define VELMO_CLASSIFICACOES_AVULSA(JUNCAO)                                                                            \
+    "SELECT DISTINCT cf.codigo_classificacao_fiscal AS codigo_classificacao, cf.codigo_ncm AS classificacao_fiscal "   \
+    "FROM velmo_mat.item_nota_servico ns "                                                                             \
+    JUNCAO "JOIN velmo_ven.produto p ON p.codigo_produto = ns.codigo_produto "                                         \
+    JUNCAO "JOIN velmo_fis.classificacao_fiscal cf ON cf.codigo_classificacao_fiscal = p.codigo_classificacao_fiscal " \
+    "WHERE ns.sequencial_nota_saida = CAST(:seq_nota AS numeric) ORDER BY 1"
+
+const char Classificacoes_Avulsa_SQL[] = VELMO_CLASSIFICACOES_AVULSA("");
+const char Classificacoes_Avulsa_Sem_Cadastro_SQL[] = VELMO_CLASSIFICACOES_AVULSA("LEFT ");
 
 const char Fecha_Avulsa_SQL[] =
     "CALL velmo_mat.fecha_impressao_nota_avulsa(CAST(:sequencial_nota_saida AS numeric), CAST(:nota AS numeric), "
@@ -177,6 +180,7 @@ VELMO_SQL_CATALOG(MotorNotaAvulsa, Observacoes_Grupo_Regime_Avulsa_SQL);
 VELMO_SQL_CATALOG(MotorNotaAvulsa, Vencimentos_Avulsa_SQL);
 VELMO_SQL_CATALOG(MotorNotaAvulsa, Resumo_Icms_Avulsa_SQL);
 VELMO_SQL_CATALOG(MotorNotaAvulsa, Classificacoes_Avulsa_SQL);
+VELMO_SQL_CATALOG(MotorNotaAvulsa, Classificacoes_Avulsa_Sem_Cadastro_SQL);
 VELMO_SQL_CATALOG(MotorNotaAvulsa, Fecha_Avulsa_SQL);
 
 }  // namespace printing

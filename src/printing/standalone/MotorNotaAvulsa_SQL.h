@@ -29,6 +29,8 @@ extern const char Vencimentos_Avulsa_SQL[];
 // The ICMS summary (tax 1, taxation 1) and the fiscal classifications of a note.
 extern const char Resumo_Icms_Avulsa_SQL[];
 extern const char Classificacoes_Avulsa_SQL[];
+// The same with a pair of empty cells for the lines whose product has no classification.
+extern const char Classificacoes_Avulsa_Sem_Cadastro_SQL[];
 // Marks a note printed and renumbers its titles; does not commit.
 extern const char Fecha_Avulsa_SQL[];
 

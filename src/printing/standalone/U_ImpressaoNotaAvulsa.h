@@ -37,5 +37,10 @@ void ImpressaoNotaAvulsaHaldrune(QObject* dono, DotMatrixPrinter* impressora);
 void ImpressaoNotaAvulsaDastrova(QObject* dono, DotMatrixPrinter* impressora);
 void ImpressaoNotaAvulsaDastrovaNovo(QObject* dono, DotMatrixPrinter* impressora);
 void ImpressaoNotaAvulsaMirvosa(QObject* dono, DotMatrixPrinter* impressora);
+// One page of at most 20 body lines; company 3's notes on Yorvel's form, in a job of its own
+// after its print dialog, the others here; a normal return.
+void ImpressaoNotaAvulsaGantrelo(QObject* dono, DotMatrixPrinter* impressora);
+void ImpressaoNotaAvulsaPelvorn(QObject* dono, DotMatrixPrinter* impressora);
+void ImpressaoNotaAvulsaFimbrel(QObject* dono, DotMatrixPrinter* impressora);
 
 }  // namespace printing
