@@ -1,6 +1,6 @@
 // Prints 10 and then 1,000 hand-made notes of 20 items on the Drelvan stand-alone form, on the
-// Dromesk firm's one-page and three continuous forms, on the Palvint firm's three and on Mirvosa's, and notes of 10 products
-// and 10 services on Yorvel's (one job, each note closed
+// Dromesk firm's one-page and three continuous forms, on the Palvint firm's three, on Mirvosa's and on the one-page forms of
+// Gantrelo, Pelvorn and Fimbrel, and notes of 10 products and 10 services on Yorvel's (one job, each note closed
 // with its two titles renumbered, the closings committed once the job is sent), and on the one-page
 // form notes of 5 items (the statements per note do not grow with the items): milliseconds and
 // statements per note, beside the same pages written without queries and the bare side (the run's
@@ -103,7 +103,11 @@ int main(int argc, char** argv) {
                                   // The dialog, then the preview; 10 products and 10 services: the products and five
                                   // services on the first sheet, the other five on the second.
                                   {.nome = "yorvel", .rotina = &printing::ImpressaoNotaAvulsaYorvel, .primeiraChave = 6001,
-                                   .dialogoImpressao = true, .previa = true, .paginasPorDocumento = 2}},
+                                   .dialogoImpressao = true, .previa = true, .paginasPorDocumento = 2},
+                                  // One page of 20 body lines.
+                                  {"gantrelo", &printing::ImpressaoNotaAvulsaGantrelo, 2001},
+                                  {"pelvorn", &printing::ImpressaoNotaAvulsaPelvorn, 2001},
+                                  {"fimbrel", &printing::ImpressaoNotaAvulsaFimbrel, 2001}},
                                  "UPDATE velmo_mat.nota_saida SET situacao = 'G';"
                                  "UPDATE velmo_fin.titulo_receber SET numero_titulo = 'X-' || (sequencial_titulo_receber % 10);"
                                  "DELETE FROM velmo_mat.nota_saida_sequencia");
