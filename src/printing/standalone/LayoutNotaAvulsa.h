@@ -177,6 +177,11 @@ void TransportePalvint(RegraPaginacao& p, int linha);
 // The totals of the 100-line forms: the tax figures on `linha`, freight to the note's total on
 // `linhaSeguinte`, at the same columns.
 std::vector<Campo> TotaisCem(int linha, int linhaSeguinte);
+// Their additional data: the observations 70 a line, six at most, from `adicionais` at 12; the tax
+// rows below their heading on `resumo` at `colunaTitulo`, the code right-aligned in `larguraCfop`;
+// the classifications four a line on `classificacoes` and the line below.
+void AdicionaisCem(LayoutNotaAvulsa& l, int adicionais, int resumo, int colunaTitulo, const int (&colunas)[5], int larguraCfop,
+                   int classificacoes);
 }  // namespace leiautesavulsa
 
 const LayoutNotaAvulsa& LayoutAvulsaDrelvan();

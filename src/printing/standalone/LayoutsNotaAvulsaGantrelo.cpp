@@ -26,6 +26,26 @@ std::vector<Campo> TotaisCem(int linha, int linhaSeguinte) {
     };
 }
 
+void AdicionaisCem(LayoutNotaAvulsa& l, int adicionais, int resumo, int colunaTitulo, const int (&colunas)[5], int larguraCfop,
+                   int classificacoes) {
+    l.linhaProdutor = 0;
+    l.inicioAdicionais = InicioAdicionais::Fixa;
+    l.linhaAdicionais = adicionais;
+    l.colunaAdicionais = 12;
+    l.pedacoAdicionais = 70;
+    l.pedacosAdicionais = 6;
+    l.linhaResumo = resumo;
+    l.tituloResumo = QStringLiteral("Nat. Op. Base Calc. ICMS             Valor do ICMS  Aliquota");
+    l.colunaTituloResumo = colunaTitulo;
+    l.resumo = BlocoResumoIcms(resumo, colunas, 22).campos;
+    for (Campo& c : l.resumo)
+        if (c.id == QLatin1String("cfop")) c.largura = larguraCfop;
+    l.linhaClassificacoes = classificacoes;
+    l.linhasClassificacoes = 2;
+    l.colunasClassificacao = {91, 107, 123, 139};
+    l.linhaCopia = 0;
+}
+
 }  // namespace leiautesavulsa
 
 namespace leiautegantreloavulsa {
@@ -34,8 +54,14 @@ using leiautesavulsa::Corrente;
 using leiautesavulsa::N;
 using leiautesavulsa::Pos;
 
-void desloca(std::vector<Campo>& campos, int linhas) {
-    for (Campo& c : campos) c.linha += linhas;
+// The reference without its "XX", its header and foot `linhas` lines up.
+LayoutNotaAvulsa acima(const LayoutNotaAvulsa& referencia, const char* nome, int linhas) {
+    LayoutNotaAvulsa l = referencia;
+    l.nome = QString::fromLatin1(nome);
+    l.cabecalho.erase(l.cabecalho.begin());
+    for (auto* campos : {&l.cabecalho, &l.rodape})
+        for (Campo& c : *campos) c.linha -= linhas;
+    return l;
 }
 
 LayoutNotaAvulsa gantrelo() {
@@ -102,36 +128,15 @@ LayoutNotaAvulsa gantrelo() {
         N("peso_liquido", 73, 141, "PESO_LIQUIDO").mascarado(QStringLiteral("###.000")),
     };
     l.rodape.insert(l.rodape.end(), transportadora.begin(), transportadora.end());
-    // Additional observations from 79 at 12, not counted; the tax rows below their heading on 78 at
-    // 97, at most six above the classifications on 85 and 86.
-    l.linhaProdutor = 0;
-    l.inicioAdicionais = InicioAdicionais::Fixa;
-    l.linhaAdicionais = 79;
-    l.colunaAdicionais = 12;
-    l.pedacoAdicionais = 70;
-    l.pedacosAdicionais = 6;
-    l.linhaResumo = 78;
+    // Additional observations from 79, not counted; at most six tax rows, above the classifications.
+    leiautesavulsa::AdicionaisCem(l, 79, 78, 97, {98, 104, 117, 135, 152}, 6, 85);
     l.linhasResumo = 6;
-    l.tituloResumo = QStringLiteral("Nat. Op. Base Calc. ICMS             Valor do ICMS  Aliquota");
-    l.colunaTituloResumo = 97;
-    l.resumo = BlocoResumoIcms(78, {98, 104, 117, 135, 152}, 22).campos;
-    // The code right-aligned in 6: in 7 its last digit would fall under the base's first blank.
-    for (Campo& c : l.resumo)
-        if (c.id == QLatin1String("cfop")) c.largura = 6;
-    l.linhaClassificacoes = 85;
-    l.linhasClassificacoes = 2;
-    l.colunasClassificacao = {91, 107, 123, 139};
     l.classificacaoSemCadastro = true;
-    l.linhaCopia = 0;
     return l;
 }
 
 LayoutNotaAvulsa pelvorn(const LayoutNotaAvulsa& referencia) {
-    LayoutNotaAvulsa l = referencia;
-    l.nome = QStringLiteral("Pelvorn");
-    l.cabecalho.erase(l.cabecalho.begin());  // no "XX"
-    desloca(l.cabecalho, -3);
-    desloca(l.rodape, -3);
+    LayoutNotaAvulsa l = acima(referencia, "Pelvorn", 3);
     l = DerivaAvulsa(l, l.nome,
                      {Pos("cabecalho", "numero", 1, 127), Pos("cabecalho", "saida", 18, -1), Pos("rodape", "tipo_frete", -1, 102),
                       Pos("rodape", "placa", -1, 107), Pos("rodape", "endereco_transportadora", 67, -1),
@@ -148,11 +153,7 @@ LayoutNotaAvulsa pelvorn(const LayoutNotaAvulsa& referencia) {
 }
 
 LayoutNotaAvulsa fimbrel(const LayoutNotaAvulsa& referencia) {
-    LayoutNotaAvulsa l = referencia;
-    l.nome = QStringLiteral("Fimbrel");
-    l.cabecalho.erase(l.cabecalho.begin());  // no "XX"
-    desloca(l.cabecalho, -1);
-    desloca(l.rodape, -1);
+    LayoutNotaAvulsa l = acima(referencia, "Fimbrel", 1);
     l = DerivaAvulsa(l, l.nome, {Pos("cabecalho", "numero", 7, 106), Pos("rodape", "especie", -1, 45)});
     // Without carrier a blank name; without ICMS a base of 0.
     for (Campo& c : l.rodape)

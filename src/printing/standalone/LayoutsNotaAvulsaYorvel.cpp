@@ -116,24 +116,8 @@ LayoutNotaAvulsa yorvel() {
     for (const auto& linha : {Asteriscos(56, {{144, 10}}), Asteriscos(59, {{144, 10}}), Asteriscos(62, {{144, 10}})})
         l.mascarasServico.insert(l.mascarasServico.end(), linha.begin(), linha.end());
     // Additional data: the observations from 78 (they end by column 81), the tax rows below their
-    // heading on 78 at 92, the classifications on 85 and 86.
-    l.linhaProdutor = 0;
-    l.inicioAdicionais = InicioAdicionais::Fixa;
-    l.linhaAdicionais = 78;
-    l.colunaAdicionais = 12;
-    l.pedacoAdicionais = 70;
-    l.pedacosAdicionais = 6;
-    l.linhaResumo = 78;
-    l.tituloResumo = QStringLiteral("Nat. Op. Base Calc. ICMS             Valor do ICMS  Aliquota");
-    l.colunaTituloResumo = 92;
-    l.resumo = BlocoResumoIcms(78, {93, 97, 111, 129, 146}, 22).campos;
-    // The code within its heading, clear of the base's blanks from 97.
-    for (Campo& c : l.resumo)
-        if (c.id == QLatin1String("cfop")) c.largura = 4;
-    l.linhaClassificacoes = 85;
-    l.linhasClassificacoes = 2;
-    l.colunasClassificacao = {91, 107, 123, 139};
-    l.linhaCopia = 0;
+    // heading on 78 at 92, the code within its heading clear of the base's blanks from 97.
+    leiautesavulsa::AdicionaisCem(l, 78, 78, 92, {93, 97, 111, 129, 146}, 4, 85);
     return l;
 }
 
