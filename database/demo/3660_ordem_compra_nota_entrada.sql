@@ -4,8 +4,8 @@
 -- and 2024/16 of the head office (one service, 800,00; payment forms of its schedule). Note 3661
 -- received all of orders 2024/17 and 2024/18, both with the boxes: the boxes' order history.
 INSERT INTO velmo_mat.fornecedor (codigo_fornecedor, razao_social, cgc, cgc_matriz, situacao) VALUES
-  (3660, 'Frigorífico Demo', '36600000000191', NULL, 'A'),
-  (3661, 'Frigorífico Demo - Filial', '36600000000272', '36600000000191', 'A')
+  (3660, 'Frigorífico Demo', '36600000000170', NULL, 'A'),
+  (3661, 'Frigorífico Demo - Filial', '36600000000250', '36600000000170', 'A')
 ON CONFLICT (codigo_fornecedor) DO NOTHING;
 
 INSERT INTO velmo_mat.material (codigo_material, descricao, unidade_medida, tipo_material, codigo_almoxarifado) VALUES
@@ -68,3 +68,7 @@ INSERT INTO velmo_mat.item_entrada (sequencial_item_entrada, sequencial_nota_ent
 VALUES (3660, 3661, 3663, '3660', 2501, 'UN', 'UN', 30, 30, 9.50, 9.50, 285.00, 285.00),
        (3661, 3661, 3664, '3660', 2501, 'UN', 'UN', 20, 20, 9.80, 9.80, 196.00, 196.00)
 ON CONFLICT DO NOTHING;
+-- The items the clerk adds or generates are numbered after these.
+SELECT setval('velmo_mat.sq_item_entrada', CAST(x.m AS bigint))
+  FROM (SELECT max(sequencial_item_entrada) AS m FROM velmo_mat.item_entrada) x
+ WHERE x.m >= (SELECT last_value FROM velmo_mat.sq_item_entrada);

@@ -112,6 +112,11 @@ const char TotaisOrdensCompraNota_SQL[] =
     "WHERE ic.ano_ordem_compra = o.ano_ordem_compra AND ic.numero_ordem_compra = o.numero_ordem_compra) x "
     "WHERE e.sequencial_nota_entrada = CAST(:nota AS numeric)";
 
+const char MaterialNasOrdensDaNota_SQL[] =
+    "SELECT /*PRG #1754*/ ic.codigo_material FROM velmo_mat.ordem_compra_entregue e "
+    "JOIN velmo_mat.item_compra ic ON ic.ano_ordem_compra = e.ano_ordem_compra AND ic.numero_ordem_compra = e.numero_ordem_compra "
+    "WHERE e.sequencial_nota_entrada = CAST(:nota AS numeric) AND ic.codigo_material = CAST(:material AS varchar) LIMIT 1";
+
 const char Q_ItensOrdemCompra_SQL[] =
     "SELECT /*PRG #1754*/ ic.ano_ordem_compra, ic.numero_ordem_compra, ic.id_item_compra, ic.codigo_material, "
     "m.descricao AS descr_material, ic.quantidade, ic.quantidade_recebida, m.unidade_medida AS codigo_unidade_medida, "
@@ -155,6 +160,7 @@ VELMO_SQL_CATALOG(OrdemCompraNota, ItensLancadosNota_SQL);
 VELMO_SQL_CATALOG(OrdemCompraNota, GeraItemEntradaOrdem_SQL);
 VELMO_SQL_CATALOG(OrdemCompraNota, GeraItemEntradaNota_SQL);
 VELMO_SQL_CATALOG(OrdemCompraNota, TotaisOrdensCompraNota_SQL);
+VELMO_SQL_CATALOG(OrdemCompraNota, MaterialNasOrdensDaNota_SQL);
 VELMO_SQL_CATALOG(OrdemCompraNota, Q_ItensOrdemCompra_SQL);
 VELMO_SQL_CATALOG(OrdemCompraNota, Q_Notas_SQL);
 

@@ -31,6 +31,8 @@ extern const char GeraItemEntradaNota_SQL[];
 // The sums of the note's (:nota) orders for the header: DESCONTO, IPI, ACRESCIMO, PRODUTOS,
 // SERVICOS.
 extern const char TotaisOrdensCompraNota_SQL[];
+// The material (:material) as one of the note's (:nota) orders bought it; null when none did.
+extern const char MaterialNasOrdensDaNota_SQL[];
 // Q_ItensOrdemCompra: the items of the note's (:sequencial_nota_entrada) orders of one material
 // (:codigo_material), first order first.
 extern const char Q_ItensOrdemCompra_SQL[];

@@ -135,6 +135,20 @@ void TF_Nota_Entrada_Detalhe_Novo::GeraItensEntrada(qint64 sequencial_nota) {
     Sql(GeraItemEntradaNota_SQL, {{"sequencial_nota", sequencial_nota}}).Exec();
 }
 
+void TF_Nota_Entrada_Detalhe_Novo::AtualizaBotaoHistoricoOC() {
+    // Only an item whose material one of the note's orders bought has an order history.
+    const bool ordens = Q_Ordem_Compra_Entregue->Active() && !Q_Ordem_Compra_Entregue->IsEmpty();
+    if (!ordens || !Q_Item_Entrada->Active() || Q_Item_Entrada->IsEmpty()) {
+        b_Historico_OC->setVisible(false);
+        return;
+    }
+    const QString material = Q_Item_Entrada->FieldByName(QStringLiteral("CODIGO_MATERIAL")).AsString();
+    const QVariant comprado = Sql(MaterialNasOrdensDaNota_SQL, {{"nota", Campo("SEQUENCIAL_NOTA_ENTRADA").Value()},
+                                                                {"material", material}})
+                                  .Value();
+    b_Historico_OC->setVisible(!comprado.isNull() && comprado.toString() == material);
+}
+
 void TF_Nota_Entrada_Detalhe_Novo::b_Historico_OCClick(QObject*) {
     // 1.
     auto& itens = *Q_ItensOrdemCompra;

@@ -403,12 +403,22 @@ TEST_F(OrdemCompraNota, WithoutServicesAZeroDiscountLeavesTheNotesAndRemovingThe
 }
 
 // The boxes came by two orders of the note: the window shows the first order's item and the
-// notes that delivered it.
+// notes that delivered it. An item no order of the note bought has no history.
 TEST_F(OrdemCompraNota, TheHistoryWindowShowsTheFirstOrderItemOfTheMaterial) {
+    adminSql("INSERT INTO velmo_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, codigo_almoxarifado, "
+             "quantidade, valor_unitario, valor_total) VALUES (3669, 3661, '25001', 2501, 1, 1, 1)");
     detalhe(kNotaEntregue, [this](D& d) {
         d.PageControl1->setCurrentWidget(d.TabSheetItens);
-        ASSERT_EQ(d.Q_Item_Entrada->RecordCount(), 2);
-        testes::clicaLinha(d.view_ItensEntrada, 1);
+        ASSERT_EQ(d.Q_Item_Entrada->RecordCount(), 3);
+        auto& g = *d.view_ItensEntrada;
+        const auto linhaDoItem = [&g](long long item) {
+            for (int r = 0; r < g.ViewRowCount(); ++r)
+                if (g.Value(g.RecordOfViewRow(r), QStringLiteral("SEQUENCIAL_ITEM_ENTRADA")).toLongLong() == item) return r;
+            return -1;
+        };
+        testes::clicaLinha(&g, linhaDoItem(3669));
+        EXPECT_FALSE(d.b_Historico_OC->isVisibleTo(&d));
+        testes::clicaLinha(&g, linhaDoItem(3661));
         EXPECT_TRUE(d.b_Historico_OC->isVisibleTo(&d));
         script.ExpectModal("F_Nota_Entrada_Detalhe_OC_Novo", [](Form& f) {
             auto& h = static_cast<TF_Nota_Entrada_Detalhe_OC_Novo&>(f);
