@@ -653,6 +653,15 @@ public:
     void Edit2Exit(QObject* sender);
     void Edit2KeyDown(QObject*, int key) { if (key == 114) clicaSeHabilitado(SpeedButton2); }
 
+    // The purchase orders the note delivers: the links' events, the order history of an item.
+    platform::ui::DataSource* DS_ItensOrdemCompra = nullptr;
+    void montaOrdemCompra();
+    void Q_Ordem_Compra_EntregueAfterInsert(platform::db::DataSet& d);
+    void Q_Ordem_Compra_EntregueBeforePost(platform::db::DataSet& d);
+    void b_Historico_OCClick(QObject* sender);
+    // The supplier key of the order rules: the head office's CNPJ, else the supplier's.
+    QString fornecedorOrdemCompra() const;
+
 private:
     void montaPainelChaveAcesso(QWidget* pai);
     void ligaChaveAcesso();
