@@ -58,10 +58,11 @@ protected:
     void unificado() { adminSql("UPDATE velmo.config_velmo SET plano_contas_unificado = 1"); }
     // The rows a search lists in one column, answered with the row whose column holds `escolha`
     // (none: cancelled); `abre` opens it as the clerk does.
+    template <class Pesquisa = velmo::TPesquisaGlobalBase>
     QStringList pesquisa(const char* dialogo, const std::function<void()>& abre, const char* coluna, const QVariant& escolha = {}) {
         QStringList linhas;
         script.ExpectModal(dialogo, [&](Form& p) {
-            auto& g = static_cast<velmo::TPesquisaGlobalBase&>(p);
+            auto& g = static_cast<Pesquisa&>(p);
             for (g.Query->First(); !g.Query->Eof(); g.Query->Next()) linhas << g.Query->FieldByName(QString::fromUtf8(coluna)).AsString();
             if (escolha.isValid() && g.Query->Locate(QString::fromUtf8(coluna), escolha)) g.B_OK->Press();
             else g.B_Cancela->Press();
@@ -496,6 +497,145 @@ TEST_F(DistribuicaoCustoNota, TheAccountFollowsTheCommitmentAndTheSearchesKeepTo
             EXPECT_EQ(c.DBEdit3->text(), QStringLiteral("3103"));
             digita(c, c.DBEdit1, QStringLiteral("9911"), c.DBEdit4);
             EXPECT_EQ(c.DBEdit3->text(), QStringLiteral("3103"));
+            abandona(c);
+        });
+        d.b_AdicionaCusto->Press();
+        EXPECT_TRUE(script.Done());
+    });
+}
+
+TEST_F(DistribuicaoCustoNota, TheHeadersSearchesKeepToTheChartOfAccounts) {
+    adminSql("UPDATE velmo.config_velmo SET utiliza_objeto_custo_entrada = 1;"
+             "UPDATE velmo_ger.empenho SET ativo = 0 WHERE codigo_empenho = 13");
+    for (int unificado : {0, 1}) {
+        SCOPED_TRACE(unificado);
+        adminSql("UPDATE velmo.config_velmo SET plano_contas_unificado = " + std::to_string(unificado));
+        detalhe(kNotaDistribuida, [&](D& d) {
+            d.PageControl2->SetActivePage(d.tbsContabil);
+            // Active financial commitments; with the unified chart, those that are an account.
+            const QStringList empenhos = pesquisa<velmo::TF_PesquisaGlobal>("F_PesquisaGlobal", [&] { d.b_empenho->Press(); }, "Código", 14);
+            for (const char* e : {"12", "14", "21"}) EXPECT_TRUE(empenhos.contains(QString::fromLatin1(e))) << e;
+            EXPECT_FALSE(empenhos.contains(QStringLiteral("13")));
+            EXPECT_EQ(empenhos.contains(QStringLiteral("31")), unificado == 0);
+            EXPECT_EQ(d.Campo("CODIGO_EMPENHO").AsString(), QStringLiteral("14"));
+            EXPECT_EQ(d.Campo("DESCRICAO_EMPENHO").AsString(), QStringLiteral("Embalagens"));
+            // Account 14 splits over two cost objects: with the unified chart only they are offered.
+            QStringList objetos = pesquisa<velmo::TF_PesquisaGlobal>("F_PesquisaGlobal", [&] { d.b_objeto_custo->Press(); }, "Código", 9912);
+            if (unificado) EXPECT_EQ(objetos.size(), 2);
+            EXPECT_TRUE(objetos.contains(QStringLiteral("9913")));
+            EXPECT_EQ(objetos.contains(QStringLiteral("9914")), unificado == 0);
+            EXPECT_EQ(d.Campo("DESCRICAO_OBJETO_CUSTO").AsString(), QString::fromUtf8("Expedição"));
+        });
+    }
+}
+
+TEST_F(DistribuicaoCustoNota, TheListTakesTheHeightOfItsLinesUpToTen) {
+    const auto altura = [this](int linhas) {
+        adminSql("DELETE FROM velmo_mat.nota_entrada_custo WHERE sequencial_nota_entrada = 3580;"
+                 "INSERT INTO velmo_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada, codigo_empenho, valor, origem) "
+                 "SELECT 364000 + n, 3580, 14, 1, 'M' FROM generate_series(1, " +
+                 std::to_string(linhas) + ") n");
+        int h = 0;
+        financeiro([&](D& d) {
+            EXPECT_EQ(d.view_DistribuicaoCusto->ViewRowCount(), linhas);
+            h = d.GrCusto->height();
+        });
+        return h;
+    };
+    const int vazia = altura(0), duas = altura(2), dez = altura(10), quinze = altura(15);
+    EXPECT_GE(vazia, 115);
+    EXPECT_GE(duas, 115);
+    EXPECT_GT(dez, duas);
+    EXPECT_EQ(quinze, dez);
+}
+
+// The origin of a complementary note among the partner's notes of the company: its number and
+// series come to the note, the partner with them.
+TEST_F(DistribuicaoCustoNota, TheOriginNoteIsPickedAmongThePartnersNotes) {
+    adminSql("UPDATE velmo_mat.categoria_nota_entrada SET nota_complemento = 1 WHERE id_categoria_nota_entrada IN (2501, 2703)");
+    detalhe(kNotaDistribuida, [this](D& d) {
+        ASSERT_TRUE(d.b_NF_Origem->isVisibleTo(&d));
+        QStringList fornecedores =
+            pesquisa<velmo::TF_PesquisaGlobal5>("F_PesquisaGlobal5", [&] { f3(d, d.dbNFOrigem); }, "Fornecedor");
+        fornecedores.removeDuplicates();
+        EXPECT_EQ(fornecedores, QStringList{"2501"});
+        const QStringList notas = pesquisa<velmo::TF_PesquisaGlobal5>("F_PesquisaGlobal5", [&] { d.b_NF_Origem->Press(); }, "Chave NF", 2502);
+        EXPECT_TRUE(notas.contains(QStringLiteral("2501")));
+        EXPECT_FALSE(notas.contains(QStringLiteral("2910")));
+        EXPECT_EQ(d.dbNFOrigem->text(), QStringLiteral("9"));
+        EXPECT_EQ(d.dbSerieOrigem->text(), QStringLiteral("1"));
+        EXPECT_EQ(d.Campo("CODIGO_FORNECEDOR").AsString(), QStringLiteral("2501"));
+    });
+    // A return note names its customer's notes.
+    detalhe(2703, [this](D& d) {
+        QStringList clientes = pesquisa<velmo::TF_PesquisaGlobal5>("F_PesquisaGlobal5", [&] { d.b_NF_Origem->Press(); }, "Cliente", 1);
+        clientes.removeDuplicates();
+        EXPECT_EQ(clientes, QStringList{"1"});
+        EXPECT_EQ(d.Campo("CODIGO_CLIENTE").AsString(), QStringLiteral("1"));
+        EXPECT_FALSE(d.dbNFOrigem->text().isEmpty());
+    });
+    // Without a partner every note of the company is offered.
+    adminSql("UPDATE velmo_mat.nota_entrada SET codigo_fornecedor = NULL WHERE sequencial_nota_entrada = 3580");
+    const std::string todas =
+        valorSql("SELECT count(*) FROM velmo_mat.nota_entrada WHERE codigo_empresa = 1 AND id_categoria_nota_entrada IS NOT NULL");
+    detalhe(kNotaDistribuida, [&](D& d) {
+        const QStringList notas = pesquisa<velmo::TF_PesquisaGlobal5>("F_PesquisaGlobal5", [&] { d.b_NF_Origem->Press(); }, "Chave NF");
+        EXPECT_EQ(std::to_string(notas.size()), todas);
+    });
+}
+
+// The note's account rule: its related purchase notes' accounts once one of them is distributed,
+// else its items' groups' stock-expense accounts for the company or a company it is a branch of.
+TEST_F(DistribuicaoCustoNota, TheNotesAccountRuleFollowsItsReferencesThenItsItemsGroups) {
+    const auto regra = [this] {
+        return valorSql("SELECT concat_ws(':', velmo_mat.pkg_nota_entrada__verificanotareferenciada(3580), "
+                        "velmo_mat.pkg_nota_entrada__conta_permitida(3580, 99101), velmo_mat.pkg_nota_entrada__conta_permitida(3580, 99107))");
+    };
+    const struct {
+        const char *passo, *esperado;
+    } casos[] = {
+        {"", "0:t:t"},
+        {"ITEM", "2:t:f"},
+        // The group's account named for the company 1 is a branch of.
+        {"INSERT INTO velmo_fis.filial (codigo_empresa, codigo_empresa_filial) VALUES (2, 1);"
+         "UPDATE velmo_mat.grupo_conta_contabil SET codigo_empresa = 2",
+         "2:t:f"},
+        {"UPDATE velmo_mat.grupo_conta_contabil SET codigo_empresa = 1, conta_despesa_estoque = NULL", "0:t:t"},
+        // A related note without distribution restricts nothing; distributed, its accounts only.
+        {"INSERT INTO velmo_mat.nota_entrada_documentos (id_nota_entrada_documentos, sequencial_nota_entrada, tipo, "
+         "nota_entrada_relacionada) VALUES (3640, 3580, 'E', 2502)",
+         "0:t:t"},
+        {"INSERT INTO velmo_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada, codigo_empenho, "
+         "codigo_objeto_custo, codigo_conta_contabil, valor, origem) VALUES (3640, 2502, 14, 9912, 99107, 10, 'M')",
+         "1:f:t"},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.esperado);
+        if (std::string(k.passo) == "ITEM") itemComGrupo();
+        else if (*k.passo) adminSql(k.passo);
+        EXPECT_EQ(regra(), k.esperado);
+    }
+}
+
+// Without the unified chart, a note that shows related notes takes the account only among those
+// their distributions use.
+TEST_F(DistribuicaoCustoNota, ARelatedNotesAccountsAreTheOnlyOnesFilledIn) {
+    adminSql("UPDATE velmo_mat.categoria_nota_entrada SET relacionar_documentos = 1 WHERE id_categoria_nota_entrada = 2501;"
+             "INSERT INTO velmo_mat.nota_entrada_documentos (id_nota_entrada_documentos, sequencial_nota_entrada, tipo, "
+             "nota_entrada_relacionada) VALUES (3640, 3580, 'E', 2502);"
+             "INSERT INTO velmo_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada, codigo_empenho, "
+             "codigo_objeto_custo, codigo_conta_contabil, valor, origem) VALUES (3640, 2502, 14, 9912, 99107, 10, 'M')");
+    financeiro([this](D& d) {
+        ASSERT_TRUE(d.tsDocumentosRelacionados->TabVisible());
+        script.ExpectModal(kDialogoCusto, [&](Form& f) {
+            auto& c = static_cast<C&>(f);
+            // Account 14, numbered like the commitment, is not the related note's.
+            digita(c, c.DBEdit2, QStringLiteral("14"), c.DBEdit1);
+            EXPECT_EQ(c.DBEdit3->text(), QString());
+            // The company row for the cost object names 3103, the related note's account.
+            digita(c, c.DBEdit1, QStringLiteral("9913"), c.DBEdit4);
+            EXPECT_EQ(c.DBEdit3->text(), QStringLiteral("3103"));
+            EXPECT_EQ(c.DBText3->text(), QStringLiteral("Material de Embalagem"));
             abandona(c);
         });
         d.b_AdicionaCusto->Press();
