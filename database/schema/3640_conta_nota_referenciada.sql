@@ -18,3 +18,6 @@ ALTER TABLE velmo_ger.empenho
 ALTER TABLE velmo_fis.conta_contabil
   ADD COLUMN IF NOT EXISTS classificacao varchar(30);
 
+
+-- The accounts a related note's distribution uses are looked up per cost line.
+CREATE INDEX IF NOT EXISTS nota_entrada_custo_nota_conta ON velmo_mat.nota_entrada_custo (sequencial_nota_entrada, codigo_conta_contabil);

@@ -76,10 +76,10 @@ protected:
     }
     // Note 3580 takes an item of fuel, whose group posts its stock expense to account 12.
     void itemComGrupo() {
-        adminSql("INSERT INTO velmo_mat.grupo (codigo_familia, codigo_grupo, descricao) VALUES (36, 40, 'Combustíveis');"
-                 "UPDATE velmo_mat.material SET codigo_familia = 36, codigo_grupo = 40 WHERE codigo_material = '25001';"
+        adminSql("INSERT INTO velmo_mat.grupo (codigo_familia, codigo_grupo, descricao) VALUES (36, 41, 'Diesel');"
+                 "UPDATE velmo_mat.material SET codigo_familia = 36, codigo_grupo = 41 WHERE codigo_material = '25001';"
                  "INSERT INTO velmo_mat.grupo_conta_contabil (codigo_empresa, codigo_familia, codigo_grupo, conta_despesa_estoque) "
-                 "VALUES (1, 36, 40, 99101);"
+                 "VALUES (1, 36, 41, 99101);"
                  "INSERT INTO velmo_mat.item_entrada SELECT (jsonb_populate_record(i, jsonb_build_object('sequencial_item_entrada', 3640, "
                  "'sequencial_nota_entrada', 3580))).* FROM velmo_mat.item_entrada i WHERE i.sequencial_item_entrada = 25011");
     }
@@ -598,9 +598,9 @@ TEST_F(DistribuicaoCustoNota, TheNotesAccountRuleFollowsItsReferencesThenItsItem
         {"ITEM", "2:t:f"},
         // The group's account named for the company 1 is a branch of.
         {"INSERT INTO velmo_fis.filial (codigo_empresa, codigo_empresa_filial) VALUES (2, 1);"
-         "UPDATE velmo_mat.grupo_conta_contabil SET codigo_empresa = 2",
+         "UPDATE velmo_mat.grupo_conta_contabil SET codigo_empresa = 2 WHERE codigo_grupo = 41",
          "2:t:f"},
-        {"UPDATE velmo_mat.grupo_conta_contabil SET codigo_empresa = 1, conta_despesa_estoque = NULL", "0:t:t"},
+        {"UPDATE velmo_mat.grupo_conta_contabil SET codigo_empresa = 1, conta_despesa_estoque = NULL WHERE codigo_grupo = 41", "0:t:t"},
         // A related note without distribution restricts nothing; distributed, its accounts only.
         {"INSERT INTO velmo_mat.nota_entrada_documentos (id_nota_entrada_documentos, sequencial_nota_entrada, tipo, "
          "nota_entrada_relacionada) VALUES (3640, 3580, 'E', 2502)",

@@ -2,7 +2,9 @@
 -- it is a branch of.
 CREATE OR REPLACE FUNCTION velmo_mat.nota_entrada_grupo_despesa(p_sequencial_nota numeric)
 RETURNS TABLE (codigo_conta_contabil numeric)
-LANGUAGE sql STABLE AS $$
+LANGUAGE plpgsql STABLE AS $$
+BEGIN
+  RETURN QUERY
   SELECT DISTINCT g.conta_despesa_estoque
     FROM velmo_mat.nota_entrada n
     JOIN velmo_mat.item_entrada i ON i.sequencial_nota_entrada = n.sequencial_nota_entrada
@@ -11,8 +13,8 @@ LANGUAGE sql STABLE AS $$
    WHERE n.sequencial_nota_entrada = p_sequencial_nota
      AND g.conta_despesa_estoque IS NOT NULL
      AND (g.codigo_empresa = n.codigo_empresa
-          OR g.codigo_empresa IN (SELECT f.codigo_empresa FROM velmo_fis.filial f WHERE f.codigo_empresa_filial = n.codigo_empresa))
-$$;
+          OR g.codigo_empresa IN (SELECT f.codigo_empresa FROM velmo_fis.filial f WHERE f.codigo_empresa_filial = n.codigo_empresa));
+END $$;
 
 -- Which ledger accounts a purchase note's cost lines may use.
 -- 1: the note references purchase notes already distributed: only their accounts;
@@ -21,27 +23,33 @@ $$;
 -- 0: no restriction.
 CREATE OR REPLACE FUNCTION velmo_mat.pkg_nota_entrada__verificanotareferenciada(p_sequencial_nota numeric)
 RETURNS numeric
-LANGUAGE sql STABLE AS $$
-  SELECT CASE
-           WHEN EXISTS (SELECT 1 FROM velmo_mat.nota_entrada_documentos d
-                          JOIN velmo_mat.nota_entrada_custo c ON c.sequencial_nota_entrada = d.nota_entrada_relacionada
-                         WHERE d.sequencial_nota_entrada = p_sequencial_nota AND c.codigo_conta_contabil IS NOT NULL) THEN 1
-           WHEN EXISTS (SELECT 1 FROM velmo_mat.nota_entrada_grupo_despesa(p_sequencial_nota)) THEN 2
-           ELSE 0
-         END
-$$;
+LANGUAGE plpgsql STABLE AS $$
+BEGIN
+  IF EXISTS (SELECT 1 FROM velmo_mat.nota_entrada_documentos d
+               JOIN velmo_mat.nota_entrada_custo c ON c.sequencial_nota_entrada = d.nota_entrada_relacionada
+              WHERE d.sequencial_nota_entrada = p_sequencial_nota AND c.codigo_conta_contabil IS NOT NULL) THEN
+    RETURN 1;
+  END IF;
+  IF EXISTS (SELECT 1 FROM velmo_mat.nota_entrada_grupo_despesa(p_sequencial_nota)) THEN
+    RETURN 2;
+  END IF;
+  RETURN 0;
+END $$;
 
 -- Whether the note's rule above lets a cost line use the account (by its key).
 CREATE OR REPLACE FUNCTION velmo_mat.pkg_nota_entrada__conta_permitida(p_sequencial_nota numeric, p_codigo_conta_contabil numeric)
 RETURNS boolean
-LANGUAGE sql STABLE AS $$
-  SELECT CASE velmo_mat.pkg_nota_entrada__verificanotareferenciada(p_sequencial_nota)
-           WHEN 1 THEN EXISTS (SELECT 1 FROM velmo_mat.nota_entrada_documentos d
-                                 JOIN velmo_mat.nota_entrada_custo c ON c.sequencial_nota_entrada = d.nota_entrada_relacionada
-                                WHERE d.sequencial_nota_entrada = p_sequencial_nota
-                                  AND c.codigo_conta_contabil = p_codigo_conta_contabil)
-           WHEN 2 THEN EXISTS (SELECT 1 FROM velmo_mat.nota_entrada_grupo_despesa(p_sequencial_nota) g
-                                WHERE g.codigo_conta_contabil = p_codigo_conta_contabil)
-           ELSE true
-         END
-$$;
+LANGUAGE plpgsql STABLE AS $$
+DECLARE
+  regra numeric := velmo_mat.pkg_nota_entrada__verificanotareferenciada(p_sequencial_nota);
+BEGIN
+  IF regra = 1 THEN
+    RETURN EXISTS (SELECT 1 FROM velmo_mat.nota_entrada_documentos d
+                     JOIN velmo_mat.nota_entrada_custo c ON c.sequencial_nota_entrada = d.nota_entrada_relacionada
+                    WHERE d.sequencial_nota_entrada = p_sequencial_nota AND c.codigo_conta_contabil = p_codigo_conta_contabil);
+  ELSIF regra = 2 THEN
+    RETURN EXISTS (SELECT 1 FROM velmo_mat.nota_entrada_grupo_despesa(p_sequencial_nota) g
+                    WHERE g.codigo_conta_contabil = p_codigo_conta_contabil);
+  END IF;
+  RETURN true;
+END $$;
