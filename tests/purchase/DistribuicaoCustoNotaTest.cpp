@@ -603,7 +603,7 @@ TEST_F(DistribuicaoCustoNota, TheNotesAccountRuleFollowsItsReferencesThenItsItem
         {"UPDATE velmo_mat.grupo_conta_contabil SET codigo_empresa = 1, conta_despesa_estoque = NULL WHERE codigo_grupo = 41", "0:t:t"},
         // A related note without distribution restricts nothing; distributed, its accounts only.
         {"INSERT INTO velmo_mat.nota_entrada_documentos (id_nota_entrada_documentos, sequencial_nota_entrada, tipo, "
-         "nota_entrada_relacionada) VALUES (3640, 3580, 'E', 2502)",
+         "nota_entrada_relacionada) VALUES (3645, 3580, 'E', 2502)",
          "0:t:t"},
         {"INSERT INTO velmo_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada, codigo_empenho, "
          "codigo_objeto_custo, codigo_conta_contabil, valor, origem) VALUES (3640, 2502, 14, 9912, 99107, 10, 'M')",
@@ -622,7 +622,7 @@ TEST_F(DistribuicaoCustoNota, TheNotesAccountRuleFollowsItsReferencesThenItsItem
 TEST_F(DistribuicaoCustoNota, ARelatedNotesAccountsAreTheOnlyOnesFilledIn) {
     adminSql("UPDATE velmo_mat.categoria_nota_entrada SET relacionar_documentos = 1 WHERE id_categoria_nota_entrada = 2501;"
              "INSERT INTO velmo_mat.nota_entrada_documentos (id_nota_entrada_documentos, sequencial_nota_entrada, tipo, "
-             "nota_entrada_relacionada) VALUES (3640, 3580, 'E', 2502);"
+             "nota_entrada_relacionada) VALUES (3645, 3580, 'E', 2502);"
              "INSERT INTO velmo_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada, codigo_empenho, "
              "codigo_objeto_custo, codigo_conta_contabil, valor, origem) VALUES (3640, 2502, 14, 9912, 99107, 10, 'M')");
     financeiro([this](D& d) {
