@@ -208,9 +208,6 @@ void TF_Nota_Entrada_Detalhe_Novo::criaConsultas() {
     Q_Frete_Nota = lista("Q_Frete_Nota");
     cache(Q_Frete_Nota, Upd_Frete_Nota);
     Q_DistribuicaoCusto = velmo::CriaConsulta(this, "Q_DistribuicaoCusto", Q_DistribuicaoCusto_SQL);
-    Q_DistribuicaoCusto->AfterOpen = [](DataSet& d) {
-        if (auto* f = d.FindField(QStringLiteral("VALOR"))) f->DisplayFormat = QStringLiteral(",0.00");
-    };
     cache(Q_DistribuicaoCusto, Upd_DistribuicaoCusto);
     Q_Total_Custo = velmo::CriaConsulta(this, "Q_Total_Custo", Q_Total_Custo_SQL);
     Q_HistoricoEquip = lista("Q_HistoricoEquip");
@@ -1730,9 +1727,6 @@ void TF_Nota_Entrada_Detalhe_Novo::botoesBoletim() {
     SpeedButton8->setEnabled(bo);
     SpeedButton9->setEnabled(bo);
 }
-
-// Half of "Fin&anceiro" for the distribution, never less than it needs to show a line.
-void TF_Nota_Entrada_Detalhe_Novo::alturaCusto() { GrCusto->setFixedHeight(std::max(115, qRound(TabSheetCusto->height() / 2.0))); }
 
 void TF_Nota_Entrada_Detalhe_Novo::RetornaRessarcimentoAutomatico(QString& valor) {
     Sql consulta(Q_ParametroMateriais_SQL, {{"CODIGO_EMPRESA", Campo("CODIGO_EMPRESA").Value()}});
@@ -3364,18 +3358,6 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit24Exit(QObject* sender) {
     if (DBEdit24->text().trimmed().isEmpty()) return;
     const QVariant ativo = Sql(ObjetoCustoAtivo_SQL, {{"CODIGO", codigo}}).Value();
     if (ativo.isNull() || ativo.toInt() == 0) Recusa(QStringLiteral("Objeto de Custo não esta Ativo!!"), MsgDlgType::mtWarning, DBEdit24);
-}
-
-void TF_Nota_Entrada_Detalhe_Novo::b_empenhoClick(QObject*) {
-    if (!SetActiveControl(DBEdit23)) return;
-    const QVariant escolha = velmo::PesquisaPalavras1(PesquisaEmpenho_SQL, 2);
-    if (aplicaEscolha(escolha, "CODIGO_EMPENHO", DBEdit23)) DBEdit23Exit(b_empenho);
-}
-
-void TF_Nota_Entrada_Detalhe_Novo::b_objeto_custoClick(QObject*) {
-    if (!SetActiveControl(DBEdit24)) return;
-    const QVariant escolha = velmo::PesquisaPalavras1(PesquisaObjetoCusto_SQL, 2);
-    if (aplicaEscolha(escolha, "CODIGO_OBJETO_CUSTO", DBEdit24)) DBEdit24Exit(b_objeto_custo);
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::SpeedButton1Click(QObject*) {
