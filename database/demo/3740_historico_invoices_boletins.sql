@@ -22,7 +22,7 @@ ON CONFLICT (id_categoria_nota_entrada) DO NOTHING;
 
 INSERT INTO velmo_mat.fornecedor
 SELECT (jsonb_populate_record(f, jsonb_build_object('codigo_fornecedor', 3740, 'razao_social', 'Representações Campos Ltda',
-        'nome_fantasia', 'Campos Representações', 'id_entidade', r.id_entidade, 'cgc', '37400000000140'))).*
+        'nome_fantasia', 'Campos Representações', 'id_entidade', r.id_entidade, 'cgc', '37400000000199'))).*
   FROM velmo_mat.fornecedor f, velmo_fin.representante r WHERE f.codigo_fornecedor = 2501 AND r.codigo_representante = 1
 ON CONFLICT (codigo_fornecedor) DO NOTHING;
 
@@ -35,6 +35,14 @@ SELECT (jsonb_populate_record(n, jsonb_build_object('sequencial_nota_entrada', k
          k(id, categoria, fornecedor, cliente, valor)
  WHERE n.sequencial_nota_entrada = 2701
 ON CONFLICT (sequencial_nota_entrada) DO NOTHING;
+
+-- Orders of no load: 3740 is order 124 paid by card, 3741 the same by bank slip;
+-- both were billed on outgoing note 1124.
+INSERT INTO velmo_ven.pedido
+SELECT (jsonb_populate_record(p, jsonb_build_object('sequencial_pedido', k.id, 'numero_pedido', k.id, 'id_especie_cobranca', k.especie,
+        'sequencial_romaneio', NULL, 'sequencial_romaneio_anterior', NULL, 'sequencial_romaneio_antecipado', NULL))).*
+  FROM velmo_ven.pedido p, (VALUES (3740, 4661), (3741, 1)) k(id, especie) WHERE p.sequencial_pedido = 124
+ON CONFLICT (sequencial_pedido) DO NOTHING;
 
 -- Equipment history.
 INSERT INTO velmo_fis.bem (id_bem, numero_patrimonio, codigo_bem, descricao)
@@ -58,23 +66,19 @@ INSERT INTO velmo_ven.invoice (id_invoice, numero_invoice, id_ordem_venda)
 VALUES (3740, 'INV-3740/26', 3740), (3741, 'INV-3741/26', 3741), (3742, 'INV-3742/26', 3742)
 ON CONFLICT (id_invoice) DO NOTHING;
 INSERT INTO velmo_ven.container (id_container, sequencial_pedido, numero_container, id_invoice, id_ordem_venda, situacao)
-VALUES (3740, 124, 'MSKU3740001', 3740, 3740, 'A'), (3742, 124, 'MSKU3742001', 3742, 3742, 'C')
+VALUES (3740, 3740, 'MSKU3740001', 3740, 3740, 'A'), (3742, 3740, 'MSKU3742001', 3742, 3742, 'C')
 ON CONFLICT (id_container) DO NOTHING;
 INSERT INTO velmo_mat.nota_entrada_invoice (id_nota_entrada_invoice, sequencial_nota_entrada, id_invoice, valor)
 VALUES (3740, 3740, 3740, 400.00) ON CONFLICT DO NOTHING;
 SELECT setval('velmo_mat.sq_nota_entrada_invoice', GREATEST(3769, (SELECT last_value FROM velmo_mat.sq_nota_entrada_invoice)));
 
--- Return bulletins: order 3740 is order 124 paid by card.
-INSERT INTO velmo_ven.pedido
-SELECT (jsonb_populate_record(p, jsonb_build_object('sequencial_pedido', 3740, 'numero_pedido', 3740, 'id_especie_cobranca', 4661))).*
-  FROM velmo_ven.pedido p WHERE p.sequencial_pedido = 124
-ON CONFLICT (sequencial_pedido) DO NOTHING;
+-- Return bulletins.
 INSERT INTO velmo_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_pedido, codigo_empresa, codigo_cliente, data, operacao,
        opcao_devolucao, sequencial_nota_saida, sequencial_nota_entrada, nota_entrada, gera_recepcao_fisica)
 VALUES (3740, 3740, 1, 1, date_trunc('day', velmo.sysdate()) - interval '3 day', 'P', 'C', 1124, 3741, 1, 1),
-       (3741, 124, 1, 1, date_trunc('day', velmo.sysdate()) - interval '3 day', 'I', NULL, NULL, 3741, 1, 0),
-       (3742, 124, 1, 1, date_trunc('day', velmo.sysdate()) - interval '1 day', 'P', NULL, NULL, NULL, 0, 0),
-       (3743, 124, 1, 1, date_trunc('day', velmo.sysdate()) - interval '1 day', 'P', NULL, NULL, NULL, 0, 0)
+       (3741, 3741, 1, 1, date_trunc('day', velmo.sysdate()) - interval '3 day', 'I', 'N', 1124, 3741, 1, 0),
+       (3742, 3741, 1, 1, date_trunc('day', velmo.sysdate()) - interval '1 day', 'P', 'N', 1124, NULL, 0, 0),
+       (3743, 3741, 1, 1, date_trunc('day', velmo.sysdate()) - interval '1 day', 'P', 'N', 1124, NULL, 0, 0)
 ON CONFLICT (id_boletim_ocorrencia_dev) DO NOTHING;
 INSERT INTO velmo_ven.boletim_ocorrencia_dev_item (id_boletim_ocorrencia_dev_item, id_boletim_ocorrencia_dev, sequencial_produto,
        quantidade, peso, valor_unitario, codigo_unidade_medida)

@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 
+#include "frame/U_NotaEntrada.h"
 #include "frame/U_PesquisaGlobal.h"
 #include "frame/U_VELMO.h"
 #include "platform/db/Database.h"

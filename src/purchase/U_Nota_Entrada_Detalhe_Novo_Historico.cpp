@@ -1,5 +1,6 @@
 // "Histórico do Bem" of the purchase-note screen: a free-text line per asset the note's items were
 // charged to, added, changed and deleted through its dialog; only an apportioned asset is taken.
+#include "frame/MontagemTela.h"
 #include "frame/U_VELMO.h"
 #include "platform/db/Sql.h"
 #include "platform/rtl/Abort.h"

@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "frame/MontagemTela.h"
 #include "frame/U_PesquisaGlobal.h"
 #include "frame/U_VELMO.h"
 #include "platform/db/Database.h"
