@@ -1,7 +1,7 @@
 // The return bulletins and export invoices of a purchase note at 10 and at 1,000 rows: the value
 // of one bulletin of that many product lines, the note's bulletin list (Q_BO) and its invoice list
 // over that many bulletins and invoice lines, each in ms beside a bare query on the same session
-// through libpq (a plain SUM over the bulletin's lines, a plain SELECT of the note's rows), with
+// through libpq (a plain SUM over the bulletin's lines; each list's own statement, every value read), with
 // the statements each sends; and the statements of one link (the conditional update and the
 // list's reopening). Needs the test cluster (scripts/pg start test) and its template database.
 // Goal: one statement per value, two per link, whatever the size; at most 3x the bare queries.
@@ -35,7 +35,7 @@ SELECT 3750000 + t * 10000 + n, 124, 1, 1, date '2026-12-01', 'P', 3749 + t, 1
   FROM generate_series(1, 2) t, generate_series(1, 1000) n WHERE t = 2 OR n <= 10;
 INSERT INTO velmo_ven.boletim_ocorrencia_dev_item (id_boletim_ocorrencia_dev_item, id_boletim_ocorrencia_dev, sequencial_produto,
        quantidade, peso, valor_unitario, codigo_unidade_medida)
-SELECT 37500000 + t * 100000 + n, 3750000 + t * 10000 + 1, (SELECT min(sequencial_produto) FROM velmo_ven.produto) + n % 50,
+SELECT 37500000 + t * 100000 + n, 3750000 + t * 10000 + 1, (SELECT sequencial_produto FROM velmo_ven.produto ORDER BY 1 OFFSET n % 3 LIMIT 1),
        n % 7 + 1, 1.234 * (n % 13 + 1), 3.3333, CASE WHEN n % 3 = 0 THEN 'CX' ELSE 'KG' END
   FROM generate_series(1, 2) t, generate_series(1, 1000) n WHERE t = 2 OR n <= 10;
 INSERT INTO velmo_ven.ordem_venda (id_ordem_venda, descricao, codigo_empresa) VALUES (3750, 'Bench', 1);
@@ -49,6 +49,23 @@ ANALYZE;
 double bareMs(PGconn* c, const std::string& sql, int vezes) {
     const auto t0 = Clock::now();
     for (int v = 0; v < vezes; ++v) PQclear(PQexec(c, sql.c_str()));
+    return bench::seconds(t0, Clock::now()) * 1000 / vezes;
+}
+
+// The same list statement with the note's key as a libpq parameter, every value of every row read.
+double bareListMs(PGconn* c, std::string sql, long long nota, int vezes) {
+    for (size_t i; (i = sql.find(":SEQUENCIAL_NOTA_ENTRADA")) != std::string::npos;) sql.replace(i, 24, "$1");
+    const std::string chave = std::to_string(nota);
+    const char* valores[] = {chave.c_str()};
+    const auto t0 = Clock::now();
+    for (int v = 0; v < vezes; ++v) {
+        PGresult* r = PQexecParams(c, sql.c_str(), 1, nullptr, valores, nullptr, nullptr, 0);
+        size_t bytes = 0;
+        for (int l = 0; l < PQntuples(r); ++l)
+            for (int k = 0; k < PQnfields(r); ++k) bytes += std::string(PQgetvalue(r, l, k)).size();
+        (void)bytes;
+        PQclear(r);
+    }
     return bench::seconds(t0, Clock::now()) * 1000 / vezes;
 }
 
@@ -75,7 +92,7 @@ int main(int argc, char** argv) {
                                           std::to_string(boletim),
                                       vezes);
         // The note's lists.
-        const auto lista = [&](const char* texto, const char* nua, double& nosso, double& nu, double& comandos) {
+        const auto lista = [&](const char* texto, double& nosso, double& nu, double& comandos) {
             platform::db::Query q(nullptr, QStringLiteral("Data_Base"));
             q.SetSql(QString::fromUtf8(texto));
             q.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setValue(nota);
@@ -84,20 +101,16 @@ int main(int argc, char** argv) {
             for (int v = 0; v < vezes; ++v) {
                 q.Close();
                 q.Open();
-                for (q.First(); !q.Eof(); q.Next()) (void)q.Fields(0).AsInteger();
+                for (q.First(); !q.Eof(); q.Next())
+                    for (int k = 0; k < q.FieldCount(); ++k) (void)q.Fields(k).AsString();
             }
             nosso = bench::seconds(i, Clock::now()) * 1000 / vezes;
             comandos = double(db.log().count() - a) / vezes;
-            nu = bareMs(lib.conn, std::string(nua) + std::to_string(nota), vezes);
+            nu = bareListMs(lib.conn, texto, nota, vezes);
         };
         double bo = 0, boNu = 0, boComandos = 0, inv = 0, invNu = 0, invComandos = 0;
-        lista(purchase::Q_BO_SQL,
-              "SELECT b.id_boletim_ocorrencia_dev, b.data, b.sequencial_pedido FROM velmo_ven.boletim_ocorrencia_dev b "
-              "WHERE b.sequencial_nota_entrada = ",
-              bo, boNu, boComandos);
-        lista(purchase::Q_NotaEntradaInvoice_SQL,
-              "SELECT ni.id_nota_entrada_invoice, ni.id_invoice, ni.valor FROM velmo_mat.nota_entrada_invoice ni WHERE ni.sequencial_nota_entrada = ",
-              inv, invNu, invComandos);
+        lista(purchase::Q_BO_SQL, bo, boNu, boComandos);
+        lista(purchase::Q_NotaEntradaInvoice_SQL, inv, invNu, invComandos);
         // One link: the conditional update (taken back here) and the list reopened.
         platform::db::Query q(nullptr, QStringLiteral("Data_Base"));
         q.SetSql(QString::fromUtf8(purchase::Q_BO_SQL));

@@ -82,7 +82,7 @@ VALUES (3740, 3740, 1, 1, date_trunc('day', velmo.sysdate()) - interval '3 day',
 ON CONFLICT (id_boletim_ocorrencia_dev) DO NOTHING;
 INSERT INTO velmo_ven.boletim_ocorrencia_dev_item (id_boletim_ocorrencia_dev_item, id_boletim_ocorrencia_dev, sequencial_produto,
        quantidade, peso, valor_unitario, codigo_unidade_medida)
-SELECT k.id, k.boletim, (SELECT min(sequencial_produto) FROM velmo_ven.produto) + k.produto, k.quantidade, k.peso, k.unitario, k.unidade
+SELECT k.id, k.boletim, (SELECT sequencial_produto FROM velmo_ven.produto ORDER BY 1 OFFSET k.produto LIMIT 1), k.quantidade, k.peso, k.unitario, k.unidade
   FROM (VALUES (3740, 3740, 0, 2, 10.000, 5.0000, 'KG'), (3741, 3741, 0, 3, 20.000, 5.0000, 'KG'),
                (3742, 3742, 0, 4, 12.345, 10.0000, 'KG'), (3743, 3742, 1, 3, 99.000, 7.3333, 'CX'))
          k(id, boletim, produto, quantidade, peso, unitario, unidade)
