@@ -23,6 +23,7 @@
 #include "purchase/U_Nota_Entrada_Detalhe_Anexos_Novo.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Custo_Novo.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Ordem_Novo.h"
+#include "purchase/U_Nota_Entrada_Detalhe_Historico_Equipamento_Novo.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Tributacao_Novo.h"
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
@@ -132,6 +133,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(Form* owner, TF_Nota_
     TimerSefaz = new Timer(this, QStringLiteral("TimerSefaz"), 6000);
     TimerSefaz->SetEnabled(false);
     ligaChaveAcesso();
+    ligaVinculos();
     FirstTabField = DBEdit1;
     resize(1280, 860);
     // A payable title opened while this screen is up takes the note's header as its default.
@@ -3833,10 +3835,14 @@ void TF_Nota_Entrada_Detalhe_Novo::B_NovoClick(QObject* sender) {
 
 void TF_Nota_Entrada_Detalhe_Novo::Grava() {
     reclassificacaoPostada_ = 0;
+    verificaSomaInvoices();
     try {
         TF_DetailGrid2::Grava();
     } catch (const std::exception& e) {
-        if (reclassificacaoPostada_ == 0) throw;
+        if (reclassificacaoPostada_ == 0) {
+            recusaVinculoDuplicado(e);
+            throw;
+        }
         const qint64 nota = reclassificacaoPostada_;
         reclassificacaoPostada_ = 0;
         // The peer took the reclassification of a save that did not happen.
@@ -3981,6 +3987,7 @@ void RegistraNotaEntradaDetalhe() {
     RegistraCustoNotaEntrada();
     RegistraAnexosNotaEntrada();
     RegistraOrdemCompraNotaEntrada();
+    RegistraHistoricoEquipamentoNotaEntrada();
     ScreenRegistry::Register({QString::fromLatin1(kNotaEntradaDetalhe),
                               [](Form*) -> Form* {
                                   // The module lives as long as its screen shown here.
