@@ -293,8 +293,7 @@ TEST_F(AnexosTituloPagar, OpeningWritesAPrivateCopyOfItsOwnAndAsksBeforeATypeTha
         }
         EXPECT_EQ(copias.size(), 6);
     });
-    // The copies go with the screen.
-    lista->Free();
+    // The copies go when the screen closes.
     for (const QString& f : copias) EXPECT_FALSE(QFile::exists(f)) << f.toStdString();
 }
 
