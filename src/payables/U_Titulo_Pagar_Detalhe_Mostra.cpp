@@ -72,78 +72,8 @@ bool editando(const DataSet& t) { return t.State() == DataSetState::Insert || t.
 }  // namespace
 
 void TF_Titulo_Pagar_Detalhe::montaHistoricos() {
-    // Histórico Pagamento: the liquidated totals above the settlements.
-    DS_Baixa = new DataSource(this, QStringLiteral("DS_Baixa"), Q_Baixa);
-    Q_ConfigVelmo = velmo::CriaConsulta(this, "Q_ConfigVelmo", Q_ConfigVelmo_SQL);
-    Q_Resumo = velmo::CriaConsulta(this, "Q_Resumo", Q_Resumo_SQL);
-    Q_Resumo->AfterOpen = [](DataSet& d) { dinheiro(d, {"VALOR_LIQUIDADO_N", "VALOR_LIQUIDADO1_E", "VALOR_LIQUIDADO2_E"}); };
-    DS_Resumo = new DataSource(this, QStringLiteral("DS_Resumo"), Q_Resumo);
-    {
-        auto* v = new QVBoxLayout(TabSheet3);
-        auto* h = new QHBoxLayout;
-        lbMoedaNacional = new Label(TabSheet3, QStringLiteral("lbMoedaNacional"), QStringLiteral("Moeda Nacional"));
-        LbNacional = new Label(TabSheet3, QStringLiteral("LbNacional"), QStringLiteral("Liquidado"));
-        DBText_LiquidadoN = new DBText(TabSheet3, QStringLiteral("DBText_LiquidadoN"), DS_Resumo, QStringLiteral("VALOR_LIQUIDADO_N"));
-        lbMoedaEstrangeira = new Label(TabSheet3, QStringLiteral("lbMoedaEstrangeira"));
-        LbEstrangeira1 = new Label(TabSheet3, QStringLiteral("LbEstrangeira1"), QStringLiteral("Liquidado"));
-        DBText_Liquidado1E = new DBText(TabSheet3, QStringLiteral("DBText_Liquidado1E"), DS_Resumo, QStringLiteral("VALOR_LIQUIDADO1_E"));
-        LbEstrangeira2 = new Label(TabSheet3, QStringLiteral("LbEstrangeira2"), QStringLiteral("Liquidado"));
-        DBText_Liquidado2E = new DBText(TabSheet3, QStringLiteral("DBText_Liquidado2E"), DS_Resumo, QStringLiteral("VALOR_LIQUIDADO2_E"));
-        for (QWidget* w : std::initializer_list<QWidget*>{lbMoedaNacional, LbNacional, DBText_LiquidadoN, lbMoedaEstrangeira, LbEstrangeira1,
-                                                          DBText_Liquidado1E, LbEstrangeira2, DBText_Liquidado2E})
-            h->addWidget(w);
-        h->addStretch(1);
-        Q_Cotacao = velmo::CriaConsulta(this, "Q_Cotacao", Q_Cotacao_SQL);
-        Q_Cotacao->AfterOpen = [](DataSet& d) { dinheiro(d, {"VALOR_CAMBIO", "COTACAO_HOJE"}); };
-        DS_Cotacao = new DataSource(this, QStringLiteral("DS_Cotacao"), Q_Cotacao);
-        pCotacao = new Panel(TabSheet3, QStringLiteral("pCotacao"));
-        auto* hc = new QHBoxLayout(pCotacao);
-        hc->setContentsMargins(0, 0, 0, 0);
-        DBText_ValorCambio = valorRotulado(pCotacao, *hc, "Cotação", "DBText_ValorCambio", DS_Cotacao, "VALOR_CAMBIO");
-        DBText_CotacaoHoje = valorRotulado(pCotacao, *hc, "Cotação Emissão", "DBText_CotacaoHoje", DS_Cotacao, "COTACAO_HOJE");
-        h->addWidget(pCotacao);
-        B_Imprime = new SpeedButton(TabSheet3, QStringLiteral("B_Imprime"), QStringLiteral("Im&prime"));
-        h->addWidget(B_Imprime);
-        v->addLayout(h);
-        DBGrid1 = gradeDaPagina(TabSheet3, "DBGrid1", DS_Baixa,
-                                {{.Caption = "Data", .FieldName = "DATA", .Width = 80},
-                                 {.Caption = "Bruto", .FieldName = "VALOR_BRUTO", .Width = 85, .Alignment = Qt::AlignRight | Qt::AlignVCenter},
-                                 {.Caption = "Líquido", .FieldName = "VALOR_LIQUIDO", .Width = 85, .Alignment = Qt::AlignRight | Qt::AlignVCenter},
-                                 {.Caption = "Origem", .FieldName = "ORIGEM", .Width = 70}});
-        // Reversal rows in red.
-        DBGrid1->OnRowStyle = [this](Grid&, int registro) {
-            GridRowStyle estilo;
-            platform::db::Field* f = Q_Baixa->Active() ? Q_Baixa->FindField(QStringLiteral("ESTORNO")) : nullptr;
-            const bool estorno = f && Q_Baixa->RecordRaw(registro, f->Index()).toInt() == 1;
-            estilo.Text = estorno ? QColor(Qt::red) : QColor(Qt::black);
-            return estilo;
-        };
-        Q_Baixa->AfterOpen = [this](DataSet& d) {
-            dinheiro(d, {"VALOR_BRUTO", "VALOR_LIQUIDO"});
-            B_Imprime->setEnabled(!d.IsEmpty());
-        };
-        v->addWidget(DBGrid1, 1);
-    }
-    // Ocorrências.
-    Q_HistoricoOcorrencia = velmo::CriaConsulta(this, "Q_HistoricoOcorrencia", Q_HistoricoOcorrencia_SQL);
-    DS_HistoricoOcorrencia = new DataSource(this, QStringLiteral("DS_HistoricoOcorrencia"), Q_HistoricoOcorrencia);
-    {
-        auto* v = new QVBoxLayout(TabSheet5);
-        auto* h = new QHBoxLayout;
-        b_AdicionaOcorrencia = new SpeedButton(TabSheet5, QStringLiteral("b_AdicionaOcorrencia"), QStringLiteral("Adicionar"));
-        b_ExcluiOcorrencia = new SpeedButton(TabSheet5, QStringLiteral("b_ExcluiOcorrencia"), QStringLiteral("Excluir"));
-        h->addWidget(b_AdicionaOcorrencia);
-        h->addWidget(b_ExcluiOcorrencia);
-        h->addStretch(1);
-        v->addLayout(h);
-        DBGrid_Ocorrencia = gradeDaPagina(TabSheet5, "DBGrid_Ocorrencia", DS_HistoricoOcorrencia,
-                                          {{.Caption = "Data", .FieldName = "DATA", .Width = 80},
-                                           {.Caption = "Ocorrência", .FieldName = "DESCRICAO", .Width = 180},
-                                           {.Caption = "Complemento", .FieldName = "COMPLEMENTO", .Width = 160},
-                                           {.Caption = "Observação", .FieldName = "OBSERVACAO", .Width = 200},
-                                           {.Caption = "Usuário", .FieldName = "USUARIO", .Width = 90}});
-        v->addWidget(DBGrid_Ocorrencia, 1);
-    }
+    montaHistoricoPagamento();
+    montaOcorrencias();
     // Anexos: the attachments' grid; its rows come with the attachments dialog.
     {
         auto* v = new QVBoxLayout(tabAnexos);
@@ -628,11 +558,6 @@ void TF_Titulo_Pagar_Detalhe::travaPorOrigem(bool notaAberta) {
     // 30. A note's title keeps its company and supplier.
     if (origem == QLatin1String("M"))
         for (QWidget* w : {DBEdit_Empresa, DBEdit_Fornecedor}) habilita(w, false);
-}
-
-void TF_Titulo_Pagar_Detalhe::AjustaPainelMoeda(bool mostra) {
-    pCotacao->setVisible(mostra);
-    lbMoedaEstrangeira->setVisible(mostra);
 }
 
 void TF_Titulo_Pagar_Detalhe::pintaEditaveis() {
