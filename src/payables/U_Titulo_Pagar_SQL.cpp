@@ -726,9 +726,11 @@ VELMO_SQL_CATALOG(TituloPagar, Upd_FornecedorPix_SQL);
 VELMO_SQL_CATALOG(TituloPagar, Q_PermiteAlterarFornecedor_SQL);
 
 // One row per movement of the title from its five sources; the open amount of the day and the
-// approved net total ride on every row. The filter marker stays in the direct payments.
+// approved net total ride on every row, a reversal taking back what it undid. The filter
+// marker stays in the direct payments.
 const char Q_Baixa_SQL[] = R"(SELECT /*PRG #4044*/ b.*, k.valor_aberto,
-  sum(CASE WHEN b.situacao = 'Aprovado' THEN b.valor_liquido ELSE 0 END) OVER () AS valor_liquidado
+  sum(CASE WHEN b.situacao <> 'Aprovado' THEN 0 WHEN b.estorno = 1 THEN -b.valor_liquido ELSE b.valor_liquido END) OVER ()
+    AS valor_liquidado
 FROM (
 SELECT p.data_pagamento AS data, p.codigo_tipo_baixa, p.usuario, p.data_criacao,
   COALESCE(ag.codigo_banco, 0) AS codigo_banco, COALESCE(ag.numero_agencia, '') AS codigo_agencia,
