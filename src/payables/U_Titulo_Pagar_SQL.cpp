@@ -727,7 +727,8 @@ VELMO_SQL_CATALOG(TituloPagar, Q_PermiteAlterarFornecedor_SQL);
 
 // One row per movement of the title from its five sources; the open amount of the day and the
 // approved net total ride on every row, a reversal taking back what it undid. The filter
-// marker stays in the direct payments.
+// marker stays in the direct payments. The open amount is worked out once ("OFFSET 0" keeps the
+// planner from computing it again for every row).
 const char Q_Baixa_SQL[] = R"(SELECT /*PRG #4044*/ b.*, k.valor_aberto,
   sum(CASE WHEN b.situacao <> 'Aprovado' THEN 0 WHEN b.estorno = 1 THEN -b.valor_liquido ELSE b.valor_liquido END) OVER ()
     AS valor_liquidado
@@ -820,7 +821,7 @@ CROSS JOIN (SELECT CASE WHEN t.codigo_indice IS NOT NULL AND t.codigo_indice IS 
                         ELSE velmo_fin.pkg_titulo_pagar__valor_aberto(t.id_titulo_pagar, CAST(:HOJE AS timestamp)) END AS valor_aberto
               FROM velmo_fin.titulo_pagar t
               CROSS JOIN (SELECT moeda_nacional FROM velmo.config_velmo ORDER BY id LIMIT 1) c
-             WHERE t.id_titulo_pagar = CAST(:sequencial AS numeric)) k
+             WHERE t.id_titulo_pagar = CAST(:sequencial AS numeric) OFFSET 0) k
 ORDER BY b.data, b.data_criacao, b.estorno, b.chave)";
 
 const char Q_Baixa_SemModalidade_Filtro[] = "AND p.id_titulo_pagar_modalidade is null";
