@@ -48,3 +48,8 @@ INSERT INTO velmo_fin.historico_ocorrencia (id_historico_ocorrencia, id_ocorrenc
    current_date - 3 + time '09:00'),
   (3691, 3691, 3690, current_date - 1, 'VELMO_LOGIN', 'HP-3690', 'Número conferido com a fatura.', current_date - 1 + time '10:30');
 SELECT setval('velmo_fin.sq_historico_ocorrencia', CAST(greatest((SELECT max(id_historico_ocorrencia) FROM velmo_fin.historico_ocorrencia), 3719) AS bigint));
+
+-- The demo's conversion of "OR-2685" into "OR-2686": its number, date and value.
+INSERT INTO velmo_fin.conversao_titulo_pagar (sequencial_conversao, data, valor, usuario)
+  VALUES (26801, current_date - 10, 600.00, 'VELMO_LOGIN') ON CONFLICT DO NOTHING;
+UPDATE velmo_fin.item_conversao_pagar SET valor = 600.00 WHERE id_item_conversao_pagar = 26801;

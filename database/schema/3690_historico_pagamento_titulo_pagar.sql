@@ -119,3 +119,22 @@ CREATE TABLE IF NOT EXISTS velmo_fin.ocorrencia_logistica (
 );
 CREATE INDEX IF NOT EXISTS ocorrencia_logistica_historico ON velmo_fin.ocorrencia_logistica (id_historico_ocorrencia);
 CREATE INDEX IF NOT EXISTS historico_ocorrencia_criacao ON velmo_fin.historico_ocorrencia (sequencial_titulo_pagar, data_criacao);
+
+-- Settlement transactions that offset payables against receivables (tipo CD): the payable
+-- titles and the receivable settlements of each.
+CREATE TABLE IF NOT EXISTS velmo_fin.transacao_liquidacao (
+  id_transacao_liquidacao numeric(12) PRIMARY KEY,
+  tipo                    varchar(2) NOT NULL,
+  data                    timestamp(0) DEFAULT velmo.sysdate()
+);
+CREATE TABLE IF NOT EXISTS velmo_fin.transacao_titulo_pagar (
+  id_transacao_liquidacao numeric(12) NOT NULL REFERENCES velmo_fin.transacao_liquidacao ON DELETE CASCADE,
+  sequencial_titulo_pagar numeric(12) NOT NULL REFERENCES velmo_fin.titulo_pagar ON DELETE CASCADE,
+  PRIMARY KEY (id_transacao_liquidacao, sequencial_titulo_pagar)
+);
+CREATE INDEX IF NOT EXISTS transacao_titulo_pagar_titulo ON velmo_fin.transacao_titulo_pagar (sequencial_titulo_pagar);
+CREATE TABLE IF NOT EXISTS velmo_fin.transacao_receber_pagar (
+  id_transacao_liquidacao       numeric(12) NOT NULL REFERENCES velmo_fin.transacao_liquidacao ON DELETE CASCADE,
+  sequencial_recebimento_fatura numeric(12) NOT NULL REFERENCES velmo_fin.recebimento_fatura ON DELETE CASCADE,
+  PRIMARY KEY (id_transacao_liquidacao, sequencial_recebimento_fatura)
+);

@@ -94,6 +94,12 @@ public:
     // "Ocorrências": the history grid (its fourth column opens the observation), its pop-up menu,
     // the add and delete with their checks; title-updating occurrences leave last-in, first-out.
     platform::ui::DBGrid* DBGrid4;
+    // "Conversão": the origin and destination titles of the title's conversion, the title's own
+    // row in navy bold; the conversion's number, date and value above them.
+    platform::db::Query* Q_ConversaoOrigem;
+    platform::ui::DataSource* DS_ConversaoOrigem;
+    platform::ui::DBGrid* DBGrid_ConversaoOrigem;
+    platform::ui::DBText *DBText_Conversao, *DBText_DataConversao, *DBText_ValorConversao;
     platform::ui::PopupMenu* PopupMenu_Ocorrencia;
     platform::ui::MenuItem *Adiciona_Ocorrencia, *Exclui_Ocorrencia;
     platform::db::UpdateSql Upd_HistoricoOcorrencia;
@@ -347,11 +353,13 @@ private:
     void liberaControles();
     // The rate panel and the foreign-currency totals beside the payment history, or not.
     void AjustaPainelMoeda(bool mostra);
-    // Steps of the distribution and offset parts of the screen; they do nothing until those
-    // parts are there.
-    void VerificaTituloCompensado() {}
+    // The sales-order panel shows only for a title offset against receivables.
+    void VerificaTituloCompensado();
+    // The issue date open when the list's rule allows it for the title, in the editable look.
+    void HabilitaCampoEmissao();
     void montaHistoricoPagamento();
     void montaOcorrencias();
+    void montaConversao();
     void Q_HistoricoOcorrenciaAfterInsert(platform::db::DataSet& ds);
     void Q_HistoricoOcorrenciaBeforePost(platform::db::DataSet& ds);
     void Q_HistoricoOcorrenciaBeforeDelete(platform::db::DataSet& ds);

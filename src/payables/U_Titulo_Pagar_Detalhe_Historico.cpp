@@ -153,6 +153,12 @@ void TF_Titulo_Pagar_Detalhe::montaHistoricoPagamento() {
     };
     v->addWidget(DBGrid1, 1);
     B_Imprime->OnClick = [this](QObject* s) { B_ImprimeClick(s); };
+    auto* menu = new PopupMenu(DBGrid1, QStringLiteral("PopupMenu_Baixa"));
+    MenuItem* imprime = menu->AddItem(QStringLiteral("Imprime1"), QStringLiteral("Imprime"), {}, false);
+    AttachPopupMenu(DBGrid1, menu);
+    imprime->OnClick = [this](QObject*) {
+        if (B_Imprime->isEnabled()) B_Imprime->Click();
+    };
     criaRelatorioHistorico();
 }
 
@@ -179,6 +185,12 @@ void TF_Titulo_Pagar_Detalhe::AjustaPainelMoeda(bool mostra) {
     } else {
         pMoedaNacional->resize(608, pMoedaNacional->height());
     }
+}
+
+void TF_Titulo_Pagar_Detalhe::VerificaTituloCompensado() {
+    const QVariant chave = lista_->Q_TituloPagar->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value();
+    const int grupos = chave.isNull() ? 0 : platform::db::Sql(Q_TituloCompensado_SQL).Bind("sequencial_titulo_pagar", chave).Value().toInt();
+    pnlOrdemVenda->setVisible(grupos > 0);
 }
 
 // ---- the printed history ---------------------------------------------------------------------

@@ -156,16 +156,7 @@ void TF_Titulo_Pagar_Detalhe::montaHistoricos() {
                                              {.Caption = "Data Baixa", .FieldName = "DATA_BAIXA", .Width = 85},
                                              {.Caption = "Usuário", .FieldName = "USUARIO_CANCELAMENTO", .Width = 90},
                                              {.Caption = "Data", .FieldName = "DATA_CANCELAMENTO", .Width = 120}}));
-    // Conversão: the destination titles of the conversion.
-    Q_ConversaoDestino = velmo::CriaConsulta(this, "Q_ConversaoDestino", Q_ConversaoDestino_SQL);
-    Q_ConversaoDestino->AfterOpen = [](DataSet& d) { dinheiro(d, {"VALOR"}); };
-    DS_ConversaoDestino = new DataSource(this, QStringLiteral("DS_ConversaoDestino"), Q_ConversaoDestino);
-    (new QVBoxLayout(tbs_Conversao))
-        ->addWidget(DBGrid_ConversaoDestino = gradeDaPagina(tbs_Conversao, "DBGrid_ConversaoDestino", DS_ConversaoDestino,
-                                                            {{.Caption = "Chave", .FieldName = "SEQUENCIAL_TITULO_PAGAR", .Width = 70},
-                                                             {.Caption = "Número", .FieldName = "NUMERO_TITULO", .Width = 90},
-                                                             {.Caption = "Vencimento", .FieldName = "DATA_VENCIMENTO", .Width = 85},
-                                                             {.Caption = "Valor", .FieldName = "VALOR", .Width = 85, .Alignment = Qt::AlignRight | Qt::AlignVCenter}}));
+    montaConversao();
     // Títulos de Adiantamento: the advance titles that paid this one, and what they paid in all.
     Q_TitulosAdiantamento = velmo::CriaConsulta(this, "Q_TitulosAdiantamento", Q_TitulosAdiantamento_SQL);
     Q_TitulosAdiantamento->AfterOpen = [](DataSet& d) { dinheiro(d, {"VALOR", "VALOR_PAGO", "TOTAL_PAGO"}, QStringLiteral(",0.00;-,0.00")); };
@@ -188,14 +179,14 @@ void TF_Titulo_Pagar_Detalhe::montaHistoricos() {
     }
     // Hist. Cancelamento Baixa.
     Q_HistoricoCancelamento = velmo::CriaConsulta(this, "Q_HistoricoCancelamento", Q_HistoricoCancelamento_SQL);
-    Q_HistoricoCancelamento->AfterOpen = [](DataSet& d) { dinheiro(d, {"VALOR"}); };
+    Q_HistoricoCancelamento->AfterOpen = [](DataSet& d) { dinheiro(d, {"VALOR"}, QStringLiteral("##,###,##0.00")); };
     DS_HistoricoCancelamento = new DataSource(this, QStringLiteral("DS_HistoricoCancelamento"), Q_HistoricoCancelamento);
     (new QVBoxLayout(tbHistoricoCancelamentoBaixa))
         ->addWidget(DBGrid_HistoricoCancelamento = gradeDaPagina(tbHistoricoCancelamentoBaixa, "DBGrid_HistoricoCancelamento", DS_HistoricoCancelamento,
-                                                                 {{.Caption = "Data Baixa", .FieldName = "DATA_BAIXA", .Width = 85},
-                                                                  {.Caption = "Valor", .FieldName = "VALOR", .Width = 85, .Alignment = Qt::AlignRight | Qt::AlignVCenter},
+                                                                 {{.Caption = "Cancelamento", .FieldName = "DATA_CANCELAMENTO", .Width = 120},
                                                                   {.Caption = "Usuário", .FieldName = "USUARIO_CANCELAMENTO", .Width = 90},
-                                                                  {.Caption = "Data", .FieldName = "DATA_CANCELAMENTO", .Width = 120}}));
+                                                                  {.Caption = "Baixa", .FieldName = "DATA_BAIXA", .Width = 85},
+                                                                  {.Caption = "Valor", .FieldName = "VALOR", .Width = 85, .Alignment = Qt::AlignRight | Qt::AlignVCenter}}));
     // Histórico Aprovação.
     Q_Parametros = velmo::CriaConsulta(this, "Q_Parametros", Q_Parametros_SQL);
     Q_HistoricoAprovacao = velmo::CriaConsulta(this, "Q_HistoricoAprovacao", Q_HistoricoAprovacao_SQL);
@@ -389,18 +380,23 @@ void TF_Titulo_Pagar_Detalhe::FormShow(QObject* sender) {
     camposDaOrigem();
     travaPorOrigem(notaAberta);
     // 28. The conversion's destinations.
+    reabre(*Q_ConversaoOrigem, "sequencial_titulo_pagar", chave);
     reabre(*Q_ConversaoDestino, "sequencial_titulo_pagar", chave);
     tbs_Conversao->SetTabVisible(!Q_ConversaoDestino->IsEmpty());
     reabre(*Q_TitulosAdiantamento, "sequencial_titulo_pagar", chave);
     tabTitulosAdiantamento->SetTabVisible(!Q_TitulosAdiantamento->IsEmpty());
     // 31.
     pintaEditaveis();
-    const bool emissao = lista_->habilitarDataEmissao(t);
-    DBEdit_Emissao->setEnabled(emissao);
-    SetColor(DBEdit_Emissao, emissao ? clWindow() : clBtnFace());
+    HabilitaCampoEmissao();
     // 32.
     reabre(*Q_HistoricoCancelamento, "sequencial_titulo", chave);
     VerificaTituloCompensado();
+}
+
+void TF_Titulo_Pagar_Detalhe::HabilitaCampoEmissao() {
+    const bool emissao = lista_->habilitarDataEmissao(*lista_->Q_TituloPagar);
+    DBEdit_Emissao->setEnabled(emissao);
+    SetColor(DBEdit_Emissao, emissao ? clWindow() : clBtnFace());
 }
 
 void TF_Titulo_Pagar_Detalhe::travaPorEstado(bool notaAberta) {

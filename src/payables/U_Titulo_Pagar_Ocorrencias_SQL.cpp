@@ -60,6 +60,17 @@ FROM (SELECT t.* FROM velmo_fin.titulo_pagar t
 LEFT JOIN velmo_fin.especie_titulo et ON et.sequencial_especie_titulo = x.sequencial_especie_titulo
 ORDER BY x.data_emissao, x.data_vencimento, x.id_titulo_pagar)";
 
+// The offsets of the title against receivables: its settlement transactions of kind CD that
+// settled receivables too.
+const char Q_TituloCompensado_SQL[] = R"(SELECT /*PRG #4044*/ count(DISTINCT l.id_transacao_liquidacao)
+FROM velmo_fin.transacao_titulo_pagar tp
+JOIN velmo_fin.transacao_liquidacao l ON l.id_transacao_liquidacao = tp.id_transacao_liquidacao AND l.tipo = 'CD'
+WHERE tp.sequencial_titulo_pagar = CAST(:sequencial_titulo_pagar AS numeric)
+  AND EXISTS (SELECT 1 FROM velmo_fin.transacao_receber_pagar rp
+                JOIN velmo_fin.recebimento_fatura rf ON rf.sequencial_recebimento_fatura = rp.sequencial_recebimento_fatura
+               WHERE rp.id_transacao_liquidacao = l.id_transacao_liquidacao))";
+
+VELMO_SQL_CATALOG(TituloPagar, Q_TituloCompensado_SQL);
 VELMO_SQL_CATALOG(TituloPagar, Upd_HistoricoOcorrencia_Insert_SQL);
 VELMO_SQL_CATALOG(TituloPagar, Upd_HistoricoOcorrencia_Modify_SQL);
 VELMO_SQL_CATALOG(TituloPagar, Upd_HistoricoOcorrencia_Delete_SQL);

@@ -1,5 +1,6 @@
 #pragma once
-// The statements of a payable title's occurrences, their dialogs and the due dates of a note.
+// The statements of a payable title's occurrences, their dialogs, the due dates of a note and
+// the title's offsets against receivables.
 namespace payables {
 
 extern const char Upd_HistoricoOcorrencia_Insert_SQL[];
@@ -11,5 +12,6 @@ extern const char Q_UltimaOcorrenciaAtualiza_SQL[];
 extern const char Q_PesquisaOcorrenciaPagar_SQL[];
 extern const char Q_ObservacaoOcorrencia_SQL[];
 extern const char Q_VencimentosNotaEntrada_SQL[];
+extern const char Q_TituloCompensado_SQL[];
 
 }  // namespace payables

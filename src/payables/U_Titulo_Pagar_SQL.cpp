@@ -725,10 +725,11 @@ VELMO_SQL_CATALOG(TituloPagar, Upd_FornecedorConta_SQL);
 VELMO_SQL_CATALOG(TituloPagar, Upd_FornecedorPix_SQL);
 VELMO_SQL_CATALOG(TituloPagar, Q_PermiteAlterarFornecedor_SQL);
 
-// One row per movement of the title from its five sources; the open amount of the day and the
-// approved net total ride on every row, a reversal taking back what it undid. The filter
-// marker stays in the direct payments. The open amount is worked out once ("OFFSET 0" keeps the
-// planner from computing it again for every row).
+// One row per movement of the title from its five sources (the invoice payments, approved and
+// awaiting approval, read as one); the open amount of the day and the approved net total ride
+// on every row, a reversal taking back what it undid. The filter marker stays in the direct
+// payments. The open amount is worked out once ("OFFSET 0" keeps the planner from computing it
+// again for every row).
 const char Q_Baixa_SQL[] = R"(SELECT /*PRG #4044*/ b.*, k.valor_aberto,
   sum(CASE WHEN b.situacao <> 'Aprovado' THEN 0 WHEN b.estorno = 1 THEN -b.valor_liquido ELSE b.valor_liquido END) OVER ()
     AS valor_liquidado
@@ -762,8 +763,19 @@ SELECT f.data_pagamento, f.codigo_tipo_baixa, f.usuario, f.data_criacao,
   CAST(CASE WHEN m.data_conciliacao IS NOT NULL THEN '*' ELSE '' END AS varchar(1)),
   i.cifra, f.valor_cotacao, f.observacao, f.origem_lancamento,
   CAST(CASE WHEN f.origem_lancamento = 'LTR' THEN 'Receber' ELSE 'Pagar' END AS varchar(10)),
-  0, CAST('Aprovado' AS varchar(30)), f.id_pagamento_fatura, CAST(NULL AS numeric)
-  FROM velmo_fin.pagamento_fatura f
+  0, f.situacao, f.chave, CAST(NULL AS numeric)
+  FROM (SELECT pf.sequencial_titulo_pagar, pf.sequencial_titulo_fatura, pf.nota_devolucao, pf.sequencial_movimento_bancario,
+               pf.data_pagamento, pf.codigo_tipo_baixa, pf.usuario, pf.data_criacao, pf.valor_bruto, pf.acrescimo1, pf.acrescimo2,
+               pf.desconto1, pf.desconto2, pf.valor_liquido, pf.moeda_pagamento, pf.valor_cotacao, pf.observacao, pf.origem_lancamento,
+               CAST('Aprovado' AS varchar(30)) AS situacao, pf.id_pagamento_fatura AS chave
+          FROM velmo_fin.pagamento_fatura pf WHERE pf.sequencial_titulo_pagar = CAST(:sequencial AS numeric)
+        UNION ALL
+        SELECT w.sequencial_titulo_pagar, w.sequencial_titulo_fatura, w.nota_devolucao, w.sequencial_movimento_bancario,
+               w.data_pagamento, w.codigo_tipo_baixa, w.usuario, w.data_criacao, w.valor_bruto, w.acrescimo1, w.acrescimo2,
+               w.desconto1, w.desconto2, w.valor_liquido, w.moeda_pagamento, w.valor_cotacao, w.observacao, w.origem_lancamento,
+               CAST('Aguardando Aprovação' AS varchar(30)), w.id_pagamento_fatura_wf
+          FROM velmo_ger.pagamento_fatura_wf w
+         WHERE w.sequencial_titulo_pagar = CAST(:sequencial AS numeric) AND w.situacao = 'P') f
   JOIN velmo_fin.titulo_pagar t ON t.id_titulo_pagar = f.sequencial_titulo_pagar
   LEFT JOIN velmo_fin.titulo_pagar tf ON tf.id_titulo_pagar = f.sequencial_titulo_fatura
   LEFT JOIN velmo_fin.especie_titulo et ON et.sequencial_especie_titulo = tf.sequencial_especie_titulo
@@ -771,27 +783,6 @@ SELECT f.data_pagamento, f.codigo_tipo_baixa, f.usuario, f.data_criacao,
   LEFT JOIN velmo_fin.conta_corrente cc ON cc.sequencial_conta_corrente = m.sequencial_conta_corrente
   LEFT JOIN velmo_fin.agencia ag ON ag.sequencial_agencia = cc.sequencial_agencia
   LEFT JOIN velmo_fin.indice i ON i.codigo_indice = COALESCE(f.moeda_pagamento, t.codigo_indice)
- WHERE f.sequencial_titulo_pagar = CAST(:sequencial AS numeric)
-UNION ALL
-SELECT w.data_pagamento, w.codigo_tipo_baixa, w.usuario, w.data_criacao,
-  COALESCE(ag.codigo_banco, 0), COALESCE(ag.numero_agencia, ''), COALESCE(cc.numero_conta, ''),
-  CAST(CASE WHEN w.nota_devolucao IS NOT NULL THEN '(DEV-NF: ' || w.nota_devolucao || ')'
-            ELSE '(' || COALESCE(et.codigo_especie, '') || ') ' || COALESCE(tf.numero_titulo, '') END AS varchar(80)),
-  COALESCE(w.acrescimo1, 0) + COALESCE(w.acrescimo2, 0), COALESCE(w.desconto1, 0) + COALESCE(w.desconto2, 0),
-  w.valor_liquido, w.valor_bruto, t.desconto_diario,
-  CAST(CASE WHEN m.data_conciliacao IS NOT NULL THEN '*' ELSE '' END AS varchar(1)),
-  i.cifra, w.valor_cotacao, w.observacao, w.origem_lancamento,
-  CAST(CASE WHEN w.origem_lancamento = 'LTR' THEN 'Receber' ELSE 'Pagar' END AS varchar(10)),
-  0, CAST('Aguardando Aprovação' AS varchar(30)), w.id_pagamento_fatura_wf, CAST(NULL AS numeric)
-  FROM velmo_ger.pagamento_fatura_wf w
-  JOIN velmo_fin.titulo_pagar t ON t.id_titulo_pagar = w.sequencial_titulo_pagar
-  LEFT JOIN velmo_fin.titulo_pagar tf ON tf.id_titulo_pagar = w.sequencial_titulo_fatura
-  LEFT JOIN velmo_fin.especie_titulo et ON et.sequencial_especie_titulo = tf.sequencial_especie_titulo
-  LEFT JOIN velmo_fin.movimento_bancario m ON m.sequencial_movimento_bancario = w.sequencial_movimento_bancario
-  LEFT JOIN velmo_fin.conta_corrente cc ON cc.sequencial_conta_corrente = m.sequencial_conta_corrente
-  LEFT JOIN velmo_fin.agencia ag ON ag.sequencial_agencia = cc.sequencial_agencia
-  LEFT JOIN velmo_fin.indice i ON i.codigo_indice = COALESCE(w.moeda_pagamento, t.codigo_indice)
- WHERE w.sequencial_titulo_pagar = CAST(:sequencial AS numeric) AND w.situacao = 'P'
 UNION ALL
 SELECT CASE WHEN g.n = 0 THEN ep.data_pagamento ELSE e.data END,
   ep.codigo_tipo_baixa, CASE WHEN g.n = 0 THEN ep.usuario ELSE e.usuario END,
@@ -954,12 +945,27 @@ const char Q_Resumo_SQL[] = R"(SELECT /*PRG #4044*/ r.n AS valor_liquidado_n,
                   FROM velmo_fin.pagamento_fatura f JOIN velmo_fin.titulo_pagar t ON t.id_titulo_pagar = f.sequencial_titulo_pagar
                  WHERE f.sequencial_titulo_pagar = CAST(:sequencial AS numeric)) x ON true) r)";
 
-const char Q_ConversaoDestino_SQL[] =
-    "SELECT /*PRG #4044*/ t.id_titulo_pagar AS sequencial_titulo_pagar, t.numero_titulo, t.data_vencimento, t.valor "
-    "FROM velmo_fin.item_conversao_pagar i JOIN velmo_fin.titulo_pagar t ON t.id_titulo_pagar = i.sequencial_titulo_pagar_destino "
-    "WHERE i.sequencial_conversao = (SELECT min(c.sequencial_conversao) FROM velmo_fin.item_conversao_pagar c "
-    "WHERE CAST(:sequencial_titulo_pagar AS numeric) IN (c.sequencial_titulo_pagar_origem, c.sequencial_titulo_pagar_destino)) "
-    "ORDER BY t.data_vencimento, t.id_titulo_pagar";
+// The origin and the destination titles of the first conversion the title took part in, each
+// with the conversion's number, date and value.
+#define VELMO_CONVERSAO_DO_TITULO                                                                          \
+    "(SELECT min(c.sequencial_conversao) FROM velmo_fin.item_conversao_pagar c "                          \
+    "WHERE CAST(:sequencial_titulo_pagar AS numeric) IN (c.sequencial_titulo_pagar_origem, c.sequencial_titulo_pagar_destino))"
+#define VELMO_TITULO_CONVERSAO(valor, lado)                                                                                        \
+    "SELECT /*PRG #4044*/ t.id_titulo_pagar AS chave, t.id_titulo_pagar AS sequencial_titulo_pagar, "                              \
+    "CAST(t.codigo_fornecedor AS varchar) || ' - ' || f.razao_social AS fornecedor, t.data_emissao, t.data_vencimento, " valor     \
+    " AS valor, t.codigo_empresa_local AS local, t.codigo_empresa AS empresa, t.numero_titulo, x.sequencial_conversao AS conversao, " \
+    "cv.data, et.codigo_especie AS esp, cv.valor AS valor_conversao "                                                               \
+    "FROM (SELECT i.sequencial_conversao, i." lado " AS titulo, sum(i.valor) AS valor_item FROM velmo_fin.item_conversao_pagar i "  \
+    "WHERE i.sequencial_conversao = " VELMO_CONVERSAO_DO_TITULO " GROUP BY 1, 2) x "                                                \
+    "JOIN velmo_fin.titulo_pagar t ON t.id_titulo_pagar = x.titulo "                                                                \
+    "LEFT JOIN velmo_fin.conversao_titulo_pagar cv ON cv.sequencial_conversao = x.sequencial_conversao "                            \
+    "LEFT JOIN velmo_mat.fornecedor f ON f.codigo_fornecedor = t.codigo_fornecedor "                                                \
+    "LEFT JOIN velmo_fin.especie_titulo et ON et.sequencial_especie_titulo = t.sequencial_especie_titulo "                          \
+    "ORDER BY t.data_vencimento, t.id_titulo_pagar"
+const char Q_ConversaoOrigem_SQL[] = VELMO_TITULO_CONVERSAO("COALESCE(x.valor_item, t.valor)", "sequencial_titulo_pagar_origem");
+const char Q_ConversaoDestino_SQL[] = VELMO_TITULO_CONVERSAO("t.valor", "sequencial_titulo_pagar_destino");
+#undef VELMO_TITULO_CONVERSAO
+#undef VELMO_CONVERSAO_DO_TITULO
 
 const char Q_RecnoPrazo_SQL[] =
     "SELECT /*PRG #4044*/ t.numero_recno_dataflex, t.situacao_aprovacao, "
@@ -981,6 +987,7 @@ VELMO_SQL_CATALOG(TituloPagar, Q_AlteraDistribuicao_SQL);
 VELMO_SQL_CATALOG(TituloPagar, Q_ConfigVelmo_SQL);
 VELMO_SQL_CATALOG(TituloPagar, Q_Resumo_SQL);
 VELMO_SQL_CATALOG(TituloPagar, Q_ConversaoDestino_SQL);
+VELMO_SQL_CATALOG(TituloPagar, Q_ConversaoOrigem_SQL);
 VELMO_SQL_CATALOG(TituloPagar, Q_RecnoPrazo_SQL);
 
 const char Q_Total_SQL[] = R"(SELECT /*PRG #4044*/ x.valor_adiantamento, x.t_compensado, x.t_resarcido,

@@ -272,6 +272,18 @@ TEST_F(HistoricoPagamento, AnOccurrenceNeedsAComplementAndAKindTheUserMayUse) {
             ocorrencia(e, "3690");
             script.Expect("MessageDlg", "Por Favor informe o Complemento!", int(mrOk));
         });
+        // An unknown code clears the description and leaves the complement as it was.
+        adiciona(
+            d,
+            [&](Editor& e) {
+                ocorrencia(e, "3692");
+                ASSERT_EQ(e.DBText_Descricao->Caption(), QStringLiteral("Aviso ao Fornecedor"));
+                ocorrencia(e, "9999");
+                EXPECT_TRUE(e.DBText_Descricao->Caption().isEmpty());
+                EXPECT_EQ(e.AdrockMaskEdit1->Text(), QStringLiteral("."));
+                EXPECT_FALSE(e.AdrockMaskEdit1->isEnabled());
+            },
+            false);
         // A kind of another user: refused on leaving the field, the focus kept there.
         adiciona(
             d,
@@ -314,6 +326,9 @@ TEST_F(HistoricoPagamento, DeletingNeedsTheFlagSparesLogisticsAndFixedDayRowsAnd
         clicaOcorrencia(d, 3691);
         script.Expect("MessageDlg", QString::fromUtf8(kSemDireito), int(mrOk));
         d.b_ExcluiOcorrencia->Press();
+        // The grid's pop-up menu does the same.
+        script.Expect("MessageDlg", QString::fromUtf8(kSemDireito), int(mrOk));
+        d.Exclui_Ocorrencia->Click();
     });
     podeExcluir();
     const struct {
@@ -358,7 +373,12 @@ TEST_F(HistoricoPagamento, TheGridShowsTheFirst250CharactersAndTheViewerTheWhole
         EXPECT_EQ(celula(d.DBGrid4, 0, 6).size(), 250);
         // Another column opens nothing.
         clicaOcorrencia(d, 3690, 5);
+        // The history goes on taking occurrences after the viewer.
+        adiciona(d, [&](Editor& e) { ocorrencia(e, "3692"); });
+        EXPECT_EQ(d.DBGrid4->ViewRowCount(), 3);
     });
+    EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_fin.historico_ocorrencia WHERE sequencial_titulo_pagar = 3690"), "3");
+    EXPECT_EQ(valorSql("SELECT length(observacao) FROM velmo_fin.historico_ocorrencia WHERE id_historico_ocorrencia = 3690"), "1000");
 }
 
 TEST_F(HistoricoPagamento, TheNotesDueDatesListItsTitlesWithWhatIsOpenAndPaid) {
@@ -380,6 +400,50 @@ TEST_F(HistoricoPagamento, TheNotesDueDatesListItsTitlesWithWhatIsOpenAndPaid) {
         });
         d.b_Vencimentos->Press();
     });
+}
+
+TEST_F(HistoricoPagamento, TheConversionListsItsOriginsAndDestinationsWithTheTitleInNavyBold) {
+    abre(26806, [&](TF_Titulo_Pagar_Detalhe& d) {
+        ASSERT_TRUE(testes::clicaAba(d.tbs_Conversao));
+        EXPECT_EQ(d.DBText_Conversao->Caption(), QStringLiteral("26801"));
+        EXPECT_EQ(d.DBText_ValorConversao->Caption(), QStringLiteral("600,00"));
+        ASSERT_EQ(d.DBGrid_ConversaoOrigem->ViewRowCount(), 1);
+        ASSERT_EQ(d.DBGrid_ConversaoDestino->ViewRowCount(), 1);
+        EXPECT_EQ(celula(d.DBGrid_ConversaoOrigem, 0, 7), QStringLiteral("OR-2685"));
+        EXPECT_EQ(celula(d.DBGrid_ConversaoOrigem, 0, 4), QStringLiteral("600,00"));
+        EXPECT_EQ(celula(d.DBGrid_ConversaoDestino, 0, 7), QStringLiteral("OR-2686"));
+        EXPECT_EQ(celula(d.DBGrid_ConversaoDestino, 0, 10), QStringLiteral("TIT"));
+        const GridCellStyle origem = d.DBGrid_ConversaoOrigem->CellStyle(0, 1), destino = d.DBGrid_ConversaoDestino->CellStyle(0, 1);
+        EXPECT_EQ(origem.Text, QColor(Qt::black));
+        EXPECT_EQ(origem.Bold, false);
+        EXPECT_EQ(destino.Text, QColor(Qt::darkBlue));
+        EXPECT_EQ(destino.Bold, true);
+    });
+}
+
+TEST_F(HistoricoPagamento, CancelledSettlementsNewestFirstAndTheSalesOrderOfAnOffsetTitle) {
+    adminSql("INSERT INTO velmo_fin.historico_cancelamento_liquida (sequencial_titulo, tipo, data_baixa, valor, usuario_cancelamento, "
+             "data_cancelamento) VALUES (3692, 'P', current_date - 3, 1234.5, 'VELMO_LOGIN', current_date - 2), "
+             "(3692, 'P', current_date - 1, 10, 'OUTRO', current_date - 1), (3692, 'R', current_date - 1, 99, 'OUTRO', current_date)");
+    abre(3692, [&](TF_Titulo_Pagar_Detalhe& d) {
+        EXPECT_FALSE(d.pnlOrdemVenda->isVisibleTo(&d));
+        ASSERT_TRUE(testes::clicaAba(d.tbHistoricoCancelamentoBaixa));
+        Grid* g = d.DBGrid_HistoricoCancelamento;
+        ASSERT_EQ(g->ViewRowCount(), 2);
+        EXPECT_EQ(celula(g, 0, 1), QStringLiteral("OUTRO"));
+        EXPECT_EQ(celula(g, 1, 1), QStringLiteral("VELMO_LOGIN"));
+        EXPECT_EQ(celula(g, 1, 3), QStringLiteral("1.234,50"));
+    });
+    // Offset against a receivable's settlement: the sales-order panel shows.
+    adminSql("INSERT INTO velmo_fin.recebimento_fatura (sequencial_recebimento_fatura, sequencial_titulo_receber, data_recebimento, "
+             "valor_liquido) SELECT 3699, min(sequencial_titulo_receber), current_date, 10 FROM velmo_fin.titulo_receber;"
+             "INSERT INTO velmo_fin.transacao_liquidacao (id_transacao_liquidacao, tipo) VALUES (3699, 'CD'), (3698, 'CD');"
+             "INSERT INTO velmo_fin.transacao_titulo_pagar VALUES (3699, 3692), (3698, 3691);"
+             "INSERT INTO velmo_fin.transacao_receber_pagar VALUES (3699, 3699)");
+    for (const long long titulo : {3692LL, 3691LL}) {
+        SCOPED_TRACE(titulo);
+        abre(titulo, [&](TF_Titulo_Pagar_Detalhe& d) { EXPECT_EQ(d.pnlOrdemVenda->isVisibleTo(&d), titulo == 3692); });
+    }
 }
 
 }  // namespace historicotest
