@@ -360,3 +360,29 @@ TEST_F(CodigosItem, TheBookObservationFollowsTheIcmsCst) {
         EXPECT_FALSE(cst->isEnabled());
     });
 }
+
+// F3 on the IPI CST lists the entry CSTs and enters the one chosen with its description; ticking
+// "ICMS (-)" takes the item's ICMS off its unit cost at once.
+TEST_F(CodigosItem, TheIpiLookupEntersItsCstAndACreditBoxChangesTheCost) {
+    item(kFile, [&](Item& t) {
+        QStringList codigos;
+        script.ExpectModal("F_PesquisaGlobal2", [&](Form& f) {
+            auto& p = static_cast<velmo::TF_PesquisaGlobal2&>(f);
+            for (p.Query->First(); !p.Query->Eof(); p.Query->Next()) codigos << p.Query->Fields(1).AsString();
+            ASSERT_TRUE(p.Query->Locate("Código", QStringLiteral("02")));
+            p.B_OK->Press();
+        });
+        t.PageControl2->SetActivePage(t.tsIPI);
+        t.SetActiveControl(t.DBEdit38);
+        t.PressKey(Qt::Key_F3);
+        EXPECT_TRUE(script.Done());
+        EXPECT_TRUE(codigos.contains(QStringLiteral("03")));
+        EXPECT_EQ(valor(t, "SITUACAO_TRIBUTARIA_IPI").toStdString(), "02");
+        EXPECT_FALSE(valor(t, "DESCRICAO_SITUACAO_IPI").isEmpty());
+        // 100,00 for 2,5 kg; with the 18,00 of ICMS credited, 82,00.
+        ASSERT_FALSE(t.cbIcms->isChecked());
+        EXPECT_EQ(valor(t, "VALOR_UNITARIO").toStdString(), "40");
+        t.cbIcms->Press();
+        EXPECT_EQ(valores(t, "CREDITA_ICMS|VALOR_UNITARIO"), "1|32.8");
+    });
+}
