@@ -386,3 +386,24 @@ TEST_F(CodigosItem, TheIpiLookupEntersItsCstAndACreditBoxChangesTheCost) {
         EXPECT_EQ(valores(t, "CREDITA_ICMS|VALOR_UNITARIO"), "1|32.8");
     });
 }
+
+// A company of country 5860 types the ICMS CST as the IVA "Rubro": leaving it with an untaxed code
+// describes it and recomputes the IVA with no tax; under a taxed code a rate typed taxes the item,
+// the tax inside the base as that country's IVA is.
+TEST_F(CodigosItem, TheRubroOfTheIvaPageRecomputesTheIva) {
+    adminSql("UPDATE velmo.config_velmo SET codigo_pais_empresa = 5860");
+    item(kFile, [&](Item& t) {
+        EXPECT_TRUE(t.tsIVA->TabVisible());
+        auto* rubro = edit(t, "DBEditRubro");
+        digita(t, rubro, QStringLiteral("040"));
+        EXPECT_EQ(valores(t, "DESCRICAO_SITUACAO_TRIBUTARIA|ICMS|VALOR_ICMS_NFE"), "Isenta|0|0");
+        digita(t, rubro, QStringLiteral("000"));
+        digita(t, edit(t, "DBEditAliquotaIVA"), QStringLiteral("10"));
+        // 100 with 10 % inside, in whole units of the national currency: 9 of IVA on a base of 91,
+        // however often the taxes run again after it (the highlighted ICMS runs them once more).
+        EXPECT_EQ(valores(t, "DESCRICAO_SITUACAO_TRIBUTARIA|ICMS|VALOR_ICMS_NFE|BASE_CALCULO_ICMS"), "Tributada integralmente|10|9|91");
+        t.SetActiveControl(edit(t, "DBEditBaseIVA"));
+        t.SetActiveControl(t.DBMemoDetalhes);
+        EXPECT_EQ(valores(t, "VALOR_ICMS_NFE|BASE_CALCULO_ICMS"), "9|91");
+    });
+}
