@@ -1,5 +1,7 @@
 // Prints 10 and then 1,000 hand-made notes of 20 items on the Drelvan stand-alone form, on the
-// Dromesk firm's one-page and three continuous forms, on the Palvint firm's three and on Mirvosa's (one job, each note closed
+// Dromesk firm's one-page and three continuous forms, on the Palvint firm's three, on Mirvosa's and
+// on the numbered Haldrune, Nurvesta and Nurvesta Norte forms (each note taking company 1's next
+// form number; with the registration lookups per sheet) (one job, each note closed
 // with its two titles renumbered, the closings committed once the job is sent), and on the one-page
 // form notes of 5 items (the statements per note do not grow with the items): milliseconds and
 // statements per note, beside the same pages written without queries and the bare side (the run's
@@ -62,14 +64,40 @@ SELECT n * 10 + t, n FROM bench_avulsas CROSS JOIN generate_series(1, 2) t;
 INSERT INTO velmo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, tipo_imposto, tipo_tributacao,
        codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado)
 SELECT n, n, 1, 1, 5101, 4000, 12, 480 FROM bench_avulsas;
+UPDATE velmo.config_velmo SET controla_formulario = 0;
 ANALYZE;
 )SQL";
+
+// The registration lookups each run of a numbered form sends, over its sheets (two a note; each
+// entry runs on 10 and then on 1,000 notes).
+struct Inscricoes {
+    platform::db::Database* db = nullptr;
+    std::size_t antes = 0;
+    int execucoes = 0;
+    void inicia() { antes = db->log().sent().size(); }
+    void termina(const char* nome) {
+        const auto& s = db->log().sent();
+        long long n = 0;
+        for (std::size_t i = antes; i < s.size(); ++i) n += s[i].sql.contains("formata_rg_inscricao") ? 1 : 0;
+        const int notas = execucoes++ % 2 == 0 ? 10 : 1000;
+        std::printf("%s: %4d notas: %lld consultas da inscricao em %d folhas, %.2f por folha\n", nome, notas, n, 2 * notas,
+                    double(n) / (2.0 * notas));
+    }
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
     bench::Aplicacao app(argc, argv);
     bench::PalcoImpressao palco(kQuem, kFill, 4);
+    Inscricoes inscricoes{&palco.db};
+    auto numerada = [&](const char* nome, void (*rotina)(QObject*, platform::print::DotMatrixPrinter*)) {
+        bench::EntradaDocumentos e{.nome = nome, .rotina = rotina, .primeiraChave = 2001, .dialogoImpressao = true,
+                                   .paginasPorDocumento = 2};
+        e.iniciaOutra = [&inscricoes] { inscricoes.inicia(); };
+        e.paraOutra = [&inscricoes, nome] { inscricoes.termina(nome); };
+        return e;
+    };
     return bench::medeDocumentos(palco, kQuem, "notas",
                                  {{"drelvan", &printing::ImpressaoNotaAvulsaDromeskDrelvan, 1},
                                   {"dromesk", &printing::ImpressaoNotaAvulsaDromesk, 2001},
@@ -87,8 +115,13 @@ int main(int argc, char** argv) {
                                    .primeiraChave = 2001, .dialogoImpressao = true, .paginasPorDocumento = 2},
                                   // The dialog, then the set-up; 20 lines take two sheets (17 and 3).
                                   {.nome = "mirvosa", .rotina = &printing::ImpressaoNotaAvulsaMirvosa, .primeiraChave = 2001,
-                                   .dialogoImpressao = true, .setupAposDialogo = true, .paginasPorDocumento = 2}},
-                                 "UPDATE velmo_mat.nota_saida SET situacao = 'G';"
+                                   .dialogoImpressao = true, .setupAposDialogo = true, .paginasPorDocumento = 2},
+                                  // The dialog first; 20 lines take two sheets (14 and 6; Norte 11 and 9).
+                                  numerada("haldrune", &printing::ImpressaoNotaAvulsaHaldrune),
+                                  numerada("nurvesta", &printing::ImpressaoNotaAvulsaNurvesta),
+                                  numerada("nurvestanorte", &printing::ImpressaoNotaAvulsaNurvestaNorte)},
+                                 "UPDATE velmo_mat.nota_saida SET situacao = 'G', nota_saida = 900000 + sequencial_nota_saida;"
                                  "UPDATE velmo_fin.titulo_receber SET numero_titulo = 'X-' || (sequencial_titulo_receber % 10);"
-                                 "DELETE FROM velmo_mat.nota_saida_sequencia");
+                                 "DELETE FROM velmo_mat.nota_saida_sequencia;"
+                                 "INSERT INTO velmo_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) VALUES (1, 100000), (4, 100000)");
 }

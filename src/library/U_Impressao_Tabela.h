@@ -69,10 +69,10 @@
     X(ex_ImpressaoNotaAvulsaQuelmar, B, NotaAvulsa, printing::ImpressaoNotaAvulsaQuelmar) \
     N(ex_impressao_nota_avulsa_yorvel, B, NotaAvulsa) \
     N(ex_impressao_nota_avulsa_coprenta, B, NotaAvulsa) \
-    N(ex_impressao_nota_avulsa_nurvesta, B, NotaAvulsa) \
-    N(ex_impressao_nota_avulsa_nurvestanorte, B, NotaAvulsa) \
+    X(ex_impressao_nota_avulsa_nurvesta, B, NotaAvulsa, printing::ImpressaoNotaAvulsaNurvesta) \
+    X(ex_impressao_nota_avulsa_nurvestanorte, B, NotaAvulsa, printing::ImpressaoNotaAvulsaNurvestaNorte) \
     N(ex_ImpressaoNotaAvulsaSorventsTulvesa, B, NotaAvulsa) \
-    N(ex_impressao_nota_avulsa_haldrune, B, NotaAvulsa) \
+    X(ex_impressao_nota_avulsa_haldrune, B, NotaAvulsa, printing::ImpressaoNotaAvulsaHaldrune) \
     N(ex_impressao_nota_avulsa_dastrova, B, NotaAvulsa) \
     N(ex_ImpressaoNotaAvulsaDastrovaNovo, B, NotaAvulsa) \
     X(ex_impressao_nota_avulsa_mirvosa, B, NotaAvulsa, printing::ImpressaoNotaAvulsaMirvosa) \

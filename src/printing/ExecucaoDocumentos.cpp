@@ -20,6 +20,8 @@ struct DocumentoNaoCabe {};
 
 }  // namespace
 
+const char kMensagemSemSequencia[] = "A empresa %1 não tem sequência de notas cadastrada: nada foi impresso.";
+
 void ExigeSemTransacao(platform::db::Database& db) {
     if (db.inTransaction())
         throw rtl::Exception(

@@ -33,6 +33,9 @@ struct DocumentosExecucao {
     std::function<void()> libera;
 };
 
+// A company whose documents would take a form number and that has no sequence row ("%1": its code).
+extern const char kMensagemSemSequencia[];
+
 // Refuses a run inside the caller's open transaction: the run's closings commit with its job, and
 // committing the caller's work with them is not the run's to decide. Raises rtl::Exception.
 void ExigeSemTransacao(platform::db::Database& db);

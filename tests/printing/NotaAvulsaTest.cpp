@@ -2,15 +2,22 @@
 // through the export table on a printer writing to a file: the golden pages, the blocks' cases,
 // the capacity counted before drawing, and the closing of each note with its titles renumbered.
 #include <gtest/gtest.h>
+#include <libpq-fe.h>
 
 #include <QObject>
 #include <QSettings>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "NotaSaidaTeste.h"
 #include "fixtures/FakeCups.h"
+#include "fixtures/TestDb.h"
 #include "frame/U_Impressao.h"
 #include "frame/U_VELMO.h"
 #include "library/U_Impressao_Tabela.h"
+#include "platform/db/Database.h"
 #include "platform/print/DotMatrixPrinter.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
@@ -1341,4 +1348,380 @@ TEST_F(NotaAvulsaPalvint, PalvintCPRecusaObservacoesForaDaArea) {
     imprimeDialogo(kAvulsaPalvintCP, {3569}, true, 0, true);
     EXPECT_EQ(estado(3569).substr(0, 1), "G");
     EXPECT_TRUE(imp.Paginas().empty() || imp.Paginas()[0].chamadas.empty());
+}
+
+namespace {
+
+const char kAvulsaHaldrune[] = "ex_impressao_nota_avulsa_haldrune";
+const char kAvulsaNurvesta[] = "ex_impressao_nota_avulsa_nurvesta";
+const char kAvulsaNurvestaNorte[] = "ex_impressao_nota_avulsa_nurvestanorte";
+
+// The numbered forms after the print dialog (keys 3800 to 3829): company 1's notes, numbered
+// from its sequence row while "controla_formulario" is 0.
+class NotaAvulsaNumerada : public NotaAvulsaMirvosa {
+protected:
+    void SetUp() override {
+        NotaAvulsaMirvosa::SetUp();
+        numeracao("0", 1234);
+    }
+    void numeracao(const char* controla, long long sequencia) {
+        executaSql(std::string("UPDATE velmo.config_velmo SET controla_formulario = ") + controla +
+                   "; DELETE FROM velmo_mat.nota_saida_sequencia WHERE codigo_empresa = 1");
+        if (sequencia >= 0)
+            executaSql("INSERT INTO velmo_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) VALUES (1, " +
+                       std::to_string(sequencia) + ")");
+    }
+    // The clerk confirms the print dialog (or not); these forms ask nothing else.
+    void imprimeNumerada(const char* exportacao, std::initializer_list<int> notas, bool confirma = true) {
+        velmo::LimpaClausulaIn(0);
+        for (int n : notas) velmo::InsereClausulaIn(0, (long long)n);
+        script.ExpectPrint(confirma);
+        QObject dono;
+        velmo::ExecutaImpressao(velmo::TipoDocumento::NotaAvulsa, QString::fromLatin1(exportacao), &dono, &imp);
+        EXPECT_TRUE(script.Done());
+    }
+    std::string travas() {
+        return valor("SELECT count(*) FROM pg_locks WHERE locktype = 'advisory' AND database = "
+                     "(SELECT oid FROM pg_database WHERE datname = current_database())");
+    }
+    // Statements of the last run whose text holds `trecho`.
+    int comandos(const char* trecho) const {
+        int n = 0;
+        for (const QString& t : db->log().statements()) n += t.contains(QLatin1String(trecho)) ? 1 : 0;
+        return n;
+    }
+    // The font options of the call that printed `texto` on a line of a sheet (-1: none).
+    int opcoes(std::size_t folha, int l, const QString& texto) const {
+        for (const auto& c : imp.Paginas().at(folha).chamadas)
+            if (c.linha == l && c.texto == texto) return int(c.opcoes);
+        return -1;
+    }
+    void falhaAoFechar(int seq, bool cria) {
+        std::string admin = testdb::adminConninfo();
+        admin.replace(admin.find("dbname="), std::string::npos, "dbname=" + valor("SELECT current_database()"));
+        PGconn* a = PQconnectdb(admin.c_str());
+        PGresult* r = PQexec(a, cria ? ("CREATE FUNCTION velmo_mat.falha_teste() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN"
+                                        " IF NEW.sequencial_nota_saida = " + std::to_string(seq) +
+                                        " THEN RAISE EXCEPTION 'falha injetada'; END IF; RETURN NEW; END $$;"
+                                        "CREATE TRIGGER falha_teste BEFORE UPDATE ON velmo_mat.nota_saida FOR EACH ROW"
+                                        " EXECUTE FUNCTION velmo_mat.falha_teste()").c_str()
+                                     : "DROP TRIGGER falha_teste ON velmo_mat.nota_saida");
+        EXPECT_EQ(PQresultStatus(r), PGRES_COMMAND_OK) << PQresultErrorMessage(r);
+        PQclear(r);
+        PQfinish(a);
+    }
+};
+
+}  // namespace
+
+// One more line than a sheet holds: the carry below the last line with the masked boxes and the
+// number in the footer, the header again (the registration asked again), the brought-forward
+// line and the last line. Each form takes the company's next form number and closes the note
+// with it; the time is the server's.
+TEST_F(NotaAvulsaNumerada, GabaritosDasFolhasContinuadas) {
+    executaSql("SET velmo.sysdate_fixed = '2026-12-15 14:37:00'");
+    const struct {
+        const char* exportacao;
+        const char* gabarito;
+        int itens, ultimaDaFolha, linhaTrazido;
+        const char* numero;
+        int linhaNumero, colunaNumero;
+        const char* transportado;
+    } casos[] = {
+        {kAvulsaHaldrune, "haldrune_15.dump", 15, 33, 20, "001235", 4, 86, "20.837,25"},
+        {kAvulsaNurvesta, "nurvesta_15.dump", 15, 32, 19, "001235", 3, 86, "20.837,25"},
+        {kAvulsaNurvestaNorte, "nurvestanorte_12.dump", 12, 32, 22, "001235", 2, 88, "13.097,70"},
+    };
+    int seq = 3800;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.exportacao);
+        numeracao("0", 1234);
+        Avulsa a = notaDromesk(seq++, c.itens);
+        criaAvulsa(a);
+        db->log().clear();
+        imprimeNumerada(c.exportacao, {a.seq});
+        ASSERT_EQ(imp.Paginas().size(), 2u);
+        confereGabarito(QString::fromLatin1(c.gabarito), imp.Dump(), QStringLiteral("nota_avulsa"));
+        EXPECT_EQ(linhaNa(0, c.ultimaDaFolha + 1), QStringLiteral("28:A TRANSPORTAR....    ") + QString::fromLatin1(c.transportado));
+        EXPECT_TRUE(linhaNa(0, c.ultimaDaFolha).startsWith(QStringLiteral("1:  %1").arg(100 + c.itens - 1))) << linhaNa(0, c.ultimaDaFolha).toStdString();
+        EXPECT_TRUE(linhaNa(1, c.linhaTrazido).startsWith(QStringLiteral("10:DE TRANSPORTE .....  "))) << linhaNa(1, c.linhaTrazido).toStdString();
+        EXPECT_TRUE(linhaNa(1, c.linhaTrazido + 1).startsWith(QStringLiteral("1:  %1").arg(100 + c.itens)));
+        for (std::size_t f : {0u, 1u}) {
+            confereLinha(linhaNa(f, c.linhaNumero), (std::to_string(c.colunaNumero) + ":" + c.numero).c_str(), "");
+            confereLinha(linhaNa(f, 61 + (c.exportacao == kAvulsaHaldrune ? 2 : 0)), (std::string("86:") + c.numero).c_str(), "");
+        }
+        // The masked boxes on the sheet that continues, the real totals on the last.
+        confereLinha(linhaNa(0, c.exportacao == kAvulsaHaldrune ? 42 : c.exportacao == kAvulsaNurvesta ? 41 : 40), "******", "1.234,50");
+        confereLinha(linhaNa(1, c.exportacao == kAvulsaHaldrune ? 42 : c.exportacao == kAvulsaNurvesta ? 41 : 40), "82:1.234,50", "*");
+        // The registration is asked of the database at every print of the header.
+        EXPECT_EQ(comandos("formata_rg_inscricao"), 2);
+        if (c.exportacao != kAvulsaHaldrune) {
+            EXPECT_EQ(linhaNa(0, 14).right(8), QStringLiteral("86:14:37"));
+            EXPECT_EQ(linhaNa(1, 14).right(8), QStringLiteral("86:14:37"));
+        }
+        EXPECT_EQ(estado(a.seq), "I/1235/1235-1,1235-2");
+        EXPECT_EQ(sequencia(1), "1235");
+        EXPECT_EQ(travas(), "0");
+        EXPECT_FALSE(db->inTransaction());
+        retira(a.seq);
+    }
+}
+
+// A note addressed to a rural property: Haldrune prints the property's name and district, Nurvesta
+// its address and no district. Two notes in one run: the second starts its sheets afresh.
+TEST_F(NotaAvulsaNumerada, PropriedadeRuralEDuasNotas) {
+    executaSql("INSERT INTO velmo_pec.propriedade_rural (id_propriedade_rural, descricao, cep, endereco, numero, bairro)"
+               " VALUES (3801, 'FAZENDA SANTA RITA', '87500-000', 'ESTRADA DO BARREIRO', 'KM 12', 'ZONA RURAL');"
+               // The note's key to the property is checked against the delivery orders' table.
+               "INSERT INTO velmo_coop.propriedade_rural (id_propriedade_rural, nome) VALUES (3801, 'FAZENDA SANTA RITA')");
+    const struct {
+        const char* exportacao;
+        int linha;
+        const char* endereco;
+        const char* bairro;
+    } casos[] = {{kAvulsaHaldrune, 14, "2:FAZENDA SANTA RITA", "52:ZONA RURAL"},
+                 {kAvulsaNurvesta, 13, "2:ESTRADA DO BARREIRO KM 12", ""}};
+    int seq = 3820;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.exportacao);
+        Avulsa a = notaDromesk(seq++, 1);
+        criaAvulsa(a);
+        executaSql("UPDATE velmo_mat.nota_saida SET id_propriedade_rural = 3801 WHERE sequencial_nota_saida = " + std::to_string(a.seq));
+        imprimeNumerada(c.exportacao, {a.seq});
+        confereLinha(linha(c.linha), c.endereco, "AV BRASIL");
+        if (*c.bairro) confereLinha(linha(c.linha), c.bairro, "CENTRO");
+        else confereLinha(linha(c.linha), "", "CENTRO");
+        retira(a.seq);
+    }
+    numeracao("0", 1234);
+    Avulsa a = notaDromesk(seq++, 15), b = notaDromesk(seq++, 15);
+    criaAvulsa(a);
+    criaAvulsa(b);
+    imprimeNumerada(kAvulsaHaldrune, {a.seq, b.seq});
+    ASSERT_EQ(imp.Paginas().size(), 4u);
+    for (std::size_t f : {0u, 2u}) {
+        EXPECT_EQ(linhaNa(f, 34), QStringLiteral("28:A TRANSPORTAR....    20.837,25"));
+        EXPECT_TRUE(linhaNa(f, 20).startsWith(QStringLiteral("1:  101"))) << linhaNa(f, 20).toStdString();
+        EXPECT_EQ(linhaNa(f + 1, 20), QStringLiteral("10:DE TRANSPORTE .....  20.837,25"));
+    }
+    EXPECT_EQ(linhaNa(0, 4), QStringLiteral("60:XX|86:001235"));
+    EXPECT_EQ(linhaNa(2, 4), QStringLiteral("60:XX|86:001236"));
+    EXPECT_EQ(sequencia(1), "1236");
+}
+
+// A sheet's worth of lines fits on one sheet with no carry. A carry of zero still prints on
+// Haldrune's form; the brought-forward line then waits for the line whose amount makes the total
+// positive and prints below it.
+TEST_F(NotaAvulsaNumerada, FolhaCheiaETransporteZero) {
+    const struct {
+        const char* exportacao;
+        int itens, ultima;
+    } casos[] = {{kAvulsaHaldrune, 14, 33}, {kAvulsaNurvesta, 14, 32}, {kAvulsaNurvestaNorte, 11, 32}};
+    int seq = 3824;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.exportacao);
+        Avulsa a = notaDromesk(seq++, c.itens);
+        criaAvulsa(a);
+        imprimeNumerada(c.exportacao, {a.seq});
+        ASSERT_EQ(imp.Paginas().size(), 1u);
+        EXPECT_TRUE(linha(c.ultima).startsWith(QStringLiteral("1:  %1").arg(100 + c.itens))) << linha(c.ultima).toStdString();
+        EXPECT_FALSE(imp.Dump().contains(QStringLiteral("A TRANSPORTAR")));
+        retira(a.seq);
+    }
+    Avulsa a = notaDromesk(seq++, 16);
+    criaAvulsa(a);
+    executaSql("UPDATE velmo_mat.item_nota_servico SET valor_total = 0 WHERE sequencial_nota_saida = " + std::to_string(a.seq) +
+               " AND sequencial_item_nota_servico <= " + std::to_string(a.seq * 100 + 14));
+    imprimeNumerada(kAvulsaHaldrune, {a.seq});
+    ASSERT_EQ(imp.Paginas().size(), 2u);
+    EXPECT_EQ(linhaNa(0, 34), QStringLiteral("28:A TRANSPORTAR....    0,00"));
+    EXPECT_TRUE(linhaNa(1, 20).startsWith(QStringLiteral("1:  115"))) << linhaNa(1, 20).toStdString();
+    EXPECT_EQ(linhaNa(1, 21), QStringLiteral("10:DE TRANSPORTE .....  2.976,75"));
+    EXPECT_TRUE(linhaNa(1, 22).startsWith(QStringLiteral("1:  116"))) << linhaNa(1, 22).toStdString();
+}
+
+// Which number a note prints and what its closing writes, on Haldrune's form.
+TEST_F(NotaAvulsaNumerada, NumeroDoFormularioOuOGravado) {
+    const struct {
+        const char* caso;
+        const char* controla;
+        const char* situacao;
+        bool confirma;
+        const char* impresso;  // null: no job
+        const char* depois;
+        const char* sequencia;
+        int sorteios;
+    } casos[] = {
+        {"form numbers, unprinted: the next one, stored on the note, its titles and the sequence", "0", "G", true, "001235",
+         "I/1235/1235-1,1235-2", "1235", 1},
+        {"form numbers, printed before: its own number, no lock, nothing written", "0", "I", true, "004567", "I/4567/123-1,123-2",
+         "1234", 0},
+        {"the forms not controlled: its own number, written back and the sequence raised to it", "1", "G", true, "004567",
+         "I/4567/4567-1,4567-2", "4567", 0},
+        {"no configuration row: as not controlled", "NULL", "G", true, "004567", "I/4567/4567-1,4567-2", "4567", 0},
+        {"the print dialog cancelled: no job, no query, nothing written", "0", "G", false, nullptr, "G/4567/123-1,123-2", "1234", 0},
+    };
+    int seq = 3803;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const bool semConfiguracao = std::string(c.controla) == "NULL";
+        numeracao(semConfiguracao ? "0" : c.controla, 1234);
+        if (semConfiguracao)
+            executaSql("CREATE TEMP TABLE config_salva AS SELECT * FROM velmo.config_velmo; DELETE FROM velmo.config_velmo");
+        Avulsa a = notaDromesk(seq++, 2);
+        a.situacao = c.situacao;
+        criaAvulsa(a);
+        int trabalhos = 0;
+        auto conexao = QObject::connect(&imp, &platform::print::DotMatrixPrinter::trabalhoTerminado, [&](int) { ++trabalhos; });
+        db->log().clear();
+        imprimeNumerada(kAvulsaHaldrune, {a.seq}, c.confirma);
+        QObject::disconnect(conexao);
+        EXPECT_EQ(trabalhos, c.impresso ? 1 : 0);
+        if (c.impresso) EXPECT_EQ(linhaNa(0, 4), QStringLiteral("60:XX|86:") + QString::fromLatin1(c.impresso));
+        if (!c.confirma) EXPECT_EQ(comandos("nota_saida"), 0);
+        EXPECT_EQ(comandos("proximo_numero_nota"), c.sorteios);
+        EXPECT_EQ(estado(a.seq), c.depois);
+        EXPECT_EQ(sequencia(1), c.sequencia);
+        EXPECT_EQ(travas(), "0");
+        retira(a.seq);
+        if (semConfiguracao) executaSql("INSERT INTO velmo.config_velmo SELECT * FROM config_salva; DROP TABLE config_salva");
+    }
+}
+
+// Nurvesta skips a number whose last six digits are zeros and prints the last six of a longer
+// one in the page's pitch; Norte takes it and prints it whole. A number of six digits prints in
+// the normal font on Nurvesta.
+TEST_F(NotaAvulsaNumerada, NumerosDeMaisDeSeisDigitos) {
+    const struct {
+        const char* exportacao;
+        long long sequencia;
+        const char* numero;
+        int linha, coluna;
+        unsigned fonte;
+        const char* gravado;
+    } casos[] = {
+        {kAvulsaNurvesta, 999999, "000001", 3, 86, 0, "1000001"},
+        {kAvulsaNurvestaNorte, 999999, "1000000", 2, 88, 0, "1000000"},
+        {kAvulsaNurvesta, 1234, "001235", 3, 86, platform::print::Fonte::normal, "1235"},
+    };
+    int seq = 3808;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.exportacao);
+        SCOPED_TRACE(c.numero);
+        numeracao("0", c.sequencia);
+        Avulsa a = notaDromesk(seq++, 1);
+        criaAvulsa(a);
+        imprimeNumerada(c.exportacao, {a.seq});
+        EXPECT_EQ(opcoes(0, c.linha, QString::fromLatin1(c.numero)), int(c.fonte));
+        EXPECT_EQ(opcoes(0, 61, QString::fromLatin1(c.numero)), int(c.fonte));
+        EXPECT_EQ(valor("SELECT CAST(nota_saida AS text) FROM velmo_mat.nota_saida WHERE sequencial_nota_saida = " + std::to_string(a.seq)),
+                  c.gravado);
+        EXPECT_EQ(sequencia(1), c.gravado);
+        retira(a.seq);
+    }
+}
+
+// The observations below the items and the additional ones, on Nurvesta's form.
+TEST_F(NotaAvulsaNumerada, ObservacoesDaNurvesta) {
+    const std::string corpo(200, 'C'), adicionais42(42, 'A');
+    const struct {
+        const char* caso;
+        std::string corpo;
+        const char* adicionais;
+        std::vector<std::pair<int, std::string>> linhas;  // "": nothing on the line
+    } casos[] = {
+        {"no additional observations: nothing on 53 to 56", "", nullptr, {{53, ""}, {54, ""}, {55, ""}, {56, ""}}},
+        {"42 characters: one line", "", adicionais42.c_str(), {{53, "1:" + adicionais42}, {54, ""}}},
+        {"a body observation of 200 characters: three lines", corpo, "",
+         {{34, "7:" + std::string(90, 'C')}, {35, "7:" + std::string(90, 'C')}, {36, "7:" + std::string(20, 'C')}, {37, ""}}},
+    };
+    int seq = 3811;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        Avulsa a = notaDromesk(seq++, 1);
+        a.corpo = c.corpo.c_str();
+        a.adicionais = c.adicionais ? c.adicionais : "";
+        criaAvulsa(a);
+        imprimeNumerada(kAvulsaNurvesta, {a.seq});
+        for (const auto& [l, texto] : c.linhas) EXPECT_EQ(linha(l).toStdString(), texto) << l;
+        retira(a.seq);
+    }
+}
+
+// Every product-block line spends its place: 20 rows of three description lines (60 lines) take
+// five sheets (14, then 13 and the brought-forward line), none below the item area but the carry.
+// Haldrune's fourteenth line shares line 33 with the body observation's first, as its form has it.
+TEST_F(NotaAvulsaNumerada, CadaLinhaDaDescricaoContaNaFolha) {
+    const struct {
+        const char* exportacao;
+        int ultima, primeiraFixa;
+    } casos[] = {{kAvulsaHaldrune, 33, 42}, {kAvulsaNurvesta, 32, 41}};
+    int seq = 3814;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.exportacao);
+        Avulsa a = notaDromesk(seq++, 20);
+        a.tamanhoDescricao = 120;
+        criaAvulsa(a);
+        imprimeNumerada(c.exportacao, {a.seq});
+        ASSERT_EQ(imp.Paginas().size(), 5u);
+        for (std::size_t f = 0; f < 5; ++f) {
+            SCOPED_TRACE(f);
+            EXPECT_FALSE(abaixoDe(f, c.ultima, c.primeiraFixa));
+            if (f < 4) EXPECT_TRUE(linhaNa(f, c.ultima + 1).startsWith(QStringLiteral("28:A TRANSPORTAR")));
+            if (f > 0) EXPECT_TRUE(linhaNa(f, c.ultima - 13).startsWith(QStringLiteral("10:DE TRANSPORTE")));
+        }
+        retira(a.seq);
+    }
+    Avulsa a = notaDromesk(seq++, 14);
+    a.corpo = "ENTREGA NA DOCA 3";
+    criaAvulsa(a);
+    imprimeNumerada(kAvulsaHaldrune, {a.seq});
+    ASSERT_EQ(imp.Paginas().size(), 1u);
+    confereLinha(linha(33), "7:CORTE BOVINO RESFRIADO 14", "");
+    confereLinha(linha(33), "7:ENTREGA NA DOCA 3", "");
+    EXPECT_TRUE(sobreposto());
+}
+
+// Two stations number Haldrune notes of one company: the second waits at the form lock until the
+// first commits and takes the number after the first's. A failure after the draw leaves no lock
+// and gives the number back; a company without a sequence row is refused before anything is drawn.
+TEST_F(NotaAvulsaNumerada, DuasEstacoesFalhaESemSequencia) {
+    Avulsa a = notaDromesk(3817, 2);
+    criaAvulsa(a);
+    const OutraEstacao outra = numeraEmOutraEstacao(1, [&] { imprimeNumerada(kAvulsaHaldrune, {a.seq}); });
+    EXPECT_TRUE(outra.esperou);
+    EXPECT_EQ(outra.numero, "1235");
+    EXPECT_EQ(linhaNa(0, 4), QStringLiteral("60:XX|86:001236"));
+    EXPECT_EQ(estado(a.seq), "I/1236/1236-1,1236-2");
+    EXPECT_EQ(sequencia(1), "1236");
+
+    Avulsa f = notaDromesk(3818, 2);
+    criaAvulsa(f);
+    falhaAoFechar(f.seq, true);
+    EXPECT_THROW(imprimeNumerada(kAvulsaHaldrune, {f.seq}), platform::db::DbError);
+    EXPECT_EQ(estado(f.seq), "G/4567/123-1,123-2");
+    EXPECT_EQ(sequencia(1), "1236");
+    EXPECT_EQ(travas(), "0");
+    EXPECT_FALSE(db->inTransaction());
+    falhaAoFechar(f.seq, false);
+    imprimeNumerada(kAvulsaHaldrune, {f.seq});
+    EXPECT_EQ(estado(f.seq), "I/1237/1237-1,1237-2");
+
+    Avulsa g = notaDromesk(3819, 2);
+    criaAvulsa(g);
+    numeracao("0", -1);
+    velmo::LimpaClausulaIn(0);
+    velmo::InsereClausulaIn(0, (long long)g.seq);
+    script.ExpectPrint(true);
+    script.Expect(QStringLiteral("MessageDlg"), QStringLiteral("A empresa 1 não tem sequência de notas cadastrada: nada foi impresso."),
+                  platform::ui::mbOK);
+    QObject dono;
+    int trabalhos = 0;
+    QObject::connect(&imp, &platform::print::DotMatrixPrinter::trabalhoTerminado, [&](int) { ++trabalhos; });
+    EXPECT_THROW(velmo::ExecutaImpressao(velmo::TipoDocumento::NotaAvulsa, QString::fromLatin1(kAvulsaNurvesta), &dono, &imp),
+                 rtl::EAbort);
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(trabalhos, 0);
+    EXPECT_EQ(estado(g.seq), "G/4567/123-1,123-2");
+    EXPECT_EQ(valor("SELECT count(*) FROM velmo_mat.nota_saida_sequencia WHERE codigo_empresa = 1"), "0");
 }

@@ -1226,37 +1226,9 @@ TEST_F(DevolucaoNumerada, DuasEstacoesEFalhaDepoisDoSorteio) {
     numeracao("0", 1234);
     Devolucao d;
     criaDevolucao(d);
-    PGconn* outra = PQconnectdb(sessao().c_str());
-    ASSERT_EQ(PQstatus(outra), CONNECTION_OK);
-    std::atomic<bool> travou{false};
-    std::string numeroOutra;
-    std::thread estacao([&] {
-        auto exec = [&](const char* sql) {
-            PGresult* r = PQexec(outra, sql);
-            std::string v = PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) > 0 ? PQgetvalue(r, 0, 0) : "";
-            EXPECT_TRUE(PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK) << PQresultErrorMessage(r);
-            PQclear(r);
-            return v;
-        };
-        exec("BEGIN");
-        numeroOutra = exec("SELECT CAST(velmo_mat.proximo_numero_nota(4, NULL, NULL, 1, true, false) AS text)");
-        exec("UPDATE velmo_mat.nota_saida_sequencia SET sequencia_nota = 1235 WHERE codigo_empresa = 4");
-        travou = true;
-        // Until this station's print waits at the lock.
-        for (;;) {
-            exec("SELECT pg_stat_clear_snapshot()");
-            if (exec("SELECT CAST(count(*) AS text) FROM pg_stat_activity WHERE wait_event_type = 'Lock'"
-                     " AND datname = current_database() AND pid <> pg_backend_pid()") != "0")
-                break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        exec("COMMIT");
-    });
-    while (!travou) std::this_thread::yield();
-    imprimeNumerado(kNurvestaNorte, {4801});
-    estacao.join();
-    PQfinish(outra);
-    EXPECT_EQ(numeroOutra, "1235");
+    const OutraEstacao outra = numeraEmOutraEstacao(4, [&] { imprimeNumerado(kNurvestaNorte, {4801}); });
+    EXPECT_TRUE(outra.esperou);
+    EXPECT_EQ(outra.numero, "1235");
     EXPECT_EQ(naFolha(&imp, 1, 2, 145), "1236");
     EXPECT_EQ(situacao(4801), "I/1236");
     EXPECT_EQ(sequencia(4), "1236");

@@ -4,7 +4,12 @@
 #include <QFile>
 #include <QSettings>
 
+#include <libpq-fe.h>
 #include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "invoicing/U_Nota_Faturada.h"
 #include "platform/print/DotMatrixDialogs.h"
@@ -90,6 +95,43 @@ void NotaSaidaTeste::SetUp() {
     tela->sql_impressao = tela->Q_Imprime_Nota->SqlText();
     for (auto* p : {tela->RDprint, tela->RDprint1, tela->RDprint2, tela->RDprint3, tela->RDprint4}) p->MostrarProgresso = false;
     usaScript_ = std::make_unique<platform::ui::ScopedDialogScript>(script);
+}
+
+NotaSaidaTeste::OutraEstacao NotaSaidaTeste::numeraEmOutraEstacao(int empresa, const std::function<void()>& imprime) {
+    OutraEstacao r;
+    PGconn* outra = PQconnectdb(sessao_.c_str());
+    EXPECT_EQ(PQstatus(outra), CONNECTION_OK);
+    std::atomic<bool> travou{false};
+    std::thread estacao([&] {
+        auto exec = [&](const std::string& sql) {
+            PGresult* q = PQexec(outra, sql.c_str());
+            std::string v = PQresultStatus(q) == PGRES_TUPLES_OK && PQntuples(q) > 0 ? PQgetvalue(q, 0, 0) : "";
+            EXPECT_TRUE(PQresultStatus(q) == PGRES_COMMAND_OK || PQresultStatus(q) == PGRES_TUPLES_OK) << PQresultErrorMessage(q);
+            PQclear(q);
+            return v;
+        };
+        const std::string e = std::to_string(empresa);
+        exec("BEGIN");
+        r.numero = exec("SELECT CAST(velmo_mat.proximo_numero_nota(" + e + ", NULL, NULL, 1, true, false) AS text)");
+        exec("UPDATE velmo_mat.nota_saida_sequencia SET sequencia_nota = " + r.numero + " WHERE codigo_empresa = " + e);
+        travou = true;
+        // Until this station's print waits at the lock (a print that never waits ends it too).
+        for (int i = 0; i < 2000; ++i) {
+            exec("SELECT pg_stat_clear_snapshot()");
+            if (exec("SELECT CAST(count(*) AS text) FROM pg_stat_activity WHERE wait_event_type = 'Lock'"
+                     " AND datname = current_database() AND pid <> pg_backend_pid()") != "0") {
+                r.esperou = true;
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        exec("COMMIT");
+    });
+    while (!travou) std::this_thread::yield();
+    imprime();
+    estacao.join();
+    PQfinish(outra);
+    return r;
 }
 
 void NotaSaidaTeste::TearDown() {

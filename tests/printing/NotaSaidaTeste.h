@@ -8,6 +8,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -64,6 +65,14 @@ protected:
     std::string valor(const std::string& sql) { return valorSql(sql); }
     // A second session on the same database.
     std::string sessao() const { return sessao_; }
+    // Another station takes company `empresa`'s next form number and records it as the company's
+    // last, holding the form lock until `imprime` (run here) waits on it; then it commits. Gives the
+    // number it took and whether the print waited.
+    struct OutraEstacao {
+        std::string numero;
+        bool esperou = false;
+    };
+    OutraEstacao numeraEmOutraEstacao(int empresa, const std::function<void()>& imprime);
 
     std::unique_ptr<platform::db::Database> db;
     std::unique_ptr<invoicing::TF_Nota_Faturada> tela;

@@ -41,7 +41,6 @@ namespace motordevolucao {
 
 const char kNotaNaoEncontrada[] = "Nota Fiscal não encontrada para impressão.";
 const char kAdvertencia[] = ".:: Advertência ::.";
-const char kSemSequencia[] = "A empresa %1 não tem sequência de notas cadastrada: nada foi impresso.";
 const char kSemSerie[] = "A empresa %1 não tem notas da série %2: nada foi impresso.";
 
 // The recipient columns the owner's rural property replaces, and the property's columns.
@@ -223,7 +222,7 @@ void MotorNotaDevolucao::executaSo(const std::vector<qint64>& ids) {
             const QVariant empresa = sem.Value();
             if (empresa.isValid() && !empresa.isNull()) {
                 platform::ui::MessageDlg(serie ? QString::fromUtf8(kSemSerie).arg(empresa.toLongLong()).arg(layout_.serieNumero)
-                                               : QString::fromUtf8(kSemSequencia).arg(empresa.toLongLong()),
+                                               : QString::fromUtf8(kMensagemSemSequencia).arg(empresa.toLongLong()),
                                          platform::ui::MsgDlgType::mtInformation, platform::ui::mbOK);
                 rtl::Abort();
             }

@@ -13,8 +13,8 @@
 namespace printing {
 
 // The note query: every column, or without the time and the substitution figures (and with the
-// carrier's person type).
-enum class ConsultaAvulsa { Completa, SemHoraSemSubstituicao, SemHoraComTipoTransportadora };
+// carrier's person type, or with the entity's name and the rural property's name and district).
+enum class ConsultaAvulsa { Completa, SemHoraSemSubstituicao, SemHoraComTipoTransportadora, SemHoraComEntidade };
 // The instalments: at fixed slots, or flowing from a line, wrapping at a column, or one a line.
 enum class ParcelasAvulsa { Posicoes, Fluindo, Linhas };
 // Where the additional observations start: below the producer line, on a line of their own, or
@@ -22,6 +22,10 @@ enum class ParcelasAvulsa { Posicoes, Fluindo, Linhas };
 // AposResumoFixa: on `linhaAdicionais` after tax rows, on the tax block's line without.
 // AbaixoDoResumo: on the line below the tax rows, on the tax block's line without.
 enum class InicioAdicionais { AposProdutor, Fixa, AposResumo, AposResumoFixa, AbaixoDoResumo };
+// The number a note prints and is closed with: its stored one, or, while "controla_formulario" is
+// 0, the company's next form number for a note not yet printed (FormularioSalto: never one whose
+// last six digits are zeros), drawn under the company's form lock inside the run's transaction.
+enum class NumeroAvulsa { Gravado, Formulario, FormularioSalto };
 
 struct LayoutNotaAvulsa;
 
@@ -35,6 +39,7 @@ struct LayoutNotaAvulsa {
     QString nome;
     int linhas = 96, colunas = 150;
     platform::print::LinhasPorPolegada lpp = platform::print::LinhasPorPolegada::Oito;
+    bool defineLpp = true;  // else the lines per inch stay as the host's printer has them
     platform::print::TamanhoFonte pitch = platform::print::TamanhoFonte::S20cpp;
     bool defineGerenciador = false;
     bool gerenciador = true;
@@ -48,6 +53,8 @@ struct LayoutNotaAvulsa {
     // The stand-alone screen's print dialog once the notes are read, before the page set-up: one
     // for the call, its dispatched runs included; not confirmed, nothing is printed or written.
     bool dialogoImpressao = false;
+    bool dialogoAntesDasNotas = false;  // the dialog before the notes are read
+    NumeroAvulsa numero = NumeroAvulsa::Gravado;
 
     std::vector<Campo> cabecalho;
     // Instalments: the slots (line, number, due date, value columns), or flowing from line
@@ -72,6 +79,7 @@ struct LayoutNotaAvulsa {
     std::vector<Campo> linhaItem;
     int colunaDescricao = 16, pedacoDescricao = 50, pedacosDescricao = 4;
     bool descricaoComoGravada = false;
+    unsigned fonteDescricao = 0;
     // With `linhaDeProduto` only an item with a quantity, of kind 'P' and a description of at most
     // `limiteProduto` characters prints `linhaItem` and is carried; any other prints
     // `linhaItemOutra`, its description in at most `pedacosOutra` pieces of `pedacoOutra`.
@@ -87,6 +95,7 @@ struct LayoutNotaAvulsa {
     // the next lines, the ICMS-group texts in pieces of `pedacosGrupoFixos` one a line from
     // `linhaGrupos` down to `ultimaLinhaGrupos` (a note that needs more is refused).
     bool observacoesNoCorpo = true;
+    bool observacoesGrupo = true;  // the ICMS-group texts at all
     int linhaCorpo = 0, linhaGrupos = 0, ultimaLinhaGrupos = 0;
     std::vector<int> pedacosGrupoFixos;
     // The body text as written: in `pedacosCorpo` pieces of `pedacoCorpo`, each a body line per
@@ -120,6 +129,7 @@ struct LayoutNotaAvulsa {
     InicioAdicionais inicioAdicionais = InicioAdicionais::AposProdutor;
     int linhaAdicionais = 0;
     bool adicionaisSemAcentos = false;
+    unsigned fonteAdicionais = 0;
     int limiteLinhaAdicionais = 0;  // the pieces after the fourth only above this line (0: any)
     int ultimaLinhaAdicionais = 0;  // a note whose pieces need a line below it is refused (0: any)
     // The due dates after "Data Vencimento: " on `linhaVencimentos` (0: none), cut to `pedacoVencimentos`.
@@ -149,6 +159,8 @@ namespace leiautesavulsa {
 // The header at the cells of the outgoing form printed on the same stationery (the stub number
 // where it has one, the time where the form prints it).
 std::vector<Campo> cabecalhoDromesk(const LayoutNotaSaida& s, bool numeroNoCanhoto, bool hora = true);
+// The field at the cell its id has in a block of an outgoing form on the same stationery.
+Campo naCelula(const LayoutNotaSaida& saida, const char* bloco, const char* id, Campo c);
 }  // namespace leiautesavulsa
 
 LayoutNotaAvulsa DerivaAvulsa(const LayoutNotaAvulsa& referencia, const QString& nome,
@@ -163,6 +175,14 @@ Diferenca Pos(const char* bloco, const char* id, int linha, int coluna);
 // lines two apart from `linha` + 5, and the carry of a continued sheet with those boxes struck out.
 std::vector<Campo> RodapePalvint(int linha);
 void TransportePalvint(RegraPaginacao& p, int linha);
+// The numbered 66-line forms after the print dialog (Haldrune, Nurvesta): the page in 12 cpi at
+// the host's lines per inch, the next form number closed on the note, the items from
+// `primeiraLinha`, `capacidade` a sheet carried (one less after the brought-forward line), their
+// descriptions in five pieces of 40 at 7; the body observation in four pieces of 90 at 7 from
+// `linhaCorpo`; the additional observations in four of 42 from `linhaAdicionais`. No ICMS-group
+// texts, CIF line, producer line, tax rows, classifications or delivery copy.
+LayoutNotaAvulsa FormularioNumerado(const char* nome, int colunas, NumeroAvulsa numero, int primeiraLinha, int capacidade,
+                                    int linhaCorpo, int linhaAdicionais);
 }  // namespace leiautesavulsa
 
 const LayoutNotaAvulsa& LayoutAvulsaDrelvan();
@@ -183,5 +203,10 @@ const LayoutNotaAvulsa& LayoutNotaAvulsaPalvintQuimica();
 const LayoutNotaAvulsa& LayoutNotaAvulsaPalvintCP();
 // Mirvosa's 66-line form after the print dialog: 17 product lines a sheet, carried.
 const LayoutNotaAvulsa& LayoutNotaAvulsaMirvosa();
+// The numbered forms after the print dialog: Haldrune's (14 item lines a sheet), Nurvesta's (14)
+// and Nurvesta Norte's (11), carried.
+const LayoutNotaAvulsa& LayoutNotaAvulsaHaldrune();
+const LayoutNotaAvulsa& LayoutNotaAvulsaNurvesta();
+const LayoutNotaAvulsa& LayoutNotaAvulsaNurvestaNorte();
 
 }  // namespace printing

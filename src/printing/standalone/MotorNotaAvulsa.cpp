@@ -6,17 +6,21 @@
 #include <algorithm>
 
 #include "frame/Rotinas.h"
+#include "frame/U_VELMO.h"
 #include "frame/U_VELMO_Texto.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
+#include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
 #include "platform/rtl/Extenso.h"
 #include "platform/rtl/Format.h"
+#include "platform/ui/Dialogs.h"
 #include "printing/CamposImpressao.h"
 #include "invoicing/U_Nota_Avulsa.h"
 #include "printing/ExecucaoDocumentos.h"
 #include "printing/MotorNotaSaida.h"
+#include "printing/MotorNotaSaida_SQL.h"
 #include "printing/Paginacao.h"
 #include "printing/standalone/MotorNotaAvulsa_SQL.h"
 
@@ -43,6 +47,7 @@ struct MotorNotaAvulsa::Estado {
     int linhaGrupos = 0;  // where the ICMS-group texts start outside the body
     int linhasParcelas = 0;
     qint64 numero = 0;
+    bool formulario = false;  // the run draws form numbers
 };
 
 MotorNotaAvulsa::MotorNotaAvulsa(QObject* dono, platform::print::DotMatrixPrinter& impressora, const LayoutNotaAvulsa& layout)
@@ -105,12 +110,21 @@ void MotorNotaAvulsa::despacha() {
 
 void MotorNotaAvulsa::ExecutaSo(const std::vector<qint64>& sequenciais) {
     ExigeSemTransacao(*db_);
+    if (layout_.dialogoImpressao && layout_.dialogoAntesDasNotas && !confirmado_) {
+        // Not confirmed: not even the notes are read.
+        ComConfirmacao(invoicing::F_Nota_Avulsa ? &invoicing::F_Nota_Avulsa->PrintDialog1 : nullptr, imp_, [&] {
+            confirmado_ = true;
+            ExecutaSo(sequenciais);
+        });
+        return;
+    }
     e_->so = sequenciais;
     std::sort(e_->so.begin(), e_->so.end());
     e_->filtra = !layout_.despacho.empty() || !sequenciais.empty();
     e_->notas = std::make_unique<Query>();
     e_->notas->SetSql(sql(layout_.consulta == ConsultaAvulsa::Completa                       ? Notas_Avulsas_SQL
                           : layout_.consulta == ConsultaAvulsa::SemHoraComTipoTransportadora ? Notas_Avulsas_Tipo_Transportadora_SQL
+                          : layout_.consulta == ConsultaAvulsa::SemHoraComEntidade           ? Notas_Avulsas_Entidade_SQL
                                                                                               : Notas_Avulsas_Sem_Hora_SQL));
     e_->notas->Open();
     if (layout_.dialogoImpressao && !confirmado_) {
@@ -125,8 +139,24 @@ void MotorNotaAvulsa::ExecutaSo(const std::vector<qint64>& sequenciais) {
 }
 
 void MotorNotaAvulsa::imprimeSelecao() {
+    e_->formulario = false;
+    if (layout_.numero != NumeroAvulsa::Gravado) {
+        // A configuration without its row does not control the forms.
+        const QVariant controla = velmo::RetornaConfig(QStringLiteral("controla_formulario"));
+        e_->formulario = !controla.isNull() && controla.toDouble() == 0;
+        if (e_->formulario) {
+            // A company with nothing to number from: refused before anything is drawn.
+            const QVariant empresa = Sql(sql(Empresa_Sem_Sequencia_Avulsa_SQL)).Value();
+            if (empresa.isValid() && !empresa.isNull()) {
+                e_->notas.reset();
+                platform::ui::MessageDlg(QString::fromUtf8(kMensagemSemSequencia).arg(empresa.toLongLong()),
+                                         platform::ui::MsgDlgType::mtInformation, platform::ui::mbOK);
+                rtl::Abort();
+            }
+        }
+    }
     imp_.FonteTamanhoPadrao = layout_.pitch;
-    imp_.TamanhoQteLPP = layout_.lpp;
+    if (layout_.defineLpp) imp_.TamanhoQteLPP = layout_.lpp;
     imp_.TamanhoQteLinhas = layout_.linhas;
     imp_.TamanhoQteColunas = layout_.colunas;
     if (layout_.defineGerenciador) imp_.UsaGerenciadorImpr = layout_.gerenciador;
@@ -192,7 +222,8 @@ bool MotorNotaAvulsa::prepara() {
     e_->itens = abre(layout_.unidadeDoProduto ? Itens_Avulsa_SQL : Itens_Avulsa_Unidade_Linha_SQL, "seq_nota");
     if (layout_.parcelas != ParcelasAvulsa::Posicoes || !layout_.posicoes.empty())
         e_->parcelas = abre(Parcelas_Avulsa_SQL, "sequencial_nota_saida");
-    e_->grupos = abre(layout_.regimeDecreto49113 ? Observacoes_Grupo_Regime_Avulsa_SQL : Observacoes_Grupo_Avulsa_SQL, "sequencial_nota");
+    if (layout_.observacoesGrupo)
+        e_->grupos = abre(layout_.regimeDecreto49113 ? Observacoes_Grupo_Regime_Avulsa_SQL : Observacoes_Grupo_Avulsa_SQL, "sequencial_nota");
     int linhas = 0;
     for (e_->itens->First(); !e_->itens->Eof(); e_->itens->Next())
         linhas += std::max(1, int(pedacosDescricao(e_->itens->FieldByName(QStringLiteral("DESCRICAO")).AsString()).size()));
@@ -218,7 +249,8 @@ bool MotorNotaAvulsa::prepara() {
             e_->corpoLinhas << l;
         }
     }
-    for (e_->grupos->First(); !e_->grupos->Eof(); e_->grupos->Next()) {
+    if (e_->grupos) e_->grupos->First();
+    for (; e_->grupos && !e_->grupos->Eof(); e_->grupos->Next()) {
         const QString texto = velmo::TextoEmUmaLinha(e_->grupos->FieldByName(QStringLiteral("OBSERVACAO")).AsString());
         QStringList pedacos;
         if (layout_.pedacosGrupoFixos.empty()) {
@@ -306,8 +338,19 @@ QString MotorNotaAvulsa::valorNomeado(const QString& nome, const Campo& c) {
     auto col = [&](const char* x) { return n->FieldByName(QLatin1String(x)).AsString(); };
     const bool exterior = col("TIPO_PESSOA") == QLatin1String("E");
     if (nome == QLatin1String("numero_nota")) return rtl::FormatFloat(QStringLiteral("000000"), (long long)e_->numero);
-    if (nome == QLatin1String("documento")) {
-        if (exterior) return QStringLiteral("00.000.000/0000-00");
+    if (nome == QLatin1String("numero_seis_digitos")) return rtl::FormatFloat(QStringLiteral("000000"), (long long)(e_->numero % 1000000));
+    if (nome == QLatin1String("inscricao_formatada")) {
+        // Asked of the database at every print of the header.
+        Sql s(sql(Inscricao_Formatada_SQL));
+        s.Bind("inscricao", col("INSCRICAO_ESTADUAL_CLIENTE")).Bind("tipo_pessoa", col("TIPO_PESSOA")).Bind("uf", col("UF_CLIENTE"));
+        return s.Value().toString();
+    }
+    if (nome == QLatin1String("hora_servidor")) return velmo::RetornaDataServidor().time().toString(QStringLiteral("hh:mm"));
+    if (nome == QLatin1String("natureza_codigo_descricao"))
+        return col("CODIGO_NATUREZA_OPERACAO") + QLatin1Char('-') + col("DESCRICAO_NATUREZA_OPERACAO");
+    if (nome == QLatin1String("documento") || nome == QLatin1String("documento_por_tipo")) {
+        // A foreign customer's empty document: the forms without that case print the separators.
+        if (exterior && nome == QLatin1String("documento")) return QStringLiteral("00.000.000/0000-00");
         const QString g = Rotinas::SomenteNumeros(col("CGC_CLIENTE"));
         return col("TIPO_PESSOA") == QLatin1String("J") ? MascaraCnpj(g) : MascaraCpf(g);
     }
@@ -345,6 +388,8 @@ bool MotorNotaAvulsa::condicao(const QString& nome) {
     // The item's quantity and weight go by its unit.
     const bool kg = e_->itens && e_->itens->FieldByName(QStringLiteral("CODIGO_UNIDADE_MEDIDA")).AsString() == QLatin1String("KG");
     if (nome == QLatin1String("unidade_kg")) return kg;
+    if (nome == QLatin1String("numero_mais_de_seis_digitos")) return e_->numero > 999999;
+    if (nome == QLatin1String("numero_ate_seis_digitos")) return e_->numero <= 999999;
     if (nome == QLatin1String("outra_unidade_com_quantidade"))
         return !kg && e_->itens && e_->itens->FieldByName(QStringLiteral("QUANTIDADE")).AsDecimal() != rtl::Decimal(0);
     throw rtl::Exception(QStringLiteral("Condição de impressão desconhecida no leiaute %1: %2.").arg(layout_.nome, nome));
@@ -360,6 +405,14 @@ void MotorNotaAvulsa::imprimeCampos(const std::vector<Campo>& campos, int linha,
 void MotorNotaAvulsa::imprimeNota() {
     Query* n = e_->notas.get();
     e_->numero = n->FieldByName(QStringLiteral("NOTA_SAIDA")).AsInteger();
+    if (e_->formulario && n->FieldByName(QStringLiteral("SITUACAO")).AsString() != QLatin1String("I")) {
+        // Held under the company's form lock until the run's transaction ends.
+        Sql f(sql(Numero_Formulario_SQL));
+        e_->numero = f.Bind("empresa", n->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger())
+                         .Bind("salta", layout_.numero == NumeroAvulsa::FormularioSalto ? 1 : 0)
+                         .Value()
+                         .toLongLong();
+    }
     // Carried pages: the header on every sheet, the asterisk boxes on all but the last.
     std::unique_ptr<Paginacao> folhas;
     if (layout_.continua) {
@@ -425,7 +478,8 @@ void MotorNotaAvulsa::imprimeNota() {
         // The carried amount holds every product item whose first line printed.
         if (folhas && deProduto) folhas->soma(it->FieldByName(QStringLiteral("VALOR_TOTAL")).AsDecimal());
         const QStringList pedacos = pedacosDescricao(it->FieldByName(QStringLiteral("DESCRICAO")).AsString());
-        for (int i = 0; i < pedacos.size(); ++i) imprime(i == 0 ? primeiraDoItem : proxima(), layout_.colunaDescricao, pedacos[i], 0);
+        for (int i = 0; i < pedacos.size(); ++i)
+            imprime(i == 0 ? primeiraDoItem : proxima(), layout_.colunaDescricao, pedacos[i], layout_.fonteDescricao);
         if (folhas) folhas->fimDoItem();
     }
     for (const QString& l : e_->corpoLinhas) imprime(proxima(), layout_.colunaCorpo, l, 0);
@@ -482,7 +536,7 @@ void MotorNotaAvulsa::imprimeNota() {
         const QStringList pedacos = Pedacos(velmo::TextoEmUmaLinha(adicionais), layout_.pedacoAdicionais, layout_.pedacosAdicionais);
         for (int i = 0; i < pedacos.size(); ++i) {
             if (i >= 4 && layout_.limiteLinhaAdicionais > 0 && adicional >= layout_.limiteLinhaAdicionais) break;
-            imprime(adicional++, layout_.colunaAdicionais, pedacos[i], 0);
+            imprime(adicional++, layout_.colunaAdicionais, pedacos[i], layout_.fonteAdicionais);
         }
     }
     if (e_->resumo) {

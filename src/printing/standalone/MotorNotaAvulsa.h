@@ -7,7 +7,10 @@
 // the job. A note over the form's capacity is refused before it is drawn (the message, then a
 // silent abort; the notes before it are sent and kept). A failure inside a note drops its pages
 // and passes on, the earlier notes sent and kept. A layout that sends some companies to other
-// forms runs one job per form, each on the notes of its companies, and returns normally.
+// forms runs one job per form, each on the notes of its companies, and returns normally. A layout
+// that numbers its notes draws each number inside the run's transaction, under the company's form
+// lock until the job's commit (or the rollback of a failure); a company of the selection without a
+// sequence row is refused first (the message, then a silent abort; nothing printed or written).
 #include <QString>
 
 #include <memory>

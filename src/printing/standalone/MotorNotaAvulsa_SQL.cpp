@@ -61,6 +61,22 @@ const char Notas_Avulsas_Tipo_Transportadora_SQL[] =
     VELMO_AVULSAS_INICIO ", (SELECT et.tipo_entidade FROM velmo_ven.entidade et WHERE et.id_entidade = t.id_entidade) "
                          "AS tipo_pessoa_transp" VELMO_AVULSAS_FIM;
 
+// The customer's entity name alone; addressed to a rural property, the property's name and district.
+const char Notas_Avulsas_Entidade_SQL[] =
+    VELMO_AVULSAS_INICIO ", e.nome AS nome_entidade, "
+                         "CASE WHEN pr.id_propriedade_rural IS NOT NULL THEN pr.descricao "
+                         "     ELSE trim(COALESCE(e.endereco, '') || ' ' || COALESCE(e.numero, '')) END AS endereco_propriedade, "
+                         "CASE WHEN pr.id_propriedade_rural IS NOT NULL THEN pr.bairro ELSE e.bairro END AS bairro_propriedade"
+    VELMO_AVULSAS_FIM;
+
+// A company of the selection whose notes would take a form number and that has no sequence row.
+const char Empresa_Sem_Sequencia_Avulsa_SQL[] =
+    "SELECT n.codigo_empresa FROM velmo_mat.nota_saida n "
+    "WHERE n.sequencial_nota_saida IN (SELECT numero FROM velmo.clausula_in WHERE chave = 0) AND n.origem = 'M' "
+    "AND COALESCE(n.situacao, ' ') <> 'I' "
+    "AND NOT EXISTS (SELECT 1 FROM velmo_mat.nota_saida_sequencia s WHERE s.codigo_empresa = n.codigo_empresa) "
+    "ORDER BY n.sequencial_nota_saida LIMIT 1";
+
 #define VELMO_ITENS_AVULSA(UNIDADE)                                                                                    \
     "SELECT ns.codigo_produto, ns.descricao, "                                                                         \
     "CASE WHEN ns.unidade = '0' THEN 0 ELSE ns.quantidade END AS quantidade, ns.peso, "                                \
@@ -141,6 +157,8 @@ const char Fecha_Avulsa_SQL[] =
 VELMO_SQL_CATALOG(MotorNotaAvulsa, Notas_Avulsas_SQL);
 VELMO_SQL_CATALOG(MotorNotaAvulsa, Notas_Avulsas_Sem_Hora_SQL);
 VELMO_SQL_CATALOG(MotorNotaAvulsa, Notas_Avulsas_Tipo_Transportadora_SQL);
+VELMO_SQL_CATALOG(MotorNotaAvulsa, Notas_Avulsas_Entidade_SQL);
+VELMO_SQL_CATALOG(MotorNotaAvulsa, Empresa_Sem_Sequencia_Avulsa_SQL);
 VELMO_SQL_CATALOG(MotorNotaAvulsa, Itens_Avulsa_SQL);
 VELMO_SQL_CATALOG(MotorNotaAvulsa, Itens_Avulsa_Unidade_Linha_SQL);
 VELMO_SQL_CATALOG(MotorNotaAvulsa, Empresas_Avulsas_SQL);

@@ -8,6 +8,8 @@ namespace printing {
 extern const char Notas_Avulsas_SQL[];
 extern const char Notas_Avulsas_Sem_Hora_SQL[];
 extern const char Notas_Avulsas_Tipo_Transportadora_SQL[];
+extern const char Notas_Avulsas_Entidade_SQL[];
+extern const char Empresa_Sem_Sequencia_Avulsa_SQL[];
 // A note's lines; the unit is the product's weight unit, else the line's; or always the line's.
 extern const char Itens_Avulsa_SQL[];
 extern const char Itens_Avulsa_Unidade_Linha_SQL[];

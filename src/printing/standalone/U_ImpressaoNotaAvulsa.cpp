@@ -40,6 +40,15 @@ void ImpressaoNotaAvulsaPalvintCP(QObject* dono, DotMatrixPrinter* impressora) {
     executaAvulsa(dono, impressora, LayoutNotaAvulsaPalvintCP());
 }
 void ImpressaoNotaAvulsaMirvosa(QObject* dono, DotMatrixPrinter* impressora) { executaAvulsa(dono, impressora, LayoutNotaAvulsaMirvosa()); }
+void ImpressaoNotaAvulsaHaldrune(QObject* dono, DotMatrixPrinter* impressora) {
+    executaAvulsa(dono, impressora, LayoutNotaAvulsaHaldrune());
+}
+void ImpressaoNotaAvulsaNurvesta(QObject* dono, DotMatrixPrinter* impressora) {
+    executaAvulsa(dono, impressora, LayoutNotaAvulsaNurvesta());
+}
+void ImpressaoNotaAvulsaNurvestaNorte(QObject* dono, DotMatrixPrinter* impressora) {
+    executaAvulsa(dono, impressora, LayoutNotaAvulsaNurvestaNorte());
+}
 void ImpressaoNotaAvulsaQuelmar(QObject* dono, DotMatrixPrinter* impressora) { executaAvulsa(dono, impressora, LayoutAvulsaQuelmar()); }
 
 }  // namespace printing
