@@ -20,6 +20,7 @@
 #include "purchase/OutraTributacaoNotaEntrada_SQL.h"
 #include "purchase/TributacaoNotaEntrada_SQL.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Outra_Tributacao_Novo.h"
+#include "purchase/U_Nota_Entrada_Detalhe_Anexos_Novo.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Custo_Novo.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Historico_Equipamento_Novo.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Tributacao_Novo.h"
@@ -1134,15 +1135,18 @@ void TF_Nota_Entrada_Detalhe_Novo::montaAbas() {
         Panel26 = new Panel(tabAnexos, QStringLiteral("Panel26"));
         auto* p26 = new QHBoxLayout(Panel26);
         p26->setContentsMargins(0, 0, 0, 0);
-        B_AdicionaAnexos = botao(Panel26, p26, "B_AdicionaAnexos", "Adiciona registro ");
-        B_ModificaAnexos = botao(Panel26, p26, "B_ModificaAnexos", "Modifica registro ");
-        B_ExcluiAnexos = botao(Panel26, p26, "B_ExcluiAnexos", "Exclui registro ");
+        B_AdicionaAnexos = botao(Panel26, p26, "B_AdicionaAnexos", "Adiciona Anexo");
+        B_ModificaAnexos = botao(Panel26, p26, "B_ModificaAnexos", "Modifica Anexo");
+        B_ExcluiAnexos = botao(Panel26, p26, "B_ExcluiAnexos", "Exclui Anexo");
         h->addWidget(Panel26);
         h->addStretch();
         view_Anexos = grade(tabAnexos, "view_Anexos", DS_NotaEntradaAnexos,
-                            {{.Caption = "Arquivo", .FieldName = "NOME_ARQUIVO", .Width = 200},
+                            {{.Caption = "Origem", .FieldName = "ORIGEM", .Width = 160},
                              {.Caption = "Descrição", .FieldName = "DESCRICAO", .Width = 240},
-                             {.Caption = "Origem", .FieldName = "ORIGEM", .Width = 160}});
+                             {.Caption = "Arquivo", .FieldName = "NOME_ARQUIVO", .Width = 200,
+                              .OnButtonClick = [this](Grid& g, int) { cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(&g); },
+                              .Link = true}});
+        ligaAnexos();
         v->addWidget(view_Anexos, 1);
     }
     {
@@ -3997,6 +4001,7 @@ void RegistraNotaEntradaDetalhe() {
     RegistraOutraTributacaoNotaEntrada();
     RegistraCustoNotaEntrada();
     RegistraHistoricoEquipamentoNotaEntrada();
+    RegistraAnexosNotaEntrada();
     ScreenRegistry::Register({QString::fromLatin1(kNotaEntradaDetalhe),
                               [](Form*) -> Form* {
                                   // The module lives as long as its screen shown here.

@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "frame/C_DetailGrid2.h"
+#include "payables/AnexosArquivo.h"
 #include "platform/db/DataSet.h"
 #include "platform/rtl/Decimal.h"
 #include "platform/ui/ComboBox.h"
@@ -30,6 +31,9 @@
 
 namespace edoc {
 class TClienteServidorEdoc;
+}
+namespace payables {
+class TDialogoAnexo;
 }
 
 namespace purchase {
@@ -610,6 +614,23 @@ public:
     // The kind and the apportionment mode change only while the note references nothing.
     void travaTipoDocumentos();
 
+    // ---- "Anexos" (U_Nota_Entrada_Detalhe_Novo_Anexos): the note's own files added, changed and
+    // deleted through the attachment dialog, listed with those of its titles (read-only here);
+    // the chosen file read before the line is posted and written with it in the save's
+    // transaction; a click on a file name opens it.
+    platform::ui::PopupMenu* PopupMenuAnexos = nullptr;
+    platform::ui::MenuItem *AdicionaAnexo1 = nullptr, *ModificaAnexo1 = nullptr, *ExcluiAnexo1 = nullptr;
+    void B_AdicionaAnexosClick(QObject* sender);
+    void B_ModificaAnexosClick(QObject* sender);
+    void B_ExcluiAnexosClick(QObject* sender);
+    void view_AnexosDblClick(QObject*) { clicaSeHabilitado(B_ModificaAnexos); }
+    void Q_NotaEntradaAnexosAfterInsert(platform::db::DataSet& d);
+    void Q_NotaEntradaAnexosBeforePost(platform::db::DataSet& d);
+    // Run in the save's transaction once the line is written: the chosen file's content.
+    void Q_NotaEntradaAnexosAfterPost();
+    void Q_NotaEntradaAnexosAfterScroll(platform::db::DataSet& d);
+    void cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(QObject* sender);
+
     TF_Nota_Entrada_Novo* Modulo() const { return modulo_; }
     platform::db::Field& Campo(const char* coluna) const;
 
@@ -803,6 +824,12 @@ private:
     // The financial rule locked to a refund while a card-paid bulletin is linked.
     void travaRegraFinanceira();
     void restauraTotais(const QVariant& produtos, const QVariant& total);
+
+    void ligaAnexos();
+    payables::TDialogoAnexo& dialogoAnexo();
+    // The content read before the post of the line being saved (none: keep the stored one).
+    std::optional<QByteArray> conteudoAnexo_;
+    std::unique_ptr<payables::anexos::Aberturas> aberturasAnexos_;
 
     // ---- "Rateio de Frete" (U_Nota_Entrada_Detalhe_Novo_RateioFrete).
     QPointer<TF_Nota_Entrada_Frete_Novo> dialogoFrete_;
