@@ -343,7 +343,7 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_DistribuicaoCustoBeforePost(DataSet& d) {
 
 void TF_Nota_Entrada_Detalhe_Novo::b_empenhoClick(QObject*) {
     if (!SetActiveControl(DBEdit23)) return;
-    const QVariant escolha = velmo::PesquisaPalavras1(
+    const QVariant escolha = velmo::PesquisaParametros1(
         PesquisaEmpenhoNota_SQL, {{"unificado", plano_contas_unificado == 1 ? 1 : 0}, {"empresa", Campo("CODIGO_EMPRESA").Value()}}, 2);
     if (aplicaEscolha(escolha, "CODIGO_EMPENHO", DBEdit23)) DBEdit23Exit(b_empenho);
 }
@@ -357,7 +357,7 @@ void TF_Nota_Entrada_Detalhe_Novo::b_objeto_custoClick(QObject*) {
         if (!cc.IsEmpty() && cc.FieldByName(QStringLiteral("POSSUI_OBJETO_CUSTO")).AsInteger() > 1)
             conta = cc.FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).Value();
     }
-    const QVariant escolha = velmo::PesquisaPalavras1(PesquisaObjetoCustoNota_SQL, {{"conta", conta}}, 2);
+    const QVariant escolha = velmo::PesquisaParametros1(PesquisaObjetoCustoNota_SQL, {{"conta", conta}}, 2);
     if (aplicaEscolha(escolha, "CODIGO_OBJETO_CUSTO", DBEdit24)) DBEdit24Exit(b_objeto_custo);
 }
 
