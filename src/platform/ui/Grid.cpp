@@ -501,7 +501,8 @@ bool Grid::ClickCellButton(int viewRow, const QString& column) {
     const int record = RecordOfViewRow(viewRow);
     if (record < 0 || (columns_[size_t(col)].ShowsButton && !columns_[size_t(col)].ShowsButton(*this, record))) return false;
     Dispatch(this, [this, viewRow, col, record] {
-        FocusViewRow(viewRow);
+        // The button of the row being typed acts on it as it is: moving to it would post it first.
+        if (auto* ds = DataSet(); !ds || ds->RecNo() != record + 1) FocusViewRow(viewRow);
         columns_[size_t(col)].OnButtonClick(*this, record);
     });
     return true;
