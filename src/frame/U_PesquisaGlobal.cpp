@@ -738,10 +738,20 @@ QVariant PesquisaPalavras1(const char* sql, const std::vector<std::pair<const ch
     return p->Open();
 }
 
+QVariant PesquisaParametros1(const char* sql, const std::vector<std::pair<const char*, QVariant>>& parametros, int resultado) {
+    auto* p = F_PesquisaGlobal.get();
+    if (!p) return {};
+    p->Query->Close();
+    p->Query->SetSql(QString::fromUtf8(sql));
+    for (const auto& [nome, valor] : parametros) p->Query->ParamByName(QString::fromUtf8(nome)).setValue(valor);
+    p->ResultField = resultado;
+    p->WordSearch = false;
+    return p->Open();
+}
+
 QVariant PesquisaPalavras5(const char* sql, const std::vector<std::pair<const char*, QVariant>>& parametros, int resultado,
                            int campoPadrao, int operadorPadrao) {
     return palavrasCom(F_PesquisaGlobal5.get(), sql, parametros, resultado, campoPadrao, operadorPadrao);
 }
-
 
 }  // namespace velmo

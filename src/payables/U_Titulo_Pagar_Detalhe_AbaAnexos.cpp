@@ -29,8 +29,9 @@ void TF_Titulo_Pagar_Detalhe::montaAnexos() {
     DS_TituloPagarAnexos = new DataSource(this, QStringLiteral("DS_TituloPagarAnexos"), Q_TituloPagarAnexos);
     Q_TituloPagarAnexos->AfterInsert = [this](DataSet& d) { Q_TituloPagarAnexosAfterInsert(d); };
     Q_TituloPagarAnexos->BeforePost = [this](DataSet& d) { Q_TituloPagarAnexosBeforePost(d); };
-    // Change and delete follow the list after each opening.
+    // Change and delete follow the list after each opening; a screen opened read-only stays so.
     Q_TituloPagarAnexos->AfterOpen = [this](DataSet& d) {
+        if (NO_Update) return;
         for (QWidget* b : {static_cast<QWidget*>(b_ModificaAnexo), static_cast<QWidget*>(b_ExcluiAnexo)}) b->setEnabled(!d.IsEmpty());
         for (MenuItem* m : {ModificaAnexo1, ExcluiAnexo1}) m->setEnabled(!d.IsEmpty());
     };
@@ -73,6 +74,8 @@ void TF_Titulo_Pagar_Detalhe::AbreAnexos() {
 }
 
 void TF_Titulo_Pagar_Detalhe::tabAnexosShow(QObject*) {
+    // Without the right to change the title its files are only viewed.
+    if (NO_Update) return;
     b_AdicionaAnexo->setEnabled(true);
     AdicionaAnexo1->setEnabled(true);
     const bool linhas = Q_TituloPagarAnexos->Active() && !Q_TituloPagarAnexos->IsEmpty();

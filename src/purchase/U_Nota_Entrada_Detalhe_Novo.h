@@ -652,6 +652,21 @@ public:
     void SpeedButton3Click(QObject* sender);
     void Edit2Exit(QObject* sender);
     void Edit2KeyDown(QObject*, int key) { if (key == 114) clicaSeHabilitado(SpeedButton2); }
+    void Q_DistribuicaoCustoAfterOpen(platform::db::DataSet& d);
+    // The note's account rule for its cost lines (1 related notes', 2 its items' groups', else none).
+    int referenciada();
+    // The origin note of a complementary note, among the partner's notes.
+    void b_NF_OrigemClick(QObject* sender);
+    void dbNFOrigemKeyDown(QObject*, int key) { buscaComF3(key, b_NF_Origem); }
+
+    // The purchase orders the note delivers: the links' events, the order history of an item.
+    platform::ui::DataSource* DS_ItensOrdemCompra = nullptr;
+    void montaOrdemCompra();
+    void Q_Ordem_Compra_EntregueAfterInsert(platform::db::DataSet& d);
+    void Q_Ordem_Compra_EntregueBeforePost(platform::db::DataSet& d);
+    void b_Historico_OCClick(QObject* sender);
+    // The supplier key of the order rules: the head office's CNPJ, else the supplier's.
+    QString fornecedorOrdemCompra() const;
 
 private:
     void montaPainelChaveAcesso(QWidget* pai);
@@ -781,6 +796,12 @@ private:
     // The generation the save running now carries in its transaction.
     std::function<void(qint64)> geracaoNaGravacao_;
 
+    void ligaAnexos();
+    payables::TDialogoAnexo& dialogoAnexo();
+    // The content read before the post of the line being saved (none: keep the stored one).
+    std::optional<QByteArray> conteudoAnexo_;
+    std::unique_ptr<payables::anexos::Aberturas> aberturasAnexos_;
+
     // ---- Equipment history, export invoices, occurrence bulletins and the commission
     // settlement (U_Nota_Entrada_Detalhe_Novo_Historico, _Invoices, _Boletins, _Comissao).
 public:
@@ -824,12 +845,6 @@ private:
     // The financial rule locked to a refund while a card-paid bulletin is linked.
     void travaRegraFinanceira();
     void restauraTotais(const QVariant& produtos, const QVariant& total);
-
-    void ligaAnexos();
-    payables::TDialogoAnexo& dialogoAnexo();
-    // The content read before the post of the line being saved (none: keep the stored one).
-    std::optional<QByteArray> conteudoAnexo_;
-    std::unique_ptr<payables::anexos::Aberturas> aberturasAnexos_;
 
     // ---- "Rateio de Frete" (U_Nota_Entrada_Detalhe_Novo_RateioFrete).
     QPointer<TF_Nota_Entrada_Frete_Novo> dialogoFrete_;

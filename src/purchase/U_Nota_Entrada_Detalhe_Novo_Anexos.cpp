@@ -106,6 +106,8 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_NotaEntradaAnexosAfterPost() {
 void TF_Nota_Entrada_Detalhe_Novo::Q_NotaEntradaAnexosAfterScroll(DataSet&) {
     const QString situacao = Campo("SITUACAO").AsString();
     if (situacao == QLatin1String("F") || situacao == QLatin1String("C") || situacao == QLatin1String("R")) return;
+    // A screen opened without the right to change keeps its buttons off.
+    if (NO_Update) return;
     const bool daNota = linhaDaNota(*Q_NotaEntradaAnexos);
     B_ModificaAnexos->setEnabled(daNota);
     B_ExcluiAnexos->setEnabled(daNota);

@@ -73,12 +73,6 @@ const char Q_Item_Entrada_SQL[] =
     "WHERE i.sequencial_nota_entrada = CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric) AND i.codigo_almoxarifado > 0 "
     "ORDER BY i.sequencial_item_entrada";
 
-// The purchase orders the note delivers.
-const char Q_Ordem_Compra_Entregue_SQL[] =
-    "SELECT /*PRG #1754*/ o.id_ordem_compra_entregue, o.sequencial_nota_entrada, o.id_ordem_compra, o.data_emissao "
-    "FROM velmo_mat.v_ordem_compra_entregue o WHERE o.sequencial_nota_entrada = CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric) "
-    "ORDER BY o.id_ordem_compra";
-
 // A composed-item row of the note: its item, both materials and their products, the stock
 // account of the composed row and the EFD item type of its material.
 const char PossuiItemEntradaComposto_SQL[] =
@@ -596,7 +590,6 @@ const char TransportadoraDaParte_SQL[] =
 
 VELMO_SQL_CATALOG(NotaEntradaDetalhe, Q_Item_Entrada_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDetalhe, PossuiTitulosNota_SQL);
-VELMO_SQL_CATALOG(NotaEntradaDetalhe, Q_Ordem_Compra_Entregue_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDetalhe, PossuiItemEntradaComposto_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDetalhe, Q_UsuarioBanco_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDetalhe, Q_Titulo_Pagar_SQL);

@@ -219,6 +219,17 @@ TEST_F(AnexosTituloPagar, TheClerkAddsChangesAndDeletesAFileAndTheStoredBytesFol
               "boleto AN-3720.pdf");
 }
 
+TEST_F(AnexosTituloPagar, WithoutTheRightToChangeTheFilesAreOnlyOpened) {
+    db().exec("CALL velmo.pkg_velmo__set_direitos(0, 1, 0)");
+    naAba(3720, [&](TF_Titulo_Pagar_Detalhe& d) {
+        for (QWidget* b : {static_cast<QWidget*>(d.b_AdicionaAnexo), static_cast<QWidget*>(d.b_ModificaAnexo),
+                           static_cast<QWidget*>(d.b_ExcluiAnexo)})
+            EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+        ASSERT_TRUE(d.DBGrid_Anexos->ClickCellButton(0, QStringLiteral("NOME_ARQUIVO")));
+        EXPECT_EQ(desktop.abertos.size(), 1u);
+    });
+}
+
 TEST_F(AnexosTituloPagar, OpeningWritesAPrivateCopyOfItsOwnAndAsksBeforeATypeThatCanRunPrograms) {
     const QByteArray elf = QByteArray("\x7f" "ELF\x02\x01\x01", 7) + QByteArray(64, '\0');
     adminSql("INSERT INTO velmo_fin.titulo_pagar_anexos (id_titulo_pagar_anexos, sequencial_titulo_pagar, descricao, nome_arquivo, arquivo) "
@@ -294,7 +305,17 @@ TEST_F(AnexosTituloPagar, TheNoteViewerListsTheNotesTheTitlesAndTheSettlementsFi
              "INSERT INTO velmo_pec.acerto_nota_fiscal (id_acerto, sequencial_nota_entrada) VALUES (3720, 3720);"
              "INSERT INTO velmo_pec.acerto_forma_pagamento (id_acerto_forma_pagamento, id_acerto, sequencial_titulo_pagar) VALUES (3720, 3720, 3722);"
              "INSERT INTO velmo_fin.titulo_pagar_anexos (id_titulo_pagar_anexos, sequencial_titulo_pagar, descricao, nome_arquivo, arquivo) "
-             "VALUES (3734, 3722, 'Acerto do gado', 'acerto.pdf', 'acerto')");
+             "VALUES (3734, 3722, 'Acerto do gado', 'acerto.pdf', 'acerto');"
+             // And a title of no note that one of the note's instalments names.
+             "INSERT INTO velmo_fin.titulo_pagar (id_titulo_pagar, codigo_empresa, codigo_empresa_local, sequencial_especie_titulo, "
+             "numero_titulo, numero_titulo_banco, origem, codigo_fornecedor, data_emissao, data_vencimento_original, data_vencimento, valor, "
+             "codigo_indice, multa, mora_diaria, abatimento, despesas, desconto, tipo_desconto, modalidade_pagamento, situacao_aprovacao, "
+             "usuario_criacao, pedido_cheque) VALUES (3724, 1, 1, 25501, 'VN-3724', '.', 'M', 26801, current_date, current_date + 10, "
+             "current_date + 10, 200, 1, 0, 0, 0, 0, 0, 'P', '00', 'N', 'VELMO_LOGIN', 0);"
+             "INSERT INTO velmo_mat.vencimentos_nota (sequencial_vencimento, sequencial_titulo_pagar, sequencial_nota_entrada, valor, valor_pago) "
+             "VALUES (3724, 3724, 3720, 200, 200);"
+             "INSERT INTO velmo_fin.titulo_pagar_anexos (id_titulo_pagar_anexos, sequencial_titulo_pagar, descricao, nome_arquivo, arquivo) "
+             "VALUES (3736, 3724, 'Parcela', 'parcela.pdf', 'parcela')");
     naAba(
         3720,
         [&](TF_Titulo_Pagar_Detalhe& d) {
@@ -308,7 +329,8 @@ TEST_F(AnexosTituloPagar, TheNoteViewerListsTheNotesTheTitlesAndTheSettlementsFi
                                   g.ViewText(i, QStringLiteral("NOME_ARQUIVO"));
                 EXPECT_EQ(linhas, (QStringList{QStringLiteral("Nota Entrada|Nota fiscal digitalizada|nota fiscal 3720.pdf"),
                                                QString::fromUtf8("Título - AN-3720|Boleto do fornecedor|boleto AN-3720.pdf"),
-                                               QString::fromUtf8("Título - AC-3722|Acerto do gado|acerto.pdf")}));
+                                               QString::fromUtf8("Título - AC-3722|Acerto do gado|acerto.pdf"),
+                                               QString::fromUtf8("Título - VN-3724|Parcela|parcela.pdf")}));
                 // Each opens from its own table.
                 ASSERT_TRUE(g.ClickCellButton(0, QStringLiteral("NOME_ARQUIVO")));
                 EXPECT_TRUE(desktop.ultimoAberto().endsWith(QStringLiteral("-nota_fiscal_3720.pdf")));

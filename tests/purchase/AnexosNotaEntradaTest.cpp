@@ -140,4 +140,31 @@ TEST_F(AnexosNotaEntrada, ALineNeedsAFileAndADescriptionAndStoresTheLastFilePick
     EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_fin.titulo_pagar_anexos WHERE sequencial_titulo_pagar = 3720"), "1");
 }
 
+// "&Novo" stores the line with its file and opens the next one, which starts without a file.
+TEST_F(AnexosNotaEntrada, NewStoresTheLineAndTheNextOneStoresItsOwnFile) {
+    const QByteArray um("conteudo do primeiro"), dois("conteudo do segundo");
+    const QString primeiro = desktop.arquivo(QStringLiteral("um.pdf"), um);
+    const QString segundo = desktop.arquivo(QStringLiteral("dois.pdf"), dois);
+    anexos([&](D& d) {
+        dialogo(d.B_AdicionaAnexos, [&](TF_Nota_Entrada_Detalhe_Anexos_Novo& a) {
+            script.Expect("OpenDialog", "", primeiro);
+            a.B_Anexo->Press();
+            a.edtDescricao->setPlainText(QStringLiteral("Primeiro"));
+            a.B_Novo->Press();
+            ASSERT_TRUE(a.isVisible());
+            EXPECT_TRUE(a.edtArquivo->text().isEmpty());
+            EXPECT_TRUE(a.arquivoAnexado.isEmpty());
+            EXPECT_EQ(a.ActiveControl(), a.edtArquivo);
+            script.Expect("OpenDialog", "", segundo);
+            a.B_Anexo->Press();
+            a.edtDescricao->setPlainText(QStringLiteral("Segundo"));
+            a.B_Grava->Press();
+        });
+        EXPECT_EQ(d.view_Anexos->ViewRowCount(), 4);
+    });
+    EXPECT_EQ(valorSql("SELECT string_agg(concat_ws('|', nome_arquivo, descricao, md5(arquivo)), ' ' ORDER BY id_nota_entrada_anexos) "
+                       "FROM velmo_mat.nota_entrada_anexos WHERE sequencial_nota_entrada = 3720 AND id_nota_entrada_anexos <> 3720"),
+              "um.pdf|Primeiro|" + md5(um) + " dois.pdf|Segundo|" + md5(dois));
+}
+
 }  // namespace
