@@ -3,6 +3,7 @@
 // checks before a line is stored, and the allocation table that fills the lines in one step.
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTableView>
 
 #include "frame/MontagemTela.h"
@@ -104,18 +105,20 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_DistribuicaoCustoAfterOpen(DataSet& d) {
     alturaCusto();
 }
 
-// Half of "Fin&anceiro"; with lines, what shows up to ten of them; never less than 115 pixels.
+// Half of "Fin&anceiro"; with lines, what shows up to ten of them below the header, with the
+// group's title, buttons and totals around them; never less than 115 pixels.
 void TF_Nota_Entrada_Detalhe_Novo::alturaCusto() {
     int altura = qRound(TabSheetCusto->height() / 2.0);
     const int linhas = Q_DistribuicaoCusto->Active() ? Q_DistribuicaoCusto->RecordCount() : 0;
     if (linhas > 0) {
         QTableView* v = view_DistribuicaoCusto->View();
-        const int linha = v->verticalHeader()->defaultSectionSize();
-        const auto alturaDe = [](QWidget* w) { return w && w->isVisibleTo(w->parentWidget()) ? w->sizeHint().height() : 0; };
-        const int acima = alturaDe(pnDistribuicaoFinanceiraTopo) + alturaDe(b_AdicionaCusto);
-        const int abaixo = alturaDe(GrCusto->findChild<QWidget*>(QStringLiteral("pnTotaisCusto")));
-        // The footer's sum takes a row of its own.
-        altura = v->horizontalHeader()->sizeHint().height() + acima + abaixo + linha + std::min(linhas, 10) * linha - 2;
+        // What the group and the grid hold besides the rows' view (title, buttons, totals, footer).
+        const int resto = GrCusto->sizeHint().height() - v->sizeHint().height();
+        // The view's own frame stands for the two pixels the rows' band gives back.
+        altura = resto + v->horizontalHeader()->sizeHint().height() + 2 * v->frameWidth() +
+                 std::min(linhas, 10) * v->verticalHeader()->defaultSectionSize();
+        // Columns wider than the grid bring a scroll bar under the rows.
+        if (v->horizontalHeader()->length() > v->viewport()->width()) altura += v->horizontalScrollBar()->sizeHint().height();
     }
     GrCusto->setFixedHeight(std::max(115, altura));
 }
