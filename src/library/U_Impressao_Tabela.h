@@ -71,7 +71,7 @@
     N(ex_impressao_nota_avulsa_coprenta, B, NotaAvulsa) \
     X(ex_impressao_nota_avulsa_nurvesta, B, NotaAvulsa, printing::ImpressaoNotaAvulsaNurvesta) \
     X(ex_impressao_nota_avulsa_nurvestanorte, B, NotaAvulsa, printing::ImpressaoNotaAvulsaNurvestaNorte) \
-    N(ex_ImpressaoNotaAvulsaSorventsTulvesa, B, NotaAvulsa) \
+    X(ex_ImpressaoNotaAvulsaSorventsTulvesa, B, NotaAvulsa, printing::ImpressaoNotaAvulsaSorventsTulvesa) \
     X(ex_impressao_nota_avulsa_haldrune, B, NotaAvulsa, printing::ImpressaoNotaAvulsaHaldrune) \
     N(ex_impressao_nota_avulsa_dastrova, B, NotaAvulsa) \
     N(ex_ImpressaoNotaAvulsaDastrovaNovo, B, NotaAvulsa) \

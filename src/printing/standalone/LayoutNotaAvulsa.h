@@ -126,6 +126,7 @@ struct LayoutNotaAvulsa {
     // The producer line's own column and piece (0: the additional observations'); companies without it.
     int colunaProdutor = 0, pedacoProdutor = 0;
     std::vector<int> semProdutor;
+    bool produtorSempre = false;  // the producer line on every note, SIF or not, as joined
     InicioAdicionais inicioAdicionais = InicioAdicionais::AposProdutor;
     int linhaAdicionais = 0;
     bool adicionaisSemAcentos = false;
@@ -208,5 +209,8 @@ const LayoutNotaAvulsa& LayoutNotaAvulsaMirvosa();
 const LayoutNotaAvulsa& LayoutNotaAvulsaHaldrune();
 const LayoutNotaAvulsa& LayoutNotaAvulsaNurvesta();
 const LayoutNotaAvulsa& LayoutNotaAvulsaNurvestaNorte();
+// Sorvents Tulvesa's 88-line form: the amount in words, seven instalments, 32 product lines on the
+// first sheet and 31 on every further one.
+const LayoutNotaAvulsa& LayoutNotaAvulsaSorventsTulvesa();
 
 }  // namespace printing

@@ -510,12 +510,13 @@ void MotorNotaAvulsa::imprimeNota() {
         const QString sif = n->FieldByName(QStringLiteral("SIF")).AsString().trimmed();
         const int empresa = int(n->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger());
         const bool semProdutor = std::find(layout_.semProdutor.begin(), layout_.semProdutor.end(), empresa) != layout_.semProdutor.end();
-        if (!sif.isEmpty() && !semProdutor) {
+        if ((!sif.isEmpty() || layout_.produtorSempre) && !semProdutor) {
             QString nome = n->FieldByName(QStringLiteral("RAZAO_SOCIAL_EMPRESA")).AsString();
             for (const Produtor& pr : layout_.produtores)
                 if (pr.empresa == empresa)
                     nome = QSettings().value(QStringLiteral("ImpressaoNotaAvulsa/%1/Produtor%2").arg(layout_.nome).arg(empresa), pr.nome).toString();
-            const QString texto = velmo::TextoEmUmaLinha(QStringLiteral("MERCADORIA PRODUZIDA POR ") + nome + QStringLiteral(" SIF ") + sif);
+            const QString junta = QStringLiteral("MERCADORIA PRODUZIDA POR ") + nome + QStringLiteral(" SIF ") + sif;
+            const QString texto = layout_.produtorSempre ? junta : velmo::TextoEmUmaLinha(junta);
             for (const QString& pedaco : Pedacos(texto, layout_.pedacoProdutor > 0 ? layout_.pedacoProdutor : layout_.pedacoAdicionais,
                                                  layout_.pedacosProdutor))
                 imprime(adicional++, layout_.colunaProdutor > 0 ? layout_.colunaProdutor : layout_.colunaAdicionais, pedaco, 0);

@@ -49,6 +49,9 @@ void ImpressaoNotaAvulsaNurvesta(QObject* dono, DotMatrixPrinter* impressora) {
 void ImpressaoNotaAvulsaNurvestaNorte(QObject* dono, DotMatrixPrinter* impressora) {
     executaAvulsa(dono, impressora, LayoutNotaAvulsaNurvestaNorte());
 }
+void ImpressaoNotaAvulsaSorventsTulvesa(QObject* dono, DotMatrixPrinter* impressora) {
+    executaAvulsa(dono, impressora, LayoutNotaAvulsaSorventsTulvesa());
+}
 void ImpressaoNotaAvulsaQuelmar(QObject* dono, DotMatrixPrinter* impressora) { executaAvulsa(dono, impressora, LayoutAvulsaQuelmar()); }
 
 }  // namespace printing
