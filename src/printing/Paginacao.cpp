@@ -179,7 +179,7 @@ void Paginacao::fimDoRegistro(bool seguem) {
 
 void Paginacao::quebra() {
     const QString total = rtl::FormatFloat(regra_.mascaraTransporte, total_);
-    imprimeLinha(linha_, regra_.colunaTransporte, regra_.aTransportar + total);
+    imprimeLinha(linha_ + regra_.linhasAntesTransporte, regra_.colunaTransporte, regra_.aTransportar + total);
     if (!regra_.mascaras.empty() && ganchos_.campos) ganchos_.campos(regra_.mascaras);
     rodape(true);
     imp_.Novapagina();
@@ -192,7 +192,7 @@ void Paginacao::quebra() {
                       (regra_.trazido == CondicaoTrazido::Positivo && total_ > rtl::Decimal(0)) ||
                       (regra_.trazido == CondicaoTrazido::DiferenteDeZero && total_ != rtl::Decimal(0));
     if (traz) {
-        ++linha_;
+        linha_ = regra_.linhaTrazido > 0 ? regra_.linhaTrazido : linha_ + 1;
         imprimeLinha(linha_, regra_.colunaTransporte, regra_.deTransporte + total);
         linhasFolha_ = regra_.linhasAposTrazido;
     } else {

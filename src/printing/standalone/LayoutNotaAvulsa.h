@@ -14,9 +14,11 @@ namespace printing {
 
 // The note query: every column, or without the time and the substitution figures (and with the
 // carrier's person type, or with the entity's name and the rural property's name and district).
-enum class ConsultaAvulsa { Completa, SemHoraSemSubstituicao, SemHoraComTipoTransportadora, SemHoraComEntidade };
+// Propriedade: addressed to the stand-alone screen's rural property, else to the customer.
+enum class ConsultaAvulsa { Completa, SemHoraSemSubstituicao, SemHoraComTipoTransportadora, SemHoraComEntidade, Propriedade };
 // The instalments: at fixed slots, or flowing from a line, wrapping at a column, or one a line.
-enum class ParcelasAvulsa { Posicoes, Fluindo, Linhas };
+// Primeira: only the earliest, as one line of text.
+enum class ParcelasAvulsa { Posicoes, Fluindo, Linhas, Primeira };
 // Where the additional observations start: below the producer line, on a line of their own, or
 // on the line below the tax rows.
 // AposResumoFixa: on `linhaAdicionais` after tax rows, on the tax block's line without.
@@ -96,6 +98,11 @@ struct LayoutNotaAvulsa {
     // `linhaGrupos` down to `ultimaLinhaGrupos` (a note that needs more is refused).
     bool observacoesNoCorpo = true;
     bool observacoesGrupo = true;  // the ICMS-group texts at all
+    // The ICMS-group texts as rows after the items, each below a blank line, in the pieces of
+    // `pedacosObservacaoItem` at `colunaObservacao` in `fonteObservacaoItem`.
+    bool observacoesEntreItens = false;
+    std::vector<int> pedacosObservacaoItem;
+    unsigned fonteObservacaoItem = 0;
     int linhaCorpo = 0, linhaGrupos = 0, ultimaLinhaGrupos = 0;
     std::vector<int> pedacosGrupoFixos;
     // The body text as written: in `pedacosCorpo` pieces of `pedacoCorpo`, each a body line per
@@ -152,6 +159,8 @@ struct LayoutNotaAvulsa {
     int linhaCopia = 72;
     std::vector<Campo> copia;
     bool gravaNumero = false;  // the closing also stores the printed number
+    // The fiscal checkpoint code: the setting of this outgoing form (ImpressaoNotaSaida/<nome>/PostoFiscal).
+    const LayoutNotaSaida& (*postoFiscal)() = nullptr;
 };
 
 // The reference layout with its differences; an id that matches no field raises. Block ids:
@@ -212,5 +221,10 @@ const LayoutNotaAvulsa& LayoutNotaAvulsaNurvestaNorte();
 // Sorvents Tulvesa's 88-line form: the amount in words, seven instalments, 32 product lines on the
 // first sheet and 31 on every further one.
 const LayoutNotaAvulsa& LayoutNotaAvulsaSorventsTulvesa();
+// Dastrova's 68-line forms: the stand-alone screen's rural property as the recipient, the company's
+// next form number, 14 rows a sheet (13 after the brought-forward line) with the ICMS-group texts
+// among them; Novo adds the IPI columns.
+const LayoutNotaAvulsa& LayoutNotaAvulsaDastrova();
+const LayoutNotaAvulsa& LayoutNotaAvulsaDastrovaNovo();
 
 }  // namespace printing

@@ -52,6 +52,12 @@ void ImpressaoNotaAvulsaNurvestaNorte(QObject* dono, DotMatrixPrinter* impressor
 void ImpressaoNotaAvulsaSorventsTulvesa(QObject* dono, DotMatrixPrinter* impressora) {
     executaAvulsa(dono, impressora, LayoutNotaAvulsaSorventsTulvesa());
 }
+void ImpressaoNotaAvulsaDastrova(QObject* dono, DotMatrixPrinter* impressora) {
+    executaAvulsa(dono, impressora, LayoutNotaAvulsaDastrova());
+}
+void ImpressaoNotaAvulsaDastrovaNovo(QObject* dono, DotMatrixPrinter* impressora) {
+    executaAvulsa(dono, impressora, LayoutNotaAvulsaDastrovaNovo());
+}
 void ImpressaoNotaAvulsaQuelmar(QObject* dono, DotMatrixPrinter* impressora) { executaAvulsa(dono, impressora, LayoutAvulsaQuelmar()); }
 
 }  // namespace printing
