@@ -1,7 +1,8 @@
 // Prints 10 and then 1,000 hand-made notes of 20 items on the Drelvan stand-alone form, on the
-// Dromesk firm's one-page and three continuous forms, on the Palvint firm's three, on Mirvosa's and
-// on the numbered Haldrune, Nurvesta and Nurvesta Norte forms (each note taking company 1's next
-// form number; with the registration lookups per sheet) (one job, each note closed
+// Dromesk firm's one-page and three continuous forms, on the Palvint firm's three, on Mirvosa's, on
+// the numbered Haldrune, Nurvesta and Nurvesta Norte forms (each note taking company 1's next
+// form number; with the registration lookups per sheet) and on the one-page forms of Gantrelo,
+// Pelvorn and Fimbrel, and notes of 10 products and 10 services on Yorvel's (one job, each note closed
 // with its two titles renumbered, the closings committed once the job is sent), and on the one-page
 // form notes of 5 items (the statements per note do not grow with the items): milliseconds and
 // statements per note, beside the same pages written without queries and the bare side (the run's
@@ -54,6 +55,17 @@ SELECT n * 100 + p, n, 100 + p, 'CORTE BOVINO ' || p, 'KG', 2, 20, 10, 200, 12, 
 SELECT n * 100 + p, n, 100 + p, 'CORTE BOVINO ' || p, 'KG', 2, 20, 10, 200, 12, '000'
   FROM generate_series(4001, 5010) n CROSS JOIN generate_series(1, 5) p;
 UPDATE velmo_mat.item_nota_servico SET tipo = 'P';
+INSERT INTO velmo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, codigo_cliente, sequencial_transportadora,
+       sequencial_categoria_pedido, especie, serie, data_emissao, data_saida, situacao, origem, tipo_frete, valor_frete,
+       total_produtos, valor_total)
+SELECT g, 900000 + g, 1, 1, 1, 209, 'NF', '1', timestamp '2026-12-15 08:00', timestamp '2026-12-15 08:00', 'G', 'M', 'F', 0, 2000, 5000
+  FROM generate_series(6001, 7010) g;
+INSERT INTO velmo_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, codigo_produto, descricao, unidade,
+       quantidade, peso, valor_unitario, valor_total, aliquota_icms, codigo_situacao_tributaria, tipo, irrf, iss)
+SELECT n * 100 + p, n, CASE WHEN p <= 10 THEN 100 + p END, CASE WHEN p <= 10 THEN 'CORTE BOVINO ' ELSE 'DESOSSA ' END || p,
+       CASE WHEN p <= 10 THEN 'KG' ELSE 'UN' END, 2, 20, 10, CASE WHEN p <= 10 THEN 200 ELSE 300 END, 12, '000',
+       CASE WHEN p <= 10 THEN 'P' ELSE 'S' END, CASE WHEN p > 10 THEN 1.5 END, CASE WHEN p > 10 THEN 5 END
+  FROM generate_series(6001, 7010) n CROSS JOIN generate_series(1, 20) p;
 CREATE TEMP TABLE bench_avulsas AS SELECT sequencial_nota_saida AS n FROM velmo_mat.nota_saida WHERE origem = 'M';
 INSERT INTO velmo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, titulo_adiantamento, codigo_empresa_local,
        data_vencimento, valor)
@@ -119,7 +131,15 @@ int main(int argc, char** argv) {
                                   // The dialog first; 20 lines take two sheets (14 and 6; Norte 11 and 9).
                                   numerada("haldrune", &printing::ImpressaoNotaAvulsaHaldrune),
                                   numerada("nurvesta", &printing::ImpressaoNotaAvulsaNurvesta),
-                                  numerada("nurvestanorte", &printing::ImpressaoNotaAvulsaNurvestaNorte)},
+                                  numerada("nurvestanorte", &printing::ImpressaoNotaAvulsaNurvestaNorte),
+                                  // The dialog, then the preview; 10 products and 10 services: the products and five
+                                  // services on the first sheet, the other five on the second.
+                                  {.nome = "yorvel", .rotina = &printing::ImpressaoNotaAvulsaYorvel, .primeiraChave = 6001,
+                                   .dialogoImpressao = true, .previa = true, .paginasPorDocumento = 2},
+                                  // One page of 20 body lines.
+                                  {"gantrelo", &printing::ImpressaoNotaAvulsaGantrelo, 2001},
+                                  {"pelvorn", &printing::ImpressaoNotaAvulsaPelvorn, 2001},
+                                  {"fimbrel", &printing::ImpressaoNotaAvulsaFimbrel, 2001}},
                                  "UPDATE velmo_mat.nota_saida SET situacao = 'G', nota_saida = 900000 + sequencial_nota_saida;"
                                  "UPDATE velmo_fin.titulo_receber SET numero_titulo = 'X-' || (sequencial_titulo_receber % 10);"
                                  "DELETE FROM velmo_mat.nota_saida_sequencia;"

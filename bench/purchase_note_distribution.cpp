@@ -1,8 +1,11 @@
 // A purchase note's financial cost distribution filled from an allocation table of 10 and of
 // 1,000 items: the note's save and the inclusion in one transaction, as "Fin&anceiro" applies
 // it; milliseconds and statements per line beside the least the same work needs, a bare insert of
-// the same rows (each item's share of the note's value) in one statement. Each side takes its best
-// run. Needs the test cluster (scripts/pg start test) and its template database.
+// the same rows (each item's share of the note's value) in one statement. Then the checks a line
+// goes through before it is stored, with the unified chart of accounts, on every line of a note
+// of 10 and of 1,000 lines that references a note distributed over as many lines, beside one
+// hand-written statement per line giving the same answers. Each side takes its best run. Needs
+// the test cluster (scripts/pg start test) and its template database.
 // Goal: the same statements for 10 and for 1,000 lines, time per line flat, within 3x of the bare side.
 
 #include <algorithm>
@@ -14,6 +17,8 @@
 #include "BenchBiblioteca.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transacao.h"
+#include "frame/U_ContaContabil_SQL.h"
+#include "frame/U_VELMO.h"
 #include "purchase/DistribuicaoCustoNota_SQL.h"
 
 using Clock = std::chrono::steady_clock;
@@ -36,6 +41,67 @@ const char kBruto[] =
     "INSERT INTO velmo_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada, codigo_empenho, codigo_objeto_custo, valor, "
     "origem) SELECT nextval('velmo_mat.sq_nota_entrada_custo'), 3580, i.codigo_empenho, i.codigo_objeto_custo, "
     "round(1000 * i.percentual / 100, 2), 'M' FROM velmo_ger.tabela_rateio_item i WHERE i.id_tabela_rateio = CAST(:tabela AS numeric)";
+
+// The bench's user may use the packaging commitment's cost objects; note 3580 references note
+// 2502, whose own lines are then the only accounts 3580 may use.
+const char kFixtureVerificacao[] = R"SQL(
+INSERT INTO velmo_rh.funcionario (codigo_funcionario, username, nome) VALUES (3640, upper(current_user), 'Bancada')
+  ON CONFLICT DO NOTHING;
+INSERT INTO velmo_ger.objeto_custo_funcionario (codigo_objeto_custo, codigo_funcionario) VALUES (9912, 3640), (9913, 3640)
+  ON CONFLICT DO NOTHING;
+INSERT INTO velmo_mat.nota_entrada_documentos (id_nota_entrada_documentos, sequencial_nota_entrada, tipo, nota_entrada_relacionada)
+  VALUES (3641, 3580, 'E', 2502);
+)SQL";
+
+// The same answers as the checks, in one statement: the user's active cost object on the account
+// numbered like the commitment, the group's type, the account childless and tied to the cost
+// object, the commitment active and financial, the account used by the related note.
+const char kVerificacaoBruta[] =
+    "SELECT g.tipo IN ('D', 'I') AND NOT EXISTS (SELECT 1 FROM velmo_fis.conta_contabil f WHERE f.codigo_conta_contabil_pai = c.codigo_conta_contabil) "
+    "AND e.ativo = 1 AND e.tipo_empenho_financeiro = 1 AND o.ativo = 1 "
+    "AND EXISTS (SELECT 1 FROM velmo_ger.objeto_custo_funcionario ocf JOIN velmo_rh.funcionario fu ON fu.codigo_funcionario = ocf.codigo_funcionario "
+    "WHERE ocf.codigo_objeto_custo = o.codigo_objeto_custo AND fu.username = upper(current_user)) "
+    "AND EXISTS (SELECT 1 FROM velmo_fis.conta_contabil_objeto_custo x WHERE x.codigo_conta_contabil = c.codigo_conta_contabil "
+    "AND x.codigo_objeto_custo = o.codigo_objeto_custo) "
+    "AND EXISTS (SELECT 1 FROM velmo_mat.nota_entrada_documentos d JOIN velmo_mat.nota_entrada_custo r ON r.sequencial_nota_entrada = d.nota_entrada_relacionada "
+    "WHERE d.sequencial_nota_entrada = 3580 AND r.codigo_conta_contabil = c.codigo_conta_contabil) "
+    "FROM velmo_ger.empenho e JOIN velmo_ger.grupo_empenho g ON g.codigo_grupo_empenho = e.codigo_grupo_empenho "
+    "JOIN velmo_fis.conta_contabil c ON c.conta = e.codigo_empenho AND c.codigo_empresa = 1 "
+    "JOIN velmo_ger.objeto_custo o ON o.codigo_objeto_custo = CAST(:objeto AS numeric) WHERE e.codigo_empenho = CAST(:empenho AS numeric)";
+
+// Every line of note 3580 through the checks before it is stored; false when one is refused.
+bool verificaLinhas(platform::db::Database& db, bool bruto) {
+    platform::db::Sql linhas(QStringLiteral("SELECT codigo_empenho, codigo_objeto_custo, conta FROM velmo_mat.nota_entrada_custo l "
+                                            "JOIN velmo_fis.conta_contabil c ON c.codigo_conta_contabil = l.codigo_conta_contabil "
+                                            "WHERE l.sequencial_nota_entrada = 3580 ORDER BY l.id_nota_entrada_custo"));
+    auto& l = linhas.Open();
+    const QVariant usuario = velmo::RetornaUsuario();
+    for (l.First(); !l.Eof(); l.Next()) {
+        const QVariant empenho = l.Fields(0).Value(), objeto = l.Fields(1).Value(), conta = l.Fields(2).Value();
+        if (bruto) {
+            if (!platform::db::Sql(QString::fromLatin1(kVerificacaoBruta), {{QStringLiteral("empenho"), empenho}, {QStringLiteral("objeto"), objeto}})
+                     .Value()
+                     .toBool())
+                return false;
+            continue;
+        }
+        using purchase::ObjetoContaDoUsuario_SQL;
+        const auto n = [](const char* sql, const platform::db::Params& p) { return platform::db::Sql(sql, p).Value().toLongLong(); };
+        if (n(ObjetoContaDoUsuario_SQL, {{"objeto", objeto}, {"empenho", empenho}, {"empresa", 1}, {"usuario", usuario}, {"nota", 3580}}) == 0) return false;
+        const QString tipo = platform::db::Sql(purchase::TipoGrupoEmpenho_SQL, {{"empenho", empenho}}).Value().toString();
+        if (tipo != QLatin1String("D") && tipo != QLatin1String("I")) return false;
+        platform::db::Sql daEmpresa(purchase::ContaDaEmpresa_SQL, {{"conta", conta}, {"empresa", 1}});
+        if (daEmpresa.Open().IsEmpty() || daEmpresa.Open().FieldByName(QStringLiteral("POSSUI_FILHOS")).AsInteger() == 1) return false;
+        platform::db::Sql daConta(velmo::ContaContabilObjetoCusto_SQL, {{"codigo_empenho", empenho}, {"codigo_empresa", 1}});
+        auto& cc = daConta.Open();
+        if (cc.IsEmpty()) return false;
+        if (n(purchase::ObjetoDaConta_SQL, {{"objeto", objeto}, {"conta", cc.FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).Value()}}) == 0)
+            return false;
+        if (n(purchase::EmpenhoContaUnificada_SQL, {{"empenho", empenho}, {"empresa", 1}, {"nota", 3580}}) == 0) return false;
+    }
+    (void)db;
+    return true;
+}
 
 }  // namespace
 
@@ -82,6 +148,46 @@ int main(int argc, char** argv) {
         pior = std::max(pior, msNosso / msBruto);
         porLinha.push_back(msNosso);
     }
-    std::printf("ratio %.2f (ours/bare time per line, the worse of 10 and 1,000; 1,000/10 per line %.2f)\n", pior, porLinha[1] / porLinha[0]);
+    // The checks before a line is stored.
+    for (const QString& comando : QString::fromLatin1(kFixtureVerificacao).split(u';', Qt::SkipEmptyParts))
+        if (!comando.trimmed().isEmpty()) db.exec(comando);
+    std::vector<double> porLinhaVerificacao;
+    for (int n : {10, 1000}) {
+        const auto prepara = [&db, n](long long nota, long long primeiro) {
+            db.exec(QStringLiteral("DELETE FROM velmo_mat.nota_entrada_custo WHERE sequencial_nota_entrada = %1").arg(nota));
+            db.exec(QStringLiteral("INSERT INTO velmo_mat.nota_entrada_custo (id_nota_entrada_custo, sequencial_nota_entrada, codigo_empenho, "
+                                   "codigo_objeto_custo, codigo_conta_contabil, valor, origem) SELECT %2 + k, %1, 14, 9912 + mod(k, 2), 99103, 1, 'M' "
+                                   "FROM generate_series(1, %3) k")
+                        .arg(nota)
+                        .arg(primeiro)
+                        .arg(n));
+        };
+        prepara(3580, 3640000);
+        prepara(2502, 3650000);
+        db.exec(QStringLiteral("ANALYZE velmo_mat.nota_entrada_custo"));
+        const int vezes = n == 10 ? 20 : 3;
+        double nosso = 0, bruto = 0;
+        long long comandos = 0;
+        for (int v = 0; v < vezes; ++v) {
+            const long long antes = db.log().count();
+            const auto t0 = Clock::now();
+            if (!verificaLinhas(db, false)) return 1;
+            const double n0 = bench::seconds(t0, Clock::now());
+            comandos = db.log().count() - antes;
+            if (v == 0 || n0 < nosso) nosso = n0;
+            const auto t1 = Clock::now();
+            if (!verificaLinhas(db, true)) return 1;
+            const double b0 = bench::seconds(t1, Clock::now());
+            if (v == 0 || b0 < bruto) bruto = b0;
+        }
+        const double msNosso = nosso * 1000 / n, msBruto = bruto * 1000 / n;
+        std::printf("%s: checks before post, %d lines: %.4f ms per line (%.2f statements per line), bare %.4f ms (best of %d)\n", kQuem, n,
+                    msNosso, double(comandos) / n, msBruto, vezes);
+        pior = std::max(pior, msNosso / msBruto);
+        porLinhaVerificacao.push_back(msNosso);
+    }
+    std::printf("ratio %.2f (ours/bare time per line, the worse of the inclusion and the checks at 10 and 1,000; 1,000/10 per line %.2f and "
+                "%.2f)\n",
+                pior, porLinha[1] / porLinha[0], porLinhaVerificacao[1] / porLinhaVerificacao[0]);
     return 0;
 }

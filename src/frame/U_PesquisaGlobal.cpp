@@ -725,13 +725,27 @@ QVariant PesquisaPalavras2(const char* sql, const std::vector<std::pair<const ch
     return palavrasCom(F_PesquisaGlobal2.get(), sql, parametros, resultado, campoPadrao, operadorPadrao);
 }
 
-QVariant PesquisaPalavras1(const char* sql, int resultado) {
+QVariant PesquisaPalavras1(const char* sql, int resultado) { return PesquisaPalavras1(sql, {}, resultado); }
+
+QVariant PesquisaPalavras1(const char* sql, const std::vector<std::pair<const char*, QVariant>>& parametros, int resultado) {
     auto* p = F_PesquisaGlobal.get();
     if (!p) return {};
     p->Query->Close();
     p->Query->SetSql(QString::fromUtf8(sql));
+    for (auto& [nome, valor] : parametros) p->Query->ParamByName(QString::fromUtf8(nome)).setValue(valor);
     p->ResultField = resultado;
     p->WordSearch = true;
+    return p->Open();
+}
+
+QVariant PesquisaParametros1(const char* sql, const std::vector<std::pair<const char*, QVariant>>& parametros, int resultado) {
+    auto* p = F_PesquisaGlobal.get();
+    if (!p) return {};
+    p->Query->Close();
+    p->Query->SetSql(QString::fromUtf8(sql));
+    for (const auto& [nome, valor] : parametros) p->Query->ParamByName(QString::fromUtf8(nome)).setValue(valor);
+    p->ResultField = resultado;
+    p->WordSearch = false;
     return p->Open();
 }
 
@@ -739,6 +753,5 @@ QVariant PesquisaPalavras5(const char* sql, const std::vector<std::pair<const ch
                            int campoPadrao, int operadorPadrao) {
     return palavrasCom(F_PesquisaGlobal5.get(), sql, parametros, resultado, campoPadrao, operadorPadrao);
 }
-
 
 }  // namespace velmo

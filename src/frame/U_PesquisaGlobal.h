@@ -183,6 +183,10 @@ QVariant PesquisaPalavras2(const char* sql, const std::vector<std::pair<const ch
 // The word search of F_PesquisaGlobal over a text with the parameter :WordSearch: the result
 // column of the row chosen; null when cancelled or without the search dialog.
 QVariant PesquisaPalavras1(const char* sql, int resultado);
+// The same with parameters of the caller's own, bound here, and the word search off.
+QVariant PesquisaParametros1(const char* sql, const std::vector<std::pair<const char*, QVariant>>& parametros, int resultado);
+// The same with the text's other parameters bound here.
+QVariant PesquisaPalavras1(const char* sql, const std::vector<std::pair<const char*, QVariant>>& parametros, int resultado);
 extern platform::ui::GlobalForm<TF_PesquisaGlobal5> F_PesquisaGlobal5;
 // The word search of F_PesquisaGlobal5 over a text whose parameters are bound here: the result
 // column of the row chosen; null when cancelled or without the search dialog.

@@ -67,7 +67,7 @@
     X(ex_impressao_nota_devolucao_weskal, B, NotaDevolucao, printing::ImpressaoNotaDevolucaoWeskal) \
     /* Stand-alone invoices */ \
     X(ex_ImpressaoNotaAvulsaQuelmar, B, NotaAvulsa, printing::ImpressaoNotaAvulsaQuelmar) \
-    N(ex_impressao_nota_avulsa_yorvel, B, NotaAvulsa) \
+    X(ex_impressao_nota_avulsa_yorvel, B, NotaAvulsa, printing::ImpressaoNotaAvulsaYorvel) \
     N(ex_impressao_nota_avulsa_coprenta, B, NotaAvulsa) \
     X(ex_impressao_nota_avulsa_nurvesta, B, NotaAvulsa, printing::ImpressaoNotaAvulsaNurvesta) \
     X(ex_impressao_nota_avulsa_nurvestanorte, B, NotaAvulsa, printing::ImpressaoNotaAvulsaNurvestaNorte) \
@@ -84,14 +84,14 @@
     X(ex_impressao_nota_avulsa_dromesk_poltrava, B, NotaAvulsa, printing::ImpressaoNotaAvulsaDromeskPoltrava) \
     X(ex_impressao_nota_avulsa_palvint, B, NotaAvulsa, printing::ImpressaoNotaAvulsaPalvint) \
     X(ex_impressao_nota_avulsa_palvintcp, B, NotaAvulsa, printing::ImpressaoNotaAvulsaPalvintCP) \
-    N(ex_impressao_nota_avulsa_gantrelo, B, NotaAvulsa) \
+    X(ex_impressao_nota_avulsa_gantrelo, B, NotaAvulsa, printing::ImpressaoNotaAvulsaGantrelo) \
     N(ex_impressao_nota_avulsa_brinmora, B, NotaAvulsa) \
-    N(ex_ImpressaoNotaAvulsaPelvorn, B, NotaAvulsa) \
+    X(ex_ImpressaoNotaAvulsaPelvorn, B, NotaAvulsa, printing::ImpressaoNotaAvulsaPelvorn) \
     N(ex_impressao_nota_avulsa_caltrevo, B, NotaAvulsa) \
     N(ex_impressao_nota_avulsa_gelmaro, B, NotaAvulsa) \
     N(ex_impressao_nota_avulsa_fenstra, B, NotaAvulsa) \
     N(ex_impressao_nota_avulsa_ostravel, B, NotaAvulsa) \
-    N(ex_impressao_nota_avulsa_fimbrel, B, NotaAvulsa) \
+    X(ex_impressao_nota_avulsa_fimbrel, B, NotaAvulsa, printing::ImpressaoNotaAvulsaFimbrel) \
     N(ex_impressao_nota_avulsa_weskal, B, NotaAvulsa) \
     /* Duplicates */ \
     X(ex_impressao_duplicata_haldrune, A, Duplicata, printing::ImpressaoDuplicataHaldrune) \

@@ -6,6 +6,7 @@
 
 #include "frame/MontagemTela.h"
 #include "frame/U_VELMO.h"
+#include "payables/U_Titulo_Pagar_Detalhe_Anexos.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Custo.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "payables/U_Titulo_Pagar_SQL.h"
@@ -85,6 +86,7 @@ void TF_Titulo_Pagar::B_NovoClick(QObject*) {
 }
 
 void RegistraTituloPagar() {
+    RegistraAnexosTituloPagar();
     ScreenRegistry::Register({QStringLiteral("TF_Titulo_Pagar"),
                               [](Form* dono) {
                                   auto* lista = Form::Create<TF_Titulo_Pagar>(dono);

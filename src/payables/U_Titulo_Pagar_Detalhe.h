@@ -8,8 +8,11 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
+#include <optional>
 
 #include "frame/C_DetailGrid2.h"
+#include "payables/AnexosArquivo.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Modalidade_CodigoBarras.h"
 #include "platform/db/DataSet.h"
 #include "platform/rtl/Decimal.h"
@@ -23,6 +26,7 @@ class QVBoxLayout;
 namespace payables {
 
 class TF_Titulo_Pagar;
+class TDialogoAnexo;
 
 class TF_Titulo_Pagar_Detalhe_Modalidade;
 
@@ -229,6 +233,26 @@ public:
     // the title's lines read again and its header locked.
     void RecarregaTitulo();
 
+    // "Anexos" (U_Titulo_Pagar_Detalhe_AbaAnexos): the title's files, added, changed and deleted
+    // through the attachment dialog, each opened from its name; " &Anexos" of "Nota Entrada"
+    // shows the attachments of the selected note.
+    platform::db::Query* Q_TituloPagarAnexos = nullptr;
+    platform::db::UpdateSql UPD_TituloPagarAnexos;
+    platform::ui::DataSource* DS_TituloPagarAnexos = nullptr;
+    platform::ui::SpeedButton *b_AdicionaAnexo = nullptr, *b_ModificaAnexo = nullptr, *b_ExcluiAnexo = nullptr;
+    platform::ui::MenuItem *AdicionaAnexo1 = nullptr, *ModificaAnexo1 = nullptr, *ExcluiAnexo1 = nullptr;
+    void AbreAnexos();
+    void tabAnexosShow(QObject* sender);
+    void b_AdicionaAnexoClick(QObject* sender);
+    void b_ModificaAnexoClick(QObject* sender);
+    void b_ExcluiAnexoClick(QObject* sender);
+    void Q_TituloPagarAnexosAfterInsert(platform::db::DataSet& ds);
+    void Q_TituloPagarAnexosBeforePost(platform::db::DataSet& ds);
+    // Run in the save's transaction once the row is written: the chosen file's content.
+    void Q_TituloPagarAnexosAfterPost();
+    void DBGrid_AnexosNOME_ARQUIVOPropertiesStartClick(QObject* sender);
+    void b_AnexosNotaClick(QObject* sender);
+
     TF_Titulo_Pagar* Lista() const { return lista_; }
     void FormShow(QObject* sender) override;
     void FormCreate(QObject* sender) override;
@@ -344,6 +368,12 @@ private:
     void desvinculaNotasPendentes();
     // The contract and document fields of the chosen origin.
     void camposDaOrigem();
+    void montaAnexos();
+    // The attachment dialog, ready for an opening on the list.
+    TDialogoAnexo& dialogoAnexo();
+    // The content read before the post of the row being saved (none: keep the stored one).
+    std::optional<QByteArray> conteudoAnexo_;
+    std::unique_ptr<anexos::Aberturas> aberturasAnexos_;
     QVariant moedaAoEntrar_;
     TF_Titulo_Pagar* lista_;
     QKeySequence atalhoNovo_;

@@ -144,13 +144,7 @@ void TF_Titulo_Pagar_Detalhe::montaHistoricos() {
                                            {.Caption = "Usuário", .FieldName = "USUARIO", .Width = 90}});
         v->addWidget(DBGrid_Ocorrencia, 1);
     }
-    // Anexos: the attachments' grid; its rows come with the attachments dialog.
-    {
-        auto* v = new QVBoxLayout(tabAnexos);
-        DBGrid_Anexos = new DBGrid(tabAnexos, QStringLiteral("DBGrid_Anexos"), nullptr);
-        DBGrid_Anexos->ReadOnly = true;
-        v->addWidget(DBGrid_Anexos, 1);
-    }
+    montaAnexos();
     // Nota Entrada / Compensação.
     Q_NotaEntrada = velmo::CriaConsulta(this, "Q_NotaEntrada", Q_NotaEntrada_SQL);
     DS_NotaEntrada = new DataSource(this, QStringLiteral("DS_NotaEntrada"), Q_NotaEntrada);
@@ -212,6 +206,7 @@ void TF_Titulo_Pagar_Detalhe::montaHistoricos() {
             b_AnexosNota->setEnabled(!d.IsEmpty());
         };
         b_Vencimentos->OnClick = [this](QObject* s) { b_VencimentosClick(s); };
+        b_AnexosNota->OnClick = [this](QObject* s) { b_AnexosNotaClick(s); };
     }
     // Histórico Cancelamento PagFor.
     Q_HistoricoCancelamentoPagFor = velmo::CriaConsulta(this, "Q_HistoricoCancelamentoPagFor", Q_HistoricoCancelamentoPagFor_SQL);
@@ -294,6 +289,7 @@ void TF_Titulo_Pagar_Detalhe::abreListas() {
     const QVariant chave = lista_->Q_TituloPagar->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value();
     AbreCustos();
     AbreModalidades();
+    AbreAnexos();
     reabre(*Q_HistoricoOcorrencia, "sequencial_titulo_pagar", chave);
     reabre(*Q_HistoricoCancelamentoPagFor, "sequencial_titulo_pagar", chave);
     TabSheet7->SetTabVisible(!Q_HistoricoCancelamentoPagFor->IsEmpty());
@@ -670,7 +666,9 @@ void TF_Titulo_Pagar_Detalhe::PageControl1Change(QObject*) {
                                    : QVariant();
         AbreModalidades();
         if (!linha.isNull()) Q_Titulo_Modalidade->Locate(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"), linha);
-    } else if (p == TabSheet2) {
+    } else if (p == tabAnexos) {
+        tabAnexosShow(p);
+  } else if (p == TabSheet2) {
         GeraCustoTituloPagar();
     } else if (p == TabSheet3) {
         const QVariant moeda = t.FieldByName(QStringLiteral("CODIGO_INDICE")).Value();

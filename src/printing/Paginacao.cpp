@@ -177,9 +177,7 @@ void Paginacao::fimDoRegistro(bool seguem) {
     trazidoNaFolha_ = false;
 }
 
-void Paginacao::quebra() {
-    const QString total = rtl::FormatFloat(regra_.mascaraTransporte, total_);
-    imprimeLinha(linha_ + regra_.linhasAntesTransporte, regra_.colunaTransporte, regra_.aTransportar + total);
+void Paginacao::viraFolha() {
     if (!regra_.mascaras.empty() && ganchos_.campos) ganchos_.campos(regra_.mascaras);
     rodape(true);
     imp_.Novapagina();
@@ -187,6 +185,12 @@ void Paginacao::quebra() {
     folhas_ = std::max(folhas_, folha_);
     if (ganchos_.cabecalho) ganchos_.cabecalho();
     if (regra_.linhaAutorizacao > 0) imprimeLinha(regra_.linhaAutorizacao, regra_.colunaAutorizacao, regra_.autorizacao);
+}
+
+void Paginacao::quebra() {
+    const QString total = rtl::FormatFloat(regra_.mascaraTransporte, total_);
+    imprimeLinha(linha_ + regra_.linhasAntesTransporte, regra_.colunaTransporte, regra_.aTransportar + total);
+    viraFolha();
     linha_ = regra_.primeiraLinha - 1;
     const bool traz = regra_.trazido == CondicaoTrazido::Sempre ||
                       (regra_.trazido == CondicaoTrazido::Positivo && total_ > rtl::Decimal(0)) ||
@@ -211,5 +215,11 @@ void Paginacao::rodape(bool continua) {
 }
 
 void Paginacao::termina() { rodape(false); }
+
+void Paginacao::quebraBlocos() {
+    if (ganchos_.transporteBlocos) ganchos_.transporteBlocos(false);
+    viraFolha();
+    if (ganchos_.transporteBlocos) ganchos_.transporteBlocos(true);
+}
 
 }  // namespace printing

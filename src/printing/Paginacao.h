@@ -88,6 +88,9 @@ public:
         std::function<void()> cabecalho;
         // Prints fields of the layout (the masked boxes).
         std::function<void(const std::vector<Campo>&)> campos;
+        // A page of blocks of their own, each with its running line and total, whose rule breaks
+        // it (quebraBlocos): each block's carried-forward (`de` false) or brought-forward line.
+        std::function<void(bool de)> transporteBlocos = {};
     };
 
     Paginacao(platform::print::DotMatrixPrinter& impressora, const RegraPaginacao& regra, Ganchos ganchos);
@@ -111,6 +114,9 @@ public:
     void fimDoItem();
     // The document's last page is done: its footer.
     void termina();
+    // The layout's own rule found the page full: the blocks' carried-forward lines, the masked
+    // boxes and the footer, the next page with its header and the blocks' brought-forward lines.
+    void quebraBlocos();
 
     int linha() const { return linha_; }
     int folha() const { return folha_; }
@@ -120,6 +126,8 @@ public:
 
 private:
     void quebra();
+    // The page's masked boxes and footer, the next page with its header.
+    void viraFolha();
     void quebraAdiada();
     int capacidadeAtual() const;
     bool traz() const;

@@ -34,14 +34,50 @@ extern const char IncluirNotaEntradaCusto_SQL[];
 
 namespace purchase {
 
-// The commitment (:empenho) reachable by the user (:usuario) through a cost object with a company
-// row for the company (:empresa), of an expense group, active and financial: its description.
+// Statements of the line dialog and of the unified chart of accounts. :nota is the note, whose
+// references restrict the accounts; :usuario the connected user; :empresa the note's company.
+
+// The note's (:SEQUENCIAL_NOTA_ENTRADA) account rule: 1 related notes' accounts, 2 its items' groups'.
+extern const char Q_VerificaNotasReferenciadas_SQL[];
+// Unified chart: the user's active cost object (:objeto) with a childless account numbered like
+// the commitment (:empenho) the note allows: their count.
+extern const char ObjetoContaDoUsuario_SQL[];
+// The active cost object (:objeto) tied to the account (:conta): 1 when it is.
+extern const char ObjetoDaConta_SQL[];
+// Unified chart: the active, financial commitment (:empenho) numbered like a childless account
+// the note allows: 1 when there is one.
+extern const char EmpenhoContaUnificada_SQL[];
+// The commitment (:empenho) reachable by the user through a cost object with a company row, of
+// an expense group, active and financial: its description.
 extern const char EmpenhoDoUsuario_SQL[];
-// The cost object (:objeto) among the user's (:usuario) with a company row of the commitment
-// (:empenho) for the company (:empresa): its description and whether it is active.
+// Unified chart: the same for a commitment numbered like an account the note allows.
+extern const char ContaUnificadaDaNota_SQL[];
+// The cost object (:objeto) among the user's with a company row of the commitment (:empenho):
+// its description and whether it is active.
 extern const char ObjetoCustoDoUsuario_SQL[];
-// The account in use and without children numbered :conta of the company (:empresa) or of a
-// company it is a branch of: its key and description.
+// Unified chart: the cost object (:objeto) among the user's, those tied to the account (:conta)
+// when one is given: its description and whether it is active.
+extern const char ObjetoCustoUnificadoDoUsuario_SQL[];
+// The account in use and without children numbered :conta of the company: its key and description.
 extern const char ContaAtivaDaEmpresa_SQL[];
+// The accounts of a commitment (:codigo_empenho, :codigo_empresa, :codigo_objeto_custo), the one
+// to take first; the second variant keeps those the note (:sequencial_nota_entrada) allows.
+extern const char Q_ConsultaConta_SQL[];
+extern const char Q_ConsultaContaReferenciada_SQL[];
+// The header's commitment search (with :unificado 1, only those numbered like a childless account
+// of the company) and its cost-object search (only those tied to :conta when given).
+extern const char PesquisaEmpenhoNota_SQL[];
+extern const char PesquisaObjetoCustoNota_SQL[];
+// The company's (:empresa) notes a complementary note may complete, only those of the partner
+// (:parceiro) when given; the chosen one's number, series and partner (:nota).
+extern const char PesquisaNotaOrigemFornecedor_SQL[];
+extern const char PesquisaNotaOrigemCliente_SQL[];
+extern const char NotaOrigem_SQL[];
+// The dialog's searches.
+extern const char PesquisaContaUnificada_SQL[];
+extern const char PesquisaEmpenhoDoUsuario_SQL[];
+extern const char PesquisaObjetoUnificado_SQL[];
+extern const char PesquisaObjetoDoEmpenho_SQL[];
+extern const char PesquisaContaDaNota_SQL[];
 
 }  // namespace purchase

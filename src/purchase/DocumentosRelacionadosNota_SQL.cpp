@@ -36,7 +36,7 @@ const char q_DocumentosRelacionados_SQL[] =
     "CASE WHEN d.tipo = 'I' THEN 'Inconsistência' ELSE 'Entrada' END, ne.especie, ne.serie, CAST(ne.nota_entrada AS varchar), "
     "ne.data_emissao, ne.data_entrada, f.razao_social, ne.valor_total, f.cgc, f.razao_social, NULL, "
     "COALESCE((SELECT sum(oc.frete) FROM velmo_mat.ordem_compra_entregue oce "
-    "JOIN velmo_mat.ordem_compra oc ON oc.id_ordem_compra = oce.id_ordem_compra "
+    "JOIN velmo_mat.ordem_compra oc ON oc.ano_ordem_compra = oce.ano_ordem_compra AND oc.numero_ordem_compra = oce.numero_ordem_compra "
     "WHERE oce.sequencial_nota_entrada IN (SELECT d2.nota_entrada_relacionada FROM velmo_mat.nota_entrada_documentos d2 "
     "WHERE d2.sequencial_nota_entrada = d.sequencial_nota_entrada)), 0), "
     "nf.chave_acesso, d.valor_rateio, " VELMO_DOC_CHAVES "NULL, NULL, NULL, NULL, NULL, d.modelo "

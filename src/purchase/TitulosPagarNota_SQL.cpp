@@ -142,7 +142,7 @@ const char Q_VencimentoPedido_SQL[] =
     "WHERE b.sequencial_nota_entrada = n.sequencial_nota_entrada ORDER BY pc.dias, pc.parcela LIMIT 1) "
     "WHEN EXISTS (SELECT 1 FROM velmo_mat.ordem_compra_entregue oe WHERE oe.sequencial_nota_entrada = n.sequencial_nota_entrada) THEN "
     "COALESCE((SELECT n.data_emissao + make_interval(days => CAST(fp.dias AS integer)) FROM velmo_mat.ordem_compra_entregue oe "
-    "JOIN velmo_mat.pagamento_compra pg ON pg.id_ordem_compra = oe.id_ordem_compra "
+    "JOIN velmo_mat.pagamento_compra pg ON pg.ano_ordem_compra = oe.ano_ordem_compra AND pg.numero_ordem_compra = oe.numero_ordem_compra "
     "AND (pg.codigo_fornecedor IS NULL OR pg.codigo_fornecedor = n.codigo_fornecedor) "
     "JOIN velmo_mat.forma_pagamento fp ON fp.id_forma_pagamento = pg.id_forma_pagamento "
     "WHERE oe.sequencial_nota_entrada = n.sequencial_nota_entrada ORDER BY pg.data_vencimento, pg.id_pagamento_compra LIMIT 1), "

@@ -20,7 +20,10 @@
 #include "purchase/OutraTributacaoNotaEntrada_SQL.h"
 #include "purchase/TributacaoNotaEntrada_SQL.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Outra_Tributacao_Novo.h"
+#include "purchase/U_Nota_Entrada_Detalhe_Anexos_Novo.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Custo_Novo.h"
+#include "purchase/U_Nota_Entrada_Detalhe_Ordem_Novo.h"
+#include "purchase/U_Nota_Entrada_Detalhe_Historico_Equipamento_Novo.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Tributacao_Novo.h"
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
@@ -38,6 +41,7 @@
 #include "purchase/U_Consulta_Divergencia_Baixar.h"
 #include "purchase/U_Consulta_Divergencia_Detalhe_Novo.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Item_Novo.h"
+#include "purchase/OrdemCompraNota_SQL.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Novo_SQL.h"
 #include "purchase/U_Nota_Entrada_Novo.h"
 #include "purchase/U_Nota_Entrada_Novo_SQL.h"
@@ -121,6 +125,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(Form* owner, TF_Nota_
     v->addWidget(Panel1);
     v->addWidget(pnlPageControl2);
     montaAbas();
+    montaOrdemCompra();
     v->addWidget(PageControl1, 1);
     PageControl1->OnChange = [this](QObject* s) { PageControl1Change(s); };
     v->addWidget(pnBottom);
@@ -128,6 +133,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(Form* owner, TF_Nota_
     TimerSefaz = new Timer(this, QStringLiteral("TimerSefaz"), 6000);
     TimerSefaz->SetEnabled(false);
     ligaChaveAcesso();
+    ligaVinculos();
     FirstTabField = DBEdit1;
     resize(1280, 860);
     // A payable title opened while this screen is up takes the note's header as its default.
@@ -180,7 +186,8 @@ void TF_Nota_Entrada_Detalhe_Novo::criaConsultas() {
     auto fonte = [this](const char* nome, platform::db::Query* q) { return new DataSource(this, QString::fromLatin1(nome), q); };
 
     Q_Ordem_Compra_Entregue = velmo::CriaConsulta(this, "Q_Ordem_Compra_Entregue", Q_Ordem_Compra_Entregue_SQL);
-    cache(Q_Ordem_Compra_Entregue, Upd_Ordem_Compra_Entregue);
+    velmo::LigaAtualizacao(*Q_Ordem_Compra_Entregue, Upd_Ordem_Compra_Entregue, Upd_Ordem_Compra_Entregue_Insert_SQL,
+                           Upd_Ordem_Compra_Entregue_Modify_SQL, Upd_Ordem_Compra_Entregue_Delete_SQL);
     Q_Item_Entrada = velmo::CriaConsulta(this, "Q_Item_Entrada", Q_Item_Entrada_SQL);
     velmo::LigaAtualizacao(*Q_Item_Entrada, Upd_Item_Entrada, item::Upd_Item_Entrada_Insert_SQL, item::Upd_Item_Entrada_Modify_SQL,
                            item::Upd_Item_Entrada_Delete_SQL);
@@ -203,9 +210,6 @@ void TF_Nota_Entrada_Detalhe_Novo::criaConsultas() {
     Q_Frete_Nota = lista("Q_Frete_Nota");
     cache(Q_Frete_Nota, Upd_Frete_Nota);
     Q_DistribuicaoCusto = velmo::CriaConsulta(this, "Q_DistribuicaoCusto", Q_DistribuicaoCusto_SQL);
-    Q_DistribuicaoCusto->AfterOpen = [](DataSet& d) {
-        if (auto* f = d.FindField(QStringLiteral("VALOR"))) f->DisplayFormat = QStringLiteral(",0.00");
-    };
     cache(Q_DistribuicaoCusto, Upd_DistribuicaoCusto);
     Q_Total_Custo = velmo::CriaConsulta(this, "Q_Total_Custo", Q_Total_Custo_SQL);
     Q_HistoricoEquip = lista("Q_HistoricoEquip");
@@ -459,15 +463,17 @@ void TF_Nota_Entrada_Detalhe_Novo::montaCabecalho() {
     ps->addWidget(DBText_Solicitante, 1);
     go->addWidget(panel_Solicitante);
     auto* bo = new QHBoxLayout;
-    b_add_ordem = botao(GroupBox1, bo, "b_add_ordem", "Adiciona Ordem");
-    b_exclui_ordem = botao(GroupBox1, bo, "b_exclui_ordem", "Exclui Ordem");
+    b_add_ordem = botao(GroupBox1, bo, "b_add_ordem", "Adiciona registro ");
+    b_exclui_ordem = botao(GroupBox1, bo, "b_exclui_ordem", "Exclui registro ");
     b_add_ordem->OnClick = [this](QObject* s) { b_add_ordemClick(s); };
     b_exclui_ordem->OnClick = [this](QObject* s) { b_exclui_ordemClick(s); };
     bo->addStretch();
     go->addLayout(bo);
     view_OrdemCompra = grade(GroupBox1, "view_OrdemCompra", DS_Ordem_Compra_Entregue,
-                             {{.Caption = "Ordem", .FieldName = "ID_ORDEM_COMPRA", .Width = 80},
-                              {.Caption = "Emissão", .FieldName = "DATA_EMISSAO", .Width = 90}});
+                             {{.Caption = "Ano", .FieldName = "ANO_ORDEM_COMPRA", .Width = 45},
+                              {.Caption = "Número", .FieldName = "NUMERO_ORDEM_COMPRA", .Width = 60},
+                              {.Caption = "Conta Contábil", .FieldName = "CODIGO_EMPENHO", .Width = 90},
+                              {.Caption = "Prazo Pagamento", .FieldName = "PRAZO_PAGAMENTO", .Width = 160}});
     view_OrdemCompra->setMinimumHeight(70);
     go->addWidget(view_OrdemCompra);
     PopupMenuOrdem = new PopupMenu(this, QStringLiteral("PopupMenuOrdem"));
@@ -1132,15 +1138,18 @@ void TF_Nota_Entrada_Detalhe_Novo::montaAbas() {
         Panel26 = new Panel(tabAnexos, QStringLiteral("Panel26"));
         auto* p26 = new QHBoxLayout(Panel26);
         p26->setContentsMargins(0, 0, 0, 0);
-        B_AdicionaAnexos = botao(Panel26, p26, "B_AdicionaAnexos", "Adiciona registro ");
-        B_ModificaAnexos = botao(Panel26, p26, "B_ModificaAnexos", "Modifica registro ");
-        B_ExcluiAnexos = botao(Panel26, p26, "B_ExcluiAnexos", "Exclui registro ");
+        B_AdicionaAnexos = botao(Panel26, p26, "B_AdicionaAnexos", "Adiciona Anexo");
+        B_ModificaAnexos = botao(Panel26, p26, "B_ModificaAnexos", "Modifica Anexo");
+        B_ExcluiAnexos = botao(Panel26, p26, "B_ExcluiAnexos", "Exclui Anexo");
         h->addWidget(Panel26);
         h->addStretch();
         view_Anexos = grade(tabAnexos, "view_Anexos", DS_NotaEntradaAnexos,
-                            {{.Caption = "Arquivo", .FieldName = "NOME_ARQUIVO", .Width = 200},
+                            {{.Caption = "Origem", .FieldName = "ORIGEM", .Width = 160},
                              {.Caption = "Descrição", .FieldName = "DESCRICAO", .Width = 240},
-                             {.Caption = "Origem", .FieldName = "ORIGEM", .Width = 160}});
+                             {.Caption = "Arquivo", .FieldName = "NOME_ARQUIVO", .Width = 200,
+                              .OnButtonClick = [this](Grid& g, int) { cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(&g); },
+                              .Link = true}});
+        ligaAnexos();
         v->addWidget(view_Anexos, 1);
     }
     {
@@ -1720,9 +1729,6 @@ void TF_Nota_Entrada_Detalhe_Novo::botoesBoletim() {
     SpeedButton8->setEnabled(bo);
     SpeedButton9->setEnabled(bo);
 }
-
-// Half of "Fin&anceiro" for the distribution, never less than it needs to show a line.
-void TF_Nota_Entrada_Detalhe_Novo::alturaCusto() { GrCusto->setFixedHeight(std::max(115, qRound(TabSheetCusto->height() / 2.0))); }
 
 void TF_Nota_Entrada_Detalhe_Novo::RetornaRessarcimentoAutomatico(QString& valor) {
     Sql consulta(Q_ParametroMateriais_SQL, {{"CODIGO_EMPRESA", Campo("CODIGO_EMPRESA").Value()}});
@@ -3356,18 +3362,6 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit24Exit(QObject* sender) {
     if (ativo.isNull() || ativo.toInt() == 0) Recusa(QStringLiteral("Objeto de Custo não esta Ativo!!"), MsgDlgType::mtWarning, DBEdit24);
 }
 
-void TF_Nota_Entrada_Detalhe_Novo::b_empenhoClick(QObject*) {
-    if (!SetActiveControl(DBEdit23)) return;
-    const QVariant escolha = velmo::PesquisaPalavras1(PesquisaEmpenho_SQL, 2);
-    if (aplicaEscolha(escolha, "CODIGO_EMPENHO", DBEdit23)) DBEdit23Exit(b_empenho);
-}
-
-void TF_Nota_Entrada_Detalhe_Novo::b_objeto_custoClick(QObject*) {
-    if (!SetActiveControl(DBEdit24)) return;
-    const QVariant escolha = velmo::PesquisaPalavras1(PesquisaObjetoCusto_SQL, 2);
-    if (aplicaEscolha(escolha, "CODIGO_OBJETO_CUSTO", DBEdit24)) DBEdit24Exit(b_objeto_custo);
-}
-
 void TF_Nota_Entrada_Detalhe_Novo::SpeedButton1Click(QObject*) {
     if (!SetActiveControl(Edit1)) return;
     const QString ufEmpresa = Campo("UF_EMPRESA").AsString(), ufParte = Campo("UF_CLIENTE_FORNECEDOR").AsString();
@@ -3675,11 +3669,8 @@ bool TF_Nota_Entrada_Detalhe_Novo::existemItensCompostos() { return false; }
 void TF_Nota_Entrada_Detalhe_Novo::pgcConferenciaChange(QObject*) {}
 void TF_Nota_Entrada_Detalhe_Novo::controlaBotoesTitulosPagar() {}
 void TF_Nota_Entrada_Detalhe_Novo::edtParcelaExit(QObject*) {}
-void TF_Nota_Entrada_Detalhe_Novo::b_add_ordemClick(QObject*) {}
-void TF_Nota_Entrada_Detalhe_Novo::b_exclui_ordemClick(QObject*) {}
 void TF_Nota_Entrada_Detalhe_Novo::btnAdicionaOcClick(QObject*) {}
 void TF_Nota_Entrada_Detalhe_Novo::btnExcluiOcClick(QObject*) {}
-void TF_Nota_Entrada_Detalhe_Novo::GeraItensEntrada(qint64) {}
 
 int TF_Nota_Entrada_Detalhe_Novo::UtilizaWorkflowNotaEntrada() { return Sql(UtilizaWorkflow_SQL, {}).Value().toInt(); }
 
@@ -3844,10 +3835,14 @@ void TF_Nota_Entrada_Detalhe_Novo::B_NovoClick(QObject* sender) {
 
 void TF_Nota_Entrada_Detalhe_Novo::Grava() {
     reclassificacaoPostada_ = 0;
+    verificaSomaInvoices();
     try {
         TF_DetailGrid2::Grava();
     } catch (const std::exception& e) {
-        if (reclassificacaoPostada_ == 0) throw;
+        if (reclassificacaoPostada_ == 0) {
+            recusaVinculoDuplicado(e);
+            throw;
+        }
         const qint64 nota = reclassificacaoPostada_;
         reclassificacaoPostada_ = 0;
         // The peer took the reclassification of a save that did not happen.
@@ -3990,6 +3985,9 @@ void RegistraNotaEntradaDetalhe() {
     RegistraTributacaoNotaEntrada();
     RegistraOutraTributacaoNotaEntrada();
     RegistraCustoNotaEntrada();
+    RegistraAnexosNotaEntrada();
+    RegistraOrdemCompraNotaEntrada();
+    RegistraHistoricoEquipamentoNotaEntrada();
     ScreenRegistry::Register({QString::fromLatin1(kNotaEntradaDetalhe),
                               [](Form*) -> Form* {
                                   // The module lives as long as its screen shown here.

@@ -17,6 +17,7 @@
 #include <optional>
 
 #include "frame/C_DetailGrid2.h"
+#include "payables/AnexosArquivo.h"
 #include "platform/db/DataSet.h"
 #include "platform/rtl/Decimal.h"
 #include "platform/ui/ComboBox.h"
@@ -30,6 +31,9 @@
 
 namespace edoc {
 class TClienteServidorEdoc;
+}
+namespace payables {
+class TDialogoAnexo;
 }
 
 namespace purchase {
@@ -610,6 +614,23 @@ public:
     // The kind and the apportionment mode change only while the note references nothing.
     void travaTipoDocumentos();
 
+    // ---- "Anexos" (U_Nota_Entrada_Detalhe_Novo_Anexos): the note's own files added, changed and
+    // deleted through the attachment dialog, listed with those of its titles (read-only here);
+    // the chosen file read before the line is posted and written with it in the save's
+    // transaction; a click on a file name opens it.
+    platform::ui::PopupMenu* PopupMenuAnexos = nullptr;
+    platform::ui::MenuItem *AdicionaAnexo1 = nullptr, *ModificaAnexo1 = nullptr, *ExcluiAnexo1 = nullptr;
+    void B_AdicionaAnexosClick(QObject* sender);
+    void B_ModificaAnexosClick(QObject* sender);
+    void B_ExcluiAnexosClick(QObject* sender);
+    void view_AnexosDblClick(QObject*) { clicaSeHabilitado(B_ModificaAnexos); }
+    void Q_NotaEntradaAnexosAfterInsert(platform::db::DataSet& d);
+    void Q_NotaEntradaAnexosBeforePost(platform::db::DataSet& d);
+    // Run in the save's transaction once the line is written: the chosen file's content.
+    void Q_NotaEntradaAnexosAfterPost();
+    void Q_NotaEntradaAnexosAfterScroll(platform::db::DataSet& d);
+    void cxGridAnexosDBTVNOME_ARQUIVOPropertiesStartClick(QObject* sender);
+
     TF_Nota_Entrada_Novo* Modulo() const { return modulo_; }
     platform::db::Field& Campo(const char* coluna) const;
 
@@ -631,6 +652,21 @@ public:
     void SpeedButton3Click(QObject* sender);
     void Edit2Exit(QObject* sender);
     void Edit2KeyDown(QObject*, int key) { if (key == 114) clicaSeHabilitado(SpeedButton2); }
+    void Q_DistribuicaoCustoAfterOpen(platform::db::DataSet& d);
+    // The note's account rule for its cost lines (1 related notes', 2 its items' groups', else none).
+    int referenciada();
+    // The origin note of a complementary note, among the partner's notes.
+    void b_NF_OrigemClick(QObject* sender);
+    void dbNFOrigemKeyDown(QObject*, int key) { buscaComF3(key, b_NF_Origem); }
+
+    // The purchase orders the note delivers: the links' events, the order history of an item.
+    platform::ui::DataSource* DS_ItensOrdemCompra = nullptr;
+    void montaOrdemCompra();
+    void Q_Ordem_Compra_EntregueAfterInsert(platform::db::DataSet& d);
+    void Q_Ordem_Compra_EntregueBeforePost(platform::db::DataSet& d);
+    void b_Historico_OCClick(QObject* sender);
+    // The supplier key of the order rules: the head office's CNPJ, else the supplier's.
+    QString fornecedorOrdemCompra() const;
 
 private:
     void montaPainelChaveAcesso(QWidget* pai);
@@ -759,6 +795,56 @@ private:
     void referenciaRomaneio(platform::db::DataSet& d);
     // The generation the save running now carries in its transaction.
     std::function<void(qint64)> geracaoNaGravacao_;
+
+    void ligaAnexos();
+    payables::TDialogoAnexo& dialogoAnexo();
+    // The content read before the post of the line being saved (none: keep the stored one).
+    std::optional<QByteArray> conteudoAnexo_;
+    std::unique_ptr<payables::anexos::Aberturas> aberturasAnexos_;
+
+    // ---- Equipment history, export invoices, occurrence bulletins and the commission
+    // settlement (U_Nota_Entrada_Detalhe_Novo_Historico, _Invoices, _Boletins, _Comissao).
+public:
+    platform::ui::DBGrid* view_BO = nullptr;
+    platform::ui::SpeedButton *SpeedButton4 = nullptr, *SpeedButton6 = nullptr;
+    platform::ui::PopupMenu* PopupMenuInvoice = nullptr;
+    platform::ui::MenuItem *MenuItem12 = nullptr, *MenuItem14 = nullptr;
+    platform::ui::DBEdit* DBContaCorrente = nullptr;
+    platform::ui::SpeedButton* SbtContaCorrente = nullptr;
+    void b_AdicionaHistoricoClick(QObject* sender);
+    void b_ModificaHistClick(QObject* sender);
+    void b_ExcluiHistoricoClick(QObject* sender);
+    void Q_HistoricoEquipAfterInsert(platform::db::DataSet& d);
+    void Q_HistoricoEquipBeforePost(platform::db::DataSet& d);
+    void SpeedButton4Click(QObject* sender);
+    void SpeedButton6Click(QObject* sender);
+    void Q_NotaEntradaInvoiceAfterInsert(platform::db::DataSet& d);
+    // Refuses an invoice already on the note and a split above the note's total.
+    void Q_NotaEntradaInvoiceBeforePost(platform::db::DataSet& d);
+    void cxGrid1DBTableView1NUMERO_INVOICEPropertiesButtonClick(int record);
+    // The note's save refuses a split above its total.
+    void verificaSomaInvoices();
+    // The bulletin's value added to (or taken from) the note's totals.
+    void PreencherDados(qint64 BO, bool Adiciona);
+    void SpeedButton8Click(QObject* sender);
+    void SpeedButton9Click(QObject* sender);
+    void SbtContaCorrenteClick(QObject* sender);
+    void DBContaCorrenteExit(QObject* sender);
+    void DBEdit1Change(QObject* sender);
+    // The clerk's Portuguese refusal of a save that broke one of the links' unique keys; nothing for another error.
+    void recusaVinculoDuplicado(const std::exception& e);
+
+private:
+    void ligaVinculos();
+    void ligaHistoricoEquipamento();
+    void ligaInvoices();
+    void ligaBoletins();
+    void ligaComissao();
+    // The invoice lines' sum, with `linha` (the line being posted) at its typed value.
+    rtl::Decimal somaInvoices(platform::db::DataSet* linha = nullptr);
+    // The financial rule locked to a refund while a card-paid bulletin is linked.
+    void travaRegraFinanceira();
+    void restauraTotais(const QVariant& produtos, const QVariant& total);
 
     // ---- "Rateio de Frete" (U_Nota_Entrada_Detalhe_Novo_RateioFrete).
     QPointer<TF_Nota_Entrada_Frete_Novo> dialogoFrete_;

@@ -2,9 +2,12 @@
 // whole value is distributed, the add, modify and delete commands with the user's rights, the
 // checks before a line is stored, and the allocation table that fills the lines in one step.
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QTableView>
 
 #include "frame/MontagemTela.h"
 #include "frame/U_VELMO.h"
+#include "frame/U_ContaContabil.h"
 #include "frame/U_PesquisaGlobal.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transacao.h"
@@ -90,6 +93,37 @@ void TF_Nota_Entrada_Detalhe_Novo::montaDistribuicao(QBoxLayout* botoes, QBoxLay
     Q_DistribuicaoCusto->AfterScroll = [this](DataSet& d) { Q_DistribuicaoCustoAfterScroll(d); };
     Q_DistribuicaoCusto->BeforePost = [this](DataSet& d) { Q_DistribuicaoCustoBeforePost(d); };
     Q_Total_Custo->AfterOpen = [this](DataSet& d) { Q_Total_CustoAfterOpen(d); };
+    Q_DistribuicaoCusto->AfterOpen = [this](DataSet& d) { Q_DistribuicaoCustoAfterOpen(d); };
+    Q_VerificaNotasReferenciadas->SetSql(QString::fromUtf8(Q_VerificaNotasReferenciadas_SQL));
+    b_NF_Origem->OnClick = [this](QObject* s) { b_NF_OrigemClick(s); };
+    dbNFOrigem->OnKeyDown = [this](QObject* s, int& k, Qt::KeyboardModifiers) { dbNFOrigemKeyDown(s, k); };
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::Q_DistribuicaoCustoAfterOpen(DataSet& d) {
+    if (auto* f = d.FindField(QStringLiteral("VALOR"))) f->DisplayFormat = QStringLiteral(",0.00");
+    alturaCusto();
+}
+
+// Half of "Fin&anceiro"; with lines, what shows up to ten of them; never less than 115 pixels.
+void TF_Nota_Entrada_Detalhe_Novo::alturaCusto() {
+    int altura = qRound(TabSheetCusto->height() / 2.0);
+    const int linhas = Q_DistribuicaoCusto->Active() ? Q_DistribuicaoCusto->RecordCount() : 0;
+    if (linhas > 0) {
+        QTableView* v = view_DistribuicaoCusto->View();
+        const int linha = v->verticalHeader()->defaultSectionSize();
+        const auto alturaDe = [](QWidget* w) { return w && w->isVisibleTo(w->parentWidget()) ? w->sizeHint().height() : 0; };
+        const int acima = alturaDe(pnDistribuicaoFinanceiraTopo) + alturaDe(b_AdicionaCusto);
+        const int abaixo = alturaDe(GrCusto->findChild<QWidget*>(QStringLiteral("pnTotaisCusto")));
+        // The footer's sum takes a row of its own.
+        altura = v->horizontalHeader()->sizeHint().height() + acima + abaixo + linha + std::min(linhas, 10) * linha - 2;
+    }
+    GrCusto->setFixedHeight(std::max(115, altura));
+}
+
+int TF_Nota_Entrada_Detalhe_Novo::referenciada() {
+    auto& q = *Q_VerificaNotasReferenciadas;
+    if (!q.Active()) reabreLista(&q);
+    return q.IsEmpty() ? 0 : int(q.FieldByName(QStringLiteral("REFERENCIADA")).AsInteger());
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::Q_Total_CustoAfterOpen(DataSet& d) {
@@ -243,10 +277,24 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_DistribuicaoCustoBeforePost(DataSet& d) {
     // A line without amount would only fail in the database.
     if (d.FieldByName(QStringLiteral("VALOR")).IsNull())
         Recusa(u8("Informe o Valor da Distribuição Financeira!"), MsgDlgType::mtWarning, dialogo.DBEdit4);
+    const QVariant nota = Campo("SEQUENCIAL_NOTA_ENTRADA").Value();
+    const QVariant usuario = velmo::RetornaUsuario();
     // 1.
-    if (plano_contas_unificado != 1 && !empenho.isNull() && !objeto.isNull() &&
-        Sql(ObjetoEmpenhoDoUsuario_SQL, {{"objeto", objeto}, {"empenho", empenho}, {"empresa", empresa}, {"usuario", velmo::RetornaUsuario()}}).Value().toLongLong() == 0)
-        Recusa(u8("Objeto Custo e Empenho não cadastrados ou não permitido para o usuário!"), MsgDlgType::mtWarning, dialogo.DBEdit1);
+    if (!empenho.isNull() && !objeto.isNull()) {
+        if (plano_contas_unificado != 1) {
+            if (Sql(ObjetoEmpenhoDoUsuario_SQL, {{"objeto", objeto}, {"empenho", empenho}, {"empresa", empresa}, {"usuario", usuario}})
+                    .Value()
+                    .toLongLong() == 0)
+                Recusa(u8("Objeto Custo e Empenho não cadastrados ou não permitido para o usuário!"), MsgDlgType::mtWarning, dialogo.DBEdit1);
+        } else if (Sql(ObjetoContaDoUsuario_SQL, {{"objeto", objeto}, {"empenho", empenho}, {"empresa", empresa}, {"usuario", usuario}, {"nota", nota}})
+                       .Value()
+                       .toLongLong() == 0 &&
+                   // Whether the line's account splits over several cost objects, not the header's.
+                   velmo::LeObjetoCustoDaConta(empenho, empresa).quantidade > 1) {
+            Recusa(u8("Objeto Custo e Conta Contábil não cadastrados ou não permitido para o usuário!"), MsgDlgType::mtWarning,
+                   dialogo.DBEdit1);
+        }
+    }
     // 2.
     if (!empenho.isNull()) {
         const QString tipo = Sql(TipoGrupoEmpenho_SQL, {{"empenho", empenho}}).Value().toString();
@@ -263,6 +311,47 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_DistribuicaoCustoBeforePost(DataSet& d) {
             Recusa(u8("Conta Contábil não é do último nível !"), MsgDlgType::mtError, dialogo.DBEdit3);
         d.FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).SetValue(c.FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).Value());
     }
+    // 4.
+    if (dialogo.plano_contas_unificado != 1) return;
+    dialogo.verifica_conta_contabil(empenho);
+    auto& cc = *dialogo.Q_ContaContabil;
+    const auto numero = [&cc](const char* c) { return cc.IsEmpty() ? 0 : cc.FieldByName(QString::fromLatin1(c)).AsInteger(); };
+    const QVariant objetoFinal = d.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Value();
+    if (numero("POSSUI_OBJETO_CUSTO") >= 1 &&
+        Sql(ObjetoDaConta_SQL, {{"objeto", objetoFinal}, {"conta", cc.FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).Value()}})
+                .Value()
+                .toLongLong() == 0)
+        Recusa(u8("Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! "), MsgDlgType::mtError, dialogo.DBEdit1);
+    if (numero("POSSUI_CENTRO_CUSTO") == 0 && !objetoFinal.isNull())
+        Recusa(u8("Objeto de Custo não Permitido! A Conta Contábil ") + d.FieldByName(QStringLiteral("CODIGO_EMPENHO")).AsString() +
+                   u8(" não requer Objeto de Custo! Verifique o Cadastro de Plano de Contas !"),
+               MsgDlgType::mtError, dialogo.DBEdit1);
+    if (!empenho.isNull() && Sql(EmpenhoContaUnificada_SQL, {{"empenho", empenho}, {"empresa", empresa}, {"nota", nota}}).Value().toLongLong() == 0)
+        Recusa(u8("Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário configurá-la no "
+                  "cadastro de Plano de Contas! "),
+               MsgDlgType::mtError, dialogo.DBEdit2);
+}
+
+// ---- The header's own commitment and cost object.
+
+void TF_Nota_Entrada_Detalhe_Novo::b_empenhoClick(QObject*) {
+    if (!SetActiveControl(DBEdit23)) return;
+    const QVariant escolha = velmo::PesquisaParametros1(
+        PesquisaEmpenhoNota_SQL, {{"unificado", plano_contas_unificado == 1 ? 1 : 0}, {"empresa", Campo("CODIGO_EMPRESA").Value()}}, 2);
+    if (aplicaEscolha(escolha, "CODIGO_EMPENHO", DBEdit23)) DBEdit23Exit(b_empenho);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::b_objeto_custoClick(QObject*) {
+    if (!SetActiveControl(DBEdit24)) return;
+    QVariant conta;
+    if (plano_contas_unificado == 1) {
+        verifica_conta_contabil(Campo("CODIGO_EMPENHO").Value());
+        auto& cc = *Q_ContaContabil;
+        if (!cc.IsEmpty() && cc.FieldByName(QStringLiteral("POSSUI_OBJETO_CUSTO")).AsInteger() > 1)
+            conta = cc.FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).Value();
+    }
+    const QVariant escolha = velmo::PesquisaParametros1(PesquisaObjetoCustoNota_SQL, {{"conta", conta}}, 2);
+    if (aplicaEscolha(escolha, "CODIGO_OBJETO_CUSTO", DBEdit24)) DBEdit24Exit(b_objeto_custo);
 }
 
 // ---- The allocation table.

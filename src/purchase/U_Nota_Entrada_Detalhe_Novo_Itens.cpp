@@ -410,13 +410,6 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaAfterScroll(DataSet& d) {
     AtualizaBotaoHistoricoOC();
 }
 
-void TF_Nota_Entrada_Detalhe_Novo::AtualizaBotaoHistoricoOC() {
-    // The order history of an item comes with the note's delivered purchase orders; a note
-    // without them has none to show.
-    const bool ordens = Q_Ordem_Compra_Entregue->Active() && !Q_Ordem_Compra_Entregue->IsEmpty();
-    b_Historico_OC->setVisible(ordens && Q_Item_Entrada->Active() && !Q_Item_Entrada->IsEmpty());
-}
-
 // ---- Weight, header totals.
 
 void TF_Nota_Entrada_Detalhe_Novo::PesoNota() {

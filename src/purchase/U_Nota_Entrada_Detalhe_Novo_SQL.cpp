@@ -22,6 +22,18 @@ const char Q_Item_Entrada_SQL[] =
     "a.descricao AS nome_almoxarifado, n.codigo_empresa, n.total_produtos AS total_produtos_nota, "
     "n.desconto_valor AS descontos_nota, n.despesas_acessorias AS despesas_acessorias_nota, n.valor_frete AS frete_nota, "
     "n.codigo_fornecedor, "
+    // The descriptions of the item's codes, shown beside them and refreshed by their exits.
+    "(SELECT max(no.nome) FROM velmo_mat.natureza_operacao no WHERE no.codigo_natureza_operacao = i.codigo_natureza_operacao "
+    "AND no.operacao = 'E') AS descricao_natureza_operacao, "
+    "(SELECT st.descricao FROM velmo_fis.situacao_tributaria st WHERE st.codigo_situacao_tributaria = i.codigo_situacao_tributaria) "
+    "AS descricao_situacao_tributaria, "
+    "(SELECT so.descricao FROM velmo_fis.situacao_tributaria so WHERE so.codigo_situacao_tributaria = i.imprime_obs_cst_icms_nota) "
+    "AS desc_cst_obs_icms, "
+    "(SELECT si.descricao FROM velmo_fis.situacao_tributaria_ipi si WHERE si.codigo_situacao_ipi = i.situacao_ipi) AS descricao_situacao_ipi, "
+    "(SELECT sp.descricao FROM velmo_fis.situacao_tributaria_pis_cofins sp WHERE sp.codigo_situacao_pis_cofins = i.situacao_pis "
+    "AND sp.operacao = 'E') AS descricao_situacao_pis_cofins, "
+    "(SELECT bc.descricao FROM velmo_fis.base_credito_pis_cofins bc WHERE bc.codigo_credito = i.codigo_base_credito) AS descricao_base_credito, "
+    "(SELECT tc.descricao FROM velmo_fis.tipo_credito_pis_cofins tc WHERE tc.codigo_credito = i.codigo_tipo_credito) AS descricao_tipo_credito, "
     "substr(i.codigo_material || ' - ' || m.descricao, 1, 200) AS material, "
     "substr(to_char(i.codigo_almoxarifado, 'FM0009') || ' - ' || a.descricao, 1, 50) AS almoxarifado, "
     "CASE WHEN EXISTS (SELECT 1 FROM velmo_ven.composicao c WHERE c.sequencial_produto = p.sequencial_produto) THEN 1 ELSE 0 END "
@@ -60,12 +72,6 @@ const char Q_Item_Entrada_SQL[] =
     "LEFT JOIN velmo_fis.v_nota_entrada_pis_cofins vp ON vp.sequencial_item_entrada = i.sequencial_item_entrada "
     "WHERE i.sequencial_nota_entrada = CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric) AND i.codigo_almoxarifado > 0 "
     "ORDER BY i.sequencial_item_entrada";
-
-// The purchase orders the note delivers.
-const char Q_Ordem_Compra_Entregue_SQL[] =
-    "SELECT /*PRG #1754*/ o.id_ordem_compra_entregue, o.sequencial_nota_entrada, o.id_ordem_compra, o.data_emissao "
-    "FROM velmo_mat.v_ordem_compra_entregue o WHERE o.sequencial_nota_entrada = CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric) "
-    "ORDER BY o.id_ordem_compra";
 
 // A composed-item row of the note: its item, both materials and their products, the stock
 // account of the composed row and the EFD item type of its material.
@@ -584,7 +590,6 @@ const char TransportadoraDaParte_SQL[] =
 
 VELMO_SQL_CATALOG(NotaEntradaDetalhe, Q_Item_Entrada_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDetalhe, PossuiTitulosNota_SQL);
-VELMO_SQL_CATALOG(NotaEntradaDetalhe, Q_Ordem_Compra_Entregue_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDetalhe, PossuiItemEntradaComposto_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDetalhe, Q_UsuarioBanco_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDetalhe, Q_Titulo_Pagar_SQL);

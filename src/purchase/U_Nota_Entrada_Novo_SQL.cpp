@@ -32,7 +32,7 @@ const char Q_Nota_Entrada_SQL[] =
     "WHEN n.situacao = 'C' THEN 'CANCELADA' WHEN n.situacao = 'R' THEN 'DENEGADA' WHEN n.situacao = 'D' THEN 'DIVERGÊNCIAS' "
     "WHEN n.situacao = 'V' THEN 'ADVERTÊNCIAS' WHEN n.situacao = 'O' THEN 'AG. ANÁLISE' WHEN n.situacao = 'L' THEN 'ANALISADO' "
     "ELSE 'FECHADA' END AS descricao_situacao, "
-    "f.razao_social AS razao_social_fornecedor, f.cgc AS cgc_fornecedor, f.id_entidade, "
+    "f.razao_social AS razao_social_fornecedor, f.cgc AS cgc_fornecedor, f.cgc_matriz, f.id_entidade, "
     "c.razao_social AS razao_social_cliente, c.cgc AS cgc_cliente, "
     "CASE WHEN f.cgc IS NULL THEN n.codigo_cliente ELSE n.codigo_fornecedor END AS codigo_cliente_fornecedor, "
     "CASE WHEN f.cgc IS NULL THEN c.razao_social ELSE f.razao_social END AS nome_cliente_fornecedor, "

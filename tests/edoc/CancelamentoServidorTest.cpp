@@ -36,6 +36,7 @@
 #include "platform/rtl/Errors.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Application.h"
+#include "fixtures/Aba.h"
 
 using namespace platform::ui;
 using edoc::CancelamentoServidor;
@@ -816,7 +817,7 @@ TEST_F(CancelamentoServidorTeste, TheDemoLoadsCTeIsCancelledFromTheButtonAndTick
         auto& t = static_cast<TF_eDoc&>(tela);
         visto = true;
         ASSERT_TRUE(t.TabSheetViagem->TabVisible());
-        t.pcDocumentos->setCurrentWidget(t.TabSheetViagem);
+        ASSERT_TRUE(testes::clicaAba(t.TabSheetViagem));
         ASSERT_TRUE(t.abaCTeAtiva());
         Grid& g = *t.cxGridDBTViagem;
         ASSERT_EQ(g.ViewRowCount(), 1);
@@ -940,7 +941,8 @@ TEST_F(CancelamentoServidorCTe, TheAnswerCodeDecidesAndACTeIssuedElsewhereSendsN
 
 // The run of the CT-e: the service status first, while its button allows it, then each CT-e.
 TEST_F(CancelamentoServidorCTe, TheRunAsksTheServiceStatusFirst) {
-    p_->btnAtualizaStatus->setEnabled(true);
+    p_->TimerAtualizaStatus->Expira();
+    ASSERT_TRUE(p_->btnAtualizaStatus->isEnabled());
     velmo::LimpaClausulaIn(1);
     velmo::InsereClausulaInNumeros(1, {98401});
     p_->Q_CTeSelecionado->Close();

@@ -27,6 +27,7 @@
 #include "edoc/U_eDoc_Nativo_Envio.h"
 #include "edoc/acoes/U_eDoc_Nativo_PassosEnvio.h"
 #include "edoc/U_eDoc_Nativo_TX2.h"
+#include "fixtures/Grade.h"
 #include "fixtures/CaTeste.h"
 #include "fixtures/Planilha.h"
 #include "fixtures/FakeServidorEdoc.h"
@@ -300,10 +301,8 @@ TEST_F(EnvioServidorNFe, ALoadJustBilledOnTheWorkspaceIsSentFromItsPanelAndAutho
     f.pgcPrincipal->SetActivePage(f.tbsFaturamento);
     f.B_Localiza->Press();
     const auto marca = [&] {
-        ASSERT_TRUE(f.Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", demo::RomaneioAptoDistribuidora));
-        f.Q_Romaneio->Edit();
-        f.Q_Romaneio->FieldByName("SELECAO_EDOC").SetAsInteger(1);
-        f.Q_Romaneio->Post();
+        ASSERT_TRUE(testes::marcaLinha(*f.cxGrid1DBTableView1, QStringLiteral("SEQUENCIAL_ROMANEIO"), demo::RomaneioAptoDistribuidora,
+                                       QStringLiteral("SELECAO_EDOC")));
     };
     marca();
     script.Expect("MessageDlg", "Confirma a geração do Faturamento ?", int(mrYes));

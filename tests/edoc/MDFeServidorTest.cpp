@@ -279,7 +279,8 @@ TEST_F(MDFeServidor, TheStatusAndModeFollowTheServer) {
     e.modoAtual = "Contingencia";
     servidor->defineEstadoNFe(e);
     noPainel({998061}, [&](TF_eDoc& t) {
-        t.btnAtualizaStatus->setEnabled(true);
+        t.TimerAtualizaStatus->Expira();
+        ASSERT_TRUE(t.btnAtualizaStatus->isEnabled());
         t.btnAtualizaStatus->Click();
         EXPECT_EQ(t.comboModo->ItemIndex(), 1);
         EXPECT_TRUE(t.GroupBoxMotivoContingencia->isVisibleTo(&t));

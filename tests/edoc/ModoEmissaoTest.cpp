@@ -777,7 +777,7 @@ TEST_F(ModoEmissao, TabChangeArrangesTheButtonsAndTheModes) {
     script.ExpectModal("F_eDoc_Nativo", [&](Form& f) {
         auto& p = static_cast<TF_eDoc_Nativo&>(f);
         ASSERT_TRUE(p.TabSheetViagem->TabVisible());
-        p.PageControl1->setCurrentWidget(p.TabSheetViagem);
+        ASSERT_TRUE(testes::clicaAba(p.TabSheetViagem));
         EXPECT_EQ(p.LblDanfeDacte->text(), "DACTE");
         for (QWidget* w : std::initializer_list<QWidget*>{p.btnDocumentos, p.btnPreview, p.btnExporta, p.btnInutiliza})
             EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();

@@ -189,7 +189,8 @@ TEST_F(NFSeServidorTeste, StatusWithoutRequestAndExistingRpsQuery) {
     const QString cnpj = p.servidor.Q_Parametros->FieldByName(QStringLiteral("cnpj")).AsString();
     edoc::TNFSeServidor nfse(p);
     nfse.carregarModosNFSe();
-    p.btnAtualizaStatus->setEnabled(true);
+    p.TimerAtualizaStatus->Expira();
+    ASSERT_TRUE(p.btnAtualizaStatus->isEnabled());
     p.TimerAtualizaStatus->SetEnabled(true);
     const size_t antes = servidor->pedidos().size();
     nfse.atualizarStatusNFSe();
@@ -255,7 +256,8 @@ TEST_F(NFSeServidorTeste, ResolveActionRefreshesTheStatusAndStores) {
     TF_eDoc& p = painel();
     edoc::TNFSeServidor nfse(p);
     nfse.carregarModosNFSe();
-    p.btnAtualizaStatus->setEnabled(true);
+    p.TimerAtualizaStatus->Expira();
+    ASSERT_TRUE(p.btnAtualizaStatus->isEnabled());
     respostas["idintegracao=984001"] = "7001|984001|Nota autorizada|AUTORIZADA|S|||19/12/2026 10:00:00|1|1|";
     nfse.resolverNFSeFacade(seleciona(p, {984001}));
     EXPECT_EQ(campo(984001, "situacao"), QStringLiteral("A"));

@@ -184,14 +184,8 @@ TEST_F(PainelMDFe, EveryActionChecksTheSelectedManifestsStates) {
         Grid& g = edoc::gradeMDFe(t);
         // Ticks only the manifests of the numbers, as the user does in the grid.
         const auto marca = [&](const QList<int>& numeros) {
-            edoc::marcarTodosMDFe(t, 0);
             for (int r = 0; r < g.ViewRowCount(); ++r)
-                if (numeros.contains(g.ViewValue(r, QStringLiteral("NUMERO_MDFE")).toInt())) {
-                    t.Q_MDFe->Locate(QStringLiteral("NUMERO_MDFE"), g.ViewValue(r, QStringLiteral("NUMERO_MDFE")));
-                    t.Q_MDFe->Edit();
-                    t.Q_MDFe->FieldByName(QStringLiteral("SEL")).SetValue(1);
-                    t.Q_MDFe->Post();
-                }
+                g.SetChecked(r, QStringLiteral("SEL"), numeros.contains(g.ViewValue(r, QStringLiteral("NUMERO_MDFE")).toInt()));
             return &edoc::selecionarMDFe(t);
         };
         const struct {

@@ -18,6 +18,7 @@
 #include "edoc/U_PainelEDoc.h"
 #include "edoc/U_eDoc_Nativo.h"
 #include "edoc/U_eDoc_Nativo_Envio.h"
+#include "fixtures/Grade.h"
 #include "fixtures/CaTeste.h"
 #include "fixtures/Demo.h"
 #include "fixtures/FakeAutoridade.h"
@@ -199,10 +200,8 @@ TEST_F(PainelNativo, BillingScreensEdocActionOpensTheLoadTabAndEmptiesKey14) {
     for (bool falha : {false, true}) {
         SCOPED_TRACE(falha ? "the panel fails" : "the panel closes");
         erros.clear();
-        ASSERT_TRUE(f.Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", demo::RomaneioFaturado));
-        f.Q_Romaneio->Edit();
-        f.Q_Romaneio->FieldByName("SELECAO_EDOC").SetAsInteger(1);
-        f.Q_Romaneio->Post();
+        ASSERT_TRUE(testes::marcaLinha(*f.cxGrid1DBTableView1, QStringLiteral("SEQUENCIAL_ROMANEIO"), demo::RomaneioFaturado,
+                                       QStringLiteral("SELECAO_EDOC")));
         bool visto = false;
         script.ExpectModal("F_eDoc_Nativo", [&](Form& tela) {
             auto& p = static_cast<TF_eDoc_Nativo&>(tela);

@@ -17,6 +17,7 @@
 #include "platform/rtl/Errors.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Screens.h"
+#include "fixtures/Aba.h"
 
 using namespace platform::ui;
 using edoc::F_eDoc;
@@ -211,7 +212,7 @@ TEST_F(PainelServidorCTe, TheLoadListShowsTheLoadsTripTabOnceAndEachTabSetsItsBu
         db().exec("UPDATE velmo_fis.cte SET fechado = 0 WHERE id_cte = 988002");
         t.Q_Romaneio->First();
         EXPECT_EQ(t.cxGridDBTViagem->ViewRowCount(), 6);
-        t.pcDocumentos->setCurrentWidget(t.TabSheetViagem);
+        ASSERT_TRUE(testes::clicaAba(t.TabSheetViagem));
         EXPECT_EQ(marcasCTe(*t.cxGridDBTViagem), (QStringList{"8872=0", "8801=1", "8871=0", "8873=0", "8874=0"}));
         EXPECT_EQ(t.LblDanfeDacte->text(), "DACTE");
         for (QWidget* w : std::initializer_list<QWidget*>{t.btnComprovante, t.btnTermoCompromisso, t.btnEncerra}) EXPECT_FALSE(w->isVisible());
@@ -221,7 +222,7 @@ TEST_F(PainelServidorCTe, TheLoadListShowsTheLoadsTripTabOnceAndEachTabSetsItsBu
         QString xml;
         t.extrairXMLProc(QStringLiteral("XML_PROC=<cteProc versao=\"4.00\"><CTe/></cteProc><outro/>"), xml);
         EXPECT_EQ(xml, "<cteProc versao=\"4.00\"><CTe/></cteProc>");
-        t.pcDocumentos->setCurrentWidget(t.TabSheetRomaneio);
+        ASSERT_TRUE(testes::clicaAba(t.TabSheetRomaneio));
         EXPECT_EQ(t.LblDanfeDacte->text(), "DANFE");
         for (QWidget* w : std::initializer_list<QWidget*>{t.btnComprovante, t.btnTermoCompromisso, t.btnDocumentos}) EXPECT_TRUE(w->isVisible());
         EXPECT_EQ(t.comboModo->Items(), (QStringList{"Normal", "FS-DA", "SVC-AN", "EPEC"}));
@@ -268,7 +269,7 @@ TEST_F(PainelServidorCTe, TheUndoOfALoadsCTeGoesThroughTheLoadVariant) {
     velmo::InsereClausulaInNumeros(14, {kRomaneioDemo});
     script.ExpectModal("F_eDoc", [&](Form& tela) {
         auto& t = static_cast<TF_eDoc&>(tela);
-        t.pcDocumentos->setCurrentWidget(t.TabSheetViagem);
+        ASSERT_TRUE(testes::clicaAba(t.TabSheetViagem));
         for (int r = 0; r < t.cxGridDBTViagem->ViewRowCount(); ++r)
             if (t.cxGridDBTViagem->ViewText(r, QStringLiteral("NUMERO_DOCUMENTO")) == QLatin1String("8801"))
                 t.cxGridDBTViagem->SetChecked(r, QStringLiteral("SEL"), false);

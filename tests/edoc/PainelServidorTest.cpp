@@ -19,6 +19,7 @@
 #include "edoc/U_eDocContingenciaEPEC.h"
 #include "edoc/U_eDocFabrica.h"
 #include "edoc/U_eDoc_Nativo.h"
+#include "fixtures/Grade.h"
 #include "fixtures/Demo.h"
 #include "fixtures/FakeServidorEdoc.h"
 #include "frame/U_VELMO.h"
@@ -212,7 +213,6 @@ TEST_F(PainelServidor, TheBillingScreensEdocActionOpensThePanelOfTheDemoCompanys
     f.DataFinal->SetDate(hoje);
     f.pgcPrincipal->SetActivePage(f.tbsFaturamento);
     f.B_Localiza->Press();
-    ASSERT_TRUE(f.Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", demo::RomaneioFaturadoDistribuidora));
     std::vector<long long> emDigitacao;
     platform::db::Query q(nullptr);
     q.SetSql(QStringLiteral("SELECT nf.id_nota_fiscal FROM velmo_mat.nota_saida ns JOIN velmo_nfe.nota_fiscal nf "
@@ -221,9 +221,8 @@ TEST_F(PainelServidor, TheBillingScreensEdocActionOpensThePanelOfTheDemoCompanys
     q.ParamByName("r").setAsInteger(demo::RomaneioFaturadoDistribuidora);
     q.Open();
     for (q.First(); !q.Eof(); q.Next()) emDigitacao.push_back(q.Fields(0).AsInteger());
-    f.Q_Romaneio->Edit();
-    f.Q_Romaneio->FieldByName("SELECAO_EDOC").SetAsInteger(1);
-    f.Q_Romaneio->Post();
+    ASSERT_TRUE(testes::marcaLinha(*f.cxGrid1DBTableView1, QStringLiteral("SEQUENCIAL_ROMANEIO"), demo::RomaneioFaturadoDistribuidora,
+                                   QStringLiteral("SELECAO_EDOC")));
     bool aberto = false;
     script.ExpectModal("F_eDoc", [&](Form& tela) {
         auto& t = static_cast<TF_eDoc&>(tela);

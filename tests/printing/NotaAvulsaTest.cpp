@@ -1509,6 +1509,37 @@ TEST_F(NotaAvulsaNumerada, PropriedadeRuralEDuasNotas) {
     EXPECT_EQ(sequencia(1), "1236");
 }
 
+// A sheet's worth of lines fits on one sheet with no carry. A carry of zero still prints on
+// Haldrune's form; the brought-forward line then waits for the line whose amount makes the total
+// positive and prints below it.
+TEST_F(NotaAvulsaNumerada, FolhaCheiaETransporteZero) {
+    const struct {
+        const char* exportacao;
+        int itens, ultima;
+    } casos[] = {{kAvulsaHaldrune, 14, 33}, {kAvulsaNurvesta, 14, 32}, {kAvulsaNurvestaNorte, 11, 32}};
+    int seq = 3824;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.exportacao);
+        Avulsa a = notaDromesk(seq++, c.itens);
+        criaAvulsa(a);
+        imprimeNumerada(c.exportacao, {a.seq});
+        ASSERT_EQ(imp.Paginas().size(), 1u);
+        EXPECT_TRUE(linha(c.ultima).startsWith(QStringLiteral("1:  %1").arg(100 + c.itens))) << linha(c.ultima).toStdString();
+        EXPECT_FALSE(imp.Dump().contains(QStringLiteral("A TRANSPORTAR")));
+        retira(a.seq);
+    }
+    Avulsa a = notaDromesk(seq++, 16);
+    criaAvulsa(a);
+    executaSql("UPDATE velmo_mat.item_nota_servico SET valor_total = 0 WHERE sequencial_nota_saida = " + std::to_string(a.seq) +
+               " AND sequencial_item_nota_servico <= " + std::to_string(a.seq * 100 + 14));
+    imprimeNumerada(kAvulsaHaldrune, {a.seq});
+    ASSERT_EQ(imp.Paginas().size(), 2u);
+    EXPECT_EQ(linhaNa(0, 34), QStringLiteral("28:A TRANSPORTAR....    0,00"));
+    EXPECT_TRUE(linhaNa(1, 20).startsWith(QStringLiteral("1:  115"))) << linhaNa(1, 20).toStdString();
+    EXPECT_EQ(linhaNa(1, 21), QStringLiteral("10:DE TRANSPORTE .....  2.976,75"));
+    EXPECT_TRUE(linhaNa(1, 22).startsWith(QStringLiteral("1:  116"))) << linhaNa(1, 22).toStdString();
+}
+
 // Which number a note prints and what its closing writes, on Haldrune's form.
 TEST_F(NotaAvulsaNumerada, NumeroDoFormularioOuOGravado) {
     const struct {

@@ -564,7 +564,12 @@ TEST_F(NotaEntrada, TheSchemaRunsTwiceUnchangedAndTheFreightBillsNoteStillSaves)
     const std::string antes = valorSql(catalogo);
     QFile f(QStringLiteral(VELMO_SCHEMA_NOTA_ENTRADA));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const std::string texto = f.readAll().toStdString();
+    std::string texto = f.readAll().toStdString();
+    // The delivered-orders view is rebuilt over the order's year and number by a later
+    // migration; this file's first form of it no longer fits the table.
+    const size_t visao = texto.find("CREATE OR REPLACE VIEW velmo_mat.v_ordem_compra_entregue");
+    ASSERT_NE(visao, std::string::npos);
+    texto.erase(visao, texto.find(';', visao) + 1 - visao);
     adminSql("SET client_min_messages = warning;" + texto);
     adminSql(texto);
     EXPECT_EQ(valorSql(catalogo), antes);
@@ -657,9 +662,14 @@ TEST_F(NotaEntrada, TheListsMenusPressTheirButtons) {
 // The tick column is read-only while an item row is being edited; a collapsed group hides the
 // order-history button.
 TEST_F(NotaEntrada, TheTickWaitsForTheItemBeingEditedAndACollapsedGroupHidesTheOrderHistory) {
-    // The note delivers a purchase order, so its items have an order history.
-    adminSql("INSERT INTO velmo_mat.ordem_compra_entregue (id_ordem_compra_entregue, sequencial_nota_entrada, id_ordem_compra) "
-             "VALUES (29901, 2501, 29901)");
+    // The note delivers a purchase order of its items' materials, so they have an order history.
+    adminSql("INSERT INTO velmo_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, numero_ordem, codigo_empresa, codigo_fornecedor) "
+             "VALUES (2024, 29901, 'OC-29901', 1, 2501);"
+             "INSERT INTO velmo_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra, codigo_material, quantidade, aprovado) "
+             "SELECT 29900 + row_number() OVER (), 2024, 29901, codigo_material, 1, 1 FROM (SELECT DISTINCT codigo_material "
+             "FROM velmo_mat.item_entrada WHERE sequencial_nota_entrada = 2501) m;"
+             "INSERT INTO velmo_mat.ordem_compra_entregue (sequencial_nota_entrada, ano_ordem_compra, numero_ordem_compra) "
+             "VALUES (2501, 2024, 29901)");
     detalhe(kAberta, [](D& d) {
         auto& g = *d.view_ItensEntrada;
         const int tick = g.ColumnIndex(QStringLiteral("view_ItensEntradaSELECIONADO"));

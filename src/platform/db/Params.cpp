@@ -79,9 +79,20 @@ bool Param::toWire(QByteArray& out) const {
         // Flags of the product's tables are numbers.
         out = value_.toBool() ? "1" : "0";
         return true;
-    case QMetaType::QByteArray:
-        out = "\\x" + value_.toByteArray().toHex();
+    case QMetaType::QByteArray: {
+        // The hex form of bytea, written in one pass: an attachment's megabytes are not copied twice.
+        static const char digitos[] = "0123456789abcdef";
+        const QByteArray b = value_.toByteArray();
+        out.resize(2 + 2 * b.size());
+        char* o = out.data();
+        *o++ = '\\';
+        *o++ = 'x';
+        for (const char c : b) {
+            *o++ = digitos[(uchar(c) >> 4) & 0xf];
+            *o++ = digitos[uchar(c) & 0xf];
+        }
         return true;
+    }
     default:
         out = value_.toString().toUtf8();
         return true;

@@ -5,6 +5,8 @@
 
 #include <libpq-fe.h>
 
+#include <array>
+
 #include "platform/db/DataSet.h"
 
 namespace platform::db {
@@ -38,6 +40,25 @@ QDateTime parseTimestamp(const char* t, int len, bool withZone) {
     }
     QDateTime dt = QDateTime::fromString(s, Qt::ISODateWithMs);
     return dt;
+}
+
+// The server's hex form of bytea ("\\x", two digits a byte) decoded in one pass, without copying
+// the text first; any other form as it came.
+QByteArray byteaDoServidor(const char* t, int len) {
+    if (len < 2 || t[0] != '\\' || t[1] != 'x') return QByteArray(t, len);
+    static const auto valor = [] {
+        std::array<unsigned char, 256> v{};
+        for (int c = '0'; c <= '9'; ++c) v[size_t(c)] = uchar(c - '0');
+        for (int c = 'a'; c <= 'f'; ++c) v[size_t(c)] = uchar(c - 'a' + 10);
+        for (int c = 'A'; c <= 'F'; ++c) v[size_t(c)] = uchar(c - 'A' + 10);
+        return v;
+    }();
+    const qsizetype n = (len - 2) / 2;
+    QByteArray out(n, Qt::Uninitialized);
+    const auto* p = reinterpret_cast<const unsigned char*>(t) + 2;
+    char* o = out.data();
+    for (qsizetype i = 0; i < n; ++i) o[i] = char((valor[p[2 * i]] << 4) | valor[p[2 * i + 1]]);
+    return out;
 }
 
 bool isDml(const QByteArray& sql) {
@@ -149,11 +170,7 @@ QVariant Query::sourceValue(int src, int field) const {
     case 1114: return parseTimestamp(t, len, false);
     case 1184: return parseTimestamp(t, len, true);
     case 1083: return QTime::fromString(QString::fromLatin1(t, len), Qt::ISODateWithMs);
-    case 17: {
-        QByteArray b(t, len);
-        if (b.startsWith("\\x")) return QByteArray::fromHex(b.mid(2));
-        return b;
-    }
+    case 17: return byteaDoServidor(t, len);
     default: return QString::fromUtf8(t, len);
     }
 }

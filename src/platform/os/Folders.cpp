@@ -42,8 +42,10 @@ void setExecutableFolder(const QString& folder) { executableFolderOverride() = f
 
 QString tempFolder() { return withSeparator(QDir::tempPath()); }
 
-QString privateTempFolder() {
-    const QString pasta = QDir::tempPath() + QStringLiteral("/velmo-") + QString::number(::getuid());
+namespace {
+
+// Makes the folder 0700 when missing and checks it is the user's own private folder.
+QString pastaPrivada(const QString& pasta) {
     const QByteArray local = QFile::encodeName(pasta);
     if (::mkdir(local.constData(), 0700) != 0 && errno != EEXIST)
         throw std::runtime_error(("Não foi possível criar a pasta temporária " + pasta).toStdString());
@@ -52,6 +54,21 @@ QString privateTempFolder() {
     if (::lstat(local.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid() || (st.st_mode & 077) != 0)
         throw std::runtime_error(("A pasta temporária " + pasta + " não é uma pasta privada do usuário.").toStdString());
     return withSeparator(pasta);
+}
+
+}  // namespace
+
+QString privateTempFolder() { return pastaPrivada(QDir::tempPath() + QStringLiteral("/velmo-") + QString::number(::getuid())); }
+
+QString privateCacheFolder(const QString& name) {
+    QString base = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (base.isEmpty()) base = QDir::homePath() + QStringLiteral("/.cache");
+    // The cache location itself is made as the desktop makes it, private to the user.
+    if (!QDir().mkpath(base))
+        throw std::runtime_error(("Não foi possível criar a pasta temporária " + base).toStdString());
+    QString nome = name;
+    nome.replace(u'/', u'_');
+    return pastaPrivada(base + u'/' + nome);
 }
 
 QString commonDataFolder() {

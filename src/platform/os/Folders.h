@@ -18,6 +18,9 @@ QString commonDataFolder();
 // trailing separator: files other users must neither read nor replace go there. Raises
 // std::runtime_error when it cannot be made or is not the user's own private folder.
 QString privateTempFolder();
+// The user's own folder of that name under the user's cache location (mode 0700, made when
+// missing), with a trailing separator; raises as privateTempFolder does.
+QString privateCacheFolder(const QString& name);
 // The folder of the host's executable, where the kit's ini files stand beside it; a test points
 // it elsewhere with setExecutableFolder (empty: back to the executable's own).
 QString executableFolder();

@@ -302,8 +302,16 @@ public:
                                   g_->Expanded(index.row()));
             }
         }
+        const auto& coluna = g_->columns_[size_t(index.column())];
+        const bool link = coluna.Link && coluna.OnButtonClick && g_->CellButtonRect(index.row(), index.column()).isValid();
+        if (link) {
+            opt.font.setUnderline(true);
+            const QColor cor = opt.palette.color(QPalette::Link);
+            opt.palette.setColor(QPalette::Text, cor);
+            opt.palette.setColor(QPalette::HighlightedText, cor);
+        }
         drawCell(opt, p, w);
-        if (const auto& c = g_->columns_[size_t(index.column())]; c.OnButtonClick && g_->CellButtonRect(index.row(), index.column()).isValid()) {
+        if (const auto& c = coluna; !link && c.OnButtonClick && g_->CellButtonRect(index.row(), index.column()).isValid()) {
             QStyleOptionButton b;
             b.rect = g_->CellButtonRect(index.row(), index.column());
             b.text = c.ButtonCaption;
@@ -485,7 +493,8 @@ bool Grid::ClickCellButton(int viewRow, const QString& column) {
     const int record = RecordOfViewRow(viewRow);
     if (record < 0 || (columns_[size_t(col)].ShowsButton && !columns_[size_t(col)].ShowsButton(*this, record))) return false;
     Dispatch(this, [this, viewRow, col, record] {
-        FocusViewRow(viewRow);
+        // The button of the row being typed acts on it as it is: moving to it would post it first.
+        if (auto* ds = DataSet(); !ds || ds->RecNo() != record + 1) FocusViewRow(viewRow);
         columns_[size_t(col)].OnButtonClick(*this, record);
     });
     return true;

@@ -57,6 +57,8 @@ struct GridColumn {
     std::function<void(Grid&, int record)> OnButtonClick{};
     QString ButtonCaption = QStringLiteral("...");
     int ButtonWidth = 0;
+    // The cell's own text drawn as a link over the whole cell, in place of the button.
+    bool Link = false;
     // The rows whose cell has the button (empty: every row).
     std::function<bool(const Grid&, int record)> ShowsButton{};
     // Whether the user's title clicks sort by it (UserSorting).

@@ -19,6 +19,8 @@ public:
     int Interval() const { return interval_; }
     void SetInterval(int ms);
     Notify OnTimer;
+    // Runs what the end of the interval runs, as if it had passed (a running timer only).
+    void Expira() { tick(); }
 
 private:
     void sync();

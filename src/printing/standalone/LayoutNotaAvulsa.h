@@ -14,11 +14,13 @@ namespace printing {
 
 // The note query: every column, or without the time and the substitution figures (and with the
 // carrier's person type, or with the entity's name and the rural property's name and district).
+// (SemEmpresa: without the company's columns, with the order category's public-body sale.)
 // Propriedade: addressed to the stand-alone screen's rural property, else to the customer.
-enum class ConsultaAvulsa { Completa, SemHoraSemSubstituicao, SemHoraComTipoTransportadora, SemHoraComEntidade, Propriedade };
-// The instalments: at fixed slots, or flowing from a line, wrapping at a column, or one a line.
+enum class ConsultaAvulsa { Completa, SemHoraSemSubstituicao, SemHoraComTipoTransportadora, SemHoraComEntidade, SemEmpresa, Propriedade };
+// The instalments: at fixed slots, or flowing from a line, wrapping at a column, or one a line;
+// or each slot's number on its line, due date two and value three below, right-aligned in 20.
 // Primeira: only the earliest, as one line of text.
-enum class ParcelasAvulsa { Posicoes, Fluindo, Linhas, Primeira };
+enum class ParcelasAvulsa { Posicoes, Fluindo, Linhas, Empilhadas, Primeira };
 // Where the additional observations start: below the producer line, on a line of their own, or
 // on the line below the tax rows.
 // AposResumoFixa: on `linhaAdicionais` after tax rows, on the tax block's line without.
@@ -46,6 +48,7 @@ struct LayoutNotaAvulsa {
     bool defineGerenciador = false;
     bool gerenciador = true;
     bool setup = true;  // Setup after Abrir (its answer is not looked at)
+    bool previa = false;  // the job in the preview, whatever the host's printer says
     QString etiqueta;  // after the first keyword of every statement
     bool etiquetaSoConsultas = false;  // not on the dispatch query and the closing
     ConsultaAvulsa consulta = ConsultaAvulsa::Completa;
@@ -124,6 +127,13 @@ struct LayoutNotaAvulsa {
     bool continua = false;
     RegraPaginacao paginas;
 
+    // Products and services in blocks of their own, each carried over the sheets by the form's own
+    // rule (MotorNotaAvulsaBlocos.cpp); `capacidade` then counts the observation lines. The service
+    // row's fields, the service totals (from their row), the boxes masked besides `paginas.mascaras`
+    // when the note has services, and the header of a continued sheet.
+    bool blocosServico = false;
+    std::vector<Campo> linhaServico, totaisServico, mascarasServico, cabecalhoSeguinte;
+
     std::vector<Campo> rodape;  // tax and carrier blocks
     // Additional data: the producer line from `linhaProdutor` (0: none) in `pedacosProdutor`
     // pieces, then the additional observations in `pedacosAdicionais` pieces, both of
@@ -152,6 +162,7 @@ struct LayoutNotaAvulsa {
     int colunaTituloResumo = 0;
     int linhaClassificacoes = 62, linhasClassificacoes = 2;
     bool recusaClassificacoes = false;
+    bool classificacaoSemCadastro = false;  // a line whose product has none shows "-"
     std::vector<int> colunasClassificacao;
     std::vector<Campo> canhoto;
     // The delivery copy: its header, and a line per item from `linhaCopia` (0: none).
@@ -193,6 +204,14 @@ void TransportePalvint(RegraPaginacao& p, int linha);
 // texts, CIF line, producer line, tax rows, classifications or delivery copy.
 LayoutNotaAvulsa FormularioNumerado(const char* nome, int colunas, NumeroAvulsa numero, int primeiraLinha, int capacidade,
                                     int linhaCorpo, int linhaAdicionais);
+// The totals of the 100-line forms: the tax figures on `linha`, freight to the note's total on
+// `linhaSeguinte`, at the same columns.
+std::vector<Campo> TotaisCem(int linha, int linhaSeguinte);
+// Their additional data: the observations 70 a line, six at most, from `adicionais` at 12; the tax
+// rows below their heading on `resumo` at `colunaTitulo`, the code right-aligned in `larguraCfop`;
+// the classifications four a line on `classificacoes` and the line below.
+void AdicionaisCem(LayoutNotaAvulsa& l, int adicionais, int resumo, int colunaTitulo, const int (&colunas)[5], int larguraCfop,
+                   int classificacoes);
 }  // namespace leiautesavulsa
 
 const LayoutNotaAvulsa& LayoutAvulsaDrelvan();
@@ -218,6 +237,14 @@ const LayoutNotaAvulsa& LayoutNotaAvulsaMirvosa();
 const LayoutNotaAvulsa& LayoutNotaAvulsaHaldrune();
 const LayoutNotaAvulsa& LayoutNotaAvulsaNurvesta();
 const LayoutNotaAvulsa& LayoutNotaAvulsaNurvestaNorte();
+// Yorvel's 100-line form after the print dialog, in the preview: products and services in blocks
+// of their own, each carried.
+const LayoutNotaAvulsa& LayoutNotaAvulsaYorvel();
+// The one-page forms of Gantrelo (the reference), Pelvorn and Fimbrel: at most 20 body lines,
+// company 3's notes on Yorvel's form.
+const LayoutNotaAvulsa& LayoutNotaAvulsaGantrelo();
+const LayoutNotaAvulsa& LayoutNotaAvulsaPelvorn();
+const LayoutNotaAvulsa& LayoutNotaAvulsaFimbrel();
 // Sorvents Tulvesa's 88-line form: the amount in words, seven instalments, 32 product lines on the
 // first sheet and 31 on every further one.
 const LayoutNotaAvulsa& LayoutNotaAvulsaSorventsTulvesa();

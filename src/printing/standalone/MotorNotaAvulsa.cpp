@@ -16,6 +16,7 @@
 #include "platform/rtl/Extenso.h"
 #include "platform/rtl/Format.h"
 #include "platform/rtl/Text.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Dialogs.h"
 #include "printing/CamposImpressao.h"
 #include "invoicing/U_Nota_Avulsa.h"
@@ -126,6 +127,7 @@ void MotorNotaAvulsa::ExecutaSo(const std::vector<qint64>& sequenciais) {
     e_->notas = std::make_unique<Query>();
     e_->notas->SetSql(sql(layout_.consulta == ConsultaAvulsa::Completa                       ? Notas_Avulsas_SQL
                           : layout_.consulta == ConsultaAvulsa::SemHoraComTipoTransportadora ? Notas_Avulsas_Tipo_Transportadora_SQL
+                          : layout_.consulta == ConsultaAvulsa::SemEmpresa                   ? Notas_Avulsas_Sem_Empresa_SQL
                           : layout_.consulta == ConsultaAvulsa::SemHoraComEntidade           ? Notas_Avulsas_Entidade_SQL
                           : layout_.consulta == ConsultaAvulsa::Propriedade                  ? Notas_Avulsas_Propriedade_SQL
                                                                                               : Notas_Avulsas_Sem_Hora_SQL));
@@ -166,6 +168,11 @@ void MotorNotaAvulsa::imprimeSelecao() {
     imp_.TamanhoQteLinhas = layout_.linhas;
     imp_.TamanhoQteColunas = layout_.colunas;
     if (layout_.defineGerenciador) imp_.UsaGerenciadorImpr = layout_.gerenciador;
+    // A preview the form forces is the form's: the host's printer keeps its own choice.
+    rtl::ScopeExit previa{[this, antes = imp_.OpcoesPreview.Preview] {
+        if (layout_.previa) imp_.OpcoesPreview.Preview = antes;
+    }};
+    if (layout_.previa) imp_.OpcoesPreview.Preview = true;
     imp_.Abrir();
     if (layout_.setup) imp_.Setup();  // its answer is not looked at
     Query* q = e_->notas.get();
@@ -226,7 +233,10 @@ bool MotorNotaAvulsa::prepara() {
     // Everything the product block prints is read and counted before anything is drawn.
     Query* n = e_->notas.get();
     e_->itens = layout_.observacoesEntreItens ? abre(Itens_Observacoes_Avulsa_SQL, "sequencial_nota")
-                : abre(layout_.unidadeDoProduto ? Itens_Avulsa_SQL : Itens_Avulsa_Unidade_Linha_SQL, "seq_nota");
+                : abre(layout_.blocosServico      ? Itens_Avulsa_Produtos_SQL
+                       : layout_.unidadeDoProduto ? Itens_Avulsa_SQL
+                                                  : Itens_Avulsa_Unidade_Linha_SQL,
+                       "seq_nota");
     if (layout_.parcelas == ParcelasAvulsa::Primeira)
         e_->parcelas = abre(Parcelas_Gravadas_Avulsa_SQL, "sequencial_nota_saida");
     else if (layout_.parcelas != ParcelasAvulsa::Posicoes || !layout_.posicoes.empty())
@@ -294,7 +304,8 @@ bool MotorNotaAvulsa::prepara() {
     const bool cif = layout_.linhaCif && n->FieldByName(QStringLiteral("TIPO_FRETE")).AsString() == QLatin1String("1") &&
                      n->FieldByName(QStringLiteral("FRETE")).AsDecimal() > rtl::Decimal(0);
     if (cif) ++linhas;
-    if (!layout_.continua && linhas > layout_.capacidade) return false;
+    if (layout_.blocosServico ? int(e_->observacoes.size()) > layout_.capacidade : !layout_.continua && linhas > layout_.capacidade)
+        return false;
     // The blocks below the body stop above the next block: a note that needs more lines is refused.
     auto conta = [](Query& q) {
         int k = 0;
@@ -318,7 +329,8 @@ bool MotorNotaAvulsa::prepara() {
         }
     }
     if (layout_.linhaClassificacoes > 0 && !layout_.colunasClassificacao.empty()) {
-        e_->classificacoes = abre(Classificacoes_Avulsa_SQL, "seq_nota");
+        e_->classificacoes = abre(layout_.classificacaoSemCadastro ? Classificacoes_Avulsa_Sem_Cadastro_SQL : Classificacoes_Avulsa_SQL,
+                                  "seq_nota");
         const int cabem = layout_.linhasClassificacoes * int(layout_.colunasClassificacao.size());
         if (layout_.recusaClassificacoes && conta(*e_->classificacoes) > cabem) return false;
     }
@@ -395,6 +407,13 @@ QString MotorNotaAvulsa::valorNomeado(const QString& nome, const Campo& c) {
     if (nome == QLatin1String("cfop")) return FormataCfop(col("CODIGO_NATUREZA_OPERACAO"));
     if (nome == QLatin1String("descricao_uma_linha"))
         return velmo::TextoEmUmaLinha(Rotinas::RemoveAcentos(e_->itens->FieldByName(QStringLiteral("DESCRICAO")).AsString()));
+    // A note without carrier leaves the carrier's name blank; without ICMS, its base is 0.
+    if (nome == QLatin1String("transportadora_ou_branco"))
+        return n->FieldByName(QStringLiteral("ENDERECO_TRANSPORTADORA")).IsNull() ? QStringLiteral(" ") : col("RAZAO_SOCIAL_TRANSPORTADORA");
+    if (nome == QLatin1String("base_icms_tributada"))
+        return rtl::FormatFloat(c.mascara, n->FieldByName(QStringLiteral("IMPOSTO_ICMS")).AsDecimal() == rtl::Decimal(0)
+                                               ? rtl::Decimal(0)
+                                               : n->FieldByName(QStringLiteral("BASE_ICMS")).AsDecimal());
     if (nome == QLatin1String("frete_caixa"))
         return col("TIPO_FRETE") == QLatin1String("2") ? rtl::FormatFloat(c.mascara, n->FieldByName(QStringLiteral("FRETE")).AsDecimal())
                                                        : QStringLiteral("0,00");
@@ -508,6 +527,17 @@ void MotorNotaAvulsa::imprimeNota() {
         const int primeira = layout_.parcelasAposExtenso ? ultimaExtenso : layout_.linhaParcelas;
         int i = 0;
         for (p->First(); !p->Eof() && i < layout_.maximoParcelas; p->Next(), ++i) imprimeParcela(primeira + i, layout_.colunasParcela);
+    } else if (layout_.parcelas == ParcelasAvulsa::Empilhadas) {
+        std::size_t i = 0;
+        for (p->First(); !p->Eof() && i < layout_.posicoes.size(); p->Next(), ++i) {
+            const PosicaoTitulo& s = layout_.posicoes[i];
+            imprime(s.linha, s.numero, Rotinas::AlinhaDireita(p->FieldByName(QStringLiteral("NUMERO_TITULO")).AsString(), 20), 0);
+            imprime(s.linha + 2, s.vencimento,
+                    Rotinas::AlinhaDireita(TextoDaColuna(&p->FieldByName(QStringLiteral("DATA_VENCIMENTO")), QString()), 20), 0);
+            imprime(s.linha + 3, s.valor,
+                    Rotinas::AlinhaDireita(rtl::FormatFloat(QStringLiteral("###,###,##0.00"), p->FieldByName(QStringLiteral("VALOR")).AsDecimal()), 20),
+                    0);
+        }
     } else {
         std::size_t i = 0;
         for (p->First(); !p->Eof() && i < layout_.posicoes.size(); p->Next(), ++i) imprimeParcela(layout_.posicoes[i].linha, layout_.posicoes[i]);
@@ -524,7 +554,7 @@ void MotorNotaAvulsa::imprimeNota() {
         ++contadas;
         return linha = folhas ? folhas->proxima() : linha + 1;
     };
-    for (it->First(); !it->Eof(); it->Next()) {
+    for (it->First(); !layout_.blocosServico && !it->Eof(); it->Next()) {
         if (layout_.observacoesEntreItens && it->FieldByName(QStringLiteral("ID_ITEM_SAIDA_PRODUTO")).AsInteger() == 0) {
             // Its blank line spends a place on the sheet like its pieces.
             proxima();
@@ -549,7 +579,9 @@ void MotorNotaAvulsa::imprimeNota() {
         if (folhas) folhas->fimDoItem();
     }
     for (const QString& l : e_->corpoLinhas) imprime(proxima(), layout_.colunaCorpo, l, 0);
-    if (layout_.observacoesNoCorpo) {
+    if (layout_.blocosServico) {
+        imprimeBlocos(*it, e_->observacoes);
+    } else if (layout_.observacoesNoCorpo) {
         for (int i = 0; i < e_->observacoes.size(); ++i) imprime(proxima(), e_->colunasObservacao[size_t(i)], e_->observacoes[i], 0);
     } else {
         for (int i = 0; i < e_->observacoes.size(); ++i)

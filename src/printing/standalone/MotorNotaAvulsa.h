@@ -43,6 +43,9 @@ private:
     void imprimeSelecao();
     bool prepara();
     void imprimeNota();
+    // Products and services in blocks of their own, each carried (MotorNotaAvulsaBlocos.cpp): both
+    // blocks, the observation lines and the service totals.
+    void imprimeBlocos(platform::db::Query& produtos, const QStringList& observacoes);
     void fecha();
     QStringList pedacosDescricao(const QString& descricao) const;
     bool produto(const QString& descricaoPreparada) const;  // of the current item

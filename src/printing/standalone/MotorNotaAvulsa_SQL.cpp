@@ -34,13 +34,14 @@ namespace printing {
     "    ON o.codigo_natureza_operacao = i.codigo_natureza_operacao AND o.tipo_natureza = 'S' "                         \
     " WHERE i.sequencial_nota_saida = n.sequencial_nota_saida)) AS descricao_natureza_operacao, "                      \
     "velmo_fis.base_icms(n.sequencial_nota_saida) AS base_icms, velmo_fis.valor_icms(n.sequencial_nota_saida) AS imposto_icms, " \
-    "COALESCE(NULLIF(velmo_fis.valor_ipi(n.sequencial_nota_saida), 0), n.valor_ipi) AS valor_total_ipi, "               \
-    "emp.sif, emp.razao_social AS razao_social_empresa"
+    "COALESCE(NULLIF(velmo_fis.valor_ipi(n.sequencial_nota_saida), 0), n.valor_ipi) AS valor_total_ipi"
+#define VELMO_AVULSAS_EMPRESA ", emp.sif, emp.razao_social AS razao_social_empresa"
 #define VELMO_AVULSAS_HORA                                                                                             \
     ", to_char(velmo.sysdate(), 'HH24:MI:SS') AS hora_saida, "                                                         \
     "velmo_fis.base_icms_substituicao(n.sequencial_nota_saida) AS base_icms_substituicao, "                            \
     "velmo_fis.valor_icms_substituicao(n.sequencial_nota_saida) AS imposto_icms_substituicao"
-#define VELMO_AVULSAS_FIM                                                                                              \
+#define VELMO_AVULSAS_FIM VELMO_AVULSAS_FIM_DE("JOIN velmo_fis.empresa emp ON emp.codigo_empresa = n.codigo_empresa ")
+#define VELMO_AVULSAS_FIM_DE(EMPRESA)                                                                                        \
     " FROM velmo_mat.nota_saida n "                                                                                    \
     "JOIN velmo_fin.cliente c ON c.codigo_cliente = n.codigo_cliente "                                                 \
     "LEFT JOIN velmo_ven.entidade e ON e.id_entidade = c.id_entidade "                                                 \
@@ -50,20 +51,25 @@ namespace printing {
     "LEFT JOIN velmo_pec.propriedade_rural pr ON pr.id_propriedade_rural = n.id_propriedade_rural "                    \
     "LEFT JOIN velmo_fin.cep cep ON cep.cep = pr.cep "                                                                 \
     "LEFT JOIN velmo_fin.cidade cp ON cp.id_cidade = cep.codigo_cidade "                                               \
-    "JOIN velmo_fis.empresa emp ON emp.codigo_empresa = n.codigo_empresa "                                             \
+    EMPRESA                                                                                                            \
     "LEFT JOIN velmo.config_velmo cfg ON cfg.id = 1 "                                                                  \
     "WHERE n.sequencial_nota_saida IN (SELECT numero FROM velmo.clausula_in WHERE chave = 0) AND n.origem = 'M' "      \
     "ORDER BY n.sequencial_nota_saida"
 
-const char Notas_Avulsas_SQL[] = VELMO_AVULSAS_INICIO VELMO_AVULSAS_HORA VELMO_AVULSAS_FIM;
-const char Notas_Avulsas_Sem_Hora_SQL[] = VELMO_AVULSAS_INICIO VELMO_AVULSAS_FIM;
+const char Notas_Avulsas_SQL[] = VELMO_AVULSAS_INICIO VELMO_AVULSAS_EMPRESA VELMO_AVULSAS_HORA VELMO_AVULSAS_FIM;
+const char Notas_Avulsas_Sem_Hora_SQL[] = VELMO_AVULSAS_INICIO VELMO_AVULSAS_EMPRESA VELMO_AVULSAS_FIM;
 const char Notas_Avulsas_Tipo_Transportadora_SQL[] =
-    VELMO_AVULSAS_INICIO ", (SELECT et.tipo_entidade FROM velmo_ven.entidade et WHERE et.id_entidade = t.id_entidade) "
-                         "AS tipo_pessoa_transp" VELMO_AVULSAS_FIM;
+    VELMO_AVULSAS_INICIO VELMO_AVULSAS_EMPRESA
+    ", (SELECT et.tipo_entidade FROM velmo_ven.entidade et WHERE et.id_entidade = t.id_entidade) "
+    "AS tipo_pessoa_transp" VELMO_AVULSAS_FIM;
+const char Notas_Avulsas_Sem_Empresa_SQL[] =
+    VELMO_AVULSAS_INICIO ", (SELECT cpd.venda_orgao_publico FROM velmo_ven.categoria_pedido cpd "
+                         "WHERE cpd.sequencial_categoria_pedido = n.sequencial_categoria_pedido) AS venda_orgao_publico"
+    VELMO_AVULSAS_FIM_DE("");
 
 // The customer's entity name alone; addressed to a rural property, the property's name and district.
 const char Notas_Avulsas_Entidade_SQL[] =
-    VELMO_AVULSAS_INICIO ", e.nome AS nome_entidade, "
+    VELMO_AVULSAS_INICIO VELMO_AVULSAS_EMPRESA ", e.nome AS nome_entidade, "
                          "CASE WHEN pr.id_propriedade_rural IS NOT NULL THEN pr.descricao "
                          "     ELSE trim(COALESCE(e.endereco, '') || ' ' || COALESCE(e.numero, '')) END AS endereco_propriedade, "
                          "CASE WHEN pr.id_propriedade_rural IS NOT NULL THEN pr.bairro ELSE e.bairro END AS bairro_propriedade"
@@ -124,7 +130,8 @@ const char Empresa_Sem_Sequencia_Avulsa_SQL[] =
     "AND NOT EXISTS (SELECT 1 FROM velmo_mat.nota_saida_sequencia s WHERE s.codigo_empresa = n.codigo_empresa) "
     "ORDER BY n.sequencial_nota_saida LIMIT 1";
 
-#define VELMO_ITENS_AVULSA(UNIDADE)                                                                                    \
+#define VELMO_ITENS_AVULSA(UNIDADE) VELMO_ITENS_AVULSA_ONDE(UNIDADE, "")
+#define VELMO_ITENS_AVULSA_ONDE(UNIDADE, CONDICAO)                                                                                    \
     "SELECT ns.codigo_produto, ns.descricao, "                                                                         \
     "CASE WHEN ns.unidade = '0' THEN 0 ELSE ns.quantidade END AS quantidade, ns.peso, "                                \
     "CASE WHEN ns.unidade = '0' THEN 0 ELSE ns.valor_unitario END AS valor_unitario, ns.valor_total, ns.inss, ns.irrf, " \
@@ -135,10 +142,26 @@ const char Empresa_Sem_Sequencia_Avulsa_SQL[] =
     "LEFT JOIN LATERAL (SELECT x.* FROM velmo_ven.produto x WHERE x.codigo_produto = ns.codigo_produto "                \
     "   ORDER BY x.sequencial_produto LIMIT 1) p ON true "                                                             \
     "LEFT JOIN velmo_fis.classificacao_fiscal cf ON cf.codigo_classificacao_fiscal = p.codigo_classificacao_fiscal "  \
-    "WHERE ns.sequencial_nota_saida = CAST(:seq_nota AS numeric) ORDER BY ns.sequencial_item_nota_servico"
+    "WHERE ns.sequencial_nota_saida = CAST(:seq_nota AS numeric) " CONDICAO "ORDER BY ns.sequencial_item_nota_servico"
 
 const char Itens_Avulsa_SQL[] = VELMO_ITENS_AVULSA("COALESCE(p.codigo_unidade_peso, ns.unidade)");
 const char Itens_Avulsa_Unidade_Linha_SQL[] = VELMO_ITENS_AVULSA("ns.unidade");
+const char Itens_Avulsa_Produtos_SQL[] = VELMO_ITENS_AVULSA_ONDE("ns.unidade", "AND ns.tipo = 'P' ");
+
+const char Servicos_Avulsa_SQL[] =
+    "SELECT ns.descricao, CASE WHEN ns.unidade = '0' THEN 0 ELSE ns.quantidade END AS quantidade, "
+    "CASE WHEN ns.unidade = '0' THEN 0 ELSE ns.valor_unitario END AS valor_unitario, ns.valor_total, ns.irrf "
+    "FROM velmo_mat.item_nota_servico ns "
+    "WHERE ns.sequencial_nota_saida = CAST(:seq_nota AS numeric) AND ns.tipo = 'S' "
+    "ORDER BY ns.sequencial_item_nota_servico";
+
+const char Totais_Servico_Avulsa_SQL[] =
+    "SELECT (SELECT sum(ns.valor_total) FROM velmo_mat.item_nota_servico ns "
+    "         WHERE ns.sequencial_nota_saida = CAST(:sequencial AS numeric) AND ns.tipo = 'S') AS valor_total_servico, "
+    "       (SELECT max(ns.iss) FROM velmo_mat.item_nota_servico ns "
+    "         WHERE ns.sequencial_nota_saida = CAST(:sequencial AS numeric) AND ns.tipo = 'S') AS aliquota_iss, "
+    "       (SELECT COALESCE(sum(COALESCE(t.imposto_debitado, 0)), 0) FROM velmo_fis.tributacao_saida t "
+    "         WHERE t.sequencial_nota_saida = CAST(:sequencial AS numeric) AND t.tipo_imposto = 11) AS valor_iss";
 
 const char Empresas_Avulsas_SQL[] =
     "SELECT n.sequencial_nota_saida, n.codigo_empresa FROM velmo_mat.nota_saida n "
@@ -207,12 +230,15 @@ const char Resumo_Icms_Avulsa_SQL[] =
     "WHERE t.sequencial_nota_saida = CAST(:sequencial_nota_saida AS numeric) AND t.tipo_imposto = 1 "
     "AND COALESCE(t.tipo_tributacao, 1) = 1 ORDER BY 1, 2";
 
-const char Classificacoes_Avulsa_SQL[] =
-    "SELECT DISTINCT cf.codigo_classificacao_fiscal AS codigo_classificacao, cf.codigo_ncm AS classificacao_fiscal "
-    "FROM velmo_mat.item_nota_servico ns "
-    "JOIN velmo_ven.produto p ON p.codigo_produto = ns.codigo_produto "
-    "JOIN velmo_fis.classificacao_fiscal cf ON cf.codigo_classificacao_fiscal = p.codigo_classificacao_fiscal "
-    "WHERE ns.sequencial_nota_saida = CAST(:seq_nota AS numeric) ORDER BY 1";
+#define VELMO_CLASSIFICACOES_AVULSA(JUNCAO)                                                                            \
+    "SELECT DISTINCT cf.codigo_classificacao_fiscal AS codigo_classificacao, cf.codigo_ncm AS classificacao_fiscal "   \
+    "FROM velmo_mat.item_nota_servico ns "                                                                             \
+    JUNCAO "JOIN velmo_ven.produto p ON p.codigo_produto = ns.codigo_produto "                                         \
+    JUNCAO "JOIN velmo_fis.classificacao_fiscal cf ON cf.codigo_classificacao_fiscal = p.codigo_classificacao_fiscal " \
+    "WHERE ns.sequencial_nota_saida = CAST(:seq_nota AS numeric) ORDER BY 1"
+
+const char Classificacoes_Avulsa_SQL[] = VELMO_CLASSIFICACOES_AVULSA("");
+const char Classificacoes_Avulsa_Sem_Cadastro_SQL[] = VELMO_CLASSIFICACOES_AVULSA("LEFT ");
 
 const char Fecha_Avulsa_SQL[] =
     "CALL velmo_mat.fecha_impressao_nota_avulsa(CAST(:sequencial_nota_saida AS numeric), CAST(:nota AS numeric), "
@@ -225,6 +251,10 @@ VELMO_SQL_CATALOG(MotorNotaAvulsa, Notas_Avulsas_Entidade_SQL);
 VELMO_SQL_CATALOG(MotorNotaAvulsa, Empresa_Sem_Sequencia_Avulsa_SQL);
 VELMO_SQL_CATALOG(MotorNotaAvulsa, Itens_Avulsa_SQL);
 VELMO_SQL_CATALOG(MotorNotaAvulsa, Itens_Avulsa_Unidade_Linha_SQL);
+VELMO_SQL_CATALOG(MotorNotaAvulsa, Notas_Avulsas_Sem_Empresa_SQL);
+VELMO_SQL_CATALOG(MotorNotaAvulsa, Itens_Avulsa_Produtos_SQL);
+VELMO_SQL_CATALOG(MotorNotaAvulsa, Servicos_Avulsa_SQL);
+VELMO_SQL_CATALOG(MotorNotaAvulsa, Totais_Servico_Avulsa_SQL);
 VELMO_SQL_CATALOG(MotorNotaAvulsa, Empresas_Avulsas_SQL);
 VELMO_SQL_CATALOG(MotorNotaAvulsa, Parcelas_Avulsa_SQL);
 VELMO_SQL_CATALOG(MotorNotaAvulsa, Observacoes_Grupo_Avulsa_SQL);
@@ -232,6 +262,7 @@ VELMO_SQL_CATALOG(MotorNotaAvulsa, Observacoes_Grupo_Regime_Avulsa_SQL);
 VELMO_SQL_CATALOG(MotorNotaAvulsa, Vencimentos_Avulsa_SQL);
 VELMO_SQL_CATALOG(MotorNotaAvulsa, Resumo_Icms_Avulsa_SQL);
 VELMO_SQL_CATALOG(MotorNotaAvulsa, Classificacoes_Avulsa_SQL);
+VELMO_SQL_CATALOG(MotorNotaAvulsa, Classificacoes_Avulsa_Sem_Cadastro_SQL);
 VELMO_SQL_CATALOG(MotorNotaAvulsa, Fecha_Avulsa_SQL);
 VELMO_SQL_CATALOG(MotorNotaAvulsa, Notas_Avulsas_Propriedade_SQL);
 VELMO_SQL_CATALOG(MotorNotaAvulsa, Itens_Observacoes_Avulsa_SQL);

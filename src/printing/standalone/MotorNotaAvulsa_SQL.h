@@ -8,6 +8,8 @@ namespace printing {
 extern const char Notas_Avulsas_SQL[];
 extern const char Notas_Avulsas_Sem_Hora_SQL[];
 extern const char Notas_Avulsas_Tipo_Transportadora_SQL[];
+// Without the company (no SIF, time or substitution), with the order category's public-body sale.
+extern const char Notas_Avulsas_Sem_Empresa_SQL[];
 extern const char Notas_Avulsas_Entidade_SQL[];
 extern const char Empresa_Sem_Sequencia_Avulsa_SQL[];
 // Addressed to the stand-alone screen's rural property (`propriedade`), else to the customer.
@@ -19,6 +21,11 @@ extern const char Parcelas_Gravadas_Avulsa_SQL[];
 // A note's lines; the unit is the product's weight unit, else the line's; or always the line's.
 extern const char Itens_Avulsa_SQL[];
 extern const char Itens_Avulsa_Unidade_Linha_SQL[];
+// A note's product lines (kind 'P', the line's unit) and its service lines (kind 'S'); the
+// services' total and largest ISS rate with the note's ISS (tax 11), in one row.
+extern const char Itens_Avulsa_Produtos_SQL[];
+extern const char Servicos_Avulsa_SQL[];
+extern const char Totais_Servico_Avulsa_SQL[];
 // The selected hand-made notes with their companies.
 extern const char Empresas_Avulsas_SQL[];
 // A note's titles by due date, numbered as the note's closing stores them.
@@ -30,6 +37,8 @@ extern const char Vencimentos_Avulsa_SQL[];
 // The ICMS summary (tax 1, taxation 1) and the fiscal classifications of a note.
 extern const char Resumo_Icms_Avulsa_SQL[];
 extern const char Classificacoes_Avulsa_SQL[];
+// The same with a pair of empty cells for the lines whose product has no classification.
+extern const char Classificacoes_Avulsa_Sem_Cadastro_SQL[];
 // Marks a note printed and renumbers its titles; does not commit.
 extern const char Fecha_Avulsa_SQL[];
 

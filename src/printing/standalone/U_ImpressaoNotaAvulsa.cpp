@@ -39,6 +39,12 @@ void ImpressaoNotaAvulsaPalvintQuimica(QObject* dono, DotMatrixPrinter* impresso
 void ImpressaoNotaAvulsaPalvintCP(QObject* dono, DotMatrixPrinter* impressora) {
     executaAvulsa(dono, impressora, LayoutNotaAvulsaPalvintCP());
 }
+void ImpressaoNotaAvulsaYorvel(QObject* dono, DotMatrixPrinter* impressora) { executaAvulsa(dono, impressora, LayoutNotaAvulsaYorvel()); }
+void ImpressaoNotaAvulsaGantrelo(QObject* dono, DotMatrixPrinter* impressora) {
+    executaAvulsa(dono, impressora, LayoutNotaAvulsaGantrelo());
+}
+void ImpressaoNotaAvulsaPelvorn(QObject* dono, DotMatrixPrinter* impressora) { executaAvulsa(dono, impressora, LayoutNotaAvulsaPelvorn()); }
+void ImpressaoNotaAvulsaFimbrel(QObject* dono, DotMatrixPrinter* impressora) { executaAvulsa(dono, impressora, LayoutNotaAvulsaFimbrel()); }
 void ImpressaoNotaAvulsaMirvosa(QObject* dono, DotMatrixPrinter* impressora) { executaAvulsa(dono, impressora, LayoutNotaAvulsaMirvosa()); }
 void ImpressaoNotaAvulsaHaldrune(QObject* dono, DotMatrixPrinter* impressora) {
     executaAvulsa(dono, impressora, LayoutNotaAvulsaHaldrune());

@@ -26,6 +26,8 @@ void ImpressaoNotaAvulsaQuelmar(QObject* dono, DotMatrixPrinter* impressora);
 void ImpressaoNotaAvulsaPalvint(QObject* dono, DotMatrixPrinter* impressora);
 void ImpressaoNotaAvulsaPalvintQuimica(QObject* dono, DotMatrixPrinter* impressora);
 void ImpressaoNotaAvulsaPalvintCP(QObject* dono, DotMatrixPrinter* impressora);
+// Also entered for company 3 by the Gantrelo, Pelvorn and Fimbrel routines: it reads the
+// selection itself, opens and closes its own job and returns normally.
 void ImpressaoNotaAvulsaYorvel(QObject* dono, DotMatrixPrinter* impressora);
 void ImpressaoNotaAvulsaCoprenta(QObject* dono, DotMatrixPrinter* impressora);
 void ImpressaoNotaAvulsaNurvesta(QObject* dono, DotMatrixPrinter* impressora);
@@ -35,5 +37,10 @@ void ImpressaoNotaAvulsaHaldrune(QObject* dono, DotMatrixPrinter* impressora);
 void ImpressaoNotaAvulsaDastrova(QObject* dono, DotMatrixPrinter* impressora);
 void ImpressaoNotaAvulsaDastrovaNovo(QObject* dono, DotMatrixPrinter* impressora);
 void ImpressaoNotaAvulsaMirvosa(QObject* dono, DotMatrixPrinter* impressora);
+// One page of at most 20 body lines; company 3's notes on Yorvel's form, in a job of its own
+// after its print dialog, the others here; a normal return.
+void ImpressaoNotaAvulsaGantrelo(QObject* dono, DotMatrixPrinter* impressora);
+void ImpressaoNotaAvulsaPelvorn(QObject* dono, DotMatrixPrinter* impressora);
+void ImpressaoNotaAvulsaFimbrel(QObject* dono, DotMatrixPrinter* impressora);
 
 }  // namespace printing

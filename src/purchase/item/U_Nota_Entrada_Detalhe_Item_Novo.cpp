@@ -128,6 +128,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(Form* owner
     edtNotaRemessa->OnExit = [this](QObject* s) { edtNotaRemessaExit(s); };
     ligaRecalculo();
     ligaRecalculoQuandoMuda();
+    ligaRecalculoIvaSt();
     // The CSTs as they were on entering their edits; leaving them compares.
     DBEdit20->OnEnter = [this](QObject*) { sit_trib_Old = Campo("CODIGO_SITUACAO_TRIBUTARIA").AsString().trimmed(); };
     DBEdit20->OnExit = [this](QObject*) { DBEdit20Exit(); };
@@ -146,6 +147,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(Form* owner
                 key = 0;
                 b->Click();
             };
+    ligaCodigos();
     btnVisualizaRegrasImpostos->OnClick = [this](QObject*) { btnVisualizaRegrasImpostosClick(); };
     btnVisualizaRegrasImpostos->setToolTip(QStringLiteral("Visualizar Regras de Impostos"));
 }

@@ -276,12 +276,17 @@ public:
     // The item's stock quantity in the taxable unit of its product.
     rtl::Decimal QuantidadeBaseMonofasica(const QString& codigoMaterial);
     rtl::Decimal V_Valor_ICMS, V_Valor_Desonerado;
-    virtual void dbCheckImprimeObsLivrosClick() {}
+    // "Imprime na OBS. dos Livros" clicked (or set): its state applied to the observation edits, once shown.
+    virtual void dbCheckImprimeObsLivrosClick();
     // The single-phase page for a single-phase product, the flag and captions by the CST.
     virtual void ConfiguraTributacaoMonofasica(bool produtoMonofasico);
     // The single-phase fuel ICMS of the row by its CST's last two digits; released values stay.
     virtual void CalculaIcmsMonofasico();
-    virtual void HabilitaObservacaoLivros(bool habilita) {}
+    // The observation edits open, or closed and (while editing) emptied.
+    virtual void HabilitaObservacaoLivros(bool habilita);
+    // The single-phase edits by the CST's last two digits (`codigo`); a CST that is not single-phase
+    // opens the ordinary ones.
+    void HabilitaCamposMonofasicos(const QString& codigo);
     // A product may not be of direct application; a material of no delivered purchase order
     // takes its registry's direct application.
     virtual void VerificaAplicacaoDireta();
@@ -295,11 +300,32 @@ public:
     void ValidaAlteracaoTributacaoMonofasica();
     // The IPI CST left: checked, described, the IPI again (its base only when it changed).
     virtual void DBEdit38Exit();
-    virtual void DBEdit51Exit() {}
-    virtual void CarregaTributacaoMonofasica() {}
+    // The PIS/COFINS CST left: checked and described, its company defaults and base exceptions on a
+    // change, the credit boxes by its type, then PIS/COFINS again.
+    virtual void DBEdit51Exit();
+    // The single-phase rates of the item by its CST: from the product's ICMS group when the note asks
+    // for a bulletin, else from the fuel table at the entry date.
+    virtual void CarregaTributacaoMonofasica();
+    // The CFOP left: an entry CFOP of the note's kind (by the states of company and party), its
+    // credit base and type, its name; a refusal says why, keeps the focus and aborts.
+    void DBEdit18Saida(QObject* sender);
+    // The credit base and type left: allowed for the CFOP, or refused with the focus kept.
+    void DBEdit49Exit();
+    void DBEdit50Exit();
+    // The IVA "Rubro" (the ICMS CST of the IVA page) entered and left.
+    void DBEditRubroEnter();
+    void DBEditRubroExit();
+    // The observation CST left: its description (an unknown code is not refused).
+    void DBEditCSTOBSExit();
+    // The desonerated ICMS again, where the rule is built.
+    virtual void CalculaValorDesoneracao() {}
+    // 1 when the note's supplier holds a court order keeping ICMS out of the PIS/COFINS bases, where
+    // the rule is built.
+    virtual int RetornaLiminarFornecedor() { return 0; }
     // Set when CST 090 of a transfer or special-regime note opened the ICMS rate and base.
     bool vHabilitaCheck = false;
-    virtual void HabilitaAbaDifal() {}
+    // The DIFAL page for an interstate or foreign CFOP, or a freight CT-e with DIFAL.
+    virtual void HabilitaAbaDifal();
     virtual void VerificaImpostoEntradaAutomatico();
     // A taxed item's highlighted ICMS is its ICMS value; PIS/COFINS follow it.
     virtual void AtualizaIcmsDestacadoNfe();
@@ -332,6 +358,20 @@ private:
     // The value and tax edits that recompute the taxes when left with another value.
     void ligaRecalculo();
     void ligaRecalculoQuandoMuda();
+    // The IVA, deferral and ICMS ST value edits and the ST format list.
+    void ligaRecalculoIvaSt();
+    // The code edits: their lookups, F3 and exits, the credit and observation boxes.
+    void ligaCodigos();
+    // The observation box after an ICMS CST was left: `fechado` for a closed note, `bloqueia` keeps it
+    // shut, `excecaoMonofasica` leaves a single-phase CST out of the type rule.
+    void ajustaObservacaoLivros(bool mudou, const QString& antigo, const QString& tipoNovo, bool bloqueia, bool excecaoMonofasica);
+    // The CST's tax type as text (empty for no such CST), and its description into `descricao`.
+    static QString tipoCstIcms(const QString& codigo, QVariant* descricao);
+    // A credit code left: allowed for the item's CFOP by `valida`, or refused with the focus kept.
+    void saiCredito(const char* coluna, const char* colunaDescricao, const char* nomeEdit, const char* nomeDescricao,
+                    bool (*valida)(platform::ui::DataLink*, double, qint64));
+    // Focuses `e` when it can take the focus.
+    void focaSePuder(QWidget* e);
     void montaLotes();
     // The rule fields: each column with the control that edits it and its lookup button.
     struct CampoRegra {

@@ -87,7 +87,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit1Exit(QObject*) {
                 poe("IVA_INCISO", q.FieldByName(QStringLiteral("IVA_INCISO")).Value());
                 poe("IVA_CAIXA", q.FieldByName(QStringLiteral("IVA_CAIXA")).Value());
                 poe("ICMS", q.FieldByName(QStringLiteral("IVA_ALIQUOTA")).Value());
-                for (const char* e : {"DBEdit18", "b_cfop", "DBEditRubro", "b_rubro", "DBEditInciso", "DBEditCasilla", "DBEditBaseIVA",
+                for (const char* e : {"DBEdit18", "b_cfop", "DBEditRubro", "B_Rubro", "DBEditInciso", "DBEditCasilla", "DBEditBaseIVA",
                                       "DBEditAliquotaIVA", "DBEditImpostoIVA"})
                     if (auto* w = findChild<QWidget*>(QString::fromLatin1(e))) {
                         if (auto* d = dynamic_cast<DBEdit*>(w); d && d->OnExit && (qstrcmp(e, "DBEdit18") == 0 || qstrcmp(e, "DBEditRubro") == 0))

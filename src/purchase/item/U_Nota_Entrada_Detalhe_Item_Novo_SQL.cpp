@@ -74,7 +74,8 @@ const char Upd_Item_Entrada_Modify_SQL[] =
     "prev_aliquota_20_anos = :PREV_ALIQUOTA_20_ANOS, prev_aliquota_25_anos = :PREV_ALIQUOTA_25_ANOS, prev_retencao_principal = :PREV_RETENCAO_PRINCIPAL, "
     "prev_retencao_adicional = :PREV_RETENCAO_ADICIONAL, libera_retencao_principal = :LIBERA_RETENCAO_PRINCIPAL, libera_retencao_adicional = :LIBERA_RETENCAO_ADICIONAL, "
     "sequencial_nota_saida = :SEQUENCIAL_NOTA_SAIDA, id_parametro_imp_ent_icms = :ID_PARAMETRO_IMP_ENT_ICMS, id_parametro_imp_ent_ipi = :ID_PARAMETRO_IMP_ENT_IPI, "
-    "id_parametro_imp_ent_piscofins = :ID_PARAMETRO_IMP_ENT_PISCOFINS, utiliza_lote_validade = :UTILIZA_LOTE_VALIDADE "
+    "id_parametro_imp_ent_piscofins = :ID_PARAMETRO_IMP_ENT_PISCOFINS, utiliza_lote_validade = :UTILIZA_LOTE_VALIDADE, "
+    "possui_excecao_base_pis_cofins = COALESCE(CAST(:POSSUI_EXCECAO_BASE_PIS_COFINS AS numeric), 0), deduz_icms_base_pis = COALESCE(CAST(:DEDUZ_ICMS_BASE_PIS AS numeric), 0), deduz_icms_base_cofins = COALESCE(CAST(:DEDUZ_ICMS_BASE_COFINS AS numeric), 0), deduz_fecp_base_pis = COALESCE(CAST(:DEDUZ_FECP_BASE_PIS AS numeric), 0), deduz_fecp_base_cofins = COALESCE(CAST(:DEDUZ_FECP_BASE_COFINS AS numeric), 0) "
     "WHERE sequencial_item_entrada = :OLD_SEQUENCIAL_ITEM_ENTRADA";
 
 const char Upd_Item_Entrada_Insert_SQL[] =
@@ -112,7 +113,7 @@ const char Upd_Item_Entrada_Insert_SQL[] =
     "prev_base_calculo, prev_aliquota, prev_retencao_subcontratado, prev_base_15_anos, prev_base_20_anos, prev_base_25_anos, "
     "prev_aliquota_15_anos, prev_aliquota_20_anos, prev_aliquota_25_anos, prev_retencao_principal, prev_retencao_adicional, libera_retencao_principal, "
     "libera_retencao_adicional, sequencial_nota_saida, id_parametro_imp_ent_icms, id_parametro_imp_ent_ipi, id_parametro_imp_ent_piscofins, "
-    "utiliza_lote_validade) VALUES ("
+    "utiliza_lote_validade, possui_excecao_base_pis_cofins, deduz_icms_base_pis, deduz_icms_base_cofins, deduz_fecp_base_pis, deduz_fecp_base_cofins) VALUES ("
     ":SEQUENCIAL_ITEM_ENTRADA, :SEQUENCIAL_NOTA_ENTRADA, :VALOR_TOTAL, :DESCONTO_NOTA, :DESPESAS_ACESSORIAS, :CODIGO_MATERIAL, "
     ":QUANTIDADE, :VALOR_ICMS_ST_RETIDO, :BASE_CALCULO_ICMS_ST_RETIDO, :CODIGO_NATUREZA_OPERACAO, :CODIGO_UNIDADE_MEDIDA, :DETALHES, "
     ":VALOR_UNITARIO, :CODIGO_SITUACAO_TRIBUTARIA, :MODALIDADE_ICMS, :BASE_CALCULO_ICMS, :ICMS, :VALOR_ICMS_NFE, "
@@ -146,7 +147,7 @@ const char Upd_Item_Entrada_Insert_SQL[] =
     ":PREV_BASE_CALCULO, :PREV_ALIQUOTA, :PREV_RETENCAO_SUBCONTRATADO, :PREV_BASE_15_ANOS, :PREV_BASE_20_ANOS, :PREV_BASE_25_ANOS, "
     ":PREV_ALIQUOTA_15_ANOS, :PREV_ALIQUOTA_20_ANOS, :PREV_ALIQUOTA_25_ANOS, :PREV_RETENCAO_PRINCIPAL, :PREV_RETENCAO_ADICIONAL, :LIBERA_RETENCAO_PRINCIPAL, "
     ":LIBERA_RETENCAO_ADICIONAL, :SEQUENCIAL_NOTA_SAIDA, :ID_PARAMETRO_IMP_ENT_ICMS, :ID_PARAMETRO_IMP_ENT_IPI, :ID_PARAMETRO_IMP_ENT_PISCOFINS, "
-    ":UTILIZA_LOTE_VALIDADE)";
+    ":UTILIZA_LOTE_VALIDADE, COALESCE(CAST(:POSSUI_EXCECAO_BASE_PIS_COFINS AS numeric), 0), COALESCE(CAST(:DEDUZ_ICMS_BASE_PIS AS numeric), 0), COALESCE(CAST(:DEDUZ_ICMS_BASE_COFINS AS numeric), 0), COALESCE(CAST(:DEDUZ_FECP_BASE_PIS AS numeric), 0), COALESCE(CAST(:DEDUZ_FECP_BASE_COFINS AS numeric), 0))";
 
 const char Upd_Item_Entrada_Delete_SQL[] =
     "DELETE /*PRG #1757*/ FROM velmo_mat.item_entrada WHERE sequencial_item_entrada = :OLD_SEQUENCIAL_ITEM_ENTRADA";
@@ -403,7 +404,7 @@ const char Q_AplicacaoDiretaMaterial_SQL[] =
     "WHERE CODIGO_MATERIAL = CAST(:CODIGO_MATERIAL AS varchar)";
 const char Q_ExisteOrdemCompraEntregue_SQL[] =
     "SELECT /*PRG #1757*/ 1 EXISTE FROM VELMO_MAT.V_ORDEM_COMPRA_ENTREGUE OCE "
-    "JOIN VELMO_MAT.ITEM_COMPRA IC ON IC.ID_ORDEM_COMPRA = OCE.ID_ORDEM_COMPRA "
+    "JOIN VELMO_MAT.ITEM_COMPRA IC ON IC.ANO_ORDEM_COMPRA = OCE.ANO_ORDEM_COMPRA AND IC.NUMERO_ORDEM_COMPRA = OCE.NUMERO_ORDEM_COMPRA "
     "WHERE IC.APROVADO = 1 AND IC.CODIGO_MATERIAL = CAST(:CODIGO_MATERIAL AS varchar) "
     "AND OCE.SEQUENCIAL_NOTA_ENTRADA = CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric) LIMIT 1";
 const char Q_MaterialFamiliaCombustivel_SQL[] =

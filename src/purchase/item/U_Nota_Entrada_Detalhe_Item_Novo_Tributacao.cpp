@@ -386,11 +386,25 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::ligaRecalculo() {
                               false);
             if (qstrcmp(m.edit, "DBEdit14") == 0) ValorUnitarioAntigo = decimal("VALOR_UNITARIO");
             if (qstrcmp(m.edit, "DBEdit4") == 0) {
-                HabilitaDesoneracao(Q_Categoria->Active() && !Q_Categoria->IsEmpty()
-                                        ? int(Q_Categoria->FieldByName(QStringLiteral("POSSUI_REGIME_ESPECIAL")).AsInteger())
-                                        : 0);
+                const auto categoria = [this](const char* c) {
+                    return Q_Categoria->Active() && !Q_Categoria->IsEmpty() ? int(Q_Categoria->FieldByName(QString::fromLatin1(c)).AsInteger()) : 0;
+                };
+                // CST 090 of a transfer or special-regime note keeps its rate and base open to typing.
+                if ((categoria("NOTA_TRANSFERENCIA_ICMS") == 1 || categoria("POSSUI_REGIME_ESPECIAL") == 1) &&
+                    Campo("CODIGO_SITUACAO_TRIBUTARIA").AsString().trimmed() == QLatin1String("090")) {
+                    if (!vImpostoEntradaAutomatico) pinta(controle("DBEdit4"), true);
+                    pinta(controle("DBEdit43"), true);
+                    if (QWidget* c = controle("chkLiberadoICMS")) c->setEnabled(true);
+                }
+                HabilitaDesoneracao(categoria("POSSUI_REGIME_ESPECIAL"));
             }
-            if (qstrcmp(m.edit, "DBEdit16") == 0 && mudou && V_TributacaoMonofasica) CalculaIcmsMonofasico();
+            if (qstrcmp(m.edit, "DBEdit16") == 0 && mudou) {
+                CalculaValorDesoneracao();
+                if (V_TributacaoMonofasica) {
+                    CarregaTributacaoMonofasica();
+                    CalculaIcmsMonofasico();
+                }
+            }
         };
     }
 }
@@ -434,7 +448,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::ligaRecalculoQuandoMuda() {
         {"BEdt_adRemICMSReten", &T::adRemICMSReten_Old, &T::adRemICMSReten_New, monofasico},
         {"Edt_qBCMonoRet", &T::qBCMonoRet_Old, &T::qBCMonoRet_New, monofasico},
         {"Edt_adRemICMSRet", &T::adRemICMSRet_Old, &T::adRemICMSRet_New, monofasico},
-        {"Edt_PercentualDestino", &T::PercentualDestino_Old, &T::PercentualDestino_New, monofasico},
+        {"Edt_PercentualDestino", &T::PercentualDestino_Old, &T::PercentualDestino_New,
+         [this] {
+             CarregaTributacaoMonofasica();
+             CalculaIcmsMonofasico();
+         }},
         {"Edt_vICMSMonoReten", &T::vICMSMonoReten_Old, &T::vICMSMonoReten_New, nullptr},
         {"Edt_vICMSMonoRet", &T::vICMSMonoRet_Old, &T::vICMSMonoRet_New, nullptr},
     };
@@ -489,6 +507,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::ConfiguraTributacaoMonofasica(bool produ
     tsMonofasica->SetTabVisible(produtoMonofasico);
     V_TributacaoMonofasica = monofasicaDeOrigemNacional(Campo("CODIGO_SITUACAO_TRIBUTARIA").AsString());
     AjustaRotulosMonofasicos(V_TributacaoMonofasica);
+    if (produtoMonofasico) HabilitaCamposMonofasicos(Campo("CODIGO_SITUACAO_TRIBUTARIA").AsString().trimmed().right(2));
 }
 
 Decimal TF_Nota_Entrada_Detalhe_Item_Novo::QuantidadeBaseMonofasica(const QString& codigoMaterial) {
@@ -622,14 +641,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit20Exit() {
     // 6.
     HabilitaDesoneracao(regimeEspecial);
     // 7. The description and the tax type of the CST now in the edit.
-    auto tipoDe = [](const QString& codigo, QVariant* descricao) {
-        Sql q(Q_SituacaoTributariaIcms_SQL, {{"SITUACAO_ICMS", codigo}});
-        auto& r = q.Open();
-        if (descricao) *descricao = r.IsEmpty() ? QVariant(QString()) : r.FieldByName(QStringLiteral("DESCRICAO")).Value();
-        return r.IsEmpty() ? QString() : r.FieldByName(QStringLiteral("CODIGO_TIPO_TRIBUTACAO")).AsString().trimmed();
-    };
     QVariant descricao;
-    const QString tipoNovo = tipoDe(cst, &descricao);
+    const QString tipoNovo = tipoCstIcms(cst, &descricao);
     escreve("DESCRICAO_SITUACAO_TRIBUTARIA", descricao);
     {
         bool numero = false;
@@ -637,23 +650,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit20Exit() {
         V_CodigoTipoTributacao = numero ? t : 0;
     }
     // 8.
-    if (dbCheckImprimeObsLivros) {
-        const QString situacao = cab ? cab->FieldByName(QStringLiteral("SITUACAO")).AsString().left(1) : QString();
-        if (situacao == QLatin1String("F")) {
-            dbCheckImprimeObsLivros->setEnabled(false);
-        } else {
-            dbCheckImprimeObsLivros->setEnabled(!vHabilitaCheck);
-            if (mudou && !antigo.isEmpty()) {
-                const QString tipoAntigo = tipoDe(antigo, nullptr);
-                if (!V_TributacaoMonofasica) {
-                    if (tipoAntigo != QLatin1String("1") && tipoNovo == QLatin1String("1")) dbCheckImprimeObsLivros->SetChecked(!vHabilitaCheck);
-                    else if (tipoAntigo == QLatin1String("1") && tipoNovo != QLatin1String("1")) dbCheckImprimeObsLivrosClick();
-                }
-            } else if (mudou) {
-                dbCheckImprimeObsLivrosClick();
-            }
-        }
-    }
+    ajustaObservacaoLivros(mudou, antigo, tipoNovo, vHabilitaCheck, true);
     // 9.
     if (mudou && editando) {
         poeDecimal("VALOR_ICMS_DESTACADO_NFE", Decimal());
@@ -675,6 +672,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit20Exit() {
     if (!mostrando_) Valor_Unitario(this);
     CalculaDiferencialAliquotaItem();
     HabilitaIcmsDestacadoNfe(V_CodigoTipoTributacao);
+    // 12.
+    if (mudou && RetornaLiminarFornecedor() == 1)
+        verifica_situacao(cst, Campo("SITUACAO_TRIBUTARIA_IPI").AsString(), Campo("SITUACAO_TRIBUTARIA_PIS").AsString(), false, false, false,
+                          false, false, true, false, !marcado("chkLiberadoPIS"), !marcado("chkLiberadoCOFINS"), false, false);
+    // 13.
+    if (mudou) CalculaValorDesoneracao();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit38Exit() {
@@ -707,6 +710,63 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit38Exit() {
     // 5.
     verifica_situacao(Campo("CODIGO_SITUACAO_TRIBUTARIA").AsString(), sitTribIPINew, Campo("SITUACAO_TRIBUTARIA_PIS").AsString(), false,
                       false, false, mudou, !marcado("chkLiberadoIPI"), false, false, false, false, false, false);
+}
+
+}  // namespace purchase::item
+
+namespace purchase::item {
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::ligaRecalculoIvaSt() {
+    auto edit = [this](const char* nome) { return findChild<DBEdit*>(QString::fromLatin1(nome)); };
+    auto todas = [this](bool base, bool valor) {
+        verifica_situacao(Campo("CODIGO_SITUACAO_TRIBUTARIA").AsString(), Campo("SITUACAO_TRIBUTARIA_IPI").AsString(),
+                          Campo("SITUACAO_TRIBUTARIA_PIS").AsString(), false, base, valor, false, false, false, false, false, false, false, false);
+    };
+    // The IVA page's base, rate and value: a value typed there is the clerk's own.
+    using T = TF_Nota_Entrada_Detalhe_Item_Novo;
+    const std::vector<std::tuple<const char*, Decimal T::*, Decimal T::*>> iva{
+        {"DBEditBaseIVA", &T::base_Old, &T::base_New}, {"DBEditAliquotaIVA", &T::aliq_Old, &T::aliq_New},
+        {"DBEditImpostoIVA", &T::valor_icms_old, &T::valor_icms_new}};
+    for (const auto& [nome, antigo, novo] : iva) {
+        auto* e = edit(nome);
+        if (!e) continue;
+        const QString coluna = e->DataField, qual = QString::fromLatin1(nome);
+        e->OnEnter = [this, antigo = antigo, coluna](QObject*) { this->*antigo = MainTable ? MainTable->FieldByName(coluna).AsDecimal() : Decimal(); };
+        e->OnExit = [this, antigo = antigo, novo = novo, coluna, qual, todas](QObject* s) {
+            if (!MainTable || !MainTable->Editing()) return;
+            if (qual == QLatin1String("DBEditAliquotaIVA")) Valor_Unitario(s);
+            this->*novo = MainTable->FieldByName(coluna).AsDecimal();
+            const bool mudou = this->*novo != this->*antigo;
+            if (qual == QLatin1String("DBEditImpostoIVA")) {
+                if (mudou) poe("TRIBUTACAO_ALTERADA_MANUAL", 1);
+                return;
+            }
+            if (qual == QLatin1String("DBEditBaseIVA")) {
+                todas(false, mudou);
+                if (mudou) poe("TRIBUTACAO_ALTERADA_MANUAL", 1);
+                return;
+            }
+            todas(mudou, mudou);
+        };
+    }
+    if (auto* e = edit("edtIcmsDiferido"))
+        e->OnExit = [this, todas](QObject*) {
+            if (MainTable && MainTable->Editing()) todas(false, !marcado("chkLiberadoICMS"));
+        };
+    // The retained ST value is the ST value for formats 1 and 2.
+    auto valorSt = [this](QObject* s) {
+        if (!MainTable || !MainTable->Editing()) return;
+        const int formato = Campo("FORMATO_ICMS_ST_RETIDO").IsNull() ? 0 : int(Campo("FORMATO_ICMS_ST_RETIDO").AsInteger());
+        if (formato == 1 || formato == 2) poeDecimal("VALOR_ICMS_ST", decimal("VALOR_ICMS_ST_RETIDO"));
+        Valor_Total();
+        Valor_Unitario(s);
+    };
+    for (const char* nome : {"DbEdtValorSAproveitamentoICMSST", "DbEdtValorAproveitamentoICMSST"})
+        if (auto* e = edit(nome)) e->OnExit = valorSt;
+    DBLCBFormatoICMSST->OnClick = [todas, valorSt](QObject* s) {
+        todas(false, false);
+        valorSt(s);
+    };
 }
 
 }  // namespace purchase::item

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 
+#include <QCryptographicHash>
 #include <QDate>
 #include <QDateTime>
 #include <unistd.h>
@@ -83,6 +84,30 @@ TEST_F(Db, EmptyTextIsStoredAsNull) {
     EXPECT_EQ(one("SELECT count(*) FROM t WHERE nome IS NULL"), "1");
     // and a parameter that only meets IS NULL still gets a type
     EXPECT_EQ(one("SELECT count(*) FROM t WHERE (:n IS NULL OR nome = :n)", {{"n", QString("")}}), "1");
+}
+
+// Bytes go to the server and come back exactly: every byte value, an empty value and null.
+TEST_F(Db, BinaryValuesTravelWholeBothWays) {
+    db->exec("CREATE TEMP TABLE b (id numeric PRIMARY KEY, conteudo bytea)");
+    QByteArray todos;
+    for (int i = 0; i < 256 * 4; ++i) todos += char(i & 0xff);
+    const struct {
+        int id;
+        QByteArray valor;
+    } casos[] = {{1, todos}, {2, QByteArray("")}, {3, QByteArray("\\x41", 4)}};
+    for (const auto& c : casos) {
+        Params p;
+        p.add("id").setValue(c.id);
+        p.add("conteudo").setAsBlob(c.valor);
+        db->exec("INSERT INTO b (id, conteudo) VALUES (:id, :conteudo)", p);
+    }
+    EXPECT_EQ(one("SELECT md5(conteudo) FROM b WHERE id = 1"),
+              QString::fromLatin1(QCryptographicHash::hash(todos, QCryptographicHash::Md5).toHex()));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.id);
+        const QVariant lido = Sql(QStringLiteral("SELECT conteudo FROM b WHERE id = :id")).Bind("id", c.id).Value();
+        EXPECT_EQ(lido.toByteArray(), c.valor);
+    }
 }
 
 // The log keeps what went to the server, parameters included, in order and only while asked to:
