@@ -170,6 +170,9 @@ struct LayoutNotaAvulsa {
     int linhaCopia = 72;
     std::vector<Campo> copia;
     bool gravaNumero = false;  // the closing also stores the printed number
+    // Right-aligned figures start where their text does: their leading blanks would wipe the
+    // digits of the cell before them on the same line.
+    bool alinhadosSemBrancos = false;
     // The fiscal checkpoint code: the setting of this outgoing form (ImpressaoNotaSaida/<nome>/PostoFiscal).
     const LayoutNotaSaida& (*postoFiscal)() = nullptr;
 };

@@ -58,6 +58,9 @@ LayoutNotaAvulsa dastrova(const char* nome, const Colunas& k, const LayoutNotaSa
     l.numero = NumeroAvulsa::FormularioSalto;
     l.gravaNumero = true;
     l.postoFiscal = saida;
+    // The substitution value and the products total share line 41, the IPI and the note's total
+    // line 43: the totals' blanks must not wipe the figures before them.
+    l.alinhadosSemBrancos = true;
     l.cabecalho = cabecalho();
     l.parcelas = ParcelasAvulsa::Primeira;
     l.linhaParcelas = 16;
@@ -133,8 +136,6 @@ LayoutNotaAvulsa dastrova(const char* nome, const Colunas& k, const LayoutNotaSa
     auto valor = [](const char* id, int linha, int coluna, const char* coluna_, int largura) {
         return N(id, linha, coluna, coluna_).mascarado(kMoeda).alinhado(Alinhamento::Direita, largura);
     };
-    // The substitution value and the products total share line 41, the IPI and the note's total
-    // line 43, as the form has them.
     l.rodape = {
         valor("base_icms", 41, 24, "BASE_ICMS", 15),
         valor("imposto_icms", 41, 41, "IMPOSTO_ICMS", 15),
@@ -177,7 +178,7 @@ const LayoutNotaAvulsa& LayoutNotaAvulsaDastrova() {
 }
 
 // The unit and the quantity both from 88, the quantity and the unit value at 96, the IPI rate and
-// value at 129: the form's own overlaps.
+// value at 129: apart once the figures start where their digits do.
 const LayoutNotaAvulsa& LayoutNotaAvulsaDastrovaNovo() {
     static const LayoutNotaAvulsa l =
         leiautedastrovaavulsa::dastrova("DastrovaNovo", {80, 88, 88, 96, 111, 123, 3, "##%", 127, 129}, &LayoutDastrovaNovo);

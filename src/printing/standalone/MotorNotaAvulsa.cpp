@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <chrono>
 
 #include "frame/Rotinas.h"
 #include "frame/U_VELMO.h"
@@ -51,6 +52,7 @@ struct MotorNotaAvulsa::Estado {
     qint64 numero = 0;
     bool formulario = false;  // the run draws form numbers
     const Paginacao* folhas = nullptr;  // the current note's sheets, when carried
+    std::vector<std::chrono::steady_clock::time_point> sorteios;  // when each form number was drawn
 };
 
 MotorNotaAvulsa::MotorNotaAvulsa(QObject* dono, platform::print::DotMatrixPrinter& impressora, const LayoutNotaAvulsa& layout)
@@ -175,6 +177,13 @@ void MotorNotaAvulsa::imprimeSelecao() {
     if (layout_.previa) imp_.OpcoesPreview.Preview = true;
     imp_.Abrir();
     if (layout_.setup) imp_.Setup();  // its answer is not looked at
+    // Each number drawn is held under the company's form lock until the run's transaction ends.
+    temposBloqueio_.clear();
+    e_->sorteios.clear();
+    rtl::ScopeExit bloqueios{[this] {
+        const auto fim = std::chrono::steady_clock::now();
+        for (const auto& t : e_->sorteios) temposBloqueio_.push_back(std::chrono::duration<double, std::milli>(fim - t).count());
+    }};
     Query* q = e_->notas.get();
     bool inicio = true;
     auto escolhida = [&] {
@@ -457,7 +466,15 @@ bool MotorNotaAvulsa::condicao(const QString& nome) {
 void MotorNotaAvulsa::imprimeCampos(const std::vector<Campo>& campos, int linha, Query* linhaBloco) {
     for (const Campo& c : campos) {
         if (!c.condicao.isEmpty() && !condicao(c.condicao)) continue;
-        imprime(c.corrente ? linha + c.linha : c.linha, c.coluna, textoDoCampo(c, linhaBloco), c.fonte);
+        QString t = textoDoCampo(c, linhaBloco);
+        int coluna = c.coluna;
+        if (layout_.alinhadosSemBrancos && c.alinhamento == Alinhamento::Direita && c.prefixo.isEmpty()) {
+            qsizetype brancos = 0;
+            while (brancos < t.size() && t[brancos] == QLatin1Char(' ')) ++brancos;
+            t = t.mid(brancos);
+            coluna += int(brancos);
+        }
+        imprime(c.corrente ? linha + c.linha : c.linha, coluna, t, c.fonte);
     }
 }
 
@@ -471,6 +488,7 @@ void MotorNotaAvulsa::imprimeNota() {
                          .Bind("salta", layout_.numero == NumeroAvulsa::FormularioSalto ? 1 : 0)
                          .Value()
                          .toLongLong();
+        e_->sorteios.push_back(std::chrono::steady_clock::now());
     }
     // Carried pages: the header on every sheet, the asterisk boxes on all but the last.
     std::unique_ptr<Paginacao> folhas;
