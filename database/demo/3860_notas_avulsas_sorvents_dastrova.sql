@@ -23,9 +23,12 @@ SELECT n.seq * 100 + g, n.seq, p.codigo_produto, COALESCE(p.descricao_faturament
  CROSS JOIN (VALUES (3860, 40), (3861, 15), (3862, 15)) n(seq, linhas)
  CROSS JOIN LATERAL generate_series(1, n.linhas) g;
 
-INSERT INTO velmo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, titulo_adiantamento, codigo_empresa_local,
-       data_vencimento, valor)
-SELECT t.id, t.numero, 0, 1, DATE '2027-01-15' + 30 * t.ordem, 250.5
-  FROM (VALUES (3880, '860-1', 1), (3881, '860-2', 2), (3882, '860-3', 3), (3883, '861-1', 1), (3884, '862-1', 1)) t(id, numero, ordem);
+-- Three titles on 3860, one on each Dastrova note; their keys from the titles' sequence.
+WITH titulos AS (
+  INSERT INTO velmo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, titulo_adiantamento, codigo_empresa_local,
+         data_vencimento, valor)
+  SELECT nextval('velmo_fin.sq_titulo_receber'), n || '-' || t, 0, 1, DATE '2027-01-15' + 30 * t, 250.5
+    FROM generate_series(860, 862) n, generate_series(1, 3) t WHERE n = 860 OR t = 1
+  RETURNING sequencial_titulo_receber, numero_titulo)
 INSERT INTO velmo_fin.relacionamento_titulo_receber (sequencial_titulo_receber, sequencial_nota_saida)
-VALUES (3880, 3860), (3881, 3860), (3882, 3860), (3883, 3861), (3884, 3862);
+SELECT sequencial_titulo_receber, 3000 + CAST(split_part(numero_titulo, '-', 1) AS integer) FROM titulos;

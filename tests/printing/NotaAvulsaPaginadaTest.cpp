@@ -442,4 +442,20 @@ TEST_F(NotaAvulsaDastrova, LinhasEFolhasContinuadas) {
     EXPECT_TRUE(linhaNa(1, 19).endsWith(QStringLiteral("33:CORTE BOVINO 15"))) << linhaNa(1, 19).toStdString();
     EXPECT_EQ(linhaNa(1, 16), QString());
     EXPECT_EQ(linhaNa(0, 13), QStringLiteral("24:ESTRADA D'AGUA 5|81:RURAL|109:87501000|126:15/12/2026"));
+
+    // Ten rows of three description lines: 30 lines take three sheets (14, 13 and 3), whatever the
+    // rows alone would have planned, and none runs into the blocks below.
+    Manual d;
+    d.seq = 3884;
+    d.itens = 10;
+    cria(d);
+    executaSql("UPDATE velmo_mat.item_nota_servico SET descricao = repeat('D', 120) WHERE sequencial_nota_saida = 3884");
+    imprimeDastrova(kDastrova, {d.seq});
+    ASSERT_EQ(imp.Paginas().size(), 3u);
+    for (std::size_t f = 0; f < 3; ++f)
+        for (const auto& c : imp.Paginas()[f].chamadas)
+            if (c.linha > (f == 0 ? 32 : 31) && c.linha < 35 && !(c.coluna == 32 && c.linha == (f == 0 ? 34 : 33)))
+                ADD_FAILURE() << f << ":" << c.linha << ":" << c.coluna << ":" << c.texto.toStdString();
+    EXPECT_EQ(linhaNa(1, 33).left(20), QStringLiteral("32:A TRANSPORTAR...."));
+    EXPECT_EQ(linhaNa(2, 21), QStringLiteral("33:") + QString(40, QLatin1Char('D')));
 }
