@@ -95,8 +95,11 @@ TEST_F(TituloPagarDetalhe, SettledOutsideModalitiesSubtractsReversalsAndSkipsMod
     adminSql("INSERT INTO velmo_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, valor) "
              "VALUES (25590, 25502, 50);"
              "INSERT INTO velmo_fin.pagamento_titulo (id_pagamento_titulo, sequencial_titulo_pagar, data_pagamento, valor, "
-             "data_estorno, id_titulo_pagar_modalidade) VALUES (25590, 25502, current_date - 3, 100, current_date - 2, NULL), "
-             "(25591, 25502, current_date - 1, 50, NULL, 25590)");
+             "id_titulo_pagar_modalidade) VALUES (25591, 25502, current_date - 1, 50, 25590);"
+             // A payment of 100 made three days ago and reversed the day after.
+             "INSERT INTO velmo_fin.estorno_pagamento (id_estorno_pagamento, data) VALUES (25590, current_date - 2);"
+             "INSERT INTO velmo_fin.estorno_pagamento_titulo (id_estorno_pagamento, sequencial_titulo_pagar, data_pagamento, "
+             "valor_bruto, valor_liquido) VALUES (25590, 25502, current_date - 3, 100, 100)");
     abre(25502);
     EXPECT_EQ(lista->Detalhe->ValorBaixadoSemModalidade(), rtl::Decimal(0));
     adminSql("INSERT INTO velmo_fin.pagamento_fatura (sequencial_titulo_pagar, data_pagamento, valor_bruto, valor_liquido) "
@@ -337,9 +340,11 @@ TEST_F(TituloPagarDetalhe, AContractsTitleOffersNoNewTitle) {
 }
 
 TEST_F(TituloPagarDetalhe, OptionalTabsShowOnlyWithRowsAndARequestedChequeIsReported) {
+    // Title 26801's note delivers two purchase orders.
     adminSql("UPDATE velmo_fin.parametros SET altera_titulo_pagar = 0 WHERE codigo_empresa = 1;"
              "INSERT INTO velmo_fin.historico_cancelamento_pagfor (id_historico_cancelamento_pagfor, id_titulo_pagar_modalidade, "
-             "retorno, data_cancelamento, usuario) VALUES (26890, 26801, 'R', current_date - 1, 'VELMO_LOGIN')");
+             "retorno, data_cancelamento, usuario) VALUES (26890, 26801, 'R', current_date - 1, 'VELMO_LOGIN');"
+             "INSERT INTO velmo_mat.ordem_compra_entregue VALUES (26801, 2024, 16), (26801, 2024, 15)");
     const struct {
         long long titulo;
         bool conversao, pagfor, nota;
@@ -366,6 +371,7 @@ TEST_F(TituloPagarDetalhe, OptionalTabsShowOnlyWithRowsAndARequestedChequeIsRepo
                 EXPECT_EQ(d.Q_Titulo_Modalidade->RecordCount(), 2);
                 EXPECT_EQ(d.Q_Custo_Titulo_Pagar->RecordCount(), 1);
                 EXPECT_EQ(d.Q_NotaEntrada->FieldByName(QStringLiteral("VALOR_PAGO")).DisplayText(), QStringLiteral("1.800,00"));
+                EXPECT_EQ(d.Q_NotaEntrada->FieldByName(QStringLiteral("ORDEM_COMPRA")).AsString(), QStringLiteral("2024/15, 2024/16"));
             }
             d.B_Sair->Press();
         });
