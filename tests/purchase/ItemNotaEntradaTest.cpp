@@ -553,15 +553,15 @@ TEST_F(ItemNotaEntrada, TheLotGridOfAReceivedNoteTakesOnlyTheValidity) {
         const char* origem;
         bool quantidade, adicionaExclui;
         const char* gravado;
-    } casos[] = {{"R", false, false, "1.500|2028-02-28"}, {"M", true, true, "9.000|2028-02-28"}};
+    } casos[] = {{"R", false, false, "1.500|2028-02-28"}, {"M", true, true, "1.200|2028-02-28"}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.origem);
         adminSql(std::string("UPDATE velmo_mat.item_entrada SET utiliza_lote_validade = 'S' WHERE sequencial_item_entrada = 27601; "
                              "UPDATE velmo_mat.nota_entrada SET origem = '") +
                  c.origem +
                  "' WHERE sequencial_nota_entrada = 2760; DELETE FROM velmo_mat.lote_validade; "
-                 "INSERT INTO velmo_mat.lote_validade (id_lote_validade, sequencial_item_entrada, quantidade, data_validade, numero_lote_fabrica) "
-                 "VALUES (2760101, 27601, 1.5, DATE '2027-01-31', 'L-77')");
+                 "INSERT INTO velmo_mat.lote_validade (id_lote_validade, sequencial_item_entrada, sequencial_produto, quantidade, data_validade, "
+                 "numero_lote_fabrica) VALUES (2760101, 27601, 2501, 1.5, DATE '2027-01-31', 'L-77')");
         nota(kNotaItemCompra, [&](D& d) {
             modifica(d, 27601, [&](Item& t) {
                 EXPECT_TRUE(t.tsLoteValidade->TabVisible());
@@ -572,7 +572,7 @@ TEST_F(ItemNotaEntrada, TheLotGridOfAReceivedNoteTakesOnlyTheValidity) {
                 EXPECT_EQ(t.b_ExcluiLote->isEnabled(), c.adicionaExclui);
                 EXPECT_TRUE(t.b_ModificaLote->isEnabled());
                 EXPECT_EQ(t.DBGrid2->EditCell(0, QStringLiteral("NUMERO_LOTE_FABRICA"), QStringLiteral("L-78")), c.quantidade);
-                EXPECT_EQ(t.DBGrid2->EditCell(0, QStringLiteral("QUANTIDADE"), QStringLiteral("9")), c.quantidade);
+                EXPECT_EQ(t.DBGrid2->EditCell(0, QStringLiteral("QUANTIDADE"), QStringLiteral("1,2")), c.quantidade);
                 EXPECT_TRUE(t.DBGrid2->EditCell(0, QStringLiteral("DATA_VALIDADE"), QStringLiteral("28/02/2028")));
                 t.B_Sair->Press();
             });

@@ -121,6 +121,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(Form* owner
     montaTela();
     resize(1120, 515);
     PageControl1->OnChange = [this](QObject* s) { PageControl1Change(s); };
+    ligaLotes();
     DBEdit1->OnExit = [this](QObject* s) { DBEdit1Exit(s); };
     Edit1->OnExit = [this](QObject* s) { Edit1Exit(s); };
     b_material->OnClick = [this](QObject* s) { b_fornecedorClick(s); };
@@ -186,11 +187,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::criaConsultas() {
                            Upd_LoteValidade_Delete_SQL);
     Q_LoteValidade->AfterOpen = [](platform::db::DataSet& q) {
         q.FieldByName(QStringLiteral("QUANTIDADE")).DisplayFormat = QStringLiteral("###,###,##0.000");
-    };
-    // A lot is written as soon as it is posted, not with the item.
-    Q_LoteValidade->AfterPost = [](platform::db::DataSet& q) {
-        platform::db::ConfirmaComOTrabalhoDoChamador(base(), [&q] { q.ApplyUpdates(); });
-        q.CommitUpdates();
     };
     Q_TotalLote = velmo::CriaConsulta(this, "Q_TotalLote", Q_TotalLote_SQL);
     Q_TotalLote->AfterOpen = [](platform::db::DataSet& q) {
@@ -1248,6 +1244,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(QObject* sender) {
     reabre(Q_LoteValidade);
     reabre(Q_TotalLote);
     ClickAdiciona = false;
+    tagLoteValidade_ = 0;
     // 28.
     const bool caixas = Sql(Q_UtilizaQuantidadeCaixa_SQL, {{"SEQUENCIAL_CATEGORIA_ENTRADA", cabecalho("SEQUENCIAL_CATEGORIA_ENTRADA")}}).Value().toInt() == 1;
     lblQuantidadeCaixa->setVisible(caixas);
@@ -1310,6 +1307,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(QObject* sender) {
     // 41.
     AjustaForm();
     validaBaseCiap = true;
+    // The lot page in front from the start is opened as if the clerk had turned to it.
+    if (!novoItem && PageControl1->ActivePage() == tsLoteValidade && ConfiguraPaginaLote) ConfiguraPaginaLote();
     // 42.
     if (nota && nota->DBEdit8) {
         const bool livre = !nota->DBEdit8->isEnabled() || nota->MainTable->FieldByName(QStringLiteral("DESCONTOS")).AsDecimal().isZero();

@@ -253,6 +253,16 @@ public:
     void posicionaPainelNotaRemessa();
     // With true every lot column but the validity date becomes read-only; false changes nothing.
     void bloqueiaColunasLote(bool flag);
+    // The lot page: "Adiciona" (a product of the material, posted with quantity 0), "Modifica",
+    // "Exclui" and their menu; the checks of a lot before it is written.
+    void b_AdicionaLoteClick();
+    void b_ModificaLoteClick();
+    void b_ExcluiLoteClick();
+    void Q_LoteValidadeBeforePost(platform::db::DataSet& q);
+    // The material's products times its products in its own unit with one unit a box.
+    double ContaProdutosMaterial();
+    platform::ui::PopupMenu* PopupMenuLote = nullptr;
+    platform::ui::MenuItem *Adiciona2 = nullptr, *Exclui2 = nullptr;
 
     // Routines of the later pages and tax rules, called by the show in its order; each does
     // nothing until its rule is built.
@@ -373,6 +383,13 @@ private:
     // Focuses `e` when it can take the focus.
     void focaSePuder(QWidget* e);
     void montaLotes();
+    void ligaLotes();
+    // The lot page as the clerk turns to it: lots proposed by the database for an item without any.
+    void configuraPaginaLote();
+    // A column of the note's header (null without one).
+    QVariant cabecalhoNota(const char* coluna) const;
+    // 0 until the item is stored by "Adiciona" or a page change: until then no lot row is inserted.
+    int tagLoteValidade_ = 0;
     // The rule fields: each column with the control that edits it and its lookup button.
     struct CampoRegra {
         const char* coluna;
