@@ -55,6 +55,7 @@
 #include "invoicing/U_eDocObservacao.h"
 #include "orders/U_LiberacaoPrecoProduto.h"
 #include "payables/U_Titulo_Pagar.h"
+#include "payables/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
 #include "purchase/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchase/docref/U_Nota_entrada_Detalhe_Documento_Referenciados_Novo.h"
@@ -154,6 +155,7 @@ static void registraTelas() {
     freight::RegistraGerarFrete();
     freight::RegistraMultiCTe();
     payables::RegistraTituloPagar();
+    payables::RegistraDialogosOcorrencia();
     purchase::item::RegistraItemNotaEntrada();
     purchase::taxrules::RegistraRegrasImposto();
     purchase::RegistraNotaEntradaDetalhe();

@@ -1,6 +1,8 @@
 #include "payables/AnexosArquivo.h"
 
+#include <QEvent>
 #include <QFile>
+#include <QWidget>
 #include <QSet>
 
 #include <atomic>
@@ -92,6 +94,27 @@ QString PastaTrabalho() {
     } catch (const std::exception& e) {
         Recusa(QString::fromUtf8(e.what()), MsgDlgType::mtError);
     }
+}
+
+namespace {
+// The screen's own closing (not a minimised window) removes the copies.
+class RemoveAoFechar : public QObject {
+public:
+    explicit RemoveAoFechar(Aberturas& a) : aberturas_(a) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Hide && !e->spontaneous()) aberturas_.RemoveArquivos();
+        return false;
+    }
+
+private:
+    Aberturas& aberturas_;
+};
+}  // namespace
+
+Aberturas::Aberturas(QWidget* tela) {
+    if (!tela) return;
+    aoFechar_ = std::make_unique<RemoveAoFechar>(*this);
+    tela->installEventFilter(aoFechar_.get());
 }
 
 Aberturas::~Aberturas() { RemoveArquivos(); }

@@ -9,6 +9,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
+class QObject;
+class QWidget;
+
 namespace platform::db {
 class DataSet;
 }
@@ -39,10 +44,11 @@ void GravaConteudo(Origem origem, qint64 idAnexo, const QByteArray& conteudo);
 // The working folder: the user's own "QUORVANE" under the cache location, mode 0700.
 QString PastaTrabalho();
 
-// The copies one screen opened; they are removed when it is destroyed.
+// The copies one screen opened; they are removed when it is destroyed and, given the screen,
+// each time it closes.
 class Aberturas {
 public:
-    Aberturas() = default;
+    explicit Aberturas(QWidget* tela = nullptr);
     Aberturas(const Aberturas&) = delete;
     Aberturas& operator=(const Aberturas&) = delete;
     ~Aberturas();
@@ -54,6 +60,7 @@ public:
 
 private:
     QStringList arquivos_;
+    std::unique_ptr<QObject> aoFechar_;
 };
 
 }  // namespace payables::anexos

@@ -20,6 +20,9 @@
 #include "platform/ui/Grid.h"
 
 class QGridLayout;
+namespace platform::print {
+class Relatorio;
+}
 class QLabel;
 class QVBoxLayout;
 
@@ -86,6 +89,27 @@ public:
     platform::ui::DBGrid *DBGrid_Ocorrencia, *DBGrid_Anexos, *DBGrid6, *DBGrid_HistoricoCancelamento, *DBGrid_HistoricoAprovacao,
         *DBGrid_ConversaoDestino, *DBGrid_TitulosAdiantamento;
     platform::ui::SpeedButton *b_AdicionaOcorrencia, *b_ExcluiOcorrencia;
+    // "Histórico Pagamento": the legend, the national, rate and foreign panels laid out by
+    // AjustaPainelMoeda, the open amount, and the printed history.
+    platform::ui::Panel *pLegenda, *pMoedaNacional, *pMoedaEstrangeira;
+    platform::ui::Label *lbEmAberto, *lbValorEmAberto;
+    platform::print::Relatorio* RB_HistoricoPagamento = nullptr;
+    void B_ImprimeClick(QObject* sender);
+    // "Ocorrências": the history grid (its fourth column opens the observation), its pop-up menu,
+    // the add and delete with their checks; title-updating occurrences leave last-in, first-out.
+    platform::ui::DBGrid* DBGrid4;
+    // "Conversão": the origin and destination titles of the title's conversion, the title's own
+    // row in navy bold; the conversion's number, date and value above them.
+    platform::db::Query* Q_ConversaoOrigem;
+    platform::ui::DataSource* DS_ConversaoOrigem;
+    platform::ui::DBGrid* DBGrid_ConversaoOrigem;
+    platform::ui::DBText *DBText_Conversao, *DBText_DataConversao, *DBText_ValorConversao;
+    platform::ui::PopupMenu* PopupMenu_Ocorrencia;
+    platform::ui::MenuItem *Adiciona_Ocorrencia, *Exclui_Ocorrencia;
+    platform::db::UpdateSql Upd_HistoricoOcorrencia;
+    void b_AdicionaOcorrenciaClick(QObject* sender);
+    void b_ExcluiOcorrenciaClick(QObject* sender);
+    void DBGrid4CellClick(const platform::ui::GridCell& celula);
     // An advance's balance (panel p_Total), the titles it paid ("Tipo Baixa"), the advance titles
     // that paid this one, and the title's rate beside the payment history.
     platform::db::Query *Q_Total, *Q_TipoBaixa, *Q_TitulosAdiantamento, *Q_Cotacao;
@@ -353,9 +377,19 @@ private:
     void liberaControles();
     // The rate panel and the foreign-currency totals beside the payment history, or not.
     void AjustaPainelMoeda(bool mostra);
-    // Steps of the distribution and offset parts of the screen; they do nothing until those
-    // parts are there.
-    void VerificaTituloCompensado() {}
+    // The sales-order panel shows only for a title offset against receivables.
+    void VerificaTituloCompensado();
+    // The issue date open when the list's rule allows it for the title, in the editable look.
+    void HabilitaCampoEmissao();
+    void montaHistoricoPagamento();
+    void montaOcorrencias();
+    void montaConversao();
+    void Q_HistoricoOcorrenciaAfterInsert(platform::db::DataSet& ds);
+    void Q_HistoricoOcorrenciaBeforePost(platform::db::DataSet& ds);
+    void Q_HistoricoOcorrenciaBeforeDelete(platform::db::DataSet& ds);
+    // The open amount beside the history: the history's own, else the title's updated value.
+    void mostraEmAberto();
+    void criaRelatorioHistorico();
     bool gerandoCusto_ = false;
     bool custoGravado_ = false;
     bool saindoDoValor_ = false;

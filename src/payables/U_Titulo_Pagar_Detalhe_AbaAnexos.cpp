@@ -63,7 +63,7 @@ void TF_Titulo_Pagar_Detalhe::montaAnexos() {
     ModificaAnexo1->OnClick = [this](QObject* s) { b_ModificaAnexoClick(s); };
     ExcluiAnexo1->OnClick = [this](QObject* s) { b_ExcluiAnexoClick(s); };
     DBGrid_Anexos->OnDblClick = [this](QObject* s) { b_ModificaAnexoClick(s); };
-    aberturasAnexos_ = std::make_unique<anexos::Aberturas>();
+    aberturasAnexos_ = std::make_unique<anexos::Aberturas>(this);
 }
 
 void TF_Titulo_Pagar_Detalhe::AbreAnexos() {

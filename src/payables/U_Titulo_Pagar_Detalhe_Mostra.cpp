@@ -72,78 +72,8 @@ bool editando(const DataSet& t) { return t.State() == DataSetState::Insert || t.
 }  // namespace
 
 void TF_Titulo_Pagar_Detalhe::montaHistoricos() {
-    // Histórico Pagamento: the liquidated totals above the settlements.
-    DS_Baixa = new DataSource(this, QStringLiteral("DS_Baixa"), Q_Baixa);
-    Q_ConfigVelmo = velmo::CriaConsulta(this, "Q_ConfigVelmo", Q_ConfigVelmo_SQL);
-    Q_Resumo = velmo::CriaConsulta(this, "Q_Resumo", Q_Resumo_SQL);
-    Q_Resumo->AfterOpen = [](DataSet& d) { dinheiro(d, {"VALOR_LIQUIDADO_N", "VALOR_LIQUIDADO1_E", "VALOR_LIQUIDADO2_E"}); };
-    DS_Resumo = new DataSource(this, QStringLiteral("DS_Resumo"), Q_Resumo);
-    {
-        auto* v = new QVBoxLayout(TabSheet3);
-        auto* h = new QHBoxLayout;
-        lbMoedaNacional = new Label(TabSheet3, QStringLiteral("lbMoedaNacional"), QStringLiteral("Moeda Nacional"));
-        LbNacional = new Label(TabSheet3, QStringLiteral("LbNacional"), QStringLiteral("Liquidado"));
-        DBText_LiquidadoN = new DBText(TabSheet3, QStringLiteral("DBText_LiquidadoN"), DS_Resumo, QStringLiteral("VALOR_LIQUIDADO_N"));
-        lbMoedaEstrangeira = new Label(TabSheet3, QStringLiteral("lbMoedaEstrangeira"));
-        LbEstrangeira1 = new Label(TabSheet3, QStringLiteral("LbEstrangeira1"), QStringLiteral("Liquidado"));
-        DBText_Liquidado1E = new DBText(TabSheet3, QStringLiteral("DBText_Liquidado1E"), DS_Resumo, QStringLiteral("VALOR_LIQUIDADO1_E"));
-        LbEstrangeira2 = new Label(TabSheet3, QStringLiteral("LbEstrangeira2"), QStringLiteral("Liquidado"));
-        DBText_Liquidado2E = new DBText(TabSheet3, QStringLiteral("DBText_Liquidado2E"), DS_Resumo, QStringLiteral("VALOR_LIQUIDADO2_E"));
-        for (QWidget* w : std::initializer_list<QWidget*>{lbMoedaNacional, LbNacional, DBText_LiquidadoN, lbMoedaEstrangeira, LbEstrangeira1,
-                                                          DBText_Liquidado1E, LbEstrangeira2, DBText_Liquidado2E})
-            h->addWidget(w);
-        h->addStretch(1);
-        Q_Cotacao = velmo::CriaConsulta(this, "Q_Cotacao", Q_Cotacao_SQL);
-        Q_Cotacao->AfterOpen = [](DataSet& d) { dinheiro(d, {"VALOR_CAMBIO", "COTACAO_HOJE"}); };
-        DS_Cotacao = new DataSource(this, QStringLiteral("DS_Cotacao"), Q_Cotacao);
-        pCotacao = new Panel(TabSheet3, QStringLiteral("pCotacao"));
-        auto* hc = new QHBoxLayout(pCotacao);
-        hc->setContentsMargins(0, 0, 0, 0);
-        DBText_ValorCambio = valorRotulado(pCotacao, *hc, "Cotação", "DBText_ValorCambio", DS_Cotacao, "VALOR_CAMBIO");
-        DBText_CotacaoHoje = valorRotulado(pCotacao, *hc, "Cotação Emissão", "DBText_CotacaoHoje", DS_Cotacao, "COTACAO_HOJE");
-        h->addWidget(pCotacao);
-        B_Imprime = new SpeedButton(TabSheet3, QStringLiteral("B_Imprime"), QStringLiteral("Im&prime"));
-        h->addWidget(B_Imprime);
-        v->addLayout(h);
-        DBGrid1 = gradeDaPagina(TabSheet3, "DBGrid1", DS_Baixa,
-                                {{.Caption = "Data", .FieldName = "DATA", .Width = 80},
-                                 {.Caption = "Bruto", .FieldName = "VALOR_BRUTO", .Width = 85, .Alignment = Qt::AlignRight | Qt::AlignVCenter},
-                                 {.Caption = "Líquido", .FieldName = "VALOR_LIQUIDO", .Width = 85, .Alignment = Qt::AlignRight | Qt::AlignVCenter},
-                                 {.Caption = "Origem", .FieldName = "ORIGEM", .Width = 70}});
-        // Reversal rows in red.
-        DBGrid1->OnRowStyle = [this](Grid&, int registro) {
-            GridRowStyle estilo;
-            platform::db::Field* f = Q_Baixa->Active() ? Q_Baixa->FindField(QStringLiteral("ESTORNO")) : nullptr;
-            const bool estorno = f && Q_Baixa->RecordRaw(registro, f->Index()).toInt() == 1;
-            estilo.Text = estorno ? QColor(Qt::red) : QColor(Qt::black);
-            return estilo;
-        };
-        Q_Baixa->AfterOpen = [this](DataSet& d) {
-            dinheiro(d, {"VALOR_BRUTO", "VALOR_LIQUIDO"});
-            B_Imprime->setEnabled(!d.IsEmpty());
-        };
-        v->addWidget(DBGrid1, 1);
-    }
-    // Ocorrências.
-    Q_HistoricoOcorrencia = velmo::CriaConsulta(this, "Q_HistoricoOcorrencia", Q_HistoricoOcorrencia_SQL);
-    DS_HistoricoOcorrencia = new DataSource(this, QStringLiteral("DS_HistoricoOcorrencia"), Q_HistoricoOcorrencia);
-    {
-        auto* v = new QVBoxLayout(TabSheet5);
-        auto* h = new QHBoxLayout;
-        b_AdicionaOcorrencia = new SpeedButton(TabSheet5, QStringLiteral("b_AdicionaOcorrencia"), QStringLiteral("Adicionar"));
-        b_ExcluiOcorrencia = new SpeedButton(TabSheet5, QStringLiteral("b_ExcluiOcorrencia"), QStringLiteral("Excluir"));
-        h->addWidget(b_AdicionaOcorrencia);
-        h->addWidget(b_ExcluiOcorrencia);
-        h->addStretch(1);
-        v->addLayout(h);
-        DBGrid_Ocorrencia = gradeDaPagina(TabSheet5, "DBGrid_Ocorrencia", DS_HistoricoOcorrencia,
-                                          {{.Caption = "Data", .FieldName = "DATA", .Width = 80},
-                                           {.Caption = "Ocorrência", .FieldName = "DESCRICAO", .Width = 180},
-                                           {.Caption = "Complemento", .FieldName = "COMPLEMENTO", .Width = 160},
-                                           {.Caption = "Observação", .FieldName = "OBSERVACAO", .Width = 200},
-                                           {.Caption = "Usuário", .FieldName = "USUARIO", .Width = 90}});
-        v->addWidget(DBGrid_Ocorrencia, 1);
-    }
+    montaHistoricoPagamento();
+    montaOcorrencias();
     montaAnexos();
     // Nota Entrada / Compensação.
     Q_NotaEntrada = velmo::CriaConsulta(this, "Q_NotaEntrada", Q_NotaEntrada_SQL);
@@ -221,16 +151,7 @@ void TF_Titulo_Pagar_Detalhe::montaHistoricos() {
                                              {.Caption = "Data Baixa", .FieldName = "DATA_BAIXA", .Width = 85},
                                              {.Caption = "Usuário", .FieldName = "USUARIO_CANCELAMENTO", .Width = 90},
                                              {.Caption = "Data", .FieldName = "DATA_CANCELAMENTO", .Width = 120}}));
-    // Conversão: the destination titles of the conversion.
-    Q_ConversaoDestino = velmo::CriaConsulta(this, "Q_ConversaoDestino", Q_ConversaoDestino_SQL);
-    Q_ConversaoDestino->AfterOpen = [](DataSet& d) { dinheiro(d, {"VALOR"}); };
-    DS_ConversaoDestino = new DataSource(this, QStringLiteral("DS_ConversaoDestino"), Q_ConversaoDestino);
-    (new QVBoxLayout(tbs_Conversao))
-        ->addWidget(DBGrid_ConversaoDestino = gradeDaPagina(tbs_Conversao, "DBGrid_ConversaoDestino", DS_ConversaoDestino,
-                                                            {{.Caption = "Chave", .FieldName = "SEQUENCIAL_TITULO_PAGAR", .Width = 70},
-                                                             {.Caption = "Número", .FieldName = "NUMERO_TITULO", .Width = 90},
-                                                             {.Caption = "Vencimento", .FieldName = "DATA_VENCIMENTO", .Width = 85},
-                                                             {.Caption = "Valor", .FieldName = "VALOR", .Width = 85, .Alignment = Qt::AlignRight | Qt::AlignVCenter}}));
+    montaConversao();
     // Títulos de Adiantamento: the advance titles that paid this one, and what they paid in all.
     Q_TitulosAdiantamento = velmo::CriaConsulta(this, "Q_TitulosAdiantamento", Q_TitulosAdiantamento_SQL);
     Q_TitulosAdiantamento->AfterOpen = [](DataSet& d) { dinheiro(d, {"VALOR", "VALOR_PAGO", "TOTAL_PAGO"}, QStringLiteral(",0.00;-,0.00")); };
@@ -253,14 +174,14 @@ void TF_Titulo_Pagar_Detalhe::montaHistoricos() {
     }
     // Hist. Cancelamento Baixa.
     Q_HistoricoCancelamento = velmo::CriaConsulta(this, "Q_HistoricoCancelamento", Q_HistoricoCancelamento_SQL);
-    Q_HistoricoCancelamento->AfterOpen = [](DataSet& d) { dinheiro(d, {"VALOR"}); };
+    Q_HistoricoCancelamento->AfterOpen = [](DataSet& d) { dinheiro(d, {"VALOR"}, QStringLiteral("##,###,##0.00")); };
     DS_HistoricoCancelamento = new DataSource(this, QStringLiteral("DS_HistoricoCancelamento"), Q_HistoricoCancelamento);
     (new QVBoxLayout(tbHistoricoCancelamentoBaixa))
         ->addWidget(DBGrid_HistoricoCancelamento = gradeDaPagina(tbHistoricoCancelamentoBaixa, "DBGrid_HistoricoCancelamento", DS_HistoricoCancelamento,
-                                                                 {{.Caption = "Data Baixa", .FieldName = "DATA_BAIXA", .Width = 85},
-                                                                  {.Caption = "Valor", .FieldName = "VALOR", .Width = 85, .Alignment = Qt::AlignRight | Qt::AlignVCenter},
+                                                                 {{.Caption = "Cancelamento", .FieldName = "DATA_CANCELAMENTO", .Width = 120},
                                                                   {.Caption = "Usuário", .FieldName = "USUARIO_CANCELAMENTO", .Width = 90},
-                                                                  {.Caption = "Data", .FieldName = "DATA_CANCELAMENTO", .Width = 120}}));
+                                                                  {.Caption = "Baixa", .FieldName = "DATA_BAIXA", .Width = 85},
+                                                                  {.Caption = "Valor", .FieldName = "VALOR", .Width = 85, .Alignment = Qt::AlignRight | Qt::AlignVCenter}}));
     // Histórico Aprovação.
     Q_Parametros = velmo::CriaConsulta(this, "Q_Parametros", Q_Parametros_SQL);
     Q_HistoricoAprovacao = velmo::CriaConsulta(this, "Q_HistoricoAprovacao", Q_HistoricoAprovacao_SQL);
@@ -455,18 +376,23 @@ void TF_Titulo_Pagar_Detalhe::FormShow(QObject* sender) {
     camposDaOrigem();
     travaPorOrigem(notaAberta);
     // 28. The conversion's destinations.
+    reabre(*Q_ConversaoOrigem, "sequencial_titulo_pagar", chave);
     reabre(*Q_ConversaoDestino, "sequencial_titulo_pagar", chave);
     tbs_Conversao->SetTabVisible(!Q_ConversaoDestino->IsEmpty());
     reabre(*Q_TitulosAdiantamento, "sequencial_titulo_pagar", chave);
     tabTitulosAdiantamento->SetTabVisible(!Q_TitulosAdiantamento->IsEmpty());
     // 31.
     pintaEditaveis();
-    const bool emissao = lista_->habilitarDataEmissao(t);
-    DBEdit_Emissao->setEnabled(emissao);
-    SetColor(DBEdit_Emissao, emissao ? clWindow() : clBtnFace());
+    HabilitaCampoEmissao();
     // 32.
     reabre(*Q_HistoricoCancelamento, "sequencial_titulo", chave);
     VerificaTituloCompensado();
+}
+
+void TF_Titulo_Pagar_Detalhe::HabilitaCampoEmissao() {
+    const bool emissao = lista_->habilitarDataEmissao(*lista_->Q_TituloPagar);
+    DBEdit_Emissao->setEnabled(emissao);
+    SetColor(DBEdit_Emissao, emissao ? clWindow() : clBtnFace());
 }
 
 void TF_Titulo_Pagar_Detalhe::travaPorEstado(bool notaAberta) {
@@ -624,11 +550,6 @@ void TF_Titulo_Pagar_Detalhe::travaPorOrigem(bool notaAberta) {
     // 30. A note's title keeps its company and supplier.
     if (origem == QLatin1String("M"))
         for (QWidget* w : {DBEdit_Empresa, DBEdit_Fornecedor}) habilita(w, false);
-}
-
-void TF_Titulo_Pagar_Detalhe::AjustaPainelMoeda(bool mostra) {
-    pCotacao->setVisible(mostra);
-    lbMoedaEstrangeira->setVisible(mostra);
 }
 
 void TF_Titulo_Pagar_Detalhe::pintaEditaveis() {

@@ -725,21 +725,98 @@ VELMO_SQL_CATALOG(TituloPagar, Upd_FornecedorConta_SQL);
 VELMO_SQL_CATALOG(TituloPagar, Upd_FornecedorPix_SQL);
 VELMO_SQL_CATALOG(TituloPagar, Q_PermiteAlterarFornecedor_SQL);
 
-const char Q_Baixa_SQL[] =
-    "SELECT /*PRG #4044*/ b.* FROM ("
-    "SELECT p.id_pagamento_titulo AS chave, 0 AS estorno, p.data_pagamento AS data, p.valor AS valor_bruto, "
-    "p.valor AS valor_liquido, p.id_titulo_pagar_modalidade, 'Pagar' AS origem "
-    "FROM velmo_fin.pagamento_titulo p WHERE p.sequencial_titulo_pagar = CAST(:sequencial AS numeric) /*FILTRO*/ "
-    "UNION ALL "
-    "SELECT p.id_pagamento_titulo, 1, p.data_estorno, p.valor, p.valor, p.id_titulo_pagar_modalidade, 'Pagar' "
-    "FROM velmo_fin.pagamento_titulo p WHERE p.sequencial_titulo_pagar = CAST(:sequencial AS numeric) "
-    "AND p.data_estorno IS NOT NULL "
-    "UNION ALL "
-    "SELECT f.id_pagamento_fatura, 0, f.data_pagamento, f.valor_bruto, f.valor_liquido, NULL, 'Pagar' "
-    "FROM velmo_fin.pagamento_fatura f WHERE f.sequencial_titulo_pagar = CAST(:sequencial AS numeric)"
-    ") b WHERE b.data <= CAST(:HOJE AS timestamp) + interval '1 day' ORDER BY b.data, b.chave, b.estorno";
+// One row per movement of the title from its five sources (the invoice payments, approved and
+// awaiting approval, read as one); the open amount of the day and the approved net total ride
+// on every row, a reversal taking back what it undid. The filter marker stays in the direct
+// payments. The open amount is worked out once ("OFFSET 0" keeps the planner from computing it
+// again for every row).
+const char Q_Baixa_SQL[] = R"(SELECT /*PRG #4044*/ b.*, k.valor_aberto,
+  sum(CASE WHEN b.situacao <> 'Aprovado' THEN 0 WHEN b.estorno = 1 THEN -b.valor_liquido ELSE b.valor_liquido END) OVER ()
+    AS valor_liquidado
+FROM (
+SELECT p.data_pagamento AS data, p.codigo_tipo_baixa, p.usuario, p.data_criacao,
+  COALESCE(ag.codigo_banco, 0) AS codigo_banco, COALESCE(ag.numero_agencia, '') AS codigo_agencia,
+  COALESCE(cc.numero_conta, '') AS numero_conta,
+  CAST(CASE WHEN m.sequencial_movimento_bancario IS NOT NULL
+            THEN '(' || COALESCE(m.codigo_especie_movimento, '') || ') ' || COALESCE(m.documento, '') END AS varchar(80)) AS documento,
+  COALESCE(p.acrescimo1, 0) + COALESCE(p.acrescimo2, 0) AS acrescimos,
+  COALESCE(p.desconto1, 0) + COALESCE(p.desconto2, 0) AS descontos,
+  COALESCE(p.valor_liquido, p.valor) AS valor_liquido, p.valor AS valor_bruto, t.desconto_diario,
+  CAST(CASE WHEN m.data_conciliacao IS NOT NULL THEN '*' ELSE '' END AS varchar(1)) AS conciliado,
+  i.cifra, p.valor_cotacao, p.observacao, CAST('LTP' AS varchar(5)) AS origem_lancamento,
+  CAST('Pagar' AS varchar(10)) AS descricao_origem_lancamento,
+  0 AS estorno, CAST('Aprovado' AS varchar(30)) AS situacao, p.id_pagamento_titulo AS chave, p.id_titulo_pagar_modalidade
+  FROM velmo_fin.pagamento_titulo p
+  JOIN velmo_fin.titulo_pagar t ON t.id_titulo_pagar = p.sequencial_titulo_pagar
+  LEFT JOIN velmo_fin.movimento_bancario m ON m.sequencial_movimento_bancario = p.sequencial_movimento_bancario
+  LEFT JOIN velmo_fin.conta_corrente cc ON cc.sequencial_conta_corrente = m.sequencial_conta_corrente
+  LEFT JOIN velmo_fin.agencia ag ON ag.sequencial_agencia = cc.sequencial_agencia
+  LEFT JOIN velmo_fin.indice i ON i.codigo_indice = COALESCE(p.moeda_pagamento, t.codigo_indice)
+ WHERE p.sequencial_titulo_pagar = CAST(:sequencial AS numeric) /*FILTRO*/
+UNION ALL
+SELECT f.data_pagamento, f.codigo_tipo_baixa, f.usuario, f.data_criacao,
+  COALESCE(ag.codigo_banco, 0), COALESCE(ag.numero_agencia, ''), COALESCE(cc.numero_conta, ''),
+  CAST(CASE WHEN f.nota_devolucao IS NOT NULL THEN '(DEV-NF: ' || f.nota_devolucao || ')'
+            ELSE '(' || COALESCE(et.codigo_especie, '') || ') ' || COALESCE(tf.numero_titulo, '') END AS varchar(80)),
+  COALESCE(f.acrescimo1, 0) + COALESCE(f.acrescimo2, 0), COALESCE(f.desconto1, 0) + COALESCE(f.desconto2, 0),
+  f.valor_liquido, f.valor_bruto, t.desconto_diario,
+  CAST(CASE WHEN m.data_conciliacao IS NOT NULL THEN '*' ELSE '' END AS varchar(1)),
+  i.cifra, f.valor_cotacao, f.observacao, f.origem_lancamento,
+  CAST(CASE WHEN f.origem_lancamento = 'LTR' THEN 'Receber' ELSE 'Pagar' END AS varchar(10)),
+  0, f.situacao, f.chave, CAST(NULL AS numeric)
+  FROM (SELECT pf.sequencial_titulo_pagar, pf.sequencial_titulo_fatura, pf.nota_devolucao, pf.sequencial_movimento_bancario,
+               pf.data_pagamento, pf.codigo_tipo_baixa, pf.usuario, pf.data_criacao, pf.valor_bruto, pf.acrescimo1, pf.acrescimo2,
+               pf.desconto1, pf.desconto2, pf.valor_liquido, pf.moeda_pagamento, pf.valor_cotacao, pf.observacao, pf.origem_lancamento,
+               CAST('Aprovado' AS varchar(30)) AS situacao, pf.id_pagamento_fatura AS chave
+          FROM velmo_fin.pagamento_fatura pf WHERE pf.sequencial_titulo_pagar = CAST(:sequencial AS numeric)
+        UNION ALL
+        SELECT w.sequencial_titulo_pagar, w.sequencial_titulo_fatura, w.nota_devolucao, w.sequencial_movimento_bancario,
+               w.data_pagamento, w.codigo_tipo_baixa, w.usuario, w.data_criacao, w.valor_bruto, w.acrescimo1, w.acrescimo2,
+               w.desconto1, w.desconto2, w.valor_liquido, w.moeda_pagamento, w.valor_cotacao, w.observacao, w.origem_lancamento,
+               CAST('Aguardando Aprovação' AS varchar(30)), w.id_pagamento_fatura_wf
+          FROM velmo_ger.pagamento_fatura_wf w
+         WHERE w.sequencial_titulo_pagar = CAST(:sequencial AS numeric) AND w.situacao = 'P') f
+  JOIN velmo_fin.titulo_pagar t ON t.id_titulo_pagar = f.sequencial_titulo_pagar
+  LEFT JOIN velmo_fin.titulo_pagar tf ON tf.id_titulo_pagar = f.sequencial_titulo_fatura
+  LEFT JOIN velmo_fin.especie_titulo et ON et.sequencial_especie_titulo = tf.sequencial_especie_titulo
+  LEFT JOIN velmo_fin.movimento_bancario m ON m.sequencial_movimento_bancario = f.sequencial_movimento_bancario
+  LEFT JOIN velmo_fin.conta_corrente cc ON cc.sequencial_conta_corrente = m.sequencial_conta_corrente
+  LEFT JOIN velmo_fin.agencia ag ON ag.sequencial_agencia = cc.sequencial_agencia
+  LEFT JOIN velmo_fin.indice i ON i.codigo_indice = COALESCE(f.moeda_pagamento, t.codigo_indice)
+UNION ALL
+SELECT CASE WHEN g.n = 0 THEN ep.data_pagamento ELSE e.data END,
+  ep.codigo_tipo_baixa, CASE WHEN g.n = 0 THEN ep.usuario ELSE e.usuario END,
+  CASE WHEN g.n = 0 THEN ep.data_criacao ELSE e.data_criacao END,
+  COALESCE(ag.codigo_banco, 0), COALESCE(ag.numero_agencia, ''), COALESCE(cc.numero_conta, ''),
+  CAST(m.documento AS varchar(80)),
+  COALESCE(ep.acrescimo1, 0) + COALESCE(ep.acrescimo2, 0), COALESCE(ep.desconto1, 0) + COALESCE(ep.desconto2, 0),
+  ep.valor_liquido, ep.valor_bruto, t.desconto_diario,
+  CAST(CASE WHEN m.data_conciliacao IS NOT NULL THEN '*' ELSE '' END AS varchar(1)),
+  i.cifra, ep.valor_cotacao, CASE WHEN g.n = 0 THEN ep.observacao ELSE e.observacao END, CAST('LTP' AS varchar(5)),
+  CAST('Pagar' AS varchar(10)), g.n, CAST('Aprovado' AS varchar(30)), ep.id_estorno_pagamento_titulo, CAST(NULL AS numeric)
+  FROM velmo_fin.estorno_pagamento_titulo ep
+  JOIN velmo_fin.estorno_pagamento e ON e.id_estorno_pagamento = ep.id_estorno_pagamento
+  JOIN velmo_fin.titulo_pagar t ON t.id_titulo_pagar = ep.sequencial_titulo_pagar
+  CROSS JOIN (VALUES (0), (1)) g(n)
+  LEFT JOIN velmo_fin.movimento_bancario m
+    ON m.sequencial_movimento_bancario = CASE WHEN g.n = 0 THEN e.sequencial_movimento_estornado ELSE e.sequencial_movimento_gerado END
+  LEFT JOIN velmo_fin.conta_corrente cc ON cc.sequencial_conta_corrente = m.sequencial_conta_corrente
+  LEFT JOIN velmo_fin.agencia ag ON ag.sequencial_agencia = cc.sequencial_agencia
+  LEFT JOIN velmo_fin.indice i ON i.codigo_indice = COALESCE(ep.moeda_pagamento, t.codigo_indice)
+ WHERE ep.sequencial_titulo_pagar = CAST(:sequencial AS numeric)
+) b
+CROSS JOIN (SELECT CASE WHEN t.codigo_indice IS NOT NULL AND t.codigo_indice IS DISTINCT FROM c.moeda_nacional
+                        THEN round(COALESCE(t.valor, 0) - velmo_fin.pkg_titulo_pagar__valor_liquidado(t.id_titulo_pagar,
+                                     CAST(:HOJE AS timestamp), t.codigo_indice), 2)
+                             * velmo_fin.valor_indice(t.codigo_indice, CAST(:HOJE AS timestamp))
+                        ELSE velmo_fin.pkg_titulo_pagar__valor_aberto(t.id_titulo_pagar, CAST(:HOJE AS timestamp)) END AS valor_aberto
+              FROM velmo_fin.titulo_pagar t
+              CROSS JOIN (SELECT moeda_nacional FROM velmo.config_velmo ORDER BY id LIMIT 1) c
+             WHERE t.id_titulo_pagar = CAST(:sequencial AS numeric) OFFSET 0) k
+ORDER BY b.data, b.data_criacao, b.estorno, b.chave)";
 
 const char Q_Baixa_SemModalidade_Filtro[] = "AND p.id_titulo_pagar_modalidade is null";
+VELMO_SQL_CATALOG(TituloPagar, Q_Baixa_SQL);
 
 const char Q_ValorAtualizado_SQL[] =
     "SELECT /*PRG #4044*/ v.atualizado AS valor_atualizado FROM velmo_fin.pkg_titulo_pagar__valores_titulo("
@@ -821,10 +898,15 @@ const char Q_Parametros_SQL[] =
     "SELECT max(COALESCE(p.qtde_aprovacao_financeira, 1)) AS qtde_aprovacao_financeira FROM velmo_fin.parametros p "
     "WHERE COALESCE(CAST(:codigo_empresa AS numeric), 0) = 0 OR p.codigo_empresa = CAST(:codigo_empresa AS numeric)";
 
-const char Q_HistoricoOcorrencia_SQL[] =
-    "SELECT h.id_historico_ocorrencia, h.data, o.codigo, o.descricao, h.complemento, h.observacao, h.usuario "
-    "FROM velmo_fin.historico_ocorrencia h JOIN velmo_fin.ocorrencia_pagar o ON o.id_ocorrencia_pagar = h.id_ocorrencia_pagar "
-    "WHERE h.sequencial_titulo_pagar = CAST(:sequencial_titulo_pagar AS numeric) ORDER BY h.data, h.id_historico_ocorrencia";
+const char Q_HistoricoOcorrencia_SQL[] = R"(SELECT /*PRG #4044*/ h.id_historico_ocorrencia, h.id_ocorrencia_pagar,
+  h.sequencial_titulo_pagar, h.data, h.usuario, h.complemento, h.observacao, h.data_criacao, h.sequencial_nota_entrada, h.origem,
+  o.descricao AS descricao_ocorrencia, o.campo_modificacao, CAST(substr(h.observacao, 1, 250) AS varchar(250)) AS observacao_mostrar,
+  (SELECT max(l.id_ocorrencia_logistica) FROM velmo_fin.ocorrencia_logistica l
+    WHERE l.id_historico_ocorrencia = h.id_historico_ocorrencia) AS id_ocorrencia_logistica
+FROM velmo_fin.historico_ocorrencia h
+LEFT JOIN velmo_fin.ocorrencia_pagar o ON o.id_ocorrencia_pagar = h.id_ocorrencia_pagar
+WHERE h.sequencial_titulo_pagar = CAST(:sequencial_titulo_pagar AS numeric)
+ORDER BY h.data_criacao, h.sequencial_titulo_pagar, h.id_historico_ocorrencia)";
 
 const char Q_PedidoCheque_SQL[] =
     "SELECT /*PRG #4044*/ pedido_cheque FROM VELMO_FIN.TITULO_PAGAR WHERE id_titulo_pagar = CAST(:sequencial_titulo_pagar AS numeric)";
@@ -863,12 +945,27 @@ const char Q_Resumo_SQL[] = R"(SELECT /*PRG #4044*/ r.n AS valor_liquidado_n,
                   FROM velmo_fin.pagamento_fatura f JOIN velmo_fin.titulo_pagar t ON t.id_titulo_pagar = f.sequencial_titulo_pagar
                  WHERE f.sequencial_titulo_pagar = CAST(:sequencial AS numeric)) x ON true) r)";
 
-const char Q_ConversaoDestino_SQL[] =
-    "SELECT /*PRG #4044*/ t.id_titulo_pagar AS sequencial_titulo_pagar, t.numero_titulo, t.data_vencimento, t.valor "
-    "FROM velmo_fin.item_conversao_pagar i JOIN velmo_fin.titulo_pagar t ON t.id_titulo_pagar = i.sequencial_titulo_pagar_destino "
-    "WHERE i.sequencial_conversao = (SELECT min(c.sequencial_conversao) FROM velmo_fin.item_conversao_pagar c "
-    "WHERE CAST(:sequencial_titulo_pagar AS numeric) IN (c.sequencial_titulo_pagar_origem, c.sequencial_titulo_pagar_destino)) "
-    "ORDER BY t.data_vencimento, t.id_titulo_pagar";
+// The origin and the destination titles of the first conversion the title took part in, each
+// with the conversion's number, date and value.
+#define VELMO_CONVERSAO_DO_TITULO                                                                          \
+    "(SELECT min(c.sequencial_conversao) FROM velmo_fin.item_conversao_pagar c "                          \
+    "WHERE CAST(:sequencial_titulo_pagar AS numeric) IN (c.sequencial_titulo_pagar_origem, c.sequencial_titulo_pagar_destino))"
+#define VELMO_TITULO_CONVERSAO(valor, lado)                                                                                        \
+    "SELECT /*PRG #4044*/ t.id_titulo_pagar AS chave, t.id_titulo_pagar AS sequencial_titulo_pagar, "                              \
+    "CAST(t.codigo_fornecedor AS varchar) || ' - ' || f.razao_social AS fornecedor, t.data_emissao, t.data_vencimento, " valor     \
+    " AS valor, t.codigo_empresa_local AS local, t.codigo_empresa AS empresa, t.numero_titulo, x.sequencial_conversao AS conversao, " \
+    "cv.data, et.codigo_especie AS esp, cv.valor AS valor_conversao "                                                               \
+    "FROM (SELECT i.sequencial_conversao, i." lado " AS titulo, sum(i.valor) AS valor_item FROM velmo_fin.item_conversao_pagar i "  \
+    "WHERE i.sequencial_conversao = " VELMO_CONVERSAO_DO_TITULO " GROUP BY 1, 2) x "                                                \
+    "JOIN velmo_fin.titulo_pagar t ON t.id_titulo_pagar = x.titulo "                                                                \
+    "LEFT JOIN velmo_fin.conversao_titulo_pagar cv ON cv.sequencial_conversao = x.sequencial_conversao "                            \
+    "LEFT JOIN velmo_mat.fornecedor f ON f.codigo_fornecedor = t.codigo_fornecedor "                                                \
+    "LEFT JOIN velmo_fin.especie_titulo et ON et.sequencial_especie_titulo = t.sequencial_especie_titulo "                          \
+    "ORDER BY t.data_vencimento, t.id_titulo_pagar"
+const char Q_ConversaoOrigem_SQL[] = VELMO_TITULO_CONVERSAO("COALESCE(x.valor_item, t.valor)", "sequencial_titulo_pagar_origem");
+const char Q_ConversaoDestino_SQL[] = VELMO_TITULO_CONVERSAO("t.valor", "sequencial_titulo_pagar_destino");
+#undef VELMO_TITULO_CONVERSAO
+#undef VELMO_CONVERSAO_DO_TITULO
 
 const char Q_RecnoPrazo_SQL[] =
     "SELECT /*PRG #4044*/ t.numero_recno_dataflex, t.situacao_aprovacao, "
@@ -890,6 +987,7 @@ VELMO_SQL_CATALOG(TituloPagar, Q_AlteraDistribuicao_SQL);
 VELMO_SQL_CATALOG(TituloPagar, Q_ConfigVelmo_SQL);
 VELMO_SQL_CATALOG(TituloPagar, Q_Resumo_SQL);
 VELMO_SQL_CATALOG(TituloPagar, Q_ConversaoDestino_SQL);
+VELMO_SQL_CATALOG(TituloPagar, Q_ConversaoOrigem_SQL);
 VELMO_SQL_CATALOG(TituloPagar, Q_RecnoPrazo_SQL);
 
 const char Q_Total_SQL[] = R"(SELECT /*PRG #4044*/ x.valor_adiantamento, x.t_compensado, x.t_resarcido,

@@ -129,6 +129,7 @@ extern const char Q_ConfigVelmo_SQL[];
 extern const char Q_Resumo_SQL[];
 // The destination titles of the conversion the title took part in (:sequencial_titulo_pagar).
 extern const char Q_ConversaoDestino_SQL[];
+extern const char Q_ConversaoOrigem_SQL[];
 // The stored integration number and approval, and the days from today to a due date
 // (:sequencial_titulo_pagar, :data_vencimento_original).
 extern const char Q_RecnoPrazo_SQL[];

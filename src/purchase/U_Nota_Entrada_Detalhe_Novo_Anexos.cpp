@@ -44,7 +44,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ligaAnexos() {
                       QKeySequence(Qt::ALT | Qt::Key_Return)},
                      {"ExcluiAnexo1", "Exclui", &ExcluiAnexo1, &TF_Nota_Entrada_Detalhe_Novo::B_ExcluiAnexosClick,
                       QKeySequence(Qt::CTRL | Qt::Key_Delete)}});
-    aberturasAnexos_ = std::make_unique<anexos::Aberturas>();
+    aberturasAnexos_ = std::make_unique<anexos::Aberturas>(this);
 }
 
 payables::TDialogoAnexo& TF_Nota_Entrada_Detalhe_Novo::dialogoAnexo() {

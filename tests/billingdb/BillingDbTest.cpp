@@ -477,8 +477,9 @@ TEST_F(BillingDemo, TitleRenumberingRules) {
                 ::testing::ElementsAre("11|50-1",     // note of the child load's order
                                        "12|7007-1", "13|7001-1"));
     EXPECT_THAT(linhas(*db, QStringLiteral("SELECT id_titulo_pagar, numero_titulo FROM velmo_fin.titulo_pagar ORDER BY 1")),
-                ::testing::ElementsAre("1|COM7007-3", "2|ABC7007-2", "3|XY7007-3", "4|COM-9", "3310|3310-1/4", "3720|AN-3720", "25501|SA-1001",
-                                       "25502|SA-1002", "25503|SA-1003", "25504|SA-1004", "25505|SA-1005", "25506|SA-1006",
+                ::testing::ElementsAre("1|COM7007-3", "2|ABC7007-2", "3|XY7007-3", "4|COM-9", "3310|3310-1/4", "3690|HP-3690", "3691|HP-3691",
+                                       "3692|HP-3692", "3720|AN-3720", "25501|SA-1001", "25502|SA-1002", "25503|SA-1003", "25504|SA-1004",
+                                       "25505|SA-1005", "25506|SA-1006",
                                        "25507|SA-1007", "25508|SA-1008", "25509|SA-1009", "25510|SA-1010", "26801|OR-2681", "26802|OR-2682",
                                        "26803|OR-2683", "26804|OR-2684", "26805|OR-2685", "26806|OR-2686", "26807|OR-2687", "26808|OR-2688",
                                        "26809|OR-2689", "27811|US-2781", "27812|EU-2782", "99501|NF 88120", "99511|NF 88190", "99591|NF 4471", "99741|NF 88230", "99751|NF 88311", "303001|AD-3030"));  // the demo's payable titles, not the load's

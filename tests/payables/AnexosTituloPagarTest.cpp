@@ -234,7 +234,7 @@ TEST_F(AnexosTituloPagar, OpeningWritesAPrivateCopyOfItsOwnAndAsksBeforeATypeTha
     const QByteArray elf = QByteArray("\x7f" "ELF\x02\x01\x01", 7) + QByteArray(64, '\0');
     adminSql("INSERT INTO velmo_fin.titulo_pagar_anexos (id_titulo_pagar_anexos, sequencial_titulo_pagar, descricao, nome_arquivo, arquivo) "
              "VALUES (3730, 3720, 'Primeiro a', '../../a.pdf', 'conteudo 1'), (3731, 3720, 'Segundo a', 'a.pdf', 'conteudo 2'), "
-             "(3732, 3720, 'Atalho', 'abrir.desktop', '[Desktop Entry]'), "
+             "(3732, 3720, 'Atalho', 'abrir.desktop', '[Desktop Entry]'), (3737, 3720, 'Sem conteúdo', 'vazio.pdf', NULL), "
              "(3733, 3720, 'Disfarçado', 'fatura.pdf', decode('" +
              elf.toHex().toStdString() + "', 'hex'))");
     QStringList copias;
@@ -268,6 +268,10 @@ TEST_F(AnexosTituloPagar, OpeningWritesAPrivateCopyOfItsOwnAndAsksBeforeATypeTha
         EXPECT_EQ(QFileInfo(a1).path(), desktop.pastaTrabalho());
         EXPECT_EQ(testes::AnexosNoDesktop::conteudo(a1), QByteArray("conteudo 1"));
         EXPECT_EQ(testes::AnexosNoDesktop::conteudo(a2), QByteArray("conteudo 2"));
+        // Nothing stored: an empty copy, opened all the same.
+        ASSERT_TRUE(abre("vazio.pdf"));
+        EXPECT_TRUE(desktop.ultimoAberto().endsWith(QStringLiteral("-vazio.pdf")));
+        EXPECT_EQ(QFileInfo(desktop.ultimoAberto()).size(), 0);
         // A shortcut and a program named as a PDF: asked first, No opens nothing.
         for (const char* nome : {"abrir.desktop", "fatura.pdf"}) {
             SCOPED_TRACE(nome);
@@ -287,10 +291,9 @@ TEST_F(AnexosTituloPagar, OpeningWritesAPrivateCopyOfItsOwnAndAsksBeforeATypeTha
             copias << desktop.pastaTrabalho() + u'/' + f;
             EXPECT_EQ(modo(copias.back()), 0600);
         }
-        EXPECT_EQ(copias.size(), 5);
+        EXPECT_EQ(copias.size(), 6);
     });
-    // The copies go with the screen.
-    lista->Free();
+    // The copies go when the screen closes.
     for (const QString& f : copias) EXPECT_FALSE(QFile::exists(f)) << f.toStdString();
 }
 

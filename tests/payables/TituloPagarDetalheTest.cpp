@@ -95,8 +95,11 @@ TEST_F(TituloPagarDetalhe, SettledOutsideModalitiesSubtractsReversalsAndSkipsMod
     adminSql("INSERT INTO velmo_fin.titulo_pagar_modalidade (id_titulo_pagar_modalidade, sequencial_titulo_pagar, valor) "
              "VALUES (25590, 25502, 50);"
              "INSERT INTO velmo_fin.pagamento_titulo (id_pagamento_titulo, sequencial_titulo_pagar, data_pagamento, valor, "
-             "data_estorno, id_titulo_pagar_modalidade) VALUES (25590, 25502, current_date - 3, 100, current_date - 2, NULL), "
-             "(25591, 25502, current_date - 1, 50, NULL, 25590)");
+             "id_titulo_pagar_modalidade) VALUES (25591, 25502, current_date - 1, 50, 25590);"
+             // A payment of 100 made three days ago and reversed the day after.
+             "INSERT INTO velmo_fin.estorno_pagamento (id_estorno_pagamento, data) VALUES (25590, current_date - 2);"
+             "INSERT INTO velmo_fin.estorno_pagamento_titulo (id_estorno_pagamento, sequencial_titulo_pagar, data_pagamento, "
+             "valor_bruto, valor_liquido) VALUES (25590, 25502, current_date - 3, 100, 100)");
     abre(25502);
     EXPECT_EQ(lista->Detalhe->ValorBaixadoSemModalidade(), rtl::Decimal(0));
     adminSql("INSERT INTO velmo_fin.pagamento_fatura (sequencial_titulo_pagar, data_pagamento, valor_bruto, valor_liquido) "

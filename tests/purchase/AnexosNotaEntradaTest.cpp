@@ -58,6 +58,7 @@ protected:
 
 TEST_F(AnexosNotaEntrada, TheNotesOwnFileCanBeChangedAndItsPayablesOnlyViewed) {
     const std::string demo = proprios();
+    QString copia;
     anexos([&](D& d) {
         auto& g = *d.view_Anexos;
         EXPECT_EQ(linhas(g), (QStringList{QStringLiteral("Nota Entrada|Nota fiscal digitalizada|nota fiscal 3720.pdf"),
@@ -72,7 +73,8 @@ TEST_F(AnexosNotaEntrada, TheNotesOwnFileCanBeChangedAndItsPayablesOnlyViewed) {
         // The title's file opens from its own table.
         ASSERT_TRUE(g.ClickCellButton(1, QStringLiteral("NOME_ARQUIVO")));
         ASSERT_EQ(desktop.abertos.size(), 1u);
-        EXPECT_TRUE(QFileInfo(desktop.ultimoAberto()).fileName().startsWith(QStringLiteral("3721-")));
+        copia = desktop.ultimoAberto();
+        EXPECT_TRUE(QFileInfo(copia).fileName().startsWith(QStringLiteral("3721-")));
         EXPECT_EQ(testes::AnexosNoDesktop::conteudo(desktop.ultimoAberto()),
                   platform::db::Sql("SELECT arquivo FROM velmo_fin.titulo_pagar_anexos WHERE id_titulo_pagar_anexos = 3721").Value().toByteArray());
         // Its double click opens nothing; the note's own line's opens the dialog.
@@ -89,6 +91,9 @@ TEST_F(AnexosNotaEntrada, TheNotesOwnFileCanBeChangedAndItsPayablesOnlyViewed) {
         EXPECT_TRUE(script.Done());
         EXPECT_EQ(g.ViewText(0, QStringLiteral("DESCRICAO")), QStringLiteral("Nota fiscal conferida"));
     });
+    // The copy went when the screen closed.
+    EXPECT_FALSE(copia.isEmpty());
+    EXPECT_FALSE(QFile::exists(copia));
     // Only the description changed: the same bytes.
     EXPECT_EQ(proprios(), "nota fiscal 3720.pdf|Nota fiscal conferida|" + demo.substr(demo.rfind('|') + 1));
 }

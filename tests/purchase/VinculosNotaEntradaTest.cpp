@@ -270,6 +270,27 @@ TEST_F(BoletinsNota, ABulletinAddsItsValueByWeightOrQuantityAndACardBulletinLock
     EXPECT_EQ(nota(kNotaBoletins, "total_produtos"), "245.45");
 }
 
+TEST_F(BoletinsNota, RemovingASlipBulletinKeepsTheRuleLockedWhileACardOneRemains) {
+    detalhe(kNotaBoletins, [&](D& d) {
+        ASSERT_EQ(d.view_BO->ViewText(1, QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV")), QStringLiteral("3741"));
+        d.view_BO->FocusViewRow(1);
+        script.Expect("MessageDlg", tv("Deseja excluir o registro selecionado?"), int(mrYes));
+        d.SpeedButton9->Press();
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(d.view_BO->ViewRowCount(), 1);
+        EXPECT_FALSE(d.cxDB_RegraFinanceira->isEnabled());
+        EXPECT_EQ(d.Campo("REGRA_FINANCEIRA_DEVOLUCAO").AsString(), QStringLiteral("R"));
+        // Answered no, nothing changes.
+        script.Expect("MessageDlg", tv("Deseja excluir o registro selecionado?"), int(mrNo));
+        d.SpeedButton9->Press();
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(d.view_BO->ViewRowCount(), 1);
+    });
+    // 20 kg at 5,00 came off.
+    EXPECT_EQ(boletins(), "3740:3741:1 3741:0:0 3742:0:0 3743:0:0");
+    EXPECT_EQ(nota(kNotaBoletins, "total_produtos"), "50.00");
+}
+
 TEST_F(BoletinsNota, TheFirstBulletinFillsTheNoteAndIsLinkedInItsSave) {
     adminSql("UPDATE velmo_ven.boletim_ocorrencia_dev SET sequencial_nota_entrada = NULL, nota_entrada = 0 "
              "WHERE id_boletim_ocorrencia_dev IN (3740, 3741);"
@@ -287,8 +308,8 @@ TEST_F(BoletinsNota, TheFirstBulletinFillsTheNoteAndIsLinkedInItsSave) {
     EXPECT_EQ(boletins(), "3740:0:0 3741:0:0 3742:3741:1 3743:0:0");
 }
 
-// Another station links the bulletin between the search and the link, or the save fails after the
-// link: nothing is linked and the totals stay.
+// Between the search and the link another station links the bulletin or leaves it out of returns,
+// or the save fails after the link: nothing is linked and the totals stay.
 TEST_F(BoletinsNota, AFailedLinkLeavesTheBulletinAndTheTotalsAsTheyWere) {
     const struct {
         const char* caso;
@@ -304,6 +325,8 @@ TEST_F(BoletinsNota, AFailedLinkLeavesTheBulletinAndTheTotalsAsTheyWere) {
          "CREATE CONSTRAINT TRIGGER recusa_vinculo AFTER UPDATE ON velmo_ven.boletim_ocorrencia_dev DEFERRABLE INITIALLY DEFERRED "
          "FOR EACH ROW WHEN (NEW.sequencial_nota_entrada IS NOT NULL) EXECUTE FUNCTION velmo.t_recusa_vinculo()",
          "Problemas ao adicionar o B.O.! Recepção bloqueada", "3740:3741:1 3741:3741:1 3742:0:0 3743:0:0"},
+        {"excluído das devoluções", "UPDATE velmo_ven.boletim_ocorrencia_dev SET operacao = 'R' WHERE id_boletim_ocorrencia_dev = 3742",
+         "Não foram encontrados itens para este B.O. selecionado ! Favor verificar este B.O. ", "3740:3741:1 3741:3741:1 3742:0:0 3743:0:0"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -318,7 +341,7 @@ TEST_F(BoletinsNota, AFailedLinkLeavesTheBulletinAndTheTotalsAsTheyWere) {
         EXPECT_EQ(boletins(), c.fica);
         EXPECT_EQ(nota(kNotaBoletins, "total_produtos"), "150.00");
         adminSql("DROP TRIGGER IF EXISTS recusa_vinculo ON velmo_ven.boletim_ocorrencia_dev;"
-                 "UPDATE velmo_ven.boletim_ocorrencia_dev SET sequencial_nota_entrada = NULL WHERE id_boletim_ocorrencia_dev = 3742");
+                 "UPDATE velmo_ven.boletim_ocorrencia_dev SET sequencial_nota_entrada = NULL, operacao = 'P' WHERE id_boletim_ocorrencia_dev = 3742");
     }
 }
 

@@ -465,6 +465,14 @@ Grid::Grid(QWidget* parent, const QString& name, DataSource* src) : QWidget(pare
     connect(view_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { updateNavigator(); });
     connect(view_->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int col) { ClickTitle(col, QApplication::keyboardModifiers()); });
+    connect(view_, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) {
+        if (!OnCellClick || !i.isValid() || IsGroupRow(i.row())) return;
+        GridCell c;
+        c.Record = RecordOfViewRow(i.row());
+        c.Column = i.column();
+        if (c.Record < 0) return;
+        Dispatch(this, [this, c] { OnCellClick(*this, c); });
+    });
     // A double click on a data row is the grid's own (OnDblClick), on that row.
     connect(view_, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) {
         if (!OnDblClick || !i.isValid() || IsGroupRow(i.row())) return;

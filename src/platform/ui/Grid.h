@@ -206,6 +206,8 @@ public:
     void HoverCell(int viewRow, int column, const QPoint& globalPos);
     void HoverLeave();
     // A click on a column title (the user's click on the header runs it through the dispatcher).
+    // A left click on a data cell, with the record and the column clicked (0-based, as designed).
+    std::function<void(Grid&, const GridCell&)> OnCellClick;
     std::function<void(Grid&, int column)> OnTitleClick;
     void ClickTitle(int column, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 

@@ -165,6 +165,26 @@ TEST_F(GridTest, AStoreColumnRefusesATotalAboveTheQuantityKeepingTheOldValue) {
 
 // Enter moving on from a cell still in its editor writes the cell first, also when the post
 // reads the rows again (the view then stands on the fresh rows, not on indexes that are gone).
+// A cell's button acts on its row: on the row being typed it finds it still typed (moving to it
+// would post it half filled); on another row the grid moves there first.
+TEST_F(GridTest, ACellButtonOnTheRowBeingTypedLeavesItUnposted) {
+    add(1, "um", "10");
+    auto* g = grid();
+    std::vector<std::pair<int, DataSetState>> cliques;
+    g->Columns()[size_t(g->ColumnIndex(QStringLiteral("ROTULO")))].OnButtonClick = [&](Grid&, int record) {
+        cliques.emplace_back(record, t->State());
+    };
+    int gravacoes = 0;
+    t->AfterPost = [&](DataSet&) { ++gravacoes; };
+    t->Append();
+    g->Reload();
+    ASSERT_EQ(g->ViewRowCount(), 2);
+    ASSERT_TRUE(g->ClickCellButton(1, QStringLiteral("ROTULO")));
+    ASSERT_TRUE(g->ClickCellButton(0, QStringLiteral("ROTULO")));
+    EXPECT_EQ(cliques, (std::vector<std::pair<int, DataSetState>>{{1, DataSetState::Insert}, {0, DataSetState::Browse}}));
+    EXPECT_EQ(gravacoes, 1);
+}
+
 TEST_F(GridTest, MovingOnFromAnOpenEditorWritesTheCellEvenWhenThePostReadsTheRowsAgain) {
     add(1, "A", "10");
     add(2, "B", "20");
