@@ -42,7 +42,10 @@ const char TotalLoteComLinha_SQL[] =
 const char Q_Adicao_SQL[] =
     "SELECT /*PRG #1757*/ a.id_item_entrada_adicao, a.sequencial_item_entrada, CAST(a.numero_adicao AS varchar(3)) AS numero_adicao, "
     "a.codigo_fabricante, a.valor_desconto AS desconto, f.codigo_fornecedor, f.razao_social AS razao_social_fabricante "
-    "FROM velmo_mat.item_entrada_adicao a LEFT JOIN velmo_mat.fornecedor f ON CAST(f.id_entidade AS varchar) = a.codigo_fabricante "
+    "FROM velmo_mat.item_entrada_adicao a "
+    // An entity may be several suppliers: its active one names it.
+    "LEFT JOIN LATERAL (SELECT x.codigo_fornecedor, x.razao_social FROM velmo_mat.fornecedor x "
+    "WHERE CAST(x.id_entidade AS varchar) = a.codigo_fabricante ORDER BY (x.situacao = 'A') DESC, x.codigo_fornecedor LIMIT 1) f ON true "
     "WHERE a.sequencial_item_entrada = :SEQUENCIAL_ITEM_ENTRADA ORDER BY a.numero_adicao, a.id_item_entrada_adicao";
 const char Upd_Adicao_Insert_SQL[] =
     "INSERT /*PRG #1757*/ INTO velmo_mat.item_entrada_adicao (id_item_entrada_adicao, sequencial_item_entrada, numero_adicao, "
