@@ -414,6 +414,8 @@ private:
     void ligaLotes();
     void montaImportacao();
     void ligaImportacao();
+    // The look-up of an import field: the chosen value into `coluna`, then that field's exit.
+    void pesquisaPara(QWidget* edit, const char* sql, const char* coluna, void (TF_Nota_Entrada_Detalhe_Item_Novo::*saida)());
     // The lot page as the clerk turns to it: lots proposed by the database for an item without any.
     void configuraPaginaLote();
     // A column of the note's header (null without one).

@@ -215,13 +215,18 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::ligaImportacao() {
     AttachPopupMenu(cxGrid2, PopupMenuAdicao);
 }
 
-void TF_Nota_Entrada_Detalhe_Item_Novo::B_UF_DesembaracaoClick() {
-    SetActiveControl(DBEdit66);
-    const QVariant uf = velmo::PesquisaPalavras(PesquisaUFDesembaraco_SQL, {}, 1);
-    if (uf.isNull() || !MainTable) return;
+void TF_Nota_Entrada_Detalhe_Item_Novo::pesquisaPara(QWidget* edit, const char* sql, const char* coluna,
+                                                     void (TF_Nota_Entrada_Detalhe_Item_Novo::*saida)()) {
+    SetActiveControl(edit);
+    const QVariant escolhido = velmo::PesquisaPalavras(sql, {}, 1);
+    if (escolhido.isNull() || !MainTable) return;
     if (!MainTable->Editing()) MainTable->Edit();
-    Campo("UF_DESEMBARACO").SetValue(uf);
-    DBEdit66Exit();
+    Campo(coluna).SetValue(escolhido);
+    (this->*saida)();
+}
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::B_UF_DesembaracaoClick() {
+    pesquisaPara(DBEdit66, PesquisaUFDesembaraco_SQL, "UF_DESEMBARACO", &TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit66Exit);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit66Exit() {
@@ -231,12 +236,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit66Exit() {
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::B_exportadorClick() {
-    SetActiveControl(DBEdtExportador);
-    const QVariant codigo = velmo::PesquisaPalavras(PesquisaFornecedorAtivo_SQL, {}, 1);
-    if (codigo.isNull() || !MainTable) return;
-    if (!MainTable->Editing()) MainTable->Edit();
-    Campo("CODIGO_FORNECEDOR_EXPORTADOR").SetValue(codigo);
-    DBEdtExportadorExit();
+    pesquisaPara(DBEdtExportador, PesquisaFornecedorAtivo_SQL, "CODIGO_FORNECEDOR_EXPORTADOR", &TF_Nota_Entrada_Detalhe_Item_Novo::DBEdtExportadorExit);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdtExportadorExit() {
@@ -249,12 +249,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdtExportadorExit() {
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::b_IntermediadorClick() {
-    SetActiveControl(DBIntermediador);
-    const QVariant id = velmo::PesquisaPalavras(PesquisaEntidade_SQL, {}, 1);
-    if (id.isNull() || !MainTable) return;
-    if (!MainTable->Editing()) MainTable->Edit();
-    Campo("IMPORT_ID_ENTIDADE_INTER").SetValue(id);
-    DBIntermediadorExit();
+    pesquisaPara(DBIntermediador, PesquisaEntidade_SQL, "IMPORT_ID_ENTIDADE_INTER", &TF_Nota_Entrada_Detalhe_Item_Novo::DBIntermediadorExit);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::DBIntermediadorExit() {
