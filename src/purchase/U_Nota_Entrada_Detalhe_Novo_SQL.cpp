@@ -53,6 +53,13 @@ const char Q_Item_Entrada_SQL[] =
     "COALESCE(vp.valor_pis_mi + vp.valor_pis_nt + vp.valor_pis_ex, 0) AS valor_credito_pis, "
     "COALESCE(vp.base_cofins_mi + vp.base_cofins_nt + vp.base_cofins_ex, 0) AS base_credito_cofins, "
     "COALESCE(vp.valor_cofins_mi + vp.valor_cofins_nt + vp.valor_cofins_ex, 0) AS valor_credito_cofins, "
+    // The import page's exporter, intermediary and clearance state, by name.
+    "(SELECT max(fe.codigo_fornecedor) FROM velmo_mat.fornecedor fe WHERE fe.id_entidade = i.id_entidade_exportador) "
+    "AS codigo_fornecedor_exportador, "
+    "(SELECT max(fe.razao_social) FROM velmo_mat.fornecedor fe WHERE fe.id_entidade = i.id_entidade_exportador) "
+    "AS razao_fornecedor_exportador, "
+    "(SELECT ei.nome FROM velmo_ven.entidade ei WHERE ei.id_entidade = i.import_id_entidade_inter) AS nome_intermediador, "
+    "(SELECT eu.nome FROM velmo_mat.estado eu WHERE eu.uf = i.uf_desembaraco AND eu.uf <> 'EX') AS uf_desembaraco_descricao, "
     "(SELECT cc.conta FROM velmo_mat.nota_entrada_custo c JOIN velmo_fis.conta_contabil cc "
     "ON cc.codigo_conta_contabil = c.codigo_conta_contabil WHERE c.sequencial_nota_entrada = i.sequencial_nota_entrada "
     "ORDER BY c.id_nota_entrada_custo LIMIT 1) AS codigo_conta_contabil "

@@ -140,7 +140,8 @@ TEST_F(ItemNotaEntrada, LeavingWithoutAChangeAsksNothing) {
 // A new item is stored when the clerk turns to a lower page; answering No at the close removes
 // it again with what hangs on it.
 TEST_F(ItemNotaEntrada, ANewItemStoredByAPageChangeIsGoneAfterNo) {
-    adminSql("UPDATE velmo_mat.categoria_nota_entrada SET importacao = 1 WHERE id_categoria_nota_entrada = 2704");
+    // A lot-controlled material gives the new item a second lower page to turn to.
+    adminSql("UPDATE velmo_mat.material SET utiliza_lote_validade = 'S' WHERE codigo_material = '25002'");
     const std::string antes = contagem();
     qint64 chave = 0;
     nota(kNotaItemAtivo, [&](D& d) {
@@ -155,7 +156,7 @@ TEST_F(ItemNotaEntrada, ANewItemStoredByAPageChangeIsGoneAfterNo) {
             for (const auto& [edit, texto] : {std::pair{"DBEdit4", "12"}, std::pair{"DBEdit38", "03"}})
                 digita(t, t.findChild<DBEdit*>(QString::fromLatin1(edit)), QString::fromLatin1(texto));
             chave = t.MainTable->FieldByName("SEQUENCIAL_ITEM_ENTRADA").AsInteger();
-            t.PageControl1->setCurrentWidget(t.tsImportacao);
+            t.PageControl1->setCurrentWidget(t.tsLoteValidade);
             EXPECT_EQ(item(chave, "codigo_material"), "25002");
             adminSql("INSERT INTO velmo_mat.objeto_custo_item_entrada (id_objeto_custo_item_entrada, sequencial_nota_entrada, codigo_material, "
                      "codigo_almoxarifado, valor) VALUES (27690, 2761, '25002', 2501, 10)");
@@ -553,15 +554,15 @@ TEST_F(ItemNotaEntrada, TheLotGridOfAReceivedNoteTakesOnlyTheValidity) {
         const char* origem;
         bool quantidade, adicionaExclui;
         const char* gravado;
-    } casos[] = {{"R", false, false, "1.500|2028-02-28"}, {"M", true, true, "9.000|2028-02-28"}};
+    } casos[] = {{"R", false, false, "1.500|2028-02-28"}, {"M", true, true, "1.200|2028-02-28"}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.origem);
         adminSql(std::string("UPDATE velmo_mat.item_entrada SET utiliza_lote_validade = 'S' WHERE sequencial_item_entrada = 27601; "
                              "UPDATE velmo_mat.nota_entrada SET origem = '") +
                  c.origem +
                  "' WHERE sequencial_nota_entrada = 2760; DELETE FROM velmo_mat.lote_validade; "
-                 "INSERT INTO velmo_mat.lote_validade (id_lote_validade, sequencial_item_entrada, quantidade, data_validade, numero_lote_fabrica) "
-                 "VALUES (2760101, 27601, 1.5, DATE '2027-01-31', 'L-77')");
+                 "INSERT INTO velmo_mat.lote_validade (id_lote_validade, sequencial_item_entrada, sequencial_produto, quantidade, data_validade, "
+                 "numero_lote_fabrica) VALUES (2760101, 27601, 2501, 1.5, DATE '2027-01-31', 'L-77')");
         nota(kNotaItemCompra, [&](D& d) {
             modifica(d, 27601, [&](Item& t) {
                 EXPECT_TRUE(t.tsLoteValidade->TabVisible());
@@ -572,7 +573,7 @@ TEST_F(ItemNotaEntrada, TheLotGridOfAReceivedNoteTakesOnlyTheValidity) {
                 EXPECT_EQ(t.b_ExcluiLote->isEnabled(), c.adicionaExclui);
                 EXPECT_TRUE(t.b_ModificaLote->isEnabled());
                 EXPECT_EQ(t.DBGrid2->EditCell(0, QStringLiteral("NUMERO_LOTE_FABRICA"), QStringLiteral("L-78")), c.quantidade);
-                EXPECT_EQ(t.DBGrid2->EditCell(0, QStringLiteral("QUANTIDADE"), QStringLiteral("9")), c.quantidade);
+                EXPECT_EQ(t.DBGrid2->EditCell(0, QStringLiteral("QUANTIDADE"), QStringLiteral("1,2")), c.quantidade);
                 EXPECT_TRUE(t.DBGrid2->EditCell(0, QStringLiteral("DATA_VALIDADE"), QStringLiteral("28/02/2028")));
                 t.B_Sair->Press();
             });
@@ -1398,7 +1399,7 @@ TEST_F(ItemNotaEntrada, ANewItemOpensItsMaterialWithTheProposedCfopsCredits) {
             EXPECT_FALSE(t.DBEdit1->isReadOnly());
             EXPECT_TRUE(t.b_material->isEnabled());
             EXPECT_TRUE(t.DBEdit11->isEnabled());
-            EXPECT_TRUE(t.findChild<QWidget*>(QStringLiteral("DBEditIntermediador"))->isHidden());
+            EXPECT_TRUE(t.DBIntermediador->isHidden());
             script.Expect("MessageDlg", QString::fromUtf8(kPerguntaItem), int(mrNo));
             t.B_Sair->Press();
         });

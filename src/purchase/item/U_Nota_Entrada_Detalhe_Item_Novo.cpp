@@ -121,6 +121,8 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(Form* owner
     montaTela();
     resize(1120, 515);
     PageControl1->OnChange = [this](QObject* s) { PageControl1Change(s); };
+    ligaLotes();
+    ligaImportacao();
     DBEdit1->OnExit = [this](QObject* s) { DBEdit1Exit(s); };
     Edit1->OnExit = [this](QObject* s) { Edit1Exit(s); };
     b_material->OnClick = [this](QObject* s) { b_fornecedorClick(s); };
@@ -186,11 +188,6 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::criaConsultas() {
                            Upd_LoteValidade_Delete_SQL);
     Q_LoteValidade->AfterOpen = [](platform::db::DataSet& q) {
         q.FieldByName(QStringLiteral("QUANTIDADE")).DisplayFormat = QStringLiteral("###,###,##0.000");
-    };
-    // A lot is written as soon as it is posted, not with the item.
-    Q_LoteValidade->AfterPost = [](platform::db::DataSet& q) {
-        platform::db::ConfirmaComOTrabalhoDoChamador(base(), [&q] { q.ApplyUpdates(); });
-        q.CommitUpdates();
     };
     Q_TotalLote = velmo::CriaConsulta(this, "Q_TotalLote", Q_TotalLote_SQL);
     Q_TotalLote->AfterOpen = [](platform::db::DataSet& q) {
@@ -701,37 +698,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::montaTela() {
         montaPagina(tsAgregado, ds,
                     {{Tipo::Edit, "DBEdit35", "Bem a ser Agregado", "CODIGO_AGREGADO"}, {Tipo::Mostra, "DBText12", "", "DESC_AGREGADO"}});
     }
-    {
-        auto* v2 = new QVBoxLayout(tsImportacao);
-        v2->setContentsMargins(2, 2, 2, 2);
-        pgcImportacao = new PageControl(tsImportacao, QStringLiteral("pgcImportacao"));
-        v2->addWidget(pgcImportacao);
-        tsDeclaracaoImportacao = pgcImportacao->AddPage(QStringLiteral("tsDeclaracaoImportacao"), utf8("Declaração de Importação"));
-        tsValoresImportacao = pgcImportacao->AddPage(QStringLiteral("tsValoresImportacao"), QStringLiteral("Valores"));
-        tsIntermediador = pgcImportacao->AddPage(QStringLiteral("tsIntermediador"), QStringLiteral("Intermediador"));
-        tsAdicao = pgcImportacao->AddPage(QStringLiteral("tsAdicao"), utf8("Adição"));
-        montaPagina(tsDeclaracaoImportacao, ds,
-                    {{Tipo::Edit, "DBEditTipoDI", "Tipo DI", "TIPO_DI"},
-                     {Tipo::Edit, "DBEditNumeroDI", "Número DI", "NUMERO_DI"},
-                     {Tipo::Edit, "DBEditDrawback", "Ato Concessório Drawback", "NUMERO_ACDRAW"},
-                     {Tipo::Edit, "DBEditDataRegistroDI", "Data Registro DI", "DATA_REGISTRO_DI"},
-                     {Tipo::Edit, "DBEditUFDesembaraco", "UF Desembaraço", "UF_DESEMBARACO"},
-                     {Tipo::Edit, "DBEditLocalDesembaraco", "Local Desembaraço", "LOCAL_DESEMBARACO"},
-                     {Tipo::Edit, "DBEditDataDesembaraco", "Data Desembaraço", "DATA_DESEMBARACO"},
-                     {Tipo::Edit, "DBEditExportador", "Exportador", "CODIGO_FORNECEDOR_EXPORTADOR"},
-                     {Tipo::Mostra, "DBEditNomeExportador", "", "RAZAO_FORNECEDOR_EXPORTADOR"}});
-        montaPagina(tsValoresImportacao, ds,
-                    {{Tipo::Edit, "DBEditBaseImportacao", "Base Cálculo Imposto", "BASE_CALCULO_IMPORTACAO"},
-                     {Tipo::Edit, "DBEditDespesasAduaneiras", "Despesas Aduaneiras", "DESPESAS_ADUANEIRAS"},
-                     {Tipo::Edit, "DBEditImpostoImportacao", "Valor Imposto Importação", "VALOR_IMPOSTO_IMPORTACAO"},
-                     {Tipo::Edit, "DBEditIOF", "Valor IOF", "IOF"}});
-        montaPagina(tsIntermediador, ds,
-                    {{Tipo::Edit, "DBEditViaTransporte", "Via de Transporte", "TPVIA_TRANSPORTE_INTERMEDIARIO"},
-                     {Tipo::Edit, "DBEditValorAdicionalRenov", "Valor Adicional Renovação M. Mercante", "IMPORT_VALOR_ADICIONAL_RENOV"},
-                     {Tipo::Edit, "DBEditTipoIntermediador", "Tipo Intermediador", "IMPORT_TIPO_INTERMEDIADOR"},
-                     {Tipo::Edit, "DBEditIntermediador", "Intermediador", "IMPORT_ID_ENTIDADE_INTER"},
-                     {Tipo::Mostra, "DBEditNomeIntermediador", "", "NOME_INTERMEDIADOR"}});
-    }
+    montaImportacao();
     // The pages later parts of the item fill are there but hidden until their show rule says so.
     for (TabSheet* t : {tsDistribuicao, tsLoteValidade, tsPatrimonio, tsImportacao}) t->SetTabVisible(false);
     FirstTabField = DBEdit1;
@@ -1248,6 +1215,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(QObject* sender) {
     reabre(Q_LoteValidade);
     reabre(Q_TotalLote);
     ClickAdiciona = false;
+    tagLoteValidade_ = 0;
     // 28.
     const bool caixas = Sql(Q_UtilizaQuantidadeCaixa_SQL, {{"SEQUENCIAL_CATEGORIA_ENTRADA", cabecalho("SEQUENCIAL_CATEGORIA_ENTRADA")}}).Value().toInt() == 1;
     lblQuantidadeCaixa->setVisible(caixas);
@@ -1284,6 +1252,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(QObject* sender) {
     PageControl2->SetActivePage(pais5860 ? tsIVA : tsICMS);
     // 35.
     tsImportacao->SetTabVisible(categoria("IMPORTACAO") == 1);
+    MostraIntermediador();
     // 37.
     if (fechada) {
         velmo::HabilitaControles(Panel1, false);
@@ -1310,6 +1279,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(QObject* sender) {
     // 41.
     AjustaForm();
     validaBaseCiap = true;
+    // The lot page in front from the start is opened as if the clerk had turned to it.
+    if (!novoItem && PageControl1->ActivePage() == tsLoteValidade && ConfiguraPaginaLote) ConfiguraPaginaLote();
     // 42.
     if (nota && nota->DBEdit8) {
         const bool livre = !nota->DBEdit8->isEnabled() || nota->MainTable->FieldByName(QStringLiteral("DESCONTOS")).AsDecimal().isZero();

@@ -253,6 +253,44 @@ public:
     void posicionaPainelNotaRemessa();
     // With true every lot column but the validity date becomes read-only; false changes nothing.
     void bloqueiaColunasLote(bool flag);
+    // The lot page: "Adiciona" (a product of the material, posted with quantity 0), "Modifica",
+    // "Exclui" and their menu; the checks of a lot before it is written.
+    void b_AdicionaLoteClick();
+    void b_ModificaLoteClick();
+    void b_ExcluiLoteClick();
+    void Q_LoteValidadeBeforePost(platform::db::DataSet& q);
+    // The material's products times its products in its own unit with one unit a box.
+    double ContaProdutosMaterial();
+    platform::ui::PopupMenu* PopupMenuLote = nullptr;
+    // The import page: the declaration, its values, the intermediary and the additions.
+    platform::ui::DBRadioGroup *cxDBRadioGroup2 = nullptr, *rgViaTransporteIntermediador = nullptr, *rgTipoIntermediador = nullptr;
+    platform::ui::DBEdit *DBEdit62 = nullptr, *DBEdit63 = nullptr, *DBEdit66 = nullptr, *DBEdit67 = nullptr, *DBEdtExportador = nullptr,
+                         *DBEValorAdicionalRenovacao = nullptr, *DBIntermediador = nullptr;
+    platform::ui::DBDateEdit *cxDBDateEdit1 = nullptr, *cxDBDateEdit2 = nullptr;
+    platform::ui::DBText* DBTxtIntermediador = nullptr;
+    platform::ui::Label *lblValorAdicionalRenovacao = nullptr, *lblIntermediador = nullptr;
+    platform::ui::SpeedButton *B_UF_Desembaracao = nullptr, *B_exportador = nullptr, *b_Intermediador = nullptr, *SpeedButton12 = nullptr,
+                              *SpeedButton13 = nullptr, *SpeedButton14 = nullptr;
+    platform::ui::DBGrid* cxGrid2 = nullptr;
+    platform::ui::PopupMenu* PopupMenuAdicao = nullptr;
+    void B_UF_DesembaracaoClick();
+    // The state's name (none for an unknown state, which is not refused).
+    void DBEdit66Exit();
+    void B_exportadorClick();
+    // An active supplier's name and entity; any other code empties both without a word.
+    void DBEdtExportadorExit();
+    void b_IntermediadorClick();
+    void DBIntermediadorExit();
+    void rgTipoIntermediadorClick();
+    void rgViaTransporteIntermediadorClick();
+    // The additions: "Adiciona" stores the item first, then the dialog opens for a new addition.
+    void SpeedButton12Click();
+    void SpeedButton13Click();
+    void SpeedButton14Click();
+    // The declaration data of an import item, in their order: the first gap is warned about and
+    // its field brought to the front with the focus.
+    bool validaDadosImportacao() override;
+    platform::ui::MenuItem *Adiciona2 = nullptr, *Exclui2 = nullptr;
 
     // Routines of the later pages and tax rules, called by the show in its order; each does
     // nothing until its rule is built.
@@ -373,6 +411,17 @@ private:
     // Focuses `e` when it can take the focus.
     void focaSePuder(QWidget* e);
     void montaLotes();
+    void ligaLotes();
+    void montaImportacao();
+    void ligaImportacao();
+    // The look-up of an import field: the chosen value into `coluna`, then that field's exit.
+    void pesquisaPara(QWidget* edit, const char* sql, const char* coluna, void (TF_Nota_Entrada_Detalhe_Item_Novo::*saida)());
+    // The lot page as the clerk turns to it: lots proposed by the database for an item without any.
+    void configuraPaginaLote();
+    // A column of the note's header (null without one).
+    QVariant cabecalhoNota(const char* coluna) const;
+    // 0 until the item is stored by "Adiciona" or a page change: until then no lot row is inserted.
+    int tagLoteValidade_ = 0;
     // The rule fields: each column with the control that edits it and its lookup button.
     struct CampoRegra {
         const char* coluna;

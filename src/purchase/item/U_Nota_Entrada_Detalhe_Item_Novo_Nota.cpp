@@ -51,8 +51,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::ReabreSeriePlaca() { reabre(Q_SeriePlaca
 void TF_Nota_Entrada_Detalhe_Item_Novo::MostraIntermediador() {
     const int tipo = valor("IMPORT_TIPO_INTERMEDIADOR").toInt();
     const bool terceiro = tipo == 2 || tipo == 3;
-    for (const char* nome : {"DBEditIntermediador", "DBEditNomeIntermediador"})
-        if (auto* w = findChild<QWidget*>(QString::fromLatin1(nome))) w->setVisible(terceiro);
+    for (QWidget* w : std::initializer_list<QWidget*>{lblIntermediador, DBIntermediador, b_Intermediador, DBTxtIntermediador})
+        if (w) w->setVisible(terceiro);
+    // The merchant-marine value belongs to a maritime transport alone.
+    const bool maritima = valor("TPVIA_TRANSPORTE_INTERMEDIARIO").toInt() == 1;
+    for (QWidget* w : std::initializer_list<QWidget*>{lblValorAdicionalRenovacao, DBEValorAdicionalRenovacao})
+        if (w) w->setVisible(maritima);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::FocaColuna(const QString& coluna) {
