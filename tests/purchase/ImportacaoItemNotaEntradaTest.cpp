@@ -7,6 +7,7 @@
 #include <string>
 
 #include "TelaNotaEntrada.h"
+#include "fixtures/Grade.h"
 #include "frame/U_PesquisaGlobal.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Screens.h"
@@ -195,8 +196,19 @@ TEST_F(ImportacaoItemNotaEntrada, AnAdditionNeedsItsNumberAndAnActiveManufacture
         });
         t.SpeedButton12->Press();
         EXPECT_EQ(t.cxGrid2->ViewRowCount(), 3);
+        EXPECT_EQ(adicoes(), "1|3892|0.00;2|3893|12.50;3|3893|4.25");
+        // "Exclui" asks and removes the current addition at once.
+        int primeira = -1;
+        for (int r = 0; r < t.cxGrid2->ViewRowCount(); ++r)
+            if (t.cxGrid2->ViewText(r, QStringLiteral("NUMERO_ADICAO")) == QLatin1String("1")) primeira = r;
+        ASSERT_GE(primeira, 0);
+        testes::clicaLinha(t.cxGrid2, primeira);
+        script.Expect("MessageDlg", QStringLiteral("Deseja excluir registro?"), int(mrYes));
+        t.SpeedButton14->Press();
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(t.cxGrid2->ViewRowCount(), 2);
     });
-    EXPECT_EQ(adicoes(), "1|3892|0.00;2|3893|12.50;3|3893|4.25");
+    EXPECT_EQ(adicoes(), "2|3893|12.50;3|3893|4.25");
 }
 
 TEST_F(ImportacaoItemNotaEntrada, TheChoicesOfThePageEmptyWhatTheyNoLongerAllow) {
