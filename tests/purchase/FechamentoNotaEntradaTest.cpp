@@ -203,7 +203,8 @@ TEST_F(FechamentoNota, EachRefusalShowsItsTextAndLeavesEveryTableAsItWas) {
 }
 
 TEST_F(FechamentoNota, AnInventoryFinishedAfterTheEntryBlocksEitherDirection) {
-    // The note's entry is 28/12/2026 (2501) and 24/12/2026 (2502); created the same day.
+    // The notes' entry is set to 28/12/2026 (2501) and 24/12/2026 (2502) (the demo's dates follow the run's day);
+    // created the same day.
     const struct {
         long long nota;
         int dataBase;
@@ -220,6 +221,8 @@ TEST_F(FechamentoNota, AnInventoryFinishedAfterTheEntryBlocksEitherDirection) {
         SCOPED_TRACE(std::to_string(c.nota) + " " + c.base + " " + c.fim);
         novoClone();
         adminSql("UPDATE velmo_mat.categoria_nota_entrada SET atualiza_estoque_entrada = 'N' WHERE id_categoria_nota_entrada = 2501;"
+                 "UPDATE velmo_mat.nota_entrada SET data_entrada = CASE sequencial_nota_entrada WHEN 2501 THEN DATE '2026-12-28' "
+                 "ELSE DATE '2026-12-24' END WHERE sequencial_nota_entrada IN (2501, 2502);"
                  "UPDATE velmo_mat.nota_entrada SET data_criacao = data_entrada + interval '9 hours' WHERE sequencial_nota_entrada IN (2501, 2502);"
                  "INSERT INTO velmo_pcp.parametros (codigo_empresa, utiliza_data_base_inventario) VALUES (1, " + std::to_string(c.dataBase) + ");"
                  "INSERT INTO velmo_pcp.inventario (id_inventario, codigo_almoxarifado, situacao, data_base_estoque, data_fim_contagem) "

@@ -407,7 +407,10 @@ TEST_F(OrdemCompraNota, WithoutServicesAZeroDiscountLeavesTheNotesAndRemovingThe
 TEST_F(OrdemCompraNota, TheHistoryWindowShowsTheFirstOrderItemOfTheMaterial) {
     adminSql("INSERT INTO velmo_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, codigo_almoxarifado, "
              "quantidade, valor_unitario, valor_total) VALUES (3669, 3661, '25001', 2501, 1, 1, 1)");
-    detalhe(kNotaEntregue, [this](D& d) {
+    // The demo note's dates are the run's (days before today).
+    const std::string emissao =
+        valorSql("SELECT to_char(data_emissao, 'DD/MM/YYYY') FROM velmo_mat.nota_entrada WHERE sequencial_nota_entrada = 3661");
+    detalhe(kNotaEntregue, [this, &emissao](D& d) {
         d.PageControl1->setCurrentWidget(d.TabSheetItens);
         ASSERT_EQ(d.Q_Item_Entrada->RecordCount(), 3);
         auto& g = *d.view_ItensEntrada;
@@ -420,7 +423,7 @@ TEST_F(OrdemCompraNota, TheHistoryWindowShowsTheFirstOrderItemOfTheMaterial) {
         EXPECT_FALSE(d.b_Historico_OC->isVisibleTo(&d));
         testes::clicaLinha(&g, linhaDoItem(3661));
         EXPECT_TRUE(d.b_Historico_OC->isVisibleTo(&d));
-        script.ExpectModal("F_Nota_Entrada_Detalhe_OC_Novo", [](Form& f) {
+        script.ExpectModal("F_Nota_Entrada_Detalhe_OC_Novo", [&emissao](Form& f) {
             auto& h = static_cast<TF_Nota_Entrada_Detalhe_OC_Novo&>(f);
             EXPECT_EQ(h.windowTitle(), QStringLiteral("Notas de Entrada vinculadas ao Item da Ordem de Compra"));
             EXPECT_EQ(h.DBText3->text(), QStringLiteral("3660 - CAIXA DE PAPELAO"));
@@ -435,7 +438,7 @@ TEST_F(OrdemCompraNota, TheHistoryWindowShowsTheFirstOrderItemOfTheMaterial) {
             QStringList linha;
             for (int c = 0; c < m->columnCount(); ++c) linha << m->index(0, c).data().toString();
             EXPECT_EQ(linha.join(QLatin1Char('|')).toStdString(),
-                      "55|NF|1|3661|27/12/2026|" + linha[5].toStdString() + "|ABERTA|3660|Frigorífico Demo|30|UN|9,50|285,00");
+                      "55|NF|1|3661|" + emissao + "|" + linha[5].toStdString() + "|ABERTA|3660|Frigorífico Demo|30|UN|9,50|285,00");
             EXPECT_EQ(h.grdNotas->FooterText(QStringLiteral("VALOR_TOTAL")), QStringLiteral("285,00"));
             EXPECT_EQ(h.grdNotas->FooterText(QStringLiteral("QUANTIDADE")), QStringLiteral("30,0000"));
             h.B_Sair->Press();
