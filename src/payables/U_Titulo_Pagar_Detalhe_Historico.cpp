@@ -15,6 +15,7 @@
 #include "payables/U_Titulo_Pagar_Ocorrencias_SQL.h"
 #include "payables/U_Titulo_Pagar_SQL.h"
 #include "platform/db/Sql.h"
+#include "platform/db/Transacao.h"
 #include "platform/print/Report.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Format.h"
@@ -83,9 +84,8 @@ void TF_Titulo_Pagar_Detalhe::montaHistoricoPagamento() {
     paineis->setMinimumHeight(64);
     pLegenda = new Panel(paineis, QStringLiteral("pLegenda"));
     pLegenda->setGeometry(0, 0, 180, 62);
-    auto* legenda = rotulo(pLegenda, "lbLegendaEstorno", "Estorno", 8, 4, 160);
-    SetColor(legenda, Qt::red);
-    legenda->setStyleSheet(QStringLiteral("color: red"));
+    // Reversal rows are written in red.
+    rotulo(pLegenda, "lbLegendaEstorno", "Estorno", 8, 4, 160)->setStyleSheet(QStringLiteral("color: red"));
     B_Imprime = new SpeedButton(pLegenda, QStringLiteral("B_Imprime"), QStringLiteral("Im&prime"));
     B_Imprime->setGeometry(8, 30, 90, 26);
     pMoedaNacional = new Panel(paineis, QStringLiteral("pMoedaNacional"));
@@ -222,30 +222,33 @@ void TF_Titulo_Pagar_Detalhe::criaRelatorioHistorico() {
     } dados[] = {{"Empresa:", "txtEmpresa", 0, 56}, {"Fornecedor:", "txtFornecedor", 0, 74}, {"Título:", "txtTitulo", w - 420, 56},
                  {"Vencimento:", "txtVencimento", w - 420, 74}, {"Valor:", "txtValor", w - 200, 56}};
     for (const auto& d : dados) {
-        auto l = ElementoRelatorio::Em(ElementoRelatorio::Rotulo, d.x, d.y, 70, QString::fromUtf8(d.rotulo));
+        auto l = ElementoRelatorio::Em(ElementoRelatorio::Rotulo, d.x, d.y, 80, QString::fromUtf8(d.rotulo));
         l.negrito = true;
         l.tamanhoFonte = 8;
         cab.adiciona(l);
-        auto t = ElementoRelatorio::Em(ElementoRelatorio::Rotulo, d.x + 72, d.y, 320, {}, QString::fromLatin1(d.nome));
+        auto t = ElementoRelatorio::Em(ElementoRelatorio::Rotulo, d.x + 84, d.y, 320, {}, QString::fromLatin1(d.nome));
         t.tamanhoFonte = 8;
         cab.adiciona(t);
     }
     auto& colunas = r->adicionaBanda(TipoBanda::CabecalhoColunas, QStringLiteral("ppColumnHeaderBand1"), 18);
     auto& det = r->adicionaBanda(TipoBanda::Detalhe, QStringLiteral("ppDetailBand1"), 16);
     platform::print::AdicionaColunas(colunas, det, w,
-                                     {{"Conc.", "CONCILIADO", 34},
-                                      {"Data", "DATA", 70},
-                                      {"Tipo", "CODIGO_TIPO_BAIXA", 34},
-                                      {"Moeda", "CIFRA", 40},
-                                      {"Bruto", "VALOR_BRUTO", 75},
-                                      {"Acréscimos", "ACRESCIMOS", 70},
-                                      {"Descontos", "DESCONTOS", 70},
-                                      {"Líquido", "VALOR_LIQUIDO", 75},
-                                      {"Banco", "CODIGO_BANCO", 42},
-                                      {"Agência", "CODIGO_AGENCIA", 50},
-                                      {"Conta", "NUMERO_CONTA", 70},
-                                      {"Documento", "DOCUMENTO", 150},
+                                     {{"Conc.", "CONCILIADO", 42},
+                                      {"Data", "DATA", 74},
+                                      {"Tipo", "CODIGO_TIPO_BAIXA", 36},
+                                      {"Moeda", "CIFRA", 50},
+                                      {"Bruto", "VALOR_BRUTO", 80},
+                                      {"Acréscimos", "ACRESCIMOS", 84},
+                                      {"Descontos", "DESCONTOS", 80},
+                                      {"Líquido", "VALOR_LIQUIDO", 80},
+                                      {"Banco", "CODIGO_BANCO", 50},
+                                      {"Agência", "CODIGO_AGENCIA", 58},
+                                      {"Conta", "NUMERO_CONTA", 74},
+                                      {"Documento", "DOCUMENTO", 160},
                                       {"Usuário", "USUARIO", 0}});
+    // Amounts to the right, under their titles.
+    for (BandaRelatorio* b : {&colunas, &det})
+        for (std::size_t i = 4; i < 8 && i < b->elementos.size(); ++i) b->elementos[i]->alinhamento = Qt::AlignRight;
     for (auto& e : det.elementos)
         if (e->campo == QLatin1String("DATA")) e->formato = QStringLiteral("dd/mm/yyyy");
     // The summary's lines, each a caption and its amount, 4.23 mm apart.
@@ -324,19 +327,18 @@ void TF_Titulo_Pagar_Detalhe::B_ImprimeClick(QObject*) {
     lbNacional->top = vlNacional->top = mm(17.73);
     lbEstrangeiro->top = vlEstrangeiro->top = mm(21.96);
     lbAberto->top = vlAberto->top = mm(26.19);
-    lbNacional->texto = QStringLiteral("Liquidado");
-    lbEstrangeiro->texto = QStringLiteral("Liquidado");
+    // Each line under the screen's caption of its currency.
+    lbNacional->texto = LbNacional->Caption();
+    lbEstrangeiro->texto = LbEstrangeira1->Caption();
     const bool estrangeiroNaTela = !pMoedaEstrangeira->isHidden() && !DBText_Liquidado1E->isHidden();
     const bool nacionalNaTela = !pMoedaNacional->isHidden() && !DBText_LiquidadoN->isHidden();
     if (!estrangeiroNaTela) {
         lbEstrangeiro->visivel = vlEstrangeiro->visivel = false;
         lbAberto->top = vlAberto->top = mm(21.96);
-        lbNacional->texto = LbNacional->Caption();
     } else if (!nacionalNaTela) {
         lbNacional->visivel = vlNacional->visivel = false;
         lbEstrangeiro->top = vlEstrangeiro->top = mm(17.73);
         lbAberto->top = vlAberto->top = mm(21.96);
-        lbEstrangeiro->texto = LbEstrangeira1->Caption();
     }
     QPointer<velmo::TF_Preview> preview(Form::Create<velmo::TF_Preview>(this));
     rtl::ScopeExit libera{[&preview] {
@@ -453,7 +455,13 @@ void TF_Titulo_Pagar_Detalhe::b_ExcluiOcorrenciaClick(QObject*) {
     }
     // 4.
     if (lista_->utiliza_devolucao == 1) {
-        h.Delete();
+        // Written with the return's own transaction, as the title's other lists are: a deletion
+        // left only in memory would be lost when the history is read again.
+        platform::db::NaTransacaoDoChamador(platform::db::Database::byName(QStringLiteral("Data_Base")), [&h] {
+            h.Delete();
+            h.ApplyUpdates();
+        });
+        h.CommitUpdates();
     } else {
         auto* tela = historico_pagar::dialogo();
         if (!tela) {

@@ -845,7 +845,8 @@ const char Q_NotaEntrada_SQL[] = R"(SELECT /*PRG #4044*/ x.* FROM (
 SELECT n.sequencial_nota_entrada, n.nota_entrada, n.especie, n.serie, n.data_entrada, n.data_emissao,
   c.id_categoria_nota_entrada || ' - ' || c.descricao AS desc_categoria, n.valor_total, n.valor_total AS valor_pago,
   CASE WHEN t.origem = 'A' AND NOT EXISTS (SELECT 1 FROM velmo_mat.vencimentos_nota v WHERE v.sequencial_titulo_pagar = t.id_titulo_pagar)
-       THEN t.valor ELSE 0 END AS adiantamento, CAST(NULL AS varchar(250)) AS ordem_compra
+       THEN t.valor ELSE 0 END AS adiantamento,
+  CAST(substr(velmo_mat.pkg_ordem_compra_entregue__concatena_ordem_compra(n.sequencial_nota_entrada), 1, 250) AS varchar(250)) AS ordem_compra
   FROM velmo_fin.titulo_pagar t JOIN velmo_mat.nota_entrada n ON n.sequencial_nota_entrada = t.sequencial_nota_entrada
   LEFT JOIN velmo_mat.categoria_nota_entrada c ON c.id_categoria_nota_entrada = n.id_categoria_nota_entrada
  WHERE t.id_titulo_pagar = CAST(:SEQUENCIAL_TITULO_PAGAR AS numeric)
@@ -856,7 +857,8 @@ SELECT n.sequencial_nota_entrada, n.nota_entrada, n.especie, n.serie, n.data_ent
   c.id_categoria_nota_entrada || ' - ' || c.descricao, n.valor_total, v.valor_pago,
   (SELECT COALESCE(sum(v2.valor_pago), 0) FROM velmo_mat.vencimentos_nota v2
      JOIN velmo_fin.titulo_pagar t2 ON t2.id_titulo_pagar = v2.sequencial_titulo_pagar AND t2.origem = 'A'
-    WHERE v2.sequencial_nota_entrada = n.sequencial_nota_entrada), CAST(NULL AS varchar(250))
+    WHERE v2.sequencial_nota_entrada = n.sequencial_nota_entrada),
+  CAST(substr(velmo_mat.pkg_ordem_compra_entregue__concatena_ordem_compra(n.sequencial_nota_entrada), 1, 250) AS varchar(250))
   FROM velmo_mat.vencimentos_nota v JOIN velmo_mat.nota_entrada n ON n.sequencial_nota_entrada = v.sequencial_nota_entrada
   LEFT JOIN velmo_mat.categoria_nota_entrada c ON c.id_categoria_nota_entrada = n.id_categoria_nota_entrada
  WHERE v.sequencial_titulo_pagar = CAST(:SEQUENCIAL_TITULO_PAGAR AS numeric)

@@ -3,6 +3,7 @@
 // checks before a line is stored, and the allocation table that fills the lines in one step.
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTableView>
 
 #include "frame/MontagemTela.h"
@@ -104,18 +105,20 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_DistribuicaoCustoAfterOpen(DataSet& d) {
     alturaCusto();
 }
 
-// Half of "Fin&anceiro"; with lines, what shows up to ten of them; never less than 115 pixels.
+// Half of "Fin&anceiro"; with lines, what shows up to ten of them below the header, with the
+// group's title, buttons and totals around them; never less than 115 pixels.
 void TF_Nota_Entrada_Detalhe_Novo::alturaCusto() {
     int altura = qRound(TabSheetCusto->height() / 2.0);
     const int linhas = Q_DistribuicaoCusto->Active() ? Q_DistribuicaoCusto->RecordCount() : 0;
     if (linhas > 0) {
         QTableView* v = view_DistribuicaoCusto->View();
-        const int linha = v->verticalHeader()->defaultSectionSize();
-        const auto alturaDe = [](QWidget* w) { return w && w->isVisibleTo(w->parentWidget()) ? w->sizeHint().height() : 0; };
-        const int acima = alturaDe(pnDistribuicaoFinanceiraTopo) + alturaDe(b_AdicionaCusto);
-        const int abaixo = alturaDe(GrCusto->findChild<QWidget*>(QStringLiteral("pnTotaisCusto")));
-        // The footer's sum takes a row of its own.
-        altura = v->horizontalHeader()->sizeHint().height() + acima + abaixo + linha + std::min(linhas, 10) * linha - 2;
+        // What the group and the grid hold besides the rows' view (title, buttons, totals, footer).
+        const int resto = GrCusto->sizeHint().height() - v->sizeHint().height();
+        // The view's own frame stands for the two pixels the rows' band gives back.
+        altura = resto + v->horizontalHeader()->sizeHint().height() + 2 * v->frameWidth() +
+                 std::min(linhas, 10) * v->verticalHeader()->defaultSectionSize();
+        // Columns wider than the grid bring a scroll bar under the rows.
+        if (v->horizontalHeader()->length() > v->viewport()->width()) altura += v->horizontalScrollBar()->sizeHint().height();
     }
     GrCusto->setFixedHeight(std::max(115, altura));
 }
@@ -278,38 +281,38 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_DistribuicaoCustoBeforePost(DataSet& d) {
     if (d.FieldByName(QStringLiteral("VALOR")).IsNull())
         Recusa(u8("Informe o Valor da Distribuição Financeira!"), MsgDlgType::mtWarning, dialogo.DBEdit4);
     const QVariant nota = Campo("SEQUENCIAL_NOTA_ENTRADA").Value();
-    const QVariant usuario = velmo::RetornaUsuario();
+    const QVariant conta = d.FieldByName(QStringLiteral("CONTA")).Value();
+    // What steps 1 to 3 read, in one statement.
+    Sql leitura(VerificaLinhaCusto_SQL, {{"objeto", objeto},
+                                         {"empenho", empenho},
+                                         {"empresa", empresa},
+                                         {"usuario", velmo::RetornaUsuario()},
+                                         {"nota", nota},
+                                         {"unificado", plano_contas_unificado == 1 ? 1 : 0},
+                                         {"conta", conta.toString().trimmed().isEmpty() ? QVariant() : conta}});
+    auto& v = leitura.Open();
     // 1.
-    if (!empenho.isNull() && !objeto.isNull()) {
-        if (plano_contas_unificado != 1) {
-            if (Sql(ObjetoEmpenhoDoUsuario_SQL, {{"objeto", objeto}, {"empenho", empenho}, {"empresa", empresa}, {"usuario", usuario}})
-                    .Value()
-                    .toLongLong() == 0)
-                Recusa(u8("Objeto Custo e Empenho não cadastrados ou não permitido para o usuário!"), MsgDlgType::mtWarning, dialogo.DBEdit1);
-        } else if (Sql(ObjetoContaDoUsuario_SQL, {{"objeto", objeto}, {"empenho", empenho}, {"empresa", empresa}, {"usuario", usuario}, {"nota", nota}})
-                       .Value()
-                       .toLongLong() == 0 &&
-                   // Whether the line's account splits over several cost objects, not the header's.
-                   velmo::LeObjetoCustoDaConta(empenho, empresa).quantidade > 1) {
+    if (v.FieldByName(QStringLiteral("OBJETO_PERMITIDO")).AsInteger() == 0) {
+        if (plano_contas_unificado != 1)
+            Recusa(u8("Objeto Custo e Empenho não cadastrados ou não permitido para o usuário!"), MsgDlgType::mtWarning, dialogo.DBEdit1);
+        // Whether the line's account splits over several cost objects, not the header's.
+        if (velmo::LeObjetoCustoDaConta(empenho, empresa).quantidade > 1)
             Recusa(u8("Objeto Custo e Conta Contábil não cadastrados ou não permitido para o usuário!"), MsgDlgType::mtWarning,
                    dialogo.DBEdit1);
-        }
     }
     // 2.
     if (!empenho.isNull()) {
-        const QString tipo = Sql(TipoGrupoEmpenho_SQL, {{"empenho", empenho}}).Value().toString();
+        const QString tipo = v.FieldByName(QStringLiteral("TIPO_GRUPO")).AsString();
         if (tipo != QLatin1String("D") && tipo != QLatin1String("I"))
             Recusa(u8("O empenho deve pertencer a um grupo de empenho do tipo 'Despesas' ou 'Não Operacionais' !"), MsgDlgType::mtError);
     }
     // 3.
-    const QVariant conta = d.FieldByName(QStringLiteral("CONTA")).Value();
     if (!conta.isNull() && !conta.toString().trimmed().isEmpty()) {
-        Sql consulta(ContaDaEmpresa_SQL, {{"conta", conta}, {"empresa", empresa}});
-        auto& c = consulta.Open();
-        if (c.IsEmpty()) Recusa(u8("Conta Contábil inválida !"), MsgDlgType::mtError, dialogo.DBEdit3);
-        if (c.FieldByName(QStringLiteral("POSSUI_FILHOS")).AsInteger() == 1)
+        if (v.FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).IsNull())
+            Recusa(u8("Conta Contábil inválida !"), MsgDlgType::mtError, dialogo.DBEdit3);
+        if (v.FieldByName(QStringLiteral("POSSUI_FILHOS")).AsInteger() == 1)
             Recusa(u8("Conta Contábil não é do último nível !"), MsgDlgType::mtError, dialogo.DBEdit3);
-        d.FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).SetValue(c.FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).Value());
+        d.FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).SetValue(v.FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).Value());
     }
     // 4.
     if (dialogo.plano_contas_unificado != 1) return;
@@ -317,16 +320,20 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_DistribuicaoCustoBeforePost(DataSet& d) {
     auto& cc = *dialogo.Q_ContaContabil;
     const auto numero = [&cc](const char* c) { return cc.IsEmpty() ? 0 : cc.FieldByName(QString::fromLatin1(c)).AsInteger(); };
     const QVariant objetoFinal = d.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Value();
-    if (numero("POSSUI_OBJETO_CUSTO") >= 1 &&
-        Sql(ObjetoDaConta_SQL, {{"objeto", objetoFinal}, {"conta", cc.FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).Value()}})
-                .Value()
-                .toLongLong() == 0)
+    Sql unificada(VerificaLinhaCustoUnificada_SQL,
+                  {{"objeto", objetoFinal},
+                   {"conta_contabil", cc.IsEmpty() ? QVariant() : cc.FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).Value()},
+                   {"empenho", empenho},
+                   {"empresa", empresa},
+                   {"nota", nota}});
+    auto& u = unificada.Open();
+    if (numero("POSSUI_OBJETO_CUSTO") >= 1 && u.FieldByName(QStringLiteral("OBJETO_NA_CONTA")).AsInteger() == 0)
         Recusa(u8("Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! "), MsgDlgType::mtError, dialogo.DBEdit1);
     if (numero("POSSUI_CENTRO_CUSTO") == 0 && !objetoFinal.isNull())
         Recusa(u8("Objeto de Custo não Permitido! A Conta Contábil ") + d.FieldByName(QStringLiteral("CODIGO_EMPENHO")).AsString() +
                    u8(" não requer Objeto de Custo! Verifique o Cadastro de Plano de Contas !"),
                MsgDlgType::mtError, dialogo.DBEdit1);
-    if (!empenho.isNull() && Sql(EmpenhoContaUnificada_SQL, {{"empenho", empenho}, {"empresa", empresa}, {"nota", nota}}).Value().toLongLong() == 0)
+    if (!empenho.isNull() && u.FieldByName(QStringLiteral("EMPENHO_VALIDO")).AsInteger() == 0)
         Recusa(u8("Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário configurá-la no "
                   "cadastro de Plano de Contas! "),
                MsgDlgType::mtError, dialogo.DBEdit2);

@@ -510,14 +510,6 @@ const char EmpenhoAtivo_SQL[] =
 
 const char ObjetoCustoAtivo_SQL[] = "SELECT ativo FROM velmo_ger.objeto_custo WHERE codigo_objeto_custo = CAST(:CODIGO AS numeric)";
 
-const char PesquisaEmpenho_SQL[] =
-    "SELECT descricao \"Descrição\", codigo_empenho \"Código\" FROM velmo_ger.empenho WHERE upper(descricao) LIKE CAST(:WordSearch AS varchar) "
-    "ORDER BY 1";
-
-const char PesquisaObjetoCusto_SQL[] =
-    "SELECT descricao \"Descrição\", codigo_objeto_custo \"Código\" FROM velmo_ger.objeto_custo "
-    "WHERE upper(descricao) LIKE CAST(:WordSearch AS varchar) ORDER BY 1";
-
 // ---- The counterpart: supplier or client, and its rural properties.
 
 // The suppliers of the code, or of the CNPJ (code 0; its digits, however it is stored), with the state
@@ -655,8 +647,6 @@ VELMO_SQL_CATALOG(NotaEntradaDetalhe, PesquisaNatureza_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDetalhe, Natureza_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDetalhe, EmpenhoAtivo_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDetalhe, ObjetoCustoAtivo_SQL);
-VELMO_SQL_CATALOG(NotaEntradaDetalhe, PesquisaEmpenho_SQL);
-VELMO_SQL_CATALOG(NotaEntradaDetalhe, PesquisaObjetoCusto_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDetalhe, CarregaFornecedor_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDetalhe, CarregaCliente_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDetalhe, PesquisaFornecedorCNPJ_SQL);

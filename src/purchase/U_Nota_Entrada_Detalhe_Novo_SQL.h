@@ -69,8 +69,6 @@ extern const char PesquisaNatureza_SQL[];
 extern const char Natureza_SQL[];
 extern const char EmpenhoAtivo_SQL[];
 extern const char ObjetoCustoAtivo_SQL[];
-extern const char PesquisaEmpenho_SQL[];
-extern const char PesquisaObjetoCusto_SQL[];
 extern const char CarregaFornecedor_SQL[];
 extern const char CarregaCliente_SQL[];
 extern const char PesquisaFornecedorCNPJ_SQL[];

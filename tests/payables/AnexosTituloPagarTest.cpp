@@ -230,6 +230,22 @@ TEST_F(AnexosTituloPagar, WithoutTheRightToChangeTheFilesAreOnlyOpened) {
     });
 }
 
+// In a goods return's title screen a deleted file is gone at once too: a delete left in the list's
+// cache would come back when the list is read again.
+TEST_F(AnexosTituloPagar, InReturnsModeADeleteIsWrittenAtOnce) {
+    lista = Form::Create<TF_Titulo_Pagar>(nullptr);
+    lista->utiliza_devolucao = 1;
+    naAba(3720, [&](TF_Titulo_Pagar_Detalhe& d) {
+        ASSERT_EQ(d.DBGrid_Anexos->ViewRowCount(), 1);
+        testes::clicaLinha(d.DBGrid_Anexos, 0);
+        script.Expect("MessageDlg", QStringLiteral("Deseja excluir registro?"), int(mrYes));
+        d.b_ExcluiAnexo->Press();
+        EXPECT_EQ(d.DBGrid_Anexos->ViewRowCount(), 0);
+        EXPECT_FALSE(d.b_ModificaAnexo->isEnabled());
+    });
+    EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_fin.titulo_pagar_anexos WHERE sequencial_titulo_pagar = 3720"), "0");
+}
+
 TEST_F(AnexosTituloPagar, OpeningWritesAPrivateCopyOfItsOwnAndAsksBeforeATypeThatCanRunPrograms) {
     const QByteArray elf = QByteArray("\x7f" "ELF\x02\x01\x01", 7) + QByteArray(64, '\0');
     adminSql("INSERT INTO velmo_fin.titulo_pagar_anexos (id_titulo_pagar_anexos, sequencial_titulo_pagar, descricao, nome_arquivo, arquivo) "

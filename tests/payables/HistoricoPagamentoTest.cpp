@@ -38,9 +38,10 @@ protected:
         BibliotecaClonada::TearDown();
     }
     // The title opened with "&Altera" of its list; `ver` drives the detail, which is then left.
-    void abre(long long chave, const std::function<void(TF_Titulo_Pagar_Detalhe&)>& ver) {
+    void abre(long long chave, const std::function<void(TF_Titulo_Pagar_Detalhe&)>& ver, int devolucao = 0) {
         if (lista) lista->Free();
         lista = Form::Create<TF_Titulo_Pagar>(nullptr);
+        lista->utiliza_devolucao = devolucao;
         auto& q = *lista->Q_TituloPagar;
         q.Close();
         q.ParamByName(QStringLiteral("CHAVE")).setValue(chave);
@@ -256,6 +257,14 @@ TEST_F(HistoricoPagamento, TheEditorShapesTheComplementByTheKind) {
             esperado += std::string(",") + c.codigo + ":" + c.gravado;
             EXPECT_EQ(complementos(3690), esperado);
         }
+        // What the database changed on the title while the occurrence was stored shows afterwards.
+        adiciona(d, [&](Editor& e) {
+            ocorrencia(e, "3692");
+            adminSql("UPDATE velmo_fin.titulo_pagar SET numero_titulo_banco = 'B-3690-2' WHERE id_titulo_pagar = 3690");
+        });
+        esperado += ",3692:.";
+        EXPECT_EQ(d.DBEdit_NumeroBanco->text(), QStringLiteral("B-3690-2"));
+        EXPECT_TRUE(d.MainTable->Editing());
         // The list shows what was stored, the last one at the end.
         EXPECT_EQ(celula(d.DBGrid4, d.DBGrid4->ViewRowCount() - 1, 4), QStringLiteral("Aviso ao Fornecedor"));
         EXPECT_EQ(celula(d.DBGrid4, d.DBGrid4->ViewRowCount() - 1, 2), QStringLiteral("VELMO_LOGIN"));
@@ -357,6 +366,29 @@ TEST_F(HistoricoPagamento, DeletingNeedsTheFlagSparesLogisticsAndFixedDayRowsAnd
         }
         EXPECT_EQ(d.DBGrid4->ViewRowCount(), 2);
     });
+}
+
+TEST_F(HistoricoPagamento, InReturnsModeADeletionIsWrittenWithTheReturnsTransaction) {
+    podeExcluir();
+    db().startTransaction();  // the goods return's own
+    abre(
+        3690,
+        [&](TF_Titulo_Pagar_Detalhe& d) {
+            ASSERT_TRUE(testes::clicaAba(d.TabSheet5));
+            // The older title-updating occurrence still waits for the newer.
+            clicaOcorrencia(d, 3690);
+            script.Expect("MessageDlg", "Exclusão Não Permitida!", int(mrOk));
+            d.b_ExcluiOcorrencia->Press();
+            clicaOcorrencia(d, 3691);
+            d.b_ExcluiOcorrencia->Press();
+            EXPECT_EQ(d.DBGrid4->ViewRowCount(), 1);
+        },
+        1);
+    ASSERT_TRUE(db().inTransaction());
+    db().commit();
+    EXPECT_EQ(valorSql("SELECT string_agg(CAST(id_historico_ocorrencia AS varchar), ',') FROM velmo_fin.historico_ocorrencia "
+                       "WHERE sequencial_titulo_pagar = 3690"),
+              "3690");
 }
 
 TEST_F(HistoricoPagamento, TheGridShowsTheFirst250CharactersAndTheViewerTheWholeObservation) {

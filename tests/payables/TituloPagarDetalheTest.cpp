@@ -340,9 +340,11 @@ TEST_F(TituloPagarDetalhe, AContractsTitleOffersNoNewTitle) {
 }
 
 TEST_F(TituloPagarDetalhe, OptionalTabsShowOnlyWithRowsAndARequestedChequeIsReported) {
+    // Title 26801's note delivers two purchase orders.
     adminSql("UPDATE velmo_fin.parametros SET altera_titulo_pagar = 0 WHERE codigo_empresa = 1;"
              "INSERT INTO velmo_fin.historico_cancelamento_pagfor (id_historico_cancelamento_pagfor, id_titulo_pagar_modalidade, "
-             "retorno, data_cancelamento, usuario) VALUES (26890, 26801, 'R', current_date - 1, 'VELMO_LOGIN')");
+             "retorno, data_cancelamento, usuario) VALUES (26890, 26801, 'R', current_date - 1, 'VELMO_LOGIN');"
+             "INSERT INTO velmo_mat.ordem_compra_entregue VALUES (26801, 2024, 16), (26801, 2024, 15)");
     const struct {
         long long titulo;
         bool conversao, pagfor, nota;
@@ -369,6 +371,7 @@ TEST_F(TituloPagarDetalhe, OptionalTabsShowOnlyWithRowsAndARequestedChequeIsRepo
                 EXPECT_EQ(d.Q_Titulo_Modalidade->RecordCount(), 2);
                 EXPECT_EQ(d.Q_Custo_Titulo_Pagar->RecordCount(), 1);
                 EXPECT_EQ(d.Q_NotaEntrada->FieldByName(QStringLiteral("VALOR_PAGO")).DisplayText(), QStringLiteral("1.800,00"));
+                EXPECT_EQ(d.Q_NotaEntrada->FieldByName(QStringLiteral("ORDEM_COMPRA")).AsString(), QStringLiteral("2024/15, 2024/16"));
             }
             d.B_Sair->Press();
         });

@@ -530,6 +530,8 @@ TEST_F(UmaFolhaAvulsa, BlocosDaNota) {
         {"Fimbrel prints 0,00", &printing::ImpressaoNotaAvulsaFimbrel, 1, 0, 2, 1, "",
          "UPDATE velmo_fis.tributacao_saida SET imposto_debitado = 0", 60, "23:0,00|", "23:1.234"},
         {"Pelvorn's number", &printing::ImpressaoNotaAvulsaPelvorn, 1, 0, 2, 1, "", "", 1, "127:", ""},
+        {"Fimbrel's twentieth body line on 53", &printing::ImpressaoNotaAvulsaFimbrel, 20, 0, 2, 1, "", "", 53, "11:    120|", ""},
+        {"... nothing below it", &printing::ImpressaoNotaAvulsaFimbrel, 20, 0, 2, 1, "", "", 54, "", ":"},
     };
     int seq = 3841;
     for (const auto& c : casos) {

@@ -145,6 +145,20 @@ TEST_F(AnexosNotaEntrada, ALineNeedsAFileAndADescriptionAndStoresTheLastFilePick
     EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_fin.titulo_pagar_anexos WHERE sequencial_titulo_pagar = 3720"), "1");
 }
 
+// What the clerk typed in the header is saved before the attachment dialog opens.
+TEST_F(AnexosNotaEntrada, TheHeaderBeingChangedIsSavedBeforeTheDialogOpens) {
+    anexos([&](D& d) {
+        d.DBMemo_Observacao->setPlainText(QStringLiteral("Conferida com o anexo"));
+        dialogo(d.B_AdicionaAnexos, [&](TF_Nota_Entrada_Detalhe_Anexos_Novo& a) {
+            EXPECT_EQ(valorSql("SELECT observacoes FROM velmo_mat.nota_entrada WHERE sequencial_nota_entrada = 3720"), "Conferida com o anexo");
+            script.Expect("MessageDlg", QStringLiteral("Dados alterados. Deseja gravar o registro?"), int(mrNo));
+            a.B_Sair->Press();
+        });
+        EXPECT_TRUE(d.MainTable->Editing());
+    });
+    EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_mat.nota_entrada_anexos WHERE sequencial_nota_entrada = 3720"), "1");
+}
+
 // "&Novo" stores the line with its file and opens the next one, which starts without a file.
 TEST_F(AnexosNotaEntrada, NewStoresTheLineAndTheNextOneStoresItsOwnFile) {
     const QByteArray um("conteudo do primeiro"), dois("conteudo do segundo");

@@ -360,3 +360,50 @@ TEST_F(CodigosItem, TheBookObservationFollowsTheIcmsCst) {
         EXPECT_FALSE(cst->isEnabled());
     });
 }
+
+// F3 on the IPI CST lists the entry CSTs and enters the one chosen with its description; ticking
+// "ICMS (-)" takes the item's ICMS off its unit cost at once.
+TEST_F(CodigosItem, TheIpiLookupEntersItsCstAndACreditBoxChangesTheCost) {
+    item(kFile, [&](Item& t) {
+        QStringList codigos;
+        script.ExpectModal("F_PesquisaGlobal2", [&](Form& f) {
+            auto& p = static_cast<velmo::TF_PesquisaGlobal2&>(f);
+            for (p.Query->First(); !p.Query->Eof(); p.Query->Next()) codigos << p.Query->Fields(1).AsString();
+            ASSERT_TRUE(p.Query->Locate("Código", QStringLiteral("02")));
+            p.B_OK->Press();
+        });
+        t.PageControl2->SetActivePage(t.tsIPI);
+        t.SetActiveControl(t.DBEdit38);
+        t.PressKey(Qt::Key_F3);
+        EXPECT_TRUE(script.Done());
+        EXPECT_TRUE(codigos.contains(QStringLiteral("03")));
+        EXPECT_EQ(valor(t, "SITUACAO_TRIBUTARIA_IPI").toStdString(), "02");
+        EXPECT_FALSE(valor(t, "DESCRICAO_SITUACAO_IPI").isEmpty());
+        // 100,00 for 2,5 kg; with the 18,00 of ICMS credited, 82,00.
+        ASSERT_FALSE(t.cbIcms->isChecked());
+        EXPECT_EQ(valor(t, "VALOR_UNITARIO").toStdString(), "40");
+        t.cbIcms->Press();
+        EXPECT_EQ(valores(t, "CREDITA_ICMS|VALOR_UNITARIO"), "1|32.8");
+    });
+}
+
+// A company of country 5860 types the ICMS CST as the IVA "Rubro": leaving it with an untaxed code
+// describes it and recomputes the IVA with no tax; under a taxed code a rate typed taxes the item,
+// the tax inside the base as that country's IVA is.
+TEST_F(CodigosItem, TheRubroOfTheIvaPageRecomputesTheIva) {
+    adminSql("UPDATE velmo.config_velmo SET codigo_pais_empresa = 5860");
+    item(kFile, [&](Item& t) {
+        EXPECT_TRUE(t.tsIVA->TabVisible());
+        auto* rubro = edit(t, "DBEditRubro");
+        digita(t, rubro, QStringLiteral("040"));
+        EXPECT_EQ(valores(t, "DESCRICAO_SITUACAO_TRIBUTARIA|ICMS|VALOR_ICMS_NFE"), "Isenta|0|0");
+        digita(t, rubro, QStringLiteral("000"));
+        digita(t, edit(t, "DBEditAliquotaIVA"), QStringLiteral("10"));
+        // 100 with 10 % inside, in whole units of the national currency: 9 of IVA on a base of 91,
+        // however often the taxes run again after it (the highlighted ICMS runs them once more).
+        EXPECT_EQ(valores(t, "DESCRICAO_SITUACAO_TRIBUTARIA|ICMS|VALOR_ICMS_NFE|BASE_CALCULO_ICMS"), "Tributada integralmente|10|9|91");
+        t.SetActiveControl(edit(t, "DBEditBaseIVA"));
+        t.SetActiveControl(t.DBMemoDetalhes);
+        EXPECT_EQ(valores(t, "VALOR_ICMS_NFE|BASE_CALCULO_ICMS"), "9|91");
+    });
+}

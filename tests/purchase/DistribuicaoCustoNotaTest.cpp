@@ -7,6 +7,10 @@
 
 #include <vector>
 
+#include <QApplication>
+#include <QHeaderView>
+#include <QTableView>
+
 #include "TelaNotaEntrada.h"
 #include "frame/U_Erro.h"
 #include "platform/ui/Dialogs.h"
@@ -538,7 +542,11 @@ TEST_F(DistribuicaoCustoNota, TheListTakesTheHeightOfItsLinesUpToTen) {
         int h = 0;
         financeiro([&](D& d) {
             EXPECT_EQ(d.view_DistribuicaoCusto->ViewRowCount(), linhas);
+            QApplication::processEvents();
             h = d.GrCusto->height();
+            // Up to ten lines show whole.
+            QTableView* v = d.view_DistribuicaoCusto->View();
+            if (linhas) EXPECT_GE(v->viewport()->height(), std::min(linhas, 10) * v->verticalHeader()->defaultSectionSize()) << linhas;
         });
         return h;
     };

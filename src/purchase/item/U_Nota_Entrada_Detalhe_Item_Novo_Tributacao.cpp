@@ -216,6 +216,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verificaSituacao(const QString& situacao
     Decimal E, Dn;
     if (cabecalho("CREDITO_CIAP").isZero()) {
         Decimal aliquota = decimal("ICMS"), reducao = decimal("REDUCAO_ICMS"), base = decimal("BASE_CALCULO_ICMS");
+        // The IVA of country 5860 is inside its base, which the split leaves net of it: a base kept
+        // goes back to its gross first, or every run would take the tax out of it again.
+        auto* modulo = NotaCabecalho();
+        if (modulo && modulo->CODIGO_PAIS_EMPRESA().toInt() == 5860 && !atualiza_base && !base.isZero() && TI == 1)
+            base = base + decimal("VALOR_ICMS_NFE");
         const Decimal ipi = Campo("DESTACA_IPI_BASE_CALCULO_ICMS").AsInteger() == 1 ? decimal("VALOR_IPI") : Decimal();
         const bool descontoDaNota = detalhe && detalhe->DBEdit8 && detalhe->DBEdit8->isEnabled() && !cabecalho("DESCONTOS").isZero();
         const Decimal descontoNota = descontoDaNota ? cabecalho("DESCONTOS") : Decimal();
