@@ -47,3 +47,30 @@ INSERT INTO velmo_mat.nota_entrada_divergencia (id_nota_entrada_divergencia, seq
 VALUES (39201, 3920, 'O', 'RF', 'Quantidade recebida menor que a da nota: PICANHA', '10', '8', 'P'),
        (39202, 3920, 'A', 'PR', 'Preço unitário acima do da ordem de compra', '30,00', '29,50', 'P')
 ON CONFLICT (id_nota_entrada_divergencia) DO NOTHING;
+
+-- The closed note 3921 of supplier 3920, paid in two titles (and an advance that is no part of its
+-- protocol), the payee's bank account and seller on the supplier.
+INSERT INTO velmo_ven.entidade (id_entidade, codigo_entidade, nome, fantasia, ativa, uf)
+VALUES (3920, 3920, 'Distribuidora Serra Azul Ltda', 'Serra Azul', 1, 'PR') ON CONFLICT (id_entidade) DO NOTHING;
+INSERT INTO velmo_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, nome_fantasia, tipo_pessoa, cgc, codigo_banco,
+       codigo_agencia, digito_agencia, conta_corrente_fornecedor, digito_conta_corrente, nome_vendedor)
+VALUES (3920, 3920, 'Distribuidora Serra Azul Ltda', 'Serra Azul', 'J', '39200001000172', 1, '3920', '1', '39201', '7', 'Marcos Teixeira')
+ON CONFLICT (codigo_fornecedor) DO NOTHING;
+INSERT INTO velmo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie, data_emissao,
+       data_entrada, codigo_fornecedor, id_categoria_nota_entrada, situacao, origem, codigo_funcionario, codigo_indice,
+       codigo_modelo_documento, total_produtos, desconto_valor, despesas_acessorias, valor_frete, valor_total, valor_ipi,
+       valor_servico, tipo_frete, conferida, importada, rateio_manual, tipo_documentos_relacionados)
+VALUES (3921, 1, 3921, '1', 'NF', date_trunc('day', velmo.sysdate()) - interval '4 day', date_trunc('day', velmo.sysdate()) - interval '3 day',
+        3920, 2501, 'F', 'M', 2501, 1, '55', 900.00, 0, 0, 0, 900.00, 0, 0, 'C', 'N', 0, 0, 'NE')
+ON CONFLICT (sequencial_nota_entrada) DO NOTHING;
+INSERT INTO velmo_fin.titulo_pagar (id_titulo_pagar, codigo_empresa, codigo_empresa_local, sequencial_especie_titulo,
+       numero_titulo, numero_titulo_banco, origem, codigo_fornecedor, data_emissao, data_vencimento_original, data_vencimento,
+       valor, codigo_indice, multa, mora_diaria, abatimento, despesas, desconto, tipo_desconto, modalidade_pagamento,
+       situacao_aprovacao, usuario_criacao, observacao, pedido_cheque, sequencial_nota_entrada) VALUES
+  (3921, 1, 1, 25502, '3921/1', 'B-39211', 'D', 3920, current_date - 4, current_date + 26, current_date + 26, 450.00, 1,
+   0, 0, 0, 0, 0, 'P', '00', 'N', 'VELMO_LOGIN', 'Primeira parcela', 0, 3921),
+  (3922, 1, 1, 25502, '3921/2', 'B-39212', 'D', 3920, current_date - 4, current_date + 56, current_date + 56, 450.00, 1,
+   0, 0, 0, 0, 0, 'P', '00', 'N', 'VELMO_LOGIN', 'Segunda parcela', 0, 3921),
+  (3923, 1, 1, 25502, '3921/A', '.', 'A', 3920, current_date - 4, current_date + 1, current_date + 1, 100.00, 1,
+   0, 0, 0, 0, 0, 'P', '00', 'N', 'VELMO_LOGIN', 'Adiantamento', 0, 3921)
+ON CONFLICT (id_titulo_pagar) DO NOTHING;

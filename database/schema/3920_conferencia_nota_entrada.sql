@@ -9,3 +9,7 @@ ALTER TABLE velmo_mat.conta_corrente_estoque_ajuste
   ADD COLUMN IF NOT EXISTS sequencial_item_entrada numeric(12);
 
 CREATE OR REPLACE VIEW velmo_fin.v_titulo_pagar AS SELECT t.* FROM velmo_fin.titulo_pagar t;
+
+ALTER TABLE velmo_mat.fornecedor
+  -- The supplier's seller, printed on the payment protocol.
+  ADD COLUMN IF NOT EXISTS nome_vendedor varchar(60);

@@ -94,11 +94,35 @@ const char RetornaSituacaoNfe_SQL[] =
     "JOIN velmo_mat.nota_entrada e ON e.id_nota_fiscal = n.id_nota_fiscal "
     "WHERE e.sequencial_nota_entrada = CAST(:sequencial_nota_entrada AS numeric)";
 
+// The note's payables for the payment protocol: those of the note not among its instalments and
+// those its instalments reach; the payee is the title's own, else its supplier.
+const char Q_Protocolo_SQL[] =
+    "SELECT t.id_titulo_pagar, t.sequencial_especie_titulo, t.numero_titulo AS titulo, t.data_vencimento, t.data_emissao, "
+    "t.codigo_empresa, t.codigo_empresa_local, t.codigo_banco, t.numero_titulo_banco, velmo.formata_cnpj(f.cgc) AS cnpj_fornecedor, "
+    "f.codigo_fornecedor, f.razao_social, f.nome_fantasia, n.especie, n.nota_entrada, n.data_entrada, "
+    "n.id_categoria_nota_entrada, t.valor AS valor_titulo, n.valor_total AS valor_nota, t.observacao, "
+    "fv.nome_vendedor AS nome_vendedor_fav, "
+    "CASE WHEN COALESCE(fv.codigo_banco, 0) = 0 THEN NULL ELSE fv.codigo_banco || ' - ' || COALESCE(b.nome, '') END AS banco_fav, "
+    "fv.codigo_agencia AS codigo_agencia_fav, fv.digito_agencia AS digito_agencia_fav, "
+    "fv.conta_corrente_fornecedor AS conta_corrente_fornecedor_fav, fv.digito_conta_corrente AS digito_conta_corrente_fav "
+    "FROM velmo_fin.v_titulo_pagar t "
+    "JOIN velmo_mat.nota_entrada n ON n.sequencial_nota_entrada = CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric) "
+    "LEFT JOIN velmo_mat.fornecedor f ON f.codigo_fornecedor = t.codigo_fornecedor "
+    "LEFT JOIN velmo_mat.fornecedor fv ON fv.codigo_fornecedor = COALESCE(t.codigo_favorecido, t.codigo_fornecedor) "
+    "LEFT JOIN velmo_fin.banco b ON b.codigo_banco = fv.codigo_banco "
+    "WHERE COALESCE(t.origem, '') <> 'A' "
+    "AND ((t.sequencial_nota_entrada = n.sequencial_nota_entrada AND NOT EXISTS (SELECT 1 FROM velmo_mat.vencimentos_nota v "
+    "WHERE v.sequencial_nota_entrada = n.sequencial_nota_entrada AND v.sequencial_titulo_pagar = t.id_titulo_pagar)) "
+    "OR t.id_titulo_pagar IN (SELECT v.sequencial_titulo_pagar FROM velmo_mat.vencimentos_nota v "
+    "WHERE v.sequencial_nota_entrada = CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric))) "
+    "ORDER BY t.data_vencimento, t.id_titulo_pagar";
+
 VELMO_SQL_CATALOG(ConferenciaNotaEntrada, Q_DivergenciaRecepcaoFisica_SQL);
 VELMO_SQL_CATALOG(ConferenciaNotaEntrada, Q_DivergenciaRecepcaoFisicaDet_SQL);
 VELMO_SQL_CATALOG(ConferenciaNotaEntrada, Q_DivergenciaCompra_SQL);
 VELMO_SQL_CATALOG(ConferenciaNotaEntrada, Q_ItensOcorencias_SQL);
 VELMO_SQL_CATALOG(ConferenciaNotaEntrada, ExistemItensCompostos_SQL);
 VELMO_SQL_CATALOG(ConferenciaNotaEntrada, RetornaSituacaoNfe_SQL);
+VELMO_SQL_CATALOG(ConferenciaNotaEntrada, Q_Protocolo_SQL);
 
 }  // namespace purchase

@@ -9,5 +9,6 @@ extern const char Q_DivergenciaCompra_SQL[];
 extern const char Q_ItensOcorencias_SQL[];
 extern const char ExistemItensCompostos_SQL[];
 extern const char RetornaSituacaoNfe_SQL[];
+extern const char Q_Protocolo_SQL[];
 
 }  // namespace purchase

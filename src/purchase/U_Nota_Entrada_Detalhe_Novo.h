@@ -35,6 +35,9 @@ class TClienteServidorEdoc;
 namespace payables {
 class TDialogoAnexo;
 }
+namespace platform::print {
+class Relatorio;
+}
 
 namespace purchase {
 class TF_Nota_Entrada_Frete_Novo;
@@ -221,6 +224,7 @@ public:
     platform::ui::GroupBox* grpRecepcaoFisica;
     platform::ui::DBGrid *view_RecepcaoFisica, *lvl_RecepcaoFisica2;
     platform::ui::DBGrid *view_Conferencia, *cxGridDBTableView1, *view_ItensOcorrencias;
+    platform::print::Relatorio* ppProtocolo = nullptr;
     platform::ui::DataSource *DS_DivergenciaRecepcaoFisica, *DS_DivergenciaRecepcaoFisicaDet;
     // The bottom panel.
     platform::ui::Panel *pnBottom, *Panel3, *Panel35;
@@ -845,6 +849,8 @@ private:
     void ligaConferencia();
     // The reception comparison and its components, read again for the note.
     void reabreRecepcaoFisica();
+    void criaProtocolo();
+    void btnProtocoloClick(QObject* sender);
     void ligaComissao();
     // The invoice lines' sum, with `linha` (the line being posted) at its typed value.
     rtl::Decimal somaInvoices(platform::db::DataSet* linha = nullptr);

@@ -47,6 +47,8 @@ void TF_Nota_Entrada_Detalhe_Novo::ligaConferencia() {
     Q_DivergenciaRecepcaoFisicaDet->SetSql(QString::fromUtf8(Q_DivergenciaRecepcaoFisicaDet_SQL));
     Q_DivergenciaCompra->SetSql(QString::fromUtf8(Q_DivergenciaCompra_SQL));
     Q_ItensOcorencias->SetSql(QString::fromUtf8(Q_ItensOcorencias_SQL));
+    criaProtocolo();
+    btnProtocolo->OnClick = [this](QObject* s) { btnProtocoloClick(s); };
 
     view_Conferencia = listaDivergencias(tbsDivergenciaNota, "view_Conferencia", new DataSource(this, QStringLiteral("DS_Compra"), Q_Compra));
     static_cast<QVBoxLayout*>(tbsDivergenciaNota->layout())->insertWidget(0, view_Conferencia, 1);

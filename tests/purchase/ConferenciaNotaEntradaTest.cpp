@@ -3,7 +3,12 @@
 // company with the purchase console, what the console holds open and what it resolved.
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
 #include "TelaNotaEntrada.h"
+#include "fixtures/Aba.h"
+#include "fixtures/PdfTexto.h"
+#include "platform/print/Report.h"
 #include "platform/ui/Dialogs.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchase/U_Nota_Entrada_Novo.h"
@@ -36,7 +41,7 @@ protected:
                  situacao + "');INSERT INTO velmo_mat.nota_entrada_ocorr_item (id_nota_entrada_ocorr_item, id_nota_entrada_ocorrencia, "
                             "id_nota_entrada_divergencia, situacao) VALUES (3920, 3920, 39201, '" + item + "')");
     }
-    static void abreConferencia(D& d) { d.PageControl1->setCurrentWidget(d.TabSheetConferencia); }
+    static void abreConferencia(D& d) { ASSERT_TRUE(testes::clicaAba(d.TabSheetConferencia)); }
     // Leaving a note with divergences asks first; the clerk leaves.
     void deixaComDivergencias(D& d) {
         if (d.Campo("SITUACAO").AsString() == QLatin1String("D"))
@@ -151,14 +156,14 @@ TEST_F(ConferenciaNota, WithTheConsoleEachSubPageListsWhatTheConsoleHoldsAndTheA
             EXPECT_EQ(campo(*d.Q_Compra, "ID_NOTA_ENTRADA_DIVERGENCIA"), c.nota);
             EXPECT_EQ(d.view_Conferencia->ViewRowCount(), c.nota.size());
 
-            d.pgcConferencia->setCurrentWidget(d.tbsDivergenciaCompra);
+            ASSERT_TRUE(testes::clicaAba(d.tbsDivergenciaCompra));
             EXPECT_EQ(campo(*d.Q_DivergenciaCompra, "ID_NOTA_ENTRADA_DIVERGENCIA"), c.compra);
             EXPECT_EQ(d.cxGridDBTableView1->ViewRowCount(), c.compra.size());
             if (!c.compra.isEmpty()) EXPECT_EQ(d.cxGridDBTableView1->CellStyle(0, 1).Text, QColor(Qt::red));
             EXPECT_EQ(d.b_EnviarAnalise->isEnabled(), c.envia);
             EXPECT_EQ(d.b_EnviarAnalise->text(), QString::fromUtf8(c.legenda));
 
-            d.pgcConferencia->setCurrentWidget(d.tbsDivergenciaResolvida);
+            ASSERT_TRUE(testes::clicaAba(d.tbsDivergenciaResolvida));
             EXPECT_EQ(linhas(*d.view_ItensOcorrencias, "SITUACAO"), c.resolvidas);
             if (!c.resolvidas.isEmpty()) {
                 EXPECT_EQ(d.view_ItensOcorrencias->ViewText(0, "TIPO_DIVERGENCIA"), QString::fromUtf8("Nota Entrada x Físico"));
@@ -187,6 +192,47 @@ TEST_F(ConferenciaNota, TheNfeStateOfANoteIsItsLinkedNfesOrDWithoutOne) {
     adminSql("INSERT INTO velmo_nfe.nota_fiscal (id_nota_fiscal, situacao) VALUES (3920, 'A');"
              "UPDATE velmo_mat.nota_entrada SET id_nota_fiscal = 3920 WHERE sequencial_nota_entrada = 3920");
     EXPECT_EQ(D::retornaSituacaoNfe(kNota), QStringLiteral("A"));
+}
+
+TEST_F(ConferenciaNota, TheProtocolPrintsEachPayableOfTheNoteWithThePayeesBankAndNoneWithoutTitles) {
+    QTemporaryDir pasta;
+    const QString pdf = pasta.filePath(QStringLiteral("protocolo.pdf"));
+    detalhe(3921, [&](D& d) {
+        script.ExpectModal("F_Preview", [&](Form& p) {
+            d.ppProtocolo->SalvarPdf(pdf);
+            p.SetModalResult(mrOk);
+        });
+        d.btnProtocolo->Press();
+        EXPECT_TRUE(script.Done());
+        EXPECT_FALSE(d.Q_Protocolo->Active());
+    });
+    const QString texto = testpdf::textoDoPdf(pdf);
+    for (const char* parte : {"Protocolo de Pagamento", "3921/1", "3921/2", "Primeira parcela", "Segunda parcela", "450,00",
+                              "Distribuidora Serra Azul Ltda", "39.200.001/0001-72", "1 - Banco do Brasil S.A.", "39201", "Vendedor:",
+                              "Marcos Teixeira"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(parte))) << parte << "\n" << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("3921/A"))) << "an advance is no part of the protocol";
+    EXPECT_EQ(texto.count(QStringLiteral("Vencimento:")), 2);
+
+    // Without seller or bank the parts are left out; with only advances there is nothing to print.
+    adminSql("UPDATE velmo_mat.fornecedor SET nome_vendedor = NULL, codigo_banco = 0 WHERE codigo_fornecedor = 3920");
+    detalhe(3921, [&](D& d) {
+        script.ExpectModal("F_Preview", [&](Form& p) {
+            d.ppProtocolo->SalvarPdf(pdf);
+            p.SetModalResult(mrOk);
+        });
+        d.btnProtocolo->Press();
+    });
+    const QString semBanco = testpdf::textoDoPdf(pdf);
+    EXPECT_FALSE(semBanco.contains(QStringLiteral("Vendedor:"))) << semBanco.toStdString();
+    EXPECT_FALSE(semBanco.contains(QString::fromUtf8("Agência:"))) << semBanco.toStdString();
+    EXPECT_TRUE(semBanco.contains(QStringLiteral("3921/2"))) << semBanco.toStdString();
+    adminSql("DELETE FROM velmo_fin.titulo_pagar WHERE id_titulo_pagar IN (3921, 3922)");
+    detalhe(3921, [&](D& d) {
+        script.Expect("MessageDlg", QString::fromUtf8("Não existe Protocolo a ser impresso!"), int(mrOk));
+        d.btnProtocolo->Press();
+        EXPECT_TRUE(script.Done());
+    });
 }
 
 }  // namespace
