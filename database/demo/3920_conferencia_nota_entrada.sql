@@ -4,12 +4,12 @@
 INSERT INTO velmo_mat.material (codigo_material, unidade_medida, codigo_tipo_item_efd, descricao) VALUES
   ('39201', 'KG', '04', 'ALCATRA COMPLETA'),
   ('39202', 'KG', '04', 'MAMINHA DA ALCATRA'),
-  ('39203', 'KG', '04', 'PICANHA')
+  ('39203', 'KG', '04', 'COXAO DURO')
 ON CONFLICT (codigo_material) DO NOTHING;
 INSERT INTO velmo_ven.produto (sequencial_produto, codigo_produto, descricao, unidade_medida, codigo_material) VALUES
   (3921, 3921, 'Alcatra Completa', 'KG', '39201'),
   (3922, 3922, 'Maminha da Alcatra', 'KG', '39202'),
-  (3923, 3923, 'Picanha', 'KG', '39203')
+  (3923, 3923, 'Coxão Duro', 'KG', '39203')
 ON CONFLICT (sequencial_produto) DO NOTHING;
 INSERT INTO velmo_ven.composicao (id_composicao, sequencial_produto, sequencial_produto_filho, quantidade)
 VALUES (3921, 3921, 3922, 1) ON CONFLICT (id_composicao) DO NOTHING;
@@ -36,7 +36,7 @@ INSERT INTO velmo_ven.recepcao_produto (id_recepcao_produto, codigo_empresa, tip
        codigo_fornecedor, numero_romaneio)
 VALUES (3920, 1, 'N', date_trunc('day', velmo.sysdate()) - interval '1 day', 3920, '1', 2501, 3920)
 ON CONFLICT (id_recepcao_produto) DO NOTHING;
--- A box a line: eight of picanha, two of the alcatra's component.
+-- A box a line: eight of coxão duro, two of the alcatra's component.
 INSERT INTO velmo_ven.item_recepcao_produto (id_item_recepcao_produto, id_recepcao_produto, sequencial_produto, peso, quantidade)
 SELECT 39200 + n, 3920, CASE WHEN n <= 8 THEN 3923 ELSE 3922 END, CASE WHEN n <= 8 THEN 10.000 ELSE 12.500 END, 1
   FROM generate_series(1, 10) n
@@ -44,7 +44,7 @@ ON CONFLICT (id_item_recepcao_produto) DO NOTHING;
 
 INSERT INTO velmo_mat.nota_entrada_divergencia (id_nota_entrada_divergencia, sequencial_nota_entrada, tipo, tipo_divergencia,
        descricao, valor_a, valor_b, situacao)
-VALUES (39201, 3920, 'O', 'RF', 'Quantidade recebida menor que a da nota: PICANHA', '10', '8', 'P'),
+VALUES (39201, 3920, 'O', 'RF', 'Quantidade recebida menor que a da nota: COXAO DURO', '10', '8', 'P'),
        (39202, 3920, 'A', 'PR', 'Preço unitário acima do da ordem de compra', '30,00', '29,50', 'P')
 ON CONFLICT (id_nota_entrada_divergencia) DO NOTHING;
 
@@ -54,7 +54,7 @@ INSERT INTO velmo_ven.entidade (id_entidade, codigo_entidade, nome, fantasia, at
 VALUES (3920, 3920, 'Distribuidora Serra Azul Ltda', 'Serra Azul', 1, 'PR') ON CONFLICT (id_entidade) DO NOTHING;
 INSERT INTO velmo_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, nome_fantasia, tipo_pessoa, cgc, codigo_banco,
        codigo_agencia, digito_agencia, conta_corrente_fornecedor, digito_conta_corrente, nome_vendedor)
-VALUES (3920, 3920, 'Distribuidora Serra Azul Ltda', 'Serra Azul', 'J', '39200001000172', 1, '3920', '1', '39201', '7', 'Marcos Teixeira')
+VALUES (3920, 3920, 'Distribuidora Serra Azul Ltda', 'Serra Azul', 'J', '39200001000115', 1, '3920', '1', '39201', '7', 'Marcos Teixeira')
 ON CONFLICT (codigo_fornecedor) DO NOTHING;
 INSERT INTO velmo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie, data_emissao,
        data_entrada, codigo_fornecedor, id_categoria_nota_entrada, situacao, origem, codigo_funcionario, codigo_indice,

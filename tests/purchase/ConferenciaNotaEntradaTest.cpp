@@ -78,7 +78,7 @@ TEST_F(ConferenciaNota, TheNotesDivergencesShowWithTheMandatoryOneInRedAndTheRec
         EXPECT_TRUE(d.grpRecepcaoFisica->isVisibleTo(&d));
         ASSERT_EQ(recepcao.ViewRowCount(), 2);
         EXPECT_EQ(linhas(recepcao, "CODIGO_MATERIAL"), (QStringList{"39201", "39203"}));
-        EXPECT_EQ(recepcao.ViewText(1, "NOME_MATERIAL"), QStringLiteral("39203 - PICANHA"));
+        EXPECT_EQ(recepcao.ViewText(1, "NOME_MATERIAL"), QStringLiteral("39203 - COXAO DURO"));
         EXPECT_EQ(recepcao.ViewText(1, "TOLERANCIA").trimmed(), QStringLiteral("2,00%"));
         ASSERT_TRUE(d.Q_DivergenciaRecepcaoFisica->Locate("CODIGO_MATERIAL", "39203"));
         const auto valor = [&d](const char* campo) { return d.Q_DivergenciaRecepcaoFisica->FieldByName(campo).AsDecimal().toString(); };
@@ -208,7 +208,7 @@ TEST_F(ConferenciaNota, TheProtocolPrintsEachPayableOfTheNoteWithThePayeesBankAn
     });
     const QString texto = testpdf::textoDoPdf(pdf);
     for (const char* parte : {"Protocolo de Pagamento", "3921/1", "3921/2", "Primeira parcela", "Segunda parcela", "450,00",
-                              "Distribuidora Serra Azul Ltda", "39.200.001/0001-72", "1 - Banco do Brasil S.A.", "39201", "Vendedor:",
+                              "Distribuidora Serra Azul Ltda", "39.200.001/0001-15", "1 - Banco do Brasil S.A.", "39201", "Vendedor:",
                               "Marcos Teixeira"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(parte))) << parte << "\n" << texto.toStdString();
     EXPECT_FALSE(texto.contains(QStringLiteral("3921/A"))) << "an advance is no part of the protocol";
