@@ -1238,6 +1238,7 @@ void TF_Nota_Entrada_Detalhe_Novo::montaAbas() {
         };
         BaixarDivergncias1->OnClick = [this](QObject*) { clicaSeHabilitado(b_baixar); };
         ReabrirDivergncias1->OnClick = [this](QObject*) { clicaSeHabilitado(b_reabrir); };
+        ligaConferencia();
     }
     PageControl1->SetActivePage(TabSheetItens);
 
@@ -2560,8 +2561,7 @@ void TF_Nota_Entrada_Detalhe_Novo::VerificaDivergenciaNota() {
     const bool importando = velmo::ImportacaoXMLEmAndamento;
     const auto reabreRecepcao = [this] {
         if (consoleDivergencia() != 1) return;
-        for (platform::db::Query* q : {Q_DivergenciaRecepcaoFisica, Q_DivergenciaRecepcaoFisicaDet})
-            if (temTexto(q)) reabreLista(q);
+        reabreRecepcaoFisica();
     };
     // 7.
     if (ocorrencias > 0) {
@@ -3665,8 +3665,6 @@ void TF_Nota_Entrada_Detalhe_Novo::NumeraNotaPropria() {
     Campo("NOTA_ENTRADA").SetValue(numero);
 }
 
-bool TF_Nota_Entrada_Detalhe_Novo::existemItensCompostos() { return false; }
-void TF_Nota_Entrada_Detalhe_Novo::pgcConferenciaChange(QObject*) {}
 void TF_Nota_Entrada_Detalhe_Novo::controlaBotoesTitulosPagar() {}
 void TF_Nota_Entrada_Detalhe_Novo::edtParcelaExit(QObject*) {}
 void TF_Nota_Entrada_Detalhe_Novo::btnAdicionaOcClick(QObject*) {}

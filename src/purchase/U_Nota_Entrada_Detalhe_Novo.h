@@ -35,6 +35,9 @@ class TClienteServidorEdoc;
 namespace payables {
 class TDialogoAnexo;
 }
+namespace platform::print {
+class Relatorio;
+}
 
 namespace purchase {
 class TF_Nota_Entrada_Frete_Novo;
@@ -220,6 +223,8 @@ public:
     // The physical reception against the note, with its detail level of composed items.
     platform::ui::GroupBox* grpRecepcaoFisica;
     platform::ui::DBGrid *view_RecepcaoFisica, *lvl_RecepcaoFisica2;
+    platform::ui::DBGrid *view_Conferencia, *cxGridDBTableView1, *view_ItensOcorrencias;
+    platform::print::Relatorio* ppProtocolo = nullptr;
     platform::ui::DataSource *DS_DivergenciaRecepcaoFisica, *DS_DivergenciaRecepcaoFisicaDet;
     // The bottom panel.
     platform::ui::Panel *pnBottom, *Panel3, *Panel35;
@@ -455,6 +460,8 @@ public:
     void ExibePlacaVeiculo(bool Exibe);
     // The note has composed items; the page of "Conferência" shown.
     bool existemItensCompostos();
+    // The state of the NF-e linked to the note; "D" when it has none.
+    static QString retornaSituacaoNfe(qint64 nota);
     void pgcConferenciaChange(QObject* sender);
     // The payable buttons by the category's payable rules; the contract instalment edit's exit.
     void controlaBotoesTitulosPagar();
@@ -837,6 +844,11 @@ private:
     void ligaHistoricoEquipamento();
     void ligaInvoices();
     void ligaBoletins();
+    void ligaConferencia();
+    // The reception comparison and its components, read again for the note.
+    void reabreRecepcaoFisica();
+    void criaProtocolo();
+    void btnProtocoloClick(QObject* sender);
     void ligaComissao();
     // The invoice lines' sum, with `linha` (the line being posted) at its typed value.
     rtl::Decimal somaInvoices(platform::db::DataSet* linha = nullptr);

@@ -362,7 +362,7 @@ void TF_Nota_Entrada_Detalhe_Novo::FechaOuReabreNota() {
     }
 
     // Screen refresh.
-    for (platform::db::Query* q : {Q_DivergenciaRecepcaoFisica, Q_DivergenciaRecepcaoFisicaDet}) reabreLista(q);
+    reabreRecepcaoFisica();
     const QString situacao = Campo("SITUACAO").AsString();
     const bool editavel = !(situacao == QLatin1String("F") || situacao == QLatin1String("C") || situacao == QLatin1String("R") ||
                             situacao == QLatin1String("O"));

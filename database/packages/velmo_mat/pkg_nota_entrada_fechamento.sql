@@ -50,9 +50,15 @@ END $$;
 -- weighed: the note's quantity, the received weight, their difference, and 1 in
 -- DIFERENCA_AJUSTE_MANUAL when the difference is beyond the company's weight-loss limit (percent
 -- of the note's quantity), so that only a clerk's adjustment settles it.
-CREATE OR REPLACE FUNCTION velmo_mat.pkg_nota_entrada__ppl_divergencia_nota(sequencial_nota numeric)
+DROP FUNCTION IF EXISTS velmo_mat.pkg_nota_entrada__ppl_divergencia_nota(numeric);
+CREATE FUNCTION velmo_mat.pkg_nota_entrada__ppl_divergencia_nota(sequencial_nota numeric)
 RETURNS TABLE (sequencial_produto numeric, codigo_material varchar, quantidade_nota numeric, peso_recepcao numeric,
-               diferenca numeric, diferenca_ajuste_manual numeric)
+               diferenca numeric, diferenca_ajuste_manual numeric,
+               unidade varchar, tolerancia numeric, qtde_nota numeric, peso_nota numeric, qtde_recepcao numeric,
+               qtde_refaturamento numeric, peso_refaturamento numeric, ajuste_entrada_pc numeric, ajuste_entrada numeric,
+               ajuste_saida_pc numeric, ajuste_saida numeric, quantidade_saida numeric, peso_saida numeric,
+               qtde_nf_complemento numeric, peso_nf_complemento numeric, qtde_nf_devolucao numeric, peso_nf_devolucao numeric,
+               diferenca_qtde numeric, diferenca_peso numeric, desconsiderar varchar)
 LANGUAGE sql STABLE AS $$
   WITH nota AS (
     SELECT n.sequencial_nota_entrada, n.codigo_empresa, n.nota_entrada, n.serie, n.codigo_fornecedor,
@@ -61,20 +67,56 @@ LANGUAGE sql STABLE AS $$
       LEFT JOIN velmo_ven.parametros p ON p.codigo_empresa = n.codigo_empresa
      WHERE n.sequencial_nota_entrada = sequencial_nota),
   itens AS (
-    SELECT pr.sequencial_produto, i.codigo_material, sum(COALESCE(i.quantidade, 0)) AS quantidade
+    SELECT pr.sequencial_produto, i.codigo_material, max(pr.unidade_medida) AS unidade,
+           sum(COALESCE(i.quantidade, 0)) AS quantidade, sum(COALESCE(i.quantidade_caixa, 0)) AS caixas
       FROM nota JOIN velmo_mat.item_entrada i ON i.sequencial_nota_entrada = nota.sequencial_nota_entrada
       JOIN velmo_ven.produto pr ON pr.codigo_material = i.codigo_material
      GROUP BY pr.sequencial_produto, i.codigo_material),
+  -- A line counts its pieces only for a product whose shipped quantity is counted, else as one.
   recebido AS (
-    SELECT ir.sequencial_produto, sum(COALESCE(ir.peso, 0)) AS peso
+    SELECT ir.sequencial_produto, sum(COALESCE(ir.peso, 0)) AS peso,
+           sum(CASE WHEN COALESCE(pr.apuracao_quantidade_expedida, 0) = 0 THEN 1
+                    ELSE COALESCE(NULLIF(ir.quantidade, 0), 1) END) AS quantidade
       FROM nota JOIN velmo_ven.recepcao_produto r
         ON r.codigo_empresa = nota.codigo_empresa AND CAST(r.nota_entrada AS text) = CAST(nota.nota_entrada AS text)
        AND r.serie = nota.serie AND r.codigo_fornecedor IS NOT DISTINCT FROM nota.codigo_fornecedor
       JOIN velmo_ven.item_recepcao_produto ir ON ir.id_recepcao_produto = r.id_recepcao_produto
-     GROUP BY ir.sequencial_produto)
-  SELECT i.sequencial_produto, i.codigo_material, i.quantidade, COALESCE(r.peso, 0), i.quantidade - COALESCE(r.peso, 0),
-         CASE WHEN abs(i.quantidade - COALESCE(r.peso, 0)) > i.quantidade * (SELECT limite FROM nota) / 100 THEN 1 ELSE 0 END
-    FROM itens i LEFT JOIN recebido r ON r.sequencial_produto = i.sequencial_produto
+      LEFT JOIN velmo_ven.produto pr ON pr.sequencial_produto = ir.sequencial_produto
+     GROUP BY ir.sequencial_produto),
+  ajustes AS (
+    SELECT a.codigo_material, sum(a.quantidade) FILTER (WHERE a.operacao = 'E') AS entrada,
+           sum(a.quantidade) FILTER (WHERE a.operacao = 'S') AS saida
+      FROM nota JOIN velmo_mat.conta_corrente_estoque_ajuste a ON a.sequencial_nota_entrada = nota.sequencial_nota_entrada
+     GROUP BY a.codigo_material),
+  -- The closed complement notes of this one, from its own supplier.
+  complementos AS (
+    SELECT ic.codigo_material, sum(COALESCE(ic.quantidade_caixa, 0)) AS caixas, sum(COALESCE(ic.quantidade, 0)) AS peso
+      FROM nota JOIN velmo_mat.nota_entrada c
+        ON c.numero_complemento = nota.nota_entrada AND c.serie_complemento = nota.serie
+       AND c.codigo_fornecedor IS NOT DISTINCT FROM nota.codigo_fornecedor AND c.situacao = 'F'
+       AND c.sequencial_nota_entrada <> nota.sequencial_nota_entrada
+      JOIN velmo_mat.item_entrada ic ON ic.sequencial_nota_entrada = c.sequencial_nota_entrada
+     GROUP BY ic.codigo_material),
+  linhas AS (
+    SELECT i.sequencial_produto, i.codigo_material, i.unidade, i.quantidade, i.caixas,
+           COALESCE(r.peso, 0) AS peso_recepcao, COALESCE(r.quantidade, 0) AS qtde_recepcao,
+           COALESCE(a.entrada, 0) AS ajuste_entrada, COALESCE(a.saida, 0) AS ajuste_saida,
+           COALESCE(c.caixas, 0) AS qtde_complemento, COALESCE(c.peso, 0) AS peso_complemento,
+           upper(COALESCE(i.unidade, '')) = 'KG' AS em_kg
+      FROM itens i LEFT JOIN recebido r ON r.sequencial_produto = i.sequencial_produto
+      LEFT JOIN ajustes a ON a.codigo_material = i.codigo_material
+      LEFT JOIN complementos c ON c.codigo_material = i.codigo_material)
+  SELECT l.sequencial_produto, l.codigo_material, l.quantidade, l.peso_recepcao, l.quantidade - l.peso_recepcao,
+         CASE WHEN abs(l.quantidade - l.peso_recepcao) > l.quantidade * (SELECT limite FROM nota) / 100 THEN 1 ELSE 0 END,
+         l.unidade, (SELECT limite FROM nota), l.caixas, l.quantidade, l.qtde_recepcao, 0, 0,
+         l.ajuste_entrada, CASE WHEN l.em_kg THEN l.ajuste_entrada ELSE 0 END,
+         l.ajuste_saida, CASE WHEN l.em_kg THEN l.ajuste_saida ELSE 0 END, 0, 0,
+         l.qtde_complemento, l.peso_complemento, 0, 0,
+         -- What arrived (less what went into stock, plus what left it) against what was billed.
+         l.qtde_recepcao - l.ajuste_entrada + l.ajuste_saida - (l.caixas + l.qtde_complemento),
+         l.peso_recepcao - CASE WHEN l.em_kg THEN l.ajuste_entrada - l.ajuste_saida ELSE 0 END - (l.quantidade + l.peso_complemento),
+         '0'
+    FROM linhas l
    WHERE EXISTS (SELECT 1 FROM recebido)
-   ORDER BY i.sequencial_produto
+   ORDER BY l.sequencial_produto
 $$;
