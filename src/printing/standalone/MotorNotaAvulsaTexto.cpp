@@ -55,7 +55,7 @@ const char kLinhasCoprenta[] =
 // The stored number prints in either form mode, so the closing only marks the note.
 const char kMarcaCoprenta[] =
     "UPDATE VELMO_MAT.NOTA_SAIDA SET SITUACAO = 'I'"
-    " WHERE SEQUENCIAL_NOTA_SAIDA = :SEQUENCIAL AND COALESCE(SITUACAO, ' ') <> 'I'";
+    " WHERE SEQUENCIAL_NOTA_SAIDA = ANY(CAST(:NOTAS AS numeric[])) AND COALESCE(SITUACAO, ' ') <> 'I'";
 
 constexpr int kLinhasDeRegistro = 12;
 
@@ -230,11 +230,9 @@ void ImpressaoNotaAvulsaCoprenta(QObject*, DotMatrixPrinter*) {
     porta.EnviaBruto(gravado);
 
     platform::db::EmTransacao(db, [&] {
-        for (qint64 n : notas) {
-            platform::db::Sql marca(QString::fromUtf8(kMarcaCoprenta));
-            marca.Bind("SEQUENCIAL", n);
-            marca.Exec();
-        }
+        platform::db::Sql marca(QString::fromUtf8(kMarcaCoprenta));
+        marca.Bind("NOTAS", platform::db::ArrayText(notas));
+        marca.Exec();
     });
 }
 
