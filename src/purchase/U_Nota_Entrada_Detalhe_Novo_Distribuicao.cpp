@@ -123,12 +123,6 @@ void TF_Nota_Entrada_Detalhe_Novo::alturaCusto() {
     GrCusto->setFixedHeight(std::max(115, altura));
 }
 
-int TF_Nota_Entrada_Detalhe_Novo::referenciada() {
-    auto& q = *Q_VerificaNotasReferenciadas;
-    if (!q.Active()) reabreLista(&q);
-    return q.IsEmpty() ? 0 : int(q.FieldByName(QStringLiteral("REFERENCIADA")).AsInteger());
-}
-
 void TF_Nota_Entrada_Detalhe_Novo::Q_Total_CustoAfterOpen(DataSet& d) {
     for (const char* c : {"VALOR_DISTRIBUIDO", "A_DISTRIBUIR"})
         if (auto* f = d.FindField(QString::fromLatin1(c))) f->DisplayFormat = QStringLiteral(",0.00");
