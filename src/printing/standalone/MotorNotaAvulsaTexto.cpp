@@ -14,6 +14,7 @@
 #include "platform/rtl/Format.h"
 #include "printing/ExecucaoDocumentos.h"
 #include "printing/MotorNotaSaida.h"
+#include "printing/standalone/MotorNotaAvulsaTexto_SQL.h"
 #include "printing/standalone/U_ImpressaoNotaAvulsa.h"
 
 namespace printing {
@@ -21,41 +22,6 @@ namespace printing {
 namespace {
 
 namespace texto_coprenta {
-
-const char kNotasCoprenta[] =
-    "SELECT N.SEQUENCIAL_NOTA_SAIDA, N.NOTA_SAIDA, N.DATA_EMISSAO, N.VALOR_TOTAL, N.SITUACAO,"
-    " N.OBSERVACOES_CORPO AS OBSERVACAO_NOTA, C.RAZAO_SOCIAL AS RAZAO_SOCIAL_CLIENTE,"
-    " COALESCE(C.ENDERECO, '') || ' ' || COALESCE(C.NUMERO, '') AS ENDERECO_CLIENTE, C.BAIRRO AS BAIRRO_CLIENTE,"
-    " C.CEP AS CEP_CLIENTE, CI.DESCRICAO AS CIDADE_CLIENTE, C.UF AS UF_CLIENTE, C.CGC AS CGC_CLIENTE,"
-    " C.INSCRICAO_ESTADUAL AS INSCRICAO_ESTADUAL_CLIENTE, C.TIPO_PESSOA,"
-    " COALESCE(VELMO_VEN.CODIGO_NATUREZA(N.SEQUENCIAL_NOTA_SAIDA), (SELECT CAST(CAST(MIN(I.CODIGO_NATUREZA_OPERACAO) AS bigint)"
-    " AS varchar) FROM VELMO_MAT.ITEM_NOTA_SERVICO I WHERE I.SEQUENCIAL_NOTA_SAIDA = N.SEQUENCIAL_NOTA_SAIDA))"
-    " AS CODIGO_NATUREZA_OPERACAO"
-    " FROM VELMO_MAT.NOTA_SAIDA N"
-    " JOIN VELMO_FIN.CLIENTE C ON C.CODIGO_CLIENTE = N.CODIGO_CLIENTE"
-    " LEFT JOIN VELMO_FIN.CIDADE CI ON CI.ID_CIDADE = C.CODIGO_CIDADE"
-    " WHERE N.SEQUENCIAL_NOTA_SAIDA IN (SELECT NUMERO FROM VELMO.CLAUSULA_IN WHERE CHAVE = 0) AND N.ORIGEM = 'M'"
-    " ORDER BY N.SEQUENCIAL_NOTA_SAIDA";
-
-// Items, then discounts, then the titles grouped by due date and value.
-const char kLinhasCoprenta[] =
-    "SELECT 'I' AS TIPO, 1 AS PARTE, SEQUENCIAL_ITEM_NOTA_SERVICO AS ORDEM, DESCRICAO, QUANTIDADE, VALOR_UNITARIO, VALOR_TOTAL"
-    " FROM VELMO_MAT.ITEM_NOTA_SERVICO WHERE SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA"
-    " UNION ALL"
-    " SELECT 'D', 2, ID_NOTA_SAIDA_DESCONTO, CASE TIPO WHEN 'PR' THEN 'DESCONTO PROMOCIONAL'"
-    " WHEN 'ES' THEN '(#) DESCONTO ESPECIAL' WHEN 'CO' THEN 'DESCONTO CONCEDIDO' WHEN 'TR' THEN 'DESCONTO PROMOCIONAL **'"
-    " ELSE '' END, 0, PERCENTUAL, VALOR"
-    " FROM VELMO_MAT.NOTA_SAIDA_DESCONTO WHERE SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA"
-    " UNION ALL"
-    " SELECT 'T', 3, EXTRACT(EPOCH FROM DATA_VENCIMENTO), COALESCE(TO_CHAR(DATA_VENCIMENTO, 'DD/MM/YYYY'), 'C/APRES'), 0,"
-    " COALESCE(VALOR, 0), 0"
-    " FROM VELMO_FIN.TITULO_RECEBER WHERE SEQUENCIAL_NOTA_SAIDA = :SEQ_NOTA GROUP BY DATA_VENCIMENTO, VALOR"
-    " ORDER BY 2, 3 NULLS LAST, 7";
-
-// The stored number prints in either form mode, so the closing only marks the note.
-const char kMarcaCoprenta[] =
-    "UPDATE VELMO_MAT.NOTA_SAIDA SET SITUACAO = 'I'"
-    " WHERE SEQUENCIAL_NOTA_SAIDA = ANY(CAST(:NOTAS AS numeric[])) AND COALESCE(SITUACAO, ' ') <> 'I'";
 
 constexpr int kLinhasDeRegistro = 12;
 
@@ -174,7 +140,7 @@ coprenta::Nota leNota(platform::db::Query& q) {
                    col("INSCRICAO_ESTADUAL_CLIENTE")};
     n.observacao = col("OBSERVACAO_NOTA");
     n.total = q.FieldByName(QStringLiteral("VALOR_TOTAL")).AsDecimal();
-    platform::db::Sql linhas(QString::fromUtf8(kLinhasCoprenta));
+    platform::db::Sql linhas(QString::fromUtf8(Linhas_Coprenta_SQL));
     linhas.Bind("SEQ_NOTA", q.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsInteger());
     auto& r = linhas.Open();
     for (; !r.Eof(); r.Next()) {
@@ -202,7 +168,7 @@ void ImpressaoNotaAvulsaCoprenta(QObject*, DotMatrixPrinter*) {
     QString texto;
     std::vector<qint64> notas;
     {
-        platform::db::Sql q(QString::fromUtf8(kNotasCoprenta));
+        platform::db::Sql q(QString::fromUtf8(Notas_Coprenta_SQL));
         auto& r = q.Open();
         for (; !r.Eof(); r.Next()) {
             texto += coprenta::TextoNota(leNota(r));
@@ -230,7 +196,7 @@ void ImpressaoNotaAvulsaCoprenta(QObject*, DotMatrixPrinter*) {
     porta.EnviaBruto(gravado);
 
     platform::db::EmTransacao(db, [&] {
-        platform::db::Sql marca(QString::fromUtf8(kMarcaCoprenta));
+        platform::db::Sql marca(QString::fromUtf8(Marca_Coprenta_SQL));
         marca.Bind("NOTAS", platform::db::ArrayText(notas));
         marca.Exec();
     });
