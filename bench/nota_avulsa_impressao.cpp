@@ -10,9 +10,15 @@
 // statements through libpq plus the same pages). Sorvents also prints one note of 500 lines (17
 // sheets) beside the same sheets written without queries.
 // Works on a clone of the test cluster's template (scripts/test builds it) or on VELMO_BENCH_DSN.
+// Coprenta's notes go as a raw text file to the printer port: milliseconds and statements per note
+// beside the run's statements through libpq and the same bytes written.
 // For reference: the form's original sends 6 statements per note.
 #include "Aplicacao.h"
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include "ImpressaoDocumentosBench.h"
 #include "printing/standalone/MotorNotaAvulsa.h"
@@ -109,6 +115,73 @@ struct Inscricoes {
     }
 };
 
+// Coprenta on notes 2001 on (20 items and 2 titles: three pages each), 10 and then 1,000; the
+// ratio at 1,000 in `razao`.
+int medeCoprenta(bench::PalcoImpressao& palco, double& razao) {
+    using Clock = std::chrono::steady_clock;
+    QTemporaryDir pasta;
+    const QString prn = pasta.filePath(QStringLiteral("prn.txt")), nuArquivo = pasta.filePath(QStringLiteral("nu.txt"));
+    QSettings().setValue(QStringLiteral("Impressao/Destinos/PRN"), prn);
+    const std::string desfaz = "UPDATE velmo_mat.nota_saida SET situacao = 'G'";
+    bench::mustRun(palco.conn,
+                   "UPDATE velmo_fin.titulo_receber t SET sequencial_nota_saida = r.sequencial_nota_saida"
+                   " FROM velmo_fin.relacionamento_titulo_receber r WHERE r.sequencial_titulo_receber = t.sequencial_titulo_receber",
+                   kQuem);
+    const std::string dsn = std::string("host=") + PQhost(palco.conn) + " port=" + PQport(palco.conn) + " user=" +
+                            PQuser(palco.conn) + " dbname=" + PQdb(palco.conn);
+    PGconn* nua = bench::connect(dsn, kQuem);
+    bench::Reenvio reenvio(nua, bench::Reenvio::ComoEnviado, kQuem);
+    reenvio.naSessaoDe(palco.db);
+    int primeira = 2001;
+    for (int quantidade : {10, 1000}) {
+        velmo::LimpaClausulaIn(0);
+        QList<long long> chaves;
+        for (int n = primeira; n < primeira + quantidade; ++n) chaves << n;
+        velmo::InsereClausulaInNumeros(0, chaves);
+        QFile::remove(prn);
+        std::vector<platform::db::SentStatement> enviados;
+        const long long antes = palco.db.log().count();
+        double ms = 0;
+        {
+            bench::GravaEnviadas grava(palco.db, enviados);
+            QObject dono;
+            const auto t0 = Clock::now();
+            printing::ImpressaoNotaAvulsaCoprenta(&dono, nullptr);
+            ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+        }
+        const long long comandos = palco.db.log().count() - antes;
+        QFile f(prn);
+        const QByteArray enviado = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        if (enviado.count("\x1b" "0\r\n") != 3 * quantidade) {
+            std::fprintf(stderr, "%s: coprenta: %lld pages for %d notes\n", kQuem, (long long)enviado.count("\x1b" "0\r\n"), quantidade);
+            return 2;
+        }
+        bench::mustRun(nua,
+                       desfaz + ";DELETE FROM velmo.clausula_in WHERE chave = 0;"
+                                "INSERT INTO velmo.clausula_in (chave, numero) SELECT 0, g FROM generate_series(" +
+                           std::to_string(primeira) + ", " + std::to_string(primeira + quantidade - 1) + ") g",
+                       kQuem);
+        std::string texto;
+        const auto t0 = Clock::now();
+        reenvio.envia(enviados, texto);
+        QFile nu(nuArquivo);
+        const bool gravou = nu.open(QIODevice::WriteOnly) && nu.write(enviado) == enviado.size() && nu.flush();
+        nu.close();
+        const double msNu = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+        if (!gravou || QFileInfo(nuArquivo).size() != enviado.size()) return 2;
+        std::printf("coprenta: %4d notas: %.1f ms (%.3f ms cada), %.2f comandos cada, %lld bytes enviados = %lld gravados;"
+                    " os comandos pela libpq e os mesmos bytes gravados %.3f ms cada\n",
+                    quantidade, ms, ms / quantidade, double(comandos) / quantidade, (long long)enviado.size(),
+                    (long long)QFileInfo(nuArquivo).size(), msNu / quantidade);
+        if (quantidade == 1000) razao = msNu > 0 ? ms / msNu : 0;
+        primeira += quantidade;
+    }
+    bench::mustRun(nua, desfaz, kQuem);
+    reenvio.solta();
+    PQfinish(nua);
+    return 0;
+}
+
 // The Dastrova run through the engine, to read its lock holds.
 std::vector<double> gBloqueios;
 void dastrova(QObject* dono, platform::print::DotMatrixPrinter* imp) {
@@ -170,7 +243,9 @@ int main(int argc, char** argv) {
     bench::EntradaDocumentos formaDastrova{.nome = "dastrova", .rotina = &dastrova, .primeiraChave = 2001, .semPergunta = true,
                                            .paginasPorDocumento = 2};
     formaDastrova.bloqueios = [] { return gBloqueios; };
-    return bench::medeDocumentos(palco, kQuem, "notas",
+    double razaoCoprenta = 0;
+    if (const int rc = medeCoprenta(palco, razaoCoprenta)) return rc;
+    const std::vector<bench::EntradaDocumentos> entradas =
                                  {{"drelvan", &printing::ImpressaoNotaAvulsaDromeskDrelvan, 1},
                                   {"dromesk", &printing::ImpressaoNotaAvulsaDromesk, 2001},
                                   {"dromesk_continuo", &printing::ImpressaoNotaAvulsaDromeskContinuo, 2001},
@@ -203,9 +278,24 @@ int main(int argc, char** argv) {
                                   // 20 lines on one sheet; the amount in words and the instalments.
                                   {"sorvents", &printing::ImpressaoNotaAvulsaSorventsTulvesa, 2001},
                                   // No dialog and no set-up; 20 rows take two sheets (14 and 6).
-                                  formaDastrova},
+                                  formaDastrova};
+    std::vector<std::pair<bench::MedidaDocumentos, bench::MedidaDocumentos>> medidas;
+    if (const int rc = bench::medeDocumentos(palco, kQuem, "notas", entradas,
                                  "UPDATE velmo_mat.nota_saida SET situacao = 'G', nota_saida = 900000 + sequencial_nota_saida;"
                                  "UPDATE velmo_fin.titulo_receber SET numero_titulo = 'X-' || (sequencial_titulo_receber % 10);"
                                  "DELETE FROM velmo_mat.nota_saida_sequencia;"
-                                 "INSERT INTO velmo_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) VALUES (1, 100000), (4, 100000)");
+                                 "INSERT INTO velmo_mat.nota_saida_sequencia (codigo_empresa, sequencia_nota) VALUES (1, 100000), (4, 100000)",
+                                 &medidas))
+        return rc;
+    double razao = razaoCoprenta;
+    std::string pior = "coprenta";
+    for (std::size_t i = 0; i < medidas.size() && i < entradas.size(); ++i) {
+        const bench::MedidaDocumentos& m = medidas[i].second;
+        const double r = m.msNu > 0 ? m.ms / m.msNu : 0;
+        if (r > razao) razao = r, pior = entradas[i].nome;
+    }
+    std::printf("ratio %.2f (ours/bare: the same statements through libpq and the same pages or bytes written, ms per document, "
+                "1,000 notas of 20 items, worst entry %s)\n",
+                razao, pior.c_str());
+    return 0;
 }

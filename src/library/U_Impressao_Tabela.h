@@ -68,7 +68,7 @@
     /* Stand-alone invoices */ \
     X(ex_ImpressaoNotaAvulsaQuelmar, B, NotaAvulsa, printing::ImpressaoNotaAvulsaQuelmar) \
     X(ex_impressao_nota_avulsa_yorvel, B, NotaAvulsa, printing::ImpressaoNotaAvulsaYorvel) \
-    N(ex_impressao_nota_avulsa_coprenta, B, NotaAvulsa) \
+    X(ex_impressao_nota_avulsa_coprenta, B, NotaAvulsa, printing::ImpressaoNotaAvulsaCoprenta) \
     X(ex_impressao_nota_avulsa_nurvesta, B, NotaAvulsa, printing::ImpressaoNotaAvulsaNurvesta) \
     X(ex_impressao_nota_avulsa_nurvestanorte, B, NotaAvulsa, printing::ImpressaoNotaAvulsaNurvestaNorte) \
     X(ex_ImpressaoNotaAvulsaSorventsTulvesa, B, NotaAvulsa, printing::ImpressaoNotaAvulsaSorventsTulvesa) \

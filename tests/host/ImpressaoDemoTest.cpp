@@ -199,7 +199,10 @@ TEST(ImpressaoDemo, CadaRotinaConstruidaImprimeOuRecusaComMensagemPeloHost) {
         if (rc == 0) {
             // A routine that ran to its end sent the note's page to the printer or the file chosen.
             EXPECT_TRUE(saiu) << "ended without a page and without a message";
-            const QString pagina = recebido(saidas, porArquivo) + (QFileInfo::exists(pdf) ? testpdf::textoDoPdf(pdf) : QString());
+            QString pagina = (recebido(saidas, porArquivo) + (QFileInfo::exists(pdf) ? testpdf::textoDoPdf(pdf) : QString()))
+                                 .normalized(QString::NormalizationForm_D);
+            // A text form in the printer's code page keeps the accents the page grid drops.
+            pagina.remove(QRegularExpression(QStringLiteral("\\p{Mn}")));
             const QString deQuem = porDevolucao ? clienteDevolucao : porAvulsa ? clienteAvulsa : cliente;
             EXPECT_TRUE(!saiu || pagina.contains(deQuem, Qt::CaseInsensitive))
                 << "the page does not name the note's customer " << deQuem.toStdString() << ":\n" << pagina.left(2000).toStdString();
