@@ -36,6 +36,8 @@ public:
     void Executa();
     // Prints only these notes of the selection (still read under key 0), in a job of its own.
     void ExecutaSo(const std::vector<qint64>& sequenciais);
+    // How long each number drawn by the last run was held under the form lock, in ms.
+    const std::vector<double>& TemposBloqueioMs() const { return temposBloqueio_; }
 
 private:
     struct Estado;
@@ -65,6 +67,7 @@ private:
     platform::db::Database* db_;
     std::unique_ptr<Estado> e_;
     bool confirmado_ = false;  // the call's print dialog was answered already
+    std::vector<double> temposBloqueio_;
 };
 
 }  // namespace printing

@@ -55,6 +55,15 @@ void ImpressaoNotaAvulsaNurvesta(QObject* dono, DotMatrixPrinter* impressora) {
 void ImpressaoNotaAvulsaNurvestaNorte(QObject* dono, DotMatrixPrinter* impressora) {
     executaAvulsa(dono, impressora, LayoutNotaAvulsaNurvestaNorte());
 }
+void ImpressaoNotaAvulsaSorventsTulvesa(QObject* dono, DotMatrixPrinter* impressora) {
+    executaAvulsa(dono, impressora, LayoutNotaAvulsaSorventsTulvesa());
+}
+void ImpressaoNotaAvulsaDastrova(QObject* dono, DotMatrixPrinter* impressora) {
+    executaAvulsa(dono, impressora, LayoutNotaAvulsaDastrova());
+}
+void ImpressaoNotaAvulsaDastrovaNovo(QObject* dono, DotMatrixPrinter* impressora) {
+    executaAvulsa(dono, impressora, LayoutNotaAvulsaDastrovaNovo());
+}
 void ImpressaoNotaAvulsaQuelmar(QObject* dono, DotMatrixPrinter* impressora) { executaAvulsa(dono, impressora, LayoutAvulsaQuelmar()); }
 
 }  // namespace printing
