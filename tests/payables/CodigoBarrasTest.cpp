@@ -216,7 +216,7 @@ TEST_F(CodigoBarras, TheGridShowsTheColumnsBoundAndWritesBackOnlyWhatTheClerkCha
         EXPECT_EQ(valor(t, "VALOR_DOCUMENTO"), "1000");
         t.B_Grava->Press();
     });
-    lista->Detalhe->PageControl1->setCurrentWidget(lista->Detalhe->TabSheet4);  // the clerk opens the tab
+    ASSERT_TRUE(testes::clicaAba(lista->Detalhe->TabSheet4));  // the clerk opens the tab
     lista->Detalhe->SpeedButton2->Press();
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(valorSql("SELECT concat_ws('|', valor_documento, nosso_numero, COALESCE(carteira, 'NULL')) FROM "
@@ -428,8 +428,7 @@ TEST_F(CodigoBarras, PayeeCodesAreRefusedWithTheirTextAndTheSoundOnesPost) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         adminSql("UPDATE velmo_fin.titulo_pagar_modalidade SET valor_documento = NULL WHERE id_titulo_pagar_modalidade = 99691");
-        lista->Detalhe->AbreModalidades();
-        ASSERT_TRUE(lista->Detalhe->Q_Titulo_Modalidade->Locate(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"), 99691));
+        ASSERT_TRUE(escolheLinha(99691));
         script.ExpectModal("F_Titulo_Pagar_Detalhe_Modalidade", [&c, this](Form& f) {
             auto& t = static_cast<Tela&>(f);
             t.Componente<RadioGroup>(QStringLiteral("rgTipoLayoutBB"))->Choose(c.leiaute);
@@ -457,7 +456,7 @@ TEST_F(CodigoBarras, PayeeCodesAreRefusedWithTheirTextAndTheSoundOnesPost) {
             EXPECT_TRUE(script.Done());
             t.B_Grava->Press();
         });
-        lista->Detalhe->PageControl1->setCurrentWidget(lista->Detalhe->TabSheet4);  // the clerk opens the tab
+        ASSERT_TRUE(testes::clicaAba(lista->Detalhe->TabSheet4));  // the clerk opens the tab
         lista->Detalhe->SpeedButton2->Press();
         EXPECT_TRUE(script.Done());
         EXPECT_EQ(valorSql("SELECT COALESCE(CAST(valor_documento AS text), 'nada') FROM velmo_fin.titulo_pagar_modalidade "

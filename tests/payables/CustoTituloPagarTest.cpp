@@ -188,6 +188,7 @@ TEST_F(CustoTituloPagar, UnifiedChartAccountFillsClearsOrLocksTheCostObject) {
     adminSql(linha(99621, 14, "9912", "50.00"));
     abreTitulo();
     abreLinha(99621, [this](Tela& t) {
+        // Typed, the field's own exit refuses it first; the save's check is its last guard.
         t.MainTable->FieldByName("CODIGO_OBJETO_CUSTO").SetValue(9911);
         // The clerk's objects are checked against the account first.
         script.Expect("MessageDlg",
@@ -203,7 +204,8 @@ TEST_F(CustoTituloPagar, UnifiedChartAccountFillsClearsOrLocksTheCostObject) {
     adminSql(linha(99631, 14, "9912", "50.00", "'A'"));
     abreTitulo();
     abreLinha(99631, [](Tela& t) {
-        t.verifica_conta_contabil(14);
+        // Opened for a change, so the opening's account check has run after the lock.
+        EXPECT_EQ(t.MainTable->State(), platform::db::DataSetState::Edit);
         for (QWidget* w : std::initializer_list<QWidget*>{t.DBEdit3, t.DBEdit2, t.b_empenho, t.b_objeto})
             EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
     });

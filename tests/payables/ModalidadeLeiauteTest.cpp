@@ -283,8 +283,7 @@ TEST_F(ModalidadeLeiaute, TheReturnOfGoodsSaveLeavesTheLineInEditWhenItFails) {
     abreTitulo(99601);
     lista->utiliza_devolucao = 1;
     auto* d = lista->Detalhe;
-    d->AbreModalidades();
-    ASSERT_TRUE(d->Q_Titulo_Modalidade->Locate(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"), 99681));
+    ASSERT_TRUE(escolheLinha(99681));
     bool emEdicao = false, fechou = false;
     script.ExpectModal("F_Titulo_Pagar_Detalhe_Modalidade", [&](Form& f) {
         auto& t = static_cast<Tela&>(f);
@@ -297,7 +296,7 @@ TEST_F(ModalidadeLeiaute, TheReturnOfGoodsSaveLeavesTheLineInEditWhenItFails) {
         t.B_Grava->Press();
         fechou = !t.isVisible();
     });
-    d->PageControl1->setCurrentWidget(d->TabSheet4);  // the clerk opens the tab
+    ASSERT_TRUE(testes::clicaAba(d->TabSheet4));  // the clerk opens the tab
     d->SpeedButton2->Press();
     EXPECT_TRUE(emEdicao);
     EXPECT_TRUE(fechou);

@@ -111,7 +111,7 @@ TEST_F(ModalidadePagamento, SuppliersAccountFillsANewLineColumnByColumnAndAnEmpt
     // The supplier registry loses its branch digit once the title is open: that lookup fails, the
     // others fill.
     abreTitulo(99601);
-    lista->Detalhe->PageControl1->setCurrentWidget(lista->Detalhe->TabSheet4);  // the clerk opens the tab
+    ASSERT_TRUE(testes::clicaAba(lista->Detalhe->TabSheet4));  // the clerk opens the tab
     adminSql("ALTER TABLE velmo_mat.fornecedor RENAME COLUMN digito_agencia TO digito_agencia_antigo");
     novaLinha([this](Tela& t) {
         adminSql("ALTER TABLE velmo_mat.fornecedor RENAME COLUMN digito_agencia_antigo TO digito_agencia");
@@ -371,7 +371,7 @@ TEST_F(ModalidadePagamento, EveryChoiceOfEveryPageStoresItsCodeAndTheLinePostsTh
         t.B_Grava->Press();
         gravou = true;
     });
-    lista->Detalhe->PageControl1->setCurrentWidget(lista->Detalhe->TabSheet4);  // the clerk opens the tab
+    ASSERT_TRUE(testes::clicaAba(lista->Detalhe->TabSheet4));  // the clerk opens the tab
     lista->Detalhe->SpeedButton2->Press();
     ASSERT_TRUE(gravou);
     std::string sql = "SELECT concat_ws('|'";
@@ -502,7 +502,7 @@ TEST_F(ModalidadePagamento, ALineIsStoredOnlyWithAnAmountTheTitleStillOwes) {
             EXPECT_EQ(linhas(), "antiga=850.00");
         }
     });
-    lista->Detalhe->PageControl1->setCurrentWidget(lista->Detalhe->TabSheet4);  // the clerk opens the tab
+    ASSERT_TRUE(testes::clicaAba(lista->Detalhe->TabSheet4));  // the clerk opens the tab
     lista->Detalhe->SpeedButton1->Press();
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(linhas(), "nova=150.00 antiga=850.00");
@@ -523,14 +523,13 @@ TEST_F(ModalidadePagamento, ALineLeftAsItOpenedIsNotAskedAboutEvenWhenItsOpening
     // favoured party, which is no change of the clerk's.
     adminSql(linha(99641, 99601, 341, "01", "100.00"));
     abreTitulo(99601);
-    lista->Detalhe->AbreModalidades();
-    ASSERT_TRUE(lista->Detalhe->Q_Titulo_Modalidade->Locate(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"), 99641));
+    ASSERT_TRUE(escolheLinha(99641));
     script.ExpectModal("F_Titulo_Pagar_Detalhe_Modalidade", [](Form& f) {
         auto& t = static_cast<Tela&>(f);
         EXPECT_FALSE(valor(t, "RAZAO_SOCIAL_PAGADOR").isEmpty());
         t.B_Sair->Press();
     });
-    lista->Detalhe->PageControl1->setCurrentWidget(lista->Detalhe->TabSheet4);  // the clerk opens the tab
+    ASSERT_TRUE(testes::clicaAba(lista->Detalhe->TabSheet4));  // the clerk opens the tab
     lista->Detalhe->SpeedButton2->Press();
     EXPECT_TRUE(script.Done());
     // A typed change is asked about; "Não" leaves the stored line as it was.
@@ -542,7 +541,7 @@ TEST_F(ModalidadePagamento, ALineLeftAsItOpenedIsNotAskedAboutEvenWhenItsOpening
         script.Expect("MessageDlg", QStringLiteral("Dados alterados. Deseja gravar o registro?"), int(mrNo));
         t.B_Sair->Press();
     });
-    lista->Detalhe->PageControl1->setCurrentWidget(lista->Detalhe->TabSheet4);  // the clerk opens the tab
+    ASSERT_TRUE(testes::clicaAba(lista->Detalhe->TabSheet4));  // the clerk opens the tab
     lista->Detalhe->SpeedButton2->Press();
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(valorSql("SELECT valor || '|' || COALESCE(razao_social_pagador, 'nulo') FROM velmo_fin.titulo_pagar_modalidade "
@@ -592,7 +591,7 @@ TEST_F(ModalidadePagamento, TheTabShowsWhatTheLinesStillHaveToCoverAndLookingSto
         else if (*c.prepara)
             adminSql(c.prepara);
         altera([&](payables::TF_Titulo_Pagar_Detalhe& d) {
-            d.PageControl1->setCurrentWidget(d.TabSheet4);  // the clerk opens the tab
+            ASSERT_TRUE(testes::clicaAba(d.TabSheet4));  // the clerk opens the tab
             EXPECT_EQ(d.DBEdit_ValorCarteira->text(), QString::fromUtf8(c.mostra));
             EXPECT_EQ(d.SpeedButton1->isEnabled(), c.adiciona);
             EXPECT_EQ(d.btnFavorecido->isEnabled(), c.semLinhas);
@@ -607,8 +606,8 @@ TEST_F(ModalidadePagamento, TheTabShowsWhatTheLinesStillHaveToCoverAndLookingSto
     // The clerk's own save stores the figure with the title.
     adminSql("UPDATE velmo_fin.titulo_pagar SET data_baixa = NULL, valor_carteira = NULL WHERE id_titulo_pagar = 99601");
     altera([&](payables::TF_Titulo_Pagar_Detalhe& d) {
-        d.PageControl1->setCurrentWidget(d.TabSheet4);
-        d.PageControl1->setCurrentWidget(d.TabSheet1);
+        ASSERT_TRUE(testes::clicaAba(d.TabSheet4));
+        ASSERT_TRUE(testes::clicaAba(d.TabSheet1));
         d.SetActiveControl(d.DBEdit_Observacao);
         d.DBEdit_Observacao->TypeText(QStringLiteral("carteira"));
         d.B_Grava->Press();
@@ -716,7 +715,7 @@ TEST_F(ModalidadePagamento, TheFavouredPartyIsOneTheSuppliersAccountsNameAndFill
         lista->Show();
         script.ExpectModal("F_Titulo_Pagar_Detalhe", [&](Form& f) {
             auto& d = static_cast<payables::TF_Titulo_Pagar_Detalhe&>(f);
-            d.PageControl1->setCurrentWidget(d.tbFavorecido);
+            ASSERT_TRUE(testes::clicaAba(d.tbFavorecido));
             ASSERT_TRUE(d.SetActiveControl(d.DBEdit_Favorecido));
             d.DBEdit_Favorecido->TypeText(QStringLiteral("99602"));
             if (!c.razao) {
@@ -753,7 +752,7 @@ TEST_F(ModalidadePagamento, TheFavouredPartyIsOneTheSuppliersAccountsNameAndFill
 TEST_F(ModalidadePagamento, EveryDemoLineOfTheTitleOpensWholeAndLeavesUnasked) {
     abreTitulo(99511);
     auto* d = lista->Detalhe;
-    d->AbreModalidades();
+    ASSERT_TRUE(testes::clicaAba(d->TabSheet4));
     ASSERT_GE(d->Q_Titulo_Modalidade->RecordCount(), 10);
     // The list shows each line's paying bank and form of payment whole.
     auto& grade = *d->DBGrid_Modalidade;
@@ -769,9 +768,9 @@ TEST_F(ModalidadePagamento, EveryDemoLineOfTheTitleOpensWholeAndLeavesUnasked) {
         ids.push_back(d->Q_Titulo_Modalidade->FieldByName(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE")).AsInteger());
     for (const qint64 id : ids) {
         SCOPED_TRACE(id);
-        ASSERT_TRUE(d->Q_Titulo_Modalidade->Locate(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"), id));
+        ASSERT_TRUE(testes::clicaLinhaCom(d->DBGrid_Modalidade, *d->Q_Titulo_Modalidade, QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"), id));
         script.ExpectModal("F_Titulo_Pagar_Detalhe_Modalidade", [](Form& f) { static_cast<Tela&>(f).B_Sair->Press(); });
-        d->PageControl1->setCurrentWidget(d->TabSheet4);  // the clerk opens the tab
+        ASSERT_TRUE(testes::clicaAba(d->TabSheet4));  // the clerk opens the tab
         d->SpeedButton2->Press();
         EXPECT_TRUE(script.Done());
     }

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "billing/FaturamentoTeste.h"
+#include "fixtures/Aba.h"
+#include "fixtures/Grade.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "platform/ui/Controls.h"
@@ -74,15 +76,20 @@ protected:
     // The line opened with its change button; `ver` looks at the screen while it shows.
     void abreLinha(long long id, const std::function<void(Tela&)>& ver) {
         auto* d = lista->Detalhe;
-        d->AbreModalidades();
-        ASSERT_TRUE(d->Q_Titulo_Modalidade->Locate(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"), id)) << id;
+        ASSERT_TRUE(escolheLinha(id)) << id;
         script.ExpectModal("F_Titulo_Pagar_Detalhe_Modalidade", [ver](Form& f) { fecha(f, ver); });
-        d->PageControl1->setCurrentWidget(d->TabSheet4);  // the clerk opens the tab
         d->SpeedButton2->Press();
+    }
+    // The tab opened afresh (it reads the lines again) and the line clicked in its list.
+    bool escolheLinha(long long id) {
+        auto* d = lista->Detalhe;
+        if (d->PageControl1->currentWidget() == d->TabSheet4 && !testes::clicaAba(d->TabSheet1)) return false;
+        return testes::clicaAba(d->TabSheet4) &&
+               testes::clicaLinhaCom(d->DBGrid_Modalidade, *d->Q_Titulo_Modalidade, QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"), id);
     }
     void novaLinha(const std::function<void(Tela&)>& ver) {
         script.ExpectModal("F_Titulo_Pagar_Detalhe_Modalidade", [ver](Form& f) { fecha(f, ver); });
-        lista->Detalhe->PageControl1->setCurrentWidget(lista->Detalhe->TabSheet4);  // the clerk opens the tab
+        ASSERT_TRUE(testes::clicaAba(lista->Detalhe->TabSheet4));  // the clerk opens the tab
         lista->Detalhe->SpeedButton1->Press();
     }
     // Looked at, then left without saving.

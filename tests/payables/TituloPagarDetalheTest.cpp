@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "billing/FaturamentoTeste.h"
+#include "fixtures/Aba.h"
 #include "fixtures/LayoutCheck.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "platform/db/Sql.h"
@@ -227,7 +228,7 @@ TEST_F(TituloPagarDetalhe, TheFavouredPartysDocumentShowsUnderTheConfiguredMaskO
         abre(25503);
         script.ExpectModal("F_Titulo_Pagar_Detalhe", [&](Form& tela) {
             auto& d = static_cast<TF_Titulo_Pagar_Detalhe&>(tela);
-            d.PageControl1->setCurrentWidget(d.tbFavorecido);
+            ASSERT_TRUE(testes::clicaAba(d.tbFavorecido));
             EXPECT_EQ(d.lbDocumentoFavorecido->Caption(), QLatin1String(c.rotulo));
             EXPECT_EQ(d.DBEdit_CgcFavorecido->displayText(), QLatin1String(c.mostrado));
             EXPECT_EQ(d.DBEdit_RazaoFavorecido->text(), QStringLiteral("Frio Sul Armazéns Ltda"));
@@ -387,7 +388,7 @@ TEST_F(TituloPagarDetalhe, ViewingANationalCurrencyTitleAsksNothingAndWritesNoth
         auto& d = static_cast<TF_Titulo_Pagar_Detalhe&>(tela);
         EXPECT_FALSE(d.AtivaOuDesativa);
         EXPECT_FALSE(d.MainTable->Editing());
-        d.PageControl1->setCurrentWidget(d.TabSheet3);  // the clerk looks at the payments
+        ASSERT_TRUE(testes::clicaAba(d.TabSheet3));  // the clerk looks at the payments
         d.B_Sair->Press();
     });
     lista->B_Altera->Press();
@@ -421,7 +422,7 @@ TEST_F(TituloPagarDetalhe, AnAdvanceShowsItsBalanceAndTheTitlesItPaid) {
         abre(26803);
         script.ExpectModal("F_Titulo_Pagar_Detalhe", [&](Form& tela) {
             auto& d = static_cast<TF_Titulo_Pagar_Detalhe&>(tela);
-            d.PageControl1->setCurrentWidget(d.TabSheet6);
+            ASSERT_TRUE(testes::clicaAba(d.TabSheet6));
             EXPECT_TRUE(d.p_Total->isVisible());
             EXPECT_EQ(d.DBText_ValorAdiantamento->Caption(), QLatin1String(*c.saldo ? "500,00" : ""));
             EXPECT_EQ(d.DBText_Compensado->Caption(), QLatin1String(c.compensado));
@@ -441,7 +442,7 @@ TEST_F(TituloPagarDetalhe, AnAdvanceShowsItsBalanceAndTheTitlesItPaid) {
         auto& d = static_cast<TF_Titulo_Pagar_Detalhe&>(tela);
         EXPECT_FALSE(d.p_Total->isVisibleTo(&d));
         ASSERT_TRUE(d.tabTitulosAdiantamento->TabVisible());
-        d.PageControl1->setCurrentWidget(d.tabTitulosAdiantamento);
+        ASSERT_TRUE(testes::clicaAba(d.tabTitulosAdiantamento));
         EXPECT_EQ(d.Q_TitulosAdiantamento->FieldByName(QStringLiteral("NUMERO_TITULO")).AsString(), QStringLiteral("OR-2683"));
         EXPECT_EQ(d.DBText_TotalPago->Caption(), QStringLiteral("120,00"));
         EXPECT_TRUE(layout::Ok(d));
@@ -461,7 +462,7 @@ TEST_F(TituloPagarDetalhe, AForeignTitleShowsItsRateAndANationalOneHidesIt) {
         if (titulo == 26809) script.Expect("MessageDlg", "ATENÇÃO: Já foi efetuado um pedido de cheque para este título !", int(mrOk));
         script.ExpectModal("F_Titulo_Pagar_Detalhe", [&](Form& tela) {
             auto& d = static_cast<TF_Titulo_Pagar_Detalhe&>(tela);
-            d.PageControl1->setCurrentWidget(d.TabSheet3);
+            ASSERT_TRUE(testes::clicaAba(d.TabSheet3));
             EXPECT_EQ(d.pCotacao->isVisible(), titulo == 26809);
             if (titulo == 26809) EXPECT_EQ(d.DBText_CotacaoHoje->Caption(), QStringLiteral("5,12"));
             if (d.MainTable->Editing()) d.MainTable->Cancel();
@@ -778,7 +779,7 @@ TEST_F(TituloPagarDetalhe, F3SearchesWriteTheChoiceAndTheFavouredSearchNeedsASup
     abre(0);
     script.ExpectModal("F_Titulo_Pagar_Detalhe", [&](Form& tela) {
         auto& d = static_cast<TF_Titulo_Pagar_Detalhe&>(tela);
-        d.PageControl1->setCurrentWidget(d.tbFavorecido);
+        ASSERT_TRUE(testes::clicaAba(d.tbFavorecido));
         script.Expect("MessageDlg", "Informe o Fornecedor!", int(mrOk));
         d.btnFavorecido->Press();
         d.MainTable->Cancel();
