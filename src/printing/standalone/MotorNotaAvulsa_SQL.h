@@ -11,6 +11,9 @@ extern const char Notas_Avulsas_Tipo_Transportadora_SQL[];
 // Without the company (no SIF, time or substitution), with the order category's public-body sale.
 extern const char Notas_Avulsas_Sem_Empresa_SQL[];
 extern const char Notas_Avulsas_Entidade_SQL[];
+// Every column with the freight's ICMS rate and the order; a company's print parameters.
+extern const char Notas_Avulsas_Frete_SQL[];
+extern const char Parametros_Empresa_Avulsa_SQL[];
 extern const char Empresa_Sem_Sequencia_Avulsa_SQL[];
 // A note's lines; the unit is the product's weight unit, else the line's; or always the line's.
 extern const char Itens_Avulsa_SQL[];
