@@ -85,19 +85,30 @@ bool verificaLinhas(platform::db::Database& db, bool bruto) {
                 return false;
             continue;
         }
-        using purchase::ObjetoContaDoUsuario_SQL;
-        const auto n = [](const char* sql, const platform::db::Params& p) { return platform::db::Sql(sql, p).Value().toLongLong(); };
-        if (n(ObjetoContaDoUsuario_SQL, {{"objeto", objeto}, {"empenho", empenho}, {"empresa", 1}, {"usuario", usuario}, {"nota", 3580}}) == 0) return false;
-        const QString tipo = platform::db::Sql(purchase::TipoGrupoEmpenho_SQL, {{"empenho", empenho}}).Value().toString();
-        if (tipo != QLatin1String("D") && tipo != QLatin1String("I")) return false;
-        platform::db::Sql daEmpresa(purchase::ContaDaEmpresa_SQL, {{"conta", conta}, {"empresa", 1}});
-        if (daEmpresa.Open().IsEmpty() || daEmpresa.Open().FieldByName(QStringLiteral("POSSUI_FILHOS")).AsInteger() == 1) return false;
+        platform::db::Sql linha(purchase::VerificaLinhaCusto_SQL, {{"objeto", objeto},
+                                                                   {"empenho", empenho},
+                                                                   {"empresa", 1},
+                                                                   {"usuario", usuario},
+                                                                   {"nota", 3580},
+                                                                   {"unificado", 1},
+                                                                   {"conta", conta}});
+        auto& v = linha.Open();
+        const QString tipo = v.FieldByName(QStringLiteral("TIPO_GRUPO")).AsString();
+        if (v.FieldByName(QStringLiteral("OBJETO_PERMITIDO")).AsInteger() == 0 || (tipo != QLatin1String("D") && tipo != QLatin1String("I")) ||
+            v.FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).IsNull() || v.FieldByName(QStringLiteral("POSSUI_FILHOS")).AsInteger() == 1)
+            return false;
         platform::db::Sql daConta(velmo::ContaContabilObjetoCusto_SQL, {{"codigo_empenho", empenho}, {"codigo_empresa", 1}});
         auto& cc = daConta.Open();
         if (cc.IsEmpty()) return false;
-        if (n(purchase::ObjetoDaConta_SQL, {{"objeto", objeto}, {"conta", cc.FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).Value()}}) == 0)
+        platform::db::Sql unificada(purchase::VerificaLinhaCustoUnificada_SQL,
+                                    {{"objeto", objeto},
+                                     {"conta_contabil", cc.FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).Value()},
+                                     {"empenho", empenho},
+                                     {"empresa", 1},
+                                     {"nota", 3580}});
+        auto& u = unificada.Open();
+        if (u.FieldByName(QStringLiteral("OBJETO_NA_CONTA")).AsInteger() == 0 || u.FieldByName(QStringLiteral("EMPENHO_VALIDO")).AsInteger() == 0)
             return false;
-        if (n(purchase::EmpenhoContaUnificada_SQL, {{"empenho", empenho}, {"empresa", 1}, {"nota", 3580}}) == 0) return false;
     }
     (void)db;
     return true;

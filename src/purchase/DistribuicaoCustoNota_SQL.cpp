@@ -30,24 +30,6 @@ const char TitulosAprovadosNota_SQL[] =
     "AND EXISTS (SELECT 1 FROM velmo_rh.funcionario f WHERE upper(f.username) = upper(CAST(:usuario AS varchar)) "
     "AND COALESCE(f.alterar_distribuicao, 0) = 0)";
 
-const char ObjetoEmpenhoDoUsuario_SQL[] =
-    "SELECT /*PRG #1754*/ count(*) FROM velmo_ger.objeto_custo o "
-    "JOIN velmo_ger.objeto_custo_funcionario ocf ON ocf.codigo_objeto_custo = o.codigo_objeto_custo "
-    "JOIN velmo_rh.funcionario f ON f.codigo_funcionario = ocf.codigo_funcionario AND upper(f.username) = upper(CAST(:usuario AS varchar)) "
-    "JOIN velmo_ger.empenho_conta ec ON ec.codigo_objeto_custo = o.codigo_objeto_custo "
-    "AND ec.codigo_empenho = CAST(:empenho AS numeric) AND ec.codigo_empresa = CAST(:empresa AS numeric) "
-    "WHERE o.codigo_objeto_custo = CAST(:objeto AS numeric)";
-
-const char TipoGrupoEmpenho_SQL[] =
-    "SELECT /*PRG #1754*/ g.tipo FROM velmo_ger.empenho e JOIN velmo_ger.grupo_empenho g ON g.codigo_grupo_empenho = e.codigo_grupo_empenho "
-    "WHERE e.codigo_empenho = CAST(:empenho AS numeric)";
-
-const char ContaDaEmpresa_SQL[] =
-    "SELECT /*PRG #1754*/ c.codigo_conta_contabil, velmo_fis.pkg_conta_contabil__possui_filhos(c.codigo_conta_contabil) AS possui_filhos "
-    "FROM velmo_fis.conta_contabil c WHERE c.conta = CAST(:conta AS numeric) AND (c.codigo_empresa = CAST(:empresa AS numeric) "
-    "OR c.codigo_empresa IN (SELECT fi.codigo_empresa FROM velmo_fis.filial fi WHERE fi.codigo_empresa_filial = CAST(:empresa AS numeric))) "
-    "ORDER BY c.codigo_conta_contabil LIMIT 1";
-
 const char DescricaoTabelaRateio_SQL[] =
     "SELECT /*PRG #1754*/ t.descricao FROM velmo_ger.tabela_rateio t WHERE t.id_tabela_rateio = CAST(:tabela AS numeric)";
 
@@ -64,9 +46,6 @@ VELMO_SQL_CATALOG(DistribuicaoCustoNota, Upd_DistribuicaoCusto_Delete_SQL);
 VELMO_SQL_CATALOG(DistribuicaoCustoNota, Q_validaAlteracaoDistribuicao_SQL);
 VELMO_SQL_CATALOG(DistribuicaoCustoNota, PermiteDistribuicaoNota_SQL);
 VELMO_SQL_CATALOG(DistribuicaoCustoNota, TitulosAprovadosNota_SQL);
-VELMO_SQL_CATALOG(DistribuicaoCustoNota, ObjetoEmpenhoDoUsuario_SQL);
-VELMO_SQL_CATALOG(DistribuicaoCustoNota, TipoGrupoEmpenho_SQL);
-VELMO_SQL_CATALOG(DistribuicaoCustoNota, ContaDaEmpresa_SQL);
 VELMO_SQL_CATALOG(DistribuicaoCustoNota, DescricaoTabelaRateio_SQL);
 VELMO_SQL_CATALOG(DistribuicaoCustoNota, PesquisaTabelaRateio_SQL);
 VELMO_SQL_CATALOG(DistribuicaoCustoNota, IncluirNotaEntradaCusto_SQL);
@@ -120,24 +99,34 @@ VELMO_SQL_CATALOG(DistribuicaoCustoNota, IncluirNotaEntradaCusto_SQL);
     "UNION ALL SELECT 3, c.conta, c.codigo_conta_contabil, c.descricao FROM velmo_fis.conta_contabil c "                    \
     "WHERE c.conta = CAST(:codigo_empenho AS numeric) AND " CONTA_DA_EMPRESA("c", ":codigo_empresa")
 
+const char VerificaLinhaCusto_SQL[] =
+    "SELECT /*PRG #1754*/ CASE WHEN CAST(:objeto AS numeric) IS NULL OR CAST(:empenho AS numeric) IS NULL THEN 1 "
+    // The unified chart: the user's active cost object with a childless account numbered like the
+    // commitment that the note allows.
+    "WHEN CAST(:unificado AS numeric) = 1 THEN (SELECT count(*) " OBJETO_DO_USUARIO
+    "JOIN velmo_fis.conta_contabil c ON c.conta = CAST(:empenho AS numeric) JOIN velmo_ger.empenho e ON e.codigo_empenho = c.conta "
+    "WHERE o.codigo_objeto_custo = CAST(:objeto AS numeric) AND o.ativo = 1 AND " CONTA_DA_EMPRESA("c", ":empresa") " AND " SEM_FILHOS("c")
+    " AND " CONTA_DA_NOTA("c") ") "
+    // Otherwise: the user's cost object with a company row of the commitment.
+    "ELSE (SELECT count(*) " OBJETO_DO_USUARIO "JOIN velmo_ger.empenho_conta ec ON ec.codigo_objeto_custo = o.codigo_objeto_custo "
+    "AND ec.codigo_empenho = CAST(:empenho AS numeric) AND ec.codigo_empresa = CAST(:empresa AS numeric) "
+    "WHERE o.codigo_objeto_custo = CAST(:objeto AS numeric)) END AS objeto_permitido, "
+    "(SELECT g.tipo FROM velmo_ger.empenho e JOIN velmo_ger.grupo_empenho g ON g.codigo_grupo_empenho = e.codigo_grupo_empenho "
+    "WHERE e.codigo_empenho = CAST(:empenho AS numeric)) AS tipo_grupo, c.codigo_conta_contabil, c.possui_filhos "
+    "FROM (SELECT 1) um LEFT JOIN LATERAL (SELECT c.codigo_conta_contabil, "
+    "velmo_fis.pkg_conta_contabil__possui_filhos(c.codigo_conta_contabil) AS possui_filhos FROM velmo_fis.conta_contabil c "
+    "WHERE c.conta = CAST(:conta AS numeric) AND " CONTA_DA_EMPRESA("c", ":empresa") " ORDER BY c.codigo_conta_contabil LIMIT 1) c ON true";
+
+const char VerificaLinhaCustoUnificada_SQL[] =
+    "SELECT /*PRG #1754*/ (SELECT count(*) FROM velmo_ger.objeto_custo o JOIN velmo_fis.conta_contabil_objeto_custo x "
+    "ON x.codigo_objeto_custo = o.codigo_objeto_custo AND x.codigo_conta_contabil = CAST(:conta_contabil AS numeric) "
+    "WHERE o.codigo_objeto_custo = CAST(:objeto AS numeric) AND o.ativo = 1) AS objeto_na_conta, "
+    "(SELECT count(*) FROM velmo_ger.empenho e JOIN velmo_fis.conta_contabil c ON c.conta = e.codigo_empenho "
+    "WHERE e.codigo_empenho = CAST(:empenho AS numeric) AND e.ativo = 1 AND e.tipo_empenho_financeiro = 1 AND "
+    CONTA_DA_EMPRESA("c", ":empresa") " AND " SEM_FILHOS("c") " AND " CONTA_DA_NOTA("c") ") AS empenho_valido";
+
 const char Q_VerificaNotasReferenciadas_SQL[] =
     "SELECT /*PRG #1754*/ velmo_mat.pkg_nota_entrada__verificanotareferenciada(CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric)) AS referenciada";
-
-const char ObjetoContaDoUsuario_SQL[] =
-    "SELECT /*PRG #1754*/ count(*) " OBJETO_DO_USUARIO "JOIN velmo_fis.conta_contabil c ON c.conta = CAST(:empenho AS numeric) "
-    "JOIN velmo_ger.empenho e ON e.codigo_empenho = c.conta "
-    "WHERE o.codigo_objeto_custo = CAST(:objeto AS numeric) AND o.ativo = 1 AND " CONTA_DA_EMPRESA("c", ":empresa") " AND " SEM_FILHOS("c")
-    " AND " CONTA_DA_NOTA("c");
-
-const char ObjetoDaConta_SQL[] =
-    "SELECT /*PRG #1754*/ count(*) FROM velmo_ger.objeto_custo o JOIN velmo_fis.conta_contabil_objeto_custo x "
-    "ON x.codigo_objeto_custo = o.codigo_objeto_custo AND x.codigo_conta_contabil = CAST(:conta AS numeric) "
-    "WHERE o.codigo_objeto_custo = CAST(:objeto AS numeric) AND o.ativo = 1";
-
-const char EmpenhoContaUnificada_SQL[] =
-    "SELECT /*PRG #1754*/ count(*) FROM velmo_ger.empenho e JOIN velmo_fis.conta_contabil c ON c.conta = e.codigo_empenho "
-    "WHERE e.codigo_empenho = CAST(:empenho AS numeric) AND e.ativo = 1 AND e.tipo_empenho_financeiro = 1 AND "
-    CONTA_DA_EMPRESA("c", ":empresa") " AND " SEM_FILHOS("c") " AND " CONTA_DA_NOTA("c");
 
 const char EmpenhoDoUsuario_SQL[] =
     "SELECT /*PRG# 7093*/ e.descricao " EMPENHO_DO_USUARIO " AND e.codigo_empenho = CAST(:empenho AS numeric)";
@@ -215,10 +204,9 @@ VELMO_SQL_CATALOG(DistribuicaoCustoNota, PesquisaNotaOrigemCliente_SQL);
 VELMO_SQL_CATALOG(DistribuicaoCustoNota, NotaOrigem_SQL);
 VELMO_SQL_CATALOG(DistribuicaoCustoNota, PesquisaEmpenhoNota_SQL);
 VELMO_SQL_CATALOG(DistribuicaoCustoNota, PesquisaObjetoCustoNota_SQL);
+VELMO_SQL_CATALOG(DistribuicaoCustoNota, VerificaLinhaCusto_SQL);
+VELMO_SQL_CATALOG(DistribuicaoCustoNota, VerificaLinhaCustoUnificada_SQL);
 VELMO_SQL_CATALOG(DistribuicaoCustoNota, Q_VerificaNotasReferenciadas_SQL);
-VELMO_SQL_CATALOG(DistribuicaoCustoNota, ObjetoContaDoUsuario_SQL);
-VELMO_SQL_CATALOG(DistribuicaoCustoNota, ObjetoDaConta_SQL);
-VELMO_SQL_CATALOG(DistribuicaoCustoNota, EmpenhoContaUnificada_SQL);
 VELMO_SQL_CATALOG(DistribuicaoCustoNota, EmpenhoDoUsuario_SQL);
 VELMO_SQL_CATALOG(DistribuicaoCustoNota, ContaUnificadaDaNota_SQL);
 VELMO_SQL_CATALOG(DistribuicaoCustoNota, ObjetoCustoDoUsuario_SQL);

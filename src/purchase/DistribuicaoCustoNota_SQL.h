@@ -15,14 +15,6 @@ extern const char PermiteDistribuicaoNota_SQL[];
 // Approved or endorsed payables of the note (:nota), forecasts left out, while the user (:usuario)
 // may not change an approved title's distribution: their count.
 extern const char TitulosAprovadosNota_SQL[];
-// The cost object (:objeto) of the user (:usuario) with a company row of the commitment
-// (:empenho) for the company (:empresa): 1 when there is one.
-extern const char ObjetoEmpenhoDoUsuario_SQL[];
-// The type of the commitment's (:empenho) group.
-extern const char TipoGrupoEmpenho_SQL[];
-// The account numbered :conta of the company (:empresa) or of a company it is a branch of: its key
-// and whether it has children.
-extern const char ContaDaEmpresa_SQL[];
 // The description of an allocation table (:tabela).
 extern const char DescricaoTabelaRateio_SQL[];
 // The allocation tables, for the search.
@@ -37,16 +29,16 @@ namespace purchase {
 // Statements of the line dialog and of the unified chart of accounts. :nota is the note, whose
 // references restrict the accounts; :usuario the connected user; :empresa the note's company.
 
+// What a line's checks before it is stored read, in one row: objeto_permitido, the cost object
+// (:objeto) allowed to the user with the commitment (:empenho; :unificado 1, the account numbered
+// like it that the note allows), 1 when either is missing; tipo_grupo, the commitment group's
+// type; codigo_conta_contabil and possui_filhos of the account numbered :conta of the company.
+extern const char VerificaLinhaCusto_SQL[];
+// Unified chart: objeto_na_conta, the active cost object tied to the account (:conta_contabil);
+// empenho_valido, the active, financial commitment numbered like a childless account the note allows.
+extern const char VerificaLinhaCustoUnificada_SQL[];
 // The note's (:SEQUENCIAL_NOTA_ENTRADA) account rule: 1 related notes' accounts, 2 its items' groups'.
 extern const char Q_VerificaNotasReferenciadas_SQL[];
-// Unified chart: the user's active cost object (:objeto) with a childless account numbered like
-// the commitment (:empenho) the note allows: their count.
-extern const char ObjetoContaDoUsuario_SQL[];
-// The active cost object (:objeto) tied to the account (:conta): 1 when it is.
-extern const char ObjetoDaConta_SQL[];
-// Unified chart: the active, financial commitment (:empenho) numbered like a childless account
-// the note allows: 1 when there is one.
-extern const char EmpenhoContaUnificada_SQL[];
 // The commitment (:empenho) reachable by the user through a cost object with a company row, of
 // an expense group, active and financial: its description.
 extern const char EmpenhoDoUsuario_SQL[];

@@ -653,8 +653,6 @@ public:
     void Edit2Exit(QObject* sender);
     void Edit2KeyDown(QObject*, int key) { if (key == 114) clicaSeHabilitado(SpeedButton2); }
     void Q_DistribuicaoCustoAfterOpen(platform::db::DataSet& d);
-    // The note's account rule for its cost lines (1 related notes', 2 its items' groups', else none).
-    int referenciada();
     // The origin note of a complementary note, among the partner's notes.
     void b_NF_OrigemClick(QObject* sender);
     void dbNFOrigemKeyDown(QObject*, int key) { buscaComF3(key, b_NF_Origem); }

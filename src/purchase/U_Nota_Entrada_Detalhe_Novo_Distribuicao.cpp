@@ -123,12 +123,6 @@ void TF_Nota_Entrada_Detalhe_Novo::alturaCusto() {
     GrCusto->setFixedHeight(std::max(115, altura));
 }
 
-int TF_Nota_Entrada_Detalhe_Novo::referenciada() {
-    auto& q = *Q_VerificaNotasReferenciadas;
-    if (!q.Active()) reabreLista(&q);
-    return q.IsEmpty() ? 0 : int(q.FieldByName(QStringLiteral("REFERENCIADA")).AsInteger());
-}
-
 void TF_Nota_Entrada_Detalhe_Novo::Q_Total_CustoAfterOpen(DataSet& d) {
     for (const char* c : {"VALOR_DISTRIBUIDO", "A_DISTRIBUIR"})
         if (auto* f = d.FindField(QString::fromLatin1(c))) f->DisplayFormat = QStringLiteral(",0.00");
@@ -281,38 +275,38 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_DistribuicaoCustoBeforePost(DataSet& d) {
     if (d.FieldByName(QStringLiteral("VALOR")).IsNull())
         Recusa(u8("Informe o Valor da Distribuição Financeira!"), MsgDlgType::mtWarning, dialogo.DBEdit4);
     const QVariant nota = Campo("SEQUENCIAL_NOTA_ENTRADA").Value();
-    const QVariant usuario = velmo::RetornaUsuario();
+    const QVariant conta = d.FieldByName(QStringLiteral("CONTA")).Value();
+    // What steps 1 to 3 read, in one statement.
+    Sql leitura(VerificaLinhaCusto_SQL, {{"objeto", objeto},
+                                         {"empenho", empenho},
+                                         {"empresa", empresa},
+                                         {"usuario", velmo::RetornaUsuario()},
+                                         {"nota", nota},
+                                         {"unificado", plano_contas_unificado == 1 ? 1 : 0},
+                                         {"conta", conta.toString().trimmed().isEmpty() ? QVariant() : conta}});
+    auto& v = leitura.Open();
     // 1.
-    if (!empenho.isNull() && !objeto.isNull()) {
-        if (plano_contas_unificado != 1) {
-            if (Sql(ObjetoEmpenhoDoUsuario_SQL, {{"objeto", objeto}, {"empenho", empenho}, {"empresa", empresa}, {"usuario", usuario}})
-                    .Value()
-                    .toLongLong() == 0)
-                Recusa(u8("Objeto Custo e Empenho não cadastrados ou não permitido para o usuário!"), MsgDlgType::mtWarning, dialogo.DBEdit1);
-        } else if (Sql(ObjetoContaDoUsuario_SQL, {{"objeto", objeto}, {"empenho", empenho}, {"empresa", empresa}, {"usuario", usuario}, {"nota", nota}})
-                       .Value()
-                       .toLongLong() == 0 &&
-                   // Whether the line's account splits over several cost objects, not the header's.
-                   velmo::LeObjetoCustoDaConta(empenho, empresa).quantidade > 1) {
+    if (v.FieldByName(QStringLiteral("OBJETO_PERMITIDO")).AsInteger() == 0) {
+        if (plano_contas_unificado != 1)
+            Recusa(u8("Objeto Custo e Empenho não cadastrados ou não permitido para o usuário!"), MsgDlgType::mtWarning, dialogo.DBEdit1);
+        // Whether the line's account splits over several cost objects, not the header's.
+        if (velmo::LeObjetoCustoDaConta(empenho, empresa).quantidade > 1)
             Recusa(u8("Objeto Custo e Conta Contábil não cadastrados ou não permitido para o usuário!"), MsgDlgType::mtWarning,
                    dialogo.DBEdit1);
-        }
     }
     // 2.
     if (!empenho.isNull()) {
-        const QString tipo = Sql(TipoGrupoEmpenho_SQL, {{"empenho", empenho}}).Value().toString();
+        const QString tipo = v.FieldByName(QStringLiteral("TIPO_GRUPO")).AsString();
         if (tipo != QLatin1String("D") && tipo != QLatin1String("I"))
             Recusa(u8("O empenho deve pertencer a um grupo de empenho do tipo 'Despesas' ou 'Não Operacionais' !"), MsgDlgType::mtError);
     }
     // 3.
-    const QVariant conta = d.FieldByName(QStringLiteral("CONTA")).Value();
     if (!conta.isNull() && !conta.toString().trimmed().isEmpty()) {
-        Sql consulta(ContaDaEmpresa_SQL, {{"conta", conta}, {"empresa", empresa}});
-        auto& c = consulta.Open();
-        if (c.IsEmpty()) Recusa(u8("Conta Contábil inválida !"), MsgDlgType::mtError, dialogo.DBEdit3);
-        if (c.FieldByName(QStringLiteral("POSSUI_FILHOS")).AsInteger() == 1)
+        if (v.FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).IsNull())
+            Recusa(u8("Conta Contábil inválida !"), MsgDlgType::mtError, dialogo.DBEdit3);
+        if (v.FieldByName(QStringLiteral("POSSUI_FILHOS")).AsInteger() == 1)
             Recusa(u8("Conta Contábil não é do último nível !"), MsgDlgType::mtError, dialogo.DBEdit3);
-        d.FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).SetValue(c.FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).Value());
+        d.FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).SetValue(v.FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).Value());
     }
     // 4.
     if (dialogo.plano_contas_unificado != 1) return;
@@ -320,16 +314,20 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_DistribuicaoCustoBeforePost(DataSet& d) {
     auto& cc = *dialogo.Q_ContaContabil;
     const auto numero = [&cc](const char* c) { return cc.IsEmpty() ? 0 : cc.FieldByName(QString::fromLatin1(c)).AsInteger(); };
     const QVariant objetoFinal = d.FieldByName(QStringLiteral("CODIGO_OBJETO_CUSTO")).Value();
-    if (numero("POSSUI_OBJETO_CUSTO") >= 1 &&
-        Sql(ObjetoDaConta_SQL, {{"objeto", objetoFinal}, {"conta", cc.FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).Value()}})
-                .Value()
-                .toLongLong() == 0)
+    Sql unificada(VerificaLinhaCustoUnificada_SQL,
+                  {{"objeto", objetoFinal},
+                   {"conta_contabil", cc.IsEmpty() ? QVariant() : cc.FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).Value()},
+                   {"empenho", empenho},
+                   {"empresa", empresa},
+                   {"nota", nota}});
+    auto& u = unificada.Open();
+    if (numero("POSSUI_OBJETO_CUSTO") >= 1 && u.FieldByName(QStringLiteral("OBJETO_NA_CONTA")).AsInteger() == 0)
         Recusa(u8("Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! "), MsgDlgType::mtError, dialogo.DBEdit1);
     if (numero("POSSUI_CENTRO_CUSTO") == 0 && !objetoFinal.isNull())
         Recusa(u8("Objeto de Custo não Permitido! A Conta Contábil ") + d.FieldByName(QStringLiteral("CODIGO_EMPENHO")).AsString() +
                    u8(" não requer Objeto de Custo! Verifique o Cadastro de Plano de Contas !"),
                MsgDlgType::mtError, dialogo.DBEdit1);
-    if (!empenho.isNull() && Sql(EmpenhoContaUnificada_SQL, {{"empenho", empenho}, {"empresa", empresa}, {"nota", nota}}).Value().toLongLong() == 0)
+    if (!empenho.isNull() && u.FieldByName(QStringLiteral("EMPENHO_VALIDO")).AsInteger() == 0)
         Recusa(u8("Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário configurá-la no "
                   "cadastro de Plano de Contas! "),
                MsgDlgType::mtError, dialogo.DBEdit2);
