@@ -3,17 +3,20 @@
 // the numbered Haldrune, Nurvesta and Nurvesta Norte forms (each note taking company 1's next
 // form number; with the registration lookups per sheet), on Weskal's (numbered too, in the preview)
 // and on the one-page forms of Gantrelo,
-// Pelvorn and Fimbrel, and notes of 10 products and 10 services on Yorvel's (one job, each note closed
+// Pelvorn and Fimbrel, on Sorvents Tulvesa's and on Dastrova's two (numbered too, with each number's
+// hold of the form lock), and notes of 10 products and 10 services on Yorvel's (one job, each note closed
 // with its two titles renumbered, the closings committed once the job is sent), and on the one-page
 // form notes of 5 items (the statements per note do not grow with the items): milliseconds and
 // statements per note, beside the same pages written without queries and the bare side (the run's
-// statements through libpq plus the same pages).
+// statements through libpq plus the same pages). Sorvents also prints one note of 500 lines (17
+// sheets) beside the same sheets written without queries.
 // Works on a clone of the test cluster's template (scripts/test builds it) or on VELMO_BENCH_DSN.
 // For reference: the form's original sends 6 statements per note.
 #include "Aplicacao.h"
 #include <QApplication>
 
 #include "ImpressaoDocumentosBench.h"
+#include "printing/standalone/MotorNotaAvulsa.h"
 #include "printing/standalone/U_ImpressaoNotaAvulsa.h"
 
 namespace {
@@ -67,6 +70,15 @@ SELECT n * 100 + p, n, CASE WHEN p <= 10 THEN 100 + p END, CASE WHEN p <= 10 THE
        CASE WHEN p <= 10 THEN 'KG' ELSE 'UN' END, 2, 20, 10, CASE WHEN p <= 10 THEN 200 ELSE 300 END, 12, '000',
        CASE WHEN p <= 10 THEN 'P' ELSE 'S' END, CASE WHEN p > 10 THEN 1.5 END, CASE WHEN p > 10 THEN 5 END
   FROM generate_series(6001, 7010) n CROSS JOIN generate_series(1, 20) p;
+INSERT INTO velmo_mat.nota_saida (sequencial_nota_saida, nota_saida, codigo_empresa, codigo_cliente, sequencial_transportadora,
+       sequencial_categoria_pedido, especie, serie, data_emissao, data_saida, situacao, origem, tipo_frete, valor_frete,
+       total_produtos, valor_total)
+VALUES (8001, 908001, 1, 1, 1, 209, 'NF', '1', timestamp '2026-12-15 08:00', timestamp '2026-12-15 08:00', 'G', 'M', 'F', 0,
+        100000, 100000);
+INSERT INTO velmo_mat.item_nota_servico (sequencial_item_nota_servico, sequencial_nota_saida, codigo_produto, descricao, unidade,
+       quantidade, peso, valor_unitario, valor_total, aliquota_icms, codigo_situacao_tributaria, tipo)
+SELECT 8001000 + p, 8001, 100 + (p - 1) % 20 + 1, 'CORTE BOVINO ' || p, 'KG', 2, 20, 10, 200, 12, '000', 'P'
+  FROM generate_series(1, 500) p;
 CREATE TEMP TABLE bench_avulsas AS SELECT sequencial_nota_saida AS n FROM velmo_mat.nota_saida WHERE origem = 'M';
 INSERT INTO velmo_fin.titulo_receber (sequencial_titulo_receber, numero_titulo, titulo_adiantamento, codigo_empresa_local,
        data_vencimento, valor)
@@ -98,6 +110,50 @@ struct Inscricoes {
     }
 };
 
+// The Dastrova run through the engine, to read its lock holds.
+std::vector<double> gBloqueios;
+void dastrova(QObject* dono, platform::print::DotMatrixPrinter* imp) {
+    printing::MotorNotaAvulsa motor(dono, *imp, printing::LayoutNotaAvulsaDastrova());
+    motor.Executa();
+    gBloqueios = motor.TemposBloqueioMs();
+}
+
+// One Sorvents note of 500 product lines: ours beside the same 17 sheets written without queries.
+int sorvents500(bench::PalcoImpressao& palco) {
+    using Clock = std::chrono::steady_clock;
+    platform::ui::DialogScript script;
+    platform::ui::ScopedDialogScript usa(script);
+    velmo::LimpaClausulaIn(0);
+    velmo::InsereClausulaIn(0, 8001LL);
+    script.ExpectModal(QStringLiteral("SetupImpressora"), [](platform::ui::Form& f) {
+        static_cast<platform::print::SetupImpressoraMatricial&>(f).B_OK->Press();
+    });
+    QObject dono;
+    platform::print::DotMatrixPrinter imp;
+    imp.MostrarProgresso = false;
+    std::vector<bench::TrabalhoGravado> trabalhos;
+    double ms = 0;
+    {
+        bench::GravaTrabalhos jobs(imp, trabalhos);
+        const auto t0 = Clock::now();
+        printing::ImpressaoNotaAvulsaSorventsTulvesa(&dono, &imp);
+        ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    }
+    const int folhas = trabalhos.empty() ? 0 : int(trabalhos[0].paginas.size());
+    if (folhas != 17 || !script.Done()) {
+        std::fprintf(stderr, "%s: sorvents: %d sheets for the 500-line note (17 expected)\n", kQuem, folhas);
+        return 2;
+    }
+    const auto t0 = Clock::now();
+    bench::escrevePaginas(trabalhos);
+    const double nu = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    std::printf("sorvents_500_linhas: 1 nota de 500 linhas em %d folhas: %.1f ms (%.3f ms por linha); as folhas sem consultas "
+                "%.1f ms\n",
+                folhas, ms, ms / 500, nu);
+    bench::mustRun(palco.conn, "UPDATE velmo_mat.nota_saida SET situacao = 'G' WHERE sequencial_nota_saida = 8001", kQuem);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -111,6 +167,10 @@ int main(int argc, char** argv) {
         e.paraOutra = [&inscricoes, nome] { inscricoes.termina(nome); };
         return e;
     };
+    if (const int rc = sorvents500(palco)) return rc;
+    bench::EntradaDocumentos formaDastrova{.nome = "dastrova", .rotina = &dastrova, .primeiraChave = 2001, .semPergunta = true,
+                                           .paginasPorDocumento = 2};
+    formaDastrova.bloqueios = [] { return gBloqueios; };
     return bench::medeDocumentos(palco, kQuem, "notas",
                                  {{"drelvan", &printing::ImpressaoNotaAvulsaDromeskDrelvan, 1},
                                   {"dromesk", &printing::ImpressaoNotaAvulsaDromesk, 2001},
@@ -143,7 +203,11 @@ int main(int argc, char** argv) {
                                   // One page of 20 body lines.
                                   {"gantrelo", &printing::ImpressaoNotaAvulsaGantrelo, 2001},
                                   {"pelvorn", &printing::ImpressaoNotaAvulsaPelvorn, 2001},
-                                  {"fimbrel", &printing::ImpressaoNotaAvulsaFimbrel, 2001}},
+                                  {"fimbrel", &printing::ImpressaoNotaAvulsaFimbrel, 2001},
+                                  // 20 lines on one sheet; the amount in words and the instalments.
+                                  {"sorvents", &printing::ImpressaoNotaAvulsaSorventsTulvesa, 2001},
+                                  // No dialog and no set-up; 20 rows take two sheets (14 and 6).
+                                  formaDastrova},
                                  "UPDATE velmo_mat.nota_saida SET situacao = 'G', nota_saida = 900000 + sequencial_nota_saida;"
                                  "UPDATE velmo_fin.titulo_receber SET numero_titulo = 'X-' || (sequencial_titulo_receber % 10);"
                                  "DELETE FROM velmo_mat.nota_saida_sequencia;"

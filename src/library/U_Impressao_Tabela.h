@@ -71,10 +71,10 @@
     N(ex_impressao_nota_avulsa_coprenta, B, NotaAvulsa) \
     X(ex_impressao_nota_avulsa_nurvesta, B, NotaAvulsa, printing::ImpressaoNotaAvulsaNurvesta) \
     X(ex_impressao_nota_avulsa_nurvestanorte, B, NotaAvulsa, printing::ImpressaoNotaAvulsaNurvestaNorte) \
-    N(ex_ImpressaoNotaAvulsaSorventsTulvesa, B, NotaAvulsa) \
+    X(ex_ImpressaoNotaAvulsaSorventsTulvesa, B, NotaAvulsa, printing::ImpressaoNotaAvulsaSorventsTulvesa) \
     X(ex_impressao_nota_avulsa_haldrune, B, NotaAvulsa, printing::ImpressaoNotaAvulsaHaldrune) \
-    N(ex_impressao_nota_avulsa_dastrova, B, NotaAvulsa) \
-    N(ex_ImpressaoNotaAvulsaDastrovaNovo, B, NotaAvulsa) \
+    X(ex_impressao_nota_avulsa_dastrova, B, NotaAvulsa, printing::ImpressaoNotaAvulsaDastrova) \
+    X(ex_ImpressaoNotaAvulsaDastrovaNovo, B, NotaAvulsa, printing::ImpressaoNotaAvulsaDastrovaNovo) \
     X(ex_impressao_nota_avulsa_mirvosa, B, NotaAvulsa, printing::ImpressaoNotaAvulsaMirvosa) \
     X(ex_impressao_nota_avulsa_dromesk, B, NotaAvulsa, printing::ImpressaoNotaAvulsaDromesk) \
     X(ex_impressao_nota_avulsa_dromesk_continuo, B, NotaAvulsa, printing::ImpressaoNotaAvulsaDromeskContinuo) \

@@ -189,14 +189,14 @@ void Paginacao::viraFolha() {
 
 void Paginacao::quebra() {
     const QString total = rtl::FormatFloat(regra_.mascaraTransporte, total_);
-    imprimeLinha(linha_, regra_.colunaTransporte, regra_.aTransportar + total);
+    imprimeLinha(linha_ + regra_.linhasAntesTransporte, regra_.colunaTransporte, regra_.aTransportar + total);
     viraFolha();
     linha_ = regra_.primeiraLinha - 1;
     const bool traz = regra_.trazido == CondicaoTrazido::Sempre ||
                       (regra_.trazido == CondicaoTrazido::Positivo && total_ > rtl::Decimal(0)) ||
                       (regra_.trazido == CondicaoTrazido::DiferenteDeZero && total_ != rtl::Decimal(0));
     if (traz) {
-        ++linha_;
+        linha_ = regra_.linhaTrazido > 0 ? regra_.linhaTrazido : linha_ + 1;
         imprimeLinha(linha_, regra_.colunaTransporte, regra_.deTransporte + total);
         linhasFolha_ = regra_.linhasAposTrazido;
     } else {

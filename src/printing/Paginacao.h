@@ -51,6 +51,8 @@ struct RegraPaginacao {
     int linhasAposTrazido = 2;     // page lines counted once the brought-forward line and the next line are placed
     int primeiraLinhaSeguinte = 0; // the body's first line on a page after a break; 0: the same
     int capacidadeAposTrazido = 0; // PositivoAdiado: body lines a page holds once a brought-forward line printed
+    int linhasAntesTransporte = 0; // AntesDaLinha: blank lines between the page's last line and the carried-forward line
+    int linhaTrazido = 0;          // AntesDaLinha: the brought-forward line's own line (0: the body's first)
     MomentoQuebra momento = MomentoQuebra::AntesDaLinha;
     ContagemQuebra contagem = ContagemQuebra::Linhas;
     OrcamentoPaginas orcamento = OrcamentoPaginas::Nenhum;

@@ -4,6 +4,7 @@
 // kept, and the order's batches stamped with it in the note's transaction; a bad list refused
 // before any query, a cancelled set-up or a failed note leaving nothing sent.
 #include <gtest/gtest.h>
+#include <libpq-fe.h>
 
 #include <QFile>
 

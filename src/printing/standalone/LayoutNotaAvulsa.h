@@ -16,10 +16,12 @@ namespace printing {
 // carrier's person type, or with the entity's name and the rural property's name and district).
 // (SemEmpresa: without the company's columns, with the order category's public-body sale;
 // ComFrete: every column with the freight's ICMS rate and the order.)
-enum class ConsultaAvulsa { Completa, SemHoraSemSubstituicao, SemHoraComTipoTransportadora, SemHoraComEntidade, SemEmpresa, ComFrete };
+// Propriedade: addressed to the stand-alone screen's rural property, else to the customer.
+enum class ConsultaAvulsa { Completa, SemHoraSemSubstituicao, SemHoraComTipoTransportadora, SemHoraComEntidade, SemEmpresa, ComFrete, Propriedade };
 // The instalments: at fixed slots, or flowing from a line, wrapping at a column, or one a line;
 // or each slot's number on its line, due date two and value three below, right-aligned in 20.
-enum class ParcelasAvulsa { Posicoes, Fluindo, Linhas, Empilhadas };
+// Primeira: only the earliest, as one line of text.
+enum class ParcelasAvulsa { Posicoes, Fluindo, Linhas, Empilhadas, Primeira };
 // Where the additional observations start: below the producer line, on a line of their own, or
 // on the line below the tax rows.
 // AposResumoFixa: on `linhaAdicionais` after tax rows, on the tax block's line without.
@@ -100,6 +102,11 @@ struct LayoutNotaAvulsa {
     // `linhaGrupos` down to `ultimaLinhaGrupos` (a note that needs more is refused).
     bool observacoesNoCorpo = true;
     bool observacoesGrupo = true;  // the ICMS-group texts at all
+    // The ICMS-group texts as rows after the items, each below a blank line, in the pieces of
+    // `pedacosObservacaoItem` at `colunaObservacao` in `fonteObservacaoItem`.
+    bool observacoesEntreItens = false;
+    std::vector<int> pedacosObservacaoItem;
+    unsigned fonteObservacaoItem = 0;
     int linhaCorpo = 0, linhaGrupos = 0, ultimaLinhaGrupos = 0;
     std::vector<int> pedacosGrupoFixos;
     // The body text as written: in `pedacosCorpo` pieces of `pedacoCorpo`, each a body line per
@@ -137,6 +144,7 @@ struct LayoutNotaAvulsa {
     // The producer line's own column and piece (0: the additional observations'); companies without it.
     int colunaProdutor = 0, pedacoProdutor = 0;
     std::vector<int> semProdutor;
+    bool produtorSempre = false;  // the producer line on every note, SIF or not, as joined
     InicioAdicionais inicioAdicionais = InicioAdicionais::AposProdutor;
     int linhaAdicionais = 0;
     bool adicionaisSemAcentos = false;
@@ -180,6 +188,11 @@ struct LayoutNotaAvulsa {
     bool baseIcmsEmpresa6 = false;
     QString textoFinal;
     int colunaFinal = 10;
+    // Right-aligned figures start where their text does: their leading blanks would wipe the
+    // digits of the cell before them on the same line.
+    bool alinhadosSemBrancos = false;
+    // The fiscal checkpoint code: the setting of this outgoing form (ImpressaoNotaSaida/<nome>/PostoFiscal).
+    const LayoutNotaSaida& (*postoFiscal)() = nullptr;
 };
 
 // The reference layout with its differences; an id that matches no field raises. Block ids:
@@ -256,5 +269,13 @@ const LayoutNotaAvulsa& LayoutNotaAvulsaFimbrel();
 // Weskal's 72-line form after the print dialog, in the preview: 14 item lines a sheet carried (13
 // after the brought-forward line), the next form number closed on the note.
 const LayoutNotaAvulsa& LayoutNotaAvulsaWeskal();
+// Sorvents Tulvesa's 88-line form: the amount in words, seven instalments, 32 product lines on the
+// first sheet and 31 on every further one.
+const LayoutNotaAvulsa& LayoutNotaAvulsaSorventsTulvesa();
+// Dastrova's 68-line forms: the stand-alone screen's rural property as the recipient, the company's
+// next form number, 14 rows a sheet (13 after the brought-forward line) with the ICMS-group texts
+// among them; Novo adds the IPI columns.
+const LayoutNotaAvulsa& LayoutNotaAvulsaDastrova();
+const LayoutNotaAvulsa& LayoutNotaAvulsaDastrovaNovo();
 
 }  // namespace printing

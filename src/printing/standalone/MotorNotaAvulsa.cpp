@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <chrono>
 
 #include "frame/Rotinas.h"
 #include "frame/U_VELMO.h"
@@ -15,6 +16,7 @@
 #include "platform/rtl/Errors.h"
 #include "platform/rtl/Extenso.h"
 #include "platform/rtl/Format.h"
+#include "platform/rtl/Text.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Dialogs.h"
 #include "printing/CamposImpressao.h"
@@ -50,6 +52,8 @@ struct MotorNotaAvulsa::Estado {
     qint64 numero = 0;
     bool formulario = false;  // the run draws form numbers
     int linhasCorpo = 0;  // the note's counted body lines
+    const Paginacao* folhas = nullptr;  // the current note's sheets, when carried
+    std::vector<std::chrono::steady_clock::time_point> sorteios;  // when each form number was drawn
 };
 
 MotorNotaAvulsa::MotorNotaAvulsa(QObject* dono, platform::print::DotMatrixPrinter& impressora, const LayoutNotaAvulsa& layout)
@@ -129,7 +133,11 @@ void MotorNotaAvulsa::ExecutaSo(const std::vector<qint64>& sequenciais) {
                           : layout_.consulta == ConsultaAvulsa::SemEmpresa                   ? Notas_Avulsas_Sem_Empresa_SQL
                           : layout_.consulta == ConsultaAvulsa::SemHoraComEntidade           ? Notas_Avulsas_Entidade_SQL
                           : layout_.consulta == ConsultaAvulsa::ComFrete                     ? Notas_Avulsas_Frete_SQL
+                          : layout_.consulta == ConsultaAvulsa::Propriedade                  ? Notas_Avulsas_Propriedade_SQL
                                                                                               : Notas_Avulsas_Sem_Hora_SQL));
+    if (layout_.consulta == ConsultaAvulsa::Propriedade)
+        e_->notas->ParamByName(QStringLiteral("propriedade"))
+            .setValue(invoicing::F_Nota_Avulsa ? invoicing::F_Nota_Avulsa->id_propriedade_rural : qint64(0));
     e_->notas->Open();
     if (layout_.dialogoImpressao && !confirmado_) {
         ComConfirmacao(invoicing::F_Nota_Avulsa ? &invoicing::F_Nota_Avulsa->PrintDialog1 : nullptr, imp_, [this] {
@@ -171,6 +179,13 @@ void MotorNotaAvulsa::imprimeSelecao() {
     if (layout_.previa) imp_.OpcoesPreview.Preview = true;
     imp_.Abrir();
     if (layout_.setup) imp_.Setup();  // its answer is not looked at
+    // Each number drawn is held under the company's form lock until the run's transaction ends.
+    temposBloqueio_.clear();
+    e_->sorteios.clear();
+    rtl::ScopeExit bloqueios{[this] {
+        const auto fim = std::chrono::steady_clock::now();
+        for (const auto& t : e_->sorteios) temposBloqueio_.push_back(std::chrono::duration<double, std::milli>(fim - t).count());
+    }};
     Query* q = e_->notas.get();
     bool inicio = true;
     auto escolhida = [&] {
@@ -228,11 +243,14 @@ bool MotorNotaAvulsa::produtoCorrente() const {
 bool MotorNotaAvulsa::prepara() {
     // Everything the product block prints is read and counted before anything is drawn.
     Query* n = e_->notas.get();
-    e_->itens = abre(layout_.blocosServico      ? Itens_Avulsa_Produtos_SQL
-                     : layout_.unidadeDoProduto ? Itens_Avulsa_SQL
-                                                : Itens_Avulsa_Unidade_Linha_SQL,
-                     "seq_nota");
-    if (layout_.parcelas != ParcelasAvulsa::Posicoes || !layout_.posicoes.empty())
+    e_->itens = layout_.observacoesEntreItens ? abre(Itens_Observacoes_Avulsa_SQL, "sequencial_nota")
+                : abre(layout_.blocosServico      ? Itens_Avulsa_Produtos_SQL
+                       : layout_.unidadeDoProduto ? Itens_Avulsa_SQL
+                                                  : Itens_Avulsa_Unidade_Linha_SQL,
+                       "seq_nota");
+    if (layout_.parcelas == ParcelasAvulsa::Primeira)
+        e_->parcelas = abre(Parcelas_Gravadas_Avulsa_SQL, "sequencial_nota_saida");
+    else if (layout_.parcelas != ParcelasAvulsa::Posicoes || !layout_.posicoes.empty())
         e_->parcelas = abre(Parcelas_Avulsa_SQL, "sequencial_nota_saida");
     if (layout_.observacoesGrupo)
         e_->grupos = abre(layout_.regimeDecreto49113 ? Observacoes_Grupo_Regime_Avulsa_SQL : Observacoes_Grupo_Avulsa_SQL, "sequencial_nota");
@@ -366,6 +384,26 @@ QString MotorNotaAvulsa::valorNomeado(const QString& nome, const Campo& c) {
         s.Bind("inscricao", col("INSCRICAO_ESTADUAL_CLIENTE")).Bind("tipo_pessoa", col("TIPO_PESSOA")).Bind("uf", col("UF_CLIENTE"));
         return s.Value().toString();
     }
+    if (nome == QLatin1String("numero_digitos")) {
+        // Plain digits; a longer number prints its last six.
+        const QString t = QString::number(e_->numero);
+        return t.size() > 6 ? t.right(6) : t;
+    }
+    if (nome == QLatin1String("hora_data_saida")) {
+        Field& f = n->FieldByName(QStringLiteral("DATA_SAIDA"));
+        return f.IsNull() ? QString() : rtl::Copy(rtl::DateTimeToStr(f.AsDateTime()), 11, 20);
+    }
+    if (nome == QLatin1String("cep_formatado")) {
+        const QString cep = col("CEP_CLIENTE");
+        return rtl::Copy(cep, 1, 5) + QLatin1Char('-') + rtl::Copy(cep, 6, 3);
+    }
+    if (nome == QLatin1String("cliente_codigo_razao")) return col("CODIGO_CLIENTE") + QStringLiteral("- ") + col("RAZAO_SOCIAL_CLIENTE");
+    if (nome == QLatin1String("posto_fiscal")) {
+        // The code is set per installation, shared with the outgoing form; the form's is the default.
+        const LayoutNotaSaida& saida = layout_.postoFiscal();
+        return QStringLiteral("CODIGO DO POSTO FISCAL: ") +
+               QSettings().value(QStringLiteral("ImpressaoNotaSaida/%1/PostoFiscal").arg(saida.nome), saida.postoFiscal).toString();
+    }
     if (nome == QLatin1String("hora_servidor")) return velmo::RetornaDataServidor().time().toString(QStringLiteral("hh:mm"));
     if (nome == QLatin1String("natureza_codigo_descricao"))
         return col("CODIGO_NATUREZA_OPERACAO") + QLatin1Char('-') + col("DESCRICAO_NATUREZA_OPERACAO");
@@ -430,6 +468,17 @@ bool MotorNotaAvulsa::condicao(const QString& nome) {
     // The item's quantity and weight go by its unit.
     const bool kg = e_->itens && e_->itens->FieldByName(QStringLiteral("CODIGO_UNIDADE_MEDIDA")).AsString() == QLatin1String("KG");
     if (nome == QLatin1String("unidade_kg")) return kg;
+    if (nome == QLatin1String("aliquota_icms_vazia") || nome == QLatin1String("aliquota_ipi_vazia") ||
+        nome == QLatin1String("aliquota_icms_informada") || nome == QLatin1String("aliquota_ipi_informada")) {
+        Field* f = e_->itens ? e_->itens->FindField(nome.contains(QLatin1String("icms")) ? QStringLiteral("ALIQUOTA_ICMS")
+                                                                                          : QStringLiteral("ALIQUOTA_IPI"))
+                             : nullptr;
+        const bool vazia = !f || f->IsNull();
+        return nome.endsWith(QLatin1String("vazia")) ? vazia : !vazia;
+    }
+    // The header of a carried note's first sheet, or of the sheets after it.
+    if (nome == QLatin1String("primeira_folha")) return !e_->folhas || e_->folhas->folha() == 1;
+    if (nome == QLatin1String("folha_seguinte")) return e_->folhas && e_->folhas->folha() > 1;
     if (nome == QLatin1String("numero_mais_de_seis_digitos")) return e_->numero > 999999;
     if (nome == QLatin1String("numero_ate_seis_digitos")) return e_->numero <= 999999;
     if (nome == QLatin1String("imprime_tipo_nota")) {
@@ -447,7 +496,15 @@ bool MotorNotaAvulsa::condicao(const QString& nome) {
 void MotorNotaAvulsa::imprimeCampos(const std::vector<Campo>& campos, int linha, Query* linhaBloco) {
     for (const Campo& c : campos) {
         if (!c.condicao.isEmpty() && !condicao(c.condicao)) continue;
-        imprime(c.corrente ? linha + c.linha : c.linha, c.coluna, textoDoCampo(c, linhaBloco), c.fonte);
+        QString t = textoDoCampo(c, linhaBloco);
+        int coluna = c.coluna;
+        if (layout_.alinhadosSemBrancos && c.alinhamento == Alinhamento::Direita && c.prefixo.isEmpty()) {
+            qsizetype brancos = 0;
+            while (brancos < t.size() && t[brancos] == QLatin1Char(' ')) ++brancos;
+            t = t.mid(brancos);
+            coluna += int(brancos);
+        }
+        imprime(c.corrente ? linha + c.linha : c.linha, coluna, t, c.fonte);
     }
 }
 
@@ -461,6 +518,7 @@ void MotorNotaAvulsa::imprimeNota() {
                          .Bind("salta", layout_.numero == NumeroAvulsa::FormularioSalto ? 1 : 0)
                          .Value()
                          .toLongLong();
+        e_->sorteios.push_back(std::chrono::steady_clock::now());
     }
     // Carried pages: the header on every sheet, the asterisk boxes on all but the last.
     std::unique_ptr<Paginacao> folhas;
@@ -468,8 +526,10 @@ void MotorNotaAvulsa::imprimeNota() {
         folhas = std::make_unique<Paginacao>(imp_, layout_.paginas,
                                              Paginacao::Ganchos{[this] { imprimeCampos(layout_.cabecalho, 0); },
                                                                 [this](const std::vector<Campo>& c) { imprimeCampos(c, 0); }});
+        e_->folhas = folhas.get();
         folhas->inicia(0, 0);
     } else {
+        e_->folhas = nullptr;
         imprimeCampos(layout_.cabecalho, 0);
     }
 
@@ -500,6 +560,17 @@ void MotorNotaAvulsa::imprimeNota() {
         for (p->First(); !p->Eof(); p->Next()) textos << textoParcela();
         for (const TextoPosicionado& t : ParcelasFluindo(textos, layout_.linhaParcelas, layout_.limiteColunaParcelas))
             imprime(t.linha, t.coluna, t.texto, 0);
+    } else if (layout_.parcelas == ParcelasAvulsa::Primeira) {
+        p->First();
+        if (!p->Eof()) {
+            // The note's own number before what follows the title number's first "-" (all of it without one).
+            const QString titulo = p->FieldByName(QStringLiteral("NUMERO_TITULO")).AsString();
+            imprime(layout_.linhaParcelas, layout_.colunasParcela.numero,
+                    QStringLiteral("Titulo : ") + QString::number(e_->numero) + QLatin1Char('-') + titulo.mid(titulo.indexOf(QLatin1Char('-')) + 1) +
+                        QStringLiteral("  VENC : ") + TextoDaColuna(&p->FieldByName(QStringLiteral("DATA_VENCIMENTO")), QString()) +
+                        QStringLiteral(" Valor : ") + TextoDaColuna(&p->FieldByName(QStringLiteral("VALOR")), QString()),
+                    0);
+        }
     } else if (layout_.parcelas == ParcelasAvulsa::Linhas) {
         const int primeira = layout_.parcelasAposExtenso ? ultimaExtenso : layout_.linhaParcelas;
         int i = 0;
@@ -532,6 +603,19 @@ void MotorNotaAvulsa::imprimeNota() {
         return linha = folhas ? folhas->proxima() : linha + 1;
     };
     for (it->First(); !layout_.blocosServico && !it->Eof(); it->Next()) {
+        if (layout_.observacoesEntreItens && it->FieldByName(QStringLiteral("ID_ITEM_SAIDA_PRODUTO")).AsInteger() == 0) {
+            // Its blank line spends a place on the sheet like its pieces.
+            proxima();
+            const QString texto = it->FieldByName(QStringLiteral("OBSERVACAO")).AsString();
+            int inicio = 0;
+            for (int tamanho : layout_.pedacosObservacaoItem) {
+                const QString pedaco = texto.mid(inicio, tamanho);
+                inicio += tamanho;
+                if (pedaco.isEmpty()) break;
+                imprime(proxima(), layout_.colunaObservacao, pedaco, layout_.fonteObservacaoItem);
+            }
+            continue;
+        }
         const int primeiraDoItem = proxima();
         const bool deProduto = produtoCorrente();
         imprimeCampos(deProduto ? layout_.linhaItem : layout_.linhaItemOutra, primeiraDoItem);
@@ -578,12 +662,13 @@ void MotorNotaAvulsa::imprimeNota() {
         const QString sif = n->FieldByName(QStringLiteral("SIF")).AsString().trimmed();
         const int empresa = int(n->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger());
         const bool semProdutor = std::find(layout_.semProdutor.begin(), layout_.semProdutor.end(), empresa) != layout_.semProdutor.end();
-        if (!sif.isEmpty() && !semProdutor) {
+        if ((!sif.isEmpty() || layout_.produtorSempre) && !semProdutor) {
             QString nome = n->FieldByName(QStringLiteral("RAZAO_SOCIAL_EMPRESA")).AsString();
             for (const Produtor& pr : layout_.produtores)
                 if (pr.empresa == empresa)
                     nome = QSettings().value(QStringLiteral("ImpressaoNotaAvulsa/%1/Produtor%2").arg(layout_.nome).arg(empresa), pr.nome).toString();
-            const QString texto = velmo::TextoEmUmaLinha(QStringLiteral("MERCADORIA PRODUZIDA POR ") + nome + QStringLiteral(" SIF ") + sif);
+            const QString junta = QStringLiteral("MERCADORIA PRODUZIDA POR ") + nome + QStringLiteral(" SIF ") + sif;
+            const QString texto = layout_.produtorSempre ? junta : velmo::TextoEmUmaLinha(junta);
             for (const QString& pedaco : Pedacos(texto, layout_.pedacoProdutor > 0 ? layout_.pedacoProdutor : layout_.pedacoAdicionais,
                                                  layout_.pedacosProdutor))
                 imprime(adicional++, layout_.colunaProdutor > 0 ? layout_.colunaProdutor : layout_.colunaAdicionais, pedaco, 0);
@@ -647,6 +732,7 @@ void MotorNotaAvulsa::imprimeNota() {
         for (it->First(); !it->Eof(); it->Next()) imprimeCampos(layout_.copia, ++l);
     }
     if (folhas) folhas->termina();
+    e_->folhas = nullptr;
 }
 
 void MotorNotaAvulsa::fecha() {

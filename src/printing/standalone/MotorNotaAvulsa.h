@@ -38,6 +38,8 @@ public:
     void Executa();
     // Prints only these notes of the selection (still read under key 0), in a job of its own.
     void ExecutaSo(const std::vector<qint64>& sequenciais);
+    // How long each number drawn by the last run was held under the form lock, in ms.
+    const std::vector<double>& TemposBloqueioMs() const { return temposBloqueio_; }
 
 private:
     struct Estado;
@@ -75,6 +77,7 @@ private:
     std::unique_ptr<Estado> e_;
     bool confirmado_ = false;  // the call's print dialog was answered already
     std::map<qint64, std::map<QString, rtl::Decimal>> parametros_;  // by company, for the run
+    std::vector<double> temposBloqueio_;
 };
 
 }  // namespace printing

@@ -81,6 +81,53 @@ const char Parametros_Empresa_Avulsa_SQL[] =
     "SELECT imprime_tipo_nota, imprime_ipi_nota, percentual_base, imprime_frete_nota FROM velmo_ven.parametros "
     "WHERE codigo_empresa = CAST(:empresa AS numeric)";
 
+// Addressed to the rural property the stand-alone screen holds (`propriedade`, none: 0), the same
+// for every note: its address, district, state registration (else the producer's), city, postal
+// code and state, "." for a missing district, city or state, and its CNPJ when it has one; without
+// it, the customer's. A foreign customer prints no document, registration, postal code, state or
+// phone of its own.
+const char Notas_Avulsas_Propriedade_SQL[] =
+    "SELECT n.sequencial_nota_saida, n.nota_saida, n.data_emissao, n.data_saida, "
+    "CASE WHEN n.tipo_frete = 'C' THEN '1' ELSE '2' END AS tipo_frete, n.valor_frete AS frete, n.despesas_acessorias, "
+    "n.total_produtos, n.valor_total, n.valor_ipi, n.peso_bruto, n.peso_liquido, n.quantidade_volumes, n.especie_volumes, "
+    "n.placa_veiculo, n.observacoes_corpo, n.observacoes_adicionais, n.situacao, n.codigo_empresa, c.tipo_pessoa, "
+    "c.codigo_cliente, c.razao_social AS razao_social_cliente, "
+    "CASE WHEN p.id_propriedade_rural IS NOT NULL THEN p.endereco "
+    "     ELSE trim(COALESCE(c.endereco, '') || ' ' || COALESCE(c.numero, '')) END AS endereco_cliente, "
+    "CASE WHEN p.id_propriedade_rural IS NOT NULL THEN COALESCE(p.bairro, '.') ELSE c.bairro END AS bairro_cliente, "
+    "CASE WHEN p.id_propriedade_rural IS NOT NULL THEN COALESCE(p.inscricao_estadual, p.inscricao_produtor) "
+    "     WHEN c.uf = 'EX' THEN NULL ELSE c.inscricao_estadual END AS inscricao_estadual_cliente, "
+    "CASE WHEN p.id_propriedade_rural IS NOT NULL THEN COALESCE(p.cidade, '.') ELSE cc.descricao END AS cidade_cliente, "
+    "CASE WHEN p.id_propriedade_rural IS NOT NULL THEN p.cep WHEN c.uf = 'EX' THEN NULL ELSE c.cep END AS cep_cliente, "
+    "CASE WHEN p.id_propriedade_rural IS NOT NULL THEN COALESCE(p.uf, '.') WHEN c.uf = 'EX' THEN NULL ELSE c.uf END AS uf_cliente, "
+    "CASE WHEN c.uf = 'EX' THEN NULL WHEN COALESCE(p.cgc, '') <> '' THEN p.cgc ELSE c.cgc END AS cgc_cliente, "
+    "CASE WHEN c.uf = 'EX' THEN NULL ELSE c.telefone END AS fone_cliente, "
+    "t.razao_social AS razao_social_transportadora, "
+    "CASE WHEN t.sequencial_transportadora IS NOT NULL "
+    "     THEN trim(COALESCE(t.endereco, '') || ' ' || COALESCE(t.numero, '')) END AS endereco_transportadora, "
+    "ct.descricao AS cidade_transportadora, t.uf AS uf_transportadora, t.cgc AS cgc_transportadora, "
+    "t.inscricao_estadual AS inscricao_estadual_transp, "
+    "COALESCE(velmo_ven.codigo_natureza(n.sequencial_nota_saida), (SELECT CAST(CAST(min(i.codigo_natureza_operacao) "
+    "  AS bigint) AS varchar) FROM velmo_mat.item_nota_servico i WHERE i.sequencial_nota_saida = n.sequencial_nota_saida)) "
+    "AS codigo_natureza_operacao, "
+    "COALESCE(velmo_ven.descricao_natureza(n.sequencial_nota_saida), (SELECT min(o.descricao) "
+    "  FROM velmo_mat.item_nota_servico i JOIN velmo_mat.natureza_operacao o "
+    "    ON o.codigo_natureza_operacao = i.codigo_natureza_operacao AND o.tipo_natureza = 'S' "
+    " WHERE i.sequencial_nota_saida = n.sequencial_nota_saida)) AS descricao_natureza_operacao, "
+    "velmo_fis.base_icms(n.sequencial_nota_saida) AS base_icms, velmo_fis.valor_icms(n.sequencial_nota_saida) AS imposto_icms, "
+    "velmo_fis.base_icms_substituicao(n.sequencial_nota_saida) AS base_icms_substituicao, "
+    "velmo_fis.valor_icms_substituicao(n.sequencial_nota_saida) AS imposto_icms_substituicao, "
+    "velmo_fis.valor_ipi(n.sequencial_nota_saida) AS valor_total_ipi, cat.descricao AS descricao_categoria "
+    "FROM velmo_mat.nota_saida n "
+    "JOIN velmo_fin.cliente c ON c.codigo_cliente = n.codigo_cliente "
+    "LEFT JOIN velmo_fin.cidade cc ON cc.id_cidade = c.codigo_cidade "
+    "LEFT JOIN velmo_ven.transportadora t ON t.sequencial_transportadora = n.sequencial_transportadora "
+    "LEFT JOIN velmo_fin.cidade ct ON ct.id_cidade = t.codigo_cidade "
+    "LEFT JOIN velmo_ven.categoria_pedido cat ON cat.sequencial_categoria_pedido = n.sequencial_categoria_pedido "
+    "LEFT JOIN (SELECT * FROM velmo_coop.propriedade_rural WHERE id_propriedade_rural = CAST(:propriedade AS numeric)) p ON true "
+    "WHERE n.sequencial_nota_saida IN (SELECT numero FROM velmo.clausula_in WHERE chave = 0) AND n.origem = 'M' "
+    "ORDER BY n.sequencial_nota_saida";
+
 // A company of the selection whose notes would take a form number and that has no sequence row.
 const char Empresa_Sem_Sequencia_Avulsa_SQL[] =
     "SELECT n.codigo_empresa FROM velmo_mat.nota_saida n "
@@ -159,6 +206,23 @@ const char Observacoes_Grupo_Regime_Avulsa_SQL[] =
     VELMO_GRUPOS_AVULSA("AND (g.regime_ricms_decreto_49113 = 0 OR (g.regime_ricms_decreto_49113 = 1 "
                         "AND c.regime_ricms_decreto_49113 = 1)) ");
 
+// A note's lines by their order, then the ICMS-group texts that apply to them as rows of their
+// own (ID_ITEM_SAIDA_PRODUTO 0, figures 0).
+const char Itens_Observacoes_Avulsa_SQL[] =
+    "SELECT x.* FROM (SELECT 0 AS parte, ns.sequencial_item_nota_servico AS id_item_saida_produto, "
+    "CAST(NULL AS varchar) AS observacao, ns.codigo_situacao_tributaria, ns.unidade AS codigo_unidade_medida, ns.quantidade, "
+    "ns.valor_unitario, ns.descricao, ns.aliquota_icms, ns.valor_total, ns.codigo_produto, ns.aliquota_ipi, ns.valor_ipi "
+    "FROM velmo_mat.item_nota_servico ns WHERE ns.sequencial_nota_saida = CAST(:sequencial_nota AS numeric) "
+    "UNION ALL SELECT 1, 0, g.observacao, NULL, NULL, 0, 0, NULL, 0, 0, NULL, 0, 0 FROM ("
+    VELMO_GRUPOS_AVULSA("") ") g) x ORDER BY x.parte, x.id_item_saida_produto, x.observacao";
+
+// A note's titles by due date, their numbers as stored.
+const char Parcelas_Gravadas_Avulsa_SQL[] =
+    "SELECT t.numero_titulo, t.data_vencimento, t.valor FROM velmo_fin.relacionamento_titulo_receber r "
+    "JOIN velmo_fin.titulo_receber t ON t.sequencial_titulo_receber = r.sequencial_titulo_receber "
+    "WHERE r.sequencial_nota_saida = CAST(:sequencial_nota_saida AS numeric) "
+    "ORDER BY t.data_vencimento, t.sequencial_titulo_receber";
+
 // The note's due dates in order, with how many titles the note has.
 const char Vencimentos_Avulsa_SQL[] =
     "SELECT t.data_vencimento, sum(count(*)) OVER () AS titulos FROM velmo_fin.relacionamento_titulo_receber r "
@@ -208,5 +272,8 @@ VELMO_SQL_CATALOG(MotorNotaAvulsa, Resumo_Icms_Avulsa_SQL);
 VELMO_SQL_CATALOG(MotorNotaAvulsa, Classificacoes_Avulsa_SQL);
 VELMO_SQL_CATALOG(MotorNotaAvulsa, Classificacoes_Avulsa_Sem_Cadastro_SQL);
 VELMO_SQL_CATALOG(MotorNotaAvulsa, Fecha_Avulsa_SQL);
+VELMO_SQL_CATALOG(MotorNotaAvulsa, Notas_Avulsas_Propriedade_SQL);
+VELMO_SQL_CATALOG(MotorNotaAvulsa, Itens_Observacoes_Avulsa_SQL);
+VELMO_SQL_CATALOG(MotorNotaAvulsa, Parcelas_Gravadas_Avulsa_SQL);
 
 }  // namespace printing

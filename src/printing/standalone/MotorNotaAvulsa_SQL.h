@@ -15,6 +15,12 @@ extern const char Notas_Avulsas_Entidade_SQL[];
 extern const char Notas_Avulsas_Frete_SQL[];
 extern const char Parametros_Empresa_Avulsa_SQL[];
 extern const char Empresa_Sem_Sequencia_Avulsa_SQL[];
+// Addressed to the stand-alone screen's rural property (`propriedade`), else to the customer.
+extern const char Notas_Avulsas_Propriedade_SQL[];
+// A note's lines, then its ICMS-group texts as rows of their own.
+extern const char Itens_Observacoes_Avulsa_SQL[];
+// A note's titles by due date, as stored.
+extern const char Parcelas_Gravadas_Avulsa_SQL[];
 // A note's lines; the unit is the product's weight unit, else the line's; or always the line's.
 extern const char Itens_Avulsa_SQL[];
 extern const char Itens_Avulsa_Unidade_Linha_SQL[];

@@ -56,6 +56,15 @@ void ImpressaoNotaAvulsaNurvestaNorte(QObject* dono, DotMatrixPrinter* impressor
     executaAvulsa(dono, impressora, LayoutNotaAvulsaNurvestaNorte());
 }
 void ImpressaoNotaAvulsaWeskal(QObject* dono, DotMatrixPrinter* impressora) { executaAvulsa(dono, impressora, LayoutNotaAvulsaWeskal()); }
+void ImpressaoNotaAvulsaSorventsTulvesa(QObject* dono, DotMatrixPrinter* impressora) {
+    executaAvulsa(dono, impressora, LayoutNotaAvulsaSorventsTulvesa());
+}
+void ImpressaoNotaAvulsaDastrova(QObject* dono, DotMatrixPrinter* impressora) {
+    executaAvulsa(dono, impressora, LayoutNotaAvulsaDastrova());
+}
+void ImpressaoNotaAvulsaDastrovaNovo(QObject* dono, DotMatrixPrinter* impressora) {
+    executaAvulsa(dono, impressora, LayoutNotaAvulsaDastrovaNovo());
+}
 void ImpressaoNotaAvulsaQuelmar(QObject* dono, DotMatrixPrinter* impressora) { executaAvulsa(dono, impressora, LayoutAvulsaQuelmar()); }
 
 }  // namespace printing
