@@ -1,7 +1,8 @@
 // Prints 10 and then 1,000 hand-made notes of 20 items on the Drelvan stand-alone form, on the
 // Dromesk firm's one-page and three continuous forms, on the Palvint firm's three, on Mirvosa's, on
 // the numbered Haldrune, Nurvesta and Nurvesta Norte forms (each note taking company 1's next
-// form number; with the registration lookups per sheet) and on the one-page forms of Gantrelo,
+// form number; with the registration lookups per sheet), on Weskal's (numbered too, in the preview)
+// and on the one-page forms of Gantrelo,
 // Pelvorn and Fimbrel, on Sorvents Tulvesa's and on Dastrova's two (numbered too, with each number's
 // hold of the form lock), and notes of 10 products and 10 services on Yorvel's (one job, each note closed
 // with its two titles renumbered, the closings committed once the job is sent), and on the one-page
@@ -270,6 +271,9 @@ int main(int argc, char** argv) {
                                   // The dialog, then the preview; 10 products and 10 services: the products and five
                                   // services on the first sheet, the other five on the second.
                                   {.nome = "yorvel", .rotina = &printing::ImpressaoNotaAvulsaYorvel, .primeiraChave = 6001,
+                                   .dialogoImpressao = true, .previa = true, .paginasPorDocumento = 2},
+                                  // The dialog, then the preview; 20 lines take two sheets (14 and 6), each note numbered.
+                                  {.nome = "weskal", .rotina = &printing::ImpressaoNotaAvulsaWeskal, .primeiraChave = 2001,
                                    .dialogoImpressao = true, .previa = true, .paginasPorDocumento = 2},
                                   // One page of 20 body lines.
                                   {"gantrelo", &printing::ImpressaoNotaAvulsaGantrelo, 2001},

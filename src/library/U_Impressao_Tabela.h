@@ -92,7 +92,7 @@
     N(ex_impressao_nota_avulsa_fenstra, B, NotaAvulsa) \
     N(ex_impressao_nota_avulsa_ostravel, B, NotaAvulsa) \
     X(ex_impressao_nota_avulsa_fimbrel, B, NotaAvulsa, printing::ImpressaoNotaAvulsaFimbrel) \
-    N(ex_impressao_nota_avulsa_weskal, B, NotaAvulsa) \
+    X(ex_impressao_nota_avulsa_weskal, B, NotaAvulsa, printing::ImpressaoNotaAvulsaWeskal) \
     /* Duplicates */ \
     X(ex_impressao_duplicata_haldrune, A, Duplicata, printing::ImpressaoDuplicataHaldrune) \
     X(ex_impressao_duplicata_dastrova, A, Duplicata, printing::ImpressaoDuplicataDastrova) \

@@ -18,6 +18,7 @@
 #include "frame/U_VELMO.h"
 #include "library/U_Impressao_Tabela.h"
 #include "platform/db/Database.h"
+#include "platform/print/DotMatrixDialogs.h"
 #include "platform/print/DotMatrixPrinter.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
@@ -1724,4 +1725,302 @@ TEST_F(NotaAvulsaNumerada, DuasEstacoesFalhaESemSequencia) {
     EXPECT_EQ(trabalhos, 0);
     EXPECT_EQ(estado(g.seq), "G/4567/123-1,123-2");
     EXPECT_EQ(valor("SELECT count(*) FROM velmo_mat.nota_saida_sequencia WHERE codigo_empresa = 1"), "0");
+}
+
+namespace {
+
+const char kAvulsaWeskal[] = "ex_impressao_nota_avulsa_weskal";
+
+// Weskal's form (keys 3950 to 3979): after the print dialog, always in the preview, whose print
+// button the clerk presses or not.
+class NotaAvulsaWeskal : public NotaAvulsaNumerada {
+protected:
+    void imprimeWeskal(std::initializer_list<int> notas, bool confirma = true, bool envia = true) {
+        velmo::LimpaClausulaIn(0);
+        for (int n : notas) velmo::InsereClausulaIn(0, (long long)n);
+        script.ExpectPrint(confirma);
+        if (confirma)
+            script.ExpectModal(QStringLiteral("PreviewImpressora"), [envia](platform::ui::Form& f) {
+                auto& p = static_cast<platform::print::PreviewImpressoraMatricial&>(f);
+                (envia ? p.B_Imprime : p.B_Sair)->Press();
+            });
+        QObject dono;
+        velmo::ExecutaImpressao(velmo::TipoDocumento::NotaAvulsa, QString::fromLatin1(kAvulsaWeskal), &dono, &imp);
+        EXPECT_TRUE(script.Done());
+    }
+    void parametros(int empresa, const char* tipo, const char* ipi, const char* percentual, const char* frete) {
+        executaSql("DELETE FROM velmo_ven.parametros WHERE codigo_empresa = " + std::to_string(empresa) +
+                   "; INSERT INTO velmo_ven.parametros (codigo_empresa, imprime_tipo_nota, imprime_ipi_nota, percentual_base,"
+                   " imprime_frete_nota) VALUES (" + std::to_string(empresa) + ", " + tipo + ", " + ipi + ", " + percentual + ", " +
+                   frete + ")");
+    }
+};
+
+}  // namespace
+
+// One sheet of 14 item lines, and 15: the carry on 42 with the masked boxes and the number in the
+// stub, the whole header again, the brought-forward line on 27 and the 15th line on 28. 27 lines
+// fill two sheets (14 and 13); the third holds the header, the brought-forward line and the
+// blocks below the items. Each note takes the company's next form number and is closed with it.
+TEST_F(NotaAvulsaWeskal, GabaritosEFolhasContinuadas) {
+    parametros(1, "1", "1", "0", "0");
+    const struct {
+        int itens;
+        const char* gabarito;  // null: no golden page
+        std::size_t folhas;
+    } casos[] = {{14, "weskal_14.dump", 1}, {15, "weskal_15.dump", 2}, {27, nullptr, 3}};
+    int seq = 3950;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.itens);
+        numeracao("0", 1234);
+        Avulsa a = notaDromesk(seq++, c.itens);
+        criaAvulsa(a);
+        imprimeWeskal({a.seq});
+        ASSERT_EQ(imp.Paginas().size(), c.folhas);
+        EXPECT_TRUE(imp.Enviado());
+        if (c.gabarito) confereGabarito(QString::fromLatin1(c.gabarito), imp.Dump(), QStringLiteral("nota_avulsa"));
+        for (std::size_t f = 0; f < c.folhas; ++f) {
+            EXPECT_EQ(linhaNa(f, 7), QStringLiteral("148:001235"));
+            EXPECT_EQ(linhaNa(f, 8), QStringLiteral("105:XX"));
+            EXPECT_EQ(linhaNa(f, 68), QStringLiteral("107:001235"));
+            EXPECT_EQ(opcoes(f, 68, QStringLiteral("001235")), int(platform::print::Fonte::expandido));
+            const bool ultima = f + 1 == c.folhas;
+            confereLinha(linhaNa(f, 45), ultima ? "26:1.234,50" : "26:******", ultima ? "*" : "1.234,50");
+            if (f > 0) EXPECT_TRUE(linhaNa(f, 27).startsWith(QStringLiteral("10:DE TRANSPORTE .....  "))) << linhaNa(f, 27).toStdString();
+        }
+        EXPECT_TRUE(linhaNa(0, 41).startsWith(QStringLiteral("5:     114"))) << linhaNa(0, 41).toStdString();
+        if (c.itens == 14) EXPECT_FALSE(imp.Dump().contains(QStringLiteral("A TRANSPORTAR")));
+        if (c.itens >= 15) {
+            EXPECT_EQ(linhaNa(0, 42), QStringLiteral("28:A TRANSPORTAR....    20.837,25"));
+            EXPECT_TRUE(linhaNa(1, 28).startsWith(QStringLiteral("5:     115"))) << linhaNa(1, 28).toStdString();
+        }
+        if (c.itens == 27) {
+            EXPECT_TRUE(linhaNa(1, 40).startsWith(QStringLiteral("5:     127"))) << linhaNa(1, 40).toStdString();
+            EXPECT_TRUE(linhaNa(1, 41).startsWith(QStringLiteral("28:A TRANSPORTAR....    "))) << linhaNa(1, 41).toStdString();
+            for (int l = 28; l <= 42; ++l) EXPECT_EQ(linhaNa(2, l), QString()) << l;
+            EXPECT_TRUE(linhaNa(2, 57).startsWith(QStringLiteral("10:Nat. Op.")));
+        }
+        EXPECT_EQ(estado(a.seq), "I/1235/1235-1,1235-2");
+        EXPECT_EQ(sequencia(1), "1235");
+        EXPECT_EQ(travas(), "0");
+        EXPECT_FALSE(db->inTransaction());
+        retira(a.seq);
+    }
+}
+
+// Which number a note prints and what is written, by form control, the note's state and the
+// clerk's answers to the print dialog and the preview.
+TEST_F(NotaAvulsaWeskal, NumeracaoPreviaEDialogo) {
+    const struct {
+        const char* caso;
+        const char* controla;
+        const char* situacao;
+        bool confirma, envia;
+        const char* impresso;  // null: no job
+        const char* depois;
+        const char* sequencia;
+    } casos[] = {
+        {"form control off: the next number, stored in the note, its titles and the sequence", "0", "G", true, true, "001235",
+         "I/1235/1235-1,1235-2", "1235"},
+        {"a reprint keeps its number and writes nothing", "0", "I", true, true, "004567", "I/4567/123-1,123-2", "1234"},
+        {"form control on: the stored number; a lower one leaves the sequence", "1", "G", true, true, "004567",
+         "I/4567/4567-1,4567-2", "9000"},
+        {"the preview closed unprinted: nothing stored, the number free again", "0", "G", true, false, "001235",
+         "G/4567/123-1,123-2", "1234"},
+        {"the print dialog cancelled: no job, no lock, no write", "0", "G", false, false, nullptr, "G/4567/123-1,123-2", "1234"},
+    };
+    int seq = 3955;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        numeracao(c.controla, std::string(c.controla) == "1" ? 9000 : 1234);
+        Avulsa a = notaDromesk(seq++, 2);
+        a.situacao = c.situacao;
+        criaAvulsa(a);
+        int trabalhos = 0;
+        auto conexao = QObject::connect(&imp, &platform::print::DotMatrixPrinter::trabalhoTerminado, [&](int) { ++trabalhos; });
+        db->log().clear();
+        imprimeWeskal({a.seq}, c.confirma, c.envia);
+        QObject::disconnect(conexao);
+        EXPECT_EQ(trabalhos, c.impresso ? 1 : 0);
+        if (c.impresso) EXPECT_EQ(linhaNa(0, 7), QStringLiteral("148:") + QString::fromLatin1(c.impresso));
+        if (!c.confirma) EXPECT_EQ(comandos("nota_saida"), 0);
+        if (!c.envia) EXPECT_EQ(comandos("COMMIT"), 0);
+        EXPECT_EQ(estado(a.seq), c.depois);
+        EXPECT_EQ(sequencia(1), c.sequencia);
+        EXPECT_EQ(travas(), "0");
+        EXPECT_FALSE(db->inTransaction());
+        retira(a.seq);
+    }
+    // Two new notes of one company in one run: + 1 and + 2.
+    numeracao("0", 1234);
+    Avulsa a = notaDromesk(seq++, 1), b = notaDromesk(seq++, 1);
+    criaAvulsa(a);
+    criaAvulsa(b);
+    imprimeWeskal({a.seq, b.seq});
+    EXPECT_EQ(estado(a.seq), "I/1235/1235-1,1235-2");
+    EXPECT_EQ(estado(b.seq), "I/1236/1236-1,1236-2");
+    EXPECT_EQ(sequencia(1), "1236");
+}
+
+// A second station printing the company's notes waits at the form lock and takes the next
+// number; a company without a sequence row is refused before anything is drawn.
+TEST_F(NotaAvulsaWeskal, DuasEstacoesESemSequencia) {
+    Avulsa a = notaDromesk(3962, 2);
+    criaAvulsa(a);
+    const OutraEstacao outra = numeraEmOutraEstacao(1, [&] { imprimeWeskal({a.seq}); });
+    EXPECT_TRUE(outra.esperou);
+    EXPECT_EQ(outra.numero, "1235");
+    EXPECT_EQ(linhaNa(0, 7), QStringLiteral("148:001236"));
+    EXPECT_EQ(estado(a.seq), "I/1236/1236-1,1236-2");
+
+    Avulsa g = notaDromesk(3963, 2);
+    criaAvulsa(g);
+    numeracao("0", -1);
+    velmo::LimpaClausulaIn(0);
+    velmo::InsereClausulaIn(0, (long long)g.seq);
+    script.ExpectPrint(true);
+    script.Expect(QStringLiteral("MessageDlg"), QStringLiteral("A empresa 1 não tem sequência de notas cadastrada: nada foi impresso."),
+                  platform::ui::mbOK);
+    QObject dono;
+    int trabalhos = 0;
+    QObject::connect(&imp, &platform::print::DotMatrixPrinter::trabalhoTerminado, [&](int) { ++trabalhos; });
+    EXPECT_THROW(velmo::ExecutaImpressao(velmo::TipoDocumento::NotaAvulsa, QString::fromLatin1(kAvulsaWeskal), &dono, &imp),
+                 rtl::EAbort);
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(trabalhos, 0);
+    EXPECT_EQ(estado(g.seq), "G/4567/123-1,123-2");
+    EXPECT_EQ(valor("SELECT count(*) FROM velmo_mat.nota_saida_sequencia WHERE codigo_empresa = 1"), "0");
+}
+
+// A description in pieces of 53 at 15, four at most: 54 characters take two lines, 250 four and
+// lose their last 38.
+TEST_F(NotaAvulsaWeskal, DescricaoEmPedacos) {
+    const struct {
+        int tamanho;
+        std::vector<int> pedacos;
+    } casos[] = {{54, {53, 1}}, {250, {53, 53, 53, 53}}};
+    int seq = 3964;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tamanho);
+        Avulsa a = notaDromesk(seq++, 1);
+        a.tamanhoDescricao = c.tamanho;
+        criaAvulsa(a);
+        imprimeWeskal({a.seq});
+        for (std::size_t i = 0; i < c.pedacos.size(); ++i)
+            confereLinha(linha(28 + int(i)), ("15:" + std::string(std::size_t(c.pedacos[i]), 'D')).c_str(), "");
+        EXPECT_FALSE(linha(28 + int(c.pedacos.size())).contains(QStringLiteral("15:")));
+        retira(a.seq);
+    }
+}
+
+// The company's print parameters and branch choose the item columns, the "XX", the totals' own
+// ICMS and the tax block; company 6 adds its ICMS base line, company 60 its order.
+TEST_F(NotaAvulsaWeskal, ParametrosEmpresaEFrete) {
+    empresasDromesk();
+    executaSql("INSERT INTO velmo_fis.empresa (codigo_empresa, razao_social, ramo_atividade, sif) VALUES (60, 'Frigorifico Sessenta',"
+               " 'FRIG', '6060') ON CONFLICT (codigo_empresa) DO NOTHING;"
+               "UPDATE velmo_fis.empresa SET ramo_atividade = 'SOAP' WHERE codigo_empresa = 9;"
+               "INSERT INTO velmo_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente) VALUES (3979, 60, 4601)");
+    numeracao("1", 1234);
+    const struct {
+        const char* caso;
+        int empresa;
+        const char* parametros;  // tipo, ipi, percentual, frete; null: no row
+        bool substituicao;
+        std::vector<std::pair<int, std::string>> contem, naoContem;
+    } casos[] = {
+        {"IPI columns and XX", 1, "1,1,0,0", false,
+         {{8, "105:XX"}, {28, "127:    198,45"}, {28, "148:0,00"}, {45, "116:0,00"}, {47, "116:"}, {57, "10:Nat. Op."}},
+         {{45, "120:"}}},
+        {"without IPI columns, type 2: no XX", 1, "2,0,0,0", false, {{28, "147:    198,45"}, {28, "159:12,00"}, {45, "120:0,00"}},
+         {{8, "XX"}, {28, "148:"}, {28, "154:"}}},
+        {"freight statement", 1, "3,0,50,1", false,
+         {{8, "105:XX"},
+          {57, "10:SERVICO DE TRANSPORTE(CONV.ICMS No 25/90 CLAUSULA 2a)"},
+          {58, "10:VALOR DA PRESTACAO R$               45,80"},
+          {59, "10:BASE DE CALCULO    R$               22,90"},
+          {60, "10:ICMS A SER RETIDO  R$                2,75"},
+          {61, "10:RESPONSAVEL PELO ICMS - WESKAL ALIMENTOS LTDA."}},
+         {{57, "Nat. Op."}}},
+        {"substitution outside SOAP: no own ICMS", 1, "1,1,0,0", true, {{45, "26:0,00"}, {45, "60:0,00"}, {45, "85:500,00"}}, {}},
+        {"substitution in SOAP: its own ICMS", 9, "1,1,0,0", true, {{45, "26:1.234,50"}, {45, "60:148,14"}}, {}},
+        {"company 6: its ICMS base line", 6, "1,1,0,0", false,
+         {{62, "10:BASE ICMS(R$ 1.234,50)"}, {63, "10:FAVOR DEVOLVER O CANHOTO"}}, {}},
+        {"company 60: its order", 60, "1,1,0,0", false, {{69, "115:Pedido No. - "}, {62, "10:FAVOR DEVOLVER"}}, {}},
+        {"no parameters row: no XX, no IPI columns, the ICMS table", 1, nullptr, false,
+         {{28, "147:    198,45"}, {57, "10:Nat. Op."}, {58, "19:    1.234,50"}}, {{8, "XX"}, {28, "154:"}}},
+    };
+    int seq = 3966;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        executaSql("DELETE FROM velmo_ven.parametros WHERE codigo_empresa = " + std::to_string(c.empresa));
+        if (c.parametros) {
+            const QStringList p = QString::fromLatin1(c.parametros).split(QLatin1Char(','));
+            parametros(c.empresa, p[0].toLatin1().constData(), p[1].toLatin1().constData(), p[2].toLatin1().constData(),
+                       p[3].toLatin1().constData());
+        }
+        Avulsa a = notaDromesk(seq++, 1);
+        a.empresa = c.empresa;
+        criaAvulsa(a);
+        executaSql("UPDATE velmo_mat.nota_saida SET aliquota_frete = 12, sequencial_pedido = 3979 WHERE sequencial_nota_saida = " +
+                   std::to_string(a.seq));
+        if (c.substituicao)
+            executaSql("INSERT INTO velmo_fis.tributacao_saida (id_tributacao_saida, sequencial_nota_saida, tipo_imposto, tipo_tributacao,"
+                       " codigo_natureza_operacao, base_calculo, aliquota, imposto_debitado) VALUES (" + std::to_string(a.seq) + "9, " +
+                       std::to_string(a.seq) + ", 3, 1, 5401, 500, 18, 90)");
+        imprimeWeskal({a.seq});
+        for (const auto& [l, t] : c.contem) confereLinha(linha(l), t.c_str(), "");
+        for (const auto& [l, t] : c.naoContem) confereLinha(linha(l), "", t.c_str());
+        if (c.empresa == 60)
+            EXPECT_EQ(linha(69), QStringLiteral("115:Pedido No. - 3979"));
+        else
+            EXPECT_EQ(linha(69), QString());
+        retira(a.seq);
+    }
+}
+
+// The ICMS table's rows stop above the additional observations on 61: a fourth row with them
+// refuses the note before its sheet; three print, and four without them.
+TEST_F(NotaAvulsaWeskal, LinhasDoIcmsComAdicionais) {
+    parametros(1, "1", "1", "0", "0");
+    const struct {
+        int tributacoes;
+        const char* adicionais;
+        bool imprime;
+    } casos[] = {{3, "ENTREGAR NA DOCA 3", true}, {4, "ENTREGAR NA DOCA 3", false}, {4, "", true}};
+    int seq = 3975;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.tributacoes << " " << c.adicionais);
+        Avulsa a = notaDromesk(seq++, 1);
+        a.tributacoes = c.tributacoes;
+        a.adicionais = c.adicionais;
+        criaAvulsa(a);
+        velmo::LimpaClausulaIn(0);
+        velmo::InsereClausulaIn(0, (long long)a.seq);
+        script.ExpectPrint(true);
+        if (!c.imprime)
+            script.Expect(QStringLiteral("MessageDlg"), QStringLiteral("A nota possui mais itens que o permitido!"), platform::ui::mbOK);
+        // A refused note leaves an empty job: no preview.
+        if (c.imprime)
+            script.ExpectModal(QStringLiteral("PreviewImpressora"), [](platform::ui::Form& f) {
+                static_cast<platform::print::PreviewImpressoraMatricial&>(f).B_Imprime->Press();
+            });
+        QObject dono;
+        bool abortou = false;
+        try {
+            velmo::ExecutaImpressao(velmo::TipoDocumento::NotaAvulsa, QString::fromLatin1(kAvulsaWeskal), &dono, &imp);
+        } catch (const rtl::EAbort&) {
+            abortou = true;
+        }
+        EXPECT_EQ(abortou, !c.imprime);
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(estado(a.seq).substr(0, 1), c.imprime ? "I" : "G");
+        if (c.imprime) {
+            EXPECT_TRUE(linha(57 + c.tributacoes).startsWith(QStringLiteral("10:"))) << linha(57 + c.tributacoes).toStdString();
+            if (*c.adicionais) confereLinha(linha(61), "1:ENTREGAR NA DOCA 3", "");
+        } else {
+            EXPECT_TRUE(imp.Paginas().empty() || imp.Paginas()[0].chamadas.empty());
+        }
+        retira(a.seq);
+    }
 }

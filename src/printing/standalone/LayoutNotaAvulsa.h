@@ -14,9 +14,10 @@ namespace printing {
 
 // The note query: every column, or without the time and the substitution figures (and with the
 // carrier's person type, or with the entity's name and the rural property's name and district).
-// (SemEmpresa: without the company's columns, with the order category's public-body sale.)
+// (SemEmpresa: without the company's columns, with the order category's public-body sale;
+// ComFrete: every column with the freight's ICMS rate and the order.)
 // Propriedade: addressed to the stand-alone screen's rural property, else to the customer.
-enum class ConsultaAvulsa { Completa, SemHoraSemSubstituicao, SemHoraComTipoTransportadora, SemHoraComEntidade, SemEmpresa, Propriedade };
+enum class ConsultaAvulsa { Completa, SemHoraSemSubstituicao, SemHoraComTipoTransportadora, SemHoraComEntidade, SemEmpresa, ComFrete, Propriedade };
 // The instalments: at fixed slots, or flowing from a line, wrapping at a column, or one a line;
 // or each slot's number on its line, due date two and value three below, right-aligned in 20.
 // Primeira: only the earliest, as one line of text.
@@ -170,6 +171,23 @@ struct LayoutNotaAvulsa {
     int linhaCopia = 72;
     std::vector<Campo> copia;
     bool gravaNumero = false;  // the closing also stores the printed number
+
+    // The company's print parameters (VELMO_VEN.PARAMETROS, read once per company in a run; none
+    // read as 0) behind the conditions "imprime_tipo_nota", "ipi_nota" and "sem_ipi_nota".
+    bool parametrosEmpresa = false;
+    // A company that prints the freight under a base percentage gets the transport-service
+    // statement on `linhaResumo` and the four lines below instead of the ICMS rows; the firm that
+    // answers for the freight ICMS is the setting ImpressaoNotaAvulsa/<nome>/ResponsavelIcms.
+    bool servicoTransporte = false;
+    QString responsavelIcms;
+    bool tituloResumoSempre = false;  // the ICMS rows' heading also without rows
+    // The rows a note with additional observations may have (0: any; more refuse the note).
+    int linhasResumoComAdicionais = 0;
+    // After the additional observations (their first line at least), a line each at
+    // `colunaFinal`: company 6's summed ICMS base, then `textoFinal`.
+    bool baseIcmsEmpresa6 = false;
+    QString textoFinal;
+    int colunaFinal = 10;
     // Right-aligned figures start where their text does: their leading blanks would wipe the
     // digits of the cell before them on the same line.
     bool alinhadosSemBrancos = false;
@@ -248,6 +266,9 @@ const LayoutNotaAvulsa& LayoutNotaAvulsaYorvel();
 const LayoutNotaAvulsa& LayoutNotaAvulsaGantrelo();
 const LayoutNotaAvulsa& LayoutNotaAvulsaPelvorn();
 const LayoutNotaAvulsa& LayoutNotaAvulsaFimbrel();
+// Weskal's 72-line form after the print dialog, in the preview: 14 item lines a sheet carried (13
+// after the brought-forward line), the next form number closed on the note.
+const LayoutNotaAvulsa& LayoutNotaAvulsaWeskal();
 // Sorvents Tulvesa's 88-line form: the amount in words, seven instalments, 32 product lines on the
 // first sheet and 31 on every further one.
 const LayoutNotaAvulsa& LayoutNotaAvulsaSorventsTulvesa();

@@ -51,6 +51,7 @@ struct MotorNotaAvulsa::Estado {
     int linhasParcelas = 0;
     qint64 numero = 0;
     bool formulario = false;  // the run draws form numbers
+    int linhasCorpo = 0;  // the note's counted body lines
     const Paginacao* folhas = nullptr;  // the current note's sheets, when carried
     std::vector<std::chrono::steady_clock::time_point> sorteios;  // when each form number was drawn
 };
@@ -131,6 +132,7 @@ void MotorNotaAvulsa::ExecutaSo(const std::vector<qint64>& sequenciais) {
                           : layout_.consulta == ConsultaAvulsa::SemHoraComTipoTransportadora ? Notas_Avulsas_Tipo_Transportadora_SQL
                           : layout_.consulta == ConsultaAvulsa::SemEmpresa                   ? Notas_Avulsas_Sem_Empresa_SQL
                           : layout_.consulta == ConsultaAvulsa::SemHoraComEntidade           ? Notas_Avulsas_Entidade_SQL
+                          : layout_.consulta == ConsultaAvulsa::ComFrete                     ? Notas_Avulsas_Frete_SQL
                           : layout_.consulta == ConsultaAvulsa::Propriedade                  ? Notas_Avulsas_Propriedade_SQL
                                                                                               : Notas_Avulsas_Sem_Hora_SQL));
     if (layout_.consulta == ConsultaAvulsa::Propriedade)
@@ -313,6 +315,7 @@ bool MotorNotaAvulsa::prepara() {
     const bool cif = layout_.linhaCif && n->FieldByName(QStringLiteral("TIPO_FRETE")).AsString() == QLatin1String("1") &&
                      n->FieldByName(QStringLiteral("FRETE")).AsDecimal() > rtl::Decimal(0);
     if (cif) ++linhas;
+    e_->linhasCorpo = linhas;
     if (layout_.blocosServico ? int(e_->observacoes.size()) > layout_.capacidade : !layout_.continua && linhas > layout_.capacidade)
         return false;
     // The blocks below the body stop above the next block: a note that needs more lines is refused.
@@ -325,6 +328,10 @@ bool MotorNotaAvulsa::prepara() {
         e_->resumo = abre(Resumo_Icms_Avulsa_SQL, "sequencial_nota_saida");
         const int linhasResumo = conta(*e_->resumo);
         if (layout_.linhasResumo > 0 && linhasResumo > layout_.linhasResumo) return false;
+        // The additional observations start below the third row: a fourth would print under them.
+        if (layout_.linhasResumoComAdicionais > 0 && linhasResumo > layout_.linhasResumoComAdicionais && !servicoTransporte() &&
+            !velmo::TextoEmUmaLinha(n->FieldByName(QStringLiteral("OBSERVACOES_ADICIONAIS")).AsString()).isEmpty())
+            return false;
         if (layout_.ultimaLinhaAdicionais > 0 && layout_.inicioAdicionais == InicioAdicionais::AposResumoFixa) {
             const int pedacos = int(Pedacos(velmo::TextoEmUmaLinha(n->FieldByName(QStringLiteral("OBSERVACOES_ADICIONAIS")).AsString()),
                                             layout_.pedacoAdicionais, layout_.pedacosAdicionais).size());
@@ -354,6 +361,8 @@ bool MotorNotaAvulsa::prepara() {
     }
     return true;
 }
+
+Query& MotorNotaAvulsa::notaCorrente() { return *e_->notas; }
 
 void MotorNotaAvulsa::imprime(int linha, int coluna, const QString& texto, unsigned fonte) {
     if (texto.isEmpty()) return;
@@ -423,6 +432,20 @@ QString MotorNotaAvulsa::valorNomeado(const QString& nome, const Campo& c) {
         return rtl::FormatFloat(c.mascara, n->FieldByName(QStringLiteral("IMPOSTO_ICMS")).AsDecimal() == rtl::Decimal(0)
                                                ? rtl::Decimal(0)
                                                : n->FieldByName(QStringLiteral("BASE_ICMS")).AsDecimal());
+    if (nome == QLatin1String("inscricao_ou_isento"))
+        return col("TIPO_PESSOA") == QLatin1String("F") && n->FieldByName(QStringLiteral("ID_PROPRIEDADE_RURAL")).IsNull()
+                   ? QStringLiteral("ISENTO")
+                   : col("INSCRICAO_ESTADUAL_CLIENTE");
+    if (nome == QLatin1String("base_icms_propria") || nome == QLatin1String("imposto_icms_proprio")) {
+        // With substitution a company outside branch SOAP prints no own ICMS.
+        const bool semProprio = n->FieldByName(QStringLiteral("BASE_ICMS_SUBSTITUICAO")).AsDecimal() > rtl::Decimal(0) &&
+                                velmo::RetornaRamoAtividade(n->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger()).trimmed() !=
+                                    QLatin1String("SOAP");
+        if (semProprio) return QStringLiteral("0,00");
+        return rtl::FormatFloat(c.mascara, n->FieldByName(nome == QLatin1String("base_icms_propria") ? QStringLiteral("BASE_ICMS")
+                                                                                                      : QStringLiteral("IMPOSTO_ICMS"))
+                                               .AsDecimal());
+    }
     if (nome == QLatin1String("frete_caixa"))
         return col("TIPO_FRETE") == QLatin1String("2") ? rtl::FormatFloat(c.mascara, n->FieldByName(QStringLiteral("FRETE")).AsDecimal())
                                                        : QStringLiteral("0,00");
@@ -458,6 +481,13 @@ bool MotorNotaAvulsa::condicao(const QString& nome) {
     if (nome == QLatin1String("folha_seguinte")) return e_->folhas && e_->folhas->folha() > 1;
     if (nome == QLatin1String("numero_mais_de_seis_digitos")) return e_->numero > 999999;
     if (nome == QLatin1String("numero_ate_seis_digitos")) return e_->numero <= 999999;
+    if (nome == QLatin1String("imprime_tipo_nota")) {
+        const rtl::Decimal t = parametro("IMPRIME_TIPO_NOTA");
+        return t == rtl::Decimal(1) || t == rtl::Decimal(3);
+    }
+    if (nome == QLatin1String("ipi_nota")) return parametro("IMPRIME_IPI_NOTA") == rtl::Decimal(1);
+    if (nome == QLatin1String("sem_ipi_nota")) return parametro("IMPRIME_IPI_NOTA") != rtl::Decimal(1);
+    if (nome == QLatin1String("empresa_60")) return e_->notas->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger() == 60;
     if (nome == QLatin1String("outra_unidade_com_quantidade"))
         return !kg && e_->itens && e_->itens->FieldByName(QStringLiteral("QUANTIDADE")).AsDecimal() != rtl::Decimal(0);
     throw rtl::Exception(QStringLiteral("Condição de impressão desconhecida no leiaute %1: %2.").arg(layout_.nome, nome));
@@ -592,8 +622,14 @@ void MotorNotaAvulsa::imprimeNota() {
         // The carried amount holds every product item whose first line printed.
         if (folhas && deProduto) folhas->soma(it->FieldByName(QStringLiteral("VALOR_TOTAL")).AsDecimal());
         const QStringList pedacos = pedacosDescricao(it->FieldByName(QStringLiteral("DESCRICAO")).AsString());
-        for (int i = 0; i < pedacos.size(); ++i)
+        // A form that breaks once a sheet is full does so only for a note longer than a sheet.
+        const bool quebraAoFim = folhas && layout_.paginas.momento == MomentoQuebra::AoFimDaLinha &&
+                                 e_->linhasCorpo > layout_.paginas.capacidade;
+        for (int i = 0; i < pedacos.size(); ++i) {
             imprime(i == 0 ? primeiraDoItem : proxima(), layout_.colunaDescricao, pedacos[i], layout_.fonteDescricao);
+            if (quebraAoFim) folhas->fimDaLinha();
+        }
+        if (quebraAoFim && pedacos.isEmpty()) folhas->fimDaLinha();
         if (folhas) folhas->fimDoItem();
     }
     for (const QString& l : e_->corpoLinhas) imprime(proxima(), layout_.colunaCorpo, l, 0);
@@ -651,16 +687,22 @@ void MotorNotaAvulsa::imprimeNota() {
         QString adicionais = n->FieldByName(QStringLiteral("OBSERVACOES_ADICIONAIS")).AsString();
         if (layout_.adicionaisSemAcentos) adicionais = Rotinas::RemoveAcentos(adicionais);
         const QStringList pedacos = Pedacos(velmo::TextoEmUmaLinha(adicionais), layout_.pedacoAdicionais, layout_.pedacosAdicionais);
+        const int primeiraAdicional = adicional;
         for (int i = 0; i < pedacos.size(); ++i) {
             if (i >= 4 && layout_.limiteLinhaAdicionais > 0 && adicional >= layout_.limiteLinhaAdicionais) break;
             imprime(adicional++, layout_.colunaAdicionais, pedacos[i], layout_.fonteAdicionais);
         }
+        imprimeFinais(std::max(primeiraAdicional, adicional - 1));
     }
     if (e_->resumo) {
         Query* r = e_->resumo.get();
         int l = layout_.linhaResumo;
-        if (linhasResumo > 0) imprime(l, layout_.colunaTituloResumo, layout_.tituloResumo, 0);
-        for (r->First(); !r->Eof(); r->Next()) imprimeCampos(layout_.resumo, ++l, r);
+        if (servicoTransporte()) {
+            imprimeServicoTransporte(l);
+        } else {
+            if (linhasResumo > 0 || layout_.tituloResumoSempre) imprime(l, layout_.colunaTituloResumo, layout_.tituloResumo, 0);
+            for (r->First(); !r->Eof(); r->Next()) imprimeCampos(layout_.resumo, ++l, r);
+        }
     }
     if (layout_.linhaVencimentos > 0) {
         // One title: its date after the label; several: " / " before each date, in date order.

@@ -13,9 +13,11 @@
 // sequence row is refused first (the message, then a silent abort; nothing printed or written).
 #include <QString>
 
+#include <map>
 #include <memory>
 #include <vector>
 
+#include "platform/rtl/Decimal.h"
 #include "printing/standalone/LayoutNotaAvulsa.h"
 
 class QObject;
@@ -58,6 +60,13 @@ private:
     QString valorNomeado(const QString& nome, const Campo& c);
     bool condicao(const QString& nome);
     void imprime(int linha, int coluna, const QString& texto, unsigned fonte);
+    // A print parameter of the note's company (0 without its row).
+    rtl::Decimal parametro(const char* coluna);
+    // The transport-service statement from `linha` (MotorNotaAvulsaWeskal.cpp).
+    bool servicoTransporte();
+    void imprimeServicoTransporte(int linha);
+    int imprimeFinais(int linha);
+    platform::db::Query& notaCorrente();
     QString sql(const char* texto) const;
     std::unique_ptr<platform::db::Query> abre(const char* texto, const char* parametro);
 
@@ -67,6 +76,7 @@ private:
     platform::db::Database* db_;
     std::unique_ptr<Estado> e_;
     bool confirmado_ = false;  // the call's print dialog was answered already
+    std::map<qint64, std::map<QString, rtl::Decimal>> parametros_;  // by company, for the run
     std::vector<double> temposBloqueio_;
 };
 

@@ -75,6 +75,12 @@ const char Notas_Avulsas_Entidade_SQL[] =
                          "CASE WHEN pr.id_propriedade_rural IS NOT NULL THEN pr.bairro ELSE e.bairro END AS bairro_propriedade"
     VELMO_AVULSAS_FIM;
 
+const char Notas_Avulsas_Frete_SQL[] =
+    VELMO_AVULSAS_INICIO VELMO_AVULSAS_EMPRESA VELMO_AVULSAS_HORA ", n.aliquota_frete, n.sequencial_pedido" VELMO_AVULSAS_FIM;
+const char Parametros_Empresa_Avulsa_SQL[] =
+    "SELECT imprime_tipo_nota, imprime_ipi_nota, percentual_base, imprime_frete_nota FROM velmo_ven.parametros "
+    "WHERE codigo_empresa = CAST(:empresa AS numeric)";
+
 // Addressed to the rural property the stand-alone screen holds (`propriedade`, none: 0), the same
 // for every note: its address, district, state registration (else the producer's), city, postal
 // code and state, "." for a missing district, city or state, and its CNPJ when it has one; without
@@ -249,6 +255,8 @@ VELMO_SQL_CATALOG(MotorNotaAvulsa, Notas_Avulsas_Sem_Hora_SQL);
 VELMO_SQL_CATALOG(MotorNotaAvulsa, Notas_Avulsas_Tipo_Transportadora_SQL);
 VELMO_SQL_CATALOG(MotorNotaAvulsa, Notas_Avulsas_Entidade_SQL);
 VELMO_SQL_CATALOG(MotorNotaAvulsa, Empresa_Sem_Sequencia_Avulsa_SQL);
+VELMO_SQL_CATALOG(MotorNotaAvulsa, Notas_Avulsas_Frete_SQL);
+VELMO_SQL_CATALOG(MotorNotaAvulsa, Parametros_Empresa_Avulsa_SQL);
 VELMO_SQL_CATALOG(MotorNotaAvulsa, Itens_Avulsa_SQL);
 VELMO_SQL_CATALOG(MotorNotaAvulsa, Itens_Avulsa_Unidade_Linha_SQL);
 VELMO_SQL_CATALOG(MotorNotaAvulsa, Notas_Avulsas_Sem_Empresa_SQL);

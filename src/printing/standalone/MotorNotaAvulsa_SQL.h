@@ -11,6 +11,9 @@ extern const char Notas_Avulsas_Tipo_Transportadora_SQL[];
 // Without the company (no SIF, time or substitution), with the order category's public-body sale.
 extern const char Notas_Avulsas_Sem_Empresa_SQL[];
 extern const char Notas_Avulsas_Entidade_SQL[];
+// Every column with the freight's ICMS rate and the order; a company's print parameters.
+extern const char Notas_Avulsas_Frete_SQL[];
+extern const char Parametros_Empresa_Avulsa_SQL[];
 extern const char Empresa_Sem_Sequencia_Avulsa_SQL[];
 // Addressed to the stand-alone screen's rural property (`propriedade`), else to the customer.
 extern const char Notas_Avulsas_Propriedade_SQL[];

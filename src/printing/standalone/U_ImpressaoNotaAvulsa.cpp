@@ -55,6 +55,7 @@ void ImpressaoNotaAvulsaNurvesta(QObject* dono, DotMatrixPrinter* impressora) {
 void ImpressaoNotaAvulsaNurvestaNorte(QObject* dono, DotMatrixPrinter* impressora) {
     executaAvulsa(dono, impressora, LayoutNotaAvulsaNurvestaNorte());
 }
+void ImpressaoNotaAvulsaWeskal(QObject* dono, DotMatrixPrinter* impressora) { executaAvulsa(dono, impressora, LayoutNotaAvulsaWeskal()); }
 void ImpressaoNotaAvulsaSorventsTulvesa(QObject* dono, DotMatrixPrinter* impressora) {
     executaAvulsa(dono, impressora, LayoutNotaAvulsaSorventsTulvesa());
 }

@@ -42,5 +42,7 @@ void ImpressaoNotaAvulsaMirvosa(QObject* dono, DotMatrixPrinter* impressora);
 void ImpressaoNotaAvulsaGantrelo(QObject* dono, DotMatrixPrinter* impressora);
 void ImpressaoNotaAvulsaPelvorn(QObject* dono, DotMatrixPrinter* impressora);
 void ImpressaoNotaAvulsaFimbrel(QObject* dono, DotMatrixPrinter* impressora);
+// After the print dialog, in the preview; numbered at print time while the forms are not controlled.
+void ImpressaoNotaAvulsaWeskal(QObject* dono, DotMatrixPrinter* impressora);
 
 }  // namespace printing
