@@ -16,6 +16,7 @@
 #include "platform/ui/Dialogs.h"
 #include "frame/U_PesquisaGlobal.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Custo_Novo.h"
+#include "fixtures/Aba.h"
 
 using namespace platform::ui;
 using purchase::TF_Nota_Entrada_Detalhe_Custo_Novo;
@@ -42,7 +43,7 @@ protected:
     // Note 3580 opened for change on "Fin&anceiro", driven by `passos`, left without saving.
     void financeiro(const std::function<void(D&)>& passos) {
         detalhe(kNotaDistribuida, [&](D& d) {
-            d.PageControl1->setCurrentWidget(d.TabSheetCusto);
+            EXPECT_TRUE(testes::clicaAba(d.TabSheetCusto));
             passos(d);
         });
     }

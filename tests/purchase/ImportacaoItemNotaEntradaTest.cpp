@@ -14,6 +14,7 @@
 #include "purchase/item/U_NotaEntradaDetalheItemAdicao_Novo.h"
 #include "purchase/item/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "purchase/taxrules/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
+#include "fixtures/Aba.h"
 
 using namespace platform::ui;
 using Item = purchase::item::TF_Nota_Entrada_Detalhe_Item_Novo;
@@ -44,7 +45,7 @@ protected:
             script.ExpectModal("F_Nota_Entrada_Detalhe_Item_Novo", [&](Form& f) {
                 auto& t = static_cast<Item&>(f);
                 ASSERT_TRUE(t.tsImportacao->TabVisible());
-                t.PageControl1->setCurrentWidget(t.tsImportacao);
+                EXPECT_TRUE(testes::clicaAba(t.tsImportacao));
                 passos(t);
                 if (t.isVisible()) {
                     script.Expect("MessageDlg", QStringLiteral("Dados alterados. Deseja gravar o registro?"), int(mrNo));
@@ -119,7 +120,7 @@ TEST_F(ImportacaoItemNotaEntrada, StoringAnImportItemStopsAtTheFirstMissingDecla
         adminSql(std::string("UPDATE velmo_mat.item_entrada SET ") + c.ajuste + " WHERE sequencial_item_entrada = 38911");
         const std::string antes = item("numero_di, local_desembaraco, iof, despesas_aduaneiras, quantidade_conversao");
         itemImportado([&](Item& t) {
-            t.PageControl1->setCurrentWidget(t.tsLoteValidade->TabVisible() ? t.tsLoteValidade : t.tsImportacao);
+            EXPECT_TRUE(testes::clicaAba(t.tsLoteValidade->TabVisible() ? t.tsLoteValidade : t.tsImportacao));
             if (c.aviso) script.Expect("MessageDlg", QString::fromUtf8(c.aviso), int(mrOk));
             digita(t, t.DBEdit13, QStringLiteral("21"));
             t.B_Grava->Press();
@@ -163,7 +164,7 @@ TEST_F(ImportacaoItemNotaEntrada, ANoteOfAnotherCategoryIsNeverChecked) {
 // active supplier, keeps what was typed, and stores the addition with its save.
 TEST_F(ImportacaoItemNotaEntrada, AnAdditionNeedsItsNumberAndAnActiveManufacturer) {
     itemImportado([&](Item& t) {
-        t.pgcImportacao->setCurrentWidget(t.tsAdicao);
+        EXPECT_TRUE(testes::clicaAba(t.tsAdicao));
         script.ExpectModal("F_NotaEntradaDetalheItemAdicao_Novo", [&](Form& f) {
             auto& a = static_cast<Adicao&>(f);
             EXPECT_EQ(a.DBEdtNumeroAdicao->maxLength(), 3);
@@ -214,7 +215,7 @@ TEST_F(ImportacaoItemNotaEntrada, AnAdditionNeedsItsNumberAndAnActiveManufacture
 TEST_F(ImportacaoItemNotaEntrada, TheChoicesOfThePageEmptyWhatTheyNoLongerAllow) {
     adminSql("INSERT INTO velmo_mat.estado (uf, nome) VALUES ('EX', 'Exterior') ON CONFLICT (uf) DO NOTHING");
     itemImportado([&](Item& t) {
-        t.pgcImportacao->setCurrentWidget(t.tsIntermediador);
+        EXPECT_TRUE(testes::clicaAba(t.tsIntermediador));
         EXPECT_TRUE(t.rgViaTransporteIntermediador->Choose(3));  // "Aérea"
         EXPECT_TRUE(t.DBEValorAdicionalRenovacao->isHidden());
         EXPECT_EQ(t.MainTable->FieldByName("IMPORT_VALOR_ADICIONAL_RENOV").AsDecimal().toString(), QStringLiteral("0"));
@@ -223,7 +224,7 @@ TEST_F(ImportacaoItemNotaEntrada, TheChoicesOfThePageEmptyWhatTheyNoLongerAllow)
         EXPECT_TRUE(t.MainTable->FieldByName("IMPORT_ID_ENTIDADE_INTER").IsNull());
         EXPECT_TRUE(t.MainTable->FieldByName("NOME_INTERMEDIADOR").IsNull());
         // The clearance states offered leave the foreign one out.
-        t.pgcImportacao->setCurrentWidget(t.tsDeclaracaoImportacao);
+        EXPECT_TRUE(testes::clicaAba(t.tsDeclaracaoImportacao));
         QStringList ufs;
         script.ExpectModal("F_PesquisaGlobal2", [&](Form& f) {
             auto& p = static_cast<velmo::TF_PesquisaGlobal2&>(f);

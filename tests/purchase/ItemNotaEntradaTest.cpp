@@ -22,6 +22,7 @@
 #include "purchase/U_Nota_Entrada_Novo.h"
 #include "purchase/item/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "purchase/taxrules/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
+#include "fixtures/Aba.h"
 
 using namespace platform::ui;
 using purchase::TF_Nota_Entrada_Detalhe_Novo;
@@ -156,7 +157,7 @@ TEST_F(ItemNotaEntrada, ANewItemStoredByAPageChangeIsGoneAfterNo) {
             for (const auto& [edit, texto] : {std::pair{"DBEdit4", "12"}, std::pair{"DBEdit38", "03"}})
                 digita(t, t.findChild<DBEdit*>(QString::fromLatin1(edit)), QString::fromLatin1(texto));
             chave = t.MainTable->FieldByName("SEQUENCIAL_ITEM_ENTRADA").AsInteger();
-            t.PageControl1->setCurrentWidget(t.tsLoteValidade);
+            EXPECT_TRUE(testes::clicaAba(t.tsLoteValidade));
             EXPECT_EQ(item(chave, "codigo_material"), "25002");
             adminSql("INSERT INTO velmo_mat.objeto_custo_item_entrada (id_objeto_custo_item_entrada, sequencial_nota_entrada, codigo_material, "
                      "codigo_almoxarifado, valor) VALUES (27690, 2761, '25002', 2501, 10)");
@@ -175,7 +176,7 @@ TEST_F(ItemNotaEntrada, ANewItemStoredByAPageChangeIsGoneAfterNo) {
 TEST_F(ItemNotaEntrada, RetentionWithoutTaxOrServiceTypeIsRefusedAndTheRowStaysInEdit) {
     nota(kNotaItemCompra, [&](D& d) {
         modifica(d, 27601, [&](Item& t) {
-            t.PageControl2->setCurrentWidget(t.tsPrevidencia);
+            EXPECT_TRUE(testes::clicaAba(t.tsPrevidencia));
             t.chkPossuiContribuicao->Press();
             script.Expect("MessageDlg",
                           QString::fromUtf8("Atenção! Esta Nota exige que seja informado o Tipo Imposto e Tipo Serviço do item da Nota de Entrada!"),
@@ -1105,7 +1106,7 @@ TEST_F(ItemNotaEntrada, TheLocationAgreesWithTheFirstReceivedMaterial) {
                                   int(mrOk));
                 else
                     script.Expect("MessageDlg", QString::fromUtf8("Tela não disponível nesta versão."), int(mrOk));
-                t.PageControl1->setCurrentWidget(t.tsDistribuicao);
+                EXPECT_TRUE(testes::clicaAba(t.tsDistribuicao));
                 t.b_add_obj_custo_empenho->Press();
                 EXPECT_TRUE(script.Done());
                 EXPECT_EQ(t.MainTable->FieldByName("CODIGO_ALMOXARIFADO").AsString(), QStringLiteral("2501"));
@@ -1128,7 +1129,7 @@ TEST_F(ItemNotaEntrada, AddingALineStopsAtARefusedLocation) {
             script.Expect("MessageDlg",
                           QString::fromUtf8("Operação não permitida! Almoxarifado 2501 desativado para o Material 25001! Verifique o cadastro de Materiais!"),
                           int(mrOk));
-            t.PageControl1->setCurrentWidget(t.tsDistribuicao);
+            EXPECT_TRUE(testes::clicaAba(t.tsDistribuicao));
             t.b_add_obj_custo_empenho->Press();
             EXPECT_TRUE(script.Done());
             EXPECT_FALSE(t.cbAplicacaoDireta->isChecked());

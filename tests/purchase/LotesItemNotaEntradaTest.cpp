@@ -10,6 +10,7 @@
 #include "platform/ui/Screens.h"
 #include "purchase/item/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "purchase/taxrules/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
+#include "fixtures/Aba.h"
 
 using namespace platform::ui;
 using Item = purchase::item::TF_Nota_Entrada_Detalhe_Item_Novo;
@@ -40,7 +41,7 @@ protected:
             script.ExpectModal("F_Nota_Entrada_Detalhe_Item_Novo", [&](Form& f) {
                 auto& t = static_cast<Item&>(f);
                 ASSERT_TRUE(t.tsLoteValidade->TabVisible());
-                t.PageControl1->setCurrentWidget(t.tsLoteValidade);
+                EXPECT_TRUE(testes::clicaAba(t.tsLoteValidade));
                 passos(t);
                 if (t.isVisible()) t.B_Sair->Press();
             });
@@ -65,7 +66,7 @@ TEST_F(LotesItemNotaEntrada, TurningToThePageProposesTheLotsOnceAndShowsTheTotal
         EXPECT_EQ(t.findChild<DBText*>(QStringLiteral("DBTextUnidadeLote"))->text(), QStringLiteral("KG"));
         // Turning away and back proposes nothing more: the item has its lot now.
         t.PageControl1->setCurrentWidget(t.tsImportacao->TabVisible() ? t.tsImportacao : t.tsDistribuicao);
-        t.PageControl1->setCurrentWidget(t.tsLoteValidade);
+        EXPECT_TRUE(testes::clicaAba(t.tsLoteValidade));
         EXPECT_EQ(t.DBGrid2->ViewRowCount(), 1);
     });
     EXPECT_EQ(lotes(), "2501|1.500");

@@ -30,6 +30,7 @@
 #include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchase/U_Nota_Entrada_Novo.h"
 #include "purchase/item/U_Nota_Entrada_Detalhe_Item_Novo.h"
+#include "fixtures/Aba.h"
 
 using namespace platform::ui;
 using fakes::FakeRest;
@@ -727,9 +728,9 @@ TEST_F(NotaEntrada, TheNotesStateMakesTheScreenEditableOrReadOnlyAndEveryTabChan
                 }
             };
             confere();
-            d.PageControl1->setCurrentWidget(d.TabSheetImpostos);
+            EXPECT_TRUE(testes::clicaAba(d.TabSheetImpostos));
             confere();
-            d.PageControl1->setCurrentWidget(d.TabSheetItens);
+            EXPECT_TRUE(testes::clicaAba(d.TabSheetItens));
             confere();
             if (QLatin1String(c.situacao) == QLatin1String("D"))
                 script.Expect("MessageDlg", QString::fromUtf8("Ainda possue(m) divergência(s) para esta nota. Deseja realmente sair?"),
@@ -877,7 +878,7 @@ TEST_F(NotaEntrada, TheTaxesTabGeneratesTheLinesOnlyForANoteWithNone) {
                                 "3:1:1102.0:60.00:1.6500:0.99:A 4:1:1102.0:60.00:7.6000:4.56:A";
     detalhe(kAberta, [&](D& d) {
         EXPECT_EQ(linhas(kAberta), "");
-        d.PageControl1->setCurrentWidget(d.TabSheetImpostos);
+        EXPECT_TRUE(testes::clicaAba(d.TabSheetImpostos));
         EXPECT_EQ(linhas(kAberta), geradas);
         ASSERT_EQ(d.view_Tributacao->ViewRowCount(), 5);
         QStringList tipos;
@@ -887,15 +888,15 @@ TEST_F(NotaEntrada, TheTaxesTabGeneratesTheLinesOnlyForANoteWithNone) {
         EXPECT_EQ(d.view_Tributacao->ViewText(1, "DESCRICAO_NATUREZA_OPERACAO"), QStringLiteral("Compra para comercialização"));
         EXPECT_EQ(d.Edit1->Text(), QStringLiteral("1102"));
         // Shown again, the note has lines: nothing is generated twice.
-        d.PageControl1->setCurrentWidget(d.TabSheetItens);
-        d.PageControl1->setCurrentWidget(d.TabSheetImpostos);
+        EXPECT_TRUE(testes::clicaAba(d.TabSheetItens));
+        EXPECT_TRUE(testes::clicaAba(d.TabSheetImpostos));
         EXPECT_EQ(linhas(kAberta), geradas);
     });
     // A note whose only line was typed by hand keeps it alone.
     adminSql("INSERT INTO velmo_fis.tributacao_entrada (id_tributacao_entrada, sequencial_nota_entrada, tipo_imposto, tipo_tributacao, "
              "codigo_natureza_operacao, base_calculo, aliquota, imposto_creditado, origem) VALUES (99, 2502, 1, 2, 1102, 45, 0, 0, 'M')");
     detalhe(kFechada, [&](D& d) {
-        d.PageControl1->setCurrentWidget(d.TabSheetImpostos);
+        EXPECT_TRUE(testes::clicaAba(d.TabSheetImpostos));
         EXPECT_EQ(linhas(kFechada), "1:2:1102.0:45.00:0.0000:0.00:M");
         EXPECT_EQ(d.view_Tributacao->ViewText(0, "TRIBUTACAO"), QStringLiteral("Isentas"));
     });
@@ -927,7 +928,7 @@ TEST_F(NotaEntrada, TheFinancialTabSavesAndGeneratesTheCostLinesOfANoteInTheCost
         detalhe(kAberta, [&](D& d) {
             // The model's format "000" shows the typed series as "007".
             digita(d, d.DBEdit3, QStringLiteral("7"));
-            d.PageControl1->setCurrentWidget(d.TabSheetCusto);
+            EXPECT_TRUE(testes::clicaAba(d.TabSheetCusto));
             EXPECT_EQ(d.GrCusto->isVisibleTo(&d), c.custo);
             EXPECT_EQ(custos(), c.linhas);
             // Only the save the generation reads is made; the header stays in edit with what was typed.
@@ -935,8 +936,8 @@ TEST_F(NotaEntrada, TheFinancialTabSavesAndGeneratesTheCostLinesOfANoteInTheCost
             EXPECT_EQ(d.MainTable->State(), platform::db::DataSetState::Edit);
             EXPECT_EQ(d.Campo("SERIE").AsString(), QStringLiteral("007"));
             ASSERT_EQ(d.view_DistribuicaoCusto->ViewRowCount(), c.custo ? 2 : 0);
-            d.PageControl1->setCurrentWidget(d.TabSheetItens);
-            d.PageControl1->setCurrentWidget(d.TabSheetCusto);
+            EXPECT_TRUE(testes::clicaAba(d.TabSheetItens));
+            EXPECT_TRUE(testes::clicaAba(d.TabSheetCusto));
             EXPECT_EQ(custos(), c.linhas);
         });
     }
@@ -951,7 +952,7 @@ TEST_F(NotaEntrada, AFailedCostGenerationLeavesTheStoredNoteAsItWasAndTheTypedHe
     detalhe(kAberta, [&](D& d) {
         digita(d, d.DBEdit3, QStringLiteral("7"));
         esperaErro(erro);
-        d.PageControl1->setCurrentWidget(d.TabSheetCusto);
+        EXPECT_TRUE(testes::clicaAba(d.TabSheetCusto));
         EXPECT_TRUE(script.Done());
         EXPECT_TRUE(erro.contains(QStringLiteral("Rateio do item sem empenho"))) << erro.toStdString();
         EXPECT_EQ(nota(kAberta, "serie"), "1");
@@ -965,7 +966,7 @@ TEST_F(NotaEntrada, AFailedCostGenerationLeavesTheStoredNoteAsItWasAndTheTypedHe
              "LANGUAGE plpgsql AS $$ BEGIN END $$");
     detalhe(kAberta, [&](D& d) {
         digita(d, d.DBEdit3, QStringLiteral("8"));
-        d.PageControl1->setCurrentWidget(d.TabSheetCusto);
+        EXPECT_TRUE(testes::clicaAba(d.TabSheetCusto));
         EXPECT_EQ(nota(kAberta, "serie"), "008");
     });
 }
@@ -991,7 +992,7 @@ TEST_F(NotaEntrada, EnergyBillsShowTheEnergyTabWithTheCompanysDefaults) {
             EXPECT_EQ(d.Campo("CODIGO_TIPO_LIGACAO").AsInteger(), c.ligacao);
             EXPECT_EQ(d.Campo("CODIGO_GRUPO_TENSAO").AsInteger(), c.tensao);
             if (c.energia) {
-                d.PageControl2->setCurrentWidget(d.tbsEnergia);
+                EXPECT_TRUE(testes::clicaAba(d.tbsEnergia));
                 EXPECT_EQ(d.DBLookupGrupoTensao->currentText(), QStringLiteral("A4 - Alta Tensão (2,3kV a 25kV)"));
                 EXPECT_TRUE(layout::OkAt(d, QSize(1280, 860)));
             }
@@ -1027,7 +1028,7 @@ TEST_F(NotaEntrada, TheOffsetTabShowsForAPurchaseNoteOfACompanyThatOffsets) {
                  " WHERE id_categoria_nota_entrada = 2501");
         abreModulo();
         detalhe(kAberta, [&c](D& d) {
-            d.PageControl1->setCurrentWidget(d.TabSheetCusto);
+            EXPECT_TRUE(testes::clicaAba(d.TabSheetCusto));
             EXPECT_EQ(d.tbsTituloReceber->TabVisible(), c.visivel);
             EXPECT_EQ(d.pgcTitulos->isVisibleTo(&d), c.visivel);
             EXPECT_EQ(d.GrTitulo->parentWidget(), c.visivel ? static_cast<QWidget*>(d.tbsTituloPagar) : d.TabSheetCusto);
@@ -1283,7 +1284,7 @@ TEST_F(NotaEntrada, TheConferenceTabFollowsTheConsoleAndTheBulletinsOfTheNote) {
             const auto coluna = [&g](const char* campo) {
                 return g.Columns()[size_t(g.ColumnIndex(QStringLiteral("view_RecepcaoFisica") + QString::fromLatin1(campo)))];
             };
-            d.PageControl1->setCurrentWidget(d.TabSheetConferencia);
+            EXPECT_TRUE(testes::clicaAba(d.TabSheetConferencia));
             EXPECT_EQ(d.tbsDivergenciaCompra->TabVisible(), c.console == 1);
             EXPECT_EQ(d.tbsDivergenciaResolvida->TabVisible(), c.console == 1);
             EXPECT_EQ(d.grpRecepcaoFisica->parentWidget(), c.console == 1 ? d.tbsDivergenciaCompra : d.tbsDivergenciaNota);
@@ -1296,7 +1297,7 @@ TEST_F(NotaEntrada, TheConferenceTabFollowsTheConsoleAndTheBulletinsOfTheNote) {
             EXPECT_EQ(coluna("PESO_DEVOLUCAO").Visible, !divergencia);
             EXPECT_EQ(coluna("NOME_MATERIAL").Width, divergencia ? 193 + 70 : 193);
             // Away from "Conferência" the grid is laid out in full again.
-            d.PageControl1->setCurrentWidget(d.TabSheetItens);
+            EXPECT_TRUE(testes::clicaAba(d.TabSheetItens));
             EXPECT_FALSE(banda("NF Saída"));
             EXPECT_EQ(coluna("NOME_MATERIAL").Width, 193);
         });
@@ -1333,7 +1334,7 @@ TEST_F(NotaEntrada, ANoteOfTheReceptionTakesNoPayablesNorItemsHere) {
                                                               d.GroupBox1, d.b_add_item, d.b_exclui_item})
                 EXPECT_EQ(w->isEnabled(), manual) << w->objectName().toStdString();
             EXPECT_TRUE(d.view_Titulo_Pagar->isEnabled());
-            d.PageControl1->setCurrentWidget(d.TabSheetImpostos);
+            EXPECT_TRUE(testes::clicaAba(d.TabSheetImpostos));
             EXPECT_EQ(d.b_add_item->isEnabled(), manual);
         });
     }
@@ -1358,9 +1359,9 @@ TEST_F(NotaEntrada, AnEmptyNoteIsSavedForItsItemGenerationOnTheItemsTabOnly) {
         abreModulo();
         detalhe(2661, [&](D& d) {
             digita(d, d.DBEdit3, QStringLiteral("4"));
-            d.PageControl1->setCurrentWidget(d.TabSheetImpostos);
+            EXPECT_TRUE(testes::clicaAba(d.TabSheetImpostos));
             EXPECT_EQ(nota(2661, "serie"), "1") << "the taxes tab saves nothing";
-            d.PageControl1->setCurrentWidget(d.TabSheetItens);
+            EXPECT_TRUE(testes::clicaAba(d.TabSheetItens));
             EXPECT_EQ(nota(2661, "serie"), gera ? "4" : "1");
             EXPECT_EQ(d.MainTable->State(), platform::db::DataSetState::Edit);
             EXPECT_EQ(d.Campo("SERIE").AsString(), QStringLiteral("4"));
@@ -2454,7 +2455,7 @@ TEST_F(NotaEntrada, TheTaxesTabAndProcessarRefreshTheTaxGridsAndTheNoteDiscountC
         "INSERT INTO velmo_fis.tributacao_entrada (id_tributacao_entrada, sequencial_nota_entrada, tipo_imposto, tipo_tributacao, "
         "codigo_natureza_operacao, base_calculo, aliquota, imposto_creditado, origem) VALUES (98, 2501, 1, 2, 1102, 45, 0, 0, 'M')";
     detalhe(kAberta, [&](D& d) {
-        d.PageControl1->setCurrentWidget(d.TabSheetImpostos);
+        EXPECT_TRUE(testes::clicaAba(d.TabSheetImpostos));
         EXPECT_EQ(d.Edit1->Text(), QStringLiteral("1102"));
         EXPECT_TRUE(d.b_gera_tributacao->isEnabled());
         const int antes = d.view_Tributacao->ViewRowCount();

@@ -12,6 +12,7 @@
 #include "platform/ui/Dialogs.h"
 #include "purchase/U_Nota_Entrada_Detalhe_OC_Novo.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Ordem_Novo.h"
+#include "fixtures/Aba.h"
 
 using namespace platform::ui;
 using purchase::TF_Nota_Entrada_Detalhe_OC_Novo;
@@ -354,14 +355,14 @@ TEST_F(OrdemCompraNota, TheItemsTabGeneratesTheItemsOfTheNotesOrders) {
     adminSql("INSERT INTO velmo_mat.ordem_compra_entregue VALUES (3660, 2024, 15), (3660, 2024, 16);"
              "ALTER TABLE velmo_mat.item_entrada ADD CONSTRAINT t_sem_fita CHECK (codigo_material <> '3661')");
     detalhe(kNota, [this](D& d) {
-        d.PageControl1->setCurrentWidget(d.TabSheetImpostos);
+        EXPECT_TRUE(testes::clicaAba(d.TabSheetImpostos));
         d.SetActiveControl(d.DBEdit3);
         d.DBEdit3->clear();
         d.DBEdit3->TypeText(QStringLiteral("4"));
         d.SetActiveControl(d.DBEdit11);
         QString erro;
         esperaErro(erro);
-        d.PageControl1->setCurrentWidget(d.TabSheetItens);
+        EXPECT_TRUE(testes::clicaAba(d.TabSheetItens));
         EXPECT_TRUE(script.Done());
         EXPECT_FALSE(erro.isEmpty());
         EXPECT_TRUE(d.MainTable->Editing());
@@ -372,8 +373,8 @@ TEST_F(OrdemCompraNota, TheItemsTabGeneratesTheItemsOfTheNotesOrders) {
     EXPECT_EQ(nota(kNota, "serie"), "1");
     adminSql("ALTER TABLE velmo_mat.item_entrada DROP CONSTRAINT t_sem_fita");
     detalhe(kNota, [this](D& d) {
-        d.PageControl1->setCurrentWidget(d.TabSheetImpostos);
-        d.PageControl1->setCurrentWidget(d.TabSheetItens);
+        EXPECT_TRUE(testes::clicaAba(d.TabSheetImpostos));
+        EXPECT_TRUE(testes::clicaAba(d.TabSheetItens));
         EXPECT_EQ(d.Q_Item_Entrada->RecordCount(), 3);
     });
     EXPECT_EQ(itens(), "3660:100.000:10.0000:1000.00 3661:50.000:10.0000:500.00 3662:1.000:800.0000:800.00");
@@ -411,7 +412,7 @@ TEST_F(OrdemCompraNota, TheHistoryWindowShowsTheFirstOrderItemOfTheMaterial) {
     const std::string emissao =
         valorSql("SELECT to_char(data_emissao, 'DD/MM/YYYY') FROM velmo_mat.nota_entrada WHERE sequencial_nota_entrada = 3661");
     detalhe(kNotaEntregue, [this, &emissao](D& d) {
-        d.PageControl1->setCurrentWidget(d.TabSheetItens);
+        EXPECT_TRUE(testes::clicaAba(d.TabSheetItens));
         ASSERT_EQ(d.Q_Item_Entrada->RecordCount(), 3);
         auto& g = *d.view_ItensEntrada;
         const auto linhaDoItem = [&g](long long item) {

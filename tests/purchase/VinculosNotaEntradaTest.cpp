@@ -11,6 +11,7 @@
 #include "frame/U_PesquisaGlobal.h"
 #include "platform/ui/Dialogs.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Historico_Equipamento_Novo.h"
+#include "fixtures/Aba.h"
 
 using namespace platform::ui;
 using purchase::TF_Nota_Entrada_Detalhe_Historico_Equipamento_Novo;
@@ -73,7 +74,7 @@ TEST_F(VinculosNotaEntrada, AHistoryLineNamesOnlyAnAssetApportionedOnTheNote) {
     ASSERT_EQ(texto45.size(), 45);
     detalhe(kNotaEquipamento, [&](D& d) {
         ASSERT_TRUE(d.TabSheetEquipamento->TabVisible());
-        d.PageControl1->setCurrentWidget(d.TabSheetEquipamento);
+        EXPECT_TRUE(testes::clicaAba(d.TabSheetEquipamento));
         ASSERT_EQ(d.view_HistoricoEquip->ViewRowCount(), 2);
         EXPECT_EQ(d.view_HistoricoEquip->ViewText(1, QStringLiteral("DESCRICAO")), QStringLiteral("CAMINHAO MERCEDES ATEGO"));
         script.ExpectModal(kDialogoHistorico, [&](Form& f) {
@@ -115,8 +116,8 @@ TEST_F(VinculosNotaEntrada, AHistoryLineNamesOnlyAnAssetApportionedOnTheNote) {
         // The new line, current in the list, shows its first 40 characters.
         EXPECT_EQ(d.view_HistoricoEquip->ViewText(d.view_HistoricoEquip->FocusedViewRow(), QStringLiteral("OBSERVACAO")), texto45.left(40));
         // Reopened, the list shows the whole text padded to 50.
-        d.PageControl1->setCurrentWidget(d.TabSheetItens);
-        d.PageControl1->setCurrentWidget(d.TabSheetEquipamento);
+        EXPECT_TRUE(testes::clicaAba(d.TabSheetItens));
+        EXPECT_TRUE(testes::clicaAba(d.TabSheetEquipamento));
         d.Q_HistoricoEquip->Last();
         EXPECT_EQ(d.Q_HistoricoEquip->FieldByName(QStringLiteral("OBSERVACAO")).AsString(), texto45.leftJustified(50, u' '));
         saiComInvoicesParciais();
@@ -131,7 +132,7 @@ TEST_F(VinculosNotaEntrada, AHistoryLineNamesOnlyAnAssetApportionedOnTheNote) {
 // is refused when it is stored, and the dialog stays with it.
 TEST_F(VinculosNotaEntrada, ALineWhoseAssetLeftTheApportionmentIsRefusedWhenStored) {
     detalhe(kNotaEquipamento, [&](D& d) {
-        d.PageControl1->setCurrentWidget(d.TabSheetEquipamento);
+        EXPECT_TRUE(testes::clicaAba(d.TabSheetEquipamento));
         d.view_HistoricoEquip->FocusViewRow(1);
         script.ExpectModal(kDialogoHistorico, [&](Form& f) {
             auto& h = static_cast<H&>(f);
@@ -163,7 +164,7 @@ TEST_F(VinculosNotaEntrada, InvoiceLinesAreStoredAtOnceOncePerInvoiceAndNeverAbo
     };
     detalhe(kNotaEquipamento, [&](D& d) {
         ASSERT_TRUE(d.TabInvoice->TabVisible());
-        d.PageControl1->setCurrentWidget(d.TabInvoice);
+        EXPECT_TRUE(testes::clicaAba(d.TabInvoice));
         ASSERT_EQ(d.view_Invoice->ViewRowCount(), 1);
         // A new line: the cancelled container's invoice is not offered; the line is stored with its amount.
         std::vector<long long> listados;
