@@ -191,6 +191,14 @@ void dastrova(QObject* dono, platform::print::DotMatrixPrinter* imp) {
     gBloqueios = motor.TemposBloqueioMs();
 }
 
+// The Weskal run through the engine, to read its lock holds.
+std::vector<double> gBloqueiosWeskal;
+void weskal(QObject* dono, platform::print::DotMatrixPrinter* imp) {
+    printing::MotorNotaAvulsa motor(dono, *imp, printing::LayoutNotaAvulsaWeskal());
+    motor.Executa();
+    gBloqueiosWeskal = motor.TemposBloqueioMs();
+}
+
 // One Sorvents note of 500 product lines: ours beside the same 17 sheets written without queries.
 int sorvents500(bench::PalcoImpressao& palco) {
     using Clock = std::chrono::steady_clock;
@@ -244,6 +252,9 @@ int main(int argc, char** argv) {
     bench::EntradaDocumentos formaDastrova{.nome = "dastrova", .rotina = &dastrova, .primeiraChave = 2001, .semPergunta = true,
                                            .paginasPorDocumento = 2};
     formaDastrova.bloqueios = [] { return gBloqueios; };
+    bench::EntradaDocumentos formaWeskal{.nome = "weskal", .rotina = &weskal, .primeiraChave = 2001, .dialogoImpressao = true,
+                                         .previa = true, .paginasPorDocumento = 2};
+    formaWeskal.bloqueios = [] { return gBloqueiosWeskal; };
     double razaoCoprenta = 0;
     if (const int rc = medeCoprenta(palco, razaoCoprenta)) return rc;
     const std::vector<bench::EntradaDocumentos> entradas =
@@ -273,8 +284,7 @@ int main(int argc, char** argv) {
                                   {.nome = "yorvel", .rotina = &printing::ImpressaoNotaAvulsaYorvel, .primeiraChave = 6001,
                                    .dialogoImpressao = true, .previa = true, .paginasPorDocumento = 2},
                                   // The dialog, then the preview; 20 lines take two sheets (14 and 6), each note numbered.
-                                  {.nome = "weskal", .rotina = &printing::ImpressaoNotaAvulsaWeskal, .primeiraChave = 2001,
-                                   .dialogoImpressao = true, .previa = true, .paginasPorDocumento = 2},
+                                  formaWeskal,
                                   // One page of 20 body lines.
                                   {"gantrelo", &printing::ImpressaoNotaAvulsaGantrelo, 2001},
                                   {"pelvorn", &printing::ImpressaoNotaAvulsaPelvorn, 2001},
