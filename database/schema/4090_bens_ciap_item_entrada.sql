@@ -45,7 +45,8 @@ ALTER TABLE velmo_mat.item_entrada_bem
   ADD COLUMN IF NOT EXISTS numero_placa_registro varchar(20),
   ALTER COLUMN id_bem DROP NOT NULL;
 ALTER TABLE velmo_mat.item_entrada_bem ADD PRIMARY KEY (id_item_entrada_bem);
-CREATE INDEX IF NOT EXISTS item_entrada_bem_item ON velmo_mat.item_entrada_bem (sequencial_item_entrada);
+-- An asset stands for one unit of one item.
+CREATE UNIQUE INDEX IF NOT EXISTS item_entrada_bem_item ON velmo_mat.item_entrada_bem (sequencial_item_entrada, id_bem);
 -- Removing an item's assets leaves its unit rows, distribution and instalments without one.
 ALTER TABLE velmo_mat.item_entrada_bem DROP CONSTRAINT IF EXISTS item_entrada_bem_id_bem_fkey,
   ADD CONSTRAINT item_entrada_bem_id_bem_fkey FOREIGN KEY (id_bem) REFERENCES velmo_fis.bem ON DELETE SET NULL;

@@ -30,6 +30,10 @@ namespace {
 // Note 2761 of the same asset category: item 27611, one freezer without assets.
 constexpr long long kNotaBens = 4090, kItemBens = 40901, kNotaAtivo = 2761;
 const char kVerifique[] = "Por favor, verifique na aba CIAP dentro da aba Patrimônio!";
+const char kParcelasDemo[] =
+    "DELETE FROM velmo_mat.item_entrada_bem_ciap WHERE sequencial_item_entrada = 40901; "
+    "INSERT INTO velmo_mat.item_entrada_bem_ciap (id_item_entrada_bem_ciap, sequencial_item_entrada, numero_parcela, valor) "
+    "SELECT 4090000 + g, 40901, g, 10.5 FROM generate_series(1, 48) g";
 
 class BensItemNotaEntrada : public purchasetest::TelaNotaEntrada {
 protected:
@@ -53,10 +57,11 @@ protected:
                 ASSERT_TRUE(testes::clicaAba(t.tsPatrimonio));
                 passos(t);
                 if (t.isVisible()) {
-                    script.Expect("MessageDlg", QStringLiteral("Dados alterados. Deseja gravar o registro?"), int(mrNo));
-                    const size_t antes = script.steps.size();
+                    // Asked only when something is left unsaved.
+                    const QString pergunta = QStringLiteral("Dados alterados. Deseja gravar o registro?");
+                    script.Expect("MessageDlg", pergunta, int(mrNo));
                     t.B_Sair->Press();
-                    if (script.steps.size() == antes) script.steps.pop_back();
+                    if (!script.steps.empty() && script.steps.back().textContains == pergunta) script.steps.pop_back();
                 }
             });
             d.b_modifica_item->Press();
@@ -70,6 +75,10 @@ protected:
     std::string bens(long long item) {
         return valorSql("SELECT COALESCE(string_agg(codigo_bem || ' ' || COALESCE(descricao, ''), ',' ORDER BY codigo_bem), '') "
                         "FROM velmo_fis.bem WHERE sequencial_item_entrada = " + std::to_string(item));
+    }
+    std::string bensObjetos() {
+        return valorSql("SELECT string_agg(codigo_bem || ' ' || codigo_objeto_custo, ',' ORDER BY codigo_bem) FROM velmo_fis.bem "
+                        "WHERE sequencial_item_entrada = 40901");
     }
     std::string parcelas(long long item = kItemBens) {
         return valorSql("SELECT concat_ws('|', count(*), sum(valor), max(valor) FILTER (WHERE numero_parcela = 1), "
@@ -235,12 +244,15 @@ TEST_F(BensItemNotaEntrada, GeneratingTheInstalmentsNeedsANumberAndACreditAndAdd
             t.bGerarParcelas->Press();
             EXPECT_TRUE(script.Done());
             if (!c.mensagem) EXPECT_EQ(t.cxgCiap->ViewRowCount(), std::stoi(c.parcelas));
+            // Leaving checks the instalments too: the clerk puts the stored credit back first.
+            if (c.mensagem) {
+                t.SetActiveControl(t.cbNumeroParcela);
+                t.cbNumeroParcela->Choose(48);
+                digita(t, t.DBValorCredito, QStringLiteral("504"));
+            }
         });
         EXPECT_EQ(parcelas(), c.parcelas);
-        adminSql("DELETE FROM velmo_mat.item_entrada_bem_ciap WHERE sequencial_item_entrada = 40901; "
-                 "INSERT INTO velmo_mat.item_entrada_bem_ciap (id_item_entrada_bem_ciap, sequencial_item_entrada, numero_parcela, valor) "
-                 "SELECT 4090000 + g, 40901, g, 10.5 FROM generate_series(1, 48) g; "
-                 "UPDATE velmo_mat.item_entrada SET valor_base_ciap_bem = 504, numero_parcela_ciap_bem = 48, valor_original_ciap_bem = 504 WHERE sequencial_item_entrada = 40901");
+        adminSql(std::string(kParcelasDemo) + "; UPDATE velmo_mat.item_entrada SET valor_base_ciap_bem = 504, numero_parcela_ciap_bem = 48, valor_original_ciap_bem = 504 WHERE sequencial_item_entrada = 40901");
     }
 }
 
@@ -272,16 +284,17 @@ TEST_F(BensItemNotaEntrada, StoringTheItemRefusesInstalmentsThatDoNotAgree) {
             t.B_Grava->Press();
             EXPECT_TRUE(script.Done());
             EXPECT_EQ(t.isVisible(), c.mensagem != nullptr);
-            if (c.mensagem) EXPECT_EQ(t.DBEdit21->text(), QStringLiteral("FREEZER REVISADO"));
+            if (!c.mensagem) return;
+            EXPECT_EQ(t.DBEdit21->text(), QStringLiteral("FREEZER REVISADO"));
+            // Leaving checks them again: with the instalments made good the screen lets go.
+            adminSql(kParcelasDemo);
         });
         EXPECT_EQ(valorSql("SELECT descricao_bem FROM velmo_mat.item_entrada WHERE sequencial_item_entrada = 40901"),
                   c.mensagem ? "FREEZER HORIZONTAL 500 L" : "FREEZER REVISADO");
         // The stored item's asset of its initial code follows it.
         EXPECT_EQ(bens(kItemBens), c.mensagem ? "4090 FREEZER HORIZONTAL 500 L,4091 FREEZER HORIZONTAL 500 L"
                                               : "4090 FREEZER REVISADO,4091 FREEZER HORIZONTAL 500 L");
-        adminSql("DELETE FROM velmo_mat.item_entrada_bem_ciap WHERE sequencial_item_entrada = 40901; "
-                 "INSERT INTO velmo_mat.item_entrada_bem_ciap (id_item_entrada_bem_ciap, sequencial_item_entrada, numero_parcela, valor) "
-                 "SELECT 4090000 + g, 40901, g, 10.5 FROM generate_series(1, 48) g");
+        adminSql(kParcelasDemo);
     }
 }
 
@@ -310,22 +323,47 @@ TEST_F(BensItemNotaEntrada, AFailedDeleteOfTheItemsKeepsTheInstalments) {
 }
 
 // The units spread over cost objects may not pass the purchase quantity: the row is written and
-// the clerk told.
-TEST_F(BensItemNotaEntrada, TheSpreadOverCostObjectsWarnsAboveThePurchaseQuantity) {
-    for (const char* quantidade : {"1", "3"}) {
-        SCOPED_TRACE(quantidade);
+// the clerk told. Closing with a spread that differs from the quantity asks first (No keeps the
+// screen open); then each row's cost object goes to its share of the assets, a row of 0 taking the rest.
+TEST_F(BensItemNotaEntrada, TheSpreadOverCostObjectsIsWeighedAndGoesToTheAssetsAtClosing) {
+    const char kPergunta[] =
+        "A soma das quantidades informada na aba Patrimônio->Localização->Objeto Custo deverá ser igual a quantidade Compra do Item da Nota! "
+        "Deseja continuar?";
+    struct Caso {
+        const char* segundaLinha;
+        const char* quantidade;
+        bool avisa;
+        const char* objetos;
+    } casos[] = {
+        {"", "3", true, "4090 4091,4091 4091"},
+        {"INSERT INTO velmo_fis.localizacao_bem (id_localizacao_bem, sequencial_item_entrada, codigo_objeto_custo, quantidade) "
+         "VALUES (4091, 40901, 4090, 0)",
+         "1", false, "4090 4091,4091 4090"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.quantidade);
+        adminSql(std::string("DELETE FROM velmo_fis.localizacao_bem WHERE id_localizacao_bem = 4091; "
+                             "UPDATE velmo_fis.localizacao_bem SET codigo_objeto_custo = 4091, quantidade = 2 WHERE id_localizacao_bem = 4090; "
+                             "UPDATE velmo_fis.bem SET codigo_objeto_custo = 4090 WHERE sequencial_item_entrada = 40901; ") +
+                 c.segundaLinha);
         paginaBens(kNotaBens, kItemBens, [&](Item& t) {
             ASSERT_TRUE(testes::clicaAba(t.tsLocalizacao));
             ASSERT_TRUE(testes::clicaAba(t.tsObjetoCusto));
-            ASSERT_EQ(t.cxGrid1->ViewRowCount(), 1);
-            EXPECT_EQ(t.cxGrid1->ViewText(0, QStringLiteral("DESCRICAO")), QString::fromUtf8("Expedição"));
-            if (std::string(quantidade) == "3")
+            EXPECT_EQ(t.cxGrid1->ViewText(0, QStringLiteral("DESCRICAO")), QStringLiteral("Desossa"));
+            if (c.avisa)
                 script.Expect("MessageDlg", QString::fromUtf8("A soma das quantidades não poderá ultrapassar a quantidade Compra do Item da Nota! "),
                               int(mrOk));
-            EXPECT_TRUE(t.cxGrid1->EditCell(0, QStringLiteral("QUANTIDADE"), QString::fromLatin1(quantidade)));
+            EXPECT_TRUE(t.cxGrid1->EditCell(0, QStringLiteral("QUANTIDADE"), QString::fromLatin1(c.quantidade)));
             EXPECT_TRUE(script.Done());
-            EXPECT_EQ(t.cxGrid1->FooterText(QStringLiteral("QUANTIDADE")), QString::fromLatin1(quantidade));
+            EXPECT_EQ(t.cxGrid1->FooterText(QStringLiteral("QUANTIDADE")), QString::fromLatin1(c.quantidade));
+            script.Expect("MessageDlg", QString::fromUtf8(kPergunta), int(mrNo));
+            t.B_Sair->Press();
+            EXPECT_TRUE(script.Done());
+            EXPECT_TRUE(t.isVisible());
+            EXPECT_EQ(bensObjetos(), "4090 4090,4091 4090");
+            script.Expect("MessageDlg", QString::fromUtf8(kPergunta), int(mrYes));
         });
-        EXPECT_EQ(valorSql("SELECT quantidade FROM velmo_fis.localizacao_bem WHERE id_localizacao_bem = 4090"), std::string(quantidade) + ".000");
+        EXPECT_EQ(valorSql("SELECT quantidade FROM velmo_fis.localizacao_bem WHERE id_localizacao_bem = 4090"), std::string(c.quantidade) + ".000");
+        EXPECT_EQ(bensObjetos(), c.objetos);
     }
 }

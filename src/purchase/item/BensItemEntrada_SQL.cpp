@@ -91,8 +91,18 @@ const char AtualizaBem_SQL[] =
 const char AtualizaCodigoBemInicialItem_SQL[] =
     "UPDATE /*PRG #1757*/ velmo_mat.item_entrada SET codigo_bem_inicial = CAST(:CODIGO_BEM_INICIAL AS numeric) "
     "WHERE sequencial_item_entrada = CAST(:SEQUENCIAL_ITEM_ENTRADA AS numeric)";
-const char ObjetoCustoDoBem_SQL[] =
-    "UPDATE /*PRG #1757*/ velmo_fis.bem SET codigo_objeto_custo = CAST(:CODIGO_OBJETO_CUSTO AS numeric) WHERE id_bem = CAST(:ID_BEM AS numeric)";
+// The item's assets, in order, to the cost objects of its spread rows, in order: each row takes
+// as many as its quantity, a row of 0 (or none) all that are left.
+const char DistribuiObjetoCustoBens_SQL[] =
+    "UPDATE /*PRG #1757*/ velmo_fis.bem bb SET codigo_objeto_custo = x.codigo_objeto_custo "
+    "FROM (SELECT DISTINCT ON (b.id_bem) b.id_bem, l.codigo_objeto_custo "
+    "FROM (SELECT id_bem, row_number() OVER (ORDER BY id_bem) AS n FROM velmo_fis.bem "
+    "WHERE sequencial_item_entrada = CAST(:ITEM_ENTRADA AS numeric)) b "
+    "JOIN (SELECT id_localizacao_bem, codigo_objeto_custo, COALESCE(quantidade, 0) AS quantidade, "
+    "COALESCE(sum(COALESCE(quantidade, 0)) OVER (ORDER BY id_localizacao_bem ROWS BETWEEN UNBOUNDED PRECEDING AND 1 PRECEDING), 0) AS antes "
+    "FROM velmo_fis.localizacao_bem WHERE sequencial_item_entrada = CAST(:ITEM_ENTRADA AS numeric)) l "
+    "ON l.antes < b.n AND (l.quantidade = 0 OR l.antes + l.quantidade >= b.n) "
+    "ORDER BY b.id_bem, l.id_localizacao_bem) x WHERE bb.id_bem = x.id_bem";
 
 const char ExcluiCiapItem_SQL[] =
     "DELETE /*PRG #1757*/ FROM velmo_mat.item_entrada_bem_ciap WHERE sequencial_item_entrada = CAST(:SEQUENCIAL_ITEM_ENTRADA AS numeric)";
@@ -154,7 +164,7 @@ VELMO_SQL_CATALOG(BensItemEntrada, ProximoCodigoBem_SQL);
 VELMO_SQL_CATALOG(BensItemEntrada, RetornaIdBem_SQL);
 VELMO_SQL_CATALOG(BensItemEntrada, AtualizaBem_SQL);
 VELMO_SQL_CATALOG(BensItemEntrada, AtualizaCodigoBemInicialItem_SQL);
-VELMO_SQL_CATALOG(BensItemEntrada, ObjetoCustoDoBem_SQL);
+VELMO_SQL_CATALOG(BensItemEntrada, DistribuiObjetoCustoBens_SQL);
 VELMO_SQL_CATALOG(BensItemEntrada, ExcluiCiapItem_SQL);
 VELMO_SQL_CATALOG(BensItemEntrada, GerarParcelaCiap_SQL);
 VELMO_SQL_CATALOG(BensItemEntrada, CategoriaBem_SQL);

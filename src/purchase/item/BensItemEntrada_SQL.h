@@ -23,7 +23,7 @@ extern const char ProximoCodigoBem_SQL[];
 extern const char RetornaIdBem_SQL[];
 extern const char AtualizaBem_SQL[];
 extern const char AtualizaCodigoBemInicialItem_SQL[];
-extern const char ObjetoCustoDoBem_SQL[];
+extern const char DistribuiObjetoCustoBens_SQL[];
 extern const char ExcluiCiapItem_SQL[];
 extern const char GerarParcelaCiap_SQL[];
 extern const char CategoriaBem_SQL[];

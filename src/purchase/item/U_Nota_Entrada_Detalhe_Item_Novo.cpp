@@ -23,6 +23,7 @@
 #include "platform/ui/Screens.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchase/U_Nota_Entrada_Novo.h"
+#include "purchase/item/BensItemEntrada_SQL.h"
 #include "purchase/item/U_Nota_Entrada_Detalhe_Item_Novo_SQL.h"
 #include "purchase/taxrules/U_ValidacaoImpostoEntrada.h"
 
@@ -1382,7 +1383,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::desfazGravacaoProvisoria() {
     gravadoProvisorio_ = 0;
     if (!chave) return;
     platform::db::EmTransacao(base(), [chave] {
-        for (const char* sql : {ExcluiObjetoCustoItemProvisorio_SQL, ExcluiItemProvisorio_SQL})
+        for (const char* sql : {ExcluiObjetoCustoItemProvisorio_SQL, ExcluirBem_SQL, ExcluiItemProvisorio_SQL})
             Sql(sql, {{"SEQUENCIAL_ITEM_ENTRADA", chave}}).Exec();
     });
 }
@@ -1390,6 +1391,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::desfazGravacaoProvisoria() {
 void TF_Nota_Entrada_Detalhe_Item_Novo::FormClose(QObject* sender, CloseAction& action) {
     if (!MainTable || NO_Update || !B_Grava->isEnabled()) {
         desfazGravacaoProvisoria();
+        return;
+    }
+    if (!fechaPatrimonio()) {
+        action = CloseAction::caNone;
         return;
     }
     if (MainTable->Editing()) MainTable->UpdateRecord();

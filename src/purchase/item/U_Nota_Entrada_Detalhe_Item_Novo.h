@@ -477,6 +477,10 @@ private:
     void montaPatrimonio();
     void ligaPatrimonio();
     void ligaCiap();
+    // What closing asks of the asset pages: the instalments agree, and a spread over cost objects
+    // that does not match the quantity is confirmed; then its cost objects go to the assets.
+    bool fechaPatrimonio();
+    void somaLocalizacao();
     void abreCiap();
     rtl::Decimal valorParcelaCiap() const;
     void poeValorParcelaCiap(const rtl::Decimal& v);

@@ -190,14 +190,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::ligaPatrimonio() {
         (void)erro;
     };
     // Each row is written at once; the sum may not pass the purchase quantity.
+    Q_Localizacao_Bem->AfterOpen = [this](DataSet&) { somaLocalizacao(); };
     Q_Localizacao_Bem->AfterPost = [this](DataSet& q) {
         platform::db::ConfirmaComOTrabalhoDoChamador(bancoBens(), [&q] { q.ApplyUpdates(); });
         q.CommitUpdates();
-        Decimal soma;
-        const platform::db::Bookmark marca = q.GetBookmark();
-        for (q.First(); !q.Eof(); q.Next()) soma += q.FieldByName(QStringLiteral("QUANTIDADE")).AsDecimal();
-        q.GotoBookmark(marca);
-        qtde_objeto = soma.toString();
+        somaLocalizacao();
+        const Decimal soma = Decimal::fromVariant(qtde_objeto);
         if (soma > Decimal() && soma > decimal("QUANTIDADE_CONVERSAO")) {
             MessageDlg(textoBem("A soma das quantidades não poderá ultrapassar a quantidade Compra do Item da Nota! "), MsgDlgType::mtError, mbOK);
             SetActiveControl(cxGrid1);
@@ -542,6 +540,34 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::pcPatrimonioChange() {
 }
 
 // ---- The spread of the units over cost objects.
+
+void TF_Nota_Entrada_Detalhe_Item_Novo::somaLocalizacao() {
+    auto& q = *Q_Localizacao_Bem;
+    Decimal soma;
+    const platform::db::Bookmark marca = q.GetBookmark();
+    for (q.First(); !q.Eof(); q.Next()) soma += q.FieldByName(QStringLiteral("QUANTIDADE")).AsDecimal();
+    if (q.BookmarkValid(marca)) q.GotoBookmark(marca);
+    qtde_objeto = q.IsEmpty() ? QVariant() : QVariant(soma.toString());
+}
+
+bool TF_Nota_Entrada_Detalhe_Item_Novo::fechaPatrimonio() {
+    if (!validaSomaParcelaCIAPBem()) return false;
+    if (controle_patrimonial != 1 || !tsObjetoCusto->TabVisible() || !MainTable) return true;
+    reabre(Q_Localizacao_Bem);
+    // Only a spread the clerk began is weighed against the quantity.
+    if (qtde_objeto.isNull()) return true;
+    const QVariant compra = valor("QUANTIDADE_CONVERSAO");
+    if (!compra.isNull() && Decimal::fromVariant(qtde_objeto) != Decimal::fromVariant(compra) &&
+        MessageDlg(textoBem("A soma das quantidades informada na aba Patrimônio->Localização->Objeto Custo deverá ser igual a quantidade Compra "
+                            "do Item da Nota! Deseja continuar?"),
+                   MsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes)
+        return false;
+    // Each row's cost object to its share of the assets, in order; a row of 0 takes the rest.
+    platform::db::EmTransacao(bancoBens(), [this] {
+        Sql(DistribuiObjetoCustoBens_SQL, {{"ITEM_ENTRADA", valor("SEQUENCIAL_ITEM_ENTRADA")}}).Exec();
+    });
+    return true;
+}
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::b_AdicionaHistoricoClick() {
     if (MainTable && MainTable->Editing()) {
