@@ -134,6 +134,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(Form* owner, TF_Nota_
     TimerSefaz->SetEnabled(false);
     ligaChaveAcesso();
     ligaVinculos();
+    ligaCabecalho();
     FirstTabField = DBEdit1;
     resize(1280, 860);
     // A payable title opened while this screen is up takes the note's header as its default.
