@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include "TelaNotaEntrada.h"
+#include "fixtures/Aba.h"
+#include "fixtures/LayoutCheck.h"
 #include "frame/U_PesquisaGlobal.h"
 #include "platform/ui/Dialogs.h"
 
@@ -104,20 +106,33 @@ TEST_F(CabecalhoNota, TheModelNamesItselfAndShapesTheTabsAndTheKeyEdit) {
     EXPECT_EQ(nota(kCompra, "codigo_modelo_documento, id_modelo_documento_efd"), "55|2701");
 }
 
+// A reversal note keeps its transport tab, freight type and modality whatever the model.
 TEST_F(CabecalhoNota, LeavingACteForAnNfeHidesTheTransportTabAndClearsTheFreightTypeAndModality) {
-    detalhe(kCteRodoviario, [&](D& d) {
-        ASSERT_TRUE(d.tbsTransporte->TabVisible());
-        ASSERT_EQ(d.Campo("TIPO_FRETE").AsString(), QStringLiteral("F"));
-        ASSERT_EQ(d.Campo("CODIGO_MODALIDADE_TRANSPORTE").AsString(), QStringLiteral("ROD"));
-        digita(d, d.DBEdtModeloDocumento, QStringLiteral("55"));
-        EXPECT_FALSE(d.tbsTransporte->TabVisible());
-        EXPECT_TRUE(d.Campo("TIPO_FRETE").IsNull());
-        EXPECT_TRUE(d.Campo("CODIGO_MODALIDADE_TRANSPORTE").IsNull());
-        EXPECT_TRUE(d.Campo("DESCRICAO_MODALIDADE_TRANSP").IsNull());
-        d.B_Grava->Press();
-    });
-    EXPECT_EQ(nota(kCteRodoviario, "codigo_modelo_documento, COALESCE(tipo_frete, '-'), COALESCE(id_modalidade_transporte, 0)"),
-              "55|-|0");
+    const struct {
+        int estorno;
+        bool transporte;
+        const char* gravado;
+    } casos[] = {{0, false, "55|-|0"}, {1, true, "55|F|2741"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.estorno);
+        adminSql("UPDATE velmo_mat.categoria_nota_entrada SET nfe_estorno = " + std::to_string(c.estorno) +
+                 " WHERE id_categoria_nota_entrada = 2741;"
+                 "UPDATE velmo_mat.nota_entrada SET codigo_modelo_documento = '57', id_modelo_documento_efd = 2702, "
+                 "tipo_frete = 'F', id_modalidade_transporte = 2741 WHERE sequencial_nota_entrada = 2741");
+        detalhe(kCteRodoviario, [&](D& d) {
+            ASSERT_TRUE(d.tbsTransporte->TabVisible());
+            ASSERT_EQ(d.Campo("TIPO_FRETE").AsString(), QStringLiteral("F"));
+            ASSERT_EQ(d.Campo("CODIGO_MODALIDADE_TRANSPORTE").AsString(), QStringLiteral("ROD"));
+            digita(d, d.DBEdtModeloDocumento, QStringLiteral("55"));
+            EXPECT_EQ(d.tbsTransporte->TabVisible(), c.transporte);
+            EXPECT_EQ(d.Campo("TIPO_FRETE").IsNull(), !c.transporte);
+            EXPECT_EQ(d.Campo("CODIGO_MODALIDADE_TRANSPORTE").IsNull(), !c.transporte);
+            EXPECT_EQ(d.Campo("DESCRICAO_MODALIDADE_TRANSP").IsNull(), !c.transporte);
+            d.B_Grava->Press();
+        });
+        EXPECT_EQ(nota(kCteRodoviario, "codigo_modelo_documento, COALESCE(tipo_frete, '-'), COALESCE(id_modalidade_transporte, 0)"),
+                  c.gravado);
+    }
 }
 
 // Model 57 shows the transport tab; a changed supplier then brings its carrier, asking first
@@ -259,7 +274,8 @@ TEST_F(FechamentoCompra, AClosingLinkedMeanwhileByAnotherNoteIsRefusedAtTheSave)
 
 TEST_F(CabecalhoNota, AFreightCityFillsItsNameAndAnUnknownOneEmptiesIt) {
     detalhe(kCteCarta, [&](D& d) {
-        ASSERT_TRUE(d.tbsTransporte->TabVisible());
+        ASSERT_TRUE(testes::clicaAba(d.tbsTransporte));
+        EXPECT_TRUE(layout::OkAt(d, QSize(1280, 860)));
         EXPECT_EQ(d.Campo("CID_ORIG_DESC").AsString(), QStringLiteral("Cascavel"));
         EXPECT_EQ(d.Campo("CID_DEST_DESC").AsString(), QStringLiteral("Curitiba"));
         const struct {
