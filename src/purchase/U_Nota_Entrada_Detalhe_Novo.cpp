@@ -3700,6 +3700,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status) {
                                                       TabSheetFrete, pnDistribuicaoFinanceiraTopo, GrCusto, GrTitulo, pgcTitulos,
                                                       Panel35, Panel3})
         velmo::HabilitaControles(w, status);
+    velmo::HabilitaControles(pnCidadesFrete, status);
     // A stored note keeps its company, category and currency whatever its state.
     if (auxT == 1) {
         b_empresa->setEnabled(false);

@@ -873,6 +873,7 @@ public:
     platform::ui::SpeedButton *b_comissaoentidade = nullptr, *btnCidadeOrigem = nullptr, *btnCidadeDestino = nullptr;
     platform::ui::DBGrid* view_CartaFrete = nullptr;
     platform::ui::DataSource* DS_CartaFrete = nullptr;
+    platform::ui::Panel* pnCidadesFrete = nullptr;
     // The model's description and key, the energy, transport and access-key set-up; an unknown
     // model is refused with the focus back on the edit.
     void DBEdtModeloDocumentoExit(QObject* sender);

@@ -14,7 +14,7 @@ using platform::db::DataSet;
 using namespace platform::ui;
 
 void TF_Nota_Entrada_Detalhe_Novo::ligaCidadesFrete() {
-    auto* p = new Panel(tbsTransporte, QStringLiteral("pnCidadesFrete"));
+    auto* p = pnCidadesFrete = new Panel(tbsTransporte, QStringLiteral("pnCidadesFrete"));
     auto* h = new QHBoxLayout(p);
     h->setContentsMargins(4, 0, 4, 2);
     const auto cidade = [&](const char* rotulo, const char* edicao, const char* botao, const char* campo, const char* descricao,

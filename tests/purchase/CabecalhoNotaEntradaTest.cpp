@@ -315,6 +315,20 @@ TEST_F(CabecalhoNota, TheFreightLetterShowsItsCteAndSubcontractedValues) {
     detalhe(kCompra, [&](D& d) { EXPECT_FALSE(d.gbCartaFrete->isVisibleTo(&d)); });
 }
 
+// A closed note shows its closing and its cities without letting them change.
+TEST_F(CabecalhoNota, AClosedNoteKeepsItsClosingAndCitiesReadOnly) {
+    adminSql("UPDATE velmo_mat.nota_entrada SET situacao = 'F' WHERE sequencial_nota_entrada IN (4180, 4182)");
+    for (long long n : {kComissao, kCteCarta}) {
+        SCOPED_TRACE(n);
+        detalhe(n, [&](D& d) {
+            for (DBEdit* e : {d.DBE_ComissaoEntidade, d.DBEdit19, d.DBEdit22})
+                EXPECT_TRUE(e->isReadOnly() || !e->isEnabled()) << e->objectName().toStdString();
+            for (SpeedButton* b : {d.b_comissaoentidade, d.btnCidadeOrigem, d.btnCidadeDestino})
+                EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+        });
+    }
+}
+
 // ---- The entry date and the financial rule of a return.
 
 TEST_F(CabecalhoNota, TheFinancialRuleShowsExactlyFromTheConfiguredEntryDate) {
