@@ -227,6 +227,29 @@ TEST_F(PrevidenciaItem, TheTaxTypeGivesItsRatesOrIsRefused) {
     }
 }
 
+// The tax type's lookup (the button or F3) lists the social-security retentions usable on entries
+// and on the note's category: type 14, allowed only on expense contracts, is left out here.
+TEST_F(PrevidenciaItem, TheTaxTypeLookupListsTheRetentionsOfTheNotesCategory) {
+    adminSql("UPDATE velmo_fis.tipo_imposto SET reinf_retencao_previdenciaria = 1, reinf_aliquota_principal = 5 WHERE codigo_tipo_imposto = 14");
+    item(kNotaPrev, kItemPrevSemRetencao, [&](Item& t) {
+        EXPECT_FALSE(t.btnTipoImposto->Press());
+        t.chkPossuiContribuicao->Press();
+        QStringList listados;
+        script.ExpectModal("F_PesquisaGlobal2", [&](Form& f) {
+            auto& p = static_cast<velmo::TF_PesquisaGlobal2&>(f);
+            for (int r = 0; r < p.DBGrid1->ViewRowCount(); ++r) listados << p.DBGrid1->ViewValue(r, QString::fromUtf8("Código")).toString();
+            EXPECT_TRUE(testes::clicaLinhaCom(p.DBGrid1, *p.Query, QString::fromUtf8("Código"), 13));
+            p.B_OK->Press();
+        });
+        t.SetActiveControl(t.edtTipoImposto);
+        t.PressKey(Qt::Key_F3);
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(listados.join(u',').toStdString(), "13");
+        EXPECT_EQ(texto(t, "DESCRICAO_TIPO_IMPOSTO"), "INSS Retido");
+        EXPECT_EQ(valor(t, "PREV_RETENCAO_PRINCIPAL"), "115.5");
+    });
+}
+
 // The service class typed: an unknown code is refused and its description cleared; a known one
 // shows its description; the item stores the retention with its codes.
 TEST_F(PrevidenciaItem, TheServiceClassIsDescribedOrRefused) {

@@ -451,8 +451,9 @@ private:
     void ligaPrevidencia();
     void abreAliquotasPrevidencia(bool abre);
     void liberaRetencao(platform::ui::DBCheckBox* caixa, platform::ui::DBEdit* valor);
-    // The look-up of an import field: the chosen value into `coluna`, then that field's exit.
-    void pesquisaPara(QWidget* edit, const char* sql, const char* coluna, void (TF_Nota_Entrada_Detalhe_Item_Novo::*saida)());
+    // The look-up of a code field (its text's values bound): the chosen value into `coluna`, then that field's exit.
+    void pesquisaPara(QWidget* edit, const char* sql, const char* coluna, void (TF_Nota_Entrada_Detalhe_Item_Novo::*saida)(),
+                      const std::vector<std::pair<const char*, QVariant>>& parametros = {});
     // The lot page as the clerk turns to it: lots proposed by the database for an item without any.
     void configuraPaginaLote();
     // A column of the note's header (null without one).

@@ -257,13 +257,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::habilitaCamposPrevidencia(bool habilitar
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::btnTipoImpostoClick() {
-    SetActiveControl(edtTipoImposto);
-    const QVariant codigo =
-        velmo::PesquisaPalavras(PesquisaTipoImpostoPrevidencia_SQL, {{"categoria", cabecalhoNota("ID_CATEGORIA_NOTA_ENTRADA")}}, 1);
-    if (codigo.isNull() || !MainTable) return;
-    if (!MainTable->Editing()) MainTable->Edit();
-    poe("CODIGO_TIPO_IMPOSTO", codigo);
-    edtTipoImpostoExit();
+    pesquisaPara(edtTipoImposto, PesquisaTipoImpostoPrevidencia_SQL, "CODIGO_TIPO_IMPOSTO", &TF_Nota_Entrada_Detalhe_Item_Novo::edtTipoImpostoExit,
+                 {{"categoria", cabecalhoNota("ID_CATEGORIA_NOTA_ENTRADA")}});
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::edtTipoImpostoExit() {
@@ -316,12 +311,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::abreAliquotasPrevidencia(bool abre) {
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::btnTipoServicoClick() {
-    SetActiveControl(edtTipoServico);
-    const QVariant codigo = velmo::PesquisaPalavras(PesquisaTipoServicoPrevidencia_SQL, {}, 1);
-    if (codigo.isNull() || !MainTable) return;
-    if (!MainTable->Editing()) MainTable->Edit();
-    poe("CODIGO_TIPO_SERVICO", codigo);
-    edtTipoServicoExit();
+    pesquisaPara(edtTipoServico, PesquisaTipoServicoPrevidencia_SQL, "CODIGO_TIPO_SERVICO", &TF_Nota_Entrada_Detalhe_Item_Novo::edtTipoServicoExit);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::edtTipoServicoExit() {
