@@ -167,6 +167,41 @@ TEST_F(BensItemNotaEntrada, ANewAssetItemGetsOneAssetPerUnitFromItsInitialCode) 
     }
 }
 
+// A new asset item's assets come with the store that writes it: a store refused by a later
+// check (the warehouse deactivated meanwhile) leaves none, the next one makes them once.
+TEST_F(BensItemNotaEntrada, ANewAssetItemGetsItsAssetsOnlyWhenStored) {
+    qint64 chave = 0;
+    detalhe(kNotaAtivo, [&](D& d) {
+        script.ExpectModal("F_Nota_Entrada_Detalhe_Item_Novo", [&](Form& f) {
+            auto& t = static_cast<Item&>(f);
+            digita(t, t.DBEdit1, QStringLiteral("27601"));
+            digita(t, t.DBEdit11, QStringLiteral("2501"));
+            digita(t, t.DBEdit13, QStringLiteral("2"));
+            digita(t, t.DBEdit3, QStringLiteral("100"));
+            for (const auto& [edit, texto] : {std::pair{"DBEdit4", "12"}, std::pair{"DBEdit38", "03"}})
+                digita(t, t.findChild<DBEdit*>(QString::fromLatin1(edit)), QString::fromLatin1(texto));
+            chave = t.MainTable->FieldByName("SEQUENCIAL_ITEM_ENTRADA").AsInteger();
+            ASSERT_TRUE(testes::clicaAba(t.tsPatrimonio));
+            digita(t, t.DBEdit21, QStringLiteral("FREEZER NOVO"));
+            adminSql("INSERT INTO velmo_mat.estoque (codigo_material, codigo_almoxarifado, ativo) VALUES ('27601', 2501, 0) "
+                     "ON CONFLICT (codigo_material, codigo_almoxarifado) DO UPDATE SET ativo = 0");
+            script.Expect("MessageDlg",
+                          QString::fromUtf8("Operação não permitida! Almoxarifado 2501 desativado para o Material 27601! Verifique o cadastro de Materiais!"),
+                          int(mrOk));
+            t.B_Grava->Press();
+            EXPECT_TRUE(script.Done());
+            EXPECT_TRUE(t.isVisible());
+            EXPECT_EQ(bens(chave), "");
+            adminSql("UPDATE velmo_mat.estoque SET ativo = 1 WHERE codigo_material = '27601' AND codigo_almoxarifado = 2501");
+            t.B_Grava->Press();
+            EXPECT_FALSE(t.isVisible());
+        });
+        d.b_add_item->Press();
+    });
+    ASSERT_NE(chave, 0);
+    EXPECT_EQ(bens(chave), "4092 FREEZER NOVO,4093 FREEZER NOVO");
+}
+
 // Two sessions creating assets from the same free code at once: the second waits for the first
 // and takes the codes after its.
 TEST_F(BensItemNotaEntrada, TwoSessionsCreatingAssetsAtOnceGetDistinctCodes) {
@@ -223,10 +258,18 @@ TEST_F(BensItemNotaEntrada, GeneratingTheInstalmentsNeedsANumberAndACreditAndAdd
         {"T", "0", 12, nullptr, "O Valor Crédito do CIAP deve ser maior que zero. Por favor verifique!", "48|504.0000|10.5000|10.5000"},
         {"T", "300", 0, nullptr, "O número de parcelas do CIAP deve ser informado. Por favor verifique!", "48|504.0000|10.5000|10.5000"},
         {"T", "300", 12, "600", nullptr, "12|300.0000|25.0000|25.0000"},
+        // The item's own checks run on the store "Gerar Parcelas" makes: a transfer in fewer than
+        // 48 instalments needs an original value above the credit (a refusal leaves it at 0), and
+        // one at all.
+        {"T", "90", 47, "90",
+         "O Valor Original do CIAP tem que ser maior que o Valor Base do Ciap, pois a Quantidade de Parcelas é menor que 48. Por Favor Verifique!",
+         "48|504.0000|10.5000|10.5000"},
+        {"T", "90", 48, nullptr, nullptr, "48|90.0000|1.8750|1.8750"},
+        {"T", "300", 12, nullptr, "Por Favor Informe o Valor Original do CIAP!", "48|504.0000|10.5000|10.5000"},
         {"A", "1000", -1, nullptr, nullptr, "48|1000.0000|20.8330|20.8490"},
     };
     for (const Caso& c : casos) {
-        SCOPED_TRACE(std::string(c.modo) + " " + c.credito);
+        SCOPED_TRACE(std::string(c.modo) + " " + c.credito + " " + std::to_string(c.numero));
         adminSql(std::string("UPDATE velmo_mat.categoria_nota_entrada SET operacao_controle_patrimonial = '") + c.modo +
                  "' WHERE id_categoria_nota_entrada = 2704");
         paginaBens(kNotaBens, kItemBens, [&](Item& t) {
@@ -244,6 +287,7 @@ TEST_F(BensItemNotaEntrada, GeneratingTheInstalmentsNeedsANumberAndACreditAndAdd
             t.bGerarParcelas->Press();
             EXPECT_TRUE(script.Done());
             if (!c.mensagem) EXPECT_EQ(t.cxgCiap->ViewRowCount(), std::stoi(c.parcelas));
+            if (c.original && c.mensagem) EXPECT_EQ(t.dbeValorOriginalCiap->text(), QStringLiteral("0,00"));
             // Leaving checks the instalments too: the clerk puts the stored credit back first.
             if (c.mensagem) {
                 t.SetActiveControl(t.cbNumeroParcela);
