@@ -411,3 +411,65 @@ TEST_F(BensItemNotaEntrada, TheSpreadOverCostObjectsIsWeighedAndGoesToTheAssetsA
         EXPECT_EQ(bensObjetos(), c.objetos);
     }
 }
+
+// The asset page's exits as the clerk leaves each edit: the category's rate gives the useful life
+// and locks both edits (a rate of 0 leaves them open and as they were), a typed rate of 0 a life
+// of 0, the brand and the model of that brand their names (an unknown code none).
+TEST_F(BensItemNotaEntrada, LeavingTheAssetEditsFillsWhatFollowsFromThem) {
+    adminSql("UPDATE velmo_mat.item_entrada SET taxa_depreciacao_bem = 20, vida_util_bem = 5 WHERE sequencial_item_entrada = 40901");
+    struct Caso {
+        const char* edit;
+        const char* texto;
+        const char* colunas;   // the row's columns afterwards
+        const char* esperado;
+        bool travadas;         // rate and life edits locked
+    } casos[] = {
+        {"DBEdit22", "4090", "DESC_CATEGORIA TAXA_DEPRECIACAO_BEM VIDA_UTIL_BEM", "Máquinas e Equipamentos|10|10", true},
+        {"DBEdit22", "4091", "DESC_CATEGORIA TAXA_DEPRECIACAO_BEM VIDA_UTIL_BEM", "Equipamentos de Informática|20|5", false},
+        {"DBEdit31", "0", "TAXA_DEPRECIACAO_BEM VIDA_UTIL_BEM", "0|0", false},
+        {"DBEdit31", "25", "TAXA_DEPRECIACAO_BEM VIDA_UTIL_BEM", "25|4", false},
+        {"DBEdit25", "MET", "ID_MARCA_BEM DESC_MARCA_BEM", "4090|Metalfrio", false},
+        {"DBEdit25", "XYZ", "ID_MARCA_BEM DESC_MARCA_BEM", "|", false},
+        {"DBEdit24", "HF55", "ID_MODELO_BEM DESC_MODELO_BEM", "4090|HF55 500 L", false},
+        {"DBEdit24", "HF99", "ID_MODELO_BEM DESC_MODELO_BEM", "|", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.edit) + " " + c.texto);
+        // The rate edit is open under a category that fixes no rate.
+        adminSql(std::string("UPDATE velmo_mat.item_entrada SET id_categoria_bem = ") + (std::string(c.edit) == "DBEdit31" ? "4091" : "4090") +
+                 " WHERE sequencial_item_entrada = 40901");
+        paginaBens(kNotaBens, kItemBens, [&](Item& t) {
+            if (std::string(c.edit) == "DBEdit31") ASSERT_TRUE(testes::clicaAba(t.tsDepreciacao));
+            auto* e = t.findChild<DBEdit*>(QString::fromLatin1(c.edit));
+            ASSERT_TRUE(e && e->isEnabled());
+            digita(t, e, QString::fromUtf8(c.texto));
+            QStringList valores;
+            for (const QString& coluna : QString::fromLatin1(c.colunas).split(' ')) {
+                const auto& f = t.MainTable->FieldByName(coluna);
+                valores << (f.IsNull() ? QString() : coluna.startsWith(QLatin1String("DESC_")) ? f.AsString() : QString::number(f.AsDecimal().toDouble()));
+            }
+            EXPECT_EQ(valores.join('|'), QString::fromUtf8(c.esperado));
+            if (std::string(c.edit) == "DBEdit22") {
+                EXPECT_TRUE(t.tsDepreciacao->TabVisible());
+                EXPECT_EQ(t.DBEdit31->isEnabled(), !c.travadas);
+                EXPECT_EQ(t.DBEdit27->isEnabled(), !c.travadas);
+            }
+        });
+    }
+}
+
+// The units' serials and plates are typed on their rows and written at once; a closed note's
+// grid takes nothing.
+TEST_F(BensItemNotaEntrada, TheSerialOfAUnitIsWrittenAtOnceAndAClosedNoteTakesNone) {
+    for (const char* situacao : {"A", "F"}) {
+        SCOPED_TRACE(situacao);
+        adminSql(std::string("UPDATE velmo_mat.nota_entrada SET situacao = '") + situacao + "' WHERE sequencial_nota_entrada = 4090; "
+                 "UPDATE velmo_mat.item_entrada_bem SET numero_serie = 'MF-2026-0002' WHERE id_item_entrada_bem = 4091");
+        paginaBens(kNotaBens, kItemBens, [&](Item& t) {
+            ASSERT_TRUE(testes::clicaAba(t.tsSeriePlaca));
+            EXPECT_EQ(t.dbgSeriePlaca->EditCell(1, QStringLiteral("NUMERO_SERIE"), QStringLiteral("MF-TROCADO")), situacao[0] == 'A');
+        });
+        EXPECT_EQ(valorSql("SELECT numero_serie FROM velmo_mat.item_entrada_bem WHERE id_item_entrada_bem = 4091"),
+                  situacao[0] == 'A' ? "MF-TROCADO" : "MF-2026-0002");
+    }
+}

@@ -522,21 +522,24 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit35Exit() {
     poe("ID_AGREGADO", Q_Bem->FieldByName(QStringLiteral("ID_BEM")).Value());
 }
 
+void TF_Nota_Entrada_Detalhe_Item_Novo::ajustaGradesPatrimonio() {
+    const bool fechada = cabecalhoNota("SITUACAO").toString() == QLatin1String("F");
+    dbgSeriePlaca->ReadOnly = fechada;
+    for (const char* c : {"NUMERO_SERIE", "NUMERO_PLACA_REGISTRO"})
+        dbgSeriePlaca->SetColumnEditing(dbgSeriePlaca->ColumnIndex(QString::fromLatin1(c)), !fechada);
+    cxgCiap->SetColumnEditing(cxgCiap->ColumnIndex(QStringLiteral("VALOR")), !fechada && vOperacaoControlePatrimonial == QLatin1String("T"));
+}
+
 void TF_Nota_Entrada_Detalhe_Item_Novo::pcPatrimonioChange() {
     if (mostrando_) return;
-    const bool fechada = cabecalhoNota("SITUACAO").toString() == QLatin1String("F");
     if (pgcPatrimonio->ActivePage() == tsSeriePlaca) {
         reabre(Q_SeriePlaca);
         if (Q_SeriePlaca->IsEmpty() && MainTable && MainTable->Editing()) {
             GravaItemPatrimonio();
             reabre(Q_SeriePlaca);
         }
-        dbgSeriePlaca->ReadOnly = fechada;
-        for (const char* c : {"NUMERO_SERIE", "NUMERO_PLACA_REGISTRO"})
-            dbgSeriePlaca->SetColumnEditing(dbgSeriePlaca->ColumnIndex(QString::fromLatin1(c)), !fechada);
-    } else if (pgcPatrimonio->ActivePage() == tsCIAP) {
-        cxgCiap->SetColumnEditing(cxgCiap->ColumnIndex(QStringLiteral("VALOR")), !fechada && vOperacaoControlePatrimonial == QLatin1String("T"));
     }
+    ajustaGradesPatrimonio();
 }
 
 // ---- The spread of the units over cost objects.
