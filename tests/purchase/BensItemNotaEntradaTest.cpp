@@ -167,6 +167,41 @@ TEST_F(BensItemNotaEntrada, ANewAssetItemGetsOneAssetPerUnitFromItsInitialCode) 
     }
 }
 
+// A new asset item's assets come with the store that writes it: a store refused by a later
+// check (the warehouse deactivated meanwhile) leaves none, the next one makes them once.
+TEST_F(BensItemNotaEntrada, ANewAssetItemGetsItsAssetsOnlyWhenStored) {
+    qint64 chave = 0;
+    detalhe(kNotaAtivo, [&](D& d) {
+        script.ExpectModal("F_Nota_Entrada_Detalhe_Item_Novo", [&](Form& f) {
+            auto& t = static_cast<Item&>(f);
+            digita(t, t.DBEdit1, QStringLiteral("27601"));
+            digita(t, t.DBEdit11, QStringLiteral("2501"));
+            digita(t, t.DBEdit13, QStringLiteral("2"));
+            digita(t, t.DBEdit3, QStringLiteral("100"));
+            for (const auto& [edit, texto] : {std::pair{"DBEdit4", "12"}, std::pair{"DBEdit38", "03"}})
+                digita(t, t.findChild<DBEdit*>(QString::fromLatin1(edit)), QString::fromLatin1(texto));
+            chave = t.MainTable->FieldByName("SEQUENCIAL_ITEM_ENTRADA").AsInteger();
+            ASSERT_TRUE(testes::clicaAba(t.tsPatrimonio));
+            digita(t, t.DBEdit21, QStringLiteral("FREEZER NOVO"));
+            adminSql("INSERT INTO velmo_mat.estoque (codigo_material, codigo_almoxarifado, ativo) VALUES ('27601', 2501, 0) "
+                     "ON CONFLICT (codigo_material, codigo_almoxarifado) DO UPDATE SET ativo = 0");
+            script.Expect("MessageDlg",
+                          QString::fromUtf8("Operação não permitida! Almoxarifado 2501 desativado para o Material 27601! Verifique o cadastro de Materiais!"),
+                          int(mrOk));
+            t.B_Grava->Press();
+            EXPECT_TRUE(script.Done());
+            EXPECT_TRUE(t.isVisible());
+            EXPECT_EQ(bens(chave), "");
+            adminSql("UPDATE velmo_mat.estoque SET ativo = 1 WHERE codigo_material = '27601' AND codigo_almoxarifado = 2501");
+            t.B_Grava->Press();
+            EXPECT_FALSE(t.isVisible());
+        });
+        d.b_add_item->Press();
+    });
+    ASSERT_NE(chave, 0);
+    EXPECT_EQ(bens(chave), "4092 FREEZER NOVO,4093 FREEZER NOVO");
+}
+
 // Two sessions creating assets from the same free code at once: the second waits for the first
 // and takes the codes after its.
 TEST_F(BensItemNotaEntrada, TwoSessionsCreatingAssetsAtOnceGetDistinctCodes) {
@@ -223,10 +258,18 @@ TEST_F(BensItemNotaEntrada, GeneratingTheInstalmentsNeedsANumberAndACreditAndAdd
         {"T", "0", 12, nullptr, "O Valor Crédito do CIAP deve ser maior que zero. Por favor verifique!", "48|504.0000|10.5000|10.5000"},
         {"T", "300", 0, nullptr, "O número de parcelas do CIAP deve ser informado. Por favor verifique!", "48|504.0000|10.5000|10.5000"},
         {"T", "300", 12, "600", nullptr, "12|300.0000|25.0000|25.0000"},
+        // The item's own checks run on the store "Gerar Parcelas" makes: a transfer in fewer than
+        // 48 instalments needs an original value above the credit (a refusal leaves it at 0), and
+        // one at all.
+        {"T", "90", 47, "90",
+         "O Valor Original do CIAP tem que ser maior que o Valor Base do Ciap, pois a Quantidade de Parcelas é menor que 48. Por Favor Verifique!",
+         "48|504.0000|10.5000|10.5000"},
+        {"T", "90", 48, nullptr, nullptr, "48|90.0000|1.8750|1.8750"},
+        {"T", "300", 12, nullptr, "Por Favor Informe o Valor Original do CIAP!", "48|504.0000|10.5000|10.5000"},
         {"A", "1000", -1, nullptr, nullptr, "48|1000.0000|20.8330|20.8490"},
     };
     for (const Caso& c : casos) {
-        SCOPED_TRACE(std::string(c.modo) + " " + c.credito);
+        SCOPED_TRACE(std::string(c.modo) + " " + c.credito + " " + std::to_string(c.numero));
         adminSql(std::string("UPDATE velmo_mat.categoria_nota_entrada SET operacao_controle_patrimonial = '") + c.modo +
                  "' WHERE id_categoria_nota_entrada = 2704");
         paginaBens(kNotaBens, kItemBens, [&](Item& t) {
@@ -244,6 +287,7 @@ TEST_F(BensItemNotaEntrada, GeneratingTheInstalmentsNeedsANumberAndACreditAndAdd
             t.bGerarParcelas->Press();
             EXPECT_TRUE(script.Done());
             if (!c.mensagem) EXPECT_EQ(t.cxgCiap->ViewRowCount(), std::stoi(c.parcelas));
+            if (c.original && c.mensagem) EXPECT_EQ(t.dbeValorOriginalCiap->text(), QStringLiteral("0,00"));
             // Leaving checks the instalments too: the clerk puts the stored credit back first.
             if (c.mensagem) {
                 t.SetActiveControl(t.cbNumeroParcela);
@@ -365,5 +409,67 @@ TEST_F(BensItemNotaEntrada, TheSpreadOverCostObjectsIsWeighedAndGoesToTheAssetsA
         });
         EXPECT_EQ(valorSql("SELECT quantidade FROM velmo_fis.localizacao_bem WHERE id_localizacao_bem = 4090"), std::string(c.quantidade) + ".000");
         EXPECT_EQ(bensObjetos(), c.objetos);
+    }
+}
+
+// The asset page's exits as the clerk leaves each edit: the category's rate gives the useful life
+// and locks both edits (a rate of 0 leaves them open and as they were), a typed rate of 0 a life
+// of 0, the brand and the model of that brand their names (an unknown code none).
+TEST_F(BensItemNotaEntrada, LeavingTheAssetEditsFillsWhatFollowsFromThem) {
+    adminSql("UPDATE velmo_mat.item_entrada SET taxa_depreciacao_bem = 20, vida_util_bem = 5 WHERE sequencial_item_entrada = 40901");
+    struct Caso {
+        const char* edit;
+        const char* texto;
+        const char* colunas;   // the row's columns afterwards
+        const char* esperado;
+        bool travadas;         // rate and life edits locked
+    } casos[] = {
+        {"DBEdit22", "4090", "DESC_CATEGORIA TAXA_DEPRECIACAO_BEM VIDA_UTIL_BEM", "Máquinas e Equipamentos|10|10", true},
+        {"DBEdit22", "4091", "DESC_CATEGORIA TAXA_DEPRECIACAO_BEM VIDA_UTIL_BEM", "Equipamentos de Informática|20|5", false},
+        {"DBEdit31", "0", "TAXA_DEPRECIACAO_BEM VIDA_UTIL_BEM", "0|0", false},
+        {"DBEdit31", "25", "TAXA_DEPRECIACAO_BEM VIDA_UTIL_BEM", "25|4", false},
+        {"DBEdit25", "MET", "ID_MARCA_BEM DESC_MARCA_BEM", "4090|Metalfrio", false},
+        {"DBEdit25", "XYZ", "ID_MARCA_BEM DESC_MARCA_BEM", "|", false},
+        {"DBEdit24", "HF55", "ID_MODELO_BEM DESC_MODELO_BEM", "4090|HF55 500 L", false},
+        {"DBEdit24", "HF99", "ID_MODELO_BEM DESC_MODELO_BEM", "|", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.edit) + " " + c.texto);
+        // The rate edit is open under a category that fixes no rate.
+        adminSql(std::string("UPDATE velmo_mat.item_entrada SET id_categoria_bem = ") + (std::string(c.edit) == "DBEdit31" ? "4091" : "4090") +
+                 " WHERE sequencial_item_entrada = 40901");
+        paginaBens(kNotaBens, kItemBens, [&](Item& t) {
+            if (std::string(c.edit) == "DBEdit31") ASSERT_TRUE(testes::clicaAba(t.tsDepreciacao));
+            auto* e = t.findChild<DBEdit*>(QString::fromLatin1(c.edit));
+            ASSERT_TRUE(e && e->isEnabled());
+            digita(t, e, QString::fromUtf8(c.texto));
+            QStringList valores;
+            for (const QString& coluna : QString::fromLatin1(c.colunas).split(' ')) {
+                const auto& f = t.MainTable->FieldByName(coluna);
+                valores << (f.IsNull() ? QString() : coluna.startsWith(QLatin1String("DESC_")) ? f.AsString() : QString::number(f.AsDecimal().toDouble()));
+            }
+            EXPECT_EQ(valores.join('|'), QString::fromUtf8(c.esperado));
+            if (std::string(c.edit) == "DBEdit22") {
+                EXPECT_TRUE(t.tsDepreciacao->TabVisible());
+                EXPECT_EQ(t.DBEdit31->isEnabled(), !c.travadas);
+                EXPECT_EQ(t.DBEdit27->isEnabled(), !c.travadas);
+            }
+        });
+    }
+}
+
+// The units' serials and plates are typed on their rows and written at once; a closed note's
+// grid takes nothing.
+TEST_F(BensItemNotaEntrada, TheSerialOfAUnitIsWrittenAtOnceAndAClosedNoteTakesNone) {
+    for (const char* situacao : {"A", "F"}) {
+        SCOPED_TRACE(situacao);
+        adminSql(std::string("UPDATE velmo_mat.nota_entrada SET situacao = '") + situacao + "' WHERE sequencial_nota_entrada = 4090; "
+                 "UPDATE velmo_mat.item_entrada_bem SET numero_serie = 'MF-2026-0002' WHERE id_item_entrada_bem = 4091");
+        paginaBens(kNotaBens, kItemBens, [&](Item& t) {
+            ASSERT_TRUE(testes::clicaAba(t.tsSeriePlaca));
+            EXPECT_EQ(t.dbgSeriePlaca->EditCell(1, QStringLiteral("NUMERO_SERIE"), QStringLiteral("MF-TROCADO")), situacao[0] == 'A');
+        });
+        EXPECT_EQ(valorSql("SELECT numero_serie FROM velmo_mat.item_entrada_bem WHERE id_item_entrada_bem = 4091"),
+                  situacao[0] == 'A' ? "MF-TROCADO" : "MF-2026-0002");
     }
 }

@@ -601,8 +601,6 @@ TEST_F(ItensNotaEntrada, EachCheckBeforeAnItemIsStoredRefusesWithItsMessage) {
         const char* mensagem;  // null: stored without a message
         const char* tipo = "MessageDlg";
         const char* foco = nullptr;
-        int controle = 0;
-        const char* operacao = "";
     } casos[] = {
         {"estoque sem quantidade", "UPDATE velmo_mat.categoria_nota_entrada SET estoque = 1 WHERE id_categoria_nota_entrada = 2701",
          {{"QUANTIDADE_UND", 0}},
@@ -619,13 +617,6 @@ TEST_F(ItensNotaEntrada, EachCheckBeforeAnItemIsStoredRefusesWithItsMessage) {
         {"custo negativo", "", {{"VALOR_UNITARIO", -1}},
          "O Custo Médio Unitário não pode ficar negativo!  Por favor, verifique se o o valor de desconto do item não está maior que o Total de "
          "Produtos/Serviços!"},
-        {"CIAP T 47 parcelas", "", {{"GERAR_CIAP_BEM", 1}, {"NUMERO_PARCELA_CIAP_BEM", 47}, {"VALOR_BASE_CIAP_BEM", 90}, {"VALOR_ORIGINAL_CIAP_BEM", 90}},
-         "O Valor Original do CIAP tem que ser maior que o Valor Base do Ciap, pois a Quantidade de Parcelas é menor que 48. Por Favor Verifique!",
-         "MessageDlg", nullptr, 1, "T"},
-        {"CIAP T 48 parcelas", "", {{"GERAR_CIAP_BEM", 1}, {"NUMERO_PARCELA_CIAP_BEM", 48}, {"VALOR_BASE_CIAP_BEM", 90}, {"VALOR_ORIGINAL_CIAP_BEM", 90}},
-         nullptr, "MessageDlg", nullptr, 1, "T"},
-        {"CIAP T sem original", "", {{"GERAR_CIAP_BEM", 1}, {"NUMERO_PARCELA_CIAP_BEM", 48}, {"VALOR_ORIGINAL_CIAP_BEM", 0}},
-         "Por Favor Informe o Valor Original do CIAP!", "MessageDlg", nullptr, 1, "T"},
         {"observação dos livros", "", {{"IMPRIME_OBS_LIVROS", 1}, {"IMPRIME_OBS_CST_ICMS_NOTA", "000"}},
          "Após marcar a opção \"Imprime na OBS. dos Livros\" é obrigatório preencher os campos referente ao ICMS da nota do fornecedor!"},
         {"caixas zeradas", "UPDATE velmo_mat.categoria_nota_entrada SET utiliza_quantidade_caixa = 1 WHERE id_categoria_nota_entrada = 2701",
@@ -674,8 +665,6 @@ TEST_F(ItensNotaEntrada, EachCheckBeforeAnItemIsStoredRefusesWithItsMessage) {
         nota(kNotaItens, [&](D& d) {
             ASSERT_TRUE(d.Q_Item_Entrada->Locate("SEQUENCIAL_ITEM_ENTRADA", 29905));
             naTelaDoItem(d.b_modifica_item, [&](FakeItemNotaEntrada& t) {
-                t.controle_patrimonial = c.controle;
-                t.vOperacaoControlePatrimonial = QString::fromLatin1(c.operacao);
                 t.chamadas.clear();
                 for (const Digitado& v : c.digitado) t.MainTable->FieldByName(v.coluna).SetValue(v.valor);
                 if (c.mensagem) script.Expect(c.tipo, QString::fromUtf8(c.mensagem), c.tipo == std::string("MessageBox") ? int(IDOK) : int(mrOk));
@@ -685,14 +674,11 @@ TEST_F(ItensNotaEntrada, EachCheckBeforeAnItemIsStoredRefusesWithItsMessage) {
                 EXPECT_EQ(script.shown.back().text, QString::fromUtf8(c.mensagem));
                 EXPECT_EQ(t.MainTable->State(), platform::db::DataSetState::Edit);
                 for (const Digitado& v : c.digitado) {
-                    if (std::string(v.coluna) == "VALOR_ORIGINAL_CIAP_BEM") continue;
                     const auto& f = t.MainTable->FieldByName(v.coluna);
                     if (v.valor.typeId() == QMetaType::QString) EXPECT_EQ(f.AsString(), v.valor.toString()) << v.coluna;
                     else EXPECT_EQ(f.AsDecimal().toDouble(), v.valor.toDouble()) << v.coluna;
                 }
                 if (c.foco) EXPECT_TRUE(t.chamadas.contains(QStringLiteral("FocaColuna ") + QString::fromLatin1(c.foco))) << t.chamadas.join(',').toStdString();
-                // The CIAP original value a refusal clears stays cleared in the row.
-                if (c.operacao == std::string("T")) EXPECT_TRUE(t.MainTable->FieldByName("VALOR_ORIGINAL_CIAP_BEM").AsDecimal().isZero());
                 script.Expect("MessageDlg", QStringLiteral("Dados alterados. Deseja gravar o registro?"), int(mrNo));
                 t.B_Sair->Press();
             });
@@ -739,33 +725,6 @@ TEST_F(ItensNotaEntrada, AnItemTheChecksLetThroughIsStoredNormalised) {
                            "FROM velmo_mat.item_entrada WHERE sequencial_item_entrada = 29905"),
                   c.esperado);
     }
-}
-
-// A new controlled-asset item gets its asset rows only once its row is written: a refused post
-// generates none, the stored one generates them once.
-TEST_F(ItensNotaEntrada, ANewAssetItemGetsItsAssetRowsOnlyWhenStored) {
-    nota(kNotaItens, [&](D& d) {
-        naTelaDoItem(d.b_add_item, [&](FakeItemNotaEntrada& t) {
-            t.controle_patrimonial = 1;
-            t.vOperacaoControlePatrimonial = QStringLiteral("A");
-            auto& q = *t.MainTable;
-            for (const Digitado& v : std::vector<Digitado>{{"CODIGO_MATERIAL", "25003"}, {"CODIGO_ALMOXARIFADO", 4521}, {"QUANTIDADE_UND", 1},
-                                                           {"QUANTIDADE_CONVERSAO", 1}, {"VALOR_UNITARIO_ITEM", 10}, {"VALOR_MERCADORIA", 10},
-                                                           {"VALOR_TOTAL", 10}, {"CODIGO_NATUREZA_OPERACAO", 1556},
-                                                           {"CODIGO_SITUACAO_TRIBUTARIA", "090"}, {"UF_DESEMBARACO", "EX"}})
-                q.FieldByName(v.coluna).SetValue(v.valor);
-            const qint64 chave = q.FieldByName("SEQUENCIAL_ITEM_ENTRADA").AsInteger();
-            t.chamadas.clear();
-            script.Expect("MessageDlg", QString::fromUtf8("UF do desembaraço deve ser diferente de EX!"), int(mrOk));
-            t.B_Grava->Press();
-            EXPECT_FALSE(t.chamadas.contains(QStringLiteral("GerarBem")));
-            EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_mat.item_entrada WHERE sequencial_item_entrada = " + std::to_string(chave)), "0");
-            q.FieldByName("UF_DESEMBARACO").SetValue("PR");
-            t.B_Grava->Press();
-            EXPECT_EQ(t.chamadas.count(QStringLiteral("GerarBem")), 1);
-            EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_mat.item_entrada WHERE sequencial_item_entrada = " + std::to_string(chave)), "1");
-        });
-    });
 }
 
 // While a supplier's XML is imported, a refusal the import cannot answer raises its error and

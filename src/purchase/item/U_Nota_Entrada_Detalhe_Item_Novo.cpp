@@ -914,6 +914,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::configuraPatrimonio() {
     cbGerarCIAP->setProperty("Tag", 0);
     cbGerarCIAPClick();
     cbGerarCIAP->setProperty("Tag", 1);
+    ajustaGradesPatrimonio();
 }
 
 bool TF_Nota_Entrada_Detalhe_Item_Novo::inserindo() const { return MainTable && MainTable->State() == DataSetState::Insert; }

@@ -519,6 +519,9 @@ private:
     // that does not match the quantity is confirmed; then its cost objects go to the assets.
     bool fechaPatrimonio();
     void somaLocalizacao();
+    // The serial and instalment grids take typing only on an open note (the values of a transfer's
+    // instalments only).
+    void ajustaGradesPatrimonio();
     void abreCiap();
     rtl::Decimal valorParcelaCiap() const;
     void poeValorParcelaCiap(const rtl::Decimal& v);

@@ -60,6 +60,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::montaPatrimonio() {
         b->setFixedWidth(24);
         h->addWidget(b);
         g->addLayout(h, linha, coluna, a, l);
+        if (auto* r = coluna > 0 ? g->itemAtPosition(linha, coluna - 1) : nullptr) edit->setProperty("rotulo", QVariant::fromValue<QObject*>(r->widget()));
         return b;
     };
     SpeedButton8 = comBotao(DBEdit29, "SpeedButton8");
@@ -113,23 +114,25 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::montaPatrimonio() {
         botoes->addStretch(1);
         h->addLayout(botoes);
     }
-    // The CIAP credit and its instalments.
+    // The CIAP credit beside its instalments.
     {
-        auto* v = new QVBoxLayout(tsCIAP);
-        v->setContentsMargins(2, 2, 2, 2);
-        auto* topo = new Panel(tsCIAP, QStringLiteral("pnCiap"));
-        auto* g = new QGridLayout(topo);
-        g->setContentsMargins(4, 2, 4, 2);
+        auto* h = new QHBoxLayout(tsCIAP);
+        h->setContentsMargins(2, 2, 2, 2);
+        auto* lado = new Panel(tsCIAP, QStringLiteral("pnCiap"));
+        auto* g = new QGridLayout(lado);
+        g->setContentsMargins(4, 0, 4, 0);
+        g->setVerticalSpacing(2);
         DataSource* ds = ListSource;
-        cbGerarCIAP = new DBCheckBox(topo, QStringLiteral("cbGerarCIAP"), QStringLiteral("Gerar CIAP"), ds, QStringLiteral("GERAR_CIAP_BEM"));
+        cbGerarCIAP = new DBCheckBox(lado, QStringLiteral("cbGerarCIAP"), QStringLiteral("Gerar CIAP"), ds, QStringLiteral("GERAR_CIAP_BEM"));
         g->addWidget(cbGerarCIAP, 0, 0, 1, 2);
         auto campo = [&](int linha, int coluna, const char* rotulo, QWidget* w) {
-            g->addWidget(new Label(topo, {}, textoBem(rotulo)), linha, coluna);
+            g->addWidget(new Label(lado, {}, textoBem(rotulo)), linha, coluna);
+            w->setFixedWidth(90);
             g->addWidget(w, linha, coluna + 1);
         };
-        DBValorCredito = new DBEdit(topo, QStringLiteral("DBValorCredito"), ds, QStringLiteral("VALOR_BASE_CIAP_BEM"));
+        DBValorCredito = new DBEdit(lado, QStringLiteral("DBValorCredito"), ds, QStringLiteral("VALOR_BASE_CIAP_BEM"));
         campo(1, 0, "Valor ICMS Unitário", DBValorCredito);
-        cbNumeroParcela = new DBComboBox(topo, QStringLiteral("cbNumeroParcela"), ds, QStringLiteral("NUMERO_PARCELA_CIAP_BEM"));
+        cbNumeroParcela = new DBComboBox(lado, QStringLiteral("cbNumeroParcela"), ds, QStringLiteral("NUMERO_PARCELA_CIAP_BEM"));
         {
             QStringList numeros{QString()};
             for (int i = 1; i <= 48; ++i) numeros << QString::number(i);
@@ -137,15 +140,15 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::montaPatrimonio() {
             cbNumeroParcela->setMaxVisibleItems(13);
         }
         campo(1, 2, "Número Parcela(s)", cbNumeroParcela);
-        edtValorParcela = new Edit(topo, QStringLiteral("edtValorParcela"));
+        edtValorParcela = new Edit(lado, QStringLiteral("edtValorParcela"));
         edtValorParcela->setAlignment(Qt::AlignRight);
-        campo(1, 4, "Valor Parcela", edtValorParcela);
-        dbeValorOriginalCiap = new DBEdit(topo, QStringLiteral("dbeValorOriginalCiap"), ds, QStringLiteral("VALOR_ORIGINAL_CIAP_BEM"));
+        campo(2, 2, "Valor Parcela", edtValorParcela);
+        dbeValorOriginalCiap = new DBEdit(lado, QStringLiteral("dbeValorOriginalCiap"), ds, QStringLiteral("VALOR_ORIGINAL_CIAP_BEM"));
         campo(2, 0, "Valor Original CIAP", dbeValorOriginalCiap);
-        bGerarParcelas = new SpeedButton(topo, QStringLiteral("bGerarParcelas"), QStringLiteral("Gerar Parcelas"));
-        g->addWidget(bGerarParcelas, 2, 2, 1, 2);
-        g->setColumnStretch(6, 1);
-        v->addWidget(topo);
+        bGerarParcelas = new SpeedButton(lado, QStringLiteral("bGerarParcelas"), QStringLiteral("Gerar Parcelas"));
+        g->addWidget(bGerarParcelas, 0, 2, 1, 2);
+        g->setRowStretch(3, 1);
+        h->addWidget(lado);
         cxgCiap = new DBGrid(tsCIAP, QStringLiteral("cxgCiap"), DS_CiapBem);
         const auto direita = Qt::AlignRight | Qt::AlignVCenter;
         AddColumns(cxgCiap, {{.Caption = QStringLiteral("Parcela"), .FieldName = QStringLiteral("NUMERO_PARCELA"), .Width = 60},
@@ -155,7 +158,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::montaPatrimonio() {
                               .Decimals = 3}});
         cxgCiap->Summaries = {{.Column = QStringLiteral("VALOR"), .Decimals = 3, .EmptyWhenZero = false}};
         cxgCiap->ShowFooter = true;
-        v->addWidget(cxgCiap, 1);
+        h->addWidget(cxgCiap, 1);
     }
 }
 
@@ -522,21 +525,31 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit35Exit() {
     poe("ID_AGREGADO", Q_Bem->FieldByName(QStringLiteral("ID_BEM")).Value());
 }
 
+void TF_Nota_Entrada_Detalhe_Item_Novo::ajustaGradesPatrimonio() {
+    // The caption and search button of the asset code go with it, and the initial code's caption with it.
+    for (auto [edit, botao] : {std::pair<QWidget*, QWidget*>{DBEdit29, SpeedButton8}, {DBEdit34, nullptr}}) {
+        const bool visivel = !edit->isHidden();
+        if (botao) botao->setVisible(visivel);
+        QObject* r = edit->property("rotulo").value<QObject*>();
+        if (auto* rotulo = r ? qobject_cast<QWidget*>(r) : rotuloDe(edit)) rotulo->setVisible(visivel);
+    }
+    const bool fechada = cabecalhoNota("SITUACAO").toString() == QLatin1String("F");
+    dbgSeriePlaca->ReadOnly = fechada;
+    for (const char* c : {"NUMERO_SERIE", "NUMERO_PLACA_REGISTRO"})
+        dbgSeriePlaca->SetColumnEditing(dbgSeriePlaca->ColumnIndex(QString::fromLatin1(c)), !fechada);
+    cxgCiap->SetColumnEditing(cxgCiap->ColumnIndex(QStringLiteral("VALOR")), !fechada && vOperacaoControlePatrimonial == QLatin1String("T"));
+}
+
 void TF_Nota_Entrada_Detalhe_Item_Novo::pcPatrimonioChange() {
     if (mostrando_) return;
-    const bool fechada = cabecalhoNota("SITUACAO").toString() == QLatin1String("F");
     if (pgcPatrimonio->ActivePage() == tsSeriePlaca) {
         reabre(Q_SeriePlaca);
         if (Q_SeriePlaca->IsEmpty() && MainTable && MainTable->Editing()) {
             GravaItemPatrimonio();
             reabre(Q_SeriePlaca);
         }
-        dbgSeriePlaca->ReadOnly = fechada;
-        for (const char* c : {"NUMERO_SERIE", "NUMERO_PLACA_REGISTRO"})
-            dbgSeriePlaca->SetColumnEditing(dbgSeriePlaca->ColumnIndex(QString::fromLatin1(c)), !fechada);
-    } else if (pgcPatrimonio->ActivePage() == tsCIAP) {
-        cxgCiap->SetColumnEditing(cxgCiap->ColumnIndex(QStringLiteral("VALOR")), !fechada && vOperacaoControlePatrimonial == QLatin1String("T"));
     }
+    ajustaGradesPatrimonio();
 }
 
 // ---- The spread of the units over cost objects.
