@@ -37,18 +37,26 @@ const QColor kAmarelo(255, 255, 174);
 void TF_Nota_Entrada_Detalhe_Item_Novo::montaPrevidencia() {
     DataSource* ds = ListSource;
     tsPrevidencia->setObjectName(QStringLiteral("tbPrevidencia"));
+    // The upper pages stay as high as the lower pages' layout was made for.
+    tsPrevidencia->setMinimumHeight(324);
+    // The page is low: the switch shares its line with the total, the two codes share one.
     auto* v = new QVBoxLayout(tsPrevidencia);
-    v->setContentsMargins(4, 4, 4, 4);
+    v->setContentsMargins(4, 2, 4, 2);
+    v->setSpacing(2);
+    auto* topo = new QHBoxLayout;
+    v->addLayout(topo);
     chkPossuiContribuicao = new DBCheckBox(tsPrevidencia, QStringLiteral("chkPossuiContribuicao"),
                                            utf8("Possui Retenção da Contribuição Previdenciária"), ds,
                                            QStringLiteral("PREV_POSSUI_CONTRIBUICAO"));
-    v->addWidget(chkPossuiContribuicao);
+    topo->addWidget(chkPossuiContribuicao);
+    topo->addStretch(1);
 
     // An edit of the page: numbers in the Brazilian form, the inputs the switch unlocks tagged 1.
     auto numero = [ds](QWidget* pai, const char* nome, const char* campo, int tag, bool somenteLeitura) {
         auto* e = new DBNumberEdit(pai, QString::fromLatin1(nome), ds, QString::fromLatin1(campo));
         e->Tag = tag;
         e->setMinimumWidth(100);
+        e->setMaximumWidth(130);
         if (somenteLeitura) {
             e->setReadOnly(true);
             SetColor(e, clBtnFace());
@@ -58,42 +66,54 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::montaPrevidencia() {
     auto rotulo = [](QWidget* pai, const char* texto, const char* nome = "") {
         return new Label(pai, QString::fromLatin1(nome), utf8(texto));
     };
+    auto grade = [](QWidget* pai) {
+        auto* g = new QGridLayout(pai);
+        g->setContentsMargins(4, 2, 4, 2);
+        g->setHorizontalSpacing(6);
+        g->setVerticalSpacing(2);
+        return g;
+    };
+
+    pnlTotalPrev = new Panel(tsPrevidencia, QStringLiteral("pnlTotalPrev"));
+    topo->addWidget(pnlTotalPrev);
+    auto* gt = new QHBoxLayout(pnlTotalPrev);
+    gt->setContentsMargins(0, 0, 0, 0);
+    gt->addWidget(rotulo(pnlTotalPrev, "Total Retenção"));
+    edtPrevTotalGeral = numero(pnlTotalPrev, "edtPrevTotalGeral", "PREV_TOTAL_GERAL", 0, true);
+    gt->addWidget(edtPrevTotalGeral);
 
     pnlPrevClient = new Panel(tsPrevidencia, QStringLiteral("pnlPrevClient"));
     v->addWidget(pnlPrevClient, 1);
-    auto* g = new QGridLayout(pnlPrevClient);
-    g->setContentsMargins(2, 2, 2, 2);
-    g->addWidget(rotulo(pnlPrevClient, "Tipo Imposto"), 0, 0);
-    edtTipoImposto = numero(pnlPrevClient, "edtTipoImposto", "CODIGO_TIPO_IMPOSTO", 1, false);
-    g->addWidget(edtTipoImposto, 0, 1);
-    btnTipoImposto = new SpeedButton(pnlPrevClient, QStringLiteral("btnTipoImposto"), QStringLiteral("..."));
-    btnTipoImposto->Tag = 1;
-    g->addWidget(btnTipoImposto, 0, 2);
-    auto* descImposto = new DBEdit(pnlPrevClient, QStringLiteral("edtDescricaoTipoImposto"), ds, QStringLiteral("DESCRICAO_TIPO_IMPOSTO"));
-    descImposto->setReadOnly(true);
-    descImposto->setFocusPolicy(Qt::NoFocus);
-    SetColor(descImposto, clBtnFace());
-    g->addWidget(descImposto, 0, 3);
-    g->addWidget(rotulo(pnlPrevClient, "Tipo Serviço"), 1, 0);
-    edtTipoServico = numero(pnlPrevClient, "edtTipoServico", "CODIGO_TIPO_SERVICO", 1, false);
-    g->addWidget(edtTipoServico, 1, 1);
-    btnTipoServico = new SpeedButton(pnlPrevClient, QStringLiteral("btnTipoServico"), QStringLiteral("..."));
-    btnTipoServico->Tag = 1;
-    g->addWidget(btnTipoServico, 1, 2);
-    auto* descServico = new DBEdit(pnlPrevClient, QStringLiteral("edtDescricaoTipoServico"), ds, QStringLiteral("DESCRICAO_TIPO_SERVICO"));
-    descServico->setReadOnly(true);
-    descServico->setFocusPolicy(Qt::NoFocus);
-    SetColor(descServico, clBtnFace());
-    g->addWidget(descServico, 1, 3);
-    g->setColumnStretch(3, 1);
+    auto* g = grade(pnlPrevClient);
+    g->setContentsMargins(0, 0, 0, 0);
+    // A code with its lookup button and its description.
+    auto codigo = [&](int coluna, const char* texto, const char* nome, const char* campo, const char* botao, const char* descricao,
+                      const char* campoDescricao, DBEdit*& edit, SpeedButton*& b) {
+        g->addWidget(rotulo(pnlPrevClient, texto), 0, coluna);
+        edit = numero(pnlPrevClient, nome, campo, 1, false);
+        g->addWidget(edit, 0, coluna + 1);
+        b = new SpeedButton(pnlPrevClient, QString::fromLatin1(botao), QStringLiteral("..."));
+        b->Tag = 1;
+        g->addWidget(b, 0, coluna + 2);
+        auto* d = new DBEdit(pnlPrevClient, QString::fromLatin1(descricao), ds, QString::fromLatin1(campoDescricao));
+        d->setReadOnly(true);
+        d->setFocusPolicy(Qt::NoFocus);
+        SetColor(d, clBtnFace());
+        g->addWidget(d, 0, coluna + 3);
+        g->setColumnStretch(coluna + 3, 1);
+    };
+    codigo(0, "Tipo Imposto", "edtTipoImposto", "CODIGO_TIPO_IMPOSTO", "btnTipoImposto", "edtDescricaoTipoImposto", "DESCRICAO_TIPO_IMPOSTO",
+           edtTipoImposto, btnTipoImposto);
+    codigo(4, "Tipo Serviço", "edtTipoServico", "CODIGO_TIPO_SERVICO", "btnTipoServico", "edtDescricaoTipoServico", "DESCRICAO_TIPO_SERVICO",
+           edtTipoServico, btnTipoServico);
 
     pgcPrevidencia = new PageControl(pnlPrevClient, QStringLiteral("pgcPrevidencia"));
     tsRetencaoPrincipal = pgcPrevidencia->AddPage(QStringLiteral("tbPrincipal"), utf8("Retenção Principal"));
     tsRetencaoAdicional = pgcPrevidencia->AddPage(QStringLiteral("tbAdicional"), utf8("Retenção Adicional"));
-    g->addWidget(pgcPrevidencia, 2, 0, 1, 4);
-    g->setRowStretch(2, 1);
+    g->addWidget(pgcPrevidencia, 1, 0, 1, 8);
+    g->setRowStretch(1, 1);
 
-    // A release box under its amount: the amount typed by hand while it is ticked.
+    // A release box beside its amount: the amount typed by hand while it is ticked.
     auto liberacao = [ds](QWidget* pai, const char* nome, const char* campo) {
         return new DBCheckBox(pai, QString::fromLatin1(nome), utf8("Alterar a retenção"), ds, QString::fromLatin1(campo));
     };
@@ -108,8 +128,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::montaPrevidencia() {
     };
     {
         auto* p = tsRetencaoPrincipal;
-        auto* gp = new QGridLayout(p);
-        gp->setContentsMargins(6, 4, 6, 4);
+        auto* gp = grade(p);
         edtPrevBaseCalculo = numero(p, "edtPrevBaseCalculo", "PREV_BASE_CALCULO", 1, false);
         edtPrincipalAliq = numero(p, "edtPrincipalAliq", "PREV_ALIQUOTA", 0, true);
         edtPrincipalRetApurada = numero(p, "edtPrincipalRetApurada", "PREV_RETENCAO_PRINCIPAL", 0, true);
@@ -127,18 +146,17 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::montaPrevidencia() {
         gp->addWidget(chkLiberaRetencaoPrincipal, 1, 2, 1, 2);
         gp->addWidget(rotulo(p, "Ret. Subcontratados (-)"), 2, 0);
         gp->addWidget(edtPrincipalSub, 2, 1);
-        gp->addWidget(rotulo(p, "Não Retidos por Processos (-)"), 3, 0);
-        gp->addWidget(edtPrevProcessoPrincipal, 3, 1);
-        gp->addWidget(lblPrevProcessoPrincipal, 3, 2);
-        gp->addWidget(rotulo(p, "TOTAL   = "), 4, 0);
-        gp->addWidget(edtPrevTotalPrincipal, 4, 1);
-        gp->setColumnStretch(4, 1);
-        gp->setRowStretch(5, 1);
+        gp->addWidget(rotulo(p, "Não Retidos por Processos (-)"), 0, 4);
+        gp->addWidget(edtPrevProcessoPrincipal, 0, 5);
+        gp->addWidget(lblPrevProcessoPrincipal, 0, 6);
+        gp->addWidget(rotulo(p, "TOTAL   = "), 2, 4);
+        gp->addWidget(edtPrevTotalPrincipal, 2, 5);
+        gp->setColumnStretch(7, 1);
+        gp->setRowStretch(3, 1);
     }
     {
         auto* p = tsRetencaoAdicional;
-        auto* ga = new QGridLayout(p);
-        ga->setContentsMargins(6, 4, 6, 4);
+        auto* ga = grade(p);
         edt15Anos = numero(p, "edt15Anos", "PREV_BASE_15_ANOS", 1, false);
         edt20anos = numero(p, "edt20anos", "PREV_BASE_20_ANOS", 1, false);
         edt25Anos = numero(p, "edt25Anos", "PREV_BASE_25_ANOS", 1, false);
@@ -159,28 +177,17 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::montaPrevidencia() {
             ga->addWidget(taxa, l, 3);
             ++l;
         }
-        ga->addWidget(rotulo(p, "Retenção Apurada (+)"), l, 0);
-        ga->addWidget(edtAdicionalApurada, l, 1);
-        ga->addWidget(chkLiberaRetencaoAdicional, l, 2, 1, 2);
-        ++l;
-        ga->addWidget(rotulo(p, "Não Retido por Processo (-)"), l, 0);
-        ga->addWidget(edtPrevProcessoAdicional, l, 1);
-        ga->addWidget(lblPrevProcessoAdicional, l, 2);
-        ++l;
-        ga->addWidget(rotulo(p, "TOTAL   = "), l, 0);
-        ga->addWidget(edtPrevTotalAdicional, l, 1);
-        ga->setColumnStretch(4, 1);
-        ga->setRowStretch(l + 1, 1);
+        ga->addWidget(rotulo(p, "Retenção Apurada (+)"), 0, 4);
+        ga->addWidget(edtAdicionalApurada, 0, 5);
+        ga->addWidget(chkLiberaRetencaoAdicional, 0, 6);
+        ga->addWidget(rotulo(p, "Não Retido por Processo (-)"), 1, 4);
+        ga->addWidget(edtPrevProcessoAdicional, 1, 5);
+        ga->addWidget(lblPrevProcessoAdicional, 1, 6);
+        ga->addWidget(rotulo(p, "TOTAL   = "), 2, 4);
+        ga->addWidget(edtPrevTotalAdicional, 2, 5);
+        ga->setColumnStretch(7, 1);
+        ga->setRowStretch(3, 1);
     }
-
-    pnlTotalPrev = new Panel(tsPrevidencia, QStringLiteral("pnlTotalPrev"));
-    v->addWidget(pnlTotalPrev);
-    auto* gt = new QHBoxLayout(pnlTotalPrev);
-    gt->setContentsMargins(2, 2, 2, 2);
-    gt->addWidget(rotulo(pnlTotalPrev, "Total Retenção"));
-    edtPrevTotalGeral = numero(pnlTotalPrev, "edtPrevTotalGeral", "PREV_TOTAL_GERAL", 0, true);
-    gt->addWidget(edtPrevTotalGeral);
-    gt->addStretch(1);
     // Locked until the switch of an item being edited unlocks it.
     habilitaCamposPrevidencia(false);
     chkLiberaRetencaoPrincipal->setEnabled(false);

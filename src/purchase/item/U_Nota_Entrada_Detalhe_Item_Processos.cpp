@@ -23,7 +23,7 @@ TF_Nota_Entrada_Detalhe_Item_Processos::TF_Nota_Entrada_Detalhe_Item_Processos(F
     setObjectName(QStringLiteral("F_Nota_Entrada_Detalhe_Item_Processos"));
     setWindowTitle(QString::fromUtf8("Valores não retidos por Processos Administrativos/Judiciais"));
     AddTranslation(QString(), QStringLiteral("Caption"), {windowTitle(), windowTitle(), windowTitle()});
-    resize(900, 320);
+    resize(940, 320);
     qryItemProcesso = velmo::CriaConsulta(this, "qryItemProcesso", Q_ItemProcesso_SQL);
     velmo::LigaAtualizacao(*qryItemProcesso, updItemProcesso, Upd_ItemProcesso_Insert_SQL, Upd_ItemProcesso_Modify_SQL,
                            Upd_ItemProcesso_Delete_SQL);
@@ -46,7 +46,7 @@ TF_Nota_Entrada_Detalhe_Item_Processos::TF_Nota_Entrada_Detalhe_Item_Processos(F
 
     cxGridProcessos = new DBGrid(this, QStringLiteral("cxGridProcessos"), dsItemProcesso);
     cxGridProcessos->AddColumns({
-        {.Name = QStringLiteral("colProcesso"), .Caption = QStringLiteral("Processo"), .FieldName = QStringLiteral("NUMERO_PROCESSO"), .Width = 170,
+        {.Name = QStringLiteral("colProcesso"), .Caption = QStringLiteral("Processo"), .FieldName = QStringLiteral("NUMERO_PROCESSO"), .Width = 210,
          .OnButtonClick = [this](Grid&, int) { pesquisaProcesso(); }, .ButtonWidth = 20},
         {.Name = QStringLiteral("colTipo"), .Caption = QStringLiteral("Tipo"), .FieldName = QStringLiteral("DESCRICAO_TIPO_PROCESSO"), .Width = 100},
         {.Name = QStringLiteral("colCodigoIndicativo"), .Caption = QString::fromUtf8("Código Indicativo"), .FieldName = QStringLiteral("CODIGO_SUSPENSAO"), .Width = 110},
