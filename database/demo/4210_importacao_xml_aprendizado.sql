@@ -7,8 +7,6 @@ VALUES (4210, 'Compra de Insumos (XML)', 1)
 ON CONFLICT (id_categoria_nota_entrada) DO NOTHING;
 
 INSERT INTO velmo_mat.unidade_medida (unidade_medida, descricao)
-SELECT 'KG', 'QUILOGRAMA' WHERE NOT EXISTS (SELECT 1 FROM velmo_mat.unidade_medida WHERE unidade_medida = 'KG');
-INSERT INTO velmo_mat.unidade_medida (unidade_medida, descricao)
 SELECT 'CX', 'CAIXA' WHERE NOT EXISTS (SELECT 1 FROM velmo_mat.unidade_medida WHERE unidade_medida = 'CX');
 
 INSERT INTO velmo_mat.material (codigo_material, descricao, unidade_medida, situacao, codigo_almoxarifado, aplicacao_direta)
