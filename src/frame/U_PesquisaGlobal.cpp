@@ -496,11 +496,19 @@ void TF_PesquisaGlobal5::FormShow(QObject* sender) {
 
 QVariant TF_PesquisaGlobal5::Open(const QString& SQL, int ResultField_, int DefaultField, int DefaultOperator, pgStyle Style,
                                   const QString& OrderField) {
+    return Open(SQL, {}, ResultField_, DefaultField, DefaultOperator, Style, OrderField);
+}
+
+QVariant TF_PesquisaGlobal5::Open(const QString& SQL, const platform::db::Params& valores, int ResultField_, int DefaultField,
+                                  int DefaultOperator, pgStyle Style, const QString& OrderField) {
     ResultField = ResultField_;
+    ValoresFixos = valores;
+    rtl::ScopeExit esquece{[this] { ValoresFixos.clear(); }};
     Query->Close();
     QStringList linhas = EnvolvePesquisa(LinhasDoTexto(SQL));
     if (!OrderField.trimmed().isEmpty()) linhas << QStringLiteral("ORDER BY ") + CampoEntreAspas(OrderField.trimmed());
     Query->SetSqlLines(linhas);
+    RestauraParametros(*Query, ValoresFixos);
     Query->Open();
     rtl::ScopeExit fecha{[q = Query] { q->Close(); }};
     colunasDaConsulta(DBGrid1, Query);

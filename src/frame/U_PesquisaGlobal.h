@@ -127,6 +127,9 @@ public:
     platform::ui::SpeedButton* B_Localiza;
     QVariant Open(const QString& SQL, int ResultField, int DefaultField, int DefaultOperator, pgStyle Style,
                   const QString& OrderField = QString());
+    // The same on a text with :name parameters of its own, bound to `valores` on every search.
+    QVariant Open(const QString& SQL, const platform::db::Params& valores, int ResultField, int DefaultField, int DefaultOperator,
+                  pgStyle Style, const QString& OrderField = QString());
     void FormShow(QObject* sender) override;
 };
 

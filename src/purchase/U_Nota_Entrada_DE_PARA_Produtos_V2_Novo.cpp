@@ -153,9 +153,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::criaTabelas() {
         for (const char* c : {"AliquotaIPI", "AliquotaPis", "AliquotaCofins", "AliquotaIcms", "AliquotaIcmsST"})
             d.FieldByName(QString::fromLatin1(c)).SetValue(0);
     };
-    RxMemoryData->AfterOpen = [](DataSet& d) {
+    RxMemoryData->AfterOpen = [this](DataSet& d) {
         for (const char* c : {"AliquotaIcms", "AliquotaIPI", "AliquotaPis", "AliquotaCofins"})
             d.FieldByName(QString::fromLatin1(c)).DisplayFormat = QStringLiteral(",00.00");
+        d.FieldByName(QStringLiteral("ProdutoPara")).OnChange = [this](Field&) { rxmDataProdutoChange(); };
+        d.FieldByName(QStringLiteral("FatorConversao")).OnChange = [this](Field& f) { RxMemoryDataFatorConversaoChange(f); };
     };
     RxMTitulos->AfterOpen = [this](DataSet& d) {
         d.FieldByName(QStringLiteral("Fornecedor")).OnChange = [this](Field& f) { RxMTitulosfornecedorChange(f); };
@@ -510,6 +512,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CarregaDadosNotaFiscal() {
     nNF = NumeroNota;
 
     // C3. Supplier.
+    fornecedorEscolhido_ = codigo_fornecedor != 0;
     Sql consultaFornecedor(Q_FornecedorXML_SQL, {{"CODIGO_FORNECEDOR", codigo_fornecedor}, {"CNPJ", CNPJEmitente}});
     Query& fornecedor = consultaFornecedor.Open();
     if (fornecedor.Eof()) {
@@ -597,13 +600,50 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::edt_CategoriaEntradaExit(QObject*
         FSeqCategoriaEntrada = qint64(categoria);
         old_Categoria = categoria;
         buscaDeParaCategoria();
+        atualizaOrdensCompraXML();
     }
     atualizaDica();
     HabilitaDesabilitaColunasImpostoAuto();
 }
 
-QString TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::aprendido(const char* sql, const QString& de) const {
-    return Sql(sql, {{"SEQUENCIAL_CATEGORIA_ENTRADA", FSeqCategoriaEntrada.toLongLong()}, {"DE", de}}).Text();
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::carregaAprendidos() {
+    for (auto& t : aprendidos_) t.clear();
+    Sql consulta(Q_AprendidosCategoria_SQL, {{"SEQUENCIAL_CATEGORIA_ENTRADA", FSeqCategoriaEntrada.toLongLong()}});
+    Query& q = consulta.Open();
+    Field &tabela = q.FieldByName(QStringLiteral("TABELA")), &de = q.FieldByName(QStringLiteral("DE")), &para = q.FieldByName(QStringLiteral("PARA"));
+    // The first row of a value wins, as a lookup of the value alone would find it.
+    for (; !q.Eof(); q.Next()) aprendidos_[tabela.AsInteger() & 3].try_emplace(de.AsString(), para.AsString());
+}
+
+QString TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::aprendido(int tabela, const QString& de) const {
+    const auto& t = aprendidos_[tabela];
+    const auto i = t.find(de);
+    return i == t.end() ? QString() : i->second;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::carregaMateriaisFornecedor(const QStringList& codigos) {
+    materiaisFornecedor_.clear();
+    if (codigos.isEmpty()) return;
+    qint64 fornecedor = codFornec;
+    if (!fornecedorEscolhido_) {
+        // Two suppliers under the emitter's CNPJ would make the supplier's codes mean two things.
+        Sql porCnpj(Q_FornecedoresCnpj_SQL, {{"CNPJ", CNPJEmitente}});
+        Query& f = porCnpj.Open();
+        if (f.FieldByName(QStringLiteral("FORNECEDORES")).AsInteger() > 1) {
+            MessageBox(nNF + QStringLiteral(" - Há mais de um fornecedor cadastrado com o CNPJ ") + CNPJEmitente +
+                           QStringLiteral(". Corrija o cadastro de fornecedores e informe a categoria novamente."),
+                       QStringLiteral("Material"), MB_OK | MB_ICONINFORMATION);
+            rtl::Abort();
+        }
+        if (!f.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).IsNull()) fornecedor = f.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).AsInteger();
+    }
+    Sql consulta(Q_MaterialFornecedorXML_SQL,
+                 {{"CODIGO_FORNECEDOR", fornecedor}, {"CODIGOS", platform::db::ArrayText(codigos)}});
+    Query& q = consulta.Open();
+    for (; !q.Eof(); q.Next())
+        materiaisFornecedor_.try_emplace(q.FieldByName(QStringLiteral("CODIGO_MATERIAL_FORNECEDOR")).AsString(),
+                                         MaterialFornecedor{q.FieldByName(QStringLiteral("CODIGO_MATERIAL")).AsString(),
+                                                            q.FieldByName(QStringLiteral("ID_CLASSIFICACAO_FISCAL")).AsInteger()});
 }
 
 namespace {
@@ -622,11 +662,34 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::buscaDeParaCategoria() {
     if (Rotinas::TextoParaValor(edt_CategoriaEntrada->text(), 0.0) <= 0) return;
     // The grid shows the rows once they are all built.
     platform::db::ControlsOff quieto(*RxMemoryData);
+    // What the pass reads is read once for all rows, and forgotten after it.
+    ++lotes_;
+    rtl::ScopeExit esquece([this] {
+        materiaisFornecedor_.clear();
+        if (--lotes_ == 0) materiais_.clear();
+    });
+    carregaAprendidos();
     if (EspecieDocumentoXML == QLatin1String("NFe")) {
         calcula_qtd = q_CategoriaEntrada->Active() && !q_CategoriaEntrada->Eof()
                           ? q_CategoriaEntrada->FieldByName(QStringLiteral("INFORMAR_QTDE_AUX_MOV_ESTOQUE")).AsFloat()
                           : 0;
-        DocXML.Filho("NFe/infNFe").ParaCada("det", [&](const NoXml& det) { mapeiaItemNFe(det); });
+        const NoXml inf = DocXML.Filho("NFe/infNFe");
+        QStringList codigos;
+        inf.ParaCada("det", [&](const NoXml& det) {
+            codigos << NormalizaChaveDePara(ChaveDePara::CodigoFornecedor, det.Texto("prod/cProd"));
+        });
+        codigos.removeDuplicates();
+        try {
+            carregaMateriaisFornecedor(codigos);
+        } catch (const rtl::EAbort&) {
+            // Nothing was built: once the register is put right, leaving the category runs the pass.
+            old_Categoria = 0;
+            throw;
+        }
+        QStringList materiais;
+        for (const auto& [codigo, m] : materiaisFornecedor_) materiais << m.material;
+        carregaMateriais(materiais);
+        inf.ParaCada("det", [&](const NoXml& det) { mapeiaItemNFe(det); });
     } else {
         const NoXml inf = DocXMLCTe.Filho("CTe/infCte");
         int numero = 0;
@@ -669,10 +732,16 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::mapeiaItemNFe(const NoXml& det) {
     }
     const QString cfop = prod.Texto("CFOP");
     campo("CfopDe").SetValue(cfop);
-    // The material a supplier's code maps to is the clerk's to give: no supplier-code mapping is
-    // kept yet.
-    IdClassificacaoFiscal = 0;
-    for (const char* c : {"ProdutoPara", "DescricaoProdutoPara", "CodigoAlmoxarifado", "AplicacaoDireta"}) campo(c).Clear();
+    const auto aprendida = materiaisFornecedor_.find(NormalizaChaveDePara(ChaveDePara::CodigoFornecedor, prod.Texto("cProd")));
+    if (aprendida != materiaisFornecedor_.end()) {
+        IdClassificacaoFiscal = aprendida->second.classificacaoFiscal;
+        // Completing the row from its material may post it: the row goes on being filled.
+        campo("ProdutoPara").SetValue(aprendida->second.material);
+        if (!d.Editing()) d.Edit();
+    } else {
+        IdClassificacaoFiscal = 0;
+        for (const char* c : {"ProdutoPara", "DescricaoProdutoPara", "CodigoAlmoxarifado", "AplicacaoDireta"}) campo(c).Clear();
+    }
 
     const NoXml imposto = det.Filho("imposto");
     const TextosImposto icms = retornaICMSItem(imposto.Filho("ICMS"));
@@ -684,9 +753,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::mapeiaItemNFe(const NoXml& det) {
     // The PIS/COFINS situation is looked up and shown as the COFINS one.
     campo("CofinsDe").SetValue(SemMenosUm(cofins.situacao));
     if (!vImpostoEntradaAutomatico) {
-        campo("CfopPara").SetValue(aprendido(Q_NatOperacao_SQL, cfop));
-        campo("IcmsPara").SetValue(aprendido(Q_STIcmsPara_SQL, NormalizaChaveDePara(ChaveDePara::SituacaoIcms, icms.situacao)));
-        campo("IpiPara").SetValue(aprendido(Q_IPIPara_SQL, NormalizaChaveDePara(ChaveDePara::SituacaoIpi, ipi.situacao)));
+        campo("CfopPara").SetValue(aprendido(0, cfop));
+        campo("IcmsPara").SetValue(aprendido(1, NormalizaChaveDePara(ChaveDePara::SituacaoIcms, icms.situacao)));
+        campo("IpiPara").SetValue(aprendido(2, NormalizaChaveDePara(ChaveDePara::SituacaoIpi, ipi.situacao)));
         Figura(d, "AliquotaCofins", cofins.aliquota);
         Figura(d, "BaseCalculoCofins", cofins.base);
         Figura(d, "ValorCofins", cofins.valor);
@@ -694,7 +763,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::mapeiaItemNFe(const NoXml& det) {
         Figura(d, "BaseCalculoPIS", pis.base);
         Figura(d, "ValorPIS", pis.valor);
         campo("CofinsPara").SetValue(
-            aprendido(Q_PISCofinsPara_SQL, NormalizaChaveDePara(ChaveDePara::SituacaoPisCofins, cofins.situacao)));
+            aprendido(3, NormalizaChaveDePara(ChaveDePara::SituacaoPisCofins, cofins.situacao)));
         Figura(d, "AliquotaIcms", icms.aliquota);
         Figura(d, "AliquotaIcmsST", icms.aliquotaST);
         Figura(d, "AliquotaIPI", ipi.aliquota);
@@ -804,6 +873,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::mapeiaFrete(int numero, const QSt
         IdClassificacaoFiscal = p.FieldByName(QStringLiteral("ID_CLASSIFICACAO_FISCAL")).AsInteger();
         campo("UnidadeMedida").SetValue(texto("UNIDADE_MEDIDA"));
         campo("ProdutoPara").SetValue(texto("CODIGO_MATERIAL"));
+        if (!d.Editing()) d.Edit();
         campo("DescricaoProdutoPara").SetValue(texto("MATERIAL_DESCRICAO_DE"));
         campo("CfopDe").SetValue(cfop);
         campo("IcmsDe").SetValue(SemMenosUm(icms.situacao));
@@ -814,9 +884,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::mapeiaFrete(int numero, const QSt
                                  {"AliquotaCofins", "ALIQUOTA_COFINS"}, {"AliquotaIcms", "ALIQUOTA_ICMS"}})
             if (!p.FieldByName(QString::fromLatin1(col)).IsNull()) campo(para).SetValue(p.FieldByName(QString::fromLatin1(col)).AsNumericText());
         if (!vImpostoEntradaAutomatico) {
-            campo("CfopPara").SetValue(aprendido(Q_NatOperacao_SQL, cfop));
+            campo("CfopPara").SetValue(aprendido(0, cfop));
             // The learned situation replaces the parameter's only when there is one.
-            const QString icmsPara = aprendido(Q_STIcmsPara_SQL, NormalizaChaveDePara(ChaveDePara::SituacaoIcms, icms.situacao));
+            const QString icmsPara = aprendido(1, NormalizaChaveDePara(ChaveDePara::SituacaoIcms, icms.situacao));
             if (!icmsPara.isEmpty()) campo("IcmsPara").SetValue(icmsPara);
         } else {
             aplicaRegrasAutomaticas(false);
@@ -827,11 +897,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::mapeiaFrete(int numero, const QSt
         campo("CfopDe").SetValue(cfop);
         campo("IcmsDe").SetValue(SemMenosUm(icms.situacao));
         if (!vImpostoEntradaAutomatico) {
-            campo("CfopPara").SetValue(aprendido(Q_NatOperacao_SQL, cfop));
-            campo("IcmsPara").SetValue(aprendido(Q_STIcmsPara_SQL, NormalizaChaveDePara(ChaveDePara::SituacaoIcms, icms.situacao)));
+            campo("CfopPara").SetValue(aprendido(0, cfop));
+            campo("IcmsPara").SetValue(aprendido(1, NormalizaChaveDePara(ChaveDePara::SituacaoIcms, icms.situacao)));
             // A freight document carries no IPI: it enters as "053" at 0.
             campo("IpiDe").SetValue(QStringLiteral("053"));
-            if (const QString ipiPara = aprendido(Q_IPIPara_SQL, QStringLiteral("053")); !ipiPara.isEmpty()) campo("IpiPara").SetValue(ipiPara);
+            if (const QString ipiPara = aprendido(2, QStringLiteral("053")); !ipiPara.isEmpty()) campo("IpiPara").SetValue(ipiPara);
             campo("CofinsDe").Clear();
             campo("CofinsPara").Clear();
             for (const char* c : {"AliquotaCofins", "BaseCalculoCofins", "ValorCofins", "AliquotaPis", "BaseCalculoPIS", "ValorPIS"})

@@ -4,10 +4,14 @@
 // loads the header, the supplier, the transport, the payable titles and the referenced
 // documents. The same steps run on a screen that is never shown (the automatic freight entry):
 // the loading asks nothing; its only message is the unknown emitter, which then stops it.
+// Texts of the document (codes, units, CFOPs, component names) are kept as the parser decoded
+// them from UTF-8: plain ASCII passes unchanged.
 #include <QDate>
 #include <QString>
 #include <QVariant>
 
+#include <map>
+#include <unordered_map>
 #include <optional>
 #include <utility>
 
@@ -120,6 +124,26 @@ public:
     // The title's supplier: its name, or the refusal (silent abort after the message).
     void RxMTitulosfornecedorChange(platform::db::Field& f);
 
+    // ---- Completing a row from its material.
+    // The current row from its ProdutoPara: name, units, factor and quantities, stock location and
+    // direct application; a material missing or blocked is told and taken off the row.
+    void rxmDataProdutoChange();
+    // Every row with a material, as above, back on the row that was current.
+    void atualizaProdutosGrade();
+    // The factor registered for the material in that unit, with its quantities; none: nothing changes.
+    void AtualizaFatorConversao(const QString& CodigoMaterial, const QString& UnidadeDANFE);
+    void RxMemoryDataFatorConversaoChange(platform::db::Field& f);
+    // The chosen orders are direct orders (their items say how they are applied).
+    int ordemCompraDireta = 0;
+
+    // ---- Purchase orders of the document.
+    // The document's order references and the typed orders, merged into the order memo as
+    // "year/number" lines; then every row is completed again for them.
+    void atualizaOrdensCompraXML();
+    // "year/number" of the order a reference names (year: characters 1-4, number: from the sixth);
+    // empty when no order has them.
+    QString retornaNumeroOrdemCompra(const QString& referencia);
+
     // The twelve tax-mapping columns of the item grid, in the order of their focus step.
     static const char* const kColunasImposto[12];
 
@@ -134,7 +158,35 @@ private:
     void atualizaDica();
     void mapeiaItemNFe(const platform::fiscal::NoXml& det);
     void mapeiaFrete(int numero, const QString& descricao, const QString& valor);
-    QString aprendido(const char* sql, const QString& de) const;
+    // What earlier imports of the category learned, read once per pass: table (0 CFOP, 1 ICMS,
+    // 2 IPI, 3 PIS/COFINS) and "DE" value to the first "PARA" value found.
+    void carregaAprendidos();
+    QString aprendido(int tabela, const QString& de) const;
+    std::unordered_map<QString, QString> aprendidos_[4];
+    // The supplier's codes of the document's items to their materials, read once per pass.
+    void carregaMateriaisFornecedor(const QStringList& codigos);
+    struct MaterialFornecedor {
+        QString material;
+        qint64 classificacaoFiscal = 0;
+    };
+    std::unordered_map<QString, MaterialFornecedor> materiaisFornecedor_;
+    // What a row takes from an active material, read for many materials at once.
+    struct DadosMaterial {
+        QString nome, unidade;
+        int aplicacaoDireta = 0;
+        QVariant almoxarifado, almoxarifadoProprio;
+        // Units it arrives in: factor, and whether the unit is registered.
+        std::map<QString, std::pair<QVariant, bool>> conversoes;
+    };
+    void carregaMateriais(const QStringList& codigos);
+    std::optional<DadosMaterial> dadosMaterial(const QString& codigo);
+    std::unordered_map<QString, std::optional<DadosMaterial>> materiais_;
+    // Passes over many rows under way: the materials read stay known until the last ends.
+    int lotes_ = 0;
+    bool completaLinha(bool todas);
+    QStringList ordensDoMemo() const;
+    // True when the caller named the supplier; else the document's CNPJ found it.
+    bool fornecedorEscolhido_ = false;
     // The automatic entry-tax rules of the row being built: ICMS, IPI, PIS/COFINS, each on its own.
     void aplicaRegrasAutomaticas(bool reducaoIcms);
 

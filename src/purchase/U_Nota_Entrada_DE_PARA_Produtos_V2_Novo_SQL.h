@@ -12,10 +12,15 @@ extern const char Q_RazaoSocialFornecedor_SQL[];
 extern const char Q_UfEmpresa_SQL[];
 
 extern const char Q_CategoriaEntradaV2_SQL[];
-extern const char Q_NatOperacao_SQL[];
-extern const char Q_STIcmsPara_SQL[];
-extern const char Q_IPIPara_SQL[];
-extern const char Q_PISCofinsPara_SQL[];
+extern const char Q_AprendidosCategoria_SQL[];
+extern const char Q_FornecedoresCnpj_SQL[];
+extern const char Q_MaterialFornecedorXML_SQL[];
+extern const char Q_MaterialImportacao_SQL[];
+extern const char Q_AplicacaoOrdemDireta_SQL[];
+extern const char Q_AplicacaoOrdemSolicitacao_SQL[];
+extern const char Q_FatorConversaoV2_SQL[];
+extern const char Q_NumeroOrdemCompraXML_SQL[];
+extern const char Q_OrdensClausulaIn_SQL[];
 extern const char Q_BuscaParametroImport_SQL[];
 extern const char Q_CategoriaExigeOrdemCompra_SQL[];
 
