@@ -73,6 +73,8 @@ TEST_F(CabecalhoNota, TheModelNamesItselfAndShapesTheTabsAndTheKeyEdit) {
         {"06", "Nota Fiscal/Conta de Energia Elétrica", 4180, false, true, false, 3, 5},
         {"55", "Nota Fiscal Eletrônica", 2701, false, false, true, 0, 0},
         {"01", "Nota Fiscal Modelo 1/1A", 2703, false, false, false, 0, 0},
+        // No model: no name, no key, the tabs as they were.
+        {"", "", 0, false, false, false, 0, 0},
     };
     detalhe(kCompra, [&](D& d) {
         for (const auto& c : casos) {
