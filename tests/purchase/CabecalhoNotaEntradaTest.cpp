@@ -73,6 +73,8 @@ TEST_F(CabecalhoNota, TheModelNamesItselfAndShapesTheTabsAndTheKeyEdit) {
         {"06", "Nota Fiscal/Conta de Energia Elétrica", 4180, false, true, false, 3, 5},
         {"55", "Nota Fiscal Eletrônica", 2701, false, false, true, 0, 0},
         {"01", "Nota Fiscal Modelo 1/1A", 2703, false, false, false, 0, 0},
+        // No model: no name, no key, the tabs as they were.
+        {"", "", 0, false, false, false, 0, 0},
     };
     detalhe(kCompra, [&](D& d) {
         for (const auto& c : casos) {
@@ -270,6 +272,18 @@ TEST_F(FechamentoCompra, AClosingLinkedMeanwhileByAnotherNoteIsRefusedAtTheSave)
     EXPECT_EQ(nota(2704, "id_conta_corrente_entidade"), "4180");
 }
 
+// A supplier typed in the edit drops the closing; the note loaded with its supplier keeps it.
+TEST_F(FechamentoCompra, ASupplierTypedInTheEditClearsTheClosing) {
+    adminSql("UPDATE velmo_mat.nota_entrada SET id_conta_corrente_entidade = 4180 WHERE sequencial_nota_entrada = 4180");
+    detalhe(kComissao, [&](D& d) {
+        EXPECT_EQ(d.Campo("ID_CONTA_CORRENTE_ENTIDADE").AsInteger(), 4180);
+        d.SetActiveControl(d.DBEdit1);
+        d.DBEdit1->clear();
+        d.DBEdit1->TypeText(QStringLiteral("2910"));
+        EXPECT_TRUE(d.Campo("ID_CONTA_CORRENTE_ENTIDADE").IsNull());
+    });
+}
+
 // ---- Freight cities and the freight letter.
 
 TEST_F(CabecalhoNota, AFreightCityFillsItsNameAndAnUnknownOneEmptiesIt) {
@@ -348,6 +362,7 @@ TEST_F(CabecalhoNota, TheFinancialRuleShowsExactlyFromTheConfiguredEntryDate) {
         adminSql(std::string("UPDATE velmo.config_velmo SET inicio_nova_dev_financeira = ") + c.inicio);
         detalhe(kDevolucao, [&](D& d) {
             ASSERT_TRUE(d.GroupBox6->isVisibleTo(&d));
+            ASSERT_TRUE(PodeFocar(d.DBDateEdit1));
             const QString data = QDate::currentDate().addDays(c.diasEntrada).toString(QStringLiteral("dd/MM/yyyy"));
             digita(d, d.DBDateEdit1, data);
             EXPECT_EQ(d.GRB_RegraFinanceira->isVisibleTo(&d), c.mostra);
