@@ -22,36 +22,16 @@ const char Q_DivergenciaRecepcaoFisica_SQL[] =
     "LEFT JOIN velmo_mat.material m ON m.codigo_material = d.codigo_material "
     "ORDER BY d.codigo_material";
 
-// The components of the note's composed products as received, under the composed product's
-// material (the highest one when a component belongs to several).
+// The components of the note's composed products as received, re-billed, complemented, returned
+// and adjusted, under the composed product's material (the highest one when a component belongs
+// to several); with the divergence console, the unnamed lines of its physical conferences.
 const char Q_DivergenciaRecepcaoFisicaDet_SQL[] =
-    "WITH nota AS (SELECT n.sequencial_nota_entrada, n.codigo_empresa, n.nota_entrada, n.serie, n.codigo_fornecedor "
-    "FROM velmo_mat.nota_entrada n WHERE n.sequencial_nota_entrada = CAST(:p_sequencial_nota AS numeric)), "
-    "compostos AS (SELECT k.sequencial_produto AS componente, max(k.codigo_material_principal) AS pai "
-    "FROM (SELECT DISTINCT pp.sequencial_produto, i.codigo_almoxarifado FROM nota "
-    "JOIN velmo_mat.item_entrada i ON i.sequencial_nota_entrada = nota.sequencial_nota_entrada "
-    "JOIN velmo_ven.produto pp ON pp.codigo_material = i.codigo_material) c "
-    "CROSS JOIN LATERAL velmo_ven.pkg_produto__ppl_composicao(c.sequencial_produto, c.codigo_almoxarifado, 0) k "
-    "GROUP BY k.sequencial_produto), "
-    "linhas AS (SELECT p.codigo_material || ' - ' || COALESCE(m.descricao, '') AS produto, m.descricao AS descricao_produto, "
-    "p.unidade_medida AS unidade, k.pai AS codigo_material_pai, p.codigo_material, "
-    "CASE WHEN COALESCE(p.apuracao_quantidade_expedida, 0) = 0 THEN 1 ELSE COALESCE(NULLIF(ir.quantidade, 0), 1) END AS quantidade, "
-    "COALESCE(ir.peso, 0) AS peso "
-    "FROM nota JOIN velmo_ven.recepcao_produto r ON r.codigo_empresa = nota.codigo_empresa "
-    "AND CAST(r.nota_entrada AS text) = CAST(nota.nota_entrada AS text) AND r.serie = nota.serie "
-    "AND r.codigo_fornecedor IS NOT DISTINCT FROM nota.codigo_fornecedor "
-    "JOIN velmo_ven.item_recepcao_produto ir ON ir.id_recepcao_produto = r.id_recepcao_produto "
-    "JOIN velmo_ven.produto p ON p.sequencial_produto = ir.sequencial_produto "
-    "JOIN compostos k ON k.componente = p.sequencial_produto "
-    "LEFT JOIN velmo_mat.material m ON m.codigo_material = p.codigo_material) "
-    "SELECT '    ' || produto AS produto, '    ' || produto AS nome_material, descricao_produto, unidade, codigo_material_pai, codigo_material, "
-    "0 AS peso_nota, 0 AS qtde_nota, sum(CASE WHEN upper(unidade) = 'KG' THEN peso ELSE 0 END) AS peso_recepcao, "
-    "sum(quantidade) AS qtde_recepcao, sum(quantidade) AS quantidade, "
-    "sum(CASE WHEN upper(unidade) = 'KG' THEN peso ELSE 0 END) AS peso, 0 AS peso_refaturamento, 0 AS qtde_refaturamento, 0 AS peso_complemento, "
-    "0 AS qtde_complemento, 0 AS peso_devolucao, 0 AS qtde_devolucao, 0 AS qtde_ajuste_entrada, 0 AS qtde_ajuste_saida "
-    "FROM linhas WHERE codigo_material_pai IS NOT NULL "
-    "GROUP BY produto, descricao_produto, unidade, codigo_material_pai, codigo_material "
-    "ORDER BY codigo_material_pai, descricao_produto";
+    "SELECT c.produto, c.produto AS nome_material, c.descricao_produto, c.unidade, c.codigo_material_pai, c.codigo_material, "
+    "c.peso_nota, c.qtde_nota, c.peso_recepcao, c.qtde_recepcao, c.qtde_recepcao AS quantidade, c.peso_recepcao AS peso, "
+    "c.peso_refaturamento, c.qtde_refaturamento, c.peso_complemento, c.qtde_complemento, c.peso_devolucao, c.qtde_devolucao, "
+    "c.qtde_ajuste_entrada, c.qtde_ajuste_saida "
+    "FROM velmo_mat.pkg_nota_entrada__ppl_divergencia_componentes(CAST(:p_sequencial_nota AS numeric)) c "
+    "ORDER BY c.codigo_material_pai, c.descricao_produto";
 
 // The divergences the console still holds open.
 const char Q_DivergenciaCompra_SQL[] =

@@ -236,3 +236,78 @@ TEST_F(ConferenciaNota, TheProtocolPrintsEachPayableOfTheNoteWithThePayeesBankAn
 }
 
 }  // namespace
+
+namespace {
+
+// What the demo note's conference compares besides its product reception (keys 4300 to 4329): a
+// material counted at the reception, a re-billed bulletin order that skipped it, a returned lot
+// of the alcatra's component, an issued return note, and a closed physical conference of the
+// console for the note's delivered order.
+const char kFontes[] =
+    "INSERT INTO velmo_ven.item_recepcao_material (id_recepcao_produto, codigo_material, quantidade, peso) VALUES (3920, '39203', 1, 10);"
+    "INSERT INTO velmo_ven.pedido (sequencial_pedido, codigo_empresa, codigo_cliente)"
+    " SELECT g, 1, (SELECT min(codigo_cliente) FROM velmo_fin.cliente) FROM generate_series(4300, 4301) g;"
+    "INSERT INTO velmo_ven.item_pedido (sequencial_item_pedido, sequencial_pedido, sequencial_produto, quantidade, quantidade_expedido,"
+    " tipo_unidade_medida) VALUES (4301, 4301, 3923, 15, 2, 'P');"
+    "INSERT INTO velmo_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_pedido, sequencial_nota_entrada, refaturamento,"
+    " gera_recepcao_fisica) VALUES (4300, 4300, 3920, 1, 0);"
+    "INSERT INTO velmo_ven.boletim_pedido_refaturado (id_boletim_ocorrencia_dev, sequencial_pedido) VALUES (4300, 4301);"
+    "INSERT INTO velmo_ven.boletim_ocorrencia_dev_item (id_boletim_ocorrencia_dev_item, id_boletim_ocorrencia_dev, sequencial_produto,"
+    " quantidade, peso) VALUES (4300, 4300, 3922, 1, 3);"
+    "INSERT INTO velmo_ven.lote_devolucao (id_lote_devolucao, id_boletim_ocorrencia_dev) VALUES (4300, 4300);"
+    "INSERT INTO velmo_ven.item_lote_devolucao (id_lote_devolucao, id_boletim_ocorrencia_dev_item, quantidade, peso) VALUES (4300, 4300, 1, 3);"
+    "INSERT INTO velmo_mat.nota_saida (sequencial_nota_saida, situacao) VALUES (4300, 'I'), (4301, 'G');"
+    "INSERT INTO velmo_mat.nota_devolucao (id_nota_devolucao, sequencial_nota_saida) VALUES (4300, 4300), (4301, 4301);"
+    "INSERT INTO velmo_mat.entrada_nota_devolucao (sequencial_nota_entrada, id_nota_devolucao) VALUES (3920, 4300), (3920, 4301);"
+    "INSERT INTO velmo_mat.item_nota_devolucao (id_item_nota_devolucao, id_nota_devolucao, codigo_material, quantidade_caixa_digitada,"
+    " quantidade_digitada) VALUES (4300, 4300, '39203', 1, 10), (4301, 4301, '39203', 5, 50);"
+    "INSERT INTO velmo_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, codigo_empresa, codigo_fornecedor) VALUES (2026, 4300, 1, 2501);"
+    "INSERT INTO velmo_mat.ordem_compra_entregue (sequencial_nota_entrada, ano_ordem_compra, numero_ordem_compra) VALUES (3920, 2026, 4300);"
+    "INSERT INTO velmo_mat.conferencia_fisica_oc (id_conferencia_fisica_oc, codigo_empresa, codigo_fornecedor, serie, nota,"
+    " numero_ordem_compra, ano_ordem_compra, usuario_fechamento, data_fechamento) VALUES"
+    " (4300, 1, 2501, '1', 3920, 4300, 2026, 'CONFERENTE', velmo.sysdate()), (4301, 1, 2501, '1', 3920, 4300, 2026, NULL, NULL);"
+    "INSERT INTO velmo_mat.item_conferencia_fisica_oc (id_conferencia_fisica_oc, codigo_material, nome_material, unidade_medida,"
+    " quantidade_conferida) VALUES (4300, NULL, 'PALETE DE MADEIRA', 'UN', 3), (4300, '39203', 'COXAO DURO', 'KG', 9),"
+    " (4300, NULL, 'CAIXA VAZIA', 'UN', 0), (4301, NULL, 'GANCHO', 'UN', 4);";
+
+}  // namespace
+
+// Each source counts on the note's material it belongs to: the counted material and the returned
+// lot as received, the re-billed order as re-billing, the issued return note (not the one still
+// unissued) as returned; the component's lot under the alcatra; with the console, the unnamed
+// lines of the closed conference.
+TEST_F(ConferenciaNota, EverySourceOfTheConferenceCountsOnTheNotesMaterialItBelongsTo) {
+    adminSql(kFontes);
+    for (int liga : {0, 1}) {
+        SCOPED_TRACE(liga);
+        console(liga);
+        detalhe(kNota, [&](D& d) {
+            abreConferencia(d);
+            if (liga) ASSERT_TRUE(testes::clicaAba(d.tbsDivergenciaNota));
+            auto& q = *d.Q_DivergenciaRecepcaoFisica;
+            ASSERT_TRUE(q.Locate("CODIGO_MATERIAL", "39203"));
+            const auto valor = [&q](const char* campo) { return q.FieldByName(campo).AsDecimal().toString(); };
+            EXPECT_EQ(valor("QUANTIDADE_RECEPCAO"), QStringLiteral("9"));
+            EXPECT_EQ(valor("PESO_RECEPCAO"), QStringLiteral("90.000"));
+            EXPECT_EQ(valor("QUANTIDADE_REFATURAMENTO"), QStringLiteral("2.000"));
+            EXPECT_EQ(valor("PESO_REFATURAMENTO"), QStringLiteral("15.000"));
+            EXPECT_EQ(valor("QUANTIDADE_DEVOLUCAO"), QStringLiteral("1.000"));
+            EXPECT_EQ(valor("PESO_DEVOLUCAO"), QStringLiteral("10.000"));
+            // 9 received and 2 re-billed against 10 billed and 1 returned; 105 kg against 90.
+            EXPECT_EQ(valor("QUANTIDADE_DIFERENCA"), QStringLiteral("2.000"));
+            EXPECT_EQ(valor("PESO_DIFERENCA"), QStringLiteral("15.000"));
+            ASSERT_TRUE(q.Locate("CODIGO_MATERIAL", "39201"));
+            EXPECT_EQ(valor("QUANTIDADE_RECEPCAO"), QStringLiteral("0"));
+
+            auto& det = *d.Q_DivergenciaRecepcaoFisicaDet;
+            ASSERT_TRUE(det.Locate("CODIGO_MATERIAL", "39202"));
+            EXPECT_EQ(det.FieldByName("CODIGO_MATERIAL_PAI").AsString(), QStringLiteral("39201"));
+            EXPECT_EQ(det.FieldByName("QTDE_RECEPCAO").AsDecimal().toString(), QStringLiteral("3"));
+            EXPECT_EQ(det.FieldByName("PESO_RECEPCAO").AsDecimal().toString(), QStringLiteral("28.000"));
+            EXPECT_EQ(linhas(*d.lvl_RecepcaoFisica2, "NOME_MATERIAL").contains(QStringLiteral("PALETE DE MADEIRA")), liga == 1);
+            EXPECT_FALSE(linhas(*d.lvl_RecepcaoFisica2, "NOME_MATERIAL").contains(QStringLiteral("GANCHO")));
+            EXPECT_FALSE(linhas(*d.lvl_RecepcaoFisica2, "NOME_MATERIAL").contains(QStringLiteral("CAIXA VAZIA")));
+            deixaComDivergencias(d);
+        });
+    }
+}
