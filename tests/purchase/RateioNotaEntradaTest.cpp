@@ -84,6 +84,11 @@ TEST_F(RateioNota, ADiscountIsApportionedWithItsResidueOnTheLargestItemInOneTran
                 icms << d.view_Tributacao->ViewText(i, QStringLiteral("BASE_CALCULO")) + QStringLiteral(" ") +
                             d.view_Tributacao->ViewText(i, QStringLiteral("IMPOSTO_CREDITADO"));
         EXPECT_EQ(icms, (QStringList{"69,01 8,27"}));
+        EXPECT_EQ(valorSql("SELECT string_agg(DISTINCT tabela, ' ' ORDER BY tabela) || ' ' || count(DISTINCT transacao) FROM public.transacoes"),
+                  "item_entrada nota_entrada objeto_custo_item_entrada tributacao_entrada 1");
+        // The clerk's save afterwards stores the same header.
+        d.B_Grava->Press();
+        EXPECT_TRUE(script.Done());
     });
     EXPECT_EQ(itens(), "4001:0.58/0.00/0.00/39.43/4.73/0 4002:0.14/0.00/0.00/9.86/1.18/0 4003:0.14/0.00/0.00/9.86/1.18/0 "
                        "4004:0.14/0.00/0.00/9.86/1.18/0");
@@ -92,10 +97,8 @@ TEST_F(RateioNota, ADiscountIsApportionedWithItsResidueOnTheLargestItemInOneTran
                        "FROM velmo_mat.objeto_custo_item_entrada o JOIN velmo_mat.item_entrada i "
                        "ON i.sequencial_item_entrada = o.sequencial_item_entrada WHERE o.sequencial_nota_entrada = 4001"),
               "39.42|39.43 9.86|9.86 9.86|9.86 9.86|9.86");
-    // The header's amounts are stored with the items, all in one transaction.
+    // The header's amounts were stored with the items, all in one transaction.
     EXPECT_EQ(nota(kNotaRateio, "desconto_valor, valor_total"), "1.00|69.00");
-    EXPECT_EQ(valorSql("SELECT string_agg(DISTINCT tabela, ' ' ORDER BY tabela) || ' ' || count(DISTINCT transacao) FROM public.transacoes"),
-              "item_entrada nota_entrada objeto_custo_item_entrada tributacao_entrada 1");
 }
 
 TEST_F(RateioNota, WhatTheHeaderTypesDecidesWhetherAndHowTheItemsAreApportioned) {
