@@ -1,5 +1,6 @@
 #include "purchase/TitulosPagarNota.h"
 
+#include "frame/U_NotaEntrada.h"
 #include "frame/U_VELMO.h"
 #include "payables/ParcelasTransportadora.h"
 #include "payables/U_Titulo_Pagar.h"
@@ -385,6 +386,8 @@ void AdicionaTituloPagarNota(TF_Nota_Entrada_Detalhe_Novo& tela) {
 void ModificaTituloPagarNota(TF_Nota_Entrada_Detalhe_Novo& tela) {
     if (!tela.b_modifica_vencimento->isEnabled() || !tela.Q_Titulo_Pagar->Active() || tela.Q_Titulo_Pagar->IsEmpty()) return;
     tela.flag = QStringLiteral("Modifica");
+    // The payable screens open on a stored note, not on one the XML import is writing.
+    velmo::NotaGeradaPorXML = false;
     const qint64 titulo = tela.Q_Titulo_Pagar->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).AsInteger();
     auto* lista = Form::Create<payables::TF_Titulo_Pagar>(nullptr);
     try {

@@ -126,6 +126,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(Form* owner, TF_Nota_
     v->addWidget(pnlPageControl2);
     montaAbas();
     montaOrdemCompra();
+    montaRateio();
     v->addWidget(PageControl1, 1);
     PageControl1->OnChange = [this](QObject* s) { PageControl1Change(s); };
     v->addWidget(pnBottom);

@@ -363,6 +363,16 @@ public:
         RecalculaImpostoItens;
     // The tax generation of "Processar".
     std::function<void()> GeraTributacao;
+    // ---- The header's products value, discount and expenses apportioned over the items, in one
+    // transaction with the header's amounts (RecalculaImpostoItens is wired to it), and the
+    // occurrence-bulletin guards of the products value and the dates.
+    void RecalculaImpostoItensNota();
+    void RecalculaRateioItens();
+    void AjustaDiferencaRateio(const rtl::Decimal& descontos, const rtl::Decimal& despesas, qint64 nota);
+    void DBEdit7Enter(QObject* sender);
+    void DBEdit9Enter(QObject* sender);
+    void DBDateEdit1Enter(QObject* sender);
+    void dbDataEmissaoEnter(QObject* sender);
     // The carrier and the transport modality of the transport tab, and their lists.
     void b_transportadoraClick(QObject* sender);
     void DBEdit13Exit(QObject* sender);
@@ -667,6 +677,7 @@ public:
     // The purchase orders the note delivers: the links' events, the order history of an item.
     platform::ui::DataSource* DS_ItensOrdemCompra = nullptr;
     void montaOrdemCompra();
+    void montaRateio();
     void Q_Ordem_Compra_EntregueAfterInsert(platform::db::DataSet& d);
     void Q_Ordem_Compra_EntregueBeforePost(platform::db::DataSet& d);
     void b_Historico_OCClick(QObject* sender);

@@ -311,7 +311,8 @@ TEST_F(OrdemCompraNota, SavingAndNewGenerateTheOrdersItemsAndAFailureKeepsTheLin
         EXPECT_EQ(cabecalho(d), "1500.00|800.00|25.00|10.00|0.00");
         EXPECT_EQ(d.Q_Item_Entrada->RecordCount(), 3);
     });
-    EXPECT_EQ(itens(), "3660:100.000:10.0000:1000.00 3661:50.000:10.0000:500.00 3662:1.000:800.0000:800.00");
+    // The goods' unit costs take their share of the order's discount (6,67 and 3,33).
+    EXPECT_EQ(itens(), "3660:100.000:9.9333:1000.00 3661:50.000:9.9334:500.00 3662:1.000:800.0000:800.00");
     EXPECT_EQ(nota(kNota, "total_produtos, valor_servico, valor_ipi, desconto_valor"), "1500.00|800.00|25.00|10.00");
 }
 
@@ -399,7 +400,8 @@ TEST_F(OrdemCompraNota, WithoutServicesAZeroDiscountLeavesTheNotesAndRemovingThe
         EXPECT_EQ(d.Q_Item_Entrada->RecordCount(), 2);
     });
     EXPECT_EQ(ordens(), "");
-    EXPECT_EQ(itens(), "3660:100.000:10.0000:1000.00 3661:50.000:10.0000:500.00");
+    // The unit costs take the items' shares of the note's discount and expenses.
+    EXPECT_EQ(itens(), "3660:100.000:9.9733:1000.00 3661:50.000:9.9734:500.00");
     EXPECT_EQ(nota(kNota, "total_produtos, desconto_valor, despesas_acessorias"), "1500.00|7.00|3.00");
 }
 

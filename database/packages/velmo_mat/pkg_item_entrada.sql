@@ -56,3 +56,32 @@ BEGIN
                                      + COALESCE(p_prev_base_20_anos, 0) * COALESCE(p_prev_aliquota_20_anos, 0)
                                      + COALESCE(p_prev_base_25_anos, 0) * COALESCE(p_prev_aliquota_25_anos, 0)) / 100, 2), 0);
 END $$;
+
+-- A purchase note item's cost-object lines follow a change of its shares of the note's discount
+-- and expenses: what the item's value moved by (expenses up, discount down) is spread over its
+-- lines in proportion to their values, each to the cent, the remainder on the line of highest key.
+-- An item without lines, or whose lines add up to 0, keeps them as they are.
+CREATE OR REPLACE FUNCTION velmo_mat.pkg_item_entrada__atualizar_distribuicao_financ(p_sequencial_item_entrada numeric,
+  p_old_desconto_nota numeric, p_old_despesas_acessorias numeric, p_new_desconto_nota numeric, p_new_despesas_acessorias numeric)
+RETURNS void
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_delta numeric := (COALESCE(p_new_despesas_acessorias, 0) - COALESCE(p_old_despesas_acessorias, 0))
+                   - (COALESCE(p_new_desconto_nota, 0) - COALESCE(p_old_desconto_nota, 0));
+BEGIN
+  IF v_delta = 0 THEN
+    RETURN;
+  END IF;
+  UPDATE velmo_mat.objeto_custo_item_entrada o
+     SET valor = o.valor + CASE WHEN x.ordem = x.linhas THEN v_delta - (x.partes - x.parte) ELSE x.parte END
+    FROM (SELECT y.*, sum(y.parte) OVER () AS partes
+            FROM (SELECT c.id_objeto_custo_item_entrada,
+                         round(v_delta * c.valor / NULLIF(sum(c.valor) OVER (), 0), 2) AS parte,
+                         row_number() OVER (ORDER BY c.id_objeto_custo_item_entrada) AS ordem,
+                         count(*) OVER () AS linhas, sum(c.valor) OVER () AS total
+                    FROM velmo_mat.objeto_custo_item_entrada c
+                    JOIN velmo_mat.item_entrada i ON i.sequencial_nota_entrada = c.sequencial_nota_entrada
+                     AND i.codigo_material = c.codigo_material AND i.codigo_almoxarifado IS NOT DISTINCT FROM c.codigo_almoxarifado
+                   WHERE i.sequencial_item_entrada = p_sequencial_item_entrada) y) x
+   WHERE o.id_objeto_custo_item_entrada = x.id_objeto_custo_item_entrada AND x.total <> 0;
+END $$;
