@@ -5,7 +5,7 @@
 INSERT INTO velmo_ven.entidade (id_entidade, codigo_entidade, nome, fantasia, ativa, uf)
 VALUES (4030, 4030, 'Laticínios Vale do Sol Ltda', 'Vale do Sol', 1, 'PR') ON CONFLICT (id_entidade) DO NOTHING;
 INSERT INTO velmo_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, tipo_pessoa, cgc, liminar_excluir_icms_base_pis)
-VALUES (4030, 4030, 'Laticínios Vale do Sol Ltda', 'J', '40300001000190', 1) ON CONFLICT (codigo_fornecedor) DO NOTHING;
+VALUES (4030, 4030, 'Laticínios Vale do Sol Ltda', 'J', '40300001000176', 1) ON CONFLICT (codigo_fornecedor) DO NOTHING;
 UPDATE velmo_fis.empresa SET deduz_icms_pis = 1, deduz_icms_cofins = 1, deduz_fecp_base_pis = 0, deduz_fecp_base_cofins = 0
  WHERE codigo_empresa = 1 AND deduz_icms_pis IS NULL;
 INSERT INTO velmo_mat.observacao_imposto (id_observacao_imposto, sequencial_natureza_operacao, codigo_tipo_imposto, codigo_tipo_tributacao,
