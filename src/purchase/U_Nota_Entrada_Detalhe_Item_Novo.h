@@ -64,6 +64,11 @@ public:
     virtual void verifica_situacao(const QString& icms, const QString& ipi, const QString& pisCofins) {
         (void)icms, (void)ipi, (void)pisCofins;
     }
+    // The PIS (3) or COFINS (4) credit rate of an item row, as a fraction (0 without the rule).
+    virtual rtl::Decimal BuscaAliquotaPisCofins(platform::db::DataSet& QueryItem, int Imposto) {
+        (void)QueryItem, (void)Imposto;
+        return {};
+    }
     // The import data of an item of an import note.
     virtual bool validaDadosImportacao() { return true; }
     // Brings the control that edits `coluna` into view (its pages to the front) and focuses it.

@@ -5,6 +5,8 @@
 // import's error instead of showing anything.
 #include <QApplication>
 
+#include <tuple>
+
 #include "frame/U_NotaEntrada.h"
 #include "frame/U_VELMO.h"
 #include "platform/db/Sql.h"
@@ -336,8 +338,18 @@ void TF_Nota_Entrada_Detalhe_Novo::BeforePostItemEntrada() {
         }
     }
     l.poe("SITUACAO_TRIBUTARIA_COFINS", l.val("SITUACAO_TRIBUTARIA_PIS"));
-    l.poe("ALIQUOTA_PIS", l.val("ALIQUOTA_PERCENTUAL_PIS"));
-    l.poe("ALIQUOTA_COFINS", l.val("ALIQUOTA_PERCENTUAL_COFINS"));
+    // The credit rates by the CFOP's observation rates, 0 for a tax not credited.
+    if (F_Nota_Entrada_Detalhe_Item_Novo.Assigned()) {
+        auto& tela = *F_Nota_Entrada_Detalhe_Item_Novo;
+        for (const auto& [coluna, credita, imposto] : {std::tuple{"ALIQUOTA_PIS", "CREDITA_PIS", 3}, {"ALIQUOTA_COFINS", "CREDITA_COFINS", 4}})
+            if (auto* f = l.campo(coluna)) {
+                if (l.num(credita) == 1) f->SetAsDecimal(tela.BuscaAliquotaPisCofins(l.d, imposto) * Decimal(100));
+                else f->SetValue(0);
+            }
+    } else {
+        l.poe("ALIQUOTA_PIS", l.val("ALIQUOTA_PERCENTUAL_PIS"));
+        l.poe("ALIQUOTA_COFINS", l.val("ALIQUOTA_PERCENTUAL_COFINS"));
+    }
     if (l.dec("VALOR_ICMS_DESTACADO_NFE").isZero()) l.poe("BASE_CALCULO_COFINS", l.val("BASE_CALCULO_PIS"));
 }
 

@@ -415,10 +415,14 @@ TEST_F(ItemNotaEntrada, TheShowCallsTheLaterRoutinesInOrderAndNewShowsFromAClean
     nota(kNotaItemCompra, [&](D& d) {
         modifica(d, 27602, [&](Item& t) {
             auto& g = static_cast<ItemGravado&>(t);
+            // Each release box the show fits to its flag refreshes the automatic taxes after it, but
+            // for one refused for want of its code or base (here the ISS box; on a new row the IPI box too).
             EXPECT_EQ(g.chamadas.join('|').toStdString(),
                       "CalculaDifalCte|HabilitaIcmsDestacadoNfe 3|verifica_situacao 061 03 70|ConfiguraTributacaoMonofasica 0|"
-                      "VerificaAplicacaoDireta|DBEdit20Exit|DBEdit38Exit|DBEdit51Exit|VerificaImpostoEntradaAutomatico|"
-                      "verifica_situacao 061 03 70|MarcaCreditaDiferencialAliquota");
+                      "VerificaAplicacaoDireta|VerificaImpostoEntradaAutomatico|VerificaImpostoEntradaAutomatico|"
+                      "VerificaImpostoEntradaAutomatico|VerificaImpostoEntradaAutomatico|VerificaImpostoEntradaAutomatico|"
+                      "VerificaImpostoEntradaAutomatico|DBEdit20Exit|DBEdit38Exit|DBEdit51Exit|"
+                      "VerificaImpostoEntradaAutomatico|verifica_situacao 061 03 70|MarcaCreditaDiferencialAliquota");
             EXPECT_TRUE(g.V_TributacaoMonofasica);
             EXPECT_EQ(g.valor_frete_Old, 3);
             g.chamadas.clear();
@@ -427,6 +431,8 @@ TEST_F(ItemNotaEntrada, TheShowCallsTheLaterRoutinesInOrderAndNewShowsFromAClean
             // the ICMS CST of the note's latest item (061, single-phase).
             EXPECT_EQ(g.chamadas.join('|').toStdString(),
                       "verifica_situacao 061 03 70|CalculaDifalCte|HabilitaIcmsDestacadoNfe 3|ConfiguraTributacaoMonofasica 0|VerificaAplicacaoDireta|"
+                      "VerificaImpostoEntradaAutomatico|VerificaImpostoEntradaAutomatico|VerificaImpostoEntradaAutomatico|"
+                      "VerificaImpostoEntradaAutomatico|VerificaImpostoEntradaAutomatico|"
                       "DBEdit20Exit|DBEdit38Exit|DBEdit51Exit|VerificaImpostoEntradaAutomatico|verifica_situacao 061  70|"
                       "MarcaCreditaDiferencialAliquota");
             EXPECT_EQ(t.MainTable->FieldByName("CODIGO_SITUACAO_TRIBUTARIA").AsString(), QStringLiteral("061"));
@@ -912,6 +918,8 @@ TEST_F(ItemNotaEntrada, StoringAnItemRefusesTheFirstWrongTaxCode) {
         const char* ajuste;
         const char* rotina;
         const char* mensagem;
+        // Said already when the quantity withdraws the releases and the codes are checked again.
+        const char* aoSair = nullptr;
     } casos[] = {
         {"tudo certo", "", nullptr, nullptr},
         {"CFOP de saída", "codigo_natureza_operacao = 5504", "MessageDlg", "O CFOP informado não é de Entrada! Por favor, verifique! "},
@@ -923,7 +931,8 @@ TEST_F(ItemNotaEntrada, StoringAnItemRefusesTheFirstWrongTaxCode) {
         {"base de crédito", "codigo_base_credito = NULL", "MessageDlg", "Base de Crédito não permitido para o CFOP 1102! "},
         {"tipo de crédito", "codigo_tipo_credito = 102", "MessageDlg", "Tipo de Crédito não permitido para o CFOP 1102! "},
         {"alíquota de ICMS", "aliquota_icms = 0", "MessageDlg", "A alíquota de ICMS deve ser maior que zero. Por favor verifique!"},
-        {"CST de IPI", "situacao_ipi = '77'", "MessageDlg", "Código Situação Tributária de IPI não cadastrado. Por Favor verifique!"},
+        {"CST de IPI", "situacao_ipi = '77'", "MessageDlg", "Código Situação Tributária de IPI não cadastrado. Por Favor verifique!",
+         "Código Situação Tributária de IPI não cadastrado. Por Favor verifique!"},
         {"COFINS sem alíquota", "situacao_pis = '50', percentual_pis = 1.65, percentual_cofins = 0", "MessageDlg",
          "A alíquota de PIS/Cofins deve ser maior que zero. Por favor verifique!"},
     };
@@ -940,6 +949,7 @@ TEST_F(ItemNotaEntrada, StoringAnItemRefusesTheFirstWrongTaxCode) {
         if (*c.ajuste) adminSql(std::string("UPDATE velmo_mat.item_entrada SET ") + c.ajuste + " WHERE sequencial_item_entrada = 27601");
         nota(kNotaItemCompra, [&](D& d) {
             modifica(d, 27601, [&](Item& t) {
+                if (c.aoSair) script.Expect("MessageDlg", QString::fromUtf8(c.aoSair), int(mrOk));
                 digita(t, t.DBEdit13, QStringLiteral("2"));
                 if (c.mensagem)
                     script.Expect(c.rotina, QString::fromUtf8(c.mensagem), QByteArray(c.rotina) == "MessageBox" ? int(IDOK) : int(mrOk));

@@ -154,6 +154,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(Form* owner
             };
     ligaCodigos();
     ligaPatrimonio();
+    ligaLiberacoes();
     btnVisualizaRegrasImpostos->OnClick = [this](QObject*) { btnVisualizaRegrasImpostosClick(); };
     btnVisualizaRegrasImpostos->setToolTip(QStringLiteral("Visualizar Regras de Impostos"));
 }

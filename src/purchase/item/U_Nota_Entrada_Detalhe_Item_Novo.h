@@ -327,7 +327,11 @@ public:
     // takes its registry's direct application.
     virtual void VerificaAplicacaoDireta();
     virtual void cbGerarCIAPClick();
-    virtual void chkLiberadoICMSClick() {}
+    // The release boxes of the tax values: the clicked box's edit opened or locked, the value
+    // recomputed when the clerk unticks it; no sender runs the seven boxes as the show does.
+    virtual void chkLiberadoICMSClick();
+    void chkLiberadoICMSClick(QObject* sender);
+    void CkB_Libera_qBCMonoRetenClick(QObject* sender);
     virtual void CKLIBERABASEDIFClick() {}
     // The ICMS CST left: refused single-phase changes, the release withdrawn and the single-phase
     // values reset on a change, the CST checked, its description and tax type, then the taxes again.
@@ -355,9 +359,21 @@ public:
     void DBEditCSTOBSExit();
     // The desonerated ICMS again, where the rule is built.
     virtual void CalculaValorDesoneracao() {}
-    // 1 when the note's supplier holds a court order keeping ICMS out of the PIS/COFINS bases, where
-    // the rule is built.
-    virtual int RetornaLiminarFornecedor() { return 0; }
+    // 1 when the note's supplier (or `fornecedor`) holds a court order keeping ICMS out of the
+    // PIS/COFINS bases; 0 for none or no such supplier.
+    virtual int RetornaLiminarFornecedor();
+    int RetornaLiminarFornecedor(qint64 fornecedor);
+    // The PIS (3) or COFINS (4) credit rate of an item row as a fraction: the observation rate of
+    // its CFOP, cut by the presumed credit of its classification. No row gives 0; a failed read raises.
+    rtl::Decimal BuscaAliquotaPisCofins(platform::db::DataSet& QueryItem, int Imposto) override;
+    rtl::Decimal BuscaAliquotaObservacaoImposto(qint64 empresa, const QVariant& cfop, int imposto);
+    // Whether the computed ICMS base is written: not for an import or complement note, nor for a
+    // note not stored.
+    bool BuscaBaseICMS();
+    // Under the supplier's court order, both PIS/COFINS bases without the ICMS and poverty fund the
+    // item's or the company's deductions take out (never below 0).
+    void AtualizaBasePisCofinsLiminar(const rtl::Decimal& mercadoria, const rtl::Decimal& despesas, const rtl::Decimal& desconto,
+                                      const rtl::Decimal& frete);
     // Set when CST 090 of a transfer or special-regime note opened the ICMS rate and base.
     bool vHabilitaCheck = false;
     // The DIFAL page for an interstate or foreign CFOP, or a freight CT-e with DIFAL.
@@ -475,6 +491,8 @@ private:
     void ligaRecalculoIvaSt();
     // The code edits: their lookups, F3 and exits, the credit and observation boxes.
     void ligaCodigos();
+    // The eleven release boxes: their hints and click handlers.
+    void ligaLiberacoes();
     // The observation box after an ICMS CST was left: `fechado` for a closed note, `bloqueia` keeps it
     // shut, `excecaoMonofasica` leaves a single-phase CST out of the type rule.
     void ajustaObservacaoLivros(bool mudou, const QString& antigo, const QString& tipoNovo, bool bloqueia, bool excecaoMonofasica);

@@ -183,7 +183,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::DBEdit13Exit(QObject* sender) {
     if (quantidade_Old != quantidade_new)
         for (DBCheckBox* c : liberacoes()) {
             if (c->isChecked()) c->SetChecked(false);  // a locked box too
-            else chkLiberadoICMSClick();
+            else chkLiberadoICMSClick(c);
         }
     // The taxes again: the bases of IPI, PIS/COFINS and ISS only for another quantity, the values
     // not typed by hand.

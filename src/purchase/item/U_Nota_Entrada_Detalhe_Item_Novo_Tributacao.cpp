@@ -114,7 +114,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::ValorIcmsMudou() {
 void TF_Nota_Entrada_Detalhe_Item_Novo::retiraLiberacao(const char* caixa) {
     auto* c = findChild<DBCheckBox*>(QString::fromLatin1(caixa));
     if (c && c->isChecked()) c->SetChecked(false);
-    else chkLiberadoICMSClick();
+    else if (c) chkLiberadoICMSClick(c);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::verificaSituacao(const QString& situacao_icms, const QString& situacao_ipi,
@@ -238,8 +238,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verificaSituacao(const QString& situacao
         if (!V_TributacaoMonofasica) {
             poeDecimal("ICMS", aliquota);
             poeDecimal("REDUCAO_ICMS", reducao);
-            const bool importacaoOuComplemento = categoria("IMPORTACAO") != 0 || categoria("NOTA_COMPLEMENTO") != 0;
-            if (!importacaoOuComplemento || decimal("BASE_CALCULO_ICMS").isZero()) poeDecimal("BASE_CALCULO_ICMS", base);
+            if (BuscaBaseICMS() || decimal("BASE_CALCULO_ICMS").isZero()) poeDecimal("BASE_CALCULO_ICMS", base);
             if (atualiza_valor_imposto) poeDecimal("VALOR_ICMS_NFE", valorIcms);
         }
         poeDecimal("DESPESAS_ACESSORIAS", despesasRateadas);
@@ -261,6 +260,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::verificaSituacao(const QString& situacao
     }
     if (atualiza_base_pis_cofins && cabecalho("CATEGORIA_NOTA_COMPLEMENTO").isZero())
         for (const char* c : {"BASE_CALCULO_PIS", "BASE_CALCULO_COFINS"}) poeDecimal(c, mercadoria + E - Dn + frete);
+    if (decimal("VALOR_ICMS_DESTACADO_NFE") > Decimal()) AtualizaBasePisCofinsLiminar(mercadoria, E, Dn, frete);
     if (TC == 1 || TC == 3) {
         if (atualiza_valor_pis) poeDecimal("VALOR_PIS_NFE", porCento(decimal("BASE_CALCULO_PIS") * decimal("ALIQUOTA_PERCENTUAL_PIS")));
         if (atualiza_valor_cofins) {
@@ -380,7 +380,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::ligaRecalculo() {
                     auto* c = findChild<DBCheckBox*>(QString::fromLatin1(nome));
                     if (!c) continue;
                     if (c->isChecked()) c->SetChecked(false);  // a locked box too
-                    else chkLiberadoICMSClick();
+                    else chkLiberadoICMSClick(c);
                 }
             unsigned alvo = mudou ? m.quandoMuda : 0;
             for (const auto& [a, caixa] : m.livres)

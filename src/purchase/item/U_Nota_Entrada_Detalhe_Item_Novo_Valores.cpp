@@ -342,7 +342,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::cbNaoConsideraDescontoClick(QObject*) {
     if (!isVisible() || !MainTable || !MainTable->Editing()) return;
     for (platform::ui::DBCheckBox* c : liberacoes()) {
         if (c->isChecked()) c->SetChecked(false);  // a locked box too
-        else chkLiberadoICMSClick();
+        else chkLiberadoICMSClick(c);
     }
     verifica_situacao(Campo("CODIGO_SITUACAO_TRIBUTARIA").AsString(), Campo("SITUACAO_TRIBUTARIA_IPI").AsString(),
                       Campo("SITUACAO_TRIBUTARIA_PIS").AsString());
