@@ -257,28 +257,18 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::Q_Objeto_Custo_EmpenhoBeforePost(DataSet
     }
     // 3. The account's cost objects and the account itself.
     if (plano_contas_unificado == 1) {
-        if (conta.quantidade >= 1 &&
-            Sql(ContaDaLinha_SQL, {{"conta_contabil", conta.codigoContaContabil},
-                                   {"objeto", campo("CODIGO_OBJETO_CUSTO").Value()},
-                                   {"empenho", campo("CODIGO_EMPENHO").Value()},
-                                   {"empresa", empresa},
-                                   {"nota", valor("SEQUENCIAL_NOTA_ENTRADA")}})
-                    .Open()
-                    .FieldByName(QStringLiteral("OBJETO_NA_CONTA"))
-                    .AsInteger() == 0)
+        Sql leituraConta(ContaDaLinha_SQL, {{"conta_contabil", conta.codigoContaContabil},
+                                            {"objeto", campo("CODIGO_OBJETO_CUSTO").Value()},
+                                            {"empenho", campo("CODIGO_EMPENHO").Value()},
+                                            {"empresa", empresa},
+                                            {"nota", valor("SEQUENCIAL_NOTA_ENTRADA")}});
+        auto& c = leituraConta.Open();
+        if (conta.quantidade >= 1 && c.FieldByName(QStringLiteral("OBJETO_NA_CONTA")).AsInteger() == 0)
             Recusa(textoLinha("Objeto de Custo não permitido para esta Conta Contábil! Verificar Tabela de Rateio! "), MsgDlgType::mtError);
         if (conta.tipo == velmo::ObjetoCustoDaConta::SemCentroCusto) campo("CODIGO_OBJETO_CUSTO").Clear();
-        if (!campoVazio(campo("CODIGO_EMPENHO")) &&
-            Sql(ContaDaLinha_SQL, {{"conta_contabil", conta.codigoContaContabil},
-                                   {"objeto", campo("CODIGO_OBJETO_CUSTO").Value()},
-                                   {"empenho", campo("CODIGO_EMPENHO").Value()},
-                                   {"empresa", empresa},
-                                   {"nota", valor("SEQUENCIAL_NOTA_ENTRADA")}})
-                    .Open()
-                    .FieldByName(QStringLiteral("CONTA_VALIDA"))
-                    .AsInteger() == 0)
-            Recusa(textoLinha("Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário configurá-la no "
-                      "cadastro de Plano de Contas! "),
+        if (!campoVazio(campo("CODIGO_EMPENHO")) && c.FieldByName(QStringLiteral("CONTA_VALIDA")).AsInteger() == 0)
+            Recusa(textoLinha("Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! É necessário "
+                              "configurá-la no cadastro de Plano de Contas! "),
                    MsgDlgType::mtError, foco(&DialogoLinha::DBEdit2));
     }
     // 4. The fuel reading of a fuel material.

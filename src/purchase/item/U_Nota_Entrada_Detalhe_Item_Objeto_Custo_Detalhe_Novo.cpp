@@ -316,15 +316,17 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::verifica_conta_cont
 
 // ---- Cost object.
 
+QVariant TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::contaDosObjetos() {
+    if (plano_contas_unificado != 1) return {};
+    verifica_conta_contabil(campo("CODIGO_EMPENHO").Value());
+    auto& cc = *Q_ContaContabil;
+    if (cc.IsEmpty() || cc.FieldByName(QStringLiteral("POSSUI_OBJETO_CUSTO")).AsInteger() <= 1) return {};
+    return cc.FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).Value();
+}
+
 void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::b_objeto_custoClick(QObject*) {
     if (!MainTable) return;
-    QVariant conta;
-    if (plano_contas_unificado == 1) {
-        verifica_conta_contabil(campo("CODIGO_EMPENHO").Value());
-        auto& cc = *Q_ContaContabil;
-        if (!cc.IsEmpty() && cc.FieldByName(QStringLiteral("POSSUI_OBJETO_CUSTO")).AsInteger() > 1)
-            conta = cc.FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).Value();
-    }
+    const QVariant conta = contaDosObjetos();
     if (!SetActiveControl(DBEdit1)) return;
     const QVariant escolha =
         plano_contas_unificado == 1
@@ -338,15 +340,7 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::b_objeto_custoClick
 void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::DBEdit1Exit(QObject*) {
     auto* item = Item();
     if (!item || !DBEdit1->isEnabled() || !DBEdit1->isVisibleTo(this) || campo("CODIGO_OBJETO_CUSTO").AsString().trimmed().isEmpty()) return;
-    // 1.
-    QVariant conta;
-    if (plano_contas_unificado == 1) {
-        verifica_conta_contabil(campo("CODIGO_EMPENHO").Value());
-        auto& cc = *Q_ContaContabil;
-        if (!cc.IsEmpty() && cc.FieldByName(QStringLiteral("POSSUI_OBJETO_CUSTO")).AsInteger() > 1)
-            conta = cc.FieldByName(QStringLiteral("CODIGO_CONTA_CONTABIL")).Value();
-    }
-    // 2-4.
+    const QVariant conta = contaDosObjetos();
     const QVariant descricao = item->ObjetoCustoPermitido(campo("CODIGO_OBJETO_CUSTO").Value(), campo("CODIGO_EMPENHO").Value(), conta);
     if (descricao.isNull())
         Recusa(textoDialogoLinha("Objeto Custo não cadastrado ou não permitido para o usuário ou não está Ativo!"), MsgDlgType::mtWarning,

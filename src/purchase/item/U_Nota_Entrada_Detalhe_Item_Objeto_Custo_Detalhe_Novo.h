@@ -65,6 +65,9 @@ private:
     bool direta() const;
     void aplicaEscolha(const QVariant& escolha, const char* coluna, platform::ui::DBEdit* edicao,
                        void (TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::*saida)(QObject*));
+    // Under the unified chart, the line's account when it takes several cost objects (after its
+    // cost rule is applied to the line); null otherwise.
+    QVariant contaDosObjetos();
     // The cost-object edit read-only and its look-up off, or both open.
     void travaObjetoCusto(bool trava);
     void ligaF3(platform::ui::DBEdit* e, platform::ui::SpeedButton* b, bool sohHabilitado);
