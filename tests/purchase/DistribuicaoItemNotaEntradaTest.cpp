@@ -8,6 +8,7 @@
 #include "TelaNotaEntrada.h"
 #include "fixtures/Aba.h"
 #include "fixtures/Grade.h"
+#include "frame/U_PesquisaGlobal.h"
 #include "platform/rtl/Abort.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Screens.h"
@@ -82,6 +83,44 @@ protected:
                      .join(':');
         return r.join(' ').toStdString();
     }
+    // "Adiciona" on the item's page of note `nota`, the line dialog driven by `passos`, then left
+    // without storing what it holds.
+    void novaLinha(long long nota, long long item, const std::function<void(Linha&)>& passos) {
+        detalhe(nota, [&](D& d) {
+            ASSERT_TRUE(d.Q_Item_Entrada->Locate("SEQUENCIAL_ITEM_ENTRADA", item));
+            script.ExpectModal("F_Nota_Entrada_Detalhe_Item_Novo", [&](Form& f) {
+                auto& t = static_cast<Item&>(f);
+                EXPECT_TRUE(testes::clicaAba(t.tsDistribuicao));
+                script.ExpectModal(kDialogoLinha, [&](Form& l) {
+                    passos(static_cast<Linha&>(l));
+                    sai(l);
+                });
+                t.b_add_obj_custo_empenho->Press();
+                sai(t);
+            });
+            d.b_modifica_item->Press();
+            EXPECT_TRUE(script.Done());
+        });
+    }
+    static void digita(Form& f, DBEdit* campo, const QString& texto, QWidget* depois) {
+        f.SetActiveControl(campo);
+        campo->clear();
+        campo->TypeText(texto);
+        f.SetActiveControl(depois);
+    }
+    // The rows a search lists in one column, answered with the row holding `escolha` (none:
+    // cancelled).
+    QStringList pesquisa(const std::function<void()>& abre, const char* coluna, const QVariant& escolha = {}) {
+        QStringList r;
+        script.ExpectModal("F_PesquisaGlobal2", [&](Form& p) {
+            auto& g = static_cast<velmo::TPesquisaGlobalBase&>(p);
+            for (g.Query->First(); !g.Query->Eof(); g.Query->Next()) r << g.Query->FieldByName(QString::fromUtf8(coluna)).AsString();
+            if (escolha.isValid() && g.Query->Locate(QString::fromUtf8(coluna), escolha)) g.B_OK->Press();
+            else g.B_Cancela->Press();
+        });
+        abre();
+        return r;
+    }
     std::string linhas(long long item) {
         return valorSql("SELECT COALESCE(string_agg(concat_ws(':', codigo_empenho, codigo_objeto_custo, valor), ' ' "
                         "ORDER BY codigo_empenho, codigo_objeto_custo, valor), '') FROM velmo_mat.objeto_custo_item_entrada WHERE sequencial_item_entrada = " +
@@ -131,12 +170,12 @@ TEST_F(DistribuicaoItemNotaEntrada, EveryLineStoredPassesTheChecksInTheirOrder) 
         {"bem baixado",
          "UPDATE velmo_mat.categoria_nota_entrada SET informar_equipamento_item = 1 WHERE id_categoria_nota_entrada = 4060;"
          "INSERT INTO velmo_fis.bem (id_bem, codigo_bem, descricao, codigo_empresa, data_baixa) "
-         "VALUES (4060, 'B4060', 'Empilhadeira', 1, TIMESTAMP '2025-01-02 00:00:00')",
-         "12", "9911", "10", "B4060", "OPERAÇÃO NÃO PERMITIDA! O Bem informado já foi baixado. Por favor verifique."},
+         "VALUES (4066, 'B4066', 'Empilhadeira', 1, TIMESTAMP '2025-01-02 00:00:00')",
+         "12", "9911", "10", "B4066", "OPERAÇÃO NÃO PERMITIDA! O Bem informado já foi baixado. Por favor verifique."},
         {"bem de outro grupo de empresas",
          "UPDATE velmo_mat.categoria_nota_entrada SET informar_equipamento_item = 1 WHERE id_categoria_nota_entrada = 4060;"
-         "INSERT INTO velmo_fis.bem (id_bem, codigo_bem, descricao, codigo_empresa) VALUES (4061, 'B4061', 'Caldeira', 9)",
-         "12", "9911", "10", "B4061", "É obrigatório a escolha um patrimônio.!"},
+         "INSERT INTO velmo_fis.bem (id_bem, codigo_bem, descricao, codigo_empresa) VALUES (4067, 'B4067', 'Caldeira', 9)",
+         "12", "9911", "10", "B4067", "É obrigatório a escolha um patrimônio.!"},
         {"ordem de serviço exigida",
          "UPDATE velmo_mat.categoria_nota_entrada SET exige_os_mnt_aplicacao_direta = 1, tipo_os_aplicacao_direta = 'M' "
          "WHERE id_categoria_nota_entrada = 4060; UPDATE velmo_mat.nota_entrada SET exige_os_mnt_aplicacao_direta = NULL "
@@ -248,6 +287,141 @@ TEST_F(DistribuicaoItemNotaEntrada, DirectApplicationStaysTickedWhileTheItemHasL
         EXPECT_TRUE(t.tsDistribuicao->TabVisible());
     });
     EXPECT_EQ(linhas(kItemDistribuido), "12:9911:90.00 14:9912:40.00");
+}
+
+// ---- The line dialog.
+
+TEST_F(DistribuicaoItemNotaEntrada, TheLineDialogOpensWithWhatIsLeftAndNovoStoresAndStartsTheNext) {
+    novaLinha(kNota, kItemDistribuido, [&](Linha& l) {
+        EXPECT_EQ(l.windowTitle(), QString::fromUtf8("Detalhes da Distribuição Financeira"));
+        EXPECT_EQ(l.DBTextADistribuir->text(), QStringLiteral("20,00"));
+        EXPECT_EQ(l.DBEdit3->text(), QStringLiteral("20,00"));
+        EXPECT_FALSE(l.DBEdit4->isVisible());
+        EXPECT_FALSE(l.gpbFrotas->isVisible());
+        digita(l, l.DBEdit3, QStringLiteral("15"), l.DBEdit2);
+        digita(l, l.DBEdit2, QStringLiteral("12"), l.DBEdit1);
+        EXPECT_EQ(l.DBTextEmpenho->text(), QString::fromUtf8("Combustíveis"));
+        digita(l, l.DBEdit1, QStringLiteral("9911"), l.DBEdit3);
+        l.B_Novo->Press();
+        EXPECT_TRUE(l.isVisible());
+        EXPECT_EQ(l.MainTable->State(), platform::db::DataSetState::Insert);
+        // The next line proposes what was left before the line just stored; the totals count it.
+        EXPECT_EQ(l.DBEdit3->text(), QStringLiteral("20,00"));
+        EXPECT_EQ(l.DBTextADistribuir->text(), QStringLiteral("5,00"));
+        EXPECT_EQ(l.DBTextDistribuido->text(), QStringLiteral("145,00"));
+    });
+    EXPECT_EQ(linhas(kItemDistribuido), "12:9911:15.00 12:9911:90.00 14:9912:40.00");
+}
+
+TEST_F(DistribuicaoItemNotaEntrada, EachCodeIsCheckedAsItsEditIsLeft) {
+    novaLinha(kNota, kItemDistribuido, [&](Linha& l) {
+        const struct {
+            DBEdit* campo;
+            const char *texto, *mensagem;
+        } casos[] = {
+            {l.DBEdit2, "31", "Este empenho pode não estar cadastrado ou então não permitido para o usuário, pode não estar ativo ou não "
+                              "ser um empenho financeiro! Verifique no cadastro de empenho!"},
+            {l.DBEdit2, "14", nullptr},
+            {l.DBEdit1, "9914", "Objeto Custo não cadastrado ou não permitido para o usuário ou não está Ativo!"},
+            {l.DBEdit1, "9913", nullptr},
+        };
+        for (const auto& k : casos) {
+            SCOPED_TRACE(k.texto);
+            if (k.mensagem) script.Expect("MessageDlg", QString::fromUtf8(k.mensagem), int(mrOk));
+            digita(l, k.campo, QString::fromLatin1(k.texto), l.DBEdit3);
+            EXPECT_TRUE(script.Done());
+            EXPECT_EQ(l.ActiveControl(), k.mensagem ? static_cast<QWidget*>(k.campo) : l.DBEdit3);
+        }
+        // Without the unified chart the search lists the commitments of the clerk's cost objects.
+        EXPECT_EQ(pesquisa([&] { l.b_empenho->Press(); }, "Código Empenho"), (QStringList{"12", "14", "13", "21"}));
+    });
+}
+
+// Under the unified chart the account decides the cost object: its one is filled and locked,
+// several leave the choice, an account without cost centre clears and locks it.
+TEST_F(DistribuicaoItemNotaEntrada, UnderTheUnifiedChartTheAccountDecidesTheCostObject) {
+    adminSql("UPDATE velmo.config_velmo SET plano_contas_unificado = 1");
+    novaLinha(kNota, kItemDistribuido, [&](Linha& l) {
+        const struct {
+            const char* conta;
+            const char* objeto;
+            bool travado;
+        } casos[] = {{"12", "9911", true}, {"14", "9911", false}, {"13", "", true}};
+        for (const auto& k : casos) {
+            SCOPED_TRACE(k.conta);
+            digita(l, l.DBEdit2, QString::fromLatin1(k.conta), l.DBEdit3);
+            EXPECT_EQ(l.DBEdit1->text(), QString::fromLatin1(k.objeto));
+            EXPECT_EQ(l.DBEdit1->isReadOnly(), k.travado);
+            EXPECT_EQ(l.b_objeto_custo->isEnabled(), !k.travado);
+        }
+    });
+}
+
+// The groups of the dialog follow the material and the category, and their codes are checked.
+TEST_F(DistribuicaoItemNotaEntrada, TheFuelAndServiceOrderGroupsFollowMaterialAndCategory) {
+    adminSql("INSERT INTO velmo_fis.bem (id_bem, codigo_bem, descricao, codigo_empresa) VALUES (4069, 'CAM-4069', 'Caminhão de fora', 9);"
+             "INSERT INTO velmo_fro.equipamento (codigo_equipamento, codigo_tipo, numero_placa, ativo_inativo, id_bem) "
+             "VALUES (4069, 1, 'FOR4A69', 'A', 4069)");
+    // Fuel for the fleet: the asset and the fuel reading.
+    novaLinha(4061, 40611, [&](Linha& l) {
+        EXPECT_TRUE(l.DBEdit4->isVisible());
+        EXPECT_TRUE(l.gpbFrotas->isVisible());
+        EXPECT_FALSE(l.grpManutencaoIndustrial->isVisible());
+        digita(l, l.DBEdit2, QStringLiteral("12"), l.DBEdit3);
+        script.Expect("MessageDlg", QString::fromUtf8("ATENÇÃO: O Bem não foi localizado !"), int(mrOk));
+        digita(l, l.DBEdit4, QStringLiteral("CAM-4069"), l.DBEdit3);
+        EXPECT_EQ(l.ActiveControl(), l.DBEdit4);
+        digita(l, l.DBEdit4, QStringLiteral("CAM-4060"), l.DBEdit3);
+        EXPECT_EQ(l.DBTextBem->text(), QString::fromUtf8("Caminhão DSL4E60"));
+        // The asset brings its cost object.
+        EXPECT_EQ(l.DBEdit1->text(), QStringLiteral("9911"));
+        digita(l, l.DBEdit3, QStringLiteral("600"), l.edtKMAtual);
+        script.Expect("MessageDlg",
+                      QString::fromUtf8("O Material pertence a um Grupo da Família combustível. \rOs campos Quantidade e KM Atual são obrigatórios!"),
+                      int(mrOk));
+        l.B_Grava->Press();
+        EXPECT_TRUE(script.Done());
+        EXPECT_TRUE(l.isVisible());
+        digita(l, l.edtQuantidadeComb, QStringLiteral("100"), l.edtKMAtual);
+        digita(l, l.edtKMAtual, QStringLiteral("152340"), l.DBEdit3);
+        l.B_Grava->Press();
+        EXPECT_FALSE(l.isVisible());
+    });
+    EXPECT_EQ(valorSql("SELECT concat_ws(':', id_bem, quantidade_combustivel, km_atual, valor) FROM velmo_mat.objeto_custo_item_entrada "
+                       "WHERE sequencial_item_entrada = 40611"),
+              "4060:100.00:152340:600.00");
+    // A fleet order of the category: an unknown number is refused and keeps the focus.
+    adminSql("UPDATE velmo_mat.categoria_nota_entrada SET exige_os_mnt_aplicacao_direta = 1, tipo_os_aplicacao_direta = 'F' "
+             "WHERE id_categoria_nota_entrada = 4061");
+    novaLinha(4061, 40611, [&](Linha& l) {
+        ASSERT_TRUE(l.gpOrdemServicoFrotas->isVisible());
+        digita(l, l.DBEdit2, QStringLiteral("12"), l.DBEdit3);
+        digita(l, l.DBEdit4, QStringLiteral("CAM-4060"), l.DBEdit3);
+        script.Expect("MessageDlg", QString::fromUtf8("ATENÇÃO! Ordem de Serviço não localizado. Por favor verifique."), int(mrOk));
+        digita(l, l.DBEdit6, QStringLiteral("999"), l.DBEdit3);
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(l.ActiveControl(), l.DBEdit6);
+        EXPECT_EQ(l.DBEdit6->text(), QString());
+        EXPECT_EQ(pesquisa([&] { l.b_OrdemServicoFrotas->Press(); }, "Ordem Serviço"), QStringList{"4060"});
+    });
+    // A maintenance order of the category: the group shows, and the line needs its order.
+    novaLinha(4062, 40621, [&](Linha& l) {
+        EXPECT_TRUE(l.grpManutencaoIndustrial->isVisible());
+        EXPECT_FALSE(l.gpbFrotas->isVisible());
+        digita(l, l.DBEdit2, QStringLiteral("13"), l.DBEdit3);
+        script.Expect("MessageDlg", QString::fromUtf8("Atenção! A categoria exige que seja informada a ordem de serviço na distribuição financeira do item!"),
+                      int(mrOk));
+        l.B_Grava->Press();
+        EXPECT_TRUE(script.Done());
+        digita(l, l.DBEditNROS, QStringLiteral("4062"), l.DBEditQTOS);
+        EXPECT_EQ(l.DBTextOSManutencao->text(), QString::fromUtf8("Troca das lâminas da serra"));
+        digita(l, l.DBEditQTOS, QStringLiteral("1"), l.DBEdit3);
+        l.B_Grava->Press();
+        EXPECT_FALSE(l.isVisible());
+    });
+    EXPECT_EQ(valorSql("SELECT concat_ws(':', codigo_empenho, num_os_manutencao_industrial, quantidade_os_manutencao, valor) "
+                       "FROM velmo_mat.objeto_custo_item_entrada WHERE sequencial_item_entrada = 40621"),
+              "13:4062:1.0000:80.00");
 }
 
 }  // namespace distribuicaoitem
