@@ -62,6 +62,7 @@
 #include "purchase/item/U_NotaEntradaDetalheItemAdicao_Novo.h"
 #include "purchase/item/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "purchase/item/U_Nota_Entrada_Detalhe_Item_Processos.h"
+#include "purchase/item/U_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo.h"
 #include "purchase/taxrules/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "orders/U_Solicita_Alteracao_Limite_Credito.h"
 #include "orders/consulta/U_DigitacaoPedidoCancelamento.h"
@@ -161,6 +162,7 @@ static void registraTelas() {
     purchase::item::RegistraItemNotaEntrada();
     purchase::item::RegistraAdicaoItemNotaEntrada();
     purchase::item::RegistraProcessosItemNotaEntrada();
+    purchase::item::RegistraObjetoCustoItemNotaEntrada();
     purchase::taxrules::RegistraRegrasImposto();
     purchase::RegistraNotaEntradaDetalhe();
     purchase::docref::RegistraDocumentoReferenciadoNota();

@@ -484,7 +484,7 @@ TEST_F(TabelaRateio, TheSearchFillsTheTableAndItsDescription) {
             g.B_OK->Press();
         });
         d.SpeedButton4->Press();
-        EXPECT_EQ(tabelas, (QStringList{"Frigorífico", "Incompleta"}));
+        EXPECT_EQ(tabelas, (QStringList{"Frigorífico", "Rateio Frota, Expedição e Abate", "Incompleta"}));
         EXPECT_EQ(d.Edit2->Text(), QStringLiteral("1"));
         EXPECT_EQ(d.Label44->Caption(), QStringLiteral("Frigorífico"));
     });

@@ -86,3 +86,51 @@ BEGIN
     FROM velmo_ger.pkg_tabela_rateio_item__partes(p_id_tabela_rateio, v_valor) p
    ORDER BY p.id_tabela_rateio_item;
 END $$;
+
+-- A purchase-note item's distribution made from an allocation table: what is left of the item's
+-- value to distribute is split by the table; the lines already there stay. The lines are the
+-- item's (`p_sequencial_item_entrada`; without it, the first item of the note with that material
+-- and warehouse). Returns null when the lines were written, else the refusal, writing nothing:
+-- nothing left, or lines that would pass the item's balance. Commits nothing itself.
+CREATE OR REPLACE FUNCTION velmo_ger.pkg_tabela_rateio_item__incluir_distribuicao_entrada(p_id_tabela_rateio numeric,
+  p_codigo_almoxarifado numeric, p_codigo_material varchar, p_sequencial_nota_entrada numeric,
+  p_sequencial_item_entrada numeric DEFAULT NULL) RETURNS varchar
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_item      velmo_mat.item_entrada%ROWTYPE;
+  v_restante  numeric;
+  v_linhas    numeric;
+  v_saldo     numeric;
+  v_escritas  integer;
+BEGIN
+  SELECT i.* INTO v_item FROM velmo_mat.item_entrada i
+   WHERE i.sequencial_nota_entrada = p_sequencial_nota_entrada AND i.codigo_material = p_codigo_material
+     AND i.codigo_almoxarifado = p_codigo_almoxarifado
+     AND (p_sequencial_item_entrada IS NULL OR i.sequencial_item_entrada = p_sequencial_item_entrada)
+   ORDER BY i.sequencial_item_entrada LIMIT 1 FOR UPDATE;
+  IF NOT FOUND THEN
+    RAISE EXCEPTION 'Item da nota de entrada não encontrado.';
+  END IF;
+  SELECT t.a_distribuir, t.valor_distribuido INTO v_restante, v_linhas
+    FROM velmo_mat.pkg_objeto_custo_item_entrada__total_custo(v_item.sequencial_item_entrada, v_item.valor_desconto_item) t;
+  IF COALESCE(v_restante, 0) <= 0 THEN
+    RETURN 'Não há mais Saldo a ser Distribuído!!!';
+  END IF;
+  v_saldo := round(COALESCE(v_item.valor_mercadoria, 0) + COALESCE(v_item.despesas_acessorias, 0) + COALESCE(v_item.valor_ipi, 0)
+                   + COALESCE(v_item.valor_frete, 0) - v_linhas + COALESCE(v_item.valor_icms_st, 0), 2);
+  -- The shares once: written only when they stay within the balance.
+  WITH p AS MATERIALIZED (SELECT * FROM velmo_ger.pkg_tabela_rateio_item__partes(p_id_tabela_rateio, v_restante)),
+       escritas AS (
+         INSERT INTO velmo_mat.objeto_custo_item_entrada (id_objeto_custo_item_entrada, sequencial_nota_entrada, codigo_material,
+                codigo_almoxarifado, sequencial_item_entrada, codigo_empenho, codigo_objeto_custo, valor)
+         SELECT nextval('velmo_mat.sq_objeto_custo_item_entrada'), v_item.sequencial_nota_entrada, v_item.codigo_material,
+                v_item.codigo_almoxarifado, v_item.sequencial_item_entrada, p.codigo_empenho, p.codigo_objeto_custo, p.valor
+           FROM p WHERE (SELECT sum(x.valor) FROM p x) <= v_saldo
+          ORDER BY p.id_tabela_rateio_item
+         RETURNING 1)
+  SELECT count(*) INTO v_escritas FROM escritas;
+  IF v_escritas = 0 THEN
+    RETURN 'Valor maior que saldo a ser Distribuído!!!';
+  END IF;
+  RETURN NULL;
+END $$;

@@ -126,6 +126,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(Form* owner
     ligaLotes();
     ligaImportacao();
     ligaPrevidencia();
+    ligaDistribuicao();
     DBEdit1->OnExit = [this](QObject* s) { DBEdit1Exit(s); };
     Edit1->OnExit = [this](QObject* s) { Edit1Exit(s); };
     b_material->OnClick = [this](QObject* s) { b_fornecedorClick(s); };
@@ -783,7 +784,8 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::reabre(platform::db::Query* q) {
     // The lists name the item's material and warehouse shortly.
     static const QHash<QString, QString> apelidos = {{QStringLiteral("MATERIAL"), QStringLiteral("CODIGO_MATERIAL")},
                                                     {QStringLiteral("ALMOXARIFADO"), QStringLiteral("CODIGO_ALMOXARIFADO")},
-                                                    {QStringLiteral("ITEM_ENTRADA"), QStringLiteral("SEQUENCIAL_ITEM_ENTRADA")}};
+                                                    {QStringLiteral("ITEM_ENTRADA"), QStringLiteral("SEQUENCIAL_ITEM_ENTRADA")},
+                                                    {QStringLiteral("VALOR_DESCONTO"), QStringLiteral("VALOR_DESCONTO_ITEM")}};
     platform::db::Params& ps = q->ParamsList();
     for (int i = 0; i < ps.count(); ++i) {
         const QString nome = ps[i].name().toUpper();

@@ -132,6 +132,34 @@ public:
     platform::ui::Panel* Panel5 = nullptr;
     platform::ui::Edit* Edit2 = nullptr;
     platform::ui::Label* Label29 = nullptr;
+    platform::ui::MenuItem* Despesa1 = nullptr;
+    // The page's handlers. Adding, changing, applying a table and the trip expenses save the item
+    // first (its note's full check before storing left out until the lines are there).
+    void b_modify_obj_custo_empenhoClick(QObject* sender);
+    void b_exc_obj_custo_empenhoClick(QObject* sender);
+    void btnDespesaClick(QObject* sender);
+    void cbTipoAplicacaoClick(QObject* sender);
+    void TabSheet2Show();
+    void SpeedButton1Click(QObject* sender);
+    void Edit2Exit(QObject* sender);
+    void SpeedButton2Click(QObject* sender);
+    void Q_Objeto_Custo_EmpenhoAfterInsert(platform::db::DataSet& d);
+    // The checks of a line, whichever dialog stores it: the item's balance, the commitment or
+    // account, the cost object, the asset, the fuel reading and the maintenance order.
+    void Q_Objeto_Custo_EmpenhoBeforePost(platform::db::DataSet& d);
+    void Q_Objeto_Custo_EmpenhoBeforeDelete(platform::db::DataSet& d);
+    // Stores the item for the line work; `editar` puts a row at rest in edit first.
+    void GravaItemDistribuicao(bool editar);
+    void ReabreTotalCusto();
+    // The commitment (or account) of a line refused in the mode in force: the refusal, else empty;
+    // its description into `descricao`.
+    QString RecusaEmpenho(const QVariant& empenho, QVariant* descricao);
+    // The cost object of a line among the user's allowed ones (under the unified chart, of the
+    // account `contaContabil` when given): its description, null when not allowed.
+    QVariant ObjetoCustoPermitido(const QVariant& objeto, const QVariant& empenho, const QVariant& contaContabil);
+    // Releases the trip expense a line was made from, in the deletion's transaction (the
+    // trip-expense dialog's module sets it).
+    std::function<void(platform::db::DataSet&)> LiberaDespesaViagem;
 
     // ---- The interface the note screen calls.
     bool configurarCampoDesconto(qint64 sequencial_item_entrada, const rtl::Decimal& desconto_item, const QString& gravar_valor) override;
@@ -544,6 +572,10 @@ private:
     rtl::Decimal valorParcelaCiap() const;
     void poeValorParcelaCiap(const rtl::Decimal& v);
     platform::db::DataSet::Event eventoBefore, eventoAfter;
+    void ligaDistribuicao();
+    void adicionaLinha();
+    // The material stays while the item has lines.
+    void travaMaterialPelasLinhas();
     // Reopens a list of the screen, its parameters taken from the item row's columns of the same name.
     void reabre(platform::db::Query* q);
     static bool vazia(platform::db::Query* q);

@@ -323,8 +323,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::b_add_obj_custo_empenhoClick(QObject*) {
             return;
         }
     }
-    if (!ValidaNotaAlmoxarifado()) return;
-    AbreDialogo("TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo");
+    adicionaLinha();
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::edtNotaRemessaExit(QObject*) {

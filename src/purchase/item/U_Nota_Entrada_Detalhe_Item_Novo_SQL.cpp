@@ -167,14 +167,16 @@ const char Q_Categoria_SQL[] =
     "FROM velmo_mat.categoria_nota_entrada c WHERE c.id_categoria_nota_entrada = :SEQUENCIAL_CATEGORIA_ENTRADA";
 
 // What an interim store of a new item left, when the clerk then drops it: its cost-object lines
-// (unless another item of the note has the same material and warehouse) and the row.
+// (those stored before lines were keyed by item, unless another item of the note has the same
+// material and warehouse) and the row.
 const char ExcluiObjetoCustoItemProvisorio_SQL[] =
     "DELETE /*PRG #1757*/ FROM velmo_mat.objeto_custo_item_entrada o USING velmo_mat.item_entrada i "
-    "WHERE i.sequencial_item_entrada = :SEQUENCIAL_ITEM_ENTRADA AND o.sequencial_nota_entrada = i.sequencial_nota_entrada "
+    "WHERE i.sequencial_item_entrada = :SEQUENCIAL_ITEM_ENTRADA AND (o.sequencial_item_entrada = i.sequencial_item_entrada "
+    "OR (o.sequencial_item_entrada IS NULL AND o.sequencial_nota_entrada = i.sequencial_nota_entrada "
     "AND o.codigo_material = i.codigo_material AND o.codigo_almoxarifado = i.codigo_almoxarifado "
     "AND NOT EXISTS (SELECT 1 FROM velmo_mat.item_entrada x WHERE x.sequencial_nota_entrada = i.sequencial_nota_entrada "
     "AND x.codigo_material = i.codigo_material AND x.codigo_almoxarifado = i.codigo_almoxarifado "
-    "AND x.sequencial_item_entrada <> i.sequencial_item_entrada)";
+    "AND x.sequencial_item_entrada <> i.sequencial_item_entrada)))";
 
 const char ExcluiItemProvisorio_SQL[] =
     "DELETE /*PRG #1757*/ FROM velmo_mat.item_entrada WHERE sequencial_item_entrada = :SEQUENCIAL_ITEM_ENTRADA";
@@ -294,20 +296,26 @@ const char Upd_LoteValidade_Insert_SQL[] =
 const char Upd_LoteValidade_Delete_SQL[] =
     "DELETE /*PRG #1757*/ FROM VELMO_MAT.LOTE_VALIDADE WHERE ID_LOTE_VALIDADE = :OLD_ID_LOTE_VALIDADE";
 
-// The item's distribution lines: those of its note, material and warehouse, with the
-// descriptions of commitment (a line without one is not listed), cost object and asset.
+// The item's distribution lines (those keyed by the item; lines stored before they were keyed,
+// by its note, material and warehouse), with the descriptions of commitment, cost object, asset
+// and service order. A line whose commitment is missing is listed too, so it can be removed.
 const char Q_Objeto_Custo_Empenho_SQL[] =
     "SELECT /*PRG #1757*/ v.*, substr(v.desc_ordem_servico_t, 1, 255) AS desc_ordem_servico FROM ("
-    "SELECT o.id_objeto_custo_item_entrada, o.sequencial_nota_entrada, o.codigo_material, o.codigo_almoxarifado, o.codigo_empenho, "
-    "o.codigo_objeto_custo, o.valor, o.id_bem, o.quantidade_combustivel, o.km_atual, o.num_os_manutencao_industrial, "
-    "o.quantidade_os_manutencao, o.num_os_frotas, e.descricao AS descricao_empenho, oc.descricao AS descricao_objeto_custo, "
-    "b.descricao AS descricao_bem, b.codigo_bem, COALESCE(o.num_os_frotas, o.num_os_manutencao_industrial) AS num_os_servico, "
-    "CAST(NULL AS varchar(255)) AS desc_ordem_servico_t "
-    "FROM velmo_mat.objeto_custo_item_entrada o JOIN velmo_ger.empenho e ON e.codigo_empenho = o.codigo_empenho "
+    "SELECT o.id_objeto_custo_item_entrada, o.sequencial_nota_entrada, o.codigo_material, o.codigo_almoxarifado, "
+    "o.sequencial_item_entrada, o.codigo_empenho, o.codigo_objeto_custo, o.valor, o.id_bem, o.quantidade_combustivel, o.km_atual, "
+    "o.num_os_manutencao_industrial, o.quantidade_os_manutencao, o.num_os_frotas, "
+    "CASE WHEN e.codigo_empenho IS NULL THEN 'Empenho inválido' ELSE e.descricao END AS descricao_empenho, "
+    "oc.descricao AS descricao_objeto_custo, b.descricao AS descricao_bem, b.codigo_bem, "
+    "COALESCE(o.num_os_frotas, o.num_os_manutencao_industrial) AS num_os_servico, "
+    "COALESCE(to_char(osf.data_abertura, 'DD/MM/YYYY'), osm.descricao_ordem_servico) AS desc_ordem_servico_t "
+    "FROM velmo_mat.objeto_custo_item_entrada o LEFT JOIN velmo_ger.empenho e ON e.codigo_empenho = o.codigo_empenho "
     "LEFT JOIN velmo_ger.objeto_custo oc ON oc.codigo_objeto_custo = o.codigo_objeto_custo "
     "LEFT JOIN velmo_fis.bem b ON b.id_bem = o.id_bem "
-    "WHERE o.codigo_material = :MATERIAL AND o.codigo_almoxarifado = :ALMOXARIFADO "
-    "AND o.sequencial_nota_entrada = :SEQUENCIAL_NOTA_ENTRADA) v";
+    "LEFT JOIN velmo_fro.ordem_servico osf ON osf.sequencial_ordem_servico = o.num_os_frotas "
+    "LEFT JOIN velmo_man.ordem_servico osm ON osm.sequencial_ordem_servico = o.num_os_manutencao_industrial "
+    "WHERE o.sequencial_item_entrada = CAST(:ITEM_ENTRADA AS numeric) OR (o.sequencial_item_entrada IS NULL "
+    "AND o.codigo_material = CAST(:MATERIAL AS varchar) AND o.codigo_almoxarifado = CAST(:ALMOXARIFADO AS numeric) "
+    "AND o.sequencial_nota_entrada = CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric))) v ORDER BY v.id_objeto_custo_item_entrada";
 
 const char Q_TaxaDepreciacaoCategoria_SQL[] =
     "select /*PRG #1757*/ taxa_depreciacao, vida_util from velmo_fis.categoria "
