@@ -1,26 +1,16 @@
 -- Company 1's purchase notes paid by an expense contract, settling cattle orders and fuel supplies,
 -- and a freight note whose item takes the trips' expenses:
--- - note 4150 (category "Despesas de Contrato") of "Locadora Serra Azul" (4150): contract 4150
+-- - note 4150 (category 2705 "Contrato de Despesas") of "Locadora Serra Azul" (4150): contract 4150
 --   "Locação de empilhadeiras" with instalments 4150-1 (1.500,00, linked to the note) and 4150-2
 --   (1.500,00, free); contract 4151 has only a settled instalment and is never offered;
--- - note 4151 (category "Compra de Gado") with cattle order 4150 of farmer "José Pereira"
+-- - note 4151 (category 2707 "Compra de Gado") with cattle order 4150 of farmer "José Pereira"
 --   linked; order 4151 can be added, order 4152 (value 0) never is;
--- - note 4152 (category "Abastecimento de Frota") of "Posto Rota Sul" (4152): supply 4151 of trip
+-- - note 4152 (category 2706 "Abastecimento de Frota") of "Posto Rota Sul" (4152): supply 4151 of trip
 --   4150 linked; supplies 4152 (free) and 4153 (cancelled) of the same trip; code 4152 also names a
 --   supply of "Locadora Serra Azul", which stays out;
 -- - note 4153 of "Transportes Vale do Sol" (4153) with one item of 900,00: trip 4151 has three
 --   expenses of the supplier (diesel 350,00, tyre 280,00, toll 120,00) to distribute from the
 --   item's distribution page, and one of another supplier.
-INSERT INTO velmo_mat.categoria_nota_entrada
-SELECT (jsonb_populate_record(c, jsonb_build_object('id_categoria_nota_entrada', k.id, 'descricao', k.descricao,
-        'contrato_despesa', k.contrato, 'exige_ordem_compra_animais', k.gado, 'exige_ordem_abastecimento', k.abastecimento,
-        'credito_icms_ativo_permanente', 0, 'relacionar_documentos', 0))).*
-  FROM velmo_mat.categoria_nota_entrada c,
-       (VALUES (4150, 'Despesas de Contrato', 1, 0, 0), (4151, 'Compra de Gado', 0, 1, 0), (4152, 'Abastecimento de Frota', 0, 0, 1))
-         k(id, descricao, contrato, gado, abastecimento)
- WHERE c.id_categoria_nota_entrada = 2701
-ON CONFLICT (id_categoria_nota_entrada) DO NOTHING;
-
 INSERT INTO velmo_ven.entidade (id_entidade, codigo_entidade, nome, fantasia, ativa) VALUES
   (4150, 4150, 'Locadora Serra Azul Ltda', 'Serra Azul', 1),
   (4151, 4151, 'José Pereira', 'José Pereira', 1),
@@ -43,7 +33,7 @@ SELECT (jsonb_populate_record(n, jsonb_build_object('sequencial_nota_entrada', k
         'valor_total', k.valor, 'situacao', 'A', 'origem', 'M', 'serie', '1', 'data_entrada', current_date - 1,
         'data_emissao', current_date - 2))).*
   FROM velmo_mat.nota_entrada n,
-       (VALUES (4150, 4150, 4150, 1500.00), (4151, 4151, 2501, 18000.00), (4152, 4152, 4152, 640.00), (4153, 2701, 4153, 900.00))
+       (VALUES (4150, 2705, 4150, 1500.00), (4151, 2707, 2501, 18000.00), (4152, 2706, 4152, 640.00), (4153, 2701, 4153, 900.00))
          k(id, categoria, fornecedor, valor)
  WHERE n.sequencial_nota_entrada = 2701
 ON CONFLICT (sequencial_nota_entrada) DO NOTHING;

@@ -181,7 +181,7 @@ TEST_F(ContratoOrdensNota, ThePayableButtonsFollowTheContractCategory) {
         {"contract note with its instalment", "UPDATE velmo_fin.titulo_pagar SET sequencial_nota_entrada = 4150 WHERE id_titulo_pagar = 4150",
          false, true, false},
         {"payables forbidden by the category",
-         "UPDATE velmo_mat.categoria_nota_entrada SET obrigatorio_titulo_pagar = 2 WHERE id_categoria_nota_entrada = 4150", false, false,
+         "UPDATE velmo_mat.categoria_nota_entrada SET obrigatorio_titulo_pagar = 2 WHERE id_categoria_nota_entrada = 2705", false, false,
          false},
     };
     // Outside the cost distribution, whose rule for the payables comes after this one.
