@@ -79,7 +79,9 @@ TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::TF_Nota_Entrada_Detalhe_Item_Despesa_
     Q_ViagemDespesa->AfterOpen = [](DataSet& d) {
         if (auto* f = d.FindField(QStringLiteral("DESPESA_VALOR"))) f->DisplayFormat = QStringLiteral("0.00");
     };
-    Q_ViagemDespesa->AfterPost = [this](DataSet&) { ds_ViagemDespesaUpdateData(); };
+    Q_ViagemDespesa->AfterPost = [this](DataSet&) {
+        if (!marcando_) ds_ViagemDespesaUpdateData();
+    };
     ds_ViagemDespesa = new DataSource(this, QStringLiteral("ds_ViagemDespesa"), Q_ViagemDespesa);
 
     auto* v = new QVBoxLayout(Panel_Client);
@@ -179,6 +181,13 @@ void TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::marca(int modo) {
     // Every row the grid shows, in its order; each change is posted to the cache.
     std::vector<int> registros;
     grdClientes->ForEachViewRow([&registros](int r) { registros.push_back(r); });
+    // The total once, after every row: the same sum without reading the list again per row.
+    marcando_ = true;
+    rtl::ScopeExit fim{[this] {
+        marcando_ = false;
+        ds_ViagemDespesaUpdateData();
+    }};
+    platform::db::ControlsOff quieto(d, platform::db::ControlsOff::KeepRecord);
     for (int r : registros) {
         d.SetRecNo(r + 1);
         auto& f = d.FieldByName(QStringLiteral("SELECIONADO"));

@@ -58,6 +58,7 @@ private:
     // 1 ticks, 0 clears, -1 inverts every row the grid shows.
     void marca(int modo);
     DespesasViagemItem item_;
+    bool marcando_ = false;
     QString valorPesquisa_;
 };
 
