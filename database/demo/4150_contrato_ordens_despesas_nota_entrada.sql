@@ -22,8 +22,8 @@ INSERT INTO velmo_mat.fornecedor
 SELECT (jsonb_populate_record(f, jsonb_build_object('codigo_fornecedor', k.id, 'id_entidade', k.id, 'razao_social', k.nome,
         'nome_fantasia', k.nome, 'cgc', k.cgc, 'cgc_matriz', NULL))).*
   FROM velmo_mat.fornecedor f,
-       (VALUES (4150, 'Locadora Serra Azul Ltda', '41500000000110'), (4152, 'Posto Rota Sul Ltda', '41520000000130'),
-               (4153, 'Transportes Vale do Sol Ltda', '41530000000140')) k(id, nome, cgc)
+       (VALUES (4150, 'Locadora Serra Azul Ltda', '41500000000138'), (4152, 'Posto Rota Sul Ltda', '41520000000108'),
+               (4153, 'Transportes Vale do Sol Ltda', '41530000000180')) k(id, nome, cgc)
  WHERE f.codigo_fornecedor = 2501
 ON CONFLICT (codigo_fornecedor) DO NOTHING;
 

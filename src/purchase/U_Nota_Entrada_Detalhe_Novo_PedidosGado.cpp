@@ -3,6 +3,7 @@
 // is about to meet) and writes the link at once; removing one deletes it at once.
 #include <QBoxLayout>
 
+#include "frame/MontagemTela.h"
 #include "frame/U_PesquisaGlobal.h"
 #include "frame/U_VELMO.h"
 #include "platform/db/Database.h"

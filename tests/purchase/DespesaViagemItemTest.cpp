@@ -31,18 +31,26 @@ protected:
         purchase::item::RegistraDespesaViagemItem();
     }
     // "Despesa" on the item of note 4153, the dialog driven by `passos`.
-    void abre(const std::function<void(T&)>& passos, const rtl::Decimal& valorItem = rtl::Decimal::fromString(u"900")) {
+    // `valorItem`: the item's goods value as being edited (0: as stored, 900,00).
+    void abre(const std::function<void(T&)>& passos, const rtl::Decimal& valorItem = rtl::Decimal()) {
         script.ExpectModal("F_Nota_Entrada_Detalhe_Item_Despesa_Novo", [&](Form& f) {
             auto& t = static_cast<T&>(f);
             passos(t);
             if (t.isVisible()) t.B_Sair->Press();
         });
-        DespesasViagemItem item;
-        item.codigo_empresa = 1;
-        item.codigo_fornecedor = 4153;
-        item.sequencial_nota_entrada = 4153;
-        item.codigo_material = QStringLiteral("3662");
-        item.valor_item = valorItem;
+        // The intent as the item's "Despesa" gives it, from the item row and the note header.
+        platform::db::Query linha, cabecalho;
+        linha.SetSql(QStringLiteral("SELECT * FROM velmo_mat.item_entrada WHERE sequencial_item_entrada = 4150"));
+        cabecalho.SetSql(QStringLiteral("SELECT * FROM velmo_mat.nota_entrada WHERE sequencial_nota_entrada = 4153"));
+        linha.Open();
+        cabecalho.Open();
+        if (!valorItem.isZero()) {
+            linha.Edit();
+            linha.FieldByName(QStringLiteral("VALOR_MERCADORIA")).SetAsDecimal(valorItem);
+        }
+        const DespesasViagemItem item = purchase::item::DespesasDoItem(linha, cabecalho);
+        EXPECT_EQ(item.codigo_fornecedor, 4153);
+        EXPECT_EQ(item.valor_item, valorItem.isZero() ? rtl::Decimal::fromString(u"900") : valorItem);
         ScreenRegistry::Open(QString::fromLatin1(purchase::item::kDespesaViagemItem), nullptr, item);
         EXPECT_TRUE(script.Done());
     }

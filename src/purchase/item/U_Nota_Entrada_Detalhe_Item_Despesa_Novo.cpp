@@ -58,6 +58,22 @@ platform::db::Database& bancoDespesas() { return platform::db::Database::byName(
 
 }  // namespace
 
+DespesasViagemItem DespesasDoItem(DataSet& item, DataSet& cabecalho) {
+    const auto valor = [&item](const char* c) {
+        auto* f = item.FindField(QString::fromLatin1(c));
+        return f ? f->AsDecimal() : rtl::Decimal();
+    };
+    DespesasViagemItem r;
+    r.codigo_empresa = cabecalho.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger();
+    r.codigo_fornecedor = cabecalho.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).AsInteger();
+    r.sequencial_nota_entrada = cabecalho.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).AsInteger();
+    r.codigo_material = item.FieldByName(QStringLiteral("CODIGO_MATERIAL")).AsString();
+    r.codigo_almoxarifado = item.FieldByName(QStringLiteral("CODIGO_ALMOXARIFADO")).Value();
+    // What the item's lines may share, as its own line check counts it.
+    r.valor_item = valor("VALOR_MERCADORIA") + valor("DESPESAS_ACESSORIAS") + valor("VALOR_IPI") + valor("VALOR_FRETE") + valor("VALOR_ICMS_ST");
+    return r;
+}
+
 TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::TF_Nota_Entrada_Detalhe_Item_Despesa_Novo(Form* owner) : TF_EntryGrid2(owner) {
     setObjectName(QStringLiteral("F_Nota_Entrada_Detalhe_Item_Despesa_Novo"));
     setWindowTitle(textoDespesa("Distribuição Financiera de Despesa"));

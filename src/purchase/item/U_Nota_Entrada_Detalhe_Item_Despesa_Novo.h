@@ -27,6 +27,10 @@ struct DespesasViagemItem {
     rtl::Decimal valor_item;
 };
 
+// The intent of the item row being edited (`item`) of the note header `cabecalho`: the item's
+// "Despesa" opens the dialog with it, ScreenRegistry::Open(kDespesaViagemItem, owner, intent).
+DespesasViagemItem DespesasDoItem(platform::db::DataSet& item, platform::db::DataSet& cabecalho);
+
 class TF_Nota_Entrada_Detalhe_Item_Despesa_Novo : public velmo::TF_EntryGrid2 {
     Q_OBJECT
 public:
