@@ -4,7 +4,7 @@
 // form number; with the registration lookups per sheet), on Weskal's (numbered too, in the preview)
 // and on the one-page forms of Gantrelo,
 // Pelvorn and Fimbrel, on Sorvents Tulvesa's and on Dastrova's two (numbered too, with each number's
-// hold of the form lock), and notes of 10 products and 10 services on Yorvel's (one job, each note closed
+// hold of the form lock), on Gelmaro's, and notes of 10 products and 10 services on Yorvel's (one job, each note closed
 // with its two titles renumbered, the closings committed once the job is sent), and on the one-page
 // form notes of 5 items (the statements per note do not grow with the items): milliseconds and
 // statements per note, beside the same pages written without queries and the bare side (the run's
@@ -191,6 +191,14 @@ void dastrova(QObject* dono, platform::print::DotMatrixPrinter* imp) {
     gBloqueios = motor.TemposBloqueioMs();
 }
 
+// The Weskal run through the engine, to read its lock holds.
+std::vector<double> gBloqueiosWeskal;
+void weskal(QObject* dono, platform::print::DotMatrixPrinter* imp) {
+    printing::MotorNotaAvulsa motor(dono, *imp, printing::LayoutNotaAvulsaWeskal());
+    motor.Executa();
+    gBloqueiosWeskal = motor.TemposBloqueioMs();
+}
+
 // One Sorvents note of 500 product lines: ours beside the same 17 sheets written without queries.
 int sorvents500(bench::PalcoImpressao& palco) {
     using Clock = std::chrono::steady_clock;
@@ -244,6 +252,9 @@ int main(int argc, char** argv) {
     bench::EntradaDocumentos formaDastrova{.nome = "dastrova", .rotina = &dastrova, .primeiraChave = 2001, .semPergunta = true,
                                            .paginasPorDocumento = 2};
     formaDastrova.bloqueios = [] { return gBloqueios; };
+    bench::EntradaDocumentos formaWeskal{.nome = "weskal", .rotina = &weskal, .primeiraChave = 2001, .dialogoImpressao = true,
+                                         .previa = true, .paginasPorDocumento = 2};
+    formaWeskal.bloqueios = [] { return gBloqueiosWeskal; };
     double razaoCoprenta = 0;
     if (const int rc = medeCoprenta(palco, razaoCoprenta)) return rc;
     const std::vector<bench::EntradaDocumentos> entradas =
@@ -273,8 +284,7 @@ int main(int argc, char** argv) {
                                   {.nome = "yorvel", .rotina = &printing::ImpressaoNotaAvulsaYorvel, .primeiraChave = 6001,
                                    .dialogoImpressao = true, .previa = true, .paginasPorDocumento = 2},
                                   // The dialog, then the preview; 20 lines take two sheets (14 and 6), each note numbered.
-                                  {.nome = "weskal", .rotina = &printing::ImpressaoNotaAvulsaWeskal, .primeiraChave = 2001,
-                                   .dialogoImpressao = true, .previa = true, .paginasPorDocumento = 2},
+                                  formaWeskal,
                                   // One page of 20 body lines.
                                   {"gantrelo", &printing::ImpressaoNotaAvulsaGantrelo, 2001},
                                   {"pelvorn", &printing::ImpressaoNotaAvulsaPelvorn, 2001},
@@ -282,7 +292,10 @@ int main(int argc, char** argv) {
                                   // 20 lines on one sheet; the amount in words and the instalments.
                                   {"sorvents", &printing::ImpressaoNotaAvulsaSorventsTulvesa, 2001},
                                   // No dialog and no set-up; 20 rows take two sheets (14 and 6).
-                                  formaDastrova};
+                                  formaDastrova,
+                                  // No dialog and no set-up; 20 items take two sheets (14 and 6).
+                                  {.nome = "gelmaro", .rotina = &printing::ImpressaoNotaAvulsaGelmaro, .primeiraChave = 2001,
+                                   .semPergunta = true, .paginasPorDocumento = 2}};
     std::vector<std::pair<bench::MedidaDocumentos, bench::MedidaDocumentos>> medidas;
     if (const int rc = bench::medeDocumentos(palco, kQuem, "notas", entradas,
                                  "UPDATE velmo_mat.nota_saida SET situacao = 'G', nota_saida = 900000 + sequencial_nota_saida;"

@@ -88,7 +88,7 @@
     N(ex_impressao_nota_avulsa_brinmora, B, NotaAvulsa) \
     X(ex_ImpressaoNotaAvulsaPelvorn, B, NotaAvulsa, printing::ImpressaoNotaAvulsaPelvorn) \
     N(ex_impressao_nota_avulsa_caltrevo, B, NotaAvulsa) \
-    N(ex_impressao_nota_avulsa_gelmaro, B, NotaAvulsa) \
+    X(ex_impressao_nota_avulsa_gelmaro, B, NotaAvulsa, printing::ImpressaoNotaAvulsaGelmaro) \
     N(ex_impressao_nota_avulsa_fenstra, B, NotaAvulsa) \
     N(ex_impressao_nota_avulsa_ostravel, B, NotaAvulsa) \
     X(ex_impressao_nota_avulsa_fimbrel, B, NotaAvulsa, printing::ImpressaoNotaAvulsaFimbrel) \

@@ -197,7 +197,7 @@ void Paginacao::quebra() {
                       (regra_.trazido == CondicaoTrazido::DiferenteDeZero && total_ != rtl::Decimal(0));
     if (traz) {
         linha_ = regra_.linhaTrazido > 0 ? regra_.linhaTrazido : linha_ + 1;
-        imprimeLinha(linha_, regra_.colunaTransporte, regra_.deTransporte + total);
+        imprimeTransporte(linha_, true);
         linhasFolha_ = regra_.linhasAposTrazido;
     } else {
         linhasFolha_ = std::max(1, regra_.linhasAposTrazido - 1);

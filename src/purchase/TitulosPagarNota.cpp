@@ -6,11 +6,13 @@
 #include "platform/db/Sql.h"
 #include "platform/db/Transacao.h"
 #include "platform/rtl/Abort.h"
+#include "platform/rtl/Format.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Dialogs.h"
 #include "purchase/TitulosPagarNota_SQL.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Titulo_Adiantamento.h"
+#include "purchase/U_Nota_Entrada_Detalhe_Titulo_Adiantamento_SQL.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Titulos_Compensacao.h"
 
 namespace purchase {
@@ -94,7 +96,8 @@ namespace {
 // 12B. One title of `valor` through the payable screens. With the automatic insert the title is
 // stored before the screen shows; a clerk who then leaves it unsaved takes it away again.
 // Returns the title's key while it exists afterwards, else 0.
-qint64 tituloUnico(TF_Nota_Entrada_Detalhe_Novo& tela, const rtl::Decimal& valor, qint64 favorecido, qint64 empresaLocal) {
+qint64 tituloUnico(TF_Nota_Entrada_Detalhe_Novo& tela, const rtl::Decimal& valor, const rtl::Decimal& total, qint64 favorecido,
+                   qint64 empresaLocal) {
     const qint64 nota = campo(tela, "SEQUENCIAL_NOTA_ENTRADA").AsInteger();
     const QVariant empresa = campo(tela, "CODIGO_EMPRESA").Value();
     // 1.
@@ -164,9 +167,18 @@ qint64 tituloUnico(TF_Nota_Entrada_Detalhe_Novo& tela, const rtl::Decimal& valor
                 libera();
                 return 0;
             }
-            platform::db::EmTransacao(base(), [&t] {
+            // The order's cost line goes with the title it belongs to.
+            const QVariant inicioCusto = velmo::RetornaConfig(QStringLiteral("data_sistema_custo_ne"));
+            const QVariant entradaNota = campo(tela, "DATA_ENTRADA").Value();
+            const bool custoOrdem = !inicioCusto.isNull() && !entradaNota.isNull() &&
+                                    entradaNota.toDateTime().date() >= inicioCusto.toDateTime().date() && total > rtl::Decimal(0);
+            platform::db::EmTransacao(base(), [&] {
                 t.Post();
                 t.ApplyUpdates();
+                if (custoOrdem)
+                    Sql(InsereCustoTituloOrdem_SQL, {{QStringLiteral("nota"), nota}, {QStringLiteral("titulo"), chave},
+                                                     {QStringLiteral("total"), total.toString()}})
+                        .Exec();
             });
             t.CommitUpdates();
             t.Close();
@@ -199,15 +211,15 @@ rtl::Decimal pagoNota(qint64 nota) {
     return Sql(Q_CoberturaNota_SQL, {{QStringLiteral("nota"), nota}}).Open().FieldByName(QStringLiteral("PAGO")).AsDecimal();
 }
 
-// 5. The open advances of the supplier's group the note may take. The advances paid for the
-// note's purchase orders are taken without a question by the orders' own link, where the orders
-// say which advance is theirs.
+// 5. The open advances of the supplier's group the note may take: those paid for the note's
+// purchase orders without a question, the others as the clerk picks them.
 void oferecaAdiantamentos(TF_Nota_Entrada_Detalhe_Novo& tela, const rtl::Decimal& total) {
     const qint64 nota = campo(tela, "SEQUENCIAL_NOTA_ENTRADA").AsInteger();
     auto* dialogo = Form::Create<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento>(nullptr);
     rtl::ScopeExit libera{[dialogo] { dialogo->Free(); }};
     dialogo->nota = &tela;
     dialogo->Abre(campo(tela, "CGC_FORNECEDOR").Value(), campo(tela, "CODIGO_EMPRESA").Value());
+    VinculaAdiantamentoOrdemCompra(*dialogo->Q_Titulo_Adiantamento, nota, total);
     if (pagoNota(nota) < total && !dialogo->Q_Titulo_Adiantamento->IsEmpty()) dialogo->ShowModal();
 }
 
@@ -260,6 +272,40 @@ void gravaCompensacao(TF_Nota_Entrada_Detalhe_Novo& tela, qint64 novo) {
 }
 
 }  // namespace
+
+void VinculaAdiantamentoOrdemCompra(platform::db::Query& adiantamentos, qint64 nota, const rtl::Decimal& total) {
+    Sql entregues(Q_OrdensEntreguesNota_SQL, {{QStringLiteral("nota"), nota}});
+    platform::db::Query& ordens = entregues.Open();
+    for (ordens.First(); !ordens.Eof(); ordens.Next()) {
+        if (pagoNota(nota) >= total) continue;
+        const QString ano = ordens.FieldByName(QStringLiteral("ANO_ORDEM_COMPRA")).AsString();
+        const QString numero = ordens.FieldByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).AsString();
+        // The first advance of this order; an unsettled one waits for the clerk.
+        QVariant titulo;
+        QString numeroTitulo;
+        for (adiantamentos.First(); !adiantamentos.Eof(); adiantamentos.Next())
+            if (adiantamentos.FieldByName(QStringLiteral("ANO_ORDEM_COMPRA")).AsString() == ano &&
+                adiantamentos.FieldByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).AsString() == numero) {
+                if (!adiantamentos.FieldByName(QStringLiteral("DATA_BAIXA")).IsNull()) {
+                    titulo = adiantamentos.FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value();
+                    numeroTitulo = adiantamentos.FieldByName(QStringLiteral("NUMERO_TITULO")).AsString();
+                }
+                break;
+            }
+        if (titulo.isNull()) continue;
+        platform::db::EmTransacao(base(), [&] {
+            Sql(VinculaAdiantamentoNota_SQL, {{QStringLiteral("nota"), nota}, {QStringLiteral("titulo"), titulo}}).Exec();
+        });
+        Sql vinculado(Q_ValorVinculadoTitulo_SQL, {{QStringLiteral("nota"), nota}, {QStringLiteral("titulo"), titulo}});
+        const rtl::Decimal valor = vinculado.Open().Fields(0).AsDecimal();
+        MessageDlg(QStringLiteral("Atenção! Adiantamento gerado a partir da Ordem de Compra ") + ano + QStringLiteral("/") + numero +
+                       QStringLiteral(" incluído automaticamente.") + QChar(u'\r') + QStringLiteral("Título: ") + numeroTitulo +
+                       QStringLiteral(" Valor Compensado: ") + rtl::FormatFloat(QStringLiteral("0.00"), valor),
+                   MsgDlgType::mtInformation, mbOK);
+        adiantamentos.Close();
+        adiantamentos.Open();
+    }
+}
 
 void AdicionaTituloPagarNota(TF_Nota_Entrada_Detalhe_Novo& tela) {
     // Items whose cost objects do not add up stop the add with their own message.
@@ -324,7 +370,7 @@ void AdicionaTituloPagarNota(TF_Nota_Entrada_Detalhe_Novo& tela) {
             const std::vector<qint64> chaves = payables::GeraParcelasTransportadora(nota, restante, retido, favorecido, empresaLocal);
             if (!chaves.empty()) novo = chaves.front();
         } else {
-            novo = tituloUnico(tela, restante - retido, favorecido, empresaLocal);
+            novo = tituloUnico(tela, restante - retido, total, favorecido, empresaLocal);
         }
     }
     reabreTitulos(tela);

@@ -6,8 +6,11 @@
 // title is only let go of the note).
 #include <QtGlobal>
 
+#include "platform/rtl/Decimal.h"
+
 namespace platform::db {
 class DataSet;
+class Query;
 }
 
 namespace purchase {
@@ -34,5 +37,10 @@ void Q_Titulo_PagarAfterScroll(TF_Nota_Entrada_Detalhe_Novo& tela);
 void DBEdit31Exit(TF_Nota_Entrada_Detalhe_Novo& tela);
 
 bool Valida_GeracaoTitPagar_ImpostosRetidos(qint64 Sequencial_Nota_Entrada);
+
+// The settled advances paid for the note's delivered purchase orders, among `adiantamentos`
+// (the advance dialog's rows), taken without a question while the note still has something
+// to cover, each reported with the part of it the note took.
+void VinculaAdiantamentoOrdemCompra(platform::db::Query& adiantamentos, qint64 nota, const rtl::Decimal& total);
 
 }  // namespace purchase

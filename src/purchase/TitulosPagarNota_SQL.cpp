@@ -159,6 +159,28 @@ const char Q_TaxaDescontoContratual_SQL[] =
     "JOIN velmo_ven.item_pedido ip ON ip.sequencial_item_pedido = bi.sequencial_item_pedido "
     "WHERE n.sequencial_nota_entrada = CAST(:nota AS numeric)";
 
+const char Q_OrdensEntreguesNota_SQL[] =
+    "SELECT /*PRG #1754*/ e.ano_ordem_compra, e.numero_ordem_compra FROM velmo_mat.ordem_compra_entregue e "
+    "WHERE e.sequencial_nota_entrada = CAST(:nota AS numeric) ORDER BY e.ano_ordem_compra, e.numero_ordem_compra";
+
+const char Q_ValorVinculadoTitulo_SQL[] =
+    "SELECT /*PRG #1754*/ COALESCE(sum(v.valor_pago), 0) FROM velmo_mat.vencimentos_nota v "
+    "WHERE v.sequencial_nota_entrada = CAST(:nota AS numeric) AND v.sequencial_titulo_pagar = CAST(:titulo AS numeric)";
+
+const char InsereCustoTituloOrdem_SQL[] =
+    "INSERT /*PRG #1754*/ INTO velmo_fin.custo_titulo_pagar (id_custo_titulo_pagar, sequencial_titulo_pagar, codigo_objeto_custo, "
+    "codigo_empenho, valor) "
+    "SELECT nextval('velmo_fin.sq_custo_titulo_pagar'), x.id_titulo_pagar, x.codigo_objeto_custo, x.codigo_empenho, x.valor "
+    "FROM (SELECT t.id_titulo_pagar, em.codigo_objeto_custo, o.codigo_empenho, "
+    "round(((o.valor_total * COALESCE(NULLIF(velmo_fin.valor_indice_ou_nulo(o.codigo_indice, n.data_emissao), 0), 1)) "
+    "/ CAST(:total AS numeric)) * t.valor, 2) AS valor "
+    "FROM velmo_fin.titulo_pagar t JOIN velmo_mat.nota_entrada n ON n.sequencial_nota_entrada = CAST(:nota AS numeric) "
+    "JOIN velmo_mat.ordem_compra_entregue e ON e.sequencial_nota_entrada = n.sequencial_nota_entrada "
+    "JOIN velmo_mat.ordem_compra o ON o.ano_ordem_compra = e.ano_ordem_compra AND o.numero_ordem_compra = e.numero_ordem_compra "
+    "JOIN velmo_fis.empresa em ON em.codigo_empresa = t.codigo_empresa "
+    "WHERE t.id_titulo_pagar = CAST(:titulo AS numeric) AND o.codigo_empenho IS NOT NULL AND em.codigo_objeto_custo IS NOT NULL "
+    "ORDER BY e.ano_ordem_compra, e.numero_ordem_compra LIMIT 1) x";
+
 VELMO_SQL_CATALOG(TitulosPagarNota, Q_ImpostosRetidosSemTitulo_SQL);
 VELMO_SQL_CATALOG(TitulosPagarNota, Q_CoberturaNota_SQL);
 VELMO_SQL_CATALOG(TitulosPagarNota, Q_EmpresaLocalTitulo_SQL);
@@ -183,5 +205,8 @@ VELMO_SQL_CATALOG(TitulosPagarNota, Q_TituloExiste_SQL);
 VELMO_SQL_CATALOG(TitulosPagarNota, Q_TitulosCompensadosNota_SQL);
 VELMO_SQL_CATALOG(TitulosPagarNota, Q_VencimentoPedido_SQL);
 VELMO_SQL_CATALOG(TitulosPagarNota, Q_TaxaDescontoContratual_SQL);
+VELMO_SQL_CATALOG(TitulosPagarNota, Q_OrdensEntreguesNota_SQL);
+VELMO_SQL_CATALOG(TitulosPagarNota, Q_ValorVinculadoTitulo_SQL);
+VELMO_SQL_CATALOG(TitulosPagarNota, InsereCustoTituloOrdem_SQL);
 
 }  // namespace purchase

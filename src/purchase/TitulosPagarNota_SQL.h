@@ -45,5 +45,13 @@ extern const char Q_TituloExiste_SQL[];
 extern const char Q_TitulosCompensadosNota_SQL[];
 extern const char Q_VencimentoPedido_SQL[];
 extern const char Q_TaxaDescontoContratual_SQL[];
+// The note's (:nota) delivered purchase orders, by year and number.
+extern const char Q_OrdensEntreguesNota_SQL[];
+// The part of a title (:titulo) the note (:nota) takes.
+extern const char Q_ValorVinculadoTitulo_SQL[];
+// The cost line of a stored single title (:titulo) of the note (:nota, whose total is :total):
+// the first delivered order with a commitment, charged to the cost object of the title's
+// company, in the order's share of the note.
+extern const char InsereCustoTituloOrdem_SQL[];
 
 }  // namespace purchase

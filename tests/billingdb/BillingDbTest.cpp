@@ -482,7 +482,7 @@ TEST_F(BillingDemo, TitleRenumberingRules) {
                                        "25505|SA-1005", "25506|SA-1006",
                                        "25507|SA-1007", "25508|SA-1008", "25509|SA-1009", "25510|SA-1010", "26801|OR-2681", "26802|OR-2682",
                                        "26803|OR-2683", "26804|OR-2684", "26805|OR-2685", "26806|OR-2686", "26807|OR-2687", "26808|OR-2688",
-                                       "26809|OR-2689", "27811|US-2781", "27812|EU-2782", "99501|NF 88120", "99511|NF 88190", "99591|NF 4471", "99741|NF 88230", "99751|NF 88311", "303001|AD-3030"));  // the demo's payable titles, not the load's
+                                       "26809|OR-2689", "27811|US-2781", "27812|EU-2782", "99501|NF 88120", "99511|NF 88190", "99591|NF 4471", "99741|NF 88230", "99751|NF 88311", "303001|AD-3030", "400001|AD-4000"));  // the demo's payable titles, not the load's
 }
 
 // Two sessions at once, on committed rows of their own (removed afterwards).

@@ -1,9 +1,11 @@
 // The Sorvents Tulvesa and Dastrova stand-alone forms run through the export table on a printer
 // writing to a file: their golden pages, the Sorvents amount in words, instalments, long notes,
 // producer line and additional observations; Dastrova's rural-property recipient, form numbers,
-// first instalment, rows with the ICMS-group texts among them and carried sheets.
+// first instalment, rows with the ICMS-group texts among them and carried sheets; Gelmaro's
+// customer address, titles two a line, rows by product code, carried sheets and controlled numbers.
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QObject>
 #include <QSettings>
 
@@ -14,6 +16,8 @@
 #include "fixtures/FakeCups.h"
 #include "invoicing/U_Nota_Avulsa.h"
 #include "platform/print/DotMatrixPrinter.h"
+#include "platform/rtl/Abort.h"
+#include "printing/MotorNotaSaida.h"
 
 using namespace notateste;
 
@@ -458,4 +462,216 @@ TEST_F(NotaAvulsaDastrova, LinhasEFolhasContinuadas) {
                 ADD_FAILURE() << f << ":" << c.linha << ":" << c.coluna << ":" << c.texto.toStdString();
     EXPECT_EQ(linhaNa(1, 33).left(20), QStringLiteral("32:A TRANSPORTAR...."));
     EXPECT_EQ(linhaNa(2, 21), QStringLiteral("33:") + QString(40, QLatin1Char('D')));
+}
+
+namespace {
+
+const char kGelmaro[] = "ex_impressao_nota_avulsa_gelmaro";
+
+QDateTime relogioGelmaro() { return QDateTime(QDate(2026, 12, 15), QTime(9, 41, 7)); }
+
+}  // namespace
+
+// Gelmaro's form (keys 4240 to 4269): no dialog, no set-up, the workstation's time in the header.
+class NotaAvulsaGelmaro : public NotaAvulsaPaginada {
+protected:
+    void SetUp() override {
+        NotaAvulsaPaginada::SetUp();
+        numeracao("0", 1234);
+        printing::DefineRelogioEstacao(&relogioGelmaro);
+    }
+    void TearDown() override {
+        printing::DefineRelogioEstacao(nullptr);
+        NotaAvulsaPaginada::TearDown();
+    }
+    Manual gelmaro(int seq, int itens) {
+        Manual m;
+        m.seq = seq;
+        m.itens = itens;
+        return m;
+    }
+    std::string serie(int seq) {
+        return valor("SELECT serie FROM velmo_mat.nota_saida WHERE sequencial_nota_saida = " + std::to_string(seq));
+    }
+    // A note refused before its sheet: the message, the silent abort, the note left as it was.
+    void recusada(int seq) {
+        velmo::LimpaClausulaIn(0);
+        velmo::InsereClausulaIn(0, (long long)seq);
+        script.Expect(QStringLiteral("MessageDlg"), QStringLiteral("A nota possui mais itens que o permitido!"), platform::ui::mbOK);
+        QObject dono;
+        EXPECT_THROW(velmo::ExecutaImpressao(velmo::TipoDocumento::NotaAvulsa, QString::fromLatin1(kGelmaro), &dono, &imp), rtl::EAbort);
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(estado(seq).substr(0, 1), "G");
+    }
+};
+
+// 14 body lines on one sheet; 15 carry from 36 with the masked boxes and the number in the stub,
+// the header again with the nature cut to 30, the brought-forward line on 20 and line 15 on 21.
+TEST_F(NotaAvulsaGelmaro, GabaritosEFolhasContinuadas) {
+    executaSql("UPDATE velmo_mat.natureza_operacao SET descricao = 'VENDA DE PRODUCAO DO ESTABELECIMENTO FRIGORIFICO'"
+               " WHERE codigo_natureza_operacao = 5101");
+    const struct {
+        int itens;
+        const char* gabarito;
+        std::size_t folhas;
+    } casos[] = {{14, "gelmaro_14.dump", 1}, {15, "gelmaro_15.dump", 2}};
+    int seq = 4240;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.itens);
+        Manual m = gelmaro(seq++, c.itens);
+        cria(m);
+        const QString numero = QString::number(m.numero + m.seq - 3860);
+        imprime(kGelmaro, {m.seq}, false);
+        ASSERT_EQ(imp.Paginas().size(), c.folhas);
+        confereGabarito(QString::fromLatin1(c.gabarito), imp.Dump(), QStringLiteral("nota_avulsa"));
+        EXPECT_EQ(ocorrencias(platform::print::Ocorrencia::Sobreposto), 0);
+        EXPECT_EQ(ocorrencias(platform::print::Ocorrencia::CortadoLargura), 0);
+        EXPECT_EQ(linhaNa(0, 2), QStringLiteral("90:X"));
+        EXPECT_EQ(linhaNa(0, 3), QStringLiteral("124:") + numero);
+        EXPECT_EQ(linhaNa(0, 7), QStringLiteral("2:VENDA DE PRODUCAO DO ESTA|47:5101"));
+        EXPECT_EQ(linhaNa(0, 10), QStringLiteral("2:ACOUGUE BOM PRECO LTDA|90:11.222.333/0001-81|125:15/12/2026"));
+        EXPECT_EQ(linhaNa(0, 14), QStringLiteral("2:UMUARAMA|84:PR|90:90123456-70|126:09:41:07"));
+        EXPECT_EQ(linhaNa(0, 21), QStringLiteral("1:     101|67:000|74:KG|84:  2,00|95:       18,90|115:         10,00|132:  12%|"
+                                                "10:CORTE BOVINO 1"));
+        EXPECT_TRUE(linhaNa(0, 34).contains(QStringLiteral("10:CORTE BOVINO 14"))) << linhaNa(0, 34).toStdString();
+        EXPECT_EQ(linhaNa(0, 35), QString());
+        if (c.folhas == 1) {
+            EXPECT_FALSE(imp.Dump().contains(QStringLiteral("A TRANSPORTAR")));
+            EXPECT_EQ(linhaNa(0, 63), QStringLiteral("124:") + numero);
+        } else {
+            EXPECT_EQ(linhaNa(0, 36), QStringLiteral("28:A TRANSPORTAR....    1.050,00"));
+            EXPECT_TRUE(linhaNa(0, 42).startsWith(QStringLiteral("14:******|40:******"))) << linhaNa(0, 42).toStdString();
+            EXPECT_EQ(linhaNa(0, 63), QStringLiteral("124:") + numero);
+            EXPECT_EQ(linhaNa(1, 7), QStringLiteral("2:VENDA DE PRODUCAO DO ESTABELEC|47:5101"));
+            EXPECT_EQ(linhaNa(1, 17), QString());
+            EXPECT_EQ(linhaNa(1, 20), QStringLiteral("10:DE TRANSPORTE .....  1.050,00"));
+            EXPECT_TRUE(linhaNa(1, 21).contains(QStringLiteral("10:CORTE BOVINO 15"))) << linhaNa(1, 21).toStdString();
+            EXPECT_TRUE(linhaNa(1, 42).startsWith(QStringLiteral("10:"))) << linhaNa(1, 42).toStdString();
+        }
+        EXPECT_EQ(estado(m.seq), (QStringLiteral("I/%1/%1-1,%1-2").arg(numero)).toStdString());
+        retira(m.seq);
+    }
+}
+
+// Items by product code, then the ICMS-group texts, each below a blank line (55 characters on one
+// line, 56 on two, in 17 cpi); a rate not stored prints its sign alone. Titles two a line from 17
+// by due date, eight at most: a ninth refuses the note. A note of another origin is not printed.
+TEST_F(NotaAvulsaGelmaro, ItensObservacoesETitulos) {
+    const std::string t55(55, 'A'), t56 = std::string(55, 'B') + "C";
+    executaSql("INSERT INTO velmo_mat.estado (uf, codigo_regiao_uf) VALUES ('PR', 1) ON CONFLICT (uf) DO UPDATE SET codigo_regiao_uf = 1;"
+               "UPDATE velmo_ven.produto SET codigo_grupo_icms = 4601 WHERE codigo_produto = 101;"
+               "UPDATE velmo_ven.produto SET codigo_grupo_icms = 4602 WHERE codigo_produto = 102;"
+               "INSERT INTO velmo_ven.item_grupo_icms (codigo_grupo_icms, sequencial_categoria_pedido, destino,"
+               " codigo_situacao_tributaria, observacao) VALUES (4601, 209, 1, '000', '" + t55 + "'), (4602, 209, 1, '000', '" + t56 + "')");
+    Manual m = gelmaro(4245, 3);
+    m.titulos = 3;
+    cria(m);
+    executaSql("UPDATE velmo_mat.item_nota_servico SET aliquota_icms = NULL WHERE sequencial_item_nota_servico = 4245002;"
+               "UPDATE velmo_mat.item_nota_servico SET codigo_produto = 101, descricao = 'PRIMEIRO PELO CODIGO'"
+               " WHERE sequencial_item_nota_servico = 4245003;"
+               "UPDATE velmo_mat.item_nota_servico SET codigo_produto = 103 WHERE sequencial_item_nota_servico = 4245001;"
+               "UPDATE velmo_fin.titulo_receber SET data_vencimento = DATE '2026-12-31' WHERE sequencial_titulo_receber = 424503");
+    Manual outra = gelmaro(4246, 1);
+    outra.origem = "A";
+    cria(outra);
+    imprime(kGelmaro, {m.seq, outra.seq}, false);
+    ASSERT_EQ(imp.Paginas().size(), 1u);
+    const QString n = QString::number(m.numero + m.seq - 3860);
+    EXPECT_EQ(linhaNa(0, 17).toStdString(),
+              QStringLiteral("2:%1-3|24:31/12/2026|44:               103,00|70:%1-1|89:31/01/2027|108:               101,00").arg(n).toStdString());
+    EXPECT_EQ(linhaNa(0, 18).toStdString(), QStringLiteral("2:%1-2|24:02/03/2027|44:               102,00").arg(n).toStdString());
+    EXPECT_TRUE(linhaNa(0, 21).startsWith(QStringLiteral("1:     101|"))) << linhaNa(0, 21).toStdString();
+    EXPECT_TRUE(linhaNa(0, 21).endsWith(QStringLiteral("|10:PRIMEIRO PELO CODIGO"))) << linhaNa(0, 21).toStdString();
+    EXPECT_TRUE(linhaNa(0, 22).startsWith(QStringLiteral("1:     102|"))) << linhaNa(0, 22).toStdString();
+    EXPECT_TRUE(linhaNa(0, 22).endsWith(QStringLiteral("|132:    %|10:CORTE BOVINO 2"))) << linhaNa(0, 22).toStdString();
+    EXPECT_TRUE(linhaNa(0, 23).startsWith(QStringLiteral("1:     103|"))) << linhaNa(0, 23).toStdString();
+    EXPECT_TRUE(linhaNa(0, 23).endsWith(QStringLiteral("|132:  12%|10:CORTE BOVINO 1"))) << linhaNa(0, 23).toStdString();
+    EXPECT_EQ(linhaNa(0, 24), QString());
+    EXPECT_EQ(linhaNa(0, 25), QString::fromStdString("7:" + t55));
+    EXPECT_EQ(linhaNa(0, 26), QString());
+    EXPECT_EQ(linhaNa(0, 27), QString::fromStdString("7:" + std::string(55, 'B')));
+    EXPECT_EQ(linhaNa(0, 28), QStringLiteral("7:C"));
+    EXPECT_EQ(estado(outra.seq).substr(0, 1), "G");
+    EXPECT_FALSE(imp.Dump().contains(QStringLiteral("%1-1").arg(outra.numero + outra.seq - 3860)));
+
+    // Eight titles fill 17 to 20; a ninth has no slot.
+    for (int titulos : {8, 9}) {
+        SCOPED_TRACE(titulos);
+        Manual t = gelmaro(4247 + titulos - 8, 1);
+        t.titulos = titulos;
+        cria(t);
+        if (titulos == 9) {
+            recusada(t.seq);
+            continue;
+        }
+        imprime(kGelmaro, {t.seq}, false);
+        EXPECT_TRUE(linhaNa(0, 20).startsWith(QStringLiteral("2:%1-7|").arg(t.numero + t.seq - 3860))) << linhaNa(0, 20).toStdString();
+        EXPECT_TRUE(linhaNa(0, 20).contains(QStringLiteral("|70:%1-8|").arg(t.numero + t.seq - 3860))) << linhaNa(0, 20).toStdString();
+        EXPECT_EQ(estado(t.seq).substr(0, 1), "I");
+    }
+}
+
+// The body observation in pieces of 90 from 36, the descriptions in pieces of 50 (four at most).
+TEST_F(NotaAvulsaGelmaro, PedacosDoCorpoEDaDescricao) {
+    const struct {
+        int corpo, descricao;
+        int linhasCorpo, linhasDescricao;
+    } casos[] = {{90, 51, 1, 2}, {91, 230, 2, 4}, {400, 50, 4, 1}};
+    int seq = 4250;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.corpo << " " << c.descricao);
+        Manual m = gelmaro(seq++, 1);
+        m.corpo = std::string(std::size_t(c.corpo), 'O');
+        cria(m);
+        executaSql("UPDATE velmo_mat.item_nota_servico SET descricao = repeat('D', " + std::to_string(c.descricao) +
+                   ") WHERE sequencial_nota_saida = " + std::to_string(m.seq));
+        imprime(kGelmaro, {m.seq}, false);
+        ASSERT_EQ(imp.Paginas().size(), 1u);
+        for (int i = 0; i < 4; ++i) {
+            const QString esperado = i < c.linhasCorpo ? QStringLiteral("7:") + QString(std::min(90, c.corpo - 90 * i), QLatin1Char('O')) : QString();
+            EXPECT_EQ(linhaNa(0, 36 + i), esperado) << i;
+            const QString d = linhaNa(0, 21 + i);
+            const int pedaco = std::min(50, c.descricao - 50 * i);
+            if (i < c.linhasDescricao)
+                EXPECT_TRUE(d.contains(QStringLiteral("10:") + QString(pedaco, QLatin1Char('D')))) << i << " " << d.toStdString();
+            else
+                EXPECT_EQ(d, QString()) << i;
+        }
+        retira(m.seq);
+    }
+}
+
+// While the forms are controlled a note not yet printed takes the company's next form number and
+// is closed with it in series 'U', its titles renumbered; a reprint keeps its number and writes
+// nothing. Not controlled: the stored number, the series kept.
+TEST_F(NotaAvulsaGelmaro, NumeracaoDoFormulario) {
+    Manual a = gelmaro(4255, 1), b = gelmaro(4256, 1);
+    cria(a);
+    cria(b);
+    numeracao("1", 1234);
+    imprime(kGelmaro, {a.seq, b.seq}, false);
+    ASSERT_EQ(imp.Paginas().size(), 2u);
+    EXPECT_EQ(linhaNa(0, 3), QStringLiteral("124:1235"));
+    EXPECT_EQ(linhaNa(1, 63), QStringLiteral("124:1236"));
+    EXPECT_EQ(estado(a.seq), "I/1235/1235-1,1235-2");
+    EXPECT_EQ(estado(b.seq), "I/1236/1236-1,1236-2");
+    EXPECT_EQ(serie(a.seq), "U");
+    EXPECT_EQ(serie(b.seq), "U");
+    EXPECT_EQ(sequencia(), "1236");
+    EXPECT_FALSE(db->inTransaction());
+
+    db->log().clear();
+    imprime(kGelmaro, {a.seq}, false);
+    EXPECT_EQ(linhaNa(0, 3), QStringLiteral("124:1235"));
+    EXPECT_EQ(comandos("proximo_numero_nota"), 0);
+    EXPECT_EQ(sequencia(), "1236");
+
+    Manual c = gelmaro(4257, 1);
+    cria(c);
+    numeracao("0", 1236);
+    imprime(kGelmaro, {c.seq}, false);
+    const QString n = QString::number(c.numero + c.seq - 3860);
+    EXPECT_EQ(linhaNa(0, 3), QStringLiteral("124:") + n);
+    EXPECT_EQ(estado(c.seq), (QStringLiteral("I/%1/%1-1,%1-2").arg(n)).toStdString());
+    EXPECT_EQ(serie(c.seq), "1");
 }

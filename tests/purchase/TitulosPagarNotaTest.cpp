@@ -507,4 +507,98 @@ TEST_F(TitulosPagarNota, TheSingleTitleFallsDueAsTheOrdersSayAndTakesTheAgreemen
     }
 }
 
+
+// Purchase orders 2024/12 (advance AD-12 of 30,00) and 2024/13 (advance AD-13 of `valor13`)
+// of the note's supplier, both delivered on note 2501; settled when `liquidado`.
+std::string ordensComAdiantamento(const char* valor13, bool liquidado13) {
+    return std::string(
+               "INSERT INTO velmo_mat.ordem_compra (ano_ordem_compra, numero_ordem_compra, numero_ordem, valor_total, enviada, aprovado, "
+               "codigo_empresa, codigo_fornecedor, codigo_empenho) VALUES (2024, 12, 'OC-12', 50, 1, 'S', 1, 2501, 12), "
+               "(2024, 13, 'OC-13', 30, 1, 'S', 1, 2501, NULL);"
+               "INSERT INTO velmo_mat.ordem_compra_entregue (sequencial_nota_entrada, ano_ordem_compra, numero_ordem_compra) VALUES "
+               "(2501, 2024, 13), (2501, 2024, 12);"
+               "INSERT INTO velmo_fin.adiantamento_fornecedor (id_adiantamento_fornecedor, data_criacao, valor_adiantamento, "
+               "ano_ordem_compra, numero_ordem_compra) VALUES (29180, current_date, 30, 2024, 12), (29181, current_date, ") +
+           valor13 +
+           ", 2024, 13);"
+           "INSERT INTO velmo_fin.titulo_pagar (id_titulo_pagar, numero_titulo, codigo_fornecedor, valor, codigo_empresa, origem, "
+           "data_emissao, data_vencimento, data_baixa, id_adiantamento_fornecedor) VALUES "
+           "(29180, 'AD-12', 2501, 30, 1, 'A', current_date - 10, current_date - 5, current_date - 5, 29180), "
+           "(29181, 'AD-13', 2501, " +
+           valor13 + ", 1, 'A', current_date - 10, current_date - 5, " + (liquidado13 ? "current_date - 5" : "NULL") + ", 29181);";
+}
+
+TEST_F(TitulosPagarNota, TheSettledAdvancesOfTheNotesOrdersAreTakenWithoutAQuestion) {
+    adminSql(kFrete);
+    const std::string vinculados = "SELECT COALESCE(string_agg(t.numero_titulo || ' ' || v.valor_pago, ', ' ORDER BY t.numero_titulo), '') "
+                                   "FROM velmo_mat.vencimentos_nota v JOIN velmo_fin.titulo_pagar t ON t.id_titulo_pagar = v.sequencial_titulo_pagar "
+                                   "WHERE v.sequencial_nota_entrada = 2501 AND t.origem = 'A'";
+    const QString aviso12 = QStringLiteral("Atenção! Adiantamento gerado a partir da Ordem de Compra 2024/12 incluído automaticamente.\r"
+                                           "Título: AD-12 Valor Compensado: 30,00");
+    // AD-13 unsettled: the order's own advance is taken and reported, AD-13 is left for the
+    // clerk, who closes the dialog; the carrier's instalments cover the 70,01 left.
+    adminSql(ordensComAdiantamento("20", false));
+    nota([&](D& d) {
+        script.Expect("MessageDlg", aviso12, int(mrOk));
+        script.ExpectModal("F_Nota_Entrada_Detalhe_Titulo_Adiantamento", [&](Form& f) {
+            auto& a = static_cast<purchase::TF_Nota_Entrada_Detalhe_Titulo_Adiantamento&>(f);
+            ASSERT_EQ(a.DBGrid1->ViewRowCount(), 1) << "AD-12 is used up";
+            EXPECT_EQ(a.DBGrid1->Value(a.DBGrid1->RecordOfViewRow(0), QStringLiteral("OC")).toString(), QStringLiteral("2024/13"));
+            EXPECT_TRUE(a.DBGrid1->Columns()[size_t(a.DBGrid1->ColumnIndex(QStringLiteral("OC")))].Visible);
+            a.B_Sair->Press();
+        });
+        d.b_add_vencimento->Press();
+        EXPECT_EQ(grade(d), (QStringList{"AD-12 30,00", "CT10-1 21,00", "CT10-2 21,00", "CT10-3 28,01"}));
+    });
+    EXPECT_EQ(valorSql(vinculados), "AD-12 30.00");
+}
+
+TEST_F(TitulosPagarNota, AnOrdersAdvanceIsNotTakenOnceTheNoteIsCovered) {
+    adminSql(kFrete);
+    // A note of 20,00: the first order's AD-12 covers it with 20,00 of its 30,00; the second
+    // order's settled AD-13 is neither taken nor offered, and nothing is left to make.
+    adminSql(ordensComAdiantamento("15", true) + "UPDATE velmo_mat.nota_entrada SET valor_total = 20 WHERE sequencial_nota_entrada = 2501");
+    nota([&](D& d) {
+        script.Expect("MessageDlg",
+                      "Atenção! Adiantamento gerado a partir da Ordem de Compra 2024/12 incluído automaticamente.\r"
+                      "Título: AD-12 Valor Compensado: 20,00",
+                      int(mrOk));
+        d.b_add_vencimento->Press();
+        EXPECT_EQ(grade(d), (QStringList{"AD-12 20,00"}));
+    });
+    EXPECT_EQ(valorSql("SELECT COALESCE(CAST(sequencial_nota_entrada AS text), '-') FROM velmo_fin.titulo_pagar WHERE id_titulo_pagar = 29181"),
+              "-");
+}
+
+// Inside the cost system, company 1 charged to cost object 9911: the automatic single title of
+// a note that delivers order 2024/12 (50,00 of the note's 100,00, commitment 12) gets the
+// order's cost line, and loses it with the title when the clerk leaves it unsaved.
+TEST_F(TitulosPagarNota, AnAutomaticSingleTitleIsChargedToItsOrdersCommitment) {
+    adminSql(ordensComAdiantamento("20", false) +
+             "DELETE FROM velmo_mat.ordem_compra_entregue WHERE numero_ordem_compra = 13;"
+             "UPDATE velmo.config_velmo SET insere_titulo_automatico_nf = 1, data_sistema_custo_ne = DATE '2000-01-01';"
+             "UPDATE velmo_fis.empresa SET codigo_objeto_custo = 9911 WHERE codigo_empresa = 1;"
+             "DELETE FROM velmo_fin.titulo_pagar WHERE id_titulo_pagar IN (29180, 29181);"
+             // The note's distribution alone (60/40) covers it, so the payables are not held.
+             "DELETE FROM velmo_mat.objeto_custo_item_entrada WHERE sequencial_nota_entrada = 2501");
+    const std::string custo = "SELECT COALESCE(string_agg(c.codigo_objeto_custo || '|' || c.codigo_empenho || '|' || c.valor, ', '), '') "
+                              "FROM velmo_fin.custo_titulo_pagar c JOIN velmo_fin.titulo_pagar t ON t.id_titulo_pagar = c.sequencial_titulo_pagar "
+                              "WHERE t.sequencial_nota_entrada = 2501";
+    nota([&](D& d) {
+        script.ExpectModal("F_Titulo_Pagar_Detalhe", [&](Form& f) {
+            auto& t = static_cast<payables::TF_Titulo_Pagar_Detalhe&>(f);
+            EXPECT_EQ(t.DBEdit_Valor->text(), QStringLiteral("100,00"));
+            EXPECT_EQ(valorSql(custo), "9911|12|50.00");
+            t.SetActiveControl(t.DBEdit_Observacao);
+            t.DBEdit_Observacao->TypeText(QStringLiteral("alterado"));
+            script.Expect("MessageDlg", "", int(mrNo));
+            t.B_Sair->Press();
+        });
+        ASSERT_TRUE(d.b_add_vencimento->isEnabled());
+        d.b_add_vencimento->Press();
+    });
+    EXPECT_EQ(valorSql(custo), "");
+    EXPECT_EQ(titulos(), "");
+}
+
 }  // namespace

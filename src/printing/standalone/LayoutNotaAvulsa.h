@@ -17,7 +17,8 @@ namespace printing {
 // (SemEmpresa: without the company's columns, with the order category's public-body sale;
 // ComFrete: every column with the freight's ICMS rate and the order.)
 // Propriedade: addressed to the stand-alone screen's rural property, else to the customer.
-enum class ConsultaAvulsa { Completa, SemHoraSemSubstituicao, SemHoraComTipoTransportadora, SemHoraComEntidade, SemEmpresa, ComFrete, Propriedade };
+// Cliente: the customer's own address and registrations, whatever the stand-alone screen holds.
+enum class ConsultaAvulsa { Completa, SemHoraSemSubstituicao, SemHoraComTipoTransportadora, SemHoraComEntidade, SemEmpresa, ComFrete, Propriedade, Cliente };
 // The instalments: at fixed slots, or flowing from a line, wrapping at a column, or one a line;
 // or each slot's number on its line, due date two and value three below, right-aligned in 20.
 // Primeira: only the earliest, as one line of text.
@@ -30,7 +31,9 @@ enum class InicioAdicionais { AposProdutor, Fixa, AposResumo, AposResumoFixa, Ab
 // The number a note prints and is closed with: its stored one, or, while "controla_formulario" is
 // 0, the company's next form number for a note not yet printed (FormularioSalto: never one whose
 // last six digits are zeros), drawn under the company's form lock inside the run's transaction.
-enum class NumeroAvulsa { Gravado, Formulario, FormularioSalto };
+// FormularioControlado: the next form number while "controla_formulario" is not 0, the note
+// closed with series 'U'.
+enum class NumeroAvulsa { Gravado, Formulario, FormularioSalto, FormularioControlado };
 
 struct LayoutNotaAvulsa;
 
@@ -68,6 +71,8 @@ struct LayoutNotaAvulsa {
     ParcelasAvulsa parcelas = ParcelasAvulsa::Posicoes;
     std::vector<PosicaoTitulo> posicoes;
     int linhaParcelas = 18, limiteColunaParcelas = 146, ultimaLinhaParcelas = 21;
+    int larguraValorParcela = 10;  // Posicoes and Linhas: the value right-aligned in it
+    bool recusaParcelasExcedentes = false;  // Posicoes: a note with more titles than slots is refused
     // Linhas: from `linhaParcelas`, one a line at the columns of `colunasParcela` (its line
     // unused), at most `maximoParcelas`; with `parcelasAposExtenso` the first shares the amount in
     // words' last line (`linhaExtenso` when it printed none).
@@ -105,6 +110,7 @@ struct LayoutNotaAvulsa {
     // The ICMS-group texts as rows after the items, each below a blank line, in the pieces of
     // `pedacosObservacaoItem` at `colunaObservacao` in `fonteObservacaoItem`.
     bool observacoesEntreItens = false;
+    bool itensPorProduto = false;  // those rows by product code, with the fiscal classification's code
     std::vector<int> pedacosObservacaoItem;
     unsigned fonteObservacaoItem = 0;
     int linhaCorpo = 0, linhaGrupos = 0, ultimaLinhaGrupos = 0;
@@ -269,6 +275,9 @@ const LayoutNotaAvulsa& LayoutNotaAvulsaFimbrel();
 // Weskal's 72-line form after the print dialog, in the preview: 14 item lines a sheet carried (13
 // after the brought-forward line), the next form number closed on the note.
 const LayoutNotaAvulsa& LayoutNotaAvulsaWeskal();
+// Gelmaro's 66-line form: the customer's own address, the instalments two a line, 14 body lines a
+// sheet carried (13 after the brought-forward line) with the ICMS-group texts after the items.
+const LayoutNotaAvulsa& LayoutNotaAvulsaGelmaro();
 // Sorvents Tulvesa's 88-line form: the amount in words, seven instalments, 32 product lines on the
 // first sheet and 31 on every further one.
 const LayoutNotaAvulsa& LayoutNotaAvulsaSorventsTulvesa();

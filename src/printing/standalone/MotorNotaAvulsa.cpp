@@ -133,11 +133,14 @@ void MotorNotaAvulsa::ExecutaSo(const std::vector<qint64>& sequenciais) {
                           : layout_.consulta == ConsultaAvulsa::SemEmpresa                   ? Notas_Avulsas_Sem_Empresa_SQL
                           : layout_.consulta == ConsultaAvulsa::SemHoraComEntidade           ? Notas_Avulsas_Entidade_SQL
                           : layout_.consulta == ConsultaAvulsa::ComFrete                     ? Notas_Avulsas_Frete_SQL
-                          : layout_.consulta == ConsultaAvulsa::Propriedade                  ? Notas_Avulsas_Propriedade_SQL
-                                                                                              : Notas_Avulsas_Sem_Hora_SQL));
-    if (layout_.consulta == ConsultaAvulsa::Propriedade)
+                          : layout_.consulta == ConsultaAvulsa::Propriedade || layout_.consulta == ConsultaAvulsa::Cliente
+                              ? Notas_Avulsas_Propriedade_SQL
+                              : Notas_Avulsas_Sem_Hora_SQL));
+    if (layout_.consulta == ConsultaAvulsa::Propriedade || layout_.consulta == ConsultaAvulsa::Cliente)
         e_->notas->ParamByName(QStringLiteral("propriedade"))
-            .setValue(invoicing::F_Nota_Avulsa ? invoicing::F_Nota_Avulsa->id_propriedade_rural : qint64(0));
+            .setValue(layout_.consulta == ConsultaAvulsa::Propriedade && invoicing::F_Nota_Avulsa
+                          ? invoicing::F_Nota_Avulsa->id_propriedade_rural
+                          : qint64(0));
     e_->notas->Open();
     if (layout_.dialogoImpressao && !confirmado_) {
         ComConfirmacao(invoicing::F_Nota_Avulsa ? &invoicing::F_Nota_Avulsa->PrintDialog1 : nullptr, imp_, [this] {
@@ -155,7 +158,8 @@ void MotorNotaAvulsa::imprimeSelecao() {
     if (layout_.numero != NumeroAvulsa::Gravado) {
         // A configuration without its row does not control the forms.
         const QVariant controla = velmo::RetornaConfig(QStringLiteral("controla_formulario"));
-        e_->formulario = !controla.isNull() && controla.toDouble() == 0;
+        e_->formulario = !controla.isNull() &&
+                         (layout_.numero == NumeroAvulsa::FormularioControlado ? controla.toDouble() != 0 : controla.toDouble() == 0);
         if (e_->formulario) {
             // A company with nothing to number from: refused before anything is drawn.
             const QVariant empresa = Sql(sql(Empresa_Sem_Sequencia_Avulsa_SQL)).Value();
@@ -243,7 +247,8 @@ bool MotorNotaAvulsa::produtoCorrente() const {
 bool MotorNotaAvulsa::prepara() {
     // Everything the product block prints is read and counted before anything is drawn.
     Query* n = e_->notas.get();
-    e_->itens = layout_.observacoesEntreItens ? abre(Itens_Observacoes_Avulsa_SQL, "sequencial_nota")
+    e_->itens = layout_.observacoesEntreItens
+                    ? abre(layout_.itensPorProduto ? Itens_Observacoes_Produto_Avulsa_SQL : Itens_Observacoes_Avulsa_SQL, "sequencial_nota")
                 : abre(layout_.blocosServico      ? Itens_Avulsa_Produtos_SQL
                        : layout_.unidadeDoProduto ? Itens_Avulsa_SQL
                                                   : Itens_Avulsa_Unidade_Linha_SQL,
@@ -350,6 +355,7 @@ bool MotorNotaAvulsa::prepara() {
         const int cabem = layout_.linhasClassificacoes * int(layout_.colunasClassificacao.size());
         if (layout_.recusaClassificacoes && conta(*e_->classificacoes) > cabem) return false;
     }
+    if (layout_.recusaParcelasExcedentes && e_->parcelas && conta(*e_->parcelas) > int(layout_.posicoes.size())) return false;
     if (layout_.parcelas == ParcelasAvulsa::Fluindo) {
         // Instalments that would need a line past their area run into the product block.
         QStringList textos;
@@ -404,6 +410,7 @@ QString MotorNotaAvulsa::valorNomeado(const QString& nome, const Campo& c) {
         return QStringLiteral("CODIGO DO POSTO FISCAL: ") +
                QSettings().value(QStringLiteral("ImpressaoNotaSaida/%1/PostoFiscal").arg(saida.nome), saida.postoFiscal).toString();
     }
+    if (nome == QLatin1String("hora_estacao")) return AgoraNaEstacao().time().toString(QStringLiteral("hh:mm:ss"));
     if (nome == QLatin1String("hora_servidor")) return velmo::RetornaDataServidor().time().toString(QStringLiteral("hh:mm"));
     if (nome == QLatin1String("natureza_codigo_descricao"))
         return col("CODIGO_NATUREZA_OPERACAO") + QLatin1Char('-') + col("DESCRICAO_NATUREZA_OPERACAO");
@@ -552,7 +559,8 @@ void MotorNotaAvulsa::imprimeNota() {
         imprime(linha, s.numero, p->FieldByName(QStringLiteral("NUMERO_TITULO")).AsString(), 0);
         imprime(linha, s.vencimento, TextoDaColuna(&p->FieldByName(QStringLiteral("DATA_VENCIMENTO")), QString()), 0);
         imprime(linha, s.valor,
-                Rotinas::AlinhaDireita(rtl::FormatFloat(QStringLiteral("###,###,##0.00"), p->FieldByName(QStringLiteral("VALOR")).AsDecimal()), 10),
+                Rotinas::AlinhaDireita(rtl::FormatFloat(QStringLiteral("###,###,##0.00"), p->FieldByName(QStringLiteral("VALOR")).AsDecimal()),
+                                       layout_.larguraValorParcela),
                 0);
     };
     if (layout_.parcelas == ParcelasAvulsa::Fluindo) {
@@ -744,6 +752,8 @@ void MotorNotaAvulsa::fecha() {
         .Bind("empresa", n->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger())
         .Bind("grava_numero", layout_.gravaNumero ? 1 : 0)
         .Exec();
+    if (layout_.numero == NumeroAvulsa::FormularioControlado && e_->formulario)
+        Sql(sql(Serie_Formulario_Avulsa_SQL)).Bind("sequencial_nota_saida", n->FieldByName(QStringLiteral("SEQUENCIAL_NOTA_SAIDA")).AsInteger()).Exec();
 }
 
 }  // namespace printing

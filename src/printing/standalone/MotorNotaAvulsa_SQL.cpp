@@ -216,6 +216,24 @@ const char Itens_Observacoes_Avulsa_SQL[] =
     "UNION ALL SELECT 1, 0, g.observacao, NULL, NULL, 0, 0, NULL, 0, 0, NULL, 0, 0 FROM ("
     VELMO_GRUPOS_AVULSA("") ") g) x ORDER BY x.parte, x.id_item_saida_produto, x.observacao";
 
+// The same rows with the items by product code and their fiscal classification's code.
+const char Itens_Observacoes_Produto_Avulsa_SQL[] =
+    "SELECT x.* FROM (SELECT 0 AS parte, ns.sequencial_item_nota_servico AS id_item_saida_produto, "
+    "CAST(NULL AS varchar) AS observacao, ns.codigo_situacao_tributaria, ns.unidade AS codigo_unidade_medida, ns.quantidade, "
+    "ns.valor_unitario, ns.descricao, ns.aliquota_icms, ns.valor_total, ns.codigo_produto, ns.aliquota_ipi, ns.valor_ipi, "
+    "cf.codigo_classificacao_fiscal AS codigo_classificacao "
+    "FROM velmo_mat.item_nota_servico ns "
+    "LEFT JOIN LATERAL (SELECT y.* FROM velmo_ven.produto y WHERE y.codigo_produto = ns.codigo_produto "
+    "   ORDER BY y.sequencial_produto LIMIT 1) p ON true "
+    "LEFT JOIN velmo_fis.classificacao_fiscal cf ON cf.codigo_classificacao_fiscal = p.codigo_classificacao_fiscal "
+    "WHERE ns.sequencial_nota_saida = CAST(:sequencial_nota AS numeric) "
+    "UNION ALL SELECT 1, 0, g.observacao, NULL, NULL, 0, 0, NULL, 0, 0, NULL, 0, 0, NULL FROM ("
+    VELMO_GRUPOS_AVULSA("") ") g) x ORDER BY x.parte, x.codigo_produto, x.id_item_saida_produto, x.observacao";
+
+// The series a note numbered from the controlled forms is closed with.
+const char Serie_Formulario_Avulsa_SQL[] =
+    "UPDATE velmo_mat.nota_saida SET serie = 'U' WHERE sequencial_nota_saida = CAST(:sequencial_nota_saida AS numeric)";
+
 // A note's titles by due date, their numbers as stored.
 const char Parcelas_Gravadas_Avulsa_SQL[] =
     "SELECT t.numero_titulo, t.data_vencimento, t.valor FROM velmo_fin.relacionamento_titulo_receber r "
@@ -275,5 +293,7 @@ VELMO_SQL_CATALOG(MotorNotaAvulsa, Fecha_Avulsa_SQL);
 VELMO_SQL_CATALOG(MotorNotaAvulsa, Notas_Avulsas_Propriedade_SQL);
 VELMO_SQL_CATALOG(MotorNotaAvulsa, Itens_Observacoes_Avulsa_SQL);
 VELMO_SQL_CATALOG(MotorNotaAvulsa, Parcelas_Gravadas_Avulsa_SQL);
+VELMO_SQL_CATALOG(MotorNotaAvulsa, Itens_Observacoes_Produto_Avulsa_SQL);
+VELMO_SQL_CATALOG(MotorNotaAvulsa, Serie_Formulario_Avulsa_SQL);
 
 }  // namespace printing

@@ -44,5 +44,8 @@ extern const char Classificacoes_Avulsa_SQL[];
 extern const char Classificacoes_Avulsa_Sem_Cadastro_SQL[];
 // Marks a note printed and renumbers its titles; does not commit.
 extern const char Fecha_Avulsa_SQL[];
+// The items by product code with their classification, then the ICMS-group texts as rows.
+extern const char Itens_Observacoes_Produto_Avulsa_SQL[];
+extern const char Serie_Formulario_Avulsa_SQL[];
 
 }  // namespace printing

@@ -56,6 +56,7 @@ void ImpressaoNotaAvulsaNurvestaNorte(QObject* dono, DotMatrixPrinter* impressor
     executaAvulsa(dono, impressora, LayoutNotaAvulsaNurvestaNorte());
 }
 void ImpressaoNotaAvulsaWeskal(QObject* dono, DotMatrixPrinter* impressora) { executaAvulsa(dono, impressora, LayoutNotaAvulsaWeskal()); }
+void ImpressaoNotaAvulsaGelmaro(QObject* dono, DotMatrixPrinter* impressora) { executaAvulsa(dono, impressora, LayoutNotaAvulsaGelmaro()); }
 void ImpressaoNotaAvulsaSorventsTulvesa(QObject* dono, DotMatrixPrinter* impressora) {
     executaAvulsa(dono, impressora, LayoutNotaAvulsaSorventsTulvesa());
 }

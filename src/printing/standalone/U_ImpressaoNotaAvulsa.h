@@ -44,5 +44,7 @@ void ImpressaoNotaAvulsaPelvorn(QObject* dono, DotMatrixPrinter* impressora);
 void ImpressaoNotaAvulsaFimbrel(QObject* dono, DotMatrixPrinter* impressora);
 // After the print dialog, in the preview; numbered at print time while the forms are not controlled.
 void ImpressaoNotaAvulsaWeskal(QObject* dono, DotMatrixPrinter* impressora);
+// Every hand-made note of the selection; numbered at print time while the forms are controlled.
+void ImpressaoNotaAvulsaGelmaro(QObject* dono, DotMatrixPrinter* impressora);
 
 }  // namespace printing
