@@ -60,6 +60,7 @@
 #include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchase/docref/U_Nota_entrada_Detalhe_Documento_Referenciados_Novo.h"
 #include "purchase/item/U_NotaEntradaDetalheItemAdicao_Novo.h"
+#include "purchase/item/U_Nota_Entrada_Detalhe_Item_Despesa_Novo.h"
 #include "purchase/item/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "purchase/item/U_Nota_Entrada_Detalhe_Item_Processos.h"
 #include "purchase/item/U_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo.h"
@@ -163,6 +164,7 @@ static void registraTelas() {
     purchase::item::RegistraAdicaoItemNotaEntrada();
     purchase::item::RegistraProcessosItemNotaEntrada();
     purchase::item::RegistraObjetoCustoItemNotaEntrada();
+    purchase::item::RegistraDespesaViagemItem();
     purchase::taxrules::RegistraRegrasImposto();
     purchase::RegistraNotaEntradaDetalhe();
     purchase::docref::RegistraDocumentoReferenciadoNota();

@@ -136,6 +136,9 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(Form* owner, TF_Nota_
     ligaChaveAcesso();
     ligaVinculos();
     ligaCabecalho();
+    ligaContrato();
+    ligaOrdensGado();
+    ligaAbastecimento();
     FirstTabField = DBEdit1;
     resize(1280, 860);
     // A payable title opened while this screen is up takes the note's header as its default.
@@ -3666,11 +3669,6 @@ void TF_Nota_Entrada_Detalhe_Novo::NumeraNotaPropria() {
     }
     Campo("NOTA_ENTRADA").SetValue(numero);
 }
-
-void TF_Nota_Entrada_Detalhe_Novo::controlaBotoesTitulosPagar() {}
-void TF_Nota_Entrada_Detalhe_Novo::edtParcelaExit(QObject*) {}
-void TF_Nota_Entrada_Detalhe_Novo::btnAdicionaOcClick(QObject*) {}
-void TF_Nota_Entrada_Detalhe_Novo::btnExcluiOcClick(QObject*) {}
 
 int TF_Nota_Entrada_Detalhe_Novo::UtilizaWorkflowNotaEntrada() { return Sql(UtilizaWorkflow_SQL, {}).Value().toInt(); }
 

@@ -913,6 +913,42 @@ private:
     // The city's description into `descricao` while the header is edited.
     void descricaoCidade(const char* campo, const char* descricao);
     void escolheCidade(platform::ui::DBEdit* edicao, const char* campo, void (TF_Nota_Entrada_Detalhe_Novo::*saida)(QObject*));
+
+    // ---- The expense contract's instalment, the cattle purchase orders and the trips' fuel
+    // supplies of the note (U_Nota_Entrada_Detalhe_Novo_Contrato, _PedidosGado, _Abastecimento).
+public:
+    platform::ui::DBText *txtValor = nullptr, *lblDescricaoContrato = nullptr;
+    platform::ui::DBGrid *view_OrdCompAnimais = nullptr, *view_OrdemAbastecimento = nullptr;
+    platform::ui::SpeedButton *btnAdicionaOrdemAbastecimento = nullptr, *btnExcluiOrdemAbastecimento = nullptr;
+    platform::ui::MenuItem *AdicionaOrdCompAnimais = nullptr, *ExcluiOrdCompAnimais = nullptr, *AdicionaAbastecimento1 = nullptr,
+                           *MenuItem15 = nullptr;
+    void btnContratoClick(QObject* sender);
+    void edtContratoExit(QObject* sender);
+    void btnParcelaClick(QObject* sender);
+    void edtDataVencimentoExit(QObject* sender);
+    // The header's checks before it is stored: a cattle category's order, the instalment's due date.
+    void verificaVinculosCategoria();
+    void qryOrdCompAnimaisAfterInsert(platform::db::DataSet& d);
+    static void qryOrdCompAnimaisAfterOpen(platform::db::DataSet& d);
+    void btnAdicionaOrdemAbastecimentoClick(QObject* sender);
+    void btnExcluiOrdemAbastecimentoClick(QObject* sender);
+    static void Q_OrdemAbastecimentoAfterOpen(platform::db::DataSet& d);
+    void MenuItem15Click(QObject*) { btnExcluiOrdemAbastecimento->Click(); }
+
+private:
+    void ligaContrato();
+    void ligaOrdensGado();
+    void ligaAbastecimento();
+    void AdicionaOrdCompAnimaisClick(QObject*) { clicaSeHabilitado(btnAdicionaOc); }
+    void ExcluiOrdCompAnimaisClick(QObject*) { clicaSeHabilitado(btnExcluiOc); }
+    void AdicionaAbastecimento1Click(QObject*) { clicaSeHabilitado(btnAdicionaOrdemAbastecimento); }
+    // The note is open ("A") or has divergences ("D").
+    bool contratoEditavel() const;
+    // The header's fields emptied; a header with nothing to empty stays out of edit.
+    void limpaCamposContrato(std::initializer_list<const char*> campos);
+    bool vencimentoParcelaAnterior() const;
+    // The cached link written at once, in its own transaction.
+    void gravaOrdensGado();
 };
 
 extern platform::ui::GlobalForm<TF_Nota_Entrada_Detalhe_Novo> F_Nota_Entrada_Detalhe_Novo;

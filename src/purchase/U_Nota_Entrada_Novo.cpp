@@ -206,6 +206,8 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(DataSet& d) {
                 .Value()
                 .toInt() > 0)
         Recusa(textoNota("ATENÇÃO: Há orden(s) de compra(s) com a emissão maior que a emissão da nota !"));
+    // A cattle category's orders and the expense contract's instalment.
+    tela->verificaVinculosCategoria();
     // The cost object the commitment's account implies.
     if (tela->plano_contas_unificado == 1) tela->verifica_conta_contabil(campoNota(d, "CODIGO_EMPENHO").Value());
     // The number of a note the company issues itself, drawn once, inside the save's transaction.
