@@ -117,7 +117,7 @@ const char PesquisaEmpenhoAplicacaoDireta_SQL[] =
     EMPENHO_DO_GRUPO("JOIN velmo_ger.grupo_empenho ge ON ge.codigo_grupo_empenho = p.codigo_grupo_empenho AND ge.tipo IN ('D', 'I') ")
     " ORDER BY 1";
 
-const char PesquisaBem_SQL[] =
+const char PesquisaBemLinha_SQL[] =
     "SELECT /*PRG# 5049*/ x.* FROM (SELECT substr(e.descricao, 1, 40) \"Descrição\", e.codigo_bem \"Código\", ef.numero_placa \"Placa\" "
     "FROM velmo_fis.bem e JOIN velmo_fro.equipamento ef ON ef.id_bem = e.id_bem WHERE ef.ativo_inativo = 'A' "
     "UNION SELECT substr(e.descricao, 1, 40), e.codigo_bem, CAST(NULL AS varchar) FROM velmo_fis.bem e "
@@ -153,7 +153,7 @@ const char OrdemFrotas_SQL[] =
 
 VELMO_SQL_CATALOG(DistribuicaoItem, EmpenhoAplicacaoDireta_SQL);
 VELMO_SQL_CATALOG(DistribuicaoItem, PesquisaEmpenhoAplicacaoDireta_SQL);
-VELMO_SQL_CATALOG(DistribuicaoItem, PesquisaBem_SQL);
+VELMO_SQL_CATALOG(DistribuicaoItem, PesquisaBemLinha_SQL);
 VELMO_SQL_CATALOG(DistribuicaoItem, BemDaLinha_SQL);
 VELMO_SQL_CATALOG(DistribuicaoItem, Q_ObjCusto_SQL);
 VELMO_SQL_CATALOG(DistribuicaoItem, PesquisaOrdemManutencao_SQL);

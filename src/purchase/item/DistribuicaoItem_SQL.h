@@ -40,7 +40,7 @@ extern const char IncluirDistribuicaoEntrada_SQL[];
 extern const char EmpenhoAplicacaoDireta_SQL[];
 extern const char PesquisaEmpenhoAplicacaoDireta_SQL[];
 // The assets of fleet equipment in use and of industrial objects, for the search.
-extern const char PesquisaBem_SQL[];
+extern const char PesquisaBemLinha_SQL[];
 // The asset coded :codigo_bem of the note company's (:empresa) group, of the fleet or of industry:
 // its description, key, plate and state.
 extern const char BemDaLinha_SQL[];

@@ -353,7 +353,7 @@ void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::DBEdit1Exit(QObject
 
 void TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::b_equipamentoClick(QObject*) {
     if (!MainTable || !SetActiveControl(DBEdit4)) return;
-    const QVariant escolha = velmo::PesquisaPalavras2(PesquisaBem_SQL, {}, 2, 1, 1);
+    const QVariant escolha = velmo::PesquisaPalavras2(PesquisaBemLinha_SQL, {}, 2, 1, 1);
     aplicaEscolha(escolha, "CODIGO_BEM", DBEdit4, &TF_Nota_Entrada_Detalhe_Item_Objeto_Custo_Detalhe_Novo::DBEdit4Exit);
 }
 
