@@ -21,17 +21,12 @@ ALTER TABLE velmo_mat.ordem_compra ADD COLUMN IF NOT EXISTS direta numeric(1) NO
 -- "A" direct application, "E" stock.
 ALTER TABLE velmo_mat.item_compra ADD COLUMN IF NOT EXISTS tipo_aplicacao varchar(1) CHECK (tipo_aplicacao IN ('A', 'E'));
 
-CREATE TABLE IF NOT EXISTS velmo_mat.solicitacao_compra (
-  id_solicitacao_compra numeric(12) PRIMARY KEY,
-  ano_processo          numeric(4),
-  numero_processo       numeric(12),
-  id_item_compra        numeric(12),
-  codigo_material       varchar(20) REFERENCES velmo_mat.material,
+-- A purchase request's order item and what it was bought for (the table is 4060's).
+ALTER TABLE velmo_mat.solicitacao_compra
+  ADD COLUMN IF NOT EXISTS id_item_compra      numeric(12),
   -- 2: bought for direct application.
-  tipo                  numeric(1),
-  codigo_almoxarifado   numeric(12),
-  codigo_empenho        numeric(12) REFERENCES velmo_ger.empenho,
-  codigo_objeto_custo   numeric(12) REFERENCES velmo_ger.objeto_custo
-);
+  ADD COLUMN IF NOT EXISTS tipo                numeric(1),
+  ADD COLUMN IF NOT EXISTS codigo_almoxarifado numeric(12),
+  ADD COLUMN IF NOT EXISTS codigo_empenho      numeric(12) REFERENCES velmo_ger.empenho,
+  ADD COLUMN IF NOT EXISTS codigo_objeto_custo numeric(12) REFERENCES velmo_ger.objeto_custo;
 CREATE INDEX IF NOT EXISTS solicitacao_compra_item ON velmo_mat.solicitacao_compra (id_item_compra);
-CREATE INDEX IF NOT EXISTS solicitacao_compra_processo ON velmo_mat.solicitacao_compra (ano_processo, numero_processo, codigo_material);

@@ -5,13 +5,7 @@ ALTER TABLE velmo_mat.grupo
   ADD COLUMN IF NOT EXISTS permite_todas_contas_consumo numeric(1) NOT NULL DEFAULT 0 CHECK (permite_todas_contas_consumo IN (0, 1)),
   ADD COLUMN IF NOT EXISTS codigo_empenho numeric(12) REFERENCES velmo_ger.empenho;
 
-CREATE TABLE IF NOT EXISTS velmo_mat.grupo_objeto_empenho (
-  codigo_familia numeric(6)  NOT NULL,
-  codigo_grupo   numeric(6)  NOT NULL,
-  codigo_empenho numeric(12) NOT NULL REFERENCES velmo_ger.empenho,
-  PRIMARY KEY (codigo_familia, codigo_grupo, codigo_empenho),
-  FOREIGN KEY (codigo_familia, codigo_grupo) REFERENCES velmo_mat.grupo ON DELETE CASCADE
-);
+-- The consumption commitments a group lists are velmo_mat.grupo_objeto_empenho (4060).
 
 CREATE TABLE IF NOT EXISTS velmo_mat.categoria_excecao_uf_cfop (
   sequencial_categoria_entrada numeric(12) NOT NULL REFERENCES velmo_mat.categoria_nota_entrada ON DELETE CASCADE,
