@@ -85,7 +85,7 @@ ON CONFLICT DO NOTHING;
 SELECT setval('velmo_fis.sq_cte_viagem_abastecimento', GREATEST(4179, (SELECT last_value FROM velmo_fis.sq_cte_viagem_abastecimento)));
 
 INSERT INTO velmo_fis.bem (id_bem, numero_patrimonio, codigo_bem, descricao)
-VALUES (4150, 'PAT-4150', '4150', 'CAMINHAO SCANIA R450') ON CONFLICT (id_bem) DO NOTHING;
+VALUES (4150, 'PAT-4150', 'CAM-4150', 'CAMINHAO SCANIA R450') ON CONFLICT (id_bem) DO NOTHING;
 INSERT INTO velmo_ger.empenho (codigo_empenho, descricao, codigo_conta_contabil) VALUES (4150, 'Combustíveis da frota', 99101)
 ON CONFLICT DO NOTHING;
 INSERT INTO velmo_fis.cte_viagem_despesa (id_cte_viagem_despesa, id_cte_viagem, codigo_fornecedor, id_bem, codigo_conta_contabil,
