@@ -8,6 +8,7 @@
 #include <libpq-fe.h>
 
 #include <atomic>
+#include <cstring>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -58,6 +59,23 @@ protected:
                 passos(t);
                 if (t.isVisible()) {
                     // Asked only when something is left unsaved.
+                    const QString pergunta = QStringLiteral("Dados alterados. Deseja gravar o registro?");
+                    script.Expect("MessageDlg", pergunta, int(mrNo));
+                    t.B_Sair->Press();
+                    if (!script.steps.empty() && script.steps.back().textContains == pergunta) script.steps.pop_back();
+                }
+            });
+            d.b_modifica_item->Press();
+        });
+    }
+    // "Modifica" on the item of the note, the item screen driven by `passos`, then left.
+    void editaItem(long long nota, long long item, const std::function<void(Item&)>& passos) {
+        detalhe(nota, [&](D& d) {
+            ASSERT_TRUE(d.Q_Item_Entrada->Locate("SEQUENCIAL_ITEM_ENTRADA", item));
+            script.ExpectModal("F_Nota_Entrada_Detalhe_Item_Novo", [&](Form& f) {
+                auto& t = static_cast<Item&>(f);
+                passos(t);
+                if (t.isVisible()) {
                     const QString pergunta = QStringLiteral("Dados alterados. Deseja gravar o registro?");
                     script.Expect("MessageDlg", pergunta, int(mrNo));
                     t.B_Sair->Press();
@@ -471,5 +489,68 @@ TEST_F(BensItemNotaEntrada, TheSerialOfAUnitIsWrittenAtOnceAndAClosedNoteTakesNo
         });
         EXPECT_EQ(valorSql("SELECT numero_serie FROM velmo_mat.item_entrada_bem WHERE id_item_entrada_bem = 4091"),
                   situacao[0] == 'A' ? "MF-TROCADO" : "MF-2026-0002");
+    }
+}
+
+// The checks before an item is stored, met as the clerk meets them on the item screen: what he
+// types (or what was changed meanwhile) and "Grava"; a refusal keeps the screen and the typed
+// value and writes nothing, the rest store the item.
+TEST_F(BensItemNotaEntrada, TheChecksBeforeStoringRefuseWhatTheClerkTyped) {
+    struct Caso {
+        const char* nome;
+        const char* ajuste;
+        const char* edit;  // null: nothing typed
+        const char* texto;
+        const char* mensagem;  // null: stored
+        const char* foco;      // the control the refusal brings forward
+    } casos[] = {
+        {"caixas zeradas", "UPDATE velmo_mat.categoria_nota_entrada SET utiliza_quantidade_caixa = 1 WHERE id_categoria_nota_entrada = 2701",
+         "DBEdit19", "0", "A quantidade de \"Quantidade Caixas / Peças\" deve ser maior que zero!", "DBEdit19"},
+        {"caixas informadas", "UPDATE velmo_mat.categoria_nota_entrada SET utiliza_quantidade_caixa = 1 WHERE id_categoria_nota_entrada = 2701",
+         "DBEdit19", "5", nullptr, nullptr},
+        {"almoxarifado desativado", "UPDATE velmo_mat.estoque SET ativo = 0 WHERE codigo_material = '25003' AND codigo_almoxarifado = 4521",
+         "DBEdit13", "40", "Operação não permitida! Almoxarifado 4521 desativado para o Material 25003! Verifique o cadastro de Materiais!",
+         nullptr},
+        {"nota de remessa", "UPDATE velmo_mat.categoria_nota_entrada SET realizar_apontamento_ret_rem = 1 WHERE id_categoria_nota_entrada = 2701",
+         "DBEdit13", "40",
+         "Operação não permitida! A Categoria Nota Entrada está configurada para Realizar apontamento de Retorno por Nota de Remessa, portanto, "
+         "torna-se obrigatório o preenchimento da Nota Remessa!",
+         "DBEditNotaRemessa"},
+    };
+    const auto item = [this] {
+        return valorSql("SELECT concat_ws('|', quantidade_conversao, quantidade_caixa, icms_diferido) FROM velmo_mat.item_entrada "
+                        "WHERE sequencial_item_entrada = 29905");
+    };
+    // The glove of note 2990 with the IPI CST the item screen's own tax checks ask for.
+    adminSql("UPDATE velmo_mat.item_entrada SET situacao_ipi = '03' WHERE sequencial_item_entrada = 29905");
+    adminSql("CREATE TABLE pg_temp_categoria AS SELECT * FROM velmo_mat.categoria_nota_entrada WHERE id_categoria_nota_entrada = 2701; "
+             "CREATE TABLE pg_temp_item AS SELECT * FROM velmo_mat.item_entrada WHERE sequencial_item_entrada = 29905");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        adminSql("UPDATE velmo_mat.estoque SET ativo = 1 WHERE codigo_material = '25003'; "
+                 "UPDATE velmo_mat.categoria_nota_entrada c SET utiliza_quantidade_caixa = t.utiliza_quantidade_caixa, "
+                 "realizar_apontamento_ret_rem = t.realizar_apontamento_ret_rem FROM pg_temp_categoria t "
+                 "WHERE c.id_categoria_nota_entrada = t.id_categoria_nota_entrada; "
+                 "UPDATE velmo_mat.item_entrada i SET quantidade_conversao = t.quantidade_conversao, quantidade_caixa = t.quantidade_caixa, "
+                 "icms_diferido = t.icms_diferido FROM pg_temp_item t WHERE i.sequencial_item_entrada = t.sequencial_item_entrada");
+        if (*c.ajuste) adminSql(c.ajuste);
+        const std::string antes = item();
+        bool gravado = false;
+        editaItem(2990, 29905, [&](Item& t) {
+            auto* e = t.findChild<DBEdit*>(QString::fromLatin1(c.edit));
+            ASSERT_TRUE(e && e->isVisible() && e->isEnabled());
+            digita(t, e, QString::fromUtf8(c.texto));
+            if (c.mensagem) script.Expect("MessageDlg", QString::fromUtf8(c.mensagem), int(mrOk));
+            t.B_Grava->Press();
+            EXPECT_TRUE(script.Done());
+            gravado = !t.isVisible();
+            if (!c.mensagem) return;
+            EXPECT_EQ(e->text().remove('.').left(int(std::strlen(c.texto))), QString::fromUtf8(c.texto));
+            EXPECT_EQ(t.MainTable->State(), platform::db::DataSetState::Edit);
+            if (c.foco) EXPECT_EQ(t.ActiveControl() ? t.ActiveControl()->objectName() : QString(), QString::fromLatin1(c.foco));
+        });
+        EXPECT_EQ(gravado, c.mensagem == nullptr);
+        if (c.mensagem) EXPECT_EQ(item(), antes);
+        else EXPECT_NE(item(), antes);
     }
 }
