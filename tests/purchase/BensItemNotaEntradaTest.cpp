@@ -8,7 +8,6 @@
 #include <libpq-fe.h>
 
 #include <atomic>
-#include <cstring>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -499,26 +498,29 @@ TEST_F(BensItemNotaEntrada, TheChecksBeforeStoringRefuseWhatTheClerkTyped) {
     struct Caso {
         const char* nome;
         const char* ajuste;
-        const char* edit;  // null: nothing typed
-        const char* texto;
+        const char* digitado;  // "edit=text" typed in order, ";" apart; the last one is checked after a refusal
         const char* mensagem;  // null: stored
         const char* foco;      // the control the refusal brings forward
     } casos[] = {
         {"caixas zeradas", "UPDATE velmo_mat.categoria_nota_entrada SET utiliza_quantidade_caixa = 1 WHERE id_categoria_nota_entrada = 2701",
-         "DBEdit19", "0", "A quantidade de \"Quantidade Caixas / Peças\" deve ser maior que zero!", "DBEdit19"},
+         "DBEdit19=0", "A quantidade de \"Quantidade Caixas / Peças\" deve ser maior que zero!", "DBEdit19"},
         {"caixas informadas", "UPDATE velmo_mat.categoria_nota_entrada SET utiliza_quantidade_caixa = 1 WHERE id_categoria_nota_entrada = 2701",
-         "DBEdit19", "5", nullptr, nullptr},
+         "DBEdit19=5", nullptr, nullptr},
         {"almoxarifado desativado", "UPDATE velmo_mat.estoque SET ativo = 0 WHERE codigo_material = '25003' AND codigo_almoxarifado = 4521",
-         "DBEdit13", "40", "Operação não permitida! Almoxarifado 4521 desativado para o Material 25003! Verifique o cadastro de Materiais!",
+         "DBEdit13=40", "Operação não permitida! Almoxarifado 4521 desativado para o Material 25003! Verifique o cadastro de Materiais!",
          nullptr},
         {"nota de remessa", "UPDATE velmo_mat.categoria_nota_entrada SET realizar_apontamento_ret_rem = 1 WHERE id_categoria_nota_entrada = 2701",
-         "DBEdit13", "40",
+         "DBEdit13=40",
          "Operação não permitida! A Categoria Nota Entrada está configurada para Realizar apontamento de Retorno por Nota de Remessa, portanto, "
          "torna-se obrigatório o preenchimento da Nota Remessa!",
          "DBEditNotaRemessa"},
+        {"estoque sem quantidade", "UPDATE velmo_mat.categoria_nota_entrada SET estoque = 1 WHERE id_categoria_nota_entrada = 2701", "DBEdit13=0",
+         "Quantidade de estoque deve ser maior que ZERO!\rVerifique a quantidade de compra ou o fator de conversão(Cadastro do Material) da "
+         "unidade de medida informada!",
+         "DBEdit13"},
     };
     const auto item = [this] {
-        return valorSql("SELECT concat_ws('|', quantidade_conversao, quantidade_caixa, icms_diferido) FROM velmo_mat.item_entrada "
+        return valorSql("SELECT concat_ws('|', quantidade_conversao, quantidade_caixa) FROM velmo_mat.item_entrada "
                         "WHERE sequencial_item_entrada = 29905");
     };
     // The glove of note 2990 with the IPI CST the item screen's own tax checks ask for.
@@ -529,23 +531,28 @@ TEST_F(BensItemNotaEntrada, TheChecksBeforeStoringRefuseWhatTheClerkTyped) {
         SCOPED_TRACE(c.nome);
         adminSql("UPDATE velmo_mat.estoque SET ativo = 1 WHERE codigo_material = '25003'; "
                  "UPDATE velmo_mat.categoria_nota_entrada c SET utiliza_quantidade_caixa = t.utiliza_quantidade_caixa, "
-                 "realizar_apontamento_ret_rem = t.realizar_apontamento_ret_rem FROM pg_temp_categoria t "
+                 "realizar_apontamento_ret_rem = t.realizar_apontamento_ret_rem, estoque = t.estoque FROM pg_temp_categoria t "
                  "WHERE c.id_categoria_nota_entrada = t.id_categoria_nota_entrada; "
-                 "UPDATE velmo_mat.item_entrada i SET quantidade_conversao = t.quantidade_conversao, quantidade_caixa = t.quantidade_caixa, "
-                 "icms_diferido = t.icms_diferido FROM pg_temp_item t WHERE i.sequencial_item_entrada = t.sequencial_item_entrada");
+                 "UPDATE velmo_mat.item_entrada i SET quantidade_conversao = t.quantidade_conversao, quantidade_caixa = t.quantidade_caixa "
+                 "FROM pg_temp_item t WHERE i.sequencial_item_entrada = t.sequencial_item_entrada");
         if (*c.ajuste) adminSql(c.ajuste);
         const std::string antes = item();
         bool gravado = false;
         editaItem(2990, 29905, [&](Item& t) {
-            auto* e = t.findChild<DBEdit*>(QString::fromLatin1(c.edit));
-            ASSERT_TRUE(e && e->isVisible() && e->isEnabled());
-            digita(t, e, QString::fromUtf8(c.texto));
+            DBEdit* e = nullptr;
+            QString texto;
+            for (const QString& par : QString::fromUtf8(c.digitado).split(';')) {
+                e = t.findChild<DBEdit*>(par.section('=', 0, 0));
+                texto = par.section('=', 1);
+                ASSERT_TRUE(e && e->isVisible() && e->isEnabled()) << par.toStdString();
+                digita(t, e, texto);
+            }
             if (c.mensagem) script.Expect("MessageDlg", QString::fromUtf8(c.mensagem), int(mrOk));
             t.B_Grava->Press();
             EXPECT_TRUE(script.Done());
             gravado = !t.isVisible();
             if (!c.mensagem) return;
-            EXPECT_EQ(e->text().remove('.').left(int(std::strlen(c.texto))), QString::fromUtf8(c.texto));
+            EXPECT_EQ(e->text().remove('.').left(int(texto.size())), texto);
             EXPECT_EQ(t.MainTable->State(), platform::db::DataSetState::Edit);
             if (c.foco) EXPECT_EQ(t.ActiveControl() ? t.ActiveControl()->objectName() : QString(), QString::fromLatin1(c.foco));
         });

@@ -602,11 +602,6 @@ TEST_F(ItensNotaEntrada, EachCheckBeforeAnItemIsStoredRefusesWithItsMessage) {
         const char* tipo = "MessageDlg";
         const char* foco = nullptr;
     } casos[] = {
-        {"estoque sem quantidade", "UPDATE velmo_mat.categoria_nota_entrada SET estoque = 1 WHERE id_categoria_nota_entrada = 2701",
-         {{"QUANTIDADE_UND", 0}},
-         "Quantidade de estoque deve ser maior que ZERO!\rVerifique a quantidade de compra ou o fator de conversão(Cadastro do Material) da "
-         "unidade de medida informada!",
-         "MessageDlg", "QUANTIDADE_CONVERSAO"},
         {"diferido 100", "", {{"ICMS_DIFERIDO", 100}}, nullptr},
         {"diferido 0", "", {{"ICMS_DIFERIDO", 0}}, nullptr},
         {"diferido 100,5", "", {{"ICMS_DIFERIDO", 100.5}},
