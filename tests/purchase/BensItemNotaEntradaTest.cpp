@@ -84,6 +84,21 @@ protected:
             d.b_modifica_item->Press();
         });
     }
+    // A new item of two freezers at 100,00 typed, its asset page turned to (the item is stored
+    // there for the page's grids) and the asset's description typed; its key, 0 when the page
+    // would not open.
+    static qint64 digitaFreezerNovo(Item& t) {
+        digita(t, t.DBEdit1, QStringLiteral("27601"));
+        digita(t, t.DBEdit11, QStringLiteral("2501"));
+        digita(t, t.DBEdit13, QStringLiteral("2"));
+        digita(t, t.DBEdit3, QStringLiteral("100"));
+        for (const auto& [edit, texto] : {std::pair{"DBEdit4", "12"}, std::pair{"DBEdit38", "03"}})
+            digita(t, t.findChild<DBEdit*>(QString::fromLatin1(edit)), QString::fromLatin1(texto));
+        const qint64 chave = t.MainTable->FieldByName("SEQUENCIAL_ITEM_ENTRADA").AsInteger();
+        if (!testes::clicaAba(t.tsPatrimonio)) return 0;
+        digita(t, t.DBEdit21, QStringLiteral("FREEZER NOVO"));
+        return chave;
+    }
     static void digita(Item& t, QWidget* campo, const QString& texto) {
         t.SetActiveControl(campo);
         static_cast<DBEdit*>(campo)->TypeText(texto);
@@ -147,15 +162,8 @@ TEST_F(BensItemNotaEntrada, ANewAssetItemGetsOneAssetPerUnitFromItsInitialCode) 
         detalhe(kNotaAtivo, [&](D& d) {
             script.ExpectModal("F_Nota_Entrada_Detalhe_Item_Novo", [&](Form& f) {
                 auto& t = static_cast<Item&>(f);
-                digita(t, t.DBEdit1, QStringLiteral("27601"));
-                digita(t, t.DBEdit11, QStringLiteral("2501"));
-                digita(t, t.DBEdit13, QStringLiteral("2"));
-                digita(t, t.DBEdit3, QStringLiteral("100"));
-                for (const auto& [edit, texto] : {std::pair{"DBEdit4", "12"}, std::pair{"DBEdit38", "03"}})
-                    digita(t, t.findChild<DBEdit*>(QString::fromLatin1(edit)), QString::fromLatin1(texto));
-                chave = t.MainTable->FieldByName("SEQUENCIAL_ITEM_ENTRADA").AsInteger();
-                ASSERT_TRUE(testes::clicaAba(t.tsPatrimonio));
-                digita(t, t.DBEdit21, QStringLiteral("FREEZER NOVO"));
+                chave = digitaFreezerNovo(t);
+                ASSERT_NE(chave, 0);
                 if (c.recusa) {
                     script.Expect("MessageDlg", QString::fromUtf8(c.recusa), int(mrOk));
                     t.SetActiveControl(t.DBEdit34);
@@ -191,15 +199,8 @@ TEST_F(BensItemNotaEntrada, ANewAssetItemGetsItsAssetsOnlyWhenStored) {
     detalhe(kNotaAtivo, [&](D& d) {
         script.ExpectModal("F_Nota_Entrada_Detalhe_Item_Novo", [&](Form& f) {
             auto& t = static_cast<Item&>(f);
-            digita(t, t.DBEdit1, QStringLiteral("27601"));
-            digita(t, t.DBEdit11, QStringLiteral("2501"));
-            digita(t, t.DBEdit13, QStringLiteral("2"));
-            digita(t, t.DBEdit3, QStringLiteral("100"));
-            for (const auto& [edit, texto] : {std::pair{"DBEdit4", "12"}, std::pair{"DBEdit38", "03"}})
-                digita(t, t.findChild<DBEdit*>(QString::fromLatin1(edit)), QString::fromLatin1(texto));
-            chave = t.MainTable->FieldByName("SEQUENCIAL_ITEM_ENTRADA").AsInteger();
-            ASSERT_TRUE(testes::clicaAba(t.tsPatrimonio));
-            digita(t, t.DBEdit21, QStringLiteral("FREEZER NOVO"));
+            chave = digitaFreezerNovo(t);
+            ASSERT_NE(chave, 0);
             adminSql("INSERT INTO velmo_mat.estoque (codigo_material, codigo_almoxarifado, ativo) VALUES ('27601', 2501, 0) "
                      "ON CONFLICT (codigo_material, codigo_almoxarifado) DO UPDATE SET ativo = 0");
             script.Expect("MessageDlg",
