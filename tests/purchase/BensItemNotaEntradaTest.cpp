@@ -15,6 +15,7 @@
 #include "TelaNotaEntrada.h"
 #include "fixtures/Aba.h"
 #include "frame/U_Erro.h"
+#include "frame/U_PesquisaGlobal.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Screens.h"
 #include "purchase/item/U_Nota_Entrada_Detalhe_Item_Novo.h"
@@ -294,6 +295,9 @@ TEST_F(BensItemNotaEntrada, GeneratingTheInstalmentsNeedsANumberAndACreditAndAdd
             ASSERT_TRUE(testes::clicaAba(t.tsCIAP));
             EXPECT_EQ(t.cbNumeroParcela->isVisible(), std::string(c.modo) == "T");
             digita(t, t.DBValorCredito, QString::fromLatin1(c.credito));
+            // The depreciation base is the unit cost less the credit once the credit changed.
+            if (std::string(c.credito) == "1000")
+                EXPECT_EQ(t.findChild<DBEdit*>(QStringLiteral("DBEditValorBaseDepreciacao"))->text(), QStringLiteral("3.200,00"));
             if (c.numero >= 0) {
                 t.SetActiveControl(t.cbNumeroParcela);
                 t.cbNumeroParcela->Choose(c.numero);
@@ -560,5 +564,42 @@ TEST_F(BensItemNotaEntrada, TheChecksBeforeStoringRefuseWhatTheClerkTyped) {
         EXPECT_EQ(gravado, c.mensagem == nullptr);
         if (c.mensagem) EXPECT_EQ(item(), antes);
         else EXPECT_NE(item(), antes);
+    }
+}
+
+// F3 on an asset edit lists its register (the models of the item's brand only) and the row
+// chosen goes in as if typed: its exit fills what follows from it.
+TEST_F(BensItemNotaEntrada, TheLookupsOfTheAssetPageEnterTheChosenRow) {
+    adminSql("INSERT INTO velmo_fis.marca_bem (id_marca_bem, codigo_marca_bem, descricao) VALUES (4091, 'GEL', 'Gelopar') ON CONFLICT DO NOTHING; "
+             "INSERT INTO velmo_fis.modelo_bem (id_modelo_bem, id_marca_bem, codigo_modelo_bem, descricao) VALUES (4091, 4091, 'GHBS', 'GHBS 410') "
+             "ON CONFLICT DO NOTHING");
+    struct Caso {
+        const char* edit;
+        const char* coluna;  // of the list
+        const char* escolha;
+        const char* listados;  // the list's chosen column, in order
+        const char* campo;
+        const char* esperado;
+    } casos[] = {
+        {"DBEdit22", "Categoria", "4091", "4091,4090", "DESC_CATEGORIA", "Equipamentos de Informática"},
+        {"DBEdit25", "Código", "GEL", "GEL,MET", "DESC_MARCA_BEM", "Gelopar"},
+        {"DBEdit24", "Código", "HF55", "HF55", "DESC_MODELO_BEM", "HF55 500 L"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.edit);
+        paginaBens(kNotaBens, kItemBens, [&](Item& t) {
+            QStringList listados;
+            script.ExpectModal("F_PesquisaGlobal2", [&](Form& f) {
+                auto& p = static_cast<velmo::TF_PesquisaGlobal2&>(f);
+                for (p.Query->First(); !p.Query->Eof(); p.Query->Next()) listados << p.Query->FieldByName(QString::fromUtf8(c.coluna)).AsString();
+                ASSERT_TRUE(p.Query->Locate(QString::fromUtf8(c.coluna), QString::fromLatin1(c.escolha)));
+                p.B_OK->Press();
+            });
+            t.SetActiveControl(t.findChild<DBEdit*>(QString::fromLatin1(c.edit)));
+            t.PressKey(Qt::Key_F3);
+            EXPECT_TRUE(script.Done());
+            EXPECT_EQ(listados.join(','), QString::fromLatin1(c.listados));
+            EXPECT_EQ(t.MainTable->FieldByName(QString::fromLatin1(c.campo)).AsString(), QString::fromUtf8(c.esperado));
+        });
     }
 }
