@@ -184,13 +184,13 @@ TEST_F(ItemNotaEntrada, RetentionWithoutTaxOrServiceTypeIsRefusedAndTheRowStaysI
             t.B_Grava->Press();
             EXPECT_TRUE(t.isVisible());
             EXPECT_EQ(t.MainTable->State(), platform::db::DataSetState::Edit);
-            digita(t, t.DBEditTipoImposto, QStringLiteral("1"));
-            digita(t, t.DBEditTipoServico, QStringLiteral("2"));
+            digita(t, t.edtTipoImposto, QStringLiteral("13"));
+            digita(t, t.edtTipoServico, QStringLiteral("100000001"));
             t.B_Grava->Press();
             EXPECT_FALSE(t.isVisible());
         });
     });
-    EXPECT_EQ(item(27601, "prev_possui_contribuicao, codigo_tipo_imposto, codigo_tipo_servico"), "1|1|2");
+    EXPECT_EQ(item(27601, "prev_possui_contribuicao, codigo_tipo_imposto, codigo_tipo_servico"), "1|13|100000001");
 }
 
 TEST_F(ItemNotaEntrada, AFailingStoreShowsTheDatabaseMessageAndKeepsWhatWasTyped) {

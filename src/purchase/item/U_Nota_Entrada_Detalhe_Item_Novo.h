@@ -106,7 +106,7 @@ public:
     platform::ui::DBEdit *DBEdit1 = nullptr, *DBEdit11 = nullptr, *DBEdit13 = nullptr, *DBEdit19 = nullptr, *DBEdit3 = nullptr,
                          *DBEdit12 = nullptr, *DBEdit17 = nullptr, *DBEdit14 = nullptr, *DBEdit15 = nullptr, *DBEdit46 = nullptr,
                          *DBEdit18 = nullptr, *DBEdit20 = nullptr, *DBEdit38 = nullptr, *DBEdit51 = nullptr,
-                         *DBEditQuantidadeEstoque = nullptr, *DBEditTipoImposto = nullptr, *DBEditTipoServico = nullptr;
+                         *DBEditQuantidadeEstoque = nullptr;
     platform::ui::Edit* edtCodigoFabricante = nullptr;
     platform::ui::DBMemo* DBMemoDetalhes = nullptr;
     platform::ui::DBLookupComboBox *DBLookupComboBoxUnidade = nullptr, *DBLCBFormatoICMSST = nullptr;
@@ -365,13 +365,46 @@ public:
     virtual void VerificaImpostoEntradaAutomatico();
     // A taxed item's highlighted ICMS is its ICMS value; PIS/COFINS follow it.
     virtual void AtualizaIcmsDestacadoNfe();
-    virtual void chkPossuiContribuicaoClick() {}
+    // The social-security retention switch: on an item being edited of a note not closed, the
+    // page unlocked or locked by it and, ticked without a base, the base proposed.
+    virtual void chkPossuiContribuicaoClick();
     virtual void HabilitaDesoneracao(int regimeEspecial) {}
     virtual void AtualizaDiferencialAliquota() {}
     virtual void MarcaCreditaDiferencialAliquota() {}
     virtual void CalculaDiferencialAliquotaItem() {}
     virtual void Base_Depreciacao_Bem();
     std::function<void()> ConfiguraPaginaLote, MostraDistribuicao;
+
+    // ---- The social-security retention page.
+    platform::ui::Panel *pnlPrevClient = nullptr, *pnlTotalPrev = nullptr;
+    platform::ui::DBEdit *edtTipoImposto = nullptr, *edtTipoServico = nullptr, *edtPrevBaseCalculo = nullptr, *edtPrincipalAliq = nullptr,
+                         *edtPrincipalSub = nullptr, *edtPrincipalRetApurada = nullptr, *edtPrevProcessoPrincipal = nullptr,
+                         *edtPrevTotalPrincipal = nullptr, *edt15Anos = nullptr, *edt20anos = nullptr, *edt25Anos = nullptr,
+                         *edtAliq15Anos = nullptr, *edtAliq20Anos = nullptr, *edtAliq25Anos = nullptr, *edtAdicionalApurada = nullptr,
+                         *edtPrevProcessoAdicional = nullptr, *edtPrevTotalAdicional = nullptr, *edtPrevTotalGeral = nullptr;
+    platform::ui::SpeedButton *btnTipoImposto = nullptr, *btnTipoServico = nullptr;
+    platform::ui::Label *lblPrevProcessoPrincipal = nullptr, *lblPrevProcessoAdicional = nullptr;
+    // The lookups and the codes' inputs unlocked (their handlers attached) or locked.
+    void habilitaCamposPrevidencia(bool habilitar);
+    // A tax type of social-security retention usable on the note's category: its rates on the
+    // item (the gross-revenue rate for a supplier on gross revenue), then the amounts again.
+    void btnTipoImpostoClick();
+    void edtTipoImpostoExit();
+    void btnTipoServicoClick();
+    void edtTipoServicoExit();
+    void edtPrevBaseCalculoExit();
+    // The two amounts from the database, except those typed by hand, then the totals.
+    void calculaRetencaoPrevidencia();
+    // The totals of the page (never stored).
+    void totalizaRetencaoPrevidencia();
+    void chkLiberaRetencaoPrincipalClick();
+    void chkLiberaRetencaoAdicionalClick();
+    void tbPrevidenciaShow();
+    void lblPrevProcessoPrincipalClick();
+    void lblPrevProcessoAdicionalClick();
+    // The item stored, then the processes of the type (0 principal, 1 additional) edited; their
+    // sum into `campo` and the amounts again.
+    void abreProcessosRetencao(int tipo, const char* campo, qint64 sequencial_item_entrada, qint64 codigo_empresa);
     void MemorizaCadeiaNotas(bool liga) override;
 
     // ---- The item's fixed assets and their CIAP credit.
@@ -456,8 +489,13 @@ private:
     void ligaLotes();
     void montaImportacao();
     void ligaImportacao();
-    // The look-up of an import field: the chosen value into `coluna`, then that field's exit.
-    void pesquisaPara(QWidget* edit, const char* sql, const char* coluna, void (TF_Nota_Entrada_Detalhe_Item_Novo::*saida)());
+    void montaPrevidencia();
+    void ligaPrevidencia();
+    void abreAliquotasPrevidencia(bool abre);
+    void liberaRetencao(platform::ui::DBCheckBox* caixa, platform::ui::DBEdit* valor);
+    // The look-up of a code field (its text's values bound): the chosen value into `coluna`, then that field's exit.
+    void pesquisaPara(QWidget* edit, const char* sql, const char* coluna, void (TF_Nota_Entrada_Detalhe_Item_Novo::*saida)(),
+                      const std::vector<std::pair<const char*, QVariant>>& parametros = {});
     // The lot page as the clerk turns to it: lots proposed by the database for an item without any.
     void configuraPaginaLote();
     // A column of the note's header (null without one).
