@@ -15,6 +15,7 @@
 #include "TelaNotaEntrada.h"
 #include "fixtures/Aba.h"
 #include "frame/U_Erro.h"
+#include "frame/U_PesquisaGlobal.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Screens.h"
 #include "purchase/item/U_Nota_Entrada_Detalhe_Item_Novo.h"
@@ -66,6 +67,38 @@ protected:
             });
             d.b_modifica_item->Press();
         });
+    }
+    // "Modifica" on the item of the note, the item screen driven by `passos`, then left.
+    void editaItem(long long nota, long long item, const std::function<void(Item&)>& passos) {
+        detalhe(nota, [&](D& d) {
+            ASSERT_TRUE(d.Q_Item_Entrada->Locate("SEQUENCIAL_ITEM_ENTRADA", item));
+            script.ExpectModal("F_Nota_Entrada_Detalhe_Item_Novo", [&](Form& f) {
+                auto& t = static_cast<Item&>(f);
+                passos(t);
+                if (t.isVisible()) {
+                    const QString pergunta = QStringLiteral("Dados alterados. Deseja gravar o registro?");
+                    script.Expect("MessageDlg", pergunta, int(mrNo));
+                    t.B_Sair->Press();
+                    if (!script.steps.empty() && script.steps.back().textContains == pergunta) script.steps.pop_back();
+                }
+            });
+            d.b_modifica_item->Press();
+        });
+    }
+    // A new item of two freezers at 100,00 typed, its asset page turned to (the item is stored
+    // there for the page's grids) and the asset's description typed; its key, 0 when the page
+    // would not open.
+    static qint64 digitaFreezerNovo(Item& t) {
+        digita(t, t.DBEdit1, QStringLiteral("27601"));
+        digita(t, t.DBEdit11, QStringLiteral("2501"));
+        digita(t, t.DBEdit13, QStringLiteral("2"));
+        digita(t, t.DBEdit3, QStringLiteral("100"));
+        for (const auto& [edit, texto] : {std::pair{"DBEdit4", "12"}, std::pair{"DBEdit38", "03"}})
+            digita(t, t.findChild<DBEdit*>(QString::fromLatin1(edit)), QString::fromLatin1(texto));
+        const qint64 chave = t.MainTable->FieldByName("SEQUENCIAL_ITEM_ENTRADA").AsInteger();
+        if (!testes::clicaAba(t.tsPatrimonio)) return 0;
+        digita(t, t.DBEdit21, QStringLiteral("FREEZER NOVO"));
+        return chave;
     }
     static void digita(Item& t, QWidget* campo, const QString& texto) {
         t.SetActiveControl(campo);
@@ -130,15 +163,8 @@ TEST_F(BensItemNotaEntrada, ANewAssetItemGetsOneAssetPerUnitFromItsInitialCode) 
         detalhe(kNotaAtivo, [&](D& d) {
             script.ExpectModal("F_Nota_Entrada_Detalhe_Item_Novo", [&](Form& f) {
                 auto& t = static_cast<Item&>(f);
-                digita(t, t.DBEdit1, QStringLiteral("27601"));
-                digita(t, t.DBEdit11, QStringLiteral("2501"));
-                digita(t, t.DBEdit13, QStringLiteral("2"));
-                digita(t, t.DBEdit3, QStringLiteral("100"));
-                for (const auto& [edit, texto] : {std::pair{"DBEdit4", "12"}, std::pair{"DBEdit38", "03"}})
-                    digita(t, t.findChild<DBEdit*>(QString::fromLatin1(edit)), QString::fromLatin1(texto));
-                chave = t.MainTable->FieldByName("SEQUENCIAL_ITEM_ENTRADA").AsInteger();
-                ASSERT_TRUE(testes::clicaAba(t.tsPatrimonio));
-                digita(t, t.DBEdit21, QStringLiteral("FREEZER NOVO"));
+                chave = digitaFreezerNovo(t);
+                ASSERT_NE(chave, 0);
                 if (c.recusa) {
                     script.Expect("MessageDlg", QString::fromUtf8(c.recusa), int(mrOk));
                     t.SetActiveControl(t.DBEdit34);
@@ -174,15 +200,8 @@ TEST_F(BensItemNotaEntrada, ANewAssetItemGetsItsAssetsOnlyWhenStored) {
     detalhe(kNotaAtivo, [&](D& d) {
         script.ExpectModal("F_Nota_Entrada_Detalhe_Item_Novo", [&](Form& f) {
             auto& t = static_cast<Item&>(f);
-            digita(t, t.DBEdit1, QStringLiteral("27601"));
-            digita(t, t.DBEdit11, QStringLiteral("2501"));
-            digita(t, t.DBEdit13, QStringLiteral("2"));
-            digita(t, t.DBEdit3, QStringLiteral("100"));
-            for (const auto& [edit, texto] : {std::pair{"DBEdit4", "12"}, std::pair{"DBEdit38", "03"}})
-                digita(t, t.findChild<DBEdit*>(QString::fromLatin1(edit)), QString::fromLatin1(texto));
-            chave = t.MainTable->FieldByName("SEQUENCIAL_ITEM_ENTRADA").AsInteger();
-            ASSERT_TRUE(testes::clicaAba(t.tsPatrimonio));
-            digita(t, t.DBEdit21, QStringLiteral("FREEZER NOVO"));
+            chave = digitaFreezerNovo(t);
+            ASSERT_NE(chave, 0);
             adminSql("INSERT INTO velmo_mat.estoque (codigo_material, codigo_almoxarifado, ativo) VALUES ('27601', 2501, 0) "
                      "ON CONFLICT (codigo_material, codigo_almoxarifado) DO UPDATE SET ativo = 0");
             script.Expect("MessageDlg",
@@ -276,6 +295,9 @@ TEST_F(BensItemNotaEntrada, GeneratingTheInstalmentsNeedsANumberAndACreditAndAdd
             ASSERT_TRUE(testes::clicaAba(t.tsCIAP));
             EXPECT_EQ(t.cbNumeroParcela->isVisible(), std::string(c.modo) == "T");
             digita(t, t.DBValorCredito, QString::fromLatin1(c.credito));
+            // The depreciation base is the unit cost less the credit once the credit changed.
+            if (std::string(c.credito) == "1000")
+                EXPECT_EQ(t.findChild<DBEdit*>(QStringLiteral("DBEditValorBaseDepreciacao"))->text(), QStringLiteral("3.200,00"));
             if (c.numero >= 0) {
                 t.SetActiveControl(t.cbNumeroParcela);
                 t.cbNumeroParcela->Choose(c.numero);
@@ -471,5 +493,113 @@ TEST_F(BensItemNotaEntrada, TheSerialOfAUnitIsWrittenAtOnceAndAClosedNoteTakesNo
         });
         EXPECT_EQ(valorSql("SELECT numero_serie FROM velmo_mat.item_entrada_bem WHERE id_item_entrada_bem = 4091"),
                   situacao[0] == 'A' ? "MF-TROCADO" : "MF-2026-0002");
+    }
+}
+
+// The checks before an item is stored, met as the clerk meets them on the item screen: what he
+// types (or what was changed meanwhile) and "Grava"; a refusal keeps the screen and the typed
+// value and writes nothing, the rest store the item.
+TEST_F(BensItemNotaEntrada, TheChecksBeforeStoringRefuseWhatTheClerkTyped) {
+    struct Caso {
+        const char* nome;
+        const char* ajuste;
+        const char* digitado;  // "edit=text" typed in order, ";" apart; the last one is checked after a refusal
+        const char* mensagem;  // null: stored
+        const char* foco;      // the control the refusal brings forward
+    } casos[] = {
+        {"caixas zeradas", "UPDATE velmo_mat.categoria_nota_entrada SET utiliza_quantidade_caixa = 1 WHERE id_categoria_nota_entrada = 2701",
+         "DBEdit19=0", "A quantidade de \"Quantidade Caixas / Peças\" deve ser maior que zero!", "DBEdit19"},
+        {"caixas informadas", "UPDATE velmo_mat.categoria_nota_entrada SET utiliza_quantidade_caixa = 1 WHERE id_categoria_nota_entrada = 2701",
+         "DBEdit19=5", nullptr, nullptr},
+        {"almoxarifado desativado", "UPDATE velmo_mat.estoque SET ativo = 0 WHERE codigo_material = '25003' AND codigo_almoxarifado = 4521",
+         "DBEdit13=40", "Operação não permitida! Almoxarifado 4521 desativado para o Material 25003! Verifique o cadastro de Materiais!",
+         nullptr},
+        {"nota de remessa", "UPDATE velmo_mat.categoria_nota_entrada SET realizar_apontamento_ret_rem = 1 WHERE id_categoria_nota_entrada = 2701",
+         "DBEdit13=40",
+         "Operação não permitida! A Categoria Nota Entrada está configurada para Realizar apontamento de Retorno por Nota de Remessa, portanto, "
+         "torna-se obrigatório o preenchimento da Nota Remessa!",
+         "DBEditNotaRemessa"},
+        {"estoque sem quantidade", "UPDATE velmo_mat.categoria_nota_entrada SET estoque = 1 WHERE id_categoria_nota_entrada = 2701", "DBEdit13=0",
+         "Quantidade de estoque deve ser maior que ZERO!\rVerifique a quantidade de compra ou o fator de conversão(Cadastro do Material) da "
+         "unidade de medida informada!",
+         "DBEdit13"},
+    };
+    const auto item = [this] {
+        return valorSql("SELECT concat_ws('|', quantidade_conversao, quantidade_caixa) FROM velmo_mat.item_entrada "
+                        "WHERE sequencial_item_entrada = 29905");
+    };
+    // The glove of note 2990 with the IPI CST the item screen's own tax checks ask for.
+    adminSql("UPDATE velmo_mat.item_entrada SET situacao_ipi = '03' WHERE sequencial_item_entrada = 29905");
+    adminSql("CREATE TABLE pg_temp_categoria AS SELECT * FROM velmo_mat.categoria_nota_entrada WHERE id_categoria_nota_entrada = 2701; "
+             "CREATE TABLE pg_temp_item AS SELECT * FROM velmo_mat.item_entrada WHERE sequencial_item_entrada = 29905");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        adminSql("UPDATE velmo_mat.estoque SET ativo = 1 WHERE codigo_material = '25003'; "
+                 "UPDATE velmo_mat.categoria_nota_entrada c SET utiliza_quantidade_caixa = t.utiliza_quantidade_caixa, "
+                 "realizar_apontamento_ret_rem = t.realizar_apontamento_ret_rem, estoque = t.estoque FROM pg_temp_categoria t "
+                 "WHERE c.id_categoria_nota_entrada = t.id_categoria_nota_entrada; "
+                 "UPDATE velmo_mat.item_entrada i SET quantidade_conversao = t.quantidade_conversao, quantidade_caixa = t.quantidade_caixa "
+                 "FROM pg_temp_item t WHERE i.sequencial_item_entrada = t.sequencial_item_entrada");
+        if (*c.ajuste) adminSql(c.ajuste);
+        const std::string antes = item();
+        bool gravado = false;
+        editaItem(2990, 29905, [&](Item& t) {
+            DBEdit* e = nullptr;
+            QString texto;
+            for (const QString& par : QString::fromUtf8(c.digitado).split(';')) {
+                e = t.findChild<DBEdit*>(par.section('=', 0, 0));
+                texto = par.section('=', 1);
+                ASSERT_TRUE(e && e->isVisible() && e->isEnabled()) << par.toStdString();
+                digita(t, e, texto);
+            }
+            if (c.mensagem) script.Expect("MessageDlg", QString::fromUtf8(c.mensagem), int(mrOk));
+            t.B_Grava->Press();
+            EXPECT_TRUE(script.Done());
+            gravado = !t.isVisible();
+            if (!c.mensagem) return;
+            EXPECT_EQ(e->text().remove('.').left(int(texto.size())), texto);
+            EXPECT_EQ(t.MainTable->State(), platform::db::DataSetState::Edit);
+            if (c.foco) EXPECT_EQ(t.ActiveControl() ? t.ActiveControl()->objectName() : QString(), QString::fromLatin1(c.foco));
+        });
+        EXPECT_EQ(gravado, c.mensagem == nullptr);
+        if (c.mensagem) EXPECT_EQ(item(), antes);
+        else EXPECT_NE(item(), antes);
+    }
+}
+
+// F3 on an asset edit lists its register (the models of the item's brand only) and the row
+// chosen goes in as if typed: its exit fills what follows from it.
+TEST_F(BensItemNotaEntrada, TheLookupsOfTheAssetPageEnterTheChosenRow) {
+    adminSql("INSERT INTO velmo_fis.marca_bem (id_marca_bem, codigo_marca_bem, descricao) VALUES (4091, 'GEL', 'Gelopar') ON CONFLICT DO NOTHING; "
+             "INSERT INTO velmo_fis.modelo_bem (id_modelo_bem, id_marca_bem, codigo_modelo_bem, descricao) VALUES (4091, 4091, 'GHBS', 'GHBS 410') "
+             "ON CONFLICT DO NOTHING");
+    struct Caso {
+        const char* edit;
+        const char* coluna;  // of the list
+        const char* escolha;
+        const char* listados;  // the list's chosen column, in order
+        const char* campo;
+        const char* esperado;
+    } casos[] = {
+        {"DBEdit22", "Categoria", "4091", "4091,4090", "DESC_CATEGORIA", "Equipamentos de Informática"},
+        {"DBEdit25", "Código", "GEL", "GEL,MET", "DESC_MARCA_BEM", "Gelopar"},
+        {"DBEdit24", "Código", "HF55", "HF55", "DESC_MODELO_BEM", "HF55 500 L"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.edit);
+        paginaBens(kNotaBens, kItemBens, [&](Item& t) {
+            QStringList listados;
+            script.ExpectModal("F_PesquisaGlobal2", [&](Form& f) {
+                auto& p = static_cast<velmo::TF_PesquisaGlobal2&>(f);
+                for (p.Query->First(); !p.Query->Eof(); p.Query->Next()) listados << p.Query->FieldByName(QString::fromUtf8(c.coluna)).AsString();
+                ASSERT_TRUE(p.Query->Locate(QString::fromUtf8(c.coluna), QString::fromLatin1(c.escolha)));
+                p.B_OK->Press();
+            });
+            t.SetActiveControl(t.findChild<DBEdit*>(QString::fromLatin1(c.edit)));
+            t.PressKey(Qt::Key_F3);
+            EXPECT_TRUE(script.Done());
+            EXPECT_EQ(listados.join(','), QString::fromLatin1(c.listados));
+            EXPECT_EQ(t.MainTable->FieldByName(QString::fromLatin1(c.campo)).AsString(), QString::fromUtf8(c.esperado));
+        });
     }
 }

@@ -602,11 +602,6 @@ TEST_F(ItensNotaEntrada, EachCheckBeforeAnItemIsStoredRefusesWithItsMessage) {
         const char* tipo = "MessageDlg";
         const char* foco = nullptr;
     } casos[] = {
-        {"estoque sem quantidade", "UPDATE velmo_mat.categoria_nota_entrada SET estoque = 1 WHERE id_categoria_nota_entrada = 2701",
-         {{"QUANTIDADE_UND", 0}},
-         "Quantidade de estoque deve ser maior que ZERO!\rVerifique a quantidade de compra ou o fator de conversão(Cadastro do Material) da "
-         "unidade de medida informada!",
-         "MessageDlg", "QUANTIDADE_CONVERSAO"},
         {"diferido 100", "", {{"ICMS_DIFERIDO", 100}}, nullptr},
         {"diferido 0", "", {{"ICMS_DIFERIDO", 0}}, nullptr},
         {"diferido 100,5", "", {{"ICMS_DIFERIDO", 100.5}},
@@ -619,20 +614,10 @@ TEST_F(ItensNotaEntrada, EachCheckBeforeAnItemIsStoredRefusesWithItsMessage) {
          "Produtos/Serviços!"},
         {"observação dos livros", "", {{"IMPRIME_OBS_LIVROS", 1}, {"IMPRIME_OBS_CST_ICMS_NOTA", "000"}},
          "Após marcar a opção \"Imprime na OBS. dos Livros\" é obrigatório preencher os campos referente ao ICMS da nota do fornecedor!"},
-        {"caixas zeradas", "UPDATE velmo_mat.categoria_nota_entrada SET utiliza_quantidade_caixa = 1 WHERE id_categoria_nota_entrada = 2701",
-         {{"QUANTIDADE_CAIXA", 0}}, "A quantidade de \"Quantidade Caixas / Peças\" deve ser maior que zero!", "MessageDlg", "QUANTIDADE_CAIXA"},
         {"almoxarifado de outra empresa", "", {{"CODIGO_ALMOXARIFADO", 7}},
          "ATENÇÃO: O almoxarifado 7 não pertence a empresa 1, ou não pertence ao material 25003! Por favor, verifique! "},
-        {"almoxarifado desativado", "UPDATE velmo_mat.estoque SET ativo = 0 WHERE codigo_material = '25003' AND codigo_almoxarifado = 4521",
-         {{"DETALHES", "conferido"}},
-         "Operação não permitida! Almoxarifado 4521 desativado para o Material 25003! Verifique o cadastro de Materiais!"},
         {"intermediador", "UPDATE velmo_mat.estoque SET ativo = 1 WHERE codigo_material = '25003'", {{"IMPORT_TIPO_INTERMEDIADOR", 2}},
          "Campo Intermediador não informado.(Aba Importação / Intermediador) \rPor favor, verifique!", "MessageDlg", "IMPORT_ID_ENTIDADE_INTER"},
-        {"nota de remessa", "UPDATE velmo_mat.categoria_nota_entrada SET realizar_apontamento_ret_rem = 1 WHERE id_categoria_nota_entrada = 2701",
-         {{"DETALHES", "conferido"}},
-         "Operação não permitida! A Categoria Nota Entrada está configurada para Realizar apontamento de Retorno por Nota de Remessa, portanto, "
-         "torna-se obrigatório o preenchimento da Nota Remessa!",
-         "MessageDlg", "NOTA_REMESSA"},
         {"CST desconhecido", "", {{"CODIGO_SITUACAO_TRIBUTARIA", "999"}}, "Código Situação Tributária ICMS inválido!"},
         {"CST com redução", "", {{"CODIGO_SITUACAO_TRIBUTARIA", "020"}, {"REDUCAO_ICMS", 0}},
          "Atenção! Para CST de ICMS que utilize Redução da Base de Cálculo, é necessário informar a Aliquota de Redução.", "MessageDlg",
