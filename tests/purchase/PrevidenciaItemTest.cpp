@@ -180,6 +180,16 @@ TEST_F(PrevidenciaItem, AClosedNotesSwitchNeitherUnlocksNorProposes) {
     EXPECT_EQ(linha(kItemPrevFechado, "COALESCE(prev_base_calculo, 0)"), "0.00");
 }
 
+// A closed note's retained item shows its totals, worked out by the screen, without being changed.
+TEST_F(PrevidenciaItem, AClosedNotesRetainedItemShowsItsTotals) {
+    item(kNotaPrevFechada, 41212, [&](Item& t) {
+        EXPECT_FALSE(t.B_Grava->isEnabled());
+        EXPECT_EQ(t.edtPrevTotalPrincipal->text().toStdString(), "105,50");
+        EXPECT_EQ(t.edtPrevTotalGeral->text().toStdString(), "109,50");
+        EXPECT_FALSE(t.edtPrevBaseCalculo->isEnabled());
+    });
+}
+
 // The tax type typed: a type that is no social-security retention usable on entries is refused
 // and its description cleared; the retained INSS gives its rates (the gross-revenue rate for a
 // supplier on gross revenue) and the amounts follow; a type allowing other rates opens them.
