@@ -63,6 +63,17 @@ const char Q_Item_Entrada_SQL[] =
     "(SELECT cc.conta FROM velmo_mat.nota_entrada_custo c JOIN velmo_fis.conta_contabil cc "
     "ON cc.codigo_conta_contabil = c.codigo_conta_contabil WHERE c.sequencial_nota_entrada = i.sequencial_nota_entrada "
     "ORDER BY c.id_nota_entrada_custo LIMIT 1) AS codigo_conta_contabil, "
+    // The asset page's codes and descriptions, by the item's keys.
+    "(SELECT bb.codigo_bem FROM velmo_fis.bem bb WHERE bb.id_bem = i.id_bem) AS codigo_bem, "
+    "(SELECT ca.descricao FROM velmo_fis.categoria ca WHERE ca.id_categoria = i.id_categoria_bem) AS desc_categoria, "
+    "(SELECT mb.codigo_marca_bem FROM velmo_fis.marca_bem mb WHERE mb.id_marca_bem = i.id_marca_bem) AS codigo_marca_bem, "
+    "(SELECT mb.descricao FROM velmo_fis.marca_bem mb WHERE mb.id_marca_bem = i.id_marca_bem) AS desc_marca_bem, "
+    "(SELECT mo.codigo_modelo_bem FROM velmo_fis.modelo_bem mo WHERE mo.id_modelo_bem = i.id_modelo_bem) AS codigo_modelo_bem, "
+    "(SELECT mo.descricao FROM velmo_fis.modelo_bem mo WHERE mo.id_modelo_bem = i.id_modelo_bem) AS desc_modelo_bem, "
+    "(SELECT ob.descricao FROM velmo_ger.objeto_custo ob WHERE ob.codigo_objeto_custo = i.codigo_objeto_custo_bem) AS desc_objeto_custo, "
+    "(SELECT lo.descricao FROM velmo_fis.local lo WHERE lo.id_local = i.id_local_bem) AS desc_local, "
+    "(SELECT ba.codigo_bem FROM velmo_fis.bem ba WHERE ba.id_bem = i.id_agregado) AS codigo_agregado, "
+    "(SELECT ba.descricao FROM velmo_fis.bem ba WHERE ba.id_bem = i.id_agregado) AS desc_agregado, "
     // The social-security retention: its type and service class by name, the processes' sums;
     // the totals are the screen's.
     "(SELECT ti.descricao FROM velmo_fis.tipo_imposto ti WHERE ti.codigo_tipo_imposto = i.codigo_tipo_imposto) AS descricao_tipo_imposto, "

@@ -621,7 +621,7 @@ TEST_F(ItemNotaEntrada, TheAssetCategorysRateLocksTheDepreciationEdits) {
     } casos[] = {{"10", false}, {"0", true}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.taxa);
-        adminSql(std::string("DELETE FROM velmo_fis.categoria; INSERT INTO velmo_fis.categoria (id_categoria, descricao, taxa_depreciacao, vida_util) "
+        adminSql(std::string("DELETE FROM velmo_fis.categoria WHERE id_categoria = 27601; INSERT INTO velmo_fis.categoria (id_categoria, descricao, taxa_depreciacao, vida_util) "
                              "VALUES (27601, 'Máquinas', ") +
                  c.taxa + ", 10); UPDATE velmo_mat.item_entrada SET calcular_depreciacao = 1, id_categoria_bem = 27601 "
                           "WHERE sequencial_item_entrada = 27611");

@@ -23,6 +23,7 @@
 #include "platform/ui/Screens.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchase/U_Nota_Entrada_Novo.h"
+#include "purchase/item/BensItemEntrada_SQL.h"
 #include "purchase/item/U_Nota_Entrada_Detalhe_Item_Novo_SQL.h"
 #include "purchase/taxrules/U_ValidacaoImpostoEntrada.h"
 
@@ -152,6 +153,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(Form* owner
                 b->Click();
             };
     ligaCodigos();
+    ligaPatrimonio();
     btnVisualizaRegrasImpostos->OnClick = [this](QObject*) { btnVisualizaRegrasImpostosClick(); };
     btnVisualizaRegrasImpostos->setToolTip(QStringLiteral("Visualizar Regras de Impostos"));
 }
@@ -653,15 +655,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::montaTela() {
                      {Tipo::Edit, "DBEdit33", "Responsável", "RESPONSAVEL_BEM"},
                      {Tipo::Memo, "DBMemoObservacaoLocal", "Observações", "OBSERVACAO_LOCAL_BEM"}},
                     6);
-        montaPagina(tsCIAP, ds,
-                    {{Tipo::Marca, "cbGerarCIAP", "Gerar CIAP", "GERAR_CIAP_BEM", nullptr, &cbGerarCIAP},
-                     {Tipo::Edit, "DBEditBaseCiap", "Valor ICMS Unitário", "VALOR_BASE_CIAP_BEM"},
-                     {Tipo::Edit, "DBEditParcelasCiap", "Número Parcela(s)", "NUMERO_PARCELA_CIAP_BEM"},
-                     {Tipo::Edit, "DBEditOriginalCiap", "Valor Original CIAP", "VALOR_ORIGINAL_CIAP_BEM"}});
         montaPagina(tsComplemento, ds, {{Tipo::Memo, "DBMemoComplemento", "Complemento", "COMPLEMENTO_BEM"}});
         montaPagina(tsAgregado, ds,
                     {{Tipo::Edit, "DBEdit35", "Bem a ser Agregado", "CODIGO_AGREGADO"}, {Tipo::Mostra, "DBText12", "", "DESC_AGREGADO"}});
     }
+    montaPatrimonio();
     montaImportacao();
     // The pages later parts of the item fill are there but hidden until their show rule says so.
     for (TabSheet* t : {tsDistribuicao, tsLoteValidade, tsPatrimonio, tsImportacao}) t->SetTabVisible(false);
@@ -958,10 +956,6 @@ std::vector<DBCheckBox*> TF_Nota_Entrada_Detalhe_Item_Novo::liberacoes() const {
         if (auto* c = findChild<DBCheckBox*>(QString::fromLatin1(n))) r.push_back(c);
     return r;
 }
-
-bool TF_Nota_Entrada_Detalhe_Item_Novo::GerarBem() { return true; }
-
-void TF_Nota_Entrada_Detalhe_Item_Novo::excluirCiapItem(qint64) {}
 
 // ---- Show.
 
@@ -1354,7 +1348,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::desfazGravacaoProvisoria() {
     gravadoProvisorio_ = 0;
     if (!chave) return;
     platform::db::EmTransacao(base(), [chave] {
-        for (const char* sql : {ExcluiObjetoCustoItemProvisorio_SQL, ExcluiItemProvisorio_SQL})
+        for (const char* sql : {ExcluiObjetoCustoItemProvisorio_SQL, ExcluirBem_SQL, ExcluiItemProvisorio_SQL})
             Sql(sql, {{"SEQUENCIAL_ITEM_ENTRADA", chave}}).Exec();
     });
 }
@@ -1362,6 +1356,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::desfazGravacaoProvisoria() {
 void TF_Nota_Entrada_Detalhe_Item_Novo::FormClose(QObject* sender, CloseAction& action) {
     if (!MainTable || NO_Update || !B_Grava->isEnabled()) {
         desfazGravacaoProvisoria();
+        return;
+    }
+    if (!fechaPatrimonio()) {
+        action = CloseAction::caNone;
         return;
     }
     if (MainTable->Editing()) MainTable->UpdateRecord();

@@ -136,8 +136,6 @@ public:
     // ---- The interface the note screen calls.
     bool configurarCampoDesconto(qint64 sequencial_item_entrada, const rtl::Decimal& desconto_item, const QString& gravar_valor) override;
     void Valor_Unitario(QObject* sender) override;
-    bool GerarBem() override;
-    void excluirCiapItem(qint64 sequencialItemEntrada) override;
     void habilitaDescontoItem(bool habilita) override;
     void LiberaMaterial(bool livre) override;
     void DBEdit18Exit(QObject* sender) override;
@@ -328,7 +326,7 @@ public:
     // A product may not be of direct application; a material of no delivered purchase order
     // takes its registry's direct application.
     virtual void VerificaAplicacaoDireta();
-    virtual void cbGerarCIAPClick() {}
+    virtual void cbGerarCIAPClick();
     virtual void chkLiberadoICMSClick() {}
     virtual void CKLIBERABASEDIFClick() {}
     // The ICMS CST left: refused single-phase changes, the release withdrawn and the single-phase
@@ -374,7 +372,7 @@ public:
     virtual void AtualizaDiferencialAliquota() {}
     virtual void MarcaCreditaDiferencialAliquota() {}
     virtual void CalculaDiferencialAliquotaItem() {}
-    virtual void Base_Depreciacao_Bem() {}
+    virtual void Base_Depreciacao_Bem();
     std::function<void()> ConfiguraPaginaLote, MostraDistribuicao;
 
     // ---- The social-security retention page.
@@ -408,6 +406,50 @@ public:
     // sum into `campo` and the amounts again.
     void abreProcessosRetencao(int tipo, const char* campo, qint64 sequencial_item_entrada, qint64 codigo_empresa);
     void MemorizaCadeiaNotas(bool liga) override;
+
+    // ---- The item's fixed assets and their CIAP credit.
+    // The assets of a new item under asset control ("A" or "T"), one per unit numbered from the
+    // initial code (the next free one when another item holds it), inside the caller's
+    // transaction; the code used is written back to the row. Always true.
+    bool GerarBem() override;
+    // The asset carrying the item's initial code follows the item's columns.
+    void atualizaDadosBemPatrimonio() override;
+    // The item's asset of that company and code; 0 when none.
+    qint64 RetornaIdBem(const QVariant& codigo_bem, const QVariant& codigo_empresa);
+    // The item stored while the asset pages need its key (its checks run as on any store); a
+    // CIAP credit not below the unit value is refused first.
+    void GravaItemPatrimonio();
+    // The CIAP instalments agree with the item: generated, as many as asked, adding up to the
+    // credit; false after the message that says which.
+    bool validaSomaParcelaCIAPBem() override;
+    // Deletes the item's instalments in the caller's transaction.
+    void excluirCiapItem(qint64 sequencialItemEntrada) override;
+    void DBEdit34Enter();
+    void DBEdit34Exit();
+    void DBEdit29Exit();
+    void DBEdit22Exit();
+    void DBEdit31Exit();
+    void DBEdit25Exit();
+    void DBEdit24Exit();
+    void DBEdit23Exit();
+    void DBEdit28Exit();
+    void DBEdit35Exit();
+    void pcPatrimonioChange();
+    // The distribution of the units over cost objects: "Adiciona" and "Exclui".
+    void b_AdicionaHistoricoClick();
+    void b_ExcluiHistoricoClick();
+    void DBValorCreditoEnter();
+    void DBValorCreditoExit();
+    void cbNumeroParcelaChange();
+    void cbNumeroParcelaExit();
+    void bGerarParcelasClick();
+    platform::ui::DBGrid *dbgSeriePlaca = nullptr, *cxGrid1 = nullptr, *cxgCiap = nullptr;
+    platform::ui::SpeedButton *b_AdicionaHistorico = nullptr, *b_ExcluiHistorico = nullptr, *bGerarParcelas = nullptr,
+                              *SpeedButton3 = nullptr, *B_Marca = nullptr, *SpeedButton4 = nullptr, *SpeedButton5 = nullptr,
+                              *SpeedButton6 = nullptr, *SpeedButton7 = nullptr, *SpeedButton8 = nullptr, *SpeedButton9 = nullptr;
+    platform::ui::DBEdit *DBValorCredito = nullptr, *dbeValorOriginalCiap = nullptr;
+    platform::ui::DBComboBox* cbNumeroParcela = nullptr;
+    platform::ui::Edit* edtValorParcela = nullptr;
 
 protected:
     void moveEvent(QMoveEvent* e) override;
@@ -469,6 +511,18 @@ private:
     std::vector<CampoRegra> camposRegra() const;
     std::vector<platform::ui::DBCheckBox*> marcasCredito() const;
     void montaDistribuicao();
+    // The asset and CIAP pages' grids, buttons and handlers.
+    void montaPatrimonio();
+    void ligaPatrimonio();
+    void ligaCiap();
+    // What closing asks of the asset pages: the instalments agree, and a spread over cost objects
+    // that does not match the quantity is confirmed; then its cost objects go to the assets.
+    bool fechaPatrimonio();
+    void somaLocalizacao();
+    void abreCiap();
+    rtl::Decimal valorParcelaCiap() const;
+    void poeValorParcelaCiap(const rtl::Decimal& v);
+    platform::db::DataSet::Event eventoBefore, eventoAfter;
     // Reopens a list of the screen, its parameters taken from the item row's columns of the same name.
     void reabre(platform::db::Query* q);
     static bool vazia(platform::db::Query* q);
