@@ -1,7 +1,7 @@
 -- A service note of company 1 whose cleaning service carries the INSS retention with one court
 -- process (4120, item 41201), beside a service not yet retained (41202) and a closed note with
--- the same service (4121, item 41211). The retained INSS type takes the REINF rates; company 2
--- has a process of its own, which company 1's notes may not cite.
+-- the same service (4121, item 41211) and a retained one (41212). The retained INSS type takes
+-- the REINF rates; company 2 has a process of its own, which company 1's notes may not cite.
 UPDATE velmo_fis.tipo_imposto SET reinf_retencao_previdenciaria = 1, reinf_aliquota_principal = 11, reinf_aliquota_cprb = 3.5,
        reinf_aliquota_15_anos = 4, reinf_aliquota_20_anos = 3, reinf_aliquota_25_anos = 2
  WHERE codigo_tipo_imposto = 13 AND reinf_aliquota_principal IS NULL;
@@ -33,7 +33,9 @@ VALUES
   (41202, 4120, '41201', 2501, 1, 1, 1, 'UN', 1000, 1000, 1000.00, 1000.00, 50.00, 100.00, 1102, '040', 'C',
    0, NULL, NULL, 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, 0, '01', '101', '70', '70', '03'),
   (41211, 4121, '41201', 2501, 1, 1, 1, 'UN', 1000, 1000, 1000.00, 1000.00, 50.00, 100.00, 1102, '040', 'C',
-   0, NULL, NULL, 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, 0, '01', '101', '70', '70', '03')
+   0, NULL, NULL, 0, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, 0, 0, '01', '101', '70', '70', '03'),
+  (41212, 4121, '41201', 2501, 1, 1, 1, 'UN', 1000, 1000, 1000.00, 1000.00, 50.00, 100.00, 1102, '040', 'C',
+   1, 13, 100000001, 1050.00, 11, 10.00, 0, 0, 200.00, 4, 3, 2, 115.50, 4.00, 0, 0, '01', '101', '70', '70', '03')
 ON CONFLICT (sequencial_item_entrada) DO NOTHING;
 INSERT INTO velmo_fis.reinf_processo (id_reinf_processo, numero_processo, codigo_tipo_processo, codigo_empresa, inicio_validade,
        fim_validade)

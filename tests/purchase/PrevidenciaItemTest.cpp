@@ -180,6 +180,16 @@ TEST_F(PrevidenciaItem, AClosedNotesSwitchNeitherUnlocksNorProposes) {
     EXPECT_EQ(linha(kItemPrevFechado, "COALESCE(prev_base_calculo, 0)"), "0.00");
 }
 
+// A closed note's retained item shows its totals, worked out by the screen, without being changed.
+TEST_F(PrevidenciaItem, AClosedNotesRetainedItemShowsItsTotals) {
+    item(kNotaPrevFechada, 41212, [&](Item& t) {
+        EXPECT_FALSE(t.B_Grava->isEnabled());
+        EXPECT_EQ(t.edtPrevTotalPrincipal->text().toStdString(), "105,50");
+        EXPECT_EQ(t.edtPrevTotalGeral->text().toStdString(), "109,50");
+        EXPECT_FALSE(t.edtPrevBaseCalculo->isEnabled());
+    });
+}
+
 // The tax type typed: a type that is no social-security retention usable on entries is refused
 // and its description cleared; the retained INSS gives its rates (the gross-revenue rate for a
 // supplier on gross revenue) and the amounts follow; a type allowing other rates opens them.
@@ -346,6 +356,46 @@ TEST_F(PrevidenciaItem, TheProcessesDialogListsAddsAndRemovesTheCompanysProcesse
         EXPECT_EQ(valor(t, "PREV_VALOR_PROCESSO_PRINCIPAL"), "15");
     });
     EXPECT_EQ(processosGravados(kItemPrevRetido), "P:4121:15.00,A:4120:1.50");
+}
+
+// "Detalhes" on a new item stores it first, so its processes hang on a stored row; answering No
+// at the close removes the item again with its processes.
+TEST_F(PrevidenciaItem, ANewItemsProcessesGoWithItWhenItIsDropped) {
+    qint64 chave = 0;
+    detalhe(kNotaPrev, [&](D& d) {
+        script.ExpectModal("F_Nota_Entrada_Detalhe_Item_Novo", [&](Form& f) {
+            auto& t = static_cast<Item&>(f);
+            digita(t, t.DBEdit1, QStringLiteral("41201"));
+            digita(t, t.DBEdit11, QStringLiteral("2501"));
+            digita(t, t.DBEdit13, QStringLiteral("1"));
+            digita(t, t.DBEdit3, QStringLiteral("500"));
+            for (const auto& [edit, texto] : {std::pair{"DBEdit4", "12"}, std::pair{"DBEdit38", "03"}})
+                digita(t, t.findChild<DBEdit*>(QString::fromLatin1(edit)), QString::fromLatin1(texto));
+            chave = t.MainTable->FieldByName("SEQUENCIAL_ITEM_ENTRADA").AsInteger();
+            EXPECT_TRUE(testes::clicaAba(t.tsPrevidencia));
+            t.chkPossuiContribuicao->Press();
+            // The note's expenses and discount apportioned to the new item count as on a stored one.
+            const auto campo = [&t](const char* c) { return t.MainTable->FieldByName(QString::fromLatin1(c)).AsDecimal(); };
+            EXPECT_EQ(campo("PREV_BASE_CALCULO"), campo("VALOR_MERCADORIA") + campo("DESPESAS_ACESSORIAS") - campo("DESCONTO_NOTA"));
+            EXPECT_FALSE(campo("DESPESAS_ACESSORIAS").isZero());
+            processos(t, t.lblPrevProcessoPrincipal, [&](Processos& p) {
+                EXPECT_EQ(p.FSequencialItemEntrada, chave);
+                escolheProcesso(4120);
+                p.btnAdiciona->Press();
+                EXPECT_TRUE(p.cxGridProcessos->EditCell(0, QStringLiteral("VALOR"), QStringLiteral("7")));
+            });
+            EXPECT_EQ(t.MainTable->State(), platform::db::DataSetState::Edit);
+            EXPECT_EQ(processosGravados(chave), "P:4120:7.00");
+            EXPECT_EQ(valor(t, "PREV_TOTAL_PRINCIPAL"), "-7");
+            script.Expect("MessageDlg", QStringLiteral("Dados alterados. Deseja gravar o registro?"), int(mrNo));
+            t.B_Sair->Press();
+            EXPECT_FALSE(t.isVisible());
+        });
+        d.b_add_item->Press();
+    });
+    ASSERT_NE(chave, 0);
+    EXPECT_EQ(linha(chave, "count(*)"), "0");
+    EXPECT_EQ(processosGravados(chave), "");
 }
 
 // A process of another company is neither listed nor stored for the note's item, whoever writes
