@@ -129,7 +129,7 @@ TEST_F(ContratoOrdensNota, AnInstalmentChosenOrTypedIsStoredWithItsOwnKey) {
         EXPECT_EQ(parcelas, (std::vector<long long>{4151, 4150}));
         EXPECT_EQ(d.Campo("NUMERO_TITULO").AsString(), QStringLiteral("4150-2"));
         EXPECT_EQ(d.Campo("VENCIMENTO_PARCELA").AsDateTime().date(), QDate::currentDate().addDays(40));
-        EXPECT_TRUE(d.txtValor->text().contains(QStringLiteral("1500")));
+        EXPECT_EQ(d.txtValor->text(), QStringLiteral("1.500,00"));
         d.B_Grava->Press();
         EXPECT_FALSE(d.isVisible());
     });

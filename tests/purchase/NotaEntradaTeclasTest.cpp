@@ -28,6 +28,9 @@ TEST_F(NotaEntradaTeclas, F3InAFieldOpensItsSearch) {
         {"fornecedor", kCompraSemItens, &D::DBEdit1, "F_PesquisaGlobal5"},
         {"transportadora", kCompraSemItens, &D::DBEdit13, "F_PesquisaGlobal"},
         {"solicitante", kCompraSemItens, &D::DBEdit11, "F_PesquisaGlobal"},
+        // The demo's note paid by an expense contract's instalment.
+        {"contrato", 4150, &D::edtContrato, "F_PesquisaGlobal5"},
+        {"parcela", 4150, &D::edtParcela, "F_PesquisaGlobal5"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
