@@ -2919,7 +2919,8 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit16Exit(QObject*) {
 namespace {
 const char* const kCamposCliente[] = {"CODIGO_CLIENTE", "RAZAO_SOCIAL_CLIENTE", "CODIGO_CLIENTE_FORNECEDOR", "NOME_CLIENTE_FORNECEDOR",
                                       "UF_CLIENTE_FORNECEDOR"};
-const char* const kCamposContrato[] = {"ID_CONTRATO", "DESCRICAO_CONTRATO", "VALOR_TITULO", "NUMERO_TITULO", "VENCIMENTO_PARCELA"};
+const char* const kCamposContrato[] = {"ID_CONTRATO", "DESCRICAO_CONTRATO", "VALOR_TITULO", "NUMERO_TITULO", "VENCIMENTO_PARCELA",
+                                     "SEQUENCIAL_TITULO_PAGAR"};
 const char* const kCamposFornecedor[] = {"CODIGO_FORNECEDOR",         "RAZAO_SOCIAL_FORNECEDOR", "NOME_CLIENTE_FORNECEDOR",
                                          "CODIGO_CLIENTE_FORNECEDOR", "UF_CLIENTE_FORNECEDOR",   "CGC_FORNECEDOR"};
 QString digitos(const QString& t) {

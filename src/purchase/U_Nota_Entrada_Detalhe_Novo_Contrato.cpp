@@ -12,6 +12,7 @@
 #include "purchase/ContratoNotaEntrada_SQL.h"
 #include "purchase/OrdensGadoNota_SQL.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchase/U_Nota_Entrada_Novo.h"
 
 namespace purchase {
 
@@ -50,6 +51,16 @@ void TF_Nota_Entrada_Detalhe_Novo::ligaContrato() {
         new DBText(grbContratoDespesas, QStringLiteral("lblDescricaoContrato"), DS_Nota_Entrada, QStringLiteral("DESCRICAO_CONTRATO"));
     valores->addWidget(lblDescricaoContrato, 1);
     v->addLayout(valores);
+    // The instalment's value in money format, on the header as it is and as it opens again.
+    const auto formato = [](platform::db::DataSet& d) {
+        if (auto* f = d.FindField(QStringLiteral("VALOR_TITULO"))) f->DisplayFormat = QStringLiteral("###,###,##0.00");
+    };
+    auto* cabecalho = Modulo()->Q_Nota_Entrada;
+    cabecalho->AfterOpen = [formato, antes = cabecalho->AfterOpen](platform::db::DataSet& d) {
+        if (antes) antes(d);
+        formato(d);
+    };
+    if (cabecalho->Active()) formato(*cabecalho);
     btnContrato->OnClick = [this](QObject* s) { btnContratoClick(s); };
     btnParcela->OnClick = [this](QObject* s) { btnParcelaClick(s); };
     edtContrato->OnExit = [this](QObject* s) { edtContratoExit(s); };

@@ -129,7 +129,7 @@ TEST_F(ContratoOrdensNota, AnInstalmentChosenOrTypedIsStoredWithItsOwnKey) {
         EXPECT_EQ(parcelas, (std::vector<long long>{4151, 4150}));
         EXPECT_EQ(d.Campo("NUMERO_TITULO").AsString(), QStringLiteral("4150-2"));
         EXPECT_EQ(d.Campo("VENCIMENTO_PARCELA").AsDateTime().date(), QDate::currentDate().addDays(40));
-        EXPECT_TRUE(d.txtValor->text().contains(QStringLiteral("1500")));
+        EXPECT_EQ(d.txtValor->text(), QStringLiteral("1.500,00"));
         d.B_Grava->Press();
         EXPECT_FALSE(d.isVisible());
     });
@@ -150,6 +150,17 @@ TEST_F(ContratoOrdensNota, AnInstalmentChosenOrTypedIsStoredWithItsOwnKey) {
         d.B_Grava->Press();
     });
     EXPECT_EQ(nota(kNotaContrato, "sequencial_titulo_pagar, numero_titulo"), "4151|4150-2");
+}
+
+TEST_F(ContratoOrdensNota, AnotherSupplierDropsTheContractAndItsInstalment) {
+    detalhe(kNotaContrato, [&](D& d) {
+        digita(d, d.DBEdit1, QStringLiteral("2501"));
+        EXPECT_EQ(d.Campo("CODIGO_FORNECEDOR").AsInteger(), 2501);
+        for (const char* c : {"ID_CONTRATO", "DESCRICAO_CONTRATO", "VALOR_TITULO", "NUMERO_TITULO", "VENCIMENTO_PARCELA", "SEQUENCIAL_TITULO_PAGAR"})
+            EXPECT_TRUE(d.Campo(c).IsNull()) << c;
+        d.B_Grava->Press();
+    });
+    EXPECT_EQ(nota(kNotaContrato, "codigo_fornecedor, id_contrato, sequencial_titulo_pagar"), "2501");
 }
 
 TEST_F(ContratoOrdensNota, ADueDateBeforeTheEntryIsRefusedOnLeavingAndAtTheSave) {

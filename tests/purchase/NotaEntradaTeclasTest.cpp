@@ -32,6 +32,9 @@ TEST_F(NotaEntradaTeclas, F3InAFieldOpensItsSearch) {
         {"fechamento de comissão de venda", 3742, &D::DBContaCorrente, "F_PesquisaGlobal5"},
         {"município de origem", 4182, &D::DBEdit19, "F_PesquisaGlobal2"},
         {"município de destino", 4182, &D::DBEdit22, "F_PesquisaGlobal2"},
+        // The demo's note paid by an expense contract's instalment.
+        {"contrato", 4150, &D::edtContrato, "F_PesquisaGlobal5"},
+        {"parcela", 4150, &D::edtParcela, "F_PesquisaGlobal5"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
