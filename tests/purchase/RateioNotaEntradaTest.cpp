@@ -8,6 +8,7 @@
 
 #include "TelaNotaEntrada.h"
 #include "fixtures/Aba.h"
+#include "fixtures/LayoutCheck.h"
 #include "platform/ui/Dialogs.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
 
@@ -84,6 +85,7 @@ TEST_F(RateioNota, ADiscountIsApportionedWithItsResidueOnTheLargestItemInOneTran
                 icms << d.view_Tributacao->ViewText(i, QStringLiteral("BASE_CALCULO")) + QStringLiteral(" ") +
                             d.view_Tributacao->ViewText(i, QStringLiteral("IMPOSTO_CREDITADO"));
         EXPECT_EQ(icms, (QStringList{"69,01 8,27"}));
+        layout::SavePicture(d, "nota_rateio_impostos.png");
         EXPECT_EQ(valorSql("SELECT string_agg(DISTINCT tabela, ' ' ORDER BY tabela) || ' ' || count(DISTINCT transacao) FROM public.transacoes"),
                   "item_entrada nota_entrada objeto_custo_item_entrada tributacao_entrada 1");
         // The clerk's save afterwards stores the same header.

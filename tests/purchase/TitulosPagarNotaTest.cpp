@@ -9,6 +9,7 @@
 #include <QTableView>
 
 #include "TelaNotaEntrada.h"
+#include "fixtures/Aba.h"
 #include "fixtures/LayoutCheck.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "platform/ui/Dialogs.h"
@@ -599,6 +600,29 @@ TEST_F(TitulosPagarNota, AnAutomaticSingleTitleIsChargedToItsOrdersCommitment) {
     });
     EXPECT_EQ(valorSql(custo), "");
     EXPECT_EQ(titulos(), "");
+}
+
+// The demo's note 4000 delivers order 2025/12, whose supplier was paid the settled advance
+// AD-4000 of 200,00: "Adiciona" takes it without a question and the title of the 300,00 left goes
+// through the payable screens.
+TEST_F(TitulosPagarNota, TheDemoNoteOfAnOrderTakesTheOrdersAdvance) {
+    detalhe(4000, [&](D& d) {
+        ASSERT_TRUE(testes::clicaAba(d.TabSheetCusto));
+        script.Expect("MessageDlg",
+                      "Atenção! Adiantamento gerado a partir da Ordem de Compra 2025/12 incluído automaticamente.\r"
+                      "Título: AD-4000 Valor Compensado: 200,00",
+                      int(mrOk));
+        script.ExpectModal("F_Titulo_Pagar_Detalhe", [&](Form& f) {
+            auto& t = static_cast<payables::TF_Titulo_Pagar_Detalhe&>(f);
+            EXPECT_EQ(t.DBEdit_Valor->text(), QStringLiteral("300,00"));
+            t.SetActiveControl(t.DBEdit_Observacao);
+            t.DBEdit_Observacao->TypeText(QStringLiteral("alterado"));
+            script.Expect("MessageDlg", "", int(mrNo));
+            t.B_Sair->Press();
+        });
+        d.b_add_vencimento->Press();
+        EXPECT_EQ(grade(d), (QStringList{"AD-4000 200,00"}));
+    });
 }
 
 }  // namespace
