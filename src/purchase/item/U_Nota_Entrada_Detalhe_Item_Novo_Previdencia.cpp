@@ -28,7 +28,7 @@ using rtl::Decimal;
 
 namespace {
 
-QString utf8(const char* t) { return QString::fromUtf8(t); }
+QString textoPrevidencia(const char* t) { return QString::fromUtf8(t); }
 
 const QColor kAmarelo(255, 255, 174);
 
@@ -46,7 +46,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::montaPrevidencia() {
     auto* topo = new QHBoxLayout;
     v->addLayout(topo);
     chkPossuiContribuicao = new DBCheckBox(tsPrevidencia, QStringLiteral("chkPossuiContribuicao"),
-                                           utf8("Possui Retenção da Contribuição Previdenciária"), ds,
+                                           textoPrevidencia("Possui Retenção da Contribuição Previdenciária"), ds,
                                            QStringLiteral("PREV_POSSUI_CONTRIBUICAO"));
     topo->addWidget(chkPossuiContribuicao);
     topo->addStretch(1);
@@ -64,7 +64,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::montaPrevidencia() {
         return e;
     };
     auto rotulo = [](QWidget* pai, const char* texto, const char* nome = "") {
-        return new Label(pai, QString::fromLatin1(nome), utf8(texto));
+        return new Label(pai, QString::fromLatin1(nome), textoPrevidencia(texto));
     };
     auto grade = [](QWidget* pai) {
         auto* g = new QGridLayout(pai);
@@ -108,14 +108,14 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::montaPrevidencia() {
            edtTipoServico, btnTipoServico);
 
     pgcPrevidencia = new PageControl(pnlPrevClient, QStringLiteral("pgcPrevidencia"));
-    tsRetencaoPrincipal = pgcPrevidencia->AddPage(QStringLiteral("tbPrincipal"), utf8("Retenção Principal"));
-    tsRetencaoAdicional = pgcPrevidencia->AddPage(QStringLiteral("tbAdicional"), utf8("Retenção Adicional"));
+    tsRetencaoPrincipal = pgcPrevidencia->AddPage(QStringLiteral("tbPrincipal"), textoPrevidencia("Retenção Principal"));
+    tsRetencaoAdicional = pgcPrevidencia->AddPage(QStringLiteral("tbAdicional"), textoPrevidencia("Retenção Adicional"));
     g->addWidget(pgcPrevidencia, 1, 0, 1, 8);
     g->setRowStretch(1, 1);
 
     // A release box beside its amount: the amount typed by hand while it is ticked.
     auto liberacao = [ds](QWidget* pai, const char* nome, const char* campo) {
-        return new DBCheckBox(pai, QString::fromLatin1(nome), utf8("Alterar a retenção"), ds, QString::fromLatin1(campo));
+        return new DBCheckBox(pai, QString::fromLatin1(nome), textoPrevidencia("Alterar a retenção"), ds, QString::fromLatin1(campo));
     };
     auto detalhes = [](QWidget* pai, const char* nome) {
         auto* l = new Label(pai, QString::fromLatin1(nome), QStringLiteral("Detalhes"));
@@ -281,7 +281,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::edtTipoImpostoExit() {
     auto& t = leitura.Open();
     if (t.IsEmpty()) {
         poe("DESCRICAO_TIPO_IMPOSTO", QVariant());
-        MessageDlg(utf8("Código tipo imposto informado não foi encontrado.\r Verifique o cadastro de Tipo Imposto!"), MsgDlgType::mtWarning,
+        MessageDlg(textoPrevidencia("Código tipo imposto informado não foi encontrado.\r Verifique o cadastro de Tipo Imposto!"), MsgDlgType::mtWarning,
                    mbOK);
         focaSePuder(edtTipoImposto);
         rtl::Abort();
@@ -331,7 +331,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::edtTipoServicoExit() {
                                                         QStringLiteral("codigo"), QString(), Campo("CODIGO_TIPO_SERVICO").AsString());
     poe("DESCRICAO_TIPO_SERVICO", descricao);
     if (descricao.isNull()) {
-        MessageDlg(utf8("Código tipo serviço informado não foi encontrado."), MsgDlgType::mtWarning, mbOK);
+        MessageDlg(textoPrevidencia("Código tipo serviço informado não foi encontrado."), MsgDlgType::mtWarning, mbOK);
         focaSePuder(edtTipoServico);
         rtl::Abort();
     }
