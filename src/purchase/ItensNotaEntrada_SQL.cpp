@@ -78,11 +78,16 @@ const char RateioCategoria_SQL[] =
     "SELECT /*PRG #1754*/ COALESCE(max(c.objeto_custo_item_nota_entrada), 0) FROM velmo_mat.categoria_nota_entrada c "
     "WHERE c.id_categoria_nota_entrada = CAST(:SEQUENCIAL_CATEGORIA_ENTRADA AS numeric)";
 
-// The sum of an item's cost-object lines (by note, material and warehouse).
+// The item's cost-object lines: those keyed by the item (:SEQUENCIAL_ITEM_ENTRADA), and those stored
+// before lines were keyed, by its note, material and warehouse.
+#define LINHAS_DO_ITEM                                                                                                          \
+    "(o.sequencial_item_entrada = CAST(:SEQUENCIAL_ITEM_ENTRADA AS numeric) OR (o.sequencial_item_entrada IS NULL "          \
+    "AND o.sequencial_nota_entrada = CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric) AND o.codigo_material = CAST(:CODIGO_MATERIAL AS varchar) " \
+    "AND o.codigo_almoxarifado = CAST(:CODIGO_ALMOXARIFADO AS numeric)))"
+
+// The sum of an item's cost-object lines.
 const char TotalRateioItem_SQL[] =
-    "SELECT /*PRG #1754*/ COALESCE(sum(o.valor), 0) AS total FROM velmo_mat.objeto_custo_item_entrada o "
-    "WHERE o.sequencial_nota_entrada = CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric) AND o.codigo_material = CAST(:CODIGO_MATERIAL AS varchar) "
-    "AND o.codigo_almoxarifado = CAST(:CODIGO_ALMOXARIFADO AS numeric)";
+    "SELECT /*PRG #1754*/ COALESCE(sum(o.valor), 0) AS total FROM velmo_mat.objeto_custo_item_entrada o WHERE " LINHAS_DO_ITEM;
 
 // The first PIS/COFINS credit base and credit type a CFOP allows, with their descriptions.
 const char CreditoCFOPItem_SQL[] =
@@ -142,8 +147,7 @@ const char QuantidadeConvertida_SQL[] =
 // The sum of an item's cost-object lines and of their service-order quantities.
 const char RateioItemComOS_SQL[] =
     "SELECT /*PRG #1754*/ COALESCE(sum(o.valor), 0) AS total, COALESCE(sum(COALESCE(o.quantidade_os_manutencao, 0)), 0) "
-    "AS quantidade_os_manutencao, count(*) AS linhas FROM velmo_mat.objeto_custo_item_entrada o WHERE o.sequencial_nota_entrada = CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric) "
-    "AND o.codigo_material = CAST(:CODIGO_MATERIAL AS varchar) AND o.codigo_almoxarifado = CAST(:CODIGO_ALMOXARIFADO AS numeric)";
+    "AS quantidade_os_manutencao, count(*) AS linhas FROM velmo_mat.objeto_custo_item_entrada o WHERE " LINHAS_DO_ITEM;
 
 VELMO_SQL_CATALOG(ItensNotaEntrada, AlmoxarifadoDoMaterial_SQL);
 VELMO_SQL_CATALOG(ItensNotaEntrada, CategoriaVerificacaoItem_SQL);

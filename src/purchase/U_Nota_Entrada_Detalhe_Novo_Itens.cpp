@@ -469,7 +469,8 @@ bool TF_Nota_Entrada_Detalhe_Novo::itemComDivergenciaRateio() {
     // 2-4. Compared as the clerk reads them: to the cent.
     const QString mascara = QStringLiteral("##,###,###,##0.00");
     const QString textoItem = item("VALOR_TOTAL").isZero() ? QString() : rtl::FormatFloat(mascara, base);
-    const QVariant total = Sql(TotalRateioItem_SQL, {{"SEQUENCIAL_NOTA_ENTRADA", q.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value()},
+    const QVariant total = Sql(TotalRateioItem_SQL, {{"SEQUENCIAL_ITEM_ENTRADA", q.FieldByName(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA")).Value()},
+                                                     {"SEQUENCIAL_NOTA_ENTRADA", q.FieldByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).Value()},
                                                      {"CODIGO_MATERIAL", q.FieldByName(QStringLiteral("CODIGO_MATERIAL")).Value()},
                                                      {"CODIGO_ALMOXARIFADO", q.FieldByName(QStringLiteral("CODIGO_ALMOXARIFADO")).Value()}})
                                .Value();

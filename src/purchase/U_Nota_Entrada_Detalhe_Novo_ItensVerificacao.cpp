@@ -359,7 +359,8 @@ bool TF_Nota_Entrada_Detalhe_Novo::Verifica_RateioItem() {
         const auto* f = MainTable ? MainTable->FindField(QString::fromLatin1(c)) : nullptr;
         return f && !f->IsNull() ? f->AsDecimal() : Decimal();
     };
-    Sql leitura(RateioItemComOS_SQL, {{"SEQUENCIAL_NOTA_ENTRADA", l.val("SEQUENCIAL_NOTA_ENTRADA")},
+    Sql leitura(RateioItemComOS_SQL, {{"SEQUENCIAL_ITEM_ENTRADA", l.val("SEQUENCIAL_ITEM_ENTRADA")},
+                                      {"SEQUENCIAL_NOTA_ENTRADA", l.val("SEQUENCIAL_NOTA_ENTRADA")},
                                       {"CODIGO_MATERIAL", l.val("CODIGO_MATERIAL")},
                                       {"CODIGO_ALMOXARIFADO", l.val("CODIGO_ALMOXARIFADO")}});
     auto& r = leitura.Open();

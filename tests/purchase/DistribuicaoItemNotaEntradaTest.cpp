@@ -142,6 +142,16 @@ TEST_F(DistribuicaoItemNotaEntrada, EachItemOfTheSameMaterialListsItsOwnLinesAnd
         EXPECT_EQ(t.Q_Total_Custo->FieldByName("VALOR_DISTRIBUIDO").DisplayText(), QStringLiteral("0,00"));
         EXPECT_EQ(t.Q_Total_Custo->FieldByName("A_DISTRIBUIR").DisplayText(), QStringLiteral("50,00"));
     });
+    // Both items fully distributed: each is stored against its own lines, without a word.
+    adminSql("UPDATE velmo_mat.objeto_custo_item_entrada SET valor = 110 WHERE id_objeto_custo_item_entrada = 4060;"
+             "INSERT INTO velmo_mat.objeto_custo_item_entrada (id_objeto_custo_item_entrada, sequencial_nota_entrada, codigo_material, "
+             "codigo_almoxarifado, sequencial_item_entrada, codigo_empenho, codigo_objeto_custo, valor) "
+             "VALUES (4068, 4060, '25001', 2501, 40602, 14, 9913, 50)");
+    for (long long item : {kItemDistribuido, kItemMesmoMaterial})
+        distribuicao(item, [&](Item& t) {
+            t.B_Grava->Press();
+            EXPECT_FALSE(t.isVisible());
+        });
 }
 
 // Whoever stores a line (the line dialog, the trip expenses), the line passes the same checks:
