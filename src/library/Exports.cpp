@@ -61,6 +61,7 @@
 #include "purchase/docref/U_Nota_entrada_Detalhe_Documento_Referenciados_Novo.h"
 #include "purchase/item/U_NotaEntradaDetalheItemAdicao_Novo.h"
 #include "purchase/item/U_Nota_Entrada_Detalhe_Item_Novo.h"
+#include "purchase/item/U_Nota_Entrada_Detalhe_Item_Processos.h"
 #include "purchase/taxrules/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "orders/U_Solicita_Alteracao_Limite_Credito.h"
 #include "orders/consulta/U_DigitacaoPedidoCancelamento.h"
@@ -159,6 +160,7 @@ static void registraTelas() {
     payables::RegistraDialogosOcorrencia();
     purchase::item::RegistraItemNotaEntrada();
     purchase::item::RegistraAdicaoItemNotaEntrada();
+    purchase::item::RegistraProcessosItemNotaEntrada();
     purchase::taxrules::RegistraRegrasImposto();
     purchase::RegistraNotaEntradaDetalhe();
     purchase::docref::RegistraDocumentoReferenciadoNota();

@@ -134,6 +134,7 @@ TF_Nota_Entrada_Detalhe_Novo::TF_Nota_Entrada_Detalhe_Novo(Form* owner, TF_Nota_
     TimerSefaz->SetEnabled(false);
     ligaChaveAcesso();
     ligaVinculos();
+    ligaCabecalho();
     FirstTabField = DBEdit1;
     resize(1280, 860);
     // A payable title opened while this screen is up takes the note's header as its default.
@@ -3699,6 +3700,7 @@ void TF_Nota_Entrada_Detalhe_Novo::ativaDesativaTela(bool status) {
                                                       TabSheetFrete, pnDistribuicaoFinanceiraTopo, GrCusto, GrTitulo, pgcTitulos,
                                                       Panel35, Panel3})
         velmo::HabilitaControles(w, status);
+    velmo::HabilitaControles(pnCidadesFrete, status);
     // A stored note keeps its company, category and currency whatever its state.
     if (auxT == 1) {
         b_empresa->setEnabled(false);

@@ -864,6 +864,44 @@ private:
     void B_Exclui_NotaClick(QObject* sender);
     void Q_Frete_NotaAfterInsert(platform::db::DataSet& d);
     void Q_Frete_NotaBeforePost(platform::db::DataSet& d);
+
+    // ---- The document model, the purchase commission or freight closing, the freight cities,
+    // the entry date's financial rule and the freight letter (U_Nota_Entrada_Detalhe_Novo_Modelo,
+    // _ComissaoCompra, _CidadesFrete).
+public:
+    platform::ui::DBEdit *DBE_ComissaoEntidade = nullptr, *DBEdit19 = nullptr, *DBEdit22 = nullptr;
+    platform::ui::SpeedButton *b_comissaoentidade = nullptr, *btnCidadeOrigem = nullptr, *btnCidadeDestino = nullptr;
+    platform::ui::DBGrid* view_CartaFrete = nullptr;
+    platform::ui::DataSource* DS_CartaFrete = nullptr;
+    platform::ui::Panel* pnCidadesFrete = nullptr;
+    // The model's description and key, the energy, transport and access-key set-up; an unknown
+    // model is refused with the focus back on the edit.
+    void DBEdtModeloDocumentoExit(QObject* sender);
+    // The financial-rule group shows exactly while the entry date follows the new rule.
+    void DBDateEdit1Exit(QObject* sender);
+    void DBDateEdit1PropertiesCloseUp(QObject* sender) { DBDateEdit1Exit(sender); }
+    // The typed closing of the note's supplier, of the kind the category settles; a refused one is cleared.
+    void DBE_ComissaoEntidadeExit(QObject* sender);
+    void b_comissaoentidadeClick(QObject* sender);
+    void DBE_ComissaoEntidadeKeyDown(QObject*, int key) { buscaComF3(key, b_comissaoentidade); }
+    void DBContaCorrenteKeyDown(QObject*, int key) { buscaComF3(key, SbtContaCorrente); }
+    void btnCidadeOrigemClick(QObject* sender);
+    void btnCidadeDestinoClick(QObject* sender);
+    void DBEdit19Exit(QObject* sender);
+    void DBEdit22Exit(QObject* sender);
+    void DBEdit19KeyDown(QObject*, int key) { buscaComF3(key, btnCidadeOrigem); }
+    void DBEdit22KeyDown(QObject*, int key) { buscaComF3(key, btnCidadeDestino); }
+    static void Q_CartaFreteAfterOpen(platform::db::DataSet& d);
+
+private:
+    void ligaCabecalho();
+    void ligaComissaoCompra();
+    // The refusal of a closing not free for this note, worded for the category's kind.
+    QString fechamentoCompraNaoLocalizado() const;
+    void ligaCidadesFrete();
+    // The city's description into `descricao` while the header is edited.
+    void descricaoCidade(const char* campo, const char* descricao);
+    void escolheCidade(platform::ui::DBEdit* edicao, const char* campo, void (TF_Nota_Entrada_Detalhe_Novo::*saida)(QObject*));
 };
 
 extern platform::ui::GlobalForm<TF_Nota_Entrada_Detalhe_Novo> F_Nota_Entrada_Detalhe_Novo;

@@ -180,6 +180,8 @@ void TF_Nota_Entrada_Detalhe_Novo::recusaVinculoDuplicado(const std::exception& 
     if (violacaoUnica(e, "nota_entrada_invoice")) Recusa(QString::fromUtf8(kInvoiceRepetida), MsgDlgType::mtWarning);
     if (violacaoUnica(e, "nota_entrada_conta_corrente_agente"))
         Recusa(QString::fromUtf8("Comissão de Fechamento inválida ou não foi fechada a comissão!"), MsgDlgType::mtWarning, DBContaCorrente);
+    if (violacaoUnica(e, "nota_entrada_conta_corrente_entidade"))
+        Recusa(fechamentoCompraNaoLocalizado(), MsgDlgType::mtWarning, DBE_ComissaoEntidade);
 }
 
 }  // namespace purchase

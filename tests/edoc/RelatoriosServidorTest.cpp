@@ -308,6 +308,7 @@ TEST_F(RelatoriosServidor, TheReturnAndReceivedMoneyChecksAnswerOnTheirRows) {
 TEST_F(RelatoriosServidor, AReprintAnsweredNoPrintsNothingAndACIOTLetterKeepsItsDesignHeaderOutsideTheRule) {
     cartasAutorizadas();
     // Only 203011 is printed: 203012 and 203013 wait for another print.
+    db().exec("UPDATE velmo_mat.nota_entrada SET sequencial_carta_frete = NULL WHERE sequencial_carta_frete <> 203011");
     db().exec("DELETE FROM velmo_fis.cte_carta_frete WHERE sequencial_carta_frete <> 203011");
     db().exec("UPDATE velmo_fis.cte_carta_frete SET registro_ciot = '123456789012' WHERE sequencial_carta_frete = 203011");
     db().exec("UPDATE velmo_ven.parametros SET retirar_cabecalho_carta_frete = 0 WHERE codigo_empresa = :e", {{"e", kEmpresa}});

@@ -209,6 +209,28 @@ TEST_F(ChaveAcessoNota, TheDocumentsStateShowsItsMarkerAndADeniedOneRefusesTheSa
     EXPECT_TRUE(fake->sincronizacoes().empty());
 }
 
+// Leaving the model for another one drops the key's state; back on model 55 the key is asked again.
+TEST_F(ChaveAcessoNota, ChangingTheModelClearsTheKeysStateAndModel55AsksTheKeyAgain) {
+    apontaServico();
+    const QString negada = u8("Não é permitido gravar essa Nota pois ela se encontra DENEGADA na SEFAZ! Por favor, verifique!");
+    novaNota([&](D& d) {
+        script.Expect("MessageDlg", negada, int(mrOk));
+        digita(d, d.DBEdit_ChaveAcessoNFe, kDenegada);
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(d.ErroChaveAcessoSefaz, QStringLiteral("DENEGADA"));
+        digita(d, d.DBEdtModeloDocumento, QStringLiteral("57"));
+        EXPECT_FALSE(d.PnConsultaChaveAcesso->isVisibleTo(&d));
+        EXPECT_EQ(d.ErroChaveAcessoSefaz, QStringLiteral("N"));
+        EXPECT_EQ(fake->consultas().size(), 1u);
+        script.Expect("MessageDlg", negada, int(mrOk));
+        digita(d, d.DBEdtModeloDocumento, QStringLiteral("55"));
+        EXPECT_TRUE(script.Done());
+        EXPECT_TRUE(d.PnConsultaChaveAcesso->isVisibleTo(&d));
+        EXPECT_EQ(d.ErroChaveAcessoSefaz, QStringLiteral("DENEGADA"));
+    });
+    EXPECT_EQ(fake->consultas().size(), 2u);
+}
+
 TEST_F(ChaveAcessoNota, AnUnknownKeyIsSynchronisedOnceThenReportedNotFound) {
     apontaServico();
     novaNota([&](D& d) {

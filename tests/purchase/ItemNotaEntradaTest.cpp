@@ -184,13 +184,13 @@ TEST_F(ItemNotaEntrada, RetentionWithoutTaxOrServiceTypeIsRefusedAndTheRowStaysI
             t.B_Grava->Press();
             EXPECT_TRUE(t.isVisible());
             EXPECT_EQ(t.MainTable->State(), platform::db::DataSetState::Edit);
-            digita(t, t.DBEditTipoImposto, QStringLiteral("1"));
-            digita(t, t.DBEditTipoServico, QStringLiteral("2"));
+            digita(t, t.edtTipoImposto, QStringLiteral("13"));
+            digita(t, t.edtTipoServico, QStringLiteral("100000001"));
             t.B_Grava->Press();
             EXPECT_FALSE(t.isVisible());
         });
     });
-    EXPECT_EQ(item(27601, "prev_possui_contribuicao, codigo_tipo_imposto, codigo_tipo_servico"), "1|1|2");
+    EXPECT_EQ(item(27601, "prev_possui_contribuicao, codigo_tipo_imposto, codigo_tipo_servico"), "1|13|100000001");
 }
 
 TEST_F(ItemNotaEntrada, AFailingStoreShowsTheDatabaseMessageAndKeepsWhatWasTyped) {
@@ -621,7 +621,7 @@ TEST_F(ItemNotaEntrada, TheAssetCategorysRateLocksTheDepreciationEdits) {
     } casos[] = {{"10", false}, {"0", true}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.taxa);
-        adminSql(std::string("DELETE FROM velmo_fis.categoria; INSERT INTO velmo_fis.categoria (id_categoria, descricao, taxa_depreciacao, vida_util) "
+        adminSql(std::string("DELETE FROM velmo_fis.categoria WHERE id_categoria = 27601; INSERT INTO velmo_fis.categoria (id_categoria, descricao, taxa_depreciacao, vida_util) "
                              "VALUES (27601, 'Máquinas', ") +
                  c.taxa + ", 10); UPDATE velmo_mat.item_entrada SET calcular_depreciacao = 1, id_categoria_bem = 27601 "
                           "WHERE sequencial_item_entrada = 27611");

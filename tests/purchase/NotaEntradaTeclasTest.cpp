@@ -28,6 +28,10 @@ TEST_F(NotaEntradaTeclas, F3InAFieldOpensItsSearch) {
         {"fornecedor", kCompraSemItens, &D::DBEdit1, "F_PesquisaGlobal5"},
         {"transportadora", kCompraSemItens, &D::DBEdit13, "F_PesquisaGlobal"},
         {"solicitante", kCompraSemItens, &D::DBEdit11, "F_PesquisaGlobal"},
+        {"fechamento de comissão de compra", 4180, &D::DBE_ComissaoEntidade, "F_PesquisaGlobal5"},
+        {"fechamento de comissão de venda", 3742, &D::DBContaCorrente, "F_PesquisaGlobal5"},
+        {"município de origem", 4182, &D::DBEdit19, "F_PesquisaGlobal2"},
+        {"município de destino", 4182, &D::DBEdit22, "F_PesquisaGlobal2"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);

@@ -38,3 +38,21 @@ BEGIN
     CALL velmo_mat.pkg_item_entrada__gera_item_entrada(sequencial_nota, o.ano_ordem_compra, o.numero_ordem_compra);
   END LOOP;
 END $$;
+
+-- The social-security retention of a service item from its bases and rates (null as 0): the
+-- principal is the base at its rate, the additional the three special-retirement bases at
+-- theirs, each rounded to cents. What subcontractors retained and what processes suspend is
+-- taken off by the screen's totals, not here.
+CREATE OR REPLACE FUNCTION velmo_mat.pkg_item_entrada__calcular_impostos_previdencia(
+  p_prev_base_calculo numeric, p_prev_aliquota numeric,
+  p_prev_base_15_anos numeric, p_prev_aliquota_15_anos numeric,
+  p_prev_base_20_anos numeric, p_prev_aliquota_20_anos numeric,
+  p_prev_base_25_anos numeric, p_prev_aliquota_25_anos numeric,
+  OUT p_valor_principal numeric, OUT p_valor_adicional numeric)
+LANGUAGE plpgsql IMMUTABLE AS $$
+BEGIN
+  p_valor_principal := GREATEST(round(COALESCE(p_prev_base_calculo, 0) * COALESCE(p_prev_aliquota, 0) / 100, 2), 0);
+  p_valor_adicional := GREATEST(round((COALESCE(p_prev_base_15_anos, 0) * COALESCE(p_prev_aliquota_15_anos, 0)
+                                     + COALESCE(p_prev_base_20_anos, 0) * COALESCE(p_prev_aliquota_20_anos, 0)
+                                     + COALESCE(p_prev_base_25_anos, 0) * COALESCE(p_prev_aliquota_25_anos, 0)) / 100, 2), 0);
+END $$;

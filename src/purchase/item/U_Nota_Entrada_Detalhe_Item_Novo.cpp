@@ -23,6 +23,7 @@
 #include "platform/ui/Screens.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchase/U_Nota_Entrada_Novo.h"
+#include "purchase/item/BensItemEntrada_SQL.h"
 #include "purchase/item/U_Nota_Entrada_Detalhe_Item_Novo_SQL.h"
 #include "purchase/taxrules/U_ValidacaoImpostoEntrada.h"
 
@@ -103,6 +104,7 @@ QString formatoDoCampo(const QString& nome) {
     };
     if (nome == QLatin1String("ICMS") || nome == QLatin1String("IPI")) return QStringLiteral(",0.0000");
     if (nome.startsWith(QLatin1String("BASE_"))) return QStringLiteral(",0.00");
+    if (nome.startsWith(QLatin1String("PREV_ALIQUOTA"))) return QStringLiteral(",0.00 %");
     if (tem(quantidades)) return QStringLiteral(",0.0000");
     if (tem(unitarios)) return QStringLiteral(",0.0000000");
     if (tem(taxas)) return QStringLiteral(",0.0000");
@@ -123,6 +125,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(Form* owner
     PageControl1->OnChange = [this](QObject* s) { PageControl1Change(s); };
     ligaLotes();
     ligaImportacao();
+    ligaPrevidencia();
     DBEdit1->OnExit = [this](QObject* s) { DBEdit1Exit(s); };
     Edit1->OnExit = [this](QObject* s) { Edit1Exit(s); };
     b_material->OnClick = [this](QObject* s) { b_fornecedorClick(s); };
@@ -150,6 +153,7 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(Form* owner
                 b->Click();
             };
     ligaCodigos();
+    ligaPatrimonio();
     btnVisualizaRegrasImpostos->OnClick = [this](QObject*) { btnVisualizaRegrasImpostosClick(); };
     btnVisualizaRegrasImpostos->setToolTip(QStringLiteral("Visualizar Regras de Impostos"));
 }
@@ -592,45 +596,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::montaTela() {
                  {Tipo::Edit, "DBEditDifalDestino", "Valor ICMS Término", "DIFAL_VALOR_ICMS_DESTINO"},
                  {Tipo::Edit, "DBEditDifalPobreza", "% Combate Pobreza", "DIFAL_PERCENTUAL_POBREZA"},
                  {Tipo::Edit, "DBEditDifalValorPobreza", "Valor Combate Pobreza", "DIFAL_VALOR_COMBATE_POBREZA"}});
-    {
-        auto* v2 = new QVBoxLayout(tsPrevidencia);
-        v2->setContentsMargins(4, 4, 4, 4);
-        auto* cab = new Panel(tsPrevidencia, QStringLiteral("pnlPrevTopo"));
-        montaPagina(cab, ds,
-                    {{Tipo::Marca, "chkPossuiContribuicao", "Possui Retenção da Contribuição Previdenciária", "PREV_POSSUI_CONTRIBUICAO",
-                      nullptr, &chkPossuiContribuicao},
-                     {Tipo::Edit, "DBEditTipoImposto", "Tipo Imposto", "CODIGO_TIPO_IMPOSTO", &DBEditTipoImposto},
-                     {Tipo::Mostra, "DBEditDescTipoImposto", "", "DESCRICAO_TIPO_IMPOSTO"},
-                     {Tipo::Edit, "DBEditTipoServico", "Tipo Serviço", "CODIGO_TIPO_SERVICO", &DBEditTipoServico},
-                     {Tipo::Mostra, "DBEditDescTipoServico", "", "DESCRICAO_TIPO_SERVICO"}});
-        v2->addWidget(cab);
-        pgcPrevidencia = new PageControl(tsPrevidencia, QStringLiteral("pgcPrevidencia"));
-        tsRetencaoPrincipal = pgcPrevidencia->AddPage(QStringLiteral("tsRetencaoPrincipal"), utf8("Retenção Principal"));
-        tsRetencaoAdicional = pgcPrevidencia->AddPage(QStringLiteral("tsRetencaoAdicional"), utf8("Retenção Adicional"));
-        montaPagina(tsRetencaoPrincipal, ds,
-                    {{Tipo::Edit, "DBEditPrevBase", "Base Retenção", "PREV_BASE_CALCULO"},
-                     {Tipo::Edit, "DBEditPrevAliquota", "Alíquota", "PREV_ALIQUOTA"},
-                     {Tipo::Edit, "DBEditPrevRetencao", "Retenção Apurada (+)", "PREV_RETENCAO_PRINCIPAL"},
-                     {Tipo::Edit, "DBEditPrevSubcontratado", "Ret. Subcontratados (-)", "PREV_RETENCAO_SUBCONTRATADO"},
-                     {Tipo::Mostra, "DBEditPrevProcesso", "Não Retidos por Processos (-)", "PREV_VALOR_PROCESSO_PRINCIPAL"},
-                     {Tipo::Mostra, "DBEditPrevTotalPrincipal", "Total", "PREV_TOTAL_PRINCIPAL"},
-                     {Tipo::Marca, "chkLiberaRetencaoPrincipal", "Alterar a retenção", "LIBERA_RETENCAO_PRINCIPAL", nullptr, &chkLiberaRetencaoPrincipal}});
-        montaPagina(tsRetencaoAdicional, ds,
-                    {{Tipo::Edit, "DBEditPrevBase15", "15 anos", "PREV_BASE_15_ANOS"},
-                     {Tipo::Edit, "DBEditPrevBase20", "20 anos", "PREV_BASE_20_ANOS"},
-                     {Tipo::Edit, "DBEditPrevBase25", "25 anos", "PREV_BASE_25_ANOS"},
-                     {Tipo::Edit, "DBEditPrevAliq15", "Alíquota 15 anos", "PREV_ALIQUOTA_15_ANOS"},
-                     {Tipo::Edit, "DBEditPrevAliq20", "Alíquota 20 anos", "PREV_ALIQUOTA_20_ANOS"},
-                     {Tipo::Edit, "DBEditPrevAliq25", "Alíquota 25 anos", "PREV_ALIQUOTA_25_ANOS"},
-                     {Tipo::Edit, "DBEditPrevRetencaoAdicional", "Retenção Apurada (+)", "PREV_RETENCAO_ADICIONAL"},
-                     {Tipo::Mostra, "DBEditPrevProcessoAdicional", "Não Retido por Processo (-)", "PREV_VALOR_PROCESSO_ADICIONAL"},
-                     {Tipo::Mostra, "DBEditPrevTotalAdicional", "Total", "PREV_TOTAL_ADICIONAL"},
-                     {Tipo::Marca, "chkLiberaRetencaoAdicional", "Alterar a retenção", "LIBERA_RETENCAO_ADICIONAL", nullptr, &chkLiberaRetencaoAdicional}});
-        v2->addWidget(pgcPrevidencia, 1);
-        auto* total = new Panel(tsPrevidencia, QStringLiteral("pnlTotalPrev"));
-        montaPagina(total, ds, {{Tipo::Mostra, "DBEditPrevTotalGeral", "Total Retenção", "PREV_TOTAL_GERAL"}});
-        v2->addWidget(total);
-    }
+    montaPrevidencia();
     tsIVA->SetTabVisible(false);
     tsDIFAL->SetTabVisible(false);
     tsMonofasica->SetTabVisible(false);
@@ -689,15 +655,11 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::montaTela() {
                      {Tipo::Edit, "DBEdit33", "Responsável", "RESPONSAVEL_BEM"},
                      {Tipo::Memo, "DBMemoObservacaoLocal", "Observações", "OBSERVACAO_LOCAL_BEM"}},
                     6);
-        montaPagina(tsCIAP, ds,
-                    {{Tipo::Marca, "cbGerarCIAP", "Gerar CIAP", "GERAR_CIAP_BEM", nullptr, &cbGerarCIAP},
-                     {Tipo::Edit, "DBEditBaseCiap", "Valor ICMS Unitário", "VALOR_BASE_CIAP_BEM"},
-                     {Tipo::Edit, "DBEditParcelasCiap", "Número Parcela(s)", "NUMERO_PARCELA_CIAP_BEM"},
-                     {Tipo::Edit, "DBEditOriginalCiap", "Valor Original CIAP", "VALOR_ORIGINAL_CIAP_BEM"}});
         montaPagina(tsComplemento, ds, {{Tipo::Memo, "DBMemoComplemento", "Complemento", "COMPLEMENTO_BEM"}});
         montaPagina(tsAgregado, ds,
                     {{Tipo::Edit, "DBEdit35", "Bem a ser Agregado", "CODIGO_AGREGADO"}, {Tipo::Mostra, "DBText12", "", "DESC_AGREGADO"}});
     }
+    montaPatrimonio();
     montaImportacao();
     // The pages later parts of the item fill are there but hidden until their show rule says so.
     for (TabSheet* t : {tsDistribuicao, tsLoteValidade, tsPatrimonio, tsImportacao}) t->SetTabVisible(false);
@@ -994,10 +956,6 @@ std::vector<DBCheckBox*> TF_Nota_Entrada_Detalhe_Item_Novo::liberacoes() const {
         if (auto* c = findChild<DBCheckBox*>(QString::fromLatin1(n))) r.push_back(c);
     return r;
 }
-
-bool TF_Nota_Entrada_Detalhe_Item_Novo::GerarBem() { return true; }
-
-void TF_Nota_Entrada_Detalhe_Item_Novo::excluirCiapItem(qint64) {}
 
 // ---- Show.
 
@@ -1314,6 +1272,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::FormShow(QObject* sender) {
     DBEdit51Exit();
     // 49.
     HabilitaAbaDifal();
+    totalizaRetencaoPrevidencia();
     pgcPrevidencia->SetActivePage(tsRetencaoPrincipal);
     VerificaImpostoEntradaAutomatico();
     AtualizaIcmsDestacadoNfe();
@@ -1389,7 +1348,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::desfazGravacaoProvisoria() {
     gravadoProvisorio_ = 0;
     if (!chave) return;
     platform::db::EmTransacao(base(), [chave] {
-        for (const char* sql : {ExcluiObjetoCustoItemProvisorio_SQL, ExcluiItemProvisorio_SQL})
+        for (const char* sql : {ExcluiObjetoCustoItemProvisorio_SQL, ExcluirBem_SQL, ExcluiItemProvisorio_SQL})
             Sql(sql, {{"SEQUENCIAL_ITEM_ENTRADA", chave}}).Exec();
     });
 }
@@ -1397,6 +1356,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::desfazGravacaoProvisoria() {
 void TF_Nota_Entrada_Detalhe_Item_Novo::FormClose(QObject* sender, CloseAction& action) {
     if (!MainTable || NO_Update || !B_Grava->isEnabled()) {
         desfazGravacaoProvisoria();
+        return;
+    }
+    if (!fechaPatrimonio()) {
+        action = CloseAction::caNone;
         return;
     }
     if (MainTable->Editing()) MainTable->UpdateRecord();

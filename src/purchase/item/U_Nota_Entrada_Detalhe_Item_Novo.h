@@ -106,7 +106,7 @@ public:
     platform::ui::DBEdit *DBEdit1 = nullptr, *DBEdit11 = nullptr, *DBEdit13 = nullptr, *DBEdit19 = nullptr, *DBEdit3 = nullptr,
                          *DBEdit12 = nullptr, *DBEdit17 = nullptr, *DBEdit14 = nullptr, *DBEdit15 = nullptr, *DBEdit46 = nullptr,
                          *DBEdit18 = nullptr, *DBEdit20 = nullptr, *DBEdit38 = nullptr, *DBEdit51 = nullptr,
-                         *DBEditQuantidadeEstoque = nullptr, *DBEditTipoImposto = nullptr, *DBEditTipoServico = nullptr;
+                         *DBEditQuantidadeEstoque = nullptr;
     platform::ui::Edit* edtCodigoFabricante = nullptr;
     platform::ui::DBMemo* DBMemoDetalhes = nullptr;
     platform::ui::DBLookupComboBox *DBLookupComboBoxUnidade = nullptr, *DBLCBFormatoICMSST = nullptr;
@@ -136,8 +136,6 @@ public:
     // ---- The interface the note screen calls.
     bool configurarCampoDesconto(qint64 sequencial_item_entrada, const rtl::Decimal& desconto_item, const QString& gravar_valor) override;
     void Valor_Unitario(QObject* sender) override;
-    bool GerarBem() override;
-    void excluirCiapItem(qint64 sequencialItemEntrada) override;
     void habilitaDescontoItem(bool habilita) override;
     void LiberaMaterial(bool livre) override;
     void DBEdit18Exit(QObject* sender) override;
@@ -328,7 +326,7 @@ public:
     // A product may not be of direct application; a material of no delivered purchase order
     // takes its registry's direct application.
     virtual void VerificaAplicacaoDireta();
-    virtual void cbGerarCIAPClick() {}
+    virtual void cbGerarCIAPClick();
     virtual void chkLiberadoICMSClick() {}
     virtual void CKLIBERABASEDIFClick() {}
     // The ICMS CST left: refused single-phase changes, the release withdrawn and the single-phase
@@ -367,14 +365,91 @@ public:
     virtual void VerificaImpostoEntradaAutomatico();
     // A taxed item's highlighted ICMS is its ICMS value; PIS/COFINS follow it.
     virtual void AtualizaIcmsDestacadoNfe();
-    virtual void chkPossuiContribuicaoClick() {}
+    // The social-security retention switch: on an item being edited of a note not closed, the
+    // page unlocked or locked by it and, ticked without a base, the base proposed.
+    virtual void chkPossuiContribuicaoClick();
     virtual void HabilitaDesoneracao(int regimeEspecial) {}
     virtual void AtualizaDiferencialAliquota() {}
     virtual void MarcaCreditaDiferencialAliquota() {}
     virtual void CalculaDiferencialAliquotaItem() {}
-    virtual void Base_Depreciacao_Bem() {}
+    virtual void Base_Depreciacao_Bem();
     std::function<void()> ConfiguraPaginaLote, MostraDistribuicao;
+
+    // ---- The social-security retention page.
+    platform::ui::Panel *pnlPrevClient = nullptr, *pnlTotalPrev = nullptr;
+    platform::ui::DBEdit *edtTipoImposto = nullptr, *edtTipoServico = nullptr, *edtPrevBaseCalculo = nullptr, *edtPrincipalAliq = nullptr,
+                         *edtPrincipalSub = nullptr, *edtPrincipalRetApurada = nullptr, *edtPrevProcessoPrincipal = nullptr,
+                         *edtPrevTotalPrincipal = nullptr, *edt15Anos = nullptr, *edt20anos = nullptr, *edt25Anos = nullptr,
+                         *edtAliq15Anos = nullptr, *edtAliq20Anos = nullptr, *edtAliq25Anos = nullptr, *edtAdicionalApurada = nullptr,
+                         *edtPrevProcessoAdicional = nullptr, *edtPrevTotalAdicional = nullptr, *edtPrevTotalGeral = nullptr;
+    platform::ui::SpeedButton *btnTipoImposto = nullptr, *btnTipoServico = nullptr;
+    platform::ui::Label *lblPrevProcessoPrincipal = nullptr, *lblPrevProcessoAdicional = nullptr;
+    // The lookups and the codes' inputs unlocked (their handlers attached) or locked.
+    void habilitaCamposPrevidencia(bool habilitar);
+    // A tax type of social-security retention usable on the note's category: its rates on the
+    // item (the gross-revenue rate for a supplier on gross revenue), then the amounts again.
+    void btnTipoImpostoClick();
+    void edtTipoImpostoExit();
+    void btnTipoServicoClick();
+    void edtTipoServicoExit();
+    void edtPrevBaseCalculoExit();
+    // The two amounts from the database, except those typed by hand, then the totals.
+    void calculaRetencaoPrevidencia();
+    // The totals of the page (never stored).
+    void totalizaRetencaoPrevidencia();
+    void chkLiberaRetencaoPrincipalClick();
+    void chkLiberaRetencaoAdicionalClick();
+    void tbPrevidenciaShow();
+    void lblPrevProcessoPrincipalClick();
+    void lblPrevProcessoAdicionalClick();
+    // The item stored, then the processes of the type (0 principal, 1 additional) edited; their
+    // sum into `campo` and the amounts again.
+    void abreProcessosRetencao(int tipo, const char* campo, qint64 sequencial_item_entrada, qint64 codigo_empresa);
     void MemorizaCadeiaNotas(bool liga) override;
+
+    // ---- The item's fixed assets and their CIAP credit.
+    // The assets of a new item under asset control ("A" or "T"), one per unit numbered from the
+    // initial code (the next free one when another item holds it), inside the caller's
+    // transaction; the code used is written back to the row. Always true.
+    bool GerarBem() override;
+    // The asset carrying the item's initial code follows the item's columns.
+    void atualizaDadosBemPatrimonio() override;
+    // The item's asset of that company and code; 0 when none.
+    qint64 RetornaIdBem(const QVariant& codigo_bem, const QVariant& codigo_empresa);
+    // The item stored while the asset pages need its key (its checks run as on any store); a
+    // CIAP credit not below the unit value is refused first.
+    void GravaItemPatrimonio();
+    // The CIAP instalments agree with the item: generated, as many as asked, adding up to the
+    // credit; false after the message that says which.
+    bool validaSomaParcelaCIAPBem() override;
+    // Deletes the item's instalments in the caller's transaction.
+    void excluirCiapItem(qint64 sequencialItemEntrada) override;
+    void DBEdit34Enter();
+    void DBEdit34Exit();
+    void DBEdit29Exit();
+    void DBEdit22Exit();
+    void DBEdit31Exit();
+    void DBEdit25Exit();
+    void DBEdit24Exit();
+    void DBEdit23Exit();
+    void DBEdit28Exit();
+    void DBEdit35Exit();
+    void pcPatrimonioChange();
+    // The distribution of the units over cost objects: "Adiciona" and "Exclui".
+    void b_AdicionaHistoricoClick();
+    void b_ExcluiHistoricoClick();
+    void DBValorCreditoEnter();
+    void DBValorCreditoExit();
+    void cbNumeroParcelaChange();
+    void cbNumeroParcelaExit();
+    void bGerarParcelasClick();
+    platform::ui::DBGrid *dbgSeriePlaca = nullptr, *cxGrid1 = nullptr, *cxgCiap = nullptr;
+    platform::ui::SpeedButton *b_AdicionaHistorico = nullptr, *b_ExcluiHistorico = nullptr, *bGerarParcelas = nullptr,
+                              *SpeedButton3 = nullptr, *B_Marca = nullptr, *SpeedButton4 = nullptr, *SpeedButton5 = nullptr,
+                              *SpeedButton6 = nullptr, *SpeedButton7 = nullptr, *SpeedButton8 = nullptr, *SpeedButton9 = nullptr;
+    platform::ui::DBEdit *DBValorCredito = nullptr, *dbeValorOriginalCiap = nullptr;
+    platform::ui::DBComboBox* cbNumeroParcela = nullptr;
+    platform::ui::Edit* edtValorParcela = nullptr;
 
 protected:
     void moveEvent(QMoveEvent* e) override;
@@ -414,8 +489,13 @@ private:
     void ligaLotes();
     void montaImportacao();
     void ligaImportacao();
-    // The look-up of an import field: the chosen value into `coluna`, then that field's exit.
-    void pesquisaPara(QWidget* edit, const char* sql, const char* coluna, void (TF_Nota_Entrada_Detalhe_Item_Novo::*saida)());
+    void montaPrevidencia();
+    void ligaPrevidencia();
+    void abreAliquotasPrevidencia(bool abre);
+    void liberaRetencao(platform::ui::DBCheckBox* caixa, platform::ui::DBEdit* valor);
+    // The look-up of a code field (its text's values bound): the chosen value into `coluna`, then that field's exit.
+    void pesquisaPara(QWidget* edit, const char* sql, const char* coluna, void (TF_Nota_Entrada_Detalhe_Item_Novo::*saida)(),
+                      const std::vector<std::pair<const char*, QVariant>>& parametros = {});
     // The lot page as the clerk turns to it: lots proposed by the database for an item without any.
     void configuraPaginaLote();
     // A column of the note's header (null without one).
@@ -431,6 +511,18 @@ private:
     std::vector<CampoRegra> camposRegra() const;
     std::vector<platform::ui::DBCheckBox*> marcasCredito() const;
     void montaDistribuicao();
+    // The asset and CIAP pages' grids, buttons and handlers.
+    void montaPatrimonio();
+    void ligaPatrimonio();
+    void ligaCiap();
+    // What closing asks of the asset pages: the instalments agree, and a spread over cost objects
+    // that does not match the quantity is confirmed; then its cost objects go to the assets.
+    bool fechaPatrimonio();
+    void somaLocalizacao();
+    void abreCiap();
+    rtl::Decimal valorParcelaCiap() const;
+    void poeValorParcelaCiap(const rtl::Decimal& v);
+    platform::db::DataSet::Event eventoBefore, eventoAfter;
     // Reopens a list of the screen, its parameters taken from the item row's columns of the same name.
     void reabre(platform::db::Query* q);
     static bool vazia(platform::db::Query* q);

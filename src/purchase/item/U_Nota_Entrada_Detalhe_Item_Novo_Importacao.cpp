@@ -216,9 +216,10 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::ligaImportacao() {
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::pesquisaPara(QWidget* edit, const char* sql, const char* coluna,
-                                                     void (TF_Nota_Entrada_Detalhe_Item_Novo::*saida)()) {
+                                                     void (TF_Nota_Entrada_Detalhe_Item_Novo::*saida)(),
+                                                     const std::vector<std::pair<const char*, QVariant>>& parametros) {
     SetActiveControl(edit);
-    const QVariant escolhido = velmo::PesquisaPalavras(sql, {}, 1);
+    const QVariant escolhido = velmo::PesquisaPalavras(sql, parametros, 1);
     if (escolhido.isNull() || !MainTable) return;
     if (!MainTable->Editing()) MainTable->Edit();
     Campo(coluna).SetValue(escolhido);

@@ -37,12 +37,12 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::ligaLotes() {
             q.Delete();
             rtl::Abort();
         }
-        platform::db::ConfirmaComOTrabalhoDoChamador(base(), [&q] { q.ApplyUpdates(); });
+        platform::db::ConfirmaComOTrabalhoDoChamador(platform::db::Database::byName(QStringLiteral("Data_Base")), [&q] { q.ApplyUpdates(); });
         q.CommitUpdates();
         reabre(Q_TotalLote);
     };
     Q_LoteValidade->AfterDelete = [](DataSet& q) {
-        platform::db::ConfirmaComOTrabalhoDoChamador(base(), [&q] { q.ApplyUpdates(); });
+        platform::db::ConfirmaComOTrabalhoDoChamador(platform::db::Database::byName(QStringLiteral("Data_Base")), [&q] { q.ApplyUpdates(); });
         q.CommitUpdates();
     };
     b_AdicionaLote->OnClick = [this](QObject*) { b_AdicionaLoteClick(); };
@@ -76,7 +76,7 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::configuraPaginaLote() {
         for (SpeedButton* b : {b_AdicionaLote, b_ModificaLote, b_ExcluiLote}) b->setEnabled(true);
     reabre(Q_LoteValidade);
     if (!Q_LoteValidade->IsEmpty()) return;
-    platform::db::EmTransacao(base(), [this] {
+    platform::db::EmTransacao(platform::db::Database::byName(QStringLiteral("Data_Base")), [this] {
         Sql(GeraLoteValidade_SQL, {{"SEQUENCIAL_ITEM", Campo("SEQUENCIAL_ITEM_ENTRADA").Value()},
                                    {"CODIGO_MATERIAL", Campo("CODIGO_MATERIAL").AsString()}})
             .Exec();
