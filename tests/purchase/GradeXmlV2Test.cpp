@@ -380,3 +380,19 @@ TEST_F(ImportacaoXmlV2, TheAccountAndCostObjectLookupsListWhatTheMaterialAndTheA
         EXPECT_EQ(lista(9), esperados) << conta;
     }
 }
+
+// The category button (and F3 on the category) searches the categories; the one chosen is
+// written into the edit and left, which maps the items.
+TEST_F(ImportacaoXmlV2, TheCategorySearchWritesTheChosenCategoryAndMapsTheItems) {
+    fakes::NFe310 nfe;
+    nfe.codigos = {QStringLiteral("AB-1020")};
+    Tela& t = carregaOculta(fakes::DocumentoNFe(nfe), "NFE");
+    t.edt_Data->TypeText(QStringLiteral("12/03/2015"));
+    script.ExpectModal("F_PesquisaGlobal5", [&](Form& f) { escolheV2(static_cast<Pesquisa&>(f), QStringLiteral("4210")); });
+    t.SetActiveControl(t.edt_CategoriaEntrada);
+    t.PressKey(Qt::Key_F3);
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(t.lblCategoria->text(), QStringLiteral("Compra de Insumos (XML)"));
+    EXPECT_EQ(campoV2(t, "ProdutoPara"), "4210");
+    EXPECT_EQ(t.SeqCategoriaEntrada().toLongLong(), 4210);
+}
