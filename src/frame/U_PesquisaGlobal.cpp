@@ -316,16 +316,19 @@ void TPesquisaGlobalBase::Word_SearchChange(QObject*) { B_Busca->setEnabled(!Wor
 QString PredicadoBusca(const QString& operador, const QString& valor, QString& valorLigado) {
     const QString v = valor.trimmed();
     const QString p = u':' + TPesquisaGlobalBase::NomeParametro();
+    // A typed "%" or "_" is searched for as itself, not as a wildcard.
+    QString literal = v;
+    literal.replace(u'\\', QStringLiteral("\\\\")).replace(u'%', QStringLiteral("\\%")).replace(u'_', QStringLiteral("\\_"));
     if (operador == QLatin1String("Contendo")) {
-        valorLigado = u'%' + v + u'%';
+        valorLigado = u'%' + literal + u'%';
         return QStringLiteral("LIKE ") + p;
     }
     if (operador == QLatin1String("Iniciado")) {
-        valorLigado = v + u'%';
+        valorLigado = literal + u'%';
         return QStringLiteral("LIKE ") + p;
     }
     if (operador == QLatin1String("Finalizado")) {
-        valorLigado = u'%' + v;
+        valorLigado = u'%' + literal;
         return QStringLiteral("LIKE ") + p;
     }
     valorLigado = v;

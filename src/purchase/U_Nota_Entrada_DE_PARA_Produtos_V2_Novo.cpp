@@ -158,6 +158,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::criaTabelas() {
             d.FieldByName(QString::fromLatin1(c)).DisplayFormat = QStringLiteral(",00.00");
         d.FieldByName(QStringLiteral("ProdutoPara")).OnChange = [this](Field&) { rxmDataProdutoChange(); };
         d.FieldByName(QStringLiteral("FatorConversao")).OnChange = [this](Field& f) { RxMemoryDataFatorConversaoChange(f); };
+        d.FieldByName(QStringLiteral("CfopPara")).OnValidate = [this](Field& f) { RxMemoryDataCfopParaValidate(f); };
+        d.FieldByName(QStringLiteral("IcmsPara")).OnValidate = [this](Field& f) { RxMemoryDataIcmsParaValidate(f); };
+        d.FieldByName(QStringLiteral("IpiPara")).OnValidate = [this](Field& f) { RxMemoryDataIpiParaValidate(f); };
+        d.FieldByName(QStringLiteral("CofinsPara")).OnValidate = [this](Field& f) { RxMemoryDataCofinsParaValidate(f); };
+        d.FieldByName(QStringLiteral("IcmsPara")).OnChange = [this](Field& f) { RxMemoryDataIcmsParaChange(f); };
+        d.FieldByName(QStringLiteral("IpiPara")).OnChange = [this](Field& f) { RxMemoryDataIpiParaChange(f); };
+        d.FieldByName(QStringLiteral("CofinsPara")).OnChange = [this](Field& f) { RxMemoryDataCofinsParaChange(f); };
     };
     RxMTitulos->AfterOpen = [this](DataSet& d) {
         d.FieldByName(QStringLiteral("Fornecedor")).OnChange = [this](Field& f) { RxMTitulosfornecedorChange(f); };
@@ -225,6 +232,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::montaTela() {
     cat->addWidget(edt_CategoriaEntrada);
     b_Pesquisa = new SpeedButton(pnlCabecalho, QStringLiteral("b_Pesquisa"), QStringLiteral("..."));
     b_Pesquisa->setToolTip(QStringLiteral("Pesquisa Categoria de Entrada"));
+    b_Pesquisa->OnClick = [this](QObject* o) { b_PesquisaClick(o); };
+    edt_CategoriaEntrada->OnKeyDown = [this](QObject*, int& key, Qt::KeyboardModifiers) {
+        if (key != Qt::Key_F3) return;
+        key = 0;
+        b_Pesquisa->Click();
+    };
     cat->addWidget(b_Pesquisa);
     lblCategoria = rotulo("lblCategoria", "");
     lblCategoria->setMinimumWidth(100);
@@ -267,7 +280,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::montaTela() {
     grpTituloPagar = new GroupBox(Panel_Client, QStringLiteral("grpTituloPagar"), QStringLiteral("Títulos a Pagar"));
     auto* gt = new QHBoxLayout(grpTituloPagar);
     cxGridTitulos = new Grid(grpTituloPagar, QStringLiteral("cxGridTitulos"), DS_RxMTitulos);
-    AddColumns(cxGridTitulos, {{.Caption = "Fornecedor", .FieldName = "Fornecedor", .Width = 80, .Editing = true},
+    AddColumns(cxGridTitulos, {{.Caption = "Fornecedor", .FieldName = "Fornecedor", .Width = 80, .Editing = true,
+                                .OnButtonClick = [this](Grid& g, int) { cxGrid2DBTableView1FornedeorPropertiesButtonClick(&g); },
+                                .ButtonWidth = 18},
                                {.Caption = "Razão Social", .FieldName = "RazaoSocial", .Width = 220},
                                {.Caption = "Número", .FieldName = "NumeroDuplicata", .Width = 70, .Editing = true},
                                {.Caption = "Data Vencimento", .FieldName = "DataVencimento", .Width = 100, .Editing = true},
@@ -323,7 +338,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::montaTela() {
              {.Caption = "Descrição", .FieldName = "DescricaoProdutoPara", .Width = 180, .Band = 1},
              {.Caption = "Und", .FieldName = "UnidadeMaterial", .Width = 40, .Editing = true, .Band = 1},
              {.Caption = "Qtde Compra", .FieldName = "QuantidadeCompra", .Width = 80, .Alignment = direita, .Band = 1},
-             {.Caption = "Fator", .FieldName = "FatorConversao", .Width = 60, .Editing = true, .Alignment = direita, .Band = 1},
+             {.Caption = "Fator", .FieldName = "FatorConversao", .Width = 60, .Editing = true, .Alignment = direita, .Decimals = 6, .Band = 1},
              {.Caption = "Und Estoque", .FieldName = "UnidadeEstoque", .Width = 60, .Band = 1},
              {.Caption = "Qtde Estoque", .FieldName = "QuantidadeConvertida", .Width = 80, .Alignment = direita, .Band = 1},
              {.Caption = "Ap.D", .FieldName = "AplicacaoDireta", .Width = 40, .Band = 1},
@@ -343,8 +358,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::montaTela() {
              {.Caption = "Alíq.COF", .FieldName = "AliquotaCofins", .Width = 55, .Editing = true, .Alignment = direita, .Band = 5}}) {
         c.Name = QStringLiteral("cxGrid1DBBandedTableView1") + c.FieldName;
         c.Sortable = false;
+        // The lookup columns carry their button beside the value.
+        if (const auto botao = botaoDaColuna(c.FieldName)) {
+            c.OnButtonClick = [this, botao](Grid& g, int) { (this->*botao)(&g); };
+            c.ButtonWidth = 18;
+        }
         gi.AddColumn(c);
     }
+    gi.OnKeyDown = [this](QObject*, int& key, Qt::KeyboardModifiers) { cxGrid1DBBandedTableView1EditKeyDown(key); };
     auto* itens = new QVBoxLayout;
     itens->addWidget(cxGrid1DBBandedTableView1, 1);
     itens->addWidget(new Label(Panel_Client, QStringLiteral("lblAgrupar"), QStringLiteral("*Agrupar Qtde: Não somar a quantidade ao fazer a importação")));
@@ -666,7 +687,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::buscaDeParaCategoria() {
     ++lotes_;
     rtl::ScopeExit esquece([this] {
         materiaisFornecedor_.clear();
-        if (--lotes_ == 0) materiais_.clear();
+        fimLote();
     });
     carregaAprendidos();
     if (EspecieDocumentoXML == QLatin1String("NFe")) {

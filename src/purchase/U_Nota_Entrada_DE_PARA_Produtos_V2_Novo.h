@@ -136,6 +136,48 @@ public:
     // The chosen orders are direct orders (their items say how they are applied).
     int ordemCompraDireta = 0;
 
+    // ---- The clerk's corrections of the grid.
+    // The lookup of a column (0 material, 1 CFOP, 2 ICMS, 3 IPI, 4 PIS/COFINS, 5 stock location,
+    // 6 supplier, 7 material unit, 8 account, 9 cost object): the code chosen, empty when none;
+    // the list's values are bound, never written into its text.
+    QString pesquisaGrade(int tipo);
+    QVariant abrePesquisa(const QString& sql, const platform::db::Params& valores);
+    // The PARA buttons (CFOP, ICMS, IPI, PIS/COFINS): nothing while automatic entry taxes decide.
+    void cxGrid1DBBandedTableView1Column8PropertiesButtonClick(QObject* sender);
+    void cxGrid1DBBandedTableView1Column10PropertiesButtonClick(QObject* sender);
+    void cxGrid1DBBandedTableView1Column12PropertiesButtonClick(QObject* sender);
+    void cxGrid1DBBandedTableView1Column14PropertiesButtonClick(QObject* sender);
+    void cxGrid1DBBandedTableView1CodigoAlmoxarifadoPropertiesButtonClick(QObject* sender);
+    void cxGrid2DBTableView1FornedeorPropertiesButtonClick(QObject* sender);
+    // The product button: the material chosen completes the row; one of direct application bought
+    // on the memo's orders takes its cost split.
+    void cxGrid1DBBandedTableView1Column2PropertiesButtonClick(QObject* sender);
+    void cxGrid1DBBandedTableView1UnidadeMaterialPropertiesButtonClick(QObject* sender);
+    void b_PesquisaClick(QObject* sender);
+    // F3 on the items grid of an NF-e, outside automatic entry taxes: the focused column's button.
+    void cxGrid1DBBandedTableView1EditKeyDown(int& key);
+    // A PARA code written to the row is checked (once the document is loaded); a refusal tells
+    // why, keeps the old value and ends in the silent abort.
+    void RxMemoryDataCfopParaValidate(platform::db::Field& f);
+    void RxMemoryDataIcmsParaValidate(platform::db::Field& f);
+    void RxMemoryDataIpiParaValidate(platform::db::Field& f);
+    void RxMemoryDataCofinsParaValidate(platform::db::Field& f);
+    // A situation decides whether its rate columns are typed in (a CT-e) or taken as given.
+    void RxMemoryDataIcmsParaChange(platform::db::Field& f);
+    void RxMemoryDataIpiParaChange(platform::db::Field& f);
+    void RxMemoryDataCofinsParaChange(platform::db::Field& f);
+    // The entry natures the current row's document CFOP asks for (5, 6, 7: those beginning 1, 2, 3).
+    void verificaRegraCfop();
+    QString SQLRegraCFOPNFE, SQLRegraCFOPNFEPrefixo;
+    // The entry CFOP's first digit against the operation; raises the refusal.
+    void validaCfopOperacao();
+    // The stock quantity the save writes for a row.
+    rtl::Decimal retornaQtd(const QString& codigoMaterial, const rtl::Decimal& produtoQtde, const rtl::Decimal& qtdeConvertida,
+                            const QString& unidade);
+    // The material's cost split over the memo's orders, once per material; the distribution is
+    // left filtered on it.
+    void distribuiCustoOrdemCompra(const QString& material);
+
     // ---- Purchase orders of the document.
     // The document's order references and the typed orders, merged into the order memo as
     // "year/number" lines; then every row is completed again for them.
@@ -183,8 +225,19 @@ private:
     std::unordered_map<QString, std::optional<DadosMaterial>> materiais_;
     // Passes over many rows under way: the materials read stay known until the last ends.
     int lotes_ = 0;
+    void fimLote();
+    // The first value of a statement; during a pass over many rows the same statement with the
+    // same values is read once (the registers it reads do not change under a pass).
+    QVariant consultaValor(const char* sql, const platform::db::Params& valores);
+    std::unordered_map<QString, QVariant> consultas_;
     bool completaLinha(bool todas);
     QStringList ordensDoMemo() const;
+    void escolhePara(QObject* sender, int tipo, const char* campo);
+    // The lookup button of an items-grid column (null: the column has none).
+    using Botao = void (TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::*)(QObject*);
+    static Botao botaoDaColuna(const QString& campo);
+    void aliquotasPorSituacao(const char* sql, const QString& codigo, std::initializer_list<const char*> campos);
+    QVariant tributacao(const char* sql, const QString& codigo);
     // True when the caller named the supplier; else the document's CNPJ found it.
     bool fornecedorEscolhido_ = false;
     // The automatic entry-tax rules of the row being built: ICMS, IPI, PIS/COFINS, each on its own.
@@ -204,6 +257,18 @@ extern platform::ui::GlobalForm<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo> F_Nota
 QString DataXML(const QString& data);
 // An amount of the XML ("1234.56"); 0 for an empty text; anything else that is no number raises.
 rtl::Decimal ValorXML(const QString& texto);
+
+// A unit the save is about to write must be registered: else the clerk is told, with the
+// document's number, and the silent abort stops the save.
+void validaUnidadeMedida(const QString& nNF, const QString& unidade);
+// Why an ICMS base reduction cannot be typed for the row's ICMS situation; empty when it can
+// (020 and 070 only).
+QString recusaReducaoIcms(const QString& icmsPara);
+// The first digit an entry CFOP must have for the operation, checked; raises the refusal with the
+// document's number. A CT-e enters as own-state when emitter and destination share the state,
+// unless the category takes the destination state's interstate freight as own-state.
+void validaCfopOperacao(const QString& nNF, bool cte, const QString& cfopDe, const QString& cfopPara, const QString& ufEmitente,
+                        const QString& ufDestinatario, bool permiteInterestadual, double categoria);
 
 // Whether the entry category asks every note for its purchase order (both import generations).
 bool categoriaExigeOrdemCompra(double categoria);

@@ -60,6 +60,21 @@ std::optional<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::DadosMaterial> TF_Nota_E
     return m;
 }
 
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::fimLote() {
+    if (--lotes_ > 0) return;
+    materiais_.clear();
+    consultas_.clear();
+}
+
+QVariant TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::consultaValor(const char* sql, const platform::db::Params& valores) {
+    if (lotes_ == 0) return Sql(sql, valores).Value();
+    QString chave = QString::number(quintptr(sql));
+    for (int i = 0; i < valores.count(); ++i) chave += u'\x1f' + valores[i].name() + u'=' + valores[i].value().toString();
+    const auto i = consultas_.find(chave);
+    if (i != consultas_.end()) return i->second;
+    return consultas_.emplace(chave, Sql(sql, valores).Value()).first->second;
+}
+
 QStringList TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ordensDoMemo() const {
     QStringList ordens;
     for (const QString& l : Memo_OrdemCompra->Lines())
@@ -70,6 +85,11 @@ QStringList TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ordensDoMemo() const {
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::rxmDataProdutoChange() {
     auto& d = *RxMemoryData;
     if (Campo(d, "ProdutoPara").AsString().isEmpty()) return;
+    // The material is read once for the whole completion of the row.
+    ++lotes_;
+    rtl::ScopeExit esquece([this] {
+        fimLote();
+    });
     completaLinha(false);
 }
 
@@ -99,8 +119,9 @@ bool TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::completaLinha(bool todas) {
     QVariant almoxarifado = dados.almoxarifado;
     int aplicacao = dados.aplicacaoDireta;
     if (const QStringList ordens = ordensDoMemo(); !ordens.isEmpty()) {
-        Sql consulta(ordemCompraDireta == 1 ? Q_AplicacaoOrdemDireta_SQL : Q_AplicacaoOrdemSolicitacao_SQL,
-                     {{"MATERIAL", codigo}, {"ORDENS", platform::db::ArrayText(ordens)}, {"CODIGO_EMPRESA", CodigoEmpresa}});
+        platform::db::Params valores{{"MATERIAL", codigo}, {"ORDENS", platform::db::ArrayText(ordens)}};
+        if (ordemCompraDireta == 1) valores.add(QStringLiteral("CODIGO_EMPRESA")).setValue(CodigoEmpresa);
+        Sql consulta(ordemCompraDireta == 1 ? Q_AplicacaoOrdemDireta_SQL : Q_AplicacaoOrdemSolicitacao_SQL, valores);
         Query& q = consulta.Open();
         if (!q.Eof()) {
             aplicacao = int(q.FieldByName(QStringLiteral("APLICACAO_DIRETA")).AsInteger());
@@ -131,7 +152,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::atualizaProdutosGrade() {
     for (d.First(); !d.Eof(); d.Next()) materiais << Campo(d, "ProdutoPara").AsString();
     ++lotes_;
     rtl::ScopeExit esquece([this] {
-        if (--lotes_ == 0) materiais_.clear();
+        fimLote();
     });
     carregaMateriais(materiais);
     {
@@ -145,6 +166,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::atualizaProdutosGrade() {
                 continue;
             }
             d.SetRecNo(linha);
+            if (Campo(d, "AplicacaoDireta").AsInteger() == 1 && !RxMemoryOrdemCompra->IsEmpty())
+                distribuiCustoOrdemCompra(Campo(d, "ProdutoPara").AsString());
         }
     }
     d.SetRecNo(atual);

@@ -168,6 +168,144 @@ const char Q_CategoriaExigeOrdemCompra_SQL[] =
     "SELECT /* PRG# 1753 */ COALESCE(c.obrigatorio_ordem_compra, 0) FROM velmo_mat.categoria_nota_entrada c "
     "WHERE c.id_categoria_nota_entrada = CAST(:SEQUENCIAL_CATEGORIA_ENTRADA AS numeric)";
 
+// ---- The grid's lookups: the first column is the code chosen; every value is bound.
+
+// Kind 0: the materials of the memo's orders (:ORDENS, "year/number" texts) first, then every
+// active material; or every active material.
+const char Q_PesquisaMaterialOrdens_SQL[] =
+    "SELECT m.codigo_material AS \"Código\", substr(ic.ano_ordem_compra || '/' || ic.numero_ordem_compra, 1, 15) AS \"Ordem Compra\", "
+    "m.nome AS \"Descrição\" FROM velmo_mat.item_compra ic JOIN velmo_mat.v_material m ON m.codigo_material = ic.codigo_material "
+    "WHERE (ic.ano_ordem_compra || '/' || ic.numero_ordem_compra) = ANY (CAST(:ORDENS AS varchar[])) AND m.situacao = 'D' "
+    "UNION ALL SELECT m.codigo_material, '', m.nome FROM velmo_mat.v_material m WHERE m.situacao = 'D' ORDER BY 2, 1";
+const char Q_PesquisaMaterial_SQL[] =
+    "SELECT m.codigo_material AS \"Código\", m.nome AS \"Descrição\" FROM velmo_mat.v_material m WHERE m.situacao = 'D' "
+    "ORDER BY m.codigo_material";
+
+// Kind 1: the entry natures whose code begins with :PREFIXO (the document's CFOP asks for them),
+// or those of the own state ("DE") when the emitter's state is the company's, else "FE". The
+// check of a typed CFOP adds :CFOP.
+const char Q_PesquisaCfopRegra_SQL[] =
+    "SELECT n.codigo_natureza_operacao AS \"Código\", n.nome AS \"Descrição\" FROM velmo_mat.natureza_operacao n "
+    "WHERE n.operacao = 'E' AND CAST(n.codigo_natureza_operacao AS varchar) LIKE CAST(:PREFIXO AS varchar) || '%' "
+    "AND (CAST(:CFOP AS varchar) IS NULL OR CAST(n.codigo_natureza_operacao AS varchar) = CAST(:CFOP AS varchar))";
+const char Q_PesquisaCfopEstado_SQL[] =
+    "SELECT n.codigo_natureza_operacao AS \"Código\", n.nome AS \"Descrição\" FROM velmo_mat.natureza_operacao n "
+    "WHERE n.operacao = 'E' AND n.tipo_natureza = CASE WHEN COALESCE((SELECT e.uf FROM velmo_mat.fornecedor f "
+    "JOIN velmo_ven.entidade e ON e.id_entidade = f.id_entidade "
+    "WHERE velmo.so_numero(e.cpf_cnpj) = velmo.so_numero(CAST(:CNPJ AS varchar)) ORDER BY f.codigo_fornecedor LIMIT 1), '') = "
+    "(SELECT em.uf FROM velmo_fis.empresa em WHERE em.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric)) THEN 'DE' ELSE 'FE' END "
+    "AND (CAST(:CFOP AS varchar) IS NULL OR CAST(n.codigo_natureza_operacao AS varchar) = CAST(:CFOP AS varchar))";
+
+// Kinds 2 to 4: the situations (IPI and PIS/COFINS of entry), with their kind of taxation.
+const char Q_PesquisaSituacaoIcms_SQL[] =
+    "SELECT s.codigo_situacao_tributaria AS \"Código\", s.descricao AS \"Descrição\" FROM velmo_fis.situacao_tributaria s ORDER BY 1";
+const char Q_PesquisaSituacaoIpi_SQL[] =
+    "SELECT s.codigo_situacao_ipi AS \"Código\", s.descricao AS \"Descrição\" FROM velmo_fis.situacao_tributaria_ipi s "
+    "WHERE s.operacao = 'E' ORDER BY 1";
+const char Q_PesquisaSituacaoPisCofins_SQL[] =
+    "SELECT s.codigo_situacao_pis_cofins AS \"Código\", s.descricao AS \"Descrição\" FROM velmo_fis.situacao_tributaria_pis_cofins s "
+    "WHERE s.operacao = 'E' ORDER BY 1";
+const char Q_TributacaoIcms_SQL[] =
+    "SELECT COALESCE(s.codigo_tipo_tributacao, 0) FROM velmo_fis.situacao_tributaria s WHERE s.codigo_situacao_tributaria = CAST(:CODIGO AS varchar)";
+const char Q_TributacaoIpi_SQL[] =
+    "SELECT s.codigo_tipo_tributacao FROM velmo_fis.situacao_tributaria_ipi s WHERE s.operacao = 'E' "
+    "AND s.codigo_situacao_ipi = CAST(:CODIGO AS varchar)";
+const char Q_TributacaoPisCofins_SQL[] =
+    "SELECT s.codigo_tipo_tributacao FROM velmo_fis.situacao_tributaria_pis_cofins s WHERE s.operacao = 'E' "
+    "AND s.codigo_situacao_pis_cofins = CAST(:CODIGO AS varchar)";
+
+// Kind 5: the company's locations holding the material.
+const char Q_PesquisaAlmoxarifado_SQL[] =
+    "SELECT a.codigo_almoxarifado AS \"Código\", a.descricao AS \"Descrição\" FROM velmo_mat.v_almoxarifado a "
+    "WHERE a.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric) AND EXISTS (SELECT 1 FROM velmo_mat.estoque e "
+    "WHERE e.codigo_almoxarifado = a.codigo_almoxarifado AND e.codigo_material = CAST(:MATERIAL AS varchar)) ORDER BY 1";
+// Kind 6.
+const char Q_PesquisaFornecedor_SQL[] =
+    "SELECT f.codigo_fornecedor AS \"Código\", f.razao_social AS \"Razão Social\" FROM velmo_mat.fornecedor f ORDER BY 1";
+// Kind 7: the units the material arrives in.
+const char Q_PesquisaUnidadeMaterial_SQL[] =
+    "SELECT u.unidade_medida AS \"Código\", u.descricao AS \"Descrição\" FROM velmo_mat.unidade_medida u "
+    "WHERE u.unidade_medida IN (SELECT c.unidade_medida_conversao FROM velmo_mat.conversao_unidade c "
+    "WHERE c.codigo_material = CAST(:MATERIAL AS varchar)) ORDER BY 1";
+// Kind 8: the active commitments of groups "D"/"I" the material's group allows: its own, the
+// ones it lists, or every one.
+const char Q_PesquisaContaMaterial_SQL[] =
+    "SELECT DISTINCT e.codigo_empenho AS \"Conta Contábil\", e.descricao AS \"Descrição\" "
+    "FROM velmo_mat.material m JOIN velmo_mat.grupo g ON g.codigo_familia = m.codigo_familia AND g.codigo_grupo = m.codigo_grupo "
+    "JOIN velmo_ger.empenho e ON e.ativo = 1 "
+    "JOIN velmo_ger.grupo_empenho ge ON ge.codigo_grupo_empenho = e.codigo_grupo_empenho AND ge.tipo IN ('D', 'I') "
+    "WHERE m.codigo_material = CAST(:MATERIAL AS varchar) AND (g.permite_todas_contas_consumo = 1 "
+    "OR (g.codigo_empenho IS NOT NULL AND e.codigo_empenho = g.codigo_empenho) "
+    "OR (g.codigo_empenho IS NULL AND EXISTS (SELECT 1 FROM velmo_mat.grupo_objeto_empenho o WHERE o.codigo_familia = g.codigo_familia "
+    "AND o.codigo_grupo = g.codigo_grupo AND o.codigo_empenho = e.codigo_empenho)))";
+// Kind 9: the user's (:USUARIO) active cost objects; only those of the account's ledger account when it
+// names more than one.
+const char Q_PesquisaObjetoCusto_SQL[] =
+    "SELECT o.codigo_objeto_custo AS \"Código\", o.descricao AS \"Descrição\" FROM velmo_ger.objeto_custo o WHERE o.ativo = 1 "
+    "AND EXISTS (SELECT 1 FROM velmo_ger.objeto_custo_funcionario x JOIN velmo_rh.funcionario f ON f.codigo_funcionario = x.codigo_funcionario "
+    "WHERE x.codigo_objeto_custo = o.codigo_objeto_custo AND f.username = CAST(:USUARIO AS varchar)) "
+    "AND ((SELECT count(*) FROM velmo_fis.conta_contabil_objeto_custo c JOIN velmo_ger.empenho e ON e.codigo_conta_contabil = c.codigo_conta_contabil "
+    "WHERE e.codigo_empenho = CAST(:CONTA AS numeric)) <= 1 "
+    "OR EXISTS (SELECT 1 FROM velmo_fis.conta_contabil_objeto_custo c JOIN velmo_ger.empenho e ON e.codigo_conta_contabil = c.codigo_conta_contabil "
+    "WHERE e.codigo_empenho = CAST(:CONTA AS numeric) AND c.codigo_objeto_custo = o.codigo_objeto_custo)) ORDER BY 1";
+// The category search.
+const char Q_PesquisaCategoriaEntradaV2_SQL[] =
+    "SELECT c.id_categoria_nota_entrada AS \"Código\", c.descricao AS \"Descrição\" FROM velmo_mat.categoria_nota_entrada c "
+    "ORDER BY c.descricao";
+
+// ---- The product button, the units and the cost split.
+const char Q_AplicacaoDiretaMaterial_SQL[] =
+    "SELECT COALESCE(m.aplicacao_direta, 0) FROM velmo_mat.material m WHERE m.codigo_material = CAST(:MATERIAL AS varchar)";
+// Whether one of the memo's orders from the supplier has a request for direct application of the material.
+const char Q_SolicitacaoDiretaOrdens_SQL[] =
+    "SELECT 1 FROM velmo_mat.ordem_compra o JOIN velmo_mat.solicitacao_compra s ON s.ano_processo = o.ano_processo "
+    "AND s.numero_processo = o.numero_processo WHERE (o.ano_ordem_compra || '/' || o.numero_ordem_compra) = ANY (CAST(:ORDENS AS varchar[])) "
+    "AND o.codigo_fornecedor = CAST(:CODIGO_FORNECEDOR AS numeric) AND s.codigo_material = CAST(:MATERIAL AS varchar) AND s.tipo = 2 LIMIT 1";
+const char Q_QuantidadeCompra_SQL[] =
+    "SELECT velmo_mat.f_fator_conversao_compra(CAST(:MATERIAL AS varchar), CAST(:UNIDADE AS varchar))";
+const char Q_UnidadeMedidaExiste_SQL[] =
+    "SELECT 1 FROM velmo_mat.unidade_medida u WHERE u.unidade_medida = upper(CAST(:UNIDADE AS varchar))";
+// The accounts and cost objects the memo's orders (:ORDENS) bought the material on, through their
+// requests, each with its share of the orders' value.
+const char Q_RateioOrdemCompra_SQL[] =
+    "SELECT g.codigo_empenho, g.desc_empenho, g.codigo_objeto_custo, g.desc_objeto_custo, g.valor, "
+    "g.valor / NULLIF(sum(g.valor) OVER (), 0) AS rateio FROM ("
+    "SELECT ic.codigo_material, s.codigo_empenho, e.descricao AS desc_empenho, s.codigo_objeto_custo, o.descricao AS desc_objeto_custo, "
+    "sum(ic.valor_total) AS valor FROM velmo_mat.item_compra ic "
+    "LEFT JOIN velmo_mat.solicitacao_compra s ON s.id_item_compra = ic.id_item_compra "
+    "LEFT JOIN velmo_ger.empenho e ON e.codigo_empenho = s.codigo_empenho "
+    "LEFT JOIN velmo_ger.objeto_custo o ON o.codigo_objeto_custo = s.codigo_objeto_custo "
+    "WHERE (ic.ano_ordem_compra || '/' || ic.numero_ordem_compra) = ANY (CAST(:ORDENS AS varchar[])) "
+    "AND ic.codigo_material = CAST(:MATERIAL AS varchar) "
+    "GROUP BY ic.codigo_material, s.codigo_empenho, e.descricao, s.codigo_objeto_custo, o.descricao) g "
+    "ORDER BY g.codigo_empenho, g.codigo_objeto_custo";
+// The CT-e's destination state takes interstate freight as own-state entry in the category.
+const char Q_CategoriaExcecaoUfCfop_SQL[] =
+    "SELECT 1 FROM velmo_mat.categoria_excecao_uf_cfop c WHERE c.uf = CAST(:UF AS varchar) "
+    "AND c.sequencial_categoria_entrada = CAST(:SEQUENCIAL_CATEGORIA_ENTRADA AS numeric)";
+
+VELMO_SQL_CATALOG(NotaEntradaDeParaV2, Q_PesquisaMaterialOrdens_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDeParaV2, Q_PesquisaMaterial_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDeParaV2, Q_PesquisaCfopRegra_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDeParaV2, Q_PesquisaCfopEstado_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDeParaV2, Q_PesquisaSituacaoIcms_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDeParaV2, Q_PesquisaSituacaoIpi_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDeParaV2, Q_PesquisaSituacaoPisCofins_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDeParaV2, Q_TributacaoIcms_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDeParaV2, Q_TributacaoIpi_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDeParaV2, Q_TributacaoPisCofins_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDeParaV2, Q_PesquisaAlmoxarifado_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDeParaV2, Q_PesquisaFornecedor_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDeParaV2, Q_PesquisaUnidadeMaterial_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDeParaV2, Q_PesquisaContaMaterial_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDeParaV2, Q_PesquisaObjetoCusto_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDeParaV2, Q_PesquisaCategoriaEntradaV2_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDeParaV2, Q_AplicacaoDiretaMaterial_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDeParaV2, Q_SolicitacaoDiretaOrdens_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDeParaV2, Q_QuantidadeCompra_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDeParaV2, Q_UnidadeMedidaExiste_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDeParaV2, Q_RateioOrdemCompra_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDeParaV2, Q_CategoriaExcecaoUfCfop_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDeParaV2, Q_CategoriaExigeOrdemCompra_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDeParaV2, Q_CategoriaEntradaV2_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDeParaV2, Q_BuscaParametroImport_SQL);

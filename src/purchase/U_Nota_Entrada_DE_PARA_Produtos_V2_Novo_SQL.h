@@ -24,4 +24,27 @@ extern const char Q_OrdensClausulaIn_SQL[];
 extern const char Q_BuscaParametroImport_SQL[];
 extern const char Q_CategoriaExigeOrdemCompra_SQL[];
 
+extern const char Q_PesquisaMaterialOrdens_SQL[];
+extern const char Q_PesquisaMaterial_SQL[];
+extern const char Q_PesquisaCfopRegra_SQL[];
+extern const char Q_PesquisaCfopEstado_SQL[];
+extern const char Q_PesquisaSituacaoIcms_SQL[];
+extern const char Q_PesquisaSituacaoIpi_SQL[];
+extern const char Q_PesquisaSituacaoPisCofins_SQL[];
+extern const char Q_TributacaoIcms_SQL[];
+extern const char Q_TributacaoIpi_SQL[];
+extern const char Q_TributacaoPisCofins_SQL[];
+extern const char Q_PesquisaAlmoxarifado_SQL[];
+extern const char Q_PesquisaFornecedor_SQL[];
+extern const char Q_PesquisaUnidadeMaterial_SQL[];
+extern const char Q_PesquisaContaMaterial_SQL[];
+extern const char Q_PesquisaObjetoCusto_SQL[];
+extern const char Q_PesquisaCategoriaEntradaV2_SQL[];
+extern const char Q_AplicacaoDiretaMaterial_SQL[];
+extern const char Q_SolicitacaoDiretaOrdens_SQL[];
+extern const char Q_QuantidadeCompra_SQL[];
+extern const char Q_UnidadeMedidaExiste_SQL[];
+extern const char Q_RateioOrdemCompra_SQL[];
+extern const char Q_CategoriaExcecaoUfCfop_SQL[];
+
 }  // namespace purchase
