@@ -8,7 +8,7 @@
 -- - note 4152 (category 2706 "Abastecimento de Frota") of "Posto Rota Sul" (4152): supply 4151 of trip
 --   4150 linked; supplies 4152 (free) and 4153 (cancelled) of the same trip; code 4152 also names a
 --   supply of "Locadora Serra Azul", which stays out;
--- - note 4153 of "Transportes Vale do Sol" (4153) with one item of 900,00: trip 4151 has three
+-- - note 4153 of "Transportes Vale do Sol" (4153) with one item of 900,00 (90 boxes): trip 4151 has three
 --   expenses of the supplier (diesel 350,00, tyre 280,00, toll 120,00) to distribute from the
 --   item's distribution page, and one of another supplier.
 INSERT INTO velmo_ven.entidade (id_entidade, codigo_entidade, nome, fantasia, ativa) VALUES
@@ -98,7 +98,7 @@ SELECT setval('velmo_fis.sq_cte_viagem_despesa', GREATEST(4179, (SELECT last_val
 INSERT INTO velmo_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, codigo_almoxarifado,
        codigo_unidade_medida, unidade_entrada, quantidade, quantidade_und, valor_unitario, valor_unitario_item, valor_mercadoria,
        valor_total)
-VALUES (4150, 4153, '3662', NULL, 'UN', 'UN', 1, 1, 900.00, 900.00, 900.00, 900.00)
+VALUES (4150, 4153, '3660', 2501, 'UN', 'UN', 90, 90, 10.00, 10.00, 900.00, 900.00)
 ON CONFLICT DO NOTHING;
 SELECT setval('velmo_mat.sq_item_entrada', CAST(x.m AS bigint))
   FROM (SELECT max(sequencial_item_entrada) AS m FROM velmo_mat.item_entrada) x

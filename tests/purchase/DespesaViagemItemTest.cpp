@@ -5,12 +5,14 @@
 // another supplier's.
 #include <gtest/gtest.h>
 
+#include "TelaNotaEntrada.h"
 #include "billing/FaturamentoTeste.h"
 #include "fixtures/Grade.h"
 #include "frame/U_Erro.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Screens.h"
 #include "purchase/item/U_Nota_Entrada_Detalhe_Item_Despesa_Novo.h"
+#include "purchase/item/U_Nota_Entrada_Detalhe_Item_Novo.h"
 
 using namespace platform::ui;
 using purchase::item::DespesasViagemItem;
@@ -136,8 +138,8 @@ TEST_F(DespesaViagemItem, TwoTickedExpensesBecomeTwoLinesLinkedInOneSave) {
 
 TEST_F(DespesaViagemItem, AFailedLinkOrAnAmountAboveTheBalanceWritesNothing) {
     // Amounts typed above what the item has left (900,00 less a stored line of 300,00).
-    adminSql("INSERT INTO velmo_mat.objeto_custo_item_entrada (id_objeto_custo_item_entrada, sequencial_nota_entrada, codigo_material, valor) "
-             "VALUES (4160, 4153, '3662', 300.00)");
+    adminSql("INSERT INTO velmo_mat.objeto_custo_item_entrada (id_objeto_custo_item_entrada, sequencial_nota_entrada, codigo_material, "
+             "codigo_almoxarifado, valor) VALUES (4160, 4153, '3660', 2501, 300.00)");
     abre([&](T& t) {
         marca(t, 4150);
         marca(t, 4151);
@@ -198,6 +200,48 @@ TEST_F(DespesaViagemItem, TheSearchComparesAFixedColumnWithABoundValue) {
         EXPECT_EQ(t.Q_ViagemDespesa->SqlText(), texto);
         EXPECT_EQ(listadas(t), (std::vector<long long>{4150}));
     });
+}
+
+// The item's "Despesa" opens the dialog by name with the item screen as its owner: the dialog
+// lists the note supplier's expenses and writes the lines of that item.
+class DespesaViagemDoItem : public purchasetest::TelaNotaEntrada {
+protected:
+    void SetUp() override {
+        iniciaClone("t_despesa_viagem_do_item_");
+        purchase::RegistraNotaEntradaDetalhe();
+        purchase::item::RegistraItemNotaEntrada();
+        purchase::item::RegistraDespesaViagemItem();
+    }
+    void TearDown() override {
+        for (const char* n : {"TF_Nota_Entrada_Detalhe_Item_Novo", purchase::item::kDespesaViagemItem})
+            ScreenRegistry::Unregister(QString::fromLatin1(n));
+        TelaNotaEntrada::TearDown();
+    }
+};
+
+TEST_F(DespesaViagemDoItem, TheItemScreenOpensItsOwnItemsExpenses) {
+    detalhe(4153, [&](D& d) {
+        ASSERT_TRUE(d.Q_Item_Entrada->Locate("SEQUENCIAL_ITEM_ENTRADA", 4150));
+        script.ExpectModal("F_Nota_Entrada_Detalhe_Item_Novo", [&](Form& f) {
+            auto& item = static_cast<purchase::item::TF_Nota_Entrada_Detalhe_Item_Novo&>(f);
+            script.ExpectModal("F_Nota_Entrada_Detalhe_Item_Despesa_Novo", [&](Form& g) {
+                auto& t = static_cast<T&>(g);
+                ASSERT_EQ(t.grdClientes->ViewRowCount(), 3);
+                t.btnMarcarTodosImportar->Press();
+                t.btnGravar->Press();
+            });
+            ScreenRegistry::Open(QString::fromLatin1(purchase::item::kDespesaViagemItem), &item);
+            EXPECT_TRUE(script.Done());
+            item.MainTable->Cancel();
+            item.B_Sair->Press();
+        });
+        d.b_modifica_item->Press();
+        EXPECT_TRUE(script.Done());
+    });
+    // The lines are the item's: its material and warehouse.
+    EXPECT_EQ(valorSql("SELECT string_agg(concat_ws(':', codigo_material, codigo_almoxarifado, valor), ' ' ORDER BY valor) "
+                       "FROM velmo_mat.objeto_custo_item_entrada WHERE sequencial_nota_entrada = 4153"),
+              "3660:2501:120.00 3660:2501:280.00 3660:2501:350.00");
 }
 
 }  // namespace despesaviagem

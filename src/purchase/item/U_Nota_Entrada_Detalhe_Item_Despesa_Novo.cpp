@@ -15,7 +15,9 @@
 #include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Screens.h"
+#include "purchase/U_Nota_Entrada_Novo.h"
 #include "purchase/item/U_Nota_Entrada_Detalhe_Item_Despesa_Novo_SQL.h"
+#include "purchase/item/U_Nota_Entrada_Detalhe_Item_Novo.h"
 
 namespace purchase::item {
 
@@ -318,8 +320,14 @@ void TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::btnGravarClick(QObject*) {
 }
 
 void RegistraDespesaViagemItem() {
-    ScreenDef def{QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Despesa_Novo"),
-                  [](Form* dono) -> Form* { return Form::Create<TF_Nota_Entrada_Detalhe_Item_Despesa_Novo>(dono); }};
+    // Opened by the item screen without an intent, the dialog distributes that screen's item.
+    ScreenDef def{QStringLiteral("TF_Nota_Entrada_Detalhe_Item_Despesa_Novo"), [](Form* dono) -> Form* {
+                      auto* dialogo = Form::Create<TF_Nota_Entrada_Detalhe_Item_Despesa_Novo>(dono);
+                      auto* item = dynamic_cast<TF_Nota_Entrada_Detalhe_Item_Novo*>(dono);
+                      TF_Nota_Entrada_Novo* nota = item ? item->NotaCabecalho() : nullptr;
+                      if (item && item->MainTable && nota) dialogo->Distribui(DespesasDoItem(*item->MainTable, *nota->Q_Nota_Entrada));
+                      return dialogo;
+                  }};
     def.Takes<DespesasViagemItem>(&TF_Nota_Entrada_Detalhe_Item_Despesa_Novo::Distribui);
     ScreenRegistry::Register(def);
 }
