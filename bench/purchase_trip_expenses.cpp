@@ -35,7 +35,7 @@ INSERT INTO velmo_fis.cte_viagem (id_cte_viagem, codigo_empresa) VALUES (4170, 1
 INSERT INTO velmo_fis.cte_viagem_despesa (id_cte_viagem_despesa, id_cte_viagem, codigo_fornecedor, id_bem, codigo_conta_contabil,
        codigo_objeto_custo, quantidade, despesa_valor)
 SELECT 4170000 + g, 4170, CASE WHEN g <= 10 THEN 4170 WHEN g <= 1010 THEN 4171 WHEN g <= 1020 THEN 4172 ELSE 4173 END,
-       4150, 99101, 9911, 1, 10.00
+       3741, 99101, 9911, 1, 10.00
   FROM generate_series(1, 2020) g;
 ANALYZE;
 )SQL";

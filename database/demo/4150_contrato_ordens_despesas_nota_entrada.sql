@@ -9,7 +9,7 @@
 --   4150 linked; supplies 4152 (free) and 4153 (cancelled) of the same trip; code 4152 also names a
 --   supply of "Locadora Serra Azul", which stays out;
 -- - note 4153 of "Transportes Vale do Sol" (4153) with one item of 900,00 (90 boxes): trip 4151 has three
---   expenses of the supplier (diesel 350,00, tyre 280,00, toll 120,00) to distribute from the
+--   expenses of the supplier for the truck 3741 (diesel 350,00, tyre 280,00, toll 120,00) to distribute from the
 --   item's distribution page, and one of another supplier.
 INSERT INTO velmo_ven.entidade (id_entidade, codigo_entidade, nome, fantasia, ativa) VALUES
   (4150, 4150, 'Locadora Serra Azul Ltda', 'Serra Azul', 1),
@@ -84,14 +84,12 @@ VALUES (4150, 4151, 4150, 4152, 300, NULL, 4152), (4151, 4152, 4150, 4152, 150, 
 ON CONFLICT DO NOTHING;
 SELECT setval('velmo_fis.sq_cte_viagem_abastecimento', GREATEST(4179, (SELECT last_value FROM velmo_fis.sq_cte_viagem_abastecimento)));
 
-INSERT INTO velmo_fis.bem (id_bem, numero_patrimonio, codigo_bem, descricao)
-VALUES (4150, 'PAT-4150', 'CAM-4150', 'CAMINHAO SCANIA R450') ON CONFLICT (id_bem) DO NOTHING;
 INSERT INTO velmo_ger.empenho (codigo_empenho, descricao, codigo_conta_contabil) VALUES (4150, 'Combustíveis da frota', 99101)
 ON CONFLICT DO NOTHING;
 INSERT INTO velmo_fis.cte_viagem_despesa (id_cte_viagem_despesa, id_cte_viagem, codigo_fornecedor, id_bem, codigo_conta_contabil,
        codigo_objeto_custo, quantidade, despesa_valor)
-VALUES (4150, 4151, 4153, 4150, 99101, 9911, 280, 350.00), (4151, 4151, 4153, 4150, 99102, 9911, 1, 280.00),
-       (4152, 4151, 4153, 4150, 99100, 9912, 1, 120.00), (4153, 4150, 4150, 4150, 99101, 9911, 10, 50.00)
+VALUES (4150, 4151, 4153, 3741, 99101, 9911, 280, 350.00), (4151, 4151, 4153, 3741, 99102, 9911, 1, 280.00),
+       (4152, 4151, 4153, 3741, 99100, 9912, 1, 120.00), (4153, 4150, 4150, 3741, 99101, 9911, 10, 50.00)
 ON CONFLICT DO NOTHING;
 SELECT setval('velmo_fis.sq_cte_viagem_despesa', GREATEST(4179, (SELECT last_value FROM velmo_fis.sq_cte_viagem_despesa)));
 

@@ -129,7 +129,7 @@ TEST_F(DespesaViagemItem, TwoTickedExpensesBecomeTwoLinesLinkedInOneSave) {
         EXPECT_FALSE(t.isVisible());
     });
     // The diesel's account has commitment 4150, the tyre's none.
-    EXPECT_EQ(linhas(), "4150:350.00:4150:9911:4150:280.00 4151:250.00:-:9911:4150:1.00");
+    EXPECT_EQ(linhas(), "4150:350.00:4150:9911:3741:280.00 4151:250.00:-:9911:3741:1.00");
     EXPECT_EQ(livres(), "4152 4153");
     EXPECT_EQ(valorSql("SELECT despesa_valor FROM velmo_fis.cte_viagem_despesa WHERE id_cte_viagem_despesa = 4151"), "280.00");
     // The next run lists only what is left.
