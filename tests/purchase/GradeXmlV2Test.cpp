@@ -300,9 +300,10 @@ TEST_F(ImportacaoXmlV2, ADirectApplicationItemSplitsItsCostOverTheOrdersRequests
     adminSql("INSERT INTO velmo_ger.objeto_custo (codigo_objeto_custo, descricao) VALUES (4218, 'ABATE'), (4219, 'DESOSSA'), (4220, 'EXPEDICAO')");
     adminSql("INSERT INTO velmo_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra, codigo_material, quantidade, valor_total) "
              "VALUES (4218, 2024, 15, '4218', 1, 100), (4219, 2024, 15, '4218', 1, 100), (4220, 2024, 15, '4218', 1, 100)");
-    adminSql("INSERT INTO velmo_mat.solicitacao_compra (id_solicitacao_compra, id_item_compra, codigo_material, tipo, codigo_empenho, "
-             "codigo_objeto_custo) VALUES (4218, 4218, '4218', 2, 4218, 4218), (4219, 4219, '4218', 2, 4218, 4219), "
-             "(4220, 4220, '4218', 2, 4218, 4220)");
+    adminSql("INSERT INTO velmo_mat.processo_compra (ano_processo, numero_processo) VALUES (2024, 4218)");
+    adminSql("INSERT INTO velmo_mat.solicitacao_compra (sequencial_solicitacao_compra, ano_processo, numero_processo, id_item_compra, "
+             "codigo_material, tipo, codigo_empenho, codigo_objeto_custo) VALUES (4218, 2024, 4218, 4218, '4218', 2, 4218, 4218), "
+             "(4219, 2024, 4218, 4219, '4218', 2, 4218, 4219), (4220, 2024, 4218, 4220, '4218', 2, 4218, 4220)");
     fakes::NFe310 nfe;
     nfe.codigos = {QStringLiteral("DT-1")};
     nfe.pedidos = {QStringLiteral("2024/15")};
