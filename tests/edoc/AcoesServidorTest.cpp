@@ -397,6 +397,69 @@ protected:
     }
 };
 
+// The CT-e entry reads the server's CT-e mode as it opens: a contingency names the environment,
+// puts the list on FS-DA and shows the motive box; a normal mode leaves them as they open; the
+// server's error text reaches the failure panel.
+TEST_F(AcoesServidorCTe, TheServersCTeModeIsShownWhenTheCTeEntryOpens) {
+    std::string resposta;
+    servidor->caminho("GET", "/VoruzizEROVad/cte/modo", [&](const FakeServidorEdoc::Pedido& pd) {
+        if (pd.alvo.find("GETVENCIMENTOCERTIFICADO") != std::string::npos) return FakeServidorEdoc::Resposta{200, "31/12/2027 23:59:59"};
+        return FakeServidorEdoc::Resposta{200, resposta};
+    });
+    QString ambienteNormal;
+    resposta = "ModoOperacao=NORMAL\r\nAmbiente=2";
+    naAbaCTe({988001}, [&](TF_eDoc& p) { ambienteNormal = p.lblAmbiente->text(); });
+    referencia.reset();
+    const struct {
+        const char *resposta, *ambiente;  // null: as a normal opening shows it
+        int item;
+        bool motivo;
+    } casos[] = {
+        {"ModoOperacao=FSDA|Ambiente=2#$", "Homologação", 1, true},
+        {"MODOOPERACAO=FSDA\r\nAMBIENTE=1", "Produção", 1, true},
+        {"ModoOperacao=NORMAL\r\nAmbiente=1", nullptr, 0, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.resposta);
+        resposta = c.resposta;
+        naAbaCTe({988001}, [&](TF_eDoc& p) {
+            EXPECT_EQ(p.lblAmbiente->text(), c.ambiente ? QString::fromUtf8(c.ambiente) : ambienteNormal);
+            EXPECT_EQ(p.comboModo->ItemIndex(), c.item);
+            EXPECT_EQ(p.GroupBoxMotivoContingencia->isVisible(), c.motivo);
+            EXPECT_FALSE(p.pnlStatusComunicacaoManager->isVisible());
+        });
+        referencia.reset();
+        bool perguntou = false;
+        for (const auto& pd : pedidosA("/VoruzizEROVad/cte/modo")) perguntou |= pd.alvo == "/VoruzizEROVad/cte/modo?getconfig";
+        EXPECT_TRUE(perguntou);
+    }
+    resposta = "EXCEPTION|EspdConfigException|Sem configuração";
+    naAbaCTe({988001}, [&](TF_eDoc& p) {
+        EXPECT_TRUE(p.pnlStatusComunicacaoManager->isVisible());
+        EXPECT_TRUE(p.MemoMensagemFalhaComunicacao->toPlainText().contains(QStringLiteral("Sem configuração")))
+            << p.MemoMensagemFalhaComunicacao->toPlainText().toStdString();
+    });
+}
+
+// The company's FS-DA permission marks the list's FS-DA entry on the CT-e entry's opening, once.
+TEST_F(AcoesServidorCTe, AForbiddenFsdaIsMarkedOnceOnTheCTeEntrysList) {
+    const struct {
+        const char* valor;
+        const char* texto;
+    } casos[] = {{"0", "FS-DA (Desabilitado)"}, {"1", "FS-DA"}, {"NULL", "FS-DA"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.valor);
+        adminSql(std::string("UPDATE velmo_ven.parametros SET permite_contigencia_fsda = ") + c.valor +
+                 " WHERE codigo_empresa = " + std::to_string(kEmpresaLogin));
+        naAbaCTe({988001}, [&](TF_eDoc& p) {
+            ASSERT_GE(p.comboModo->count(), 2);
+            EXPECT_EQ(p.comboModo->itemText(1), QString::fromLatin1(c.texto));
+            EXPECT_EQ(p.comboModo->ItemIndex(), 0);
+        });
+        referencia.reset();
+    }
+}
+
 TEST_F(AcoesServidorCTe, TheTakerRoleNamesTheRecipientAndAnEntityWithoutAddressGetsNoRequest) {
     naAbaCTe({988001, 988002}, [&](TF_eDoc& p) {
         marcaCTe(p, {QStringLiteral("8801"), QStringLiteral("8802")});

@@ -16,6 +16,7 @@
 #include "edoc/U_eDoc_Nativo_CTe.h"
 #include "edoc/U_eDoc_Nativo_Cancelamento.h"
 #include "edoc/U_eDoc_Nativo_Envio.h"
+#include "fixtures/Aba.h"
 #include "fixtures/Ajuste.h"
 #include "fixtures/CaTeste.h"
 #include "fixtures/FakeAutoridade.h"
@@ -385,7 +386,7 @@ TEST_F(CTeEnvio, TheUndoOfATripsOrALoadsCTeBillingAsksForTheRightAndRemovesOnlyT
         vista = true;
         auto& p = static_cast<TF_eDoc_Nativo&>(f);
         ASSERT_TRUE(p.TabSheetViagem->TabVisible());
-        p.PageControl1->SetActivePage(p.TabSheetViagem);
+        ASSERT_TRUE(testes::clicaAba(p.TabSheetViagem));  // the clerk opens the tab
         EXPECT_TRUE(p.btnDesfazerFaturamentoCTe->isVisible());
         p.b_SelecionarTodos->Press();
         script.Expect("MessageDlg", QStringLiteral("Somente é permitido Desfazer o faturamento de CTe´s em digitaçao!"), int(mrOk));

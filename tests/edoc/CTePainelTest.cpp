@@ -133,6 +133,33 @@ TEST_F(CTePainel, EmptyKeysWarnAndShowNoPanel) {
     EXPECT_EQ(script.shown[1].icon, "warning");
 }
 
+// The company's FS-DA permission marks the CT-e entry's FS-DA mode once, from the first opening on.
+TEST_F(CTePainel, AForbiddenFsdaIsMarkedOnceOnTheCTeEntrysModes) {
+    const struct {
+        QVariant permite;
+        const char* texto;
+    } casos[] = {{0, "FS-DA (Desabilitado)"}, {1, "FS-DA"}, {QVariant(), "FS-DA"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.permite.toString().toStdString());
+        db().exec("UPDATE velmo_ven.parametros SET permite_contigencia_fsda = :p WHERE codigo_empresa = :e", {{"p", c.permite}, {"e", kEmpresaCTe}});
+        auto& p = painel();
+        naChave(15, {99511});
+        bool vista = false;
+        script.ExpectModal("F_eDoc_Nativo", [&](Form& f) {
+            vista = true;
+            auto& q = static_cast<TF_eDoc_Nativo&>(f);
+            ASSERT_GE(q.comboModo->count(), 2);
+            EXPECT_EQ(q.comboModo->itemText(1), QString::fromLatin1(c.texto));
+            EXPECT_EQ(q.comboModo->ItemIndex(), 0);
+            q.Close();
+        });
+        p.gerenciarCTe();
+        EXPECT_TRUE(vista);
+        referencia.reset();
+        if (F_eDoc_Nativo.Assigned()) F_eDoc_Nativo->Free();
+    }
+}
+
 TEST_F(CTePainel, TheCTeEntryListsTheClosedCTeTicksThoseThatMayBeSentAndSelectsTheTicked) {
     auto& p = painel();
     naChave(15, {99511, 99512, 99513, 99514});

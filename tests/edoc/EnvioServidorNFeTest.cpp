@@ -168,17 +168,6 @@ protected:
     QString chave(long long id) {
         return valor("SELECT chave_acesso FROM velmo_nfe.nota_fiscal WHERE id_nota_fiscal = :i", {{"i", id}}).toString();
     }
-    // The panel on load 984001's tab, as the billing screen leaves it.
-    void naAbaRomaneio(TF_eDoc& p) {
-        velmo::LimpaClausulaIn(14);
-        velmo::InsereClausulaInNumeros(14, QList<long long>{984001});
-        for (TabSheet* t : {p.TabSheetMDFe, p.TabSheetCTe, p.TabSheetNFSe, p.TabSheetOrdemCompra, p.TabSheetViagem, p.TabSheetNFe})
-            t->SetTabVisible(false);
-        p.TabSheetRomaneio->SetTabVisible(true);
-        p.pcDocumentos->SetActivePage(p.TabSheetRomaneio);
-        p.Q_Romaneio->Close();
-        p.Q_Romaneio->Open();
-    }
     // The panel on a load (984001 unless told), billed by the server's company, opened as the
     // billing screen opens it; drive runs while it shows.
     void naCarga(const std::function<void(TF_eDoc&)>& drive, long long romaneio = 984001) {
@@ -1091,28 +1080,28 @@ TEST_F(EnvioServidorNFe, UndoRunsEachOrderInOneTransactionAndAWebhookRefusalLeav
     QStringList posts, respostas{QStringLiteral("OK"), QStringLiteral("Produto sem saldo")};
     billing::RegistraReclassificacao([&] { return std::make_unique<WebhookEmSequencia>(&posts, &respostas); });
     const QString kPergunta = QStringLiteral("Deseja desfazer o faturamento da(s) nota(s) selecionada(s)?");
-    TF_eDoc& p = painel();
-    naAbaRomaneio(p);
-    ASSERT_EQ(p.DBTVRomaneio->ViewRowCount(), 3);
-    // Declined: nothing changes.
-    p.b_SelecionarTodos->Press();
-    script.Expect("MessageDlg", kPergunta, int(mrNo));
-    p.btnDesfazerClick(nullptr);
-    EXPECT_TRUE(posts.isEmpty());
-    p.b_SelecionarTodos->Press();
-    const QString falha = QStringLiteral("Romaneio 984001: Erro ao comunicar com o WebHooks \rProduto sem saldo");
-    script.Expect("MessageDlg", kPergunta, int(mrYes));
-    script.Expect("MessageDlg", QStringLiteral("O faturamento foi desfeito, mas o aviso ao WebHooks falhou:\n") + falha, int(mrOk));
-    script.Expect("MessageDlg", QStringLiteral("Processamento Concluído!"), int(mrOk));
-    p.btnDesfazerClick(nullptr);
-    EXPECT_TRUE(p.btnDesfazer->isEnabled());
-    EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
-    // The log's line breaks at the reason's CR.
-    EXPECT_TRUE(p.RichProgresso->toPlainText().contains(QStringLiteral("Romaneio 984001: Erro ao comunicar com o WebHooks \nProduto sem saldo")))
-        << p.RichProgresso->toPlainText().toStdString();
-    EXPECT_EQ(posts, (QStringList{"984001 D", "984001 D", "984001 D"}));
-    EXPECT_EQ(valor("SELECT count(*) FROM velmo_mat.nota_saida WHERE sequencial_romaneio = 984001").toInt(), 0);
-    EXPECT_EQ(valor("SELECT count(*) FROM velmo_ven.controle_icmsst_retido WHERE sequencial_nota_saida IN (984001, 984002)").toInt(), 0);
+    naCarga([&](TF_eDoc& p) {
+        ASSERT_EQ(p.DBTVRomaneio->ViewRowCount(), 3);
+        // Declined: nothing changes.
+        p.b_SelecionarTodos->Press();
+        script.Expect("MessageDlg", kPergunta, int(mrNo));
+        p.btnDesfazer->Press();
+        EXPECT_TRUE(posts.isEmpty());
+        p.b_SelecionarTodos->Press();
+        const QString falha = QStringLiteral("Romaneio 984001: Erro ao comunicar com o WebHooks \rProduto sem saldo");
+        script.Expect("MessageDlg", kPergunta, int(mrYes));
+        script.Expect("MessageDlg", QStringLiteral("O faturamento foi desfeito, mas o aviso ao WebHooks falhou:\n") + falha, int(mrOk));
+        script.Expect("MessageDlg", QStringLiteral("Processamento Concluído!"), int(mrOk));
+        p.btnDesfazer->Press();
+        EXPECT_TRUE(p.btnDesfazer->isEnabled());
+        EXPECT_TRUE(erros.isEmpty()) << erros.join(u'\n').toStdString();
+        // The log's line breaks at the reason's CR.
+        EXPECT_TRUE(p.RichProgresso->toPlainText().contains(QStringLiteral("Romaneio 984001: Erro ao comunicar com o WebHooks \nProduto sem saldo")))
+            << p.RichProgresso->toPlainText().toStdString();
+        EXPECT_EQ(posts, (QStringList{"984001 D", "984001 D", "984001 D"}));
+        EXPECT_EQ(valor("SELECT count(*) FROM velmo_mat.nota_saida WHERE sequencial_romaneio = 984001").toInt(), 0);
+        EXPECT_EQ(valor("SELECT count(*) FROM velmo_ven.controle_icmsst_retido WHERE sequencial_nota_saida IN (984001, 984002)").toInt(), 0);
+    });
 }
 
 // The load list shows value and weight in their formats, and the load it opens on is the one the
@@ -1121,14 +1110,14 @@ TEST_F(EnvioServidorNFe, TheLoadListFormatsItsTotalsAndFollowsTheLoadItOpensOn) 
     const edoc::GanchosPainelServidor antes = edoc::GanchosServidor();
     QList<long long> vistos;
     edoc::GanchosServidor().VerificarCTeRomaneio = [&vistos](TF_eDoc&, long long romaneio) { vistos << romaneio; };
-    TF_eDoc& p = painel();
-    naAbaRomaneio(p);
-    edoc::GanchosServidor() = antes;
-    EXPECT_EQ(p.v_sequencial_romaneio_selecionado, 984001);
-    EXPECT_TRUE(vistos.isEmpty()) << vistos.size();
-    ASSERT_GT(p.DBTVRomaneio->ViewRowCount(), 0);
-    EXPECT_EQ(p.DBTVRomaneio->ViewText(0, QStringLiteral("VALOR_TOTAL")), "459,00");
-    EXPECT_EQ(p.DBTVRomaneio->ViewText(0, QStringLiteral("PESO_BRUTO")), "11,000");
+    naCarga([&](TF_eDoc& p) {
+        edoc::GanchosServidor() = antes;
+        EXPECT_EQ(p.v_sequencial_romaneio_selecionado, 984001);
+        EXPECT_TRUE(vistos.isEmpty()) << vistos.size();
+        ASSERT_GT(p.DBTVRomaneio->ViewRowCount(), 0);
+        EXPECT_EQ(p.DBTVRomaneio->ViewText(0, QStringLiteral("VALOR_TOTAL")), "459,00");
+        EXPECT_EQ(p.DBTVRomaneio->ViewText(0, QStringLiteral("PESO_BRUTO")), "11,000");
+    });
 }
 
 // A load with two re-delivery orders, one of them ticked with the plain order: the undo asks
@@ -1164,29 +1153,29 @@ TEST_F(EnvioServidorNFe, UndoAsksAboutAnUntickedRedeliveryAndARedeliveryKeepsIts
         return valor("SELECT string_agg(id_controle_icmsst_retido || ':' || sequencial_nota_saida, ',' ORDER BY id_controle_icmsst_retido) "
                      "FROM velmo_ven.controle_icmsst_retido WHERE sequencial_nota_entrada = 984001").toString();
     };
-    TF_eDoc& p = painel();
-    naAbaRomaneio(p);
-    ASSERT_EQ(marcasRomaneio(p), (QStringList{"984001=1", "984002=1", "984003=1"}));
-    const auto marcaDuas = [&p] {
-        p.b_DesmarcarTodos->Press();
-        p.DBTVRomaneio->SetChecked(0, QStringLiteral("SEL"), true);
-        p.DBTVRomaneio->SetChecked(1, QStringLiteral("SEL"), true);
-    };
-    marcaDuas();
-    script.Expect("MessageDlg", kPergunta, int(mrYes));
-    script.Expect("MessageDlg", kReentrega, int(mrNo));
-    p.btnDesfazerClick(nullptr);
-    EXPECT_EQ(notas(), "984001,984002,984003");
-    EXPECT_EQ(controle(), "1:984001,2:984002");
+    naCarga([&](TF_eDoc& p) {
+        ASSERT_EQ(marcasRomaneio(p), (QStringList{"984001=1", "984002=1", "984003=1"}));
+        const auto marcaDuas = [&p] {
+            p.b_DesmarcarTodos->Press();
+            p.DBTVRomaneio->SetChecked(0, QStringLiteral("SEL"), true);
+            p.DBTVRomaneio->SetChecked(1, QStringLiteral("SEL"), true);
+        };
+        marcaDuas();
+        script.Expect("MessageDlg", kPergunta, int(mrYes));
+        script.Expect("MessageDlg", kReentrega, int(mrNo));
+        p.btnDesfazer->Press();
+        EXPECT_EQ(notas(), "984001,984002,984003");
+        EXPECT_EQ(controle(), "1:984001,2:984002");
 
-    marcaDuas();
-    script.Expect("MessageDlg", kPergunta, int(mrYes));
-    script.Expect("MessageDlg", kReentrega, int(mrYes));
-    script.Expect("MessageDlg", QStringLiteral("Processamento Concluído!"), int(mrOk));
-    p.btnDesfazerClick(nullptr);
-    EXPECT_EQ(notas(), "984003");
-    EXPECT_EQ(controle(), "2:984002");
-    EXPECT_EQ(valor("SELECT count(*) FROM velmo_ven.pedido WHERE sequencial_pedido IN (984001, 984002) AND situacao = 'A'").toInt(), 2);
+        marcaDuas();
+        script.Expect("MessageDlg", kPergunta, int(mrYes));
+        script.Expect("MessageDlg", kReentrega, int(mrYes));
+        script.Expect("MessageDlg", QStringLiteral("Processamento Concluído!"), int(mrOk));
+        p.btnDesfazer->Press();
+        EXPECT_EQ(notas(), "984003");
+        EXPECT_EQ(controle(), "2:984002");
+        EXPECT_EQ(valor("SELECT count(*) FROM velmo_ven.pedido WHERE sequencial_pedido IN (984001, 984002) AND situacao = 'A'").toInt(), 2);
+    });
 }
 
 // The recipients inside a sent NF-e: the customer's billing addresses, the carrier's in copy.
@@ -1286,25 +1275,24 @@ TEST_F(EnvioServidorNFe, ObservationsAreRefusedForAnAuthorisedNoteUnlessACancell
 // The observation editor of the ticked typing note shows its body text and stores the edit.
 TEST_F(EnvioServidorNFe, TheEditedObservationIsStoredOnTheNote) {
     adminSql("UPDATE velmo_mat.nota_saida SET observacoes_corpo = 'Entregar pela manhã' WHERE sequencial_nota_saida = 984001");
-    TF_eDoc& p = painel();
-    naAbaRomaneio(p);
-    p.show();
-    p.b_DesmarcarTodos->Press();
-    p.DBTVRomaneio->SetChecked(0, QStringLiteral("SEL"), true);
-    bool aberto = false;
-    script.ExpectModal("F_eDocObservacao", [&](Form& f) {
-        aberto = true;
-        auto& d = static_cast<invoicing::TF_eDocObservacao&>(f);
-        EXPECT_EQ(d.DBMemo1->Text(), QStringLiteral("Entregar pela manhã"));
-        d.DBMemo1->setPlainText(QStringLiteral("Entregar pela manhã, doca 2"));
-        d.B_Grava->Press();
+    naCarga([&](TF_eDoc& p) {
+        p.b_DesmarcarTodos->Press();
+        p.DBTVRomaneio->SetChecked(0, QStringLiteral("SEL"), true);
+        bool aberto = false;
+        script.ExpectModal("F_eDocObservacao", [&](Form& f) {
+            aberto = true;
+            auto& d = static_cast<invoicing::TF_eDocObservacao&>(f);
+            EXPECT_EQ(d.DBMemo1->Text(), QStringLiteral("Entregar pela manhã"));
+            d.DBMemo1->setPlainText(QStringLiteral("Entregar pela manhã, doca 2"));
+            d.B_Grava->Press();
+        });
+        EXPECT_TRUE(p.btnObservacoesRomaneio->Press());
+        EXPECT_TRUE(aberto);
+        EXPECT_EQ(valor("SELECT observacoes_corpo FROM velmo_mat.nota_saida WHERE sequencial_nota_saida = 984001").toString(),
+                  QStringLiteral("Entregar pela manhã, doca 2"));
+        EXPECT_EQ(valor("SELECT COALESCE(observacoes_corpo, '') FROM velmo_mat.nota_saida WHERE sequencial_nota_saida = 984002").toString(),
+                  QString());
     });
-    EXPECT_TRUE(p.btnObservacoesRomaneio->Press());
-    EXPECT_TRUE(aberto);
-    EXPECT_EQ(valor("SELECT observacoes_corpo FROM velmo_mat.nota_saida WHERE sequencial_nota_saida = 984001").toString(),
-              QStringLiteral("Entregar pela manhã, doca 2"));
-    EXPECT_EQ(valor("SELECT COALESCE(observacoes_corpo, '') FROM velmo_mat.nota_saida WHERE sequencial_nota_saida = 984002").toString(),
-              QString());
 }
 
 // The conference report of the notes under key 5: a page per note with its own items and only its

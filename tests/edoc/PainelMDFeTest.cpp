@@ -17,6 +17,7 @@
 #include "edoc/U_eDocFabrica.h"
 #include "edoc/U_eDoc_MDFe.h"
 #include "edoc/U_eDoc_Nativo.h"
+#include "fixtures/Aba.h"
 #include "fixtures/FakeServidorEdoc.h"
 #include "frame/U_PesquisaGlobal.h"
 #include "frame/U_VELMO.h"
@@ -569,7 +570,7 @@ TEST_F(PainelMDFe, TheInProcessExportSavesTheStoredXmlOfTheTickedManifests) {
     edoc::habilitaEdocViagem(p, 11, 0);
     ASSERT_TRUE(p.TabSheetMDFe->TabVisible());
     p.show();
-    p.PageControl1->SetActivePage(p.TabSheetMDFe);
+    ASSERT_TRUE(testes::clicaAba(p.TabSheetMDFe));  // the clerk opens the tab
     // Nothing ticked: the check's warning and no file.
     p.b_DesmarcarTodos->Press();
     script.Expect("MessageDlg", QStringLiteral("Atenção! Selecione uma MDFe para prosseguir! "), int(mrOk));

@@ -480,36 +480,6 @@ protected:
 
 }  // namespace
 
-TEST_F(ConfiguracaoServidor, CTeModeSetsTheLabelAndTheListOnlyInFsda) {
-    std::string resposta;
-    servidor->caminho("GET", "/VoruzizEROVad/cte/modo", [&](const FakeServidorEdoc::Pedido&) { return FakeServidorEdoc::Resposta{200, resposta}; });
-    auto& p = *painel;
-    p.show();
-    const struct {
-        const char *resposta, *modo, *ambiente;
-        int item;
-        bool motivo;
-    } casos[] = {
-        {"ModoOperacao=FSDA|Ambiente=2#$", "CONTINGENCIA", "Homologação", 1, true},
-        {"MODOOPERACAO=FSDA\r\nAMBIENTE=1", "CONTINGENCIA", "Produção", 1, true},
-        {"ModoOperacao=NORMAL\r\nAmbiente=2", "NORMAL", "Antes", 0, false},
-    };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.resposta);
-        resposta = c.resposta;
-        p.lblAmbiente->SetCaption(QStringLiteral("Antes"));
-        p.comboModo->SetItemIndex(0);
-        p.GroupBoxMotivoContingencia->hide();
-        EXPECT_EQ(p.retornaModoCTe(), QString::fromLatin1(c.modo));
-        EXPECT_EQ(p.lblAmbiente->text(), QString::fromUtf8(c.ambiente));
-        EXPECT_EQ(p.comboModo->ItemIndex(), c.item);
-        EXPECT_EQ(p.GroupBoxMotivoContingencia->isVisible(), c.motivo);
-    }
-    EXPECT_EQ(servidor->pedidos().back().alvo, "/VoruzizEROVad/cte/modo?getconfig");
-    resposta = "EXCEPTION|EspdConfigException|Sem configuração";
-    EXPECT_THROW(p.retornaModoCTe(), std::exception);
-}
-
 TEST_F(ConfiguracaoServidor, AutomaticNumberingIsReadForEachKindAndOtherKindsAskNothing) {
     for (const char* tipo : {"nfce", "nfe", "mdfe", "cte"})
         servidor->caminho("GET", std::string("/VoruzizEROVad/") + tipo + "/modo", [tipo](const FakeServidorEdoc::Pedido& p) {

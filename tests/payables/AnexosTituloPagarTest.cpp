@@ -185,8 +185,8 @@ TEST_F(AnexosTituloPagar, TheClerkAddsChangesAndDeletesAFileAndTheStoredBytesFol
         EXPECT_EQ(anexo("sequencial_titulo_pagar = 3720 AND id_titulo_pagar_anexos <> 3721"),
                   "nota fiscal 12.pdf|Nota digitalizada|" + md5(segundo));
         // Only the description changes: the bytes stay.
-        ASSERT_TRUE(d.Q_TituloPagarAnexos->Locate(QStringLiteral("NOME_ARQUIVO"), QStringLiteral("nota fiscal 12.pdf")));
-        testes::clicaLinha(d.DBGrid_Anexos, d.Q_TituloPagarAnexos->RecNo() - 1);
+        ASSERT_TRUE(testes::clicaLinhaMostrando(d.DBGrid_Anexos, QStringLiteral("NOME_ARQUIVO"), QStringLiteral("nota fiscal 12.pdf")));
+        ASSERT_EQ(d.Q_TituloPagarAnexos->FieldByName(QStringLiteral("NOME_ARQUIVO")).AsString(), QStringLiteral("nota fiscal 12.pdf"));
         dialogo(d.b_ModificaAnexo, [&](TF_Titulo_Pagar_Detalhe_Anexos& a) {
             EXPECT_EQ(a.edtArquivo->text(), QStringLiteral("nota fiscal 12.pdf"));
             a.edtDescricao->setPlainText(QStringLiteral("Nota do fornecedor"));
@@ -209,8 +209,8 @@ TEST_F(AnexosTituloPagar, TheClerkAddsChangesAndDeletesAFileAndTheStoredBytesFol
         });
         EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_fin.titulo_pagar_anexos WHERE sequencial_titulo_pagar = 3720"), "2");
         // Deleted after the question.
-        ASSERT_TRUE(d.Q_TituloPagarAnexos->Locate(QStringLiteral("NOME_ARQUIVO"), QStringLiteral("nota fiscal 12.pdf")));
-        testes::clicaLinha(d.DBGrid_Anexos, d.Q_TituloPagarAnexos->RecNo() - 1);
+        ASSERT_TRUE(testes::clicaLinhaMostrando(d.DBGrid_Anexos, QStringLiteral("NOME_ARQUIVO"), QStringLiteral("nota fiscal 12.pdf")));
+        ASSERT_EQ(d.Q_TituloPagarAnexos->FieldByName(QStringLiteral("NOME_ARQUIVO")).AsString(), QStringLiteral("nota fiscal 12.pdf"));
         script.Expect("MessageDlg", QStringLiteral("Deseja excluir registro?"), int(mrYes));
         d.b_ExcluiAnexo->Press();
         EXPECT_EQ(d.DBGrid_Anexos->ViewRowCount(), 1);

@@ -4,6 +4,7 @@
 // tax codes of the "Contas e Tributos" pages with their typed-line blocks.
 #include <gtest/gtest.h>
 
+#include "fixtures/Grade.h"
 #include "frame/U_PesquisaGlobal.h"
 #include "payables/ModalidadeTeste.h"
 #include "platform/rtl/Abort.h"
@@ -126,7 +127,7 @@ TEST_F(CodigoBarras, SantandersTypedLineStoresItsBarCodeAndTheSupplierBankComesF
     // Banrisul: its code list is a text, so "3" is checked as one of "30, 31"; the supplier's bank first.
     poeLinha(41, "3", ", id_tipo_codbar", ", 99691");
     abreLinha(99691, [this](Tela& t) {
-        t.Componente<PageControl>(QStringLiteral("PageControl_tabBanrisul"))->SetActivePage(t.Componente<TabSheet>(QStringLiteral("tabBanrisulTT")));
+        ASSERT_TRUE(testes::clicaAba(t.Componente<TabSheet>(QStringLiteral("tabBanrisulTT"))));  // the clerk opens the tab
         auto* e = edit(t, "edtBanrisulCodBarraTT");
         // Leaving the paying bank gives the line the supplier's bank again: cleared once in the edit.
         t.SetActiveControl(e);
@@ -255,7 +256,7 @@ TEST_F(CodigoBarras, BarCodeTypesNameThemselvesTheirBanksDefaultIsTheFirstAndIns
             d.Word_Search->TypeText(QStringLiteral("bb"));
             d.B_Pesquisa->Press();
             achados = d.Query->RecordCount();
-            d.Query->Locate(QStringLiteral("Código"), 99695);
+            ASSERT_TRUE(testes::clicaLinhaCom(d.DBGrid1, *d.Query, QStringLiteral("Código"), 99695));
             d.B_OK->Press();
         });
         t.SetActiveControl(tipo);
@@ -381,8 +382,7 @@ TEST_F(CodigoBarras, TheFourBlocksWriteTheCodeOnlyWhenAllAreValidAndTheFirstCome
     poeLinha(637, "11", ", linha_digitavel_boleto", ", '826100000015234500012021612150000000000000000000'");
     abreLinha(99691, [](Tela& t) {
         EXPECT_EQ(valor(t, "LINHA_DIGITAVEL_BLOCO1"), "826100000015");
-        t.Componente<PageControl>(QStringLiteral("PageControl_tabSofisa"))
-            ->SetActivePage(t.Componente<TabSheet>(QStringLiteral("tabSofisaContasTributosComCodigoBarras")));
+        ASSERT_TRUE(testes::clicaAba(t.Componente<TabSheet>(QStringLiteral("tabSofisaContasTributosComCodigoBarras"))));  // the clerk opens the tab
         t.Componente<SpeedButton>(QStringLiteral("btnSofisaCodBrrasLimpaLinhaDigitavel"))->Press();
         EXPECT_EQ(valor(t, "LINHA_DIGITAVEL_BOLETO"), "");
         EXPECT_EQ(t.Componente<DBEdit>(QStringLiteral("EdtLinDig1SofisaCtaTriComCodigoBarra"))->text(), "");

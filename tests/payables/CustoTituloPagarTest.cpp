@@ -128,7 +128,7 @@ protected:
             auto& g = static_cast<velmo::TF_PesquisaGlobal2&>(p);
             for (g.Query->First(); !g.Query->Eof(); g.Query->Next())
                 linhas << g.Query->FieldByName(QString::fromUtf8(coluna)).AsString();
-            if (escolha.isValid() && g.Query->Locate(QString::fromUtf8(coluna), escolha)) g.B_OK->Press();
+            if (escolha.isValid() && testes::clicaLinhaCom(g.DBGrid1, *g.Query, QString::fromUtf8(coluna), escolha)) g.B_OK->Press();
             else g.B_Cancela->Press();
         });
         botao->Press();

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "billing/FaturamentoTeste.h"
+#include "fixtures/Grade.h"
 #include "frame/U_PesquisaGlobal.h"
 #include "payables/U_GerarParcelasContasPagar.h"
 #include "payables/U_Titulo_Pagar.h"
@@ -480,7 +481,7 @@ TEST_F(TabelaRateio, TheSearchFillsTheTableAndItsDescription) {
         script.ExpectModal("F_PesquisaGlobal5", [&](Form& p) {
             auto& g = static_cast<velmo::TF_PesquisaGlobal5&>(p);
             for (g.Query->First(); !g.Query->Eof(); g.Query->Next()) tabelas << g.Query->FieldByName(QStringLiteral("Descrição")).AsString();
-            ASSERT_TRUE(g.Query->Locate(QStringLiteral("Tabela"), 1));
+            ASSERT_TRUE(testes::clicaLinhaCom(g.DBGrid1, *g.Query, QStringLiteral("Tabela"), 1));
             g.B_OK->Press();
         });
         d.SpeedButton4->Press();

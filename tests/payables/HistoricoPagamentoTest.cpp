@@ -308,7 +308,7 @@ TEST_F(HistoricoPagamento, AnOccurrenceNeedsAComplementAndAKindTheUserMayUse) {
                 script.ExpectModal("F_PesquisaGlobal", [&](Form& p) {
                     auto& s = static_cast<velmo::TF_PesquisaGlobal&>(p);
                     for (s.Query->First(); !s.Query->Eof(); s.Query->Next()) oferecidas << s.Query->Fields(1).AsString();
-                    s.Query->Locate(QStringLiteral("Código"), 3692);
+                    ASSERT_TRUE(testes::clicaLinhaCom(s.DBGrid1, *s.Query, QStringLiteral("Código"), 3692));
                     s.B_OK->Press();
                 });
                 e.b_ocorrencia->Press();

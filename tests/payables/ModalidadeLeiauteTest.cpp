@@ -288,11 +288,13 @@ TEST_F(ModalidadeLeiaute, TheReturnOfGoodsSaveLeavesTheLineInEditWhenItFails) {
     script.ExpectModal("F_Titulo_Pagar_Detalhe_Modalidade", [&](Form& f) {
         auto& t = static_cast<Tela&>(f);
         // A paying bank the registry does not hold cannot be stored.
-        t.MainTable->FieldByName("CODIGO_BANCO_MODALIDADE").SetValue(99999);
+        t.SetActiveControl(t.DBEdit2);
+        t.DBEdit2->TypeText(QStringLiteral("99999"));
         script.ExpectModal("F_Erro", [](Form& e) { static_cast<velmo::TF_Erro&>(e).SpeedButton1->Press(); });
         t.B_Grava->Press();
         emEdicao = t.MainTable->State() == platform::db::DataSetState::Edit;
-        t.MainTable->FieldByName("CODIGO_BANCO_MODALIDADE").SetValue(341);
+        t.SetActiveControl(t.DBEdit2);
+        t.DBEdit2->TypeText(QStringLiteral("341"));
         t.B_Grava->Press();
         fechou = !t.isVisible();
     });
