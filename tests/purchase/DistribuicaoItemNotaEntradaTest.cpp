@@ -363,6 +363,20 @@ TEST_F(DistribuicaoItemNotaEntrada, UnderTheUnifiedChartTheAccountDecidesTheCost
             EXPECT_EQ(l.DBEdit1->text(), QString::fromLatin1(k.objeto));
             EXPECT_EQ(l.DBEdit1->isReadOnly(), k.travado);
             EXPECT_EQ(l.b_objeto_custo->isEnabled(), !k.travado);
+            // F3 searches the cost objects only while their button is open: those of the account
+            // (the one kept from the account before is not among them).
+            if (k.travado) {
+                l.SetActiveControl(l.DBEdit1);
+                l.PressKey(Qt::Key_F3);
+                EXPECT_TRUE(script.Done());
+            } else {
+                EXPECT_EQ(pesquisa([&] {
+                              l.SetActiveControl(l.DBEdit1);
+                              l.PressKey(Qt::Key_F3);
+                          }, "Código", 9912),
+                          (QStringList{"9913", "9912"}));
+                EXPECT_EQ(l.DBEdit1->text(), QStringLiteral("9912"));
+            }
         }
     });
 }
