@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "TelaNotaEntrada.h"
+#include "TelaItemNotaEntrada.h"
 #include "fixtures/Aba.h"
 #include "frame/U_Erro.h"
 #include "platform/ui/Dialogs.h"
@@ -17,46 +17,15 @@
 #include "purchase/taxrules/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 
 using namespace platform::ui;
-using Item = purchase::item::TF_Nota_Entrada_Detalhe_Item_Novo;
 using D = purchase::TF_Nota_Entrada_Detalhe_Novo;
 
 namespace {
 
 constexpr long long kNotaLiminarAliq = 4030, kFileLiminar = 40301, kNotaDieselAliq = 3770, kDieselAliq = 37701;
 
-class AliquotasItem : public purchasetest::TelaNotaEntrada {
+class AliquotasItem : public purchasetest::TelaItemNotaEntrada {
 protected:
-    void SetUp() override {
-        iniciaClone("t_aliquotas_item_");
-        purchase::item::RegistraItemNotaEntrada();
-        purchase::taxrules::RegistraRegrasImposto();
-        adminSql("UPDATE velmo.config_velmo SET inicio_imposto_entrada_auto = NULL");
-    }
-    void TearDown() override {
-        for (const char* n : {"TF_Nota_Entrada_Detalhe_Item_Novo", "TF_Nota_Entrada_Detalhe_Item_RegrasImposto"})
-            ScreenRegistry::Unregister(QString::fromLatin1(n));
-        TelaNotaEntrada::TearDown();
-    }
-    // "Modifica" on item `item` of note `nota`, the item screen driven by `passos`; left without
-    // storing unless the case stored it.
-    void item(long long nota, long long item, const std::function<void(Item&)>& passos) {
-        detalhe(nota, [&](D& d) {
-            ASSERT_TRUE(d.Q_Item_Entrada->Locate("SEQUENCIAL_ITEM_ENTRADA", item));
-            script.ExpectModal("F_Nota_Entrada_Detalhe_Item_Novo", [&](Form& f) {
-                auto& t = static_cast<Item&>(f);
-                passos(t);
-                if (!t.isVisible()) return;
-                t.MainTable->Cancel();
-                t.B_Sair->Press();
-            });
-            d.b_modifica_item->Press();
-        });
-    }
-    static DBEdit* edit(Item& t, const char* nome) {
-        auto* e = t.findChild<DBEdit*>(QString::fromLatin1(nome));
-        EXPECT_TRUE(e) << nome;
-        return e;
-    }
+    void SetUp() override { iniciaItem("t_aliquotas_item_"); }
     static DBCheckBox* caixa(Item& t, const char* nome) {
         auto* c = t.findChild<DBCheckBox*>(QString::fromLatin1(nome));
         EXPECT_TRUE(c) << nome;
@@ -66,24 +35,6 @@ protected:
     static void clica(Item& t, DBCheckBox* c) {
         t.SetActiveControl(c);
         c->Press();
-    }
-    static void digita(Item& t, DBEdit* e, const QString& texto) {
-        t.SetActiveControl(e);
-        e->TypeText(texto);
-        t.SetActiveControl(t.DBMemoDetalhes);
-    }
-    static QString valor(Item& t, const char* coluna) {
-        const auto& f = t.MainTable->FieldByName(QString::fromLatin1(coluna));
-        return f.IsNull() ? QString() : f.AsDecimal().normalized().toString();
-    }
-    static std::string valores(Item& t, const char* colunas) {
-        QStringList v;
-        for (const QString& c : QString::fromLatin1(colunas).split(u'|')) v << valor(t, c.toLatin1().constData());
-        return v.join(u'|').toStdString();
-    }
-    std::string linha(long long chave, const char* colunas) {
-        return valorSql(std::string("SELECT concat_ws('|', ") + colunas + ") FROM velmo_mat.item_entrada WHERE sequencial_item_entrada = " +
-                        std::to_string(chave));
     }
 };
 
@@ -291,6 +242,8 @@ TEST_F(AliquotasItem, EveryReleaseRoundTripsThroughStoreAndReopen) {
         {"CkB_LiberaqBCMonoRet", "libera_qbcmonoret", kNotaDieselAliq, kDieselAliq, &Item::tsMonofasica, "codigo_situacao_tributaria = '061'"},
         {"CkB_LiberavICMSMonoRet", "libera_vicmsmonoret", kNotaDieselAliq, kDieselAliq, &Item::tsMonofasica, "codigo_situacao_tributaria = '061'"},
     };
+    // The desonerated value is released only where its rate may be typed: a special regime here.
+    adminSql("UPDATE velmo_mat.categoria_nota_entrada SET possui_regime_especial = 1 WHERE id_categoria_nota_entrada = 2701");
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caixa);
         if (*c.ajuste) adminSql(std::string("UPDATE velmo_mat.item_entrada SET ") + c.ajuste + " WHERE sequencial_item_entrada = " + std::to_string(c.item));

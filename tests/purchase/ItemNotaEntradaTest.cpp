@@ -416,13 +416,15 @@ TEST_F(ItemNotaEntrada, TheShowCallsTheLaterRoutinesInOrderAndNewShowsFromAClean
         modifica(d, 27602, [&](Item& t) {
             auto& g = static_cast<ItemGravado&>(t);
             // Each release box the show fits to its flag refreshes the automatic taxes after it, but
-            // for one refused for want of its code or base (here the ISS box; on a new row the IPI box too).
+            // for one refused for want of its code or base (here the ISS box; on a new row the IPI box too);
+            // "DIF (+)" is set by the differential's refresh and once more by the show itself.
             EXPECT_EQ(g.chamadas.join('|').toStdString(),
                       "CalculaDifalCte|HabilitaIcmsDestacadoNfe 3|verifica_situacao 061 03 70|ConfiguraTributacaoMonofasica 0|"
                       "VerificaAplicacaoDireta|VerificaImpostoEntradaAutomatico|VerificaImpostoEntradaAutomatico|"
                       "VerificaImpostoEntradaAutomatico|VerificaImpostoEntradaAutomatico|VerificaImpostoEntradaAutomatico|"
                       "VerificaImpostoEntradaAutomatico|DBEdit20Exit|DBEdit38Exit|DBEdit51Exit|"
-                      "VerificaImpostoEntradaAutomatico|verifica_situacao 061 03 70|MarcaCreditaDiferencialAliquota");
+                      "VerificaImpostoEntradaAutomatico|verifica_situacao 061 03 70|MarcaCreditaDiferencialAliquota|"
+                      "MarcaCreditaDiferencialAliquota");
             EXPECT_TRUE(g.V_TributacaoMonofasica);
             EXPECT_EQ(g.valor_frete_Old, 3);
             g.chamadas.clear();
@@ -434,7 +436,7 @@ TEST_F(ItemNotaEntrada, TheShowCallsTheLaterRoutinesInOrderAndNewShowsFromAClean
                       "VerificaImpostoEntradaAutomatico|VerificaImpostoEntradaAutomatico|VerificaImpostoEntradaAutomatico|"
                       "VerificaImpostoEntradaAutomatico|VerificaImpostoEntradaAutomatico|"
                       "DBEdit20Exit|DBEdit38Exit|DBEdit51Exit|VerificaImpostoEntradaAutomatico|verifica_situacao 061  70|"
-                      "MarcaCreditaDiferencialAliquota");
+                      "MarcaCreditaDiferencialAliquota|MarcaCreditaDiferencialAliquota");
             EXPECT_EQ(t.MainTable->FieldByName("CODIGO_SITUACAO_TRIBUTARIA").AsString(), QStringLiteral("061"));
             EXPECT_TRUE(g.V_TributacaoMonofasica);
             EXPECT_EQ(g.valor_frete_Old, 0);
@@ -470,13 +472,18 @@ TEST_F(ItemNotaEntrada, TheUnitCostTakesOffCreditsAndAddsWhatTheItemCarries) {
         {"cadeia", "", "46.0000"},
         // ICMS 10 % on the unreduced base when the reduction is 100 %.
         {"redução 100", "credita_icms = 1, aliquota_icms = 10, reducao_base_icms = 100", "42.0000"},
-        {"DIF sem marca", "credita_diferencial_aliquota = 0, valor_diferencial_aliquota = 5", "49.3333"},
+        // A released differential base of 100 at 17 % - 12 %: 5.00, added with "DIF (+)" off.
+        {"DIF sem marca",
+         "credita_diferencial_aliquota = 0, libera_base_dif_aliquota = 1, base_diferencial_aliquota = 100, aliquota_icms_interno = 17, "
+         "aliquota_estado_origem = 12",
+         "49.3333"},
         {"ST retido", "credita_icms_st = 1, valor_icms_st = 0, valor_icms_st_retido = 3", "48.0000"},
         {"ST e retido", "credita_icms_st = 1, valor_icms_st = 2, valor_icms_st_retido = 3, formato_icms_st_retido = '1'", "47.3333"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         adminSql("UPDATE velmo_mat.item_entrada SET credita_icms = 0, aliquota_icms = 12, reducao_base_icms = 0, valor_diferencial_aliquota = 0, "
+                 "libera_base_dif_aliquota = 0, base_diferencial_aliquota = 0, aliquota_icms_interno = NULL, aliquota_estado_origem = NULL, "
                  "credita_icms_st = 0, valor_icms_st = 0, valor_icms_st_retido = 0, formato_icms_st_retido = NULL WHERE sequencial_item_entrada = 27601");
         if (*c.ajuste) adminSql(std::string("UPDATE velmo_mat.item_entrada SET ") + c.ajuste + " WHERE sequencial_item_entrada = 27601");
         nota(kNotaItemCompra, [&](D& d) {

@@ -85,3 +85,55 @@ BEGIN
                    WHERE i.sequencial_item_entrada = p_sequencial_item_entrada) y) x
    WHERE o.id_objeto_custo_item_entrada = x.id_objeto_custo_item_entrada AND x.total <> 0;
 END $$;
+
+-- The base of an item's rate differential by its DIFAL form: "U" (single base) the goods value,
+-- "D" (double base) the goods without the origin state's ICMS grossed up by the internal rate. A
+-- base released for typing is kept. An internal rate of 100 % or more has no double base.
+CREATE OR REPLACE FUNCTION velmo_mat.pkg_item_entrada__calcula_base_dif_aliquota(
+  p_forma_calculo_difal varchar, p_valor_mercadoria numeric, p_diferencial_aliquota numeric, p_aliquota_estado_origem numeric,
+  p_aliquota_icms_interno numeric, p_libera_base_dif_aliquota numeric, p_base_diferencial_aliquota numeric)
+RETURNS numeric LANGUAGE plpgsql IMMUTABLE AS $$
+DECLARE
+  mercadoria numeric := COALESCE(p_valor_mercadoria, 0);
+  origem numeric := COALESCE(p_aliquota_estado_origem, 0);
+  interno numeric := COALESCE(p_aliquota_icms_interno, 0);
+BEGIN
+  IF COALESCE(p_libera_base_dif_aliquota, 0) = 1 THEN
+    RETURN GREATEST(COALESCE(p_base_diferencial_aliquota, 0), 0);
+  END IF;
+  IF COALESCE(p_forma_calculo_difal, 'U') = 'D' THEN
+    IF interno >= 100 THEN
+      RAISE EXCEPTION 'Alíquota deve ser menor que 100%%.';
+    END IF;
+    RETURN GREATEST(round((mercadoria - mercadoria * origem / 100) / (1 - interno / 100), 2), 0);
+  END IF;
+  RETURN GREATEST(round(mercadoria, 2), 0);
+END $$;
+
+-- The value of the differential on that base: "U" the base times the rate difference, "D" the
+-- internal ICMS of the base less the origin's ICMS of the goods; never below 0.
+CREATE OR REPLACE FUNCTION velmo_mat.pkg_item_entrada__calcula_valor_dif_aliquota(
+  p_forma_calculo_difal varchar, p_valor_mercadoria numeric, p_base_diferencial_aliquota numeric, p_diferencial_aliquota numeric,
+  p_aliquota_icms_interno numeric, p_aliquota_estado_origem numeric)
+RETURNS numeric LANGUAGE plpgsql IMMUTABLE AS $$
+DECLARE
+  mercadoria numeric := COALESCE(p_valor_mercadoria, 0);
+  base numeric := COALESCE(p_base_diferencial_aliquota, 0);
+  origem numeric := COALESCE(p_aliquota_estado_origem, 0);
+  interno numeric := COALESCE(p_aliquota_icms_interno, 0);
+BEGIN
+  IF COALESCE(p_forma_calculo_difal, 'U') = 'D' THEN
+    RETURN GREATEST(round(base * interno / 100 - mercadoria * origem / 100, 2), 0);
+  END IF;
+  RETURN GREATEST(round(base * (interno - origem) / 100, 2), 0);
+END $$;
+
+-- The items of a freight CT-e note (model "57") that carry a rate differential.
+CREATE OR REPLACE FUNCTION velmo_mat.pkg_item_entrada__calcula_difal_cte(p_sequencial_nota_entrada numeric)
+RETURNS integer LANGUAGE sql STABLE AS $$
+  SELECT CAST(count(*) AS integer)
+    FROM velmo_mat.nota_entrada n
+    JOIN velmo_mat.item_entrada i ON i.sequencial_nota_entrada = n.sequencial_nota_entrada
+   WHERE n.sequencial_nota_entrada = p_sequencial_nota_entrada AND n.codigo_modelo_documento = '57'
+     AND (COALESCE(i.diferencial_aliquota, 0) > 0 OR COALESCE(i.valor_diferencial_aliquota, 0) > 0)
+$$;

@@ -156,6 +156,8 @@ TF_Nota_Entrada_Detalhe_Item_Novo::TF_Nota_Entrada_Detalhe_Item_Novo(Form* owner
     ligaCodigos();
     ligaPatrimonio();
     ligaLiberacoes();
+    ligaDifal();
+    ligaDesoneracao();
     btnVisualizaRegrasImpostos->OnClick = [this](QObject*) { btnVisualizaRegrasImpostosClick(); };
     btnVisualizaRegrasImpostos->setToolTip(QStringLiteral("Visualizar Regras de Impostos"));
 }
@@ -589,15 +591,15 @@ void TF_Nota_Entrada_Detalhe_Item_Novo::montaTela() {
                  {Tipo::Edit, "DBEditInciso", "Inciso", "IVA_INCISO"},
                  {Tipo::Edit, "DBEditCasilla", "Casilla", "IVA_CAIXA"}});
     montaPagina(tsDIFAL, ds,
-                {{Tipo::Edit, "DBEditDifalBase", "Base Calc. UF Término", "DIFAL_BASE_ICMS_DESTINO"},
-                 {Tipo::Edit, "DBEditDifalAliqDestino", "Alíquota UF Término", "DIFAL_ALIQUOTA_ICMS_DESTINO"},
-                 {Tipo::Edit, "DBEditDifalPartilha", "Percentual Partilha", "DIFAL_PERCENTUAL_PARTILHA"},
-                 {Tipo::Edit, "DBEditDifalReducao", "Alíq. Redução UF Término", "DIFAL_ALIQUOTA_REDUCAO_DESTINO"},
-                 {Tipo::Edit, "DBEditDifalInterestadual", "Alíquota InterEstadual", "DIFAL_ALIQUOTA_INTERESTADUAL"},
-                 {Tipo::Edit, "DBEditDifalInicio", "Valor ICMS Início", "DIFAL_VALOR_ICMS_INICIO"},
-                 {Tipo::Edit, "DBEditDifalDestino", "Valor ICMS Término", "DIFAL_VALOR_ICMS_DESTINO"},
-                 {Tipo::Edit, "DBEditDifalPobreza", "% Combate Pobreza", "DIFAL_PERCENTUAL_POBREZA"},
-                 {Tipo::Edit, "DBEditDifalValorPobreza", "Valor Combate Pobreza", "DIFAL_VALOR_COMBATE_POBREZA"}});
+                {{Tipo::Edit, "edtDifaBaseCalcUFTermino", "Base Calc. UF Término", "DIFAL_BASE_ICMS_DESTINO"},
+                 {Tipo::Edit, "edtDifaAliquotaUFDestino", "Alíquota UF Término", "DIFAL_ALIQUOTA_ICMS_DESTINO"},
+                 {Tipo::Edit, "edtDifaPercentualPartilha", "Percentual Partilha", "DIFAL_PERCENTUAL_PARTILHA"},
+                 {Tipo::Edit, "edtAliquotaReducaoUfDest", "Alíq. Redução UF Término", "DIFAL_ALIQUOTA_REDUCAO_DESTINO"},
+                 {Tipo::Edit, "edtDifaAliquotaInterEstadual", "Alíquota InterEstadual", "DIFAL_ALIQUOTA_INTERESTADUAL"},
+                 {Tipo::Edit, "edtDifaValorICMSInicio", "Valor ICMS Início", "DIFAL_VALOR_ICMS_INICIO"},
+                 {Tipo::Edit, "edtDifaValorICMSDestino", "Valor ICMS Término", "DIFAL_VALOR_ICMS_DESTINO"},
+                 {Tipo::Edit, "edtDifaPercentualPobreza", "% Combate Pobreza", "DIFAL_PERCENTUAL_POBREZA"},
+                 {Tipo::Edit, "edtDifaValorCombatePobreza", "Valor Combate Pobreza", "DIFAL_VALOR_COMBATE_POBREZA"}});
     montaPrevidencia();
     tsIVA->SetTabVisible(false);
     tsDIFAL->SetTabVisible(false);

@@ -320,7 +320,8 @@ public:
 
     // Routines of the later pages and tax rules, called by the show in its order; each does
     // nothing until its rule is built.
-    virtual bool CalculaDifalCte() { return false; }
+    // Whether the note is a freight CT-e (model "57") whose items carry a rate differential.
+    virtual bool CalculaDifalCte();
     // "ICMS Destacado Nota": open for an untaxed ICMS CST of an open note, not single-phase.
     virtual void HabilitaIcmsDestacadoNfe(int codigoTipoTributacao);
     // The tax fields by the three CSTs: which edits are open, what is cleared, and the ICMS, IPI,
@@ -360,7 +361,8 @@ public:
     virtual void chkLiberadoICMSClick();
     void chkLiberadoICMSClick(QObject* sender);
     void CkB_Libera_qBCMonoRetenClick(QObject* sender);
-    virtual void CKLIBERABASEDIFClick() {}
+    // The differential's base released for typing, or locked and recomputed.
+    virtual void CKLIBERABASEDIFClick();
     // The ICMS CST left: refused single-phase changes, the release withdrawn and the single-phase
     // values reset on a change, the CST checked, its description and tax type, then the taxes again.
     virtual void DBEdit20Exit();
@@ -385,8 +387,16 @@ public:
     void DBEditRubroExit();
     // The observation CST left: its description (an unknown code is not refused).
     void DBEditCSTOBSExit();
-    // The desonerated ICMS again, where the rule is built.
-    virtual void CalculaValorDesoneracao() {}
+    // The desonerated ICMS value, reason and EFD adjustment code by the billing calculation method
+    // of the configuration; other methods change nothing.
+    virtual void CalculaValorDesoneracao();
+    // The company works with ICMS benefit codes (0 when not found); it has one for the CST.
+    int ExigeBeneficioFiscal(qint64 empresa);
+    bool PossuiBeneficioFiscal(const QString& cst, qint64 empresa);
+    // The EFD adjustment code of the desonerated ICMS for the state and entry category; empty for none.
+    QString BuscaAjusteIcmsDesonerado(const QString& uf, const QVariant& categoria);
+    void Edt_AliquotaDesoneracaoEnter();
+    void Edt_AliquotaDesoneracaoExit();
     // 1 when the note's supplier (or `fornecedor`) holds a court order keeping ICMS out of the
     // PIS/COFINS bases; 0 for none or no such supplier.
     virtual int RetornaLiminarFornecedor();
@@ -412,10 +422,21 @@ public:
     // The social-security retention switch: on an item being edited of a note not closed, the
     // page unlocked or locked by it and, ticked without a base, the base proposed.
     virtual void chkPossuiContribuicaoClick();
-    virtual void HabilitaDesoneracao(int regimeEspecial) {}
-    virtual void AtualizaDiferencialAliquota() {}
-    virtual void MarcaCreditaDiferencialAliquota() {}
-    virtual void CalculaDiferencialAliquotaItem() {}
+    // The desoneration's rate, value and release by the bulletin, the reason and the company's
+    // benefits, or by the special regime; a single-phase item keeps its controls.
+    virtual void HabilitaDesoneracao(int regimeEspecial);
+    // The differential rate of the item again, then "DIF (+)" by the company's parameter.
+    virtual void AtualizaDiferencialAliquota();
+    virtual void MarcaCreditaDiferencialAliquota();
+    // The DIFAL form chosen and written, then the differential's base and value by it.
+    virtual void CalculaDiferencialAliquotaItem();
+    void RecalculaDiferencialAliquota();
+    bool MarcaAutoDifalEmpresa(qint64 codigo_empresa);
+    // "Calcular" of the "DIFAL" page: the differential shared between the origin and destination states.
+    void CalculaDifalPartilha();
+    void btnCalculoDifalClick();
+    void cbxDifAliquotaClick();
+    void edtDifaValorCombatePobrezaExit();
     virtual void Base_Depreciacao_Bem();
     std::function<void()> ConfiguraPaginaLote, MostraDistribuicao;
 
@@ -521,6 +542,16 @@ private:
     void ligaCodigos();
     // The eleven release boxes: their hints and click handlers.
     void ligaLiberacoes();
+    // The DIFAL edits, boxes and "Calcular"; the desoneration's rate edit.
+    void ligaDifal();
+    void ligaDesoneracao();
+    // The DIFAL form of the item: its stored one on a bulletin note, else the rules'.
+    QString formaCalculoDifal();
+    // The automatic DIFAL routines do nothing on a cancelled, closed, awaiting or denied note, or
+    // while the item is not edited.
+    bool difalBloqueado() const;
+    // The ICMS kept out of the PIS/COFINS bases under the supplier's court order, after the DIFAL fund changed.
+    void exclusaoIcmsPisCofins();
     // The observation box after an ICMS CST was left: `fechado` for a closed note, `bloqueia` keeps it
     // shut, `excecaoMonofasica` leaves a single-phase CST out of the type rule.
     void ajustaObservacaoLivros(bool mudou, const QString& antigo, const QString& tipoNovo, bool bloqueia, bool excecaoMonofasica);
@@ -643,6 +674,29 @@ public:
 // A row not in edit is left alone; a looping chain warns and leaves it unchanged. Given a run,
 // the chain and the other notes' rows are those of the run.
 void AtualizaValorUnitarioItensNota(platform::db::DataSet& item, const platform::db::DataSet& cabecalho, CustoItensNota* execucao = nullptr);
+
+// The rate differential of an item outside any screen: each opens its own statement on the
+// shared connection. The difference of two rates (Null taken as 0).
+rtl::Decimal CalculaDiferencialAliquota(const QVariant& aliquota_icms, const QVariant& aliquota_icms_origem);
+// The package's base and value of the differential for a DIFAL form ("U" or "D"); 0 without a row.
+rtl::Decimal CalculaBaseDifAliquota(const QString& forma, const rtl::Decimal& valor_mercadoria, const rtl::Decimal& diferencial_aliquota,
+                                    const rtl::Decimal& aliquota_estado_origem, const rtl::Decimal& aliquota_icms_interno,
+                                    bool libera_base_dif_aliquota, const rtl::Decimal& base_diferencial_aliquota);
+rtl::Decimal CalculaValorDifAliquota(const QString& forma, const rtl::Decimal& valor_mercadoria, const rtl::Decimal& diferencial_aliquota,
+                                     const rtl::Decimal& aliquota_estado_origem, const rtl::Decimal& aliquota_icms_interno,
+                                     const rtl::Decimal& base_diferencial_aliquota);
+// Both, the value on the new base (one round trip).
+void CalculaDifAliquota(const QString& forma, rtl::Decimal& valor, rtl::Decimal& base, const rtl::Decimal& valor_mercadoria,
+                        const rtl::Decimal& diferencial_aliquota, const rtl::Decimal& aliquota_estado_origem,
+                        const rtl::Decimal& aliquota_icms_interno, bool libera_base_dif_aliquota,
+                        const rtl::Decimal& base_diferencial_aliquota);
+// `Vr` to `Casas` places, an exact half to the even neighbour.
+rtl::Decimal RedondaValores(const rtl::Decimal& Vr, int Casas);
+// The item screen's differential for a row in edit outside the screen (the supplier XML import):
+// its note's header row, the bulletin flag and the base release are the caller's; no single-phase
+// condition.
+void CalculaDiferencialAliquotaItemExterno(platform::db::DataSet& item, platform::db::DataSet& cabecalho, int solicitaBoletim,
+                                           bool liberaBase);
 
 // The item screen under its name, for the note screen to create it.
 void RegistraItemNotaEntrada();
