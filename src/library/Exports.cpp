@@ -167,6 +167,7 @@ static void registraTelas() {
     purchase::item::RegistraDespesaViagemItem();
     purchase::taxrules::RegistraRegrasImposto();
     purchase::RegistraNotaEntradaDetalhe();
+    purchase::RegistraNotaEntradaLista();
     purchase::docref::RegistraDocumentoReferenciadoNota();
     purchase::RegistraNotaEntradaDeParaV2();
     // The cargo service's classes and interface, before the freight integration's first call.

@@ -1,7 +1,5 @@
 #include "purchase/U_Nota_Entrada_Novo.h"
 
-#include <QHBoxLayout>
-
 #include "frame/MontagemTela.h"
 #include "frame/U_NotaEntrada.h"
 #include "frame/U_VELMO.h"
@@ -46,15 +44,9 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(Form* owner) : TF_EntryGrid2(owner) {
     DS_Nota_Entrada = new DataSource(this, QStringLiteral("DS_Nota_Entrada"), Q_Nota_Entrada);
     DS_Empresa = new DataSource(this, QStringLiteral("DS_Empresa"), Q_Empresa);
 
-    auto* barra = new QHBoxLayout(Panel_Client);
-    Combo_Empresa = new DBLookupComboBox(Panel_Client, QStringLiteral("Combo_Empresa"));
-    Combo_Empresa->ListSource = DS_Empresa;
-    Combo_Empresa->KeyField = QStringLiteral("CODIGO_EMPRESA");
-    Combo_Empresa->ListField = QStringLiteral("RAZAO_SOCIAL");
-    Combo_Empresa->setMinimumWidth(280);
-    barra->addWidget(Combo_Empresa);
-    barra->addStretch();
-    resize(760, 120);
+    criaLista();
+    Q_Nota_Entrada->BeforeOpen = [this](DataSet& d) { Q_Nota_EntradaBeforeOpen(d); };
+    listaTudo();
 
     // The note screen lives with the module.
     Form::Create<TF_Nota_Entrada_Detalhe_Novo>(this, this);
@@ -70,25 +62,20 @@ QVariant TF_Nota_Entrada_Novo::CODIGO_PAIS_EMPRESA() const {
     return Q_ConfigVelmo->FieldByName(QStringLiteral("CODIGO_PAIS_EMPRESA")).Value();
 }
 
-void TF_Nota_Entrada_Novo::FormShow(QObject* sender) {
-    Q_ConfigVelmo->Close();
-    Q_ConfigVelmo->Open();
-    vCalculoFaturamento = Q_ConfigVelmo->IsEmpty() ? QString() : Q_ConfigVelmo->FieldByName(QStringLiteral("CALCULO_FATURAMENTO")).AsString();
-    Q_Empresa->Close();
-    Q_Empresa->Open();
-    Combo_Empresa->SetKeyValue(velmo::RetornaEmpresa());
-    Q_Nota_Entrada->ParamByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresaEscolhida());
-    TF_EntryGrid2::FormShow(sender);
-    Sql consulta(Q_ParametrosVendas_SQL, {{"CODIGO_EMPRESA", velmo::RetornaEmpresa()}});
-    auto& parametros = consulta.Open();
-    utiliza_nfe = parametros.IsEmpty() ? 0 : int(parametros.FieldByName(QStringLiteral("UTILIZA_NFE")).AsInteger());
-}
-
 void TF_Nota_Entrada_Novo::AbreNotas(qint64 empresa, qint64 chave) {
     Q_Nota_Entrada->Close();
     Q_Nota_Entrada->ParamByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresa);
     Q_Nota_Entrada->ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setValue(chave > 0 ? QVariant(chave) : QVariant());
+    listaTudo();
     Q_Nota_Entrada->Open();
+}
+
+// Another screen opening notes wants them whatever their date and situation.
+void TF_Nota_Entrada_Novo::listaTudo() {
+    for (const char* f : {"ABERTA", "DIVERGENTE", "ADVERTENCIA", "AG_ANALISE", "ANALISADO", "FECHADA", "CANCELADA", "DENEGADA"})
+        Q_Nota_Entrada->ParamByName(QString::fromLatin1(f)).setValue(QStringLiteral("S"));
+    chaveZero();
+    Q_Nota_Entrada->ParamByName(QStringLiteral("ELIMINAR_FILTRO_DATA")).setValue(1);
 }
 
 qint64 TF_Nota_Entrada_Novo::empresaEscolhida() const {

@@ -4,13 +4,18 @@
 // company's purchase-note parameters, and the new, change and delete actions that open the note
 // screen it owns on that query. Its own list window is not shown in this system: the note screen
 // opened by name creates the module, which puts the query on the note wanted. Every post of the
-// header passes the checks of Q_Nota_EntradaBeforePost.
+// header passes the checks of Q_Nota_EntradaBeforePost. Shown, it is the list of the company's
+// notes, searched by a field and an operator.
+#include <QColor>
 #include <QString>
 #include <QVariant>
 
 #include "frame/C_EntryGrid2.h"
 #include "platform/db/DataSet.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/DataControls.h"
+#include "platform/ui/Grid.h"
 
 namespace purchase {
 
@@ -63,11 +68,59 @@ public:
 
     TF_Nota_Entrada_Detalhe_Novo* Detalhe() const;
 
+    // The list shown.
+    platform::ui::PageControl* pgPrincipal;
+    platform::ui::TabSheet *tsNotasEntrada, *tsImportacaoXML, *tsMultiCte;
+    platform::ui::ComboBox *ComboCampo, *ComboOperador;
+    platform::ui::Edit* Word_Search;
+    platform::ui::SpeedButton *btnLocaliza, *btnPesquisaEmitente;
+    platform::ui::Label* lbEmitente;
+    platform::ui::DateEdit *DataInicialEd, *DataFinalEd, *cxDataInicial, *cxDataFinal, *cxDataInicialMultiCTE, *cxDataFinalMultiCTE;
+    platform::ui::CheckBox *CkbAbertas, *CkbAdvertencia, *CkbDivergentes, *CkbCanceladas, *CkbDenegadas, *CkbFechadas,
+        *ChkAgAnalise, *ChkAnalisado;
+    platform::ui::Grid* view_NotasEntrada;
+
+    // False when the configuration switches the screen off: nothing is set up then.
+    bool vAtivaCadNotaEntrada = true;
+    QString SQLOriginalNotaEntrada;
+    bool vLimpaMemo = true;
+    bool vAtivaModoDesenvolvedor = false;
+    QString vFluxoEntrada;
+    int tipo_ambiente = 0, tipo_emissor = 0;
+    bool v_AprovacaoTituloPagar = false;
+
+    void FormCreate(QObject* sender) override;
+    void FormDestroy(QObject* sender) override;
+    void pgPrincipalChange(QObject* sender);
+    void btnLocalizaClick(QObject* sender);
+    void ComboCampoCloseUp(QObject* sender);
+    void Word_SearchChange(QObject* sender);
+    void Word_SearchExit(QObject* sender);
+    void Q_Nota_EntradaBeforeOpen(platform::db::DataSet& ds);
+
 private:
+    void criaLista();
+    void listaTudo();
+    void chaveZero();
+    // The situation boxes' captions and colours as the database names them.
+    void legendasSituacao();
+    // The field condition of the search put in place of the SQL's markers; false when the content
+    // typed does not fit the field (the clerk was told).
+    bool condicaoPesquisa(platform::db::Query& q);
+    void pesquisaNotas();
+    bool empresaUnicaEscolhida();
+    bool listaCriada_ = false;
+    bool modoSuprimento_ = false;
+
     // The company the combo shows; 0 for "<Todas>".
     qint64 empresaEscolhida() const;
 };
 
 extern platform::ui::GlobalForm<TF_Nota_Entrada_Novo> F_Nota_Entrada_Novo;
+
+// The colour a situation procedure names; black for a name it does not know.
+QColor CorPorNome(const QString& nome);
+// The list opened by name ("TF_Nota_Entrada_Novo").
+void RegistraNotaEntradaLista();
 
 }  // namespace purchase

@@ -48,8 +48,31 @@ const char Q_Nota_Entrada_SQL[] =
     "(SELECT md.descricao FROM velmo_fis.modelo_documento_efd md WHERE md.id_modelo_documento_efd = n.id_modelo_documento_efd) "
     "AS descricao_modelo_documento, "
     "(SELECT ci.descricao FROM velmo_fin.cidade ci WHERE ci.id_cidade = n.origem_frete) AS cid_orig_desc, "
-    "(SELECT ci.descricao FROM velmo_fin.cidade ci WHERE ci.id_cidade = n.destino_frete) AS cid_dest_desc "
+    "(SELECT ci.descricao FROM velmo_fin.cidade ci WHERE ci.id_cidade = n.destino_frete) AS cid_dest_desc, "
+    // The list's display columns: the e-document state when the company issued the document itself.
+    "substr(CASE WHEN nf.emitente = 0 THEN velmo_nfe.descricao_situacao(nf.situacao) "
+    "ELSE CASE WHEN n.data_baixa_divergencia IS NOT NULL THEN 'FECHADA' WHEN n.situacao = 'A' THEN 'ABERTA' "
+    "WHEN n.situacao = 'C' THEN 'CANCELADA' WHEN n.situacao = 'R' THEN 'DENEGADA' WHEN n.situacao = 'D' THEN 'DIVERGÊNCIAS' "
+    "WHEN n.situacao = 'V' THEN 'ADVERTÊNCIAS' WHEN n.situacao = 'O' THEN 'AG. ANÁLISE' WHEN n.situacao = 'L' THEN 'ANALISADO' "
+    "ELSE 'FECHADA' END END, 1, 255) AS desc_situacao, "
+    "substr(CASE WHEN nf.emitente = 0 THEN velmo_nfe.descricao_forma_emissao(COALESCE(nf.forma_emissao, 1)) ELSE '' END, 1, 255) "
+    "AS desc_forma_emissao, "
+    "CASE WHEN nf.id_nota_fiscal IS NOT NULL THEN concat(nf.usuario_criacao, ' ', to_char(nf.data_criacao, 'DD/MM/YYYY HH24:MI')) END "
+    "AS criacao, "
+    "CASE WHEN n.importada = 1 THEN 'Sim' ELSE 'Não' END AS importada_d, "
+    "(SELECT count(*) FROM velmo_mat.entrada_transferencia et WHERE et.sequencial_nota_entrada = n.sequencial_nota_entrada) "
+    "AS qtde_transferencia, "
+    "CASE WHEN EXISTS (SELECT 1 FROM velmo_ven.item_multicte im WHERE im.cte_chave_acesso = n.chave_acesso) THEN 'Sim' ELSE 'Não' END "
+    "AS multicte, "
+    "CASE WHEN hm.evento IN ('1', 'CO') THEN 'Sim/Confirmado' WHEN COALESCE(hm.evento, '') <> '' THEN 'Sim' END AS mde, "
+    "CASE hm.evento WHEN '1' THEN 'Confirmação da Operação' WHEN 'CO' THEN 'Confirmação da Operação' "
+    "WHEN '2' THEN 'Ciência da Operação' WHEN 'CC' THEN 'Ciência da Operação' WHEN '3' THEN 'Desconhecimento' "
+    "WHEN 'DO' THEN 'Desconhecimento' WHEN '4' THEN 'Operação não Realizada' WHEN 'OR' THEN 'Operação não Realizada' "
+    "WHEN 'X' THEN 'Desacordo' END AS ultimo_evento "
     "FROM velmo_mat.nota_entrada n "
+    "LEFT JOIN velmo_nfe.nota_fiscal nf ON nf.id_nota_fiscal = n.id_nota_fiscal "
+    "LEFT JOIN LATERAL (SELECT h.evento FROM velmo_nfe.historico_manifesto h WHERE h.chave_acesso = n.chave_acesso "
+    "ORDER BY h.id_historico_manifesto DESC LIMIT 1) hm ON true "
     "LEFT JOIN velmo_mat.fornecedor f ON f.codigo_fornecedor = n.codigo_fornecedor "
     "LEFT JOIN velmo_ven.entidade fe ON fe.id_entidade = f.id_entidade "
     "LEFT JOIN velmo_fin.cliente c ON c.codigo_cliente = n.codigo_cliente "
@@ -64,7 +87,25 @@ const char Q_Nota_Entrada_SQL[] =
     "LEFT JOIN velmo_coop.propriedade_rural pr ON pr.id_propriedade_rural = n.id_propriedade_rural "
     "WHERE n.sequencial_nota_entrada > 0 "
     "AND (CAST(:CODIGO_EMPRESA AS numeric) = 0 OR n.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric)) "
+    "AND n.codigo_empresa IN (SELECT ep.codigo_empresa FROM velmo.empresas_permitidas ep WHERE ep.usuario = upper(session_user)) "
+    // A note named by its key is wanted whatever its origin (a freight bill's note has none).
+    "AND (CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric) IS NOT NULL OR n.origem IN ('M', 'D', 'R', 'A')) "
+    "AND NOT EXISTS (SELECT 1 FROM velmo_ven.devolucao_cliente dc WHERE dc.sequencial_nota_entrada = n.sequencial_nota_entrada) "
+    "AND (COALESCE(cat.utiliza_permissao_usuario, 0) = 0 OR EXISTS (SELECT 1 FROM velmo_mat.categoria_entrada_usuario cu "
+    "WHERE cu.id_categoria_nota_entrada = n.id_categoria_nota_entrada AND upper(cu.username) = upper(CAST(session_user AS varchar)))) "
+    "AND ((n.situacao = 'A' AND n.data_baixa_divergencia IS NULL AND CAST(:ABERTA AS varchar) = 'S') "
+    "OR (n.situacao = 'D' AND n.data_baixa_divergencia IS NULL AND CAST(:DIVERGENTE AS varchar) = 'S') "
+    "OR (n.situacao = 'V' AND n.data_baixa_divergencia IS NULL AND CAST(:ADVERTENCIA AS varchar) = 'S') "
+    "OR (n.situacao = 'C' AND n.data_baixa_divergencia IS NULL AND CAST(:CANCELADA AS varchar) = 'S') "
+    "OR (n.situacao = 'R' AND n.data_baixa_divergencia IS NULL AND CAST(:DENEGADA AS varchar) = 'S') "
+    "OR (n.situacao = 'O' AND n.data_baixa_divergencia IS NULL AND CAST(:AG_ANALISE AS varchar) = 'S') "
+    "OR (n.situacao = 'L' AND n.data_baixa_divergencia IS NULL AND CAST(:ANALISADO AS varchar) = 'S') "
+    "OR ((COALESCE(n.situacao, 'F') NOT IN ('A', 'D', 'V', 'C', 'R', 'O', 'L') OR n.data_baixa_divergencia IS NOT NULL) AND CAST(:FECHADA AS varchar) = 'S')) "
     "AND (CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric) IS NULL OR n.sequencial_nota_entrada = CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric)) "
+    "/*FILTRO*/ "
+    "/*CHAVE(I)*/ AND (CAST(:CHAVE AS numeric) = 0 OR n.sequencial_nota_entrada = CAST(:CHAVE AS numeric)) /*CHAVE(F)*/ "
+    "/*DATA(I)*/ AND (n.data_entrada BETWEEN CAST(:DATA_INICIAL AS timestamp) AND CAST(:DATA_FINAL AS timestamp) "
+    "OR CAST(:ELIMINAR_FILTRO_DATA AS numeric) = 1) /*DATA(F)*/ "
     "ORDER BY n.data_entrada DESC, n.sequencial_nota_entrada DESC";
 
 const char Upd_Nota_Entrada_Insert_SQL[] =
@@ -187,8 +228,8 @@ const char Upd_Nota_Entrada_Delete_SQL[] =
 
 // The companies, and "<Todas>" (0).
 const char Q_Empresa_SQL[] =
-    "SELECT /*PRG #1753*/ e.codigo_empresa, '(' || to_char(e.codigo_empresa, 'FM00') || ') ' || e.razao_social AS razao_social, "
-    "e.cgc AS cnpj FROM velmo_fis.empresa e "
+    "SELECT /*PRG #1753*/ e.codigo_empresa, '(' || to_char(e.codigo_empresa, '09') || ') ' || e.razao_social AS razao_social, "
+    "e.cgc AS cnpj FROM velmo_fis.empresa e WHERE velmo.permissao_empresa(e.codigo_empresa) = 1 "
     "UNION ALL SELECT 0, '<Todas>', CAST(NULL AS varchar) "
     "ORDER BY 2";
 
@@ -207,7 +248,8 @@ const char Q_MultiCTE_SQL[] =
     "WHERE i.protocolo_integracao = CAST(:PROTOCOLO_INTEGRACAO AS numeric)";
 
 const char Q_ParametrosVendas_SQL[] =
-    "SELECT /*PRG#1753*/ p.utiliza_nfe, p.identificacao_ambiente_nfe, p.tipo_emissor FROM velmo_ven.parametros p "
+    "SELECT /*PRG#1753*/ p.utiliza_nfe, p.identificacao_ambiente_nfe, p.tipo_emissor, "
+    "COALESCE(p.ativar_integracao_multi_cte, 0) AS ativar_integracao_multi_cte FROM velmo_ven.parametros p "
     "WHERE p.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric)";
 
 const char Q_EmpresaNota_SQL[] =
@@ -233,7 +275,20 @@ const char Q_UltimaNotaAberta_SQL[] =
     "WHERE n.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric) AND n.situacao = 'A' "
     "ORDER BY n.data_entrada DESC, n.sequencial_nota_entrada DESC LIMIT 1";
 
+// The caption and colour name of a situation box.
+const char Q_DescricaoSituacaoTelas_SQL[] = "CALL velmo_nfe.descricao_situacao_telas(CAST(:SITUACAO AS varchar), NULL)";
+// The note-of-supplies mode of the session (VALOR 1 or 0).
+const char Q_SetNotaSuprimento_SQL[] = "CALL velmo_mat.pkg_nota_entrada__set_nota_suprimento(CAST(:VALOR AS numeric))";
+const char Q_FluxoEntrada_SQL[] =
+    "SELECT /*PRG #1753*/ p.fluxo_entrada FROM velmo_ven.parametros p WHERE p.codigo_empresa = CAST(:P_CODIGO_EMPRESA AS numeric)";
+const char Q_NomeFornecedor_SQL[] =
+    "SELECT f.razao_social FROM velmo_mat.fornecedor f WHERE f.codigo_fornecedor = CAST(:CODIGO_FORNECEDOR AS numeric)";
+
 VELMO_SQL_CATALOG(NotaEntrada, Q_Nota_Entrada_SQL);
+VELMO_SQL_CATALOG(NotaEntrada, Q_DescricaoSituacaoTelas_SQL);
+VELMO_SQL_CATALOG(NotaEntrada, Q_SetNotaSuprimento_SQL);
+VELMO_SQL_CATALOG(NotaEntrada, Q_FluxoEntrada_SQL);
+VELMO_SQL_CATALOG(NotaEntrada, Q_NomeFornecedor_SQL);
 VELMO_SQL_CATALOG(NotaEntrada, Upd_Nota_Entrada_Insert_SQL);
 VELMO_SQL_CATALOG(NotaEntrada, Upd_Nota_Entrada_Modify_SQL);
 VELMO_SQL_CATALOG(NotaEntrada, Upd_Nota_Entrada_Delete_SQL);

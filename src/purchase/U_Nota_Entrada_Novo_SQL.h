@@ -15,5 +15,9 @@ extern const char Q_EmpresaNota_SQL[];
 extern const char Q_CategoriaNota_SQL[];
 extern const char Q_UltimaNotaAberta_SQL[];
 extern const char Q_OrdemEmitidaDepoisDaNota_SQL[];
+extern const char Q_DescricaoSituacaoTelas_SQL[];
+extern const char Q_SetNotaSuprimento_SQL[];
+extern const char Q_FluxoEntrada_SQL[];
+extern const char Q_NomeFornecedor_SQL[];
 
 }  // namespace purchase

@@ -31,7 +31,16 @@ protected:
         if (modulo) modulo->Free();
         modulo = platform::ui::Form::Create<purchase::TF_Nota_Entrada_Novo>(nullptr);
         modulo->Show();
-        if (empresa) modulo->AbreNotas(empresa, 0);
+        if (empresa) {
+            modulo->AbreNotas(empresa, 0);
+        } else {
+            // The clerk widens the list to every situation and a long period, to reach any note.
+            for (auto* c : {modulo->CkbCanceladas, modulo->CkbDenegadas, modulo->CkbFechadas})
+                if (!c->Checked()) c->click();
+            modulo->DataInicialEd->TypeText(QStringLiteral("01/01/2000"));
+            modulo->DataFinalEd->TypeText(QStringLiteral("31/12/2099"));
+            modulo->btnLocaliza->Press();
+        }
         return *modulo;
     }
     // The note screen on a stored note (0: a new one) of a new list (with `empresa`, of that

@@ -1,0 +1,14 @@
+-- The purchase-note list: the reception flow of the sales parameters and the transfers an
+-- entry brought in.
+ALTER TABLE velmo_ven.parametros ADD COLUMN IF NOT EXISTS fluxo_entrada varchar(2);
+
+CREATE SEQUENCE IF NOT EXISTS velmo_mat.sq_entrada_transferencia;
+CREATE TABLE IF NOT EXISTS velmo_mat.entrada_transferencia (
+  id_entrada_transferencia numeric(12) PRIMARY KEY DEFAULT nextval('velmo_mat.sq_entrada_transferencia'),
+  sequencial_nota_entrada  numeric(12) NOT NULL REFERENCES velmo_mat.nota_entrada ON DELETE CASCADE,
+  sequencial_nota_saida    numeric(12)
+);
+CREATE INDEX IF NOT EXISTS entrada_transferencia_nota ON velmo_mat.entrada_transferencia (sequencial_nota_entrada);
+
+-- Who issued an e-document: 0 the company itself.
+ALTER TABLE velmo_nfe.nota_fiscal ADD COLUMN IF NOT EXISTS emitente numeric(1);

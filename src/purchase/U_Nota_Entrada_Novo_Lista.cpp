@@ -1,0 +1,419 @@
+// The purchase-note list as the clerk sees it: the search bar over three tabs, the situation
+// boxes and the grid of notes, and the set-up the headless callers rely on.
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "frame/Rotinas.h"
+#include "frame/U_VELMO.h"
+#include "frame/U_VELMO_SQL.h"
+#include "platform/db/Sql.h"
+#include "platform/rtl/ScopeExit.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Screens.h"
+#include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchase/U_Nota_Entrada_Novo.h"
+#include "purchase/U_Nota_Entrada_Novo_SQL.h"
+
+namespace purchase {
+
+using namespace platform::ui;
+using platform::db::DataSet;
+using platform::db::Query;
+using platform::db::Sql;
+
+namespace {
+QString fs(const char* t) { return QString::fromUtf8(t); }
+
+enum Campo { Documento, ChaveAcesso, CodigoEmitente, CnpjEmitente, NomeEmitente };
+const char* const kColunasNotas[] = {"N.NOTA_ENTRADA", "N.CHAVE_ACESSO", "CASE WHEN F.CGC IS NULL THEN N.CODIGO_CLIENTE ELSE N.CODIGO_FORNECEDOR END",
+                                     "COALESCE(F.CGC, C.CGC)", "CASE WHEN F.CGC IS NULL THEN C.RAZAO_SOCIAL ELSE F.RAZAO_SOCIAL END"};
+const char* const kOperadores[] = {"LIKE", "LIKE", "LIKE", "=", "<", "<=", ">", ">=", "<>"};
+}  // namespace
+
+// The colour names the situation procedure returns; an unknown name gives black.
+QColor CorPorNome(const QString& nome) {
+    static const QHash<QString, QColor> cores = {
+        {QStringLiteral("clblack"), QColor(0, 0, 0)},        {QStringLiteral("clmaroon"), QColor(0x80, 0, 0)},
+        {QStringLiteral("clgreen"), QColor(0, 0x80, 0)},     {QStringLiteral("clolive"), QColor(0x80, 0x80, 0)},
+        {QStringLiteral("clnavy"), QColor(0, 0, 0x80)},      {QStringLiteral("clpurple"), QColor(0x80, 0, 0x80)},
+        {QStringLiteral("clteal"), QColor(0, 0x80, 0x80)},   {QStringLiteral("clgray"), QColor(0x80, 0x80, 0x80)},
+        {QStringLiteral("clsilver"), QColor(0xC0, 0xC0, 0xC0)}, {QStringLiteral("clred"), QColor(0xFF, 0, 0)},
+        {QStringLiteral("cllime"), QColor(0, 0xFF, 0)},      {QStringLiteral("clyellow"), QColor(0xFF, 0xFF, 0)},
+        {QStringLiteral("clblue"), QColor(0, 0, 0xFF)},      {QStringLiteral("clfuchsia"), QColor(0xFF, 0, 0xFF)},
+        {QStringLiteral("claqua"), QColor(0, 0xFF, 0xFF)},   {QStringLiteral("clwhite"), QColor(0xFF, 0xFF, 0xFF)},
+    };
+    const QString n = nome.trimmed().toLower();
+    if (auto it = cores.constFind(n); it != cores.constEnd()) return *it;
+    // "$00BBGGRR"
+    static const QRegularExpression hexa(QStringLiteral("^\\$[0-9a-f]{8}$"));
+    if (hexa.match(n).hasMatch()) {
+        const uint v = n.mid(1).toUInt(nullptr, 16);
+        return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
+    }
+    return QColor(0, 0, 0);
+}
+
+void TF_Nota_Entrada_Novo::criaLista() {
+    auto* corpo = new QWidget(Panel_Client);
+    Panel::SetAlign(corpo, Align::Client);
+    auto* v = new QVBoxLayout(corpo);
+    v->setContentsMargins(4, 4, 4, 4);
+
+    auto* barra = new QGridLayout;
+    Combo_Empresa = new DBLookupComboBox(corpo, QStringLiteral("Combo_Empresa"));
+    Combo_Empresa->ListSource = DS_Empresa;
+    Combo_Empresa->KeyField = QStringLiteral("CODIGO_EMPRESA");
+    Combo_Empresa->ListField = QStringLiteral("RAZAO_SOCIAL");
+    Combo_Empresa->setMinimumWidth(280);
+    Combo_Empresa->OnChange = [this](QObject*) { btnLocalizaClick(btnLocaliza); };
+    ComboCampo = new ComboBox(corpo, QStringLiteral("ComboCampo"));
+    ComboCampo->SetItems({fs("Documento"), fs("Chave de Acesso"), fs("Código Emitente"), fs("CPF/CNPJ Emitente"), fs("Nome Emitente")});
+    ComboCampo->SetItemIndex(Documento);
+    ComboCampo->OnCloseUp = [this](QObject* s) { ComboCampoCloseUp(s); };
+    ComboOperador = new ComboBox(corpo, QStringLiteral("ComboOperador"));
+    ComboOperador->SetItems({fs("Contendo"), fs("Iniciado"), fs("Finalizado"), fs("="), fs("<"), fs("<="), fs(">"), fs(">="), fs("<>")});
+    ComboOperador->SetItemIndex(3);
+    ComboOperador->OnCloseUp = [this](QObject*) { FocaSePuder(Word_Search); };
+    Word_Search = new Edit(corpo, QStringLiteral("Word_Search"));
+    Word_Search->SetCharCase(CharCase::Upper);
+    Word_Search->setFixedWidth(280);
+    Word_Search->OnChange = [this](QObject* s) { Word_SearchChange(s); };
+    Word_Search->OnExit = [this](QObject* s) { Word_SearchExit(s); };
+    Word_Search->OnKeyDown = [this](QObject*, int& k, Qt::KeyboardModifiers) {
+        if ((k == Qt::Key_Return || k == Qt::Key_Enter) && btnLocaliza->isEnabled()) btnLocalizaClick(this);
+    };
+    btnPesquisaEmitente = new SpeedButton(corpo, QStringLiteral("btnPesquisaEmitente"), QStringLiteral("..."));
+    btnPesquisaEmitente->setToolTip(fs("Pesquisar Emitente"));
+    lbEmitente = new Label(corpo, QStringLiteral("lbEmitente"));
+    barra->addWidget(new Label(corpo, QStringLiteral("lbEmpresa"), fs("Empresa")), 0, 0);
+    barra->addWidget(Combo_Empresa, 1, 0);
+    barra->addWidget(new Label(corpo, QStringLiteral("lbCampo"), fs("Campo")), 0, 1);
+    barra->addWidget(ComboCampo, 1, 1);
+    barra->addWidget(new Label(corpo, QStringLiteral("lbOperador"), fs("Operador")), 0, 2);
+    barra->addWidget(ComboOperador, 1, 2);
+    barra->addWidget(new Label(corpo, QStringLiteral("lbConteudo"), fs("Conteúdo")), 0, 3);
+    barra->addWidget(Word_Search, 1, 3);
+    barra->addWidget(btnPesquisaEmitente, 1, 4);
+    barra->addWidget(lbEmitente, 1, 5);
+    barra->setColumnStretch(6, 1);
+    v->addLayout(barra);
+
+    pgPrincipal = new PageControl(corpo, QStringLiteral("pgPrincipal"));
+    tsNotasEntrada = pgPrincipal->AddPage(QStringLiteral("tsNotasEntrada"), fs("Notas de Entrada"));
+    tsImportacaoXML = pgPrincipal->AddPage(QStringLiteral("tsImportacaoXML"), fs("Importação XML"));
+    tsMultiCte = pgPrincipal->AddPage(QStringLiteral("tsMultiCte"), fs("Multi CTe"));
+    auto* vn = new QVBoxLayout(tsNotasEntrada);
+    auto* filtros = new QHBoxLayout;
+    DataInicialEd = new DateEdit(tsNotasEntrada, QStringLiteral("DataInicialEd"));
+    DataFinalEd = new DateEdit(tsNotasEntrada, QStringLiteral("DataFinalEd"));
+    filtros->addWidget(new Label(tsNotasEntrada, QStringLiteral("lbPeriodoEntrada"), fs("Período Entrada")));
+    filtros->addWidget(DataInicialEd);
+    filtros->addWidget(DataFinalEd);
+    filtros->addWidget(new Label(tsNotasEntrada, QStringLiteral("lbSituacao"), fs("Situação")));
+    auto caixa = [&](const char* nome, const char* texto, bool marcada) {
+        auto* c = new CheckBox(tsNotasEntrada, fs(nome), fs(texto));
+        c->setChecked(marcada);
+        filtros->addWidget(c);
+        return c;
+    };
+    CkbAbertas = caixa("CkbAbertas", "Abertas", true);
+    CkbAdvertencia = caixa("CkbAdvertencia", "Advertências", true);
+    CkbDivergentes = caixa("CkbDivergentes", "Divergentes", true);
+    CkbCanceladas = caixa("CkbCanceladas", "Canceladas", false);
+    CkbDenegadas = caixa("CkbDenegadas", "Denegadas", false);
+    CkbFechadas = caixa("CkbFechadas", "Fechadas", false);
+    ChkAgAnalise = caixa("ChkAgAnalise", "Ag. Análise", true);
+    ChkAnalisado = caixa("ChkAnalisado", "Analisados", true);
+    filtros->addStretch();
+    vn->addLayout(filtros);
+    view_NotasEntrada = new platform::ui::Grid(tsNotasEntrada, QStringLiteral("view_NotasEntrada"), DS_Nota_Entrada);
+    view_NotasEntrada->ReadOnly = true;
+    const Qt::Alignment dir = Qt::AlignRight | Qt::AlignVCenter;
+    AddColumns(view_NotasEntrada, {
+        {.Caption = "Emp.", .FieldName = "CODIGO_EMPRESA", .Width = 40},
+        {.Caption = "Mod.", .FieldName = "CODIGO_MODELO_DOCUMENTO", .Width = 40},
+        {.Caption = "Esp.", .FieldName = "ESPECIE", .Width = 40},
+        {.Caption = "Série", .FieldName = "SERIE", .Width = 40},
+        {.Caption = "Documento", .FieldName = "NOTA_ENTRADA", .Width = 80},
+        {.Caption = "Situação", .FieldName = "DESC_SITUACAO", .Width = 100},
+        {.Caption = "Modo", .FieldName = "DESC_FORMA_EMISSAO", .Width = 80},
+        {.Caption = "Categoria", .FieldName = "SEQUENCIAL_CATEGORIA_ENTRADA", .Width = 70},
+        {.Caption = "Remetente", .FieldName = "CODIGO_CLIENTE_FORNECEDOR", .Width = 70},
+        {.Caption = "Razão Social", .FieldName = "NOME_CLIENTE_FORNECEDOR", .Width = 220},
+        {.Caption = "Emissão", .FieldName = "DATA_EMISSAO", .Width = 80},
+        {.Caption = "Entrada", .FieldName = "DATA_ENTRADA", .Width = 80},
+        {.Caption = "Valor Total", .FieldName = "VALOR_TOTAL", .Width = 90, .Alignment = dir},
+        {.Caption = "Chave de Acesso", .FieldName = "CHAVE_ACESSO_NFE", .Width = 300},
+        {.Caption = "Criação", .FieldName = "CRIACAO", .Width = 150},
+        {.Caption = "Importada", .FieldName = "IMPORTADA_D", .Width = 60},
+        {.Caption = "MDe", .FieldName = "ULTIMO_EVENTO", .Width = 150},
+        {.Caption = "Multi Cte", .FieldName = "MULTICTE", .Width = 60},
+    });
+    AddHiddenColumns(view_NotasEntrada, {"SITUACAO", "SEQUENCIAL_NOTA_ENTRADA", "MDE"});
+    view_NotasEntrada->OnCellStyle = [this](platform::ui::Grid& g, const GridCell& c) {
+        GridCellStyle st;
+        if (c.Selected) {
+            st.Text = QColor(Qt::white);
+            st.Background = QColor(0, 0, 0x80);
+            return st;
+        }
+        st.Text = QColor(0, 0, 0);
+        const QString s = g.Value(c.Record, QStringLiteral("SITUACAO")).toString();
+        const std::pair<const char*, CheckBox*> caixas[] = {{"D", CkbDivergentes}, {"A", CkbAbertas},   {"F", CkbFechadas},
+                                                            {"V", CkbAdvertencia}, {"C", CkbCanceladas}, {"R", CkbDenegadas},
+                                                            {"O", ChkAgAnalise},   {"L", ChkAnalisado}};
+        for (const auto& [codigo, caixa] : caixas)
+            if (s == QLatin1String(codigo)) st.Text = FontColorOf(caixa);
+        return st;
+    };
+    view_NotasEntrada->OnDblClick = [this](QObject*) { B_Altera->Click(); };
+    vn->addWidget(view_NotasEntrada, 1);
+    auto periodo = [](TabSheet* aba, DateEdit*& ini, DateEdit*& fim, const char* nIni, const char* nFim) {
+        auto* h = new QHBoxLayout(aba);
+        h->addWidget(new Label(aba, QString(), fs("Período Emissão")));
+        ini = new DateEdit(aba, fs(nIni));
+        fim = new DateEdit(aba, fs(nFim));
+        h->addWidget(ini);
+        h->addWidget(fim);
+        h->addStretch();
+    };
+    periodo(tsImportacaoXML, cxDataInicial, cxDataFinal, "cxDataInicial", "cxDataFinal");
+    periodo(tsMultiCte, cxDataInicialMultiCTE, cxDataFinalMultiCTE, "cxDataInicialMultiCTE", "cxDataFinalMultiCTE");
+    pgPrincipal->OnChange = [this](QObject* s) { pgPrincipalChange(s); };
+    v->addWidget(pgPrincipal, 1);
+
+    btnLocaliza = ToolBar1->AddButton(QStringLiteral("btnLocaliza"), fs("&Localiza"), fs("Localiza"));
+    btnLocaliza->OnClick = [this](QObject* s) { btnLocalizaClick(s); };
+    B_Print->setVisible(false);
+    Imprime1->setVisible(false);
+    Permisses1->setVisible(false);
+    resize(1280, 640);
+    listaCriada_ = true;
+}
+
+void TF_Nota_Entrada_Novo::FormCreate(QObject* sender) {
+    TF_EntryGrid2::FormCreate(sender);
+    vAtivaCadNotaEntrada = true;
+    const QVariant ativa = velmo::RetornaConfig(QStringLiteral("ATIVA_NOTA_ENTRADA_UNIFICADA"));
+    if (!ativa.isNull() && ativa.toInt() == 0) {
+        vAtivaCadNotaEntrada = false;
+        MessageDlg(fs("É necessário configurar o sistema para ativar a utilização da tela! Ative o parâmetro \"Ativa Nota de Entrada "
+                      "Unificada\" nas Configurações do Sistema!\" "),
+                   MsgDlgType::mtError, mbOK);
+        QTimer::singleShot(0, this, [this] { Close(); });
+        return;
+    }
+    SQLOriginalNotaEntrada = Q_Nota_Entrada->SqlText();
+    // The second situation pair is shown only where the divergence console is used.
+    Q_NotaEntradaParametro->Close();
+    Q_NotaEntradaParametro->ParamByName(QStringLiteral("CODIGO_EMPRESA")).setValue(velmo::RetornaEmpresa());
+    Q_NotaEntradaParametro->Open();
+    const bool console = !Q_NotaEntradaParametro->IsEmpty() &&
+                         Q_NotaEntradaParametro->FieldByName(QStringLiteral("UTILIZA_CONSOLE_DIVERGENCIA")).AsInteger() == 1;
+    ChkAgAnalise->setVisible(console);
+    ChkAnalisado->setVisible(console);
+    Q_NotaEntradaParametro->Close();
+}
+
+void TF_Nota_Entrada_Novo::legendasSituacao() {
+    const std::pair<CheckBox*, const char*> caixas[] = {{CkbAbertas, "D"},    {CkbAdvertencia, "V"}, {CkbDivergentes, "I"},
+                                                        {CkbCanceladas, "C"}, {CkbDenegadas, "R"},   {CkbFechadas, "F"},
+                                                        {ChkAgAnalise, "O"},  {ChkAnalisado, "L"}};
+    for (const auto& [caixa, codigo] : caixas) {
+        Sql proc(Q_DescricaoSituacaoTelas_SQL, {{"SITUACAO", fs(codigo)}});
+        auto& r = proc.Open();
+        if (r.IsEmpty()) continue;
+        caixa->setText(r.FieldByName(QStringLiteral("SITUACAO")).AsString());
+        SetFontColor(caixa, CorPorNome(r.FieldByName(QStringLiteral("COR_LABEL")).AsString()));
+    }
+}
+
+void TF_Nota_Entrada_Novo::FormShow(QObject* sender) {
+    vLimpaMemo = true;
+    if (!vAtivaCadNotaEntrada) return;
+    vAtivaModoDesenvolvedor = false;
+    pgPrincipal->SetActivePage(tsNotasEntrada);
+    lbEmitente->setVisible(false);
+    btnPesquisaEmitente->setVisible(false);
+    Word_Search->setFixedWidth(280);
+    const QDate hoje = velmo::RetornaDataServidor().date();
+    DataInicialEd->SetDate(hoje.addDays(-60));
+    DataFinalEd->SetDate(hoje);
+    for (DateEdit* d : {cxDataInicial, cxDataFinal, cxDataInicialMultiCTE, cxDataFinalMultiCTE}) d->SetDate(hoje);
+    ComboCampo->SetItemIndex(Documento);
+    Q_ConfigVelmo->Close();
+    Q_ConfigVelmo->Open();
+    vCalculoFaturamento = Q_ConfigVelmo->IsEmpty() ? QString() : Q_ConfigVelmo->FieldByName(QStringLiteral("CALCULO_FATURAMENTO")).AsString();
+    legendasSituacao();
+    Q_Empresa->Close();
+    Q_Empresa->Open();
+    Combo_Empresa->SetKeyValue(velmo::RetornaEmpresa());
+    auto par = [this](const char* n) -> platform::db::Param& { return Q_Nota_Entrada->ParamByName(fs(n)); };
+    par("CODIGO_EMPRESA").setValue(empresaEscolhida());
+    for (const char* f : {"ABERTA", "DIVERGENTE", "ADVERTENCIA", "AG_ANALISE", "ANALISADO"}) par(f).setValue(QStringLiteral("S"));
+    for (const char* f : {"FECHADA", "CANCELADA", "DENEGADA"}) par(f).setValue(QStringLiteral("N"));
+    chaveZero();
+    par("ELIMINAR_FILTRO_DATA").setValue(0);
+    par("DATA_INICIAL").setValue(QDateTime(DataInicialEd->Date(), QTime(0, 0)));
+    par("DATA_FINAL").setValue(QDateTime(DataFinalEd->Date(), QTime(0, 0)));
+    TF_EntryGrid2::FormShow(sender);
+    // A session setting: the caller's transaction, if any, stays open.
+    if (!modoSuprimento_) {
+        Sql(Q_SetNotaSuprimento_SQL, {{"VALOR", 1}}).Exec();
+        modoSuprimento_ = true;
+    }
+    const QVariant empresaNota = Q_Nota_Entrada->IsEmpty() ? QVariant(0) : Q_Nota_Entrada->FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value();
+    vFluxoEntrada = Sql(Q_FluxoEntrada_SQL, {{"P_CODIGO_EMPRESA", empresaNota}}).Value().toString();
+    v_AprovacaoTituloPagar = false;
+    Sql consulta(Q_ParametrosVendas_SQL, {{"CODIGO_EMPRESA", velmo::RetornaEmpresa()}});
+    auto& p = consulta.Open();
+    const auto inteiro = [&p](const char* c) { return p.IsEmpty() ? 0 : int(p.FieldByName(fs(c)).AsInteger()); };
+    utiliza_nfe = inteiro("UTILIZA_NFE");
+    tipo_ambiente = inteiro("IDENTIFICACAO_AMBIENTE_NFE");
+    tipo_emissor = inteiro("TIPO_EMISSOR");
+    tsMultiCte->SetTabVisible(inteiro("ATIVAR_INTEGRACAO_MULTI_CTE") == 1);
+}
+
+void TF_Nota_Entrada_Novo::FormDestroy(QObject* sender) {
+    if (!vAtivaCadNotaEntrada) return;
+    TF_EntryGrid2::FormDestroy(sender);
+    if (modoSuprimento_) {
+        modoSuprimento_ = false;
+        Sql(Q_SetNotaSuprimento_SQL, {{"VALOR", 0}}).Exec();
+    }
+}
+
+void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforeOpen(DataSet&) {
+    // The block switched off loses its parameters' values: they are kept across the switch.
+    platform::db::Params valores = Q_Nota_Entrada->ParamsList();
+    const auto* p = valores.find(QStringLiteral("CHAVE"));
+    const QVariant chave = p ? p->value() : QVariant(0);
+    const bool porChave = !chave.isNull() && chave.toLongLong() != 0;
+    velmo::HabilitaBlocoSQL(*Q_Nota_Entrada, {QStringLiteral("DATA")}, !porChave);
+    velmo::HabilitaBlocoSQL(*Q_Nota_Entrada, {QStringLiteral("CHAVE")}, porChave);
+    Q_Nota_Entrada->ParamsList().assignValues(valores);
+}
+
+// Its block switched off, the key has no parameter any more: it is 0 then.
+void TF_Nota_Entrada_Novo::chaveZero() {
+    if (auto* p = Q_Nota_Entrada->ParamsList().find(QStringLiteral("CHAVE"))) p->setValue(0);
+}
+
+bool TF_Nota_Entrada_Novo::empresaUnicaEscolhida() {
+    if (empresaEscolhida() > 0) return true;
+    MessageBox(fs("Empresa não foi selecionada."), fs("Informação"), MB_OK | MB_ICONINFORMATION);
+    Combo_Empresa->SetKeyValue(velmo::RetornaEmpresa());
+    FocaSePuder(Combo_Empresa);
+    return false;
+}
+
+bool TF_Nota_Entrada_Novo::condicaoPesquisa(Query& q) {
+    QString texto = Word_Search->text().trimmed();
+    if (texto.isEmpty()) return true;
+    const int campo = ComboCampo->ItemIndex();
+    const int operador = std::max(0, ComboOperador->ItemIndex());
+    const bool numerico = campo == Documento || campo == CodigoEmitente;
+    if (numerico) {
+        bool ok = false;
+        texto.toDouble(&ok);
+        if (!ok) {
+            MessageBox(fs("Conteúdo digitado é inválido para pesquisar o campo \"") + ComboCampo->Text() + fs("\"."), fs("Informação"),
+                       MB_OK | MB_ICONINFORMATION);
+            FocaSePuder(Word_Search);
+            return false;
+        }
+    }
+    if (campo == ChaveAcesso || campo == CnpjEmitente) texto = Rotinas::SomenteNumeros(texto);
+    QString valor = texto;
+    if (operador == 0) valor = fs("%") + texto + fs("%");
+    if (operador == 1) valor = texto + fs("%");
+    if (operador == 2) valor = fs("%") + texto;
+    const bool comoNumero = numerico && operador > 2;
+    // The edit types upper case: the partial comparisons ignore the case of what is stored.
+    const QString coluna = operador <= 2 ? fs("upper(CAST(") + fs(kColunasNotas[campo]) + fs(" AS varchar))") : fs(kColunasNotas[campo]);
+    const QString valorSql = comoNumero ? fs("CAST(:VALOR_PESQUISA AS numeric)") : fs("CAST(:VALOR_PESQUISA AS varchar)");
+    velmo::SubstituiTextoSQL(q, fs("/*FILTRO*/"), fs(" AND ") + coluna + fs(" ") + fs(kOperadores[operador]) + fs(" ") + valorSql);
+    q.ParamByName(QStringLiteral("VALOR_PESQUISA")).setValue(valor);
+    return true;
+}
+
+void TF_Nota_Entrada_Novo::pesquisaNotas() {
+    Q_Nota_Entrada->Close();
+    Q_Nota_Entrada->SetSql(SQLOriginalNotaEntrada);
+    auto par = [this](const char* n) -> platform::db::Param& { return Q_Nota_Entrada->ParamByName(fs(n)); };
+    par("CODIGO_EMPRESA").setValue(empresaEscolhida());
+    par("SEQUENCIAL_NOTA_ENTRADA").setValue(QVariant());
+    if (!condicaoPesquisa(*Q_Nota_Entrada)) return;
+    const bool porChave = ComboCampo->ItemIndex() == ChaveAcesso && !Word_Search->text().trimmed().isEmpty();
+    par("ELIMINAR_FILTRO_DATA").setValue(porChave ? 1 : 0);
+    const std::pair<const char*, CheckBox*> flags[] = {{"ABERTA", CkbAbertas},       {"DIVERGENTE", CkbDivergentes}, {"FECHADA", CkbFechadas},
+                                                       {"ADVERTENCIA", CkbAdvertencia}, {"CANCELADA", CkbCanceladas},   {"DENEGADA", CkbDenegadas},
+                                                       {"AG_ANALISE", ChkAgAnalise}, {"ANALISADO", ChkAnalisado}};
+    for (const auto& [nome, caixa] : flags) par(nome).setValue(porChave || caixa->Checked() ? QStringLiteral("S") : QStringLiteral("N"));
+    chaveZero();
+    const QDate hoje = velmo::RetornaDataServidor().date();
+    const QDate ini = DataInicialEd->Date().isValid() ? DataInicialEd->Date() : hoje;
+    const QDate fim = DataFinalEd->Date().isValid() ? DataFinalEd->Date() : hoje;
+    par("DATA_INICIAL").setValue(QDateTime(ini, QTime(0, 0)));
+    par("DATA_FINAL").setValue(QDateTime(fim, QTime(0, 0)));
+    Q_Nota_Entrada->Open();
+}
+
+void TF_Nota_Entrada_Novo::btnLocalizaClick(QObject*) {
+    rtl::ScopeExit fim{[this] { vLimpaMemo = true; }};
+    if (pgPrincipal->ActivePage() == tsNotasEntrada) {
+        pesquisaNotas();
+        return;
+    }
+    // The supplier-document and freight lists need one company.
+    if (!empresaUnicaEscolhida()) return;
+}
+
+void TF_Nota_Entrada_Novo::pgPrincipalChange(QObject*) {
+    auto* aba = pgPrincipal->ActivePage();
+    // The supplier-document list is kept as it was once it holds rows.
+    if (aba == tsNotasEntrada || aba == tsMultiCte || aba == tsImportacaoXML) btnLocalizaClick(btnLocaliza);
+    const bool notas = aba == tsNotasEntrada;
+    B_Novo->setEnabled(notas && !NO_Insert);
+    B_Altera->setEnabled(notas);
+    B_Exclui->setEnabled(notas && !NO_Delete);
+    B_Filtro->setEnabled(notas);
+}
+
+void TF_Nota_Entrada_Novo::ComboCampoCloseUp(QObject*) {
+    Word_Search->setText(QString());
+    lbEmitente->setText(QString());
+    const bool emitente = ComboCampo->ItemIndex() == CodigoEmitente;
+    lbEmitente->setVisible(emitente);
+    btnPesquisaEmitente->setVisible(emitente);
+    Word_Search->setFixedWidth(emitente ? 50 : 280);
+    ComboOperador->SetItemIndex(ComboCampo->ItemIndex() == NomeEmitente ? 0 : 3);
+    FocaSePuder(Word_Search);
+}
+
+void TF_Nota_Entrada_Novo::Word_SearchChange(QObject*) {
+    const bool porChave = ComboCampo->ItemIndex() == ChaveAcesso && !Word_Search->text().trimmed().isEmpty();
+    for (QWidget* w : std::initializer_list<QWidget*>{CkbAbertas, CkbDivergentes, CkbFechadas, CkbAdvertencia, CkbCanceladas, CkbDenegadas,
+                                                      DataInicialEd, DataFinalEd, cxDataInicial, cxDataFinal, cxDataInicialMultiCTE,
+                                                      cxDataFinalMultiCTE})
+        w->setEnabled(!porChave);
+}
+
+void TF_Nota_Entrada_Novo::Word_SearchExit(QObject*) {
+    if (ComboCampo->ItemIndex() != CodigoEmitente) return;
+    const QString t = Word_Search->text().trimmed();
+    bool numero = false;
+    t.toLongLong(&numero);
+    lbEmitente->setText(!numero ? QString() : Sql(Q_NomeFornecedor_SQL, {{"CODIGO_FORNECEDOR", t}}).Value().toString());
+}
+
+void RegistraNotaEntradaLista() {
+    ScreenRegistry::Register(
+        {QStringLiteral("TF_Nota_Entrada_Novo"), [](Form*) -> Form* { return Form::Create<TF_Nota_Entrada_Novo>(nullptr); }, ModalRule::Modal, {}});
+}
+
+}  // namespace purchase

@@ -1,0 +1,223 @@
+// The purchase-note list on a clone of the demo: switched off by the configuration, set up without
+// being shown (datasets, company, session mode, the caller's transaction kept), its first list,
+// the search by field and operator typed as the clerk does, "<Todas>", the tab change, the row
+// colours and the double click that opens the note.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <libpq-fe.h>
+
+#include <set>
+
+#include "TelaNotaEntrada.h"
+#include "fixtures/Grade.h"
+#include "platform/ui/Dialogs.h"
+#include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchase/U_Nota_Entrada_Novo.h"
+
+using namespace platform::ui;
+using purchase::TF_Nota_Entrada_Novo;
+
+namespace {
+
+const char kChave[] = "35240112345678000190550010000042781000042780";
+
+class NavegadorNotaEntrada : public purchasetest::TelaNotaEntrada {
+protected:
+    void SetUp() override { iniciaClone("t_navegador_nota_"); }
+
+    // The list as the menu opens it.
+    TF_Nota_Entrada_Novo& lista() {
+        modulo = Form::Create<TF_Nota_Entrada_Novo>(nullptr);
+        modulo->Show();
+        return *modulo;
+    }
+    // The demo notes 4270-4279 the grid shows, in key order.
+    std::set<long long> notasDemo(TF_Nota_Entrada_Novo& t) {
+        std::set<long long> out;
+        for (int r = 0; r < t.view_NotasEntrada->ViewRowCount(); ++r) {
+            const long long k = t.view_NotasEntrada->Value(t.view_NotasEntrada->RecordOfViewRow(r), "SEQUENCIAL_NOTA_ENTRADA").toLongLong();
+            if (k >= 4270 && k <= 4279) out.insert(k);
+        }
+        return out;
+    }
+    void pesquisa(TF_Nota_Entrada_Novo& t, const char* campo, const char* operador, const QString& texto) {
+        t.ComboCampo->Choose(t.ComboCampo->findText(QString::fromUtf8(campo)));
+        t.ComboOperador->Choose(t.ComboOperador->findText(QString::fromUtf8(operador)));
+        t.Word_Search->TypeText(texto);
+        t.btnLocaliza->Press();
+    }
+};
+
+TEST_F(NavegadorNotaEntrada, SwitchedOffByTheConfigurationTheScreenSaysSoAndClosesWithoutSettingUp) {
+    adminSql("UPDATE velmo.config_velmo SET ativa_nota_entrada_unificada = 0");
+    script.Expect("MessageDlg",
+                  QString::fromUtf8("É necessário configurar o sistema para ativar a utilização da tela! Ative o parâmetro \"Ativa Nota de "
+                                    "Entrada Unificada\" nas Configurações do Sistema!\" "),
+                  int(mrOk));
+    modulo = Form::Create<TF_Nota_Entrada_Novo>(nullptr);
+    modulo->Show();
+    QApplication::processEvents();
+    EXPECT_TRUE(script.Done());
+    EXPECT_FALSE(modulo && modulo->isVisible());
+    if (modulo) {
+        EXPECT_FALSE(modulo->Q_Nota_Entrada->Active());
+        modulo->Free();
+    }
+    // Neither set up nor torn down: the session never took the mode.
+    EXPECT_EQ(valorSql("SELECT COALESCE(current_setting('velmo_mat.nota_suprimento', true), '')"), "");
+}
+
+TEST_F(NavegadorNotaEntrada, WithoutAConfigurationRowTheScreenWorks) {
+    adminSql("DELETE FROM velmo.config_velmo");
+    auto& t = lista();
+    EXPECT_TRUE(t.isVisible());
+    EXPECT_TRUE(t.Q_Nota_Entrada->Active());
+    EXPECT_EQ(notasDemo(t), (std::set<long long>{4270, 4271, 4272, 4273, 4274}));
+}
+
+// The automatic freight entry's road: created and set up, never shown, then released.
+TEST_F(NavegadorNotaEntrada, SetUpHeadlessItKeepsTheCallersTransactionAndHoldsTheSessionModeUntilReleased) {
+    executaSql("BEGIN; CREATE TEMP TABLE w_navegador_prova (a int); INSERT INTO w_navegador_prova VALUES (1)");
+    modulo = Form::Create<TF_Nota_Entrada_Novo>(nullptr);
+    modulo->FormShow(modulo);
+    EXPECT_FALSE(modulo->isVisible());
+    for (auto* q : {modulo->Q_Nota_Entrada, modulo->Q_Empresa, modulo->Q_ConfigVelmo, modulo->Q_NotaEntradaParametro})
+        EXPECT_TRUE(q->Active()) << q->objectName().toStdString();
+    EXPECT_EQ(modulo->Q_Empresa->FieldByName("CODIGO_EMPRESA").AsInteger(), 1);
+    EXPECT_EQ(modulo->Combo_Empresa->KeyValue().toInt(), 1);
+    EXPECT_EQ(valorSql("SELECT current_setting('velmo_mat.nota_suprimento')"), "1");
+    EXPECT_EQ(PQtransactionStatus(conn), PQTRANS_INTRANS);
+    // A second set-up, as the import screens do, still ends nothing.
+    modulo->FormShow(modulo);
+    EXPECT_EQ(PQtransactionStatus(conn), PQTRANS_INTRANS);
+    executaSql("ROLLBACK");
+    EXPECT_EQ(valorSql("SELECT count(*) FROM pg_class WHERE relname = 'w_navegador_prova'"), "0");
+    modulo->Free();
+    EXPECT_EQ(valorSql("SELECT current_setting('velmo_mat.nota_suprimento')"), "0");
+}
+
+TEST_F(NavegadorNotaEntrada, AFreshListShowsTheLastSixtyDaysInTheOpenSituationsOnly) {
+    auto& t = lista();
+    EXPECT_EQ(t.windowTitle(), QStringLiteral("Notas Entrada"));
+    EXPECT_EQ(t.pgPrincipal->ActivePage(), t.tsNotasEntrada);
+    EXPECT_EQ(t.ComboCampo->Text(), QStringLiteral("Documento"));
+    EXPECT_EQ(t.ComboOperador->Text(), QStringLiteral("="));
+    EXPECT_EQ(t.DataFinalEd->Date().toString("yyyy-MM-dd").toStdString(), valorSql("SELECT to_char(velmo.sysdate(), 'YYYY-MM-DD')"));
+    EXPECT_EQ(t.DataInicialEd->Date().daysTo(t.DataFinalEd->Date()), 60);
+    // Open, divergent, warning, awaiting analysis and analysed; not closed, cancelled, denied, nor 80 days old.
+    EXPECT_EQ(notasDemo(t), (std::set<long long>{4270, 4271, 4272, 4273, 4274}));
+    for (int r = 0; r < t.view_NotasEntrada->ViewRowCount(); ++r)
+        EXPECT_EQ(t.view_NotasEntrada->Value(t.view_NotasEntrada->RecordOfViewRow(r), "CODIGO_EMPRESA").toInt(), 1);
+    // The boxes' captions come from the database.
+    EXPECT_EQ(t.CkbDivergentes->text(), QStringLiteral("Divergentes"));
+    EXPECT_EQ(t.ChkAnalisado->text(), QStringLiteral("Analisados"));
+}
+
+TEST_F(NavegadorNotaEntrada, TheSearchByFieldAndOperatorFindsWhatTheClerkTyped) {
+    const QString fornecedor = QString::fromStdString(valorSql("SELECT razao_social FROM velmo_mat.fornecedor WHERE codigo_fornecedor = 2501"));
+    ASSERT_GT(fornecedor.size(), 4);
+    struct Caso {
+        const char *campo, *operador;
+        QString texto;
+        std::set<long long> esperadas;
+    } casos[] = {
+        // The key typed with its punctuation, whatever the period and the boxes.
+        {"Chave de Acesso", "=", QStringLiteral("35.2401-1234.5678/0001-90-55-001-000004278-100004278-0"), {4278}},
+        {"Documento", "=", QStringLiteral("4271"), {4271}},
+        {"Documento", ">=", QStringLiteral("4273"), {4273, 4274}},
+        {"Nome Emitente", "Contendo", fornecedor.mid(2, fornecedor.size() - 4), {4270, 4271, 4272, 4273, 4274}},
+        {"Código Emitente", "=", QStringLiteral("2501"), {4270, 4271, 4272, 4273, 4274}},
+        {"Nome Emitente", "=", QStringLiteral("X' OR '1'='1"), {}},
+    };
+    auto& t = lista();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.campo) + " " + c.operador + " " + c.texto.toStdString());
+        pesquisa(t, c.campo, c.operador, c.texto);
+        EXPECT_EQ(notasDemo(t), c.esperadas);
+        // The content travels as a value: the statement never holds it.
+        EXPECT_FALSE(t.Q_Nota_Entrada->SqlText().contains(c.texto.left(6)));
+    }
+    // With the content emptied the period and the boxes apply again.
+    pesquisa(t, "Chave de Acesso", "=", QString());
+    EXPECT_EQ(notasDemo(t), (std::set<long long>{4270, 4271, 4272, 4273, 4274}));
+    EXPECT_TRUE(t.CkbFechadas->isEnabled());
+}
+
+TEST_F(NavegadorNotaEntrada, ANonNumberForANumericFieldIsRefusedNamingTheField) {
+    auto& t = lista();
+    script.Expect("MessageBox", QString::fromUtf8("Conteúdo digitado é inválido para pesquisar o campo \"Documento\"."), IDOK);
+    pesquisa(t, "Documento", "=", QStringLiteral("ABC"));
+    EXPECT_TRUE(script.Done());
+    EXPECT_FALSE(t.Q_Nota_Entrada->Active());
+}
+
+TEST_F(NavegadorNotaEntrada, AllCompaniesListOnTheNotesTabAndAreRefusedOnTheDocumentTabs) {
+    executaSql("UPDATE velmo_mat.nota_entrada SET codigo_empresa = 2 WHERE sequencial_nota_entrada = 4272");
+    auto& t = lista();
+    EXPECT_EQ(notasDemo(t), (std::set<long long>{4270, 4271, 4273, 4274}));
+    ASSERT_TRUE(t.Combo_Empresa->ChooseKey(0));
+    EXPECT_EQ(notasDemo(t), (std::set<long long>{4270, 4271, 4272, 4273, 4274}));
+    script.Expect("MessageBox", QStringLiteral("Empresa não foi selecionada."), IDOK);
+    t.pgPrincipal->setCurrentWidget(t.tsImportacaoXML);
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(t.Combo_Empresa->KeyValue().toInt(), 1);
+    // Only the notes tab changes notes.
+    EXPECT_FALSE(t.B_Novo->isEnabled());
+    EXPECT_FALSE(t.B_Altera->isEnabled());
+    t.pgPrincipal->setCurrentWidget(t.tsNotasEntrada);
+    EXPECT_TRUE(t.B_Altera->isEnabled());
+    EXPECT_EQ(notasDemo(t), (std::set<long long>{4270, 4271, 4273, 4274}));
+}
+
+TEST_F(NavegadorNotaEntrada, RowsTakeTheColourOfTheirSituationBoxAndShowTheNFeCreation) {
+    // The analysed box hidden (no divergence console) still colours its rows.
+    executaSql("UPDATE velmo_mat.nota_entrada_parametros SET utiliza_console_divergencia = 0 WHERE codigo_empresa = 1");
+    executaSql("INSERT INTO velmo_nfe.nota_fiscal (id_nota_fiscal, situacao, forma_emissao, emitente, usuario_criacao, data_criacao) "
+               "VALUES (4270, 'A', 1, 0, 'CLARA', timestamp '2026-12-17 14:05:33');"
+               "UPDATE velmo_mat.nota_entrada SET id_nota_fiscal = 4270 WHERE sequencial_nota_entrada = 4270");
+    auto& t = lista();
+    EXPECT_FALSE(t.ChkAnalisado->isVisible());
+    auto* g = t.view_NotasEntrada;
+    bool viuL = false, viuA = false;
+    for (int r = 0; r < g->ViewRowCount(); ++r) {
+        const int rec = g->RecordOfViewRow(r);
+        const QString s = g->Value(rec, "SITUACAO").toString();
+        const QColor cor = g->CellStyle(rec, 1).Text.value_or(QColor());
+        if (g->Value(rec, "SEQUENCIAL_NOTA_ENTRADA").toLongLong() == 4274) {
+            viuL = true;
+            EXPECT_EQ(cor, FontColorOf(t.ChkAnalisado));
+            EXPECT_NE(cor, QColor(0, 0, 0));
+        }
+        if (g->Value(rec, "SEQUENCIAL_NOTA_ENTRADA").toLongLong() == 4270) {
+            viuA = true;
+            EXPECT_EQ(s, QStringLiteral("A"));
+            EXPECT_EQ(cor, FontColorOf(t.CkbAbertas));
+            EXPECT_EQ(g->Value(rec, "CRIACAO").toString(), QStringLiteral("CLARA 17/12/2026 14:05"));
+            EXPECT_EQ(g->Value(rec, "DESC_FORMA_EMISSAO").toString(), QStringLiteral("Normal"));
+        }
+    }
+    EXPECT_TRUE(viuL);
+    EXPECT_TRUE(viuA);
+}
+
+TEST_F(NavegadorNotaEntrada, TheKeySearchShowsTheManifestationAndADoubleClickOpensTheNote) {
+    // The latest event counts.
+    executaSql(std::string("INSERT INTO velmo_nfe.historico_manifesto (chave_acesso, data_evento, evento) VALUES ('") + kChave +
+               "', velmo.sysdate() - interval '2 day', '2'), ('" + kChave + "', velmo.sysdate() - interval '1 day', '1')");
+    auto& t = lista();
+    pesquisa(t, "Chave de Acesso", "=", QString::fromLatin1(kChave));
+    ASSERT_EQ(t.view_NotasEntrada->ViewRowCount(), 1);
+    EXPECT_EQ(t.view_NotasEntrada->Value(t.view_NotasEntrada->RecordOfViewRow(0), "ULTIMO_EVENTO").toString(), QString::fromUtf8("Confirmação da Operação"));
+    EXPECT_EQ(t.view_NotasEntrada->Value(t.view_NotasEntrada->RecordOfViewRow(0), "IMPORTADA_D").toString(), QStringLiteral("Sim"));
+    QString aberta;
+    script.ExpectModal("F_Nota_Entrada_Detalhe_Novo", [&](Form& f) {
+        aberta = t.Q_Nota_Entrada->FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsString();
+        sai(static_cast<D&>(f));
+    });
+    testes::duploCliqueLinha(t.view_NotasEntrada, 0);
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(aberta, QStringLiteral("4278"));
+}
+
+}  // namespace
