@@ -14,3 +14,12 @@ SELECT s.seq, 1, s.seq, '1', 'NFe', date_trunc('day', velmo.sysdate()) - make_in
                (4278, 'F', 88, 1, '35240112345678000190550010000042781000042780'), (4279, 'A', 80, 0, NULL))
        AS s(seq, situacao, dias, importada, chave);
 
+
+-- A complementary freight CT-e of today on the "Multi CTe" tab, with its supplier document.
+INSERT INTO velmo_fis.mde_consultaretorno (chave, codigo_empresa, dhemi, tipo_consulta, serie, nnf, situacao_nfe, valor_total,
+       cnpj_emitente, nome_emitente, xml_download)
+VALUES ('41261298765432000105570010000042801000042800', 1, date_trunc('day', velmo.sysdate()), 'CTe', 1, 4280, 'A', 96.40,
+        '32456789000186', 'Expresso Frio Paraná Ltda', 'S');
+INSERT INTO velmo_ven.multicte_complementar (id_multicte_complementar, integrado, protocolo_integracao, cte_numero, cte_serie,
+       cte_chave_acesso, cte_data_emissao, cte_situacao)
+VALUES (4280, 1, 4280, 4280, 1, '41261298765432000105570010000042801000042800', date_trunc('day', velmo.sysdate()), 'A');

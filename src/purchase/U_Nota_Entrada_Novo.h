@@ -78,11 +78,12 @@ public:
     platform::ui::DateEdit *DataInicialEd, *DataFinalEd, *cxDataInicial, *cxDataFinal, *cxDataInicialMultiCTE, *cxDataFinalMultiCTE;
     platform::ui::CheckBox *CkbAbertas, *CkbAdvertencia, *CkbDivergentes, *CkbCanceladas, *CkbDenegadas, *CkbFechadas,
         *ChkAgAnalise, *ChkAnalisado;
-    platform::ui::Grid* view_NotasEntrada;
+    platform::ui::Grid *view_NotasEntrada, *grd_MultiCTE;
+    platform::ui::DataSource* DS_MultiCTE;
 
     // False when the configuration switches the screen off: nothing is set up then.
     bool vAtivaCadNotaEntrada = true;
-    QString SQLOriginalNotaEntrada;
+    QString SQLOriginalNotaEntrada, SQLOriginalMultiCTE;
     bool vLimpaMemo = true;
     bool vAtivaModoDesenvolvedor = false;
     QString vFluxoEntrada;
@@ -106,8 +107,9 @@ private:
     void legendasSituacao();
     // The field condition of the search put in place of the SQL's markers; false when the content
     // typed does not fit the field (the clerk was told).
-    bool condicaoPesquisa(platform::db::Query& q);
+    bool condicaoPesquisa(platform::db::Query& q, const char* const* colunas);
     void pesquisaNotas();
+    void pesquisaMultiCTe();
     bool empresaUnicaEscolhida();
     bool listaCriada_ = false;
     bool modoSuprimento_ = false;

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "frame/Rotinas.h"
+#include "frame/U_Marcadores.h"
 #include "frame/U_VELMO.h"
 #include "frame/U_VELMO_SQL.h"
 #include "platform/db/Sql.h"
@@ -31,6 +32,9 @@ QString fs(const char* t) { return QString::fromUtf8(t); }
 enum Campo { Documento, ChaveAcesso, CodigoEmitente, CnpjEmitente, NomeEmitente };
 const char* const kColunasNotas[] = {"N.NOTA_ENTRADA", "N.CHAVE_ACESSO", "CASE WHEN F.CGC IS NULL THEN N.CODIGO_CLIENTE ELSE N.CODIGO_FORNECEDOR END",
                                      "COALESCE(F.CGC, C.CGC)", "CASE WHEN F.CGC IS NULL THEN C.RAZAO_SOCIAL ELSE F.RAZAO_SOCIAL END"};
+// The freight CT-e's emitter is known by its supplier document.
+const char* const kColunasMultiCTe[] = {"I.CTE_NUMERO", "I.CTE_CHAVE_ACESSO", "COALESCE(F.CODIGO_FORNECEDOR, C.CODIGO_CLIENTE)",
+                                        "MDE.CNPJ_EMITENTE", "MDE.NOME_EMITENTE"};
 const char* const kOperadores[] = {"LIKE", "LIKE", "LIKE", "=", "<", "<=", ">", ">=", "<>"};
 }  // namespace
 
@@ -173,7 +177,9 @@ void TF_Nota_Entrada_Novo::criaLista() {
     view_NotasEntrada->OnDblClick = [this](QObject*) { B_Altera->Click(); };
     vn->addWidget(view_NotasEntrada, 1);
     auto periodo = [](TabSheet* aba, DateEdit*& ini, DateEdit*& fim, const char* nIni, const char* nFim) {
-        auto* h = new QHBoxLayout(aba);
+        auto* v = new QVBoxLayout(aba);
+        auto* h = new QHBoxLayout;
+        v->addLayout(h);
         h->addWidget(new Label(aba, QString(), fs("Período Emissão")));
         ini = new DateEdit(aba, fs(nIni));
         fim = new DateEdit(aba, fs(nFim));
@@ -183,6 +189,24 @@ void TF_Nota_Entrada_Novo::criaLista() {
     };
     periodo(tsImportacaoXML, cxDataInicial, cxDataFinal, "cxDataInicial", "cxDataFinal");
     periodo(tsMultiCte, cxDataInicialMultiCTE, cxDataFinalMultiCTE, "cxDataInicialMultiCTE", "cxDataFinalMultiCTE");
+    DS_MultiCTE = new DataSource(this, QStringLiteral("DS_MultiCTE"), Q_MultiCTE);
+    grd_MultiCTE = new platform::ui::Grid(tsMultiCte, QStringLiteral("grd_MultiCTE"), DS_MultiCTE);
+    grd_MultiCTE->ReadOnly = true;
+    const int bMulti = grd_MultiCTE->AddBand({.Caption = QStringLiteral("Multi CTe")});
+    const int bNota = grd_MultiCTE->AddBand({.Caption = QStringLiteral("Nota Entrada")});
+    AddColumns(grd_MultiCTE, {
+        {.Caption = "Documento", .FieldName = "CTE_NUMERO", .Width = 70, .Band = bMulti},
+        {.Caption = "Série", .FieldName = "CTE_SERIE", .Width = 40, .Band = bMulti},
+        {.Caption = "Chave de Acesso", .FieldName = "CTE_CHAVE_ACESSO", .Width = 300, .Band = bMulti},
+        {.Caption = "Data Emissão", .FieldName = "CTE_DATA_EMISSAO", .Width = 90, .Band = bMulti},
+        {.Caption = "Situação", .FieldName = "DESCRICAO_CTE_SITUACAO", .Width = 90, .Band = bMulti},
+        {.Caption = "Tipo", .FieldName = "TIPO", .Width = 140, .Band = bMulti},
+        {.Caption = "Erro", .FieldName = "CTE_LOG_ERROS", .Width = 240, .Band = bMulti},
+        {.Caption = "Documento", .FieldName = "DOCUMENTO_NOTA_ENTRADA", .Width = 70, .Band = bNota},
+        {.Caption = "Série", .FieldName = "SERIE_NOTA_ENTRADA", .Width = 40, .Band = bNota},
+        {.Caption = "Data Emissão", .FieldName = "EMISSAO_NOTA_ENTRADA", .Width = 90, .Band = bNota},
+    });
+    tsMultiCte->layout()->addWidget(grd_MultiCTE);
     pgPrincipal->OnChange = [this](QObject* s) { pgPrincipalChange(s); };
     v->addWidget(pgPrincipal, 1);
 
@@ -208,6 +232,7 @@ void TF_Nota_Entrada_Novo::FormCreate(QObject* sender) {
         return;
     }
     SQLOriginalNotaEntrada = Q_Nota_Entrada->SqlText();
+    SQLOriginalMultiCTE = Q_MultiCTE->SqlText();
     // The second situation pair is shown only where the divergence console is used.
     Q_NotaEntradaParametro->Close();
     Q_NotaEntradaParametro->ParamByName(QStringLiteral("CODIGO_EMPRESA")).setValue(velmo::RetornaEmpresa());
@@ -311,7 +336,7 @@ bool TF_Nota_Entrada_Novo::empresaUnicaEscolhida() {
     return false;
 }
 
-bool TF_Nota_Entrada_Novo::condicaoPesquisa(Query& q) {
+bool TF_Nota_Entrada_Novo::condicaoPesquisa(Query& q, const char* const* colunas) {
     QString texto = Word_Search->text().trimmed();
     if (texto.isEmpty()) return true;
     const int campo = ComboCampo->ItemIndex();
@@ -334,7 +359,7 @@ bool TF_Nota_Entrada_Novo::condicaoPesquisa(Query& q) {
     if (operador == 2) valor = fs("%") + texto;
     const bool comoNumero = numerico && operador > 2;
     // The edit types upper case: the partial comparisons ignore the case of what is stored.
-    const QString coluna = operador <= 2 ? fs("upper(CAST(") + fs(kColunasNotas[campo]) + fs(" AS varchar))") : fs(kColunasNotas[campo]);
+    const QString coluna = operador <= 2 ? fs("upper(CAST(") + fs(colunas[campo]) + fs(" AS varchar))") : fs(colunas[campo]);
     const QString valorSql = comoNumero ? fs("CAST(:VALOR_PESQUISA AS numeric)") : fs("CAST(:VALOR_PESQUISA AS varchar)");
     velmo::SubstituiTextoSQL(q, fs("/*FILTRO*/"), fs(" AND ") + coluna + fs(" ") + fs(kOperadores[operador]) + fs(" ") + valorSql);
     q.ParamByName(QStringLiteral("VALOR_PESQUISA")).setValue(valor);
@@ -347,7 +372,7 @@ void TF_Nota_Entrada_Novo::pesquisaNotas() {
     auto par = [this](const char* n) -> platform::db::Param& { return Q_Nota_Entrada->ParamByName(fs(n)); };
     par("CODIGO_EMPRESA").setValue(empresaEscolhida());
     par("SEQUENCIAL_NOTA_ENTRADA").setValue(QVariant());
-    if (!condicaoPesquisa(*Q_Nota_Entrada)) return;
+    if (!condicaoPesquisa(*Q_Nota_Entrada, kColunasNotas)) return;
     const bool porChave = ComboCampo->ItemIndex() == ChaveAcesso && !Word_Search->text().trimmed().isEmpty();
     par("ELIMINAR_FILTRO_DATA").setValue(porChave ? 1 : 0);
     const std::pair<const char*, CheckBox*> flags[] = {{"ABERTA", CkbAbertas},       {"DIVERGENTE", CkbDivergentes}, {"FECHADA", CkbFechadas},
@@ -371,6 +396,24 @@ void TF_Nota_Entrada_Novo::btnLocalizaClick(QObject*) {
     }
     // The supplier-document and freight lists need one company.
     if (!empresaUnicaEscolhida()) return;
+    if (pgPrincipal->ActivePage() == tsMultiCte) pesquisaMultiCTe();
+}
+
+void TF_Nota_Entrada_Novo::pesquisaMultiCTe() {
+    velmo::CursorAmpulheta ampulheta;
+    Q_MultiCTE->Close();
+    Q_MultiCTE->SetSql(SQLOriginalMultiCTE);
+    Q_MultiCTE->ParamByName(QStringLiteral("PROTOCOLO_INTEGRACAO")).setValue(QVariant());
+    if (!condicaoPesquisa(*Q_MultiCTE, kColunasMultiCTe)) return;
+    const bool porChave = ComboCampo->ItemIndex() == ChaveAcesso && !Word_Search->text().trimmed().isEmpty();
+    const QDate hoje = velmo::RetornaDataServidor().date();
+    const QDate ini = cxDataInicialMultiCTE->Date().isValid() ? cxDataInicialMultiCTE->Date() : hoje;
+    const QDate fim = cxDataFinalMultiCTE->Date().isValid() ? cxDataFinalMultiCTE->Date() : hoje;
+    Q_MultiCTE->ParamByName(QStringLiteral("DATA_INICIAL")).setValue(QDateTime(ini, QTime(0, 0)));
+    Q_MultiCTE->ParamByName(QStringLiteral("DATA_FINAL")).setValue(QDateTime(fim, QTime(0, 0)));
+    Q_MultiCTE->ParamByName(QStringLiteral("ELIMINAR_FILTRO_DATA")).setValue(porChave ? 1 : 0);
+    Q_MultiCTE->Open();
+    FocaSePuder(grd_MultiCTE);
 }
 
 void TF_Nota_Entrada_Novo::pgPrincipalChange(QObject*) {

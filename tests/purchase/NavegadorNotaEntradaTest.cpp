@@ -220,4 +220,37 @@ TEST_F(NavegadorNotaEntrada, TheKeySearchShowsTheManifestationAndADoubleClickOpe
     EXPECT_EQ(aberta, QStringLiteral("4278"));
 }
 
+TEST_F(NavegadorNotaEntrada, TheFreightTabListsTodaysCTeOfBothKindsAndSearchesBothBranches) {
+    executaSql("UPDATE velmo_ven.parametros SET ativar_integracao_multi_cte = 1 WHERE codigo_empresa = 1");
+    auto& t = lista();
+    ASSERT_TRUE(t.tsMultiCte->TabVisible());
+    t.pgPrincipal->setCurrentWidget(t.tsMultiCte);
+    auto tipos = [&t] {
+        std::multiset<std::string> out;
+        for (int r = 0; r < t.grd_MultiCTE->ViewRowCount(); ++r)
+            out.insert(t.grd_MultiCTE->Value(t.grd_MultiCTE->RecordOfViewRow(r), "TIPO").toString().toStdString() + ":" +
+                       t.grd_MultiCTE->Value(t.grd_MultiCTE->RecordOfViewRow(r), "CTE_NUMERO").toString().toStdString());
+        return out;
+    };
+    // Load 13's two CT-e of today and the complementary one.
+    EXPECT_EQ(tipos(), (std::multiset<std::string>{"MultiCTe:7121", "MultiCTe:7122", "MultiCTe Complementar:4280"}));
+    // The emitter's name is searched in both branches of the list.
+    pesquisa(t, "Nome Emitente", "Contendo", QString::fromUtf8("frio paraná"));
+    EXPECT_EQ(tipos(), (std::multiset<std::string>{"MultiCTe Complementar:4280"}));
+    pesquisa(t, "Documento", "=", QStringLiteral("7122"));
+    EXPECT_EQ(tipos(), (std::multiset<std::string>{"MultiCTe:7122"}));
+    // A CT-e of another day is out of the period, unless its key is typed.
+    executaSql("UPDATE velmo_ven.multicte_complementar SET cte_data_emissao = cte_data_emissao - interval '9 day' WHERE id_multicte_complementar = 4280");
+    pesquisa(t, "Documento", "=", QString());
+    EXPECT_EQ(tipos(), (std::multiset<std::string>{"MultiCTe:7121", "MultiCTe:7122"}));
+    pesquisa(t, "Chave de Acesso", "=", QStringLiteral("41261298765432000105570010000042801000042800"));
+    EXPECT_EQ(tipos(), (std::multiset<std::string>{"MultiCTe Complementar:4280"}));
+    EXPECT_EQ(t.grd_MultiCTE->Value(0, "DESCRICAO_CTE_SITUACAO").toString(), QStringLiteral("Autorizada"));
+    // "<Todas>" is refused here.
+    script.Expect("MessageBox", QStringLiteral("Empresa não foi selecionada."), IDOK);
+    ASSERT_TRUE(t.Combo_Empresa->ChooseKey(0));
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(t.Combo_Empresa->KeyValue().toInt(), 1);
+}
+
 }  // namespace
