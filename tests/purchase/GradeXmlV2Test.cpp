@@ -397,3 +397,22 @@ TEST_F(ImportacaoXmlV2, TheCategorySearchWritesTheChosenCategoryAndMapsTheItems)
     EXPECT_EQ(campoV2(t, "ProdutoPara"), "4210");
     EXPECT_EQ(t.SeqCategoriaEntrada().toLongLong(), 4210);
 }
+
+// On a CT-e the ICMS situation decides its rate: a taxed one (kind 1) is typed in, any other
+// zeroes the rate and locks its column; on an NF-e the document's rate stays and is locked.
+TEST_F(ImportacaoXmlV2, TheIcmsSituationDecidesWhetherItsRateIsTypedIn) {
+    const struct {
+        const char *especie, *icms, *aliquota;
+        bool editavel;
+    } casos[] = {{"CTE", "040", "0", false}, {"CTE", "000", "12", true}, {"NFE", "040", "12", false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.especie) + " " + c.icms);
+        Tela& t = c.especie[0] == 'C' ? carregaOculta(fakes::DocumentoCTe({}), "CTE") : carregaOculta(fakes::DocumentoNFe({}), "NFE");
+        t.edt_Data->TypeText(QStringLiteral("12/03/2015"));
+        informaCategoria(t, QStringLiteral("4210"));
+        ASSERT_TRUE(t.cxGrid1DBBandedTableView1->EditCell(0, QStringLiteral("IcmsPara"), QString::fromLatin1(c.icms)));
+        auto& g = *t.cxGrid1DBBandedTableView1;
+        EXPECT_EQ(g.ColumnEditable(g.ColumnIndex(QStringLiteral("AliquotaIcms"))), c.editavel);
+        EXPECT_EQ(t.RxMemoryData->FieldByName("AliquotaIcms").AsDecimal().normalized(), rtl::Decimal::fromString(QString::fromLatin1(c.aliquota)));
+    }
+}
