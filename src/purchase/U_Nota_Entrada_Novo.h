@@ -97,6 +97,7 @@ public:
     void ComboCampoCloseUp(QObject* sender);
     void Word_SearchChange(QObject* sender);
     void Word_SearchExit(QObject* sender);
+    void btnPesquisaEmitenteClick(QObject* sender);
     void Q_Nota_EntradaBeforeOpen(platform::db::DataSet& ds);
 
 private:

@@ -8,6 +8,7 @@
 
 #include "frame/Rotinas.h"
 #include "frame/U_Marcadores.h"
+#include "frame/U_PesquisaGlobal.h"
 #include "frame/U_VELMO.h"
 #include "frame/U_VELMO_SQL.h"
 #include "platform/db/Sql.h"
@@ -92,6 +93,7 @@ void TF_Nota_Entrada_Novo::criaLista() {
     };
     btnPesquisaEmitente = new SpeedButton(corpo, QStringLiteral("btnPesquisaEmitente"), QStringLiteral("..."));
     btnPesquisaEmitente->setToolTip(fs("Pesquisar Emitente"));
+    btnPesquisaEmitente->OnClick = [this](QObject* s) { btnPesquisaEmitenteClick(s); };
     lbEmitente = new Label(corpo, QStringLiteral("lbEmitente"));
     barra->addWidget(new Label(corpo, QStringLiteral("lbEmpresa"), fs("Empresa")), 0, 0);
     barra->addWidget(Combo_Empresa, 1, 0);
@@ -176,19 +178,19 @@ void TF_Nota_Entrada_Novo::criaLista() {
     };
     view_NotasEntrada->OnDblClick = [this](QObject*) { B_Altera->Click(); };
     vn->addWidget(view_NotasEntrada, 1);
-    auto periodo = [](TabSheet* aba, DateEdit*& ini, DateEdit*& fim, const char* nIni, const char* nFim) {
+    auto periodo = [](TabSheet* aba, DateEdit*& ini, DateEdit*& fim, const char* nIni, const char* nFim, const char* nRotulo) {
         auto* v = new QVBoxLayout(aba);
         auto* h = new QHBoxLayout;
         v->addLayout(h);
-        h->addWidget(new Label(aba, QString(), fs("Período Emissão")));
+        h->addWidget(new Label(aba, fs(nRotulo), fs("Período Emissão")));
         ini = new DateEdit(aba, fs(nIni));
         fim = new DateEdit(aba, fs(nFim));
         h->addWidget(ini);
         h->addWidget(fim);
         h->addStretch();
     };
-    periodo(tsImportacaoXML, cxDataInicial, cxDataFinal, "cxDataInicial", "cxDataFinal");
-    periodo(tsMultiCte, cxDataInicialMultiCTE, cxDataFinalMultiCTE, "cxDataInicialMultiCTE", "cxDataFinalMultiCTE");
+    periodo(tsImportacaoXML, cxDataInicial, cxDataFinal, "cxDataInicial", "cxDataFinal", "lbPeriodoEmissao");
+    periodo(tsMultiCte, cxDataInicialMultiCTE, cxDataFinalMultiCTE, "cxDataInicialMultiCTE", "cxDataFinalMultiCTE", "lbPeriodoEmissaoMultiCTE");
     DS_MultiCTE = new DataSource(this, QStringLiteral("DS_MultiCTE"), Q_MultiCTE);
     grd_MultiCTE = new platform::ui::Grid(tsMultiCte, QStringLiteral("grd_MultiCTE"), DS_MultiCTE);
     grd_MultiCTE->ReadOnly = true;
@@ -444,6 +446,19 @@ void TF_Nota_Entrada_Novo::Word_SearchChange(QObject*) {
                                                       DataInicialEd, DataFinalEd, cxDataInicial, cxDataFinal, cxDataInicialMultiCTE,
                                                       cxDataFinalMultiCTE})
         w->setEnabled(!porChave);
+    for (const char* rotulo : {"lbPeriodoEntrada", "lbSituacao", "lbPeriodoEmissao", "lbPeriodoEmissaoMultiCTE"})
+        if (auto* l = findChild<Label*>(fs(rotulo))) l->setEnabled(!porChave);
+}
+
+void TF_Nota_Entrada_Novo::btnPesquisaEmitenteClick(QObject*) {
+    FocaSePuder(Word_Search);
+    auto& pesquisa = *velmo::F_PesquisaGlobal5Report;
+    pesquisa.parametrosPesquisa = velmo::TParametrosPesquisa();
+    pesquisa.parametrosPesquisa.Sql = fs(Q_PesquisaEmitente_SQL);
+    std::unique_ptr<QStringList> escolhido(pesquisa.Open());
+    if (!escolhido || escolhido->isEmpty()) return;
+    Word_Search->setText(escolhido->first());
+    Word_SearchExit(Word_Search);
 }
 
 void TF_Nota_Entrada_Novo::Word_SearchExit(QObject*) {

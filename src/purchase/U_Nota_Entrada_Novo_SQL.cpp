@@ -333,7 +333,12 @@ const char Q_FluxoEntrada_SQL[] =
 const char Q_NomeFornecedor_SQL[] =
     "SELECT f.razao_social FROM velmo_mat.fornecedor f WHERE f.codigo_fornecedor = CAST(:CODIGO_FORNECEDOR AS numeric)";
 
+// The suppliers offered to the emitter search.
+const char Q_PesquisaEmitente_SQL[] =
+    "SELECT f.codigo_fornecedor \"Código\", f.razao_social \"Razão Social\", f.cgc \"CNPJ\" FROM velmo_mat.fornecedor f";
+
 VELMO_SQL_CATALOG(NotaEntrada, Q_Nota_Entrada_SQL);
+VELMO_SQL_CATALOG(NotaEntrada, Q_PesquisaEmitente_SQL);
 VELMO_SQL_CATALOG(NotaEntrada, Q_DescricaoSituacaoTelas_SQL);
 VELMO_SQL_CATALOG(NotaEntrada, Q_SetNotaSuprimento_SQL);
 VELMO_SQL_CATALOG(NotaEntrada, Q_FluxoEntrada_SQL);

@@ -19,5 +19,6 @@ extern const char Q_DescricaoSituacaoTelas_SQL[];
 extern const char Q_SetNotaSuprimento_SQL[];
 extern const char Q_FluxoEntrada_SQL[];
 extern const char Q_NomeFornecedor_SQL[];
+extern const char Q_PesquisaEmitente_SQL[];
 
 }  // namespace purchase

@@ -11,6 +11,7 @@
 
 #include "TelaNotaEntrada.h"
 #include "fixtures/Grade.h"
+#include "frame/U_PesquisaGlobal.h"
 #include "platform/ui/Dialogs.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchase/U_Nota_Entrada_Novo.h"
@@ -138,10 +139,37 @@ TEST_F(NavegadorNotaEntrada, TheSearchByFieldAndOperatorFindsWhatTheClerkTyped) 
         // The content travels as a value: the statement never holds it.
         EXPECT_FALSE(t.Q_Nota_Entrada->SqlText().contains(c.texto.left(6)));
     }
+    // A key typed switches the period and the boxes off, but not the analysis pair.
+    t.ComboCampo->Choose(t.ComboCampo->findText(QStringLiteral("Chave de Acesso")));
+    t.Word_Search->TypeText(QStringLiteral("35"));
+    EXPECT_FALSE(t.CkbFechadas->isEnabled());
+    EXPECT_FALSE(t.DataInicialEd->isEnabled());
+    EXPECT_FALSE(t.findChild<Label*>("lbPeriodoEntrada")->isEnabled());
+    EXPECT_TRUE(t.ChkAnalisado->isEnabled());
     // With the content emptied the period and the boxes apply again.
     pesquisa(t, "Chave de Acesso", "=", QString());
     EXPECT_EQ(notasDemo(t), (std::set<long long>{4270, 4271, 4272, 4273, 4274}));
     EXPECT_TRUE(t.CkbFechadas->isEnabled());
+}
+
+TEST_F(NavegadorNotaEntrada, TheEmitterPickedInTheSupplierSearchIsNamedAndSearched) {
+    const QString nome = QString::fromStdString(valorSql("SELECT razao_social FROM velmo_mat.fornecedor WHERE codigo_fornecedor = 2501"));
+    auto& t = lista();
+    EXPECT_FALSE(t.btnPesquisaEmitente->isVisible());
+    t.ComboCampo->Choose(t.ComboCampo->findText(QString::fromUtf8("Código Emitente")));
+    EXPECT_TRUE(t.btnPesquisaEmitente->isVisible());
+    EXPECT_EQ(t.ComboOperador->Text(), QStringLiteral("="));
+    script.ExpectModal("F_PesquisaGlobal5Report", [&](Form& f) {
+        auto& p = static_cast<velmo::TF_PesquisaGlobal5Report&>(f);
+        ASSERT_TRUE(testes::clicaLinhaCom(p.DBGrid1, *p.Query, QString::fromUtf8("Código"), 2501));
+        p.B_OK->Press();
+    });
+    t.btnPesquisaEmitente->Press();
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(t.Word_Search->text(), QStringLiteral("2501"));
+    EXPECT_EQ(t.lbEmitente->text(), nome);
+    t.btnLocaliza->Press();
+    EXPECT_EQ(notasDemo(t), (std::set<long long>{4270, 4271, 4272, 4273, 4274}));
 }
 
 TEST_F(NavegadorNotaEntrada, ANonNumberForANumericFieldIsRefusedNamingTheField) {
