@@ -26,6 +26,7 @@
 #include "fixtures/FakeAutoridade.h"
 #include "billing/U_Faturamento_Servicos.h"
 #include "fixtures/FakeServidorEdoc.h"
+#include "fixtures/Grade.h"
 #include "frame/U_PesquisaGlobal.h"
 #include "frame/U_VELMO.h"
 #include "platform/os/Folders.h"
@@ -296,7 +297,7 @@ TEST_F(ImprimeDocumento, TheSearchesOfferTheUsersTemplatesAndAddAChosenCustomerT
             }
             if (vistos)
                 for (p.Query->Next(); !p.Query->Eof(); p.Query->Next()) *vistos << p.Query->Fields(0).AsString();
-            p.Query->Locate(p.Query->Fields(0).FieldName(), valor);
+            ASSERT_TRUE(testes::clicaLinhaCom(p.DBGrid1, *p.Query, p.Query->Fields(0).FieldName(), valor));
             p.B_OK->Press();
         });
     };

@@ -7,6 +7,7 @@
 
 #include "billing/FaturamentoTeste.h"
 #include "edoc/U_eDocSetaChaveNFSe.h"
+#include "frame/U_Erro.h"
 #include "platform/rtl/Clock.h"
 #include "platform/ui/Screens.h"
 
@@ -84,12 +85,13 @@ TEST_F(SetaChaveNFSe, AKeyWithAQuoteIsStoredAsTypedAndTheSuffixIsASetting) {
     script.steps.push_front({QStringLiteral("ShowModal"), QStringLiteral("F_eDocSetaChaveNFSe"), {}, [&](Form& f) {
                                  auto& t = static_cast<TF_eDocSetaChaveNFSe&>(f);
                                  t.edChave->TypeText(QStringLiteral("WXYZ-ABCD"));
-                                 try {
-                                     t.B_OKClick(nullptr);
-                                 } catch (const std::exception& e) {
-                                     erro = e.what();
-                                 }
-                                 t.B_Cancela->Click();
+                                 // The refusal reaches the clerk on the error screen.
+                                 script.ExpectModal("F_Erro", [&erro](Form& e) {
+                                     erro = static_cast<velmo::TF_Erro&>(e).Memo1->toPlainText().toStdString();
+                                     static_cast<velmo::TF_Erro&>(e).SpeedButton1->Press();
+                                 });
+                                 EXPECT_FALSE(t.B_OK->Press());
+                                 t.B_Cancela->Press();
                              }, {}});
     ScreenRegistry::Open(QStringLiteral("TF_eDocSetaChaveNFSe"), nullptr, edoc::AberturaChaveNFSe{QStringLiteral("4511")});
     EXPECT_NE(erro.find("VELMO_EDOC_NFSE_DSN"), std::string::npos) << erro;

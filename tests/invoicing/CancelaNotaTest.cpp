@@ -6,6 +6,7 @@
 
 #include "billing/FaturamentoTeste.h"
 #include "fixtures/Parametros.h"
+#include "frame/U_Erro.h"
 #include "frame/U_Telas.h"
 #include "invoicing/U_Cancela_Nota.h"
 #include "invoicing/U_Faturamento_Nota_Saida.h"
@@ -82,7 +83,7 @@ protected:
         });
         script.Expect("MessageDlg", QStringLiteral("Confirma o cancelamento da Nota de Saida!"), int(mrYes));
         script.Expect("MessageDlg", QStringLiteral("Cancelamento Concluído!"), int(mrOk));
-        F_Nota_Faturada->b_CancelarClick(nullptr);
+        F_Nota_Faturada->b_Cancelar->Press();
     }
     int logs() { return std::stoi(q("SELECT count(*) FROM velmo.log_velmo")); }
     QString situacaoNaGrade(long long nota) {
@@ -101,7 +102,7 @@ TEST_F(CancelaNota, WithTheOwnIssuerInProductionNothingIsWritten) {
     vaiPara(98521);
     const int antes = logs();
     script.Expect("MessageDlg", QStringLiteral("Para cancelar a(s) nota(s) selecionada(s) utilize o Emissor Velmo."), int(mrOk));
-    F_Nota_Faturada->b_CancelarClick(nullptr);
+    F_Nota_Faturada->b_Cancelar->Press();
     EXPECT_EQ(logs(), antes);
     EXPECT_EQ(q("SELECT situacao || coalesce(observacoes_livros_fiscais, '-') FROM velmo_mat.nota_saida WHERE sequencial_nota_saida = 98521"),
               "I-");
@@ -168,12 +169,14 @@ TEST_F(CancelaNota, AFailingProcedureLeavesNoteAndOrderUnchanged) {
         d.B_OK->Click();
     });
     script.Expect("MessageDlg", QStringLiteral("Confirma o cancelamento da Nota de Saida!"), int(mrYes));
-    try {
-        F_Nota_Faturada->b_CancelarClick(nullptr);
-        ADD_FAILURE() << "the cancellation went through";
-    } catch (const platform::db::DbError& e) {
-        EXPECT_NE(e.message().indexOf(QStringLiteral("título já liquidado")), -1) << e.message().toStdString();
-    }
+    // The refusal reaches the clerk on the error screen.
+    QString erro;
+    script.ExpectModal("F_Erro", [&erro](Form& e) {
+        erro = static_cast<velmo::TF_Erro&>(e).Memo1->toPlainText();
+        static_cast<velmo::TF_Erro&>(e).SpeedButton1->Press();
+    });
+    EXPECT_FALSE(F_Nota_Faturada->b_Cancelar->Press()) << "the cancellation went through";
+    EXPECT_TRUE(erro.contains(QStringLiteral("título já liquidado"))) << erro.toStdString();
     EXPECT_EQ(q("SELECT situacao || coalesce(observacoes_livros_fiscais, '-') FROM velmo_mat.nota_saida WHERE sequencial_nota_saida = 98551"),
               "I-");
     EXPECT_EQ(q("SELECT situacao FROM velmo_ven.pedido WHERE sequencial_pedido = 9855"), "F");
@@ -206,7 +209,7 @@ TEST_F(CancelaNota, UndoIsOfferedOnTheHighestUnprintedNoteAndUndoesItsOrder) {
     vaiPara(98551);
     script.Expect("MessageDlg", QStringLiteral("Deseja desfazer faturamento?"), int(mrYes));
     script.Expect("MessageDlg", QStringLiteral("Processamento Concluído!"), int(mrOk));
-    F_Nota_Faturada->B_DesfazerClick(nullptr);
+    F_Nota_Faturada->B_Desfazer->Press();
     EXPECT_EQ(q("SELECT situacao FROM velmo_ven.pedido WHERE sequencial_pedido = 9855"), "A");
     EXPECT_EQ(q("SELECT count(*) FROM velmo_mat.nota_saida WHERE sequencial_romaneio = 9"), std::to_string(notasCarga - 1));
     EXPECT_EQ(q("SELECT situacao FROM velmo_ven.pedido WHERE sequencial_pedido = 9854"), "F");

@@ -79,7 +79,7 @@ protected:
     void transfere(TF_eDocNFeCancelamento& d) {
         script.ExpectModal("F_ExportacaoProdutosExpedidos", [](Form& f) { f.Close(); });
         script.Expect("MessageDlg", QStringLiteral("Transferência Concluída"), int(mrOk));
-        d.btnTranferenciaExpedicaoClick(nullptr);
+        d.btnTranferenciaExpedicao->Press();
     }
     void novoFaturamentoPara(TF_eDocNFeCancelamento& d, int pedido) {
         d.rdbNovoFaturamento->click();
@@ -154,11 +154,11 @@ TEST_F(NFeCancelamento, TheJustificationNeedsFifteenCharactersAndOKHandsTheDataB
     auto& d = abre({0});
     d.MemoJustificativaCancelamento->SetText(QStringLiteral("12345678901234"));
     script.Expect("MessageDlg", QStringLiteral("A justificativa deve conter mais de 15 caracteres!"), int(mrOk));
-    EXPECT_THROW(d.B_OKClick(nullptr), rtl::EAbort);
+    EXPECT_FALSE(d.B_OK->Press());
     EXPECT_EQ(script.shown.back().icon, QStringLiteral("error"));
     EXPECT_TRUE(recebidos.empty());
     d.MemoJustificativaCancelamento->SetText(QStringLiteral("123456789012345"));
-    d.B_OKClick(nullptr);
+    d.B_OK->Press();
     EXPECT_TRUE(d.Confirmado());
     destroi();
     ASSERT_EQ(recebidos.size(), 2u);
@@ -188,7 +188,7 @@ TEST_F(NFeCancelamento, AnOutgoingNoteAmongTheNotesOffersTheReprintChoice) {
         EXPECT_EQ(d.ckbReimprime->isVisible(), c.visivel);
         if (c.visivel) d.ckbReimprime->SetChecked(c.marcada);
         d.MemoJustificativaCancelamento->SetText(QStringLiteral("Nota emitida com erro de valor"));
-        d.B_OKClick(nullptr);
+        d.B_OK->Press();
         // Without the choice the caller's print mode stands.
         ASSERT_FALSE(recebidos.empty());
         EXPECT_EQ(recebidos[0].reimprime, c.reimprime);
@@ -203,14 +203,14 @@ TEST_F(NFeCancelamento, NewBillingNeedsTheBoxesMovedAndLeavingMovesThemBack) {
     novoFaturamentoPara(d, 9802);
     EXPECT_FALSE(d.btnTranferenciaExpedicao->isHidden());
     script.Expect("MessageDlg", kRestaram, int(mrOk));
-    EXPECT_THROW(d.B_OKClick(nullptr), rtl::EAbort);
+    EXPECT_FALSE(d.B_OK->Press());
     EXPECT_EQ(script.shown.back().icon, QStringLiteral("warning"));
     transfere(d);
     EXPECT_TRUE(d.ckbRealizaTransferencia->isChecked());
     EXPECT_EQ(caixasDe(9802), "CX1,CX2,CX3,CY1,CY2");
     {
         SCOPED_TRACE("&Sair after the transfer: the boxes go back");
-        d.B_SairClick(nullptr);
+        d.B_Sair->Press();
         EXPECT_TRUE(d.isHidden());
         EXPECT_EQ(caixasDe(9801), "CX1,CX2,CX3,CY1,CY2");
         EXPECT_EQ(registros(), 0);
@@ -223,7 +223,7 @@ TEST_F(NFeCancelamento, NewBillingNeedsTheBoxesMovedAndLeavingMovesThemBack) {
     e.MemoJustificativaCancelamento->SetText(QStringLiteral("Cliente pediu outro faturamento"));
     novoFaturamentoPara(e, 9802);
     transfere(e);
-    e.B_OKClick(nullptr);
+    e.B_OK->Press();
     EXPECT_TRUE(e.isHidden());
     destroi();
     EXPECT_EQ(caixasDe(9802), "CX1,CX2,CX3,CY1,CY2");  // after OK nothing goes back
@@ -254,7 +254,7 @@ TEST_F(NFeCancelamento, SwitchingBackToWithdrawalUndoesTheTransferOrIsRefused) {
     script.ExpectModal("F_ExportacaoProdutosExpedidos", [](Form& f) { f.Close(); });
     script.Expect("MessageDlg", QStringLiteral("Não é possível prosseguir"), int(mrOk));
     script.Expect("MessageDlg", QStringLiteral("Não é possível prosseguir"), int(mrOk));
-    d.btnTranferenciaExpedicaoClick(nullptr);
+    d.btnTranferenciaExpedicao->Press();
     d.rdbDesistenciaVenda->click();
     EXPECT_TRUE(d.rdbNovoFaturamento->isChecked());
     EXPECT_EQ(caixasDe(9802), "CX1");
@@ -335,7 +335,7 @@ TEST_F(NFeCancelamento, WithSeveralReaderNotesEachNeedsAClosedReception) {
                   QStringLiteral("ATENÇÃO!\rPara o motivo \"Desistência da Venda\" é obrigatório informar uma Recepção Física "
                                  "encerrada para Documento Nº 101,\r e a mesma se encontra sem preenchimento! Por favor, verifique!"),
                   int(mrOk));
-    EXPECT_THROW(d.B_OKClick(nullptr), rtl::EAbort);
+    EXPECT_FALSE(d.B_OK->Press());
     EXPECT_TRUE(recebidos.empty());
 }
 

@@ -4,6 +4,7 @@
 // cancellation entries and the checks of the order fields.
 #include <gtest/gtest.h>
 
+#include "frame/U_Erro.h"
 #include "invoicing/TransferenciaCaixasFixture.h"
 #include "invoicing/U_ExportacaoProdutosExpedidos.h"
 #include "platform/db/Database.h"
@@ -34,14 +35,14 @@ protected:
         tela = Form::Create<TF_ExportacaoProdutosExpedidos>(nullptr);
         tela->Show();
         QApplication::processEvents();
-        tela->nedtPedOrigem->SetValue(origem);
-        tela->nedtPedOrigemExit(tela->nedtPedOrigem);
-        tela->nedtPedDestino->SetValue(destino);
-        tela->nedtPedDestinoExit(tela->nedtPedDestino);
-        tela->Edt_ItemOrigem->SetValue(itemOrigem);
-        tela->Edt_ItemOrigemExit(tela->Edt_ItemOrigem);
-        tela->Edt_ItemDestino->SetValue(itemDestino);
-        tela->Edt_ItemDestinoExit(tela->Edt_ItemDestino);
+        // Typed field by field, each left for the next, as the clerk goes through them.
+        const std::pair<velmo::TNumEdit*, int> campos[] = {
+            {tela->nedtPedOrigem, origem}, {tela->nedtPedDestino, destino}, {tela->Edt_ItemOrigem, itemOrigem}, {tela->Edt_ItemDestino, itemDestino}};
+        for (const auto& [campo, valor] : campos) {
+            tela->SetActiveControl(campo);
+            campo->TypeText(QString::number(valor));
+        }
+        tela->SetActiveControl(nullptr);
         QApplication::processEvents();
         return *tela;
     }
@@ -70,7 +71,7 @@ TEST_F(TransferenciaCaixas, ThreeBoxesGoWithTheirRecordsAndComeBackWithoutAny) {
     EXPECT_EQ(t.DBGridOrigem->ViewText(linhaDa(t.DBGridOrigem, QStringLiteral("CX2")), QStringLiteral("PESO")), QStringLiteral("12,0"));
     escolhe(t.DBGridOrigem, {"CX1", "CX2", "CX3"});
     script.Expect("MessageBox", kPerguntaSelecionadas, int(IDYES));
-    t.btnOrigemDestinoClick(nullptr);
+    t.btnOrigemDestino->Press();
     EXPECT_EQ(caixasDe(9802), "CX1,CX2,CX3");
     EXPECT_EQ(q("SELECT string_agg(numero_caixa || ':' || sequencial_pedido_origem || '>' || sequencial_pedido_destino || ':' ||"
                 " usuario_transferencia, ',' ORDER BY numero_caixa) FROM velmo_ven.controle_etiqueta"),
@@ -85,7 +86,7 @@ TEST_F(TransferenciaCaixas, ThreeBoxesGoWithTheirRecordsAndComeBackWithoutAny) {
 
     escolhe(t.DBGridDestino, {"CX3", "CX1", "CX2"});
     script.Expect("MessageBox", kPerguntaSelecionadas, int(IDYES));
-    t.btnDestinoOrigemClick(nullptr);
+    t.btnDestinoOrigem->Press();
     EXPECT_EQ(caixasDe(9801), "CX1,CX2,CX3,CY1,CY2");
     EXPECT_EQ(registros(), 0);  // the records of the move it reversed are gone, none added
     ASSERT_EQ(script.shown.size(), 2u);
@@ -96,7 +97,7 @@ TEST_F(TransferenciaCaixas, ThreeBoxesGoWithTheirRecordsAndComeBackWithoutAny) {
 TEST_F(TransferenciaCaixas, AnsweringNoMovesNothing) {
     auto& t = abre(9801, 9802);
     script.Expect("MessageBox", kPerguntaTodas, int(IDNO));
-    t.btnOrigemDestinoTodosClick(nullptr);
+    t.btnOrigemDestinoTodos->Press();
     EXPECT_EQ(caixasDe(9802), "");
     EXPECT_EQ(registros(), 0);
 }
@@ -118,7 +119,7 @@ TEST_F(TransferenciaCaixas, BoxesWithoutATargetItemStayAndAreReportedOncePerRun)
         escolhe(t.DBGridOrigem, {"CY1", "CZ1", "CY2", "CX1"});
         script.Expect("MessageBox", kPerguntaSelecionadas, int(IDYES));
         script.Expect("MessageDlg", inicio + QStringLiteral("00098002 - PICANHA\r00098005 - COSTELA\r00098002 - PICANHA"), int(mrOk));
-        t.btnOrigemDestinoClick(nullptr);
+        t.btnOrigemDestino->Press();
         EXPECT_EQ(caixasDe(9803), "CX1");
         EXPECT_EQ(q("SELECT string_agg(CAST(id_consistencia_item_recepcao AS varchar), ',' ORDER BY id_consistencia_item_recepcao)"
                     " FROM velmo_ven.consistencia_item_recepcao"),
@@ -133,7 +134,7 @@ TEST_F(TransferenciaCaixas, BoxesWithoutATargetItemStayAndAreReportedOncePerRun)
         auto& t = abre(9801, 9803);
         script.Expect("MessageBox", kPerguntaTodas, int(IDYES));
         script.Expect("MessageDlg", inicio + QStringLiteral("00098002 - PICANHA\r00098005 - COSTELA"), int(mrOk));
-        t.btnOrigemDestinoTodosClick(nullptr);
+        t.btnOrigemDestinoTodos->Press();
         EXPECT_EQ(caixasDe(9803), "CX1,CX2,CX3");
         EXPECT_EQ(caixasDe(9801), "CY1,CY2,CZ1");
         EXPECT_EQ(registros(), 3);
@@ -192,7 +193,7 @@ TEST_F(TransferenciaCaixas, ToTheMasterAndBackTheCopyTakesANewKeyOnTheReceivingS
     EXPECT_EQ(t.SiteDestino(), QStringLiteral("REMOTO"));
     EXPECT_EQ(t.lblClienteDestino->text().toStdString(), q("SELECT razao_social FROM velmo_fin.cliente ORDER BY codigo_cliente DESC LIMIT 1"));
     script.Expect("MessageBox", kPerguntaTodas, int(IDYES));
-    t.btnOrigemDestinoTodosClick(nullptr);
+    t.btnOrigemDestinoTodos->Press();
     EXPECT_EQ(caixasDe(9801), "CY1,CY2");
     EXPECT_EQ(noMaster("SELECT string_agg(numero_caixa || ':' || id_item_pedido_lote || ':' || sequencial_item_pedido || ':' ||"
                        " peso || ':' || coalesce(id_lote, '-') || ':' || liberado || ':' || usuario_criacao, ',' ORDER BY numero_caixa)"
@@ -205,7 +206,7 @@ TEST_F(TransferenciaCaixas, ToTheMasterAndBackTheCopyTakesANewKeyOnTheReceivingS
     EXPECT_EQ(t.Q_Destino->RecordCount(), 3);  // the master's list, read again
 
     script.Expect("MessageBox", kPerguntaTodas, int(IDYES));
-    t.btnDestinoOrigemTodosClick(nullptr);
+    t.btnDestinoOrigemTodos->Press();
     EXPECT_EQ(noMaster("SELECT count(*) FROM velmo_ven.item_pedido_lote WHERE sequencial_item_pedido = 99011"), "0");
     EXPECT_EQ(caixasDe(9801), "CX1,CX2,CX3,CY1,CY2");
     // new keys of this database's sequence, not the ones the boxes had before
@@ -223,12 +224,14 @@ TEST_F(TransferenciaCaixas, AFailureAfterTheRemoteInsertLeavesBothSitesAsTheyWer
              " FOR EACH ROW EXECUTE FUNCTION velmo_ven.falha_exclusao();");
     auto& t = abre(9801, 9901, 98001, 98001);
     script.Expect("MessageBox", kPerguntaTodas, int(IDYES));
-    try {
-        t.btnOrigemDestinoTodosClick(nullptr);
-        ADD_FAILURE() << "the move should fail";
-    } catch (const std::exception& e) {
-        EXPECT_NE(std::string(e.what()).find("Falha simulada na exclusão da caixa"), std::string::npos) << e.what();
-    }
+    // The failure reaches the clerk on the error screen.
+    QString erro;
+    script.ExpectModal("F_Erro", [&erro](Form& e) {
+        erro = static_cast<velmo::TF_Erro&>(e).Memo1->toPlainText();
+        static_cast<velmo::TF_Erro&>(e).SpeedButton1->Press();
+    });
+    EXPECT_FALSE(t.btnOrigemDestinoTodos->Press()) << "the move should fail";
+    EXPECT_TRUE(erro.contains(QStringLiteral("Falha simulada na exclusão da caixa"))) << erro.toStdString();
     EXPECT_EQ(caixasDe(9801), "CX1,CX2,CX3,CY1,CY2");
     EXPECT_EQ(q("SELECT count(*) FROM velmo_ven.item_pedido_lote WHERE id_item_pedido_lote BETWEEN 980101 AND 980103"), "3");
     EXPECT_EQ(noMaster("SELECT count(*) FROM velmo_ven.item_pedido_lote WHERE sequencial_item_pedido = 99011"), "0");

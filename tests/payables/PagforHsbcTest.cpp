@@ -366,7 +366,7 @@ TEST_F(PagforHsbc, GpsSearchesWriteTheirOwnColumn) {
                 EXPECT_TRUE(descricao.contains(identificacao.at(tipo))) << codigo << " " << descricao.toStdString();
                 if (conhecidas.count(codigo)) EXPECT_EQ(descricao, conhecidas.at(codigo));
             }
-            ASSERT_TRUE(p.Query->Locate(QStringLiteral("Código"), 2100));
+            ASSERT_TRUE(testes::clicaLinhaCom(p.DBGrid1, *p.Query, QStringLiteral("Código"), 2100));
             p.B_OK->Press();
         });
         t.psqCodPagGPSUnbClick(nullptr);
@@ -376,7 +376,7 @@ TEST_F(PagforHsbc, GpsSearchesWriteTheirOwnColumn) {
         EXPECT_EQ(valor(t, "TIPO_DOCUMENTO"), QStringLiteral("9"));
         script.ExpectModal("F_PesquisaGlobal", [&](Form& f) {
             auto& p = static_cast<velmo::TF_PesquisaGlobal&>(f);
-            ASSERT_TRUE(p.Query->Locate(QStringLiteral("Código"), 2100));
+            ASSERT_TRUE(testes::clicaLinhaCom(p.DBGrid1, *p.Query, QStringLiteral("Código"), 2100));
             p.B_OK->Press();
         });
         t.psqTipoDocUnbClick(nullptr);

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 
 #include "billing/FaturamentoTeste.h"
+#include "fixtures/Grade.h"
 #include "fixtures/LayoutCheck.h"
 #include "frame/U_PesquisaGlobal.h"
 #include "platform/ui/Controls.h"
@@ -174,7 +175,7 @@ TEST_F(InstrucaoTitulo, TheLookupOffersOnlyVisibleInstructionsTheUserMayGive) {
                 EXPECT_TRUE(codigos.contains("9901"));
                 EXPECT_FALSE(codigos.contains("9905"));
                 EXPECT_FALSE(codigos.contains("9906"));
-                ASSERT_TRUE(p.Query->Locate("Código", 9901));
+                ASSERT_TRUE(testes::clicaLinhaCom(p.DBGrid1, *p.Query, QStringLiteral("Código"), 9901));
                 p.B_OK->Press();
             });
             int key = Qt::Key_F3;

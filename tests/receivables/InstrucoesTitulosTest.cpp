@@ -13,6 +13,7 @@
 #include <set>
 
 #include "billing/FaturamentoTeste.h"
+#include "fixtures/Grade.h"
 #include "fixtures/LayoutCheck.h"
 #include "frame/U_Erro.h"
 #include "frame/U_PesquisaGlobal.h"
@@ -233,7 +234,7 @@ TEST_F(InstrucoesTitulos, TheInstructionLookupOffersTheUsersCodesUpToTheCompanys
             auto& p = static_cast<velmo::TF_PesquisaGlobal2&>(f);
             for (p.Query->First(); !p.Query->Eof(); p.Query->Next())
                 if (long long k = p.Query->Fields(1).AsInteger(); k >= 1711 && k <= 1716) oferecidos.insert(k);
-            if (p.Query->Locate("Código", 1712)) p.B_OK->Press();
+            if (testes::clicaLinhaCom(p.DBGrid1, *p.Query, QStringLiteral("Código"), 1712)) p.B_OK->Press();
             else p.B_Cancela->Press();
         });
         t->Edit_Instrucao->clear();
@@ -341,7 +342,7 @@ TEST_F(InstrucoesTitulos, RefusalsOfTheCodeSpeciesAccountAndComplement) {
     script.ExpectModal("F_PesquisaGlobal", [](Form& f) {
         auto& p = static_cast<velmo::TF_PesquisaGlobal&>(f);
         EXPECT_EQ(p.Query->RecordCount(), 2);
-        ASSERT_TRUE(p.Query->Locate("Chave", 1712));
+        ASSERT_TRUE(testes::clicaLinhaCom(p.DBGrid1, *p.Query, QStringLiteral("Chave"), 1712));
         p.B_OK->Press();
     });
     alteraEspecie("1711", "71100");

@@ -13,6 +13,7 @@
 #include <QRegularExpression>
 
 #include "billing/FaturamentoTeste.h"
+#include "frame/U_Erro.h"
 #include "frame/U_Preview.h"
 #include "platform/print/Report.h"
 #include "platform/print/ReportViewer.h"
@@ -42,6 +43,7 @@ protected:
                    " origem, valor_boleto) SELECT t, 'Boleto_' || t || '.pdf', decode('255044462d312e340a', 'hex'), 'VELMO_LOGIN', 'A', 2150.00"
                    " FROM (VALUES (9637), (9638)) x (t)");
         lista = Form::Create<TF_Titulo_Receber_Novo>(nullptr);
+        lista->Show();  // the clerk searches on the screen he opened
     }
     void TearDown() override {
         if (lista) lista->Free();
@@ -73,11 +75,11 @@ protected:
         for (const auto& [c, on] : caixas)
             if (!on) c->SetChecked(false);
     }
-    void pesquisa(int campo, const QString& operador, const QString& texto) {
+    bool pesquisa(int campo, const QString& operador, const QString& texto) {
         lista->cbCampo->Choose(campo);
         lista->cbOperador->Choose(lista->cbOperador->Items().indexOf(operador));
         lista->edConteudo->setText(texto);
-        lista->B_PesquisaClick(nullptr);
+        return lista->B_Pesquisa->Press();
     }
     int coluna(const char* campo) { return lista->view_TituloReceber->ColumnIndex(QString::fromLatin1(campo)); }
     int registro(qint64 chave) {
@@ -108,13 +110,13 @@ TEST_F(ListaTitulos, AUserWhoMayNotSeeEveryTitleSeesHisOwnAlsoWithEveryCompany) 
                " VALUES (9860, upper(session_user), 'Financeiro', 1);"
                "UPDATE velmo_fin.titulo_receber SET usuario_criacao = 'OUTRO_USUARIO' WHERE sequencial_titulo_receber BETWEEN 9601 AND 9605");
     estados(true, true, true);
-    lista->B_PesquisaClick(nullptr);
+    lista->B_Pesquisa->Press();
     EXPECT_TRUE(chaves().contains(9601));
     for (const char* visualiza : {"0", "NULL"}) {
         SCOPED_TRACE(visualiza);
         executaSql(std::string("UPDATE velmo_rh.funcionario SET visualizar_titulo_receber = ") + visualiza +
                    " WHERE codigo_funcionario = 9860");
-        lista->B_PesquisaClick(nullptr);
+        lista->B_Pesquisa->Press();
         const bool proprios = std::string(visualiza) == "0";
         EXPECT_EQ(chaves().contains(9601), !proprios);
         if (proprios) {
@@ -122,7 +124,7 @@ TEST_F(ListaTitulos, AUserWhoMayNotSeeEveryTitleSeesHisOwnAlsoWithEveryCompany) 
         }
     }
     executaSql("DELETE FROM velmo_rh.funcionario WHERE codigo_funcionario = 9860");
-    lista->B_PesquisaClick(nullptr);
+    lista->B_Pesquisa->Press();
     EXPECT_FALSE(chaves().contains(9601)) << "a user without an employee row sees his own";
 }
 
@@ -142,7 +144,7 @@ TEST_F(ListaTitulos, TheStateBoxesTakeTheirTitles) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.condicao);
         estados(c.a, c.l, c.v);
-        lista->B_PesquisaClick(nullptr);
+        lista->B_Pesquisa->Press();
         EXPECT_EQ(chaves(), titulos(c.condicao));
     }
     // No box ticked (as a caller may ask) is every title, as all three.
@@ -216,18 +218,25 @@ TEST_F(ListaTitulos, TheFieldTextBecomesTheBlocksConditionAndValue) {
     const QDate hoje = hojeNoServidor();
     lista->deDataInicial->SetDate(hoje.addDays(-10));
     lista->deDataFinal->SetDate(hoje.addDays(10));
-    lista->B_PesquisaClick(nullptr);
+    lista->B_Pesquisa->Press();
     EXPECT_EQ(chaves(), titulos("T.data_vencimento BETWEEN H.hoje - interval '10 days' AND H.hoje + interval '10 days'"));
 }
 
 TEST_F(ListaTitulos, ABadNumberOrDateIsTheConversionErrorAndLeavesTheGridEmpty) {
-    lista->B_PesquisaClick(nullptr);
+    lista->B_Pesquisa->Press();
     ASSERT_GT(lista->view_TituloReceber->ViewRowCount(), 0);
     for (int campo : {int(TF_Titulo_Receber_Novo::cValor), int(TF_Titulo_Receber_Novo::cChave),
                       int(TF_Titulo_Receber_Novo::cNotaSaida), int(TF_Titulo_Receber_Novo::cDataEmissao),
                       int(TF_Titulo_Receber_Novo::cDataBaixa)}) {
         SCOPED_TRACE(campo);
-        EXPECT_THROW(pesquisa(campo, QStringLiteral("="), QStringLiteral("x")), rtl::EConvertError);
+        // The clerk gets the conversion error on the error screen.
+        QString erro;
+        script.ExpectModal("F_Erro", [&erro](Form& e) {
+            erro = static_cast<velmo::TF_Erro&>(e).Memo1->toPlainText();
+            static_cast<velmo::TF_Erro&>(e).SpeedButton1->Press();
+        });
+        EXPECT_FALSE(pesquisa(campo, QStringLiteral("="), QStringLiteral("x")));
+        EXPECT_TRUE(erro.startsWith(QStringLiteral("'x' não é um"))) << erro.toStdString();
         EXPECT_FALSE(lista->Q_Titulo_Receber->Active());
         EXPECT_EQ(lista->view_TituloReceber->ViewRowCount(), 0);
     }
@@ -258,7 +267,7 @@ TEST_F(ListaTitulos, TheOperatorsGoByTheFieldAndAChangeOfFieldClearsTheText) {
 
 TEST_F(ListaTitulos, SortingTheGridReopensTheQueryInThatOrder) {
     estados(true, true, true);
-    lista->B_PesquisaClick(nullptr);
+    lista->B_Pesquisa->Press();
     // The computed columns' own subqueries order too.
     const qsizetype proprias = lista->sql_anterior.count(QStringLiteral("ORDER BY"));
     Grid& g = *lista->view_TituloReceber;
@@ -343,7 +352,7 @@ TEST_F(ListaTitulos, TheRowsShowTheirStateInColourInTheShownWindow) {
     lista->cbVencidos->setChecked(true);
     lista->cbLiquidados->setChecked(true);
     lista->Show();
-    lista->B_PesquisaClick(nullptr);
+    lista->B_Pesquisa->Press();
     Grid& g = *lista->view_TituloReceber;
     const struct {
         qint64 chave;
@@ -414,7 +423,7 @@ TEST_F(ListaTitulos, TheComputedColumnsOfTheDemoTitles) {
                " (9699, date_trunc('day', velmo.sysdate()) - interval '300 days', 2);"
                "UPDATE velmo_fin.titulo_receber SET codigo_indice = 9699 WHERE sequencial_titulo_receber = 9605");
     estados(true, true, true);
-    lista->B_PesquisaClick(nullptr);
+    lista->B_Pesquisa->Press();
     auto& q = *lista->Q_Titulo_Receber;
     const auto campo = [&](qint64 chave, const char* nome) {
         EXPECT_TRUE(q.Locate("CHAVE", chave));
@@ -477,7 +486,7 @@ TEST_F(ListaTitulos, TheAmountsAreTheReceivablesPackagesOwn) {
         esperado[v.takeFirst().toLongLong()] = v;
     }
     estados(true, true, true);
-    lista->B_PesquisaClick(nullptr);
+    lista->B_Pesquisa->Press();
     auto& q = *lista->Q_Titulo_Receber;
     int vistos = 0;
     for (q.First(); !q.Eof(); q.Next()) {
@@ -641,7 +650,7 @@ TEST_F(ListaTitulos, TheExportWritesTheListedTitlesAndTheNavigatorCountsThem) {
 // "&Imprime": the listing of the titles as listed, with the state boxes, the company and the totals.
 TEST_F(ListaTitulos, TheListingCarriesTheStateBoxesTheCompanyAndTheTotals) {
     estados(true, true, false);
-    lista->B_PesquisaClick(nullptr);
+    lista->B_Pesquisa->Press();
     const int n = lista->Q_Titulo_Receber->RecordCount();
     ASSERT_GT(n, 0);
     rtl::Decimal total;
