@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "billing/FaturamentoTeste.h"
+#include "fixtures/Aba.h"
+#include "fixtures/Grade.h"
 #include "frame/U_VELMO.h"
 #include "platform/ui/Controls.h"
 #include "receivables/U_Acompanhamento_Titulo_Receber.h"
@@ -52,10 +54,10 @@ protected:
         lista->B_Altera->Press();
         EXPECT_TRUE(visto);
     }
-    static void clicaAba(Detalhe& d, TabSheet* aba) { d.PageControl1->tabBar()->setCurrentIndex(aba->PageIndex()); }
+    static void clicaAba(Detalhe&, TabSheet* aba) { ASSERT_TRUE(testes::clicaAba(aba)); }
     // Selects the grid row whose author is that user.
     static void escolhe(Detalhe& d, const QString& autor) {
-        ASSERT_TRUE(d.Q_Comentario->Locate(QStringLiteral("USUARIO"), autor)) << autor.toStdString();
+        ASSERT_TRUE(testes::clicaLinhaCom(d.DBGrid4, *d.Q_Comentario, QStringLiteral("USUARIO"), autor)) << autor.toStdString();
     }
     long long comentarios(const std::string& onde) {
         return std::stoll(valorSql("SELECT count(*) FROM velmo_fin.comentario_titulo_receber WHERE " + onde));
@@ -112,7 +114,7 @@ TEST_F(AbasTitulo, ALongCommentSurvivesAnEditOfItsNextFollowUp) {
              "data_ocorrencia, usuario) VALUES (98181, 9901, '" + longo + "', '2026-12-01 09:00:00', '" + usuario + "')");
     abre(9901, [&](Detalhe& d) {
         clicaAba(d, d.TabSheet6);
-        ASSERT_TRUE(d.Q_Comentario->Locate(QStringLiteral("ID_COMENTARIO_TITULO_RECEBER"), 98181));
+        ASSERT_TRUE(testes::clicaLinhaCom(d.DBGrid4, *d.Q_Comentario, QStringLiteral("ID_COMENTARIO_TITULO_RECEBER"), 98181));
         // The grid shows its start only.
         EXPECT_EQ(d.DBGrid4->ViewText(d.Q_Comentario->RecNo() - 1, "COMENTARIO").size(), 200);
         script.ExpectModal("F_Acompanhamento_Titulo_Receber", [&](Form& f) {
@@ -136,7 +138,7 @@ TEST_F(AbasTitulo, AnotherUsersCommentCannotBeChangedByButtonOrDoubleClick) {
         script.Expect("MessageBox", recusa, IDOK);
         d.b_Mod_Comentario->Press();
         script.Expect("MessageBox", recusa, IDOK);
-        d.DBGrid4->OnDblClick(d.DBGrid4);
+        testes::duploCliqueLinha(d.DBGrid4, d.Q_Comentario->RecNo() - 1);
         ASSERT_GE(script.shown.size(), 2u);
         const DialogRecord& r = script.shown.back();
         EXPECT_EQ(r.caption, kMensagem);

@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 
 #include "billing/FaturamentoTeste.h"
+#include "fixtures/Aba.h"
 #include "fixtures/Grade.h"
 #include "fixtures/LayoutCheck.h"
 #include "frame/U_PesquisaGlobal.h"
@@ -98,7 +99,7 @@ TEST_F(InstrucaoTitulo, AnExistingInstructionTakesOnlyANewObservation) {
             i.DBMemo_Observacao->SetText("nova observação");
             i.B_Grava->Press();
         });
-        t.PageControl1->tabBar()->setCurrentIndex(t.TabSheet5->PageIndex());
+        ASSERT_TRUE(testes::clicaAba(t.TabSheet5));
         t.b_mod_Instrucao->Press();
     });
     EXPECT_EQ(instrucoes(), "9902:10,00:nova observação");
@@ -232,7 +233,7 @@ protected:
                    "VALUES (99001, upper(session_user), " + std::to_string(permite) + ")");
     }
     void exclui(TF_Titulo_Receber_Novo_Detalhe& t, long long chave) {
-        ASSERT_TRUE(t.Q_Instrucao->Locate("SEQUENCIAL_INSTRUCAO_RECEBER", chave));
+        ASSERT_TRUE(testes::clicaLinhaCom(t.DBGrid_Instrucao, *t.Q_Instrucao, QStringLiteral("SEQUENCIAL_INSTRUCAO_RECEBER"), chave));
         t.b_del_instrucao->Press();
     }
     std::string chaves() {
@@ -243,7 +244,7 @@ protected:
 
 TEST_F(AbaInstrucoes, DeletingNeedsTheRightAndTakesTitleUpdatingInstructionsNewestFirst) {
     abreTitulo([&](TF_Titulo_Receber_Novo_Detalhe& t) {
-        t.PageControl1->tabBar()->setCurrentIndex(t.TabSheet5->PageIndex());
+        ASSERT_TRUE(testes::clicaAba(t.TabSheet5));
         EXPECT_EQ(t.DBGrid_Instrucao->ViewRowCount(), 3);
         EXPECT_EQ(t.DBGrid_Instrucao->ViewText(0, "CODIGO_INSTRUCAO_COBRANCA"), "9902");  // oldest first
         // No employee row, then a row without the right.
@@ -278,20 +279,20 @@ TEST_F(AbaInstrucoes, SentAnsweredAndFinancialReturnRowsStayAndASpeciesChangeIsR
                "INSERT INTO velmo_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_pedido) VALUES (99001, 101);"
                "UPDATE velmo_fin.instrucao_titulo SET id_boletim_ocorrencia_dev = 99001 WHERE codigo_instrucao = 9902");
     abreTitulo([&](TF_Titulo_Receber_Novo_Detalhe& t) {
-        t.PageControl1->tabBar()->setCurrentIndex(t.TabSheet5->PageIndex());
+        ASSERT_TRUE(testes::clicaAba(t.TabSheet5));
         const struct {
             long long chave;
             bool exclui;
         } linhas[] = {{99071, false}, {99072, false}};
         for (const auto& l : linhas) {
-            ASSERT_TRUE(t.Q_Instrucao->Locate("SEQUENCIAL_INSTRUCAO_RECEBER", l.chave));
+            ASSERT_TRUE(testes::clicaLinhaCom(t.DBGrid_Instrucao, *t.Q_Instrucao, QStringLiteral("SEQUENCIAL_INSTRUCAO_RECEBER"), l.chave));
             EXPECT_EQ(t.b_del_instrucao->isEnabled(), l.exclui) << l.chave;
             t.Exclui_Instrucao->Click();  // the pop-up of a disabled button does nothing
         }
         EXPECT_EQ(t.DBGrid_Instrucao->ViewText(1, "NUMERO_REMESSA"), "501");
         EXPECT_EQ(t.DBGrid_Instrucao->ViewText(2, "SEQUENCIAL_RETORNO"), "99001");
         // The financial return's row: deletion and a new observation refused.
-        ASSERT_TRUE(t.Q_Instrucao->Locate("CODIGO_INSTRUCAO_COBRANCA", 9902));
+        ASSERT_TRUE(testes::clicaLinhaCom(t.DBGrid_Instrucao, *t.Q_Instrucao, QStringLiteral("CODIGO_INSTRUCAO_COBRANCA"), 9902));
         ASSERT_TRUE(t.b_del_instrucao->isEnabled());
         script.Expect("MessageDlg", "Deseja excluir registro?", int(mrYes));
         script.Expect("MessageDlg", "Esta instrução foi gerada através da uma devolução financeira", int(mrOk));
@@ -331,26 +332,26 @@ TEST_F(AbaInstrucoes, ApprovalLocksModifyAndTheDoubleClickShowsOnlyAnObservation
         SCOPED_TRACE(aprovacao);
         executaSql("UPDATE velmo.config_velmo SET aprovacao_pagamento = " + std::to_string(aprovacao));
         abreTitulo([&](TF_Titulo_Receber_Novo_Detalhe& t) {
-            t.PageControl1->tabBar()->setCurrentIndex(t.TabSheet5->PageIndex());
+            ASSERT_TRUE(testes::clicaAba(t.TabSheet5));
             const struct {
                 long long chave;
                 bool modifica;
             } linhas[] = {{99071, aprovacao == 0}, {99072, true}};
             for (const auto& l : linhas) {
-                ASSERT_TRUE(t.Q_Instrucao->Locate("SEQUENCIAL_INSTRUCAO_RECEBER", l.chave));
+                ASSERT_TRUE(testes::clicaLinhaCom(t.DBGrid_Instrucao, *t.Q_Instrucao, QStringLiteral("SEQUENCIAL_INSTRUCAO_RECEBER"), l.chave));
                 EXPECT_EQ(t.b_mod_Instrucao->isEnabled(), l.modifica) << l.chave;
             }
             if (aprovacao) return;
             // No observation: nothing opens; one: the viewer, read-only.
-            t.DBGrid_Instrucao->OnDblClick(t.DBGrid_Instrucao);
-            ASSERT_TRUE(t.Q_Instrucao->Locate("CODIGO_INSTRUCAO_COBRANCA", 9902));
+            testes::duploCliqueLinha(t.DBGrid_Instrucao, t.Q_Instrucao->RecNo() - 1);
+            ASSERT_TRUE(testes::clicaLinhaCom(t.DBGrid_Instrucao, *t.Q_Instrucao, QStringLiteral("CODIGO_INSTRUCAO_COBRANCA"), 9902));
             script.ExpectModal("F_Titulo_Receber_Novo_Observacao_Instrucao", [](Form& f) {
                 auto& v = static_cast<receivables::TF_Titulo_Receber_Novo_Observacao_Instrucao&>(f);
                 EXPECT_EQ(v.DBMemo1->Text(), "obs antiga");
                 EXPECT_TRUE(v.DBMemo1->isReadOnly());
                 v.B_Sair->Press();
             });
-            t.DBGrid_Instrucao->OnDblClick(t.DBGrid_Instrucao);
+            testes::duploCliqueLinha(t.DBGrid_Instrucao, t.Q_Instrucao->RecNo() - 1);
         });
     }
 }
@@ -362,7 +363,7 @@ TEST_F(AbaInstrucoes, TheGridShowsTheCheckerAndApproverAndANewInstructionTakesTh
                "(99071, 'V', 'ANTIGO', '2026-01-06 09:30:00'), (99071, 'V', 'CONFERENTE', '2026-01-06 10:15:20'), "
                "(99071, 'A', 'GERENTE', '2026-01-06 11:30:05')");
     abreTitulo([&](TF_Titulo_Receber_Novo_Detalhe& t) {
-        t.PageControl1->tabBar()->setCurrentIndex(t.TabSheet5->PageIndex());
+        ASSERT_TRUE(testes::clicaAba(t.TabSheet5));
         for (const char* coluna : {"USUARIO_VISTO", "DATA_VISTO", "USUARIO_APROVACAO", "DATA_APROVACAO"})
             EXPECT_GE(t.DBGrid_Instrucao->ColumnIndex(QString::fromLatin1(coluna)), 0) << coluna;
         ASSERT_EQ(t.DBGrid_Instrucao->ViewRowCount(), 3);
@@ -382,7 +383,7 @@ TEST_F(AbaInstrucoes, TheGridShowsTheCheckerAndApproverAndANewInstructionTakesTh
             i.B_Grava->Press();
         });
         t.b_add_instrucao->Press();
-        ASSERT_TRUE(t.Q_Instrucao->Locate("CODIGO_INSTRUCAO_COBRANCA", 9904));
+        ASSERT_TRUE(testes::clicaLinhaCom(t.DBGrid_Instrucao, *t.Q_Instrucao, QStringLiteral("CODIGO_INSTRUCAO_COBRANCA"), 9904));
         const QDateTime data = t.Q_Instrucao->FieldByName("DATA").AsDateTime();
         EXPECT_EQ(t.DBGrid_Instrucao->ViewText(t.Q_Instrucao->RecNo() - 1, "DATA"), data.toString("dd/MM/yyyy HH:mm"));
     });
@@ -396,7 +397,7 @@ TEST_F(AbaInstrucoes, AnEmptiedComplementIsRefusedTheDateShowsItsTimeAndTheForei
                "WHERE sequencial_titulo_receber = " + titulo + ";"
                "UPDATE velmo.config_velmo SET moeda_nacional = -1");
     abreTitulo([&](TF_Titulo_Receber_Novo_Detalhe& t) {
-        t.PageControl1->tabBar()->setCurrentIndex(t.TabSheet5->PageIndex());
+        ASSERT_TRUE(testes::clicaAba(t.TabSheet5));
         EXPECT_EQ(t.DBGrid_Instrucao->ViewText(0, "DATA"), "05/01/2026 00:00");
         instrucao([&](TF_Titulo_Receber_Novo_Detalhe_Instrucao& i) {
             codigo(i, "9902");
@@ -417,7 +418,7 @@ TEST_F(AbaInstrucoes, AnEmptiedComplementIsRefusedTheDateShowsItsTimeAndTheForei
             EXPECT_FALSE(i.isVisible());
         });
         t.b_add_instrucao->Press();
-        t.PageControl1->tabBar()->setCurrentIndex(t.TabSheet1->PageIndex());
+        ASSERT_TRUE(testes::clicaAba(t.TabSheet1));
         EXPECT_TRUE(t.Label_CifraAbatimento->isVisible());
         EXPECT_TRUE(t.Label_CifraAtualizado->isVisible());
     });
@@ -428,11 +429,11 @@ TEST_F(AbaInstrucoes, AnEmptiedComplementIsRefusedTheDateShowsItsTimeAndTheForei
 
 TEST_F(AbaInstrucoes, WhatTheClerkTypedInTheTitleIsStoredBeforeAnInstructionReadsTheTitleBack) {
     abreTitulo([&](TF_Titulo_Receber_Novo_Detalhe& t) {
-        t.PageControl1->tabBar()->setCurrentIndex(t.TabSheet1->PageIndex());
+        ASSERT_TRUE(testes::clicaAba(t.TabSheet1));
         ASSERT_TRUE(t.DBMemo_Observacao->isEnabled());
         t.SetActiveControl(t.DBMemo_Observacao);
         t.DBMemo_Observacao->SetText("anotada 1");
-        t.PageControl1->tabBar()->setCurrentIndex(t.TabSheet5->PageIndex());
+        ASSERT_TRUE(testes::clicaAba(t.TabSheet5));
         instrucao([&](TF_Titulo_Receber_Novo_Detalhe_Instrucao& i) {
             codigo(i, "9904");
             i.SetActiveControl(i.DBMemo_Observacao);
@@ -443,11 +444,11 @@ TEST_F(AbaInstrucoes, WhatTheClerkTypedInTheTitleIsStoredBeforeAnInstructionRead
         EXPECT_EQ(valorSql("SELECT observacao FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = " + titulo), "anotada 1");
         EXPECT_TRUE(t.MainTable->Editing());
         // A change of observation saves the title too, changed or not, and leaves it in edit.
-        t.PageControl1->tabBar()->setCurrentIndex(t.TabSheet1->PageIndex());
+        ASSERT_TRUE(testes::clicaAba(t.TabSheet1));
         t.SetActiveControl(t.DBMemo_Observacao);
         t.DBMemo_Observacao->SetText("anotada 2");
-        t.PageControl1->tabBar()->setCurrentIndex(t.TabSheet5->PageIndex());
-        ASSERT_TRUE(t.Q_Instrucao->Locate("CODIGO_INSTRUCAO_COBRANCA", 9904));
+        ASSERT_TRUE(testes::clicaAba(t.TabSheet5));
+        ASSERT_TRUE(testes::clicaLinhaCom(t.DBGrid_Instrucao, *t.Q_Instrucao, QStringLiteral("CODIGO_INSTRUCAO_COBRANCA"), 9904));
         instrucao([&](TF_Titulo_Receber_Novo_Detalhe_Instrucao& i) {
             i.SetActiveControl(i.DBMemo_Observacao);
             i.DBMemo_Observacao->SetText("conferida");
