@@ -65,7 +65,7 @@ protected:
     // Opens the detail through "&Modifica" and works it while shown.
     void modifica(const std::function<void(TF_Faturamento_Nota_Saida&)>& drive) {
         this->script.ExpectModal(kTela, [drive](Form& t) { drive(static_cast<TF_Faturamento_Nota_Saida&>(t)); });
-        F_Nota_Faturada->b_modifica->Press();
+        F_Nota_Faturada->b_modificaClick(nullptr);
     }
     std::string nota;
 };
@@ -160,7 +160,7 @@ TEST_F(DetalheNota, TheItemDialogChecksItsWeighingsOnNewAndOnClose) {
             executaSql("DELETE FROM velmo_ven.item_saida_produto_lote WHERE id_item_saida_produto = " + item);
             d.B_Sair->Press();
         });
-        t.b_modifica->Press();
+        t.b_modificaClick(nullptr);
         // The totals the closing recomputed are the note's to save or drop; dropped here.
         F_Nota_Faturada->Q_Nota_Fiscal->Cancel();
         t.B_Sair->Press();
@@ -174,7 +174,7 @@ TEST_F(DetalheNotaGravando, DiscountsAreStoredAtEachPostWithTheirType) {
     modifica([&](TF_Faturamento_Nota_Saida& t) {
         for (const auto& c : casos) {
             SCOPED_TRACE(c.descricao);
-            t.b_adiciona_desconto->Press();
+            t.b_adiciona_descontoClick(nullptr);
             t.Q_Desconto_Nota->FieldByName("DESCRICAO_TIPO").SetValue(QString::fromUtf8(c.descricao));
             t.Q_Desconto_Nota->FieldByName("VALOR").SetValue(1);
             t.Q_Desconto_Nota->Post();
@@ -207,14 +207,14 @@ TEST_F(DetalheNotaGravando, AWeighingAddedChangedAndDeletedLeavesTheNotesNetWeig
             } passos[] = {{"adiciona 10 kg", 10, inicio + 10}, {"muda para 12 kg", 12, inicio + 12}, {"exclui", 0, inicio}};
             for (const auto& p : passos) {
                 SCOPED_TRACE(p.passo);
-                if (p.peso == 10) d.b_adiciona->Press();
-                if (p.peso == 12) d.b_modifica->Press();
+                if (p.peso == 10) d.b_adicionaClick(nullptr);
+                if (p.peso == 12) d.b_modificaClick(nullptr);
                 if (p.peso > 0) {
                     d.Q_Item_Lote->FieldByName("PESO").SetValue(p.peso);
                     d.Q_Item_Lote->Post();
                 } else {
                     script.Expect("MessageDlg", QStringLiteral("Deseja excluir registro?"), int(mrYes));
-                    d.b_exclui->Press();
+                    d.b_excluiClick(nullptr);
                 }
                 EXPECT_DOUBLE_EQ(n.FieldByName("PESO_LIQUIDO").AsFloat(), p.esperado);
                 EXPECT_EQ(valorSql("SELECT COALESCE(sum(peso), 0)::int FROM velmo_ven.item_saida_produto_lote"
@@ -223,7 +223,7 @@ TEST_F(DetalheNotaGravando, AWeighingAddedChangedAndDeletedLeavesTheNotesNetWeig
             }
             d.B_Sair->Press();
         });
-        t.b_modifica->Press();
+        t.b_modificaClick(nullptr);
         n.Cancel();
         t.B_Sair->Press();
     });
@@ -272,7 +272,7 @@ TEST_F(DetalheNota, GeneratingTitlesWantsAgentSpeciesAndAKnownCondition) {
             t.Edit2->setText(c.agente);
             t.Edit3->setText(c.condicao);
             script.Expect("MessageDlg", QString::fromUtf8(c.mensagem), int(mrOk));
-            EXPECT_FALSE(t.b_gerar_titulos->Press());
+            EXPECT_THROW(t.b_gerar_titulosClick(nullptr), rtl::EAbort);
         }
         t.B_Sair->Press();
     });

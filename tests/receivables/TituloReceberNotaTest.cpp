@@ -72,7 +72,7 @@ TEST_F(TituloDaNota, AHandAddedTitleIsTheNoteNumberAndNextCountForTheNotesValue)
             EXPECT_FALSE(det.AdrockDBRadioGroup1->isEnabled());
             det.B_Grava->Press();
         });
-        t.b_adicionar_titulos->Press();
+        t.b_adicionar_titulosClick(nullptr);
         // The list shows the new title, and a note with titles generates no more.
         EXPECT_EQ(t.DBGrid4->ViewRowCount(), antes + 1);
         EXPECT_FALSE(t.b_gerar_titulos->isEnabled());
@@ -80,7 +80,7 @@ TEST_F(TituloDaNota, AHandAddedTitleIsTheNoteNumberAndNextCountForTheNotesValue)
         F_Nota_Faturada->Q_Nota_Fiscal->Cancel();
         t.B_Sair->Press();
     });
-    F_Nota_Faturada->b_modifica->Press();
+    F_Nota_Faturada->b_modificaClick(nullptr);
     EXPECT_EQ(valorSql("SELECT t.valor || '|' || t.origem || '|' || t.sequencial_especie_titulo || '|' || t.codigo_especie"
                        " || '|' || t.codigo_empenho FROM velmo_fin.titulo_receber t"
                        " JOIN velmo_fin.relacionamento_titulo_receber r ON r.sequencial_titulo_receber = t.sequencial_titulo_receber"
