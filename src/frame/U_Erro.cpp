@@ -58,6 +58,10 @@ void TF_Erro::Copiarinformaestcnicas1Click(QObject*) {
 
 namespace {
 
+const char kErroBancoSemTraducao[] =
+    "O banco de dados recusou a operação. As informações técnicas podem ser copiadas pelo menu "
+    "desta mensagem (botão direito).";
+
 void runBlock(const QString& call) {
     Sql(call).Exec();
 }
@@ -101,6 +105,13 @@ void TF_Erro::Translate(QObject*, const std::exception& e) {
         // rather than lost.
         traduzida = msg;
     }
+    // The server's own wording of an error no one translated is English and technical: the clerk
+    // reads what failed, the server's text stays in the technical copy. The packages' own raised
+    // messages (class P0) and the texts the session layer put in the server's place are the
+    // clerk's already.
+    if (auto* d = dynamic_cast<const platform::db::DbError*>(&e); d && d->serverMessage.isEmpty() && !d->sqlState.isEmpty() &&
+                                                                   !d->sqlState.startsWith(QLatin1String("P0")) && traduzida == msg)
+        traduzida = QString::fromUtf8(kErroBancoSemTraducao);
     Memo1->setPlainText(traduzida);
     ShowModal();
 }

@@ -162,6 +162,35 @@ TEST_F(UiFrame, AnErrorInAHandlerShowsTheDatabasesTranslationAndCopiesFiveLines)
     EXPECT_EQ(F_Erro->sMensagemTecnica, raw);
 }
 
+// A server error no one translated reaches the clerk as the form's own Portuguese text, its English
+// kept in the technical copy; a package's raised message (class P0) and a translated one as they are.
+TEST_F(UiFrame, AServerErrorWithoutTranslationShowsThePortugueseTextAndKeepsTheServersInTheTechnicalCopy) {
+    const struct {
+        const char* texto;
+        const char* sqlState;
+        const char* exibida;
+    } casos[] = {
+        {"division by zero", "22012",
+         "O banco de dados recusou a operação. As informações técnicas podem ser copiadas pelo menu desta mensagem (botão direito)."},
+        {"Nota já fechada: não pode ser alterada.", "P0001", "Nota já fechada: não pode ser alterada."},
+        {"duplicate key value violates unique constraint \"pk_x\"", "23505", "Registro já cadastrado!"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.sqlState);
+        ScopedDialogScript s(script);
+        QString memo;
+        script.ExpectModal("F_Erro", [&](Form& f) {
+            auto& e = static_cast<TF_Erro&>(f);
+            memo = e.Memo1->toPlainText();
+            e.SpeedButton1->Press();
+        });
+        const QString texto = QString::fromUtf8(c.texto);
+        EXPECT_FALSE(Dispatch(nullptr, [&] { throw platform::db::DbError(texto, QString::fromLatin1(c.sqlState)); }));
+        EXPECT_EQ(memo, QString::fromUtf8(c.exibida));
+        EXPECT_EQ(F_Erro->sMensagemTecnica, texto);
+    }
+}
+
 TEST_F(UiFrame, ASilentAbortShowsNothing) {
     ScopedDialogScript s(script);
     EXPECT_FALSE(Dispatch(nullptr, [] { rtl::Abort(); }));
