@@ -208,8 +208,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::RxMemoryDataFatorConversaoChange(
 
 QString TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::retornaNumeroOrdemCompra(const QString& referencia) {
     // The fifth character is taken as the separator, whatever it is.
-    const double ano = Rotinas::TextoParaValor(referencia.left(4), 0.0);
-    const double numero = Rotinas::TextoParaValor(referencia.mid(5), 0.0);
+    const qint64 ano = referencia.left(4).trimmed().toLongLong();
+    const qint64 numero = referencia.mid(5).trimmed().toLongLong();
     return Sql(Q_NumeroOrdemCompraXML_SQL, {{"ANO", ano}, {"NUMERO", numero}}).Text();
 }
 

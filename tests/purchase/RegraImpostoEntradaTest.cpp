@@ -117,21 +117,22 @@ TEST_F(RegraImpostoEntrada, TheDifalFormComesFromTheRuleTheClassificationOrTheSu
     struct Caso {
         const char* nome;
         const char* ajuste;
-        double fornecedor, material;
+        qint64 fornecedor;
+        const char* material;
         const char* forma;
     } casos[] = {
-        {"exceção da classificação", "", 2501, 25001, "E"},
-        {"fornecedor", "", 2501, 25002, "F"},
-        {"nada", "", 9999, 25002, "U"},
-        {"fornecedor sem forma", "UPDATE velmo_mat.fornecedor SET forma_calculo_difal = NULL WHERE codigo_fornecedor = 2501", 2501, 25002, ""},
+        {"exceção da classificação", "", 2501, "25001", "E"},
+        {"fornecedor", "", 2501, "25002", "F"},
+        {"nada", "", 9999, "25002", "U"},
+        {"fornecedor sem forma", "UPDATE velmo_mat.fornecedor SET forma_calculo_difal = NULL WHERE codigo_fornecedor = 2501", 2501, "25002", ""},
         {"regras em uso", "UPDATE velmo.config_velmo SET ativa_nota_entrada_unificada = 1, inicio_imposto_entrada_auto = DATE '2026-01-01'", 2501,
-         25001, "D"},
-        {"regras sem início", "UPDATE velmo.config_velmo SET inicio_imposto_entrada_auto = NULL", 2501, 25001, "E"},
+         "25001", "D"},
+        {"regras sem início", "UPDATE velmo.config_velmo SET inicio_imposto_entrada_auto = NULL", 2501, "25001", "E"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         if (*c.ajuste) adminSql(c.ajuste);
-        EXPECT_EQ(RetornaFormaCalculoDifal("000", "PR", "SC", c.fornecedor, c.material, 2701, 1, 1, 5, 2.102, dia("2026-03-10")),
+        EXPECT_EQ(RetornaFormaCalculoDifal("000", "PR", "SC", c.fornecedor, QString::fromLatin1(c.material), 2701, 1, 1, 5, 2.102, dia("2026-03-10")),
                   QString::fromLatin1(c.forma));
     }
 }

@@ -55,10 +55,10 @@ platform::db::Params parametrosDif(const QString& forma, const Decimal& mercador
 QString formaPelasRegras(platform::db::DataSet& item, platform::db::DataSet& cabecalho) {
     const QString forma = taxrules::RetornaFormaCalculoDifal(
         valorDe(item, "CODIGO_SITUACAO_TRIBUTARIA").toString(), valorDe(cabecalho, "UF_CLIENTE_FORNECEDOR").toString(),
-        valorDe(cabecalho, "UF_EMPRESA").toString(), valorDe(cabecalho, "CODIGO_FORNECEDOR").toDouble(),
-        valorDe(item, "CODIGO_MATERIAL").toDouble(), valorDe(cabecalho, "SEQUENCIAL_CATEGORIA_ENTRADA").toDouble(),
-        valorDe(cabecalho, "NATUREZA_ESTABELECIMENTO").toDouble(), valorDe(cabecalho, "ENQUADRAMENTO").toDouble(),
-        valorDe(item, "ID_CLASSIFICACAO_FISCAL").toDouble(), valorDe(item, "CODIGO_NATUREZA_OPERACAO").toDouble(),
+        valorDe(cabecalho, "UF_EMPRESA").toString(), valorDe(cabecalho, "CODIGO_FORNECEDOR").toLongLong(),
+        valorDe(item, "CODIGO_MATERIAL").toString(), valorDe(cabecalho, "SEQUENCIAL_CATEGORIA_ENTRADA").toLongLong(),
+        valorDe(cabecalho, "NATUREZA_ESTABELECIMENTO").toLongLong(), valorDe(cabecalho, "ENQUADRAMENTO").toLongLong(),
+        valorDe(item, "ID_CLASSIFICACAO_FISCAL").toLongLong(), valorDe(item, "CODIGO_NATUREZA_OPERACAO").toDouble(),
         valorDe(cabecalho, "DATA_ENTRADA").toDateTime());
     // Nothing that sets a form leaves the single base.
     return forma.trimmed().isEmpty() ? QStringLiteral("U") : forma;

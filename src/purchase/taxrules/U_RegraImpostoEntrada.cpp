@@ -52,8 +52,8 @@ TRetornaRegra BuscaParametroImpostoEntradaPISCOFINS(qint64 categoria, qint64 cla
                                                              {"DATA_ENTRADA", dataEntrada.date()}});
 }
 
-QString RetornaFormaCalculoDifal(const QString& cst, const QString& ufOrigem, const QString& ufDestino, double fornecedor,
-                                 double material, double categoria, double natureza, double enquadramento, double classificacao,
+QString RetornaFormaCalculoDifal(const QString& cst, const QString& ufOrigem, const QString& ufDestino, qint64 fornecedor,
+                                 const QString& material, qint64 categoria, qint64 natureza, qint64 enquadramento, qint64 classificacao,
                                  double cfop, const QDateTime& dataEntrada) {
     // 1.
     const QString inicio = velmo::RetornaConfig(QStringLiteral("inicio_imposto_entrada_auto")).toString().trimmed();
@@ -62,15 +62,15 @@ QString RetornaFormaCalculoDifal(const QString& cst, const QString& ufOrigem, co
     Sql consulta(RetornaFormaCalculoDifal_SQL, {{"REGRAS", regras ? QStringLiteral("S") : QStringLiteral("N")},
                                                 {"UF_ORIGEM", ufOrigem},
                                                 {"UF_DESTINO", ufDestino},
-                                                {"SEQUENCIAL_CATEGORIA_ENTRADA", qint64(categoria)},
+                                                {"SEQUENCIAL_CATEGORIA_ENTRADA", categoria},
                                                 {"DATA_ENTRADA", dataEntrada.date()},
-                                                {"NATUREZA", qint64(natureza)},
-                                                {"ENQUADRAMENTO", qint64(enquadramento)},
-                                                {"CLASSIFICACAO", qint64(classificacao)},
+                                                {"NATUREZA", natureza},
+                                                {"ENQUADRAMENTO", enquadramento},
+                                                {"CLASSIFICACAO", classificacao},
                                                 {"CFOP", cfop},
                                                 {"CST", cst},
-                                                {"MATERIAL", QString::number(qint64(material))},
-                                                {"FORNECEDOR", qint64(fornecedor)}});
+                                                {"MATERIAL", material.trimmed()},
+                                                {"FORNECEDOR", fornecedor}});
     auto& q = consulta.Open();
     if (q.IsEmpty()) return QStringLiteral("U");
     return q.Fields(0).AsString();

@@ -24,8 +24,8 @@ TRetornaRegra BuscaParametroImpostoEntradaPISCOFINS(qint64 categoria, qint64 cla
 // The DIFAL calculation form of an item: "U" when nothing sets it; the text of the first of a
 // matching ICMS rule (while automatic taxes and unified notes are in use), the exception of the
 // material's fiscal classification, the supplier's choice (empty when the supplier has none).
-QString RetornaFormaCalculoDifal(const QString& cst, const QString& ufOrigem, const QString& ufDestino, double fornecedor,
-                                 double material, double categoria, double natureza, double enquadramento, double classificacao,
+QString RetornaFormaCalculoDifal(const QString& cst, const QString& ufOrigem, const QString& ufDestino, qint64 fornecedor,
+                                 const QString& material, qint64 categoria, qint64 natureza, qint64 enquadramento, qint64 classificacao,
                                  double cfop, const QDateTime& dataEntrada);
 
 // Whether a lookup found a rule.
