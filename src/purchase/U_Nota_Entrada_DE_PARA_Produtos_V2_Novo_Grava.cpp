@@ -393,7 +393,38 @@ std::vector<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ItemGravacao> TF_Nota_Entr
     auto mesmoMaterial = [](const QString& a, const QString& b) {
         return a == b || Rotinas::TextoParaValor(a, 0.0) == Rotinas::TextoParaValor(b, 0.0);
     };
+    // The runs of one material each; items of the material merge only when they are taxed
+    // alike (CFOP, the three situations and the rates), one item row per kind otherwise. Rows
+    // marked "Agrupar Qtde" go with the material's last run.
+    auto tributacaoLinha = [&d] {
+        QString chave;
+        for (const char* c : {"CfopPara", "IcmsPara", "IpiPara", "CofinsPara"}) chave += CampoGravacao(d, c).AsString() + u'|';
+        for (const char* c : {"AliquotaIcms", "AliquotaIPI", "AliquotaPis", "AliquotaCofins", "AliquotaIcmsST"})
+            chave += CampoGravacao(d, c).AsDecimal().normalized().toString() + u'|';
+        return chave;
+    };
+    std::vector<std::vector<size_t>> grupos;
     for (size_t i = 0; i < ordem.size();) {
+        size_t fim = i;
+        while (fim < ordem.size() && mesmoMaterial(ordem[fim].material, ordem[i].material)) ++fim;
+        std::vector<std::pair<QString, std::vector<size_t>>> porTributacao;
+        for (size_t k = i; k < fim; ++k) {
+            if (ordem[k].marcado) {
+                if (porTributacao.empty()) porTributacao.emplace_back();
+                porTributacao.back().second.push_back(k);
+                continue;
+            }
+            d.SetRecNo(ordem[k].registro);
+            const QString chave = tributacaoLinha();
+            auto igual = std::find_if(porTributacao.begin(), porTributacao.end(), [&chave](const auto& p) { return p.first == chave; });
+            if (igual == porTributacao.end()) porTributacao.push_back({chave, {k}});
+            else igual->second.push_back(k);
+        }
+        for (auto& p : porTributacao) grupos.push_back(std::move(p.second));
+        i = fim;
+    }
+    for (const std::vector<size_t>& grupo : grupos) {
+        const size_t i = grupo.front();
         d.SetRecNo(ordem[i].registro);
         // The quantity check of the run's first row.
         if (!complemento && CampoGravacao(d, "QuantidadeConvertida").AsDecimal() == Decimal() && !ordem[i].marcado) {
@@ -423,13 +454,19 @@ std::vector<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ItemGravacao> TF_Nota_Entr
             g.aliquotaIcmsSt = CampoGravacao(d, "AliquotaIcmsST").AsDecimal();
         };
         if (cte) aliquotas();
-        const QString material = ordem[i].material;
-        for (; i < ordem.size() && mesmoMaterial(ordem[i].material, material); ++i) {
-            d.SetRecNo(ordem[i].registro);
-            const bool marcado = ordem[i].marcado;
+        for (const size_t k : grupo) {
+            d.SetRecNo(ordem[k].registro);
+            const bool marcado = ordem[k].marcado;
             g.produtoValor += CampoGravacao(d, "ProdutoValor").AsDecimal();
-            if (marcado) g.produtoQtde = CampoGravacao(d, "ProdutoQtde").AsDecimal();
-            else g.produtoQtde += CampoGravacao(d, "ProdutoQtde").AsDecimal();
+            // The stock quantity goes as the document's: taken from the first row alone it would
+            // book a merged run as its first item.
+            if (marcado) {
+                g.produtoQtde = CampoGravacao(d, "ProdutoQtde").AsDecimal();
+                g.quantidadeConvertida = CampoGravacao(d, "QuantidadeConvertida").AsDecimal();
+            } else {
+                g.produtoQtde += CampoGravacao(d, "ProdutoQtde").AsDecimal();
+                if (k != i) g.quantidadeConvertida += CampoGravacao(d, "QuantidadeConvertida").AsDecimal();
+            }
             const QVariant almoxarifado = CampoGravacao(d, "CodigoAlmoxarifado").Value();
             if (!marcado || CampoGravacao(d, "CodigoAlmoxarifado").AsDecimal() > Decimal()) g.almoxarifado = almoxarifado;
             for (auto [campo, destino] : {std::pair{"UnidadeMedida", &g.unidadeMedida}, {"UnidadeMaterial", &g.unidadeMaterial},

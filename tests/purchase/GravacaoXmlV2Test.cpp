@@ -5,7 +5,9 @@
 // pressed and the questions answered; then the rows written and what the clerk was shown.
 #include <gtest/gtest.h>
 
+#include "frame/U_Erro.h"
 #include "platform/db/Sql.h"
+#include "platform/rtl/Clock.h"
 #include "purchase/ImportacaoXmlV2.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchase/U_Nota_Entrada_Novo.h"
@@ -57,8 +59,31 @@ protected:
                         "), ';' ORDER BY i.sequencial_item_entrada), '') FROM velmo_mat.item_entrada i JOIN velmo_mat.nota_entrada n "
                         "ON n.sequencial_nota_entrada = i.sequencial_nota_entrada WHERE n." + kDaChave);
     }
+    // "&Importar" on a document the save refuses: the messages the clerk is shown, in order,
+    // ending in the error form's text; the screen stays open with its rows.
+    QString gravaRecusado(Tela& t, const std::vector<std::pair<const char*, QString>>& mensagens) {
+        for (const auto& [tipo, texto] : mensagens) script.Expect(tipo, texto, IDOK);
+        QString erro;
+        script.ExpectModal("F_Erro", [&erro](Form& f) {
+            erro = static_cast<velmo::TF_Erro&>(f).Memo1->toPlainText();
+            static_cast<velmo::TF_Erro&>(f).SpeedButton1->Press();
+        });
+        t.B_Grava->Press();
+        EXPECT_TRUE(t.isVisible());
+        EXPECT_FALSE(db().inTransaction());
+        return erro;
+    }
+    // A mapping the category learned earlier.
+    void aprendeCfop(const char* de, const char* para) {
+        adminSql(std::string("INSERT INTO velmo_mat.depara_natureza_operacao (id_depara_natureza_operacao, sequencial_categoria_entrada, "
+                             "codigo_natureza_operacao_de, codigo_natureza_operacao_para) VALUES (4490 + ") +
+                 std::to_string(++aprendidos) + ", 4210, '" + de + "', '" + para + "')");
+    }
+    int aprendidos = 0;
     long long notaMostrada = 0;
 };
+
+const QString kCancelada = QStringLiteral("Importação não realizada!\n\nOperação cancelada.");
 
 }  // namespace
 
@@ -86,4 +111,243 @@ TEST_F(GravacaoXmlV2, AMappedDocumentIsSavedAndOpenedInTheNoteScreen) {
                     "i.valor_total, i.codigo_natureza_operacao, i.codigo_situacao_tributaria, i.situacao_ipi, i.situacao_pis, "
                     "i.credita_icms, i.credita_ipi, i.credita_pis, i.liberado_valor_icms_nfe"),
               "4210|2501|KG|10.000|10.0000|50.00|1101.000|090|03|70|0|0|0|1");
+}
+
+// Checks 1-4 stop the save before anything is written: the message, the focus on the edit at
+// fault, no note and no transaction left open.
+TEST_F(GravacaoXmlV2, AMissingOrFutureDateOrNoCategoryStopsTheSaveBeforeAnythingIsWritten) {
+    const QDate amanha = rtl::Now().date().addDays(1);
+    const struct {
+        const char* nome;
+        QString emissao, entrada, categoria, texto, foco;
+    } casos[] = {
+        {"no entry date", "2015-03-10T10:00:00-03:00", "", "4210", "4711 - Operação não realizada! Data Entrada deve ser informada", "edt_Data"},
+        {"entry tomorrow", "2015-03-10T10:00:00-03:00", amanha.toString("dd/MM/yyyy"), "4210",
+         "4711 - Operação não realizada! Data Entrada não pode ser superior a data atual.", "edt_Data"},
+        // The document's emission date is not for the clerk to change: the focus stays.
+        {"emission tomorrow", amanha.toString("yyyy-MM-dd") + "T10:00:00-03:00", "12/03/2015", "4210",
+         "4711 - Operação não realizada! Data Emissão não pode ser superior a data atual ou Data Emissão não informada.", "edt_Data"},
+        {"no category", "2015-03-10T10:00:00-03:00", "12/03/2015", "", "4711 - Operação não realizada! Categoria de Entrada deve ser informada.",
+         "edt_CategoriaEntrada"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        fakes::NFe310 nfe;
+        nfe.codigos = {QStringLiteral("AB-1020")};
+        nfe.dhEmi = c.emissao;
+        importa(fakes::DocumentoNFe(nfe), [&](Tela& t) {
+            if (!c.entrada.isEmpty()) t.edt_Data->TypeText(c.entrada);
+            if (!c.categoria.isEmpty()) informaCategoria(t, c.categoria);
+            script.Expect("MessageBox", c.texto, IDOK);
+            t.B_Grava->Press();
+            EXPECT_TRUE(script.Done());
+            EXPECT_EQ(script.shown.back().caption, QStringLiteral(".:: Informação ::."));
+            ASSERT_TRUE(t.ActiveControl());
+            EXPECT_EQ(t.ActiveControl()->objectName(), c.foco);
+            EXPECT_FALSE(db().inTransaction());
+        });
+        EXPECT_EQ(notas(), 0);
+    }
+}
+
+// The PARA columns must be given on every row not marked "Agrupar Qtde" (a marked row without a
+// material goes on to the next checks); the entry CFOP must have four digits. A document CFOP
+// of an entry allows an entry CFOP of any direction (a wrong direction of 5, 6 or 7 the grid
+// refuses as the code is mapped).
+TEST_F(GravacaoXmlV2, TheMappedCodesAndTheEntryCfopAreCheckedRowByRow) {
+    // A register that holds a three-digit entry nature.
+    adminSql("INSERT INTO velmo_mat.natureza_operacao (codigo_natureza_operacao, tipo_natureza, descricao, operacao, nome) "
+             "VALUES (110, 'DE', 'ENTRADA ABREVIADA', 'E', 'ENTRADA ABREVIADA')");
+    aprendeCfop("1102", "2102");
+    aprendeCfop("5103", "110");
+    const struct {
+        const char* nome;
+        QStringList codigos, cfops;
+        bool marcaSegundo;
+        std::vector<std::pair<const char*, QString>> mensagens;
+        const char* titulo;
+    } casos[] = {
+        {"a row without material", {"AB-1020", "SEM-CADASTRO"}, {"5101", "5101"}, false,
+         {{"MessageBox", "4711 - Existe campo Para do produto que deve ser informado."}}, "informação"},
+        {"the same row marked", {"AB-1020", "SEM-CADASTRO"}, {"5101", "5101"}, true,
+         {{"MessageDlg", "ATENÇÃO: O almoxarifado 0 não está permitido para o material/produto !\r\nVerifique no Cadastro de Materiais"}}, ""},
+        {"no PARA CFOP", {"AB-1020"}, {"5949"}, false, {{"MessageBox", "4711 - Existe campo Para do CFOP que deve ser informado."}}, "Informação"},
+        {"three digits", {"AB-1020"}, {"5103"}, false, {{"MessageDlg", "4711 - O Campo CFOP Para 110 não pode ser menor que 4 dígitos."}}, ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        fakes::NFe310 nfe;
+        nfe.itens = int(c.codigos.size());
+        nfe.codigos = c.codigos;
+        nfe.cfops = c.cfops;
+        nfe.dups = {};
+        importa(fakes::DocumentoNFe(nfe), [&](Tela& t) {
+            preenche(t);
+            if (c.marcaSegundo) t.cxGrid1DBBandedTableView1->SetChecked(1, QStringLiteral("AgruparMaterial"), true);
+            std::vector<std::pair<const char*, QString>> m;
+            for (const auto& [tipo, texto] : c.mensagens) m.push_back({tipo, QString(texto).replace("\\r\\n", "\r\n")});
+            EXPECT_EQ(gravaRecusado(t, m), kCancelada);
+            if (*c.titulo) EXPECT_EQ(script.shown[script.shown.size() - 2].caption, QString::fromUtf8(c.titulo));
+        });
+        EXPECT_EQ(notas(), 0);
+    }
+    // A document CFOP of an entry allows any: a supplier of another state enters as 2102.
+    adminSql("UPDATE velmo_ven.entidade SET uf = 'SC' WHERE id_entidade = 9471");
+    fakes::NFe310 nfe;
+    nfe.codigos = {QStringLiteral("AB-1020")};
+    nfe.cfops = {QStringLiteral("1102")};
+    importa(fakes::DocumentoNFe(nfe), [&](Tela& t) {
+        preenche(t);
+        gravaComSucesso(t);
+    });
+    EXPECT_EQ(itens("i.codigo_natureza_operacao"), "2102.000");
+}
+
+// The titles must add up to the note's total to the whole real; without titles nothing is
+// compared.
+TEST_F(GravacaoXmlV2, TheTitlesMustAddUpToTheNotesTotal) {
+    const struct {
+        const char* nome;
+        std::vector<fakes::DupFornecedor> dups;
+        bool grava;
+    } casos[] = {
+        {"40 cents short", {{"001", "2015-04-10", "999.60"}}, true},
+        {"60 cents short", {{"001", "2015-04-10", "999.40"}}, false},
+        {"no titles", {}, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        adminSql("DELETE FROM velmo_mat.item_entrada WHERE sequencial_nota_entrada IN (SELECT sequencial_nota_entrada FROM "
+                 "velmo_mat.nota_entrada WHERE chave_acesso = '41150311222333000181550010000047111000047111');"
+                 "DELETE FROM velmo_mat.nota_entrada WHERE chave_acesso = '41150311222333000181550010000047111000047111'");
+        fakes::NFe310 nfe;
+        nfe.codigos = {QStringLiteral("AB-1020")};
+        nfe.valorTotal = QStringLiteral("1000.00");
+        nfe.dups = c.dups;
+        importa(fakes::DocumentoNFe(nfe), [&](Tela& t) {
+            preenche(t);
+            if (c.grava) gravaComSucesso(t);
+            else
+                EXPECT_EQ(gravaRecusado(t, {{"MessageBox", "4711 - Valor dos Títulos não confere com os itens da nota."}}), kCancelada);
+        });
+        EXPECT_EQ(notas(), c.grava ? 1 : 0);
+    }
+}
+
+// Items of one material merge into one item row: the quantities add up, unless a row is marked
+// "Agrupar Qtde", whose quantity is the item's; the value is always the sum. Items taxed apart
+// stay apart.
+TEST_F(GravacaoXmlV2, ItemsOfOneMaterialMergeByAgruparQtdeAndOnlyWhenTaxedAlike) {
+    const struct {
+        const char* nome;
+        QStringList aliquotas;
+        bool marcaTerceiro;
+        const char* esperado;
+    } casos[] = {
+        {"summed", {"12.00", "12.00", "12.00"}, false, "4210|10.000|10.0000|150.00|3"},
+        {"the marked quantity", {"12.00", "12.00", "12.00"}, true, "4210|5.000|5.0000|150.00|3"},
+        {"two rates", {"12.00", "18.00", "12.00"}, false, "4210|7.000|7.0000|100.00|2;4210|3.000|3.0000|50.00|1"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        adminSql("DELETE FROM velmo_mat.item_entrada WHERE sequencial_nota_entrada IN (SELECT sequencial_nota_entrada FROM "
+                 "velmo_mat.nota_entrada WHERE chave_acesso = '41150311222333000181550010000047111000047111');"
+                 "DELETE FROM velmo_mat.nota_entrada WHERE chave_acesso = '41150311222333000181550010000047111000047111'");
+        fakes::NFe310 nfe;
+        nfe.itens = 3;
+        nfe.codigos = {QStringLiteral("AB-1020"), QStringLiteral("AB-1020"), QStringLiteral("AB-1020")};
+        nfe.quantidades = {QStringLiteral("2.0000"), QStringLiteral("3.0000"), QStringLiteral("5.0000")};
+        nfe.icmsAliquotas = c.aliquotas;
+        nfe.valorTotal = QStringLiteral("150.00");
+        nfe.dups = {};
+        importa(fakes::DocumentoNFe(nfe), [&](Tela& t) {
+            preenche(t);
+            if (c.marcaTerceiro) t.cxGrid1DBBandedTableView1->SetChecked(2, QStringLiteral("AgruparMaterial"), true);
+            gravaComSucesso(t);
+        });
+        // The last column: how many document items the row holds, by its value of 50 each.
+        EXPECT_EQ(itens("i.codigo_material, i.quantidade, i.quantidade_conversao, i.valor_total, CAST(i.valor_total / 50 AS integer)"),
+                  c.esperado);
+    }
+}
+
+// An NF-e item without bases: a credited ICMS takes the standard base (value less discount plus
+// expenses and freight) and keeps the item's ICMS value; a credited IPI of 10 % is 10 % of that
+// base while the document's IPI value stays beside it. Situations the clerk types in the grid.
+TEST_F(GravacaoXmlV2, AnItemWithoutBasesTakesTheStandardBaseForItsCreditedTaxes) {
+    fakes::NFe310 nfe;
+    nfe.codigos = {QStringLiteral("AB-1020")};
+    nfe.icmsBases = {QStringLiteral("0.00")};
+    nfe.icmsAliquotas = {QStringLiteral("18.00")};
+    nfe.icmsValores = {QStringLiteral("9.00")};
+    nfe.ipiBases = {QStringLiteral("0.00")};
+    nfe.ipiAliquotas = {QStringLiteral("10.00")};
+    nfe.ipiValores = {QStringLiteral("7.00")};
+    importa(fakes::DocumentoNFe(nfe), [&](Tela& t) {
+        preenche(t);
+        ASSERT_TRUE(t.cxGrid1DBBandedTableView1->EditCell(0, QStringLiteral("IcmsPara"), QStringLiteral("000")));
+        ASSERT_TRUE(t.cxGrid1DBBandedTableView1->EditCell(0, QStringLiteral("IpiPara"), QStringLiteral("00")));
+        gravaComSucesso(t);
+        EXPECT_TRUE(t.geraCustoMedio);
+    });
+    EXPECT_EQ(itens("i.codigo_situacao_tributaria, i.credita_icms, i.aliquota_icms, i.aliquota_icms_nfe, i.base_icms, i.valor_icms, "
+                    "i.situacao_ipi, i.credita_ipi, i.aliquota_ipi, i.aliquota_ipi_nfe, i.base_ipi, i.valor_ipi, i.valor_ipi_nfe"),
+              "000|1|18.0000|18.0000|50.00|9.00|00|1|10.0000|10.0000|50.00|7.00|5.00");
+}
+
+// A stock location the material may not use is found after the header was written: its
+// message, then the save's error, and no row of the note is left.
+TEST_F(GravacaoXmlV2, ALocationNotAllowedForTheMaterialUndoesTheWholeNote) {
+    fakes::NFe310 nfe;
+    nfe.codigos = {QStringLiteral("AB-1020")};
+    const QString antes = QString::fromStdString(valorSql("SELECT concat(last_value, is_called) FROM velmo_mat.sq_nota_entrada"));
+    importa(fakes::DocumentoNFe(nfe), [&](Tela& t) {
+        preenche(t);
+        ASSERT_TRUE(t.cxGrid1DBBandedTableView1->EditCell(0, QStringLiteral("CodigoAlmoxarifado"), QStringLiteral("9999")));
+        EXPECT_EQ(gravaRecusado(t, {{"MessageDlg", "ATENÇÃO: O almoxarifado 9999 não está permitido para o material/produto 4210!\r\n"
+                                                   "Verifique no Cadastro de Materiais, aba Estoque, os almoxarifados permitidos."}}),
+                  kCancelada);
+    });
+    // The header had taken its key.
+    EXPECT_NE(QString::fromStdString(valorSql("SELECT concat(last_value, is_called) FROM velmo_mat.sq_nota_entrada")), antes);
+    EXPECT_EQ(notas(), 0);
+    EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_mat.item_entrada i WHERE NOT EXISTS (SELECT 1 FROM velmo_mat.nota_entrada n "
+                       "WHERE n.sequencial_nota_entrada = i.sequencial_nota_entrada)"),
+              "0");
+}
+
+// The same document saved a second time is refused with the note that holds it: one note.
+TEST_F(GravacaoXmlV2, TheSameDocumentSavedTwiceIsRefusedTheSecondTime) {
+    fakes::NFe310 nfe;
+    nfe.codigos = {QStringLiteral("AB-1020")};
+    importa(fakes::DocumentoNFe(nfe), [&](Tela& t) {
+        preenche(t);
+        gravaComSucesso(t);
+    });
+    importa(fakes::DocumentoNFe(nfe), [&](Tela& t) {
+        preenche(t, QStringLiteral("13/03/2015"));
+        EXPECT_EQ(gravaRecusado(t, {{"MessageBox", "Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema (Nota: 4711 - "
+                                                   "Data Entrada: 12/03/2015)."}}),
+                  kCancelada);
+    });
+    EXPECT_EQ(notas(), 1);
+}
+
+// The header's kind of freight by the document's: "0" is the issuer's (C), any other the
+// recipient's (F).
+TEST_F(GravacaoXmlV2, TheFreightKindFollowsTheDocuments) {
+    for (const auto& [modFrete, tipo] : {std::pair{"0", "C"}, {"1", "F"}}) {
+        SCOPED_TRACE(modFrete);
+        adminSql("DELETE FROM velmo_mat.item_entrada WHERE sequencial_nota_entrada IN (SELECT sequencial_nota_entrada FROM "
+                 "velmo_mat.nota_entrada WHERE chave_acesso = '41150311222333000181550010000047111000047111');"
+                 "DELETE FROM velmo_mat.nota_entrada WHERE chave_acesso = '41150311222333000181550010000047111000047111'");
+        fakes::NFe310 nfe;
+        nfe.codigos = {QStringLiteral("AB-1020")};
+        nfe.modFrete = QString::fromLatin1(modFrete);
+        importa(fakes::DocumentoNFe(nfe), [&](Tela& t) {
+            preenche(t);
+            gravaComSucesso(t);
+        });
+        EXPECT_EQ(cabecalho("tipo_frete"), tipo);
+    }
 }
