@@ -602,16 +602,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaItens(qint64 nota, std::vect
         valor("valor_mercadoria", g.produtoValor - g.desconto);
         valor("valor_total", g.produtoValor - g.desconto);
         valor("valor_unitario", g.quantidadeConvertida > Decimal() ? g.produtoValor.divide(g.quantidadeConvertida, 10) : g.produtoValor);
-        valor("valor_unitario_item", g.produtoUnitario);
-        valor("valor_desconto_item", g.desconto);
-        valor("despesas_acessorias", g.despesas);
-        valor("valor_frete", g.valorFrete);
-        poe("codigo_natureza_operacao", g.cfopPara);
-        poe("codigo_situacao_tributaria", g.icmsPara);
-        poe("situacao_tributaria_icms", g.icmsPara);
-        poe("situacao_ipi", g.ipiPara);
-        poe("situacao_pis", g.cofinsPara);
-        poe("situacao_cofins", g.cofinsPara);
+        for (auto [coluna, v] : {std::pair{"valor_unitario_item", &g.produtoUnitario}, {"valor_desconto_item", &g.desconto},
+                                 {"despesas_acessorias", &g.despesas}, {"valor_frete", &g.valorFrete}})
+            valor(coluna, *v);
+        // One situation serves PIS and COFINS.
+        for (auto [coluna, t] : {std::pair{"codigo_natureza_operacao", &g.cfopPara}, {"codigo_situacao_tributaria", &g.icmsPara},
+                                 {"situacao_tributaria_icms", &g.icmsPara}, {"situacao_ipi", &g.ipiPara}, {"situacao_pis", &g.cofinsPara},
+                                 {"situacao_cofins", &g.cofinsPara}})
+            poe(coluna, *t);
 
         // 6. IPI. A CT-e's item has its own base, as an NF-e's, not the whole document's.
         const Situacao ipi = lida(ipiLidos, Q_SituacaoIpiGravacao_SQL, g.ipiPara, "IPI");
@@ -648,12 +646,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaItens(qint64 nota, std::vect
         poe("credita_icms_st", icms.outro == 1 ? 1 : 0);
         if (icms.outro == 1) geraCustoMedio = true;
         if (g.baseIcms == Decimal() || cte) g.baseIcms = basePadrao;
-        valor("base_icms", g.baseIcms);
-        valor("reducao_base_icms", g.reducaoIcms);
-        valor("aliquota_reducao_icms_st", g.reducaoIcms);
-        valor("base_icms_st", g.baseIcmsSt);
-        valor("aliquota_icms_st", g.aliquotaIcmsSt);
-        valor("valor_icms_st", g.valorIcmsSt);
+        for (auto [coluna, v] : {std::pair{"base_icms", &g.baseIcms}, {"reducao_base_icms", &g.reducaoIcms},
+                                 {"aliquota_reducao_icms_st", &g.reducaoIcms}, {"base_icms_st", &g.baseIcmsSt},
+                                 {"aliquota_icms_st", &g.aliquotaIcmsSt}, {"valor_icms_st", &g.valorIcmsSt}})
+            valor(coluna, *v);
 
         // 8. PIS/COFINS, by the COFINS situation.
         const Situacao pis = lida(pisLidos, Q_SituacaoPisCofinsGravacao_SQL, g.cofinsPara, "PIS/COFINS");
@@ -676,14 +672,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaItens(qint64 nota, std::vect
         }
         if (aliquotaPis > Decimal()) valorPis = g.valorPis = Percentual(g.basePis, aliquotaPis);
         if (aliquotaCofins > Decimal()) valorCofins = g.valorCofins = Percentual(g.baseCofins, aliquotaCofins);
-        valor("aliquota_pis", aliquotaPis);
-        valor("percentual_pis", aliquotaPis);
-        valor("aliquota_cofins", aliquotaCofins);
-        valor("percentual_cofins", aliquotaCofins);
-        valor("valor_pis", valorPis);
-        valor("valor_cofins", valorCofins);
-        valor("base_pis", g.basePis);
-        valor("base_cofins", g.baseCofins);
+        for (auto [coluna, v] : {std::pair{"aliquota_pis", &aliquotaPis}, {"percentual_pis", &aliquotaPis}, {"aliquota_cofins", &aliquotaCofins},
+                                 {"percentual_cofins", &aliquotaCofins}, {"valor_pis", &valorPis}, {"valor_cofins", &valorCofins},
+                                 {"base_pis", &g.basePis}, {"base_cofins", &g.baseCofins}})
+            valor(coluna, *v);
 
         // 9. Automatic entry taxes.
         poe("liberado_valor_icms_nfe", vImpostoEntradaAutomatico ? 0 : 1);

@@ -79,6 +79,11 @@ protected:
                              "codigo_natureza_operacao_de, codigo_natureza_operacao_para) VALUES (4490 + ") +
                  std::to_string(++aprendidos) + ", 4210, '" + de + "', '" + para + "')");
     }
+    // The document's notes taken away, for the next case to save it again.
+    void apagaNotas() {
+        adminSql(std::string("DELETE FROM velmo_mat.item_entrada WHERE sequencial_nota_entrada IN (SELECT sequencial_nota_entrada FROM "
+                             "velmo_mat.nota_entrada WHERE ") + kDaChave + "); DELETE FROM velmo_mat.nota_entrada WHERE " + kDaChave);
+    }
     int aprendidos = 0;
     long long notaMostrada = 0;
 };
@@ -217,9 +222,7 @@ TEST_F(GravacaoXmlV2, TheTitlesMustAddUpToTheNotesTotal) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
-        adminSql("DELETE FROM velmo_mat.item_entrada WHERE sequencial_nota_entrada IN (SELECT sequencial_nota_entrada FROM "
-                 "velmo_mat.nota_entrada WHERE chave_acesso = '41150311222333000181550010000047111000047111');"
-                 "DELETE FROM velmo_mat.nota_entrada WHERE chave_acesso = '41150311222333000181550010000047111000047111'");
+        apagaNotas();
         fakes::NFe310 nfe;
         nfe.codigos = {QStringLiteral("AB-1020")};
         nfe.valorTotal = QStringLiteral("1000.00");
@@ -250,9 +253,7 @@ TEST_F(GravacaoXmlV2, ItemsOfOneMaterialMergeByAgruparQtdeAndOnlyWhenTaxedAlike)
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
-        adminSql("DELETE FROM velmo_mat.item_entrada WHERE sequencial_nota_entrada IN (SELECT sequencial_nota_entrada FROM "
-                 "velmo_mat.nota_entrada WHERE chave_acesso = '41150311222333000181550010000047111000047111');"
-                 "DELETE FROM velmo_mat.nota_entrada WHERE chave_acesso = '41150311222333000181550010000047111000047111'");
+        apagaNotas();
         fakes::NFe310 nfe;
         nfe.itens = 3;
         nfe.codigos = {QStringLiteral("AB-1020"), QStringLiteral("AB-1020"), QStringLiteral("AB-1020")};
@@ -338,9 +339,7 @@ TEST_F(GravacaoXmlV2, TheSameDocumentSavedTwiceIsRefusedTheSecondTime) {
 TEST_F(GravacaoXmlV2, TheFreightKindFollowsTheDocuments) {
     for (const auto& [modFrete, tipo] : {std::pair{"0", "C"}, {"1", "F"}}) {
         SCOPED_TRACE(modFrete);
-        adminSql("DELETE FROM velmo_mat.item_entrada WHERE sequencial_nota_entrada IN (SELECT sequencial_nota_entrada FROM "
-                 "velmo_mat.nota_entrada WHERE chave_acesso = '41150311222333000181550010000047111000047111');"
-                 "DELETE FROM velmo_mat.nota_entrada WHERE chave_acesso = '41150311222333000181550010000047111000047111'");
+        apagaNotas();
         fakes::NFe310 nfe;
         nfe.codigos = {QStringLiteral("AB-1020")};
         nfe.modFrete = QString::fromLatin1(modFrete);
