@@ -61,7 +61,7 @@ QString TextoFalha(const std::exception& e) {
     if (dynamic_cast<const rtl::EAbort*>(&e)) return TextoGravacao("Operação cancelada.");
     if (auto* d = dynamic_cast<const DbError*>(&e); d && !d->sqlState.isEmpty() && !d->sqlState.startsWith(QLatin1String("P0")) &&
                                                     d->serverMessage.isEmpty())
-        return TextoGravacao("O banco de dados recusou a gravação da nota (código ") + d->sqlState + QStringLiteral(").");
+        return TextoGravacao("O banco de dados recusou a operação (código ") + d->sqlState + QStringLiteral(").");
     return ExceptionMessage(e);
 }
 
@@ -639,6 +639,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaItens(qint64 nota, std::vect
         } else {
             valor("aliquota_icms", g.aliquotaIcms);
             valor("aliquota_icms_nfe", g.aliquotaIcms);
+            // Every freight component carries the CT-e's whole ICMS: an item's own is its base's.
+            if (cte) g.valorIcms = Percentual(basePadrao, g.aliquotaIcms).roundHalfEven(2);
             valor("valor_icms", g.valorIcms);
             poe("credita_icms", 1);
             geraCustoMedio = true;

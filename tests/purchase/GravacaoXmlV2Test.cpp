@@ -350,3 +350,76 @@ TEST_F(GravacaoXmlV2, TheFreightKindFollowsTheDocuments) {
         EXPECT_EQ(cabecalho("tipo_frete"), tipo);
     }
 }
+
+// A situation taken out of its register while the clerk maps the document says nothing about the
+// credit: the save refuses it by its code and writes nothing.
+TEST_F(GravacaoXmlV2, ASituationNoLongerRegisteredRefusesTheSave) {
+    fakes::NFe310 nfe;
+    nfe.codigos = {QStringLiteral("AB-1020")};
+    importa(fakes::DocumentoNFe(nfe), [&](Tela& t) {
+        preenche(t);
+        adminSql("DELETE FROM velmo_fis.situacao_tributaria_pis_cofins WHERE codigo_situacao_pis_cofins = '70'");
+        EXPECT_EQ(gravaRecusado(t, {{"MessageBox", "4711 - Situação tributária de PIS/COFINS 70 não cadastrada. Por favor, verifique!"}}),
+                  kCancelada);
+    });
+    EXPECT_EQ(notas(), 0);
+}
+
+// Once the note is committed, a failure of the closing steps says the document was saved, so
+// nobody imports it again: here the price indexes the note list shows are away.
+TEST_F(GravacaoXmlV2, AFailureAfterTheCommitSaysTheDocumentWasSaved) {
+    fakes::NFe310 nfe;
+    nfe.codigos = {QStringLiteral("AB-1020")};
+    importa(fakes::DocumentoNFe(nfe), [&](Tela& t) {
+        preenche(t);
+        adminSql("ALTER TABLE velmo_fin.indice RENAME TO indice_fora");
+        QString erro;
+        script.ExpectModal("F_Erro", [&erro](Form& f) {
+            erro = static_cast<velmo::TF_Erro&>(f).Memo1->toPlainText();
+            static_cast<velmo::TF_Erro&>(f).SpeedButton1->Press();
+        });
+        t.B_Grava->Press();
+        EXPECT_EQ(erro, QStringLiteral("Documento 4711 gravado; falha ao abrir a nota: O banco de dados recusou a operação (código 42P01)."));
+        adminSql("ALTER TABLE velmo_fin.indice_fora RENAME TO indice");
+    });
+    EXPECT_EQ(notas(), 1);
+    EXPECT_EQ(itens("i.codigo_material"), "4210");
+}
+
+// A CT-e saves as a freight note of the issuer (CTe, C, its service value, no goods total), its
+// cities by their IBGE codes (one unknown: none). Two freight components mapped to two materials
+// are two items, each on its own value: its ICMS base and value, not the whole document's.
+TEST_F(GravacaoXmlV2, ACTeOfTwoComponentsSavesEachMaterialOnItsOwnBase) {
+    adminSql("INSERT INTO velmo_mat.material (codigo_material, descricao, unidade_medida, situacao, codigo_almoxarifado) "
+             "VALUES ('4491', 'PEDAGIO', 'KG', 'D', 2501);"
+             "INSERT INTO velmo_mat.estoque (codigo_material, codigo_almoxarifado) VALUES ('4491', 2501)");
+    fakes::CTe200 cte;
+    cte.componentes = {{QStringLiteral("FRETE PESO"), QStringLiteral("600.00")}, {QStringLiteral("PEDAGIO"), QStringLiteral("400.00")}};
+    cte.municipioInicio = QStringLiteral("9999999");
+    Tela& t = le(fakes::DocumentoCTe(cte), "CTE");
+    t.codigo_fornecedor = kFornecedor;
+    script.ExpectModal("F_Nota_Entrada_DE_PARA_Produtos_V2_Novo", [&](Form& f) {
+        auto& tela = static_cast<Tela&>(f);
+        preenche(tela);
+        auto& g = *tela.cxGrid1DBBandedTableView1;
+        for (int linha : {0, 1}) {
+            ASSERT_TRUE(g.EditCell(linha, QStringLiteral("ProdutoPara"), linha == 0 ? QStringLiteral("4210") : QStringLiteral("4491")));
+            for (const auto& [coluna, codigo] : {std::pair{"CfopPara", "1353"}, {"IcmsPara", "000"}, {"IpiPara", "03"}, {"CofinsPara", "70"}})
+                ASSERT_TRUE(g.EditCell(linha, QString::fromLatin1(coluna), QString::fromLatin1(codigo))) << coluna;
+            ASSERT_TRUE(g.EditCell(linha, QStringLiteral("AliquotaIcms"), QStringLiteral("12")));
+            // A freight component comes in no unit: the clerk gives its factor.
+            ASSERT_TRUE(g.EditCell(linha, QStringLiteral("FatorConversao"), QStringLiteral("1")));
+        }
+        gravaComSucesso(tela, QStringLiteral("321"));
+    });
+    t.ShowModal();
+    EXPECT_TRUE(script.Done());
+    const std::string daChave = "chave_acesso = '41150311222333000181570010000003211000003218'";
+    EXPECT_EQ(valorSql("SELECT concat_ws('|', especie, tipo_frete, valor_servico, total_produtos, valor_total, origem_frete IS NULL, "
+                       "destino_frete) FROM velmo_mat.nota_entrada WHERE " + daChave),
+              "CTe|C|1000.00|0.00|1000.00|t|5");
+    EXPECT_EQ(valorSql("SELECT string_agg(concat_ws('|', i.codigo_material, i.valor_total, i.codigo_natureza_operacao, i.credita_icms, "
+                       "i.base_icms, i.valor_icms), ';' ORDER BY i.codigo_material) FROM velmo_mat.item_entrada i JOIN velmo_mat.nota_entrada n "
+                       "ON n.sequencial_nota_entrada = i.sequencial_nota_entrada WHERE n." + daChave),
+              "4210|600.00|1353.000|1|600.00|72.00;4491|400.00|1353.000|1|400.00|48.00");
+}
