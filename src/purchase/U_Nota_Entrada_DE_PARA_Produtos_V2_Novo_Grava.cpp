@@ -15,6 +15,7 @@
 #include "frame/U_VELMO.h"
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
+#include "platform/db/Transacao.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/Errors.h"
@@ -107,16 +108,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_GravaClick(QObject*) {
     if (categoria == 0) recusa(edt_CategoriaEntrada, " - Operação não realizada! Categoria de Entrada deve ser informada.");
 
     // 3. Everything from here on is one transaction: a caller's open one is used as it is.
+    // 24.1 commits once every row is written; a failure rolls everything back.
     auto& db = platform::db::Database::byName(QStringLiteral("Data_Base"));
-    if (!db.inTransaction()) db.startTransaction();
     qint64 nota = 0;
     try {
-        gravaNota();
+        platform::db::EmTransacao(db, [this] { gravaNota(); });
         nota = notaGravada_;
-        // 24.1. Every row is written.
-        if (db.inTransaction()) db.commit();
     } catch (const std::exception& e) {
-        if (db.inTransaction()) db.rollback();
         notaGravada_ = 0;
         throw rtl::Exception(TextoGravacao("Importação não realizada!\r\r") + TextoFalha(e));
     }
@@ -125,7 +123,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_GravaClick(QObject*) {
     try {
         abreNotaGerada(nota);
     } catch (const std::exception& e) {
-        if (db.inTransaction()) db.rollback();
+        platform::db::DesfazTransacaoAberta(db);
         if (dynamic_cast<const rtl::EAbort*>(&e)) throw;
         throw rtl::Exception(QStringLiteral("Documento ") + NumeroNota + TextoGravacao(" gravado; falha ao abrir a nota: ") + TextoFalha(e));
     }
@@ -718,8 +716,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::abreNotaGerada(qint64 nota) {
     detalhe->SequenceNotaEntradaImportacao = nota;
     detalhe->HabilitaFornecedorOuCliente(int(navegador->Q_Nota_Entrada->FieldByName(QStringLiteral("DEVOLUCAO")).AsInteger()));
     velmo::NotaGeradaPorXML = true;
-    auto& db = platform::db::Database::byName(QStringLiteral("Data_Base"));
-    if (db.inTransaction()) db.commit();
     MessageBox(QStringLiteral("Documento ") + NumeroNota + TextoGravacao(" - Dados Importados com sucesso."), TextoGravacao(kTituloInformacao),
                MB_OK | MB_ICONINFORMATION);
     navegador->B_AlteraClick(this);
