@@ -3,12 +3,15 @@
 // does (checks, header, merged items with their taxes, commit, the note opened), in ms per item
 // beside the bare writing of the same rows: one transaction holding the header's insert and one
 // multi-row insert of the very item rows the save wrote, their values sent as text. And the
-// statements per item. Needs the test cluster (scripts/pg start test) and its template database.
-// Goal: at most 3x the bare writing, and the statements of a save the same for 10 and 990 items.
+// statements per item, and the cost of one more item (the save's fixed closing steps, the note
+// list and the note screen it opens, drop out). Needs the test cluster (scripts/pg start test)
+// and its template database. Goal: at most 3x the bare writing, and the statements of a save the
+// same for 10 and 990 items.
 
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "Aplicacao.h"
 #include "BenchBiblioteca.h"
@@ -59,6 +62,8 @@ int main(int argc, char** argv) {
     auto& db = lib.db();
     PGconn* cru = bench::connect(lib.dsn(), kQuem);
     double pior = 0;
+    // The whole save and the bare writing at each size, for the cost of one more item.
+    std::vector<std::pair<double, double>> medidas;
     for (int n : {10, 990}) {
         fakes::NFe310 nfe;
         nfe.itens = n;
@@ -118,7 +123,11 @@ int main(int argc, char** argv) {
         std::printf("%s: NF-e items %d: the save %.4f ms per item (%.2f statements per item), the bare writing %.4f ms per item (%.2fx)\n",
                     kQuem, n, nosso / n, double(comandos) / vezes / n, puro / n, nosso / puro);
         if (n > 100) pior = std::max(pior, nosso / puro);
+        medidas.emplace_back(nosso, puro);
     }
+    // What a save costs whatever its size (the note list and the note screen it opens) drops out.
+    std::printf("%s: one more item: the save %.4f ms, the bare writing %.4f ms\n", kQuem, (medidas[1].first - medidas[0].first) / 980,
+                (medidas[1].second - medidas[0].second) / 980);
     PQfinish(cru);
     std::printf("ratio %.2f (ours/bare writing: the header and one multi-row insert of the same item rows; 990 items)\n", pior);
     return 0;
