@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 
 #include "edoc/U_eDocServidor.h"
+#include "frame/U_VELMO.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Sql.h"
 #include "platform/fiscal/DocumentoXml.h"
@@ -189,6 +190,8 @@ void TF_Dados_XML_Novo::FormCreate(QObject* sender) {
     edt_ChaveAcesso->clear();
     edtChaveAcesso->clear();
     edtCaminhoBackup->clear();
+    RGPTIPO->SetItemIndex(0);
+    RGTipoImportacao->SetItemIndex(0);
 }
 
 void TF_Dados_XML_Novo::FormShow(QObject* sender) {
@@ -325,6 +328,13 @@ QString TF_Dados_XML_Novo::retornaVersao(const QStringList& sfile, const QString
 }
 
 void TF_Dados_XML_Novo::ImportaXML(QObject*, const QVariant& CodigoEmpresa) {
+    preparaServidor(CodigoEmpresa);
+    // 6.
+    RGPTIPO->SetItemIndex(0);
+    ShowModal();
+}
+
+void TF_Dados_XML_Novo::preparaServidor(const QVariant& CodigoEmpresa) {
     // 1.
     Q_ParametrosEDoc->Close();
     Q_ParametrosEDoc->ParamByName(QStringLiteral("CODIGO_EMPRESA")).setValue(CodigoEmpresa);
@@ -354,14 +364,13 @@ void TF_Dados_XML_Novo::ImportaXML(QObject*, const QVariant& CodigoEmpresa) {
     if (!erro.isEmpty()) throw rtl::Exception(erro);
     servidor_->delimitador = delimitador;
     ServerURL = servidor_->ServerURL;
-    // 6.
-    RGPTIPO->SetItemIndex(0);
-    ShowModal();
 }
 
 void TF_Dados_XML_Novo::Importar1Click(QObject*) { B_ImportaClick(B_Importa); }
 
 void TF_Dados_XML_Novo::B_ImportaClick(QObject*) {
+    // Opened by its name alone: the session's company, its server checked as the opening does.
+    if (!servidor_) preparaServidor(velmo::RetornaEmpresa());
     const QString texto = edt_ChaveAcesso->text().trimmed();
     // 1.
     if (texto.isEmpty())
@@ -505,27 +514,32 @@ void TF_Dados_XML_Novo::importaArquivoCTe() {
     }
 }
 
-void TF_Dados_XML_Novo::importaPastaCTe() {
-    const QString chave = edtChaveAcesso->text().trimmed();
-    const QDir pasta(edt_ChaveAcesso->text().trimmed());
-    const QString backup = edtCaminhoBackup->text().trimmed();
-    bool achou = false;
+ArquivoXmlPasta LocalizaXmlPorChave(const QString& pasta, const QString& chave) {
+    ArquivoXmlPasta achado;
+    const QDir d(pasta);
     // By name: the same file wins whatever the file system's order.
     const QStringList nomes =
-        pasta.entryList({QStringLiteral("*.xml")}, QDir::Files | QDir::Hidden | QDir::System | QDir::CaseSensitive, QDir::Name);
+        d.entryList({QStringLiteral("*.xml")}, QDir::Files | QDir::Hidden | QDir::System | QDir::CaseSensitive, QDir::Name);
     for (const QString& nome : nomes) {
         if (!nome.contains(chave)) continue;
-        QFile arquivo(pasta.filePath(nome));
-        if (!QFileInfo(arquivo).isFile() || !arquivo.open(QIODevice::ReadOnly)) continue;
-        sXML = arquivo.readAll();
-        if (!QDir().mkpath(backup))
-            throw rtl::Exception(QStringLiteral("Não foi possível criar a pasta de backup ") + backup + QStringLiteral("! Por favor Verifique!"));
-        CaminhoChaveAcesso = pasta.path();
-        CaminhoChaveAcessoBackup = backup;
-        NomeArquivoXML = nome;
-        achou = true;
+        QFile arquivo(d.filePath(nome));
+        if (!arquivo.open(QIODevice::ReadOnly)) continue;
+        achado = {nome, arquivo.readAll()};
     }
-    if (!achou) Recusa(QStringLiteral("Arquivo xml não encontrado!"), MsgDlgType::mtWarning);
+    return achado;
+}
+
+void TF_Dados_XML_Novo::importaPastaCTe() {
+    const QString pasta = edt_ChaveAcesso->text().trimmed();
+    const QString backup = edtCaminhoBackup->text().trimmed();
+    const ArquivoXmlPasta achado = LocalizaXmlPorChave(pasta, edtChaveAcesso->text().trimmed());
+    if (achado.nome.isEmpty()) Recusa(QStringLiteral("Arquivo xml não encontrado!"), MsgDlgType::mtWarning);
+    if (!QDir().mkpath(backup))
+        throw rtl::Exception(QStringLiteral("Não foi possível criar a pasta de backup ") + backup + QStringLiteral("! Por favor Verifique!"));
+    CaminhoChaveAcesso = QDir(pasta).path();
+    CaminhoChaveAcessoBackup = backup;
+    NomeArquivoXML = achado.nome;
+    sXML = achado.xml;
     inicializaDePara(QString::fromUtf8(sXML).split(QRegularExpression(QStringLiteral("\r?\n"))), QStringLiteral("CTE"));
 }
 

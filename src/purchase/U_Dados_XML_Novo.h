@@ -27,6 +27,14 @@ namespace purchase {
 // The settings key of the dialog's folders and its two value names.
 inline constexpr char kChaveRegistroImportacaoXML[] = "Software\\Quorvane\\preferencias\\NotaEntradaImportacaoXML";
 
+// The XML file of a folder whose name holds an access key: of the "*.xml" files of `pasta`, taken
+// by name, the last whose name contains `chave`, read whole; an empty name when none matches.
+struct ArquivoXmlPasta {
+    QString nome;
+    QByteArray xml;
+};
+ArquivoXmlPasta LocalizaXmlPorChave(const QString& pasta, const QString& chave);
+
 class TF_Dados_XML_Novo : public velmo::TF_Single_Form5 {
     Q_OBJECT
 public:
@@ -89,6 +97,8 @@ public:
     void edtCaminhoBackupKeyDown(QObject* sender, int& key, Qt::KeyboardModifiers shift);
 
 private:
+    // Steps 1-5 of the opening: the company's server parameters checked, the client signed in.
+    void preparaServidor(const QVariant& CodigoEmpresa);
     bool modoCTe() const;
     bool modoPasta() const;
     void mostraPasta(bool sim);

@@ -214,7 +214,13 @@ TEST_F(DadosXmlNovo, TheModesShowTheirFieldsAndTheFoldersComeBackFromTheUsersSet
         QDir().mkpath(origem);
         script.Expect("SelectFolder", QString(), origem);
         ASSERT_TRUE(d.btnImportacaoPasta->Press());
+        EXPECT_EQ(script.shown.back().caption, QStringLiteral("Selecione uma pasta"));
         EXPECT_EQ(d.edt_ChaveAcesso->text(), origem);
+        // F3 in the backup edit opens its folder chooser; cancelled, the edit keeps what it had.
+        d.SetActiveControl(d.edtCaminhoBackup);
+        script.Expect("SelectFolder", QString(), QVariant());
+        d.PressKey(Qt::Key_F3);
+        EXPECT_TRUE(d.edtCaminhoBackup->text().isEmpty());
         digita(d, d.edtCaminhoBackup, backup);
         d.SetActiveControl(d.edtChaveAcesso);
         // Another mode and back: the folders return from the settings.
@@ -377,7 +383,7 @@ TEST_F(DadosXmlNovo, ACTeFileOpensTheScreenOfItsVersionAfterTheTakerCheck) {
         bool v2;
         QString tipo, mensagem;
     } casos[] = {
-        {"2.00 sem extensão", cte, "cte200", true, {}, {}},
+        {"2.00 escolhido sem extensão", cte, "cte200", true, {}, {}},
         {"4.00", comVersao(cte, "4.00"), "cte400.xml", false, QStringLiteral("MessageDlg"), QStringLiteral("Tela não disponível nesta versão.")},
         {"3.00", comVersao(cte, "3.00"), "cte300.xml", false, QStringLiteral("MessageDlg"), QStringLiteral("Tela não disponível nesta versão.")},
         {"1.04", comVersao(cte, "1.04"), "cte104.xml", false, QStringLiteral("MessageDlg"), QStringLiteral("Tela não disponível nesta versão.")},
@@ -393,7 +399,13 @@ TEST_F(DadosXmlNovo, ACTeFileOpensTheScreenOfItsVersionAfterTheTakerCheck) {
         QString erro;
         abre([&](Dialogo& d) {
             modoCTe(d, 0);
-            digita(d, d.edt_ChaveAcesso, nome);
+            if (c.v2) {
+                // F3 opens the file chooser; the name chosen gets its extension.
+                d.SetActiveControl(d.edt_ChaveAcesso);
+                script.Expect("OpenDialog", QStringLiteral("xml|*.xml"), QDir(pasta.path()).filePath(nome));
+                d.PressKey(Qt::Key_F3);
+                EXPECT_EQ(d.edt_ChaveAcesso->text(), QDir(pasta.path()).filePath(nome) + QStringLiteral(".xml"));
+            } else digita(d, d.edt_ChaveAcesso, nome);
             if (c.v2)
                 esperaV2([&](TelaV2& t) {
                     EXPECT_EQ(t.nEspecie, QStringLiteral("CTE"));
