@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "frame/C_DetailGrid5.h"
+#include "frame/U_Telas.h"
 #include "platform/db/DataSet.h"
 #include "platform/fiscal/DocumentoXml.h"
 #include "platform/rtl/Decimal.h"
@@ -187,6 +188,14 @@ public:
     // "year/number" of the order a reference names (year: characters 1-4, number: from the sixth);
     // empty when no order has them.
     QString retornaNumeroOrdemCompra(const QString& referencia);
+
+    // ---- Opened by the XML import dialog.
+    // The document read for the dialog's company, the dialog's checks heard (its supplier taken);
+    // the registry then shows the screen.
+    void ImportaDocumento(const velmo::telas::ImportaXmlDocumento& pedido);
+    // Run by the save once a note of the document is written (the dialog's backup move); empty
+    // when nobody asked.
+    std::function<void()> AposGravarNota;
 
     // The twelve tax-mapping columns of the item grid, in the order of their focus step.
     static const char* const kColunasImposto[12];
