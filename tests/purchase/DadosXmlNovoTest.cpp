@@ -303,6 +303,7 @@ TEST_F(DadosXmlNovo, TheServersErrorAnswersAreShownAndNoScreenIsCreated) {
     } casos[] = {
         {"não encontrada", "|", 200, "", {}, true},
         {"exceção com delimitador", ";", 200, "EXCEPTION;Nfe;Falha na consulta", QStringLiteral("Falha na consulta"), false},
+        {"exceção com o delimitador |", "|", 200, "EXCEPTION|EspdManNFeException|Certificado vencido", QStringLiteral("Certificado vencido"), false},
         {"não é XML", "|", 200, "<html><body>manutenção",
          QStringLiteral("O servidor de XML não devolveu o XML da nota. O XML não pôde ser lido: o documento não é um XML válido"), false},
         {"erro HTTP", "|", 500, "falhou", QStringLiteral("O Manager eDoc respondeu HTTP 500: falhou"), false},
