@@ -7,6 +7,7 @@
 // header passes the checks of Q_Nota_EntradaBeforePost. Shown, it is the list of the company's
 // notes, searched by a field and an operator.
 #include <QColor>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 
@@ -16,6 +17,8 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Grid.h"
+
+class QTextEdit;
 
 namespace purchase {
 
@@ -100,6 +103,26 @@ public:
     void btnPesquisaEmitenteClick(QObject* sender);
     void Q_Nota_EntradaBeforeOpen(platform::db::DataSet& ds);
 
+    // The supplier-document tab, the e-document parameters, the closing and the XML import dialog.
+    platform::db::Query *Q_ImportaXML, *Q_ParametrosEDoc;
+    platform::ui::DataSource* DS_ImportaXML;
+    platform::ui::Grid* grd_ImportacaoXml;  // its view is view_ImportacaoXml
+    platform::ui::CheckBox* cbExibiDocumentosImportacaoXmllgnorada;
+    platform::ui::SpeedButton *btnIgnorarImportacao, *btnDesfazerIgnorarImportacao, *BtneDoc;
+    platform::ui::Label *lblPendente, *lblManifestadoConfirmado, *lblManifestadoDesconhecimento, *lblXmlBaixadoAutomatico,
+        *lblManifestado, *lblXmlBaixadoManual;
+    platform::ui::MenuItem *eDoc1, *ImportaXML1, *ExecutaConsulta1;
+    QTextEdit* redtResultado;
+    QString SQLOriginalImportaXML;
+    void FormClose(QObject* sender, platform::ui::CloseAction& action);
+    void Q_Nota_EntradaAfterScroll(platform::db::DataSet& ds);
+    void Q_ParametrosEDocBeforeOpen(platform::db::DataSet& ds);
+    void Q_ImportaXMLBeforeOpen(platform::db::DataSet& ds);
+    void cbExibiDocumentosImportacaoXmllgnoradaClick(QObject* sender);
+    // The XML import dialog the list owns (F_Dados_XML_Novo); a build without it says
+    // "Tela não disponível nesta versão." and aborts.
+    platform::ui::Form& DadosXML();
+
 private:
     void criaLista();
     void listaTudo();
@@ -111,6 +134,13 @@ private:
     bool condicaoPesquisa(platform::db::Query& q, const char* const* colunas);
     void pesquisaNotas();
     void pesquisaMultiCTe();
+    void pesquisaImportaXML(QObject* sender);
+    void periodoEmissao(platform::db::Query& q, platform::ui::DateEdit* inicial, platform::ui::DateEdit* ate);
+    void criaAbaImportacaoXML();
+    void visibilidadeIgnorar();
+    QPointer<platform::ui::Form> dadosXml_;
+    // Q_Empresa on the company the combo shows (its current row is the selected company).
+    void posicionaEmpresa();
     bool empresaUnicaEscolhida();
     bool listaCriada_ = false;
     bool modoSuprimento_ = false;

@@ -10,6 +10,8 @@ extern const char Q_Empresa_SQL[];
 extern const char Q_ConfigVelmo_SQL[];
 extern const char Q_NotaEntradaParametro_SQL[];
 extern const char Q_MultiCTE_SQL[];
+extern const char Q_ImportaXML_SQL[];
+extern const char Q_ParametrosEDoc_SQL[];
 extern const char Q_ParametrosVendas_SQL[];
 extern const char Q_EmpresaNota_SQL[];
 extern const char Q_CategoriaNota_SQL[];

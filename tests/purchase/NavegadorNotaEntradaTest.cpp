@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPointer>
+#include <QTextEdit>
 #include <libpq-fe.h>
 
 #include <set>
@@ -12,6 +14,7 @@
 #include "TelaNotaEntrada.h"
 #include "fixtures/Grade.h"
 #include "frame/U_PesquisaGlobal.h"
+#include "platform/rtl/Abort.h"
 #include "platform/ui/Dialogs.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchase/U_Nota_Entrada_Novo.h"
@@ -39,6 +42,16 @@ protected:
         for (int r = 0; r < t.view_NotasEntrada->ViewRowCount(); ++r) {
             const long long k = t.view_NotasEntrada->Value(t.view_NotasEntrada->RecordOfViewRow(r), "SEQUENCIAL_NOTA_ENTRADA").toLongLong();
             if (k >= 4270 && k <= 4279) out.insert(k);
+        }
+        return out;
+    }
+    // The demo's supplier documents 4430-4459 the "Importação XML" tab shows.
+    std::set<long long> documentos(TF_Nota_Entrada_Novo& t) {
+        std::set<long long> out;
+        auto* g = t.grd_ImportacaoXml;
+        for (int r = 0; r < g->ViewRowCount(); ++r) {
+            const long long id = g->Value(g->RecordOfViewRow(r), "ID_MDECONSULTARETORNO").toLongLong();
+            if (id >= 4430 && id <= 4459) out.insert(id);
         }
         return out;
     }
@@ -279,6 +292,142 @@ TEST_F(NavegadorNotaEntrada, TheFreightTabListsTodaysCTeOfBothKindsAndSearchesBo
     ASSERT_TRUE(t.Combo_Empresa->ChooseKey(0));
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(t.Combo_Empresa->KeyValue().toInt(), 1);
+}
+
+TEST_F(NavegadorNotaEntrada, TheSupplierDocumentTabListsTodaysDocumentsWithoutNoteAndSearchesThem) {
+    const std::set<long long> todos{4430, 4431, 4432, 4433, 4434, 4435, 4436, 4438, 4439};
+    // A document that has its purchase note is no longer listed.
+    executaSql("UPDATE velmo_mat.nota_entrada SET chave_acesso = (SELECT chave FROM velmo_fis.mde_consultaretorno "
+               "WHERE id_mdeconsultaretorno = 4438) WHERE sequencial_nota_entrada = 4279");
+    auto& t = lista();
+    EXPECT_FALSE(t.btnIgnorarImportacao->isHidden());
+    EXPECT_TRUE(t.btnDesfazerIgnorarImportacao->isHidden());
+    t.pgPrincipal->setCurrentWidget(t.tsImportacaoXML);
+    std::set<long long> semNota = todos;
+    semNota.erase(4438);
+    EXPECT_EQ(documentos(t), semNota);
+    EXPECT_FALSE(t.BtneDoc->isEnabled());
+    const auto linha = [&t](long long id) {
+        for (int r = 0; r < t.grd_ImportacaoXml->ViewRowCount(); ++r)
+            if (t.grd_ImportacaoXml->Value(t.grd_ImportacaoXml->RecordOfViewRow(r), "ID_MDECONSULTARETORNO").toLongLong() == id) return r;
+        return -1;
+    };
+    // The last event of the key names the manifestation.
+    EXPECT_EQ(t.grd_ImportacaoXml->ViewText(linha(4432), "view_ImportacaoXmlMdeDescricao"), QString::fromUtf8("Confirmação da Operação"));
+    EXPECT_EQ(t.grd_ImportacaoXml->ViewText(linha(4439), "view_ImportacaoXmlMdeDescricao"), QStringLiteral("Desacordo"));
+    EXPECT_EQ(t.grd_ImportacaoXml->ViewText(linha(4430), "view_ImportacaoXmlMdeDescricao"), QString());
+    struct Caso {
+        const char *campo, *operador;
+        QString texto;
+        std::set<long long> esperados;
+    } casos[] = {
+        {"Documento", "=", QStringLiteral("4433"), {4433}},
+        {"Documento", ">", QStringLiteral("4435"), {4436, 4439}},
+        {"CPF/CNPJ Emitente", "=", QStringLiteral("32.456.789/0001-86"), {4436, 4439}},
+        {"Nome Emitente", "Contendo", QString::fromUtf8("CAMPO VERDE"), {4430, 4431, 4432, 4433, 4434, 4435}},
+        {"Chave de Acesso", "Finalizado", QStringLiteral("00044361000044360"), {4436}},
+        {"Nome Emitente", "=", QStringLiteral("X' OR '1'='1"), {}},
+        {"Documento", "=", QString(), semNota},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.campo) + " " + c.operador + " " + c.texto.toStdString());
+        pesquisa(t, c.campo, c.operador, c.texto);
+        EXPECT_EQ(documentos(t), c.esperados);
+        if (!c.texto.isEmpty()) EXPECT_FALSE(t.Q_ImportaXML->SqlText().contains(c.texto.left(5)));
+    }
+    // A document of another day is out of the period, unless its key is typed.
+    executaSql("UPDATE velmo_fis.mde_consultaretorno SET dhemi = dhemi - interval '10 day' WHERE id_mdeconsultaretorno = 4431");
+    t.btnLocaliza->Press();
+    EXPECT_EQ(documentos(t).count(4431), 0u);
+    const QString chave = QString::fromStdString(valorSql("SELECT chave FROM velmo_fis.mde_consultaretorno WHERE id_mdeconsultaretorno = 4431"));
+    pesquisa(t, "Chave de Acesso", "=", chave);
+    EXPECT_EQ(documentos(t), (std::set<long long>{4431}));
+    // Only the other company's list when it is chosen: company 2 has none.
+    ASSERT_TRUE(t.Combo_Empresa->ChooseKey(2));
+    EXPECT_EQ(documentos(t), (std::set<long long>{}));
+}
+
+TEST_F(NavegadorNotaEntrada, TheHiddenDocumentsShowWithTheBoxAndATabChangeKeepsAListWithRows) {
+    auto& t = lista();
+    t.pgPrincipal->setCurrentWidget(t.tsImportacaoXML);
+    ASSERT_EQ(documentos(t).count(4437), 0u);
+    // A log of the last import is cleared by the next search.
+    t.redtResultado->append(QStringLiteral("linha anterior"));
+    t.cbExibiDocumentosImportacaoXmllgnorada->Press();
+    EXPECT_EQ(documentos(t), (std::set<long long>{4437}));
+    EXPECT_TRUE(t.redtResultado->toPlainText().isEmpty());
+    EXPECT_FALSE(t.btnIgnorarImportacao->isVisibleTo(&t));
+    EXPECT_TRUE(t.btnDesfazerIgnorarImportacao->isVisibleTo(&t));
+    t.cbExibiDocumentosImportacaoXmllgnorada->Press();
+    EXPECT_EQ(documentos(t).count(4437), 0u);
+    EXPECT_TRUE(t.btnIgnorarImportacao->isVisibleTo(&t));
+    // A list with rows is kept as it was when the clerk comes back to the tab.
+    executaSql("UPDATE velmo_fis.mde_consultaretorno SET ignorar_importacao = 1 WHERE id_mdeconsultaretorno = 4430");
+    t.pgPrincipal->setCurrentWidget(t.tsNotasEntrada);
+    EXPECT_TRUE(t.BtneDoc->isEnabled());
+    t.pgPrincipal->setCurrentWidget(t.tsImportacaoXML);
+    EXPECT_EQ(documentos(t).count(4430), 1u);
+    // "Importa XML" of the pop-up menu searches again.
+    t.ImportaXML1->Click();
+    EXPECT_EQ(documentos(t).count(4430), 0u);
+    // An empty list is searched again on the tab change.
+    pesquisa(t, "Documento", "=", QStringLiteral("9999"));
+    ASSERT_TRUE(documentos(t).empty());
+    t.pgPrincipal->setCurrentWidget(t.tsNotasEntrada);
+    pesquisa(t, "Documento", "=", QString());
+    t.pgPrincipal->setCurrentWidget(t.tsImportacaoXML);
+    EXPECT_EQ(documentos(t).count(4431), 1u);
+}
+
+TEST_F(NavegadorNotaEntrada, TheKeyShowsUnderItsMaskTheImportedNoteIsMarkedAndItsManifestationHasAButton) {
+    auto& t = lista();
+    pesquisa(t, "Chave de Acesso", "=", QString::fromLatin1(kChave));
+    auto* g = t.view_NotasEntrada;
+    ASSERT_EQ(g->ViewRowCount(), 1);
+    EXPECT_EQ(g->ViewText(0, "view_NotasEntradaCHAVE_ACESSO_NFE"), QStringLiteral("35-2401-12.345.678/0001-90-55-001-000004278-100004278-0"));
+    // Imported: the note screen marks the key valid, and its manifestation cell has the history button.
+    EXPECT_FALSE(t.Detalhe()->imgChaveValidaSefaz->isHidden());
+    const int mde = g->ColumnIndex("ULTIMO_EVENTO");
+    EXPECT_FALSE(g->CellButtonRect(0, mde).isEmpty());
+    script.Expect("MessageDlg", QString::fromUtf8("Tela não disponível nesta versão."), int(mrOk));
+    EXPECT_TRUE(g->ClickCellButton(0, "view_NotasEntradaULTIMO_EVENTO"));
+    EXPECT_TRUE(script.Done());
+    pesquisa(t, "Documento", "=", QStringLiteral("4270"));
+    ASSERT_EQ(g->ViewRowCount(), 1);
+    EXPECT_TRUE(t.Detalhe()->imgChaveValidaSefaz->isHidden());
+    EXPECT_TRUE(g->CellButtonRect(0, mde).isEmpty());
+}
+
+TEST_F(NavegadorNotaEntrada, InParaguayTheDocumentNumberTakesTheCompanysMask) {
+    executaSql("UPDATE velmo.config_velmo SET codigo_pais_empresa = 5860;"
+               "UPDATE velmo_mat.nota_entrada_parametros SET mascara_numero_documento = '000-000-0000000' WHERE codigo_empresa = 1");
+    auto& t = lista();
+    pesquisa(t, "Documento", "=", QStringLiteral("4271"));
+    ASSERT_EQ(t.view_NotasEntrada->ViewRowCount(), 1);
+    EXPECT_EQ(t.view_NotasEntrada->ViewText(0, "view_NotasEntradaNOTA_ENTRADA"), QStringLiteral("000-000-0004271"));
+    EXPECT_EQ(t.Q_Nota_Entrada->FieldByName("NOTA_ENTRADA").EditMask, QStringLiteral("000-000-0000000"));
+}
+
+TEST_F(NavegadorNotaEntrada, TheEDocumentParametersFollowTheChosenCompanyAndClosingClosesTheLists) {
+    auto& t = lista();
+    t.Q_ParametrosEDoc->Open();
+    EXPECT_EQ(t.Q_ParametrosEDoc->FieldByName("UF").AsString(), QStringLiteral("PR"));
+    t.Q_ParametrosEDoc->Close();
+    ASSERT_TRUE(t.Combo_Empresa->ChooseKey(2));
+    t.Q_ParametrosEDoc->Open();
+    EXPECT_EQ(t.Q_ParametrosEDoc->FieldByName("UF").AsString(), QStringLiteral("SP"));
+    EXPECT_EQ(t.Q_ParametrosEDoc->FieldByName("CNPJ").AsString(), QStringLiteral("23456789000195"));
+    // The XML import dialog is not in this build: whoever asks for it is told so.
+    script.Expect("MessageDlg", QString::fromUtf8("Tela não disponível nesta versão."), int(mrOk));
+    EXPECT_THROW(t.DadosXML(), rtl::EAbort);
+    EXPECT_TRUE(script.Done());
+    QPointer<TF_Nota_Entrada_Novo> aberta(&t);
+    t.B_Sair->Press();
+    QApplication::processEvents();
+    ASSERT_TRUE(aberta);
+    EXPECT_FALSE(t.isVisible());
+    for (auto* q : {t.Q_Nota_Entrada, t.Q_Empresa, t.Q_ConfigVelmo, t.Q_NotaEntradaParametro, t.Q_ImportaXML})
+        EXPECT_FALSE(q->Active()) << q->objectName().toStdString();
 }
 
 }  // namespace
