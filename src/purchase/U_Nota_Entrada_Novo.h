@@ -19,6 +19,7 @@
 #include "platform/ui/Grid.h"
 
 class QTextEdit;
+class QVBoxLayout;
 
 namespace purchase {
 
@@ -119,6 +120,21 @@ public:
     void Q_ParametrosEDocBeforeOpen(platform::db::DataSet& ds);
     void Q_ImportaXMLBeforeOpen(platform::db::DataSet& ds);
     void cbExibiDocumentosImportacaoXmllgnoradaClick(QObject* sender);
+    // The tab's actions: ticks, hiding and the log.
+    platform::ui::SpeedButton *b_SelecionarTodos, *b_DesmarcarTodos, *b_InverterSelecao;
+    // Ticks (1) or unticks (0) every row; inverts every tick.
+    void MarcaTodos(int valor);
+    void InverteSelecao();
+    // A tick beside one of another kind is taken back, with its log line, and the action aborts.
+    void ValidaEspecieSelecionada(const QString& especie);
+    // The ticked rows as shown; of them, those "AUTORIZADA".
+    int QuantidadeSelecionada() const;
+    int QuantidadeSelecionadaAutorizada() const;
+    platform::ui::GridCellStyle view_ImportacaoXmlCustomDrawCell(platform::ui::Grid& g, const platform::ui::GridCell& c);
+    void btnIgnorarImportacaoClick(QObject* sender);
+    void btnDesfazerIgnorarImportacaoClick(QObject* sender);
+    // A line of the log in a Windows colour value (red in the low byte), shown at once.
+    void AdicionaResultado(const QString& texto, int cor, bool negrito = false);
     // The XML import dialog the list owns (F_Dados_XML_Novo); a build without it says
     // "Tela não disponível nesta versão." and aborts.
     platform::ui::Form& DadosXML();
@@ -139,6 +155,9 @@ private:
     void criaAbaImportacaoXML();
     void visibilidadeIgnorar();
     QPointer<platform::ui::Form> dadosXml_;
+    void criaAcoesImportacaoXML(QVBoxLayout* direita);
+    int QuantidadeSelecionada(bool soAutorizadas) const;
+    void ignoraImportacao(bool ignorar);
     // Q_Empresa on the company the combo shows (its current row is the selected company).
     void posicionaEmpresa();
     bool empresaUnicaEscolhida();

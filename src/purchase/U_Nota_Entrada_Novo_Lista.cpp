@@ -604,6 +604,7 @@ void TF_Nota_Entrada_Novo::criaAbaImportacaoXML() {
         direita->addWidget(b);
     }
     direita->addStretch();
+    criaAcoesImportacaoXML(direita);
 }
 
 // Which of the pair shows follows the box: hiding on the normal list, undoing on the hidden one.

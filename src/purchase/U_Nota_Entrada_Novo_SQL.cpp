@@ -328,6 +328,11 @@ const char Q_ImportaXML_SQL[] =
     "/*FILTRO*/ "
     "ORDER BY mde.id_mdeconsultaretorno DESC";
 
+// A supplier document hidden from the list (1) or shown again (0).
+const char Q_IgnorarImportacao_SQL[] =
+    "UPDATE velmo_fis.mde_consultaretorno SET ignorar_importacao = CAST(:IGNORAR_IMPORTACAO AS numeric) "
+    "WHERE id_mdeconsultaretorno = CAST(:ID_MDECONSULTARETORNO AS numeric)";
+
 // The company's document-server parameters (0: the session's company), with its state.
 const char Q_ParametrosEDoc_SQL[] =
     "SELECT /*PRG #1753*/ p.xml_usuario, lower(p.xml_host) AS xml_host, p.xml_porta, p.xml_grupo, p.xml_senha, p.edoc_serie_scan, "
@@ -394,6 +399,7 @@ VELMO_SQL_CATALOG(NotaEntrada, Q_ConfigVelmo_SQL);
 VELMO_SQL_CATALOG(NotaEntrada, Q_NotaEntradaParametro_SQL);
 VELMO_SQL_CATALOG(NotaEntrada, Q_MultiCTE_SQL);
 VELMO_SQL_CATALOG(NotaEntrada, Q_ImportaXML_SQL);
+VELMO_SQL_CATALOG(NotaEntrada, Q_IgnorarImportacao_SQL);
 VELMO_SQL_CATALOG(NotaEntrada, Q_ParametrosEDoc_SQL);
 VELMO_SQL_CATALOG(NotaEntrada, Q_ParametrosVendas_SQL);
 VELMO_SQL_CATALOG(NotaEntrada, Q_EmpresaNota_SQL);

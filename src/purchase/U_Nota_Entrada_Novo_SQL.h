@@ -11,6 +11,7 @@ extern const char Q_ConfigVelmo_SQL[];
 extern const char Q_NotaEntradaParametro_SQL[];
 extern const char Q_MultiCTE_SQL[];
 extern const char Q_ImportaXML_SQL[];
+extern const char Q_IgnorarImportacao_SQL[];
 extern const char Q_ParametrosEDoc_SQL[];
 extern const char Q_ParametrosVendas_SQL[];
 extern const char Q_EmpresaNota_SQL[];

@@ -422,7 +422,8 @@ TEST_F(FechamentoNota, ANoteTheXmlImportJustWroteClosesWithoutTheAuthorityAndWit
     EXPECT_FALSE(modulo->Detalhe()->isVisible());
     EXPECT_EQ(nota(kNotaAberta, "situacao"), "F");
     EXPECT_TRUE(autoridade.requisicoes().empty());
-    EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_nfe.historico_manifesto"), "0");
+    EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_nfe.historico_manifesto WHERE chave_acesso = '" + fakes::ChaveNumero(4712).toStdString() + "'"),
+              "0");
 }
 
 TEST_F(FechamentoNota, AWebhookFailingInTheSaveLeavesTheNoteAsItWasAndSavesItWithoutThePost) {

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <libpq-fe.h>
 
@@ -428,6 +430,118 @@ TEST_F(NavegadorNotaEntrada, TheEDocumentParametersFollowTheChosenCompanyAndClos
     EXPECT_FALSE(t.isVisible());
     for (auto* q : {t.Q_Nota_Entrada, t.Q_Empresa, t.Q_ConfigVelmo, t.Q_NotaEntradaParametro, t.Q_ImportaXML})
         EXPECT_FALSE(q->Active()) << q->objectName().toStdString();
+}
+
+// The "Importação XML" tab as the clerk finds it: today's documents of company 1.
+class DocumentosFornecedorNavegador : public NavegadorNotaEntrada {
+protected:
+    TF_Nota_Entrada_Novo& aba() {
+        auto& t = lista();
+        t.pgPrincipal->setCurrentWidget(t.tsImportacaoXML);
+        return t;
+    }
+    int linha(TF_Nota_Entrada_Novo& t, long long id) {
+        for (int r = 0; r < t.grd_ImportacaoXml->ViewRowCount(); ++r)
+            if (t.grd_ImportacaoXml->Value(t.grd_ImportacaoXml->RecordOfViewRow(r), "ID_MDECONSULTARETORNO").toLongLong() == id) return r;
+        return -1;
+    }
+    bool marcado(TF_Nota_Entrada_Novo& t, long long id) {
+        return t.grd_ImportacaoXml->Value(t.grd_ImportacaoXml->RecordOfViewRow(linha(t, id)), "CHECK").toString() == "1";
+    }
+    // The log's lines with their colours.
+    std::vector<std::pair<QString, QColor>> log(TF_Nota_Entrada_Novo& t) {
+        std::vector<std::pair<QString, QColor>> out;
+        for (auto b = t.redtResultado->document()->begin(); b.isValid(); b = b.next())
+            if (!b.text().isEmpty()) out.emplace_back(b.text(), b.begin().fragment().charFormat().foreground().color());
+        return out;
+    }
+};
+
+TEST_F(DocumentosFornecedorNavegador, TicksGoAllOffAndInvertedAndOneKindAtATime) {
+    auto& t = aba();
+    const auto ids = documentos(t);
+    t.b_SelecionarTodos->Press();
+    for (long long id : ids) EXPECT_TRUE(marcado(t, id)) << id;
+    t.b_InverterSelecao->Press();
+    for (long long id : ids) EXPECT_FALSE(marcado(t, id)) << id;
+    t.b_InverterSelecao->Press();
+    t.b_DesmarcarTodos->Press();
+    for (long long id : ids) EXPECT_FALSE(marcado(t, id)) << id;
+    // The row the clerk stood on is current again.
+    testes::clicaLinha(t.grd_ImportacaoXml, linha(t, 4433));
+    t.b_SelecionarTodos->Press();
+    EXPECT_EQ(t.Q_ImportaXML->FieldByName("ID_MDECONSULTARETORNO").AsInteger(), 4433);
+    t.b_DesmarcarTodos->Press();
+    // A CT-e ticked, then an NF-e beside it: the NF-e's tick is taken back, in red.
+    t.grd_ImportacaoXml->SetChecked(linha(t, 4436), "view_ImportacaoXmlCheck", true);
+    EXPECT_TRUE(marcado(t, 4436));
+    EXPECT_TRUE(log(t).empty());
+    t.grd_ImportacaoXml->SetChecked(linha(t, 4430), "view_ImportacaoXmlCheck", true);
+    EXPECT_FALSE(marcado(t, 4430));
+    EXPECT_TRUE(marcado(t, 4436));
+    ASSERT_EQ(log(t).size(), 1u);
+    EXPECT_EQ(log(t)[0].first, QString::fromUtf8("Não é permitido selecionar NF-e e CTe simultaneamente!"));
+    EXPECT_EQ(log(t)[0].second, QColor(0xFF, 0, 0));
+    // Another CT-e is welcome.
+    t.grd_ImportacaoXml->SetChecked(linha(t, 4439), "view_ImportacaoXmlCheck", true);
+    EXPECT_TRUE(marcado(t, 4439));
+}
+
+TEST_F(DocumentosFornecedorNavegador, RowsTakeTheLegendsColoursAndADocumentNotAuthorisedIsStruckOut) {
+    auto& t = aba();
+    struct Caso {
+        long long id;
+        Label* legenda;  // null: black
+        bool riscada;
+    } casos[] = {
+        {4430, t.lblPendente, false},        {4431, t.lblManifestado, false},        {4432, t.lblManifestadoConfirmado, false},
+        {4433, t.lblXmlBaixadoAutomatico, false}, {4434, nullptr, true},            {4435, t.lblXmlBaixadoManual, false},
+        {4436, t.lblPendente, false},        {4438, t.lblManifestadoDesconhecimento, false}, {4439, nullptr, false},
+    };
+    EXPECT_EQ(FontColorOf(t.lblXmlBaixadoManual), QColor(162, 48, 222));
+    auto* g = t.grd_ImportacaoXml;
+    const int coluna = g->ColumnIndex("CHAVE");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.id);
+        const int r = linha(t, c.id);
+        ASSERT_GE(r, 0);
+        const auto st = g->CellStyle(g->RecordOfViewRow(r), coluna);
+        EXPECT_EQ(st.Text.value_or(QColor()), c.legenda ? FontColorOf(c.legenda) : QColor(0, 0, 0));
+        EXPECT_EQ(st.StrikeOut.value_or(false), c.riscada);
+    }
+    // The focused row.
+    const auto st = g->CellStyle(g->RecordOfViewRow(linha(t, 4430)), coluna, true);
+    EXPECT_EQ(st.Text.value_or(QColor()), QColor(Qt::white));
+    EXPECT_EQ(st.Background.value_or(QColor()), QColor(0, 0, 0x80));
+    // The manifestation cell has its history button only where there is history.
+    const int mde = g->ColumnIndex("view_ImportacaoXmlMdeDescricao");
+    EXPECT_FALSE(g->CellButtonRect(linha(t, 4431), mde).isEmpty());
+    EXPECT_TRUE(g->CellButtonRect(linha(t, 4430), mde).isEmpty());
+}
+
+TEST_F(DocumentosFornecedorNavegador, ADocumentIsHiddenOnlyWhenTheClerkConfirmsAndShownAgainFromTheHiddenList) {
+    auto& t = aba();
+    const QString pergunta = QString::fromUtf8("Deseja realmente marcar esse documento como \"Importação de XML ignorada\"?");
+    testes::clicaLinha(t.grd_ImportacaoXml, linha(t, 4433));
+    script.Expect("MessageDlg", pergunta, int(mrNo));
+    t.btnIgnorarImportacao->Press();
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(valorSql("SELECT ignorar_importacao FROM velmo_fis.mde_consultaretorno WHERE id_mdeconsultaretorno = 4433"), "0");
+    script.Expect("MessageDlg", pergunta, int(mrYes));
+    t.btnIgnorarImportacao->Press();
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(valorSql("SELECT ignorar_importacao FROM velmo_fis.mde_consultaretorno WHERE id_mdeconsultaretorno = 4433"), "1");
+    EXPECT_EQ(documentos(t).count(4433), 0u);
+    // From the hidden list it comes back.
+    t.cbExibiDocumentosImportacaoXmllgnorada->Press();
+    EXPECT_EQ(documentos(t), (std::set<long long>{4433, 4437}));
+    testes::clicaLinha(t.grd_ImportacaoXml, linha(t, 4433));
+    script.Expect("MessageDlg", QString::fromUtf8("Deseja realmente desmarcar esse documento como \"Importação de XML ignorada\"?"), int(mrYes));
+    t.btnDesfazerIgnorarImportacao->Press();
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(documentos(t), (std::set<long long>{4437}));
+    EXPECT_EQ(valorSql("SELECT ignorar_importacao FROM velmo_fis.mde_consultaretorno WHERE id_mdeconsultaretorno = 4433"), "0");
+    EXPECT_EQ(t.btnIgnorarImportacao->toolTip(), QString::fromUtf8("Marcar documento como \"Importação de XML ignorada\""));
 }
 
 }  // namespace
