@@ -24,6 +24,7 @@ class QVBoxLayout;
 namespace purchase {
 
 class TF_Nota_Entrada_Detalhe_Novo;
+struct SituacaoFornecedor;
 
 class TF_Nota_Entrada_Novo : public velmo::TF_EntryGrid2 {
     Q_OBJECT
@@ -135,6 +136,19 @@ public:
     void btnDesfazerIgnorarImportacaoClick(QObject* sender);
     // A line of the log in a Windows colour value (red in the low byte), shown at once.
     void AdicionaResultado(const QString& texto, int cor, bool negrito = false);
+    // The note of the one ticked authorised document: its state at the authority, its full XML,
+    // the manifestation that blocks it, then the third-generation screen on it.
+    platform::ui::SpeedButton* b_importa_nota;
+    void b_importa_notaClick(QObject* sender);
+    // The full XML of one document from the national distribution, stored with its row's marks.
+    void btnForcarDownloadXMLClick(qint64 empresa, const QString& chave, const QString& especie, const QVariant& idDocumento);
+    void ImportaXMLSelecionado(qint64 empresa, const QString& chave, const QString& especie, const QString& numero,
+                               const QVariant& idDocumento);
+    // "2.00", "3.10", "4.00" of an NF-e; the cteProc's version of a CT-e (a GTVe is refused and
+    // its row `idDocumento` taken off the list, then the action aborts).
+    QString RetornaVersaoXML(const QString& documento, const QString& especie, const QVariant& idDocumento);
+    QVariant codEmpresa;
+    bool vAborta = false;
     // The XML import dialog the list owns (F_Dados_XML_Novo); a build without it says
     // "Tela não disponível nesta versão." and aborts.
     platform::ui::Form& DadosXML();
@@ -158,6 +172,7 @@ private:
     void criaAcoesImportacaoXML(QVBoxLayout* direita);
     int QuantidadeSelecionada(bool soAutorizadas) const;
     void ignoraImportacao(bool ignorar);
+    SituacaoFornecedor situacaoNaAutoridade(qint64 empresa, const QString& chave, const QString& especie);
     // Q_Empresa on the company the combo shows (its current row is the selected company).
     void posicionaEmpresa();
     bool empresaUnicaEscolhida();

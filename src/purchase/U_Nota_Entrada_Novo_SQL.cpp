@@ -333,6 +333,42 @@ const char Q_IgnorarImportacao_SQL[] =
     "UPDATE velmo_fis.mde_consultaretorno SET ignorar_importacao = CAST(:IGNORAR_IMPORTACAO AS numeric) "
     "WHERE id_mdeconsultaretorno = CAST(:ID_MDECONSULTARETORNO AS numeric)";
 
+// The generation of a note from a supplier document (the supplier by its entity's CNPJ, else its own): its state and download marks, its stored XML.
+const char Q_SituacaoDocumentoFornecedor_SQL[] =
+    "UPDATE velmo_fis.mde_consultaretorno SET situacao_nfe = CAST(:SITUACAO AS varchar) "
+    "WHERE id_mdeconsultaretorno = CAST(:ID_MDECONSULTARETORNO AS numeric)";
+const char qryImportaXMLValidaArquivo_SQL[] =
+    "SELECT x.id_mde_xmlnfe AS id_xmlnfe, CASE WHEN COALESCE(octet_length(btrim(x.arquivo_xml, CAST(' ' AS bytea))), 0) > 0 "
+    "THEN 'S' ELSE 'N' END AS tem_arquivo FROM velmo_fis.mde_xmlnfe x WHERE x.chave = CAST(:CHAVE AS varchar) "
+    "ORDER BY (COALESCE(octet_length(x.arquivo_xml), 0) > 0) DESC, x.id_mde_xmlnfe DESC LIMIT 1";
+const char Q_ExcluiXMLVazio_SQL[] =
+    "DELETE FROM velmo_fis.mde_xmlnfe WHERE chave = CAST(:CHAVE AS varchar) "
+    "AND COALESCE(octet_length(btrim(arquivo_xml, CAST(' ' AS bytea))), 0) = 0";
+const char Q_InsereXMLFornecedor_SQL[] =
+    "INSERT INTO velmo_fis.mde_xmlnfe (id_mde_xmlnfe, chave, id_mdeconsultaretorno, tipo_consulta, arquivo_xml) "
+    "VALUES (nextval('velmo_fis.sq_mde_xmlnfe'), CAST(:CHAVE AS varchar), CAST(:ID_MDECONSULTARETORNO AS numeric), "
+    "upper(CAST(:TIPO_CONSULTA AS varchar)), convert_to(CAST(:ARQUIVO_XML AS text), 'UTF8'))";
+const char Q_MarcaDownloadFornecedor_SQL[] =
+    "UPDATE velmo_fis.mde_consultaretorno SET cienciaoperacao_confirmada = 'S', xml_download = 'S', xml_exportado = 'S', "
+    "webservice_retorno = COALESCE(CAST(:WEBSERVICE_RETORNO AS varchar), webservice_retorno) "
+    "WHERE id_mdeconsultaretorno = CAST(:ID_MDECONSULTARETORNO AS numeric)";
+const char Q_MarcaResumoFornecedor_SQL[] =
+    "UPDATE velmo_fis.mde_consultaretorno SET cienciaoperacao_confirmada = 'N', xml_download = 'N', xml_exportado = 'N', "
+    "webservice_retorno = 'XML Resumo' WHERE id_mdeconsultaretorno = CAST(:ID_MDECONSULTARETORNO AS numeric)";
+const char Q_XMLFornecedor_SQL[] =
+    "SELECT convert_from(x.arquivo_xml, 'UTF8') FROM velmo_fis.mde_xmlnfe x WHERE x.chave = btrim(CAST(:CHAVE AS varchar)) "
+    "AND COALESCE(octet_length(x.arquivo_xml), 0) > 0 ORDER BY x.id_mde_xmlnfe DESC LIMIT 1";
+const char Q_ConsultaNota_SQL[] =
+    "SELECT n.nota_entrada, n.data_entrada FROM velmo_mat.nota_entrada n WHERE n.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric) "
+    "AND n.chave_acesso = CAST(:CHAVE_ACESSO_NFE AS varchar) ORDER BY n.sequencial_nota_entrada LIMIT 1";
+const char Q_FornecedorEmitente_SQL[] =
+    "SELECT f.codigo_fornecedor, f.razao_social, en.uf FROM velmo_mat.fornecedor f LEFT JOIN velmo_ven.entidade en ON en.id_entidade = f.id_entidade "
+    "WHERE regexp_replace(COALESCE(NULLIF(en.cpf_cnpj, ''), f.cgc, ''), '[^0-9]', '', 'g') = CAST(:CNPJ AS varchar) "
+    "ORDER BY f.codigo_fornecedor LIMIT 1";
+const char Q_MarcaGTVe_SQL[] =
+    "UPDATE velmo_fis.mde_consultaretorno SET situacao_nfe = 'GTVe', arquivo_xml_invalido = 'S', ignorar_importacao = 1 "
+    "WHERE id_mdeconsultaretorno = CAST(:ID_MDECONSULTARETORNO AS numeric)";
+
 // The company's document-server parameters (0: the session's company), with its state.
 const char Q_ParametrosEDoc_SQL[] =
     "SELECT /*PRG #1753*/ p.xml_usuario, lower(p.xml_host) AS xml_host, p.xml_porta, p.xml_grupo, p.xml_senha, p.edoc_serie_scan, "
@@ -400,6 +436,16 @@ VELMO_SQL_CATALOG(NotaEntrada, Q_NotaEntradaParametro_SQL);
 VELMO_SQL_CATALOG(NotaEntrada, Q_MultiCTE_SQL);
 VELMO_SQL_CATALOG(NotaEntrada, Q_ImportaXML_SQL);
 VELMO_SQL_CATALOG(NotaEntrada, Q_IgnorarImportacao_SQL);
+VELMO_SQL_CATALOG(NotaEntrada, Q_SituacaoDocumentoFornecedor_SQL);
+VELMO_SQL_CATALOG(NotaEntrada, qryImportaXMLValidaArquivo_SQL);
+VELMO_SQL_CATALOG(NotaEntrada, Q_ExcluiXMLVazio_SQL);
+VELMO_SQL_CATALOG(NotaEntrada, Q_InsereXMLFornecedor_SQL);
+VELMO_SQL_CATALOG(NotaEntrada, Q_MarcaDownloadFornecedor_SQL);
+VELMO_SQL_CATALOG(NotaEntrada, Q_MarcaResumoFornecedor_SQL);
+VELMO_SQL_CATALOG(NotaEntrada, Q_XMLFornecedor_SQL);
+VELMO_SQL_CATALOG(NotaEntrada, Q_ConsultaNota_SQL);
+VELMO_SQL_CATALOG(NotaEntrada, Q_FornecedorEmitente_SQL);
+VELMO_SQL_CATALOG(NotaEntrada, Q_MarcaGTVe_SQL);
 VELMO_SQL_CATALOG(NotaEntrada, Q_ParametrosEDoc_SQL);
 VELMO_SQL_CATALOG(NotaEntrada, Q_ParametrosVendas_SQL);
 VELMO_SQL_CATALOG(NotaEntrada, Q_EmpresaNota_SQL);

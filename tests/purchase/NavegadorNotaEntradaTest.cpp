@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QPointer>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -14,8 +17,11 @@
 #include <set>
 
 #include "TelaNotaEntrada.h"
+#include "fixtures/CaTeste.h"
+#include "fixtures/FakeAutoridade.h"
 #include "fixtures/Grade.h"
 #include "frame/U_PesquisaGlobal.h"
+#include "platform/os/Folders.h"
 #include "platform/rtl/Abort.h"
 #include "platform/ui/Dialogs.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
@@ -542,6 +548,134 @@ TEST_F(DocumentosFornecedorNavegador, ADocumentIsHiddenOnlyWhenTheClerkConfirmsA
     EXPECT_EQ(documentos(t), (std::set<long long>{4437}));
     EXPECT_EQ(valorSql("SELECT ignorar_importacao FROM velmo_fis.mde_consultaretorno WHERE id_mdeconsultaretorno = 4433"), "0");
     EXPECT_EQ(t.btnIgnorarImportacao->toolTip(), QString::fromUtf8("Marcar documento como \"Importação de XML ignorada\""));
+}
+
+// The generation of a purchase note from the ticked document, the demo's fake authority answering.
+class GeracaoNotaDocumentoFornecedor : public DocumentosFornecedorNavegador {
+protected:
+    void SetUp() override {
+        DocumentosFornecedorNavegador::SetUp();
+        kitFiscal(exe);
+        empresaNaAutoridade(autoridade);
+    }
+    void TearDown() override {
+        semKitFiscal();
+        DocumentosFornecedorNavegador::TearDown();
+    }
+    std::string chave(long long id) {
+        return valorSql("SELECT chave FROM velmo_fis.mde_consultaretorno WHERE id_mdeconsultaretorno = " + std::to_string(id));
+    }
+    // The supplier's processed NF-e to company 1 (CNPJ 12.345.678/0001-95).
+    static std::string nfeProc(const std::string& chave, const char* versao = "4.00", const char* destinatario = "12345678000195") {
+        return std::string("<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"") + versao + "\"><NFe><infNFe versao=\"" + versao +
+               "\" Id=\"NFe" + chave + "\"><ide><nNF>4430</nNF></ide><emit><CNPJ>25010001000148</CNPJ></emit><dest><CNPJ>" + destinatario +
+               "</CNPJ></dest></infNFe></NFe><protNFe versao=\"" + versao + "\"><infProt><chNFe>" + chave +
+               "</chNFe><cStat>100</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo><nProt>141260000000001</nProt></infProt></protNFe></nfeProc>";
+    }
+    void gera(TF_Nota_Entrada_Novo& t, std::initializer_list<long long> ids) {
+        for (long long id : ids) t.grd_ImportacaoXml->SetChecked(linha(t, id), "view_ImportacaoXmlCheck", true);
+        t.b_importa_nota->Press();
+    }
+    std::vector<QString> textos(TF_Nota_Entrada_Novo& t) {
+        std::vector<QString> out;
+        for (const auto& [texto, cor] : log(t)) out.push_back(texto);
+        return out;
+    }
+    QTemporaryDir exe;
+    fakes::FakeAutoridade autoridade;
+};
+
+TEST_F(GeracaoNotaDocumentoFornecedor, NothingOrTwoTickedAreRefusedBeforeAnyQuery) {
+    auto& t = aba();
+    t.b_importa_nota->Press();
+    ASSERT_EQ(log(t).size(), 1u);
+    EXPECT_EQ(log(t)[0].first, QString::fromUtf8("Nenhuma nota foi selecionada para gerar a entrada!"));
+    // A cancelled one ticked does not count.
+    gera(t, {4434});
+    EXPECT_EQ(log(t).size(), 2u);
+    t.b_DesmarcarTodos->Press();
+    script.Expect("MessageDlg", QString::fromUtf8("Não é permitido selecionar mais que 1 nota simultaneamente!"), int(mrOk));
+    gera(t, {4430, 4431});
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(log(t).back().first, QString::fromUtf8("Não é permitido selecionar mais que 1 nota simultaneamente!"));
+    EXPECT_EQ(log(t).back().second, QColor(0xFF, 0, 0));
+    EXPECT_TRUE(autoridade.requisicoes().empty());
+}
+
+TEST_F(GeracaoNotaDocumentoFornecedor, TheAuthoritysAnswerDecidesTheDocumentsFate) {
+    const std::string k = chave(4430);
+    const QString kq = QString::fromStdString(k);
+    struct Caso {
+        const char* caso;
+        std::vector<std::string> documentos;
+        int cStat;
+        std::string evento;           // the key's last manifestation
+        bool xmlGuardado;             // a full XML stored before
+        const char* situacao;         // of the row afterwards
+        const char* retorno;          // webservice_retorno afterwards
+        std::string xmls;             // stored XML rows of the key afterwards
+        std::vector<QString> linhas;  // the log's last lines
+        bool telaPedida;
+    } casos[] = {
+        {"cancelada", {fakes::FakeAutoridade::ResumoNFe(k, 3)}, 138, "", false, "CANCELADA", "Distribuição DF-e", "0",
+         {QString::fromUtf8("Essa NFe foi cancelada na SEFAZ! Chave de acesso: ") + kq}, false},
+        {"denegada", {fakes::FakeAutoridade::ResumoNFe(k, 2)}, 138, "", false, "DENEGADA", "Distribuição DF-e", "0",
+         {QString::fromUtf8("Essa NFe foi denegada na SEFAZ! Chave de acesso: ") + kq}, false},
+        {"consumo indevido", {}, 656, "", false, "AUTORIZADA", "Distribuição DF-e", "0",
+         {QString::fromUtf8("Situação do documento na Sefaz não confirmada (656 - Rejeição: Consumo Indevido). Chave de acesso: ") + kq}, false},
+        {"nada encontrado", {}, 138, "", false, "AUTORIZADA", "Distribuição DF-e", "0",
+         {QString::fromUtf8("Situação do documento na Sefaz não confirmada (137 - Nenhum documento localizado). Chave de acesso: ") + kq}, false},
+        {"só o resumo", {fakes::FakeAutoridade::ResumoNFe(k, 1)}, 138, "", true, "AUTORIZADA", "XML Resumo", "1",
+         {QString::fromUtf8("Buscando xml pendente de importação."), QString::fromUtf8("Executando download da NFe."),
+          QString::fromUtf8("Xml completo ainda não disponível, caso a chave não possua um manifesto de ciência execute-o novamente e aguarde até a "
+                            "Sefaz disponibilizar o arquivo completo.")},
+         false},
+        {"completa", {nfeProc(k)}, 138, "", false, "AUTORIZADA", "Download NFe gerado a partir da importação", "1",
+         {QString::fromUtf8("Executando download da NFe."), QString::fromUtf8("Download da NFeNFE concluído.")}, true},
+        {"desacordo", {nfeProc(k)}, 138, "X", false, "AUTORIZADA", "Download NFe gerado a partir da importação", "1",
+         {QString::fromUtf8("Não é permitido gerar entrada quando o evento do Manifesto é \"Desconhecimento da Operação\", \"Operação não "
+                            "realizada\" ou \"Desacordo(CTe)\"! Chave de acesso: ") + kq},
+         false},
+        {"desacordo cancelado", {nfeProc(k)}, 138, "CX", false, "AUTORIZADA", "Download NFe gerado a partir da importação", "1",
+         {QString::fromUtf8("Download da NFeNFE concluído.")}, true},
+        {"layout 3.10", {nfeProc(k, "3.10")}, 138, "", false, "AUTORIZADA", "Download NFe gerado a partir da importação", "1",
+         {QString::fromUtf8("Versão de XML não suportada! Apenas permitida versão 4.00 do layout da NFe! Chave de Acesso: ") + kq,
+          QString::fromUtf8("Erro ao importar XML: Operation aborted - Chave de Acesso: ") + kq},
+         false},
+        {"outro destinatário", {nfeProc(k, "4.00", "23456789000195")}, 138, "", false, "AUTORIZADA", "Download NFe gerado a partir da importação", "1",
+         {QString::fromUtf8("CNPJ do Destinatário da Nota não confere com a Empresa selecionada. Chave de Acesso: ") + kq}, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        executaSql("DELETE FROM velmo_fis.mde_xmlnfe WHERE chave = '" + k + "';"
+                   "DELETE FROM velmo_nfe.historico_manifesto WHERE chave_acesso = '" + k + "';"
+                   "UPDATE velmo_fis.mde_consultaretorno SET situacao_nfe = 'AUTORIZADA', webservice_retorno = 'Distribuição DF-e', "
+                   "xml_download = 'N', xml_exportado = 'N', cienciaoperacao_confirmada = 'N' WHERE id_mdeconsultaretorno = 4430");
+        if (!c.evento.empty())
+            executaSql("INSERT INTO velmo_nfe.historico_manifesto (chave_acesso, data_evento, evento) VALUES ('" + k + "', velmo.sysdate(), '" +
+                       c.evento + "')");
+        if (c.xmlGuardado)
+            executaSql("INSERT INTO velmo_fis.mde_xmlnfe (id_mde_xmlnfe, chave, arquivo_xml) VALUES (nextval('velmo_fis.sq_mde_xmlnfe'), '" + k +
+                       "', convert_to('<nfeProc/>', 'UTF8'))");
+        autoridade.distribuicao(k, c.documentos, c.cStat);
+        auto& t = aba();
+        if (c.telaPedida) script.Expect("MessageDlg", QString::fromUtf8("Tela não disponível nesta versão."), int(mrOk));
+        gera(t, {4430});
+        EXPECT_TRUE(script.Done());
+        const auto linhas = textos(t);
+        ASSERT_GE(linhas.size(), c.linhas.size());
+        EXPECT_EQ(std::vector<QString>(linhas.end() - long(c.linhas.size()), linhas.end()), c.linhas);
+        EXPECT_EQ(valorSql("SELECT situacao_nfe || '|' || webservice_retorno FROM velmo_fis.mde_consultaretorno WHERE id_mdeconsultaretorno = 4430"),
+                  std::string(c.situacao) + "|" + c.retorno);
+        EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_fis.mde_xmlnfe WHERE chave = '" + k + "'"), c.xmls);
+        // Refreshed: a cancelled one is struck out.
+        if (std::string(c.situacao) == "CANCELADA") {
+            ASSERT_GE(linha(t, 4430), 0);
+            EXPECT_TRUE(t.grd_ImportacaoXml->CellStyle(t.grd_ImportacaoXml->RecordOfViewRow(linha(t, 4430)), 1).StrikeOut.value_or(false));
+        }
+        modulo->Free();
+        modulo = nullptr;
+    }
 }
 
 }  // namespace
