@@ -287,8 +287,7 @@ public:
     // ALIQUOTA_COFINS), unless the category already has a row for its description. Runs inside
     // the caller's transaction.
     void gravaParametrosCte(const platform::db::Params& itemInserido);
-    // Set by the save when an item credits a tax: its items' average unit cost is then updated.
-    bool geraCustoMedio = false;
+    // geraCustoMedio (declared with the save above) set: its items' average unit cost is updated.
     void atualizaDadosCustoMedioUnitario(qint64 SQ_NotaEntrada);
     // The import divergences of today for the company, in the preview.
     void B_NovoClick(QObject* sender) override;
