@@ -16,6 +16,7 @@
 #include "fixtures/CaTeste.h"
 #include "fixtures/DocumentosFornecedor.h"
 #include "fixtures/FakeServidorEdoc.h"
+#include "fixtures/LayoutCheck.h"
 #include "frame/U_Erro.h"
 #include "frame/U_Telas.h"
 #include "platform/fiscal/Assinatura.h"
@@ -211,6 +212,7 @@ TEST_F(DadosXmlNovo, TheModesShowTheirFieldsAndTheFoldersComeBackFromTheUsersSet
         EXPECT_TRUE(d.edtCaminhoBackup->isVisible());
         EXPECT_TRUE(d.edt_ChaveAcesso->text().isEmpty());
         EXPECT_TRUE(d.edtCaminhoBackup->text().isEmpty());
+        EXPECT_TRUE(layout::Ok(d));
         // The folder chooser for the source, and a backup folder typed; neither is cut.
         QDir().mkpath(origem);
         script.Expect("SelectFolder", QString(), origem);
