@@ -11,6 +11,9 @@
 #include <QString>
 #include <QVariant>
 
+#include <optional>
+#include <vector>
+
 #include "frame/C_EntryGrid2.h"
 #include "platform/db/DataSet.h"
 #include "platform/ui/ComboBox.h"
@@ -149,6 +152,9 @@ public:
     QString RetornaVersaoXML(const QString& documento, const QString& especie, const QVariant& idDocumento);
     QVariant codEmpresa;
     bool vAborta = false;
+    // The printed forms of the ticked documents as PDF.
+    platform::ui::SpeedButton* btnArquivoRTM;
+    void ExportaDanfeDacte();
     // The XML import dialog the list owns (F_Dados_XML_Novo); a build without it says
     // "Tela não disponível nesta versão." and aborts.
     platform::ui::Form& DadosXML();
@@ -172,6 +178,8 @@ private:
     void criaAcoesImportacaoXML(QVBoxLayout* direita);
     int QuantidadeSelecionada(bool soAutorizadas) const;
     void ignoraImportacao(bool ignorar);
+    platform::ui::GridCellStyle estiloDocumento(platform::ui::Grid& g, int rec);
+    std::vector<std::optional<platform::ui::GridCellStyle>> estiloLinhas_;
     SituacaoFornecedor situacaoNaAutoridade(qint64 empresa, const QString& chave, const QString& especie);
     // Q_Empresa on the company the combo shows (its current row is the selected company).
     void posicionaEmpresa();

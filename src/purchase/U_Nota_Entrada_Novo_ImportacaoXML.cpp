@@ -1,6 +1,9 @@
 // The supplier-document tab's actions: the ticks (all, none, inverted, one kind at a time), the
 // rows coloured by the legend, hiding a document from the list and showing it again, and the log
 // of the actions.
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -11,6 +14,7 @@
 #include <pugixml.hpp>
 
 #include <cstring>
+#include <memory>
 
 #include "edoc/U_ControleTipoDocumento.h"
 #include "edoc/U_eDocFabrica.h"
@@ -20,6 +24,8 @@
 #include "platform/db/Transacao.h"
 #include "platform/fiscal/spdCTe.h"
 #include "platform/fiscal/spdNFe.h"
+#include "platform/os/Zip.h"
+#include "platform/rtl/Errors.h"
 #include "platform/rtl/Abort.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
@@ -56,6 +62,8 @@ void TF_Nota_Entrada_Novo::criaAcoesImportacaoXML(QVBoxLayout* direita) {
     b_InverterSelecao = botao("b_InverterSelecao", "Inverter Seleção", "");
     b_importa_nota = botao("b_importa_nota", "&Gerar Nota Entrada", "Importar XML e Gerar Documento de Entrada");
     b_importa_nota->OnClick = [this](QObject* s) { b_importa_notaClick(s); };
+    btnArquivoRTM = botao("btnArquivoRTM", "DaNFe/DaCTe", "Download DaNFe/DaCTe");
+    btnArquivoRTM->OnClick = [this](QObject*) { ExportaDanfeDacte(); };
     b_SelecionarTodos->OnClick = [this](QObject*) { MarcaTodos(1); };
     b_DesmarcarTodos->OnClick = [this](QObject*) { MarcaTodos(0); };
     b_InverterSelecao->OnClick = [this](QObject*) { InverteSelecao(); };
@@ -125,39 +133,48 @@ int TF_Nota_Entrada_Novo::QuantidadeSelecionada() const { return QuantidadeSelec
 int TF_Nota_Entrada_Novo::QuantidadeSelecionadaAutorizada() const { return QuantidadeSelecionada(true); }
 
 GridCellStyle TF_Nota_Entrada_Novo::view_ImportacaoXmlCustomDrawCell(platform::ui::Grid& g, const GridCell& c) {
-    GridCellStyle st;
-    st.Text = QColor(0, 0, 0);
-    st.StrikeOut = false;
-    auto texto = [&](const char* campo) { return g.Value(c.Record, fx(campo)).toString(); };
-    const QString mde = texto("MDE"), xml = texto("XML"), cadastrado = texto("CADASTRADO"), evento = texto("EVENTO");
-    const QString ciencia = texto("CIENCIAOPERACAO_CONFIRMADA"), origem = texto("ORIGEM_XML");
-    if (texto("SITUACAO").toUpper() != QLatin1String("AUTORIZADA")) {
-        st.StrikeOut = true;
-    } else {
-        const bool sim = mde == fx("Sim"), confirmado = mde == fx("Sim/Confirmado"), nao = fx("Não") == xml && fx("Não") == cadastrado;
-        const auto de = [](Label* l) { return FontColorOf(l); };
-        if (mde == fx("Não") && nao && ciencia == QLatin1String("N") && origem == QLatin1String("A"))
-            st.Text = de(lblPendente);
-        else if (sim && nao && (evento == QLatin1String("2") || evento == QLatin1String("CC")) && ciencia == QLatin1String("S") &&
-                 origem == QLatin1String("A"))
-            st.Text = de(lblManifestado);
-        else if (confirmado && nao && (evento == QLatin1String("1") || evento == QLatin1String("CO")) && ciencia == QLatin1String("S") &&
-                 origem == QLatin1String("A"))
-            st.Text = de(lblManifestadoConfirmado);
-        else if (sim && nao && QStringList{QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("DO"), QStringLiteral("OR")}.contains(evento) &&
-                 ciencia == QLatin1String("S") && origem == QLatin1String("A"))
-            st.Text = de(lblManifestadoDesconhecimento);
-        else if ((sim || confirmado) && xml == fx("Sim") && cadastrado == fx("Não") && ciencia == QLatin1String("S") && origem == QLatin1String("A"))
-            st.Text = de(lblXmlBaixadoAutomatico);
-        else if (origem == QLatin1String("M"))
-            st.Text = de(lblXmlBaixadoManual);
-        else if ((sim || confirmado) && ciencia == QLatin1String("N") && origem == QLatin1String("A"))
-            st.Text = de(lblPendente);
-    }
+    // A row's style reads only fields a search brings: decided once per row until the list is read again.
+    if (c.Record < 0) return {};
+    if (size_t(c.Record) >= estiloLinhas_.size()) estiloLinhas_.resize(size_t(c.Record) + 1);
+    auto& memo = estiloLinhas_[size_t(c.Record)];
+    if (!memo) memo = estiloDocumento(g, c.Record);
+    GridCellStyle st = *memo;
     if (c.Selected) {
         st.Text = QColor(Qt::white);
         st.Background = QColor(0, 0, 0x80);
     }
+    return st;
+}
+
+GridCellStyle TF_Nota_Entrada_Novo::estiloDocumento(platform::ui::Grid& g, int rec) {
+    static const QString sim = fx("Sim"), nao = fx("Não"), confirmado = fx("Sim/Confirmado"), S = QStringLiteral("S"), N = QStringLiteral("N"),
+                         A = QStringLiteral("A"), M = QStringLiteral("M");
+    static const QStringList desconhecimento{QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("DO"), QStringLiteral("OR")};
+    GridCellStyle st;
+    st.Text = QColor(0, 0, 0);
+    st.StrikeOut = false;
+    auto texto = [&](const char* campo) { return g.Value(rec, QString::fromLatin1(campo)).toString(); };
+    if (texto("SITUACAO").toUpper() != QLatin1String("AUTORIZADA")) {
+        st.StrikeOut = true;
+        return st;
+    }
+    const QString mde = texto("MDE"), xml = texto("XML"), cadastrado = texto("CADASTRADO"), evento = texto("EVENTO");
+    const QString ciencia = texto("CIENCIAOPERACAO_CONFIRMADA"), origem = texto("ORIGEM_XML");
+    const bool eSim = mde == sim, eConfirmado = mde == confirmado, semXml = xml == nao && cadastrado == nao;
+    if (mde == nao && semXml && ciencia == N && origem == A)
+        st.Text = FontColorOf(lblPendente);
+    else if (eSim && semXml && (evento == QLatin1String("2") || evento == QLatin1String("CC")) && ciencia == S && origem == A)
+        st.Text = FontColorOf(lblManifestado);
+    else if (eConfirmado && semXml && (evento == QLatin1String("1") || evento == QLatin1String("CO")) && ciencia == S && origem == A)
+        st.Text = FontColorOf(lblManifestadoConfirmado);
+    else if (eSim && semXml && desconhecimento.contains(evento) && ciencia == S && origem == A)
+        st.Text = FontColorOf(lblManifestadoDesconhecimento);
+    else if ((eSim || eConfirmado) && xml == sim && cadastrado == nao && ciencia == S && origem == A)
+        st.Text = FontColorOf(lblXmlBaixadoAutomatico);
+    else if (origem == M)
+        st.Text = FontColorOf(lblXmlBaixadoManual);
+    else if ((eSim || eConfirmado) && ciencia == N && origem == A)
+        st.Text = FontColorOf(lblPendente);
     return st;
 }
 
@@ -447,6 +464,67 @@ void TF_Nota_Entrada_Novo::ImportaXMLSelecionado(qint64 empresa, const QString& 
     pedido.especie = especie;
     pedido.xml = documento;
     ScreenRegistry::Open(tela, this, pedido);
+}
+
+// The DANFE and DACTE of the ticked documents that have their XML: one merged PDF opened for one
+// authorised document, else one ZIP of them in the folder chosen.
+void TF_Nota_Entrada_Novo::ExportaDanfeDacte() {
+    const int n = QuantidadeSelecionadaAutorizada();
+    if (n == 0) {
+        AdicionaResultado(fx("Nenhuma nota foi selecionada para gerar a entrada!"), 255);
+        rtl::Abort();
+    }
+    QStringList chaves;
+    grd_ImportacaoXml->ForEachViewRow([&](int rec) {
+        if (grd_ImportacaoXml->Value(rec, QStringLiteral("CHECK")).toString() == QLatin1String("1"))
+            chaves << grd_ImportacaoXml->Value(rec, QStringLiteral("CHAVE")).toString();
+    });
+    velmo::LimpaClausulaIn(25);
+    rtl::ScopeExit limpa{[] { velmo::LimpaClausulaIn(25); }};
+    velmo::InsereClausulaInTextos(25, chaves);
+    QString pasta = PastaInicialDialogo();
+    if (!DialogService::Instance().SelectFolder(fx("Selecione a pasta"), pasta)) return;
+    const qint64 empresa = empresaEscolhida();
+    auto nfe = edoc::CriaComponenteNFe(empresa);
+    auto cte = edoc::CriaComponenteCTe(empresa);
+    QString modelo = Sql(Q_ArquivoRTM_SQL, {{"CODIGO_EMPRESA", empresa}}).Text();
+    if (modelo.isEmpty()) modelo = nfe->GetDiretorioTemplates() + QStringLiteral("Danfe/retrato.rtm");
+    const QString momento = QDateTime::currentDateTime().toString(QStringLiteral("ddMMyyyyHHmmss"));
+    std::unique_ptr<platform::os::ArquivoZip> zip;
+    if (n > 1) zip = std::make_unique<platform::os::ArquivoZip>(QDir(pasta).filePath(fx("ArquivosCompactados - ") + momento + fx(".zip")));
+    const QString temporaria = velmo::RetornaDiretorioTemp();
+    QStringList pdfs;
+    Sql xmls(Q_XMLsExportacao_SQL, {});
+    auto& q = xmls.Open();
+    for (q.First(); !q.Eof(); q.Next()) {
+        const QString chave = q.FieldByName(QStringLiteral("CHAVE")).AsString();
+        const QString tipo = q.FieldByName(QStringLiteral("TIPO_CONSULTA")).AsString().toUpper();
+        const QString arquivo = QDir(n < 2 ? pasta : temporaria).filePath(chave + fx("-") + tipo + fx(".pdf"));
+        const QString xml = q.FieldByName(QStringLiteral("ARQUIVO_XML")).AsString();
+        QString resposta;
+        if (tipo == QLatin1String("NFE")) resposta = nfe->ExportarDanfe(QStringLiteral("1"), xml, modelo, 1, arquivo, false);
+        else if (tipo == QLatin1String("CTE")) resposta = cte->ExportarDACTEParaPDF(xml, arquivo);
+        else continue;
+        try {
+            ErroDoKit(resposta, tipo == QLatin1String("NFE") ? nfe->Delimitador : cte->Delimitador);
+        } catch (const std::exception& e) {
+            throw rtl::Exception(fx(" Falha ao obter a DANFE/DACTE da NFe/CTe!\r") + QString::fromUtf8(e.what()));
+        }
+        if (zip) {
+            zip->AdicionaArquivo(arquivo);
+            QFile::remove(arquivo);
+        } else {
+            pdfs << arquivo;
+        }
+    }
+    if (zip) {
+        zip->Fecha();
+        MessageDlg(fx("Danfe/Dactes(s) exportado(s) com sucesso!"), MsgDlgType::mtInformation, mbOK);
+    } else if (!pdfs.isEmpty()) {
+        QString caminho;
+        velmo::JuntaArquivosPDF(pdfs, fx("Danfe") + momento + fx(".pdf"), caminho);
+        velmo::AbreArquivo(caminho);
+    }
 }
 
 }  // namespace purchase

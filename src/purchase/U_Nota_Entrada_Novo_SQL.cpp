@@ -369,6 +369,15 @@ const char Q_MarcaGTVe_SQL[] =
     "UPDATE velmo_fis.mde_consultaretorno SET situacao_nfe = 'GTVe', arquivo_xml_invalido = 'S', ignorar_importacao = 1 "
     "WHERE id_mdeconsultaretorno = CAST(:ID_MDECONSULTARETORNO AS numeric)";
 
+// The DANFE template of the company; the stored XML of the keys filed under selection key 25.
+const char Q_ArquivoRTM_SQL[] =
+    "SELECT p.arquivo_rtm FROM velmo_nfe.parametros p WHERE p.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric)";
+const char Q_XMLsExportacao_SQL[] =
+    "SELECT convert_from(x.arquivo_xml, 'UTF8') AS arquivo_xml, x.chave, COALESCE(x.tipo_consulta, upper(m.tipo_consulta)) AS tipo_consulta "
+    "FROM velmo_fis.mde_xmlnfe x LEFT JOIN velmo_fis.mde_consultaretorno m ON m.chave = x.chave "
+    "WHERE x.chave IN (SELECT c.caracter FROM velmo.clausula_in c WHERE c.chave = 25) AND COALESCE(octet_length(x.arquivo_xml), 0) > 0 "
+    "ORDER BY x.chave";
+
 // The company's document-server parameters (0: the session's company), with its state.
 const char Q_ParametrosEDoc_SQL[] =
     "SELECT /*PRG #1753*/ p.xml_usuario, lower(p.xml_host) AS xml_host, p.xml_porta, p.xml_grupo, p.xml_senha, p.edoc_serie_scan, "
@@ -436,6 +445,8 @@ VELMO_SQL_CATALOG(NotaEntrada, Q_NotaEntradaParametro_SQL);
 VELMO_SQL_CATALOG(NotaEntrada, Q_MultiCTE_SQL);
 VELMO_SQL_CATALOG(NotaEntrada, Q_ImportaXML_SQL);
 VELMO_SQL_CATALOG(NotaEntrada, Q_IgnorarImportacao_SQL);
+VELMO_SQL_CATALOG(NotaEntrada, Q_ArquivoRTM_SQL);
+VELMO_SQL_CATALOG(NotaEntrada, Q_XMLsExportacao_SQL);
 VELMO_SQL_CATALOG(NotaEntrada, Q_SituacaoDocumentoFornecedor_SQL);
 VELMO_SQL_CATALOG(NotaEntrada, qryImportaXMLValidaArquivo_SQL);
 VELMO_SQL_CATALOG(NotaEntrada, Q_ExcluiXMLVazio_SQL);

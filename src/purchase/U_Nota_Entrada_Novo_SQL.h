@@ -12,6 +12,8 @@ extern const char Q_NotaEntradaParametro_SQL[];
 extern const char Q_MultiCTE_SQL[];
 extern const char Q_ImportaXML_SQL[];
 extern const char Q_IgnorarImportacao_SQL[];
+extern const char Q_ArquivoRTM_SQL[];
+extern const char Q_XMLsExportacao_SQL[];
 extern const char Q_SituacaoDocumentoFornecedor_SQL[];
 extern const char qryImportaXMLValidaArquivo_SQL[];
 extern const char Q_ExcluiXMLVazio_SQL[];
