@@ -152,6 +152,9 @@ public:
     QString RetornaVersaoXML(const QString& documento, const QString& especie, const QVariant& idDocumento);
     QVariant codEmpresa;
     bool vAborta = false;
+    // Processed NF-e and CT-e files of the suppliers stored for the company as imported by hand.
+    platform::ui::SpeedButton* btnImportarManual;
+    void btnImportarManualClick(QObject* sender);
     // The printed forms of the ticked documents as PDF.
     platform::ui::SpeedButton* btnArquivoRTM;
     void ExportaDanfeDacte();
@@ -178,6 +181,7 @@ private:
     void criaAcoesImportacaoXML(QVBoxLayout* direita);
     int QuantidadeSelecionada(bool soAutorizadas) const;
     void ignoraImportacao(bool ignorar);
+    void importaArquivoXML(const QString& arquivo, qint64 empresa, const QString& cnpjEmpresa);
     platform::ui::GridCellStyle estiloDocumento(platform::ui::Grid& g, int rec);
     std::vector<std::optional<platform::ui::GridCellStyle>> estiloLinhas_;
     SituacaoFornecedor situacaoNaAutoridade(qint64 empresa, const QString& chave, const QString& especie);

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -34,6 +35,7 @@
 #include "platform/ui/Screens.h"
 #include "purchase/DocumentoFornecedorSefaz.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchase/VerificacaoXmlFornecedor.h"
 #include "purchase/U_Nota_Entrada_Novo.h"
 #include "purchase/U_Nota_Entrada_Novo_SQL.h"
 
@@ -62,6 +64,8 @@ void TF_Nota_Entrada_Novo::criaAcoesImportacaoXML(QVBoxLayout* direita) {
     b_InverterSelecao = botao("b_InverterSelecao", "Inverter Seleção", "");
     b_importa_nota = botao("b_importa_nota", "&Gerar Nota Entrada", "Importar XML e Gerar Documento de Entrada");
     b_importa_nota->OnClick = [this](QObject* s) { b_importa_notaClick(s); };
+    btnImportarManual = botao("btnImportarManual", "Importar XML", "Importar XML manual para base");
+    btnImportarManual->OnClick = [this](QObject* s) { btnImportarManualClick(s); };
     btnArquivoRTM = botao("btnArquivoRTM", "DaNFe/DaCTe", "Download DaNFe/DaCTe");
     btnArquivoRTM->OnClick = [this](QObject*) { ExportaDanfeDacte(); };
     b_SelecionarTodos->OnClick = [this](QObject*) { MarcaTodos(1); };
@@ -453,13 +457,13 @@ void TF_Nota_Entrada_Novo::ImportaXMLSelecionado(qint64 empresa, const QString& 
         }
     }
     const QString tela = QString::fromLatin1(velmo::telas::kNotaEntradaDeParaProdutosV3);
-    if (!ScreenRegistry::Accepts<velmo::telas::ImportaXmlFornecedor>(tela)) {
+    if (!ScreenRegistry::Accepts<velmo::telas::ImportaXmlDocumento>(tela)) {
         ScreenRegistry::NotAvailable();
         return;
     }
-    velmo::telas::ImportaXmlFornecedor pedido;
+    // The recipient and the supplier were checked above.
+    velmo::telas::ImportaXmlDocumento pedido;
     pedido.codigoEmpresa = empresa;
-    pedido.ufEmpresa = especie == QLatin1String("NFE") ? Q_ParametrosEDoc->FieldByName(QStringLiteral("UF")).AsString() : QString();
     pedido.chaveAcesso = chave;
     pedido.especie = especie;
     pedido.xml = documento;
@@ -525,6 +529,101 @@ void TF_Nota_Entrada_Novo::ExportaDanfeDacte() {
         velmo::JuntaArquivosPDF(pdfs, fx("Danfe") + momento + fx(".pdf"), caminho);
         velmo::AbreArquivo(caminho);
     }
+}
+
+namespace {
+// What the manual import reads of a processed NF-e or CT-e.
+struct DocumentoArquivo {
+    bool estrutura = false;
+    QString tipo, chave, numero, serie, total, cnpjEmitente, nomeEmitente;
+    QDateTime emissao;
+};
+DocumentoArquivo leDocumento(const pugi::xml_document& d) {
+    DocumentoArquivo a;
+    const pugi::xml_node raiz = d.document_element();
+    const bool cte = std::strcmp(raiz.name(), "cteProc") == 0;
+    const pugi::xml_node inf = cte ? raiz.child("CTe").child("infCte") : raiz.child("NFe").child("infNFe");
+    if (!inf) return a;
+    a.estrutura = true;
+    auto texto = [](const pugi::xml_node& n) { return QString::fromUtf8(n.child_value()).trimmed(); };
+    a.tipo = cte ? QStringLiteral("CTe") : QStringLiteral("NFe");
+    a.chave = texto(cte ? raiz.child("protCTe").child("infProt").child("chCTe") : raiz.child("protNFe").child("infProt").child("chNFe"));
+    a.numero = texto(inf.child("ide").child(cte ? "nCT" : "nNF"));
+    a.total = texto(cte ? inf.child("vPrest").child("vTPrest") : inf.child("total").child("ICMSTot").child("vNF"));
+    a.serie = texto(inf.child("ide").child("serie"));
+    a.emissao = QDateTime::fromString(texto(inf.child("ide").child("dhEmi")).left(19), Qt::ISODate);
+    a.cnpjEmitente = texto(inf.child("emit").child("CNPJ"));
+    a.nomeEmitente = texto(inf.child("emit").child("xNome"));
+    return a;
+}
+}  // namespace
+
+void TF_Nota_Entrada_Novo::btnImportarManualClick(QObject*) {
+    FileRequest pedido{fx("Importar XML"), QStringLiteral("xml|*.xml"), QStringLiteral("xml"), QString(), QString()};
+    pedido.multiSelect = true;
+    if (!DialogService::Instance().OpenDialog(pedido)) return;
+    const qint64 empresa = empresaEscolhida();
+    const QString cnpjEmpresa = Q_Empresa->FieldByName(QStringLiteral("CNPJ")).AsString().remove(QRegularExpression(QStringLiteral("[^0-9]")));
+    for (const QString& arquivo : pedido.fileNames) importaArquivoXML(arquivo, empresa, cnpjEmpresa);
+    vLimpaMemo = false;
+    rtl::ScopeExit limpa{[this] { vLimpaMemo = true; }};
+    btnLocalizaClick(nullptr);
+}
+
+// One file, checked before anything is written, stored with its row in one step.
+void TF_Nota_Entrada_Novo::importaArquivoXML(const QString& arquivo, qint64 empresa, const QString& cnpjEmpresa) {
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly)) {
+        AdicionaResultado(fx("Não foi possível ler o arquivo ") + arquivo, 255);
+        return;
+    }
+    const QByteArray bytes = f.readAll();
+    const QString texto = QString::fromUtf8(bytes);
+    pugi::xml_document d;
+    if (!d.load_buffer(bytes.constData(), size_t(bytes.size()))) {
+        AdicionaResultado(fx("O arquivo ") + QFileInfo(arquivo).fileName() + fx(" não é um XML válido."), 255);
+        return;
+    }
+    const DocumentoArquivo doc = leDocumento(d);
+    if (!doc.estrutura) {
+        ShowMessage(fx("Erro ao encontrar a estrutura do XML."));
+        return;
+    }
+    const QString recusa = fx("Não é permitido importar a chave ") + doc.chave;
+    if (Sql(qryImportaXMLValidaNota_SQL, {{"CHAVE", doc.chave}}).Value().toLongLong() > 0) {
+        AdicionaResultado(recusa + fx(", pois já possui uma nota de entrada"), 255);
+        return;
+    }
+    // Only the document its emitter signed and the authority authorised under its key.
+    if (!ConfereAssinaturaProtocolo(bytes, doc.chave).isEmpty()) {
+        AdicionaResultado(recusa + fx(": assinatura ou protocolo inválido"), 255);
+        return;
+    }
+    if (RetornaCNPJTomador(texto, doc.tipo) != cnpjEmpresa) {
+        AdicionaResultado(recusa + fx(" Tomador diferente da empresa selecionada"), 255);
+        return;
+    }
+    if (Sql(qryImportaXMLValidaDownload_SQL, {{"CHAVE", doc.chave}}).Value().toLongLong() > 0) {
+        AdicionaResultado(recusa + fx(" já possui download"), 255);
+        return;
+    }
+    const QVariant matriz = Sql(qryImportaXMLValidaMatriz_SQL, {{"CODIGO_EMPRESA", empresa}}).Value();
+    const QVariant existente = Sql(qryImportaXMLValidaRetorno_SQL, {{"CHAVE", doc.chave}}).Value();
+    QVariant id = existente;
+    platform::db::NaTransacaoDoChamador(platform::db::Database::byName(QStringLiteral("Data_Base")), [&] {
+        if (existente.isNull()) {
+            id = velmo::RetornaSequencia(QStringLiteral("velmo_fis.sq_mdeconsultaretorno"));
+            Sql(Q_InsereRetornoManual_SQL,
+                {{"ID_MDECONSULTARETORNO", id}, {"CODIGO_EMPRESA", matriz}, {"CHAVE", doc.chave}, {"DHEMI", doc.emissao}, {"TIPO_CONSULTA", doc.tipo},
+                 {"SERIE", doc.serie}, {"NNF", doc.numero}, {"VALOR_TOTAL", doc.total}, {"CNPJ_EMITENTE", doc.cnpjEmitente},
+                 {"NOME_EMITENTE", doc.nomeEmitente}})
+                .Exec();
+        }
+        Sql(Q_InsereXMLFornecedor_SQL, {{"CHAVE", doc.chave}, {"ID_MDECONSULTARETORNO", id}, {"TIPO_CONSULTA", doc.tipo}, {"ARQUIVO_XML", texto}})
+            .Exec();
+        Sql(Q_MarcaImportacaoManual_SQL, {{"ID_MDECONSULTARETORNO", id}}).Exec();
+    });
+    AdicionaResultado(fx("Importada a chave ") + doc.chave + (existente.isNull() ? fx("com sucesso") : fx(" com retorno DFe com sucesso")), 32768);
 }
 
 }  // namespace purchase

@@ -21,9 +21,12 @@
 #include "fixtures/CaTeste.h"
 #include "fixtures/FakeAutoridade.h"
 #include "fixtures/DocumentosFiscais.h"
+#include "fixtures/DocumentosFornecedor.h"
 #include "fixtures/Grade.h"
 #include "fixtures/PdfTexto.h"
 #include "frame/U_PesquisaGlobal.h"
+#include "platform/fiscal/Assinatura.h"
+#include "platform/fiscal/Certificado.h"
 #include "platform/os/Folders.h"
 #include "platform/os/Shell.h"
 #include "platform/os/Zip.h"
@@ -431,7 +434,7 @@ TEST_F(NavegadorNotaEntrada, TheEDocumentParametersFollowTheChosenCompanyAndClos
     t.Q_ParametrosEDoc->Open();
     EXPECT_EQ(t.Q_ParametrosEDoc->FieldByName("UF").AsString(), QStringLiteral("SP"));
     EXPECT_EQ(t.Q_ParametrosEDoc->FieldByName("CNPJ").AsString(), QStringLiteral("23456789000195"));
-    // The XML import dialog is not in this build: whoever asks for it is told so.
+    // Without the XML import dialog registered, whoever asks for it is told so.
     script.Expect("MessageDlg", QString::fromUtf8("Tela não disponível nesta versão."), int(mrOk));
     EXPECT_THROW(t.DadosXML(), rtl::EAbort);
     EXPECT_TRUE(script.Done());
@@ -465,6 +468,11 @@ protected:
         std::vector<std::pair<QString, QColor>> out;
         for (auto b = t.redtResultado->document()->begin(); b.isValid(); b = b.next())
             if (!b.text().isEmpty()) out.emplace_back(b.text(), b.begin().fragment().charFormat().foreground().color());
+        return out;
+    }
+    std::vector<QString> textos(TF_Nota_Entrada_Novo& t) {
+        std::vector<QString> out;
+        for (const auto& [texto, cor] : log(t)) out.push_back(texto);
         return out;
     }
 };
@@ -581,11 +589,6 @@ protected:
     void gera(TF_Nota_Entrada_Novo& t, std::initializer_list<long long> ids) {
         for (long long id : ids) t.grd_ImportacaoXml->SetChecked(linha(t, id), "view_ImportacaoXmlCheck", true);
         t.b_importa_nota->Press();
-    }
-    std::vector<QString> textos(TF_Nota_Entrada_Novo& t) {
-        std::vector<QString> out;
-        for (const auto& [texto, cor] : log(t)) out.push_back(texto);
-        return out;
     }
     QTemporaryDir exe;
     fakes::FakeAutoridade autoridade;
@@ -759,6 +762,60 @@ TEST_F(GeracaoNotaDocumentoFornecedor, ATransportValueGuideIsRefusedMarkedInvali
     gera(t, {4439});
     EXPECT_EQ(textos(t).back(), QString::fromUtf8("Esse CTe foi cancelado na SEFAZ! Chave de acesso: ") + QString::fromStdString(chave(4439)));
     EXPECT_EQ(valorSql("SELECT situacao_nfe FROM velmo_fis.mde_consultaretorno WHERE id_mdeconsultaretorno = 4439"), "CANCELADA");
+}
+
+TEST_F(DocumentosFornecedorNavegador, AFileImportedByHandIsStoredOnlyWhenSignedAuthorisedAndAddressedToTheCompany) {
+    const auto& cert = fakes::certificadoEmpresaTeste();
+    const auto certificado = platform::fiscal::Certificado::Abre(QString::fromStdString(cert.pkcs12), QString::fromStdString(cert.senha));
+    fakes::NFe310 n;
+    n.cnpjDestinatario = QStringLiteral("12345678000195");
+    const QByteArray assinada = platform::fiscal::AssinaNFe(fakes::DocumentoNFe(n), certificado);
+    fakes::NFe310 outra = n;
+    outra.numero = QStringLiteral("4712");
+    outra.chave = QStringLiteral("41150311222333000181550010000047121000047127");
+    outra.cnpjDestinatario = QStringLiteral("23456789000195");
+    QTemporaryDir pasta;
+    auto grava = [&](const char* nome, const QByteArray& xml) {
+        QFile f(pasta.filePath(QString::fromLatin1(nome)));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(xml);
+        return f.fileName();
+    };
+    const QString valida = grava("valida.xml", assinada);
+    const QString mudada = grava("mudada.xml", QByteArray(assinada).replace("<vNF>50.00</vNF>", "<vNF>58.00</vNF>"));
+    const QString alheia = grava("alheia.xml", platform::fiscal::AssinaNFe(fakes::DocumentoNFe(outra), certificado));
+    const QString texto = grava("texto.xml", "isto não é XML");
+    auto& t = aba();
+    // The changed and the other company's first: nothing written.
+    script.Expect("OpenDialog", QString(), QStringList{mudada, alheia, texto});
+    t.btnImportarManual->Press();
+    EXPECT_TRUE(script.Done());
+    const QString k = n.chave, k2 = outra.chave;
+    const auto linhas = textos(t);
+    ASSERT_GE(linhas.size(), 3u);
+    EXPECT_EQ(std::vector<QString>(linhas.end() - 3, linhas.end()),
+              (std::vector<QString>{QString::fromUtf8("Não é permitido importar a chave ") + k + QString::fromUtf8(": assinatura ou protocolo inválido"),
+                                    QString::fromUtf8("Não é permitido importar a chave ") + k2 + QString::fromUtf8(" Tomador diferente da empresa selecionada"),
+                                    QString::fromUtf8("O arquivo texto.xml não é um XML válido.")}));
+    EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_fis.mde_consultaretorno WHERE chave IN ('" + k.toStdString() + "', '" + k2.toStdString() + "')"), "0");
+    // The signed one of company 1: a row of its own, NSU 99999, imported by hand, with its XML.
+    script.Expect("OpenDialog", QString(), QStringList{valida});
+    t.btnImportarManual->Press();
+    EXPECT_EQ(log(t).back().first, QString::fromUtf8("Importada a chave ") + k + QString::fromUtf8("com sucesso"));
+    EXPECT_EQ(log(t).back().second, QColor(0, 0x80, 0));
+    EXPECT_EQ(valorSql("SELECT concat_ws('|', codigo_empresa, nsu, handle, tipo_consulta, nnf, valor_total, cnpj_emitente, situacao_nfe, origem_xml, "
+                       "cienciaoperacao_confirmada || xml_download || xml_exportado || arquivo_xml_invalido, ignorar_importacao) "
+                       "FROM velmo_fis.mde_consultaretorno WHERE chave = '" + k.toStdString() + "'"),
+              "1|99999|99999|NFE|4711|50.00|11222333000181|AUTORIZADA|M|SSSN|0");
+    EXPECT_EQ(valorSql("SELECT convert_from(arquivo_xml, 'UTF8') = '" + QString::fromUtf8(assinada).replace("'", "''").toStdString() +
+                       "' FROM velmo_fis.mde_xmlnfe WHERE chave = '" + k.toStdString() + "'"),
+              "t");
+    // Again: refused, it has its download.
+    script.Expect("OpenDialog", QString(), QStringList{valida});
+    t.btnImportarManual->Press();
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(log(t).back().first, QString::fromUtf8("Não é permitido importar a chave ") + k + QString::fromUtf8(" já possui download"));
+    EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_fis.mde_xmlnfe WHERE chave = '" + k.toStdString() + "'"), "1");
 }
 
 }  // namespace
