@@ -45,6 +45,7 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(Form* owner) : TF_EntryGrid2(owner) {
     DS_Empresa = new DataSource(this, QStringLiteral("DS_Empresa"), Q_Empresa);
 
     criaLista();
+    criaAcoes();
     Q_Nota_Entrada->BeforeOpen = [this](DataSet& d) { Q_Nota_EntradaBeforeOpen(d); };
     listaTudo();
 
