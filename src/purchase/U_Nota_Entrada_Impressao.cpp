@@ -5,9 +5,9 @@
 
 #include "frame/MontagemTela.h"
 #include "frame/U_Preview.h"
-#include "platform/db/SqlCatalog.h"
 #include "platform/rtl/ScopeExit.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchase/U_Nota_Entrada_Impressao_SQL.h"
 
 namespace purchase {
 
@@ -34,24 +34,6 @@ TF_Nota_Entrada_Impressao::TF_Nota_Entrada_Impressao(Form* owner) : Form(owner) 
     h->addWidget(B_Cancela);
     v->addLayout(h);
 }
-
-// The note's header and its items.
-const char Q_NotaUnica_SQL[] =
-    "SELECT n.sequencial_nota_entrada, n.nota_entrada, n.serie, n.especie, n.data_emissao, n.data_entrada, n.valor_total, "
-    "n.total_produtos, '(' || to_char(n.codigo_empresa, '09') || ') ' || e.razao_social AS empresa, "
-    "CASE WHEN f.cgc IS NULL THEN c.razao_social ELSE f.razao_social END AS nome_fornecedor, "
-    "COALESCE(f.cgc, c.cgc) AS cgc_fornecedor, n.chave_acesso "
-    "FROM velmo_mat.nota_entrada n "
-    "LEFT JOIN velmo_fis.empresa e ON e.codigo_empresa = n.codigo_empresa "
-    "LEFT JOIN velmo_mat.fornecedor f ON f.codigo_fornecedor = n.codigo_fornecedor "
-    "LEFT JOIN velmo_fin.cliente c ON c.codigo_cliente = n.codigo_cliente "
-    "WHERE n.sequencial_nota_entrada = CAST(:SEQUENCIAL_NOTA AS numeric)";
-const char Q_ItensNotaUnica_SQL[] =
-    "SELECT i.sequencial_item_entrada, i.codigo_material, i.descricao, i.quantidade, i.valor_unitario, i.valor_total "
-    "FROM velmo_mat.item_entrada i WHERE i.sequencial_nota_entrada = CAST(:SEQUENCIAL_NOTA AS numeric) "
-    "ORDER BY i.sequencial_item_entrada";
-VELMO_SQL_CATALOG(NotaEntradaUnica, Q_NotaUnica_SQL);
-VELMO_SQL_CATALOG(NotaEntradaUnica, Q_ItensNotaUnica_SQL);
 
 TF_Rel_Nota_Entrada_Unica::TF_Rel_Nota_Entrada_Unica(Form* owner) : Form(owner) {
     setObjectName(QStringLiteral("F_Rel_Nota_Entrada_Unica"));

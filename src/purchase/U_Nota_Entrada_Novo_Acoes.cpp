@@ -10,7 +10,6 @@
 #include "invoicing/U_NFe.h"
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
-#include "platform/db/SqlCatalog.h"
 #include "platform/db/Transacao.h"
 #include "platform/rtl/ScopeExit.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
@@ -18,19 +17,12 @@
 #include "purchase/U_Nota_Entrada_Impressao.h"
 #include "purchase/U_Nota_Entrada_Novo.h"
 #include "purchase/U_Relatorio_Recibo_Nota.h"
+#include "purchase/U_Nota_Entrada_Novo_Acoes_SQL.h"
 
 namespace purchase {
 
 using namespace platform::ui;
 using platform::db::Sql;
-
-// Who issued the incoming note's e-document (0: the company itself); no row reads as 1.
-const char Q_EmitenteNotaEntrada_SQL[] =
-    "SELECT COALESCE((SELECT nf.emitente FROM velmo_nfe.nota_fiscal nf WHERE nf.sequencial_nota = CAST(:SEQUENCIAL_NOTA AS numeric) "
-    "AND COALESCE(nf.tipo_documento, 1) = 0 ORDER BY nf.id_nota_fiscal DESC LIMIT 1), 1)";
-const char Q_CancelaNotaSuprimentos_SQL[] = "CALL velmo_mat.pkg_nota_entrada__cancela_nota_suprimentos(CAST(:SEQUENCIAL_NOTA AS numeric))";
-VELMO_SQL_CATALOG(NotaEntradaAcoes, Q_EmitenteNotaEntrada_SQL);
-VELMO_SQL_CATALOG(NotaEntradaAcoes, Q_CancelaNotaSuprimentos_SQL);
 
 namespace {
 QString ta(const char* t) { return QString::fromUtf8(t); }
@@ -161,6 +153,7 @@ void TF_Nota_Entrada_Novo::b_reciboClick(QObject*) {
     auto* login = Form::Create<velmo::TF_Login_Confirmacao>(this);
     rtl::ScopeExit libera{[login] { login->Free(); }};
     // The current user confirms with the password: the user is not typed.
+    login->Usuario->setText(velmo::RetornaUsuario());
     login->Usuario->setEnabled(false);
     login->ShowModal();
     if (!login->conectou || !PrintDialog1->Execute()) return;

@@ -1,7 +1,7 @@
 #include "purchase/U_Relatorio_Recibo_Nota.h"
+#include "purchase/U_Nota_Entrada_Impressao_SQL.h"
 
 #include "frame/MontagemTela.h"
-#include "platform/db/SqlCatalog.h"
 #include "platform/rtl/Extenso.h"
 
 namespace purchase {
@@ -10,37 +10,10 @@ using platform::db::DataSet;
 using platform::print::ElementoRelatorio;
 using platform::print::TipoBanda;
 
-// The note, its company and its supplier (or, for a return, its customer).
-const char Q_Recibo_SQL[] =
-    "SELECT n.sequencial_nota_entrada, n.nota_entrada, n.serie, n.especie, n.data_emissao, n.data_entrada, n.valor_total, "
-    "e.razao_social AS razao_social_empresa, "
-    "CASE WHEN f.cgc IS NULL THEN c.razao_social ELSE f.razao_social END AS nome_fornecedor, "
-    "COALESCE(f.cgc, c.cgc) AS cgc_fornecedor "
-    "FROM velmo_mat.nota_entrada n "
-    "LEFT JOIN velmo_fis.empresa e ON e.codigo_empresa = n.codigo_empresa "
-    "LEFT JOIN velmo_mat.fornecedor f ON f.codigo_fornecedor = n.codigo_fornecedor "
-    "LEFT JOIN velmo_fin.cliente c ON c.codigo_cliente = n.codigo_cliente "
-    "WHERE n.sequencial_nota_entrada = CAST(:SEQUENCIAL_NOTA AS numeric)";
-// The purchase orders the note delivered, "number/year".
-const char Q_Ordem_Compra_SQL[] =
-    "SELECT concat(o.numero_ordem_compra, '/', o.ano_ordem_compra) AS ordem FROM velmo_mat.ordem_compra_entregue o "
-    "WHERE o.sequencial_nota_entrada = CAST(:SEQUENCIAL_NOTA AS numeric) ORDER BY o.ano_ordem_compra, o.numero_ordem_compra";
-// The employee the note was entered for.
-const char Q_Executor_SQL[] =
-    "SELECT fu.nome FROM velmo_mat.nota_entrada n JOIN velmo_rh.funcionario fu ON fu.codigo_funcionario = n.codigo_funcionario "
-    "WHERE n.sequencial_nota_entrada = CAST(:SEQUENCIAL_NOTA AS numeric)";
-// Who approved the note's payables.
-const char Q_Autorizante_SQL[] =
-    "SELECT DISTINCT a.usuario FROM velmo_fin.titulo_pagar t "
-    "JOIN velmo_fin.titulo_pagar_aprovacao a ON a.sequencial_titulo_pagar = t.id_titulo_pagar AND a.tipo = 'A' "
-    "WHERE t.sequencial_nota_entrada = CAST(:SEQUENCIAL_NOTA AS numeric) ORDER BY a.usuario";
-VELMO_SQL_CATALOG(ReciboNotaEntrada, Q_Recibo_SQL);
-VELMO_SQL_CATALOG(ReciboNotaEntrada, Q_Ordem_Compra_SQL);
-VELMO_SQL_CATALOG(ReciboNotaEntrada, Q_Executor_SQL);
-VELMO_SQL_CATALOG(ReciboNotaEntrada, Q_Autorizante_SQL);
-
 namespace {
 QString tx(const char* t) { return QString::fromUtf8(t); }
+// The captions' column and where the values start.
+constexpr double kRotulo = 150, kValor = 155;
 // The rows of the first column, ", " between them.
 QString lista(platform::db::Query& q) {
     QStringList out;
@@ -57,7 +30,7 @@ ElementoRelatorio texto(ElementoRelatorio::Tipo tipo, double left, double top, d
 }
 }  // namespace
 
-TF_Relatorio_Recibo_Nota::TF_Relatorio_Recibo_Nota(Form* owner) : Form(owner) {
+TF_Relatorio_Recibo_Nota::TF_Relatorio_Recibo_Nota(platform::ui::Form* owner) : platform::ui::Form(owner) {
     setObjectName(QStringLiteral("F_Relatorio_Recibo_Nota"));
     setWindowTitle(tx("Recibo"));
     Q_Recibo = velmo::CriaConsulta(this, "Q_Recibo", Q_Recibo_SQL);
@@ -83,8 +56,8 @@ TF_Relatorio_Recibo_Nota::TF_Relatorio_Recibo_Nota(Form* owner) : Form(owner) {
         const char* rotulo;
         const char* campo;
         const char* formato;
-    } linhas[] = {{"Recebemos de:", "RAZAO_SOCIAL_EMPRESA", ""},
-                  {"Fornecedor:", "NOME_FORNECEDOR", ""},
+    } linhas[] = {{"Empresa:", "RAZAO_SOCIAL_EMPRESA", ""},
+                  {"Recebemos de:", "NOME_FORNECEDOR", ""},
                   {"CPF/CNPJ:", "CGC_FORNECEDOR", ""},
                   {"Nota Fiscal:", "NOTA_ENTRADA", ""},
                   {"Série:", "SERIE", ""},
@@ -92,15 +65,15 @@ TF_Relatorio_Recibo_Nota::TF_Relatorio_Recibo_Nota(Form* owner) : Form(owner) {
                   {"Entrada:", "DATA_ENTRADA", "dd/mm/yyyy"}};
     double topo = 50;
     for (const auto& l : linhas) {
-        corpo.adiciona(texto(ElementoRelatorio::Rotulo, 0, topo, 120, tx(l.rotulo), 10, true));
-        ElementoRelatorio v = texto(ElementoRelatorio::Campo, 125, topo, largura - 125, {});
+        corpo.adiciona(texto(ElementoRelatorio::Rotulo, 0, topo, kRotulo, tx(l.rotulo), 10, true));
+        ElementoRelatorio v = texto(ElementoRelatorio::Campo, kValor, topo, largura - kValor, {});
         v.campo = QString::fromLatin1(l.campo);
         v.formato = QString::fromLatin1(l.formato);
         corpo.adiciona(v);
         topo += 20;
     }
-    corpo.adiciona(texto(ElementoRelatorio::Rotulo, 0, topo, 120, tx("A importância de:"), 10, true));
-    ElementoRelatorio extenso = texto(ElementoRelatorio::Rotulo, 125, topo, largura - 125, {});
+    corpo.adiciona(texto(ElementoRelatorio::Rotulo, 0, topo, kRotulo, tx("A importância de:"), 10, true));
+    ElementoRelatorio extenso = texto(ElementoRelatorio::Rotulo, kValor, topo, largura - kValor, {});
     extenso.nome = QStringLiteral("QRLabelExtenso");
     extenso.OnPrint = [this](ElementoRelatorio& e) { e.texto = rtl::Extenso(Q_Recibo->FieldByName(QStringLiteral("VALOR_TOTAL")).AsDecimal()); };
     corpo.adiciona(extenso);
@@ -111,8 +84,8 @@ TF_Relatorio_Recibo_Nota::TF_Relatorio_Recibo_Nota(Form* owner) : Form(owner) {
                                                                    {"Recebido por:", &QRLabel22}};
     int n = 0;
     for (const auto& [rotulo, destino] : rotulos) {
-        corpo.adiciona(texto(ElementoRelatorio::Rotulo, 0, topo, 120, tx(rotulo), 10, true));
-        ElementoRelatorio e = texto(ElementoRelatorio::Rotulo, 125, topo, largura - 125, {});
+        corpo.adiciona(texto(ElementoRelatorio::Rotulo, 0, topo, kRotulo, tx(rotulo), 10, true));
+        ElementoRelatorio e = texto(ElementoRelatorio::Rotulo, kValor, topo, largura - kValor, {});
         e.nome = QStringLiteral("QRLabel") + QString::number(n == 0 ? 9 : 19 + n);
         *destino = &corpo.adiciona(e);
         topo += 20;
