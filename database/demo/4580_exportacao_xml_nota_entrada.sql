@@ -2,7 +2,7 @@
 -- ago (another month), each with its supplier's XML stored; note 4583 (today) with its payable
 -- title 45831, an advance title 45832 it took, a generated cost line and an order, for the receipt
 -- and the cancellation, of its own supplier 4583.
-INSERT INTO velmo_mat.fornecedor (codigo_fornecedor, razao_social, cgc) VALUES (4583, 'Embalagens Iguaçu Ltda', '45830000000190');
+INSERT INTO velmo_mat.fornecedor (codigo_fornecedor, razao_social, cgc) VALUES (4583, 'Embalagens Iguaçu Ltda', '45830000000157');
 INSERT INTO velmo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie, data_emissao,
        data_entrada, codigo_fornecedor, id_categoria_nota_entrada, situacao, origem, codigo_funcionario,
        codigo_indice, codigo_modelo_documento, id_modelo_documento_efd, total_produtos, desconto_valor, despesas_acessorias,

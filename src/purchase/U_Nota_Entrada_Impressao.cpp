@@ -101,6 +101,11 @@ TF_Rel_Nota_Entrada_Unica::TF_Rel_Nota_Entrada_Unica(Form* owner) : Form(owner) 
                                       {"Quantidade", "QUANTIDADE", 100},
                                       {"Valor Unitário", "VALOR_UNITARIO", 100},
                                       {"Valor Total", "VALOR_TOTAL", 0}});
+    for (auto& e : linha.elementos) {
+        if (e->campo == QLatin1String("QUANTIDADE")) e->formato = QStringLiteral("#,##0.000");
+        if (e->campo == QLatin1String("VALOR_UNITARIO")) e->formato = QStringLiteral("#,##0.0000");
+        if (e->campo == QLatin1String("VALOR_TOTAL")) e->formato = QStringLiteral("#,##0.00");
+    }
     platform::print::AdicionaRodapeNumeroPagina(*Relatorio);
 }
 

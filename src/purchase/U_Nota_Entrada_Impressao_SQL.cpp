@@ -7,7 +7,7 @@ namespace purchase {
 // The note's header and its items.
 const char Q_NotaUnica_SQL[] =
     "SELECT n.sequencial_nota_entrada, n.nota_entrada, n.serie, n.especie, n.data_emissao, n.data_entrada, n.valor_total, "
-    "n.total_produtos, '(' || to_char(n.codigo_empresa, '09') || ') ' || e.razao_social AS empresa, "
+    "n.total_produtos, '(' || lpad(CAST(n.codigo_empresa AS varchar), 2, '0') || ') ' || e.razao_social AS empresa, "
     "CASE WHEN f.cgc IS NULL THEN c.razao_social ELSE f.razao_social END AS nome_fornecedor, "
     "COALESCE(f.cgc, c.cgc) AS cgc_fornecedor, n.chave_acesso "
     "FROM velmo_mat.nota_entrada n "

@@ -71,7 +71,7 @@ void TF_Nota_Entrada_Novo::btnExportarXMLClick(QObject*) {
         F_Nota_Entrada_ExportarXml = nullptr;
     }};
     const QDate hoje = velmo::RetornaDataServidor().date();
-    // The dates set before the list is read: their change handlers read it once more.
+    // The period first: the list is read on it.
     tela->DataInicialEd->SetDate(hoje);
     tela->DataFinalEd->SetDate(hoje);
     tela->EmpresaNavegador = empresaEscolhida();

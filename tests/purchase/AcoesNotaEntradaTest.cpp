@@ -19,6 +19,7 @@
 #include "invoicing/NFeHandOff.h"
 #include "frame/U_Impressao.h"
 #include "frame/U_Login_Confirmacao.h"
+#include "frame/U_Preview.h"
 #include "platform/db/Database.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Application.h"
@@ -261,6 +262,27 @@ TEST_F(AcoesNotaEntrada, TheReceiptPrintsOnlyAfterThePasswordWithTheUserAndTheCo
     QString pagina = texto.section(u'\f', 0, 0);
     pagina.replace(usuario, QStringLiteral("<USUARIO>"));
     gabarito::Confere(QStringLiteral("purchase/recibo_nota_4583.txt"), pagina.toUtf8());
+}
+
+TEST_F(AcoesNotaEntrada, TheSingleNoteReportShowsTheListsCurrentNoteWithItsItems) {
+    adminSql("UPDATE velmo_mat.nota_entrada SET data_emissao = '2026-11-03', data_entrada = '2026-11-04' WHERE sequencial_nota_entrada = 3770");
+    auto& t = naNota(3770);
+    QStringList pagina;
+    script.ExpectModal("F_Rel_Nota_Entrada_Unica", [&](Form& f) {
+        auto& r = static_cast<purchase::TF_Rel_Nota_Entrada_Unica&>(f);
+        script.ExpectModal("F_Preview", [&](Form& p) {
+            pagina = r.Relatorio->TextosDaPagina(0);
+            EXPECT_EQ(r.Relatorio->TotalPaginas(), 1);
+            static_cast<velmo::TF_Preview&>(p).B_Sair->Press();
+        });
+        r.B_Visualizar->Press();
+        r.B_Sair->Press();
+    });
+    executa(t, &purchase::TF_Nota_Entrada_Novo::BtnImprime1Click);
+    EXPECT_TRUE(script.Done());
+    // The note screen's main dataset is the list's, on the note picked.
+    EXPECT_EQ(t.Detalhe()->MainTable, t.Q_Nota_Entrada);
+    gabarito::Confere(QStringLiteral("purchase/nota_entrada_3770.txt"), pagina.join(u'\n').toUtf8() + '\n');
 }
 
 TEST_F(AcoesNotaEntrada, CancellingUndoesTheNotesTitlesAndCostsInItsOwnTransaction) {
