@@ -1,7 +1,8 @@
 // The supplier-XML export of purchase notes at 10 and at 1,000 ticked notes of one company and
 // day: the export screen's list read, every row ticked and "&Exportar" writing each note's XML into
 // the company's month folder, in ms per file, beside a bare reference doing the same work with
-// libpq and QFile: one SELECT of the keys and XML texts, the folder made, each file written.
+// libpq and QFile: the company's folder and CNPJ read, one SELECT of the keys and XML texts, the
+// folder made, each file written.
 // Needs the test cluster (scripts/pg start test) and its template database.
 // Goal: at most 3x the bare reference, and flat from 10 to 1,000 notes.
 
@@ -65,6 +66,9 @@ double nossa(const QString& base, int n) {
 
 double nua(PGconn* c, const QString& pasta, int n) {
     const auto t0 = Clock::now();
+    // The company's folder and CNPJ, as the export needs them too.
+    PQclear(PQexec(c, "SELECT p.caminho_base, e.cgc FROM velmo_fis.empresa e LEFT JOIN velmo_fis.parametro_livros p "
+                      "ON p.codigo_empresa = e.codigo_empresa WHERE e.codigo_empresa = 1"));
     PGresult* r = PQexecParams(c,
                                "SELECT n.chave_acesso, x.arquivo_xml, to_char(n.data_entrada, 'YYYY-MM') FROM velmo_mat.nota_entrada n "
                                "JOIN velmo_fis.mde_xmlnfe x ON x.chave = n.chave_acesso WHERE n.codigo_empresa = 1 "
