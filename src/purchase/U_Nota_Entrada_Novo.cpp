@@ -57,6 +57,7 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(Form* owner) : TF_EntryGrid2(owner) {
 
     criaLista();
     OnClose = [this](QObject* s, CloseAction& a) { FormClose(s, a); };
+    criaAcoes();
     Q_Nota_Entrada->BeforeOpen = [this](DataSet& d) { Q_Nota_EntradaBeforeOpen(d); };
     listaTudo();
 

@@ -15,10 +15,14 @@
 #include <vector>
 
 #include "frame/C_EntryGrid2.h"
+#include <memory>
+
 #include "platform/db/DataSet.h"
+#include "platform/print/DotMatrixPrinter.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataControls.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
 
 class QTextEdit;
@@ -162,8 +166,28 @@ public:
     // "Tela não disponível nesta versão." and aborts.
     platform::ui::Form& DadosXML();
 
+    // The spreadsheet exports of the lists, the supplier-XML export, the positioning from a
+    // freight CT-e row, and the operations no control of the screen binds, on the current note:
+    // printing it, the single-note report, the receipt and the cancellation.
+    platform::ui::SpeedButton *btn_ExportaExcelNotaEntrada, *btnExportaExcel, *btnExportarXML, *btnPosicinarInconcistencia;
+    platform::print::DotMatrixPrinter* RDprint;
+    std::unique_ptr<platform::ui::DialogoImpressao> PrintDialog1;
+    void btn_ExportaExcelNotaEntradaClick(QObject* sender);
+    void btnExportaExcelClick(QObject* sender);
+    void btnExportarXMLClick(QObject* sender);
+    // To the note of the current freight CT-e, or to its supplier document; the search bar is
+    // left as the clerk had it, also after a failure.
+    void btnPosicinarInconcistenciaClick(QObject* sender);
+    void b_imprime_notaClick(QObject* sender);
+    void BtnImprime1Click(QObject* sender);
+    void b_reciboClick(QObject* sender);
+    // Cancels the current note in a transaction of its own (inside a caller's open transaction,
+    // as part of it, which the caller ends), then lists the notes again on it.
+    void b_cancela_notaClick(QObject* sender);
+
 private:
     void criaLista();
+    void criaAcoes();
     void listaTudo();
     void chaveZero();
     // The situation boxes' captions and colours as the database names them.
