@@ -12,7 +12,6 @@
 #include "platform/db/Sql.h"
 #include "platform/net/Net.h"
 #include "platform/os/Folders.h"
-#include "platform/os/Shell.h"
 #include "platform/print/Report.h"
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/Errors.h"
@@ -217,7 +216,7 @@ void AbreDanfeFornecedor(qint64 codigoEmpresa, const QString& chave) {
         QFile::remove(arquivo);
         throw rtl::Exception(QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(arquivo));
     }
-    if (!platform::os::openFile(arquivo)) throw rtl::Exception(QStringLiteral("Não foi possível abrir o arquivo \"%1\".").arg(arquivo));
+    if (!velmo::AbreArquivo(arquivo)) throw rtl::Exception(QStringLiteral("Não foi possível abrir o arquivo \"%1\".").arg(arquivo));
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::btnPreviewClick(QObject*) {
