@@ -204,6 +204,48 @@ public:
     // The twelve tax-mapping columns of the item grid, in the order of their focus step.
     static const char* const kColunasImposto[12];
 
+    // ---- The save ("&Importar").
+    // Checks the entry, then writes the note's header and its item rows in one transaction on
+    // the shared connection (a caller's open one is used and committed with it), commits, puts
+    // the purchase-note browser on the new note and opens it for the clerk. A refused check
+    // before the transaction shows its message and ends in the silent abort, nothing written;
+    // any failure inside it rolls everything back and raises "Importação não realizada!". Once
+    // committed, a failure of the closing steps is told with the note's number, as saved.
+    void B_GravaClick(QObject* sender) override;
+    // Set when an item credits IPI, ICMS, ICMS ST, PIS or COFINS (read by the average-cost update).
+    bool geraCustoMedio = false;
+    // The note the last save wrote (0: none yet).
+    qint64 NotaGravada() const { return notaGravada_; }
+
+private:
+    void gravaNota();
+    void conferePara();
+    void confereDistribuicao();
+    void confereTitulos();
+    void confereEntidade();
+    void confereChaveAcesso();
+    qint64 insereCabecalho();
+    // The aggregated rows of the save, one per material, as written.
+    struct ItemGravacao;
+    std::vector<ItemGravacao> agrupaItens();
+    void gravaItens(qint64 nota, std::vector<ItemGravacao>& agrupados);
+    bool validaAlmoxarifadoMaterial(const QString& material, const QVariant& almoxarifado);
+    void abreNotaGerada(qint64 nota);
+    // The steps of the save that write learned rows, costs, orders, titles, related documents
+    // and the XML: each runs at its place in the transaction.
+    void geraDistribuicaoCustoAutomatica();
+    void gravaMateriaisFornecedor();
+    void gravaAprendizado();
+    void gravaObjetosCusto(qint64 nota);
+    void gravaOrdensCompra(qint64 nota);
+    void gravaTitulos(qint64 nota);
+    void gravaDocumentosRelacionados(qint64 nota);
+    void gravaArquivoXML(qint64 nota);
+    qint64 codigoClienteNota_ = 0;
+    qint64 notaGravada_ = 0;
+
+public:
+
     // ---- Orders, titles, cost distribution, CT-e parameters, divergences and DANFE.
     // The order lookup: the chosen order's "year/number" goes into the memo as a new line and
     // every row is completed again for it; a cancelled lookup changes nothing.
@@ -246,57 +288,16 @@ public:
     // ALIQUOTA_COFINS), unless the category already has a row for its description. Runs inside
     // the caller's transaction.
     void gravaParametrosCte(const platform::db::Params& itemInserido);
+    // geraCustoMedio (declared with the save above) set: its items' average unit cost is updated.
     void atualizaDadosCustoMedioUnitario(qint64 SQ_NotaEntrada);
     // The import divergences of today for the company, in the preview.
     void B_NovoClick(QObject* sender) override;
     void ppRDivergenciaBeforePrint();
     platform::db::Query* Q_Divergencia = nullptr;
     platform::print::Relatorio* ppRDivergencia = nullptr;
-    // The supplier's DANFE from the document server, opened by the desktop's PDF program.
+    // The supplier's DANFE from the document server, opened as the library opens a PDF.
     void btnPreviewClick(QObject* sender);
     void btnVisualizaRegrasImpostosClick(QObject* sender);
-
-    // ---- The save ("&Importar").
-    // Checks the entry, then writes the note's header and its item rows in one transaction on
-    // the shared connection (a caller's open one is used and committed with it), commits, puts
-    // the purchase-note browser on the new note and opens it for the clerk. A refused check
-    // before the transaction shows its message and ends in the silent abort, nothing written;
-    // any failure inside it rolls everything back and raises "Importação não realizada!". Once
-    // committed, a failure of the closing steps is told with the note's number, as saved.
-    void B_GravaClick(QObject* sender) override;
-    // Set when an item credits IPI, ICMS, ICMS ST, PIS or COFINS (read by the average-cost update).
-    bool geraCustoMedio = false;
-    // The note the last save wrote (0: none yet).
-    qint64 NotaGravada() const { return notaGravada_; }
-
-private:
-    void gravaNota();
-    void conferePara();
-    void confereDistribuicao();
-    void confereTitulos();
-    void confereEntidade();
-    void confereChaveAcesso();
-    qint64 insereCabecalho();
-    // The aggregated rows of the save, one per material, as written.
-    struct ItemGravacao;
-    std::vector<ItemGravacao> agrupaItens();
-    void gravaItens(qint64 nota, std::vector<ItemGravacao>& agrupados);
-    bool validaAlmoxarifadoMaterial(const QString& material, const QVariant& almoxarifado);
-    void abreNotaGerada(qint64 nota);
-    // The steps of the save that write learned rows, costs, orders, titles, related documents
-    // and the XML: each runs at its place in the transaction.
-    void geraDistribuicaoCustoAutomatica();
-    void gravaMateriaisFornecedor();
-    void gravaAprendizado();
-    void gravaObjetosCusto(qint64 nota);
-    void gravaOrdensCompra(qint64 nota);
-    void gravaTitulos(qint64 nota);
-    void gravaDocumentosRelacionados(qint64 nota);
-    void gravaArquivoXML(qint64 nota);
-    qint64 codigoClienteNota_ = 0;
-    qint64 notaGravada_ = 0;
-
-public:
 
 private:
     void criaTabelas();
@@ -408,7 +409,7 @@ void PreparaRelatorioDivergencia(platform::print::Relatorio& relatorio, bool& lo
 // The DANFE of a supplier's document (NF-e or CT-e of both import generations) from the company's
 // document server: asked by its access key, which must be 44 digits; the server's answer must be
 // an http or https address of a file beginning "%PDF-", which is written to the user's own
-// temporary folder as key + ".pdf" and opened by the desktop's program. Anything else raises
+// temporary folder as key + ".pdf" and opened as the library opens a PDF. Anything else raises
 // rtl::Exception with the reason and leaves no file.
 void AbreDanfeFornecedor(qint64 codigoEmpresa, const QString& chave);
 
