@@ -295,7 +295,7 @@ public:
     void ppRDivergenciaBeforePrint();
     platform::db::Query* Q_Divergencia = nullptr;
     platform::print::Relatorio* ppRDivergencia = nullptr;
-    // The supplier's DANFE from the document server, opened by the desktop's PDF program.
+    // The supplier's DANFE from the document server, opened as the library opens a PDF.
     void btnPreviewClick(QObject* sender);
     void btnVisualizaRegrasImpostosClick(QObject* sender);
 
@@ -409,7 +409,7 @@ void PreparaRelatorioDivergencia(platform::print::Relatorio& relatorio, bool& lo
 // The DANFE of a supplier's document (NF-e or CT-e of both import generations) from the company's
 // document server: asked by its access key, which must be 44 digits; the server's answer must be
 // an http or https address of a file beginning "%PDF-", which is written to the user's own
-// temporary folder as key + ".pdf" and opened by the desktop's program. Anything else raises
+// temporary folder as key + ".pdf" and opened as the library opens a PDF. Anything else raises
 // rtl::Exception with the reason and leaves no file.
 void AbreDanfeFornecedor(qint64 codigoEmpresa, const QString& chave);
 

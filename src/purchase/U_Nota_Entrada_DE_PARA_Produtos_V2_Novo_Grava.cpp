@@ -177,7 +177,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaNota() {
     // 12.
     const qint64 nota = insereCabecalho();
     notaGravada_ = nota;
-    // 13, w235's order check, runs here once it lands; 14.
+    // 13.
+    verificaOrdemCompraDireta();
+    // 14.
     gravaMateriaisFornecedor();
     // 15.
     std::vector<ItemGravacao> agrupados = agrupaItens();
