@@ -673,6 +673,59 @@ TEST_F(ItensNotaEntrada, EachCheckBeforeAnItemIsStoredRefusesWithItsMessage) {
     }
 }
 
+// Each store of an item checks it against the tables as they stand then: a warehouse, a tax code
+// or a unit factor changed after a first store, on the same open item screen, is what the next
+// store meets.
+TEST_F(ItensNotaEntrada, EachStoreReadsTheTablesAsTheyStandThen) {
+    struct Caso {
+        const char* nome;
+        const char* ajuste;
+        const char* mensagem;  // null: stored, with the quantity below
+        const char* quantidade = nullptr;
+    } casos[] = {
+        {"almoxarifado desativado", "UPDATE velmo_mat.estoque SET ativo = 0 WHERE codigo_material = '25003' AND codigo_almoxarifado = 4521",
+         "Operação não permitida! Almoxarifado 4521 desativado para o Material 25003! Verifique o cadastro de Materiais!"},
+        {"CST retirado", "DELETE FROM velmo_fis.situacao_tributaria WHERE codigo_situacao_tributaria = '090'",
+         "Código Situação Tributária ICMS inválido!"},
+        {"fator da unidade", "UPDATE velmo_mat.material SET unidade_medida = 'CX' WHERE codigo_material = '25003'; "
+                             "INSERT INTO velmo_mat.conversao_unidade (codigo_material, unidade_medida_conversao, fator) VALUES ('25003', 'UN', 2)",
+         nullptr, "100"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        adminSql(kDesfazVerificacoes);
+        adminSql("UPDATE velmo_mat.estoque SET ativo = 1 WHERE codigo_material = '25003'; "
+                 "INSERT INTO velmo_fis.situacao_tributaria (codigo_situacao_tributaria, codigo_tipo_reducao, codigo_tipo_tributacao) "
+                 "VALUES ('090', 0, 3) ON CONFLICT (codigo_situacao_tributaria) DO NOTHING; "
+                 "UPDATE velmo_mat.material SET unidade_medida = 'UN' WHERE codigo_material = '25003'; "
+                 "DELETE FROM velmo_mat.conversao_unidade WHERE codigo_material = '25003'");
+        nota(kNotaItens, [&](D& d) {
+            ASSERT_TRUE(d.Q_Item_Entrada->Locate("SEQUENCIAL_ITEM_ENTRADA", 29905));
+            naTelaDoItem(d.b_modifica_item, [&](FakeItemNotaEntrada& t) {
+                t.MainTable->FieldByName("DETALHES").SetValue(QStringLiteral("primeira"));
+                t.MainTable->FieldByName("UNIDADE_ENTRADA").SetValue(QStringLiteral("UN"));
+                const size_t antes = script.shown.size();
+                t.B_Grava->Press();
+                EXPECT_TRUE(script.Done());
+                for (size_t i = antes; i < script.shown.size(); ++i)
+                    ADD_FAILURE() << script.shown[i].kind.toStdString() << ": " << script.shown[i].text.toStdString();
+                adminSql(c.ajuste);
+                if (!t.MainTable->Editing()) t.MainTable->Edit();
+                t.MainTable->FieldByName("DETALHES").SetValue(QStringLiteral("segunda"));
+                if (c.mensagem) script.Expect("MessageDlg", QString::fromUtf8(c.mensagem), int(mrOk));
+                t.B_Grava->Press();
+                EXPECT_TRUE(script.Done());
+                if (c.mensagem) {
+                    script.Expect("MessageDlg", QStringLiteral("Dados alterados. Deseja gravar o registro?"), int(mrNo));
+                    t.B_Sair->Press();
+                }
+            });
+        });
+        const std::string guardado = valorSql("SELECT concat_ws('|', detalhes, quantidade) FROM velmo_mat.item_entrada WHERE sequencial_item_entrada = 29905");
+        EXPECT_EQ(guardado, c.mensagem ? std::string("primeira|50.000") : "segunda|" + std::string(c.quantidade) + ".000");
+    }
+}
+
 // What the checks make of an item they let through, as stored: a CFOP changed with its ST/DIEF
 // operation left alone takes the CFOP's operation, a typed operation stays; the stock quantity
 // by the unit's conversion (the purchase quantity when there is none); COFINS follows PIS; a
