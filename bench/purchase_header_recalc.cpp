@@ -1,8 +1,9 @@
 // One change of a purchase note's discount typed on its header and left, on notes of 10 and of
 // 1,000 items: every item's shares, ICMS, cost objects and unit value, the residue and the tax
 // lines recomputed in one transaction, as the clerk gets it; beside a bare reference doing the
-// least the same writing needs: the items' discount shares, ICMS bases and values updated in one
-// statement and committed. Prints microseconds and statements per item and per run. Needs the
+// least the same work needs: the note's amounts, the items' discount shares, ICMS bases, values and
+// unit values, their cost objects, the generated tax lines made again and the changed columns read
+// back for the list, in one transaction. Prints microseconds and statements per item and per run. Needs the
 // test cluster (scripts/pg start test) and its template database, or VELMO_BENCH_DSN naming a
 // database with the schema.
 // Goal: at most 3x the bare reference, the same per item at 10 and at 1,000 items, and the
@@ -21,21 +22,35 @@
 #include "platform/db/Transacao.h"
 #include "platform/rtl/Decimal.h"
 #include "platform/ui/Dialogs.h"
+#include "purchase/ItensNotaEntrada_SQL.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchase/U_Nota_Entrada_Detalhe_Novo_SQL.h"
 
 using Clock = std::chrono::steady_clock;
 using rtl::Decimal;
 
 namespace {
 
-// The same rows written bare: the discount's share, the base and the ICMS of each item.
+// The same rows written bare: the note's amounts, each item's discount share, ICMS base and value
+// and unit value, its cost object brought to its value; then the note's generated tax lines made
+// again and the items' changed columns read back for the list.
+const char kBareNota[] =
+    "UPDATE velmo_mat.nota_entrada SET desconto_valor = CAST(:desconto AS numeric), valor_total = total_produtos - CAST(:desconto AS numeric) "
+    "WHERE sequencial_nota_entrada = CAST(:nota AS numeric)";
 const char kBare[] =
     "UPDATE velmo_mat.item_entrada i SET desconto_nota = round(i.valor_mercadoria * CAST(:desconto AS numeric) / n.total_produtos, 2), "
     "base_icms = i.valor_mercadoria - round(i.valor_mercadoria * CAST(:desconto AS numeric) / n.total_produtos, 2), "
     "valor_icms = round((i.valor_mercadoria - round(i.valor_mercadoria * CAST(:desconto AS numeric) / n.total_produtos, 2)) "
-    "* i.aliquota_icms / 100, 2) "
+    "* i.aliquota_icms / 100, 2), "
+    "valor_unitario = (i.valor_mercadoria - round(i.valor_mercadoria * CAST(:desconto AS numeric) / n.total_produtos, 2)) / i.quantidade "
     "FROM velmo_mat.nota_entrada n WHERE n.sequencial_nota_entrada = i.sequencial_nota_entrada "
     "AND i.sequencial_nota_entrada = CAST(:nota AS numeric)";
+const char kBareCusto[] =
+    "UPDATE velmo_mat.objeto_custo_item_entrada o SET valor = i.valor_mercadoria - i.desconto_nota FROM velmo_mat.item_entrada i "
+    "WHERE i.sequencial_item_entrada = o.sequencial_item_entrada AND o.sequencial_nota_entrada = CAST(:nota AS numeric)";
+const char kBareLeitura[] =
+    "SELECT i.sequencial_item_entrada, i.desconto_nota, i.despesas_acessorias, i.base_icms, i.valor_icms, i.valor_unitario "
+    "FROM velmo_mat.item_entrada i WHERE i.sequencial_nota_entrada = CAST(:nota AS numeric) ORDER BY i.sequencial_item_entrada";
 
 const char kSoma[] =
     "SELECT sum(desconto_nota) FROM velmo_mat.item_entrada WHERE sequencial_nota_entrada = CAST(:nota AS numeric)";
@@ -103,7 +118,13 @@ ANALYZE;)SQL",
                 if (Decimal::fromVariant(platform::db::Sql(kSoma, {{"nota", nota}}).Value()) != Decimal(v % 2 ? 2 : 1)) ++falhas;
                 auto t2 = Clock::now();
                 platform::db::EmTransacao(db, [&] {
+                    platform::db::Sql(kBareNota, {{"nota", nota}, {"desconto", desconto}}).Exec();
                     platform::db::Sql(kBare, {{"nota", nota}, {"desconto", desconto}}).Exec();
+                    platform::db::Sql(kBareCusto, {{"nota", nota}}).Exec();
+                    platform::db::Sql(purchase::ExcluiTributacaoAutomatica_SQL, {{"nota", nota}}).Exec();
+                    platform::db::Sql(purchase::GeraTributacaoItem_SQL, {{"sequencial_nota", nota}}).Exec();
+                    platform::db::Sql leitura(kBareLeitura, {{"nota", nota}});
+                    if (leitura.Open().RecordCount() != n) ++falhas;
                 });
                 const double sb = bench::seconds(t2, Clock::now());
                 sBare += sb;
@@ -118,7 +139,7 @@ ANALYZE;)SQL",
             us10 = usOurs;
             comandos10 = comandos;
         }
-        std::printf("%4d items: %.1f us per item, %lld statements a run (mean %.1f us per item); bare %.1f us per item, 1 statement\n", n,
+        std::printf("%4d items: %.1f us per item, %lld statements a run (mean %.1f us per item); bare %.1f us per item, 6 statements\n", n,
                     usOurs, comandos, sOurs * 1e6 / vezes / n, usBare);
         char buf[300];
         std::snprintf(buf, sizeof buf,

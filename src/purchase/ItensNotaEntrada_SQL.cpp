@@ -107,6 +107,24 @@ const char CategoriaVerificacaoItem_SQL[] =
     "COALESCE(max(c.nota_complemento), 0) AS nota_complemento, COALESCE(max(c.nota_transferencia_icms), 0) AS nota_transferencia_icms "
     "FROM velmo_mat.categoria_nota_entrada c WHERE c.id_categoria_nota_entrada = CAST(:SEQUENCIAL_CATEGORIA_ENTRADA AS numeric)";
 
+// All a post's checks read of the tables, in one statement: the note's category flags, the item's
+// ICMS code (none when the code is not in the table), its warehouse for the material in the
+// company (none when it is not theirs) and the factor from its entry unit to the stock unit.
+const char LeiturasPostItem_SQL[] =
+    "SELECT /*PRG #1754*/ c.*, s.existe_cst, s.codigo_tipo_reducao, s.substituicao_tributaria, a.existe_almoxarifado, "
+    "a.descricao AS descricao_almoxarifado, a.ativo AS almoxarifado_ativo, "
+    "velmo_mat.pkg_conta_corrente_estoque__quantidade_convertida(CAST(:CODIGO_MATERIAL AS varchar), 1, CAST(:UNIDADE AS varchar)) AS fator "
+    "FROM (SELECT COALESCE(max(c.objeto_custo_item_nota_entrada), 0) AS objeto_custo_item_nota_entrada, "
+    "COALESCE(max(c.importacao), 0) AS importacao, COALESCE(max(c.ressarcimento_st), 0) AS ressarcimento_st, "
+    "COALESCE(max(c.nota_complemento), 0) AS nota_complemento, COALESCE(max(c.nota_transferencia_icms), 0) AS nota_transferencia_icms "
+    "FROM velmo_mat.categoria_nota_entrada c WHERE c.id_categoria_nota_entrada = CAST(:SEQUENCIAL_CATEGORIA_ENTRADA AS numeric)) c "
+    "LEFT JOIN LATERAL (SELECT 1 AS existe_cst, s.codigo_tipo_reducao, s.substituicao_tributaria FROM velmo_fis.situacao_tributaria s "
+    "WHERE s.codigo_situacao_tributaria = CAST(:CST AS varchar) LIMIT 1) s ON true "
+    "LEFT JOIN LATERAL (SELECT 1 AS existe_almoxarifado, a.descricao, e.ativo FROM velmo_mat.v_almoxarifado a JOIN velmo_mat.estoque e "
+    "ON e.codigo_almoxarifado = a.codigo_almoxarifado AND e.codigo_material = CAST(:CODIGO_MATERIAL AS varchar) "
+    "WHERE a.codigo_almoxarifado = CAST(:CODIGO_ALMOXARIFADO AS numeric) AND a.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric) LIMIT 1) a "
+    "ON true";
+
 // An asset by its code.
 const char BemPorCodigo_SQL[] =
     "SELECT /*PRG #1754*/ b.id_bem, b.descricao FROM velmo_fis.bem b WHERE b.codigo_bem = CAST(:CODIGO_BEM AS varchar) LIMIT 1";
@@ -151,6 +169,7 @@ const char RateioItemComOS_SQL[] =
 
 VELMO_SQL_CATALOG(ItensNotaEntrada, AlmoxarifadoDoMaterial_SQL);
 VELMO_SQL_CATALOG(ItensNotaEntrada, CategoriaVerificacaoItem_SQL);
+VELMO_SQL_CATALOG(ItensNotaEntrada, LeiturasPostItem_SQL);
 VELMO_SQL_CATALOG(ItensNotaEntrada, BemPorCodigo_SQL);
 VELMO_SQL_CATALOG(ItensNotaEntrada, TotalLoteItem_SQL);
 VELMO_SQL_CATALOG(ItensNotaEntrada, QuebraPesoBoletimItem_SQL);

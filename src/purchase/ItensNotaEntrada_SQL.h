@@ -16,6 +16,7 @@ extern const char RateioCategoria_SQL[];
 extern const char TotalRateioItem_SQL[];
 extern const char CreditoCFOPItem_SQL[];
 extern const char CategoriaVerificacaoItem_SQL[];
+extern const char LeiturasPostItem_SQL[];
 extern const char BemPorCodigo_SQL[];
 extern const char TotalLoteItem_SQL[];
 extern const char QuebraPesoBoletimItem_SQL[];

@@ -806,6 +806,10 @@ private:
     const CategoriaVerificada& categoriaVerificada(const QVariant& categoria);
     const SituacaoVerificada& situacaoVerificada(const QString& cst);
     void esqueceLeiturasVerificacao();
+    // A post outside a refresh run reads all of the above for its row in one statement; its
+    // warehouse and factor serve that post only.
+    bool lidoNoPost_ = false;
+    void leLeiturasDoPost(platform::db::DataSet& item);
     // The discounts of the rows the running mass delete removed so far.
     rtl::Decimal descontoExcluido_;
     // The referenced-document dialog open now (null outside an add or change).

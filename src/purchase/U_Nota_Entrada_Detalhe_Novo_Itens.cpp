@@ -434,7 +434,7 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit29Exit(QObject* sender) {
 QString TF_Nota_Entrada_Detalhe_Novo::ValidaAlmoxarifado(const QVariant& material, const QVariant& empresa, const QVariant& almoxarifado) {
     // A refresh run checks a material's warehouse once for all its items (a refusal ends the run).
     const QString chave = material.toString().trimmed() + QLatin1Char('|') + empresa.toString() + QLatin1Char('|') + almoxarifado.toString();
-    if (atualizandoCusto_)
+    if (atualizandoCusto_ || lidoNoPost_)
         if (auto it = almoxarifadosNoCusto_.find(chave); it != almoxarifadosNoCusto_.end()) return it->second;
     Sql leitura(AlmoxarifadoDoMaterial_SQL,
                 {{"CODIGO_MATERIAL", material}, {"CODIGO_EMPRESA", empresa}, {"CODIGO_ALMOXARIFADO", almoxarifado}});

@@ -13,6 +13,7 @@
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
 #include "platform/rtl/Format.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialogs.h"
 #include "purchase/ItensNotaEntrada_SQL.h"
@@ -87,13 +88,45 @@ void TF_Nota_Entrada_Detalhe_Novo::esqueceLeiturasVerificacao() {
     fatoresNoCusto_.clear();
 }
 
+void TF_Nota_Entrada_Detalhe_Novo::leLeiturasDoPost(DataSet& d) {
+    const LinhaItem l{d};
+    const auto cabecalho = [this](const char* c) -> QVariant {
+        const auto* f = MainTable ? MainTable->FindField(QString::fromLatin1(c)) : nullptr;
+        return f ? f->Value() : QVariant();
+    };
+    const QVariant categoria = cabecalho("SEQUENCIAL_CATEGORIA_ENTRADA"), empresa = cabecalho("CODIGO_EMPRESA");
+    const QString cst = l.str("CODIGO_SITUACAO_TRIBUTARIA");
+    const QVariant material = l.val("CODIGO_MATERIAL"), unidade = l.val("UNIDADE_ENTRADA"), almoxarifado = l.val("CODIGO_ALMOXARIFADO");
+    Sql leitura(LeiturasPostItem_SQL, {{"SEQUENCIAL_CATEGORIA_ENTRADA", categoria},
+                                       {"CST", cst},
+                                       {"CODIGO_MATERIAL", material},
+                                       {"UNIDADE", unidade},
+                                       {"CODIGO_ALMOXARIFADO", almoxarifado},
+                                       {"CODIGO_EMPRESA", empresa}});
+    auto& r = leitura.Open();
+    const auto inteiro = [&r](const char* n) { return int(r.FieldByName(QString::fromLatin1(n)).AsInteger()); };
+    categoriaVerificada_ = CategoriaVerificada{categoria, inteiro("OBJETO_CUSTO_ITEM_NOTA_ENTRADA"), inteiro("IMPORTACAO"), inteiro("RESSARCIMENTO_ST"),
+                                               inteiro("NOTA_COMPLEMENTO"), inteiro("NOTA_TRANSFERENCIA_ICMS")};
+    SituacaoVerificada s;
+    if (inteiro("EXISTE_CST") == 1) s = {true, inteiro("CODIGO_TIPO_REDUCAO"), inteiro("SUBSTITUICAO_TRIBUTARIA")};
+    situacoesVerificadas_[cst] = s;
+    // A warehouse that is refused is read again by its check, which says why.
+    const QString descricao = r.FieldByName(QStringLiteral("DESCRICAO_ALMOXARIFADO")).AsString();
+    if (inteiro("EXISTE_ALMOXARIFADO") == 1 && inteiro("ALMOXARIFADO_ATIVO") == 1 && !descricao.isEmpty())
+        almoxarifadosNoCusto_[material.toString().trimmed() + QLatin1Char('|') + empresa.toString() + QLatin1Char('|') + almoxarifado.toString()] =
+            descricao;
+    const auto& fator = r.FieldByName(QStringLiteral("FATOR"));
+    fatoresNoCusto_[material.toString() + QLatin1Char('|') + unidade.toString()] = fator.IsNull() ? Decimal() : fator.AsDecimal();
+    lidoNoPost_ = true;
+}
+
 // The quantity in the material's stock unit. A refresh run reads each material and unit's factor
 // once (the conversion is the quantity times it) instead of a statement per item.
 Decimal TF_Nota_Entrada_Detalhe_Novo::quantidadeConvertida(const QVariant& material, const Decimal& quantidade, const QVariant& unidade) {
     const auto converte = [&](const Decimal& q) {
         return Decimal::fromVariant(Sql(QuantidadeConvertida_SQL, {{"CODIGO_MATERIAL", material}, {"QUANTIDADE", q.toString()}, {"UNIDADE", unidade}}).Value());
     };
-    if (!atualizandoCusto_) return converte(quantidade);
+    if (!atualizandoCusto_ && !lidoNoPost_) return converte(quantidade);
     const QString chave = material.toString() + QLatin1Char('|') + unidade.toString();
     auto it = fatoresNoCusto_.find(chave);
     if (it == fatoresNoCusto_.end()) it = fatoresNoCusto_.emplace(chave, converte(Decimal(1))).first;
@@ -131,6 +164,8 @@ void TF_Nota_Entrada_Detalhe_Novo::Q_Item_EntradaBeforePost(DataSet& d) {
     if (auto* tick = l.campo("SELECIONADO"); tick && !tick->IsNull() && tick->Value() != tick->OldValue()) return;
     if (vSelecao || l.nulo("CODIGO_MATERIAL")) return;
     auto* item = telaDoItemVerificado(d);
+    const rtl::ScopeExit fimDoPost{[this] { lidoNoPost_ = false; }};
+    if (!atualizandoCusto_) leLeiturasDoPost(d);
     const auto cabecalho = [this](const char* c) -> QVariant {
         const auto* f = MainTable ? MainTable->FindField(QString::fromLatin1(c)) : nullptr;
         return f ? f->Value() : QVariant();

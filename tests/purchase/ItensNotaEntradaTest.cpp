@@ -448,6 +448,39 @@ TEST_F(ItensNotaEntrada, TheRefreshConvertsEachItemsQuantityReadingEachFactorOnc
               "29901=12500.000,29902=8.000,29903=21.000,29909=5250.000");
 }
 
+// Each item of the list shows its material's average cost: the unit cost of the material's latest
+// entry on or before today in the note's company (a later key wins a tie), whatever note it came
+// in; cancelled and denied notes, other companies and later dates do not count.
+TEST_F(ItensNotaEntrada, TheListShowsEachMaterialsLatestEntryCost) {
+    // Notes of today (as the demo's) but one five days ahead; the later keys win today's ties
+    // unless their note does not count.
+    adminSql("INSERT INTO velmo_mat.nota_entrada SELECT (jsonb_populate_record(n, jsonb_build_object('sequencial_nota_entrada', k.nota, "
+             "'nota_entrada', k.nota, 'situacao', k.situacao, 'codigo_empresa', k.empresa, "
+             "'data_entrada', date_trunc('day', velmo.sysdate()) + k.dias * interval '1 day'))).* "
+             "FROM velmo_mat.nota_entrada n, (VALUES (46101, 'F', 1, 0), (46102, 'C', 1, 0), (46103, 'R', 1, 0), (46104, 'F', 2, 0), "
+             "(46105, 'F', 1, 5), (46106, 'A', 1, 0)) k(nota, situacao, empresa, dias) WHERE n.sequencial_nota_entrada = 2990;"
+             "INSERT INTO velmo_mat.item_entrada SELECT (jsonb_populate_record(i, jsonb_build_object('sequencial_item_entrada', k.item, "
+             "'sequencial_nota_entrada', k.nota, 'codigo_material', k.material, 'valor_unitario', k.valor))).* "
+             "FROM velmo_mat.item_entrada i, (VALUES (461011, 46101, '25001', 10), (461021, 46102, '25001', 99), (461031, 46103, '25001', 98), "
+             "(461041, 46104, '25001', 77), (461051, 46105, '25001', 55), (461061, 46106, '25004', 11), (461062, 46106, '25004', 12)) "
+             "k(item, nota, material, valor) WHERE i.sequencial_item_entrada = 29901");
+    struct Caso {
+        long long item;
+        const char* custo;
+    } casos[] = {
+        {29901, "10"},  // cancelled, denied, another company's and a later note do not count
+        {29903, "12"},  // two entries of another note: the later key
+        {29904, "55"},  // only this note
+    };
+    nota(kNotaItens, [&](D& d) {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.item);
+            ASSERT_TRUE(d.Q_Item_Entrada->Locate("SEQUENCIAL_ITEM_ENTRADA", c.item));
+            EXPECT_EQ(d.Q_Item_Entrada->FieldByName("CUSTO_MEDIO").AsDecimal(), rtl::Decimal::fromString(QString::fromLatin1(c.custo)));
+        }
+    });
+}
+
 // The demo note lists its ten items in their bands; the tick column posts.
 TEST_F(ItensNotaEntrada, TheDemoNoteListsItsTenItemsInTheirBands) {
     nota(kNotaItens, [&](D& d) {
@@ -670,6 +703,59 @@ TEST_F(ItensNotaEntrada, EachCheckBeforeAnItemIsStoredRefusesWithItsMessage) {
         });
         if (c.mensagem) EXPECT_EQ(valorSql(kItemVerificado), antes);
         else EXPECT_NE(valorSql(kItemVerificado), "");
+    }
+}
+
+// Each store of an item checks it against the tables as they stand then: a warehouse, a tax code
+// or a unit factor changed after a first store, on the same open item screen, is what the next
+// store meets.
+TEST_F(ItensNotaEntrada, EachStoreReadsTheTablesAsTheyStandThen) {
+    struct Caso {
+        const char* nome;
+        const char* ajuste;
+        const char* mensagem;  // null: stored, with the quantity below
+        const char* quantidade = nullptr;
+    } casos[] = {
+        {"almoxarifado desativado", "UPDATE velmo_mat.estoque SET ativo = 0 WHERE codigo_material = '25003' AND codigo_almoxarifado = 4521",
+         "Operação não permitida! Almoxarifado 4521 desativado para o Material 25003! Verifique o cadastro de Materiais!"},
+        {"CST retirado", "DELETE FROM velmo_fis.situacao_tributaria WHERE codigo_situacao_tributaria = '090'",
+         "Código Situação Tributária ICMS inválido!"},
+        {"fator da unidade", "UPDATE velmo_mat.material SET unidade_medida = 'CX' WHERE codigo_material = '25003'; "
+                             "INSERT INTO velmo_mat.conversao_unidade (codigo_material, unidade_medida_conversao, fator) VALUES ('25003', 'UN', 2)",
+         nullptr, "100"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        adminSql(kDesfazVerificacoes);
+        adminSql("UPDATE velmo_mat.estoque SET ativo = 1 WHERE codigo_material = '25003'; "
+                 "INSERT INTO velmo_fis.situacao_tributaria (codigo_situacao_tributaria, codigo_tipo_reducao, codigo_tipo_tributacao) "
+                 "VALUES ('090', 0, 3) ON CONFLICT (codigo_situacao_tributaria) DO NOTHING; "
+                 "UPDATE velmo_mat.material SET unidade_medida = 'UN' WHERE codigo_material = '25003'; "
+                 "DELETE FROM velmo_mat.conversao_unidade WHERE codigo_material = '25003'");
+        nota(kNotaItens, [&](D& d) {
+            ASSERT_TRUE(d.Q_Item_Entrada->Locate("SEQUENCIAL_ITEM_ENTRADA", 29905));
+            naTelaDoItem(d.b_modifica_item, [&](FakeItemNotaEntrada& t) {
+                t.MainTable->FieldByName("DETALHES").SetValue(QStringLiteral("primeira"));
+                t.MainTable->FieldByName("UNIDADE_ENTRADA").SetValue(QStringLiteral("UN"));
+                const size_t antes = script.shown.size();
+                t.B_Grava->Press();
+                EXPECT_TRUE(script.Done());
+                for (size_t i = antes; i < script.shown.size(); ++i)
+                    ADD_FAILURE() << script.shown[i].kind.toStdString() << ": " << script.shown[i].text.toStdString();
+                adminSql(c.ajuste);
+                if (!t.MainTable->Editing()) t.MainTable->Edit();
+                t.MainTable->FieldByName("DETALHES").SetValue(QStringLiteral("segunda"));
+                if (c.mensagem) script.Expect("MessageDlg", QString::fromUtf8(c.mensagem), int(mrOk));
+                t.B_Grava->Press();
+                EXPECT_TRUE(script.Done());
+                if (c.mensagem) {
+                    script.Expect("MessageDlg", QStringLiteral("Dados alterados. Deseja gravar o registro?"), int(mrNo));
+                    t.B_Sair->Press();
+                }
+            });
+        });
+        const std::string guardado = valorSql("SELECT concat_ws('|', detalhes, quantidade) FROM velmo_mat.item_entrada WHERE sequencial_item_entrada = 29905");
+        EXPECT_EQ(guardado, c.mensagem ? std::string("primeira|50.000") : "segunda|" + std::string(c.quantidade) + ".000");
     }
 }
 

@@ -1194,16 +1194,24 @@ double Grid::summaryOver(const GridSummary& s, const std::vector<int>* records) 
 
 void Grid::updateFooter() {
     footer_->setVisible(ShowFooter || !Summaries.empty());
-    for (auto* l : footerLabels_) delete l;
-    footerLabels_.clear();
-    for (auto& s : Summaries) {
-        auto* l = new QLabel(footer_);
-        int c = s.Column.isEmpty() ? -1 : ColumnIndex(s.Column);
-        l->setText((c >= 0 ? columns_[size_t(c)].Caption + QStringLiteral(": ") : QString()) + SummaryText(s));
-        footerLayout_->addWidget(l);
-        footerLabels_.push_back(l);
+    // The labels and their stretch are laid out again only when the summaries changed in number:
+    // every value typed comes here, and a layout that grew a spacer each time slowed every one.
+    if (footerLabels_.size() != Summaries.size() || footerLayout_->count() != int(Summaries.size()) + 1) {
+        for (auto* l : footerLabels_) delete l;
+        footerLabels_.clear();
+        while (QLayoutItem* item = footerLayout_->takeAt(0)) delete item;
+        for (size_t i = 0; i < Summaries.size(); ++i) {
+            auto* l = new QLabel(footer_);
+            footerLayout_->addWidget(l);
+            footerLabels_.push_back(l);
+        }
+        footerLayout_->addStretch();
     }
-    footerLayout_->addStretch();
+    for (size_t i = 0; i < Summaries.size(); ++i) {
+        const auto& s = Summaries[i];
+        const int c = s.Column.isEmpty() ? -1 : ColumnIndex(s.Column);
+        footerLabels_[i]->setText((c >= 0 ? columns_[size_t(c)].Caption + QStringLiteral(": ") : QString()) + SummaryText(s));
+    }
 }
 
 int Grid::SelectedColumn() const { return view_->currentIndex().isValid() ? view_->currentIndex().column() : colunaSemLinhas_; }

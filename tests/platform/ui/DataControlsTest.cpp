@@ -7,6 +7,8 @@
 #include <QColor>
 #include <QFont>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QTableView>
 
@@ -510,6 +512,37 @@ TEST_F(DataControls, ATableOfColumnsAndARowsLettersBackgroundAndWeight) {
         EXPECT_EQ(i.data(Qt::FontRole).isValid(), c.negrito);
         EXPECT_EQ(i.data(Qt::FontRole).value<QFont>().bold(), c.negrito);
     }
+}
+
+// Values typed into a record being edited show in the footer's sums at once, and the footer
+// keeps one label a sum however many values are typed (it does not pile up as they come).
+TEST_F(DataControls, TheFooterFollowsTypedValuesWithoutGrowing) {
+    auto* q = new Query(form);
+    q->SetSql(QStringLiteral("select n numero, CAST(n * 10 AS numeric(12,2)) valor from generate_series(1, 3) n order by n"));
+    q->CachedUpdates = true;
+    q->Open();
+    auto* src = new DataSource(form, QStringLiteral("DS_Rodape"), q);
+    auto* g = new Grid(form, QStringLiteral("cxRodape"), src);
+    g->AddColumn({QStringLiteral("cxNumero"), QStringLiteral("Número"), QStringLiteral("NUMERO"), 60});
+    g->AddColumn({QStringLiteral("cxValor"), QStringLiteral("Valor"), QStringLiteral("VALOR"), 90});
+    g->Summaries.push_back({QStringLiteral("cxValor"), GridSummary::Sum, 2, {}});
+    g->Reload();
+    EXPECT_EQ(g->FooterText("cxValor"), QStringLiteral("60,00"));
+    const auto rodape = [&]() -> QWidget* {
+        for (auto* l : g->findChildren<QLabel*>())
+            if (l->text().endsWith(g->FooterText("cxValor"))) return l->parentWidget();
+        return nullptr;
+    };
+    ASSERT_NE(rodape(), nullptr);
+    const int itens = rodape()->layout()->count();
+    q->Edit();
+    for (int v = 1; v <= 50; ++v) q->FieldByName("VALOR").SetValue(v);
+    EXPECT_EQ(g->FooterText("cxValor"), QStringLiteral("100,00"));
+    ASSERT_NE(rodape(), nullptr);
+    EXPECT_EQ(rodape()->layout()->count(), itens);
+    EXPECT_EQ(rodape()->findChildren<QLabel*>().size(), 1);
+    q->Cancel();
+    EXPECT_EQ(g->FooterText("cxValor"), QStringLiteral("60,00"));
 }
 
 TEST_F(DataControls, TheGridHasItsOwnOrderPostsTicksAtOnceAndSumsAndCountsInTheFooter) {
