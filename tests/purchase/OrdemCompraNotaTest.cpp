@@ -34,7 +34,10 @@ protected:
     using O = TF_Nota_Entrada_Detalhe_Ordem_Novo;
     void SetUp() override {
         iniciaClone("t_ordem_compra_nota_");
-        adminSql("UPDATE velmo.config_velmo SET ativa_log_auditoria = 0");
+        // Note 3660 is of a paper model: its supplier, without an entity, has no state for a key.
+        adminSql("UPDATE velmo.config_velmo SET ativa_log_auditoria = 0;"
+                 "UPDATE velmo_mat.nota_entrada SET codigo_modelo_documento = '01', id_modelo_documento_efd = 2703, chave_acesso = NULL "
+                 "WHERE sequencial_nota_entrada = 3660");
         // As the library's start-up does.
         purchase::RegistraNotaEntradaDetalhe();
     }
