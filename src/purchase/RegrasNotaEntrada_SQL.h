@@ -4,14 +4,14 @@
 
 namespace purchase {
 
-// A note of the same company, party, number, series, origin (and rural property) whose species
-// differs only by letter case.
-extern const char R_NotaMesmaEspecie_SQL[];
-// The active supplier of a purchase (one without a situation counts as active) and its DIFAL
-// calculation form.
-extern const char R_FornecedorAtivo_SQL[];
-// Every column of the note's category the rules test, with the session user's permission.
-extern const char R_CategoriaRegras_SQL[];
+// A new note's key and password, the server's day and the company's name, state and country.
+extern const char R_NovaNota_SQL[];
+// What the checks before a save read, at once: the notes of the same company, party, number,
+// series, origin (and rural property) whose species differs only by letter case; the supplier
+// among the active ones (one without a situation counts as active) with its DIFAL calculation
+// form; every column of the note's category the checks test, with the session user's
+// permission; the state of the note's NF-e.
+extern const char R_LeituraAntesGravar_SQL[];
 // The model's electronic flag.
 extern const char R_ModeloEletronico_SQL[];
 // The party's state (the one the note shows, else its registration's), whether it is registered

@@ -89,20 +89,21 @@ void TF_Nota_Entrada_Novo::B_ExcluiClick(QObject*) {
 void TF_Nota_Entrada_Novo::Q_Nota_EntradaAfterInsert(DataSet& d) {
     campo(d, "TIPO_FRETE").SetValue(QStringLiteral("C"));
     for (const char* c : {"TOTAL_PRODUTOS", "VALOR_SERVICO", "VALOR_TOTAL"}) campo(d, c).SetValue(0);
-    campo(d, "SEQUENCIAL_NOTA_ENTRADA").SetValue(velmo::RetornaSequencia(QStringLiteral("velmo_mat.sq_nota_entrada")));
     const qint64 empresa = empresaEscolhida() > 0 ? empresaEscolhida() : velmo::RetornaEmpresa().toLongLong();
-    campo(d, "CODIGO_EMPRESA").SetValue(empresa);
-    Sql consulta(Q_EmpresaNota_SQL, {{"CODIGO_EMPRESA", empresa}});
+    // The key, the password, the server's day and the company read in one statement.
+    Sql consulta(R_NovaNota_SQL, {{"CODIGO_EMPRESA", empresa}});
     auto& e = consulta.Open();
-    if (!e.IsEmpty()) {
+    campo(d, "SEQUENCIAL_NOTA_ENTRADA").SetValue(e.FieldByName(QStringLiteral("SEQUENCIAL")).Value());
+    campo(d, "CODIGO_EMPRESA").SetValue(empresa);
+    if (!e.FieldByName(QStringLiteral("RAZAO_SOCIAL")).IsNull()) {
         campo(d, "RAZAO_SOCIAL_EMPRESA").SetValue(e.FieldByName(QStringLiteral("RAZAO_SOCIAL")).Value());
         campo(d, "UF_EMPRESA").SetValue(e.FieldByName(QStringLiteral("UF")).Value());
         campo(d, "CODIGO_PAIS").SetValue(e.FieldByName(QStringLiteral("CODIGO_PAIS")).Value());
         if (e.FieldByName(QStringLiteral("CODIGO_PAIS")).AsInteger() == 598) campo(d, "SERIE").SetValue(QStringLiteral("A"));
     }
     campo(d, "CONFERIDA").SetValue(QStringLiteral("N"));
-    campo(d, "DATA_ENTRADA").SetValue(QDateTime(velmo::RetornaDataServidor().date(), QTime(0, 0)));
-    campo(d, "SENHA").SetValue(velmo::RetornaSequencia(QStringLiteral("Velmo_Mat.SQ_Senha_Nota")));
+    campo(d, "DATA_ENTRADA").SetValue(e.FieldByName(QStringLiteral("HOJE")).Value());
+    campo(d, "SENHA").SetValue(e.FieldByName(QStringLiteral("SENHA")).Value());
     for (const char* c : {"SUBSTITUICAO_ICMS", "FRETE", "DESCONTOS", "DESPESAS_ACESSORIAS", "VALOR_IPI", "VALOR_SERVICO",
                           "TRANSFERENCIA", "IMPORTADA", "RATEIO_MANUAL", "VOUCHER", "VOUCHER_UTILIZADO", "VALOR_RESSARCIMENTO"})
         campo(d, c).SetValue(0);
@@ -164,6 +165,18 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(DataSet& d) {
     const bool naoFechada = !tela || tela->b_conferir_nota->text() != kReabrir;
     const QString situacao = campo(d, "SITUACAO").AsString();
     const bool fechando = situacao == QLatin1String("F") && campo(d, "SITUACAO").OldAsString() != QLatin1String("F");
+    // What the checks read of the database, read once, before any of them changes the row.
+    Sql leitura(R_LeituraAntesGravar_SQL, {{"SEQUENCIAL_NOTA_ENTRADA", campo(d, "SEQUENCIAL_NOTA_ENTRADA").Value()},
+                                           {"CODIGO_EMPRESA", campo(d, "CODIGO_EMPRESA").Value()},
+                                           {"CODIGO_FORNECEDOR", campo(d, "CODIGO_FORNECEDOR").Value()},
+                                           {"CODIGO_CLIENTE", campo(d, "CODIGO_CLIENTE").Value()},
+                                           {"NOTA_ENTRADA", campo(d, "NOTA_ENTRADA").Value()},
+                                           {"SERIE", campo(d, "SERIE").Value()},
+                                           {"ESPECIE", campo(d, "ESPECIE").Value()},
+                                           {"ORIGEM", campo(d, "ORIGEM").Value()},
+                                           {"ID_PROPRIEDADE_RURAL", campo(d, "ID_PROPRIEDADE_RURAL").Value()},
+                                           {"SEQUENCIAL_CATEGORIA_ENTRADA", campo(d, "SEQUENCIAL_CATEGORIA_ENTRADA").Value()}});
+    auto& lido = leitura.Open();
 
     // Notes the accounting API brought in are kept by their own maintenance screen.
     if (!campo(d, "IMPORTACAO_QUORVANE_API").IsNull())
@@ -198,17 +211,7 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(DataSet& d) {
                MsgDlgType::mtError);
 
     // The same note typed again with the species in other letter case.
-    if (Sql(R_NotaMesmaEspecie_SQL, {{"SEQUENCIAL_NOTA_ENTRADA", campo(d, "SEQUENCIAL_NOTA_ENTRADA").Value()},
-                                     {"CODIGO_EMPRESA", campo(d, "CODIGO_EMPRESA").Value()},
-                                     {"CODIGO_FORNECEDOR", campo(d, "CODIGO_FORNECEDOR").Value()},
-                                     {"CODIGO_CLIENTE", campo(d, "CODIGO_CLIENTE").Value()},
-                                     {"NOTA_ENTRADA", campo(d, "NOTA_ENTRADA").Value()},
-                                     {"SERIE", campo(d, "SERIE").Value()},
-                                     {"ESPECIE", campo(d, "ESPECIE").Value()},
-                                     {"ORIGEM", campo(d, "ORIGEM").Value()},
-                                     {"ID_PROPRIEDADE_RURAL", campo(d, "ID_PROPRIEDADE_RURAL").Value()}})
-                .Value()
-                .toLongLong() > 0 &&
+    if (lido.FieldByName(QStringLiteral("MESMA_ESPECIE")).AsInteger() > 0 &&
         MessageDlg(u8("Já existe uma Nota Fiscal lançada com os dados informados, divergindo apenas caracteres em maiúsculo ou "
                       "minúsculo no campo \"Espécie\".") +
                        QChar(u'\r') + u8("Deseja realmente gravar essa Nota Fiscal?"),
@@ -244,19 +247,16 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(DataSet& d) {
                visivel ? tela->DBEdtModeloDocumento : nullptr);
     }
 
-    // The category, read once for every check that needs it.
-    const auto& categoria = campo(d, "SEQUENCIAL_CATEGORIA_ENTRADA");
-    Sql leituraCategoria(R_CategoriaRegras_SQL, {{"SEQUENCIAL_CATEGORIA_ENTRADA", categoria.Value()}});
-    auto& cat = leituraCategoria.Open();
-    const bool temCategoria = !categoria.IsNull() && !cat.IsEmpty();
+    // The category.
+    auto& cat = lido;
+    const bool temCategoria = !lido.FieldByName(QStringLiteral("CATEGORIA")).IsNull();
     const auto cn = [&cat, temCategoria](const char* c) { return temCategoria ? int(cat.FieldByName(QString::fromLatin1(c)).AsInteger()) : 0; };
     const bool devolucao = cn("DEVOLUCAO") == 1;
     if (temCategoria) {
         if (!devolucao) {
-            Sql leitura(R_FornecedorAtivo_SQL, {{"CODIGO_FORNECEDOR", campo(d, "CODIGO_FORNECEDOR").Value()}});
-            auto& f = leitura.Open();
-            if (f.IsEmpty()) Recusa(u8("Fornecedor inexistente ou inativo!"), MsgDlgType::mtError, visivel ? tela->DBEdit1 : nullptr);
-            const auto& difal = f.FieldByName(QStringLiteral("FORMA_CALCULO_DIFAL"));
+            if (lido.FieldByName(QStringLiteral("FORNECEDOR_ATIVO")).IsNull())
+                Recusa(u8("Fornecedor inexistente ou inativo!"), MsgDlgType::mtError, visivel ? tela->DBEdit1 : nullptr);
+            const auto& difal = lido.FieldByName(QStringLiteral("FORMA_CALCULO_DIFAL"));
             if (!vazio(difal)) campo(d, "FORMA_CALCULO_DIFAL").SetValue(difal.Value());
         }
         if (cn("ATIVA") == 0 && nova) Recusa(u8("Categoria informada não está ativa!"), MsgDlgType::mtError);
@@ -398,8 +398,7 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(DataSet& d) {
         Sql(R_TravaNumeracaoDevolucao_SQL, {{"CODIGO_EMPRESA", campo(d, "CODIGO_EMPRESA").Value()}}).Exec();
 
     // An NF-e the authority cancelled cancels the note.
-    if (TF_Nota_Entrada_Detalhe_Novo::retornaSituacaoNfe(campo(d, "SEQUENCIAL_NOTA_ENTRADA").AsInteger()) == QLatin1String("C") &&
-        situacao != QLatin1String("C"))
+    if (lido.FieldByName(QStringLiteral("SITUACAO_NFE")).AsString() == QLatin1String("C") && situacao != QLatin1String("C"))
         campo(d, "SITUACAO").SetValue(QStringLiteral("C"));
 
     // The number of a new note the company prints itself, drawn once, in the save's transaction;

@@ -301,10 +301,6 @@ const char Q_ParametrosVendas_SQL[] =
     "COALESCE(p.ativar_integracao_multi_cte, 0) AS ativar_integracao_multi_cte FROM velmo_ven.parametros p "
     "WHERE p.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric)";
 
-const char Q_EmpresaNota_SQL[] =
-    "SELECT e.razao_social, e.uf, p.codigo_pais FROM velmo_fis.empresa e LEFT JOIN velmo_fis.pais p ON p.id_pais = e.id_pais "
-    "WHERE e.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric)";
-
 // How many of the note's purchase orders were issued after the note.
 const char Q_OrdemEmitidaDepoisDaNota_SQL[] =
     "SELECT /*PRG #1753*/ count(*) FROM velmo_mat.v_ordem_compra_entregue o "
@@ -343,7 +339,6 @@ VELMO_SQL_CATALOG(NotaEntrada, Q_ConfigVelmo_SQL);
 VELMO_SQL_CATALOG(NotaEntrada, Q_NotaEntradaParametro_SQL);
 VELMO_SQL_CATALOG(NotaEntrada, Q_MultiCTE_SQL);
 VELMO_SQL_CATALOG(NotaEntrada, Q_ParametrosVendas_SQL);
-VELMO_SQL_CATALOG(NotaEntrada, Q_EmpresaNota_SQL);
 VELMO_SQL_CATALOG(NotaEntrada, Q_UltimaNotaAberta_SQL);
 VELMO_SQL_CATALOG(NotaEntrada, Q_OrdemEmitidaDepoisDaNota_SQL);
 

@@ -11,7 +11,6 @@ extern const char Q_ConfigVelmo_SQL[];
 extern const char Q_NotaEntradaParametro_SQL[];
 extern const char Q_MultiCTE_SQL[];
 extern const char Q_ParametrosVendas_SQL[];
-extern const char Q_EmpresaNota_SQL[];
 extern const char Q_UltimaNotaAberta_SQL[];
 extern const char Q_OrdemEmitidaDepoisDaNota_SQL[];
 extern const char Q_DescricaoSituacaoTelas_SQL[];
