@@ -56,7 +56,9 @@ protected:
         digita(d, d.dbDataEmissao, QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
         if (ajuste) ajuste(d);
     }
-    std::string notasDigitadas() { return valorSql("SELECT count(*) FROM velmo_mat.nota_entrada WHERE nota_entrada IN (4460, 4461)"); }
+    std::string notasDigitadas() {
+        return valorSql("SELECT count(*) FROM velmo_mat.nota_entrada WHERE nota_entrada IN (4460, 4461) OR especie = 'nf'");
+    }
 };
 
 // Each refusal of a note being saved, in the order the checks run: its text, the row still in
@@ -79,6 +81,22 @@ TEST_F(RegrasNotaEntrada, ANewNoteIsRefusedWithEachChecksOwnTextAndNothingIsWrit
          QStringLiteral("Informe o Fornecedor para prosseguir com o cadastro da Nota de Entrada")},
         {"fornecedor inativado depois", "UPDATE velmo_ven.entidade SET ativa = 0 WHERE id_entidade = (SELECT id_entidade FROM velmo_mat.fornecedor WHERE codigo_fornecedor = 2501)",
          nullptr, QStringLiteral("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "), kNotaDemo},
+        {"mesma nota com a espécie em minúsculas", "",
+         [](D& d) {
+             digita(d, d.DBEdit4, QStringLiteral("10"));
+             digita(d, d.DBEdit2, QStringLiteral("nf"));
+         },
+         QStringLiteral("Já existe uma Nota Fiscal lançada com os dados informados, divergindo apenas caracteres em maiúsculo ou minúsculo "
+                        "no campo \"Espécie\".\rDeseja realmente gravar essa Nota Fiscal?")},
+        {"transportadora inativada depois",
+         "UPDATE velmo_mat.nota_entrada SET sequencial_transportadora = 1 WHERE sequencial_nota_entrada = 2501;"
+         "UPDATE velmo_ven.entidade SET ativa = 0 WHERE id_entidade = 21",
+         nullptr, QStringLiteral("Atenção! Essa Transportadora encontra-se inativada no Sistema. Verificar o Cadastro de Entidades! "), kNotaDemo},
+        {"solicitante inativado depois",
+         "INSERT INTO velmo_ven.entidade (id_entidade, codigo_entidade, nome, ativa) VALUES (4460, 4460, 'Solicitante Inativo', 0);"
+         "UPDATE velmo_rh.funcionario SET id_entidade = 4460 WHERE codigo_funcionario = 2501",
+         nullptr,
+         QStringLiteral("Atenção! Esse Solicitante encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "), kNotaDemo},
         {"sem modelo", "", [](D& d) { digita(d, d.DBEdtModeloDocumento, QString()); },
          QStringLiteral("É necessário informar o Modelo do Documento na Aba Dados! ")},
         {"fornecedor cancelado", "UPDATE velmo_mat.fornecedor SET situacao = 'I' WHERE codigo_fornecedor = 2501", nullptr,
@@ -277,6 +295,29 @@ TEST_F(RegrasNotaEntrada, ConcurrentNumberingsOfOneScopeGiveDistinctNumbers) {
     EXPECT_EQ(valorSql("SELECT count(*) || '|' || count(DISTINCT nota_entrada) || '|' || (max(nota_entrada) - min(nota_entrada) + 1) "
                        "FROM velmo_mat.nota_entrada WHERE serie = '46' AND origem = 'D'"),
               "20|20|20");
+}
+
+// Saved without the note screen on display (as an import closes the note it wrote), an access key
+// that contradicts the note is refused with the same warning; nothing is stored.
+TEST_F(RegrasNotaEntrada, AKeyThatContradictsTheNoteIsRefusedAlsoWithTheScreenHidden) {
+    auto& m = abreModulo();
+    auto& q = *m.Q_Nota_Entrada;
+    ASSERT_TRUE(q.Locate("SEQUENCIAL_NOTA_ENTRADA", kNotaDemo));
+    ASSERT_FALSE(m.Detalhe()->isVisible());
+    q.Edit();
+    q.FieldByName("ID_MODELO_DOCUMENTO_EFD").SetValue(2701);
+    q.FieldByName("NOTA_ENTRADA").SetValue(11);
+    script.Expect("MessageDlg", QStringLiteral("Divergencia entre Chave de Acesso e Informação Digitada na Nota: \n   Número inválido\n"
+                                               "Por Favor Corrija a Informação e Tente Novamente!"),
+                  int(mrOk));
+    db().startTransaction();
+    EXPECT_THROW(q.Post(), rtl::EAbort);
+    db().rollback();
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(script.shown.back().icon, QStringLiteral("warning"));
+    EXPECT_EQ(q.State(), platform::db::DataSetState::Edit);
+    q.Cancel();
+    EXPECT_EQ(nota(kNotaDemo, "nota_entrada"), "10");
 }
 
 }  // namespace
