@@ -3662,19 +3662,12 @@ void TF_Nota_Entrada_Detalhe_Novo::DBEdit17Exit(QObject* sender) {
 }
 
 void TF_Nota_Entrada_Detalhe_Novo::NumeraNotaPropria() {
-    if (!MainTable || MainTable->State() != DataSetState::Insert || tipoNumeracaoNota.isEmpty()) return;
-    QVariant numero;
-    if (tipoNumeracaoNota == QLatin1String("DEV")) {
-        if (!Campo("NOTA_ENTRADA").IsNull()) return;
-        numero = Sql(ProximoNumeroDevolucao_SQL, {{"CODIGO_EMPRESA", Campo("CODIGO_EMPRESA").Value()},
-                                                  {"ESPECIE", Campo("ESPECIE").Value()},
-                                                  {"SERIE", Campo("SERIE").Value()}})
-                     .Value();
-    } else {
-        numero = Sql(Q_NumeroNFe_SQL, {{"CODIGO_EMPRESA", Campo("CODIGO_EMPRESA").Value()}, {"TIPO_NOTA", tipoNumeracaoNota}}).Value();
-        Campo("ORIGEM").SetValue(QStringLiteral("D"));
-    }
-    Campo("NOTA_ENTRADA").SetValue(numero);
+    if (!MainTable || MainTable->State() != DataSetState::Insert || tipoNumeracaoNota != QLatin1String("DEV")) return;
+    if (!Campo("NOTA_ENTRADA").IsNull()) return;
+    Campo("NOTA_ENTRADA").SetValue(Sql(ProximoNumeroDevolucao_SQL, {{"CODIGO_EMPRESA", Campo("CODIGO_EMPRESA").Value()},
+                                                                   {"ESPECIE", Campo("ESPECIE").Value()},
+                                                                   {"SERIE", Campo("SERIE").Value()}})
+                                       .Value());
 }
 
 int TF_Nota_Entrada_Detalhe_Novo::UtilizaWorkflowNotaEntrada() { return Sql(UtilizaWorkflow_SQL, {}).Value().toInt(); }

@@ -407,7 +407,8 @@ public:
     // Returns follow the new financial rule from the configured entry date.
     bool UtilizaNovaDevolucaoFinanceira();
     bool utilizaRegraFinanceiraDevolucao() { return UtilizaNovaDevolucaoFinanceira(); }
-    // The number of a new note the company issues itself, drawn in the save's transaction (0: none drawn).
+    // The own return numbering of a company without NF-e (kind "DEV"), drawn in the save's
+    // transaction for a new note typed without a number.
     void NumeraNotaPropria();
     // The ledger account of a commitment in the unified chart of accounts.
     void verifica_conta_contabil(const QVariant& codigo_empenho);
@@ -935,8 +936,10 @@ public:
     void edtContratoExit(QObject* sender);
     void btnParcelaClick(QObject* sender);
     void edtDataVencimentoExit(QObject* sender);
-    // The header's checks before it is stored: a cattle category's order, the instalment's due date.
-    void verificaVinculosCategoria();
+    // The header's checks before it is stored: a cattle category's order (when the category asks
+    // for them), the instalment's due date.
+    void verificaOrdensGadoCategoria(bool exigeOrdens);
+    void verificaVencimentoContrato();
     void qryOrdCompAnimaisAfterInsert(platform::db::DataSet& d);
     static void qryOrdCompAnimaisAfterOpen(platform::db::DataSet& d);
     void btnAdicionaOrdemAbastecimentoClick(QObject* sender);

@@ -206,15 +206,13 @@ void TF_Nota_Entrada_Detalhe_Novo::controlaBotoesTitulosPagar() {
     botoesTitulos(false, titulos && v_credito_icms_ativo_permanente == 0, false);
 }
 
-void TF_Nota_Entrada_Detalhe_Novo::verificaVinculosCategoria() {
-    // A cattle category's note settles at least one cattle purchase order (not while the add
-    // action saves the note to link the first one).
-    if (valida_ordem_compra_animais && !Campo("SEQUENCIAL_CATEGORIA_ENTRADA").IsNull() &&
-        Sql(ExigeOrdemCompraAnimais_SQL, {{"SEQUENCIAL_CATEGORIA_ENTRADA", Campo("SEQUENCIAL_CATEGORIA_ENTRADA").Value()}})
-                .Value()
-                .toInt() == 1 &&
-        (!qryOrdCompAnimais->Active() || qryOrdCompAnimais->IsEmpty()))
+void TF_Nota_Entrada_Detalhe_Novo::verificaOrdensGadoCategoria(bool exigeOrdens) {
+    // Not while the add action saves the note to link the first order.
+    if (exigeOrdens && valida_ordem_compra_animais && (!qryOrdCompAnimais->Active() || qryOrdCompAnimais->IsEmpty()))
         Recusa(textoContrato("A Categoria informada exige que seja informada ao menos uma ordem de compra de animais!!"), MsgDlgType::mtError);
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::verificaVencimentoContrato() {
     if (contrato_despesa == 1 && !Campo("ID_CONTRATO").IsNull() && vencimentoParcelaAnterior())
         Recusa(textoContrato(kVencimentoAnterior), MsgDlgType::mtError);
 }

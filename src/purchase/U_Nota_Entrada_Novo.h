@@ -33,6 +33,19 @@ namespace purchase {
 class TF_Nota_Entrada_Detalhe_Novo;
 struct SituacaoFornecedor;
 
+// A note's place in a chain of complements: the note, its party (the customer of a return
+// category, else the supplier) and the note it complements.
+struct TRetornoNFOrigem {
+    qint64 codigo_empresa = 0;
+    qint64 sequencial_nota_entrada = 0;
+    qint64 cod_cli_for = 0;
+    int devolucao = 0;
+    qint64 Nota_Entrada = 0;
+    QString Serie;
+    qint64 Nota_Complemento = 0;
+    QString Serie_Complemento;
+};
+
 class TF_Nota_Entrada_Novo : public velmo::TF_EntryGrid2 {
     Q_OBJECT
 public:
@@ -79,6 +92,17 @@ public:
     void GravaLogErroMultiCTE(qint64 protocolo, const QString& texto);
 
     TF_Nota_Entrada_Detalhe_Novo* Detalhe() const;
+
+    // ---- The header's record rules.
+    // The bulletin of a closed return and the divergence console's links, in the save's transaction.
+    void Q_Nota_EntradaAfterPost(platform::db::DataSet& ds);
+    // A note a delivered purchase order points to is not deleted.
+    void Q_Nota_EntradaBeforeDelete(platform::db::DataSet& ds);
+    // The first note of the chain of complements `NF` belongs to (NF itself when it complements
+    // nothing); a chain that comes back to a note already seen ends at the last new one.
+    TRetornoNFOrigem BuscaNFOrigem(const TRetornoNFOrigem& NF);
+    // The note's model is an electronic document and the note screen takes its access key.
+    bool ExigeChaveAcesso();
 
     // The list shown.
     platform::ui::PageControl* pgPrincipal;

@@ -417,18 +417,6 @@ const char Q_ParametrosVendas_SQL[] =
     "COALESCE(p.ativar_integracao_multi_cte, 0) AS ativar_integracao_multi_cte FROM velmo_ven.parametros p "
     "WHERE p.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric)";
 
-const char Q_EmpresaNota_SQL[] =
-    "SELECT e.razao_social, e.uf, p.codigo_pais FROM velmo_fis.empresa e LEFT JOIN velmo_fis.pais p ON p.id_pais = e.id_pais "
-    "WHERE e.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric)";
-
-// The category of a note and whether the session's user may use it.
-const char Q_CategoriaNota_SQL[] =
-    "SELECT c.ativa, c.devolucao, "
-    "CASE WHEN c.utiliza_permissao_usuario = 0 OR EXISTS (SELECT 1 FROM velmo_mat.categoria_entrada_usuario u "
-    "WHERE u.id_categoria_nota_entrada = c.id_categoria_nota_entrada AND upper(u.username) = upper(CAST(session_user AS varchar))) "
-    "THEN 1 ELSE 0 END AS permitida "
-    "FROM velmo_mat.categoria_nota_entrada c WHERE c.id_categoria_nota_entrada = CAST(:SEQUENCIAL_CATEGORIA_ENTRADA AS numeric)";
-
 // How many of the note's purchase orders were issued after the note.
 const char Q_OrdemEmitidaDepoisDaNota_SQL[] =
     "SELECT /*PRG #1753*/ count(*) FROM velmo_mat.v_ordem_compra_entregue o "
@@ -488,8 +476,6 @@ VELMO_SQL_CATALOG(NotaEntrada, Q_FornecedorEmitente_SQL);
 VELMO_SQL_CATALOG(NotaEntrada, Q_MarcaGTVe_SQL);
 VELMO_SQL_CATALOG(NotaEntrada, Q_ParametrosEDoc_SQL);
 VELMO_SQL_CATALOG(NotaEntrada, Q_ParametrosVendas_SQL);
-VELMO_SQL_CATALOG(NotaEntrada, Q_EmpresaNota_SQL);
-VELMO_SQL_CATALOG(NotaEntrada, Q_CategoriaNota_SQL);
 VELMO_SQL_CATALOG(NotaEntrada, Q_UltimaNotaAberta_SQL);
 VELMO_SQL_CATALOG(NotaEntrada, Q_OrdemEmitidaDepoisDaNota_SQL);
 

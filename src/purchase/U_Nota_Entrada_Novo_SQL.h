@@ -32,8 +32,6 @@ extern const char Q_FornecedorEmitente_SQL[];
 extern const char Q_MarcaGTVe_SQL[];
 extern const char Q_ParametrosEDoc_SQL[];
 extern const char Q_ParametrosVendas_SQL[];
-extern const char Q_EmpresaNota_SQL[];
-extern const char Q_CategoriaNota_SQL[];
 extern const char Q_UltimaNotaAberta_SQL[];
 extern const char Q_OrdemEmitidaDepoisDaNota_SQL[];
 extern const char Q_DescricaoSituacaoTelas_SQL[];

@@ -126,6 +126,11 @@ TEST_F(CabecalhoNota, LeavingACteForAnNfeHidesTheTransportTabAndClearsTheFreight
             ASSERT_EQ(d.Campo("TIPO_FRETE").AsString(), QStringLiteral("F"));
             ASSERT_EQ(d.Campo("CODIGO_MODALIDADE_TRANSPORTE").AsString(), QStringLiteral("ROD"));
             digita(d, d.DBEdtModeloDocumento, QStringLiteral("55"));
+            // The NF-e's own key, as the clerk types it from the document.
+            digita(d, d.DBEdit_ChaveAcessoNFe,
+                   QString::fromStdString(valorSql("SELECT c || velmo_mat.digito_chave_nfe(c) FROM (SELECT left(chave_acesso, 20) || '55' || "
+                                                   "substr(chave_acesso, 23, 21) AS c FROM velmo_mat.nota_entrada "
+                                                   "WHERE sequencial_nota_entrada = 2741) k")));
             EXPECT_EQ(d.tbsTransporte->TabVisible(), c.transporte);
             EXPECT_EQ(d.Campo("TIPO_FRETE").IsNull(), !c.transporte);
             EXPECT_EQ(d.Campo("CODIGO_MODALIDADE_TRANSPORTE").IsNull(), !c.transporte);

@@ -153,6 +153,9 @@ TEST_F(ContratoOrdensNota, AnInstalmentChosenOrTypedIsStoredWithItsOwnKey) {
 }
 
 TEST_F(ContratoOrdensNota, AnotherSupplierDropsTheContractAndItsInstalment) {
+    // A paper note: no access key names the first supplier.
+    adminSql("UPDATE velmo_mat.nota_entrada SET codigo_modelo_documento = '01', id_modelo_documento_efd = 2703, chave_acesso = NULL "
+             "WHERE sequencial_nota_entrada = 4150");
     detalhe(kNotaContrato, [&](D& d) {
         digita(d, d.DBEdit1, QStringLiteral("2501"));
         EXPECT_EQ(d.Campo("CODIGO_FORNECEDOR").AsInteger(), 2501);

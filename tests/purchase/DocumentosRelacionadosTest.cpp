@@ -172,8 +172,9 @@ TEST_F(DocumentosRelacionados, ManualApportionmentProposesWhatIsLeftAndRefusesNo
              "permitir_digitacao_manual) VALUES (3442, 'Compra Referenciada', 1, 0, 1, 1);"
              "INSERT INTO velmo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, especie, data_emissao, "
              "data_entrada, codigo_fornecedor, id_categoria_nota_entrada, situacao, origem, total_produtos, desconto_valor, "
-             "despesas_acessorias, valor_frete, valor_ipi, valor_servico, valor_total, rateio_manual, tipo_documentos_relacionados) "
-             "SELECT 3442, 1, 3442, '1', 'NF', data_emissao, data_entrada, 2501, 3442, 'A', 'M', 100, 0, 0, 0, 0, 0, 100, 1, 'NE' "
+             "despesas_acessorias, valor_frete, valor_ipi, valor_servico, valor_total, rateio_manual, tipo_documentos_relacionados, "
+             "codigo_modelo_documento) "
+             "SELECT 3442, 1, 3442, '1', 'NF', data_emissao, data_entrada, 2501, 3442, 'A', 'M', 100, 0, 0, 0, 0, 0, 100, 1, 'NE', '01' "
              "FROM velmo_mat.nota_entrada WHERE sequencial_nota_entrada = 2704;"
              "INSERT INTO velmo_mat.nota_entrada_documentos (id_nota_entrada_documentos, sequencial_nota_entrada, tipo, "
              "nota_entrada_relacionada, valor_rateio) VALUES (3442, 3442, 'E', 2701, 30)");

@@ -296,7 +296,8 @@ TEST_F(FechamentoNota, TheSuppliersDocumentIsCheckedAtTheAuthorityAndTheOperatio
     QTemporaryDir exe;
     kitFiscal(exe);
     rtl::ScopeExit fim{[] { semKitFiscal(); }};
-    const std::string chave = fakes::ChaveNumero(4711).toStdString();
+    // The note's own supplier key, which its save checks against the note.
+    const std::string chave = valorSql("SELECT chave_acesso FROM velmo_mat.nota_entrada WHERE sequencial_nota_entrada = 2501");
     const std::string cancelada = "Nota de Entrada 10, Chave de Acesso " + chave +
                                   " não pode ser fechada, pois encontra-se com a situação na sefaz de CANCELADA!";
     using Docs = std::vector<std::string>;

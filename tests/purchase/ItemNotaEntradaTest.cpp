@@ -804,13 +804,18 @@ TEST_F(ItemNotaEntrada, TheMaterialTakesItsTaxesFromTheRulesWhileTheyApply) {
         const char* impostos;
     } casos[] = {
         {"regras", "", true, "1102|000|12|03|0|70|0|1|2761|2761|2761"},
-        {"devolução", "UPDATE velmo_mat.categoria_nota_entrada SET devolucao = 1 WHERE id_categoria_nota_entrada = 2701", false, nullptr},
+        {"devolução",
+         "UPDATE velmo_mat.categoria_nota_entrada SET devolucao = 1 WHERE id_categoria_nota_entrada = 2701;"
+         "UPDATE velmo_mat.nota_entrada SET codigo_cliente = 1, codigo_modelo_documento = '01', id_modelo_documento_efd = 2703, "
+         "chave_acesso = NULL WHERE sequencial_nota_entrada = 2760",
+         false, nullptr},
         {"antes do início", "UPDATE velmo.config_velmo SET inicio_imposto_entrada_auto = date_trunc('day', velmo.sysdate()) + interval '1 day'",
          false, nullptr},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         adminSql("UPDATE velmo_mat.categoria_nota_entrada SET devolucao = 0 WHERE id_categoria_nota_entrada = 2701; "
+                 "UPDATE velmo_mat.nota_entrada SET codigo_fornecedor = 2501 WHERE sequencial_nota_entrada = 2760; "
                  "UPDATE velmo.config_velmo SET inicio_imposto_entrada_auto = DATE '2026-01-01'");
         if (*c.ajuste) adminSql(c.ajuste);
         nota(kNotaItemCompra, [&](D& d) {

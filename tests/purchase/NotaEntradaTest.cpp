@@ -64,6 +64,19 @@ protected:
         if (!modulo) abreModulo();
         naLista(chave, passos);
     }
+    // A note of a paper model, whose number and series no access key repeats.
+    static std::string notaEmPapel(long long chave) {
+        return "UPDATE velmo_mat.nota_entrada SET codigo_modelo_documento = '01', id_modelo_documento_efd = 2703, chave_acesso = NULL "
+               "WHERE sequencial_nota_entrada = " + std::to_string(chave) + ";";
+    }
+    // Another series typed on the NF-e 2501, with the key of the document in that series.
+    void digitaSerie(D& d, const char* serie) {
+        digita(d, d.DBEdit_ChaveAcessoNFe,
+               QString::fromStdString(valorSql(std::string("SELECT c || velmo_mat.digito_chave_nfe(c) FROM (SELECT left(chave_acesso, 22) || "
+                                                           "lpad('") + serie + "', 3, '0') || substr(chave_acesso, 26, 18) AS c "
+                                               "FROM velmo_mat.nota_entrada WHERE sequencial_nota_entrada = 2501) k")));
+        digita(d, d.DBEdit3, QString::fromLatin1(serie));
+    }
     static void digita(D& d, DBEdit* campo, const QString& texto) {
         d.SetActiveControl(campo);
         campo->TypeText(texto);
@@ -238,6 +251,7 @@ TEST_F(NotaEntrada, TheHeaderIsRefusedForItsCategoryAndForARejectedAccessKey) {
         if (c.nova) {
             q.Insert();
             q.FieldByName("CODIGO_FORNECEDOR").SetValue(2501);
+            q.FieldByName("CODIGO_MODELO_DOCUMENTO").SetValue(QStringLiteral("01"));
         } else {
             ASSERT_TRUE(q.Locate("SEQUENCIAL_NOTA_ENTRADA", kAberta));
             q.Edit();
@@ -288,8 +302,9 @@ TEST_F(NotaEntrada, SavingWithoutRequesterOrOrderIsRefusedAndNothingIsWritten) {
 
 TEST_F(NotaEntrada, AChangedNumberOfAStoredNoteIsLoggedOnce) {
     const std::string linhas = "SELECT count(*) FROM velmo.log_velmo WHERE form = 'F_Nota_Entrada_Detalhe' AND action = 'update'";
-    // The note keeps an advertence, so its saves leave it open.
-    adminSql(advertenciaNoConsole(kAberta));
+    // The note keeps an advertence, so its saves leave it open; a paper note, whose number no
+    // access key repeats.
+    adminSql(advertenciaNoConsole(kAberta) + notaEmPapel(kAberta));
     detalhe(kAberta, [](D& d) { d.B_Grava->Press(); });
     EXPECT_EQ(valorSql(linhas), "0");
     detalhe(kAberta, [](D& d) {
@@ -305,6 +320,8 @@ TEST_F(NotaEntrada, AChangedNumberOfAStoredNoteIsLoggedOnce) {
                   " - Data: " + hojeNoServidor().toString("dd/MM/yyyy").toStdString());
     // A new note is logged by nobody.
     detalhe(0, [](D& d) {
+        digita(d, d.DBEdit1, QStringLiteral("2501"));
+        digita(d, d.DBEdtModeloDocumento, QStringLiteral("01"));
         digita(d, d.DBEdit11, QStringLiteral("2501"));
         digita(d, d.DBEdit4, QStringLiteral("77"));
         d.B_Grava->Press();
@@ -592,6 +609,8 @@ TEST_F(NotaEntrada, TheSchemaRunsTwiceUnchangedAndTheFreightBillsNoteStillSaves)
     auto& q = *m.Q_Nota_Entrada;
     q.Edit();
     q.FieldByName("OBSERVACOES").SetValue(QStringLiteral("conferida"));
+    // The routine leaves the model to the clerk.
+    q.FieldByName("CODIGO_MODELO_DOCUMENTO").SetValue(QStringLiteral("01"));
     db().startTransaction();
     q.Post();
     q.ApplyUpdates();
@@ -927,7 +946,7 @@ TEST_F(NotaEntrada, TheFinancialTabSavesAndGeneratesTheCostLinesOfANoteInTheCost
         abreModulo();
         detalhe(kAberta, [&](D& d) {
             // The model's format "000" shows the typed series as "007".
-            digita(d, d.DBEdit3, QStringLiteral("7"));
+            digitaSerie(d, "7");
             EXPECT_TRUE(testes::clicaAba(d.TabSheetCusto));
             EXPECT_EQ(d.GrCusto->isVisibleTo(&d), c.custo);
             EXPECT_EQ(custos(), c.linhas);
@@ -950,7 +969,7 @@ TEST_F(NotaEntrada, AFailedCostGenerationLeavesTheStoredNoteAsItWasAndTheTypedHe
              "VALUES (1, sequencial_nota, 2660, 1, 'A'); RAISE EXCEPTION 'Rateio do item sem empenho'; END $$");
     QString erro;
     detalhe(kAberta, [&](D& d) {
-        digita(d, d.DBEdit3, QStringLiteral("7"));
+        digitaSerie(d, "7");
         esperaErro(erro);
         EXPECT_TRUE(testes::clicaAba(d.TabSheetCusto));
         EXPECT_TRUE(script.Done());
@@ -965,7 +984,7 @@ TEST_F(NotaEntrada, AFailedCostGenerationLeavesTheStoredNoteAsItWasAndTheTypedHe
     adminSql("CREATE OR REPLACE PROCEDURE velmo_mat.pkg_nota_entrada_custo__gera_custo_nota_frete(sequencial_nota numeric) "
              "LANGUAGE plpgsql AS $$ BEGIN END $$");
     detalhe(kAberta, [&](D& d) {
-        digita(d, d.DBEdit3, QStringLiteral("8"));
+        digitaSerie(d, "8");
         EXPECT_TRUE(testes::clicaAba(d.TabSheetCusto));
         EXPECT_EQ(nota(kAberta, "serie"), "008");
     });
@@ -1025,7 +1044,8 @@ TEST_F(NotaEntrada, TheOffsetTabShowsForAPurchaseNoteOfACompanyThatOffsets) {
         adminSql("INSERT INTO velmo_fin.parametros (codigo_empresa, utiliza_compensacao_financeira) VALUES (1, " +
                  std::to_string(c.compensa) + ") ON CONFLICT (codigo_empresa) DO UPDATE SET utiliza_compensacao_financeira = " +
                  std::to_string(c.compensa) + "; UPDATE velmo_mat.categoria_nota_entrada SET devolucao = " + std::to_string(c.devolucao) +
-                 " WHERE id_categoria_nota_entrada = 2501");
+                 " WHERE id_categoria_nota_entrada = 2501; UPDATE velmo_mat.nota_entrada SET codigo_cliente = 1, codigo_fornecedor = 2501 WHERE sequencial_nota_entrada = 2501;" +
+                 notaEmPapel(kAberta));
         abreModulo();
         detalhe(kAberta, [&c](D& d) {
             EXPECT_TRUE(testes::clicaAba(d.TabSheetCusto));
@@ -1609,6 +1629,16 @@ TEST_F(NotaEntrada, ANewNoteOfTheRoadFreightCategoryTakesItsFreightTypeModalityA
         EXPECT_FALSE(d.Pn_ModalidadeFrete->isEnabled());
         digita(d, d.DBEdit1, QStringLiteral("2501"));
         digita(d, d.DBEdit4, QStringLiteral("2742"));
+        EXPECT_TRUE(testes::clicaAba(d.tbsTransporte));
+        digita(d, d.DBEdit19, QStringLiteral("1"));
+        digita(d, d.DBEdit22, QStringLiteral("2"));
+        // The CT-e's key as the clerk types it from the document.
+        if (d.Campo("DATA_EMISSAO").IsNull()) digita(d, d.dbDataEmissao, QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+        digita(d, d.DBEdit_ChaveAcessoNFe,
+               QString::fromStdString(valorSql("SELECT c || velmo_mat.digito_chave_nfe(c) FROM (SELECT '41' || to_char(CAST('" +
+                                               d.Campo("DATA_EMISSAO").AsDateTime().date().toString(Qt::ISODate).toStdString() +
+                                               "' AS date), 'YYMM') || '25010001000148' || '57' || lpad('" +
+                                               d.Campo("SERIE").AsString().toStdString() + "', 3, '0') || '000002742' || '1' || '00002742' AS c) k")));
         d.B_Grava->Press();
         EXPECT_FALSE(d.isVisible());
     });

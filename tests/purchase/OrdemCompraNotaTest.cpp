@@ -32,6 +32,11 @@ const char kVarias[] =
 class OrdemCompraNota : public purchasetest::TelaNotaEntrada {
 protected:
     using O = TF_Nota_Entrada_Detalhe_Ordem_Novo;
+    // Note 3660 as a paper note: its supplier, without an entity, has no state for an access key.
+    void notaEmPapel() {
+        adminSql("UPDATE velmo_mat.nota_entrada SET codigo_modelo_documento = '01', id_modelo_documento_efd = 2703, chave_acesso = NULL "
+                 "WHERE sequencial_nota_entrada = 3660");
+    }
     void SetUp() override {
         iniciaClone("t_ordem_compra_nota_");
         adminSql("UPDATE velmo.config_velmo SET ativa_log_auditoria = 0");
@@ -81,6 +86,7 @@ protected:
 };
 
 TEST_F(OrdemCompraNota, OneOrderOnlyRefusesTheAddButtonAndTheDialogsSecondLink) {
+    notaEmPapel();
     permiteVarias(0);
     geraItens(0);
     detalhe(kNota, [this](D& d) {
@@ -317,6 +323,7 @@ TEST_F(OrdemCompraNota, SavingAndNewGenerateTheOrdersItemsAndAFailureKeepsTheLin
 }
 
 TEST_F(OrdemCompraNota, NewGeneratesWithTheSettingOffAndAFailingGenerationKeepsTheLink) {
+    notaEmPapel();
     permiteVarias(1);
     geraItens(0);
     detalhe(kNota, [this](D& d) {

@@ -230,7 +230,11 @@ TEST_F(TitulosPagarNota, OneTitleGoesThroughThePayableScreenAndAnAutomaticOneLef
     EXPECT_EQ(titulos(), "");
     // A customer that is not a supplier pays nothing.
     adminSql("UPDATE velmo.config_velmo SET insere_titulo_automatico_nf = 0;"
-             "UPDATE velmo_mat.nota_entrada SET codigo_fornecedor = NULL, codigo_cliente = 1 WHERE sequencial_nota_entrada = 2501");
+             "UPDATE velmo_mat.nota_entrada SET codigo_fornecedor = NULL, codigo_cliente = 1 WHERE sequencial_nota_entrada = 2501;"
+             // A note of a customer is a return's.
+             "UPDATE velmo_mat.categoria_nota_entrada SET devolucao = 1 WHERE id_categoria_nota_entrada = 2501;"
+             "UPDATE velmo_mat.nota_entrada SET codigo_modelo_documento = '01', id_modelo_documento_efd = 2703, chave_acesso = NULL "
+             "WHERE sequencial_nota_entrada = 2501");
     nota([&](D& d) {
         script.Expect("MessageDlg", "Atenção! Este cliente não é um fornecedor!", int(mrOk));
         d.b_add_vencimento->Press();
