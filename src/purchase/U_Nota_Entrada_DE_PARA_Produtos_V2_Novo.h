@@ -22,6 +22,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Grid.h"
+#include "purchase/U_Nota_Entrada_DE_PARA_Produtos_Comum.h"
 
 namespace velmo {
 class TNumEdit;
@@ -46,6 +47,7 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo : public velmo::TF_DetailGrid5 {
 public:
     explicit TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo(Form* owner = nullptr);
     ~TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo() override;
+    const GeracaoImportacao& Geracao() const { return geracao_; }
 
     // ---- Public fields, set by the caller before the loading.
     QString CNPJEmitente, TipoAmbiente, nChaveAcesso, nEspecie, UfEmpresa;
@@ -189,14 +191,25 @@ public:
     // The twelve tax-mapping columns of the item grid, in the order of their focus step.
     static const char* const kColunasImposto[12];
 
+protected:
+    // A later generation: its own caption, layouts, fields and columns.
+    TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo(Form* owner, const GeracaoImportacao& geracao);
+    // The loader's steps a generation adds: the preparation, the header after the supplier is
+    // known, the supplier's advances taken before the document's own titles (their sum, which
+    // those titles are reduced by), and the referenced documents of a CT-e.
+    virtual void preparaCarga() {}
+    virtual void completaCabecalho() {}
+    virtual rtl::Decimal carregaAdiantamentos() { return {}; }
+    virtual void carregaDocumentosReferenciados();
+    void insereTitulo(const QVariant& valor, const QString& numero, const QVariant& vencimento, int aprovado);
+
 private:
+    const GeracaoImportacao& geracao_;
     void criaTabelas();
     void leDocumento(const QString& sEspecie);
     void montaTela();
     void ligaCampos(platform::db::DataSet& ds);
     void carregaTitulos();
-    void insereTitulo(const QVariant& valor, const QString& numero, const QVariant& vencimento, int aprovado);
-    void carregaDocumentosReferenciados();
     void atualizaDica();
     void mapeiaItemNFe(const platform::fiscal::NoXml& det);
     void mapeiaFrete(int numero, const QString& descricao, const QString& valor);
@@ -272,6 +285,26 @@ void validaCfopOperacao(const QString& nNF, bool cte, const QString& cfopDe, con
 
 // Whether the entry category asks every note for its purchase order (both import generations).
 bool categoriaExigeOrdemCompra(double categoria);
+
+// Opened by its name, the clerk names a stored supplier document by its access key (the newest
+// of the layouts `documentos` lists offered); the screen reads it as the import dialog would.
+// False when the clerk gave up or no document has the key (told).
+bool EscolheDocumentoArmazenado(const char* documentos, QString& chave, QByteArray& xml);
+void LeDocumentoArmazenado(TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo& tela, const QString& chave, const QByteArray& xml);
+template <class Tela>
+platform::ui::Form* AbreDocumentoArmazenado(platform::ui::Form* dono, const char* documentos) {
+    QString chave;
+    QByteArray xml;
+    if (!EscolheDocumentoArmazenado(documentos, chave, xml)) return nullptr;
+    auto* t = platform::ui::Form::Create<Tela>(dono);
+    try {
+        LeDocumentoArmazenado(*t, chave, xml);
+    } catch (...) {
+        t->Free();
+        throw;
+    }
+    return t;
+}
 
 void RegistraNotaEntradaDeParaV2();
 

@@ -63,7 +63,7 @@ bool ScreenRegistry::open(const QString& name, Form* owner, const std::type_info
     const ModalRule rule =
         intentType && def->hiddenIntents.count(std::type_index(*intentType)) ? ModalRule::Hidden : def->rule;
     const auto takeIntent = take ? *take : std::function<void(Form&, const void*)>();
-    QPointer<Form> screen(def->create(owner));
+    QPointer<Form> screen(intentType && def->createForIntent ? def->createForIntent(owner) : def->create(owner));
     if (!screen) return false;
     if (rule == ModalRule::Modeless) {
         if (takeIntent) takeIntent(*screen, intent);

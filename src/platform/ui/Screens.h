@@ -55,6 +55,9 @@ struct ScreenDef {
 
     std::map<std::type_index, std::function<void(Form&, const void*)>> intents;
     std::map<std::type_index, bool> hiddenIntents{};
+    // Creates the screen opened with an intent, when that differs from `create` (a screen that
+    // asks the user what to open, opened by its name, and is told it by the intent).
+    std::function<Form*(Form* owner)> createForIntent{};
 };
 
 class ScreenRegistry {
