@@ -337,10 +337,11 @@ TEST_F(ImportacaoXmlV3, ReferencedDocumentsAreFoundAmongTheCompanysIncomingAndOu
              "TIMESTAMP '2026-12-15 00:00:00', 9471, '" + entrada.toStdString() + "', 1000.00)");
     fakes::CTeFornecedor c;
     c.chavesNFe = {saida, entrada, nenhuma};
-    TelaV3& t = carregaOculta(fakes::DocumentoCTeFornecedor(c), "CTE");
+    carregaOculta(fakes::DocumentoCTeFornecedor(c), "CTE");
+    // The rows of the screen loaded last.
     auto linhas = [&] {
         std::vector<Referenciado> r;
-        auto& d = *t.RxMemoryDocRelacionados;
+        auto& d = *tela->RxMemoryDocRelacionados;
         auto s = [&d](const char* n) { return d.FieldByName(n).AsString().toStdString(); };
         for (d.First(); !d.Eof(); d.Next())
             r.push_back({s("chaveacesso"), s("tipo_doc"), s("serie"), s("Nota"), s("Mod"), s("especie"), s("situacao"),
