@@ -70,6 +70,7 @@ void TClienteServidorEdoc::limpa(const QString& erro) {
     ServerURL.clear();
     delimitador.clear();
     cookie_.clear();
+    autenticacao_.clear();
     erroCarga_ = erro;
 }
 
@@ -126,6 +127,28 @@ QString TClienteServidorEdoc::carregarLogin(const QString& host, const QString& 
     return {};
 }
 
+QString TClienteServidorEdoc::carregarAutenticacaoBasica(const QString& host, const QString& porta, const QString& cnpj, const QString& grupo,
+                                                         const QString& usuario, const QString& senha) {
+    const struct {
+        const char* nome;
+        const QString& valor;
+    } login[] = {{"CNPJ", cnpj}, {"Grupo", grupo}, {"Usuario", usuario}, {"Senha", senha}};
+    for (const auto& l : login)
+        // A line break would end the header and start one of its own.
+        if (l.valor.contains(u'\r') || l.valor.contains(u'\n')) {
+            limpa(QStringLiteral("Atenção! %1 do servidor de XML contém caractere não permitido (quebra de linha)!").arg(QString::fromLatin1(l.nome)));
+            return erroCarga_;
+        }
+    ServerURL = EnderecoServidorEdoc(host, porta);
+    cookie_.clear();
+    autenticacao_ = {{"encode", "true"},
+                     {"cnpj", cnpj.toUtf8()},
+                     {"grupo", grupo.toUtf8()},
+                     {"Authorization", "Basic " + (usuario + u':' + senha).toUtf8().toBase64()}};
+    erroCarga_.clear();
+    return {};
+}
+
 QByteArray TClienteServidorEdoc::envia(const QByteArray& metodo, const QString& caminho, const QByteArray& corpo,
                                        bool envioAutoridade) {
     if (!carregado()) throw rtl::Exception(erroCarga_);
@@ -134,10 +157,12 @@ QByteArray TClienteServidorEdoc::envia(const QByteArray& metodo, const QString& 
     const bool comEsquema = caminho.startsWith(QLatin1String("http://"), Qt::CaseInsensitive) ||
                             caminho.startsWith(QLatin1String("https://"), Qt::CaseInsensitive);
     rq.url = comEsquema ? caminho : ServerURL + caminho;
-    rq.headers = {{"Cookie", cookie_.toUtf8()},
-                  {"Accept", "*/*"},
-                  {"Content-Language", "pt-br"},
-                  {"Content-Type", metodo == "POST" ? "application/x-www-form-urlencoded" : "text/html"}};
+    if (autenticacao_.isEmpty()) rq.headers = {{"Cookie", cookie_.toUtf8()}};
+    else
+        for (const auto& h : autenticacao_) rq.headers.push_back(h);
+    rq.headers.push_back({"Accept", "*/*"});
+    rq.headers.push_back({"Content-Language", "pt-br"});
+    rq.headers.push_back({"Content-Type", metodo == "POST" ? "application/x-www-form-urlencoded" : "text/html"});
     rq.body = corpo;
     const int limite = envioAutoridade || chegaAutoridade(caminho) ? tempoLimiteEnvioMs() : tempoLimiteConsultaMs();
     rq.timeoutMs = limite;

@@ -49,7 +49,7 @@ public:
     // Loads and checks the company's parameters; answers the failure's text, empty when loaded.
     // pCnpj Null: the company's own tax number.
     QString carregar(const QVariant& codigoEmpresa, const QVariant& pCnpj);
-    bool carregado() const { return !cookie_.isEmpty(); }
+    bool carregado() const { return !cookie_.isEmpty() || !autenticacao_.isEmpty(); }
     // Takes a login read elsewhere (the point of sale's parameters), with the checks of carregar
     // on its values; raises on a refused value and leaves the client as it was.
     void definirLogin(const QString& host, const QString& porta, const QString& cnpj, const QString& grupo,
@@ -58,6 +58,13 @@ public:
     // the same login checks; answers the failure's text, empty when loaded.
     QString carregarLogin(const QString& host, const QString& porta, const QString& cnpj, const QString& grupo, const QString& usuario,
                           const QString& senha);
+
+    // The same address with the server's basic authentication instead of the cookie: the headers
+    // "encode" = "true", "cnpj" and "grupo", and the user and password in "Authorization". A
+    // value with a line break is refused (answered, as carregarLogin does); the password is
+    // never in an error text.
+    QString carregarAutenticacaoBasica(const QString& host, const QString& porta, const QString& cnpj, const QString& grupo,
+                                       const QString& usuario, const QString& senha);
 
     // The requests: a path gets ServerURL in front; an address with its scheme goes as it is.
     // Transport failures, time-outs and HTTP error statuses raise rtl::Exception. envioAutoridade:
@@ -92,6 +99,8 @@ private:
     void limpa(const QString& erro);
     QString cookie_;
     QString erroCarga_;
+    // Basic authentication: the headers sent instead of the cookie (the password among them).
+    QList<std::pair<QByteArray, QByteArray>> autenticacao_;
 };
 
 }  // namespace edoc

@@ -54,6 +54,10 @@ inline constexpr char kNotaFaturadaCTRC[] = "TF_Nota_Faturada_CTRC";
 // third (CT-e "3.00" and "4.00").
 inline constexpr char kNotaEntradaDeParaProdutosV2[] = "TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo";
 inline constexpr char kNotaEntradaDeParaProdutosV3[] = "TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo";
+// The first layout generation (NF-e "2.00", CT-e "1.04").
+inline constexpr char kNotaEntradaDeParaProdutos[] = "TF_Nota_Entrada_DE_PARA_Produtos";
+// The purchase-note browser's XML import dialog (by access key, file or folder).
+inline constexpr char kDadosXmlNovo[] = "TF_Dados_XML_Novo";
 
 // The pallets of each order of a load; `atualiza` hears the load's new total.
 struct ControlePalletRomaneio {
@@ -231,6 +235,27 @@ struct ImportaXmlCTe {
     // Third generation only; null for the second.
     QVariant conta, objetoCusto;
     QString descricaoConta, descricaoObjetoCusto;
+};
+
+// Open the XML import dialog for this company (the purchase-note browser's XML import). The
+// dialog shows itself modally; the browser may keep one dialog and hand it this intent again
+// (ScreenRegistry::Deliver), so that its mode, texts and last folder import persist.
+struct ImportaXmlNotaEntrada {
+    QVariant codigoEmpresa;
+};
+
+// Load this supplier document in an import screen and show it, as the XML import dialog does:
+// the screen reads `xml` as kind `especie` ("NFE" or "CTE") for the company; once it is read,
+// `confere` (when given) hears the emitter's and the recipient's CNPJ (or CPF) and answers the
+// supplier the screen takes, or raises to refuse the document (the screen is then not shown).
+// `aposGravar` (when given) runs after the screen saved a purchase note of the document.
+struct ImportaXmlDocumento {
+    long long codigoEmpresa = 0;
+    QString chaveAcesso;
+    QString especie;
+    QString xml;
+    std::function<long long(const QString& cnpjEmitente, const QString& cnpjDestinatario)> confere;
+    std::function<void()> aposGravar;
 };
 
 }  // namespace velmo::telas

@@ -884,12 +884,29 @@ bool categoriaExigeOrdemCompra(double categoria) {
     return Sql(Q_CategoriaExigeOrdemCompra_SQL, {{"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}}).Value().toInt() == 1;
 }
 
+// ---- Opened by the XML import dialog.
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ImportaDocumento(const velmo::telas::ImportaXmlDocumento& pedido) {
+    CodigoEmpresa = pedido.codigoEmpresa;
+    UfEmpresa = Sql(Q_UfEmpresa_SQL, {{"CODIGO_EMPRESA", CodigoEmpresa}}).Text();
+    if (!pedido.chaveAcesso.isEmpty()) nChaveAcesso = pedido.chaveAcesso;
+    nEspecie = pedido.especie;
+    XMLDocument1.Active = false;
+    XMLDocument1.XML = pedido.xml.toUtf8();
+    ExecutaWS(nEspecie);
+    if (pedido.confere) codigo_fornecedor = pedido.confere(CNPJEmitente, CNPJDestinatario);
+    AposGravarNota = pedido.aposGravar;
+}
+
 // ---- Registration.
 
 void RegistraNotaEntradaDeParaV2() {
     ScreenDef def{QString::fromLatin1(velmo::telas::kNotaEntradaDeParaProdutosV2),
                   [](Form* dono) { return AbreDocumentoArmazenado<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(dono, Q_DocumentosFornecedorV2_SQL); },
                   ModalRule::Modal, {}};
+    // The dialog brings its document: nothing to ask first.
+    def.createForIntent = [](Form* dono) -> Form* { return Form::Create<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(dono); };
+    def.Takes(&TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ImportaDocumento);
     ScreenRegistry::Register(def);
 }
 

@@ -14,8 +14,10 @@
 #include <unordered_map>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "frame/C_DetailGrid5.h"
+#include "frame/U_Telas.h"
 #include "platform/db/DataSet.h"
 #include "platform/fiscal/DocumentoXml.h"
 #include "platform/rtl/Decimal.h"
@@ -171,7 +173,8 @@ public:
     // The entry natures the current row's document CFOP asks for (5, 6, 7: those beginning 1, 2, 3).
     void verificaRegraCfop();
     QString SQLRegraCFOPNFE, SQLRegraCFOPNFEPrefixo;
-    // The entry CFOP's first digit against the operation; raises the refusal.
+    // The current row's entry CFOP against the direction its document CFOP names (5, 6, 7 ask
+    // for 1, 2, 3; any other allows any): a refusal is told and ends in the silent abort.
     void validaCfopOperacao();
     // The stock quantity the save writes for a row.
     rtl::Decimal retornaQtd(const QString& codigoMaterial, const rtl::Decimal& produtoQtde, const rtl::Decimal& qtdeConvertida,
@@ -188,8 +191,58 @@ public:
     // empty when no order has them.
     QString retornaNumeroOrdemCompra(const QString& referencia);
 
+    // ---- Opened by the XML import dialog.
+    // The document read for the dialog's company, the dialog's checks heard (its supplier taken);
+    // the registry then shows the screen.
+    void ImportaDocumento(const velmo::telas::ImportaXmlDocumento& pedido);
+    // Run by the save once a note of the document is written (the dialog's backup move); empty
+    // when nobody asked.
+    std::function<void()> AposGravarNota;
+
     // The twelve tax-mapping columns of the item grid, in the order of their focus step.
     static const char* const kColunasImposto[12];
+
+    // ---- The save ("&Importar").
+    // Checks the entry, then writes the note's header and its item rows in one transaction on
+    // the shared connection (a caller's open one is used and committed with it), commits, puts
+    // the purchase-note browser on the new note and opens it for the clerk. A refused check
+    // before the transaction shows its message and ends in the silent abort, nothing written;
+    // any failure inside it rolls everything back and raises "Importação não realizada!". Once
+    // committed, a failure of the closing steps is told with the note's number, as saved.
+    void B_GravaClick(QObject* sender) override;
+    // Set when an item credits IPI, ICMS, ICMS ST, PIS or COFINS (read by the average-cost update).
+    bool geraCustoMedio = false;
+    // The note the last save wrote (0: none yet).
+    qint64 NotaGravada() const { return notaGravada_; }
+
+private:
+    void gravaNota();
+    void conferePara();
+    void confereDistribuicao();
+    void confereTitulos();
+    void confereEntidade();
+    void confereChaveAcesso();
+    qint64 insereCabecalho();
+    // The aggregated rows of the save, one per material, as written.
+    struct ItemGravacao;
+    std::vector<ItemGravacao> agrupaItens();
+    void gravaItens(qint64 nota, std::vector<ItemGravacao>& agrupados);
+    bool validaAlmoxarifadoMaterial(const QString& material, const QVariant& almoxarifado);
+    void abreNotaGerada(qint64 nota);
+    // The steps of the save that write learned rows, costs, orders, titles, related documents
+    // and the XML: each runs at its place in the transaction.
+    void geraDistribuicaoCustoAutomatica();
+    void gravaMateriaisFornecedor();
+    void gravaAprendizado();
+    void gravaObjetosCusto(qint64 nota);
+    void gravaOrdensCompra(qint64 nota);
+    void gravaTitulos(qint64 nota);
+    void gravaDocumentosRelacionados(qint64 nota);
+    void gravaArquivoXML(qint64 nota);
+    qint64 codigoClienteNota_ = 0;
+    qint64 notaGravada_ = 0;
+
+public:
 
 protected:
     // A later generation: its own caption, layouts, fields and columns.

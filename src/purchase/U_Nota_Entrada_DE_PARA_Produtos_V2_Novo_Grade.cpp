@@ -311,12 +311,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::RxMemoryDataCofinsParaChange(Fiel
     aliquotasPorSituacao(Q_TributacaoPisCofins_SQL, f.AsString(), {"AliquotaCofins", "AliquotaPis"});
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::validaCfopOperacao() {
-    purchase::validaCfopOperacao(nNF, EspecieDocumentoXML == QLatin1String("CTe"), CampoGrade(*RxMemoryData, "CfopDe").AsString(),
-                       CampoGrade(*RxMemoryData, "CfopPara").AsString(), UF,
-                       DocXMLCTe.Existe() ? DocXMLCTe.Texto("CTe/infCte/dest/enderDest/UF") : UfEmpresa, false, FSeqCategoriaEntrada.toDouble());
-}
-
 void validaCfopOperacao(const QString& nNF, bool cte, const QString& cfopDe, const QString& cfopPara, const QString& ufEmitente,
                         const QString& ufDestinatario, bool permiteInterestadual, double categoria) {
     const QChar para = cfopPara.trimmed().isEmpty() ? QChar() : cfopPara.trimmed().at(0);

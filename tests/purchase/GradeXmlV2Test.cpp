@@ -8,6 +8,7 @@
 
 #include "frame/U_PesquisaGlobal.h"
 #include "platform/db/Sql.h"
+#include "platform/rtl/Abort.h"
 #include "purchase/ImportacaoXmlV2.h"
 
 using namespace platform::ui;

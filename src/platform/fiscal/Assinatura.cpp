@@ -234,8 +234,9 @@ void VerificaAssinaturaXml(const QByteArray& xml, const QString& autoridadesPem,
     const QString doc = QString::fromUtf8(tipo.documento);
     xmlSecKeysMngrPtr mngr = xmlSecKeysMngrCreate();
     const QByteArray ca = autoridadesPem.toLocal8Bit();
+    const bool soEmbutido = autoridadesPem.isEmpty();
     if (!mngr || xmlSecCryptoAppDefaultKeysMngrInit(mngr) < 0 ||
-        xmlSecCryptoAppKeysMngrCertLoad(mngr, ca.constData(), xmlSecKeyDataFormatPem, xmlSecKeyDataTypeTrusted) < 0) {
+        (!soEmbutido && xmlSecCryptoAppKeysMngrCertLoad(mngr, ca.constData(), xmlSecKeyDataFormatPem, xmlSecKeyDataTypeTrusted) < 0)) {
         if (mngr) xmlSecKeysMngrDestroy(mngr);
         throw ErroConfiguracao(QStringLiteral("As autoridades certificadoras %1 não puderam ser lidas.").arg(autoridadesPem));
     }
@@ -258,6 +259,7 @@ void VerificaAssinaturaXml(const QByteArray& xml, const QString& autoridadesPem,
         }
         g_ultimoErro.clear();
         xmlSecDSigCtxPtr ctx = xmlSecDSigCtxCreate(mngr);
+        if (soEmbutido) ctx->keyInfoReadCtx.flags |= XMLSEC_KEYINFO_FLAGS_X509DATA_DONT_VERIFY_CERTS;
         const int r = xmlSecDSigCtxVerify(ctx, sig);
         const bool ok = r >= 0 && ctx->status == xmlSecDSigStatusSucceeded;
         xmlSecDSigCtxDestroy(ctx);

@@ -26,6 +26,8 @@ inline constexpr Assinado kAssinadoInutCTe{"infInut", "http://www.portalfiscal.i
 
 // The same signature (and check) over the elements of any kind: events, voidings, CT-e.
 QByteArray AssinaXml(const QByteArray& xml, const Certificado& certificado, const Assinado& tipo);
+// autoridadesPem empty: the signature is checked with the certificate embedded in it, whatever
+// issued that certificate (the document is as its signer left it).
 void VerificaAssinaturaXml(const QByteArray& xml, const QString& autoridadesPem, const Assinado& tipo);
 
 // Signs every `infNFe` of the text (one NFe or a batch); an infNFe already signed is signed

@@ -47,6 +47,19 @@ void ScreenRegistry::NotAvailable() {
     MessageDlg(QString::fromUtf8(kTelaNaoDisponivel), MsgDlgType::mtInformation, mbOK);
 }
 
+bool ScreenRegistry::deliver(const QString& name, Form& screen, const std::type_info& intentType, const void* intent) {
+    const ScreenDef* def = find(name);
+    std::function<void(Form&, const void*)> take;
+    if (def)
+        if (auto it = def->intents.find(std::type_index(intentType)); it != def->intents.end()) take = it->second;
+    if (!take) {
+        NotAvailable();
+        return false;
+    }
+    take(screen, intent);
+    return true;
+}
+
 bool ScreenRegistry::open(const QString& name, Form* owner, const std::type_info* intentType, const void* intent) {
     const ScreenDef* def = find(name);
     const std::function<void(Form&, const void*)>* take = nullptr;
@@ -63,7 +76,7 @@ bool ScreenRegistry::open(const QString& name, Form* owner, const std::type_info
     const ModalRule rule =
         intentType && def->hiddenIntents.count(std::type_index(*intentType)) ? ModalRule::Hidden : def->rule;
     const auto takeIntent = take ? *take : std::function<void(Form&, const void*)>();
-    QPointer<Form> screen(intentType && def->createForIntent ? def->createForIntent(owner) : def->create(owner));
+    QPointer<Form> screen(take && def->createForIntent ? def->createForIntent(owner) : def->create(owner));
     if (!screen) return false;
     if (rule == ModalRule::Modeless) {
         if (takeIntent) takeIntent(*screen, intent);

@@ -55,8 +55,8 @@ struct ScreenDef {
 
     std::map<std::type_index, std::function<void(Form&, const void*)>> intents;
     std::map<std::type_index, bool> hiddenIntents{};
-    // Creates the screen opened with an intent, when that differs from `create` (a screen that
-    // asks the user what to open, opened by its name, and is told it by the intent).
+    // Creates the screen opened with an intent, when what a plain opening asks first (a
+    // document to work on, say) comes with the intent; empty: `create`.
     std::function<Form*(Form* owner)> createForIntent{};
 };
 
@@ -84,12 +84,21 @@ public:
         return open(name, owner, &typeid(Intent), &intent);
     }
 
+    // Hands the intent to a screen of `name` created earlier (Create) and kept by the caller:
+    // the screen's handler runs on it. False, after the message kTelaNaoDisponivel, when the
+    // name is not registered or does not take the intent.
+    template <class Intent>
+    static bool Deliver(const QString& name, Form& screen, const Intent& intent) {
+        return deliver(name, screen, typeid(Intent), &intent);
+    }
+
     // The answer to a screen this build does not have.
     static void NotAvailable();
 
 private:
     static bool accepts(const QString& name, const std::type_info& intentType);
     static bool open(const QString& name, Form* owner, const std::type_info* intentType, const void* intent);
+    static bool deliver(const QString& name, Form& screen, const std::type_info& intentType, const void* intent);
 };
 
 }  // namespace platform::ui

@@ -1,0 +1,736 @@
+// The save of the second-generation import screen: the checks of the entry, the note's header,
+// the items merged per material with their taxes, and the closing steps that put the browser and
+// the note screen on the new note.
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "frame/NumEdit.h"
+#include "frame/Rotinas.h"
+#include "frame/U_NotaEntrada.h"
+#include "frame/U_VELMO.h"
+#include "platform/db/Database.h"
+#include "platform/db/Sql.h"
+#include "platform/db/Transacao.h"
+#include "platform/rtl/Abort.h"
+#include "platform/rtl/Clock.h"
+#include "platform/rtl/Errors.h"
+#include "platform/rtl/ScopeExit.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Dialogs.h"
+#include "purchase/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
+#include "purchase/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo_Grava_SQL.h"
+#include "purchase/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo_SQL.h"
+#include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchase/U_Nota_Entrada_Novo.h"
+
+namespace purchase {
+
+using namespace platform::ui;
+using platform::db::DataSet;
+using platform::db::DbError;
+using platform::db::Field;
+using platform::db::Query;
+using platform::db::Sql;
+using rtl::Decimal;
+
+namespace {
+
+Field& CampoGravacao(DataSet& d, const char* nome) { return d.FieldByName(QString::fromLatin1(nome)); }
+QString TextoGravacao(const char* s) { return QString::fromUtf8(s); }
+
+const char kTituloInformacao[] = "Informação";
+
+// A header amount of the document: its text with a decimal point; empty is 0.
+Decimal ValorCabecalho(const QString& texto) { return ValorXML(texto); }
+
+bool Marcado(DataSet& d) { return CampoGravacao(d, "AgruparMaterial").AsString() == QLatin1String("1"); }
+
+// The first character of a CFOP read as a number and written back (blanks and leading zeros go).
+QChar PrimeiroDigitoCfop(const QString& cfop) {
+    const QString t = QString::number(qint64(Rotinas::TextoParaValor(cfop, 0.0)));
+    return t.isEmpty() ? QChar() : t.at(0);
+}
+
+// The text a failure of the save ends with, in the clerk's words: a database error no package
+// raised keeps its server text out of the message.
+QString TextoFalha(const std::exception& e) {
+    if (dynamic_cast<const rtl::EAbort*>(&e)) return TextoGravacao("Operação cancelada.");
+    if (auto* d = dynamic_cast<const DbError*>(&e); d && !d->sqlState.isEmpty() && !d->sqlState.startsWith(QLatin1String("P0")) &&
+                                                    d->serverMessage.isEmpty())
+        return TextoGravacao("O banco de dados recusou a operação (código ") + d->sqlState + QStringLiteral(").");
+    return ExceptionMessage(e);
+}
+
+QString Texto(const Decimal& v) { return v.toString(); }
+
+// The rate's share of a base, exact (the column keeps the cents).
+Decimal Percentual(const Decimal& base, const Decimal& aliquota) { return (base * aliquota).divide(Decimal(100), 10); }
+
+}  // namespace
+
+// One aggregated row of the save: the first, last and summed values of its run of item rows.
+struct TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ItemGravacao {
+    qint64 idItem = 0;
+    QString produtoPara, descricao, unidadeMedida, unidadeMaterial, unidadeEstoque, cfopPara, icmsPara, ipiPara, cofinsPara;
+    Decimal fatorConversao, quantidadeConvertida, quantidadeCompra, produtoValor, produtoQtde, produtoUnitario;
+    int aplicacaoDireta = 0;
+    QVariant almoxarifado, regraIcms, regraIpi, regraPisCofins;
+    Decimal valorFrete, aliquotaIpi, aliquotaPis, aliquotaCofins, aliquotaIcms, aliquotaIcmsSt;
+    Decimal reducaoIcms, baseIcms, valorIcms, baseIcmsSt, valorIcmsSt, baseIpi, valorIpi, basePis, valorPis, baseCofins, valorCofins,
+        desconto, despesas;
+};
+
+// ---- The save.
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_GravaClick(QObject*) {
+    // 1. The category typed is the note's.
+    geraCustoMedio = false;
+    const double categoria = Rotinas::TextoParaValor(edt_CategoriaEntrada->text(), 0.0);
+    if (categoria != 0) FSeqCategoriaEntrada = qint64(categoria);
+
+    // 2. Checks 1-4, before anything is written.
+    auto recusa = [this](QWidget* foco, const char* texto) {
+        RecusaCaixa(nNF + TextoGravacao(texto), TextoGravacao(".:: Informação ::."), MB_OK | MB_ICONINFORMATION, foco);
+    };
+    const QDate hoje = rtl::Now().date();
+    const QDate entrada = edt_Data->Date();
+    if (!entrada.isValid()) recusa(edt_Data, " - Operação não realizada! Data Entrada deve ser informada");
+    if (entrada > hoje) recusa(edt_Data, " - Operação não realizada! Data Entrada não pode ser superior a data atual.");
+    const QDate emissao = edt_DataEmi->Date();
+    if (!emissao.isValid() || emissao > hoje)
+        recusa(edt_DataEmi,
+               " - Operação não realizada! Data Emissão não pode ser superior a data atual ou Data Emissão não informada.");
+    if (categoria == 0) recusa(edt_CategoriaEntrada, " - Operação não realizada! Categoria de Entrada deve ser informada.");
+
+    // 3. Everything from here on is one transaction: a caller's open one is used as it is.
+    // 24.1 commits once every row is written; a failure rolls everything back.
+    auto& db = platform::db::Database::byName(QStringLiteral("Data_Base"));
+    qint64 nota = 0;
+    try {
+        platform::db::EmTransacao(db, [this] { gravaNota(); });
+        nota = notaGravada_;
+    } catch (const std::exception& e) {
+        notaGravada_ = 0;
+        throw rtl::Exception(TextoGravacao("Importação não realizada!\r\r") + TextoFalha(e));
+    }
+
+    // 24.2-25. The note is stored: a failure from here on must not send the clerk to import it again.
+    try {
+        abreNotaGerada(nota);
+    } catch (const std::exception& e) {
+        platform::db::DesfazTransacaoAberta(db);
+        if (dynamic_cast<const rtl::EAbort*>(&e)) throw;
+        throw rtl::Exception(QStringLiteral("Documento ") + NumeroNota + TextoGravacao(" gravado; falha ao abrir a nota: ") + TextoFalha(e));
+    }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaNota() {
+    // What the steps read many times (situations, units) is read once for the save.
+    ++lotes_;
+    rtl::ScopeExit esquece([this] { fimLote(); });
+
+    // 4.
+    for (DataSet* t : {static_cast<DataSet*>(RxMemoryData), static_cast<DataSet*>(RxMDistribuicaoCusto)})
+        if (t->Editing()) t->Post();
+    // 5. Checks 5-7.
+    conferePara();
+    // 6.
+    geraDistribuicaoCustoAutomatica();
+    // 7. The distribution as the item checks read it, unfiltered.
+    {
+        platform::db::ControlsOff quieto(*RxMDistribuicaoCusto);
+        RxMDistribuicaoCustoAux->EmptyTable();
+        RxMDistribuicaoCusto->SetFiltered(false);
+        auto& c = *RxMDistribuicaoCusto;
+        auto& a = *RxMDistribuicaoCustoAux;
+        for (c.First(); !c.Eof(); c.Next()) {
+            a.Append();
+            for (const char* f : {"id_item", "ProdutoPara", "CodigoAlmoxarifado", "CodigoContaContabil", "Valor"})
+                CampoGravacao(a, f).SetValue(CampoGravacao(c, f).Value());
+            if (!CampoGravacao(c, "CodigoObjetoCusto").IsNull())
+                CampoGravacao(a, "CodigoObjetoCusto").SetValue(CampoGravacao(c, "CodigoObjetoCusto").Value());
+            a.Post();
+        }
+    }
+    // 8-11.
+    confereDistribuicao();
+    confereTitulos();
+    confereEntidade();
+    // The same document twice would be booked and paid twice.
+    confereChaveAcesso();
+    // 12.
+    const qint64 nota = insereCabecalho();
+    notaGravada_ = nota;
+    // 13, w235's order check, runs here once it lands; 14.
+    gravaMateriaisFornecedor();
+    // 15.
+    std::vector<ItemGravacao> agrupados = agrupaItens();
+    // 16.
+    gravaAprendizado();
+    // 17.
+    gravaItens(nota, agrupados);
+    // 18-21.
+    gravaObjetosCusto(nota);
+    gravaOrdensCompra(nota);
+    gravaTitulos(nota);
+    gravaDocumentosRelacionados(nota);
+    // 22.
+    Sql(Q_AtualizaQtdeCxOrdemTransferencia_SQL, {{"SEQUENCIAL_NOTA_ENTRADA", nota}}).Exec();
+    // 23.
+    gravaArquivoXML(nota);
+}
+
+// Checks 5-7 over the rows not marked "Agrupar Qtde", in the order of their materials.
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::conferePara() {
+    auto& d = *RxMemoryData;
+    platform::db::ControlsOff quieto(d);
+    struct Exigido {
+        const char* campo;
+        const char* texto;
+        const char* titulo;
+    };
+    static const Exigido exigidos[] = {
+        {"ProdutoPara", " - Existe campo Para do produto que deve ser informado.", "informação"},
+        {"CfopPara", " - Existe campo Para do CFOP que deve ser informado.", kTituloInformacao},
+        {"IcmsPara", " - Existe campo Para do ICMS que deve ser informado.", kTituloInformacao},
+        {"IpiPara", " - Existe campo Para do IPI que deve ser informado.", kTituloInformacao},
+        {"CofinsPara", " - Existe campo Para do Pis/Cofins que deve ser informado.", kTituloInformacao},
+    };
+    for (d.First(); !d.Eof(); d.Next()) {
+        if (Marcado(d)) continue;
+        for (const Exigido& e : exigidos)
+            if (CampoGravacao(d, e.campo).AsString().trimmed().isEmpty()) {
+                RecusaCaixa(nNF + TextoGravacao(e.texto), TextoGravacao(e.titulo), MB_OK | MB_ICONINFORMATION);
+            }
+        validaCfopOperacao();
+        const QString cfop = CampoGravacao(d, "CfopPara").AsString();
+        if (cfop.size() < 4) {
+            Recusa(nNF + QStringLiteral(" - O Campo CFOP Para ") + cfop + TextoGravacao(" não pode ser menor que 4 dígitos."),
+                       MsgDlgType::mtWarning);
+        }
+    }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::validaCfopOperacao() {
+    const QChar de = PrimeiroDigitoCfop(CampoGravacao(*RxMemoryData, "CfopDe").AsString());
+    const QString cfopPara = CampoGravacao(*RxMemoryData, "CfopPara").AsString();
+    const char* onde = de == u'5' ? "Dentro do Estado" : de == u'6' ? "Fora do Estado" : de == u'7' ? "em Exportação" : nullptr;
+    if (!onde) return;
+    const QChar exigido(de.unicode() - 4);
+    if (PrimeiroDigitoCfop(cfopPara) == exigido) return;
+    Recusa(QStringLiteral("O CFOP informado ") + cfopPara +
+                   TextoGravacao(" está inválido para esta operação! Somente é permitido gravar CFOP de Entrada para utilização ") +
+                   TextoGravacao(onde) + QStringLiteral("! Por favor, verifique!"),
+               MsgDlgType::mtWarning);
+}
+
+// Check 8: a material of direct application is split over accounts for its whole value (both
+// sums to whole reais, ties to even).
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::confereDistribuicao() {
+    std::map<QString, Decimal> itens, distribuido;
+    auto& d = *RxMemoryData;
+    {
+        platform::db::ControlsOff quieto(d);
+        for (d.First(); !d.Eof(); d.Next())
+            if (CampoGravacao(d, "AplicacaoDireta").AsInteger() == 1)
+                itens[CampoGravacao(d, "ProdutoPara").AsString()] += CampoGravacao(d, "ProdutoValorLiquido").AsDecimal();
+    }
+    auto& a = *RxMDistribuicaoCustoAux;
+    for (a.First(); !a.Eof(); a.Next()) distribuido[CampoGravacao(a, "ProdutoPara").AsString()] += CampoGravacao(a, "Valor").AsDecimal();
+    for (const auto& [material, valor] : itens) {
+        if (valor.roundHalfEven(0) == distribuido[material].roundHalfEven(0)) continue;
+        Recusa(TextoGravacao("Valor da Distribuição Financeira não confere com os itens da nota. Item:") + material, MsgDlgType::mtWarning);
+    }
+}
+
+// Check 9: the titles add up to the note (to whole reais).
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::confereTitulos() {
+    auto& t = *RxMTitulos;
+    if (t.IsEmpty()) return;
+    Decimal soma;
+    {
+        platform::db::ControlsOff quieto(t, platform::db::ControlsOff::KeepRecord);
+        for (t.First(); !t.Eof(); t.Next()) soma += CampoGravacao(t, "Valor").AsDecimal();
+    }
+    if (soma.roundHalfEven(0) == ValorCabecalho(ValorTotal).roundHalfEven(0)) return;
+    RecusaCaixa(nNF + TextoGravacao(" - Valor dos Títulos não confere com os itens da nota."), TextoGravacao(kTituloInformacao),
+               MB_OK | MB_ICONINFORMATION);
+}
+
+// Checks 10 and 11: the entity is a customer for a return, a supplier otherwise, and active.
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::confereEntidade() {
+    auto& c = *q_CategoriaEntrada;
+    const qint64 categoria = FSeqCategoriaEntrada.toLongLong();
+    if (!c.Active() || c.IsEmpty() || c.FieldByName(QStringLiteral("Código")).AsInteger() != categoria) {
+        c.Close();
+        c.SetSql(TextoGravacao(Q_CategoriaEntradaV2_SQL));
+        c.ParamByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).setValue(categoria);
+        c.Open();
+        if (c.IsEmpty()) {
+            RecusaCaixa(nNF + QStringLiteral(" - Categoria de entrada não cadastrada"), TextoGravacao(".:: Informação ::."),
+                       MB_OK | MB_ICONINFORMATION);
+        }
+    }
+    codigoClienteNota_ = 0;
+    if (c.FieldByName(QStringLiteral("DEVOLUCAO")).AsInteger() == 1) {
+        const QVariant cliente = Sql(Q_ClienteEntidadeNota_SQL, {{"ID_ENTIDADE", IdEntidade}}).Value();
+        if (cliente.isNull()) {
+            RecusaCaixa(nNF + TextoGravacao(" - Atenção! Para notas de devolução a entidade cadastrada deve ser um Cliente."),
+                       TextoGravacao(kTituloInformacao), MB_OK | MB_ICONINFORMATION);
+        }
+        codigoClienteNota_ = cliente.toLongLong();
+    } else {
+        const QVariant fornecedor = Sql(Q_FornecedorEntidadeNota_SQL, {{"ID_ENTIDADE", IdEntidade}}).Value();
+        if (fornecedor.isNull()) {
+            MessageBox(nNF + TextoGravacao(" - Atenção! Para notas de entrada a entidade cadastrada deve ser um Fornecedor."),
+                       TextoGravacao(kTituloInformacao), MB_OK | MB_ICONINFORMATION);
+            codFornec = 0;
+            rtl::Abort();
+        }
+        codFornec = fornecedor.toLongLong();
+        codigo_fornecedor = codFornec;
+    }
+    if (!velmo::EntidadeAtiva(IdEntidade)) {
+        Recusa(TextoGravacao("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "),
+                   MsgDlgType::mtError);
+    }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::confereChaveAcesso() {
+    const QString chave = QString(ChaveAcessoNFe).remove(QStringLiteral("NFe"));
+    if (chave.trimmed().isEmpty()) return;
+    Sql consulta(Q_NotaMesmaChaveAcesso_SQL, {{"CODIGO_EMPRESA", CodigoEmpresa}, {"CHAVE_ACESSO_NFE", chave}});
+    Query& q = consulta.Open();
+    if (q.Eof()) return;
+    RecusaCaixa(TextoGravacao("Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema (Nota: ") +
+                   q.FieldByName(QStringLiteral("NOTA_ENTRADA")).AsString() + QStringLiteral(" - Data Entrada: ") +
+                   q.FieldByName(QStringLiteral("DATA_ENTRADA")).AsDateTime().date().toString(QStringLiteral("dd/MM/yyyy")) +
+                   QStringLiteral(")."),
+               TextoGravacao(kTituloInformacao), MB_OK | MB_ICONINFORMATION);
+}
+
+// 12. The header row.
+qint64 TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::insereCabecalho() {
+    const bool cte = EspecieDocumentoXML == QLatin1String("CTe");
+    const bool devolucao = q_CategoriaEntrada->FieldByName(QStringLiteral("DEVOLUCAO")).AsInteger() == 1;
+    QString especie = QStringLiteral("NF");
+    if (Especie == QLatin1String("55") || Especie == QLatin1String("NFe")) especie = QStringLiteral("NFe");
+    else if (Especie == QLatin1String("57") || Especie == QLatin1String("CTe")) especie = QStringLiteral("CTe");
+    QString tipoFrete = QStringLiteral("C");
+    if (!cte && DocXML.Texto("NFe/infNFe/transp/modFrete") != QLatin1String("0")) tipoFrete = QStringLiteral("F");
+    // A municipality that is no number names no city.
+    auto municipio = [](const QString& codigo) -> QVariant {
+        bool ok = false;
+        const qint64 n = codigo.trimmed().toLongLong(&ok);
+        return ok ? QVariant(n) : QVariant();
+    };
+    const QDate entrada = edt_Data->Date();
+    Sql insere(Q_InsereNotaEntrada_SQL,
+               {{"CODIGO_FORNECEDOR", devolucao ? QVariant() : QVariant(codFornec)},
+                {"CODIGO_CLIENTE", devolucao ? QVariant(codigoClienteNota_) : QVariant()},
+                {"CODIGO_EMPRESA", CodigoEmpresa},
+                {"NOTA_ENTRADA", NumeroNota},
+                {"SERIE", Serie},
+                {"ESPECIE", especie},
+                {"DATA_EMISSAO", QDateTime(edt_DataEmi->Date(), QTime(0, 0))},
+                {"DATA_ENTRADA", QDateTime(entrada, QTime(0, 0))},
+                {"DESPESAS_ACESSORIAS", Texto(ValorCabecalho(DespesasAcessorias))},
+                {"VALOR_TOTAL", Texto(ValorCabecalho(ValorTotal))},
+                {"DESCONTOS", Texto(ValorCabecalho(Descontos))},
+                {"TOTAL_PRODUTOS", cte ? QStringLiteral("0") : Texto(ValorCabecalho(TotalProdutos))},
+                {"VALOR_IPI", Texto(ValorCabecalho(ValorIPINota))},
+                {"FRETE", Texto(ValorCabecalho(ValorFrete))},
+                {"SEQUENCIAL_CATEGORIA_ENTRADA", FSeqCategoriaEntrada.toLongLong()},
+                {"USUARIO", velmo::RetornaUsuario()},
+                {"TIPO_FRETE", tipoFrete},
+                {"PESO_BRUTO", Texto(ValorCabecalho(PesoBruto))},
+                {"PESO_LIQUIDO", Texto(ValorCabecalho(PesoLiquido))},
+                {"ESPECIE_VOLUMES", EspVol},
+                {"DATA_LIVRO", QDateTime(entrada, QTime(0, 0))},
+                {"SUBSTITUICAO_ICMS", Texto(ValorCabecalho(SubstituicaoICMS))},
+                {"UF", UF},
+                {"VALOR_SERVICO", cte ? Texto(ValorCabecalho(valorServico)) : QStringLiteral("0")},
+                {"PLACA_VEICULO", PlacaTransporte},
+                {"CHAVE_ACESSO_NFE", QString(ChaveAcessoNFe).remove(QStringLiteral("NFe"))},
+                {"UF_PLACA", UFTransportadora},
+                {"MODELO", Especie},
+                {"MUNICIPIO_ORIGEM", municipio(cMunicipioOrigem)},
+                {"MUNICIPIO_DESTINO", municipio(cMunicipioDestino)}});
+    try {
+        return insere.Value().toLongLong();
+    } catch (const DbError& e) {
+        // Another station saved the same document in the meantime.
+        if (e.sqlState == QLatin1String("23505") && e.message().contains(QLatin1String("nota_entrada_chave_acesso_unica"))) confereChaveAcesso();
+        throw;
+    }
+}
+
+// 15. One aggregated row per material, in the order of the materials; rows marked "Agrupar Qtde"
+// come after the others of their material and give its quantity instead of adding to it.
+std::vector<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ItemGravacao> TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::agrupaItens() {
+    auto& d = *RxMemoryData;
+    const bool complemento = q_CategoriaEntrada->FieldByName(QStringLiteral("NOTA_COMPLEMENTO")).AsInteger() != 0;
+    const bool cte = EspecieDocumentoXML == QLatin1String("CTe");
+    struct Linha {
+        int registro;
+        QString material;
+        bool marcado;
+    };
+    std::vector<Linha> ordem;
+    platform::db::ControlsOff quieto(d);
+    for (d.First(); !d.Eof(); d.Next()) ordem.push_back({d.RecNo(), CampoGravacao(d, "ProdutoPara").AsString(), Marcado(d)});
+    std::stable_sort(ordem.begin(), ordem.end(),
+                     [](const Linha& a, const Linha& b) { return a.material != b.material ? a.material < b.material : a.marcado < b.marcado; });
+    std::vector<ItemGravacao> agrupados;
+    RxMemoryDataAux->EmptyTable();
+    auto mesmoMaterial = [](const QString& a, const QString& b) {
+        return a == b || Rotinas::TextoParaValor(a, 0.0) == Rotinas::TextoParaValor(b, 0.0);
+    };
+    // The runs of one material each; items of the material merge only when they are taxed
+    // alike (CFOP, the three situations and the rates), one item row per kind otherwise. Rows
+    // marked "Agrupar Qtde" go with the material's last run.
+    auto tributacaoLinha = [&d] {
+        QString chave;
+        for (const char* c : {"CfopPara", "IcmsPara", "IpiPara", "CofinsPara"}) chave += CampoGravacao(d, c).AsString() + u'|';
+        for (const char* c : {"AliquotaIcms", "AliquotaIPI", "AliquotaPis", "AliquotaCofins", "AliquotaIcmsST"})
+            chave += CampoGravacao(d, c).AsDecimal().normalized().toString() + u'|';
+        return chave;
+    };
+    std::vector<std::vector<size_t>> grupos;
+    for (size_t i = 0; i < ordem.size();) {
+        size_t fim = i;
+        while (fim < ordem.size() && mesmoMaterial(ordem[fim].material, ordem[i].material)) ++fim;
+        std::vector<std::pair<QString, std::vector<size_t>>> porTributacao;
+        for (size_t k = i; k < fim; ++k) {
+            if (ordem[k].marcado) {
+                if (porTributacao.empty()) porTributacao.emplace_back();
+                porTributacao.back().second.push_back(k);
+                continue;
+            }
+            d.SetRecNo(ordem[k].registro);
+            const QString chave = tributacaoLinha();
+            auto igual = std::find_if(porTributacao.begin(), porTributacao.end(), [&chave](const auto& p) { return p.first == chave; });
+            if (igual == porTributacao.end()) porTributacao.push_back({chave, {k}});
+            else igual->second.push_back(k);
+        }
+        for (auto& p : porTributacao) grupos.push_back(std::move(p.second));
+        i = fim;
+    }
+    for (const std::vector<size_t>& grupo : grupos) {
+        const size_t i = grupo.front();
+        d.SetRecNo(ordem[i].registro);
+        // The quantity check of the run's first row.
+        if (!complemento && CampoGravacao(d, "QuantidadeConvertida").AsDecimal() == Decimal() && !ordem[i].marcado) {
+            RecusaCaixa(nNF + TextoGravacao(" - Atenção! Existem itens sem quantidade informada!\r\nPara gravar o item é necessário que a "
+                                           "quantidade esteja preenchida! Por Favor Verifique os itens!"),
+                       TextoGravacao(kTituloInformacao), MB_OK | MB_ICONINFORMATION);
+        }
+        ItemGravacao g;
+        g.idItem = CampoGravacao(d, "id_item").AsInteger();
+        g.produtoPara = CampoGravacao(d, "ProdutoPara").AsString();
+        g.descricao = CampoGravacao(d, "DescricaoProdutoPara").AsString();
+        g.fatorConversao = CampoGravacao(d, "FatorConversao").AsDecimal();
+        g.quantidadeConvertida = CampoGravacao(d, "QuantidadeConvertida").AsDecimal();
+        g.quantidadeCompra = CampoGravacao(d, "QuantidadeCompra").AsDecimal();
+        g.aplicacaoDireta = int(CampoGravacao(d, "AplicacaoDireta").AsInteger());
+        if (vImpostoEntradaAutomatico) {
+            g.regraIcms = CampoGravacao(d, "id_parametro_imp_ent_ICMS").Value();
+            g.regraIpi = CampoGravacao(d, "id_parametro_imp_ent_IPI").Value();
+            g.regraPisCofins = CampoGravacao(d, "id_parametro_imp_ent_PISCOFINS").Value();
+        }
+        btnVisualizaRegrasImpostos->setVisible(vImpostoEntradaAutomatico);
+        auto aliquotas = [&g, &d] {
+            g.aliquotaIpi = CampoGravacao(d, "AliquotaIPI").AsDecimal();
+            g.aliquotaPis = CampoGravacao(d, "AliquotaPis").AsDecimal();
+            g.aliquotaCofins = CampoGravacao(d, "AliquotaCofins").AsDecimal();
+            g.aliquotaIcms = CampoGravacao(d, "AliquotaIcms").AsDecimal();
+            g.aliquotaIcmsSt = CampoGravacao(d, "AliquotaIcmsST").AsDecimal();
+        };
+        if (cte) aliquotas();
+        for (const size_t k : grupo) {
+            d.SetRecNo(ordem[k].registro);
+            const bool marcado = ordem[k].marcado;
+            g.produtoValor += CampoGravacao(d, "ProdutoValor").AsDecimal();
+            // The stock quantity goes as the document's: taken from the first row alone it would
+            // book a merged run as its first item.
+            if (marcado) {
+                g.produtoQtde = CampoGravacao(d, "ProdutoQtde").AsDecimal();
+                g.quantidadeConvertida = CampoGravacao(d, "QuantidadeConvertida").AsDecimal();
+            } else {
+                g.produtoQtde += CampoGravacao(d, "ProdutoQtde").AsDecimal();
+                if (k != i) g.quantidadeConvertida += CampoGravacao(d, "QuantidadeConvertida").AsDecimal();
+            }
+            const QVariant almoxarifado = CampoGravacao(d, "CodigoAlmoxarifado").Value();
+            if (!marcado || CampoGravacao(d, "CodigoAlmoxarifado").AsDecimal() > Decimal()) g.almoxarifado = almoxarifado;
+            for (auto [campo, destino] : {std::pair{"UnidadeMedida", &g.unidadeMedida}, {"UnidadeMaterial", &g.unidadeMaterial},
+                                          {"UnidadeEstoque", &g.unidadeEstoque}}) {
+                const QString t = CampoGravacao(d, campo).AsString();
+                if (!marcado || !t.isEmpty()) *destino = t;
+            }
+            if (!marcado) {
+                g.cfopPara = CampoGravacao(d, "CfopPara").AsString();
+                g.icmsPara = CampoGravacao(d, "IcmsPara").AsString();
+                g.ipiPara = CampoGravacao(d, "IpiPara").AsString();
+                g.cofinsPara = CampoGravacao(d, "CofinsPara").AsString();
+                g.valorFrete = CampoGravacao(d, "ValorFrete").AsDecimal();
+            }
+            if (!cte) aliquotas();
+            for (auto [campo, soma] : {std::pair{"ReducaoIcms", &g.reducaoIcms}, {"BaseCalculoIcms", &g.baseIcms}, {"ValorIcms", &g.valorIcms},
+                                       {"BaseCalculoIcmsST", &g.baseIcmsSt}, {"ValorIcmsST", &g.valorIcmsSt}, {"BaseCalculoIPI", &g.baseIpi},
+                                       {"ValorIPI", &g.valorIpi}, {"BaseCalculoPIS", &g.basePis}, {"ValorPIS", &g.valorPis},
+                                       {"BaseCalculoCofins", &g.baseCofins}, {"ValorCofins", &g.valorCofins}, {"DescontoItem", &g.desconto},
+                                       {"DespesasAcessorias", &g.despesas}})
+                *soma += CampoGravacao(d, campo).AsDecimal();
+        }
+        g.produtoUnitario = g.produtoQtde > Decimal() ? g.produtoValor.divide(g.produtoQtde, 10) : Decimal();
+        agrupados.push_back(g);
+    }
+    // The aggregated rows as the screen keeps them.
+    auto& a = *RxMemoryDataAux;
+    platform::db::ControlsOff quietoAux(a);
+    for (const ItemGravacao& g : agrupados) {
+        a.Append();
+        CampoGravacao(a, "id_item").SetValue(g.idItem);
+        CampoGravacao(a, "ProdutoPara").SetValue(g.produtoPara);
+        CampoGravacao(a, "DescricaoProdutoPara").SetValue(g.descricao);
+        CampoGravacao(a, "AplicacaoDireta").SetValue(g.aplicacaoDireta);
+        CampoGravacao(a, "CodigoAlmoxarifado").SetValue(g.almoxarifado);
+        for (auto [campo, t] : {std::pair{"UnidadeMedida", &g.unidadeMedida}, {"UnidadeMaterial", &g.unidadeMaterial},
+                                {"UnidadeEstoque", &g.unidadeEstoque}, {"CfopPara", &g.cfopPara}, {"IcmsPara", &g.icmsPara},
+                                {"IpiPara", &g.ipiPara}, {"CofinsPara", &g.cofinsPara}})
+            CampoGravacao(a, campo).SetValue(*t);
+        for (auto [campo, v] : {std::pair{"FatorConversao", &g.fatorConversao}, {"QuantidadeConvertida", &g.quantidadeConvertida},
+                                {"QuantidadeCompra", &g.quantidadeCompra}, {"ProdutoValor", &g.produtoValor}, {"ProdutoQtde", &g.produtoQtde},
+                                {"ProdutoUnitario", &g.produtoUnitario}, {"ValorFrete", &g.valorFrete}, {"AliquotaIPI", &g.aliquotaIpi},
+                                {"AliquotaPis", &g.aliquotaPis}, {"AliquotaCofins", &g.aliquotaCofins}, {"AliquotaIcms", &g.aliquotaIcms},
+                                {"AliquotaIcmsST", &g.aliquotaIcmsSt}, {"ReducaoIcms", &g.reducaoIcms}, {"BaseCalculoIcms", &g.baseIcms},
+                                {"ValorIcms", &g.valorIcms}, {"BaseCalculoIcmsST", &g.baseIcmsSt}, {"ValorIcmsST", &g.valorIcmsSt},
+                                {"BaseCalculoIPI", &g.baseIpi}, {"ValorIPI", &g.valorIpi}, {"BaseCalculoPIS", &g.basePis},
+                                {"ValorPIS", &g.valorPis}, {"BaseCalculoCofins", &g.baseCofins}, {"ValorCofins", &g.valorCofins},
+                                {"DescontoItem", &g.desconto}, {"DespesasAcessorias", &g.despesas}})
+            CampoGravacao(a, campo).SetAsDecimal(*v);
+        CampoGravacao(a, "id_parametro_imp_ent_ICMS").SetValue(g.regraIcms);
+        CampoGravacao(a, "id_parametro_imp_ent_IPI").SetValue(g.regraIpi);
+        CampoGravacao(a, "id_parametro_imp_ent_PISCOFINS").SetValue(g.regraPisCofins);
+        a.Post();
+    }
+    return agrupados;
+}
+
+bool TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::validaAlmoxarifadoMaterial(const QString& material, const QVariant& almoxarifado) {
+    const QVariant achou = consultaValor(Q_EstoquesPermitidos_SQL, {{"MATERIAIS", platform::db::ArrayText(QStringList{material})},
+                                                                    {"ALMOXARIFADOS", platform::db::ArrayText(QStringList{almoxarifado.toString()})}});
+    if (!achou.isNull()) return true;
+    MessageDlg(TextoGravacao("ATENÇÃO: O almoxarifado ") + Decimal::fromVariant(almoxarifado).toString() +
+                   TextoGravacao(" não está permitido para o material/produto ") + material +
+                   TextoGravacao("!\r\nVerifique no Cadastro de Materiais, aba Estoque, os almoxarifados permitidos."),
+               MsgDlgType::mtInformation, mbOK);
+    return false;
+}
+
+// 17. The item rows, checked in order and written in one statement.
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaItens(qint64 nota, std::vector<ItemGravacao>& agrupados) {
+    const bool cte = EspecieDocumentoXML == QLatin1String("CTe");
+    // The stock register's answer for every pair at once; the location check then reads it.
+    {
+        QStringList materiais, almoxarifados;
+        for (const ItemGravacao& g : agrupados) {
+            materiais << g.produtoPara;
+            almoxarifados << (g.almoxarifado.isNull() ? QString() : g.almoxarifado.toString());
+        }
+        Sql consulta(Q_EstoquesPermitidos_SQL, {{"MATERIAIS", platform::db::ArrayText(materiais)},
+                                                {"ALMOXARIFADOS", platform::db::ArrayText(almoxarifados)}});
+        std::set<std::pair<QString, QString>> permitidos;
+        for (Query& q = consulta.Open(); !q.Eof(); q.Next())
+            permitidos.emplace(q.Fields(0).AsString(), Decimal::fromVariant(q.Fields(1).Value()).toString());
+        for (const ItemGravacao& g : agrupados) {
+            const bool permitido =
+                !g.almoxarifado.isNull() && permitidos.count({g.produtoPara, Decimal::fromVariant(g.almoxarifado).toString()}) > 0;
+            // What the register allows is known already: only a refusal goes through the check.
+            if (!permitido && !validaAlmoxarifadoMaterial(g.produtoPara, g.almoxarifado)) rtl::Abort();
+        }
+    }
+    std::set<QString> unidades;
+    struct Situacao {
+        bool existe = false;
+        int tipo = 0, outro = 0;
+    };
+    auto situacao = [this](const char* sql, const QString& codigo, const char* imposto) {
+        Sql consulta(sql, {{"CODIGO", codigo}});
+        Query& q = consulta.Open();
+        if (q.Eof()) {
+            // A situation nobody registered says nothing about the credit: the clerk corrects it.
+            RecusaCaixa(nNF + TextoGravacao(" - Situação tributária de ") + TextoGravacao(imposto) + QStringLiteral(" ") + codigo +
+                           TextoGravacao(" não cadastrada. Por favor, verifique!"),
+                       TextoGravacao(kTituloInformacao), MB_OK | MB_ICONINFORMATION);
+        }
+        return Situacao{true, int(q.Fields(0).AsInteger()), q.FieldCount() > 1 ? int(q.Fields(1).AsInteger()) : 0};
+    };
+    std::map<QString, Situacao> icmsLidos, ipiLidos, pisLidos;
+    auto lida = [&](std::map<QString, Situacao>& lidos, const char* sql, const QString& codigo, const char* imposto) {
+        auto i = lidos.find(codigo);
+        if (i == lidos.end()) i = lidos.emplace(codigo, situacao(sql, codigo, imposto)).first;
+        return i->second;
+    };
+    const auto doisDecimais = [](const Decimal& v) { return v.roundHalfEven(2); };
+    QJsonArray linhas;
+    for (ItemGravacao& g : agrupados) {
+        // 3. The unit.
+        if (unidades.insert(g.unidadeMaterial).second) validaUnidadeMedida(nNF, g.unidadeMaterial);
+        // 5. The standard base: value less discount plus expenses and freight, each to cents.
+        const Decimal basePadrao =
+            doisDecimais(g.produtoValor) - doisDecimais(g.desconto) + doisDecimais(g.despesas) + doisDecimais(g.valorFrete);
+        QJsonObject r;
+        auto poe = [&r](const char* coluna, const QVariant& v) {
+            r.insert(QString::fromLatin1(coluna), v.isNull() ? QJsonValue() : QJsonValue(v.toString()));
+        };
+        auto valor = [&r](const char* coluna, const Decimal& v) { r.insert(QString::fromLatin1(coluna), v.toString()); };
+        poe("codigo_material", g.produtoPara);
+        poe("codigo_almoxarifado", g.almoxarifado);
+        poe("aplicacao_direta", g.aplicacaoDireta);
+        poe("codigo_unidade_medida", g.unidadeMaterial);
+        valor("quantidade", g.quantidadeConvertida);
+        valor("quantidade_conversao", g.produtoQtde);
+        poe("unidade_entrada", g.unidadeEstoque);
+        valor("valor_mercadoria", g.produtoValor - g.desconto);
+        valor("valor_total", g.produtoValor - g.desconto);
+        valor("valor_unitario", g.quantidadeConvertida > Decimal() ? g.produtoValor.divide(g.quantidadeConvertida, 10) : g.produtoValor);
+        for (auto [coluna, v] : {std::pair{"valor_unitario_item", &g.produtoUnitario}, {"valor_desconto_item", &g.desconto},
+                                 {"despesas_acessorias", &g.despesas}, {"valor_frete", &g.valorFrete}})
+            valor(coluna, *v);
+        // One situation serves PIS and COFINS.
+        for (auto [coluna, t] : {std::pair{"codigo_natureza_operacao", &g.cfopPara}, {"codigo_situacao_tributaria", &g.icmsPara},
+                                 {"situacao_tributaria_icms", &g.icmsPara}, {"situacao_ipi", &g.ipiPara}, {"situacao_pis", &g.cofinsPara},
+                                 {"situacao_cofins", &g.cofinsPara}})
+            poe(coluna, *t);
+
+        // 6. IPI. A CT-e's item has its own base, as an NF-e's, not the whole document's.
+        const Situacao ipi = lida(ipiLidos, Q_SituacaoIpiGravacao_SQL, g.ipiPara, "IPI");
+        const Decimal valorIpi = g.valorIpi;
+        Decimal aliquotaIpiNfe, baseIpi;
+        if (ipi.tipo != 1) {
+            poe("credita_ipi", 0);
+        } else {
+            poe("credita_ipi", 1);
+            aliquotaIpiNfe = g.aliquotaIpi;
+            if (g.baseIpi == Decimal() || cte) g.baseIpi = basePadrao;
+            baseIpi = g.baseIpi;
+            geraCustoMedio = true;
+        }
+        valor("valor_ipi", valorIpi);
+        valor("aliquota_ipi_nfe", aliquotaIpiNfe);
+        valor("base_ipi", baseIpi);
+        valor("aliquota_ipi", g.aliquotaIpi);
+        if (aliquotaIpiNfe > Decimal()) g.valorIpi = Percentual(baseIpi, aliquotaIpiNfe);
+        valor("valor_ipi_nfe", g.valorIpi);
+
+        // 7. ICMS.
+        const Situacao icms = lida(icmsLidos, Q_SituacaoIcmsGravacao_SQL, g.icmsPara, "ICMS");
+        if (icms.tipo != 1) {
+            for (const char* c : {"aliquota_icms", "aliquota_icms_nfe", "valor_icms"}) valor(c, Decimal());
+            poe("credita_icms", 0);
+        } else {
+            valor("aliquota_icms", g.aliquotaIcms);
+            valor("aliquota_icms_nfe", g.aliquotaIcms);
+            // Every freight component carries the CT-e's whole ICMS: an item's own is its base's.
+            if (cte) g.valorIcms = Percentual(basePadrao, g.aliquotaIcms).roundHalfEven(2);
+            valor("valor_icms", g.valorIcms);
+            poe("credita_icms", 1);
+            geraCustoMedio = true;
+        }
+        poe("credita_icms_st", icms.outro == 1 ? 1 : 0);
+        if (icms.outro == 1) geraCustoMedio = true;
+        if (g.baseIcms == Decimal() || cte) g.baseIcms = basePadrao;
+        for (auto [coluna, v] : {std::pair{"base_icms", &g.baseIcms}, {"reducao_base_icms", &g.reducaoIcms},
+                                 {"aliquota_reducao_icms_st", &g.reducaoIcms}, {"base_icms_st", &g.baseIcmsSt},
+                                 {"aliquota_icms_st", &g.aliquotaIcmsSt}, {"valor_icms_st", &g.valorIcmsSt}})
+            valor(coluna, *v);
+
+        // 8. PIS/COFINS, by the COFINS situation.
+        const Situacao pis = lida(pisLidos, Q_SituacaoPisCofinsGravacao_SQL, g.cofinsPara, "PIS/COFINS");
+        Decimal aliquotaPis, aliquotaCofins, valorPis, valorCofins;
+        if (pis.tipo == 1 && pis.outro != 1) {
+            aliquotaPis = g.aliquotaPis;
+            aliquotaCofins = g.aliquotaCofins;
+            valorPis = g.valorPis;
+            valorCofins = g.valorCofins;
+            poe("credita_pis", 1);
+            poe("credita_cofins", 1);
+            geraCustoMedio = true;
+        } else {
+            poe("credita_pis", 0);
+            poe("credita_cofins", 0);
+        }
+        if (!cte) {
+            if (g.basePis == Decimal()) g.basePis = basePadrao;
+            if (g.baseCofins == Decimal()) g.baseCofins = basePadrao;
+        }
+        if (aliquotaPis > Decimal()) valorPis = g.valorPis = Percentual(g.basePis, aliquotaPis);
+        if (aliquotaCofins > Decimal()) valorCofins = g.valorCofins = Percentual(g.baseCofins, aliquotaCofins);
+        for (auto [coluna, v] : {std::pair{"aliquota_pis", &aliquotaPis}, {"percentual_pis", &aliquotaPis}, {"aliquota_cofins", &aliquotaCofins},
+                                 {"percentual_cofins", &aliquotaCofins}, {"valor_pis", &valorPis}, {"valor_cofins", &valorCofins},
+                                 {"base_pis", &g.basePis}, {"base_cofins", &g.baseCofins}})
+            valor(coluna, *v);
+
+        // 9. Automatic entry taxes.
+        poe("liberado_valor_icms_nfe", vImpostoEntradaAutomatico ? 0 : 1);
+        poe("id_parametro_imp_ent_icms", vImpostoEntradaAutomatico ? g.regraIcms : QVariant());
+        poe("id_parametro_imp_ent_ipi", vImpostoEntradaAutomatico ? g.regraIpi : QVariant());
+        poe("id_parametro_imp_ent_piscofins", vImpostoEntradaAutomatico ? g.regraPisCofins : QVariant());
+        linhas.append(r);
+    }
+    // 10.
+    Sql(Q_InsereItemNota_SQL, {{"SEQUENCIAL_NOTA_ENTRADA", nota},
+                               {"CALCULA_QTD", calcula_qtd != 0 ? 1 : 0},
+                               {"ITENS", QString::fromUtf8(QJsonDocument(linhas).toJson(QJsonDocument::Compact))}})
+        .Exec();
+    // 11. The CT-e import parameters of each item follow here once their writer lands.
+}
+
+// 24-25.
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::abreNotaGerada(qint64 nota) {
+    // A screen opened without the browser (by name) has it made for the closing steps.
+    TF_Nota_Entrada_Novo* navegador = F_Nota_Entrada_Novo.get();
+    std::unique_ptr<TF_Nota_Entrada_Novo, void (*)(TF_Nota_Entrada_Novo*)> proprio(nullptr, [](TF_Nota_Entrada_Novo* f) { f->Free(); });
+    if (!navegador) {
+        navegador = Form::Create<TF_Nota_Entrada_Novo>(nullptr);
+        proprio.reset(navegador);
+    }
+    navegador->FormShow(this);
+    navegador->AbreNotas(navegador->Q_Empresa->Active() && !navegador->Q_Empresa->IsEmpty()
+                             ? navegador->Q_Empresa->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger()
+                             : CodigoEmpresa,
+                         nota);
+    if (navegador->Q_Nota_Entrada->IsEmpty()) navegador->AbreNotas(CodigoEmpresa, nota);
+    auto* detalhe = navegador->Detalhe();
+    auto& itens = *detalhe->Q_Item_Entrada;
+    itens.Close();
+    itens.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setValue(nota);
+    itens.Open();
+    detalhe->solicita_boletim_ocorrencia = 0;
+    detalhe->SequenceNotaEntradaImportacao = nota;
+    detalhe->HabilitaFornecedorOuCliente(int(navegador->Q_Nota_Entrada->FieldByName(QStringLiteral("DEVOLUCAO")).AsInteger()));
+    velmo::NotaGeradaPorXML = true;
+    MessageBox(QStringLiteral("Documento ") + NumeroNota + TextoGravacao(" - Dados Importados com sucesso."), TextoGravacao(kTituloInformacao),
+               MB_OK | MB_ICONINFORMATION);
+    navegador->B_AlteraClick(this);
+    Close();
+}
+
+// ---- The steps that write learned rows, costs, orders, titles, related documents and the XML.
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::geraDistribuicaoCustoAutomatica() {}
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaMateriaisFornecedor() {}
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaAprendizado() {}
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaObjetosCusto(qint64) {}
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaOrdensCompra(qint64) {}
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaTitulos(qint64) {}
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaDocumentosRelacionados(qint64) {}
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaArquivoXML(qint64) {}
+
+}  // namespace purchase

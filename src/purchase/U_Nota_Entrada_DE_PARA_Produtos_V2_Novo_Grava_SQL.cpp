@@ -1,0 +1,133 @@
+#include "purchase/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo_Grava_SQL.h"
+
+#include "platform/db/SqlCatalog.h"
+
+namespace purchase {
+
+// The note's entity as a customer (a return category) or as a supplier.
+const char Q_ClienteEntidadeNota_SQL[] =
+    "SELECT /* PRG# 1753 */ c.codigo_cliente FROM velmo_fin.cliente c WHERE c.id_entidade = CAST(:ID_ENTIDADE AS numeric) "
+    "ORDER BY c.codigo_cliente LIMIT 1";
+const char Q_FornecedorEntidadeNota_SQL[] =
+    "SELECT /* PRG# 1753 */ f.codigo_fornecedor FROM velmo_mat.fornecedor f WHERE f.id_entidade = CAST(:ID_ENTIDADE AS numeric) "
+    "ORDER BY f.codigo_fornecedor LIMIT 1";
+
+// A note of the company, not cancelled, that already carries the access key.
+const char Q_NotaMesmaChaveAcesso_SQL[] =
+    "SELECT /* PRG# 1753 */ n.nota_entrada, n.data_entrada FROM velmo_mat.nota_entrada n "
+    "WHERE n.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric) AND n.chave_acesso = CAST(:CHAVE_ACESSO_NFE AS varchar) "
+    "AND COALESCE(n.situacao, 'A') <> 'C' ORDER BY n.sequencial_nota_entrada LIMIT 1";
+
+// The header row, its key and password from their sequences; the document model's id, the
+// company's connection type and voltage group for an energy model (06, 28, 29) and the freight's
+// cities by their IBGE codes are read by the statement itself. Gives the note's key.
+const char Q_InsereNotaEntrada_SQL[] =
+    "INSERT /* PRG# 1753 */ INTO velmo_mat.nota_entrada (sequencial_nota_entrada, codigo_fornecedor, codigo_cliente, codigo_empresa, "
+    "nota_entrada, serie, especie, data_emissao, data_entrada, despesas_acessorias, valor_total, desconto_valor, total_produtos, senha, "
+    "conferida, base_icms, aliquota_icms, valor_icms, isentos_icms, outras_icms, base_ipi, aliquota_ipi, isentos_ipi, outras_ipi, "
+    "valor_ipi, valor_frete, situacao, valor_transferido, id_categoria_nota_entrada, usuario, tipo_frete, peso_bruto, peso_liquido, "
+    "especie_volumes, data_livro, substituicao_icms, origem, uf, complemento, valor_servico, impressao_base_icms, placa_veiculo, "
+    "codigo_indice, necessita_ajuste_manual, chave_acesso, uf_placa, acerto_pessoa_juridica, valor_imposto_importacao, "
+    "id_modelo_documento_efd, sequencial_condicao_pagamento, importada, codigo_tipo_ligacao, codigo_grupo_tensao, origem_frete, "
+    "destino_frete) "
+    "SELECT nextval('velmo_mat.sq_nota_entrada'), CAST(:CODIGO_FORNECEDOR AS numeric), CAST(:CODIGO_CLIENTE AS numeric), "
+    "CAST(:CODIGO_EMPRESA AS numeric), CAST(:NOTA_ENTRADA AS numeric), CAST(:SERIE AS varchar), CAST(:ESPECIE AS varchar), "
+    "CAST(:DATA_EMISSAO AS timestamp), CAST(:DATA_ENTRADA AS timestamp), CAST(:DESPESAS_ACESSORIAS AS numeric), "
+    "CAST(:VALOR_TOTAL AS numeric), CAST(:DESCONTOS AS numeric), CAST(:TOTAL_PRODUTOS AS numeric), nextval('velmo_mat.sq_senha_nota'), "
+    "'N', 0, 0, 0, 0, 0, 0, 0, 0, 0, CAST(:VALOR_IPI AS numeric), CAST(:FRETE AS numeric), 'A', 0, "
+    "CAST(:SEQUENCIAL_CATEGORIA_ENTRADA AS numeric), CAST(:USUARIO AS varchar), CAST(:TIPO_FRETE AS varchar), "
+    "CAST(:PESO_BRUTO AS numeric), CAST(:PESO_LIQUIDO AS numeric), CAST(:ESPECIE_VOLUMES AS varchar), CAST(:DATA_LIVRO AS timestamp), "
+    "CAST(:SUBSTITUICAO_ICMS AS numeric), 'M', CAST(:UF AS varchar), 0, CAST(:VALOR_SERVICO AS numeric), 0, "
+    "CAST(:PLACA_VEICULO AS varchar), 1, 0, CAST(:CHAVE_ACESSO_NFE AS varchar), CAST(:UF_PLACA AS varchar), 0, 0, "
+    "m.id_modelo_documento_efd, NULL, 1, p.codigo_tipo_ligacao, p.codigo_grupo_tensao, "
+    "(SELECT c.id_cidade FROM velmo_fin.cidade c WHERE c.codigo_municipio_ibge = CAST(:MUNICIPIO_ORIGEM AS numeric) "
+    "ORDER BY c.id_cidade LIMIT 1), "
+    "(SELECT c.id_cidade FROM velmo_fin.cidade c WHERE c.codigo_municipio_ibge = CAST(:MUNICIPIO_DESTINO AS numeric) "
+    "ORDER BY c.id_cidade LIMIT 1) "
+    "FROM (SELECT 1) u "
+    "LEFT JOIN LATERAL (SELECT d.id_modelo_documento_efd, d.codigo FROM velmo_fis.modelo_documento_efd d "
+    "WHERE d.codigo = CAST(:MODELO AS varchar) ORDER BY d.id_modelo_documento_efd LIMIT 1) m ON true "
+    "LEFT JOIN velmo_mat.parametro_materiais p ON p.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric) "
+    "AND m.codigo IN ('06', '28', '29') "
+    "RETURNING sequencial_nota_entrada";
+
+// Every item row of the note in one statement, in the order given (:ITENS, a JSON array of the
+// rows by column name, amounts as exact texts). The item keys come from their sequence in that
+// order; the stock quantity is what retornaQtd gives (the converted quantity when the category
+// asks for the auxiliary quantity, else the quantity times the material's purchase factor of the
+// unit); the PIS/COFINS credit type and base come from the CFOP's registers.
+const char Q_InsereItemNota_SQL[] =
+    "INSERT /* PRG# 1753 */ INTO velmo_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, "
+    "codigo_almoxarifado, aplicacao_direta, codigo_unidade_medida, quantidade, quantidade_conversao, unidade_entrada, quantidade_und, "
+    "valor_mercadoria, valor_total, valor_unitario, valor_unitario_item, valor_desconto_item, desconto_nota, despesas_acessorias, "
+    "valor_frete, codigo_natureza_operacao, codigo_situacao_tributaria, situacao_tributaria_icms, situacao_ipi, situacao_pis, "
+    "situacao_cofins, aliquota_ipi, valor_ipi, credita_ipi, aliquota_ipi_nfe, base_ipi, valor_ipi_nfe, aliquota_icms, "
+    "aliquota_icms_nfe, valor_icms, credita_icms, credita_icms_st, base_icms, reducao_base_icms, aliquota_reducao_icms_st, "
+    "base_icms_st, aliquota_icms_st, valor_icms_st, aliquota_pis, percentual_pis, valor_pis, base_pis, credita_pis, aliquota_cofins, "
+    "percentual_cofins, valor_cofins, base_cofins, credita_cofins, codigo_tipo_credito, codigo_base_credito, liberado_valor_icms_nfe, "
+    "liberado_valor_ipi_nfe, liberado_valor_pis_nfe, liberado_valor_cofins_nfe, liberado_valor_iss, id_parametro_imp_ent_icms, "
+    "id_parametro_imp_ent_ipi, id_parametro_imp_ent_piscofins, percentual_desconto, percentual_acrescimo, valor_desconto, "
+    "valor_acrescimo, percentual_desconto_item, acrescimo_nota, credito_presumido_pis_cofins, base_calculo_iss, aliquota_iss, "
+    "valor_iss, tributacao_alterada_manual, numero_parcela_ciap_bem, valor_original_ciap_bem, destaca_ipi_base_calculo_icms, "
+    "despesas_aduaneiras, base_calculo_importacao, valor_imposto_importacao, iof) "
+    "SELECT nextval('velmo_mat.sq_item_entrada'), CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric), r.codigo_material, "
+    "r.codigo_almoxarifado, r.aplicacao_direta, r.codigo_unidade_medida, r.quantidade, r.quantidade_conversao, r.unidade_entrada, "
+    "CASE WHEN CAST(:CALCULA_QTD AS numeric) <> 0 THEN r.quantidade "
+    "ELSE r.quantidade_conversao * COALESCE(velmo_mat.f_fator_conversao_compra(r.codigo_material, r.codigo_unidade_medida), 0) END, "
+    "r.valor_mercadoria, r.valor_total, r.valor_unitario, r.valor_unitario_item, r.valor_desconto_item, 0, r.despesas_acessorias, "
+    "r.valor_frete, r.codigo_natureza_operacao, r.codigo_situacao_tributaria, r.situacao_tributaria_icms, r.situacao_ipi, "
+    "r.situacao_pis, r.situacao_cofins, r.aliquota_ipi, r.valor_ipi, r.credita_ipi, r.aliquota_ipi_nfe, r.base_ipi, r.valor_ipi_nfe, "
+    "r.aliquota_icms, r.aliquota_icms_nfe, r.valor_icms, r.credita_icms, r.credita_icms_st, r.base_icms, r.reducao_base_icms, "
+    "r.aliquota_reducao_icms_st, r.base_icms_st, r.aliquota_icms_st, r.valor_icms_st, r.aliquota_pis, r.percentual_pis, r.valor_pis, "
+    "r.base_pis, r.credita_pis, r.aliquota_cofins, r.percentual_cofins, r.valor_cofins, r.base_cofins, r.credita_cofins, "
+    "cr.tipo, cr.base, r.liberado_valor_icms_nfe, r.liberado_valor_icms_nfe, r.liberado_valor_icms_nfe, r.liberado_valor_icms_nfe, "
+    "r.liberado_valor_icms_nfe, r.id_parametro_imp_ent_icms, r.id_parametro_imp_ent_ipi, r.id_parametro_imp_ent_piscofins, "
+    "0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 "
+    "FROM (SELECT x.* FROM json_populate_recordset(CAST(NULL AS velmo_mat.item_entrada), CAST(:ITENS AS json)) "
+    "WITH ORDINALITY AS x ORDER BY x.ordinality) r "
+    "LEFT JOIN LATERAL (SELECT CASE WHEN min(t.codigo_tipo_credito) IS NOT NULL OR min(b.codigo_base_credito) IS NOT NULL "
+    "THEN min(t.codigo_tipo_credito) END AS tipo, "
+    "CASE WHEN min(t.codigo_tipo_credito) IS NOT NULL OR min(b.codigo_base_credito) IS NOT NULL THEN min(b.codigo_base_credito) END AS base "
+    "FROM velmo_mat.natureza_operacao n "
+    "LEFT JOIN velmo_fis.tipo_credito_cfop t ON t.codigo_natureza_operacao = n.codigo_natureza_operacao "
+    "LEFT JOIN velmo_fis.tipo_credito_pis_cofins tc ON tc.codigo_credito = t.codigo_tipo_credito "
+    "LEFT JOIN velmo_fis.base_credito_cfop b ON b.codigo_natureza_operacao = n.codigo_natureza_operacao "
+    "LEFT JOIN velmo_fis.base_credito_pis_cofins bc ON bc.codigo_credito = b.codigo_base_credito "
+    "WHERE n.codigo_natureza_operacao = r.codigo_natureza_operacao) cr ON true";
+
+// Of the pairs (material, stock location) given, those the materials' stock register allows.
+const char Q_EstoquesPermitidos_SQL[] =
+    "SELECT /* PRG# 1753 */ DISTINCT e.codigo_material, e.codigo_almoxarifado FROM velmo_mat.estoque e "
+    "JOIN unnest(CAST(:MATERIAIS AS varchar[]), CAST(:ALMOXARIFADOS AS numeric[])) AS p (material, almoxarifado) "
+    "ON e.codigo_material = p.material AND e.codigo_almoxarifado = p.almoxarifado";
+
+// A tax situation's kind of taxation (1: credited): ICMS and IPI by the code left-padded to three
+// characters on both sides (registers keep "00" and "000" alike), the exact code first; the
+// PIS/COFINS code as it is.
+const char Q_SituacaoIcmsGravacao_SQL[] =
+    "SELECT /* PRG# 1753 */ s.codigo_tipo_tributacao, s.substituicao_tributaria FROM velmo_fis.situacao_tributaria s "
+    "WHERE lpad(s.codigo_situacao_tributaria, 3, '0') = lpad(CAST(:CODIGO AS varchar), 3, '0') "
+    "ORDER BY (s.codigo_situacao_tributaria = CAST(:CODIGO AS varchar)) DESC LIMIT 1";
+const char Q_SituacaoIpiGravacao_SQL[] =
+    "SELECT /* PRG# 1753 */ s.codigo_tipo_tributacao FROM velmo_fis.situacao_tributaria_ipi s "
+    "WHERE lpad(s.codigo_situacao_ipi, 3, '0') = lpad(CAST(:CODIGO AS varchar), 3, '0') "
+    "ORDER BY (s.codigo_situacao_ipi = CAST(:CODIGO AS varchar)) DESC LIMIT 1";
+const char Q_SituacaoPisCofinsGravacao_SQL[] =
+    "SELECT /* PRG# 1753 */ s.codigo_tipo_tributacao, s.tributado_aliquota_zero FROM velmo_fis.situacao_tributaria_pis_cofins s "
+    "WHERE s.codigo_situacao_pis_cofins = CAST(:CODIGO AS varchar) LIMIT 1";
+
+const char Q_AtualizaQtdeCxOrdemTransferencia_SQL[] =
+    "CALL velmo_pcp.pkg_ordem_transferencia__atualiza_qtde_cx_nota_entrada(CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric))";
+
+VELMO_SQL_CATALOG(NotaEntradaDeParaV2Grava, Q_ClienteEntidadeNota_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDeParaV2Grava, Q_FornecedorEntidadeNota_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDeParaV2Grava, Q_NotaMesmaChaveAcesso_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDeParaV2Grava, Q_InsereNotaEntrada_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDeParaV2Grava, Q_InsereItemNota_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDeParaV2Grava, Q_EstoquesPermitidos_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDeParaV2Grava, Q_SituacaoIcmsGravacao_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDeParaV2Grava, Q_SituacaoIpiGravacao_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDeParaV2Grava, Q_SituacaoPisCofinsGravacao_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDeParaV2Grava, Q_AtualizaQtdeCxOrdemTransferencia_SQL);
+
+}  // namespace purchase

@@ -1,0 +1,425 @@
+// The second-generation import screen's save as the clerk runs it: the document read and shown,
+// the entry date and category typed (the mapping pass builds the rows from demo category 4210:
+// supplier 9471's "AB-1020" is material 4210 in KG at location 2501, CFOP 5101 as 1101, ICMS 000
+// as 090, IPI 000 as 03, PIS/COFINS 07 as 70), the grid corrected where needed, "&Importar"
+// pressed and the questions answered; then the rows written and what the clerk was shown.
+#include <gtest/gtest.h>
+
+#include "frame/U_Erro.h"
+#include "platform/db/Sql.h"
+#include "platform/rtl/Clock.h"
+#include "purchase/ImportacaoXmlV2.h"
+#include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchase/U_Nota_Entrada_Novo.h"
+
+using namespace platform::ui;
+using namespace importacaov2;
+
+namespace {
+
+class GravacaoXmlV2 : public ImportacaoXmlV2 {
+protected:
+    // The screen shown for the document, the clerk's steps on it; the screen is left with "Sair"
+    // when the steps did not close it.
+    void importa(const QByteArray& xml, const std::function<void(Tela&)>& passos, const char* especie = "NFE") {
+        Tela& t = le(xml, especie);
+        t.codigo_fornecedor = kFornecedor;
+        script.ExpectModal("F_Nota_Entrada_DE_PARA_Produtos_V2_Novo", [&](Form& f) {
+            auto& tela = static_cast<Tela&>(f);
+            passos(tela);
+            if (tela.isVisible()) tela.B_Sair->Press();
+        });
+        t.ShowModal();
+        EXPECT_TRUE(script.Done());
+    }
+    // Entry date and category, as the clerk types them.
+    static void preenche(Tela& t, const QString& data = QStringLiteral("12/03/2015"), const QString& categoria = QStringLiteral("4210")) {
+        t.edt_Data->TypeText(data);
+        informaCategoria(t, categoria);
+    }
+    // "&Importar" on a document that saves: the success box and the new note in the note screen,
+    // whose header is read as shown.
+    void gravaComSucesso(Tela& t, const QString& numero = QStringLiteral("4711")) {
+        script.Expect("MessageBox", QStringLiteral("Documento ") + numero + QStringLiteral(" - Dados Importados com sucesso."), IDOK);
+        script.ExpectModal("F_Nota_Entrada_Detalhe_Novo", [this](Form& f) {
+            auto& d = static_cast<purchase::TF_Nota_Entrada_Detalhe_Novo&>(f);
+            notaMostrada = d.MainTable->FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsInteger();
+            d.Close();
+        });
+        t.B_Grava->Press();
+    }
+    // The document's notes: those of its access key in the company.
+    static constexpr const char* kDaChave = "codigo_empresa = 1 AND chave_acesso = '41150311222333000181550010000047111000047111'";
+    long long notas() { return std::stoll(valorSql(std::string("SELECT count(*) FROM velmo_mat.nota_entrada WHERE ") + kDaChave)); }
+    std::string cabecalho(const char* colunas) {
+        return valorSql(std::string("SELECT concat_ws('|', ") + colunas + ") FROM velmo_mat.nota_entrada WHERE " + kDaChave);
+    }
+    std::string itens(const char* colunas) {
+        return valorSql(std::string("SELECT COALESCE(string_agg(concat_ws('|', ") + colunas +
+                        "), ';' ORDER BY i.sequencial_item_entrada), '') FROM velmo_mat.item_entrada i JOIN velmo_mat.nota_entrada n "
+                        "ON n.sequencial_nota_entrada = i.sequencial_nota_entrada WHERE n." + kDaChave);
+    }
+    // "&Importar" on a document the save refuses: the messages the clerk is shown, in order,
+    // ending in the error form's text; the screen stays open with its rows.
+    QString gravaRecusado(Tela& t, const std::vector<std::pair<const char*, QString>>& mensagens) {
+        for (const auto& [tipo, texto] : mensagens) script.Expect(tipo, texto, IDOK);
+        QString erro;
+        script.ExpectModal("F_Erro", [&erro](Form& f) {
+            erro = static_cast<velmo::TF_Erro&>(f).Memo1->toPlainText();
+            static_cast<velmo::TF_Erro&>(f).SpeedButton1->Press();
+        });
+        t.B_Grava->Press();
+        EXPECT_TRUE(t.isVisible());
+        EXPECT_FALSE(db().inTransaction());
+        return erro;
+    }
+    // A mapping the category learned earlier.
+    void aprendeCfop(const char* de, const char* para) {
+        adminSql(std::string("INSERT INTO velmo_mat.depara_natureza_operacao (id_depara_natureza_operacao, sequencial_categoria_entrada, "
+                             "codigo_natureza_operacao_de, codigo_natureza_operacao_para) VALUES (4490 + ") +
+                 std::to_string(++aprendidos) + ", 4210, '" + de + "', '" + para + "')");
+    }
+    // The document's notes taken away, for the next case to save it again.
+    void apagaNotas() {
+        adminSql(std::string("DELETE FROM velmo_mat.item_entrada WHERE sequencial_nota_entrada IN (SELECT sequencial_nota_entrada FROM "
+                             "velmo_mat.nota_entrada WHERE ") + kDaChave + "); DELETE FROM velmo_mat.nota_entrada WHERE " + kDaChave);
+    }
+    int aprendidos = 0;
+    long long notaMostrada = 0;
+};
+
+const QString kCancelada = QStringLiteral("Importação não realizada!\n\nOperação cancelada.");
+
+}  // namespace
+
+// The demo supplier's document mapped by the category saves as an open imported note of the
+// company, shown at once in the note screen.
+TEST_F(GravacaoXmlV2, AMappedDocumentIsSavedAndOpenedInTheNoteScreen) {
+    fakes::NFe310 nfe;
+    nfe.codigos = {QStringLiteral("AB-1020")};
+    importa(fakes::DocumentoNFe(nfe), [&](Tela& t) {
+        preenche(t);
+        gravaComSucesso(t);
+        EXPECT_FALSE(t.isVisible());
+    });
+    ASSERT_EQ(notas(), 1);
+    EXPECT_EQ(cabecalho("codigo_fornecedor, codigo_cliente IS NULL, codigo_empresa, serie, especie, to_char(data_emissao, 'DD/MM/YYYY'), "
+                        "to_char(data_entrada, 'DD/MM/YYYY HH24:MI'), to_char(data_livro, 'DD/MM/YYYY'), despesas_acessorias, valor_total, "
+                        "desconto_valor, total_produtos, senha IS NOT NULL, conferida, valor_ipi, valor_frete, situacao, "
+                        "id_categoria_nota_entrada, tipo_frete, peso_bruto, peso_liquido, especie_volumes, substituicao_icms, origem, uf, "
+                        "valor_servico, placa_veiculo, codigo_indice, chave_acesso, uf_placa, id_modelo_documento_efd, importada, "
+                        "codigo_tipo_ligacao IS NULL, origem_frete IS NULL, usuario IS NOT NULL"),
+              "9471|t|1|1|NFe|10/03/2015|12/03/2015 00:00|12/03/2015|0.25|50.00|0.50|50.00|t|N|0.75|2.00|A|4210|C|1.100|1.000|CAIXA|1.50|M|PR|"
+              "0.00|ABC1234|1|41150311222333000181550010000047111000047111|PR|2701|1|t|t|t");
+    EXPECT_EQ(std::to_string(notaMostrada), valorSql(std::string("SELECT sequencial_nota_entrada FROM velmo_mat.nota_entrada WHERE ") + kDaChave));
+    EXPECT_EQ(itens("i.codigo_material, i.codigo_almoxarifado, i.codigo_unidade_medida, i.quantidade, i.quantidade_conversao, "
+                    "i.valor_total, i.codigo_natureza_operacao, i.codigo_situacao_tributaria, i.situacao_ipi, i.situacao_pis, "
+                    "i.credita_icms, i.credita_ipi, i.credita_pis, i.liberado_valor_icms_nfe"),
+              "4210|2501|KG|10.000|10.0000|50.00|1101.000|090|03|70|0|0|0|1");
+}
+
+// Checks 1-4 stop the save before anything is written: the message, the focus on the edit at
+// fault, no note and no transaction left open.
+TEST_F(GravacaoXmlV2, AMissingOrFutureDateOrNoCategoryStopsTheSaveBeforeAnythingIsWritten) {
+    const QDate amanha = rtl::Now().date().addDays(1);
+    const struct {
+        const char* nome;
+        QString emissao, entrada, categoria, texto, foco;
+    } casos[] = {
+        {"no entry date", "2015-03-10T10:00:00-03:00", "", "4210", "4711 - Operação não realizada! Data Entrada deve ser informada", "edt_Data"},
+        {"entry tomorrow", "2015-03-10T10:00:00-03:00", amanha.toString("dd/MM/yyyy"), "4210",
+         "4711 - Operação não realizada! Data Entrada não pode ser superior a data atual.", "edt_Data"},
+        // The document's emission date is not for the clerk to change: the focus stays.
+        {"emission tomorrow", amanha.toString("yyyy-MM-dd") + "T10:00:00-03:00", "12/03/2015", "4210",
+         "4711 - Operação não realizada! Data Emissão não pode ser superior a data atual ou Data Emissão não informada.", "edt_Data"},
+        {"no category", "2015-03-10T10:00:00-03:00", "12/03/2015", "", "4711 - Operação não realizada! Categoria de Entrada deve ser informada.",
+         "edt_CategoriaEntrada"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        fakes::NFe310 nfe;
+        nfe.codigos = {QStringLiteral("AB-1020")};
+        nfe.dhEmi = c.emissao;
+        importa(fakes::DocumentoNFe(nfe), [&](Tela& t) {
+            if (!c.entrada.isEmpty()) t.edt_Data->TypeText(c.entrada);
+            if (!c.categoria.isEmpty()) informaCategoria(t, c.categoria);
+            script.Expect("MessageBox", c.texto, IDOK);
+            t.B_Grava->Press();
+            EXPECT_TRUE(script.Done());
+            EXPECT_EQ(script.shown.back().caption, QStringLiteral(".:: Informação ::."));
+            ASSERT_TRUE(t.ActiveControl());
+            EXPECT_EQ(t.ActiveControl()->objectName(), c.foco);
+            EXPECT_FALSE(db().inTransaction());
+        });
+        EXPECT_EQ(notas(), 0);
+    }
+}
+
+// The PARA columns must be given on every row not marked "Agrupar Qtde" (a marked row without a
+// material goes on to the next checks); the entry CFOP must have four digits. A document CFOP
+// of an entry allows an entry CFOP of any direction (a wrong direction of 5, 6 or 7 the grid
+// refuses as the code is mapped).
+TEST_F(GravacaoXmlV2, TheMappedCodesAndTheEntryCfopAreCheckedRowByRow) {
+    // A register that holds a three-digit entry nature.
+    adminSql("INSERT INTO velmo_mat.natureza_operacao (codigo_natureza_operacao, tipo_natureza, descricao, operacao, nome) "
+             "VALUES (110, 'DE', 'ENTRADA ABREVIADA', 'E', 'ENTRADA ABREVIADA')");
+    aprendeCfop("1102", "2102");
+    aprendeCfop("5103", "110");
+    const struct {
+        const char* nome;
+        QStringList codigos, cfops;
+        bool marcaSegundo;
+        std::vector<std::pair<const char*, QString>> mensagens;
+        const char* titulo;
+    } casos[] = {
+        {"a row without material", {"AB-1020", "SEM-CADASTRO"}, {"5101", "5101"}, false,
+         {{"MessageBox", "4711 - Existe campo Para do produto que deve ser informado."}}, "informação"},
+        {"the same row marked", {"AB-1020", "SEM-CADASTRO"}, {"5101", "5101"}, true,
+         {{"MessageDlg", "ATENÇÃO: O almoxarifado 0 não está permitido para o material/produto !\r\nVerifique no Cadastro de Materiais"}}, ""},
+        {"no PARA CFOP", {"AB-1020"}, {"5949"}, false, {{"MessageBox", "4711 - Existe campo Para do CFOP que deve ser informado."}}, "Informação"},
+        {"three digits", {"AB-1020"}, {"5103"}, false, {{"MessageDlg", "4711 - O Campo CFOP Para 110 não pode ser menor que 4 dígitos."}}, ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        fakes::NFe310 nfe;
+        nfe.itens = int(c.codigos.size());
+        nfe.codigos = c.codigos;
+        nfe.cfops = c.cfops;
+        nfe.dups = {};
+        importa(fakes::DocumentoNFe(nfe), [&](Tela& t) {
+            preenche(t);
+            if (c.marcaSegundo) t.cxGrid1DBBandedTableView1->SetChecked(1, QStringLiteral("AgruparMaterial"), true);
+            std::vector<std::pair<const char*, QString>> m;
+            for (const auto& [tipo, texto] : c.mensagens) m.push_back({tipo, QString(texto).replace("\\r\\n", "\r\n")});
+            EXPECT_EQ(gravaRecusado(t, m), kCancelada);
+            if (*c.titulo) EXPECT_EQ(script.shown[script.shown.size() - 2].caption, QString::fromUtf8(c.titulo));
+        });
+        EXPECT_EQ(notas(), 0);
+    }
+    // A document CFOP of an entry allows any: a supplier of another state enters as 2102.
+    adminSql("UPDATE velmo_ven.entidade SET uf = 'SC' WHERE id_entidade = 9471");
+    fakes::NFe310 nfe;
+    nfe.codigos = {QStringLiteral("AB-1020")};
+    nfe.cfops = {QStringLiteral("1102")};
+    importa(fakes::DocumentoNFe(nfe), [&](Tela& t) {
+        preenche(t);
+        gravaComSucesso(t);
+    });
+    EXPECT_EQ(itens("i.codigo_natureza_operacao"), "2102.000");
+}
+
+// The titles must add up to the note's total to the whole real; without titles nothing is
+// compared.
+TEST_F(GravacaoXmlV2, TheTitlesMustAddUpToTheNotesTotal) {
+    const struct {
+        const char* nome;
+        std::vector<fakes::DupFornecedor> dups;
+        bool grava;
+    } casos[] = {
+        {"40 cents short", {{"001", "2015-04-10", "999.60"}}, true},
+        {"60 cents short", {{"001", "2015-04-10", "999.40"}}, false},
+        {"no titles", {}, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        apagaNotas();
+        fakes::NFe310 nfe;
+        nfe.codigos = {QStringLiteral("AB-1020")};
+        nfe.valorTotal = QStringLiteral("1000.00");
+        nfe.dups = c.dups;
+        importa(fakes::DocumentoNFe(nfe), [&](Tela& t) {
+            preenche(t);
+            if (c.grava) gravaComSucesso(t);
+            else
+                EXPECT_EQ(gravaRecusado(t, {{"MessageBox", "4711 - Valor dos Títulos não confere com os itens da nota."}}), kCancelada);
+        });
+        EXPECT_EQ(notas(), c.grava ? 1 : 0);
+    }
+}
+
+// Items of one material merge into one item row: the quantities add up, unless a row is marked
+// "Agrupar Qtde", whose quantity is the item's; the value is always the sum. Items taxed apart
+// stay apart.
+TEST_F(GravacaoXmlV2, ItemsOfOneMaterialMergeByAgruparQtdeAndOnlyWhenTaxedAlike) {
+    const struct {
+        const char* nome;
+        QStringList aliquotas;
+        bool marcaTerceiro;
+        const char* esperado;
+    } casos[] = {
+        {"summed", {"12.00", "12.00", "12.00"}, false, "4210|10.000|10.0000|150.00|3"},
+        {"the marked quantity", {"12.00", "12.00", "12.00"}, true, "4210|5.000|5.0000|150.00|3"},
+        {"two rates", {"12.00", "18.00", "12.00"}, false, "4210|7.000|7.0000|100.00|2;4210|3.000|3.0000|50.00|1"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        apagaNotas();
+        fakes::NFe310 nfe;
+        nfe.itens = 3;
+        nfe.codigos = {QStringLiteral("AB-1020"), QStringLiteral("AB-1020"), QStringLiteral("AB-1020")};
+        nfe.quantidades = {QStringLiteral("2.0000"), QStringLiteral("3.0000"), QStringLiteral("5.0000")};
+        nfe.icmsAliquotas = c.aliquotas;
+        nfe.valorTotal = QStringLiteral("150.00");
+        nfe.dups = {};
+        importa(fakes::DocumentoNFe(nfe), [&](Tela& t) {
+            preenche(t);
+            if (c.marcaTerceiro) t.cxGrid1DBBandedTableView1->SetChecked(2, QStringLiteral("AgruparMaterial"), true);
+            gravaComSucesso(t);
+        });
+        // The last column: how many document items the row holds, by its value of 50 each.
+        EXPECT_EQ(itens("i.codigo_material, i.quantidade, i.quantidade_conversao, i.valor_total, CAST(i.valor_total / 50 AS integer)"),
+                  c.esperado);
+    }
+}
+
+// An NF-e item without bases: a credited ICMS takes the standard base (value less discount plus
+// expenses and freight) and keeps the item's ICMS value; a credited IPI of 10 % is 10 % of that
+// base while the document's IPI value stays beside it. Situations the clerk types in the grid.
+TEST_F(GravacaoXmlV2, AnItemWithoutBasesTakesTheStandardBaseForItsCreditedTaxes) {
+    fakes::NFe310 nfe;
+    nfe.codigos = {QStringLiteral("AB-1020")};
+    nfe.icmsBases = {QStringLiteral("0.00")};
+    nfe.icmsAliquotas = {QStringLiteral("18.00")};
+    nfe.icmsValores = {QStringLiteral("9.00")};
+    nfe.ipiBases = {QStringLiteral("0.00")};
+    nfe.ipiAliquotas = {QStringLiteral("10.00")};
+    nfe.ipiValores = {QStringLiteral("7.00")};
+    importa(fakes::DocumentoNFe(nfe), [&](Tela& t) {
+        preenche(t);
+        ASSERT_TRUE(t.cxGrid1DBBandedTableView1->EditCell(0, QStringLiteral("IcmsPara"), QStringLiteral("000")));
+        ASSERT_TRUE(t.cxGrid1DBBandedTableView1->EditCell(0, QStringLiteral("IpiPara"), QStringLiteral("00")));
+        gravaComSucesso(t);
+        EXPECT_TRUE(t.geraCustoMedio);
+    });
+    EXPECT_EQ(itens("i.codigo_situacao_tributaria, i.credita_icms, i.aliquota_icms, i.aliquota_icms_nfe, i.base_icms, i.valor_icms, "
+                    "i.situacao_ipi, i.credita_ipi, i.aliquota_ipi, i.aliquota_ipi_nfe, i.base_ipi, i.valor_ipi, i.valor_ipi_nfe"),
+              "000|1|18.0000|18.0000|50.00|9.00|00|1|10.0000|10.0000|50.00|7.00|5.00");
+}
+
+// A stock location the material may not use is found after the header was written: its
+// message, then the save's error, and no row of the note is left.
+TEST_F(GravacaoXmlV2, ALocationNotAllowedForTheMaterialUndoesTheWholeNote) {
+    fakes::NFe310 nfe;
+    nfe.codigos = {QStringLiteral("AB-1020")};
+    const QString antes = QString::fromStdString(valorSql("SELECT concat(last_value, is_called) FROM velmo_mat.sq_nota_entrada"));
+    importa(fakes::DocumentoNFe(nfe), [&](Tela& t) {
+        preenche(t);
+        ASSERT_TRUE(t.cxGrid1DBBandedTableView1->EditCell(0, QStringLiteral("CodigoAlmoxarifado"), QStringLiteral("9999")));
+        EXPECT_EQ(gravaRecusado(t, {{"MessageDlg", "ATENÇÃO: O almoxarifado 9999 não está permitido para o material/produto 4210!\r\n"
+                                                   "Verifique no Cadastro de Materiais, aba Estoque, os almoxarifados permitidos."}}),
+                  kCancelada);
+    });
+    // The header had taken its key.
+    EXPECT_NE(QString::fromStdString(valorSql("SELECT concat(last_value, is_called) FROM velmo_mat.sq_nota_entrada")), antes);
+    EXPECT_EQ(notas(), 0);
+    EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_mat.item_entrada i WHERE NOT EXISTS (SELECT 1 FROM velmo_mat.nota_entrada n "
+                       "WHERE n.sequencial_nota_entrada = i.sequencial_nota_entrada)"),
+              "0");
+}
+
+// The same document saved a second time is refused with the note that holds it: one note.
+TEST_F(GravacaoXmlV2, TheSameDocumentSavedTwiceIsRefusedTheSecondTime) {
+    fakes::NFe310 nfe;
+    nfe.codigos = {QStringLiteral("AB-1020")};
+    importa(fakes::DocumentoNFe(nfe), [&](Tela& t) {
+        preenche(t);
+        gravaComSucesso(t);
+    });
+    importa(fakes::DocumentoNFe(nfe), [&](Tela& t) {
+        preenche(t, QStringLiteral("13/03/2015"));
+        EXPECT_EQ(gravaRecusado(t, {{"MessageBox", "Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema (Nota: 4711 - "
+                                                   "Data Entrada: 12/03/2015)."}}),
+                  kCancelada);
+    });
+    EXPECT_EQ(notas(), 1);
+}
+
+// The header's kind of freight by the document's: "0" is the issuer's (C), any other the
+// recipient's (F).
+TEST_F(GravacaoXmlV2, TheFreightKindFollowsTheDocuments) {
+    for (const auto& [modFrete, tipo] : {std::pair{"0", "C"}, {"1", "F"}}) {
+        SCOPED_TRACE(modFrete);
+        apagaNotas();
+        fakes::NFe310 nfe;
+        nfe.codigos = {QStringLiteral("AB-1020")};
+        nfe.modFrete = QString::fromLatin1(modFrete);
+        importa(fakes::DocumentoNFe(nfe), [&](Tela& t) {
+            preenche(t);
+            gravaComSucesso(t);
+        });
+        EXPECT_EQ(cabecalho("tipo_frete"), tipo);
+    }
+}
+
+// A situation taken out of its register while the clerk maps the document says nothing about the
+// credit: the save refuses it by its code and writes nothing.
+TEST_F(GravacaoXmlV2, ASituationNoLongerRegisteredRefusesTheSave) {
+    fakes::NFe310 nfe;
+    nfe.codigos = {QStringLiteral("AB-1020")};
+    importa(fakes::DocumentoNFe(nfe), [&](Tela& t) {
+        preenche(t);
+        adminSql("DELETE FROM velmo_fis.situacao_tributaria_pis_cofins WHERE codigo_situacao_pis_cofins = '70'");
+        EXPECT_EQ(gravaRecusado(t, {{"MessageBox", "4711 - Situação tributária de PIS/COFINS 70 não cadastrada. Por favor, verifique!"}}),
+                  kCancelada);
+    });
+    EXPECT_EQ(notas(), 0);
+}
+
+// Once the note is committed, a failure of the closing steps says the document was saved, so
+// nobody imports it again: here the price indexes the note list shows are away.
+TEST_F(GravacaoXmlV2, AFailureAfterTheCommitSaysTheDocumentWasSaved) {
+    fakes::NFe310 nfe;
+    nfe.codigos = {QStringLiteral("AB-1020")};
+    importa(fakes::DocumentoNFe(nfe), [&](Tela& t) {
+        preenche(t);
+        adminSql("ALTER TABLE velmo_fin.indice RENAME TO indice_fora");
+        QString erro;
+        script.ExpectModal("F_Erro", [&erro](Form& f) {
+            erro = static_cast<velmo::TF_Erro&>(f).Memo1->toPlainText();
+            static_cast<velmo::TF_Erro&>(f).SpeedButton1->Press();
+        });
+        t.B_Grava->Press();
+        EXPECT_EQ(erro, QStringLiteral("Documento 4711 gravado; falha ao abrir a nota: O banco de dados recusou a operação (código 42P01)."));
+        adminSql("ALTER TABLE velmo_fin.indice_fora RENAME TO indice");
+    });
+    EXPECT_EQ(notas(), 1);
+    EXPECT_EQ(itens("i.codigo_material"), "4210");
+}
+
+// A CT-e saves as a freight note of the issuer (CTe, C, its service value, no goods total), its
+// cities by their IBGE codes (one unknown: none). Two freight components mapped to two materials
+// are two items, each on its own value: its ICMS base and value, not the whole document's.
+TEST_F(GravacaoXmlV2, ACTeOfTwoComponentsSavesEachMaterialOnItsOwnBase) {
+    adminSql("INSERT INTO velmo_mat.material (codigo_material, descricao, unidade_medida, situacao, codigo_almoxarifado) "
+             "VALUES ('4491', 'PEDAGIO', 'KG', 'D', 2501);"
+             "INSERT INTO velmo_mat.estoque (codigo_material, codigo_almoxarifado) VALUES ('4491', 2501)");
+    fakes::CTe200 cte;
+    cte.componentes = {{QStringLiteral("FRETE PESO"), QStringLiteral("600.00")}, {QStringLiteral("PEDAGIO"), QStringLiteral("400.00")}};
+    cte.municipioInicio = QStringLiteral("9999999");
+    Tela& t = le(fakes::DocumentoCTe(cte), "CTE");
+    t.codigo_fornecedor = kFornecedor;
+    script.ExpectModal("F_Nota_Entrada_DE_PARA_Produtos_V2_Novo", [&](Form& f) {
+        auto& tela = static_cast<Tela&>(f);
+        preenche(tela);
+        auto& g = *tela.cxGrid1DBBandedTableView1;
+        for (int linha : {0, 1}) {
+            ASSERT_TRUE(g.EditCell(linha, QStringLiteral("ProdutoPara"), linha == 0 ? QStringLiteral("4210") : QStringLiteral("4491")));
+            for (const auto& [coluna, codigo] : {std::pair{"CfopPara", "1353"}, {"IcmsPara", "000"}, {"IpiPara", "03"}, {"CofinsPara", "70"}})
+                ASSERT_TRUE(g.EditCell(linha, QString::fromLatin1(coluna), QString::fromLatin1(codigo))) << coluna;
+            ASSERT_TRUE(g.EditCell(linha, QStringLiteral("AliquotaIcms"), QStringLiteral("12")));
+            // A freight component comes in no unit: the clerk gives its factor.
+            ASSERT_TRUE(g.EditCell(linha, QStringLiteral("FatorConversao"), QStringLiteral("1")));
+        }
+        gravaComSucesso(tela, QStringLiteral("321"));
+    });
+    t.ShowModal();
+    EXPECT_TRUE(script.Done());
+    const std::string daChave = "chave_acesso = '41150311222333000181570010000003211000003218'";
+    EXPECT_EQ(valorSql("SELECT concat_ws('|', especie, tipo_frete, valor_servico, total_produtos, valor_total, origem_frete IS NULL, "
+                       "destino_frete) FROM velmo_mat.nota_entrada WHERE " + daChave),
+              "CTe|C|1000.00|0.00|1000.00|t|5");
+    EXPECT_EQ(valorSql("SELECT string_agg(concat_ws('|', i.codigo_material, i.valor_total, i.codigo_natureza_operacao, i.credita_icms, "
+                       "i.base_icms, i.valor_icms), ';' ORDER BY i.codigo_material) FROM velmo_mat.item_entrada i JOIN velmo_mat.nota_entrada n "
+                       "ON n.sequencial_nota_entrada = i.sequencial_nota_entrada WHERE n." + daChave),
+              "4210|600.00|1353.000|1|600.00|72.00;4491|400.00|1353.000|1|400.00|48.00");
+}
