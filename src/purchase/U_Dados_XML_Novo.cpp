@@ -422,8 +422,10 @@ void TF_Dados_XML_Novo::importaNFe(const QString& chaveDigitada) {
             doc.Carrega(bytes);
             chave = doc.Raiz().Texto("protNFe/infProt/chNFe").trimmed();
         }
-        retorno.remove(u'|');
+        // The server's error line is read before its "|" go: with "|" as the delimiter the
+        // message would be run into the class name.
         VerificaRespostaServidor(retorno);
+        retorno.remove(u'|');
         {
             platform::fiscal::DocumentoXml doc;
             QString erro;

@@ -305,34 +305,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::carregaTitulos() {
         q.ParamByName(QStringLiteral("CODIGO_FORNECEDOR")).setValue(codFornec);
         q.ParamByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).setValue(FSeqCategoriaEntrada.isNull() ? 0 : FSeqCategoriaEntrada.toLongLong());
         q.Open();
-        sbInserirTitulo->setEnabled(true);
-        sbExcluirTitulo->setEnabled(true);
-        const NoXml cobr = DocXMLCTe.Filho("CTe/infCte/infCTeNorm/cobr");
+        titulosSomenteLeitura(false);
         if (q.Eof() || q.FieldByName(QStringLiteral("GERA_TITULO_FRETE_AUTO")).AsInteger() != 1) {
-            // One title per `fat` and per `dup`: the debt's total once, then each instalment with its
-            // own number, due date and value (a `fat` followed by its `dup`s is the same debt).
-            const NoXml fat = cobr.PrimeiroFilho("fat");
-            int dups = 0;
-            cobr.ParaCada("dup", [&](const NoXml& dup) {
-                ++dups;
-                const QString valor = dup.Texto("vDup");
-                const QString venc = dup.Texto("dVenc");
-                titulo(valor.isEmpty() ? QVariant() : QVariant(ValorXML(valor).toString()),
-                             dup.Texto("nDup").isEmpty() ? NumeroNota : dup.Texto("nDup"),
-                             venc.isEmpty() ? QVariant(DataEmissao) : QVariant(DataXML(venc)), 0);
-            });
-            if (dups == 0 && fat.Existe()) {
-                QString valor = fat.Texto("vLiq");
-                if (valor.isEmpty()) valor = fat.Texto("vOrig");
-                titulo(valor.isEmpty() ? QVariant() : QVariant(ValorXML(valor).toString()), NumeroNota, DataEmissao, 0);
-            }
-            DescontaAdiantamentos(titulos, adiantamentos);
-            for (const TituloDocumento& t : titulos) insereTitulo(t.valor, t.numero, t.vencimento, t.aprovado);
+            titulosDoDocumentoCTe(adiantamentos);
             return;
         }
         // The carrier's plan.
-        sbInserirTitulo->setEnabled(false);
-        sbExcluirTitulo->setEnabled(false);
+        titulosSomenteLeitura(true);
         // The plan splits what the advances leave of the total.
         const Decimal total = ValorXML(ValorTotal) - adiantamentos;
         std::vector<payables::RegraParcelaTransportadora> regras;
@@ -354,6 +333,32 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::carregaTitulos() {
         const QString valor = dup.Texto("vDup");
         titulo(valor.isEmpty() ? QVariant() : QVariant(ValorXML(valor).toString()), dup.Texto("nDup"), DataXML(dup.Texto("dVenc")), 0);
     });
+    DescontaAdiantamentos(titulos, adiantamentos);
+    for (const TituloDocumento& t : titulos) insereTitulo(t.valor, t.numero, t.vencimento, t.aprovado);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::titulosDoDocumentoCTe(const Decimal& adiantamentos) {
+    std::vector<TituloDocumento> titulos;
+    auto titulo = [&titulos](const QVariant& valor, const QString& numero, const QVariant& vencimento, int aprovado) {
+        titulos.push_back({valor, numero, vencimento, aprovado});
+    };
+    const NoXml cobr = DocXMLCTe.Filho("CTe/infCte/infCTeNorm/cobr");
+    // One title per `fat` and per `dup`: the debt's total once, then each instalment with its
+    // own number, due date and value (a `fat` followed by its `dup`s is the same debt).
+    const NoXml fat = cobr.PrimeiroFilho("fat");
+    int dups = 0;
+    cobr.ParaCada("dup", [&](const NoXml& dup) {
+        ++dups;
+        const QString valor = dup.Texto("vDup");
+        const QString venc = dup.Texto("dVenc");
+        titulo(valor.isEmpty() ? QVariant() : QVariant(ValorXML(valor).toString()), dup.Texto("nDup").isEmpty() ? NumeroNota : dup.Texto("nDup"),
+               venc.isEmpty() ? QVariant(DataEmissao) : QVariant(DataXML(venc)), 0);
+    });
+    if (dups == 0 && fat.Existe()) {
+        QString valor = fat.Texto("vLiq");
+        if (valor.isEmpty()) valor = fat.Texto("vOrig");
+        titulo(valor.isEmpty() ? QVariant() : QVariant(ValorXML(valor).toString()), NumeroNota, DataEmissao, 0);
+    }
     DescontaAdiantamentos(titulos, adiantamentos);
     for (const TituloDocumento& t : titulos) insereTitulo(t.valor, t.numero, t.vencimento, t.aprovado);
 }

@@ -392,17 +392,32 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::montaTela() {
     GBDistribuicao = new GroupBox(Panel_Client, QStringLiteral("GBDistribuicao"), QStringLiteral("Distribuição Financeira"));
     auto* gf = new QHBoxLayout(GBDistribuicao);
     cxGridDistribuicao = new Grid(GBDistribuicao, QStringLiteral("cxGridDistribuicao"), DS_RxMDistribuicaoCusto);
-    AddColumns(cxGridDistribuicao, {{.Caption = "Conta", .FieldName = "CodigoContaContabil", .Width = 70},
-                                    {.Caption = "Conta Contábil", .FieldName = "ContaContabil", .Width = 220},
-                                    {.Caption = "Objeto", .FieldName = "CodigoObjetoCusto", .Width = 60},
-                                    {.Caption = "Objeto de Custo", .FieldName = "ObjetoCusto", .Width = 160},
-                                    {.Caption = "Valor", .FieldName = "Valor", .Width = 90, .Alignment = Qt::AlignRight | Qt::AlignVCenter,
-                                     .Decimals = 2}});
-    cxGridDistribuicao->setFixedHeight(80);
-    gf->addWidget(cxGridDistribuicao);
+    AddColumns(cxGridDistribuicao,
+               {{.Caption = "Código", .FieldName = "CodigoContaContabil", .Width = 70, .Editing = true,
+                 .OnButtonClick = [this](Grid& g, int) { cxGrid5DBCodigoContaContabilPropertiesButtonClick(&g); }, .ButtonWidth = 18},
+                {.Caption = "Conta Contábil", .FieldName = "ContaContabil", .Width = 220},
+                {.Caption = "Código", .FieldName = "CodigoObjetoCusto", .Width = 60, .Editing = true,
+                 .OnButtonClick = [this](Grid& g, int) { cxGrid5DBCodObjetoCustoPropertiesButtonClick(&g); }, .ButtonWidth = 18},
+                {.Caption = "Objeto Custo", .FieldName = "ObjetoCusto", .Width = 160},
+                {.Caption = "Valor", .FieldName = "Valor", .Width = 90, .Editing = true, .Alignment = Qt::AlignRight | Qt::AlignVCenter,
+                 .Decimals = 2}});
+    cxGridDistribuicao->Summaries.push_back({.Column = QStringLiteral("Valor"), .Decimals = 2});
+    cxGridDistribuicao->ShowFooter = true;
+    cxGridDistribuicao->setFixedHeight(100);
+    gf->addWidget(cxGridDistribuicao, 1);
+    auto* bd = new QVBoxLayout;
+    BIncluirDistribuicao = new SpeedButton(GBDistribuicao, QStringLiteral("BIncluirDistribuicao"), QStringLiteral("+"));
+    BIncluirDistribuicao->setToolTip(QStringLiteral("Inclui Distribuição Financeira"));
+    BExcluirDistribuicao = new SpeedButton(GBDistribuicao, QStringLiteral("BExcluirDistribuicao"), QStringLiteral("-"));
+    BExcluirDistribuicao->setToolTip(QStringLiteral("Exclui Distribuição Financeira"));
+    bd->addWidget(BIncluirDistribuicao);
+    bd->addWidget(BExcluirDistribuicao);
+    bd->addStretch();
+    gf->addLayout(bd);
     raiz->addWidget(GBDistribuicao);
     cxGrid1DBBandedTableView1->setMinimumHeight(geracao_.alturaItensCTe);
     FirstTabField = edt_Data;
+    ligaSecoes();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::FormCreate(QObject* sender) {
@@ -522,6 +537,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::edt_CategoriaEntradaExit(QObject*
         buscaDeParaCategoria();
         atualizaOrdensCompraXML();
     }
+    if (categoria > 0) geraTitulosAutomaticos();
     atualizaDica();
     HabilitaDesabilitaColunasImpostoAuto();
 }

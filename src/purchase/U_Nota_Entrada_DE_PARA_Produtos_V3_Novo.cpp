@@ -270,9 +270,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::geraDistribuicaoCustoFrete() { Na
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::geraDistribuicaoCustoMultiCte() { NaoDisponivel(); }
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaArquivoXML(double) { NaoDisponivel(); }
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaDocumentosRelacionados(double) { NaoDisponivel(); }
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaParametrosCte() { NaoDisponivel(); }
 bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaAlmoxarifadoMaterial(double, double) { NaoDisponivel(); }
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::verificaOrdemCompraDireta() { NaoDisponivel(); }
 
 // ---- The unattended freight entry.
 

@@ -53,9 +53,7 @@ public:
     void geraDistribuicaoCustoMultiCte();
     void gravaArquivoXML(double nota);
     void gravaDocumentosRelacionados(double nota);
-    void gravaParametrosCte();
     bool validaAlmoxarifadoMaterial(double almoxarifado, double material);
-    void verificaOrdemCompraDireta();
 
     // The unattended freight entry: the document loaded, its dates and category, the account and
     // cost object, then the save.

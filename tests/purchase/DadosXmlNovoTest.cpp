@@ -22,6 +22,7 @@
 #include "platform/fiscal/Certificado.h"
 #include "platform/fiscal/Leiaute.h"
 #include "platform/os/Settings.h"
+#include "platform/rtl/Errors.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Screens.h"
 #include "purchase/U_Dados_XML_Novo.h"
@@ -302,6 +303,7 @@ TEST_F(DadosXmlNovo, TheServersErrorAnswersAreShownAndNoScreenIsCreated) {
     } casos[] = {
         {"não encontrada", "|", 200, "", {}, true},
         {"exceção com delimitador", ";", 200, "EXCEPTION;Nfe;Falha na consulta", QStringLiteral("Falha na consulta"), false},
+        {"exceção com o delimitador |", "|", 200, "EXCEPTION|EspdManNFeException|Certificado vencido", QStringLiteral("Certificado vencido"), false},
         {"não é XML", "|", 200, "<html><body>manutenção",
          QStringLiteral("O servidor de XML não devolveu o XML da nota. O XML não pôde ser lido: o documento não é um XML válido"), false},
         {"erro HTTP", "|", 500, "falhou", QStringLiteral("O Manager eDoc respondeu HTTP 500: falhou"), false},
@@ -456,6 +458,27 @@ TEST_F(DadosXmlNovo, AFolderImportTakesTheLastMatchingFileAndItsSaveMovesItWitho
     EXPECT_EQ(anterior.readAll(), QByteArray("anterior"));
     EXPECT_TRUE(QFile::exists(origem + QStringLiteral("/a-") + kChaveCTe + QStringLiteral(".xml")));
 
+    // The backup cannot be written (its folder turned into a file): the move says so and the
+    // source stays where it was.
+    abre([&](Dialogo& d) {
+        modoCTe(d, 1);
+        digita(d, d.edtChaveAcesso, kChaveCTe);
+        esperaV2([&](TelaV2& t) {
+            EXPECT_EQ(t.L_Documento->text(), QStringLiteral("111"));
+            ASSERT_TRUE(QDir(backup).removeRecursively());
+            grava(QStringLiteral("lidos/2026"), "não é pasta");
+            try {
+                t.AposGravarNota();
+                ADD_FAILURE() << "the move did not fail";
+            } catch (const rtl::Exception& e) {
+                EXPECT_TRUE(e.message().startsWith(QStringLiteral("O arquivo a-") + kChaveCTe + QStringLiteral(".xml não foi movido para a pasta de backup")))
+                    << e.message().toStdString();
+            }
+        });
+        d.B_Importa->Press();
+    });
+    EXPECT_TRUE(QFile::exists(origem + QStringLiteral("/a-") + kChaveCTe + QStringLiteral(".xml")));
+
     // No file of the key: the message, nothing opened.
     abre([&](Dialogo& d) {
         modoCTe(d, 1);
@@ -499,6 +522,22 @@ TEST_F(DadosXmlNovo, TheDeveloperModeReadsOnlyASignedAuthorisedLocalFile) {
     });
     // Nothing went to the server in that mode.
     EXPECT_TRUE(servidor->pedidos().empty());
+}
+
+TEST_F(DadosXmlNovo, AHostWithHttpsIsReachedOverVerifiedTls) {
+    // The fake speaks plain HTTP: a client that keeps to TLS fails the handshake and sends nothing.
+    adminSql("UPDATE velmo_nfe.parametros SET xml_host = 'https://127.0.0.1' WHERE codigo_empresa = 1");
+    servidor->documentosNFe({{kChaveNFe.toStdString(), fakes::DocumentoNFe(nfeDaEmpresa()).toStdString()}});
+    QString erro;
+    abre([&](Dialogo& d) {
+        EXPECT_TRUE(d.ServerURL.startsWith(QStringLiteral("https://127.0.0.1:")));
+        digita(d, d.edt_ChaveAcesso, kChaveNFe);
+        script.Expect("MessageBox", QStringLiteral("Falha na comunicação com o Manager eDoc"), int(mrOk));
+        esperaErro(erro);
+        d.B_Importa->Press();
+    });
+    for (const auto& p : servidor->pedidos()) EXPECT_FALSE(p.loginAceito);
+    EXPECT_FALSE(erro.contains(QString::fromStdString(kSenha)));
 }
 
 TEST_F(DadosXmlNovo, TheOpeningNeedsEveryServerParameterAndRefusesALineBreakInAHeader) {

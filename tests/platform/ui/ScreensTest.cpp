@@ -121,3 +121,54 @@ TEST_F(Screens, ANaoModalFicaAbertaEOCriarSoCria) {
 }
 
 }  // namespace screens_test
+
+namespace screens_test {
+
+// A screen whose plain opening asks something first (a document), which an intent brings along.
+ScreenDef telaQuePergunta(int& perguntas) {
+    ScreenDef d = telaPeriodo(ModalRule::Modal);
+    d.create = [&perguntas](Form* dono) {
+        ++perguntas;
+        criada = Form::Create<TelaPeriodo>(dono);
+        criada->setObjectName(QStringLiteral("F_Periodo"));
+        return criada.data();
+    };
+    d.createForIntent = [](Form* dono) {
+        criada = Form::Create<TelaPeriodo>(dono);
+        criada->setObjectName(QStringLiteral("F_Periodo"));
+        return criada.data();
+    };
+    return d;
+}
+
+TEST_F(Screens, AnIntentOpensTheScreenWithoutThePlainOpeningsQuestionAndReachesAScreenKeptByItsCaller) {
+    int perguntas = 0;
+    ScreenRegistry::Register(telaQuePergunta(perguntas));
+    script.ExpectModal(QStringLiteral("F_Periodo"), [](Form& f) {
+        EXPECT_EQ(static_cast<TelaPeriodo&>(f).periodo, QStringLiteral("1-2"));
+        f.SetModalResult(mrOk);
+    });
+    EXPECT_TRUE(ScreenRegistry::Open(QStringLiteral("TF_Periodo"), nullptr, MostraPeriodo{QStringLiteral("1"), QStringLiteral("2")}));
+    EXPECT_EQ(perguntas, 0);
+    script.ExpectModal(QStringLiteral("F_Periodo"), [](Form& f) { f.SetModalResult(mrOk); });
+    EXPECT_TRUE(ScreenRegistry::Open(QStringLiteral("TF_Periodo")));
+    EXPECT_EQ(perguntas, 1);
+
+    // Created once and kept: each intent handed over reaches the same screen, which stays.
+    QPointer<Form> guardada = ScreenRegistry::Create(QStringLiteral("TF_Periodo"));
+    ASSERT_TRUE(guardada);
+    EXPECT_TRUE(ScreenRegistry::Deliver(QStringLiteral("TF_Periodo"), *guardada, MostraPeriodo{QStringLiteral("3"), QStringLiteral("4")}));
+    EXPECT_TRUE(ScreenRegistry::Deliver(QStringLiteral("TF_Periodo"), *guardada, MostraPeriodo{QStringLiteral("5"), QStringLiteral("6")}));
+    ASSERT_TRUE(guardada);
+    EXPECT_EQ(static_cast<TelaPeriodo*>(guardada.data())->periodo, QStringLiteral("5-6"));
+    // An intent it does not take, or a name gone: the answer of a screen this build has not.
+    script.Expect(QStringLiteral("MessageDlg"), QString::fromUtf8(kTelaNaoDisponivel), int(mrOk));
+    EXPECT_FALSE(ScreenRegistry::Deliver(QStringLiteral("TF_Periodo"), *guardada, 42));
+    ScreenRegistry::Unregister(QStringLiteral("TF_Periodo"));
+    script.Expect(QStringLiteral("MessageDlg"), QString::fromUtf8(kTelaNaoDisponivel), int(mrOk));
+    EXPECT_FALSE(ScreenRegistry::Deliver(QStringLiteral("TF_Periodo"), *guardada, MostraPeriodo{}));
+    EXPECT_EQ(static_cast<TelaPeriodo*>(guardada.data())->periodo, QStringLiteral("5-6"));
+    guardada->Free();
+}
+
+}  // namespace screens_test
