@@ -94,6 +94,9 @@ const GeracaoImportacao kGeracaoV2{
     .cteMantemOrdemCompra = false,
     .cteMantemTransporte = false,
     .aplicacaoDiretaMarca = false,
+    .leIcmsNFe = retornaICMSItem,
+    .leIcmsCTe = retornaICMSCTe,
+    .cteUmaLinhaFrete = false,
 };
 
 const GeracaoImportacao kGeracaoV3{
@@ -106,6 +109,9 @@ const GeracaoImportacao kGeracaoV3{
     .cteMantemOrdemCompra = true,
     .cteMantemTransporte = true,
     .aplicacaoDiretaMarca = true,
+    .leIcmsNFe = retornaIcmsNFe,
+    .leIcmsCTe = retornaIcmsCTe,
+    .cteUmaLinhaFrete = true,
     .camposItem = {{"NotaRemessa", I}, {"SequencialNotaSaida", I}, {"QtdeCxPc", I}, {"PctReducaoAliq", I},
                    {"FORMATO_ICMS_ST_RETIDO", N}, {"BASE_CALCULO_ICMS_ST_RETIDO", N}, {"ALIQUOTA_ICMS_ST_RETIDO", N},
                    {"VALOR_ICMS_ST_RETIDO", N}, {"ALIQUOTA_RED_ICMS_ST_RETIDO", N}},

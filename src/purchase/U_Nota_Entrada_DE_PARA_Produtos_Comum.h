@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/db/DataSet.h"
+#include "purchase/U_Nota_Entrada_DE_PARA_Produtos_Impostos.h"
 
 namespace purchase {
 
@@ -42,6 +43,11 @@ struct GeracaoImportacao {
     bool cteMantemTransporte;
     // The direct application shows as a check box "Aplicação Direta".
     bool aplicacaoDiretaMarca;
+    // The mapping's readers of an item's ICMS and of a CT-e's; a CT-e is one "FRETE" row at its
+    // total, or one row per freight component.
+    TextosImposto (*leIcmsNFe)(const platform::fiscal::NoXml&);
+    TextosImposto (*leIcmsCTe)(const platform::fiscal::NoXml&);
+    bool cteUmaLinhaFrete;
     // Fields beyond the shared ones.
     std::vector<DefCampo> camposItem, camposItemAux, camposTitulo, camposDocumento;
     // A band inserted after the band of `bandaDepois`, and the added columns.

@@ -629,9 +629,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::buscaDeParaCategoria() {
     } else {
         const NoXml inf = DocXMLCTe.Filho("CTe/infCte");
         int numero = 0;
-        inf.Filho("vPrest").ParaCada("Comp", [&](const NoXml& comp) {
-            mapeiaFrete(numero++, comp.Texto("xNome"), comp.Texto("vComp"));
-        });
+        if (!geracao_.cteUmaLinhaFrete)
+            inf.Filho("vPrest").ParaCada("Comp", [&](const NoXml& comp) {
+                mapeiaFrete(numero++, comp.Texto("xNome"), comp.Texto("vComp"));
+            });
         if (numero == 0) mapeiaFrete(0, QStringLiteral("FRETE"), inf.Texto("vPrest/vTPrest"));
     }
     btnVisualizaRegrasImpostos->setVisible(vImpostoEntradaAutomatico);
@@ -680,7 +681,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::mapeiaItemNFe(const NoXml& det) {
     }
 
     const NoXml imposto = det.Filho("imposto");
-    const TextosImposto icms = retornaICMSItem(imposto.Filho("ICMS"));
+    const TextosImposto icms = geracao_.leIcmsNFe(imposto.Filho("ICMS"));
     campo("IcmsDe").SetValue(SemMenosUm(icms.situacao));
     const TextosImposto ipi = retornaIPIItem(imposto.Filho("IPI"));
     campo("IpiDe").SetValue(SemMenosUm(ipi.situacao));
@@ -712,6 +713,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::mapeiaItemNFe(const NoXml& det) {
     } else {
         aplicaRegrasAutomaticas(true);
     }
+    completaIcmsItem(icms);
     d.Post();
 }
 
@@ -803,7 +805,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::mapeiaFrete(int numero, const QSt
     Sql consulta(Q_BuscaParametroImport_SQL, {{"SEQUENCIAL_CATEGORIA_ENTRADA", FSeqCategoriaEntrada.toLongLong()}, {"DESCRICAO", descricao}});
     Query& p = consulta.Open();
     const QString cfop = inf.Texto("ide/CFOP");
-    const TextosImposto icms = retornaICMSCTe(inf.Filho("imp"));
+    const TextosImposto icms = geracao_.leIcmsCTe(inf.Filho("imp"));
     auto texto = [&p](const char* c) { return p.FieldByName(QString::fromLatin1(c)).AsString(); };
     if (!p.Eof()) {
         IdClassificacaoFiscal = p.FieldByName(QStringLiteral("ID_CLASSIFICACAO_FISCAL")).AsInteger();

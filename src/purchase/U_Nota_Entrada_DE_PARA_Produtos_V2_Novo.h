@@ -310,6 +310,8 @@ protected:
     virtual void completaCabecalho() {}
     virtual rtl::Decimal carregaAdiantamentos() { return {}; }
     virtual void carregaDocumentosReferenciados();
+    // What a generation takes of an item's ICMS besides the shared fields, the row in edit.
+    virtual void completaIcmsItem(const TextosImposto&) {}
     void insereTitulo(const QVariant& valor, const QString& numero, const QVariant& vencimento, int aprovado);
 
 private:

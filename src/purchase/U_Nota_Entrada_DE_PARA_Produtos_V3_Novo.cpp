@@ -261,6 +261,27 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::insereReferenciado(const QString&
     r.Post();
 }
 
+// ---- The mapping's additions.
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::completaIcmsItem(const TextosImposto& icms) {
+    auto& d = *RxMemoryData;
+    auto figura = [&d](const char* campo, const QString& texto) {
+        if (!texto.isEmpty()) d.FieldByName(QString::fromLatin1(campo)).SetValue(ValorXML(texto).toString());
+    };
+    // The withheld substitution the supplier states, also under automatic taxes.
+    figura("ALIQUOTA_ICMS_ST_RETIDO", icms.aliquotaST);
+    figura("BASE_CALCULO_ICMS_ST_RETIDO", icms.baseST);
+    figura("ALIQUOTA_RED_ICMS_ST_RETIDO", icms.reducaoST);
+    figura("VALOR_ICMS_ST_RETIDO", icms.valorST);
+    if (vImpostoEntradaAutomatico) return;
+    figura("ReducaoIcms", icms.reducao);
+    const bool comST = !icms.valorST.isEmpty() && icms.valorST != QLatin1String("0");
+    if (comST)
+        d.FieldByName(QStringLiteral("FORMATO_ICMS_ST_RETIDO")).SetValue(1);
+    else
+        d.FieldByName(QStringLiteral("FORMATO_ICMS_ST_RETIDO")).Clear();
+}
+
 // ---- Later steps of this screen.
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(QObject*) { NaoDisponivel(); }

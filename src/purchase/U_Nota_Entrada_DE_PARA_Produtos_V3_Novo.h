@@ -64,6 +64,7 @@ protected:
     void completaCabecalho() override;
     rtl::Decimal carregaAdiantamentos() override;
     void carregaDocumentosReferenciados() override;
+    void completaIcmsItem(const TextosImposto& icms) override;
 
 private:
     void insereReferenciado(const QString& chave, const char* especie);

@@ -384,6 +384,86 @@ TEST_F(ImportacaoXmlV3, TheUnattendedFreightEntryLoadsHiddenAndIsToldTheSaveIsNo
     EXPECT_TRUE(script.shown.empty());
 }
 
+// The clerk gives the entry date and the category and leaves the category: the rows are built.
+void informaCategoriaV3(TelaV3& t, const QString& categoria) {
+    t.edt_Data->TypeText(QStringLiteral("16/12/2026"));
+    t.SetActiveControl(t.edt_CategoriaEntrada);
+    t.edt_CategoriaEntrada->TypeText(categoria);
+    t.SetActiveControl(t.edt_Data);
+}
+
+TEST_F(ImportacaoXmlV3, ACTeIsOneFreightRowAtItsTotalWithTheCategorysParameterFoundWhateverTheCase) {
+    adminSql("INSERT INTO velmo_mat.categoria_nota_entrada (id_categoria_nota_entrada, descricao) VALUES (4521, 'FRETE XML')");
+    struct Caso {
+        const char* nome;
+        bool parametro;
+        std::string para, ipiDe, aliqPis, aliqCofins, aliqIcms;
+    } casos[] = {
+        {"with the parameter", true, "4210", "", "1.65", "7.6", "12"},
+        {"without", false, "", "053", "0", "0", "12"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        adminSql("DELETE FROM velmo_mat.parametro_import_xml_cte WHERE sequencial_categoria_entrada = 4521");
+        if (c.parametro)
+            adminSql("INSERT INTO velmo_mat.parametro_import_xml_cte (sequencial_categoria_entrada, material_descricao_de, codigo_material, "
+                     "unidade_medida, cst_icms, aliquota_icms, cst_ipi, aliquota_ipi, cst_pis_cofins, aliquota_pis, aliquota_cofins) VALUES "
+                     "(4521, 'Frete', 4210, 'KG', '090', 12, '03', 0, '70', 1.65, 7.6)");
+        fakes::CTeFornecedor cte;
+        cte.componentes = {{QStringLiteral("FRETE PESO"), QStringLiteral("800.00")}, {QStringLiteral("PEDAGIO"), QStringLiteral("50.00")}};
+        abre(fakes::DocumentoCTeFornecedor(cte), "CTE", [&](TelaV3& t) {
+            informaCategoriaV3(t, QStringLiteral("4521"));
+            auto& d = *t.RxMemoryData;
+            ASSERT_EQ(d.RecordCount(), 1);
+            d.First();
+            auto s = [&d](const char* n) { return d.FieldByName(n).AsString().toStdString(); };
+            auto n = [&d](const char* n) { return d.FieldByName(n).AsDecimal().toString().toStdString(); };
+            EXPECT_EQ(s("ProdutoDescricao"), "FRETE");
+            EXPECT_EQ(d.FieldByName("id_item").AsInteger(), 0);
+            EXPECT_EQ(n("ProdutoValor"), "850.00");
+            EXPECT_EQ(n("ProdutoValorLiquido"), "850.00");
+            EXPECT_EQ(s("ProdutoPara"), c.para);
+            EXPECT_EQ(s("IpiDe"), c.ipiDe);
+            EXPECT_EQ(d.FieldByName("AliquotaPis").AsDecimal(), rtl::Decimal::fromString(QString::fromStdString(c.aliqPis)));
+            EXPECT_EQ(d.FieldByName("AliquotaCofins").AsDecimal(), rtl::Decimal::fromString(QString::fromStdString(c.aliqCofins)));
+            EXPECT_EQ(d.FieldByName("AliquotaIcms").AsDecimal(), rtl::Decimal::fromString(QString::fromStdString(c.aliqIcms)));
+        });
+        EXPECT_TRUE(script.Done());
+    }
+}
+
+// An item's "ICMS ST" band and its ICMS base reduction as the grid shows them.
+struct Banda {
+    std::string formato, base, aliquota, valor, reducaoST, reducao;
+    bool operator==(const Banda&) const = default;
+    friend std::ostream& operator<<(std::ostream& o, const Banda& b) {
+        return o << b.formato << ' ' << b.base << ' ' << b.aliquota << ' ' << b.valor << ' ' << b.reducaoST << ' ' << b.reducao;
+    }
+};
+
+TEST_F(ImportacaoXmlV3, AnItemsWithheldSubstitutionAndBaseReductionFillTheICMSSTBand) {
+    adminSql("INSERT INTO velmo_mat.categoria_nota_entrada (id_categoria_nota_entrada, descricao) VALUES (4521, 'COMPRA XML')");
+    fakes::NFe400 n;
+    n.itens = 3;
+    n.icms = {QStringLiteral("<ICMS10><orig>0</orig><CST>10</CST><modBC>3</modBC><vBC>100.00</vBC><pICMS>12.00</pICMS><vICMS>12.00</vICMS>"
+                             "<modBCST>4</modBCST><pRedBCST>10.00</pRedBCST><vBCST>130.00</vBCST><pICMSST>18.00</pICMSST>"
+                             "<vICMSST>11.40</vICMSST></ICMS10>"),
+              QStringLiteral("<ICMS20><orig>0</orig><CST>20</CST><modBC>3</modBC><pRedBC>33.33</pRedBC><vBC>66.67</vBC><pICMS>12.00</pICMS>"
+                             "<vICMS>8.00</vICMS></ICMS20>")};
+    abre(fakes::DocumentoNFe400(n), "NFE", [&](TelaV3& t) {
+        informaCategoriaV3(t, QStringLiteral("4521"));
+        std::vector<Banda> r;
+        auto& d = *t.RxMemoryData;
+        auto v = [&d](const char* c) { return d.FieldByName(c).IsNull() ? std::string("-") : d.FieldByName(c).AsDecimal().toString().toStdString(); };
+        for (d.First(); !d.Eof(); d.Next())
+            r.push_back({v("FORMATO_ICMS_ST_RETIDO"), v("BASE_CALCULO_ICMS_ST_RETIDO"), v("ALIQUOTA_ICMS_ST_RETIDO"), v("VALOR_ICMS_ST_RETIDO"),
+                         v("ALIQUOTA_RED_ICMS_ST_RETIDO"), v("ReducaoIcms")});
+        EXPECT_EQ(r, (std::vector<Banda>{{"1", "130.00", "18.00", "11.40", "10.00", "-"},
+                                         {"-", "-", "-", "-", "-", "33.33"},
+                                         {"-", "-", "-", "-", "-", "-"}}));
+    });
+}
+
 // The demo as the clerk opens it by the screen's name: the stored NF-e 4.00 of the demo supplier,
 // whose open advance is offered and taken off the first instalment.
 class ImportacaoXmlV3Demo : public ImportacaoXmlV3 {
