@@ -1,9 +1,10 @@
-// Loading a supplier's document on the second-generation import screen: an NF-e of 10 and of 990
-// items (the most its layout allows) and a CT-e of 10 and of 1,000 instalments, each read,
+// Loading a supplier's document on the second- and third-generation import screens: an NF-e of 10
+// and of 990 items (the most its layout allows) and a CT-e of 10 and of 1,000 instalments, each read,
 // checked against its schema and loaded as the automatic caller does (ExecutaWS, the show step),
 // in ms per item (the screen's creation left out), beside the bare reading a loader cannot do
 // without: the same text read and checked by libxml2 against the same compiled schema and its
-// items walked, each item's texts read. The plain parse and walk (no check) is printed too. And
+// items walked, each item's texts read. The third generation loads its NF-e 4.00 and CT-e 4.00
+// as the unattended caller does (nothing asked), and the second generation the same documents. The plain parse and walk (no check) is printed too. And
 // the statements of one loading. Needs the test cluster (scripts/pg start test) and its template
 // database. Goal: the statements of a loading the same for 10 and for 1,000 items.
 
@@ -19,9 +20,12 @@
 #include "Aplicacao.h"
 #include "BenchBiblioteca.h"
 #include "fixtures/DocumentosFornecedor.h"
+#include "fixtures/DocumentosFornecedorV3.h"
+#include "frame/U_NotaEntrada.h"
 #include "platform/fiscal/DocumentoXml.h"
 #include "platform/fiscal/Leiaute.h"
 #include "purchase/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
+#include "purchase/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 
 using Clock = std::chrono::steady_clock;
 
@@ -103,8 +107,10 @@ int main(int argc, char** argv) {
         QByteArray xml;
         const char *especie, *pai, *item;
         xmlSchemaPtr esquema;
+        int geracao = 2;
     };
-    xmlSchemaPtr nfe310 = CompilaEsquema("nfeProc", "3.10"), cte200 = CompilaEsquema("cteProc", "2.00");
+    xmlSchemaPtr nfe310 = CompilaEsquema("nfeProc", "3.10"), cte200 = CompilaEsquema("cteProc", "2.00"),
+                 nfe400 = CompilaEsquema("nfeProc", "4.00"), cte400 = CompilaEsquema("cteProc", "4.00");
     std::vector<Caso> casos;
     for (int n : {10, 990}) {
         fakes::NFe310 nfe;
@@ -116,21 +122,45 @@ int main(int argc, char** argv) {
         for (int i = 1; i <= n; ++i) cte.dups.push_back({QString::number(i), QStringLiteral("2015-04-10"), QStringLiteral("1.00")});
         casos.push_back({"CT-e instalments", n, fakes::DocumentoCTe(cte), "CTE", "CTe/infCte/infCTeNorm/cobr", "dup", cte200});
     }
+    for (int geracao : {3, 2}) {
+        for (int n : {10, 990}) {
+            fakes::NFe400 nfe;
+            nfe.itens = n;
+            casos.push_back({geracao == 3 ? "V3 NF-e 4.00 items" : "V2 NF-e 4.00 items", n, fakes::DocumentoNFe400(nfe), "NFE", "NFe/infNFe",
+                             "det", nfe400, geracao});
+        }
+        for (int n : {10, 1000}) {
+            fakes::CTeFornecedor cte;
+            for (int i = 1; i <= n; ++i) cte.dups.push_back({QString::number(i), QStringLiteral("2027-04-10"), QStringLiteral("1.00")});
+            casos.push_back({geracao == 3 ? "V3 CT-e 4.00 instalments" : "V2 CT-e 4.00 instalments", n, fakes::DocumentoCTeFornecedor(cte),
+                             "CTE", "CTe/infCte/infCTeNorm/cobr", "dup", cte400, geracao});
+        }
+    }
     double pior = 0;
     for (const Caso& c : casos) {
         const int vezes = c.itens > 100 ? 5 : 50;
         long long comandos = 0;
         Clock::duration carga{};
         for (int v = 0; v < vezes; ++v) {
-            auto* t = platform::ui::Form::Create<purchase::TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(nullptr);
+            purchase::TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo* t =
+                c.geracao == 3 ? platform::ui::Form::Create<purchase::TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(nullptr)
+                               : platform::ui::Form::Create<purchase::TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(nullptr);
             t->CodigoEmpresa = 1;
             t->nEspecie = QString::fromLatin1(c.especie);
             t->XMLDocument1.XML = c.xml;
+            // The third generation loads as the unattended caller runs it: nothing is asked.
+            velmo::ImportacaoXMLEmAndamento = c.geracao == 3;
             const long long antes = db.log().count();
             const auto t0 = Clock::now();
             t->ExecutaWS(t->nEspecie);
-            t->FormShow(t);
+            if (c.geracao == 3) {
+                t->HabilitaDesabilitaImpostoEntradaAutomatico();
+                t->CarregaDadosNotaFiscal();
+            } else {
+                t->FormShow(t);
+            }
             carga += Clock::now() - t0;
+            velmo::ImportacaoXMLEmAndamento = false;
             comandos += db.log().count() - antes;
             t->Free();
         }
@@ -142,8 +172,7 @@ int main(int argc, char** argv) {
                     kQuem, c.nome, c.itens, nosso / c.itens, double(comandos) / vezes, checado / c.itens, nosso / checado, puro / c.itens);
         if (c.itens > 100) pior = std::max(pior, nosso / checado);
     }
-    xmlSchemaFree(nfe310);
-    xmlSchemaFree(cte200);
+    for (xmlSchemaPtr e : {nfe310, cte200, nfe400, cte400}) xmlSchemaFree(e);
     std::printf("ratio %.2f (ours/bare checked reading: libxml2 read, schema check and walk; largest documents)\n", pior);
     return 0;
 }

@@ -58,6 +58,7 @@
 #include "payables/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
 #include "purchase/U_Dados_XML_Novo.h"
 #include "purchase/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
+#include "purchase/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchase/docref/U_Nota_entrada_Detalhe_Documento_Referenciados_Novo.h"
 #include "purchase/item/U_NotaEntradaDetalheItemAdicao_Novo.h"
@@ -171,6 +172,7 @@ static void registraTelas() {
     purchase::RegistraNotaEntradaLista();
     purchase::docref::RegistraDocumentoReferenciadoNota();
     purchase::RegistraNotaEntradaDeParaV2();
+    purchase::RegistraNotaEntradaDeParaV3();
     purchase::RegistraDadosXmlNovo();
     // The cargo service's classes and interface, before the freight integration's first call.
     soap::wscargas::RegistraICargas();

@@ -1,5 +1,7 @@
 #include "purchase/U_Nota_Entrada_DE_PARA_Produtos_Impostos.h"
 
+#include <iterator>
+
 namespace purchase {
 
 using platform::fiscal::NoXml;
@@ -14,6 +16,7 @@ struct Grupo {
     const char *aliquota, *aliquotaST, *base, *baseST, *valor, *valorST;
     // The situation: the origin digit before the CST (NF-e normal regime), or the element alone.
     bool comOrigem;
+    const char *reducao = "", *reducaoST = "";
 };
 
 QString Le(const NoXml& g, const char* campo) {
@@ -22,12 +25,15 @@ QString Le(const NoXml& g, const char* campo) {
     return g.Texto(campo);
 }
 
-TextosImposto Leitura(const NoXml& pai, const Grupo* grupos, size_t n) {
+// `ultimoSempre`: with no group present, the last one gives what it has.
+TextosImposto Leitura(const NoXml& pai, const Grupo* grupos, size_t n, bool ultimoSempre = false) {
     TextosImposto t;
     for (size_t i = 0; i < n; ++i) {
         const Grupo& c = grupos[i];
         const NoXml g = pai.Filho(c.nome);
-        if (g.Texto(c.presenca).isEmpty()) continue;
+        if (g.Texto(c.presenca).isEmpty() && !(ultimoSempre && i + 1 == n)) continue;
+        t.reducao = Le(g, c.reducao);
+        t.reducaoST = Le(g, c.reducaoST);
         t.aliquota = Le(g, c.aliquota);
         t.aliquotaST = Le(g, c.aliquotaST);
         t.base = Le(g, c.base);
@@ -42,20 +48,20 @@ TextosImposto Leitura(const NoXml& pai, const Grupo* grupos, size_t n) {
 
 const Grupo kICMSItem[] = {
     {"ICMS00", "CST", "pICMS", "", "vBC", "", "vICMS", "", true},
-    {"ICMS10", "CST", "pICMS", "pICMSST", "vBC", "vBCST", "vICMS", "vICMSST", true},
-    {"ICMS20", "CST", "pICMS", "", "vBC", "", "vICMS", "", true},
-    {"ICMS30", "CST", "", "pICMSST", "", "vBCST", "", "vICMSST", true},
+    {"ICMS10", "CST", "pICMS", "pICMSST", "vBC", "vBCST", "vICMS", "vICMSST", true, "", "pRedBCST"},
+    {"ICMS20", "CST", "pICMS", "", "vBC", "", "vICMS", "", true, "pRedBC"},
+    {"ICMS30", "CST", "", "pICMSST", "", "vBCST", "", "vICMSST", true, "", "pRedBCST"},
     {"ICMS40", "CST", "", "", "", "", "vICMSDeson", "", true},
     {"ICMS51", "CST", "pICMS", "", "vBC", "", "vICMS", "", true},
     {"ICMS60", "CST", "", "", "", "", "", "", true},
-    {"ICMS70", "CST", "pICMS", "pICMSST", "vBC", "vBCST", "vICMS", "vICMSST", true},
-    {"ICMS90", "CST", "pICMS", "pICMSST", "vBC", "vBCST", "vICMS", "vICMSST", true},
+    {"ICMS70", "CST", "pICMS", "pICMSST", "vBC", "vBCST", "vICMS", "vICMSST", true, "pRedBC", "pRedBCST"},
+    {"ICMS90", "CST", "pICMS", "pICMSST", "vBC", "vBCST", "vICMS", "vICMSST", true, "", "pRedBCST"},
     {"ICMSSN101", "CSOSN", "pCredSN", "", "", "", "vCredICMSSN", "", false},
     {"ICMSSN102", "CSOSN", "", "", "", "", "", "", false},
     {"ICMSSN201", "CSOSN", "pCredSN", "", "", "", "vCredICMSSN", "", false},
     {"ICMSSN202", "CSOSN", "", "", "", "", "", "", false},
     {"ICMSSN500", "CSOSN", "", "", "vBCSTRet", "vICMSSTRet", "", "", false},
-    {"ICMSSN900", "CSOSN", "pICMS", "pICMSST", "vBC", "vBCST", "vICMS", "vICMSST", false},
+    {"ICMSSN900", "CSOSN", "pICMS", "pICMSST", "vBC", "vBCST", "vICMS", "vICMSST", false, "", "pRedBCST"},
 };
 
 const Grupo kICMSCTe[] = {
@@ -64,6 +70,15 @@ const Grupo kICMSCTe[] = {
     {"ICMS/ICMS45", "CST", "=0", "", "=0", "", "=0", "", false},
     {"ICMS/ICMS60", "CST", "", "", "", "", "", "", false},
     {"ICMS/ICMS90", "CST", "pICMS", "pRedBC", "vBC", "vBC", "vICMS", "vCred", false},
+};
+
+// The third generation's CT-e: ICMS90 reduces the base.
+const Grupo kICMSCTeV3[] = {
+    {"ICMS/ICMS00", "CST", "pICMS", "", "vBC", "", "vICMS", "", false},
+    {"ICMS/ICMS20", "CST", "pICMS", "", "vBC", "", "vICMS", "", false},
+    {"ICMS/ICMS45", "CST", "=0", "", "=0", "", "=0", "", false},
+    {"ICMS/ICMS60", "CST", "", "", "", "", "", "", false},
+    {"ICMS/ICMS90", "CST", "pICMS", "", "vBC", "", "vICMS", "", false, "pRedBC"},
 };
 
 const Grupo kIPI[] = {
@@ -94,6 +109,8 @@ TextosImposto Le(const NoXml& pai, const Grupo (&g)[N]) {
 
 TextosImposto retornaICMSItem(const NoXml& icms) { return Le(icms, kICMSItem); }
 TextosImposto retornaICMSCTe(const NoXml& imp) { return Le(imp, kICMSCTe); }
+TextosImposto retornaIcmsNFe(const NoXml& icms) { return Leitura(icms, kICMSItem, std::size(kICMSItem), true); }
+TextosImposto retornaIcmsCTe(const NoXml& imp) { return Le(imp, kICMSCTeV3); }
 TextosImposto retornaIPIItem(const NoXml& ipi) { return Le(ipi, kIPI); }
 TextosImposto retornaPISItem(const NoXml& pis) { return Le(pis, kPIS); }
 TextosImposto retornaCOFINSItem(const NoXml& cofins) { return Le(cofins, kCOFINS); }

@@ -11,6 +11,8 @@ namespace purchase {
 
 struct TextosImposto {
     QString aliquota, aliquotaST, base, baseST, valor, valorST, situacao;
+    // The base reductions (pRedBC, pRedBCST), read by the third generation.
+    QString reducao, reducaoST;
 };
 
 // `icms` is the item's imposto/ICMS: the situation is the origin digit and the CST, or the
@@ -23,6 +25,16 @@ TextosImposto retornaIPIItem(const platform::fiscal::NoXml& ipi);
 // imposto/PIS and imposto/COFINS: the Aliq, NT, Outr and Qtde groups.
 TextosImposto retornaPISItem(const platform::fiscal::NoXml& pis);
 TextosImposto retornaCOFINSItem(const platform::fiscal::NoXml& cofins);
+
+// The third generation's readers. An NF-e item's ICMS gives its base reductions too, and with no
+// group present ICMSSN900 gives what it has; a CT-e's ICMS90 gives pRedBC as the base reduction and
+// no substitution texts (it reduces the base, it withholds nothing). IPI, PIS and COFINS are read
+// as above.
+TextosImposto retornaIcmsNFe(const platform::fiscal::NoXml& icms);
+TextosImposto retornaIcmsCTe(const platform::fiscal::NoXml& imp);
+inline TextosImposto retornaIpiNFe(const platform::fiscal::NoXml& ipi) { return retornaIPIItem(ipi); }
+inline TextosImposto retornaPisNFe(const platform::fiscal::NoXml& pis) { return retornaPISItem(pis); }
+inline TextosImposto retornaCofinsNFe(const platform::fiscal::NoXml& cofins) { return retornaCOFINSItem(cofins); }
 
 // The "DE" keys of the learned mappings, the same for the mapping pass that looks them up and
 // for the saves that learn them.

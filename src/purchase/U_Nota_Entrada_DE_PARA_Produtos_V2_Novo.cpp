@@ -4,6 +4,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "frame/NumEdit.h"
 #include "frame/U_NotaEntrada.h"
 #include "frame/U_Telas.h"
@@ -46,14 +48,11 @@ namespace {
 
 QString txt(const char* s) { return QString::fromUtf8(s); }
 
-struct DefCampo {
-    const char* nome;
-    FieldType tipo;
-    int tamanho = 0;
-};
-
 void Define(MemTable* t, std::initializer_list<DefCampo> campos) {
     for (const DefCampo& c : campos) t->AddFieldDef(QString::fromLatin1(c.nome), c.tipo, c.tamanho ? c.tamanho : (c.tipo == FieldType::String ? 20 : 0));
+}
+void Define(MemTable* t, const std::vector<DefCampo>& campos) {
+    for (const DefCampo& c : campos) Define(t, {c});
 }
 
 constexpr FieldType S = FieldType::String, N = FieldType::Numeric, I = FieldType::Integer, M = FieldType::Memo, D = FieldType::Date;
@@ -76,16 +75,6 @@ const DefCampo kCamposItem[] = {
     {"id_parametro_imp_ent_PISCOFINS", N},
 };
 
-void Reabre(DataSet* t) {
-    t->Close();
-    t->Open();
-}
-
-QString Descricao(int v, std::initializer_list<const char*> textos, const QString& atual) {
-    if (v < 0 || v >= int(textos.size())) return atual;
-    return txt(*(textos.begin() + v));
-}
-
 }  // namespace
 
 QString DataXML(const QString& data) { return data.mid(8, 2) + u'/' + data.mid(5, 2) + u'/' + data.left(4); }
@@ -105,12 +94,17 @@ void TXMLDocumentoFornecedor::SetActive(bool on) {
 
 // ---- Creation.
 
-TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo(Form* owner) : TF_DetailGrid5(owner) {
-    setObjectName(QStringLiteral("F_Nota_Entrada_DE_PARA_Produtos_V2_Novo"));
-    const QString titulo = QStringLiteral("Importação de XML CTe 2.00 e NFe 3.10");
+TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo(Form* owner)
+    : TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo(owner, kGeracaoV2) {
+    F_Nota_Entrada_DE_PARA_Produtos_V2_Novo = this;
+}
+
+TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo(Form* owner, const GeracaoImportacao& geracao)
+    : TF_DetailGrid5(owner), geracao_(geracao) {
+    setObjectName(QString::fromLatin1(geracao.nomeObjeto));
+    const QString titulo = QString::fromUtf8(geracao.titulo);
     setWindowTitle(titulo);
     AddTranslation(QString(), QStringLiteral("Caption"), {titulo, titulo, titulo});
-    F_Nota_Entrada_DE_PARA_Produtos_V2_Novo = this;
     criaTabelas();
     montaTela();
     resize(1280, 760);
@@ -129,17 +123,21 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::criaTabelas() {
     };
     RxMemoryData = tabela("RxMemoryData");
     for (const DefCampo& c : kCamposItem) Define(RxMemoryData, {c});
+    Define(RxMemoryData, geracao_.camposItem);
     RxMemoryDataAux = tabela("RxMemoryDataAux");
     for (const DefCampo& c : kCamposItem) {
         if (qstrcmp(c.nome, "AgruparMaterial") == 0) continue;
         Define(RxMemoryDataAux, {qstrcmp(c.nome, "DescricaoProdutoPara") == 0 ? DefCampo{c.nome, S, 40} : c});
     }
+    Define(RxMemoryDataAux, geracao_.camposItemAux);
     RxMTitulos = tabela("RxMTitulos");
     Define(RxMTitulos, {{"Fornecedor", N}, {"RazaoSocial", S, 100}, {"NumeroDuplicata", S, 7}, {"DataVencimento", D},
                         {"Valor", N}, {"Sequencial", I}, {"Aprovado", I}});
+    Define(RxMTitulos, geracao_.camposTitulo);
     RxMemoryDocRelacionados = tabela("RxMemoryDocRelacionados");
     Define(RxMemoryDocRelacionados, {{"Mod", S}, {"Nota", N}, {"DataEmissao", S, 100}, {"especie", S, 7}, {"serie", S, 19},
                                      {"chaveacesso", S, 44}, {"Valor", S}});
+    Define(RxMemoryDocRelacionados, geracao_.camposDocumento);
     RxMDistribuicaoCusto = tabela("RxMDistribuicaoCusto");
     RxMDistribuicaoCustoAux = tabela("RxMDistribuicaoCustoAux");
     for (MemTable* t : {RxMDistribuicaoCusto, RxMDistribuicaoCustoAux})
@@ -324,9 +322,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::montaTela() {
     // The item grid in its six bands.
     cxGrid1DBBandedTableView1 = new Grid(Panel_Client, QStringLiteral("cxGrid1DBBandedTableView1"), DS_RxMemoryData);
     auto& gi = *cxGrid1DBBandedTableView1;
-    for (const char* b : {"Itens", "Material", "CFOP", "ICMS", "IPI", "PIS/COFINS"}) gi.AddBand({.Caption = txt(b)});
+    QStringList bandas;
+    for (const char* b : {"Itens", "Material", "CFOP", "ICMS", "IPI", "PIS/COFINS"}) bandas << txt(b);
+    // A generation's band goes in after the one it names; the columns follow their band.
+    if (geracao_.banda) bandas.insert(bandas.indexOf(txt(geracao_.bandaDepois)) + 1, txt(geracao_.banda));
+    const QStringList bandasV2{txt("Itens"), txt("Material"), txt("CFOP"), txt("ICMS"), txt("IPI"), txt("PIS/COFINS")};
+    for (const QString& b : bandas) gi.AddBand({.Caption = b});
     const auto direita = Qt::AlignRight | Qt::AlignVCenter;
-    for (GridColumn c : std::initializer_list<GridColumn>{
+    std::vector<GridColumn> colunas{
              {.Caption = "Código", .FieldName = "ProdutoDe", .Width = 70},
              {.Caption = "Descrição", .FieldName = "ProdutoDescricao", .Width = 180},
              {.Caption = "Qtde", .FieldName = "ProdutoQtde", .Width = 70, .Alignment = direita},
@@ -355,7 +358,22 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::montaTela() {
              {.Caption = "DE", .FieldName = "CofinsDe", .Width = 45, .Band = 5},
              {.Caption = "PARA", .FieldName = "CofinsPara", .Width = 45, .Editing = true, .Band = 5},
              {.Caption = "Alíq.PIS", .FieldName = "AliquotaPis", .Width = 55, .Editing = true, .Alignment = direita, .Band = 5},
-             {.Caption = "Alíq.COF", .FieldName = "AliquotaCofins", .Width = 55, .Editing = true, .Alignment = direita, .Band = 5}}) {
+             {.Caption = "Alíq.COF", .FieldName = "AliquotaCofins", .Width = 55, .Editing = true, .Alignment = direita, .Band = 5}};
+    for (GridColumn& c : colunas) c.Band = int(bandas.indexOf(bandasV2[c.Band]));
+    for (const ColunaGeracao& e : geracao_.colunas) {
+        auto pos = std::find_if(colunas.begin(), colunas.end(), [&](const GridColumn& c) { return c.FieldName == QLatin1String(e.depois); });
+        GridColumn c{.Caption = txt(e.titulo), .FieldName = QString::fromLatin1(e.campo), .Width = e.largura, .CheckBox = e.marca,
+                     .Editing = e.edita, .Alignment = e.direita ? direita : Qt::AlignLeft | Qt::AlignVCenter, .Decimals = e.casas,
+                     .Band = int(bandas.indexOf(txt(e.banda)))};
+        colunas.insert(pos == colunas.end() ? pos : pos + 1, c);
+    }
+    if (geracao_.aplicacaoDiretaMarca)
+        for (GridColumn& c : colunas)
+            if (c.FieldName == QLatin1String("AplicacaoDireta")) {
+                c.Caption = txt("Aplicação Direta");
+                c.CheckBox = c.CheckReadOnly = true;
+            }
+    for (GridColumn c : colunas) {
         c.Name = QStringLiteral("cxGrid1DBBandedTableView1") + c.FieldName;
         c.Sortable = false;
         // The lookup columns carry their button beside the value.
@@ -397,7 +415,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::montaTela() {
     bd->addStretch();
     gf->addLayout(bd);
     raiz->addWidget(GBDistribuicao);
-    cxGrid1DBBandedTableView1->setMinimumHeight(135);
+    cxGrid1DBBandedTableView1->setMinimumHeight(geracao_.alturaItensCTe);
     FirstTabField = edt_Data;
     ligaSecoes();
 }
@@ -441,7 +459,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::leDocumento(const QString& sEspec
     const NoXml raiz = XMLDocument1.Documento.Vincula(nfe ? "nfeProc" : "cteProc");
     // A supplier's document is read only once its layout's published schema accepts it.
     const QString versao = raiz.Atributo("versao");
-    const QString esquema = platform::fiscal::EsquemaDocumentoFornecedor(raiz.Nome(), versao);
+    const std::vector<QString>& lidas = nfe ? geracao_.versoesNFe : geracao_.versoesCTe;
+    const bool lida = lidas.empty() || std::find(lidas.begin(), lidas.end(), versao) != lidas.end();
+    const QString esquema = lida ? platform::fiscal::EsquemaDocumentoFornecedor(raiz.Nome(), versao) : QString();
     if (esquema.isEmpty())
         throw platform::fiscal::ErroEsquema(
             QStringLiteral("O documento <%1> na versão \"%2\" não é lido por esta importação.").arg(raiz.Nome(), versao));
@@ -480,127 +500,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::HabilitaDesabilitaImpostoEntradaA
     } else {
         btnVisualizaRegrasImpostos->setVisible(false);
     }
-}
-
-// ---- Step C.
-
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CarregaDadosNotaFiscal() {
-    // C1. Preparation.
-    ContadorTitulos = 1;
-    edt_CategoriaEntrada->setText(QString());
-    EspecieDocumentoXML = nEspecie == QLatin1String("NFE") ? QStringLiteral("NFe") : QStringLiteral("CTe");
-    const bool cte = EspecieDocumentoXML == QLatin1String("CTe");
-    if ((cte && !DocXMLCTe.Existe()) || (!cte && !DocXML.Existe()))
-        throw rtl::Exception(QStringLiteral("O XML do documento não foi lido: informe o XML e leia-o antes de abrir a importação."));
-    cxGrid1DBBandedTableView1->setMinimumHeight(cte ? 135 : 262);
-    pTituloPagar->setVisible(cte);
-    q_CategoriaEntrada->Close();
-    Q_Almoxarifado->Close();
-    // The grids bound to the memory tables show the document once it is all in: each refreshes
-    // once when the loading ends (also when it stops), not at every emptying and row.
-    platform::db::ControlsOff quietoItens(*RxMemoryData), quietoDistribuicao(*RxMDistribuicaoCusto),
-        quietoOrdens(*RxMemoryOrdemCompra), quietoTitulos(*RxMTitulos), quietoReferenciados(*RxMemoryDocRelacionados);
-    Reabre(RxMemoryData);
-    Reabre(RxMDistribuicaoCusto);
-    Q_ParametrosMateriais->Close();
-    Q_ParametrosMateriais->ParamByName(QStringLiteral("CODIGO_EMPRESA")).setValue(CodigoEmpresa);
-    Q_ParametrosMateriais->Open();
-    Reabre(RxMemoryOrdemCompra);
-
-    // C2. Header.
-    if (cte) {
-        const NoXml inf = DocXMLCTe.Filho("CTe/infCte");
-        const QString id = inf.Atributo("Id");
-        ChaveAcessoNFe = id.size() == 47 ? id.mid(3) : id;
-        DataEmissao = DataXML(inf.Texto("ide/dhEmi"));
-        NumeroNota = inf.Texto("ide/nCT");
-        Serie = inf.Texto("ide/serie");
-        Especie = QStringLiteral("57");
-        DespesasAcessorias = QStringLiteral("0");
-        ValorTotal = inf.Texto("vPrest/vTPrest");
-        Descontos = QStringLiteral("0");
-        TotalProdutos = QStringLiteral("0");
-        valorServico = ValorTotal;
-        ValorIPI = ValorIPINota = ValorFrete = SubstituicaoICMS = QStringLiteral("0");
-        for (QWidget* w : std::initializer_list<QWidget*>{Label2, Memo_OrdemCompra, B_OrdemCompra, btnPreview, B_LimpaOC}) w->setVisible(false);
-        grpDocReferenciados->setVisible(true);
-        cMunicipioOrigem = inf.Texto("ide/cMunIni");
-        cMunicipioDestino = inf.Texto("ide/cMunFim");
-    } else {
-        const NoXml inf = DocXML.Filho("NFe/infNFe");
-        ChaveAcessoNFe = inf.Atributo("Id");
-        DataEmissao = DataXML(inf.Texto("ide/dhEmi"));
-        NumeroNota = inf.Texto("ide/nNF");
-        Serie = inf.Texto("ide/serie");
-        Especie = inf.Texto("ide/mod");
-        const NoXml tot = inf.Filho("total/ICMSTot");
-        DespesasAcessorias = tot.Texto("vOutro");
-        ValorTotal = tot.Texto("vNF");
-        Descontos = tot.Texto("vDesc");
-        TotalProdutos = tot.Texto("vProd");
-        ValorIPINota = tot.Texto("vIPI");
-        ValorFrete = tot.Texto("vFrete");
-        SubstituicaoICMS = tot.Texto("vST");
-        for (QWidget* w : std::initializer_list<QWidget*>{Label2, Memo_OrdemCompra, B_OrdemCompra, btnPreview, B_LimpaOC}) w->setVisible(true);
-        grpDocReferenciados->setVisible(false);
-    }
-    // The grid's messages start with the document's number.
-    nNF = NumeroNota;
-
-    // C3. Supplier.
-    fornecedorEscolhido_ = codigo_fornecedor != 0;
-    Sql consultaFornecedor(Q_FornecedorXML_SQL, {{"CODIGO_FORNECEDOR", codigo_fornecedor}, {"CNPJ", CNPJEmitente}});
-    Query& fornecedor = consultaFornecedor.Open();
-    if (fornecedor.Eof()) {
-        MessageBox(QStringLiteral("Entidade não cadastrada"), QStringLiteral("Importação XML"), MB_OK | MB_ICONINFORMATION);
-        rtl::Abort();
-    }
-    codFornec = fornecedor.FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).AsInteger();
-    IdEntidade = fornecedor.FieldByName(QStringLiteral("ID_ENTIDADE")).AsInteger();
-    codigo_fornecedor = codFornec;
-    UF = fornecedor.FieldByName(QStringLiteral("UF")).AsString();
-    NomeEmitente = fornecedor.FieldByName(QStringLiteral("NOME")).AsString();
-    L_Remetente->setText(NomeEmitente);
-    NaturezaEstabelecimento = int(fornecedor.FieldByName(QStringLiteral("NATUREZA_ESTABELECIMENTO")).AsInteger());
-    NaturezaEstabelecimentoDescricao = Descricao(NaturezaEstabelecimento, {"Nulo", "Distribuidor", "Fabricante", "Operador Logístico", "Importador"},
-                                                 NaturezaEstabelecimentoDescricao);
-    EnquadramentoCliente = int(fornecedor.FieldByName(QStringLiteral("ENQUADRAMENTO_CLIENTE")).AsInteger());
-    EnquadramentoFornecedor = int(fornecedor.FieldByName(QStringLiteral("ENQUADRAMENTO_FORNECEDOR")).AsInteger());
-    EnquadramentoClienteDescricao = Descricao(EnquadramentoCliente, {"Nulo", "Consumidor", "Simples Nacional"}, EnquadramentoClienteDescricao);
-    EnquadramentoFornecedorDescricao =
-        Descricao(EnquadramentoFornecedor, {"Nulo", "Consumidor", "Simples Nacional"}, EnquadramentoFornecedorDescricao);
-    if (DataEmissao != QLatin1String("//")) {
-        edt_DataEmi->SetDate(QDate::fromString(DataEmissao, QStringLiteral("dd/MM/yyyy")));
-        edt_DataEmi->setEnabled(false);
-    }
-    L_Documento->setText(NumeroNota);
-    // Shown as money of the clerk's locale; the document's own text stays as written.
-    L_Valor->setText(ValorTotal.trimmed().isEmpty() ? QString() : rtl::FormatFloat(QStringLiteral("#,###,##0.00"), ValorXML(ValorTotal)));
-
-    // C4. Transport.
-    if (cte) {
-        PesoBruto = PesoLiquido = EspVol = QStringLiteral("0");
-        PlacaTransporte.clear();
-        UFTransportadora.clear();
-    } else {
-        const NoXml transp = DocXML.Filho("NFe/infNFe/transp");
-        transp.ParaCada("vol", [&](const NoXml& vol) {
-            PesoBruto = vol.Texto("pesoB");
-            PesoLiquido = vol.Texto("pesoL");
-            EspVol = vol.Texto("esp");
-        });
-        PlacaTransporte = transp.Texto("veicTransp/placa");
-        UFTransportadora = transp.Texto("transporta/UF");
-    }
-
-    // C5. Titles and referenced documents.
-    carregaTitulos();
-    if (cte) carregaDocumentosReferenciados();
-
-    // C6. Closing steps (the item table, emptied in C1, is in its order of material codes).
-    Confere = true;
-    atualizaDica();
-    HabilitaDesabilitaColunasImpostoAuto();
 }
 
 // ---- The category and the mapping pass.
@@ -730,9 +629,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::buscaDeParaCategoria() {
     } else {
         const NoXml inf = DocXMLCTe.Filho("CTe/infCte");
         int numero = 0;
-        inf.Filho("vPrest").ParaCada("Comp", [&](const NoXml& comp) {
-            mapeiaFrete(numero++, comp.Texto("xNome"), comp.Texto("vComp"));
-        });
+        if (!geracao_.cteUmaLinhaFrete)
+            inf.Filho("vPrest").ParaCada("Comp", [&](const NoXml& comp) {
+                mapeiaFrete(numero++, comp.Texto("xNome"), comp.Texto("vComp"));
+            });
         if (numero == 0) mapeiaFrete(0, QStringLiteral("FRETE"), inf.Texto("vPrest/vTPrest"));
     }
     btnVisualizaRegrasImpostos->setVisible(vImpostoEntradaAutomatico);
@@ -781,7 +681,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::mapeiaItemNFe(const NoXml& det) {
     }
 
     const NoXml imposto = det.Filho("imposto");
-    const TextosImposto icms = retornaICMSItem(imposto.Filho("ICMS"));
+    const TextosImposto icms = geracao_.leIcmsNFe(imposto.Filho("ICMS"));
     campo("IcmsDe").SetValue(SemMenosUm(icms.situacao));
     const TextosImposto ipi = retornaIPIItem(imposto.Filho("IPI"));
     campo("IpiDe").SetValue(SemMenosUm(ipi.situacao));
@@ -813,6 +713,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::mapeiaItemNFe(const NoXml& det) {
     } else {
         aplicaRegrasAutomaticas(true);
     }
+    completaIcmsItem(icms);
     d.Post();
 }
 
@@ -904,7 +805,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::mapeiaFrete(int numero, const QSt
     Sql consulta(Q_BuscaParametroImport_SQL, {{"SEQUENCIAL_CATEGORIA_ENTRADA", FSeqCategoriaEntrada.toLongLong()}, {"DESCRICAO", descricao}});
     Query& p = consulta.Open();
     const QString cfop = inf.Texto("ide/CFOP");
-    const TextosImposto icms = retornaICMSCTe(inf.Filho("imp"));
+    const TextosImposto icms = geracao_.leIcmsCTe(inf.Filho("imp"));
     auto texto = [&p](const char* c) { return p.FieldByName(QString::fromLatin1(c)).AsString(); };
     if (!p.Eof()) {
         IdClassificacaoFiscal = p.FieldByName(QStringLiteral("ID_CLASSIFICACAO_FISCAL")).AsInteger();
@@ -958,128 +859,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::mapeiaFrete(int numero, const QSt
     for (const char* c : {"ValorFrete", "DescontoItem", "DespesasAcessorias"}) campo(c).SetValue(0);
     campo("UnidadeMedida").Clear();
     d.Post();
-}
-
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::insereTitulo(const QVariant& valor, const QString& numero, const QVariant& vencimento,
-                                                             int aprovado) {
-    auto& t = *RxMTitulos;
-    t.Append();
-    // Setting the supplier runs its check, which names it (or refuses it).
-    t.FieldByName(QStringLiteral("Fornecedor")).SetValue(codFornec);
-    t.FieldByName(QStringLiteral("RazaoSocial")).SetValue(NomeEmitente);
-    t.FieldByName(QStringLiteral("Sequencial")).SetValue(ContadorTitulos++);
-    if (!valor.isNull()) t.FieldByName(QStringLiteral("Valor")).SetValue(valor);
-    t.FieldByName(QStringLiteral("NumeroDuplicata")).SetValue(numero);
-    t.FieldByName(QStringLiteral("DataVencimento")).SetValue(vencimento);
-    t.FieldByName(QStringLiteral("Aprovado")).SetValue(aprovado);
-    t.Post();
-}
-
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::carregaTitulos() {
-    Reabre(RxMTitulos);
-    Reabre(RxMemoryDocRelacionados);
-    // The grid shows the titles once they are all in.
-    platform::db::ControlsOff quieto(*RxMTitulos);
-    // A title whose check refuses it is not left half made.
-    carregandoTitulos_ = true;
-    rtl::ScopeExit desfaz([this] {
-        carregandoTitulos_ = false;
-        fornecedorLido_.reset();
-        if (RxMTitulos->Editing()) RxMTitulos->Cancel();
-    });
-    const QDate emissao = QDate::fromString(DataEmissao, QStringLiteral("dd/MM/yyyy"));
-    if (EspecieDocumentoXML == QLatin1String("CTe")) {
-        auto& q = *Q_VerificaTransportadora;
-        q.Close();
-        q.ParamByName(QStringLiteral("CODIGO_FORNECEDOR")).setValue(codFornec);
-        q.ParamByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).setValue(FSeqCategoriaEntrada.isNull() ? 0 : FSeqCategoriaEntrada.toLongLong());
-        q.Open();
-        titulosSomenteLeitura(false);
-        if (q.Eof() || q.FieldByName(QStringLiteral("GERA_TITULO_FRETE_AUTO")).AsInteger() != 1) {
-            titulosDoDocumentoCTe();
-            return;
-        }
-        // The carrier's plan.
-        titulosSomenteLeitura(true);
-        const Decimal total = ValorXML(ValorTotal);
-        std::vector<payables::RegraParcelaTransportadora> regras;
-        const QString criterio = q.FieldByName(QStringLiteral("CRITERIO_APROVACAO_PARCELAS")).AsString();
-        for (q.First(); !q.Eof(); q.Next()) {
-            if (q.FieldByName(QStringLiteral("NUMERO")).IsNull()) continue;
-            regras.push_back({.numero = int(q.FieldByName(QStringLiteral("NUMERO")).AsInteger()),
-                              .percentual = q.FieldByName(QStringLiteral("PERCENTUAL")).AsDecimal(),
-                              .dias_vencimento = int(q.FieldByName(QStringLiteral("DIAS_VENCIMENTO")).AsInteger())});
-        }
-        // Due from the emission date; nothing is retained on a document's own titles.
-        if (!emissao.isValid()) throw rtl::EConvertError(QStringLiteral("'%1' não é uma data válida").arg(DataEmissao));
-        for (const payables::ParcelaTransportadora& p : payables::PlanoParcelasTransportadora(regras, total, Decimal(), emissao, criterio))
-            insereTitulo(p.valor.toString(), NumeroNota, p.vencimento, p.aprovada ? 1 : 0);
-        return;
-    }
-    const NoXml cobr = DocXML.Filho("NFe/infNFe/cobr");
-    cobr.ParaCadaAPartirDe("dup", [&](const NoXml& dup) {
-        const QString valor = dup.Texto("vDup");
-        insereTitulo(valor.isEmpty() ? QVariant() : QVariant(ValorXML(valor).toString()), dup.Texto("nDup"), DataXML(dup.Texto("dVenc")), 0);
-    });
-}
-
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::titulosDoDocumentoCTe() {
-    const NoXml cobr = DocXMLCTe.Filho("CTe/infCte/infCTeNorm/cobr");
-    // One title per `fat` and per `dup`: the debt's total once, then each instalment with its
-    // own number, due date and value (a `fat` followed by its `dup`s is the same debt).
-    const NoXml fat = cobr.PrimeiroFilho("fat");
-    int dups = 0;
-    cobr.ParaCada("dup", [&](const NoXml& dup) {
-        ++dups;
-        const QString valor = dup.Texto("vDup");
-        const QString venc = dup.Texto("dVenc");
-        insereTitulo(valor.isEmpty() ? QVariant() : QVariant(ValorXML(valor).toString()),
-                     dup.Texto("nDup").isEmpty() ? NumeroNota : dup.Texto("nDup"),
-                     venc.isEmpty() ? QVariant(DataEmissao) : QVariant(DataXML(venc)), 0);
-    });
-    if (dups == 0 && fat.Existe()) {
-        QString valor = fat.Texto("vLiq");
-        if (valor.isEmpty()) valor = fat.Texto("vOrig");
-        insereTitulo(valor.isEmpty() ? QVariant() : QVariant(ValorXML(valor).toString()), NumeroNota, DataEmissao, 0);
-    }
-}
-
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::carregaDocumentosReferenciados() {
-    Reabre(RxMemoryDocRelacionados);
-    auto& r = *RxMemoryDocRelacionados;
-    platform::db::ControlsOff quieto(r);
-    const NoXml infDoc = DocXMLCTe.Filho("CTe/infCte/infCTeNorm/infDoc");
-    infDoc.ParaCada("infNF", [&](const NoXml& nf) {
-        r.Append();
-        const QString mod = nf.Texto("mod");
-        r.FieldByName(QStringLiteral("chaveacesso")).Clear();
-        r.FieldByName(QStringLiteral("DataEmissao")).SetValue(DataXML(nf.Texto("dEmi")));
-        r.FieldByName(QStringLiteral("serie")).SetValue(nf.Texto("serie"));
-        r.FieldByName(QStringLiteral("Nota")).SetValue(nf.Texto("nDoc").isEmpty() ? QVariant() : QVariant(nf.Texto("nDoc")));
-        r.FieldByName(QStringLiteral("Mod")).SetValue(mod);
-        r.FieldByName(QStringLiteral("Valor")).SetValue(nf.Texto("vNF"));
-        if (mod == QLatin1String("01") || mod == QLatin1String("1")) r.FieldByName(QStringLiteral("especie")).SetValue(QStringLiteral("NF"));
-        else if (mod == QLatin1String("04") || mod == QLatin1String("4")) r.FieldByName(QStringLiteral("especie")).SetValue(QStringLiteral("NFP"));
-        r.Post();
-    });
-    infDoc.ParaCada("infNFe", [&](const NoXml& nfe) {
-        r.Append();
-        const QString chave = nfe.Texto("chave");
-        r.FieldByName(QStringLiteral("chaveacesso")).SetValue(chave);
-        auto& q = *Q_BuscaNfe;
-        q.Close();
-        q.ParamByName(QStringLiteral("CHAVE")).setValue(chave);
-        q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).setValue(CodigoEmpresa);
-        q.Open();
-        if (!q.Eof()) {
-            r.FieldByName(QStringLiteral("DataEmissao")).SetValue(q.FieldByName(QStringLiteral("DATA_EMISSAO")).AsString());
-            r.FieldByName(QStringLiteral("serie")).SetValue(q.FieldByName(QStringLiteral("SERIE")).AsString());
-            r.FieldByName(QStringLiteral("Nota")).SetValue(q.FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).Value());
-        }
-        r.FieldByName(QStringLiteral("especie")).SetValue(QStringLiteral("NFe"));
-        r.FieldByName(QStringLiteral("Mod")).SetValue(QStringLiteral("NFe"));
-        r.Post();
-    });
 }
 
 // ---- Step D.
@@ -1140,34 +919,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ImportaDocumento(const velmo::tel
 // ---- Registration.
 
 void RegistraNotaEntradaDeParaV2() {
-    // Opened by its name, the clerk names the stored supplier document by its access key (the
-    // newest of these layouts offered); the screen then loads it as the import dialog would.
     ScreenDef def{QString::fromLatin1(velmo::telas::kNotaEntradaDeParaProdutosV2),
-                  [](Form* dono) -> Form* {
-                      QString chave = Sql(Q_DocumentosFornecedorV2_SQL, {}).Text();
-                      if (!InputQuery(QStringLiteral("Importação de XML"), QStringLiteral("Chave de acesso do documento"), chave))
-                          return nullptr;
-                      chave = chave.trimmed();
-                      const QVariant xml = Sql(Q_XmlDocumentoFornecedor_SQL, {{"CHAVE", chave}}).Value();
-                      if (xml.isNull()) {
-                          ShowMessage(QStringLiteral("Nenhum documento de fornecedor armazenado com a chave de acesso ") + chave + u'.');
-                          return nullptr;
-                      }
-                      auto* t = Form::Create<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(dono);
-                      try {
-                          t->CodigoEmpresa = velmo::RetornaEmpresa().toLongLong();
-                          t->UfEmpresa = Sql(Q_UfEmpresa_SQL, {{"CODIGO_EMPRESA", t->CodigoEmpresa}}).Text();
-                          t->nChaveAcesso = chave;
-                          t->nEspecie = chave.mid(20, 2) == QLatin1String("57") ? QStringLiteral("CTE") : QStringLiteral("NFE");
-                          t->XMLDocument1.Active = false;
-                          t->XMLDocument1.XML = xml.toString().toUtf8();
-                          t->ExecutaWS(t->nEspecie);
-                      } catch (...) {
-                          t->Free();
-                          throw;
-                      }
-                      return t;
-                  },
+                  [](Form* dono) { return AbreDocumentoArmazenado<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(dono, Q_DocumentosFornecedorV2_SQL); },
                   ModalRule::Modal, {}};
     // The dialog brings its document: nothing to ask first.
     def.createForIntent = [](Form* dono) -> Form* { return Form::Create<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(dono); };

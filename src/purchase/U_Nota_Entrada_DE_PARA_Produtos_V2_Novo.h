@@ -25,6 +25,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Grid.h"
+#include "purchase/U_Nota_Entrada_DE_PARA_Produtos_Comum.h"
 
 namespace velmo {
 class TNumEdit;
@@ -52,6 +53,7 @@ class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo : public velmo::TF_DetailGrid5 {
 public:
     explicit TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo(Form* owner = nullptr);
     ~TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo() override;
+    const GeracaoImportacao& Geracao() const { return geracao_; }
 
     // ---- Public fields, set by the caller before the loading.
     QString CNPJEmitente, TipoAmbiente, nChaveAcesso, nEspecie, UfEmpresa;
@@ -299,14 +301,27 @@ public:
     void btnPreviewClick(QObject* sender);
     void btnVisualizaRegrasImpostosClick(QObject* sender);
 
+protected:
+    // A later generation: its own caption, layouts, fields and columns.
+    TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo(Form* owner, const GeracaoImportacao& geracao);
+    // The loader's steps a generation adds: the preparation, the header after the supplier is
+    // known, the supplier's advances taken before the document's own titles (their sum, which
+    // those titles are reduced by), and the referenced documents of a CT-e.
+    virtual void preparaCarga() {}
+    virtual void completaCabecalho() {}
+    virtual rtl::Decimal carregaAdiantamentos() { return {}; }
+    virtual void carregaDocumentosReferenciados();
+    // What a generation takes of an item's ICMS besides the shared fields, the row in edit.
+    virtual void completaIcmsItem(const TextosImposto&) {}
+    void insereTitulo(const QVariant& valor, const QString& numero, const QVariant& vencimento, int aprovado);
+
 private:
+    const GeracaoImportacao& geracao_;
     void criaTabelas();
     void leDocumento(const QString& sEspecie);
     void montaTela();
     void ligaCampos(platform::db::DataSet& ds);
     void carregaTitulos();
-    void insereTitulo(const QVariant& valor, const QString& numero, const QVariant& vencimento, int aprovado);
-    void carregaDocumentosReferenciados();
     void atualizaDica();
     void mapeiaItemNFe(const platform::fiscal::NoXml& det);
     void mapeiaFrete(int numero, const QString& descricao, const QString& valor);
@@ -364,7 +379,8 @@ private:
     void insereTituloCTe(const QVariant& valor, const QDate& vencimento, int sequencial, int aprovado, const QString& razaoSocial);
     void titulosSomenteLeitura(bool somenteLeitura);
     // The CT-e's own titles (its debt or each of its instalments), as the loading makes them.
-    void titulosDoDocumentoCTe();
+    // The advances the note takes come off them once, from the first due on.
+    void titulosDoDocumentoCTe(const rtl::Decimal& adiantamentos = {});
     bool titulosPlano_ = false;
     bool logoCarregado_ = false;
     // The split from the orders writes its lines whole: their checks are the clerk's.
@@ -415,6 +431,26 @@ void AbreDanfeFornecedor(qint64 codigoEmpresa, const QString& chave);
 
 // Whether the entry category asks every note for its purchase order (both import generations).
 bool categoriaExigeOrdemCompra(double categoria);
+
+// Opened by its name, the clerk names a stored supplier document by its access key (the newest
+// of the layouts `documentos` lists offered); the screen reads it as the import dialog would.
+// False when the clerk gave up or no document has the key (told).
+bool EscolheDocumentoArmazenado(const char* documentos, QString& chave, QByteArray& xml);
+void LeDocumentoArmazenado(TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo& tela, const QString& chave, const QByteArray& xml);
+template <class Tela>
+platform::ui::Form* AbreDocumentoArmazenado(platform::ui::Form* dono, const char* documentos) {
+    QString chave;
+    QByteArray xml;
+    if (!EscolheDocumentoArmazenado(documentos, chave, xml)) return nullptr;
+    auto* t = platform::ui::Form::Create<Tela>(dono);
+    try {
+        LeDocumentoArmazenado(*t, chave, xml);
+    } catch (...) {
+        t->Free();
+        throw;
+    }
+    return t;
+}
 
 void RegistraNotaEntradaDeParaV2();
 

@@ -18,6 +18,32 @@ using platform::db::Sql;
 
 GlobalForm<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento> F_Nota_Entrada_Detalhe_Titulo_Adiantamento;
 
+void ColunasAdiantamentos(DBGrid& grid) {
+    const auto direita = Qt::AlignRight | Qt::AlignVCenter;
+    grid.AddColumns({{.Caption = QStringLiteral("Empresa"), .FieldName = QStringLiteral("CODIGO_EMPRESA"), .Width = 60},
+                         {.Caption = QStringLiteral("Data Emissão"), .FieldName = QStringLiteral("DATA_EMISSAO"), .Width = 85},
+                         {.Caption = QStringLiteral("Número Título"), .FieldName = QStringLiteral("NUMERO_TITULO"), .Width = 100},
+                         {.Caption = QStringLiteral("Ordem Compra"), .FieldName = QStringLiteral("OC"), .Width = 90},
+                         {.Caption = QStringLiteral("Origem"), .FieldName = QStringLiteral("DESCRICAO_ORIGEM"), .Width = 90},
+                         {.Caption = QStringLiteral("Vencimento"), .FieldName = QStringLiteral("DATA_VENCIMENTO"), .Width = 85},
+                         {.Caption = QStringLiteral("Valor Título"), .FieldName = QStringLiteral("VALOR"), .Width = 90, .Alignment = direita},
+                         {.Caption = QStringLiteral("Valor Aberto"), .FieldName = QStringLiteral("VALOR_ABERTO"), .Width = 90, .Alignment = direita},
+                         {.Caption = QStringLiteral("Ressarcimento em Aberto"), .FieldName = QStringLiteral("RESSARCIMENTO_ABERTO"), .Width = 140,
+                          .Alignment = direita},
+                         {.Caption = QStringLiteral("Data Liquidação"), .FieldName = QStringLiteral("DATA_BAIXA"), .Width = 95},
+                         {.Caption = QStringLiteral("Fornecedor"), .FieldName = QStringLiteral("CODIGO_FORNECEDOR"), .Width = 75},
+                         {.Caption = QStringLiteral("Razão Social"), .FieldName = QStringLiteral("RAZAO_SOCIAL_FORNECEDOR"), .Width = 220}});
+}
+
+void MostraOrdemCompraAdiantamentos(DBGrid& grid, platform::db::Query& q) {
+    bool comOrdem = false;
+    if (q.Active())
+        for (int r = 0; r < grid.ViewRowCount() && !comOrdem; ++r)
+            comOrdem = !grid.Value(grid.RecordOfViewRow(r), QStringLiteral("OC")).toString().trimmed().isEmpty();
+    grid.SetColumnVisible(grid.ColumnIndex(QStringLiteral("OC")), comOrdem);
+    if (q.Active()) q.First();
+}
+
 TF_Nota_Entrada_Detalhe_Titulo_Adiantamento::TF_Nota_Entrada_Detalhe_Titulo_Adiantamento(Form* owner) : TF_Single_Form(owner) {
     setObjectName(QStringLiteral("F_Nota_Entrada_Detalhe_Titulo_Adiantamento"));
     const QString titulo = QStringLiteral("Titulo Adiantamento");
@@ -38,22 +64,9 @@ TF_Nota_Entrada_Detalhe_Titulo_Adiantamento::TF_Nota_Entrada_Detalhe_Titulo_Adia
     SpeedButton1->OnClick = [this](QObject* s) { SpeedButton1Click(s); };
     ToolBar1->PlaceInOrder();
 
-    const auto direita = Qt::AlignRight | Qt::AlignVCenter;
     DBGrid1 = new DBGrid(Panel_Client, QStringLiteral("DBGrid1"), DS_Titulo_Adiantamento);
     Panel::SetAlign(DBGrid1, Align::Client);
-    DBGrid1->AddColumns({{.Caption = QStringLiteral("Empresa"), .FieldName = QStringLiteral("CODIGO_EMPRESA"), .Width = 60},
-                         {.Caption = QStringLiteral("Data Emissão"), .FieldName = QStringLiteral("DATA_EMISSAO"), .Width = 85},
-                         {.Caption = QStringLiteral("Número Título"), .FieldName = QStringLiteral("NUMERO_TITULO"), .Width = 100},
-                         {.Caption = QStringLiteral("Ordem Compra"), .FieldName = QStringLiteral("OC"), .Width = 90},
-                         {.Caption = QStringLiteral("Origem"), .FieldName = QStringLiteral("DESCRICAO_ORIGEM"), .Width = 90},
-                         {.Caption = QStringLiteral("Vencimento"), .FieldName = QStringLiteral("DATA_VENCIMENTO"), .Width = 85},
-                         {.Caption = QStringLiteral("Valor Título"), .FieldName = QStringLiteral("VALOR"), .Width = 90, .Alignment = direita},
-                         {.Caption = QStringLiteral("Valor Aberto"), .FieldName = QStringLiteral("VALOR_ABERTO"), .Width = 90, .Alignment = direita},
-                         {.Caption = QStringLiteral("Ressarcimento em Aberto"), .FieldName = QStringLiteral("RESSARCIMENTO_ABERTO"), .Width = 140,
-                          .Alignment = direita},
-                         {.Caption = QStringLiteral("Data Liquidação"), .FieldName = QStringLiteral("DATA_BAIXA"), .Width = 95},
-                         {.Caption = QStringLiteral("Fornecedor"), .FieldName = QStringLiteral("CODIGO_FORNECEDOR"), .Width = 75},
-                         {.Caption = QStringLiteral("Razão Social"), .FieldName = QStringLiteral("RAZAO_SOCIAL_FORNECEDOR"), .Width = 220}});
+    ColunasAdiantamentos(*DBGrid1);
     DBGrid1->SetMultiSelect(true);
     DBGrid1->OnTitleClick = [](Grid& g, int coluna) { velmo::OrdenaPorColuna(g, coluna); };
 }
@@ -70,13 +83,7 @@ void TF_Nota_Entrada_Detalhe_Titulo_Adiantamento::Abre(const QVariant& cgcFornec
 
 void TF_Nota_Entrada_Detalhe_Titulo_Adiantamento::FormShow(QObject* sender) {
     TF_Single_Form::FormShow(sender);
-    platform::db::Query& q = *Q_Titulo_Adiantamento;
-    bool comOrdem = false;
-    if (q.Active())
-        for (int r = 0; r < DBGrid1->ViewRowCount() && !comOrdem; ++r)
-            comOrdem = !DBGrid1->Value(DBGrid1->RecordOfViewRow(r), QStringLiteral("OC")).toString().trimmed().isEmpty();
-    DBGrid1->SetColumnVisible(DBGrid1->ColumnIndex(QStringLiteral("OC")), comOrdem);
-    if (q.Active()) q.First();
+    MostraOrdemCompraAdiantamentos(*DBGrid1, *Q_Titulo_Adiantamento);
 }
 
 void TF_Nota_Entrada_Detalhe_Titulo_Adiantamento::SpeedButton1Click(QObject*) {

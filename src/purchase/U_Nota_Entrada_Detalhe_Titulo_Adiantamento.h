@@ -35,4 +35,9 @@ private:
 
 extern platform::ui::GlobalForm<TF_Nota_Entrada_Detalhe_Titulo_Adiantamento> F_Nota_Entrada_Detalhe_Titulo_Adiantamento;
 
+// The advance list's columns, as the advance dialogs show them.
+void ColunasAdiantamentos(platform::ui::DBGrid& grid);
+// "Ordem Compra" shown only when a listed advance has an order; the list back on its first row.
+void MostraOrdemCompraAdiantamentos(platform::ui::DBGrid& grid, platform::db::Query& q);
+
 }  // namespace purchase

@@ -1,0 +1,77 @@
+#pragma once
+// The third-generation supplier-XML import screen (NF-e 4.00, CT-e 3.00 and 4.00): the second
+// generation's screen and loader with what this layout adds: the withheld ICMS ST of an item,
+// its remittance note and box quantity, the company's state, the supplier's open advances
+// offered as titles of the note, and the referenced documents found among the company's own
+// incoming and outgoing notes. The loader is public: the unattended freight entry runs it on a
+// screen it never shows, and then nothing is asked (no advance is taken).
+#include "purchase/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
+
+namespace velmo::telas {
+struct ImportaXmlCTe;
+}
+
+namespace purchase {
+
+class TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo : public TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo {
+    Q_OBJECT
+public:
+    explicit TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(Form* owner = nullptr);
+
+    // ---- Public fields added.
+    QString UfDestinatario;
+    // The ledger account and cost object the unattended freight entry gives the note.
+    QVariant MultiCte_CONTA, MultiCte_OBJETO_CUSTO;
+    QString MultiCte_DESCR_CONTA_CONTABIL_MC, MultiCte_DESCR_OBJETO_CUSTO_MC;
+
+    // ---- What the loader adds.
+    QString UFIni, UFFim;
+    qint64 codFornecNf = 0;
+    rtl::Decimal nValotTotalNF;
+    int vCategoriaServico = 0;
+
+    platform::db::MemTable *RxMemoryBO, *RxMemoryOcAnimais;
+    platform::db::Query *Q_FormatoST, *Q_Titulo_Adiantamento, *Q_BuscaNotaEntradaSaida;
+    platform::ui::DataSource* DS_Titulo_Adiantamento;
+    platform::ui::Panel *pnlDocRefNaoEncontrado, *pnlDocRefNaoEncontradoSaida;
+
+    void FormCreate(QObject* sender) override;
+    void FormShow(QObject* sender) override;
+    // The sum of the titles taken from advances.
+    rtl::Decimal SomaTitulosAdiantamento();
+    // Takes the advance title the query stands on as a title of the note, worth at most `limite`,
+    // of the emitter or of the title's own supplier; its value.
+    rtl::Decimal AdicionaTituloAdiantamento(platform::db::Query& q, const rtl::Decimal& limite, bool fornecedorDoTitulo);
+    // The supplier's open advances, those already taken left out.
+    void AbreTitulosAdiantamento();
+
+    // The save and the steps it runs belong to a later build of this screen: each says so.
+    void B_GravaClick(QObject* sender) override;
+    bool boletimComPedidoCartao(double nota);
+    void geraDistribuicaoCustoAutomatica();
+    void geraDistribuicaoCustoFrete();
+    void geraDistribuicaoCustoMultiCte();
+    void gravaArquivoXML(double nota);
+    void gravaDocumentosRelacionados(double nota);
+    bool validaAlmoxarifadoMaterial(double almoxarifado, double material);
+
+    // The unattended freight entry: the document loaded, its dates and category, the account and
+    // cost object, then the save.
+    void ImportaCTe(const velmo::telas::ImportaXmlCTe& pedido);
+
+protected:
+    void preparaCarga() override;
+    void completaCabecalho() override;
+    rtl::Decimal carregaAdiantamentos() override;
+    void carregaDocumentosReferenciados() override;
+    void completaIcmsItem(const TextosImposto& icms) override;
+
+private:
+    void insereReferenciado(const QString& chave, const char* especie);
+};
+
+extern platform::ui::GlobalForm<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo> F_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
+
+void RegistraNotaEntradaDeParaV3();
+
+}  // namespace purchase

@@ -1,0 +1,61 @@
+#include "purchase/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_SQL.h"
+
+#include "platform/db/SqlCatalog.h"
+#include "purchase/U_Nota_Entrada_Detalhe_Titulo_Adiantamento_SQL.h"
+
+namespace purchase {
+
+// The formats of a withheld ICMS ST, in their order.
+const char Q_FormatoST_SQL[] =
+    "SELECT /* PRG# 1753 */ x.id, x.descricao, x.ordem FROM (VALUES (CAST(NULL AS numeric), CAST('' AS varchar(60)), 0), "
+    "(1, 'ICMS Retido por ST', 1), (2, 'ICMS/ST Apurado no Momento da Entrada no Estabelecimento', 2)) AS x (id, descricao, ordem) "
+    "ORDER BY 3";
+
+// The open advance and contract titles of the emitter's supplier group (same CNPJ, same head
+// office, the head office itself, its branches) in the company's group, not yet taken by this
+// screen (key 1 of the selection table) and not used up by notes, offsets or reimbursements.
+const char Q_Titulo_AdiantamentoV3_SQL[] =
+    "WITH /* PRG# 1753 */ " VELMO_GRUPOS_ADIANTAMENTO_SQL
+    "SELECT x.* FROM (SELECT " VELMO_COLUNAS_ADIANTAMENTO_SQL ", "
+    "CASE WHEN t.situacao_aprovacao = 'A' THEN 1 ELSE 0 END AS situacao_aprovacao, u.usado, t.sequencial_nota_entrada, "
+    "COALESCE(velmo_fin.pkg_adiantamento_fornecedor__valor_ressarcimento(a.id_adiantamento_fornecedor), 0) AS ressarcido "
+    VELMO_ORIGEM_ADIANTAMENTO_SQL
+    "AND NOT EXISTS (SELECT 1 FROM velmo.clausula_in c WHERE c.chave = 1 AND c.numero = t.id_titulo_pagar)) x "
+    "WHERE ((x.usado IS NULL AND x.sequencial_nota_entrada IS NULL) OR x.valor > COALESCE(x.usado, 0) + x.ressarcido) "
+    "AND x.valor_aberto > 0 "
+    "ORDER BY x.ano_ordem_compra NULLS FIRST, x.numero_ordem_compra NULLS FIRST, x.sequencial_titulo_pagar";
+
+// A document of the company by its access key: a purchase note ("E") or an outgoing note ("S").
+const char Q_BuscaNotaEntradaSaida_SQL[] =
+    "SELECT /* PRG# 1753 */ x.* FROM ("
+    "SELECT 'E' AS tipo, 'Entrada' AS tipo_doc, n.sequencial_nota_entrada AS sequencial_nota, n.especie, n.serie, "
+    "COALESCE(CAST(n.documento AS varchar(20)), CAST(n.nota_entrada AS varchar(20))) AS documento, n.data_emissao, n.valor_total, "
+    "COALESCE(n.codigo_modelo_documento, CAST(m.codigo AS varchar(3))) AS codigo_modelo_documento, n.situacao "
+    "FROM velmo_mat.nota_entrada n "
+    "LEFT JOIN velmo_mat.categoria_nota_entrada c ON c.id_categoria_nota_entrada = n.id_categoria_nota_entrada "
+    "LEFT JOIN velmo_fis.modelo_documento_efd m ON m.id_modelo_documento_efd = COALESCE(n.id_modelo_documento_efd, c.id_modelo_documento_efd) "
+    "WHERE n.chave_acesso = CAST(:CHAVE AS varchar) AND n.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric) "
+    "UNION ALL "
+    "SELECT 'S', 'Saida', s.sequencial_nota_saida, s.especie, s.serie, CAST(s.nota_saida AS varchar(20)), s.data_emissao, s.valor_total, "
+    "CAST(m.codigo AS varchar(3)), s.situacao "
+    "FROM velmo_mat.nota_saida s JOIN velmo_nfe.nota_fiscal nf ON nf.id_nota_fiscal = s.id_nota_fiscal "
+    "LEFT JOIN velmo_ven.categoria_pedido c ON c.sequencial_categoria_pedido = s.sequencial_categoria_pedido "
+    "LEFT JOIN velmo_fis.modelo_documento_efd m ON m.id_modelo_documento_efd = c.id_modelo_documento_efd "
+    "WHERE nf.chave_acesso = CAST(:CHAVE AS varchar) AND s.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric)"
+    ") x ORDER BY x.tipo LIMIT 1";
+
+// The stored supplier documents of the layouts this screen reads, the NF-e first, newest first.
+const char Q_DocumentosFornecedorV3_SQL[] =
+    "SELECT x.chave, CASE WHEN substr(x.chave, 21, 2) = '57' THEN 'CTE' ELSE 'NFE' END AS especie "
+    "FROM velmo_fis.mde_xmlnfe x "
+    "WHERE (substr(x.chave, 21, 2) <> '57' AND position('versao=\"4.00\"' IN convert_from(x.arquivo_xml, 'UTF8')) > 0) "
+    "OR (substr(x.chave, 21, 2) = '57' AND (position('versao=\"3.00\"' IN convert_from(x.arquivo_xml, 'UTF8')) > 0 "
+    "OR position('versao=\"4.00\"' IN convert_from(x.arquivo_xml, 'UTF8')) > 0)) "
+    "ORDER BY CASE WHEN substr(x.chave, 21, 2) = '57' THEN 1 ELSE 0 END, x.id_mde_xmlnfe DESC";
+
+VELMO_SQL_CATALOG(NotaEntradaDeParaV3, Q_FormatoST_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDeParaV3, Q_Titulo_AdiantamentoV3_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDeParaV3, Q_BuscaNotaEntradaSaida_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDeParaV3, Q_DocumentosFornecedorV3_SQL);
+
+}  // namespace purchase

@@ -1,0 +1,10 @@
+#pragma once
+// The statements of the third-generation supplier-XML import screen.
+namespace purchase {
+
+extern const char Q_FormatoST_SQL[];
+extern const char Q_Titulo_AdiantamentoV3_SQL[];
+extern const char Q_BuscaNotaEntradaSaida_SQL[];
+extern const char Q_DocumentosFornecedorV3_SQL[];
+
+}  // namespace purchase
