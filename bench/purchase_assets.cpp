@@ -14,6 +14,7 @@
 
 #include "Aplicacao.h"
 #include "BenchBiblioteca.h"
+#include "NotasEntradaBench.h"
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/Dialogs.h"
@@ -39,11 +40,7 @@ VALUES (40981, 4098, '27601', 2501, 10, 10, 10, 100, 100, 1000, 1000, 1551, 'BEM
 ANALYZE;)SQL",
                         1);
     auto& db = b.db();
-    // As the library's start-up does.
-    purchase::item::RegistraItemNotaEntrada();
-    auto* modulo = platform::ui::Form::Create<purchase::TF_Nota_Entrada_Novo>(nullptr);
-    modulo->FormShow(modulo);
-    modulo->AbreNotas(1);
+    bench::NotasEntrada notas(b, "purchase_assets");
 
     std::string linha;
     long long comandos[2] = {0, 0};
@@ -53,17 +50,10 @@ ANALYZE;)SQL",
     int n = 0;
     for (const auto& caso : {std::tuple{4098LL, 40981LL, 10}, std::tuple{4099LL, 40991LL, 1000}}) {
         std::tie(nota, item, n) = caso;
-        if (!modulo->Q_Nota_Entrada->Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), nota)) {
-            std::fprintf(stderr, "purchase_assets: note %lld not listed\n", nota);
-            return 1;
-        }
         const int vezes = 10;
         double sOurs = 0, sBare = 0;
-        b.script.ExpectModal(QStringLiteral("F_Nota_Entrada_Detalhe_Novo"), [&](platform::ui::Form& f) {
-            auto& tela = static_cast<purchase::TF_Nota_Entrada_Detalhe_Novo&>(f);
-            if (!tela.Q_Item_Entrada->Locate(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), item)) ++falhas;
-            b.script.ExpectModal(QStringLiteral("F_Nota_Entrada_Detalhe_Item_Novo"), [&](platform::ui::Form& fi) {
-                auto& t = static_cast<purchase::item::TF_Nota_Entrada_Detalhe_Item_Novo&>(fi);
+        const bool aberta = notas.altera(nota, [&](purchase::TF_Nota_Entrada_Detalhe_Novo& tela) {
+            const bool item_aberto = notas.abreItem(tela, item, [&](purchase::item::TF_Nota_Entrada_Detalhe_Item_Novo& t) {
                 const QVariant chave = item;
                 for (int v = 0; v < vezes; ++v) {
                     db.startTransaction();
@@ -101,14 +91,10 @@ ANALYZE;)SQL",
                     sBare += bench::seconds(t2, Clock::now());
                     db.rollback();
                 }
-                t.B_Sair->Press();
             });
-            tela.b_modifica_item->Press();
-            tela.MainTable->Cancel();
-            tela.B_Sair->Press();
+            if (!item_aberto) ++falhas;
         });
-        modulo->B_Altera->Press();
-        if (!b.script.Done()) ++falhas;
+        if (!aberta) ++falhas;
         const double usOurs = sOurs * 1e6 / vezes / n, usBare = sBare * 1e6 / vezes / n;
         const double razao = usBare > 0 ? usOurs / usBare : 0;
         if (n == 10) razao10 = razao;
@@ -122,7 +108,6 @@ ANALYZE;)SQL",
         linha = buf;
         ++i;
     }
-    modulo->Free();
     if (comandos[0] != comandos[1]) ++falhas;
     if (falhas) {
         std::printf("%d checks failed\n", falhas);

@@ -15,14 +15,13 @@
 
 #include "Aplicacao.h"
 #include "BenchBiblioteca.h"
+#include "NotasEntradaBench.h"
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transacao.h"
 #include "platform/rtl/Decimal.h"
 #include "platform/ui/Dialogs.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
-#include "purchase/U_Nota_Entrada_Novo.h"
-#include "purchase/item/U_Nota_Entrada_Detalhe_Item_Novo.h"
 
 using Clock = std::chrono::steady_clock;
 using rtl::Decimal;
@@ -74,10 +73,7 @@ UPDATE velmo.config_velmo SET ativa_log_auditoria = 0;
 ANALYZE;)SQL",
                         1);
     auto& db = b.db();
-    purchase::item::RegistraItemNotaEntrada();
-    auto* modulo = platform::ui::Form::Create<purchase::TF_Nota_Entrada_Novo>(nullptr);
-    modulo->FormShow(modulo);
-    modulo->AbreNotas(1);
+    bench::NotasEntrada notas(b, "purchase_header_recalc");
 
     std::string linha;
     double razao10 = 0, us10 = 0;
@@ -87,15 +83,10 @@ ANALYZE;)SQL",
     int n = 0;
     for (const auto& caso : {std::tuple{4010LL, 10}, std::tuple{4011LL, 1000}}) {
         std::tie(nota, n) = caso;
-        if (!modulo->Q_Nota_Entrada->Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), nota)) {
-            std::fprintf(stderr, "purchase_header_recalc: note %lld not listed\n", nota);
-            return 1;
-        }
         const int vezes = n == 10 ? 30 : 4;
         double sOurs = 0, sBare = 0, melhorOurs = 1e9, melhorBare = 1e9;
         long long comandos = 0;
-        b.script.ExpectModal(QStringLiteral("F_Nota_Entrada_Detalhe_Novo"), [&](platform::ui::Form& f) {
-            auto& tela = static_cast<purchase::TF_Nota_Entrada_Detalhe_Novo&>(f);
+        const bool aberta = notas.altera(nota, [&](purchase::TF_Nota_Entrada_Detalhe_Novo& tela) {
             if (tela.Q_Item_Entrada->RecordCount() != n) ++falhas;
             for (int v = 0; v < vezes; ++v) {
                 // 1,00 and 2,00 in turn, so that every run has something to apportion.
@@ -118,11 +109,8 @@ ANALYZE;)SQL",
                 sBare += sb;
                 melhorBare = std::min(melhorBare, sb);
             }
-            tela.MainTable->Cancel();
-            tela.B_Sair->Press();
         });
-        modulo->B_Altera->Press();
-        if (!b.script.Done()) ++falhas;
+        if (!aberta) ++falhas;
         const double usOurs = melhorOurs * 1e6 / n, usBare = melhorBare * 1e6 / n;
         const double razao = usBare > 0 ? usOurs / usBare : 0;
         if (n == 10) {
@@ -139,7 +127,6 @@ ANALYZE;)SQL",
                       razao, usOurs, usBare, razao10, us10, comandos, comandos10);
         linha = buf;
     }
-    modulo->Free();
     if (falhas) {
         std::printf("%d checks failed\n", falhas);
         for (const auto& r : b.script.shown) std::printf("  %s: %s\n", qPrintable(r.kind), qPrintable(r.text));

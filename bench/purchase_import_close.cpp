@@ -15,6 +15,7 @@
 
 #include "Aplicacao.h"
 #include "BenchBiblioteca.h"
+#include "NotasEntradaBench.h"
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transacao.h"
@@ -49,10 +50,8 @@ INSERT INTO velmo_fis.tipo_credito_cfop (codigo_tipo_credito, codigo_natureza_op
 ANALYZE;)SQL",
                         1);
     auto& db = b.db();
-    // As the library's start-up does.
-    purchase::item::RegistraItemNotaEntrada();
-    auto* modulo = platform::ui::Form::Create<purchase::TF_Nota_Entrada_Novo>(nullptr);
-    modulo->FormShow(modulo);
+    bench::NotasEntrada notas(b, "purchase_import_close", false);
+    auto* modulo = notas.modulo;
 
     int falhas = 0;
     const auto abertas = [&](long long de, long long ate) {
@@ -113,7 +112,6 @@ ANALYZE;)SQL",
                     porNota[i] * 1000, comandos[i], bare * 1000 / n, razao[i]);
         ++i;
     }
-    modulo->Free();
     if (falhas) {
         std::printf("%d checks failed\n", falhas);
         for (const auto& r : b.script.shown) std::printf("  %s: %s\n", qPrintable(r.kind), qPrintable(r.text));

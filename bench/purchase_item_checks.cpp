@@ -14,11 +14,10 @@
 
 #include "Aplicacao.h"
 #include "BenchBiblioteca.h"
+#include "NotasEntradaBench.h"
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
-#include "purchase/U_Nota_Entrada_Novo.h"
-#include "purchase/item/U_Nota_Entrada_Detalhe_Item_Novo.h"
 
 using Clock = std::chrono::steady_clock;
 
@@ -42,11 +41,7 @@ SELECT v.k * 10000 + g, v.k, '25001', 2501, 2, 2, 2, 50, 50, 100, 100, 1102, '00
 ANALYZE;)SQL",
                         1);
     auto& db = b.db();
-    // As the library's start-up does.
-    purchase::item::RegistraItemNotaEntrada();
-    auto* modulo = platform::ui::Form::Create<purchase::TF_Nota_Entrada_Novo>(nullptr);
-    modulo->FormShow(modulo);
-    modulo->AbreNotas(1);
+    bench::NotasEntrada notas(b, "purchase_item_checks");
 
     int falhas = 0;
     double razao[2] = {};
@@ -56,12 +51,7 @@ ANALYZE;)SQL",
     int n = 0;
     for (const auto& caso : {std::pair{4096LL, 10}, std::pair{4097LL, 1000}}) {
         std::tie(nota, n) = caso;
-        if (!modulo->Q_Nota_Entrada->Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), nota)) {
-            std::fprintf(stderr, "purchase_item_checks: note %lld not listed\n", nota);
-            return 1;
-        }
-        b.script.ExpectModal(QStringLiteral("F_Nota_Entrada_Detalhe_Novo"), [&](platform::ui::Form& f) {
-            auto& tela = static_cast<purchase::TF_Nota_Entrada_Detalhe_Novo&>(f);
+        const bool aberta = notas.altera(nota, [&](purchase::TF_Nota_Entrada_Detalhe_Novo& tela) {
             auto& q = *tela.Q_Item_Entrada;
             if (q.RecordCount() != n) ++falhas;
             double ours = 0, bare = 0;
@@ -95,15 +85,11 @@ ANALYZE;)SQL",
             razao[i] = bare > 0 ? ours / bare : 0;
             std::printf("%4d items: the checks %.1f us and %.2f statements per item; bare post %.1f us per item (best of 3)\n", n,
                         ours * 1e6 / n, comandos[i], bare * 1e6 / n);
-            tela.MainTable->Cancel();
-            tela.B_Sair->Press();
         });
-        modulo->B_Altera->Press();
-        if (!b.script.Done()) ++falhas;
+        if (!aberta) ++falhas;
         if (comandos[i] == 0) ++falhas;
         ++i;
     }
-    modulo->Free();
     if (comandos[1] > comandos[0]) ++falhas;
     if (falhas) {
         std::printf("%d checks failed\n", falhas);

@@ -13,6 +13,7 @@
 
 #include "Aplicacao.h"
 #include "BenchBiblioteca.h"
+#include "NotasEntradaBench.h"
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/Dialogs.h"
@@ -40,11 +41,7 @@ SELECT 38970000 + g, CASE WHEN g <= 10 THEN 38971 ELSE 38981 END, 2501, 1, DATE 
 ANALYZE;)SQL",
                         1);
     auto& db = b.db();
-    // As the library's start-up does.
-    purchase::item::RegistraItemNotaEntrada();
-    auto* modulo = platform::ui::Form::Create<purchase::TF_Nota_Entrada_Novo>(nullptr);
-    modulo->FormShow(modulo);
-    modulo->AbreNotas(1);
+    bench::NotasEntrada notas(b, "purchase_item_lots");
 
     std::string linha;
     long long comandos[2] = {0, 0};
@@ -54,17 +51,10 @@ ANALYZE;)SQL",
     int n = 0;
     for (const auto& caso : {std::tuple{3897LL, 38971LL, 10}, std::tuple{3898LL, 38981LL, 1000}}) {
         std::tie(nota, item, n) = caso;
-        if (!modulo->Q_Nota_Entrada->Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), nota)) {
-            std::fprintf(stderr, "purchase_item_lots: note %lld not listed\n", nota);
-            return 1;
-        }
         const int vezes = 20;
         double sOurs = 0, sBare = 0;
-        b.script.ExpectModal(QStringLiteral("F_Nota_Entrada_Detalhe_Novo"), [&](platform::ui::Form& f) {
-            auto& tela = static_cast<purchase::TF_Nota_Entrada_Detalhe_Novo&>(f);
-            if (!tela.Q_Item_Entrada->Locate(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), item)) ++falhas;
-            b.script.ExpectModal(QStringLiteral("F_Nota_Entrada_Detalhe_Item_Novo"), [&](platform::ui::Form& fi) {
-                auto& t = static_cast<purchase::item::TF_Nota_Entrada_Detalhe_Item_Novo&>(fi);
+        const bool aberta = notas.altera(nota, [&](purchase::TF_Nota_Entrada_Detalhe_Novo& tela) {
+            const bool item_aberto = notas.abreItem(tela, item, [&](purchase::item::TF_Nota_Entrada_Detalhe_Item_Novo& t) {
                 t.PageControl1->setCurrentWidget(t.tsLoteValidade);
                 if (t.DBGrid2->ViewRowCount() != n) ++falhas;
                 for (int v = 0; v < vezes; ++v) {
@@ -84,14 +74,10 @@ ANALYZE;)SQL",
                     sBare += bench::seconds(t2, Clock::now());
                     if (total.toDouble() != n + (v % 2 ? 0 : 1)) ++falhas;
                 }
-                t.B_Sair->Press();
             });
-            tela.b_modifica_item->Press();
-            tela.MainTable->Cancel();
-            tela.B_Sair->Press();
+            if (!item_aberto) ++falhas;
         });
-        modulo->B_Altera->Press();
-        if (!b.script.Done()) ++falhas;
+        if (!aberta) ++falhas;
         const double msOurs = sOurs * 1000 / vezes, msBare = sBare * 1000 / vezes;
         const double razao = msBare > 0 ? msOurs / msBare : 0;
         if (n == 10) razao10 = razao;
@@ -105,7 +91,6 @@ ANALYZE;)SQL",
         linha = buf;
         ++i;
     }
-    modulo->Free();
     if (comandos[0] != comandos[1]) ++falhas;
     if (falhas) {
         std::printf("%d checks failed\n", falhas);

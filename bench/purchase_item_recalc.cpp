@@ -14,6 +14,7 @@
 
 #include "Aplicacao.h"
 #include "BenchBiblioteca.h"
+#include "NotasEntradaBench.h"
 #include "frame/U_VELMO.h"
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
@@ -83,10 +84,7 @@ SELECT 37710000 + g, CASE WHEN g <= 10 THEN 3771 ELSE 3772 END, '25001', 2501, 1
 ANALYZE;)SQL",
                         1);
     auto& db = b.db();
-    purchase::item::RegistraItemNotaEntrada();
-    auto* modulo = platform::ui::Form::Create<purchase::TF_Nota_Entrada_Novo>(nullptr);
-    modulo->FormShow(modulo);
-    modulo->AbreNotas(1);
+    bench::NotasEntrada notas(b, "purchase_item_recalc");
 
     std::string linha;
     double razao10 = 0, us10 = 0;
@@ -96,20 +94,14 @@ ANALYZE;)SQL",
     int n = 0;
     for (const auto& caso : {std::tuple{3771LL, 10}, std::tuple{3772LL, 1000}}) {
         std::tie(nota, n) = caso;
-        if (!modulo->Q_Nota_Entrada->Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), nota)) {
-            std::fprintf(stderr, "purchase_item_recalc: note %lld not listed\n", nota);
-            return 1;
-        }
         const int vezes = n == 10 ? 50 : 3;
         double sOurs = 0, sBare = 0;
         long long comandos = 0;
-        b.script.ExpectModal(QStringLiteral("F_Nota_Entrada_Detalhe_Novo"), [&](platform::ui::Form& f) {
-            auto& tela = static_cast<purchase::TF_Nota_Entrada_Detalhe_Novo&>(f);
+        const bool aberta = notas.altera(nota, [&](purchase::TF_Nota_Entrada_Detalhe_Novo& tela) {
             auto& q = *tela.Q_Item_Entrada;
             if (q.RecordCount() != n) ++falhas;
             q.First();
-            b.script.ExpectModal(QStringLiteral("F_Nota_Entrada_Detalhe_Item_Novo"), [&](platform::ui::Form& fi) {
-                auto& t = static_cast<purchase::item::TF_Nota_Entrada_Detalhe_Item_Novo&>(fi);
+            const bool item_aberto = notas.abreItemAtual(tela, [&](purchase::item::TF_Nota_Entrada_Detalhe_Item_Novo& t) {
                 q.Cancel();
                 for (int v = 0; v < vezes; ++v) {
                     const long long antes = db.log().count();
@@ -133,14 +125,10 @@ ANALYZE;)SQL",
                 }
                 q.First();
                 q.Edit();
-                t.B_Sair->Press();
             });
-            tela.b_modifica_item->Press();
-            tela.Q_Item_Entrada->Cancel();
-            tela.B_Sair->Press();
+            if (!item_aberto) ++falhas;
         });
-        modulo->B_Altera->Press();
-        if (!b.script.Done()) ++falhas;
+        if (!aberta) ++falhas;
         const double usOurs = sOurs * 1e6 / vezes / n, usBare = sBare * 1e6 / vezes / n;
         const double razao = usBare > 0 ? usOurs / usBare : 0;
         const long long porItem = comandos / n;
@@ -158,7 +146,6 @@ ANALYZE;)SQL",
                       razao, usOurs, usBare, razao10, us10, porItem, porItem10);
         linha = buf;
     }
-    modulo->Free();
     if (falhas) {
         std::printf("%d checks failed\n", falhas);
         for (const auto& r : b.script.shown) std::printf("  %s: %s\n", qPrintable(r.kind), qPrintable(r.text));

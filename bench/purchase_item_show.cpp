@@ -12,6 +12,7 @@
 
 #include "Aplicacao.h"
 #include "BenchBiblioteca.h"
+#include "NotasEntradaBench.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Dialogs.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
@@ -41,11 +42,7 @@ SELECT 28950000 + g, CASE WHEN g <= 10 THEN 28951 ELSE 28961 END, 1, DATE '2027-
 ANALYZE;)SQL",
                         1);
     auto& db = b.db();
-    // As the library's start-up does.
-    purchase::item::RegistraItemNotaEntrada();
-    auto* modulo = platform::ui::Form::Create<purchase::TF_Nota_Entrada_Novo>(nullptr);
-    modulo->FormShow(modulo);
-    modulo->AbreNotas(1);
+    bench::NotasEntrada notas(b, "purchase_item_show");
 
     std::string linha;
     long long comandos[2] = {0, 0};
@@ -56,14 +53,9 @@ ANALYZE;)SQL",
     int n = 0;
     for (const auto& caso : {std::tuple{2895LL, 28951LL, 10}, std::tuple{2896LL, 28961LL, 1000}}) {
         std::tie(nota, item, n) = caso;
-        if (!modulo->Q_Nota_Entrada->Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), nota)) {
-            std::fprintf(stderr, "purchase_item_show: note %lld not listed\n", nota);
-            return 1;
-        }
         const int vezes = n == 10 ? 20 : 5;
         double sOurs = 0, sBare = 0;
-        b.script.ExpectModal(QStringLiteral("F_Nota_Entrada_Detalhe_Novo"), [&](platform::ui::Form& f) {
-            auto& tela = static_cast<purchase::TF_Nota_Entrada_Detalhe_Novo&>(f);
+        const bool aberta = notas.altera(nota, [&](purchase::TF_Nota_Entrada_Detalhe_Novo& tela) {
             if (!tela.Q_Item_Entrada->Locate(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), item)) {
                 std::fprintf(stderr, "purchase_item_show: item %lld not listed (%d rows, button %d)\n", item, tela.Q_Item_Entrada->RecordCount(), int(tela.b_modifica_item->isEnabled()));
                 ++falhas;
@@ -100,11 +92,8 @@ ANALYZE;)SQL",
                 auto t3 = Clock::now();
                 sBare += bench::seconds(t2, t3);
             }
-            tela.MainTable->Cancel();
-            tela.B_Sair->Press();
         });
-        modulo->B_Altera->Press();
-        if (!b.script.Done()) ++falhas;
+        if (!aberta) ++falhas;
         const double msOurs = sOurs * 1000 / vezes, msBare = sBare * 1000 / vezes;
         const double razao = msBare > 0 ? msOurs / msBare : 0;
         if (n == 10) razao10 = razao;
@@ -118,7 +107,6 @@ ANALYZE;)SQL",
         linha = buf;
         ++i;
     }
-    modulo->Free();
     if (comandos[0] != comandos[1]) ++falhas;
     if (falhas) {
         std::printf("%d checks failed\n", falhas);

@@ -15,6 +15,7 @@
 
 #include "Aplicacao.h"
 #include "BenchBiblioteca.h"
+#include "NotasEntradaBench.h"
 #include "fixtures/CaTeste.h"
 #include "fixtures/FakeNotasDestinadas.h"
 #include "platform/net/Net.h"
@@ -48,8 +49,8 @@ int main(int argc, char** argv) {
                             "xml_host = EXCLUDED.xml_host, xml_porta = EXCLUDED.xml_porta, xml_grupo = EXCLUDED.xml_grupo, "
                             "xml_usuario = EXCLUDED.xml_usuario, xml_senha = EXCLUDED.xml_senha",
                         1);
-    auto* modulo = platform::ui::Form::Create<purchase::TF_Nota_Entrada_Novo>(nullptr);
-    modulo->FormShow(modulo);
+    bench::NotasEntrada notas(b, "purchase_key_status", false);
+    auto* modulo = notas.modulo;
 
     // The bare side: the three requests of one key, made once.
     const auto& intf = *soap::ws_mde::module().interfaces.begin();
@@ -114,7 +115,6 @@ int main(int argc, char** argv) {
                     pedidos[caso], msBare[caso], razao[caso]);
         ++caso;
     }
-    modulo->Free();
     rtl::ResetNow();
     if (falhas) {
         std::printf("%d checks failed\n", falhas);

@@ -17,6 +17,7 @@
 
 #include "Aplicacao.h"
 #include "BenchBiblioteca.h"
+#include "NotasEntradaBench.h"
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transacao.h"
@@ -56,11 +57,8 @@ INSERT INTO velmo_ven.lote_devolucao (id_lote_devolucao, id_boletim_ocorrencia_d
 ANALYZE;)SQL",
                         1);
     auto& db = b.db();
-    // As the library's start-up does.
-    purchase::item::RegistraItemNotaEntrada();
-    auto* modulo = platform::ui::Form::Create<purchase::TF_Nota_Entrada_Novo>(nullptr);
-    modulo->FormShow(modulo);
-    modulo->AbreNotas(1);
+    bench::NotasEntrada notas(b, "purchase_note_close");
+    auto* modulo = notas.modulo;
 
     constexpr int kCasos = 3;
     int falhas = 0;
@@ -157,7 +155,6 @@ ANALYZE;)SQL",
         }
         ++i;
     }
-    modulo->Free();
     if (falhas) {
         std::printf("%d checks failed\n", falhas);
         for (const auto& r : b.script.shown) std::printf("  %s: %s\n", qPrintable(r.kind), qPrintable(r.text));

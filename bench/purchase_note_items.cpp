@@ -17,6 +17,7 @@
 
 #include "Aplicacao.h"
 #include "BenchBiblioteca.h"
+#include "NotasEntradaBench.h"
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transacao.h"
@@ -53,11 +54,7 @@ INSERT INTO velmo_fis.tipo_credito_cfop (codigo_tipo_credito, codigo_natureza_op
 ANALYZE;)SQL",
                         1);
     auto& db = b.db();
-    // As the library's start-up does.
-    purchase::item::RegistraItemNotaEntrada();
-    auto* modulo = platform::ui::Form::Create<purchase::TF_Nota_Entrada_Novo>(nullptr);
-    modulo->FormShow(modulo);
-    modulo->AbreNotas(1);
+    bench::NotasEntrada notas(b, "purchase_note_items");
 
     int falhas = 0;
     double razaoGrava[2] = {}, razaoCusto[2] = {};
@@ -68,12 +65,7 @@ ANALYZE;)SQL",
     int n = 0;
     for (const auto& caso : {std::pair{2991LL, 10}, std::pair{2992LL, 1000}}) {
         std::tie(nota, n) = caso;
-        if (!modulo->Q_Nota_Entrada->Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), nota)) {
-            std::fprintf(stderr, "purchase_note_items: note %lld not listed\n", nota);
-            return 1;
-        }
-        b.script.ExpectModal(QStringLiteral("F_Nota_Entrada_Detalhe_Novo"), [&](platform::ui::Form& f) {
-            auto& tela = static_cast<purchase::TF_Nota_Entrada_Detalhe_Novo&>(f);
+        const bool aberta = notas.altera(nota, [&](purchase::TF_Nota_Entrada_Detalhe_Novo& tela) {
             auto& q = *tela.Q_Item_Entrada;
             if (q.RecordCount() != n) ++falhas;
             // Ours: one item stored as the item screen's save does (post, apply, commit).
@@ -138,11 +130,8 @@ ANALYZE;)SQL",
                     .Value()
                     .toLongLong();
             if (linhas != 4) ++falhas;
-            tela.MainTable->Cancel();
-            tela.B_Sair->Press();
         });
-        modulo->B_Altera->Press();
-        if (!b.script.Done()) ++falhas;
+        if (!aberta) ++falhas;
         // A note whose screen never opened measured nothing.
         if (comandosGrava[i] == 0) {
             std::fprintf(stderr, "purchase_note_items: the screen of note %lld did not open\n", nota);
@@ -150,7 +139,6 @@ ANALYZE;)SQL",
         }
         ++i;
     }
-    modulo->Free();
     // Linear: the fixed part of the refresh over 10 items is at most the per-item part of 1,000.
     const double porItem10 = double(comandosCusto[0]) / 10, porItem1000 = double(comandosCusto[1]) / 1000;
     if (porItem1000 > porItem10) ++falhas;

@@ -11,6 +11,7 @@
 
 #include "Aplicacao.h"
 #include "BenchBiblioteca.h"
+#include "NotasEntradaBench.h"
 #include "platform/db/Database.h"
 #include "platform/ui/Dialogs.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
@@ -32,9 +33,8 @@ SELECT 2593000 + g, CASE WHEN g <= 10 THEN 2593 ELSE 2594 END, '25002', 2501, 1,
 ANALYZE;)SQL",
                         1);
     auto& db = b.db();
-    auto* modulo = platform::ui::Form::Create<purchase::TF_Nota_Entrada_Novo>(nullptr);
-    modulo->FormShow(modulo);
-    modulo->AbreNotas(1);
+    bench::NotasEntrada notas(b, "purchase_note_show");
+    auto* modulo = notas.modulo;
     auto& tela = *modulo->Detalhe();
 
     std::string linha;
@@ -91,7 +91,6 @@ ANALYZE;)SQL",
         linha = buf;
         ++i;
     }
-    modulo->Free();
     if (comandos[0] != comandos[1]) ++falhas;
     if (falhas) std::printf("%d checks failed\n", falhas);
     std::printf("%s\n", linha.c_str());

@@ -15,6 +15,7 @@
 
 #include "Aplicacao.h"
 #include "BenchBiblioteca.h"
+#include "NotasEntradaBench.h"
 #include "Reenvio.h"
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
@@ -48,9 +49,7 @@ SELECT k, k, 1, 2, 1102, 10, 0, 0, 'M' FROM (VALUES (3380), (3381), (3382)) v(k)
 ANALYZE;)SQL",
                         1);
     auto& db = b.db();
-    auto* modulo = platform::ui::Form::Create<purchase::TF_Nota_Entrada_Novo>(nullptr);
-    modulo->FormShow(modulo);
-    modulo->AbreNotas(1);
+    bench::NotasEntrada notas(b, "purchase_note_taxes");
 
     int falhas = 0;
     const int tamanhos[] = {10, 100, 1000};
@@ -59,12 +58,7 @@ ANALYZE;)SQL",
     for (int i = 0; i < 3; ++i) {
         const long long nota = 3380 + i;
         const int n = tamanhos[i];
-        if (!modulo->Q_Nota_Entrada->Locate(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA"), nota)) {
-            std::fprintf(stderr, "purchase_note_taxes: note %lld not listed\n", nota);
-            return 1;
-        }
-        b.script.ExpectModal(QStringLiteral("F_Nota_Entrada_Detalhe_Novo"), [&](platform::ui::Form& f) {
-            auto& tela = static_cast<purchase::TF_Nota_Entrada_Detalhe_Novo&>(f);
+        const bool aberta = notas.altera(nota, [&](purchase::TF_Nota_Entrada_Detalhe_Novo& tela) {
             tela.PageControl1->setCurrentWidget(tela.TabSheetImpostos);
             if (!tela.b_gera_tributacao->isEnabled()) {
                 std::fprintf(stderr, "purchase_note_taxes: \"Processar\" is not enabled on note %lld\n", nota);
@@ -105,17 +99,13 @@ ANALYZE;)SQL",
                              tela.view_Tributacao->ViewRowCount());
                 ++falhas;
             }
-            tela.MainTable->Cancel();
-            tela.B_Sair->Press();
         });
-        modulo->B_Altera->Press();
-        if (!b.script.Done()) ++falhas;
+        if (!aberta) ++falhas;
         if (comandos[i] == 0) {
             std::fprintf(stderr, "purchase_note_taxes: the screen of note %lld did not open\n", nota);
             ++falhas;
         }
     }
-    modulo->Free();
     // Flat: the statements do not grow with the items.
     if (comandos[2] > comandos[0]) ++falhas;
     if (falhas) {

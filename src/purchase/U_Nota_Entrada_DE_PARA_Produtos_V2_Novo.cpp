@@ -374,17 +374,32 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::montaTela() {
     GBDistribuicao = new GroupBox(Panel_Client, QStringLiteral("GBDistribuicao"), QStringLiteral("Distribuição Financeira"));
     auto* gf = new QHBoxLayout(GBDistribuicao);
     cxGridDistribuicao = new Grid(GBDistribuicao, QStringLiteral("cxGridDistribuicao"), DS_RxMDistribuicaoCusto);
-    AddColumns(cxGridDistribuicao, {{.Caption = "Conta", .FieldName = "CodigoContaContabil", .Width = 70},
-                                    {.Caption = "Conta Contábil", .FieldName = "ContaContabil", .Width = 220},
-                                    {.Caption = "Objeto", .FieldName = "CodigoObjetoCusto", .Width = 60},
-                                    {.Caption = "Objeto de Custo", .FieldName = "ObjetoCusto", .Width = 160},
-                                    {.Caption = "Valor", .FieldName = "Valor", .Width = 90, .Alignment = Qt::AlignRight | Qt::AlignVCenter,
-                                     .Decimals = 2}});
-    cxGridDistribuicao->setFixedHeight(80);
-    gf->addWidget(cxGridDistribuicao);
+    AddColumns(cxGridDistribuicao,
+               {{.Caption = "Código", .FieldName = "CodigoContaContabil", .Width = 70, .Editing = true,
+                 .OnButtonClick = [this](Grid& g, int) { cxGrid5DBCodigoContaContabilPropertiesButtonClick(&g); }, .ButtonWidth = 18},
+                {.Caption = "Conta Contábil", .FieldName = "ContaContabil", .Width = 220},
+                {.Caption = "Código", .FieldName = "CodigoObjetoCusto", .Width = 60, .Editing = true,
+                 .OnButtonClick = [this](Grid& g, int) { cxGrid5DBCodObjetoCustoPropertiesButtonClick(&g); }, .ButtonWidth = 18},
+                {.Caption = "Objeto Custo", .FieldName = "ObjetoCusto", .Width = 160},
+                {.Caption = "Valor", .FieldName = "Valor", .Width = 90, .Editing = true, .Alignment = Qt::AlignRight | Qt::AlignVCenter,
+                 .Decimals = 2}});
+    cxGridDistribuicao->Summaries.push_back({.Column = QStringLiteral("Valor"), .Decimals = 2});
+    cxGridDistribuicao->ShowFooter = true;
+    cxGridDistribuicao->setFixedHeight(100);
+    gf->addWidget(cxGridDistribuicao, 1);
+    auto* bd = new QVBoxLayout;
+    BIncluirDistribuicao = new SpeedButton(GBDistribuicao, QStringLiteral("BIncluirDistribuicao"), QStringLiteral("+"));
+    BIncluirDistribuicao->setToolTip(QStringLiteral("Inclui Distribuição Financeira"));
+    BExcluirDistribuicao = new SpeedButton(GBDistribuicao, QStringLiteral("BExcluirDistribuicao"), QStringLiteral("-"));
+    BExcluirDistribuicao->setToolTip(QStringLiteral("Exclui Distribuição Financeira"));
+    bd->addWidget(BIncluirDistribuicao);
+    bd->addWidget(BExcluirDistribuicao);
+    bd->addStretch();
+    gf->addLayout(bd);
     raiz->addWidget(GBDistribuicao);
     cxGrid1DBBandedTableView1->setMinimumHeight(135);
     FirstTabField = edt_Data;
+    ligaSecoes();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::FormCreate(QObject* sender) {
@@ -623,6 +638,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::edt_CategoriaEntradaExit(QObject*
         buscaDeParaCategoria();
         atualizaOrdensCompraXML();
     }
+    if (categoria > 0) geraTitulosAutomaticos();
     atualizaDica();
     HabilitaDesabilitaColunasImpostoAuto();
 }
@@ -978,32 +994,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::carregaTitulos() {
         q.ParamByName(QStringLiteral("CODIGO_FORNECEDOR")).setValue(codFornec);
         q.ParamByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).setValue(FSeqCategoriaEntrada.isNull() ? 0 : FSeqCategoriaEntrada.toLongLong());
         q.Open();
-        sbInserirTitulo->setEnabled(true);
-        sbExcluirTitulo->setEnabled(true);
-        const NoXml cobr = DocXMLCTe.Filho("CTe/infCte/infCTeNorm/cobr");
+        titulosSomenteLeitura(false);
         if (q.Eof() || q.FieldByName(QStringLiteral("GERA_TITULO_FRETE_AUTO")).AsInteger() != 1) {
-            // One title per `fat` and per `dup`: the debt's total once, then each instalment with its
-            // own number, due date and value (a `fat` followed by its `dup`s is the same debt).
-            const NoXml fat = cobr.PrimeiroFilho("fat");
-            int dups = 0;
-            cobr.ParaCada("dup", [&](const NoXml& dup) {
-                ++dups;
-                const QString valor = dup.Texto("vDup");
-                const QString venc = dup.Texto("dVenc");
-                insereTitulo(valor.isEmpty() ? QVariant() : QVariant(ValorXML(valor).toString()),
-                             dup.Texto("nDup").isEmpty() ? NumeroNota : dup.Texto("nDup"),
-                             venc.isEmpty() ? QVariant(DataEmissao) : QVariant(DataXML(venc)), 0);
-            });
-            if (dups == 0 && fat.Existe()) {
-                QString valor = fat.Texto("vLiq");
-                if (valor.isEmpty()) valor = fat.Texto("vOrig");
-                insereTitulo(valor.isEmpty() ? QVariant() : QVariant(ValorXML(valor).toString()), NumeroNota, DataEmissao, 0);
-            }
+            titulosDoDocumentoCTe();
             return;
         }
         // The carrier's plan.
-        sbInserirTitulo->setEnabled(false);
-        sbExcluirTitulo->setEnabled(false);
+        titulosSomenteLeitura(true);
         const Decimal total = ValorXML(ValorTotal);
         std::vector<payables::RegraParcelaTransportadora> regras;
         const QString criterio = q.FieldByName(QStringLiteral("CRITERIO_APROVACAO_PARCELAS")).AsString();
@@ -1024,6 +1021,27 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::carregaTitulos() {
         const QString valor = dup.Texto("vDup");
         insereTitulo(valor.isEmpty() ? QVariant() : QVariant(ValorXML(valor).toString()), dup.Texto("nDup"), DataXML(dup.Texto("dVenc")), 0);
     });
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::titulosDoDocumentoCTe() {
+    const NoXml cobr = DocXMLCTe.Filho("CTe/infCte/infCTeNorm/cobr");
+    // One title per `fat` and per `dup`: the debt's total once, then each instalment with its
+    // own number, due date and value (a `fat` followed by its `dup`s is the same debt).
+    const NoXml fat = cobr.PrimeiroFilho("fat");
+    int dups = 0;
+    cobr.ParaCada("dup", [&](const NoXml& dup) {
+        ++dups;
+        const QString valor = dup.Texto("vDup");
+        const QString venc = dup.Texto("dVenc");
+        insereTitulo(valor.isEmpty() ? QVariant() : QVariant(ValorXML(valor).toString()),
+                     dup.Texto("nDup").isEmpty() ? NumeroNota : dup.Texto("nDup"),
+                     venc.isEmpty() ? QVariant(DataEmissao) : QVariant(DataXML(venc)), 0);
+    });
+    if (dups == 0 && fat.Existe()) {
+        QString valor = fat.Texto("vLiq");
+        if (valor.isEmpty()) valor = fat.Texto("vOrig");
+        insereTitulo(valor.isEmpty() ? QVariant() : QVariant(ValorXML(valor).toString()), NumeroNota, DataEmissao, 0);
+    }
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::carregaDocumentosReferenciados() {

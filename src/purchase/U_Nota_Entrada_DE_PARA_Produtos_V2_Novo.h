@@ -28,6 +28,9 @@
 namespace velmo {
 class TNumEdit;
 }
+namespace platform::print {
+class Relatorio;
+}
 
 namespace purchase {
 
@@ -242,6 +245,59 @@ private:
 
 public:
 
+    // ---- Orders, titles, cost distribution, CT-e parameters, divergences and DANFE.
+    // The order lookup: the chosen order's "year/number" goes into the memo as a new line and
+    // every row is completed again for it; a cancelled lookup changes nothing.
+    void B_OrdemCompraClick(QObject* sender);
+    void B_LimpaOCClick(QObject* sender);
+    // ordemCompraDireta from the first of the memo's orders found (0 when none is); the memo's
+    // lines are bound, never written into the statement.
+    void verificaOrdemCompraDireta();
+    // The titles of a CT-e rebuilt for the category typed: the carrier's plan (read-only until
+    // the next category exit) or the document's own; an NF-e's stay as they are.
+    void geraTitulosAutomaticos();
+    // The title buttons and their pop-up items (the titles grid's Adiciona1 and Exclui1) act on a
+    // CT-e only.
+    void sbInserirTituloClick(QObject* sender);
+    void sbExcluirTituloClick(QObject* sender);
+    void Adiciona1Click(QObject* sender);
+    void Exclui1Click(QObject* sender);
+
+    // The cost distribution of direct-application items, shown for the current item only.
+    void RxMDistribuicaoCustoAfterOpen(platform::db::DataSet& d);
+    void RxMemoryDataAfterScroll(platform::db::DataSet& d);
+    bool RxMDistribuicaoCustoFilterRecord(platform::db::DataSet& d);
+    bool RxMDistribuicaoCustoAuxFilterRecord(platform::db::DataSet& d);
+    void BIncluirDistribuicaoClick(QObject* sender);
+    void BExcluirDistribuicaoClick(QObject* sender);
+    void cxGrid5DBCodigoContaContabilPropertiesButtonClick(QObject* sender);
+    void cxGrid5DBCodObjetoCustoPropertiesButtonClick(QObject* sender);
+    // An account or cost object that does not exist is told and stops (the line stays in edit).
+    void RxMDistribuicaoCustoCodigoContaContabilChange(platform::db::Field& f);
+    void RxMDistribuicaoCustoCodigoObjetoCustoChange(platform::db::Field& f);
+    // A line with an account needs a value.
+    void RxMDistribuicaoCustoBeforePost(platform::db::DataSet& d);
+    platform::ui::SpeedButton *BIncluirDistribuicao = nullptr, *BExcluirDistribuicao = nullptr;
+    // The material whose lines the save is checking (the copy's filter).
+    QString CodigoProdutoAux;
+
+    // Learns the CT-e parameters of the current item from the values bound to its insert
+    // (CODIGO_MATERIAL, CODIGO_UNIDADE_MEDIDA, CODIGO_SITUACAO_TRIBUTARIA, ALIQUOTA_ICMS_NFE,
+    // SITUACAO_TRIBUTARIA_IPI, ALIQUOTA_IPI_NFE, SITUACAO_TRIBUTARIA_PIS, ALIQUOTA_PIS,
+    // ALIQUOTA_COFINS), unless the category already has a row for its description. Runs inside
+    // the caller's transaction.
+    void gravaParametrosCte(const platform::db::Params& itemInserido);
+    // geraCustoMedio (declared with the save above) set: its items' average unit cost is updated.
+    void atualizaDadosCustoMedioUnitario(qint64 SQ_NotaEntrada);
+    // The import divergences of today for the company, in the preview.
+    void B_NovoClick(QObject* sender) override;
+    void ppRDivergenciaBeforePrint();
+    platform::db::Query* Q_Divergencia = nullptr;
+    platform::print::Relatorio* ppRDivergencia = nullptr;
+    // The supplier's DANFE from the document server, opened by the desktop's PDF program.
+    void btnPreviewClick(QObject* sender);
+    void btnVisualizaRegrasImpostosClick(QObject* sender);
+
 private:
     void criaTabelas();
     void leDocumento(const QString& sEspecie);
@@ -301,6 +357,17 @@ private:
     platform::ui::Form* regrasImposto_ = nullptr;
     bool carregandoTitulos_ = false;
     std::optional<std::pair<qint64, QString>> fornecedorLido_;
+    // Orders, titles, distribution and divergences.
+    void ligaSecoes();
+    void criaDivergencia();
+    void insereTituloCTe(const QVariant& valor, const QDate& vencimento, int sequencial, int aprovado, const QString& razaoSocial);
+    void titulosSomenteLeitura(bool somenteLeitura);
+    // The CT-e's own titles (its debt or each of its instalments), as the loading makes them.
+    void titulosDoDocumentoCTe();
+    bool titulosPlano_ = false;
+    bool logoCarregado_ = false;
+    // The split from the orders writes its lines whole: their checks are the clerk's.
+    bool distribuindo_ = false;
 };
 
 extern platform::ui::GlobalForm<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo> F_Nota_Entrada_DE_PARA_Produtos_V2_Novo;
@@ -322,6 +389,13 @@ QString recusaReducaoIcms(const QString& icmsPara);
 // unless the category takes the destination state's interstate freight as own-state.
 void validaCfopOperacao(const QString& nNF, bool cte, const QString& cfopDe, const QString& cfopPara, const QString& ufEmitente,
                         const QString& ufDestinatario, bool permiteInterestadual, double categoria);
+
+// The DANFE of a supplier's document (NF-e or CT-e of both import generations) from the company's
+// document server: asked by its access key, which must be 44 digits; the server's answer must be
+// an http or https address of a file beginning "%PDF-", which is written to the user's own
+// temporary folder as key + ".pdf" and opened by the desktop's program. Anything else raises
+// rtl::Exception with the reason and leaves no file.
+void AbreDanfeFornecedor(qint64 codigoEmpresa, const QString& chave);
 
 // Whether the entry category asks every note for its purchase order (both import generations).
 bool categoriaExigeOrdemCompra(double categoria);

@@ -9,6 +9,7 @@
 #include "platform/db/Sql.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Errors.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Dialogs.h"
 #include "purchase/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 #include "purchase/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo_SQL.h"
@@ -391,6 +392,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::distribuiCustoOrdemCompra(const Q
     // The cents the rounding of each share leaves go to the last, so the split adds up to the item.
     if (!partes.empty()) partes.back().valor += valor - desconto + despesas + frete - distribuido;
     platform::db::ControlsOff quieto(c);
+    const rtl::FlagUp distribuindo(distribuindo_);
     for (const Parte& p : partes) {
         c.Append();
         CampoGrade(c, "Valor").SetValue(0);

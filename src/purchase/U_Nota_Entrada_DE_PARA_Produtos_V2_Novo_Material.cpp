@@ -116,6 +116,7 @@ bool TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::completaLinha(bool todas) {
     Campo(d, "UnidadeMaterial").SetValue(chegaNela ? unidadeDocumento : dados.unidade);
     if (!Campo(d, "UnidadeMaterial").AsString().isEmpty()) AtualizaFatorConversao(codigo, Campo(d, "UnidadeMaterial").AsString());
 
+    verificaOrdemCompraDireta();
     QVariant almoxarifado = dados.almoxarifado;
     int aplicacao = dados.aplicacaoDireta;
     if (const QStringList ordens = ordensDoMemo(); !ordens.isEmpty()) {

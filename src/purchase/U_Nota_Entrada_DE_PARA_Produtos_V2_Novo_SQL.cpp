@@ -327,4 +327,80 @@ VELMO_SQL_CATALOG(NotaEntradaDeParaV2, Q_ParametrosMateriais_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDeParaV2, Q_DocumentosFornecedorV2_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDeParaV2, Q_XmlDocumentoFornecedor_SQL);
 
+// ---- Orders, titles, distribution, CT-e parameters and divergences.
+
+// The open orders the document may deliver: sent, approved, not closed by hand, of the company
+// and of the emitter's family of suppliers (its CNPJ, its head office, the head office's other
+// branches, the branches of the emitter), with items approved and not fully received. Values in
+// the national currency by the order's index at the entry date (an index without a value, or of
+// value 0, counts as 1). The first column is the order's key as the memo keeps it.
+const char Q_PesquisaOrdemCompraV2_SQL[] =
+    "WITH fornecedores AS (SELECT f.codigo_fornecedor, velmo.so_numero(COALESCE(f.cgc, e.cpf_cnpj)) AS cnpj, "
+    "NULLIF(velmo.so_numero(f.cgc_matriz), '') AS matriz FROM velmo_mat.fornecedor f "
+    "LEFT JOIN velmo_ven.entidade e ON e.id_entidade = f.id_entidade), "
+    "emitente AS (SELECT f.matriz FROM fornecedores f WHERE f.cnpj = velmo.so_numero(CAST(:FORNECEDOR AS varchar))), "
+    "familia AS (SELECT f.codigo_fornecedor FROM fornecedores f WHERE f.cnpj = velmo.so_numero(CAST(:FORNECEDOR AS varchar)) "
+    "OR f.matriz = velmo.so_numero(CAST(:FORNECEDOR AS varchar)) OR f.matriz IN (SELECT matriz FROM emitente) "
+    "OR f.cnpj IN (SELECT matriz FROM emitente)) "
+    "SELECT /* PRG# 1753 */ o.ano_ordem_compra || '/' || o.numero_ordem_compra AS \"Ordem Compra\", o.numero_ordem AS \"Documento\", "
+    "o.data_emissao AS \"Data\", "
+    "CASE WHEN o.ano_processo IS NULL THEN '' ELSE substr(o.ano_processo || '/' || o.numero_processo, 1, 12) END AS \"Processo Compra\", "
+    "o.previsao_entrega AS \"Previsão Entrega\", "
+    "CAST(date_part('day', date_trunc('day', velmo.sysdate()) - o.previsao_entrega) AS integer) AS \"Atraso\", "
+    "to_char(o.valor_total * x.valor, '999G999G999G999D99') AS \"Valor\", "
+    "to_char(sum((ic.quantidade - COALESCE(ic.quantidade_recebida, 0)) * ic.valor_unitario * x.valor), '999G999G999G999D99') "
+    "AS \"Vr.Pendente\", i.descricao AS \"Índice\", to_char(o.valor_total, '999G999G999G999D99') AS \"Valor Índice\" "
+    "FROM velmo_mat.ordem_compra o "
+    "JOIN velmo_mat.item_compra ic ON ic.ano_ordem_compra = o.ano_ordem_compra AND ic.numero_ordem_compra = o.numero_ordem_compra "
+    "JOIN velmo_mat.material m ON m.codigo_material = ic.codigo_material "
+    "LEFT JOIN velmo_fin.indice i ON i.codigo_indice = o.codigo_indice "
+    "LEFT JOIN velmo_mat.processo_compra p ON p.ano_processo = o.ano_processo AND p.numero_processo = o.numero_processo "
+    "CROSS JOIN LATERAL (SELECT COALESCE(NULLIF(velmo_fin.valor_indice_ou_nulo(o.codigo_indice, CAST(:DATA_EMISSAO AS timestamp)), 0), 1) "
+    "AS valor) x "
+    "WHERE COALESCE(ic.quantidade_recebida, 0) < ic.quantidade AND ic.aprovado = 1 AND o.enviada = 1 AND o.data_baixa IS NULL "
+    "AND o.aprovado = 'S' AND o.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric) "
+    "AND o.codigo_fornecedor IN (SELECT codigo_fornecedor FROM familia) "
+    "GROUP BY o.ano_ordem_compra, o.numero_ordem_compra, o.numero_ordem, o.data_emissao, o.ano_processo, o.numero_processo, "
+    "o.previsao_entrega, o.valor_total, x.valor, i.descricao "
+    "ORDER BY o.ano_ordem_compra, o.numero_ordem_compra";
+
+// DIRETA of the first of :ORDENS ("year/number" texts, in the memo's order) that exists.
+const char Q_OrdemCompraDireta_SQL[] =
+    "SELECT /* PRG# 1753 */ COALESCE(o.direta, 0) FROM velmo_mat.ordem_compra o "
+    "WHERE (o.ano_ordem_compra || '/' || o.numero_ordem_compra) = ANY (CAST(:ORDENS AS varchar[])) "
+    "ORDER BY array_position(CAST(:ORDENS AS varchar[]), CAST(o.ano_ordem_compra || '/' || o.numero_ordem_compra AS varchar)) LIMIT 1";
+
+// An account of the company's chart, or of a company whose branch the company is.
+const char Q_ContaContabilDistribuicao_SQL[] =
+    "SELECT /* PRG# 1753 */ c.descricao FROM velmo_fis.conta_contabil c WHERE c.conta = CAST(:CONTA AS numeric) "
+    "AND (c.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric) OR c.codigo_empresa IN (SELECT f.codigo_empresa FROM velmo_fis.filial f "
+    "WHERE f.codigo_empresa_filial = CAST(:CODIGO_EMPRESA AS numeric))) ORDER BY c.codigo_empresa LIMIT 1";
+
+const char Q_ObjetoCustoDistribuicao_SQL[] =
+    "SELECT /* PRG# 1753 */ o.descricao FROM velmo_ger.objeto_custo o WHERE o.codigo_objeto_custo = CAST(:CODIGO AS numeric)";
+
+const char Q_InsereParametroCte_SQL[] =
+    "INSERT INTO velmo_mat.parametro_import_xml_cte (id_parametro_import_xml_cte, sequencial_categoria_entrada, material_descricao_de, "
+    "codigo_material, unidade_medida, cst_icms, aliquota_icms, cst_ipi, aliquota_ipi, cst_pis_cofins, aliquota_pis, aliquota_cofins) "
+    "VALUES (nextval('velmo_mat.sq_parametro_import_xml_cte'), CAST(:SEQUENCIAL_CATEGORIA_ENTRADA AS numeric), "
+    "upper(CAST(:DESCRICAO AS varchar)), CAST(:CODIGO_MATERIAL AS numeric), CAST(:UNIDADE_MEDIDA AS varchar), "
+    "CAST(:CST_ICMS AS varchar), CAST(:ALIQUOTA_ICMS AS numeric), CAST(:CST_IPI AS varchar), CAST(:ALIQUOTA_IPI AS numeric), "
+    "CAST(:CST_PIS_COFINS AS varchar), CAST(:ALIQUOTA_PIS AS numeric), CAST(:ALIQUOTA_COFINS AS numeric))";
+
+// The company's import divergences of a day (the day at 00:00 exactly).
+const char Q_Divergencia_SQL[] =
+    "SELECT /* PRG# 1753 */ d.data_importacao, d.usuario_importacao, d.chave_nfe, d.codigo_empresa, d.codigo_retorno_sefaz, "
+    "s.descricao_sefaz, e.razao_social FROM velmo_mat.divergencia_xml d "
+    "LEFT JOIN velmo_mat.divergencias_sefaz s ON s.codigo_retorno_sefaz = d.codigo_retorno_sefaz "
+    "LEFT JOIN velmo_fis.empresa e ON e.codigo_empresa = d.codigo_empresa "
+    "WHERE d.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric) AND d.data_importacao = CAST(:DATA_IMPORTACAO AS timestamp) "
+    "ORDER BY d.chave_nfe, d.codigo_retorno_sefaz";
+
+VELMO_SQL_CATALOG(NotaEntradaDeParaV2, Q_PesquisaOrdemCompraV2_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDeParaV2, Q_OrdemCompraDireta_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDeParaV2, Q_ContaContabilDistribuicao_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDeParaV2, Q_ObjetoCustoDistribuicao_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDeParaV2, Q_InsereParametroCte_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDeParaV2, Q_Divergencia_SQL);
+
 }  // namespace purchase

@@ -47,4 +47,12 @@ extern const char Q_UnidadeMedidaExiste_SQL[];
 extern const char Q_RateioOrdemCompra_SQL[];
 extern const char Q_CategoriaExcecaoUfCfop_SQL[];
 
+// Orders, titles, distribution, CT-e parameters and divergences.
+extern const char Q_PesquisaOrdemCompraV2_SQL[];
+extern const char Q_OrdemCompraDireta_SQL[];
+extern const char Q_ContaContabilDistribuicao_SQL[];
+extern const char Q_ObjetoCustoDistribuicao_SQL[];
+extern const char Q_InsereParametroCte_SQL[];
+extern const char Q_Divergencia_SQL[];
+
 }  // namespace purchase

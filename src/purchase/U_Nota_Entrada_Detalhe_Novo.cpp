@@ -398,6 +398,12 @@ void TF_Nota_Entrada_Detalhe_Novo::montaCabecalho() {
         DBEdit_ChaveAcessoNFe = new DBEdit(p, QStringLiteral("DBEdit_ChaveAcessoNFe"), ds, QStringLiteral("CHAVE_ACESSO_NFE"));
         DBEdit_ChaveAcessoNFe->setFixedWidth(330);
         h->addWidget(DBEdit_ChaveAcessoNFe);
+        // Shown by the note list while its current note is an imported one.
+        imgChaveValidaSefaz = new Label(p, QStringLiteral("imgChaveValidaSefaz"), QString::fromUtf8("✔"));
+        imgChaveValidaSefaz->setToolTip(QString::fromUtf8("Nota Importada, válida no SEFAZ"));
+        SetFontColor(imgChaveValidaSefaz, QColor(0, 0x80, 0));
+        imgChaveValidaSefaz->setVisible(false);
+        h->addWidget(imgChaveValidaSefaz);
     }
     rotulo(6, 0, "Moeda");
     DBEdit31 = edit(6, 1, "DBEdit31", "CODIGO_INDICE", 40);

@@ -111,6 +111,8 @@ public:
     platform::ui::DataSource* DS_Nota_Entrada;
     platform::ui::Panel *Panel1, *pnTopoEsquerdo, *pnTopoDireito;
     platform::ui::Label *Label1, *LblResultadoSefaz;
+    // An imported note's mark beside its key.
+    platform::ui::Label* imgChaveValidaSefaz = nullptr;
     // Number DBEdit4, species DBEdit2, series DBEdit3; the document DBEdit25 and the complement
     // number DBEdit30 beside the number, placed by the configuration.
     platform::ui::DBEdit *DBEdit5, *DBEdit1, *DBEdtCNPJPessoa, *DBEdit28, *DBEdit4, *DBEdit25, *DBEdit30, *DBEdit2, *DBEdit3,

@@ -6,9 +6,6 @@
 // committed as soon as the answer arrives. The operation's own database writes (the occurrence
 // link, the return batches, the reception reset, the payables' observations) go with the note's
 // save, in its transaction: a refusal or a failed save leaves none of them.
-#include <pugixml.hpp>
-
-#include <cstring>
 
 #include <functional>
 #include <vector>
@@ -27,6 +24,7 @@
 #include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
+#include "purchase/DocumentoFornecedorSefaz.h"
 #include "purchase/FechamentoNotaEntrada_SQL.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchase/U_Nota_Entrada_Novo.h"
@@ -46,38 +44,6 @@ bool SituacaoCancelada(const QString& situacao) {
     static const QStringList codigos = {QStringLiteral("653"), QStringLiteral("101"), QStringLiteral("135"),
                                         QStringLiteral("151"), QStringLiteral("2"),   QStringLiteral("3")};
     return codigos.contains(situacao.trimmed());
-}
-
-// The text of the last element named `local` (any prefix) in the document; empty without one.
-QString UltimoElemento(const QString& documento, const char* local) {
-    const QByteArray texto = documento.toUtf8();
-    pugi::xml_document d;
-    if (!d.load_buffer(texto.constData(), size_t(texto.size()))) return QString();
-    QString valor;
-    struct Busca : pugi::xml_tree_walker {
-        QString* valor;
-        const char* local;
-        bool for_each(pugi::xml_node& n) override {
-            const char* nome = n.name();
-            const char* semPrefixo = std::strchr(nome, ':');
-            if (n.type() == pugi::node_element && std::strcmp(semPrefixo ? semPrefixo + 1 : nome, local) == 0)
-                *valor = QString::fromUtf8(n.child_value()).trimmed();
-            return true;
-        }
-    } busca;
-    busca.valor = &valor;
-    busca.local = local;
-    d.traverse(busca);
-    return valor;
-}
-
-// The kit answers its failures as "EXCEPTION", the delimiter, the class, the delimiter and the
-// message: raised here with the message.
-void ErroDoKit(const QString& resposta, const QString& delimitador) {
-    if (!resposta.startsWith(QLatin1String("EXCEPTION") + delimitador)) return;
-    const QString resto = resposta.mid(9 + delimitador.size());
-    const qsizetype p = resto.indexOf(delimitador);
-    throw rtl::Exception(p < 0 ? resto : resto.mid(p + delimitador.size()));
 }
 
 }  // namespace

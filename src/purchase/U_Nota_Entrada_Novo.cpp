@@ -36,15 +36,23 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(Form* owner) : TF_EntryGrid2(owner) {
     Q_Nota_Entrada->AfterInsert = [this](DataSet& d) { Q_Nota_EntradaAfterInsert(d); };
     Q_Nota_Entrada->BeforePost = [this](DataSet& d) { Q_Nota_EntradaBeforePost(d); };
     Q_Nota_Entrada->AfterOpen = [this](DataSet& d) { Q_Nota_EntradaAfterOpen(d); };
+    Q_Nota_Entrada->AfterScroll = [this](DataSet& d) { Q_Nota_EntradaAfterScroll(d); };
     Q_Empresa = velmo::CriaConsulta(this, "Q_Empresa", Q_Empresa_SQL);
     Q_ConfigVelmo = velmo::CriaConsulta(this, "Q_ConfigVelmo", Q_ConfigVelmo_SQL);
     Q_NotaEntradaParametro = velmo::CriaConsulta(this, "Q_NotaEntradaParametro", Q_NotaEntradaParametro_SQL);
     Q_MultiCTE = velmo::CriaConsulta(this, "Q_MultiCTE", Q_MultiCTE_SQL);
+    // The ticks live in the list only.
+    Q_ImportaXML = velmo::CriaConsulta(this, "Q_ImportaXML", Q_ImportaXML_SQL);
+    Q_ImportaXML->CachedUpdates = true;
+    Q_ImportaXML->BeforeOpen = [this](DataSet& d) { Q_ImportaXMLBeforeOpen(d); };
+    Q_ParametrosEDoc = velmo::CriaConsulta(this, "Q_ParametrosEDoc", Q_ParametrosEDoc_SQL);
+    Q_ParametrosEDoc->BeforeOpen = [this](DataSet& d) { Q_ParametrosEDocBeforeOpen(d); };
     MainTable = Q_Nota_Entrada;
     DS_Nota_Entrada = new DataSource(this, QStringLiteral("DS_Nota_Entrada"), Q_Nota_Entrada);
     DS_Empresa = new DataSource(this, QStringLiteral("DS_Empresa"), Q_Empresa);
 
     criaLista();
+    OnClose = [this](QObject* s, CloseAction& a) { FormClose(s, a); };
     Q_Nota_Entrada->BeforeOpen = [this](DataSet& d) { Q_Nota_EntradaBeforeOpen(d); };
     listaTudo();
 
@@ -93,6 +101,16 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaAfterOpen(DataSet&) {
         if (auto* f = Q_Nota_Entrada->FindField(QString::fromLatin1(c))) f->DisplayFormat = QStringLiteral("###,###,##0.00");
     for (const char* c : {"SUBSTITUICAO_ICMS", "PESO_BRUTO", "PESO_LIQUIDO", "QUANTIDADE_VOLUMES"})
         if (auto* f = Q_Nota_Entrada->FindField(QString::fromLatin1(c))) f->DisplayFormat = QStringLiteral(",0.00");
+    if (auto* f = Q_Nota_Entrada->FindField(QStringLiteral("VALOR_TITULO"))) f->DisplayFormat = QStringLiteral("###,###,##0.00");
+    Q_Nota_Entrada->FieldByName(QStringLiteral("CHAVE_ACESSO_NFE")).EditMask =
+        QStringLiteral("99-9999-99.999.999/9999-99-99-999-999999999-999999999-9;0;_");
+    // Paraguay numbers documents by the company's own mask.
+    if (CODIGO_PAIS_EMPRESA().toInt() == 5860 && !Q_NotaEntradaParametro->IsEmpty()) {
+        const QString mascara = Q_NotaEntradaParametro->FieldByName(QStringLiteral("MASCARA_NUMERO_DOCUMENTO")).AsString();
+        auto& numero = Q_Nota_Entrada->FieldByName(QStringLiteral("NOTA_ENTRADA"));
+        numero.DisplayFormat = mascara;
+        numero.EditMask = mascara;
+    }
 }
 
 void TF_Nota_Entrada_Novo::B_NovoClick(QObject*) {

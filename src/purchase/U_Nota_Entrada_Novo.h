@@ -7,6 +7,7 @@
 // header passes the checks of Q_Nota_EntradaBeforePost. Shown, it is the list of the company's
 // notes, searched by a field and an operator.
 #include <QColor>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 
@@ -17,9 +18,13 @@
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Grid.h"
 
+class QTextEdit;
+class QVBoxLayout;
+
 namespace purchase {
 
 class TF_Nota_Entrada_Detalhe_Novo;
+struct SituacaoFornecedor;
 
 class TF_Nota_Entrada_Novo : public velmo::TF_EntryGrid2 {
     Q_OBJECT
@@ -100,6 +105,54 @@ public:
     void btnPesquisaEmitenteClick(QObject* sender);
     void Q_Nota_EntradaBeforeOpen(platform::db::DataSet& ds);
 
+    // The supplier-document tab, the e-document parameters, the closing and the XML import dialog.
+    platform::db::Query *Q_ImportaXML, *Q_ParametrosEDoc;
+    platform::ui::DataSource* DS_ImportaXML;
+    platform::ui::Grid* grd_ImportacaoXml;  // its view is view_ImportacaoXml
+    platform::ui::CheckBox* cbExibiDocumentosImportacaoXmllgnorada;
+    platform::ui::SpeedButton *btnIgnorarImportacao, *btnDesfazerIgnorarImportacao, *BtneDoc;
+    platform::ui::Label *lblPendente, *lblManifestadoConfirmado, *lblManifestadoDesconhecimento, *lblXmlBaixadoAutomatico,
+        *lblManifestado, *lblXmlBaixadoManual;
+    platform::ui::MenuItem *eDoc1, *ImportaXML1, *ExecutaConsulta1;
+    QTextEdit* redtResultado;
+    QString SQLOriginalImportaXML;
+    void FormClose(QObject* sender, platform::ui::CloseAction& action);
+    void Q_Nota_EntradaAfterScroll(platform::db::DataSet& ds);
+    void Q_ParametrosEDocBeforeOpen(platform::db::DataSet& ds);
+    void Q_ImportaXMLBeforeOpen(platform::db::DataSet& ds);
+    void cbExibiDocumentosImportacaoXmllgnoradaClick(QObject* sender);
+    // The tab's actions: ticks, hiding and the log.
+    platform::ui::SpeedButton *b_SelecionarTodos, *b_DesmarcarTodos, *b_InverterSelecao;
+    // Ticks (1) or unticks (0) every row; inverts every tick.
+    void MarcaTodos(int valor);
+    void InverteSelecao();
+    // A tick beside one of another kind is taken back, with its log line, and the action aborts.
+    void ValidaEspecieSelecionada(const QString& especie);
+    // The ticked rows as shown; of them, those "AUTORIZADA".
+    int QuantidadeSelecionada() const;
+    int QuantidadeSelecionadaAutorizada() const;
+    platform::ui::GridCellStyle view_ImportacaoXmlCustomDrawCell(platform::ui::Grid& g, const platform::ui::GridCell& c);
+    void btnIgnorarImportacaoClick(QObject* sender);
+    void btnDesfazerIgnorarImportacaoClick(QObject* sender);
+    // A line of the log in a Windows colour value (red in the low byte), shown at once.
+    void AdicionaResultado(const QString& texto, int cor, bool negrito = false);
+    // The note of the one ticked authorised document: its state at the authority, its full XML,
+    // the manifestation that blocks it, then the third-generation screen on it.
+    platform::ui::SpeedButton* b_importa_nota;
+    void b_importa_notaClick(QObject* sender);
+    // The full XML of one document from the national distribution, stored with its row's marks.
+    void btnForcarDownloadXMLClick(qint64 empresa, const QString& chave, const QString& especie, const QVariant& idDocumento);
+    void ImportaXMLSelecionado(qint64 empresa, const QString& chave, const QString& especie, const QString& numero,
+                               const QVariant& idDocumento);
+    // "2.00", "3.10", "4.00" of an NF-e; the cteProc's version of a CT-e (a GTVe is refused and
+    // its row `idDocumento` taken off the list, then the action aborts).
+    QString RetornaVersaoXML(const QString& documento, const QString& especie, const QVariant& idDocumento);
+    QVariant codEmpresa;
+    bool vAborta = false;
+    // The XML import dialog the list owns (F_Dados_XML_Novo); a build without it says
+    // "Tela não disponível nesta versão." and aborts.
+    platform::ui::Form& DadosXML();
+
 private:
     void criaLista();
     void listaTudo();
@@ -111,6 +164,17 @@ private:
     bool condicaoPesquisa(platform::db::Query& q, const char* const* colunas);
     void pesquisaNotas();
     void pesquisaMultiCTe();
+    void pesquisaImportaXML(QObject* sender);
+    void periodoEmissao(platform::db::Query& q, platform::ui::DateEdit* inicial, platform::ui::DateEdit* ate);
+    void criaAbaImportacaoXML();
+    void visibilidadeIgnorar();
+    QPointer<platform::ui::Form> dadosXml_;
+    void criaAcoesImportacaoXML(QVBoxLayout* direita);
+    int QuantidadeSelecionada(bool soAutorizadas) const;
+    void ignoraImportacao(bool ignorar);
+    SituacaoFornecedor situacaoNaAutoridade(qint64 empresa, const QString& chave, const QString& especie);
+    // Q_Empresa on the company the combo shows (its current row is the selected company).
+    void posicionaEmpresa();
     bool empresaUnicaEscolhida();
     bool listaCriada_ = false;
     bool modoSuprimento_ = false;

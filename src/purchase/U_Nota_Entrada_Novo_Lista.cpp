@@ -3,15 +3,19 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QRegularExpression>
+#include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "frame/Rotinas.h"
+#include "frame/U_VELMO_Controles.h"
 #include "frame/U_Marcadores.h"
 #include "frame/U_PesquisaGlobal.h"
 #include "frame/U_VELMO.h"
 #include "frame/U_VELMO_SQL.h"
 #include "platform/db/Sql.h"
+#include "platform/rtl/Abort.h"
+#include "platform/rtl/Mask.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
@@ -36,6 +40,8 @@ const char* const kColunasNotas[] = {"N.NOTA_ENTRADA", "N.CHAVE_ACESSO", "CASE W
 // The freight CT-e's emitter is known by its supplier document.
 const char* const kColunasMultiCTe[] = {"I.CTE_NUMERO", "I.CTE_CHAVE_ACESSO", "COALESCE(F.CODIGO_FORNECEDOR, C.CODIGO_CLIENTE)",
                                         "MDE.CNPJ_EMITENTE", "MDE.NOME_EMITENTE"};
+const char* const kColunasImportaXML[] = {"MDE.NNF", "MDE.CHAVE", "COALESCE(F.CODIGO_FORNECEDOR, C.CODIGO_CLIENTE)", "MDE.CNPJ_EMITENTE",
+                                          "MDE.NOME_EMITENTE"};
 const char* const kOperadores[] = {"LIKE", "LIKE", "LIKE", "=", "<", "<=", ">", ">=", "<>"};
 }  // namespace
 
@@ -74,7 +80,10 @@ void TF_Nota_Entrada_Novo::criaLista() {
     Combo_Empresa->KeyField = QStringLiteral("CODIGO_EMPRESA");
     Combo_Empresa->ListField = QStringLiteral("RAZAO_SOCIAL");
     Combo_Empresa->setMinimumWidth(280);
-    Combo_Empresa->OnChange = [this](QObject*) { btnLocalizaClick(btnLocaliza); };
+    Combo_Empresa->OnChange = [this](QObject*) {
+        posicionaEmpresa();
+        btnLocalizaClick(btnLocaliza);
+    };
     ComboCampo = new ComboBox(corpo, QStringLiteral("ComboCampo"));
     ComboCampo->SetItems({fs("Documento"), fs("Chave de Acesso"), fs("Código Emitente"), fs("CPF/CNPJ Emitente"), fs("Nome Emitente")});
     ComboCampo->SetItemIndex(Documento);
@@ -144,7 +153,7 @@ void TF_Nota_Entrada_Novo::criaLista() {
         {.Caption = "Mod.", .FieldName = "CODIGO_MODELO_DOCUMENTO", .Width = 40},
         {.Caption = "Esp.", .FieldName = "ESPECIE", .Width = 40},
         {.Caption = "Série", .FieldName = "SERIE", .Width = 40},
-        {.Caption = "Documento", .FieldName = "NOTA_ENTRADA", .Width = 80},
+        {.Caption = "Documento", .FieldName = "NOTA_ENTRADA", .Width = 110},
         {.Caption = "Situação", .FieldName = "DESC_SITUACAO", .Width = 100},
         {.Caption = "Modo", .FieldName = "DESC_FORMA_EMISSAO", .Width = 80},
         {.Caption = "Categoria", .FieldName = "SEQUENCIAL_CATEGORIA_ENTRADA", .Width = 70},
@@ -177,6 +186,22 @@ void TF_Nota_Entrada_Novo::criaLista() {
         return st;
     };
     view_NotasEntrada->OnDblClick = [this](QObject*) { B_Altera->Click(); };
+    // The key shows under the field's mask.
+    view_NotasEntrada->OnGetText = [this](const platform::ui::Grid& g, int, int coluna, const QString& texto) {
+        if (coluna != g.ColumnIndex(QStringLiteral("CHAVE_ACESSO_NFE")) || texto.isEmpty()) return texto;
+        const auto* f = Q_Nota_Entrada->FindField(QStringLiteral("CHAVE_ACESSO_NFE"));
+        return f && !f->EditMask.isEmpty() ? rtl::FormatMaskText(f->EditMask, texto) : texto;
+    };
+    // The manifestation history of an imported or confirmed document.
+    {
+        auto& mde = view_NotasEntrada->Columns()[size_t(view_NotasEntrada->ColumnIndex(QStringLiteral("ULTIMO_EVENTO")))];
+        mde.ButtonWidth = 20;
+        mde.OnButtonClick = [this](platform::ui::Grid&, int) { ScreenRegistry::Open(QStringLiteral("TF_HistoricoManifesto"), this); };
+        mde.ShowsButton = [](const platform::ui::Grid& g, int rec) {
+            return g.Value(rec, QStringLiteral("IMPORTADA_D")).toString() == fs("Sim") ||
+                   g.Value(rec, QStringLiteral("MDE")).toString() == fs("Sim/Confirmado");
+        };
+    }
     vn->addWidget(view_NotasEntrada, 1);
     auto periodo = [](TabSheet* aba, DateEdit*& ini, DateEdit*& fim, const char* nIni, const char* nFim, const char* nRotulo) {
         auto* v = new QVBoxLayout(aba);
@@ -190,6 +215,11 @@ void TF_Nota_Entrada_Novo::criaLista() {
         h->addStretch();
     };
     periodo(tsImportacaoXML, cxDataInicial, cxDataFinal, "cxDataInicial", "cxDataFinal", "lbPeriodoEmissao");
+    cbExibiDocumentosImportacaoXmllgnorada = new CheckBox(tsImportacaoXML, QStringLiteral("cbExibiDocumentosImportacaoXmllgnorada"),
+                                                          fs("Exibir documentos com importação de XML ignorada"));
+    qobject_cast<QHBoxLayout*>(tsImportacaoXML->layout()->itemAt(0)->layout())->insertWidget(3, cbExibiDocumentosImportacaoXmllgnorada);
+    cbExibiDocumentosImportacaoXmllgnorada->OnClick = [this](QObject* s) { cbExibiDocumentosImportacaoXmllgnoradaClick(s); };
+    criaAbaImportacaoXML();
     periodo(tsMultiCte, cxDataInicialMultiCTE, cxDataFinalMultiCTE, "cxDataInicialMultiCTE", "cxDataFinalMultiCTE", "lbPeriodoEmissaoMultiCTE");
     DS_MultiCTE = new DataSource(this, QStringLiteral("DS_MultiCTE"), Q_MultiCTE);
     grd_MultiCTE = new platform::ui::Grid(tsMultiCte, QStringLiteral("grd_MultiCTE"), DS_MultiCTE);
@@ -214,6 +244,20 @@ void TF_Nota_Entrada_Novo::criaLista() {
 
     btnLocaliza = ToolBar1->AddButton(QStringLiteral("btnLocaliza"), fs("&Localiza"), fs("Localiza"));
     btnLocaliza->OnClick = [this](QObject* s) { btnLocalizaClick(s); };
+    BtneDoc = ToolBar1->AddButton(QStringLiteral("BtneDoc"), fs("e&Doc"), fs("Abrir gerenciador eDoc"));
+    auto* separador = new Panel(ToolBar1, QStringLiteral("ToolButton11"));
+    separador->resize(8, 26);
+    ToolBar1->AddControl(separador);
+    for (const auto& [botao, tag] : std::initializer_list<std::pair<QWidget*, int>>{
+             {B_Novo, 0}, {B_Altera, 1}, {B_Exclui, 2}, {Find<QWidget>(QStringLiteral("ToolButton5")), 3}, {btnLocaliza, 4},
+             {B_Filtro, 6}, {Find<QWidget>(QStringLiteral("ToolButton6")), 7}, {B_Sair, 8}, {BtneDoc, 10}, {separador, 11}, {B_Print, 12}})
+        if (botao) SetTag(botao, tag);
+    eDoc1 = PopupMenu1->AddItem(QStringLiteral("eDoc1"), fs("eDoc"));
+    eDoc1->OnClick = [this](QObject*) { BtneDoc->Click(); };
+    ImportaXML1 = PopupMenu1->AddItem(QStringLiteral("ImportaXML1"), fs("Importa XML"));
+    ImportaXML1->OnClick = [this](QObject*) { btnLocalizaClick(ImportaXML1); };
+    // Its key is taken by the list, and does nothing.
+    ExecutaConsulta1 = PopupMenu1->AddItem(QStringLiteral("ExecutaConsulta1"), fs("Executa Consulta"), QKeySequence(Qt::Key_F9));
     B_Print->setVisible(false);
     Imprime1->setVisible(false);
     Permisses1->setVisible(false);
@@ -231,18 +275,25 @@ void TF_Nota_Entrada_Novo::FormCreate(QObject* sender) {
                       "Unificada\" nas Configurações do Sistema!\" "),
                    MsgDlgType::mtError, mbOK);
         QTimer::singleShot(0, this, [this] { Close(); });
-        return;
+    } else {
+        SQLOriginalNotaEntrada = Q_Nota_Entrada->SqlText();
+        SQLOriginalImportaXML = Q_ImportaXML->SqlText();
+        SQLOriginalMultiCTE = Q_MultiCTE->SqlText();
+        // The import dialog is another module's: a build without it has none.
+        dadosXml_ = ScreenRegistry::Create(QStringLiteral("TF_Dados_XML_Novo"), this);
     }
-    SQLOriginalNotaEntrada = Q_Nota_Entrada->SqlText();
-    SQLOriginalMultiCTE = Q_MultiCTE->SqlText();
     // The second situation pair is shown only where the divergence console is used.
+    if (!Q_Empresa->Active()) Q_Empresa->Open();
+    qint64 empresa = Q_Empresa->IsEmpty() ? 0 : Q_Empresa->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger();
+    if (empresa <= 0) empresa = velmo::RetornaEmpresa().toLongLong();
     Q_NotaEntradaParametro->Close();
-    Q_NotaEntradaParametro->ParamByName(QStringLiteral("CODIGO_EMPRESA")).setValue(velmo::RetornaEmpresa());
+    Q_NotaEntradaParametro->ParamByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresa);
     Q_NotaEntradaParametro->Open();
     const bool console = !Q_NotaEntradaParametro->IsEmpty() &&
                          Q_NotaEntradaParametro->FieldByName(QStringLiteral("UTILIZA_CONSOLE_DIVERGENCIA")).AsInteger() == 1;
     ChkAgAnalise->setVisible(console);
     ChkAnalisado->setVisible(console);
+    Q_Empresa->Close();
     Q_NotaEntradaParametro->Close();
 }
 
@@ -261,8 +312,10 @@ void TF_Nota_Entrada_Novo::legendasSituacao() {
 
 void TF_Nota_Entrada_Novo::FormShow(QObject* sender) {
     vLimpaMemo = true;
+    rtl::ScopeExit ignorados{[this] { visibilidadeIgnorar(); }};
     if (!vAtivaCadNotaEntrada) return;
     vAtivaModoDesenvolvedor = false;
+    velmo::OrdenaBotoesToolBar(ToolBar1);
     pgPrincipal->SetActivePage(tsNotasEntrada);
     lbEmitente->setVisible(false);
     btnPesquisaEmitente->setVisible(false);
@@ -279,8 +332,9 @@ void TF_Nota_Entrada_Novo::FormShow(QObject* sender) {
     Q_Empresa->Close();
     Q_Empresa->Open();
     Combo_Empresa->SetKeyValue(velmo::RetornaEmpresa());
+    posicionaEmpresa();
     auto par = [this](const char* n) -> platform::db::Param& { return Q_Nota_Entrada->ParamByName(fs(n)); };
-    par("CODIGO_EMPRESA").setValue(empresaEscolhida());
+    par("CODIGO_EMPRESA").setValue(Q_Empresa->IsEmpty() ? QVariant(0) : Q_Empresa->FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value());
     for (const char* f : {"ABERTA", "DIVERGENTE", "ADVERTENCIA", "AG_ANALISE", "ANALISADO"}) par(f).setValue(QStringLiteral("S"));
     for (const char* f : {"FECHADA", "CANCELADA", "DENEGADA"}) par(f).setValue(QStringLiteral("N"));
     chaveZero();
@@ -334,6 +388,7 @@ bool TF_Nota_Entrada_Novo::empresaUnicaEscolhida() {
     if (empresaEscolhida() > 0) return true;
     MessageBox(fs("Empresa não foi selecionada."), fs("Informação"), MB_OK | MB_ICONINFORMATION);
     Combo_Empresa->SetKeyValue(velmo::RetornaEmpresa());
+    posicionaEmpresa();
     FocaSePuder(Combo_Empresa);
     return false;
 }
@@ -390,7 +445,7 @@ void TF_Nota_Entrada_Novo::pesquisaNotas() {
     Q_Nota_Entrada->Open();
 }
 
-void TF_Nota_Entrada_Novo::btnLocalizaClick(QObject*) {
+void TF_Nota_Entrada_Novo::btnLocalizaClick(QObject* sender) {
     rtl::ScopeExit fim{[this] { vLimpaMemo = true; }};
     if (pgPrincipal->ActivePage() == tsNotasEntrada) {
         pesquisaNotas();
@@ -399,6 +454,18 @@ void TF_Nota_Entrada_Novo::btnLocalizaClick(QObject*) {
     // The supplier-document and freight lists need one company.
     if (!empresaUnicaEscolhida()) return;
     if (pgPrincipal->ActivePage() == tsMultiCte) pesquisaMultiCTe();
+    if (pgPrincipal->ActivePage() == tsImportacaoXML) pesquisaImportaXML(sender);
+}
+
+// The emission period of a document tab (an empty edit counts as today); a typed key ignores it.
+void TF_Nota_Entrada_Novo::periodoEmissao(Query& q, DateEdit* inicial, DateEdit* ate) {
+    const bool porChave = ComboCampo->ItemIndex() == ChaveAcesso && !Word_Search->text().trimmed().isEmpty();
+    const QDate hoje = velmo::RetornaDataServidor().date();
+    const QDate ini = inicial->Date().isValid() ? inicial->Date() : hoje;
+    const QDate fim = ate->Date().isValid() ? ate->Date() : hoje;
+    q.ParamByName(QStringLiteral("DATA_INICIAL")).setValue(QDateTime(ini, QTime(0, 0)));
+    q.ParamByName(QStringLiteral("DATA_FINAL")).setValue(QDateTime(fim, QTime(0, 0)));
+    q.ParamByName(QStringLiteral("ELIMINAR_FILTRO_DATA")).setValue(porChave ? 1 : 0);
 }
 
 void TF_Nota_Entrada_Novo::pesquisaMultiCTe() {
@@ -407,13 +474,7 @@ void TF_Nota_Entrada_Novo::pesquisaMultiCTe() {
     Q_MultiCTE->SetSql(SQLOriginalMultiCTE);
     Q_MultiCTE->ParamByName(QStringLiteral("PROTOCOLO_INTEGRACAO")).setValue(QVariant());
     if (!condicaoPesquisa(*Q_MultiCTE, kColunasMultiCTe)) return;
-    const bool porChave = ComboCampo->ItemIndex() == ChaveAcesso && !Word_Search->text().trimmed().isEmpty();
-    const QDate hoje = velmo::RetornaDataServidor().date();
-    const QDate ini = cxDataInicialMultiCTE->Date().isValid() ? cxDataInicialMultiCTE->Date() : hoje;
-    const QDate fim = cxDataFinalMultiCTE->Date().isValid() ? cxDataFinalMultiCTE->Date() : hoje;
-    Q_MultiCTE->ParamByName(QStringLiteral("DATA_INICIAL")).setValue(QDateTime(ini, QTime(0, 0)));
-    Q_MultiCTE->ParamByName(QStringLiteral("DATA_FINAL")).setValue(QDateTime(fim, QTime(0, 0)));
-    Q_MultiCTE->ParamByName(QStringLiteral("ELIMINAR_FILTRO_DATA")).setValue(porChave ? 1 : 0);
+    periodoEmissao(*Q_MultiCTE, cxDataInicialMultiCTE, cxDataFinalMultiCTE);
     Q_MultiCTE->Open();
     FocaSePuder(grd_MultiCTE);
 }
@@ -421,12 +482,14 @@ void TF_Nota_Entrada_Novo::pesquisaMultiCTe() {
 void TF_Nota_Entrada_Novo::pgPrincipalChange(QObject*) {
     auto* aba = pgPrincipal->ActivePage();
     // The supplier-document list is kept as it was once it holds rows.
-    if (aba == tsNotasEntrada || aba == tsMultiCte || aba == tsImportacaoXML) btnLocalizaClick(btnLocaliza);
+    if (aba == tsNotasEntrada || aba == tsMultiCte || (aba == tsImportacaoXML && (!Q_ImportaXML->Active() || Q_ImportaXML->IsEmpty())))
+        btnLocalizaClick(btnLocaliza);
     const bool notas = aba == tsNotasEntrada;
     B_Novo->setEnabled(notas && !NO_Insert);
     B_Altera->setEnabled(notas);
     B_Exclui->setEnabled(notas && !NO_Delete);
     B_Filtro->setEnabled(notas);
+    BtneDoc->setEnabled(notas);
 }
 
 void TF_Nota_Entrada_Novo::ComboCampoCloseUp(QObject*) {
@@ -467,6 +530,134 @@ void TF_Nota_Entrada_Novo::Word_SearchExit(QObject*) {
     bool numero = false;
     t.toLongLong(&numero);
     lbEmitente->setText(!numero ? QString() : Sql(Q_NomeFornecedor_SQL, {{"CODIGO_FORNECEDOR", t}}).Value().toString());
+}
+
+void TF_Nota_Entrada_Novo::posicionaEmpresa() {
+    if (!Q_Empresa->Active()) return;
+    const QVariant k = Combo_Empresa->KeyValue();
+    if (k.isNull() || !Q_Empresa->Locate(QStringLiteral("CODIGO_EMPRESA"), k)) Q_Empresa->First();
+}
+
+void TF_Nota_Entrada_Novo::criaAbaImportacaoXML() {
+    auto* aba = tsImportacaoXML;
+    auto* v = qobject_cast<QVBoxLayout*>(aba->layout());
+    auto* corpo = new QHBoxLayout;
+    v->addLayout(corpo, 1);
+    auto* esquerda = new QVBoxLayout;
+    corpo->addLayout(esquerda, 1);
+    DS_ImportaXML = new DataSource(this, QStringLiteral("DS_ImportaXML"), Q_ImportaXML);
+    grd_ImportacaoXml = new platform::ui::Grid(aba, QStringLiteral("grd_ImportacaoXml"), DS_ImportaXML);
+    const int bDoc = grd_ImportacaoXml->AddBand({});
+    const int bEmitente = grd_ImportacaoXml->AddBand({.Caption = fs("Emitente")});
+    const int bXml = grd_ImportacaoXml->AddBand({});
+    const Qt::Alignment dir = Qt::AlignRight | Qt::AlignVCenter;
+    grd_ImportacaoXml->AddColumns({
+        {.Name = QStringLiteral("view_ImportacaoXmlCheck"), .Caption = QString(), .FieldName = QStringLiteral("CHECK"), .Width = 24,
+         .CheckBox = true, .Band = bDoc},
+        {.Caption = fs("Chave"), .FieldName = QStringLiteral("CHAVE"), .Width = 290, .Band = bDoc},
+        {.Caption = fs("Emissão"), .FieldName = QStringLiteral("DTEMISSAO"), .Width = 120, .Band = bDoc},
+        {.Caption = fs("Esp."), .FieldName = QStringLiteral("ESPECIE"), .Width = 40, .Band = bDoc},
+        {.Caption = fs("Série"), .FieldName = QStringLiteral("SERIE"), .Width = 40, .Band = bDoc},
+        {.Caption = fs("Documento"), .FieldName = QStringLiteral("NNF"), .Width = 70, .Band = bDoc},
+        {.Caption = fs("Situação"), .FieldName = QStringLiteral("SITUACAO"), .Width = 90, .Band = bDoc},
+        {.Caption = fs("Valor Total"), .FieldName = QStringLiteral("VALORTOTAL"), .Width = 90, .Alignment = dir, .Band = bDoc},
+        {.Caption = fs("CNPJ / CPF"), .FieldName = QStringLiteral("CNPJ"), .Width = 120, .Band = bEmitente},
+        {.Caption = fs("Nome Emitente"), .FieldName = QStringLiteral("NOMEEMITENTE"), .Width = 220, .Band = bEmitente},
+        {.Name = QStringLiteral("view_ImportacaoXmlMdeDescricao"), .Caption = fs("MDe"), .FieldName = QStringLiteral("MDEDESCRICAO"),
+         .Width = 160, .Band = bEmitente},
+        {.Caption = fs("XML"), .FieldName = QStringLiteral("XML"), .Width = 40, .Band = bXml},
+        {.Caption = fs("Multi Cte"), .FieldName = QStringLiteral("MULTICTE"), .Width = 60, .Band = bXml},
+    });
+    for (const char* oculta : {"MDE", "CADASTRADO", "EVENTO", "ARQUIVO_XML_INVALIDO", "CIENCIAOPERACAO_CONFIRMADA", "ID_MDECONSULTARETORNO", "ORIGEM_XML"})
+        grd_ImportacaoXml->AddColumns({{.FieldName = fs(oculta), .Visible = false, .Band = bDoc}});
+    esquerda->addWidget(grd_ImportacaoXml, 1);
+    // The legend: the row colours are read from these labels.
+    auto* legenda = new QHBoxLayout;
+    auto rotulo = [&](const char* nome, const char* texto, const QColor& cor) {
+        auto* l = new Label(aba, fs(nome), fs(texto));
+        SetFontColor(l, cor);
+        legenda->addWidget(l);
+        return l;
+    };
+    lblPendente = rotulo("lblPendente", "Pendente", QColor(0xFF, 0, 0));
+    lblManifestadoConfirmado = rotulo("lblManifestadoConfirmado", "Manifestado e Confirmado", QColor(0, 0x80, 0));
+    lblManifestadoDesconhecimento =
+        rotulo("lblManifestadoDesconhecimento", "Manifestado - Desconhecimento ou Operação não realizada", QColor(0, 0, 0));
+    lblXmlBaixadoAutomatico = rotulo("lblXmlBaixadoAutomatico", "XML Baixado Automático", QColor(0, 0, 0xFF));
+    lblManifestado = rotulo("lblManifestado", "Manifestado", QColor(0xFF, 0, 0xFF));
+    lblXmlBaixadoManual = rotulo("lblXmlBaixadoManual", "XML Baixado Manual", QColor(162, 48, 222));
+    legenda->addStretch();
+    esquerda->addLayout(legenda);
+    redtResultado = new QTextEdit(aba);
+    redtResultado->setObjectName(QStringLiteral("redtResultado"));
+    redtResultado->setReadOnly(true);
+    redtResultado->setFixedHeight(110);
+    esquerda->addWidget(redtResultado);
+    auto* direita = new QVBoxLayout;
+    corpo->addLayout(direita);
+    btnIgnorarImportacao = new SpeedButton(aba, QStringLiteral("btnIgnorarImportacao"), fs("Ignorar"));
+    btnIgnorarImportacao->setToolTip(fs("Marcar documento como \"Importação de XML ignorada\""));
+    btnDesfazerIgnorarImportacao = new SpeedButton(aba, QStringLiteral("btnDesfazerIgnorarImportacao"), fs("Desfazer Ignorar"));
+    btnDesfazerIgnorarImportacao->setToolTip(fs("Desmarcar documento como \"Importação de XML ignorada\""));
+    for (auto* b : {btnIgnorarImportacao, btnDesfazerIgnorarImportacao}) {
+        b->setMinimumWidth(130);
+        direita->addWidget(b);
+    }
+    direita->addStretch();
+    criaAcoesImportacaoXML(direita);
+}
+
+// Which of the pair shows follows the box: hiding on the normal list, undoing on the hidden one.
+void TF_Nota_Entrada_Novo::visibilidadeIgnorar() {
+    const bool ignorados = cbExibiDocumentosImportacaoXmllgnorada->Checked();
+    btnIgnorarImportacao->setVisible(!ignorados);
+    btnDesfazerIgnorarImportacao->setVisible(ignorados);
+}
+
+void TF_Nota_Entrada_Novo::cbExibiDocumentosImportacaoXmllgnoradaClick(QObject* sender) {
+    rtl::ScopeExit botoes{[this] { visibilidadeIgnorar(); }};
+    btnLocalizaClick(sender);
+}
+
+void TF_Nota_Entrada_Novo::Q_ImportaXMLBeforeOpen(DataSet&) {
+    Q_ImportaXML->ParamByName(QStringLiteral("IGNORAR_IMPORTACAO")).setValue(cbExibiDocumentosImportacaoXmllgnorada->Checked() ? 1 : 0);
+}
+
+void TF_Nota_Entrada_Novo::pesquisaImportaXML(QObject* sender) {
+    velmo::CursorAmpulheta ampulheta;
+    if (vLimpaMemo && sender) redtResultado->clear();
+    Q_ImportaXML->Close();
+    Q_ImportaXML->SetSql(SQLOriginalImportaXML);
+    Q_ImportaXML->ParamByName(QStringLiteral("CNPJ")).setValue(Q_Empresa->FieldByName(QStringLiteral("CNPJ")).AsString());
+    if (!condicaoPesquisa(*Q_ImportaXML, kColunasImportaXML)) return;
+    periodoEmissao(*Q_ImportaXML, cxDataInicial, cxDataFinal);
+    Q_ImportaXML->Open();
+    FocaSePuder(grd_ImportacaoXml);
+}
+
+void TF_Nota_Entrada_Novo::FormClose(QObject*, CloseAction&) {
+    for (const char* nome : {"Q_BuscaNFOrigem", "Q_ConfigVelmo", "Q_ConsultaNota", "Q_CNPJDestinatario", "Q_Empresa", "qryFluxoEntrada",
+                             "Q_ImportaXML", "Q_MultiCTE", "Q_Nota_Entrada", "Q_NotaEntradaParametro"})
+        if (auto* q = findChild<Query*>(fs(nome), Qt::FindDirectChildrenOnly)) q->Close();
+}
+
+void TF_Nota_Entrada_Novo::Q_Nota_EntradaAfterScroll(DataSet& d) {
+    auto* tela = Detalhe();
+    if (!tela || !d.Active()) return;
+    tela->imgChaveValidaSefaz->setVisible(!d.IsEmpty() && d.FieldByName(QStringLiteral("IMPORTADA")).AsInteger() == 1);
+}
+
+void TF_Nota_Entrada_Novo::Q_ParametrosEDocBeforeOpen(DataSet&) {
+    Q_ParametrosEDoc->ParamByName(QStringLiteral("CODIGO_EMPRESA"))
+        .setValue(Q_Empresa->Active() && !Q_Empresa->IsEmpty() ? Q_Empresa->FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value() : QVariant(0));
+}
+
+Form& TF_Nota_Entrada_Novo::DadosXML() {
+    if (!dadosXml_) {
+        ScreenRegistry::NotAvailable();
+        rtl::Abort();
+    }
+    return *dadosXml_;
 }
 
 void RegistraNotaEntradaLista() {

@@ -296,6 +296,90 @@ const char Q_MultiCTE_SQL[] =
     "/*FILTRO*/ "
     "ORDER BY 2 DESC";
 
+// The suppliers' documents addressed to the company of a CNPJ that no purchase note carries yet,
+// shown or hidden by the clerk; with the last manifestation event of each key.
+const char Q_ImportaXML_SQL[] =
+    "SELECT DISTINCT /*PRG #1753*/ 0 AS \"check\", mde.id_mdeconsultaretorno, mde.chave, mde.situacao_nfe AS situacao, mde.serie, "
+    "mde.nnf, mde.cnpj_emitente AS cnpj, mde.valor_total AS valortotal, mde.dhemi AS dtemissao, mde.handle, "
+    "mde.tipo_consulta AS especie, mde.arquivo_xml_invalido, mde.cienciaoperacao_confirmada, mde.nsu, mde.codigo_empresa, "
+    "mde.origem_xml, COALESCE(mde.ignorar_importacao, 0) AS ignorar_importacao, "
+    "COALESCE(mde.nome_emitente, replace(f.razao_social, chr(13), ''), '<NÃO IDENTIFICADO>') AS nomeemitente, "
+    "CASE WHEN mde.xml_download = 'S' THEN 'Sim' ELSE 'Não' END AS xml, 'Não' AS cadastrado, hm.evento, "
+    "CASE hm.evento WHEN '1' THEN 'Confirmação da Operação' WHEN 'CO' THEN 'Confirmação da Operação' "
+    "WHEN '2' THEN 'Ciência da Operação' WHEN 'CC' THEN 'Ciência da Operação' WHEN '3' THEN 'Desconhecimento' "
+    "WHEN 'DO' THEN 'Desconhecimento' WHEN '4' THEN 'Operação não Realizada' WHEN 'OR' THEN 'Operação não Realizada' "
+    "WHEN 'X' THEN 'Desacordo' WHEN 'CX' THEN 'Cancelamento Desacordo' END AS mdedescricao, "
+    "CASE WHEN hm.id_historico_manifesto IS NULL THEN 'Não' WHEN hm.evento = '1' THEN 'Sim/Confirmado' ELSE 'Sim' END AS mde, "
+    "CASE WHEN EXISTS (SELECT 1 FROM velmo_ven.item_multicte im WHERE im.cte_chave_acesso = mde.chave) THEN 'Sim' ELSE 'Não' END "
+    "AS multicte, lpad(CAST(mde.nsu AS varchar), 15, '0') AS nsu_completo "
+    "FROM velmo_fis.mde_consultaretorno mde "
+    "JOIN velmo_fis.empresa e ON e.codigo_empresa = mde.codigo_empresa "
+    "LEFT JOIN LATERAL (SELECT fo.codigo_fornecedor, fo.razao_social FROM velmo_mat.fornecedor fo WHERE fo.cgc = mde.cnpj_emitente "
+    "ORDER BY fo.codigo_fornecedor LIMIT 1) f ON true "
+    "LEFT JOIN LATERAL (SELECT cl.codigo_cliente FROM velmo_fin.cliente cl WHERE cl.cgc = mde.cnpj_emitente "
+    "ORDER BY cl.codigo_cliente LIMIT 1) c ON true "
+    "LEFT JOIN LATERAL (SELECT h.id_historico_manifesto, h.evento FROM velmo_nfe.historico_manifesto h "
+    "WHERE h.chave_acesso = mde.chave ORDER BY h.id_historico_manifesto DESC LIMIT 1) hm ON true "
+    "WHERE e.cgc = CAST(:CNPJ AS varchar) "
+    "AND (CAST(mde.dhemi AS date) BETWEEN CAST(:DATA_INICIAL AS date) AND CAST(:DATA_FINAL AS date) "
+    "OR CAST(:ELIMINAR_FILTRO_DATA AS numeric) = 1) "
+    "AND NOT EXISTS (SELECT 1 FROM velmo_mat.nota_entrada n WHERE n.chave_acesso = mde.chave) "
+    "AND COALESCE(mde.ignorar_importacao, 0) = CAST(:IGNORAR_IMPORTACAO AS numeric) "
+    "/*FILTRO*/ "
+    "ORDER BY mde.id_mdeconsultaretorno DESC";
+
+// A supplier document hidden from the list (1) or shown again (0).
+const char Q_IgnorarImportacao_SQL[] =
+    "UPDATE velmo_fis.mde_consultaretorno SET ignorar_importacao = CAST(:IGNORAR_IMPORTACAO AS numeric) "
+    "WHERE id_mdeconsultaretorno = CAST(:ID_MDECONSULTARETORNO AS numeric)";
+
+// The generation of a note from a supplier document (the supplier by its entity's CNPJ, else its own): its state and download marks, its stored XML.
+const char Q_SituacaoDocumentoFornecedor_SQL[] =
+    "UPDATE velmo_fis.mde_consultaretorno SET situacao_nfe = CAST(:SITUACAO AS varchar) "
+    "WHERE id_mdeconsultaretorno = CAST(:ID_MDECONSULTARETORNO AS numeric)";
+const char qryImportaXMLValidaArquivo_SQL[] =
+    "SELECT x.id_mde_xmlnfe AS id_xmlnfe, CASE WHEN COALESCE(octet_length(btrim(x.arquivo_xml, CAST(' ' AS bytea))), 0) > 0 "
+    "THEN 'S' ELSE 'N' END AS tem_arquivo FROM velmo_fis.mde_xmlnfe x WHERE x.chave = CAST(:CHAVE AS varchar) "
+    "ORDER BY (COALESCE(octet_length(x.arquivo_xml), 0) > 0) DESC, x.id_mde_xmlnfe DESC LIMIT 1";
+const char Q_ExcluiXMLVazio_SQL[] =
+    "DELETE FROM velmo_fis.mde_xmlnfe WHERE chave = CAST(:CHAVE AS varchar) "
+    "AND COALESCE(octet_length(btrim(arquivo_xml, CAST(' ' AS bytea))), 0) = 0";
+const char Q_InsereXMLFornecedor_SQL[] =
+    "INSERT INTO velmo_fis.mde_xmlnfe (id_mde_xmlnfe, chave, id_mdeconsultaretorno, tipo_consulta, arquivo_xml) "
+    "VALUES (nextval('velmo_fis.sq_mde_xmlnfe'), CAST(:CHAVE AS varchar), CAST(:ID_MDECONSULTARETORNO AS numeric), "
+    "upper(CAST(:TIPO_CONSULTA AS varchar)), convert_to(CAST(:ARQUIVO_XML AS text), 'UTF8'))";
+const char Q_MarcaDownloadFornecedor_SQL[] =
+    "UPDATE velmo_fis.mde_consultaretorno SET cienciaoperacao_confirmada = 'S', xml_download = 'S', xml_exportado = 'S', "
+    "webservice_retorno = COALESCE(CAST(:WEBSERVICE_RETORNO AS varchar), webservice_retorno) "
+    "WHERE id_mdeconsultaretorno = CAST(:ID_MDECONSULTARETORNO AS numeric)";
+const char Q_MarcaResumoFornecedor_SQL[] =
+    "UPDATE velmo_fis.mde_consultaretorno SET cienciaoperacao_confirmada = 'N', xml_download = 'N', xml_exportado = 'N', "
+    "webservice_retorno = 'XML Resumo' WHERE id_mdeconsultaretorno = CAST(:ID_MDECONSULTARETORNO AS numeric)";
+const char Q_XMLFornecedor_SQL[] =
+    "SELECT convert_from(x.arquivo_xml, 'UTF8') FROM velmo_fis.mde_xmlnfe x WHERE x.chave = btrim(CAST(:CHAVE AS varchar)) "
+    "AND COALESCE(octet_length(x.arquivo_xml), 0) > 0 ORDER BY x.id_mde_xmlnfe DESC LIMIT 1";
+const char Q_ConsultaNota_SQL[] =
+    "SELECT n.nota_entrada, n.data_entrada FROM velmo_mat.nota_entrada n WHERE n.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric) "
+    "AND n.chave_acesso = CAST(:CHAVE_ACESSO_NFE AS varchar) ORDER BY n.sequencial_nota_entrada LIMIT 1";
+const char Q_FornecedorEmitente_SQL[] =
+    "SELECT f.codigo_fornecedor, f.razao_social, en.uf FROM velmo_mat.fornecedor f LEFT JOIN velmo_ven.entidade en ON en.id_entidade = f.id_entidade "
+    "WHERE regexp_replace(COALESCE(NULLIF(en.cpf_cnpj, ''), f.cgc, ''), '[^0-9]', '', 'g') = CAST(:CNPJ AS varchar) "
+    "ORDER BY f.codigo_fornecedor LIMIT 1";
+const char Q_MarcaGTVe_SQL[] =
+    "UPDATE velmo_fis.mde_consultaretorno SET situacao_nfe = 'GTVe', arquivo_xml_invalido = 'S', ignorar_importacao = 1 "
+    "WHERE id_mdeconsultaretorno = CAST(:ID_MDECONSULTARETORNO AS numeric)";
+
+// The company's document-server parameters (0: the session's company), with its state.
+const char Q_ParametrosEDoc_SQL[] =
+    "SELECT /*PRG #1753*/ p.xml_usuario, lower(p.xml_host) AS xml_host, p.xml_porta, p.xml_grupo, p.xml_senha, p.edoc_serie_scan, "
+    "p.edoc_motivos_contingencia, p.edoc_delimitador, regexp_replace(COALESCE(e.cgc, ''), '[^0-9]', '', 'g') AS cnpj, "
+    "p.identificacao_ambiente_nfe, es.fuso_horario, e.uf "
+    "FROM velmo_fis.empresa e "
+    "LEFT JOIN velmo_nfe.parametros p ON p.codigo_empresa = e.codigo_empresa "
+    "LEFT JOIN velmo_mat.estado es ON es.uf = e.uf "
+    "WHERE e.codigo_empresa = CASE WHEN CAST(:CODIGO_EMPRESA AS numeric) = 0 THEN velmo.pkg_velmo__get_empresa() "
+    "ELSE CAST(:CODIGO_EMPRESA AS numeric) END";
+
 const char Q_ParametrosVendas_SQL[] =
     "SELECT /*PRG#1753*/ p.utiliza_nfe, p.identificacao_ambiente_nfe, p.tipo_emissor, "
     "COALESCE(p.ativar_integracao_multi_cte, 0) AS ativar_integracao_multi_cte FROM velmo_ven.parametros p "
@@ -350,6 +434,19 @@ VELMO_SQL_CATALOG(NotaEntrada, Q_Empresa_SQL);
 VELMO_SQL_CATALOG(NotaEntrada, Q_ConfigVelmo_SQL);
 VELMO_SQL_CATALOG(NotaEntrada, Q_NotaEntradaParametro_SQL);
 VELMO_SQL_CATALOG(NotaEntrada, Q_MultiCTE_SQL);
+VELMO_SQL_CATALOG(NotaEntrada, Q_ImportaXML_SQL);
+VELMO_SQL_CATALOG(NotaEntrada, Q_IgnorarImportacao_SQL);
+VELMO_SQL_CATALOG(NotaEntrada, Q_SituacaoDocumentoFornecedor_SQL);
+VELMO_SQL_CATALOG(NotaEntrada, qryImportaXMLValidaArquivo_SQL);
+VELMO_SQL_CATALOG(NotaEntrada, Q_ExcluiXMLVazio_SQL);
+VELMO_SQL_CATALOG(NotaEntrada, Q_InsereXMLFornecedor_SQL);
+VELMO_SQL_CATALOG(NotaEntrada, Q_MarcaDownloadFornecedor_SQL);
+VELMO_SQL_CATALOG(NotaEntrada, Q_MarcaResumoFornecedor_SQL);
+VELMO_SQL_CATALOG(NotaEntrada, Q_XMLFornecedor_SQL);
+VELMO_SQL_CATALOG(NotaEntrada, Q_ConsultaNota_SQL);
+VELMO_SQL_CATALOG(NotaEntrada, Q_FornecedorEmitente_SQL);
+VELMO_SQL_CATALOG(NotaEntrada, Q_MarcaGTVe_SQL);
+VELMO_SQL_CATALOG(NotaEntrada, Q_ParametrosEDoc_SQL);
 VELMO_SQL_CATALOG(NotaEntrada, Q_ParametrosVendas_SQL);
 VELMO_SQL_CATALOG(NotaEntrada, Q_EmpresaNota_SQL);
 VELMO_SQL_CATALOG(NotaEntrada, Q_CategoriaNota_SQL);

@@ -70,31 +70,6 @@ protected:
             "FROM velmo_ven.recepcao_produto r), (SELECT string_agg(row_to_json(t)::text, ',' ORDER BY id_titulo_pagar) "
             "FROM velmo_fin.titulo_pagar t WHERE id_titulo_pagar = 97001), (SELECT count(*) FROM velmo_nfe.historico_manifesto)))");
     }
-    // The fiscal kit's settings files in `exe`, taken as the executable's folder, and the fake
-    // authority's CA trusted; semKitFiscal undoes both.
-    static void kitFiscal(QTemporaryDir& exe) {
-        ASSERT_TRUE(exe.isValid());
-        qputenv("VELMO_CA_FILE", QByteArray::fromStdString(fakes::caTeste().ca));
-        platform::os::setExecutableFolder(exe.path());
-        for (const char* ini : {"nfeConfig.ini", "cteConfig.ini"}) {
-            QFile f(QDir(exe.path()).absoluteFilePath(QString::fromLatin1(ini)));
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write("[DEFAULT]\r\n");
-        }
-    }
-    static void semKitFiscal() {
-        qunsetenv("VELMO_FISCAL_AUTORIDADE");
-        qunsetenv("VELMO_CA_FILE");
-        platform::os::setExecutableFolder({});
-    }
-    // Company 1 signs with the test certificate and talks to `autoridade`.
-    void empresaNaAutoridade(const fakes::FakeAutoridade& autoridade) {
-        qputenv("VELMO_FISCAL_AUTORIDADE", QByteArray::fromStdString(autoridade.base()));
-        const auto& certificado = fakes::certificadoEmpresaTeste();
-        adminSql("INSERT INTO velmo_nfe.parametros (codigo_empresa, mensageiro, caminho_certificado, senha_certificado) VALUES (1, 'N', '" +
-                 certificado.pkcs12 + "', '" + certificado.senha + "') ON CONFLICT (codigo_empresa) DO UPDATE SET mensageiro = 'N', "
-                 "caminho_certificado = EXCLUDED.caminho_certificado, senha_certificado = EXCLUDED.senha_certificado");
-    }
     // The clerk presses the button and answers the one dialog the case expects.
     void pressiona(D& d, const QString& mensagem) {
         if (!mensagem.isEmpty()) script.Expect("MessageDlg", mensagem, int(mrOk));
@@ -422,7 +397,8 @@ TEST_F(FechamentoNota, ANoteTheXmlImportJustWroteClosesWithoutTheAuthorityAndWit
     EXPECT_FALSE(modulo->Detalhe()->isVisible());
     EXPECT_EQ(nota(kNotaAberta, "situacao"), "F");
     EXPECT_TRUE(autoridade.requisicoes().empty());
-    EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_nfe.historico_manifesto"), "0");
+    EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_nfe.historico_manifesto WHERE chave_acesso = '" + fakes::ChaveNumero(4712).toStdString() + "'"),
+              "0");
 }
 
 TEST_F(FechamentoNota, AWebhookFailingInTheSaveLeavesTheNoteAsItWasAndSavesItWithoutThePost) {

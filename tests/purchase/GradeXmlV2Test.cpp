@@ -378,6 +378,8 @@ TEST_F(ImportacaoXmlV2, TheAccountAndCostObjectLookupsListWhatTheMaterialAndTheA
     for (const auto& [conta, esperados] : objetos) {
         custo.Append();
         custo.FieldByName("CodigoContaContabil").SetValue(conta);
+        // A line with an account is posted with its value.
+        custo.FieldByName("Valor").SetValue(1);
         custo.Post();
         EXPECT_EQ(lista(9), esperados) << conta;
     }

@@ -5,13 +5,24 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QPointer>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <libpq-fe.h>
 
 #include <set>
 
 #include "TelaNotaEntrada.h"
+#include "fixtures/CaTeste.h"
+#include "fixtures/FakeAutoridade.h"
 #include "fixtures/Grade.h"
 #include "frame/U_PesquisaGlobal.h"
+#include "platform/os/Folders.h"
+#include "platform/rtl/Abort.h"
 #include "platform/ui/Dialogs.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchase/U_Nota_Entrada_Novo.h"
@@ -39,6 +50,16 @@ protected:
         for (int r = 0; r < t.view_NotasEntrada->ViewRowCount(); ++r) {
             const long long k = t.view_NotasEntrada->Value(t.view_NotasEntrada->RecordOfViewRow(r), "SEQUENCIAL_NOTA_ENTRADA").toLongLong();
             if (k >= 4270 && k <= 4279) out.insert(k);
+        }
+        return out;
+    }
+    // The demo's supplier documents 4430-4459 the "Importação XML" tab shows.
+    std::set<long long> documentos(TF_Nota_Entrada_Novo& t) {
+        std::set<long long> out;
+        auto* g = t.grd_ImportacaoXml;
+        for (int r = 0; r < g->ViewRowCount(); ++r) {
+            const long long id = g->Value(g->RecordOfViewRow(r), "ID_MDECONSULTARETORNO").toLongLong();
+            if (id >= 4430 && id <= 4459) out.insert(id);
         }
         return out;
     }
@@ -279,6 +300,382 @@ TEST_F(NavegadorNotaEntrada, TheFreightTabListsTodaysCTeOfBothKindsAndSearchesBo
     ASSERT_TRUE(t.Combo_Empresa->ChooseKey(0));
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(t.Combo_Empresa->KeyValue().toInt(), 1);
+}
+
+TEST_F(NavegadorNotaEntrada, TheSupplierDocumentTabListsTodaysDocumentsWithoutNoteAndSearchesThem) {
+    const std::set<long long> todos{4430, 4431, 4432, 4433, 4434, 4435, 4436, 4438, 4439};
+    // A document that has its purchase note is no longer listed.
+    executaSql("UPDATE velmo_mat.nota_entrada SET chave_acesso = (SELECT chave FROM velmo_fis.mde_consultaretorno "
+               "WHERE id_mdeconsultaretorno = 4438) WHERE sequencial_nota_entrada = 4279");
+    auto& t = lista();
+    EXPECT_FALSE(t.btnIgnorarImportacao->isHidden());
+    EXPECT_TRUE(t.btnDesfazerIgnorarImportacao->isHidden());
+    t.pgPrincipal->setCurrentWidget(t.tsImportacaoXML);
+    std::set<long long> semNota = todos;
+    semNota.erase(4438);
+    EXPECT_EQ(documentos(t), semNota);
+    EXPECT_FALSE(t.BtneDoc->isEnabled());
+    const auto linha = [&t](long long id) {
+        for (int r = 0; r < t.grd_ImportacaoXml->ViewRowCount(); ++r)
+            if (t.grd_ImportacaoXml->Value(t.grd_ImportacaoXml->RecordOfViewRow(r), "ID_MDECONSULTARETORNO").toLongLong() == id) return r;
+        return -1;
+    };
+    // The last event of the key names the manifestation.
+    EXPECT_EQ(t.grd_ImportacaoXml->ViewText(linha(4432), "view_ImportacaoXmlMdeDescricao"), QString::fromUtf8("Confirmação da Operação"));
+    EXPECT_EQ(t.grd_ImportacaoXml->ViewText(linha(4439), "view_ImportacaoXmlMdeDescricao"), QStringLiteral("Desacordo"));
+    EXPECT_EQ(t.grd_ImportacaoXml->ViewText(linha(4430), "view_ImportacaoXmlMdeDescricao"), QString());
+    struct Caso {
+        const char *campo, *operador;
+        QString texto;
+        std::set<long long> esperados;
+    } casos[] = {
+        {"Documento", "=", QStringLiteral("4433"), {4433}},
+        {"Documento", ">", QStringLiteral("4435"), {4436, 4439}},
+        {"CPF/CNPJ Emitente", "=", QStringLiteral("32.456.789/0001-86"), {4436, 4439}},
+        {"Nome Emitente", "Contendo", QString::fromUtf8("CAMPO VERDE"), {4430, 4431, 4432, 4433, 4434, 4435}},
+        {"Chave de Acesso", "Finalizado", QStringLiteral("00044361000044360"), {4436}},
+        {"Nome Emitente", "=", QStringLiteral("X' OR '1'='1"), {}},
+        {"Documento", "=", QString(), semNota},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.campo) + " " + c.operador + " " + c.texto.toStdString());
+        pesquisa(t, c.campo, c.operador, c.texto);
+        EXPECT_EQ(documentos(t), c.esperados);
+        if (!c.texto.isEmpty()) EXPECT_FALSE(t.Q_ImportaXML->SqlText().contains(c.texto.left(5)));
+    }
+    // A document of another day is out of the period, unless its key is typed.
+    executaSql("UPDATE velmo_fis.mde_consultaretorno SET dhemi = dhemi - interval '10 day' WHERE id_mdeconsultaretorno = 4431");
+    t.btnLocaliza->Press();
+    EXPECT_EQ(documentos(t).count(4431), 0u);
+    const QString chave = QString::fromStdString(valorSql("SELECT chave FROM velmo_fis.mde_consultaretorno WHERE id_mdeconsultaretorno = 4431"));
+    pesquisa(t, "Chave de Acesso", "=", chave);
+    EXPECT_EQ(documentos(t), (std::set<long long>{4431}));
+    // Only the other company's list when it is chosen: company 2 has none.
+    ASSERT_TRUE(t.Combo_Empresa->ChooseKey(2));
+    EXPECT_EQ(documentos(t), (std::set<long long>{}));
+}
+
+TEST_F(NavegadorNotaEntrada, TheHiddenDocumentsShowWithTheBoxAndATabChangeKeepsAListWithRows) {
+    auto& t = lista();
+    t.pgPrincipal->setCurrentWidget(t.tsImportacaoXML);
+    ASSERT_EQ(documentos(t).count(4437), 0u);
+    // A log of the last import is cleared by the next search.
+    t.redtResultado->append(QStringLiteral("linha anterior"));
+    t.cbExibiDocumentosImportacaoXmllgnorada->Press();
+    EXPECT_EQ(documentos(t), (std::set<long long>{4437}));
+    EXPECT_TRUE(t.redtResultado->toPlainText().isEmpty());
+    EXPECT_FALSE(t.btnIgnorarImportacao->isVisibleTo(&t));
+    EXPECT_TRUE(t.btnDesfazerIgnorarImportacao->isVisibleTo(&t));
+    t.cbExibiDocumentosImportacaoXmllgnorada->Press();
+    EXPECT_EQ(documentos(t).count(4437), 0u);
+    EXPECT_TRUE(t.btnIgnorarImportacao->isVisibleTo(&t));
+    // A list with rows is kept as it was when the clerk comes back to the tab.
+    executaSql("UPDATE velmo_fis.mde_consultaretorno SET ignorar_importacao = 1 WHERE id_mdeconsultaretorno = 4430");
+    t.pgPrincipal->setCurrentWidget(t.tsNotasEntrada);
+    EXPECT_TRUE(t.BtneDoc->isEnabled());
+    t.pgPrincipal->setCurrentWidget(t.tsImportacaoXML);
+    EXPECT_EQ(documentos(t).count(4430), 1u);
+    // "Importa XML" of the pop-up menu searches again.
+    t.ImportaXML1->Click();
+    EXPECT_EQ(documentos(t).count(4430), 0u);
+    // An empty list is searched again on the tab change.
+    pesquisa(t, "Documento", "=", QStringLiteral("9999"));
+    ASSERT_TRUE(documentos(t).empty());
+    t.pgPrincipal->setCurrentWidget(t.tsNotasEntrada);
+    pesquisa(t, "Documento", "=", QString());
+    t.pgPrincipal->setCurrentWidget(t.tsImportacaoXML);
+    EXPECT_EQ(documentos(t).count(4431), 1u);
+}
+
+TEST_F(NavegadorNotaEntrada, TheKeyShowsUnderItsMaskTheImportedNoteIsMarkedAndItsManifestationHasAButton) {
+    auto& t = lista();
+    pesquisa(t, "Chave de Acesso", "=", QString::fromLatin1(kChave));
+    auto* g = t.view_NotasEntrada;
+    ASSERT_EQ(g->ViewRowCount(), 1);
+    EXPECT_EQ(g->ViewText(0, "view_NotasEntradaCHAVE_ACESSO_NFE"), QStringLiteral("35-2401-12.345.678/0001-90-55-001-000004278-100004278-0"));
+    // Imported: the note screen marks the key valid, and its manifestation cell has the history button.
+    EXPECT_FALSE(t.Detalhe()->imgChaveValidaSefaz->isHidden());
+    const int mde = g->ColumnIndex("ULTIMO_EVENTO");
+    EXPECT_FALSE(g->CellButtonRect(0, mde).isEmpty());
+    script.Expect("MessageDlg", QString::fromUtf8("Tela não disponível nesta versão."), int(mrOk));
+    EXPECT_TRUE(g->ClickCellButton(0, "view_NotasEntradaULTIMO_EVENTO"));
+    EXPECT_TRUE(script.Done());
+    pesquisa(t, "Documento", "=", QStringLiteral("4270"));
+    ASSERT_EQ(g->ViewRowCount(), 1);
+    EXPECT_TRUE(t.Detalhe()->imgChaveValidaSefaz->isHidden());
+    EXPECT_TRUE(g->CellButtonRect(0, mde).isEmpty());
+}
+
+TEST_F(NavegadorNotaEntrada, InParaguayTheDocumentNumberTakesTheCompanysMask) {
+    executaSql("UPDATE velmo.config_velmo SET codigo_pais_empresa = 5860;"
+               "UPDATE velmo_mat.nota_entrada_parametros SET mascara_numero_documento = '000-000-0000000' WHERE codigo_empresa = 1");
+    auto& t = lista();
+    pesquisa(t, "Documento", "=", QStringLiteral("4271"));
+    ASSERT_EQ(t.view_NotasEntrada->ViewRowCount(), 1);
+    EXPECT_EQ(t.view_NotasEntrada->ViewText(0, "view_NotasEntradaNOTA_ENTRADA"), QStringLiteral("000-000-0004271"));
+    EXPECT_EQ(t.Q_Nota_Entrada->FieldByName("NOTA_ENTRADA").EditMask, QStringLiteral("000-000-0000000"));
+}
+
+TEST_F(NavegadorNotaEntrada, TheEDocumentParametersFollowTheChosenCompanyAndClosingClosesTheLists) {
+    auto& t = lista();
+    t.Q_ParametrosEDoc->Open();
+    EXPECT_EQ(t.Q_ParametrosEDoc->FieldByName("UF").AsString(), QStringLiteral("PR"));
+    t.Q_ParametrosEDoc->Close();
+    ASSERT_TRUE(t.Combo_Empresa->ChooseKey(2));
+    t.Q_ParametrosEDoc->Open();
+    EXPECT_EQ(t.Q_ParametrosEDoc->FieldByName("UF").AsString(), QStringLiteral("SP"));
+    EXPECT_EQ(t.Q_ParametrosEDoc->FieldByName("CNPJ").AsString(), QStringLiteral("23456789000195"));
+    // The XML import dialog is not in this build: whoever asks for it is told so.
+    script.Expect("MessageDlg", QString::fromUtf8("Tela não disponível nesta versão."), int(mrOk));
+    EXPECT_THROW(t.DadosXML(), rtl::EAbort);
+    EXPECT_TRUE(script.Done());
+    QPointer<TF_Nota_Entrada_Novo> aberta(&t);
+    t.B_Sair->Press();
+    QApplication::processEvents();
+    ASSERT_TRUE(aberta);
+    EXPECT_FALSE(t.isVisible());
+    for (auto* q : {t.Q_Nota_Entrada, t.Q_Empresa, t.Q_ConfigVelmo, t.Q_NotaEntradaParametro, t.Q_ImportaXML})
+        EXPECT_FALSE(q->Active()) << q->objectName().toStdString();
+}
+
+// The "Importação XML" tab as the clerk finds it: today's documents of company 1.
+class DocumentosFornecedorNavegador : public NavegadorNotaEntrada {
+protected:
+    TF_Nota_Entrada_Novo& aba() {
+        auto& t = lista();
+        t.pgPrincipal->setCurrentWidget(t.tsImportacaoXML);
+        return t;
+    }
+    int linha(TF_Nota_Entrada_Novo& t, long long id) {
+        for (int r = 0; r < t.grd_ImportacaoXml->ViewRowCount(); ++r)
+            if (t.grd_ImportacaoXml->Value(t.grd_ImportacaoXml->RecordOfViewRow(r), "ID_MDECONSULTARETORNO").toLongLong() == id) return r;
+        return -1;
+    }
+    bool marcado(TF_Nota_Entrada_Novo& t, long long id) {
+        return t.grd_ImportacaoXml->Value(t.grd_ImportacaoXml->RecordOfViewRow(linha(t, id)), "CHECK").toString() == "1";
+    }
+    // The log's lines with their colours.
+    std::vector<std::pair<QString, QColor>> log(TF_Nota_Entrada_Novo& t) {
+        std::vector<std::pair<QString, QColor>> out;
+        for (auto b = t.redtResultado->document()->begin(); b.isValid(); b = b.next())
+            if (!b.text().isEmpty()) out.emplace_back(b.text(), b.begin().fragment().charFormat().foreground().color());
+        return out;
+    }
+};
+
+TEST_F(DocumentosFornecedorNavegador, TicksGoAllOffAndInvertedAndOneKindAtATime) {
+    auto& t = aba();
+    const auto ids = documentos(t);
+    t.b_SelecionarTodos->Press();
+    for (long long id : ids) EXPECT_TRUE(marcado(t, id)) << id;
+    t.b_InverterSelecao->Press();
+    for (long long id : ids) EXPECT_FALSE(marcado(t, id)) << id;
+    t.b_InverterSelecao->Press();
+    t.b_DesmarcarTodos->Press();
+    for (long long id : ids) EXPECT_FALSE(marcado(t, id)) << id;
+    // The row the clerk stood on is current again.
+    testes::clicaLinha(t.grd_ImportacaoXml, linha(t, 4433));
+    t.b_SelecionarTodos->Press();
+    EXPECT_EQ(t.Q_ImportaXML->FieldByName("ID_MDECONSULTARETORNO").AsInteger(), 4433);
+    t.b_DesmarcarTodos->Press();
+    // A CT-e ticked, then an NF-e beside it: the NF-e's tick is taken back, in red.
+    t.grd_ImportacaoXml->SetChecked(linha(t, 4436), "view_ImportacaoXmlCheck", true);
+    EXPECT_TRUE(marcado(t, 4436));
+    EXPECT_TRUE(log(t).empty());
+    t.grd_ImportacaoXml->SetChecked(linha(t, 4430), "view_ImportacaoXmlCheck", true);
+    EXPECT_FALSE(marcado(t, 4430));
+    EXPECT_TRUE(marcado(t, 4436));
+    ASSERT_EQ(log(t).size(), 1u);
+    EXPECT_EQ(log(t)[0].first, QString::fromUtf8("Não é permitido selecionar NF-e e CTe simultaneamente!"));
+    EXPECT_EQ(log(t)[0].second, QColor(0xFF, 0, 0));
+    // Another CT-e is welcome.
+    t.grd_ImportacaoXml->SetChecked(linha(t, 4439), "view_ImportacaoXmlCheck", true);
+    EXPECT_TRUE(marcado(t, 4439));
+}
+
+TEST_F(DocumentosFornecedorNavegador, RowsTakeTheLegendsColoursAndADocumentNotAuthorisedIsStruckOut) {
+    auto& t = aba();
+    struct Caso {
+        long long id;
+        Label* legenda;  // null: black
+        bool riscada;
+    } casos[] = {
+        {4430, t.lblPendente, false},        {4431, t.lblManifestado, false},        {4432, t.lblManifestadoConfirmado, false},
+        {4433, t.lblXmlBaixadoAutomatico, false}, {4434, nullptr, true},            {4435, t.lblXmlBaixadoManual, false},
+        {4436, t.lblPendente, false},        {4438, t.lblManifestadoDesconhecimento, false}, {4439, nullptr, false},
+    };
+    EXPECT_EQ(FontColorOf(t.lblXmlBaixadoManual), QColor(162, 48, 222));
+    auto* g = t.grd_ImportacaoXml;
+    const int coluna = g->ColumnIndex("CHAVE");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.id);
+        const int r = linha(t, c.id);
+        ASSERT_GE(r, 0);
+        const auto st = g->CellStyle(g->RecordOfViewRow(r), coluna);
+        EXPECT_EQ(st.Text.value_or(QColor()), c.legenda ? FontColorOf(c.legenda) : QColor(0, 0, 0));
+        EXPECT_EQ(st.StrikeOut.value_or(false), c.riscada);
+    }
+    // The focused row.
+    const auto st = g->CellStyle(g->RecordOfViewRow(linha(t, 4430)), coluna, true);
+    EXPECT_EQ(st.Text.value_or(QColor()), QColor(Qt::white));
+    EXPECT_EQ(st.Background.value_or(QColor()), QColor(0, 0, 0x80));
+    // The manifestation cell has its history button only where there is history.
+    const int mde = g->ColumnIndex("view_ImportacaoXmlMdeDescricao");
+    EXPECT_FALSE(g->CellButtonRect(linha(t, 4431), mde).isEmpty());
+    EXPECT_TRUE(g->CellButtonRect(linha(t, 4430), mde).isEmpty());
+}
+
+TEST_F(DocumentosFornecedorNavegador, ADocumentIsHiddenOnlyWhenTheClerkConfirmsAndShownAgainFromTheHiddenList) {
+    auto& t = aba();
+    const QString pergunta = QString::fromUtf8("Deseja realmente marcar esse documento como \"Importação de XML ignorada\"?");
+    testes::clicaLinha(t.grd_ImportacaoXml, linha(t, 4433));
+    script.Expect("MessageDlg", pergunta, int(mrNo));
+    t.btnIgnorarImportacao->Press();
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(valorSql("SELECT ignorar_importacao FROM velmo_fis.mde_consultaretorno WHERE id_mdeconsultaretorno = 4433"), "0");
+    script.Expect("MessageDlg", pergunta, int(mrYes));
+    t.btnIgnorarImportacao->Press();
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(valorSql("SELECT ignorar_importacao FROM velmo_fis.mde_consultaretorno WHERE id_mdeconsultaretorno = 4433"), "1");
+    EXPECT_EQ(documentos(t).count(4433), 0u);
+    // From the hidden list it comes back.
+    t.cbExibiDocumentosImportacaoXmllgnorada->Press();
+    EXPECT_EQ(documentos(t), (std::set<long long>{4433, 4437}));
+    testes::clicaLinha(t.grd_ImportacaoXml, linha(t, 4433));
+    script.Expect("MessageDlg", QString::fromUtf8("Deseja realmente desmarcar esse documento como \"Importação de XML ignorada\"?"), int(mrYes));
+    t.btnDesfazerIgnorarImportacao->Press();
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(documentos(t), (std::set<long long>{4437}));
+    EXPECT_EQ(valorSql("SELECT ignorar_importacao FROM velmo_fis.mde_consultaretorno WHERE id_mdeconsultaretorno = 4433"), "0");
+    EXPECT_EQ(t.btnIgnorarImportacao->toolTip(), QString::fromUtf8("Marcar documento como \"Importação de XML ignorada\""));
+}
+
+// The generation of a purchase note from the ticked document, the demo's fake authority answering.
+class GeracaoNotaDocumentoFornecedor : public DocumentosFornecedorNavegador {
+protected:
+    void SetUp() override {
+        DocumentosFornecedorNavegador::SetUp();
+        kitFiscal(exe);
+        empresaNaAutoridade(autoridade);
+    }
+    void TearDown() override {
+        semKitFiscal();
+        DocumentosFornecedorNavegador::TearDown();
+    }
+    std::string chave(long long id) {
+        return valorSql("SELECT chave FROM velmo_fis.mde_consultaretorno WHERE id_mdeconsultaretorno = " + std::to_string(id));
+    }
+    // The supplier's processed NF-e to company 1 (CNPJ 12.345.678/0001-95).
+    static std::string nfeProc(const std::string& chave, const char* versao = "4.00", const char* destinatario = "12345678000195") {
+        return std::string("<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"") + versao + "\"><NFe><infNFe versao=\"" + versao +
+               "\" Id=\"NFe" + chave + "\"><ide><nNF>4430</nNF></ide><emit><CNPJ>25010001000148</CNPJ></emit><dest><CNPJ>" + destinatario +
+               "</CNPJ></dest></infNFe></NFe><protNFe versao=\"" + versao + "\"><infProt><chNFe>" + chave +
+               "</chNFe><cStat>100</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo><nProt>141260000000001</nProt></infProt></protNFe></nfeProc>";
+    }
+    void gera(TF_Nota_Entrada_Novo& t, std::initializer_list<long long> ids) {
+        for (long long id : ids) t.grd_ImportacaoXml->SetChecked(linha(t, id), "view_ImportacaoXmlCheck", true);
+        t.b_importa_nota->Press();
+    }
+    std::vector<QString> textos(TF_Nota_Entrada_Novo& t) {
+        std::vector<QString> out;
+        for (const auto& [texto, cor] : log(t)) out.push_back(texto);
+        return out;
+    }
+    QTemporaryDir exe;
+    fakes::FakeAutoridade autoridade;
+};
+
+TEST_F(GeracaoNotaDocumentoFornecedor, NothingOrTwoTickedAreRefusedBeforeAnyQuery) {
+    auto& t = aba();
+    t.b_importa_nota->Press();
+    ASSERT_EQ(log(t).size(), 1u);
+    EXPECT_EQ(log(t)[0].first, QString::fromUtf8("Nenhuma nota foi selecionada para gerar a entrada!"));
+    // A cancelled one ticked does not count.
+    gera(t, {4434});
+    EXPECT_EQ(log(t).size(), 2u);
+    t.b_DesmarcarTodos->Press();
+    script.Expect("MessageDlg", QString::fromUtf8("Não é permitido selecionar mais que 1 nota simultaneamente!"), int(mrOk));
+    gera(t, {4430, 4431});
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(log(t).back().first, QString::fromUtf8("Não é permitido selecionar mais que 1 nota simultaneamente!"));
+    EXPECT_EQ(log(t).back().second, QColor(0xFF, 0, 0));
+    EXPECT_TRUE(autoridade.requisicoes().empty());
+}
+
+TEST_F(GeracaoNotaDocumentoFornecedor, TheAuthoritysAnswerDecidesTheDocumentsFate) {
+    const std::string k = chave(4430);
+    const QString kq = QString::fromStdString(k);
+    struct Caso {
+        const char* caso;
+        std::vector<std::string> documentos;
+        int cStat;
+        std::string evento;           // the key's last manifestation
+        bool xmlGuardado;             // a full XML stored before
+        const char* situacao;         // of the row afterwards
+        const char* retorno;          // webservice_retorno afterwards
+        std::string xmls;             // stored XML rows of the key afterwards
+        std::vector<QString> linhas;  // the log's last lines
+        bool telaPedida;
+    } casos[] = {
+        {"cancelada", {fakes::FakeAutoridade::ResumoNFe(k, 3)}, 138, "", false, "CANCELADA", "Distribuição DF-e", "0",
+         {QString::fromUtf8("Essa NFe foi cancelada na SEFAZ! Chave de acesso: ") + kq}, false},
+        {"denegada", {fakes::FakeAutoridade::ResumoNFe(k, 2)}, 138, "", false, "DENEGADA", "Distribuição DF-e", "0",
+         {QString::fromUtf8("Essa NFe foi denegada na SEFAZ! Chave de acesso: ") + kq}, false},
+        {"consumo indevido", {}, 656, "", false, "AUTORIZADA", "Distribuição DF-e", "0",
+         {QString::fromUtf8("Situação do documento na Sefaz não confirmada (656 - Rejeição: Consumo Indevido). Chave de acesso: ") + kq}, false},
+        {"nada encontrado", {}, 138, "", false, "AUTORIZADA", "Distribuição DF-e", "0",
+         {QString::fromUtf8("Situação do documento na Sefaz não confirmada (137 - Nenhum documento localizado). Chave de acesso: ") + kq}, false},
+        {"só o resumo", {fakes::FakeAutoridade::ResumoNFe(k, 1)}, 138, "", true, "AUTORIZADA", "XML Resumo", "1",
+         {QString::fromUtf8("Buscando xml pendente de importação."), QString::fromUtf8("Executando download da NFe."),
+          QString::fromUtf8("Xml completo ainda não disponível, caso a chave não possua um manifesto de ciência execute-o novamente e aguarde até a "
+                            "Sefaz disponibilizar o arquivo completo.")},
+         false},
+        {"completa", {nfeProc(k)}, 138, "", false, "AUTORIZADA", "Download NFe gerado a partir da importação", "1",
+         {QString::fromUtf8("Executando download da NFe."), QString::fromUtf8("Download da NFeNFE concluído.")}, true},
+        {"desacordo", {nfeProc(k)}, 138, "X", false, "AUTORIZADA", "Download NFe gerado a partir da importação", "1",
+         {QString::fromUtf8("Não é permitido gerar entrada quando o evento do Manifesto é \"Desconhecimento da Operação\", \"Operação não "
+                            "realizada\" ou \"Desacordo(CTe)\"! Chave de acesso: ") + kq},
+         false},
+        {"desacordo cancelado", {nfeProc(k)}, 138, "CX", false, "AUTORIZADA", "Download NFe gerado a partir da importação", "1",
+         {QString::fromUtf8("Download da NFeNFE concluído.")}, true},
+        {"layout 3.10", {nfeProc(k, "3.10")}, 138, "", false, "AUTORIZADA", "Download NFe gerado a partir da importação", "1",
+         {QString::fromUtf8("Versão de XML não suportada! Apenas permitida versão 4.00 do layout da NFe! Chave de Acesso: ") + kq,
+          QString::fromUtf8("Erro ao importar XML: Operation aborted - Chave de Acesso: ") + kq},
+         false},
+        {"outro destinatário", {nfeProc(k, "4.00", "23456789000195")}, 138, "", false, "AUTORIZADA", "Download NFe gerado a partir da importação", "1",
+         {QString::fromUtf8("CNPJ do Destinatário da Nota não confere com a Empresa selecionada. Chave de Acesso: ") + kq}, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        executaSql("DELETE FROM velmo_fis.mde_xmlnfe WHERE chave = '" + k + "';"
+                   "DELETE FROM velmo_nfe.historico_manifesto WHERE chave_acesso = '" + k + "';"
+                   "UPDATE velmo_fis.mde_consultaretorno SET situacao_nfe = 'AUTORIZADA', webservice_retorno = 'Distribuição DF-e', "
+                   "xml_download = 'N', xml_exportado = 'N', cienciaoperacao_confirmada = 'N' WHERE id_mdeconsultaretorno = 4430");
+        if (!c.evento.empty())
+            executaSql("INSERT INTO velmo_nfe.historico_manifesto (chave_acesso, data_evento, evento) VALUES ('" + k + "', velmo.sysdate(), '" +
+                       c.evento + "')");
+        if (c.xmlGuardado)
+            executaSql("INSERT INTO velmo_fis.mde_xmlnfe (id_mde_xmlnfe, chave, arquivo_xml) VALUES (nextval('velmo_fis.sq_mde_xmlnfe'), '" + k +
+                       "', convert_to('<nfeProc/>', 'UTF8'))");
+        autoridade.distribuicao(k, c.documentos, c.cStat);
+        auto& t = aba();
+        if (c.telaPedida) script.Expect("MessageDlg", QString::fromUtf8("Tela não disponível nesta versão."), int(mrOk));
+        gera(t, {4430});
+        EXPECT_TRUE(script.Done());
+        const auto linhas = textos(t);
+        ASSERT_GE(linhas.size(), c.linhas.size());
+        EXPECT_EQ(std::vector<QString>(linhas.end() - long(c.linhas.size()), linhas.end()), c.linhas);
+        EXPECT_EQ(valorSql("SELECT situacao_nfe || '|' || webservice_retorno FROM velmo_fis.mde_consultaretorno WHERE id_mdeconsultaretorno = 4430"),
+                  std::string(c.situacao) + "|" + c.retorno);
+        EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_fis.mde_xmlnfe WHERE chave = '" + k + "'"), c.xmls);
+        // Refreshed: a cancelled one is struck out.
+        if (std::string(c.situacao) == "CANCELADA") {
+            ASSERT_GE(linha(t, 4430), 0);
+            EXPECT_TRUE(t.grd_ImportacaoXml->CellStyle(t.grd_ImportacaoXml->RecordOfViewRow(linha(t, 4430)), 1).StrikeOut.value_or(false));
+        }
+        modulo->Free();
+        modulo = nullptr;
+    }
 }
 
 }  // namespace

@@ -4,12 +4,18 @@
 // "Sair", giving up what was not saved when the screen asks.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QPointer>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <string>
 
 #include "billing/FaturamentoTeste.h"
+#include "fixtures/CaTeste.h"
+#include "fixtures/FakeAutoridade.h"
+#include "platform/os/Folders.h"
 #include "frame/U_Erro.h"
 #include "platform/ui/Dialogs.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
@@ -86,6 +92,32 @@ protected:
     }
 
     QPointer<purchase::TF_Nota_Entrada_Novo> modulo;
+
+    // The fiscal kit's settings files in `exe`, taken as the executable's folder, and the fake
+    // authority's CA trusted; semKitFiscal undoes both.
+    static void kitFiscal(QTemporaryDir& exe) {
+        ASSERT_TRUE(exe.isValid());
+        qputenv("VELMO_CA_FILE", QByteArray::fromStdString(fakes::caTeste().ca));
+        platform::os::setExecutableFolder(exe.path());
+        for (const char* ini : {"nfeConfig.ini", "cteConfig.ini"}) {
+            QFile f(QDir(exe.path()).absoluteFilePath(QString::fromLatin1(ini)));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("[DEFAULT]\r\n");
+        }
+    }
+    static void semKitFiscal() {
+        qunsetenv("VELMO_FISCAL_AUTORIDADE");
+        qunsetenv("VELMO_CA_FILE");
+        platform::os::setExecutableFolder({});
+    }
+    // Company 1 signs with the test certificate and talks to `autoridade`.
+    void empresaNaAutoridade(const fakes::FakeAutoridade& autoridade) {
+        qputenv("VELMO_FISCAL_AUTORIDADE", QByteArray::fromStdString(autoridade.base()));
+        const auto& certificado = fakes::certificadoEmpresaTeste();
+        adminSql("INSERT INTO velmo_nfe.parametros (codigo_empresa, mensageiro, caminho_certificado, senha_certificado) VALUES (1, 'N', '" +
+                 certificado.pkcs12 + "', '" + certificado.senha + "') ON CONFLICT (codigo_empresa) DO UPDATE SET mensageiro = 'N', "
+                 "caminho_certificado = EXCLUDED.caminho_certificado, senha_certificado = EXCLUDED.senha_certificado");
+    }
 };
 
 }  // namespace purchasetest

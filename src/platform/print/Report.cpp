@@ -14,6 +14,7 @@
 
 #include "platform/db/DataSet.h"
 #include "platform/print/DotMatrixPrinter.h"
+#include "platform/rtl/Clock.h"
 #include "platform/rtl/Decimal.h"
 #include "platform/rtl/Format.h"
 #include "platform/rtl/Mask.h"
@@ -223,7 +224,7 @@ struct Nivel {
 class Montador {
 public:
     Montador(Relatorio& r, std::vector<PaginaRelatorio>& paginas) : r_(r), paginas_(paginas) {
-        agora_ = r.DataImpressao.isValid() ? r.DataImpressao : QDateTime::currentDateTime();
+        agora_ = r.DataImpressao.isValid() ? r.DataImpressao : rtl::Now();
         altura_ = r.AlturaUtil();
         titulo_ = r.banda(TipoBanda::Titulo);
         cabecalho_ = r.banda(TipoBanda::CabecalhoPagina);

@@ -72,9 +72,10 @@ public:
             auto cor = [](const std::optional<QColor>& c) { return c && c->isValid() ? QVariant(*c) : QVariant(); };
             if (role == Qt::ForegroundRole) return cor(st.Text);
             if (role == Qt::BackgroundRole) return cor(st.Background);
-            if (!st.Bold) return {};
+            if (!st.Bold && !st.StrikeOut) return {};
             QFont f = g_->view_->font();
-            f.setBold(*st.Bold);
+            if (st.Bold) f.setBold(*st.Bold);
+            if (st.StrikeOut) f.setStrikeOut(*st.StrikeOut);
             return f;
         }
         default: return {};
@@ -289,6 +290,7 @@ public:
             opt.palette.setColor(QPalette::HighlightedText, *st.Text);
         }
         if (st.Bold) opt.font.setBold(*st.Bold);
+        if (st.StrikeOut) opt.font.setStrikeOut(*st.StrikeOut);
         const QWidget* w = opt.widget;
         if (g_->detail_) {
             // An expanded row draws its cells in its first line; its details fill the rest.
@@ -604,6 +606,7 @@ GridCellStyle Grid::CellStyle(const GridCell& cell) {
         if (own->Text) st.Text = own->Text;
         if (own->Background && own->Background->isValid()) st.Background = own->Background;
         if (own->Bold) st.Bold = own->Bold;
+        if (own->StrikeOut) st.StrikeOut = own->StrikeOut;
     }
     return st;
 }

@@ -103,6 +103,7 @@ struct GridRowStyle {
     std::optional<QColor> Text{};
     std::optional<QColor> Background{};
     std::optional<bool> Bold{};
+    std::optional<bool> StrikeOut{};
 };
 using GridCellStyle = GridRowStyle;
 

@@ -1,8 +1,8 @@
 #include "purchase/taxrules/U_RegraImpostoEntrada.h"
 
-#include "frame/U_VELMO.h"
 #include "platform/db/Sql.h"
 #include "purchase/taxrules/U_RegraImpostoEntrada_SQL.h"
+#include "purchase/taxrules/U_ValidacaoImpostoEntrada.h"
 
 namespace purchase::taxrules {
 
@@ -55,25 +55,20 @@ TRetornaRegra BuscaParametroImpostoEntradaPISCOFINS(qint64 categoria, qint64 cla
 QString RetornaFormaCalculoDifal(const QString& cst, const QString& ufOrigem, const QString& ufDestino, qint64 fornecedor,
                                  const QString& material, qint64 categoria, qint64 natureza, qint64 enquadramento, qint64 classificacao,
                                  double cfop, const QDateTime& dataEntrada) {
-    // 1.
-    const QString inicio = velmo::RetornaConfig(QStringLiteral("inicio_imposto_entrada_auto")).toString().trimmed();
-    const bool regras = !inicio.isEmpty() && velmo::RetornaConfig(QStringLiteral("ativa_nota_entrada_unificada")).toInt() > 0;
-    // 2-3.
-    Sql consulta(RetornaFormaCalculoDifal_SQL, {{"REGRAS", regras ? QStringLiteral("S") : QStringLiteral("N")},
-                                                {"UF_ORIGEM", ufOrigem},
-                                                {"UF_DESTINO", ufDestino},
-                                                {"SEQUENCIAL_CATEGORIA_ENTRADA", categoria},
-                                                {"DATA_ENTRADA", dataEntrada.date()},
-                                                {"NATUREZA", natureza},
-                                                {"ENQUADRAMENTO", enquadramento},
-                                                {"CLASSIFICACAO", classificacao},
-                                                {"CFOP", cfop},
-                                                {"CST", cst},
-                                                {"MATERIAL", material.trimmed()},
-                                                {"FORNECEDOR", fornecedor}});
-    auto& q = consulta.Open();
-    if (q.IsEmpty()) return QStringLiteral("U");
-    return q.Fields(0).AsString();
+    // Within a run over a note's items, one read a set of keys.
+    const auto forma = LeiturasDaExecucao::Le(RetornaFormaCalculoDifal_SQL, {{"UF_ORIGEM", ufOrigem},
+                                                                            {"UF_DESTINO", ufDestino},
+                                                                            {"SEQUENCIAL_CATEGORIA_ENTRADA", categoria},
+                                                                            {"DATA_ENTRADA", dataEntrada.date()},
+                                                                            {"NATUREZA", natureza},
+                                                                            {"ENQUADRAMENTO", enquadramento},
+                                                                            {"CLASSIFICACAO", classificacao},
+                                                                            {"CFOP", cfop},
+                                                                            {"CST", cst},
+                                                                            {"MATERIAL", material.trimmed()},
+                                                                            {"FORNECEDOR", fornecedor}});
+    if (!forma->existe()) return QStringLiteral("U");
+    return forma->texto("FORMA");
 }
 
 }  // namespace purchase::taxrules

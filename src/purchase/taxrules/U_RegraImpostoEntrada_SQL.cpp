@@ -72,9 +72,10 @@ const char BuscaParametroImpostoEntradaPISCOFINS_SQL[] =
     ") regra WHERE prioridade IS NOT NULL ORDER BY prioridade, 2 LIMIT 1";
 #undef REGRA_CANDIDATA
 
-// The DIFAL form: a matching ICMS rule (only with the rules in use), the classification's
-// exception, the supplier's choice, in that order. An empty column of a rule matches anything; a
-// set one matches an empty or equal argument.
+// The DIFAL form: a matching ICMS rule (only with the rules in use: a start date of the automatic
+// entry taxes and the unified note on), the classification's exception, the supplier's choice, in
+// that order. An empty column of a rule matches anything; a set one matches an empty or equal
+// argument. The settings are read here so that a form costs one statement.
 const char RetornaFormaCalculoDifal_SQL[] =
     "SELECT /*PRG #1757*/ forma FROM ("
     "SELECT CASE WHEN COALESCE(r.natureza_estabelecimento, 0) <> 0 AND COALESCE(r.enquadramento_estabelecimento, 0) <> 0 "
@@ -85,7 +86,8 @@ const char RetornaFormaCalculoDifal_SQL[] =
     "WHEN COALESCE(r.natureza_estabelecimento, 0) <> 0 THEN 4 WHEN COALESCE(r.id_classificacao_fiscal, 0) <> 0 THEN 5 "
     "WHEN COALESCE(r.enquadramento_estabelecimento, 0) <> 0 THEN 6 ELSE 7 END AS ordem, r.difal_forma_calculo AS forma "
     "FROM velmo_fis.parametro_imp_ent_icms r "
-    "WHERE :REGRAS = 'S' AND r.uf_origem = :UF_ORIGEM AND r.uf_destino = :UF_DESTINO "
+    "WHERE (SELECT c.inicio_imposto_entrada_auto IS NOT NULL AND COALESCE(c.ativa_nota_entrada_unificada, 0) > 0 "
+    "FROM velmo.config_velmo c LIMIT 1) AND r.uf_origem = :UF_ORIGEM AND r.uf_destino = :UF_DESTINO "
     "AND r.sequencial_categoria_entrada = :SEQUENCIAL_CATEGORIA_ENTRADA "
     "AND (CAST(:DATA_ENTRADA AS date) >= CAST(COALESCE(r.data_inicial, velmo.sysdate()) AS date) OR r.data_inicial IS NULL) "
     "AND (CAST(:DATA_ENTRADA AS date) <= CAST(COALESCE(r.data_final, velmo.sysdate()) AS date) OR r.data_final IS NULL) "

@@ -93,8 +93,11 @@ LeiturasDaExecucao::~LeiturasDaExecucao() {
 }
 
 const LeiturasDaExecucao::Linha::Coluna* LeiturasDaExecucao::Linha::coluna(const char* nome) const {
-    auto it = colunas_.find(QString::fromLatin1(nome).toUpper());
-    return it == colunas_.end() ? nullptr : &it->second;
+    // A row has a few columns: compared in place, with no upper-case copy of the name per read.
+    const QLatin1StringView procurado(nome);
+    for (const auto& [chave, c] : colunas_)
+        if (chave.compare(procurado, Qt::CaseInsensitive) == 0) return &c;
+    return nullptr;
 }
 
 bool LeiturasDaExecucao::Linha::nulo(const char* c) const {
@@ -140,11 +143,18 @@ std::shared_ptr<const LeiturasDaExecucao::Linha> LeiturasDaExecucao::Le(const ch
         return std::shared_ptr<const Linha>(linha);
     };
     if (!leiturasDaExecucao) return le();
-    QByteArray chave;
+    QByteArray chave, v;
+    chave.reserve(256);
     for (int i = 0; i < params.count(); ++i) {
-        QByteArray v;
-        chave += params[i].name().toUtf8();
-        chave += params[i].toWire(v) ? '=' + v : QByteArray("\x01");
+        const QString& nome = params[i].name();
+        chave.append(reinterpret_cast<const char*>(nome.constData()), nome.size() * qsizetype(sizeof(QChar)));
+        v.clear();
+        if (params[i].toWire(v)) {
+            chave += '=';
+            chave += v;
+        } else {
+            chave += '\x01';
+        }
         chave += '\0';
     }
     auto it = leiturasDaExecucao->find({sql, chave});

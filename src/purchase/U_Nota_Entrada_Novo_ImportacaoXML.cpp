@@ -1,0 +1,452 @@
+// The supplier-document tab's actions: the ticks (all, none, inverted, one kind at a time), the
+// rows coloured by the legend, hiding a document from the list and showing it again, and the log
+// of the actions.
+#include <QHBoxLayout>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include <pugixml.hpp>
+
+#include <cstring>
+
+#include "edoc/U_ControleTipoDocumento.h"
+#include "edoc/U_eDocFabrica.h"
+#include "frame/U_Telas.h"
+#include "frame/U_VELMO.h"
+#include "platform/db/Sql.h"
+#include "platform/db/Transacao.h"
+#include "platform/fiscal/spdCTe.h"
+#include "platform/fiscal/spdNFe.h"
+#include "platform/rtl/Abort.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Grid.h"
+#include "platform/rtl/ScopeExit.h"
+#include "platform/ui/Screens.h"
+#include "purchase/DocumentoFornecedorSefaz.h"
+#include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchase/U_Nota_Entrada_Novo.h"
+#include "purchase/U_Nota_Entrada_Novo_SQL.h"
+
+namespace purchase {
+
+using namespace platform::ui;
+using platform::db::DataSet;
+using platform::db::Sql;
+
+namespace {
+QString fx(const char* t) { return QString::fromUtf8(t); }
+const char kIgnorada[] = "\"Importação de XML ignorada\"";
+}  // namespace
+
+void TF_Nota_Entrada_Novo::criaAcoesImportacaoXML(QVBoxLayout* direita) {
+    auto* aba = tsImportacaoXML;
+    auto botao = [&](const char* nome, const char* texto, const char* dica) {
+        auto* b = new SpeedButton(aba, fx(nome), fx(texto));
+        if (*dica) b->setToolTip(fx(dica));
+        b->setMinimumWidth(130);
+        direita->insertWidget(direita->count() - 1, b);
+        return b;
+    };
+    b_SelecionarTodos = botao("b_SelecionarTodos", "Selecionar Todos", "");
+    b_DesmarcarTodos = botao("b_DesmarcarTodos", "Desmarcar Todos", "");
+    b_InverterSelecao = botao("b_InverterSelecao", "Inverter Seleção", "");
+    b_importa_nota = botao("b_importa_nota", "&Gerar Nota Entrada", "Importar XML e Gerar Documento de Entrada");
+    b_importa_nota->OnClick = [this](QObject* s) { b_importa_notaClick(s); };
+    b_SelecionarTodos->OnClick = [this](QObject*) { MarcaTodos(1); };
+    b_DesmarcarTodos->OnClick = [this](QObject*) { MarcaTodos(0); };
+    b_InverterSelecao->OnClick = [this](QObject*) { InverteSelecao(); };
+    btnIgnorarImportacao->OnClick = [this](QObject* s) { btnIgnorarImportacaoClick(s); };
+    btnDesfazerIgnorarImportacao->OnClick = [this](QObject* s) { btnDesfazerIgnorarImportacaoClick(s); };
+
+    grd_ImportacaoXml->OnCheckEdited = [this](QObject*) {
+        if (!Q_ImportaXML->IsEmpty()) ValidaEspecieSelecionada(Q_ImportaXML->FieldByName(QStringLiteral("ESPECIE")).AsString());
+    };
+    grd_ImportacaoXml->OnCellStyle = [this](platform::ui::Grid& g, const GridCell& c) { return view_ImportacaoXmlCustomDrawCell(g, c); };
+    auto& mde = grd_ImportacaoXml->Columns()[size_t(grd_ImportacaoXml->ColumnIndex(QStringLiteral("view_ImportacaoXmlMdeDescricao")))];
+    mde.ButtonWidth = 20;
+    mde.Hint = fx("Clique aqui para visualizar os Detalhes da Manifestação");
+    mde.ShowsButton = [](const platform::ui::Grid& g, int rec) {
+        const QString v = g.Value(rec, QStringLiteral("MDE")).toString();
+        return v == fx("Sim") || v == fx("Sim/Confirmado");
+    };
+    mde.OnButtonClick = [this](platform::ui::Grid&, int) { ScreenRegistry::Open(QStringLiteral("TF_HistoricoManifesto"), this); };
+}
+
+// Every tick set (or cleared) in memory; the row current before is current again, also after an error.
+void TF_Nota_Entrada_Novo::MarcaTodos(int valor) {
+    platform::db::ControlsOff quieto(*Q_ImportaXML, platform::db::ControlsOff::KeepRecord);
+    auto& marca = Q_ImportaXML->FieldByName(QStringLiteral("CHECK"));
+    for (Q_ImportaXML->First(); !Q_ImportaXML->Eof(); Q_ImportaXML->Next()) {
+        Q_ImportaXML->Edit();
+        marca.SetValue(valor);
+        Q_ImportaXML->Post();
+    }
+}
+
+void TF_Nota_Entrada_Novo::InverteSelecao() {
+    platform::db::ControlsOff quieto(*Q_ImportaXML, platform::db::ControlsOff::KeepRecord);
+    auto& marca = Q_ImportaXML->FieldByName(QStringLiteral("CHECK"));
+    for (Q_ImportaXML->First(); !Q_ImportaXML->Eof(); Q_ImportaXML->Next()) {
+        Q_ImportaXML->Edit();
+        marca.SetValue(marca.AsString() == QLatin1String("1") ? 0 : 1);
+        Q_ImportaXML->Post();
+    }
+}
+
+void TF_Nota_Entrada_Novo::ValidaEspecieSelecionada(const QString& especie) {
+    bool outra = false;
+    grd_ImportacaoXml->ForEachViewRow([&](int rec) {
+        if (grd_ImportacaoXml->Value(rec, QStringLiteral("CHECK")).toString() == QLatin1String("1") &&
+            grd_ImportacaoXml->Value(rec, QStringLiteral("ESPECIE")).toString() != especie)
+            outra = true;
+    });
+    if (!outra) return;
+    AdicionaResultado(fx("Não é permitido selecionar NF-e e CTe simultaneamente!"), 255);
+    if (Q_ImportaXML->State() == platform::db::DataSetState::Browse) Q_ImportaXML->Edit();
+    Q_ImportaXML->FieldByName(QStringLiteral("CHECK")).SetValue(0);
+    Q_ImportaXML->Post();
+    rtl::Abort();
+}
+
+int TF_Nota_Entrada_Novo::QuantidadeSelecionada(bool soAutorizadas) const {
+    int n = 0;
+    grd_ImportacaoXml->ForEachViewRow([&](int rec) {
+        if (grd_ImportacaoXml->Value(rec, QStringLiteral("CHECK")).toString() != QLatin1String("1")) return;
+        if (soAutorizadas && grd_ImportacaoXml->Value(rec, QStringLiteral("SITUACAO")).toString() != QLatin1String("AUTORIZADA")) return;
+        ++n;
+    });
+    return n;
+}
+int TF_Nota_Entrada_Novo::QuantidadeSelecionada() const { return QuantidadeSelecionada(false); }
+int TF_Nota_Entrada_Novo::QuantidadeSelecionadaAutorizada() const { return QuantidadeSelecionada(true); }
+
+GridCellStyle TF_Nota_Entrada_Novo::view_ImportacaoXmlCustomDrawCell(platform::ui::Grid& g, const GridCell& c) {
+    GridCellStyle st;
+    st.Text = QColor(0, 0, 0);
+    st.StrikeOut = false;
+    auto texto = [&](const char* campo) { return g.Value(c.Record, fx(campo)).toString(); };
+    const QString mde = texto("MDE"), xml = texto("XML"), cadastrado = texto("CADASTRADO"), evento = texto("EVENTO");
+    const QString ciencia = texto("CIENCIAOPERACAO_CONFIRMADA"), origem = texto("ORIGEM_XML");
+    if (texto("SITUACAO").toUpper() != QLatin1String("AUTORIZADA")) {
+        st.StrikeOut = true;
+    } else {
+        const bool sim = mde == fx("Sim"), confirmado = mde == fx("Sim/Confirmado"), nao = fx("Não") == xml && fx("Não") == cadastrado;
+        const auto de = [](Label* l) { return FontColorOf(l); };
+        if (mde == fx("Não") && nao && ciencia == QLatin1String("N") && origem == QLatin1String("A"))
+            st.Text = de(lblPendente);
+        else if (sim && nao && (evento == QLatin1String("2") || evento == QLatin1String("CC")) && ciencia == QLatin1String("S") &&
+                 origem == QLatin1String("A"))
+            st.Text = de(lblManifestado);
+        else if (confirmado && nao && (evento == QLatin1String("1") || evento == QLatin1String("CO")) && ciencia == QLatin1String("S") &&
+                 origem == QLatin1String("A"))
+            st.Text = de(lblManifestadoConfirmado);
+        else if (sim && nao && QStringList{QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("DO"), QStringLiteral("OR")}.contains(evento) &&
+                 ciencia == QLatin1String("S") && origem == QLatin1String("A"))
+            st.Text = de(lblManifestadoDesconhecimento);
+        else if ((sim || confirmado) && xml == fx("Sim") && cadastrado == fx("Não") && ciencia == QLatin1String("S") && origem == QLatin1String("A"))
+            st.Text = de(lblXmlBaixadoAutomatico);
+        else if (origem == QLatin1String("M"))
+            st.Text = de(lblXmlBaixadoManual);
+        else if ((sim || confirmado) && ciencia == QLatin1String("N") && origem == QLatin1String("A"))
+            st.Text = de(lblPendente);
+    }
+    if (c.Selected) {
+        st.Text = QColor(Qt::white);
+        st.Background = QColor(0, 0, 0x80);
+    }
+    return st;
+}
+
+void TF_Nota_Entrada_Novo::ignoraImportacao(bool ignorar) {
+    if (!Q_ImportaXML->Active() || Q_ImportaXML->IsEmpty()) return;
+    const QString pergunta = ignorar ? fx("Deseja realmente marcar esse documento como ") : fx("Deseja realmente desmarcar esse documento como ");
+    if (MessageDlg(pergunta + fx(kIgnorada) + fx("?"), MsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes) return;
+    Sql(Q_IgnorarImportacao_SQL, {{"IGNORAR_IMPORTACAO", ignorar ? 1 : 0},
+                                  {"ID_MDECONSULTARETORNO", Q_ImportaXML->FieldByName(QStringLiteral("ID_MDECONSULTARETORNO")).Value()}})
+        .Exec();
+    btnLocalizaClick(btnLocaliza);
+}
+void TF_Nota_Entrada_Novo::btnIgnorarImportacaoClick(QObject*) { ignoraImportacao(true); }
+void TF_Nota_Entrada_Novo::btnDesfazerIgnorarImportacaoClick(QObject*) { ignoraImportacao(false); }
+
+// Colours are the Windows values (red in the low byte).
+void TF_Nota_Entrada_Novo::AdicionaResultado(const QString& texto, int cor, bool negrito) {
+    QTextCharFormat formato;
+    formato.setForeground(QColor(cor & 0xFF, (cor >> 8) & 0xFF, (cor >> 16) & 0xFF));
+    formato.setFontWeight(negrito ? QFont::Bold : QFont::Normal);
+    QTextCursor cursor(redtResultado->document());
+    cursor.movePosition(QTextCursor::End);
+    if (!redtResultado->document()->isEmpty()) cursor.insertBlock();
+    cursor.insertText(texto, formato);
+    redtResultado->verticalScrollBar()->setValue(redtResultado->verticalScrollBar()->maximum());
+    redtResultado->repaint();
+    Application::ProcessMessages();
+}
+
+namespace {
+// The processed document's root element; empty when the text is not XML.
+QString raizXml(const QString& xml) {
+    const QByteArray t = xml.toUtf8();
+    pugi::xml_document d;
+    if (!d.load_buffer(t.constData(), size_t(t.size()))) return {};
+    const char* nome = d.document_element().name();
+    const char* semPrefixo = std::strchr(nome, ':');
+    return QString::fromUtf8(semPrefixo ? semPrefixo + 1 : nome);
+}
+// The CNPJ (else the CPF) of a party of the processed NF-e (emit, dest); empty without it.
+QString documentoParte(const QString& xml, const char* parte) {
+    const QByteArray t = xml.toUtf8();
+    pugi::xml_document d;
+    if (!d.load_buffer(t.constData(), size_t(t.size()))) return {};
+    const pugi::xml_node p = d.document_element().child("NFe").child("infNFe").child(parte);
+    const char* v = p.child("CNPJ") ? p.child_value("CNPJ") : p.child_value("CPF");
+    return QString::fromUtf8(v).trimmed();
+}
+}  // namespace
+
+void TF_Nota_Entrada_Novo::b_importa_notaClick(QObject*) {
+    const int autorizadas = QuantidadeSelecionadaAutorizada();
+    if (autorizadas == 0) {
+        AdicionaResultado(fx("Nenhuma nota foi selecionada para gerar a entrada!"), 255);
+        rtl::Abort();
+    }
+    if (autorizadas > 1) {
+        AdicionaResultado(fx("Não é permitido selecionar mais que 1 nota simultaneamente!"), 255);
+        MessageDlg(fx("Não é permitido selecionar mais que 1 nota simultaneamente!"), MsgDlgType::mtWarning, mbOK);
+        rtl::Abort();
+    }
+    // The caller's transaction, if any, is left as it is: nothing here commits it.
+    redtResultado->clear();
+    struct DocumentoMarcado {
+        QVariant id;
+        QString chave, xml, evento, numero, especie;
+    };
+    std::vector<DocumentoMarcado> docs;
+    grd_ImportacaoXml->ForEachViewRow([&](int rec) {
+        auto v = [&](const char* c) { return grd_ImportacaoXml->Value(rec, fx(c)); };
+        if (v("CHECK").toString() != QLatin1String("1") || v("SITUACAO").toString() != QLatin1String("AUTORIZADA")) return;
+        docs.push_back({v("ID_MDECONSULTARETORNO"), v("CHAVE").toString(), v("XML").toString(), v("EVENTO").toString(), v("NNF").toString(),
+                        v("ESPECIE").toString().toUpper()});
+    });
+    const qint64 empresa = empresaEscolhida();
+    for (const auto& d : docs) {
+        vAborta = false;
+        const SituacaoFornecedor s = situacaoNaAutoridade(empresa, d.chave, d.especie);
+        if (vAborta) continue;
+        if (s.estado == SituacaoFornecedor::Cancelada || s.estado == SituacaoFornecedor::Denegada) {
+            const bool cancelada = s.estado == SituacaoFornecedor::Cancelada;
+            Sql(Q_SituacaoDocumentoFornecedor_SQL, {{"SITUACAO", cancelada ? fx("CANCELADA") : fx("DENEGADA")}, {"ID_MDECONSULTARETORNO", d.id}})
+                .Exec();
+            const bool cte = d.especie == QLatin1String("CTE");
+            const char* texto = cancelada ? (cte ? "Esse CTe foi cancelado na SEFAZ! Chave de acesso: " : "Essa NFe foi cancelada na SEFAZ! Chave de acesso: ")
+                                          : (cte ? "Esse CTe foi denegado na SEFAZ! Chave de acesso: " : "Essa NFe foi denegada na SEFAZ! Chave de acesso: ");
+            AdicionaResultado(fx(texto) + d.chave, 255);
+            vAborta = true;
+            continue;
+        }
+        Sql validaArquivo(qryImportaXMLValidaArquivo_SQL, {{"CHAVE", d.chave}});
+        auto& arquivo = validaArquivo.Open();
+        const bool temArquivo = !arquivo.IsEmpty() && arquivo.FieldByName(QStringLiteral("TEM_ARQUIVO")).AsString() == QLatin1String("S");
+        if (d.xml == fx("Não") || !temArquivo) {
+            AdicionaResultado(fx("Buscando xml pendente de importação."), 0);
+            btnForcarDownloadXMLClick(empresa, d.chave, d.especie, d.id);
+            if (vAborta) continue;
+        }
+        static const QStringList bloqueiam{QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("DO"), QStringLiteral("OR"), QStringLiteral("X")};
+        if (bloqueiam.contains(d.evento)) {
+            AdicionaResultado(fx("Não é permitido gerar entrada quando o evento do Manifesto é \"Desconhecimento da Operação\", \"Operação não "
+                                 "realizada\" ou \"Desacordo(CTe)\"! Chave de acesso: ") +
+                                  d.chave,
+                              255);
+            vAborta = true;
+            continue;
+        }
+        ImportaXMLSelecionado(empresa, d.chave, d.especie, d.numero, d.id);
+        vAborta = false;
+    }
+    vLimpaMemo = !vAborta;
+    rtl::ScopeExit limpa{[this] { vLimpaMemo = true; }};
+    btnLocalizaClick(nullptr);
+}
+
+// The state at the authority; an answer that tells no state stops the document with its code and reason.
+SituacaoFornecedor TF_Nota_Entrada_Novo::situacaoNaAutoridade(qint64 empresa, const QString& chave, const QString& especie) {
+    struct {
+        const QString &chave, &especie;
+    } d{chave, especie};
+    SituacaoFornecedor s;
+    if (d.especie == QLatin1String("NFE")) {
+        auto nfe = edoc::CriaComponenteNFe(empresa);
+        AdicionaResultado(fx("Consultando situação da NFe na Sefaz."), 0);
+        const QString resposta = nfe->ConsultarDistribuicaoDFeChave(Detalhe()->RetornaCodigoOrgaoSefaz(nfe->UF), nfe->CNPJ, d.chave);
+        ErroDoKit(resposta, nfe->Delimitador);
+        const QString docZip = edoc::ExtraiDocZipDistDFe(resposta);
+        QString documento = resposta;
+        if (!docZip.isEmpty()) {
+            documento = nfe->DescompactarXMLZip(docZip);
+            if (documento.startsWith(QLatin1String("EXCEPTION") + nfe->Delimitador)) {
+                AdicionaResultado(fx("Não foi possível descompactar o documento da Sefaz. Chave de acesso: ") + d.chave, 255);
+                vAborta = true;
+                return s;
+            }
+        }
+        s = SituacaoDocumentoFornecedor(documento);
+    } else if (d.especie == QLatin1String("CTE")) {
+        auto cte = edoc::CriaComponenteCTe(empresa);
+        AdicionaResultado(fx("Consultando situação do CTe na Sefaz."), 0);
+        const QString resposta = cte->ConsultarCT(d.chave);
+        ErroDoKit(resposta, cte->Delimitador);
+        s = SituacaoDocumentoFornecedor(resposta);
+    }
+    if (s.estado == SituacaoFornecedor::Desconhecida) {
+        AdicionaResultado(fx("Situação do documento na Sefaz não confirmada (") + (s.codigo.isEmpty() ? fx("sem código") : s.codigo) +
+                              (s.motivo.isEmpty() ? QString() : fx(" - ") + s.motivo) + fx("). Chave de acesso: ") + d.chave,
+                          255);
+        vAborta = true;
+    }
+    return s;
+}
+
+void TF_Nota_Entrada_Novo::btnForcarDownloadXMLClick(qint64 empresa, const QString& chave, const QString& especie, const QVariant& id) {
+    Sql(Q_ExcluiXMLVazio_SQL, {{"CHAVE", chave}}).Exec();
+    if (especie != QLatin1String("NFE")) {
+        // The CT-e's distribution by sequence number is not in this build.
+        AdicionaResultado(fx("Download do XML do CTe não disponível nesta versão. Chave de acesso: ") + chave, 255);
+        vAborta = true;
+        return;
+    }
+    platform::db::ControlsOff quieto(*Q_ImportaXML);
+    auto nfe = edoc::CriaComponenteNFe(empresa);
+    AdicionaResultado(fx("Executando download da NFe."), 0);
+    QString resposta;
+    try {
+        const QString cnpj = Q_Empresa->FieldByName(QStringLiteral("CNPJ")).AsString().remove(QRegularExpression(QStringLiteral("[^0-9]")));
+        resposta = nfe->ConsultarDistribuicaoDFeChave(Detalhe()->RetornaCodigoOrgaoSefaz(nfe->UF), cnpj, chave);
+        ErroDoKit(resposta, nfe->Delimitador);
+    } catch (...) {
+        AdicionaResultado(fx("Indisponibilidade na consulta com a Sefaz, aguarde e tente novamente mais tarde."), 255);
+        throw;
+    }
+    const QString situacao = edoc::ParseSefazReturnSituacaoNFe(resposta).situacao;
+    const QString schema = AtributoUltimoElemento(resposta, "docZip", "schema");
+    if (situacao == QLatin1String("138") && schema.contains(QLatin1String("procNFe"))) {
+        const QString xml = nfe->DescompactarXMLZip(edoc::ExtraiDocZipDistDFe(resposta));
+        if (raizXml(xml) != QLatin1String("nfeProc")) {
+            AdicionaResultado(fx("O XML recebido da Sefaz não pôde ser lido e não foi gravado. Chave de acesso: ") + chave, 255);
+            vAborta = true;
+            return;
+        }
+        platform::db::NaTransacaoDoChamador(platform::db::Database::byName(QStringLiteral("Data_Base")), [&] {
+            Sql(Q_InsereXMLFornecedor_SQL, {{"CHAVE", chave}, {"ID_MDECONSULTARETORNO", id}, {"TIPO_CONSULTA", especie}, {"ARQUIVO_XML", xml}})
+                .Exec();
+            Sql(Q_MarcaDownloadFornecedor_SQL, {{"WEBSERVICE_RETORNO", fx("Download NFe gerado a partir da importação")}, {"ID_MDECONSULTARETORNO", id}})
+                .Exec();
+        });
+        AdicionaResultado(fx("Download da NFe") + especie + fx(" concluído."), 32768);
+    } else if (schema.contains(QLatin1String("resNFe"))) {
+        AdicionaResultado(fx("Xml completo ainda não disponível, caso a chave não possua um manifesto de ciência execute-o novamente e aguarde até "
+                             "a Sefaz disponibilizar o arquivo completo."),
+                          16711680);
+        // A full XML stored before stays: the summary tells only that the service holds no more now.
+        Sql(Q_MarcaResumoFornecedor_SQL, {{"ID_MDECONSULTARETORNO", id}}).Exec();
+        vAborta = true;
+        return;
+    } else {
+        const auto r = edoc::ParseSefazReturnSituacaoNFe(resposta);
+        AdicionaResultado(fx("Download do XML não realizado (") + r.situacao + (r.descricaoSituacao.isEmpty() ? QString() : fx(" - ") + r.descricaoSituacao) +
+                              fx("). Chave de acesso: ") + chave,
+                          255);
+        vAborta = true;
+        return;
+    }
+}
+
+// Layout version of an NF-e by its text; of a CT-e by its root, a transport-value guide refused
+// and taken off the list.
+QString TF_Nota_Entrada_Novo::RetornaVersaoXML(const QString& documento, const QString& especie, const QVariant& idDocumento) {
+    QString versao;
+    if (especie == QLatin1String("NFE")) {
+        if (documento.contains(QLatin1String("versao=\"2.00\""))) versao = QStringLiteral("2.00");
+        else if (documento.contains(QLatin1String("versao=\"3.10\""))) versao = QStringLiteral("3.10");
+        if (documento.contains(QLatin1String("versao=\"4.00\""))) versao = QStringLiteral("4.00");
+        return versao;
+    }
+    const QString raiz = raizXml(documento);
+    if (raiz == QLatin1String("GTVeProc")) {
+        AdicionaResultado(fx("Erro ao importar XML - Tipo GTVe!"), 255);
+        if (!idDocumento.isNull()) Sql(Q_MarcaGTVe_SQL, {{"ID_MDECONSULTARETORNO", idDocumento}}).Exec();
+        AdicionaResultado(fx("Chave de Acesso Removida da Listagem, Clique no botão Localizar para atualizar!"), 0);
+        rtl::Abort();
+    }
+    return AtributoUltimoElemento(documento, "cteProc", "versao");
+}
+
+void TF_Nota_Entrada_Novo::ImportaXMLSelecionado(qint64 empresa, const QString& chave, const QString& especie, const QString&,
+                                                 const QVariant& idDocumento) {
+    Q_ParametrosEDoc->Close();
+    Q_ParametrosEDoc->Open();
+    codEmpresa = empresa;
+    const auto erro = [&](const QString& texto) { AdicionaResultado(fx("Erro ao importar XML: ") + texto + fx(" - Chave de Acesso: ") + chave, 255); };
+    const QString recusada = fx("Versão de XML não suportada! Apenas permitida versão 4.00 do layout da NFe!");
+    QString documento, versao;
+    try {
+        documento = Sql(Q_XMLFornecedor_SQL, {{"CHAVE", chave}}).Text();
+        if (documento.isEmpty()) rtl::Abort();
+        versao = RetornaVersaoXML(documento, especie, idDocumento);
+        if (especie == QLatin1String("NFE") && versao != QLatin1String("4.00")) {
+            AdicionaResultado(recusada + fx(" Chave de Acesso: ") + chave, 255);
+            rtl::Abort();
+        }
+        if (especie == QLatin1String("CTE") && versao != QLatin1String("3.00") && versao != QLatin1String("4.00")) {
+            AdicionaResultado(recusada, 255);
+            rtl::Abort();
+        }
+    } catch (const rtl::EAbort&) {
+        erro(fx("Operation aborted"));
+        return;
+    } catch (const std::exception& e) {
+        erro(QString::fromUtf8(e.what()));
+        return;
+    }
+    if (especie == QLatin1String("NFE")) {
+        Sql consultaNota(Q_ConsultaNota_SQL, {{"CODIGO_EMPRESA", empresa}, {"CHAVE_ACESSO_NFE", chave}});
+        if (auto& nota = consultaNota.Open(); !nota.IsEmpty()) {
+            AdicionaResultado(fx("Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema\n\nDocumento: ") +
+                                  nota.FieldByName(QStringLiteral("NOTA_ENTRADA")).AsString() + fx("\nData de Entrada: ") +
+                                  nota.FieldByName(QStringLiteral("DATA_ENTRADA")).AsDate().toString(QStringLiteral("dd/MM/yyyy")) +
+                                  fx("\nChave de Acesso: ") + chave,
+                              255);
+            return;
+        }
+        // The document must be addressed to the company chosen, whatever the environment.
+        const QString destinatario = documentoParte(documento, "dest");
+        const QString cnpjEmpresa = Q_ParametrosEDoc->FieldByName(QStringLiteral("CNPJ")).AsString();
+        if (destinatario != cnpjEmpresa) {
+            AdicionaResultado(fx("CNPJ do Destinatário da Nota não confere com a Empresa selecionada. Chave de Acesso: ") + chave, 255);
+            return;
+        }
+        const QString emitente = documentoParte(documento, "emit");
+        if (Sql(Q_FornecedorEmitente_SQL, {{"CNPJ", emitente}}).Value().isNull()) {
+            AdicionaResultado(fx("Fornecedor não cadastrado! Chave de Acesso: ") + chave, 255);
+            return;
+        }
+    }
+    const QString tela = QString::fromLatin1(velmo::telas::kNotaEntradaDeParaProdutosV3);
+    if (!ScreenRegistry::Accepts<velmo::telas::ImportaXmlFornecedor>(tela)) {
+        ScreenRegistry::NotAvailable();
+        return;
+    }
+    velmo::telas::ImportaXmlFornecedor pedido;
+    pedido.codigoEmpresa = empresa;
+    pedido.ufEmpresa = especie == QLatin1String("NFE") ? Q_ParametrosEDoc->FieldByName(QStringLiteral("UF")).AsString() : QString();
+    pedido.chaveAcesso = chave;
+    pedido.especie = especie;
+    pedido.xml = documento;
+    ScreenRegistry::Open(tela, this, pedido);
+}
+
+}  // namespace purchase
