@@ -109,8 +109,24 @@ TEST_F(AcoesNotaEntrada, TheNotesGridGoesToASpreadsheetOnlyWhenItHasRows) {
     t.Word_Search->TypeText(QStringLiteral("999999999"));
     t.btnLocaliza->Press();
     ASSERT_TRUE(t.Q_Nota_Entrada->IsEmpty());
-    const size_t antes = script.shown.size();
+    size_t antes = script.shown.size();
     t.btn_ExportaExcelNotaEntrada->Press();
+    EXPECT_EQ(script.shown.size(), antes);
+    // The supplier documents' list the same way, from its own tab.
+    t.Word_Search->TypeText(QString());
+    ASSERT_TRUE(testes::clicaAba(t.tsImportacaoXML));
+    ASSERT_FALSE(t.Q_ImportaXML->IsEmpty());
+    const QString documentos = pasta.filePath(QStringLiteral("documentos.xlsx"));
+    script.Expect("SaveDialog", {}, documentos);
+    script.Expect("MessageDlg", QString::fromUtf8("Exportação do grid concluída."), int(mrOk));
+    ASSERT_TRUE(t.btnExportaExcel->Press());
+    EXPECT_TRUE(script.Done());
+    EXPECT_GT(QFileInfo(documentos).size(), 0);
+    t.Word_Search->TypeText(QStringLiteral("999999999"));
+    t.btnLocaliza->Press();
+    ASSERT_TRUE(t.Q_ImportaXML->IsEmpty());
+    antes = script.shown.size();
+    t.btnExportaExcel->Press();
     EXPECT_EQ(script.shown.size(), antes);
 }
 
@@ -148,6 +164,12 @@ TEST_F(AcoesNotaEntrada, PositioningFromAFreightCteOpensItsNoteListsItOrShowsIts
         ASSERT_TRUE(t.btnPosicinarInconcistencia->Press());
         EXPECT_TRUE(script.Done());
         EXPECT_EQ(t.pgPrincipal->ActivePage(), c.situacao ? t.tsNotasEntrada : t.tsImportacaoXML);
+        if (!c.situacao) {
+            // The supplier documents searched by the CT-e's key.
+            ASSERT_FALSE(t.Q_ImportaXML->IsEmpty());
+            for (t.Q_ImportaXML->First(); !t.Q_ImportaXML->Eof(); t.Q_ImportaXML->Next())
+                EXPECT_EQ(t.Q_ImportaXML->FieldByName(QStringLiteral("CHAVE")).AsString().toStdString(), chave);
+        }
         if (c.situacao) {
             // The note is found by the key whatever its date.
             EXPECT_EQ(t.Q_Nota_Entrada->RecordCount(), 1);
