@@ -59,9 +59,8 @@ void TF_Nota_Entrada_Novo::btn_ExportaExcelNotaEntradaClick(QObject*) {
 }
 
 void TF_Nota_Entrada_Novo::btnExportaExcelClick(QObject*) {
-    auto* grade = findChild<platform::ui::Grid*>(QStringLiteral("grd_ImportacaoXml"));
-    if (!grade || !grade->DataSet() || !grade->DataSet()->Active() || grade->DataSet()->IsEmpty()) return;
-    velmo::ExportaGridExcel(*grade);
+    if (!Q_ImportaXML->Active() || Q_ImportaXML->IsEmpty()) return;
+    velmo::ExportaGridExcel(*grd_ImportacaoXml);
 }
 
 void TF_Nota_Entrada_Novo::btnExportarXMLClick(QObject*) {
