@@ -456,7 +456,7 @@ TEST_F(ItensNotaEntrada, TheListShowsEachMaterialsLatestEntryCost) {
     // unless their note does not count.
     adminSql("INSERT INTO velmo_mat.nota_entrada SELECT (jsonb_populate_record(n, jsonb_build_object('sequencial_nota_entrada', k.nota, "
              "'nota_entrada', k.nota, 'situacao', k.situacao, 'codigo_empresa', k.empresa, "
-             "'data_entrada', date_trunc('day', velmo.sysdate()) + k.dias * interval '1 day'))).* "
+             "'data_entrada', date_trunc('day', velmo.sysdate()) + k.dias * interval '1 day', 'chave_acesso', NULL))).* "
              "FROM velmo_mat.nota_entrada n, (VALUES (46101, 'F', 1, 0), (46102, 'C', 1, 0), (46103, 'R', 1, 0), (46104, 'F', 2, 0), "
              "(46105, 'F', 1, 5), (46106, 'A', 1, 0)) k(nota, situacao, empresa, dias) WHERE n.sequencial_nota_entrada = 2990;"
              "INSERT INTO velmo_mat.item_entrada SELECT (jsonb_populate_record(i, jsonb_build_object('sequencial_item_entrada', k.item, "
