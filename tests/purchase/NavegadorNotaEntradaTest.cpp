@@ -818,4 +818,20 @@ TEST_F(DocumentosFornecedorNavegador, AFileImportedByHandIsStoredOnlyWhenSignedA
     EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_fis.mde_xmlnfe WHERE chave = '" + k.toStdString() + "'"), "1");
 }
 
+TEST_F(GeracaoNotaDocumentoFornecedor, TheGenerationCommitsNoTransactionItDidNotOpen) {
+    const std::string k = chave(4430);
+    autoridade.distribuicao(k, {nfeProc(k)});
+    auto& t = aba();
+    executaSql("BEGIN; CREATE TEMP TABLE w_geracao_prova (a int)");
+    script.Expect("MessageDlg", QString::fromUtf8("Tela não disponível nesta versão."), int(mrOk));
+    gera(t, {4430});
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(textos(t).back(), QString::fromUtf8("Download da NFeNFE concluído."));
+    // The download joined the clerk's session transaction: still open, and undone with it.
+    EXPECT_EQ(PQtransactionStatus(conn), PQTRANS_INTRANS);
+    executaSql("ROLLBACK");
+    EXPECT_EQ(valorSql("SELECT count(*) FROM pg_class WHERE relname = 'w_geracao_prova'"), "0");
+    EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_fis.mde_xmlnfe WHERE chave = '" + k + "'"), "0");
+}
+
 }  // namespace
