@@ -119,6 +119,17 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_GravaClick(QObject*) {
         throw rtl::Exception(TextoGravacao("Importação não realizada!\r\r") + TextoFalha(e));
     }
 
+    // The file of a folder import goes to its backup once its note is stored, not before: a
+    // move that fails leaves the file where it was and is told; the note stays.
+    if (AposGravarNota) {
+        try {
+            AposGravarNota();
+        } catch (const rtl::EAbort&) {
+        } catch (const std::exception& e) {
+            MessageDlg(ExceptionMessage(e), MsgDlgType::mtWarning, mbOK);
+        }
+    }
+
     // 24.2-25. The note is stored: a failure from here on must not send the clerk to import it again.
     try {
         abreNotaGerada(nota);

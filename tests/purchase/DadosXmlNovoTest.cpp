@@ -16,6 +16,8 @@
 #include "fixtures/CaTeste.h"
 #include "fixtures/DocumentosFornecedor.h"
 #include "fixtures/FakeServidorEdoc.h"
+#include "fixtures/LayoutCheck.h"
+#include "frame/NumEdit.h"
 #include "frame/U_Erro.h"
 #include "frame/U_Telas.h"
 #include "platform/fiscal/Assinatura.h"
@@ -211,6 +213,7 @@ TEST_F(DadosXmlNovo, TheModesShowTheirFieldsAndTheFoldersComeBackFromTheUsersSet
         EXPECT_TRUE(d.edtCaminhoBackup->isVisible());
         EXPECT_TRUE(d.edt_ChaveAcesso->text().isEmpty());
         EXPECT_TRUE(d.edtCaminhoBackup->text().isEmpty());
+        EXPECT_TRUE(layout::Ok(d));
         // The folder chooser for the source, and a backup folder typed; neither is cut.
         QDir().mkpath(origem);
         script.Expect("SelectFolder", QString(), origem);
@@ -425,8 +428,10 @@ TEST_F(DadosXmlNovo, ACTeFileOpensTheScreenOfItsVersionAfterTheTakerCheck) {
 TEST_F(DadosXmlNovo, AFolderImportTakesTheLastMatchingFileAndItsSaveMovesItWithoutOverwriting) {
     const QString origem = QDir(pasta.path()).filePath(QStringLiteral("ctes"));
     const QString backup = QDir(pasta.path()).filePath(QStringLiteral("lidos/2026"));
+    // Two files whose names hold the key; the first holds a CT-e of another key.
     fakes::CTe200 primeiro = cteDaEmpresa(), segundo = cteDaEmpresa();
     primeiro.numero = QStringLiteral("111");
+    primeiro.id = QStringLiteral("CTe41150311222333000181570010000001111000001113");
     segundo.numero = QStringLiteral("222");
     grava(QStringLiteral("ctes/a-") + kChaveCTe + QStringLiteral(".xml"), fakes::DocumentoCTe(primeiro));
     grava(QStringLiteral("ctes/b-") + kChaveCTe + QStringLiteral("-procCTe.xml"), fakes::DocumentoCTe(segundo));
@@ -435,19 +440,35 @@ TEST_F(DadosXmlNovo, AFolderImportTakesTheLastMatchingFileAndItsSaveMovesItWitho
     grava(QStringLiteral("lidos/2026/b-") + kChaveCTe + QStringLiteral("-procCTe.xml"), "anterior");
     platform::os::writeUserSetting(QString::fromLatin1(purchase::kChaveRegistroImportacaoXML), QStringLiteral("caminho"), origem);
     platform::os::writeUserSetting(QString::fromLatin1(purchase::kChaveRegistroImportacaoXML), QStringLiteral("caminhoBackup"), backup);
+    // The clerk maps the freight and saves (entry date, category 4210, the component's PARA codes).
+    const auto salva = [this](TelaV2& t, const QString& numero) {
+        t.edt_Data->TypeText(QStringLiteral("12/03/2015"));
+        t.SetActiveControl(t.edt_CategoriaEntrada);
+        t.edt_CategoriaEntrada->TypeText(QStringLiteral("4210"));
+        t.SetActiveControl(t.edt_Data);
+        auto& g = *t.cxGrid1DBBandedTableView1;
+        ASSERT_TRUE(g.EditCell(0, QStringLiteral("ProdutoPara"), QStringLiteral("4210")));
+        for (const auto& [coluna, codigo] : {std::pair{"CfopPara", "1353"}, {"IcmsPara", "000"}, {"IpiPara", "03"}, {"CofinsPara", "70"},
+                                             {"AliquotaIcms", "12"}, {"FatorConversao", "1"}})
+            ASSERT_TRUE(g.EditCell(0, QString::fromLatin1(coluna), QString::fromLatin1(codigo))) << coluna;
+        script.Expect("MessageBox", QStringLiteral("Documento ") + numero + QStringLiteral(" - Dados Importados com sucesso."), IDOK);
+        script.ExpectModal("F_Nota_Entrada_Detalhe_Novo", [](Form& f) { f.Close(); });
+        t.B_Grava->Press();
+    };
     abre([&](Dialogo& d) {
         modoCTe(d, 1);
         EXPECT_EQ(d.edt_ChaveAcesso->text(), origem);
         EXPECT_EQ(d.edtCaminhoBackup->text(), backup);
         digita(d, d.edtChaveAcesso, kChaveCTe);
-        esperaV2([&](TelaV2& t) {
+        script.ExpectModal("F_Nota_Entrada_DE_PARA_Produtos_V2_Novo", [&](Form& f) {
+            auto& t = static_cast<TelaV2&>(f);
             EXPECT_EQ(t.L_Documento->text(), QStringLiteral("222"));
-            ASSERT_TRUE(t.AposGravarNota);
-            // What the screen's save runs once the note is written.
-            t.AposGravarNota();
+            salva(t, QStringLiteral("222"));
+            if (t.isVisible()) t.B_Sair->Press();
         });
         d.B_Importa->Press();
     });
+    EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_mat.nota_entrada WHERE chave_acesso = '" + kChaveCTe.toStdString() + "'"), "1");
     const QString nome = QStringLiteral("b-") + kChaveCTe + QStringLiteral("-procCTe");
     EXPECT_FALSE(QFile::exists(origem + u'/' + nome + QStringLiteral(".xml")));
     QFile movido(backup + u'/' + nome + QStringLiteral("_1.xml"));
@@ -458,25 +479,24 @@ TEST_F(DadosXmlNovo, AFolderImportTakesTheLastMatchingFileAndItsSaveMovesItWitho
     EXPECT_EQ(anterior.readAll(), QByteArray("anterior"));
     EXPECT_TRUE(QFile::exists(origem + QStringLiteral("/a-") + kChaveCTe + QStringLiteral(".xml")));
 
-    // The backup cannot be written (its folder turned into a file): the move says so and the
-    // source stays where it was.
+    // The backup cannot be written (its folder turned into a file while the screen was open):
+    // the note is saved, the clerk is told, and the file stays where it was.
     abre([&](Dialogo& d) {
         modoCTe(d, 1);
         digita(d, d.edtChaveAcesso, kChaveCTe);
-        esperaV2([&](TelaV2& t) {
+        script.ExpectModal("F_Nota_Entrada_DE_PARA_Produtos_V2_Novo", [&](Form& f) {
+            auto& t = static_cast<TelaV2&>(f);
             EXPECT_EQ(t.L_Documento->text(), QStringLiteral("111"));
             ASSERT_TRUE(QDir(backup).removeRecursively());
             grava(QStringLiteral("lidos/2026"), "não é pasta");
-            try {
-                t.AposGravarNota();
-                ADD_FAILURE() << "the move did not fail";
-            } catch (const rtl::Exception& e) {
-                EXPECT_TRUE(e.message().startsWith(QStringLiteral("O arquivo a-") + kChaveCTe + QStringLiteral(".xml não foi movido para a pasta de backup")))
-                    << e.message().toStdString();
-            }
+            script.Expect("MessageDlg", QStringLiteral("O arquivo a-") + kChaveCTe + QStringLiteral(".xml não foi movido para a pasta de backup"),
+                          int(mrOk));
+            salva(t, QStringLiteral("111"));
+            if (t.isVisible()) t.B_Sair->Press();
         });
         d.B_Importa->Press();
     });
+    EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_mat.nota_entrada WHERE chave_acesso = '41150311222333000181570010000001111000001113'"), "1");
     EXPECT_TRUE(QFile::exists(origem + QStringLiteral("/a-") + kChaveCTe + QStringLiteral(".xml")));
 
     // No file of the key: the message, nothing opened.
