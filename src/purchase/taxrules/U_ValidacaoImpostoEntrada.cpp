@@ -1,5 +1,9 @@
 #include "purchase/taxrules/U_ValidacaoImpostoEntrada.h"
 
+#include <QHash>
+
+#include <unordered_map>
+
 #include "platform/db/Sql.h"
 #include "platform/ui/Dialogs.h"
 #include "purchase/taxrules/U_RegraImpostoEntrada_SQL.h"
@@ -70,15 +74,20 @@ bool validaCredito(const char* sql, const char* mensagem, platform::ui::DataLink
 
 namespace {
 
-// The rows of the run in course, by text and values; none outside a run.
-std::map<std::pair<const char*, QByteArray>, std::shared_ptr<const LeiturasDaExecucao::Linha>>* leiturasDaExecucao = nullptr;
+// The rows of the run in course, by text and values; none outside a run. Hashed: a run over a
+// note's items asks it several times an item.
+using ChaveLeitura = std::pair<const char*, QByteArray>;
+struct HashLeitura {
+    size_t operator()(const ChaveLeitura& k) const { return qHash(k.second, size_t(reinterpret_cast<quintptr>(k.first))); }
+};
+std::unordered_map<ChaveLeitura, std::shared_ptr<const LeiturasDaExecucao::Linha>, HashLeitura>* leiturasDaExecucao = nullptr;
 quint64 execucaoAtual = 0, ultimaExecucao = 0;
 
 }  // namespace
 
 LeiturasDaExecucao::LeiturasDaExecucao() {
     if (leiturasDaExecucao) return;
-    leiturasDaExecucao = new std::map<std::pair<const char*, QByteArray>, std::shared_ptr<const Linha>>;
+    leiturasDaExecucao = new std::unordered_map<ChaveLeitura, std::shared_ptr<const Linha>, HashLeitura>;
     execucaoAtual = ++ultimaExecucao;
     propria_ = true;
 }
