@@ -28,5 +28,6 @@ SELECT m.chave, velmo.sysdate() - interval '1 hour', e.evento, 'VELMO'
 -- The confirmation after the acknowledgement, as the latest event of 4432.
 INSERT INTO velmo_nfe.historico_manifesto (chave_acesso, data_evento, evento, usuario)
 SELECT m.chave, velmo.sysdate() - interval '30 minute', '1', 'VELMO' FROM velmo_fis.mde_consultaretorno m WHERE m.id_mdeconsultaretorno = 4432;
+-- The rows made later take keys above the demo's own.
 SELECT setval('velmo_fis.sq_mdeconsultaretorno',
-              CAST((SELECT max(id_mdeconsultaretorno) FROM velmo_fis.mde_consultaretorno) AS bigint));
+              GREATEST(10000, CAST((SELECT max(id_mdeconsultaretorno) FROM velmo_fis.mde_consultaretorno) AS bigint)));

@@ -57,6 +57,11 @@ void ExecutaImpressao(TipoDocumento tipo, const QString& nome, platform::db::Que
                                                                                           campoImpressora);
 }
 
+void ExecutaImpressao(TipoDocumento tipo, const QString& nome, QObject* dono, platform::print::DotMatrixPrinter* impressora,
+                      double chave) {
+    reinterpret_cast<ExportFormaD>(rotinaDaForma(tipo, nome, FormaArgumentos::D).funcao)(dono, impressora, chave);
+}
+
 bool ImprimeOuAvisa(const QString& mensagem, const std::function<void()>& chamada) {
     try {
         chamada();

@@ -25,11 +25,13 @@ enum class FormaArgumentos {
     A,  // the address of the caller's variable that holds its screen
     B,  // the calling screen (owner) and the printer object
     C,  // the addresses of the caller's fields that hold the slip query and the printer object
+    D,  // the calling screen (owner), the printer object and the document's key
 };
 
 using ExportFormaA = void (*)(void* variavelTela);
 using ExportFormaB = void (*)(void* dono, void* impressora);
 using ExportFormaC = void (*)(void* campoConsulta, void* campoImpressora);
+using ExportFormaD = void (*)(void* dono, void* impressora, double chave);
 
 // The document a routine prints; each kind has one argument form.
 enum class TipoDocumento {
@@ -42,6 +44,7 @@ enum class TipoDocumento {
     GuiaTransito,
     Boleto,
     FreteCTRC,  // form A: the address of the freight bill list's variable
+    NotaEntrada,  // form D: the purchase-note list, its printer and the note's key
 };
 
 struct RotinaImpressao {
@@ -71,6 +74,8 @@ void ExecutaImpressao(TipoDocumento tipo, const QString& nome, QObject* dono,
                       platform::print::DotMatrixPrinter* impressora);
 void ExecutaImpressao(TipoDocumento tipo, const QString& nome, platform::db::Query** campoConsulta,
                       platform::print::DotMatrixPrinter** campoImpressora);
+void ExecutaImpressao(TipoDocumento tipo, const QString& nome, QObject* dono, platform::print::DotMatrixPrinter* impressora,
+                      double chave);
 
 // The dispatch sites: runs the call; a routine that cannot be called is answered with the site's
 // message (error icon, OK button) and gives false. Any other error passes on unchanged.
@@ -90,6 +95,10 @@ void chamaA(void (*rotina)(T*), void* a) {
 template <class O, class P>
 void chamaB(void (*rotina)(O*, P*), void* o, void* p) {
     rotina(static_cast<O*>(o), static_cast<P*>(p));
+}
+template <class O, class P>
+void chamaD(void (*rotina)(O*, P*, double), void* o, void* p, double chave) {
+    rotina(static_cast<O*>(o), static_cast<P*>(p), chave);
 }
 template <class Q, class P>
 void chamaC(void (*rotina)(Q**, P**), void* q, void* p) {

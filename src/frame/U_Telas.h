@@ -218,17 +218,6 @@ struct GeraFretesNotas {
     std::vector<Nota> notas;
 };
 
-// Import this supplier document (NF-e or CT-e, kind `especie`, its processed XML) of this company
-// as a clerk does: the third-generation screen reads it and is shown modally; its save creates the
-// purchase note.
-struct ImportaXmlFornecedor {
-    long long codigoEmpresa = 0;
-    QString ufEmpresa;
-    QString chaveAcesso;
-    QString especie;
-    QString xml;
-};
-
 // Enter this supplier CT-e as a purchase note of this company without showing anything (an
 // import screen takes it hidden). The screen prepares the purchase-note browser it works on,
 // reads the XML as a user's import would (document kind `especie`), fills the dates and the entry

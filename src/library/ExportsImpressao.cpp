@@ -15,6 +15,8 @@
     VELMO_EXPORTA_IMPRESSAO void nome(void* a, void* b) { velmo::impressao::chamaB(&rotina, a, b); }
 #define VELMO_EXPORTA_C(nome, rotina) \
     VELMO_EXPORTA_IMPRESSAO void nome(void* a, void* b) { velmo::impressao::chamaC(&rotina, a, b); }
+#define VELMO_EXPORTA_D(nome, rotina) \
+    VELMO_EXPORTA_IMPRESSAO void nome(void* a, void* b, double c) { velmo::impressao::chamaD(&rotina, a, b, c); }
 #define VELMO_DEFINE_EXPORT(nome, forma, tipo, rotina) VELMO_EXPORTA_##forma(nome, rotina)
 #define VELMO_SEM_EXPORT(nome, forma, tipo)
 

@@ -40,6 +40,7 @@ QString telaDaRotina(velmo::TipoDocumento tipo) {
         case TipoDocumento::NotaSaidaAvulsaServico: return QStringLiteral("imprime pela tela de notas avulsas");
         case TipoDocumento::CertificadoSanitario:
         case TipoDocumento::GuiaTransito: return QStringLiteral("imprime pela tela de certificados e guias de trânsito");
+        case TipoDocumento::NotaEntrada: return QStringLiteral("imprime pela tela de notas de entrada");
         // These print by key.
         case TipoDocumento::NotaAvulsa:
         case TipoDocumento::NotaDevolucao:

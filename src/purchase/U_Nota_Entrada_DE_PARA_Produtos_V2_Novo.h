@@ -10,6 +10,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
 #include <map>
 #include <unordered_map>
 #include <optional>
@@ -390,6 +391,21 @@ QString recusaReducaoIcms(const QString& icmsPara);
 void validaCfopOperacao(const QString& nNF, bool cte, const QString& cfopDe, const QString& cfopPara, const QString& ufEmitente,
                         const QString& ufDestinatario, bool permiteInterestadual, double categoria);
 
+// ---- Shared with the third-generation import screen.
+// 1 when the first of the orders ("year/number" lines) that exists is a direct order, else 0
+// (also without orders); the lines are bound. `leitor` reads the statement (a screen's cache
+// of its pass); without one it is read now.
+int OrdemCompraDireta(const QStringList& ordens,
+                      const std::function<QVariant(const char* sql, const platform::db::Params& valores)>& leitor = {});
+// The CT-e parameters of an item of the category learned from the values bound to the item's
+// insert, unless the category has a row for the description (compared in capitals).
+void GravaParametrosCte(qint64 categoria, const QString& descricao, const platform::db::Params& itemInserido);
+// The report of the company's import divergences of a day: its statement (`dados`, made here)
+// and its layout, owned by `dono`; shown for today in a preview of its own; before each print,
+// the logo (read once while `logoCarregado` is false) and the user in the footer.
+platform::print::Relatorio* CriaRelatorioDivergencia(QObject* dono, platform::db::Query*& dados);
+void MostraDivergenciasDoDia(platform::ui::Form* dono, platform::db::Query& dados, platform::print::Relatorio& relatorio, qint64 codigoEmpresa);
+void PreparaRelatorioDivergencia(platform::print::Relatorio& relatorio, bool& logoCarregado);
 // The DANFE of a supplier's document (NF-e or CT-e of both import generations) from the company's
 // document server: asked by its access key, which must be 44 digits; the server's answer must be
 // an http or https address of a file beginning "%PDF-", which is written to the user's own

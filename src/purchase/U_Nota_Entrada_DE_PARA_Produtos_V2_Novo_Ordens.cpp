@@ -66,14 +66,17 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_OrdemCompraClick(QObject*) {
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_LimpaOCClick(QObject*) { Memo_OrdemCompra->SetText(QString()); }
 
+int OrdemCompraDireta(const QStringList& ordens, const std::function<QVariant(const char*, const platform::db::Params&)>& leitor) {
+    if (ordens.isEmpty()) return 0;
+    const platform::db::Params valores{{"ORDENS", platform::db::ArrayText(ordens)}};
+    const QVariant direta = leitor ? leitor(Q_OrdemCompraDireta_SQL, valores) : platform::db::Sql(Q_OrdemCompraDireta_SQL, valores).Value();
+    return direta.toInt() == 1 ? 1 : 0;
+}
+
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::verificaOrdemCompraDireta() {
-    const QStringList ordens = ordensDoMemo();
-    if (ordens.isEmpty()) {
-        ordemCompraDireta = 0;
-        return;
-    }
     // Read once per pass over the rows: the orders do not change under it.
-    ordemCompraDireta = consultaValor(Q_OrdemCompraDireta_SQL, {{"ORDENS", platform::db::ArrayText(ordens)}}).toInt() == 1 ? 1 : 0;
+    ordemCompraDireta =
+        OrdemCompraDireta(ordensDoMemo(), [this](const char* sql, const platform::db::Params& valores) { return consultaValor(sql, valores); });
 }
 
 }  // namespace purchase

@@ -12,7 +12,6 @@
 #include "platform/db/Sql.h"
 #include "platform/net/Net.h"
 #include "platform/os/Folders.h"
-#include "platform/os/Shell.h"
 #include "platform/print/Report.h"
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/Errors.h"
@@ -32,9 +31,7 @@ using platform::db::Sql;
 
 // ---- CT-e parameters.
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaParametrosCte(const platform::db::Params& itemInserido) {
-    const QString descricao = RxMemoryData->FieldByName(QStringLiteral("ProdutoDescricao")).AsString();
-    const qint64 categoria = FSeqCategoriaEntrada.toLongLong();
+void GravaParametrosCte(qint64 categoria, const QString& descricao, const platform::db::Params& itemInserido) {
     // Each save asks again: a description learned earlier in this run (or in this very save)
     // is found, a new one is learned.
     Sql existente(Q_BuscaParametroImport_SQL, {{"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}, {"DESCRICAO", descricao}});
@@ -57,6 +54,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaParametrosCte(const platform
         .Exec();
 }
 
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaParametrosCte(const platform::db::Params& itemInserido) {
+    GravaParametrosCte(FSeqCategoriaEntrada.toLongLong(), RxMemoryData->FieldByName(QStringLiteral("ProdutoDescricao")).AsString(),
+                       itemInserido);
+}
+
 // ---- Average unit costs.
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::atualizaDadosCustoMedioUnitario(qint64 SQ_NotaEntrada) {
@@ -64,13 +66,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::atualizaDadosCustoMedioUnitario(q
     TF_Nota_Entrada_Novo* lista = F_Nota_Entrada_Novo.get();
     TF_Nota_Entrada_Detalhe_Novo* detalhe = F_Nota_Entrada_Detalhe_Novo.get();
     // Both live with the note browser: without it there is no note screen to recompute on.
-    if (!lista || !detalhe || !detalhe->atualizaDadosCustoMedioUnitario) return;
+    if (!lista || !detalhe) return;
     lista->AbreNotas(CodigoEmpresa, SQ_NotaEntrada);
     if (lista->Q_Nota_Entrada->IsEmpty()) return;
     detalhe->MainTable = lista->Q_Nota_Entrada;
     detalhe->solicita_boletim_ocorrencia = 0;
-    // Each item's unit value by the item screen's rule, stored with the note's taxes.
-    detalhe->atualizaDadosCustoMedioUnitario();
+    // Each item's unit value by the item screen's rule, stored with the note's taxes: a credited
+    // tax is what the save found, whatever the first item says.
+    detalhe->RecalculaCustoMedioItens();
 }
 
 // ---- The divergence report.
@@ -114,42 +117,52 @@ const char kDivergenciaDefinicao[] = R"({
 
 }  // namespace
 
+platform::print::Relatorio* CriaRelatorioDivergencia(QObject* dono, platform::db::Query*& dados) {
+    dados = new Query(dono);
+    dados->setObjectName(QStringLiteral("Q_Divergencia"));
+    dados->SetSql(QString::fromUtf8(Q_Divergencia_SQL));
+    auto* r = new platform::print::Relatorio(dono);
+    r->setObjectName(QStringLiteral("ppRDivergencia"));
+    r->CarregarDefinicao(QString::fromUtf8(kDivergenciaDefinicao));
+    r->DataSet = dados;
+    r->Titulo = QStringLiteral("Divergências da importação do XML");
+    r->Dispositivo = QStringLiteral("PDFFile");
+    return r;
+}
+
+void MostraDivergenciasDoDia(Form* dono, platform::db::Query& dados, platform::print::Relatorio& relatorio, qint64 codigoEmpresa) {
+    dados.Close();
+    dados.ParamByName(QStringLiteral("CODIGO_EMPRESA")).setValue(codigoEmpresa);
+    dados.ParamByName(QStringLiteral("DATA_IMPORTACAO")).setValue(QDateTime(rtl::Now().date(), QTime(0, 0)));
+    dados.Open();
+    QPointer<velmo::TF_Preview> preview(Form::Create<velmo::TF_Preview>(dono));
+    rtl::ScopeExit libera{[&preview] {
+        if (preview) preview->Free();
+    }};
+    preview->Execute(relatorio);
+}
+
+void PreparaRelatorioDivergencia(platform::print::Relatorio& relatorio, bool& logoCarregado) {
+    platform::print::ElementoRelatorio* logo = relatorio.banda(QStringLiteral("ppHeaderBand1"))->elemento(QStringLiteral("ppImage1"));
+    // The logo is read once per screen; a missing or broken one leaves the place empty.
+    if (logo && logo->visivel && !logoCarregado) {
+        logoCarregado = true;
+        logo->imagem = velmo::RetornaLogotipo();
+    }
+    relatorio.banda(QStringLiteral("ppFooterBand1"))->elemento(QStringLiteral("ppLabel2"))->texto =
+        QStringLiteral("Usuário: ") + velmo::RetornaUsuario();
+}
+
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::criaDivergencia() {
-    Q_Divergencia = new Query(this);
-    Q_Divergencia->setObjectName(QStringLiteral("Q_Divergencia"));
-    Q_Divergencia->SetSql(QString::fromUtf8(Q_Divergencia_SQL));
-    ppRDivergencia = new platform::print::Relatorio(this);
-    ppRDivergencia->setObjectName(QStringLiteral("ppRDivergencia"));
-    ppRDivergencia->CarregarDefinicao(QString::fromUtf8(kDivergenciaDefinicao));
-    ppRDivergencia->DataSet = Q_Divergencia;
-    ppRDivergencia->Titulo = QStringLiteral("Divergências da importação do XML");
-    ppRDivergencia->Dispositivo = QStringLiteral("PDFFile");
+    ppRDivergencia = CriaRelatorioDivergencia(this, Q_Divergencia);
     ppRDivergencia->BeforePrint = [this](platform::print::Relatorio&) { ppRDivergenciaBeforePrint(); };
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_NovoClick(QObject*) {
-    Q_Divergencia->Close();
-    Q_Divergencia->ParamByName(QStringLiteral("CODIGO_EMPRESA")).setValue(CodigoEmpresa);
-    Q_Divergencia->ParamByName(QStringLiteral("DATA_IMPORTACAO")).setValue(QDateTime(rtl::Now().date(), QTime(0, 0)));
-    Q_Divergencia->Open();
-    QPointer<velmo::TF_Preview> preview(Form::Create<velmo::TF_Preview>(this));
-    rtl::ScopeExit libera{[&preview] {
-        if (preview) preview->Free();
-    }};
-    preview->Execute(*ppRDivergencia);
+    MostraDivergenciasDoDia(this, *Q_Divergencia, *ppRDivergencia, CodigoEmpresa);
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ppRDivergenciaBeforePrint() {
-    auto& cabecalho = *ppRDivergencia->banda(QStringLiteral("ppHeaderBand1"));
-    platform::print::ElementoRelatorio* logo = cabecalho.elemento(QStringLiteral("ppImage1"));
-    // The logo is read once per screen; a missing or broken one leaves the place empty.
-    if (logo && logo->visivel && !logoCarregado_) {
-        logoCarregado_ = true;
-        logo->imagem = velmo::RetornaLogotipo();
-    }
-    ppRDivergencia->banda(QStringLiteral("ppFooterBand1"))->elemento(QStringLiteral("ppLabel2"))->texto =
-        QStringLiteral("Usuário: ") + velmo::RetornaUsuario();
-}
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ppRDivergenciaBeforePrint() { PreparaRelatorioDivergencia(*ppRDivergencia, logoCarregado_); }
 
 // ---- DANFE.
 
@@ -203,7 +216,7 @@ void AbreDanfeFornecedor(qint64 codigoEmpresa, const QString& chave) {
         QFile::remove(arquivo);
         throw rtl::Exception(QStringLiteral("Não foi possível gravar o arquivo \"%1\".").arg(arquivo));
     }
-    if (!platform::os::openFile(arquivo)) throw rtl::Exception(QStringLiteral("Não foi possível abrir o arquivo \"%1\".").arg(arquivo));
+    if (!velmo::AbreArquivo(arquivo)) throw rtl::Exception(QStringLiteral("Não foi possível abrir o arquivo \"%1\".").arg(arquivo));
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::btnPreviewClick(QObject*) {

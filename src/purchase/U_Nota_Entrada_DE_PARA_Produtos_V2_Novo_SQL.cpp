@@ -333,7 +333,8 @@ VELMO_SQL_CATALOG(NotaEntradaDeParaV2, Q_XmlDocumentoFornecedor_SQL);
 // and of the emitter's family of suppliers (its CNPJ, its head office, the head office's other
 // branches, the branches of the emitter), with items approved and not fully received. Values in
 // the national currency by the order's index at the entry date (an index without a value, or of
-// value 0, counts as 1). The first column is the order's key as the memo keeps it.
+// value 0, counts as 1), written as the clerk reads money ("1.500,00") whatever the server's
+// locale. The first column is the order's key as the memo keeps it.
 const char Q_PesquisaOrdemCompraV2_SQL[] =
     "WITH fornecedores AS (SELECT f.codigo_fornecedor, velmo.so_numero(COALESCE(f.cgc, e.cpf_cnpj)) AS cnpj, "
     "NULLIF(velmo.so_numero(f.cgc_matriz), '') AS matriz FROM velmo_mat.fornecedor f "
@@ -347,9 +348,10 @@ const char Q_PesquisaOrdemCompraV2_SQL[] =
     "CASE WHEN o.ano_processo IS NULL THEN '' ELSE substr(o.ano_processo || '/' || o.numero_processo, 1, 12) END AS \"Processo Compra\", "
     "o.previsao_entrega AS \"Previsão Entrega\", "
     "CAST(date_part('day', date_trunc('day', velmo.sysdate()) - o.previsao_entrega) AS integer) AS \"Atraso\", "
-    "to_char(o.valor_total * x.valor, '999G999G999G999D99') AS \"Valor\", "
-    "to_char(sum((ic.quantidade - COALESCE(ic.quantidade_recebida, 0)) * ic.valor_unitario * x.valor), '999G999G999G999D99') "
-    "AS \"Vr.Pendente\", i.descricao AS \"Índice\", to_char(o.valor_total, '999G999G999G999D99') AS \"Valor Índice\" "
+    "translate(to_char(o.valor_total * x.valor, 'FM999,999,999,999,990.00'), ',.', '.,') AS \"Valor\", "
+    "translate(to_char(sum((ic.quantidade - COALESCE(ic.quantidade_recebida, 0)) * ic.valor_unitario * x.valor), "
+    "'FM999,999,999,999,990.00'), ',.', '.,') AS \"Vr.Pendente\", i.descricao AS \"Índice\", "
+    "translate(to_char(o.valor_total, 'FM999,999,999,999,990.00'), ',.', '.,') AS \"Valor Índice\" "
     "FROM velmo_mat.ordem_compra o "
     "JOIN velmo_mat.item_compra ic ON ic.ano_ordem_compra = o.ano_ordem_compra AND ic.numero_ordem_compra = o.numero_ordem_compra "
     "JOIN velmo_mat.material m ON m.codigo_material = ic.codigo_material "

@@ -518,6 +518,9 @@ public:
     // The average unit cost of every item stored again, then the tax lines once; only when the
     // first item's taxes ask for it.
     void AtualizaCustoMedioItens();
+    // The same walk for every item of the note the main table stands on, whatever the first
+    // item's taxes (the XML import decides that itself).
+    void RecalculaCustoMedioItens();
     platform::ui::DBEdit* DBEdit26 = nullptr;
     // The name of the company's warehouse that keeps the material; after its error, empty when
     // the warehouse is another company's or not the material's, or its stock row is deactivated.

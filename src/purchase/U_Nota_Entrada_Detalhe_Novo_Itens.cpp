@@ -519,9 +519,15 @@ void TF_Nota_Entrada_Detalhe_Novo::AtualizaCustoMedioItens() {
                           icms.AsInteger() == 1 || t.FieldByName(QStringLiteral("ST_ICMS")).AsInteger() == 1 || pis.IsNull() ||
                           (pis.AsInteger() == 1 && t.FieldByName(QStringLiteral("ZERO_PIS")).AsInteger() != 1);
     if (!atualiza) return;
+    RecalculaCustoMedioItens();
+}
+
+void TF_Nota_Entrada_Detalhe_Novo::RecalculaCustoMedioItens() {
+    auto& q = *Q_Item_Entrada;
     auto& item = static_cast<TF_Nota_Entrada_Detalhe_Item_Novo&>(DialogoNotaEntrada("TF_Nota_Entrada_Detalhe_Item_Novo"));
     // 3. Every item recomputed and stored, then the tax lines once, all in one transaction.
     reabreLista(Q_Item_Entrada);
+    if (!q.Active() || q.IsEmpty()) return;
     solicita_boletim_ocorrencia = 0;
     // The item screen's tax checks read the row through its controls: they show the row walked,
     // and go back to what they showed after the run.

@@ -45,6 +45,10 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(Form* owner) : TF_EntryGrid2(owner) {
     Q_ImportaXML = velmo::CriaConsulta(this, "Q_ImportaXML", Q_ImportaXML_SQL);
     Q_ImportaXML->CachedUpdates = true;
     Q_ImportaXML->BeforeOpen = [this](DataSet& d) { Q_ImportaXMLBeforeOpen(d); };
+    Q_ImportaXML->AfterOpen = [this](DataSet& d) {
+        estiloLinhas_.clear();
+        d.FieldByName(QStringLiteral("VALORTOTAL")).DisplayFormat = QStringLiteral("###,###,##0.00");
+    };
     Q_ParametrosEDoc = velmo::CriaConsulta(this, "Q_ParametrosEDoc", Q_ParametrosEDoc_SQL);
     Q_ParametrosEDoc->BeforeOpen = [this](DataSet& d) { Q_ParametrosEDocBeforeOpen(d); };
     MainTable = Q_Nota_Entrada;
@@ -53,6 +57,7 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(Form* owner) : TF_EntryGrid2(owner) {
 
     criaLista();
     OnClose = [this](QObject* s, CloseAction& a) { FormClose(s, a); };
+    criaAcoes();
     Q_Nota_Entrada->BeforeOpen = [this](DataSet& d) { Q_Nota_EntradaBeforeOpen(d); };
     listaTudo();
 

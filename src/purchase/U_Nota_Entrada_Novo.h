@@ -11,11 +11,18 @@
 #include <QString>
 #include <QVariant>
 
+#include <optional>
+#include <vector>
+
 #include "frame/C_EntryGrid2.h"
+#include <memory>
+
 #include "platform/db/DataSet.h"
+#include "platform/print/DotMatrixPrinter.h"
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/DataControls.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
 
 class QTextEdit;
@@ -149,12 +156,38 @@ public:
     QString RetornaVersaoXML(const QString& documento, const QString& especie, const QVariant& idDocumento);
     QVariant codEmpresa;
     bool vAborta = false;
+    // Processed NF-e and CT-e files of the suppliers stored for the company as imported by hand.
+    platform::ui::SpeedButton* btnImportarManual;
+    void btnImportarManualClick(QObject* sender);
+    // The printed forms of the ticked documents as PDF.
+    platform::ui::SpeedButton* btnArquivoRTM;
+    void ExportaDanfeDacte();
     // The XML import dialog the list owns (F_Dados_XML_Novo); a build without it says
     // "Tela não disponível nesta versão." and aborts.
     platform::ui::Form& DadosXML();
 
+    // The spreadsheet exports of the lists, the supplier-XML export, the positioning from a
+    // freight CT-e row, and the operations no control of the screen binds, on the current note:
+    // printing it, the single-note report, the receipt and the cancellation.
+    platform::ui::SpeedButton *btn_ExportaExcelNotaEntrada, *btnExportaExcel, *btnExportarXML, *btnPosicinarInconcistencia;
+    platform::print::DotMatrixPrinter* RDprint;
+    std::unique_ptr<platform::ui::DialogoImpressao> PrintDialog1;
+    void btn_ExportaExcelNotaEntradaClick(QObject* sender);
+    void btnExportaExcelClick(QObject* sender);
+    void btnExportarXMLClick(QObject* sender);
+    // To the note of the current freight CT-e, or to its supplier document; the search bar is
+    // left as the clerk had it, also after a failure.
+    void btnPosicinarInconcistenciaClick(QObject* sender);
+    void b_imprime_notaClick(QObject* sender);
+    void BtnImprime1Click(QObject* sender);
+    void b_reciboClick(QObject* sender);
+    // Cancels the current note in a transaction of its own (inside a caller's open transaction,
+    // as part of it, which the caller ends), then lists the notes again on it.
+    void b_cancela_notaClick(QObject* sender);
+
 private:
     void criaLista();
+    void criaAcoes();
     void listaTudo();
     void chaveZero();
     // The situation boxes' captions and colours as the database names them.
@@ -172,6 +205,9 @@ private:
     void criaAcoesImportacaoXML(QVBoxLayout* direita);
     int QuantidadeSelecionada(bool soAutorizadas) const;
     void ignoraImportacao(bool ignorar);
+    void importaArquivoXML(const QString& arquivo, qint64 empresa, const QString& cnpjEmpresa);
+    platform::ui::GridCellStyle estiloDocumento(platform::ui::Grid& g, int rec);
+    std::vector<std::optional<platform::ui::GridCellStyle>> estiloLinhas_;
     SituacaoFornecedor situacaoNaAutoridade(qint64 empresa, const QString& chave, const QString& especie);
     // Q_Empresa on the company the combo shows (its current row is the selected company).
     void posicionaEmpresa();

@@ -1,6 +1,10 @@
 // The supplier-document tab's actions: the ticks (all, none, inverted, one kind at a time), the
 // rows coloured by the legend, hiding a document from the list and showing it again, and the log
 // of the actions.
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -11,6 +15,7 @@
 #include <pugixml.hpp>
 
 #include <cstring>
+#include <memory>
 
 #include "edoc/U_ControleTipoDocumento.h"
 #include "edoc/U_eDocFabrica.h"
@@ -20,6 +25,8 @@
 #include "platform/db/Transacao.h"
 #include "platform/fiscal/spdCTe.h"
 #include "platform/fiscal/spdNFe.h"
+#include "platform/os/Zip.h"
+#include "platform/rtl/Errors.h"
 #include "platform/rtl/Abort.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
@@ -28,6 +35,7 @@
 #include "platform/ui/Screens.h"
 #include "purchase/DocumentoFornecedorSefaz.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchase/VerificacaoXmlFornecedor.h"
 #include "purchase/U_Nota_Entrada_Novo.h"
 #include "purchase/U_Nota_Entrada_Novo_SQL.h"
 
@@ -56,6 +64,10 @@ void TF_Nota_Entrada_Novo::criaAcoesImportacaoXML(QVBoxLayout* direita) {
     b_InverterSelecao = botao("b_InverterSelecao", "Inverter Seleção", "");
     b_importa_nota = botao("b_importa_nota", "&Gerar Nota Entrada", "Importar XML e Gerar Documento de Entrada");
     b_importa_nota->OnClick = [this](QObject* s) { b_importa_notaClick(s); };
+    btnImportarManual = botao("btnImportarManual", "Importar XML", "Importar XML manual para base");
+    btnImportarManual->OnClick = [this](QObject* s) { btnImportarManualClick(s); };
+    btnArquivoRTM = botao("btnArquivoRTM", "DaNFe/DaCTe", "Download DaNFe/DaCTe");
+    btnArquivoRTM->OnClick = [this](QObject*) { ExportaDanfeDacte(); };
     b_SelecionarTodos->OnClick = [this](QObject*) { MarcaTodos(1); };
     b_DesmarcarTodos->OnClick = [this](QObject*) { MarcaTodos(0); };
     b_InverterSelecao->OnClick = [this](QObject*) { InverteSelecao(); };
@@ -125,39 +137,48 @@ int TF_Nota_Entrada_Novo::QuantidadeSelecionada() const { return QuantidadeSelec
 int TF_Nota_Entrada_Novo::QuantidadeSelecionadaAutorizada() const { return QuantidadeSelecionada(true); }
 
 GridCellStyle TF_Nota_Entrada_Novo::view_ImportacaoXmlCustomDrawCell(platform::ui::Grid& g, const GridCell& c) {
-    GridCellStyle st;
-    st.Text = QColor(0, 0, 0);
-    st.StrikeOut = false;
-    auto texto = [&](const char* campo) { return g.Value(c.Record, fx(campo)).toString(); };
-    const QString mde = texto("MDE"), xml = texto("XML"), cadastrado = texto("CADASTRADO"), evento = texto("EVENTO");
-    const QString ciencia = texto("CIENCIAOPERACAO_CONFIRMADA"), origem = texto("ORIGEM_XML");
-    if (texto("SITUACAO").toUpper() != QLatin1String("AUTORIZADA")) {
-        st.StrikeOut = true;
-    } else {
-        const bool sim = mde == fx("Sim"), confirmado = mde == fx("Sim/Confirmado"), nao = fx("Não") == xml && fx("Não") == cadastrado;
-        const auto de = [](Label* l) { return FontColorOf(l); };
-        if (mde == fx("Não") && nao && ciencia == QLatin1String("N") && origem == QLatin1String("A"))
-            st.Text = de(lblPendente);
-        else if (sim && nao && (evento == QLatin1String("2") || evento == QLatin1String("CC")) && ciencia == QLatin1String("S") &&
-                 origem == QLatin1String("A"))
-            st.Text = de(lblManifestado);
-        else if (confirmado && nao && (evento == QLatin1String("1") || evento == QLatin1String("CO")) && ciencia == QLatin1String("S") &&
-                 origem == QLatin1String("A"))
-            st.Text = de(lblManifestadoConfirmado);
-        else if (sim && nao && QStringList{QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("DO"), QStringLiteral("OR")}.contains(evento) &&
-                 ciencia == QLatin1String("S") && origem == QLatin1String("A"))
-            st.Text = de(lblManifestadoDesconhecimento);
-        else if ((sim || confirmado) && xml == fx("Sim") && cadastrado == fx("Não") && ciencia == QLatin1String("S") && origem == QLatin1String("A"))
-            st.Text = de(lblXmlBaixadoAutomatico);
-        else if (origem == QLatin1String("M"))
-            st.Text = de(lblXmlBaixadoManual);
-        else if ((sim || confirmado) && ciencia == QLatin1String("N") && origem == QLatin1String("A"))
-            st.Text = de(lblPendente);
-    }
+    // A row's style reads only fields a search brings: decided once per row until the list is read again.
+    if (c.Record < 0) return {};
+    if (size_t(c.Record) >= estiloLinhas_.size()) estiloLinhas_.resize(size_t(c.Record) + 1);
+    auto& memo = estiloLinhas_[size_t(c.Record)];
+    if (!memo) memo = estiloDocumento(g, c.Record);
+    GridCellStyle st = *memo;
     if (c.Selected) {
         st.Text = QColor(Qt::white);
         st.Background = QColor(0, 0, 0x80);
     }
+    return st;
+}
+
+GridCellStyle TF_Nota_Entrada_Novo::estiloDocumento(platform::ui::Grid& g, int rec) {
+    static const QString sim = fx("Sim"), nao = fx("Não"), confirmado = fx("Sim/Confirmado"), S = QStringLiteral("S"), N = QStringLiteral("N"),
+                         A = QStringLiteral("A"), M = QStringLiteral("M");
+    static const QStringList desconhecimento{QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("DO"), QStringLiteral("OR")};
+    GridCellStyle st;
+    st.Text = QColor(0, 0, 0);
+    st.StrikeOut = false;
+    auto texto = [&](const char* campo) { return g.Value(rec, QString::fromLatin1(campo)).toString(); };
+    if (texto("SITUACAO").toUpper() != QLatin1String("AUTORIZADA")) {
+        st.StrikeOut = true;
+        return st;
+    }
+    const QString mde = texto("MDE"), xml = texto("XML"), cadastrado = texto("CADASTRADO"), evento = texto("EVENTO");
+    const QString ciencia = texto("CIENCIAOPERACAO_CONFIRMADA"), origem = texto("ORIGEM_XML");
+    const bool eSim = mde == sim, eConfirmado = mde == confirmado, semXml = xml == nao && cadastrado == nao;
+    if (mde == nao && semXml && ciencia == N && origem == A)
+        st.Text = FontColorOf(lblPendente);
+    else if (eSim && semXml && (evento == QLatin1String("2") || evento == QLatin1String("CC")) && ciencia == S && origem == A)
+        st.Text = FontColorOf(lblManifestado);
+    else if (eConfirmado && semXml && (evento == QLatin1String("1") || evento == QLatin1String("CO")) && ciencia == S && origem == A)
+        st.Text = FontColorOf(lblManifestadoConfirmado);
+    else if (eSim && semXml && desconhecimento.contains(evento) && ciencia == S && origem == A)
+        st.Text = FontColorOf(lblManifestadoDesconhecimento);
+    else if ((eSim || eConfirmado) && xml == sim && cadastrado == nao && ciencia == S && origem == A)
+        st.Text = FontColorOf(lblXmlBaixadoAutomatico);
+    else if (origem == M)
+        st.Text = FontColorOf(lblXmlBaixadoManual);
+    else if ((eSim || eConfirmado) && ciencia == N && origem == A)
+        st.Text = FontColorOf(lblPendente);
     return st;
 }
 
@@ -436,17 +457,173 @@ void TF_Nota_Entrada_Novo::ImportaXMLSelecionado(qint64 empresa, const QString& 
         }
     }
     const QString tela = QString::fromLatin1(velmo::telas::kNotaEntradaDeParaProdutosV3);
-    if (!ScreenRegistry::Accepts<velmo::telas::ImportaXmlFornecedor>(tela)) {
+    if (!ScreenRegistry::Accepts<velmo::telas::ImportaXmlDocumento>(tela)) {
         ScreenRegistry::NotAvailable();
         return;
     }
-    velmo::telas::ImportaXmlFornecedor pedido;
+    // The recipient and the supplier were checked above.
+    velmo::telas::ImportaXmlDocumento pedido;
     pedido.codigoEmpresa = empresa;
-    pedido.ufEmpresa = especie == QLatin1String("NFE") ? Q_ParametrosEDoc->FieldByName(QStringLiteral("UF")).AsString() : QString();
     pedido.chaveAcesso = chave;
     pedido.especie = especie;
     pedido.xml = documento;
     ScreenRegistry::Open(tela, this, pedido);
+}
+
+// The DANFE and DACTE of the ticked documents that have their XML: one merged PDF opened for one
+// authorised document, else one ZIP of them in the folder chosen.
+void TF_Nota_Entrada_Novo::ExportaDanfeDacte() {
+    const int n = QuantidadeSelecionadaAutorizada();
+    if (n == 0) {
+        AdicionaResultado(fx("Nenhuma nota foi selecionada para gerar a entrada!"), 255);
+        rtl::Abort();
+    }
+    QStringList chaves;
+    grd_ImportacaoXml->ForEachViewRow([&](int rec) {
+        if (grd_ImportacaoXml->Value(rec, QStringLiteral("CHECK")).toString() == QLatin1String("1"))
+            chaves << grd_ImportacaoXml->Value(rec, QStringLiteral("CHAVE")).toString();
+    });
+    velmo::LimpaClausulaIn(25);
+    rtl::ScopeExit limpa{[] { velmo::LimpaClausulaIn(25); }};
+    velmo::InsereClausulaInTextos(25, chaves);
+    QString pasta = PastaInicialDialogo();
+    if (!DialogService::Instance().SelectFolder(fx("Selecione a pasta"), pasta)) return;
+    const qint64 empresa = empresaEscolhida();
+    auto nfe = edoc::CriaComponenteNFe(empresa);
+    auto cte = edoc::CriaComponenteCTe(empresa);
+    QString modelo = Sql(Q_ArquivoRTM_SQL, {{"CODIGO_EMPRESA", empresa}}).Text();
+    if (modelo.isEmpty()) modelo = nfe->GetDiretorioTemplates() + QStringLiteral("Danfe/retrato.rtm");
+    const QString momento = QDateTime::currentDateTime().toString(QStringLiteral("ddMMyyyyHHmmss"));
+    std::unique_ptr<platform::os::ArquivoZip> zip;
+    if (n > 1) zip = std::make_unique<platform::os::ArquivoZip>(QDir(pasta).filePath(fx("ArquivosCompactados - ") + momento + fx(".zip")));
+    const QString temporaria = velmo::RetornaDiretorioTemp();
+    QStringList pdfs;
+    Sql xmls(Q_XMLsExportacao_SQL, {});
+    auto& q = xmls.Open();
+    for (q.First(); !q.Eof(); q.Next()) {
+        const QString chave = q.FieldByName(QStringLiteral("CHAVE")).AsString();
+        const QString tipo = q.FieldByName(QStringLiteral("TIPO_CONSULTA")).AsString().toUpper();
+        const QString arquivo = QDir(n < 2 ? pasta : temporaria).filePath(chave + fx("-") + tipo + fx(".pdf"));
+        const QString xml = q.FieldByName(QStringLiteral("ARQUIVO_XML")).AsString();
+        QString resposta;
+        if (tipo == QLatin1String("NFE")) resposta = nfe->ExportarDanfe(QStringLiteral("1"), xml, modelo, 1, arquivo, false);
+        else if (tipo == QLatin1String("CTE")) resposta = cte->ExportarDACTEParaPDF(xml, arquivo);
+        else continue;
+        try {
+            ErroDoKit(resposta, tipo == QLatin1String("NFE") ? nfe->Delimitador : cte->Delimitador);
+        } catch (const std::exception& e) {
+            throw rtl::Exception(fx(" Falha ao obter a DANFE/DACTE da NFe/CTe!\r") + QString::fromUtf8(e.what()));
+        }
+        if (zip) {
+            zip->AdicionaArquivo(arquivo);
+            QFile::remove(arquivo);
+        } else {
+            pdfs << arquivo;
+        }
+    }
+    if (zip) {
+        zip->Fecha();
+        MessageDlg(fx("Danfe/Dactes(s) exportado(s) com sucesso!"), MsgDlgType::mtInformation, mbOK);
+    } else if (!pdfs.isEmpty()) {
+        QString caminho;
+        velmo::JuntaArquivosPDF(pdfs, fx("Danfe") + momento + fx(".pdf"), caminho);
+        velmo::AbreArquivo(caminho);
+    }
+}
+
+namespace {
+// What the manual import reads of a processed NF-e or CT-e.
+struct DocumentoArquivo {
+    bool estrutura = false;
+    QString tipo, chave, numero, serie, total, cnpjEmitente, nomeEmitente;
+    QDateTime emissao;
+};
+DocumentoArquivo leDocumento(const pugi::xml_document& d) {
+    DocumentoArquivo a;
+    const pugi::xml_node raiz = d.document_element();
+    const bool cte = std::strcmp(raiz.name(), "cteProc") == 0;
+    const pugi::xml_node inf = cte ? raiz.child("CTe").child("infCte") : raiz.child("NFe").child("infNFe");
+    if (!inf) return a;
+    a.estrutura = true;
+    auto texto = [](const pugi::xml_node& n) { return QString::fromUtf8(n.child_value()).trimmed(); };
+    a.tipo = cte ? QStringLiteral("CTe") : QStringLiteral("NFe");
+    a.chave = texto(cte ? raiz.child("protCTe").child("infProt").child("chCTe") : raiz.child("protNFe").child("infProt").child("chNFe"));
+    a.numero = texto(inf.child("ide").child(cte ? "nCT" : "nNF"));
+    a.total = texto(cte ? inf.child("vPrest").child("vTPrest") : inf.child("total").child("ICMSTot").child("vNF"));
+    a.serie = texto(inf.child("ide").child("serie"));
+    a.emissao = QDateTime::fromString(texto(inf.child("ide").child("dhEmi")).left(19), Qt::ISODate);
+    a.cnpjEmitente = texto(inf.child("emit").child("CNPJ"));
+    a.nomeEmitente = texto(inf.child("emit").child("xNome"));
+    return a;
+}
+}  // namespace
+
+void TF_Nota_Entrada_Novo::btnImportarManualClick(QObject*) {
+    FileRequest pedido{fx("Importar XML"), QStringLiteral("xml|*.xml"), QStringLiteral("xml"), QString(), QString()};
+    pedido.multiSelect = true;
+    if (!DialogService::Instance().OpenDialog(pedido)) return;
+    const qint64 empresa = empresaEscolhida();
+    const QString cnpjEmpresa = Q_Empresa->FieldByName(QStringLiteral("CNPJ")).AsString().remove(QRegularExpression(QStringLiteral("[^0-9]")));
+    for (const QString& arquivo : pedido.fileNames) importaArquivoXML(arquivo, empresa, cnpjEmpresa);
+    vLimpaMemo = false;
+    rtl::ScopeExit limpa{[this] { vLimpaMemo = true; }};
+    btnLocalizaClick(nullptr);
+}
+
+// One file, checked before anything is written, stored with its row in one step.
+void TF_Nota_Entrada_Novo::importaArquivoXML(const QString& arquivo, qint64 empresa, const QString& cnpjEmpresa) {
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly)) {
+        AdicionaResultado(fx("Não foi possível ler o arquivo ") + arquivo, 255);
+        return;
+    }
+    const QByteArray bytes = f.readAll();
+    const QString texto = QString::fromUtf8(bytes);
+    pugi::xml_document d;
+    if (!d.load_buffer(bytes.constData(), size_t(bytes.size()))) {
+        AdicionaResultado(fx("O arquivo ") + QFileInfo(arquivo).fileName() + fx(" não é um XML válido."), 255);
+        return;
+    }
+    const DocumentoArquivo doc = leDocumento(d);
+    if (!doc.estrutura) {
+        ShowMessage(fx("Erro ao encontrar a estrutura do XML."));
+        return;
+    }
+    const QString recusa = fx("Não é permitido importar a chave ") + doc.chave;
+    if (Sql(qryImportaXMLValidaNota_SQL, {{"CHAVE", doc.chave}}).Value().toLongLong() > 0) {
+        AdicionaResultado(recusa + fx(", pois já possui uma nota de entrada"), 255);
+        return;
+    }
+    // Only the document its emitter signed and the authority authorised under its key.
+    if (!ConfereAssinaturaProtocolo(bytes, doc.chave).isEmpty()) {
+        AdicionaResultado(recusa + fx(": assinatura ou protocolo inválido"), 255);
+        return;
+    }
+    if (RetornaCNPJTomador(texto, doc.tipo) != cnpjEmpresa) {
+        AdicionaResultado(recusa + fx(" Tomador diferente da empresa selecionada"), 255);
+        return;
+    }
+    if (Sql(qryImportaXMLValidaDownload_SQL, {{"CHAVE", doc.chave}}).Value().toLongLong() > 0) {
+        AdicionaResultado(recusa + fx(" já possui download"), 255);
+        return;
+    }
+    const QVariant matriz = Sql(qryImportaXMLValidaMatriz_SQL, {{"CODIGO_EMPRESA", empresa}}).Value();
+    const QVariant existente = Sql(qryImportaXMLValidaRetorno_SQL, {{"CHAVE", doc.chave}}).Value();
+    QVariant id = existente;
+    platform::db::NaTransacaoDoChamador(platform::db::Database::byName(QStringLiteral("Data_Base")), [&] {
+        if (existente.isNull()) {
+            id = velmo::RetornaSequencia(QStringLiteral("velmo_fis.sq_mdeconsultaretorno"));
+            Sql(Q_InsereRetornoManual_SQL,
+                {{"ID_MDECONSULTARETORNO", id}, {"CODIGO_EMPRESA", matriz}, {"CHAVE", doc.chave}, {"DHEMI", doc.emissao}, {"TIPO_CONSULTA", doc.tipo},
+                 {"SERIE", doc.serie}, {"NNF", doc.numero}, {"VALOR_TOTAL", doc.total}, {"CNPJ_EMITENTE", doc.cnpjEmitente},
+                 {"NOME_EMITENTE", doc.nomeEmitente}})
+                .Exec();
+        }
+        Sql(Q_InsereXMLFornecedor_SQL, {{"CHAVE", doc.chave}, {"ID_MDECONSULTARETORNO", id}, {"TIPO_CONSULTA", doc.tipo}, {"ARQUIVO_XML", texto}})
+            .Exec();
+        Sql(Q_MarcaImportacaoManual_SQL, {{"ID_MDECONSULTARETORNO", id}}).Exec();
+    });
+    AdicionaResultado(fx("Importada a chave ") + doc.chave + (existente.isNull() ? fx("com sucesso") : fx(" com retorno DFe com sucesso")), 32768);
 }
 
 }  // namespace purchase

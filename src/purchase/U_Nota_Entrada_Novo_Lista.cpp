@@ -554,7 +554,7 @@ void TF_Nota_Entrada_Novo::criaAbaImportacaoXML() {
     grd_ImportacaoXml->AddColumns({
         {.Name = QStringLiteral("view_ImportacaoXmlCheck"), .Caption = QString(), .FieldName = QStringLiteral("CHECK"), .Width = 24,
          .CheckBox = true, .Band = bDoc},
-        {.Caption = fs("Chave"), .FieldName = QStringLiteral("CHAVE"), .Width = 290, .Band = bDoc},
+        {.Caption = fs("Chave"), .FieldName = QStringLiteral("CHAVE"), .Width = 340, .Band = bDoc},
         {.Caption = fs("Emissão"), .FieldName = QStringLiteral("DTEMISSAO"), .Width = 120, .Band = bDoc},
         {.Caption = fs("Esp."), .FieldName = QStringLiteral("ESPECIE"), .Width = 40, .Band = bDoc},
         {.Caption = fs("Série"), .FieldName = QStringLiteral("SERIE"), .Width = 40, .Band = bDoc},

@@ -369,6 +369,38 @@ const char Q_MarcaGTVe_SQL[] =
     "UPDATE velmo_fis.mde_consultaretorno SET situacao_nfe = 'GTVe', arquivo_xml_invalido = 'S', ignorar_importacao = 1 "
     "WHERE id_mdeconsultaretorno = CAST(:ID_MDECONSULTARETORNO AS numeric)";
 
+// The manual import of a supplier's processed document: what the key already has, the company's
+// head office, the new supplier-document row.
+const char qryImportaXMLValidaNota_SQL[] =
+    "SELECT count(*) FROM velmo_mat.nota_entrada n WHERE n.chave_acesso = CAST(:CHAVE AS varchar)";
+const char qryImportaXMLValidaDownload_SQL[] =
+    "SELECT count(*) FROM velmo_fis.mde_xmlnfe x WHERE x.chave = CAST(:CHAVE AS varchar) AND COALESCE(octet_length(x.arquivo_xml), 0) > 0";
+const char qryImportaXMLValidaMatriz_SQL[] =
+    "SELECT min(m.codigo_empresa) FROM velmo_fis.empresa m "
+    "WHERE m.cgc = (SELECT e.cgc FROM velmo_fis.empresa e WHERE e.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric))";
+const char qryImportaXMLValidaRetorno_SQL[] =
+    "SELECT r.id_mdeconsultaretorno FROM velmo_fis.mde_consultaretorno r WHERE r.chave = CAST(:CHAVE AS varchar)";
+const char Q_InsereRetornoManual_SQL[] =
+    "INSERT INTO velmo_fis.mde_consultaretorno (id_mdeconsultaretorno, codigo_empresa, nsu, chave, handle, dhemi, tipo_consulta, serie, nnf, "
+    "situacao_nfe, valor_total, cnpj_emitente, nome_emitente, cienciaoperacao_confirmada, xml_download, xml_exportado, arquivo_xml_invalido, "
+    "data_hora_criacao, webservice_retorno, chave_importadamanual, ignorar_importacao, origem_xml) VALUES ("
+    "CAST(:ID_MDECONSULTARETORNO AS numeric), CAST(:CODIGO_EMPRESA AS numeric), 99999, CAST(:CHAVE AS varchar), '99999', "
+    "CAST(:DHEMI AS timestamp), upper(CAST(:TIPO_CONSULTA AS varchar)), CAST(:SERIE AS numeric), CAST(:NNF AS numeric), 'AUTORIZADA', "
+    "CAST(:VALOR_TOTAL AS numeric), CAST(:CNPJ_EMITENTE AS varchar), CAST(:NOME_EMITENTE AS varchar), 'N', 'N', 'N', 'N', "
+    "velmo.sysdate(), 'Importaçao Manual', 'N', 0, 'M')";
+const char Q_MarcaImportacaoManual_SQL[] =
+    "UPDATE velmo_fis.mde_consultaretorno SET cienciaoperacao_confirmada = 'S', xml_download = 'S', xml_exportado = 'S', "
+    "arquivo_xml_invalido = 'N', origem_xml = 'M', ignorar_importacao = 0 WHERE id_mdeconsultaretorno = CAST(:ID_MDECONSULTARETORNO AS numeric)";
+
+// The DANFE template of the company; the stored XML of the keys filed under selection key 25.
+const char Q_ArquivoRTM_SQL[] =
+    "SELECT p.arquivo_rtm FROM velmo_nfe.parametros p WHERE p.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric)";
+const char Q_XMLsExportacao_SQL[] =
+    "SELECT convert_from(x.arquivo_xml, 'UTF8') AS arquivo_xml, x.chave, COALESCE(x.tipo_consulta, upper(m.tipo_consulta)) AS tipo_consulta "
+    "FROM velmo_fis.mde_xmlnfe x LEFT JOIN velmo_fis.mde_consultaretorno m ON m.chave = x.chave "
+    "WHERE x.chave IN (SELECT c.caracter FROM velmo.clausula_in c WHERE c.chave = 25) AND COALESCE(octet_length(x.arquivo_xml), 0) > 0 "
+    "ORDER BY x.chave";
+
 // The company's document-server parameters (0: the session's company), with its state.
 const char Q_ParametrosEDoc_SQL[] =
     "SELECT /*PRG #1753*/ p.xml_usuario, lower(p.xml_host) AS xml_host, p.xml_porta, p.xml_grupo, p.xml_senha, p.edoc_serie_scan, "
@@ -436,6 +468,14 @@ VELMO_SQL_CATALOG(NotaEntrada, Q_NotaEntradaParametro_SQL);
 VELMO_SQL_CATALOG(NotaEntrada, Q_MultiCTE_SQL);
 VELMO_SQL_CATALOG(NotaEntrada, Q_ImportaXML_SQL);
 VELMO_SQL_CATALOG(NotaEntrada, Q_IgnorarImportacao_SQL);
+VELMO_SQL_CATALOG(NotaEntrada, Q_ArquivoRTM_SQL);
+VELMO_SQL_CATALOG(NotaEntrada, qryImportaXMLValidaNota_SQL);
+VELMO_SQL_CATALOG(NotaEntrada, qryImportaXMLValidaDownload_SQL);
+VELMO_SQL_CATALOG(NotaEntrada, qryImportaXMLValidaMatriz_SQL);
+VELMO_SQL_CATALOG(NotaEntrada, qryImportaXMLValidaRetorno_SQL);
+VELMO_SQL_CATALOG(NotaEntrada, Q_InsereRetornoManual_SQL);
+VELMO_SQL_CATALOG(NotaEntrada, Q_MarcaImportacaoManual_SQL);
+VELMO_SQL_CATALOG(NotaEntrada, Q_XMLsExportacao_SQL);
 VELMO_SQL_CATALOG(NotaEntrada, Q_SituacaoDocumentoFornecedor_SQL);
 VELMO_SQL_CATALOG(NotaEntrada, qryImportaXMLValidaArquivo_SQL);
 VELMO_SQL_CATALOG(NotaEntrada, Q_ExcluiXMLVazio_SQL);

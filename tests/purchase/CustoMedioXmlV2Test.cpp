@@ -1,6 +1,7 @@
-// The average unit costs an import updates after its save: with a tax credited, the note just
-// written is put in the note list and each of its items is valued again by the item screen's
-// rule (here the scripted item screen) and stored; without one, nothing is touched.
+// The average unit costs an import updates after its save: with a tax credited (the save says
+// so, whatever the first item's taxes), the note just written is put in the note list and each
+// of its items is valued again by the item screen's rule (here the scripted item screen) and
+// stored; without one, nothing is touched.
 #include <gtest/gtest.h>
 
 #include "TelaNotaEntrada.h"
@@ -20,7 +21,12 @@ protected:
         iniciaClone("t_custo_medio_xml_v2_");
         FakeItemNotaEntrada::Registra();
         adminSql("UPDATE velmo_mat.nota_entrada SET importada = 1 WHERE sequencial_nota_entrada = 2990;"
-                 "UPDATE velmo_mat.item_entrada SET valor_unitario = 1, situacao_ipi = '00' WHERE sequencial_nota_entrada = 2990");
+                 "UPDATE velmo_mat.item_entrada SET valor_unitario = 1 WHERE sequencial_nota_entrada = 2990");
+        // The first item credits nothing: the note screen's own refresh would leave the costs.
+        adminSql("INSERT INTO velmo_fis.situacao_tributaria (codigo_situacao_tributaria, codigo_tipo_tributacao, substituicao_tributaria) "
+                 "VALUES ('40', 2, 0) ON CONFLICT (codigo_situacao_tributaria) DO UPDATE SET codigo_tipo_tributacao = 2, substituicao_tributaria = 0;"
+                 "UPDATE velmo_mat.item_entrada SET situacao_ipi = '03', codigo_situacao_tributaria = '40', situacao_pis = '70' "
+                 "WHERE sequencial_item_entrada = 29901");
     }
     void TearDown() override {
         if (importacao) importacao->Free();

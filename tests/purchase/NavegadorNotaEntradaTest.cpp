@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QPointer>
@@ -19,9 +20,17 @@
 #include "TelaNotaEntrada.h"
 #include "fixtures/CaTeste.h"
 #include "fixtures/FakeAutoridade.h"
+#include "fixtures/DocumentosFiscais.h"
+#include "fixtures/DocumentosFornecedor.h"
 #include "fixtures/Grade.h"
+#include "fixtures/PdfTexto.h"
 #include "frame/U_PesquisaGlobal.h"
+#include "platform/fiscal/Assinatura.h"
+#include "platform/fiscal/Certificado.h"
 #include "platform/os/Folders.h"
+#include "platform/os/Shell.h"
+#include "platform/os/Zip.h"
+#include "platform/rtl/ScopeExit.h"
 #include "platform/rtl/Abort.h"
 #include "platform/ui/Dialogs.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
@@ -425,7 +434,7 @@ TEST_F(NavegadorNotaEntrada, TheEDocumentParametersFollowTheChosenCompanyAndClos
     t.Q_ParametrosEDoc->Open();
     EXPECT_EQ(t.Q_ParametrosEDoc->FieldByName("UF").AsString(), QStringLiteral("SP"));
     EXPECT_EQ(t.Q_ParametrosEDoc->FieldByName("CNPJ").AsString(), QStringLiteral("23456789000195"));
-    // The XML import dialog is not in this build: whoever asks for it is told so.
+    // Without the XML import dialog registered, whoever asks for it is told so.
     script.Expect("MessageDlg", QString::fromUtf8("Tela não disponível nesta versão."), int(mrOk));
     EXPECT_THROW(t.DadosXML(), rtl::EAbort);
     EXPECT_TRUE(script.Done());
@@ -459,6 +468,11 @@ protected:
         std::vector<std::pair<QString, QColor>> out;
         for (auto b = t.redtResultado->document()->begin(); b.isValid(); b = b.next())
             if (!b.text().isEmpty()) out.emplace_back(b.text(), b.begin().fragment().charFormat().foreground().color());
+        return out;
+    }
+    std::vector<QString> textos(TF_Nota_Entrada_Novo& t) {
+        std::vector<QString> out;
+        for (const auto& [texto, cor] : log(t)) out.push_back(texto);
         return out;
     }
 };
@@ -576,11 +590,6 @@ protected:
         for (long long id : ids) t.grd_ImportacaoXml->SetChecked(linha(t, id), "view_ImportacaoXmlCheck", true);
         t.b_importa_nota->Press();
     }
-    std::vector<QString> textos(TF_Nota_Entrada_Novo& t) {
-        std::vector<QString> out;
-        for (const auto& [texto, cor] : log(t)) out.push_back(texto);
-        return out;
-    }
     QTemporaryDir exe;
     fakes::FakeAutoridade autoridade;
 };
@@ -676,6 +685,137 @@ TEST_F(GeracaoNotaDocumentoFornecedor, TheAuthoritysAnswerDecidesTheDocumentsFat
         modulo->Free();
         modulo = nullptr;
     }
+}
+
+TEST_F(GeracaoNotaDocumentoFornecedor, ThePrintedFormsOfTheTickedDocumentsGoToOneZipOrOneMergedPdf) {
+    const std::string nfe = "35261211222333000181550010000012341000012349", cte = "35261211222333000181570010000003211000003218";
+    executaSql("INSERT INTO velmo_fis.mde_consultaretorno (id_mdeconsultaretorno, chave, codigo_empresa, dhemi, tipo_consulta, nnf, situacao_nfe, "
+               "cnpj_emitente, cienciaoperacao_confirmada, xml_download) VALUES "
+               "(4440, '" + nfe + "', 1, velmo.sysdate(), 'NFE', 1234, 'AUTORIZADA', '11222333000181', 'S', 'S'), "
+               "(4441, '" + cte + "', 1, velmo.sysdate(), 'CTE', 321, 'AUTORIZADA', '11222333000181', 'S', 'S')");
+    db().exec("INSERT INTO velmo_fis.mde_xmlnfe (id_mde_xmlnfe, chave, tipo_consulta, arquivo_xml) VALUES "
+              "(nextval('velmo_fis.sq_mde_xmlnfe'), :N, 'NFE', convert_to(:XN, 'UTF8')), (nextval('velmo_fis.sq_mde_xmlnfe'), :C, 'CTE', convert_to(:XC, 'UTF8'))",
+              {{"N", QString::fromStdString(nfe)}, {"XN", fakes::documentoAutorizado("nfe_3_itens")}, {"C", QString::fromStdString(cte)},
+               {"XC", fakes::documentoAutorizado("cte")}});
+    std::vector<QStringList> abertos;
+    const platform::os::Launcher antes = platform::os::launcher();
+    platform::os::launcher() = [&](const QString& p, const QStringList& a) {
+        abertos.push_back(QStringList{p} + a);
+        return true;
+    };
+    rtl::ScopeExit volta{[&] { platform::os::launcher() = antes; }};
+    auto& t = aba();
+    // Nothing authorised ticked: refused.
+    t.btnArquivoRTM->Press();
+    ASSERT_FALSE(log(t).empty());
+    EXPECT_EQ(log(t).back().first, QString::fromUtf8("Nenhuma nota foi selecionada para gerar a entrada!"));
+    // Two authorised and a cancelled one without XML: one ZIP of the two forms.
+    QTemporaryDir pasta;
+    script.Expect("SelectFolder", QString(), pasta.path());
+    script.Expect("MessageDlg", QString::fromUtf8("Danfe/Dactes(s) exportado(s) com sucesso!"), int(mrOk));
+    t.grd_ImportacaoXml->SetChecked(linha(t, 4440), "view_ImportacaoXmlCheck", true);
+    t.grd_ImportacaoXml->SetChecked(linha(t, 4434), "view_ImportacaoXmlCheck", true);
+    t.grd_ImportacaoXml->SetChecked(linha(t, 4430), "view_ImportacaoXmlCheck", true);
+    t.btnArquivoRTM->Press();
+    EXPECT_TRUE(script.Done());
+    const QStringList zips = QDir(pasta.path()).entryList({QStringLiteral("ArquivosCompactados - *.zip")});
+    ASSERT_EQ(zips.size(), 1);
+    std::set<QString> entradas;
+    for (const auto& e : platform::os::LeArquivoZip(QDir(pasta.path()).filePath(zips.front()))) entradas.insert(e.nome);
+    EXPECT_EQ(entradas, (std::set<QString>{QString::fromStdString(nfe) + "-NFE.pdf"}));
+    EXPECT_EQ(valorSql("SELECT count(*) FROM velmo.clausula_in WHERE chave = 25"), "0");
+    // One authorised: its PDF in the folder and a merged copy opened, holding the key.
+    t.b_DesmarcarTodos->Press();
+    t.grd_ImportacaoXml->SetChecked(linha(t, 4441), "view_ImportacaoXmlCheck", true);
+    QTemporaryDir outra;
+    script.Expect("SelectFolder", QString(), outra.path());
+    t.btnArquivoRTM->Press();
+    EXPECT_TRUE(script.Done());
+    EXPECT_TRUE(QFileInfo::exists(QDir(outra.path()).filePath(QString::fromStdString(cte) + "-CTE.pdf")));
+    ASSERT_EQ(abertos.size(), 1u);
+    EXPECT_TRUE(QFileInfo(abertos[0].last()).fileName().startsWith("Danfe"));
+    EXPECT_TRUE(testpdf::textoDoPdf(abertos[0].last()).remove(' ').contains(QString::fromStdString(cte).left(20)));
+}
+
+TEST_F(GeracaoNotaDocumentoFornecedor, ATransportValueGuideIsRefusedMarkedInvalidAndLeavesTheList) {
+    const std::string k = chave(4436);
+    executaSql("UPDATE velmo_fis.mde_consultaretorno SET xml_download = 'S', cienciaoperacao_confirmada = 'S' WHERE id_mdeconsultaretorno = 4436;"
+               "INSERT INTO velmo_fis.mde_xmlnfe (id_mde_xmlnfe, chave, tipo_consulta, arquivo_xml) VALUES (nextval('velmo_fis.sq_mde_xmlnfe'), '" + k +
+               "', 'CTE', convert_to('<GTVeProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"4.00\"><GTVe/></GTVeProc>', 'UTF8'))");
+    autoridade.situacaoCTe(k, 100);
+    auto& t = aba();
+    gera(t, {4436});
+    const auto linhas = textos(t);
+    ASSERT_GE(linhas.size(), 3u);
+    EXPECT_EQ(std::vector<QString>(linhas.end() - 3, linhas.end()),
+              (std::vector<QString>{QString::fromUtf8("Erro ao importar XML - Tipo GTVe!"),
+                                    QString::fromUtf8("Chave de Acesso Removida da Listagem, Clique no botão Localizar para atualizar!"),
+                                    QString::fromUtf8("Erro ao importar XML: Operation aborted - Chave de Acesso: ") + QString::fromStdString(k)}));
+    EXPECT_EQ(valorSql("SELECT situacao_nfe || arquivo_xml_invalido || ignorar_importacao FROM velmo_fis.mde_consultaretorno "
+                       "WHERE id_mdeconsultaretorno = 4436"),
+              "GTVeS1");
+    EXPECT_EQ(documentos(t).count(4436), 0u);
+    // A cancelled CT-e is marked so at the query.
+    autoridade.situacaoCTe(chave(4439), 101);
+    executaSql("DELETE FROM velmo_nfe.historico_manifesto WHERE chave_acesso = '" + chave(4439) + "'");
+    t.btnLocaliza->Press();
+    gera(t, {4439});
+    EXPECT_EQ(textos(t).back(), QString::fromUtf8("Esse CTe foi cancelado na SEFAZ! Chave de acesso: ") + QString::fromStdString(chave(4439)));
+    EXPECT_EQ(valorSql("SELECT situacao_nfe FROM velmo_fis.mde_consultaretorno WHERE id_mdeconsultaretorno = 4439"), "CANCELADA");
+}
+
+TEST_F(DocumentosFornecedorNavegador, AFileImportedByHandIsStoredOnlyWhenSignedAuthorisedAndAddressedToTheCompany) {
+    const auto& cert = fakes::certificadoEmpresaTeste();
+    const auto certificado = platform::fiscal::Certificado::Abre(QString::fromStdString(cert.pkcs12), QString::fromStdString(cert.senha));
+    fakes::NFe310 n;
+    n.cnpjDestinatario = QStringLiteral("12345678000195");
+    const QByteArray assinada = platform::fiscal::AssinaNFe(fakes::DocumentoNFe(n), certificado);
+    fakes::NFe310 outra = n;
+    outra.numero = QStringLiteral("4712");
+    outra.chave = QStringLiteral("41150311222333000181550010000047121000047127");
+    outra.cnpjDestinatario = QStringLiteral("23456789000195");
+    QTemporaryDir pasta;
+    auto grava = [&](const char* nome, const QByteArray& xml) {
+        QFile f(pasta.filePath(QString::fromLatin1(nome)));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(xml);
+        return f.fileName();
+    };
+    const QString valida = grava("valida.xml", assinada);
+    const QString mudada = grava("mudada.xml", QByteArray(assinada).replace("<vNF>50.00</vNF>", "<vNF>58.00</vNF>"));
+    const QString alheia = grava("alheia.xml", platform::fiscal::AssinaNFe(fakes::DocumentoNFe(outra), certificado));
+    const QString texto = grava("texto.xml", "isto não é XML");
+    auto& t = aba();
+    // The changed and the other company's first: nothing written.
+    script.Expect("OpenDialog", QString(), QStringList{mudada, alheia, texto});
+    t.btnImportarManual->Press();
+    EXPECT_TRUE(script.Done());
+    const QString k = n.chave, k2 = outra.chave;
+    const auto linhas = textos(t);
+    ASSERT_GE(linhas.size(), 3u);
+    EXPECT_EQ(std::vector<QString>(linhas.end() - 3, linhas.end()),
+              (std::vector<QString>{QString::fromUtf8("Não é permitido importar a chave ") + k + QString::fromUtf8(": assinatura ou protocolo inválido"),
+                                    QString::fromUtf8("Não é permitido importar a chave ") + k2 + QString::fromUtf8(" Tomador diferente da empresa selecionada"),
+                                    QString::fromUtf8("O arquivo texto.xml não é um XML válido.")}));
+    EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_fis.mde_consultaretorno WHERE chave IN ('" + k.toStdString() + "', '" + k2.toStdString() + "')"), "0");
+    // The signed one of company 1: a row of its own, NSU 99999, imported by hand, with its XML.
+    script.Expect("OpenDialog", QString(), QStringList{valida});
+    t.btnImportarManual->Press();
+    EXPECT_EQ(log(t).back().first, QString::fromUtf8("Importada a chave ") + k + QString::fromUtf8("com sucesso"));
+    EXPECT_EQ(log(t).back().second, QColor(0, 0x80, 0));
+    EXPECT_EQ(valorSql("SELECT concat_ws('|', codigo_empresa, nsu, handle, tipo_consulta, nnf, valor_total, cnpj_emitente, situacao_nfe, origem_xml, "
+                       "cienciaoperacao_confirmada || xml_download || xml_exportado || arquivo_xml_invalido, ignorar_importacao) "
+                       "FROM velmo_fis.mde_consultaretorno WHERE chave = '" + k.toStdString() + "'"),
+              "1|99999|99999|NFE|4711|50.00|11222333000181|AUTORIZADA|M|SSSN|0");
+    EXPECT_EQ(valorSql("SELECT convert_from(arquivo_xml, 'UTF8') = '" + QString::fromUtf8(assinada).replace("'", "''").toStdString() +
+                       "' FROM velmo_fis.mde_xmlnfe WHERE chave = '" + k.toStdString() + "'"),
+              "t");
+    // Again: refused, it has its download.
+    script.Expect("OpenDialog", QString(), QStringList{valida});
+    t.btnImportarManual->Press();
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(log(t).back().first, QString::fromUtf8("Não é permitido importar a chave ") + k + QString::fromUtf8(" já possui download"));
+    EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_fis.mde_xmlnfe WHERE chave = '" + k.toStdString() + "'"), "1");
 }
 
 }  // namespace

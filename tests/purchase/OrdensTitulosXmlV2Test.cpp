@@ -20,14 +20,14 @@ struct Ordem {
     friend std::ostream& operator<<(std::ostream& o, const Ordem& x) { return o << x.chave << '|' << x.documento << '|' << x.pendente; }
 };
 
-// The rows the order lookup lists (key, document, pending value without separators), then the
+// The rows the order lookup lists (key, document, pending value), then the
 // row of `documento` taken (none: the lookup cancelled).
 std::vector<Ordem> respondeOrdens(velmo::TF_PesquisaGlobal& p, const QString& documento) {
     std::vector<Ordem> r;
     auto& q = *p.Query;
     for (q.First(); !q.Eof(); q.Next())
         r.push_back({q.FieldByName("Ordem Compra").AsString().toStdString(), q.FieldByName("Documento").AsString().toStdString(),
-                     q.FieldByName("Vr.Pendente").AsString().trimmed().remove(u',').remove(u'.').toStdString()});
+                     q.FieldByName("Vr.Pendente").AsString().toStdString()});
     if (documento.isEmpty()) {
         p.B_Cancela->Press();
         return r;
@@ -81,9 +81,9 @@ TEST_F(ImportacaoXmlV2, TheOrderButtonOffersTheFamilysOpenOrdersAndWritesThePick
         const char* cnpj;
         std::vector<Ordem> listadas;
     } casos[] = {
-        {"the demo supplier", "11222333000181", {{"2026/4400", "OC-4400", "50000"}, {"2026/4401", "OC-4401", "50000"}}},
-        {"a head office", "36600000000170", {{"2024/15", "OC-77", "150000"}, {"2024/16", "OC-16", "80000"}}},
-        {"a branch", "36600000000250", {{"2024/15", "OC-77", "150000"}, {"2024/16", "OC-16", "80000"}}},
+        {"the demo supplier", "11222333000181", {{"2026/4400", "OC-4400", "500,00"}, {"2026/4401", "OC-4401", "500,00"}}},
+        {"a head office", "36600000000170", {{"2024/15", "OC-77", "1.500,00"}, {"2024/16", "OC-16", "800,00"}}},
+        {"a branch", "36600000000250", {{"2024/15", "OC-77", "1.500,00"}, {"2024/16", "OC-16", "800,00"}}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);

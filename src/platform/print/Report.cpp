@@ -614,15 +614,16 @@ void Relatorio::Desenhar(QPagedPaintDevice& device) {
     desenhar(device, 0, TotalPaginas() - 1);
 }
 
-void Relatorio::desenhar(QPagedPaintDevice& device, int primeira, int ultima) {
+void Relatorio::desenhar(QPagedPaintDevice& device, int primeira, int ultima, int copias) {
     device.setPageLayout(layout());
     QPainter p;
     if (!p.begin(&device)) throw ErroImpressao(QStringLiteral("Não foi possível iniciar a impressão do relatório."));
     const QRectF area(0, 0, device.width(), device.height());
-    for (int i = primeira; i <= ultima; ++i) {
-        if (i > primeira) device.newPage();
-        DesenharPagina(p, i, area);
-    }
+    for (int c = 0; c < copias; ++c)
+        for (int i = primeira; i <= ultima; ++i) {
+            if (c > 0 || i > primeira) device.newPage();
+            DesenharPagina(p, i, area);
+        }
     p.end();
     if (PrintingComplete) PrintingComplete(*this);
 }
@@ -637,6 +638,9 @@ void Relatorio::Imprimir(QPrinter& printer) {
     if (primeira > ultima)
         throw ErroImpressao(QStringLiteral("O relatório não tem as páginas escolhidas (tem %1).").arg(TotalPaginas()));
     if (printer.docName().isEmpty()) printer.setDocName(Titulo);
+    // One copy asked leaves the printer's own choice (its dialog's copies) alone.
+    if (Copias > 1 && !printer.supportsMultipleCopies()) return desenhar(printer, primeira, ultima, Copias);
+    if (Copias > 1) printer.setCopyCount(Copias);
     desenhar(printer, primeira, ultima);
 }
 

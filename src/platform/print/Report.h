@@ -165,6 +165,9 @@ public:
     // The printer the job goes to; empty: the system's default.
     QString Impressora;
     bool MostrarDialogoImpressao = true;
+    // How many copies a print makes (above 1): the printer's own copies when it makes them, else
+    // the pages drawn that many times (a PDF file, for one); 1 leaves the printer's choice.
+    int Copias = 1;
     // Runs before the pages are generated.
     std::function<void(Relatorio&)> BeforePrint;
     // Runs once the pages went to the printer or the file.
@@ -209,7 +212,7 @@ public:
 
 private:
     // Pages primeira to ultima (0-based), one per sheet.
-    void desenhar(QPagedPaintDevice& device, int primeira, int ultima);
+    void desenhar(QPagedPaintDevice& device, int primeira, int ultima, int copias = 1);
     std::vector<std::unique_ptr<BandaRelatorio>> bandas_;
     std::vector<PaginaRelatorio> paginas_;
     bool gerado_ = false;

@@ -320,8 +320,12 @@ bool fileDialog(DialogScript* script, const QString& kind, FileRequest& f, bool 
         auto* s = script->next(r);
         bool ok = false;
         if (s) {
-            ok = !s->answer.isNull() && !s->answer.toString().isEmpty();
-            if (ok) f.fileName = s->answer.toString();
+            const QStringList nomes = s->answer.typeId() == QMetaType::QStringList ? s->answer.toStringList() : QStringList{s->answer.toString()};
+            ok = !s->answer.isNull() && !nomes.isEmpty() && !nomes.first().isEmpty();
+            if (ok) {
+                f.fileName = nomes.first();
+                f.fileNames = nomes;
+            }
             script->steps.pop_front();
         }
         script->shown.back().answer = ok ? f.fileName : QStringLiteral("Cancel");
@@ -331,11 +335,20 @@ bool fileDialog(DialogScript* script, const QString& kind, FileRequest& f, bool 
     QString filter = f.filter;
     filter.replace(u'|', QStringLiteral(";;"));
     const QString onde = f.fileName.isEmpty() ? inicio : QDir(inicio).filePath(QFileInfo(f.fileName).fileName());
+    if (!save && f.multiSelect) {
+        const QStringList nomes = QFileDialog::getOpenFileNames(QApplication::activeWindow(), f.title, onde, filter);
+        if (nomes.isEmpty()) return false;
+        f.fileNames = nomes;
+        f.fileName = nomes.first();
+        LembraPastaDialogo(f.fileName);
+        return true;
+    }
     QString name = save ? QFileDialog::getSaveFileName(QApplication::activeWindow(), f.title, onde, filter)
                         : QFileDialog::getOpenFileName(QApplication::activeWindow(), f.title, onde, filter);
     if (name.isEmpty()) return false;
     if (save && !f.defaultExt.isEmpty() && QFileInfo(name).suffix().isEmpty()) name += u'.' + f.defaultExt;
     f.fileName = name;
+    f.fileNames = {name};
     LembraPastaDialogo(name);
     return true;
 }

@@ -47,6 +47,10 @@ struct DialogRecord {
 // A file or folder request.
 struct FileRequest {
     QString title, filter, defaultExt, initialDir, fileName;
+    // An open dialog that lets the user pick several files: all of them in fileNames (the first
+    // also in fileName). A script answers it with a QStringList.
+    bool multiSelect = false;
+    QStringList fileNames{};
 };
 
 // The test side: expectations in order, each answering one dialog.
