@@ -22,6 +22,7 @@
 #include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
+#include "purchase/U_Nota_Entrada_DE_PARA_Produtos_Impostos.h"
 #include "purchase/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 #include "purchase/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo_Grava_SQL.h"
 #include "purchase/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo_SQL.h"
@@ -738,12 +739,99 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::abreNotaGerada(qint64 nota) {
 // ---- The steps that write learned rows, costs, orders, titles, related documents and the XML.
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::geraDistribuicaoCustoAutomatica() {}
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaMateriaisFornecedor() {}
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaAprendizado() {}
+// 14. The supplier's code of each material, kept as the document writes it (trimmed): the next
+// document of the supplier finds the material by the very code.
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaMateriaisFornecedor() {
+    std::vector<std::pair<QString, QString>> pares;  // material, code; the last row of a material wins
+    auto& d = *RxMemoryData;
+    {
+        platform::db::ControlsOff quieto(d);
+        for (d.First(); !d.Eof(); d.Next()) {
+            const QString material = CampoGravacao(d, "ProdutoPara").AsString().trimmed();
+            const QString codigo = NormalizaChaveDePara(ChaveDePara::CodigoFornecedor, CampoGravacao(d, "ProdutoDe").AsString());
+            if (material.isEmpty() || codigo.isEmpty()) continue;
+            auto mesmo = std::find_if(pares.begin(), pares.end(), [&material](const auto& p) { return p.first == material; });
+            if (mesmo == pares.end()) pares.emplace_back(material, codigo);
+            else mesmo->second = codigo;
+        }
+    }
+    if (pares.empty()) return;
+    QStringList materiais, codigos;
+    for (const auto& [material, codigo] : pares) {
+        materiais << material;
+        codigos << codigo;
+    }
+    Sql(Q_AprendeMateriaisFornecedor_SQL, {{"CODIGO_FORNECEDOR", codFornec},
+                                           {"MATERIAIS", platform::db::ArrayText(materiais)},
+                                           {"CODIGOS", platform::db::ArrayText(codigos)}})
+        .Exec();
+}
+
+// 16. The units the materials came in, and the category's mappings of the rows not marked
+// "Agrupar Qtde", under the keys the mapping pass looks them up by; one statement a table.
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaAprendizado() {
+    // Each key once, the last row giving its value, in the order of the first.
+    struct Aprendidos {
+        QStringList de, para;
+        void poe(const QString& chave, const QString& valor) {
+            const qsizetype i = de.indexOf(chave);
+            if (i < 0) {
+                de << chave;
+                para << valor;
+            } else {
+                para[i] = valor;
+            }
+        }
+    } conversoes, fatores, cfop, icms, ipi, pisCofins;
+    auto& d = *RxMemoryData;
+    {
+        platform::db::ControlsOff quieto(d);
+        for (d.First(); !d.Eof(); d.Next()) {
+            const QString material = CampoGravacao(d, "ProdutoPara").AsString().trimmed();
+            const QString unidade = CampoGravacao(d, "UnidadeMedida").AsString().trimmed();
+            // A unit without its factor teaches nothing.
+            if (!material.isEmpty() && !unidade.isEmpty() && !CampoGravacao(d, "FatorConversao").IsNull()) {
+                const QString par = material + u'\n' + unidade;
+                conversoes.poe(par, par);
+                fatores.poe(par, CampoGravacao(d, "FatorConversao").AsDecimal().toString());
+            }
+            if (Marcado(d)) continue;
+            auto texto = [&d](const char* c) { return CampoGravacao(d, c).AsString().trimmed(); };
+            if (!texto("CfopDe").isEmpty()) cfop.poe(texto("CfopDe"), texto("CfopPara"));
+            icms.poe(NormalizaChaveDePara(ChaveDePara::SituacaoIcms, texto("IcmsDe")), texto("IcmsPara"));
+            // The situation goes back as the register writes it, for the next pass to take it.
+            ipi.poe(NormalizaChaveDePara(ChaveDePara::SituacaoIpi, texto("IpiDe")), texto("IpiPara"));
+            if (!texto("CofinsDe").isEmpty()) pisCofins.poe(NormalizaChaveDePara(ChaveDePara::SituacaoPisCofins, texto("CofinsDe")), texto("CofinsPara"));
+        }
+    }
+    if (!conversoes.de.isEmpty()) {
+        QStringList materiais, unidades;
+        for (const QString& par : conversoes.de) {
+            materiais << par.section(u'\n', 0, 0);
+            unidades << par.section(u'\n', 1);
+        }
+        Sql(Q_AprendeConversoes_SQL, {{"MATERIAIS", platform::db::ArrayText(materiais)},
+                                      {"UNIDADES", platform::db::ArrayText(unidades)},
+                                      {"FATORES", platform::db::ArrayText(fatores.para)}})
+            .Exec();
+    }
+    const qint64 categoria = FSeqCategoriaEntrada.toLongLong();
+    for (const auto& [sql, aprendidos] : {std::pair<const char*, Aprendidos*>{Q_AprendeCfop_SQL, &cfop}, {Q_AprendeIcms_SQL, &icms},
+                                          {Q_AprendeIpi_SQL, &ipi}, {Q_AprendePisCofins_SQL, &pisCofins}}) {
+        if (aprendidos->de.isEmpty()) continue;
+        Sql(sql, {{"SEQUENCIAL_CATEGORIA_ENTRADA", categoria},
+                  {"DE", platform::db::ArrayText(aprendidos->de)},
+                  {"PARA", platform::db::ArrayText(aprendidos->para)}})
+            .Exec();
+    }
+}
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaObjetosCusto(qint64) {}
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaOrdensCompra(qint64) {}
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaTitulos(qint64) {}
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaDocumentosRelacionados(qint64) {}
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaArquivoXML(qint64) {}
+// The document's text is kept whatever its length, inside the save's transaction.
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaArquivoXML(qint64 nota) {
+    Sql(Q_GravaXML_SQL, {{"ARQUIVO_XML", QString::fromUtf8(XMLDocument1.XML)}, {"SEQUENCIAL_NOTA_ENTRADA", nota}}).Exec();
+}
 
 }  // namespace purchase

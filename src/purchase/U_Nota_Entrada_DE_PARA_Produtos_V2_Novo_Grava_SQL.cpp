@@ -119,6 +119,54 @@ const char Q_SituacaoPisCofinsGravacao_SQL[] =
 const char Q_AtualizaQtdeCxOrdemTransferencia_SQL[] =
     "CALL velmo_pcp.pkg_ordem_transferencia__atualiza_qtde_cx_nota_entrada(CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric))";
 
+// A learned mapping of the category per "DE" value (:DE, :PARA, arrays of the same length, each
+// DE once): the row there is changes its "PARA", a new value is added.
+#define VELMO_APRENDE_DE_PARA(tabela, id, sequencia, de, para)                                                              \
+    "WITH d AS (SELECT * FROM unnest(CAST(:DE AS varchar[]), CAST(:PARA AS varchar[])) AS d (de, para)), "                   \
+    "muda AS (UPDATE velmo_mat." tabela " t SET " para " = d.para FROM d "                                                    \
+    "WHERE t.sequencial_categoria_entrada = CAST(:SEQUENCIAL_CATEGORIA_ENTRADA AS numeric) AND t." de " = d.de RETURNING t." id ") " \
+    "INSERT /* PRG# 1753 */ INTO velmo_mat." tabela " (" id ", sequencial_categoria_entrada, " de ", " para ") "                \
+    "SELECT nextval('velmo_mat." sequencia "'), CAST(:SEQUENCIAL_CATEGORIA_ENTRADA AS numeric), d.de, d.para FROM d "          \
+    "WHERE NOT EXISTS (SELECT 1 FROM velmo_mat." tabela " t WHERE t.sequencial_categoria_entrada = "                            \
+    "CAST(:SEQUENCIAL_CATEGORIA_ENTRADA AS numeric) AND t." de " = d.de)"
+
+const char Q_AprendeCfop_SQL[] = VELMO_APRENDE_DE_PARA("depara_natureza_operacao", "id_depara_natureza_operacao",
+                                                       "sq_depara_natureza_operacao", "codigo_natureza_operacao_de",
+                                                       "codigo_natureza_operacao_para");
+const char Q_AprendeIcms_SQL[] = VELMO_APRENDE_DE_PARA("depara_situacao_tributaria", "id_depara_st", "sq_depara_situacao_tributaria",
+                                                       "codigo_st_de", "codigo_st_para");
+const char Q_AprendeIpi_SQL[] = VELMO_APRENDE_DE_PARA("depara_situacao_tributaria_ipi", "id_depara_st_ipi", "sq_depara_st_ipi",
+                                                      "codigo_situacao_ipi_de", "codigo_situacao_ipi_para");
+const char Q_AprendePisCofins_SQL[] = VELMO_APRENDE_DE_PARA("depara_st_pis_cofins", "id_depara_st_pis_cofins", "sq_depara_st_pis_cofins",
+                                                            "codigo_st_pis_cofins_de", "codigo_st_pis_cofins_para");
+
+// The supplier's codes of the note's materials (:MATERIAIS, :CODIGOS, each material once).
+const char Q_AprendeMateriaisFornecedor_SQL[] =
+    "CALL velmo_mat.pkg_importacao_xml__aprende_materiais_fornecedor(CAST(:CODIGO_FORNECEDOR AS numeric), "
+    "CAST(:MATERIAIS AS varchar[]), CAST(:CODIGOS AS varchar[]))";
+
+// The units the materials arrived in with their factors (each pair once): a new pair is added as
+// no default; a known one takes the factor, unless it is the material's default unit.
+const char Q_AprendeConversoes_SQL[] =
+    "INSERT /* PRG# 1753 */ INTO velmo_mat.conversao_unidade (codigo_material, unidade_medida_conversao, fator, unidade_default) "
+    "SELECT d.material, d.unidade, d.fator, 0 FROM unnest(CAST(:MATERIAIS AS varchar[]), CAST(:UNIDADES AS varchar[]), "
+    "CAST(:FATORES AS numeric[])) AS d (material, unidade, fator) "
+    "ON CONFLICT (codigo_material, unidade_medida_conversao) DO UPDATE SET fator = EXCLUDED.fator "
+    "WHERE velmo_mat.conversao_unidade.unidade_default IS DISTINCT FROM 1";
+
+VELMO_SQL_CATALOG(NotaEntradaDeParaV2Grava, Q_AprendeCfop_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDeParaV2Grava, Q_AprendeIcms_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDeParaV2Grava, Q_AprendeIpi_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDeParaV2Grava, Q_AprendePisCofins_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDeParaV2Grava, Q_AprendeMateriaisFornecedor_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDeParaV2Grava, Q_AprendeConversoes_SQL);
+
+// The document's text, whole, on the note it became.
+const char Q_GravaXML_SQL[] =
+    "UPDATE /* PRG# 1753 */ velmo_mat.nota_entrada SET arquivo_xml = CAST(:ARQUIVO_XML AS text) "
+    "WHERE sequencial_nota_entrada = CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric)";
+
+VELMO_SQL_CATALOG(NotaEntradaDeParaV2Grava, Q_GravaXML_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDeParaV2Grava, Q_ClienteEntidadeNota_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDeParaV2Grava, Q_FornecedorEntidadeNota_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDeParaV2Grava, Q_NotaMesmaChaveAcesso_SQL);

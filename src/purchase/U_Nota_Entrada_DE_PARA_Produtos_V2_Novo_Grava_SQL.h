@@ -12,5 +12,12 @@ extern const char Q_SituacaoIcmsGravacao_SQL[];
 extern const char Q_SituacaoIpiGravacao_SQL[];
 extern const char Q_SituacaoPisCofinsGravacao_SQL[];
 extern const char Q_AtualizaQtdeCxOrdemTransferencia_SQL[];
+extern const char Q_GravaXML_SQL[];
+extern const char Q_AprendeMateriaisFornecedor_SQL[];
+extern const char Q_AprendeConversoes_SQL[];
+extern const char Q_AprendeCfop_SQL[];
+extern const char Q_AprendeIcms_SQL[];
+extern const char Q_AprendeIpi_SQL[];
+extern const char Q_AprendePisCofins_SQL[];
 
 }  // namespace purchase

@@ -297,7 +297,7 @@ TEST_F(GravacaoXmlV2, AnItemWithoutBasesTakesTheStandardBaseForItsCreditedTaxes)
 }
 
 // A stock location the material may not use is found after the header was written: its
-// message, then the save's error, and no row of the note is left.
+// message, then the save's error, and no row of the note is left, nor anything it learned.
 TEST_F(GravacaoXmlV2, ALocationNotAllowedForTheMaterialUndoesTheWholeNote) {
     fakes::NFe310 nfe;
     nfe.codigos = {QStringLiteral("AB-1020")};
@@ -305,6 +305,8 @@ TEST_F(GravacaoXmlV2, ALocationNotAllowedForTheMaterialUndoesTheWholeNote) {
     importa(fakes::DocumentoNFe(nfe), [&](Tela& t) {
         preenche(t);
         ASSERT_TRUE(t.cxGrid1DBBandedTableView1->EditCell(0, QStringLiteral("CodigoAlmoxarifado"), QStringLiteral("9999")));
+        // A mapping the save would learn before the items.
+        ASSERT_TRUE(t.cxGrid1DBBandedTableView1->EditCell(0, QStringLiteral("IpiPara"), QStringLiteral("00")));
         EXPECT_EQ(gravaRecusado(t, {{"MessageDlg", "ATENÇÃO: O almoxarifado 9999 não está permitido para o material/produto 4210!\r\n"
                                                    "Verifique no Cadastro de Materiais, aba Estoque, os almoxarifados permitidos."}}),
                   kCancelada);
@@ -312,6 +314,7 @@ TEST_F(GravacaoXmlV2, ALocationNotAllowedForTheMaterialUndoesTheWholeNote) {
     // The header had taken its key.
     EXPECT_NE(QString::fromStdString(valorSql("SELECT concat(last_value, is_called) FROM velmo_mat.sq_nota_entrada")), antes);
     EXPECT_EQ(notas(), 0);
+    EXPECT_EQ(valorSql("SELECT codigo_situacao_ipi_para FROM velmo_mat.depara_situacao_tributaria_ipi WHERE id_depara_st_ipi = 4210"), "03");
     EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_mat.item_entrada i WHERE NOT EXISTS (SELECT 1 FROM velmo_mat.nota_entrada n "
                        "WHERE n.sequencial_nota_entrada = i.sequencial_nota_entrada)"),
               "0");
@@ -422,4 +425,76 @@ TEST_F(GravacaoXmlV2, ACTeOfTwoComponentsSavesEachMaterialOnItsOwnBase) {
                        "i.base_icms, i.valor_icms), ';' ORDER BY i.codigo_material) FROM velmo_mat.item_entrada i JOIN velmo_mat.nota_entrada n "
                        "ON n.sequencial_nota_entrada = i.sequencial_nota_entrada WHERE n." + daChave),
               "4210|600.00|1353.000|1|600.00|72.00;4491|400.00|1353.000|1|400.00|48.00");
+}
+
+// The document's text stays with its note whole, however long.
+TEST_F(GravacaoXmlV2, TheDocumentsTextIsKeptWholeWithItsNote) {
+    fakes::NFe310 nfe;
+    nfe.itens = 66;
+    for (int i = 0; i < nfe.itens; ++i) nfe.codigos << QStringLiteral("AB-1020");
+    nfe.dups = {};
+    const QByteArray xml = fakes::DocumentoNFe(nfe);
+    ASSERT_GT(xml.size(), 38000);
+    importa(xml, [&](Tela& t) {
+        preenche(t);
+        gravaComSucesso(t);
+    });
+    EXPECT_EQ(cabecalho("arquivo_xml"), xml.toStdString());
+}
+
+// What the clerk mapped is learned for the supplier's next document: its codes as the document
+// writes them (one code a material, the last one given; a code without digits too), the unit the
+// material came in with its factor (a material's default unit keeps its own), and the category's
+// mappings under the keys the mapping pass reads.
+TEST_F(GravacaoXmlV2, TheMappedCodesAreLearnedForTheNextDocument) {
+    adminSql("INSERT INTO velmo_mat.material (codigo_material, descricao, unidade_medida, situacao, codigo_almoxarifado) "
+             "VALUES ('4491', 'PEDAGIO', 'KG', 'D', 2501);"
+             "INSERT INTO velmo_mat.estoque (codigo_material, codigo_almoxarifado) VALUES ('4491', 2501)");
+    // A document of these codes, a row without its material given the one typed, every row the
+    // factor and the PARA codes typed.
+    auto salva = [&](const QStringList& codigos, const QStringList& digitados, const QString& fator) {
+        apagaNotas();
+        fakes::NFe310 nfe;
+        nfe.itens = int(codigos.size());
+        nfe.codigos = codigos;
+        nfe.unidades = {QStringLiteral("CX"), QStringLiteral("CX")};
+        nfe.ipiAliquotas = {QString(), QStringLiteral("0.00")};
+        nfe.dups = {};
+        importa(fakes::DocumentoNFe(nfe), [&](Tela& t) {
+            preenche(t);
+            auto& g = *t.cxGrid1DBBandedTableView1;
+            for (int linha = 0; linha < int(codigos.size()); ++linha) {
+                t.RxMemoryData->SetRecNo(linha + 1);
+                if (t.RxMemoryData->FieldByName("ProdutoPara").AsString().isEmpty())
+                    ASSERT_TRUE(g.EditCell(linha, QStringLiteral("ProdutoPara"), digitados[linha]));
+                ASSERT_TRUE(g.EditCell(linha, QStringLiteral("FatorConversao"), fator));
+                for (const auto& [coluna, codigo] : {std::pair{"CfopPara", "1101"}, {"IcmsPara", "000"}, {"IpiPara", "00"}, {"CofinsPara", "70"}})
+                    ASSERT_TRUE(g.EditCell(linha, QString::fromLatin1(coluna), QString::fromLatin1(codigo))) << coluna;
+            }
+            gravaComSucesso(t);
+        });
+    };
+    auto aprendido = [&](const char* sql) { return valorSql(sql); };
+    salva({QStringLiteral("AB-1020"), QStringLiteral("ABC")}, {QString(), QStringLiteral("4491")}, QStringLiteral("12"));
+    EXPECT_EQ(aprendido("SELECT string_agg(codigo_material_fornecedor || '>' || codigo_material, ' ' ORDER BY codigo_material) FROM "
+                        "velmo_mat.material_fornecedor WHERE codigo_fornecedor = 9471 AND codigo_material IN ('4210', '4491')"),
+              "AB-1020>4210 ABC>4491");
+    EXPECT_EQ(aprendido("SELECT string_agg(concat_ws('|', codigo_material, unidade_medida_conversao, fator, unidade_default), ' ' ORDER BY 1) "
+                        "FROM velmo_mat.conversao_unidade WHERE codigo_material = '4491'"),
+              "4491|CX|12.000000|0");
+    EXPECT_EQ(aprendido("SELECT concat_ws(' ', (SELECT string_agg(codigo_st_de || '>' || codigo_st_para, ',') FROM "
+                        "velmo_mat.depara_situacao_tributaria WHERE sequencial_categoria_entrada = 4210), (SELECT string_agg("
+                        "codigo_situacao_ipi_de || '>' || codigo_situacao_ipi_para, ',' ORDER BY 1) FROM velmo_mat.depara_situacao_tributaria_ipi "
+                        "WHERE sequencial_categoria_entrada = 4210), (SELECT string_agg(codigo_st_pis_cofins_de || '>' || "
+                        "codigo_st_pis_cofins_para, ',') FROM velmo_mat.depara_st_pis_cofins WHERE sequencial_categoria_entrada = 4210))"),
+              "000>000 000>00,050>00 07>70");
+    // The next document: "ABC" is the material learned, and a second code of material 4210 takes
+    // the place of the first; the default unit keeps its factor.
+    adminSql("UPDATE velmo_mat.conversao_unidade SET unidade_default = 1 WHERE codigo_material = '4491'");
+    salva({QStringLiteral("AB-77"), QStringLiteral("ABC")}, {QStringLiteral("4210"), QString()}, QStringLiteral("10"));
+    EXPECT_EQ(aprendido("SELECT string_agg(codigo_material_fornecedor || '>' || codigo_material, ' ' ORDER BY codigo_material) FROM "
+                        "velmo_mat.material_fornecedor WHERE codigo_fornecedor = 9471 AND codigo_material IN ('4210', '4491')"),
+              "AB-77>4210 ABC>4491");
+    EXPECT_EQ(aprendido("SELECT fator FROM velmo_mat.conversao_unidade WHERE codigo_material = '4491' AND unidade_medida_conversao = 'CX'"),
+              "12.000000");
 }
