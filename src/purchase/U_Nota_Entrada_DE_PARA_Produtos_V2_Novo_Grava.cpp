@@ -825,7 +825,34 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaAprendizado() {
             .Exec();
     }
 }
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaObjetosCusto(qint64) {}
+// 18. The cost lines of the distribution; a line without its warehouse takes the one of the last
+// aggregated item that had one.
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaObjetosCusto(qint64 nota) {
+    auto& c = *RxMDistribuicaoCusto;
+    c.SetFiltered(false);
+    if (c.IsEmpty()) return;
+    QString almoxarifadoItens;
+    auto& a = *RxMemoryDataAux;
+    for (a.First(); !a.Eof(); a.Next())
+        if (!CampoGravacao(a, "CodigoAlmoxarifado").IsNull()) almoxarifadoItens = CampoGravacao(a, "CodigoAlmoxarifado").AsDecimal().toString();
+    QStringList materiais, almoxarifados, objetos, contas, valores;
+    platform::db::ControlsOff quieto(c);
+    for (c.First(); !c.Eof(); c.Next()) {
+        materiais << CampoGravacao(c, "ProdutoPara").AsString();
+        const Decimal almoxarifado = CampoGravacao(c, "CodigoAlmoxarifado").AsDecimal();
+        almoxarifados << (almoxarifado.isZero() ? almoxarifadoItens : almoxarifado.toString());
+        objetos << CampoGravacao(c, "CodigoObjetoCusto").AsString().trimmed();
+        contas << CampoGravacao(c, "CodigoContaContabil").AsString();
+        valores << CampoGravacao(c, "Valor").AsDecimal().toString();
+    }
+    Sql(Q_InsereDistribuicaoCusto_SQL, {{"SEQUENCIAL_NOTA_ENTRADA", nota},
+                                        {"MATERIAIS", platform::db::ArrayText(materiais)},
+                                        {"ALMOXARIFADOS", platform::db::ArrayText(almoxarifados)},
+                                        {"OBJETOS", platform::db::ArrayText(objetos)},
+                                        {"CONTAS", platform::db::ArrayText(contas)},
+                                        {"VALORES", platform::db::ArrayText(valores)}})
+        .Exec();
+}
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaOrdensCompra(qint64) {}
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaTitulos(qint64) {}
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaDocumentosRelacionados(qint64) {}

@@ -161,6 +161,17 @@ VELMO_SQL_CATALOG(NotaEntradaDeParaV2Grava, Q_AprendePisCofins_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDeParaV2Grava, Q_AprendeMateriaisFornecedor_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDeParaV2Grava, Q_AprendeConversoes_SQL);
 
+// The note's cost lines, one per row of the cost distribution, in its order (arrays of the
+// same length; no cost object: null).
+const char Q_InsereDistribuicaoCusto_SQL[] =
+    "INSERT /* PRG# 1753 */ INTO velmo_mat.objeto_custo_item_entrada (id_objeto_custo_item_entrada, codigo_material, "
+    "codigo_almoxarifado, sequencial_nota_entrada, codigo_objeto_custo, codigo_empenho, valor) "
+    "SELECT nextval('velmo_mat.sq_objeto_custo_item_entrada'), d.material, d.almoxarifado, CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric), "
+    "d.objeto, d.conta, d.valor FROM (SELECT * FROM unnest(CAST(:MATERIAIS AS varchar[]), CAST(:ALMOXARIFADOS AS numeric[]), "
+    "CAST(:OBJETOS AS numeric[]), CAST(:CONTAS AS numeric[]), CAST(:VALORES AS numeric[])) WITH ORDINALITY "
+    "AS x (material, almoxarifado, objeto, conta, valor, ordem) ORDER BY x.ordem) d";
+VELMO_SQL_CATALOG(NotaEntradaDeParaV2Grava, Q_InsereDistribuicaoCusto_SQL);
+
 // The document's text, whole, on the note it became.
 const char Q_GravaXML_SQL[] =
     "UPDATE /* PRG# 1753 */ velmo_mat.nota_entrada SET arquivo_xml = CAST(:ARQUIVO_XML AS text) "

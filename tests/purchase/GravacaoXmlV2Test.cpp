@@ -498,3 +498,34 @@ TEST_F(GravacaoXmlV2, TheMappedCodesAreLearnedForTheNextDocument) {
     EXPECT_EQ(aprendido("SELECT fator FROM velmo_mat.conversao_unidade WHERE codigo_material = '4491' AND unidade_medida_conversao = 'CX'"),
               "12.000000");
 }
+
+// A material of direct application split over the orders' requests saves its cost lines: one per
+// account and cost object, with the item's warehouse.
+TEST_F(GravacaoXmlV2, ADirectApplicationItemSavesItsCostLines) {
+    adminSql("INSERT INTO velmo_mat.material (codigo_material, descricao, unidade_medida, situacao, aplicacao_direta, codigo_almoxarifado) "
+             "VALUES ('4218', 'DETERGENTE INDUSTRIAL', 'KG', 'D', 1, 2501);"
+             "INSERT INTO velmo_mat.estoque (codigo_material, codigo_almoxarifado) VALUES ('4218', 2501);"
+             "INSERT INTO velmo_mat.conversao_unidade (codigo_material, unidade_medida_conversao, fator, unidade_default) "
+             "VALUES ('4218', 'KG', 1, 1);"
+             "INSERT INTO velmo_mat.material_fornecedor (codigo_fornecedor, codigo_material_fornecedor, codigo_material) "
+             "VALUES (9471, 'DT-1', '4218');"
+             "INSERT INTO velmo_ger.empenho (codigo_empenho, descricao) VALUES (4218, 'LIMPEZA');"
+             "INSERT INTO velmo_ger.objeto_custo (codigo_objeto_custo, descricao) VALUES (4218, 'ABATE'), (4219, 'DESOSSA');"
+             "INSERT INTO velmo_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra, codigo_material, quantidade, "
+             "valor_total) VALUES (4218, 2024, 15, '4218', 1, 100), (4219, 2024, 15, '4218', 1, 300);"
+             "INSERT INTO velmo_mat.processo_compra (ano_processo, numero_processo) VALUES (2024, 4218);"
+             "INSERT INTO velmo_mat.solicitacao_compra (sequencial_solicitacao_compra, ano_processo, numero_processo, id_item_compra, "
+             "codigo_material, tipo, codigo_empenho, codigo_objeto_custo) VALUES (4218, 2024, 4218, 4218, '4218', 2, 4218, 4218), "
+             "(4219, 2024, 4218, 4219, '4218', 2, 4218, 4219)");
+    fakes::NFe310 nfe;
+    nfe.codigos = {QStringLiteral("DT-1")};
+    nfe.pedidos = {QStringLiteral("2024/15")};
+    importa(fakes::DocumentoNFe(nfe), [&](Tela& t) {
+        preenche(t);
+        gravaComSucesso(t);
+    });
+    EXPECT_EQ(valorSql("SELECT string_agg(concat_ws('|', o.codigo_material, o.codigo_almoxarifado, o.codigo_empenho, o.codigo_objeto_custo, "
+                       "o.valor), ';' ORDER BY o.id_objeto_custo_item_entrada) FROM velmo_mat.objeto_custo_item_entrada o JOIN "
+                       "velmo_mat.nota_entrada n ON n.sequencial_nota_entrada = o.sequencial_nota_entrada WHERE n." + std::string(kDaChave)),
+              "4218|2501|4218|4218|12.50;4218|2501|4218|4219|37.50");
+}
