@@ -13,6 +13,7 @@
 #include "frame/Rotinas.h"
 #include "frame/U_NotaEntrada.h"
 #include "frame/U_VELMO.h"
+#include "payables/ParcelasTransportadora_SQL.h"
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transacao.h"
@@ -854,7 +855,58 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaObjetosCusto(qint64 nota) {
         .Exec();
 }
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaOrdensCompra(qint64) {}
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaTitulos(qint64) {}
+// 20. The payable titles, in the order of their due dates and numbered so, each supplier's in
+// one statement of the titles' writer (cost split and approval with them); an inactive supplier
+// stops the save.
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaTitulos(qint64 nota) {
+    auto& t = *RxMTitulos;
+    if (t.IsEmpty()) return;
+    struct Titulo {
+        qint64 fornecedor;
+        QDate vencimento;
+        Decimal valor;
+        bool aprovado;
+    };
+    std::vector<Titulo> titulos;
+    {
+        platform::db::ControlsOff quieto(t, platform::db::ControlsOff::KeepRecord);
+        for (t.First(); !t.Eof(); t.Next())
+            titulos.push_back({CampoGravacao(t, "Fornecedor").AsInteger(), CampoGravacao(t, "DataVencimento").AsDateTime().date(),
+                               CampoGravacao(t, "Valor").AsDecimal(), CampoGravacao(t, "Aprovado").AsInteger() == 1});
+    }
+    std::stable_sort(titulos.begin(), titulos.end(), [](const Titulo& a, const Titulo& b) { return a.vencimento < b.vencimento; });
+    std::set<qint64> conferidos;
+    for (const Titulo& x : titulos) {
+        if (!conferidos.insert(x.fornecedor).second) continue;
+        const QVariant entidade = velmo::RetornaValorCampo(QStringLiteral("velmo_mat.fornecedor"), QStringLiteral("id_entidade"),
+                                                           QStringLiteral("codigo_fornecedor"), QString(), x.fornecedor);
+        if (entidade.isNull())
+            RecusaCaixa(nNF + TextoGravacao(" - Fornecedor ") + QString::number(x.fornecedor) + TextoGravacao(" do título não está cadastrado."),
+                        TextoGravacao(kTituloInformacao), MB_OK | MB_ICONINFORMATION);
+        if (!velmo::EntidadeAtiva(entidade.toLongLong()))
+            Recusa(TextoGravacao("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "),
+                   MsgDlgType::mtError);
+    }
+    const QVariant empresaLocal =
+        Sql(Q_ParametroCobranca_SQL, {{"USUARIO", velmo::RetornaUsuario()}, {"CODIGO_EMPRESA", CodigoEmpresa}}).Value();
+    // The titles' writer numbers each one on from the note's last.
+    for (size_t i = 0; i < titulos.size();) {
+        QStringList valores, vencimentos, aprovadas;
+        const qint64 fornecedor = titulos[i].fornecedor;
+        for (; i < titulos.size() && titulos[i].fornecedor == fornecedor; ++i) {
+            valores << titulos[i].valor.toString();
+            vencimentos << (titulos[i].vencimento.isValid() ? titulos[i].vencimento.toString(Qt::ISODate) : QString());
+            aprovadas << (titulos[i].aprovado ? QStringLiteral("1") : QStringLiteral("0"));
+        }
+        Sql(payables::GeraParcelasNota_SQL, {{QStringLiteral("sequencial_nota_entrada"), nota},
+                                             {QStringLiteral("codigo_fornecedor"), fornecedor},
+                                             {QStringLiteral("codigo_empresa_local"), empresaLocal},
+                                             {QStringLiteral("valores"), platform::db::ArrayText(valores)},
+                                             {QStringLiteral("vencimentos"), platform::db::ArrayText(vencimentos)},
+                                             {QStringLiteral("aprovadas"), platform::db::ArrayText(aprovadas)}})
+            .Value();
+    }
+}
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaDocumentosRelacionados(qint64) {}
 // The document's text is kept whatever its length, inside the save's transaction.
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaArquivoXML(qint64 nota) {

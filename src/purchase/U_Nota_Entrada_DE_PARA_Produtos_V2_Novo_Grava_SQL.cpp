@@ -172,6 +172,15 @@ const char Q_InsereDistribuicaoCusto_SQL[] =
     "AS x (material, almoxarifado, objeto, conta, valor, ordem) ORDER BY x.ordem) d";
 VELMO_SQL_CATALOG(NotaEntradaDeParaV2Grava, Q_InsereDistribuicaoCusto_SQL);
 
+// The local company of the note's payables: the user's collection place for the company, else the
+// company's own for payables, else the company itself.
+const char Q_ParametroCobranca_SQL[] =
+    "SELECT /* PRG# 1753 */ COALESCE((SELECT l.codigo_empresa_local FROM velmo_fin.parametro_local_cobranca l "
+    "WHERE l.usuario = trim(CAST(:USUARIO AS varchar)) AND l.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric) LIMIT 1), "
+    "(SELECT p.codigo_empresa_local_tit_pagar FROM velmo_fin.parametros p WHERE p.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric) "
+    "LIMIT 1), CAST(:CODIGO_EMPRESA AS numeric))";
+VELMO_SQL_CATALOG(NotaEntradaDeParaV2Grava, Q_ParametroCobranca_SQL);
+
 // The document's text, whole, on the note it became.
 const char Q_GravaXML_SQL[] =
     "UPDATE /* PRG# 1753 */ velmo_mat.nota_entrada SET arquivo_xml = CAST(:ARQUIVO_XML AS text) "

@@ -48,8 +48,9 @@ protected:
         });
         t.B_Grava->Press();
     }
-    // The document's notes: those of its access key in the company.
-    static constexpr const char* kDaChave = "codigo_empresa = 1 AND chave_acesso = '41150311222333000181550010000047111000047111'";
+    // The document's notes: the live ones of its access key in the company.
+    static constexpr const char* kDaChave =
+        "codigo_empresa = 1 AND chave_acesso = '41150311222333000181550010000047111000047111' AND situacao <> 'C'";
     long long notas() { return std::stoll(valorSql(std::string("SELECT count(*) FROM velmo_mat.nota_entrada WHERE ") + kDaChave)); }
     std::string cabecalho(const char* colunas) {
         return valorSql(std::string("SELECT concat_ws('|', ") + colunas + ") FROM velmo_mat.nota_entrada WHERE " + kDaChave);
@@ -79,10 +80,19 @@ protected:
                              "codigo_natureza_operacao_de, codigo_natureza_operacao_para) VALUES (4490 + ") +
                  std::to_string(++aprendidos) + ", 4210, '" + de + "', '" + para + "')");
     }
-    // The document's notes taken away, for the next case to save it again.
-    void apagaNotas() {
-        adminSql(std::string("DELETE FROM velmo_mat.item_entrada WHERE sequencial_nota_entrada IN (SELECT sequencial_nota_entrada FROM "
-                             "velmo_mat.nota_entrada WHERE ") + kDaChave + "); DELETE FROM velmo_mat.nota_entrada WHERE " + kDaChave);
+    // The document's notes cancelled, for the next case to save it again.
+    void apagaNotas() { adminSql(std::string("UPDATE velmo_mat.nota_entrada SET situacao = 'C' WHERE ") + kDaChave); }
+    // The CT-e's freight rows, one per component, mapped by the clerk to these materials.
+    static void mapeiaFretes(Tela& tela, const QStringList& materiais) {
+        auto& g = *tela.cxGrid1DBBandedTableView1;
+        for (int linha = 0; linha < int(materiais.size()); ++linha) {
+            ASSERT_TRUE(g.EditCell(linha, QStringLiteral("ProdutoPara"), materiais[linha]));
+            for (const auto& [coluna, codigo] : {std::pair{"CfopPara", "1353"}, {"IcmsPara", "000"}, {"IpiPara", "03"}, {"CofinsPara", "70"}})
+                ASSERT_TRUE(g.EditCell(linha, QString::fromLatin1(coluna), QString::fromLatin1(codigo))) << coluna;
+            ASSERT_TRUE(g.EditCell(linha, QStringLiteral("AliquotaIcms"), QStringLiteral("12")));
+            // A freight component comes in no unit: the clerk gives its factor.
+            ASSERT_TRUE(g.EditCell(linha, QStringLiteral("FatorConversao"), QStringLiteral("1")));
+        }
     }
     int aprendidos = 0;
     long long notaMostrada = 0;
@@ -404,15 +414,7 @@ TEST_F(GravacaoXmlV2, ACTeOfTwoComponentsSavesEachMaterialOnItsOwnBase) {
     script.ExpectModal("F_Nota_Entrada_DE_PARA_Produtos_V2_Novo", [&](Form& f) {
         auto& tela = static_cast<Tela&>(f);
         preenche(tela);
-        auto& g = *tela.cxGrid1DBBandedTableView1;
-        for (int linha : {0, 1}) {
-            ASSERT_TRUE(g.EditCell(linha, QStringLiteral("ProdutoPara"), linha == 0 ? QStringLiteral("4210") : QStringLiteral("4491")));
-            for (const auto& [coluna, codigo] : {std::pair{"CfopPara", "1353"}, {"IcmsPara", "000"}, {"IpiPara", "03"}, {"CofinsPara", "70"}})
-                ASSERT_TRUE(g.EditCell(linha, QString::fromLatin1(coluna), QString::fromLatin1(codigo))) << coluna;
-            ASSERT_TRUE(g.EditCell(linha, QStringLiteral("AliquotaIcms"), QStringLiteral("12")));
-            // A freight component comes in no unit: the clerk gives its factor.
-            ASSERT_TRUE(g.EditCell(linha, QStringLiteral("FatorConversao"), QStringLiteral("1")));
-        }
+        mapeiaFretes(tela, {QStringLiteral("4210"), QStringLiteral("4491")});
         gravaComSucesso(tela, QStringLiteral("321"));
     });
     t.ShowModal();
@@ -528,4 +530,46 @@ TEST_F(GravacaoXmlV2, ADirectApplicationItemSavesItsCostLines) {
                        "o.valor), ';' ORDER BY o.id_objeto_custo_item_entrada) FROM velmo_mat.objeto_custo_item_entrada o JOIN "
                        "velmo_mat.nota_entrada n ON n.sequencial_nota_entrada = o.sequencial_nota_entrada WHERE n." + std::string(kDaChave)),
               "4218|2501|4218|4218|12.50;4218|2501|4218|4219|37.50");
+}
+
+// The document's titles become the note's payables, numbered by their due dates, dated on the
+// entry, of the company's default species.
+TEST_F(GravacaoXmlV2, TheTitlesArePayablesNumberedByTheirDueDates) {
+    fakes::NFe310 nfe;
+    nfe.codigos = {QStringLiteral("AB-1020")};
+    nfe.dups = {{"001", "2015-06-10", "10.00"}, {"002", "2015-04-10", "25.00"}, {"003", "2015-05-10", "15.00"}};
+    importa(fakes::DocumentoNFe(nfe), [&](Tela& t) {
+        preenche(t);
+        gravaComSucesso(t);
+    });
+    EXPECT_EQ(valorSql("SELECT string_agg(concat_ws('|', t.numero_titulo, t.codigo_fornecedor, to_char(t.data_emissao, 'DD/MM/YYYY'), "
+                       "to_char(t.data_vencimento, 'DD/MM/YYYY'), t.valor, t.origem, t.codigo_empresa_local), ';' ORDER BY t.numero_titulo) "
+                       "FROM velmo_fin.titulo_pagar t JOIN velmo_mat.nota_entrada n ON n.sequencial_nota_entrada = t.sequencial_nota_entrada "
+                       "WHERE n." + std::string(kDaChave)),
+              "4711-1|9471|12/03/2015|10/04/2015|25.00|M|1;4711-2|9471|12/03/2015|10/05/2015|15.00|M|1;"
+              "4711-3|9471|12/03/2015|10/06/2015|10.00|M|1");
+}
+
+// A carrier's plan on a freight category: the titles go as the plan made them, the one it
+// approves approved, and the session is out of the replication mode afterwards.
+TEST_F(GravacaoXmlV2, TheCarriersPreApprovedTitleIsSavedApproved) {
+    const long long categoria = planoTransportadora({{"30", 30}, {"70", 60}}, "S");
+    fakes::CTe200 cte;
+    Tela& t = le(fakes::DocumentoCTe(cte), "CTE");
+    t.codigo_fornecedor = kFornecedor;
+    // The freight entry names the category before the screen loads.
+    t.SetSeqCategoriaEntrada(categoria);
+    script.ExpectModal("F_Nota_Entrada_DE_PARA_Produtos_V2_Novo", [&](Form& f) {
+        auto& tela = static_cast<Tela&>(f);
+        preenche(tela, QStringLiteral("12/03/2015"), QString::number(categoria));
+        mapeiaFretes(tela, {QStringLiteral("4210")});
+        gravaComSucesso(tela, QStringLiteral("321"));
+    });
+    t.ShowModal();
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(valorSql("SELECT string_agg(concat_ws('|', t.numero_titulo, t.valor, COALESCE(t.situacao_aprovacao, '-')), ';' ORDER BY "
+                       "t.numero_titulo) FROM velmo_fin.titulo_pagar t JOIN velmo_mat.nota_entrada n ON n.sequencial_nota_entrada = "
+                       "t.sequencial_nota_entrada WHERE n.chave_acesso = '41150311222333000181570010000003211000003218'"),
+              "321-1|300.00|A;321-2|700.00|-");
+    EXPECT_EQ(db().scalar("SELECT COALESCE(NULLIF(current_setting('velmo.modo_replicacao', true), ''), '0')").toString(), QStringLiteral("0"));
 }
