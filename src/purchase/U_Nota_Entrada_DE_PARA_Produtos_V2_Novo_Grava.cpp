@@ -854,7 +854,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaObjetosCusto(qint64 nota) {
                                         {"VALORES", platform::db::ArrayText(valores)}})
         .Exec();
 }
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaOrdensCompra(qint64) {}
+// 19. The purchase orders the note delivers, with their delivered quantities.
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaOrdensCompra(qint64 nota) {
+    const QStringList ordens = ordensDoMemo();
+    if (ordens.isEmpty()) return;
+    if (Sql(Q_InsereOrdemCompra_SQL, {{"SEQUENCIAL_NOTA_ENTRADA", nota}, {"ORDENS", platform::db::ArrayText(ordens)}}).Exec() == 0) return;
+    Sql(Q_AtualizaOrdemCompra_SQL, {{"SEQUENCIAL_NOTA_ENTRADA", nota}, {"DATA_ENTRADA", QDateTime(edt_Data->Date(), QTime(0, 0))}}).Open();
+}
 // 20. The payable titles, in the order of their due dates and numbered so, each supplier's in
 // one statement of the titles' writer (cost split and approval with them); an inactive supplier
 // stops the save.

@@ -181,6 +181,21 @@ const char Q_ParametroCobranca_SQL[] =
     "LIMIT 1), CAST(:CODIGO_EMPRESA AS numeric))";
 VELMO_SQL_CATALOG(NotaEntradaDeParaV2Grava, Q_ParametroCobranca_SQL);
 
+// The note's links to the purchase orders the memo lists (:ORDENS, "year/number" lines, bound);
+// a line of no order links nothing.
+const char Q_InsereOrdemCompra_SQL[] =
+    "INSERT /* PRG# 1753 */ INTO velmo_mat.ordem_compra_entregue (sequencial_nota_entrada, ano_ordem_compra, numero_ordem_compra) "
+    "SELECT DISTINCT CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric), o.ano_ordem_compra, o.numero_ordem_compra FROM velmo_mat.ordem_compra o "
+    "WHERE CAST(o.ano_ordem_compra AS varchar) || '/' || CAST(o.numero_ordem_compra AS varchar) = ANY (CAST(:ORDENS AS varchar[]))";
+// Their delivered quantities, unless the configuration leaves them to the closing from a date on
+// or before the entry.
+const char Q_AtualizaOrdemCompra_SQL[] =
+    "SELECT /* PRG# 1753 */ velmo_mat.pkg_nota_entrada__atualizaordemcompra(CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric)) "
+    "WHERE NOT EXISTS (SELECT 1 FROM velmo.config_velmo c WHERE c.inicio_baixa_oc_fechamento IS NOT NULL "
+    "AND c.inicio_baixa_oc_fechamento <= CAST(:DATA_ENTRADA AS timestamp))";
+VELMO_SQL_CATALOG(NotaEntradaDeParaV2Grava, Q_InsereOrdemCompra_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDeParaV2Grava, Q_AtualizaOrdemCompra_SQL);
+
 // The document's text, whole, on the note it became.
 const char Q_GravaXML_SQL[] =
     "UPDATE /* PRG# 1753 */ velmo_mat.nota_entrada SET arquivo_xml = CAST(:ARQUIVO_XML AS text) "

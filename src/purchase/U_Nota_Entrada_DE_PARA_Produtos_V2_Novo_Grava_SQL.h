@@ -13,6 +13,8 @@ extern const char Q_SituacaoIpiGravacao_SQL[];
 extern const char Q_SituacaoPisCofinsGravacao_SQL[];
 extern const char Q_AtualizaQtdeCxOrdemTransferencia_SQL[];
 extern const char Q_GravaXML_SQL[];
+extern const char Q_InsereOrdemCompra_SQL[];
+extern const char Q_AtualizaOrdemCompra_SQL[];
 extern const char Q_ParametroCobranca_SQL[];
 extern const char Q_InsereDistribuicaoCusto_SQL[];
 extern const char Q_AprendeMateriaisFornecedor_SQL[];

@@ -573,3 +573,28 @@ TEST_F(GravacaoXmlV2, TheCarriersPreApprovedTitleIsSavedApproved) {
               "321-1|300.00|A;321-2|700.00|-");
     EXPECT_EQ(db().scalar("SELECT COALESCE(NULLIF(current_setting('velmo.modo_replicacao', true), ''), '0')").toString(), QStringLiteral("0"));
 }
+
+// The orders the document refers to are linked to the note, and their items take what the note
+// brought, unless the closing settles the orders from a date on or before the entry.
+TEST_F(GravacaoXmlV2, TheReferredOrdersAreLinkedAndTakeTheDeliveredQuantity) {
+    adminSql("INSERT INTO velmo_mat.item_compra (id_item_compra, ano_ordem_compra, numero_ordem_compra, codigo_material, quantidade, "
+             "quantidade_recebida, valor_total) VALUES (4492, 2024, 15, '4210', 100, 0, 500)");
+    for (const auto& [inicio, recebida] : {std::pair{"NULL", "10.0000"}, {"'2015-03-13'", "10.0000"}, {"'2015-03-12'", "0.0000"}}) {
+        SCOPED_TRACE(inicio);
+        apagaNotas();
+        adminSql(std::string("UPDATE velmo_mat.item_compra SET quantidade_recebida = 0 WHERE id_item_compra = 4492;"
+                             "UPDATE velmo.config_velmo SET inicio_baixa_oc_fechamento = ") + inicio);
+        fakes::NFe310 nfe;
+        nfe.codigos = {QStringLiteral("AB-1020")};
+        nfe.pedidos = {QStringLiteral("2024/15")};
+        importa(fakes::DocumentoNFe(nfe), [&](Tela& t) {
+            preenche(t);
+            gravaComSucesso(t);
+        });
+        EXPECT_EQ(valorSql("SELECT string_agg(e.ano_ordem_compra || '/' || e.numero_ordem_compra, ' ') FROM velmo_mat.ordem_compra_entregue e "
+                           "JOIN velmo_mat.nota_entrada n ON n.sequencial_nota_entrada = e.sequencial_nota_entrada WHERE n." +
+                           std::string(kDaChave)),
+                  "2024/15");
+        EXPECT_EQ(valorSql("SELECT quantidade_recebida FROM velmo_mat.item_compra WHERE id_item_compra = 4492"), recebida);
+    }
+}

@@ -29,3 +29,21 @@ BEGIN
     END IF;
   END LOOP;
 END $$;
+
+-- The delivered quantities of the purchase orders a note delivers: for each item of those orders,
+-- what the live notes linked to its order brought of its material. Runs in the caller's
+-- transaction.
+CREATE OR REPLACE FUNCTION velmo_mat.pkg_nota_entrada__atualizaordemcompra(p_sequencial_nota_entrada numeric) RETURNS void
+LANGUAGE sql AS $$
+  UPDATE velmo_mat.item_compra ic SET quantidade_recebida = r.recebida
+    FROM (SELECT i.id_item_compra, COALESCE(sum(ie.quantidade), 0) AS recebida
+            FROM velmo_mat.item_compra i
+            JOIN velmo_mat.ordem_compra_entregue e ON e.ano_ordem_compra = i.ano_ordem_compra
+             AND e.numero_ordem_compra = i.numero_ordem_compra
+            JOIN velmo_mat.nota_entrada n ON n.sequencial_nota_entrada = e.sequencial_nota_entrada AND COALESCE(n.situacao, 'A') <> 'C'
+            JOIN velmo_mat.item_entrada ie ON ie.sequencial_nota_entrada = n.sequencial_nota_entrada AND ie.codigo_material = i.codigo_material
+           WHERE (i.ano_ordem_compra, i.numero_ordem_compra) IN (SELECT o.ano_ordem_compra, o.numero_ordem_compra
+                    FROM velmo_mat.ordem_compra_entregue o WHERE o.sequencial_nota_entrada = p_sequencial_nota_entrada)
+           GROUP BY i.id_item_compra) r
+   WHERE ic.id_item_compra = r.id_item_compra
+$$;
