@@ -913,7 +913,33 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaTitulos(qint64 nota) {
             .Value();
     }
 }
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaDocumentosRelacionados(qint64) {}
+// 21. The documents the CT-e refers to, when the category relates them.
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaDocumentosRelacionados(qint64 nota) {
+    if (q_CategoriaEntrada->FieldByName(QStringLiteral("RELACIONAR_DOCUMENTOS")).AsInteger() != 1) return;
+    auto& r = *RxMemoryDocRelacionados;
+    if (r.IsEmpty()) return;
+    QStringList chaves, modelos, notas, emissoes, especies, series, valores;
+    platform::db::ControlsOff quieto(r);
+    for (r.First(); !r.Eof(); r.Next()) {
+        chaves << CampoGravacao(r, "chaveacesso").AsString().trimmed();
+        modelos << CampoGravacao(r, "Mod").AsString().trimmed();
+        notas << (CampoGravacao(r, "Nota").IsNull() ? QString() : CampoGravacao(r, "Nota").AsDecimal().toString());
+        emissoes << CampoGravacao(r, "DataEmissao").AsString().trimmed();
+        especies << CampoGravacao(r, "especie").AsString();
+        series << CampoGravacao(r, "serie").AsString();
+        valores << CampoGravacao(r, "Valor").AsString().trimmed();
+    }
+    Sql(Q_insereDocReferenciado_SQL, {{"SEQUENCIAL_NOTA_ENTRADA", nota},
+                                      {"CODIGO_EMPRESA", CodigoEmpresa},
+                                      {"CHAVES", platform::db::ArrayText(chaves)},
+                                      {"MODELOS", platform::db::ArrayText(modelos)},
+                                      {"NOTAS", platform::db::ArrayText(notas)},
+                                      {"EMISSOES", platform::db::ArrayText(emissoes)},
+                                      {"ESPECIES", platform::db::ArrayText(especies)},
+                                      {"SERIES", platform::db::ArrayText(series)},
+                                      {"VALORES", platform::db::ArrayText(valores)}})
+        .Exec();
+}
 // The document's text is kept whatever its length, inside the save's transaction.
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaArquivoXML(qint64 nota) {
     Sql(Q_GravaXML_SQL, {{"ARQUIVO_XML", QString::fromUtf8(XMLDocument1.XML)}, {"SEQUENCIAL_NOTA_ENTRADA", nota}}).Exec();

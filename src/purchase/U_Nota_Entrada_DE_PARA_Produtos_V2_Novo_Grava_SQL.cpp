@@ -196,6 +196,38 @@ const char Q_AtualizaOrdemCompra_SQL[] =
 VELMO_SQL_CATALOG(NotaEntradaDeParaV2Grava, Q_InsereOrdemCompra_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDeParaV2Grava, Q_AtualizaOrdemCompra_SQL);
 
+// The documents a CT-e refers to, one row each in their order (arrays of the same length): a key
+// of the company's electronic notes is an incoming (E) or outgoing (S) note of the system, else
+// unknown (I); a note or producer's note (models 1, 4) without key is the producer's note of the
+// same date, kind, number and series, and value unless it gives 0 (R), else unknown with its own
+// data (I); any other document keeps only the note.
+const char Q_insereDocReferenciado_SQL[] =
+    "INSERT /* PRG# 1753 */ INTO velmo_mat.nota_entrada_documentos (id_nota_entrada_documentos, sequencial_nota_entrada, tipo, "
+    "nota_entrada_relacionada, nota_saida_relacionada, chave_acesso, id_nota_fiscal_produtor, modelo, numero_documento, serie, "
+    "data_emissao) "
+    "SELECT nextval('velmo_mat.sq_nota_entrada_documentos'), CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric), "
+    "CASE WHEN d.chave IS NOT NULL THEN CASE WHEN e.sequencial_nota IS NULL THEN 'I' WHEN e.tipo_documento = 1 THEN 'S' ELSE 'E' END "
+    "WHEN d.modelo IS NULL THEN NULL WHEN p.id_nota_fiscal_produtor IS NOT NULL THEN 'R' ELSE 'I' END, "
+    "CASE WHEN e.tipo_documento <> 1 THEN e.sequencial_nota END, CASE WHEN e.tipo_documento = 1 THEN e.sequencial_nota END, "
+    "CASE WHEN e.sequencial_nota IS NOT NULL THEN d.chave END, p.id_nota_fiscal_produtor, "
+    "CASE WHEN d.chave IS NOT NULL THEN CASE WHEN e.sequencial_nota IS NOT NULL THEN 'NFE' END ELSE d.modelo END, "
+    "CASE WHEN d.chave IS NULL AND d.modelo IS NOT NULL AND p.id_nota_fiscal_produtor IS NULL THEN d.nota END, "
+    "CASE WHEN d.chave IS NULL AND d.modelo IS NOT NULL AND p.id_nota_fiscal_produtor IS NULL THEN d.serie END, "
+    "CASE WHEN d.chave IS NULL AND d.modelo IS NOT NULL AND p.id_nota_fiscal_produtor IS NULL THEN d.emissao END "
+    "FROM (SELECT x.*, CASE WHEN x.modelo_doc IN ('1', '01') THEN 'NF' WHEN x.modelo_doc IN ('4', '04') THEN 'NFP' END AS modelo, "
+    "to_date(x.data_emissao, 'DD/MM/YYYY') AS emissao FROM unnest(CAST(:CHAVES AS varchar[]), CAST(:MODELOS AS varchar[]), "
+    "CAST(:NOTAS AS varchar[]), CAST(:EMISSOES AS varchar[]), CAST(:ESPECIES AS varchar[]), CAST(:SERIES AS varchar[]), "
+    "CAST(:VALORES AS varchar[])) WITH ORDINALITY AS x (chave, modelo_doc, nota, data_emissao, especie, serie, valor, ordem)) d "
+    "LEFT JOIN LATERAL (SELECT n.tipo_documento, n.sequencial_nota FROM velmo_nfe.nota_fiscal n WHERE d.chave IS NOT NULL "
+    "AND n.chave_acesso = d.chave AND n.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric) ORDER BY n.id_nota_fiscal DESC LIMIT 1) e "
+    "ON true "
+    "LEFT JOIN LATERAL (SELECT f.id_nota_fiscal_produtor FROM velmo_pec.nota_fiscal_produtor f WHERE d.chave IS NULL "
+    "AND d.modelo IS NOT NULL AND CAST(f.data_emissao AS date) = d.emissao AND f.especie = d.especie "
+    "AND CAST(f.numero_nota_fiscal_produtor AS varchar) = d.nota AND f.serie = d.serie "
+    "AND (d.valor = '0' OR f.valor_total = CAST(NULLIF(d.valor, '') AS numeric)) ORDER BY f.id_nota_fiscal_produtor DESC LIMIT 1) p ON true "
+    "ORDER BY d.ordem";
+VELMO_SQL_CATALOG(NotaEntradaDeParaV2Grava, Q_insereDocReferenciado_SQL);
+
 // The document's text, whole, on the note it became.
 const char Q_GravaXML_SQL[] =
     "UPDATE /* PRG# 1753 */ velmo_mat.nota_entrada SET arquivo_xml = CAST(:ARQUIVO_XML AS text) "

@@ -13,6 +13,7 @@ extern const char Q_SituacaoIpiGravacao_SQL[];
 extern const char Q_SituacaoPisCofinsGravacao_SQL[];
 extern const char Q_AtualizaQtdeCxOrdemTransferencia_SQL[];
 extern const char Q_GravaXML_SQL[];
+extern const char Q_insereDocReferenciado_SQL[];
 extern const char Q_InsereOrdemCompra_SQL[];
 extern const char Q_AtualizaOrdemCompra_SQL[];
 extern const char Q_ParametroCobranca_SQL[];

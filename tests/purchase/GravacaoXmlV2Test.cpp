@@ -598,3 +598,41 @@ TEST_F(GravacaoXmlV2, TheReferredOrdersAreLinkedAndTakeTheDeliveredQuantity) {
         EXPECT_EQ(valorSql("SELECT quantidade_recebida FROM velmo_mat.item_compra WHERE id_item_compra = 4492"), recebida);
     }
 }
+
+// A category that relates documents keeps those the CT-e refers to: a producer's note found by
+// its date, kind, number, series and value; a note not found with its own data; an outgoing
+// electronic note of the company by its key; an unknown key as unknown only.
+TEST_F(GravacaoXmlV2, TheCTesReferredDocumentsAreRelatedToTheNote) {
+    // Demo note 15301 is an outgoing NF-e of company 1.
+    const std::string saida = "41261212345678000195558900000001534000153012", desconhecida = "41150399999999000199550010000000011000000015";
+    adminSql("INSERT INTO velmo_mat.categoria_nota_entrada (id_categoria_nota_entrada, descricao, ativa, relacionar_documentos) "
+             "VALUES (4493, 'FRETE RELACIONADO', 1, 1);"
+             "INSERT INTO velmo_pec.nota_fiscal_produtor (id_nota_fiscal_produtor, numero_nota_fiscal_produtor, data_emissao, valor_total, "
+             "serie, especie) VALUES (4493, '123', '2015-03-01', 100, '1', 'NFP')");
+    // The documents of one CT-e are notes or electronic notes, never both.
+    auto relacionados = [&](fakes::CTe200 cte, const std::string& chave) {
+        cte.id = QString::fromStdString("CTe" + chave);
+        Tela& t = le(fakes::DocumentoCTe(cte), "CTE");
+        t.codigo_fornecedor = kFornecedor;
+        script.ExpectModal("F_Nota_Entrada_DE_PARA_Produtos_V2_Novo", [&](Form& f) {
+            auto& tela = static_cast<Tela&>(f);
+            preenche(tela, QStringLiteral("12/03/2015"), QStringLiteral("4493"));
+            mapeiaFretes(tela, {QStringLiteral("4210")});
+            gravaComSucesso(tela, QStringLiteral("321"));
+        });
+        t.ShowModal();
+        EXPECT_TRUE(script.Done());
+        return valorSql("SELECT string_agg(concat_ws('|', COALESCE(d.tipo, '-'), COALESCE(d.modelo, '-'), d.id_nota_fiscal_produtor, "
+                        "d.nota_saida_relacionada, d.chave_acesso, d.numero_documento, d.serie, to_char(d.data_emissao, 'DD/MM/YYYY')), ';' "
+                        "ORDER BY d.id_nota_entrada_documentos) FROM velmo_mat.nota_entrada_documentos d JOIN velmo_mat.nota_entrada n "
+                        "ON n.sequencial_nota_entrada = d.sequencial_nota_entrada WHERE n.chave_acesso = '" + chave + "'");
+    };
+    fakes::CTe200 notas;
+    notas.notas = {{"04", "1", "123", "2015-03-01", "100.00"}, {"01", "1", "124", "2015-03-02", "50.00"}};
+    EXPECT_EQ(relacionados(notas, "41150311222333000181570010000003211000003218"), "R|NFP|4493;I|NF|124|1|02/03/2015");
+    fakes::CTe200 eletronicas;
+    eletronicas.notas = {};
+    eletronicas.chavesNFe = {QString::fromStdString(saida), QString::fromStdString(desconhecida)};
+    EXPECT_EQ(relacionados(eletronicas, "41150311222333000181570010000003221000003223"),
+              "S|NFE|15301|" + saida + ";I|-");
+}
