@@ -739,7 +739,18 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::abreNotaGerada(qint64 nota) {
 
 // ---- The steps that write learned rows, costs, orders, titles, related documents and the XML.
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::geraDistribuicaoCustoAutomatica() {}
+// 6. With no cost split given and orders listed, each item of direct application is split over
+// the orders' accounts and cost objects, as the grid splits a material chosen.
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::geraDistribuicaoCustoAutomatica() {
+    auto& c = *RxMDistribuicaoCusto;
+    c.SetFiltered(false);
+    if (!c.IsEmpty() || ordensDoMemo().isEmpty()) return;
+    auto& d = *RxMemoryData;
+    platform::db::ControlsOff quieto(d, platform::db::ControlsOff::KeepRecord);
+    for (d.First(); !d.Eof(); d.Next())
+        if (CampoGravacao(d, "AplicacaoDireta").AsInteger() == 1) distribuiCustoOrdemCompra(CampoGravacao(d, "ProdutoPara").AsString());
+    c.SetFiltered(false);
+}
 // 14. The supplier's code of each material, kept as the document writes it (trimmed): the next
 // document of the supplier finds the material by the very code.
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaMateriaisFornecedor() {
