@@ -94,6 +94,22 @@ protected:
             ASSERT_TRUE(g.EditCell(linha, QStringLiteral("FatorConversao"), QStringLiteral("1")));
         }
     }
+    // A CT-e shown, the entry date and the category typed, its freight rows mapped to these
+    // materials, saved; with `doChamador` the caller names the category before the loading, as
+    // the freight entry does.
+    void importaCTe(const fakes::CTe200& cte, const QString& categoria, const QStringList& materiais, long long doChamador = 0) {
+        Tela& t = le(fakes::DocumentoCTe(cte), "CTE");
+        t.codigo_fornecedor = kFornecedor;
+        if (doChamador) t.SetSeqCategoriaEntrada(doChamador);
+        script.ExpectModal("F_Nota_Entrada_DE_PARA_Produtos_V2_Novo", [&](Form& f) {
+            auto& tela = static_cast<Tela&>(f);
+            preenche(tela, QStringLiteral("12/03/2015"), categoria);
+            mapeiaFretes(tela, materiais);
+            gravaComSucesso(tela, QStringLiteral("321"));
+        });
+        t.ShowModal();
+        EXPECT_TRUE(script.Done());
+    }
     int aprendidos = 0;
     long long notaMostrada = 0;
 };
@@ -409,16 +425,7 @@ TEST_F(GravacaoXmlV2, ACTeOfTwoComponentsSavesEachMaterialOnItsOwnBase) {
     fakes::CTe200 cte;
     cte.componentes = {{QStringLiteral("FRETE PESO"), QStringLiteral("600.00")}, {QStringLiteral("PEDAGIO"), QStringLiteral("400.00")}};
     cte.municipioInicio = QStringLiteral("9999999");
-    Tela& t = le(fakes::DocumentoCTe(cte), "CTE");
-    t.codigo_fornecedor = kFornecedor;
-    script.ExpectModal("F_Nota_Entrada_DE_PARA_Produtos_V2_Novo", [&](Form& f) {
-        auto& tela = static_cast<Tela&>(f);
-        preenche(tela);
-        mapeiaFretes(tela, {QStringLiteral("4210"), QStringLiteral("4491")});
-        gravaComSucesso(tela, QStringLiteral("321"));
-    });
-    t.ShowModal();
-    EXPECT_TRUE(script.Done());
+    importaCTe(cte, QStringLiteral("4210"), {QStringLiteral("4210"), QStringLiteral("4491")});
     const std::string daChave = "chave_acesso = '41150311222333000181570010000003211000003218'";
     EXPECT_EQ(valorSql("SELECT concat_ws('|', especie, tipo_frete, valor_servico, total_produtos, valor_total, origem_frete IS NULL, "
                        "destino_frete) FROM velmo_mat.nota_entrada WHERE " + daChave),
@@ -555,18 +562,7 @@ TEST_F(GravacaoXmlV2, TheTitlesArePayablesNumberedByTheirDueDates) {
 TEST_F(GravacaoXmlV2, TheCarriersPreApprovedTitleIsSavedApproved) {
     const long long categoria = planoTransportadora({{"30", 30}, {"70", 60}}, "S");
     fakes::CTe200 cte;
-    Tela& t = le(fakes::DocumentoCTe(cte), "CTE");
-    t.codigo_fornecedor = kFornecedor;
-    // The freight entry names the category before the screen loads.
-    t.SetSeqCategoriaEntrada(categoria);
-    script.ExpectModal("F_Nota_Entrada_DE_PARA_Produtos_V2_Novo", [&](Form& f) {
-        auto& tela = static_cast<Tela&>(f);
-        preenche(tela, QStringLiteral("12/03/2015"), QString::number(categoria));
-        mapeiaFretes(tela, {QStringLiteral("4210")});
-        gravaComSucesso(tela, QStringLiteral("321"));
-    });
-    t.ShowModal();
-    EXPECT_TRUE(script.Done());
+    importaCTe(cte, QString::number(categoria), {QStringLiteral("4210")}, categoria);
     EXPECT_EQ(valorSql("SELECT string_agg(concat_ws('|', t.numero_titulo, t.valor, COALESCE(t.situacao_aprovacao, '-')), ';' ORDER BY "
                        "t.numero_titulo) FROM velmo_fin.titulo_pagar t JOIN velmo_mat.nota_entrada n ON n.sequencial_nota_entrada = "
                        "t.sequencial_nota_entrada WHERE n.chave_acesso = '41150311222333000181570010000003211000003218'"),
@@ -612,16 +608,7 @@ TEST_F(GravacaoXmlV2, TheCTesReferredDocumentsAreRelatedToTheNote) {
     // The documents of one CT-e are notes or electronic notes, never both.
     auto relacionados = [&](fakes::CTe200 cte, const std::string& chave) {
         cte.id = QString::fromStdString("CTe" + chave);
-        Tela& t = le(fakes::DocumentoCTe(cte), "CTE");
-        t.codigo_fornecedor = kFornecedor;
-        script.ExpectModal("F_Nota_Entrada_DE_PARA_Produtos_V2_Novo", [&](Form& f) {
-            auto& tela = static_cast<Tela&>(f);
-            preenche(tela, QStringLiteral("12/03/2015"), QStringLiteral("4493"));
-            mapeiaFretes(tela, {QStringLiteral("4210")});
-            gravaComSucesso(tela, QStringLiteral("321"));
-        });
-        t.ShowModal();
-        EXPECT_TRUE(script.Done());
+        importaCTe(cte, QStringLiteral("4493"), {QStringLiteral("4210")});
         return valorSql("SELECT string_agg(concat_ws('|', COALESCE(d.tipo, '-'), COALESCE(d.modelo, '-'), d.id_nota_fiscal_produtor, "
                         "d.nota_saida_relacionada, d.chave_acesso, d.numero_documento, d.serie, to_char(d.data_emissao, 'DD/MM/YYYY')), ';' "
                         "ORDER BY d.id_nota_entrada_documentos) FROM velmo_mat.nota_entrada_documentos d JOIN velmo_mat.nota_entrada n "
