@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
                 std::printf("(the save wrote no note)\n");
                 return 1;
             }
-            // The bare side writes the same rows again, then both notes go for the next round.
+            // The bare side writes the same rows again, then both notes are cancelled for the next round.
             const std::string chave = std::to_string(nota);
             PGresult* r = PQexec(cru, ("SELECT " + std::string(kColunas) + " FROM velmo_mat.item_entrada WHERE sequencial_nota_entrada = " + chave +
                                        " ORDER BY sequencial_item_entrada")
@@ -114,9 +114,7 @@ int main(int argc, char** argv) {
             const auto t1 = Clock::now();
             bench::mustRun(cru, "BEGIN;" + cabecalho + ";" + insere + ";COMMIT;", kQuem);
             pura += Clock::now() - t1;
-            bench::mustRun(cru, "DELETE FROM velmo_mat.item_entrada WHERE sequencial_nota_entrada >= " + chave +
-                                    "; DELETE FROM velmo_mat.nota_entrada WHERE sequencial_nota_entrada >= " + chave,
-                           kQuem);
+            bench::mustRun(cru, "UPDATE velmo_mat.nota_entrada SET situacao = 'C' WHERE sequencial_nota_entrada >= " + chave, kQuem);
         }
         const double nosso = std::chrono::duration<double, std::milli>(gravacao).count() / vezes;
         const double puro = std::chrono::duration<double, std::milli>(pura).count() / vezes;

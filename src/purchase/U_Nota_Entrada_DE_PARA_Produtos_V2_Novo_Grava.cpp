@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <unordered_map>
 
 #include "frame/NumEdit.h"
 #include "frame/Rotinas.h"
@@ -756,7 +757,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::geraDistribuicaoCustoAutomatica()
 // 14. The supplier's code of each material, kept as the document writes it (trimmed): the next
 // document of the supplier finds the material by the very code.
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaMateriaisFornecedor() {
-    std::vector<std::pair<QString, QString>> pares;  // material, code; the last row of a material wins
+    // Material and code, the last row of a material giving its code.
+    QStringList materiais, codigos;
+    std::unordered_map<QString, qsizetype> posicao;
     auto& d = *RxMemoryData;
     {
         platform::db::ControlsOff quieto(d);
@@ -764,17 +767,16 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaMateriaisFornecedor() {
             const QString material = CampoGravacao(d, "ProdutoPara").AsString().trimmed();
             const QString codigo = NormalizaChaveDePara(ChaveDePara::CodigoFornecedor, CampoGravacao(d, "ProdutoDe").AsString());
             if (material.isEmpty() || codigo.isEmpty()) continue;
-            auto mesmo = std::find_if(pares.begin(), pares.end(), [&material](const auto& p) { return p.first == material; });
-            if (mesmo == pares.end()) pares.emplace_back(material, codigo);
-            else mesmo->second = codigo;
+            const auto [i, novo] = posicao.try_emplace(material, materiais.size());
+            if (novo) {
+                materiais << material;
+                codigos << codigo;
+            } else {
+                codigos[i->second] = codigo;
+            }
         }
     }
-    if (pares.empty()) return;
-    QStringList materiais, codigos;
-    for (const auto& [material, codigo] : pares) {
-        materiais << material;
-        codigos << codigo;
-    }
+    if (materiais.isEmpty()) return;
     Sql(Q_AprendeMateriaisFornecedor_SQL, {{"CODIGO_FORNECEDOR", codFornec},
                                            {"MATERIAIS", platform::db::ArrayText(materiais)},
                                            {"CODIGOS", platform::db::ArrayText(codigos)}})
@@ -787,13 +789,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaAprendizado() {
     // Each key once, the last row giving its value, in the order of the first.
     struct Aprendidos {
         QStringList de, para;
+        std::unordered_map<QString, qsizetype> posicao;
         void poe(const QString& chave, const QString& valor) {
-            const qsizetype i = de.indexOf(chave);
-            if (i < 0) {
+            const auto [i, novo] = posicao.try_emplace(chave, de.size());
+            if (novo) {
                 de << chave;
                 para << valor;
             } else {
-                para[i] = valor;
+                para[i->second] = valor;
             }
         }
     } conversoes, fatores, cfop, icms, ipi, pisCofins;

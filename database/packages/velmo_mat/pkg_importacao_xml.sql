@@ -5,29 +5,23 @@
 CREATE OR REPLACE PROCEDURE velmo_mat.pkg_importacao_xml__aprende_materiais_fornecedor(
   p_codigo_fornecedor numeric, p_materiais varchar[], p_codigos varchar[])
 LANGUAGE plpgsql AS $$
-DECLARE
-  i integer;
-  v_codigo varchar;
 BEGIN
-  FOR i IN 1 .. COALESCE(array_length(p_materiais, 1), 0) LOOP
-    IF EXISTS (SELECT 1 FROM velmo_mat.material_fornecedor m
-                WHERE m.codigo_fornecedor = p_codigo_fornecedor AND m.codigo_material_fornecedor = p_codigos[i]) THEN
-      UPDATE velmo_mat.material_fornecedor m SET codigo_material = p_materiais[i]
-       WHERE m.codigo_fornecedor = p_codigo_fornecedor AND m.codigo_material_fornecedor = p_codigos[i]
-         AND m.codigo_material <> p_materiais[i];
-      CONTINUE;
-    END IF;
-    SELECT m.codigo_material_fornecedor INTO v_codigo FROM velmo_mat.material_fornecedor m
-     WHERE m.codigo_fornecedor = p_codigo_fornecedor AND m.codigo_material = p_materiais[i]
-     ORDER BY m.codigo_material_fornecedor LIMIT 1;
-    IF FOUND THEN
-      UPDATE velmo_mat.material_fornecedor m SET codigo_material_fornecedor = p_codigos[i]
-       WHERE m.codigo_fornecedor = p_codigo_fornecedor AND m.codigo_material_fornecedor = v_codigo;
-    ELSE
-      INSERT INTO velmo_mat.material_fornecedor (codigo_fornecedor, codigo_material_fornecedor, codigo_material)
-      VALUES (p_codigo_fornecedor, p_codigos[i], p_materiais[i]);
-    END IF;
-  END LOOP;
+  -- A code already in use names its new material.
+  UPDATE velmo_mat.material_fornecedor m SET codigo_material = d.material FROM unnest(p_materiais, p_codigos) AS d (material, codigo)
+   WHERE m.codigo_fornecedor = p_codigo_fornecedor AND m.codigo_material_fornecedor = d.codigo AND m.codigo_material <> d.material;
+  -- A material known under another code takes the new one, on one of its rows.
+  UPDATE velmo_mat.material_fornecedor m SET codigo_material_fornecedor = u.codigo
+    FROM (SELECT DISTINCT ON (d.material) d.material, d.codigo, f.codigo_material_fornecedor AS antigo
+            FROM unnest(p_materiais, p_codigos) AS d (material, codigo)
+            JOIN velmo_mat.material_fornecedor f ON f.codigo_fornecedor = p_codigo_fornecedor AND f.codigo_material = d.material
+           WHERE NOT EXISTS (SELECT 1 FROM velmo_mat.material_fornecedor x
+                              WHERE x.codigo_fornecedor = p_codigo_fornecedor AND x.codigo_material_fornecedor = d.codigo)
+           ORDER BY d.material, f.codigo_material_fornecedor) u
+   WHERE m.codigo_fornecedor = p_codigo_fornecedor AND m.codigo_material_fornecedor = u.antigo;
+  INSERT INTO velmo_mat.material_fornecedor (codigo_fornecedor, codigo_material_fornecedor, codigo_material)
+  SELECT p_codigo_fornecedor, d.codigo, d.material FROM unnest(p_materiais, p_codigos) AS d (material, codigo)
+   WHERE NOT EXISTS (SELECT 1 FROM velmo_mat.material_fornecedor x
+                      WHERE x.codigo_fornecedor = p_codigo_fornecedor AND x.codigo_material_fornecedor = d.codigo);
 END $$;
 
 -- The delivered quantities of the purchase orders a note delivers: for each item of those orders,
