@@ -78,6 +78,7 @@ Decimal Percentual(const Decimal& base, const Decimal& aliquota) { return (base 
 
 // One aggregated row of the save: the first, last and summed values of its run of item rows.
 struct TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ItemGravacao {
+    int registro = 0;  // the item table's row the run starts on
     qint64 idItem = 0;
     QString produtoPara, descricao, unidadeMedida, unidadeMaterial, unidadeEstoque, cfopPara, icmsPara, ipiPara, cofinsPara;
     Decimal fatorConversao, quantidadeConvertida, quantidadeCompra, produtoValor, produtoQtde, produtoUnitario;
@@ -109,6 +110,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_GravaClick(QObject*) {
         recusa(edt_DataEmi,
                " - Operação não realizada! Data Emissão não pode ser superior a data atual ou Data Emissão não informada.");
     if (categoria == 0) recusa(edt_CategoriaEntrada, " - Operação não realizada! Categoria de Entrada deve ser informada.");
+
+    // The save's closing steps and the cost update work on the browser and its note screen: a
+    // screen opened without them (by name) has them made for the save.
+    std::unique_ptr<TF_Nota_Entrada_Novo, void (*)(TF_Nota_Entrada_Novo*)> navegadorProprio(nullptr, [](TF_Nota_Entrada_Novo* f) { f->Free(); });
+    if (!F_Nota_Entrada_Novo.get()) navegadorProprio.reset(Form::Create<TF_Nota_Entrada_Novo>(nullptr));
 
     // 3. Everything from here on is one transaction: a caller's open one is used as it is.
     // 24.1 commits once every row is written; a failure rolls everything back.
@@ -199,7 +205,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaNota() {
     gravaDocumentosRelacionados(nota);
     // 22.
     Sql(Q_AtualizaQtdeCxOrdemTransferencia_SQL, {{"SEQUENCIAL_NOTA_ENTRADA", nota}}).Exec();
-    // 23.
+    // 23. The file itself moves once the note is committed.
     gravaArquivoXML(nota);
 }
 
@@ -449,6 +455,7 @@ std::vector<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ItemGravacao> TF_Nota_Entr
                        TextoGravacao(kTituloInformacao), MB_OK | MB_ICONINFORMATION);
         }
         ItemGravacao g;
+        g.registro = ordem[i].registro;
         g.idItem = CampoGravacao(d, "id_item").AsInteger();
         g.produtoPara = CampoGravacao(d, "ProdutoPara").AsString();
         g.descricao = CampoGravacao(d, "DescricaoProdutoPara").AsString();
@@ -707,18 +714,28 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaItens(qint64 nota, std::vect
                                {"CALCULA_QTD", calcula_qtd != 0 ? 1 : 0},
                                {"ITENS", QString::fromUtf8(QJsonDocument(linhas).toJson(QJsonDocument::Compact))}})
         .Exec();
-    // 11. The CT-e import parameters of each item follow here once their writer lands.
+    // 11. A CT-e learns the parameters of each item, under the description of its row.
+    if (!cte) return;
+    platform::db::ControlsOff quieto(*RxMemoryData);
+    for (size_t k = 0; k < agrupados.size(); ++k) {
+        RxMemoryData->SetRecNo(agrupados[k].registro);
+        const QJsonObject r = linhas.at(qsizetype(k)).toObject();
+        auto v = [&r](const char* coluna) { return r.value(QString::fromLatin1(coluna)).toVariant(); };
+        gravaParametrosCte({{"CODIGO_MATERIAL", v("codigo_material")},
+                            {"CODIGO_UNIDADE_MEDIDA", v("codigo_unidade_medida")},
+                            {"CODIGO_SITUACAO_TRIBUTARIA", v("codigo_situacao_tributaria")},
+                            {"ALIQUOTA_ICMS_NFE", v("aliquota_icms_nfe")},
+                            {"SITUACAO_TRIBUTARIA_IPI", v("situacao_ipi")},
+                            {"ALIQUOTA_IPI_NFE", v("aliquota_ipi_nfe")},
+                            {"SITUACAO_TRIBUTARIA_PIS", v("situacao_pis")},
+                            {"ALIQUOTA_PIS", v("aliquota_pis")},
+                            {"ALIQUOTA_COFINS", v("aliquota_cofins")}});
+    }
 }
 
 // 24-25.
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::abreNotaGerada(qint64 nota) {
-    // A screen opened without the browser (by name) has it made for the closing steps.
     TF_Nota_Entrada_Novo* navegador = F_Nota_Entrada_Novo.get();
-    std::unique_ptr<TF_Nota_Entrada_Novo, void (*)(TF_Nota_Entrada_Novo*)> proprio(nullptr, [](TF_Nota_Entrada_Novo* f) { f->Free(); });
-    if (!navegador) {
-        navegador = Form::Create<TF_Nota_Entrada_Novo>(nullptr);
-        proprio.reset(navegador);
-    }
     navegador->FormShow(this);
     navegador->AbreNotas(navegador->Q_Empresa->Active() && !navegador->Q_Empresa->IsEmpty()
                              ? navegador->Q_Empresa->FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger()

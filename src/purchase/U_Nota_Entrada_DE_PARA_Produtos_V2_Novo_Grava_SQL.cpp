@@ -55,7 +55,8 @@ const char Q_InsereNotaEntrada_SQL[] =
 // rows by column name, amounts as exact texts). The item keys come from their sequence in that
 // order; the stock quantity is what retornaQtd gives (the converted quantity when the category
 // asks for the auxiliary quantity, else the quantity times the material's purchase factor of the
-// unit); the PIS/COFINS credit type and base come from the CFOP's registers.
+// unit); the PIS/COFINS credit type and base are the smallest of the CFOP's that their registers
+// hold (a code the register lacks is one the item's own checks refuse).
 const char Q_InsereItemNota_SQL[] =
     "INSERT /* PRG# 1753 */ INTO velmo_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, "
     "codigo_almoxarifado, aplicacao_direta, codigo_unidade_medida, quantidade, quantidade_conversao, unidade_entrada, quantidade_und, "
@@ -85,9 +86,7 @@ const char Q_InsereItemNota_SQL[] =
     "0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 "
     "FROM (SELECT x.* FROM json_populate_recordset(CAST(NULL AS velmo_mat.item_entrada), CAST(:ITENS AS json)) "
     "WITH ORDINALITY AS x ORDER BY x.ordinality) r "
-    "LEFT JOIN LATERAL (SELECT CASE WHEN min(t.codigo_tipo_credito) IS NOT NULL OR min(b.codigo_base_credito) IS NOT NULL "
-    "THEN min(t.codigo_tipo_credito) END AS tipo, "
-    "CASE WHEN min(t.codigo_tipo_credito) IS NOT NULL OR min(b.codigo_base_credito) IS NOT NULL THEN min(b.codigo_base_credito) END AS base "
+    "LEFT JOIN LATERAL (SELECT min(tc.codigo_credito) AS tipo, min(bc.codigo_credito) AS base "
     "FROM velmo_mat.natureza_operacao n "
     "LEFT JOIN velmo_fis.tipo_credito_cfop t ON t.codigo_natureza_operacao = n.codigo_natureza_operacao "
     "LEFT JOIN velmo_fis.tipo_credito_pis_cofins tc ON tc.codigo_credito = t.codigo_tipo_credito "

@@ -10,6 +10,7 @@
 #include "platform/rtl/Clock.h"
 #include "purchase/ImportacaoXmlV2.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchase/item/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "purchase/U_Nota_Entrada_Novo.h"
 
 using namespace platform::ui;
@@ -19,6 +20,11 @@ namespace {
 
 class GravacaoXmlV2 : public ImportacaoXmlV2 {
 protected:
+    // The save's cost update reaches the item screen, as the library's start-up registers it.
+    void SetUp() override {
+        ImportacaoXmlV2::SetUp();
+        purchase::item::RegistraItemNotaEntrada();
+    }
     // The screen shown for the document, the clerk's steps on it; the screen is left with "Sair"
     // when the steps did not close it.
     void importa(const QByteArray& xml, const std::function<void(Tela&)>& passos, const char* especie = "NFE") {
@@ -417,7 +423,8 @@ TEST_F(GravacaoXmlV2, AFailureAfterTheCommitSaysTheDocumentWasSaved) {
 
 // A CT-e saves as a freight note of the issuer (CTe, C, its service value, no goods total), its
 // cities by their IBGE codes (one unknown: none). Two freight components mapped to two materials
-// are two items, each on its own value: its ICMS base and value, not the whole document's.
+// are two items, each on its own value: its ICMS base and value, not the whole document's; and
+// each component's mapping is learned.
 TEST_F(GravacaoXmlV2, ACTeOfTwoComponentsSavesEachMaterialOnItsOwnBase) {
     adminSql("INSERT INTO velmo_mat.material (codigo_material, descricao, unidade_medida, situacao, codigo_almoxarifado) "
              "VALUES ('4491', 'PEDAGIO', 'KG', 'D', 2501);"
@@ -434,6 +441,10 @@ TEST_F(GravacaoXmlV2, ACTeOfTwoComponentsSavesEachMaterialOnItsOwnBase) {
                        "i.base_icms, i.valor_icms), ';' ORDER BY i.codigo_material) FROM velmo_mat.item_entrada i JOIN velmo_mat.nota_entrada n "
                        "ON n.sequencial_nota_entrada = i.sequencial_nota_entrada WHERE n." + daChave),
               "4210|600.00|1353.000|1|600.00|72.00;4491|400.00|1353.000|1|400.00|48.00");
+    // Each component's mapping is learned for the next CT-e of the category, under its own name.
+    EXPECT_EQ(valorSql("SELECT string_agg(concat_ws('|', material_descricao_de, codigo_material, cst_icms, aliquota_icms, cst_pis_cofins), ';' "
+                       "ORDER BY material_descricao_de) FROM velmo_mat.parametro_import_xml_cte WHERE sequencial_categoria_entrada = 4210"),
+              "FRETE PESO|4210|000|12.0000|70;PEDAGIO|4491|000|12.0000|70");
 }
 
 // The document's text stays with its note whole, however long.
@@ -477,7 +488,7 @@ TEST_F(GravacaoXmlV2, TheMappedCodesAreLearnedForTheNextDocument) {
                 if (t.RxMemoryData->FieldByName("ProdutoPara").AsString().isEmpty())
                     ASSERT_TRUE(g.EditCell(linha, QStringLiteral("ProdutoPara"), digitados[linha]));
                 ASSERT_TRUE(g.EditCell(linha, QStringLiteral("FatorConversao"), fator));
-                for (const auto& [coluna, codigo] : {std::pair{"CfopPara", "1101"}, {"IcmsPara", "000"}, {"IpiPara", "00"}, {"CofinsPara", "70"}})
+                for (const auto& [coluna, codigo] : {std::pair{"CfopPara", "1101"}, {"IcmsPara", "000"}, {"IpiPara", "04"}, {"CofinsPara", "70"}})
                     ASSERT_TRUE(g.EditCell(linha, QString::fromLatin1(coluna), QString::fromLatin1(codigo))) << coluna;
             }
             gravaComSucesso(t);
@@ -496,7 +507,7 @@ TEST_F(GravacaoXmlV2, TheMappedCodesAreLearnedForTheNextDocument) {
                         "codigo_situacao_ipi_de || '>' || codigo_situacao_ipi_para, ',' ORDER BY 1) FROM velmo_mat.depara_situacao_tributaria_ipi "
                         "WHERE sequencial_categoria_entrada = 4210), (SELECT string_agg(codigo_st_pis_cofins_de || '>' || "
                         "codigo_st_pis_cofins_para, ',') FROM velmo_mat.depara_st_pis_cofins WHERE sequencial_categoria_entrada = 4210))"),
-              "000>000 000>00,050>00 07>70");
+              "000>000 000>04,050>04 07>70");
     // The next document: "ABC" is the material learned, and a second code of material 4210 takes
     // the place of the first; the default unit keeps its factor.
     adminSql("UPDATE velmo_mat.conversao_unidade SET unidade_default = 1 WHERE codigo_material = '4491'");
