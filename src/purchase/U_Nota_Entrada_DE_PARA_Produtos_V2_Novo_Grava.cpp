@@ -141,8 +141,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_GravaClick(QObject*) {
 
     // 24.2-25. The note is stored: a failure from here on must not send the clerk to import it again.
     try {
-        // The imported file leaves its folder only once its note is committed.
-        if (AposGravarNota) AposGravarNota();
         abreNotaGerada(nota);
     } catch (const std::exception& e) {
         platform::db::DesfazTransacaoAberta(db);
