@@ -55,24 +55,29 @@ QString comUtc(const QString& data) { return data.isEmpty() ? QString() : data +
 
 // --- rendering
 
-QString escapa(const QString& s) {
-    QString r;
-    r.reserve(s.size());
+// Appends straight into the document: a box has some forty fields and a load thousands of boxes.
+void escapaEm(QString& no, const QString& s) {
     for (QChar c : s) {
-        if (c == u'&') r += QLatin1String("&amp;");
-        else if (c == u'<') r += QLatin1String("&lt;");
-        else if (c == u'>') r += QLatin1String("&gt;");
-        else r += c;
+        if (c == u'&') no += QLatin1String("&amp;");
+        else if (c == u'<') no += QLatin1String("&lt;");
+        else if (c == u'>') no += QLatin1String("&gt;");
+        else no += c;
     }
-    return r;
 }
 
 void elemento(QString& no, const char* nome, const QString& valor) {
+    const QLatin1String tag(nome);
+    no += u'<';
+    no += tag;
     if (valor.isEmpty()) {
-        no += u'<' + QLatin1String(nome) + QLatin1String("/>");
+        no += QLatin1String("/>");
         return;
     }
-    no += u'<' + QLatin1String(nome) + u'>' + escapa(valor) + QLatin1String("</") + QLatin1String(nome) + u'>';
+    no += u'>';
+    escapaEm(no, valor);
+    no += QLatin1String("</");
+    no += tag;
+    no += u'>';
 }
 void elemento(QString& no, const char* nome, qint64 valor) { elemento(no, nome, QString::number(valor)); }
 

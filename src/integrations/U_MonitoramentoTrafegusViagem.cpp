@@ -113,8 +113,9 @@ ConhecimentosTv tvConhecimentos(TMonitoramentoViagens& m) {
         JsonTv e = JsonTv::object();
         e["vlco_numero"] = tvTexto(ctes, "NUMERO_DOCUMENTO");
         e["vlco_valor"] = tvValor(ctes, "VALOR_PRESTACAO_SERVICO_TOTAL");
+        // Each CT-e's notes are taken once, so they are moved rather than copied.
         auto n = notasDoCte.find(id);
-        e["notas_fiscais"] = n == notasDoCte.end() ? JsonTv::array() : n->second;
+        e["notas_fiscais"] = n == notasDoCte.end() ? JsonTv::array() : std::move(n->second);
         c.porCliente[tvTexto(ctes, "CODIGO_CLIENTE")].push_back(id);
         c.documento.emplace(id, std::move(e));
     }

@@ -164,6 +164,54 @@ xmlNodePtr Modelo(xmlDocPtr d, xmlNodePtr infNFe) {
     return sig;
 }
 
+// Whether an ancestor of the element carries xml:* attributes, which inclusive canonicalisation
+// carries down into the signed element.
+bool HerdaAtributosXml(xmlNodePtr n) {
+    for (xmlNodePtr a = n->parent; a && a->type == XML_ELEMENT_NODE; a = a->parent)
+        for (xmlAttrPtr at = a->properties; at; at = at->next)
+            if (at->ns && xmlStrEqual(at->ns->href, XML_XML_NAMESPACE)) return true;
+    return false;
+}
+
+// Signs the template sig of the element n in a document holding only n's parent, with every
+// namespace in scope there, and puts the result in place of sig. The enveloped transform walks
+// the whole document once per node, so in a batch each signature would cost as much as the batch.
+int AssinaAParte(xmlNodePtr n, xmlNodePtr sig, xmlSecKeyPtr key) {
+    xmlNodePtr pai = n->parent;
+    Doc s{xmlNewDoc(X("1.0"))};
+    xmlNodePtr copia = xmlDocCopyNode(pai, s.p, 1);
+    if (!copia) return -1;
+    xmlDocSetRootElement(s.p, copia);
+    if (xmlNsPtr* emEscopo = xmlGetNsList(pai->doc, pai)) {
+        for (xmlNsPtr* ns = emEscopo; *ns; ++ns)
+            if (!xmlSearchNs(s.p, copia, (*ns)->prefix)) xmlNewNs(copia, (*ns)->href, (*ns)->prefix);
+        xmlFree(emEscopo);
+    }
+    // The copies sit where the originals do among the parent's children.
+    auto correspondente = [&](xmlNodePtr original) {
+        xmlNodePtr c = copia->children;
+        for (xmlNodePtr o = pai->children; o && c && o != original; o = o->next) c = c->next;
+        return c;
+    };
+    xmlNodePtr elemento = correspondente(n), modelo = correspondente(sig);
+    if (!elemento || !modelo) return -1;
+    xmlAttrPtr id = xmlHasProp(elemento, X("Id"));
+    if (!id) return -1;
+    xmlChar* v = xmlNodeListGetString(s.p, id->children, 1);
+    if (!xmlGetID(s.p, v)) xmlAddID(nullptr, s.p, v, id);
+    xmlFree(v);
+    xmlSecDSigCtxPtr ctx = xmlSecDSigCtxCreate(nullptr);
+    ctx->signKey = xmlSecKeyDuplicate(key);
+    const int r = ctx->signKey ? xmlSecDSigCtxSign(ctx, modelo) : -1;
+    xmlSecDSigCtxDestroy(ctx);
+    if (r < 0) return r;
+    xmlNodePtr assinada = xmlDocCopyNode(modelo, pai->doc, 1);
+    if (!assinada) return -1;
+    xmlReplaceNode(sig, assinada);
+    xmlFreeNode(sig);
+    return r;
+}
+
 }  // namespace
 
 QByteArray ComAssinaturaVazia(const QByteArray& xml) {
@@ -204,11 +252,17 @@ QByteArray AssinaXml(const QByteArray& xml, const Certificado& certificado, cons
     }
     for (xmlNodePtr n : notas) {
         xmlNodePtr sig = Modelo(d.p, n);
-        // One context a signature; each owns its copy of the key.
-        xmlSecDSigCtxPtr ctx = xmlSecDSigCtxCreate(nullptr);
-        ctx->signKey = xmlSecKeyDuplicate(key);
-        const int r = ctx->signKey ? xmlSecDSigCtxSign(ctx, sig) : -1;
-        xmlSecDSigCtxDestroy(ctx);
+        int r = -1;
+        if (notas.size() > 1 && n->parent && n->parent->type == XML_ELEMENT_NODE && !HerdaAtributosXml(n)) {
+            r = AssinaAParte(n, sig, key);
+            if (r >= 0) sig = AssinaturaDe(n);
+        } else {
+            // One context a signature; each owns its copy of the key.
+            xmlSecDSigCtxPtr ctx = xmlSecDSigCtxCreate(nullptr);
+            ctx->signKey = xmlSecKeyDuplicate(key);
+            r = ctx->signKey ? xmlSecDSigCtxSign(ctx, sig) : -1;
+            xmlSecDSigCtxDestroy(ctx);
+        }
         // The signer ends the Base64 of the signature and certificate with a line break; neither
         // is under the signature.
         for (const xmlChar* nome : {xmlSecNodeSignatureValue, xmlSecNodeX509Certificate})

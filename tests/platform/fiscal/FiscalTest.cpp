@@ -272,3 +272,18 @@ TEST_F(FiscalTest, ARefusedDocumentIsToldInPortugueseWithItsPlace) {
         }
     }
 }
+
+// A batch whose root declares a namespace of its own: each note's signature covers it as the
+// authority reads the note inside the batch.
+TEST_F(FiscalTest, BatchSignaturesVerifyWithTheRootsNamespaces) {
+    Kit kit;
+    QString xml = kit.Converte(Golden(QStringLiteral("lote_duas_notas.tx2")));
+    ASSERT_FALSE(Excecao(xml)) << xml.toStdString();
+    const qsizetype raiz = xml.indexOf(QLatin1String("<enviNFe "));
+    ASSERT_GE(raiz, 0);
+    xml.insert(raiz + 9, QStringLiteral("xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "));
+    const QString assinado = kit.AssinarNota(xml);
+    ASSERT_FALSE(Excecao(assinado)) << assinado.toStdString();
+    EXPECT_EQ(assinado.count(QLatin1String("<Signature ")), 2);
+    EXPECT_NO_THROW(VerificaAssinaturaNFe(assinado.toUtf8(), Autoridade()));
+}
