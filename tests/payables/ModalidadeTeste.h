@@ -64,19 +64,6 @@ protected:
     void abreTitulo(long long titulo, const std::function<void()>& ver, int devolucao = 0) {
         titulopagarteste::abreTitulo(script, lista, titulo, [&ver](payables::TF_Titulo_Pagar_Detalhe&) { ver(); }, devolucao);
     }
-    // The title's detail shown on it, as the list's change button opens it.
-    payables::TF_Titulo_Pagar_Detalhe* abreTitulo(long long titulo) {
-        if (lista) lista->Free();
-        lista = Form::Create<TF_Titulo_Pagar>(nullptr);
-        lista->Q_TituloPagar->ParamByName(QStringLiteral("empresa")).setValue(1);
-        lista->Q_TituloPagar->ParamByName(QStringLiteral("Chave")).setValue(titulo);
-        lista->Show();
-        // Opened for a change, as the list's change button does.
-        lista->Detalhe->AtivaOuDesativa = true;
-        lista->Detalhe->PreparaAlteracao(lista->Q_TituloPagar);
-        lista->Detalhe->Show();
-        return lista->Detalhe;
-    }
     Tela& tela() { return *payables::F_Titulo_Pagar_Detalhe_Modalidade; }
     // The line opened with its change button; `ver` looks at the screen while it shows.
     void abreLinha(long long id, const std::function<void(Tela&)>& ver) {
