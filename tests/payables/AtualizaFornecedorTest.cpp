@@ -50,12 +50,13 @@ protected:
     };
     // `digita`: what the clerk types on the line before pressing.
     void atualiza(const std::vector<Dialogo>& dialogos, const std::map<const char*, const char*>& digita = {}) {
-        abreTitulo(99601);
-        abreLinha(99691, [this, &dialogos, &digita](Tela& t) {
-            for (const auto& [coluna, valor] : digita) t.MainTable->FieldByName(QString::fromLatin1(coluna)).SetValue(QString::fromUtf8(valor));
-            for (const Dialogo& d : dialogos) script.Expect(QString::fromLatin1(d.tipo), d.texto, d.resposta);
-            ASSERT_TRUE(t.B_AtualizaCadForn->isEnabled());
-            t.B_AtualizaCadForn->Press();
+        abreTitulo(99601, [&] {
+            abreLinha(99691, [this, &dialogos, &digita](Tela& t) {
+                for (const auto& [coluna, valor] : digita) t.MainTable->FieldByName(QString::fromLatin1(coluna)).SetValue(QString::fromUtf8(valor));
+                for (const Dialogo& d : dialogos) script.Expect(QString::fromLatin1(d.tipo), d.texto, d.resposta);
+                ASSERT_TRUE(t.B_AtualizaCadForn->isEnabled());
+                t.B_AtualizaCadForn->Press();
+            });
         });
     }
     const std::string kAntes = "341|1234|5|98765|4|02|poupanca@exemplo.com.br";
@@ -112,8 +113,8 @@ TEST_F(AtualizaFornecedor, PixFormsOfTheFourBanksUpdateTheKeyOnly) {
     // The key check upper-cases the key on the line before it is copied.
     EXPECT_EQ(fornecedor(), "341|1234|5|98765|4|02|NOVO@EXEMPLO.COM.BR");
     EXPECT_EQ(registros(), "F_Titulo_Pagar_Detalhe_Modalidade|CHAVE_PIX|poupanca@exemplo.com.br|NOVO@EXEMPLO.COM.BR");
-    // No message on success: the question and the screen only.
-    EXPECT_EQ(script.shown.size(), 2u);
+    // No message on success: the title's detail, the question and the screen only.
+    EXPECT_EQ(script.shown.size(), 3u);
 }
 
 TEST_F(AtualizaFornecedor, RefusedPixKeyShowsItsMessageThenTheAbortAndWritesNothing) {
@@ -167,17 +168,18 @@ TEST_F(AtualizaFornecedor, WithoutTheSupplierRightTheButtonIsOffAndTheUpdateRefu
     permissao(0);
     linhaConta(1, "01");
     const QString recusa = QStringLiteral("Usuário sem permissão para alterar o cadastro do fornecedor!");
-    abreTitulo(99601);
-    abreLinha(99691, [this, &recusa](Tela& t) {
-        script.Expect("MessageDlg", recusa, int(mrOk));
-        script.Expect("MessageDlg", recusa, int(mrOk));
-        EXPECT_FALSE(t.B_AtualizaCadForn->isEnabled());
-        // Called from code all the same: the handler and the update check the right themselves.
-        Dispatch(&t, [&t] { t.B_AtualizaCadFornClick(t.B_AtualizaCadForn); });
-        Dispatch(&t, [&t] { t.AtualizaCadFornecedor(); });
+    abreTitulo(99601, [&] {
+        abreLinha(99691, [this, &recusa](Tela& t) {
+            script.Expect("MessageDlg", recusa, int(mrOk));
+            script.Expect("MessageDlg", recusa, int(mrOk));
+            EXPECT_FALSE(t.B_AtualizaCadForn->isEnabled());
+            // Called from code all the same: the handler and the update check the right themselves.
+            Dispatch(&t, [&t] { t.B_AtualizaCadFornClick(t.B_AtualizaCadForn); });
+            Dispatch(&t, [&t] { t.AtualizaCadFornecedor(); });
+        });
+        EXPECT_EQ(fornecedor(), kAntes);
+        EXPECT_EQ(registros(), "");
     });
-    EXPECT_EQ(fornecedor(), kAntes);
-    EXPECT_EQ(registros(), "");
 }
 
 }  // namespace

@@ -81,34 +81,35 @@ TEST_F(CodigoBarras, ATypedLineIsCheckedAndCutOnLeavingABarCodeOnlyOnEnter) {
          "Atenção! Linha Digitável Incorreta!\nDac´s da Linha Digitável não conferem!", false, ""},
     };
     poeLinha(1, "31", ", codigo_banco_fornecedor, id_tipo_codbar", ", 1, 99691");
-    abreTitulo(99601);
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.nome);
-        abreLinha(99691, [&c, this](Tela& t) {
-            t.Componente<RadioGroup>(QStringLiteral("rgTipoLayoutBB"))->Choose(c.leiaute);
-            auto* e = edit(t, "edtCodBarBB");
-            digita(t, e, c.codigo);
-            if (c.recusa) script.Expect("MessageDlg", QString::fromUtf8(c.recusa), int(mrOk));
-            if (c.enter) t.PressKey(Qt::Key_Return);
-            EXPECT_EQ(sai(t), c.recusa == nullptr);
-            EXPECT_EQ(t.ActiveControl() == e, c.recusa != nullptr);
-            EXPECT_EQ(valor(t, "VALOR_DOCUMENTO"), QString::fromUtf8(c.valor));
-            if (*c.valor) {
-                EXPECT_EQ(valor(t, "CODIGO_BANCO"), "1");
-                if (c.leiaute == 0) {
-                    EXPECT_EQ(valor(t, "NOSSO_NUMERO"), "12345678901");  // two pieces joined in order
-                    EXPECT_EQ(valor(t, "FATOR_VENCIMENTO"), "9755");
-                    EXPECT_EQ(valor(t, "CAMPO_LIVRE"), "23456789012345");
+    abreTitulo(99601, [&] {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.nome);
+            abreLinha(99691, [&c, this](Tela& t) {
+                t.Componente<RadioGroup>(QStringLiteral("rgTipoLayoutBB"))->Choose(c.leiaute);
+                auto* e = edit(t, "edtCodBarBB");
+                digita(t, e, c.codigo);
+                if (c.recusa) script.Expect("MessageDlg", QString::fromUtf8(c.recusa), int(mrOk));
+                if (c.enter) t.PressKey(Qt::Key_Return);
+                EXPECT_EQ(sai(t), c.recusa == nullptr);
+                EXPECT_EQ(t.ActiveControl() == e, c.recusa != nullptr);
+                EXPECT_EQ(valor(t, "VALOR_DOCUMENTO"), QString::fromUtf8(c.valor));
+                if (*c.valor) {
+                    EXPECT_EQ(valor(t, "CODIGO_BANCO"), "1");
+                    if (c.leiaute == 0) {
+                        EXPECT_EQ(valor(t, "NOSSO_NUMERO"), "12345678901");  // two pieces joined in order
+                        EXPECT_EQ(valor(t, "FATOR_VENCIMENTO"), "9755");
+                        EXPECT_EQ(valor(t, "CAMPO_LIVRE"), "23456789012345");
+                    }
+                } else {
+                    EXPECT_EQ(valor(t, "NOSSO_NUMERO"), "");
                 }
-            } else {
-                EXPECT_EQ(valor(t, "NOSSO_NUMERO"), "");
-            }
-            EXPECT_TRUE(script.Done());
-            // The clerk empties a refused code before leaving.
-            e->setText(QString());
-            sai(t);
-        });
-    }
+                EXPECT_TRUE(script.Done());
+                // The clerk empties a refused code before leaving.
+                e->setText(QString());
+                sai(t);
+            });
+        }
+    });
 }
 
 TEST_F(CodigoBarras, SantandersTypedLineStoresItsBarCodeAndTheSupplierBankComesFirstOnBanrisul) {
@@ -116,174 +117,178 @@ TEST_F(CodigoBarras, SantandersTypedLineStoresItsBarCodeAndTheSupplierBankComesF
     EXPECT_EQ(LinhaDigitavelParaCodBarra(QStringLiteral("23790123016000000005325000456704332150000012345")),
               QStringLiteral("23793321500000123450123060000000052500045670"));
     poeLinha(33, "31", ", codigo_banco_fornecedor, id_tipo_codbar", ", 1, 99691");
-    abreTitulo(99601);
-    abreLinha(99691, [this](Tela& t) {
-        t.Componente<RadioGroup>(QStringLiteral("rgTipoLayoutSantander"))->Choose(1);
-        digita(t, edit(t, "edtCodBarSantander"), kLinhaBB);
-        EXPECT_TRUE(sai(t));
-        EXPECT_EQ(valor(t, "CODIGO_BARRA_BOLETO"), kBarraBB);
-        EXPECT_EQ(valor(t, "VALOR_DOCUMENTO"), "123,45");
-    });
-    // Banrisul: its code list is a text, so "3" is checked as one of "30, 31"; the supplier's bank first.
-    poeLinha(41, "3", ", id_tipo_codbar", ", 99691");
-    abreLinha(99691, [this](Tela& t) {
-        ASSERT_TRUE(testes::clicaAba(t.Componente<TabSheet>(QStringLiteral("tabBanrisulTT"))));  // the clerk opens the tab
-        auto* e = edit(t, "edtBanrisulCodBarraTT");
-        // Leaving the paying bank gives the line the supplier's bank again: cleared once in the edit.
-        t.SetActiveControl(e);
-        t.MainTable->FieldByName("CODIGO_BANCO_FORNECEDOR").Clear();
-        e->TypeText(QStringLiteral("123"));
-        script.Expect("MessageBox", QStringLiteral("Informe o banco do fornecedor/pagamento para continuar!"), IDOK);
-        sai(t);
-        EXPECT_EQ(t.ActiveControl(), t.Componente<QWidget>(QStringLiteral("edtBanrisulBancoFornecedorTT")));
-        EXPECT_EQ(script.shown.back().caption, QStringLiteral(".:: Advertência ::."));
-        EXPECT_EQ(script.shown.back().icon, QStringLiteral("warning"));
-        t.MainTable->FieldByName("CODIGO_BANCO_FORNECEDOR").SetValue(237);
-        digita(t, e, QStringLiteral("123"));
-        script.Expect("MessageDlg", QStringLiteral("Atenção! Quantidade de dígitos do Código de Barra Incorreta!"), int(mrOk));
-        EXPECT_FALSE(sai(t));
-        // The clear button empties the edit and leaves the focus in it.
-        t.Componente<SpeedButton>(QStringLiteral("btnBanrisulCodBarraLimpa"))->Press();
-        EXPECT_EQ(e->text(), "");
-        EXPECT_EQ(t.ActiveControl(), e);
-        sai(t);
-    });
-    // The older Bradesco layout's choice names the code and rebuilds the grid for the typed line.
-    adminSql("UPDATE velmo_fin.banco SET leiaute_pagfor = 'PAGFOR' WHERE codigo_banco = 237");
-    poeLinha(237, "31", ", codigo_banco_fornecedor, id_tipo_codbar", ", 1, 99691");
-    abreLinha(99691, [](Tela& t) {
-        EXPECT_EQ(t.leiaute_pagfor, "PAGFOR");
-        t.Componente<RadioGroup>(QStringLiteral("rg_Linha_Barra"))->Choose(1);
-        EXPECT_EQ(t.Componente<Label>(QStringLiteral("lb_Linha_Barra"))->text(), QStringLiteral("Linha Digitável"));
-        EXPECT_EQ(t.Q_Grid->RecordCount(), 2);
+    abreTitulo(99601, [&] {
+        abreLinha(99691, [this](Tela& t) {
+            t.Componente<RadioGroup>(QStringLiteral("rgTipoLayoutSantander"))->Choose(1);
+            digita(t, edit(t, "edtCodBarSantander"), kLinhaBB);
+            EXPECT_TRUE(sai(t));
+            EXPECT_EQ(valor(t, "CODIGO_BARRA_BOLETO"), kBarraBB);
+            EXPECT_EQ(valor(t, "VALOR_DOCUMENTO"), "123,45");
+        });
+        // Banrisul: its code list is a text, so "3" is checked as one of "30, 31"; the supplier's bank first.
+        poeLinha(41, "3", ", id_tipo_codbar", ", 99691");
+        abreLinha(99691, [this](Tela& t) {
+            ASSERT_TRUE(testes::clicaAba(t.Componente<TabSheet>(QStringLiteral("tabBanrisulTT"))));  // the clerk opens the tab
+            auto* e = edit(t, "edtBanrisulCodBarraTT");
+            // Leaving the paying bank gives the line the supplier's bank again: cleared once in the edit.
+            t.SetActiveControl(e);
+            t.MainTable->FieldByName("CODIGO_BANCO_FORNECEDOR").Clear();
+            e->TypeText(QStringLiteral("123"));
+            script.Expect("MessageBox", QStringLiteral("Informe o banco do fornecedor/pagamento para continuar!"), IDOK);
+            sai(t);
+            EXPECT_EQ(t.ActiveControl(), t.Componente<QWidget>(QStringLiteral("edtBanrisulBancoFornecedorTT")));
+            EXPECT_EQ(script.shown.back().caption, QStringLiteral(".:: Advertência ::."));
+            EXPECT_EQ(script.shown.back().icon, QStringLiteral("warning"));
+            t.MainTable->FieldByName("CODIGO_BANCO_FORNECEDOR").SetValue(237);
+            digita(t, e, QStringLiteral("123"));
+            script.Expect("MessageDlg", QStringLiteral("Atenção! Quantidade de dígitos do Código de Barra Incorreta!"), int(mrOk));
+            EXPECT_FALSE(sai(t));
+            // The clear button empties the edit and leaves the focus in it.
+            t.Componente<SpeedButton>(QStringLiteral("btnBanrisulCodBarraLimpa"))->Press();
+            EXPECT_EQ(e->text(), "");
+            EXPECT_EQ(t.ActiveControl(), e);
+            sai(t);
+        });
+        // The older Bradesco layout's choice names the code and rebuilds the grid for the typed line.
+        adminSql("UPDATE velmo_fin.banco SET leiaute_pagfor = 'PAGFOR' WHERE codigo_banco = 237");
+        poeLinha(237, "31", ", codigo_banco_fornecedor, id_tipo_codbar", ", 1, 99691");
+        abreLinha(99691, [](Tela& t) {
+            EXPECT_EQ(t.leiaute_pagfor, "PAGFOR");
+            t.Componente<RadioGroup>(QStringLiteral("rg_Linha_Barra"))->Choose(1);
+            EXPECT_EQ(t.Componente<Label>(QStringLiteral("lb_Linha_Barra"))->text(), QStringLiteral("Linha Digitável"));
+            EXPECT_EQ(t.Q_Grid->RecordCount(), 2);
+        });
     });
 }
 
 TEST_F(CodigoBarras, ACodeShorterThanTheConfigurationIsRefusedNamingBothLengthsAndTheGridStillShows) {
     // Credit in account: no check on leaving, Enter still cuts.
     poeLinha(1, "01", ", codigo_banco_fornecedor, id_tipo_codbar, nosso_numero", ", 1, 99691, 'antes'");
-    abreTitulo(99601);
-    abreLinha(99691, [this](Tela& t) {
-        digita(t, edit(t, "edtCodBarBB"), kBarraBB.left(43));
-        script.Expect("MessageDlg",
-                      QStringLiteral("Atenção! Quantidade de dígitos do Código de Barra é insuficiente para a parametrização desse banco!\n"
-                                     "Existem campos parametrizados que vão até a posição 44 e o código de barras informado possui "
-                                     "apenas 43 posições."),
-                      int(mrOk));
-        t.PressKey(Qt::Key_Return);
-        EXPECT_TRUE(script.Done());
-        EXPECT_EQ(valor(t, "NOSSO_NUMERO"), "antes");
-        EXPECT_TRUE(t.Q_Grid->Active());
-        // A bare "!" is not cut.
-        digita(t, edit(t, "edtCodBarBB"), QStringLiteral("!"));
-        t.PressKey(Qt::Key_Return);
-        EXPECT_EQ(valor(t, "NOSSO_NUMERO"), "antes");
-        EXPECT_EQ(t.Q_Grid->RecordCount(), 6);  // the seven pieces fill six columns
-        // A valid typed line under "Linha Digitável" is cut on leaving, whatever the form.
-        t.Componente<RadioGroup>(QStringLiteral("rgTipoLayoutBB"))->Choose(1);
-        EXPECT_EQ(t.Q_Grid->RecordCount(), 2);
-        digita(t, edit(t, "edtCodBarBB"), kLinhaBB);
-        EXPECT_TRUE(sai(t));
-        EXPECT_EQ(valor(t, "VALOR_DOCUMENTO"), "123,45");
-        EXPECT_EQ(valor(t, "NOSSO_NUMERO"), "antes");
+    abreTitulo(99601, [&] {
+        abreLinha(99691, [this](Tela& t) {
+            digita(t, edit(t, "edtCodBarBB"), kBarraBB.left(43));
+            script.Expect("MessageDlg",
+                          QStringLiteral("Atenção! Quantidade de dígitos do Código de Barra é insuficiente para a parametrização desse banco!\n"
+                                         "Existem campos parametrizados que vão até a posição 44 e o código de barras informado possui "
+                                         "apenas 43 posições."),
+                          int(mrOk));
+            t.PressKey(Qt::Key_Return);
+            EXPECT_TRUE(script.Done());
+            EXPECT_EQ(valor(t, "NOSSO_NUMERO"), "antes");
+            EXPECT_TRUE(t.Q_Grid->Active());
+            // A bare "!" is not cut.
+            digita(t, edit(t, "edtCodBarBB"), QStringLiteral("!"));
+            t.PressKey(Qt::Key_Return);
+            EXPECT_EQ(valor(t, "NOSSO_NUMERO"), "antes");
+            EXPECT_EQ(t.Q_Grid->RecordCount(), 6);  // the seven pieces fill six columns
+            // A valid typed line under "Linha Digitável" is cut on leaving, whatever the form.
+            t.Componente<RadioGroup>(QStringLiteral("rgTipoLayoutBB"))->Choose(1);
+            EXPECT_EQ(t.Q_Grid->RecordCount(), 2);
+            digita(t, edit(t, "edtCodBarBB"), kLinhaBB);
+            EXPECT_TRUE(sai(t));
+            EXPECT_EQ(valor(t, "VALOR_DOCUMENTO"), "123,45");
+            EXPECT_EQ(valor(t, "NOSSO_NUMERO"), "antes");
+        });
     });
 }
 
 TEST_F(CodigoBarras, TheGridShowsTheColumnsBoundAndWritesBackOnlyWhatTheClerkChanged) {
     poeLinha(1, "31", ", codigo_banco_fornecedor, id_tipo_codbar, valor_documento, nosso_numero",
              ", 1, 99695, 1234.5, 'x''); --'");
-    abreTitulo(99601);
-    script.ExpectModal("F_Titulo_Pagar_Detalhe_Modalidade", [this](Form& f) {
-        auto& t = static_cast<Tela&>(f);
-        auto* grade = t.Componente<DBCtrlGrid>(QStringLiteral("DBCtrlGrid3"));
-        ASSERT_NE(grade, nullptr);
-        ASSERT_EQ(t.Q_Grid->RecordCount(), 3);
-        const QStringList mostrados{grade->RecordText(0, QStringLiteral("VALOR_CAMPO")), grade->RecordText(1, QStringLiteral("VALOR_CAMPO")),
-                                    grade->RecordText(2, QStringLiteral("VALOR_CAMPO"))};
-        EXPECT_EQ(mostrados, (QStringList{QStringLiteral("1234,5"), QStringLiteral("x'); --"), QStringLiteral(" ")}));
-        EXPECT_EQ(grade->RecordText(1, QStringLiteral("DESCRICAO_CAMPO")), QStringLiteral("Nosso Número"));
-        // The values travel as parameters, never in the statement.
-        EXPECT_FALSE(t.Q_Grid->SqlText().contains(QStringLiteral("x')"))) << t.Q_Grid->SqlText().toStdString();
-        EXPECT_FALSE(t.Q_Grid->SqlText().contains(QStringLiteral("1234")));
-        // A row is not added.
-        EXPECT_THROW(t.Q_Grid->Append(), rtl::EAbort);
-        EXPECT_EQ(t.Q_Grid->RecordCount(), 3);
-        // The clerk changes the amount and leaves the value edit: it reaches the record.
-        grade->ClickPanel(0);
-        auto* v = t.Componente<DBEdit>(QStringLiteral("dbeCampoBoletoBB"));
-        EXPECT_EQ(v->text(), QStringLiteral("1234,5"));
-        digita(t, v, QStringLiteral("1000"));
-        sai(t);
-        EXPECT_EQ(valor(t, "VALOR_DOCUMENTO"), "1000");
-        t.B_Grava->Press();
+    abreTitulo(99601, [&] {
+        script.ExpectModal("F_Titulo_Pagar_Detalhe_Modalidade", [this](Form& f) {
+            auto& t = static_cast<Tela&>(f);
+            auto* grade = t.Componente<DBCtrlGrid>(QStringLiteral("DBCtrlGrid3"));
+            ASSERT_NE(grade, nullptr);
+            ASSERT_EQ(t.Q_Grid->RecordCount(), 3);
+            const QStringList mostrados{grade->RecordText(0, QStringLiteral("VALOR_CAMPO")), grade->RecordText(1, QStringLiteral("VALOR_CAMPO")),
+                                        grade->RecordText(2, QStringLiteral("VALOR_CAMPO"))};
+            EXPECT_EQ(mostrados, (QStringList{QStringLiteral("1234,5"), QStringLiteral("x'); --"), QStringLiteral(" ")}));
+            EXPECT_EQ(grade->RecordText(1, QStringLiteral("DESCRICAO_CAMPO")), QStringLiteral("Nosso Número"));
+            // The values travel as parameters, never in the statement.
+            EXPECT_FALSE(t.Q_Grid->SqlText().contains(QStringLiteral("x')"))) << t.Q_Grid->SqlText().toStdString();
+            EXPECT_FALSE(t.Q_Grid->SqlText().contains(QStringLiteral("1234")));
+            // A row is not added.
+            EXPECT_THROW(t.Q_Grid->Append(), rtl::EAbort);
+            EXPECT_EQ(t.Q_Grid->RecordCount(), 3);
+            // The clerk changes the amount and leaves the value edit: it reaches the record.
+            grade->ClickPanel(0);
+            auto* v = t.Componente<DBEdit>(QStringLiteral("dbeCampoBoletoBB"));
+            EXPECT_EQ(v->text(), QStringLiteral("1234,5"));
+            digita(t, v, QStringLiteral("1000"));
+            sai(t);
+            EXPECT_EQ(valor(t, "VALOR_DOCUMENTO"), "1000");
+            t.B_Grava->Press();
+        });
+        ASSERT_TRUE(testes::clicaAba(lista->Detalhe->TabSheet4));  // the clerk opens the tab
+        lista->Detalhe->SpeedButton2->Press();
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(valorSql("SELECT concat_ws('|', valor_documento, nosso_numero, COALESCE(carteira, 'NULL')) FROM "
+                           "velmo_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade = 99691"),
+                  "1000.00|x'); --|NULL");
     });
-    ASSERT_TRUE(testes::clicaAba(lista->Detalhe->TabSheet4));  // the clerk opens the tab
-    lista->Detalhe->SpeedButton2->Press();
-    EXPECT_TRUE(script.Done());
-    EXPECT_EQ(valorSql("SELECT concat_ws('|', valor_documento, nosso_numero, COALESCE(carteira, 'NULL')) FROM "
-                       "velmo_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade = 99691"),
-              "1000.00|x'); --|NULL");
 }
 
 TEST_F(CodigoBarras, BarCodeTypesNameThemselvesTheirBanksDefaultIsTheFirstAndInssCodesAreLookedUp) {
     poeLinha(1, "31", ", id_tipo_codbar", ", 99695");
-    abreTitulo(99601);
-    EXPECT_EQ(tela().RetornaTipoCodBarPadrao(104), 99693);
-    EXPECT_EQ(tela().RetornaTipoCodBarPadrao(998), 0);
-    abreLinha(99691, [this](Tela& t) {
-        auto* tipo = t.Componente<DBEdit>(QStringLiteral("dbtTipoCodBarBB"));
-        // No supplier's bank yet: the warning and the focus on it.
-        t.SetActiveControl(tipo);
-        t.MainTable->FieldByName("CODIGO_BANCO_FORNECEDOR").Clear();
-        script.Expect("MessageBox", QStringLiteral("Informe o banco do fornecedor/pagamento para continuar!"), IDOK);
-        sai(t);
-        EXPECT_EQ(t.ActiveControl(), t.Componente<QWidget>(QStringLiteral("dbtCodBancoFornBB")));
-        EXPECT_EQ(t.Componente<Label>(QStringLiteral("lblTipoCodBarBB"))->text(), QString());
-        t.MainTable->FieldByName("CODIGO_BANCO_FORNECEDOR").SetValue(1);
-        digita(t, tipo, QStringLiteral("99691"));
-        EXPECT_TRUE(sai(t));
-        EXPECT_EQ(t.Componente<Label>(QStringLiteral("lblTipoCodBarBB"))->text(), QStringLiteral("BB EM SETE PARTES"));
-        EXPECT_EQ(t.Q_Grid->RecordCount(), 6);
-        // A type of another bank names nothing and leaves no grid.
-        digita(t, tipo, QStringLiteral("99693"));
-        EXPECT_TRUE(sai(t));
-        EXPECT_EQ(t.Componente<Label>(QStringLiteral("lblTipoCodBarBB"))->text(), QString());
-        EXPECT_FALSE(t.Q_Grid->Active());
-        // F3 lists the bank's own types only.
-        int achados = -1;
-        script.ExpectModal("F_PesquisaGlobal", [&achados](Form& f) {
-            auto& d = static_cast<velmo::TF_PesquisaGlobal&>(f);
-            d.Word_Search->TypeText(QStringLiteral("bb"));
-            d.B_Pesquisa->Press();
-            achados = d.Query->RecordCount();
-            ASSERT_TRUE(testes::clicaLinhaCom(d.DBGrid1, *d.Query, QStringLiteral("Código"), 99695));
-            d.B_OK->Press();
+    abreTitulo(99601, [&] {
+        EXPECT_EQ(tela().RetornaTipoCodBarPadrao(104), 99693);
+        EXPECT_EQ(tela().RetornaTipoCodBarPadrao(998), 0);
+        abreLinha(99691, [this](Tela& t) {
+            auto* tipo = t.Componente<DBEdit>(QStringLiteral("dbtTipoCodBarBB"));
+            // No supplier's bank yet: the warning and the focus on it.
+            t.SetActiveControl(tipo);
+            t.MainTable->FieldByName("CODIGO_BANCO_FORNECEDOR").Clear();
+            script.Expect("MessageBox", QStringLiteral("Informe o banco do fornecedor/pagamento para continuar!"), IDOK);
+            sai(t);
+            EXPECT_EQ(t.ActiveControl(), t.Componente<QWidget>(QStringLiteral("dbtCodBancoFornBB")));
+            EXPECT_EQ(t.Componente<Label>(QStringLiteral("lblTipoCodBarBB"))->text(), QString());
+            t.MainTable->FieldByName("CODIGO_BANCO_FORNECEDOR").SetValue(1);
+            digita(t, tipo, QStringLiteral("99691"));
+            EXPECT_TRUE(sai(t));
+            EXPECT_EQ(t.Componente<Label>(QStringLiteral("lblTipoCodBarBB"))->text(), QStringLiteral("BB EM SETE PARTES"));
+            EXPECT_EQ(t.Q_Grid->RecordCount(), 6);
+            // A type of another bank names nothing and leaves no grid.
+            digita(t, tipo, QStringLiteral("99693"));
+            EXPECT_TRUE(sai(t));
+            EXPECT_EQ(t.Componente<Label>(QStringLiteral("lblTipoCodBarBB"))->text(), QString());
+            EXPECT_FALSE(t.Q_Grid->Active());
+            // F3 lists the bank's own types only.
+            int achados = -1;
+            script.ExpectModal("F_PesquisaGlobal", [&achados](Form& f) {
+                auto& d = static_cast<velmo::TF_PesquisaGlobal&>(f);
+                d.Word_Search->TypeText(QStringLiteral("bb"));
+                d.B_Pesquisa->Press();
+                achados = d.Query->RecordCount();
+                ASSERT_TRUE(testes::clicaLinhaCom(d.DBGrid1, *d.Query, QStringLiteral("Código"), 99695));
+                d.B_OK->Press();
+            });
+            t.SetActiveControl(tipo);
+            t.PressKey(Qt::Key_F3);
+            EXPECT_EQ(achados, 2);
+            EXPECT_EQ(valor(t, "ID_TIPO_CODBAR"), "99695");
+            EXPECT_EQ(t.Componente<Label>(QStringLiteral("lblTipoCodBarBB"))->text(), QStringLiteral("BB NA GRADE"));
         });
-        t.SetActiveControl(tipo);
-        t.PressKey(Qt::Key_F3);
-        EXPECT_EQ(achados, 2);
-        EXPECT_EQ(valor(t, "ID_TIPO_CODBAR"), "99695");
-        EXPECT_EQ(t.Componente<Label>(QStringLiteral("lblTipoCodBarBB"))->text(), QStringLiteral("BB NA GRADE"));
-    });
-    // INSS payment codes on Itaú's tax page.
-    poeLinha(341, "17", ", id_parametro_pagamento_inss", ", 2100");
-    abreLinha(99691, [this](Tela& t) {
-        auto* e = t.Componente<DBEdit>(QStringLiteral("dbtCodigoPagamentoItau"));
-        ASSERT_NE(e, nullptr);
-        EXPECT_EQ(valor(t, "DESCRICAO_PARAMETRO_PAG_INSS"), QStringLiteral("Empresas em Geral CNPJ"));
-        digita(t, e, QStringLiteral("0"));
-        EXPECT_TRUE(sai(t));
-        EXPECT_EQ(valor(t, "ID_PARAMETRO_PAGAMENTO_INSS"), "2100");
-        digita(t, e, QStringLiteral("1007"));
-        EXPECT_TRUE(sai(t));
-        EXPECT_EQ(valor(t, "ID_PARAMETRO_PAGAMENTO_INSS"), "1007");
-        EXPECT_EQ(valor(t, "DESCRICAO_PARAMETRO_PAG_INSS"), QStringLiteral("Contribuinte Individual - Recolhimento Mensal - NIT/PIS/PASEP"));
-        script.Expect("MessageDlg", QStringLiteral("Atenção! \nCódigo de Pagamento não localizado!"), int(mrOk));
-        digita(t, e, QStringLiteral("9999"));
-        EXPECT_TRUE(sai(t));
-        EXPECT_EQ(valor(t, "ID_PARAMETRO_PAGAMENTO_INSS"), "");
-        EXPECT_EQ(valor(t, "DESCRICAO_PARAMETRO_PAG_INSS"), "");
-        EXPECT_EQ(valor(t, "CODIGO_PARAMETRO_PAG_INSS"), "9999");
+        // INSS payment codes on Itaú's tax page.
+        poeLinha(341, "17", ", id_parametro_pagamento_inss", ", 2100");
+        abreLinha(99691, [this](Tela& t) {
+            auto* e = t.Componente<DBEdit>(QStringLiteral("dbtCodigoPagamentoItau"));
+            ASSERT_NE(e, nullptr);
+            EXPECT_EQ(valor(t, "DESCRICAO_PARAMETRO_PAG_INSS"), QStringLiteral("Empresas em Geral CNPJ"));
+            digita(t, e, QStringLiteral("0"));
+            EXPECT_TRUE(sai(t));
+            EXPECT_EQ(valor(t, "ID_PARAMETRO_PAGAMENTO_INSS"), "2100");
+            digita(t, e, QStringLiteral("1007"));
+            EXPECT_TRUE(sai(t));
+            EXPECT_EQ(valor(t, "ID_PARAMETRO_PAGAMENTO_INSS"), "1007");
+            EXPECT_EQ(valor(t, "DESCRICAO_PARAMETRO_PAG_INSS"), QStringLiteral("Contribuinte Individual - Recolhimento Mensal - NIT/PIS/PASEP"));
+            script.Expect("MessageDlg", QStringLiteral("Atenção! \nCódigo de Pagamento não localizado!"), int(mrOk));
+            digita(t, e, QStringLiteral("9999"));
+            EXPECT_TRUE(sai(t));
+            EXPECT_EQ(valor(t, "ID_PARAMETRO_PAGAMENTO_INSS"), "");
+            EXPECT_EQ(valor(t, "DESCRICAO_PARAMETRO_PAG_INSS"), "");
+            EXPECT_EQ(valor(t, "CODIGO_PARAMETRO_PAG_INSS"), "9999");
+        });
     });
 }
 
@@ -313,33 +318,34 @@ TEST_F(CodigoBarras, ABillCodeGivesItsBlocksAmountAndDueDateByItsValueIdentifier
     };
     adminSql("UPDATE velmo_fin.banco SET leiaute_pagfor = 'CNAB 240' WHERE codigo_banco = 237");
     poeLinha(237, "11", ", data_vencimento_boleto", ", timestamp '2027-01-31'");
-    abreTitulo(99601);
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.nome);
-        abreLinha(99691, [&c, this](Tela& t) {
-            auto* barra = t.Componente<DBEdit>(QStringLiteral("edtCodBarraBradescoCtaTriComCodigoBarra"));
-            auto* vencimento = t.Componente<DBEdit>(QStringLiteral("edtDataVencimentoCtaTriComCodigoBarra"));
-            ASSERT_NE(barra, nullptr);
-            EXPECT_FALSE(barra->ReadOnly());
-            EXPECT_TRUE(t.Componente<DBEdit>(QStringLiteral("edtLinDig1BradescoCtaTriComCodigoBarra"))->ReadOnly());
-            EXPECT_TRUE(t.Componente<DBEdit>(QStringLiteral("edtValorCtaTriComCodigoBarra"))->ReadOnly());
-            digita(t, barra, QString::fromLatin1(c.codigo));
-            if (c.recusa) script.Expect("MessageDlg", QString::fromUtf8(c.recusa), int(mrOk));
-            EXPECT_EQ(sai(t), c.recusa == nullptr);
-            EXPECT_TRUE(script.Done());
-            if (c.recusa) {
-                EXPECT_EQ(valor(t, "LINHA_DIGITAVEL_BOLETO"), "");
-                EXPECT_EQ(valor(t, "VALOR"), "100");
-                return;
-            }
-            if (c.blocos) EXPECT_EQ(valor(t, "LINHA_DIGITAVEL_BOLETO"), QString::fromLatin1(c.blocos));
-            EXPECT_EQ(valor(t, "LINHA_DIGITAVEL_BOLETO").left(11), QString::fromLatin1(c.codigo).left(11));
-            EXPECT_EQ(valor(t, "VALOR"), QString::fromLatin1(c.valor));
-            const bool data = *c.vencimento;
-            EXPECT_EQ(valor(t, "DATA_VENCIMENTO_BOLETO").left(10), data ? QString::fromLatin1(c.vencimento) : QStringLiteral("31/01/2027"));
-            EXPECT_EQ(vencimento->ReadOnly(), data);
-        });
-    }
+    abreTitulo(99601, [&] {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.nome);
+            abreLinha(99691, [&c, this](Tela& t) {
+                auto* barra = t.Componente<DBEdit>(QStringLiteral("edtCodBarraBradescoCtaTriComCodigoBarra"));
+                auto* vencimento = t.Componente<DBEdit>(QStringLiteral("edtDataVencimentoCtaTriComCodigoBarra"));
+                ASSERT_NE(barra, nullptr);
+                EXPECT_FALSE(barra->ReadOnly());
+                EXPECT_TRUE(t.Componente<DBEdit>(QStringLiteral("edtLinDig1BradescoCtaTriComCodigoBarra"))->ReadOnly());
+                EXPECT_TRUE(t.Componente<DBEdit>(QStringLiteral("edtValorCtaTriComCodigoBarra"))->ReadOnly());
+                digita(t, barra, QString::fromLatin1(c.codigo));
+                if (c.recusa) script.Expect("MessageDlg", QString::fromUtf8(c.recusa), int(mrOk));
+                EXPECT_EQ(sai(t), c.recusa == nullptr);
+                EXPECT_TRUE(script.Done());
+                if (c.recusa) {
+                    EXPECT_EQ(valor(t, "LINHA_DIGITAVEL_BOLETO"), "");
+                    EXPECT_EQ(valor(t, "VALOR"), "100");
+                    return;
+                }
+                if (c.blocos) EXPECT_EQ(valor(t, "LINHA_DIGITAVEL_BOLETO"), QString::fromLatin1(c.blocos));
+                EXPECT_EQ(valor(t, "LINHA_DIGITAVEL_BOLETO").left(11), QString::fromLatin1(c.codigo).left(11));
+                EXPECT_EQ(valor(t, "VALOR"), QString::fromLatin1(c.valor));
+                const bool data = *c.vencimento;
+                EXPECT_EQ(valor(t, "DATA_VENCIMENTO_BOLETO").left(10), data ? QString::fromLatin1(c.vencimento) : QStringLiteral("31/01/2027"));
+                EXPECT_EQ(vencimento->ReadOnly(), data);
+            });
+        }
+    });
 }
 
 TEST_F(CodigoBarras, TheFourBlocksWriteTheCodeOnlyWhenAllAreValidAndTheFirstComesFirst) {
@@ -347,45 +353,46 @@ TEST_F(CodigoBarras, TheFourBlocksWriteTheCodeOnlyWhenAllAreValidAndTheFirstCome
                              QStringLiteral("000000000000")};
     adminSql("UPDATE velmo_fin.banco SET leiaute_pagfor = 'CNAB 240' WHERE codigo_banco = 237");
     poeLinha(237, "11");
-    abreTitulo(99601);
-    abreLinha(99691, [&blocos, this](Tela& t) {
-        t.Componente<RadioGroup>(QStringLiteral("rgTipoLayoutBradescoCtaTriComCodigoBarra"))->Choose(1);
-        EXPECT_TRUE(t.Componente<DBEdit>(QStringLiteral("edtCodBarraBradescoCtaTriComCodigoBarra"))->ReadOnly());
-        const auto bloco = [&t](int i) { return t.Componente<DBEdit>(QStringLiteral("edtLinDig%1BradescoCtaTriComCodigoBarra").arg(i)); };
-        EXPECT_FALSE(bloco(1)->ReadOnly());
-        // Block 2 before block 1.
-        digita(t, bloco(2), blocos[1]);
-        script.Expect("MessageDlg", QStringLiteral("Atenção! O Bloco 1 deve ser preenchido antes de preencher os demais blocos."), int(mrOk));
-        EXPECT_FALSE(sai(t));
-        EXPECT_EQ(t.ActiveControl(), bloco(2));
-        bloco(2)->TypeText(QString());
-        // A block of 11 digits, then one with a wrong digit.
-        digita(t, bloco(1), blocos[0].left(11));
-        script.Expect("MessageDlg", QStringLiteral("Atenção! O Bloco da Linha digitável deverá conter 12 dígitos. Por favor verifique."),
-                      int(mrOk));
-        EXPECT_FALSE(sai(t));
-        digita(t, bloco(1), blocos[0].left(11) + QStringLiteral("9"));
-        script.Expect("MessageDlg", QStringLiteral("Atenção! Dígito Verificardo não confere!"), int(mrOk));
-        EXPECT_FALSE(sai(t));
-        EXPECT_TRUE(script.Done());
-        // Valid blocks: nothing written until the fourth.
-        for (int i = 0; i < 4; ++i) {
-            digita(t, bloco(i + 1), blocos[i]);
-            EXPECT_TRUE(sai(t)) << i;
-            EXPECT_EQ(valor(t, "CODIGO_BARRA_BOLETO").isEmpty(), i < 3) << i;
-        }
-        EXPECT_EQ(valor(t, "CODIGO_BARRA_BOLETO"), QStringLiteral("82610000001234500012026121500000000000000000"));
-        EXPECT_EQ(valor(t, "VALOR"), "123,45");
-        EXPECT_EQ(valor(t, "DATA_VENCIMENTO_BOLETO").left(10), "15/12/2026");
-    });
-    // Sofisa's clear button empties its blocks and the typed line.
-    poeLinha(637, "11", ", linha_digitavel_boleto", ", '826100000015234500012021612150000000000000000000'");
-    abreLinha(99691, [](Tela& t) {
-        EXPECT_EQ(valor(t, "LINHA_DIGITAVEL_BLOCO1"), "826100000015");
-        ASSERT_TRUE(testes::clicaAba(t.Componente<TabSheet>(QStringLiteral("tabSofisaContasTributosComCodigoBarras"))));  // the clerk opens the tab
-        t.Componente<SpeedButton>(QStringLiteral("btnSofisaCodBrrasLimpaLinhaDigitavel"))->Press();
-        EXPECT_EQ(valor(t, "LINHA_DIGITAVEL_BOLETO"), "");
-        EXPECT_EQ(t.Componente<DBEdit>(QStringLiteral("EdtLinDig1SofisaCtaTriComCodigoBarra"))->text(), "");
+    abreTitulo(99601, [&] {
+        abreLinha(99691, [&blocos, this](Tela& t) {
+            t.Componente<RadioGroup>(QStringLiteral("rgTipoLayoutBradescoCtaTriComCodigoBarra"))->Choose(1);
+            EXPECT_TRUE(t.Componente<DBEdit>(QStringLiteral("edtCodBarraBradescoCtaTriComCodigoBarra"))->ReadOnly());
+            const auto bloco = [&t](int i) { return t.Componente<DBEdit>(QStringLiteral("edtLinDig%1BradescoCtaTriComCodigoBarra").arg(i)); };
+            EXPECT_FALSE(bloco(1)->ReadOnly());
+            // Block 2 before block 1.
+            digita(t, bloco(2), blocos[1]);
+            script.Expect("MessageDlg", QStringLiteral("Atenção! O Bloco 1 deve ser preenchido antes de preencher os demais blocos."), int(mrOk));
+            EXPECT_FALSE(sai(t));
+            EXPECT_EQ(t.ActiveControl(), bloco(2));
+            bloco(2)->TypeText(QString());
+            // A block of 11 digits, then one with a wrong digit.
+            digita(t, bloco(1), blocos[0].left(11));
+            script.Expect("MessageDlg", QStringLiteral("Atenção! O Bloco da Linha digitável deverá conter 12 dígitos. Por favor verifique."),
+                          int(mrOk));
+            EXPECT_FALSE(sai(t));
+            digita(t, bloco(1), blocos[0].left(11) + QStringLiteral("9"));
+            script.Expect("MessageDlg", QStringLiteral("Atenção! Dígito Verificardo não confere!"), int(mrOk));
+            EXPECT_FALSE(sai(t));
+            EXPECT_TRUE(script.Done());
+            // Valid blocks: nothing written until the fourth.
+            for (int i = 0; i < 4; ++i) {
+                digita(t, bloco(i + 1), blocos[i]);
+                EXPECT_TRUE(sai(t)) << i;
+                EXPECT_EQ(valor(t, "CODIGO_BARRA_BOLETO").isEmpty(), i < 3) << i;
+            }
+            EXPECT_EQ(valor(t, "CODIGO_BARRA_BOLETO"), QStringLiteral("82610000001234500012026121500000000000000000"));
+            EXPECT_EQ(valor(t, "VALOR"), "123,45");
+            EXPECT_EQ(valor(t, "DATA_VENCIMENTO_BOLETO").left(10), "15/12/2026");
+        });
+        // Sofisa's clear button empties its blocks and the typed line.
+        poeLinha(637, "11", ", linha_digitavel_boleto", ", '826100000015234500012021612150000000000000000000'");
+        abreLinha(99691, [](Tela& t) {
+            EXPECT_EQ(valor(t, "LINHA_DIGITAVEL_BLOCO1"), "826100000015");
+            ASSERT_TRUE(testes::clicaAba(t.Componente<TabSheet>(QStringLiteral("tabSofisaContasTributosComCodigoBarras"))));  // the clerk opens the tab
+            t.Componente<SpeedButton>(QStringLiteral("btnSofisaCodBrrasLimpaLinhaDigitavel"))->Press();
+            EXPECT_EQ(valor(t, "LINHA_DIGITAVEL_BOLETO"), "");
+            EXPECT_EQ(t.Componente<DBEdit>(QStringLiteral("EdtLinDig1SofisaCtaTriComCodigoBarra"))->text(), "");
+        });
     });
 }
 
@@ -424,63 +431,65 @@ TEST_F(CodigoBarras, PayeeCodesAreRefusedWithTheirTextAndTheSoundOnesPost) {
     poeLinha(1, "31", ", codigo_banco_fornecedor, id_tipo_codbar", ", 1, 99691");
     // The title of the slip's amount.
     adminSql("UPDATE velmo_fin.titulo_pagar SET valor = 123.45 WHERE id_titulo_pagar = 99601");
-    abreTitulo(99601);
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.nome);
-        adminSql("UPDATE velmo_fin.titulo_pagar_modalidade SET valor_documento = NULL WHERE id_titulo_pagar_modalidade = 99691");
-        ASSERT_TRUE(escolheLinha(99691));
-        script.ExpectModal("F_Titulo_Pagar_Detalhe_Modalidade", [&c, this](Form& f) {
-            auto& t = static_cast<Tela&>(f);
-            t.Componente<RadioGroup>(QStringLiteral("rgTipoLayoutBB"))->Choose(c.leiaute);
-            auto* e = edit(t, "edtCodBarBB");
-            digita(t, e, c.codigo);
-            if (c.recusa) {
-                script.Expect("MessageDlg", QString::fromUtf8(c.recusa), int(mrOk));
-                EXPECT_FALSE(sai(t));
-                EXPECT_EQ(t.ActiveControl(), e);
-                // Saved as it stands: refused again, the code still focused.
-                script.Expect("MessageDlg", QString::fromUtf8(c.recusa), int(mrOk));
-                t.B_Grava->Press();
-                EXPECT_EQ(t.ActiveControl(), e);
+    abreTitulo(99601, [&] {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.nome);
+            adminSql("UPDATE velmo_fin.titulo_pagar_modalidade SET valor_documento = NULL WHERE id_titulo_pagar_modalidade = 99691");
+            ASSERT_TRUE(escolheLinha(99691));
+            script.ExpectModal("F_Titulo_Pagar_Detalhe_Modalidade", [&c, this](Form& f) {
+                auto& t = static_cast<Tela&>(f);
+                t.Componente<RadioGroup>(QStringLiteral("rgTipoLayoutBB"))->Choose(c.leiaute);
+                auto* e = edit(t, "edtCodBarBB");
+                digita(t, e, c.codigo);
+                if (c.recusa) {
+                    script.Expect("MessageDlg", QString::fromUtf8(c.recusa), int(mrOk));
+                    EXPECT_FALSE(sai(t));
+                    EXPECT_EQ(t.ActiveControl(), e);
+                    // Saved as it stands: refused again, the code still focused.
+                    script.Expect("MessageDlg", QString::fromUtf8(c.recusa), int(mrOk));
+                    t.B_Grava->Press();
+                    EXPECT_EQ(t.ActiveControl(), e);
+                    EXPECT_TRUE(script.Done());
+                    e->setText(QString());
+                    if (t.MainTable->Editing()) t.MainTable->Cancel();
+                    f.SetModalResult(mrCancel);
+                    return;
+                }
+                if (c.leiaute == 0) {
+                    t.SetActiveControl(e);
+                    t.PressKey(Qt::Key_Return);
+                }
+                EXPECT_TRUE(sai(t));
                 EXPECT_TRUE(script.Done());
-                e->setText(QString());
-                if (t.MainTable->Editing()) t.MainTable->Cancel();
-                f.SetModalResult(mrCancel);
-                return;
-            }
-            if (c.leiaute == 0) {
-                t.SetActiveControl(e);
-                t.PressKey(Qt::Key_Return);
-            }
-            EXPECT_TRUE(sai(t));
+                t.B_Grava->Press();
+            });
+            ASSERT_TRUE(testes::clicaAba(lista->Detalhe->TabSheet4));  // the clerk opens the tab
+            lista->Detalhe->SpeedButton2->Press();
             EXPECT_TRUE(script.Done());
-            t.B_Grava->Press();
-        });
-        ASSERT_TRUE(testes::clicaAba(lista->Detalhe->TabSheet4));  // the clerk opens the tab
-        lista->Detalhe->SpeedButton2->Press();
-        EXPECT_TRUE(script.Done());
-        EXPECT_EQ(valorSql("SELECT COALESCE(CAST(valor_documento AS text), 'nada') FROM velmo_fin.titulo_pagar_modalidade "
-                           "WHERE id_titulo_pagar_modalidade = 99691"),
-                  c.recusa ? "nada" : "123.45");
-    }
-    // A bill code refused on leaving stays in its field: the save refuses it again, the code focused.
-    adminSql("UPDATE velmo_fin.banco SET leiaute_pagfor = 'CNAB 240' WHERE codigo_banco = 237");
-    poeLinha(237, "11", ", data_vencimento_boleto", ", timestamp '2027-01-31'");
-    abreTitulo(99601);
-    abreLinha(99691, [this](Tela& t) {
-        auto* barra = t.Componente<DBEdit>(QStringLiteral("edtCodBarraBradescoCtaTriComCodigoBarra"));
-        digita(t, barra, QStringLiteral("82620000001234500012026121500000000000000000"));
-        script.Expect("MessageDlg", QStringLiteral("Atenção! Dígito Verificador não confere!"), int(mrOk));
-        EXPECT_FALSE(sai(t));
-        script.Expect("MessageDlg", QStringLiteral("Atenção! Dígito Verificador não confere!"), int(mrOk));
-        t.B_Grava->Press();
-        EXPECT_TRUE(script.Done());
-        EXPECT_EQ(t.ActiveControl(), barra);
-        barra->setText(QString());
+            EXPECT_EQ(valorSql("SELECT COALESCE(CAST(valor_documento AS text), 'nada') FROM velmo_fin.titulo_pagar_modalidade "
+                               "WHERE id_titulo_pagar_modalidade = 99691"),
+                      c.recusa ? "nada" : "123.45");
+        }
+        // A bill code refused on leaving stays in its field: the save refuses it again, the code focused.
+        adminSql("UPDATE velmo_fin.banco SET leiaute_pagfor = 'CNAB 240' WHERE codigo_banco = 237");
+        poeLinha(237, "11", ", data_vencimento_boleto", ", timestamp '2027-01-31'");
     });
-    EXPECT_EQ(valorSql("SELECT COALESCE(codigo_barra_boleto, 'nada') FROM velmo_fin.titulo_pagar_modalidade "
-                       "WHERE id_titulo_pagar_modalidade = 99691"),
-              "nada");
+    abreTitulo(99601, [&] {
+        abreLinha(99691, [this](Tela& t) {
+            auto* barra = t.Componente<DBEdit>(QStringLiteral("edtCodBarraBradescoCtaTriComCodigoBarra"));
+            digita(t, barra, QStringLiteral("82620000001234500012026121500000000000000000"));
+            script.Expect("MessageDlg", QStringLiteral("Atenção! Dígito Verificador não confere!"), int(mrOk));
+            EXPECT_FALSE(sai(t));
+            script.Expect("MessageDlg", QStringLiteral("Atenção! Dígito Verificador não confere!"), int(mrOk));
+            t.B_Grava->Press();
+            EXPECT_TRUE(script.Done());
+            EXPECT_EQ(t.ActiveControl(), barra);
+            barra->setText(QString());
+        });
+        EXPECT_EQ(valorSql("SELECT COALESCE(codigo_barra_boleto, 'nada') FROM velmo_fin.titulo_pagar_modalidade "
+                           "WHERE id_titulo_pagar_modalidade = 99691"),
+                  "nada");
+    });
 }
 
 // The demo's payment lines carry slip codes, typed lines and PIX keys their banks take.

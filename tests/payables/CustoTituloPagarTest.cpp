@@ -7,6 +7,7 @@
 #include "billing/FaturamentoTeste.h"
 #include "frame/U_Erro.h"
 #include "frame/U_PesquisaGlobal.h"
+#include "payables/AbreTitulo.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Custo.h"
 #include "platform/rtl/Decimal.h"
@@ -31,7 +32,7 @@ INSERT INTO velmo_rh.funcionario (codigo_funcionario, username, nome) VALUES (99
 INSERT INTO velmo_ger.objeto_custo_funcionario (codigo_objeto_custo, codigo_funcionario) VALUES
   (9911, 99690), (9912, 99690), (9913, 99690);
 INSERT INTO velmo_fin.titulo_pagar (id_titulo_pagar, numero_titulo, codigo_empresa_local, codigo_fornecedor, data_emissao,
-  data_vencimento, valor, sequencial_especie_titulo, usuario_criacao) VALUES (99691, 'T-99691', 1, 99591, date '2026-12-01', date '2026-12-31', 1000.00, 25501, 'VELMO_LOGIN');
+  data_vencimento, valor, sequencial_especie_titulo, usuario_criacao, origem) VALUES (99691, 'T-99691', 1, 99591, date '2026-12-01', date '2026-12-31', 1000.00, 25501, 'VELMO_LOGIN', 'M');
 INSERT INTO velmo_ger.empenho (codigo_empenho, descricao, codigo_grupo_empenho, ativo, tipo_empenho_financeiro) VALUES
   (15, 'Material de Escritório', 991, 1, 1), (16, 'Fretes Antigos', 991, 0, 1), (17, 'Provisões', 991, 1, 0);
 INSERT INTO velmo_ger.empenho_conta (id_empenho_conta, codigo_empenho, codigo_empresa, codigo_objeto_custo, conta) VALUES
@@ -66,18 +67,9 @@ protected:
         BibliotecaClonada::TearDown();
     }
     void unificado(bool sim) { adminSql(std::string("UPDATE velmo.config_velmo SET plano_contas_unificado = ") + (sim ? "1" : "0")); }
-    payables::TF_Titulo_Pagar_Detalhe* abreTitulo(long long titulo = 99691, int devolucao = 0) {
-        if (lista) lista->Free();
-        lista = Form::Create<TF_Titulo_Pagar>(nullptr);
-        lista->Q_TituloPagar->ParamByName(QStringLiteral("empresa")).setValue(1);
-        lista->Q_TituloPagar->ParamByName(QStringLiteral("Chave")).setValue(titulo);
-        lista->utiliza_devolucao = devolucao;
-        lista->Show();
-        // Opened for a change, as the list's change button does.
-        lista->Detalhe->AtivaOuDesativa = true;
-        lista->Detalhe->PreparaAlteracao(lista->Q_TituloPagar);
-        lista->Detalhe->Show();
-        return lista->Detalhe;
+    // The title found in the list and opened with its change button; `ver` runs while it shows.
+    void abreTitulo(long long titulo, const std::function<void()>& ver, int devolucao = 0) {
+        titulopagarteste::abreTitulo(script, lista, titulo, [&ver](payables::TF_Titulo_Pagar_Detalhe&) { ver(); }, devolucao);
     }
     // The line clicked in the grid and opened with the change button; `ver` drives the screen,
     // which is then left without saving unless `ver` closed it.
@@ -154,84 +146,91 @@ TEST_F(CustoTituloPagar, UnifiedChartAccountFillsClearsOrLocksTheCostObject) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         adminSql(linha(++id, c.empenho, c.objeto, "100.00"));
-        abreTitulo();
-        abreLinha(id, [&c](Tela& t) {
-            EXPECT_EQ(valor(t, "CODIGO_OBJETO_CUSTO"), QString::fromLatin1(c.depois));
-            EXPECT_EQ(t.DBText_Objeto->text(), QString::fromUtf8(c.mostrado));
-            EXPECT_EQ(!t.DBEdit2->isReadOnly(), c.objetoLivre);
-            EXPECT_EQ(t.b_objeto->isEnabled(), c.objetoLivre);
-            EXPECT_EQ(t.Label_Empenho->text(), QStringLiteral("Conta Contábil"));
-            EXPECT_FALSE(t.L_Conta_Contabil->isVisibleTo(&t));
+        abreTitulo(99691, [&] {
+            abreLinha(id, [&c](Tela& t) {
+                EXPECT_EQ(valor(t, "CODIGO_OBJETO_CUSTO"), QString::fromLatin1(c.depois));
+                EXPECT_EQ(t.DBText_Objeto->text(), QString::fromUtf8(c.mostrado));
+                EXPECT_EQ(!t.DBEdit2->isReadOnly(), c.objetoLivre);
+                EXPECT_EQ(t.b_objeto->isEnabled(), c.objetoLivre);
+                EXPECT_EQ(t.Label_Empenho->text(), QStringLiteral("Conta Contábil"));
+                EXPECT_FALSE(t.L_Conta_Contabil->isVisibleTo(&t));
+            });
         });
     }
     // The search of an account with several objects lists only those linked to it.
-    abreLinha(id, [this](Tela& t) {
-        QStringList objetos = pesquisa(t.b_objeto, "Código");
-        objetos.sort();
-        EXPECT_EQ(objetos, (QStringList{"9912", "9913"}));
+    abreTitulo(99691, [&] {
+        abreLinha(id, [this](Tela& t) {
+            QStringList objetos = pesquisa(t.b_objeto, "Código");
+            objetos.sort();
+            EXPECT_EQ(objetos, (QStringList{"9912", "9913"}));
+        });
     });
 
     // Typed on a new line: the one object of the account comes with it.
-    abreTitulo();
-    novaLinha([](Tela& t) {
-        EXPECT_TRUE(digita(t, t.DBEdit3, QStringLiteral("12")));
-        EXPECT_EQ(t.DBText_Empenho->text(), QStringLiteral("(12) Combustíveis"));
-        EXPECT_EQ(valor(t, "CODIGO_OBJETO_CUSTO"), QStringLiteral("9911"));
-        EXPECT_TRUE(t.DBEdit2->isReadOnly());
-        t.B_Grava->Press();
-    });
-    EXPECT_EQ(valorSql("SELECT concat_ws('|', codigo_empenho, codigo_objeto_custo, valor) FROM velmo_fin.custo_titulo_pagar"
-                       " WHERE sequencial_titulo_pagar = 99691 AND id_custo_titulo_pagar >= 1000000"),
-              "12|9911|700.00");
+    abreTitulo(99691, [&] {
+        novaLinha([](Tela& t) {
+            EXPECT_TRUE(digita(t, t.DBEdit3, QStringLiteral("12")));
+            EXPECT_EQ(t.DBText_Empenho->text(), QStringLiteral("(12) Combustíveis"));
+            EXPECT_EQ(valor(t, "CODIGO_OBJETO_CUSTO"), QStringLiteral("9911"));
+            EXPECT_TRUE(t.DBEdit2->isReadOnly());
+            t.B_Grava->Press();
+        });
+        EXPECT_EQ(valorSql("SELECT concat_ws('|', codigo_empenho, codigo_objeto_custo, valor) FROM velmo_fin.custo_titulo_pagar"
+                           " WHERE sequencial_titulo_pagar = 99691 AND id_custo_titulo_pagar >= 1000000"),
+                  "12|9911|700.00");
 
-    // An object the account is not apportioned to is refused when the line is posted.
-    adminSql(linha(99621, 14, "9912", "50.00"));
-    abreTitulo();
-    abreLinha(99621, [this](Tela& t) {
-        // Typed, the field's own exit refuses it first; the save's check is its last guard.
-        t.MainTable->FieldByName("CODIGO_OBJETO_CUSTO").SetValue(9911);
-        // The clerk's objects are checked against the account first.
-        script.Expect("MessageDlg",
-                      "Objeto Custo não permitido para o usuário ou Objeto de Custo não configurado para a conta, verifique no Plano de "
-                      "Contas Unificado, aba Objeto Custo!",
-                      int(mrOk));
-        t.B_Grava->Press();
-        EXPECT_TRUE(t.isVisible());
+        // An object the account is not apportioned to is refused when the line is posted.
+        adminSql(linha(99621, 14, "9912", "50.00"));
     });
-    EXPECT_EQ(valorSql("SELECT codigo_objeto_custo FROM velmo_fin.custo_titulo_pagar WHERE id_custo_titulo_pagar = 99621"), "9912");
+    abreTitulo(99691, [&] {
+        abreLinha(99621, [this](Tela& t) {
+            // Typed, the field's own exit refuses it first; the save's check is its last guard.
+            t.MainTable->FieldByName("CODIGO_OBJETO_CUSTO").SetValue(9911);
+            // The clerk's objects are checked against the account first.
+            script.Expect("MessageDlg",
+                          "Objeto Custo não permitido para o usuário ou Objeto de Custo não configurado para a conta, verifique no Plano de "
+                          "Contas Unificado, aba Objeto Custo!",
+                          int(mrOk));
+            t.B_Grava->Press();
+            EXPECT_TRUE(t.isVisible());
+        });
+        EXPECT_EQ(valorSql("SELECT codigo_objeto_custo FROM velmo_fin.custo_titulo_pagar WHERE id_custo_titulo_pagar = 99621"), "9912");
 
-    // A line of origin "A": commitment and object stay locked, also after the account check.
-    adminSql(linha(99631, 14, "9912", "50.00", "'A'"));
-    abreTitulo();
-    abreLinha(99631, [](Tela& t) {
-        // Opened for a change, so the opening's account check has run after the lock.
-        EXPECT_EQ(t.MainTable->State(), platform::db::DataSetState::Edit);
-        for (QWidget* w : std::initializer_list<QWidget*>{t.DBEdit3, t.DBEdit2, t.b_empenho, t.b_objeto})
-            EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+        // A line of origin "A": commitment and object stay locked, also after the account check.
+        adminSql(linha(99631, 14, "9912", "50.00", "'A'"));
     });
-    // The next line is editable again.
-    abreLinha(99621, [](Tela& t) {
-        for (QWidget* w : std::initializer_list<QWidget*>{t.DBEdit3, t.DBEdit2, t.b_empenho, t.b_objeto})
-            EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+    abreTitulo(99691, [&] {
+        abreLinha(99631, [](Tela& t) {
+            // Opened for a change, so the opening's account check has run after the lock.
+            EXPECT_EQ(t.MainTable->State(), platform::db::DataSetState::Edit);
+            for (QWidget* w : std::initializer_list<QWidget*>{t.DBEdit3, t.DBEdit2, t.b_empenho, t.b_objeto})
+                EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+        });
+        // The next line is editable again.
+        abreLinha(99621, [](Tela& t) {
+            for (QWidget* w : std::initializer_list<QWidget*>{t.DBEdit3, t.DBEdit2, t.b_empenho, t.b_objeto})
+                EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+        });
     });
 }
 
 TEST_F(CustoTituloPagar, NotUnifiedTheClerksCostObjectsDecideCommitmentsAndObjects) {
     unificado(false);
     adminSql(linha(99641, 12, "9911", "100.00"));
-    abreTitulo();
-    abreLinha(99641, [this](Tela& t) {
-        EXPECT_EQ(t.Label_Empenho->text(), QStringLiteral("Empenho"));
-        QStringList empenhos = pesquisa(t.b_empenho, "Código Empenho");
-        empenhos.sort();
-        EXPECT_EQ(empenhos, (QStringList{"12", "13", "14", "21"}));
-        // Commitment 12 is also linked to the administration, which is not the clerk's.
-        EXPECT_EQ(pesquisa(t.b_objeto, "Código"), (QStringList{"9911"}));
-        script.Expect("MessageDlg", QString::fromUtf8(kObjetoDoEmpenho), int(mrOk));
-        EXPECT_FALSE(digita(t, t.DBEdit2, QStringLiteral("9914")));
-        EXPECT_EQ(t.ActiveControl(), t.DBEdit2);
+    abreTitulo(99691, [&] {
+        abreLinha(99641, [this](Tela& t) {
+            EXPECT_EQ(t.Label_Empenho->text(), QStringLiteral("Empenho"));
+            QStringList empenhos = pesquisa(t.b_empenho, "Código Empenho");
+            empenhos.sort();
+            EXPECT_EQ(empenhos, (QStringList{"12", "13", "14", "21"}));
+            // Commitment 12 is also linked to the administration, which is not the clerk's.
+            EXPECT_EQ(pesquisa(t.b_objeto, "Código"), (QStringList{"9911"}));
+            script.Expect("MessageDlg", QString::fromUtf8(kObjetoDoEmpenho), int(mrOk));
+            EXPECT_FALSE(digita(t, t.DBEdit2, QStringLiteral("9914")));
+            EXPECT_EQ(t.ActiveControl(), t.DBEdit2);
+        });
+        EXPECT_EQ(valorSql("SELECT codigo_objeto_custo FROM velmo_fin.custo_titulo_pagar WHERE id_custo_titulo_pagar = 99641"), "9911");
     });
-    EXPECT_EQ(valorSql("SELECT codigo_objeto_custo FROM velmo_fin.custo_titulo_pagar WHERE id_custo_titulo_pagar = 99641"), "9911");
 }
 
 TEST_F(CustoTituloPagar, CommitmentExitWarnsByChartAndShowsWhatTheCommitmentAndAccountAre) {
@@ -242,31 +241,33 @@ TEST_F(CustoTituloPagar, CommitmentExitWarnsByChartAndShowsWhatTheCommitmentAndA
     for (const Caso& c : {Caso{true, kContaNaoEncontrada}, Caso{false, kEmpenhoNaoEncontrado}}) {
         SCOPED_TRACE(c.unificado ? "unified" : "not unified");
         unificado(c.unificado);
-        abreTitulo();
-        novaLinha([&](Tela& t) {
-            for (const char* desconhecido : {"999", "15"}) {
-                SCOPED_TRACE(desconhecido);
-                // 15 has no account, and only a cost object the clerk may not use.
-                script.Expect("MessageDlg", QString::fromUtf8(c.aviso), int(mrOk));
-                EXPECT_FALSE(digita(t, t.DBEdit3, QString::fromLatin1(desconhecido)));
-                EXPECT_EQ(t.ActiveControl(), t.DBEdit3);
-            }
-            EXPECT_TRUE(digita(t, t.DBEdit3, QStringLiteral("12")));
-            EXPECT_EQ(t.DBText_Empenho->text(), QStringLiteral("(12) Combustíveis"));
+        abreTitulo(99691, [&] {
+            novaLinha([&](Tela& t) {
+                for (const char* desconhecido : {"999", "15"}) {
+                    SCOPED_TRACE(desconhecido);
+                    // 15 has no account, and only a cost object the clerk may not use.
+                    script.Expect("MessageDlg", QString::fromUtf8(c.aviso), int(mrOk));
+                    EXPECT_FALSE(digita(t, t.DBEdit3, QString::fromLatin1(desconhecido)));
+                    EXPECT_EQ(t.ActiveControl(), t.DBEdit3);
+                }
+                EXPECT_TRUE(digita(t, t.DBEdit3, QStringLiteral("12")));
+                EXPECT_EQ(t.DBText_Empenho->text(), QStringLiteral("(12) Combustíveis"));
+            });
         });
     }
     // The accounting label: the account the commitment posts to for the object, empty without one.
     unificado(false);
     adminSql(linha(99651, 12, "9911", "100.00") + linha(99652, 13, "9912", "100.00"));
-    abreTitulo();
-    const std::pair<long long, const char*> rotulos[] = {{99651, "3101 - Combustíveis e Lubrificantes"}, {99652, ""}};
-    for (auto [id, rotulo] : rotulos) {
-        SCOPED_TRACE(id);
-        abreLinha(id, [rotulo = rotulo](Tela& t) {
-            EXPECT_TRUE(t.L_Conta_Contabil->isVisibleTo(&t));
-            EXPECT_EQ(t.L_Conta_Contabil->text(), QString::fromUtf8(rotulo));
-        });
-    }
+    abreTitulo(99691, [&] {
+        const std::pair<long long, const char*> rotulos[] = {{99651, "3101 - Combustíveis e Lubrificantes"}, {99652, ""}};
+        for (auto [id, rotulo] : rotulos) {
+            SCOPED_TRACE(id);
+            abreLinha(id, [rotulo = rotulo](Tela& t) {
+                EXPECT_TRUE(t.L_Conta_Contabil->isVisibleTo(&t));
+                EXPECT_EQ(t.L_Conta_Contabil->text(), QString::fromUtf8(rotulo));
+            });
+        }
+    });
 }
 
 TEST_F(CustoTituloPagar, HistoryPanelFollowsTheParameterAndAChosenCodeFillsTheLine) {
@@ -281,23 +282,24 @@ TEST_F(CustoTituloPagar, HistoryPanelFollowsTheParameterAndAChosenCodeFillsTheLi
         {"missing", "DELETE FROM velmo_fis.parametro_contabil WHERE nome = 'p$_visualiza_historico_titulo_pagar'", false},
         {"0", "INSERT INTO velmo_fis.parametro_contabil VALUES ('p$_visualiza_historico_titulo_pagar', 0)", false},
         {"1", "UPDATE velmo_fis.parametro_contabil SET valor_n = 1 WHERE nome = 'p$_visualiza_historico_titulo_pagar'", true}};
-    abreTitulo();
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.nome);
-        adminSql(c.sql);
-        abreLinha(99661, [&c](Tela& t) { EXPECT_EQ(t.Panel_Historico->isVisibleTo(&t), c.mostra); });
-    }
-    abreLinha(99661, [this](Tela& t) {
-        pesquisa(t.btn_historico, "Código", 102);
-        EXPECT_EQ(valor(t, "ID_HISTORICO"), QStringLiteral("992"));
-        EXPECT_EQ(t.DBText_Historico->text(), QStringLiteral("Rateio de despesas da frota"));
-        // A code that names no history is not saved as none.
-        script.Expect("MessageDlg", "Histórico não cadastrado!", int(mrOk));
-        EXPECT_FALSE(digita(t, t.DBEdit4, QStringLiteral("999")));
-        EXPECT_TRUE(digita(t, t.DBEdit4, QStringLiteral("101")));
-        t.B_Grava->Press();
+    abreTitulo(99691, [&] {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.nome);
+            adminSql(c.sql);
+            abreLinha(99661, [&c](Tela& t) { EXPECT_EQ(t.Panel_Historico->isVisibleTo(&t), c.mostra); });
+        }
+        abreLinha(99661, [this](Tela& t) {
+            pesquisa(t.btn_historico, "Código", 102);
+            EXPECT_EQ(valor(t, "ID_HISTORICO"), QStringLiteral("992"));
+            EXPECT_EQ(t.DBText_Historico->text(), QStringLiteral("Rateio de despesas da frota"));
+            // A code that names no history is not saved as none.
+            script.Expect("MessageDlg", "Histórico não cadastrado!", int(mrOk));
+            EXPECT_FALSE(digita(t, t.DBEdit4, QStringLiteral("999")));
+            EXPECT_TRUE(digita(t, t.DBEdit4, QStringLiteral("101")));
+            t.B_Grava->Press();
+        });
+        EXPECT_EQ(valorSql("SELECT id_historico FROM velmo_fin.custo_titulo_pagar WHERE id_custo_titulo_pagar = 99661"), "991");
     });
-    EXPECT_EQ(valorSql("SELECT id_historico FROM velmo_fin.custo_titulo_pagar WHERE id_custo_titulo_pagar = 99661"), "991");
 }
 
 TEST_F(CustoTituloPagar, ClosedPurchaseNoteShowsTheLineLocked) {
@@ -306,88 +308,94 @@ TEST_F(CustoTituloPagar, ClosedPurchaseNoteShowsTheLineLocked) {
     adminSql("INSERT INTO velmo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, codigo_fornecedor, situacao) "
              "VALUES (99691, 1, 99691, 99591, 'F'); UPDATE velmo_fin.titulo_pagar SET sequencial_nota_entrada = 99691 "
              "WHERE id_titulo_pagar = 99691");
-    abreTitulo();
-    abreLinha(99671, [](Tela& t) {
-        EXPECT_EQ(t.DBText_Empenho->text(), QStringLiteral("(12) Combustíveis"));
-        for (DBEdit* e : {t.DBEdit3, t.DBEdit2, t.DBEdit4, t.DBEdit_Observacao}) EXPECT_TRUE(e->isReadOnly()) << e->objectName().toStdString();
-        for (QWidget* w : std::initializer_list<QWidget*>{t.b_empenho, t.b_objeto, t.btn_historico, t.DBEdit1, t.B_Novo, t.B_Grava})
-            EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
-        EXPECT_FALSE(t.Grava1->isEnabled());
+    abreTitulo(99691, [&] {
+        abreLinha(99671, [](Tela& t) {
+            EXPECT_EQ(t.DBText_Empenho->text(), QStringLiteral("(12) Combustíveis"));
+            for (DBEdit* e : {t.DBEdit3, t.DBEdit2, t.DBEdit4, t.DBEdit_Observacao}) EXPECT_TRUE(e->isReadOnly()) << e->objectName().toStdString();
+            for (QWidget* w : std::initializer_list<QWidget*>{t.b_empenho, t.b_objeto, t.btn_historico, t.DBEdit1, t.B_Novo, t.B_Grava})
+                EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+            EXPECT_FALSE(t.Grava1->isEnabled());
+        });
+        // A title of an open note: the same screen edits its line.
+        adminSql("UPDATE velmo_mat.nota_entrada SET situacao = 'A' WHERE sequencial_nota_entrada = 99691");
     });
-    // A title of an open note: the same screen edits its line.
-    adminSql("UPDATE velmo_mat.nota_entrada SET situacao = 'A' WHERE sequencial_nota_entrada = 99691");
-    abreTitulo();
-    abreLinha(99671, [](Tela& t) {
-        for (DBEdit* e : {t.DBEdit3, t.DBEdit2, t.DBEdit4, t.DBEdit_Observacao}) EXPECT_FALSE(e->isReadOnly()) << e->objectName().toStdString();
-        for (QWidget* w : std::initializer_list<QWidget*>{t.b_empenho, t.DBEdit1, t.B_Novo, t.B_Grava}) EXPECT_TRUE(w->isEnabled());
+    abreTitulo(99691, [&] {
+        abreLinha(99671, [](Tela& t) {
+            for (DBEdit* e : {t.DBEdit3, t.DBEdit2, t.DBEdit4, t.DBEdit_Observacao}) EXPECT_FALSE(e->isReadOnly()) << e->objectName().toStdString();
+            for (QWidget* w : std::initializer_list<QWidget*>{t.b_empenho, t.DBEdit1, t.B_Novo, t.B_Grava}) EXPECT_TRUE(w->isEnabled());
+        });
     });
 }
 
 TEST_F(CustoTituloPagar, SaveNeedsACommitmentAndEveryCloseRereadsTheTotals) {
     unificado(false);
     // No line yet: "A Distribuir" is the title's value, and a new line takes it.
-    auto* d = abreTitulo();
-    EXPECT_EQ(d->DBText_ADistribuir->text(), QStringLiteral("1.000,00"));
-    novaLinha([this](Tela& t) {
-        EXPECT_EQ(t.MainTable->FieldByName("VALOR").AsDecimal(), rtl::Decimal::fromString(QStringLiteral("1000")));
-        script.Expect("MessageDlg", "Cadastre um empenho válido!", int(mrOk));
-        t.B_Grava->Press();
-        EXPECT_EQ(t.ActiveControl(), t.DBEdit3);
-        EXPECT_EQ(t.MainTable->State(), platform::db::DataSetState::Insert);
-        EXPECT_TRUE(digita(t, t.DBEdit3, QStringLiteral("12")));
-        EXPECT_TRUE(digita(t, t.DBEdit2, QStringLiteral("9911")));
-        t.SetActiveControl(t.DBEdit1);
-        t.DBEdit1->TypeText(QStringLiteral("300,00"));
-        t.B_Grava->Press();
-    });
-    EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar = 99691"), "1");
-    EXPECT_EQ(d->DBText_ADistribuir->text(), QStringLiteral("700,00"));
-    EXPECT_EQ(d->DBText_Distribuido->text(), QStringLiteral("300,00"));
-    // The next line takes what is left; the totals follow a change and a deletion.
-    novaLinha([](Tela& t) {
-        EXPECT_EQ(t.MainTable->FieldByName("VALOR").AsDecimal(), rtl::Decimal::fromString(QStringLiteral("700")));
-        EXPECT_EQ(t.DBText_ADistribuir->text(), QStringLiteral("700,00"));
-        EXPECT_TRUE(digita(t, t.DBEdit3, QStringLiteral("14")));
-        EXPECT_TRUE(digita(t, t.DBEdit2, QStringLiteral("9912")));
-        t.SetActiveControl(t.DBEdit1);
-        t.DBEdit1->TypeText(QStringLiteral("250,00"));
-        t.B_Grava->Press();
-    });
-    EXPECT_EQ(d->DBText_ADistribuir->text(), QStringLiteral("450,00"));
-    EXPECT_EQ(payables::F_Titulo_Pagar_Detalhe_Custo->DBText_ADistribuir->text(), QStringLiteral("450,00"));
-    script.Expect("MessageDlg", "Deseja excluir registro?", int(mrYes));
-    script.Expect("MessageDlg", "Atenção! Faltam 700 a serem distribuídos na apuração dos custos!!!", int(mrOk));
-    clicaCusto("codigo_empenho = 14");
-    if (HasFatalFailure()) return;
-    d->b_exclui->Press();
-    EXPECT_EQ(d->DBText_ADistribuir->text(), QStringLiteral("700,00"));
-
-    // Return of goods: a failing apply leaves the line in edit, with what was typed.
-    adminSql("ALTER TABLE velmo_fin.custo_titulo_pagar ADD CONSTRAINT teste_valor CHECK (sequencial_titulo_pagar <> 99691 OR valor < 500)");
-    d = abreTitulo(99691, 1);
-    QString erro;
-    script.ExpectModal("F_Titulo_Pagar_Detalhe_Custo", [&](Form& f) {
-        auto& t = static_cast<Tela&>(f);
-        EXPECT_FALSE(t.B_Novo->isEnabled());
-        EXPECT_TRUE(digita(t, t.DBEdit3, QStringLiteral("13")));
-        EXPECT_TRUE(digita(t, t.DBEdit2, QStringLiteral("9911")));
-        script.ExpectModal("F_Erro", [&erro](Form& e) {
-            erro = static_cast<velmo::TF_Erro&>(e).Memo1->toPlainText();
-            static_cast<velmo::TF_Erro&>(e).SpeedButton1->Press();
+    abreTitulo(99691, [&] {
+        auto* d = lista->Detalhe;
+        EXPECT_EQ(d->DBText_ADistribuir->text(), QStringLiteral("1.000,00"));
+        novaLinha([this](Tela& t) {
+            EXPECT_EQ(t.MainTable->FieldByName("VALOR").AsDecimal(), rtl::Decimal::fromString(QStringLiteral("1000")));
+            script.Expect("MessageDlg", "Cadastre um empenho válido!", int(mrOk));
+            t.B_Grava->Press();
+            EXPECT_EQ(t.ActiveControl(), t.DBEdit3);
+            EXPECT_EQ(t.MainTable->State(), platform::db::DataSetState::Insert);
+            EXPECT_TRUE(digita(t, t.DBEdit3, QStringLiteral("12")));
+            EXPECT_TRUE(digita(t, t.DBEdit2, QStringLiteral("9911")));
+            t.SetActiveControl(t.DBEdit1);
+            t.DBEdit1->TypeText(QStringLiteral("300,00"));
+            t.B_Grava->Press();
         });
-        t.B_Grava->Press();
-        EXPECT_TRUE(t.isVisible());
-        EXPECT_EQ(t.MainTable->State(), platform::db::DataSetState::Edit);
-        EXPECT_EQ(valor(t, "CODIGO_EMPENHO"), QStringLiteral("13"));
-        // Leaving without saving.
-        script.Expect("MessageDlg", "Dados alterados. Deseja gravar o registro?", int(mrNo));
-        f.SetModalResult(mrCancel);
+        EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar = 99691"), "1");
+        EXPECT_EQ(d->DBText_ADistribuir->text(), QStringLiteral("700,00"));
+        EXPECT_EQ(d->DBText_Distribuido->text(), QStringLiteral("300,00"));
+        // The next line takes what is left; the totals follow a change and a deletion.
+        novaLinha([](Tela& t) {
+            EXPECT_EQ(t.MainTable->FieldByName("VALOR").AsDecimal(), rtl::Decimal::fromString(QStringLiteral("700")));
+            EXPECT_EQ(t.DBText_ADistribuir->text(), QStringLiteral("700,00"));
+            EXPECT_TRUE(digita(t, t.DBEdit3, QStringLiteral("14")));
+            EXPECT_TRUE(digita(t, t.DBEdit2, QStringLiteral("9912")));
+            t.SetActiveControl(t.DBEdit1);
+            t.DBEdit1->TypeText(QStringLiteral("250,00"));
+            t.B_Grava->Press();
+        });
+        EXPECT_EQ(d->DBText_ADistribuir->text(), QStringLiteral("450,00"));
+        EXPECT_EQ(payables::F_Titulo_Pagar_Detalhe_Custo->DBText_ADistribuir->text(), QStringLiteral("450,00"));
+        script.Expect("MessageDlg", "Deseja excluir registro?", int(mrYes));
+        script.Expect("MessageDlg", "Atenção! Faltam 700 a serem distribuídos na apuração dos custos!!!", int(mrOk));
+        clicaCusto("codigo_empenho = 14");
+        if (HasFatalFailure()) return;
+        d->b_exclui->Press();
+        EXPECT_EQ(d->DBText_ADistribuir->text(), QStringLiteral("700,00"));
+
+        // Return of goods: a failing apply leaves the line in edit, with what was typed.
+        adminSql("ALTER TABLE velmo_fin.custo_titulo_pagar ADD CONSTRAINT teste_valor CHECK (sequencial_titulo_pagar <> 99691 OR valor < 500)");
     });
-    ASSERT_TRUE(testes::clicaAba(d->TabSheet2));  // the clerk opens the tab
-    d->b_adiciona->Press();
-    EXPECT_FALSE(erro.isEmpty());
-    EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar = 99691"), "1");
-    EXPECT_EQ(d->DBText_ADistribuir->text(), QStringLiteral("700,00"));
+    abreTitulo(99691, [&] {
+        auto* d = lista->Detalhe;
+        QString erro;
+        script.ExpectModal("F_Titulo_Pagar_Detalhe_Custo", [&](Form& f) {
+            auto& t = static_cast<Tela&>(f);
+            EXPECT_FALSE(t.B_Novo->isEnabled());
+            EXPECT_TRUE(digita(t, t.DBEdit3, QStringLiteral("13")));
+            EXPECT_TRUE(digita(t, t.DBEdit2, QStringLiteral("9911")));
+            script.ExpectModal("F_Erro", [&erro](Form& e) {
+                erro = static_cast<velmo::TF_Erro&>(e).Memo1->toPlainText();
+                static_cast<velmo::TF_Erro&>(e).SpeedButton1->Press();
+            });
+            t.B_Grava->Press();
+            EXPECT_TRUE(t.isVisible());
+            EXPECT_EQ(t.MainTable->State(), platform::db::DataSetState::Edit);
+            EXPECT_EQ(valor(t, "CODIGO_EMPENHO"), QStringLiteral("13"));
+            // Leaving without saving.
+            script.Expect("MessageDlg", "Dados alterados. Deseja gravar o registro?", int(mrNo));
+            f.SetModalResult(mrCancel);
+        });
+        ASSERT_TRUE(testes::clicaAba(d->TabSheet2));  // the clerk opens the tab
+        d->b_adiciona->Press();
+        EXPECT_FALSE(erro.isEmpty());
+        EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar = 99691"), "1");
+        EXPECT_EQ(d->DBText_ADistribuir->text(), QStringLiteral("700,00"));
+    }, 1);
 }
 
 TEST_F(CustoTituloPagar, OnlyAClerkWithTheRightChangesTheDistributionAndApprovedTitlesNeedTheirOwn) {
@@ -419,21 +427,23 @@ TEST_F(CustoTituloPagar, OnlyAClerkWithTheRightChangesTheDistributionAndApproved
         adminSql("UPDATE velmo_rh.funcionario SET permite_excluir_distrib_fin = 1, alterar_distribuicao = 1, username = 'VELMO_LOGIN' "
                  "WHERE codigo_funcionario = 99690; UPDATE velmo.config_velmo SET aprovacao_pagamento = 0;"
                  "UPDATE velmo_fin.titulo_pagar SET situacao_aprovacao = 'N', origem = 'D' WHERE id_titulo_pagar = 99691;" + c.prepara);
-        auto* d = abreTitulo();
-        clicaCusto("id_custo_titulo_pagar = 99696");
-        if (HasFatalFailure()) return;
-        for (const auto& b : botoes) {
-            SCOPED_TRACE(b.acao);
-            if (c.mensagem) {
-                script.Expect("MessageDlg", QString::fromUtf8(c.mensagem).arg(QLatin1String(b.acao)), int(mrOk));
-            } else if (QLatin1String(b.acao) == QLatin1String("excluir")) {
-                script.Expect("MessageDlg", "Deseja excluir registro?", int(mrNo));
-            } else {
-                script.ExpectModal("F_Titulo_Pagar_Detalhe_Custo", [](Form& f) { fecha(f, [](Tela&) {}); });
+        abreTitulo(99691, [&] {
+            auto* d = lista->Detalhe;
+            clicaCusto("id_custo_titulo_pagar = 99696");
+            if (HasFatalFailure()) return;
+            for (const auto& b : botoes) {
+                SCOPED_TRACE(b.acao);
+                if (c.mensagem) {
+                    script.Expect("MessageDlg", QString::fromUtf8(c.mensagem).arg(QLatin1String(b.acao)), int(mrOk));
+                } else if (QLatin1String(b.acao) == QLatin1String("excluir")) {
+                    script.Expect("MessageDlg", "Deseja excluir registro?", int(mrNo));
+                } else {
+                    script.ExpectModal("F_Titulo_Pagar_Detalhe_Custo", [](Form& f) { fecha(f, [](Tela&) {}); });
+                }
+                b.botao(*d)->Press();
             }
-            b.botao(*d)->Press();
-        }
-        EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar = 99691"), "1");
+            EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar = 99691"), "1");
+        });
     }
 }
 
@@ -450,20 +460,31 @@ TEST_F(CustoTituloPagar, TheLinesMustAddUpToTheValueWhenTheSpeciesAsksItAndDelet
                  "UPDATE velmo_fin.titulo_pagar SET valor = 100, origem = 'D' WHERE id_titulo_pagar = 99691;"
                  "UPDATE velmo_fin.especie_titulo SET obrigatorio_rateio_custo_pagar = " + std::to_string(c.obrigatorio) +
                  " WHERE sequencial_especie_titulo = 25501;" + linha(99696, 12, "9911", "60.00") + linha(99697, 12, "9911", c.segunda));
-        auto* d = abreTitulo();
-        if (c.recusa)
-            script.Expect("MessageDlg", "O total do rateio custo ( 99,99 ) não confere com o \nvalor do título ( 100,00 ) !", int(mrOk));
-        d->B_Sair->Press();
-        EXPECT_EQ(d->isVisible(), c.recusa);
-        if (c.recusa) {
-            EXPECT_EQ(script.shown.back().icon, QStringLiteral("error"));
-            // Deleting a line tells what is left, in plain number form.
-            script.Expect("MessageDlg", "Deseja excluir registro?", int(mrYes));
-            script.Expect("MessageDlg", "Atenção! Faltam 40 a serem distribuídos na apuração dos custos!!!", int(mrOk));
-            clicaCusto("id_custo_titulo_pagar = 99697");
-            if (HasFatalFailure()) return;
-            d->b_exclui->Press();
-        }
+        abreTitulo(99691, [&] {
+            auto* d = lista->Detalhe;
+            if (c.recusa)
+                script.Expect("MessageDlg", "O total do rateio custo ( 99,99 ) não confere com o \nvalor do título ( 100,00 ) !", int(mrOk));
+            d->B_Sair->Press();
+            EXPECT_EQ(d->isVisible(), c.recusa);
+            if (c.recusa) {
+                EXPECT_EQ(script.shown.back().icon, QStringLiteral("error"));
+                // Deleting a line tells what is left, in plain number form.
+                script.Expect("MessageDlg", "Deseja excluir registro?", int(mrYes));
+                script.Expect("MessageDlg", "Atenção! Faltam 40 a serem distribuídos na apuração dos custos!!!", int(mrOk));
+                clicaCusto("id_custo_titulo_pagar = 99697");
+                if (HasFatalFailure()) return;
+                d->b_exclui->Press();
+                // Still short: leaving is refused until the lines add up again.
+                script.Expect("MessageDlg", "O total do rateio custo ( 60,00 ) não confere com o \nvalor do título ( 100,00 ) !", int(mrOk));
+                d->B_Sair->Press();
+                EXPECT_TRUE(d->isVisible());
+                abreLinha(99696, [](Tela& t) {
+                    t.SetActiveControl(t.DBEdit1);
+                    t.DBEdit1->TypeText(QStringLiteral("100,00"));
+                    t.B_Grava->Press();
+                });
+            }
+        });
     }
 }
 
@@ -477,31 +498,32 @@ TEST_F(CustoTituloPagar, ANoteTitlesLinesChangeOnlyInTheirValueAndTheirText) {
     const QString nota = QString::fromUtf8(
         "Operação não permitida ! Para ajustar a Distribuição Financeira de Títulos originados de Notas de Entrada, é necessário "
         "ajustar a Distribuição Financeira da Nota!");
-    abreTitulo();
-    abreLinha(99696, [](Tela& t) {
-        t.SetActiveControl(t.DBEdit1);
-        t.DBEdit1->TypeText(QStringLiteral("900,00"));
-        t.B_Grava->Press();
-    });
-    EXPECT_EQ(valorSql("SELECT CAST(valor AS text) FROM velmo_fin.custo_titulo_pagar WHERE id_custo_titulo_pagar = 99696"), "900.00");
-    abreLinha(99696, [&](Tela& t) {
-        EXPECT_TRUE(digita(t, t.DBEdit3, QStringLiteral("13")));
+    abreTitulo(99691, [&] {
+        abreLinha(99696, [](Tela& t) {
+            t.SetActiveControl(t.DBEdit1);
+            t.DBEdit1->TypeText(QStringLiteral("900,00"));
+            t.B_Grava->Press();
+        });
+        EXPECT_EQ(valorSql("SELECT CAST(valor AS text) FROM velmo_fin.custo_titulo_pagar WHERE id_custo_titulo_pagar = 99696"), "900.00");
+        abreLinha(99696, [&](Tela& t) {
+            EXPECT_TRUE(digita(t, t.DBEdit3, QStringLiteral("13")));
+            script.Expect("MessageDlg", nota, int(mrOk));
+            t.B_Grava->Press();
+            EXPECT_TRUE(t.isVisible());
+        });
+        novaLinha([&](Tela& t) {
+            EXPECT_TRUE(digita(t, t.DBEdit3, QStringLiteral("12")));
+            EXPECT_TRUE(digita(t, t.DBEdit2, QStringLiteral("9911")));
+            script.Expect("MessageDlg", nota, int(mrOk));
+            t.B_Grava->Press();
+            EXPECT_TRUE(t.isVisible());
+        });
+        script.Expect("MessageDlg", "Deseja excluir registro?", int(mrYes));
         script.Expect("MessageDlg", nota, int(mrOk));
-        t.B_Grava->Press();
-        EXPECT_TRUE(t.isVisible());
+        lista->Detalhe->b_exclui->Press();
+        EXPECT_EQ(valorSql("SELECT count(*) || '/' || CAST(sum(valor) AS text) FROM velmo_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar = 99691"),
+                  "1/900.00");
     });
-    novaLinha([&](Tela& t) {
-        EXPECT_TRUE(digita(t, t.DBEdit3, QStringLiteral("12")));
-        EXPECT_TRUE(digita(t, t.DBEdit2, QStringLiteral("9911")));
-        script.Expect("MessageDlg", nota, int(mrOk));
-        t.B_Grava->Press();
-        EXPECT_TRUE(t.isVisible());
-    });
-    script.Expect("MessageDlg", "Deseja excluir registro?", int(mrYes));
-    script.Expect("MessageDlg", nota, int(mrOk));
-    lista->Detalhe->b_exclui->Press();
-    EXPECT_EQ(valorSql("SELECT count(*) || '/' || CAST(sum(valor) AS text) FROM velmo_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar = 99691"),
-              "1/900.00");
 }
 
 TEST_F(CustoTituloPagar, ALineRefusesADueTermShorterThanTheMinimumUnlessItWasReleased) {
@@ -526,13 +548,14 @@ TEST_F(CustoTituloPagar, ALineRefusesADueTermShorterThanTheMinimumUnlessItWasRel
         SCOPED_TRACE(c.caso);
         if (*c.prepara) adminSql(c.prepara);
         adminSql("UPDATE velmo_fin.titulo_pagar SET codigo_empresa = 1 WHERE id_titulo_pagar = 99691");
-        abreTitulo();
-        novaLinha([&](Tela& t) {
-            EXPECT_TRUE(digita(t, t.DBEdit3, QStringLiteral("12")));
-            EXPECT_TRUE(digita(t, t.DBEdit2, QStringLiteral("9911")));
-            if (c.recusa) script.Expect("MessageDlg", "O prazo de vencimento deve ser maior que 30 dias!", int(mrOk));
-            t.B_Grava->Press();
-            EXPECT_EQ(t.isVisible(), c.recusa);
+        abreTitulo(99691, [&] {
+            novaLinha([&](Tela& t) {
+                EXPECT_TRUE(digita(t, t.DBEdit3, QStringLiteral("12")));
+                EXPECT_TRUE(digita(t, t.DBEdit2, QStringLiteral("9911")));
+                if (c.recusa) script.Expect("MessageDlg", "O prazo de vencimento deve ser maior que 30 dias!", int(mrOk));
+                t.B_Grava->Press();
+                EXPECT_EQ(t.isVisible(), c.recusa);
+            });
         });
     }
     EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar = 99691"), "2");
@@ -585,20 +608,21 @@ TEST_F(CustoTituloPagar, ALinesCommitmentAndCostObjectAreCheckedAgainstTheClerkA
         unificado(c.unificado);
         adminSql(std::string("UPDATE velmo.config_velmo SET calculo_faturamento = '") + c.calculo + "';" +
                  linha(++id, c.empenho, c.objeto, "100.00", "'A'"));
-        abreTitulo();
-        abreLinha(id, [&](Tela& t) {
-            t.SetActiveControl(t.DBEdit1);
-            t.DBEdit1->TypeText(QStringLiteral("90,00"));
-            if (c.recusa) script.Expect("MessageDlg", QString::fromUtf8(c.recusa), int(mrOk));
-            t.B_Grava->Press();
-            EXPECT_EQ(t.isVisible(), c.recusa != nullptr);
-            if (c.recusa) {
-                EXPECT_EQ(script.shown.back().icon, QString::fromLatin1(c.icone));
-                EXPECT_EQ(t.MainTable->FieldByName("VALOR").AsDecimal(), rtl::Decimal(90));
-            }
+        abreTitulo(99691, [&] {
+            abreLinha(id, [&](Tela& t) {
+                t.SetActiveControl(t.DBEdit1);
+                t.DBEdit1->TypeText(QStringLiteral("90,00"));
+                if (c.recusa) script.Expect("MessageDlg", QString::fromUtf8(c.recusa), int(mrOk));
+                t.B_Grava->Press();
+                EXPECT_EQ(t.isVisible(), c.recusa != nullptr);
+                if (c.recusa) {
+                    EXPECT_EQ(script.shown.back().icon, QString::fromLatin1(c.icone));
+                    EXPECT_EQ(t.MainTable->FieldByName("VALOR").AsDecimal(), rtl::Decimal(90));
+                }
+            });
+            EXPECT_EQ(valorSql("SELECT CAST(valor AS text) FROM velmo_fin.custo_titulo_pagar WHERE id_custo_titulo_pagar = " + std::to_string(id)),
+                      c.recusa ? "100.00" : "90.00");
         });
-        EXPECT_EQ(valorSql("SELECT CAST(valor AS text) FROM velmo_fin.custo_titulo_pagar WHERE id_custo_titulo_pagar = " + std::to_string(id)),
-                  c.recusa ? "100.00" : "90.00");
     }
 }
 
@@ -618,31 +642,33 @@ TEST_F(CustoTituloPagar, ANoteTitlesNewValueRemakesItsLinesInTheNotesProportions
         "SELECT (SELECT CAST(valor AS text) FROM velmo_fin.titulo_pagar WHERE id_titulo_pagar = 99691) || ' = ' || "
         "string_agg(concat_ws('/', codigo_empenho, codigo_objeto_custo, valor), ' ' ORDER BY codigo_empenho) "
         "FROM velmo_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar = 99691";
-    auto* d = abreTitulo();
-    const auto digitaValor = [d](const QString& texto) {
-        ASSERT_TRUE(testes::clicaAba(d->TabSheet1));  // the clerk opens the tab
-        d->SetActiveControl(d->DBEdit_Valor);
-        d->DBEdit_Valor->TypeText(texto);
-        d->SetActiveControl(d->DBEdit_Vencimento);
-    };
-    digitaValor(QStringLiteral("80,00"));
-    EXPECT_EQ(valorSql(linhas), "80.00 = 12/9911/48.00 14/9912/32.00");
-    EXPECT_EQ(d->Q_Custo_Titulo_Pagar->RecordCount(), 2);
+    abreTitulo(99691, [&] {
+        auto* d = lista->Detalhe;
+        const auto digitaValor = [d](const QString& texto) {
+            ASSERT_TRUE(testes::clicaAba(d->TabSheet1));  // the clerk opens the tab
+            d->SetActiveControl(d->DBEdit_Valor);
+            d->DBEdit_Valor->TypeText(texto);
+            d->SetActiveControl(d->DBEdit_Vencimento);
+        };
+        digitaValor(QStringLiteral("80,00"));
+        EXPECT_EQ(valorSql(linhas), "80.00 = 12/9911/48.00 14/9912/32.00");
+        EXPECT_EQ(d->Q_Custo_Titulo_Pagar->RecordCount(), 2);
 
-    adminSql("CREATE OR REPLACE PROCEDURE velmo_mat.pkg_nota_entrada_custo__gera_custo_titulo_pagar(p_sequencial_nota_entrada numeric, "
-             "p_sequencial_titulo_pagar numeric) LANGUAGE plpgsql AS $$ BEGIN DELETE FROM velmo_fin.custo_titulo_pagar "
-             "WHERE sequencial_titulo_pagar = p_sequencial_titulo_pagar; "
-             "RAISE EXCEPTION 'rateio da nota indisponível'; END $$");
-    script.Expect("MessageDlg", "Erro ao atualizar a Distribuição Financeira. (", int(mrOk));
-    digitaValor(QStringLiteral("70,00"));
-    EXPECT_TRUE(script.shown.back().text.contains(QStringLiteral("rateio da nota indisponível")));
-    EXPECT_EQ(valorSql(linhas), "80.00 = 12/9911/48.00 14/9912/32.00");
-    EXPECT_EQ(lista->Q_TituloPagar->FieldByName("VALOR").AsDecimal(), rtl::Decimal(70));
-    EXPECT_EQ(lista->Q_TituloPagar->State(), platform::db::DataSetState::Edit);
-    EXPECT_FALSE(db().inTransaction());
-    // Leaving without saving asks, as for any change.
-    script.Expect("MessageDlg", "", int(mrNo));
-    d->B_Sair->Press();
+        adminSql("CREATE OR REPLACE PROCEDURE velmo_mat.pkg_nota_entrada_custo__gera_custo_titulo_pagar(p_sequencial_nota_entrada numeric, "
+                 "p_sequencial_titulo_pagar numeric) LANGUAGE plpgsql AS $$ BEGIN DELETE FROM velmo_fin.custo_titulo_pagar "
+                 "WHERE sequencial_titulo_pagar = p_sequencial_titulo_pagar; "
+                 "RAISE EXCEPTION 'rateio da nota indisponível'; END $$");
+        script.Expect("MessageDlg", "Erro ao atualizar a Distribuição Financeira. (", int(mrOk));
+        digitaValor(QStringLiteral("70,00"));
+        EXPECT_TRUE(script.shown.back().text.contains(QStringLiteral("rateio da nota indisponível")));
+        EXPECT_EQ(valorSql(linhas), "80.00 = 12/9911/48.00 14/9912/32.00");
+        EXPECT_EQ(lista->Q_TituloPagar->FieldByName("VALOR").AsDecimal(), rtl::Decimal(70));
+        EXPECT_EQ(lista->Q_TituloPagar->State(), platform::db::DataSetState::Edit);
+        EXPECT_FALSE(db().inTransaction());
+        // Leaving without saving asks, as for any change.
+        script.Expect("MessageDlg", "", int(mrNo));
+        d->B_Sair->Press();
+    });
 }
 
 }  // namespace custotest

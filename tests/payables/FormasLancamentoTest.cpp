@@ -119,16 +119,18 @@ protected:
     // The list run over a stored line of its bank and over a new one.
     void verifica(const Lista& l, std::map<QString, QString> base = kBase) {
         adminSql(linha(99691, 99601, l.banco, "99"));
-        abreTitulo(99601);
-        abreLinha(99691, [&](Tela& t) { percorre(t, l, false, base); });
-        abreTitulo(99601);
-        novaLinha([&](Tela& t) {
-            t.SetActiveControl(t.DBEdit2);
-            t.DBEdit2->TypeText(QString::number(l.banco));
-            t.SetActiveControl(t.Componente<QWidget>(QString::fromLatin1(l.seletor)));
-            percorre(t, l, true, base);
+        abreTitulo(99601, [&] {
+            abreLinha(99691, [&](Tela& t) { percorre(t, l, false, base); });
         });
-        EXPECT_TRUE(script.Done());
+        abreTitulo(99601, [&] {
+            novaLinha([&](Tela& t) {
+                t.SetActiveControl(t.DBEdit2);
+                t.DBEdit2->TypeText(QString::number(l.banco));
+                t.SetActiveControl(t.Componente<QWidget>(QString::fromLatin1(l.seletor)));
+                percorre(t, l, true, base);
+            });
+            EXPECT_TRUE(script.Done());
+        });
     }
 };
 
@@ -268,19 +270,20 @@ TEST_F(FormasLancamento, ANewLineShowsItsFormInThePayingBanksOwnWords) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.banco);
         adminSql("DELETE FROM velmo_fin.titulo_pagar_modalidade WHERE sequencial_titulo_pagar = 99601");
-        abreTitulo(99601);
-        novaLinha([&](Tela& t) {
-            t.SetActiveControl(t.DBEdit2);
-            t.DBEdit2->TypeText(QString::number(c.banco));
-            auto* lista = t.Componente<DBComboBox>(QString::fromLatin1(c.seletor));
-            ASSERT_TRUE(t.SetActiveControl(lista));
-            EXPECT_EQ(lista->currentText(), QString::fromUtf8(c.texto));
-            EXPECT_EQ(valor(t, "MODALIDADE_PAGAMENTO"), "01");
-            t.B_Grava->Press();
+        abreTitulo(99601, [&] {
+            novaLinha([&](Tela& t) {
+                t.SetActiveControl(t.DBEdit2);
+                t.DBEdit2->TypeText(QString::number(c.banco));
+                auto* lista = t.Componente<DBComboBox>(QString::fromLatin1(c.seletor));
+                ASSERT_TRUE(t.SetActiveControl(lista));
+                EXPECT_EQ(lista->currentText(), QString::fromUtf8(c.texto));
+                EXPECT_EQ(valor(t, "MODALIDADE_PAGAMENTO"), "01");
+                t.B_Grava->Press();
+            });
+            EXPECT_EQ(valorSql("SELECT modalidade_pagamento || '|' || descricao_modalidade FROM velmo_fin.titulo_pagar_modalidade "
+                               "WHERE sequencial_titulo_pagar = 99601"),
+                      std::string("01|") + c.texto);
         });
-        EXPECT_EQ(valorSql("SELECT modalidade_pagamento || '|' || descricao_modalidade FROM velmo_fin.titulo_pagar_modalidade "
-                           "WHERE sequencial_titulo_pagar = 99601"),
-                  std::string("01|") + c.texto);
     }
 }
 
@@ -301,75 +304,78 @@ TEST_F(FormaEscolhida, PixTransferTakesTheSuppliersKeyOnlyWhereTheLineHasNone) {
         SCOPED_TRACE(seletor);
         adminSql("DELETE FROM velmo_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade = 99692;" +
                  linha(99692, 99601, banco, "01"));
-        abreTitulo(99601);
-        abreLinha(99692, [&, seletor = seletor, item = item](Tela& t) {
-            poe(t, "CHAVE_PIX", QVariant());
-            poe(t, "TIPO_CHAVE", QVariant());
-            poe(t, "CONTA_CORRENTE_FORNECEDOR", QStringLiteral("3333"));
-            escolhe(t, seletor, item);
-            EXPECT_EQ(valor(t, "CHAVE_PIX"), "poupanca@exemplo.com.br");
-            EXPECT_EQ(valor(t, "TIPO_CHAVE"), "02");
-            EXPECT_EQ(valor(t, "CONTA_CORRENTE_FORNECEDOR"), "");
-            EXPECT_EQ(valor(t, "CODIGO_BANCO_FORNECEDOR"), "");
-            // Only the empty one is filled.
-            poe(t, "TIPO_CHAVE", QVariant());
-            poe(t, "CHAVE_PIX", QStringLiteral("outra@chave"));
-            escolhe(t, seletor, item);
-            EXPECT_EQ(valor(t, "CHAVE_PIX"), "outra@chave");
-            EXPECT_EQ(valor(t, "TIPO_CHAVE"), "02");
+        abreTitulo(99601, [&, seletor = seletor, item = item] {
+            abreLinha(99692, [&, seletor = seletor, item = item](Tela& t) {
+                poe(t, "CHAVE_PIX", QVariant());
+                poe(t, "TIPO_CHAVE", QVariant());
+                poe(t, "CONTA_CORRENTE_FORNECEDOR", QStringLiteral("3333"));
+                escolhe(t, seletor, item);
+                EXPECT_EQ(valor(t, "CHAVE_PIX"), "poupanca@exemplo.com.br");
+                EXPECT_EQ(valor(t, "TIPO_CHAVE"), "02");
+                EXPECT_EQ(valor(t, "CONTA_CORRENTE_FORNECEDOR"), "");
+                EXPECT_EQ(valor(t, "CODIGO_BANCO_FORNECEDOR"), "");
+                // Only the empty one is filled.
+                poe(t, "TIPO_CHAVE", QVariant());
+                poe(t, "CHAVE_PIX", QStringLiteral("outra@chave"));
+                escolhe(t, seletor, item);
+                EXPECT_EQ(valor(t, "CHAVE_PIX"), "outra@chave");
+                EXPECT_EQ(valor(t, "TIPO_CHAVE"), "02");
+            });
         });
     }
     // A supplier without a key leaves the line's empty.
     adminSql("UPDATE velmo_mat.fornecedor SET chave_pix = NULL, tipo_chave = NULL WHERE codigo_fornecedor = 99601");
-    abreTitulo(99601);
-    abreLinha(99692, [&](Tela& t) {
-        poe(t, "CHAVE_PIX", QVariant());
-        poe(t, "TIPO_CHAVE", QVariant());
-        escolhe(t, "DBCBFormaLancamentoBradesco", 18);
-        EXPECT_TRUE(t.MainTable->FieldByName(QStringLiteral("CHAVE_PIX")).IsNull());
-        EXPECT_TRUE(t.MainTable->FieldByName(QStringLiteral("TIPO_CHAVE")).IsNull());
-        EXPECT_EQ(valor(t, "MODALIDADE_PAGAMENTO"), "45");
+    abreTitulo(99601, [&] {
+        abreLinha(99692, [&](Tela& t) {
+            poe(t, "CHAVE_PIX", QVariant());
+            poe(t, "TIPO_CHAVE", QVariant());
+            escolhe(t, "DBCBFormaLancamentoBradesco", 18);
+            EXPECT_TRUE(t.MainTable->FieldByName(QStringLiteral("CHAVE_PIX")).IsNull());
+            EXPECT_TRUE(t.MainTable->FieldByName(QStringLiteral("TIPO_CHAVE")).IsNull());
+            EXPECT_EQ(valor(t, "MODALIDADE_PAGAMENTO"), "45");
+        });
+        EXPECT_TRUE(script.Done());
     });
-    EXPECT_TRUE(script.Done());
 }
 
 TEST_F(FormaEscolhida, SantanderCurrentAccountNeedsASantanderAccountAndOtherFormsTakeTheSuppliersBankBack) {
     const char kTexto[] = "Atenção !\r\n\r\nÉ necessário que o fornecedor, possua uma conta no Banco Santander para efetuar o pagamento!!";
     adminSql(linha(99693, 99601, 33, "10"));
-    abreTitulo(99601);
-    abreLinha(99693, [&](Tela& t) {
-        // Another bank's account: the clerk is told, and types the Santander account.
-        poe(t, "CODIGO_BANCO_FORNECEDOR", 237);
-        poe(t, "BANCO_CREDITO", QStringLiteral("Bradesco"));
-        for (const char* c : {"CODIGO_AGENCIA_FORNECEDOR", "DIGITO_AGENCIA_FORNECEDOR", "CONTA_CORRENTE_FORNECEDOR", "DIGITO_CONTA_FORNECEDOR"})
-            poe(t, c, QStringLiteral("7"));
-        script.Expect(QStringLiteral("MessageBox"), QString::fromUtf8(kTexto), int(mrOk));
-        escolhe(t, "dbFormaLancamentoSantander", 0);
-        ASSERT_TRUE(script.Done());
-        EXPECT_EQ(script.shown.back().caption, QStringLiteral(".:: Somente Transferência Bancária ::."));
-        EXPECT_EQ(script.shown.back().text, QString::fromUtf8(kTexto));
-        EXPECT_EQ(script.shown.back().icon, "information");
-        EXPECT_EQ(valor(t, "MODALIDADE_PAGAMENTO"), "01");
-        EXPECT_EQ(valor(t, "DESCRICAO_MODALIDADE"), "Crédito em Conta Corrente");
-        EXPECT_EQ(t.Componente<DBComboBox>(QStringLiteral("dbFormaLancamentoSantander"))->currentIndex(), 0);
-        EXPECT_EQ(valor(t, "CODIGO_BANCO_FORNECEDOR"), "33");
-        EXPECT_EQ(valor(t, "BANCO_CREDITO"), "Santander");
-        for (const char* c : {"CODIGO_AGENCIA_FORNECEDOR", "DIGITO_AGENCIA_FORNECEDOR", "CONTA_CORRENTE_FORNECEDOR", "DIGITO_CONTA_FORNECEDOR"})
-            EXPECT_EQ(valor(t, c), "") << c;
-        EXPECT_EQ(t.Componente<PageControl>(QStringLiteral("PageControl_TabSantander"))->ActivePage()->objectName(), "TabCreditoCCSantander");
-        // A Santander account stays as typed, without a word.
-        poe(t, "CONTA_CORRENTE_FORNECEDOR", QStringLiteral("445566"));
-        const size_t vistos = script.shown.size();
-        escolhe(t, "dbFormaLancamentoSantander", 0);
-        EXPECT_EQ(script.shown.size(), vistos);
-        EXPECT_EQ(valor(t, "CONTA_CORRENTE_FORNECEDOR"), "445566");
-        // Another form: the supplier's bank again (the line stores none), with its name.
-        escolhe(t, "dbFormaLancamentoSantander", 3);
-        EXPECT_EQ(valor(t, "CODIGO_BANCO_FORNECEDOR"), "341");
-        EXPECT_EQ(valor(t, "BANCO_CREDITO"), "Itaú");
-        EXPECT_EQ(valor(t, "MODALIDADE_PAGAMENTO"), "10");
+    abreTitulo(99601, [&] {
+        abreLinha(99693, [&](Tela& t) {
+            // Another bank's account: the clerk is told, and types the Santander account.
+            poe(t, "CODIGO_BANCO_FORNECEDOR", 237);
+            poe(t, "BANCO_CREDITO", QStringLiteral("Bradesco"));
+            for (const char* c : {"CODIGO_AGENCIA_FORNECEDOR", "DIGITO_AGENCIA_FORNECEDOR", "CONTA_CORRENTE_FORNECEDOR", "DIGITO_CONTA_FORNECEDOR"})
+                poe(t, c, QStringLiteral("7"));
+            script.Expect(QStringLiteral("MessageBox"), QString::fromUtf8(kTexto), int(mrOk));
+            escolhe(t, "dbFormaLancamentoSantander", 0);
+            ASSERT_TRUE(script.Done());
+            EXPECT_EQ(script.shown.back().caption, QStringLiteral(".:: Somente Transferência Bancária ::."));
+            EXPECT_EQ(script.shown.back().text, QString::fromUtf8(kTexto));
+            EXPECT_EQ(script.shown.back().icon, "information");
+            EXPECT_EQ(valor(t, "MODALIDADE_PAGAMENTO"), "01");
+            EXPECT_EQ(valor(t, "DESCRICAO_MODALIDADE"), "Crédito em Conta Corrente");
+            EXPECT_EQ(t.Componente<DBComboBox>(QStringLiteral("dbFormaLancamentoSantander"))->currentIndex(), 0);
+            EXPECT_EQ(valor(t, "CODIGO_BANCO_FORNECEDOR"), "33");
+            EXPECT_EQ(valor(t, "BANCO_CREDITO"), "Santander");
+            for (const char* c : {"CODIGO_AGENCIA_FORNECEDOR", "DIGITO_AGENCIA_FORNECEDOR", "CONTA_CORRENTE_FORNECEDOR", "DIGITO_CONTA_FORNECEDOR"})
+                EXPECT_EQ(valor(t, c), "") << c;
+            EXPECT_EQ(t.Componente<PageControl>(QStringLiteral("PageControl_TabSantander"))->ActivePage()->objectName(), "TabCreditoCCSantander");
+            // A Santander account stays as typed, without a word.
+            poe(t, "CONTA_CORRENTE_FORNECEDOR", QStringLiteral("445566"));
+            const size_t vistos = script.shown.size();
+            escolhe(t, "dbFormaLancamentoSantander", 0);
+            EXPECT_EQ(script.shown.size(), vistos);
+            EXPECT_EQ(valor(t, "CONTA_CORRENTE_FORNECEDOR"), "445566");
+            // Another form: the supplier's bank again (the line stores none), with its name.
+            escolhe(t, "dbFormaLancamentoSantander", 3);
+            EXPECT_EQ(valor(t, "CODIGO_BANCO_FORNECEDOR"), "341");
+            EXPECT_EQ(valor(t, "BANCO_CREDITO"), "Itaú");
+            EXPECT_EQ(valor(t, "MODALIDADE_PAGAMENTO"), "10");
+        });
+        EXPECT_TRUE(script.Done());
     });
-    EXPECT_TRUE(script.Done());
 }
 
 TEST_F(FormaEscolhida, SantanderBankRecoveryTakesTheStoredLineThenTheSupplierThenItsFirstActiveAccount) {
@@ -393,13 +399,14 @@ TEST_F(FormaEscolhida, SantanderBankRecoveryTakesTheStoredLineThenTheSupplierThe
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.antes);
         adminSql(c.antes);
-        abreTitulo(99601);
-        abreLinha(99693, [&](Tela& t) {
-            poe(t, "CODIGO_BANCO_FORNECEDOR", 33);
-            poe(t, "BANCO_CREDITO", QStringLiteral("Santander"));
-            escolhe(t, "dbFormaLancamentoSantander", 3);
-            EXPECT_EQ(valor(t, "CODIGO_BANCO_FORNECEDOR"), c.banco);
-            EXPECT_EQ(valor(t, "BANCO_CREDITO"), QString::fromUtf8(c.nome));
+        abreTitulo(99601, [&] {
+            abreLinha(99693, [&](Tela& t) {
+                poe(t, "CODIGO_BANCO_FORNECEDOR", 33);
+                poe(t, "BANCO_CREDITO", QStringLiteral("Santander"));
+                escolhe(t, "dbFormaLancamentoSantander", 3);
+                EXPECT_EQ(valor(t, "CODIGO_BANCO_FORNECEDOR"), c.banco);
+                EXPECT_EQ(valor(t, "BANCO_CREDITO"), QString::fromUtf8(c.nome));
+            });
         });
     }
     // The title and the line are bound, never written into the statement.
@@ -412,25 +419,26 @@ TEST_F(FormaEscolhida, SantanderBankRecoveryTakesTheStoredLineThenTheSupplierThe
 TEST_F(FormaEscolhida, SantanderWarnsOfTheElectronicPaymentObservationAndKeepsTheForm) {
     adminSql("UPDATE velmo_fin.titulo_pagar SET observacao_pagfor = 'Pagar por via eletrônica' WHERE id_titulo_pagar = 99601;" +
              linha(99693, 99601, 33, "05"));
-    abreTitulo(99601);
-    abreLinha(99693, [&](Tela& t) {
-        const QString aviso = QStringLiteral("Atenção! O Título possui observação Pagamento Eletrônico e a Modalidade selecionada não "
-                                             "permite o envio.\r\nPor Favor verificar.");
-        script.Expect(QStringLiteral("MessageDlg"), aviso, int(mrOk));
-        escolhe(t, "dbFormaLancamentoSantander", 5);
-        ASSERT_TRUE(script.Done());
-        EXPECT_EQ(script.shown.back().text, aviso);
-        EXPECT_EQ(script.shown.back().icon, "warning");
-        EXPECT_EQ(valor(t, "MODALIDADE_PAGAMENTO"), "16");
-        EXPECT_EQ(t.Componente<DBComboBox>(QStringLiteral("dbFormaLancamentoSantander"))->currentIndex(), 5);
-        EXPECT_EQ(t.Componente<PageControl>(QStringLiteral("PageControl_TabSantander"))->ActivePage()->objectName(), "TabTributoSantander");
-        // A form that carries the observation: no warning.
-        const size_t vistos = script.shown.size();
-        escolhe(t, "dbFormaLancamentoSantander", 2);
-        EXPECT_EQ(script.shown.size(), vistos);
-        EXPECT_EQ(valor(t, "MODALIDADE_PAGAMENTO"), "05");
+    abreTitulo(99601, [&] {
+        abreLinha(99693, [&](Tela& t) {
+            const QString aviso = QStringLiteral("Atenção! O Título possui observação Pagamento Eletrônico e a Modalidade selecionada não "
+                                                 "permite o envio.\r\nPor Favor verificar.");
+            script.Expect(QStringLiteral("MessageDlg"), aviso, int(mrOk));
+            escolhe(t, "dbFormaLancamentoSantander", 5);
+            ASSERT_TRUE(script.Done());
+            EXPECT_EQ(script.shown.back().text, aviso);
+            EXPECT_EQ(script.shown.back().icon, "warning");
+            EXPECT_EQ(valor(t, "MODALIDADE_PAGAMENTO"), "16");
+            EXPECT_EQ(t.Componente<DBComboBox>(QStringLiteral("dbFormaLancamentoSantander"))->currentIndex(), 5);
+            EXPECT_EQ(t.Componente<PageControl>(QStringLiteral("PageControl_TabSantander"))->ActivePage()->objectName(), "TabTributoSantander");
+            // A form that carries the observation: no warning.
+            const size_t vistos = script.shown.size();
+            escolhe(t, "dbFormaLancamentoSantander", 2);
+            EXPECT_EQ(script.shown.size(), vistos);
+            EXPECT_EQ(valor(t, "MODALIDADE_PAGAMENTO"), "05");
+        });
+        EXPECT_TRUE(script.Done());
     });
-    EXPECT_TRUE(script.Done());
 }
 
 TEST_F(FormaEscolhida, EveryListHasARuleForEachOfItsFormsAndBancoDoBrasilAppliesItsOwn) {
@@ -441,15 +449,16 @@ TEST_F(FormaEscolhida, EveryListHasARuleForEachOfItsFormsAndBancoDoBrasilApplies
         EXPECT_EQ(r.itens.size(), aba->formas.size()) << r.seletor;
     }
     adminSql(linha(99697, 99601, 1, "16"));
-    abreTitulo(99601);
-    abreLinha(99697, [&](Tela& t) {
-        poe(t, "CODIGO_BANCO_FORNECEDOR", 237);
-        escolhe(t, "dbFormaLancamento", 0);
-        EXPECT_EQ(valor(t, "MODALIDADE_PAGAMENTO"), "01");
-        EXPECT_EQ(valor(t, "CODIGO_BANCO_FORNECEDOR"), "1");
-        EXPECT_EQ(t.Componente<PageControl>(QStringLiteral("PageControl_TabBrasil"))->ActivePage()->objectName(), "TabCreditoCCBB");
+    abreTitulo(99601, [&] {
+        abreLinha(99697, [&](Tela& t) {
+            poe(t, "CODIGO_BANCO_FORNECEDOR", 237);
+            escolhe(t, "dbFormaLancamento", 0);
+            EXPECT_EQ(valor(t, "MODALIDADE_PAGAMENTO"), "01");
+            EXPECT_EQ(valor(t, "CODIGO_BANCO_FORNECEDOR"), "1");
+            EXPECT_EQ(t.Componente<PageControl>(QStringLiteral("PageControl_TabBrasil"))->ActivePage()->objectName(), "TabCreditoCCBB");
+        });
+        EXPECT_TRUE(script.Done());
     });
-    EXPECT_TRUE(script.Done());
 }
 
 }  // namespace formaslancamento

@@ -39,12 +39,13 @@ protected:
         t.MainTable->FieldByName(QString::fromLatin1(coluna)).SetValue(v);
     }
     void novaDoBanco(int banco, const std::function<void(Tela&)>& ver) {
-        abreTitulo(99601);
-        novaLinha([&](Tela& t) {
-            t.SetActiveControl(t.DBEdit2);
-            t.DBEdit2->TypeText(QString::number(banco));
-            t.SetActiveControl(lista(t, banco));
-            ver(t);
+        abreTitulo(99601, [&] {
+            novaLinha([&](Tela& t) {
+                t.SetActiveControl(t.DBEdit2);
+                t.DBEdit2->TypeText(QString::number(banco));
+                t.SetActiveControl(lista(t, banco));
+                ver(t);
+            });
         });
     }
     static QWidget* w(Tela& t, const char* nome) { return t.Componente<QWidget>(QString::fromLatin1(nome)); }
@@ -90,41 +91,42 @@ TEST_F(FormasListas, EachCodeShowsItsPageAndWritesItsClearing) {
         SCOPED_TRACE(std::to_string(c.banco) + " " + c.codigo);
         ++id;
         adminSql(linha(id, 99601, c.banco, "99"));
-        abreTitulo(99601);
-        abreLinha(id, [&](Tela& t) {
-            poe(t, "CODIGO_COMPENSACAO", QStringLiteral("888"));
-            escolhe(t, c.banco, c.codigo);
-            auto* pagina = t.Componente<TabSheet>(QString::fromLatin1(c.pagina));
-            ASSERT_NE(pagina, nullptr);
-            EXPECT_TRUE(pagina->isVisibleTo(&t));
-            EXPECT_TRUE(pagina->TabVisible());
-            EXPECT_EQ(valor(t, "CODIGO_COMPENSACAO"), QString::fromLatin1(c.compensacao));
-            if (c.grupoLigado >= 0) EXPECT_EQ(w(t, "rgpBanrisulCamaraCompensacao")->isEnabled(), c.grupoLigado == 1);
-            if (c.banco == 422 && QLatin1String(c.pagina) == QLatin1String("tabSafraContaCorrente")) {
-                // A cheque has no clearing; the others show theirs, fixed by the form.
-                const bool cheque = QLatin1String(c.codigo) == QLatin1String("CHQ");
-                EXPECT_EQ(w(t, "pnlSafraCamaraCompensacao")->isVisibleTo(&t), !cheque);
-                EXPECT_EQ(pagina->Caption(), cheque ? QStringLiteral("Cheque Administrativo") : QStringLiteral("DOC / TED / Crédito em Conta"));
-                if (!cheque) EXPECT_FALSE(w(t, "rgpSafraCamaraCompensacao")->isEnabled());
-                EXPECT_EQ(valor(t, "TIPO_DOCUMENTO"), QStringLiteral("OUT"));
-            }
-            if (c.tamanho) {
-                auto* rotulo = t.Componente<Label>(QString::fromLatin1(c.pagina) + QStringLiteral("_EXERCICIO_Rotulo"));
-                ASSERT_NE(rotulo, nullptr);
-                EXPECT_EQ(rotulo->text(), QString::fromUtf8(c.periodo));
-                QLineEdit* periodo = nullptr;
-                QLineEdit* referencia = nullptr;
-                for (auto* e : pagina->findChildren<DBEdit*>()) {
-                    if (e->DataField == QLatin1String("EXERCICIO")) periodo = e;
-                    if (e->DataField == QLatin1String("NUMERO_REFERENCIA_TRIBUTO")) referencia = e;
+        abreTitulo(99601, [&] {
+            abreLinha(id, [&](Tela& t) {
+                poe(t, "CODIGO_COMPENSACAO", QStringLiteral("888"));
+                escolhe(t, c.banco, c.codigo);
+                auto* pagina = t.Componente<TabSheet>(QString::fromLatin1(c.pagina));
+                ASSERT_NE(pagina, nullptr);
+                EXPECT_TRUE(pagina->isVisibleTo(&t));
+                EXPECT_TRUE(pagina->TabVisible());
+                EXPECT_EQ(valor(t, "CODIGO_COMPENSACAO"), QString::fromLatin1(c.compensacao));
+                if (c.grupoLigado >= 0) EXPECT_EQ(w(t, "rgpBanrisulCamaraCompensacao")->isEnabled(), c.grupoLigado == 1);
+                if (c.banco == 422 && QLatin1String(c.pagina) == QLatin1String("tabSafraContaCorrente")) {
+                    // A cheque has no clearing; the others show theirs, fixed by the form.
+                    const bool cheque = QLatin1String(c.codigo) == QLatin1String("CHQ");
+                    EXPECT_EQ(w(t, "pnlSafraCamaraCompensacao")->isVisibleTo(&t), !cheque);
+                    EXPECT_EQ(pagina->Caption(), cheque ? QStringLiteral("Cheque Administrativo") : QStringLiteral("DOC / TED / Crédito em Conta"));
+                    if (!cheque) EXPECT_FALSE(w(t, "rgpSafraCamaraCompensacao")->isEnabled());
+                    EXPECT_EQ(valor(t, "TIPO_DOCUMENTO"), QStringLiteral("OUT"));
                 }
-                ASSERT_NE(periodo, nullptr);
-                EXPECT_EQ(periodo->maxLength(), c.tamanho);
-                ASSERT_NE(referencia, nullptr);
-                EXPECT_EQ(referencia->isVisibleTo(&t), c.referencia);
-            }
-            // The page rules write the clearing of a stored line, nothing of what a new one gets.
-            EXPECT_NE(valor(t, "TIPO_PESSOA_FAVORECIDO"), QStringLiteral("F"));
+                if (c.tamanho) {
+                    auto* rotulo = t.Componente<Label>(QString::fromLatin1(c.pagina) + QStringLiteral("_EXERCICIO_Rotulo"));
+                    ASSERT_NE(rotulo, nullptr);
+                    EXPECT_EQ(rotulo->text(), QString::fromUtf8(c.periodo));
+                    QLineEdit* periodo = nullptr;
+                    QLineEdit* referencia = nullptr;
+                    for (auto* e : pagina->findChildren<DBEdit*>()) {
+                        if (e->DataField == QLatin1String("EXERCICIO")) periodo = e;
+                        if (e->DataField == QLatin1String("NUMERO_REFERENCIA_TRIBUTO")) referencia = e;
+                    }
+                    ASSERT_NE(periodo, nullptr);
+                    EXPECT_EQ(periodo->maxLength(), c.tamanho);
+                    ASSERT_NE(referencia, nullptr);
+                    EXPECT_EQ(referencia->isVisibleTo(&t), c.referencia);
+                }
+                // The page rules write the clearing of a stored line, nothing of what a new one gets.
+                EXPECT_NE(valor(t, "TIPO_PESSOA_FAVORECIDO"), QStringLiteral("F"));
+            });
         });
     }
 }
@@ -200,53 +202,56 @@ TEST_F(FormasListas, NewLineClearsAndDefaultsEditedLineKeeps) {
     });
     // An edited SICOOB line moved to a slip keeps its account.
     adminSql(linha(99681, 99601, 756, "01", "100.00", ", conta_corrente_fornecedor, finalidade_ted", ", '98765', '9'"));
-    abreTitulo(99601);
-    abreLinha(99681, [&](Tela& t) {
-        escolhe(t, 756, "30");
-        EXPECT_EQ(valor(t, "CONTA_CORRENTE_FORNECEDOR"), QStringLiteral("98765"));
-        EXPECT_EQ(valor(t, "FINALIDADE_TED"), QStringLiteral("9"));
+    abreTitulo(99601, [&] {
+        abreLinha(99681, [&](Tela& t) {
+            escolhe(t, 756, "30");
+            EXPECT_EQ(valor(t, "CONTA_CORRENTE_FORNECEDOR"), QStringLiteral("98765"));
+            EXPECT_EQ(valor(t, "FINALIDADE_TED"), QStringLiteral("9"));
+        });
+        EXPECT_TRUE(script.Done());
     });
-    EXPECT_TRUE(script.Done());
 }
 
 // PIX clearing on a non-PIX form is refused with its box, the keys go, the choice stays; the key
 // kind locks or frees the account edits.
 TEST_F(FormasListas, BanrisulPixClearingAndKeyKind) {
     adminSql(linha(99691, 99601, 41, "03", "100.00", ", tipo_chave, chave_pix", ", '02', 'a@b'"));
-    abreTitulo(99601);
-    abreLinha(99691, [&](Tela& t) {
-        auto* grupo = t.Componente<RadioGroup>(QStringLiteral("rgpBanrisulCamaraCompensacao"));
-        escolhe(t, 41, "03");
-        // "03" keeps its clearing: the group cannot be used.
-        EXPECT_FALSE(grupo->Choose(2));
-        escolhe(t, 41, "01");
-        ASSERT_TRUE(grupo->isEnabled());
-        script.Expect(QStringLiteral("MessageBox"),
-                      QStringLiteral("Atenção: Somente é permitido PIX para Forma de Lançamento = \"Transferências via PIX\""), int(mrOk));
-        grupo->Choose(2);
-        EXPECT_TRUE(script.Done());
-        EXPECT_EQ(grupo->ItemIndex(), 2);
-        EXPECT_EQ(valor(t, "CHAVE_PIX"), QString());
-        EXPECT_EQ(valor(t, "TIPO_CHAVE"), QString());
+    abreTitulo(99601, [&] {
+        abreLinha(99691, [&](Tela& t) {
+            auto* grupo = t.Componente<RadioGroup>(QStringLiteral("rgpBanrisulCamaraCompensacao"));
+            escolhe(t, 41, "03");
+            // "03" keeps its clearing: the group cannot be used.
+            EXPECT_FALSE(grupo->Choose(2));
+            escolhe(t, 41, "01");
+            ASSERT_TRUE(grupo->isEnabled());
+            script.Expect(QStringLiteral("MessageBox"),
+                          QStringLiteral("Atenção: Somente é permitido PIX para Forma de Lançamento = \"Transferências via PIX\""), int(mrOk));
+            grupo->Choose(2);
+            EXPECT_TRUE(script.Done());
+            EXPECT_EQ(grupo->ItemIndex(), 2);
+            EXPECT_EQ(valor(t, "CHAVE_PIX"), QString());
+            EXPECT_EQ(valor(t, "TIPO_CHAVE"), QString());
+        });
+        adminSql(linha(99692, 99601, 41, "45", "100.00", ", codigo_banco_fornecedor, conta_corrente_fornecedor, tipo_chave",
+                       ", 341, '98765', '05'"));
     });
-    adminSql(linha(99692, 99601, 41, "45", "100.00", ", codigo_banco_fornecedor, conta_corrente_fornecedor, tipo_chave",
-                   ", 341, '98765', '05'"));
-    abreTitulo(99601);
-    abreLinha(99692, [&](Tela& t) {
-        auto* tipo = t.Componente<RadioGroup>(QStringLiteral("ckb_Banrisul_tipo_chave_pix"));
-        escolhe(t, 41, "45");
-        ASSERT_TRUE(tipo->isEnabled());
-        EXPECT_EQ(tipo->ItemIndex(), 4);
-        QLineEdit* conta = nullptr;
-        for (auto* e : t.Componente<TabSheet>(QStringLiteral("tabBanrisulContaCorrente"))->findChildren<DBEdit*>())
-            if (e->DataField == QLatin1String("CONTA_CORRENTE_FORNECEDOR")) conta = e;
-        ASSERT_NE(conta, nullptr);
-        EXPECT_FALSE(conta->isReadOnly());
-        ASSERT_TRUE(tipo->Choose(0));
-        EXPECT_TRUE(conta->isReadOnly());
-        EXPECT_EQ(valor(t, "CONTA_CORRENTE_FORNECEDOR"), QStringLiteral("98765"));
-        ASSERT_TRUE(tipo->Choose(4));
-        EXPECT_FALSE(conta->isReadOnly());
+    abreTitulo(99601, [&] {
+        abreLinha(99692, [&](Tela& t) {
+            auto* tipo = t.Componente<RadioGroup>(QStringLiteral("ckb_Banrisul_tipo_chave_pix"));
+            escolhe(t, 41, "45");
+            ASSERT_TRUE(tipo->isEnabled());
+            EXPECT_EQ(tipo->ItemIndex(), 4);
+            QLineEdit* conta = nullptr;
+            for (auto* e : t.Componente<TabSheet>(QStringLiteral("tabBanrisulContaCorrente"))->findChildren<DBEdit*>())
+                if (e->DataField == QLatin1String("CONTA_CORRENTE_FORNECEDOR")) conta = e;
+            ASSERT_NE(conta, nullptr);
+            EXPECT_FALSE(conta->isReadOnly());
+            ASSERT_TRUE(tipo->Choose(0));
+            EXPECT_TRUE(conta->isReadOnly());
+            EXPECT_EQ(valor(t, "CONTA_CORRENTE_FORNECEDOR"), QStringLiteral("98765"));
+            ASSERT_TRUE(tipo->Choose(4));
+            EXPECT_FALSE(conta->isReadOnly());
+        });
     });
 }
 
@@ -282,84 +287,86 @@ TEST_F(FormasListas, TheListsFollowThePayingBankAndAreReadOncePerBank) {
 // The key's kind limits and filters what is typed; the key is checked and upper-cased when left.
 TEST_F(FormasListas, PixKeysAreFilteredCheckedAndUpperCased) {
     adminSql(linha(99693, 99601, 341, "45", "100.00", ", tipo_chave, chave_pix", ", '02', 'x@y'"));
-    abreTitulo(99601);
-    abreLinha(99693, [&](Tela& t) {
-        t.MainTable->Edit();
-        auto* tipo = t.Componente<RadioGroup>(QStringLiteral("cxTipoChave"));
-        auto* chave = t.Componente<DBMemo>(QStringLiteral("memoChave"));
-        ASSERT_TRUE(tipo && chave);
-        ASSERT_TRUE(chave->isVisibleTo(&t));
-        EXPECT_EQ(chave->toPlainText(), QStringLiteral("x@y"));
-        const auto sai = [&] { return t.SetActiveControl(t.DBEdit2); };
-        const auto digita = [&](const QString& s) {
-            ASSERT_TRUE(t.SetActiveControl(chave));
-            for (QChar c : s) t.PressKey(c == u'\b' ? int(Qt::Key_Backspace) : int(c.toUpper().unicode()), Qt::NoModifier, QString(c));
-        };
-        // Itaú: a kind the clerk picks empties the key.
-        auto botoes = tipo->findChildren<QAbstractButton*>();
-        ASSERT_EQ(botoes.size(), 4);
-        botoes[0]->click();
-        EXPECT_EQ(tipo->ItemIndex(), 0);
-        EXPECT_EQ(chave->toPlainText(), QString());
-        digita(QStringLiteral("a+1198765432119"));
-        EXPECT_EQ(chave->toPlainText(), QStringLiteral("+5511987654321"));
-        EXPECT_TRUE(sai());
-        EXPECT_EQ(valor(t, "CHAVE_PIX"), QStringLiteral("+5511987654321"));
-        struct Caso {
-            int tipo;
-            const char* texto;
-            const char* recusa;  // nullptr: stored upper-cased
-        };
-        const Caso casos[] = {
-            {2, "123.456.789-0", "Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!"},
-            {2, "52998224725", nullptr},
-            {2, "11222333000181", nullptr},
-            {2, "12abc34501de35", nullptr},  // an alphanumeric CNPJ
-            {2, "52998224726", "Tipo Chave CPF/CNPJ inválido: os dígitos verificadores não conferem!"},
-            {2, "11222333000182", "Tipo Chave CPF/CNPJ inválido: os dígitos verificadores não conferem!"},
-            {2, "5299822472A", "Tipo Chave CPF/CNPJ inválido: os dígitos verificadores não conferem!"},
-            {0, "119876543", "O padrão do Tipo Chave Telefone está incorreto (+55, DDD e número)"},
-            {0, "0198765432", "O padrão do Tipo Chave Telefone está incorreto (+55, DDD e número)"},
-            {0, "11987654321", nullptr},
-            {1, "ab", "O padrão do Tipo Chave E-mail está incorreto"},
-            {1, "a b@exemplo.com", "O padrão do Tipo Chave E-mail está incorreto"},
-            {1, "a@", "O padrão do Tipo Chave E-mail está incorreto"},
-            {1, "a@b", nullptr},
-            {1, "contas.pagar@exemplo.com.br", nullptr},
-            {3, "123e4567e89b12d3a456426614174000", "O padrão do Tipo Chave Aleatória está incorreto (36 caracteres no formato 8-4-4-4-12)"},
-            {3, "123e4567-e89b-12d3-a456-42661417400g", "O padrão do Tipo Chave Aleatória está incorreto (36 caracteres no formato 8-4-4-4-12)"},
-            {3, "123e4567-e89b-12d3-a456-426614174000", nullptr},
-        };
-        for (const Caso& c : casos) {
-            SCOPED_TRACE(c.texto);
-            ASSERT_TRUE(tipo->Choose(c.tipo) || tipo->ItemIndex() == c.tipo);
-            chave->setPlainText(QString());
-            digita(QString::fromLatin1(c.texto));
-            if (c.recusa) {
-                script.Expect(QStringLiteral("MessageDlg"), QString::fromUtf8(c.recusa) + QStringLiteral("\r\nFavor verificar."), int(mrOk));
-                EXPECT_FALSE(sai());
-                EXPECT_TRUE(script.Done());
-                EXPECT_EQ(t.ActiveControl(), chave);
+    abreTitulo(99601, [&] {
+        abreLinha(99693, [&](Tela& t) {
+            t.MainTable->Edit();
+            auto* tipo = t.Componente<RadioGroup>(QStringLiteral("cxTipoChave"));
+            auto* chave = t.Componente<DBMemo>(QStringLiteral("memoChave"));
+            ASSERT_TRUE(tipo && chave);
+            ASSERT_TRUE(chave->isVisibleTo(&t));
+            EXPECT_EQ(chave->toPlainText(), QStringLiteral("x@y"));
+            const auto sai = [&] { return t.SetActiveControl(t.DBEdit2); };
+            const auto digita = [&](const QString& s) {
+                ASSERT_TRUE(t.SetActiveControl(chave));
+                for (QChar c : s) t.PressKey(c == u'\b' ? int(Qt::Key_Backspace) : int(c.toUpper().unicode()), Qt::NoModifier, QString(c));
+            };
+            // Itaú: a kind the clerk picks empties the key.
+            auto botoes = tipo->findChildren<QAbstractButton*>();
+            ASSERT_EQ(botoes.size(), 4);
+            botoes[0]->click();
+            EXPECT_EQ(tipo->ItemIndex(), 0);
+            EXPECT_EQ(chave->toPlainText(), QString());
+            digita(QStringLiteral("a+1198765432119"));
+            EXPECT_EQ(chave->toPlainText(), QStringLiteral("+5511987654321"));
+            EXPECT_TRUE(sai());
+            EXPECT_EQ(valor(t, "CHAVE_PIX"), QStringLiteral("+5511987654321"));
+            struct Caso {
+                int tipo;
+                const char* texto;
+                const char* recusa;  // nullptr: stored upper-cased
+            };
+            const Caso casos[] = {
+                {2, "123.456.789-0", "Tipo Chave CPF/CNPJ precisa conter 11 ou 14 caracteres!"},
+                {2, "52998224725", nullptr},
+                {2, "11222333000181", nullptr},
+                {2, "12abc34501de35", nullptr},  // an alphanumeric CNPJ
+                {2, "52998224726", "Tipo Chave CPF/CNPJ inválido: os dígitos verificadores não conferem!"},
+                {2, "11222333000182", "Tipo Chave CPF/CNPJ inválido: os dígitos verificadores não conferem!"},
+                {2, "5299822472A", "Tipo Chave CPF/CNPJ inválido: os dígitos verificadores não conferem!"},
+                {0, "119876543", "O padrão do Tipo Chave Telefone está incorreto (+55, DDD e número)"},
+                {0, "0198765432", "O padrão do Tipo Chave Telefone está incorreto (+55, DDD e número)"},
+                {0, "11987654321", nullptr},
+                {1, "ab", "O padrão do Tipo Chave E-mail está incorreto"},
+                {1, "a b@exemplo.com", "O padrão do Tipo Chave E-mail está incorreto"},
+                {1, "a@", "O padrão do Tipo Chave E-mail está incorreto"},
+                {1, "a@b", nullptr},
+                {1, "contas.pagar@exemplo.com.br", nullptr},
+                {3, "123e4567e89b12d3a456426614174000", "O padrão do Tipo Chave Aleatória está incorreto (36 caracteres no formato 8-4-4-4-12)"},
+                {3, "123e4567-e89b-12d3-a456-42661417400g", "O padrão do Tipo Chave Aleatória está incorreto (36 caracteres no formato 8-4-4-4-12)"},
+                {3, "123e4567-e89b-12d3-a456-426614174000", nullptr},
+            };
+            for (const Caso& c : casos) {
+                SCOPED_TRACE(c.texto);
+                ASSERT_TRUE(tipo->Choose(c.tipo) || tipo->ItemIndex() == c.tipo);
                 chave->setPlainText(QString());
-                EXPECT_TRUE(sai());
-            } else {
-                EXPECT_TRUE(sai());
-                // A telephone key is typed as its digits after "+55".
-                EXPECT_EQ(valor(t, "CHAVE_PIX"), (c.tipo == 0 ? QStringLiteral("+55") : QString()) + QString::fromLatin1(c.texto).toUpper());
+                digita(QString::fromLatin1(c.texto));
+                if (c.recusa) {
+                    script.Expect(QStringLiteral("MessageDlg"), QString::fromUtf8(c.recusa) + QStringLiteral("\r\nFavor verificar."), int(mrOk));
+                    EXPECT_FALSE(sai());
+                    EXPECT_TRUE(script.Done());
+                    EXPECT_EQ(t.ActiveControl(), chave);
+                    chave->setPlainText(QString());
+                    EXPECT_TRUE(sai());
+                } else {
+                    EXPECT_TRUE(sai());
+                    // A telephone key is typed as its digits after "+55".
+                    EXPECT_EQ(valor(t, "CHAVE_PIX"), (c.tipo == 0 ? QStringLiteral("+55") : QString()) + QString::fromLatin1(c.texto).toUpper());
+                }
             }
-        }
-        // The last key is sound: the line posts with it.
-        t.B_Grava->Press();
+            // The last key is sound: the line posts with it.
+            t.B_Grava->Press();
+        });
+        EXPECT_EQ(valorSql("SELECT tipo_chave || ' ' || chave_pix FROM velmo_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade = 99693"),
+                  "04 123E4567-E89B-12D3-A456-426614174000");
+        // Elsewhere a new kind keeps a key longer than its limit.
+        adminSql(linha(99694, 99601, 41, "45", "100.00", ", tipo_chave, chave_pix", ", '04', '12345678901234567890'"));
     });
-    EXPECT_EQ(valorSql("SELECT tipo_chave || ' ' || chave_pix FROM velmo_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade = 99693"),
-              "04 123E4567-E89B-12D3-A456-426614174000");
-    // Elsewhere a new kind keeps a key longer than its limit.
-    adminSql(linha(99694, 99601, 41, "45", "100.00", ", tipo_chave, chave_pix", ", '04', '12345678901234567890'"));
-    abreTitulo(99601);
-    abreLinha(99694, [&](Tela& t) {
-        EXPECT_EQ(t.Componente<DBMemo>(QStringLiteral("edt_Banrisul_chave_pix"))->toPlainText(), QStringLiteral("12345678901234567890"));
-        ASSERT_TRUE(t.Componente<RadioGroup>(QStringLiteral("ckb_Banrisul_tipo_chave_pix"))->Choose(0));
-        EXPECT_EQ(t.Componente<DBMemo>(QStringLiteral("edt_Banrisul_chave_pix"))->toPlainText(), QStringLiteral("12345678901234567890"));
+    abreTitulo(99601, [&] {
+        abreLinha(99694, [&](Tela& t) {
+            EXPECT_EQ(t.Componente<DBMemo>(QStringLiteral("edt_Banrisul_chave_pix"))->toPlainText(), QStringLiteral("12345678901234567890"));
+            ASSERT_TRUE(t.Componente<RadioGroup>(QStringLiteral("ckb_Banrisul_tipo_chave_pix"))->Choose(0));
+            EXPECT_EQ(t.Componente<DBMemo>(QStringLiteral("edt_Banrisul_chave_pix"))->toPlainText(), QStringLiteral("12345678901234567890"));
+        });
     });
 }
 

@@ -162,30 +162,31 @@ TEST_F(ModalidadeLeiaute, EachBankAndFormShowsItsPagePanelsCaptionsAndEntries) {
         {745, nullptr, "071", "", "PageControl_TabCitibank", {"TabCreditoCCCtb"}, "TabCreditoCCCtb", {"pnlFavorecidoCtb"}, {"pnlFilialCCCtb"},
          {}, {}, {}, {}, {"lblFilialCitiBank", ""}, "20"},
     };
-    abreTitulo(99601);
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(std::to_string(c.banco) + " " + (c.leiaute ? c.leiaute : "") + " " + c.codigo + c.mais);
-        if (c.leiaute) adminSql(std::string("UPDATE velmo_fin.banco SET leiaute_pagfor = '") + c.leiaute + "' WHERE codigo_banco = 237");
-        poeLinha(c.banco, c.codigo, c.mais);
-        abreLinha(99681, [&c](Tela& t) {
-            EXPECT_EQ(paginasVisiveis(t, c.paginas), c.visiveis);
-            EXPECT_EQ(t.Componente<PageControl>(QString::fromLatin1(c.paginas))->ActivePage()->objectName(), QString::fromLatin1(c.ativa));
-            for (const char* n : c.mostrados) EXPECT_TRUE(mostrado(t, n)) << n;
-            for (const char* n : c.ocultos) EXPECT_FALSE(mostrado(t, n)) << n;
-            for (const char* n : c.ligados) EXPECT_TRUE(t.Componente<QWidget>(QString::fromLatin1(n))->isEnabled()) << n;
-            for (const char* n : c.desligados) EXPECT_FALSE(t.Componente<QWidget>(QString::fromLatin1(n))->isEnabled()) << n;
-            for (auto [g, i] : c.itensLigados) EXPECT_TRUE(t.Componente<RadioGroup>(QString::fromLatin1(g))->ItemEnabled(i)) << g << i;
-            for (auto [g, i] : c.itensDesligados) EXPECT_FALSE(t.Componente<RadioGroup>(QString::fromLatin1(g))->ItemEnabled(i)) << g << i;
-            if (c.rotulo.first) EXPECT_EQ(t.Componente<Label>(QString::fromLatin1(c.rotulo.first))->text(), QString::fromUtf8(c.rotulo.second));
-            EXPECT_EQ(valor(t, "FINALIDADE_DOC"), QString::fromLatin1(c.finalidade));
+    abreTitulo(99601, [&] {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::to_string(c.banco) + " " + (c.leiaute ? c.leiaute : "") + " " + c.codigo + c.mais);
+            if (c.leiaute) adminSql(std::string("UPDATE velmo_fin.banco SET leiaute_pagfor = '") + c.leiaute + "' WHERE codigo_banco = 237");
+            poeLinha(c.banco, c.codigo, c.mais);
+            abreLinha(99681, [&c](Tela& t) {
+                EXPECT_EQ(paginasVisiveis(t, c.paginas), c.visiveis);
+                EXPECT_EQ(t.Componente<PageControl>(QString::fromLatin1(c.paginas))->ActivePage()->objectName(), QString::fromLatin1(c.ativa));
+                for (const char* n : c.mostrados) EXPECT_TRUE(mostrado(t, n)) << n;
+                for (const char* n : c.ocultos) EXPECT_FALSE(mostrado(t, n)) << n;
+                for (const char* n : c.ligados) EXPECT_TRUE(t.Componente<QWidget>(QString::fromLatin1(n))->isEnabled()) << n;
+                for (const char* n : c.desligados) EXPECT_FALSE(t.Componente<QWidget>(QString::fromLatin1(n))->isEnabled()) << n;
+                for (auto [g, i] : c.itensLigados) EXPECT_TRUE(t.Componente<RadioGroup>(QString::fromLatin1(g))->ItemEnabled(i)) << g << i;
+                for (auto [g, i] : c.itensDesligados) EXPECT_FALSE(t.Componente<RadioGroup>(QString::fromLatin1(g))->ItemEnabled(i)) << g << i;
+                if (c.rotulo.first) EXPECT_EQ(t.Componente<Label>(QString::fromLatin1(c.rotulo.first))->text(), QString::fromUtf8(c.rotulo.second));
+                EXPECT_EQ(valor(t, "FINALIDADE_DOC"), QString::fromLatin1(c.finalidade));
+            });
+        }
+        // Santander captions its pages with the chosen form.
+        poeLinha(33, "16");
+        abreLinha(99681, [](Tela& t) {
+            EXPECT_EQ(t.Componente<TabSheet>(QStringLiteral("TabTributoSantander"))->Caption(),
+                      QStringLiteral("Tributos e Impostos SEM código de barras - Tributo - DARF Normal"));
+            EXPECT_EQ(t.PageControl1->currentWidget()->objectName(), QStringLiteral("TabSantander"));
         });
-    }
-    // Santander captions its pages with the chosen form.
-    poeLinha(33, "16");
-    abreLinha(99681, [](Tela& t) {
-        EXPECT_EQ(t.Componente<TabSheet>(QStringLiteral("TabTributoSantander"))->Caption(),
-                  QStringLiteral("Tributos e Impostos SEM código de barras - Tributo - DARF Normal"));
-        EXPECT_EQ(t.PageControl1->currentWidget()->objectName(), QStringLiteral("TabSantander"));
     });
 }
 
@@ -194,38 +195,40 @@ TEST_F(ModalidadeLeiaute, ANewLineTakesTheTitlesFavouredPartyAndLosesWhatItsBank
              "UPDATE velmo_mat.fornecedor SET cgc = '12345678909' WHERE codigo_fornecedor = 99602;"
              "INSERT INTO velmo_fin.conta_corrente_entidade (id_conta_corrente_entidade, id_entidade, codigo_banco, agencia, "
              "digito_agencia, conta, digito_conta, ativa) VALUES (99682, 99602, 33, '0456', '1', '778899', '3', 1)");
-    abreTitulo(99602);
-    novaLinha([](Tela& t) {
-        // The supplier's defaults came first; the favoured party's replace them.
-        EXPECT_EQ(valor(t, "RAZAO_SOCIAL_FAVORECIDO"), "Favorecido");
-        EXPECT_EQ(valor(t, "TIPO_PESSOA_FAVORECIDO"), "F");
-        EXPECT_EQ(valor(t, "CNPJ_CPF_FAVORECIDO"), "12345678909");
-        EXPECT_EQ(valor(t, "CODIGO_BANCO_FORNECEDOR"), "33");
-        EXPECT_EQ(valor(t, "CONTA_CORRENTE_FORNECEDOR"), "778899");
-        EXPECT_EQ(valor(t, "DIGITO_AGENCIA_FORNECEDOR"), "1");
-        // A Banco do Brasil tax form hides the favoured party: its name and document go again.
-        t.MainTable->FieldByName("MODALIDADE_PAGAMENTO").SetValue(QStringLiteral("16"));
-        t.SetActiveControl(t.DBEdit2);
-        t.DBEdit2->TypeText(QStringLiteral("1"));
-        EXPECT_TRUE(t.SetActiveControl(t.Componente<QWidget>(QStringLiteral("TabTributoBB_EXERCICIO"))));
-        EXPECT_EQ(valor(t, "RAZAO_SOCIAL_FAVORECIDO"), "");
-        EXPECT_EQ(valor(t, "CNPJ_CPF_FAVORECIDO"), "");
-        EXPECT_EQ(valor(t, "TIPO_PESSOA_FAVORECIDO"), "");
-        EXPECT_FALSE(t.Componente<QWidget>(QStringLiteral("pnlFavorecidoBB"))->isVisibleTo(&t));
+    abreTitulo(99602, [&] {
+        novaLinha([](Tela& t) {
+            // The supplier's defaults came first; the favoured party's replace them.
+            EXPECT_EQ(valor(t, "RAZAO_SOCIAL_FAVORECIDO"), "Favorecido");
+            EXPECT_EQ(valor(t, "TIPO_PESSOA_FAVORECIDO"), "F");
+            EXPECT_EQ(valor(t, "CNPJ_CPF_FAVORECIDO"), "12345678909");
+            EXPECT_EQ(valor(t, "CODIGO_BANCO_FORNECEDOR"), "33");
+            EXPECT_EQ(valor(t, "CONTA_CORRENTE_FORNECEDOR"), "778899");
+            EXPECT_EQ(valor(t, "DIGITO_AGENCIA_FORNECEDOR"), "1");
+            // A Banco do Brasil tax form hides the favoured party: its name and document go again.
+            t.MainTable->FieldByName("MODALIDADE_PAGAMENTO").SetValue(QStringLiteral("16"));
+            t.SetActiveControl(t.DBEdit2);
+            t.DBEdit2->TypeText(QStringLiteral("1"));
+            EXPECT_TRUE(t.SetActiveControl(t.Componente<QWidget>(QStringLiteral("TabTributoBB_EXERCICIO"))));
+            EXPECT_EQ(valor(t, "RAZAO_SOCIAL_FAVORECIDO"), "");
+            EXPECT_EQ(valor(t, "CNPJ_CPF_FAVORECIDO"), "");
+            EXPECT_EQ(valor(t, "TIPO_PESSOA_FAVORECIDO"), "");
+            EXPECT_FALSE(t.Componente<QWidget>(QStringLiteral("pnlFavorecidoBB"))->isVisibleTo(&t));
+        });
+        // Itaú gives a new line its payer, the paying company, and its drawer, the favoured party.
+        adminSql("UPDATE velmo_fis.empresa SET cgc = '01234567000189', tipo_pessoa = 'J' WHERE codigo_empresa = 1");
     });
-    // Itaú gives a new line its payer, the paying company, and its drawer, the favoured party.
-    adminSql("UPDATE velmo_fis.empresa SET cgc = '01234567000189', tipo_pessoa = 'J' WHERE codigo_empresa = 1");
-    abreTitulo(99601);
-    novaLinha([](Tela& t) {
-        t.SetActiveControl(t.DBEdit2);
-        t.DBEdit2->TypeText(QStringLiteral("341"));
-        t.SetActiveControl(t.Componente<QWidget>(QStringLiteral("TabItau_RAZAO_SOCIAL_FAVORECIDO")));
-        EXPECT_EQ(valor(t, "RAZAO_SOCIAL_FAVORECIDO"), QStringLiteral("Fornecedor Poupança"));
-        EXPECT_EQ(valor(t, "RAZAO_SOCIAL_SACADOR"), QStringLiteral("Fornecedor Poupança"));
-        EXPECT_EQ(valor(t, "CNPJ_CPF_SACADOR"), "11222333000181");
-        EXPECT_EQ(valor(t, "CNPJ_CPF_PAGADOR"), "01234567000189");
-        EXPECT_EQ(valor(t, "TIPO_PESSOA_PAGADOR"), "J");
-        EXPECT_FALSE(valor(t, "RAZAO_SOCIAL_PAGADOR").isEmpty());
+    abreTitulo(99601, [&] {
+        novaLinha([](Tela& t) {
+            t.SetActiveControl(t.DBEdit2);
+            t.DBEdit2->TypeText(QStringLiteral("341"));
+            t.SetActiveControl(t.Componente<QWidget>(QStringLiteral("TabItau_RAZAO_SOCIAL_FAVORECIDO")));
+            EXPECT_EQ(valor(t, "RAZAO_SOCIAL_FAVORECIDO"), QStringLiteral("Fornecedor Poupança"));
+            EXPECT_EQ(valor(t, "RAZAO_SOCIAL_SACADOR"), QStringLiteral("Fornecedor Poupança"));
+            EXPECT_EQ(valor(t, "CNPJ_CPF_SACADOR"), "11222333000181");
+            EXPECT_EQ(valor(t, "CNPJ_CPF_PAGADOR"), "01234567000189");
+            EXPECT_EQ(valor(t, "TIPO_PESSOA_PAGADOR"), "J");
+            EXPECT_FALSE(valor(t, "RAZAO_SOCIAL_PAGADOR").isEmpty());
+        });
     });
 }
 
@@ -248,62 +251,63 @@ TEST_F(ModalidadeLeiaute, BanrisulRefusesPixOutsideItsFormAndAPixTransferWithout
     };
     // The supplier's own key would fill an empty line's.
     adminSql("UPDATE velmo_mat.fornecedor SET tipo_chave = NULL, chave_pix = NULL WHERE codigo_fornecedor = 99601");
-    abreTitulo(99601);
-    for (const CasoBanrisul& c : casos) {
-        SCOPED_TRACE(c.nome);
-        poeLinha(41, c.codigo, ", codigo_compensacao = NULL, tipo_chave = NULL, chave_pix = NULL");
-        bool fechou = false;
-        abreLinha(99681, [&](Tela& t) {
-            if (c.mensagem) script.Expect("MessageBox", QString::fromUtf8(c.mensagem), IDOK);
-            auto* camara = t.Componente<RadioGroup>(QStringLiteral("rgpBanrisulCamaraCompensacao"));
-            if (c.camara >= 0) {
-                script.Expect("MessageBox", QString::fromUtf8(c.mensagem), IDOK);
-                EXPECT_FALSE(camara->Choose(c.camara));
-                EXPECT_EQ(camara->ItemIndex(), c.camara);
-            }
-            if (c.tipo >= 0) EXPECT_TRUE(t.Componente<RadioGroup>(QStringLiteral("ckb_Banrisul_tipo_chave_pix"))->Choose(c.tipo));
-            t.Componente<DBMemo>(QStringLiteral("edt_Banrisul_chave_pix"))->setPlainText(QString::fromLatin1(c.chave));
-            t.B_Grava->Press();
-            fechou = !t.isVisible();
-            if (c.mensagem) {
-                EXPECT_EQ(script.shown.back().caption, QStringLiteral(".:: Opção Não Disponível ::."));
-                EXPECT_EQ(script.shown.back().icon, "information");
-                EXPECT_TRUE(t.MainTable->Editing());
-            }
-        });
-        EXPECT_EQ(fechou, c.mensagem == nullptr);
-        const std::string gravado = valorSql("SELECT COALESCE(codigo_compensacao, '-') || '|' || COALESCE(tipo_chave, '-') FROM "
-                                             "velmo_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade = 99681");
-        EXPECT_EQ(gravado, c.mensagem ? "-|-" : QLatin1String(c.codigo) == QLatin1String("45") ? "009|05" : "700|-");
-    }
+    abreTitulo(99601, [&] {
+        for (const CasoBanrisul& c : casos) {
+            SCOPED_TRACE(c.nome);
+            poeLinha(41, c.codigo, ", codigo_compensacao = NULL, tipo_chave = NULL, chave_pix = NULL");
+            bool fechou = false;
+            abreLinha(99681, [&](Tela& t) {
+                if (c.mensagem) script.Expect("MessageBox", QString::fromUtf8(c.mensagem), IDOK);
+                auto* camara = t.Componente<RadioGroup>(QStringLiteral("rgpBanrisulCamaraCompensacao"));
+                if (c.camara >= 0) {
+                    script.Expect("MessageBox", QString::fromUtf8(c.mensagem), IDOK);
+                    EXPECT_FALSE(camara->Choose(c.camara));
+                    EXPECT_EQ(camara->ItemIndex(), c.camara);
+                }
+                if (c.tipo >= 0) EXPECT_TRUE(t.Componente<RadioGroup>(QStringLiteral("ckb_Banrisul_tipo_chave_pix"))->Choose(c.tipo));
+                t.Componente<DBMemo>(QStringLiteral("edt_Banrisul_chave_pix"))->setPlainText(QString::fromLatin1(c.chave));
+                t.B_Grava->Press();
+                fechou = !t.isVisible();
+                if (c.mensagem) {
+                    EXPECT_EQ(script.shown.back().caption, QStringLiteral(".:: Opção Não Disponível ::."));
+                    EXPECT_EQ(script.shown.back().icon, "information");
+                    EXPECT_TRUE(t.MainTable->Editing());
+                }
+            });
+            EXPECT_EQ(fechou, c.mensagem == nullptr);
+            const std::string gravado = valorSql("SELECT COALESCE(codigo_compensacao, '-') || '|' || COALESCE(tipo_chave, '-') FROM "
+                                                 "velmo_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade = 99681");
+            EXPECT_EQ(gravado, c.mensagem ? "-|-" : QLatin1String(c.codigo) == QLatin1String("45") ? "009|05" : "700|-");
+        }
+    });
 }
 
 TEST_F(ModalidadeLeiaute, TheReturnOfGoodsSaveLeavesTheLineInEditWhenItFails) {
     poeLinha(1, "01");
-    abreTitulo(99601);
-    lista->utiliza_devolucao = 1;
-    auto* d = lista->Detalhe;
-    ASSERT_TRUE(escolheLinha(99681));
-    bool emEdicao = false, fechou = false;
-    script.ExpectModal("F_Titulo_Pagar_Detalhe_Modalidade", [&](Form& f) {
-        auto& t = static_cast<Tela&>(f);
-        // A paying bank the registry does not hold cannot be stored.
-        t.SetActiveControl(t.DBEdit2);
-        t.DBEdit2->TypeText(QStringLiteral("99999"));
-        script.ExpectModal("F_Erro", [](Form& e) { static_cast<velmo::TF_Erro&>(e).SpeedButton1->Press(); });
-        t.B_Grava->Press();
-        emEdicao = t.MainTable->State() == platform::db::DataSetState::Edit;
-        t.SetActiveControl(t.DBEdit2);
-        t.DBEdit2->TypeText(QStringLiteral("341"));
-        t.B_Grava->Press();
-        fechou = !t.isVisible();
-    });
-    ASSERT_TRUE(testes::clicaAba(d->TabSheet4));  // the clerk opens the tab
-    d->SpeedButton2->Press();
-    EXPECT_TRUE(emEdicao);
-    EXPECT_TRUE(fechou);
-    EXPECT_EQ(valorSql("SELECT codigo_banco_modalidade FROM velmo_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade = 99681"),
-              "341");
+    abreTitulo(99601, [&] {
+        auto* d = lista->Detalhe;
+        ASSERT_TRUE(escolheLinha(99681));
+        bool emEdicao = false, fechou = false;
+        script.ExpectModal("F_Titulo_Pagar_Detalhe_Modalidade", [&](Form& f) {
+            auto& t = static_cast<Tela&>(f);
+            // A paying bank the registry does not hold cannot be stored.
+            t.SetActiveControl(t.DBEdit2);
+            t.DBEdit2->TypeText(QStringLiteral("99999"));
+            script.ExpectModal("F_Erro", [](Form& e) { static_cast<velmo::TF_Erro&>(e).SpeedButton1->Press(); });
+            t.B_Grava->Press();
+            emEdicao = t.MainTable->State() == platform::db::DataSetState::Edit;
+            t.SetActiveControl(t.DBEdit2);
+            t.DBEdit2->TypeText(QStringLiteral("341"));
+            t.B_Grava->Press();
+            fechou = !t.isVisible();
+        });
+        ASSERT_TRUE(testes::clicaAba(d->TabSheet4));  // the clerk opens the tab
+        d->SpeedButton2->Press();
+        EXPECT_TRUE(emEdicao);
+        EXPECT_TRUE(fechou);
+        EXPECT_EQ(valorSql("SELECT codigo_banco_modalidade FROM velmo_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade = 99681"),
+                  "341");
+    }, 1);
 }
 
 TEST_F(ModalidadeLeiaute, ThePayingBankNeedsElectronicFilesAndALayout) {
@@ -317,22 +321,23 @@ TEST_F(ModalidadeLeiaute, ThePayingBankNeedsElectronicFilesAndALayout) {
     };
     const CasoBanco casos[] = {{"104", true, {}}, {"756", true, {}}, {"237", false, {"TabBradescoCNAB240"}}, {"", false, {}}, {"0", false, {}}};
     poeLinha(1, "01");
-    abreTitulo(99601);
-    for (const CasoBanco& c : casos) {
-        SCOPED_TRACE(c.digitado);
-        abreLinha(99681, [&c, this](Tela& t) {
-            if (c.recusa) script.Expect("MessageDlg", QStringLiteral("Banco não Localizado! Por favor, verifique!"), int(mrOk));
-            t.SetActiveControl(t.DBEdit2);
-            t.DBEdit2->TypeText(QString::fromLatin1(c.digitado));
-            const bool saiu = t.SetActiveControl(t.Componente<QWidget>(QStringLiteral("TabBrasil_VALOR")));
-            EXPECT_EQ(saiu, !c.recusa);
-            EXPECT_EQ(t.ActiveControl() == t.DBEdit2, c.recusa);
-            EXPECT_EQ(abasVisiveis(t), c.abas);
-            if (!c.recusa && *c.digitado == '2') {
-                EXPECT_EQ(t.leiaute_pagfor, "CNAB 240");
-            }
-        });
-    }
+    abreTitulo(99601, [&] {
+        for (const CasoBanco& c : casos) {
+            SCOPED_TRACE(c.digitado);
+            abreLinha(99681, [&c, this](Tela& t) {
+                if (c.recusa) script.Expect("MessageDlg", QStringLiteral("Banco não Localizado! Por favor, verifique!"), int(mrOk));
+                t.SetActiveControl(t.DBEdit2);
+                t.DBEdit2->TypeText(QString::fromLatin1(c.digitado));
+                const bool saiu = t.SetActiveControl(t.Componente<QWidget>(QStringLiteral("TabBrasil_VALOR")));
+                EXPECT_EQ(saiu, !c.recusa);
+                EXPECT_EQ(t.ActiveControl() == t.DBEdit2, c.recusa);
+                EXPECT_EQ(abasVisiveis(t), c.abas);
+                if (!c.recusa && *c.digitado == '2') {
+                    EXPECT_EQ(t.leiaute_pagfor, "CNAB 240");
+                }
+            });
+        }
+    });
 }
 
 TEST_F(ModalidadeLeiaute, TheSuppliersAccountBankFollowsTheStoredLineThenTheSupplierThenItsEntity) {
@@ -350,29 +355,30 @@ TEST_F(ModalidadeLeiaute, TheSuppliersAccountBankFollowsTheStoredLineThenTheSupp
         {"the supplier's", "NULL", "341", "", "341"},
         {"its entity's active account", "NULL", "NULL", "", "237"},
     };
-    abreTitulo(99601);
-    for (const CasoConta& c : casos) {
-        SCOPED_TRACE(c.nome);
-        poeLinha(1, "01", std::string(", codigo_banco_fornecedor = ") + c.guardado);
-        adminSql(std::string("UPDATE velmo_mat.fornecedor SET codigo_banco = ") + c.fornecedor + " WHERE codigo_fornecedor = 99601");
-        abreLinha(99681, [&c](Tela& t) {
-            t.MainTable->FieldByName("CODIGO_BANCO_FORNECEDOR").SetValue(QString::fromLatin1(c.digitado));
+    abreTitulo(99601, [&] {
+        for (const CasoConta& c : casos) {
+            SCOPED_TRACE(c.nome);
+            poeLinha(1, "01", std::string(", codigo_banco_fornecedor = ") + c.guardado);
+            adminSql(std::string("UPDATE velmo_mat.fornecedor SET codigo_banco = ") + c.fornecedor + " WHERE codigo_fornecedor = 99601");
+            abreLinha(99681, [&c](Tela& t) {
+                t.MainTable->FieldByName("CODIGO_BANCO_FORNECEDOR").SetValue(QString::fromLatin1(c.digitado));
+                t.SetActiveControl(t.DBEdit2);
+                t.DBEdit2->TypeText(QStringLiteral("341"));
+                t.SetActiveControl(t.Componente<QWidget>(QStringLiteral("TabItau_VALOR")));
+                EXPECT_EQ(valor(t, "CODIGO_BANCO_FORNECEDOR"), QString::fromLatin1(c.esperado));
+                EXPECT_EQ(valor(t, "BANCO_CREDITO").isEmpty(), false);
+            });
+        }
+        // A new line keeps a bank already entered.
+        adminSql("UPDATE velmo_mat.fornecedor SET codigo_banco = 341 WHERE codigo_fornecedor = 99601");
+        novaLinha([this](Tela& t) {
+            t.MainTable->FieldByName("CODIGO_BANCO_FORNECEDOR").SetValue(33);
             t.SetActiveControl(t.DBEdit2);
-            t.DBEdit2->TypeText(QStringLiteral("341"));
-            t.SetActiveControl(t.Componente<QWidget>(QStringLiteral("TabItau_VALOR")));
-            EXPECT_EQ(valor(t, "CODIGO_BANCO_FORNECEDOR"), QString::fromLatin1(c.esperado));
-            EXPECT_EQ(valor(t, "BANCO_CREDITO").isEmpty(), false);
+            t.DBEdit2->TypeText(QStringLiteral("1"));
+            t.SetActiveControl(t.Componente<QWidget>(QStringLiteral("TabBrasil_VALOR")));
+            EXPECT_EQ(valor(t, "CODIGO_BANCO_FORNECEDOR"), "33");
+            EXPECT_EQ(valor(t, "BANCO_CREDITO").toStdString(), valorSql("SELECT nome FROM velmo_fin.banco WHERE codigo_banco = 33"));
         });
-    }
-    // A new line keeps a bank already entered.
-    adminSql("UPDATE velmo_mat.fornecedor SET codigo_banco = 341 WHERE codigo_fornecedor = 99601");
-    novaLinha([this](Tela& t) {
-        t.MainTable->FieldByName("CODIGO_BANCO_FORNECEDOR").SetValue(33);
-        t.SetActiveControl(t.DBEdit2);
-        t.DBEdit2->TypeText(QStringLiteral("1"));
-        t.SetActiveControl(t.Componente<QWidget>(QStringLiteral("TabBrasil_VALOR")));
-        EXPECT_EQ(valor(t, "CODIGO_BANCO_FORNECEDOR"), "33");
-        EXPECT_EQ(valor(t, "BANCO_CREDITO").toStdString(), valorSql("SELECT nome FROM velmo_fin.banco WHERE codigo_banco = 33"));
     });
 }
 
@@ -381,109 +387,111 @@ TEST_F(ModalidadeLeiaute, BankFieldsNameTheBankRefuseAnUnknownOneAndGiveASlipIts
              "(99681, 237, 'Bradesco padrão', 1), (99682, 237, 'Bradesco outro', 0), (99683, 104, 'Caixa', 0)");
     // Strict: empty passes, unknown keeps the focus and clears the name, known names it.
     poeLinha(41, "01");
-    abreTitulo(99601);
-    struct CasoEstrito {
-        const char* digitado;
-        bool recusa;
-        const char* nome;
-    };
-    for (const CasoEstrito& c : {CasoEstrito{"", false, ""}, CasoEstrito{"998", true, ""}, CasoEstrito{"237", false, "Banco Bradesco S.A."}}) {
-        SCOPED_TRACE(c.digitado);
-        abreLinha(99681, [&c, this](Tela& t) {
-            if (c.recusa) script.Expect("MessageDlg", QStringLiteral("Banco do Fornecedor não Localizado! Por favor, verifique!"), int(mrOk));
-            auto* e = t.Componente<DBEdit>(QStringLiteral("edtBanrisulBancoFornecedor"));
-            t.SetActiveControl(e);
-            t.MainTable->FieldByName("BANCO_CREDITO").SetValue(QStringLiteral("antes"));
-            e->TypeText(QString::fromLatin1(c.digitado));
-            EXPECT_EQ(t.SetActiveControl(t.DBEdit2), !c.recusa);
-            EXPECT_EQ(t.ActiveControl() == e, c.recusa);
-            EXPECT_EQ(valor(t, "BANCO_CREDITO"), *c.digitado ? QString::fromUtf8(c.nome) : QStringLiteral("antes"));
-        });
-    }
-    // Banco do Brasil's own bank leaves no clearing code.
-    for (auto [banco, camara] : {std::pair{"1", ""}, {"237", "018"}}) {
-        poeLinha(1, "03", ", codigo_compensacao = '018'");
-        abreLinha(99681, [banco = banco, camara = camara](Tela& t) {
-            auto* e = t.Componente<DBEdit>(QStringLiteral("dbeCodBancoForn"));
-            t.SetActiveControl(e);
-            e->TypeText(QString::fromLatin1(banco));
-            t.SetActiveControl(t.DBEdit2);
-            EXPECT_EQ(valor(t, "CODIGO_COMPENSACAO"), QString::fromLatin1(camara)) << banco;
-        });
-    }
-    // A slip of another bank takes that bank's default type; the same bank again keeps the
-    // user's; a bank without a default keeps what there is.
-    poeLinha(1, "31", ", codigo_banco_fornecedor = 341, id_tipo_codbar = 5");
-    const QString padrao = QString::fromStdString(valorSql(
-        "SELECT min(id_tipo_codbar) FROM velmo_fin.tipo_codbar WHERE codigo_banco = 237 AND codigo_barra_padrao = 1"));
-    abreLinha(99681, [&padrao](Tela& t) {
-        auto* e = t.Componente<DBEdit>(QStringLiteral("dbtCodBancoFornBB"));
-        const auto sai = [&](const char* banco) {
-            t.SetActiveControl(e);
-            e->TypeText(QString::fromLatin1(banco));
-            t.SetActiveControl(t.DBEdit2);
+    abreTitulo(99601, [&] {
+        struct CasoEstrito {
+            const char* digitado;
+            bool recusa;
+            const char* nome;
         };
-        sai("237");
-        EXPECT_EQ(valor(t, "ID_TIPO_CODBAR"), padrao);
-        EXPECT_EQ(t.Componente<Label>(QStringLiteral("lblBancoForn"))->text(), QStringLiteral("Banco Bradesco S.A."));
-        t.MainTable->FieldByName("ID_TIPO_CODBAR").SetValue(99682);
-        sai("237");
-        EXPECT_EQ(valor(t, "ID_TIPO_CODBAR"), "99682");
-        sai("104");
-        EXPECT_EQ(valor(t, "ID_TIPO_CODBAR"), "99682");
-        EXPECT_EQ(t.NovoCodBanco, 104);
-    });
-    // The Citibank branch names its city; an unknown one nothing.
-    poeLinha(745, "073");
-    abreLinha(99681, [](Tela& t) {
-        auto* e = t.Componente<DBEdit>(QStringLiteral("dbeFilialCitiBank"));
-        for (auto [filial, cidade] : {std::pair{"006", "RECIFE"}, {"010", "CURITUBA"}, {"999", ""}, {"' OR 1=1 --", ""}}) {
-            t.SetActiveControl(e);
-            e->TypeText(QString::fromLatin1(filial));
-            t.SetActiveControl(t.DBEdit2);
-            EXPECT_EQ(t.Componente<Label>(QStringLiteral("lblFilialCitiBank"))->text(), QString::fromLatin1(cidade)) << filial;
+        for (const CasoEstrito& c : {CasoEstrito{"", false, ""}, CasoEstrito{"998", true, ""}, CasoEstrito{"237", false, "Banco Bradesco S.A."}}) {
+            SCOPED_TRACE(c.digitado);
+            abreLinha(99681, [&c, this](Tela& t) {
+                if (c.recusa) script.Expect("MessageDlg", QStringLiteral("Banco do Fornecedor não Localizado! Por favor, verifique!"), int(mrOk));
+                auto* e = t.Componente<DBEdit>(QStringLiteral("edtBanrisulBancoFornecedor"));
+                t.SetActiveControl(e);
+                t.MainTable->FieldByName("BANCO_CREDITO").SetValue(QStringLiteral("antes"));
+                e->TypeText(QString::fromLatin1(c.digitado));
+                EXPECT_EQ(t.SetActiveControl(t.DBEdit2), !c.recusa);
+                EXPECT_EQ(t.ActiveControl() == e, c.recusa);
+                EXPECT_EQ(valor(t, "BANCO_CREDITO"), *c.digitado ? QString::fromUtf8(c.nome) : QStringLiteral("antes"));
+            });
         }
+        // Banco do Brasil's own bank leaves no clearing code.
+        for (auto [banco, camara] : {std::pair{"1", ""}, {"237", "018"}}) {
+            poeLinha(1, "03", ", codigo_compensacao = '018'");
+            abreLinha(99681, [banco = banco, camara = camara](Tela& t) {
+                auto* e = t.Componente<DBEdit>(QStringLiteral("dbeCodBancoForn"));
+                t.SetActiveControl(e);
+                e->TypeText(QString::fromLatin1(banco));
+                t.SetActiveControl(t.DBEdit2);
+                EXPECT_EQ(valor(t, "CODIGO_COMPENSACAO"), QString::fromLatin1(camara)) << banco;
+            });
+        }
+        // A slip of another bank takes that bank's default type; the same bank again keeps the
+        // user's; a bank without a default keeps what there is.
+        poeLinha(1, "31", ", codigo_banco_fornecedor = 341, id_tipo_codbar = 5");
+        const QString padrao = QString::fromStdString(valorSql(
+            "SELECT min(id_tipo_codbar) FROM velmo_fin.tipo_codbar WHERE codigo_banco = 237 AND codigo_barra_padrao = 1"));
+        abreLinha(99681, [&padrao](Tela& t) {
+            auto* e = t.Componente<DBEdit>(QStringLiteral("dbtCodBancoFornBB"));
+            const auto sai = [&](const char* banco) {
+                t.SetActiveControl(e);
+                e->TypeText(QString::fromLatin1(banco));
+                t.SetActiveControl(t.DBEdit2);
+            };
+            sai("237");
+            EXPECT_EQ(valor(t, "ID_TIPO_CODBAR"), padrao);
+            EXPECT_EQ(t.Componente<Label>(QStringLiteral("lblBancoForn"))->text(), QStringLiteral("Banco Bradesco S.A."));
+            t.MainTable->FieldByName("ID_TIPO_CODBAR").SetValue(99682);
+            sai("237");
+            EXPECT_EQ(valor(t, "ID_TIPO_CODBAR"), "99682");
+            sai("104");
+            EXPECT_EQ(valor(t, "ID_TIPO_CODBAR"), "99682");
+            EXPECT_EQ(t.NovoCodBanco, 104);
+        });
+        // The Citibank branch names its city; an unknown one nothing.
+        poeLinha(745, "073");
+        abreLinha(99681, [](Tela& t) {
+            auto* e = t.Componente<DBEdit>(QStringLiteral("dbeFilialCitiBank"));
+            for (auto [filial, cidade] : {std::pair{"006", "RECIFE"}, {"010", "CURITUBA"}, {"999", ""}, {"' OR 1=1 --", ""}}) {
+                t.SetActiveControl(e);
+                e->TypeText(QString::fromLatin1(filial));
+                t.SetActiveControl(t.DBEdit2);
+                EXPECT_EQ(t.Componente<Label>(QStringLiteral("lblFilialCitiBank"))->text(), QString::fromLatin1(cidade)) << filial;
+            }
+        });
     });
 }
 
 TEST_F(ModalidadeLeiaute, ABankSearchWritesTheChosenBankAndRunsItsExitACancelledOneNothing) {
     poeLinha(1, "31", ", codigo_banco_fornecedor = 341");
-    abreTitulo(99601);
-    struct CasoPesquisa {
-        const char* nome;
-        const char* texto;  // nullptr: cancelled
-        const char* banco;
-        const char* rotulo;
-    };
-    for (const CasoPesquisa& c : {CasoPesquisa{"cancelled", nullptr, "341", ""}, CasoPesquisa{"by name", "brades", "237", "Banco Bradesco S.A."}}) {
-        SCOPED_TRACE(c.nome);
-        abreLinha(99681, [&](Tela& t) {
-            script.ExpectModal("F_PesquisaGlobal", [&c](Form& f) {
-                auto& d = static_cast<velmo::TF_PesquisaGlobal&>(f);
-                if (!c.texto) return d.B_Cancela->Press(), void();
-                d.Word_Search->TypeText(QString::fromLatin1(c.texto));
-                d.B_Pesquisa->Press();
-                EXPECT_EQ(d.Query->RecordCount(), 1);
-                d.B_OK->Press();
+    abreTitulo(99601, [&] {
+        struct CasoPesquisa {
+            const char* nome;
+            const char* texto;  // nullptr: cancelled
+            const char* banco;
+            const char* rotulo;
+        };
+        for (const CasoPesquisa& c : {CasoPesquisa{"cancelled", nullptr, "341", ""}, CasoPesquisa{"by name", "brades", "237", "Banco Bradesco S.A."}}) {
+            SCOPED_TRACE(c.nome);
+            abreLinha(99681, [&](Tela& t) {
+                script.ExpectModal("F_PesquisaGlobal", [&c](Form& f) {
+                    auto& d = static_cast<velmo::TF_PesquisaGlobal&>(f);
+                    if (!c.texto) return d.B_Cancela->Press(), void();
+                    d.Word_Search->TypeText(QString::fromLatin1(c.texto));
+                    d.B_Pesquisa->Press();
+                    EXPECT_EQ(d.Query->RecordCount(), 1);
+                    d.B_OK->Press();
+                });
+                t.Componente<SpeedButton>(QStringLiteral("psqBancoBB"))->Press();
+                EXPECT_EQ(valor(t, "CODIGO_BANCO_FORNECEDOR"), QString::fromLatin1(c.banco));
+                EXPECT_EQ(t.Componente<Label>(QStringLiteral("lblBancoForn"))->text(), QString::fromUtf8(c.rotulo));
             });
-            t.Componente<SpeedButton>(QStringLiteral("psqBancoBB"))->Press();
-            EXPECT_EQ(valor(t, "CODIGO_BANCO_FORNECEDOR"), QString::fromLatin1(c.banco));
-            EXPECT_EQ(t.Componente<Label>(QStringLiteral("lblBancoForn"))->text(), QString::fromUtf8(c.rotulo));
+        }
+        // F3 in the paying bank searches only banks with electronic payment files.
+        const int comRemessa = std::stoi(valorSql("SELECT count(*) FROM velmo_fin.banco WHERE remessa_pagamento_eletronico IS NOT NULL"));
+        abreLinha(99681, [&](Tela& t) {
+            int achados = -1;
+            script.ExpectModal("F_PesquisaGlobal", [&achados](Form& f) {
+                auto& d = static_cast<velmo::TF_PesquisaGlobal&>(f);
+                achados = d.Query->RecordCount();
+                d.B_Cancela->Press();
+            });
+            t.SetActiveControl(t.DBEdit2);
+            t.PressKey(Qt::Key_F3);
+            EXPECT_EQ(achados, comRemessa);
+            EXPECT_EQ(valor(t, "CODIGO_BANCO_MODALIDADE"), "1");
         });
-    }
-    // F3 in the paying bank searches only banks with electronic payment files.
-    const int comRemessa = std::stoi(valorSql("SELECT count(*) FROM velmo_fin.banco WHERE remessa_pagamento_eletronico IS NOT NULL"));
-    abreLinha(99681, [&](Tela& t) {
-        int achados = -1;
-        script.ExpectModal("F_PesquisaGlobal", [&achados](Form& f) {
-            auto& d = static_cast<velmo::TF_PesquisaGlobal&>(f);
-            achados = d.Query->RecordCount();
-            d.B_Cancela->Press();
-        });
-        t.SetActiveControl(t.DBEdit2);
-        t.PressKey(Qt::Key_F3);
-        EXPECT_EQ(achados, comRemessa);
-        EXPECT_EQ(valor(t, "CODIGO_BANCO_MODALIDADE"), "1");
     });
 }
 
@@ -555,14 +563,15 @@ std::vector<std::pair<std::string, QString>> nomesDasTabelas() {
 }
 
 TEST_F(ModalidadeLeiaute, EveryControlTheRuleTablesNameIsOnTheScreen) {
-    abreTitulo(99601);
-    Tela& t = tela();
-    const auto nomes = nomesDasTabelas();
-    EXPECT_GT(nomes.size(), 400u);
-    for (const auto& [tabela, nome] : nomes) EXPECT_NE(t.Componente<QWidget>(nome), nullptr) << tabela << ": " << nome.toStdString();
-    // The routines applying the tables take a control by this call: an unknown name is a fault.
-    EXPECT_NE(t.Exigido<TabSheet>(QStringLiteral("TabHSBC")), nullptr);
-    EXPECT_THROW(t.Exigido<QWidget>(QStringLiteral("TabHSBCx")), std::logic_error);
+    abreTitulo(99601, [&] {
+        Tela& t = tela();
+        const auto nomes = nomesDasTabelas();
+        EXPECT_GT(nomes.size(), 400u);
+        for (const auto& [tabela, nome] : nomes) EXPECT_NE(t.Componente<QWidget>(nome), nullptr) << tabela << ": " << nome.toStdString();
+        // The routines applying the tables take a control by this call: an unknown name is a fault.
+        EXPECT_NE(t.Exigido<TabSheet>(QStringLiteral("TabHSBC")), nullptr);
+        EXPECT_THROW(t.Exigido<QWidget>(QStringLiteral("TabHSBCx")), std::logic_error);
+    });
 }
 
 }  // namespace

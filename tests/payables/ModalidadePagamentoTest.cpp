@@ -43,22 +43,24 @@ TEST_F(ModalidadePagamento, NewLineTakesWhatTheTitleStillOwesAndTheSuppliersAcco
         if (*c.baixada)
             adminSql("INSERT INTO velmo_fin.pagamento_titulo (id_pagamento_titulo, sequencial_titulo_pagar, "
                      "id_titulo_pagar_modalidade, valor) VALUES (99611, 99601, 99611, 500.00)");
-        abreTitulo(99601);
-        novaLinha([&c](Tela& t) {
-            EXPECT_EQ(t.MainTable->FieldByName("VALOR").AsDecimal(), rtl::Decimal::fromString(QString::fromLatin1(c.esperado)));
-            EXPECT_EQ(valor(t, "MODALIDADE_PAGAMENTO"), "01");
-            EXPECT_EQ(valor(t, "DESCRICAO_MODALIDADE"), QStringLiteral("Crédito Conta Corrente"));
-            EXPECT_EQ(valor(t, "CODIGO_INDICE"), "1");
-            EXPECT_EQ(valor(t, "TIPO_CONTA"), "2");
-            EXPECT_EQ(valor(t, "SEQUENCIAL_TITULO_PAGAR"), "99601");
-            // A line without a paying bank shows no bank tab.
-            EXPECT_TRUE(abasVisiveis(t).isEmpty());
+        abreTitulo(99601, [&] {
+            novaLinha([&c](Tela& t) {
+                EXPECT_EQ(t.MainTable->FieldByName("VALOR").AsDecimal(), rtl::Decimal::fromString(QString::fromLatin1(c.esperado)));
+                EXPECT_EQ(valor(t, "MODALIDADE_PAGAMENTO"), "01");
+                EXPECT_EQ(valor(t, "DESCRICAO_MODALIDADE"), QStringLiteral("Crédito Conta Corrente"));
+                EXPECT_EQ(valor(t, "CODIGO_INDICE"), "1");
+                EXPECT_EQ(valor(t, "TIPO_CONTA"), "2");
+                EXPECT_EQ(valor(t, "SEQUENCIAL_TITULO_PAGAR"), "99601");
+                // A line without a paying bank shows no bank tab.
+                EXPECT_TRUE(abasVisiveis(t).isEmpty());
+            });
         });
     }
     // A supplier of a current account gives "1".
     adminSql("UPDATE velmo_mat.fornecedor SET tipo_conta = NULL WHERE codigo_fornecedor = 99601");
-    abreTitulo(99601);
-    novaLinha([](Tela& t) { EXPECT_EQ(valor(t, "TIPO_CONTA"), "1"); });
+    abreTitulo(99601, [&] {
+        novaLinha([](Tela& t) { EXPECT_EQ(valor(t, "TIPO_CONTA"), "1"); });
+    });
 }
 
 TEST_F(ModalidadePagamento, EachPayingBankShowsItsOwnTabOnly) {
@@ -73,69 +75,73 @@ TEST_F(ModalidadePagamento, EachPayingBankShowsItsOwnTabOnly) {
                           {745, nullptr, "TabCitibank"},       {756, nullptr, "TbSSicoob"},     {237, "CNAB 240", "TabBradescoCNAB240"},
                           {237, "PAGFOR", "TabBradesco"},      {237, nullptr, "TabBradesco"},   {104, nullptr, ""}};
     adminSql(linha(99621, 99601, 1, "01"));
-    abreTitulo(99601);
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(std::to_string(c.banco) + " " + (c.leiaute ? c.leiaute : "-"));
-        adminSql("UPDATE velmo_fin.banco SET leiaute_pagfor = " + (c.leiaute ? "'" + std::string(c.leiaute) + "'" : std::string("NULL")) +
-                 " WHERE codigo_banco = 237; UPDATE velmo_fin.titulo_pagar_modalidade SET codigo_banco_modalidade = " +
-                 std::to_string(c.banco) + " WHERE id_titulo_pagar_modalidade = 99621");
-        abreLinha(99621, [&c](Tela& t) {
-            EXPECT_EQ(abasVisiveis(t), *c.aba ? QStringList{QString::fromLatin1(c.aba)} : QStringList{});
-            if (*c.aba) {
-                EXPECT_EQ(t.PageControl1->currentWidget()->objectName(), QString::fromLatin1(c.aba));
-            }
-            EXPECT_TRUE(t.V_ModalidadePagamento.isEmpty());
-        });
-    }
-    // The tabs use a bold font: showing Banco do Brasil's tab and a current-account page sets their
-    // groups and Banco Real's account groups back to regular; Banco Real's own tab was not shown.
-    adminSql("UPDATE velmo_fin.titulo_pagar_modalidade SET codigo_banco_modalidade = 1 WHERE id_titulo_pagar_modalidade = 99621");
-    abreTitulo(99601);
-    abreLinha(99621, [](Tela& t) {
-        for (const char* g : {"rgTipoPessoaBB", "rgCamaraCompensacaoReal", "rgTipoServicoReal"})
-            EXPECT_FALSE(t.Componente<QWidget>(QString::fromLatin1(g))->font().bold()) << g;
-        EXPECT_TRUE(t.Componente<QWidget>(QStringLiteral("rgTipoPessoaReal"))->font().bold());
+    abreTitulo(99601, [&] {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::to_string(c.banco) + " " + (c.leiaute ? c.leiaute : "-"));
+            adminSql("UPDATE velmo_fin.banco SET leiaute_pagfor = " + (c.leiaute ? "'" + std::string(c.leiaute) + "'" : std::string("NULL")) +
+                     " WHERE codigo_banco = 237; UPDATE velmo_fin.titulo_pagar_modalidade SET codigo_banco_modalidade = " +
+                     std::to_string(c.banco) + " WHERE id_titulo_pagar_modalidade = 99621");
+            abreLinha(99621, [&c](Tela& t) {
+                EXPECT_EQ(abasVisiveis(t), *c.aba ? QStringList{QString::fromLatin1(c.aba)} : QStringList{});
+                if (*c.aba) {
+                    EXPECT_EQ(t.PageControl1->currentWidget()->objectName(), QString::fromLatin1(c.aba));
+                }
+                EXPECT_TRUE(t.V_ModalidadePagamento.isEmpty());
+            });
+        }
+        // The tabs use a bold font: showing Banco do Brasil's tab and a current-account page sets their
+        // groups and Banco Real's account groups back to regular; Banco Real's own tab was not shown.
+        adminSql("UPDATE velmo_fin.titulo_pagar_modalidade SET codigo_banco_modalidade = 1 WHERE id_titulo_pagar_modalidade = 99621");
     });
-    // The lists of a bank that keeps them in the database are its own.
-    adminSql("UPDATE velmo_fin.titulo_pagar_modalidade SET codigo_banco_modalidade = 41 WHERE id_titulo_pagar_modalidade = 99621");
-    abreLinha(99621, [](Tela& t) {
-        auto* lista = t.Componente<DBLookupComboBox>(QStringLiteral("cmbBanrisulModalidade"));
-        ASSERT_NE(lista, nullptr);
-        EXPECT_TRUE(lista->ChooseKey(QStringLiteral("45")));
-        EXPECT_EQ(valor(t, "MODALIDADE_PAGAMENTO"), "45");
-        EXPECT_EQ(t.Q_ModalidadePagFor->RecordCount(), 14);
+    abreTitulo(99601, [&] {
+        abreLinha(99621, [](Tela& t) {
+            for (const char* g : {"rgTipoPessoaBB", "rgCamaraCompensacaoReal", "rgTipoServicoReal"})
+                EXPECT_FALSE(t.Componente<QWidget>(QString::fromLatin1(g))->font().bold()) << g;
+            EXPECT_TRUE(t.Componente<QWidget>(QStringLiteral("rgTipoPessoaReal"))->font().bold());
+        });
+        // The lists of a bank that keeps them in the database are its own.
+        adminSql("UPDATE velmo_fin.titulo_pagar_modalidade SET codigo_banco_modalidade = 41 WHERE id_titulo_pagar_modalidade = 99621");
+        abreLinha(99621, [](Tela& t) {
+            auto* lista = t.Componente<DBLookupComboBox>(QStringLiteral("cmbBanrisulModalidade"));
+            ASSERT_NE(lista, nullptr);
+            EXPECT_TRUE(lista->ChooseKey(QStringLiteral("45")));
+            EXPECT_EQ(valor(t, "MODALIDADE_PAGAMENTO"), "45");
+            EXPECT_EQ(t.Q_ModalidadePagFor->RecordCount(), 14);
+        });
     });
 }
 
 TEST_F(ModalidadePagamento, SuppliersAccountFillsANewLineColumnByColumnAndAnEmptyLineShowsTheEntityAccount) {
     // The supplier registry loses its branch digit once the title is open: that lookup fails, the
     // others fill.
-    abreTitulo(99601);
-    ASSERT_TRUE(testes::clicaAba(lista->Detalhe->TabSheet4));  // the clerk opens the tab
-    adminSql("ALTER TABLE velmo_mat.fornecedor RENAME COLUMN digito_agencia TO digito_agencia_antigo");
-    novaLinha([this](Tela& t) {
-        adminSql("ALTER TABLE velmo_mat.fornecedor RENAME COLUMN digito_agencia_antigo TO digito_agencia");
-        EXPECT_EQ(valor(t, "CODIGO_BANCO_FORNECEDOR"), "341");
-        EXPECT_EQ(valor(t, "CODIGO_AGENCIA_FORNECEDOR"), "1234");
-        EXPECT_EQ(valor(t, "DIGITO_AGENCIA_FORNECEDOR"), "");
-        EXPECT_EQ(valor(t, "CONTA_CORRENTE_FORNECEDOR"), "98765");
-        EXPECT_EQ(valor(t, "DIGITO_CONTA_FORNECEDOR"), "4");
-        EXPECT_EQ(t.NovoCodBanco, 341);
+    abreTitulo(99601, [&] {
+        ASSERT_TRUE(testes::clicaAba(lista->Detalhe->TabSheet4));  // the clerk opens the tab
+        adminSql("ALTER TABLE velmo_mat.fornecedor RENAME COLUMN digito_agencia TO digito_agencia_antigo");
+        novaLinha([this](Tela& t) {
+            adminSql("ALTER TABLE velmo_mat.fornecedor RENAME COLUMN digito_agencia_antigo TO digito_agencia");
+            EXPECT_EQ(valor(t, "CODIGO_BANCO_FORNECEDOR"), "341");
+            EXPECT_EQ(valor(t, "CODIGO_AGENCIA_FORNECEDOR"), "1234");
+            EXPECT_EQ(valor(t, "DIGITO_AGENCIA_FORNECEDOR"), "");
+            EXPECT_EQ(valor(t, "CONTA_CORRENTE_FORNECEDOR"), "98765");
+            EXPECT_EQ(valor(t, "DIGITO_CONTA_FORNECEDOR"), "4");
+            EXPECT_EQ(t.NovoCodBanco, 341);
+        });
+        // A supplier without account data: its entity's active account, not the inactive one.
+        adminSql("UPDATE velmo_mat.fornecedor SET codigo_banco = NULL, codigo_agencia = NULL, conta_corrente_fornecedor = NULL, "
+                 "digito_conta_corrente = NULL WHERE codigo_fornecedor = 99601;"
+                 "INSERT INTO velmo_fin.conta_corrente_entidade (id_conta_corrente_entidade, id_entidade, codigo_banco, agencia, "
+                 "digito_agencia, conta, digito_conta, ativa) VALUES (99601, 99601, 1, '0001', '9', '11111', '1', 0), "
+                 "(99602, 99601, 237, '3381', '2', '45102', '7', 1);" +
+                 linha(99631, 99601, 1, "01"));
     });
-    // A supplier without account data: its entity's active account, not the inactive one.
-    adminSql("UPDATE velmo_mat.fornecedor SET codigo_banco = NULL, codigo_agencia = NULL, conta_corrente_fornecedor = NULL, "
-             "digito_conta_corrente = NULL WHERE codigo_fornecedor = 99601;"
-             "INSERT INTO velmo_fin.conta_corrente_entidade (id_conta_corrente_entidade, id_entidade, codigo_banco, agencia, "
-             "digito_agencia, conta, digito_conta, ativa) VALUES (99601, 99601, 1, '0001', '9', '11111', '1', 0), "
-             "(99602, 99601, 237, '3381', '2', '45102', '7', 1);" +
-             linha(99631, 99601, 1, "01"));
-    abreTitulo(99601);
-    abreLinha(99631, [](Tela& t) {
-        EXPECT_EQ(naPagina(t, "TabCreditoCCBB", "CODIGO_BANCO_FORNECEDOR")->text(), "237");
-        EXPECT_EQ(naPagina(t, "TabCreditoCCBB", "CODIGO_AGENCIA_FORNECEDOR")->text(), "3381");
-        EXPECT_EQ(naPagina(t, "TabCreditoCCBB", "CONTA_CORRENTE_FORNECEDOR")->text(), "45102");
-        EXPECT_EQ(naPagina(t, "TabCreditoCCBB", "DIGITO_CONTA_FORNECEDOR")->text(), "7");
-        EXPECT_EQ(naPagina<DBText>(t, "TabCreditoCCBB", "BANCO_CREDITO")->text(), QStringLiteral("Banco Bradesco S.A."));
+    abreTitulo(99601, [&] {
+        abreLinha(99631, [](Tela& t) {
+            EXPECT_EQ(naPagina(t, "TabCreditoCCBB", "CODIGO_BANCO_FORNECEDOR")->text(), "237");
+            EXPECT_EQ(naPagina(t, "TabCreditoCCBB", "CODIGO_AGENCIA_FORNECEDOR")->text(), "3381");
+            EXPECT_EQ(naPagina(t, "TabCreditoCCBB", "CONTA_CORRENTE_FORNECEDOR")->text(), "45102");
+            EXPECT_EQ(naPagina(t, "TabCreditoCCBB", "DIGITO_CONTA_FORNECEDOR")->text(), "7");
+            EXPECT_EQ(naPagina<DBText>(t, "TabCreditoCCBB", "BANCO_CREDITO")->text(), QStringLiteral("Banco Bradesco S.A."));
+        });
     });
 }
 
@@ -152,87 +158,91 @@ TEST_F(ModalidadePagamento, PixLinesOpenAsStoredButAnEditedQrCodeLineWithoutItsK
         const char* nome;
         bool semConta, semChave, semQr;
     };
-    abreTitulo(99601);
-    // A PIX transfer is shown as stored: opening it changes nothing (choosing the form cleared it),
-    // and a transfer that stores no account shows none of the supplier's.
-    for (const Caso& c : {Caso{99641, "45 by e-mail key", false, false, false}, Caso{99642, "45 to the account (05)", false, false, false},
-                          Caso{99643, "47 edited", true, true, false}}) {
-        SCOPED_TRACE(c.nome);
-        abreLinha(c.linha, [&c](Tela& t) {
-            EXPECT_EQ(valor(t, "CONTA_CORRENTE_FORNECEDOR").isEmpty(), c.semConta);
-            EXPECT_EQ(valor(t, "CODIGO_BANCO_FORNECEDOR").isEmpty(), c.semConta);
-            EXPECT_EQ(valor(t, "BANCO_CREDITO").isEmpty(), c.semConta);
-            EXPECT_EQ(valor(t, "CHAVE_PIX").isEmpty(), c.semChave);
-            EXPECT_EQ(valor(t, "TIPO_CHAVE").isEmpty(), c.semChave);
-            EXPECT_EQ(valor(t, "PIX_QRCODE").isEmpty(), c.semQr);
+    abreTitulo(99601, [&] {
+        // A PIX transfer is shown as stored: opening it changes nothing (choosing the form cleared it),
+        // and a transfer that stores no account shows none of the supplier's.
+        for (const Caso& c : {Caso{99641, "45 by e-mail key", false, false, false}, Caso{99642, "45 to the account (05)", false, false, false},
+                              Caso{99643, "47 edited", true, true, false}}) {
+            SCOPED_TRACE(c.nome);
+            abreLinha(c.linha, [&c](Tela& t) {
+                EXPECT_EQ(valor(t, "CONTA_CORRENTE_FORNECEDOR").isEmpty(), c.semConta);
+                EXPECT_EQ(valor(t, "CODIGO_BANCO_FORNECEDOR").isEmpty(), c.semConta);
+                EXPECT_EQ(valor(t, "BANCO_CREDITO").isEmpty(), c.semConta);
+                EXPECT_EQ(valor(t, "CHAVE_PIX").isEmpty(), c.semChave);
+                EXPECT_EQ(valor(t, "TIPO_CHAVE").isEmpty(), c.semChave);
+                EXPECT_EQ(valor(t, "PIX_QRCODE").isEmpty(), c.semQr);
+            });
+        }
+        adminSql(linha(99644, 99601, 341, "45"));
+        abreLinha(99644, [](Tela& t) {
+            for (const char* c : {"CODIGO_BANCO_FORNECEDOR", "BANCO_CREDITO", "CODIGO_AGENCIA_FORNECEDOR", "CONTA_CORRENTE_FORNECEDOR"})
+                EXPECT_EQ(valor(t, c), QString()) << c;
         });
-    }
-    adminSql(linha(99644, 99601, 341, "45"));
-    abreLinha(99644, [](Tela& t) {
-        for (const char* c : {"CODIGO_BANCO_FORNECEDOR", "BANCO_CREDITO", "CODIGO_AGENCIA_FORNECEDOR", "CONTA_CORRENTE_FORNECEDOR"})
-            EXPECT_EQ(valor(t, c), QString()) << c;
-    });
-    // What the Itaú PIX page shows of an edited QR-code line: the code, no key.
-    abreLinha(99643, [](Tela& t) {
-        EXPECT_EQ(naPagina<DBMemo>(t, "tbPIX", "PIX_QRCODE")->toPlainText(), "00020126QR");
-        EXPECT_EQ(naPagina<DBMemo>(t, "tbPIX", "CHAVE_PIX")->toPlainText(), "");
-        EXPECT_EQ(naPagina<DBRadioGroup>(t, "tbPIX", "TIPO_CHAVE")->ItemIndex(), -1);
-    });
-    // A QR-code line being inserted by its opener keeps its key.
-    auto* d = lista->Detalhe;
-    d->Q_Titulo_Modalidade->Insert();
-    for (auto [c, v] : {std::pair{"CODIGO_BANCO_MODALIDADE", "341"}, {"MODALIDADE_PAGAMENTO", "47"}, {"TIPO_CHAVE", "02"},
-                        {"CHAVE_PIX", "chave@exemplo.com.br"}})
-        d->Q_Titulo_Modalidade->FieldByName(QString::fromLatin1(c)).SetValue(QString::fromLatin1(v));
-    script.ExpectModal("F_Titulo_Pagar_Detalhe_Modalidade", [](Form& f) {
-        fecha(f, [](Tela& t) {
-            EXPECT_EQ(valor(t, "TIPO_CHAVE"), "02");
-            EXPECT_EQ(valor(t, "CHAVE_PIX"), "chave@exemplo.com.br");
+        // What the Itaú PIX page shows of an edited QR-code line: the code, no key.
+        abreLinha(99643, [](Tela& t) {
+            EXPECT_EQ(naPagina<DBMemo>(t, "tbPIX", "PIX_QRCODE")->toPlainText(), "00020126QR");
+            EXPECT_EQ(naPagina<DBMemo>(t, "tbPIX", "CHAVE_PIX")->toPlainText(), "");
+            EXPECT_EQ(naPagina<DBRadioGroup>(t, "tbPIX", "TIPO_CHAVE")->ItemIndex(), -1);
         });
+        // A QR-code line being inserted by its opener keeps its key.
+        auto* d = lista->Detalhe;
+        d->Q_Titulo_Modalidade->Insert();
+        for (auto [c, v] : {std::pair{"CODIGO_BANCO_MODALIDADE", "341"}, {"MODALIDADE_PAGAMENTO", "47"}, {"TIPO_CHAVE", "02"},
+                            {"CHAVE_PIX", "chave@exemplo.com.br"}})
+            d->Q_Titulo_Modalidade->FieldByName(QString::fromLatin1(c)).SetValue(QString::fromLatin1(v));
+        script.ExpectModal("F_Titulo_Pagar_Detalhe_Modalidade", [](Form& f) {
+            fecha(f, [](Tela& t) {
+                EXPECT_EQ(valor(t, "TIPO_CHAVE"), "02");
+                EXPECT_EQ(valor(t, "CHAVE_PIX"), "chave@exemplo.com.br");
+            });
+        });
+        tela().ShowModal();
     });
-    tela().ShowModal();
 }
 
 TEST_F(ModalidadePagamento, FavouredPartyAndClosedPurchaseNoteLockTheScreen) {
     adminSql(linha(99651, 99602, 1, "01") + linha(99652, 99601, 1, "01"));
-    abreTitulo(99602);
-    abreLinha(99651, [](Tela& t) {
-        for (const char* c : {"CODIGO_BANCO_FORNECEDOR", "CODIGO_AGENCIA_FORNECEDOR", "DIGITO_AGENCIA_FORNECEDOR",
-                              "CONTA_CORRENTE_FORNECEDOR", "DIGITO_CONTA_FORNECEDOR"}) {
-            SCOPED_TRACE(c);
-            for (const char* p : {"TabCreditoCCBB", "TabCreditoCCItau", "TabSheet_cc"}) {
-                DBEdit* e = naPagina(t, p, c);
-                ASSERT_NE(e, nullptr) << p;
-                EXPECT_TRUE(e->isReadOnly()) << p;
-                EXPECT_EQ(ColorOf(e), clBtnFace()) << p;
+    abreTitulo(99602, [&] {
+        abreLinha(99651, [](Tela& t) {
+            for (const char* c : {"CODIGO_BANCO_FORNECEDOR", "CODIGO_AGENCIA_FORNECEDOR", "DIGITO_AGENCIA_FORNECEDOR",
+                                  "CONTA_CORRENTE_FORNECEDOR", "DIGITO_CONTA_FORNECEDOR"}) {
+                SCOPED_TRACE(c);
+                for (const char* p : {"TabCreditoCCBB", "TabCreditoCCItau", "TabSheet_cc"}) {
+                    DBEdit* e = naPagina(t, p, c);
+                    ASSERT_NE(e, nullptr) << p;
+                    EXPECT_TRUE(e->isReadOnly()) << p;
+                    EXPECT_EQ(ColorOf(e), clBtnFace()) << p;
+                }
             }
-        }
-        for (const char* c : {"RAZAO_SOCIAL_FAVORECIDO", "CNPJ_CPF_FAVORECIDO"}) EXPECT_TRUE(naPagina(t, "TabBrasil", c)->isReadOnly()) << c;
-        EXPECT_TRUE(naPagina<DBRadioGroup>(t, "TabBrasil", "TIPO_PESSOA_FAVORECIDO")->ReadOnly);
-        for (const char* b : {"SpeedButton29", "SpeedButton2", "SpeedButton8", "psqBancoBB1", "psqBancoReal1", "psqBancoUnb1",
-                              "psqBancoCtb1", "psqBancoItau1", "psqBancoSantander1", "psqBancoBradesco"})
-            EXPECT_FALSE(t.Componente<SpeedButton>(QString::fromLatin1(b))->isEnabled()) << b;
-        EXPECT_FALSE(t.B_AtualizaCadForn->isEnabled());
-        // The value is no account column: it stays editable.
-        EXPECT_FALSE(naPagina(t, "TabBrasil", "VALOR")->isReadOnly());
+            for (const char* c : {"RAZAO_SOCIAL_FAVORECIDO", "CNPJ_CPF_FAVORECIDO"}) EXPECT_TRUE(naPagina(t, "TabBrasil", c)->isReadOnly()) << c;
+            EXPECT_TRUE(naPagina<DBRadioGroup>(t, "TabBrasil", "TIPO_PESSOA_FAVORECIDO")->ReadOnly);
+            for (const char* b : {"SpeedButton29", "SpeedButton2", "SpeedButton8", "psqBancoBB1", "psqBancoReal1", "psqBancoUnb1",
+                                  "psqBancoCtb1", "psqBancoItau1", "psqBancoSantander1", "psqBancoBradesco"})
+                EXPECT_FALSE(t.Componente<SpeedButton>(QString::fromLatin1(b))->isEnabled()) << b;
+            EXPECT_FALSE(t.B_AtualizaCadForn->isEnabled());
+            // The value is no account column: it stays editable.
+            EXPECT_FALSE(naPagina(t, "TabBrasil", "VALOR")->isReadOnly());
+        });
+        // A title without a favoured party may update its supplier, by a clerk allowed to change suppliers.
+        adminSql("INSERT INTO velmo_rh.funcionario (codigo_funcionario, username, nome, permite_alterar_fornecedor) "
+                 "VALUES (99690, 'VELMO_LOGIN', 'Conferente', 1)");
     });
-    // A title without a favoured party may update its supplier, by a clerk allowed to change suppliers.
-    adminSql("INSERT INTO velmo_rh.funcionario (codigo_funcionario, username, nome, permite_alterar_fornecedor) "
-             "VALUES (99690, 'VELMO_LOGIN', 'Conferente', 1)");
-    abreTitulo(99601);
-    abreLinha(99652, [](Tela& t) { EXPECT_TRUE(t.B_AtualizaCadForn->isEnabled()); });
+    abreTitulo(99601, [&] {
+        abreLinha(99652, [](Tela& t) { EXPECT_TRUE(t.B_AtualizaCadForn->isEnabled()); });
 
-    adminSql("INSERT INTO velmo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, codigo_fornecedor, situacao) "
-             "VALUES (99651, 1, 99651, 99601, 'F'); UPDATE velmo_fin.titulo_pagar SET sequencial_nota_entrada = 99651 "
-             "WHERE id_titulo_pagar = 99601");
-    abreTitulo(99601);
-    abreLinha(99652, [](Tela& t) {
-        EXPECT_TRUE(naPagina(t, "TabCreditoCCBB", "CONTA_CORRENTE_FORNECEDOR")->isReadOnly());
-        EXPECT_FALSE(naPagina<DBRadioGroup>(t, "TabCreditoCCBB", "CODIGO_COMPENSACAO")->isEnabled());
-        EXPECT_FALSE(naPagina<DBRadioGroup>(t, "TabSantander", "TIPO_PESSOA_FAVORECIDO")->isEnabled());
-        for (QWidget* w : std::initializer_list<QWidget*>{t.DBEdit2, t.SpeedButton6, t.SpeedButton7, t.B_Novo, t.B_Grava,
-                                                          t.B_AtualizaCadForn, t.B_Leitor})
-            EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+        adminSql("INSERT INTO velmo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, codigo_fornecedor, situacao) "
+                 "VALUES (99651, 1, 99651, 99601, 'F'); UPDATE velmo_fin.titulo_pagar SET sequencial_nota_entrada = 99651 "
+                 "WHERE id_titulo_pagar = 99601");
+    });
+    abreTitulo(99601, [&] {
+        abreLinha(99652, [](Tela& t) {
+            EXPECT_TRUE(naPagina(t, "TabCreditoCCBB", "CONTA_CORRENTE_FORNECEDOR")->isReadOnly());
+            EXPECT_FALSE(naPagina<DBRadioGroup>(t, "TabCreditoCCBB", "CODIGO_COMPENSACAO")->isEnabled());
+            EXPECT_FALSE(naPagina<DBRadioGroup>(t, "TabSantander", "TIPO_PESSOA_FAVORECIDO")->isEnabled());
+            for (QWidget* w : std::initializer_list<QWidget*>{t.DBEdit2, t.SpeedButton6, t.SpeedButton7, t.B_Novo, t.B_Grava,
+                                                              t.B_AtualizaCadForn, t.B_Leitor})
+                EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+        });
     });
 }
 
@@ -335,77 +345,81 @@ const Escolha kEscolhas[] = {
 
 TEST_F(ModalidadePagamento, EveryChoiceOfEveryPageStoresItsCodeAndTheLinePostsThem) {
     adminSql(linha(99661, 99601, 1, "01"));
-    abreTitulo(99601);
-    std::map<std::string, std::string> ultimo;
-    bool gravou = false;
-    script.ExpectModal("F_Titulo_Pagar_Detalhe_Modalidade", [&](Form& f) {
-        auto& t = static_cast<Tela&>(f);
-        for (const Escolha& e : kEscolhas) {
-            const std::string onde = std::string(e.pagina) + "." + e.coluna;
-            SCOPED_TRACE(onde);
-            DBRadioGroup* grupo = nullptr;
-            for (DBRadioGroup* r : t.Componente<QWidget>(QString::fromLatin1(e.pagina))->findChildren<DBRadioGroup*>())
-                if (r->DataField == QLatin1String(e.coluna) && r->Values.size() == int(e.valores.size()) &&
-                    (r->Source() == lista->DS_TituloPagar) == e.doTitulo && !grupo)
-                    grupo = r;
-            ASSERT_NE(grupo, nullptr);
-            platform::db::DataSet& ds = *grupo->Source()->DataSet();
-            for (int i = 0; i < int(e.valores.size()); ++i) {
-                EXPECT_TRUE(grupo->Choose(i)) << i;
-                EXPECT_EQ(ds.FieldByName(QString::fromLatin1(e.coluna)).AsString(), QString::fromUtf8(e.valores[size_t(i)])) << i;
-                EXPECT_FALSE(grupo->Items().value(i).isEmpty());
+    abreTitulo(99601, [&] {
+        std::map<std::string, std::string> ultimo;
+        bool gravou = false;
+        script.ExpectModal("F_Titulo_Pagar_Detalhe_Modalidade", [&](Form& f) {
+            auto& t = static_cast<Tela&>(f);
+            for (const Escolha& e : kEscolhas) {
+                const std::string onde = std::string(e.pagina) + "." + e.coluna;
+                SCOPED_TRACE(onde);
+                DBRadioGroup* grupo = nullptr;
+                for (DBRadioGroup* r : t.Componente<QWidget>(QString::fromLatin1(e.pagina))->findChildren<DBRadioGroup*>())
+                    if (r->DataField == QLatin1String(e.coluna) && r->Values.size() == int(e.valores.size()) &&
+                        (r->Source() == lista->DS_TituloPagar) == e.doTitulo && !grupo)
+                        grupo = r;
+                ASSERT_NE(grupo, nullptr);
+                platform::db::DataSet& ds = *grupo->Source()->DataSet();
+                for (int i = 0; i < int(e.valores.size()); ++i) {
+                    EXPECT_TRUE(grupo->Choose(i)) << i;
+                    EXPECT_EQ(ds.FieldByName(QString::fromLatin1(e.coluna)).AsString(), QString::fromUtf8(e.valores[size_t(i)])) << i;
+                    EXPECT_FALSE(grupo->Items().value(i).isEmpty());
+                }
+                if (!e.doTitulo) ultimo[e.coluna] = e.valores.back();
             }
-            if (!e.doTitulo) ultimo[e.coluna] = e.valores.back();
+            // The fixed lists store the item's text, tab included; the lookup lists the code.
+            auto* brad = t.Componente<DBComboBox>(QStringLiteral("DBCBFormaLancamentoBradesco"));
+            ASSERT_EQ(brad->count(), 33);
+            EXPECT_TRUE(brad->Choose(3));
+            EXPECT_EQ(valor(t, "DESCRICAO_MODALIDADE"), QStringLiteral("Crédito em Conta Corrente\t"));
+            EXPECT_TRUE(brad->Choose(12));
+            EXPECT_EQ(valor(t, "DESCRICAO_MODALIDADE"), QStringLiteral("Liquidação de Títulos do Próprio Banco"));
+            for (auto [nome, itens] : {std::pair{"DBComboBox1", 8}, {"DBComboBox2", 9}, {"dbFormaLancamento", 16},
+                                       {"dbFormaLancamentoReal", 19}, {"dbFormaLancamentoUnb", 9}, {"dbFormaLancamentoCtb", 5},
+                                       {"dbFormaLancamentoItau", 23}, {"dbFormaLancamentoSantander", 18}})
+                EXPECT_EQ(t.Componente<DBComboBox>(QString::fromLatin1(nome))->count(), itens) << nome;
+            t.B_Grava->Press();
+            gravou = true;
+        });
+        ASSERT_TRUE(testes::clicaAba(lista->Detalhe->TabSheet4));  // the clerk opens the tab
+        lista->Detalhe->SpeedButton2->Press();
+        ASSERT_TRUE(gravou);
+        std::string sql = "SELECT concat_ws('|'";
+        std::string esperado;
+        for (const auto& [coluna, v] : ultimo) {
+            std::string c = coluna;
+            std::transform(c.begin(), c.end(), c.begin(), ::tolower);
+            sql += ", COALESCE(CAST(" + c + " AS varchar), '-')";
+            esperado += (esperado.empty() ? "" : "|") + v;
         }
-        // The fixed lists store the item's text, tab included; the lookup lists the code.
-        auto* brad = t.Componente<DBComboBox>(QStringLiteral("DBCBFormaLancamentoBradesco"));
-        ASSERT_EQ(brad->count(), 33);
-        EXPECT_TRUE(brad->Choose(3));
-        EXPECT_EQ(valor(t, "DESCRICAO_MODALIDADE"), QStringLiteral("Crédito em Conta Corrente\t"));
-        EXPECT_TRUE(brad->Choose(12));
-        EXPECT_EQ(valor(t, "DESCRICAO_MODALIDADE"), QStringLiteral("Liquidação de Títulos do Próprio Banco"));
-        for (auto [nome, itens] : {std::pair{"DBComboBox1", 8}, {"DBComboBox2", 9}, {"dbFormaLancamento", 16},
-                                   {"dbFormaLancamentoReal", 19}, {"dbFormaLancamentoUnb", 9}, {"dbFormaLancamentoCtb", 5},
-                                   {"dbFormaLancamentoItau", 23}, {"dbFormaLancamentoSantander", 18}})
-            EXPECT_EQ(t.Componente<DBComboBox>(QString::fromLatin1(nome))->count(), itens) << nome;
-        t.B_Grava->Press();
-        gravou = true;
+        sql += ", descricao_modalidade) FROM velmo_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade = 99661";
+        EXPECT_EQ(valorSql(sql), esperado + "|Liquidação de Títulos do Próprio Banco");
+        // The choices on the title's own fields changed it: leaving asks, the clerk keeps it as stored.
+        script.Expect("MessageDlg", "Dados alterados. Deseja gravar o registro?", int(mrNo));
     });
-    ASSERT_TRUE(testes::clicaAba(lista->Detalhe->TabSheet4));  // the clerk opens the tab
-    lista->Detalhe->SpeedButton2->Press();
-    ASSERT_TRUE(gravou);
-    std::string sql = "SELECT concat_ws('|'";
-    std::string esperado;
-    for (const auto& [coluna, v] : ultimo) {
-        std::string c = coluna;
-        std::transform(c.begin(), c.end(), c.begin(), ::tolower);
-        sql += ", COALESCE(CAST(" + c + " AS varchar), '-')";
-        esperado += (esperado.empty() ? "" : "|") + v;
-    }
-    sql += ", descricao_modalidade) FROM velmo_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade = 99661";
-    EXPECT_EQ(valorSql(sql), esperado + "|Liquidação de Títulos do Próprio Banco");
 }
 
 TEST_F(ModalidadePagamento, LayoutGroupsNameTheSlipReadingAndEveryOpeningStartsThemAfresh) {
     adminSql(linha(99671, 99601, 237, "31"));
-    abreTitulo(99601);
-    abreLinha(99671, [](Tela& t) {
-        auto* g = t.Componente<RadioGroup>(QStringLiteral("rgTipoLayoutBradesco"));
-        EXPECT_TRUE(g->Choose(1));
-        EXPECT_EQ(t.Componente<Label>(QStringLiteral("Label230"))->text(), QStringLiteral("Linha Digitável"));
-        auto* banrisul = t.Componente<RadioGroup>(QStringLiteral("rgpBanrisulTipoLayout"));
-        EXPECT_TRUE(banrisul->Choose(1));
-        EXPECT_EQ(t.Componente<Label>(QStringLiteral("lblBanrisulCodBarras"))->text(), QStringLiteral("Linha Digitável"));
-        t.Componente<Edit>(QStringLiteral("edtCodBarBradesco"))->setText(QStringLiteral("2379"));
-        EXPECT_EQ(t.Componente<Edit>(QStringLiteral("edtCodBarBradesco"))->maxLength(), 47);
-    });
-    abreLinha(99671, [](Tela& t) {
-        EXPECT_EQ(t.Componente<RadioGroup>(QStringLiteral("rgTipoLayoutBradesco"))->ItemIndex(), 0);
-        EXPECT_EQ(t.Componente<Label>(QStringLiteral("Label230"))->text(), QStringLiteral("Código de Barra"));
-        EXPECT_EQ(t.Componente<Edit>(QStringLiteral("edtCodBarBradesco"))->text(), "");
-        // Banrisul's keeps its choice.
-        EXPECT_EQ(t.Componente<RadioGroup>(QStringLiteral("rgpBanrisulTipoLayout"))->ItemIndex(), 1);
-        EXPECT_EQ(t.leiaute_pagfor, "CNAB 240");
+    abreTitulo(99601, [&] {
+        abreLinha(99671, [](Tela& t) {
+            auto* g = t.Componente<RadioGroup>(QStringLiteral("rgTipoLayoutBradesco"));
+            EXPECT_TRUE(g->Choose(1));
+            EXPECT_EQ(t.Componente<Label>(QStringLiteral("Label230"))->text(), QStringLiteral("Linha Digitável"));
+            auto* banrisul = t.Componente<RadioGroup>(QStringLiteral("rgpBanrisulTipoLayout"));
+            EXPECT_TRUE(banrisul->Choose(1));
+            EXPECT_EQ(t.Componente<Label>(QStringLiteral("lblBanrisulCodBarras"))->text(), QStringLiteral("Linha Digitável"));
+            t.Componente<Edit>(QStringLiteral("edtCodBarBradesco"))->setText(QStringLiteral("2379"));
+            EXPECT_EQ(t.Componente<Edit>(QStringLiteral("edtCodBarBradesco"))->maxLength(), 47);
+        });
+        abreLinha(99671, [](Tela& t) {
+            EXPECT_EQ(t.Componente<RadioGroup>(QStringLiteral("rgTipoLayoutBradesco"))->ItemIndex(), 0);
+            EXPECT_EQ(t.Componente<Label>(QStringLiteral("Label230"))->text(), QStringLiteral("Código de Barra"));
+            EXPECT_EQ(t.Componente<Edit>(QStringLiteral("edtCodBarBradesco"))->text(), "");
+            // Banrisul's keeps its choice.
+            EXPECT_EQ(t.Componente<RadioGroup>(QStringLiteral("rgpBanrisulTipoLayout"))->ItemIndex(), 1);
+            EXPECT_EQ(t.leiaute_pagfor, "CNAB 240");
+        });
     });
 }
 
@@ -438,20 +452,22 @@ TEST_F(ModalidadePagamento, AddIsEnabledOnlyWhileTheLinesLeaveSomethingToPay) {
         SCOPED_TRACE(c.nome);
         adminSql("DELETE FROM velmo_fin.pagamento_titulo; DELETE FROM velmo_fin.item_pagamento_eletronico;"
                  "DELETE FROM velmo_fin.titulo_pagar_modalidade WHERE sequencial_titulo_pagar = 99601;" + c.linhas);
-        EXPECT_EQ(abreTitulo(99601)->SpeedButton1->isEnabled(), c.adiciona);
+        abreTitulo(99601, [&] { EXPECT_EQ(lista->Detalhe->SpeedButton1->isEnabled(), c.adiciona); });
     }
     // The line that covers the rest turns Add off as soon as it is stored.
     adminSql("DELETE FROM velmo_fin.pagamento_titulo; DELETE FROM velmo_fin.item_pagamento_eletronico;"
              "DELETE FROM velmo_fin.titulo_pagar_modalidade WHERE sequencial_titulo_pagar = 99601;" +
              linha(99641, 99601, 341, "01", "850.00"));
-    auto* detalhe = abreTitulo(99601);
-    novaLinha([](Tela& t) {
-        t.SetActiveControl(t.DBEdit2);
-        t.DBEdit2->TypeText(QStringLiteral("341"));
-        t.B_Grava->Press();
+    abreTitulo(99601, [&] {
+        auto* detalhe = lista->Detalhe;
+        novaLinha([](Tela& t) {
+            t.SetActiveControl(t.DBEdit2);
+            t.DBEdit2->TypeText(QStringLiteral("341"));
+            t.B_Grava->Press();
+        });
+        EXPECT_EQ(valorSql("SELECT sum(valor) FROM velmo_fin.titulo_pagar_modalidade WHERE sequencial_titulo_pagar = 99601"), "1000.00");
+        EXPECT_FALSE(detalhe->SpeedButton1->isEnabled());
     });
-    EXPECT_EQ(valorSql("SELECT sum(valor) FROM velmo_fin.titulo_pagar_modalidade WHERE sequencial_titulo_pagar = 99601"), "1000.00");
-    EXPECT_FALSE(detalhe->SpeedButton1->isEnabled());
 }
 
 TEST_F(ModalidadePagamento, ALineIsStoredOnlyWithAnAmountTheTitleStillOwes) {
@@ -462,91 +478,93 @@ TEST_F(ModalidadePagamento, ALineIsStoredOnlyWithAnAmountTheTitleStillOwes) {
                         "COALESCE(CAST(valor AS text), 'nula'), ' ' ORDER BY id_titulo_pagar_modalidade = 99631) "
                         "FROM velmo_fin.titulo_pagar_modalidade WHERE sequencial_titulo_pagar = 99601");
     };
-    abreTitulo(99601);
-    // The list shows amounts as money, right-aligned.
-    auto* grade = lista->Detalhe->DBGrid_Modalidade;
-    ASSERT_EQ(grade->ViewRowCount(), 1);
-    EXPECT_EQ(grade->ViewText(0, QStringLiteral("VALOR")), QStringLiteral("850,00"));
-    const int coluna = 2;
-    ASSERT_EQ(grade->Columns()[coluna].FieldName, QStringLiteral("VALOR"));
-    EXPECT_TRUE(Qt::Alignment(grade->View()->model()->data(grade->View()->model()->index(0, coluna), Qt::TextAlignmentRole).toInt()) &
-                Qt::AlignRight);
-    struct Caso {
-        const char* digitado;
-        const char* recusa;  // nullptr: stored
-    };
-    const Caso casos[] = {{"", "Informe o valor a pagar!"},
-                          {"0", "Informe o valor a pagar!"},
-                          {"150,01", "O valor a pagar não pode ser maior que o valor do título!"},
-                          {"150,00", nullptr}};
-    script.ExpectModal("F_Titulo_Pagar_Detalhe_Modalidade", [&](Form& f) {
-        auto& t = static_cast<Tela&>(f);
-        t.SetActiveControl(t.DBEdit2);
-        t.DBEdit2->TypeText(QStringLiteral("341"));
-        auto* valorEdit = t.Componente<DBEdit>(QStringLiteral("TabItau_VALOR"));
-        ASSERT_NE(valorEdit, nullptr);
-        t.SetActiveControl(valorEdit);
-        EXPECT_EQ(valorEdit->text(), QStringLiteral("150,00"));
-        for (const Caso& c : casos) {
-            SCOPED_TRACE(c.digitado);
-            t.SetActiveControl(valorEdit);
-            valorEdit->TypeText(QString::fromUtf8(c.digitado));
+    abreTitulo(99601, [&] {
+        // The list shows amounts as money, right-aligned.
+        auto* grade = lista->Detalhe->DBGrid_Modalidade;
+        ASSERT_EQ(grade->ViewRowCount(), 1);
+        EXPECT_EQ(grade->ViewText(0, QStringLiteral("VALOR")), QStringLiteral("850,00"));
+        const int coluna = 2;
+        ASSERT_EQ(grade->Columns()[coluna].FieldName, QStringLiteral("VALOR"));
+        EXPECT_TRUE(Qt::Alignment(grade->View()->model()->data(grade->View()->model()->index(0, coluna), Qt::TextAlignmentRole).toInt()) &
+                    Qt::AlignRight);
+        struct Caso {
+            const char* digitado;
+            const char* recusa;  // nullptr: stored
+        };
+        const Caso casos[] = {{"", "Informe o valor a pagar!"},
+                              {"0", "Informe o valor a pagar!"},
+                              {"150,01", "O valor a pagar não pode ser maior que o valor do título!"},
+                              {"150,00", nullptr}};
+        script.ExpectModal("F_Titulo_Pagar_Detalhe_Modalidade", [&](Form& f) {
+            auto& t = static_cast<Tela&>(f);
             t.SetActiveControl(t.DBEdit2);
-            if (c.recusa) script.Expect("MessageDlg", QString::fromUtf8(c.recusa), int(mrOk));
+            t.DBEdit2->TypeText(QStringLiteral("341"));
+            auto* valorEdit = t.Componente<DBEdit>(QStringLiteral("TabItau_VALOR"));
+            ASSERT_NE(valorEdit, nullptr);
+            t.SetActiveControl(valorEdit);
+            EXPECT_EQ(valorEdit->text(), QStringLiteral("150,00"));
+            for (const Caso& c : casos) {
+                SCOPED_TRACE(c.digitado);
+                t.SetActiveControl(valorEdit);
+                valorEdit->TypeText(QString::fromUtf8(c.digitado));
+                t.SetActiveControl(t.DBEdit2);
+                if (c.recusa) script.Expect("MessageDlg", QString::fromUtf8(c.recusa), int(mrOk));
+                t.B_Grava->Press();
+                EXPECT_TRUE(script.Done());
+                if (!c.recusa) break;
+                // Refused: the amount is focused, the line still typed and nothing stored.
+                EXPECT_EQ(t.ActiveControl(), valorEdit);
+                EXPECT_TRUE(t.MainTable->Editing());
+                EXPECT_EQ(linhas(), "antiga=850.00");
+            }
+        });
+        ASSERT_TRUE(testes::clicaAba(lista->Detalhe->TabSheet4));  // the clerk opens the tab
+        lista->Detalhe->SpeedButton1->Press();
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(linhas(), "nova=150.00 antiga=850.00");
+        // A stored line whose amount is emptied is refused too and keeps its amount.
+        abreLinha(99631, [&](Tela& t) {
+            auto* valorEdit = t.Componente<DBEdit>(QStringLiteral("TabItau_VALOR"));
+            t.SetActiveControl(valorEdit);
+            valorEdit->TypeText(QString());
+            script.Expect("MessageDlg", QStringLiteral("Informe o valor a pagar!"), int(mrOk));
             t.B_Grava->Press();
-            EXPECT_TRUE(script.Done());
-            if (!c.recusa) break;
-            // Refused: the amount is focused, the line still typed and nothing stored.
             EXPECT_EQ(t.ActiveControl(), valorEdit);
-            EXPECT_TRUE(t.MainTable->Editing());
-            EXPECT_EQ(linhas(), "antiga=850.00");
-        }
+        });
+        EXPECT_EQ(linhas(), "nova=150.00 antiga=850.00");
     });
-    ASSERT_TRUE(testes::clicaAba(lista->Detalhe->TabSheet4));  // the clerk opens the tab
-    lista->Detalhe->SpeedButton1->Press();
-    EXPECT_TRUE(script.Done());
-    EXPECT_EQ(linhas(), "nova=150.00 antiga=850.00");
-    // A stored line whose amount is emptied is refused too and keeps its amount.
-    abreLinha(99631, [&](Tela& t) {
-        auto* valorEdit = t.Componente<DBEdit>(QStringLiteral("TabItau_VALOR"));
-        t.SetActiveControl(valorEdit);
-        valorEdit->TypeText(QString());
-        script.Expect("MessageDlg", QStringLiteral("Informe o valor a pagar!"), int(mrOk));
-        t.B_Grava->Press();
-        EXPECT_EQ(t.ActiveControl(), valorEdit);
-    });
-    EXPECT_EQ(linhas(), "nova=150.00 antiga=850.00");
 }
 
 TEST_F(ModalidadePagamento, ALineLeftAsItOpenedIsNotAskedAboutEvenWhenItsOpeningFilledDefaults) {
     // An Itau line without payer and drawer: the opening fills them from the company and the
     // favoured party, which is no change of the clerk's.
     adminSql(linha(99641, 99601, 341, "01", "100.00"));
-    abreTitulo(99601);
-    ASSERT_TRUE(escolheLinha(99641));
-    script.ExpectModal("F_Titulo_Pagar_Detalhe_Modalidade", [](Form& f) {
-        auto& t = static_cast<Tela&>(f);
-        EXPECT_FALSE(valor(t, "RAZAO_SOCIAL_PAGADOR").isEmpty());
-        t.B_Sair->Press();
+    abreTitulo(99601, [&] {
+        ASSERT_TRUE(escolheLinha(99641));
+        script.ExpectModal("F_Titulo_Pagar_Detalhe_Modalidade", [](Form& f) {
+            auto& t = static_cast<Tela&>(f);
+            EXPECT_FALSE(valor(t, "RAZAO_SOCIAL_PAGADOR").isEmpty());
+            t.B_Sair->Press();
+        });
+        ASSERT_TRUE(testes::clicaAba(lista->Detalhe->TabSheet4));  // the clerk opens the tab
+        lista->Detalhe->SpeedButton2->Press();
+        EXPECT_TRUE(script.Done());
+        // A typed change is asked about; "Não" leaves the stored line as it was.
+        script.ExpectModal("F_Titulo_Pagar_Detalhe_Modalidade", [this](Form& f) {
+            auto& t = static_cast<Tela&>(f);
+            auto* v = t.Componente<DBEdit>(QStringLiteral("TabItau_VALOR"));
+            t.SetActiveControl(v);
+            v->TypeText(QStringLiteral("90,00"));
+            script.Expect("MessageDlg", QStringLiteral("Dados alterados. Deseja gravar o registro?"), int(mrNo));
+            t.B_Sair->Press();
+        });
+        ASSERT_TRUE(testes::clicaAba(lista->Detalhe->TabSheet4));  // the clerk opens the tab
+        lista->Detalhe->SpeedButton2->Press();
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(valorSql("SELECT valor || '|' || COALESCE(razao_social_pagador, 'nulo') FROM velmo_fin.titulo_pagar_modalidade "
+                           "WHERE id_titulo_pagar_modalidade = 99641"),
+                  "100.00|nulo");
     });
-    ASSERT_TRUE(testes::clicaAba(lista->Detalhe->TabSheet4));  // the clerk opens the tab
-    lista->Detalhe->SpeedButton2->Press();
-    EXPECT_TRUE(script.Done());
-    // A typed change is asked about; "Não" leaves the stored line as it was.
-    script.ExpectModal("F_Titulo_Pagar_Detalhe_Modalidade", [this](Form& f) {
-        auto& t = static_cast<Tela&>(f);
-        auto* v = t.Componente<DBEdit>(QStringLiteral("TabItau_VALOR"));
-        t.SetActiveControl(v);
-        v->TypeText(QStringLiteral("90,00"));
-        script.Expect("MessageDlg", QStringLiteral("Dados alterados. Deseja gravar o registro?"), int(mrNo));
-        t.B_Sair->Press();
-    });
-    ASSERT_TRUE(testes::clicaAba(lista->Detalhe->TabSheet4));  // the clerk opens the tab
-    lista->Detalhe->SpeedButton2->Press();
-    EXPECT_TRUE(script.Done());
-    EXPECT_EQ(valorSql("SELECT valor || '|' || COALESCE(razao_social_pagador, 'nulo') FROM velmo_fin.titulo_pagar_modalidade "
-                       "WHERE id_titulo_pagar_modalidade = 99641"),
-              "100.00|nulo");
 }
 
 // The tab shows what the lines of the 1.000,00 title still have to cover: rejected lines do not
@@ -663,24 +681,25 @@ TEST_F(ModalidadePagamento, EachPayingBanksChecksRefuseInTheirWordsBeforeALineIs
         {"CPF do favorecido errado", 1, "01", ", tipo_pessoa_favorecido, cnpj_cpf_favorecido", ", 'F', '123.456.789-00'",
          "CPF do Favorecido inválido !", nullptr},
     };
-    abreTitulo(99601);
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.nome);
-        adminSql("DELETE FROM velmo_fin.titulo_pagar_modalidade WHERE sequencial_titulo_pagar = 99601;" +
-                 linha(99651, 99601, c.banco, c.modalidade, "100.00", c.colunas, c.valores));
-        const std::string antes = valorSql("SELECT row(m.*)::text FROM velmo_fin.titulo_pagar_modalidade m WHERE id_titulo_pagar_modalidade = 99651");
-        abreLinha(99651, [&](Tela& t) {
-            if (c.recusa) script.Expect("MessageDlg", QString::fromUtf8(c.recusa), int(mrOk));
-            t.B_Grava->Press();
-            EXPECT_TRUE(script.Done());
-            EXPECT_EQ(t.isVisible(), c.recusa != nullptr);
-        });
-        if (c.recusa)
-            EXPECT_EQ(valorSql("SELECT row(m.*)::text FROM velmo_fin.titulo_pagar_modalidade m WHERE id_titulo_pagar_modalidade = 99651"), antes);
-        else
-            EXPECT_EQ(valorSql(std::string("SELECT ") + c.gravado + " FROM velmo_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade = 99651"),
-                      c.esperado);
-    }
+    abreTitulo(99601, [&] {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.nome);
+            adminSql("DELETE FROM velmo_fin.titulo_pagar_modalidade WHERE sequencial_titulo_pagar = 99601;" +
+                     linha(99651, 99601, c.banco, c.modalidade, "100.00", c.colunas, c.valores));
+            const std::string antes = valorSql("SELECT row(m.*)::text FROM velmo_fin.titulo_pagar_modalidade m WHERE id_titulo_pagar_modalidade = 99651");
+            abreLinha(99651, [&](Tela& t) {
+                if (c.recusa) script.Expect("MessageDlg", QString::fromUtf8(c.recusa), int(mrOk));
+                t.B_Grava->Press();
+                EXPECT_TRUE(script.Done());
+                EXPECT_EQ(t.isVisible(), c.recusa != nullptr);
+            });
+            if (c.recusa)
+                EXPECT_EQ(valorSql("SELECT row(m.*)::text FROM velmo_fin.titulo_pagar_modalidade m WHERE id_titulo_pagar_modalidade = 99651"), antes);
+            else
+                EXPECT_EQ(valorSql(std::string("SELECT ") + c.gravado + " FROM velmo_fin.titulo_pagar_modalidade WHERE id_titulo_pagar_modalidade = 99651"),
+                          c.esperado);
+        }
+    });
 }
 
 // The favoured party typed on "Favorecido" of title 99601: only a party an account of the
@@ -750,30 +769,31 @@ TEST_F(ModalidadePagamento, TheFavouredPartyIsOneTheSuppliersAccountsNameAndFill
 // The demo's title "NF 88190" holds a line on every paying bank: each opens with its texts whole
 // (the layout check of every shown screen) and leaves without the record question.
 TEST_F(ModalidadePagamento, EveryDemoLineOfTheTitleOpensWholeAndLeavesUnasked) {
-    abreTitulo(99511);
-    auto* d = lista->Detalhe;
-    ASSERT_TRUE(testes::clicaAba(d->TabSheet4));
-    ASSERT_GE(d->Q_Titulo_Modalidade->RecordCount(), 10);
-    // The list shows each line's paying bank and form of payment whole.
-    auto& grade = *d->DBGrid_Modalidade;
-    const QFontMetrics medida(grade.View()->font());
-    for (int v = 0; v < grade.ViewRowCount(); ++v)
-        for (const QString& coluna : {QStringLiteral("BANCO_MODALIDADE"), QStringLiteral("DESCRICAO_MODALIDADE")}) {
-            const QString texto = grade.ViewText(v, coluna).trimmed();
-            EXPECT_LE(medida.horizontalAdvance(texto) + 8, grade.View()->columnWidth(grade.ColumnIndex(coluna))) << texto.toStdString();
+    abreTitulo(99511, [&] {
+        auto* d = lista->Detalhe;
+        ASSERT_TRUE(testes::clicaAba(d->TabSheet4));
+        ASSERT_GE(d->Q_Titulo_Modalidade->RecordCount(), 10);
+        // The list shows each line's paying bank and form of payment whole.
+        auto& grade = *d->DBGrid_Modalidade;
+        const QFontMetrics medida(grade.View()->font());
+        for (int v = 0; v < grade.ViewRowCount(); ++v)
+            for (const QString& coluna : {QStringLiteral("BANCO_MODALIDADE"), QStringLiteral("DESCRICAO_MODALIDADE")}) {
+                const QString texto = grade.ViewText(v, coluna).trimmed();
+                EXPECT_LE(medida.horizontalAdvance(texto) + 8, grade.View()->columnWidth(grade.ColumnIndex(coluna))) << texto.toStdString();
+            }
+        layout::SavePicture(*d, QStringLiteral("titulo_pagar_modalidades.png"));
+        std::vector<qint64> ids;
+        for (d->Q_Titulo_Modalidade->First(); !d->Q_Titulo_Modalidade->Eof(); d->Q_Titulo_Modalidade->Next())
+            ids.push_back(d->Q_Titulo_Modalidade->FieldByName(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE")).AsInteger());
+        for (const qint64 id : ids) {
+            SCOPED_TRACE(id);
+            ASSERT_TRUE(testes::clicaLinhaCom(d->DBGrid_Modalidade, *d->Q_Titulo_Modalidade, QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"), id));
+            script.ExpectModal("F_Titulo_Pagar_Detalhe_Modalidade", [](Form& f) { static_cast<Tela&>(f).B_Sair->Press(); });
+            ASSERT_TRUE(testes::clicaAba(d->TabSheet4));  // the clerk opens the tab
+            d->SpeedButton2->Press();
+            EXPECT_TRUE(script.Done());
         }
-    layout::SavePicture(*d, QStringLiteral("titulo_pagar_modalidades.png"));
-    std::vector<qint64> ids;
-    for (d->Q_Titulo_Modalidade->First(); !d->Q_Titulo_Modalidade->Eof(); d->Q_Titulo_Modalidade->Next())
-        ids.push_back(d->Q_Titulo_Modalidade->FieldByName(QStringLiteral("ID_TITULO_PAGAR_MODALIDADE")).AsInteger());
-    for (const qint64 id : ids) {
-        SCOPED_TRACE(id);
-        ASSERT_TRUE(testes::clicaLinhaCom(d->DBGrid_Modalidade, *d->Q_Titulo_Modalidade, QStringLiteral("ID_TITULO_PAGAR_MODALIDADE"), id));
-        script.ExpectModal("F_Titulo_Pagar_Detalhe_Modalidade", [](Form& f) { static_cast<Tela&>(f).B_Sair->Press(); });
-        ASSERT_TRUE(testes::clicaAba(d->TabSheet4));  // the clerk opens the tab
-        d->SpeedButton2->Press();
-        EXPECT_TRUE(script.Done());
-    }
+    });
 }
 
 TEST_F(ModalidadePagamento, TheListOpensByNameOnTheCurrentCompanysTitles) {

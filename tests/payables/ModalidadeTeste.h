@@ -10,6 +10,7 @@
 #include "billing/FaturamentoTeste.h"
 #include "fixtures/Aba.h"
 #include "fixtures/Grade.h"
+#include "payables/AbreTitulo.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Modalidade.h"
 #include "platform/ui/Controls.h"
@@ -23,7 +24,7 @@ using payables::TF_Titulo_Pagar_Detalhe_Modalidade;
 
 using Tela = TF_Titulo_Pagar_Detalhe_Modalidade;
 
-// Title 99601 of company 1, 1.000,00, of supplier 99601 (a savings account, its own bank data
+// Titles entered by hand: 99601 of company 1, 1.000,00, of supplier 99601 (a savings account, its own bank data
 // and PIX key); title 99602 of the same supplier with a favoured party.
 inline const char kTitulos[] = R"SQL(
 INSERT INTO velmo_fin.banco (codigo_banco, nome) VALUES (33, 'Santander'), (41, 'Banrisul'), (104, 'Caixa'),
@@ -36,9 +37,9 @@ INSERT INTO velmo_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social, 
   (99601, 99601, 'Fornecedor Poupança', '2', 341, '1234', '5', '98765', '4', 'J', '02', 'poupanca@exemplo.com.br'),
   (99602, 99602, 'Favorecido', '1', NULL, NULL, NULL, NULL, NULL, 'F', NULL, NULL);
 INSERT INTO velmo_fin.titulo_pagar (id_titulo_pagar, numero_titulo, codigo_empresa_local, codigo_fornecedor, data_emissao,
-  data_vencimento, valor, sequencial_especie_titulo, usuario_criacao) VALUES (99601, 'T-99601', 1, 99601, date '2026-12-01', date '2026-12-31', 1000.00, 25501, 'VELMO_LOGIN');
+  data_vencimento, valor, sequencial_especie_titulo, usuario_criacao, origem) VALUES (99601, 'T-99601', 1, 99601, date '2026-12-01', date '2026-12-31', 1000.00, 25501, 'VELMO_LOGIN', 'M');
 INSERT INTO velmo_fin.titulo_pagar (id_titulo_pagar, numero_titulo, codigo_empresa_local, codigo_fornecedor, data_emissao,
-  data_vencimento, valor, codigo_favorecido, sequencial_especie_titulo, usuario_criacao) VALUES (99602, 'T-99602', 1, 99601, date '2026-12-01', date '2026-12-31', 300.00, 99602, 25501, 'VELMO_LOGIN');
+  data_vencimento, valor, codigo_favorecido, sequencial_especie_titulo, usuario_criacao, origem) VALUES (99602, 'T-99602', 1, 99601, date '2026-12-01', date '2026-12-31', 300.00, 99602, 25501, 'VELMO_LOGIN', 'M');
 )SQL";
 
 // A line of a title on a bank, with a modality code.
@@ -59,18 +60,9 @@ protected:
         if (lista) lista->Free();
         BibliotecaClonada::TearDown();
     }
-    // The title's detail shown on it, as the list's change button opens it.
-    payables::TF_Titulo_Pagar_Detalhe* abreTitulo(long long titulo) {
-        if (lista) lista->Free();
-        lista = Form::Create<TF_Titulo_Pagar>(nullptr);
-        lista->Q_TituloPagar->ParamByName(QStringLiteral("empresa")).setValue(1);
-        lista->Q_TituloPagar->ParamByName(QStringLiteral("Chave")).setValue(titulo);
-        lista->Show();
-        // Opened for a change, as the list's change button does.
-        lista->Detalhe->AtivaOuDesativa = true;
-        lista->Detalhe->PreparaAlteracao(lista->Q_TituloPagar);
-        lista->Detalhe->Show();
-        return lista->Detalhe;
+    // The title found in the list and opened with its change button; `ver` runs while it shows.
+    void abreTitulo(long long titulo, const std::function<void()>& ver, int devolucao = 0) {
+        titulopagarteste::abreTitulo(script, lista, titulo, [&ver](payables::TF_Titulo_Pagar_Detalhe&) { ver(); }, devolucao);
     }
     Tela& tela() { return *payables::F_Titulo_Pagar_Detalhe_Modalidade; }
     // The line opened with its change button; `ver` looks at the screen while it shows.

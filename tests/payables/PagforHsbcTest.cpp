@@ -40,12 +40,13 @@ protected:
         t.MainTable->FieldByName(QString::fromLatin1(coluna)).SetValue(v);
     }
     void novaDoBanco(int banco, const std::function<void(Tela&)>& ver) {
-        abreTitulo(99601);
-        novaLinha([&](Tela& t) {
-            t.SetActiveControl(t.DBEdit2);
-            t.DBEdit2->TypeText(QString::number(banco));
-            t.SetActiveControl(combo(t, banco));
-            ver(t);
+        abreTitulo(99601, [&] {
+            novaLinha([&](Tela& t) {
+                t.SetActiveControl(t.DBEdit2);
+                t.DBEdit2->TypeText(QString::number(banco));
+                t.SetActiveControl(combo(t, banco));
+                ver(t);
+            });
         });
     }
     static QWidget* w(Tela& t, const char* nome) { return t.Componente<QWidget>(QString::fromLatin1(nome)); }
@@ -140,14 +141,15 @@ TEST_F(PagforHsbc, HsbcBankDefaultsAndBlankItem) {
 // list's caption.
 TEST_F(PagforHsbc, HsbcOpeningCaptionsWithoutWriting) {
     adminSql(linha(99671, 99601, 399, "31", "100.00", ", codigo_banco_fornecedor, tipo_conta", ", 341, '2'"));
-    abreTitulo(99601);
-    abreLinha(99671, [&](Tela& t) {
-        EXPECT_EQ(legenda(t, "TabSheet2"), QStringLiteral("Liquidação de Títulos em Carteira em outros Bancos"));
-        EXPECT_TRUE(t.Componente<TabSheet>(QStringLiteral("TabSheet2"))->TabVisible());
-        EXPECT_EQ(valor(t, "TIPO_CONTA"), QStringLiteral("2"));
-        EXPECT_EQ(valor(t, "CODIGO_BANCO_FORNECEDOR"), QStringLiteral("341"));
-        ASSERT_TRUE(combo(t, 399)->Choose(7));
-        EXPECT_EQ(legenda(t, "TabSheet2"), QStringLiteral("Liquidação de Títulos em Carteira de Cobrança em outros Bancos"));
+    abreTitulo(99601, [&] {
+        abreLinha(99671, [&](Tela& t) {
+            EXPECT_EQ(legenda(t, "TabSheet2"), QStringLiteral("Liquidação de Títulos em Carteira em outros Bancos"));
+            EXPECT_TRUE(t.Componente<TabSheet>(QStringLiteral("TabSheet2"))->TabVisible());
+            EXPECT_EQ(valor(t, "TIPO_CONTA"), QStringLiteral("2"));
+            EXPECT_EQ(valor(t, "CODIGO_BANCO_FORNECEDOR"), QStringLiteral("341"));
+            ASSERT_TRUE(combo(t, 399)->Choose(7));
+            EXPECT_EQ(legenda(t, "TabSheet2"), QStringLiteral("Liquidação de Títulos em Carteira de Cobrança em outros Bancos"));
+        });
     });
 }
 
@@ -196,12 +198,13 @@ TEST_F(PagforHsbc, PagforItemsShowTheirPage) {
         }
     });
     adminSql(linha(99672, 99601, 237, "08"));
-    abreTitulo(99601);
-    abreLinha(99672, [&](Tela& t) {
-        EXPECT_EQ(legenda(t, "TabSheet_doc"), QStringLiteral("TED STR"));
-        poe(t, "CAMPO_LIVRE", QVariant());
-        ASSERT_TRUE(combo(t, 237)->Choose(4));
-        EXPECT_EQ(valor(t, "CAMPO_LIVRE"), QString());
+    abreTitulo(99601, [&] {
+        abreLinha(99672, [&](Tela& t) {
+            EXPECT_EQ(legenda(t, "TabSheet_doc"), QStringLiteral("TED STR"));
+            poe(t, "CAMPO_LIVRE", QVariant());
+            ASSERT_TRUE(combo(t, 237)->Choose(4));
+            EXPECT_EQ(valor(t, "CAMPO_LIVRE"), QString());
+        });
     });
 }
 
@@ -249,6 +252,8 @@ TEST_F(PagforHsbc, SmallFieldHandlers) {
             t.AdrockRadioGroup3Exit(nullptr);
             EXPECT_EQ(valor(t, "TIPO_CONTA"), QString::fromLatin1(depois)) << antes;
         }
+        // The title's purpose changed: leaving the title asks, and the clerk keeps it as stored.
+        script.Expect("MessageDlg", "Dados alterados. Deseja gravar o registro?", int(mrNo));
     });
     novaDoBanco(399, [&](Tela& t) {
         poe(t, "FINALIDADE_DOC", QVariant());
@@ -266,11 +271,12 @@ TEST_F(PagforHsbc, SmallFieldHandlers) {
         EXPECT_EQ(valor(t, "TIPO_CONTRIBUINTE"), QStringLiteral("2"));
     });
     adminSql(linha(99673, 99601, 1, "30", "100.00", ", tipo_contribuinte", ", 1"));
-    abreTitulo(99601);
-    abreLinha(99673, [&](Tela& t) {
-        if (!t.MainTable->Editing()) t.MainTable->Edit();
-        t.Componente<CheckBox>(QStringLiteral("ckPagFGTSBB"))->Press();
-        EXPECT_EQ(valor(t, "TIPO_CONTRIBUINTE"), QStringLiteral("1"));
+    abreTitulo(99601, [&] {
+        abreLinha(99673, [&](Tela& t) {
+            if (!t.MainTable->Editing()) t.MainTable->Edit();
+            t.Componente<CheckBox>(QStringLiteral("ckPagFGTSBB"))->Press();
+            EXPECT_EQ(valor(t, "TIPO_CONTRIBUINTE"), QStringLiteral("1"));
+        });
     });
 }
 
