@@ -27,6 +27,7 @@ const char R_LeituraAntesGravar_SQL[] =
     "COALESCE(c.nota_complemento, 0) AS nota_complemento, COALESCE(c.solicita_numero_recepcao, 0) AS solicita_numero_recepcao, "
     "COALESCE(c.exige_ordem_compra_animais, 0) AS exige_ordem_compra_animais, "
     "COALESCE(c.possui_recepcao_fisica, 0) AS possui_recepcao_fisica, "
+    "COALESCE(c.validar_emissao_ordem_compra, 0) AS validar_emissao_ordem_compra, "
     "CASE WHEN COALESCE(c.utiliza_permissao_usuario, 0) = 0 OR EXISTS (SELECT 1 FROM velmo_mat.categoria_entrada_usuario u "
     "WHERE u.id_categoria_nota_entrada = c.id_categoria_nota_entrada AND upper(u.username) = upper(CAST(session_user AS varchar))) "
     "THEN 1 ELSE 0 END AS permitida, "

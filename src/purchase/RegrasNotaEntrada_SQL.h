@@ -10,7 +10,8 @@ extern const char R_NovaNota_SQL[];
 // series, origin (and rural property) whose species differs only by letter case; the supplier
 // among the active ones (one without a situation counts as active) with its DIFAL calculation
 // form; every column of the note's category the checks test, with the session user's
-// permission; the state of the note's NF-e.
+// permission (and whether it forbids purchase orders issued after the note); the state of the
+// note's NF-e.
 extern const char R_LeituraAntesGravar_SQL[];
 // The model's electronic flag.
 extern const char R_ModeloEletronico_SQL[];

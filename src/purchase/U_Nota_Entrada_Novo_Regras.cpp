@@ -315,8 +315,8 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaBeforePost(DataSet& d) {
                         QStringLiteral("/") + campo(d, "SERIE_COMPLEMENTO").AsString() + QStringLiteral(")"),
                     u8(".:: Advertência ::."), MB_OK | MB_ICONWARNING);
 
-    // Purchase orders issued after the note.
-    if (tela && tela->validar_emissao_compra() &&
+    // Purchase orders issued after the note, where the category forbids them.
+    if (cn("VALIDAR_EMISSAO_ORDEM_COMPRA") == 1 &&
         Sql(Q_OrdemEmitidaDepoisDaNota_SQL, {{"SEQUENCIAL_NOTA_ENTRADA", campo(d, "SEQUENCIAL_NOTA_ENTRADA").Value()},
                                              {"DATA_EMISSAO", campo(d, "DATA_EMISSAO").Value()}})
                 .Value()
