@@ -195,6 +195,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::montaTela() {
     B_Novo->SetCaption(QStringLiteral("&Imprimir Divergencias"));
     B_Novo->setVisible(false);
     B_Grava->SetCaption(QStringLiteral("&Importar"));
+    pnlGerandoNota = new Panel(this, QStringLiteral("pnlGerandoNota"));
+    pnlGerandoNota->SetCaption(QStringLiteral("Aguarde, criando nota!"));
+    platform::ui::SetColor(pnlGerandoNota, QColor(Qt::white));
+    pnlGerandoNota->resize(250, 60);
+    pnlGerandoNota->hide();
 
     auto* raiz = new QVBoxLayout(Panel_Client);
     raiz->setContentsMargins(4, 4, 4, 4);

@@ -96,6 +96,8 @@ public:
 
     // ---- Controls.
     platform::ui::Panel *pnlCabecalho, *pTituloPagar;
+    // "Aguarde, criando nota!", shown while the stored note is opened for the clerk.
+    platform::ui::Panel* pnlGerandoNota = nullptr;
     platform::ui::Label *L_Documento, *L_Remetente, *L_Valor, *Label2, *lbPreenchimento, *lblCategoria;
     platform::ui::Memo* Memo_OrdemCompra;
     platform::ui::SpeedButton *B_OrdemCompra, *B_LimpaOC, *b_Pesquisa, *btnPreview, *btnVisualizaRegrasImpostos,

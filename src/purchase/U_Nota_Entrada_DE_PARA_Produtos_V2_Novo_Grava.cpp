@@ -733,6 +733,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaItens(qint64 nota, std::vect
 
 // 24-25.
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::abreNotaGerada(qint64 nota) {
+    pnlGerandoNota->move(400, 264);
+    pnlGerandoNota->show();
+    pnlGerandoNota->raise();
+    pnlGerandoNota->repaint();
+    rtl::ScopeExit escondePainel([this] { pnlGerandoNota->hide(); });
     TF_Nota_Entrada_Novo* navegador = F_Nota_Entrada_Novo.get();
     navegador->FormShow(this);
     navegador->AbreNotas(navegador->Q_Empresa->Active() && !navegador->Q_Empresa->IsEmpty()
@@ -749,6 +754,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::abreNotaGerada(qint64 nota) {
     detalhe->SequenceNotaEntradaImportacao = nota;
     detalhe->HabilitaFornecedorOuCliente(int(navegador->Q_Nota_Entrada->FieldByName(QStringLiteral("DEVOLUCAO")).AsInteger()));
     velmo::NotaGeradaPorXML = true;
+    pnlGerandoNota->repaint();
+    pnlGerandoNota->hide();
     MessageBox(QStringLiteral("Documento ") + NumeroNota + TextoGravacao(" - Dados Importados com sucesso."), TextoGravacao(kTituloInformacao),
                MB_OK | MB_ICONINFORMATION);
     navegador->B_AlteraClick(this);

@@ -5,6 +5,8 @@
 // pressed and the questions answered; then the rows written and what the clerk was shown.
 #include <gtest/gtest.h>
 
+#include <QEvent>
+
 #include "frame/U_Erro.h"
 #include "platform/db/Sql.h"
 #include "platform/rtl/Clock.h"
@@ -126,12 +128,30 @@ const QString kCancelada = QStringLiteral("Importação não realizada!\n\nOpera
 
 // The demo supplier's document mapped by the category saves as an open imported note of the
 // company, shown at once in the note screen.
+namespace {
+struct ContaExibicoes : QObject {
+    explicit ContaExibicoes(int& n) : n_(n) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Show) ++n_;
+        return false;
+    }
+    int& n_;
+};
+}  // namespace
+
 TEST_F(GravacaoXmlV2, AMappedDocumentIsSavedAndOpenedInTheNoteScreen) {
     fakes::NFe310 nfe;
     nfe.codigos = {QStringLiteral("AB-1020")};
     importa(fakes::DocumentoNFe(nfe), [&](Tela& t) {
         preenche(t);
+        // The waiting panel shows while the note is opened, and is gone when the clerk is told.
+        int mostrado = 0;
+        ContaExibicoes conta(mostrado);
+        t.pnlGerandoNota->installEventFilter(&conta);
         gravaComSucesso(t);
+        EXPECT_EQ(mostrado, 1);
+        EXPECT_TRUE(t.pnlGerandoNota->isHidden());
+        EXPECT_EQ(t.pnlGerandoNota->Caption(), QStringLiteral("Aguarde, criando nota!"));
         EXPECT_FALSE(t.isVisible());
     });
     ASSERT_EQ(notas(), 1);
