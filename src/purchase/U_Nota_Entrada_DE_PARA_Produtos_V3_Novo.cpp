@@ -325,9 +325,8 @@ void RegistraNotaEntradaDeParaV3() {
                   [](Form* dono) { return AbreDocumentoArmazenado<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(dono, Q_DocumentosFornecedorV3_SQL); },
                   ModalRule::Modal, {}};
     def.TakesHidden(&TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ImportaCTe);
-    // The dialog and the freight entry bring their document: nothing to ask first.
+    // The freight entry brings its document: nothing to ask first.
     def.createForIntent = [](Form* dono) -> Form* { return Form::Create<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(dono); };
-    def.Takes(&TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ImportaDocumento);
     ScreenRegistry::Register(def);
 }
 
