@@ -44,11 +44,13 @@ const char Q_BuscaNotaEntradaSaida_SQL[] =
     "WHERE nf.chave_acesso = CAST(:CHAVE AS varchar) AND s.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric)"
     ") x ORDER BY x.tipo LIMIT 1";
 
-// The stored supplier documents of the layouts this screen reads, the NF-e first, newest first.
+// The stored supplier documents of the layouts this screen reads, the NF-e first, newest first;
+// an NF-e stored without its items (a summary) is not offered.
 const char Q_DocumentosFornecedorV3_SQL[] =
     "SELECT x.chave, CASE WHEN substr(x.chave, 21, 2) = '57' THEN 'CTE' ELSE 'NFE' END AS especie "
     "FROM velmo_fis.mde_xmlnfe x "
-    "WHERE (substr(x.chave, 21, 2) <> '57' AND position('versao=\"4.00\"' IN convert_from(x.arquivo_xml, 'UTF8')) > 0) "
+    "WHERE (substr(x.chave, 21, 2) <> '57' AND position('versao=\"4.00\"' IN convert_from(x.arquivo_xml, 'UTF8')) > 0 "
+    "AND position('<det ' IN convert_from(x.arquivo_xml, 'UTF8')) > 0) "
     "OR (substr(x.chave, 21, 2) = '57' AND (position('versao=\"3.00\"' IN convert_from(x.arquivo_xml, 'UTF8')) > 0 "
     "OR position('versao=\"4.00\"' IN convert_from(x.arquivo_xml, 'UTF8')) > 0)) "
     "ORDER BY CASE WHEN substr(x.chave, 21, 2) = '57' THEN 1 ELSE 0 END, x.id_mde_xmlnfe DESC";
