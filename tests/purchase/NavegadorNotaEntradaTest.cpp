@@ -25,7 +25,6 @@
 #include "fixtures/Grade.h"
 #include "fixtures/PdfTexto.h"
 #include "frame/U_PesquisaGlobal.h"
-#include "frame/U_Erro.h"
 #include "purchase/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "platform/fiscal/Assinatura.h"
 #include "platform/fiscal/Certificado.h"
@@ -573,7 +572,8 @@ class GeracaoNotaDocumentoFornecedor : public DocumentosFornecedorNavegador {
 protected:
     void SetUp() override {
         DocumentosFornecedorNavegador::SetUp();
-        // As the library's start-up does.
+        // As the library's start-up does: the third-generation screen does not take the browser's
+        // document until its save is built.
         purchase::RegistraNotaEntradaDeParaV3();
         kitFiscal(exe);
         empresaNaAutoridade(autoridade);
@@ -591,14 +591,6 @@ protected:
                "\" Id=\"NFe" + chave + "\"><ide><nNF>4430</nNF></ide><emit><CNPJ>25010001000148</CNPJ></emit><dest><CNPJ>" + destinatario +
                "</CNPJ></dest></infNFe></NFe><protNFe versao=\"" + versao + "\"><infProt><chNFe>" + chave +
                "</chNFe><cStat>100</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo><nProt>141260000000001</nProt></infProt></protNFe></nfeProc>";
-    }
-    // The third-generation screen takes the downloaded document and reads it against its schema; the
-    // authority's short document here is refused there, which shows the screen got it.
-    void esperaTelaImportacao(QString& erro) {
-        script.ExpectModal("F_Erro", [&erro](Form& f) {
-            erro = static_cast<velmo::TF_Erro&>(f).Memo1->toPlainText();
-            static_cast<velmo::TF_Erro&>(f).SpeedButton1->Press();
-        });
     }
     void gera(TF_Nota_Entrada_Novo& t, std::initializer_list<long long> ids) {
         for (long long id : ids) t.grd_ImportacaoXml->SetChecked(linha(t, id), "view_ImportacaoXmlCheck", true);
@@ -682,11 +674,9 @@ TEST_F(GeracaoNotaDocumentoFornecedor, TheAuthoritysAnswerDecidesTheDocumentsFat
                        "', convert_to('<nfeProc/>', 'UTF8'))");
         autoridade.distribuicao(k, c.documentos, c.cStat);
         auto& t = aba();
-        QString erroTela;
-        if (c.telaPedida) esperaTelaImportacao(erroTela);
+        if (c.telaPedida) script.Expect("MessageDlg", QString::fromUtf8("Tela não disponível nesta versão."), int(mrOk));
         gera(t, {4430});
         EXPECT_TRUE(script.Done());
-        if (c.telaPedida) EXPECT_TRUE(erroTela.contains(QStringLiteral("procNFe_v4.00.xsd"))) << erroTela.toStdString();
         const auto linhas = textos(t);
         ASSERT_GE(linhas.size(), c.linhas.size());
         EXPECT_EQ(std::vector<QString>(linhas.end() - long(c.linhas.size()), linhas.end()), c.linhas);
@@ -839,8 +829,7 @@ TEST_F(GeracaoNotaDocumentoFornecedor, TheGenerationCommitsNoTransactionItDidNot
     autoridade.distribuicao(k, {nfeProc(k)});
     auto& t = aba();
     executaSql("BEGIN; CREATE TEMP TABLE w_geracao_prova (a int)");
-    QString erroTela;
-    esperaTelaImportacao(erroTela);
+    script.Expect("MessageDlg", QString::fromUtf8("Tela não disponível nesta versão."), int(mrOk));
     gera(t, {4430});
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(textos(t).back(), QString::fromUtf8("Download da NFeNFE concluído."));
