@@ -718,7 +718,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::mapeiaItemNFe(const NoXml& det) {
     } else {
         aplicaRegrasAutomaticas(true);
     }
-    completaIcmsItem(icms);
     d.Post();
 }
 
