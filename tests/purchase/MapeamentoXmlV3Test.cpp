@@ -17,6 +17,7 @@
 #include "platform/db/Sql.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Screens.h"
 #include "purchase/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 
 namespace mapeamentov3 {
@@ -421,6 +422,47 @@ TEST_F(MapeamentoXmlV3, TheEntryCfopsOfARowFollowTheOperationsDirection) {
             EXPECT_EQ(primeiros, QSet<QChar>{QChar::fromLatin1(*c.prefixo)});
         else
             EXPECT_GT(primeiros.size(), 1);
+    }
+}
+
+// The demo as the clerk opens it by the screen's name: the stored NF-e 4.00 of the demo supplier
+// in the demo category, mapped from the rules since the automatic taxes' start and from what the
+// category learned before it.
+class MapeamentoXmlV3Demo : public billingtest::BibliotecaClonada {
+protected:
+    void SetUp() override {
+        iniciaClone("t_mapeamento_xml_v3_demo_");
+        purchase::RegistraNotaEntradaDeParaV3();
+    }
+};
+
+TEST_F(MapeamentoXmlV3Demo, TheDemoNFeMapsItsThreeItemsByTheEntryDate) {
+    const struct {
+        const char* data;
+        std::vector<Linha> esperado;
+    } casos[] = {
+        {"16/12/2026",
+         {{"4871", "1102", "000", "03", "70", "12", "0", "0", "0", "-", "-", "4870/4870/4870"},
+          {"4872", "1102", "000", "03", "70", "12", "0", "0", "0", "-", "-", "4870/4870/4870"},
+          {"4873", "1102", "000", "03", "70", "12", "0", "0", "0", "-", "-", "4870/4870/4870"}}},
+        {"31/12/2025",
+         {{"4871", "1101", "090", "03", "70", "12", "0", "0", "0", "400", "48", "-/-/-"},
+          {"4872", "1101", "090", "03", "70", "12", "0", "0", "0", "400", "48", "-/-/-"},
+          {"4873", "1101", "060", "03", "70", "0", "0", "0", "0", "-", "-", "-/-/-"}}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.data);
+        script.Expect("InputQuery", QStringLiteral("Chave de acesso do documento"), QStringLiteral("41261211222333000181550010000452011000452016"));
+        script.Expect("MessageDlg", QStringLiteral("Foi localizado um título de adiantamento"), int(mrNo));
+        script.ExpectModal("F_Nota_Entrada_DE_PARA_Produtos_V3_Novo", [&](Form& f) {
+            auto& t = static_cast<TelaV3&>(f);
+            informa(t, c.data, "4870");
+            EXPECT_EQ(linhas(t), c.esperado);
+            EXPECT_EQ(t.lblCategoria->text(), QStringLiteral("Compra de Carnes (XML 4.00)"));
+            t.B_Sair->Press();
+        });
+        EXPECT_TRUE(ScreenRegistry::Open(QString::fromLatin1(velmo::telas::kNotaEntradaDeParaProdutosV3)));
+        EXPECT_TRUE(script.Done());
     }
 }
 
