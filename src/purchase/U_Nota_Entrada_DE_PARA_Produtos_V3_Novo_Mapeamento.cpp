@@ -77,6 +77,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::buscaDeParaCategoria() {
             produtosFornecedor_.clear();
             pisCofins_.clear();
             ultimoIpi_.clear();
+            regras_.clear();
             fimLote();
         });
         try {
@@ -291,8 +292,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::regraIcms(bool copiaRetido, const
     const bool devolucao = q_CategoriaEntrada->Active() && !q_CategoriaEntrada->Eof() && q_CategoriaEntrada->FieldByName(QStringLiteral("DEVOLUCAO")).AsInteger() == 1;
     const int enquadramento = devolucao ? EnquadramentoCliente : EnquadramentoFornecedor;
     const QDateTime entrada(edt_Data->Date(), QTime(0, 0));
-    const TRetornaRegra r = Regra(
-        "ICMS", [&] { return BuscaParametroImpostoEntradaICMS(categoria, UF, UfEmpresa, NaturezaEstabelecimento, enquadramento, IdClassificacaoFiscal, entrada); },
+    const TRetornaRegra r = regraDoItem(
+        0, "ICMS", [&] { return BuscaParametroImpostoEntradaICMS(categoria, UF, UfEmpresa, NaturezaEstabelecimento, enquadramento, IdClassificacaoFiscal, entrada); },
         QStringLiteral("Não foi encontrado uma Regra de impostos de ICMS para entrada desse produto: ") + textoProdutoRegra() + textoEstadosRegra() +
             QStringLiteral("\r Data Entrada: ") + edt_Data->text());
     Campo(d, "id_parametro_imp_ent_ICMS").SetValue(r.value(0));
@@ -315,8 +316,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::regraIpi() {
     auto& d = *RxMemoryData;
     const qint64 categoria = SeqCategoriaEntrada().toLongLong();
     const QDateTime entrada(edt_Data->Date(), QTime(0, 0));
-    const TRetornaRegra r = Regra(
-        "IPI", [&] { return BuscaParametroImpostoEntradaIPI(categoria, IdClassificacaoFiscal, IdEntidade, entrada); },
+    const TRetornaRegra r = regraDoItem(
+        1, "IPI", [&] { return BuscaParametroImpostoEntradaIPI(categoria, IdClassificacaoFiscal, IdEntidade, entrada); },
         QStringLiteral("Não foi encontrado uma Regra de impostos de IPI para entrada desse produto: ") + textoProdutoRegra() +
             QStringLiteral("\r Fornecedor: ") + QString::number(IdEntidade) + QStringLiteral(" - ") + L_Remetente->text() +
             QStringLiteral("\r Data Entrada: ") + edt_Data->text() + QStringLiteral("\rClassificação Fiscal: ") +
@@ -333,14 +334,21 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::regraPisCofins() {
                            q_CategoriaEntrada->FieldByName(QStringLiteral("DEVOLUCAO")).AsInteger() == 1;
     const int enquadramento = devolucao ? EnquadramentoCliente : EnquadramentoFornecedor;
     const QDateTime entrada(edt_Data->Date(), QTime(0, 0));
-    const TRetornaRegra r = Regra(
-        "PISCOFINS", [&] { return BuscaParametroImpostoEntradaPISCOFINS(categoria, IdClassificacaoFiscal, enquadramento, IdEntidade, entrada); },
+    const TRetornaRegra r = regraDoItem(
+        2, "PISCOFINS", [&] { return BuscaParametroImpostoEntradaPISCOFINS(categoria, IdClassificacaoFiscal, enquadramento, IdEntidade, entrada); },
         QStringLiteral("Não foi encontrado uma Regra de impostos de PISCOFINS para entrada desse produto: ") + textoProdutoRegra() +
             textoEstadosRegra());
     Campo(d, "id_parametro_imp_ent_PISCOFINS").SetValue(r.value(0));
     Campo(d, "CofinsPara").SetValue(CodigoRegra(r.value(8)));
     TaxaRegra(d, "AliquotaPis", r.value(9));
     TaxaRegra(d, "AliquotaCofins", r.value(10));
+}
+
+TRetornaRegra TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::regraDoItem(int imposto, const char* nome, const std::function<TRetornaRegra()>& busca,
+                                                                   const QString& falta) {
+    const auto chave = std::pair{imposto, IdClassificacaoFiscal};
+    if (const auto i = regras_.find(chave); i != regras_.end()) return i->second;
+    return regras_.emplace(chave, Regra(nome, busca, falta)).first->second;
 }
 
 QString TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::textoProdutoRegra() const {
