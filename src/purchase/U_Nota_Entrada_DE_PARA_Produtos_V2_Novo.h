@@ -314,6 +314,9 @@ protected:
     virtual rtl::Decimal carregaAdiantamentos() { return {}; }
     virtual void carregaDocumentosReferenciados();
     void insereTitulo(const QVariant& valor, const QString& numero, const QVariant& vencimento, int aprovado);
+    // A new item row with what the NF-e item's prod says (codes, quantity, unit, values, freight,
+    // discount, other expenses) and its net value: less the discount, plus the other expenses.
+    void insereValoresDocumento(const platform::fiscal::NoXml& det);
     // What earlier imports of the category learned, read once per pass: table (0 CFOP, 1 ICMS,
     // 2 IPI, 3 PIS/COFINS) and "DE" value to the first "PARA" value found.
     void carregaAprendidos();

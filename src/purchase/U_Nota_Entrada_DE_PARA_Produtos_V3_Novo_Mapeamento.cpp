@@ -157,27 +157,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::mapeiaItem(const NoXml& det) {
     auto& d = *RxMemoryData;
     auto campo = [&d](const char* n) -> Field& { return Campo(d, n); };
     const NoXml prod = det.Filho("prod");
-    d.Append();
-    campo("ProdutoDe").SetValue(prod.Texto("cProd"));
-    campo("ProdutoDescricao").SetValue(prod.Texto("xProd"));
-    bool inteiro = false;
-    const qint64 item = det.Atributo("nItem").toLongLong(&inteiro);
-    if (!inteiro) throw rtl::EConvertError(QStringLiteral("'%1' não é um número de item válido").arg(det.Atributo("nItem")));
-    campo("id_item").SetValue(item);
-    campo("ProdutoQtde").SetValue(ValorXML(prod.Texto("qCom")).toString());
-    campo("UnidadeMedida").SetValue(prod.Texto("uCom"));
-    campo("ProdutoUnitario").SetValue(ValorXML(prod.Texto("vUnCom")).toString());
-    const Decimal valor = ValorXML(prod.Texto("vProd"));
-    campo("ProdutoValor").SetValue(valor.toString());
-    Figura(d, "ValorFrete", prod.Texto("vFrete"));
-    Figura(d, "DescontoItem", prod.Texto("vDesc"));
-    Figura(d, "DespesasAcessorias", prod.Texto("vOutro"));
     // Net of the discount and with the other expenses; the freight stays out.
-    Decimal liquido = valor;
-    const Decimal desconto = campo("DescontoItem").AsDecimal(), despesas = campo("DespesasAcessorias").AsDecimal();
-    if (desconto > Decimal()) liquido = liquido - desconto;
-    if (despesas > Decimal()) liquido = liquido + despesas;
-    campo("ProdutoValorLiquido").SetValue(liquido.toString());
+    insereValoresDocumento(det);
     const QString cfop = prod.Texto("CFOP");
     campo("CfopDe").SetValue(cfop);
 
