@@ -229,7 +229,8 @@ private:
     void criaAcoesImportacaoXML(QVBoxLayout* direita);
     int QuantidadeSelecionada(bool soAutorizadas) const;
     void ignoraImportacao(bool ignorar);
-    void importaArquivoXML(const QString& arquivo, qint64 empresa, const QString& cnpjEmpresa);
+    // matriz: the head office of the company, looked up by the first file that gets that far.
+    void importaArquivoXML(const QString& arquivo, qint64 empresa, const QString& cnpjEmpresa, std::optional<QVariant>& matriz);
     platform::ui::GridCellStyle estiloDocumento(platform::ui::Grid& g, int rec);
     std::vector<std::optional<platform::ui::GridCellStyle>> estiloLinhas_;
     SituacaoFornecedor situacaoNaAutoridade(qint64 empresa, const QString& chave, const QString& especie);
