@@ -48,6 +48,14 @@ struct TXMLDocumentoFornecedor {
 // "NFe" or "CTe": the kind of the document the last loading read, shared by every instance.
 extern QString EspecieDocumentoXML;
 
+// A title of the document before the advances are taken off it.
+struct TituloDocumento {
+    QVariant valor;  // the amount's text; null: none given
+    QString numero;
+    QVariant vencimento;  // "dd/mm/yyyy" or a date
+    int aprovado = 0;
+};
+
 class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo : public velmo::TF_DetailGrid5 {
     Q_OBJECT
 public:
@@ -316,7 +324,11 @@ protected:
     virtual void carregaDocumentosReferenciados();
     // What a generation takes of an item's ICMS besides the shared fields, the row in edit.
     virtual void completaIcmsItem(const TextosImposto&) {}
-    void insereTitulo(const QVariant& valor, const QString& numero, const QVariant& vencimento, int aprovado);
+    // The loading's titles, of the document's supplier, in their order and in one go.
+    void insereTitulos(const std::vector<TituloDocumento>& titulos);
+    // The supplier's name for a title, read once for a loading; a supplier not registered is told
+    // and ends the action.
+    QString razaoSocialFornecedorTitulo(qint64 codigo);
 
 private:
     const GeracaoImportacao& geracao_;
