@@ -58,6 +58,7 @@
 #include "payables/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
 #include "purchase/U_Dados_XML_Novo.h"
 #include "purchase/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
+#include "purchase/U_Nota_Entrada_DE_PARA_Produtos.h"
 #include "purchase/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchase/docref/U_Nota_entrada_Detalhe_Documento_Referenciados_Novo.h"
@@ -171,6 +172,7 @@ static void registraTelas() {
     purchase::RegistraNotaEntradaDetalhe();
     purchase::RegistraNotaEntradaLista();
     purchase::docref::RegistraDocumentoReferenciadoNota();
+    purchase::RegistraNotaEntradaDeParaV1();
     purchase::RegistraNotaEntradaDeParaV2();
     purchase::RegistraNotaEntradaDeParaV3();
     purchase::RegistraDadosXmlNovo();

@@ -150,7 +150,7 @@ public:
     // The lookup of a column (0 material, 1 CFOP, 2 ICMS, 3 IPI, 4 PIS/COFINS, 5 stock location,
     // 6 supplier, 7 material unit, 8 account, 9 cost object): the code chosen, empty when none;
     // the list's values are bound, never written into its text.
-    QString pesquisaGrade(int tipo);
+    virtual QString pesquisaGrade(int tipo);
     QVariant abrePesquisa(const QString& sql, const platform::db::Params& valores);
     // The PARA buttons (CFOP, ICMS, IPI, PIS/COFINS): nothing while automatic entry taxes decide.
     void cxGrid1DBBandedTableView1Column8PropertiesButtonClick(QObject* sender);
@@ -221,7 +221,7 @@ public:
     // The note the last save wrote (0: none yet).
     qint64 NotaGravada() const { return notaGravada_; }
 
-private:
+protected:
     void gravaNota();
     void conferePara();
     void confereDistribuicao();
@@ -247,6 +247,10 @@ private:
     void gravaArquivoXML(qint64 nota);
     qint64 codigoClienteNota_ = 0;
     qint64 notaGravada_ = 0;
+    // What the steps read many times is read once while a pass or a save is under way.
+    int lotes_ = 0;
+    void fimLote();
+    QStringList ordensDoMemo() const;
 
 public:
 
@@ -313,6 +317,9 @@ protected:
     virtual void completaCabecalho() {}
     virtual rtl::Decimal carregaAdiantamentos() { return {}; }
     virtual void carregaDocumentosReferenciados();
+    // One referenced document of a CT-e: a paper note (infNF) or an NF-e found by its key (infNFe).
+    void insereNFReferenciada(const platform::fiscal::NoXml& nf);
+    void insereNFeReferenciada(const platform::fiscal::NoXml& nfe);
     // What a generation takes of an item's ICMS besides the shared fields, the row in edit.
     virtual void completaIcmsItem(const TextosImposto&) {}
     void insereTitulo(const QVariant& valor, const QString& numero, const QVariant& vencimento, int aprovado);
@@ -350,15 +357,11 @@ private:
     void carregaMateriais(const QStringList& codigos);
     std::optional<DadosMaterial> dadosMaterial(const QString& codigo);
     std::unordered_map<QString, std::optional<DadosMaterial>> materiais_;
-    // Passes over many rows under way: the materials read stay known until the last ends.
-    int lotes_ = 0;
-    void fimLote();
     // The first value of a statement; during a pass over many rows the same statement with the
     // same values is read once (the registers it reads do not change under a pass).
     QVariant consultaValor(const char* sql, const platform::db::Params& valores);
     std::unordered_map<QString, QVariant> consultas_;
     bool completaLinha(bool todas);
-    QStringList ordensDoMemo() const;
     void escolhePara(QObject* sender, int tipo, const char* campo);
     // The lookup button of an items-grid column (null: the column has none).
     using Botao = void (TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::*)(QObject*);

@@ -187,14 +187,14 @@ const char Q_PesquisaMaterial_SQL[] =
 const char Q_PesquisaCfopRegra_SQL[] =
     "SELECT n.codigo_natureza_operacao AS \"Código\", n.nome AS \"Descrição\" FROM velmo_mat.natureza_operacao n "
     "WHERE n.operacao = 'E' AND CAST(n.codigo_natureza_operacao AS varchar) LIKE CAST(:PREFIXO AS varchar) || '%' "
-    "AND (CAST(:CFOP AS varchar) IS NULL OR CAST(n.codigo_natureza_operacao AS varchar) = CAST(:CFOP AS varchar))";
+    "AND (CAST(:CFOP AS varchar) IS NULL OR CAST(n.codigo_natureza_operacao AS varchar) = CAST(:CFOP AS varchar)) ORDER BY 1";
 const char Q_PesquisaCfopEstado_SQL[] =
     "SELECT n.codigo_natureza_operacao AS \"Código\", n.nome AS \"Descrição\" FROM velmo_mat.natureza_operacao n "
     "WHERE n.operacao = 'E' AND n.tipo_natureza = CASE WHEN COALESCE((SELECT e.uf FROM velmo_mat.fornecedor f "
     "JOIN velmo_ven.entidade e ON e.id_entidade = f.id_entidade "
     "WHERE velmo.so_numero(e.cpf_cnpj) = velmo.so_numero(CAST(:CNPJ AS varchar)) ORDER BY f.codigo_fornecedor LIMIT 1), '') = "
     "(SELECT em.uf FROM velmo_fis.empresa em WHERE em.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric)) THEN 'DE' ELSE 'FE' END "
-    "AND (CAST(:CFOP AS varchar) IS NULL OR CAST(n.codigo_natureza_operacao AS varchar) = CAST(:CFOP AS varchar))";
+    "AND (CAST(:CFOP AS varchar) IS NULL OR CAST(n.codigo_natureza_operacao AS varchar) = CAST(:CFOP AS varchar)) ORDER BY 1";
 
 // Kinds 2 to 4: the situations (IPI and PIS/COFINS of entry), with their kind of taxation.
 const char Q_PesquisaSituacaoIcms_SQL[] =
