@@ -55,8 +55,8 @@ const char Q_ParametrosMateriais_SQL[] =
 const char Q_DocumentosFornecedorV2_SQL[] =
     "SELECT x.chave, CASE WHEN substr(x.chave, 21, 2) = '57' THEN 'CTE' ELSE 'NFE' END AS especie "
     "FROM velmo_fis.mde_xmlnfe x "
-    "WHERE position('versao=\"3.10\"' IN convert_from(x.arquivo_xml, 'UTF8')) > 0 "
-    "OR position('versao=\"2.00\"' IN convert_from(x.arquivo_xml, 'UTF8')) > 0 "
+    "WHERE (substr(x.chave, 21, 2) <> '57' AND position('versao=\"3.10\"' IN convert_from(x.arquivo_xml, 'UTF8')) > 0) "
+    "OR (substr(x.chave, 21, 2) = '57' AND position('versao=\"2.00\"' IN convert_from(x.arquivo_xml, 'UTF8')) > 0) "
     "ORDER BY CASE WHEN substr(x.chave, 21, 2) = '57' THEN 1 ELSE 0 END, x.id_mde_xmlnfe DESC";
 
 const char Q_XmlDocumentoFornecedor_SQL[] =
