@@ -215,12 +215,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::carregaDocumentosReferenciados() {
 // ---- The category and the purchase orders.
 
 void TF_Nota_Entrada_DE_PARA_Produtos::edt_CategoriaEntradaExit(QObject*) {
-    const double categoria = Rotinas::TextoParaValor(edt_CategoriaEntrada->text(), 0.0);
-    const QVariant descricao =
-        categoria > 0 ? velmo::RetornaValorCampo(QStringLiteral("velmo_mat.categoria_nota_entrada"), QStringLiteral("descricao"),
-                                                 QStringLiteral("id_categoria_nota_entrada"), QString(), qint64(categoria))
-                      : QVariant();
-    lblCategoria->setText(descricao.toString());
+    const double categoria = mostraCategoria();
     if (categoria <= 0) return;
     if (old_Categoria == 0) {
         auto& q = *q_CategoriaEntrada;

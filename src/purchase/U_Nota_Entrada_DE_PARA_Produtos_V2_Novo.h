@@ -124,6 +124,8 @@ public:
     // pass builds the item rows (an unregistered one is refused and may be corrected); the hint.
     void edt_CategoriaEntradaExit(QObject* sender);
     void edt_CategoriaEntradaChange(QObject* sender);
+    // The typed category's description in its label; the category typed (0 or less: none).
+    double mostraCategoria();
     // One item row per NF-e item, or per CT-e freight component ("FRETE" at the total without
     // any), mapped from what earlier imports of the category learned.
     void buscaDeParaCategoria();
