@@ -112,7 +112,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::ligaValidacoes(DataSet& d) {
 
 void TF_Nota_Entrada_DE_PARA_Produtos::validaSituacao(Field& f, const char* sql, const char* texto, const char* titulo) {
     if (!Confere || f.AsString().isEmpty()) return;
-    if (!Sql(sql, {{"CODIGO", f.AsString()}}).Value().isNull()) return;
+    if (!consultaValor(sql, {{"CODIGO", f.AsString()}}).isNull()) return;
     MessageBox(txt(texto), txt(titulo), MB_OK | MB_ICONINFORMATION);
     rtl::Abort();
 }
@@ -123,11 +123,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos::RxMemoryDataCfopParaValidate(Field& f) {
     if (!Confere) return;
     const QString cfop = f.AsString().trimmed();
     if (cfop.isEmpty()) return;
-    if (Sql(Q_PesquisaCfopEstado_SQL, {{"CNPJ", CNPJEmitente}, {"CODIGO_EMPRESA", CodigoEmpresa}, {"CFOP", cfop}}).Value().isNull()) {
+    if (consultaValor(Q_PesquisaCfopEstado_SQL, {{"CNPJ", CNPJEmitente}, {"CODIGO_EMPRESA", CodigoEmpresa}, {"CFOP", cfop}}).isNull()) {
         MessageBox(txt("CFOP inválido."), QStringLiteral("CFOP"), MB_OK | MB_ICONINFORMATION);
         rtl::Abort();
     }
-    const QVariant ipi = Sql(Q_CstPadraoIpiNatureza_SQL, {{"CFOP", cfop}}).Value();
+    const QVariant ipi = consultaValor(Q_CstPadraoIpiNatureza_SQL, {{"CFOP", cfop}});
     if (!ipi.isNull() && !ipi.toString().isEmpty()) f.Owner()->FieldByName(QStringLiteral("IpiPara")).SetValue(ipi.toString());
 }
 

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "frame/NumEdit.h"
 #include "frame/Rotinas.h"
@@ -304,10 +305,27 @@ void TF_Nota_Entrada_DE_PARA_Produtos::insereItens(qint64 nota) {
     };
     const auto centavos = [](const Decimal& v) { return v.roundHalfEven(2); };
     const auto percentual = [](const Decimal& base, const Decimal& aliquota) { return (base * aliquota).divide(Decimal(100), 10); };
+    // The stock register's answer for every pair at once; only a refusal goes through the check.
+    {
+        QStringList materiais, almoxarifados;
+        for (const Agregado& g : agregados) {
+            materiais << g.produtoPara;
+            almoxarifados << (g.almoxarifado.isNull() ? QString() : g.almoxarifado.toString());
+        }
+        Sql consulta(Q_EstoquesPermitidos_SQL, {{"MATERIAIS", platform::db::ArrayText(materiais)},
+                                                {"ALMOXARIFADOS", platform::db::ArrayText(almoxarifados)}});
+        std::set<std::pair<QString, QString>> permitidos;
+        for (Query& q = consulta.Open(); !q.Eof(); q.Next())
+            permitidos.emplace(q.Fields(0).AsString(), Decimal::fromVariant(q.Fields(1).Value()).toString());
+        for (const Agregado& g : agregados)
+            if ((g.almoxarifado.isNull() || !permitidos.count({g.produtoPara, Decimal::fromVariant(g.almoxarifado).toString()})) &&
+                !validaAlmoxarifadoMaterial(g.produtoPara, g.almoxarifado))
+                rtl::Abort();
+    }
+    std::set<QString> unidades;
     QJsonArray linhas;
     for (Agregado& g : agregados) {
-        if (!validaAlmoxarifadoMaterial(g.produtoPara, g.almoxarifado)) rtl::Abort();
-        validaUnidadeMedida(nNF, g.unidadeMaterial);
+        if (unidades.insert(g.unidadeMaterial).second) validaUnidadeMedida(nNF, g.unidadeMaterial);
         const Decimal basePadrao = centavos(g.produtoValor) - centavos(g.desconto) + centavos(g.despesas) + centavos(g.valorFrete);
         QJsonObject r;
         auto poe = [&r](const char* coluna, const QVariant& v) {

@@ -253,6 +253,9 @@ protected:
     int lotes_ = 0;
     void fimLote();
     QStringList ordensDoMemo() const;
+    // The first value of a statement; during a pass over many rows the same statement with the
+    // same values is read once (the registers it reads do not change under a pass).
+    QVariant consultaValor(const char* sql, const platform::db::Params& valores);
 
 public:
 
@@ -359,9 +362,6 @@ private:
     void carregaMateriais(const QStringList& codigos);
     std::optional<DadosMaterial> dadosMaterial(const QString& codigo);
     std::unordered_map<QString, std::optional<DadosMaterial>> materiais_;
-    // The first value of a statement; during a pass over many rows the same statement with the
-    // same values is read once (the registers it reads do not change under a pass).
-    QVariant consultaValor(const char* sql, const platform::db::Params& valores);
     std::unordered_map<QString, QVariant> consultas_;
     bool completaLinha(bool todas);
     void escolhePara(QObject* sender, int tipo, const char* campo);
