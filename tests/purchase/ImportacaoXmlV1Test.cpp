@@ -276,10 +276,15 @@ TEST_F(ImportacaoXmlV1, AMappedNFeIsSavedWithOneItemPerMaterialItsTaxLinesTitles
     nfe.dups = {{"001", "2012-04-10", "100.00"}};
     const QByteArray xml = fakes::DocumentoNFe200(nfe);
     ASSERT_GT(xml.size(), 5000);
+    long long tributacoes = 0;
     abre(xml, "NFE", [&](Tela& t) {
         preenche(t);
+        db().log().clear();
         gravaComSucesso(t);
+        for (const QString& sql : db().log().statements()) tributacoes += sql.contains(QLatin1String("gera_tributacao_item"));
     });
+    // One call makes the note's tax lines, after all its items.
+    EXPECT_EQ(tributacoes, 1);
     ASSERT_EQ(notas(), 1);
     EXPECT_EQ(daNota("SELECT concat_ws('|', codigo_fornecedor, codigo_empresa, nota_entrada, especie, to_char(data_emissao, 'DD/MM/YYYY'), "
                      "to_char(data_entrada, 'DD/MM/YYYY'), valor_total, id_categoria_nota_entrada, peso_bruto, placa_veiculo, "
@@ -434,4 +439,28 @@ TEST_F(ImportacaoXmlV1, ClearingTheOrdersEmptiesTheirItemsTab) {
         EXPECT_TRUE(t.B_LimpaOC->Press());
         EXPECT_EQ(t.grdItensCompra->ViewRowCount(), 0);
     });
+}
+
+// Rows of one material whose CFOPs differ stay two items; the same document a second time is
+// refused by its access key before anything is written.
+TEST_F(ImportacaoXmlV1, DifferingCfopsStayApartAndTheSameDocumentIsNotSavedTwice) {
+    adminSql("INSERT INTO velmo_mat.natureza_operacao (codigo_natureza_operacao, tipo_natureza, operacao, nome) VALUES "
+             "(1921, 'DE', 'E', 'ENTRADA TESTE')");
+    fakes::NFe200 nfe;
+    nfe.itens = {item("AB-1020", "2.0000", "20.00"), item("AB-1020", "3.0000", "30.00")};
+    abre(fakes::DocumentoNFe200(nfe), "NFE", [&](Tela& t) {
+        preenche(t);
+        ASSERT_TRUE(t.cxGrid1DBBandedTableView1->EditCell(1, QStringLiteral("CfopPara"), QStringLiteral("1921")));
+        gravaComSucesso(t);
+    });
+    EXPECT_EQ(itens("i.codigo_material, i.codigo_natureza_operacao, i.quantidade, i.valor_total"),
+              "4210|1101.000|2.000|20.00;4210|1921.000|3.000|30.00");
+    abre(fakes::DocumentoNFe200(nfe), "NFE", [&](Tela& t) {
+        preenche(t);
+        script.Expect("MessageBox", QStringLiteral("Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema (Nota: 2011"), IDOK);
+        t.B_Grava->Press();
+        EXPECT_TRUE(script.Done());
+        EXPECT_TRUE(t.isVisible());
+    });
+    EXPECT_EQ(notas(), 1);
 }
