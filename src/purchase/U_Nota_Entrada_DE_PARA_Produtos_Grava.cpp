@@ -363,7 +363,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::insereItens(qint64 nota) {
             valor("valor_ipi", Decimal());
             poe("credita_ipi", 1);
             valor("aliquota_ipi_nfe", g.aliquotaIpi);
-            valor("base_ipi", g.baseIpi != Decimal() ? g.baseIpi : basePadrao);
+            valor("base_ipi", g.baseIpi != Decimal() && !cte ? g.baseIpi : basePadrao);
             geraCustoMedio = true;
         }
         valor("aliquota_ipi", g.aliquotaIpi);
@@ -384,7 +384,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos::insereItens(qint64 nota) {
         }
         poe("credita_icms_st", icms.outro == 1 ? 1 : 0);
         if (icms.outro == 1) geraCustoMedio = true;
-        valor("base_icms", g.baseIcms != Decimal() ? g.baseIcms : basePadrao);
+        // A CT-e states one base for the whole freight: each component is taxed on its own value.
+        valor("base_icms", g.baseIcms != Decimal() && !cte ? g.baseIcms : basePadrao);
         valor("reducao_base_icms", g.reducaoIcms);
         valor("aliquota_reducao_icms_st", g.reducaoIcms);
         // A base only for a substitution the item bears.

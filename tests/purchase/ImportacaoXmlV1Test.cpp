@@ -464,3 +464,35 @@ TEST_F(ImportacaoXmlV1, DifferingCfopsStayApartAndTheSameDocumentIsNotSavedTwice
     });
     EXPECT_EQ(notas(), 1);
 }
+
+// A CT-e 1.04 of two freight components mapped by the clerk to two materials saves as a freight
+// note of two items, each on its own base (not the whole document's ICMS), and each component's
+// mapping is learned for the category.
+TEST_F(ImportacaoXmlV1, ACTe104OfTwoComponentsSavesEachOnItsOwnBase) {
+    material("4491", "PD-1");
+    adminSql("INSERT INTO velmo_mat.natureza_operacao (codigo_natureza_operacao, tipo_natureza, operacao, nome) VALUES "
+             "(1921, 'DE', 'E', 'FRETE TESTE')");
+    fakes::CTe104 cte;
+    cte.componentes = {{QStringLiteral("FRETE PESO"), QStringLiteral("200.00")}, {QStringLiteral("PEDAGIO"), QStringLiteral("100.00")}};
+    const char* chave = "41120311222333000181570010000001041000001040";
+    abre(fakes::DocumentoCTe104(cte), "CTE", [&](Tela& t) {
+        preenche(t);
+        auto& g = *t.cxGrid1DBBandedTableView1;
+        for (const auto& [linha, material] : {std::pair{0, "4210"}, {1, "4491"}}) {
+            ASSERT_TRUE(g.EditCell(linha, QStringLiteral("ProdutoPara"), QString::fromLatin1(material)));
+            for (const auto& [coluna, codigo] : {std::pair{"CfopPara", "1921"}, {"IcmsPara", "000"}, {"IpiPara", "03"}, {"CofinsPara", "70"},
+                                                 {"AliquotaIcms", "12"}, {"FatorConversao", "1"}})
+                ASSERT_TRUE(g.EditCell(linha, QString::fromLatin1(coluna), QString::fromLatin1(codigo))) << coluna;
+        }
+        gravaComSucesso(t, chave);
+    });
+    EXPECT_EQ(daNota("SELECT concat_ws('|', especie, valor_servico, total_produtos, valor_total) FROM velmo_mat.nota_entrada "
+                     "WHERE sequencial_nota_entrada = :NOTA",
+                     chave),
+              "CTe|300.00|0.00|300.00");
+    EXPECT_EQ(itens("i.codigo_material, i.valor_total, i.codigo_natureza_operacao, i.credita_icms, i.base_icms, i.valor_icms", chave),
+              "4210|200.00|1921.000|1|200.00|24.00;4491|100.00|1921.000|1|100.00|12.00");
+    EXPECT_EQ(valorSql("SELECT string_agg(concat_ws('|', material_descricao_de, codigo_material, cst_icms, aliquota_icms, cst_pis_cofins), ';' "
+                       "ORDER BY material_descricao_de) FROM velmo_mat.parametro_import_xml_cte WHERE sequencial_categoria_entrada = 4210"),
+              "FRETE PESO|4210|000|12.0000|70;PEDAGIO|4491|000|12.0000|70");
+}
