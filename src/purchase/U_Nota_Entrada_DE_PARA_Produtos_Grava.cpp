@@ -97,7 +97,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos::B_GravaClick(QObject*) {
         notaGravada_ = 0;
         throw rtl::Exception(T("Importação não realizada! Falha ao gravar ") + etapa_ + QStringLiteral(": ") + Motivo(e));
     }
-    const qint64 nota = notaGravada_;
     // 18.-19.
     MessageBox(T("Dados Importados com sucesso."), T(kInformacao), MB_OK | MB_ICONINFORMATION);
     if (aplicacaoDireta)
@@ -105,13 +104,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos::B_GravaClick(QObject*) {
                      "distribuição de custos do item."),
                    T("Importação XML"), MB_OK | MB_ICONINFORMATION);
     Close();
-    // 20. The note is stored: a failing cost update is told, the note stays.
-    try {
-        atualizaDadosCustoMedioUnitario(nota);
-    } catch (const rtl::EAbort&) {
-    } catch (const std::exception& e) {
-        MessageDlg(T("Documento ") + NumeroNota + T(" gravado; falha ao atualizar o custo médio: ") + Motivo(e), MsgDlgType::mtWarning, mbOK);
-    }
 }
 
 // Checks 4 to 7, before anything is written.
@@ -200,6 +192,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos::gravaNotaPrimeiraGeracao(bool& aplicacaoD
     // The whole text, with the note it belongs to.
     etapa_ = T("o XML");
     gravaArquivoXML(nota);
+    // A cost that cannot be worked out undoes the note rather than leave it costless.
+    etapa_ = T("o custo médio");
+    atualizaDadosCustoMedioUnitario(nota);
     auto& d = *RxMemoryData;
     platform::db::ControlsOff quieto(d, platform::db::ControlsOff::KeepRecord);
     for (d.First(); !d.Eof(); d.Next())

@@ -128,7 +128,7 @@ public:
     double mostraCategoria();
     // One item row per NF-e item, or per CT-e freight component ("FRETE" at the total without
     // any), mapped from what earlier imports of the category learned.
-    void buscaDeParaCategoria();
+    virtual void buscaDeParaCategoria();
     // The category the pass ran for (0: not yet; it runs once per screen).
     double old_Categoria = 0;
     double calcula_qtd = 0;
@@ -249,9 +249,6 @@ protected:
     void gravaArquivoXML(qint64 nota);
     qint64 codigoClienteNota_ = 0;
     qint64 notaGravada_ = 0;
-    // What the steps read many times is read once while a pass or a save is under way.
-    int lotes_ = 0;
-    void fimLote();
     QStringList ordensDoMemo() const;
     // The first value of a statement; during a pass over many rows the same statement with the
     // same values is read once (the registers it reads do not change under a pass).
@@ -301,7 +298,8 @@ public:
     // ALIQUOTA_COFINS), unless the category already has a row for its description. Runs inside
     // the caller's transaction.
     void gravaParametrosCte(const platform::db::Params& itemInserido);
-    // geraCustoMedio (declared with the save above) set: its items' average unit cost is updated.
+    // geraCustoMedio (declared with the save above) set: the stored items of the note get their
+    // average unit cost (and DIFAL) worked out again; runs inside the save's transaction and raises.
     void atualizaDadosCustoMedioUnitario(qint64 SQ_NotaEntrada);
     // The import divergences of today for the company, in the preview.
     void B_NovoClick(QObject* sender) override;
@@ -325,9 +323,20 @@ protected:
     // One referenced document of a CT-e: a paper note (infNF) or an NF-e found by its key (infNFe).
     void insereNFReferenciada(const platform::fiscal::NoXml& nf);
     void insereNFeReferenciada(const platform::fiscal::NoXml& nfe);
-    // What a generation takes of an item's ICMS besides the shared fields, the row in edit.
-    virtual void completaIcmsItem(const TextosImposto&) {}
     void insereTitulo(const QVariant& valor, const QString& numero, const QVariant& vencimento, int aprovado);
+    // A new item row with what the NF-e item's prod says (codes, quantity, unit, values, freight,
+    // discount, other expenses) and its net value: less the discount, plus the other expenses.
+    void insereValoresDocumento(const platform::fiscal::NoXml& det);
+    // What earlier imports of the category learned, read once per pass: table (0 CFOP, 1 ICMS,
+    // 2 IPI, 3 PIS/COFINS) and "DE" value to the first "PARA" value found.
+    void carregaAprendidos();
+    QString aprendido(int tabela, const QString& de) const;
+    std::unordered_map<QString, QString> aprendidos_[4];
+    // The materials' data for the rows about to take them, read at once.
+    void carregaMateriais(const QStringList& codigos);
+    // Passes over many rows under way: the materials read stay known until the last ends.
+    int lotes_ = 0;
+    void fimLote();
 
 private:
     const GeracaoImportacao& geracao_;
@@ -339,11 +348,6 @@ private:
     void atualizaDica();
     void mapeiaItemNFe(const platform::fiscal::NoXml& det);
     void mapeiaFrete(int numero, const QString& descricao, const QString& valor);
-    // What earlier imports of the category learned, read once per pass: table (0 CFOP, 1 ICMS,
-    // 2 IPI, 3 PIS/COFINS) and "DE" value to the first "PARA" value found.
-    void carregaAprendidos();
-    QString aprendido(int tabela, const QString& de) const;
-    std::unordered_map<QString, QString> aprendidos_[4];
     // The supplier's codes of the document's items to their materials, read once per pass.
     void carregaMateriaisFornecedor(const QStringList& codigos);
     struct MaterialFornecedor {
@@ -359,7 +363,6 @@ private:
         // Units it arrives in: factor, and whether the unit is registered.
         std::map<QString, std::pair<QVariant, bool>> conversoes;
     };
-    void carregaMateriais(const QStringList& codigos);
     std::optional<DadosMaterial> dadosMaterial(const QString& codigo);
     std::unordered_map<QString, std::optional<DadosMaterial>> materiais_;
     std::unordered_map<QString, QVariant> consultas_;
