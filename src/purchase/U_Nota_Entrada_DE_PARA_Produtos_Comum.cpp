@@ -76,6 +76,23 @@ void DescontaAdiantamentos(std::vector<TituloDocumento>& titulos, Decimal restan
 
 }  // namespace
 
+const GeracaoImportacao kGeracaoV1{
+    .nomeObjeto = "F_Nota_Entrada_DE_PARA_Produtos",
+    .titulo = "Importação de XML",
+    .versoesNFe = {QStringLiteral("2.00")},
+    .versoesCTe = {QStringLiteral("1.04")},
+    .alturaItensNFe = 347,
+    .alturaItensCTe = 135,
+    .cteMantemOrdemCompra = false,
+    .cteMantemTransporte = true,
+    .aplicacaoDiretaMarca = false,
+    .leIcmsNFe = retornaICMSItem200,
+    .leIcmsCTe = retornaICMSCTe,
+    .cteUmaLinhaFrete = false,
+    .dataEmissaoNFe = "ide/dEmi",
+    .distribuicaoCusto = false,
+};
+
 const GeracaoImportacao kGeracaoV2{
     .nomeObjeto = "F_Nota_Entrada_DE_PARA_Produtos_V2_Novo",
     .titulo = "Importação de XML CTe 2.00 e NFe 3.10",
@@ -181,7 +198,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CarregaDadosNotaFiscal() {
     } else {
         const NoXml inf = DocXML.Filho("NFe/infNFe");
         ChaveAcessoNFe = inf.Atributo("Id");
-        DataEmissao = DataXML(inf.Texto("ide/dhEmi"));
+        DataEmissao = DataXML(inf.Texto(geracao_.dataEmissaoNFe));
         NumeroNota = inf.Texto("ide/nNF");
         Serie = inf.Texto("ide/serie");
         Especie = inf.Texto("ide/mod");
@@ -364,40 +381,45 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::titulosDoDocumentoCTe(const Decim
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::carregaDocumentosReferenciados() {
     Reabre(RxMemoryDocRelacionados);
-    auto& r = *RxMemoryDocRelacionados;
-    platform::db::ControlsOff quieto(r);
+    platform::db::ControlsOff quieto(*RxMemoryDocRelacionados);
     const NoXml infDoc = DocXMLCTe.Filho("CTe/infCte/infCTeNorm/infDoc");
-    infDoc.ParaCada("infNF", [&](const NoXml& nf) {
-        r.Append();
-        const QString mod = nf.Texto("mod");
-        r.FieldByName(QStringLiteral("chaveacesso")).Clear();
-        r.FieldByName(QStringLiteral("DataEmissao")).SetValue(DataXML(nf.Texto("dEmi")));
-        r.FieldByName(QStringLiteral("serie")).SetValue(nf.Texto("serie"));
-        r.FieldByName(QStringLiteral("Nota")).SetValue(nf.Texto("nDoc").isEmpty() ? QVariant() : QVariant(nf.Texto("nDoc")));
-        r.FieldByName(QStringLiteral("Mod")).SetValue(mod);
-        r.FieldByName(QStringLiteral("Valor")).SetValue(nf.Texto("vNF"));
-        if (mod == QLatin1String("01") || mod == QLatin1String("1")) r.FieldByName(QStringLiteral("especie")).SetValue(QStringLiteral("NF"));
-        else if (mod == QLatin1String("04") || mod == QLatin1String("4")) r.FieldByName(QStringLiteral("especie")).SetValue(QStringLiteral("NFP"));
-        r.Post();
-    });
-    infDoc.ParaCada("infNFe", [&](const NoXml& nfe) {
-        r.Append();
-        const QString chave = nfe.Texto("chave");
-        r.FieldByName(QStringLiteral("chaveacesso")).SetValue(chave);
-        auto& q = *Q_BuscaNfe;
-        q.Close();
-        q.ParamByName(QStringLiteral("CHAVE")).setValue(chave);
-        q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).setValue(CodigoEmpresa);
-        q.Open();
-        if (!q.Eof()) {
-            r.FieldByName(QStringLiteral("DataEmissao")).SetValue(q.FieldByName(QStringLiteral("DATA_EMISSAO")).AsString());
-            r.FieldByName(QStringLiteral("serie")).SetValue(q.FieldByName(QStringLiteral("SERIE")).AsString());
-            r.FieldByName(QStringLiteral("Nota")).SetValue(q.FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).Value());
-        }
-        r.FieldByName(QStringLiteral("especie")).SetValue(QStringLiteral("NFe"));
-        r.FieldByName(QStringLiteral("Mod")).SetValue(QStringLiteral("NFe"));
-        r.Post();
-    });
+    infDoc.ParaCada("infNF", [&](const NoXml& nf) { insereNFReferenciada(nf); });
+    infDoc.ParaCada("infNFe", [&](const NoXml& nfe) { insereNFeReferenciada(nfe); });
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::insereNFReferenciada(const NoXml& nf) {
+    auto& r = *RxMemoryDocRelacionados;
+    r.Append();
+    const QString mod = nf.Texto("mod");
+    r.FieldByName(QStringLiteral("chaveacesso")).Clear();
+    r.FieldByName(QStringLiteral("DataEmissao")).SetValue(DataXML(nf.Texto("dEmi")));
+    r.FieldByName(QStringLiteral("serie")).SetValue(nf.Texto("serie"));
+    r.FieldByName(QStringLiteral("Nota")).SetValue(nf.Texto("nDoc").isEmpty() ? QVariant() : QVariant(nf.Texto("nDoc")));
+    r.FieldByName(QStringLiteral("Mod")).SetValue(mod);
+    r.FieldByName(QStringLiteral("Valor")).SetValue(nf.Texto("vNF"));
+    if (mod == QLatin1String("01") || mod == QLatin1String("1")) r.FieldByName(QStringLiteral("especie")).SetValue(QStringLiteral("NF"));
+    else if (mod == QLatin1String("04") || mod == QLatin1String("4")) r.FieldByName(QStringLiteral("especie")).SetValue(QStringLiteral("NFP"));
+    r.Post();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::insereNFeReferenciada(const NoXml& nfe) {
+    auto& r = *RxMemoryDocRelacionados;
+    r.Append();
+    const QString chave = nfe.Texto("chave");
+    r.FieldByName(QStringLiteral("chaveacesso")).SetValue(chave);
+    auto& q = *Q_BuscaNfe;
+    q.Close();
+    q.ParamByName(QStringLiteral("CHAVE")).setValue(chave);
+    q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).setValue(CodigoEmpresa);
+    q.Open();
+    if (!q.Eof()) {
+        r.FieldByName(QStringLiteral("DataEmissao")).SetValue(q.FieldByName(QStringLiteral("DATA_EMISSAO")).AsString());
+        r.FieldByName(QStringLiteral("serie")).SetValue(q.FieldByName(QStringLiteral("SERIE")).AsString());
+        r.FieldByName(QStringLiteral("Nota")).SetValue(q.FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).Value());
+    }
+    r.FieldByName(QStringLiteral("especie")).SetValue(QStringLiteral("NFe"));
+    r.FieldByName(QStringLiteral("Mod")).SetValue(QStringLiteral("NFe"));
+    r.Post();
 }
 
 

@@ -518,13 +518,18 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::atualizaDica() {
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::edt_CategoriaEntradaChange(QObject*) { atualizaDica(); }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::edt_CategoriaEntradaExit(QObject*) {
+double TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::mostraCategoria() {
     const double categoria = Rotinas::TextoParaValor(edt_CategoriaEntrada->text(), 0.0);
     const QVariant descricao =
         categoria > 0 ? velmo::RetornaValorCampo(QStringLiteral("velmo_mat.categoria_nota_entrada"), QStringLiteral("descricao"),
                                                  QStringLiteral("id_categoria_nota_entrada"), QString(), qint64(categoria))
                       : QVariant();
     lblCategoria->setText(descricao.toString());
+    return categoria;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::edt_CategoriaEntradaExit(QObject*) {
+    const double categoria = mostraCategoria();
     if (categoria > 0 && old_Categoria == 0) {
         auto& q = *q_CategoriaEntrada;
         q.Close();

@@ -150,6 +150,7 @@ QString EsquemaDocumentoFornecedor(const QString& raiz, const QString& versao) {
         const char *raiz, *versao, *esquema;
     };
     static const Par pares[] = {
+        {"nfeProc", "2.00", "nfe-2.00/procNFe_v2.00.xsd"}, {"cteProc", "1.04", "cte-1.04/procCTe_v1.04.xsd"},
         {"nfeProc", "3.10", "nfe-4.00/procNFe_v3.10.xsd"}, {"nfeProc", "4.00", "nfe-4.00/procNFe_v4.00.xsd"},
         {"cteProc", "2.00", "cte-2.00/procCTe_v2.00.xsd"}, {"cteProc", "3.00", "cte-3.00/procCTe_v3.00.xsd"},
         {"cteProc", "4.00", "cte-4.00/procCTe_v4.00.xsd"},
