@@ -234,8 +234,6 @@ private:
     QPointer<platform::ui::Form> dadosXml_;
     void criaAcoesImportacaoXML(QVBoxLayout* direita);
     int QuantidadeSelecionada(bool soAutorizadas) const;
-    // The document's recipient (NF-e) or taker (CT-e) is the company of these CNPJ digits.
-    static bool TomadorDaEmpresa(const QString& documento, const QString& tipo, const QString& cnpjEmpresa);
     void ignoraImportacao(bool ignorar);
     void importaArquivoXML(const QString& arquivo, qint64 empresa, const QString& cnpjEmpresa);
     platform::ui::GridCellStyle estiloDocumento(platform::ui::Grid& g, int rec);
