@@ -144,7 +144,7 @@ private:
     // The rules found in this mapping, by tax (0 ICMS, 1 IPI, 2 PIS/COFINS) and fiscal
     // classification: every other input of a lookup is the document's and the entry date.
     std::map<std::pair<int, qint64>, QVariantList> regras_;
-    QVariantList regraDoItem(int imposto, const char* nome, const std::function<QVariantList()>& busca, const QString& falta);
+    QVariantList regraDoItem(int imposto, const char* nome, const std::function<QVariantList()>& busca, const std::function<QString()>& falta);
 };
 
 extern platform::ui::GlobalForm<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo> F_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
