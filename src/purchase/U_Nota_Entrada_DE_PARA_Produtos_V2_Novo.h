@@ -292,7 +292,8 @@ public:
     // ALIQUOTA_COFINS), unless the category already has a row for its description. Runs inside
     // the caller's transaction.
     void gravaParametrosCte(const platform::db::Params& itemInserido);
-    // geraCustoMedio (declared with the save above) set: its items' average unit cost is updated.
+    // geraCustoMedio (declared with the save above) set: the stored items of the note get their
+    // average unit cost (and DIFAL) worked out again; runs inside the save's transaction and raises.
     void atualizaDadosCustoMedioUnitario(qint64 SQ_NotaEntrada);
     // The import divergences of today for the company, in the preview.
     void B_NovoClick(QObject* sender) override;
