@@ -39,6 +39,8 @@ TEST_F(MapeamentoXmlV3, EachSourceGivesTheRowsTheirOwnMaterialCfopSituationsAndR
         // the learned one, which, not taxed, leaves a freight no ICMS rate.
         {"the category's CT-e parameter", parametro, CTe(), "CTE", "16/12/2026", "4851",
          {{"4851", "2353", "090", "03", "70", "0", "0", "1.65", "7.6", "-", "-", "-/-/-"}}},
+        {"the demo category's freight parameter", "", CTe(), "CTE", "16/12/2026", "4870",
+         {{"4874", "", "090", "03", "70", "0", "0", "0", "0", "-", "-", "-/-/-"}}},
         {"a CT-e without parameter", "", CTe(), "CTE", "16/12/2026", "4851",
          {{"", "2353", "090", "03", "", "12", "0", "0", "0", "850", "0", "-/-/-"}}},
     };
