@@ -263,7 +263,8 @@ private:
     // The document's recipient (NF-e) or taker (CT-e) is the company of these CNPJ digits.
     static bool TomadorDaEmpresa(const QString& documento, const QString& tipo, const QString& cnpjEmpresa);
     void ignoraImportacao(bool ignorar);
-    void importaArquivoXML(const QString& arquivo, qint64 empresa, const QString& cnpjEmpresa);
+    // matriz: the head office of the company, looked up by the first file that gets that far.
+    void importaArquivoXML(const QString& arquivo, qint64 empresa, const QString& cnpjEmpresa, std::optional<QVariant>& matriz);
     platform::ui::GridCellStyle estiloDocumento(platform::ui::Grid& g, int rec);
     std::vector<std::optional<platform::ui::GridCellStyle>> estiloLinhas_;
     SituacaoFornecedor situacaoNaAutoridade(qint64 empresa, const QString& chave, const QString& especie);
