@@ -171,8 +171,14 @@ public:
     // the manifestation that blocks it, then the third-generation screen on it.
     platform::ui::SpeedButton* b_importa_nota;
     void b_importa_notaClick(QObject* sender);
-    // The full XML of one document from the national distribution, stored with its row's marks.
-    void btnForcarDownloadXMLClick(qint64 empresa, const QString& chave, const QString& especie, const QVariant& idDocumento);
+    // The full XML of one document from the national distribution (an NF-e by its key, a CT-e by
+    // its sequence number `nsu`), stored with its row's marks; vAborta when it could not be had.
+    // A failure of an NF-e's query passes on after its line; a CT-e's ends here with its line.
+    void btnForcarDownloadXMLClick(qint64 empresa, const QString& chave, const QString& especie, const QVariant& idDocumento,
+                                   const QString& nsu);
+    // The same for the current document of the list; its button is hidden and disabled.
+    platform::ui::SpeedButton* btnForcarDownloadXML;
+    void btnForcarDownloadXMLClick(QObject* sender);
     void ImportaXMLSelecionado(qint64 empresa, const QString& chave, const QString& especie, const QString& numero,
                                const QVariant& idDocumento);
     // "2.00", "3.10", "4.00" of an NF-e; the cteProc's version of a CT-e (a GTVe is refused and
@@ -228,6 +234,8 @@ private:
     QPointer<platform::ui::Form> dadosXml_;
     void criaAcoesImportacaoXML(QVBoxLayout* direita);
     int QuantidadeSelecionada(bool soAutorizadas) const;
+    // The document's recipient (NF-e) or taker (CT-e) is the company of these CNPJ digits.
+    static bool TomadorDaEmpresa(const QString& documento, const QString& tipo, const QString& cnpjEmpresa);
     void ignoraImportacao(bool ignorar);
     void importaArquivoXML(const QString& arquivo, qint64 empresa, const QString& cnpjEmpresa);
     platform::ui::GridCellStyle estiloDocumento(platform::ui::Grid& g, int rec);

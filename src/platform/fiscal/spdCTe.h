@@ -6,6 +6,10 @@
 
 namespace platform::fiscal {
 
+// Which documents of the distribution a sequence number asks for: the one of that number
+// (nkEspecifico), or those after it (nkUltimo).
+enum TNSUKind { nkUltimo = 0, nkEspecifico = 1 };
+
 class TspdCTe : public TspdComponente {
 public:
     TspdCTe();
@@ -55,6 +59,10 @@ public:
     QString InutilizarCT(const QString& aAno, const QString& aCNPJ, const QString& aModelo, const QString& aSerie,
                          const QString& aNumeroInicial, const QString& aNumeroFinal, const QString& aJustificativa);
     QString StatusDoServico();
+    // The national distribution of the CT-e of an interested party (aCodigoUF its state's code,
+    // aCNPJCPF its CNPJ or CPF) by sequence number (up to 15 digits): retDistDFeInt, its
+    // documents in docZip (DescompactarXMLZip).
+    QString ConsultarDistribuicaoDFe(const QString& aCodigoUF, const QString& aCNPJCPF, const QString& aNSU, TNSUKind aTipoNSU);
     // The folder of the payer's copies, made on first use, ending with "/".
     QString GetDiretorioXmlTomadorServico() const;
 

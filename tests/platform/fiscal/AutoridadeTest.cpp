@@ -442,6 +442,55 @@ TEST_F(AutoridadeCTeTest, RejectionWritesNoFileAndModesReadBack) {
     }
 }
 
+TEST_F(AutoridadeCTeTest, TheDistributionAnswersOneSequenceNumberOrTheDocumentsAfterIt) {
+    const std::string proc = "<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"4.00\"><protCTe><infProt><chCTe>" +
+                             chave_.toStdString() + "</chCTe></infProt></protCTe></cteProc>";
+    fake_.distribuicaoCTe("000000000000005", proc);
+    fake_.distribuicaoCTe("000000000000007", fakes::FakeAutoridade::ResumoCTe(chave_.toStdString()));
+    fake_.distribuicaoCTe("000000000000009", proc, 656);
+    struct Caso {
+        const char* nsu;
+        TNSUKind tipo;
+        const char* cStat;
+        QStringList nsus;  // the docZip's NSU in the answer
+        const char* pedido;  // in the message sent
+    } casos[] = {
+        {"5", nkEspecifico, "138", {QStringLiteral("000000000000005")}, "<consNSU><NSU>000000000000005</NSU></consNSU>"},
+        {"000000000000004", nkUltimo, "138", {QStringLiteral("000000000000005"), QStringLiteral("000000000000007"), QStringLiteral("000000000000009")},
+         "<distNSU><ultNSU>000000000000004</ultNSU></distNSU>"},
+        {"9", nkUltimo, "137", {}, "<ultNSU>000000000000009</ultNSU>"},
+        {"6", nkEspecifico, "137", {}, "<NSU>000000000000006</NSU>"},
+        {"9", nkEspecifico, "656", {}, "<NSU>000000000000009</NSU>"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.nsu) + (c.tipo == nkUltimo ? " depois" : " este"));
+        const QString r = cte_.ConsultarDistribuicaoDFe(QStringLiteral("35"), QStringLiteral("11222333000181"), QString::fromLatin1(c.nsu), c.tipo);
+        EXPECT_EQ(Valor(r, "cStat").toStdString(), c.cStat) << r.toStdString();
+        QStringList nsus;
+        for (qsizetype i = r.indexOf(QStringLiteral("NSU=\"")); i >= 0; i = r.indexOf(QStringLiteral("NSU=\""), i + 1)) nsus << r.mid(i + 5, 15);
+        EXPECT_EQ(nsus, c.nsus);
+        const auto rq = fake_.requisicoes().back();
+        EXPECT_EQ(rq.documento + "/" + rq.servidor + "/" + rq.servico, "cte/AN/CTeDistribuicaoDFe");
+        EXPECT_NE(rq.mensagem.find(std::string("<cUFAutor>35</cUFAutor><CNPJ>11222333000181</CNPJ>") + (c.tipo == nkUltimo ? "<distNSU>" : "<consNSU>")),
+                  std::string::npos)
+            << rq.mensagem;
+        EXPECT_NE(rq.mensagem.find(c.pedido), std::string::npos) << rq.mensagem;
+    }
+    // The document unpacks from its docZip.
+    const QString um = cte_.ConsultarDistribuicaoDFe(QStringLiteral("35"), QStringLiteral("11222333000181"), QStringLiteral("5"), nkEspecifico);
+    const qsizetype ini = um.indexOf(u'>', um.indexOf(QStringLiteral("<docZip"))) + 1;
+    EXPECT_EQ(cte_.DescompactarXMLZip(um.mid(ini, um.indexOf(QStringLiteral("</docZip>")) - ini)).toStdString(), proc);
+    EXPECT_TRUE(EhExcecao(cte_.DescompactarXMLZip(QStringLiteral("não é base64!"))));
+    // Bad arguments never reach the authority.
+    const size_t antes = fake_.requisicoes().size();
+    for (const auto& [uf, cnpj, nsu] : {std::tuple{"35", "11222333000181", "1234567890123456"}, std::tuple{"35", "11222333000181", "12a"},
+                                       std::tuple{"35", "11222333000181", ""}, std::tuple{"SP", "11222333000181", "1"},
+                                       std::tuple{"35", "1122233300018", "1"}})
+        EXPECT_TRUE(EhExcecao(cte_.ConsultarDistribuicaoDFe(QString::fromLatin1(uf), QString::fromLatin1(cnpj), QString::fromLatin1(nsu), nkEspecifico)))
+            << uf << " " << cnpj << " " << nsu;
+    EXPECT_EQ(fake_.requisicoes().size(), antes);
+}
+
 // The published addresses come from the seed table when no base address is set.
 class AutoridadeEnderecoTest : public testdb::TesteBancoComDatabase {};
 
