@@ -89,7 +89,8 @@ void TF_Nota_Entrada_Novo::criaAcoesImportacaoXML(QVBoxLayout* direita) {
         const QString v = g.Value(rec, QStringLiteral("MDE")).toString();
         return v == fx("Sim") || v == fx("Sim/Confirmado");
     };
-    mde.OnButtonClick = [this](platform::ui::Grid&, int) { ScreenRegistry::Open(QStringLiteral("TF_HistoricoManifesto"), this); };
+    mde.OnButtonClick = [this](platform::ui::Grid&, int) { cxEditRepository1ButtonItem1PropertiesButtonClick(grd_ImportacaoXml); };
+    criaBotaoManifestacao(direita);
 }
 
 // Every tick set (or cleared) in memory; the row current before is current again, also after an error.
@@ -610,14 +611,15 @@ void TF_Nota_Entrada_Novo::btnImportarManualClick(QObject*) {
     if (!DialogService::Instance().OpenDialog(pedido)) return;
     const qint64 empresa = empresaEscolhida();
     const QString cnpjEmpresa = Q_Empresa->FieldByName(QStringLiteral("CNPJ")).AsString().remove(QRegularExpression(QStringLiteral("[^0-9]")));
-    for (const QString& arquivo : pedido.fileNames) importaArquivoXML(arquivo, empresa, cnpjEmpresa);
+    std::optional<QVariant> matriz;
+    for (const QString& arquivo : pedido.fileNames) importaArquivoXML(arquivo, empresa, cnpjEmpresa, matriz);
     vLimpaMemo = false;
     rtl::ScopeExit limpa{[this] { vLimpaMemo = true; }};
     btnLocalizaClick(nullptr);
 }
 
 // One file, checked before anything is written, stored with its row in one step.
-void TF_Nota_Entrada_Novo::importaArquivoXML(const QString& arquivo, qint64 empresa, const QString& cnpjEmpresa) {
+void TF_Nota_Entrada_Novo::importaArquivoXML(const QString& arquivo, qint64 empresa, const QString& cnpjEmpresa, std::optional<QVariant>& matriz) {
     QFile f(arquivo);
     if (!f.open(QIODevice::ReadOnly)) {
         AdicionaResultado(fx("Não foi possível ler o arquivo ") + arquivo, 255);
@@ -653,14 +655,14 @@ void TF_Nota_Entrada_Novo::importaArquivoXML(const QString& arquivo, qint64 empr
         AdicionaResultado(recusa + fx(" já possui download"), 255);
         return;
     }
-    const QVariant matriz = Sql(qryImportaXMLValidaMatriz_SQL, {{"CODIGO_EMPRESA", empresa}}).Value();
+    if (!matriz) matriz = Sql(qryImportaXMLValidaMatriz_SQL, {{"CODIGO_EMPRESA", empresa}}).Value();
     const QVariant existente = Sql(qryImportaXMLValidaRetorno_SQL, {{"CHAVE", doc.chave}}).Value();
     QVariant id = existente;
     platform::db::NaTransacaoDoChamador(platform::db::Database::byName(QStringLiteral("Data_Base")), [&] {
         if (existente.isNull()) {
             id = velmo::RetornaSequencia(QStringLiteral("velmo_fis.sq_mdeconsultaretorno"));
             Sql(Q_InsereRetornoManual_SQL,
-                {{"ID_MDECONSULTARETORNO", id}, {"CODIGO_EMPRESA", matriz}, {"CHAVE", doc.chave}, {"DHEMI", doc.emissao}, {"TIPO_CONSULTA", doc.tipo},
+                {{"ID_MDECONSULTARETORNO", id}, {"CODIGO_EMPRESA", *matriz}, {"CHAVE", doc.chave}, {"DHEMI", doc.emissao}, {"TIPO_CONSULTA", doc.tipo},
                  {"SERIE", doc.serie}, {"NNF", doc.numero}, {"VALOR_TOTAL", doc.total}, {"CNPJ_EMITENTE", doc.cnpjEmitente},
                  {"NOME_EMITENTE", doc.nomeEmitente}})
                 .Exec();
