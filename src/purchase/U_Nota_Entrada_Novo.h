@@ -25,8 +25,13 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
 
+class QProgressBar;
 class QTextEdit;
 class QVBoxLayout;
+
+namespace edoc {
+class TClienteServidorEdoc;
+}
 
 namespace purchase {
 
@@ -215,7 +220,28 @@ public:
     // as part of it, which the caller ends), then lists the notes again on it.
     void b_cancela_notaClick(QObject* sender);
 
+    // ---- The recipient's manifestation of the ticked documents, the manifestation history of
+    // the "MDe" cells and the e-document panel of a note's own NF-e.
+    platform::ui::SpeedButton* b_mde;
+    QProgressBar* ProgressBar1;
+    // The document server's address and field delimiter ("|" when not configured) and its
+    // client, as the last ConectaEDoc left them.
+    QString ServerURL, e_delimitador;
+    std::unique_ptr<edoc::TClienteServidorEdoc> IdHTTP1;
+    // 1 to 50 ticked documents of one kind: the dialog's event sent for each key, each accepted
+    // event kept in the history (one statement each, in no transaction of its own). A kit or
+    // database failure stops the keys left with its message; the rows written stay.
+    void b_mdeClick(QObject* sender);
+    void cxEditRepository1ButtonItem1PropertiesButtonClick(QObject* sender);
+    void BtneDocClick(QObject* sender);
+
 private:
+    // The red line of each missing server parameter, then the connection's black line; raises
+    // "Atenção! Host não configurado para CNPJ " + digits when one is missing.
+    void ConectaEDoc();
+    void EnviaManifestacao(const QString& especie);
+    void criaBotaoManifestacao(QVBoxLayout* direita);
+
     void criaLista();
     void criaAcoes();
     void listaTudo();

@@ -89,7 +89,8 @@ void TF_Nota_Entrada_Novo::criaAcoesImportacaoXML(QVBoxLayout* direita) {
         const QString v = g.Value(rec, QStringLiteral("MDE")).toString();
         return v == fx("Sim") || v == fx("Sim/Confirmado");
     };
-    mde.OnButtonClick = [this](platform::ui::Grid&, int) { ScreenRegistry::Open(QStringLiteral("TF_HistoricoManifesto"), this); };
+    mde.OnButtonClick = [this](platform::ui::Grid&, int) { cxEditRepository1ButtonItem1PropertiesButtonClick(grd_ImportacaoXml); };
+    criaBotaoManifestacao(direita);
 }
 
 // Every tick set (or cleared) in memory; the row current before is current again, also after an error.

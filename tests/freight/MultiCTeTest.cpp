@@ -1070,7 +1070,8 @@ TEST_F(MultiCTeEntrada, ResolveHandsEachLayoutToItsImportScreenAndRegistersTheCa
                        "tipo_consulta || '|' || serie || '|' || nnf || '|' || situacao_nfe || '|' || valor_total || '|' || cnpj_emitente || "
                        "'|' || nome_emitente || '|' || cienciaoperacao_confirmada || xml_download || xml_exportado || arquivo_xml_invalido || "
                        "chave_importadamanual || '|' || webservice_retorno || '|' || to_char(data_hora_criacao, 'YYYY-MM-DD HH24:MI'), ';' "
-                       "ORDER BY nnf) FROM velmo_fis.mde_consultaretorno WHERE id_mdeconsultaretorno NOT BETWEEN 4430 AND 4439"),
+                       "ORDER BY nnf) FROM velmo_fis.mde_consultaretorno WHERE id_mdeconsultaretorno NOT BETWEEN 4430 AND 4439 "
+                       "AND id_mdeconsultaretorno NOT BETWEEN 4790 AND 4819"),
               chaveCTe(121).toStdString() + "|1|2026-03-02 00:00|CTE|1|7121|AUTORIZADA|1385.40|32456789000186|Expresso Frio Paraná Ltda|SSSNN|"
               "Inserção Multi Cte|2031-05-06 10:00;" +
                   chaveCTe(122).toStdString() + "|1|2026-03-02 00:00|CTE|1|7122|AUTORIZADA|842.15|32456789000186|Expresso Frio Paraná Ltda|SSSNN|"

@@ -1,6 +1,8 @@
 #pragma once
 // The CT-e component of the fiscal kit, held by the e-document panel as `spdCTe`. Its calls are
 // added the same way as the NF-e component's: a public call that runs its work through Responde().
+#include <functional>
+
 #include "platform/fiscal/EmailKit.h"
 #include "platform/fiscal/spdComponente.h"
 
@@ -56,6 +58,13 @@ public:
     // The cancellation event; aDataHoraEvento carries its zone ("2026-12-18T10:15:00-03:00").
     QString CancelarCTEvento(const QString& aChaveCTe, const QString& aNumProtocolo, const QString& aJustificativa,
                              const QString& aDataHoraEvento, const QString& aSequenciaEvento);
+    // The payer's disagreement with the service (610110), the observation of 15 to 255
+    // characters, and its withdrawal (610111) naming the disagreement's protocol; the event
+    // time carries its zone. Each detail is checked against its own schema before signing.
+    QString EnviarDesacordo(const QString& aChaveCTe, const QString& aDataHoraEvento, const QString& aObservacao,
+                            const QString& aSequenciaEvento);
+    QString CancelarDesacordo(const QString& aChaveCTe, const QString& aDataHoraEvento, const QString& aNumProtocolo,
+                              const QString& aSequenciaEvento);
     QString InutilizarCT(const QString& aAno, const QString& aCNPJ, const QString& aModelo, const QString& aSerie,
                          const QString& aNumeroInicial, const QString& aNumeroFinal, const QString& aJustificativa);
     QString StatusDoServico();
@@ -68,6 +77,10 @@ public:
 
 private:
     QString ServidorCTe() const;
+    // One event of the key, signed and checked, sent to the CT-e's server; `detalhe` gives the
+    // content of detEvento.
+    QString enviaEvento(const QString& aChaveCTe, const char* tpEvento, const QString& aDataHoraEvento, const QString& aSequenciaEvento,
+                        const std::function<QString(const QString& chave)>& detalhe);
     // The CT-e's processed document, when the answer authorises it.
     void GravaProcessados(const QByteArray& resultado, const QString& chave);
 };

@@ -409,6 +409,37 @@ TEST_F(AutoridadeCTeTest, SynchronousSendAuthorisesAndWritesTheFile) {
                                               QStringLiteral("2026-12-18 11:00:00"), QStringLiteral("1"))));
 }
 
+// The payer's disagreement and its withdrawal: each detail as its own schema wants it, signed,
+// the withdrawal naming the disagreement's protocol; a wrong one is refused before sending.
+TEST_F(AutoridadeCTeTest, TheDisagreementAndItsWithdrawalAreSignedAndNameTheProtocol) {
+    const QString dh = QStringLiteral("2026-12-18T11:00:00-03:00");
+    const QString desacordo = cte_.EnviarDesacordo(chave_, dh, QStringLiteral("Frete cobrado sem a carga embarcada"), QStringLiteral("01"));
+    ASSERT_EQ(Valor(desacordo, "cStat").toStdString(), "135") << desacordo.toStdString();
+    const QString protocolo = Valor(desacordo, "nProt");
+    ASSERT_EQ(protocolo.size(), 15);
+    const std::string enviado = fake_.requisicoes().back().mensagem;
+    for (const char* trecho : {"<tpEvento>610110</tpEvento>", "<nSeqEvento>1</nSeqEvento>", "<dhEvento>2026-12-18T11:00:00-03:00</dhEvento>",
+                               "<indDesacordoOper>1</indDesacordoOper>", "<xObs>Frete cobrado sem a carga embarcada</xObs>"})
+        EXPECT_NE(enviado.find(trecho), std::string::npos) << trecho;
+    EXPECT_NO_THROW(VerificaAssinaturaXml(QByteArray::fromStdString(enviado), QString::fromStdString(fakes::caTeste().ca), kAssinadoEventoCTe));
+    // The same disagreement again is a duplicate.
+    EXPECT_EQ(Valor(cte_.EnviarDesacordo(chave_, dh, QStringLiteral("Frete cobrado sem a carga embarcada"), QStringLiteral("01")), "cStat")
+                  .toStdString(),
+              "631");
+    EXPECT_EQ(Valor(cte_.CancelarDesacordo(chave_, dh, QStringLiteral("141269999999999"), QStringLiteral("01")), "cStat").toStdString(), "222");
+    const QString cancelamento = cte_.CancelarDesacordo(chave_, dh, protocolo, QStringLiteral("01"));
+    EXPECT_EQ(Valor(cancelamento, "cStat").toStdString(), "135") << cancelamento.toStdString();
+    EXPECT_NE(fake_.requisicoes().back().mensagem.find("<nProtEvPrestDes>" + protocolo.toStdString() + "</nProtEvPrestDes>"), std::string::npos);
+    // Refused by the kit, nothing sent: an observation under 15 characters, a protocol that is
+    // not one, a time without its zone.
+    const size_t enviados = fake_.requisicoes().size();
+    EXPECT_TRUE(EhExcecao(cte_.EnviarDesacordo(chave_, dh, QStringLiteral("Curta"), QStringLiteral("01"))));
+    EXPECT_TRUE(EhExcecao(cte_.CancelarDesacordo(chave_, dh, QStringLiteral("12345"), QStringLiteral("01"))));
+    EXPECT_TRUE(EhExcecao(cte_.EnviarDesacordo(chave_, QStringLiteral("2026-12-18T11:00:00"), QStringLiteral("Frete cobrado em dobro"),
+                                              QStringLiteral("01"))));
+    EXPECT_EQ(fake_.requisicoes().size(), enviados);
+}
+
 TEST_F(AutoridadeCTeTest, RejectionWritesNoFileAndModesReadBack) {
     fake_.roteiro(chave_.toStdString(), {.cStat = 539});
     const QString r = cte_.EnviarCTSincrono(CTeAssinado());
