@@ -41,14 +41,6 @@ QString Descricao(int v, std::initializer_list<const char*> textos, const QStrin
     return QString::fromUtf8(*(textos.begin() + v));
 }
 
-// A title of the document before the advances are taken off it.
-struct TituloDocumento {
-    QVariant valor;  // the amount's text; null: none given
-    QString numero;
-    QVariant vencimento;  // "dd/mm/yyyy" or a date
-    int aprovado = 0;
-};
-
 QDate Vencimento(const QVariant& v) {
     if (v.typeId() == QMetaType::QDate) return v.toDate();
     return QDate::fromString(v.toString(), QStringLiteral("dd/MM/yyyy"));
@@ -284,19 +276,18 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CarregaDadosNotaFiscal() {
 }
 
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::insereTitulo(const QVariant& valor, const QString& numero, const QVariant& vencimento,
-                                                             int aprovado) {
-    auto& t = *RxMTitulos;
-    t.Append();
-    // Setting the supplier runs its check, which names it (or refuses it).
-    t.FieldByName(QStringLiteral("Fornecedor")).SetValue(codFornec);
-    t.FieldByName(QStringLiteral("RazaoSocial")).SetValue(NomeEmitente);
-    t.FieldByName(QStringLiteral("Sequencial")).SetValue(ContadorTitulos++);
-    if (!valor.isNull()) t.FieldByName(QStringLiteral("Valor")).SetValue(valor);
-    t.FieldByName(QStringLiteral("NumeroDuplicata")).SetValue(numero);
-    t.FieldByName(QStringLiteral("DataVencimento")).SetValue(vencimento);
-    t.FieldByName(QStringLiteral("Aprovado")).SetValue(aprovado);
-    t.Post();
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::insereTitulos(const std::vector<TituloDocumento>& titulos) {
+    if (titulos.empty()) return;
+    // Every title is the document's supplier's: checked once, as a title's supplier is checked;
+    // the document names it.
+    razaoSocialFornecedorTitulo(codFornec);
+    std::vector<std::vector<QVariant>> linhas;
+    linhas.reserve(titulos.size());
+    for (const TituloDocumento& t : titulos)
+        linhas.push_back({codFornec, NomeEmitente, ContadorTitulos++, t.valor, t.numero, t.vencimento, t.aprovado});
+    RxMTitulos->AppendRecords({QStringLiteral("Fornecedor"), QStringLiteral("RazaoSocial"), QStringLiteral("Sequencial"), QStringLiteral("Valor"),
+                               QStringLiteral("NumeroDuplicata"), QStringLiteral("DataVencimento"), QStringLiteral("Aprovado")},
+                              linhas);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::carregaTitulos() {
@@ -348,7 +339,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::carregaTitulos() {
         // Due from the emission date; nothing is retained on a document's own titles.
         if (!emissao.isValid()) throw rtl::EConvertError(QStringLiteral("'%1' não é uma data válida").arg(DataEmissao));
         for (const payables::ParcelaTransportadora& p : payables::PlanoParcelasTransportadora(regras, total, Decimal(), emissao, criterio))
-            insereTitulo(p.valor.toString(), NumeroNota, p.vencimento, p.aprovada ? 1 : 0);
+            titulos.push_back({p.valor.toString(), NumeroNota, p.vencimento, p.aprovada ? 1 : 0});
+        insereTitulos(titulos);
         return;
     }
     const NoXml cobr = DocXML.Filho("NFe/infNFe/cobr");
@@ -357,7 +349,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::carregaTitulos() {
         titulo(valor.isEmpty() ? QVariant() : QVariant(ValorXML(valor).toString()), dup.Texto("nDup"), DataXML(dup.Texto("dVenc")), 0);
     });
     DescontaAdiantamentos(titulos, adiantamentos);
-    for (const TituloDocumento& t : titulos) insereTitulo(t.valor, t.numero, t.vencimento, t.aprovado);
+    insereTitulos(titulos);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::titulosDoDocumentoCTe(const Decimal& adiantamentos) {
@@ -374,7 +366,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::titulosDoDocumentoCTe(const Decim
         ++dups;
         const QString valor = dup.Texto("vDup");
         const QString venc = dup.Texto("dVenc");
-        titulo(valor.isEmpty() ? QVariant() : QVariant(ValorXML(valor).toString()), dup.Texto("nDup").isEmpty() ? NumeroNota : dup.Texto("nDup"),
+        const QString numero = dup.Texto("nDup");
+        titulo(valor.isEmpty() ? QVariant() : QVariant(ValorXML(valor).toString()), numero.isEmpty() ? NumeroNota : numero,
                venc.isEmpty() ? QVariant(DataEmissao) : QVariant(DataXML(venc)), 0);
     });
     if (dups == 0 && fat.Existe()) {
@@ -383,7 +376,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::titulosDoDocumentoCTe(const Decim
         titulo(valor.isEmpty() ? QVariant() : QVariant(ValorXML(valor).toString()), NumeroNota, DataEmissao, 0);
     }
     DescontaAdiantamentos(titulos, adiantamentos);
-    for (const TituloDocumento& t : titulos) insereTitulo(t.valor, t.numero, t.vencimento, t.aprovado);
+    insereTitulos(titulos);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::carregaDocumentosReferenciados() {

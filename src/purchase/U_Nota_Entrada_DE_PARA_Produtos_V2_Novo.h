@@ -48,6 +48,14 @@ struct TXMLDocumentoFornecedor {
 // "NFe" or "CTe": the kind of the document the last loading read, shared by every instance.
 extern QString EspecieDocumentoXML;
 
+// A title of the document before the advances are taken off it.
+struct TituloDocumento {
+    QVariant valor;  // the amount's text; null: none given
+    QString numero;
+    QVariant vencimento;  // "dd/mm/yyyy" or a date
+    int aprovado = 0;
+};
+
 class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo : public velmo::TF_DetailGrid5 {
     Q_OBJECT
 public:
@@ -320,10 +328,14 @@ protected:
     virtual void completaCabecalho() {}
     virtual rtl::Decimal carregaAdiantamentos() { return {}; }
     virtual void carregaDocumentosReferenciados();
+    // The loading's titles, of the document's supplier, in their order and in one go.
+    void insereTitulos(const std::vector<TituloDocumento>& titulos);
+    // The supplier's name for a title, read once for a loading; a supplier not registered is told
+    // and ends the action.
+    QString razaoSocialFornecedorTitulo(qint64 codigo);
     // One referenced document of a CT-e: a paper note (infNF) or an NF-e found by its key (infNFe).
     void insereNFReferenciada(const platform::fiscal::NoXml& nf);
     void insereNFeReferenciada(const platform::fiscal::NoXml& nfe);
-    void insereTitulo(const QVariant& valor, const QString& numero, const QVariant& vencimento, int aprovado);
     // A new item row with what the NF-e item's prod says (codes, quantity, unit, values, freight,
     // discount, other expenses) and its net value: less the discount, plus the other expenses.
     void insereValoresDocumento(const platform::fiscal::NoXml& det);

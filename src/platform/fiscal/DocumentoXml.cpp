@@ -35,6 +35,8 @@ QString Utf8(const char* t) { return QString::fromUtf8(t); }
 
 QString NoXml::Nome() const { return no_ ? Utf8(Local(No(no_).name())) : QString(); }
 
+bool NoXml::TemNome(const char* nome) const { return no_ && Chama(No(no_), nome, std::strlen(nome)); }
+
 NoXml NoXml::Filho(const char* caminho) const {
     if (!no_) return {};
     pugi::xml_node n = No(no_);
