@@ -54,8 +54,12 @@ struct GeracaoImportacao {
     const char* banda = nullptr;
     const char* bandaDepois = nullptr;
     std::vector<ColunaGeracao> colunas;
+    // Where an NF-e's emission date is read (the oldest layout has a date without the time).
+    const char* dataEmissaoNFe = "ide/dhEmi";
+    // Direct-application items are split over accounts on the screen (else only by the save).
+    bool distribuicaoCusto = true;
 };
 
-extern const GeracaoImportacao kGeracaoV2, kGeracaoV3;
+extern const GeracaoImportacao kGeracaoV1, kGeracaoV2, kGeracaoV3;
 
 }  // namespace purchase

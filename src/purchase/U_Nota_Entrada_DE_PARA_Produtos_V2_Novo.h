@@ -48,6 +48,14 @@ struct TXMLDocumentoFornecedor {
 // "NFe" or "CTe": the kind of the document the last loading read, shared by every instance.
 extern QString EspecieDocumentoXML;
 
+// A title of the document before the advances are taken off it.
+struct TituloDocumento {
+    QVariant valor;  // the amount's text; null: none given
+    QString numero;
+    QVariant vencimento;  // "dd/mm/yyyy" or a date
+    int aprovado = 0;
+};
+
 class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo : public velmo::TF_DetailGrid5 {
     Q_OBJECT
 public:
@@ -124,6 +132,8 @@ public:
     // pass builds the item rows (an unregistered one is refused and may be corrected); the hint.
     void edt_CategoriaEntradaExit(QObject* sender);
     void edt_CategoriaEntradaChange(QObject* sender);
+    // The typed category's description in its label; the category typed (0 or less: none).
+    double mostraCategoria();
     // One item row per NF-e item, or per CT-e freight component ("FRETE" at the total without
     // any), mapped from what earlier imports of the category learned.
     virtual void buscaDeParaCategoria();
@@ -150,7 +160,7 @@ public:
     // The lookup of a column (0 material, 1 CFOP, 2 ICMS, 3 IPI, 4 PIS/COFINS, 5 stock location,
     // 6 supplier, 7 material unit, 8 account, 9 cost object): the code chosen, empty when none;
     // the list's values are bound, never written into its text.
-    QString pesquisaGrade(int tipo);
+    virtual QString pesquisaGrade(int tipo);
     QVariant abrePesquisa(const QString& sql, const platform::db::Params& valores);
     // The PARA buttons (CFOP, ICMS, IPI, PIS/COFINS): nothing while automatic entry taxes decide.
     void cxGrid1DBBandedTableView1Column8PropertiesButtonClick(QObject* sender);
@@ -221,7 +231,7 @@ public:
     // The note the last save wrote (0: none yet).
     qint64 NotaGravada() const { return notaGravada_; }
 
-private:
+protected:
     void gravaNota();
     void conferePara();
     void confereDistribuicao();
@@ -247,6 +257,10 @@ private:
     void gravaArquivoXML(qint64 nota);
     qint64 codigoClienteNota_ = 0;
     qint64 notaGravada_ = 0;
+    QStringList ordensDoMemo() const;
+    // The first value of a statement; during a pass over many rows the same statement with the
+    // same values is read once (the registers it reads do not change under a pass).
+    QVariant consultaValor(const char* sql, const platform::db::Params& valores);
 
 public:
 
@@ -314,7 +328,14 @@ protected:
     virtual void completaCabecalho() {}
     virtual rtl::Decimal carregaAdiantamentos() { return {}; }
     virtual void carregaDocumentosReferenciados();
-    void insereTitulo(const QVariant& valor, const QString& numero, const QVariant& vencimento, int aprovado);
+    // The loading's titles, of the document's supplier, in their order and in one go.
+    void insereTitulos(const std::vector<TituloDocumento>& titulos);
+    // The supplier's name for a title, read once for a loading; a supplier not registered is told
+    // and ends the action.
+    QString razaoSocialFornecedorTitulo(qint64 codigo);
+    // One referenced document of a CT-e: a paper note (infNF) or an NF-e found by its key (infNFe).
+    void insereNFReferenciada(const platform::fiscal::NoXml& nf);
+    void insereNFeReferenciada(const platform::fiscal::NoXml& nfe);
     // A new item row with what the NF-e item's prod says (codes, quantity, unit, values, freight,
     // discount, other expenses) and its net value: less the discount, plus the other expenses.
     void insereValoresDocumento(const platform::fiscal::NoXml& det);
@@ -356,12 +377,8 @@ private:
     };
     std::optional<DadosMaterial> dadosMaterial(const QString& codigo);
     std::unordered_map<QString, std::optional<DadosMaterial>> materiais_;
-    // The first value of a statement; during a pass over many rows the same statement with the
-    // same values is read once (the registers it reads do not change under a pass).
-    QVariant consultaValor(const char* sql, const platform::db::Params& valores);
     std::unordered_map<QString, QVariant> consultas_;
     bool completaLinha(bool todas);
-    QStringList ordensDoMemo() const;
     void escolhePara(QObject* sender, int tipo, const char* campo);
     // The lookup button of an items-grid column (null: the column has none).
     using Botao = void (TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::*)(QObject*);

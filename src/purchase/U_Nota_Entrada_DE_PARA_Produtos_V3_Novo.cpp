@@ -65,6 +65,10 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
         return q;
     };
     Q_FormatoST = consulta("Q_FormatoST", Q_FormatoST_SQL);
+    // The withheld ST's format is chosen by its name from the list.
+    if (const int formato = cxGrid1DBBandedTableView1->ColumnIndex(QStringLiteral("FORMATO_ICMS_ST_RETIDO")); formato >= 0)
+        cxGrid1DBBandedTableView1->Columns()[size_t(formato)].ListLookup =
+            GridListLookup{.List = Q_FormatoST, .KeyField = QStringLiteral("ID"), .ListField = QStringLiteral("DESCRICAO")};
     Q_Titulo_Adiantamento = consulta("Q_Titulo_Adiantamento", Q_Titulo_AdiantamentoV3_SQL);
     Q_Titulo_Adiantamento->AfterOpen = [](DataSet& d) {
         for (const char* n : {"VALOR", "VALOR_ABERTO", "RESSARCIMENTO_ABERTO"})
