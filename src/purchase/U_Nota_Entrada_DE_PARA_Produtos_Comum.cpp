@@ -121,6 +121,7 @@ const GeracaoImportacao kGeracaoV3{
     .leIcmsNFe = retornaIcmsNFe,
     .leIcmsCTe = retornaIcmsCTe,
     .cteUmaLinhaFrete = true,
+    .unidadeEmMaiusculas = true,
     .camposItem = {{"NotaRemessa", I}, {"SequencialNotaSaida", I}, {"QtdeCxPc", I}, {"PctReducaoAliq", I},
                    {"FORMATO_ICMS_ST_RETIDO", N}, {"BASE_CALCULO_ICMS_ST_RETIDO", N}, {"ALIQUOTA_ICMS_ST_RETIDO", N},
                    {"VALOR_ICMS_ST_RETIDO", N}, {"ALIQUOTA_RED_ICMS_ST_RETIDO", N}},

@@ -48,6 +48,8 @@ struct GeracaoImportacao {
     TextosImposto (*leIcmsNFe)(const platform::fiscal::NoXml&);
     TextosImposto (*leIcmsCTe)(const platform::fiscal::NoXml&);
     bool cteUmaLinhaFrete;
+    // The supplier's unit is matched against the material's conversions in capitals.
+    bool unidadeEmMaiusculas = false;
     // Fields beyond the shared ones.
     std::vector<DefCampo> camposItem, camposItemAux, camposTitulo, camposDocumento;
     // A band inserted after the band of `bandaDepois`, and the added columns.

@@ -127,10 +127,10 @@ public:
     void ExecutaWS(const QString& sEspecie);
     void HabilitaDesabilitaImpostoEntradaAutomatico();
     void CarregaDadosNotaFiscal();
-    void HabilitaDesabilitaColunasImpostoAuto();
+    virtual void HabilitaDesabilitaColunasImpostoAuto();
     // Leaving the category: its label; the first time a registered category is left, the mapping
     // pass builds the item rows (an unregistered one is refused and may be corrected); the hint.
-    void edt_CategoriaEntradaExit(QObject* sender);
+    virtual void edt_CategoriaEntradaExit(QObject* sender);
     void edt_CategoriaEntradaChange(QObject* sender);
     // The typed category's description in its label; the category typed (0 or less: none).
     double mostraCategoria();
@@ -336,6 +336,12 @@ protected:
     // One referenced document of a CT-e: a paper note (infNF) or an NF-e found by its key (infNFe).
     void insereNFReferenciada(const platform::fiscal::NoXml& nf);
     void insereNFeReferenciada(const platform::fiscal::NoXml& nfe);
+    // A material missing or blocked has just been taken off the row: the clerk is told why.
+    virtual void materialRecusado();
+    // The hint under the header: shown until the entry date and a category are given.
+    void atualizaDica();
+    // Whether the material converts the unit: from the materials a pass read, else asked now.
+    bool materialConverteUnidade(const QString& material, const QString& unidade);
     // A new item row with what the NF-e item's prod says (codes, quantity, unit, values, freight,
     // discount, other expenses) and its net value: less the discount, plus the other expenses.
     void insereValoresDocumento(const platform::fiscal::NoXml& det);
@@ -357,7 +363,6 @@ private:
     void montaTela();
     void ligaCampos(platform::db::DataSet& ds);
     void carregaTitulos();
-    void atualizaDica();
     void mapeiaItemNFe(const platform::fiscal::NoXml& det);
     void mapeiaFrete(int numero, const QString& descricao, const QString& valor);
     // The supplier's codes of the document's items to their materials, read once per pass.

@@ -99,7 +99,9 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
     edt_Data->OnChange = [this, dica](QObject* o) {
         if (dica) dica(o);
         HabilitaDesabilitaImpostoEntradaAutomatico();
+        HabilitaDesabilitaColunasImpostoAuto();
     };
+    criaGruposCategoria();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::FormCreate(QObject* sender) {

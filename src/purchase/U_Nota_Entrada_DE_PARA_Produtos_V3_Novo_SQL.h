@@ -10,5 +10,8 @@ extern const char Q_ProdutoFornecedorV3_SQL[];
 extern const char Q_DeParaPisCofinsV3_SQL[];
 extern const char Q_UltimoLancamento_SQL[];
 extern const char Q_ExcecaoUfCfop_SQL[];
+extern const char Q_CategoriaEntradaV3_SQL[];
+extern const char Q_CreditoCategoria_SQL[];
+extern const char Q_ReducaoSituacaoIcms_SQL[];
 
 }  // namespace purchase
