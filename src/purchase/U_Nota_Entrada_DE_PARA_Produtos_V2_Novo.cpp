@@ -542,7 +542,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::edt_CategoriaEntradaExit(QObject*
         buscaDeParaCategoria();
         atualizaOrdensCompraXML();
     }
-    if (categoria > 0) geraTitulosAutomaticos();
+    if (categoria > 0) {
+        aplicaCategoria(qint64(categoria));
+        geraTitulosAutomaticos();
+    }
     atualizaDica();
     HabilitaDesabilitaColunasImpostoAuto();
 }

@@ -37,8 +37,6 @@ void Reabre(DataSet* t) {
     t->Open();
 }
 
-[[noreturn]] void NaoDisponivel() { throw rtl::Exception(QString::fromUtf8(kTelaNaoDisponivel)); }
-
 }  // namespace
 
 TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(Form* owner)
@@ -90,6 +88,21 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
     pnlDocRefNaoEncontrado =
         aviso("pnlDocRefNaoEncontrado", "Documento referenciado não encontrado em Notas Entrada ou a Nota de Entrada não está fechada");
     pnlDocRefNaoEncontradoSaida = aviso("pnlDocRefNaoEncontradoSaida", "Documento referenciado como Nota de Saída não autorizado.");
+
+    // The expense contract, shown for a category that asks for one.
+    gbContratoDespesas = new GroupBox(Panel_Client, QStringLiteral("gbContratoDespesas"), txt("Contrato Despesas"));
+    auto* contrato = new QHBoxLayout(gbContratoDespesas);
+    contrato->addWidget(new Label(gbContratoDespesas, QStringLiteral("lblContrato"), txt("Contrato")));
+    edtContrato = new Edit(gbContratoDespesas, QStringLiteral("edtContrato"));
+    edtContrato->setFixedWidth(100);
+    contrato->addWidget(edtContrato);
+    contrato->addWidget(new Label(gbContratoDespesas, QStringLiteral("lblDataVencimento"), txt("Vencimento Parcela")));
+    edtDataVencimento = new DateEdit(gbContratoDespesas, QStringLiteral("edtDataVencimento"));
+    edtDataVencimento->setFixedWidth(100);
+    contrato->addWidget(edtDataVencimento);
+    contrato->addStretch(1);
+    gbContratoDespesas->setVisible(false);
+    if (auto* raiz = qobject_cast<QBoxLayout*>(Panel_Client->layout())) raiz->insertWidget(1, gbContratoDespesas);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::FormCreate(QObject* sender) {
@@ -282,17 +295,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::completaIcmsItem(const TextosImpo
         d.FieldByName(QStringLiteral("FORMATO_ICMS_ST_RETIDO")).Clear();
 }
 
-// ---- Later steps of this screen.
-
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(QObject*) { NaoDisponivel(); }
-bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::boletimComPedidoCartao(double) { NaoDisponivel(); }
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::geraDistribuicaoCustoAutomatica() { NaoDisponivel(); }
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::geraDistribuicaoCustoFrete() { NaoDisponivel(); }
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::geraDistribuicaoCustoMultiCte() { NaoDisponivel(); }
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaArquivoXML(double) { NaoDisponivel(); }
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaDocumentosRelacionados(double) { NaoDisponivel(); }
-bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaAlmoxarifadoMaterial(double, double) { NaoDisponivel(); }
-
 // ---- The unattended freight entry.
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ImportaCTe(const velmo::telas::ImportaXmlCTe& p) {
@@ -325,7 +327,8 @@ void RegistraNotaEntradaDeParaV3() {
                   [](Form* dono) { return AbreDocumentoArmazenado<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(dono, Q_DocumentosFornecedorV3_SQL); },
                   ModalRule::Modal, {}};
     def.TakesHidden(&TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ImportaCTe);
-    // The freight entry brings its document: nothing to ask first.
+    def.Takes(&TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ImportaDocumento);
+    // The freight entry and the import dialog bring their document: nothing to ask first.
     def.createForIntent = [](Form* dono) -> Form* { return Form::Create<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(dono); };
     ScreenRegistry::Register(def);
 }

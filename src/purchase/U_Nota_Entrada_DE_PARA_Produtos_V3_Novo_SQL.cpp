@@ -55,9 +55,19 @@ const char Q_DocumentosFornecedorV3_SQL[] =
     "OR position('versao=\"4.00\"' IN convert_from(x.arquivo_xml, 'UTF8')) > 0)) "
     "ORDER BY CASE WHEN substr(x.chave, 21, 2) = '57' THEN 1 ELSE 0 END, x.id_mde_xmlnfe DESC";
 
+// What a category asks of the save: the remittance note of each row, service, transport
+// modality and the linked documents it requires (each null as 0).
+const char Q_ExigenciasCategoriaV3_SQL[] =
+    "SELECT /* PRG# 1753 */ COALESCE(c.realizar_apontamento_ret_rem, 0) AS realizar_apontamento_ret_rem, COALESCE(c.servicos, 0) AS servicos, "
+    "COALESCE(c.id_modalidade_transporte, 0) AS id_modalidade_transporte, "
+    "COALESCE(c.solicitar_boletim_ocorrencia, 0) AS solicitar_boletim_ocorrencia, COALESCE(c.contrato_despesa, 0) AS contrato_despesa, "
+    "COALESCE(c.exige_ordem_compra_animais, 0) AS exige_ordem_compra_animais "
+    "FROM velmo_mat.categoria_nota_entrada c WHERE c.id_categoria_nota_entrada = CAST(:SEQUENCIAL_CATEGORIA_ENTRADA AS numeric)";
+
 VELMO_SQL_CATALOG(NotaEntradaDeParaV3, Q_FormatoST_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDeParaV3, Q_Titulo_AdiantamentoV3_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDeParaV3, Q_BuscaNotaEntradaSaida_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDeParaV3, Q_DocumentosFornecedorV3_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDeParaV3, Q_ExigenciasCategoriaV3_SQL);
 
 }  // namespace purchase

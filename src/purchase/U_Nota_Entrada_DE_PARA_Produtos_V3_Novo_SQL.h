@@ -6,5 +6,6 @@ extern const char Q_FormatoST_SQL[];
 extern const char Q_Titulo_AdiantamentoV3_SQL[];
 extern const char Q_BuscaNotaEntradaSaida_SQL[];
 extern const char Q_DocumentosFornecedorV3_SQL[];
+extern const char Q_ExigenciasCategoriaV3_SQL[];
 
 }  // namespace purchase
