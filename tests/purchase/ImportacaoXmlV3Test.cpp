@@ -467,7 +467,7 @@ protected:
 };
 
 TEST_F(ImportacaoXmlV3Demo, OpenedByItsNameTheDemoNFeShowsItsSTBandAndOffersTheSuppliersAdvance) {
-    script.Expect("InputQuery", QStringLiteral("Chave de acesso do documento"), QStringLiteral("41261211222333000181550010000452011000452016"));
+    script.Expect("InputQuery", QStringLiteral("Chave de acesso do documento"), QStringLiteral("41261211222333000181550010000452011000452011"));
     script.Expect("MessageDlg", QString::fromUtf8(kPergunta1), int(mrYes));
     script.ExpectModal("F_Nota_Entrada_DE_PARA_Produtos_V3_Novo", [&](Form& f) {
         auto& t = static_cast<TelaV3&>(f);
