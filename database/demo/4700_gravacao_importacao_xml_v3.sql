@@ -1,7 +1,6 @@
--- The third-generation import screen's save: category 4700 "Compra de Insumos (XML 4.00)" maps
--- the demo supplier 9471's codes of its NF-e 45201 of layout 4.00 to the material 4700, bought
--- in KG and kept at location 2501; CFOP 5101 enters as 1101, ICMS 000 and 060 as 090, IPI 000
--- as 03 and PIS/COFINS 07 as 70.
+-- The third-generation import screen's save: category 4700 "Compra de Insumos (XML 4.00)" learned
+-- that CFOP 5101 enters as 1101, ICMS 000 and 060 as 090, IPI 000 as 03 and PIS/COFINS 07 as 70;
+-- the material 4700 is bought in KG and kept at location 2501.
 INSERT INTO velmo_mat.categoria_nota_entrada (id_categoria_nota_entrada, descricao, ativa)
 VALUES (4700, 'Compra de Insumos (XML 4.00)', 1)
 ON CONFLICT (id_categoria_nota_entrada) DO NOTHING;
@@ -12,10 +11,6 @@ ON CONFLICT (codigo_material) DO NOTHING;
 INSERT INTO velmo_mat.conversao_unidade (codigo_material, unidade_medida_conversao, fator, unidade_default) VALUES ('4700', 'KG', 1, 1)
 ON CONFLICT DO NOTHING;
 INSERT INTO velmo_mat.estoque (codigo_material, codigo_almoxarifado) VALUES ('4700', 2501)
-ON CONFLICT DO NOTHING;
-
-INSERT INTO velmo_mat.material_fornecedor (codigo_fornecedor, codigo_material_fornecedor, codigo_material) VALUES
-  (9471, 'AB-4521', '4700'), (9471, 'AB-4522', '4700'), (9471, 'AB-4523', '4700')
 ON CONFLICT DO NOTHING;
 
 INSERT INTO velmo_mat.depara_natureza_operacao (id_depara_natureza_operacao, sequencial_categoria_entrada,

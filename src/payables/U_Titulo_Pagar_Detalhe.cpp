@@ -645,6 +645,7 @@ void TF_Titulo_Pagar_Detalhe::FormClose(QObject*, CloseAction& action) {
     if (emEdicao(t)) t.UpdateRecord();
     // The row being edited counts only when it holds a change; the cache counts otherwise.
     const bool alterado = emEdicao(t) ? velmo::RegistroAlterado(&t) : t.UpdatesPending();
+    bool abandonou = false;
     if (alterado) {
         const bool devolucao = lista_->utiliza_devolucao == 1;
         const int r = MessageDlg(pergunta("IDS_1"), MsgDlgType::mtConfirmation, devolucao ? mbYes | mbNo : mbYes | mbNo | mbCancel);
@@ -664,14 +665,16 @@ void TF_Titulo_Pagar_Detalhe::FormClose(QObject*, CloseAction& action) {
             // In returns mode the wizard keeps what it cached; otherwise the changes go.
             if (!devolucao) Cancela();
             nao_gravou = true;
+            abandonou = !devolucao;
         } else {
             action = CloseAction::caNone;
             return;
         }
     }
     if (AtivaOuDesativa) {
-        // 3a. The distribution must add up (the note screen checks its own).
-        if (!NotaEntradaDoTitulo() && !Verifica_Rateio()) {
+        // The distribution must add up (the note screen checks its own). Changes just given up
+        // leave nothing to balance, and after a cancelled insert the list stands on another title.
+        if (!abandonou && !NotaEntradaDoTitulo() && !Verifica_Rateio()) {
             action = CloseAction::caNone;
             return;
         }

@@ -646,7 +646,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::buscaDeParaCategoria() {
     btnVisualizaRegrasImpostos->setVisible(vImpostoEntradaAutomatico);
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::mapeiaItemNFe(const NoXml& det) {
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::insereValoresDocumento(const NoXml& det) {
     auto& d = *RxMemoryData;
     auto campo = [&d](const char* n) -> Field& { return d.FieldByName(QString::fromLatin1(n)); };
     const NoXml prod = det.Filho("prod");
@@ -670,6 +670,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::mapeiaItemNFe(const NoXml& det) {
     if (desconto > Decimal()) liquido = liquido - desconto;
     if (despesas > Decimal()) liquido = liquido + despesas;
     campo("ProdutoValorLiquido").SetValue(liquido.toString());
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::mapeiaItemNFe(const NoXml& det) {
+    auto& d = *RxMemoryData;
+    auto campo = [&d](const char* n) -> Field& { return d.FieldByName(QString::fromLatin1(n)); };
+    const NoXml prod = det.Filho("prod");
+    insereValoresDocumento(det);
     if (const QString pedido = prod.Texto("xPed"); !pedido.isEmpty()) {
         RxMemoryOrdemCompra->Append();
         RxMemoryOrdemCompra->FieldByName(QStringLiteral("NUMERO_ORDEM_COMPRA")).SetValue(pedido);
@@ -721,7 +728,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::mapeiaItemNFe(const NoXml& det) {
     } else {
         aplicaRegrasAutomaticas(true);
     }
-    completaIcmsItem(icms);
     d.Post();
 }
 

@@ -131,7 +131,7 @@ public:
     void edt_CategoriaEntradaChange(QObject* sender);
     // One item row per NF-e item, or per CT-e freight component ("FRETE" at the total without
     // any), mapped from what earlier imports of the category learned.
-    void buscaDeParaCategoria();
+    virtual void buscaDeParaCategoria();
     // The category the pass ran for (0: not yet; it runs once per screen).
     double old_Categoria = 0;
     double calcula_qtd = 0;
@@ -337,7 +337,8 @@ public:
     // ALIQUOTA_COFINS), unless the category already has a row for its description. Runs inside
     // the caller's transaction.
     virtual void gravaParametrosCte(const platform::db::Params& itemInserido);
-    // geraCustoMedio (declared with the save above) set: its items' average unit cost is updated.
+    // geraCustoMedio (declared with the save above) set: the stored items of the note get their
+    // average unit cost (and DIFAL) worked out again; runs inside the save's transaction and raises.
     void atualizaDadosCustoMedioUnitario(qint64 SQ_NotaEntrada);
     // The import divergences of today for the company, in the preview.
     void B_NovoClick(QObject* sender) override;
@@ -358,11 +359,22 @@ protected:
     virtual void completaCabecalho() {}
     virtual rtl::Decimal carregaAdiantamentos() { return {}; }
     virtual void carregaDocumentosReferenciados();
-    // What a generation takes of an item's ICMS besides the shared fields, the row in edit.
-    virtual void completaIcmsItem(const TextosImposto&) {}
     // What a generation reads of a registered category each time the clerk leaves it.
     virtual void aplicaCategoria(qint64) {}
     void insereTitulo(const QVariant& valor, const QString& numero, const QVariant& vencimento, int aprovado);
+    // A new item row with what the NF-e item's prod says (codes, quantity, unit, values, freight,
+    // discount, other expenses) and its net value: less the discount, plus the other expenses.
+    void insereValoresDocumento(const platform::fiscal::NoXml& det);
+    // What earlier imports of the category learned, read once per pass: table (0 CFOP, 1 ICMS,
+    // 2 IPI, 3 PIS/COFINS) and "DE" value to the first "PARA" value found.
+    void carregaAprendidos();
+    QString aprendido(int tabela, const QString& de) const;
+    std::unordered_map<QString, QString> aprendidos_[4];
+    // The materials' data for the rows about to take them, read at once.
+    void carregaMateriais(const QStringList& codigos);
+    // Passes over many rows under way: the materials read stay known until the last ends.
+    int lotes_ = 0;
+    void fimLote();
 
 private:
     const GeracaoImportacao& geracao_;
@@ -374,11 +386,6 @@ private:
     void atualizaDica();
     void mapeiaItemNFe(const platform::fiscal::NoXml& det);
     void mapeiaFrete(int numero, const QString& descricao, const QString& valor);
-    // What earlier imports of the category learned, read once per pass: table (0 CFOP, 1 ICMS,
-    // 2 IPI, 3 PIS/COFINS) and "DE" value to the first "PARA" value found.
-    void carregaAprendidos();
-    QString aprendido(int tabela, const QString& de) const;
-    std::unordered_map<QString, QString> aprendidos_[4];
     // The supplier's codes of the document's items to their materials, read once per pass.
     void carregaMateriaisFornecedor(const QStringList& codigos);
     struct MaterialFornecedor {
@@ -394,12 +401,8 @@ private:
         // Units it arrives in: factor, and whether the unit is registered.
         std::map<QString, std::pair<QVariant, bool>> conversoes;
     };
-    void carregaMateriais(const QStringList& codigos);
     std::optional<DadosMaterial> dadosMaterial(const QString& codigo);
     std::unordered_map<QString, std::optional<DadosMaterial>> materiais_;
-    // Passes over many rows under way: the materials read stay known until the last ends.
-    int lotes_ = 0;
-    void fimLote();
     // The first value of a statement; during a pass over many rows the same statement with the
     // same values is read once (the registers it reads do not change under a pass).
     QVariant consultaValor(const char* sql, const platform::db::Params& valores);

@@ -219,6 +219,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaNota() {
     Sql(Q_AtualizaQtdeCxOrdemTransferencia_SQL, {{"SEQUENCIAL_NOTA_ENTRADA", nota}}).Exec();
     // 23. The file itself moves once the note is committed.
     gravaArquivoXML(nota);
+    // Inside the save: a cost that cannot be worked out undoes the note rather than leave it costless.
+    atualizaDadosCustoMedioUnitario(nota);
 }
 
 // Checks 5-7 over the rows not marked "Agrupar Qtde", in the order of their materials.

@@ -19,8 +19,7 @@
 #include "platform/ui/Dialogs.h"
 #include "purchase/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 #include "purchase/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo_SQL.h"
-#include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
-#include "purchase/U_Nota_Entrada_Novo.h"
+#include "purchase/item/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "purchase/taxrules/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 
 namespace purchase {
@@ -63,17 +62,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaParametrosCte(const platform
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::atualizaDadosCustoMedioUnitario(qint64 SQ_NotaEntrada) {
     if (!geraCustoMedio) return;
-    TF_Nota_Entrada_Novo* lista = F_Nota_Entrada_Novo.get();
-    TF_Nota_Entrada_Detalhe_Novo* detalhe = F_Nota_Entrada_Detalhe_Novo.get();
-    // Both live with the note browser: without it there is no note screen to recompute on.
-    if (!lista || !detalhe) return;
-    lista->AbreNotas(CodigoEmpresa, SQ_NotaEntrada);
-    if (lista->Q_Nota_Entrada->IsEmpty()) return;
-    detalhe->MainTable = lista->Q_Nota_Entrada;
-    detalhe->solicita_boletim_ocorrencia = 0;
-    // Each item's unit value by the item screen's rule, stored with the note's taxes: a credited
-    // tax is what the save found, whatever the first item says.
-    detalhe->RecalculaCustoMedioItens();
+    // From the rows the save just wrote: the item screen's checks are for a clerk's edit, and
+    // refuse what an import may carry (a CT-e's credited freight, for one).
+    item::AtualizaCustoMedioItensNota(SQ_NotaEntrada);
 }
 
 // ---- The divergence report.

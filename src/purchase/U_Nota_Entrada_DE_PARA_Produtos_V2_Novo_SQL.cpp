@@ -186,7 +186,7 @@ const char Q_PesquisaMaterial_SQL[] =
 // check of a typed CFOP adds :CFOP.
 const char Q_PesquisaCfopRegra_SQL[] =
     "SELECT n.codigo_natureza_operacao AS \"Código\", n.nome AS \"Descrição\" FROM velmo_mat.natureza_operacao n "
-    "WHERE n.operacao = 'E' AND CAST(n.codigo_natureza_operacao AS varchar) LIKE CAST(:PREFIXO AS varchar) || '%' "
+    "WHERE n.operacao = 'E' AND CAST(n.codigo_natureza_operacao AS varchar) LIKE COALESCE(CAST(:PREFIXO AS varchar), '') || '%' "
     "AND (CAST(:CFOP AS varchar) IS NULL OR CAST(n.codigo_natureza_operacao AS varchar) = CAST(:CFOP AS varchar))";
 const char Q_PesquisaCfopEstado_SQL[] =
     "SELECT n.codigo_natureza_operacao AS \"Código\", n.nome AS \"Descrição\" FROM velmo_mat.natureza_operacao n "

@@ -103,6 +103,12 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
     contrato->addStretch(1);
     gbContratoDespesas->setVisible(false);
     if (auto* raiz = qobject_cast<QBoxLayout*>(Panel_Client->layout())) raiz->insertWidget(1, gbContratoDespesas);
+    // The entry date decides whether the entry-tax rules are in force for the mapping.
+    auto dica = edt_Data->OnChange;
+    edt_Data->OnChange = [this, dica](QObject* o) {
+        if (dica) dica(o);
+        HabilitaDesabilitaImpostoEntradaAutomatico();
+    };
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::FormCreate(QObject* sender) {
@@ -274,27 +280,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::insereReferenciado(const QString&
     r.Post();
 }
 
-// ---- The mapping's additions.
-
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::completaIcmsItem(const TextosImposto& icms) {
-    auto& d = *RxMemoryData;
-    auto figura = [&d](const char* campo, const QString& texto) {
-        if (!texto.isEmpty()) d.FieldByName(QString::fromLatin1(campo)).SetValue(ValorXML(texto).toString());
-    };
-    // The withheld substitution the supplier states, also under automatic taxes.
-    figura("ALIQUOTA_ICMS_ST_RETIDO", icms.aliquotaST);
-    figura("BASE_CALCULO_ICMS_ST_RETIDO", icms.baseST);
-    figura("ALIQUOTA_RED_ICMS_ST_RETIDO", icms.reducaoST);
-    figura("VALOR_ICMS_ST_RETIDO", icms.valorST);
-    if (vImpostoEntradaAutomatico) return;
-    figura("ReducaoIcms", icms.reducao);
-    const bool comST = !icms.valorST.isEmpty() && icms.valorST != QLatin1String("0");
-    if (comST)
-        d.FieldByName(QStringLiteral("FORMATO_ICMS_ST_RETIDO")).SetValue(1);
-    else
-        d.FieldByName(QStringLiteral("FORMATO_ICMS_ST_RETIDO")).Clear();
-}
-
 // ---- The unattended freight entry.
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ImportaCTe(const velmo::telas::ImportaXmlCTe& p) {
@@ -311,6 +296,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ImportaCTe(const velmo::telas::Im
     CarregaDadosNotaFiscal();
     edt_DataEmi->SetDate(p.dataEmissao);
     edt_Data->SetDate(p.dataEntrada);
+    // As the clerk's typing of the date does: the entry date decides the rules' mode.
+    HabilitaDesabilitaImpostoEntradaAutomatico();
     edt_CategoriaEntrada->SetValue(double(p.categoriaEntrada));
     edt_CategoriaEntradaExit(edt_CategoriaEntrada);
     MultiCte_CONTA = p.conta;

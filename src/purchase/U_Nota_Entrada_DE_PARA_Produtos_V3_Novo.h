@@ -5,6 +5,8 @@
 // offered as titles of the note, and the referenced documents found among the company's own
 // incoming and outgoing notes. The loader is public: the unattended freight entry runs it on a
 // screen it never shows, and then nothing is asked (no advance is taken).
+#include <tuple>
+
 #include "purchase/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 
 namespace velmo::telas {
@@ -101,16 +103,58 @@ public:
     // its history row; a refusal of the authority raises its reason.
     void ConfirmaOperacao(qint64 empresa);
 
+    // ---- The item mapping.
+    // One row per NF-e item (one "FRETE" row for a CT-e), its own values from the entry-tax rules
+    // in force for the entry date, else from what the category learned, the supplier's products,
+    // the category's CT-e parameters and the document. A missing rule (or a rule lookup that
+    // fails) raises "Ocorreu um erro ao buscar as Regras de Impostos de <tax>: " CR and why; a
+    // mapping stopped so leaves no rows and may run again once the category is confirmed again.
+    void buscaDeParaCategoria() override;
+    // The entry CFOPs the current item may take: an NF-e by its document CFOP's first digit, a
+    // CT-e by the supplier's and the company's states. The lookup texts keep their prefix bound.
+    void DefineRegraCFOP();
+    QString SQLRegraCFOPCTE, SQLRegraCFOPCTEPrefixo;
+    int vPermiteTrasporteInterestadual = 0;
+    // Default PIS or COFINS rates of the category's mapping applied: the clerk may change the rates.
+    bool permiteAlterarAliqPISCOFINS = false;
+    // The tax texts of the item being mapped, as the document writes them.
+    QString CstICMS, CstIPI, CstPIS, CstCOFINS;
+
 protected:
     void preparaCarga() override;
     void completaCabecalho() override;
     rtl::Decimal carregaAdiantamentos() override;
     void carregaDocumentosReferenciados() override;
-    void completaIcmsItem(const TextosImposto& icms) override;
 
 private:
     [[noreturn]] void recusaInformacao(const QString& texto) const;
     void insereReferenciado(const QString& chave, const char* especie);
+    // The mapping's steps and what it reads once per document.
+    void mapeiaNFe();
+    void mapeiaItem(const platform::fiscal::NoXml& det);
+    void mapeiaCTe();
+    void regraIcms(bool copiaRetido, const TextosImposto& icms);
+    void regraIpi();
+    void regraPisCofins();
+    // The lines of a missing rule's text: the product and category; the states, nature and framing.
+    QString textoProdutoRegra() const;
+    QString textoEstadosRegra() const;
+    struct MaterialDoFornecedor {
+        QString material;
+        qint64 fornecedor = 0, classificacaoFiscal = 0;
+    };
+    std::unordered_map<QString, MaterialDoFornecedor> produtosFornecedor_;
+    struct PisCofinsPadrao {
+        QString para;
+        QVariant aliquotaPis, aliquotaCofins;
+    };
+    std::unordered_map<QString, PisCofinsPadrao> pisCofins_;
+    // (supplier, material, entry CFOP) to the IPI situation of the newest entry of them.
+    std::map<std::tuple<qint64, QString, QString>, QString> ultimoIpi_;
+    // The rules found in this mapping, by tax (0 ICMS, 1 IPI, 2 PIS/COFINS) and fiscal
+    // classification: every other input of a lookup is the document's and the entry date.
+    std::map<std::pair<int, qint64>, QVariantList> regras_;
+    QVariantList regraDoItem(int imposto, const char* nome, const std::function<QVariantList()>& busca, const QString& falta);
 };
 
 extern platform::ui::GlobalForm<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo> F_Nota_Entrada_DE_PARA_Produtos_V3_Novo;

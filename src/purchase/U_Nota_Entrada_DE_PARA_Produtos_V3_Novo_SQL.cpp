@@ -64,7 +64,52 @@ const char Q_ExigenciasCategoriaV3_SQL[] =
     "COALESCE(c.exige_ordem_compra_animais, 0) AS exige_ordem_compra_animais "
     "FROM velmo_mat.categoria_nota_entrada c WHERE c.id_categoria_nota_entrada = CAST(:SEQUENCIAL_CATEGORIA_ENTRADA AS numeric)";
 
+// The supplier's product codes (:CODIGOS, an array) to the materials learned for them under any
+// supplier registered with the issuer's CNPJ; the first supplier's row of a code wins.
+const char Q_ProdutoFornecedorV3_SQL[] =
+    "SELECT /* PRG# 1753 */ DISTINCT ON (mf.codigo_material_fornecedor) mf.codigo_material_fornecedor, mf.codigo_material, "
+    "mf.codigo_fornecedor, COALESCE(m.codigo_classificacao_fiscal, 0) AS id_classificacao_fiscal "
+    "FROM velmo_mat.material_fornecedor mf "
+    "JOIN velmo_mat.fornecedor f ON f.codigo_fornecedor = mf.codigo_fornecedor "
+    "JOIN velmo_mat.material m ON m.codigo_material = mf.codigo_material "
+    "WHERE f.cgc = CAST(:CNPJ AS varchar) AND mf.codigo_material_fornecedor = ANY (CAST(:CODIGOS AS varchar[])) "
+    "ORDER BY mf.codigo_material_fornecedor, mf.codigo_fornecedor, mf.codigo_material";
+
+// The category's PIS/COFINS mapping with the default rates of the situation it maps to: the
+// non-cumulative ones when the company's incidence is 1 or unset, else the cumulative ones.
+const char Q_DeParaPisCofinsV3_SQL[] =
+    "SELECT /* PRG# 1753 */ d.codigo_st_pis_cofins_de, d.codigo_st_pis_cofins_para, "
+    "CASE WHEN COALESCE(e.incidencia_trib_pis_cofins, 1) = 1 THEN s.aliq_pis_nao_cumulativo ELSE s.aliq_pis_cumulativo END "
+    "AS aliq_pis_default, "
+    "CASE WHEN COALESCE(e.incidencia_trib_pis_cofins, 1) = 1 THEN s.aliq_cofins_nao_cumulativo ELSE s.aliq_cofins_cumulativo END "
+    "AS aliq_cofins_default "
+    "FROM velmo_mat.depara_st_pis_cofins d "
+    "LEFT JOIN velmo_fis.situacao_tributaria_pis_cofins s ON s.codigo_situacao_pis_cofins = d.codigo_st_pis_cofins_para "
+    "LEFT JOIN velmo_fis.empresa e ON e.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric) "
+    "WHERE d.sequencial_categoria_entrada = CAST(:SEQUENCIAL_CATEGORIA_ENTRADA AS numeric) "
+    "ORDER BY d.id_depara_st_pis_cofins";
+
+// The IPI situation of the newest earlier entry item of each (supplier, material, entry CFOP)
+// asked (three arrays of one length), newest by entry date.
+const char Q_UltimoLancamento_SQL[] =
+    "SELECT /* PRG# 1753 */ DISTINCT ON (k.fornecedor, k.material, k.cfop) k.fornecedor, k.material, CAST(k.cfop AS varchar) AS cfop, "
+    "i.situacao_ipi AS situacao_tributaria_ipi "
+    "FROM unnest(CAST(:FORNECEDORES AS numeric[]), CAST(:MATERIAIS AS varchar[]), CAST(:CFOPS AS numeric[])) AS k (fornecedor, material, cfop) "
+    "JOIN velmo_mat.nota_entrada n ON n.codigo_fornecedor = k.fornecedor "
+    "JOIN velmo_mat.item_entrada i ON i.sequencial_nota_entrada = n.sequencial_nota_entrada AND i.codigo_material = k.material "
+    "AND i.codigo_natureza_operacao = k.cfop "
+    "ORDER BY k.fornecedor, k.material, k.cfop, n.data_entrada DESC NULLS LAST, n.sequencial_nota_entrada DESC";
+
+// Whether the category takes a freight of the company's state as interstate.
+const char Q_ExcecaoUfCfop_SQL[] =
+    "SELECT /* PRG# 1753 */ count(*) FROM velmo_mat.categoria_excecao_uf_cfop x "
+    "WHERE x.uf = CAST(:UF AS varchar) AND x.sequencial_categoria_entrada = CAST(:SEQUENCIAL_CATEGORIA_ENTRADA AS numeric)";
+
 VELMO_SQL_CATALOG(NotaEntradaDeParaV3, Q_FormatoST_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDeParaV3, Q_ProdutoFornecedorV3_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDeParaV3, Q_DeParaPisCofinsV3_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDeParaV3, Q_UltimoLancamento_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDeParaV3, Q_ExcecaoUfCfop_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDeParaV3, Q_Titulo_AdiantamentoV3_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDeParaV3, Q_BuscaNotaEntradaSaida_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDeParaV3, Q_DocumentosFornecedorV3_SQL);

@@ -7,12 +7,15 @@
 #include <QTableView>
 
 #include "billing/FaturamentoTeste.h"
+#include "fixtures/Aba.h"
+#include "fixtures/Grade.h"
 #include "fixtures/LayoutCheck.h"
 #include "fixtures/Parametros.h"
 #include "frame/U_PesquisaGlobal.h"
 #include "frame/U_Telas.h"
 #include "invoicing/U_Faturamento_Nota_Saida.h"
 #include "invoicing/U_Faturamento_Nota_Saida_Item.h"
+#include "invoicing/NotasDaCargaFaturada.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "platform/rtl/Abort.h"
 #include "platform/ui/Controls.h"
@@ -38,25 +41,18 @@ protected:
                          " cancelar_pedido) VALUES (9841, upper(session_user), 'Faturista', 1, 1);");
         invoicing::RegistraNotaFaturada();
         invoicing::RegistraFaturamentoNotaSaida();
-        velmo::executa_faturamento(0);
-        ASSERT_TRUE(billing::F_Faturamento.Assigned());
-        auto& fat = *billing::F_Faturamento;
-        fat.cbFaturados->SetChecked(true);
-        fat.B_Localiza->Press();
-        ASSERT_TRUE(fat.Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", demo::RomaneioFaturado));
-        ASSERT_TRUE(F_Nota_Faturada.Assigned());
-        F_Nota_Faturada->Show();
+        // Notes are changed by hand only where the plant bills by hand.
+        this->executaSql(parametros::sistema("faturamento_manual", 1));
+        notasteste::MostraNotasDaCargaFaturada();
+        if (this->HasFatalFailure()) return;
         ASSERT_TRUE(F_Nota_Faturada->F_Faturamento_Nota_Saida);
         // A generated note of the load with items.
-        auto& q = *F_Nota_Faturada->Q_Nota_Fiscal;
-        bool achou = false;
-        for (q.First(); !q.Eof() && !achou; q.Next())
-            achou = q.FieldByName("SITUACAO").AsString() == "G" &&
-                    std::stoi(this->valorSql("SELECT count(*) FROM velmo_ven.item_saida_produto WHERE sequencial_nota_saida = " +
-                                             q.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsString().toStdString())) > 0;
-        ASSERT_TRUE(achou);
-        q.Prior();
-        nota = q.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsString().toStdString();
+        ASSERT_TRUE(notasteste::clicaNota([this](platform::db::DataSet& q) {
+            return q.FieldByName("SITUACAO").AsString() == "G" &&
+                   std::stoi(this->valorSql("SELECT count(*) FROM velmo_ven.item_saida_produto WHERE sequencial_nota_saida = " +
+                                            q.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsString().toStdString())) > 0;
+        }));
+        nota = F_Nota_Faturada->Q_Nota_Fiscal->FieldByName("SEQUENCIAL_NOTA_SAIDA").AsString().toStdString();
     }
     void TearDown() override {
         ScreenRegistry::Unregister(velmo::telas::kFaturamentoNotaSaida);
@@ -65,7 +61,27 @@ protected:
     // Opens the detail through "&Modifica" and works it while shown.
     void modifica(const std::function<void(TF_Faturamento_Nota_Saida&)>& drive) {
         this->script.ExpectModal(kTela, [drive](Form& t) { drive(static_cast<TF_Faturamento_Nota_Saida&>(t)); });
-        F_Nota_Faturada->b_modificaClick(nullptr);
+        EXPECT_TRUE(F_Nota_Faturada->b_modifica->Press());
+    }
+    // The load searched again and its notes shown anew, standing on the note.
+    void mostraNotaDeNovo() {
+        if (F_Nota_Faturada->isVisible()) F_Nota_Faturada->Close();
+        notasteste::MostraNotasDaCargaFaturada();
+        if (this->HasFatalFailure()) return;
+        ASSERT_TRUE(notasteste::clicaNota([this](platform::db::DataSet& q) {
+            return q.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsString().toStdString() == nota;
+        }));
+    }
+    // A butcher load with nothing distributed yet: its notes' items and discounts open for change.
+    void liberaItens() {
+        this->executaSql("UPDATE velmo_ven.romaneio SET distribuir = 'C' WHERE sequencial_romaneio = " + std::to_string(demo::RomaneioFaturado));
+        mostraNotaDeNovo();
+    }
+    // Leaves the detail without keeping what its work left unsaved.
+    void saiSemGravar(TF_Faturamento_Nota_Saida& t) {
+        this->script.Expect("MessageDlg", "Dados alterados. Deseja gravar o registro?", int(mrNo));
+        t.B_Sair->Press();
+        EXPECT_FALSE(t.isVisible());
     }
     std::string nota;
 };
@@ -98,13 +114,16 @@ TEST_F(DetalheNota, ShowsTheNotesItemsWithItsFieldsLocked) {
 
 // A double click on the list is "&Modifica" while that button shows and is enabled.
 TEST_F(DetalheNota, ADoubleClickOnTheListOpensTheNoteForChange) {
-    auto* v = F_Nota_Faturada->DBGrid1->View();
-    const auto duploClique = [&] { emit v->doubleClicked(v->model()->index(F_Nota_Faturada->DBGrid1->FocusedViewRow(), 0)); };
-    F_Nota_Faturada->b_modifica->setVisible(false);
+    const auto duploClique = [&] { testes::duploCliqueLinha(F_Nota_Faturada->DBGrid1, F_Nota_Faturada->DBGrid1->FocusedViewRow()); };
+    // Where the plant does not bill by hand the button is hidden.
+    executaSql(parametros::sistema("faturamento_manual", 0));
+    mostraNotaDeNovo();
+    ASSERT_FALSE(F_Nota_Faturada->b_modifica->isVisible());
     duploClique();
     EXPECT_TRUE(script.Done()) << "hidden: nothing opens";
-    F_Nota_Faturada->b_modifica->setVisible(true);
-    F_Nota_Faturada->b_modifica->setEnabled(true);
+    executaSql(parametros::sistema("faturamento_manual", 1));
+    mostraNotaDeNovo();
+    ASSERT_TRUE(F_Nota_Faturada->b_modifica->isVisible() && F_Nota_Faturada->b_modifica->isEnabled());
     bool aberta = false;
     script.ExpectModal(kTela, [&](Form& t) {
         aberta = true;
@@ -120,16 +139,24 @@ TEST_F(DetalheNota, ADoubleClickOnTheListOpensTheNoteForChange) {
 TEST_F(DetalheNota, AnItemOfAProductWithoutIcmsGroupIsRefused) {
     executaSql("INSERT INTO velmo_ven.produto (sequencial_produto, codigo_produto, descricao, unidade_medida)"
                " VALUES (98410, 98410, 'Sem grupo', 'KG')");
+    liberaItens();
     modifica([&](TF_Faturamento_Nota_Saida& t) {
         auto& itens = *t.Q_Item_Saida;
-        itens.Append();
-        EXPECT_EQ(itens.FieldByName("TIPO_UNIDADE_MEDIDA").AsString(), "P");
-        itens.FieldByName("CODIGO_PRODUTO").SetValue(98410);
-        script.Expect("MessageDlg", QStringLiteral("Grupo Icms não encontrado para o produto!"), int(mrOk));
-        EXPECT_THROW(itens.Post(), rtl::EAbort);
-        EXPECT_TRUE(itens.Editing());
-        itens.Cancel();
-        t.B_Sair->Press();
+        script.ExpectModal(kItem, [&](Form& f) {
+            auto& d = static_cast<TF_Faturamento_Nota_Saida_Item&>(f);
+            EXPECT_EQ(itens.FieldByName("TIPO_UNIDADE_MEDIDA").AsString(), "P");
+            d.SetActiveControl(d.DBEdit1);
+            d.DBEdit1->TypeText(QStringLiteral("98410"));
+            script.Expect("MessageDlg", QStringLiteral("Grupo Icms não encontrado para o produto!"), int(mrOk));
+            d.B_Grava->Press();
+            EXPECT_TRUE(d.isVisible());
+            EXPECT_TRUE(itens.Editing());
+            script.Expect("MessageDlg", "Dados alterados. Deseja gravar o registro?", int(mrNo));
+            d.B_Sair->Press();
+        });
+        EXPECT_TRUE(t.b_adiciona->Press());
+        EXPECT_TRUE(script.Done());
+        saiSemGravar(t);
     });
 }
 
@@ -140,8 +167,9 @@ TEST_F(DetalheNota, TheItemDialogChecksItsWeighingsOnNewAndOnClose) {
     executaSql("UPDATE velmo_ven.item_saida_produto SET quantidade = 4, tipo_unidade_medida = 'U' WHERE id_item_saida_produto = " + item);
     executaSql("INSERT INTO velmo_ven.item_saida_produto_lote (id_item_saida_produto_lote, id_item_saida_produto, peso)"
                " SELECT nextval('velmo_ven.sq_item_saida_produto_lote'), " + item + ", 5 FROM generate_series(1, 3)");
+    liberaItens();
     modifica([&](TF_Faturamento_Nota_Saida& t) {
-        ASSERT_TRUE(t.Q_Item_Saida->Locate("ID_ITEM_SAIDA_PRODUTO", QString::fromStdString(item)));
+        ASSERT_TRUE(testes::clicaLinhaCom(t.DBGrid1, *t.Q_Item_Saida, QStringLiteral("ID_ITEM_SAIDA_PRODUTO"), QString::fromStdString(item)));
         script.ExpectModal(kItem, [&](Form& f) {
             auto& d = static_cast<TF_Faturamento_Nota_Saida_Item&>(f);
             EXPECT_EQ(d.Caption(), QStringLiteral("Detalhes Item"));
@@ -160,10 +188,9 @@ TEST_F(DetalheNota, TheItemDialogChecksItsWeighingsOnNewAndOnClose) {
             executaSql("DELETE FROM velmo_ven.item_saida_produto_lote WHERE id_item_saida_produto = " + item);
             d.B_Sair->Press();
         });
-        t.b_modificaClick(nullptr);
+        EXPECT_TRUE(t.b_modifica->Press());
         // The totals the closing recomputed are the note's to save or drop; dropped here.
-        F_Nota_Faturada->Q_Nota_Fiscal->Cancel();
-        t.B_Sair->Press();
+        saiSemGravar(t);
     });
 }
 
@@ -171,10 +198,13 @@ TEST_F(DetalheNotaGravando, DiscountsAreStoredAtEachPostWithTheirType) {
     const struct {
         const char *descricao, *tipo;
     } casos[] = {{"Especial", "ES"}, {"Troca", "TR"}, {"Outro", "TR"}};
+    liberaItens();
     modifica([&](TF_Faturamento_Nota_Saida& t) {
+        ASSERT_TRUE(testes::clicaAba(t.TS_Valores));
         for (const auto& c : casos) {
             SCOPED_TRACE(c.descricao);
-            t.b_adiciona_descontoClick(nullptr);
+            ASSERT_TRUE(t.b_adiciona_desconto->Press());
+            // The discount grid stays disabled, so the new row takes its values as the grid's edits would give them.
             t.Q_Desconto_Nota->FieldByName("DESCRICAO_TIPO").SetValue(QString::fromUtf8(c.descricao));
             t.Q_Desconto_Nota->FieldByName("VALOR").SetValue(1);
             t.Q_Desconto_Nota->Post();
@@ -194,10 +224,11 @@ TEST_F(DetalheNotaGravando, AWeighingAddedChangedAndDeletedLeavesTheNotesNetWeig
     // Tax codes filled: the item saves without its ICMS group.
     executaSql("UPDATE velmo_ven.item_saida_produto SET codigo_natureza_operacao = 5101, aliquota_icms = 12,"
                " aliquota_reducao = 0 WHERE id_item_saida_produto = " + item);
+    liberaItens();
     modifica([&](TF_Faturamento_Nota_Saida& t) {
         auto& n = *F_Nota_Faturada->Q_Nota_Fiscal;
         const double inicio = n.FieldByName("PESO_LIQUIDO").AsFloat();
-        ASSERT_TRUE(t.Q_Item_Saida->Locate("ID_ITEM_SAIDA_PRODUTO", QString::fromStdString(item)));
+        ASSERT_TRUE(testes::clicaLinhaCom(t.DBGrid1, *t.Q_Item_Saida, QStringLiteral("ID_ITEM_SAIDA_PRODUTO"), QString::fromStdString(item)));
         script.ExpectModal(kItem, [&](Form& f) {
             auto& d = static_cast<TF_Faturamento_Nota_Saida_Item&>(f);
             const struct {
@@ -223,9 +254,8 @@ TEST_F(DetalheNotaGravando, AWeighingAddedChangedAndDeletedLeavesTheNotesNetWeig
             }
             d.B_Sair->Press();
         });
-        t.b_modificaClick(nullptr);
-        n.Cancel();
-        t.B_Sair->Press();
+        EXPECT_TRUE(t.b_modifica->Press());
+        saiSemGravar(t);
     });
 }
 
@@ -244,11 +274,7 @@ TEST_F(DetalheNota, AButcherLoadOpensEditableUntilItHasDistributedBoxes) {
                        " FROM velmo_ven.item_saida_produto i JOIN velmo_mat.nota_saida n"
                        " ON n.sequencial_nota_saida = i.sequencial_nota_saida JOIN velmo_ven.item_pedido ip"
                        " ON ip.sequencial_pedido = n.sequencial_pedido WHERE n.sequencial_nota_saida = " + nota + " LIMIT 1");
-        auto& fat = *billing::F_Faturamento;
-        fat.B_Localiza->Press();
-        ASSERT_TRUE(fat.Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", demo::RomaneioFaturado));
-        F_Nota_Faturada->Show();
-        ASSERT_TRUE(F_Nota_Faturada->Q_Nota_Fiscal->Locate("SEQUENCIAL_NOTA_SAIDA", QString::fromStdString(nota)));
+        mostraNotaDeNovo();
         modifica([&](TF_Faturamento_Nota_Saida& t) {
             for (QWidget* w : std::initializer_list<QWidget*>{t.b_adiciona, t.DBEdit5, t.DBEdit_Frete, t.b_adiciona_desconto})
                 EXPECT_EQ(w->isEnabled(), !c.distribuido) << w->objectName().toStdString();
@@ -268,11 +294,13 @@ TEST_F(DetalheNota, GeneratingTitlesWantsAgentSpeciesAndAKnownCondition) {
     modifica([&](TF_Faturamento_Nota_Saida& t) {
         for (const auto& c : casos) {
             SCOPED_TRACE(c.mensagem);
-            t.Edit1->setText(c.especie);
-            t.Edit2->setText(c.agente);
-            t.Edit3->setText(c.condicao);
+            ASSERT_TRUE(testes::clicaAba(t.TS_Titulos));
+            t.Edit1->TypeText(c.especie);
+            t.Edit2->TypeText(c.agente);
+            t.Edit3->TypeText(c.condicao);
             script.Expect("MessageDlg", QString::fromUtf8(c.mensagem), int(mrOk));
-            EXPECT_THROW(t.b_gerar_titulosClick(nullptr), rtl::EAbort);
+            EXPECT_FALSE(t.b_gerar_titulos->Press()) << "the refusal aborts the action";
+            EXPECT_TRUE(script.Done());
         }
         t.B_Sair->Press();
     });
@@ -319,7 +347,7 @@ void escolheNaPesquisa(DialogScript& script, const QString& coluna, const QStrin
             for (int r = 0; r < p.DBGrid1->ViewRowCount(); ++r) *vistos << p.DBGrid1->ViewText(r, coluna);
         QStringList linhas;
         for (int r = 0; r < p.DBGrid1->ViewRowCount(); ++r) linhas << p.DBGrid1->ViewText(r, coluna);
-        ASSERT_TRUE(p.Query->Locate(coluna, codigo)) << codigo.toStdString() << " not in " << linhas.join(',').toStdString();
+        ASSERT_TRUE(testes::clicaLinhaCom(p.DBGrid1, *p.Query, coluna, codigo)) << codigo.toStdString() << " not in " << linhas.join(',').toStdString();
         p.B_OK->Press();
     });
 }
@@ -360,7 +388,7 @@ TEST_F(DetalheNota, F3InACodeFieldSearchesAndShowsTheChosenCodesDescription) {
             SCOPED_TRACE(c.caso);
             const std::string codigo = valorSql(c.codigoSql);
             ASSERT_FALSE(codigo.empty());
-            t.PageControl1->SetActivePage(t.*c.aba);
+            ASSERT_TRUE(testes::clicaAba(t.*c.aba));
             CustomEdit* e = c.campo(t);
             ASSERT_TRUE(e->isEnabled());
             t.SetActiveControl(e);
@@ -374,8 +402,7 @@ TEST_F(DetalheNota, F3InACodeFieldSearchesAndShowsTheChosenCodesDescription) {
         // The note's locked order field opens no search.
         t.SetActiveControl(t.DBEdit4);
         t.PressKey(Qt::Key_F3);
-        F_Nota_Faturada->Q_Nota_Fiscal->Cancel();
-        t.B_Sair->Press();
+        saiSemGravar(t);
     });
 }
 
@@ -400,11 +427,7 @@ TEST_F(DetalheNota, AnUnlockedNoteSearchesTheLoadsOrdersAndTheUnblockedCustomers
     executaSql("INSERT INTO velmo_fin.historico_bloqueio_cliente (id_historico_bloqueio, codigo_cliente, data, tipo) VALUES"
                " (98461, " + bloqueado + ", '2026-01-02', 'D'), (98462, " + bloqueado + ", '2026-01-05', 'B'),"
                " (98463, " + liberado + ", '2026-01-05', 'B'), (98464, " + liberado + ", '2026-01-05', 'D')");
-    auto& fat = *billing::F_Faturamento;
-    fat.B_Localiza->Press();
-    ASSERT_TRUE(fat.Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", demo::RomaneioFaturado));
-    F_Nota_Faturada->Show();
-    ASSERT_TRUE(F_Nota_Faturada->Q_Nota_Fiscal->Locate("SEQUENCIAL_NOTA_SAIDA", QString::fromStdString(nota)));
+    mostraNotaDeNovo();
     modifica([&](TF_Faturamento_Nota_Saida& t) {
         ASSERT_TRUE(t.DBEdit5->isEnabled());
         ASSERT_TRUE(t.b_cliente->isEnabled());
@@ -429,8 +452,7 @@ TEST_F(DetalheNota, AnUnlockedNoteSearchesTheLoadsOrdersAndTheUnblockedCustomers
                   valorSql("SELECT string_agg(CAST(numero_pedido AS text), ',' ORDER BY CAST(numero_pedido AS text))"
                            " FROM velmo_ven.pedido WHERE sequencial_romaneio = " + std::to_string(demo::RomaneioFaturado)));
         EXPECT_TRUE(script.Done());
-        F_Nota_Faturada->Q_Nota_Fiscal->Cancel();
-        t.B_Sair->Press();
+        saiSemGravar(t);
     });
 }
 
@@ -443,9 +465,9 @@ TEST_F(DetalheNota, GridMenusActOnlyThroughTheirEnabledButtons) {
         t.Exclui3->Click();
         EXPECT_TRUE(script.Done());
         // Ctrl+G in the titles grid generates, whose checks speak.
-        t.PageControl1->SetActivePage(t.TS_Titulos);
-        t.Edit1->setText("1");
-        t.Edit2->setText("");
+        ASSERT_TRUE(testes::clicaAba(t.TS_Titulos));
+        t.Edit1->TypeText("1");
+        t.Edit2->TypeText("");
         t.SetActiveControl(t.DBGrid4);
         script.Expect("MessageDlg", QStringLiteral("Agente de Vendas deve ser informado!"), int(mrOk));
         t.PressKey(Qt::Key_G, Qt::ControlModifier);

@@ -14,9 +14,8 @@
 
 namespace titulopagarteste {
 
-// `ver` runs while the detail shows; the clerk then leaves it with "&Sair", unless `ver` closed it. `devolucao` opens the list of a goods return.
-inline void abreTitulo(platform::ui::DialogScript& script, QPointer<payables::TF_Titulo_Pagar>& lista, long long titulo,
-                       const std::function<void(payables::TF_Titulo_Pagar_Detalhe&)>& ver, int devolucao = 0) {
+// The list shown as the menu opens it, the title's row clicked (0: none); `devolucao` opens the list of a goods return.
+inline void abreLista(QPointer<payables::TF_Titulo_Pagar>& lista, long long titulo, int devolucao = 0) {
     using namespace platform::ui;
     if (lista) lista->Free();
     // The library's start-up registers it; a test binary does not run that start-up.
@@ -25,8 +24,17 @@ inline void abreTitulo(platform::ui::DialogScript& script, QPointer<payables::TF
     ASSERT_TRUE(lista);
     lista->utiliza_devolucao = devolucao;
     lista->Show();
+    if (titulo == 0) return;
     ASSERT_TRUE(testes::clicaLinhaMostrando(lista->DBGrid1, QStringLiteral("SEQUENCIAL_TITULO_PAGAR"), titulo)) << titulo;
     ASSERT_EQ(lista->Q_TituloPagar->FieldByName(QStringLiteral("SEQUENCIAL_TITULO_PAGAR")).Value().toLongLong(), titulo);
+}
+
+// `ver` runs while the detail shows; the clerk then leaves it with "&Sair", unless `ver` closed it.
+inline void abreTitulo(platform::ui::DialogScript& script, QPointer<payables::TF_Titulo_Pagar>& lista, long long titulo,
+                       const std::function<void(payables::TF_Titulo_Pagar_Detalhe&)>& ver, int devolucao = 0) {
+    using namespace platform::ui;
+    abreLista(lista, titulo, devolucao);
+    if (::testing::Test::HasFatalFailure()) return;
     bool mostrou = false;
     script.ExpectModal(QStringLiteral("F_Titulo_Pagar_Detalhe"), [&](Form& f) {
         mostrou = true;

@@ -488,6 +488,42 @@ TEST_F(CustoTituloPagar, TheLinesMustAddUpToTheValueWhenTheSpeciesAsksItAndDelet
     }
 }
 
+// What the clerk gives up at "&Sair" leaves nothing to balance: the title closes though its
+// stored lines fall short, and a new title given up does not check the title the list stands on.
+TEST_F(CustoTituloPagar, GivingUpAChangeLeavesTheTitleWhateverItsLinesAddUpTo) {
+    unificado(false);
+    adminSql("UPDATE velmo_fin.parametros SET altera_titulo_pagar = 1 WHERE codigo_empresa = 1;"
+             "UPDATE velmo_fin.titulo_pagar SET valor = 100, origem = 'D' WHERE id_titulo_pagar = 99691;"
+             "UPDATE velmo_fin.especie_titulo SET obrigatorio_rateio_custo_pagar = 1 WHERE sequencial_especie_titulo = 25501;" +
+             linha(99696, 12, "9911", "60.00"));
+    const std::string titulos = valorSql("SELECT count(*) FROM velmo_fin.titulo_pagar");
+    const struct {
+        const char* caso;
+        bool novo;
+    } casos[] = {{"valor alterado", false}, {"título novo", true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        titulopagarteste::abreLista(lista, 99691);
+        if (HasFatalFailure()) return;
+        bool fechou = false;
+        script.ExpectModal("F_Titulo_Pagar_Detalhe", [&](Form& f) {
+            auto& d = static_cast<payables::TF_Titulo_Pagar_Detalhe&>(f);
+            d.SetActiveControl(d.DBEdit_Valor);
+            d.DBEdit_Valor->TypeText(QStringLiteral("250"));
+            script.Expect("MessageDlg", "Dados alterados. Deseja gravar o registro?", int(mrNo));
+            d.B_Sair->Press();
+            fechou = !d.isVisible();
+        });
+        (c.novo ? lista->B_Novo : lista->B_Altera)->Press();
+        EXPECT_TRUE(fechou);
+        EXPECT_TRUE(script.Done());
+        for (const auto& m : script.shown) EXPECT_FALSE(m.text.contains(QStringLiteral("rateio"))) << m.text.toStdString();
+        EXPECT_EQ(lista->Q_TituloPagar->State(), platform::db::DataSetState::Browse);
+        EXPECT_EQ(valorSql("SELECT CAST(valor AS text) FROM velmo_fin.titulo_pagar WHERE id_titulo_pagar = 99691"), "100.00");
+        EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_fin.titulo_pagar"), titulos);
+    }
+}
+
 TEST_F(CustoTituloPagar, ANoteTitlesLinesChangeOnlyInTheirValueAndTheirText) {
     unificado(false);
     adminSql("UPDATE velmo.config_velmo SET data_sistema_custo_ne = current_date - 30;"

@@ -592,13 +592,7 @@ TEST_F(ModalidadePagamento, TheTabShowsWhatTheLinesStillHaveToCoverAndLookingSto
              "UPDATE velmo_fin.titulo_pagar SET origem = 'M' WHERE id_titulo_pagar = 99601");
     // The title opened with the list's change button, as the clerk opens it; `passos` on the screen.
     const auto altera = [this](const std::function<void(payables::TF_Titulo_Pagar_Detalhe&)>& passos) {
-        if (lista) lista->Free();
-        lista = Form::Create<TF_Titulo_Pagar>(nullptr);
-        lista->Q_TituloPagar->ParamByName(QStringLiteral("empresa")).setValue(1);
-        lista->Q_TituloPagar->ParamByName(QStringLiteral("Chave")).setValue(99601);
-        lista->Show();
-        script.ExpectModal("F_Titulo_Pagar_Detalhe", [&](Form& f) { passos(static_cast<payables::TF_Titulo_Pagar_Detalhe&>(f)); });
-        lista->B_Altera->Press();
+        titulopagarteste::abreTitulo(script, lista, 99601, passos);
         EXPECT_TRUE(script.Done());
     };
     for (const Caso& c : casos) {
@@ -727,13 +721,7 @@ TEST_F(ModalidadePagamento, TheFavouredPartyIsOneTheSuppliersAccountsNameAndFill
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         if (*c.prepara) adminSql(c.prepara);
-        if (lista) lista->Free();
-        lista = Form::Create<TF_Titulo_Pagar>(nullptr);
-        lista->Q_TituloPagar->ParamByName(QStringLiteral("empresa")).setValue(1);
-        lista->Q_TituloPagar->ParamByName(QStringLiteral("Chave")).setValue(99601);
-        lista->Show();
-        script.ExpectModal("F_Titulo_Pagar_Detalhe", [&](Form& f) {
-            auto& d = static_cast<payables::TF_Titulo_Pagar_Detalhe&>(f);
+        titulopagarteste::abreTitulo(script, lista, 99601, [&](payables::TF_Titulo_Pagar_Detalhe& d) {
             ASSERT_TRUE(testes::clicaAba(d.tbFavorecido));
             ASSERT_TRUE(d.SetActiveControl(d.DBEdit_Favorecido));
             d.DBEdit_Favorecido->TypeText(QStringLiteral("99602"));
@@ -761,7 +749,6 @@ TEST_F(ModalidadePagamento, TheFavouredPartyIsOneTheSuppliersAccountsNameAndFill
             script.Expect("MessageDlg", "Dados alterados. Deseja gravar o registro?", int(mrNo));
             d.B_Sair->Press();
         });
-        lista->B_Altera->Press();
         EXPECT_TRUE(script.Done());
     }
 }

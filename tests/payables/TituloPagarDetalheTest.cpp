@@ -6,6 +6,7 @@
 #include "billing/FaturamentoTeste.h"
 #include "fixtures/Aba.h"
 #include "fixtures/LayoutCheck.h"
+#include "payables/AbreTitulo.h"
 #include "payables/U_Titulo_Pagar.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/Screens.h"
@@ -28,14 +29,9 @@ protected:
         if (lista) lista->Free();
         BibliotecaClonada::TearDown();
     }
-    TF_Titulo_Pagar& abre(long long chave) {
-        if (lista) lista->Free();
-        lista = Form::Create<TF_Titulo_Pagar>(nullptr);
-        auto& q = *lista->Q_TituloPagar;
-        q.Close();
-        q.ParamByName(QStringLiteral("CHAVE")).setValue(chave);
-        q.ParamByName(QStringLiteral("EMPRESA")).setValue(0);
-        q.Open();
+    // The list as the clerk opens it, standing on the title (0: none).
+    TF_Titulo_Pagar& abre(long long chave, int devolucao = 0) {
+        titulopagarteste::abreLista(lista, chave, devolucao);
         return *lista;
     }
     QString valor(const char* sql) { return Sql(QString::fromUtf8(sql)).Text(); }
@@ -155,8 +151,7 @@ TEST_F(TituloPagarDetalhe, TheSaveQuestionAtCloseHasNoCancelInReturnsModeAndNoKe
     } casos[] = {{"lista", 0, {"Yes", "No", "Cancel"}}, {"devolução", 1, {"Yes", "No"}}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
-        abre(25502);
-        lista->utiliza_devolucao = c.devolucao;
+        abre(25502, c.devolucao);
         script.ExpectModal("F_Titulo_Pagar_Detalhe", [&](Form& tela) {
             auto& d = static_cast<TF_Titulo_Pagar_Detalhe&>(tela);
             d.DBEdit_Valor->TypeText(QStringLiteral("999"));

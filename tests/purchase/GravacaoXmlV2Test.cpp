@@ -654,3 +654,73 @@ TEST_F(GravacaoXmlV2, TheCTesReferredDocumentsAreRelatedToTheNote) {
     EXPECT_EQ(relacionados(eletronicas, "41150311222333000181570010000003221000003223"),
               "S|NFE|15301|" + saida + ";I|-");
 }
+
+// With a tax credited, the saved items get their average unit cost from their own stored rows:
+// the goods less the credited taxes and the note discount's share, plus the expenses' share,
+// over the stock quantity; the DIFAL form is the entry rules'. With no credit the save's own
+// unit value stays. A CT-e's freight items credit ICMS on CFOP 1353 like any other.
+TEST_F(GravacaoXmlV2, ACreditedTaxGivesTheSavedItemsTheirAverageUnitCost) {
+    adminSql("INSERT INTO velmo_mat.material (codigo_material, descricao, unidade_medida, situacao, codigo_almoxarifado) "
+             "VALUES ('4491', 'PEDAGIO', 'KG', 'D', 2501);"
+             "INSERT INTO velmo_mat.estoque (codigo_material, codigo_almoxarifado) VALUES ('4491', 2501)");
+    const struct {
+        const char* nome;
+        QString icmsPara, ipiPara, ipiAliquota, ipiValor;
+        bool patrimonio;
+        std::string esperado;
+    } casos[] = {
+        // 50.00 as written over 10 KG.
+        {"nothing credited", "090", "03", "", "", false, "4210|5.0000"},
+        // 50.00 - 5.94 (12 % of 49.50) - 0.50 + 0.25 = 43.81 over 10.
+        {"ICMS credited", "000", "03", "", "", false, "4210|4.3810|U"},
+        // The IPI of 7.00 paid, 5.00 (10 % of 50.00) credited: 45.81 over 10.
+        {"ICMS and IPI credited", "000", "00", "10.00", "7.00", false, "4210|4.5810|U"},
+        // An asset's depreciation base follows its new cost, to cents.
+        {"asset category", "000", "03", "", "", true, "4210|4.3810|U|4.38"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        adminSql(std::string("UPDATE velmo_mat.categoria_nota_entrada SET controle_patrimonial = ") + (c.patrimonio ? "1" : "0") +
+                 " WHERE id_categoria_nota_entrada = 4210");
+        fakes::NFe310 nfe;
+        nfe.codigos = {QStringLiteral("AB-1020")};
+        if (!c.ipiAliquota.isEmpty()) {
+            nfe.ipiBases = {QStringLiteral("50.00")};
+            nfe.ipiAliquotas = {c.ipiAliquota};
+            nfe.ipiValores = {c.ipiValor};
+        }
+        importa(fakes::DocumentoNFe(nfe), [&](Tela& t) {
+            preenche(t);
+            ASSERT_TRUE(t.cxGrid1DBBandedTableView1->EditCell(0, QStringLiteral("IcmsPara"), c.icmsPara));
+            ASSERT_TRUE(t.cxGrid1DBBandedTableView1->EditCell(0, QStringLiteral("IpiPara"), c.ipiPara));
+            gravaComSucesso(t);
+        });
+        EXPECT_EQ(itens("i.codigo_material, i.valor_unitario, i.forma_calculo_difal, i.valor_base_depreciacao_bem"), c.esperado);
+        apagaNotas();
+    }
+    // The freight of 600.00 and 400.00 less 12 % ICMS each, one unit each.
+    fakes::CTe200 cte;
+    cte.componentes = {{QStringLiteral("FRETE PESO"), QStringLiteral("600.00")}, {QStringLiteral("PEDAGIO"), QStringLiteral("400.00")}};
+    importaCTe(cte, QStringLiteral("4210"), {QStringLiteral("4210"), QStringLiteral("4491")});
+    EXPECT_EQ(valorSql("SELECT string_agg(concat_ws('|', i.codigo_material, i.quantidade_und, i.valor_unitario, i.forma_calculo_difal), ';' "
+                       "ORDER BY i.codigo_material) FROM velmo_mat.item_entrada i JOIN velmo_mat.nota_entrada n "
+                       "ON n.sequencial_nota_entrada = i.sequencial_nota_entrada "
+                       "WHERE n.chave_acesso = '41150311222333000181570010000003211000003218'"),
+              "4210|1.0000|528.0000|U;4491|1.0000|352.0000|U");
+}
+
+// A cost that cannot be stored undoes the whole note and says so: no note left, no success told.
+TEST_F(GravacaoXmlV2, ACostThatCannotBeStoredUndoesTheNote) {
+    adminSql("CREATE FUNCTION velmo_mat.t_recusa_custo() RETURNS trigger LANGUAGE plpgsql AS "
+             "$$BEGIN RAISE EXCEPTION 'Custo médio recusado.'; END$$;"
+             "CREATE TRIGGER t_recusa_custo BEFORE UPDATE OF valor_unitario ON velmo_mat.item_entrada "
+             "FOR EACH ROW EXECUTE FUNCTION velmo_mat.t_recusa_custo()");
+    fakes::NFe310 nfe;
+    nfe.codigos = {QStringLiteral("AB-1020")};
+    importa(fakes::DocumentoNFe(nfe), [&](Tela& t) {
+        preenche(t);
+        ASSERT_TRUE(t.cxGrid1DBBandedTableView1->EditCell(0, QStringLiteral("IcmsPara"), QStringLiteral("000")));
+        EXPECT_EQ(gravaRecusado(t, {}), QStringLiteral("Importação não realizada!\n\nCusto médio recusado."));
+    });
+    EXPECT_EQ(notas(), 0);
+}

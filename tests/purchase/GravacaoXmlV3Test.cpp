@@ -30,6 +30,8 @@ protected:
         iniciaClone("t_gravacao_xml_v3_");
         purchase::RegistraNotaEntradaDeParaV3();
         purchase::item::RegistraItemNotaEntrada();
+        // The company maps by what the categories learned, without automatic entry taxes.
+        adminSql("UPDATE velmo.config_velmo SET inicio_imposto_entrada_auto = NULL");
         // The supplier's advances are no part of these cases.
         adminSql("DELETE FROM velmo_fin.titulo_pagar WHERE codigo_fornecedor = 9471 AND origem IN ('A', 'T')");
         adminSql("INSERT INTO velmo_mat.material_fornecedor (codigo_fornecedor, codigo_material_fornecedor, codigo_material) VALUES "

@@ -33,8 +33,10 @@ protected:
     void SetUp() override {
         iniciaClone("t_importacao_xml_v3_");
         purchase::RegistraNotaEntradaDeParaV3();
-        // Each case states the demo supplier's advances itself.
-        adminSql("DELETE FROM velmo_fin.titulo_pagar WHERE codigo_fornecedor = 9471 AND origem IN ('A', 'T')");
+        // Each case states the demo supplier's advances itself; the items map from what the
+        // categories learned, the entry-tax rules not in force.
+        adminSql("DELETE FROM velmo_fin.titulo_pagar WHERE codigo_fornecedor = 9471 AND origem IN ('A', 'T');"
+                 "UPDATE velmo.config_velmo SET inicio_imposto_entrada_auto = NULL");
     }
     void TearDown() override {
         if (tela) tela->Free();
@@ -392,7 +394,8 @@ TEST_F(ImportacaoXmlV3, ACTeIsOneFreightRowAtItsTotalWithTheCategorysParameterFo
         std::string para, ipiDe, aliqPis, aliqCofins, aliqIcms;
     } casos[] = {
         {"with the parameter", true, "4210", "", "1.65", "7.6", "12"},
-        {"without", false, "", "053", "0", "0", "12"},
+        // No IPI situation of its own: the IPI texts say "053", the row's own stays empty.
+        {"without", false, "", "", "0", "0", "12"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);

@@ -11,6 +11,7 @@
 #include "fixtures/Aba.h"
 #include "fixtures/Grade.h"
 #include "fixtures/LayoutCheck.h"
+#include "receivables/AbreTitulo.h"
 #include "frame/U_PesquisaGlobal.h"
 #include "platform/ui/Controls.h"
 #include "receivables/U_Titulo_Receber_Novo.h"
@@ -50,12 +51,7 @@ protected:
     }
     // The title detail on the demo title, with its instruction list.
     void abreTitulo(const std::function<void(TF_Titulo_Receber_Novo_Detalhe&)>& drive) {
-        lista->AbreTitulos(1, std::stoll(titulo), "S", "S", "S");
-        script.ExpectModal("F_Titulo_Receber_Novo_Detalhe", [&](Form& f) {
-            drive(static_cast<TF_Titulo_Receber_Novo_Detalhe&>(f));
-            static_cast<TF_Titulo_Receber_Novo_Detalhe&>(f).B_Sair->Press();
-        });
-        lista->B_Altera->Press();
+        tituloreceberteste::abreTitulo(script, *lista, std::stoll(titulo), drive);
     }
     void instrucao(const std::function<void(TF_Titulo_Receber_Novo_Detalhe_Instrucao&)>& drive) {
         script.ExpectModal("F_Titulo_Receber_Novo_Detalhe_Instrucao",
@@ -155,7 +151,7 @@ TEST_F(InstrucaoTitulo, TheComplementFollowsTheKindAndOnlyAllowedVisibleInstruct
             i.SetActiveControl(i.DBMemo_Observacao);
             i.B_Grava->Press();
         });
-        t.PageControl1->SetActivePage(t.TabSheet5);
+        ASSERT_TRUE(testes::clicaAba(t.TabSheet5));
         t.b_add_instrucao->Press();
         EXPECT_EQ(t.DBGrid_Instrucao->ViewRowCount(), 2);
     });
@@ -179,15 +175,15 @@ TEST_F(InstrucaoTitulo, TheLookupOffersOnlyVisibleInstructionsTheUserMayGive) {
                 ASSERT_TRUE(testes::clicaLinhaCom(p.DBGrid1, *p.Query, QStringLiteral("Código"), 9901));
                 p.B_OK->Press();
             });
-            int key = Qt::Key_F3;
-            i.DBEdit1->OnKeyDown(i.DBEdit1, key, Qt::NoModifier);
+            i.SetActiveControl(i.DBEdit1);
+            i.PressKey(Qt::Key_F3);
             EXPECT_EQ(i.MainTable->FieldByName("CODIGO_INSTRUCAO_COBRANCA").AsInteger(), 9901);
             EXPECT_EQ(i.DBEdit_Descricao->text(), "PROTESTAR EM");
             EXPECT_EQ(i.DBEdit_Complemento->inputMask().section(';', 0, 0), "99/99/0000");
             script.Expect("MessageDlg", "Dados alterados. Deseja gravar o registro?", int(mrNo));
             i.B_Sair->Press();
         });
-        t.PageControl1->SetActivePage(t.TabSheet5);
+        ASSERT_TRUE(testes::clicaAba(t.TabSheet5));
         t.b_add_instrucao->Press();
     });
     EXPECT_EQ(instrucoes(), "9902:10,00:obs antiga");
@@ -195,10 +191,9 @@ TEST_F(InstrucaoTitulo, TheLookupOffersOnlyVisibleInstructionsTheUserMayGive) {
 
 TEST_F(InstrucaoTitulo, ANewTitleIsSavedBeforeItsFirstInstructionAndARefusedSaveOpensNoDialog) {
     const std::string titulos = valorSql("SELECT count(1) FROM velmo_fin.titulo_receber");
-    script.ExpectModal("F_Titulo_Receber_Novo_Detalhe", [&](Form& f) {
-        auto& t = static_cast<TF_Titulo_Receber_Novo_Detalhe&>(f);
+    tituloreceberteste::novoTitulo(script, *lista, [&](TF_Titulo_Receber_Novo_Detalhe& t) {
         EXPECT_EQ(t.DBGrid_Instrucao->ViewRowCount(), 0);
-        t.PageControl1->SetActivePage(t.TabSheet5);
+        ASSERT_TRUE(testes::clicaAba(t.TabSheet5));
         // The incomplete title is refused by its own save; the row stays as typed, in insert.
         script.Expect("MessageDlg", "O empenho deve pertencer a um grupo de empenho", int(mrOk));
         t.b_add_instrucao->Press();
@@ -207,8 +202,6 @@ TEST_F(InstrucaoTitulo, ANewTitleIsSavedBeforeItsFirstInstructionAndARefusedSave
         script.Expect("MessageDlg", "Dados alterados. Deseja gravar o registro?", int(mrNo));
         t.B_Sair->Press();
     });
-    lista->AbreTitulos(1, 0, "N", "N", "N");
-    lista->B_Novo->Press();
     EXPECT_EQ(valorSql("SELECT count(1) FROM velmo_fin.titulo_receber"), titulos);
 }
 

@@ -4,13 +4,17 @@
 #include <gtest/gtest.h>
 
 #include "billing/FaturamentoTeste.h"
+#include "fixtures/Aba.h"
+#include "fixtures/Parametros.h"
 #include "frame/U_Telas.h"
+#include "invoicing/NotasDaCargaFaturada.h"
 #include "invoicing/U_Faturamento_Nota_Saida.h"
 #include "invoicing/U_Nota_Faturada.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Screens.h"
 #include "receivables/U_Titulo_Receber_Novo.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe.h"
+#include "receivables/AbreTitulo.h"
 
 using namespace platform::ui;
 using invoicing::F_Nota_Faturada;
@@ -26,18 +30,13 @@ protected:
         invoicing::RegistraNotaFaturada();
         invoicing::RegistraFaturamentoNotaSaida();
         receivables::RegistraTituloReceberNovo();
-        velmo::executa_faturamento(0);
-        ASSERT_TRUE(billing::F_Faturamento.Assigned());
-        auto& fat = *billing::F_Faturamento;
-        fat.cbFaturados->SetChecked(true);
-        fat.B_Localiza->Press();
-        ASSERT_TRUE(fat.Q_Romaneio->Locate("SEQUENCIAL_ROMANEIO", demo::RomaneioFaturado));
-        F_Nota_Faturada->Show();
+        // Notes are changed by hand only where the plant bills by hand.
+        executaSql(parametros::sistema("faturamento_manual", 1));
+        notasteste::MostraNotasDaCargaFaturada();
+        if (HasFatalFailure()) return;
+        // The first generated note of the load.
+        ASSERT_TRUE(notasteste::clicaNota([](platform::db::DataSet& q) { return q.FieldByName("SITUACAO").AsString() == "G"; }));
         auto& q = *F_Nota_Faturada->Q_Nota_Fiscal;
-        bool achou = false;
-        for (q.First(); !q.Eof() && !achou; q.Next()) achou = q.FieldByName("SITUACAO").AsString() == "G";
-        ASSERT_TRUE(achou);
-        q.Prior();
         nota = q.FieldByName("SEQUENCIAL_NOTA_SAIDA").AsString().toStdString();
         numero = q.FieldByName("NOTA_SAIDA").AsString().toStdString();
     }
@@ -62,9 +61,10 @@ TEST_F(TituloDaNota, AHandAddedTitleIsTheNoteNumberAndNextCountForTheNotesValue)
     const std::string valor = valorSql("SELECT valor_total FROM velmo_mat.nota_saida WHERE sequencial_nota_saida = " + nota);
     script.ExpectModal("F_Faturamento_Nota_Saida", [&](Form& f) {
         auto& t = static_cast<TF_Faturamento_Nota_Saida&>(f);
+        ASSERT_TRUE(testes::clicaAba(t.TS_Titulos));
         EXPECT_EQ(t.b_gerar_titulos->isEnabled(), antes == 0);
-        t.Edit1->setText(QString::fromStdString(especie));
-        t.Edit2->setText(QString::fromStdString(agente));
+        t.Edit1->TypeText(QString::fromStdString(especie));
+        t.Edit2->TypeText(QString::fromStdString(agente));
         script.ExpectModal("F_Titulo_Receber_Novo_Detalhe", [&](Form& d) {
             auto& det = static_cast<TF_Titulo_Receber_Novo_Detalhe&>(d);
             EXPECT_EQ(det.DBEdit_Numero->text().toStdString(), numero + "-" + std::to_string(antes + 1));
@@ -72,15 +72,15 @@ TEST_F(TituloDaNota, AHandAddedTitleIsTheNoteNumberAndNextCountForTheNotesValue)
             EXPECT_FALSE(det.AdrockDBRadioGroup1->isEnabled());
             det.B_Grava->Press();
         });
-        t.b_adicionar_titulosClick(nullptr);
+        ASSERT_TRUE(t.b_adicionar_titulos->Press());
         // The list shows the new title, and a note with titles generates no more.
         EXPECT_EQ(t.DBGrid4->ViewRowCount(), antes + 1);
         EXPECT_FALSE(t.b_gerar_titulos->isEnabled());
         EXPECT_FALSE(t.Edit1->isEnabled());
-        F_Nota_Faturada->Q_Nota_Fiscal->Cancel();
         t.B_Sair->Press();
+        EXPECT_FALSE(t.isVisible());
     });
-    F_Nota_Faturada->b_modificaClick(nullptr);
+    ASSERT_TRUE(F_Nota_Faturada->b_modifica->Press());
     EXPECT_EQ(valorSql("SELECT t.valor || '|' || t.origem || '|' || t.sequencial_especie_titulo || '|' || t.codigo_especie"
                        " || '|' || t.codigo_empenho FROM velmo_fin.titulo_receber t"
                        " JOIN velmo_fin.relacionamento_titulo_receber r ON r.sequencial_titulo_receber = t.sequencial_titulo_receber"
@@ -98,10 +98,7 @@ TEST_F(TituloDaNota, AStoredTitleSavedWhileTheNoteIsShownIsLinkedToItOnceWithThe
                                  " AND sequencial_nota_saida = " + nota;
     for (int vez = 0; vez < 2; ++vez) {
         SCOPED_TRACE(vez);
-        lista->AbreTitulos(1, 9910, "S", "S", "S");
-        ASSERT_FALSE(lista->Q_Titulo_Receber->IsEmpty());
-        script.ExpectModal("F_Titulo_Receber_Novo_Detalhe", [&](Form& f) { static_cast<TF_Titulo_Receber_Novo_Detalhe&>(f).B_Grava->Press(); });
-        lista->B_Altera->Press();
+        tituloreceberteste::abreTitulo(script, *lista, 9910, [](TF_Titulo_Receber_Novo_Detalhe& d) { d.B_Grava->Press(); });
         EXPECT_EQ(valorSql(ligacoes), "1|" + pedido);
     }
     lista->Free();

@@ -675,6 +675,13 @@ public:
 // the chain and the other notes' rows are those of the run.
 void AtualizaValorUnitarioItensNota(platform::db::DataSet& item, const platform::db::DataSet& cabecalho, CustoItensNota* execucao = nullptr);
 
+// The stock unit cost of every stored item row of note `nota`, by the item screen's rule and
+// outside it (no screen's checks on the rows): each row's DIFAL worked out again by the entry
+// rules first, then its cost over the note's chain of complementary notes; the costs and DIFAL
+// written back in one statement. Raises what the reads and the write raise; a looping chain warns
+// and leaves the rows as they were. Returns the rows written.
+int AtualizaCustoMedioItensNota(qint64 nota);
+
 // The rate differential of an item outside any screen: each opens its own statement on the
 // shared connection. The difference of two rates (Null taken as 0).
 rtl::Decimal CalculaDiferencialAliquota(const QVariant& aliquota_icms, const QVariant& aliquota_icms_origem);

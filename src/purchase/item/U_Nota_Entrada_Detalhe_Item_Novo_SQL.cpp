@@ -245,6 +245,45 @@ const char Q_NF_Item_SQL[] =
     "WHERE ie.sequencial_nota_entrada = :SEQUENCIAL_NOTA_ENTRADA AND ie.codigo_material = :CODIGO_MATERIAL "
     "ORDER BY ie.sequencial_item_entrada LIMIT 1";
 
+// A stored note's header with what its items' cost and DIFAL form read.
+const char Q_CabecalhoCustoNota_SQL[] =
+    "SELECT /*PRG #1757*/ n.sequencial_nota_entrada, n.codigo_empresa, n.id_categoria_nota_entrada AS sequencial_categoria_entrada, "
+    "n.codigo_fornecedor, n.codigo_cliente, n.data_entrada, n.total_produtos, n.desconto_valor AS descontos, n.despesas_acessorias, "
+    "n.valor_frete AS frete, CASE WHEN f.cgc IS NULL THEN c.uf ELSE fe.uf END AS uf_cliente_fornecedor, e.uf AS uf_empresa "
+    "FROM velmo_mat.nota_entrada n "
+    "LEFT JOIN velmo_mat.fornecedor f ON f.codigo_fornecedor = n.codigo_fornecedor "
+    "LEFT JOIN velmo_ven.entidade fe ON fe.id_entidade = f.id_entidade "
+    "LEFT JOIN velmo_fin.cliente c ON c.codigo_cliente = n.codigo_cliente "
+    "LEFT JOIN velmo_fis.empresa e ON e.codigo_empresa = n.codigo_empresa "
+    "WHERE n.sequencial_nota_entrada = :SEQUENCIAL_NOTA_ENTRADA";
+
+// Every stored row of a note with the columns its cost and DIFAL read, under the item screen's names.
+const char Q_ItensCustoNota_SQL[] =
+    "SELECT /*PRG #1757*/ ie.sequencial_item_entrada, ie.codigo_material, ie.id_classificacao_fiscal, ie.codigo_natureza_operacao, "
+    "ie.codigo_situacao_tributaria, ie.valor_mercadoria, ie.valor_desconto_item, ie.valor_frete, ie.quantidade_und, ie.valor_unitario, "
+    "ie.credita_ipi, ie.aliquota_ipi AS ipi, ie.valor_ipi, ie.credita_icms, ie.aliquota_icms AS icms, ie.reducao_base_icms AS reducao_icms, "
+    "ie.base_icms AS base_calculo_icms, ie.credita_pis, ie.valor_pis AS valor_pis_nfe, ie.credita_cofins, ie.valor_cofins AS valor_cofins_nfe, "
+    "ie.credita_icms_st, ie.valor_icms_st, ie.valor_icms_st_retido, ie.forma_calculo_difal, ie.diferencial_aliquota, "
+    "ie.aliquota_estado_origem, ie.aliquota_icms_interno, ie.base_diferencial_aliquota, ie.valor_diferencial_aliquota, "
+    "n.codigo_empresa, n.total_produtos AS total_produtos_nota, n.desconto_valor AS descontos_nota, "
+    "n.despesas_acessorias AS despesas_acessorias_nota, n.valor_frete AS frete_nota "
+    "FROM velmo_mat.item_entrada ie JOIN velmo_mat.nota_entrada n ON n.sequencial_nota_entrada = ie.sequencial_nota_entrada "
+    "WHERE ie.sequencial_nota_entrada = :SEQUENCIAL_NOTA_ENTRADA ORDER BY ie.sequencial_item_entrada";
+
+// The rows' unit cost and DIFAL, all in one statement; an asset category's rows take their
+// depreciation base from the new cost (the unit less the CIAP base) when it has none or the cost moved.
+const char Q_GravaCustoItensNota_SQL[] =
+    "UPDATE /*PRG #1757*/ velmo_mat.item_entrada i SET valor_unitario = v.unitario, forma_calculo_difal = v.forma, "
+    "base_diferencial_aliquota = v.base, valor_diferencial_aliquota = v.valor, "
+    "valor_base_depreciacao_bem = CASE WHEN COALESCE(c.controle_patrimonial, 0) = 1 AND v.unitario > 0 "
+    "AND (COALESCE(i.valor_base_depreciacao_bem, 0) = 0 OR i.valor_unitario IS DISTINCT FROM v.unitario) "
+    "THEN round(v.unitario - COALESCE(i.valor_base_ciap_bem, 0), 2) ELSE i.valor_base_depreciacao_bem END "
+    "FROM unnest(CAST(:ITENS AS numeric[]), CAST(:UNITARIOS AS numeric[]), CAST(:FORMAS AS varchar[]), CAST(:BASES AS numeric[]), "
+    "CAST(:VALORES AS numeric[])) AS v (item, unitario, forma, base, valor) "
+    "JOIN velmo_mat.nota_entrada n ON n.sequencial_nota_entrada = CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric) "
+    "LEFT JOIN velmo_mat.categoria_nota_entrada c ON c.id_categoria_nota_entrada = n.id_categoria_nota_entrada "
+    "WHERE i.sequencial_item_entrada = v.item AND i.sequencial_nota_entrada = n.sequencial_nota_entrada";
+
 const char Q_DescontoItensNota_SQL[] =
     "SELECT /*PRG #1757*/ SUM(coalesce(i.valor_desconto_item,0)) desconto FROM velmo_mat.item_entrada i "
     "WHERE i.sequencial_nota_entrada = :SEQUENCIAL_NOTA_ENTRADA "
@@ -491,6 +530,9 @@ VELMO_SQL_CATALOG(NotaEntradaItem, Q_DevolucaoCategoria_SQL);
 VELMO_SQL_CATALOG(NotaEntradaItem, Q_NF_Complementar_SQL);
 VELMO_SQL_CATALOG(NotaEntradaItem, Q_NF_Origem_SQL);
 VELMO_SQL_CATALOG(NotaEntradaItem, Q_NF_Item_SQL);
+VELMO_SQL_CATALOG(NotaEntradaItem, Q_CabecalhoCustoNota_SQL);
+VELMO_SQL_CATALOG(NotaEntradaItem, Q_ItensCustoNota_SQL);
+VELMO_SQL_CATALOG(NotaEntradaItem, Q_GravaCustoItensNota_SQL);
 VELMO_SQL_CATALOG(NotaEntradaItem, Q_DescontoItensNota_SQL);
 VELMO_SQL_CATALOG(NotaEntradaItem, Q_CreditoCategoria_SQL);
 VELMO_SQL_CATALOG(NotaEntradaItem, Q_ObjetoCustoCategoria_SQL);

@@ -12,6 +12,7 @@
 #include "purchase/U_Nota_Entrada_Novo.h"
 #include "purchase/item/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "purchase/item/U_Nota_Entrada_Detalhe_Item_Novo_SQL.h"
+#include "purchase/taxrules/U_ValidacaoImpostoEntrada.h"
 
 namespace purchase::item {
 
@@ -298,6 +299,48 @@ void AtualizaValorUnitarioItensNota(DataSet& item, const DataSet& cabecalho, Cus
                        execucao ? &execucao->linhas : nullptr))
         return;
     item.FieldByName(QStringLiteral("VALOR_UNITARIO")).SetAsDecimal(unitario);
+}
+
+int AtualizaCustoMedioItensNota(qint64 nota) {
+    Sql consultaCabecalho(Q_CabecalhoCustoNota_SQL, {{"SEQUENCIAL_NOTA_ENTRADA", nota}});
+    platform::db::Query& h = consultaCabecalho.Open();
+    if (h.IsEmpty()) return 0;
+    // The rows are edited in memory only: what changed goes back in one statement below.
+    platform::db::Query itens(nullptr);
+    platform::db::UpdateSql naMemoria;
+    itens.CachedUpdates = true;
+    itens.UpdateObject = &naMemoria;
+    itens.SetSql(QString::fromUtf8(Q_ItensCustoNota_SQL));
+    itens.ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setValue(nota);
+    itens.Open();
+    if (itens.IsEmpty()) return 0;
+    const CadeiaNotas cadeia = cadeiaDaNota(h);
+    if (cadeia.ciclo) return 0;
+    // The rules and the package's DIFAL figures are read once for the run.
+    const taxrules::LeiturasDaExecucao leituras;
+    std::map<std::pair<qint64, QString>, CustoItensNota::Linha> outrasNotas;
+    std::vector<qint64> chaves;
+    QStringList unitarios, formas, bases, valores;
+    for (itens.First(); !itens.Eof(); itens.Next()) {
+        itens.Edit();
+        CalculaDiferencialAliquotaItemExterno(itens, h, 0, false);
+        Decimal unitario;
+        custoNaCadeia(itens, h, cadeia, [](const DataSet& r, const TotaisNota& t) { return custoItem(r, t, false); }, unitario, &outrasNotas);
+        chaves.push_back(itens.FieldByName(QStringLiteral("SEQUENCIAL_ITEM_ENTRADA")).AsInteger());
+        unitarios << unitario.toString();
+        formas << itens.FieldByName(QStringLiteral("FORMA_CALCULO_DIFAL")).AsString();
+        bases << dec(itens, "BASE_DIFERENCIAL_ALIQUOTA").toString();
+        valores << dec(itens, "VALOR_DIFERENCIAL_ALIQUOTA").toString();
+        itens.Cancel();
+    }
+    Sql(Q_GravaCustoItensNota_SQL, {{"SEQUENCIAL_NOTA_ENTRADA", nota},
+                                     {"ITENS", platform::db::ArrayText(chaves)},
+                                     {"UNITARIOS", platform::db::ArrayText(unitarios)},
+                                     {"FORMAS", platform::db::ArrayText(formas)},
+                                     {"BASES", platform::db::ArrayText(bases)},
+                                     {"VALORES", platform::db::ArrayText(valores)}})
+        .Exec();
+    return int(chaves.size());
 }
 
 void TF_Nota_Entrada_Detalhe_Item_Novo::verificaBoletimNotaEntrada() {
