@@ -39,7 +39,9 @@ const char kFixture[] =
     "INSERT INTO velmo_mat.estoque (codigo_material, codigo_almoxarifado) SELECT 'BS' || i, 2501 FROM generate_series(1, 990) i;"
     "INSERT INTO velmo_mat.material_fornecedor (codigo_fornecedor, codigo_material_fornecedor, codigo_material) "
     "SELECT 9471, 'AB-' || i, 'BS' || i FROM generate_series(1, 990) i;"
-    // The third generation's NF-e is confirmed already: no authority is asked.
+    // The third generation maps by what its category learned (no automatic entry taxes), and its
+    // NF-e is confirmed already: no authority is asked.
+    "UPDATE velmo.config_velmo SET inicio_imposto_entrada_auto = NULL;"
     "INSERT INTO velmo_nfe.historico_manifesto (chave_acesso, data_evento, evento) "
     "VALUES ('41261211222333000181550010000012341000012346', velmo.sysdate(), '1');"
     "ANALYZE;";
@@ -68,7 +70,7 @@ const Geracao kGeracoes[] = {
          nfe.itens = n;
          return fakes::DocumentoNFe400(nfe);
      },
-     QDate(2026, 12, 16), "4700"},
+     QDate(2026, 12, 16), "4870"},
 };
 
 const char kColunas[] =

@@ -1,7 +1,7 @@
 // The third-generation import screen's save as the clerk runs it: a supplier's NF-e 4.00 or CT-e
-// read and shown, the entry date and the category typed (the demo's category 4700 maps CFOP 5101
-// as 1101, ICMS 00 and 60 as 090, PIS/COFINS 07 as 70; supplier 9471's codes "AB-1" to "AB-3"
-// are its material 4700, kept at location 2501), "&Importar" pressed and the questions answered; then the
+// read and shown, the entry date and the category typed (the demo's category 4870 learned CFOP
+// 5101 as 1101, ICMS 000 as 090 and 060 as 060, IPI 000 as 03, PIS/COFINS 07 as 70; supplier
+// 9471's codes "AB-1" to "AB-3" are its material 4871, kept at location 2501), "&Importar" pressed and the questions answered; then the
 // rows written, what the authority received and what the clerk was shown.
 #include <gtest/gtest.h>
 
@@ -35,7 +35,7 @@ protected:
         // The supplier's advances are no part of these cases.
         adminSql("DELETE FROM velmo_fin.titulo_pagar WHERE codigo_fornecedor = 9471 AND origem IN ('A', 'T')");
         adminSql("INSERT INTO velmo_mat.material_fornecedor (codigo_fornecedor, codigo_material_fornecedor, codigo_material) VALUES "
-                 "(9471, 'AB-1', '4700'), (9471, 'AB-2', '4700'), (9471, 'AB-3', '4700')");
+                 "(9471, 'AB-1', '4871'), (9471, 'AB-2', '4871'), (9471, 'AB-3', '4871')");
         kitFiscal(exe);
         empresaNaAutoridade(autoridade);
     }
@@ -59,19 +59,19 @@ protected:
         EXPECT_TRUE(script.Done());
     }
     // The entry date and the category, as the clerk types them.
-    static void preenche(TelaV3& t, const QString& categoria = QStringLiteral("4700"), const QString& data = QStringLiteral("16/12/2026")) {
+    static void preenche(TelaV3& t, const QString& categoria = QStringLiteral("4870"), const QString& data = QStringLiteral("16/12/2026")) {
         t.edt_Data->TypeText(data);
         t.SetActiveControl(t.edt_CategoriaEntrada);
         t.edt_CategoriaEntrada->TypeText(categoria);
         t.SetActiveControl(t.edt_Data);
     }
-    // What the category 4700 learned, for another category.
-    void aprendeComo4700(int categoria) {
+    // What the category 4870 learned, for another category.
+    void aprendeComo4870(int categoria) {
         const std::string c = std::to_string(categoria);
         adminSql("INSERT INTO velmo_mat.depara_natureza_operacao (sequencial_categoria_entrada, codigo_natureza_operacao_de, "
                  "codigo_natureza_operacao_para) VALUES (" + c + ", '5101', '1101');"
                  "INSERT INTO velmo_mat.depara_situacao_tributaria (sequencial_categoria_entrada, codigo_st_de, codigo_st_para) VALUES (" + c +
-                 ", '000', '090'), (" + c + ", '060', '090');"
+                 ", '000', '090'), (" + c + ", '060', '060');"
                  "INSERT INTO velmo_mat.depara_situacao_tributaria_ipi (sequencial_categoria_entrada, codigo_situacao_ipi_de, "
                  "codigo_situacao_ipi_para) VALUES (" + c + ", '000', '03');"
                  "INSERT INTO velmo_mat.depara_st_pis_cofins (sequencial_categoria_entrada, codigo_st_pis_cofins_de, codigo_st_pis_cofins_para) "
@@ -151,7 +151,7 @@ TEST_F(GravacaoXmlV3, AnNFeSavedByTheClerkIsStoredClosedConfirmedAtTheAuthorityA
     EXPECT_EQ(valorSql("SELECT sequencial_nota_entrada " + daChave), std::to_string(mostrada));
     EXPECT_EQ(valorSql("SELECT concat_ws('|', codigo_fornecedor, especie, situacao, total_produtos, valor_servico, valor_total, "
                        "id_categoria_nota_entrada, importada, id_contrato IS NULL, id_modalidade_transporte IS NULL) " + daChave),
-              "9471|NFe|F|300.00|0.00|300.00|4700|1|t|t");
+              "9471|NFe|F|300.00|0.00|300.00|4870|1|t|t");
     EXPECT_EQ(valorSql("SELECT arquivo_xml = '" + QString::fromUtf8(xml).replace("'", "''").toStdString() + "' " + daChave), "t");
     // One confirmation of the operation for the key, signed and valid, and its history row.
     std::vector<fakes::FakeAutoridade::Requisicao> eventos;
@@ -192,16 +192,16 @@ TEST_F(GravacaoXmlV3, TheChecksBeforeTheTransactionStopTheSaveWithTheirMessage) 
         QString emissao, entrada, categoria, contrato, vencimento, texto, foco;
         bool outroFornecedor = false;
     } casos[] = {
-        {"entry tomorrow", "2026-12-15T08:30:00-03:00", amanha.toString("dd/MM/yyyy"), "4700", "", "",
+        {"entry tomorrow", "2026-12-15T08:30:00-03:00", amanha.toString("dd/MM/yyyy"), "4870", "", "",
          "Operação não realizada! Data Entrada não pode ser superior a data atual.", "edt_Data"},
-        {"emission tomorrow", amanha.toString("yyyy-MM-dd") + "T08:30:00-03:00", hoje, "4700", "", "",
+        {"emission tomorrow", amanha.toString("yyyy-MM-dd") + "T08:30:00-03:00", hoje, "4870", "", "",
          // The document's emission date is not for the clerk to change: the focus stays.
          "Operação não realizada! Data Emissão não pode ser superior a data atual ou Data Emissão não informada.", "edt_Data"},
         {"contract with letters", "2026-12-15T08:30:00-03:00", "16/12/2026", "4703", "12A", "16/12/2026",
          "Operação não realizada! Contrato de Despesa deve ser preenchido, pois na Categoria Informada é Obrigatório.", ""},
         {"instalment due the day before", "2026-12-15T08:30:00-03:00", "16/12/2026", "4703", "12", "15/12/2026",
          "Operação não realizada! A data de entrada da nota não pode ser maior que a data de vencimento da parcela do título do contrato", ""},
-        {"titles of another supplier", "2026-12-15T08:30:00-03:00", "16/12/2026", "4700", "", "", "Operação não realizada!", "", true},
+        {"titles of another supplier", "2026-12-15T08:30:00-03:00", "16/12/2026", "4870", "", "", "Operação não realizada!", "", true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -239,7 +239,7 @@ TEST_F(GravacaoXmlV3, TheChecksBeforeTheTransactionStopTheSaveWithTheirMessage) 
 TEST_F(GravacaoXmlV3, AContractCategoryStoresTheContractAndTheInstalmentsDueDate) {
     adminSql("INSERT INTO velmo_mat.categoria_nota_entrada (id_categoria_nota_entrada, descricao, contrato_despesa) "
              "VALUES (4703, 'DESPESA COM CONTRATO (XML)', 1)");
-    aprendeComo4700(4703);
+    aprendeComo4870(4703);
     const fakes::NFe400 n = nfe();
     importa(fakes::DocumentoNFe400(n), [&](TelaV3& t) {
         preenche(t, QStringLiteral("4703"));
@@ -255,7 +255,7 @@ TEST_F(GravacaoXmlV3, AContractCategoryStoresTheContractAndTheInstalmentsDueDate
 // After the header row: a refusal rolls everything back and names the document.
 TEST_F(GravacaoXmlV3, ARefusalInsideTheTransactionRollsTheNoteBackAndNamesTheDocument) {
     adminSql("INSERT INTO velmo_mat.categoria_nota_entrada (id_categoria_nota_entrada, descricao, devolucao) VALUES (4705, 'DEVOLUCAO (XML)', 1)");
-    aprendeComo4700(4705);
+    aprendeComo4870(4705);
     const fakes::NFe400 n = nfe();
     importa(fakes::DocumentoNFe400(n), [&](TelaV3& t) {
         preenche(t, QStringLiteral("4705"));
@@ -406,7 +406,7 @@ protected:
         adminSql("INSERT INTO velmo_mat.categoria_nota_entrada (id_categoria_nota_entrada, descricao, servicos) VALUES (4706, 'FRETE (XML)', 1)");
         adminSql("INSERT INTO velmo_mat.parametro_import_xml_cte (sequencial_categoria_entrada, material_descricao_de, codigo_material, "
                  "unidade_medida, cst_icms, aliquota_icms, cst_ipi, aliquota_ipi, cst_pis_cofins, aliquota_pis, aliquota_cofins) VALUES "
-                 "(4706, 'Frete', 4700, 'KG', '090', 12, '03', 0, '70', 1.65, 7.6)");
+                 "(4706, 'Frete', 4871, 'KG', '090', 12, '03', 0, '70', 1.65, 7.6)");
         adminSql("INSERT INTO velmo_mat.depara_natureza_operacao (id_depara_natureza_operacao, sequencial_categoria_entrada, "
                  "codigo_natureza_operacao_de, codigo_natureza_operacao_para) VALUES (4706, 4706, '6353', '2353')");
         // An entry nature of the kind the grid offers for this supplier and company.
