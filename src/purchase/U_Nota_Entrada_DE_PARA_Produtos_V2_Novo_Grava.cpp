@@ -462,8 +462,12 @@ std::vector<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ItemGravacao> TF_Nota_Entr
                      [](const Linha& a, const Linha& b) { return a.material != b.material ? a.material < b.material : a.marcado < b.marcado; });
     std::vector<ItemGravacao> agrupados;
     RxMemoryDataAux->EmptyTable();
+    // Codes of letters are told apart as texts: read as numbers they would all be 0, one material.
     auto mesmoMaterial = [](const QString& a, const QString& b) {
-        return a == b || Rotinas::TextoParaValor(a, 0.0) == Rotinas::TextoParaValor(b, 0.0);
+        if (a == b) return true;
+        bool numeroA = false, numeroB = false;
+        const double x = a.trimmed().toDouble(&numeroA), y = b.trimmed().toDouble(&numeroB);
+        return numeroA && numeroB && x == y;
     };
     // The runs of one material each; items of the material merge only when they are taxed
     // alike (CFOP, the three situations and the rates), one item row per kind otherwise. Rows

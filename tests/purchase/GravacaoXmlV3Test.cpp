@@ -181,6 +181,28 @@ TEST_F(GravacaoXmlV3, AnNFeSavedByTheClerkIsStoredClosedConfirmedAtTheAuthorityA
 }
 
 
+// Items of materials whose codes hold letters are written each on its own row.
+TEST_F(GravacaoXmlV3, ItemsOfMaterialsWithLetterCodesAreWrittenEachOnItsOwnRow) {
+    adminSql("INSERT INTO velmo_mat.material (codigo_material, descricao, unidade_medida, situacao, codigo_almoxarifado) VALUES "
+             "('CX-A', 'CAIXA A', 'KG', 'D', 2501), ('CX-B', 'CAIXA B', 'KG', 'D', 2501);"
+             "INSERT INTO velmo_mat.conversao_unidade (codigo_material, unidade_medida_conversao, fator, unidade_default) VALUES "
+             "('CX-A', 'KG', 1, 1), ('CX-B', 'KG', 1, 1);"
+             "INSERT INTO velmo_mat.estoque (codigo_material, codigo_almoxarifado) VALUES ('CX-A', 2501), ('CX-B', 2501);"
+             "UPDATE velmo_mat.material_fornecedor SET codigo_material = CASE codigo_material_fornecedor WHEN 'AB-1' THEN 'CX-A' ELSE 'CX-B' END "
+             "WHERE codigo_fornecedor = 9471 AND codigo_material_fornecedor IN ('AB-1', 'AB-2')");
+    fakes::NFe400 n = nfe(4730);
+    n.itens = 2;
+    n.stRetido.clear();
+    importa(fakes::DocumentoNFe400(n), [&](TelaV3& t) {
+        preenche(t);
+        gravaComSucesso(t, script);
+    });
+    EXPECT_EQ(valorSql("SELECT string_agg(i.codigo_material || ':' || i.quantidade, ' ' ORDER BY i.codigo_material) FROM velmo_mat.item_entrada i "
+                       "JOIN velmo_mat.nota_entrada n ON n.sequencial_nota_entrada = i.sequencial_nota_entrada WHERE n.chave_acesso = '" +
+                       n.chave.toStdString() + "'"),
+              "CX-A:10.000 CX-B:10.000");
+}
+
 // Before the transaction: each check shows its message and nothing is written.
 TEST_F(GravacaoXmlV3, TheChecksBeforeTheTransactionStopTheSaveWithTheirMessage) {
     adminSql("INSERT INTO velmo_mat.categoria_nota_entrada (id_categoria_nota_entrada, descricao, contrato_despesa) "
@@ -476,6 +498,49 @@ TEST_F(GravacaoCTeV3, UnattendedACTeReferencingAnAuthorisedOutgoingNoteIsStoredW
     EXPECT_EQ(nota("especie, situacao, total_produtos, valor_servico, valor_total, id_categoria_nota_entrada"), "CTe|F|0.00|850.00|850.00|4706");
     // No confirmation is sent for a CT-e.
     for (const auto& r : autoridade.requisicoes()) EXPECT_NE(r.servico, "NFeRecepcaoEvento4");
+}
+
+// The demo as the clerk reaches it by the screen's name: the stored NF-e of supplier 9471 in
+// the demo category, saved, closed and confirmed at the authority.
+class GravacaoXmlV3Demo : public purchasetest::TelaNotaEntrada {
+protected:
+    void SetUp() override {
+        iniciaClone("t_gravacao_xml_v3_demo_");
+        purchase::RegistraNotaEntradaDeParaV3();
+        purchase::item::RegistraItemNotaEntrada();
+        kitFiscal(exe);
+        empresaNaAutoridade(autoridade);
+    }
+    void TearDown() override {
+        semKitFiscal();
+        TelaNotaEntrada::TearDown();
+    }
+    QTemporaryDir exe;
+    fakes::FakeAutoridade autoridade;
+};
+
+TEST_F(GravacaoXmlV3Demo, TheDemoNFeIsStoredClosedAndConfirmed) {
+    const std::string chave = "41261211222333000181550010000452011000452011";
+    script.Expect("InputQuery", QStringLiteral("Chave de acesso do documento"), QString::fromStdString(chave));
+    script.Expect("MessageDlg", QStringLiteral("Foi localizado um título de adiantamento"), int(mrNo));
+    script.ExpectModal("F_Nota_Entrada_DE_PARA_Produtos_V3_Novo", [&](Form& f) {
+        auto& t = static_cast<TelaV3&>(f);
+        // Before the automatic entry taxes start: mapped by what the category learned.
+        t.edt_Data->TypeText(QStringLiteral("31/12/2025"));
+        t.SetActiveControl(t.edt_CategoriaEntrada);
+        t.edt_CategoriaEntrada->TypeText(QStringLiteral("4870"));
+        t.SetActiveControl(t.edt_Data);
+        gravaComSucesso(t, script);
+    });
+    EXPECT_TRUE(ScreenRegistry::Open(QString::fromLatin1(velmo::telas::kNotaEntradaDeParaProdutosV3)));
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(valorSql("SELECT concat_ws('|', situacao, valor_total, id_categoria_nota_entrada) FROM velmo_mat.nota_entrada WHERE chave_acesso = '" +
+                       chave + "'"),
+              "F|1000.00|4870");
+    EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_mat.item_entrada i JOIN velmo_mat.nota_entrada n ON n.sequencial_nota_entrada = "
+                       "i.sequencial_nota_entrada WHERE n.chave_acesso = '" + chave + "'"),
+              "3");
+    EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_nfe.historico_manifesto WHERE evento = '1' AND chave_acesso = '" + chave + "'"), "1");
 }
 
 }  // namespace
