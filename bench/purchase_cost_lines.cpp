@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
     // of 10 shares and 4071 of 1,000.
     bench::Biblioteca b("velmo_bench_purchase_cost_lines", "purchase_cost_lines", R"SQL(
 INSERT INTO velmo_mat.nota_entrada
-SELECT (jsonb_populate_record(n, jsonb_build_object('sequencial_nota_entrada', k.nota, 'nota_entrada', k.nota))).*
+SELECT (jsonb_populate_record(n, jsonb_build_object('sequencial_nota_entrada', k.nota, 'nota_entrada', k.nota,
+        'chave_acesso', NULL))).*
   FROM velmo_mat.nota_entrada n, (VALUES (4070), (4071)) k (nota) WHERE n.sequencial_nota_entrada = 2760;
 INSERT INTO velmo_mat.item_entrada
 SELECT (jsonb_populate_record(i, jsonb_build_object('sequencial_item_entrada', k.item, 'sequencial_nota_entrada', k.nota,

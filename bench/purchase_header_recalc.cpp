@@ -59,14 +59,14 @@ const char kSoma[] =
 
 int main(int argc, char** argv) {
     bench::Aplicacao app(argc, argv);
-    // Notes 4010 and 4011 of company 1 (copies of the demo's open note 2501) with 10 and 1,000
+    // Notes 4010 and 4011 of company 1 (copies of the demo's open note 2501 without its access key, which is one a company) with 10 and 1,000
     // items of R$ 100 each, every one of its own material, ICMS 12 %, charged whole to one cost
     // object.
     bench::Biblioteca b("velmo_bench_purchase_header_recalc", "purchase_header_recalc", R"SQL(
 INSERT INTO velmo_mat.material (codigo_material, descricao, unidade_medida, tipo_material, codigo_almoxarifado)
 SELECT 'HR' || g, 'MATERIAL ' || g, 'UN', 'M', 2501 FROM generate_series(1, 1010) g;
 INSERT INTO velmo_mat.nota_entrada
-SELECT (jsonb_populate_record(n, jsonb_build_object('sequencial_nota_entrada', k.nota, 'nota_entrada', k.nota, 'situacao', 'A',
+SELECT (jsonb_populate_record(n, jsonb_build_object('sequencial_nota_entrada', k.nota, 'nota_entrada', k.nota, 'situacao', 'A', 'chave_acesso', NULL,
         'total_produtos', k.itens * 100, 'valor_total', k.itens * 100, 'valor_ipi', 0, 'valor_servico', 0, 'desconto_valor', 0,
         'despesas_acessorias', 0, 'valor_frete', 0))).*
   FROM velmo_mat.nota_entrada n, (VALUES (4010, 10), (4011, 1000)) k(nota, itens)

@@ -58,6 +58,8 @@ inline constexpr char kNotaEntradaDeParaProdutosV3[] = "TF_Nota_Entrada_DE_PARA_
 inline constexpr char kNotaEntradaDeParaProdutos[] = "TF_Nota_Entrada_DE_PARA_Produtos";
 // The purchase-note browser's XML import dialog (by access key, file or folder).
 inline constexpr char kDadosXmlNovo[] = "TF_Dados_XML_Novo";
+// The recipient-manifestation history of an access key.
+inline constexpr char kHistoricoManifesto[] = "TF_HistoricoManifesto";
 
 // The pallets of each order of a load; `atualiza` hears the load's new total.
 struct ControlePalletRomaneio {
@@ -242,6 +244,13 @@ struct ImportaXmlCTe {
 // (ScreenRegistry::Deliver), so that its mode, texts and last folder import persist.
 struct ImportaXmlNotaEntrada {
     QVariant codigoEmpresa;
+};
+
+// Show the manifestation history of this access key. Opened from a purchase note (`sincroniza`),
+// the screen offers "&Sincronizar" and knows the note's kind and company (as text).
+struct HistoricoManifesto {
+    QString chave, especie, empresa;
+    bool sincroniza = false;
 };
 
 // Load this supplier document in an import screen and show it, as the XML import dialog does:

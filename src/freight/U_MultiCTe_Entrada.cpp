@@ -107,7 +107,8 @@ void TF_MultiCTe::ImportaCTesMultiCTe() {
         bool fim = false;
         try {
             // The issuer and the total are the CT-e's own; what cannot be read stays empty, and
-            // the entry then tells why.
+            // the entry then tells why. The row is an authorised CT-e with its XML, as the
+            // supplier-document list takes it for an entry by hand.
             const LeituraCTe cte = LeCTe(campoEntrada(n, "CTE_XML"));
             const bool inserido = Sql(InsereCTeRecebido_SQL, {{"CHAVE", chave},
                                                    {"CODIGO_EMPRESA", n.FieldByName(QStringLiteral("codigo_empresa")).Value()},
@@ -117,8 +118,10 @@ void TF_MultiCTe::ImportaCTesMultiCTe() {
                                                    {"SITUACAO_NFE", campoEntrada(n, "CTE_SITUACAO")},
                                                    {"VALOR_TOTAL", cte.valorPrestacao},
                                                    {"CNPJ_EMITENTE", cte.cnpjEmitente},
-                                                   {"NOME_EMITENTE", cte.nomeEmitente}})
-                           .Exec() > 0;
+                                                   {"NOME_EMITENTE", cte.nomeEmitente},
+                                                   {"CTE_XML", n.FieldByName(QStringLiteral("CTE_XML")).Value()}})
+                           .Value()
+                           .toLongLong() > 0;
             // Another station registered the key meanwhile: it is that station's entry.
             if (!inserido) continue;
             try {

@@ -57,6 +57,7 @@
 #include "payables/U_Titulo_Pagar.h"
 #include "payables/U_Titulo_Pagar_Detalhe_Ocorrencia.h"
 #include "purchase/U_Dados_XML_Novo.h"
+#include "purchase/U_HistoricoManifesto.h"
 #include "purchase/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 #include "purchase/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
@@ -174,6 +175,7 @@ static void registraTelas() {
     purchase::RegistraNotaEntradaDeParaV2();
     purchase::RegistraNotaEntradaDeParaV3();
     purchase::RegistraDadosXmlNovo();
+    purchase::RegistraHistoricoManifesto();
     // The cargo service's classes and interface, before the freight integration's first call.
     soap::wscargas::RegistraICargas();
     soap::apisullogprod::RegistraISMP();

@@ -20,6 +20,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Screens.h"
 #include "purchase/ChaveAcessoNotaEntrada.h"
+#include "purchase/ConexaoServidorXml.h"
 #include "purchase/ChaveAcessoNotaEntrada_SQL.h"
 #include "purchase/U_Dados_XML_Novo_SQL.h"
 #include "purchase/VerificacaoXmlFornecedor.h"
@@ -340,29 +341,18 @@ void TF_Dados_XML_Novo::preparaServidor(const QVariant& CodigoEmpresa) {
     Q_ParametrosEDoc->ParamByName(QStringLiteral("CODIGO_EMPRESA")).setValue(CodigoEmpresa);
     Q_ParametrosEDoc->Open();
     codEmpresa = CodigoEmpresa;
-    // 2.
-    const bool vazio = Q_ParametrosEDoc->IsEmpty();
-    const auto campo = [&](const char* nome) { return Q_ParametrosEDoc->FieldByName(QString::fromLatin1(nome)).AsString(); };
-    static const struct {
-        const char *coluna, *texto;
-    } exigidos[] = {
-        {"XML_HOST", "Atenção! Host não configurado!"},   {"XML_PORTA", "Atenção! Porta não configurada!"},
-        {"XML_GRUPO", "Atenção! Grupo não configurado!"}, {"XML_USUARIO", "Atenção! Usuario não configurado!"},
-        {"XML_SENHA", "Atenção! Senha não configurada!"}, {"EDOC_DELIMITADOR", "Atenção! Delimitador não configurado!"},
-    };
-    for (const auto& e : exigidos)
-        if (vazio || Q_ParametrosEDoc->FieldByName(QString::fromLatin1(e.coluna)).IsNull()) throw rtl::Exception(QString::fromUtf8(e.texto));
-    // 3.
-    delimitador = campo("EDOC_DELIMITADOR");
-    IdentificacaoAmbienteDadosXML = campo("IDENTIFICACAO_AMBIENTE_NFE");
-    // 4., 5.
-    grupo_ = campo("XML_GRUPO");
-    cnpj_ = campo("CNPJ");
+    // 2.-5.
     if (!servidor_) servidor_ = std::make_unique<edoc::TClienteServidorEdoc>(this);
-    const QString erro = servidor_->carregarAutenticacaoBasica(campo("XML_HOST"), campo("XML_PORTA"), cnpj_, grupo_, campo("XML_USUARIO"),
-                                                               campo("XML_SENHA"));
-    if (!erro.isEmpty()) throw rtl::Exception(erro);
-    servidor_->delimitador = delimitador;
+    const ConexaoServidorXml conexao = ConectaServidorXml(*Q_ParametrosEDoc, *servidor_);
+    if (!conexao.faltas.isEmpty()) {
+        // Nothing may leave on the values of an earlier opening.
+        servidor_.reset();
+        throw rtl::Exception(conexao.faltas.first());
+    }
+    delimitador = conexao.delimitador;
+    IdentificacaoAmbienteDadosXML = Q_ParametrosEDoc->FieldByName(QStringLiteral("IDENTIFICACAO_AMBIENTE_NFE")).AsString();
+    grupo_ = conexao.grupo;
+    cnpj_ = conexao.cnpj;
     ServerURL = servidor_->ServerURL;
 }
 

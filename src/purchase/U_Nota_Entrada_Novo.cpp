@@ -1,5 +1,6 @@
 #include "purchase/U_Nota_Entrada_Novo.h"
 
+#include "edoc/U_eDocServidor.h"
 #include "frame/MontagemTela.h"
 #include "frame/U_NotaEntrada.h"
 #include "frame/U_VELMO.h"

@@ -25,8 +25,13 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Grid.h"
 
+class QProgressBar;
 class QTextEdit;
 class QVBoxLayout;
+
+namespace edoc {
+class TClienteServidorEdoc;
+}
 
 namespace purchase {
 
@@ -171,8 +176,14 @@ public:
     // the manifestation that blocks it, then the third-generation screen on it.
     platform::ui::SpeedButton* b_importa_nota;
     void b_importa_notaClick(QObject* sender);
-    // The full XML of one document from the national distribution, stored with its row's marks.
-    void btnForcarDownloadXMLClick(qint64 empresa, const QString& chave, const QString& especie, const QVariant& idDocumento);
+    // The full XML of one document from the national distribution (an NF-e by its key, a CT-e by
+    // its sequence number `nsu`), stored with its row's marks; vAborta when it could not be had.
+    // A failure of an NF-e's query passes on after its line; a CT-e's ends here with its line.
+    void btnForcarDownloadXMLClick(qint64 empresa, const QString& chave, const QString& especie, const QVariant& idDocumento,
+                                   const QString& nsu);
+    // The same for the current document of the list; its button is hidden and disabled.
+    platform::ui::SpeedButton* btnForcarDownloadXML;
+    void btnForcarDownloadXMLClick(QObject* sender);
     void ImportaXMLSelecionado(qint64 empresa, const QString& chave, const QString& especie, const QString& numero,
                                const QVariant& idDocumento);
     // "2.00", "3.10", "4.00" of an NF-e; the cteProc's version of a CT-e (a GTVe is refused and
@@ -209,7 +220,28 @@ public:
     // as part of it, which the caller ends), then lists the notes again on it.
     void b_cancela_notaClick(QObject* sender);
 
+    // ---- The recipient's manifestation of the ticked documents, the manifestation history of
+    // the "MDe" cells and the e-document panel of a note's own NF-e.
+    platform::ui::SpeedButton* b_mde;
+    QProgressBar* ProgressBar1;
+    // The document server's address and field delimiter ("|" when not configured) and its
+    // client, as the last ConectaEDoc left them.
+    QString ServerURL, e_delimitador;
+    std::unique_ptr<edoc::TClienteServidorEdoc> IdHTTP1;
+    // 1 to 50 ticked documents of one kind: the dialog's event sent for each key, each accepted
+    // event kept in the history (one statement each, in no transaction of its own). A kit or
+    // database failure stops the keys left with its message; the rows written stay.
+    void b_mdeClick(QObject* sender);
+    void cxEditRepository1ButtonItem1PropertiesButtonClick(QObject* sender);
+    void BtneDocClick(QObject* sender);
+
 private:
+    // The red line of each missing server parameter, then the connection's black line; raises
+    // "Atenção! Host não configurado para CNPJ " + digits when one is missing.
+    void ConectaEDoc();
+    void EnviaManifestacao(const QString& especie);
+    void criaBotaoManifestacao(QVBoxLayout* direita);
+
     void criaLista();
     void criaAcoes();
     void listaTudo();
@@ -228,8 +260,11 @@ private:
     QPointer<platform::ui::Form> dadosXml_;
     void criaAcoesImportacaoXML(QVBoxLayout* direita);
     int QuantidadeSelecionada(bool soAutorizadas) const;
+    // The document's recipient (NF-e) or taker (CT-e) is the company of these CNPJ digits.
+    static bool TomadorDaEmpresa(const QString& documento, const QString& tipo, const QString& cnpjEmpresa);
     void ignoraImportacao(bool ignorar);
-    void importaArquivoXML(const QString& arquivo, qint64 empresa, const QString& cnpjEmpresa);
+    // matriz: the head office of the company, looked up by the first file that gets that far.
+    void importaArquivoXML(const QString& arquivo, qint64 empresa, const QString& cnpjEmpresa, std::optional<QVariant>& matriz);
     platform::ui::GridCellStyle estiloDocumento(platform::ui::Grid& g, int rec);
     std::vector<std::optional<platform::ui::GridCellStyle>> estiloLinhas_;
     SituacaoFornecedor situacaoNaAutoridade(qint64 empresa, const QString& chave, const QString& especie);

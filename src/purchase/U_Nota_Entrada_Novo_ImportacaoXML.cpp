@@ -68,6 +68,10 @@ void TF_Nota_Entrada_Novo::criaAcoesImportacaoXML(QVBoxLayout* direita) {
     btnImportarManual->OnClick = [this](QObject* s) { btnImportarManualClick(s); };
     btnArquivoRTM = botao("btnArquivoRTM", "DaNFe/DaCTe", "Download DaNFe/DaCTe");
     btnArquivoRTM->OnClick = [this](QObject*) { ExportaDanfeDacte(); };
+    btnForcarDownloadXML = botao("btnForcarDownloadXML", "", "Forçar importação do XML");
+    btnForcarDownloadXML->OnClick = [this](QObject* s) { btnForcarDownloadXMLClick(s); };
+    btnForcarDownloadXML->setVisible(false);
+    btnForcarDownloadXML->setEnabled(false);
     b_SelecionarTodos->OnClick = [this](QObject*) { MarcaTodos(1); };
     b_DesmarcarTodos->OnClick = [this](QObject*) { MarcaTodos(0); };
     b_InverterSelecao->OnClick = [this](QObject*) { InverteSelecao(); };
@@ -85,7 +89,8 @@ void TF_Nota_Entrada_Novo::criaAcoesImportacaoXML(QVBoxLayout* direita) {
         const QString v = g.Value(rec, QStringLiteral("MDE")).toString();
         return v == fx("Sim") || v == fx("Sim/Confirmado");
     };
-    mde.OnButtonClick = [this](platform::ui::Grid&, int) { ScreenRegistry::Open(QStringLiteral("TF_HistoricoManifesto"), this); };
+    mde.OnButtonClick = [this](platform::ui::Grid&, int) { cxEditRepository1ButtonItem1PropertiesButtonClick(grd_ImportacaoXml); };
+    criaBotaoManifestacao(direita);
 }
 
 // Every tick set (or cleared) in memory; the row current before is current again, also after an error.
@@ -244,14 +249,15 @@ void TF_Nota_Entrada_Novo::b_importa_notaClick(QObject*) {
     redtResultado->clear();
     struct DocumentoMarcado {
         QVariant id;
-        QString chave, xml, evento, numero, especie;
+        QString chave, xml, evento, numero, especie, nsu;
     };
     std::vector<DocumentoMarcado> docs;
+    const int nsu = Q_ImportaXML->FieldByName(QStringLiteral("NSU_COMPLETO")).Index();
     grd_ImportacaoXml->ForEachViewRow([&](int rec) {
         auto v = [&](const char* c) { return grd_ImportacaoXml->Value(rec, fx(c)); };
         if (v("CHECK").toString() != QLatin1String("1") || v("SITUACAO").toString() != QLatin1String("AUTORIZADA")) return;
         docs.push_back({v("ID_MDECONSULTARETORNO"), v("CHAVE").toString(), v("XML").toString(), v("EVENTO").toString(), v("NNF").toString(),
-                        v("ESPECIE").toString().toUpper()});
+                        v("ESPECIE").toString().toUpper(), Q_ImportaXML->RecordRaw(rec, nsu).toString()});
     });
     const qint64 empresa = empresaEscolhida();
     for (const auto& d : docs) {
@@ -274,7 +280,7 @@ void TF_Nota_Entrada_Novo::b_importa_notaClick(QObject*) {
         const bool temArquivo = !arquivo.IsEmpty() && arquivo.FieldByName(QStringLiteral("TEM_ARQUIVO")).AsString() == QLatin1String("S");
         if (d.xml == fx("Não") || !temArquivo) {
             AdicionaResultado(fx("Buscando xml pendente de importação."), 0);
-            btnForcarDownloadXMLClick(empresa, d.chave, d.especie, d.id);
+            btnForcarDownloadXMLClick(empresa, d.chave, d.especie, d.id, d.nsu);
             if (vAborta) continue;
         }
         static const QStringList bloqueiam{QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("DO"), QStringLiteral("OR"), QStringLiteral("X")};
@@ -332,57 +338,87 @@ SituacaoFornecedor TF_Nota_Entrada_Novo::situacaoNaAutoridade(qint64 empresa, co
     return s;
 }
 
-void TF_Nota_Entrada_Novo::btnForcarDownloadXMLClick(qint64 empresa, const QString& chave, const QString& especie, const QVariant& id) {
+void TF_Nota_Entrada_Novo::btnForcarDownloadXMLClick(QObject*) {
+    if (!Q_ImportaXML->Active() || Q_ImportaXML->IsEmpty()) return;
+    auto campo = [this](const char* c) { return Q_ImportaXML->FieldByName(QString::fromLatin1(c)); };
+    btnForcarDownloadXMLClick(empresaEscolhida(), campo("CHAVE").AsString(), campo("ESPECIE").AsString().toUpper(),
+                              campo("ID_MDECONSULTARETORNO").Value(), campo("NSU_COMPLETO").AsString());
+}
+
+void TF_Nota_Entrada_Novo::btnForcarDownloadXMLClick(qint64 empresa, const QString& chave, const QString& especie, const QVariant& id,
+                                                     const QString& nsu) {
+    const bool cte = especie == QLatin1String("CTE");
+    if (!cte && especie != QLatin1String("NFE")) return;
     Sql(Q_ExcluiXMLVazio_SQL, {{"CHAVE", chave}}).Exec();
-    if (especie != QLatin1String("NFE")) {
-        // The CT-e's distribution by sequence number is not in this build.
-        AdicionaResultado(fx("Download do XML do CTe não disponível nesta versão. Chave de acesso: ") + chave, 255);
-        vAborta = true;
-        return;
-    }
     platform::db::ControlsOff quieto(*Q_ImportaXML);
-    auto nfe = edoc::CriaComponenteNFe(empresa);
-    AdicionaResultado(fx("Executando download da NFe."), 0);
+    std::unique_ptr<platform::fiscal::TspdNFe> nfe;
+    std::unique_ptr<platform::fiscal::TspdCTe> componenteCte;
+    platform::fiscal::TspdComponente* kit = nullptr;
     QString resposta;
     try {
         const QString cnpj = Q_Empresa->FieldByName(QStringLiteral("CNPJ")).AsString().remove(QRegularExpression(QStringLiteral("[^0-9]")));
-        resposta = nfe->ConsultarDistribuicaoDFeChave(Detalhe()->RetornaCodigoOrgaoSefaz(nfe->UF), cnpj, chave);
-        ErroDoKit(resposta, nfe->Delimitador);
+        if (cte) {
+            componenteCte = edoc::CriaComponenteCTe(empresa);
+            kit = componenteCte.get();
+            AdicionaResultado(fx("Executando download da CTe."), 0);
+            // The CT-e are distributed by sequence number only: a row without one cannot be fetched.
+            if (nsu.trimmed().isEmpty()) {
+                AdicionaResultado(fx("O CTe não possui o NSU da distribuição para o download do XML. Chave de acesso: ") + chave, 255);
+                vAborta = true;
+                return;
+            }
+            resposta = componenteCte->ConsultarDistribuicaoDFe(Detalhe()->RetornaCodigoOrgaoSefaz(componenteCte->UF), cnpj, nsu,
+                                                               platform::fiscal::nkEspecifico);
+        } else {
+            nfe = edoc::CriaComponenteNFe(empresa);
+            kit = nfe.get();
+            AdicionaResultado(fx("Executando download da NFe."), 0);
+            resposta = nfe->ConsultarDistribuicaoDFeChave(Detalhe()->RetornaCodigoOrgaoSefaz(nfe->UF), cnpj, chave);
+        }
+        ErroDoKit(resposta, kit->Delimitador);
+    } catch (const rtl::EAbort&) {
+        throw;
     } catch (...) {
         AdicionaResultado(fx("Indisponibilidade na consulta com a Sefaz, aguarde e tente novamente mais tarde."), 255);
+        if (cte) return;
         throw;
     }
     const QString situacao = edoc::ParseSefazReturnSituacaoNFe(resposta).situacao;
     const QString schema = AtributoUltimoElemento(resposta, "docZip", "schema");
-    if (situacao == QLatin1String("138") && schema.contains(QLatin1String("procNFe"))) {
-        const QString xml = nfe->DescompactarXMLZip(edoc::ExtraiDocZipDistDFe(resposta));
-        if (raizXml(xml) != QLatin1String("nfeProc")) {
+    if (situacao == QLatin1String("138") && schema.contains(cte ? QLatin1String("procCTe") : QLatin1String("procNFe"))) {
+        const QString xml = kit->DescompactarXMLZip(edoc::ExtraiDocZipDistDFe(resposta));
+        if (raizXml(xml) != (cte ? QLatin1String("cteProc") : QLatin1String("nfeProc"))) {
             AdicionaResultado(fx("O XML recebido da Sefaz não pôde ser lido e não foi gravado. Chave de acesso: ") + chave, 255);
+            vAborta = true;
+            return;
+        }
+        // A sequence number names another document when the row's is wrong: only the key's own is kept.
+        if (UltimoElemento(xml, cte ? "chCTe" : "chNFe").trimmed() != chave.trimmed()) {
+            AdicionaResultado(fx("O XML recebido da Sefaz é de outra chave de acesso e não foi gravado. Chave de acesso: ") + chave, 255);
             vAborta = true;
             return;
         }
         platform::db::NaTransacaoDoChamador(platform::db::Database::byName(QStringLiteral("Data_Base")), [&] {
             Sql(Q_InsereXMLFornecedor_SQL, {{"CHAVE", chave}, {"ID_MDECONSULTARETORNO", id}, {"TIPO_CONSULTA", especie}, {"ARQUIVO_XML", xml}})
                 .Exec();
-            Sql(Q_MarcaDownloadFornecedor_SQL, {{"WEBSERVICE_RETORNO", fx("Download NFe gerado a partir da importação")}, {"ID_MDECONSULTARETORNO", id}})
+            Sql(Q_MarcaDownloadFornecedor_SQL,
+                {{"WEBSERVICE_RETORNO", cte ? QVariant() : QVariant(fx("Download NFe gerado a partir da importação"))}, {"ID_MDECONSULTARETORNO", id}})
                 .Exec();
         });
-        AdicionaResultado(fx("Download da NFe") + especie + fx(" concluído."), 32768);
-    } else if (schema.contains(QLatin1String("resNFe"))) {
+        AdicionaResultado((cte ? fx("Download da CTe") : fx("Download da NFe")) + especie + fx(" concluído."), 32768);
+    } else if (schema.contains(cte ? QLatin1String("resCTe") : QLatin1String("resNFe"))) {
         AdicionaResultado(fx("Xml completo ainda não disponível, caso a chave não possua um manifesto de ciência execute-o novamente e aguarde até "
                              "a Sefaz disponibilizar o arquivo completo."),
                           16711680);
         // A full XML stored before stays: the summary tells only that the service holds no more now.
         Sql(Q_MarcaResumoFornecedor_SQL, {{"ID_MDECONSULTARETORNO", id}}).Exec();
         vAborta = true;
-        return;
     } else {
         const auto r = edoc::ParseSefazReturnSituacaoNFe(resposta);
         AdicionaResultado(fx("Download do XML não realizado (") + r.situacao + (r.descricaoSituacao.isEmpty() ? QString() : fx(" - ") + r.descricaoSituacao) +
                               fx("). Chave de acesso: ") + chave,
                           255);
         vAborta = true;
-        return;
     }
 }
 
@@ -431,6 +467,11 @@ void TF_Nota_Entrada_Novo::ImportaXMLSelecionado(qint64 empresa, const QString& 
         return;
     } catch (const std::exception& e) {
         erro(QString::fromUtf8(e.what()));
+        return;
+    }
+    if (especie == QLatin1String("CTE") &&
+        !TomadorDaEmpresa(documento, QStringLiteral("CTe"), Q_ParametrosEDoc->FieldByName(QStringLiteral("CNPJ")).AsString())) {
+        AdicionaResultado(fx("Tomador do CTe diferente da empresa selecionada. Chave de Acesso: ") + chave, 255);
         return;
     }
     if (especie == QLatin1String("NFE")) {
@@ -558,20 +599,27 @@ DocumentoArquivo leDocumento(const pugi::xml_document& d) {
 }
 }  // namespace
 
+bool TF_Nota_Entrada_Novo::TomadorDaEmpresa(const QString& documento, const QString& tipo, const QString& cnpjEmpresa) {
+    static const QRegularExpression outros(QStringLiteral("[^0-9]"));
+    const QString tomador = QString(RetornaCNPJTomador(documento, tipo)).remove(outros);
+    return !tomador.isEmpty() && tomador == QString(cnpjEmpresa).remove(outros);
+}
+
 void TF_Nota_Entrada_Novo::btnImportarManualClick(QObject*) {
     FileRequest pedido{fx("Importar XML"), QStringLiteral("xml|*.xml"), QStringLiteral("xml"), QString(), QString()};
     pedido.multiSelect = true;
     if (!DialogService::Instance().OpenDialog(pedido)) return;
     const qint64 empresa = empresaEscolhida();
     const QString cnpjEmpresa = Q_Empresa->FieldByName(QStringLiteral("CNPJ")).AsString().remove(QRegularExpression(QStringLiteral("[^0-9]")));
-    for (const QString& arquivo : pedido.fileNames) importaArquivoXML(arquivo, empresa, cnpjEmpresa);
+    std::optional<QVariant> matriz;
+    for (const QString& arquivo : pedido.fileNames) importaArquivoXML(arquivo, empresa, cnpjEmpresa, matriz);
     vLimpaMemo = false;
     rtl::ScopeExit limpa{[this] { vLimpaMemo = true; }};
     btnLocalizaClick(nullptr);
 }
 
 // One file, checked before anything is written, stored with its row in one step.
-void TF_Nota_Entrada_Novo::importaArquivoXML(const QString& arquivo, qint64 empresa, const QString& cnpjEmpresa) {
+void TF_Nota_Entrada_Novo::importaArquivoXML(const QString& arquivo, qint64 empresa, const QString& cnpjEmpresa, std::optional<QVariant>& matriz) {
     QFile f(arquivo);
     if (!f.open(QIODevice::ReadOnly)) {
         AdicionaResultado(fx("Não foi possível ler o arquivo ") + arquivo, 255);
@@ -599,7 +647,7 @@ void TF_Nota_Entrada_Novo::importaArquivoXML(const QString& arquivo, qint64 empr
         AdicionaResultado(recusa + fx(": assinatura ou protocolo inválido"), 255);
         return;
     }
-    if (RetornaCNPJTomador(texto, doc.tipo) != cnpjEmpresa) {
+    if (!TomadorDaEmpresa(texto, doc.tipo, cnpjEmpresa)) {
         AdicionaResultado(recusa + fx(" Tomador diferente da empresa selecionada"), 255);
         return;
     }
@@ -607,14 +655,14 @@ void TF_Nota_Entrada_Novo::importaArquivoXML(const QString& arquivo, qint64 empr
         AdicionaResultado(recusa + fx(" já possui download"), 255);
         return;
     }
-    const QVariant matriz = Sql(qryImportaXMLValidaMatriz_SQL, {{"CODIGO_EMPRESA", empresa}}).Value();
+    if (!matriz) matriz = Sql(qryImportaXMLValidaMatriz_SQL, {{"CODIGO_EMPRESA", empresa}}).Value();
     const QVariant existente = Sql(qryImportaXMLValidaRetorno_SQL, {{"CHAVE", doc.chave}}).Value();
     QVariant id = existente;
     platform::db::NaTransacaoDoChamador(platform::db::Database::byName(QStringLiteral("Data_Base")), [&] {
         if (existente.isNull()) {
             id = velmo::RetornaSequencia(QStringLiteral("velmo_fis.sq_mdeconsultaretorno"));
             Sql(Q_InsereRetornoManual_SQL,
-                {{"ID_MDECONSULTARETORNO", id}, {"CODIGO_EMPRESA", matriz}, {"CHAVE", doc.chave}, {"DHEMI", doc.emissao}, {"TIPO_CONSULTA", doc.tipo},
+                {{"ID_MDECONSULTARETORNO", id}, {"CODIGO_EMPRESA", *matriz}, {"CHAVE", doc.chave}, {"DHEMI", doc.emissao}, {"TIPO_CONSULTA", doc.tipo},
                  {"SERIE", doc.serie}, {"NNF", doc.numero}, {"VALOR_TOTAL", doc.total}, {"CNPJ_EMITENTE", doc.cnpjEmitente},
                  {"NOME_EMITENTE", doc.nomeEmitente}})
                 .Exec();

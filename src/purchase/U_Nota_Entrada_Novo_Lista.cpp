@@ -196,7 +196,7 @@ void TF_Nota_Entrada_Novo::criaLista() {
     {
         auto& mde = view_NotasEntrada->Columns()[size_t(view_NotasEntrada->ColumnIndex(QStringLiteral("ULTIMO_EVENTO")))];
         mde.ButtonWidth = 20;
-        mde.OnButtonClick = [this](platform::ui::Grid&, int) { ScreenRegistry::Open(QStringLiteral("TF_HistoricoManifesto"), this); };
+        mde.OnButtonClick = [this](platform::ui::Grid&, int) { cxEditRepository1ButtonItem1PropertiesButtonClick(view_NotasEntrada); };
         mde.ShowsButton = [](const platform::ui::Grid& g, int rec) {
             return g.Value(rec, QStringLiteral("IMPORTADA_D")).toString() == fs("Sim") ||
                    g.Value(rec, QStringLiteral("MDE")).toString() == fs("Sim/Confirmado");
@@ -245,6 +245,7 @@ void TF_Nota_Entrada_Novo::criaLista() {
     btnLocaliza = ToolBar1->AddButton(QStringLiteral("btnLocaliza"), fs("&Localiza"), fs("Localiza"));
     btnLocaliza->OnClick = [this](QObject* s) { btnLocalizaClick(s); };
     BtneDoc = ToolBar1->AddButton(QStringLiteral("BtneDoc"), fs("e&Doc"), fs("Abrir gerenciador eDoc"));
+    BtneDoc->OnClick = [this](QObject* s) { BtneDocClick(s); };
     auto* separador = new Panel(ToolBar1, QStringLiteral("ToolButton11"));
     separador->resize(8, 26);
     ToolBar1->AddControl(separador);

@@ -1070,11 +1070,17 @@ TEST_F(MultiCTeEntrada, ResolveHandsEachLayoutToItsImportScreenAndRegistersTheCa
                        "tipo_consulta || '|' || serie || '|' || nnf || '|' || situacao_nfe || '|' || valor_total || '|' || cnpj_emitente || "
                        "'|' || nome_emitente || '|' || cienciaoperacao_confirmada || xml_download || xml_exportado || arquivo_xml_invalido || "
                        "chave_importadamanual || '|' || webservice_retorno || '|' || to_char(data_hora_criacao, 'YYYY-MM-DD HH24:MI'), ';' "
-                       "ORDER BY nnf) FROM velmo_fis.mde_consultaretorno WHERE id_mdeconsultaretorno NOT BETWEEN 4430 AND 4439"),
-              chaveCTe(121).toStdString() + "|1|2026-03-02 00:00|CTE|1|7121|A|1385.40|32456789000186|Expresso Frio Paraná Ltda|SSSNN|"
+                       "ORDER BY nnf) FROM velmo_fis.mde_consultaretorno WHERE id_mdeconsultaretorno NOT BETWEEN 4430 AND 4439 "
+                       "AND id_mdeconsultaretorno NOT BETWEEN 4790 AND 4819"),
+              chaveCTe(121).toStdString() + "|1|2026-03-02 00:00|CTE|1|7121|AUTORIZADA|1385.40|32456789000186|Expresso Frio Paraná Ltda|SSSNN|"
               "Inserção Multi Cte|2031-05-06 10:00;" +
-                  chaveCTe(122).toStdString() + "|1|2026-03-02 00:00|CTE|1|7122|A|842.15|32456789000186|Expresso Frio Paraná Ltda|SSSNN|"
+                  chaveCTe(122).toStdString() + "|1|2026-03-02 00:00|CTE|1|7122|AUTORIZADA|842.15|32456789000186|Expresso Frio Paraná Ltda|SSSNN|"
                   "Inserção Multi Cte|2031-05-06 10:00");
+    // Each with its CT-e's XML, for an entry by hand from the supplier-document list.
+    EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_fis.mde_xmlnfe x JOIN velmo_ven.item_multicte im ON im.cte_chave_acesso = x.chave "
+                       "AND convert_from(x.arquivo_xml, 'UTF8') = im.cte_xml JOIN velmo_fis.mde_consultaretorno m "
+                       "ON m.id_mdeconsultaretorno = x.id_mdeconsultaretorno AND m.chave = x.chave WHERE x.tipo_consulta = 'CTE'"),
+              "2");
     EXPECT_EQ(logErro(121), "(nulo)");
     EXPECT_EQ(logErro(122), "Evento pendente da importação");
     EXPECT_GE(consultasDeSituacao(servico), 1u);

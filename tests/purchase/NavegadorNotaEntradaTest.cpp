@@ -18,6 +18,7 @@
 #include <set>
 
 #include "TelaNotaEntrada.h"
+#include "fixtures/Aba.h"
 #include "fixtures/CaTeste.h"
 #include "fixtures/FakeAutoridade.h"
 #include "fixtures/DocumentosFiscais.h"
@@ -39,6 +40,8 @@
 #include "purchase/U_Nota_Entrada_Novo.h"
 #include "purchase/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "frame/U_Erro.h"
+#include "freight/U_MultiCTe_SQL.h"
+#include "platform/db/Sql.h"
 
 using namespace platform::ui;
 using purchase::TF_Nota_Entrada_Novo;
@@ -858,6 +861,130 @@ TEST_F(GeracaoNotaDocumentoFornecedor, TheGenerationCommitsNoTransactionItDidNot
     executaSql("ROLLBACK");
     EXPECT_EQ(valorSql("SELECT count(*) FROM pg_class WHERE relname = 'w_geracao_prova'"), "0");
     EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_fis.mde_xmlnfe WHERE chave = '" + k + "'"), "0");
+}
+
+// A carrier's processed CT-e 4.00 whose taker is the recipient (toma 3) of these CNPJ digits.
+std::string cteProc(const std::string& chave, const char* tomador = "12345678000195") {
+    return std::string("<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"4.00\"><CTe><infCte versao=\"4.00\" Id=\"CTe") + chave +
+           "\"><ide><nCT>4436</nCT><toma3><toma>3</toma></toma3></ide><emit><CNPJ>32456789000186</CNPJ></emit><rem><CNPJ>25010001000148"
+           "</CNPJ></rem><dest><CNPJ>" + tomador + "</CNPJ></dest></infCte></CTe><protCTe versao=\"4.00\"><infProt><chCTe>" + chave +
+           "</chCTe><cStat>100</cStat><xMotivo>Autorizado o uso do CT-e</xMotivo><nProt>141260000000001</nProt></infProt></protCTe></cteProc>";
+}
+
+TEST_F(GeracaoNotaDocumentoFornecedor, ACTeIsFetchedByItsSequenceNumberAndEnteredOnlyForTheCompanyAsItsTaker) {
+    const std::string k = chave(4436), nsu = "000000000004436";
+    const QString kq = QString::fromStdString(k);
+    const QString indisponivel = QString::fromUtf8("Indisponibilidade na consulta com a Sefaz, aguarde e tente novamente mais tarde.");
+    struct Caso {
+        const char* caso;
+        std::string documento;  // what the distribution answers to the row's NSU; empty: nothing scripted
+        int cStat;
+        bool perdida;                 // the service's answer is lost on the way
+        const char* marcas;           // the row's ciencia, download, exported marks and webservice_retorno afterwards
+        std::string xmls;             // stored XML rows of the key afterwards
+        std::vector<QString> linhas;  // the log's last lines
+        bool telaPedida;
+    } casos[] = {
+        {"completo", cteProc(k), 138, false, "SSS|Distribuição DF-e", "1",
+         {QString::fromUtf8("Executando download da CTe."), QString::fromUtf8("Download da CTeCTE concluído.")}, true},
+        {"tomador de outra empresa", cteProc(k, "23456789000195"), 138, false, "SSS|Distribuição DF-e", "1",
+         {QString::fromUtf8("Download da CTeCTE concluído."),
+          QString::fromUtf8("Tomador do CTe diferente da empresa selecionada. Chave de Acesso: ") + kq},
+         false},
+        {"só o resumo", fakes::FakeAutoridade::ResumoCTe(k), 138, false, "NNN|XML Resumo", "0",
+         {QString::fromUtf8("Executando download da CTe."),
+          QString::fromUtf8("Xml completo ainda não disponível, caso a chave não possua um manifesto de ciência execute-o novamente e aguarde até a "
+                            "Sefaz disponibilizar o arquivo completo.")},
+         false},
+        {"nada encontrado", "", 138, false, "NNN|Distribuição DF-e", "0",
+         {QString::fromUtf8("Download do XML não realizado (137 - Nenhum documento localizado). Chave de acesso: ") + kq}, false},
+        {"consumo indevido", cteProc(k), 656, false, "NNN|Distribuição DF-e", "0",
+         {QString::fromUtf8("Download do XML não realizado (656 - Rejeição: Consumo Indevido). Chave de acesso: ") + kq}, false},
+        {"outra chave no NSU", cteProc(chave(4439)), 138, false, "NNN|Distribuição DF-e", "0",
+         {QString::fromUtf8("O XML recebido da Sefaz é de outra chave de acesso e não foi gravado. Chave de acesso: ") + kq}, false},
+        {"não é XML", "<cteProc><CTe>", 138, false, "NNN|Distribuição DF-e", "0",
+         {QString::fromUtf8("O XML recebido da Sefaz não pôde ser lido e não foi gravado. Chave de acesso: ") + kq}, false},
+        // The failure ends the download only: the generation goes on and finds no XML.
+        {"resposta perdida", cteProc(k), 138, true, "NNN|Distribuição DF-e", "0",
+         {indisponivel, QString::fromUtf8("Erro ao importar XML: Operation aborted - Chave de Acesso: ") + kq}, false},
+    };
+    autoridade.situacaoCTe(k, 100);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        executaSql("DELETE FROM velmo_fis.mde_xmlnfe WHERE chave = '" + k + "';"
+                   "UPDATE velmo_fis.mde_consultaretorno SET webservice_retorno = 'Distribuição DF-e', xml_download = 'N', xml_exportado = 'N', "
+                   "cienciaoperacao_confirmada = 'N' WHERE id_mdeconsultaretorno = 4436");
+        if (!c.documento.empty()) autoridade.distribuicaoCTe(nsu, c.documento, c.cStat);
+        if (c.perdida) autoridade.perdeResposta("CTeDistribuicaoDFe");
+        autoridade.limpaRequisicoes();
+        auto& t = aba();
+        if (c.telaPedida) script.Expect("MessageDlg", QString::fromUtf8("Tela não disponível nesta versão."), int(mrOk));
+        gera(t, {4436});
+        EXPECT_TRUE(script.Done());
+        const auto linhas = textos(t);
+        ASSERT_GE(linhas.size(), c.linhas.size());
+        auto junta = [](auto ini, auto fim) {
+            QStringList l;
+            for (auto it = ini; it != fim; ++it) l << *it;
+            return l.join('\n').toStdString();
+        };
+        EXPECT_EQ(junta(linhas.end() - long(c.linhas.size()), linhas.end()), junta(c.linhas.begin(), c.linhas.end()));
+        EXPECT_EQ(valorSql("SELECT cienciaoperacao_confirmada || xml_download || xml_exportado || '|' || webservice_retorno "
+                           "FROM velmo_fis.mde_consultaretorno WHERE id_mdeconsultaretorno = 4436"),
+                  c.marcas);
+        EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_fis.mde_xmlnfe WHERE chave = '" + k + "' AND tipo_consulta = 'CTE'"), c.xmls);
+        // One document by the row's sequence number, asked for the company.
+        std::vector<std::string> pedidos;
+        for (const auto& r : autoridade.requisicoes())
+            if (r.servico == "CTeDistribuicaoDFe") pedidos.push_back(r.mensagem);
+        ASSERT_EQ(pedidos.size(), 1u);
+        EXPECT_NE(pedidos[0].find("<CNPJ>12345678000195</CNPJ><consNSU><NSU>" + nsu + "</NSU></consNSU>"), std::string::npos) << pedidos[0];
+        autoridade.distribuicaoCTe(nsu, "");
+        modulo->Free();
+        modulo = nullptr;
+    }
+}
+
+TEST_F(GeracaoNotaDocumentoFornecedor, AFreightCTeWhoseAutomaticEntryFailedIsEnteredFromTheSupplierDocuments) {
+    // Load 13's freight CT-e of order 121, whose entry stopped with its error.
+    const std::string k = valorSql("SELECT cte_chave_acesso FROM velmo_ven.item_multicte WHERE sequencial_pedido = 121");
+    const QString erro = QString::fromUtf8("Fornecedor não cadastrado!");
+    executaSql("UPDATE velmo_ven.item_multicte SET cte_xml = '" + cteProc(k) + "', cte_log_erros = '" + erro.toStdString() +
+               "', cte_finalizado = 0 WHERE sequencial_pedido = 121;"
+               "UPDATE velmo_ven.parametros SET ativar_integracao_multi_cte = 1 WHERE codigo_empresa = 1");
+    // The received document as the freight entry writes it before driving the import screen.
+    platform::db::Sql(freight::InsereCTeRecebido_SQL,
+                      {{"CHAVE", QString::fromStdString(k)}, {"CODIGO_EMPRESA", 1}, {"DHEMI", QDate::currentDate()}, {"SERIE", 1}, {"NNF", 7121},
+                       {"SITUACAO_NFE", QStringLiteral("A")}, {"VALOR_TOTAL", QStringLiteral("96.40")},
+                       {"CNPJ_EMITENTE", QStringLiteral("32456789000186")}, {"NOME_EMITENTE", QString::fromUtf8("Expresso Frio Paraná Ltda")},
+                       {"CTE_XML", QString::fromStdString(cteProc(k))}})
+        .Value();
+    autoridade.situacaoCTe(k, 100);
+    auto& t = lista();
+    // On the freight tab with its error, positioned from there on its supplier document.
+    ASSERT_TRUE(testes::clicaAba(t.tsMultiCte));
+    ASSERT_TRUE(testes::clicaLinhaMostrando(t.grd_MultiCTE, QStringLiteral("CTE_CHAVE_ACESSO"), QString::fromStdString(k)));
+    EXPECT_EQ(t.Q_MultiCTE->FieldByName(QStringLiteral("CTE_LOG_ERROS")).AsString(), erro);
+    ASSERT_TRUE(t.btnPosicinarInconcistencia->Press());
+    ASSERT_EQ(t.pgPrincipal->ActivePage(), t.tsImportacaoXML);
+    auto* g = t.grd_ImportacaoXml;
+    ASSERT_EQ(g->ViewRowCount(), 1);
+    const int rec = g->RecordOfViewRow(0);
+    EXPECT_EQ(g->Value(rec, "SITUACAO").toString(), QStringLiteral("AUTORIZADA"));
+    EXPECT_EQ(g->Value(rec, "XML").toString(), QStringLiteral("Sim"));
+    EXPECT_EQ(g->Value(rec, "MULTICTE").toString(), QStringLiteral("Sim"));
+    EXPECT_FALSE(g->CellStyle(rec, g->ColumnIndex("CHAVE")).StrikeOut.value_or(false));
+    // Its stored XML goes to the import screen after the state check, with no download.
+    script.Expect("MessageDlg", QString::fromUtf8("Tela não disponível nesta versão."), int(mrOk));
+    g->SetChecked(0, "view_ImportacaoXmlCheck", true);
+    t.b_importa_nota->Press();
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(textos(t), (std::vector<QString>{QString::fromUtf8("Consultando situação do CTe na Sefaz.")}));
+    for (const auto& r : autoridade.requisicoes()) EXPECT_NE(r.servico, "CTeDistribuicaoDFe");
+    // The hidden download button stays out of the clerk's reach.
+    EXPECT_FALSE(t.btnForcarDownloadXML->isVisible());
+    EXPECT_FALSE(t.btnForcarDownloadXML->isEnabled());
+    EXPECT_EQ(t.btnForcarDownloadXML->toolTip(), QString::fromUtf8("Forçar importação do XML"));
 }
 
 }  // namespace

@@ -281,18 +281,40 @@ QByteArray AssinaXml(const QByteArray& xml, const Certificado& certificado, cons
     return Texto(d.p);
 }
 
+namespace {
+
+xmlSecKeysMngrPtr NovoGerenciador(const QString& autoridadesPem) {
+    xmlSecKeysMngrPtr mngr = xmlSecKeysMngrCreate();
+    const QByteArray ca = autoridadesPem.toLocal8Bit();
+    if (!mngr || xmlSecCryptoAppDefaultKeysMngrInit(mngr) < 0 ||
+        (!autoridadesPem.isEmpty() && xmlSecCryptoAppKeysMngrCertLoad(mngr, ca.constData(), xmlSecKeyDataFormatPem, xmlSecKeyDataTypeTrusted) < 0)) {
+        if (mngr) xmlSecKeysMngrDestroy(mngr);
+        throw ErroConfiguracao(QStringLiteral("As autoridades certificadoras %1 não puderam ser lidas.").arg(autoridadesPem));
+    }
+    return mngr;
+}
+
+// The default manager reads the system's whole list of authorities when made (tens of ms): the
+// checks against the embedded certificate share one for the process, read-only while verifying.
+QMutex g_embutidoMutex;
+xmlSecKeysMngrPtr g_embutido = nullptr;
+
+}  // namespace
+
 void VerificaAssinaturaXml(const QByteArray& xml, const QString& autoridadesPem, const Assinado& tipo) {
     Inicia();
     Doc d{Le(xml)};
     const std::vector<xmlNodePtr> notas = Notas(d.p, tipo);
     const QString doc = QString::fromUtf8(tipo.documento);
-    xmlSecKeysMngrPtr mngr = xmlSecKeysMngrCreate();
-    const QByteArray ca = autoridadesPem.toLocal8Bit();
     const bool soEmbutido = autoridadesPem.isEmpty();
-    if (!mngr || xmlSecCryptoAppDefaultKeysMngrInit(mngr) < 0 ||
-        (!soEmbutido && xmlSecCryptoAppKeysMngrCertLoad(mngr, ca.constData(), xmlSecKeyDataFormatPem, xmlSecKeyDataTypeTrusted) < 0)) {
-        if (mngr) xmlSecKeysMngrDestroy(mngr);
-        throw ErroConfiguracao(QStringLiteral("As autoridades certificadoras %1 não puderam ser lidas.").arg(autoridadesPem));
+    std::unique_lock<QMutex> trava(g_embutidoMutex, std::defer_lock);
+    xmlSecKeysMngrPtr mngr = nullptr;
+    if (soEmbutido) {
+        trava.lock();
+        if (!g_embutido) g_embutido = NovoGerenciador(QString());
+        mngr = g_embutido;
+    } else {
+        mngr = NovoGerenciador(autoridadesPem);
     }
     QString falha;
     for (xmlNodePtr n : notas) {
@@ -322,7 +344,7 @@ void VerificaAssinaturaXml(const QByteArray& xml, const QString& autoridadesPem,
             break;
         }
     }
-    xmlSecKeysMngrDestroy(mngr);
+    if (!soEmbutido) xmlSecKeysMngrDestroy(mngr);
     if (!falha.isEmpty()) throw ErroAssinatura(falha);
 }
 

@@ -59,6 +59,8 @@ inline constexpr ServicoAutoridade CTeInutilizacao{"CTeInutilizacaoV4", "http://
                                                    "cteInutilizacaoCT", "cteDadosMsg", false};
 inline constexpr ServicoAutoridade CTeStatusServico{"CTeStatusServicoV4", "http://www.portalfiscal.inf.br/cte/wsdl/CTeStatusServicoV4",
                                                     "cteStatusServicoCT", "cteDadosMsg", false};
+inline constexpr ServicoAutoridade CTeDistribuicaoDFe{"CTeDistribuicaoDFe", "http://www.portalfiscal.inf.br/cte/wsdl/CTeDistribuicaoDFe",
+                                                      "cteDistDFeInteresse", "cteDadosMsg", false};
 inline constexpr ServicoAutoridade MDFeStatusServico{"MDFeStatusServico", "http://www.portalfiscal.inf.br/mdfe/wsdl/MDFeStatusServico",
                                                      "mdfeStatusServicoMDF", "mdfeDadosMsg", false};
 }  // namespace servicos

@@ -1,10 +1,16 @@
 #pragma once
 // The CT-e component of the fiscal kit, held by the e-document panel as `spdCTe`. Its calls are
 // added the same way as the NF-e component's: a public call that runs its work through Responde().
+#include <functional>
+
 #include "platform/fiscal/EmailKit.h"
 #include "platform/fiscal/spdComponente.h"
 
 namespace platform::fiscal {
+
+// Which documents of the distribution a sequence number asks for: the one of that number
+// (nkEspecifico), or those after it (nkUltimo).
+enum TNSUKind { nkUltimo = 0, nkEspecifico = 1 };
 
 class TspdCTe : public TspdComponente {
 public:
@@ -52,14 +58,29 @@ public:
     // The cancellation event; aDataHoraEvento carries its zone ("2026-12-18T10:15:00-03:00").
     QString CancelarCTEvento(const QString& aChaveCTe, const QString& aNumProtocolo, const QString& aJustificativa,
                              const QString& aDataHoraEvento, const QString& aSequenciaEvento);
+    // The payer's disagreement with the service (610110), the observation of 15 to 255
+    // characters, and its withdrawal (610111) naming the disagreement's protocol; the event
+    // time carries its zone. Each detail is checked against its own schema before signing.
+    QString EnviarDesacordo(const QString& aChaveCTe, const QString& aDataHoraEvento, const QString& aObservacao,
+                            const QString& aSequenciaEvento);
+    QString CancelarDesacordo(const QString& aChaveCTe, const QString& aDataHoraEvento, const QString& aNumProtocolo,
+                              const QString& aSequenciaEvento);
     QString InutilizarCT(const QString& aAno, const QString& aCNPJ, const QString& aModelo, const QString& aSerie,
                          const QString& aNumeroInicial, const QString& aNumeroFinal, const QString& aJustificativa);
     QString StatusDoServico();
+    // The national distribution of the CT-e of an interested party (aCodigoUF its state's code,
+    // aCNPJCPF its CNPJ or CPF) by sequence number (up to 15 digits): retDistDFeInt, its
+    // documents in docZip (DescompactarXMLZip).
+    QString ConsultarDistribuicaoDFe(const QString& aCodigoUF, const QString& aCNPJCPF, const QString& aNSU, TNSUKind aTipoNSU);
     // The folder of the payer's copies, made on first use, ending with "/".
     QString GetDiretorioXmlTomadorServico() const;
 
 private:
     QString ServidorCTe() const;
+    // One event of the key, signed and checked, sent to the CT-e's server; `detalhe` gives the
+    // content of detEvento.
+    QString enviaEvento(const QString& aChaveCTe, const char* tpEvento, const QString& aDataHoraEvento, const QString& aSequenciaEvento,
+                        const std::function<QString(const QString& chave)>& detalhe);
     // The CT-e's processed document, when the answer authorises it.
     void GravaProcessados(const QByteArray& resultado, const QString& chave);
 };

@@ -69,32 +69,82 @@ QString TspdCTe::ConsultarCT(const QString& aChave) {
     });
 }
 
-QString TspdCTe::CancelarCTEvento(const QString& aChaveCTe, const QString& aNumProtocolo, const QString& aJustificativa,
-                                  const QString& aDataHoraEvento, const QString& aSequenciaEvento) {
+namespace {
+
+// "aaaa-mm-ddThh:mm:ss" with its zone, the zone as the layout writes it.
+QString DataHoraComFuso(const QString& dataHora) {
+    static const QRegularExpression comFuso(QStringLiteral("^(\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d)([-+]\\d\\d:?\\d\\d)$"));
+    const QRegularExpressionMatch m = comFuso.match(dataHora.trimmed());
+    if (!m.hasMatch())
+        throw ErroParametro(QStringLiteral("A data e hora do evento deve trazer o fuso horário (aaaa-mm-ddThh:mm:ss-03:00): \"%1\".").arg(dataHora));
+    return m.captured(1) + FusoHorario(m.captured(2));
+}
+
+int SequenciaEvento(const QString& sequencia) {
+    const QString texto = Digitos(sequencia, QStringLiteral("A sequência do evento"));
+    const int seq = texto.toInt();
+    if (seq < 1 || seq > 999) throw ErroParametro(QStringLiteral("A sequência do evento deve estar entre 1 e 999: %1.").arg(texto));
+    return seq;
+}
+
+// The detail of an event whose schema the envelope leaves open, checked against its own schema.
+void ValidaDetalheEvento(const QString& detalhe, const char* esquema) {
+    QString comNs = detalhe;
+    comNs.insert(comNs.indexOf(u'>'), QStringLiteral(" xmlns=\"") + QString::fromLatin1(kNs) + u'"');
+    ValidaEsquema(comNs.toUtf8(), QString::fromLatin1(esquema));
+}
+
+}  // namespace
+
+QString TspdCTe::enviaEvento(const QString& aChaveCTe, const char* tpEvento, const QString& aDataHoraEvento, const QString& aSequenciaEvento,
+                             const std::function<QString(const QString& chave)>& detalhe) {
     return Responde([&]() -> QString {
         if (const QString vencido = CertificadoVencido(); !vencido.isEmpty()) return vencido;
         const QString chave = Digitos(aChaveCTe, QStringLiteral("A chave de acesso"), 44);
-        const QString protocolo = Digitos(aNumProtocolo, QStringLiteral("O número do protocolo"), 15);
-        const QString seqTexto = Digitos(aSequenciaEvento, QStringLiteral("A sequência do evento"));
-        const int seq = seqTexto.toInt();
-        if (seq < 1 || seq > 999) throw ErroParametro(QStringLiteral("A sequência do evento deve estar entre 1 e 999: %1.").arg(seqTexto));
-        static const QRegularExpression comFuso(QStringLiteral("^(\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d)([-+]\\d\\d:?\\d\\d)$"));
-        const QRegularExpressionMatch m = comFuso.match(aDataHoraEvento.trimmed());
-        if (!m.hasMatch())
-            throw ErroParametro(QStringLiteral("A data e hora do evento deve trazer o fuso horário (aaaa-mm-ddThh:mm:ss-03:00): \"%1\".")
-                                    .arg(aDataHoraEvento));
-        const QString dh = m.captured(1) + FusoHorario(m.captured(2));
+        const int seq = SequenciaEvento(aSequenciaEvento);
+        const QString dh = DataHoraComFuso(aDataHoraEvento);
+        const QString tipo = QString::fromLatin1(tpEvento);
         const QString inf =
-            QStringLiteral("<infEvento Id=\"ID110111%1%2\"><cOrgao>%3</cOrgao><tpAmb>%4</tpAmb>%5<chCTe>%1</chCTe><dhEvento>%6</dhEvento>"
-                           "<tpEvento>110111</tpEvento><nSeqEvento>%7</nSeqEvento><detEvento versaoEvento=\"4.00\">"
-                           "<evCancCTe><descEvento>Cancelamento</descEvento><nProt>%8</nProt><xJust>%9</xJust></evCancCTe>"
-                           "</detEvento></infEvento>")
-                .arg(chave, QString::number(seq).rightJustified(3, u'0'), chave.left(2), TpAmb(), Autor(CNPJ), dh, QString::number(seq),
-                     protocolo, EscapaXml(aJustificativa.trimmed()));
+            QStringLiteral("<infEvento Id=\"ID%1%2%3\"><cOrgao>%4</cOrgao><tpAmb>%5</tpAmb>%6<chCTe>%2</chCTe><dhEvento>%7</dhEvento>"
+                           "<tpEvento>%1</tpEvento><nSeqEvento>%8</nSeqEvento><detEvento versaoEvento=\"4.00\">")
+                .arg(tipo, chave, QString::number(seq).rightJustified(3, u'0'), chave.left(2), TpAmb(), Autor(CNPJ), dh, QString::number(seq)) +
+            detalhe(chave) + QStringLiteral("</detEvento></infEvento>");
         const QByteArray evento = QByteArray("<eventoCTe xmlns=\"") + kNs + "\" versao=\"4.00\">" + inf.toUtf8() + "</eventoCTe>";
         const QByteArray assinado = SemDeclaracao(AssinaXml(evento, CertificadoAberto(), kAssinadoEventoCTe));
         ValidaEsquema(assinado, QStringLiteral("cte-4.00/eventoCTe_v4.00.xsd"));
         return QString::fromUtf8(ChamaServico(ServidorCTe(), servicos::CTeRecepcaoEvento, assinado));
+    });
+}
+
+QString TspdCTe::CancelarCTEvento(const QString& aChaveCTe, const QString& aNumProtocolo, const QString& aJustificativa,
+                                  const QString& aDataHoraEvento, const QString& aSequenciaEvento) {
+    return enviaEvento(aChaveCTe, "110111", aDataHoraEvento, aSequenciaEvento, [&](const QString&) {
+        const QString protocolo = Digitos(aNumProtocolo, QStringLiteral("O número do protocolo"), 15);
+        return QStringLiteral("<evCancCTe><descEvento>Cancelamento</descEvento><nProt>%1</nProt><xJust>%2</xJust></evCancCTe>")
+            .arg(protocolo, EscapaXml(aJustificativa.trimmed()));
+    });
+}
+
+QString TspdCTe::EnviarDesacordo(const QString& aChaveCTe, const QString& aDataHoraEvento, const QString& aObservacao,
+                                 const QString& aSequenciaEvento) {
+    return enviaEvento(aChaveCTe, "610110", aDataHoraEvento, aSequenciaEvento, [&](const QString&) {
+        const QString detalhe = QStringLiteral("<evPrestDesacordo><descEvento>Prestação do Serviço em Desacordo</descEvento>"
+                                               "<indDesacordoOper>1</indDesacordoOper><xObs>%1</xObs></evPrestDesacordo>")
+                                    .arg(EscapaXml(aObservacao.trimmed()));
+        ValidaDetalheEvento(detalhe, "cte-4.00/evPrestDesacordo_v4.00.xsd");
+        return detalhe;
+    });
+}
+
+QString TspdCTe::CancelarDesacordo(const QString& aChaveCTe, const QString& aDataHoraEvento, const QString& aNumProtocolo,
+                                   const QString& aSequenciaEvento) {
+    return enviaEvento(aChaveCTe, "610111", aDataHoraEvento, aSequenciaEvento, [&](const QString&) {
+        const QString protocolo = Digitos(aNumProtocolo, QStringLiteral("O número do protocolo do desacordo"), 15);
+        const QString detalhe = QStringLiteral("<evCancPrestDesacordo><descEvento>Cancelamento Prestação do Serviço em Desacordo</descEvento>"
+                                               "<nProtEvPrestDes>%1</nProtEvPrestDes></evCancPrestDesacordo>")
+                                    .arg(protocolo);
+        ValidaDetalheEvento(detalhe, "cte-4.00/evCancPrestDesacordo_v4.00.xsd");
+        return detalhe;
     });
 }
 

@@ -55,6 +55,9 @@ public:
     // The certificate's expiry; raises ErroKit when the certificate cannot be read.
     QDateTime VencimentoCertificado();
 
+    // A distribution answer's docZip document: base64, then GZip; the EXCEPTION text when it is neither.
+    QString DescompactarXMLZip(const QString& aDocZip);
+
 protected:
     // The auxiliary document's print settings and the section that holds them in LoadConfig.
     void DefineImpressao(TConfiguracaoDocumento* impressao, const QString& secao) {

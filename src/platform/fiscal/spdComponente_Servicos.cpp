@@ -18,4 +18,13 @@ QByteArray TspdComponente::ChamaServico(const QString& servidor, const ServicoAu
     return canal_->Chama(url, servico, mensagem, CertificadoAberto());
 }
 
+QString TspdComponente::DescompactarXMLZip(const QString& aDocZip) {
+    return Responde([&]() -> QString {
+        const QByteArray zip = QByteArray::fromBase64(aDocZip.trimmed().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+        if (zip.isEmpty() && !aDocZip.trimmed().isEmpty())
+            throw ErroParametro(QStringLiteral("O documento compactado não está em Base64."));
+        return QString::fromUtf8(Gunzip(zip));
+    });
+}
+
 }  // namespace platform::fiscal

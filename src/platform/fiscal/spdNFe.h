@@ -91,8 +91,6 @@ public:
     // (distDFeInt with consChNFe; aCodigoOrgao the party's state code, aCNPJ its CNPJ or CPF):
     // retDistDFeInt, its documents in docZip.
     QString ConsultarDistribuicaoDFeChave(const QString& aCodigoOrgao, const QString& aCNPJ, const QString& aChave);
-    // A docZip's document: base64, then GZip; the EXCEPTION text when it is neither.
-    QString DescompactarXMLZip(const QString& aDocZip);
     // The recipient's manifestation of a supplier's NF-e at the national environment: type 1
     // confirmation of the operation (210200), 2 ignorance (210220), 3 operation not done
     // (210240, the only one that carries the justification), 4 awareness (210210); the date and

@@ -48,15 +48,6 @@ QString TspdNFe::ConsultarDistribuicaoDFeChave(const QString& aCodigoOrgao, cons
     });
 }
 
-QString TspdNFe::DescompactarXMLZip(const QString& aDocZip) {
-    return Responde([&]() -> QString {
-        const QByteArray zip = QByteArray::fromBase64(aDocZip.trimmed().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-        if (zip.isEmpty() && !aDocZip.trimmed().isEmpty())
-            throw ErroParametro(QStringLiteral("O documento compactado não está em Base64."));
-        return QString::fromUtf8(Gunzip(zip));
-    });
-}
-
 QString TspdNFe::EnviarManifestacaoDestinatario(int aTipo, const QString& aChave, const QString& aCNPJ, const QString& aJustificativa,
                                                 const QString& aDataHora, int aSequencia, const QString& aFusoHorario,
                                                 const QString& aOrgao) {

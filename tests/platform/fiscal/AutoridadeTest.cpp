@@ -409,6 +409,37 @@ TEST_F(AutoridadeCTeTest, SynchronousSendAuthorisesAndWritesTheFile) {
                                               QStringLiteral("2026-12-18 11:00:00"), QStringLiteral("1"))));
 }
 
+// The payer's disagreement and its withdrawal: each detail as its own schema wants it, signed,
+// the withdrawal naming the disagreement's protocol; a wrong one is refused before sending.
+TEST_F(AutoridadeCTeTest, TheDisagreementAndItsWithdrawalAreSignedAndNameTheProtocol) {
+    const QString dh = QStringLiteral("2026-12-18T11:00:00-03:00");
+    const QString desacordo = cte_.EnviarDesacordo(chave_, dh, QStringLiteral("Frete cobrado sem a carga embarcada"), QStringLiteral("01"));
+    ASSERT_EQ(Valor(desacordo, "cStat").toStdString(), "135") << desacordo.toStdString();
+    const QString protocolo = Valor(desacordo, "nProt");
+    ASSERT_EQ(protocolo.size(), 15);
+    const std::string enviado = fake_.requisicoes().back().mensagem;
+    for (const char* trecho : {"<tpEvento>610110</tpEvento>", "<nSeqEvento>1</nSeqEvento>", "<dhEvento>2026-12-18T11:00:00-03:00</dhEvento>",
+                               "<indDesacordoOper>1</indDesacordoOper>", "<xObs>Frete cobrado sem a carga embarcada</xObs>"})
+        EXPECT_NE(enviado.find(trecho), std::string::npos) << trecho;
+    EXPECT_NO_THROW(VerificaAssinaturaXml(QByteArray::fromStdString(enviado), QString::fromStdString(fakes::caTeste().ca), kAssinadoEventoCTe));
+    // The same disagreement again is a duplicate.
+    EXPECT_EQ(Valor(cte_.EnviarDesacordo(chave_, dh, QStringLiteral("Frete cobrado sem a carga embarcada"), QStringLiteral("01")), "cStat")
+                  .toStdString(),
+              "631");
+    EXPECT_EQ(Valor(cte_.CancelarDesacordo(chave_, dh, QStringLiteral("141269999999999"), QStringLiteral("01")), "cStat").toStdString(), "222");
+    const QString cancelamento = cte_.CancelarDesacordo(chave_, dh, protocolo, QStringLiteral("01"));
+    EXPECT_EQ(Valor(cancelamento, "cStat").toStdString(), "135") << cancelamento.toStdString();
+    EXPECT_NE(fake_.requisicoes().back().mensagem.find("<nProtEvPrestDes>" + protocolo.toStdString() + "</nProtEvPrestDes>"), std::string::npos);
+    // Refused by the kit, nothing sent: an observation under 15 characters, a protocol that is
+    // not one, a time without its zone.
+    const size_t enviados = fake_.requisicoes().size();
+    EXPECT_TRUE(EhExcecao(cte_.EnviarDesacordo(chave_, dh, QStringLiteral("Curta"), QStringLiteral("01"))));
+    EXPECT_TRUE(EhExcecao(cte_.CancelarDesacordo(chave_, dh, QStringLiteral("12345"), QStringLiteral("01"))));
+    EXPECT_TRUE(EhExcecao(cte_.EnviarDesacordo(chave_, QStringLiteral("2026-12-18T11:00:00"), QStringLiteral("Frete cobrado em dobro"),
+                                              QStringLiteral("01"))));
+    EXPECT_EQ(fake_.requisicoes().size(), enviados);
+}
+
 TEST_F(AutoridadeCTeTest, RejectionWritesNoFileAndModesReadBack) {
     fake_.roteiro(chave_.toStdString(), {.cStat = 539});
     const QString r = cte_.EnviarCTSincrono(CTeAssinado());
@@ -440,6 +471,55 @@ TEST_F(AutoridadeCTeTest, RejectionWritesNoFileAndModesReadBack) {
         EXPECT_EQ(Valor(mdfe.StatusDoServicoMDFe(), "cStat").toStdString(), "107");
         EXPECT_EQ(fake_.requisicoes().back().documento, "mdfe");
     }
+}
+
+TEST_F(AutoridadeCTeTest, TheDistributionAnswersOneSequenceNumberOrTheDocumentsAfterIt) {
+    const std::string proc = "<cteProc xmlns=\"http://www.portalfiscal.inf.br/cte\" versao=\"4.00\"><protCTe><infProt><chCTe>" +
+                             chave_.toStdString() + "</chCTe></infProt></protCTe></cteProc>";
+    fake_.distribuicaoCTe("000000000000005", proc);
+    fake_.distribuicaoCTe("000000000000007", fakes::FakeAutoridade::ResumoCTe(chave_.toStdString()));
+    fake_.distribuicaoCTe("000000000000009", proc, 656);
+    struct Caso {
+        const char* nsu;
+        TNSUKind tipo;
+        const char* cStat;
+        QStringList nsus;  // the docZip's NSU in the answer
+        const char* pedido;  // in the message sent
+    } casos[] = {
+        {"5", nkEspecifico, "138", {QStringLiteral("000000000000005")}, "<consNSU><NSU>000000000000005</NSU></consNSU>"},
+        {"000000000000004", nkUltimo, "138", {QStringLiteral("000000000000005"), QStringLiteral("000000000000007"), QStringLiteral("000000000000009")},
+         "<distNSU><ultNSU>000000000000004</ultNSU></distNSU>"},
+        {"9", nkUltimo, "137", {}, "<ultNSU>000000000000009</ultNSU>"},
+        {"6", nkEspecifico, "137", {}, "<NSU>000000000000006</NSU>"},
+        {"9", nkEspecifico, "656", {}, "<NSU>000000000000009</NSU>"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.nsu) + (c.tipo == nkUltimo ? " depois" : " este"));
+        const QString r = cte_.ConsultarDistribuicaoDFe(QStringLiteral("35"), QStringLiteral("11222333000181"), QString::fromLatin1(c.nsu), c.tipo);
+        EXPECT_EQ(Valor(r, "cStat").toStdString(), c.cStat) << r.toStdString();
+        QStringList nsus;
+        for (qsizetype i = r.indexOf(QStringLiteral("NSU=\"")); i >= 0; i = r.indexOf(QStringLiteral("NSU=\""), i + 1)) nsus << r.mid(i + 5, 15);
+        EXPECT_EQ(nsus, c.nsus);
+        const auto rq = fake_.requisicoes().back();
+        EXPECT_EQ(rq.documento + "/" + rq.servidor + "/" + rq.servico, "cte/AN/CTeDistribuicaoDFe");
+        EXPECT_NE(rq.mensagem.find(std::string("<cUFAutor>35</cUFAutor><CNPJ>11222333000181</CNPJ>") + (c.tipo == nkUltimo ? "<distNSU>" : "<consNSU>")),
+                  std::string::npos)
+            << rq.mensagem;
+        EXPECT_NE(rq.mensagem.find(c.pedido), std::string::npos) << rq.mensagem;
+    }
+    // The document unpacks from its docZip.
+    const QString um = cte_.ConsultarDistribuicaoDFe(QStringLiteral("35"), QStringLiteral("11222333000181"), QStringLiteral("5"), nkEspecifico);
+    const qsizetype ini = um.indexOf(u'>', um.indexOf(QStringLiteral("<docZip"))) + 1;
+    EXPECT_EQ(cte_.DescompactarXMLZip(um.mid(ini, um.indexOf(QStringLiteral("</docZip>")) - ini)).toStdString(), proc);
+    EXPECT_TRUE(EhExcecao(cte_.DescompactarXMLZip(QStringLiteral("não é base64!"))));
+    // Bad arguments never reach the authority.
+    const size_t antes = fake_.requisicoes().size();
+    for (const auto& [uf, cnpj, nsu] : {std::tuple{"35", "11222333000181", "1234567890123456"}, std::tuple{"35", "11222333000181", "12a"},
+                                       std::tuple{"35", "11222333000181", ""}, std::tuple{"SP", "11222333000181", "1"},
+                                       std::tuple{"35", "1122233300018", "1"}})
+        EXPECT_TRUE(EhExcecao(cte_.ConsultarDistribuicaoDFe(QString::fromLatin1(uf), QString::fromLatin1(cnpj), QString::fromLatin1(nsu), nkEspecifico)))
+            << uf << " " << cnpj << " " << nsu;
+    EXPECT_EQ(fake_.requisicoes().size(), antes);
 }
 
 // The published addresses come from the seed table when no base address is set.
