@@ -608,10 +608,10 @@ protected:
             .toStdString();
     }
     // The import screen shown with the document, left by the clerk.
-    void esperaTelaImportacao() {
-        script.ExpectModal("F_Nota_Entrada_DE_PARA_Produtos_V3_Novo", [](Form& f) {
+    void esperaTelaImportacao(const char* documento = "4430") {
+        script.ExpectModal("F_Nota_Entrada_DE_PARA_Produtos_V3_Novo", [documento](Form& f) {
             auto& tela = static_cast<purchase::TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo&>(f);
-            EXPECT_EQ(tela.L_Documento->text(), QStringLiteral("4430"));
+            EXPECT_EQ(tela.L_Documento->text(), QString::fromLatin1(documento));
             tela.B_Sair->Press();
         });
     }
@@ -871,6 +871,19 @@ std::string cteProc(const std::string& chave, const char* tomador = "12345678000
            "</chCTe><cStat>100</cStat><xMotivo>Autorizado o uso do CT-e</xMotivo><nProt>141260000000001</nProt></infProt></protCTe></cteProc>";
 }
 
+// The same CT-e whole, as the import screen reads it: of the carrier of CNPJ 32.456.789/0001-86,
+// taken by its recipient, company 1.
+std::string cteInteiro(const std::string& chave) {
+    fakes::CTeFornecedor c;
+    c.chave = QString::fromStdString(chave);
+    c.cnpjEmitente = QStringLiteral("32456789000186");
+    c.chavesNFe.clear();
+    return QString::fromUtf8(fakes::DocumentoCTeFornecedor(c))
+        .replace(QStringLiteral("<toma3><toma>0</toma></toma3>"), QStringLiteral("<toma3><toma>3</toma></toma3>"))
+        .replace(QStringLiteral("<dest><CNPJ>44555666000199"), QStringLiteral("<dest><CNPJ>12345678000195"))
+        .toStdString();
+}
+
 TEST_F(GeracaoNotaDocumentoFornecedor, ACTeIsFetchedByItsSequenceNumberAndEnteredOnlyForTheCompanyAsItsTaker) {
     const std::string k = chave(4436), nsu = "000000000004436";
     const QString kq = QString::fromStdString(k);
@@ -885,7 +898,7 @@ TEST_F(GeracaoNotaDocumentoFornecedor, ACTeIsFetchedByItsSequenceNumberAndEntere
         std::vector<QString> linhas;  // the log's last lines
         bool telaPedida;
     } casos[] = {
-        {"completo", cteProc(k), 138, false, "SSS|Distribuição DF-e", "1",
+        {"completo", cteInteiro(k), 138, false, "SSS|Distribuição DF-e", "1",
          {QString::fromUtf8("Executando download da CTe."), QString::fromUtf8("Download da CTeCTE concluído.")}, true},
         {"tomador de outra empresa", cteProc(k, "23456789000195"), 138, false, "SSS|Distribuição DF-e", "1",
          {QString::fromUtf8("Download da CTeCTE concluído."),
@@ -918,7 +931,7 @@ TEST_F(GeracaoNotaDocumentoFornecedor, ACTeIsFetchedByItsSequenceNumberAndEntere
         if (c.perdida) autoridade.perdeResposta("CTeDistribuicaoDFe");
         autoridade.limpaRequisicoes();
         auto& t = aba();
-        if (c.telaPedida) script.Expect("MessageDlg", QString::fromUtf8("Tela não disponível nesta versão."), int(mrOk));
+        if (c.telaPedida) esperaTelaImportacao("321");
         gera(t, {4436});
         EXPECT_TRUE(script.Done());
         const auto linhas = textos(t);
@@ -957,7 +970,7 @@ TEST_F(GeracaoNotaDocumentoFornecedor, AFreightCTeWhoseAutomaticEntryFailedIsEnt
                       {{"CHAVE", QString::fromStdString(k)}, {"CODIGO_EMPRESA", 1}, {"DHEMI", QDate::currentDate()}, {"SERIE", 1}, {"NNF", 7121},
                        {"SITUACAO_NFE", QStringLiteral("A")}, {"VALOR_TOTAL", QStringLiteral("96.40")},
                        {"CNPJ_EMITENTE", QStringLiteral("32456789000186")}, {"NOME_EMITENTE", QString::fromUtf8("Expresso Frio Paraná Ltda")},
-                       {"CTE_XML", QString::fromStdString(cteProc(k))}})
+                       {"CTE_XML", QString::fromStdString(cteInteiro(k))}})
         .Value();
     autoridade.situacaoCTe(k, 100);
     auto& t = lista();
@@ -975,7 +988,7 @@ TEST_F(GeracaoNotaDocumentoFornecedor, AFreightCTeWhoseAutomaticEntryFailedIsEnt
     EXPECT_EQ(g->Value(rec, "MULTICTE").toString(), QStringLiteral("Sim"));
     EXPECT_FALSE(g->CellStyle(rec, g->ColumnIndex("CHAVE")).StrikeOut.value_or(false));
     // Its stored XML goes to the import screen after the state check, with no download.
-    script.Expect("MessageDlg", QString::fromUtf8("Tela não disponível nesta versão."), int(mrOk));
+    esperaTelaImportacao("321");
     g->SetChecked(0, "view_ImportacaoXmlCheck", true);
     t.b_importa_nota->Press();
     EXPECT_TRUE(script.Done());
