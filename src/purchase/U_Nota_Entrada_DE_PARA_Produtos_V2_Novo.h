@@ -270,6 +270,7 @@ protected:
     virtual void gravaAprendizado();
     virtual void gravaItens(qint64 nota, std::vector<ItemGravacao>& agrupados);
     virtual bool validaAlmoxarifadoMaterial(const QString& material, const QVariant& almoxarifado);
+    virtual void validaUnidadeGravacao(const QString& unidade);
     virtual void gravaObjetosCusto(qint64 nota);
     virtual void gravaOrdensCompra(qint64 nota);
     virtual void gravaTitulos(qint64 nota);

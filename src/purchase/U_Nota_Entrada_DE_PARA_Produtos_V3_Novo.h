@@ -89,6 +89,8 @@ protected:
     // 6. A location the material's register does not allow: asked as the second generation
     // asks, raised without a user.
     bool validaAlmoxarifadoMaterial(const QString& material, const QVariant& almoxarifado) override;
+    // 6. The item's unit must be registered: asked as the second generation asks, raised without a user.
+    void validaUnidadeGravacao(const QString& unidade) override;
     // 8. The XML text, inside the transaction.
     void gravaArquivoXML(qint64 nota) override;
     void abreNotaGerada(qint64 nota) override;

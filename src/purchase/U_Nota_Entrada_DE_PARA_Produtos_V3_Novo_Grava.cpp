@@ -18,6 +18,7 @@
 #include "purchase/DocumentoFornecedorSefaz.h"
 #include "purchase/FechamentoNotaEntrada_SQL.h"
 #include "purchase/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo_Grava_SQL.h"
+#include "purchase/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo_SQL.h"
 #include "purchase/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "purchase/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_SQL.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
@@ -177,6 +178,12 @@ bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaAlmoxarifadoMaterial(const 
     throw rtl::Exception(textoV3("ATENÇÃO: O almoxarifado ") + rtl::Decimal::fromVariant(almoxarifado).toString() +
                          textoV3(" não está permitido para o material/produto ") + material +
                          textoV3("!\r\nVerifique no Cadastro de Materiais, aba Estoque, os almoxarifados permitidos."));
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaUnidadeGravacao(const QString& unidade) {
+    if (!velmo::ImportacaoXMLEmAndamento) return TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::validaUnidadeGravacao(unidade);
+    if (Sql(Q_UnidadeMedidaExiste_SQL, {{"UNIDADE", unidade}}).Value().isNull())
+        throw rtl::Exception(nNF + textoV3(" - Unidade de Medida informada não existe! Por Favor verifique!"));
 }
 
 // The text as the document's lines joined by CR LF, whole.
