@@ -1,6 +1,7 @@
-// The save of the second-generation import screen: an NF-e of 10 and of 990 items (the most its
-// layout allows) mapped by the category to as many materials, saved by "&Importar" as the clerk
-// does (checks, header, merged items with their taxes, commit, the note opened), in ms per item
+// The save of the second- and third-generation import screens: an NF-e of 10 and of 990 items
+// (the most its layouts allow) mapped by the category to as many materials, saved by "&Importar"
+// as the clerk does (checks, header, merged items with their taxes, commit, the note opened; the
+// third generation also closes the note, its confirmation at the authority already made), in ms per item
 // beside the bare writing of the same rows: one transaction holding the header's insert and one
 // multi-row insert of the very item rows the save wrote, their values sent as text. And the
 // statements per item, and the cost of one more item (the save's fixed closing steps, the note
@@ -16,15 +17,54 @@
 #include "Aplicacao.h"
 #include "BenchBiblioteca.h"
 #include "ImportacaoV2Bench.h"
+#include <functional>
+
 #include "fixtures/DocumentosFornecedor.h"
+#include "fixtures/DocumentosFornecedorV3.h"
 #include "frame/NumEdit.h"
 #include "purchase/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
+#include "purchase/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 
 using Clock = std::chrono::steady_clock;
 
 namespace {
 
 const char kQuem[] = "import_save";
+
+// Supplier 9471's materials; the third generation maps by what its category learned (no automatic
+// entry taxes), and its NF-e is confirmed already: no authority is asked.
+const std::string kFixture = bench::MateriaisDoFornecedor("BS", false) +
+    "UPDATE velmo.config_velmo SET inicio_imposto_entrada_auto = NULL;"
+    "INSERT INTO velmo_nfe.historico_manifesto (chave_acesso, data_evento, evento) "
+    "VALUES ('41261211222333000181550010000012341000012346', velmo.sysdate(), '1');"
+    "ANALYZE;";
+
+// A generation: its screen, its document of n items, the entry date and category the clerk types.
+struct Geracao {
+    const char* nome;
+    std::function<purchase::TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo*()> cria;
+    std::function<QByteArray(int)> documento;
+    QDate entrada;
+    const char* categoria;
+};
+
+const Geracao kGeracoes[] = {
+    {"V2", [] { return platform::ui::Form::Create<purchase::TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(nullptr); },
+     [](int n) {
+         fakes::NFe310 nfe;
+         nfe.itens = n;
+         return fakes::DocumentoNFe(nfe);
+     },
+     QDate(2015, 3, 12), "4210"},
+    {"V3", [] { return platform::ui::Form::Create<purchase::TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(nullptr); },
+     [](int n) {
+         fakes::NFe400 nfe;
+         nfe.chave = QStringLiteral("41261211222333000181550010000012341000012346");
+         nfe.itens = n;
+         return fakes::DocumentoNFe400(nfe);
+     },
+     QDate(2026, 12, 16), "4870"},
+};
 
 const char kColunas[] =
     "sequencial_nota_entrada, codigo_material, codigo_almoxarifado, aplicacao_direta, codigo_unidade_medida, quantidade, "
@@ -48,68 +88,75 @@ std::string valor(PGresult* r, int l, int c) {
 
 int main(int argc, char** argv) {
     bench::Aplicacao app(argc, argv);
-    bench::Biblioteca lib("velmo_bench_gravacao", kQuem, bench::MateriaisDoFornecedor("BS", false), 1);
+    bench::Biblioteca lib("velmo_bench_gravacao", kQuem, kFixture, 1);
     auto& db = lib.db();
     PGconn* cru = bench::connect(lib.dsn(), kQuem);
     double pior = 0;
-    // The whole save and the bare writing at each size, for the cost of one more item.
-    std::vector<std::pair<double, double>> medidas;
-    for (int n : {10, 990}) {
-        fakes::NFe310 nfe;
-        nfe.itens = n;
-        const QByteArray xml = fakes::DocumentoNFe(nfe);
-        const int vezes = n > 100 ? 5 : 30;
-        long long comandos = 0;
-        Clock::duration gravacao{}, pura{};
-        for (int v = 0; v < vezes; ++v) {
-            auto* t = bench::TelaImportacaoV2(xml);
-            t->edt_CategoriaEntradaExit(t->edt_CategoriaEntrada);
-            const long long antes = db.log().count();
-            const auto t0 = Clock::now();
-            t->B_Grava->Press();
-            gravacao += Clock::now() - t0;
-            comandos += db.log().count() - antes;
-            const qint64 nota = t->NotaGravada();
-            t->Free();
-            if (nota == 0) {
-                std::printf("(the save wrote no note)\n");
-                return 1;
+    for (const Geracao& g : kGeracoes) {
+        // The whole save and the bare writing at each size, for the cost of one more item.
+        std::vector<std::pair<double, double>> medidas;
+        for (int n : {10, 990}) {
+            const QByteArray xml = g.documento(n);
+            const int vezes = n > 100 ? 5 : 30;
+            long long comandos = 0;
+            Clock::duration gravacao{}, pura{};
+            for (int v = 0; v < vezes; ++v) {
+                auto* t = g.cria();
+                t->CodigoEmpresa = 1;
+                t->nEspecie = QStringLiteral("NFE");
+                t->XMLDocument1.XML = xml;
+                t->ExecutaWS(t->nEspecie);
+                t->FormShow(t);
+                t->edt_Data->SetDate(g.entrada);
+                t->edt_CategoriaEntrada->setText(QString::fromLatin1(g.categoria));
+                t->edt_CategoriaEntradaExit(t->edt_CategoriaEntrada);
+                const long long antes = db.log().count();
+                const auto t0 = Clock::now();
+                t->B_Grava->Press();
+                gravacao += Clock::now() - t0;
+                comandos += db.log().count() - antes;
+                const qint64 nota = t->NotaGravada();
+                t->Free();
+                if (nota == 0) {
+                    std::printf("(the save wrote no note)\n");
+                    return 1;
+                }
+                // The bare side writes the same rows again, then both notes are cancelled for the next round.
+                const std::string chave = std::to_string(nota);
+                PGresult* r = PQexec(cru, ("SELECT " + std::string(kColunas) + " FROM velmo_mat.item_entrada WHERE sequencial_nota_entrada = " + chave +
+                                           " ORDER BY sequencial_item_entrada")
+                                              .c_str());
+                std::string insere = "INSERT INTO velmo_mat.item_entrada (sequencial_item_entrada, " + std::string(kColunas) + ") VALUES ";
+                for (int l = 0; l < PQntuples(r); ++l) {
+                    insere += l ? ",(" : "(";
+                    insere += "nextval('velmo_mat.sq_item_entrada'), currval('velmo_mat.sq_nota_entrada')";
+                    for (int c = 1; c < PQnfields(r); ++c) insere += "," + valor(r, l, c);
+                    insere += ")";
+                }
+                PQclear(r);
+                const std::string cabecalho =
+                    "INSERT INTO velmo_mat.nota_entrada (sequencial_nota_entrada, codigo_fornecedor, codigo_empresa, nota_entrada, serie, "
+                    "especie, data_emissao, data_entrada, valor_total, situacao, id_categoria_nota_entrada, chave_acesso, importada) "
+                    "SELECT nextval('velmo_mat.sq_nota_entrada'), codigo_fornecedor, codigo_empresa, nota_entrada, serie, especie, data_emissao, "
+                    "data_entrada, valor_total, 'C', id_categoria_nota_entrada, chave_acesso, importada FROM velmo_mat.nota_entrada "
+                    "WHERE sequencial_nota_entrada = " + chave;
+                const auto t1 = Clock::now();
+                bench::mustRun(cru, "BEGIN;" + cabecalho + ";" + insere + ";COMMIT;", kQuem);
+                pura += Clock::now() - t1;
+                bench::mustRun(cru, "UPDATE velmo_mat.nota_entrada SET situacao = 'C' WHERE sequencial_nota_entrada >= " + chave, kQuem);
             }
-            // The bare side writes the same rows again, then both notes are cancelled for the next round.
-            const std::string chave = std::to_string(nota);
-            PGresult* r = PQexec(cru, ("SELECT " + std::string(kColunas) + " FROM velmo_mat.item_entrada WHERE sequencial_nota_entrada = " + chave +
-                                       " ORDER BY sequencial_item_entrada")
-                                          .c_str());
-            std::string insere = "INSERT INTO velmo_mat.item_entrada (sequencial_item_entrada, " + std::string(kColunas) + ") VALUES ";
-            for (int l = 0; l < PQntuples(r); ++l) {
-                insere += l ? ",(" : "(";
-                insere += "nextval('velmo_mat.sq_item_entrada'), currval('velmo_mat.sq_nota_entrada')";
-                for (int c = 1; c < PQnfields(r); ++c) insere += "," + valor(r, l, c);
-                insere += ")";
-            }
-            PQclear(r);
-            const std::string cabecalho =
-                "INSERT INTO velmo_mat.nota_entrada (sequencial_nota_entrada, codigo_fornecedor, codigo_empresa, nota_entrada, serie, "
-                "especie, data_emissao, data_entrada, valor_total, situacao, id_categoria_nota_entrada, chave_acesso, importada) "
-                "SELECT nextval('velmo_mat.sq_nota_entrada'), codigo_fornecedor, codigo_empresa, nota_entrada, serie, especie, data_emissao, "
-                "data_entrada, valor_total, 'C', id_categoria_nota_entrada, chave_acesso, importada FROM velmo_mat.nota_entrada "
-                "WHERE sequencial_nota_entrada = " + chave;
-            const auto t1 = Clock::now();
-            bench::mustRun(cru, "BEGIN;" + cabecalho + ";" + insere + ";COMMIT;", kQuem);
-            pura += Clock::now() - t1;
-            bench::mustRun(cru, "UPDATE velmo_mat.nota_entrada SET situacao = 'C' WHERE sequencial_nota_entrada >= " + chave, kQuem);
+            const double nosso = std::chrono::duration<double, std::milli>(gravacao).count() / vezes;
+            const double puro = std::chrono::duration<double, std::milli>(pura).count() / vezes;
+            std::printf("%s %s: NF-e items %d: the save %.4f ms per item (%.2f statements per item), the bare writing %.4f ms per item (%.2fx)\n",
+                        kQuem, g.nome, n, nosso / n, double(comandos) / vezes / n, puro / n, nosso / puro);
+            if (n > 100) pior = std::max(pior, nosso / puro);
+            medidas.emplace_back(nosso, puro);
         }
-        const double nosso = std::chrono::duration<double, std::milli>(gravacao).count() / vezes;
-        const double puro = std::chrono::duration<double, std::milli>(pura).count() / vezes;
-        std::printf("%s: NF-e items %d: the save %.4f ms per item (%.2f statements per item), the bare writing %.4f ms per item (%.2fx)\n",
-                    kQuem, n, nosso / n, double(comandos) / vezes / n, puro / n, nosso / puro);
-        if (n > 100) pior = std::max(pior, nosso / puro);
-        medidas.emplace_back(nosso, puro);
+        // What a save costs whatever its size (the note list and the note screen it opens) drops out.
+        std::printf("%s %s: one more item: the save %.4f ms, the bare writing %.4f ms\n", kQuem, g.nome, (medidas[1].first - medidas[0].first) / 980,
+                    (medidas[1].second - medidas[0].second) / 980);
     }
-    // What a save costs whatever its size (the note list and the note screen it opens) drops out.
-    std::printf("%s: one more item: the save %.4f ms, the bare writing %.4f ms\n", kQuem, (medidas[1].first - medidas[0].first) / 980,
-                (medidas[1].second - medidas[0].second) / 980);
     PQfinish(cru);
-    std::printf("ratio %.2f (ours/bare writing: the header and one multi-row insert of the same item rows; 990 items)\n", pior);
+    std::printf("ratio %.2f (ours/bare writing: the header and one multi-row insert of the same item rows; 990 items, the worse generation)\n", pior);
     return 0;
 }

@@ -6,6 +6,7 @@ namespace velmo {
 
 bool ImportacaoXMLEmAndamento = false;
 bool NotaGeradaPorXML = false;
+bool ImportacaoComInconsistencia = false;
 
 bool UtilizaImpostoEntradaAutomatico() { return !RetornaInicioImpostoEntradaAutomatico().isNull(); }
 

@@ -11,6 +11,9 @@ extern bool ImportacaoXMLEmAndamento;
 // True while the note on the purchase-note screen is one the supplier XML import has just
 // written; the screen's change actions clear it.
 extern bool NotaGeradaPorXML;
+// Set by the import save when the note it stored could not be closed (cleared before each
+// commit); an unattended caller then records the note as imported with inconsistencies.
+extern bool ImportacaoComInconsistencia;
 
 // True when the configuration row's `inicio_imposto_entrada_auto` is set (the automatic entry
 // taxes are in use); false when it is empty or there is no row.

@@ -146,6 +146,12 @@ const GeracaoImportacao kGeracaoV3{
                  .direita = true, .casas = 2, .banda = "ICMS ST"},
                 {.depois = "VALOR_ICMS_ST_RETIDO", .titulo = "Alíq Red.", .campo = "ALIQUOTA_RED_ICMS_ST_RETIDO", .largura = 60,
                  .edita = true, .direita = true, .casas = 2, .banda = "ICMS ST"}},
+    .gravacaoNumeroNasRecusas = false,
+    .gravacaoCasasConferencia = 2,
+    .gravacaoRecusasLevantam = true,
+    .gravacaoFalha = "Erro ao importar nota %1 - ",
+    .gravacaoSemUsuarioLevanta = true,
+    .gravacaoFalhaAposGravar = "Documento %1 gravado; ",
 };
 
 // ---- Step C.

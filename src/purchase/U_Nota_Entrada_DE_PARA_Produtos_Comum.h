@@ -60,6 +60,21 @@ struct GeracaoImportacao {
     const char* dataEmissaoNFe = "ide/dhEmi";
     // Direct-application items are split over accounts on the screen (else only by the save).
     bool distribuicaoCusto = true;
+    // ---- The save.
+    // The frame's refusals begin with the document's number; its PARA checks have their own titles.
+    bool gravacaoNumeroNasRecusas = true;
+    // Decimal places the distribution and the titles are compared at (0: whole reais).
+    int gravacaoCasasConferencia = 0;
+    // The distribution check adds the items' ICMS ST to their value and raises its text, with
+    // both sums, after the document's number; so do the entity checks.
+    bool gravacaoRecusasLevantam = false;
+    // The error a failure inside the transaction raises: this text (%1 the note's number), then
+    // the failure's.
+    const char* gravacaoFalha = "Importação não realizada!\r\r";
+    // The same after the commit, when the note is stored.
+    // Unattended, a refusal of the save raises its text instead of showing a box.
+    bool gravacaoSemUsuarioLevanta = false;
+    const char* gravacaoFalhaAposGravar = "Documento %1 gravado; falha ao abrir a nota: ";
 };
 
 extern const GeracaoImportacao kGeracaoV1, kGeracaoV2, kGeracaoV3;

@@ -33,8 +33,13 @@ class TNumEdit;
 namespace platform::print {
 class Relatorio;
 }
+namespace platform::ui {
+enum class MsgDlgType;
+}
 
 namespace purchase {
+
+class TF_Nota_Entrada_Novo;
 
 // The XML document component of the screen: the caller puts the text in while it is inactive;
 // activating it parses the text.
@@ -232,30 +237,69 @@ public:
     qint64 NotaGravada() const { return notaGravada_; }
 
 protected:
-    void gravaNota();
+    // ---- The save's frame. B_GravaClick checks the entry, writes the note in one transaction
+    // through the steps below, in this order, and closes it after the commit; a generation
+    // changes a step by overriding it and its texts through its GeracaoImportacao.
+    // Checks after the dates and the category, before the transaction (none here).
+    virtual void confereAntesDaTransacao() {}
+    // The row checks: the PARA codes of every row not marked "Agrupar Qtde", then its CFOP; then
+    // a generation's own check of every row.
     void conferePara();
+    virtual void confereCfopGravacao();
+    virtual void confereLinhaGravacao() {}
+    // The cost distribution the save completes before it is checked.
+    virtual void geraDistribuicoesGravacao() { geraDistribuicaoCustoAutomatica(); }
+    void geraDistribuicaoCustoAutomatica();
     void confereDistribuicao();
     void confereTitulos();
     void confereEntidade();
     void confereChaveAcesso();
+    // The header row's values, as the frame sets them, for a generation to complete.
+    virtual void completaCabecalhoGravacao(platform::db::Params&) {}
     qint64 insereCabecalho();
-    // The aggregated rows of the save, one per material, as written.
-    struct ItemGravacao;
-    std::vector<ItemGravacao> agrupaItens();
-    void gravaItens(qint64 nota, std::vector<ItemGravacao>& agrupados);
-    bool validaAlmoxarifadoMaterial(const QString& material, const QVariant& almoxarifado);
-    void abreNotaGerada(qint64 nota);
-    // The steps of the save that write learned rows, costs, orders, titles, related documents
-    // and the XML: each runs at its place in the transaction.
-    void geraDistribuicaoCustoAutomatica();
-    void gravaMateriaisFornecedor();
-    void gravaAprendizado();
-    void gravaObjetosCusto(qint64 nota);
-    void gravaOrdensCompra(qint64 nota);
-    void gravaTitulos(qint64 nota);
-    void gravaDocumentosRelacionados(qint64 nota);
-    void gravaArquivoXML(qint64 nota);
+    // What the note links right after its header (none here).
+    virtual void gravaVinculosNota(qint64) {}
+    // One aggregated row of the save: the first, last and summed values of its run of item rows.
+    struct ItemGravacao {
+        int registro = 0;  // the item table's row the run starts on
+        qint64 idItem = 0;
+        QString produtoPara, descricao, unidadeMedida, unidadeMaterial, unidadeEstoque, cfopPara, icmsPara, ipiPara, cofinsPara;
+        rtl::Decimal fatorConversao, quantidadeConvertida, quantidadeCompra, produtoValor, produtoQtde, produtoUnitario;
+        int aplicacaoDireta = 0;
+        QVariant almoxarifado, regraIcms, regraIpi, regraPisCofins;
+        rtl::Decimal valorFrete, aliquotaIpi, aliquotaPis, aliquotaCofins, aliquotaIcms, aliquotaIcmsSt;
+        rtl::Decimal reducaoIcms, baseIcms, valorIcms, baseIcmsSt, valorIcmsSt, baseIpi, valorIpi, basePis, valorPis, baseCofins,
+            valorCofins, desconto, despesas;
+    };
+    // The writers of the transaction, each at its place: the supplier's codes, the aggregated
+    // rows, the learned mappings, the item rows (with the stock-location and unit checks and a
+    // CT-e's parameters), the cost lines, the purchase orders, the payable titles, the related
+    // documents and the XML text.
+    virtual void gravaMateriaisFornecedor();
+    virtual std::vector<ItemGravacao> agrupaItens();
+    virtual void gravaAprendizado();
+    virtual void gravaItens(qint64 nota, std::vector<ItemGravacao>& agrupados);
+    virtual bool validaAlmoxarifadoMaterial(const QString& material, const QVariant& almoxarifado);
+    virtual void validaUnidadeGravacao(const QString& unidade);
+    virtual void gravaObjetosCusto(qint64 nota);
+    virtual void gravaOrdensCompra(qint64 nota);
+    virtual void gravaTitulos(qint64 nota);
+    virtual void gravaDocumentosRelacionados(qint64 nota);
+    virtual void gravaArquivoXML(qint64 nota);
+    // After the commit: the browser and the note screen on the new note, the clerk told.
+    virtual void abreNotaGerada(qint64 nota);
+    // The browser the closing works on (the save makes one when none is open).
+    TF_Nota_Entrada_Novo* navegadorGravacao() const;
+    // A refusal's text (" - " and the message) as the generation writes it: after the document's
+    // number, or alone.
+    QString textoRecusa(const char* texto) const;
+    // A refusal of the save: its message and the silent abort, or, for a generation that runs
+    // unattended without boxes, the text raised.
+    bool semUsuarioGravacao() const;
+    [[noreturn]] void recusaCaixaGravacao(const QString& texto, const QString& titulo, int flags, QWidget* foco = nullptr) const;
+    [[noreturn]] void recusaGravacao(const QString& texto, platform::ui::MsgDlgType tipo, QWidget* foco = nullptr) const;
     qint64 codigoClienteNota_ = 0;
+    void gravaNota();
     qint64 notaGravada_ = 0;
     QStringList ordensDoMemo() const;
     // The first value of a statement; during a pass over many rows the same statement with the
@@ -305,7 +349,7 @@ public:
     // SITUACAO_TRIBUTARIA_IPI, ALIQUOTA_IPI_NFE, SITUACAO_TRIBUTARIA_PIS, ALIQUOTA_PIS,
     // ALIQUOTA_COFINS), unless the category already has a row for its description. Runs inside
     // the caller's transaction.
-    void gravaParametrosCte(const platform::db::Params& itemInserido);
+    virtual void gravaParametrosCte(const platform::db::Params& itemInserido);
     // geraCustoMedio (declared with the save above) set: the stored items of the note get their
     // average unit cost (and DIFAL) worked out again; runs inside the save's transaction and raises.
     void atualizaDadosCustoMedioUnitario(qint64 SQ_NotaEntrada);

@@ -21,6 +21,7 @@
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/Errors.h"
+#include "platform/rtl/Format.h"
 #include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Dialogs.h"
@@ -76,20 +77,31 @@ Decimal Percentual(const Decimal& base, const Decimal& aliquota) { return (base 
 
 }  // namespace
 
-// One aggregated row of the save: the first, last and summed values of its run of item rows.
-struct TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ItemGravacao {
-    int registro = 0;  // the item table's row the run starts on
-    qint64 idItem = 0;
-    QString produtoPara, descricao, unidadeMedida, unidadeMaterial, unidadeEstoque, cfopPara, icmsPara, ipiPara, cofinsPara;
-    Decimal fatorConversao, quantidadeConvertida, quantidadeCompra, produtoValor, produtoQtde, produtoUnitario;
-    int aplicacaoDireta = 0;
-    QVariant almoxarifado, regraIcms, regraIpi, regraPisCofins;
-    Decimal valorFrete, aliquotaIpi, aliquotaPis, aliquotaCofins, aliquotaIcms, aliquotaIcmsSt;
-    Decimal reducaoIcms, baseIcms, valorIcms, baseIcmsSt, valorIcmsSt, baseIpi, valorIpi, basePis, valorPis, baseCofins, valorCofins,
-        desconto, despesas;
-};
 
 // ---- The save.
+
+QString TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::textoRecusa(const char* texto) const {
+    const QString t = TextoGravacao(texto);
+    return geracao_.gravacaoNumeroNasRecusas ? nNF + t : t.mid(3);
+}
+
+TF_Nota_Entrada_Novo* TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::navegadorGravacao() const { return F_Nota_Entrada_Novo.get(); }
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::validaUnidadeGravacao(const QString& unidade) { validaUnidadeMedida(nNF, unidade); }
+
+bool TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::semUsuarioGravacao() const {
+    return geracao_.gravacaoSemUsuarioLevanta && velmo::ImportacaoXMLEmAndamento;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::recusaCaixaGravacao(const QString& texto, const QString& titulo, int flags, QWidget* foco) const {
+    if (semUsuarioGravacao()) throw rtl::Exception(texto);
+    RecusaCaixa(texto, titulo, flags, foco);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::recusaGravacao(const QString& texto, MsgDlgType tipo, QWidget* foco) const {
+    if (semUsuarioGravacao()) throw rtl::Exception(texto);
+    Recusa(texto, tipo, foco);
+}
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_GravaClick(QObject*) {
     // 1. The category typed is the note's.
@@ -99,7 +111,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_GravaClick(QObject*) {
 
     // 2. Checks 1-4, before anything is written.
     auto recusa = [this](QWidget* foco, const char* texto) {
-        RecusaCaixa(nNF + TextoGravacao(texto), TextoGravacao(".:: Informação ::."), MB_OK | MB_ICONINFORMATION, foco);
+        recusaCaixaGravacao(textoRecusa(texto), TextoGravacao(".:: Informação ::."), MB_OK | MB_ICONINFORMATION, foco);
     };
     const QDate hoje = rtl::Now().date();
     const QDate entrada = edt_Data->Date();
@@ -110,6 +122,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_GravaClick(QObject*) {
         recusa(edt_DataEmi,
                " - Operação não realizada! Data Emissão não pode ser superior a data atual ou Data Emissão não informada.");
     if (categoria == 0) recusa(edt_CategoriaEntrada, " - Operação não realizada! Categoria de Entrada deve ser informada.");
+    confereAntesDaTransacao();
 
     // The save's closing steps and the cost update work on the browser and its note screen: a
     // screen opened without them (by name) has them made for the save.
@@ -125,7 +138,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_GravaClick(QObject*) {
         nota = notaGravada_;
     } catch (const std::exception& e) {
         notaGravada_ = 0;
-        throw rtl::Exception(TextoGravacao("Importação não realizada!\r\r") + TextoFalha(e));
+        QString falha = TextoGravacao(geracao_.gravacaoFalha);
+        throw rtl::Exception(falha.replace(QLatin1String("%1"), NumeroNota) + TextoFalha(e));
     }
 
     // The file of a folder import goes to its backup once its note is stored, not before: a
@@ -145,7 +159,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_GravaClick(QObject*) {
     } catch (const std::exception& e) {
         platform::db::DesfazTransacaoAberta(db);
         if (dynamic_cast<const rtl::EAbort*>(&e)) throw;
-        throw rtl::Exception(QStringLiteral("Documento ") + NumeroNota + TextoGravacao(" gravado; falha ao abrir a nota: ") + TextoFalha(e));
+        QString falha = TextoGravacao(geracao_.gravacaoFalhaAposGravar);
+        throw rtl::Exception(falha.replace(QLatin1String("%1"), NumeroNota) + TextoFalha(e));
     }
 }
 
@@ -160,7 +175,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaNota() {
     // 5. Checks 5-7.
     conferePara();
     // 6.
-    geraDistribuicaoCustoAutomatica();
+    geraDistribuicoesGravacao();
     // 7. The distribution as the item checks read it, unfiltered.
     {
         platform::db::ControlsOff quieto(*RxMDistribuicaoCusto);
@@ -188,6 +203,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaNota() {
     notaGravada_ = nota;
     // 13.
     verificaOrdemCompraDireta();
+    gravaVinculosNota(nota);
     // 14.
     gravaMateriaisFornecedor();
     // 15.
@@ -226,17 +242,25 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::conferePara() {
         {"CofinsPara", " - Existe campo Para do Pis/Cofins que deve ser informado.", kTituloInformacao},
     };
     for (d.First(); !d.Eof(); d.Next()) {
-        if (Marcado(d)) continue;
-        for (const Exigido& e : exigidos)
-            if (CampoGravacao(d, e.campo).AsString().trimmed().isEmpty()) {
-                RecusaCaixa(nNF + TextoGravacao(e.texto), TextoGravacao(e.titulo), MB_OK | MB_ICONINFORMATION);
-            }
-        validaCfopOperacao();
-        const QString cfop = CampoGravacao(d, "CfopPara").AsString();
-        if (cfop.size() < 4) {
-            Recusa(nNF + QStringLiteral(" - O Campo CFOP Para ") + cfop + TextoGravacao(" não pode ser menor que 4 dígitos."),
-                       MsgDlgType::mtWarning);
+        if (!Marcado(d)) {
+            for (const Exigido& e : exigidos)
+                if (CampoGravacao(d, e.campo).AsString().trimmed().isEmpty()) {
+                    recusaCaixaGravacao(textoRecusa(e.texto),
+                                geracao_.gravacaoNumeroNasRecusas ? TextoGravacao(e.titulo) : TextoGravacao(".:: Informação ::."),
+                                MB_OK | MB_ICONINFORMATION);
+                }
+            confereCfopGravacao();
         }
+        confereLinhaGravacao();
+    }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::confereCfopGravacao() {
+    validaCfopOperacao();
+    const QString cfop = CampoGravacao(*RxMemoryData, "CfopPara").AsString();
+    if (cfop.size() < 4) {
+        recusaGravacao(nNF + QStringLiteral(" - O Campo CFOP Para ") + cfop + TextoGravacao(" não pode ser menor que 4 dígitos."),
+               MsgDlgType::mtWarning);
     }
 }
 
@@ -247,32 +271,46 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::validaCfopOperacao() {
     if (!onde) return;
     const QChar exigido(de.unicode() - 4);
     if (PrimeiroDigitoCfop(cfopPara) == exigido) return;
-    Recusa(QStringLiteral("O CFOP informado ") + cfopPara +
+    recusaGravacao(QStringLiteral("O CFOP informado ") + cfopPara +
                    TextoGravacao(" está inválido para esta operação! Somente é permitido gravar CFOP de Entrada para utilização ") +
                    TextoGravacao(onde) + QStringLiteral("! Por favor, verifique!"),
                MsgDlgType::mtWarning);
 }
 
 // Check 8: a material of direct application is split over accounts for its whole value (both
-// sums to whole reais, ties to even).
+// sums to the generation's places, ties to even; the later one adds the withheld ICMS ST and
+// compares in cents).
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::confereDistribuicao() {
     std::map<QString, Decimal> itens, distribuido;
+    std::vector<QString> ordem;
     auto& d = *RxMemoryData;
     {
         platform::db::ControlsOff quieto(d);
         for (d.First(); !d.Eof(); d.Next())
-            if (CampoGravacao(d, "AplicacaoDireta").AsInteger() == 1)
-                itens[CampoGravacao(d, "ProdutoPara").AsString()] += CampoGravacao(d, "ProdutoValorLiquido").AsDecimal();
+            if (CampoGravacao(d, "AplicacaoDireta").AsInteger() == 1) {
+                const QString material = CampoGravacao(d, "ProdutoPara").AsString();
+                if (!itens.count(material)) ordem.push_back(material);
+                Decimal valor = CampoGravacao(d, "ProdutoValorLiquido").AsDecimal();
+                if (geracao_.gravacaoRecusasLevantam) valor += CampoGravacao(d, "ValorIcmsST").AsDecimal();
+                itens[material] += valor;
+            }
     }
     auto& a = *RxMDistribuicaoCustoAux;
     for (a.First(); !a.Eof(); a.Next()) distribuido[CampoGravacao(a, "ProdutoPara").AsString()] += CampoGravacao(a, "Valor").AsDecimal();
-    for (const auto& [material, valor] : itens) {
-        if (valor.roundHalfEven(0) == distribuido[material].roundHalfEven(0)) continue;
-        Recusa(TextoGravacao("Valor da Distribuição Financeira não confere com os itens da nota. Item:") + material, MsgDlgType::mtWarning);
+    const int casas = geracao_.gravacaoCasasConferencia;
+    for (const QString& material : ordem) {
+        const Decimal& valor = itens[material];
+        CodigoProdutoAux = material;
+        if (valor.roundHalfEven(casas) == distribuido[material].roundHalfEven(casas)) continue;
+        if (geracao_.gravacaoRecusasLevantam)
+            throw rtl::Exception(nNF + TextoGravacao(" - Valor da Distribuição Financeira ") + rtl::FloatToStr(distribuido[material]) +
+                                 TextoGravacao(" não confere com os itens da nota. Item:") + material + QStringLiteral(" = ") +
+                                 rtl::FloatToStr(valor));
+        recusaGravacao(TextoGravacao("Valor da Distribuição Financeira não confere com os itens da nota. Item:") + material, MsgDlgType::mtWarning);
     }
 }
 
-// Check 9: the titles add up to the note (to whole reais).
+// Check 9: the titles add up to the note (to the generation's places).
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::confereTitulos() {
     auto& t = *RxMTitulos;
     if (t.IsEmpty()) return;
@@ -281,9 +319,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::confereTitulos() {
         platform::db::ControlsOff quieto(t, platform::db::ControlsOff::KeepRecord);
         for (t.First(); !t.Eof(); t.Next()) soma += CampoGravacao(t, "Valor").AsDecimal();
     }
-    if (soma.roundHalfEven(0) == ValorCabecalho(ValorTotal).roundHalfEven(0)) return;
-    RecusaCaixa(nNF + TextoGravacao(" - Valor dos Títulos não confere com os itens da nota."), TextoGravacao(kTituloInformacao),
-               MB_OK | MB_ICONINFORMATION);
+    const int casas = geracao_.gravacaoCasasConferencia;
+    if (soma.roundHalfEven(casas) == ValorCabecalho(ValorTotal).roundHalfEven(casas)) return;
+    recusaCaixaGravacao(textoRecusa(" - Valor dos Títulos não confere com os itens da nota."),
+                geracao_.gravacaoNumeroNasRecusas ? TextoGravacao(kTituloInformacao) : TextoGravacao(".:: Informação ::."),
+                MB_OK | MB_ICONINFORMATION);
 }
 
 // Checks 10 and 11: the entity is a customer for a return, a supplier otherwise, and active.
@@ -296,7 +336,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::confereEntidade() {
         c.ParamByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).setValue(categoria);
         c.Open();
         if (c.IsEmpty()) {
-            RecusaCaixa(nNF + QStringLiteral(" - Categoria de entrada não cadastrada"), TextoGravacao(".:: Informação ::."),
+            recusaCaixaGravacao(nNF + QStringLiteral(" - Categoria de entrada não cadastrada"), TextoGravacao(".:: Informação ::."),
                        MB_OK | MB_ICONINFORMATION);
         }
     }
@@ -304,13 +344,19 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::confereEntidade() {
     if (c.FieldByName(QStringLiteral("DEVOLUCAO")).AsInteger() == 1) {
         const QVariant cliente = Sql(Q_ClienteEntidadeNota_SQL, {{"ID_ENTIDADE", IdEntidade}}).Value();
         if (cliente.isNull()) {
-            RecusaCaixa(nNF + TextoGravacao(" - Atenção! Para notas de devolução a entidade cadastrada deve ser um Cliente."),
+            if (geracao_.gravacaoRecusasLevantam)
+                throw rtl::Exception(nNF + TextoGravacao(" - Atenção! Para notas de devolução a entidade cadastrada deve ser um Cliente."));
+            recusaCaixaGravacao(nNF + TextoGravacao(" - Atenção! Para notas de devolução a entidade cadastrada deve ser um Cliente."),
                        TextoGravacao(kTituloInformacao), MB_OK | MB_ICONINFORMATION);
         }
         codigoClienteNota_ = cliente.toLongLong();
     } else {
         const QVariant fornecedor = Sql(Q_FornecedorEntidadeNota_SQL, {{"ID_ENTIDADE", IdEntidade}}).Value();
         if (fornecedor.isNull()) {
+            if (geracao_.gravacaoRecusasLevantam) {
+                codFornec = 0;
+                throw rtl::Exception(nNF + TextoGravacao(" - Atenção! Para notas de entrada a entidade cadastrada deve ser um Fornecedor."));
+            }
             MessageBox(nNF + TextoGravacao(" - Atenção! Para notas de entrada a entidade cadastrada deve ser um Fornecedor."),
                        TextoGravacao(kTituloInformacao), MB_OK | MB_ICONINFORMATION);
             codFornec = 0;
@@ -320,7 +366,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::confereEntidade() {
         codigo_fornecedor = codFornec;
     }
     if (!velmo::EntidadeAtiva(IdEntidade)) {
-        Recusa(TextoGravacao("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "),
+        if (geracao_.gravacaoRecusasLevantam)
+            throw rtl::Exception(nNF + TextoGravacao(" - Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades!"));
+        recusaGravacao(TextoGravacao("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "),
                    MsgDlgType::mtError);
     }
 }
@@ -331,7 +379,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::confereChaveAcesso() {
     Sql consulta(Q_NotaMesmaChaveAcesso_SQL, {{"CODIGO_EMPRESA", CodigoEmpresa}, {"CHAVE_ACESSO_NFE", chave}});
     Query& q = consulta.Open();
     if (q.Eof()) return;
-    RecusaCaixa(TextoGravacao("Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema (Nota: ") +
+    recusaCaixaGravacao(TextoGravacao("Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema (Nota: ") +
                    q.FieldByName(QStringLiteral("NOTA_ENTRADA")).AsString() + QStringLiteral(" - Data Entrada: ") +
                    q.FieldByName(QStringLiteral("DATA_ENTRADA")).AsDateTime().date().toString(QStringLiteral("dd/MM/yyyy")) +
                    QStringLiteral(")."),
@@ -354,8 +402,7 @@ qint64 TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::insereCabecalho() {
         return ok ? QVariant(n) : QVariant();
     };
     const QDate entrada = edt_Data->Date();
-    Sql insere(Q_InsereNotaEntrada_SQL,
-               {{"CODIGO_FORNECEDOR", devolucao ? QVariant() : QVariant(codFornec)},
+    platform::db::Params valores{{"CODIGO_FORNECEDOR", devolucao ? QVariant() : QVariant(codFornec)},
                 {"CODIGO_CLIENTE", devolucao ? QVariant(codigoClienteNota_) : QVariant()},
                 {"CODIGO_EMPRESA", CodigoEmpresa},
                 {"NOTA_ENTRADA", NumeroNota},
@@ -384,7 +431,12 @@ qint64 TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::insereCabecalho() {
                 {"UF_PLACA", UFTransportadora},
                 {"MODELO", Especie},
                 {"MUNICIPIO_ORIGEM", municipio(cMunicipioOrigem)},
-                {"MUNICIPIO_DESTINO", municipio(cMunicipioDestino)}});
+                {"MUNICIPIO_DESTINO", municipio(cMunicipioDestino)},
+                {"ID_MODALIDADE_TRANSPORTE", QVariant()},
+                {"ID_CONTRATO", QVariant()},
+                {"VENCIMENTO_PARCELA", QVariant()}};
+    completaCabecalhoGravacao(valores);
+    Sql insere(Q_InsereNotaEntrada_SQL, valores);
     try {
         return insere.Value().toLongLong();
     } catch (const DbError& e) {
@@ -412,8 +464,12 @@ std::vector<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ItemGravacao> TF_Nota_Entr
                      [](const Linha& a, const Linha& b) { return a.material != b.material ? a.material < b.material : a.marcado < b.marcado; });
     std::vector<ItemGravacao> agrupados;
     RxMemoryDataAux->EmptyTable();
+    // Codes of letters are told apart as texts: read as numbers they would all be 0, one material.
     auto mesmoMaterial = [](const QString& a, const QString& b) {
-        return a == b || Rotinas::TextoParaValor(a, 0.0) == Rotinas::TextoParaValor(b, 0.0);
+        if (a == b) return true;
+        bool numeroA = false, numeroB = false;
+        const double x = a.trimmed().toDouble(&numeroA), y = b.trimmed().toDouble(&numeroB);
+        return numeroA && numeroB && x == y;
     };
     // The runs of one material each; items of the material merge only when they are taxed
     // alike (CFOP, the three situations and the rates), one item row per kind otherwise. Rows
@@ -450,7 +506,7 @@ std::vector<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ItemGravacao> TF_Nota_Entr
         d.SetRecNo(ordem[i].registro);
         // The quantity check of the run's first row.
         if (!complemento && CampoGravacao(d, "QuantidadeConvertida").AsDecimal() == Decimal() && !ordem[i].marcado) {
-            RecusaCaixa(nNF + TextoGravacao(" - Atenção! Existem itens sem quantidade informada!\r\nPara gravar o item é necessário que a "
+            recusaCaixaGravacao(nNF + TextoGravacao(" - Atenção! Existem itens sem quantidade informada!\r\nPara gravar o item é necessário que a "
                                            "quantidade esteja preenchida! Por Favor Verifique os itens!"),
                        TextoGravacao(kTituloInformacao), MB_OK | MB_ICONINFORMATION);
         }
@@ -590,7 +646,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaItens(qint64 nota, std::vect
         Query& q = consulta.Open();
         if (q.Eof()) {
             // A situation nobody registered says nothing about the credit: the clerk corrects it.
-            RecusaCaixa(nNF + TextoGravacao(" - Situação tributária de ") + TextoGravacao(imposto) + QStringLiteral(" ") + codigo +
+            recusaCaixaGravacao(nNF + TextoGravacao(" - Situação tributária de ") + TextoGravacao(imposto) + QStringLiteral(" ") + codigo +
                            TextoGravacao(" não cadastrada. Por favor, verifique!"),
                        TextoGravacao(kTituloInformacao), MB_OK | MB_ICONINFORMATION);
         }
@@ -606,7 +662,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaItens(qint64 nota, std::vect
     QJsonArray linhas;
     for (ItemGravacao& g : agrupados) {
         // 3. The unit.
-        if (unidades.insert(g.unidadeMaterial).second) validaUnidadeMedida(nNF, g.unidadeMaterial);
+        if (unidades.insert(g.unidadeMaterial).second) validaUnidadeGravacao(g.unidadeMaterial);
         // 5. The standard base: value less discount plus expenses and freight, each to cents.
         const Decimal basePadrao =
             doisDecimais(g.produtoValor) - doisDecimais(g.desconto) + doisDecimais(g.despesas) + doisDecimais(g.valorFrete);
@@ -927,10 +983,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaTitulos(qint64 nota) {
         const QVariant entidade = velmo::RetornaValorCampo(QStringLiteral("velmo_mat.fornecedor"), QStringLiteral("id_entidade"),
                                                            QStringLiteral("codigo_fornecedor"), QString(), x.fornecedor);
         if (entidade.isNull())
-            RecusaCaixa(nNF + TextoGravacao(" - Fornecedor ") + QString::number(x.fornecedor) + TextoGravacao(" do título não está cadastrado."),
+            recusaCaixaGravacao(nNF + TextoGravacao(" - Fornecedor ") + QString::number(x.fornecedor) + TextoGravacao(" do título não está cadastrado."),
                         TextoGravacao(kTituloInformacao), MB_OK | MB_ICONINFORMATION);
         if (!velmo::EntidadeAtiva(entidade.toLongLong()))
-            Recusa(TextoGravacao("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "),
+            recusaGravacao(TextoGravacao("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "),
                    MsgDlgType::mtError);
     }
     const QVariant empresaLocal =

@@ -20,7 +20,10 @@ const char Q_NotaMesmaChaveAcesso_SQL[] =
 
 // The header row, its key and password from their sequences; the document model's id, the
 // company's connection type and voltage group for an energy model (06, 28, 29) and the freight's
-// cities by their IBGE codes are read by the statement itself. Gives the note's key.
+// cities by their IBGE codes are read by the statement itself; the transport modality and the
+// expense contract with its instalment's due date are the later generation's (null otherwise).
+// The model's code goes with its id: the note screen's closing asks for it.
+// Gives the note's key.
 const char Q_InsereNotaEntrada_SQL[] =
     "INSERT /* PRG# 1753 */ INTO velmo_mat.nota_entrada (sequencial_nota_entrada, codigo_fornecedor, codigo_cliente, codigo_empresa, "
     "nota_entrada, serie, especie, data_emissao, data_entrada, despesas_acessorias, valor_total, desconto_valor, total_produtos, senha, "
@@ -29,7 +32,7 @@ const char Q_InsereNotaEntrada_SQL[] =
     "especie_volumes, data_livro, substituicao_icms, origem, uf, complemento, valor_servico, impressao_base_icms, placa_veiculo, "
     "codigo_indice, necessita_ajuste_manual, chave_acesso, uf_placa, acerto_pessoa_juridica, valor_imposto_importacao, "
     "id_modelo_documento_efd, sequencial_condicao_pagamento, importada, codigo_tipo_ligacao, codigo_grupo_tensao, origem_frete, "
-    "destino_frete) "
+    "destino_frete, id_modalidade_transporte, id_contrato, vencimento_parcela, codigo_modelo_documento) "
     "SELECT nextval('velmo_mat.sq_nota_entrada'), CAST(:CODIGO_FORNECEDOR AS numeric), CAST(:CODIGO_CLIENTE AS numeric), "
     "CAST(:CODIGO_EMPRESA AS numeric), CAST(:NOTA_ENTRADA AS numeric), CAST(:SERIE AS varchar), CAST(:ESPECIE AS varchar), "
     "CAST(:DATA_EMISSAO AS timestamp), CAST(:DATA_ENTRADA AS timestamp), CAST(:DESPESAS_ACESSORIAS AS numeric), "
@@ -43,7 +46,8 @@ const char Q_InsereNotaEntrada_SQL[] =
     "(SELECT c.id_cidade FROM velmo_fin.cidade c WHERE c.codigo_municipio_ibge = CAST(:MUNICIPIO_ORIGEM AS numeric) "
     "ORDER BY c.id_cidade LIMIT 1), "
     "(SELECT c.id_cidade FROM velmo_fin.cidade c WHERE c.codigo_municipio_ibge = CAST(:MUNICIPIO_DESTINO AS numeric) "
-    "ORDER BY c.id_cidade LIMIT 1) "
+    "ORDER BY c.id_cidade LIMIT 1), "
+    "CAST(:ID_MODALIDADE_TRANSPORTE AS numeric), CAST(:ID_CONTRATO AS numeric), CAST(:VENCIMENTO_PARCELA AS timestamp), m.codigo "
     "FROM (SELECT 1) u "
     "LEFT JOIN LATERAL (SELECT d.id_modelo_documento_efd, d.codigo FROM velmo_fis.modelo_documento_efd d "
     "WHERE d.codigo = CAST(:MODELO AS varchar) ORDER BY d.id_modelo_documento_efd LIMIT 1) m ON true "

@@ -37,8 +37,6 @@ void Reabre(DataSet* t) {
     t->Open();
 }
 
-[[noreturn]] void NaoDisponivel() { throw rtl::Exception(QString::fromUtf8(kTelaNaoDisponivel)); }
-
 }  // namespace
 
 TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo(Form* owner)
@@ -94,6 +92,7 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
     pnlDocRefNaoEncontrado =
         aviso("pnlDocRefNaoEncontrado", "Documento referenciado não encontrado em Notas Entrada ou a Nota de Entrada não está fechada");
     pnlDocRefNaoEncontradoSaida = aviso("pnlDocRefNaoEncontradoSaida", "Documento referenciado como Nota de Saída não autorizado.");
+
     // The entry date decides whether the entry-tax rules are in force for the mapping.
     auto dica = edt_Data->OnChange;
     edt_Data->OnChange = [this, dica](QObject* o) {
@@ -102,6 +101,16 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
         HabilitaDesabilitaColunasImpostoAuto();
     };
     criaGruposCategoria();
+    // The expense contract and its instalment's due date, in the group the category shows.
+    auto* contrato = gbContratoDespesas->layout();
+    contrato->addWidget(new Label(gbContratoDespesas, QStringLiteral("lblContrato"), txt("Contrato")));
+    edtContrato = new Edit(gbContratoDespesas, QStringLiteral("edtContrato"));
+    edtContrato->setFixedWidth(100);
+    contrato->addWidget(edtContrato);
+    contrato->addWidget(new Label(gbContratoDespesas, QStringLiteral("lblDataVencimento"), txt("Vencimento Parcela")));
+    edtDataVencimento = new DateEdit(gbContratoDespesas, QStringLiteral("edtDataVencimento"));
+    edtDataVencimento->setFixedWidth(100);
+    contrato->addWidget(edtDataVencimento);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::FormCreate(QObject* sender) {
@@ -273,17 +282,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::insereReferenciado(const QString&
     r.Post();
 }
 
-// ---- Later steps of this screen.
-
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::B_GravaClick(QObject*) { NaoDisponivel(); }
-bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::boletimComPedidoCartao(double) { NaoDisponivel(); }
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::geraDistribuicaoCustoAutomatica() { NaoDisponivel(); }
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::geraDistribuicaoCustoFrete() { NaoDisponivel(); }
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::geraDistribuicaoCustoMultiCte() { NaoDisponivel(); }
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaArquivoXML(double) { NaoDisponivel(); }
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaDocumentosRelacionados(double) { NaoDisponivel(); }
-bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaAlmoxarifadoMaterial(double, double) { NaoDisponivel(); }
-
 // ---- The unattended freight entry.
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ImportaCTe(const velmo::telas::ImportaXmlCTe& p) {
@@ -318,7 +316,8 @@ void RegistraNotaEntradaDeParaV3() {
                   [](Form* dono) { return AbreDocumentoArmazenado<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(dono, Q_DocumentosFornecedorV3_SQL); },
                   ModalRule::Modal, {}};
     def.TakesHidden(&TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ImportaCTe);
-    // The freight entry brings its document: nothing to ask first.
+    def.Takes(&TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ImportaDocumento);
+    // The freight entry and the import dialog bring their document: nothing to ask first.
     def.createForIntent = [](Form* dono) -> Form* { return Form::Create<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(dono); };
     ScreenRegistry::Register(def);
 }

@@ -47,19 +47,56 @@ public:
     // The supplier's open advances, those already taken left out.
     void AbreTitulosAdiantamento();
 
-    // The save and the steps it runs belong to a later build of this screen: each says so.
-    void B_GravaClick(QObject* sender) override;
-    bool boletimComPedidoCartao(double nota);
-    void geraDistribuicaoCustoAutomatica();
-    void geraDistribuicaoCustoFrete();
-    void geraDistribuicaoCustoMultiCte();
-    void gravaArquivoXML(double nota);
-    void gravaDocumentosRelacionados(double nota);
-    bool validaAlmoxarifadoMaterial(double almoxarifado, double material);
+    // The expense contract of the note and its instalment's due date, in "Contrato Despesas".
+    platform::ui::Edit* edtContrato;
+    platform::ui::DateEdit* edtDataVencimento;
 
+    // ---- The save ("&Importar"): the second generation's frame with this layout's checks,
+    // header and closing. A refusal before the transaction shows its message, nothing written;
+    // a failure inside it rolls everything back and raises "Erro ao importar nota " + number +
+    // " - " + the failure. After the commit (the note closed through the note screen, the
+    // supplier's NF-e confirmed at the authority, the note screen opened) a failure is raised as
+    // "Documento " + number + " gravado; " + the failure. Unattended, nothing is shown or asked
+    // and a note that could not be closed raises "Multi CTe importado com inconsistências".
+    // The save's steps that later builds fill, each at its place and with its default:
+    // 0, 1. The category typed, and whether it demands a purchase order.
+    virtual bool CategoriaExigeOrdemCompra(qint64 categoria);
+    // 2. An item's entry CFOP against its operation (raises).
+    virtual void ValidaCFOPOperacao();
+    // 3. The distribution from the listed orders, the freight entry's account, a freight category's.
+    virtual void geraDistribuicaoCustoAutomatica();
+    virtual void geraDistribuicaoCustoMultiCte() {}
+    virtual void geraDistribuicaoCustoFrete() {}
+    // 5. After the bulletins are linked; false stops the save.
+    virtual bool boletimComPedidoCartao(qint64) { return true; }
+    // The note's cattle purchase orders and occurrence bulletins.
+    virtual void gravaOrdensCompraAnimais(qint64) {}
+    virtual void gravaBoletinsOcorrencia(qint64) {}
+
+protected:
+    void confereAntesDaTransacao() override;
+    void confereCfopGravacao() override;
+    void confereLinhaGravacao() override;
+    void geraDistribuicoesGravacao() override;
+    void completaCabecalhoGravacao(platform::db::Params& valores) override;
+    void gravaVinculosNota(qint64 nota) override;
+    // 6. A location the material's register does not allow: asked as the second generation
+    // asks, raised without a user.
+    bool validaAlmoxarifadoMaterial(const QString& material, const QVariant& almoxarifado) override;
+    // 6. The item's unit must be registered: asked as the second generation asks, raised without a user.
+    void validaUnidadeGravacao(const QString& unidade) override;
+    // 8. The XML text, inside the transaction.
+    void gravaArquivoXML(qint64 nota) override;
+    void abreNotaGerada(qint64 nota) override;
+
+public:
     // The unattended freight entry: the document loaded, its dates and category, the account and
     // cost object, then the save.
     void ImportaCTe(const velmo::telas::ImportaXmlCTe& pedido);
+
+    // The recipient's confirmation of the operation of the supplier's NF-e, once per key, with
+    // its history row; a refusal of the authority raises its reason.
+    void ConfirmaOperacao(qint64 empresa);
 
     // ---- The item mapping.
     // One row per NF-e item (one "FRETE" row for a CT-e), its own values from the entry-tax rules

@@ -16,13 +16,13 @@
 #include "platform/rtl/Errors.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Screens.h"
+#include "purchase/ImportacaoXmlV3.h"
 #include "purchase/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3.h"
 
 namespace importacaov3 {
 
 using namespace platform::ui;
-using TelaV3 = purchase::TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
 using DialogoAdiantamento = purchase::TF_Nota_Entrada_Detalhe_Titulo_Adiantamento_V3;
 
 constexpr const char* kPergunta1 = "Foi localizado um título de adiantamento";
@@ -43,16 +43,7 @@ protected:
         velmo::ImportacaoXMLEmAndamento = false;
         BibliotecaClonada::TearDown();
     }
-    TelaV3& le(const QByteArray& xml, const char* especie) {
-        if (tela) tela->Free();
-        tela = Form::Create<TelaV3>(nullptr);
-        tela->CodigoEmpresa = demo::Empresa;
-        tela->nEspecie = QString::fromLatin1(especie);
-        tela->XMLDocument1.Active = false;
-        tela->XMLDocument1.XML = xml;
-        tela->ExecutaWS(tela->nEspecie);
-        return *tela;
-    }
+    TelaV3& le(const QByteArray& xml, const char* especie) { return LeDocumentoV3(tela, xml, especie); }
     // As the unattended freight entry loads: the flag set, the loader called on the hidden screen.
     TelaV3& carregaOculta(const QByteArray& xml, const char* especie) {
         TelaV3& t = le(xml, especie);
@@ -365,7 +356,7 @@ TEST_F(ImportacaoXmlV3, ReferencedDocumentsAreFoundAmongTheCompanysIncomingAndOu
     EXPECT_TRUE(linhas().empty());
 }
 
-TEST_F(ImportacaoXmlV3, TheUnattendedFreightEntryLoadsHiddenAndIsToldTheSaveIsNotInThisBuild) {
+TEST_F(ImportacaoXmlV3, TheUnattendedFreightEntryLoadsHiddenAndIsToldWhyTheSaveRefusesWithoutABox) {
     adiantamento(45201, "100.00");
     fakes::CTeFornecedor c;
     velmo::telas::ImportaXmlCTe pedido;
@@ -381,7 +372,8 @@ TEST_F(ImportacaoXmlV3, TheUnattendedFreightEntryLoadsHiddenAndIsToldTheSaveIsNo
         ScreenRegistry::Open(QString::fromLatin1(velmo::telas::kNotaEntradaDeParaProdutosV3), nullptr, pedido);
         ADD_FAILURE() << "the save reported nothing";
     } catch (const std::exception& e) {
-        EXPECT_EQ(ExceptionMessage(e), QString::fromUtf8(kTelaNaoDisponivel));
+        // No category given: the first check refuses, as a text for the caller to record.
+        EXPECT_EQ(ExceptionMessage(e), QString::fromUtf8("Operação não realizada! Categoria de Entrada deve ser informada."));
     }
     EXPECT_TRUE(script.shown.empty());
 }
@@ -534,7 +526,7 @@ protected:
 };
 
 TEST_F(ImportacaoXmlV3Demo, OpenedByItsNameTheDemoNFeShowsItsSTBandAndOffersTheSuppliersAdvance) {
-    script.Expect("InputQuery", QStringLiteral("Chave de acesso do documento"), QStringLiteral("41261211222333000181550010000452011000452016"));
+    script.Expect("InputQuery", QStringLiteral("Chave de acesso do documento"), QStringLiteral("41261211222333000181550010000452011000452011"));
     script.Expect("MessageDlg", QString::fromUtf8(kPergunta1), int(mrYes));
     script.ExpectModal("F_Nota_Entrada_DE_PARA_Produtos_V3_Novo", [&](Form& f) {
         auto& t = static_cast<TelaV3&>(f);

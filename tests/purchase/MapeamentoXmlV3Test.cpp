@@ -304,7 +304,7 @@ TEST_F(MapeamentoXmlV3Demo, TheDemoNFeMapsItsThreeItemsByTheEntryDate) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.data);
-        script.Expect("InputQuery", QStringLiteral("Chave de acesso do documento"), QStringLiteral("41261211222333000181550010000452011000452016"));
+        script.Expect("InputQuery", QStringLiteral("Chave de acesso do documento"), QStringLiteral("41261211222333000181550010000452011000452011"));
         script.Expect("MessageDlg", QStringLiteral("Foi localizado um título de adiantamento"), int(mrNo));
         script.ExpectModal("F_Nota_Entrada_DE_PARA_Produtos_V3_Novo", [&](Form& f) {
             auto& t = static_cast<TelaV3&>(f);

@@ -23,6 +23,7 @@
 #include "fixtures/FakeAutoridade.h"
 #include "fixtures/DocumentosFiscais.h"
 #include "fixtures/DocumentosFornecedor.h"
+#include "fixtures/DocumentosFornecedorV3.h"
 #include "fixtures/Grade.h"
 #include "fixtures/PdfTexto.h"
 #include "frame/U_PesquisaGlobal.h"
@@ -575,11 +576,12 @@ class GeracaoNotaDocumentoFornecedor : public DocumentosFornecedorNavegador {
 protected:
     void SetUp() override {
         DocumentosFornecedorNavegador::SetUp();
-        // As the library's start-up does: the third-generation screen does not take the browser's
-        // document until its save is built.
+        // As the library's start-up does: the third-generation screen takes the browser's document.
         purchase::RegistraNotaEntradaDeParaV3();
         kitFiscal(exe);
         empresaNaAutoridade(autoridade);
+        // The import screen offers no advance of the supplier.
+        executaSql("DELETE FROM velmo_fin.titulo_pagar WHERE codigo_fornecedor = 9471 AND origem IN ('A', 'T')");
     }
     void TearDown() override {
         semKitFiscal();
@@ -594,6 +596,24 @@ protected:
                "\" Id=\"NFe" + chave + "\"><ide><nNF>4430</nNF></ide><emit><CNPJ>25010001000148</CNPJ></emit><dest><CNPJ>" + destinatario +
                "</CNPJ></dest></infNFe></NFe><protNFe versao=\"" + versao + "\"><infProt><chNFe>" + chave +
                "</chNFe><cStat>100</cStat><xMotivo>Autorizado o uso da NF-e</xMotivo><nProt>141260000000001</nProt></infProt></protNFe></nfeProc>";
+    }
+    // The same key as a whole NF-e 4.00 the import screen reads: emitted by the demo supplier
+    // 9471 to company 1.
+    static std::string nfe400(const std::string& chave) {
+        fakes::NFe400 n;
+        n.chave = QString::fromStdString(chave);
+        n.numero = QStringLiteral("4430");
+        return QString::fromUtf8(fakes::DocumentoNFe400(n))
+            .replace(QStringLiteral("<dest><CNPJ>44555666000199"), QStringLiteral("<dest><CNPJ>12345678000195"))
+            .toStdString();
+    }
+    // The import screen shown with the document, left by the clerk.
+    void esperaTelaImportacao(const char* documento = "4430") {
+        script.ExpectModal("F_Nota_Entrada_DE_PARA_Produtos_V3_Novo", [documento](Form& f) {
+            auto& tela = static_cast<purchase::TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo&>(f);
+            EXPECT_EQ(tela.L_Documento->text(), QString::fromLatin1(documento));
+            tela.B_Sair->Press();
+        });
     }
     void gera(TF_Nota_Entrada_Novo& t, std::initializer_list<long long> ids) {
         for (long long id : ids) t.grd_ImportacaoXml->SetChecked(linha(t, id), "view_ImportacaoXmlCheck", true);
@@ -648,13 +668,13 @@ TEST_F(GeracaoNotaDocumentoFornecedor, TheAuthoritysAnswerDecidesTheDocumentsFat
           QString::fromUtf8("Xml completo ainda não disponível, caso a chave não possua um manifesto de ciência execute-o novamente e aguarde até a "
                             "Sefaz disponibilizar o arquivo completo.")},
          false},
-        {"completa", {nfeProc(k)}, 138, "", false, "AUTORIZADA", "Download NFe gerado a partir da importação", "1",
+        {"completa", {nfe400(k)}, 138, "", false, "AUTORIZADA", "Download NFe gerado a partir da importação", "1",
          {QString::fromUtf8("Executando download da NFe."), QString::fromUtf8("Download da NFeNFE concluído.")}, true},
         {"desacordo", {nfeProc(k)}, 138, "X", false, "AUTORIZADA", "Download NFe gerado a partir da importação", "1",
          {QString::fromUtf8("Não é permitido gerar entrada quando o evento do Manifesto é \"Desconhecimento da Operação\", \"Operação não "
                             "realizada\" ou \"Desacordo(CTe)\"! Chave de acesso: ") + kq},
          false},
-        {"desacordo cancelado", {nfeProc(k)}, 138, "CX", false, "AUTORIZADA", "Download NFe gerado a partir da importação", "1",
+        {"desacordo cancelado", {nfe400(k)}, 138, "CX", false, "AUTORIZADA", "Download NFe gerado a partir da importação", "1",
          {QString::fromUtf8("Download da NFeNFE concluído.")}, true},
         {"layout 3.10", {nfeProc(k, "3.10")}, 138, "", false, "AUTORIZADA", "Download NFe gerado a partir da importação", "1",
          {QString::fromUtf8("Versão de XML não suportada! Apenas permitida versão 4.00 do layout da NFe! Chave de Acesso: ") + kq,
@@ -677,7 +697,7 @@ TEST_F(GeracaoNotaDocumentoFornecedor, TheAuthoritysAnswerDecidesTheDocumentsFat
                        "', convert_to('<nfeProc/>', 'UTF8'))");
         autoridade.distribuicao(k, c.documentos, c.cStat);
         auto& t = aba();
-        if (c.telaPedida) script.Expect("MessageDlg", QString::fromUtf8("Tela não disponível nesta versão."), int(mrOk));
+        if (c.telaPedida) esperaTelaImportacao();
         gera(t, {4430});
         EXPECT_TRUE(script.Done());
         const auto linhas = textos(t);
@@ -829,10 +849,10 @@ TEST_F(DocumentosFornecedorNavegador, AFileImportedByHandIsStoredOnlyWhenSignedA
 
 TEST_F(GeracaoNotaDocumentoFornecedor, TheGenerationCommitsNoTransactionItDidNotOpen) {
     const std::string k = chave(4430);
-    autoridade.distribuicao(k, {nfeProc(k)});
+    autoridade.distribuicao(k, {nfe400(k)});
     auto& t = aba();
     executaSql("BEGIN; CREATE TEMP TABLE w_geracao_prova (a int)");
-    script.Expect("MessageDlg", QString::fromUtf8("Tela não disponível nesta versão."), int(mrOk));
+    esperaTelaImportacao();
     gera(t, {4430});
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(textos(t).back(), QString::fromUtf8("Download da NFeNFE concluído."));
@@ -851,6 +871,19 @@ std::string cteProc(const std::string& chave, const char* tomador = "12345678000
            "</chCTe><cStat>100</cStat><xMotivo>Autorizado o uso do CT-e</xMotivo><nProt>141260000000001</nProt></infProt></protCTe></cteProc>";
 }
 
+// The same CT-e whole, as the import screen reads it: of the carrier of CNPJ 32.456.789/0001-86,
+// taken by its recipient, company 1.
+std::string cteInteiro(const std::string& chave) {
+    fakes::CTeFornecedor c;
+    c.chave = QString::fromStdString(chave);
+    c.cnpjEmitente = QStringLiteral("32456789000186");
+    c.chavesNFe.clear();
+    return QString::fromUtf8(fakes::DocumentoCTeFornecedor(c))
+        .replace(QStringLiteral("<toma3><toma>0</toma></toma3>"), QStringLiteral("<toma3><toma>3</toma></toma3>"))
+        .replace(QStringLiteral("<dest><CNPJ>44555666000199"), QStringLiteral("<dest><CNPJ>12345678000195"))
+        .toStdString();
+}
+
 TEST_F(GeracaoNotaDocumentoFornecedor, ACTeIsFetchedByItsSequenceNumberAndEnteredOnlyForTheCompanyAsItsTaker) {
     const std::string k = chave(4436), nsu = "000000000004436";
     const QString kq = QString::fromStdString(k);
@@ -865,7 +898,7 @@ TEST_F(GeracaoNotaDocumentoFornecedor, ACTeIsFetchedByItsSequenceNumberAndEntere
         std::vector<QString> linhas;  // the log's last lines
         bool telaPedida;
     } casos[] = {
-        {"completo", cteProc(k), 138, false, "SSS|Distribuição DF-e", "1",
+        {"completo", cteInteiro(k), 138, false, "SSS|Distribuição DF-e", "1",
          {QString::fromUtf8("Executando download da CTe."), QString::fromUtf8("Download da CTeCTE concluído.")}, true},
         {"tomador de outra empresa", cteProc(k, "23456789000195"), 138, false, "SSS|Distribuição DF-e", "1",
          {QString::fromUtf8("Download da CTeCTE concluído."),
@@ -898,7 +931,7 @@ TEST_F(GeracaoNotaDocumentoFornecedor, ACTeIsFetchedByItsSequenceNumberAndEntere
         if (c.perdida) autoridade.perdeResposta("CTeDistribuicaoDFe");
         autoridade.limpaRequisicoes();
         auto& t = aba();
-        if (c.telaPedida) script.Expect("MessageDlg", QString::fromUtf8("Tela não disponível nesta versão."), int(mrOk));
+        if (c.telaPedida) esperaTelaImportacao("321");
         gera(t, {4436});
         EXPECT_TRUE(script.Done());
         const auto linhas = textos(t);
@@ -945,7 +978,7 @@ TEST_F(GeracaoNotaDocumentoFornecedor, AFreightCTeWhoseAutomaticEntryFailedIsEnt
                       {{"CHAVE", QString::fromStdString(k)}, {"CODIGO_EMPRESA", 1}, {"DHEMI", QDate::currentDate()}, {"SERIE", 1}, {"NNF", 7121},
                        {"SITUACAO_NFE", QStringLiteral("A")}, {"VALOR_TOTAL", QStringLiteral("96.40")},
                        {"CNPJ_EMITENTE", QStringLiteral("32456789000186")}, {"NOME_EMITENTE", QString::fromUtf8("Expresso Frio Paraná Ltda")},
-                       {"CTE_XML", QString::fromStdString(cteProc(k))}})
+                       {"CTE_XML", QString::fromStdString(cteInteiro(k))}})
         .Value();
     autoridade.situacaoCTe(k, 100);
     auto& t = lista();
@@ -963,7 +996,7 @@ TEST_F(GeracaoNotaDocumentoFornecedor, AFreightCTeWhoseAutomaticEntryFailedIsEnt
     EXPECT_EQ(g->Value(rec, "MULTICTE").toString(), QStringLiteral("Sim"));
     EXPECT_FALSE(g->CellStyle(rec, g->ColumnIndex("CHAVE")).StrikeOut.value_or(false));
     // Its stored XML goes to the import screen after the state check, with no download.
-    script.Expect("MessageDlg", QString::fromUtf8("Tela não disponível nesta versão."), int(mrOk));
+    esperaTelaImportacao("321");
     g->SetChecked(0, "view_ImportacaoXmlCheck", true);
     t.b_importa_nota->Press();
     EXPECT_TRUE(script.Done());

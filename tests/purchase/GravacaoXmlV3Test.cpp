@@ -1,0 +1,566 @@
+// The third-generation import screen's save as the clerk runs it: a supplier's NF-e 4.00 or CT-e
+// read and shown, the entry date and the category typed (the demo's category 4870 learned CFOP
+// 5101 as 1101, ICMS 000 as 090 and 060 as 060, IPI 000 as 03, PIS/COFINS 07 as 70; supplier
+// 9471's codes "AB-1" to "AB-3" are its material 4871, kept at location 2501), "&Importar" pressed and the questions answered; then the
+// rows written, what the authority received and what the clerk was shown.
+#include <gtest/gtest.h>
+
+#include <QPointer>
+
+#include "fixtures/DocumentosFornecedorV3.h"
+#include "frame/NumEdit.h"
+#include "frame/U_NotaEntrada.h"
+#include "platform/rtl/Clock.h"
+#include "platform/ui/Screens.h"
+#include "frame/U_Erro.h"
+#include "purchase/ImportacaoXmlV3.h"
+#include "purchase/TelaNotaEntrada.h"
+#include "purchase/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "purchase/item/U_Nota_Entrada_Detalhe_Item_Novo.h"
+
+namespace {
+
+using namespace platform::ui;
+using importacaov3::LeDocumentoV3;
+using importacaov3::TelaV3;
+
+class GravacaoXmlV3 : public purchasetest::TelaNotaEntrada {
+protected:
+    void SetUp() override {
+        iniciaClone("t_gravacao_xml_v3_");
+        purchase::RegistraNotaEntradaDeParaV3();
+        purchase::item::RegistraItemNotaEntrada();
+        // The company maps by what the categories learned, without automatic entry taxes.
+        adminSql("UPDATE velmo.config_velmo SET inicio_imposto_entrada_auto = NULL");
+        // The supplier's advances are no part of these cases.
+        adminSql("DELETE FROM velmo_fin.titulo_pagar WHERE codigo_fornecedor = 9471 AND origem IN ('A', 'T')");
+        adminSql("INSERT INTO velmo_mat.material_fornecedor (codigo_fornecedor, codigo_material_fornecedor, codigo_material) VALUES "
+                 "(9471, 'AB-1', '4871'), (9471, 'AB-2', '4871'), (9471, 'AB-3', '4871')");
+        kitFiscal(exe);
+        empresaNaAutoridade(autoridade);
+    }
+    void TearDown() override {
+        if (tela) tela->Free();
+        velmo::ImportacaoXMLEmAndamento = false;
+        semKitFiscal();
+        TelaNotaEntrada::TearDown();
+    }
+    TelaV3& le(const QByteArray& xml, const char* especie) { return LeDocumentoV3(tela, xml, especie); }
+    // The screen shown for the document and the clerk's steps on it; left with "Sair" when the
+    // steps did not close it.
+    void importa(const QByteArray& xml, const std::function<void(TelaV3&)>& passos, const char* especie = "NFE") {
+        TelaV3& t = le(xml, especie);
+        script.ExpectModal("F_Nota_Entrada_DE_PARA_Produtos_V3_Novo", [&](Form& f) {
+            auto& tela = static_cast<TelaV3&>(f);
+            passos(tela);
+            if (tela.isVisible()) tela.B_Sair->Press();
+        });
+        t.ShowModal();
+        EXPECT_TRUE(script.Done());
+    }
+    // The entry date and the category, as the clerk types them.
+    static void preenche(TelaV3& t, const QString& categoria = QStringLiteral("4870"), const QString& data = QStringLiteral("16/12/2026")) {
+        t.edt_Data->TypeText(data);
+        t.SetActiveControl(t.edt_CategoriaEntrada);
+        t.edt_CategoriaEntrada->TypeText(categoria);
+        t.SetActiveControl(t.edt_Data);
+    }
+    // What the category 4870 learned, for another category.
+    void aprendeComo4870(int categoria) {
+        const std::string c = std::to_string(categoria);
+        adminSql("INSERT INTO velmo_mat.depara_natureza_operacao (sequencial_categoria_entrada, codigo_natureza_operacao_de, "
+                 "codigo_natureza_operacao_para) VALUES (" + c + ", '5101', '1101');"
+                 "INSERT INTO velmo_mat.depara_situacao_tributaria (sequencial_categoria_entrada, codigo_st_de, codigo_st_para) VALUES (" + c +
+                 ", '000', '090'), (" + c + ", '060', '060');"
+                 "INSERT INTO velmo_mat.depara_situacao_tributaria_ipi (sequencial_categoria_entrada, codigo_situacao_ipi_de, "
+                 "codigo_situacao_ipi_para) VALUES (" + c + ", '000', '03');"
+                 "INSERT INTO velmo_mat.depara_st_pis_cofins (sequencial_categoria_entrada, codigo_st_pis_cofins_de, codigo_st_pis_cofins_para) "
+                 "VALUES (" + c + ", '07', '70')");
+    }
+    QTemporaryDir exe;
+    fakes::FakeAutoridade autoridade;
+    QPointer<TelaV3> tela;
+};
+
+// The access key of the demo supplier's NF-e `numero` of December 2026, its check digit right.
+QString chaveNFe(int numero) {
+    const QString k = QStringLiteral("41261211222333000181550010") + QStringLiteral("%1").arg(numero, 8, 10, QChar(u'0')) +
+                      QStringLiteral("100001234");
+    int soma = 0, peso = 2;
+    for (qsizetype i = k.size() - 1; i >= 0; --i) {
+        soma += k.at(i).digitValue() * peso;
+        peso = peso == 9 ? 2 : peso + 1;
+    }
+    const int resto = soma % 11;
+    return k + QString::number(resto < 2 ? 0 : 11 - resto);
+}
+
+// The demo supplier's NF-e: three items, the last with its ICMS ST withheld, one instalment.
+fakes::NFe400 nfe(int numero = 1234) {
+    fakes::NFe400 n;
+    n.numero = QString::number(numero);
+    n.chave = chaveNFe(numero);
+    n.itens = 3;
+    n.stRetido = {3};
+    n.valorTotal = QStringLiteral("300.00");
+    n.dups = {{QStringLiteral("001"), QStringLiteral("2027-01-14"), QStringLiteral("300.00")}};
+    return n;
+}
+
+// "&Importar" on a document that saves: the success message and the note screen, closed.
+void gravaComSucesso(TelaV3& t, DialogScript& script) {
+    script.Expect("MessageBox", QStringLiteral("Documento ") + t.NumeroNota + QStringLiteral(" - Dados Importados com sucesso."), IDOK);
+    script.ExpectModal("F_Nota_Entrada_Detalhe_Novo", [](Form& f) { f.Close(); });
+    t.B_Grava->Press();
+}
+
+// "&Importar" on a document the save refuses after its message: the messages the clerk is
+// shown, in order, then the error form's text (empty when the refusal was the message alone).
+QString gravaRecusado(TelaV3& t, DialogScript& script, const std::vector<std::pair<const char*, QString>>& mensagens, bool comErro) {
+    for (const auto& [tipo, texto] : mensagens) script.Expect(tipo, texto, tipo == std::string("MessageDlg") && texto.contains(u'?') ? int(mrNo) : IDOK);
+    QString erro;
+    if (comErro)
+        script.ExpectModal("F_Erro", [&erro](Form& f) {
+            erro = static_cast<velmo::TF_Erro&>(f).Memo1->toPlainText();
+            static_cast<velmo::TF_Erro&>(f).SpeedButton1->Press();
+        });
+    t.B_Grava->Press();
+    EXPECT_TRUE(script.Done());
+    EXPECT_TRUE(t.isVisible());
+    return erro;
+}
+
+TEST_F(GravacaoXmlV3, AnNFeSavedByTheClerkIsStoredClosedConfirmedAtTheAuthorityAndShown) {
+    const fakes::NFe400 n = nfe();
+    const QByteArray xml = fakes::DocumentoNFe400(n);
+    long long mostrada = 0;
+    importa(xml, [&](TelaV3& t) {
+        preenche(t);
+        script.Expect("MessageBox", QStringLiteral("Documento 1234 - Dados Importados com sucesso."), IDOK);
+        script.ExpectModal("F_Nota_Entrada_Detalhe_Novo", [&](Form& f) {
+            auto& d = static_cast<purchase::TF_Nota_Entrada_Detalhe_Novo&>(f);
+            mostrada = d.MainTable->FieldByName("SEQUENCIAL_NOTA_ENTRADA").AsInteger();
+            d.Close();
+        });
+        t.B_Grava->Press();
+        EXPECT_FALSE(t.isVisible());
+    });
+    const std::string chave = n.chave.toStdString();
+    const std::string daChave = "FROM velmo_mat.nota_entrada WHERE chave_acesso = '" + chave + "'";
+    ASSERT_EQ(valorSql("SELECT count(*) " + daChave), "1");
+    EXPECT_EQ(valorSql("SELECT sequencial_nota_entrada " + daChave), std::to_string(mostrada));
+    EXPECT_EQ(valorSql("SELECT concat_ws('|', codigo_fornecedor, especie, situacao, total_produtos, valor_servico, valor_total, "
+                       "id_categoria_nota_entrada, importada, id_contrato IS NULL, id_modalidade_transporte IS NULL) " + daChave),
+              "9471|NFe|F|300.00|0.00|300.00|4870|1|t|t");
+    EXPECT_EQ(valorSql("SELECT arquivo_xml = '" + QString::fromUtf8(xml).replace("'", "''").toStdString() + "' " + daChave), "t");
+    // One confirmation of the operation for the key, signed and valid, and its history row.
+    std::vector<fakes::FakeAutoridade::Requisicao> eventos;
+    for (const auto& r : autoridade.requisicoes())
+        if (r.servico == "NFeRecepcaoEvento4") eventos.push_back(r);
+    ASSERT_EQ(eventos.size(), 1u);
+    const std::string& m = eventos[0].mensagem;
+    for (const std::string& parte : {std::string("<tpEvento>210200</tpEvento>"), std::string("<cOrgao>91</cOrgao>"),
+                                     std::string("<nSeqEvento>1</nSeqEvento>"), "<chNFe>" + chave + "</chNFe>", std::string("-03:00</dhEvento>"),
+                                     std::string("<Signature")})
+        EXPECT_NE(m.find(parte), std::string::npos) << parte << "\n" << m;
+    EXPECT_EQ(eventos[0].cStat, "135");
+    EXPECT_EQ(valorSql("SELECT concat_ws('|', count(*), min(evento), bool_and(webservice_retorno LIKE '%135%')) FROM velmo_nfe.historico_manifesto "
+                       "WHERE chave_acesso = '" + chave + "'"),
+              "1|1|t");
+
+    // The same document again is refused: it would be booked and paid twice.
+    importa(xml, [&](TelaV3& t) {
+        preenche(t);
+        EXPECT_EQ(gravaRecusado(t, script,
+                                {{"MessageBox", QString::fromUtf8("Uma nota de entrada com esta chave de acesso já existe cadastrada no sistema "
+                                                                  "(Nota: 1234 - Data Entrada: 16/12/2026).")}},
+                                true),
+                  QString::fromUtf8("Erro ao importar nota 1234 - Operação cancelada."));
+    });
+    EXPECT_EQ(valorSql("SELECT count(*) " + daChave), "1");
+}
+
+
+// Items of materials whose codes hold letters are written each on its own row.
+TEST_F(GravacaoXmlV3, ItemsOfMaterialsWithLetterCodesAreWrittenEachOnItsOwnRow) {
+    adminSql("INSERT INTO velmo_mat.material (codigo_material, descricao, unidade_medida, situacao, codigo_almoxarifado) VALUES "
+             "('CX-A', 'CAIXA A', 'KG', 'D', 2501), ('CX-B', 'CAIXA B', 'KG', 'D', 2501);"
+             "INSERT INTO velmo_mat.conversao_unidade (codigo_material, unidade_medida_conversao, fator, unidade_default) VALUES "
+             "('CX-A', 'KG', 1, 1), ('CX-B', 'KG', 1, 1);"
+             "INSERT INTO velmo_mat.estoque (codigo_material, codigo_almoxarifado) VALUES ('CX-A', 2501), ('CX-B', 2501);"
+             "UPDATE velmo_mat.material_fornecedor SET codigo_material = CASE codigo_material_fornecedor WHEN 'AB-1' THEN 'CX-A' ELSE 'CX-B' END "
+             "WHERE codigo_fornecedor = 9471 AND codigo_material_fornecedor IN ('AB-1', 'AB-2')");
+    fakes::NFe400 n = nfe(4730);
+    n.itens = 2;
+    n.stRetido.clear();
+    importa(fakes::DocumentoNFe400(n), [&](TelaV3& t) {
+        preenche(t);
+        gravaComSucesso(t, script);
+    });
+    EXPECT_EQ(valorSql("SELECT string_agg(i.codigo_material || ':' || i.quantidade, ' ' ORDER BY i.codigo_material) FROM velmo_mat.item_entrada i "
+                       "JOIN velmo_mat.nota_entrada n ON n.sequencial_nota_entrada = i.sequencial_nota_entrada WHERE n.chave_acesso = '" +
+                       n.chave.toStdString() + "'"),
+              "CX-A:10.000 CX-B:10.000");
+}
+
+// Before the transaction: each check shows its message and nothing is written.
+TEST_F(GravacaoXmlV3, TheChecksBeforeTheTransactionStopTheSaveWithTheirMessage) {
+    adminSql("INSERT INTO velmo_mat.categoria_nota_entrada (id_categoria_nota_entrada, descricao, contrato_despesa) "
+             "VALUES (4703, 'DESPESA COM CONTRATO (XML)', 1)");
+    const QDate amanha = rtl::Now().date().addDays(1);
+    const QString hoje = rtl::Now().date().toString("dd/MM/yyyy");
+    const struct Caso {
+        const char* nome;
+        QString emissao, entrada, categoria, contrato, vencimento, texto, foco;
+        bool outroFornecedor = false;
+    } casos[] = {
+        {"entry tomorrow", "2026-12-15T08:30:00-03:00", amanha.toString("dd/MM/yyyy"), "4870", "", "",
+         "Operação não realizada! Data Entrada não pode ser superior a data atual.", "edt_Data"},
+        {"emission tomorrow", amanha.toString("yyyy-MM-dd") + "T08:30:00-03:00", hoje, "4870", "", "",
+         // The document's emission date is not for the clerk to change: the focus stays.
+         "Operação não realizada! Data Emissão não pode ser superior a data atual ou Data Emissão não informada.", "edt_Data"},
+        {"contract with letters", "2026-12-15T08:30:00-03:00", "16/12/2026", "4703", "12A", "16/12/2026",
+         "Operação não realizada! Contrato de Despesa deve ser preenchido, pois na Categoria Informada é Obrigatório.", ""},
+        {"instalment due the day before", "2026-12-15T08:30:00-03:00", "16/12/2026", "4703", "12", "15/12/2026",
+         "Operação não realizada! A data de entrada da nota não pode ser maior que a data de vencimento da parcela do título do contrato", ""},
+        {"titles of another supplier", "2026-12-15T08:30:00-03:00", "16/12/2026", "4870", "", "", "Operação não realizada!", "", true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        fakes::NFe400 n = nfe();
+        n.dhEmi = c.emissao;
+        n.dups = {{QStringLiteral("001"), QStringLiteral("2027-01-14"), QStringLiteral("150.00")},
+                  {QStringLiteral("002"), QStringLiteral("2027-02-14"), QStringLiteral("150.00")}};
+        importa(fakes::DocumentoNFe400(n), [&](TelaV3& t) {
+            preenche(t, c.categoria, c.entrada);
+            EXPECT_EQ(t.gbContratoDespesas->isVisible(), c.categoria == QLatin1String("4703"));
+            if (!c.contrato.isEmpty()) t.edtContrato->TypeText(c.contrato);
+            if (!c.vencimento.isEmpty()) t.edtDataVencimento->TypeText(c.vencimento);
+            std::vector<std::pair<const char*, QString>> mensagens;
+            if (c.outroFornecedor) {
+                // The clerk gives the current title to another supplier and answers No.
+                ASSERT_TRUE(t.cxGridTitulos->EditCell(1, QStringLiteral("Fornecedor"), QStringLiteral("4201")));
+                mensagens.push_back({"MessageDlg", QString::fromUtf8("O Fornecedor informado no Título a Pagar é diferente do Fornecedor da Nota de "
+                                                                     "Entrada.\rDeseja realmente importar a nota, sendo o fornecedor do título "
+                                                                     "diferente do fornecedor da nota?")});
+            }
+            mensagens.push_back({"MessageBox", c.texto});
+            gravaRecusado(t, script, mensagens, false);
+            EXPECT_EQ(script.shown.back().caption, QStringLiteral(".:: Informação ::."));
+            if (!c.foco.isEmpty()) {
+                ASSERT_TRUE(t.ActiveControl());
+                EXPECT_EQ(t.ActiveControl()->objectName(), c.foco);
+            }
+            EXPECT_FALSE(db().inTransaction());
+        });
+        EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_mat.nota_entrada WHERE chave_acesso = '" + n.chave.toStdString() + "'"), "0");
+    }
+}
+
+// Due on the entry date, the contract and its instalment's due date go with the note.
+TEST_F(GravacaoXmlV3, AContractCategoryStoresTheContractAndTheInstalmentsDueDate) {
+    adminSql("INSERT INTO velmo_mat.categoria_nota_entrada (id_categoria_nota_entrada, descricao, contrato_despesa) "
+             "VALUES (4703, 'DESPESA COM CONTRATO (XML)', 1)");
+    aprendeComo4870(4703);
+    const fakes::NFe400 n = nfe();
+    importa(fakes::DocumentoNFe400(n), [&](TelaV3& t) {
+        preenche(t, QStringLiteral("4703"));
+        t.edtContrato->TypeText(QStringLiteral("12"));
+        t.edtDataVencimento->TypeText(QStringLiteral("16/12/2026"));
+        gravaComSucesso(t, script);
+    });
+    EXPECT_EQ(valorSql("SELECT concat_ws('|', id_contrato, to_char(vencimento_parcela, 'DD/MM/YYYY')) FROM velmo_mat.nota_entrada "
+                       "WHERE chave_acesso = '" + n.chave.toStdString() + "'"),
+              "12|16/12/2026");
+}
+
+// After the header row: a refusal rolls everything back and names the document.
+TEST_F(GravacaoXmlV3, ARefusalInsideTheTransactionRollsTheNoteBackAndNamesTheDocument) {
+    adminSql("INSERT INTO velmo_mat.categoria_nota_entrada (id_categoria_nota_entrada, descricao, devolucao) VALUES (4705, 'DEVOLUCAO (XML)', 1)");
+    aprendeComo4870(4705);
+    const fakes::NFe400 n = nfe();
+    importa(fakes::DocumentoNFe400(n), [&](TelaV3& t) {
+        preenche(t, QStringLiteral("4705"));
+        const QString erro = gravaRecusado(t, script, {}, true);
+        EXPECT_EQ(erro, QString::fromUtf8("Erro ao importar nota 1234 - 1234 - Atenção! Para notas de devolução a entidade cadastrada deve ser "
+                                          "um Cliente."));
+        EXPECT_FALSE(db().inTransaction());
+    });
+    EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_mat.nota_entrada WHERE chave_acesso = '" + n.chave.toStdString() + "'"), "0");
+}
+
+// The document's text is kept whole with the note, its lines joined by CR LF, whatever its
+// length; a failure storing it takes the note back.
+TEST_F(GravacaoXmlV3, TheXmlIsStoredWholeInsideTheSaveOrTheNoteIsNotStored) {
+    const struct Caso {
+        int tamanho;
+        bool recusado;
+        int numero;
+    } casos[] = {{4999, false, 4701}, {5000, false, 4702}, {200000, false, 4703}, {200000, true, 4704}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tamanho);
+        const fakes::NFe400 n = nfe(c.numero);
+        // The document in lines, padded by a comment to the length asked.
+        QByteArray xml = fakes::DocumentoNFe400(n);
+        xml.replace("?><nfeProc", "?>\r\n<!---->\r\n<nfeProc").replace("</NFe><protNFe", "</NFe>\n<protNFe");
+        xml.replace("<!---->", "<!--" + QByteArray(c.tamanho - int(QString::fromUtf8(xml).size()), 'x') + "-->");
+        ASSERT_EQ(QString::fromUtf8(xml).size(), c.tamanho);
+        if (c.recusado)
+            adminSql("ALTER TABLE velmo_mat.nota_entrada ADD CONSTRAINT t_xml_curto CHECK (length(arquivo_xml) < 100000) NOT VALID");
+        importa(xml, [&](TelaV3& t) {
+            preenche(t);
+            if (!c.recusado) return gravaComSucesso(t, script);
+            const QString erro = gravaRecusado(t, script, {}, true);
+            EXPECT_TRUE(erro.startsWith(QStringLiteral("Erro ao importar nota 4704 - "))) << erro.toStdString();
+        });
+        const std::string daChave = "FROM velmo_mat.nota_entrada WHERE chave_acesso = '" + n.chave.toStdString() + "'";
+        const QString guardado = QString::fromUtf8(xml).replace(QStringLiteral("</NFe>\n<protNFe"), QStringLiteral("</NFe>\r\n<protNFe"));
+        EXPECT_EQ(valorSql("SELECT count(*) " + daChave), c.recusado ? "0" : "1");
+        if (!c.recusado) EXPECT_EQ(valorSql("SELECT arquivo_xml = '" + guardado.toStdString() + "' " + daChave), "t");
+    }
+}
+
+// The confirmation of the operation is sent once per key; a refusal leaves the note stored and
+// closed and says so.
+TEST_F(GravacaoXmlV3, AnNFeAlreadyConfirmedIsNotSentAgainAndARefusalSaysTheNoteWasStored) {
+    const struct Caso {
+        const char* nome;
+        int numero;
+        bool confirmada;
+        int cStat;
+    } casos[] = {{"already confirmed", 4711, true, 0}, {"refused", 4712, false, 999}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const fakes::NFe400 n = nfe(c.numero);
+        const std::string chave = n.chave.toStdString();
+        if (c.confirmada)
+            adminSql("INSERT INTO velmo_nfe.historico_manifesto (chave_acesso, data_evento, evento) VALUES ('" + chave + "', velmo.sysdate(), '1')");
+        if (c.cStat) autoridade.roteiroEvento(chave, c.cStat);
+        autoridade.limpaRequisicoes();
+        importa(fakes::DocumentoNFe400(n), [&](TelaV3& t) {
+            preenche(t);
+            if (c.confirmada) return gravaComSucesso(t, script);
+            QString erro;
+            esperaErro(erro);
+            t.B_Grava->Press();
+            EXPECT_TRUE(erro.startsWith(QString::fromUtf8("Documento 4712 gravado; Chave de Acesso ") + n.chave +
+                                        QString::fromUtf8(" não pode ser manifestada pelo seguinte motivo: ")))
+                << erro.toStdString();
+        });
+        int eventos = 0;
+        for (const auto& r : autoridade.requisicoes()) eventos += r.servico == "NFeRecepcaoEvento4";
+        EXPECT_EQ(eventos, c.confirmada ? 0 : 1);
+        EXPECT_EQ(valorSql("SELECT situacao FROM velmo_mat.nota_entrada WHERE chave_acesso = '" + chave + "'"), "F");
+        EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_nfe.historico_manifesto WHERE chave_acesso = '" + chave + "'"), c.confirmada ? "1" : "0");
+    }
+}
+
+// The document with its items' values as given, in order.
+QByteArray comValores(const fakes::NFe400& n, const QStringList& valores) {
+    QByteArray xml = fakes::DocumentoNFe400(n);
+    qsizetype de = 0;
+    for (const QString& v : valores) {
+        de = xml.indexOf("<vProd>100.00</vProd>", de);
+        xml.replace(de, 21, "<vProd>" + v.toLatin1() + "</vProd>");
+        ++de;
+    }
+    return xml;
+}
+
+// A material of direct application is split over accounts for its value, in cents; the titles
+// add up to the note, both rounded to cents.
+TEST_F(GravacaoXmlV3, TheDistributionAndTheTitlesAreComparedInCents) {
+    adminSql("INSERT INTO velmo_mat.material (codigo_material, descricao, unidade_medida, situacao, codigo_almoxarifado, aplicacao_direta) "
+             "VALUES ('4708', 'LUVA NITRILICA', 'KG', 'D', 2501, 1)");
+    adminSql("INSERT INTO velmo_mat.conversao_unidade (codigo_material, unidade_medida_conversao, fator, unidade_default) VALUES ('4708', 'KG', 1, 1)");
+    adminSql("INSERT INTO velmo_mat.estoque (codigo_material, codigo_almoxarifado) VALUES ('4708', 2501)");
+    adminSql("UPDATE velmo_mat.material_fornecedor SET codigo_material = '4708' WHERE codigo_fornecedor = 9471 AND codigo_material_fornecedor IN "
+             "('AB-1', 'AB-2', 'AB-3')");
+    adminSql("INSERT INTO velmo_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao) VALUES (4708, 1, 10, 'Materiais Diretos');"
+             "INSERT INTO velmo_ger.empenho (codigo_empenho, descricao) VALUES (10, 'MATERIAIS DIRETOS') ON CONFLICT DO NOTHING");
+    const struct Caso {
+        const char* nome;
+        QStringList itens, distribuicao;
+        QString titulo, erro;
+        int numero;
+        std::vector<std::pair<const char*, QString>> mensagens;
+    } casos[] = {
+        {"distribution of the item's value", {"100.40"}, {"100,40"}, "", "", 4721},
+        {"a cent short", {"100.40"}, {"100,39"}, "",
+         "Erro ao importar nota 4722 - 4722 - Valor da Distribuição Financeira 100,39 não confere com os itens da nota. Item:4708 = 100,4", 4722},
+        {"three items of one material", {"0.10", "0.20", "99.70"}, {"100,00"}, "", "", 4723},
+        {"titles a fraction short", {"100.00"}, {"100,00"}, "999,996", "", 4724},
+        {"titles a cent short", {"100.00"}, {"100,00"}, "999,99", "Erro ao importar nota 4725 - Operação cancelada.", 4725,
+         {{"MessageBox", QString::fromUtf8("Valor dos Títulos não confere com os itens da nota.")}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        fakes::NFe400 n = nfe(c.numero);
+        n.itens = int(c.itens.size());
+        n.stRetido.clear();
+        n.valorTotal = QStringLiteral("1000.00");
+        n.dups = {{QStringLiteral("001"), QStringLiteral("2027-01-14"), QStringLiteral("1000.00")}};
+        importa(comValores(n, c.itens), [&](TelaV3& t) {
+            preenche(t);
+            t.cxGrid1DBBandedTableView1->FocusViewRow(0);
+            for (const QString& v : c.distribuicao) {
+                ASSERT_TRUE(t.BIncluirDistribuicao->Press());
+                ASSERT_TRUE(t.cxGridDistribuicao->EditCell(0, QStringLiteral("Valor"), v));
+                ASSERT_TRUE(t.cxGridDistribuicao->EditCell(0, QStringLiteral("CodigoContaContabil"), QStringLiteral("10")));
+            }
+            if (!c.titulo.isEmpty()) ASSERT_TRUE(t.cxGridTitulos->EditCell(0, QStringLiteral("Valor"), c.titulo));
+            if (!c.erro.isEmpty()) {
+                EXPECT_EQ(gravaRecusado(t, script, c.mensagens, true), c.erro);
+                return;
+            }
+            gravaComSucesso(t, script);
+        });
+        EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_mat.nota_entrada WHERE chave_acesso = '" + n.chave.toStdString() + "'"),
+                  c.erro.isEmpty() ? "1" : "0");
+    }
+}
+
+// A freight category of services whose CT-e parameter maps the freight row.
+class GravacaoCTeV3 : public GravacaoXmlV3 {
+protected:
+    void SetUp() override {
+        GravacaoXmlV3::SetUp();
+        adminSql("INSERT INTO velmo_mat.categoria_nota_entrada (id_categoria_nota_entrada, descricao, servicos) VALUES (4706, 'FRETE (XML)', 1)");
+        adminSql("INSERT INTO velmo_mat.parametro_import_xml_cte (sequencial_categoria_entrada, material_descricao_de, codigo_material, "
+                 "unidade_medida, cst_icms, aliquota_icms, cst_ipi, aliquota_ipi, cst_pis_cofins, aliquota_pis, aliquota_cofins) VALUES "
+                 "(4706, 'Frete', 4871, 'KG', '090', 12, '03', 0, '70', 1.65, 7.6)");
+        adminSql("INSERT INTO velmo_mat.depara_natureza_operacao (id_depara_natureza_operacao, sequencial_categoria_entrada, "
+                 "codigo_natureza_operacao_de, codigo_natureza_operacao_para) VALUES (4706, 4706, '6353', '2353')");
+        // An entry nature of the kind the grid offers for this supplier and company.
+        adminSql("DELETE FROM velmo_mat.natureza_operacao WHERE codigo_natureza_operacao = 2353;"
+                 "INSERT INTO velmo_mat.natureza_operacao (codigo_natureza_operacao, tipo_natureza, descricao, operacao, nome) "
+                 "SELECT 2353, CASE WHEN (SELECT e.uf FROM velmo_mat.fornecedor f JOIN velmo_ven.entidade e ON e.id_entidade = f.id_entidade "
+                 "WHERE f.codigo_fornecedor = 9471) = (SELECT uf FROM velmo_fis.empresa WHERE codigo_empresa = 1) THEN 'DE' ELSE 'FE' END, "
+                 "'FRETE', 'E', 'FRETE'");
+        // The NF-e the CT-e carries: an outgoing note of the company, and a purchase note.
+        adminSql("INSERT INTO velmo_nfe.nota_fiscal (id_nota_fiscal, situacao, codigo_empresa, chave_acesso) VALUES (4706, 'A', 1, '" +
+                 std::string(kSaida) + "')");
+        adminSql("INSERT INTO velmo_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, codigo_empresa, nota_saida, serie, especie, "
+                 "valor_total, situacao, data_emissao) VALUES (4706, 4706, 1, 7777, '2', 'NFE', 321.00, 'I', TIMESTAMP '2026-12-10 00:00:00')");
+        adminSql("INSERT INTO velmo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, situacao, especie, "
+                 "data_emissao, codigo_fornecedor, chave_acesso, valor_total) VALUES (4707, 1, 1234, '1', 'A', 'NFE', "
+                 "TIMESTAMP '2026-12-15 00:00:00', 9471, '" + std::string(kEntrada) + "', 1000.00)");
+    }
+    static fakes::CTeFornecedor cte(const char* referenciado) {
+        fakes::CTeFornecedor c;
+        c.chave = QString::fromLatin1(kChaveCTe);
+        c.chavesNFe = {QString::fromLatin1(referenciado)};
+        c.componentes = {{QStringLiteral("FRETE PESO"), QStringLiteral("800.00")}, {QStringLiteral("PEDAGIO"), QStringLiteral("50.00")}};
+        return c;
+    }
+    std::string nota(const char* colunas) {
+        return valorSql(std::string("SELECT concat_ws('|', ") + colunas + ") FROM velmo_mat.nota_entrada WHERE chave_acesso = '" + kChaveCTe + "'");
+    }
+    // The CT-e of category 4706 referencing the outgoing note, entered as the freight entry
+    // drives the screen; the error it ends with (empty: none).
+    QString importaSemUsuario() {
+        velmo::telas::ImportaXmlCTe pedido;
+        pedido.codigoEmpresa = demo::Empresa;
+        pedido.ufEmpresa = QStringLiteral("SP");
+        pedido.chaveAcesso = QString::fromLatin1(kChaveCTe);
+        pedido.especie = QStringLiteral("CTE");
+        pedido.xml = QString::fromUtf8(fakes::DocumentoCTeFornecedor(cte(kSaida)));
+        pedido.dataEmissao = QDate(2026, 12, 15);
+        pedido.dataEntrada = QDate(2026, 12, 16);
+        pedido.categoriaEntrada = 4706;
+        velmo::ImportacaoXMLEmAndamento = true;
+        try {
+            ScreenRegistry::Open(QString::fromLatin1(velmo::telas::kNotaEntradaDeParaProdutosV3), nullptr, pedido);
+        } catch (const std::exception& e) {
+            return ExceptionMessage(e);
+        }
+        return {};
+    }
+    static constexpr const char* kChaveCTe = "41261211222333000181570010000003211000003215";
+    static constexpr const char* kSaida = "35261244555666000199550020000077771000077778";
+    static constexpr const char* kEntrada = "35261211222333000181550010000012341000012349";
+};
+
+TEST_F(GravacaoCTeV3, ACTeReferencingAPurchaseNoteNotClosedIsRefusedBeforeAnythingIsWritten) {
+    importa(fakes::DocumentoCTeFornecedor(cte(kEntrada)), [&](TelaV3& t) {
+        preenche(t, QStringLiteral("4706"));
+        gravaRecusado(t, script,
+                      {{"MessageDlg", QString::fromUtf8("Atenção! A Nota de Entrada correspondente a Nota informada em \"Documentos Referenciados\" não "
+                                                        "está \"FECHADA\"!\rChave de acesso: ") +
+                                          QString::fromLatin1(kEntrada) + QString::fromUtf8("\rÉ necessário fechar essa nota primeiro.")}},
+                      false);
+        EXPECT_EQ(script.shown.back().icon, QStringLiteral("error"));
+    }, "CTE");
+    EXPECT_EQ(nota("count(*)"), "0");
+}
+
+// Unattended, as the freight entry drives the screen: nothing is shown or asked, the note screen
+// is not opened, and a service category's CT-e is stored at its service value.
+TEST_F(GravacaoCTeV3, UnattendedACTeReferencingAnAuthorisedOutgoingNoteIsStoredWithoutADialog) {
+    const QString erro = importaSemUsuario();
+    EXPECT_EQ(erro, QString());
+    EXPECT_TRUE(script.shown.empty()) << script.shown.front().text.toStdString();
+    EXPECT_EQ(nota("especie, situacao, total_produtos, valor_servico, valor_total, id_categoria_nota_entrada"), "CTe|F|0.00|850.00|850.00|4706");
+    // No confirmation is sent for a CT-e.
+    for (const auto& r : autoridade.requisicoes()) EXPECT_NE(r.servico, "NFeRecepcaoEvento4");
+}
+
+// Unattended, a refusal inside the transaction reaches the caller as its text, nothing shown:
+// an item's unit nobody registered.
+TEST_F(GravacaoCTeV3, UnattendedAnUnregisteredUnitIsRaisedAndNothingIsWritten) {
+    adminSql("INSERT INTO velmo_mat.material (codigo_material, descricao, unidade_medida, situacao, codigo_almoxarifado) "
+             "VALUES ('4709', 'FRETE EM PALETES', 'PLT', 'D', 2501);"
+             "INSERT INTO velmo_mat.conversao_unidade (codigo_material, unidade_medida_conversao, fator, unidade_default) VALUES ('4709', 'PLT', 1, 1);"
+             "INSERT INTO velmo_mat.estoque (codigo_material, codigo_almoxarifado) VALUES ('4709', 2501);"
+             "DELETE FROM velmo_mat.unidade_medida WHERE unidade_medida = 'PLT';"
+             "UPDATE velmo_mat.parametro_import_xml_cte SET codigo_material = 4709, unidade_medida = 'PLT' WHERE sequencial_categoria_entrada = 4706");
+    const QString erro = importaSemUsuario();
+    EXPECT_EQ(erro, QString::fromUtf8("Erro ao importar nota 321 - 321 - Unidade de Medida informada não existe! Por Favor verifique!"));
+    EXPECT_TRUE(script.shown.empty()) << script.shown.front().text.toStdString();
+    EXPECT_EQ(nota("count(*)"), "0");
+}
+
+// The demo as the clerk reaches it by the screen's name: the stored NF-e of supplier 9471 in
+// the demo category, saved, closed and confirmed at the authority.
+class GravacaoXmlV3Demo : public purchasetest::TelaNotaEntrada {
+protected:
+    void SetUp() override {
+        iniciaClone("t_gravacao_xml_v3_demo_");
+        purchase::RegistraNotaEntradaDeParaV3();
+        purchase::item::RegistraItemNotaEntrada();
+        kitFiscal(exe);
+        empresaNaAutoridade(autoridade);
+    }
+    void TearDown() override {
+        semKitFiscal();
+        TelaNotaEntrada::TearDown();
+    }
+    QTemporaryDir exe;
+    fakes::FakeAutoridade autoridade;
+};
+
+TEST_F(GravacaoXmlV3Demo, TheDemoNFeIsStoredClosedAndConfirmed) {
+    const std::string chave = "41261211222333000181550010000452011000452011";
+    script.Expect("InputQuery", QStringLiteral("Chave de acesso do documento"), QString::fromStdString(chave));
+    script.Expect("MessageDlg", QStringLiteral("Foi localizado um título de adiantamento"), int(mrNo));
+    script.ExpectModal("F_Nota_Entrada_DE_PARA_Produtos_V3_Novo", [&](Form& f) {
+        auto& t = static_cast<TelaV3&>(f);
+        // Before the automatic entry taxes start: mapped by what the category learned.
+        t.edt_Data->TypeText(QStringLiteral("31/12/2025"));
+        t.SetActiveControl(t.edt_CategoriaEntrada);
+        t.edt_CategoriaEntrada->TypeText(QStringLiteral("4870"));
+        t.SetActiveControl(t.edt_Data);
+        gravaComSucesso(t, script);
+    });
+    EXPECT_TRUE(ScreenRegistry::Open(QString::fromLatin1(velmo::telas::kNotaEntradaDeParaProdutosV3)));
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(valorSql("SELECT concat_ws('|', situacao, valor_total, id_categoria_nota_entrada) FROM velmo_mat.nota_entrada WHERE chave_acesso = '" +
+                       chave + "'"),
+              "F|1000.00|4870");
+    EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_mat.item_entrada i JOIN velmo_mat.nota_entrada n ON n.sequencial_nota_entrada = "
+                       "i.sequencial_nota_entrada WHERE n.chave_acesso = '" + chave + "'"),
+              "3");
+    EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_nfe.historico_manifesto WHERE evento = '1' AND chave_acesso = '" + chave + "'"), "1");
+}
+
+}  // namespace
