@@ -32,12 +32,14 @@ namespace {
 
 const char kQuem[] = "import_mapping";
 
-// Supplier 9471's codes "AB-1" ... "AB-990" are the materials "BV1" ... "BV990"; category 4875
+// Supplier 9471's codes "AB-1" ... "AB-990" are the materials "BV1" ... "BV990" (bought in KG); category 4875
 // learned the document's codes and has its rules from PR to SP.
 const char kFixture[] =
     "INSERT INTO velmo_mat.categoria_nota_entrada (id_categoria_nota_entrada, descricao) VALUES (4875, 'BENCH XML V3');"
     "INSERT INTO velmo_mat.material (codigo_material, descricao, unidade_medida, situacao, codigo_almoxarifado) "
     "SELECT 'BV' || i, 'MATERIAL ' || i, 'KG', 'D', 2501 FROM generate_series(1, 990) i;"
+    "INSERT INTO velmo_mat.conversao_unidade (codigo_material, unidade_medida_conversao, fator, unidade_default) "
+    "SELECT 'BV' || i, 'KG', 1, 1 FROM generate_series(1, 990) i;"
     "INSERT INTO velmo_mat.material_fornecedor (codigo_fornecedor, codigo_material_fornecedor, codigo_material) "
     "SELECT 9471, 'AB-' || i, 'BV' || i FROM generate_series(1, 990) i;"
     "INSERT INTO velmo_mat.depara_natureza_operacao (id_depara_natureza_operacao, sequencial_categoria_entrada, "

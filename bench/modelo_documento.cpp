@@ -1,15 +1,21 @@
 // A user's text-document template filled by the template printer from a master query of 10 and
 // of 1,000 records (one document per record, each a copy of the template with its placeholders
-// replaced), previewed through a stand-in of the office suite. Prints ms per document beside a
-// bare copy of the template file, and the statements per run the dataset layer sent.
+// replaced), previewed through a stand-in of the office suite. Prints ms per document beside the
+// least the same filling needs: the template's entries read once, and for each record the four
+// placeholders, as this template holds them, replaced by plain byte replacement in its content and
+// the archive written by libzip with the same entries and compression; and beside a bare copy of
+// the template file. Prints the statements per run the dataset layer sent.
 // Needs the test cluster (scripts/pg start test) and its template database.
-// Goal: the statements per run not growing with the records; filling near the copy's cost.
+// Goal: the statements per run not growing with the records; at most 3x the bare filling.
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <zip.h>
 
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "Aplicacao.h"
 #include "BenchBiblioteca.h"
@@ -59,6 +65,35 @@ QByteArray modelo(const QString& pasta) {
     QFile f(caminho);
     f.open(QIODevice::ReadOnly);
     return f.readAll();
+}
+
+// One record's document the bare way: the placeholders replaced in the content, the archive
+// written with the template's entries (mimetype stored, the rest deflated).
+bool preencheNu(const std::vector<platform::os::EntradaZip>& entradas, int g, const QString& destino) {
+    const QByteArray nome = "Cliente " + QByteArray::number(g), endereco = "Rua " + QByteArray::number(g) + ", Centro";
+    const QByteArray vencimento = QDate(2026, 12, 19).addDays(g).toString(QStringLiteral("dd/MM/yyyy")).toUtf8();
+    zip_t* z = zip_open(QFile::encodeName(destino).constData(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
+    if (!z) return false;
+    std::vector<QByteArray> dados;
+    dados.reserve(entradas.size());
+    for (const auto& e : entradas) {
+        QByteArray d = e.dados;
+        if (e.nome == QLatin1String("content.xml"))
+            d.replace("&lt;&lt;NOME&gt;&gt;", nome)
+                .replace("&lt;&lt;ENDERECO&gt;&gt;", endereco)
+                .replace("&lt;&lt;NUMERO&gt;&gt;", QByteArray::number(g))
+                .replace("&lt;&lt;<text:span>VENCIMENTO</text:span>&gt;&gt;", "<text:span>" + vencimento + "</text:span>");
+        dados.push_back(d);
+        zip_source_t* src = zip_source_buffer(z, dados.back().constData(), zip_uint64_t(dados.back().size()), 0);
+        const zip_int64_t i = zip_file_add(z, e.nome.toUtf8().constData(), src, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
+        if (i < 0) {
+            zip_source_free(src);
+            zip_discard(z);
+            return false;
+        }
+        zip_set_file_compression(z, zip_uint64_t(i), e.nome == QLatin1String("mimetype") ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0);
+    }
+    return zip_close(z) == 0;
 }
 
 }  // namespace
@@ -111,16 +146,23 @@ int main(int argc, char** argv) {
             c.write(arquivo);
         }
         const double copia = bench::seconds(t1, Clock::now());
+        const auto entradas = platform::os::LeArquivoZip(dados.filePath(QStringLiteral("modelo.odt")));
+        const auto t2 = Clock::now();
+        for (int g = 1; g <= registros; ++g)
+            if (!preencheNu(entradas, g, temporaria.filePath(QStringLiteral("nua%1.odt").arg(g)))) ++falhas;
+        const double nua = bench::seconds(t2, Clock::now());
         f->Free();
         if (documentos != registros || aberturas != registros) {
             std::printf("%d records: %d documents, %d opened\n", registros, documentos, aberturas);
             ++falhas;
         }
-        std::printf("%5d records: %.3f ms per document, bare copy %.3f ms per document, %lld statements per run\n", registros,
-                    run * 1000 / registros, copia * 1000 / registros, statements);
-        ultimaRazao = copia > 0 ? run / copia : 0;
+        std::printf("%5d records: %.3f ms per document, bare filling %.3f ms per document, bare copy %.3f ms per document, "
+                    "%lld statements per run\n",
+                    registros, run * 1000 / registros, nua * 1000 / registros, copia * 1000 / registros, statements);
+        ultimaRazao = nua > 0 ? run / nua : 0;
+        std::printf("%5d records: ratio %.2f (ours/bare filling)\n", registros, ultimaRazao);
     }
-    std::printf("ratio %.2f (filled/bare copy, 1,000 documents)\n", ultimaRazao);
+    std::printf("ratio %.2f (ours/bare filling, 1,000 documents)\n", ultimaRazao);
     platform::ui::Application::Instance().OnException = nullptr;
     return falhas ? 2 : 0;
 }

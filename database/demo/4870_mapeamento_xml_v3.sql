@@ -22,7 +22,7 @@ INSERT INTO velmo_mat.material (codigo_material, descricao, unidade_medida, situ
   ('4874', 'FRETE SOBRE COMPRAS', 'UN', 'D', 2501, 1)
 ON CONFLICT (codigo_material) DO NOTHING;
 INSERT INTO velmo_mat.conversao_unidade (codigo_material, unidade_medida_conversao, fator, unidade_default) VALUES
-  ('4871', 'KG', 1, 1), ('4872', 'KG', 1, 1), ('4873', 'KG', 1, 1)
+  ('4871', 'KG', 1, 1), ('4872', 'KG', 1, 1), ('4873', 'KG', 1, 1), ('4874', 'UN', 1, 1)
 ON CONFLICT DO NOTHING;
 
 INSERT INTO velmo_mat.material_fornecedor (codigo_fornecedor, codigo_material_fornecedor, codigo_material) VALUES
@@ -62,3 +62,13 @@ INSERT INTO velmo_fis.parametro_imp_ent_piscofins (id_parametro_imp_ent_piscofin
        credita_pis, credita_cofins, usuario_criacao, data_criacao)
 VALUES (4870, 4870, DATE '2026-01-01', '01', '101', '70', 0, 0, 0, 0, 0, 'DEMO', velmo.sysdate())
 ON CONFLICT (id_parametro_imp_ent_piscofins) DO NOTHING;
+
+-- One category of each kind of linked documents the screen asks for: occurrence bulletins (with
+-- the new financial rule of returns from the configured date), an expense contract, cattle
+-- purchase orders; 4870 itself asks for purchase orders.
+INSERT INTO velmo_mat.categoria_nota_entrada (id_categoria_nota_entrada, descricao, ativa, solicitar_boletim_ocorrencia, devolucao,
+       contrato_despesa, exige_ordem_compra_animais)
+VALUES (4876, 'Devolução com Boletim (XML 4.00)', 1, 1, 1, 0, 0),
+       (4877, 'Despesa de Contrato (XML 4.00)', 1, 0, 0, 1, 0),
+       (4878, 'Compra de Gado (XML 4.00)', 1, 0, 0, 0, 1)
+ON CONFLICT (id_categoria_nota_entrada) DO NOTHING;

@@ -59,6 +59,7 @@
 #include "purchase/U_Dados_XML_Novo.h"
 #include "purchase/U_HistoricoManifesto.h"
 #include "purchase/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
+#include "purchase/U_Nota_Entrada_DE_PARA_Produtos.h"
 #include "purchase/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
 #include "purchase/docref/U_Nota_entrada_Detalhe_Documento_Referenciados_Novo.h"
@@ -172,6 +173,7 @@ static void registraTelas() {
     purchase::RegistraNotaEntradaDetalhe();
     purchase::RegistraNotaEntradaLista();
     purchase::docref::RegistraDocumentoReferenciadoNota();
+    purchase::RegistraNotaEntradaDeParaV1();
     purchase::RegistraNotaEntradaDeParaV2();
     purchase::RegistraNotaEntradaDeParaV3();
     purchase::RegistraDadosXmlNovo();

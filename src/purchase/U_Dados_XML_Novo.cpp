@@ -539,7 +539,7 @@ void TF_Dados_XML_Novo::inicializaDePara(const QStringList& sXML, const QString&
     const QString versao = retornaVersao(sXML, QString());
     const QString texto = sXML.join(QStringLiteral("\r\n"));
     // A CT-e another company takes is not this company's to enter.
-    if (digitos(RetornaCNPJTomador(texto, QStringLiteral("CTe"))) != cnpjEmpresa())
+    if (!TomadorDaEmpresa(texto, QStringLiteral("CTe"), cnpjEmpresa()))
         Recusa(QStringLiteral("Tomador diferente da empresa selecionada."), MsgDlgType::mtError, edt_ChaveAcesso);
     const char* tela = versao == QLatin1String("1.04")                                          ? velmo::telas::kNotaEntradaDeParaProdutos
                        : versao == QLatin1String("3.00") || versao == QLatin1String("4.00") ? velmo::telas::kNotaEntradaDeParaProdutosV3

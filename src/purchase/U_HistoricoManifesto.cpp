@@ -47,14 +47,15 @@ TF_HistoricoManifesto::TF_HistoricoManifesto(Form* owner) : TF_DetailGrid5(owner
     v->addWidget(cxGridHistorico, 2);
     v->addWidget(new Label(Panel_Client, QStringLiteral("Label1"), fh("Retorno Web Service")));
     mmRetorno = new DBMemo(Panel_Client, QStringLiteral("mmRetorno"), DS_Historico, QStringLiteral("WEBSERVICE_RETORNO"));
+    // Read only: the whole answer shows, however long.
     mmRetorno->setReadOnly(true);
-    mmRetorno->SetMaxLength(512);
     v->addWidget(mmRetorno, 1);
 }
 
 void TF_HistoricoManifesto::Abre(const velmo::telas::HistoricoManifesto& pedido) {
     B_Grava->setVisible(pedido.sincroniza);
     Grava1->setVisible(pedido.sincroniza);
+    ToolBar1->PlaceInOrder();
     chave = pedido.chave;
     sEspecie = pedido.especie;
     empresa = pedido.empresa;

@@ -41,14 +41,6 @@ QString Descricao(int v, std::initializer_list<const char*> textos, const QStrin
     return QString::fromUtf8(*(textos.begin() + v));
 }
 
-// A title of the document before the advances are taken off it.
-struct TituloDocumento {
-    QVariant valor;  // the amount's text; null: none given
-    QString numero;
-    QVariant vencimento;  // "dd/mm/yyyy" or a date
-    int aprovado = 0;
-};
-
 QDate Vencimento(const QVariant& v) {
     if (v.typeId() == QMetaType::QDate) return v.toDate();
     return QDate::fromString(v.toString(), QStringLiteral("dd/MM/yyyy"));
@@ -84,6 +76,23 @@ void DescontaAdiantamentos(std::vector<TituloDocumento>& titulos, Decimal restan
 
 }  // namespace
 
+const GeracaoImportacao kGeracaoV1{
+    .nomeObjeto = "F_Nota_Entrada_DE_PARA_Produtos",
+    .titulo = "Importação de XML",
+    .versoesNFe = {QStringLiteral("2.00")},
+    .versoesCTe = {QStringLiteral("1.04")},
+    .alturaItensNFe = 347,
+    .alturaItensCTe = 135,
+    .cteMantemOrdemCompra = false,
+    .cteMantemTransporte = true,
+    .aplicacaoDiretaMarca = false,
+    .leIcmsNFe = retornaICMSItem200,
+    .leIcmsCTe = retornaICMSCTe,
+    .cteUmaLinhaFrete = false,
+    .dataEmissaoNFe = "ide/dEmi",
+    .distribuicaoCusto = false,
+};
+
 const GeracaoImportacao kGeracaoV2{
     .nomeObjeto = "F_Nota_Entrada_DE_PARA_Produtos_V2_Novo",
     .titulo = "Importação de XML CTe 2.00 e NFe 3.10",
@@ -112,6 +121,7 @@ const GeracaoImportacao kGeracaoV3{
     .leIcmsNFe = retornaIcmsNFe,
     .leIcmsCTe = retornaIcmsCTe,
     .cteUmaLinhaFrete = true,
+    .unidadeEmMaiusculas = true,
     .camposItem = {{"NotaRemessa", I}, {"SequencialNotaSaida", I}, {"QtdeCxPc", I}, {"PctReducaoAliq", I},
                    {"FORMATO_ICMS_ST_RETIDO", N}, {"BASE_CALCULO_ICMS_ST_RETIDO", N}, {"ALIQUOTA_ICMS_ST_RETIDO", N},
                    {"VALOR_ICMS_ST_RETIDO", N}, {"ALIQUOTA_RED_ICMS_ST_RETIDO", N}},
@@ -196,7 +206,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CarregaDadosNotaFiscal() {
     } else {
         const NoXml inf = DocXML.Filho("NFe/infNFe");
         ChaveAcessoNFe = inf.Atributo("Id");
-        DataEmissao = DataXML(inf.Texto("ide/dhEmi"));
+        DataEmissao = DataXML(inf.Texto(geracao_.dataEmissaoNFe));
         NumeroNota = inf.Texto("ide/nNF");
         Serie = inf.Texto("ide/serie");
         Especie = inf.Texto("ide/mod");
@@ -274,19 +284,18 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CarregaDadosNotaFiscal() {
 }
 
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::insereTitulo(const QVariant& valor, const QString& numero, const QVariant& vencimento,
-                                                             int aprovado) {
-    auto& t = *RxMTitulos;
-    t.Append();
-    // Setting the supplier runs its check, which names it (or refuses it).
-    t.FieldByName(QStringLiteral("Fornecedor")).SetValue(codFornec);
-    t.FieldByName(QStringLiteral("RazaoSocial")).SetValue(NomeEmitente);
-    t.FieldByName(QStringLiteral("Sequencial")).SetValue(ContadorTitulos++);
-    if (!valor.isNull()) t.FieldByName(QStringLiteral("Valor")).SetValue(valor);
-    t.FieldByName(QStringLiteral("NumeroDuplicata")).SetValue(numero);
-    t.FieldByName(QStringLiteral("DataVencimento")).SetValue(vencimento);
-    t.FieldByName(QStringLiteral("Aprovado")).SetValue(aprovado);
-    t.Post();
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::insereTitulos(const std::vector<TituloDocumento>& titulos) {
+    if (titulos.empty()) return;
+    // Every title is the document's supplier's: checked once, as a title's supplier is checked;
+    // the document names it.
+    razaoSocialFornecedorTitulo(codFornec);
+    std::vector<std::vector<QVariant>> linhas;
+    linhas.reserve(titulos.size());
+    for (const TituloDocumento& t : titulos)
+        linhas.push_back({codFornec, NomeEmitente, ContadorTitulos++, t.valor, t.numero, t.vencimento, t.aprovado});
+    RxMTitulos->AppendRecords({QStringLiteral("Fornecedor"), QStringLiteral("RazaoSocial"), QStringLiteral("Sequencial"), QStringLiteral("Valor"),
+                               QStringLiteral("NumeroDuplicata"), QStringLiteral("DataVencimento"), QStringLiteral("Aprovado")},
+                              linhas);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::carregaTitulos() {
@@ -338,7 +347,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::carregaTitulos() {
         // Due from the emission date; nothing is retained on a document's own titles.
         if (!emissao.isValid()) throw rtl::EConvertError(QStringLiteral("'%1' não é uma data válida").arg(DataEmissao));
         for (const payables::ParcelaTransportadora& p : payables::PlanoParcelasTransportadora(regras, total, Decimal(), emissao, criterio))
-            insereTitulo(p.valor.toString(), NumeroNota, p.vencimento, p.aprovada ? 1 : 0);
+            titulos.push_back({p.valor.toString(), NumeroNota, p.vencimento, p.aprovada ? 1 : 0});
+        insereTitulos(titulos);
         return;
     }
     const NoXml cobr = DocXML.Filho("NFe/infNFe/cobr");
@@ -347,7 +357,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::carregaTitulos() {
         titulo(valor.isEmpty() ? QVariant() : QVariant(ValorXML(valor).toString()), dup.Texto("nDup"), DataXML(dup.Texto("dVenc")), 0);
     });
     DescontaAdiantamentos(titulos, adiantamentos);
-    for (const TituloDocumento& t : titulos) insereTitulo(t.valor, t.numero, t.vencimento, t.aprovado);
+    insereTitulos(titulos);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::titulosDoDocumentoCTe(const Decimal& adiantamentos) {
@@ -364,7 +374,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::titulosDoDocumentoCTe(const Decim
         ++dups;
         const QString valor = dup.Texto("vDup");
         const QString venc = dup.Texto("dVenc");
-        titulo(valor.isEmpty() ? QVariant() : QVariant(ValorXML(valor).toString()), dup.Texto("nDup").isEmpty() ? NumeroNota : dup.Texto("nDup"),
+        const QString numero = dup.Texto("nDup");
+        titulo(valor.isEmpty() ? QVariant() : QVariant(ValorXML(valor).toString()), numero.isEmpty() ? NumeroNota : numero,
                venc.isEmpty() ? QVariant(DataEmissao) : QVariant(DataXML(venc)), 0);
     });
     if (dups == 0 && fat.Existe()) {
@@ -373,45 +384,50 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::titulosDoDocumentoCTe(const Decim
         titulo(valor.isEmpty() ? QVariant() : QVariant(ValorXML(valor).toString()), NumeroNota, DataEmissao, 0);
     }
     DescontaAdiantamentos(titulos, adiantamentos);
-    for (const TituloDocumento& t : titulos) insereTitulo(t.valor, t.numero, t.vencimento, t.aprovado);
+    insereTitulos(titulos);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::carregaDocumentosReferenciados() {
     Reabre(RxMemoryDocRelacionados);
-    auto& r = *RxMemoryDocRelacionados;
-    platform::db::ControlsOff quieto(r);
+    platform::db::ControlsOff quieto(*RxMemoryDocRelacionados);
     const NoXml infDoc = DocXMLCTe.Filho("CTe/infCte/infCTeNorm/infDoc");
-    infDoc.ParaCada("infNF", [&](const NoXml& nf) {
-        r.Append();
-        const QString mod = nf.Texto("mod");
-        r.FieldByName(QStringLiteral("chaveacesso")).Clear();
-        r.FieldByName(QStringLiteral("DataEmissao")).SetValue(DataXML(nf.Texto("dEmi")));
-        r.FieldByName(QStringLiteral("serie")).SetValue(nf.Texto("serie"));
-        r.FieldByName(QStringLiteral("Nota")).SetValue(nf.Texto("nDoc").isEmpty() ? QVariant() : QVariant(nf.Texto("nDoc")));
-        r.FieldByName(QStringLiteral("Mod")).SetValue(mod);
-        r.FieldByName(QStringLiteral("Valor")).SetValue(nf.Texto("vNF"));
-        if (mod == QLatin1String("01") || mod == QLatin1String("1")) r.FieldByName(QStringLiteral("especie")).SetValue(QStringLiteral("NF"));
-        else if (mod == QLatin1String("04") || mod == QLatin1String("4")) r.FieldByName(QStringLiteral("especie")).SetValue(QStringLiteral("NFP"));
-        r.Post();
-    });
-    infDoc.ParaCada("infNFe", [&](const NoXml& nfe) {
-        r.Append();
-        const QString chave = nfe.Texto("chave");
-        r.FieldByName(QStringLiteral("chaveacesso")).SetValue(chave);
-        auto& q = *Q_BuscaNfe;
-        q.Close();
-        q.ParamByName(QStringLiteral("CHAVE")).setValue(chave);
-        q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).setValue(CodigoEmpresa);
-        q.Open();
-        if (!q.Eof()) {
-            r.FieldByName(QStringLiteral("DataEmissao")).SetValue(q.FieldByName(QStringLiteral("DATA_EMISSAO")).AsString());
-            r.FieldByName(QStringLiteral("serie")).SetValue(q.FieldByName(QStringLiteral("SERIE")).AsString());
-            r.FieldByName(QStringLiteral("Nota")).SetValue(q.FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).Value());
-        }
-        r.FieldByName(QStringLiteral("especie")).SetValue(QStringLiteral("NFe"));
-        r.FieldByName(QStringLiteral("Mod")).SetValue(QStringLiteral("NFe"));
-        r.Post();
-    });
+    infDoc.ParaCada("infNF", [&](const NoXml& nf) { insereNFReferenciada(nf); });
+    infDoc.ParaCada("infNFe", [&](const NoXml& nfe) { insereNFeReferenciada(nfe); });
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::insereNFReferenciada(const NoXml& nf) {
+    auto& r = *RxMemoryDocRelacionados;
+    r.Append();
+    const QString mod = nf.Texto("mod");
+    r.FieldByName(QStringLiteral("chaveacesso")).Clear();
+    r.FieldByName(QStringLiteral("DataEmissao")).SetValue(DataXML(nf.Texto("dEmi")));
+    r.FieldByName(QStringLiteral("serie")).SetValue(nf.Texto("serie"));
+    r.FieldByName(QStringLiteral("Nota")).SetValue(nf.Texto("nDoc").isEmpty() ? QVariant() : QVariant(nf.Texto("nDoc")));
+    r.FieldByName(QStringLiteral("Mod")).SetValue(mod);
+    r.FieldByName(QStringLiteral("Valor")).SetValue(nf.Texto("vNF"));
+    if (mod == QLatin1String("01") || mod == QLatin1String("1")) r.FieldByName(QStringLiteral("especie")).SetValue(QStringLiteral("NF"));
+    else if (mod == QLatin1String("04") || mod == QLatin1String("4")) r.FieldByName(QStringLiteral("especie")).SetValue(QStringLiteral("NFP"));
+    r.Post();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::insereNFeReferenciada(const NoXml& nfe) {
+    auto& r = *RxMemoryDocRelacionados;
+    r.Append();
+    const QString chave = nfe.Texto("chave");
+    r.FieldByName(QStringLiteral("chaveacesso")).SetValue(chave);
+    auto& q = *Q_BuscaNfe;
+    q.Close();
+    q.ParamByName(QStringLiteral("CHAVE")).setValue(chave);
+    q.ParamByName(QStringLiteral("CODIGO_EMPRESA")).setValue(CodigoEmpresa);
+    q.Open();
+    if (!q.Eof()) {
+        r.FieldByName(QStringLiteral("DataEmissao")).SetValue(q.FieldByName(QStringLiteral("DATA_EMISSAO")).AsString());
+        r.FieldByName(QStringLiteral("serie")).SetValue(q.FieldByName(QStringLiteral("SERIE")).AsString());
+        r.FieldByName(QStringLiteral("Nota")).SetValue(q.FieldByName(QStringLiteral("NUMERO_DOCUMENTO")).Value());
+    }
+    r.FieldByName(QStringLiteral("especie")).SetValue(QStringLiteral("NFe"));
+    r.FieldByName(QStringLiteral("Mod")).SetValue(QStringLiteral("NFe"));
+    r.Post();
 }
 
 

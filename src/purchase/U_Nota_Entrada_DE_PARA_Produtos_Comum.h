@@ -48,12 +48,18 @@ struct GeracaoImportacao {
     TextosImposto (*leIcmsNFe)(const platform::fiscal::NoXml&);
     TextosImposto (*leIcmsCTe)(const platform::fiscal::NoXml&);
     bool cteUmaLinhaFrete;
+    // The supplier's unit is matched against the material's conversions in capitals.
+    bool unidadeEmMaiusculas = false;
     // Fields beyond the shared ones.
     std::vector<DefCampo> camposItem, camposItemAux, camposTitulo, camposDocumento;
     // A band inserted after the band of `bandaDepois`, and the added columns.
     const char* banda = nullptr;
     const char* bandaDepois = nullptr;
     std::vector<ColunaGeracao> colunas;
+    // Where an NF-e's emission date is read (the oldest layout has a date without the time).
+    const char* dataEmissaoNFe = "ide/dhEmi";
+    // Direct-application items are split over accounts on the screen (else only by the save).
+    bool distribuicaoCusto = true;
     // ---- The save.
     // The frame's refusals begin with the document's number; its PARA checks have their own titles.
     bool gravacaoNumeroNasRecusas = true;
@@ -73,6 +79,6 @@ struct GeracaoImportacao {
     bool aprendeUnidadeMaiuscula = false;
 };
 
-extern const GeracaoImportacao kGeracaoV2, kGeracaoV3;
+extern const GeracaoImportacao kGeracaoV1, kGeracaoV2, kGeracaoV3;
 
 }  // namespace purchase

@@ -26,10 +26,11 @@ QString Le(const NoXml& g, const char* campo) {
 }
 
 // `ultimoSempre`: with no group present, the last one gives what it has.
-TextosImposto Leitura(const NoXml& pai, const Grupo* grupos, size_t n, bool ultimoSempre = false) {
+// `troca`: a group read in place of the one of its name.
+TextosImposto Leitura(const NoXml& pai, const Grupo* grupos, size_t n, bool ultimoSempre = false, const Grupo* troca = nullptr) {
     TextosImposto t;
     for (size_t i = 0; i < n; ++i) {
-        const Grupo& c = grupos[i];
+        const Grupo& c = troca && qstrcmp(troca->nome, grupos[i].nome) == 0 ? *troca : grupos[i];
         const NoXml g = pai.Filho(c.nome);
         if (g.Texto(c.presenca).isEmpty() && !(ultimoSempre && i + 1 == n)) continue;
         t.reducao = Le(g, c.reducao);
@@ -108,6 +109,10 @@ TextosImposto Le(const NoXml& pai, const Grupo (&g)[N]) {
 }  // namespace
 
 TextosImposto retornaICMSItem(const NoXml& icms) { return Le(icms, kICMSItem); }
+TextosImposto retornaICMSItem200(const NoXml& icms) {
+    static const Grupo icms40{"ICMS40", "CST", "", "", "", "", "vICMS", "", true};
+    return Leitura(icms, kICMSItem, std::size(kICMSItem), false, &icms40);
+}
 TextosImposto retornaICMSCTe(const NoXml& imp) { return Le(imp, kICMSCTe); }
 TextosImposto retornaIcmsNFe(const NoXml& icms) { return Leitura(icms, kICMSItem, std::size(kICMSItem), true); }
 TextosImposto retornaIcmsCTe(const NoXml& imp) { return Le(imp, kICMSCTeV3); }

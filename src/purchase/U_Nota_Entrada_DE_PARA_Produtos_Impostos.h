@@ -18,6 +18,8 @@ struct TextosImposto {
 // `icms` is the item's imposto/ICMS: the situation is the origin digit and the CST, or the
 // three-digit CSOSN of a Simples Nacional group; ICMSPart and ICMSST give empty texts.
 TextosImposto retornaICMSItem(const platform::fiscal::NoXml& icms);
+// The NF-e 2.00 item: as above, its ICMS40 giving vICMS as the value.
+TextosImposto retornaICMSItem200(const platform::fiscal::NoXml& icms);
 // `imp` is the CT-e's infCte/imp: the situation is the CST; ICMSOutraUF and ICMSSN give empty texts.
 TextosImposto retornaICMSCTe(const platform::fiscal::NoXml& imp);
 // imposto/IPI: IPINT, IPITrib (aliquota, base, valor, situacao).

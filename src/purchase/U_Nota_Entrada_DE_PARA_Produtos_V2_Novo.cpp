@@ -518,13 +518,18 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::atualizaDica() {
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::edt_CategoriaEntradaChange(QObject*) { atualizaDica(); }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::edt_CategoriaEntradaExit(QObject*) {
+double TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::mostraCategoria() {
     const double categoria = Rotinas::TextoParaValor(edt_CategoriaEntrada->text(), 0.0);
     const QVariant descricao =
         categoria > 0 ? velmo::RetornaValorCampo(QStringLiteral("velmo_mat.categoria_nota_entrada"), QStringLiteral("descricao"),
                                                  QStringLiteral("id_categoria_nota_entrada"), QString(), qint64(categoria))
                       : QVariant();
     lblCategoria->setText(descricao.toString());
+    return categoria;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::edt_CategoriaEntradaExit(QObject*) {
+    const double categoria = mostraCategoria();
     if (categoria > 0 && old_Categoria == 0) {
         auto& q = *q_CategoriaEntrada;
         q.Close();
@@ -542,10 +547,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::edt_CategoriaEntradaExit(QObject*
         buscaDeParaCategoria();
         atualizaOrdensCompraXML();
     }
-    if (categoria > 0) {
-        aplicaCategoria(qint64(categoria));
-        geraTitulosAutomaticos();
-    }
+    if (categoria > 0) geraTitulosAutomaticos();
     atualizaDica();
     HabilitaDesabilitaColunasImpostoAuto();
 }
@@ -895,21 +897,21 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::HabilitaDesabilitaColunasImpostoA
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::RxMTitulosfornecedorChange(Field& f) {
     if (f.IsNull()) return;
-    const qint64 codigo = f.AsInteger();
+    f.Owner()->FieldByName(QStringLiteral("RazaoSocial")).SetValue(razaoSocialFornecedorTitulo(f.AsInteger()));
+}
+
+QString TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::razaoSocialFornecedorTitulo(qint64 codigo) {
     // The titles of one loading are all of the emitter: its name is read once for them.
-    if (!fornecedorLido_ || fornecedorLido_->first != codigo) {
-        Sql consulta(Q_RazaoSocialFornecedor_SQL, {{"CODIGO_FORNECEDOR", codigo}});
-        Query& q = consulta.Open();
-        if (q.Eof()) {
-            MessageBox(nNF + QStringLiteral(" - Fornecedor não existe!"), QStringLiteral("Títulos"), MB_OK | MB_ICONINFORMATION);
-            rtl::Abort();
-        }
-        const std::pair<qint64, QString> lido{codigo, q.FieldByName(QStringLiteral("RAZAO_SOCIAL")).AsString()};
-        if (carregandoTitulos_) fornecedorLido_ = lido;
-        f.Owner()->FieldByName(QStringLiteral("RazaoSocial")).SetValue(lido.second);
-        return;
+    if (fornecedorLido_ && fornecedorLido_->first == codigo) return fornecedorLido_->second;
+    Sql consulta(Q_RazaoSocialFornecedor_SQL, {{"CODIGO_FORNECEDOR", codigo}});
+    Query& q = consulta.Open();
+    if (q.Eof()) {
+        MessageBox(nNF + QStringLiteral(" - Fornecedor não existe!"), QStringLiteral("Títulos"), MB_OK | MB_ICONINFORMATION);
+        rtl::Abort();
     }
-    f.Owner()->FieldByName(QStringLiteral("RazaoSocial")).SetValue(fornecedorLido_->second);
+    const std::pair<qint64, QString> lido{codigo, q.FieldByName(QStringLiteral("RAZAO_SOCIAL")).AsString()};
+    if (carregandoTitulos_) fornecedorLido_ = lido;
+    return lido.second;
 }
 
 bool categoriaExigeOrdemCompra(double categoria) {

@@ -53,6 +53,14 @@ struct TXMLDocumentoFornecedor {
 // "NFe" or "CTe": the kind of the document the last loading read, shared by every instance.
 extern QString EspecieDocumentoXML;
 
+// A title of the document before the advances are taken off it.
+struct TituloDocumento {
+    QVariant valor;  // the amount's text; null: none given
+    QString numero;
+    QVariant vencimento;  // "dd/mm/yyyy" or a date
+    int aprovado = 0;
+};
+
 class TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo : public velmo::TF_DetailGrid5 {
     Q_OBJECT
 public:
@@ -124,11 +132,13 @@ public:
     void ExecutaWS(const QString& sEspecie);
     void HabilitaDesabilitaImpostoEntradaAutomatico();
     void CarregaDadosNotaFiscal();
-    void HabilitaDesabilitaColunasImpostoAuto();
+    virtual void HabilitaDesabilitaColunasImpostoAuto();
     // Leaving the category: its label; the first time a registered category is left, the mapping
     // pass builds the item rows (an unregistered one is refused and may be corrected); the hint.
-    void edt_CategoriaEntradaExit(QObject* sender);
+    virtual void edt_CategoriaEntradaExit(QObject* sender);
     void edt_CategoriaEntradaChange(QObject* sender);
+    // The typed category's description in its label; the category typed (0 or less: none).
+    double mostraCategoria();
     // One item row per NF-e item, or per CT-e freight component ("FRETE" at the total without
     // any), mapped from what earlier imports of the category learned.
     virtual void buscaDeParaCategoria();
@@ -155,7 +165,7 @@ public:
     // The lookup of a column (0 material, 1 CFOP, 2 ICMS, 3 IPI, 4 PIS/COFINS, 5 stock location,
     // 6 supplier, 7 material unit, 8 account, 9 cost object): the code chosen, empty when none;
     // the list's values are bound, never written into its text.
-    QString pesquisaGrade(int tipo);
+    virtual QString pesquisaGrade(int tipo);
     QVariant abrePesquisa(const QString& sql, const platform::db::Params& valores);
     // The PARA buttons (CFOP, ICMS, IPI, PIS/COFINS): nothing while automatic entry taxes decide.
     void cxGrid1DBBandedTableView1Column8PropertiesButtonClick(QObject* sender);
@@ -270,6 +280,7 @@ protected:
     virtual void gravaAprendizado();
     virtual void gravaItens(qint64 nota, std::vector<ItemGravacao>& agrupados);
     virtual bool validaAlmoxarifadoMaterial(const QString& material, const QVariant& almoxarifado);
+    virtual void validaUnidadeGravacao(const QString& unidade);
     virtual void gravaObjetosCusto(qint64 nota);
     virtual void gravaOrdensCompra(qint64 nota);
     virtual void gravaTitulos(qint64 nota);
@@ -290,10 +301,12 @@ protected:
     // A failure's text in the clerk's words (a database error's server text left out).
     static QString textoFalhaGravacao(const std::exception& e);
     qint64 codigoClienteNota_ = 0;
-
-private:
     void gravaNota();
     qint64 notaGravada_ = 0;
+    QStringList ordensDoMemo() const;
+    // The first value of a statement; during a pass over many rows the same statement with the
+    // same values is read once (the registers it reads do not change under a pass).
+    QVariant consultaValor(const char* sql, const platform::db::Params& valores);
 
 public:
 
@@ -361,9 +374,20 @@ protected:
     virtual void completaCabecalho() {}
     virtual rtl::Decimal carregaAdiantamentos() { return {}; }
     virtual void carregaDocumentosReferenciados();
-    // What a generation reads of a registered category each time the clerk leaves it.
-    virtual void aplicaCategoria(qint64) {}
-    void insereTitulo(const QVariant& valor, const QString& numero, const QVariant& vencimento, int aprovado);
+    // The loading's titles, of the document's supplier, in their order and in one go.
+    void insereTitulos(const std::vector<TituloDocumento>& titulos);
+    // The supplier's name for a title, read once for a loading; a supplier not registered is told
+    // and ends the action.
+    QString razaoSocialFornecedorTitulo(qint64 codigo);
+    // One referenced document of a CT-e: a paper note (infNF) or an NF-e found by its key (infNFe).
+    void insereNFReferenciada(const platform::fiscal::NoXml& nf);
+    void insereNFeReferenciada(const platform::fiscal::NoXml& nfe);
+    // A material missing or blocked has just been taken off the row: the clerk is told why.
+    virtual void materialRecusado();
+    // The hint under the header: shown until the entry date and a category are given.
+    void atualizaDica();
+    // Whether the material converts the unit: from the materials a pass read, else asked now.
+    bool materialConverteUnidade(const QString& material, const QString& unidade);
     // A new item row with what the NF-e item's prod says (codes, quantity, unit, values, freight,
     // discount, other expenses) and its net value: less the discount, plus the other expenses.
     void insereValoresDocumento(const platform::fiscal::NoXml& det);
@@ -385,7 +409,6 @@ private:
     void montaTela();
     void ligaCampos(platform::db::DataSet& ds);
     void carregaTitulos();
-    void atualizaDica();
     void mapeiaItemNFe(const platform::fiscal::NoXml& det);
     void mapeiaFrete(int numero, const QString& descricao, const QString& valor);
     // The supplier's codes of the document's items to their materials, read once per pass.
@@ -405,12 +428,8 @@ private:
     };
     std::optional<DadosMaterial> dadosMaterial(const QString& codigo);
     std::unordered_map<QString, std::optional<DadosMaterial>> materiais_;
-    // The first value of a statement; during a pass over many rows the same statement with the
-    // same values is read once (the registers it reads do not change under a pass).
-    QVariant consultaValor(const char* sql, const platform::db::Params& valores);
     std::unordered_map<QString, QVariant> consultas_;
     bool completaLinha(bool todas);
-    QStringList ordensDoMemo() const;
     void escolhePara(QObject* sender, int tipo, const char* campo);
     // The lookup button of an items-grid column (null: the column has none).
     using Botao = void (TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::*)(QObject*);

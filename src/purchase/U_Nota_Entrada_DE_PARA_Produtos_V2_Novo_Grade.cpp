@@ -159,7 +159,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::cxGrid1DBBandedTableView1Column2P
     if (!d.Editing()) d.Edit();
     CampoGrade(d, "ProdutoPara").SetValue(codigo);
     // A material taken off the row (missing or blocked) has nothing more to complete.
-    if (CampoGrade(d, "ProdutoPara").AsString().isEmpty()) return;
+    if (CampoGrade(d, "ProdutoPara").AsString().isEmpty() || !geracao_.distribuicaoCusto) return;
     int aplicacao = Sql(Q_AplicacaoDiretaMaterial_SQL, {{"MATERIAL", codigo}}).Value().toInt();
     const QStringList ordens = ordensDoMemo();
     if (aplicacao == 0 && !RxMemoryOrdemCompra->IsEmpty() &&

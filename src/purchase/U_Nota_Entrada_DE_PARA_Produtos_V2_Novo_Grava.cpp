@@ -89,6 +89,8 @@ QString TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::textoFalhaGravacao(const std::
 
 TF_Nota_Entrada_Novo* TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::navegadorGravacao() const { return F_Nota_Entrada_Novo.get(); }
 
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::validaUnidadeGravacao(const QString& unidade) { validaUnidadeMedida(nNF, unidade); }
+
 bool TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::semUsuarioGravacao() const {
     return geracao_.gravacaoSemUsuarioLevanta && velmo::ImportacaoXMLEmAndamento;
 }
@@ -662,7 +664,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaItens(qint64 nota, std::vect
     QJsonArray linhas;
     for (ItemGravacao& g : agrupados) {
         // 3. The unit.
-        if (unidades.insert(g.unidadeMaterial).second) validaUnidadeMedida(nNF, g.unidadeMaterial);
+        if (unidades.insert(g.unidadeMaterial).second) validaUnidadeGravacao(g.unidadeMaterial);
         // 5. The standard base: value less discount plus expenses and freight, each to cents.
         const Decimal basePadrao =
             doisDecimais(g.produtoValor) - doisDecimais(g.desconto) + doisDecimais(g.despesas) + doisDecimais(g.valorFrete);

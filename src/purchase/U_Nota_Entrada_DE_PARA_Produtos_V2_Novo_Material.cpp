@@ -60,6 +60,11 @@ std::optional<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::DadosMaterial> TF_Nota_E
     return m;
 }
 
+bool TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::materialConverteUnidade(const QString& material, const QString& unidade) {
+    if (const auto i = materiais_.find(material); i != materiais_.end() && i->second) return i->second->conversoes.count(unidade) > 0;
+    return !Sql(Q_FatorConversaoV2_SQL, {{"CODIGO_MATERIAL", material}, {"UNIDADE", unidade}}).Open().Eof();
+}
+
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::fimLote() {
     if (--lotes_ > 0) return;
     materiais_.clear();
@@ -99,7 +104,7 @@ bool TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::completaLinha(bool todas) {
     const QString codigo = Campo(d, "ProdutoPara").AsString();
     const std::optional<DadosMaterial> m = dadosMaterial(codigo);
     if (!m) {
-        MessageBox(nNF + QStringLiteral(" - Material não existe ou está bloqueado!"), QStringLiteral("Material"), MB_OK | MB_ICONINFORMATION);
+        materialRecusado();
         if (todas && !d.Editing()) d.Edit();
         Campo(d, "ProdutoPara").Clear();
         Campo(d, "DescricaoProdutoPara").Clear();
@@ -110,7 +115,8 @@ bool TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::completaLinha(bool todas) {
     Campo(d, "DescricaoProdutoPara").SetValue(dados.nome);
     Campo(d, "UnidadeEstoque").SetValue(dados.unidade);
     // The document's unit is the material's unit when the material arrives in it.
-    const QString unidadeDocumento = Campo(d, "UnidadeMedida").AsString();
+    const QString unidadeDocumento =
+        geracao_.unidadeEmMaiusculas ? Campo(d, "UnidadeMedida").AsString().toUpper() : Campo(d, "UnidadeMedida").AsString();
     const auto conv = dados.conversoes.find(unidadeDocumento);
     const bool chegaNela = !unidadeDocumento.isEmpty() && conv != dados.conversoes.end() && conv->second.second;
     Campo(d, "UnidadeMaterial").SetValue(chegaNela ? unidadeDocumento : dados.unidade);
@@ -144,6 +150,10 @@ bool TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::completaLinha(bool todas) {
     return true;
 }
 
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::materialRecusado() {
+    MessageBox(nNF + QStringLiteral(" - Material não existe ou está bloqueado!"), QStringLiteral("Material"), MB_OK | MB_ICONINFORMATION);
+}
+
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::atualizaProdutosGrade() {
     auto& d = *RxMemoryData;
     if (d.IsEmpty() || Campo(d, "ProdutoPara").AsString().isEmpty()) return;
@@ -174,7 +184,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::atualizaProdutosGrade() {
     d.SetRecNo(atual);
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::AtualizaFatorConversao(const QString& CodigoMaterial, const QString& UnidadeDANFE) {
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::AtualizaFatorConversao(const QString& CodigoMaterial, const QString& unidade) {
+    const QString UnidadeDANFE = geracao_.unidadeEmMaiusculas ? unidade.toUpper() : unidade;
     if (CodigoMaterial.isEmpty() || UnidadeDANFE.isEmpty()) return;
     QVariant fator;
     bool achou = false;

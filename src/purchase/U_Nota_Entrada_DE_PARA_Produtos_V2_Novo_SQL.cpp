@@ -55,8 +55,8 @@ const char Q_ParametrosMateriais_SQL[] =
 const char Q_DocumentosFornecedorV2_SQL[] =
     "SELECT x.chave, CASE WHEN substr(x.chave, 21, 2) = '57' THEN 'CTE' ELSE 'NFE' END AS especie "
     "FROM velmo_fis.mde_xmlnfe x "
-    "WHERE position('versao=\"3.10\"' IN convert_from(x.arquivo_xml, 'UTF8')) > 0 "
-    "OR position('versao=\"2.00\"' IN convert_from(x.arquivo_xml, 'UTF8')) > 0 "
+    "WHERE (substr(x.chave, 21, 2) <> '57' AND position('versao=\"3.10\"' IN convert_from(x.arquivo_xml, 'UTF8')) > 0) "
+    "OR (substr(x.chave, 21, 2) = '57' AND position('versao=\"2.00\"' IN convert_from(x.arquivo_xml, 'UTF8')) > 0) "
     "ORDER BY CASE WHEN substr(x.chave, 21, 2) = '57' THEN 1 ELSE 0 END, x.id_mde_xmlnfe DESC";
 
 const char Q_XmlDocumentoFornecedor_SQL[] =
@@ -194,7 +194,7 @@ const char Q_PesquisaCfopEstado_SQL[] =
     "JOIN velmo_ven.entidade e ON e.id_entidade = f.id_entidade "
     "WHERE velmo.so_numero(e.cpf_cnpj) = velmo.so_numero(CAST(:CNPJ AS varchar)) ORDER BY f.codigo_fornecedor LIMIT 1), '') = "
     "(SELECT em.uf FROM velmo_fis.empresa em WHERE em.codigo_empresa = CAST(:CODIGO_EMPRESA AS numeric)) THEN 'DE' ELSE 'FE' END "
-    "AND (CAST(:CFOP AS varchar) IS NULL OR CAST(n.codigo_natureza_operacao AS varchar) = CAST(:CFOP AS varchar))";
+    "AND (CAST(:CFOP AS varchar) IS NULL OR CAST(n.codigo_natureza_operacao AS varchar) = CAST(:CFOP AS varchar)) ORDER BY 1";
 
 // Kinds 2 to 4: the situations (IPI and PIS/COFINS of entry), with their kind of taxation.
 const char Q_PesquisaSituacaoIcms_SQL[] =

@@ -63,6 +63,10 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
         return q;
     };
     Q_FormatoST = consulta("Q_FormatoST", Q_FormatoST_SQL);
+    // The withheld ST's format is chosen by its name from the list.
+    if (const int formato = cxGrid1DBBandedTableView1->ColumnIndex(QStringLiteral("FORMATO_ICMS_ST_RETIDO")); formato >= 0)
+        cxGrid1DBBandedTableView1->Columns()[size_t(formato)].ListLookup =
+            GridListLookup{.List = Q_FormatoST, .KeyField = QStringLiteral("ID"), .ListField = QStringLiteral("DESCRICAO")};
     Q_Titulo_Adiantamento = consulta("Q_Titulo_Adiantamento", Q_Titulo_AdiantamentoV3_SQL);
     Q_Titulo_Adiantamento->AfterOpen = [](DataSet& d) {
         for (const char* n : {"VALOR", "VALOR_ABERTO", "RESSARCIMENTO_ABERTO"})
@@ -89,9 +93,16 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
         aviso("pnlDocRefNaoEncontrado", "Documento referenciado não encontrado em Notas Entrada ou a Nota de Entrada não está fechada");
     pnlDocRefNaoEncontradoSaida = aviso("pnlDocRefNaoEncontradoSaida", "Documento referenciado como Nota de Saída não autorizado.");
 
-    // The expense contract, shown for a category that asks for one.
-    gbContratoDespesas = new GroupBox(Panel_Client, QStringLiteral("gbContratoDespesas"), txt("Contrato Despesas"));
-    auto* contrato = new QHBoxLayout(gbContratoDespesas);
+    // The entry date decides whether the entry-tax rules are in force for the mapping.
+    auto dica = edt_Data->OnChange;
+    edt_Data->OnChange = [this, dica](QObject* o) {
+        if (dica) dica(o);
+        HabilitaDesabilitaImpostoEntradaAutomatico();
+        HabilitaDesabilitaColunasImpostoAuto();
+    };
+    criaGruposCategoria();
+    // The expense contract and its instalment's due date, in the group the category shows.
+    auto* contrato = gbContratoDespesas->layout();
     contrato->addWidget(new Label(gbContratoDespesas, QStringLiteral("lblContrato"), txt("Contrato")));
     edtContrato = new Edit(gbContratoDespesas, QStringLiteral("edtContrato"));
     edtContrato->setFixedWidth(100);
@@ -100,15 +111,6 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
     edtDataVencimento = new DateEdit(gbContratoDespesas, QStringLiteral("edtDataVencimento"));
     edtDataVencimento->setFixedWidth(100);
     contrato->addWidget(edtDataVencimento);
-    contrato->addStretch(1);
-    gbContratoDespesas->setVisible(false);
-    if (auto* raiz = qobject_cast<QBoxLayout*>(Panel_Client->layout())) raiz->insertWidget(1, gbContratoDespesas);
-    // The entry date decides whether the entry-tax rules are in force for the mapping.
-    auto dica = edt_Data->OnChange;
-    edt_Data->OnChange = [this, dica](QObject* o) {
-        if (dica) dica(o);
-        HabilitaDesabilitaImpostoEntradaAutomatico();
-    };
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::FormCreate(QObject* sender) {

@@ -47,13 +47,7 @@ public:
     // The supplier's open advances, those already taken left out.
     void AbreTitulosAdiantamento();
 
-    // ---- What the category asks of the save (read each time a registered one is left): the
-    // linked documents it requires (0 or 1), the remittance note of every row, the transport
-    // modality the note takes.
-    int contrato_despesa = 0, ordem_compra_animais = 0, solicita_boletim_ocorrencia = 0;
-    int vRealizaApontamentoRetornoNotaRemessa = 0, vIdModalidadeTransporte = 0;
-    // The expense contract of the note and its instalment's due date.
-    platform::ui::GroupBox* gbContratoDespesas;
+    // The expense contract of the note and its instalment's due date, in "Contrato Despesas".
     platform::ui::Edit* edtContrato;
     platform::ui::DateEdit* edtDataVencimento;
 
@@ -91,10 +85,11 @@ protected:
     // 6. A location the material's register does not allow: asked as the second generation
     // asks, raised without a user.
     bool validaAlmoxarifadoMaterial(const QString& material, const QVariant& almoxarifado) override;
+    // 6. The item's unit must be registered: asked as the second generation asks, raised without a user.
+    void validaUnidadeGravacao(const QString& unidade) override;
     // 8. The XML text, inside the transaction.
     void gravaArquivoXML(qint64 nota) override;
     void abreNotaGerada(qint64 nota) override;
-    void aplicaCategoria(qint64 categoria) override;
 
 public:
     // The unattended freight entry: the document loaded, its dates and category, the account and
@@ -122,14 +117,46 @@ public:
     // The tax texts of the item being mapped, as the document writes them.
     QString CstICMS, CstIPI, CstPIS, CstCOFINS;
 
+    // ---- The entry category.
+    // Leaving the category: its name; an unknown one is refused ("Categoria de entrada não
+    // cadastrada", raised with the field focused); the first known one maps the items, and every
+    // known one reads its switches, credit flags and titles; then the reduction column, the groups
+    // of linked documents it asks for, the hint and the automatic-tax mode for the entry date.
+    void edt_CategoriaEntradaExit(QObject* sender) override;
+    // Under automatic taxes the twelve tax columns are read-only and shaded; else as they were made.
+    void HabilitaDesabilitaColunasImpostoAuto() override;
+    void limpaDocumentosCategoria();
+    void exibeGruposCategoria();
+    // The new financial rule of returns: configured, and in force on the entry date.
+    bool novaDevolucaoFinanceiraAtiva();
+    // The category's ICMS and IPI credit flags (null and no category: 0).
+    static void retornaCreditoCategoria(double categoria, int& creditaIcms, int& creditaIpi);
+    int vRealizaApontamentoRetornoNotaRemessa = 0, vIdModalidadeTransporte = 0;
+    int V_Categoria_CreditaICMS = 0, V_Categoria_CreditaIPI = 0;
+    int solicita_boletim_ocorrencia = 0, contrato_despesa = 0, ordem_compra_animais = 0;
+    QString NumeroTitulo;
+    qint64 SeqTituloPagar = 0;
+    // A purchase unit the row's material does not convert is refused: "Unidade de Medida não
+    // cadastrada para este material!" (shown, then the silent abort; raised while unattended).
+    void RxMemoryDataUnidadeMaterialValidate(platform::db::Field& f);
+    // A refusal of the screen: shown and ended by the silent abort, or raised while an unattended
+    // import drives the screen.
+    [[noreturn]] void recusa(const QString& texto, const QString& titulo);
+    platform::ui::GroupBox *gbBoletimOcorrencia, *gbContratoDespesas, *gbOrdemCompra, *gbOrdemCompraAnimais, *GRB_RegraFinanceira;
+
 protected:
     void preparaCarga() override;
     void completaCabecalho() override;
     rtl::Decimal carregaAdiantamentos() override;
     void carregaDocumentosReferenciados() override;
 
+protected:
+    // A material missing or blocked leaves the row without a word.
+    void materialRecusado() override {}
+
 private:
-    [[noreturn]] void recusaInformacao(const QString& texto) const;
+    void criaGruposCategoria();
+    std::vector<bool> editaveisImposto_;
     void insereReferenciado(const QString& chave, const char* especie);
     // The mapping's steps and what it reads once per document.
     void mapeiaNFe();
@@ -156,7 +183,7 @@ private:
     // The rules found in this mapping, by tax (0 ICMS, 1 IPI, 2 PIS/COFINS) and fiscal
     // classification: every other input of a lookup is the document's and the entry date.
     std::map<std::pair<int, qint64>, QVariantList> regras_;
-    QVariantList regraDoItem(int imposto, const char* nome, const std::function<QVariantList()>& busca, const QString& falta);
+    QVariantList regraDoItem(int imposto, const char* nome, const std::function<QVariantList()>& busca, const std::function<QString()>& falta);
 };
 
 extern platform::ui::GlobalForm<TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo> F_Nota_Entrada_DE_PARA_Produtos_V3_Novo;

@@ -18,6 +18,7 @@
 #include "purchase/DocumentoFornecedorSefaz.h"
 #include "purchase/FechamentoNotaEntrada_SQL.h"
 #include "purchase/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo_Grava_SQL.h"
+#include "purchase/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo_SQL.h"
 #include "purchase/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "purchase/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_SQL.h"
 #include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
@@ -33,27 +34,6 @@ namespace {
 QString textoV3(const char* s) { return QString::fromUtf8(s); }
 
 }  // namespace
-
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::recusaInformacao(const QString& texto) const {
-    recusaCaixaGravacao(texto, textoV3(".:: Informação ::."), MB_OK | MB_ICONINFORMATION);
-}
-
-// ---- The category's switches.
-
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::aplicaCategoria(qint64 categoria) {
-    Sql consulta(Q_ExigenciasCategoriaV3_SQL, {{"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}});
-    auto& c = consulta.Open();
-    auto valor = [&c](const char* campo) { return c.Eof() ? 0 : int(c.FieldByName(QString::fromLatin1(campo)).AsInteger()); };
-    vRealizaApontamentoRetornoNotaRemessa = valor("REALIZAR_APONTAMENTO_RET_REM");
-    vCategoriaServico = valor("SERVICOS");
-    vIdModalidadeTransporte = valor("ID_MODALIDADE_TRANSPORTE");
-    solicita_boletim_ocorrencia = valor("SOLICITAR_BOLETIM_OCORRENCIA");
-    // A bulletin category asks for no contract; a cattle-order category asks for no bulletin.
-    contrato_despesa = solicita_boletim_ocorrencia == 1 ? 0 : valor("CONTRATO_DESPESA");
-    ordem_compra_animais = valor("EXIGE_ORDEM_COMPRA_ANIMAIS");
-    if (ordem_compra_animais == 1) solicita_boletim_ocorrencia = 0;
-    gbContratoDespesas->setVisible(contrato_despesa == 1 && ordem_compra_animais == 0);
-}
 
 // ---- The steps a later build fills.
 
@@ -77,32 +57,30 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::geraDistribuicaoCustoAutomatica()
 
 // Checks 5-10.
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::confereAntesDaTransacao() {
+    auto recusaInformacao = [this](const char* texto) { recusa(textoV3(texto), textoV3(".:: Informação ::.")); };
     const qint64 categoria = SeqCategoriaEntrada().toLongLong();
-    if (Memo_OrdemCompra->isVisibleTo(this) && CategoriaExigeOrdemCompra(categoria) && RxMemoryOrdemCompra->IsEmpty() &&
+    if (gbOrdemCompra->isVisibleTo(this) && CategoriaExigeOrdemCompra(categoria) && RxMemoryOrdemCompra->IsEmpty() &&
         Memo_OrdemCompra->Text().trimmed().isEmpty())
-        recusaInformacao(textoV3("Operação não realizada! Ordem de Compra deve ser preenchida, pois na Categoria Informada é Obrigatório."));
+        recusaInformacao("Operação não realizada! Ordem de Compra deve ser preenchida, pois na Categoria Informada é Obrigatório.");
     if (contrato_despesa == 1) {
         bool inteiro = false;
         const int contrato = edtContrato->text().trimmed().toInt(&inteiro);
         if (!inteiro || contrato == 0)
-            recusaInformacao(
-                textoV3("Operação não realizada! Contrato de Despesa deve ser preenchido, pois na Categoria Informada é Obrigatório."));
+            recusaInformacao("Operação não realizada! Contrato de Despesa deve ser preenchido, pois na Categoria Informada é Obrigatório.");
         if (!edtDataVencimento->Date().isValid() || edtDataVencimento->Date() < edt_Data->Date())
-            recusaInformacao(textoV3("Operação não realizada! A data de entrada da nota não pode ser maior que a data de vencimento da "
-                                     "parcela do título do contrato"));
+            recusaInformacao("Operação não realizada! A data de entrada da nota não pode ser maior que a data de vencimento da "
+                                     "parcela do título do contrato");
     }
     if (ordem_compra_animais == 1 && RxMemoryOcAnimais->IsEmpty())
-        recusaInformacao(
-            textoV3("Operação não realizada! Uma Ordem de Compra de Animais deve ser informada, pois na Categoria Informada é Obrigatório."));
+        recusaInformacao("Operação não realizada! Uma Ordem de Compra de Animais deve ser informada, pois na Categoria Informada é Obrigatório.");
     if (solicita_boletim_ocorrencia == 1 && RxMemoryBO->IsEmpty())
-        recusaInformacao(
-            textoV3("Operação não realizada! Um Boletim de Ocorrência deve ser informado, pois na Categoria Informada é Obrigatório."));
+        recusaInformacao("Operação não realizada! Um Boletim de Ocorrência deve ser informado, pois na Categoria Informada é Obrigatório.");
     // The titles of an unattended entry came from its parameters: taken as they are.
     auto& t = *RxMTitulos;
     if (!t.IsEmpty() && t.FieldByName(QStringLiteral("Fornecedor")).AsInteger() != codFornecNf && !velmo::ImportacaoXMLEmAndamento &&
         !Confirma(textoV3("O Fornecedor informado no Título a Pagar é diferente do Fornecedor da Nota de Entrada.\rDeseja realmente "
                           "importar a nota, sendo o fornecedor do título diferente do fornecedor da nota?")))
-        recusaInformacao(textoV3("Operação não realizada!"));
+        recusaInformacao("Operação não realizada!");
     if (EspecieDocumentoXML != QLatin1String("CTe")) return;
     auto& r = *RxMemoryDocRelacionados;
     platform::db::ControlsOff quieto(r, platform::db::ControlsOff::KeepRecord);
@@ -135,7 +113,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::confereCfopGravacao() { ValidaCFO
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::confereLinhaGravacao() {
     if (vRealizaApontamentoRetornoNotaRemessa == 1 && RxMemoryData->FieldByName(QStringLiteral("SequencialNotaSaida")).IsNull())
-        recusaInformacao(textoV3("Existe campo Nota Remessa que deve ser informado."));
+        recusa(textoV3("Existe campo Nota Remessa que deve ser informado."), textoV3(".:: Informação ::."));
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::geraDistribuicoesGravacao() {
@@ -176,6 +154,12 @@ bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaAlmoxarifadoMaterial(const 
     throw rtl::Exception(textoV3("ATENÇÃO: O almoxarifado ") + rtl::Decimal::fromVariant(almoxarifado).toString() +
                          textoV3(" não está permitido para o material/produto ") + material +
                          textoV3("!\r\nVerifique no Cadastro de Materiais, aba Estoque, os almoxarifados permitidos."));
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaUnidadeGravacao(const QString& unidade) {
+    if (!velmo::ImportacaoXMLEmAndamento) return TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::validaUnidadeGravacao(unidade);
+    if (Sql(Q_UnidadeMedidaExiste_SQL, {{"UNIDADE", unidade}}).Value().isNull())
+        throw rtl::Exception(nNF + textoV3(" - Unidade de Medida informada não existe! Por Favor verifique!"));
 }
 
 // The text as the document's lines joined by CR LF, whole.

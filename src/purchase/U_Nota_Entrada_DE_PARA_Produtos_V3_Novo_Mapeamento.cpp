@@ -49,8 +49,7 @@ void TaxaRegra(DataSet& d, const char* campo, const QVariant& v) {
 }
 
 // A rule lookup: no rule, or a lookup that failed, stops the mapping with the tax named first.
-TRetornaRegra Regra(const char* imposto, const std::function<TRetornaRegra()>& busca, const QString& falta) {
-    QString razao = falta;
+TRetornaRegra Regra(const char* imposto, const std::function<TRetornaRegra()>& busca, const std::function<QString()>& falta) {
     try {
         TRetornaRegra r = busca();
         if (RegraEncontrada(r)) return r;
@@ -59,7 +58,7 @@ TRetornaRegra Regra(const char* imposto, const std::function<TRetornaRegra()>& b
     } catch (const std::exception&) {
         // A lookup that fails finds no rule; the server's text is no help to the clerk.
     }
-    throw rtl::Exception(QStringLiteral("Ocorreu um erro ao buscar as Regras de Impostos de %1: \r").arg(QString::fromLatin1(imposto)) + razao);
+    throw rtl::Exception(QStringLiteral("Ocorreu um erro ao buscar as Regras de Impostos de %1: \r").arg(QString::fromLatin1(imposto)) + falta());
 }
 
 }  // namespace
@@ -275,8 +274,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::regraIcms(bool copiaRetido, const
     const QDateTime entrada(edt_Data->Date(), QTime(0, 0));
     const TRetornaRegra r = regraDoItem(
         0, "ICMS", [&] { return BuscaParametroImpostoEntradaICMS(categoria, UF, UfEmpresa, NaturezaEstabelecimento, enquadramento, IdClassificacaoFiscal, entrada); },
-        QStringLiteral("Não foi encontrado uma Regra de impostos de ICMS para entrada desse produto: ") + textoProdutoRegra() + textoEstadosRegra() +
-            QStringLiteral("\r Data Entrada: ") + edt_Data->text());
+        [&] {
+            return QStringLiteral("Não foi encontrado uma Regra de impostos de ICMS para entrada desse produto: ") + textoProdutoRegra() + textoEstadosRegra() +
+            QStringLiteral("\r Data Entrada: ") + edt_Data->text();
+        });
     Campo(d, "id_parametro_imp_ent_ICMS").SetValue(r.value(0));
     Campo(d, "CfopPara").SetValue(CodigoRegra(r.value(8)));
     Campo(d, "IcmsPara").SetValue(CodigoRegra(r.value(9)));
@@ -299,10 +300,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::regraIpi() {
     const QDateTime entrada(edt_Data->Date(), QTime(0, 0));
     const TRetornaRegra r = regraDoItem(
         1, "IPI", [&] { return BuscaParametroImpostoEntradaIPI(categoria, IdClassificacaoFiscal, IdEntidade, entrada); },
-        QStringLiteral("Não foi encontrado uma Regra de impostos de IPI para entrada desse produto: ") + textoProdutoRegra() +
+        [&] {
+            return QStringLiteral("Não foi encontrado uma Regra de impostos de IPI para entrada desse produto: ") + textoProdutoRegra() +
             QStringLiteral("\r Fornecedor: ") + QString::number(IdEntidade) + QStringLiteral(" - ") + L_Remetente->text() +
             QStringLiteral("\r Data Entrada: ") + edt_Data->text() + QStringLiteral("\rClassificação Fiscal: ") +
-            QString::number(IdClassificacaoFiscal));
+            QString::number(IdClassificacaoFiscal);
+        });
     Campo(d, "id_parametro_imp_ent_IPI").SetValue(r.value(0));
     Campo(d, "IpiPara").SetValue(CodigoRegra(r.value(5)));
     TaxaRegra(d, "AliquotaIPI", r.value(6));
@@ -317,8 +320,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::regraPisCofins() {
     const QDateTime entrada(edt_Data->Date(), QTime(0, 0));
     const TRetornaRegra r = regraDoItem(
         2, "PISCOFINS", [&] { return BuscaParametroImpostoEntradaPISCOFINS(categoria, IdClassificacaoFiscal, enquadramento, IdEntidade, entrada); },
-        QStringLiteral("Não foi encontrado uma Regra de impostos de PISCOFINS para entrada desse produto: ") + textoProdutoRegra() +
-            textoEstadosRegra());
+        [&] {
+            return QStringLiteral("Não foi encontrado uma Regra de impostos de PISCOFINS para entrada desse produto: ") + textoProdutoRegra() +
+            textoEstadosRegra();
+        });
     Campo(d, "id_parametro_imp_ent_PISCOFINS").SetValue(r.value(0));
     Campo(d, "CofinsPara").SetValue(CodigoRegra(r.value(8)));
     TaxaRegra(d, "AliquotaPis", r.value(9));
@@ -326,7 +331,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::regraPisCofins() {
 }
 
 TRetornaRegra TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::regraDoItem(int imposto, const char* nome, const std::function<TRetornaRegra()>& busca,
-                                                                   const QString& falta) {
+                                                                   const std::function<QString()>& falta) {
     const auto chave = std::pair{imposto, IdClassificacaoFiscal};
     if (const auto i = regras_.find(chave); i != regras_.end()) return i->second;
     return regras_.emplace(chave, Regra(nome, busca, falta)).first->second;

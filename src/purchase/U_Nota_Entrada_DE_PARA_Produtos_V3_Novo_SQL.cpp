@@ -55,15 +55,6 @@ const char Q_DocumentosFornecedorV3_SQL[] =
     "OR position('versao=\"4.00\"' IN convert_from(x.arquivo_xml, 'UTF8')) > 0)) "
     "ORDER BY CASE WHEN substr(x.chave, 21, 2) = '57' THEN 1 ELSE 0 END, x.id_mde_xmlnfe DESC";
 
-// What a category asks of the save: the remittance note of each row, service, transport
-// modality and the linked documents it requires (each null as 0).
-const char Q_ExigenciasCategoriaV3_SQL[] =
-    "SELECT /* PRG# 1753 */ COALESCE(c.realizar_apontamento_ret_rem, 0) AS realizar_apontamento_ret_rem, COALESCE(c.servicos, 0) AS servicos, "
-    "COALESCE(c.id_modalidade_transporte, 0) AS id_modalidade_transporte, "
-    "COALESCE(c.solicitar_boletim_ocorrencia, 0) AS solicitar_boletim_ocorrencia, COALESCE(c.contrato_despesa, 0) AS contrato_despesa, "
-    "COALESCE(c.exige_ordem_compra_animais, 0) AS exige_ordem_compra_animais "
-    "FROM velmo_mat.categoria_nota_entrada c WHERE c.id_categoria_nota_entrada = CAST(:SEQUENCIAL_CATEGORIA_ENTRADA AS numeric)";
-
 // The supplier's product codes (:CODIGOS, an array) to the materials learned for them under any
 // supplier registered with the issuer's CNPJ; the first supplier's row of a code wins.
 const char Q_ProdutoFornecedorV3_SQL[] =
@@ -105,7 +96,35 @@ const char Q_ExcecaoUfCfop_SQL[] =
     "SELECT /* PRG# 1753 */ count(*) FROM velmo_mat.categoria_excecao_uf_cfop x "
     "WHERE x.uf = CAST(:UF AS varchar) AND x.sequencial_categoria_entrada = CAST(:SEQUENCIAL_CATEGORIA_ENTRADA AS numeric)";
 
+// The category in force, with its switches (each null as 0 where the screen counts on a number).
+const char Q_CategoriaEntradaV3_SQL[] =
+    "SELECT /* PRG# 1753 */ c.id_categoria_nota_entrada AS \"Código\", c.descricao AS \"Descrição\", "
+    "COALESCE(c.relacionar_documentos, 0) AS relacionar_documentos, COALESCE(c.devolucao, 0) AS devolucao, "
+    "COALESCE(c.realizar_apontamento_ret_rem, 0) AS realizar_apontamento_ret_rem, COALESCE(c.utiliza_quantidade_caixa, 0) AS utiliza_quantidade_caixa, "
+    "COALESCE(c.nota_complemento, 0) AS nota_complemento, COALESCE(c.servicos, 0) AS servicos, "
+    "COALESCE(c.id_modalidade_transporte, 0) AS id_modalidade_transporte, COALESCE(c.solicitar_boletim_ocorrencia, 0) AS solicitar_boletim_ocorrencia, "
+    "COALESCE(c.contrato_despesa, 0) AS contrato_despesa, COALESCE(c.exige_ordem_compra_animais, 0) AS exige_ordem_compra_animais, "
+    "COALESCE(c.imprime_nota_devolucao, 0) AS imprime_nota_devolucao, COALESCE(c.frete, 0) AS frete, c.empenho_frete, c.objeto_custo_frete, "
+    "COALESCE(c.permitir_transp_interestadual, 0) AS permitir_transp_interestadual, "
+    "COALESCE(c.obter_conta_doc_referenciado, 0) AS obter_conta_doc_referenciado, "
+    "COALESCE(c.informar_qtde_aux_mov_estoque, 0) AS informar_qtde_aux_mov_estoque "
+    "FROM velmo_mat.categoria_nota_entrada c WHERE c.id_categoria_nota_entrada = CAST(:SEQUENCIAL_CATEGORIA_ENTRADA AS numeric)";
+
+const char Q_CreditoCategoria_SQL[] =
+    "SELECT /* PRG# 1753 */ COALESCE(c.credita_icms, 0) AS credita_icms, COALESCE(c.credita_ipi, 0) AS credita_ipi "
+    "FROM velmo_mat.categoria_nota_entrada c WHERE c.id_categoria_nota_entrada = CAST(:SEQUENCIAL_CATEGORIA_ENTRADA AS numeric)";
+
+// How an ICMS situation, by its number, is taxed and reduced.
+const char Q_ReducaoSituacaoIcms_SQL[] =
+    "SELECT /* PRG# 1753 */ COALESCE(s.codigo_tipo_tributacao, 0) AS tipo_tributacao_icms, COALESCE(s.codigo_tipo_reducao, 0) AS tipo_reducao_icms "
+    "FROM velmo_fis.situacao_tributaria s WHERE s.codigo_situacao_tributaria ~ '^[0-9]+$' "
+    "AND CAST(s.codigo_situacao_tributaria AS numeric) = CAST(:CODIGO AS numeric) "
+    "ORDER BY s.codigo_situacao_tributaria LIMIT 1";
+
 VELMO_SQL_CATALOG(NotaEntradaDeParaV3, Q_FormatoST_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDeParaV3, Q_CategoriaEntradaV3_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDeParaV3, Q_CreditoCategoria_SQL);
+VELMO_SQL_CATALOG(NotaEntradaDeParaV3, Q_ReducaoSituacaoIcms_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDeParaV3, Q_ProdutoFornecedorV3_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDeParaV3, Q_DeParaPisCofinsV3_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDeParaV3, Q_UltimoLancamento_SQL);
@@ -113,6 +132,5 @@ VELMO_SQL_CATALOG(NotaEntradaDeParaV3, Q_ExcecaoUfCfop_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDeParaV3, Q_Titulo_AdiantamentoV3_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDeParaV3, Q_BuscaNotaEntradaSaida_SQL);
 VELMO_SQL_CATALOG(NotaEntradaDeParaV3, Q_DocumentosFornecedorV3_SQL);
-VELMO_SQL_CATALOG(NotaEntradaDeParaV3, Q_ExigenciasCategoriaV3_SQL);
 
 }  // namespace purchase

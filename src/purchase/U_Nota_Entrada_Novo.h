@@ -260,8 +260,6 @@ private:
     QPointer<platform::ui::Form> dadosXml_;
     void criaAcoesImportacaoXML(QVBoxLayout* direita);
     int QuantidadeSelecionada(bool soAutorizadas) const;
-    // The document's recipient (NF-e) or taker (CT-e) is the company of these CNPJ digits.
-    static bool TomadorDaEmpresa(const QString& documento, const QString& tipo, const QString& cnpjEmpresa);
     void ignoraImportacao(bool ignorar);
     // matriz: the head office of the company, looked up by the first file that gets that far.
     void importaArquivoXML(const QString& arquivo, qint64 empresa, const QString& cnpjEmpresa, std::optional<QVariant>& matriz);

@@ -599,12 +599,6 @@ DocumentoArquivo leDocumento(const pugi::xml_document& d) {
 }
 }  // namespace
 
-bool TF_Nota_Entrada_Novo::TomadorDaEmpresa(const QString& documento, const QString& tipo, const QString& cnpjEmpresa) {
-    static const QRegularExpression outros(QStringLiteral("[^0-9]"));
-    const QString tomador = QString(RetornaCNPJTomador(documento, tipo)).remove(outros);
-    return !tomador.isEmpty() && tomador == QString(cnpjEmpresa).remove(outros);
-}
-
 void TF_Nota_Entrada_Novo::btnImportarManualClick(QObject*) {
     FileRequest pedido{fx("Importar XML"), QStringLiteral("xml|*.xml"), QStringLiteral("xml"), QString(), QString()};
     pedido.multiSelect = true;

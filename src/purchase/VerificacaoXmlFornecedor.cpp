@@ -1,5 +1,7 @@
 #include "purchase/VerificacaoXmlFornecedor.h"
 
+#include <QRegularExpression>
+
 
 #include "platform/fiscal/Assinatura.h"
 #include "platform/fiscal/DocumentoXml.h"
@@ -27,6 +29,12 @@ QString RetornaCNPJTomador(const QString& xml, const QString& tipo) {
     if (!ok) return {};
     static const char* const partes[] = {"rem/CNPJ", "exped/CNPJ", "receb/CNPJ", "dest/CNPJ"};
     return codigo >= 0 && codigo < 4 ? inf.Texto(partes[codigo]) : QString();
+}
+
+bool TomadorDaEmpresa(const QString& xml, const QString& tipo, const QString& cnpjEmpresa) {
+    static const QRegularExpression outros(QStringLiteral("[^0-9]"));
+    const QString tomador = RetornaCNPJTomador(xml, tipo).remove(outros);
+    return !tomador.isEmpty() && tomador == QString(cnpjEmpresa).remove(outros);
 }
 
 namespace {

@@ -14,6 +14,9 @@ namespace purchase {
 // without any the sender. Empty when the chosen party, its CNPJ or the text is missing, for
 // another code and for another kind (kinds compared without regard to case).
 QString RetornaCNPJTomador(const QString& xml, const QString& tipo);
+// The document is addressed to the company of this CNPJ (punctuation ignored): never when the
+// document names no one.
+bool TomadorDaEmpresa(const QString& xml, const QString& tipo, const QString& cnpjEmpresa);
 
 // Empty when the processed document (nfeProc or cteProc) carries a signature that covers its
 // information element and verifies with the certificate it embeds, and a protocol that

@@ -15,6 +15,7 @@
 #include "fixtures/Ajuste.h"
 #include "fixtures/CaTeste.h"
 #include "fixtures/DocumentosFornecedor.h"
+#include "fixtures/DocumentosFornecedorV1.h"
 #include "fixtures/FakeServidorEdoc.h"
 #include "fixtures/LayoutCheck.h"
 #include "frame/NumEdit.h"
@@ -28,6 +29,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Screens.h"
 #include "purchase/U_Dados_XML_Novo.h"
+#include "purchase/U_Nota_Entrada_DE_PARA_Produtos.h"
 #include "purchase/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 
 using namespace platform::ui;
@@ -59,10 +61,10 @@ class DadosXmlNovo : public billingtest::BibliotecaClonada {
 protected:
     void SetUp() override {
         iniciaClone("t_dados_xml_");
+        purchase::RegistraNotaEntradaDeParaV1();
         purchase::RegistraNotaEntradaDeParaV2();
         purchase::RegistraDadosXmlNovo();
-        for (const char* n : {velmo::telas::kNotaEntradaDeParaProdutos, velmo::telas::kNotaEntradaDeParaProdutosV3})
-            ScreenRegistry::Unregister(QString::fromLatin1(n));
+        ScreenRegistry::Unregister(QString::fromLatin1(velmo::telas::kNotaEntradaDeParaProdutosV3));
         servidor = std::make_unique<fakes::FakeServidorEdoc>(fakes::FakeServidorEdoc::Login{"12345678000195", "DEMO XML", "compras", kSenha});
         adminSql("INSERT INTO velmo_nfe.parametros (codigo_empresa) VALUES (1) ON CONFLICT (codigo_empresa) DO NOTHING");
         configuraServidor();
@@ -252,7 +254,6 @@ TEST_F(DadosXmlNovo, AnNFeFromTheServerOpensTheScreenOfItsLayoutVersion) {
     } casos[] = {
         {"3.10", "3.10", true, {}},
         {"4.00", "4.00", false, {QStringLiteral("MessageDlg|Tela não disponível nesta versão.")}},
-        {"2.00", "2.00", false, {QStringLiteral("MessageDlg|Tela não disponível nesta versão.")}},
         {"1.10", "1.10", false,
          {QStringLiteral("MessageDlg|Versão de XML não suportada! Apenas permitida versão 2.00, 3.10 e 4.00 do layout da NFe!"),
           QStringLiteral("MessageBox|Operation aborted")}},
@@ -391,7 +392,6 @@ TEST_F(DadosXmlNovo, ACTeFileOpensTheScreenOfItsVersionAfterTheTakerCheck) {
         {"2.00 escolhido sem extensão", cte, "cte200", true, {}, {}},
         {"4.00", comVersao(cte, "4.00"), "cte400.xml", false, QStringLiteral("MessageDlg"), QStringLiteral("Tela não disponível nesta versão.")},
         {"3.00", comVersao(cte, "3.00"), "cte300.xml", false, QStringLiteral("MessageDlg"), QStringLiteral("Tela não disponível nesta versão.")},
-        {"1.04", comVersao(cte, "1.04"), "cte104.xml", false, QStringLiteral("MessageDlg"), QStringLiteral("Tela não disponível nesta versão.")},
         {"outro tomador", fakes::DocumentoCTe(outroTomador), "tomador.xml", false, QStringLiteral("MessageDlg"),
          QStringLiteral("Tomador diferente da empresa selecionada.")},
         {"não é XML", "<cteProc versao=\"2.00\"><CTe>", "quebrado.xml", false, QStringLiteral("MessageBox"),
@@ -423,6 +423,46 @@ TEST_F(DadosXmlNovo, ACTeFileOpensTheScreenOfItsVersionAfterTheTakerCheck) {
         });
         if (c.tipo == QLatin1String("MessageBox")) EXPECT_EQ(ultimo(c.tipo)->caption, QStringLiteral("Erro ao Recuperar XML do Cte! "));
     }
+}
+
+// The oldest layouts open the first-generation screen: an NF-e 2.00 from the server with the
+// dialog's company and the supplier its checks found, a CT-e 1.04 file after the taker check.
+TEST_F(DadosXmlNovo, TheOldestLayoutsOpenTheFirstGenerationScreen) {
+    fakes::NFe200 nfe;
+    nfe.chave = kChaveNFe;
+    servidor->documentosNFe({{kChaveNFe.toStdString(), fakes::DocumentoNFe200(nfe).toStdString()}});
+    auto esperaV1 = [this](const std::function<void(purchase::TF_Nota_Entrada_DE_PARA_Produtos&)>& olha) {
+        script.ExpectModal("F_Nota_Entrada_DE_PARA_Produtos", [olha](Form& f) {
+            auto& t = static_cast<purchase::TF_Nota_Entrada_DE_PARA_Produtos&>(f);
+            olha(t);
+            t.B_Sair->Press();
+        });
+    };
+    abre([&](Dialogo& d) {
+        digita(d, d.edt_ChaveAcesso, kChaveNFe);
+        esperaV1([](purchase::TF_Nota_Entrada_DE_PARA_Produtos& t) {
+            EXPECT_EQ(t.CodigoEmpresa, 1);
+            EXPECT_EQ(t.codigo_fornecedor, 9471);
+            EXPECT_EQ(t.L_Documento->text(), QStringLiteral("2011"));
+            EXPECT_EQ(t.edt_DataEmi->Date(), QDate(2012, 3, 10));
+        });
+        d.B_Importa->Press();
+    });
+    fakes::CTe104 cte;
+    cte.toma = QStringLiteral("1");
+    cte.cnpjExpedidor = kCnpjEmpresa;
+    grava(QStringLiteral("cte104.xml"), fakes::DocumentoCTe104(cte));
+    abre([&](Dialogo& d) {
+        modoCTe(d, 0);
+        digita(d, d.edt_ChaveAcesso, QStringLiteral("cte104.xml"));
+        esperaV1([](purchase::TF_Nota_Entrada_DE_PARA_Produtos& t) {
+            EXPECT_EQ(t.CNPJTipoCTe, QStringLiteral("Expedidor"));
+            EXPECT_EQ(t.CNPJEmitenteCTe, kCnpjEmpresa);
+            EXPECT_EQ(t.L_Documento->text(), QStringLiteral("104"));
+        });
+        d.B_Importa->Press();
+    });
+    EXPECT_TRUE(script.Done());
 }
 
 TEST_F(DadosXmlNovo, AFolderImportTakesTheLastMatchingFileAndItsSaveMovesItWithoutOverwriting) {

@@ -456,6 +456,26 @@ protected:
     std::string nota(const char* colunas) {
         return valorSql(std::string("SELECT concat_ws('|', ") + colunas + ") FROM velmo_mat.nota_entrada WHERE chave_acesso = '" + kChaveCTe + "'");
     }
+    // The CT-e of category 4706 referencing the outgoing note, entered as the freight entry
+    // drives the screen; the error it ends with (empty: none).
+    QString importaSemUsuario() {
+        velmo::telas::ImportaXmlCTe pedido;
+        pedido.codigoEmpresa = demo::Empresa;
+        pedido.ufEmpresa = QStringLiteral("SP");
+        pedido.chaveAcesso = QString::fromLatin1(kChaveCTe);
+        pedido.especie = QStringLiteral("CTE");
+        pedido.xml = QString::fromUtf8(fakes::DocumentoCTeFornecedor(cte(kSaida)));
+        pedido.dataEmissao = QDate(2026, 12, 15);
+        pedido.dataEntrada = QDate(2026, 12, 16);
+        pedido.categoriaEntrada = 4706;
+        velmo::ImportacaoXMLEmAndamento = true;
+        try {
+            ScreenRegistry::Open(QString::fromLatin1(velmo::telas::kNotaEntradaDeParaProdutosV3), nullptr, pedido);
+        } catch (const std::exception& e) {
+            return ExceptionMessage(e);
+        }
+        return {};
+    }
     static constexpr const char* kChaveCTe = "41261211222333000181570010000003211000003215";
     static constexpr const char* kSaida = "35261244555666000199550020000077771000077778";
     static constexpr const char* kEntrada = "35261211222333000181550010000012341000012349";
@@ -477,27 +497,27 @@ TEST_F(GravacaoCTeV3, ACTeReferencingAPurchaseNoteNotClosedIsRefusedBeforeAnythi
 // Unattended, as the freight entry drives the screen: nothing is shown or asked, the note screen
 // is not opened, and a service category's CT-e is stored at its service value.
 TEST_F(GravacaoCTeV3, UnattendedACTeReferencingAnAuthorisedOutgoingNoteIsStoredWithoutADialog) {
-    velmo::telas::ImportaXmlCTe pedido;
-    pedido.codigoEmpresa = demo::Empresa;
-    pedido.ufEmpresa = QStringLiteral("SP");
-    pedido.chaveAcesso = QString::fromLatin1(kChaveCTe);
-    pedido.especie = QStringLiteral("CTE");
-    pedido.xml = QString::fromUtf8(fakes::DocumentoCTeFornecedor(cte(kSaida)));
-    pedido.dataEmissao = QDate(2026, 12, 15);
-    pedido.dataEntrada = QDate(2026, 12, 16);
-    pedido.categoriaEntrada = 4706;
-    velmo::ImportacaoXMLEmAndamento = true;
-    QString erro;
-    try {
-        ScreenRegistry::Open(QString::fromLatin1(velmo::telas::kNotaEntradaDeParaProdutosV3), nullptr, pedido);
-    } catch (const std::exception& e) {
-        erro = ExceptionMessage(e);
-    }
+    const QString erro = importaSemUsuario();
     EXPECT_EQ(erro, QString());
     EXPECT_TRUE(script.shown.empty()) << script.shown.front().text.toStdString();
     EXPECT_EQ(nota("especie, situacao, total_produtos, valor_servico, valor_total, id_categoria_nota_entrada"), "CTe|F|0.00|850.00|850.00|4706");
     // No confirmation is sent for a CT-e.
     for (const auto& r : autoridade.requisicoes()) EXPECT_NE(r.servico, "NFeRecepcaoEvento4");
+}
+
+// Unattended, a refusal inside the transaction reaches the caller as its text, nothing shown:
+// an item's unit nobody registered.
+TEST_F(GravacaoCTeV3, UnattendedAnUnregisteredUnitIsRaisedAndNothingIsWritten) {
+    adminSql("INSERT INTO velmo_mat.material (codigo_material, descricao, unidade_medida, situacao, codigo_almoxarifado) "
+             "VALUES ('4709', 'FRETE EM PALETES', 'PLT', 'D', 2501);"
+             "INSERT INTO velmo_mat.conversao_unidade (codigo_material, unidade_medida_conversao, fator, unidade_default) VALUES ('4709', 'PLT', 1, 1);"
+             "INSERT INTO velmo_mat.estoque (codigo_material, codigo_almoxarifado) VALUES ('4709', 2501);"
+             "DELETE FROM velmo_mat.unidade_medida WHERE unidade_medida = 'PLT';"
+             "UPDATE velmo_mat.parametro_import_xml_cte SET codigo_material = 4709, unidade_medida = 'PLT' WHERE sequencial_categoria_entrada = 4706");
+    const QString erro = importaSemUsuario();
+    EXPECT_EQ(erro, QString::fromUtf8("Erro ao importar nota 321 - 321 - Unidade de Medida informada não existe! Por Favor verifique!"));
+    EXPECT_TRUE(script.shown.empty()) << script.shown.front().text.toStdString();
+    EXPECT_EQ(nota("count(*)"), "0");
 }
 
 // The demo as the clerk reaches it by the screen's name: the stored NF-e of supplier 9471 in

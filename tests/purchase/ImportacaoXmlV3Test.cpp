@@ -459,6 +459,66 @@ TEST_F(ImportacaoXmlV3, AnItemsWithheldSubstitutionAndBaseReductionFillTheICMSST
     });
 }
 
+// The "Formato" cell shows the format's name, offers the three of the list, and the one the
+// clerk picks stores its code; the empty one clears it.
+TEST_F(ImportacaoXmlV3, TheFormatCellShowsItsNameAndStoresTheCodeOfTheOnePicked) {
+    adminSql("INSERT INTO velmo_mat.categoria_nota_entrada (id_categoria_nota_entrada, descricao) VALUES (4521, 'COMPRA XML')");
+    fakes::NFe400 n;
+    n.itens = 2;
+    n.icms = {QStringLiteral("<ICMS10><orig>0</orig><CST>10</CST><modBC>3</modBC><vBC>100.00</vBC><pICMS>12.00</pICMS><vICMS>12.00</vICMS>"
+                             "<modBCST>4</modBCST><vBCST>130.00</vBCST><pICMSST>18.00</pICMSST><vICMSST>11.40</vICMSST></ICMS10>")};
+    const QString retido = QStringLiteral("ICMS Retido por ST"),
+                  apurado = QStringLiteral("ICMS/ST Apurado no Momento da Entrada no Estabelecimento");
+    abre(fakes::DocumentoNFe400(n), "NFE", [&](TelaV3& t) {
+        informaCategoriaV3(t, QStringLiteral("4521"));
+        Grid* g = t.cxGrid1DBBandedTableView1;
+        const int coluna = g->ColumnIndex(QStringLiteral("FORMATO_ICMS_ST_RETIDO"));
+        ASSERT_GE(coluna, 0);
+        EXPECT_EQ(g->Columns()[size_t(coluna)].Caption, QStringLiteral("Formato"));
+        auto formatos = [&] {
+            std::vector<QString> r;
+            for (int l = 0; l < g->ViewRowCount(); ++l) r.push_back(g->ViewText(l, QStringLiteral("FORMATO_ICMS_ST_RETIDO")));
+            return r;
+        };
+        auto codigos = [&] {
+            std::vector<std::string> r;
+            auto& d = *t.RxMemoryData;
+            for (d.First(); !d.Eof(); d.Next())
+                r.push_back(d.FieldByName("FORMATO_ICMS_ST_RETIDO").IsNull() ? "-" : d.FieldByName("FORMATO_ICMS_ST_RETIDO").AsString().toStdString());
+            return r;
+        };
+        EXPECT_EQ(formatos(), (std::vector<QString>{retido, QString()}));
+        const struct {
+            int linha;
+            QString opcao;
+            std::vector<QString> mostra;
+            std::vector<std::string> guarda;
+        } escolhas[] = {
+            {1, apurado, {retido, apurado}, {"1", "2"}},
+            {0, apurado, {apurado, apurado}, {"2", "2"}},
+            {1, QString(), {apurado, QString()}, {"2", "-"}},
+        };
+        for (const auto& e : escolhas) {
+            SCOPED_TRACE(e.opcao.toStdString() + " on row " + std::to_string(e.linha));
+            ASSERT_TRUE(testes::escolheNaLista(g, e.linha, coluna, e.opcao));
+            EXPECT_EQ(formatos(), e.mostra);
+            EXPECT_EQ(codigos(), e.guarda);
+        }
+        // The list offers the three formats, the empty one first.
+        auto* vp = g->View()->viewport();
+        testes::clicaCelula(g, 0, coluna);
+        g->View()->edit(g->View()->currentIndex());
+        QComboBox* lista = nullptr;
+        for (auto* c : vp->findChildren<QComboBox*>(QStringLiteral("ListLookupEditor")))
+            if (c->isVisible()) lista = c;
+        ASSERT_NE(lista, nullptr);
+        std::vector<QString> opcoes;
+        for (int i = 0; i < lista->count(); ++i) opcoes.push_back(lista->itemText(i));
+        EXPECT_EQ(opcoes, (std::vector<QString>{QString(), retido, apurado}));
+        EXPECT_EQ(lista->currentText(), apurado);
+    });
+}
+
 // The demo as the clerk opens it by the screen's name: the stored NF-e 4.00 of the demo supplier,
 // whose open advance is offered and taken off the first instalment.
 class ImportacaoXmlV3Demo : public ImportacaoXmlV3 {

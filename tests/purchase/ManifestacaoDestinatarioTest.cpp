@@ -381,6 +381,8 @@ TEST_F(ManifestacaoDestinatario, TheHistoryFromTheDocumentsTabHasNoSyncAndFromAN
             EXPECT_EQ(g->ViewText(1, "cxGridHistoricoDESCR_EVENTO"), u8("Ciência da Operação"));
             EXPECT_EQ(g->ViewText(0, "cxGridHistoricoCHAVE_ACESSO").toStdString(), k);
             EXPECT_TRUE(h.mmRetorno->toPlainText().contains(QLatin1String("210200")));
+            // The whole answer, its protocol at the end.
+            EXPECT_TRUE(h.mmRetorno->toPlainText().endsWith(QLatin1String("</retEnvEvento>")));
             testes::clicaLinha(g, 1);
             EXPECT_TRUE(h.mmRetorno->toPlainText().contains(QLatin1String("210210")));
             h.B_Sair->Press();

@@ -956,6 +956,14 @@ TEST_F(GeracaoNotaDocumentoFornecedor, ACTeIsFetchedByItsSequenceNumberAndEntere
         modulo->Free();
         modulo = nullptr;
     }
+    // A row without its sequence number cannot be fetched: it says so and asks nothing.
+    executaSql("UPDATE velmo_fis.mde_consultaretorno SET nsu = NULL WHERE id_mdeconsultaretorno = 4436");
+    autoridade.limpaRequisicoes();
+    auto& t = aba();
+    gera(t, {4436});
+    EXPECT_EQ(textos(t).back().toStdString(),
+              "O CTe não possui o NSU da distribuição para o download do XML. Chave de acesso: " + k);
+    for (const auto& r : autoridade.requisicoes()) EXPECT_NE(r.servico, "CTeDistribuicaoDFe");
 }
 
 TEST_F(GeracaoNotaDocumentoFornecedor, AFreightCTeWhoseAutomaticEntryFailedIsEnteredFromTheSupplierDocuments) {

@@ -51,6 +51,20 @@ TEST(RetornaCNPJTomador, TheRecipientOfAnNFeAndTheTakerOfACTe) {
     for (const auto& c : casos) EXPECT_EQ(purchase::RetornaCNPJTomador(c.xml, c.tipo).toStdString(), c.cnpj.toStdString()) << c.caso;
 }
 
+TEST(TomadorDaEmpresa, TheCompanyWhateverItsPunctuationAndNeverNoOne) {
+    const QString cte = cteComTomador(QStringLiteral("<toma3><toma>0</toma></toma3>"));
+    const struct {
+        const char* caso;
+        QString xml, cnpj;
+        bool daEmpresa;
+    } casos[] = {
+        {"o remetente tomador", cte, QStringLiteral("10.000.000/0001-00"), true},
+        {"outra empresa", cte, QStringLiteral("20000000000100"), false},
+        {"sem CNPJ do tomador, empresa sem CNPJ", cteComTomador(QStringLiteral("<toma3><toma>7</toma></toma3>")), QString(), false},
+    };
+    for (const auto& c : casos) EXPECT_EQ(purchase::TomadorDaEmpresa(c.xml, QStringLiteral("CTe"), c.cnpj), c.daEmpresa) << c.caso;
+}
+
 TEST(ConfereAssinaturaProtocolo, OnlyTheSignedDocumentAuthorisedUnderItsKeyPasses) {
     const auto& cert = fakes::certificadoEmpresaTeste();
     const auto certificado = platform::fiscal::Certificado::Abre(QString::fromStdString(cert.pkcs12), QString::fromStdString(cert.senha));

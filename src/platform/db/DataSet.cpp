@@ -906,6 +906,54 @@ void DataSet::startInsert(int position) {
     fire(AfterScroll);
 }
 
+void DataSet::appendRecords(const QStringList& names, const std::vector<std::vector<QVariant>>& rows) {
+    if (!Active()) fail(QStringLiteral("Não é possível executar esta operação em um conjunto de dados fechado"));
+    CheckBrowseMode();
+    if (!canModify()) fail(QStringLiteral("Não é possível modificar um conjunto de dados somente leitura"));
+    std::vector<Field*> campos;
+    for (const QString& n : names) {
+        Field& f = FieldByName(n);
+        if (f.ReadOnly) fail(QStringLiteral("O campo '%1' não pode ser modificado").arg(f.FieldName()));
+        campos.push_back(&f);
+    }
+    std::vector<Row> novas;
+    novas.reserve(rows.size());
+    for (const std::vector<QVariant>& linha : rows) {
+        if (linha.size() != campos.size())
+            fail(QStringLiteral("%1 valores para %2 campos").arg(linha.size()).arg(campos.size()));
+        Row r;
+        r.status = CachedUpdates ? Row::Inserted : Row::Unmodified;
+        r.cur = std::make_unique<Escritos>();
+        for (size_t i = 0; i < campos.size(); ++i) {
+            const Field& f = *campos[i];
+            QVariant v = f.coerce(linha[i]);
+            if (f.DataType() == FieldType::String && f.Size() > 0 && !v.isNull() && v.toString().size() > f.Size()) {
+                if (!cutsLongTexts())
+                    fail(QStringLiteral("O campo '%1' aceita no máximo %2 caracteres; o texto informado tem %3.")
+                             .arg(f.DisplayLabel)
+                             .arg(f.Size())
+                             .arg(v.toString().size()));
+                v = v.toString().left(f.Size());
+            }
+            if (!v.isNull()) r.cur->poe(f.Index(), std::move(v));
+        }
+        for (auto& f : fields_)
+            if (f->Required && !r.cur->acha(f->Index())) fail(QStringLiteral("O campo '%1' deve ser informado").arg(f->DisplayLabel));
+        novas.push_back(std::move(r));
+    }
+    if (novas.empty()) return;
+    fire(BeforeScroll);
+    for (Row& r : novas) {
+        r.id = nextId();
+        rows_.push_back(std::move(r));
+    }
+    const int ultima = firstVisibleFrom(int(rows_.size()) - 1, -1);
+    cur_ = ultima;
+    eof_ = bof_ = ultima < 0;
+    notifyChanged();
+    fire(AfterScroll);
+}
+
 void DataSet::Insert() { startInsert(cur_ < 0 ? 0 : cur_); }
 void DataSet::Append() { startInsert(-1); }
 

@@ -301,6 +301,8 @@ protected:
     void resetFieldSettings();
     void resetRows(int count);
     unsigned nextId() { return ++idCounter_; }
+    // Rows appended at the end in one go (see MemTable::AppendRecords).
+    void appendRecords(const QStringList& fields, const std::vector<std::vector<QVariant>>& rows);
     std::vector<QVariant> rowValues(const Row& r) const;
     QVariant rowValue(const Row& r, int field) const;
     QVariant oldRowValue(const Row& r, int field) const;
@@ -456,6 +458,12 @@ public:
     void CopyStructure(DataSet& from);
     // Appends every record of another dataset (fields matched by name).
     void LoadFromDataSet(DataSet& from);
+    // Appends rows at the end in one go: each row's values in the order of `fields`, each
+    // converted to its field as an assignment converts it, long texts cut or refused and required
+    // fields checked as a post does, but without the events of a record or of its fields (the
+    // caller ran once the checks those make). Nothing is appended when a row is refused. Ends on
+    // the last row.
+    void AppendRecords(const QStringList& fields, const std::vector<std::vector<QVariant>>& rows) { appendRecords(fields, rows); }
     // Empties the rows, keeping the fields.
     void EmptyTable();
 

@@ -35,6 +35,8 @@ QString Utf8(const char* t) { return QString::fromUtf8(t); }
 
 QString NoXml::Nome() const { return no_ ? Utf8(Local(No(no_).name())) : QString(); }
 
+bool NoXml::TemNome(const char* nome) const { return no_ && Chama(No(no_), nome, std::strlen(nome)); }
+
 NoXml NoXml::Filho(const char* caminho) const {
     if (!no_) return {};
     pugi::xml_node n = No(no_);
@@ -148,6 +150,7 @@ QString EsquemaDocumentoFornecedor(const QString& raiz, const QString& versao) {
         const char *raiz, *versao, *esquema;
     };
     static const Par pares[] = {
+        {"nfeProc", "2.00", "nfe-2.00/procNFe_v2.00.xsd"}, {"cteProc", "1.04", "cte-1.04/procCTe_v1.04.xsd"},
         {"nfeProc", "3.10", "nfe-4.00/procNFe_v3.10.xsd"}, {"nfeProc", "4.00", "nfe-4.00/procNFe_v4.00.xsd"},
         {"cteProc", "2.00", "cte-2.00/procCTe_v2.00.xsd"}, {"cteProc", "3.00", "cte-3.00/procCTe_v3.00.xsd"},
         {"cteProc", "4.00", "cte-4.00/procCTe_v4.00.xsd"},

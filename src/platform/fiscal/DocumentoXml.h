@@ -17,6 +17,8 @@ public:
     bool Existe() const { return no_ != nullptr; }
     // The local name ("NFe" of "nfe:NFe"); "" for a missing node.
     QString Nome() const;
+    // Whether its local name is `nome` (no text made for it).
+    bool TemNome(const char* nome) const;
     // The element at the path below this one; a missing node when any step lacks.
     NoXml Filho(const char* caminho) const;
     // The text of the element at the path (this element's own for an empty path); "" when missing.
@@ -40,7 +42,7 @@ public:
     template <class F>
     void ParaCada(const char* nome, F&& f) const {
         for (NoXml n = PrimeiroFilho(nome); n.Existe(); n = n.Seguinte())
-            if (n.Nome() == QLatin1String(nome)) f(n);
+            if (n.TemNome(nome)) f(n);
     }
 
 private:

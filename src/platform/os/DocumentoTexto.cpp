@@ -32,6 +32,7 @@ DocumentoTexto::DocumentoTexto(const QString& arquivo) {
     if (odf == docx_)
         throw rtl::Exception(QStringLiteral("O arquivo \"%1\" não é um documento de texto do OpenOffice (.odt) ou do Word (.docx).")
                                  .arg(QFileInfo(arquivo).fileName()));
+    for (size_t i : partes_) separadas_.push_back(SeparaXml(entradas_[i].dados, docx_));
 }
 
 int DocumentoTexto::GravaSubstituindo(const QString& destino, const Trocas& trocas) const {
@@ -43,9 +44,8 @@ int DocumentoTexto::GravaSubstituindo(const QString& destino, const Trocas& troc
         // The OpenDocument "mimetype" entry stays first and uncompressed, as readers expect.
         const bool comprimir = e.nome != QLatin1String("mimetype");
         if (proxima < partes_.size() && partes_[proxima] == i) {
-            ++proxima;
-            QByteArray xml = e.dados;
-            total += SubstituiNoXml(xml, trocas, docx_);
+            QByteArray xml;
+            total += SubstituiSeparado(*separadas_[proxima++], trocas, xml);
             zip.Adiciona(e.nome, xml, comprimir);
         } else {
             zip.Adiciona(e.nome, e.dados, comprimir);

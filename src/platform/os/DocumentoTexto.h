@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -22,6 +23,11 @@ using Trocas = std::vector<std::pair<QString, QString>>;
 // otherwise all character data counts. Gives the number of replacements.
 int SubstituiNoXml(QByteArray& xml, const Trocas& trocas, bool soTextoW);
 
+// An XML part read once, filled as often as wanted (as SubstituiNoXml, into `saida`).
+struct XmlSeparado;
+std::shared_ptr<const XmlSeparado> SeparaXml(const QByteArray& xml, bool soTextoW);
+int SubstituiSeparado(const XmlSeparado& xml, const Trocas& trocas, QByteArray& saida);
+
 class DocumentoTexto {
 public:
     // Reads the file; one that is not an OpenDocument or .docx file raises rtl::Exception.
@@ -33,6 +39,7 @@ public:
 private:
     std::vector<EntradaZip> entradas_;
     std::vector<size_t> partes_;  // the entries that hold the document's text
+    std::vector<std::shared_ptr<const XmlSeparado>> separadas_;  // each of those entries read once
     bool docx_ = false;
 };
 

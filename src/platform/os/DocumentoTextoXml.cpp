@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "platform/os/DocumentoTexto.h"
@@ -191,29 +192,72 @@ int substituiNoTrecho(std::vector<Pedaco*>& trecho, const QString& marcador, con
 
 }  // namespace
 
-int SubstituiNoXml(QByteArray& xml, const Trocas& trocas, bool soTextoW) {
-    std::vector<Pedaco> ps = separaPedacos(xml, soTextoW);
-    int total = 0;
-    std::vector<Pedaco*> trecho;
+// A part split once: its pieces, and each stretch between two boundaries as the indexes of its
+// counted pieces with their text joined.
+struct XmlSeparado {
+    QByteArray original;
+    std::vector<Pedaco> pedacos;
+    std::vector<std::vector<size_t>> trechos;
+    std::vector<QString> textos;
+    bool soTextoW = false;
+};
+
+std::shared_ptr<const XmlSeparado> SeparaXml(const QByteArray& xml, bool soTextoW) {
+    auto x = std::make_shared<XmlSeparado>();
+    x->original = xml;
+    x->soTextoW = soTextoW;
+    x->pedacos = separaPedacos(xml, soTextoW);
+    std::vector<size_t> trecho;
     auto fechaTrecho = [&] {
-        for (const auto& [marcador, valor] : trocas) total += substituiNoTrecho(trecho, marcador, valor);
+        if (trecho.empty()) return;
+        QString texto;
+        for (size_t k : trecho) texto += x->pedacos[k].valor;
+        x->textos.push_back(std::move(texto));
+        x->trechos.push_back(std::move(trecho));
         trecho.clear();
     };
-    for (Pedaco& p : ps) {
+    for (size_t k = 0; k < x->pedacos.size(); ++k) {
+        const Pedaco& p = x->pedacos[k];
         if (!p.texto) continue;
         if (!p.conta) {
             if (p.bruto.isEmpty()) fechaTrecho();
             continue;
         }
-        trecho.push_back(&p);
+        trecho.push_back(k);
     }
     fechaTrecho();
-    if (total == 0) return 0;
-    QByteArray saida;
-    saida.reserve(xml.size() + 64);
-    for (const Pedaco& p : ps) saida += p.alterado ? codificaTextoXml(p.valor, soTextoW) : p.bruto;
-    xml = std::move(saida);
+    return x;
+}
+
+int SubstituiSeparado(const XmlSeparado& x, const Trocas& trocas, QByteArray& saida) {
+    std::vector<Pedaco> ps = x.pedacos;
+    int total = 0;
+    std::vector<Pedaco*> trecho;
+    for (size_t t = 0; t < x.trechos.size(); ++t) {
+        trecho.clear();
+        for (size_t k : x.trechos[t]) trecho.push_back(&ps[k]);
+        bool mudou = false;
+        for (const auto& [marcador, valor] : trocas) {
+            // A stretch no earlier value changed is looked at in its text read once.
+            if (!mudou && (marcador.isEmpty() || !x.textos[t].contains(marcador))) continue;
+            const int n = substituiNoTrecho(trecho, marcador, valor);
+            total += n;
+            mudou = mudou || n > 0;
+        }
+    }
+    if (total == 0) {
+        saida = x.original;
+        return 0;
+    }
+    saida.clear();
+    saida.reserve(x.original.size() + 64);
+    for (const Pedaco& p : ps) saida += p.alterado ? codificaTextoXml(p.valor, x.soTextoW) : p.bruto;
     return total;
+}
+
+int SubstituiNoXml(QByteArray& xml, const Trocas& trocas, bool soTextoW) {
+    const auto x = SeparaXml(xml, soTextoW);
+    return SubstituiSeparado(*x, trocas, xml);
 }
 
 }  // namespace platform::os

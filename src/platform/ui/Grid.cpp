@@ -3,6 +3,7 @@
 #include <QStyleOptionButton>
 
 #include <QAbstractTableModel>
+#include <QComboBox>
 #include <QDateTime>
 #include <QApplication>
 #include <QFont>
@@ -205,6 +206,28 @@ private:
 // palette, gives a selected row its colours), and edits numbers and masked texts.
 constexpr int kExpandWidth = 14;
 
+// The row of a list column's list whose key reads `key` (numbers compared as numbers), -1 for
+// none; an empty key is the row without key.
+static int listRowOfKey(const GridListLookup& l, const QString& key) {
+    if (!l.List || !l.List->Active()) return -1;
+    auto* f = l.List->FindField(l.KeyField);
+    if (!f) return -1;
+    bool numero = false;
+    const double k = key.toDouble(&numero);
+    for (int i = 0; i < l.List->RecordCount(); ++i) {
+        const QString t = f->TextOf(l.List->RecordRaw(i, f->Index()));
+        if (t == key) return i;
+        bool n = false;
+        if (numero && t.toDouble(&n) == k && n) return i;
+    }
+    return -1;
+}
+
+static QString listTextOfRow(const GridListLookup& l, int row) {
+    auto* f = row < 0 ? nullptr : l.List->FindField(l.ListField);
+    return f ? f->TextOf(l.List->RecordRaw(row, f->Index())) : QString();
+}
+
 // The editor of a register's code: the code and the search button; F3 presses it.
 class LookupEditor : public QWidget {
     Q_OBJECT
@@ -347,6 +370,21 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const override {
         const auto& c = g_->columns_[size_t(index.column())];
         if (c.Lookup) return new LookupEditor(parent, c.Lookup);
+        if (c.ListLookup) {
+            auto* lista = new QComboBox(parent);
+            lista->setObjectName(QStringLiteral("ListLookupEditor"));
+            const GridListLookup& l = *c.ListLookup;
+            auto* chave = l.List && l.List->Active() ? l.List->FindField(l.KeyField) : nullptr;
+            for (int i = 0; chave && i < l.List->RecordCount(); ++i)
+                lista->addItem(listTextOfRow(l, i), chave->TextOf(l.List->RecordRaw(i, chave->Index())));
+            // A choice is the clerk's answer: it goes in at once, as a typed value does on Enter.
+            auto* self = const_cast<GridDelegate*>(this);
+            connect(lista, &QComboBox::activated, self, [self, lista] {
+                emit self->commitData(lista);
+                emit self->closeEditor(lista);
+            });
+            return lista;
+        }
         auto* e = new QLineEdit(parent);
         if (!c.EditMask.isEmpty()) e->setInputMask(c.EditMask);
         e->setAlignment(c.Alignment);
@@ -356,8 +394,19 @@ public:
         if (auto* l = qobject_cast<LookupEditor*>(editor)) return l->edit;
         return static_cast<QLineEdit*>(editor);
     }
-    void setEditorData(QWidget* editor, const QModelIndex& index) const override { edit(editor)->setText(index.data(Qt::EditRole).toString()); }
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+        if (auto* lista = qobject_cast<QComboBox*>(editor)) {
+            const auto& l = *g_->columns_[size_t(index.column())].ListLookup;
+            lista->setCurrentIndex(listRowOfKey(l, g_->cellKeyText(g_->proxy_->mapToSource(index).row(), index.column())));
+            return;
+        }
+        edit(editor)->setText(index.data(Qt::EditRole).toString());
+    }
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override {
+        if (auto* lista = qobject_cast<QComboBox*>(editor)) {
+            if (lista->currentIndex() >= 0) model->setData(index, lista->currentData().toString(), Qt::EditRole);
+            return;
+        }
         model->setData(index, edit(editor)->text(), Qt::EditRole);
     }
 
@@ -647,6 +696,17 @@ bool Grid::commitCell(int record, int col, const QString& text) {
             numeric = TypedNumber(text);
             value = numeric.isEmpty() ? QVariant() : QVariant(numeric.toDouble());
         }
+        int linhaLista = -1;
+        if (c.ListLookup) {
+            linhaLista = listRowOfKey(*c.ListLookup, text.trimmed());
+            if (linhaLista < 0) {
+                MessageDlg(QString::fromUtf8("O valor \"%1\" não está entre as opções da coluna %2.").arg(text.trimmed(), c.Caption),
+                           MsgDlgType::mtError, mbOK);
+                return;
+            }
+            auto* chave = c.ListLookup->List->FindField(c.ListLookup->KeyField);
+            value = chave->ValueOf(c.ListLookup->List->RecordRaw(linhaLista, chave->Index()));
+        }
         if (c.Lookup && !text.trimmed().isEmpty()) {
             // A code the register does not accept is refused with the register's message.
             QString codigo = text.trimmed();
@@ -682,7 +742,7 @@ bool Grid::commitCell(int record, int col, const QString& text) {
         if (c.Decimals >= 0) {
             if (numeric.isEmpty()) f.Clear();
             else f.SetAsNumeric(numeric);
-        } else if (c.Lookup && !value.isNull()) {
+        } else if ((c.Lookup && !value.isNull()) || c.ListLookup) {
             f.SetValue(value);
         } else {
             f.SetAsString(texto);
@@ -1085,6 +1145,12 @@ QVariant Grid::cellValue(int record, int col) const {
     return values_[k];
 }
 
+QString Grid::cellKeyText(int record, int col) const {
+    auto* ds = DataSet();
+    const int fi = col < 0 || size_t(col) >= fieldOf_.size() ? -1 : fieldOf_[size_t(col)];
+    return ds && fi >= 0 && record >= 0 && record < records_ ? ds->Fields(fi).TextOf(ds->RecordRaw(record, fi)) : QString();
+}
+
 QString Grid::cellText(int record, int col) const {
     if (record < 0 || record >= records_ || col < 0 || size_t(col) >= columns_.size()) return {};
     const size_t k = cellOf(record, col);
@@ -1092,6 +1158,7 @@ QString Grid::cellText(int record, int col) const {
         auto* ds = DataSet();
         int fi = fieldOf_[size_t(col)];
         texts_[k] = ds && fi >= 0 ? ds->Fields(fi).DisplayTextOf(ds->RecordRaw(record, fi)) : QString();
+        if (const auto& l = columns_[size_t(col)].ListLookup) texts_[k] = listTextOfRow(*l, listRowOfKey(*l, cellKeyText(record, col)));
         if (OnGetText) texts_[k] = OnGetText(*this, record, col, texts_[k]);
         have_[k] |= 2;
     }

@@ -29,6 +29,13 @@ namespace platform::ui {
 struct LookupSource;
 class Grid;
 
+// A column whose value is chosen from a list: the rows of `List` in their order, each a key
+// (`KeyField`) and the text shown for it (`ListField`).
+struct GridListLookup {
+    platform::db::DataSet* List = nullptr;
+    QString KeyField{}, ListField{};
+};
+
 // A screen declares its columns as a table of these, with designated initializers:
 //   AddColumns(grid, {{.Caption = "Romaneio", .FieldName = "SEQUENCIAL_ROMANEIO", .Width = 70}, ...});
 struct GridColumn {
@@ -49,6 +56,10 @@ struct GridColumn {
     // ... or a code of a register: a search button beside it (F3 too), the code checked
     // against the register when typed.
     std::shared_ptr<const LookupSource> Lookup{};
+    // ... or a choice from a list: the cell shows the list's text of its key (nothing for a key
+    // the list lacks), the editor drops the list down, and the row chosen stores its key (a row
+    // without key clears the cell).
+    std::optional<GridListLookup> ListLookup{};
     int Band = 0;  // the band it stands in, when the grid has bands
     // The hint over the column's data cells (when OnCellHint gives none), shown as OnCellHint's.
     QString Hint{};
@@ -373,6 +384,8 @@ private:
     // reload: a list of many thousands of rows opens as fast as its query.
     QVariant cellValue(int record, int col) const;
     QString cellText(int record, int col) const;
+    // The stored value of a cell as plain text (a list column's key).
+    QString cellKeyText(int record, int col) const;
     void forgetRow(int record);
     int records_ = 0;
     std::vector<int> fieldOf_;  // per column: the dataset's field index, -1 for none

@@ -742,6 +742,58 @@ TEST_F(Db, MemTableCopiesStructureAndRowsAndEmptiesOnReopen) {
     EXPECT_TRUE(m.IsEmpty());
 }
 
+// Rows appended in one go: converted as assignments are, long texts cut where the table cuts
+// them and refused where it does not, a missing required field refuses the whole lot; no record
+// or field event runs, and the table ends on the last row.
+TEST(MemTableRows, AppendedInOneGoAreConvertedCheckedAndSilent) {
+    const struct {
+        const char* nome;
+        bool corta;
+        bool exigeValor;
+        std::vector<std::vector<QVariant>> linhas;
+        QString erro;   // empty: appended
+        QString ultima;  // nome|valor|data of the last row
+    } casos[] = {
+        {"converted", false, false, {{1, "a", "1,50", "10/04/2015"}, {2, "b", QVariant(), QDate(2015, 5, 1)}}, "", "b||01/05/2015"},
+        {"cut", true, false, {{1, "abcdefgh", "2", QVariant()}}, "", "abcd|2|"},
+        {"refused as too long", false, false, {{1, "a", "1", QVariant()}, {2, "abcdefgh", "2", QVariant()}},
+         QString::fromUtf8("O campo 'NOME' aceita no máximo 4 caracteres; o texto informado tem 8."), ""},
+        {"refused as missing", false, true, {{1, "a", "1", QVariant()}, {2, "b", QVariant(), QVariant()}},
+         QStringLiteral("O campo 'VALOR' deve ser informado"), ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        MemTable m;
+        m.AddFieldDef("ID", FieldType::Integer);
+        m.AddFieldDef("NOME", FieldType::String, 4);
+        m.AddFieldDef("VALOR", FieldType::Numeric);
+        m.AddFieldDef("DATA", FieldType::Date);
+        m.CortaTextos = c.corta;
+        m.Open();
+        int eventos = 0;
+        m.OnNewRecord = m.BeforePost = m.AfterPost = [&eventos](DataSet&) { ++eventos; };
+        m.FieldByName("NOME").OnChange = [&eventos](Field&) { ++eventos; };
+        m.FieldByName("VALOR").Required = c.exigeValor;
+        QString erro;
+        try {
+            m.AppendRecords({"ID", "NOME", "VALOR", "DATA"}, c.linhas);
+        } catch (const DbError& e) {
+            erro = e.message();
+        }
+        EXPECT_EQ(erro, c.erro);
+        EXPECT_EQ(eventos, 0);
+        EXPECT_EQ(m.State(), DataSetState::Browse);
+        if (!c.erro.isEmpty()) {
+            EXPECT_TRUE(m.IsEmpty());
+            continue;
+        }
+        EXPECT_EQ(m.RecordCount(), int(c.linhas.size()));
+        EXPECT_EQ(m.RecNo(), m.RecordCount());
+        EXPECT_EQ(m.FieldByName("NOME").AsString() + "|" + m.FieldByName("VALOR").AsNumericText() + "|" + m.FieldByName("DATA").AsString(),
+                  c.ultima);
+    }
+}
+
 TEST_F(Db, ServerClockCanBeShiftedPerSession) {
     double plain = db->scalar("SELECT extract(epoch from velmo.sysdate())").toDouble();
     db->exec("SET velmo.sysdate_offset = '3 hours'");

@@ -6,6 +6,7 @@
 #include <QPdfWriter>
 #include <QTemporaryDir>
 
+#include "platform/os/DocumentoTexto.h"
 #include "platform/os/Folders.h"
 #include "platform/os/IniText.h"
 #include "platform/os/PdfMerge.h"
@@ -250,5 +251,46 @@ TEST(ArquivoZip, EntriesDeflatedUnderTheirNamesAndFailuresInPortuguese) {
         } catch (const rtl::Exception& e) {
             EXPECT_EQ(e.message(), c.texto);
         }
+    }
+}
+
+// One template read once and filled for record after record: each copy gets only its own values,
+// a value carrying another placeholder is filled by the later one as on a fresh read, and a
+// placeholder split by the editor's formatting is found in every copy.
+TEST(DocumentoTexto, EachCopyOfATemplateReadOnceGetsItsOwnValues) {
+    QTemporaryDir dir;
+    const QString modelo = dir.filePath(QStringLiteral("modelo.odt"));
+    const QByteArray corpo =
+        "<?xml version=\"1.0\"?><office:document-content xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+        "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\"><office:body><office:text>"
+        "<text:p>&lt;&lt;A&gt;&gt; e &lt;&lt;<text:span>B</text:span>&gt;&gt;</text:p><text:p>fixo</text:p>"
+        "</office:text></office:body></office:document-content>";
+    {
+        ArquivoZip z(modelo);
+        z.Adiciona(QStringLiteral("mimetype"), "application/vnd.oasis.opendocument.text", false);
+        z.Adiciona(QStringLiteral("content.xml"), corpo);
+        z.Adiciona(QStringLiteral("styles.xml"), "<office:document-styles/>");
+        z.Fecha();
+    }
+    const DocumentoTexto doc(modelo);
+    struct Caso {
+        Trocas trocas;
+        int trocadas;
+        QByteArray paragrafo;
+    };
+    const std::vector<Caso> casos{
+        {{{"<<A>>", "um"}, {"<<B>>", "dois"}}, 2, "<text:p>um e dois<text:span></text:span></text:p>"},
+        {{{"<<A>>", "<<B>>"}, {"<<B>>", "x&y"}}, 3, "<text:p>x&amp;y e x&amp;y<text:span></text:span></text:p>"},
+        {{{"<<C>>", "nada"}}, 0, "<text:p>&lt;&lt;A&gt;&gt; e &lt;&lt;<text:span>B</text:span>&gt;&gt;</text:p>"},
+        {{{"<<A>>", "três"}, {"<<B>>", ""}}, 2, "<text:p>três e <text:span></text:span></text:p>"},
+    };
+    for (size_t i = 0; i < casos.size(); ++i) {
+        const QString destino = dir.filePath(QStringLiteral("copia%1.odt").arg(i));
+        EXPECT_EQ(doc.GravaSubstituindo(destino, casos[i].trocas), casos[i].trocadas) << i;
+        QByteArray content;
+        for (const auto& e : LeArquivoZip(destino))
+            if (e.nome == QLatin1String("content.xml")) content = e.dados;
+        EXPECT_TRUE(content.contains(casos[i].paragrafo)) << i << ": " << content.constData();
+        EXPECT_TRUE(content.contains("<text:p>fixo</text:p>")) << i;
     }
 }

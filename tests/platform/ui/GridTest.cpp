@@ -686,6 +686,56 @@ TEST_F(GridTest, ARegistersCodeColumnSearchesWithItsButtonOrF3AndRefusesWhatTheR
 }
 
 
+TEST_F(GridTest, AListColumnShowsTheTextOfItsKeyAndStoresOnlyAKeyOfTheList) {
+    auto* lista = new MemTable(form);
+    lista->AddFieldDef("CODIGO", FieldType::Numeric);
+    lista->AddFieldDef("NOME", FieldType::String, 20);
+    lista->Open();
+    for (const auto& [codigo, nome] : {std::pair{"", ""}, {"10", "Dez"}, {"20", "Vinte"}}) {
+        lista->Append();
+        if (*codigo) lista->FieldByName("CODIGO").SetAsNumeric(codigo);
+        lista->FieldByName("NOME").SetAsString(nome);
+        lista->Post();
+    }
+    for (int item : {10, 20, 30}) add(item, "", "1");
+    auto* g = grid();
+    const int item = g->ColumnIndex("ITEM");
+    g->Columns()[size_t(item)].Editing = true;
+    g->Columns()[size_t(item)].ListLookup = GridListLookup{.List = lista, .KeyField = "CODIGO", .ListField = "NOME"};
+    g->Reload();
+    auto mostra = [g] {
+        std::vector<QString> r;
+        for (int l = 0; l < g->ViewRowCount(); ++l) r.push_back(g->ViewText(l, "ITEM"));
+        return r;
+    };
+    // A key the list lacks shows nothing.
+    EXPECT_EQ(mostra(), (std::vector<QString>{"Dez", "Vinte", ""}));
+    const struct {
+        const char* nome;
+        int linha;
+        const char* chave;
+        const char* mensagem;  // empty: stored
+        std::vector<QString> depois;
+    } casos[] = {
+        {"a key of the list", 2, "20", "", {"Dez", "Vinte", "Vinte"}},
+        {"one it lacks", 0, "99", "O valor \"99\" não está entre as opções da coluna Item.", {"Dez", "Vinte", "Vinte"}},
+        {"the row without key", 0, "", "", {"", "Vinte", "Vinte"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        DialogScript script;
+        ScopedDialogScript em(script);
+        const QString msg = QString::fromUtf8(c.mensagem);
+        if (!msg.isEmpty()) script.Expect(QStringLiteral("MessageDlg"), msg, mbOK);
+        EXPECT_EQ(g->EditCell(c.linha, "ITEM", QString::fromLatin1(c.chave)), msg.isEmpty());
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(mostra(), c.depois);
+        EXPECT_EQ(t->State(), DataSetState::Browse);
+    }
+    t->First();
+    EXPECT_TRUE(t->FieldByName("ITEM").IsNull());
+}
+
 TEST_F(GridTest, AFixedBandStaysAtItsSideWhileTheOthersScroll) {
     for (int i = 1; i <= 30; ++i) add(i, "", "1");
     t->First();
