@@ -42,7 +42,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaBoletinsOcorrencia(qint64 no
                                          {"ATUALIZA", marcaEntrada},
                                          {"ID_BOLETIM_OCORRENCIA_DEV", b.FieldByName(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV")).Value()}})
                     .Exec();
-            if (boletimComPedidoCartao(nota)) Sql(Q_RegraReembolsoV3_SQL, {{"SEQUENCIAL_NOTA_ENTRADA", nota}}).Exec();
+            // The refund rule is the note's only where the clerk sees the return's financial rule.
+            if (GRB_RegraFinanceira->isVisibleTo(this) && boletimComPedidoCartao(nota)) Sql(Q_RegraReembolsoV3_SQL, {{"SEQUENCIAL_NOTA_ENTRADA", nota}}).Exec();
         });
     } catch (const std::exception& e) {
         throw rtl::Exception(nNF + QString::fromUtf8(" - Operação não realizada! Problemas ao adicionar o B.O.!") + textoFalhaGravacao(e));

@@ -668,14 +668,19 @@ TEST_F(GravacaoVinculosV3, AReturnsBulletinsAreMarkedWithTheNoteOrAllSetBack) {
         const char* categoria;
         bool cartao, falhaNoSegundo;
         std::string boletins, regra;
+        // The return's new financial rule in force from this day (none: its group stays hidden).
+        const char* regraDesde = nullptr;
     } casos[] = {
         {"return note not printed", 4911, "4901", false, false, "4901:t:1 4902:f:0 4903:t:1", ""},
         {"return note printed", 4912, "4902", false, false, "4901:t:0 4902:f:0 4903:t:0", ""},
-        {"order paid by card", 4913, "4901", true, false, "4901:t:1 4902:f:0 4903:t:1", "R"},
+        {"order paid by card", 4913, "4901", true, false, "4901:t:1 4902:f:0 4903:t:1", "R", "2026-01-01"},
+        {"order paid by card, rule not in force", 4915, "4901", true, false, "4901:t:1 4902:f:0 4903:t:1", ""},
         {"second bulletin refused", 4914, "4901", false, true, "4901:f:0 4902:f:0 4903:f:0", ""},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
+        adminSql(std::string("UPDATE velmo.config_velmo SET inicio_nova_dev_financeira = ") +
+                 (c.regraDesde ? "'" + std::string(c.regraDesde) + "'" : std::string("NULL")));
         adminSql("UPDATE velmo_ven.boletim_ocorrencia_dev SET sequencial_nota_entrada = NULL, nota_entrada = 0 "
                  "WHERE id_boletim_ocorrencia_dev BETWEEN 4901 AND 4903");
         if (c.falhaNoSegundo)
