@@ -45,7 +45,7 @@ protected:
         semKitFiscal();
         TelaNotaEntrada::TearDown();
     }
-    TelaV3& le(const QByteArray& xml, const char* especie) { return LeDocumentoV3(tela, xml, especie); }
+    virtual TelaV3& le(const QByteArray& xml, const char* especie) { return LeDocumentoV3(tela, xml, especie); }
     // The screen shown for the document and the clerk's steps on it; left with "Sair" when the
     // steps did not close it.
     void importa(const QByteArray& xml, const std::function<void(TelaV3&)>& passos, const char* especie = "NFE") {
@@ -595,27 +595,10 @@ protected:
         return valorSql("SELECT string_agg(concat_ws(':', id_boletim_ocorrencia_dev, sequencial_nota_entrada IS NOT NULL, nota_entrada), ' ' "
                         "ORDER BY id_boletim_ocorrencia_dev) FROM velmo_ven.boletim_ocorrencia_dev WHERE id_boletim_ocorrencia_dev BETWEEN 4901 AND 4903");
     }
+    // The screen of an order paid by card, when the case asks for it.
     bool cartao = false;
-    TelaV3& leTela(const QByteArray& xml) {
-        if (!cartao) return le(xml, "NFE");
-        if (tela) tela->Free();
-        tela = Form::Create<TelaPedidoCartao>(nullptr);
-        tela->CodigoEmpresa = demo::Empresa;
-        tela->nEspecie = QStringLiteral("NFE");
-        tela->XMLDocument1.Active = false;
-        tela->XMLDocument1.XML = xml;
-        tela->ExecutaWS(tela->nEspecie);
-        return *tela;
-    }
-    void importaVinculos(const QByteArray& xml, const std::function<void(TelaV3&)>& passos) {
-        TelaV3& t = leTela(xml);
-        script.ExpectModal("F_Nota_Entrada_DE_PARA_Produtos_V3_Novo", [&](Form& f) {
-            auto& tela = static_cast<TelaV3&>(f);
-            passos(tela);
-            if (tela.isVisible()) tela.B_Sair->Press();
-        });
-        t.ShowModal();
-        EXPECT_TRUE(script.Done());
+    TelaV3& le(const QByteArray& xml, const char* especie) override {
+        return cartao ? LeDocumentoV3<TelaPedidoCartao>(tela, xml, especie) : GravacaoXmlV3::le(xml, especie);
     }
 };
 
@@ -636,7 +619,7 @@ TEST_F(GravacaoVinculosV3, ACattleCategoryLinksEachOrderOrNone) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         const fakes::NFe400 n = nfe(c.numero);
-        importaVinculos(fakes::DocumentoNFe400(n), [&](TelaV3& t) {
+        importa(fakes::DocumentoNFe400(n), [&](TelaV3& t) {
             preenche(t, QStringLiteral("4900"));
             poe(*t.RxMemoryOcAnimais, "ID_ORDEM_COMPRA_GADO", c.ordens);
             if (c.erro.isEmpty())
@@ -690,7 +673,7 @@ TEST_F(GravacaoVinculosV3, AReturnsBulletinsAreMarkedWithTheNoteOrAllSetBack) {
                      "WHEN (NEW.id_boletim_ocorrencia_dev = 4903) EXECUTE FUNCTION velmo_ven.recusa_boletim_4903()");
         cartao = c.cartao;
         const fakes::NFe400 n = nfe(c.numero);
-        importaVinculos(fakes::DocumentoNFe400(n), [&](TelaV3& t) {
+        importa(fakes::DocumentoNFe400(n), [&](TelaV3& t) {
             preenche(t, QString::fromLatin1(c.categoria));
             poe(*t.RxMemoryBO, "ID_BOLETIM_OCORRENCIA_DEV", {4901, 4902, 4903});
             if (!c.falhaNoSegundo)
