@@ -152,6 +152,7 @@ const GeracaoImportacao kGeracaoV3{
     .gravacaoFalha = "Erro ao importar nota %1 - ",
     .gravacaoSemUsuarioLevanta = true,
     .gravacaoFalhaAposGravar = "Documento %1 gravado; ",
+    .aprendeUnidadeMaiuscula = true,
 };
 
 // ---- Step C.

@@ -75,6 +75,8 @@ struct GeracaoImportacao {
     // Unattended, a refusal of the save raises its text instead of showing a box.
     bool gravacaoSemUsuarioLevanta = false;
     const char* gravacaoFalhaAposGravar = "Documento %1 gravado; falha ao abrir a nota: ";
+    // The units learned from the document are upper-cased ("cx" is the register's "CX").
+    bool aprendeUnidadeMaiuscula = false;
 };
 
 extern const GeracaoImportacao kGeracaoV1, kGeracaoV2, kGeracaoV3;

@@ -298,6 +298,8 @@ protected:
     bool semUsuarioGravacao() const;
     [[noreturn]] void recusaCaixaGravacao(const QString& texto, const QString& titulo, int flags, QWidget* foco = nullptr) const;
     [[noreturn]] void recusaGravacao(const QString& texto, platform::ui::MsgDlgType tipo, QWidget* foco = nullptr) const;
+    // A failure's text in the clerk's words (a database error's server text left out).
+    static QString textoFalhaGravacao(const std::exception& e);
     qint64 codigoClienteNota_ = 0;
     void gravaNota();
     qint64 notaGravada_ = 0;

@@ -85,6 +85,8 @@ QString TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::textoRecusa(const char* texto)
     return geracao_.gravacaoNumeroNasRecusas ? nNF + t : t.mid(3);
 }
 
+QString TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::textoFalhaGravacao(const std::exception& e) { return TextoFalha(e); }
+
 TF_Nota_Entrada_Novo* TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::navegadorGravacao() const { return F_Nota_Entrada_Novo.get(); }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::validaUnidadeGravacao(const QString& unidade) { validaUnidadeMedida(nNF, unidade); }
@@ -885,7 +887,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaAprendizado() {
         platform::db::ControlsOff quieto(d);
         for (d.First(); !d.Eof(); d.Next()) {
             const QString material = CampoGravacao(d, "ProdutoPara").AsString().trimmed();
-            const QString unidade = CampoGravacao(d, "UnidadeMedida").AsString().trimmed();
+            QString unidade = CampoGravacao(d, "UnidadeMedida").AsString().trimmed();
+            if (geracao_.aprendeUnidadeMaiuscula) unidade = unidade.toUpper();
             // A unit without its factor teaches nothing.
             if (!material.isEmpty() && !unidade.isEmpty() && !CampoGravacao(d, "FatorConversao").IsNull()) {
                 const QString par = material + u'\n' + unidade;

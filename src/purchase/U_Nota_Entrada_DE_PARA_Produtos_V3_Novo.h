@@ -67,11 +67,13 @@ public:
     virtual void geraDistribuicaoCustoAutomatica();
     virtual void geraDistribuicaoCustoMultiCte() {}
     virtual void geraDistribuicaoCustoFrete() {}
-    // 5. After the bulletins are linked; false stops the save.
-    virtual bool boletimComPedidoCartao(qint64) { return true; }
-    // The note's cattle purchase orders and occurrence bulletins.
-    virtual void gravaOrdensCompraAnimais(qint64) {}
-    virtual void gravaBoletinsOcorrencia(qint64) {}
+    // 5. After the bulletins are linked: whether one of them belongs to an order paid by card
+    // (the note's return is then refunded, rule 'R').
+    virtual bool boletimComPedidoCartao(qint64) { return false; }
+    // The note's cattle purchase orders and occurrence bulletins; a failure raises with the
+    // document's number and undoes the bulletins already linked.
+    virtual void gravaOrdensCompraAnimais(qint64 nota);
+    virtual void gravaBoletinsOcorrencia(qint64 nota);
 
 protected:
     void confereAntesDaTransacao() override;

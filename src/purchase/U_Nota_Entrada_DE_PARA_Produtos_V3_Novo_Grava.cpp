@@ -146,7 +146,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaVinculosNota(qint64 nota) {
     if (auto* navegador = navegadorGravacao()) navegador->Detalhe()->SequenceNotaEntradaImportacao = nota;
     gravaOrdensCompraAnimais(nota);
     gravaBoletinsOcorrencia(nota);
-    if (!boletimComPedidoCartao(nota)) rtl::Abort();
     velmo::ImportacaoComInconsistencia = false;
 }
 

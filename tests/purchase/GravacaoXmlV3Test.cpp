@@ -45,7 +45,7 @@ protected:
         semKitFiscal();
         TelaNotaEntrada::TearDown();
     }
-    TelaV3& le(const QByteArray& xml, const char* especie) { return LeDocumentoV3(tela, xml, especie); }
+    virtual TelaV3& le(const QByteArray& xml, const char* especie) { return LeDocumentoV3(tela, xml, especie); }
     // The screen shown for the document and the clerk's steps on it; left with "Sair" when the
     // steps did not close it.
     void importa(const QByteArray& xml, const std::function<void(TelaV3&)>& passos, const char* especie = "NFE") {
@@ -561,6 +561,163 @@ TEST_F(GravacaoXmlV3Demo, TheDemoNFeIsStoredClosedAndConfirmed) {
                        "i.sequencial_nota_entrada WHERE n.chave_acesso = '" + chave + "'"),
               "3");
     EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_nfe.historico_manifesto WHERE evento = '1' AND chave_acesso = '" + chave + "'"), "1");
+}
+
+
+// The clerk's screen whose bulletins belong to an order paid by card.
+class TelaPedidoCartao : public TelaV3 {
+public:
+    using TelaV3::TelaV3;
+    bool boletimComPedidoCartao(qint64) override { return true; }
+};
+
+class GravacaoVinculosV3 : public GravacaoXmlV3 {
+protected:
+    void SetUp() override {
+        GravacaoXmlV3::SetUp();
+        adminSql("INSERT INTO velmo_mat.categoria_nota_entrada (id_categoria_nota_entrada, descricao, exige_ordem_compra_animais) "
+                 "VALUES (4900, 'COMPRA DE GADO (XML)', 1);"
+                 "INSERT INTO velmo_mat.categoria_nota_entrada (id_categoria_nota_entrada, descricao, solicitar_boletim_ocorrencia, "
+                 "imprime_nota_devolucao) VALUES (4901, 'RETORNO COM B.O. (XML)', 1, 0), (4902, 'RETORNO COM B.O. IMPRESSO (XML)', 1, 1);"
+                 "INSERT INTO velmo_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_pedido, operacao) VALUES "
+                 "(4901, 115, 'I'), (4902, 115, 'R'), (4903, 115, 'P')");
+        for (int c : {4900, 4901, 4902}) aprendeComo4870(c);
+    }
+    // The rows the clerk picked into one of the screen's lists.
+    static void poe(platform::db::MemTable& t, const char* campo, std::initializer_list<int> chaves) {
+        for (int k : chaves) {
+            t.Append();
+            t.FieldByName(QString::fromLatin1(campo)).SetValue(k);
+            t.Post();
+        }
+    }
+    std::string boletins() {
+        return valorSql("SELECT string_agg(concat_ws(':', id_boletim_ocorrencia_dev, sequencial_nota_entrada IS NOT NULL, nota_entrada), ' ' "
+                        "ORDER BY id_boletim_ocorrencia_dev) FROM velmo_ven.boletim_ocorrencia_dev WHERE id_boletim_ocorrencia_dev BETWEEN 4901 AND 4903");
+    }
+    // The screen of an order paid by card, when the case asks for it.
+    bool cartao = false;
+    TelaV3& le(const QByteArray& xml, const char* especie) override {
+        return cartao ? LeDocumentoV3<TelaPedidoCartao>(tela, xml, especie) : GravacaoXmlV3::le(xml, especie);
+    }
+};
+
+// A cattle category links each order the clerk listed, with keys of the links' sequence; an
+// order that cannot be linked takes the note back and says so.
+TEST_F(GravacaoVinculosV3, ACattleCategoryLinksEachOrderOrNone) {
+    const struct Caso {
+        const char* nome;
+        int numero;
+        std::initializer_list<int> ordens;
+        QString erro;
+    } casos[] = {
+        {"two orders", 4901, {4150, 4151}, ""},
+        {"an order not registered", 4902, {4151, 4909},
+         "Erro ao importar nota 4902 - 4902 - Operação não realizada! Problemas ao adicionar o Ordem de Compra de Animais!O banco de dados "
+         "recusou a operação (código 23503)."},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const fakes::NFe400 n = nfe(c.numero);
+        importa(fakes::DocumentoNFe400(n), [&](TelaV3& t) {
+            preenche(t, QStringLiteral("4900"));
+            poe(*t.RxMemoryOcAnimais, "ID_ORDEM_COMPRA_GADO", c.ordens);
+            if (c.erro.isEmpty())
+                gravaComSucesso(t, script);
+            else
+                EXPECT_EQ(gravaRecusado(t, script, {}, true), QString::fromUtf8(c.erro.toUtf8()));
+        });
+        const std::string daNota = "SELECT sequencial_nota_entrada FROM velmo_mat.nota_entrada WHERE chave_acesso = '" + n.chave.toStdString() + "'";
+        const std::string links = valorSql("SELECT string_agg(l.id_ordem_compra_gado::text, ' ' ORDER BY l.id_nota_entrada_ord_comp_gado) || '|' || "
+                                           "(max(l.id_nota_entrada_ord_comp_gado) - min(l.id_nota_entrada_ord_comp_gado))::text "
+                                           "FROM velmo_mat.nota_entrada_ordem_compra_gado l WHERE l.sequencial_nota_entrada = (" + daNota + ")");
+        if (c.erro.isEmpty()) {
+            EXPECT_EQ(links, "4150 4151|1");
+        } else {
+            EXPECT_EQ(valorSql("SELECT count(*) FROM (" + daNota + ") n"), "0");
+            // Only the first case's note holds the order.
+            EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_mat.nota_entrada_ordem_compra_gado WHERE id_ordem_compra_gado = 4151"), "1");
+        }
+    }
+}
+
+// A return's bulletins are marked with the note, those of operation 'R' left as they are; the
+// entry-note mark only when the category prints no return note of its own; the refund rule only
+// for an order paid by card; a bulletin that cannot be marked sets the others back.
+TEST_F(GravacaoVinculosV3, AReturnsBulletinsAreMarkedWithTheNoteOrAllSetBack) {
+    const struct Caso {
+        const char* nome;
+        int numero;
+        const char* categoria;
+        bool cartao, falhaNoSegundo;
+        std::string boletins, regra;
+        // The return's new financial rule in force from this day (none: its group stays hidden).
+        const char* regraDesde = nullptr;
+    } casos[] = {
+        {"return note not printed", 4911, "4901", false, false, "4901:t:1 4902:f:0 4903:t:1", ""},
+        {"return note printed", 4912, "4902", false, false, "4901:t:0 4902:f:0 4903:t:0", ""},
+        {"order paid by card", 4913, "4901", true, false, "4901:t:1 4902:f:0 4903:t:1", "R", "2026-01-01"},
+        {"order paid by card, rule not in force", 4915, "4901", true, false, "4901:t:1 4902:f:0 4903:t:1", ""},
+        {"second bulletin refused", 4914, "4901", false, true, "4901:f:0 4902:f:0 4903:f:0", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        adminSql(std::string("UPDATE velmo.config_velmo SET inicio_nova_dev_financeira = ") +
+                 (c.regraDesde ? "'" + std::string(c.regraDesde) + "'" : std::string("NULL")));
+        adminSql("UPDATE velmo_ven.boletim_ocorrencia_dev SET sequencial_nota_entrada = NULL, nota_entrada = 0 "
+                 "WHERE id_boletim_ocorrencia_dev BETWEEN 4901 AND 4903");
+        if (c.falhaNoSegundo)
+            adminSql("CREATE FUNCTION velmo_ven.recusa_boletim_4903() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                     "RAISE EXCEPTION 'Boletim 4903 em conferência.'; END $$;"
+                     "CREATE TRIGGER recusa_boletim_4903 BEFORE UPDATE ON velmo_ven.boletim_ocorrencia_dev FOR EACH ROW "
+                     "WHEN (NEW.id_boletim_ocorrencia_dev = 4903) EXECUTE FUNCTION velmo_ven.recusa_boletim_4903()");
+        cartao = c.cartao;
+        const fakes::NFe400 n = nfe(c.numero);
+        importa(fakes::DocumentoNFe400(n), [&](TelaV3& t) {
+            preenche(t, QString::fromLatin1(c.categoria));
+            poe(*t.RxMemoryBO, "ID_BOLETIM_OCORRENCIA_DEV", {4901, 4902, 4903});
+            if (!c.falhaNoSegundo)
+                gravaComSucesso(t, script);
+            else
+                EXPECT_EQ(gravaRecusado(t, script, {}, true),
+                          QString::fromUtf8("Erro ao importar nota 4914 - 4914 - Operação não realizada! Problemas ao adicionar o B.O.!Boletim 4903 "
+                                            "em conferência."));
+        });
+        EXPECT_EQ(boletins(), c.boletins);
+        const std::string daChave = "FROM velmo_mat.nota_entrada WHERE chave_acesso = '" + n.chave.toStdString() + "'";
+        if (c.falhaNoSegundo) {
+            EXPECT_EQ(valorSql("SELECT count(*) " + daChave), "0");
+            adminSql("DROP TRIGGER recusa_boletim_4903 ON velmo_ven.boletim_ocorrencia_dev");
+        } else {
+            EXPECT_EQ(valorSql("SELECT COALESCE(regra_financeira_devolucao, '') " + daChave), c.regra);
+            EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_ven.boletim_ocorrencia_dev WHERE sequencial_nota_entrada = (SELECT sequencial_nota_entrada " +
+                               daChave + ")"),
+                      "2");
+        }
+    }
+}
+
+// The units the document came in are learned upper-cased, and a second import of the supplier
+// finds its mappings and codes where the first left them, one of each.
+TEST_F(GravacaoXmlV3, TheLearnedUnitsAreUpperCasedAndASecondImportLearnsNothingTwice) {
+    for (int numero : {4921, 4922}) {
+        SCOPED_TRACE(numero);
+        fakes::NFe400 n = nfe(numero);
+        n.unidade = QStringLiteral("cx");
+        importa(fakes::DocumentoNFe400(n), [&](TelaV3& t) {
+            preenche(t);
+            gravaComSucesso(t, script);
+        });
+        EXPECT_EQ(valorSql("SELECT string_agg(unidade_medida_conversao || ':' || fator || ':' || unidade_default, ' ' ORDER BY unidade_medida_conversao) "
+                           "FROM velmo_mat.conversao_unidade WHERE codigo_material = '4871' AND upper(unidade_medida_conversao) = 'CX'"),
+                  "CX:1.000000:0");
+        EXPECT_EQ(valorSql("SELECT concat_ws('|', (SELECT count(*) FROM velmo_mat.depara_natureza_operacao WHERE sequencial_categoria_entrada = 4870 "
+                           "GROUP BY codigo_natureza_operacao_de HAVING codigo_natureza_operacao_de = '5101'), "
+                           "(SELECT string_agg(codigo_st_de || '>' || codigo_st_para, ' ' ORDER BY codigo_st_de) FROM velmo_mat.depara_situacao_tributaria "
+                           "WHERE sequencial_categoria_entrada = 4870), "
+                           "(SELECT count(*) - count(DISTINCT codigo_material_fornecedor) FROM velmo_mat.material_fornecedor WHERE codigo_fornecedor = 9471))"),
+                  "1|000>090 060>060|0");
+    }
 }
 
 }  // namespace

@@ -11,9 +11,10 @@ namespace importacaov3 {
 using TelaV3 = purchase::TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo;
 
 // A new screen in `tela` (the one before freed) with the document read.
-inline TelaV3& LeDocumentoV3(QPointer<TelaV3>& tela, const QByteArray& xml, const char* especie) {
+template <class Tela = TelaV3>
+TelaV3& LeDocumentoV3(QPointer<TelaV3>& tela, const QByteArray& xml, const char* especie) {
     if (tela) tela->Free();
-    tela = platform::ui::Form::Create<TelaV3>(nullptr);
+    tela = platform::ui::Form::Create<Tela>(nullptr);
     tela->CodigoEmpresa = demo::Empresa;
     tela->nEspecie = QString::fromLatin1(especie);
     tela->XMLDocument1.Active = false;
