@@ -117,6 +117,8 @@ protected:
 
 private:
     void criaGruposCategoria();
+    // The "Aplicação Direta" mark of the current row may be ticked only while it is 0.
+    void marcaAplicacaoDireta();
     std::vector<bool> editaveisImposto_;
     void insereReferenciado(const QString& chave, const char* especie);
     // The mapping's steps and what it reads once per document.

@@ -57,6 +57,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::criaGruposCategoria() {
         d.FieldByName(QStringLiteral("ProdutoQtde")).DisplayFormat = QStringLiteral("#,###,##0.00");
         for (const char* c : {"QuantidadeCompra", "QuantidadeConvertida"}) d.FieldByName(QString::fromLatin1(c)).DisplayFormat = QStringLiteral("#,0.000");
         d.FieldByName(QStringLiteral("UnidadeMaterial")).OnValidate = [this](platform::db::Field& f) { RxMemoryDataUnidadeMaterialValidate(f); };
+        d.FieldByName(QStringLiteral("AplicacaoDireta")).OnChange = [this](platform::db::Field&) { marcaAplicacaoDireta(); };
+    };
+    // A row of direct application keeps its mark; the clerk may tick only a stocked one's.
+    auto rolagem = RxMemoryData->AfterScroll;
+    RxMemoryData->AfterScroll = [this, rolagem](platform::db::DataSet& d) {
+        if (rolagem) rolagem(d);
+        marcaAplicacaoDireta();
     };
     auto antes = RxMemoryData->AfterOpen;
     RxMemoryData->AfterOpen = [antes, ligaCampos](platform::db::DataSet& d) {
@@ -71,6 +78,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::criaGruposCategoria() {
             if (grade.ColumnIndex(QString::fromLatin1(c)) == cell.Column) st.Background = QColor(0xe4, 0xe4, 0xe4);
         return st;
     };
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::marcaAplicacaoDireta() {
+    auto& g = *cxGrid1DBBandedTableView1;
+    const bool marcada = !RxMemoryData->IsEmpty() && RxMemoryData->FieldByName(QStringLiteral("AplicacaoDireta")).AsInteger() != 0;
+    g.SetColumnCheckReadOnly(g.ColumnIndex(QStringLiteral("AplicacaoDireta")), marcada);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::recusa(const QString& texto, const QString& titulo) {

@@ -35,6 +35,12 @@ protected:
         return *lista;
     }
     QString valor(const char* sql) { return Sql(QString::fromUtf8(sql)).Text(); }
+    // "&Sair" on what was typed, and "Não" to keeping it: the screen closes with nothing stored.
+    void saiSemGravar(TF_Titulo_Pagar_Detalhe& d) {
+        script.Expect("MessageDlg", "Dados alterados. Deseja gravar o registro?", int(mrNo));
+        d.B_Sair->Press();
+        EXPECT_FALSE(d.isVisible());
+    }
     QPointer<TF_Titulo_Pagar> lista;
 };
 
@@ -494,8 +500,7 @@ TEST_F(TituloPagarDetalhe, ANewInstalmentOfTheNoteStartsWithTheDueDatesTheNoteAs
             EXPECT_EQ(f("DATA_VENCIMENTO_ORIGINAL").IsNull(), c.limpa);
             EXPECT_EQ(f("DATA_VENCIMENTO").IsNull(), c.limpa);
             EXPECT_EQ(d.ActiveControl() == d.DBEdit_VencimentoOriginal, c.focaVencimento);
-            d.MainTable->Cancel();
-            d.B_Sair->Press();
+            saiSemGravar(d);
         });
         lista->Detalhe->AtivaOuDesativa = true;
         lista->Detalhe->ShowModal();
@@ -688,8 +693,7 @@ TEST_F(TituloPagarDetalhe, AmountsChargesDiscountsAndDatesFollowWhatTheClerkType
                     EXPECT_EQ(campo.AsDecimal(), rtl::Decimal::fromString(quer)) << coluna;
             }
         }
-        d.MainTable->Cancel();
-        d.B_Sair->Press();
+        saiSemGravar(d);
     });
     lista->B_Altera->Press();
 }
@@ -704,8 +708,7 @@ TEST_F(TituloPagarDetalhe, TheOriginalDueDateFillsOnlyAnEmptyDueDate) {
         EXPECT_EQ(f("DATA_VENCIMENTO").AsDate().toString(QStringLiteral("dd/MM/yyyy")), primeira);
         EXPECT_TRUE(digita(d, d.DBEdit_VencimentoOriginal, segunda));
         EXPECT_EQ(f("DATA_VENCIMENTO").AsDate().toString(QStringLiteral("dd/MM/yyyy")), primeira);
-        d.MainTable->Cancel();
-        d.B_Sair->Press();
+        saiSemGravar(d);
     });
     lista->B_Novo->Press();
 }
@@ -767,8 +770,7 @@ TEST_F(TituloPagarDetalhe, F3SearchesWriteTheChoiceAndTheFavouredSearchNeedsASup
         EXPECT_EQ(f("CODIGO_ESPECIE").AsString(), QStringLiteral("TIT"));
         EXPECT_EQ(f("SEQUENCIAL_ESPECIE_TITULO").AsInteger(), 25502);
         EXPECT_EQ(d.DBText_DescricaoEspecie->text(), QStringLiteral("Título"));
-        d.MainTable->Cancel();
-        d.B_Sair->Press();
+        saiSemGravar(d);
     });
     lista->B_Altera->Press();
     abre(0);
@@ -777,8 +779,7 @@ TEST_F(TituloPagarDetalhe, F3SearchesWriteTheChoiceAndTheFavouredSearchNeedsASup
         ASSERT_TRUE(testes::clicaAba(d.tbFavorecido));
         script.Expect("MessageDlg", "Informe o Fornecedor!", int(mrOk));
         d.btnFavorecido->Press();
-        d.MainTable->Cancel();
-        d.B_Sair->Press();
+        saiSemGravar(d);
     });
     lista->B_Novo->Press();
 }
@@ -800,8 +801,7 @@ TEST_F(TituloPagarDetalhe, ANewTitleTakesItsExchangeValuesAndANoteTitleTheClerks
             EXPECT_EQ(f("VALOR_TOTAL").AsDecimal(), rtl::Decimal::fromString(QString::fromLatin1(c.total)));
             EXPECT_EQ(f("VALOR_TITULO").AsDecimal().roundHalfEven(2), rtl::Decimal::fromString(QString::fromLatin1(c.titulo)));
             EXPECT_EQ(f("VALOR_ABERTO").AsDecimal(), rtl::Decimal(100));
-            d.MainTable->Cancel();
-            d.B_Sair->Press();
+            saiSemGravar(d);
         });
         lista->B_Novo->Press();
     }
@@ -818,8 +818,7 @@ TEST_F(TituloPagarDetalhe, ANewTitleTakesItsExchangeValuesAndANoteTitleTheClerks
         EXPECT_EQ(f("CODIGO_EMPRESA_LOCAL").AsInteger(), 2);
         EXPECT_FALSE(aberto(d.DBEdit_EmpresaLocal));
         EXPECT_FALSE(d.B_Local->isEnabled());
-        d.MainTable->Cancel();
-        d.B_Sair->Press();
+        saiSemGravar(d);
     });
     lista->B_Novo->Press();
     payables::DefineNotaEntradaDoTitulo(nullptr);

@@ -2,6 +2,7 @@
 // gives them (fixture and category 4850: ImportacaoXmlV3Clerk.h): what a category switches and
 // shows, what a second category keeps, the automatic-tax columns by the entry date, and the
 // material cascade's refusals in both modes.
+#include "fixtures/Grade.h"
 #include "purchase/ImportacaoXmlV3Clerk.h"
 
 namespace mapeamentov3 {
@@ -179,6 +180,24 @@ TEST_F(MapeamentoXmlV3, TheMaterialTypedInTheGridFillsItsUnitsOrIsRefused) {
         }
         velmo::ImportacaoXMLEmAndamento = false;
         d.Cancel();
+    });
+}
+
+// The "Aplicação Direta" mark may be ticked on a stocked material's row only: a direct-application
+// material's row keeps its mark.
+TEST_F(MapeamentoXmlV3, OnlyAStockedMaterialsRowMayTakeTheDirectApplicationMark) {
+    adminSql("UPDATE velmo_mat.material SET aplicacao_direta = 1 WHERE codigo_material = '4852'");
+    fakes::NFe400 n;
+    n.itens = 2;
+    abre(fakes::DocumentoNFe400(n), "NFE", [&](TelaV3& t) {
+        informa(t, "16/12/2026", "4850");
+        auto& g = *t.cxGrid1DBBandedTableView1;
+        const int coluna = g.ColumnIndex(QStringLiteral("AplicacaoDireta"));
+        for (const auto& [linha, marca, fixa] : {std::tuple{0, 0, false}, std::tuple{1, 1, true}, std::tuple{0, 0, false}}) {
+            testes::clicaCelula(&g, linha, 1);
+            EXPECT_EQ(t.RxMemoryData->FieldByName("AplicacaoDireta").AsInteger(), marca) << linha;
+            EXPECT_EQ(g.ColumnCheckReadOnly(coluna), fixa) << linha;
+        }
     });
 }
 

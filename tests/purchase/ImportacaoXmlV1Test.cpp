@@ -496,3 +496,39 @@ TEST_F(ImportacaoXmlV1, ACTe104OfTwoComponentsSavesEachOnItsOwnBase) {
                        "ORDER BY material_descricao_de) FROM velmo_mat.parametro_import_xml_cte WHERE sequencial_categoria_entrada = 4210"),
               "FRETE PESO|4210|000|12.0000|70;PEDAGIO|4491|000|12.0000|70");
 }
+
+// A row whose quantity the clerk's factor makes 0 is refused, except on a complementary-note
+// category.
+TEST_F(ImportacaoXmlV1, AZeroQuantityPassesOnlyForAComplementaryNote) {
+    material("4823", "V1-C");
+    const struct {
+        const char* caso;
+        int complemento;
+        bool grava;
+    } casos[] = {{"zero", 0, false}, {"zero, complementary", 1, true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        adminSql("UPDATE velmo_mat.categoria_nota_entrada SET nota_complemento = " + std::to_string(c.complemento) +
+                 " WHERE id_categoria_nota_entrada = 4210");
+        fakes::NFe200 nfe;
+        nfe.itens = {item("V1-C", "2.0000", "50.00")};
+        nfe.itens[0].unidade = QStringLiteral("CX");
+        abre(fakes::DocumentoNFe200(nfe), "NFE", [&](Tela& t) {
+            preenche(t);
+            auto& g = *t.cxGrid1DBBandedTableView1;
+            for (const auto& [coluna, valor] : {std::pair{"IcmsPara", "090"}, {"IpiPara", "03"}, {"CofinsPara", "70"}})
+                ASSERT_TRUE(g.EditCell(0, QString::fromLatin1(coluna), QString::fromLatin1(valor))) << coluna;
+            ASSERT_TRUE(g.EditCell(0, QStringLiteral("FatorConversao"), QStringLiteral("0")));
+            EXPECT_EQ(t.RxMemoryData->FieldByName("QuantidadeConvertida").AsDecimal(), rtl::Decimal());
+            if (c.grava) {
+                gravaComSucesso(t);
+                return;
+            }
+            script.Expect("MessageBox", QStringLiteral("Atenção! Existem itens sem quantidade informada!"), IDOK);
+            t.B_Grava->Press();
+            EXPECT_TRUE(script.Done());
+            EXPECT_TRUE(t.isVisible());
+        });
+        EXPECT_EQ(notas(), c.grava ? 1 : 0);
+    }
+}

@@ -7,6 +7,7 @@
 #include <QItemSelectionModel>
 #include <QTableView>
 
+#include "fixtures/Grade.h"
 #include "fixtures/LayoutCheck.h"
 #include "receivables/TelaLiquidacaoTeste.h"
 #include "frame/U_Erro.h"
@@ -188,7 +189,7 @@ TEST_F(BaixaTitulo, EachWorkRowCarriesItsSurchargesDiscountsAndAccounts) {
 TEST_F(BaixaTitulo, ADirectSettlementWritesOneReceiptWithEmptyAccountsLeftEmpty) {
     abre([&](TF_Recebimento_Titulo& r) {
         tipo(r, "1");
-        ASSERT_TRUE(r.Q_Titulo_Aberto->Locate("SEQUENCIAL_TITULO_RECEBER", 16301));
+        ASSERT_TRUE(testes::clicaLinhaCom(r.DBGrid3, *r.Q_Titulo_Aberto, "SEQUENCIAL_TITULO_RECEBER", 16301));
         script.ExpectModal("F_Recebimento_Titulo_Banco_Detalhe", [&](Form& f) {
             auto& d = static_cast<TF_Recebimento_Titulo_Banco_Detalhe&>(f);
             d.B_Grava->Press();

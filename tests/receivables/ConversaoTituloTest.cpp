@@ -4,6 +4,7 @@
 
 #include <QApplication>
 
+#include "fixtures/Grade.h"
 #include "fixtures/LayoutCheck.h"
 #include "receivables/TelaLiquidacaoTeste.h"
 #include "frame/U_Erro.h"
@@ -39,7 +40,7 @@ protected:
     static void liquidados(TF_Recebimento_Titulo& r, const char* campo, long long chave) {
         r.PageControl1->SetActivePage(r.TabSheet2);
         r.SpeedButton1->Press();
-        ASSERT_TRUE(r.Q_Baixa->Locate(QString::fromLatin1(campo), chave)) << campo << " " << chave;
+        ASSERT_TRUE(testes::clicaLinhaCom(r.DBGrid1, *r.Q_Baixa, QString::fromLatin1(campo), chave)) << campo << " " << chave;
     }
     // Settles the marked open titles by the conversion type (6), the dialog driven while shown.
     void converte(TF_Recebimento_Titulo& r, std::initializer_list<int> chaves, const std::function<void(TF_Recebimento_Titulo_Conversao&)>& drive) {
@@ -196,7 +197,7 @@ TEST_F(ConversaoTitulo, AFailedItemLeavesNoConversionAndNoOpenTransactionAndRemo
             script.Expect("MessageDlg", QStringLiteral("Deseja excluir registro?"), int(mrNo));
             c.b_exclui_origem->Press();
             EXPECT_EQ(c.Label_Total_Origem->text(), QStringLiteral("2.700,00"));
-            ASSERT_TRUE(c.DS_Origem->DataSet()->Locate(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), 16302));
+            ASSERT_TRUE(testes::clicaLinhaCom(c.DBGrid_Origem, *c.DS_Origem->DataSet(), QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), 16302));
             script.Expect("MessageDlg", QStringLiteral("Deseja excluir registro?"), int(mrYes));
             c.b_exclui_origem->Press();
             EXPECT_EQ(c.Label_Total_Origem->text(), QStringLiteral("300,00"));
@@ -234,7 +235,7 @@ TEST_F(ConversaoTitulo, CancellingCommitsAtOnceTheMovementOrTheTitleAndNoLeavesA
         liquidados(r, "MOVIMENTO_BANCARIO", 17911);
         EXPECT_TRUE(r.SpeedButton2->isEnabled());
         // One title of three, without a question, inside a transaction the connection held open.
-        ASSERT_TRUE(r.Q_Recebimento->Locate(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), 16301));
+        ASSERT_TRUE(testes::clicaLinhaCom(r.DBGrid2, *r.Q_Recebimento, QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), 16301));
         db().startTransaction();
         r.SpeedButton2->Press();
         EXPECT_FALSE(db().inTransaction());

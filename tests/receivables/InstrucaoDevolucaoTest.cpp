@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "billing/FaturamentoTeste.h"
+#include "fixtures/Grade.h"
 #include "frame/U_Erro.h"
 #include "frame/U_Telas.h"
 #include "invoicing/U_DevolucaoMercadoria.h"
@@ -84,7 +85,7 @@ protected:
     }
     // Adds a line for the current title; the complement the dialog showed.
     QString adiciona(long long titulo) {
-        EXPECT_TRUE(t->Q_Titulo->Locate("CHAVE", titulo));
+        EXPECT_TRUE(testes::clicaLinhaCom(t->DBGrid1, *t->Q_Titulo, "CHAVE", titulo));
         QString mostrado;
         script.ExpectModal("F_Instrucao_Titulo_Detalhe", [&mostrado](Form& f) {
             auto& d = static_cast<TF_Instrucao_Titulo_Detalhe&>(f);
@@ -183,7 +184,7 @@ TEST_F(InstrucaoDevolucao, ConfirmingLinksEveryRowToTheReturnAndTheTitlesLeaveTh
     adiciona(17701);
     adiciona(17702);
     // Removing the first line leaves the second, current, and the list moves to its title.
-    ASSERT_TRUE(t->Q_Instrucao->Locate("SEQUENCIAL_TITULO_RECEBER", 17701));
+    ASSERT_TRUE(testes::clicaLinhaCom(t->DBGrid2, *t->Q_Instrucao, "SEQUENCIAL_TITULO_RECEBER", 17701));
     t->b_remove->Press();
     EXPECT_EQ(t->Q_Instrucao->RecordCount(), 1);
     EXPECT_EQ(t->Q_Titulo->FieldByName("CHAVE").AsInteger(), 17702);

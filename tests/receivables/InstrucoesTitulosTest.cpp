@@ -273,7 +273,7 @@ TEST_F(InstrucoesTitulos, LinesLeaveTheListAddUpAndSeveralTitlesShareOneDialog) 
     digita(t->Edit_Instrucao, "1713");
     pesquisa("Numero", "Iniciado", "D960");
     const std::set<long long> todos = titulos();
-    ASSERT_TRUE(t->Q_Titulo->Locate("CHAVE", 9603));
+    ASSERT_TRUE(testes::clicaLinhaCom(t->DBGrid1, *t->Q_Titulo, "CHAVE", 9603));
     detalhe("ABC", "uma");
     t->b_adiciona->Press();
     std::set<long long> semUm = todos;

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <thread>
 
+#include "fixtures/Grade.h"
 #include "frame/U_Biblioteca.h"
 #include "frame/U_Erro.h"
 #include "frame/U_VELMO.h"
@@ -55,7 +56,7 @@ protected:
     static void escolhe(TF_Recebimento_Titulo& r, const char* codigo) {
         tipo(r, codigo);
         marca(r, {kTituloLiquidado});
-        ASSERT_TRUE(r.Q_Titulo_Aberto->Locate(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), kTituloLiquidado));
+        ASSERT_TRUE(testes::clicaLinhaCom(r.DBGrid3, *r.Q_Titulo_Aberto, QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), kTituloLiquidado));
     }
     // The error form with the database's refusal, closed.
     void esperaRecusa() {
@@ -157,9 +158,9 @@ protected:
         }
         r.PageControl1->SetActivePage(r.TabSheet2);
         r.SpeedButton1->Press();
-        ASSERT_TRUE(r.Q_Baixa->Locate(QString::fromLatin1(campo), std::stoll(chave))) << campo << " " << chave;
+        ASSERT_TRUE(testes::clicaLinhaCom(r.DBGrid1, *r.Q_Baixa, QString::fromLatin1(campo), std::stoll(chave))) << campo << " " << chave;
         if (como == ComoCancela::TituloDoBanco) {
-            ASSERT_TRUE(r.Q_Recebimento->Locate(QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), kTituloLiquidado));
+            ASSERT_TRUE(testes::clicaLinhaCom(r.DBGrid2, *r.Q_Recebimento, QStringLiteral("SEQUENCIAL_TITULO_RECEBER"), kTituloLiquidado));
             r.SpeedButton2->Press();
         } else {
             script.Expect("MessageDlg", QStringLiteral("Deseja Realmente Cancelar a Baixa ?"), int(mrYes));
@@ -336,7 +337,7 @@ TEST_F(LiquidacaoTitulo, CancellingOneOfTwoChequesTakesTheSettlementAndASettledN
         r.PageControl1->SetActivePage(r.TabSheet2);
         r.SpeedButton1->Press();
         // The new title is settled: the conversion stays as it is.
-        ASSERT_TRUE(r.Q_Baixa->Locate(QStringLiteral("SEQUENCIAL_RECEBIMENTO_FATURA"), 17850));
+        ASSERT_TRUE(testes::clicaLinhaCom(r.DBGrid1, *r.Q_Baixa, QStringLiteral("SEQUENCIAL_RECEBIMENTO_FATURA"), 17850));
         script.Expect("MessageDlg", QStringLiteral("Deseja Realmente Cancelar a Baixa ?"), int(mrYes));
         script.ExpectModal("F_Erro", [](Form& e) {
             EXPECT_TRUE(static_cast<velmo::TF_Erro&>(e).Memo1->toPlainText().contains(
@@ -347,7 +348,7 @@ TEST_F(LiquidacaoTitulo, CancellingOneOfTwoChequesTakesTheSettlementAndASettledN
         EXPECT_EQ(conta("SELECT count(*) FROM velmo_fin.item_conversao_receber WHERE sequencial_conversao = 17850"), 2);
         // One of the two cheques: the title's receipt, both links and the other cheque go with it.
         r.SpeedButton1->Press();
-        ASSERT_TRUE(r.Q_Baixa->Locate(QStringLiteral("CHEQUE_PRE"), 17841));
+        ASSERT_TRUE(testes::clicaLinhaCom(r.DBGrid1, *r.Q_Baixa, QStringLiteral("CHEQUE_PRE"), 17841));
         script.Expect("MessageDlg", QStringLiteral("Deseja Realmente Cancelar a Baixa ?"), int(mrYes));
         r.b_cancelar->Press();
         r.PageControl1->SetActivePage(r.TabSheet1);
@@ -414,7 +415,7 @@ TEST_F(LiquidacaoTitulo, PartReceiptsLeaveTheTitleOpenOnTheRestAndTheLastSettles
         EXPECT_EQ(naTela(r), "");
         r.PageControl1->SetActivePage(r.TabSheet2);
         r.SpeedButton1->Press();
-        ASSERT_TRUE(r.Q_Baixa->Locate(QStringLiteral("SEQUENCIAL_RECEBIMENTO_FATURA"), std::stoll(ultimo)));
+        ASSERT_TRUE(testes::clicaLinhaCom(r.DBGrid1, *r.Q_Baixa, QStringLiteral("SEQUENCIAL_RECEBIMENTO_FATURA"), std::stoll(ultimo)));
         script.Expect("MessageDlg", QStringLiteral("Deseja Realmente Cancelar a Baixa ?"), int(mrYes));
         r.b_cancelar->Press();
         r.PageControl1->SetActivePage(r.TabSheet1);
@@ -445,7 +446,7 @@ TEST_F(LiquidacaoTitulo, APartReceiptWithADiscountLeavesOpenWhatItDidNotSettle) 
         for (int i = 0; i < g->ViewRowCount(); ++i)
             if (g->ViewText(i, "CHAVE") == QString::number(kTituloLiquidado))
                 linha = (g->ViewText(i, "VALOR_RECEBIDO_GRID") + " | " + g->ViewText(i, "VALOR_ATUALIZADO")).toStdString();
-        if (!linha.empty() && lista->Q_Titulo_Receber->Locate(QStringLiteral("CHAVE"), kTituloLiquidado))
+        if (!linha.empty() && testes::clicaLinhaMostrando(g, QStringLiteral("CHAVE"), kTituloLiquidado))
             linha += " | " + lista->Q_Titulo_Receber->FieldByName(QStringLiteral("VALOR_ABERTO")).AsDecimal().toString().toStdString();
         lista->Free();
         return linha;

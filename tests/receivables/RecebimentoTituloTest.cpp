@@ -6,6 +6,7 @@
 #include <libpq-fe.h>
 
 #include "billing/FaturamentoTeste.h"
+#include "fixtures/Grade.h"
 #include "fixtures/LayoutCheck.h"
 #include "frame/U_Telas.h"
 #include "platform/db/SqlCatalog.h"
@@ -154,7 +155,7 @@ TEST_F(RecebimentoTitulo, EachSettledKindSwitchesTheDetailAndTheButtons) {
         EXPECT_TRUE(r.b_cancelar->isEnabled());
         for (const auto& c : casos) {
             SCOPED_TRACE(c.especie);
-            ASSERT_TRUE(r.Q_Baixa->Locate(QStringLiteral("ESPECIE"), QString::fromUtf8(c.especie)));
+            ASSERT_TRUE(testes::clicaLinhaCom(r.DBGrid1, *r.Q_Baixa, QStringLiteral("ESPECIE"), QString::fromUtf8(c.especie)));
             EXPECT_EQ(r.DS_Detalhe->DataSet()->objectName(), QString::fromLatin1(c.detalhe));
             QStringList titulos;
             for (int i = 0; i < r.DBGrid2->ViewRowCount(); ++i) titulos << r.DBGrid2->ViewText(i, "NUMERO_TITULO");

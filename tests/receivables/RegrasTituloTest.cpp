@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "billing/FaturamentoTeste.h"
+#include "fixtures/Grade.h"
 #include "frame/U_PesquisaGlobal.h"
 #include "platform/rtl/Abort.h"
 #include "platform/rtl/Clock.h"
@@ -490,7 +491,7 @@ TEST_F(RegrasTitulo, EachSearchButtonOpensItsTextReturnsItsColumnAndBindsTheWord
             auto& p = static_cast<velmo::TF_PesquisaGlobal&>(f);
             p.Word_Search->setText(QStringLiteral("Banco Um"));
             p.B_Pesquisa->Press();
-            ASSERT_TRUE(p.Query->Locate("Código", 9391));
+            ASSERT_TRUE(testes::clicaLinhaCom(p.DBGrid1, *p.Query, QStringLiteral("Código"), 9391));
             p.B_OK->Press();
         });
         campo("CODIGO_BANCO").Clear();
