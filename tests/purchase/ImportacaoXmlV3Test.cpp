@@ -439,7 +439,9 @@ struct Banda {
 TEST_F(ImportacaoXmlV3, AnItemsWithheldSubstitutionAndBaseReductionFillTheICMSSTBand) {
     adminSql("INSERT INTO velmo_mat.categoria_nota_entrada (id_categoria_nota_entrada, descricao) VALUES (4521, 'COMPRA XML')");
     fakes::NFe400 n;
-    n.itens = 3;
+    // The fourth: ST withheld earlier in the chain, which the band does not take.
+    n.itens = 4;
+    n.stRetido = {4};
     n.icms = {QStringLiteral("<ICMS10><orig>0</orig><CST>10</CST><modBC>3</modBC><vBC>100.00</vBC><pICMS>12.00</pICMS><vICMS>12.00</vICMS>"
                              "<modBCST>4</modBCST><pRedBCST>10.00</pRedBCST><vBCST>130.00</vBCST><pICMSST>18.00</pICMSST>"
                              "<vICMSST>11.40</vICMSST></ICMS10>"),
@@ -455,6 +457,7 @@ TEST_F(ImportacaoXmlV3, AnItemsWithheldSubstitutionAndBaseReductionFillTheICMSST
                          v("ALIQUOTA_RED_ICMS_ST_RETIDO"), v("ReducaoIcms")});
         EXPECT_EQ(r, (std::vector<Banda>{{"1", "130.00", "18.00", "11.40", "10.00", "-"},
                                          {"-", "-", "-", "-", "-", "33.33"},
+                                         {"-", "-", "-", "-", "-", "-"},
                                          {"-", "-", "-", "-", "-", "-"}}));
     });
 }

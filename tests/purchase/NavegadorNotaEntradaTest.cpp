@@ -536,6 +536,11 @@ TEST_F(DocumentosFornecedorNavegador, RowsTakeTheLegendsColoursAndADocumentNotAu
         EXPECT_EQ(st.Text.value_or(QColor()), c.legenda ? FontColorOf(c.legenda) : QColor(0, 0, 0));
         EXPECT_EQ(st.StrikeOut.value_or(false), c.riscada);
     }
+    // The complementary CT-e the freight entry received is authorised.
+    const long long frete = std::stoll(valorSql("SELECT id_mdeconsultaretorno FROM velmo_fis.mde_consultaretorno "
+                                                "WHERE chave = '41261298765432000105570010000042801000042800'"));
+    ASSERT_GE(linha(t, frete), 0);
+    EXPECT_FALSE(g->CellStyle(g->RecordOfViewRow(linha(t, frete)), coluna).StrikeOut.value_or(false));
     // The focused row.
     const auto st = g->CellStyle(g->RecordOfViewRow(linha(t, 4430)), coluna, true);
     EXPECT_EQ(st.Text.value_or(QColor()), QColor(Qt::white));
