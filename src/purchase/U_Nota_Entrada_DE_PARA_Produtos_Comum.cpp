@@ -132,7 +132,7 @@ const GeracaoImportacao kGeracaoV3{
     .camposDocumento = {{"NotaNaoEncontrada", I}, {"sequencial_nota", N}, {"tipo_doc", S, 10}, {"situacao", S, 30}},
     .banda = "ICMS ST",
     .bandaDepois = "ICMS",
-    .colunas = {{.depois = "AgruparMaterial", .titulo = "Nota Remessa", .campo = "NotaRemessa", .largura = 70, .banda = "Material"},
+    .colunas = {{.depois = "AgruparMaterial", .titulo = "Nota Remessa", .campo = "NotaRemessa", .largura = 70, .edita = true, .banda = "Material"},
                 {.depois = "NotaRemessa", .titulo = "Qtde Cx/Pç", .campo = "QtdeCxPc", .largura = 60, .direita = true, .banda = "Material"},
                 {.depois = "AliquotaIcms", .titulo = "% Redução", .campo = "ReducaoIcms", .largura = 60, .edita = true, .direita = true,
                  .banda = "ICMS"},
@@ -146,6 +146,7 @@ const GeracaoImportacao kGeracaoV3{
                  .direita = true, .casas = 2, .banda = "ICMS ST"},
                 {.depois = "VALOR_ICMS_ST_RETIDO", .titulo = "Alíq Red.", .campo = "ALIQUOTA_RED_ICMS_ST_RETIDO", .largura = 60,
                  .edita = true, .direita = true, .casas = 2, .banda = "ICMS ST"}},
+    .recusaComNumeroNota = false,
 };
 
 // ---- Step C.

@@ -60,6 +60,8 @@ struct GeracaoImportacao {
     const char* dataEmissaoNFe = "ide/dhEmi";
     // Direct-application items are split over accounts on the screen (else only by the save).
     bool distribuicaoCusto = true;
+    // A refused tax code of the grid is told with the document's number first.
+    bool recusaComNumeroNota = true;
 };
 
 extern const GeracaoImportacao kGeracaoV1, kGeracaoV2, kGeracaoV3;
