@@ -6,6 +6,7 @@
 // storing anything.
 #include <cstdio>
 #include <functional>
+#include <string>
 
 #include <QString>
 
@@ -84,5 +85,50 @@ private:
     Biblioteca& b_;
     const char* quem_;
 };
+
+// The figures of a benchmark timed per item at 10 and at 1,000 items: each size's line as it is
+// measured, and the figure line of the last size beside the one at 10.
+class FigurasPorItem {
+public:
+    // `comandosPuros`: the statements of one run of the bare side.
+    explicit FigurasPorItem(int comandosPuros) : puros_(comandosPuros) {}
+    // One size: the seconds of `vezes` runs of each side over `n` items, and the statements of one run of ours.
+    void mede(int n, double sOurs, double sBare, int vezes, long long comandos) {
+        const double usOurs = sOurs * 1e6 / vezes / n, usBare = sBare * 1e6 / vezes / n;
+        const double razao = usBare > 0 ? usOurs / usBare : 0;
+        const long long porItem = comandos / n;
+        if (n == 10) {
+            razao10_ = razao;
+            us10_ = usOurs;
+            porItem10_ = porItem;
+        }
+        std::printf("%4d items: %.1f us and %lld statements per item (%lld a run); bare %.1f us per item, %d statement%s a run\n", n,
+                    usOurs, porItem, comandos, usBare, puros_, puros_ == 1 ? "" : "s");
+        char buf[300];
+        std::snprintf(buf, sizeof buf,
+                      "ratio %.2f (ours/bare per item at 1,000 items: %.1f us / %.1f us; %.2f at 10 with %.1f us), %lld statements per item "
+                      "at 1,000, %lld at 10",
+                      razao, usOurs, usBare, razao10_, us10_, porItem, porItem10_);
+        linha = buf;
+    }
+    std::string linha;
+
+private:
+    int puros_;
+    double razao10_ = 0, us10_ = 0;
+    long long porItem10_ = 0;
+};
+
+// The end of a purchase benchmark: a failed check is said with the dialogs shown and the script's
+// failures that explain it, then the figure line; the exit code (2 with a failed check).
+inline int Conclui(const Biblioteca& b, int falhas, const std::string& linha) {
+    if (falhas) {
+        std::printf("%d checks failed\n", falhas);
+        for (const auto& r : b.script.shown) std::printf("  %s: %s\n", qPrintable(r.kind), qPrintable(r.text));
+        for (const auto& f : b.script.failures) std::printf("  %s\n", qPrintable(f));
+    }
+    std::printf("%s\n", linha.c_str());
+    return falhas ? 2 : 0;
+}
 
 }  // namespace bench

@@ -11,6 +11,7 @@
 
 #include "Aplicacao.h"
 #include "BenchBiblioteca.h"
+#include "ImportacaoV2Bench.h"
 #include "fixtures/DocumentosFornecedor.h"
 #include "frame/NumEdit.h"
 #include "purchase/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
@@ -20,17 +21,6 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 const char kQuem[] = "import_learning";
-
-// Supplier 9471's codes "AB-1" ... "AB-990" are the materials "BL1" ... "BL990" (KG, kept at 2501).
-const char kFixture[] =
-    "INSERT INTO velmo_mat.material (codigo_material, descricao, unidade_medida, situacao, codigo_almoxarifado) "
-    "SELECT 'BL' || i, 'MATERIAL ' || i, 'KG', 'D', 2501 FROM generate_series(1, 990) i;"
-    "INSERT INTO velmo_mat.conversao_unidade (codigo_material, unidade_medida_conversao, fator, unidade_default) "
-    "SELECT 'BL' || i, 'KG', 1, 1 FROM generate_series(1, 990) i;"
-    "INSERT INTO velmo_mat.estoque (codigo_material, codigo_almoxarifado) SELECT 'BL' || i, 2501 FROM generate_series(1, 990) i;"
-    "INSERT INTO velmo_mat.material_fornecedor (codigo_fornecedor, codigo_material_fornecedor, codigo_material) "
-    "SELECT 9471, 'AB-' || i, 'BL' || i FROM generate_series(1, 990) i;"
-    "ANALYZE;";
 
 bool Aprende(const QString& sql) {
     for (const char* t : {"material_fornecedor", "conversao_unidade", "depara_"})
@@ -42,7 +32,7 @@ bool Aprende(const QString& sql) {
 
 int main(int argc, char** argv) {
     bench::Aplicacao app(argc, argv);
-    bench::Biblioteca lib("velmo_bench_aprendizado", kQuem, kFixture, 1);
+    bench::Biblioteca lib("velmo_bench_aprendizado", kQuem, bench::MateriaisDoFornecedor("BL", false), 1);
     auto& db = lib.db();
     PGconn* cru = bench::connect(lib.dsn(), kQuem);
     double pior = 0;
@@ -50,14 +40,7 @@ int main(int argc, char** argv) {
         fakes::NFe310 nfe;
         nfe.itens = n;
         const QByteArray xml = fakes::DocumentoNFe(nfe);
-        auto* t = platform::ui::Form::Create<purchase::TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(nullptr);
-        t->CodigoEmpresa = 1;
-        t->nEspecie = QStringLiteral("NFE");
-        t->XMLDocument1.XML = xml;
-        t->ExecutaWS(t->nEspecie);
-        t->FormShow(t);
-        t->edt_Data->SetDate(QDate(2015, 3, 12));
-        t->edt_CategoriaEntrada->setText(QStringLiteral("4210"));
+        auto* t = bench::TelaImportacaoV2(xml);
         t->edt_CategoriaEntradaExit(t->edt_CategoriaEntrada);
         db.log().clear();
         db.log().keepTexts = true;

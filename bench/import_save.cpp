@@ -15,6 +15,7 @@
 
 #include "Aplicacao.h"
 #include "BenchBiblioteca.h"
+#include "ImportacaoV2Bench.h"
 #include "fixtures/DocumentosFornecedor.h"
 #include "frame/NumEdit.h"
 #include "purchase/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
@@ -24,17 +25,6 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 const char kQuem[] = "import_save";
-
-// Supplier 9471's codes "AB-1" ... "AB-990" are the materials "BS1" ... "BS990" (KG, kept at 2501).
-const char kFixture[] =
-    "INSERT INTO velmo_mat.material (codigo_material, descricao, unidade_medida, situacao, codigo_almoxarifado) "
-    "SELECT 'BS' || i, 'MATERIAL ' || i, 'KG', 'D', 2501 FROM generate_series(1, 990) i;"
-    "INSERT INTO velmo_mat.conversao_unidade (codigo_material, unidade_medida_conversao, fator, unidade_default) "
-    "SELECT 'BS' || i, 'KG', 1, 1 FROM generate_series(1, 990) i;"
-    "INSERT INTO velmo_mat.estoque (codigo_material, codigo_almoxarifado) SELECT 'BS' || i, 2501 FROM generate_series(1, 990) i;"
-    "INSERT INTO velmo_mat.material_fornecedor (codigo_fornecedor, codigo_material_fornecedor, codigo_material) "
-    "SELECT 9471, 'AB-' || i, 'BS' || i FROM generate_series(1, 990) i;"
-    "ANALYZE;";
 
 const char kColunas[] =
     "sequencial_nota_entrada, codigo_material, codigo_almoxarifado, aplicacao_direta, codigo_unidade_medida, quantidade, "
@@ -58,7 +48,7 @@ std::string valor(PGresult* r, int l, int c) {
 
 int main(int argc, char** argv) {
     bench::Aplicacao app(argc, argv);
-    bench::Biblioteca lib("velmo_bench_gravacao", kQuem, kFixture, 1);
+    bench::Biblioteca lib("velmo_bench_gravacao", kQuem, bench::MateriaisDoFornecedor("BS", false), 1);
     auto& db = lib.db();
     PGconn* cru = bench::connect(lib.dsn(), kQuem);
     double pior = 0;
@@ -72,14 +62,7 @@ int main(int argc, char** argv) {
         long long comandos = 0;
         Clock::duration gravacao{}, pura{};
         for (int v = 0; v < vezes; ++v) {
-            auto* t = platform::ui::Form::Create<purchase::TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(nullptr);
-            t->CodigoEmpresa = 1;
-            t->nEspecie = QStringLiteral("NFE");
-            t->XMLDocument1.XML = xml;
-            t->ExecutaWS(t->nEspecie);
-            t->FormShow(t);
-            t->edt_Data->SetDate(QDate(2015, 3, 12));
-            t->edt_CategoriaEntrada->setText(QStringLiteral("4210"));
+            auto* t = bench::TelaImportacaoV2(xml);
             t->edt_CategoriaEntradaExit(t->edt_CategoriaEntrada);
             const long long antes = db.log().count();
             const auto t0 = Clock::now();

@@ -17,6 +17,7 @@
 
 #include "Aplicacao.h"
 #include "BenchBiblioteca.h"
+#include "ImportacaoV2Bench.h"
 #include "fixtures/DocumentosFornecedor.h"
 #include "frame/NumEdit.h"
 #include "purchase/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
@@ -27,16 +28,6 @@ using Clock = std::chrono::steady_clock;
 namespace {
 
 const char kQuem[] = "mapping_pass";
-
-// Supplier 9471's codes "AB-1" ... "AB-990" are the materials "BM1" ... "BM990" (KG, boxes of 12).
-const char kFixture[] =
-    "INSERT INTO velmo_mat.material (codigo_material, descricao, unidade_medida, situacao, codigo_almoxarifado) "
-    "SELECT 'BM' || i, 'MATERIAL ' || i, 'KG', 'D', 2501 FROM generate_series(1, 990) i;"
-    "INSERT INTO velmo_mat.conversao_unidade (codigo_material, unidade_medida_conversao, fator) "
-    "SELECT 'BM' || i, 'CX', 12 FROM generate_series(1, 990) i;"
-    "INSERT INTO velmo_mat.material_fornecedor (codigo_fornecedor, codigo_material_fornecedor, codigo_material) "
-    "SELECT 9471, 'AB-' || i, 'BM' || i FROM generate_series(1, 990) i;"
-    "ANALYZE;";
 
 // The bare side: the items walked, their texts read, the learned rows and the materials read once.
 double bare(bench::Bare& b, const QByteArray& xml, int vezes) {
@@ -77,7 +68,7 @@ double bare(bench::Bare& b, const QByteArray& xml, int vezes) {
 
 int main(int argc, char** argv) {
     bench::Aplicacao app(argc, argv);
-    bench::Biblioteca lib("velmo_bench_mapeamento", kQuem, kFixture, 1);
+    bench::Biblioteca lib("velmo_bench_mapeamento", kQuem, bench::MateriaisDoFornecedor("BM", true), 1);
     auto& db = lib.db();
     PGconn* cru = bench::connect(lib.dsn(), kQuem);
     bench::Bare b(cru, kQuem);
@@ -92,14 +83,7 @@ int main(int argc, char** argv) {
         long long comandos = 0;
         Clock::duration passe{};
         for (int v = 0; v < vezes; ++v) {
-            auto* t = platform::ui::Form::Create<purchase::TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(nullptr);
-            t->CodigoEmpresa = 1;
-            t->nEspecie = QStringLiteral("NFE");
-            t->XMLDocument1.XML = xml;
-            t->ExecutaWS(t->nEspecie);
-            t->FormShow(t);
-            t->edt_Data->SetDate(QDate(2015, 3, 12));
-            t->edt_CategoriaEntrada->setText(QStringLiteral("4210"));
+            auto* t = bench::TelaImportacaoV2(xml);
             const long long antes = db.log().count();
             const auto t0 = Clock::now();
             t->edt_CategoriaEntradaExit(t->edt_CategoriaEntrada);

@@ -17,6 +17,7 @@
 
 #include "Aplicacao.h"
 #include "BenchBiblioteca.h"
+#include "NotasEntradaBench.h"
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
 #include "platform/rtl/Decimal.h"
@@ -96,9 +97,7 @@ ANALYZE;)SQL",
     auto& db = b.db();
     auto* tela = platform::ui::Form::Create<purchase::item::TF_Nota_Entrada_Detalhe_Item_Novo>(nullptr);
 
-    std::string linha;
-    double razao10 = 0, us10 = 0;
-    long long porItem10 = 0;
+    bench::FigurasPorItem figuras(1);
     int falhas = 0;
     for (const auto& [nota, n] : {std::tuple{4032LL, 10}, std::tuple{4033LL, 1000}}) {
         platform::db::Sql itens(kItens, {{"NOTA", nota}});
@@ -124,25 +123,10 @@ ANALYZE;)SQL",
             // 0.5 x (1,65 + 7,6) / 100 a row.
             if (soma != somaBare || soma != Decimal::fromString(u"0.04625") * Decimal(n)) ++falhas;
         }
-        const double usOurs = sOurs * 1e6 / vezes / n, usBare = sBare * 1e6 / vezes / n;
-        const double razao = usBare > 0 ? usOurs / usBare : 0;
-        const long long porItem = comandos / n;
-        if (n == 10) {
-            razao10 = razao;
-            us10 = usOurs;
-            porItem10 = porItem;
-        }
-        std::printf("%4d items: %.1f us and %lld statements per item (%lld a run); bare %.1f us per item, 1 statement a run\n", n, usOurs,
-                    porItem, comandos, usBare);
-        char buf[300];
-        std::snprintf(buf, sizeof buf,
-                      "ratio %.2f (ours/bare per item at 1,000 items: %.1f us / %.1f us; %.2f at 10 with %.1f us), %lld statements per item "
-                      "at 1,000, %lld at 10",
-                      razao, usOurs, usBare, razao10, us10, porItem, porItem10);
-        linha = buf;
+        figuras.mede(n, sOurs, sBare, vezes, comandos);
     }
     tela->Free();
     if (falhas) std::printf("%d checks failed\n", falhas);
-    std::printf("%s\n", linha.c_str());
+    std::printf("%s\n", figuras.linha.c_str());
     return falhas ? 2 : 0;
 }

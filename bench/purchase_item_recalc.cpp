@@ -86,9 +86,7 @@ ANALYZE;)SQL",
     auto& db = b.db();
     bench::NotasEntrada notas(b, "purchase_item_recalc");
 
-    std::string linha;
-    double razao10 = 0, us10 = 0;
-    long long porItem10 = 0;
+    bench::FigurasPorItem figuras(5);
     int falhas = 0;
     long long nota = 0;
     int n = 0;
@@ -129,28 +127,13 @@ ANALYZE;)SQL",
             if (!item_aberto) ++falhas;
         });
         if (!aberta) ++falhas;
-        const double usOurs = sOurs * 1e6 / vezes / n, usBare = sBare * 1e6 / vezes / n;
-        const double razao = usBare > 0 ? usOurs / usBare : 0;
-        const long long porItem = comandos / n;
-        if (n == 10) {
-            razao10 = razao;
-            us10 = usOurs;
-            porItem10 = porItem;
-        }
-        std::printf("%4d items: %.1f us and %lld statements per item (%lld a run); bare %.1f us per item, 5 statements a run\n", n, usOurs,
-                    porItem, comandos, usBare);
-        char buf[300];
-        std::snprintf(buf, sizeof buf,
-                      "ratio %.2f (ours/bare per item at 1,000 items: %.1f us / %.1f us; %.2f at 10 with %.1f us), %lld statements per item "
-                      "at 1,000, %lld at 10",
-                      razao, usOurs, usBare, razao10, us10, porItem, porItem10);
-        linha = buf;
+        figuras.mede(n, sOurs, sBare, vezes, comandos);
     }
     if (falhas) {
         std::printf("%d checks failed\n", falhas);
         for (const auto& r : b.script.shown) std::printf("  %s: %s\n", qPrintable(r.kind), qPrintable(r.text));
         for (const auto& f : b.script.failures) std::printf("  %s\n", qPrintable(f));
     }
-    std::printf("%s\n", linha.c_str());
+    std::printf("%s\n", figuras.linha.c_str());
     return falhas ? 2 : 0;
 }

@@ -108,11 +108,5 @@ ANALYZE;)SQL",
         ++i;
     }
     if (comandos[0] != comandos[1]) ++falhas;
-    if (falhas) {
-        std::printf("%d checks failed\n", falhas);
-        for (const auto& r : b.script.shown) std::printf("  %s: %s\n", qPrintable(r.kind), qPrintable(r.text));
-        for (const auto& f : b.script.failures) std::printf("  %s\n", qPrintable(f));
-    }
-    std::printf("%s\n", linha.c_str());
-    return falhas ? 2 : 0;
+    return bench::Conclui(b, falhas, linha);
 }

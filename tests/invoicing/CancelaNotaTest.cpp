@@ -66,8 +66,10 @@ protected:
     }
     // The billing screen reads the load again (its distribution may have changed) and shows the list.
     void localizaCarga() { notasteste::MostraNotasDaCargaFaturada(); }
+    // The clerk clicks the note's row.
     void vaiPara(long long nota) {
-        ASSERT_TRUE(F_Nota_Faturada->Q_Nota_Fiscal->Locate("SEQUENCIAL_NOTA_SAIDA", nota)) << nota;
+        ASSERT_TRUE(testes::clicaLinhaMostrando(F_Nota_Faturada->DBGrid1, QStringLiteral("SEQUENCIAL_NOTA_SAIDA"), nota)) << nota;
+        ASSERT_EQ(F_Nota_Faturada->Q_Nota_Fiscal->FieldByName("SEQUENCIAL_NOTA_SAIDA").AsInteger(), nota);
     }
     std::string q(const std::string& sql) { return valorSql(sql); }
     // "&Cancela" on the note, with the reason and the box as given, confirmed.

@@ -4,6 +4,7 @@
 // a save then leaves in the database.
 #include <gtest/gtest.h>
 
+#include "fixtures/Aba.h"
 #include "TelaNotaEntrada.h"
 #include "frame/U_PesquisaGlobal.h"
 #include "platform/ui/Dialogs.h"
@@ -172,7 +173,7 @@ TEST_F(DocumentoReferenciado, SwitchingTheTabClearsWhatWasTyped) {
             ASSERT_EQ(visiveis(r), QString::fromUtf8("Nota Entrada,Nota Saída,Recebimento de Gado"));
             digita(r, r.edt_fornecedor_cliente_ne, QStringLiteral("25010001000148"), r.edt_numero_nota_ne);
             EXPECT_EQ(r.DBTextFornClienteEntrada->text(), QString::fromUtf8("Frigorífico Campo Verde Ltda"));
-            r.pc_Notas->setCurrentWidget(r.ts_nota_saida);
+            ASSERT_TRUE(testes::clicaAba(r.ts_nota_saida));
             EXPECT_TRUE(r.MainTable->FieldByName(QStringLiteral("CODIGO_FORNECEDOR")).IsNull());
             EXPECT_TRUE(r.MainTable->FieldByName(QStringLiteral("CLIENTE_FORNECEDOR")).IsNull());
         });

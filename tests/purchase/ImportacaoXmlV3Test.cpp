@@ -513,12 +513,8 @@ TEST_F(ImportacaoXmlV3, TheFormatCellShowsItsNameAndStoresTheCodeOfTheOnePicked)
             EXPECT_EQ(codigos(), e.guarda);
         }
         // The list offers the three formats, the empty one first.
-        auto* vp = g->View()->viewport();
-        testes::clicaCelula(g, 0, coluna);
-        g->View()->edit(g->View()->currentIndex());
-        QComboBox* lista = nullptr;
-        for (auto* c : vp->findChildren<QComboBox*>(QStringLiteral("ListLookupEditor")))
-            if (c->isVisible()) lista = c;
+        testes::clicaDuasVezes(g, 0, coluna);
+        QComboBox* lista = testes::listaAberta(g);
         ASSERT_NE(lista, nullptr);
         std::vector<QString> opcoes;
         for (int i = 0; i < lista->count(); ++i) opcoes.push_back(lista->itemText(i));

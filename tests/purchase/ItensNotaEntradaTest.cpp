@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "TelaNotaEntrada.h"
+#include "fixtures/Aba.h"
 #include "fixtures/FakeItemNotaEntrada.h"
 #include "fixtures/LayoutCheck.h"
 #include "frame/U_Erro.h"
@@ -484,7 +485,7 @@ TEST_F(ItensNotaEntrada, TheListShowsEachMaterialsLatestEntryCost) {
 // The demo note lists its ten items in their bands; the tick column posts.
 TEST_F(ItensNotaEntrada, TheDemoNoteListsItsTenItemsInTheirBands) {
     nota(kNotaItens, [&](D& d) {
-        d.PageControl1->setCurrentWidget(d.TabSheetItens);
+        ASSERT_TRUE(testes::clicaAba(d.TabSheetItens));
         auto& g = *d.view_ItensEntrada;
         EXPECT_EQ(g.ViewRowCount(), 10);
         EXPECT_EQ(g.ViewValue(0, "CODIGO_MATERIAL_FORNECEDOR").toString(), QStringLiteral("FM-001"));
@@ -571,7 +572,7 @@ TEST_F(ItensNotaEntrada, ProcessarReplacesOnlyTheGeneratedLinesOrLeavesThemAllWh
              "AND tipo_imposto = 1 AND codigo_natureza_operacao = 1102");
     const std::string marcado = tributacao();
     nota(kNotaItens, [&](D& d) {
-        d.PageControl1->setCurrentWidget(d.TabSheetImpostos);
+        ASSERT_TRUE(testes::clicaAba(d.TabSheetImpostos));
         ASSERT_TRUE(d.b_gera_tributacao->isEnabled());
         // The generation fails: nothing of the note's lines changes.
         adminSql("ALTER PROCEDURE velmo_mat.pkg_tributacao_entrada__gera_tributacao_item(numeric) RENAME TO gera_tributacao_item_guardada;"
@@ -898,7 +899,7 @@ TEST_F(ItensNotaEntrada, AManualTaxLineIsExemptOrOtherOfTheCfopShown) {
                         "', '), '') FROM velmo_fis.tributacao_entrada WHERE sequencial_nota_entrada = 2990 AND origem = 'M'");
     };
     nota(kNotaItens, [&](D& d) {
-        d.PageControl1->setCurrentWidget(d.TabSheetImpostos);
+        ASSERT_TRUE(testes::clicaAba(d.TabSheetImpostos));
         d.Edit1->setEditText(QString());
         script.Expect("MessageDlg", QString::fromUtf8("Informe a Natureza de Operação!"), int(mrOk));
         ASSERT_TRUE(d.b_adiciona_tributacao->Press());
@@ -923,7 +924,7 @@ TEST_F(ItensNotaEntrada, AManualTaxLineIsExemptOrOtherOfTheCfopShown) {
     EXPECT_EQ(manuais(), "1 2 1556.0 10.00 M");
     // A note without tax lines has none to remove.
     nota(kNotaSemItens, [&](D& d) {
-        d.PageControl1->setCurrentWidget(d.TabSheetImpostos);
+        ASSERT_TRUE(testes::clicaAba(d.TabSheetImpostos));
         script.Expect("MessageBox", QString::fromUtf8("Não existe Tributação gerada para ser removida!"), int(IDOK));
         d.b_exclui_tributacao->Press();
         EXPECT_TRUE(script.Done());

@@ -11,6 +11,7 @@
 #include "purchase/item/U_Nota_Entrada_Detalhe_Item_Novo.h"
 #include "purchase/taxrules/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 #include "fixtures/Aba.h"
+#include "fixtures/Grade.h"
 
 using namespace platform::ui;
 using Item = purchase::item::TF_Nota_Entrada_Detalhe_Item_Novo;
@@ -37,7 +38,8 @@ protected:
     // The lot page of item 27601 turned to, driven by `passos`, then left.
     void paginaLote(const std::function<void(Item&)>& passos) {
         detalhe(2760, [&](D& d) {
-            ASSERT_TRUE(d.Q_Item_Entrada->Locate("SEQUENCIAL_ITEM_ENTRADA", 27601));
+            ASSERT_TRUE(testes::clicaAba(d.TabSheetItens));
+            ASSERT_TRUE(testes::clicaLinhaCom(d.view_ItensEntrada, *d.Q_Item_Entrada, QStringLiteral("SEQUENCIAL_ITEM_ENTRADA"), 27601));
             script.ExpectModal("F_Nota_Entrada_Detalhe_Item_Novo", [&](Form& f) {
                 auto& t = static_cast<Item&>(f);
                 ASSERT_TRUE(t.tsLoteValidade->TabVisible());
@@ -58,6 +60,9 @@ protected:
 }  // namespace
 
 TEST_F(LotesItemNotaEntrada, TurningToThePageProposesTheLotsOnceAndShowsTheTotalInTheUnit) {
+    // A category that spreads items over cost objects gives the item its distribution page to turn to.
+    adminSql("UPDATE velmo_mat.categoria_nota_entrada c SET objeto_custo_item_nota_entrada = 1 FROM velmo_mat.nota_entrada n "
+             "WHERE n.sequencial_nota_entrada = 2760 AND c.id_categoria_nota_entrada = n.id_categoria_nota_entrada");
     paginaLote([&](Item& t) {
         ASSERT_EQ(t.DBGrid2->ViewRowCount(), 1);
         EXPECT_EQ(t.DBGrid2->ViewText(0, QStringLiteral("CODIGO_PRODUTO")), QStringLiteral("2501"));
@@ -65,7 +70,7 @@ TEST_F(LotesItemNotaEntrada, TurningToThePageProposesTheLotsOnceAndShowsTheTotal
         EXPECT_EQ(t.DBTextTotalLote->text(), QStringLiteral("1,500"));
         EXPECT_EQ(t.findChild<DBText*>(QStringLiteral("DBTextUnidadeLote"))->text(), QStringLiteral("KG"));
         // Turning away and back proposes nothing more: the item has its lot now.
-        t.PageControl1->setCurrentWidget(t.tsImportacao->TabVisible() ? t.tsImportacao : t.tsDistribuicao);
+        EXPECT_TRUE(testes::clicaAba(t.tsDistribuicao));
         EXPECT_TRUE(testes::clicaAba(t.tsLoteValidade));
         EXPECT_EQ(t.DBGrid2->ViewRowCount(), 1);
     });

@@ -1405,7 +1405,7 @@ TEST_F(NotaEntrada, TheRelatedDocumentsFollowTheirKind) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.tipo) + " " + std::to_string(c.rateio) + std::to_string(c.frete) + std::to_string(c.fechamento));
         adminSql(std::string("UPDATE velmo_mat.nota_entrada SET tipo_documentos_relacionados = '") + c.tipo + "', rateio_manual = " +
-                 std::to_string(c.rateio) + " WHERE sequencial_nota_entrada = 2501; UPDATE velmo_mat.categoria_nota_entrada SET permitir_digitacao_manual = 1, frete = " +
+                 std::to_string(c.rateio) + " WHERE sequencial_nota_entrada = 2501; UPDATE velmo_mat.categoria_nota_entrada SET permitir_digitacao_manual = 1, relacionar_documentos = 1, frete = " +
                  std::to_string(c.frete) + " WHERE id_categoria_nota_entrada = 2501; UPDATE velmo_ven.parametros "
                  "SET fechamento_frete_faturamento = " + std::to_string(c.fechamento) + " WHERE codigo_empresa = 1");
         abreModulo();
@@ -1416,7 +1416,7 @@ TEST_F(NotaEntrada, TheRelatedDocumentsFollowTheirKind) {
             // The category lets its related documents be typed by hand.
             if (c.rateioManual) EXPECT_TRUE(d.checkRateioManual->isEnabled());
             EXPECT_EQ(visivel("view_DocRelacionadosRateio"), c.colunaRateio);
-            d.PageControl1->setCurrentWidget(d.tsDocumentosRelacionados);
+            ASSERT_TRUE(testes::clicaAba(d.tsDocumentosRelacionados));
             EXPECT_EQ(visivel("view_DocRelacionadosDATA_EMISSAO"), c.emissao);
             EXPECT_EQ(visivel("view_DocRelacionadosDATA_ENTRADA"), c.entrada);
             EXPECT_EQ(visivel("view_DocRelacionadosVALOR_FRETE"), c.valorFrete);

@@ -59,7 +59,7 @@ protected:
     // `passos`; closed without saving.
     void nota(const std::function<void(D&)>& passos, bool nova = false) {
         detalhe(nova ? 0 : 2501, [&](D& d) {
-            d.PageControl1->setCurrentWidget(d.TabSheetCusto);
+            ASSERT_TRUE(testes::clicaAba(d.TabSheetCusto));
             passos(d);
         });
     }
@@ -347,7 +347,7 @@ TEST_F(TitulosPagarNota, ReceivablesChosenToOffsetBelongToThePayableMade) {
         EXPECT_EQ(d.view_TituloCompensacao->FooterText(QStringLiteral("VALOR")), QStringLiteral("50,00"));
         EXPECT_TRUE(layout::OkAt(d, QSize(1280, 860)));
         layout::SavePicture(d, "nota_financeiro_titulos.png");
-        d.pgcTitulos->setCurrentWidget(d.tbsTituloReceber);
+        ASSERT_TRUE(testes::clicaAba(d.tbsTituloReceber));
         layout::SavePicture(d, "nota_financeiro_compensados.png");
     });
     // Offset against this note, they are not offered again (the note, now of 200,00, still has

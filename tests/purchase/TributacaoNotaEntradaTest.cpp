@@ -4,6 +4,7 @@
 // dialog with its type, retention-code, rate and base rules.
 #include <gtest/gtest.h>
 
+#include "fixtures/Aba.h"
 #include "TelaNotaEntrada.h"
 #include "frame/U_Erro.h"
 #include "frame/U_PesquisaGlobal.h"
@@ -43,7 +44,7 @@ protected:
                                     "FROM velmo_fis.tributacao_entrada WHERE sequencial_nota_entrada = 3370 AND COALESCE(origem, 'A') = '") +
                         origem + "'");
     }
-    static void impostos(D& d) { d.PageControl1->setCurrentWidget(d.TabSheetImpostos); }
+    static void impostos(D& d) { ASSERT_TRUE(testes::clicaAba(d.TabSheetImpostos)); }
     static QStringList grade(DBGrid& g, std::initializer_list<const char*> colunas) {
         QStringList r;
         for (int i = 0; i < g.ViewRowCount(); ++i) {

@@ -7,6 +7,7 @@
 #include "fixtures/Grade.h"
 #include "frame/U_VELMO.h"
 #include "platform/ui/Controls.h"
+#include "receivables/AbreTitulo.h"
 #include "receivables/U_Acompanhamento_Titulo_Receber.h"
 #include "receivables/U_Titulo_Receber_Novo.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe.h"
@@ -40,20 +41,7 @@ protected:
         if (lista) lista->Free();
         BibliotecaClonada::TearDown();
     }
-    void abre(qint64 chave, const std::function<void(Detalhe&)>& drive) {
-        lista->AbreTitulos(1, chave, "S", "S", "S");
-        ASSERT_FALSE(lista->Q_Titulo_Receber->IsEmpty()) << chave;
-        bool visto = false;
-        script.ExpectModal("F_Titulo_Receber_Novo_Detalhe", [&](Form& f) {
-            visto = true;
-            auto& d = static_cast<Detalhe&>(f);
-            drive(d);
-            lista->Q_Titulo_Receber->Cancel();
-            d.B_Sair->Press();
-        });
-        lista->B_Altera->Press();
-        EXPECT_TRUE(visto);
-    }
+    void abre(qint64 chave, const std::function<void(Detalhe&)>& drive) { tituloreceberteste::abreTitulo(script, *lista, chave, drive); }
     static void clicaAba(Detalhe&, TabSheet* aba) { ASSERT_TRUE(testes::clicaAba(aba)); }
     // Selects the grid row whose author is that user.
     static void escolhe(Detalhe& d, const QString& autor) {
