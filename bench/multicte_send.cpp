@@ -1,11 +1,13 @@
 // Times the send of a load to the transport-management service as the clerk runs it ("Envia" on
 // the Multi CTe screen: one AdicionarCarga per note, its log row and the order's integration row,
 // then the load's state) for loads of 10 and of 1,000 notes, against the local fake service
-// answering at once and after 200 ms; beside the bare round trip of the same request bytes to
-// the same fake, and with the statements per note. The 1,000-note load at 200 ms takes over
-// three minutes: it runs only with VELMO_BENCH_FULL=1 (else 10 notes at 200 ms).
-// Goal: ms per note flat from 10 to 1,000 notes and close to the bare call once the service
-// takes its time.
+// answering at once and after 200 ms; beside the least the same work needs: the bare round trip
+// of the same request bytes to the same fake and the statements the send sent, replayed bare
+// through libpq in a transaction rolled back afterwards; with the statements per note. The
+// 1,000-note load at 200 ms takes over three minutes: it runs only with VELMO_BENCH_FULL=1 (else
+// 10 notes at 200 ms).
+// Goal: ms per note flat from 10 to 1,000 notes and at most 3x the bare work (close to it once
+// the service takes its time).
 #include <httplib.h>
 
 #include <QTemporaryDir>
@@ -19,6 +21,7 @@
 #include "BenchBiblioteca.h"
 #include "BenchDb.h"
 #include "MultiCTeNotas.h"
+#include "Reenvio.h"
 #include "fixtures/FakeMultiCTe.h"
 #include "freight/U_MultiCTe.h"
 #include "platform/ui/Application.h"
@@ -61,11 +64,26 @@ int main(int argc, char** argv) {
         auto* tela = platform::ui::Form::Create<freight::TF_MultiCTe>(nullptr);
         tela->Integra({r.romaneio});
         tela->Show();
+        std::vector<platform::db::SentStatement> sentencas;
+        const std::string ultimoItem =
+            b.db().scalar(QStringLiteral("SELECT COALESCE(max(id_item_multicte), 0) FROM velmo_ven.item_multicte")).toString().toStdString();
+        const std::string ultimaCarga =
+            b.db().scalar(QStringLiteral("SELECT COALESCE(max(id_romaneio_multicte), 0) FROM velmo_ven.romaneio_multicte")).toString().toStdString();
         const long long antes = b.db().log().count();
         const auto t0 = Clock::now();
-        tela->btnEnviarNFe->Press();
+        {
+            const bench::GravaEnviadas grava(b.db(), sentencas);
+            tela->btnEnviarNFe->Press();
+        }
         const auto t1 = Clock::now();
         const long long comandos = b.db().log().count() - antes;
+        // The rows the send wrote go (inside the replay's transaction) so that their inserts run again.
+        const double replay = bench::reenvia(b.conn, sentencas,
+                                             "DELETE FROM velmo_ven.item_multicte WHERE id_item_multicte > " + ultimoItem +
+                                                 "; DELETE FROM velmo_ven.romaneio_multicte WHERE id_romaneio_multicte > " + ultimaCarga,
+                                             kQuem)
+                                  .ms /
+                              r.notas;
         const auto enviadas = servico.requisicoes();
         int adicionadas = 0;
         for (const auto& q : enviadas) adicionadas += q.operacao == "AdicionarCarga";
@@ -89,11 +107,12 @@ int main(int argc, char** argv) {
             }
         }
         const auto t3 = Clock::now();
-        const double porNota = ms(t0, t1) / r.notas, bare = ms(t2, t3) / vezes;
-        std::printf("load of %d notes, service at %d ms: %.2f ms per note (bare AdicionarCarga %.2f ms), %.1f statements per note\n", r.notas,
-                    r.atrasoMs, porNota, bare, double(comandos) / r.notas);
+        const double porNota = ms(t0, t1) / r.notas, chamada = ms(t2, t3) / vezes, bare = chamada + replay;
+        std::printf("load of %d notes, service at %d ms: %.2f ms per note (bare %.2f ms: AdicionarCarga %.2f, its statements replayed %.2f), "
+                    "%.1f statements per note\n",
+                    r.notas, r.atrasoMs, porNota, bare, chamada, replay, double(comandos) / r.notas);
         if (r.notas == 1000 && r.atrasoMs == 0) razao = porNota / bare;
     }
-    std::printf("ratio %.2f (ours/bare AdicionarCarga per note, 1,000 notes, service at 0 ms)\n", razao);
+    std::printf("ratio %.2f (ours/bare per note, AdicionarCarga and its statements replayed, 1,000 notes, service at 0 ms)\n", razao);
     return 0;
 }

@@ -1,6 +1,7 @@
 // The cost-distribution lines of one purchase-note item of 10 and of 1,000 lines: opening the
 // item's distribution page (its lines, what is left, the balance a line is checked against) beside
-// a bare select of the same rows and of their sum, with the statements one opening sends; and an allocation table of
+// a bare select of the same rows with the descriptions the page shows (commitment, cost object,
+// asset, service order) and of their sum, with the statements one opening sends; and an allocation table of
 // 10 and of 1,000 shares written on an item beside a bare insert of as many rows (each run rolled
 // back). Needs the test cluster (scripts/pg start test) and its template database.
 // Goal: the statements of an opening and of a table the same for 10 and for 1,000 lines; each at
@@ -56,7 +57,13 @@ ANALYZE;)SQL",
         platform::db::Query linhasItem(nullptr), total(nullptr), bare(nullptr);
         linhasItem.SetSql(QString::fromUtf8(purchase::item::Q_Objeto_Custo_Empenho_SQL));
         total.SetSql(QString::fromUtf8(purchase::item::Q_Total_Custo_SQL));
-        bare.SetSql(QStringLiteral("SELECT * FROM velmo_mat.objeto_custo_item_entrada WHERE sequencial_item_entrada = :item"));
+        bare.SetSql(QStringLiteral(
+            "SELECT o.*, e.descricao, oc.descricao, b.descricao, b.codigo_bem, osf.data_abertura, osm.descricao_ordem_servico "
+            "FROM velmo_mat.objeto_custo_item_entrada o LEFT JOIN velmo_ger.empenho e ON e.codigo_empenho = o.codigo_empenho "
+            "LEFT JOIN velmo_ger.objeto_custo oc ON oc.codigo_objeto_custo = o.codigo_objeto_custo LEFT JOIN velmo_fis.bem b ON b.id_bem = o.id_bem "
+            "LEFT JOIN velmo_fro.ordem_servico osf ON osf.sequencial_ordem_servico = o.num_os_frotas "
+            "LEFT JOIN velmo_man.ordem_servico osm ON osm.sequencial_ordem_servico = o.num_os_manutencao_industrial "
+            "WHERE o.sequencial_item_entrada = :item ORDER BY o.id_objeto_custo_item_entrada"));
         for (int v = 0; v < vezes; ++v) {
             const long long antes = db.log().count();
             auto t0 = Clock::now();

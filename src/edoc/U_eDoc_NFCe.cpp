@@ -113,8 +113,10 @@ void TeDocNFCe::incluirCamposTX2Cupom(QStringList& lista, platform::db::DataSet&
     const int ultimo = ds.FieldCount() - 1;
     for (int i = 0; i < ultimo; ++i) {
         platform::db::Field& f = ds.Fields(i);
-        if (f.IsNull() || f.AsString().isEmpty()) continue;
-        lista << f.FieldName() + u'=' + velmo::TextoEmUmaLinha(f.AsString()).trimmed();
+        if (f.IsNull()) continue;
+        const QString valor = f.AsString();
+        if (valor.isEmpty()) continue;
+        lista << f.FieldName() + u'=' + velmo::TextoEmUmaLinha(valor).trimmed();
     }
 }
 

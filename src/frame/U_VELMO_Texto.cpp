@@ -28,6 +28,8 @@ int hexValue(QChar c) {
 using namespace texto_detail;
 
 QString TextoEmUmaLinha(const QString& texto) {
+    // Most values of a document's text have no line break: one trim gives the same.
+    if (!texto.contains(u'\n') && !texto.contains(u'\r')) return rtl::Trim(texto);
     QString t = texto;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     t.replace(u'\r', u'\n');

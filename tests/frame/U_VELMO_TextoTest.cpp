@@ -15,6 +15,7 @@ TEST(U_VELMO, TextoEmUmaLinha) {
     EXPECT_EQ(TextoEmUmaLinha("a\nb\rc"), QStringLiteral("a b c"));
     EXPECT_EQ(TextoEmUmaLinha("a\n\nb"), QStringLiteral("a  b"));
     EXPECT_EQ(TextoEmUmaLinha("\tso uma\t"), QStringLiteral("so uma"));
+    EXPECT_EQ(TextoEmUmaLinha(QStringLiteral("  ")), QString());
     EXPECT_EQ(TextoEmUmaLinha(""), QString());
 }
 

@@ -343,6 +343,21 @@ TEST_F(ManifestacaoDestinatario, ACTeDisagreementIsSentWithItsZoneThenOnlyItsWit
     EXPECT_EQ(t.grd_ImportacaoXml->ViewText(linha(t, 4436), "view_ImportacaoXmlMdeDescricao"), u8("Cancelamento Desacordo"));
 }
 
+// The demo's CT-e 4439 is in disagreement without the authority's answer kept: its withdrawal
+// has no protocol to name and is not sent.
+TEST_F(ManifestacaoDestinatario, AWithdrawalWithoutTheDisagreementsProtocolIsRefusedInRedAndNotSent) {
+    const std::string k = chave(4439);
+    auto& t = aba();
+    marca(t, {4439});
+    envia(t, 0, {}, [](TF_Notas_Destinadas_Mde& d) { EXPECT_EQ(d.ComboBox1->currentText(), u8("Cancelamento Desacordo")); });
+    EXPECT_TRUE(eventos("CTeRecepcaoEventoV4").empty());
+    EXPECT_EQ(historico(k), "X:null:-");
+    const auto l = log(t);
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_EQ(l[0].first, u8("Manifesto da Chave ") + QString::fromStdString(k) + u8(" - Protocolo do Desacordo não encontrado no histórico!"));
+    EXPECT_EQ(l[0].second, QColor(0xFF, 0, 0));
+}
+
 TEST_F(ManifestacaoDestinatario, AKitFailureStopsTheKeysLeftAndKeepsTheRowsWritten) {
     // Two CT-e of today: the first sent, the second's key one digit short (refused by the kit).
     const std::string boa = "41261232456789000186570010000047971000047970", curta = "4126123245678900018657001000004796100004796";
