@@ -132,7 +132,7 @@ const GeracaoImportacao kGeracaoV3{
     .camposDocumento = {{"NotaNaoEncontrada", I}, {"sequencial_nota", N}, {"tipo_doc", S, 10}, {"situacao", S, 30}},
     .banda = "ICMS ST",
     .bandaDepois = "ICMS",
-    .colunas = {{.depois = "AgruparMaterial", .titulo = "Nota Remessa", .campo = "NotaRemessa", .largura = 70, .banda = "Material"},
+    .colunas = {{.depois = "AgruparMaterial", .titulo = "Nota Remessa", .campo = "NotaRemessa", .largura = 70, .edita = true, .banda = "Material"},
                 {.depois = "NotaRemessa", .titulo = "Qtde Cx/Pç", .campo = "QtdeCxPc", .largura = 60, .direita = true, .banda = "Material"},
                 {.depois = "AliquotaIcms", .titulo = "% Redução", .campo = "ReducaoIcms", .largura = 60, .edita = true, .direita = true,
                  .banda = "ICMS"},
@@ -153,6 +153,7 @@ const GeracaoImportacao kGeracaoV3{
     .gravacaoSemUsuarioLevanta = true,
     .gravacaoFalhaAposGravar = "Documento %1 gravado; ",
     .aprendeUnidadeMaiuscula = true,
+    .recusaComNumeroNota = false,
 };
 
 // ---- Step C.

@@ -77,6 +77,8 @@ struct GeracaoImportacao {
     const char* gravacaoFalhaAposGravar = "Documento %1 gravado; falha ao abrir a nota: ";
     // The units learned from the document are upper-cased ("cx" is the register's "CX").
     bool aprendeUnidadeMaiuscula = false;
+    // A refused tax code of the grid is told with the document's number first.
+    bool recusaComNumeroNota = true;
 };
 
 extern const GeracaoImportacao kGeracaoV1, kGeracaoV2, kGeracaoV3;

@@ -184,13 +184,18 @@ public:
     // A PARA code written to the row is checked (once the document is loaded); a refusal tells
     // why, keeps the old value and ends in the silent abort.
     void RxMemoryDataCfopParaValidate(platform::db::Field& f);
+    // What the CFOP check varies by generation: the rule of the row, the state's operations
+    // (the code, null when it is none of them) and the direction's refusal (raised).
+    virtual void regraCfopGrade();
+    virtual QVariant cfopDoEstado(const QString& cfop);
+    virtual void direcaoCfopGrade(const QString& cfop);
     void RxMemoryDataIcmsParaValidate(platform::db::Field& f);
     void RxMemoryDataIpiParaValidate(platform::db::Field& f);
-    void RxMemoryDataCofinsParaValidate(platform::db::Field& f);
+    virtual void RxMemoryDataCofinsParaValidate(platform::db::Field& f);
     // A situation decides whether its rate columns are typed in (a CT-e) or taken as given.
     void RxMemoryDataIcmsParaChange(platform::db::Field& f);
     void RxMemoryDataIpiParaChange(platform::db::Field& f);
-    void RxMemoryDataCofinsParaChange(platform::db::Field& f);
+    virtual void RxMemoryDataCofinsParaChange(platform::db::Field& f);
     // The entry natures the current row's document CFOP asks for (5, 6, 7: those beginning 1, 2, 3).
     void verificaRegraCfop();
     QString SQLRegraCFOPNFE, SQLRegraCFOPNFEPrefixo;
@@ -434,8 +439,13 @@ private:
     // The lookup button of an items-grid column (null: the column has none).
     using Botao = void (TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::*)(QObject*);
     static Botao botaoDaColuna(const QString& campo);
+protected:
     void aliquotasPorSituacao(const char* sql, const QString& codigo, std::initializer_list<const char*> campos);
     QVariant tributacao(const char* sql, const QString& codigo);
+    // What a refused tax code's message begins with (the document's number, or nothing).
+    QString prefixoRecusa() const;
+
+private:
     // True when the caller named the supplier; else the document's CNPJ found it.
     bool fornecedorEscolhido_ = false;
     // The automatic entry-tax rules of the row being built: ICMS, IPI, PIS/COFINS, each on its own.
@@ -478,7 +488,7 @@ QString recusaReducaoIcms(const QString& icmsPara);
 // document's number. A CT-e enters as own-state when emitter and destination share the state,
 // unless the category takes the destination state's interstate freight as own-state.
 void validaCfopOperacao(const QString& nNF, bool cte, const QString& cfopDe, const QString& cfopPara, const QString& ufEmitente,
-                        const QString& ufDestinatario, bool permiteInterestadual, double categoria);
+                        const QString& ufDestinatario, bool permiteInterestadual, double categoria, bool excecaoLiberaMesmoEstado = false);
 
 // ---- Shared with the third-generation import screen.
 // 1 when the first of the orders ("year/number" lines) that exists is a direct order, else 0

@@ -236,20 +236,29 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::cxGrid1DBBandedTableView1EditKeyD
 
 // ---- Checks of the PARA codes.
 
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::regraCfopGrade() { verificaRegraCfop(); }
+
+QVariant TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::cfopDoEstado(const QString& cfop) {
+    return consultaValor(Q_PesquisaCfopEstado_SQL, {{"CNPJ", CNPJEmitente}, {"CODIGO_EMPRESA", CodigoEmpresa}, {"CFOP", cfop}});
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::direcaoCfopGrade(const QString& cfop) {
+    purchase::validaCfopOperacao(nNF, EspecieDocumentoXML == QLatin1String("CTe"), CampoGrade(*RxMemoryData, "CfopDe").AsString(), cfop, UF,
+                                 DocXMLCTe.Existe() ? DocXMLCTe.Texto("CTe/infCte/dest/enderDest/UF") : UfEmpresa, false,
+                                 FSeqCategoriaEntrada.toDouble());
+}
+
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::RxMemoryDataCfopParaValidate(Field& f) {
     if (!Confere) return;
     const QString cfop = f.AsString().trimmed();
     if (cfop.isEmpty()) return;
-    verificaRegraCfop();
+    regraCfopGrade();
     const QVariant achou =
-        ExisteRegraNFE ? consultaValor(Q_PesquisaCfopRegra_SQL, {{"PREFIXO", SQLRegraCFOPNFEPrefixo}, {"CFOP", cfop}})
-                       : consultaValor(Q_PesquisaCfopEstado_SQL, {{"CNPJ", CNPJEmitente}, {"CODIGO_EMPRESA", CodigoEmpresa}, {"CFOP", cfop}});
+        ExisteRegraNFE ? consultaValor(Q_PesquisaCfopRegra_SQL, {{"PREFIXO", SQLRegraCFOPNFEPrefixo}, {"CFOP", cfop}}) : cfopDoEstado(cfop);
     if (!achou.isNull()) return;
     // The operation's direction first, with its own reason; then the code itself.
     try {
-        purchase::validaCfopOperacao(nNF, EspecieDocumentoXML == QLatin1String("CTe"), CampoGrade(*RxMemoryData, "CfopDe").AsString(), cfop, UF,
-                           DocXMLCTe.Existe() ? DocXMLCTe.Texto("CTe/infCte/dest/enderDest/UF") : UfEmpresa, false,
-                           FSeqCategoriaEntrada.toDouble());
+        direcaoCfopGrade(cfop);
     } catch (const rtl::Exception& e) {
         MessageDlg(e.message(), MsgDlgType::mtWarning, mbOK);
         rtl::Abort();
@@ -260,12 +269,16 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::RxMemoryDataCfopParaValidate(Fiel
 
 namespace {
 
-void RecusaPara(const QString& nNF, const char* texto, const char* titulo) {
-    MessageBox(nNF + QString::fromUtf8(texto), QString::fromUtf8(titulo), MB_OK | MB_ICONINFORMATION);
+void RecusaPara(const QString& prefixo, const char* texto, const char* titulo) {
+    MessageBox(prefixo + QString::fromUtf8(texto), QString::fromUtf8(titulo), MB_OK | MB_ICONINFORMATION);
     rtl::Abort();
 }
 
 }  // namespace
+
+QString TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::prefixoRecusa() const {
+    return geracao_.recusaComNumeroNota ? nNF + QStringLiteral(" - ") : QString();
+}
 
 // The kind of taxation of a situation (null: not in the register).
 QVariant TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::tributacao(const char* sql, const QString& codigo) {
@@ -274,17 +287,17 @@ QVariant TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::tributacao(const char* sql, c
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::RxMemoryDataIcmsParaValidate(Field& f) {
     if (!Confere || f.AsString().isEmpty()) return;
-    if (tributacao(Q_TributacaoIcms_SQL, f.AsString()).isNull()) RecusaPara(nNF, " - ICMS inválido.", "ICMS");
+    if (tributacao(Q_TributacaoIcms_SQL, f.AsString()).isNull()) RecusaPara(prefixoRecusa(), "ICMS inválido.", "ICMS");
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::RxMemoryDataIpiParaValidate(Field& f) {
     if (!Confere || f.AsString().isEmpty()) return;
-    if (tributacao(Q_TributacaoIpi_SQL, f.AsString()).isNull()) RecusaPara(nNF, " - IPI inválido.", "IPI");
+    if (tributacao(Q_TributacaoIpi_SQL, f.AsString()).isNull()) RecusaPara(prefixoRecusa(), "IPI inválido.", "IPI");
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::RxMemoryDataCofinsParaValidate(Field& f) {
     if (!Confere || f.AsString().isEmpty()) return;
-    if (tributacao(Q_TributacaoPisCofins_SQL, f.AsString()).isNull()) RecusaPara(nNF, " - PIS/Cofins inválido.", "PIS/Cofins");
+    if (tributacao(Q_TributacaoPisCofins_SQL, f.AsString()).isNull()) RecusaPara(prefixoRecusa(), "PIS/Cofins inválido.", "PIS/Cofins");
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::aliquotasPorSituacao(const char* sql, const QString& codigo, std::initializer_list<const char*> campos) {
@@ -313,7 +326,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::RxMemoryDataCofinsParaChange(Fiel
 }
 
 void validaCfopOperacao(const QString& nNF, bool cte, const QString& cfopDe, const QString& cfopPara, const QString& ufEmitente,
-                        const QString& ufDestinatario, bool permiteInterestadual, double categoria) {
+                        const QString& ufDestinatario, bool permiteInterestadual, double categoria, bool excecaoLiberaMesmoEstado) {
     const QChar para = cfopPara.trimmed().isEmpty() ? QChar() : cfopPara.trimmed().at(0);
     QChar exigido;
     if (!cte) {
@@ -324,7 +337,7 @@ void validaCfopOperacao(const QString& nNF, bool cte, const QString& cfopDe, con
         else return;
     } else {
         exigido = ufEmitente == ufDestinatario ? u'1' : u'2';
-        if (exigido == u'2' && permiteInterestadual &&
+        if ((exigido == u'2' || excecaoLiberaMesmoEstado) && permiteInterestadual &&
             !Sql(Q_CategoriaExcecaoUfCfop_SQL, {{"UF", ufDestinatario}, {"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}}).Value().isNull())
             return;
     }

@@ -142,6 +142,27 @@ public:
     // A refusal of the screen: shown and ended by the silent abort, or raised while an unattended
     // import drives the screen.
     [[noreturn]] void recusa(const QString& texto, const QString& titulo);
+
+    // ---- Checks of the grid.
+    // The entry CFOP typed: the rule of the supplier's CFOP, else the operations of the
+    // supplier's direction (any, under the category's exception); the direction's reason first.
+    void regraCfopGrade() override { DefineRegraCFOP(); }
+    QVariant cfopDoEstado(const QString& cfop) override;
+    void direcaoCfopGrade(const QString&) override { ValidaCFOPOperacao(); }
+    // A situation checked, then its default PIS and COFINS rates (and bases still 0) filled.
+    void RxMemoryDataCofinsParaValidate(platform::db::Field& f) override;
+    // Rates the mapping's defaults set stay the clerk's to change.
+    void RxMemoryDataCofinsParaChange(platform::db::Field& f) override;
+    // The outgoing storage remittance the item returns, of the supplier's own entity and the
+    // item's material; cleared with the note.
+    void RxMemoryDataNotaRemessaValidate(platform::db::Field& f);
+    // Raises the direction's reason when the current item's entry CFOP goes the wrong way.
+    void ValidaCFOPOperacao();
+    // Whether the material is stocked in the warehouse; else told (raised while unattended).
+    bool AlmoxarifadoPermitido(double almoxarifado, double material);
+    void ExibeColunaNotaRemessa();
+    // The category takes the company's state as an interstate exception for the CFOP.
+    bool excecaoInterestadual();
     platform::ui::GroupBox *gbBoletimOcorrencia, *gbContratoDespesas, *gbOrdemCompra, *gbOrdemCompraAnimais, *GRB_RegraFinanceira;
 
 protected:

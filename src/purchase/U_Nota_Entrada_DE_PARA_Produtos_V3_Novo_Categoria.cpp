@@ -11,6 +11,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/db/Sql.h"
 #include "platform/rtl/Errors.h"
+#include "platform/rtl/ScopeExit.h"
 #include "purchase/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "purchase/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_SQL.h"
 
@@ -58,6 +59,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::criaGruposCategoria() {
         for (const char* c : {"QuantidadeCompra", "QuantidadeConvertida"}) d.FieldByName(QString::fromLatin1(c)).DisplayFormat = QStringLiteral("#,0.000");
         d.FieldByName(QStringLiteral("UnidadeMaterial")).OnValidate = [this](platform::db::Field& f) { RxMemoryDataUnidadeMaterialValidate(f); };
         d.FieldByName(QStringLiteral("AplicacaoDireta")).OnChange = [this](platform::db::Field&) { marcaAplicacaoDireta(); };
+        d.FieldByName(QStringLiteral("NotaRemessa")).OnValidate = [this](platform::db::Field& f) { RxMemoryDataNotaRemessaValidate(f); };
     };
     // A row of direct application keeps its mark; the clerk may tick only a stocked one's.
     auto rolagem = RxMemoryData->AfterScroll;
@@ -123,6 +125,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_CategoriaEntradaExit(QObject*
         }
         SetSeqCategoriaEntrada(qint64(categoria));
         if (old_Categoria == 0) {
+            // The checks are for what the clerk types: a learned code refused halfway would
+            // leave the items half mapped.
+            const rtl::Restore<bool> conferindo(Confere);
+            Confere = false;
             buscaDeParaCategoria();
             atualizaOrdensCompraXML();
         }
@@ -151,6 +157,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::edt_CategoriaEntradaExit(QObject*
         limpaDocumentosCategoria();
         exibeGruposCategoria();
     }
+    ExibeColunaNotaRemessa();
     atualizaDica();
     HabilitaDesabilitaImpostoEntradaAutomatico();
     HabilitaDesabilitaColunasImpostoAuto();
