@@ -61,7 +61,8 @@ public:
     // The save's steps that later builds fill, each at its place and with its default:
     // 0, 1. The category typed, and whether it demands a purchase order.
     virtual bool CategoriaExigeOrdemCompra(qint64 categoria);
-    // 2. An item's entry CFOP against its operation (raises).
+    // 2. An item's entry CFOP against its operation: raises the direction's reason when the current
+    // item's entry CFOP goes the wrong way (the grid's check too).
     virtual void ValidaCFOPOperacao();
     // 3. The distribution from the listed orders, the freight entry's account, a freight category's.
     virtual void geraDistribuicaoCustoAutomatica();
@@ -156,8 +157,6 @@ public:
     // The outgoing storage remittance the item returns, of the supplier's own entity and the
     // item's material; cleared with the note.
     void RxMemoryDataNotaRemessaValidate(platform::db::Field& f);
-    // Raises the direction's reason when the current item's entry CFOP goes the wrong way.
-    void ValidaCFOPOperacao();
     // Whether the material is stocked in the warehouse; else told (raised while unattended).
     bool AlmoxarifadoPermitido(double almoxarifado, double material);
     void ExibeColunaNotaRemessa();

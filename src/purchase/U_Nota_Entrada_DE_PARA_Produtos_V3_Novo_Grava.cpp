@@ -41,14 +41,6 @@ bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::CategoriaExigeOrdemCompra(qint64 
     return categoriaExigeOrdemCompra(double(categoria));
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ValidaCFOPOperacao() {
-    auto& d = *RxMemoryData;
-    purchase::validaCfopOperacao(nNF, EspecieDocumentoXML == QLatin1String("CTe"), d.FieldByName(QStringLiteral("CfopDe")).AsString(),
-                                 d.FieldByName(QStringLiteral("CfopPara")).AsString(), UF,
-                                 DocXMLCTe.Existe() ? DocXMLCTe.Texto("CTe/infCte/dest/enderDest/UF") : UfEmpresa, false,
-                                 SeqCategoriaEntrada().toDouble());
-}
-
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::geraDistribuicaoCustoAutomatica() {
     TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::geraDistribuicaoCustoAutomatica();
 }
