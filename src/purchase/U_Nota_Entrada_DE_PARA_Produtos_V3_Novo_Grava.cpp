@@ -101,7 +101,15 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::confereAntesDaTransacao() {
     }
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::confereCfopGravacao() { ValidaCFOPOperacao(); }
+// The save checks each item's entry CFOP against the CT-e recipient's state (the grid's check takes
+// the company's, with the category's interstate exception).
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::confereCfopGravacao() {
+    auto& d = *RxMemoryData;
+    purchase::validaCfopOperacao(nNF, EspecieDocumentoXML == QLatin1String("CTe"), d.FieldByName(QStringLiteral("CfopDe")).AsString(),
+                                 d.FieldByName(QStringLiteral("CfopPara")).AsString(), UF,
+                                 DocXMLCTe.Existe() ? DocXMLCTe.Texto("CTe/infCte/dest/enderDest/UF") : UfEmpresa, false,
+                                 SeqCategoriaEntrada().toDouble());
+}
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::confereLinhaGravacao() {
     if (vRealizaApontamentoRetornoNotaRemessa == 1 && RxMemoryData->FieldByName(QStringLiteral("SequencialNotaSaida")).IsNull())
