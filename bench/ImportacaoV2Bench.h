@@ -6,6 +6,8 @@
 #include <QDate>
 #include <QString>
 
+#include <libpq-fe.h>
+
 #include <string>
 
 #include "frame/NumEdit.h"
@@ -45,6 +47,48 @@ inline purchase::TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo* TelaImportacaoV2(cons
     t->edt_Data->SetDate(QDate(2015, 3, 12));
     t->edt_CategoriaEntrada->setText(QStringLiteral("4210"));
     return t;
+}
+
+// The item columns a bare writing copies of a saved note.
+inline constexpr char kColunasItemEntrada[] =
+    "sequencial_nota_entrada, codigo_material, codigo_almoxarifado, aplicacao_direta, codigo_unidade_medida, quantidade, "
+    "quantidade_conversao, unidade_entrada, quantidade_und, valor_mercadoria, valor_total, valor_unitario, valor_unitario_item, "
+    "valor_desconto_item, desconto_nota, despesas_acessorias, valor_frete, codigo_natureza_operacao, codigo_situacao_tributaria, "
+    "situacao_tributaria_icms, situacao_ipi, situacao_pis, situacao_cofins, aliquota_ipi, valor_ipi, credita_ipi, aliquota_ipi_nfe, "
+    "base_ipi, valor_ipi_nfe, aliquota_icms, aliquota_icms_nfe, valor_icms, credita_icms, credita_icms_st, base_icms, reducao_base_icms, "
+    "aliquota_reducao_icms_st, base_icms_st, aliquota_icms_st, valor_icms_st, aliquota_pis, percentual_pis, valor_pis, base_pis, "
+    "credita_pis, aliquota_cofins, percentual_cofins, valor_cofins, base_cofins, credita_cofins, codigo_tipo_credito, "
+    "codigo_base_credito, liberado_valor_icms_nfe, liberado_valor_ipi_nfe, liberado_valor_pis_nfe, liberado_valor_cofins_nfe, "
+    "liberado_valor_iss";
+
+// The bare writing of a saved note again, cancelled: its header's insert and one multi-row insert
+// of its very item rows, their values sent as text (the next note key from its sequence).
+inline std::string EscritaCruaDaNota(PGconn* cru, long long nota) {
+    const std::string chave = std::to_string(nota);
+    PGresult* r = PQexec(cru, ("SELECT " + std::string(kColunasItemEntrada) + " FROM velmo_mat.item_entrada WHERE sequencial_nota_entrada = " +
+                               chave + " ORDER BY sequencial_item_entrada")
+                                  .c_str());
+    std::string insere = "INSERT INTO velmo_mat.item_entrada (sequencial_item_entrada, " + std::string(kColunasItemEntrada) + ") VALUES ";
+    for (int l = 0; l < PQntuples(r); ++l) {
+        insere += l ? ",(" : "(";
+        insere += "nextval('velmo_mat.sq_item_entrada'), currval('velmo_mat.sq_nota_entrada')";
+        for (int c = 1; c < PQnfields(r); ++c) {
+            if (PQgetisnull(r, l, c)) {
+                insere += ",NULL";
+                continue;
+            }
+            std::string q = ",'";
+            for (const char* p = PQgetvalue(r, l, c); *p; ++p) q += *p == '\'' ? std::string("''") : std::string(1, *p);
+            insere += q + "'";
+        }
+        insere += ")";
+    }
+    PQclear(r);
+    return "INSERT INTO velmo_mat.nota_entrada (sequencial_nota_entrada, codigo_fornecedor, codigo_empresa, nota_entrada, serie, "
+           "especie, data_emissao, data_entrada, valor_total, situacao, id_categoria_nota_entrada, chave_acesso, importada) "
+           "SELECT nextval('velmo_mat.sq_nota_entrada'), codigo_fornecedor, codigo_empresa, nota_entrada, serie, especie, data_emissao, "
+           "data_entrada, valor_total, 'C', id_categoria_nota_entrada, chave_acesso, importada FROM velmo_mat.nota_entrada "
+           "WHERE sequencial_nota_entrada = " + chave + ";" + insere;
 }
 
 }  // namespace bench

@@ -66,23 +66,6 @@ const Geracao kGeracoes[] = {
      QDate(2026, 12, 16), "4870"},
 };
 
-const char kColunas[] =
-    "sequencial_nota_entrada, codigo_material, codigo_almoxarifado, aplicacao_direta, codigo_unidade_medida, quantidade, "
-    "quantidade_conversao, unidade_entrada, quantidade_und, valor_mercadoria, valor_total, valor_unitario, valor_unitario_item, "
-    "valor_desconto_item, desconto_nota, despesas_acessorias, valor_frete, codigo_natureza_operacao, codigo_situacao_tributaria, "
-    "situacao_tributaria_icms, situacao_ipi, situacao_pis, situacao_cofins, aliquota_ipi, valor_ipi, credita_ipi, aliquota_ipi_nfe, "
-    "base_ipi, valor_ipi_nfe, aliquota_icms, aliquota_icms_nfe, valor_icms, credita_icms, credita_icms_st, base_icms, reducao_base_icms, "
-    "aliquota_reducao_icms_st, base_icms_st, aliquota_icms_st, valor_icms_st, aliquota_pis, percentual_pis, valor_pis, base_pis, "
-    "credita_pis, aliquota_cofins, percentual_cofins, valor_cofins, base_cofins, credita_cofins, codigo_tipo_credito, "
-    "codigo_base_credito, liberado_valor_icms_nfe, liberado_valor_ipi_nfe, liberado_valor_pis_nfe, liberado_valor_cofins_nfe, "
-    "liberado_valor_iss";
-
-std::string valor(PGresult* r, int l, int c) {
-    if (PQgetisnull(r, l, c)) return "NULL";
-    std::string v = PQgetvalue(r, l, c), q = "'";
-    for (char ch : v) q += ch == '\'' ? std::string("''") : std::string(1, ch);
-    return q + "'";
-}
 
 }  // namespace
 
@@ -123,25 +106,9 @@ int main(int argc, char** argv) {
                 }
                 // The bare side writes the same rows again, then both notes are cancelled for the next round.
                 const std::string chave = std::to_string(nota);
-                PGresult* r = PQexec(cru, ("SELECT " + std::string(kColunas) + " FROM velmo_mat.item_entrada WHERE sequencial_nota_entrada = " + chave +
-                                           " ORDER BY sequencial_item_entrada")
-                                              .c_str());
-                std::string insere = "INSERT INTO velmo_mat.item_entrada (sequencial_item_entrada, " + std::string(kColunas) + ") VALUES ";
-                for (int l = 0; l < PQntuples(r); ++l) {
-                    insere += l ? ",(" : "(";
-                    insere += "nextval('velmo_mat.sq_item_entrada'), currval('velmo_mat.sq_nota_entrada')";
-                    for (int c = 1; c < PQnfields(r); ++c) insere += "," + valor(r, l, c);
-                    insere += ")";
-                }
-                PQclear(r);
-                const std::string cabecalho =
-                    "INSERT INTO velmo_mat.nota_entrada (sequencial_nota_entrada, codigo_fornecedor, codigo_empresa, nota_entrada, serie, "
-                    "especie, data_emissao, data_entrada, valor_total, situacao, id_categoria_nota_entrada, chave_acesso, importada) "
-                    "SELECT nextval('velmo_mat.sq_nota_entrada'), codigo_fornecedor, codigo_empresa, nota_entrada, serie, especie, data_emissao, "
-                    "data_entrada, valor_total, 'C', id_categoria_nota_entrada, chave_acesso, importada FROM velmo_mat.nota_entrada "
-                    "WHERE sequencial_nota_entrada = " + chave;
+                const std::string escrita = bench::EscritaCruaDaNota(cru, nota);
                 const auto t1 = Clock::now();
-                bench::mustRun(cru, "BEGIN;" + cabecalho + ";" + insere + ";COMMIT;", kQuem);
+                bench::mustRun(cru, "BEGIN;" + escrita + ";COMMIT;", kQuem);
                 pura += Clock::now() - t1;
                 bench::mustRun(cru, "UPDATE velmo_mat.nota_entrada SET situacao = 'C' WHERE sequencial_nota_entrada >= " + chave, kQuem);
             }

@@ -14,6 +14,7 @@
 
 #include "Aplicacao.h"
 #include "BenchBiblioteca.h"
+#include "ImportacaoV2Bench.h"
 #include "fixtures/DocumentosFornecedor.h"
 #include "fixtures/DocumentosFornecedorV1.h"
 #include "frame/NumEdit.h"
@@ -27,34 +28,9 @@ namespace {
 const char kQuem[] = "import_v1";
 
 // Supplier 9471's codes "AB-1" ... "AB-990" are the materials "BV1" ... "BV990" (KG, kept at 2501).
-const char kFixture[] =
-    "UPDATE velmo_mat.fornecedor SET cgc = '11222333000181' WHERE codigo_fornecedor = 9471;"
-    "INSERT INTO velmo_mat.material (codigo_material, descricao, unidade_medida, situacao, codigo_almoxarifado) "
-    "SELECT 'BV' || i, 'MATERIAL ' || i, 'KG', 'D', 2501 FROM generate_series(1, 990) i;"
-    "INSERT INTO velmo_mat.conversao_unidade (codigo_material, unidade_medida_conversao, fator, unidade_default) "
-    "SELECT 'BV' || i, 'KG', 1, 1 FROM generate_series(1, 990) i;"
-    "INSERT INTO velmo_mat.estoque (codigo_material, codigo_almoxarifado) SELECT 'BV' || i, 2501 FROM generate_series(1, 990) i;"
-    "INSERT INTO velmo_mat.material_fornecedor (codigo_fornecedor, codigo_material_fornecedor, codigo_material) "
-    "SELECT 9471, 'AB-' || i, 'BV' || i FROM generate_series(1, 990) i;"
-    "ANALYZE;";
+const std::string kFixture = "UPDATE velmo_mat.fornecedor SET cgc = '11222333000181' WHERE codigo_fornecedor = 9471;" +
+                              bench::MateriaisDoFornecedor("BV", false);
 
-const char kColunas[] =
-    "sequencial_nota_entrada, codigo_material, codigo_almoxarifado, aplicacao_direta, codigo_unidade_medida, quantidade, "
-    "quantidade_conversao, unidade_entrada, quantidade_und, valor_mercadoria, valor_total, valor_unitario, valor_unitario_item, "
-    "valor_desconto_item, desconto_nota, despesas_acessorias, valor_frete, codigo_natureza_operacao, codigo_situacao_tributaria, "
-    "situacao_tributaria_icms, situacao_ipi, situacao_pis, situacao_cofins, aliquota_ipi, valor_ipi, credita_ipi, aliquota_ipi_nfe, "
-    "base_ipi, valor_ipi_nfe, aliquota_icms, aliquota_icms_nfe, valor_icms, credita_icms, credita_icms_st, base_icms, reducao_base_icms, "
-    "aliquota_reducao_icms_st, base_icms_st, aliquota_icms_st, valor_icms_st, aliquota_pis, percentual_pis, valor_pis, base_pis, "
-    "credita_pis, aliquota_cofins, percentual_cofins, valor_cofins, base_cofins, credita_cofins, codigo_tipo_credito, "
-    "codigo_base_credito, liberado_valor_icms_nfe, liberado_valor_ipi_nfe, liberado_valor_pis_nfe, liberado_valor_cofins_nfe, "
-    "liberado_valor_iss";
-
-std::string valor(PGresult* r, int l, int c) {
-    if (PQgetisnull(r, l, c)) return "NULL";
-    std::string v = PQgetvalue(r, l, c), q = "'";
-    for (char ch : v) q += ch == '\'' ? std::string("''") : std::string(1, ch);
-    return q + "'";
-}
 
 struct Medida {
     double carga = 0, gravacao = 0;
@@ -120,26 +96,10 @@ int main(int argc, char** argv) {
             }
             const std::string chave = std::to_string(m1.nota);
             // The bare side writes the same rows again and makes their tax lines.
-            PGresult* r = PQexec(cru, ("SELECT " + std::string(kColunas) + " FROM velmo_mat.item_entrada WHERE sequencial_nota_entrada = " + chave +
-                                       " ORDER BY sequencial_item_entrada")
-                                          .c_str());
-            std::string insere = "INSERT INTO velmo_mat.item_entrada (sequencial_item_entrada, " + std::string(kColunas) + ") VALUES ";
-            for (int l = 0; l < PQntuples(r); ++l) {
-                insere += l ? ",(" : "(";
-                insere += "nextval('velmo_mat.sq_item_entrada'), currval('velmo_mat.sq_nota_entrada')";
-                for (int c = 1; c < PQnfields(r); ++c) insere += "," + valor(r, l, c);
-                insere += ")";
-            }
-            PQclear(r);
-            const std::string cabecalho =
-                "INSERT INTO velmo_mat.nota_entrada (sequencial_nota_entrada, codigo_fornecedor, codigo_empresa, nota_entrada, serie, "
-                "especie, data_emissao, data_entrada, valor_total, situacao, id_categoria_nota_entrada, chave_acesso, importada) "
-                "SELECT nextval('velmo_mat.sq_nota_entrada'), codigo_fornecedor, codigo_empresa, nota_entrada, serie, especie, data_emissao, "
-                "data_entrada, valor_total, 'C', id_categoria_nota_entrada, chave_acesso, importada FROM velmo_mat.nota_entrada "
-                "WHERE sequencial_nota_entrada = " + chave;
+            const std::string escrita = bench::EscritaCruaDaNota(cru, m1.nota);
             const auto t1 = Clock::now();
             bench::mustRun(cru,
-                           "BEGIN;" + cabecalho + ";" + insere +
+                           "BEGIN;" + escrita +
                                ";CALL velmo_mat.pkg_tributacao_entrada__gera_tributacao_item(currval('velmo_mat.sq_nota_entrada'));COMMIT;",
                            kQuem);
             pura += std::chrono::duration<double, std::milli>(Clock::now() - t1).count();
