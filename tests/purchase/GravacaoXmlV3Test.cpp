@@ -545,8 +545,8 @@ TEST_F(GravacaoXmlV3Demo, TheDemoNFeIsStoredClosedAndConfirmed) {
     script.Expect("MessageDlg", QStringLiteral("Foi localizado um título de adiantamento"), int(mrNo));
     script.ExpectModal("F_Nota_Entrada_DE_PARA_Produtos_V3_Novo", [&](Form& f) {
         auto& t = static_cast<TelaV3&>(f);
-        // Before the automatic entry taxes start: mapped by what the category learned.
-        t.edt_Data->TypeText(QStringLiteral("31/12/2025"));
+        // Today, under the automatic entry taxes in force since the demo's start: the rules map the items.
+        t.edt_Data->TypeText(rtl::Now().date().toString(QStringLiteral("dd/MM/yyyy")));
         t.SetActiveControl(t.edt_CategoriaEntrada);
         t.edt_CategoriaEntrada->TypeText(QStringLiteral("4870"));
         t.SetActiveControl(t.edt_Data);
