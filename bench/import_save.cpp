@@ -1,5 +1,6 @@
 // The save of the second- and third-generation import screens: an NF-e of 10 and of 990 items
-// (the most its layouts allow) mapped by the category to as many materials, saved by "&Importar"
+// (the most its layouts allow; the third generation's also with every item's ICMS ST withheld)
+// mapped by the category to as many materials, saved by "&Importar"
 // as the clerk does (checks, header, merged items with their taxes, commit, the note opened; the
 // third generation also closes the note, its confirmation at the authority already made), in ms per item
 // beside the bare writing of the same rows: one transaction holding the header's insert and one
@@ -37,6 +38,9 @@ const std::string kFixture = bench::MateriaisDoFornecedor("BS", false) +
     "UPDATE velmo.config_velmo SET inicio_imposto_entrada_auto = NULL;"
     "INSERT INTO velmo_nfe.historico_manifesto (chave_acesso, data_evento, evento) "
     "VALUES ('41261211222333000181550010000012341000012346', velmo.sysdate(), '1');"
+    // Items whose ST the supplier withheld enter as ICMS 060.
+    "INSERT INTO velmo_mat.depara_situacao_tributaria (sequencial_categoria_entrada, codigo_st_de, codigo_st_para) "
+    "VALUES (4870, '010', '060');"
     "ANALYZE;";
 
 // A generation: its screen, its document of n items, the entry date and category the clerk types.
@@ -61,6 +65,19 @@ const Geracao kGeracoes[] = {
          fakes::NFe400 nfe;
          nfe.chave = QStringLiteral("41261211222333000181550010000012341000012346");
          nfe.itens = n;
+         return fakes::DocumentoNFe400(nfe);
+     },
+     QDate(2026, 12, 16), "4870"},
+    // Every item with its ST withheld: the merged rows carry its base, rate, value and format.
+    {"V3 ST", [] { return platform::ui::Form::Create<purchase::TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(nullptr); },
+     [](int n) {
+         fakes::NFe400 nfe;
+         nfe.chave = QStringLiteral("41261211222333000181550010000012341000012346");
+         nfe.itens = n;
+         for (int i = 0; i < n; ++i)
+             nfe.icms << QStringLiteral("<ICMS10><orig>0</orig><CST>10</CST><modBC>3</modBC><vBC>100.00</vBC><pICMS>12.00</pICMS>"
+                                        "<vICMS>12.00</vICMS><modBCST>4</modBCST><vBCST>100.00</vBCST><pICMSST>18.00</pICMSST>"
+                                        "<vICMSST>5.00</vICMSST></ICMS10>");
          return fakes::DocumentoNFe400(nfe);
      },
      QDate(2026, 12, 16), "4870"},

@@ -82,18 +82,7 @@ protected:
     QPointer<TelaV3> tela;
 };
 
-// The access key of the demo supplier's NF-e `numero` of December 2026, its check digit right.
-QString chaveNFe(int numero) {
-    const QString k = QStringLiteral("41261211222333000181550010") + QStringLiteral("%1").arg(numero, 8, 10, QChar(u'0')) +
-                      QStringLiteral("100001234");
-    int soma = 0, peso = 2;
-    for (qsizetype i = k.size() - 1; i >= 0; --i) {
-        soma += k.at(i).digitValue() * peso;
-        peso = peso == 9 ? 2 : peso + 1;
-    }
-    const int resto = soma % 11;
-    return k + QString::number(resto < 2 ? 0 : 11 - resto);
-}
+QString chaveNFe(int numero) { return fakes::ChaveNFe400(numero); }
 
 // The demo supplier's NF-e: three items, the last with its ICMS ST withheld, one instalment.
 fakes::NFe400 nfe(int numero = 1234) {
