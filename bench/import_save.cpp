@@ -50,6 +50,8 @@ struct Geracao {
     std::function<QByteArray(int)> documento;
     QDate entrada;
     const char* categoria;
+    // Under the automatic entry taxes (category 4870's rules from 01/01/2026).
+    bool automatico = false;
 };
 
 const Geracao kGeracoes[] = {
@@ -81,6 +83,14 @@ const Geracao kGeracoes[] = {
          return fakes::DocumentoNFe400(nfe);
      },
      QDate(2026, 12, 16), "4870"},
+    {"V3 automatic", [] { return platform::ui::Form::Create<purchase::TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(nullptr); },
+     [](int n) {
+         fakes::NFe400 nfe;
+         nfe.chave = QStringLiteral("41261211222333000181550010000012341000012346");
+         nfe.itens = n;
+         return fakes::DocumentoNFe400(nfe);
+     },
+     QDate(2026, 12, 16), "4870", true},
 };
 
 
@@ -92,7 +102,15 @@ int main(int argc, char** argv) {
     auto& db = lib.db();
     PGconn* cru = bench::connect(lib.dsn(), kQuem);
     double pior = 0;
+    std::string ufEmpresa;
+    {
+        PGresult* r = PQexec(cru, "SELECT uf FROM velmo_fis.empresa WHERE codigo_empresa = 1");
+        if (PQntuples(r) > 0) ufEmpresa = PQgetvalue(r, 0, 0);
+        PQclear(r);
+    }
     for (const Geracao& g : kGeracoes) {
+        bench::mustRun(cru, std::string("UPDATE velmo.config_velmo SET inicio_imposto_entrada_auto = ") +
+                                (g.automatico ? "DATE '2026-01-01'" : "NULL"), kQuem);
         // The whole save and the bare writing at each size, for the cost of one more item.
         std::vector<std::pair<double, double>> medidas;
         for (int n : {10, 990}) {
@@ -103,11 +121,12 @@ int main(int argc, char** argv) {
             for (int v = 0; v < vezes; ++v) {
                 auto* t = g.cria();
                 t->CodigoEmpresa = 1;
+                t->UfEmpresa = QString::fromStdString(ufEmpresa);
                 t->nEspecie = QStringLiteral("NFE");
                 t->XMLDocument1.XML = xml;
                 t->ExecutaWS(t->nEspecie);
                 t->FormShow(t);
-                t->edt_Data->SetDate(g.entrada);
+                t->edt_Data->TypeText(g.entrada.toString(QStringLiteral("dd/MM/yyyy")));
                 t->edt_CategoriaEntrada->setText(QString::fromLatin1(g.categoria));
                 t->edt_CategoriaEntradaExit(t->edt_CategoriaEntrada);
                 const long long antes = db.log().count();

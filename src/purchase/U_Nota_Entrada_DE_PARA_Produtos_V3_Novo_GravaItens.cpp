@@ -163,6 +163,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaItens(qint64 nota, std::vect
         return lidas.emplace(std::pair{sql, codigo}, t).first->second;
     };
     std::set<QString> unidades;
+    // The company's country decides how the ICMS is worked out: read once for the items.
+    std::optional<QVariant> pais;
     const auto centavos = [](const Decimal& v) { return v.roundHalfEven(2); };
     QJsonArray linhas;
     for (ItemGravacao& g : agrupados) {
@@ -203,8 +205,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaItens(qint64 nota, std::vect
         if (vImpostoEntradaAutomatico) {
             Decimal aliquota = g.aliquotaIcms, reducao = g.reducaoIcms, base, descontoRateado, despesasRateadas, valorIcms;
             const Decimal liquido = g.produtoValor - g.desconto;
+            if (!pais) pais = velmo::RetornaConfig(QStringLiteral("codigo_pais_empresa"));
             velmo::CalculaICMS(aliquota, reducao, base, Decimal(), liquido, liquido, g.despesas, g.valorFrete, valorIpi, icmsTributado ? 1 : 0,
-                               0, descontoRateado, despesasRateadas, valorIcms, 1, 1, nota, 0, 0, 0, Decimal(), Decimal(), 0, Decimal());
+                               0, descontoRateado, despesasRateadas, valorIcms, 1, 1, nota, 0, 0, 0, Decimal(), Decimal(), 0, Decimal(),
+                               &*pais);
             g.baseIcms = base;
             g.valorIcms = valorIcms;
         }
