@@ -130,6 +130,9 @@ TEST_F(GravacaoItensXmlV3, TheItemRowsAreMergedTaxedAndCreditedAsTheCategoryAndT
         const char* colunas;
         std::string itensGravados;
         QString erro = {};
+        // What the registers hold for this case only (set before, put back after).
+        const char* cadastro = nullptr;
+        const char* desfaz = nullptr;
     } casos[] = {
         {"three items of one material", 3, {"2.0000", "3.0000", "5.0000"}, {}, {}, {}, {}, "5001", {},
          "quantidade, quantidade_conversao, valor_mercadoria, valor_unitario_item", "10.000|10.0000|300.00|30.0000000"},
@@ -150,10 +153,14 @@ TEST_F(GravacaoItensXmlV3, TheItemRowsAreMergedTaxedAndCreditedAsTheCategoryAndT
                         "que a quantidade esteja preenchida! Por Favor Verifique os itens!")},
         {"no quantity in a complementary category", 1, {"0.0000"}, {}, {}, {}, {}, "5003", {},
          "quantidade, quantidade_und, quantidade_conversao, valor_unitario", "0.000|0.0000|0.0000|100.0000"},
-        // The category credits no IPI; a situation of type 1 keeps its rate and takes its base.
+        // The category credits no IPI; a situation of type 1 keeps its rate and takes its base. The
+        // material says its IPI enters the ICMS base.
         {"IPI of type 1, category without IPI credit", 1, {}, {}, {kIpi50}, {kPis01}, {kCofins01}, "5001", {},
-         "situacao_ipi, credita_ipi, aliquota_ipi, aliquota_ipi_nfe, base_ipi, valor_ipi, valor_ipi_nfe, valor_total",
-         "00|0|10.0000|10.0000|100.00|4.00|10.00|104.00"},
+         "situacao_ipi, credita_ipi, aliquota_ipi, aliquota_ipi_nfe, base_ipi, valor_ipi, valor_ipi_nfe, valor_total, "
+         "destaca_ipi_base_calculo_icms",
+         "00|0|10.0000|10.0000|100.00|4.00|10.00|104.00|1", {},
+         "UPDATE velmo_mat.material SET destaca_ipi_base_calculo_icms = 1 WHERE codigo_material = '4871'",
+         "UPDATE velmo_mat.material SET destaca_ipi_base_calculo_icms = 0 WHERE codigo_material = '4871'"},
         // PIS/COFINS 50 weighs on no average cost: the rates stay, the credit is 0 (the note's closing
         // then takes the credited rate to 0 too).
         {"PIS/COFINS not in the average cost", 1, {}, {}, {kIpiNt}, {kPis01}, {kCofins01}, "5001", {},
@@ -166,7 +173,9 @@ TEST_F(GravacaoItensXmlV3, TheItemRowsAreMergedTaxedAndCreditedAsTheCategoryAndT
              EXPECT_TRUE(g.EditCell(0, QStringLiteral("IpiPara"), QStringLiteral("49")));
              EXPECT_TRUE(g.EditCell(0, QStringLiteral("CofinsPara"), QStringLiteral("1")));
          },
-         "situacao_ipi, aliquota_ipi_nfe, base_ipi, credita_ipi, situacao_pis, situacao_cofins, credita_pis", "49|0.0000|0.00|1|1|1|1"},
+         "situacao_ipi, aliquota_ipi_nfe, base_ipi, credita_ipi, situacao_pis, situacao_cofins, credita_pis, credita_icms, "
+         "destaca_ipi_base_calculo_icms",
+         "49|0.0000|0.00|1|1|1|1|0|0"},
         // The withheld ST's format: 1 where the item has an ST value, none otherwise.
         {"ST of 5.00 and none", 2, {}, {Icms10("18.00", "5.00"), Icms00("12.00", "12.00")}, {}, {}, {}, "5001", {},
          "codigo_situacao_tributaria, credita_icms_st, valor_icms_st, base_calculo_icms_st_retido, aliquota_icms_st_retido, "
@@ -196,6 +205,7 @@ TEST_F(GravacaoItensXmlV3, TheItemRowsAreMergedTaxedAndCreditedAsTheCategoryAndT
         n.cofins = c.cofins;
         n.valorTotal = QString::number(100 * c.itens) + QStringLiteral(".00");
         n.dups.clear();
+        if (c.cadastro) adminSql(c.cadastro);
         const QString erro =
             importa(fakes::DocumentoNFe400(n), QStringLiteral("16/12/2026"), QString::fromLatin1(c.categoria), c.corrige, !c.erro.isEmpty());
         EXPECT_EQ(erro.toStdString(), c.erro.toStdString());
@@ -204,6 +214,7 @@ TEST_F(GravacaoItensXmlV3, TheItemRowsAreMergedTaxedAndCreditedAsTheCategoryAndT
         EXPECT_EQ(valorSql(std::string("SELECT COALESCE(string_agg(concat_ws('|', ") + c.colunas + "), ';' ORDER BY i.sequencial_item_entrada), '')" +
                            daNota),
                   c.itensGravados);
+        if (c.desfaz) adminSql(c.desfaz);
     }
 }
 
