@@ -289,6 +289,26 @@ protected:
     virtual void gravaObjetosCusto(qint64 nota);
     virtual void gravaOrdensCompra(qint64 nota);
     virtual void gravaTitulos(qint64 nota);
+    // One title of the grid as the save writes it.
+    struct TituloGravacao {
+        qint64 fornecedor = 0;
+        QDate vencimento;
+        rtl::Decimal valor;
+        bool aprovado = false;
+        // A supplier's advance the note takes over, and its own payable title.
+        bool adiantamento = false;
+        qint64 sequencialTitulo = 0;
+    };
+    // The grid's titles in the order of their due dates (equal dates as the grid has them).
+    std::vector<TituloGravacao> titulosGravacao();
+    // Every title's supplier registered and its entity active; else refused as the generation
+    // refuses (with the document's number when its refusals raise).
+    void confereFornecedoresTitulos(const std::vector<TituloGravacao>& titulos);
+    // The new titles [de, ate) of one supplier, in one statement of the titles' writer (cost split
+    // and approval with them): numbered on from the note's last, or by their positions in the
+    // grid (from 1) when `porPosicao`; of `especie`, or the company's default when it is null.
+    void gravaParcelasTitulos(qint64 nota, const QVariant& empresaLocal, const std::vector<TituloGravacao>& titulos, size_t de, size_t ate,
+                              const QVariant& especie = {}, bool porPosicao = false);
     virtual void gravaDocumentosRelacionados(qint64 nota);
     virtual void gravaArquivoXML(qint64 nota);
     // After the commit: the browser and the note screen on the new note, the clerk told.

@@ -1011,53 +1011,73 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaOrdensCompra(qint64 nota) {
 // one statement of the titles' writer (cost split and approval with them); an inactive supplier
 // stops the save.
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaTitulos(qint64 nota) {
-    auto& t = *RxMTitulos;
-    if (t.IsEmpty()) return;
-    struct Titulo {
-        qint64 fornecedor;
-        QDate vencimento;
-        Decimal valor;
-        bool aprovado;
-    };
-    std::vector<Titulo> titulos;
-    {
-        platform::db::ControlsOff quieto(t, platform::db::ControlsOff::KeepRecord);
-        for (t.First(); !t.Eof(); t.Next())
-            titulos.push_back({CampoGravacao(t, "Fornecedor").AsInteger(), CampoGravacao(t, "DataVencimento").AsDateTime().date(),
-                               CampoGravacao(t, "Valor").AsDecimal(), CampoGravacao(t, "Aprovado").AsInteger() == 1});
+    if (RxMTitulos->IsEmpty()) return;
+    const std::vector<TituloGravacao> titulos = titulosGravacao();
+    confereFornecedoresTitulos(titulos);
+    const QVariant empresaLocal =
+        Sql(Q_ParametroCobranca_SQL, {{"USUARIO", velmo::RetornaUsuario()}, {"CODIGO_EMPRESA", CodigoEmpresa}}).Value();
+    for (size_t i = 0; i < titulos.size();) {
+        size_t fim = i;
+        while (fim < titulos.size() && titulos[fim].fornecedor == titulos[i].fornecedor) ++fim;
+        gravaParcelasTitulos(nota, empresaLocal, titulos, i, fim);
+        i = fim;
     }
-    std::stable_sort(titulos.begin(), titulos.end(), [](const Titulo& a, const Titulo& b) { return a.vencimento < b.vencimento; });
+}
+
+std::vector<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::TituloGravacao> TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::titulosGravacao() {
+    auto& t = *RxMTitulos;
+    std::vector<TituloGravacao> titulos;
+    platform::db::ControlsOff quieto(t, platform::db::ControlsOff::KeepRecord);
+    platform::db::Field* adiantamento = t.FindField(QStringLiteral("Adiantamento"));
+    platform::db::Field* sequencial = t.FindField(QStringLiteral("SequencialTitulo"));
+    for (t.First(); !t.Eof(); t.Next()) {
+        TituloGravacao x{CampoGravacao(t, "Fornecedor").AsInteger(), CampoGravacao(t, "DataVencimento").AsDateTime().date(),
+                         CampoGravacao(t, "Valor").AsDecimal(), CampoGravacao(t, "Aprovado").AsInteger() == 1};
+        // A mark that is no number is no advance.
+        if (adiantamento && adiantamento->AsString().trimmed() == QLatin1String("1")) {
+            x.adiantamento = true;
+            x.sequencialTitulo = sequencial ? sequencial->AsInteger() : 0;
+        }
+        titulos.push_back(x);
+    }
+    std::stable_sort(titulos.begin(), titulos.end(), [](const TituloGravacao& a, const TituloGravacao& b) { return a.vencimento < b.vencimento; });
+    return titulos;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::confereFornecedoresTitulos(const std::vector<TituloGravacao>& titulos) {
     std::set<qint64> conferidos;
-    for (const Titulo& x : titulos) {
+    for (const TituloGravacao& x : titulos) {
         if (!conferidos.insert(x.fornecedor).second) continue;
         const QVariant entidade = velmo::RetornaValorCampo(QStringLiteral("velmo_mat.fornecedor"), QStringLiteral("id_entidade"),
                                                            QStringLiteral("codigo_fornecedor"), QString(), x.fornecedor);
         if (entidade.isNull())
             recusaCaixaGravacao(comNumero(" - Fornecedor ") + QString::number(x.fornecedor) + TextoGravacao(" do título não está cadastrado."),
                         TextoGravacao(kTituloInformacao), MB_OK | MB_ICONINFORMATION);
-        if (!velmo::EntidadeAtiva(entidade.toLongLong()))
-            recusaGravacao(TextoGravacao("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! "),
-                   MsgDlgType::mtError);
+        if (velmo::EntidadeAtiva(entidade.toLongLong())) continue;
+        const QString inativo = TextoGravacao("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ");
+        if (geracao_.gravacaoRecusasLevantam) throw rtl::Exception(nNF + QStringLiteral(" - ") + inativo);
+        recusaGravacao(inativo, MsgDlgType::mtError);
     }
-    const QVariant empresaLocal =
-        Sql(Q_ParametroCobranca_SQL, {{"USUARIO", velmo::RetornaUsuario()}, {"CODIGO_EMPRESA", CodigoEmpresa}}).Value();
-    // The titles' writer numbers each one on from the note's last.
-    for (size_t i = 0; i < titulos.size();) {
-        QStringList valores, vencimentos, aprovadas;
-        const qint64 fornecedor = titulos[i].fornecedor;
-        for (; i < titulos.size() && titulos[i].fornecedor == fornecedor; ++i) {
-            valores << titulos[i].valor.toString();
-            vencimentos << (titulos[i].vencimento.isValid() ? titulos[i].vencimento.toString(Qt::ISODate) : QString());
-            aprovadas << (titulos[i].aprovado ? QStringLiteral("1") : QStringLiteral("0"));
-        }
-        Sql(payables::GeraParcelasNota_SQL, {{QStringLiteral("sequencial_nota_entrada"), nota},
-                                             {QStringLiteral("codigo_fornecedor"), fornecedor},
-                                             {QStringLiteral("codigo_empresa_local"), empresaLocal},
-                                             {QStringLiteral("valores"), platform::db::ArrayText(valores)},
-                                             {QStringLiteral("vencimentos"), platform::db::ArrayText(vencimentos)},
-                                             {QStringLiteral("aprovadas"), platform::db::ArrayText(aprovadas)}})
-            .Value();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaParcelasTitulos(qint64 nota, const QVariant& empresaLocal, const std::vector<TituloGravacao>& titulos,
+                                                                   size_t de, size_t ate, const QVariant& especie, bool porPosicao) {
+    QStringList valores, vencimentos, aprovadas, posicoes;
+    for (size_t i = de; i < ate; ++i) {
+        valores << titulos[i].valor.toString();
+        vencimentos << (titulos[i].vencimento.isValid() ? titulos[i].vencimento.toString(Qt::ISODate) : QString());
+        aprovadas << (titulos[i].aprovado ? QStringLiteral("1") : QStringLiteral("0"));
+        posicoes << QString::number(i + 1);
     }
+    Sql(payables::GeraParcelasNota_SQL, {{QStringLiteral("sequencial_nota_entrada"), nota},
+                                         {QStringLiteral("codigo_fornecedor"), titulos[de].fornecedor},
+                                         {QStringLiteral("codigo_empresa_local"), empresaLocal},
+                                         {QStringLiteral("valores"), platform::db::ArrayText(valores)},
+                                         {QStringLiteral("vencimentos"), platform::db::ArrayText(vencimentos)},
+                                         {QStringLiteral("aprovadas"), platform::db::ArrayText(aprovadas)},
+                                         {QStringLiteral("especie"), especie},
+                                         {QStringLiteral("posicoes"), porPosicao ? QVariant(platform::db::ArrayText(posicoes)) : QVariant()}})
+        .Value();
 }
 // 21. The documents the CT-e refers to, when the category relates them.
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaDocumentosRelacionados(qint64 nota) {
