@@ -89,7 +89,7 @@ protected:
     // credited as the category says, with the ICMS ST the supplier withheld (the rate of merged
     // rows is theirs, or what their sums give, never their sum); under automatic entry taxes the
     // item's ICMS is worked out from its value. A row without quantity stops the save, except in
-    // a return or complementary category.
+    // a return or complementary category; so does a grid left without rows.
     std::vector<ItemGravacao> agrupaItens() override;
     void gravaItens(qint64 nota, std::vector<ItemGravacao>& agrupados) override;
     // The titles in due-date order: an advance linked to the note (refused when the note's total is
