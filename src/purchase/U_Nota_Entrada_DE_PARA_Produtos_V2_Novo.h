@@ -406,6 +406,24 @@ protected:
     // Passes over many rows under way: the materials read stay known until the last ends.
     int lotes_ = 0;
     void fimLote();
+    // What a row takes from an active material, read for many materials at once.
+    struct DadosMaterial {
+        QString nome, unidade;
+        int aplicacaoDireta = 0;
+        QVariant almoxarifado, almoxarifadoProprio;
+        // Units it arrives in: factor, and whether the unit is registered.
+        std::map<QString, std::pair<QVariant, bool>> conversoes;
+    };
+    std::optional<DadosMaterial> dadosMaterial(const QString& codigo);
+    // The titles' helpers a generation rebuilds its CT-e titles with.
+    bool carregandoTitulos_ = false;
+    std::optional<std::pair<qint64, QString>> fornecedorLido_;
+    void insereTituloCTe(const QVariant& valor, const QDate& vencimento, int sequencial, int aprovado, const QString& razaoSocial);
+    void titulosSomenteLeitura(bool somenteLeitura);
+    // The CT-e's own titles (its debt or each of its instalments), as the loading makes them.
+    // The advances the note takes come off them once, from the first due on.
+    void titulosDoDocumentoCTe(const rtl::Decimal& adiantamentos = {});
+    bool titulosPlano_ = false;
 
 private:
     const GeracaoImportacao& geracao_;
@@ -423,15 +441,6 @@ private:
         qint64 classificacaoFiscal = 0;
     };
     std::unordered_map<QString, MaterialFornecedor> materiaisFornecedor_;
-    // What a row takes from an active material, read for many materials at once.
-    struct DadosMaterial {
-        QString nome, unidade;
-        int aplicacaoDireta = 0;
-        QVariant almoxarifado, almoxarifadoProprio;
-        // Units it arrives in: factor, and whether the unit is registered.
-        std::map<QString, std::pair<QVariant, bool>> conversoes;
-    };
-    std::optional<DadosMaterial> dadosMaterial(const QString& codigo);
     std::unordered_map<QString, std::optional<DadosMaterial>> materiais_;
     std::unordered_map<QString, QVariant> consultas_;
     bool completaLinha(bool todas);
@@ -454,17 +463,9 @@ private:
     QString FChaveNFe, FUrlWebService, FUsuarioInvoice, FSenhaInvoice;
     QVariant FSeqCategoriaEntrada;
     platform::ui::Form* regrasImposto_ = nullptr;
-    bool carregandoTitulos_ = false;
-    std::optional<std::pair<qint64, QString>> fornecedorLido_;
     // Orders, titles, distribution and divergences.
     void ligaSecoes();
     void criaDivergencia();
-    void insereTituloCTe(const QVariant& valor, const QDate& vencimento, int sequencial, int aprovado, const QString& razaoSocial);
-    void titulosSomenteLeitura(bool somenteLeitura);
-    // The CT-e's own titles (its debt or each of its instalments), as the loading makes them.
-    // The advances the note takes come off them once, from the first due on.
-    void titulosDoDocumentoCTe(const rtl::Decimal& adiantamentos = {});
-    bool titulosPlano_ = false;
     bool logoCarregado_ = false;
     // The split from the orders writes its lines whole: their checks are the clerk's.
     bool distribuindo_ = false;
