@@ -320,6 +320,9 @@ public:
     // every row is completed again for it; a cancelled lookup changes nothing.
     void B_OrdemCompraClick(QObject* sender);
     void B_LimpaOCClick(QObject* sender);
+    // The key ("year/number") of the open order of the emitter's family the clerk picks in the
+    // lookup (750 wide, values at the index of the entry date); empty when cancelled.
+    QString pesquisaOrdemCompra();
     // ordemCompraDireta from the first of the memo's orders found (0 when none is); the memo's
     // lines are bound, never written into the statement.
     void verificaOrdemCompraDireta();
@@ -423,6 +426,8 @@ protected:
     // The CT-e's own titles (its debt or each of its instalments), as the loading makes them.
     // The advances the note takes come off them once, from the first due on.
     void titulosDoDocumentoCTe(const rtl::Decimal& adiantamentos = {});
+    // The carrier's plan of the rules query `q` (opened) over `total`, read-only.
+    void titulosDoPlanoCTe(platform::db::Query& q, const rtl::Decimal& total);
     bool titulosPlano_ = false;
 
 private:

@@ -67,10 +67,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::geraTitulosAutomaticos() {
         titulosDoDocumentoCTe();
         return;
     }
+    titulosDoPlanoCTe(q, ValorXML(ValorTotal));
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::titulosDoPlanoCTe(Query& q, const Decimal& total) {
     // The carrier's plan: every instalment but the last by its percent of the total (to the cent,
     // halves away from zero), the last takes the rest; the first of several comes approved.
     titulosSomenteLeitura(true);
-    const Decimal total = ValorXML(ValorTotal);
     const QDate emissao = QDate::fromString(DataEmissao, QStringLiteral("dd/MM/yyyy"));
     if (!emissao.isValid()) throw rtl::EConvertError(QStringLiteral("'%1' não é uma data válida").arg(DataEmissao));
     const QString transportadora = q.FieldByName(QStringLiteral("RAZAO_SOCIAL")).AsString();

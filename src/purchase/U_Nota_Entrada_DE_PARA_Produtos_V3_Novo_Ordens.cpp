@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "frame/U_PesquisaGlobal.h"
 #include "frame/U_NotaEntrada.h"
 #include "frame/U_VELMO.h"
 #include "platform/db/Sql.h"
@@ -13,7 +12,6 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Pergunta.h"
 #include "purchase/OrdemCompraNota_SQL.h"
-#include "purchase/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo_SQL.h"
 #include "purchase/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "purchase/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_Ordens_SQL.h"
 
@@ -71,17 +69,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::criaOrdensCompra() {
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::b_add_ordemClick(QObject*) {
-    auto* pesquisa = velmo::F_PesquisaGlobal.get();
-    if (!pesquisa) return;
-    pesquisa->resize(750, pesquisa->height());
-    // The order's key ("year/number") comes back: the document number the clerk sees need not be it.
-    const QVariant escolhida = velmo::PesquisaParametros1(Q_PesquisaOrdemCompraV2_SQL,
-                                                          {{"FORNECEDOR", CNPJEmitente},
-                                                           {"CODIGO_EMPRESA", CodigoEmpresa},
-                                                           {"DATA_EMISSAO", edt_Data->Date().isValid() ? QVariant(edt_Data->Date()) : QVariant()}},
-                                                          1);
-    if (escolhida.isNull()) return;
-    Sql consulta(OrdemCompraPorChave_SQL, {{"ordem", escolhida.toString().trimmed()}});
+    const QString escolhida = pesquisaOrdemCompra();
+    if (escolhida.isEmpty()) return;
+    Sql consulta(OrdemCompraPorChave_SQL, {{"ordem", escolhida}});
     Query& q = consulta.Open();
     if (!q.Eof()) {
         auto& o = *RxMemoryOrdemCompra;

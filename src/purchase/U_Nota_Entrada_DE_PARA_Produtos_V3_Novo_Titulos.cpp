@@ -8,7 +8,6 @@
 #include "frame/Rotinas.h"
 #include "frame/U_NotaEntrada.h"
 #include "frame/U_VELMO.h"
-#include "payables/ParcelasTransportadora.h"
 #include "platform/db/Sql.h"
 #include "platform/rtl/Errors.h"
 #include "platform/rtl/ScopeExit.h"
@@ -105,23 +104,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::geraTitulosAutomaticos() {
         titulosDoDocumentoCTe(adiantamentos);
         return;
     }
-    // The carrier's rules: every instalment but the last by its percent of what the advances
-    // leave (to the cent, halves away from zero), the last takes the rest; read-only.
-    titulosSomenteLeitura(true);
-    const QDate emissao = QDate::fromString(DataEmissao, QStringLiteral("dd/MM/yyyy"));
-    if (!emissao.isValid()) throw rtl::EConvertError(QStringLiteral("'%1' não é uma data válida").arg(DataEmissao));
-    const QString transportadora = q.FieldByName(QStringLiteral("RAZAO_SOCIAL")).AsString();
-    std::vector<payables::RegraParcelaTransportadora> regras;
-    for (q.First(); !q.Eof(); q.Next()) {
-        if (q.FieldByName(QStringLiteral("NUMERO")).IsNull()) continue;
-        regras.push_back({.numero = int(q.FieldByName(QStringLiteral("NUMERO")).AsInteger()),
-                          .percentual = q.FieldByName(QStringLiteral("PERCENTUAL")).AsDecimal(),
-                          .dias_vencimento = int(q.FieldByName(QStringLiteral("DIAS_VENCIMENTO")).AsInteger())});
-    }
-    int sequencial = 0;
-    for (const payables::ParcelaTransportadora& p :
-         payables::PlanoParcelasTransportadora(regras, total - adiantamentos, Decimal(), emissao, QStringLiteral("S")))
-        insereTituloCTe(p.valor.toString(), p.vencimento, sequencial++, p.aprovada ? 1 : 0, transportadora);
+    // The carrier's rules share what the advances leave.
+    titulosDoPlanoCTe(q, total - adiantamentos);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::sbInserirTituloClick(QObject*) {
