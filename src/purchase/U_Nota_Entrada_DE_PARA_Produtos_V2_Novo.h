@@ -426,6 +426,8 @@ protected:
     // The CT-e's own titles (its debt or each of its instalments), as the loading makes them.
     // The advances the note takes come off them once, from the first due on.
     void titulosDoDocumentoCTe(const rtl::Decimal& adiantamentos = {});
+    // The carrier's instalment rules for the supplier and the category typed, opened.
+    platform::db::Query& abreRegrasTransportadora();
     // The carrier's plan of the rules query `q` (opened) over `total`, read-only.
     void titulosDoPlanoCTe(platform::db::Query& q, const rtl::Decimal& total);
     bool titulosPlano_ = false;

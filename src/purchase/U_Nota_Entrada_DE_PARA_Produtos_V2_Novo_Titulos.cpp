@@ -44,14 +44,19 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::insereTituloCTe(const QVariant& v
     t.Post();
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::geraTitulosAutomaticos() {
-    if (!ehCTe()) return;
+Query& TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::abreRegrasTransportadora() {
     auto& q = *Q_VerificaTransportadora;
     q.Close();
     q.ParamByName(QStringLiteral("CODIGO_FORNECEDOR")).setValue(codFornec);
     q.ParamByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA"))
         .setValue(qint64(Rotinas::TextoParaValor(edt_CategoriaEntrada->text(), 0.0)));
     q.Open();
+    return q;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::geraTitulosAutomaticos() {
+    if (!ehCTe()) return;
+    Query& q = abreRegrasTransportadora();
     titulosSomenteLeitura(false);
     platform::db::ControlsOff quieto(*RxMTitulos);
     RxMTitulos->Close();

@@ -66,6 +66,22 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::criaOrdensCompra() {
     if (auto* h = qobject_cast<QBoxLayout*>(l)) h->addLayout(botoes);
     b_add_ordem->OnClick = [this](QObject* s) { b_add_ordemClick(s); };
     b_exclui_ordem->OnClick = [this](QObject* s) { b_exclui_ordemClick(s); };
+    // A product the clerk gives an item refreshes every item; a pass over the items (the mapping,
+    // this refresh) completes its rows itself.
+    auto produto = [this](DataSet& d) {
+        Field& f = Campo(d, "ProdutoPara");
+        auto linha = f.OnChange;
+        f.OnChange = [this, linha](Field& c) {
+            if (linha) linha(c);
+            if (lotes_ == 0 && !c.AsString().isEmpty()) AtualizaItensOrdemCompra();
+        };
+    };
+    auto antes = RxMemoryData->AfterOpen;
+    RxMemoryData->AfterOpen = [antes, produto](DataSet& d) {
+        if (antes) antes(d);
+        produto(d);
+    };
+    if (RxMemoryData->Active()) produto(*RxMemoryData);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::b_add_ordemClick(QObject*) {

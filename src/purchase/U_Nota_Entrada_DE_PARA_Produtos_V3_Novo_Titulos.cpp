@@ -61,12 +61,7 @@ bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::adiantamento(int registro) const 
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::geraTitulosAutomaticos() {
     if (!ehCTe()) return;
-    auto& q = *Q_VerificaTransportadora;
-    q.Close();
-    q.ParamByName(QStringLiteral("CODIGO_FORNECEDOR")).setValue(codFornec);
-    q.ParamByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA"))
-        .setValue(qint64(Rotinas::TextoParaValor(edt_CategoriaEntrada->text(), 0.0)));
-    q.Open();
+    Query& q = abreRegrasTransportadora();
     auto& t = *RxMTitulos;
     if (t.Editing()) t.Cancel();
     Decimal adiantamentos;

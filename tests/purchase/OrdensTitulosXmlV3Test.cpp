@@ -259,6 +259,19 @@ TEST_F(OrdensTitulosXmlV3, AddingAndDeletingOrdersSteerEveryItemsWarehouseAndDir
     EXPECT_TRUE(script.Done());
 }
 
+// A product the clerk types on one item refreshes every item from the listed orders.
+TEST_F(OrdensTitulosXmlV3, AProductTypedOnOneItemRefreshesThemAll) {
+    abre(NFe(2), "NFE", [&](TelaV3& t) {
+        informa(t, "20/12/2026", "4850");
+        adicionaOrdem(t, "2026/5120");
+        adminSql("UPDATE velmo_mat.material SET descricao = 'MAMINHA V3' WHERE codigo_material = '4852'");
+        EXPECT_TRUE(t.cxGrid1DBBandedTableView1->EditCell(0, "ProdutoPara", "4852"));
+        EXPECT_EQ(itens(t), (std::vector<Item>{{"4852", "MAMINHA V3", 0, "4521"}, {"4852", "MAMINHA V3", 0, "4521"}}));
+        EXPECT_EQ(t.RxMemoryData->RecNo(), 1);
+    });
+    EXPECT_TRUE(script.Done());
+}
+
 // A material blocked since the mapping is told for its item, which loses it; the others are
 // refreshed and the clerk's item is current again.
 TEST_F(OrdensTitulosXmlV3, ABlockedMaterialIsToldForItsItemOnlyAndTheCursorComesBack) {
