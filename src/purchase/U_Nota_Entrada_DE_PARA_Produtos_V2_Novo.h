@@ -382,8 +382,9 @@ protected:
     virtual void completaCabecalho() {}
     virtual rtl::Decimal carregaAdiantamentos() { return {}; }
     virtual void carregaDocumentosReferenciados();
-    // The loading's titles, of the document's supplier, in their order and in one go.
-    void insereTitulos(const std::vector<TituloDocumento>& titulos);
+    // The loading's titles, of the document's supplier, in their order and in one go (shown in
+    // `razaoSocial`, else in the emitter's name).
+    void insereTitulos(const std::vector<TituloDocumento>& titulos, const std::optional<QString>& razaoSocial = std::nullopt);
     // The supplier's name for a title, read once for a loading; a supplier not registered is told
     // and ends the action.
     QString razaoSocialFornecedorTitulo(qint64 codigo);
@@ -421,7 +422,6 @@ protected:
     // The titles' helpers a generation rebuilds its CT-e titles with.
     bool carregandoTitulos_ = false;
     std::optional<std::pair<qint64, QString>> fornecedorLido_;
-    void insereTituloCTe(const QVariant& valor, const QDate& vencimento, int sequencial, int aprovado, const QString& razaoSocial);
     void titulosSomenteLeitura(bool somenteLeitura);
     // The CT-e's own titles (its debt or each of its instalments), as the loading makes them.
     // The advances the note takes come off them once, from the first due on.

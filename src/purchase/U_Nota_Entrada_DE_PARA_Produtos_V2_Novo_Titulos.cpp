@@ -29,21 +29,6 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::titulosSomenteLeitura(bool soment
     cxGridTitulos->ReadOnly = somenteLeitura;
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::insereTituloCTe(const QVariant& valor, const QDate& vencimento, int sequencial, int aprovado,
-                                                               const QString& razaoSocial) {
-    auto& t = *RxMTitulos;
-    t.Append();
-    // The supplier's check names it (or refuses it); the plan's carrier name replaces that.
-    t.FieldByName(QStringLiteral("Fornecedor")).SetValue(codFornec);
-    t.FieldByName(QStringLiteral("RazaoSocial")).SetValue(razaoSocial);
-    t.FieldByName(QStringLiteral("Valor")).SetValue(valor);
-    t.FieldByName(QStringLiteral("NumeroDuplicata")).SetValue(NumeroNota);
-    t.FieldByName(QStringLiteral("DataVencimento")).SetValue(vencimento);
-    t.FieldByName(QStringLiteral("Sequencial")).SetValue(sequencial);
-    t.FieldByName(QStringLiteral("Aprovado")).SetValue(aprovado);
-    t.Post();
-}
-
 Query& TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::abreRegrasTransportadora() {
     auto& q = *Q_VerificaTransportadora;
     q.Close();
@@ -89,10 +74,13 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::titulosDoPlanoCTe(Query& q, const
                           .percentual = q.FieldByName(QStringLiteral("PERCENTUAL")).AsDecimal(),
                           .dias_vencimento = int(q.FieldByName(QStringLiteral("DIAS_VENCIMENTO")).AsInteger())});
     }
-    int sequencial = 0;
+    std::vector<TituloDocumento> titulos;
     for (const payables::ParcelaTransportadora& p :
          payables::PlanoParcelasTransportadora(regras, total, Decimal(), emissao, QStringLiteral("S")))
-        insereTituloCTe(p.valor.toString(), p.vencimento, sequencial++, p.aprovada ? 1 : 0, transportadora);
+        titulos.push_back({p.valor.toString(), NumeroNota, p.vencimento, p.aprovada ? 1 : 0});
+    // Numbered from 0, in the carrier's name.
+    ContadorTitulos = 0;
+    insereTitulos(titulos, transportadora);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::sbInserirTituloClick(QObject*) {

@@ -190,7 +190,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AtualizaItensOrdemCompra() {
             if (!l.empresa.isNull() && l.empresa.toLongLong() == CodigoEmpresa) Campo(d, "CodigoAlmoxarifado").SetValue(l.almoxarifado);
             Campo(d, "AplicacaoDireta").SetValue(l.aplicacao.isNull() ? 0 : l.aplicacao.toInt());
             d.Post();
-            AtualizaFatorConversao(codigo, unidadeXml);
+            // The document's own unit last: a factor registered for it is the one that stays.
+            if (unidadeXml != unidade) AtualizaFatorConversao(codigo, unidadeXml);
             if (Campo(d, "AplicacaoDireta").AsInteger() == 1 && comOrdens) {
                 const int linha = d.RecNo();
                 distribuiCustoOrdemCompra(codigo);
