@@ -259,6 +259,22 @@ TEST_F(OrdensTitulosXmlV3, AddingAndDeletingOrdersSteerEveryItemsWarehouseAndDir
     EXPECT_TRUE(script.Done());
 }
 
+// Accepting the category again empties the list: the memo follows, and the items go back to
+// their materials' own marks.
+TEST_F(OrdensTitulosXmlV3, AcceptingTheCategoryAgainLeavesNoOrderBehind) {
+    abre(NFe(2), "NFE", [&](TelaV3& t) {
+        informa(t, "20/12/2026", "4850");
+        adicionaOrdem(t, "2026/5120");
+        ASSERT_EQ(t.Memo_OrdemCompra->Text(), QStringLiteral("2026/5120"));
+        informa(t, "20/12/2026", "4850");
+        EXPECT_TRUE(ordensListadas(t).empty());
+        EXPECT_TRUE(t.Memo_OrdemCompra->Text().isEmpty());
+        EXPECT_EQ(t.ordemCompraDireta, 0);
+        EXPECT_EQ(itens(t), (std::vector<Item>{{"4851", "ALCATRA RESFRIADA", 0, "2501"}, {"4852", "MAMINHA RESFRIADA", 0, "2501"}}));
+    });
+    EXPECT_TRUE(script.Done());
+}
+
 // A product the clerk types on one item refreshes every item from the listed orders.
 TEST_F(OrdensTitulosXmlV3, AProductTypedOnOneItemRefreshesThemAll) {
     abre(NFe(2), "NFE", [&](TelaV3& t) {
