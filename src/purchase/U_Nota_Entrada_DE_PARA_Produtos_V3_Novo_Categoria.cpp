@@ -19,6 +19,7 @@ namespace purchase {
 
 using platform::db::Query;
 using platform::db::Sql;
+using platform::ui::CustomEdit;
 using platform::ui::GroupBox;
 
 namespace {
@@ -173,6 +174,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::retornaCreditoCategoria(double ca
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::limpaDocumentosCategoria() {
     NumeroTitulo.clear();
     SeqTituloPagar = 0;
+    for (CustomEdit* e : {static_cast<CustomEdit*>(edtContrato), static_cast<CustomEdit*>(edtParcela)}) e->clear();
+    txtContrato->clear();
+    txtValor->clear();
+    edtDataVencimento->SetDate(QDate());
     for (platform::db::MemTable* t : {RxMemoryOrdemCompra, RxMemoryBO, RxMemoryOcAnimais}) t->EmptyTable();
     solicita_boletim_ocorrencia = 0;
     contrato_despesa = 0;
