@@ -128,6 +128,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::criaVinculos() {
     edtContrato->OnKeyDown = f3(btnContrato);
     edtParcela->OnKeyDown = f3(btnParcela);
 
+    // The colour goes by what the load found, which the grid does not show.
+    AddHiddenColumns(cxGridDocReferenciados, {"NotaNaoEncontrada", "situacao"});
     cxGridDocReferenciados->OnCellStyle = [this](Grid& g, const GridCell& c) { return cxGridDBTableView1CustomDrawCell(g, c); };
 }
 

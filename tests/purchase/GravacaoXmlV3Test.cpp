@@ -547,6 +547,139 @@ TEST_F(GravacaoCTeV3, UnattendedAnUnregisteredUnitIsRaisedAndNothingIsWritten) {
     EXPECT_EQ(nota("count(*)"), "0");
 }
 
+// The access key of a CT-e `numero` of the demo supplier, its check digit right.
+QString chaveCTe(int numero) {
+    const QString k = QStringLiteral("41261211222333000181570010") + QStringLiteral("%1").arg(numero, 8, 10, QChar(u'0')) +
+                      QStringLiteral("100001234");
+    int soma = 0, peso = 2;
+    for (qsizetype i = k.size() - 1; i >= 0; --i) {
+        soma += k.at(i).digitValue() * peso;
+        peso = peso == 9 ? 2 : peso + 1;
+    }
+    const int resto = soma % 11;
+    return k + QString::number(resto < 2 ? 0 : 11 - resto);
+}
+
+// The documents a CT-e of category 4706 refers to, as the freight entry enters it: the company's
+// outgoing NF-e (kSaida), its own incoming NF-e of purchase note 5095 (kPropria, closed), and the
+// closed purchase note 5096 of a supplier's NF-e the company never issued (kFornecedor).
+class DocumentosCTeV3 : public GravacaoCTeV3 {
+protected:
+    void SetUp() override {
+        GravacaoCTeV3::SetUp();
+        adminSql("UPDATE velmo_mat.categoria_nota_entrada SET relacionar_documentos = 1 WHERE id_categoria_nota_entrada = 4706;"
+                 "UPDATE velmo_nfe.nota_fiscal SET tipo_documento = 1, sequencial_nota = 4706 WHERE id_nota_fiscal = 4706;"
+                 "INSERT INTO velmo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, situacao, especie, "
+                 "data_emissao, codigo_fornecedor, chave_acesso, valor_total) VALUES "
+                 "(5095, 1, 5095, '1', 'F', 'NFE', TIMESTAMP '2026-12-14 00:00:00', 9471, '" + std::string(kPropria) + "', 200.00), "
+                 "(5096, 1, 5096, '1', 'F', 'NFE', TIMESTAMP '2026-12-14 00:00:00', 9471, '" + std::string(kFornecedor) + "', 300.00);"
+                 "INSERT INTO velmo_nfe.nota_fiscal (id_nota_fiscal, situacao, codigo_empresa, chave_acesso, tipo_documento, sequencial_nota) "
+                 "VALUES (5095, 'A', 1, '" + std::string(kPropria) + "', 0, 5095)");
+    }
+    // The CT-e `numero` referring to `chaves`, entered without a user; the error it ends with.
+    QString entra(int numero, const QStringList& chaves) {
+        fakes::CTeFornecedor c = cte(kSaida);
+        c.numero = QString::number(numero);
+        c.chave = chaveCTe(numero);
+        c.chavesNFe = chaves;
+        velmo::telas::ImportaXmlCTe pedido;
+        pedido.codigoEmpresa = demo::Empresa;
+        pedido.ufEmpresa = QStringLiteral("SP");
+        pedido.chaveAcesso = c.chave;
+        pedido.especie = QStringLiteral("CTE");
+        pedido.xml = QString::fromUtf8(fakes::DocumentoCTeFornecedor(c));
+        pedido.dataEmissao = QDate(2026, 12, 15);
+        pedido.dataEntrada = QDate(2026, 12, 16);
+        pedido.categoriaEntrada = 4706;
+        velmo::ImportacaoXMLEmAndamento = true;
+        try {
+            ScreenRegistry::Open(QString::fromLatin1(velmo::telas::kNotaEntradaDeParaProdutosV3), nullptr, pedido);
+        } catch (const std::exception& e) {
+            return ExceptionMessage(e);
+        }
+        return {};
+    }
+    static constexpr const char* kPropria = "41261211222333000181550010000050951000050958";
+    static constexpr const char* kFornecedor = "41261299888777000166550010000050961000050961";
+};
+
+// Each referenced document becomes one row with only its own relation: an outgoing note of the
+// company "S", its incoming note "E", a note it never issued "I" with its key and model; the entry's
+// kind by the last found; nothing when the category relates no documents; a key two of the
+// company's notes carry takes the note back.
+TEST_F(DocumentosCTeV3, EachReferencedDocumentIsWrittenWithItsOwnRelationAndTheKindOfTheLastFound) {
+    const struct Caso {
+        const char* nome;
+        int numero;
+        QStringList chaves;
+        const char* preparo;
+        std::string linhas, tipo;
+        QString erro;
+    } casos[] = {
+        {"outgoing, then incoming", 5101, {kSaida, kPropria}, "SELECT 1",
+         std::string("S||4706|") + kSaida + "|NFE ; E|5095||" + kPropria + "|NFE", "NE", ""},
+        {"incoming, then outgoing", 5102, {kPropria, kSaida}, "SELECT 1",
+         std::string("E|5095||") + kPropria + "|NFE ; S||4706|" + kSaida + "|NFE", "NS", ""},
+        {"a note the company never issued", 5103, {kFornecedor}, "SELECT 1", std::string("I|||") + kFornecedor + "|NFE", "", ""},
+        {"the category relates no documents", 5104, {kSaida}, "UPDATE velmo_mat.categoria_nota_entrada SET relacionar_documentos = 0 "
+         "WHERE id_categoria_nota_entrada = 4706", "", "", ""},
+        {"a key two of the company's notes carry", 5105, {kPropria}, "UPDATE velmo_mat.categoria_nota_entrada SET relacionar_documentos = 1 "
+         "WHERE id_categoria_nota_entrada = 4706; INSERT INTO velmo_nfe.nota_fiscal (id_nota_fiscal, situacao, "
+         "codigo_empresa, chave_acesso, tipo_documento, sequencial_nota) VALUES (5096, 'A', 1, '41261211222333000181550010000050951000050958', 0, 5095)",
+         "", "", "Erro ao importar nota 5105 - 5105 - A chave de acesso 41261211222333000181550010000050951000050958 dos Documentos "
+         "Referenciados pertence a mais de uma nota fiscal desta empresa. Por favor, verifique!"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        adminSql(c.preparo);
+        EXPECT_EQ(entra(c.numero, c.chaves), c.erro);
+        EXPECT_TRUE(script.shown.empty());
+        const std::string nota = "(SELECT sequencial_nota_entrada FROM velmo_mat.nota_entrada WHERE chave_acesso = '" +
+                                 chaveCTe(c.numero).toStdString() + "')";
+        EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_mat.nota_entrada WHERE sequencial_nota_entrada = " + nota), c.erro.isEmpty() ? "1" : "0");
+        EXPECT_EQ(valorSql("SELECT COALESCE(string_agg(concat(tipo, '|', nota_entrada_relacionada, '|', nota_saida_relacionada, '|', chave_acesso, '|', "
+                           "modelo), "
+                           "' ; ' ORDER BY id_nota_entrada_documentos), '') FROM velmo_mat.nota_entrada_documentos WHERE sequencial_nota_entrada = " +
+                           nota),
+                  c.linhas);
+        if (c.erro.isEmpty())
+            EXPECT_EQ(valorSql("SELECT COALESCE(tipo_documentos_relacionados, '') FROM velmo_mat.nota_entrada WHERE sequencial_nota_entrada = " + nota),
+                      c.tipo);
+    }
+}
+
+// On the clerk's screen a CT-e's referenced documents are coloured by what was found: red for a
+// key not found or a purchase note not closed, blue for an outgoing note not authorised, with the
+// panels saying why; an authorised outgoing note is drawn as any row.
+TEST_F(DocumentosCTeV3, TheReferencedDocumentsAreColouredAndTheirPanelsSayWhy) {
+    const struct Caso {
+        const char* nome;
+        const char* chave;
+        const char* saida;  // the outgoing note's situation
+        std::optional<QColor> cor;
+        const char* painel;  // the text of the panel of documents not found (null: hidden)
+        bool painelSaida;
+    } casos[] = {
+        {"a key not found", "41261200000000000000550010000000011000000011", "I", QColor(Qt::red), "Documento Referenciado não encontrado", false},
+        {"a purchase note not closed", kEntrada, "I", QColor(Qt::red),
+         "Documento referenciado não encontrado em Notas Entrada ou a Nota de Entrada não está fechada", false},
+        {"an outgoing note not authorised", kSaida, "A", QColor(Qt::blue), nullptr, true},
+        {"an authorised outgoing note", kSaida, "I", std::nullopt, nullptr, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        adminSql(std::string("UPDATE velmo_mat.nota_saida SET situacao = '") + c.saida + "' WHERE sequencial_nota_saida = 4706");
+        importa(fakes::DocumentoCTeFornecedor(cte(c.chave)), [&](TelaV3& t) {
+            auto& g = *t.cxGridDocReferenciados;
+            ASSERT_EQ(g.ViewRowCount(), 1);
+            for (int col = 0; col < int(g.Columns().size()); ++col) EXPECT_EQ(g.CellStyle(g.RecordOfViewRow(0), col).Text, c.cor) << col;
+            EXPECT_EQ(t.pnlDocRefNaoEncontrado->isVisible(), c.painel != nullptr);
+            if (c.painel) EXPECT_EQ(t.lbDocRefNaoEncontrado->text(), QString::fromUtf8(c.painel));
+            EXPECT_EQ(t.pnlDocRefNaoEncontradoSaida->isVisible(), c.painelSaida);
+        }, "CTE");
+    }
+}
+
 // The demo as the clerk reaches it by the screen's name: the stored NF-e of supplier 9471 in
 // the demo category, saved, closed and confirmed at the authority.
 class GravacaoXmlV3Demo : public purchasetest::TelaNotaEntrada {
@@ -846,6 +979,117 @@ TEST_F(GravacaoVinculosV3, AReturnsBulletinsAreMarkedWithTheNoteOrAllSetBack) {
                       "2");
         }
     }
+}
+
+// The expense contract as the clerk picks it: supplier 9471's contract 5090 with two open
+// instalments (5090-1 of 700,00 due 20/01/2027, 5090-2 of 800,00 due 20/02/2027) and a settled
+// one; its contract 5091 has only a settled instalment; contract 4150 is another supplier's.
+class ContratoXmlV3 : public GravacaoXmlV3 {
+protected:
+    void SetUp() override {
+        GravacaoXmlV3::SetUp();
+        adminSql("INSERT INTO velmo_mat.categoria_nota_entrada (id_categoria_nota_entrada, descricao, contrato_despesa) "
+                 "VALUES (4703, 'DESPESA COM CONTRATO (XML)', 1);"
+                 "INSERT INTO velmo_fin.contrato (id_contrato, id_tipo_contrato, codigo_empresa, codigo_fornecedor, numero_contrato, descricao, "
+                 "data_inicio, data_fim, valor) VALUES (5090, 4150, 1, 9471, 'CT-5090', 'Manutenção das câmaras', '2026-12-01', '2027-11-30', "
+                 "1500.00), (5091, 4150, 1, 9471, 'CT-5091', 'Contrato quitado', '2026-01-01', '2026-12-31', 300.00);"
+                 "INSERT INTO velmo_fin.titulo_pagar (id_titulo_pagar, codigo_empresa, codigo_empresa_local, sequencial_especie_titulo, "
+                 "numero_titulo, numero_titulo_banco, origem, codigo_fornecedor, data_emissao, data_vencimento_original, data_vencimento, "
+                 "valor, codigo_indice, multa, mora_diaria, abatimento, despesas, desconto, tipo_desconto, modalidade_pagamento, "
+                 "situacao_aprovacao, usuario_criacao, observacao, id_contrato, data_baixa) "
+                 "SELECT k.id, 1, 1, 25501, k.numero, '.', 'M', 9471, '2026-12-01', k.vencimento, k.vencimento, k.valor, 1, 0, 0, 0, 0, 0, "
+                 "'P', '00', 'N', 'VELMO_LOGIN', 'Contrato', k.contrato, k.baixa "
+                 "FROM (VALUES (5090, '5090-1', DATE '2027-01-20', 700.00, 5090, NULL::date), (5091, '5090-2', DATE '2027-02-20', 800.00, 5090, NULL), "
+                 "(5092, '5090-0', DATE '2026-12-05', 100.00, 5090, DATE '2026-12-05'), (5093, '5091-1', DATE '2026-06-01', 300.00, 5091, "
+                 "DATE '2026-06-01')) k(id, numero, vencimento, valor, contrato, baixa)");
+        aprendeComo4870(4703);
+    }
+    // Typed into a free-text edit and left for the next field.
+    static void digita(TelaV3& t, QWidget* campo, const QString& texto, QWidget* proximo) {
+        t.SetActiveControl(campo);
+        auto* e = static_cast<CustomEdit*>(campo);
+        e->selectAll();
+        e->TypeText(texto);
+        t.SetActiveControl(proximo);
+    }
+};
+
+// Leaving the contract describes only a contract of the supplier's that still has an open
+// instalment; anything else leaves no description, without a word.
+TEST_F(ContratoXmlV3, LeavingTheContractDescribesOnlyTheSuppliersPendingContract) {
+    const struct Caso {
+        const char* nome;
+        const char* digitado;
+        const char* descricao;
+        const char* fica;  // what the contract edit keeps
+    } casos[] = {
+        {"the supplier's contract", "5090", "Manutenção das câmaras", "5090"},
+        {"another supplier's contract", "4150", "", "4150"},
+        {"a contract without open instalments", "5091", "", "5091"},
+        {"not a number", "CT-5090", "", ""},
+    };
+    importa(fakes::DocumentoNFe400(nfe(5092)), [&](TelaV3& t) {
+        preenche(t, QStringLiteral("4703"));
+        ASSERT_TRUE(t.gbContratoDespesas->isVisible());
+        const size_t vistos = script.shown.size();
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.nome);
+            digita(t, t.edtContrato, QString::fromUtf8(c.digitado), t.edtDataVencimento);
+            EXPECT_EQ(t.txtContrato->text(), QString::fromUtf8(c.descricao));
+            EXPECT_EQ(t.edtContrato->text(), QString::fromUtf8(c.fica));
+            EXPECT_EQ(script.shown.size(), vistos);
+        }
+    });
+}
+
+// The contract's search offers the supplier's pending contracts, the instalment's search the
+// contract's open instalments, newest due date first; the instalment picked fills its number,
+// value and due date; a typed number of no open instalment changes nothing; a due date before
+// the entry date is refused; the save stores the contract and the due date.
+TEST_F(ContratoXmlV3, TheClerkPicksTheContractAndItsInstalmentAndTheSaveStoresThem) {
+    const fakes::NFe400 n = nfe(5093);
+    importa(fakes::DocumentoNFe400(n), [&](TelaV3& t) {
+        preenche(t, QStringLiteral("4703"));
+        script.Expect("MessageDlg", QString::fromUtf8("É necessário informar o contrato antes de pesquisar a parcela!"), mrOk);
+        t.btnParcela->Press();
+        EXPECT_TRUE(script.Done());
+        QList<qint64> contratos, parcelas;
+        escolhe(script, QStringLiteral("Contrato"), 5090, &contratos);
+        t.btnContrato->Press();
+        EXPECT_EQ(contratos, QList<qint64>{5090});
+        EXPECT_EQ(t.edtContrato->text(), QStringLiteral("5090"));
+        EXPECT_EQ(t.txtContrato->text(), QString::fromUtf8("Manutenção das câmaras"));
+        EXPECT_EQ(t.ActiveControl(), t.edtParcela);
+        escolhe(script, QStringLiteral("Sequencial"), 5090, &parcelas);
+        t.btnParcela->Press();
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(parcelas, (QList<qint64>{5091, 5090}));
+        const auto parcela = [&t] {
+            return (t.edtParcela->text() + u'|' + t.txtValor->text() + u'|' + t.edtDataVencimento->Date().toString(QStringLiteral("dd/MM/yyyy")))
+                .toStdString();
+        };
+        EXPECT_EQ(parcela(), "5090-1|700,00|20/01/2027");
+        EXPECT_EQ(t.NumeroTitulo, QStringLiteral("5090-1"));
+        digita(t, t.edtParcela, QStringLiteral("5090-9"), t.edtDataVencimento);
+        EXPECT_EQ(parcela(), "5090-9|700,00|20/01/2027");
+        EXPECT_EQ(t.NumeroTitulo, QStringLiteral("5090-1"));
+        digita(t, t.edtParcela, QStringLiteral("5090-2"), t.edtDataVencimento);
+        EXPECT_EQ(parcela(), "5090-2|800,00|20/02/2027");
+        script.Expect("MessageDlg",
+                      QString::fromUtf8("Atenção! A data de entrada da nota não pode ser maior que a data de vencimento da parcela do título do "
+                                        "contrato!"),
+                      mrOk);
+        t.SetActiveControl(t.edtDataVencimento);
+        t.edtDataVencimento->TypeText(QStringLiteral("10/12/2026"));
+        t.SetActiveControl(t.edtContrato);
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(t.ActiveControl(), t.edtDataVencimento);
+        t.edtDataVencimento->TypeText(QStringLiteral("20/02/2027"));
+        gravaComSucesso(t, script);
+    });
+    EXPECT_EQ(valorSql("SELECT concat_ws('|', id_contrato, to_char(vencimento_parcela, 'DD/MM/YYYY')) FROM velmo_mat.nota_entrada "
+                       "WHERE chave_acesso = '" + n.chave.toStdString() + "'"),
+              "5090|20/02/2027");
 }
 
 // The units the document came in are learned upper-cased, and a second import of the supplier
