@@ -83,10 +83,11 @@ protected:
     QPointer<TelaV3> tela;
 };
 
-// The access key of the demo supplier's NF-e `numero` of December 2026, its check digit right.
-QString chaveNFe(int numero) {
-    const QString k = QStringLiteral("41261211222333000181550010") + QStringLiteral("%1").arg(numero, 8, 10, QChar(u'0')) +
-                      QStringLiteral("100001234");
+// The access key of the demo supplier's document `numero` of model `modelo` of December 2026, its
+// check digit right.
+QString chaveDocumento(const char* modelo, int numero) {
+    const QString k = QStringLiteral("4126121122233300018") + QString::fromLatin1(modelo) + QStringLiteral("0010") +
+                      QStringLiteral("%1").arg(numero, 8, 10, QChar(u'0')) + QStringLiteral("100001234");
     int soma = 0, peso = 2;
     for (qsizetype i = k.size() - 1; i >= 0; --i) {
         soma += k.at(i).digitValue() * peso;
@@ -95,6 +96,8 @@ QString chaveNFe(int numero) {
     const int resto = soma % 11;
     return k + QString::number(resto < 2 ? 0 : 11 - resto);
 }
+QString chaveNFe(int numero) { return chaveDocumento("155", numero); }
+QString chaveCTe(int numero) { return chaveDocumento("157", numero); }
 
 // The demo supplier's NF-e: three items, the last with its ICMS ST withheld, one instalment.
 fakes::NFe400 nfe(int numero = 1234) {
@@ -277,6 +280,8 @@ TEST_F(GravacaoXmlV3, AContractCategoryStoresTheContractAndTheInstalmentsDueDate
 
 // After the header row: a refusal rolls everything back and names the document.
 TEST_F(GravacaoXmlV3, ARefusalInsideTheTransactionRollsTheNoteBackAndNamesTheDocument) {
+    // The supplier as no customer.
+    adminSql("UPDATE velmo_fin.cliente SET id_entidade = NULL WHERE id_entidade = 9471");
     adminSql("INSERT INTO velmo_mat.categoria_nota_entrada (id_categoria_nota_entrada, descricao, devolucao) VALUES (4705, 'DEVOLUCAO (XML)', 1)");
     aprendeComo4870(4705);
     const fakes::NFe400 n = nfe();
@@ -457,15 +462,16 @@ protected:
     std::string nota(const char* colunas) {
         return valorSql(std::string("SELECT concat_ws('|', ") + colunas + ") FROM velmo_mat.nota_entrada WHERE chave_acesso = '" + kChaveCTe + "'");
     }
-    // The CT-e of category 4706 referencing the outgoing note, entered as the freight entry
-    // drives the screen; the error it ends with (empty: none).
-    QString importaSemUsuario() {
+    // The CT-e of category 4706 (by default the one referencing the outgoing note), entered as the
+    // freight entry drives the screen; the error it ends with (empty: none).
+    QString importaSemUsuario() { return importaSemUsuario(cte(kSaida)); }
+    QString importaSemUsuario(const fakes::CTeFornecedor& c) {
         velmo::telas::ImportaXmlCTe pedido;
         pedido.codigoEmpresa = demo::Empresa;
         pedido.ufEmpresa = QStringLiteral("SP");
-        pedido.chaveAcesso = QString::fromLatin1(kChaveCTe);
+        pedido.chaveAcesso = c.chave;
         pedido.especie = QStringLiteral("CTE");
-        pedido.xml = QString::fromUtf8(fakes::DocumentoCTeFornecedor(cte(kSaida)));
+        pedido.xml = QString::fromUtf8(fakes::DocumentoCTeFornecedor(c));
         pedido.dataEmissao = QDate(2026, 12, 15);
         pedido.dataEntrada = QDate(2026, 12, 16);
         pedido.categoriaEntrada = 4706;
@@ -547,19 +553,6 @@ TEST_F(GravacaoCTeV3, UnattendedAnUnregisteredUnitIsRaisedAndNothingIsWritten) {
     EXPECT_EQ(nota("count(*)"), "0");
 }
 
-// The access key of a CT-e `numero` of the demo supplier, its check digit right.
-QString chaveCTe(int numero) {
-    const QString k = QStringLiteral("41261211222333000181570010") + QStringLiteral("%1").arg(numero, 8, 10, QChar(u'0')) +
-                      QStringLiteral("100001234");
-    int soma = 0, peso = 2;
-    for (qsizetype i = k.size() - 1; i >= 0; --i) {
-        soma += k.at(i).digitValue() * peso;
-        peso = peso == 9 ? 2 : peso + 1;
-    }
-    const int resto = soma % 11;
-    return k + QString::number(resto < 2 ? 0 : 11 - resto);
-}
-
 // The documents a CT-e of category 4706 refers to, as the freight entry enters it: the company's
 // outgoing NF-e (kSaida), its own incoming NF-e of purchase note 5095 (kPropria, closed), and the
 // closed purchase note 5096 of a supplier's NF-e the company never issued (kFornecedor).
@@ -582,22 +575,7 @@ protected:
         c.numero = QString::number(numero);
         c.chave = chaveCTe(numero);
         c.chavesNFe = chaves;
-        velmo::telas::ImportaXmlCTe pedido;
-        pedido.codigoEmpresa = demo::Empresa;
-        pedido.ufEmpresa = QStringLiteral("SP");
-        pedido.chaveAcesso = c.chave;
-        pedido.especie = QStringLiteral("CTE");
-        pedido.xml = QString::fromUtf8(fakes::DocumentoCTeFornecedor(c));
-        pedido.dataEmissao = QDate(2026, 12, 15);
-        pedido.dataEntrada = QDate(2026, 12, 16);
-        pedido.categoriaEntrada = 4706;
-        velmo::ImportacaoXMLEmAndamento = true;
-        try {
-            ScreenRegistry::Open(QString::fromLatin1(velmo::telas::kNotaEntradaDeParaProdutosV3), nullptr, pedido);
-        } catch (const std::exception& e) {
-            return ExceptionMessage(e);
-        }
-        return {};
+        return importaSemUsuario(c);
     }
     static constexpr const char* kPropria = "41261211222333000181550010000050951000050958";
     static constexpr const char* kFornecedor = "41261299888777000166550010000050961000050961";
@@ -752,6 +730,9 @@ protected:
                  "VALUES (4900, 'COMPRA DE GADO (XML)', 1);"
                  "INSERT INTO velmo_mat.categoria_nota_entrada (id_categoria_nota_entrada, descricao, solicitar_boletim_ocorrencia, "
                  "imprime_nota_devolucao) VALUES (4901, 'RETORNO COM B.O. (XML)', 1, 0), (4902, 'RETORNO COM B.O. IMPRESSO (XML)', 1, 1);"
+                 // The demo's own bulletins, cattle order and customer record of the supplier are no part of these cases.
+                 "UPDATE velmo_fin.cliente SET id_entidade = NULL WHERE id_entidade = 9471;"
+                 "DELETE FROM velmo_pec.ordem_compra_gado WHERE id_ordem_compra_gado = 5100;"
                  "INSERT INTO velmo_fin.cliente (codigo_cliente, id_entidade, cgc, cgc_matriz, razao_social) VALUES "
                  "(5090, 9471, '11222333000181', NULL, 'ABATEDOURO 9471 (CLIENTE)'), (5091, NULL, '11222333000262', '11222333000181', "
                  "'ABATEDOURO 9471 FILIAL'), (5092, NULL, '99888777000166', NULL, 'OUTRO CLIENTE');"
@@ -841,7 +822,7 @@ TEST_F(GravacaoVinculosV3, TheBulletinLookupAddsEachOfTheSuppliersBulletinsOnce)
             EXPECT_EQ(t.cxGridBO->ViewRowCount(), resposta == mrNo ? 1 : 0);
         }
         // The supplier's entity loses its customer record: nothing to list.
-        adminSql("UPDATE velmo_fin.cliente SET id_entidade = NULL WHERE codigo_cliente = 5090");
+        adminSql("UPDATE velmo_fin.cliente SET id_entidade = NULL WHERE id_entidade = 9471");
         script.Expect("MessageDlg", QString::fromUtf8("Cliente não encontrado! "), mrOk);
         t.btnAdicionaBO->Press();
         EXPECT_TRUE(script.Done());
@@ -1056,7 +1037,8 @@ TEST_F(ContratoXmlV3, TheClerkPicksTheContractAndItsInstalmentAndTheSaveStoresTh
         QList<qint64> contratos, parcelas;
         escolhe(script, QStringLiteral("Contrato"), 5090, &contratos);
         t.btnContrato->Press();
-        EXPECT_EQ(contratos, QList<qint64>{5090});
+        // The demo's contract 5100 of the supplier is pending too.
+        EXPECT_EQ(contratos, (QList<qint64>{5090, 5100}));
         EXPECT_EQ(t.edtContrato->text(), QStringLiteral("5090"));
         EXPECT_EQ(t.txtContrato->text(), QString::fromUtf8("Manutenção das câmaras"));
         EXPECT_EQ(t.ActiveControl(), t.edtParcela);
