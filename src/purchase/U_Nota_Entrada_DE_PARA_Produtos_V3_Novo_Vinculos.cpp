@@ -65,6 +65,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::criaVinculos() {
         AddColumns(grid, colunas);
         grid->ReadOnly = true;
         grid->setMinimumHeight(70);
+        grid->setMaximumHeight(120);
         g->layout()->addWidget(grid);
         auto* botoes = new QVBoxLayout;
         a = BotaoVinculo(g, adiciona, "Adiciona registro ");
