@@ -538,6 +538,16 @@ TEST_F(GravacaoCTeV3, UnattendedTheSaveChecksTheCfopByTheSuppliersAndTheCompanys
     }
 }
 
+// Unattended, the same warehouse check is raised to the caller, nothing shown or written.
+TEST_F(GravacaoCTeV3, UnattendedAWarehouseThatDoesNotStockTheMaterialIsRaised) {
+    adminSql("DELETE FROM velmo_mat.estoque WHERE codigo_material = '4871' AND codigo_almoxarifado = 2501");
+    EXPECT_EQ(importaSemUsuario(), QString::fromUtf8("Erro ao importar nota 321 - ATENÇÃO: O almoxarifado 2501 não está permitido para o "
+                                                     "material/produto 4871!\r\nVerifique no Cadastro de Materiais, aba Estoque, os "
+                                                     "almoxarifados permitidos."));
+    EXPECT_TRUE(script.shown.empty());
+    EXPECT_EQ(nota("count(*)"), "0");
+}
+
 // Unattended, a refusal inside the transaction reaches the caller as its text, nothing shown:
 // an item's unit nobody registered.
 TEST_F(GravacaoCTeV3, UnattendedAnUnregisteredUnitIsRaisedAndNothingIsWritten) {
@@ -1072,6 +1082,24 @@ TEST_F(ContratoXmlV3, TheClerkPicksTheContractAndItsInstalmentAndTheSaveStoresTh
     EXPECT_EQ(valorSql("SELECT concat_ws('|', id_contrato, to_char(vencimento_parcela, 'DD/MM/YYYY')) FROM velmo_mat.nota_entrada "
                        "WHERE chave_acesso = '" + n.chave.toStdString() + "'"),
               "5090|20/02/2027");
+}
+
+// A warehouse that does not stock an item's material stops the save with its reason (the grid's
+// check), and nothing is written.
+TEST_F(GravacaoXmlV3, AWarehouseThatDoesNotStockTheMaterialStopsTheSave) {
+    adminSql("DELETE FROM velmo_mat.estoque WHERE codigo_material = '4871' AND codigo_almoxarifado = 2501");
+    const fakes::NFe400 n = nfe(5097);
+    importa(fakes::DocumentoNFe400(n), [&](TelaV3& t) {
+        preenche(t);
+        const QString e = gravaRecusado(t, script,
+                                {{"MessageDlg", QString::fromUtf8("ATENÇÃO: O almoxarifado 2501 não está permitido para o material/produto 4871!\r\n"
+                                                                  "Verifique no Cadastro de Materiais, aba Estoque, os almoxarifados permitidos.")}},
+                                true);
+        // The save's frame tells the clerk the save was cancelled after the reason.
+        EXPECT_EQ(e, QString::fromUtf8("Erro ao importar nota 5097 - Operação cancelada."));
+        EXPECT_FALSE(db().inTransaction());
+    });
+    EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_mat.nota_entrada WHERE chave_acesso = '" + n.chave.toStdString() + "'"), "0");
 }
 
 // The units the document came in are learned upper-cased, and a second import of the supplier
