@@ -17,6 +17,9 @@
 #include "purchase/ImportacaoXmlV3.h"
 #include "purchase/TelaNotaEntrada.h"
 #include "purchase/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchase/U_Nota_Entrada_Novo.h"
+#include "platform/rtl/ScopeExit.h"
 #include "purchase/item/U_Nota_Entrada_Detalhe_Item_Novo.h"
 
 namespace {
@@ -1039,6 +1042,12 @@ TEST_F(ContratoXmlV3, LeavingTheContractDescribesOnlyTheSuppliersPendingContract
 // the entry date is refused; the save stores the contract and the due date.
 TEST_F(ContratoXmlV3, TheClerkPicksTheContractAndItsInstalmentAndTheSaveStoresThem) {
     const fakes::NFe400 n = nfe(5093);
+    // The clerk imports from the note browser.
+    QPointer<purchase::TF_Nota_Entrada_Novo> navegador = Form::Create<purchase::TF_Nota_Entrada_Novo>(nullptr);
+    rtl::ScopeExit fecha([&] {
+        if (navegador) navegador->Free();
+    });
+    QString parcelaNaNota;
     importa(fakes::DocumentoNFe400(n), [&](TelaV3& t) {
         preenche(t, QStringLiteral("4703"));
         script.Expect("MessageDlg", QString::fromUtf8("É necessário informar o contrato antes de pesquisar a parcela!"), mrOk);
@@ -1077,8 +1086,16 @@ TEST_F(ContratoXmlV3, TheClerkPicksTheContractAndItsInstalmentAndTheSaveStoresTh
         EXPECT_TRUE(script.Done());
         EXPECT_EQ(t.ActiveControl(), t.edtDataVencimento);
         t.edtDataVencimento->TypeText(QStringLiteral("20/02/2027"));
-        gravaComSucesso(t, script);
+        // The note screen the save opens takes the instalment the clerk chose here.
+        script.Expect("MessageBox", QStringLiteral("Documento 5093 - Dados Importados com sucesso."), IDOK);
+        script.ExpectModal("F_Nota_Entrada_Detalhe_Novo", [&](Form& f) {
+            auto& d = static_cast<purchase::TF_Nota_Entrada_Detalhe_Novo&>(f);
+            parcelaNaNota = d.edtParcela->text();
+            d.Close();
+        });
+        t.B_Grava->Press();
     });
+    EXPECT_EQ(parcelaNaNota, QStringLiteral("5090-2"));
     EXPECT_EQ(valorSql("SELECT concat_ws('|', id_contrato, to_char(vencimento_parcela, 'DD/MM/YYYY')) FROM velmo_mat.nota_entrada "
                        "WHERE chave_acesso = '" + n.chave.toStdString() + "'"),
               "5090|20/02/2027");
