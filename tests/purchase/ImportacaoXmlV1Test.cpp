@@ -554,7 +554,8 @@ TEST_F(ImportacaoXmlV1, TheSavesRefusalsNameNoDocumentNumber) {
         const char *caso, *ajuste, *texto;
         bool antesDaCategoria;
     } casos[] = {
-        {"a return from a supplier", "UPDATE velmo_mat.categoria_nota_entrada SET devolucao = 1 WHERE id_categoria_nota_entrada = 4210",
+        {"a return from a supplier", "UPDATE velmo_mat.categoria_nota_entrada SET devolucao = 1 WHERE id_categoria_nota_entrada = 4210;"
+         "UPDATE velmo_fin.cliente SET id_entidade = NULL WHERE id_entidade = 9471",
          "Atenção! Para notas de devolução a entidade cadastrada deve ser um Cliente.", true},
         {"an entity no longer a supplier", "UPDATE velmo_mat.fornecedor SET id_entidade = NULL WHERE codigo_fornecedor = 9471",
          "Atenção! Para notas de entrada a entidade cadastrada deve ser um Fornecedor.", false},
