@@ -4,7 +4,6 @@
 #include "frame/MontagemTela.h"
 #include "frame/U_NotaEntrada.h"
 #include "frame/U_VELMO.h"
-#include "freight/U_MultiCTe.h"
 #include "platform/db/Sql.h"
 #include "platform/rtl/Abort.h"
 #include "platform/ui/Dialogs.h"
@@ -56,6 +55,7 @@ TF_Nota_Entrada_Novo::TF_Nota_Entrada_Novo(Form* owner) : TF_EntryGrid2(owner) {
     criaLista();
     OnClose = [this](QObject* s, CloseAction& a) { FormClose(s, a); };
     criaAcoes();
+    criaMultiCTe();
     Q_Nota_Entrada->BeforeOpen = [this](DataSet& d) { Q_Nota_EntradaBeforeOpen(d); };
     listaTudo();
 
@@ -114,10 +114,6 @@ void TF_Nota_Entrada_Novo::Q_Nota_EntradaAfterOpen(DataSet&) {
         numero.DisplayFormat = mascara;
         numero.EditMask = mascara;
     }
-}
-
-void TF_Nota_Entrada_Novo::GravaLogErroMultiCTE(qint64 protocolo, const QString& mensagem) {
-    freight::GravaLogErroMultiCTE(protocolo, mensagem);
 }
 
 }  // namespace purchase
