@@ -1,9 +1,10 @@
 // The purchase-note list's "Multi CTe" tab as the clerk uses it: the freight CT-e of the period
 // listed, a row clicked and "Importar Multi CTe" pressed; then what the row shows in "Erro" and
-// "Nota Entrada", the notes written and that nothing was shown. Category 5150 is a freight
-// service category with its CT-e parameter and automatic entry-tax rules from 2026-12-01; the
-// company's integration settings name it, with account 99105 (3101, with cost centre) and cost
-// object 9911. The CT-e are supplier 9471's, issued on 2026-12-15 for the outgoing note 5150.
+// "Nota Entrada", the notes written and that nothing was shown. The demo's category 5150 is a
+// freight service category with its CT-e parameter and automatic entry-tax rules; here the rules
+// are in use from 2026-12-01 and the company's integration settings name it (5151 for a
+// complementary CT-e), with account 99105 (3101, with cost centre) and cost object 9911. The CT-e
+// are supplier 9471's, issued on 2026-12-15 for the demo's outgoing note 5150.
 #include <gtest/gtest.h>
 
 #include <QPointer>
@@ -30,7 +31,7 @@ namespace {
 using namespace platform::ui;
 using purchase::TF_Nota_Entrada_Novo;
 
-constexpr const char* kSaida = "35261244555666000199550020000051501000051504";
+constexpr const char* kSaida = "35261244555666000199550020000051501000051501";
 
 // Supplier 9471's CT-e number `numero` of December 2026, its check digit right.
 QString chaveCTe(int numero) {
@@ -60,31 +61,7 @@ protected:
         empresaNaAutoridade(autoridade);
         adminSql("DELETE FROM velmo_fin.titulo_pagar WHERE codigo_fornecedor = 9471 AND origem IN ('A', 'T')");
         adminSql("INSERT INTO velmo_mat.categoria_nota_entrada (id_categoria_nota_entrada, descricao, servicos) VALUES "
-                 "(5150, 'FRETE MULTI CTE', 1), (5151, 'FRETE COMPLEMENTAR MULTI CTE', 1)");
-        adminSql("INSERT INTO velmo_mat.parametro_import_xml_cte (sequencial_categoria_entrada, material_descricao_de, codigo_material, "
-                 "unidade_medida, cst_icms, aliquota_icms, cst_ipi, aliquota_ipi, cst_pis_cofins, aliquota_pis, aliquota_cofins) VALUES "
-                 "(5150, 'Frete', 4871, 'KG', '090', 12, '03', 0, '70', 1.65, 7.6)");
-        adminSql("DELETE FROM velmo_mat.natureza_operacao WHERE codigo_natureza_operacao = 2353;"
-                 "INSERT INTO velmo_mat.natureza_operacao (codigo_natureza_operacao, tipo_natureza, descricao, operacao, nome) "
-                 "SELECT 2353, CASE WHEN (SELECT e.uf FROM velmo_mat.fornecedor f JOIN velmo_ven.entidade e ON e.id_entidade = f.id_entidade "
-                 "WHERE f.codigo_fornecedor = 9471) = (SELECT uf FROM velmo_fis.empresa WHERE codigo_empresa = 1) THEN 'DE' ELSE 'FE' END, "
-                 "'FRETE', 'E', 'FRETE'");
-        adminSql("INSERT INTO velmo_fis.parametro_imp_ent_icms (id_parametro_imp_ent_icms, sequencial_categoria_entrada, uf_origem, uf_destino, "
-                 "data_inicial, codigo_natureza_operacao, codigo_situacao_tributaria, aliquota, aliquota_reducao, credita_icms, credita_icms_st, "
-                 "credita_diferencial_aliquota, usuario_criacao, data_criacao) "
-                 "SELECT 5150, 5150, 'PR', e.uf, DATE '2026-12-01', 2353, '090', 0, 0, 0, 0, 0, 'TESTE', velmo.sysdate() "
-                 "FROM velmo_fis.empresa e WHERE e.codigo_empresa = 1;"
-                 "INSERT INTO velmo_fis.parametro_imp_ent_ipi (id_parametro_imp_ent_ipi, sequencial_categoria_entrada, data_inicial, "
-                 "codigo_situacao_tributaria, aliquota, credita_ipi, debita_ipi, usuario_criacao, data_criacao) VALUES "
-                 "(5150, 5150, DATE '2026-12-01', '03', 0, 0, 0, 'TESTE', velmo.sysdate());"
-                 "INSERT INTO velmo_fis.parametro_imp_ent_piscofins (id_parametro_imp_ent_piscofins, sequencial_categoria_entrada, data_inicial, "
-                 "codigo_base_credito, codigo_tipo_credito, codigo_situacao_tributaria, aliquota_pis, aliquota_cofins, credito_presumido, "
-                 "credita_pis, credita_cofins, usuario_criacao, data_criacao) VALUES "
-                 "(5150, 5150, DATE '2026-12-01', '01', '101', '70', 0, 0, 0, 0, 0, 'TESTE', velmo.sysdate())");
-        adminSql("INSERT INTO velmo_nfe.nota_fiscal (id_nota_fiscal, situacao, codigo_empresa, chave_acesso) VALUES (5150, 'A', 1, '" +
-                 std::string(kSaida) + "');"
-                 "INSERT INTO velmo_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, codigo_empresa, nota_saida, serie, especie, "
-                 "valor_total, situacao, data_emissao) VALUES (5150, 5150, 1, 5150, '2', 'NFE', 321.00, 'I', TIMESTAMP '2026-12-10 00:00:00')");
+                 "(5151, 'FRETE COMPLEMENTAR MULTI CTE', 1)");
         adminSql("UPDATE velmo.config_velmo SET inicio_imposto_entrada_auto = DATE '2026-12-01';"
                  "UPDATE velmo_ven.parametros SET ativar_integracao_multi_cte = 1, multicte_categoria = 5150, multicte_comp_categoria = 5151, "
                  "multicte_conta_contabil = 99105, multicte_objeto_custo = 9911 WHERE codigo_empresa = 1");
@@ -357,6 +334,56 @@ TEST_F(MultiCTeNavegador, ProximoValorSequenceTakesOnlyTheProgramsSequences) {
         }
     }
     EXPECT_EQ(valorSql("SELECT count(*) FROM pg_class WHERE relname = 'mde_xmlnfe'"), "1");
+}
+
+// The demo as the clerk finds it: today's CT-e on the tab, the one of layout 4.00 entered, the
+// one without XML told so.
+class MultiCTeNavegadorDemo : public purchasetest::TelaNotaEntrada {
+protected:
+    void SetUp() override {
+        iniciaClone("t_multicte_navegador_demo_");
+        purchase::RegistraNotaEntradaDeParaV3();
+        purchase::RegistraNotaEntradaDeParaV2();
+        purchase::item::RegistraItemNotaEntrada();
+        kitFiscal(exe);
+        empresaNaAutoridade(autoridade);
+        adminSql("UPDATE velmo_ven.parametros SET ativar_integracao_multi_cte = 1 WHERE codigo_empresa = 1");
+    }
+    void TearDown() override {
+        velmo::ImportacaoXMLEmAndamento = false;
+        semKitFiscal();
+        TelaNotaEntrada::TearDown();
+    }
+    QTemporaryDir exe;
+    fakes::FakeAutoridade autoridade;
+};
+
+TEST_F(MultiCTeNavegadorDemo, TheDemosCTe400IsEnteredAndTheOneWithoutXmlSaysSo) {
+    modulo = Form::Create<TF_Nota_Entrada_Novo>(nullptr);
+    modulo->Show();
+    auto& t = *modulo;
+    ASSERT_TRUE(testes::clicaAba(t.tsMultiCte));
+    const auto linha = [&t](int numero) {
+        for (int r = 0; r < t.grd_MultiCTE->ViewRowCount(); ++r)
+            if (t.grd_MultiCTE->Value(t.grd_MultiCTE->RecordOfViewRow(r), "CTE_NUMERO").toInt() == numero) return t.grd_MultiCTE->RecordOfViewRow(r);
+        return -1;
+    };
+    ASSERT_GE(linha(5160), 0);
+    ASSERT_GE(linha(5161), 0);
+    ASSERT_GE(linha(4280), 0);
+    for (int numero : {5160, 5161}) {
+        ASSERT_TRUE(testes::clicaLinhaMostrando(t.grd_MultiCTE, QStringLiteral("CTE_NUMERO"), numero));
+        ASSERT_TRUE(t.btnImportarMultiCTE->Press());
+    }
+    EXPECT_TRUE(script.shown.empty()) << script.shown.front().text.toStdString();
+    EXPECT_EQ(t.grd_MultiCTE->Value(linha(5160), "CTE_LOG_ERROS").toString(), QString());
+    EXPECT_EQ(t.grd_MultiCTE->Value(linha(5160), "DOCUMENTO_NOTA_ENTRADA").toInt(), 5160);
+    EXPECT_EQ(t.grd_MultiCTE->Value(linha(5161), "CTE_LOG_ERROS").toString(),
+              QStringLiteral("Erro ao importar XML do CTe: Chave de Acesso: ") + chaveCTe(5161) + QStringLiteral(" não encontrada!"));
+    EXPECT_EQ(valorSql("SELECT concat_ws('|', especie, situacao, id_categoria_nota_entrada, valor_total, "
+                       "CAST(data_entrada AS date) = CAST(velmo.sysdate() AS date)) FROM velmo_mat.nota_entrada WHERE chave_acesso = '" +
+                       chaveCTe(5160).toStdString() + "'"),
+              "CTe|F|5150|850.00|t");
 }
 
 }  // namespace
