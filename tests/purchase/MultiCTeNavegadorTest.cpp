@@ -12,6 +12,7 @@
 
 #include "TelaNotaEntrada.h"
 #include "fixtures/Aba.h"
+#include "fixtures/DocumentosFornecedor.h"
 #include "fixtures/DocumentosFornecedorV3.h"
 #include "fixtures/FakeAutoridade.h"
 #include "fixtures/FakeImportacaoXml.h"
@@ -334,6 +335,32 @@ TEST_F(MultiCTeNavegador, ProximoValorSequenceTakesOnlyTheProgramsSequences) {
         }
     }
     EXPECT_EQ(valorSql("SELECT count(*) FROM pg_class WHERE relname = 'mde_xmlnfe'"), "1");
+}
+
+// The second generation takes the freight entry's intent too, and its checks still speak: a CT-e
+// 2.00 whose freight row no one mapped is refused by the screen's own message, and nothing is
+// written.
+TEST_F(MultiCTeNavegador, TheSecondGenerationTakesTheIntentAndItsRefusalsStillSpeak) {
+    fakes::CTe200 cte;
+    velmo::telas::ImportaXmlCTe pedido;
+    pedido.codigoEmpresa = 1;
+    pedido.ufEmpresa = QStringLiteral("PR");
+    pedido.chaveAcesso = QStringLiteral("41150311222333000181570010000003211000003218");
+    pedido.xml = QString::fromUtf8(fakes::DocumentoCTe(cte));
+    pedido.dataEmissao = QDate(2015, 3, 10);
+    pedido.dataEntrada = QDate(2015, 3, 12);
+    pedido.categoriaEntrada = 4210;
+    script.Expect("MessageBox", QStringLiteral("321 - Existe campo Para do produto que deve ser informado."), IDOK);
+    QString erro;
+    try {
+        velmo::ImportaCTeSemUsuario(nullptr, QStringLiteral("2.00"), pedido, [](QObject*, const std::exception&) {});
+    } catch (const std::exception& e) {
+        erro = ExceptionMessage(e);
+    }
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(erro, QStringLiteral("Importação não realizada!\r\rOperação cancelada."));
+    EXPECT_FALSE(velmo::ImportacaoXMLEmAndamento);
+    EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_mat.nota_entrada WHERE chave_acesso = '41150311222333000181570010000003211000003218'"), "0");
 }
 
 // The demo as the clerk finds it: today's CT-e on the tab, the one of layout 4.00 entered, the
