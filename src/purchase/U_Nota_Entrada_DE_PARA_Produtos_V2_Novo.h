@@ -222,6 +222,8 @@ public:
     // The document read for the dialog's company, the dialog's checks heard (its supplier taken);
     // the registry then shows the screen.
     void ImportaDocumento(const velmo::telas::ImportaXmlDocumento& pedido);
+    // The freight entry's CT-e, shown nowhere: read, shown step, dates and category, then saved.
+    void ImportaCTe(const velmo::telas::ImportaXmlCTe& pedido);
     // Run by the save once a note of the document is written (the dialog's backup move); empty
     // when nobody asked.
     std::function<void()> AposGravarNota;
