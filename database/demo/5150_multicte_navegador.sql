@@ -12,14 +12,14 @@ INSERT INTO velmo_mat.parametro_import_xml_cte (sequencial_categoria_entrada, ma
 VALUES (5150, 'Frete', 4871, 'KG', '090', 12, '03', 0, '70', 1.65, 7.6);
 -- The freight's entry nature, of the kind a supplier of the company's own state takes.
 INSERT INTO velmo_mat.natureza_operacao (codigo_natureza_operacao, tipo_natureza, descricao, operacao, nome)
-SELECT 2353, CASE WHEN (SELECT e.uf FROM velmo_mat.fornecedor f JOIN velmo_ven.entidade e ON e.id_entidade = f.id_entidade
+SELECT 1353, CASE WHEN (SELECT e.uf FROM velmo_mat.fornecedor f JOIN velmo_ven.entidade e ON e.id_entidade = f.id_entidade
                          WHERE f.codigo_fornecedor = 9471) = (SELECT uf FROM velmo_fis.empresa WHERE codigo_empresa = 1)
                    THEN 'DE' ELSE 'FE' END, 'FRETE', 'E', 'FRETE'
- WHERE NOT EXISTS (SELECT 1 FROM velmo_mat.natureza_operacao WHERE codigo_natureza_operacao = 2353);
+ WHERE NOT EXISTS (SELECT 1 FROM velmo_mat.natureza_operacao WHERE codigo_natureza_operacao = 1353);
 INSERT INTO velmo_fis.parametro_imp_ent_icms (id_parametro_imp_ent_icms, sequencial_categoria_entrada, uf_origem, uf_destino,
        data_inicial, codigo_natureza_operacao, codigo_situacao_tributaria, aliquota, aliquota_reducao, credita_icms, credita_icms_st,
        credita_diferencial_aliquota, usuario_criacao, data_criacao)
-SELECT 5150, 5150, 'PR', e.uf, DATE '2026-01-01', 2353, '090', 0, 0, 0, 0, 0, 'DEMO', velmo.sysdate()
+SELECT 5150, 5150, 'PR', e.uf, DATE '2026-01-01', 1353, '090', 0, 0, 0, 0, 0, 'DEMO', velmo.sysdate()
   FROM velmo_fis.empresa e WHERE e.codigo_empresa = 1
 ON CONFLICT (id_parametro_imp_ent_icms) DO NOTHING;
 INSERT INTO velmo_fis.parametro_imp_ent_ipi (id_parametro_imp_ent_ipi, sequencial_categoria_entrada, data_inicial,
