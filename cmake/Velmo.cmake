@@ -53,6 +53,11 @@ function(velmo_library name)
     target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-unused-parameter -Winvalid-pch -O0)
     target_precompile_headers(${name} REUSE_FROM velmo_pch_o0)
   endif()
+  # The service clients and the platform parts that declare no Q_OBJECT skip the moc pass and its
+  # empty unit, a build step each for nothing. A Q_OBJECT added to one of them takes it off here.
+  if(name MATCHES "^velmo_(soap_.*|rtl|net|os|fiscal|boleto|printing|edoc_acoes)$")
+    set_target_properties(${name} PROPERTIES AUTOMOC OFF)
+  endif()
   set_property(GLOBAL APPEND PROPERTY VELMO_LIBRARIES ${name})
 endfunction()
 
@@ -94,6 +99,16 @@ endfunction()
 function(velmo_test_support)
   foreach(t ${ARGN})
     target_compile_options(${t} PRIVATE -O0)
+  endforeach()
+endfunction()
+
+# The tests' support code declares no Q_OBJECT either; its larger units read the shared header of
+# their optimisation level (`pch`), as the libraries do.
+function(velmo_test_support_pch pch)
+  foreach(t ${ARGN})
+    set_target_properties(${t} PROPERTIES AUTOMOC OFF)
+    target_compile_options(${t} PRIVATE -Winvalid-pch)
+    target_precompile_headers(${t} REUSE_FROM ${pch})
   endforeach()
 endfunction()
 
