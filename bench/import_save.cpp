@@ -1,9 +1,12 @@
 // The save of the second- and third-generation import screens: an NF-e of 10 and of 990 items
 // (the most its layouts allow) mapped by the category to as many materials, saved by "&Importar"
 // as the clerk does (checks, header, merged items with their taxes, commit, the note opened; the
-// third generation also closes the note, its confirmation at the authority already made), in ms per item
+// third generation also closes the note, its confirmation at the authority already made, and its
+// NF-e has every third item's ICMS ST withheld, three instalments out of due-date order and the
+// supplier's advance taken when asked), in ms per item
 // beside the bare writing of the same rows: one transaction holding the header's insert and one
-// multi-row insert of the very item rows the save wrote, their values sent as text. And the
+// multi-row insert of the very item rows the save wrote, their values sent as text, one insert of
+// the note's new titles as the save wrote them and the advance's link. And the
 // statements per item, and the cost of one more item (the save's fixed closing steps, the note
 // list and the note screen it opens, drop out). Needs the test cluster (scripts/pg start test)
 // and its template database. Goal: at most 3x the bare writing, and the statements of a save the
@@ -32,9 +35,13 @@ namespace {
 const char kQuem[] = "import_save";
 
 // Supplier 9471's materials; the third generation maps by what its category learned (no automatic
-// entry taxes), and its NF-e is confirmed already: no authority is asked.
+// entry taxes), its NF-e is confirmed already (no authority is asked), and the benchmark's user
+// may write the company's default species of titles.
 const std::string kFixture = bench::MateriaisDoFornecedor("BS", false) +
     "UPDATE velmo.config_velmo SET inicio_imposto_entrada_auto = NULL;"
+    "INSERT INTO velmo_fin.especie_titulo_usuario (sequencial_especie_titulo, usuario) "
+    "SELECT p.sequencial_especie_default, upper(session_user) FROM velmo_mat.parametro_materiais p WHERE p.codigo_empresa = 1 "
+    "ON CONFLICT DO NOTHING;"
     "INSERT INTO velmo_nfe.historico_manifesto (chave_acesso, data_evento, evento) "
     "VALUES ('41261211222333000181550010000012341000012346', velmo.sysdate(), '1');"
     "ANALYZE;";
@@ -46,7 +53,24 @@ struct Geracao {
     std::function<QByteArray(int)> documento;
     QDate entrada;
     const char* categoria;
+    // The demo supplier's open advance the clerk takes when asked (0: none is asked for).
+    int adiantamento = 0;
 };
+
+// The bare writing of a saved note's payable titles for the note just written again: its new
+// titles in one insert, and its advances linked.
+std::string EscritaCruaDosTitulos(long long nota) {
+    const std::string chave = std::to_string(nota);
+    return ";INSERT INTO velmo_fin.titulo_pagar (id_titulo_pagar, codigo_fornecedor, data_emissao, data_vencimento_original, data_vencimento, "
+           "valor, numero_titulo, codigo_empresa, sequencial_nota_entrada, codigo_empresa_local, multa, mora_diaria, desconto, valor_pago, "
+           "abatimento, despesas, desconto_diario, juros_multa, juros_mora, origem, numero_titulo_banco, sequencial_especie_titulo, "
+           "codigo_indice) SELECT nextval('velmo_fin.sq_titulo_pagar'), codigo_fornecedor, data_emissao, data_vencimento_original, "
+           "data_vencimento, valor, numero_titulo, codigo_empresa, currval('velmo_mat.sq_nota_entrada'), codigo_empresa_local, 0, 0, 0, 0, "
+           "0, 0, 0, 0, 0, origem, numero_titulo_banco, sequencial_especie_titulo, codigo_indice FROM velmo_fin.titulo_pagar "
+           "WHERE sequencial_nota_entrada = " + chave + " AND origem = 'M' ORDER BY numero_titulo;"
+           "UPDATE velmo_fin.titulo_pagar SET sequencial_nota_entrada = currval('velmo_mat.sq_nota_entrada') "
+           "WHERE sequencial_nota_entrada = " + chave + " AND origem = 'A'";
+}
 
 const Geracao kGeracoes[] = {
     {"V2", [] { return platform::ui::Form::Create<purchase::TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo>(nullptr); },
@@ -61,9 +85,13 @@ const Geracao kGeracoes[] = {
          fakes::NFe400 nfe;
          nfe.chave = QStringLiteral("41261211222333000181550010000012341000012346");
          nfe.itens = n;
+         for (int i = 3; i <= n; i += 3) nfe.stRetido.push_back(i);
+         nfe.dups = {{QStringLiteral("001"), QStringLiteral("2027-03-10"), QStringLiteral("400.00")},
+                     {QStringLiteral("002"), QStringLiteral("2027-01-10"), QStringLiteral("300.00")},
+                     {QStringLiteral("003"), QStringLiteral("2027-02-10"), QStringLiteral("300.00")}};
          return fakes::DocumentoNFe400(nfe);
      },
-     QDate(2026, 12, 16), "4870"},
+     QDate(2026, 12, 16), "4870", 4520},
 };
 
 
@@ -84,6 +112,8 @@ int main(int argc, char** argv) {
             long long comandos = 0;
             Clock::duration gravacao{}, pura{};
             for (int v = 0; v < vezes; ++v) {
+                if (g.adiantamento)
+                    lib.script.Expect("MessageDlg", QStringLiteral("Foi localizado um título de adiantamento"), int(platform::ui::mrYes));
                 auto* t = g.cria();
                 t->CodigoEmpresa = 1;
                 t->nEspecie = QStringLiteral("NFE");
@@ -106,11 +136,17 @@ int main(int argc, char** argv) {
                 }
                 // The bare side writes the same rows again, then both notes are cancelled for the next round.
                 const std::string chave = std::to_string(nota);
-                const std::string escrita = bench::EscritaCruaDaNota(cru, nota);
+                const std::string escrita = bench::EscritaCruaDaNota(cru, nota) + EscritaCruaDosTitulos(nota);
                 const auto t1 = Clock::now();
                 bench::mustRun(cru, "BEGIN;" + escrita + ";COMMIT;", kQuem);
                 pura += Clock::now() - t1;
                 bench::mustRun(cru, "UPDATE velmo_mat.nota_entrada SET situacao = 'C' WHERE sequencial_nota_entrada >= " + chave, kQuem);
+                // The advance is open again for the next round.
+                if (g.adiantamento)
+                    bench::mustRun(cru, "UPDATE velmo_fin.titulo_pagar SET sequencial_nota_entrada = NULL WHERE id_titulo_pagar = " +
+                                            std::to_string(g.adiantamento) + ";DELETE FROM velmo_mat.vencimentos_nota WHERE sequencial_titulo_pagar = " +
+                                            std::to_string(g.adiantamento),
+                                   kQuem);
             }
             const double nosso = std::chrono::duration<double, std::milli>(gravacao).count() / vezes;
             const double puro = std::chrono::duration<double, std::milli>(pura).count() / vezes;
@@ -124,6 +160,6 @@ int main(int argc, char** argv) {
                     (medidas[1].second - medidas[0].second) / 980);
     }
     PQfinish(cru);
-    std::printf("ratio %.2f (ours/bare writing: the header and one multi-row insert of the same item rows; 990 items, the worse generation)\n", pior);
+    std::printf("ratio %.2f (ours/bare writing: the header, one multi-row insert of the same item rows and the titles; 990 items, the worse generation)\n", pior);
     return 0;
 }

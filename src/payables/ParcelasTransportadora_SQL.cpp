@@ -22,7 +22,7 @@ const char Q_VerificaTransportadora_SQL[] =
 const char GeraParcelasNota_SQL[] =
     "SELECT CAST(velmo_fin.pkg_titulo_pagar__gera_parcelas_nota(CAST(:sequencial_nota_entrada AS numeric), "
     "CAST(:codigo_fornecedor AS numeric), CAST(:codigo_empresa_local AS numeric), CAST(:valores AS numeric[]), "
-    "CAST(:vencimentos AS timestamp[]), CAST(:aprovadas AS numeric[])) AS varchar)";
+    "CAST(:vencimentos AS timestamp[]), CAST(:aprovadas AS numeric[]), CAST(:especie AS numeric), CAST(:posicoes AS numeric[])) AS varchar)";
 
 VELMO_SQL_CATALOG(ParcelasTransportadora, Q_VerificaTransportadora_SQL);
 VELMO_SQL_CATALOG(ParcelasTransportadora, GeraParcelasNota_SQL);

@@ -249,14 +249,14 @@ protected:
     virtual void confereAntesDaTransacao() {}
     // The row checks: the PARA codes of every row not marked "Agrupar Qtde", then its CFOP; then
     // a generation's own check of every row.
-    void conferePara();
+    virtual void conferePara();
     virtual void confereCfopGravacao();
     virtual void confereLinhaGravacao() {}
     // The cost distribution the save completes before it is checked.
     virtual void geraDistribuicoesGravacao() { geraDistribuicaoCustoAutomatica(); }
     void geraDistribuicaoCustoAutomatica();
     void confereDistribuicao();
-    void confereTitulos();
+    virtual void confereTitulos();
     void confereEntidade();
     void confereChaveAcesso();
     // The header row's values, as the frame sets them, for a generation to complete.
@@ -289,6 +289,26 @@ protected:
     virtual void gravaObjetosCusto(qint64 nota);
     virtual void gravaOrdensCompra(qint64 nota);
     virtual void gravaTitulos(qint64 nota);
+    // One title of the grid as the save writes it.
+    struct TituloGravacao {
+        qint64 fornecedor = 0;
+        QDate vencimento;
+        rtl::Decimal valor;
+        bool aprovado = false;
+        // A supplier's advance the note takes over, and its own payable title.
+        bool adiantamento = false;
+        qint64 sequencialTitulo = 0;
+    };
+    // The grid's titles in the order of their due dates (equal dates as the grid has them).
+    std::vector<TituloGravacao> titulosGravacao();
+    // Every title's supplier registered and its entity active; else refused as the generation
+    // refuses (with the document's number when its refusals raise).
+    void confereFornecedoresTitulos(const std::vector<TituloGravacao>& titulos);
+    // The new titles [de, ate) of one supplier, in one statement of the titles' writer (cost split
+    // and approval with them): numbered on from the note's last, or by their positions in the
+    // grid (from 1) when `porPosicao`; of `especie`, or the company's default when it is null.
+    void gravaParcelasTitulos(qint64 nota, const QVariant& empresaLocal, const std::vector<TituloGravacao>& titulos, size_t de, size_t ate,
+                              const QVariant& especie = {}, bool porPosicao = false);
     virtual void gravaDocumentosRelacionados(qint64 nota);
     virtual void gravaArquivoXML(qint64 nota);
     // After the commit: the browser and the note screen on the new note, the clerk told.
@@ -305,8 +325,14 @@ protected:
     [[noreturn]] void recusaGravacao(const QString& texto, platform::ui::MsgDlgType tipo, QWidget* foco = nullptr) const;
     // A failure's text in the clerk's words (a database error's server text left out).
     static QString textoFalhaGravacao(const std::exception& e);
+    // A refusal's text after the document's number, unless the generation names none.
+    QString comNumero(const char* texto) const;
     qint64 codigoClienteNota_ = 0;
+    // The checks inside or before the transaction, as the generation has them; then the writing.
+    void confereGravacao();
     void gravaNota();
+    // The step the save is at, named by a failure's text where the generation's has "%2".
+    QString etapaGravacao_;
     qint64 notaGravada_ = 0;
     QStringList ordensDoMemo() const;
     // The first value of a statement; during a pass over many rows the same statement with the

@@ -75,6 +75,8 @@ public:
     // document's number and undoes the bulletins already linked.
     virtual void gravaOrdensCompraAnimais(qint64 nota);
     virtual void gravaBoletinsOcorrencia(qint64 nota);
+    // The return's financial rule in "Regra Financeira": "Reembolso" (R) or "Compensação" (C).
+    platform::ui::RadioGroup* cxDB_RegraFinanceira;
 
 protected:
     void confereAntesDaTransacao() override;
@@ -83,6 +85,11 @@ protected:
     void geraDistribuicoesGravacao() override;
     void completaCabecalhoGravacao(platform::db::Params& valores) override;
     void gravaVinculosNota(qint64 nota) override;
+    // The titles in due-date order: an advance linked to the note (refused when the note's total is
+    // 0 or its titles would pay more than it), the others new titles numbered by their place,
+    // of the species the user may use (refused when none).
+    void gravaTitulos(qint64 nota) override;
+    QVariant especieTituloGravacao();
     // 6. A location the material's register does not allow: asked as the second generation
     // asks, raised without a user.
     bool validaAlmoxarifadoMaterial(const QString& material, const QVariant& almoxarifado) override;

@@ -20,6 +20,7 @@ namespace purchase {
 using platform::db::Query;
 using platform::db::Sql;
 using platform::ui::GroupBox;
+using platform::ui::RadioGroup;
 
 namespace {
 
@@ -42,6 +43,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::criaGruposCategoria() {
     gbContratoDespesas = grupo("gbContratoDespesas", "Contrato Despesas");
     gbOrdemCompraAnimais = grupo("gbOrdemCompraAnimais", "Ordem Compra Animais");
     GRB_RegraFinanceira = grupo("GRB_RegraFinanceira", "Regra Financeira");
+    cxDB_RegraFinanceira = new RadioGroup(GRB_RegraFinanceira, QStringLiteral("cxDB_RegraFinanceira"));
+    cxDB_RegraFinanceira->SetItems({QStringLiteral("Reembolso"), QString::fromUtf8("Compensação")});
+    // Offered once the save links the return's bulletins.
+    cxDB_RegraFinanceira->setEnabled(false);
+    GRB_RegraFinanceira->layout()->addWidget(cxDB_RegraFinanceira);
     gbOrdemCompra = grupo("gbOrdemCompra", "Ordem Compra");
     // The purchase orders of the header stand in their group.
     Label2->setVisible(false);

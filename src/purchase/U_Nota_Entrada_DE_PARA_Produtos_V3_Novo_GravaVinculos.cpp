@@ -43,7 +43,14 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaBoletinsOcorrencia(qint64 no
                                          {"ID_BOLETIM_OCORRENCIA_DEV", b.FieldByName(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV")).Value()}})
                     .Exec();
             // The refund rule is the note's only where the clerk sees the return's financial rule.
-            if (GRB_RegraFinanceira->isVisibleTo(this) && boletimComPedidoCartao(nota)) Sql(Q_RegraReembolsoV3_SQL, {{"SEQUENCIAL_NOTA_ENTRADA", nota}}).Exec();
+            if (GRB_RegraFinanceira->isVisibleTo(this)) {
+                cxDB_RegraFinanceira->setEnabled(true);
+                if (boletimComPedidoCartao(nota)) {
+                    Sql(Q_RegraReembolsoV3_SQL, {{"SEQUENCIAL_NOTA_ENTRADA", nota}}).Exec();
+                    cxDB_RegraFinanceira->SetItemIndex(0);
+                    cxDB_RegraFinanceira->setEnabled(false);
+                }
+            }
         });
     } catch (const std::exception& e) {
         throw rtl::Exception(nNF + QString::fromUtf8(" - Operação não realizada! Problemas ao adicionar o B.O.!") + textoFalhaGravacao(e));

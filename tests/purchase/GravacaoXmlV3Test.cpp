@@ -7,6 +7,8 @@
 
 #include <QPointer>
 
+#include <tuple>
+
 #include "fixtures/DocumentosFornecedorV3.h"
 #include "frame/NumEdit.h"
 #include "frame/U_NotaEntrada.h"
@@ -653,10 +655,16 @@ TEST_F(GravacaoVinculosV3, AReturnsBulletinsAreMarkedWithTheNoteOrAllSetBack) {
         std::string boletins, regra;
         // The return's new financial rule in force from this day (none: its group stays hidden).
         const char* regraDesde = nullptr;
+        // What "Regra Financeira" shows after the save: the item chosen (-1 none) and whether
+        // the clerk may change it.
+        std::string radio = "-1:off";
+        // The note screen's closing then asks the clerk for the rule: stored, not closed.
+        bool semRegra = false;
     } casos[] = {
         {"return note not printed", 4911, "4901", false, false, "4901:t:1 4902:f:0 4903:t:1", ""},
         {"return note printed", 4912, "4902", false, false, "4901:t:0 4902:f:0 4903:t:0", ""},
-        {"order paid by card", 4913, "4901", true, false, "4901:t:1 4902:f:0 4903:t:1", "R", "2026-01-01"},
+        {"order paid by card", 4913, "4901", true, false, "4901:t:1 4902:f:0 4903:t:1", "R", "2026-01-01", "0:off"},
+        {"rule in force, no order paid by card", 4916, "4901", false, false, "4901:t:1 4902:f:0 4903:t:1", "", "2026-01-01", "-1:on", true},
         {"order paid by card, rule not in force", 4915, "4901", true, false, "4901:t:1 4902:f:0 4903:t:1", ""},
         {"second bulletin refused", 4914, "4901", false, true, "4901:f:0 4902:f:0 4903:f:0", ""},
     };
@@ -676,12 +684,18 @@ TEST_F(GravacaoVinculosV3, AReturnsBulletinsAreMarkedWithTheNoteOrAllSetBack) {
         importa(fakes::DocumentoNFe400(n), [&](TelaV3& t) {
             preenche(t, QString::fromLatin1(c.categoria));
             poe(*t.RxMemoryBO, "ID_BOLETIM_OCORRENCIA_DEV", {4901, 4902, 4903});
-            if (!c.falhaNoSegundo)
+            if (c.semRegra) {
+                script.Expect("MessageDlg", QString::fromUtf8("Atenção! Para continuar escolha a Regra Financeira na aba Dados!"), int(mrOk));
+                script.Expect("MessageBox", QString::fromUtf8("Documento 4916 - Importado com inconsistências!"), IDOK);
+                script.ExpectModal("F_Nota_Entrada_Detalhe_Novo", [](Form& f) { f.Close(); });
+                t.B_Grava->Press();
+            } else if (!c.falhaNoSegundo) {
                 gravaComSucesso(t, script);
-            else
+            } else
                 EXPECT_EQ(gravaRecusado(t, script, {}, true),
                           QString::fromUtf8("Erro ao importar nota 4914 - 4914 - Operação não realizada! Problemas ao adicionar o B.O.!Boletim 4903 "
                                             "em conferência."));
+            EXPECT_EQ(std::to_string(t.cxDB_RegraFinanceira->ItemIndex()) + (t.cxDB_RegraFinanceira->isEnabled() ? ":on" : ":off"), c.radio);
         });
         EXPECT_EQ(boletins(), c.boletins);
         const std::string daChave = "FROM velmo_mat.nota_entrada WHERE chave_acesso = '" + n.chave.toStdString() + "'";
@@ -717,6 +731,127 @@ TEST_F(GravacaoXmlV3, TheLearnedUnitsAreUpperCasedAndASecondImportLearnsNothingT
                            "WHERE sequencial_categoria_entrada = 4870), "
                            "(SELECT count(*) - count(DISTINCT codigo_material_fornecedor) FROM velmo_mat.material_fornecedor WHERE codigo_fornecedor = 9471))"),
                   "1|000>090 060>060|0");
+    }
+}
+
+
+// The titles of an NF-e as the save writes them: the document's instalments numbered by their
+// place among the grid's titles in due-date order (advances counted), of the species the user
+// may use, and an advance the clerk took linked to the note with its own cost split, or the
+// note refused with its reason and nothing written. Species 5030 is nobody's; category 5030
+// maps as 4870 does.
+TEST_F(GravacaoXmlV3, TheTitlesAreNumberedByDueDateOfTheUsersSpeciesAndTakeTheAdvances) {
+    adminSql("INSERT INTO velmo_fin.especie_titulo (sequencial_especie_titulo, codigo_especie, descricao) VALUES (5030, 'RES', 'Reservada');"
+             "INSERT INTO velmo_mat.categoria_nota_entrada (id_categoria_nota_entrada, descricao) VALUES (5030, 'COMPRA COM ESPECIE (XML)')");
+    aprendeComo4870(5030);
+    // The material of direct application whose distribution the advance's cost split follows.
+    adminSql("INSERT INTO velmo_mat.material (codigo_material, descricao, unidade_medida, situacao, codigo_almoxarifado, aplicacao_direta) "
+             "VALUES ('4708', 'LUVA NITRILICA', 'KG', 'D', 2501, 1);"
+             "INSERT INTO velmo_mat.conversao_unidade (codigo_material, unidade_medida_conversao, fator, unidade_default) VALUES ('4708', 'KG', 1, 1);"
+             "INSERT INTO velmo_mat.estoque (codigo_material, codigo_almoxarifado) VALUES ('4708', 2501);"
+             "INSERT INTO velmo_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao) VALUES (4708, 1, 10, 'Materiais Diretos'), "
+             "(4709, 1, 11, 'Materiais Indiretos');"
+             "INSERT INTO velmo_ger.empenho (codigo_empenho, descricao) VALUES (10, 'MATERIAIS DIRETOS'), (11, 'MATERIAIS INDIRETOS') "
+             "ON CONFLICT DO NOTHING");
+    const QString recusaEspecie = QString::fromUtf8("Espécie de Título não permitida para o usuário! Verifique!");
+    const struct Caso {
+        const char* nome;
+        int numero;
+        const char* total;
+        std::vector<fakes::DupFornecedor> dups;
+        // The advance of the supplier the clerk takes when asked (none: nothing is asked).
+        const char* adiantamento = nullptr;
+        // The clerk's edits of the titles grid: row, column, text.
+        std::vector<std::tuple<int, const char*, const char*>> edicoes = {};
+        const char* especieCategoria = nullptr;
+        const char* especiePadrao = "25501";
+        // The clerk splits the items over two accounts, 60 % and 40 %.
+        bool distribui = false;
+        // The note's titles by due date (number:value:species:origin), their cost lines and the
+        // advance's approval; or the refusal's messages and error.
+        std::string titulos = "", custos = "", aprovacao = "";
+        std::vector<std::pair<const char*, QString>> mensagens = {};
+        QString erro = {};
+    } casos[] = {
+        {"due dates out of order", 4941, "300.00",
+         {{"001", "2027-03-10", "100.00"}, {"002", "2027-01-10", "100.00"}, {"003", "2027-02-10", "100.00"}}, nullptr, {}, nullptr, "25501", false,
+         "4941-1:100.00:25501:M 4941-2:100.00:25501:M 4941-3:100.00:25501:M"},
+        {"a value typed with thousands", 4942, "1234.56", {{"001", "2027-01-14", "1000.00"}}, nullptr, {{0, "Valor", "1.234,56"}}, nullptr,
+         "25501", false, "4942-1:1234.56:25501:M"},
+        {"the category's species", 4943, "300.00", {{"001", "2027-01-14", "300.00"}}, nullptr, {}, "25502", "25501", false,
+         "4943-1:300.00:25502:M"},
+        {"the category's species refused, the company's default", 4944, "300.00", {{"001", "2027-01-14", "300.00"}}, nullptr, {}, "5030",
+         "25501", false, "4944-1:300.00:25501:M"},
+        {"both species refused", 4945, "300.00", {{"001", "2027-01-14", "300.00"}}, nullptr, {}, "5030", "5030", false, "", "", "",
+         {{"MessageDlg", recusaEspecie}}, QStringLiteral("Erro ao importar nota 4945 - Operação cancelada.")},
+        {"an advance numbered among the titles, with its own cost split", 4946, "300.00", {{"001", "2027-01-14", "300.00"}}, "100.00", {},
+         nullptr, "25501", true, "A45201:100.00:A 4946-2:200.00:25501:M", "4946-2=120.00+80.00 A45201=60.00+40.00", "A"},
+        {"an advance on a note of total 0", 4947, "0.00", {}, "100.00", {}, nullptr, "25501", false, "", "", "", {},
+         QString::fromUtf8("Erro ao importar nota 4947 - 4947Atenção! Não é possível adicionar título, pois o valor total da nota é igual a zero!")},
+        // The clerk moves the advance after the instalment and gives the instalment the note's
+        // whole and more: the advance would pay above the note.
+        {"payments above the total", 4948, "300.00", {{"001", "2027-01-14", "300.00"}}, "100.00",
+         {{0, "DataVencimento", "20/01/2027"}, {0, "Valor", "-50,00"}, {1, "Valor", "350,00"}}, nullptr, "25501", false, "", "", "", {},
+         QString::fromUtf8("Erro ao importar nota 4948 - 4948Atenção! Não é possível adicionar título, pois a somatória dos títulos é "
+                           "superior ao valor total da nota!")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        adminSql(std::string("UPDATE velmo_mat.categoria_nota_entrada SET sequencial_especie_titulo = ") +
+                 (c.especieCategoria ? c.especieCategoria : "NULL") + " WHERE id_categoria_nota_entrada = 5030;"
+                 "UPDATE velmo_mat.parametro_materiais SET sequencial_especie_default = " + c.especiePadrao + " WHERE codigo_empresa = 1;"
+                 "DELETE FROM velmo_fin.custo_titulo_pagar WHERE sequencial_titulo_pagar = 45201;"
+                 "DELETE FROM velmo_fin.titulo_pagar WHERE id_titulo_pagar = 45201;"
+                 "UPDATE velmo_mat.material_fornecedor SET codigo_material = '" + (c.distribui ? "4708" : "4871") +
+                 "' WHERE codigo_fornecedor = 9471 AND codigo_material_fornecedor = 'AB-1'");
+        if (c.adiantamento) {
+            adminSql(importacaov3::AdiantamentoSql(45201, c.adiantamento));
+            script.Expect("MessageDlg", QStringLiteral("Foi localizado um título de adiantamento"), int(mrYes));
+        }
+        fakes::NFe400 n = nfe(c.numero);
+        n.itens = 1;
+        n.stRetido.clear();
+        n.valorTotal = QString::fromLatin1(c.total);
+        n.dups = c.dups;
+        importa(comValores(n, {n.valorTotal}), [&](TelaV3& t) {
+            preenche(t, QStringLiteral("5030"));
+            if (c.distribui) {
+                t.cxGrid1DBBandedTableView1->FocusViewRow(0);
+                int linha = 0;
+                for (const auto& [valor, conta] : {std::pair{"180,00", "10"}, std::pair{"120,00", "11"}}) {
+                    ASSERT_TRUE(t.BIncluirDistribuicao->Press());
+                    ASSERT_TRUE(t.cxGridDistribuicao->EditCell(linha, QStringLiteral("Valor"), QString::fromLatin1(valor)));
+                    ASSERT_TRUE(t.cxGridDistribuicao->EditCell(linha++, QStringLiteral("CodigoContaContabil"), QString::fromLatin1(conta)));
+                }
+            }
+            for (const auto& [linha, coluna, texto] : c.edicoes)
+                ASSERT_TRUE(t.cxGridTitulos->EditCell(linha, QString::fromLatin1(coluna), QString::fromUtf8(texto))) << coluna;
+            if (!c.erro.isEmpty()) {
+                EXPECT_EQ(gravaRecusado(t, script, c.mensagens, true).toStdString(), c.erro.toStdString());
+                return;
+            }
+            gravaComSucesso(t, script);
+        });
+        const std::string daNota =
+            "(SELECT sequencial_nota_entrada FROM velmo_mat.nota_entrada WHERE chave_acesso = '" + n.chave.toStdString() + "')";
+        if (!c.erro.isEmpty()) {
+            EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_mat.nota_entrada WHERE chave_acesso = '" + n.chave.toStdString() + "'"), "0");
+            EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_fin.titulo_pagar WHERE numero_titulo LIKE '" + std::to_string(c.numero) +
+                               "-%' OR (id_titulo_pagar = 45201 AND sequencial_nota_entrada IS NOT NULL)"),
+                      "0");
+            continue;
+        }
+        EXPECT_EQ(valorSql("SELECT string_agg(concat_ws(':', numero_titulo, valor, sequencial_especie_titulo, origem), ' ' "
+                           "ORDER BY data_vencimento, id_titulo_pagar) FROM velmo_fin.titulo_pagar WHERE sequencial_nota_entrada = " + daNota),
+                  c.titulos);
+        if (!c.custos.empty())
+            EXPECT_EQ(valorSql("SELECT string_agg(x.numero_titulo || '=' || x.linhas, ' ' ORDER BY x.numero_titulo) FROM (SELECT t.numero_titulo, "
+                               "string_agg(CAST(l.valor AS text), '+' ORDER BY l.codigo_empenho) AS linhas FROM velmo_fin.titulo_pagar t "
+                               "JOIN velmo_fin.custo_titulo_pagar l ON l.sequencial_titulo_pagar = t.id_titulo_pagar "
+                               "WHERE t.sequencial_nota_entrada = " + daNota + " GROUP BY t.numero_titulo) x"),
+                      c.custos);
+        if (!c.aprovacao.empty())
+            EXPECT_EQ(valorSql("SELECT situacao_aprovacao FROM velmo_fin.titulo_pagar WHERE id_titulo_pagar = 45201"), c.aprovacao);
     }
 }
 

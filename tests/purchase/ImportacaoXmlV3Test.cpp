@@ -63,11 +63,7 @@ protected:
     }
     // An advance title of the demo supplier to company 1; paid out unless said.
     void adiantamento(long long id, const char* valor, bool liquidado = true, const char* vencimento = "2026-12-01") {
-        const std::string n = std::to_string(id);
-        adminSql("INSERT INTO velmo_fin.titulo_pagar (id_titulo_pagar, parcela, numero_titulo, codigo_fornecedor, codigo_empresa, origem, "
-                 "valor, data_emissao, data_vencimento, data_baixa, situacao_aprovacao) VALUES (" +
-                 n + ", 1, 'A" + n + "', 9471, 1, 'A', " + valor + ", DATE '2026-11-01', DATE '" + vencimento + "', " +
-                 (liquidado ? "DATE '2026-11-05'" : "NULL") + ", 'A')");
+        adminSql(importacaov3::AdiantamentoSql(id, valor, liquidado, vencimento));
     }
     struct Titulo {
         std::string numero, valor;

@@ -35,14 +35,16 @@ BEGIN
 END $$;
 
 -- A note's payables from their planned values, due dates and approvals (one element each, in
--- order): numbered by complemento_titulo on from the note's last, of the note's company,
--- currency and entry date, with the materials parameters' default species, each linked to the
+-- order): numbered by complemento_titulo on from the note's last, or, given p_posicoes, the
+-- note's base and each title's own position; of the note's company, currency and entry date,
+-- with the species p_especie or else the materials parameters' default, each linked to the
 -- note (the titles' trigger writes their instalment rows), their cost lines in the note's distribution proportions, approved
 -- where asked. Returns the keys in order. Runs in the caller's transaction, in a constant number
 -- of statements whatever the number of instalments.
+DROP FUNCTION IF EXISTS velmo_fin.pkg_titulo_pagar__gera_parcelas_nota(numeric, numeric, numeric, numeric[], timestamp[], numeric[]);
 CREATE OR REPLACE FUNCTION velmo_fin.pkg_titulo_pagar__gera_parcelas_nota(p_sequencial_nota_entrada numeric,
   p_codigo_fornecedor numeric, p_codigo_empresa_local numeric, p_valores numeric[], p_vencimentos timestamp[],
-  p_aprovadas numeric[]) RETURNS numeric[]
+  p_aprovadas numeric[], p_especie numeric DEFAULT NULL, p_posicoes numeric[] DEFAULT NULL) RETURNS numeric[]
 LANGUAGE plpgsql AS $$
 DECLARE
   n record;
@@ -54,7 +56,8 @@ DECLARE
   v_base varchar;
   v_proxima numeric;
 BEGIN
-  IF v_quantas <> COALESCE(cardinality(p_vencimentos), 0) OR v_quantas <> COALESCE(cardinality(p_aprovadas), 0) THEN
+  IF v_quantas <> COALESCE(cardinality(p_vencimentos), 0) OR v_quantas <> COALESCE(cardinality(p_aprovadas), 0)
+     OR (p_posicoes IS NOT NULL AND v_quantas <> cardinality(p_posicoes)) THEN
     RAISE EXCEPTION 'Parcelas incompletas: valores, vencimentos e aprovações não conferem.';
   END IF;
   SELECT ne.codigo_empresa, ne.data_entrada, ne.codigo_indice, ne.numero_complemento INTO n
@@ -77,12 +80,36 @@ BEGIN
          valor_pago, abatimento, despesas, desconto_diario, juros_multa, juros_mora, origem, numero_titulo_banco,
          sequencial_especie_titulo, codigo_indice)
   SELECT v_ids[i], p_codigo_fornecedor, n.data_entrada, p_vencimentos[i], p_vencimentos[i], p_valores[i],
-         v_base || CAST(v_proxima + i - 1 AS varchar), n.codigo_empresa, p_sequencial_nota_entrada, p_codigo_empresa_local,
-         0, 0, 0, 0, 0, 0, 0, 0, 0, 'M', '.', v_especie, n.codigo_indice
+         v_base || CAST(COALESCE(p_posicoes[i], v_proxima + i - 1) AS varchar), n.codigo_empresa, p_sequencial_nota_entrada,
+         p_codigo_empresa_local, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'M', '.', COALESCE(p_especie, v_especie), n.codigo_indice
     FROM generate_series(1, v_quantas) i ORDER BY i;
   CALL velmo_mat.pkg_nota_entrada_custo__gera_custo_titulos_pagar(p_sequencial_nota_entrada, v_ids);
   PERFORM velmo_fin.pkg_titulo_pagar__aprova_em_replicacao(v_ids[i]) FROM generate_series(1, v_quantas) i WHERE p_aprovadas[i] = 1;
   RETURN v_ids;
+END $$;
+
+-- A supplier's advance taken over by a purchase note: linked to it (the titles' trigger writes
+-- the part of the note it pays), its cost lines in the note's distribution proportions, approved
+-- when asked. Returns what the note's own titles have paid of it so far, after this one.
+CREATE OR REPLACE FUNCTION velmo_fin.pkg_titulo_pagar__vincula_adiantamento_nota(p_sequencial_nota_entrada numeric,
+  p_sequencial_titulo_pagar numeric, p_aprovado numeric) RETURNS numeric
+LANGUAGE plpgsql AS $$
+DECLARE
+  v_pago numeric;
+BEGIN
+  UPDATE velmo_fin.titulo_pagar SET sequencial_nota_entrada = p_sequencial_nota_entrada
+   WHERE id_titulo_pagar = p_sequencial_titulo_pagar;
+  IF NOT FOUND THEN
+    RAISE EXCEPTION 'Título de adiantamento % não encontrado.', p_sequencial_titulo_pagar;
+  END IF;
+  SELECT COALESCE(sum(v.valor_pago), 0) INTO v_pago
+    FROM velmo_mat.vencimentos_nota v JOIN velmo_fin.titulo_pagar t ON t.id_titulo_pagar = v.sequencial_titulo_pagar
+   WHERE v.sequencial_nota_entrada = p_sequencial_nota_entrada AND t.sequencial_tributacao_entrada IS NULL;
+  CALL velmo_mat.pkg_nota_entrada_custo__gera_custo_titulo_pagar(p_sequencial_nota_entrada, p_sequencial_titulo_pagar);
+  IF p_aprovado = 1 THEN
+    PERFORM velmo_fin.pkg_titulo_pagar__aprova_em_replicacao(p_sequencial_titulo_pagar);
+  END IF;
+  RETURN v_pago;
 END $$;
 
 -- After a payable of a note was deleted: the note's open retained-tax payables of the company (of

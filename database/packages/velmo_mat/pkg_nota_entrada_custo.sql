@@ -16,18 +16,34 @@ BEGIN
            ORDER BY o.codigo_empenho, o.codigo_objeto_custo) r;
 END $$;
 
--- Note titles' cost lines in the proportions of the note's distribution: for each title, each
--- line the note's share of the title's value rounded to the cent, the remainder on the last, so
--- a title's lines add up to its value. They replace the titles' lines (origin "A"). A note
--- without distribution leaves the lines as they are; keys that are no stored title are skipped.
+-- A note's distribution, in order: its cost lines, or, while it has none yet (a note being
+-- imported), its items' apportionment as the cost lines would give it.
+CREATE OR REPLACE FUNCTION velmo_mat.pkg_nota_entrada_custo__distribuicao_nota(p_sequencial_nota_entrada numeric)
+  RETURNS TABLE (ordem bigint, codigo_empenho numeric, codigo_objeto_custo numeric, valor numeric)
+LANGUAGE sql STABLE AS $$
+  SELECT row_number() OVER (ORDER BY c.id_nota_entrada_custo), c.codigo_empenho, c.codigo_objeto_custo, c.valor
+    FROM velmo_mat.nota_entrada_custo c WHERE c.sequencial_nota_entrada = p_sequencial_nota_entrada AND c.valor <> 0
+  UNION ALL
+  SELECT row_number() OVER (ORDER BY o.codigo_empenho, o.codigo_objeto_custo NULLS FIRST), o.codigo_empenho, o.codigo_objeto_custo,
+         sum(o.valor)
+    FROM velmo_mat.objeto_custo_item_entrada o
+   WHERE o.sequencial_nota_entrada = p_sequencial_nota_entrada AND o.codigo_empenho IS NOT NULL
+     AND NOT EXISTS (SELECT 1 FROM velmo_mat.nota_entrada_custo c WHERE c.sequencial_nota_entrada = p_sequencial_nota_entrada AND c.valor <> 0)
+   GROUP BY o.codigo_empenho, o.codigo_objeto_custo
+  HAVING sum(o.valor) <> 0
+$$;
+
+-- Note titles' cost lines in the proportions of the note's distribution (above): for each title,
+-- each line the note's share of the title's value rounded to the cent, the remainder on the
+-- last, so a title's lines add up to its value. They replace the titles' lines (origin "A"). A
+-- note without distribution leaves the lines as they are; keys that are no stored title are skipped.
 CREATE OR REPLACE PROCEDURE velmo_mat.pkg_nota_entrada_custo__gera_custo_titulos_pagar(p_sequencial_nota_entrada numeric,
   p_titulos numeric[])
 LANGUAGE plpgsql AS $$
 DECLARE
   v_total numeric;
 BEGIN
-  SELECT sum(c.valor) INTO v_total FROM velmo_mat.nota_entrada_custo c
-   WHERE c.sequencial_nota_entrada = p_sequencial_nota_entrada AND c.valor <> 0;
+  SELECT sum(d.valor) INTO v_total FROM velmo_mat.pkg_nota_entrada_custo__distribuicao_nota(p_sequencial_nota_entrada) d;
   IF COALESCE(v_total, 0) = 0 THEN
     RETURN;
   END IF;
@@ -40,10 +56,10 @@ BEGIN
     FROM (SELECT t.id_titulo_pagar, COALESCE(t.valor, 0) AS valor_titulo, c.codigo_empenho, c.codigo_objeto_custo,
                  round(c.valor * COALESCE(t.valor, 0) / v_total, 2) AS parte,
                  sum(round(c.valor * COALESCE(t.valor, 0) / v_total, 2)) OVER (PARTITION BY t.id_titulo_pagar) AS partes,
-                 row_number() OVER (PARTITION BY t.id_titulo_pagar ORDER BY c.id_nota_entrada_custo) AS ordem,
+                 row_number() OVER (PARTITION BY t.id_titulo_pagar ORDER BY c.ordem) AS ordem,
                  count(*) OVER (PARTITION BY t.id_titulo_pagar) AS linhas
-            FROM velmo_fin.titulo_pagar t CROSS JOIN velmo_mat.nota_entrada_custo c
-           WHERE t.id_titulo_pagar = ANY (p_titulos) AND c.sequencial_nota_entrada = p_sequencial_nota_entrada AND c.valor <> 0) x
+            FROM velmo_fin.titulo_pagar t CROSS JOIN velmo_mat.pkg_nota_entrada_custo__distribuicao_nota(p_sequencial_nota_entrada) c
+           WHERE t.id_titulo_pagar = ANY (p_titulos)) x
    ORDER BY x.id_titulo_pagar, x.ordem;
 END $$;
 
