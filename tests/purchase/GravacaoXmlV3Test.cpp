@@ -537,25 +537,31 @@ protected:
         semKitFiscal();
         TelaNotaEntrada::TearDown();
     }
+    // The demo NF-e opened by the screen's name, the advance question answered, the entry date
+    // and the category typed, "&Importar".
+    void importaDemo(int respostaAdiantamento) {
+        script.Expect("InputQuery", QStringLiteral("Chave de acesso do documento"), QString::fromStdString(kChave));
+        script.Expect("MessageDlg", QStringLiteral("Foi localizado um título de adiantamento"), respostaAdiantamento);
+        script.ExpectModal("F_Nota_Entrada_DE_PARA_Produtos_V3_Novo", [&](Form& f) {
+            auto& t = static_cast<TelaV3&>(f);
+            // Before the automatic entry taxes start: mapped by what the category learned.
+            t.edt_Data->TypeText(QStringLiteral("31/12/2025"));
+            t.SetActiveControl(t.edt_CategoriaEntrada);
+            t.edt_CategoriaEntrada->TypeText(QStringLiteral("4870"));
+            t.SetActiveControl(t.edt_Data);
+            gravaComSucesso(t, script);
+        });
+        EXPECT_TRUE(ScreenRegistry::Open(QString::fromLatin1(velmo::telas::kNotaEntradaDeParaProdutosV3)));
+        EXPECT_TRUE(script.Done());
+    }
+    static constexpr char kChave[] = "41261211222333000181550010000452011000452011";
     QTemporaryDir exe;
     fakes::FakeAutoridade autoridade;
 };
 
 TEST_F(GravacaoXmlV3Demo, TheDemoNFeIsStoredClosedAndConfirmed) {
-    const std::string chave = "41261211222333000181550010000452011000452011";
-    script.Expect("InputQuery", QStringLiteral("Chave de acesso do documento"), QString::fromStdString(chave));
-    script.Expect("MessageDlg", QStringLiteral("Foi localizado um título de adiantamento"), int(mrNo));
-    script.ExpectModal("F_Nota_Entrada_DE_PARA_Produtos_V3_Novo", [&](Form& f) {
-        auto& t = static_cast<TelaV3&>(f);
-        // Before the automatic entry taxes start: mapped by what the category learned.
-        t.edt_Data->TypeText(QStringLiteral("31/12/2025"));
-        t.SetActiveControl(t.edt_CategoriaEntrada);
-        t.edt_CategoriaEntrada->TypeText(QStringLiteral("4870"));
-        t.SetActiveControl(t.edt_Data);
-        gravaComSucesso(t, script);
-    });
-    EXPECT_TRUE(ScreenRegistry::Open(QString::fromLatin1(velmo::telas::kNotaEntradaDeParaProdutosV3)));
-    EXPECT_TRUE(script.Done());
+    const std::string chave = kChave;
+    importaDemo(int(mrNo));
     EXPECT_EQ(valorSql("SELECT concat_ws('|', situacao, valor_total, id_categoria_nota_entrada) FROM velmo_mat.nota_entrada WHERE chave_acesso = '" +
                        chave + "'"),
               "F|1000.00|4870");
@@ -565,23 +571,11 @@ TEST_F(GravacaoXmlV3Demo, TheDemoNFeIsStoredClosedAndConfirmed) {
     EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_nfe.historico_manifesto WHERE evento = '1' AND chave_acesso = '" + chave + "'"), "1");
 }
 
-
 // Taking the demo supplier's advance A4520 when asked: it is the note's first title by due date,
 // linked to the note, and the two instalments left are the note's titles -2 and -3.
 TEST_F(GravacaoXmlV3Demo, TheDemoAdvanceTakenIsLinkedAndTheInstalmentsNumberedAfterIt) {
-    const std::string chave = "41261211222333000181550010000452011000452011";
-    script.Expect("InputQuery", QStringLiteral("Chave de acesso do documento"), QString::fromStdString(chave));
-    script.Expect("MessageDlg", QStringLiteral("Foi localizado um título de adiantamento"), int(mrYes));
-    script.ExpectModal("F_Nota_Entrada_DE_PARA_Produtos_V3_Novo", [&](Form& f) {
-        auto& t = static_cast<TelaV3&>(f);
-        t.edt_Data->TypeText(QStringLiteral("31/12/2025"));
-        t.SetActiveControl(t.edt_CategoriaEntrada);
-        t.edt_CategoriaEntrada->TypeText(QStringLiteral("4870"));
-        t.SetActiveControl(t.edt_Data);
-        gravaComSucesso(t, script);
-    });
-    EXPECT_TRUE(ScreenRegistry::Open(QString::fromLatin1(velmo::telas::kNotaEntradaDeParaProdutosV3)));
-    EXPECT_TRUE(script.Done());
+    const std::string chave = kChave;
+    importaDemo(int(mrYes));
     EXPECT_EQ(valorSql("SELECT string_agg(concat_ws(':', t.numero_titulo, t.valor, t.origem, v.valor_pago), ' ' ORDER BY t.data_vencimento) "
                        "FROM velmo_fin.titulo_pagar t JOIN velmo_mat.nota_entrada n ON n.sequencial_nota_entrada = t.sequencial_nota_entrada "
                        "LEFT JOIN velmo_mat.vencimentos_nota v ON v.sequencial_titulo_pagar = t.id_titulo_pagar "
