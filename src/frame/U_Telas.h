@@ -257,7 +257,8 @@ struct HistoricoManifesto {
 // the screen reads `xml` as kind `especie` ("NFE" or "CTE") for the company; once it is read,
 // `confere` (when given) hears the emitter's and the recipient's CNPJ (or CPF) and answers the
 // supplier the screen takes, or raises to refuse the document (the screen is then not shown).
-// `aposGravar` (when given) runs after the screen saved a purchase note of the document.
+// `aposGravar` (when given) runs after the screen saved a purchase note of the document;
+// `limpaChave` (when given) empties the opener's key field, for a screen that does so.
 struct ImportaXmlDocumento {
     long long codigoEmpresa = 0;
     QString chaveAcesso;
@@ -265,6 +266,7 @@ struct ImportaXmlDocumento {
     QString xml;
     std::function<long long(const QString& cnpjEmitente, const QString& cnpjDestinatario)> confere;
     std::function<void()> aposGravar;
+    std::function<void()> limpaChave;
 };
 
 }  // namespace velmo::telas

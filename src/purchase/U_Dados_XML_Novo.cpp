@@ -457,6 +457,9 @@ bool TF_Dados_XML_Novo::abreTela(const char* tela, const QString& xml, const QSt
     pedido.aposGravar = [self = QPointer<TF_Dados_XML_Novo>(this)] {
         if (self) self->moverXML();
     };
+    pedido.limpaChave = [self = QPointer<TF_Dados_XML_Novo>(this)] {
+        if (self) self->edt_ChaveAcesso->clear();
+    };
     return ScreenRegistry::Open(QString::fromLatin1(tela), this, pedido);
 }
 

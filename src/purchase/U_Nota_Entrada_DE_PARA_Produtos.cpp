@@ -267,6 +267,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos::ImportaDocumento(const velmo::telas::Impo
     XMLDocument1.XML = pedido.xml.toUtf8();
     ExecutaWS();
     if (pedido.confere) codigo_fornecedor = pedido.confere(CNPJEmitente, CNPJDestinatario);
+    limpaChaveDialogo_ = pedido.limpaChave;
 }
 
 void RegistraNotaEntradaDeParaV1() {

@@ -40,13 +40,21 @@ public:
     QString pesquisaGrade(int tipo) override;
     void B_OrdemCompraClick(QObject* sender);
     void B_LimpaOCClick(QObject* sender);
-    void B_GravaClick(QObject* sender) override;
     // Opened by the XML import dialog.
     void ImportaDocumento(const velmo::telas::ImportaXmlDocumento& pedido);
 
 protected:
     void completaCabecalho() override;
     void carregaDocumentosReferenciados() override;
+    // The save's differences: the PARA checks field by field and the titles against the items,
+    // no cost distribution to complete or check, the tax lines after the item rows, the cost
+    // split straight from the orders, and no note opened after it.
+    void conferePara() override;
+    void confereTitulos() override;
+    void geraDistribuicoesGravacao() override {}
+    void gravaItens(qint64 nota, std::vector<ItemGravacao>& agrupados) override;
+    void gravaObjetosCusto(qint64 nota) override;
+    void abreNotaGerada(qint64 nota) override;
 
 private:
     // The items of the memo's orders, under key 0 of the selection table.
@@ -54,13 +62,8 @@ private:
     void ligaValidacoes(platform::db::DataSet& d);
     void RxMemoryDataCfopParaValidate(platform::db::Field& f);
     void validaSituacao(platform::db::Field& f, const char* sql, const char* texto, const char* titulo);
-    void gravaNotaPrimeiraGeracao(bool& aplicacaoDireta);
-    void confereEntrada();
-    void insereItens(qint64 nota);
-    // The save's step under way, named by a failure.
-    QString etapa_;
-    void rateiaCusto(qint64 nota, const QString& material, const QVariant& almoxarifado, const rtl::Decimal& valor,
-                     const rtl::Decimal& desconto, const rtl::Decimal& despesas, const rtl::Decimal& frete);
+    // Empties the opening dialog's key field once a note is saved.
+    std::function<void()> limpaChaveDialogo_;
 };
 
 extern platform::ui::GlobalForm<TF_Nota_Entrada_DE_PARA_Produtos> F_Nota_Entrada_DE_PARA_Produtos;

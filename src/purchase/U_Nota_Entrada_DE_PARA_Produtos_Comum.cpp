@@ -89,8 +89,17 @@ const GeracaoImportacao kGeracaoV1{
     .leIcmsNFe = retornaICMSItem200,
     .leIcmsCTe = retornaICMSCTe,
     .cteUmaLinhaFrete = false,
+    .descricaoUtf8LidoComoAnsi = true,
     .dataEmissaoNFe = "ide/dEmi",
     .distribuicaoCusto = false,
+    .gravacaoNumeroNasRecusas = false,
+    .gravacaoFalha = "Importação não realizada! Falha ao gravar %2: ",
+    .gravacaoFalhaAposGravar = "Documento %1 gravado; ",
+    .gravacaoConfereAntes = true,
+    .gravacaoRecusasSemNumero = true,
+    .gravacaoValoresDoDocumento = true,
+    .gravacaoOrdemTransferencia = false,
+    .gravacaoAbreNota = false,
 };
 
 const GeracaoImportacao kGeracaoV2{

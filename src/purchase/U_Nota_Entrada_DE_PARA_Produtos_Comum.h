@@ -50,6 +50,8 @@ struct GeracaoImportacao {
     bool cteUmaLinhaFrete;
     // The supplier's unit is matched against the material's conversions in capitals.
     bool unidadeEmMaiusculas = false;
+    // An NF-e item's description comes as its UTF-8 once read as the ANSI code page would be read back.
+    bool descricaoUtf8LidoComoAnsi = false;
     // Fields beyond the shared ones.
     std::vector<DefCampo> camposItem, camposItemAux, camposTitulo, camposDocumento;
     // A band inserted after the band of `bandaDepois`, and the added columns.
@@ -79,6 +81,19 @@ struct GeracaoImportacao {
     bool aprendeUnidadeMaiuscula = false;
     // A refused tax code of the grid is told with the document's number first.
     bool recusaComNumeroNota = true;
+    // The save's checks run before its transaction, and a refusal inside it ends the save with
+    // its box alone, as one before it.
+    bool gravacaoConfereAntes = false;
+    // No refusal of the save names the document's number.
+    bool gravacaoRecusasSemNumero = false;
+    // The item rows keep the document's tax values (none worked out again), give a base only to a
+    // tax the item bears, take the run's first row's unit and location, and enter in the
+    // material's unit; the stock quantity is the converted one.
+    bool gravacaoValoresDoDocumento = false;
+    // The note's transfer orders are updated with their boxes.
+    bool gravacaoOrdemTransferencia = true;
+    // After the commit the browser and the note screen open on the new note.
+    bool gravacaoAbreNota = true;
 };
 
 extern const GeracaoImportacao kGeracaoV1, kGeracaoV2, kGeracaoV3;

@@ -15,6 +15,7 @@
 #include "platform/fiscal/Erros.h"
 #include "platform/fiscal/Esquema.h"
 #include "platform/rtl/Abort.h"
+#include "platform/rtl/Charset.h"
 #include "platform/rtl/Errors.h"
 #include "platform/rtl/Format.h"
 #include "platform/rtl/ScopeExit.h"
@@ -654,7 +655,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::insereValoresDocumento(const NoXm
     const NoXml prod = det.Filho("prod");
     d.Append();
     campo("ProdutoDe").SetValue(prod.Texto("cProd"));
-    campo("ProdutoDescricao").SetValue(prod.Texto("xProd"));
+    const QString descricao = prod.Texto("xProd");
+    campo("ProdutoDescricao").SetValue(geracao_.descricaoUtf8LidoComoAnsi ? rtl::Utf8LidoComoWindows1252(descricao) : descricao);
     bool inteiro = false;
     const qint64 item = det.Atributo("nItem").toLongLong(&inteiro);
     if (!inteiro) throw rtl::EConvertError(QStringLiteral("'%1' não é um número de item válido").arg(det.Atributo("nItem")));

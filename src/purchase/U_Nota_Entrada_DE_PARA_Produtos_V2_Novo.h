@@ -249,14 +249,14 @@ protected:
     virtual void confereAntesDaTransacao() {}
     // The row checks: the PARA codes of every row not marked "Agrupar Qtde", then its CFOP; then
     // a generation's own check of every row.
-    void conferePara();
+    virtual void conferePara();
     virtual void confereCfopGravacao();
     virtual void confereLinhaGravacao() {}
     // The cost distribution the save completes before it is checked.
     virtual void geraDistribuicoesGravacao() { geraDistribuicaoCustoAutomatica(); }
     void geraDistribuicaoCustoAutomatica();
     void confereDistribuicao();
-    void confereTitulos();
+    virtual void confereTitulos();
     void confereEntidade();
     void confereChaveAcesso();
     // The header row's values, as the frame sets them, for a generation to complete.
@@ -325,8 +325,14 @@ protected:
     [[noreturn]] void recusaGravacao(const QString& texto, platform::ui::MsgDlgType tipo, QWidget* foco = nullptr) const;
     // A failure's text in the clerk's words (a database error's server text left out).
     static QString textoFalhaGravacao(const std::exception& e);
+    // A refusal's text after the document's number, unless the generation names none.
+    QString comNumero(const char* texto) const;
     qint64 codigoClienteNota_ = 0;
+    // The checks inside or before the transaction, as the generation has them; then the writing.
+    void confereGravacao();
     void gravaNota();
+    // The step the save is at, named by a failure's text where the generation's has "%2".
+    QString etapaGravacao_;
     qint64 notaGravada_ = 0;
     QStringList ordensDoMemo() const;
     // The first value of a statement; during a pass over many rows the same statement with the

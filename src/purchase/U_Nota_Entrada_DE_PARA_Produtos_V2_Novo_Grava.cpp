@@ -85,6 +85,11 @@ QString TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::textoRecusa(const char* texto)
     return geracao_.gravacaoNumeroNasRecusas ? nNF + t : t.mid(3);
 }
 
+QString TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::comNumero(const char* texto) const {
+    const QString t = TextoGravacao(texto);
+    return geracao_.gravacaoRecusasSemNumero ? t.mid(3) : nNF + t;
+}
+
 QString TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::textoFalhaGravacao(const std::exception& e) { return TextoFalha(e); }
 
 TF_Nota_Entrada_Novo* TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::navegadorGravacao() const { return F_Nota_Entrada_Novo.get(); }
@@ -125,11 +130,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_GravaClick(QObject*) {
                " - Operação não realizada! Data Emissão não pode ser superior a data atual ou Data Emissão não informada.");
     if (categoria == 0) recusa(edt_CategoriaEntrada, " - Operação não realizada! Categoria de Entrada deve ser informada.");
     confereAntesDaTransacao();
+    if (geracao_.gravacaoConfereAntes) confereGravacao();
 
     // The save's closing steps and the cost update work on the browser and its note screen: a
     // screen opened without them (by name) has them made for the save.
     std::unique_ptr<TF_Nota_Entrada_Novo, void (*)(TF_Nota_Entrada_Novo*)> navegadorProprio(nullptr, [](TF_Nota_Entrada_Novo* f) { f->Free(); });
-    if (!F_Nota_Entrada_Novo.get()) navegadorProprio.reset(Form::Create<TF_Nota_Entrada_Novo>(nullptr));
+    if (geracao_.gravacaoAbreNota && !F_Nota_Entrada_Novo.get()) navegadorProprio.reset(Form::Create<TF_Nota_Entrada_Novo>(nullptr));
 
     // 3. Everything from here on is one transaction: a caller's open one is used as it is.
     // 24.1 commits once every row is written; a failure rolls everything back.
@@ -138,10 +144,16 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_GravaClick(QObject*) {
     try {
         platform::db::EmTransacao(db, [this] { gravaNota(); });
         nota = notaGravada_;
+    } catch (const rtl::EAbort& e) {
+        notaGravada_ = 0;
+        // The refusal told its box; nothing was kept.
+        if (geracao_.gravacaoConfereAntes) throw;
+        QString falha = TextoGravacao(geracao_.gravacaoFalha);
+        throw rtl::Exception(falha.replace(QLatin1String("%1"), NumeroNota).replace(QLatin1String("%2"), etapaGravacao_) + TextoFalha(e));
     } catch (const std::exception& e) {
         notaGravada_ = 0;
         QString falha = TextoGravacao(geracao_.gravacaoFalha);
-        throw rtl::Exception(falha.replace(QLatin1String("%1"), NumeroNota) + TextoFalha(e));
+        throw rtl::Exception(falha.replace(QLatin1String("%1"), NumeroNota).replace(QLatin1String("%2"), etapaGravacao_) + TextoFalha(e));
     }
 
     // The file of a folder import goes to its backup once its note is stored, not before: a
@@ -166,11 +178,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_GravaClick(QObject*) {
     }
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaNota() {
-    // What the steps read many times (situations, units) is read once for the save.
-    ++lotes_;
-    rtl::ScopeExit esquece([this] { fimLote(); });
-
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::confereGravacao() {
     // 4.
     for (DataSet* t : {static_cast<DataSet*>(RxMemoryData), static_cast<DataSet*>(RxMDistribuicaoCusto)})
         if (t->Editing()) t->Post();
@@ -200,30 +208,51 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaNota() {
     confereEntidade();
     // The same document twice would be booked and paid twice.
     confereChaveAcesso();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaNota() {
+    // What the steps read many times (situations, units) is read once for the save.
+    ++lotes_;
+    rtl::ScopeExit esquece([this] { fimLote(); });
+    auto etapa = [this](const char* texto) { etapaGravacao_ = TextoGravacao(texto); };
+    etapa("a conferência");
+    if (!geracao_.gravacaoConfereAntes) confereGravacao();
     // 12.
+    etapa("a nota");
     const qint64 nota = insereCabecalho();
     notaGravada_ = nota;
     // 13.
     verificaOrdemCompraDireta();
     gravaVinculosNota(nota);
     // 14.
+    etapa("os materiais do fornecedor");
     gravaMateriaisFornecedor();
     // 15.
+    etapa("os itens");
     std::vector<ItemGravacao> agrupados = agrupaItens();
     // 16.
+    etapa("o aprendizado da categoria");
     gravaAprendizado();
     // 17.
+    etapa("os itens");
     gravaItens(nota, agrupados);
     // 18-21.
+    etapa("a distribuição de custos");
     gravaObjetosCusto(nota);
+    etapa("as ordens de compra");
     gravaOrdensCompra(nota);
+    etapa("os títulos a pagar");
     gravaTitulos(nota);
+    etapa("os documentos relacionados");
     gravaDocumentosRelacionados(nota);
     // 22.
-    Sql(Q_AtualizaQtdeCxOrdemTransferencia_SQL, {{"SEQUENCIAL_NOTA_ENTRADA", nota}}).Exec();
+    etapa("as ordens de transferência");
+    if (geracao_.gravacaoOrdemTransferencia) Sql(Q_AtualizaQtdeCxOrdemTransferencia_SQL, {{"SEQUENCIAL_NOTA_ENTRADA", nota}}).Exec();
     // 23. The file itself moves once the note is committed.
+    etapa("o XML");
     gravaArquivoXML(nota);
     // Inside the save: a cost that cannot be worked out undoes the note rather than leave it costless.
+    etapa("o custo médio");
     atualizaDadosCustoMedioUnitario(nota);
 }
 
@@ -283,6 +312,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::validaCfopOperacao() {
 // sums to the generation's places, ties to even; the later one adds the withheld ICMS ST and
 // compares in cents).
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::confereDistribuicao() {
+    if (!geracao_.distribuicaoCusto) return;
     std::map<QString, Decimal> itens, distribuido;
     std::vector<QString> ordem;
     auto& d = *RxMemoryData;
@@ -338,7 +368,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::confereEntidade() {
         c.ParamByName(QStringLiteral("SEQUENCIAL_CATEGORIA_ENTRADA")).setValue(categoria);
         c.Open();
         if (c.IsEmpty()) {
-            recusaCaixaGravacao(nNF + QStringLiteral(" - Categoria de entrada não cadastrada"), TextoGravacao(".:: Informação ::."),
+            recusaCaixaGravacao(comNumero(" - Categoria de entrada não cadastrada"), TextoGravacao(".:: Informação ::."),
                        MB_OK | MB_ICONINFORMATION);
         }
     }
@@ -348,7 +378,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::confereEntidade() {
         if (cliente.isNull()) {
             if (geracao_.gravacaoRecusasLevantam)
                 throw rtl::Exception(nNF + TextoGravacao(" - Atenção! Para notas de devolução a entidade cadastrada deve ser um Cliente."));
-            recusaCaixaGravacao(nNF + TextoGravacao(" - Atenção! Para notas de devolução a entidade cadastrada deve ser um Cliente."),
+            recusaCaixaGravacao(comNumero(" - Atenção! Para notas de devolução a entidade cadastrada deve ser um Cliente."),
                        TextoGravacao(kTituloInformacao), MB_OK | MB_ICONINFORMATION);
         }
         codigoClienteNota_ = cliente.toLongLong();
@@ -359,7 +389,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::confereEntidade() {
                 codFornec = 0;
                 throw rtl::Exception(nNF + TextoGravacao(" - Atenção! Para notas de entrada a entidade cadastrada deve ser um Fornecedor."));
             }
-            MessageBox(nNF + TextoGravacao(" - Atenção! Para notas de entrada a entidade cadastrada deve ser um Fornecedor."),
+            MessageBox(comNumero(" - Atenção! Para notas de entrada a entidade cadastrada deve ser um Fornecedor."),
                        TextoGravacao(kTituloInformacao), MB_OK | MB_ICONINFORMATION);
             codFornec = 0;
             rtl::Abort();
@@ -507,9 +537,10 @@ std::vector<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ItemGravacao> TF_Nota_Entr
         const size_t i = grupo.front();
         d.SetRecNo(ordem[i].registro);
         // The quantity check of the run's first row.
-        if (!complemento && CampoGravacao(d, "QuantidadeConvertida").AsDecimal() == Decimal() && !ordem[i].marcado) {
-            recusaCaixaGravacao(nNF + TextoGravacao(" - Atenção! Existem itens sem quantidade informada!\r\nPara gravar o item é necessário que a "
-                                           "quantidade esteja preenchida! Por Favor Verifique os itens!"),
+        const bool semQuantidade = geracao_.gravacaoValoresDoDocumento && CampoGravacao(d, "QuantidadeConvertida").IsNull();
+        if (semQuantidade || (!complemento && CampoGravacao(d, "QuantidadeConvertida").AsDecimal() == Decimal() && !ordem[i].marcado)) {
+            recusaCaixaGravacao(comNumero(" - Atenção! Existem itens sem quantidade informada!\r\nPara gravar o item é necessário que a "
+                                          "quantidade esteja preenchida! Por Favor Verifique os itens!"),
                        TextoGravacao(kTituloInformacao), MB_OK | MB_ICONINFORMATION);
         }
         ItemGravacao g;
@@ -548,12 +579,14 @@ std::vector<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ItemGravacao> TF_Nota_Entr
                 g.produtoQtde += CampoGravacao(d, "ProdutoQtde").AsDecimal();
                 if (k != i) g.quantidadeConvertida += CampoGravacao(d, "QuantidadeConvertida").AsDecimal();
             }
+            // The oldest layout keeps the run's first location and units.
+            const bool primeira = !geracao_.gravacaoValoresDoDocumento || k == i;
             const QVariant almoxarifado = CampoGravacao(d, "CodigoAlmoxarifado").Value();
-            if (!marcado || CampoGravacao(d, "CodigoAlmoxarifado").AsDecimal() > Decimal()) g.almoxarifado = almoxarifado;
+            if (primeira && (!marcado || CampoGravacao(d, "CodigoAlmoxarifado").AsDecimal() > Decimal())) g.almoxarifado = almoxarifado;
             for (auto [campo, destino] : {std::pair{"UnidadeMedida", &g.unidadeMedida}, {"UnidadeMaterial", &g.unidadeMaterial},
                                           {"UnidadeEstoque", &g.unidadeEstoque}}) {
                 const QString t = CampoGravacao(d, campo).AsString();
-                if (!marcado || !t.isEmpty()) *destino = t;
+                if (primeira && (!marcado || !t.isEmpty())) *destino = t;
             }
             if (!marcado) {
                 g.cfopPara = CampoGravacao(d, "CfopPara").AsString();
@@ -648,7 +681,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaItens(qint64 nota, std::vect
         Query& q = consulta.Open();
         if (q.Eof()) {
             // A situation nobody registered says nothing about the credit: the clerk corrects it.
-            recusaCaixaGravacao(nNF + TextoGravacao(" - Situação tributária de ") + TextoGravacao(imposto) + QStringLiteral(" ") + codigo +
+            recusaCaixaGravacao(comNumero(" - Situação tributária de ") + TextoGravacao(imposto) + QStringLiteral(" ") + codigo +
                            TextoGravacao(" não cadastrada. Por favor, verifique!"),
                        TextoGravacao(kTituloInformacao), MB_OK | MB_ICONINFORMATION);
         }
@@ -661,6 +694,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaItens(qint64 nota, std::vect
         return i->second;
     };
     const auto doisDecimais = [](const Decimal& v) { return v.roundHalfEven(2); };
+    const bool doDocumento = geracao_.gravacaoValoresDoDocumento;
     QJsonArray linhas;
     for (ItemGravacao& g : agrupados) {
         // 3. The unit.
@@ -679,7 +713,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaItens(qint64 nota, std::vect
         poe("codigo_unidade_medida", g.unidadeMaterial);
         valor("quantidade", g.quantidadeConvertida);
         valor("quantidade_conversao", g.produtoQtde);
-        poe("unidade_entrada", g.unidadeEstoque);
+        poe("unidade_entrada", doDocumento ? g.unidadeMaterial : g.unidadeEstoque);
         valor("valor_mercadoria", g.produtoValor - g.desconto);
         valor("valor_total", g.produtoValor - g.desconto);
         valor("valor_unitario", g.quantidadeConvertida > Decimal() ? g.produtoValor.divide(g.quantidadeConvertida, 10) : g.produtoValor);
@@ -694,11 +728,18 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaItens(qint64 nota, std::vect
 
         // 6. IPI. A CT-e's item has its own base, as an NF-e's, not the whole document's.
         const Situacao ipi = lida(ipiLidos, Q_SituacaoIpiGravacao_SQL, g.ipiPara, "IPI");
-        const Decimal valorIpi = g.valorIpi;
+        Decimal valorIpi = g.valorIpi;
         Decimal aliquotaIpiNfe, baseIpi;
+        // A value less discount is the base of a tax the document bears but gives none for.
+        const auto baseDoItem = [&g](const Decimal& valor, const Decimal& base) {
+            return valor.isZero() ? Decimal() : !base.isZero() ? base : g.produtoValor - g.desconto;
+        };
         if (ipi.tipo != 1) {
             poe("credita_ipi", 0);
+            if (doDocumento) baseIpi = baseDoItem(g.valorIpi, g.baseIpi);
         } else {
+            // The credited IPI is no cost of the item.
+            if (doDocumento) valorIpi = Decimal();
             poe("credita_ipi", 1);
             aliquotaIpiNfe = g.aliquotaIpi;
             if (g.baseIpi == Decimal() || cte) g.baseIpi = basePadrao;
@@ -709,7 +750,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaItens(qint64 nota, std::vect
         valor("aliquota_ipi_nfe", aliquotaIpiNfe);
         valor("base_ipi", baseIpi);
         valor("aliquota_ipi", g.aliquotaIpi);
-        if (aliquotaIpiNfe > Decimal()) g.valorIpi = Percentual(baseIpi, aliquotaIpiNfe);
+        if (aliquotaIpiNfe > Decimal() && !doDocumento) g.valorIpi = Percentual(baseIpi, aliquotaIpiNfe);
         valor("valor_ipi_nfe", g.valorIpi);
 
         // 7. ICMS.
@@ -729,6 +770,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaItens(qint64 nota, std::vect
         poe("credita_icms_st", icms.outro == 1 ? 1 : 0);
         if (icms.outro == 1) geraCustoMedio = true;
         if (g.baseIcms == Decimal() || cte) g.baseIcms = basePadrao;
+        if (doDocumento && !g.valorIcmsSt.isZero()) g.baseIcmsSt = baseDoItem(g.valorIcmsSt, g.baseIcmsSt);
         for (auto [coluna, v] : {std::pair{"base_icms", &g.baseIcms}, {"reducao_base_icms", &g.reducaoIcms},
                                  {"aliquota_reducao_icms_st", &g.reducaoIcms}, {"base_icms_st", &g.baseIcmsSt},
                                  {"aliquota_icms_st", &g.aliquotaIcmsSt}, {"valor_icms_st", &g.valorIcmsSt}})
@@ -749,12 +791,17 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaItens(qint64 nota, std::vect
             poe("credita_pis", 0);
             poe("credita_cofins", 0);
         }
-        if (!cte) {
-            if (g.basePis == Decimal()) g.basePis = basePadrao;
-            if (g.baseCofins == Decimal()) g.baseCofins = basePadrao;
+        if (doDocumento) {
+            // One base for both, the document's PIS or the standard one.
+            if (g.basePis == Decimal()) g.basePis = g.baseCofins = basePadrao;
+        } else {
+            if (!cte) {
+                if (g.basePis == Decimal()) g.basePis = basePadrao;
+                if (g.baseCofins == Decimal()) g.baseCofins = basePadrao;
+            }
+            if (aliquotaPis > Decimal()) valorPis = g.valorPis = Percentual(g.basePis, aliquotaPis);
+            if (aliquotaCofins > Decimal()) valorCofins = g.valorCofins = Percentual(g.baseCofins, aliquotaCofins);
         }
-        if (aliquotaPis > Decimal()) valorPis = g.valorPis = Percentual(g.basePis, aliquotaPis);
-        if (aliquotaCofins > Decimal()) valorCofins = g.valorCofins = Percentual(g.baseCofins, aliquotaCofins);
         for (auto [coluna, v] : {std::pair{"aliquota_pis", &aliquotaPis}, {"percentual_pis", &aliquotaPis}, {"aliquota_cofins", &aliquotaCofins},
                                  {"percentual_cofins", &aliquotaCofins}, {"valor_pis", &valorPis}, {"valor_cofins", &valorCofins},
                                  {"base_pis", &g.basePis}, {"base_cofins", &g.baseCofins}})
@@ -769,7 +816,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaItens(qint64 nota, std::vect
     }
     // 10.
     Sql(Q_InsereItemNota_SQL, {{"SEQUENCIAL_NOTA_ENTRADA", nota},
-                               {"CALCULA_QTD", calcula_qtd != 0 ? 1 : 0},
+                               {"CALCULA_QTD", calcula_qtd != 0 || doDocumento ? 1 : 0},
                                {"ITENS", QString::fromUtf8(QJsonDocument(linhas).toJson(QJsonDocument::Compact))}})
         .Exec();
     // 11. A CT-e learns the parameters of each item, under the description of its row.
@@ -1004,7 +1051,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::confereFornecedoresTitulos(const 
         const QVariant entidade = velmo::RetornaValorCampo(QStringLiteral("velmo_mat.fornecedor"), QStringLiteral("id_entidade"),
                                                            QStringLiteral("codigo_fornecedor"), QString(), x.fornecedor);
         if (entidade.isNull())
-            recusaCaixaGravacao(nNF + TextoGravacao(" - Fornecedor ") + QString::number(x.fornecedor) + TextoGravacao(" do título não está cadastrado."),
+            recusaCaixaGravacao(comNumero(" - Fornecedor ") + QString::number(x.fornecedor) + TextoGravacao(" do título não está cadastrado."),
                         TextoGravacao(kTituloInformacao), MB_OK | MB_ICONINFORMATION);
         if (velmo::EntidadeAtiva(entidade.toLongLong())) continue;
         const QString inativo = TextoGravacao("Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro de Entidades! ");

@@ -465,6 +465,36 @@ TEST_F(DadosXmlNovo, TheOldestLayoutsOpenTheFirstGenerationScreen) {
     EXPECT_TRUE(script.Done());
 }
 
+// A note saved on the first-generation screen empties the dialog's key for the next document;
+// the dialog moves no file for it.
+TEST_F(DadosXmlNovo, AFirstGenerationSaveClearsTheDialogsKey) {
+    adminSql("UPDATE velmo_mat.fornecedor SET cgc = '11222333000181' WHERE codigo_fornecedor = 9471");
+    fakes::NFe200 nfe;
+    nfe.chave = kChaveNFe;
+    servidor->documentosNFe({{kChaveNFe.toStdString(), fakes::DocumentoNFe200(nfe).toStdString()}});
+    QString chaveAposGravar = QStringLiteral("(não gravou)");
+    abre([&](Dialogo& d) {
+        digita(d, d.edt_ChaveAcesso, kChaveNFe);
+        script.ExpectModal("F_Nota_Entrada_DE_PARA_Produtos", [&](Form& f) {
+            auto& t = static_cast<purchase::TF_Nota_Entrada_DE_PARA_Produtos&>(f);
+            t.edt_Data->TypeText(QStringLiteral("12/03/2012"));
+            t.SetActiveControl(t.edt_CategoriaEntrada);
+            t.edt_CategoriaEntrada->TypeText(QStringLiteral("4210"));
+            t.SetActiveControl(t.edt_Data);
+            // The key is still there while the clerk is told.
+            script.Expect("MessageBox", QStringLiteral("Dados Importados com sucesso."), IDOK,
+                          [&] { EXPECT_EQ(d.edt_ChaveAcesso->text(), kChaveNFe); });
+            t.B_Grava->Press();
+            EXPECT_FALSE(t.isVisible());
+            chaveAposGravar = d.edt_ChaveAcesso->text();
+        });
+        d.B_Importa->Press();
+    });
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(chaveAposGravar, QString());
+    EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_mat.nota_entrada WHERE chave_acesso = '" + kChaveNFe.toStdString() + "'"), "1");
+}
+
 TEST_F(DadosXmlNovo, AFolderImportTakesTheLastMatchingFileAndItsSaveMovesItWithoutOverwriting) {
     const QString origem = QDir(pasta.path()).filePath(QStringLiteral("ctes"));
     const QString backup = QDir(pasta.path()).filePath(QStringLiteral("lidos/2026"));

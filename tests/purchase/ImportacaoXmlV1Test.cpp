@@ -532,3 +532,94 @@ TEST_F(ImportacaoXmlV1, AZeroQuantityPassesOnlyForAComplementaryNote) {
         EXPECT_EQ(notas(), c.grava ? 1 : 0);
     }
 }
+
+// A description the supplier's system sent as its UTF-8 read in the ANSI code page is shown
+// right; one already right, or plain, stays as it came.
+TEST_F(ImportacaoXmlV1, AnItemsDescriptionReadInTheAnsiCodePageComesBackRight) {
+    fakes::NFe200 nfe;
+    nfe.itens = {item("AB-1020", "2.0000", "20.00"), item("AB-1020", "3.0000", "30.00"), item("AB-1020", "1.0000", "0.00")};
+    nfe.itens[0].descricao = QString::fromUtf8("P\u00c3\u00a3o de a\u00c3\u00a7\u00c3\u00bacar");
+    nfe.itens[1].descricao = QString::fromUtf8("FEIJ\u00c3O & ARROZ");
+    abre(fakes::DocumentoNFe200(nfe), "NFE", [&](Tela& t) {
+        preenche(t);
+        EXPECT_EQ(linhas(t, {"ProdutoDescricao"}), (std::vector<std::string>{"Pão de açúcar", "FEIJÃO & ARROZ", "PRODUTO 3"}));
+    });
+}
+
+// The save's refusals after the dates name no document number; nothing is written and the
+// screen stays for the correction.
+TEST_F(ImportacaoXmlV1, TheSavesRefusalsNameNoDocumentNumber) {
+    // The category's kind is read when the clerk leaves it; the supplier's entity by the save.
+    const struct {
+        const char *caso, *ajuste, *texto;
+        bool antesDaCategoria;
+    } casos[] = {
+        {"a return from a supplier", "UPDATE velmo_mat.categoria_nota_entrada SET devolucao = 1 WHERE id_categoria_nota_entrada = 4210",
+         "Atenção! Para notas de devolução a entidade cadastrada deve ser um Cliente.", true},
+        {"an entity no longer a supplier", "UPDATE velmo_mat.fornecedor SET id_entidade = NULL WHERE codigo_fornecedor = 9471",
+         "Atenção! Para notas de entrada a entidade cadastrada deve ser um Fornecedor.", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        abre(fakes::DocumentoNFe200({}), "NFE", [&](Tela& t) {
+            if (c.antesDaCategoria) adminSql(c.ajuste);
+            preenche(t);
+            if (!c.antesDaCategoria) adminSql(c.ajuste);
+            script.Expect("MessageBox", QString::fromUtf8(c.texto), IDOK);
+            t.B_Grava->Press();
+            ASSERT_TRUE(script.Done());
+            EXPECT_EQ(script.shown.back().text, QString::fromUtf8(c.texto));
+            EXPECT_TRUE(t.isVisible());
+            EXPECT_FALSE(db().inTransaction());
+        });
+        EXPECT_EQ(notas(), 0);
+        adminSql("UPDATE velmo_mat.categoria_nota_entrada SET devolucao = 0 WHERE id_categoria_nota_entrada = 4210");
+    }
+}
+
+// A writer that fails rolls the whole save back and the failure names it.
+TEST_F(ImportacaoXmlV1, EachFailingWriterIsNamedAndUndoesTheSave) {
+    const struct {
+        const char *tabela, *etapa;
+    } casos[] = {{"velmo_mat.nota_entrada", "a nota"}, {"velmo_mat.item_entrada", "os itens"}, {"velmo_fin.titulo_pagar", "os títulos a pagar"}};
+    adminSql("CREATE FUNCTION velmo_fin.t_recusa() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN RAISE EXCEPTION 'linha recusada'; END $$");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tabela);
+        adminSql(std::string("CREATE TRIGGER t_recusa BEFORE INSERT ON ") + c.tabela + " FOR EACH ROW EXECUTE FUNCTION velmo_fin.t_recusa()");
+        abre(fakes::DocumentoNFe200({}), "NFE", [&](Tela& t) {
+            preenche(t);
+            QString erro;
+            script.ExpectModal("F_Erro", [&erro](Form& f) {
+                erro = static_cast<velmo::TF_Erro&>(f).Memo1->toPlainText();
+                static_cast<velmo::TF_Erro&>(f).SpeedButton1->Press();
+            });
+            t.B_Grava->Press();
+            EXPECT_TRUE(script.Done());
+            EXPECT_EQ(erro, QStringLiteral("Importação não realizada! Falha ao gravar ") + QString::fromUtf8(c.etapa) +
+                                QStringLiteral(": linha recusada"));
+            EXPECT_TRUE(t.isVisible());
+        });
+        adminSql(std::string("DROP TRIGGER t_recusa ON ") + c.tabela);
+        EXPECT_EQ(notas(), 0);
+        EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_fin.titulo_pagar WHERE numero_titulo LIKE '2011-%'"), "0");
+    }
+}
+
+// An item's IPI as the document states it: a credited IPI costs the item nothing and keeps the
+// document's value, not one worked out again from its base and rate.
+TEST_F(ImportacaoXmlV1, ACreditedIpiKeepsTheDocumentsValue) {
+    material("4824", "V1-D");
+    fakes::NFe200 nfe;
+    nfe.itens = {item("V1-D", "1.0000", "50.00")};
+    nfe.itens[0].ipi = fakes::IpiItem200{QStringLiteral("50"), QStringLiteral("50.00"), QStringLiteral("10.00"), QStringLiteral("5.03")};
+    nfe.dups.clear();
+    abre(fakes::DocumentoNFe200(nfe), "NFE", [&](Tela& t) {
+        preenche(t);
+        auto& g = *t.cxGrid1DBBandedTableView1;
+        for (const auto& [coluna, valor] : {std::pair{"IcmsPara", "090"}, {"IpiPara", "00"}, {"CofinsPara", "70"}})
+            ASSERT_TRUE(g.EditCell(0, QString::fromLatin1(coluna), QString::fromLatin1(valor))) << coluna;
+        gravaComSucesso(t);
+    });
+    EXPECT_EQ(itens("i.codigo_material, i.credita_ipi, i.valor_ipi, i.base_ipi, i.aliquota_ipi_nfe, i.valor_ipi_nfe"),
+              "4824|1|0.00|50.00|10.0000|5.03");
+}

@@ -1,5 +1,7 @@
 #include "platform/rtl/Charset.h"
 
+#include <QStringDecoder>
+
 #include <iconv.h>
 
 #include <cerrno>
@@ -84,6 +86,21 @@ QString FromWindows1252(const QByteArray& bytes) {
         },
         1);
     return QString::fromUtf8(utf8);
+}
+
+QString Utf8LidoComoWindows1252(const QString& text) {
+    bool ascii = true;
+    for (QChar c : text) ascii = ascii && c.unicode() < 128;
+    if (ascii) return text;
+    QByteArray bytes;
+    try {
+        bytes = ToWindows1252(text);
+    } catch (const EConvertError&) {
+        return text;
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString lido = utf8.decode(bytes);
+    return utf8.hasError() ? text : lido;
 }
 
 QString ToAscii(const QString& text) {

@@ -30,3 +30,19 @@ TEST(Charset, AsciiTransliteration) {
     EXPECT_EQ(rtl::ToAscii(QStringLiteral("plain")), QStringLiteral("plain"));
     EXPECT_EQ(rtl::ToAscii(QStringLiteral("日")), QStringLiteral("?"));
 }
+
+TEST(Charset, Utf8ReadAsWindows1252ComesBackOnlyWhenItWasSo) {
+    const struct {
+        const char *caso, *texto, *esperado;
+    } casos[] = {
+        {"plain ASCII", "PRODUTO 1", "PRODUTO 1"},
+        {"UTF-8 once read as the code page", "A\u00c3\u2021\u00c3\u0161CAR CRISTAL", "A\u00c7\u00daCAR CRISTAL"},
+        {"already right", "FEIJ\u00c3O CARIOCA", "FEIJ\u00c3O CARIOCA"},
+        {"outside the code page", "CAF\u00c9 \u65e5", "CAF\u00c9 \u65e5"},
+        {"empty", "", ""},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        EXPECT_EQ(rtl::Utf8LidoComoWindows1252(QString::fromUtf8(c.texto)), QString::fromUtf8(c.esperado));
+    }
+}
