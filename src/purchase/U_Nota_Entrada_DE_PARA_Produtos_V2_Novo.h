@@ -30,6 +30,7 @@
 namespace velmo {
 class TNumEdit;
 }
+class QJsonArray;
 namespace platform::print {
 class Relatorio;
 }
@@ -221,6 +222,8 @@ public:
     // The document read for the dialog's company, the dialog's checks heard (its supplier taken);
     // the registry then shows the screen.
     void ImportaDocumento(const velmo::telas::ImportaXmlDocumento& pedido);
+    // The freight entry's CT-e, shown nowhere: read, shown step, dates and category, then saved.
+    void ImportaCTe(const velmo::telas::ImportaXmlCTe& pedido);
     // Run by the save once a note of the document is written (the dialog's backup move); empty
     // when nobody asked.
     std::function<void()> AposGravarNota;
@@ -275,6 +278,10 @@ protected:
         rtl::Decimal valorFrete, aliquotaIpi, aliquotaPis, aliquotaCofins, aliquotaIcms, aliquotaIcmsSt;
         rtl::Decimal reducaoIcms, baseIcms, valorIcms, baseIcmsSt, valorIcmsSt, baseIpi, valorIpi, basePis, valorPis, baseCofins,
             valorCofins, desconto, despesas;
+        // The later layout's: the outgoing note whose goods return, the boxes, the ICMS ST the
+        // supplier withheld and its format.
+        QVariant sequencialNotaSaida, quantidadeCaixa, formatoStRetido;
+        rtl::Decimal baseStRetido, valorStRetido, aliquotaStRetido, aliquotaRedStRetido;
     };
     // The writers of the transaction, each at its place: the supplier's codes, the aggregated
     // rows, the learned mappings, the item rows (with the stock-location and unit checks and a
@@ -282,10 +289,25 @@ protected:
     // documents and the XML text.
     virtual void gravaMateriaisFornecedor();
     virtual std::vector<ItemGravacao> agrupaItens();
+    // What an aggregated row takes from the item table's current row: the run's first row, the
+    // rates, and what every row adds (value, quantity, location, units, codes, freight, sums; a
+    // row marked "Agrupar Qtde" gives its quantity instead of adding it). Then the aggregated
+    // rows as the screen keeps them.
+    void iniciaItemGravacao(ItemGravacao& g);
+    void aliquotasItemGravacao(ItemGravacao& g);
+    void acumulaItemGravacao(ItemGravacao& g, bool marcado, bool primeira);
+    void guardaItensGravacao(const std::vector<ItemGravacao>& agrupados);
     virtual void gravaAprendizado();
     virtual void gravaItens(qint64 nota, std::vector<ItemGravacao>& agrupados);
     virtual bool validaAlmoxarifadoMaterial(const QString& material, const QVariant& almoxarifado);
     virtual void validaUnidadeGravacao(const QString& unidade);
+    // Each aggregated row's stock location checked (what the register allows read at once); a
+    // refusal ends in the silent abort.
+    void confereAlmoxarifadosGravacao(const std::vector<ItemGravacao>& agrupados);
+    // The item rows (`linhas`, one JSON object per aggregated row, by column) in one statement,
+    // then a CT-e's parameters learned from each; `destacaIpiDoMaterial`: whether the IPI enters
+    // the ICMS base is the material's (else 0).
+    void insereItensGravacao(qint64 nota, const std::vector<ItemGravacao>& agrupados, const QJsonArray& linhas, bool destacaIpiDoMaterial);
     virtual void gravaObjetosCusto(qint64 nota);
     virtual void gravaOrdensCompra(qint64 nota);
     virtual void gravaTitulos(qint64 nota);
@@ -310,6 +332,10 @@ protected:
     void gravaParcelasTitulos(qint64 nota, const QVariant& empresaLocal, const std::vector<TituloGravacao>& titulos, size_t de, size_t ate,
                               const QVariant& especie = {}, bool porPosicao = false);
     virtual void gravaDocumentosRelacionados(qint64 nota);
+    // The related documents' rows of the note, in one statement; `mantemNaoEncontrado` keeps the
+    // key and model of a key not found; `confere` sees the keys first and may refuse them.
+    void insereDocumentosRelacionados(qint64 nota, bool mantemNaoEncontrado,
+                                      const std::function<void(const QStringList& chaves)>& confere = {});
     virtual void gravaArquivoXML(qint64 nota);
     // After the commit: the browser and the note screen on the new note, the clerk told.
     virtual void abreNotaGerada(qint64 nota);
@@ -346,6 +372,9 @@ public:
     // every row is completed again for it; a cancelled lookup changes nothing.
     void B_OrdemCompraClick(QObject* sender);
     void B_LimpaOCClick(QObject* sender);
+    // The key ("year/number") of the open order of the emitter's family the clerk picks in the
+    // lookup (750 wide, values at the index of the entry date); empty when cancelled.
+    QString pesquisaOrdemCompra();
     // ordemCompraDireta from the first of the memo's orders found (0 when none is); the memo's
     // lines are bound, never written into the statement.
     void verificaOrdemCompraDireta();
@@ -405,8 +434,9 @@ protected:
     virtual void completaCabecalho() {}
     virtual rtl::Decimal carregaAdiantamentos() { return {}; }
     virtual void carregaDocumentosReferenciados();
-    // The loading's titles, of the document's supplier, in their order and in one go.
-    void insereTitulos(const std::vector<TituloDocumento>& titulos);
+    // The loading's titles, of the document's supplier, in their order and in one go (shown in
+    // `razaoSocial`, else in the emitter's name).
+    void insereTitulos(const std::vector<TituloDocumento>& titulos, const std::optional<QString>& razaoSocial = std::nullopt);
     // The supplier's name for a title, read once for a loading; a supplier not registered is told
     // and ends the action.
     QString razaoSocialFornecedorTitulo(qint64 codigo);
@@ -432,6 +462,27 @@ protected:
     // Passes over many rows under way: the materials read stay known until the last ends.
     int lotes_ = 0;
     void fimLote();
+    // What a row takes from an active material, read for many materials at once.
+    struct DadosMaterial {
+        QString nome, unidade;
+        int aplicacaoDireta = 0;
+        QVariant almoxarifado, almoxarifadoProprio;
+        // Units it arrives in: factor, and whether the unit is registered.
+        std::map<QString, std::pair<QVariant, bool>> conversoes;
+    };
+    std::optional<DadosMaterial> dadosMaterial(const QString& codigo);
+    // The titles' helpers a generation rebuilds its CT-e titles with.
+    bool carregandoTitulos_ = false;
+    std::optional<std::pair<qint64, QString>> fornecedorLido_;
+    void titulosSomenteLeitura(bool somenteLeitura);
+    // The CT-e's own titles (its debt or each of its instalments), as the loading makes them.
+    // The advances the note takes come off them once, from the first due on.
+    void titulosDoDocumentoCTe(const rtl::Decimal& adiantamentos = {});
+    // The carrier's instalment rules for the supplier and the category typed, opened.
+    platform::db::Query& abreRegrasTransportadora();
+    // The carrier's plan of the rules query `q` (opened) over `total`, read-only.
+    void titulosDoPlanoCTe(platform::db::Query& q, const rtl::Decimal& total);
+    bool titulosPlano_ = false;
 
 private:
     const GeracaoImportacao& geracao_;
@@ -449,15 +500,6 @@ private:
         qint64 classificacaoFiscal = 0;
     };
     std::unordered_map<QString, MaterialFornecedor> materiaisFornecedor_;
-    // What a row takes from an active material, read for many materials at once.
-    struct DadosMaterial {
-        QString nome, unidade;
-        int aplicacaoDireta = 0;
-        QVariant almoxarifado, almoxarifadoProprio;
-        // Units it arrives in: factor, and whether the unit is registered.
-        std::map<QString, std::pair<QVariant, bool>> conversoes;
-    };
-    std::optional<DadosMaterial> dadosMaterial(const QString& codigo);
     std::unordered_map<QString, std::optional<DadosMaterial>> materiais_;
     std::unordered_map<QString, QVariant> consultas_;
     bool completaLinha(bool todas);
@@ -480,17 +522,9 @@ private:
     QString FChaveNFe, FUrlWebService, FUsuarioInvoice, FSenhaInvoice;
     QVariant FSeqCategoriaEntrada;
     platform::ui::Form* regrasImposto_ = nullptr;
-    bool carregandoTitulos_ = false;
-    std::optional<std::pair<qint64, QString>> fornecedorLido_;
     // Orders, titles, distribution and divergences.
     void ligaSecoes();
     void criaDivergencia();
-    void insereTituloCTe(const QVariant& valor, const QDate& vencimento, int sequencial, int aprovado, const QString& razaoSocial);
-    void titulosSomenteLeitura(bool somenteLeitura);
-    // The CT-e's own titles (its debt or each of its instalments), as the loading makes them.
-    // The advances the note takes come off them once, from the first due on.
-    void titulosDoDocumentoCTe(const rtl::Decimal& adiantamentos = {});
-    bool titulosPlano_ = false;
     bool logoCarregado_ = false;
     // The split from the orders writes its lines whole: their checks are the clerk's.
     bool distribuindo_ = false;
