@@ -1,5 +1,6 @@
 // The document server's client: answer lines read into records (lerRetornoConsulta, 10 and 1,000
-// lines, per line) beside a bare split on the delimiter; GET requests per second to a fake server
+// lines, per line) beside a bare split on the delimiter with its fields moved into the record's
+// members (the least that reading a line into a record needs); GET requests per second to a fake server
 // on 127.0.0.1; and the statements one parameter load sends. Needs the test cluster
 // (scripts/pg start test) and its template database, or VELMO_BENCH_DSN naming a database with
 // the schema.
@@ -9,6 +10,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -43,8 +45,9 @@ int main(int argc, char** argv) {
                                          "AUTORIZADA|1|a@b.com||19/12/2026 10:00:00|1234|1|");
     double razao = 0;
     for (int n : {10, 1000}) {
-        const int vezes = n == 10 ? 200 : 5;
-        double sLeitura = 0, sSplit = 0;
+        // The best round of each: the machine is shared, and a round's mean follows its neighbours.
+        const int vezes = n == 10 ? 200 : 20;
+        double sLeitura = 1e9, sSplit = 1e9;
         for (int v = 0; v < vezes; ++v) {
             auto t0 = Clock::now();
             for (int i = 0; i < n; ++i) {
@@ -53,14 +56,24 @@ int main(int argc, char** argv) {
             }
             auto t1 = Clock::now();
             long long campos = 0;
-            for (int i = 0; i < n; ++i) campos += linha.split(u'|').size();
+            for (int i = 0; i < n; ++i) {
+                QStringList f = linha.split(u'|');
+                if (f.size() < 12) continue;
+                TRetornoManager r;
+                r.id_documento = i;
+                QString* membros[] = {&r.protocolo, &r.chaveAcesso, &r.codigoRetorno, &r.descricaoRetorno, &r.situacao,
+                                      &r.eMailEnviado, &r.destinatariosEmail, &r.dataCancelamento, &r.dataAutorizacao,
+                                      &r.numero_documento, &r.serie_documento, &r.protocoloCancelamento};
+                for (int k = 0; k < 12; ++k) *membros[k] = std::move(f[k]);
+                campos += r.situacao.size();
+            }
             auto t2 = Clock::now();
-            sLeitura += bench::seconds(t0, t1);
-            sSplit += bench::seconds(t1, t2);
+            sLeitura = std::min(sLeitura, bench::seconds(t0, t1));
+            sSplit = std::min(sSplit, bench::seconds(t1, t2));
             if (campos == 0) ++falhas;
         }
-        const double usLeitura = sLeitura * 1e6 / vezes / n, usSplit = sSplit * 1e6 / vezes / n;
-        std::printf("%4d lines: lerRetornoConsulta %.2f us per line, bare split %.2f us per line\n", n, usLeitura, usSplit);
+        const double usLeitura = sLeitura * 1e6 / n, usSplit = sSplit * 1e6 / n;
+        std::printf("%4d lines: lerRetornoConsulta %.2f us per line, bare split into the record %.2f us per line\n", n, usLeitura, usSplit);
         if (n == 1000) razao = usSplit > 0 ? usLeitura / usSplit : 0;
     }
 

@@ -1,9 +1,11 @@
-// Goal: one send plus the receipt queries per batch (2 round trips when the authority answers at once), never one per note; ms per note falling as the batch grows.
+// Goal: one send plus the receipt queries per batch (2 round trips when the authority answers at once), never one per note; ms per note falling as the batch grows; the kit's own time (the fake authority's schema and signature checks taken out) at most 3x the bare HTTPS of the same size.
 // What a user compares: the NF-e of a truck load sent to the authority by the kit (send, receipt
 // query, the processed files written) against the fake authority over client-certificate TLS,
 // batches of 10 and 50 notes (the batch limit) and 1,000 notes in 20 batches, beside a bare
 // HTTPS round trip of the same size on the same kind of connection. Conversion and signing are
-// made beforehand (bench fiscal_nfe_xml measures them).
+// made beforehand (bench fiscal_nfe_xml measures them). The fake's own checking of each batch
+// (schema and every note's signature, the authority's work) is timed in its handlers and shown
+// apart: the kit's own time is the rest.
 #include <httplib.h>
 
 #include <QDir>
@@ -48,7 +50,7 @@ QString Nota(const QString& modelo, int numero) {
 double Ms(relogio::time_point a, relogio::time_point b) { return std::chrono::duration<double, std::milli>(b - a).count(); }
 
 struct Medida {
-    double msNota = 0, msNotaPuro = 0, viagensLote = 0;
+    double msNota = 0, msNotaPuro = 0, viagensLote = 0, msNotaAutoridade = 0;
 };
 
 }  // namespace
@@ -101,6 +103,7 @@ int main() {
         }
         Medida m;
         const int antes = kit.ChamadasAutoridade();
+        const double autoridadeAntes = fake.msAtendendo();
         const auto t0 = relogio::now();
         for (const QString& xml : assinados) {
             const QString envio = kit.EnviarNF(QStringLiteral("1"), xml, false);
@@ -112,6 +115,7 @@ int main() {
             if (autoridade::Protocolos(r.toUtf8(), "protNFe").size() != size_t(notasPorLote)) throw std::runtime_error("receipt incomplete: " + r.toStdString());
         }
         const auto t1 = relogio::now();
+        const double msAutoridade = fake.msAtendendo() - autoridadeAntes;
         m.viagensLote = double(kit.ChamadasAutoridade() - antes) / lotes;
         for (const QString& xml : assinados) {
             for (int ida = 0; ida < int(m.viagensLote + 0.5); ++ida) {
@@ -128,24 +132,28 @@ int main() {
         const int notas = notasPorLote * lotes;
         m.msNota = Ms(t0, t1) / notas;
         m.msNotaPuro = Ms(t1, t2) / notas;
+        m.msNotaAutoridade = msAutoridade / notas;
         const int arquivos = int(QDir(kit.GetDiretorioXmlDestinatario()).entryList(QDir::Files).size());
         if (arquivos < notas) throw std::runtime_error("processed files missing");
         return m;
     };
 
+    auto linha = [](const char* nome, const Medida& m) {
+        std::printf("%s: %.2f ms por nota, %.2f deles na autoridade (HTTPS puro do mesmo tamanho: %.2f ms), %.1f idas e voltas por lote\n",
+                    nome, m.msNota, m.msNotaAutoridade, m.msNotaPuro, m.viagensLote);
+    };
     try {
         const Medida dez = mede(10, 1);
-        std::printf("lote de 10 notas: %.2f ms por nota (HTTPS puro do mesmo tamanho: %.2f ms), %.1f idas e voltas por lote\n", dez.msNota,
-                    dez.msNotaPuro, dez.viagensLote);
+        linha("lote de 10 notas", dez);
         const Medida cinquenta = mede(50, 1);
-        std::printf("lote de 50 notas: %.2f ms por nota (HTTPS puro do mesmo tamanho: %.2f ms), %.1f idas e voltas por lote\n",
-                    cinquenta.msNota, cinquenta.msNotaPuro, cinquenta.viagensLote);
+        linha("lote de 50 notas", cinquenta);
         const Medida mil = mede(50, 20);
-        std::printf("1.000 notas em 20 lotes: %.2f ms por nota (HTTPS puro do mesmo tamanho: %.2f ms), %.1f idas e voltas por lote\n",
-                    mil.msNota, mil.msNotaPuro, mil.viagensLote);
-        std::printf("fiscal_autoridade: 1.000 NF-e em 20 lotes de 50, %.2f ms por nota contra %.2f ms de HTTPS puro; %.1f idas e voltas por lote "
-                    "(10 notas: %.2f ms por nota)\n",
-                    mil.msNota, mil.msNotaPuro, mil.viagensLote, dez.msNota);
+        linha("1.000 notas em 20 lotes", mil);
+        const double proprio = mil.msNota - mil.msNotaAutoridade, proprioDez = dez.msNota - dez.msNotaAutoridade;
+        std::printf("fiscal_autoridade: ratio %.2f (ours/bare: 1.000 NF-e em 20 lotes de 50, %.2f ms por nota do kit, fora os %.2f da "
+                    "autoridade, contra %.2f ms de HTTPS puro); %.1f idas e voltas por lote (10 notas: %.2f ms por nota do kit)\n",
+                    mil.msNotaPuro > 0 ? proprio / mil.msNotaPuro : 0, proprio, mil.msNotaAutoridade, mil.msNotaPuro, mil.viagensLote,
+                    proprioDez);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "fiscal_autoridade falhou: %s\n", e.what());
         puro.stop();

@@ -10,16 +10,18 @@ namespace edoc {
 
 namespace {
 
-// Takes the field before the next delimiter off the front of `resto`; the whole rest when none follows.
-QString campo(QString& resto, const QString& d) {
-    const qsizetype i = d.isEmpty() ? -1 : resto.indexOf(d);
+// Reads the field at `pos` up to the next delimiter and moves `pos` past it; the whole rest when
+// none follows. A position rather than a shrinking copy of the rest: a line has a dozen fields.
+QString campo(const QString& linha, qsizetype& pos, const QString& d) {
+    if (pos >= linha.size()) return {};
+    const qsizetype i = d.isEmpty() ? -1 : d.size() == 1 ? linha.indexOf(d.front(), pos) : linha.indexOf(d, pos);
     if (i < 0) {
-        QString todo = resto;
-        resto.clear();
+        const QString todo = linha.mid(pos);
+        pos = linha.size();
         return todo;
     }
-    const QString f = resto.left(i);
-    resto = resto.mid(i + d.size());
+    const QString f = linha.mid(pos, i - pos);
+    pos = i + d.size();
     return f;
 }
 
@@ -64,28 +66,28 @@ TRetornoManager lerRetornoConsulta(const QString& retorno, std::int64_t id, cons
         TRetornoManager r;
         r.id_documento = id;
         const bool marcaEpec = retorno.contains(QLatin1String(" EPEC "));
-        QString resto = retorno;
-        r.protocolo = campo(resto, d);
-        r.chaveAcesso = campo(resto, d);
+        qsizetype pos = 0;
+        r.protocolo = campo(retorno, pos, d);
+        r.chaveAcesso = campo(retorno, pos, d);
         r.digitoChaveAcesso = r.chaveAcesso.right(1);
         r.formaEmissao = r.chaveAcesso.mid(34, 1);
         r.modeloDocumento = r.chaveAcesso.mid(20, 2);
         r.EPEC = r.modeloDocumento == QLatin1String("55") && (marcaEpec || r.formaEmissao == QLatin1String("4"));
-        r.codigoRetorno = campo(resto, d);
-        r.descricaoRetorno = campo(resto, d);
-        const QString palavra = campo(resto, d);
-        r.eMailEnviado = campo(resto, d);
-        r.destinatariosEmail = campo(resto, d);
-        r.dataCancelamento = campo(resto, d);
-        r.dataAutorizacao = campo(resto, d);
-        r.numero_documento = campo(resto, d);
-        r.serie_documento = campo(resto, d);
-        r.protocoloCancelamento = campo(resto, d);
+        r.codigoRetorno = campo(retorno, pos, d);
+        r.descricaoRetorno = campo(retorno, pos, d);
+        const QString palavra = campo(retorno, pos, d);
+        r.eMailEnviado = campo(retorno, pos, d);
+        r.destinatariosEmail = campo(retorno, pos, d);
+        r.dataCancelamento = campo(retorno, pos, d);
+        r.dataAutorizacao = campo(retorno, pos, d);
+        r.numero_documento = campo(retorno, pos, d);
+        r.serie_documento = campo(retorno, pos, d);
+        r.protocoloCancelamento = campo(retorno, pos, d);
         if (aba == TAbaRetorno::MDFe) {
-            r.dataEncerramento = campo(resto, d);
-            r.protocoloEncerramento = campo(resto, d);
-        } else if (!resto.trimmed().isEmpty()) {
-            r.xmlDestinatario = extrairXMLProc(resto, aba == TAbaRetorno::CTe);
+            r.dataEncerramento = campo(retorno, pos, d);
+            r.protocoloEncerramento = campo(retorno, pos, d);
+        } else if (!QStringView(retorno).mid(pos).trimmed().isEmpty()) {
+            r.xmlDestinatario = extrairXMLProc(retorno.mid(pos), aba == TAbaRetorno::CTe);
         }
         r.situacao = letraSituacao(palavra, r.descricaoRetorno, r.EPEC, aba);
         if (!r.situacao.isEmpty())
