@@ -222,6 +222,8 @@ public:
     // The document read for the dialog's company, the dialog's checks heard (its supplier taken);
     // the registry then shows the screen.
     void ImportaDocumento(const velmo::telas::ImportaXmlDocumento& pedido);
+    // The freight entry's CT-e, shown nowhere: read, shown step, dates and category, then saved.
+    void ImportaCTe(const velmo::telas::ImportaXmlCTe& pedido);
     // Run by the save once a note of the document is written (the dialog's backup move); empty
     // when nobody asked.
     std::function<void()> AposGravarNota;
@@ -330,6 +332,10 @@ protected:
     void gravaParcelasTitulos(qint64 nota, const QVariant& empresaLocal, const std::vector<TituloGravacao>& titulos, size_t de, size_t ate,
                               const QVariant& especie = {}, bool porPosicao = false);
     virtual void gravaDocumentosRelacionados(qint64 nota);
+    // The related documents' rows of the note, in one statement; `mantemNaoEncontrado` keeps the
+    // key and model of a key not found; `confere` sees the keys first and may refuse them.
+    void insereDocumentosRelacionados(qint64 nota, bool mantemNaoEncontrado,
+                                      const std::function<void(const QStringList& chaves)>& confere = {});
     virtual void gravaArquivoXML(qint64 nota);
     // After the commit: the browser and the note screen on the new note, the clerk told.
     virtual void abreNotaGerada(qint64 nota);

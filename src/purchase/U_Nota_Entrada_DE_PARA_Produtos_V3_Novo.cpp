@@ -77,21 +77,22 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
 
     cxGridTitulos->AddColumn({.Caption = txt("Observação"), .FieldName = QStringLiteral("AdiantamentoDescricao"), .Width = 90});
     cxGridDocReferenciados->AddColumn({.Caption = txt("Tipo Doc."), .FieldName = QStringLiteral("tipo_doc"), .Width = 70});
-    auto aviso = [this](const char* nome, const char* texto) {
+    auto aviso = [this](const char* nome, const char* rotulo, const char* texto) {
         auto* p = new Panel(grpDocReferenciados, QString::fromLatin1(nome));
         auto* l = new QHBoxLayout(p);
         l->setContentsMargins(2, 2, 2, 2);
-        auto* r = new Label(p, QString::fromLatin1(nome) + QStringLiteral("Texto"), txt(texto));
+        auto* r = new Label(p, QString::fromLatin1(rotulo), txt(texto));
         r->setStyleSheet(QStringLiteral("color: #c00000;"));
         r->setWordWrap(true);
         l->addWidget(r);
         p->setVisible(false);
         grpDocReferenciados->layout()->addWidget(p);
-        return p;
+        return std::make_pair(p, r);
     };
-    pnlDocRefNaoEncontrado =
-        aviso("pnlDocRefNaoEncontrado", "Documento referenciado não encontrado em Notas Entrada ou a Nota de Entrada não está fechada");
-    pnlDocRefNaoEncontradoSaida = aviso("pnlDocRefNaoEncontradoSaida", "Documento referenciado como Nota de Saída não autorizado.");
+    std::tie(pnlDocRefNaoEncontrado, lbDocRefNaoEncontrado) = aviso(
+        "pnlDocRefNaoEncontrado", "lbDocRefNaoEncontrado", "Documento referenciado não encontrado em Notas Entrada ou a Nota de Entrada não está fechada");
+    pnlDocRefNaoEncontradoSaida =
+        aviso("pnlDocRefNaoEncontradoSaida", "lbDocRefNaoEncontradoSaida", "Documento referenciado como Nota de Saída não autorizado.").first;
 
     // The entry date decides whether the entry-tax rules are in force for the mapping.
     auto dica = edt_Data->OnChange;
@@ -112,6 +113,7 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
     edtDataVencimento = new DateEdit(gbContratoDespesas, QStringLiteral("edtDataVencimento"));
     edtDataVencimento->setFixedWidth(100);
     contrato->addWidget(edtDataVencimento);
+    criaVinculos();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::FormCreate(QObject* sender) {
@@ -124,6 +126,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::FormShow(QObject* sender) {
     pnlDocRefNaoEncontrado->setVisible(false);
     pnlDocRefNaoEncontradoSaida->setVisible(false);
     vCategoriaServico = 0;
+    sinalizaDocumentosReferenciados();
 }
 
 // ---- The loader's additions.

@@ -48,8 +48,47 @@ public:
     void AbreTitulosAdiantamento();
 
     // The expense contract of the note and its instalment's due date, in "Contrato Despesas".
-    platform::ui::Edit* edtContrato;
+    platform::ui::Edit *edtContrato, *edtParcela;
     platform::ui::DateEdit* edtDataVencimento;
+    platform::ui::SpeedButton *btnContrato, *btnParcela;
+    platform::ui::Label *txtContrato, *txtValor, *lbDocRefNaoEncontrado;
+
+    // ---- The documents linked to the entry.
+    // The bulletins and cattle orders the clerk picked, each in its group's grid.
+    platform::ui::Grid *cxGridBO, *cxGridOcAnimais;
+    platform::ui::SpeedButton *btnAdicionaBO, *btnExcluiBO, *btnAdicionaOcAnimais, *btnExcluiOcAnimais;
+    // The customer record of the supplier's entity, whose bulletins a return takes.
+    qint64 ClienteBOCodigo = 0;
+    QString ClienteBOCnpj;
+    // A bulletin of the supplier as a customer (or of its branches) without entry note, picked
+    // once; a customer record missing or a bulletin without items is told and nothing is added.
+    void btnAdicionaBOClick(QObject* sender);
+    void btnExcluiBOClick(QObject* sender);
+    // A cattle order of the supplier's entity for the company, picked once.
+    void btnAdicionaOcAnimaisClick(QObject* sender);
+    void btnExcluiOcAnimaisClick(QObject* sender);
+    // The supplier's contracts with a pending value; leaving the contract describes it (only a
+    // contract of the supplier's).
+    void btnContratoClick(QObject* sender);
+    void edtContratoExit(QObject* sender);
+    // The contract's open instalments; leaving the instalment reads its due date and value and
+    // hands its number to the note browser.
+    void btnParcelaClick(QObject* sender);
+    void edtParcelaExit(QObject* sender);
+    // A due date before the entry date is refused while the category asks for a contract.
+    void edtDataVencimentoExit(QObject* sender);
+    // A CT-e's related documents: red for one not found or an incoming note not closed, blue for
+    // an outgoing note not authorised.
+    platform::ui::GridCellStyle cxGridDBTableView1CustomDrawCell(platform::ui::Grid& grade, const platform::ui::GridCell& celula);
+    // The panels that tell what the colours of the related documents mean, as the rows show them.
+    void sinalizaDocumentosReferenciados();
+    // Whether a bulletin linked to the entry belongs to an order paid by card.
+    bool BoletimPedidoCartao(qint64 nota);
+    // The CT-e's related documents written for the entry when the category relates them: each
+    // found note by company and key, an unknown key kept with its model, the paper producer
+    // notes by their data and value; the entry's kind of related documents by the last found.
+    // A key two of the company's notes carry is refused.
+    void GravaDocumentosRelacionados(qint64 nota);
 
     // ---- The save ("&Importar"): the second generation's frame with this layout's checks,
     // header and closing. A refusal before the transaction shows its message, nothing written;
@@ -72,7 +111,7 @@ public:
     virtual void geraDistribuicaoCustoFrete() {}
     // 5. After the bulletins are linked: whether one of them belongs to an order paid by card
     // (the note's return is then refunded, rule 'R').
-    virtual bool boletimComPedidoCartao(qint64) { return false; }
+    virtual bool boletimComPedidoCartao(qint64 nota) { return BoletimPedidoCartao(nota); }
     // The note's cattle purchase orders and occurrence bulletins; a failure raises with the
     // document's number and undoes the bulletins already linked.
     virtual void gravaOrdensCompraAnimais(qint64 nota);
@@ -91,9 +130,10 @@ protected:
     // credited as the category says, with the ICMS ST the supplier withheld (the rate of merged
     // rows is theirs, or what their sums give, never their sum); under automatic entry taxes the
     // item's ICMS is worked out from its value. A row without quantity stops the save, except in
-    // a return or complementary category.
+    // a return or complementary category; so does a grid left without rows.
     std::vector<ItemGravacao> agrupaItens() override;
     void gravaItens(qint64 nota, std::vector<ItemGravacao>& agrupados) override;
+    void gravaDocumentosRelacionados(qint64 nota) override { GravaDocumentosRelacionados(nota); }
     // The titles in due-date order: an advance linked to the note (refused when the note's total is
     // 0 or its titles would pay more than it), the others new titles numbered by their place,
     // of the species the user may use (refused when none).
@@ -175,6 +215,7 @@ public:
     void RxMemoryDataNotaRemessaValidate(platform::db::Field& f);
     // Whether the material is stocked in the warehouse; else told (raised while unattended).
     bool AlmoxarifadoPermitido(double almoxarifado, double material);
+    bool AlmoxarifadoPermitido(double almoxarifado, const QString& material);
     void ExibeColunaNotaRemessa();
     // The category takes the company's state as an interstate exception for the CFOP.
     bool excecaoInterestadual();
@@ -236,6 +277,9 @@ private:
     void ligaTitulos();
     bool adiantamento(int registro) const;
     bool titulosPlanoV3_ = false;
+    void criaVinculos();
+    // The entry's CFOP direction check, its texts after `prefixo`.
+    void validaCfopItem(const QString& prefixo);
     // The "Aplicação Direta" mark of the current row may be ticked only while it is 0.
     void marcaAplicacaoDireta();
     std::vector<bool> editaveisImposto_;

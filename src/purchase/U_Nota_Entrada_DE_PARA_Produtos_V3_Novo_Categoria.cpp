@@ -19,6 +19,7 @@ namespace purchase {
 
 using platform::db::Query;
 using platform::db::Sql;
+using platform::ui::CustomEdit;
 using platform::ui::GroupBox;
 using platform::ui::RadioGroup;
 
@@ -177,6 +178,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::limpaDocumentosCategoria() {
     NumeroTitulo.clear();
     SeqTituloPagar = 0;
     const bool haviaOrdens = !RxMemoryOrdemCompra->IsEmpty();
+    for (CustomEdit* e : {static_cast<CustomEdit*>(edtContrato), static_cast<CustomEdit*>(edtParcela)}) e->clear();
+    txtContrato->clear();
+    txtValor->clear();
+    edtDataVencimento->SetDate(QDate());
     for (platform::db::MemTable* t : {RxMemoryOrdemCompra, RxMemoryBO, RxMemoryOcAnimais}) t->EmptyTable();
     // Emptied at once, the orders leave neither their lines in the memo nor their marks on the items.
     if (haviaOrdens) {
