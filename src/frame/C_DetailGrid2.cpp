@@ -258,6 +258,11 @@ bool TDetailGrid::alteradoPeloUsuario() const {
     return false;
 }
 
+void TDetailGrid::mostraNoCampo(platform::db::Field& f, const QVariant& v) {
+    f.SetValue(v);
+    if (size_t(f.Index()) < mostrado_.size()) mostrado_[size_t(f.Index())] = f.AsString();
+}
+
 void TDetailGrid::Novo() {
     mostrado_.clear();
     if (ListSource) ListSource->SetDataSet(MainTable);

@@ -80,6 +80,8 @@ protected:
     // wrote (a default, a derived column) is not the clerk's change, so closing does not ask.
     void lembraMostrado();
     bool alteradoPeloUsuario() const;
+    // A value the screen writes into the row for showing after it was shown (not the clerk's change).
+    void mostraNoCampo(platform::db::Field& f, const QVariant& v);
 
 private:
     std::vector<QString> mostrado_;

@@ -285,8 +285,10 @@ TF_Faturamento_Nota_Saida::TF_Faturamento_Nota_Saida(Form* owner) : TF_DetailGri
         auto* pd = new QHBoxLayout(Panel_Desconto);
         pd->addWidget(DBGrid3 = grade(Panel_Desconto, "DBGrid3", DS_Desconto_Nota), 1);
         DBGrid3->setEnabled(false);
-        AddColumns(DBGrid3, {{.Caption = "Tipo", .FieldName = "DESCRICAO_TIPO", .Width = 110},
-                             {.Caption = "Valor", .FieldName = "VALOR", .Width = 90}});
+        // The discounts are typed in the grid itself, once the note's controls are unlocked.
+        DBGrid3->ReadOnly = false;
+        AddColumns(DBGrid3, {{.Caption = "Tipo", .FieldName = "DESCRICAO_TIPO", .Width = 110, .Editing = true},
+                             {.Caption = "Valor", .FieldName = "VALOR", .Width = 90, .Editing = true}});
         auto* bd = new QVBoxLayout;
         bd->addWidget(b_adiciona_desconto = botao(Panel_Desconto, "b_adiciona_desconto", QStringLiteral("A&diciona")));
         bd->addWidget(b_modifica_desconto = botao(Panel_Desconto, "b_modifica_desconto", QStringLiteral("Modi&fica")));

@@ -1331,7 +1331,7 @@ void TF_Titulo_Receber_Novo_Detalhe::PageControl1Change(QObject*) {
         auto* aberto = MainTable->FindField(QStringLiteral("VALOR_ABERTO"));
         if (aberto && !aberto->IsNull() && aberto->AsDecimal().sign() == 0 &&
             (acima("VALOR_LIQUIDO_N") || acima("VALOR_LIQUIDO_E2") || acima("VALOR_LIQUIDO_E1")))
-            campo("COTACAO_HOJE").SetValue(0);
+            mostraNoCampo(campo("COTACAO_HOJE"), 0);
     }
 }
 

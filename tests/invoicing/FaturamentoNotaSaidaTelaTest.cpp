@@ -204,10 +204,12 @@ TEST_F(DetalheNotaGravando, DiscountsAreStoredAtEachPostWithTheirType) {
         for (const auto& c : casos) {
             SCOPED_TRACE(c.descricao);
             ASSERT_TRUE(t.b_adiciona_desconto->Press());
-            // The discount grid stays disabled, so the new row takes its values as the grid's edits would give them.
-            t.Q_Desconto_Nota->FieldByName("DESCRICAO_TIPO").SetValue(QString::fromUtf8(c.descricao));
-            t.Q_Desconto_Nota->FieldByName("VALOR").SetValue(1);
-            t.Q_Desconto_Nota->Post();
+            // The clerk types the new row's type and value into the discount grid.
+            ASSERT_TRUE(t.DBGrid3->isEnabled());
+            const int linha = t.DBGrid3->FocusedViewRow();
+            ASSERT_GE(linha, 0);
+            ASSERT_TRUE(t.DBGrid3->EditCell(linha, QStringLiteral("DESCRICAO_TIPO"), QString::fromUtf8(c.descricao)));
+            ASSERT_TRUE(t.DBGrid3->EditCell(linha, QStringLiteral("VALOR"), QStringLiteral("1")));
             EXPECT_EQ(valorSql("SELECT tipo FROM velmo_mat.nota_saida_desconto WHERE sequencial_nota_saida = " + nota +
                                " ORDER BY id_nota_saida_desconto DESC LIMIT 1"),
                       c.tipo);

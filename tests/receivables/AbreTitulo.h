@@ -13,13 +13,27 @@
 
 namespace tituloreceberteste {
 
-// The list searched for one title and its row clicked; fails the test when the title is not listed.
-inline void pesquisaTitulo(receivables::TF_Titulo_Receber_Novo& lista, qint64 empresa, qint64 titulo) {
-    using receivables::TF_Titulo_Receber_Novo;
+// The list shown for a company with every state box ticked.
+inline void todosEstados(receivables::TF_Titulo_Receber_Novo& lista, qint64 empresa) {
     if (!lista.isVisible()) lista.Show();
     if (lista.lcEmpresa->KeyValue().toLongLong() != empresa) ASSERT_TRUE(lista.lcEmpresa->ChooseKey(empresa)) << empresa;
     for (auto* caixa : {lista.cbAbertos, lista.cbLiquidados, lista.cbVencidos})
         if (!caixa->Checked()) ASSERT_TRUE(caixa->Press()) << caixa->Caption().toStdString();
+}
+
+// The list searched for every title of a company in every state, no text typed.
+inline void pesquisaTodos(receivables::TF_Titulo_Receber_Novo& lista, qint64 empresa) {
+    todosEstados(lista, empresa);
+    if (::testing::Test::HasFatalFailure()) return;
+    lista.edConteudo->clear();
+    ASSERT_TRUE(lista.B_Pesquisa->Press());
+}
+
+// The list searched for one title and its row clicked; fails the test when the title is not listed.
+inline void pesquisaTitulo(receivables::TF_Titulo_Receber_Novo& lista, qint64 empresa, qint64 titulo) {
+    using receivables::TF_Titulo_Receber_Novo;
+    todosEstados(lista, empresa);
+    if (::testing::Test::HasFatalFailure()) return;
     ASSERT_TRUE(lista.cbCampo->Choose(TF_Titulo_Receber_Novo::cChave));
     ASSERT_TRUE(lista.cbOperador->Choose(lista.cbOperador->Items().indexOf(QStringLiteral("="))));
     lista.edConteudo->TypeText(QString::number(titulo));

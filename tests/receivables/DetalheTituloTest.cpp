@@ -17,6 +17,7 @@
 #include "platform/rtl/Decimal.h"
 #include "platform/rtl/Errors.h"
 #include "platform/ui/Controls.h"
+#include "receivables/AbreTitulo.h"
 #include "receivables/U_Titulo_Receber_Inconsistencias.h"
 #include "receivables/U_Titulo_Receber_Novo.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe.h"
@@ -59,30 +60,16 @@ protected:
         if (lista) lista->Free();
         lista = Form::Create<TF_Titulo_Receber_Novo>(nullptr);
     }
-    // The title opened for change; the drive sees the screen as shown, then it closes unsaved.
-    void abre(qint64 chave, const std::function<void(Detalhe&)>& drive) {
-        lista->AbreTitulos(1, chave, "S", "S", "S");
-        ASSERT_FALSE(lista->Q_Titulo_Receber->IsEmpty()) << chave;
-        bool visto = false;
-        script.ExpectModal("F_Titulo_Receber_Novo_Detalhe", [&](Form& f) {
-            visto = true;
-            auto& d = static_cast<Detalhe&>(f);
-            drive(d);
-            lista->Q_Titulo_Receber->Cancel();
-            d.B_Sair->Press();
-        });
-        lista->B_Altera->Press();
-        EXPECT_TRUE(visto);
-    }
+    // The title opened for change; the drive sees the screen as shown, then the clerk leaves it.
+    void abre(qint64 chave, const std::function<void(Detalhe&)>& drive) { tituloreceberteste::abreTitulo(script, *lista, chave, drive); }
     void novo(const std::function<void(Detalhe&)>& drive) {
-        lista->AbreTitulos(1, -1, "N", "N", "N");
-        script.ExpectModal("F_Titulo_Receber_Novo_Detalhe", [&](Form& f) {
-            auto& d = static_cast<Detalhe&>(f);
+        tituloreceberteste::novoTitulo(script, *lista, [&](Detalhe& d) {
             drive(d);
-            lista->Q_Titulo_Receber->Cancel();
+            if (!d.isVisible()) return;
+            // A new title holds its defaults: leaving it asks, and the clerk does not keep it.
+            script.Expect("MessageDlg", QStringLiteral("Dados alterados. Deseja gravar o registro?"), int(mrNo));
             d.B_Sair->Press();
         });
-        lista->B_Novo->Press();
     }
     static bool escreve(const QWidget* w) {
         auto* e = qobject_cast<const CustomEdit*>(w);
@@ -600,16 +587,12 @@ protected:
 // The demo's rent title names a commitment with a long description: the header shows it whole
 // (the layout check of every shown screen), and leaving it unchanged asks nothing.
 TEST_F(DetalheTitulo, ALongCommitmentDescriptionIsShownWholeAndLeavingAsksNothing) {
-    lista->AbreTitulos(1, 9640, "S", "S", "S");
-    ASSERT_FALSE(lista->Q_Titulo_Receber->IsEmpty());
-    script.ExpectModal("F_Titulo_Receber_Novo_Detalhe", [](Form& f) {
-        auto& d = static_cast<Detalhe&>(f);
+    abre(9640, [](Detalhe& d) {
         auto* descricao = d.findChild<Label*>(QStringLiteral("DBEdit_Empenho_Descricao"));
         ASSERT_NE(descricao, nullptr);
         EXPECT_EQ(descricao->text(), QStringLiteral("Aluguéis e Outros Créditos Operacionais a Receber de Terceiros"));
         d.B_Sair->Press();
     });
-    lista->B_Altera->Press();
     EXPECT_TRUE(script.Done());
 }
 
@@ -907,7 +890,7 @@ protected:
 };
 
 TEST_F(BoletoLista, NoTickIsRefusedAndOneTickAsksInTheSingular) {
-    lista->AbreTitulos(1, 9912, "S", "S", "S");
+    tituloreceberteste::pesquisaTitulo(*lista, 1, 9912);
     ASSERT_EQ(lista->view_TituloReceber->ViewRowCount(), 1);
     espera("Nenhum título foi selecionado.");
     lista->b_Boleto->Click();
@@ -915,7 +898,7 @@ TEST_F(BoletoLista, NoTickIsRefusedAndOneTickAsksInTheSingular) {
     espera("Confirma a geração do boleto do Título selecionado?", int(mrNo));
     lista->b_Boleto->Click();
     // Two ticks: every word takes its plural.
-    lista->AbreTitulos(1, QVariant(), "S", "S", "S");
+    tituloreceberteste::pesquisaTodos(*lista, 1);
     ASSERT_GE(lista->view_TituloReceber->ViewRowCount(), 2);
     lista->view_TituloReceber->SetChecked(0, QStringLiteral("CHECK"), true);
     lista->view_TituloReceber->SetChecked(1, QStringLiteral("CHECK"), true);
@@ -926,7 +909,7 @@ TEST_F(BoletoLista, NoTickIsRefusedAndOneTickAsksInTheSingular) {
 
 TEST_F(BoletoLista, ASettledTitleWithASlipAndATitleWithoutAccountGetTheirInconsistencies) {
     boleto(9912);
-    lista->AbreTitulos(1, 9912, "S", "S", "S");
+    tituloreceberteste::pesquisaTitulo(*lista, 1, 9912);
     lista->view_TituloReceber->SetChecked(0, QStringLiteral("CHECK"), true);
     espera("Confirma a geração do boleto do Título selecionado?", int(mrYes));
     // The clerk is told at the end of the run, naming the title.
@@ -940,7 +923,7 @@ TEST_F(BoletoLista, ASettledTitleWithASlipAndATitleWithoutAccountGetTheirInconsi
 
     adminSql("UPDATE velmo_fin.titulo_receber SET sequencial_conta_corrente = NULL WHERE sequencial_titulo_receber = 9910");
     notaNaoAutorizada(9910);
-    lista->AbreTitulos(1, 9910, "S", "S", "S");
+    tituloreceberteste::pesquisaTitulo(*lista, 1, 9910);
     lista->view_TituloReceber->SetChecked(0, QStringLiteral("CHECK"), true);
     espera("Confirma a geração do boleto do Título selecionado?", int(mrYes));
     espera("Não foi informado a Conta Corrente no Título a Receber!");
@@ -970,7 +953,7 @@ TEST_F(BoletoLista, ASettledTitleWithASlipAndATitleWithoutAccountGetTheirInconsi
 // The demo's titles for the run, ticked as they stand: each gets its kind of inconsistency and
 // the accounts not approved for slips end the run with the divergence report.
 TEST_F(BoletoLista, TheDemoTitlesOfTheRunGetEveryKindOfInconsistency) {
-    lista->AbreTitulos(1, QVariant(), "S", "S", "S");
+    tituloreceberteste::pesquisaTodos(*lista, 1);
     for (int r = 0; r < lista->view_TituloReceber->ViewRowCount(); ++r) {
         const qint64 chave = lista->view_TituloReceber->ViewValue(r, QStringLiteral("CHAVE")).toLongLong();
         if (chave >= 9751 && chave <= 9754) lista->view_TituloReceber->SetChecked(r, QStringLiteral("CHECK"), true);
@@ -1028,7 +1011,7 @@ protected:
         lista->Detalhe->RotasBoleto = &rotas;
     }
     void marca(std::initializer_list<qint64> chaves) {
-        lista->AbreTitulos(1, QVariant(), "S", "S", "S");
+        tituloreceberteste::pesquisaTodos(*lista, 1);
         for (qint64 c : chaves) {
             const int r = linha(c);
             ASSERT_GE(r, 0) << c;
@@ -1061,7 +1044,7 @@ TEST_F(BoletoLista, TheDemoNotesSlipIsShownInThePreviewWhereTheDesktopHasNoProgr
     };
     int paginas = 0;
     bool imagem = false;
-    lista->AbreTitulos(empresa, 7401, "S", "S", "S");
+    tituloreceberteste::pesquisaTitulo(*lista, empresa.toLongLong(), 7401);
     ASSERT_EQ(lista->view_TituloReceber->ViewRowCount(), 1);
     EXPECT_EQ(lista->view_TituloReceber->ViewText(0, QStringLiteral("GERADO")), QStringLiteral("Não"));
     lista->view_TituloReceber->SetChecked(0, QStringLiteral("CHECK"), true);
@@ -1097,7 +1080,7 @@ TEST_F(BoletoLista, TheDemoBilledTitlesShowTheirSpeciesCodeAndCurrency) {
         SCOPED_TRACE(titulo);
         const QVariant empresa = QString::fromStdString(valorSql(
             "SELECT codigo_empresa FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = " + std::to_string(titulo)));
-        lista->AbreTitulos(empresa, titulo, "S", "S", "S");
+        tituloreceberteste::pesquisaTitulo(*lista, empresa.toLongLong(), titulo);
         ASSERT_EQ(lista->view_TituloReceber->ViewRowCount(), 1);
         EXPECT_EQ(lista->view_TituloReceber->ViewText(0, QStringLiteral("CODIGO_ESPECIE")), QStringLiteral("DM"));
         EXPECT_EQ(lista->view_TituloReceber->ViewText(0, QStringLiteral("CIFRA")), QStringLiteral("R$"));
@@ -1112,7 +1095,7 @@ TEST_F(BoletoLista, TheDemoNotesSlipThatCannotBePrintedSaysSo) {
         QString::fromStdString(valorSql("SELECT codigo_empresa FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = 7401"));
     const platform::os::Launcher salvo = platform::os::launcher();
     platform::os::launcher() = [](const QString&, const QStringList&) { return false; };
-    lista->AbreTitulos(empresa, 7401, "S", "S", "S");
+    tituloreceberteste::pesquisaTitulo(*lista, empresa.toLongLong(), 7401);
     ASSERT_EQ(lista->view_TituloReceber->ViewRowCount(), 1);
     lista->view_TituloReceber->SetChecked(0, QStringLiteral("CHECK"), true);
     espera("Confirma a geração do boleto do Título selecionado?", int(mrYes));

@@ -9,6 +9,7 @@
 #include "platform/rtl/Clock.h"
 #include "platform/rtl/Decimal.h"
 #include "platform/ui/Controls.h"
+#include "receivables/AbreTitulo.h"
 #include "receivables/U_GerarParcelasContasReceber.h"
 #include "receivables/U_Titulo_Receber_Novo.h"
 #include "receivables/U_Titulo_Receber_Novo_Detalhe.h"
@@ -72,8 +73,9 @@ protected:
     // A title on the screen (0: a new one); `drive` fills it and saves or leaves; the screen is
     // left unsaved if still open.
     void tela(qint64 chave, const std::function<void(Detalhe&)>& drive) {
-        lista->AbreTitulos(1, chave ? chave : -1, chave ? "S" : "N", chave ? "S" : "N", chave ? "S" : "N");
-        ASSERT_TRUE(chave == 0 || !lista->Q_Titulo_Receber->IsEmpty()) << chave;
+        if (chave) tituloreceberteste::pesquisaTitulo(*lista, 1, chave);
+        else if (!lista->isVisible()) lista->Show();
+        if (HasFatalFailure()) return;
         script.ExpectModal("F_Titulo_Receber_Novo_Detalhe", [&](Form& f) {
             auto& d = static_cast<Detalhe&>(f);
             drive(d);
@@ -248,9 +250,8 @@ TEST_F(RegrasTitulo, AHolidayDueDateIsStoredMovedAndATickMovesNothing) {
     // A title due on the holiday is ticked in the list: no rule, no move.
     executaSql("UPDATE velmo_fin.titulo_receber SET data_vencimento = DATE '2027-01-12', codigo_empenho = 12 WHERE sequencial_titulo_receber = " +
                chave);
-    lista->Show();
-    lista->AbreTitulos(1, QString::fromStdString(chave).toLongLong(), "S", "S", "S");
-    lista->view_TituloReceber->SetChecked(0, QStringLiteral("CHECK"), true);
+    tituloreceberteste::pesquisaTitulo(*lista, 1, QString::fromStdString(chave).toLongLong());
+    ASSERT_TRUE(testes::marcaLinha(*lista->view_TituloReceber, QStringLiteral("CHAVE"), chave.c_str(), QStringLiteral("CHECK")));
     EXPECT_EQ(valorSql("SELECT to_char(data_vencimento, 'DD/MM/YYYY') FROM velmo_fin.titulo_receber WHERE sequencial_titulo_receber = " + chave),
               "12/01/2027");
     EXPECT_EQ(lista->Q_Titulo_Receber->FieldByName(QStringLiteral("DATA_VENCIMENTO")).AsDate(), QDate(2027, 1, 12));
