@@ -84,18 +84,7 @@ protected:
     QPointer<TelaV3> tela;
 };
 
-// The access key of the demo supplier's NF-e `numero` of December 2026, its check digit right.
-QString chaveNFe(int numero) {
-    const QString k = QStringLiteral("41261211222333000181550010") + QStringLiteral("%1").arg(numero, 8, 10, QChar(u'0')) +
-                      QStringLiteral("100001234");
-    int soma = 0, peso = 2;
-    for (qsizetype i = k.size() - 1; i >= 0; --i) {
-        soma += k.at(i).digitValue() * peso;
-        peso = peso == 9 ? 2 : peso + 1;
-    }
-    const int resto = soma % 11;
-    return k + QString::number(resto < 2 ? 0 : 11 - resto);
-}
+QString chaveNFe(int numero) { return fakes::ChaveNFe400(numero); }
 
 // The demo supplier's NF-e: three items, the last with its ICMS ST withheld, one instalment.
 fakes::NFe400 nfe(int numero = 1234) {
@@ -547,8 +536,8 @@ TEST_F(GravacaoXmlV3Demo, TheDemoNFeIsStoredClosedAndConfirmed) {
     script.Expect("MessageDlg", QStringLiteral("Foi localizado um título de adiantamento"), int(mrNo));
     script.ExpectModal("F_Nota_Entrada_DE_PARA_Produtos_V3_Novo", [&](Form& f) {
         auto& t = static_cast<TelaV3&>(f);
-        // Before the automatic entry taxes start: mapped by what the category learned.
-        t.edt_Data->TypeText(QStringLiteral("31/12/2025"));
+        // Today, under the automatic entry taxes in force since the demo's start: the rules map the items.
+        t.edt_Data->TypeText(rtl::Now().date().toString(QStringLiteral("dd/MM/yyyy")));
         t.SetActiveControl(t.edt_CategoriaEntrada);
         t.edt_CategoriaEntrada->TypeText(QStringLiteral("4870"));
         t.SetActiveControl(t.edt_Data);
