@@ -134,15 +134,7 @@ TEST_F(CicloTelaXmlV3, TheDanfeButtonOpensTheLoadedDocumentsPdf) {
         ASSERT_TRUE(t.btnPreview->isVisibleTo(&t));
         EXPECT_TRUE(t.btnPreview->Press());
     });
-    EXPECT_EQ(danfe->abertos, QStringList{arquivo});
-    QFile f(arquivo);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(f.readAll().startsWith("%PDF-"));
-    f.close();
-    QFile::remove(arquivo);
-    const auto pedidos = danfe->servidor->pedidos();
-    ASSERT_FALSE(pedidos.empty());
-    EXPECT_EQ(pedidos.front().alvo, std::string("/VoruzizEROVad/nfe/imprime?ChaveNota=") + kChaveDemo + "&Url=1");
+    danfe->confereAberto(QString::fromLatin1(kChaveDemo));
 }
 
 // Closed, the screen keeps no query or table open; shown again for another document it holds

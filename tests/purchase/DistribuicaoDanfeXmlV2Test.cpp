@@ -219,16 +219,7 @@ TEST_F(DanfeFornecedor, TheDanfeButtonOpensTheSuppliersPdfOrTellsWhyNot) {
     Tela& t = carregaOculta(fakes::DocumentoNFe({}), "NFE");
     t.nChaveAcesso = chave;
     EXPECT_TRUE(t.btnPreview->Press());
-    EXPECT_EQ(danfe->abertos, QStringList{arquivo});
-    QFile f(arquivo);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(f.readAll().startsWith("%PDF-"));
-    f.close();
-    const auto pedidos = danfe->servidor->pedidos();
-    ASSERT_FALSE(pedidos.empty());
-    EXPECT_EQ(pedidos.front().alvo, "/VoruzizEROVad/nfe/imprime?ChaveNota=" + chave.toStdString() + "&Url=1");
-    QFile::remove(arquivo);
-    danfe->abertos.clear();
+    danfe->confereAberto(chave);
 
     const std::string base = danfe->servidor->base();
     danfe->servidor->arquivo("/VoruzizEROVad/pdf/texto.pdf", "<html>não é PDF</html>", "text/html");

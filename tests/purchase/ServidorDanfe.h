@@ -4,10 +4,14 @@
 #include <memory>
 #include <string>
 
+#include <QFile>
 #include <QStringList>
+
+#include <gtest/gtest.h>
 
 #include "fixtures/FakeServidorEdoc.h"
 #include "platform/db/Sql.h"
+#include "platform/os/Folders.h"
 #include "platform/os/Shell.h"
 
 namespace purchasetest {
@@ -37,6 +41,20 @@ public:
     ServidorDanfe(const ServidorDanfe&) = delete;
     ServidorDanfe& operator=(const ServidorDanfe&) = delete;
 
+    // The PDF the document server gave for `chave`, written to the clerk's own temporary folder
+    // as key + ".pdf" (removed here) and opened once; asked by the key.
+    void confereAberto(const QString& chave) {
+        const QString arquivo = platform::os::privateTempFolder() + chave + QStringLiteral(".pdf");
+        EXPECT_EQ(abertos, QStringList{arquivo});
+        QFile f(arquivo);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly) && f.readAll().startsWith("%PDF-"));
+        f.close();
+        QFile::remove(arquivo);
+        const auto pedidos = servidor->pedidos();
+        ASSERT_FALSE(pedidos.empty());
+        EXPECT_EQ(pedidos.front().alvo, "/VoruzizEROVad/nfe/imprime?ChaveNota=" + chave.toStdString() + "&Url=1");
+        abertos.clear();
+    }
     std::unique_ptr<fakes::FakeServidorEdoc> servidor;
     QStringList abertos;
 
