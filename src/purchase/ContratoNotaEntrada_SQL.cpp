@@ -25,6 +25,10 @@ const char DescricaoContratoPendente_SQL[] =
     "SELECT c.descricao FROM velmo_fin.contrato c WHERE c.id_contrato = CAST(:ID_CONTRATO AS numeric) "
     "AND " VELMO_PENDENTE_CONTRATO " > 0";
 
+const char DescricaoContratoFornecedor_SQL[] =
+    "SELECT c.descricao FROM velmo_fin.contrato c WHERE c.id_contrato = CAST(:ID_CONTRATO AS numeric) "
+    "AND c.codigo_fornecedor = CAST(:CODIGO_FORNECEDOR AS numeric) AND " VELMO_PENDENTE_CONTRATO " > 0";
+
 const char PesquisaParcelaContrato_SQL[] =
     "SELECT t.id_titulo_pagar \"Sequencial\", t.numero_titulo \"Número Título\", t.data_vencimento \"Data Vencimento\", "
     "to_char(t.valor, 'FM999G999G990D90') \"Valor\" "
@@ -46,6 +50,7 @@ const char ParcelaLivreContrato_SQL[] =
 
 VELMO_SQL_CATALOG(ContratoNotaEntrada, PesquisaContratoNota_SQL);
 VELMO_SQL_CATALOG(ContratoNotaEntrada, DescricaoContratoPendente_SQL);
+VELMO_SQL_CATALOG(ContratoNotaEntrada, DescricaoContratoFornecedor_SQL);
 VELMO_SQL_CATALOG(ContratoNotaEntrada, PesquisaParcelaContrato_SQL);
 VELMO_SQL_CATALOG(ContratoNotaEntrada, NumeroParcelaContrato_SQL);
 VELMO_SQL_CATALOG(ContratoNotaEntrada, ParcelaLivreContrato_SQL);

@@ -9,6 +9,8 @@ namespace purchase {
 extern const char PesquisaContratoNota_SQL[];
 // The description of a contract (:ID_CONTRATO) of any supplier with a pending value; no row when it has none.
 extern const char DescricaoContratoPendente_SQL[];
+// The same, of a contract of the supplier (:CODIGO_FORNECEDOR) only.
+extern const char DescricaoContratoFornecedor_SQL[];
 // The search of the contract's (:ID_CONTRATO) free instalments, newest due date first.
 extern const char PesquisaParcelaContrato_SQL[];
 // The number of a title by its key (:SEQUENCIAL_TITULO_PAGAR).

@@ -1113,6 +1113,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaParcelasTitulos(qint64 nota,
 // 21. The documents the CT-e refers to, when the category relates them.
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaDocumentosRelacionados(qint64 nota) {
     if (q_CategoriaEntrada->FieldByName(QStringLiteral("RELACIONAR_DOCUMENTOS")).AsInteger() != 1) return;
+    insereDocumentosRelacionados(nota, false);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::insereDocumentosRelacionados(qint64 nota, bool mantemNaoEncontrado,
+                                                                          const std::function<void(const QStringList&)>& confere) {
     auto& r = *RxMemoryDocRelacionados;
     if (r.IsEmpty()) return;
     QStringList chaves, modelos, notas, emissoes, especies, series, valores;
@@ -1126,7 +1131,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaDocumentosRelacionados(qint6
         series << CampoGravacao(r, "serie").AsString();
         valores << CampoGravacao(r, "Valor").AsString().trimmed();
     }
+    if (confere) confere(chaves);
     Sql(Q_insereDocReferenciado_SQL, {{"SEQUENCIAL_NOTA_ENTRADA", nota},
+                                      {"MANTEM_NAO_ENCONTRADO", mantemNaoEncontrado ? 1 : 0},
                                       {"CODIGO_EMPRESA", CodigoEmpresa},
                                       {"CHAVES", platform::db::ArrayText(chaves)},
                                       {"MODELOS", platform::db::ArrayText(modelos)},

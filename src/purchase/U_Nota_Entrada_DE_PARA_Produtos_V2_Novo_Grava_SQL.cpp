@@ -211,7 +211,7 @@ VELMO_SQL_CATALOG(NotaEntradaDeParaV2Grava, Q_AtualizaOrdemCompra_SQL);
 
 // The documents a CT-e refers to, one row each in their order (arrays of the same length): a key
 // of the company's electronic notes is an incoming (E) or outgoing (S) note of the system, else
-// unknown (I); a note or producer's note (models 1, 4) without key is the producer's note of the
+// unknown (I), with its key and the key's model when :MANTEM_NAO_ENCONTRADO is 1; a note or producer's note (models 1, 4) without key is the producer's note of the
 // same date, kind, number and series, and value unless it gives 0 (R), else unknown with its own
 // data (I); any other document keeps only the note.
 const char Q_insereDocReferenciado_SQL[] =
@@ -222,8 +222,10 @@ const char Q_insereDocReferenciado_SQL[] =
     "CASE WHEN d.chave IS NOT NULL THEN CASE WHEN e.sequencial_nota IS NULL THEN 'I' WHEN e.tipo_documento = 1 THEN 'S' ELSE 'E' END "
     "WHEN d.modelo IS NULL THEN NULL WHEN p.id_nota_fiscal_produtor IS NOT NULL THEN 'R' ELSE 'I' END, "
     "CASE WHEN e.tipo_documento <> 1 THEN e.sequencial_nota END, CASE WHEN e.tipo_documento = 1 THEN e.sequencial_nota END, "
-    "CASE WHEN e.sequencial_nota IS NOT NULL THEN d.chave END, p.id_nota_fiscal_produtor, "
-    "CASE WHEN d.chave IS NOT NULL THEN CASE WHEN e.sequencial_nota IS NOT NULL THEN 'NFE' END ELSE d.modelo END, "
+    "CASE WHEN e.sequencial_nota IS NOT NULL OR CAST(:MANTEM_NAO_ENCONTRADO AS integer) = 1 THEN d.chave END, p.id_nota_fiscal_produtor, "
+    "CASE WHEN d.chave IS NOT NULL THEN CASE WHEN e.sequencial_nota IS NOT NULL THEN 'NFE' "
+    "WHEN CAST(:MANTEM_NAO_ENCONTRADO AS integer) = 1 THEN CASE substr(d.chave, 21, 2) WHEN '55' THEN 'NFE' WHEN '57' THEN 'CTE' "
+    "ELSE substr(d.chave, 21, 2) END END ELSE d.modelo END, "
     "CASE WHEN d.chave IS NULL AND d.modelo IS NOT NULL AND p.id_nota_fiscal_produtor IS NULL THEN d.nota END, "
     "CASE WHEN d.chave IS NULL AND d.modelo IS NOT NULL AND p.id_nota_fiscal_produtor IS NULL THEN d.serie END, "
     "CASE WHEN d.chave IS NULL AND d.modelo IS NOT NULL AND p.id_nota_fiscal_produtor IS NULL THEN d.emissao END "

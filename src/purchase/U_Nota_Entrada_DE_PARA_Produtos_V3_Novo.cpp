@@ -75,23 +75,24 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
     Q_BuscaNotaEntradaSaida = consulta("Q_BuscaNotaEntradaSaida", Q_BuscaNotaEntradaSaida_SQL);
     DS_Titulo_Adiantamento = new DataSource(this, QStringLiteral("DS_Titulo_Adiantamento"), Q_Titulo_Adiantamento);
 
-    cxGridTitulos->AddColumn({.Caption = txt("Adiantamento"), .FieldName = QStringLiteral("AdiantamentoDescricao"), .Width = 90});
+    cxGridTitulos->AddColumn({.Caption = txt("Observação"), .FieldName = QStringLiteral("AdiantamentoDescricao"), .Width = 90});
     cxGridDocReferenciados->AddColumn({.Caption = txt("Tipo Doc."), .FieldName = QStringLiteral("tipo_doc"), .Width = 70});
-    auto aviso = [this](const char* nome, const char* texto) {
+    auto aviso = [this](const char* nome, const char* rotulo, const char* texto) {
         auto* p = new Panel(grpDocReferenciados, QString::fromLatin1(nome));
         auto* l = new QHBoxLayout(p);
         l->setContentsMargins(2, 2, 2, 2);
-        auto* r = new Label(p, QString::fromLatin1(nome) + QStringLiteral("Texto"), txt(texto));
+        auto* r = new Label(p, QString::fromLatin1(rotulo), txt(texto));
         r->setStyleSheet(QStringLiteral("color: #c00000;"));
         r->setWordWrap(true);
         l->addWidget(r);
         p->setVisible(false);
         grpDocReferenciados->layout()->addWidget(p);
-        return p;
+        return std::make_pair(p, r);
     };
-    pnlDocRefNaoEncontrado =
-        aviso("pnlDocRefNaoEncontrado", "Documento referenciado não encontrado em Notas Entrada ou a Nota de Entrada não está fechada");
-    pnlDocRefNaoEncontradoSaida = aviso("pnlDocRefNaoEncontradoSaida", "Documento referenciado como Nota de Saída não autorizado.");
+    std::tie(pnlDocRefNaoEncontrado, lbDocRefNaoEncontrado) = aviso(
+        "pnlDocRefNaoEncontrado", "lbDocRefNaoEncontrado", "Documento referenciado não encontrado em Notas Entrada ou a Nota de Entrada não está fechada");
+    pnlDocRefNaoEncontradoSaida =
+        aviso("pnlDocRefNaoEncontradoSaida", "lbDocRefNaoEncontradoSaida", "Documento referenciado como Nota de Saída não autorizado.").first;
 
     // The entry date decides whether the entry-tax rules are in force for the mapping.
     auto dica = edt_Data->OnChange;
@@ -101,6 +102,7 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
         HabilitaDesabilitaColunasImpostoAuto();
     };
     criaGruposCategoria();
+    ligaTitulos();
     // The expense contract and its instalment's due date, in the group the category shows.
     auto* contrato = gbContratoDespesas->layout();
     contrato->addWidget(new Label(gbContratoDespesas, QStringLiteral("lblContrato"), txt("Contrato")));
@@ -111,6 +113,7 @@ TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::TF_Nota_Entrada_DE_PARA_Produtos_V3_No
     edtDataVencimento = new DateEdit(gbContratoDespesas, QStringLiteral("edtDataVencimento"));
     edtDataVencimento->setFixedWidth(100);
     contrato->addWidget(edtDataVencimento);
+    criaVinculos();
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::FormCreate(QObject* sender) {
@@ -123,6 +126,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::FormShow(QObject* sender) {
     pnlDocRefNaoEncontrado->setVisible(false);
     pnlDocRefNaoEncontradoSaida->setVisible(false);
     vCategoriaServico = 0;
+    sinalizaDocumentosReferenciados();
 }
 
 // ---- The loader's additions.
@@ -144,6 +148,8 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::completaCabecalho() {
         UFIni = ide.Texto("UFIni");
         UFFim = ide.Texto("UFFim");
     }
+    // The order list stands for the second generation's memo, which loading shows again.
+    for (QWidget* w : std::initializer_list<QWidget*>{Label2, Memo_OrdemCompra, B_OrdemCompra, B_LimpaOC}) w->setVisible(false);
     codFornecNf = codFornec;
     const QVariant uf = Sql(Q_UfEmpresa_SQL, {{"CODIGO_EMPRESA", CodigoEmpresa}}).Value();
     if (uf.isValid()) UfDestinatario = uf.toString();

@@ -50,8 +50,47 @@ public:
     void AbreTitulosAdiantamento();
 
     // The expense contract of the note and its instalment's due date, in "Contrato Despesas".
-    platform::ui::Edit* edtContrato;
+    platform::ui::Edit *edtContrato, *edtParcela;
     platform::ui::DateEdit* edtDataVencimento;
+    platform::ui::SpeedButton *btnContrato, *btnParcela;
+    platform::ui::Label *txtContrato, *txtValor, *lbDocRefNaoEncontrado;
+
+    // ---- The documents linked to the entry.
+    // The bulletins and cattle orders the clerk picked, each in its group's grid.
+    platform::ui::Grid *cxGridBO, *cxGridOcAnimais;
+    platform::ui::SpeedButton *btnAdicionaBO, *btnExcluiBO, *btnAdicionaOcAnimais, *btnExcluiOcAnimais;
+    // The customer record of the supplier's entity, whose bulletins a return takes.
+    qint64 ClienteBOCodigo = 0;
+    QString ClienteBOCnpj;
+    // A bulletin of the supplier as a customer (or of its branches) without entry note, picked
+    // once; a customer record missing or a bulletin without items is told and nothing is added.
+    void btnAdicionaBOClick(QObject* sender);
+    void btnExcluiBOClick(QObject* sender);
+    // A cattle order of the supplier's entity for the company, picked once.
+    void btnAdicionaOcAnimaisClick(QObject* sender);
+    void btnExcluiOcAnimaisClick(QObject* sender);
+    // The supplier's contracts with a pending value; leaving the contract describes it (only a
+    // contract of the supplier's).
+    void btnContratoClick(QObject* sender);
+    void edtContratoExit(QObject* sender);
+    // The contract's open instalments; leaving the instalment reads its due date and value and
+    // hands its number to the note browser.
+    void btnParcelaClick(QObject* sender);
+    void edtParcelaExit(QObject* sender);
+    // A due date before the entry date is refused while the category asks for a contract.
+    void edtDataVencimentoExit(QObject* sender);
+    // A CT-e's related documents: red for one not found or an incoming note not closed, blue for
+    // an outgoing note not authorised.
+    platform::ui::GridCellStyle cxGridDBTableView1CustomDrawCell(platform::ui::Grid& grade, const platform::ui::GridCell& celula);
+    // The panels that tell what the colours of the related documents mean, as the rows show them.
+    void sinalizaDocumentosReferenciados();
+    // Whether a bulletin linked to the entry belongs to an order paid by card.
+    bool BoletimPedidoCartao(qint64 nota);
+    // The CT-e's related documents written for the entry when the category relates them: each
+    // found note by company and key, an unknown key kept with its model, the paper producer
+    // notes by their data and value; the entry's kind of related documents by the last found.
+    // A key two of the company's notes carry is refused.
+    void GravaDocumentosRelacionados(qint64 nota);
 
     // ---- The save ("&Importar"): the second generation's frame with this layout's checks,
     // header and closing. A refusal before the transaction shows its message, nothing written;
@@ -63,6 +102,8 @@ public:
     // The save's steps that later builds fill, each at its place and with its default:
     // 0, 1. The category typed, and whether it demands a purchase order.
     virtual bool CategoriaExigeOrdemCompra(qint64 categoria);
+    // 4. Right after the note row, the frame's verificaOrdemCompraDireta reads the order memo,
+    // which the order list keeps (below).
     // 2. An item's entry CFOP against its operation: raises the direction's reason when the current
     // item's entry CFOP goes the wrong way (the grid's check too).
     virtual void ValidaCFOPOperacao();
@@ -72,7 +113,7 @@ public:
     virtual void geraDistribuicaoCustoFrete() {}
     // 5. After the bulletins are linked: whether one of them belongs to an order paid by card
     // (the note's return is then refunded, rule 'R').
-    virtual bool boletimComPedidoCartao(qint64) { return false; }
+    virtual bool boletimComPedidoCartao(qint64 nota) { return BoletimPedidoCartao(nota); }
     // The note's cattle purchase orders and occurrence bulletins; a failure raises with the
     // document's number and undoes the bulletins already linked.
     virtual void gravaOrdensCompraAnimais(qint64 nota);
@@ -91,9 +132,10 @@ protected:
     // credited as the category says, with the ICMS ST the supplier withheld (the rate of merged
     // rows is theirs, or what their sums give, never their sum); under automatic entry taxes the
     // item's ICMS is worked out from its value. A row without quantity stops the save, except in
-    // a return or complementary category.
+    // a return or complementary category; so does a grid left without rows.
     std::vector<ItemGravacao> agrupaItens() override;
     void gravaItens(qint64 nota, std::vector<ItemGravacao>& agrupados) override;
+    void gravaDocumentosRelacionados(qint64 nota) override { GravaDocumentosRelacionados(nota); }
     // The titles in due-date order: an advance linked to the note (refused when the note's total is
     // 0 or its titles would pay more than it), the others new titles numbered by their place,
     // of the species the user may use (refused when none).
@@ -175,10 +217,51 @@ public:
     void RxMemoryDataNotaRemessaValidate(platform::db::Field& f);
     // Whether the material is stocked in the warehouse; else told (raised while unattended).
     bool AlmoxarifadoPermitido(double almoxarifado, double material);
+    bool AlmoxarifadoPermitido(double almoxarifado, const QString& material);
     void ExibeColunaNotaRemessa();
     // The category takes the company's state as an interstate exception for the CFOP.
     bool excecaoInterestadual();
     platform::ui::GroupBox *gbBoletimOcorrencia, *gbContratoDespesas, *gbOrdemCompra, *gbOrdemCompraAnimais, *GRB_RegraFinanceira;
+
+    // ---- Purchase orders linked to the entry (group "Ordem Compra").
+    // The supplier's open orders in the lookup (values at the index of the entry date); the one
+    // picked is read by its key and listed with its account and payment term; then every item
+    // is refreshed, whether or not a row was listed.
+    void b_add_ordemClick(QObject* sender);
+    // Asked first; the current order's row deleted and every item refreshed.
+    void b_exclui_ordemClick(QObject* sender);
+    void RxMemoryOrdemCompraAfterPost(platform::db::DataSet& d);
+    void RxMemoryOrdemCompraAfterDelete(platform::db::DataSet& d);
+    // The memo as "year/number" lines of the listed orders, in their order.
+    void AtualizaMemoOrdemCompra();
+    // Every item with a material, in table order, from the material register and the listed
+    // orders: name, units and factor, warehouse and direct application; a material missing or
+    // blocked is told for its item (raised while unattended), taken off it, and the others go
+    // on; the current item is current again at the end. Nothing when the current item has no
+    // material. A constant number of statements, whatever the number of items.
+    void AtualizaItensOrdemCompra();
+    // The document number of the order a reference names ("2024/15": year, number); empty
+    // when no order has them.
+    QString RetornaNumeroOrdem(const QString& referencia) { return retornaNumeroOrdemCompra(referencia); }
+    platform::ui::Grid* grd_OC;
+    platform::ui::SpeedButton *b_add_ordem, *b_exclui_ordem;
+    platform::ui::DataSource* DS_RxMemoryOrdemCompra;
+
+    // ---- Payable titles. A CT-e's are rebuilt at every category accepted: from the carrier's
+    // instalment rules (then read-only) or from the document's invoice and duplicates, less
+    // the advance titles, which stay. Titles the clerk added are dropped only when the clerk
+    // agrees; else the titles stay as they were.
+    void geraTitulosAutomaticos();
+    // CT-e only, unless the carrier's rules made the titles.
+    void sbInserirTituloClick(QObject* sender);
+    void sbExcluirTituloClick(QObject* sender);
+    // A typed supplier must exist: "Fornecedor não existe!", the value kept in edit.
+    void RxMTitulosfornecedorChange(platform::db::Field& f);
+    void RxMTitulosNewRecord(platform::db::DataSet& d);
+    void RxMTitulosCalcFields(platform::db::DataSet& d);
+    // An advance title is not edited (silently); advances are drawn in blue.
+    bool cxGrid2DBTableView1InitEdit(int registro);
+    platform::ui::GridCellStyle cxGrid2DBTableView1CustomDrawCell(const platform::ui::GridCell& celula);
 
 protected:
     void preparaCarga() override;
@@ -194,6 +277,13 @@ private:
     // Every memory table of the screen open and empty, as a new document needs them.
     void reabreTabelas();
     void criaGruposCategoria();
+    void criaOrdensCompra();
+    void ligaTitulos();
+    bool adiantamento(int registro) const;
+    bool titulosPlanoV3_ = false;
+    void criaVinculos();
+    // The entry's CFOP direction check, its texts after `prefixo`.
+    void validaCfopItem(const QString& prefixo);
     // The "Aplicação Direta" mark of the current row may be ticked only while it is 0.
     void marcaAplicacaoDireta();
     std::vector<bool> editaveisImposto_;

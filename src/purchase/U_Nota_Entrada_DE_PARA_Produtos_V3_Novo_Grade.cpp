@@ -38,9 +38,11 @@ bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::excecaoInterestadual() {
                    .isValid();
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ValidaCFOPOperacao() {
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ValidaCFOPOperacao() { validaCfopItem(QString()); }
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaCfopItem(const QString& prefixo) {
     auto& d = *RxMemoryData;
-    purchase::validaCfopOperacao(QString(), EspecieDocumentoXML == QLatin1String("CTe"), CfopNumero(Campo(d, "CfopDe").AsString()),
+    purchase::validaCfopOperacao(prefixo, EspecieDocumentoXML == QLatin1String("CTe"), CfopNumero(Campo(d, "CfopDe").AsString()),
                                  CfopNumero(Campo(d, "CfopPara").AsString()), UF, UfDestinatario, vPermiteTrasporteInterestadual == 1,
                                  SeqCategoriaEntrada().toDouble(), true);
 }
@@ -104,7 +106,10 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::ExibeColunaNotaRemessa() {
 }
 
 bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AlmoxarifadoPermitido(double almoxarifado, double material) {
-    const QString codigoMaterial = QString::number(qint64(material));
+    return AlmoxarifadoPermitido(almoxarifado, QString::number(qint64(material)));
+}
+
+bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AlmoxarifadoPermitido(double almoxarifado, const QString& codigoMaterial) {
     if (Sql(Q_EstoqueAlmoxarifadoV3_SQL, {{"ALMOXARIFADO", qint64(almoxarifado)}, {"MATERIAL", codigoMaterial}}).Value().isValid()) return true;
     const QString texto = QStringLiteral("ATENÇÃO: O almoxarifado ") + QString::number(qint64(almoxarifado)) +
                           QStringLiteral(" não está permitido para o material/produto ") + codigoMaterial +

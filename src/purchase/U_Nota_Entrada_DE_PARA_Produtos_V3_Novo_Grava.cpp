@@ -101,15 +101,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::confereAntesDaTransacao() {
     }
 }
 
-// The save checks each item's entry CFOP against the CT-e recipient's state (the grid's check takes
-// the company's, with the category's interstate exception).
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::confereCfopGravacao() {
-    auto& d = *RxMemoryData;
-    purchase::validaCfopOperacao(nNF, EspecieDocumentoXML == QLatin1String("CTe"), d.FieldByName(QStringLiteral("CfopDe")).AsString(),
-                                 d.FieldByName(QStringLiteral("CfopPara")).AsString(), UF,
-                                 DocXMLCTe.Existe() ? DocXMLCTe.Texto("CTe/infCte/dest/enderDest/UF") : UfEmpresa, false,
-                                 SeqCategoriaEntrada().toDouble());
-}
+// The grid's rule (the supplier's state against the company's, the category's interstate
+// exception), its text after the document's number.
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::confereCfopGravacao() { validaCfopItem(nNF); }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::confereLinhaGravacao() {
     if (vRealizaApontamentoRetornoNotaRemessa == 1 && RxMemoryData->FieldByName(QStringLiteral("SequencialNotaSaida")).IsNull())
@@ -150,10 +144,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaVinculosNota(qint64 nota) {
 }
 
 bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaAlmoxarifadoMaterial(const QString& material, const QVariant& almoxarifado) {
-    if (!velmo::ImportacaoXMLEmAndamento) return TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::validaAlmoxarifadoMaterial(material, almoxarifado);
-    throw rtl::Exception(textoV3("ATENÇÃO: O almoxarifado ") + rtl::Decimal::fromVariant(almoxarifado).toString() +
-                         textoV3(" não está permitido para o material/produto ") + material +
-                         textoV3("!\r\nVerifique no Cadastro de Materiais, aba Estoque, os almoxarifados permitidos."));
+    return AlmoxarifadoPermitido(almoxarifado.toDouble(), material);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::validaUnidadeGravacao(const QString& unidade) {

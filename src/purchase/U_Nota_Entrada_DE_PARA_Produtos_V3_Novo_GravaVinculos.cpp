@@ -1,12 +1,13 @@
-// What the third-generation save links to the note right after its header: the cattle purchase
+// What the third-generation save links to the note: right after its header, the cattle purchase
 // orders of a cattle category and the occurrence bulletins of a return, with the return's
-// financial rule.
+// financial rule; after its titles, the documents a CT-e refers to.
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transacao.h"
 #include "platform/rtl/Errors.h"
 #include "purchase/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 #include "purchase/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_GravaVinculos_SQL.h"
+#include "purchase/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo_Vinculos_SQL.h"
 #include "purchase/VinculosNotaEntrada_SQL.h"
 
 namespace purchase {
@@ -55,6 +56,23 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::gravaBoletinsOcorrencia(qint64 no
     } catch (const std::exception& e) {
         throw rtl::Exception(nNF + QString::fromUtf8(" - Operação não realizada! Problemas ao adicionar o B.O.!") + textoFalhaGravacao(e));
     }
+}
+
+bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::BoletimPedidoCartao(qint64 nota) {
+    return Sql(Q_BoletimPedidoCartaoV3_SQL, {{"SEQUENCIAL_NOTA_ENTRADA", nota}}).Value().isValid();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GravaDocumentosRelacionados(qint64 nota) {
+    if (q_CategoriaEntrada->FieldByName(QStringLiteral("RELACIONAR_DOCUMENTOS")).AsInteger() != 1) return;
+    insereDocumentosRelacionados(nota, true, [this](const QStringList& chaves) {
+        // Two of the company's notes with one key: which one the CT-e carried cannot be told.
+        const QString ambigua = Sql(Q_ChaveAmbiguaV3_SQL, {{"CHAVES", platform::db::ArrayText(chaves)}, {"CODIGO_EMPRESA", CodigoEmpresa}}).Text();
+        if (!ambigua.isEmpty())
+            throw rtl::Exception(nNF + QString::fromUtf8(" - A chave de acesso ") + ambigua +
+                                 QString::fromUtf8(" dos Documentos Referenciados pertence a mais de uma nota fiscal desta empresa. "
+                                                   "Por favor, verifique!"));
+    });
+    Sql(Q_TipoDocumentosRelacionadosV3_SQL, {{"SEQUENCIAL_NOTA_ENTRADA", nota}}).Exec();
 }
 
 }  // namespace purchase

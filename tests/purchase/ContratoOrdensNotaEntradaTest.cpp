@@ -240,8 +240,8 @@ TEST_F(ContratoOrdensNota, AnOrderIsLinkedAndRemovedAtOnce) {
         escolhe(tv("Número"), 4151, &ordens);
         d.btnAdicionaOc->Press();
         EXPECT_TRUE(script.Done());
-        // Order 4152 is worth nothing and 4150 is already on the note.
-        EXPECT_EQ(ordens, (std::vector<long long>{4151}));
+        // Order 4152 is worth nothing and 4150 is already on the note; 5100 is the import screen's demo order.
+        EXPECT_EQ(ordens, (std::vector<long long>{5100, 4151}));
         EXPECT_EQ(sql(links), "4150 4151");
         EXPECT_EQ(nota(kNotaGado, "observacoes"), "com ordens");
         ASSERT_EQ(d.view_OrdCompAnimais->ViewRowCount(), 2);

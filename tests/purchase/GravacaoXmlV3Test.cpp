@@ -15,9 +15,13 @@
 #include "platform/rtl/Clock.h"
 #include "platform/ui/Screens.h"
 #include "frame/U_Erro.h"
+#include "frame/U_PesquisaGlobal.h"
 #include "purchase/ImportacaoXmlV3.h"
 #include "purchase/TelaNotaEntrada.h"
 #include "purchase/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
+#include "purchase/U_Nota_Entrada_Detalhe_Novo.h"
+#include "purchase/U_Nota_Entrada_Novo.h"
+#include "platform/rtl/ScopeExit.h"
 #include "purchase/item/U_Nota_Entrada_Detalhe_Item_Novo.h"
 
 namespace {
@@ -84,7 +88,21 @@ protected:
     QPointer<TelaV3> tela;
 };
 
+// The access key of the demo supplier's document `numero` of model `modelo` of December 2026, its
+// check digit right.
+QString chaveDocumento(const char* modelo, int numero) {
+    const QString k = QStringLiteral("4126121122233300018") + QString::fromLatin1(modelo) + QStringLiteral("0010") +
+                      QStringLiteral("%1").arg(numero, 8, 10, QChar(u'0')) + QStringLiteral("100001234");
+    int soma = 0, peso = 2;
+    for (qsizetype i = k.size() - 1; i >= 0; --i) {
+        soma += k.at(i).digitValue() * peso;
+        peso = peso == 9 ? 2 : peso + 1;
+    }
+    const int resto = soma % 11;
+    return k + QString::number(resto < 2 ? 0 : 11 - resto);
+}
 QString chaveNFe(int numero) { return fakes::ChaveNFe400(numero); }
+QString chaveCTe(int numero) { return chaveDocumento("157", numero); }
 
 // The demo supplier's NF-e: three items, the last with its ICMS ST withheld, one instalment.
 fakes::NFe400 nfe(int numero = 1234) {
@@ -267,6 +285,8 @@ TEST_F(GravacaoXmlV3, AContractCategoryStoresTheContractAndTheInstalmentsDueDate
 
 // After the header row: a refusal rolls everything back and names the document.
 TEST_F(GravacaoXmlV3, ARefusalInsideTheTransactionRollsTheNoteBackAndNamesTheDocument) {
+    // The supplier as no customer.
+    adminSql("UPDATE velmo_fin.cliente SET id_entidade = NULL WHERE id_entidade = 9471");
     adminSql("INSERT INTO velmo_mat.categoria_nota_entrada (id_categoria_nota_entrada, descricao, devolucao) VALUES (4705, 'DEVOLUCAO (XML)', 1)");
     aprendeComo4870(4705);
     const fakes::NFe400 n = nfe();
@@ -421,11 +441,11 @@ protected:
                  "unidade_medida, cst_icms, aliquota_icms, cst_ipi, aliquota_ipi, cst_pis_cofins, aliquota_pis, aliquota_cofins) VALUES "
                  "(4706, 'Frete', 4871, 'KG', '090', 12, '03', 0, '70', 1.65, 7.6)");
         adminSql("INSERT INTO velmo_mat.depara_natureza_operacao (id_depara_natureza_operacao, sequencial_categoria_entrada, "
-                 "codigo_natureza_operacao_de, codigo_natureza_operacao_para) VALUES (4706, 4706, '6353', '2353')");
-        // An entry nature of the kind the grid offers for this supplier and company.
-        adminSql("DELETE FROM velmo_mat.natureza_operacao WHERE codigo_natureza_operacao = 2353;"
+                 "codigo_natureza_operacao_de, codigo_natureza_operacao_para) VALUES (4706, 4706, '6353', '1353')");
+        // An entry nature of the kind the grid offers for this supplier and company (both of PR).
+        adminSql("DELETE FROM velmo_mat.natureza_operacao WHERE codigo_natureza_operacao = 1353;"
                  "INSERT INTO velmo_mat.natureza_operacao (codigo_natureza_operacao, tipo_natureza, descricao, operacao, nome) "
-                 "SELECT 2353, CASE WHEN (SELECT e.uf FROM velmo_mat.fornecedor f JOIN velmo_ven.entidade e ON e.id_entidade = f.id_entidade "
+                 "SELECT 1353, CASE WHEN (SELECT e.uf FROM velmo_mat.fornecedor f JOIN velmo_ven.entidade e ON e.id_entidade = f.id_entidade "
                  "WHERE f.codigo_fornecedor = 9471) = (SELECT uf FROM velmo_fis.empresa WHERE codigo_empresa = 1) THEN 'DE' ELSE 'FE' END, "
                  "'FRETE', 'E', 'FRETE'");
         // The NF-e the CT-e carries: an outgoing note of the company, and a purchase note.
@@ -447,15 +467,16 @@ protected:
     std::string nota(const char* colunas) {
         return valorSql(std::string("SELECT concat_ws('|', ") + colunas + ") FROM velmo_mat.nota_entrada WHERE chave_acesso = '" + kChaveCTe + "'");
     }
-    // The CT-e of category 4706 referencing the outgoing note, entered as the freight entry
-    // drives the screen; the error it ends with (empty: none).
-    QString importaSemUsuario() {
+    // The CT-e of category 4706 (by default the one referencing the outgoing note), entered as the
+    // freight entry drives the screen; the error it ends with (empty: none).
+    QString importaSemUsuario() { return importaSemUsuario(cte(kSaida)); }
+    QString importaSemUsuario(const fakes::CTeFornecedor& c) {
         velmo::telas::ImportaXmlCTe pedido;
         pedido.codigoEmpresa = demo::Empresa;
         pedido.ufEmpresa = QStringLiteral("SP");
-        pedido.chaveAcesso = QString::fromLatin1(kChaveCTe);
+        pedido.chaveAcesso = c.chave;
         pedido.especie = QStringLiteral("CTE");
-        pedido.xml = QString::fromUtf8(fakes::DocumentoCTeFornecedor(cte(kSaida)));
+        pedido.xml = QString::fromUtf8(fakes::DocumentoCTeFornecedor(c));
         pedido.dataEmissao = QDate(2026, 12, 15);
         pedido.dataEntrada = QDate(2026, 12, 16);
         pedido.categoriaEntrada = 4706;
@@ -496,6 +517,42 @@ TEST_F(GravacaoCTeV3, UnattendedACTeReferencingAnAuthorisedOutgoingNoteIsStoredW
     for (const auto& r : autoridade.requisicoes()) EXPECT_NE(r.servico, "NFeRecepcaoEvento4");
 }
 
+// Unattended, the save checks each item's entry CFOP by the grid's rule: a carrier of the company's
+// own state (PR) enters with a CFOP of "1", unless the category takes the company's state as an
+// interstate exception.
+TEST_F(GravacaoCTeV3, UnattendedTheSaveChecksTheCfopByTheSuppliersAndTheCompanysStates) {
+    const struct Caso {
+        const char* nome;
+        bool excecao;
+        QString erro;
+    } casos[] = {
+        {"an interstate CFOP from the company's state", false,
+         "Erro ao importar nota 321 - 321 - O CFOP informado 2353 está inválido para esta operação! Somente é permitido gravar CFOP de "
+         "Entrada para utilização Dentro do Estado! Por favor, verifique!"},
+        {"the same under the category's exception", true, ""},
+    };
+    adminSql("UPDATE velmo_mat.depara_natureza_operacao SET codigo_natureza_operacao_para = '2353' WHERE id_depara_natureza_operacao = 4706");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        adminSql(std::string("UPDATE velmo_mat.categoria_nota_entrada SET permitir_transp_interestadual = ") + (c.excecao ? "1" : "0") +
+                 " WHERE id_categoria_nota_entrada = 4706;" +
+                 (c.excecao ? "INSERT INTO velmo_mat.categoria_excecao_uf_cfop (uf, sequencial_categoria_entrada) VALUES ('PR', 4706)" : "SELECT 1"));
+        EXPECT_EQ(importaSemUsuario(), c.erro);
+        EXPECT_TRUE(script.shown.empty());
+        EXPECT_EQ(nota("count(*)"), c.erro.isEmpty() ? "1" : "0");
+    }
+}
+
+// Unattended, the same warehouse check is raised to the caller, nothing shown or written.
+TEST_F(GravacaoCTeV3, UnattendedAWarehouseThatDoesNotStockTheMaterialIsRaised) {
+    adminSql("DELETE FROM velmo_mat.estoque WHERE codigo_material = '4871' AND codigo_almoxarifado = 2501");
+    EXPECT_EQ(importaSemUsuario(), QString::fromUtf8("Erro ao importar nota 321 - ATENÇÃO: O almoxarifado 2501 não está permitido para o "
+                                                     "material/produto 4871!\r\nVerifique no Cadastro de Materiais, aba Estoque, os "
+                                                     "almoxarifados permitidos."));
+    EXPECT_TRUE(script.shown.empty());
+    EXPECT_EQ(nota("count(*)"), "0");
+}
+
 // Unattended, a refusal inside the transaction reaches the caller as its text, nothing shown:
 // an item's unit nobody registered.
 TEST_F(GravacaoCTeV3, UnattendedAnUnregisteredUnitIsRaisedAndNothingIsWritten) {
@@ -509,6 +566,111 @@ TEST_F(GravacaoCTeV3, UnattendedAnUnregisteredUnitIsRaisedAndNothingIsWritten) {
     EXPECT_EQ(erro, QString::fromUtf8("Erro ao importar nota 321 - 321 - Unidade de Medida informada não existe! Por Favor verifique!"));
     EXPECT_TRUE(script.shown.empty()) << script.shown.front().text.toStdString();
     EXPECT_EQ(nota("count(*)"), "0");
+}
+
+// The documents a CT-e of category 4706 refers to, as the freight entry enters it: the company's
+// outgoing NF-e (kSaida), its own incoming NF-e of purchase note 5095 (kPropria, closed), and the
+// closed purchase note 5096 of a supplier's NF-e the company never issued (kFornecedor).
+class DocumentosCTeV3 : public GravacaoCTeV3 {
+protected:
+    void SetUp() override {
+        GravacaoCTeV3::SetUp();
+        adminSql("UPDATE velmo_mat.categoria_nota_entrada SET relacionar_documentos = 1 WHERE id_categoria_nota_entrada = 4706;"
+                 "UPDATE velmo_nfe.nota_fiscal SET tipo_documento = 1, sequencial_nota = 4706 WHERE id_nota_fiscal = 4706;"
+                 "INSERT INTO velmo_mat.nota_entrada (sequencial_nota_entrada, codigo_empresa, nota_entrada, serie, situacao, especie, "
+                 "data_emissao, codigo_fornecedor, chave_acesso, valor_total) VALUES "
+                 "(5095, 1, 5095, '1', 'F', 'NFE', TIMESTAMP '2026-12-14 00:00:00', 9471, '" + std::string(kPropria) + "', 200.00), "
+                 "(5096, 1, 5096, '1', 'F', 'NFE', TIMESTAMP '2026-12-14 00:00:00', 9471, '" + std::string(kFornecedor) + "', 300.00);"
+                 "INSERT INTO velmo_nfe.nota_fiscal (id_nota_fiscal, situacao, codigo_empresa, chave_acesso, tipo_documento, sequencial_nota) "
+                 "VALUES (5095, 'A', 1, '" + std::string(kPropria) + "', 0, 5095)");
+    }
+    // The CT-e `numero` referring to `chaves`, entered without a user; the error it ends with.
+    QString entra(int numero, const QStringList& chaves) {
+        fakes::CTeFornecedor c = cte(kSaida);
+        c.numero = QString::number(numero);
+        c.chave = chaveCTe(numero);
+        c.chavesNFe = chaves;
+        return importaSemUsuario(c);
+    }
+    static constexpr const char* kPropria = "41261211222333000181550010000050951000050958";
+    static constexpr const char* kFornecedor = "41261299888777000166550010000050961000050961";
+};
+
+// Each referenced document becomes one row with only its own relation: an outgoing note of the
+// company "S", its incoming note "E", a note it never issued "I" with its key and model; the entry's
+// kind by the last found; nothing when the category relates no documents; a key two of the
+// company's notes carry takes the note back.
+TEST_F(DocumentosCTeV3, EachReferencedDocumentIsWrittenWithItsOwnRelationAndTheKindOfTheLastFound) {
+    const struct Caso {
+        const char* nome;
+        int numero;
+        QStringList chaves;
+        const char* preparo;
+        std::string linhas, tipo;
+        QString erro;
+    } casos[] = {
+        {"outgoing, then incoming", 5101, {kSaida, kPropria}, "SELECT 1",
+         std::string("S||4706|") + kSaida + "|NFE ; E|5095||" + kPropria + "|NFE", "NE", ""},
+        {"incoming, then outgoing", 5102, {kPropria, kSaida}, "SELECT 1",
+         std::string("E|5095||") + kPropria + "|NFE ; S||4706|" + kSaida + "|NFE", "NS", ""},
+        {"a note the company never issued", 5103, {kFornecedor}, "SELECT 1", std::string("I|||") + kFornecedor + "|NFE", "", ""},
+        {"the category relates no documents", 5104, {kSaida}, "UPDATE velmo_mat.categoria_nota_entrada SET relacionar_documentos = 0 "
+         "WHERE id_categoria_nota_entrada = 4706", "", "", ""},
+        {"a key two of the company's notes carry", 5105, {kPropria}, "UPDATE velmo_mat.categoria_nota_entrada SET relacionar_documentos = 1 "
+         "WHERE id_categoria_nota_entrada = 4706; INSERT INTO velmo_nfe.nota_fiscal (id_nota_fiscal, situacao, "
+         "codigo_empresa, chave_acesso, tipo_documento, sequencial_nota) VALUES (5096, 'A', 1, '41261211222333000181550010000050951000050958', 0, 5095)",
+         "", "", "Erro ao importar nota 5105 - 5105 - A chave de acesso 41261211222333000181550010000050951000050958 dos Documentos "
+         "Referenciados pertence a mais de uma nota fiscal desta empresa. Por favor, verifique!"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        adminSql(c.preparo);
+        EXPECT_EQ(entra(c.numero, c.chaves), c.erro);
+        EXPECT_TRUE(script.shown.empty());
+        const std::string nota = "(SELECT sequencial_nota_entrada FROM velmo_mat.nota_entrada WHERE chave_acesso = '" +
+                                 chaveCTe(c.numero).toStdString() + "')";
+        EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_mat.nota_entrada WHERE sequencial_nota_entrada = " + nota), c.erro.isEmpty() ? "1" : "0");
+        EXPECT_EQ(valorSql("SELECT COALESCE(string_agg(concat(tipo, '|', nota_entrada_relacionada, '|', nota_saida_relacionada, '|', chave_acesso, '|', "
+                           "modelo), "
+                           "' ; ' ORDER BY id_nota_entrada_documentos), '') FROM velmo_mat.nota_entrada_documentos WHERE sequencial_nota_entrada = " +
+                           nota),
+                  c.linhas);
+        if (c.erro.isEmpty())
+            EXPECT_EQ(valorSql("SELECT COALESCE(tipo_documentos_relacionados, '') FROM velmo_mat.nota_entrada WHERE sequencial_nota_entrada = " + nota),
+                      c.tipo);
+    }
+}
+
+// On the clerk's screen a CT-e's referenced documents are coloured by what was found: red for a
+// key not found or a purchase note not closed, blue for an outgoing note not authorised, with the
+// panels saying why; an authorised outgoing note is drawn as any row.
+TEST_F(DocumentosCTeV3, TheReferencedDocumentsAreColouredAndTheirPanelsSayWhy) {
+    const struct Caso {
+        const char* nome;
+        const char* chave;
+        const char* saida;  // the outgoing note's situation
+        std::optional<QColor> cor;
+        const char* painel;  // the text of the panel of documents not found (null: hidden)
+        bool painelSaida;
+    } casos[] = {
+        {"a key not found", "41261200000000000000550010000000011000000011", "I", QColor(Qt::red), "Documento Referenciado não encontrado", false},
+        {"a purchase note not closed", kEntrada, "I", QColor(Qt::red),
+         "Documento referenciado não encontrado em Notas Entrada ou a Nota de Entrada não está fechada", false},
+        {"an outgoing note not authorised", kSaida, "A", QColor(Qt::blue), nullptr, true},
+        {"an authorised outgoing note", kSaida, "I", std::nullopt, nullptr, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        adminSql(std::string("UPDATE velmo_mat.nota_saida SET situacao = '") + c.saida + "' WHERE sequencial_nota_saida = 4706");
+        importa(fakes::DocumentoCTeFornecedor(cte(c.chave)), [&](TelaV3& t) {
+            auto& g = *t.cxGridDocReferenciados;
+            ASSERT_EQ(g.ViewRowCount(), 1);
+            for (int col = 0; col < int(g.Columns().size()); ++col) EXPECT_EQ(g.CellStyle(g.RecordOfViewRow(0), col).Text, c.cor) << col;
+            EXPECT_EQ(t.pnlDocRefNaoEncontrado->isVisible(), c.painel != nullptr);
+            if (c.painel) EXPECT_EQ(t.lbDocRefNaoEncontrado->text(), QString::fromUtf8(c.painel));
+            EXPECT_EQ(t.pnlDocRefNaoEncontradoSaida->isVisible(), c.painelSaida);
+        }, "CTE");
+    }
 }
 
 // The demo as the clerk reaches it by the screen's name: the stored NF-e of supplier 9471 in
@@ -561,13 +723,26 @@ TEST_F(GravacaoXmlV3Demo, TheDemoNFeIsStoredClosedAndConfirmed) {
 }
 
 
-// The clerk's screen whose bulletins belong to an order paid by card.
-class TelaPedidoCartao : public TelaV3 {
-public:
-    using TelaV3::TelaV3;
-    bool boletimComPedidoCartao(qint64) override { return true; }
-};
+// The lookups' dialog as the clerk uses it: the rows listed by the first column (into `listados`),
+// then `codigo` picked (null: the dialog cancelled); the statement the dialog ran (into `sql`).
+void escolhe(DialogScript& script, const QString& coluna, const QVariant& codigo, QList<qint64>* listados = nullptr, QString* sql = nullptr) {
+    script.ExpectModal("F_PesquisaGlobal5", [=](Form& f) {
+        auto& p = static_cast<velmo::TF_PesquisaGlobal5&>(f);
+        p.B_Localiza->Press();
+        if (sql) *sql = p.Query->SQL().join(u' ');
+        if (listados)
+            for (p.Query->First(); !p.Query->Eof(); p.Query->Next()) listados->push_back(p.Query->FieldByName(coluna).AsInteger());
+        if (codigo.isNull() || !p.Query->Locate(coluna, codigo)) return p.B_Cancela->Press(), void();
+        p.B_OK->Press();
+    });
+}
 
+// The supplier 9471 as customer 5090 of company 1 (its branch 5091 has the head office's CNPJ), with
+// the bulletins 5090 (integral, physical reception) and 5092 (partial) of order 115, and those the
+// lookup must leave out: 5091 of operation 'R', 5094 of another customer, 5095 already with an
+// entry note, 5096 of company 3; 5093 is the branch's; 5097 has no items. The supplier's entity
+// owns property 5090 with the cattle orders 5090 and 5091 of company 1; 5092 is worth nothing, 5093
+// is of company 3 and 5094 of another rancher's property.
 class GravacaoVinculosV3 : public GravacaoXmlV3 {
 protected:
     void SetUp() override {
@@ -576,77 +751,191 @@ protected:
                  "VALUES (4900, 'COMPRA DE GADO (XML)', 1);"
                  "INSERT INTO velmo_mat.categoria_nota_entrada (id_categoria_nota_entrada, descricao, solicitar_boletim_ocorrencia, "
                  "imprime_nota_devolucao) VALUES (4901, 'RETORNO COM B.O. (XML)', 1, 0), (4902, 'RETORNO COM B.O. IMPRESSO (XML)', 1, 1);"
-                 "INSERT INTO velmo_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_pedido, operacao) VALUES "
-                 "(4901, 115, 'I'), (4902, 115, 'R'), (4903, 115, 'P')");
+                 // The demo's own bulletins, cattle order and customer record of the supplier are no part of these cases.
+                 "UPDATE velmo_fin.cliente SET id_entidade = NULL WHERE id_entidade = 9471;"
+                 "DELETE FROM velmo_pec.ordem_compra_gado WHERE id_ordem_compra_gado = 5100;"
+                 "INSERT INTO velmo_fin.cliente (codigo_cliente, id_entidade, cgc, cgc_matriz, razao_social) VALUES "
+                 "(5090, 9471, '11222333000181', NULL, 'ABATEDOURO 9471 (CLIENTE)'), (5091, NULL, '11222333000262', '11222333000181', "
+                 "'ABATEDOURO 9471 FILIAL'), (5092, NULL, '99888777000166', NULL, 'OUTRO CLIENTE');"
+                 "INSERT INTO velmo_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_pedido, operacao, codigo_empresa, "
+                 "codigo_cliente, nota_entrada, data, gera_recepcao_fisica) VALUES "
+                 "(5090, 115, 'I', 1, 5090, 0, '2026-12-10', 1), (5091, 115, 'R', 1, 5090, 0, '2026-12-10', 0), "
+                 "(5092, 115, 'P', 1, 5090, 0, '2026-12-11', 0), (5093, 115, 'P', 1, 5091, 0, '2026-12-12', 0), "
+                 "(5094, 115, 'P', 1, 5092, 0, '2026-12-12', 0), (5095, 115, 'P', 1, 5090, 1, '2026-12-12', 0), "
+                 "(5096, 115, 'P', 3, 5090, 0, '2026-12-12', 0), (5097, 115, 'P', 1, 5090, 0, '2026-12-13', 0);"
+                 "INSERT INTO velmo_ven.boletim_ocorrencia_dev_item (id_boletim_ocorrencia_dev, sequencial_produto) "
+                 "SELECT b, 1 FROM generate_series(5090, 5096) b;"
+                 "INSERT INTO velmo_pec.propriedade_rural (id_propriedade_rural, descricao, id_entidade) VALUES (5090, 'SITIO DO ABATEDOURO', 9471);"
+                 "INSERT INTO velmo_pec.ordem_compra_gado (id_ordem_compra_gado, id_propriedade_rural, codigo_empresa, valor_total, data_emissao) "
+                 "VALUES (5090, 5090, 1, 1500, '2026-12-10'), (5091, 5090, 1, 2500, '2026-12-12'), (5092, 5090, 1, 0, '2026-12-13'), "
+                 "(5093, 5090, 3, 900, '2026-12-13'), (5094, 4151, 1, 700, '2026-12-13')");
         for (int c : {4900, 4901, 4902}) aprendeComo4870(c);
     }
-    // The rows the clerk picked into one of the screen's lists.
-    static void poe(platform::db::MemTable& t, const char* campo, std::initializer_list<int> chaves) {
-        for (int k : chaves) {
-            t.Append();
-            t.FieldByName(QString::fromLatin1(campo)).SetValue(k);
-            t.Post();
+    // The bulletins the clerk adds, each picked in the lookup.
+    void adicionaBoletins(TelaV3& t, std::initializer_list<int> boletins) {
+        for (int b : boletins) {
+            escolhe(script, QString::fromUtf8("Número"), b);
+            EXPECT_TRUE(t.btnAdicionaBO->Press());
         }
+        EXPECT_TRUE(script.Done());
+    }
+    void adicionaOrdens(TelaV3& t, std::initializer_list<int> ordens) {
+        for (int o : ordens) {
+            escolhe(script, QString::fromUtf8("Número"), o);
+            EXPECT_TRUE(t.btnAdicionaOcAnimais->Press());
+        }
+        EXPECT_TRUE(script.Done());
+    }
+    // A grid's rows as shown, one text per row with its shown cells joined by "|".
+    static QStringList linhas(Grid& g) {
+        QStringList r;
+        for (int i = 0; i < g.ViewRowCount(); ++i) {
+            QStringList c;
+            for (const GridColumn& col : g.Columns())
+                if (col.Visible) c << g.ViewText(i, col.FieldName);
+            r << c.join(u'|');
+        }
+        return r;
     }
     std::string boletins() {
         return valorSql("SELECT string_agg(concat_ws(':', id_boletim_ocorrencia_dev, sequencial_nota_entrada IS NOT NULL, nota_entrada), ' ' "
-                        "ORDER BY id_boletim_ocorrencia_dev) FROM velmo_ven.boletim_ocorrencia_dev WHERE id_boletim_ocorrencia_dev BETWEEN 4901 AND 4903");
-    }
-    // The screen of an order paid by card, when the case asks for it.
-    bool cartao = false;
-    TelaV3& le(const QByteArray& xml, const char* especie) override {
-        return cartao ? LeDocumentoV3<TelaPedidoCartao>(tela, xml, especie) : GravacaoXmlV3::le(xml, especie);
+                        "ORDER BY id_boletim_ocorrencia_dev) FROM velmo_ven.boletim_ocorrencia_dev WHERE id_boletim_ocorrencia_dev IN (5090, 5091, 5092)");
     }
 };
 
-// A cattle category links each order the clerk listed, with keys of the links' sequence; an
-// order that cannot be linked takes the note back and says so.
+// The bulletin lookup lists the supplier's (and its branches') bulletins of the company that have no
+// entry note and are not of operation 'R', its customer code and CNPJ bound; one picked adds one row
+// from its items, once; a bulletin without items or a supplier without a customer record adds
+// nothing; the delete asks first.
+TEST_F(GravacaoVinculosV3, TheBulletinLookupAddsEachOfTheSuppliersBulletinsOnce) {
+    const fakes::NFe400 n = nfe(5090);
+    importa(fakes::DocumentoNFe400(n), [&](TelaV3& t) {
+        preenche(t, QStringLiteral("4901"));
+        ASSERT_TRUE(t.gbBoletimOcorrencia->isVisible());
+        QList<qint64> listados;
+        QString sql;
+        escolhe(script, QString::fromUtf8("Número"), 5090, &listados, &sql);
+        t.btnAdicionaBO->Press();
+        EXPECT_EQ(listados, (QList<qint64>{5090, 5092, 5093, 5097}));
+        EXPECT_TRUE(sql.contains(QStringLiteral(":CNPJ")) && sql.contains(QStringLiteral(":CODIGO_CLIENTE"))) << sql.toStdString();
+        EXPECT_FALSE(sql.contains(QStringLiteral("11222333000181")) || sql.contains(QStringLiteral("5090"))) << sql.toStdString();
+        EXPECT_EQ(linhas(*t.cxGridBO).join(u'\n').toStdString(), "5090|10/12/2026|115|Sim|3950|Integral");
+        const struct Caso {
+            const char* nome;
+            int boletim;
+            const char* mensagem;
+        } recusas[] = {
+            {"the same bulletin again", 5090, "Este B.O. já foi adicionado a esta nota!"},
+            {"a bulletin without items", 5097, "Não foram encontrados itens para este B.O. selecionado ! Favor verificar este B.O. "},
+        };
+        for (const Caso& c : recusas) {
+            SCOPED_TRACE(c.nome);
+            escolhe(script, QString::fromUtf8("Número"), c.boletim);
+            script.Expect("MessageDlg", QString::fromUtf8(c.mensagem), mrOk);
+            t.btnAdicionaBO->Press();
+            EXPECT_TRUE(script.Done());
+            EXPECT_EQ(t.cxGridBO->ViewRowCount(), 1);
+        }
+        for (const int resposta : {int(mrNo), int(mrYes)}) {
+            script.Expect("MessageDlg", QString::fromUtf8("Confirma exclusão do registro selecionado?"), resposta);
+            t.btnExcluiBO->Press();
+            EXPECT_TRUE(script.Done());
+            EXPECT_EQ(t.cxGridBO->ViewRowCount(), resposta == mrNo ? 1 : 0);
+        }
+        // The supplier's entity loses its customer record: nothing to list.
+        adminSql("UPDATE velmo_fin.cliente SET id_entidade = NULL WHERE id_entidade = 9471");
+        script.Expect("MessageDlg", QString::fromUtf8("Cliente não encontrado! "), mrOk);
+        t.btnAdicionaBO->Press();
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(t.ClienteBOCodigo, 0);
+        EXPECT_TRUE(t.ClienteBOCnpj.isEmpty());
+        EXPECT_EQ(t.cxGridBO->ViewRowCount(), 0);
+    });
+}
+
+// The cattle-order lookup lists the orders with a value of the supplier's entity for the company,
+// newest first; one picked adds its rancher, property and value, once; the delete asks first.
+TEST_F(GravacaoVinculosV3, TheCattleOrderLookupAddsEachOfTheSuppliersOrdersOnce) {
+    const fakes::NFe400 n = nfe(5091);
+    importa(fakes::DocumentoNFe400(n), [&](TelaV3& t) {
+        preenche(t, QStringLiteral("4900"));
+        ASSERT_TRUE(t.gbOrdemCompraAnimais->isVisible());
+        QList<qint64> listados;
+        escolhe(script, QString::fromUtf8("Número"), 5091, &listados);
+        t.btnAdicionaOcAnimais->Press();
+        EXPECT_EQ(listados, (QList<qint64>{5091, 5090}));
+        const QString pecuarista = QString::fromStdString(valorSql("SELECT nome FROM velmo_ven.entidade WHERE id_entidade = 9471"));
+        EXPECT_EQ(linhas(*t.cxGridOcAnimais).join(u'\n').toStdString(), ("5091|" + pecuarista + "|SITIO DO ABATEDOURO| 2.500,00").toStdString());
+        escolhe(script, QString::fromUtf8("Número"), 5091);
+        script.Expect("MessageDlg", QString::fromUtf8("Esta Ordem de Compra de Animais já foi adicionada a esta nota!"), mrOk);
+        t.btnAdicionaOcAnimais->Press();
+        // A cancelled lookup adds nothing.
+        escolhe(script, QString::fromUtf8("Número"), QVariant());
+        t.btnAdicionaOcAnimais->Press();
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(t.cxGridOcAnimais->ViewRowCount(), 1);
+        for (const int resposta : {int(mrNo), int(mrYes)}) {
+            script.Expect("MessageDlg", QString::fromUtf8("Confirma exclusão do registro selecionado?"), resposta);
+            t.btnExcluiOcAnimais->Press();
+            EXPECT_TRUE(script.Done());
+            EXPECT_EQ(t.cxGridOcAnimais->ViewRowCount(), resposta == mrNo ? 1 : 0);
+        }
+    });
+}
+
+// A cattle category links each order the clerk picked, with keys of the links' sequence; an
+// order deleted after it was picked takes the note back and says so.
 TEST_F(GravacaoVinculosV3, ACattleCategoryLinksEachOrderOrNone) {
     const struct Caso {
         const char* nome;
         int numero;
         std::initializer_list<int> ordens;
+        int apagada;
         QString erro;
     } casos[] = {
-        {"two orders", 4901, {4150, 4151}, ""},
-        {"an order not registered", 4902, {4151, 4909},
+        {"two orders", 4901, {5090, 5091}, 0, ""},
+        {"an order deleted after it was picked", 4902, {5091, 5092}, 5092,
          "Erro ao importar nota 4902 - 4902 - Operação não realizada! Problemas ao adicionar o Ordem de Compra de Animais!O banco de dados "
          "recusou a operação (código 23503)."},
     };
+    adminSql("UPDATE velmo_pec.ordem_compra_gado SET valor_total = 300 WHERE id_ordem_compra_gado = 5092");
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         const fakes::NFe400 n = nfe(c.numero);
         importa(fakes::DocumentoNFe400(n), [&](TelaV3& t) {
             preenche(t, QStringLiteral("4900"));
-            poe(*t.RxMemoryOcAnimais, "ID_ORDEM_COMPRA_GADO", c.ordens);
+            adicionaOrdens(t, c.ordens);
+            if (c.apagada) adminSql("DELETE FROM velmo_pec.ordem_compra_gado WHERE id_ordem_compra_gado = " + std::to_string(c.apagada));
             if (c.erro.isEmpty())
                 gravaComSucesso(t, script);
             else
-                EXPECT_EQ(gravaRecusado(t, script, {}, true), QString::fromUtf8(c.erro.toUtf8()));
+                EXPECT_EQ(gravaRecusado(t, script, {}, true), c.erro);
         });
         const std::string daNota = "SELECT sequencial_nota_entrada FROM velmo_mat.nota_entrada WHERE chave_acesso = '" + n.chave.toStdString() + "'";
         const std::string links = valorSql("SELECT string_agg(l.id_ordem_compra_gado::text, ' ' ORDER BY l.id_nota_entrada_ord_comp_gado) || '|' || "
                                            "(max(l.id_nota_entrada_ord_comp_gado) - min(l.id_nota_entrada_ord_comp_gado))::text "
                                            "FROM velmo_mat.nota_entrada_ordem_compra_gado l WHERE l.sequencial_nota_entrada = (" + daNota + ")");
         if (c.erro.isEmpty()) {
-            EXPECT_EQ(links, "4150 4151|1");
+            EXPECT_EQ(links, "5090 5091|1");
         } else {
             EXPECT_EQ(valorSql("SELECT count(*) FROM (" + daNota + ") n"), "0");
             // Only the first case's note holds the order.
-            EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_mat.nota_entrada_ordem_compra_gado WHERE id_ordem_compra_gado = 4151"), "1");
+            EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_mat.nota_entrada_ordem_compra_gado WHERE id_ordem_compra_gado = 5091"), "1");
         }
     }
 }
 
-// A return's bulletins are marked with the note, those of operation 'R' left as they are; the
+// A return's bulletins are marked with the note (those of operation 'R' are never offered); the
 // entry-note mark only when the category prints no return note of its own; the refund rule only
-// for an order paid by card; a bulletin that cannot be marked sets the others back.
+// for an order whose collection species is a card, where the return's financial rule is shown; a
+// bulletin that cannot be marked sets the others back.
 TEST_F(GravacaoVinculosV3, AReturnsBulletinsAreMarkedWithTheNoteOrAllSetBack) {
     const struct Caso {
         const char* nome;
         int numero;
         const char* categoria;
-        bool cartao, falhaNoSegundo;
+        int especie;  // the collection species of the bulletins' order: 4661 a card, 1 a slip
+        bool falhaNoSegundo;
         std::string boletins, regra;
         // The return's new financial rule in force from this day (none: its group stays hidden).
         const char* regraDesde = nullptr;
@@ -656,29 +945,29 @@ TEST_F(GravacaoVinculosV3, AReturnsBulletinsAreMarkedWithTheNoteOrAllSetBack) {
         // The note screen's closing then asks the clerk for the rule: stored, not closed.
         bool semRegra = false;
     } casos[] = {
-        {"return note not printed", 4911, "4901", false, false, "4901:t:1 4902:f:0 4903:t:1", ""},
-        {"return note printed", 4912, "4902", false, false, "4901:t:0 4902:f:0 4903:t:0", ""},
-        {"order paid by card", 4913, "4901", true, false, "4901:t:1 4902:f:0 4903:t:1", "R", "2026-01-01", "0:off"},
-        {"rule in force, no order paid by card", 4916, "4901", false, false, "4901:t:1 4902:f:0 4903:t:1", "", "2026-01-01", "-1:on", true},
-        {"order paid by card, rule not in force", 4915, "4901", true, false, "4901:t:1 4902:f:0 4903:t:1", ""},
-        {"second bulletin refused", 4914, "4901", false, true, "4901:f:0 4902:f:0 4903:f:0", ""},
+        {"return note not printed", 4911, "4901", 1, false, "5090:t:1 5091:f:0 5092:t:1", ""},
+        {"return note printed", 4912, "4902", 1, false, "5090:t:0 5091:f:0 5092:t:0", ""},
+        {"order paid by card", 4913, "4901", 4661, false, "5090:t:1 5091:f:0 5092:t:1", "R", "2026-01-01", "0:off"},
+        {"rule in force, no order paid by card", 4916, "4901", 1, false, "5090:t:1 5091:f:0 5092:t:1", "", "2026-01-01", "-1:on", true},
+        {"order paid by card, rule not in force", 4915, "4901", 4661, false, "5090:t:1 5091:f:0 5092:t:1", ""},
+        {"second bulletin refused", 4914, "4901", 1, true, "5090:f:0 5091:f:0 5092:f:0", ""},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         adminSql(std::string("UPDATE velmo.config_velmo SET inicio_nova_dev_financeira = ") +
                  (c.regraDesde ? "'" + std::string(c.regraDesde) + "'" : std::string("NULL")));
         adminSql("UPDATE velmo_ven.boletim_ocorrencia_dev SET sequencial_nota_entrada = NULL, nota_entrada = 0 "
-                 "WHERE id_boletim_ocorrencia_dev BETWEEN 4901 AND 4903");
+                 "WHERE id_boletim_ocorrencia_dev IN (5090, 5092);"
+                 "UPDATE velmo_ven.pedido SET id_especie_cobranca = " + std::to_string(c.especie) + " WHERE sequencial_pedido = 115");
         if (c.falhaNoSegundo)
-            adminSql("CREATE FUNCTION velmo_ven.recusa_boletim_4903() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
-                     "RAISE EXCEPTION 'Boletim 4903 em conferência.'; END $$;"
-                     "CREATE TRIGGER recusa_boletim_4903 BEFORE UPDATE ON velmo_ven.boletim_ocorrencia_dev FOR EACH ROW "
-                     "WHEN (NEW.id_boletim_ocorrencia_dev = 4903) EXECUTE FUNCTION velmo_ven.recusa_boletim_4903()");
-        cartao = c.cartao;
+            adminSql("CREATE FUNCTION velmo_ven.recusa_boletim_5092() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                     "RAISE EXCEPTION 'Boletim 5092 em conferência.'; END $$;"
+                     "CREATE TRIGGER recusa_boletim_5092 BEFORE UPDATE ON velmo_ven.boletim_ocorrencia_dev FOR EACH ROW "
+                     "WHEN (NEW.id_boletim_ocorrencia_dev = 5092) EXECUTE FUNCTION velmo_ven.recusa_boletim_5092()");
         const fakes::NFe400 n = nfe(c.numero);
         importa(fakes::DocumentoNFe400(n), [&](TelaV3& t) {
             preenche(t, QString::fromLatin1(c.categoria));
-            poe(*t.RxMemoryBO, "ID_BOLETIM_OCORRENCIA_DEV", {4901, 4902, 4903});
+            adicionaBoletins(t, {5090, 5092});
             if (c.semRegra) {
                 script.Expect("MessageDlg", QString::fromUtf8("Atenção! Para continuar escolha a Regra Financeira na aba Dados!"), int(mrOk));
                 script.Expect("MessageBox", QString::fromUtf8("Documento 4916 - Importado com inconsistências!"), IDOK);
@@ -688,7 +977,7 @@ TEST_F(GravacaoVinculosV3, AReturnsBulletinsAreMarkedWithTheNoteOrAllSetBack) {
                 gravaComSucesso(t, script);
             } else
                 EXPECT_EQ(gravaRecusado(t, script, {}, true),
-                          QString::fromUtf8("Erro ao importar nota 4914 - 4914 - Operação não realizada! Problemas ao adicionar o B.O.!Boletim 4903 "
+                          QString::fromUtf8("Erro ao importar nota 4914 - 4914 - Operação não realizada! Problemas ao adicionar o B.O.!Boletim 5092 "
                                             "em conferência."));
             EXPECT_EQ(std::to_string(t.cxDB_RegraFinanceira->ItemIndex()) + (t.cxDB_RegraFinanceira->isEnabled() ? ":on" : ":off"), c.radio);
         });
@@ -696,7 +985,7 @@ TEST_F(GravacaoVinculosV3, AReturnsBulletinsAreMarkedWithTheNoteOrAllSetBack) {
         const std::string daChave = "FROM velmo_mat.nota_entrada WHERE chave_acesso = '" + n.chave.toStdString() + "'";
         if (c.falhaNoSegundo) {
             EXPECT_EQ(valorSql("SELECT count(*) " + daChave), "0");
-            adminSql("DROP TRIGGER recusa_boletim_4903 ON velmo_ven.boletim_ocorrencia_dev");
+            adminSql("DROP TRIGGER recusa_boletim_5092 ON velmo_ven.boletim_ocorrencia_dev");
         } else {
             EXPECT_EQ(valorSql("SELECT COALESCE(regra_financeira_devolucao, '') " + daChave), c.regra);
             EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_ven.boletim_ocorrencia_dev WHERE sequencial_nota_entrada = (SELECT sequencial_nota_entrada " +
@@ -704,6 +993,150 @@ TEST_F(GravacaoVinculosV3, AReturnsBulletinsAreMarkedWithTheNoteOrAllSetBack) {
                       "2");
         }
     }
+}
+
+// The expense contract as the clerk picks it: supplier 9471's contract 5090 with two open
+// instalments (5090-1 of 700,00 due 20/01/2027, 5090-2 of 800,00 due 20/02/2027) and a settled
+// one; its contract 5091 has only a settled instalment; contract 4150 is another supplier's.
+class ContratoXmlV3 : public GravacaoXmlV3 {
+protected:
+    void SetUp() override {
+        GravacaoXmlV3::SetUp();
+        adminSql("INSERT INTO velmo_mat.categoria_nota_entrada (id_categoria_nota_entrada, descricao, contrato_despesa) "
+                 "VALUES (4703, 'DESPESA COM CONTRATO (XML)', 1);"
+                 "INSERT INTO velmo_fin.contrato (id_contrato, id_tipo_contrato, codigo_empresa, codigo_fornecedor, numero_contrato, descricao, "
+                 "data_inicio, data_fim, valor) VALUES (5090, 4150, 1, 9471, 'CT-5090', 'Manutenção das câmaras', '2026-12-01', '2027-11-30', "
+                 "1500.00), (5091, 4150, 1, 9471, 'CT-5091', 'Contrato quitado', '2026-01-01', '2026-12-31', 300.00);"
+                 "INSERT INTO velmo_fin.titulo_pagar (id_titulo_pagar, codigo_empresa, codigo_empresa_local, sequencial_especie_titulo, "
+                 "numero_titulo, numero_titulo_banco, origem, codigo_fornecedor, data_emissao, data_vencimento_original, data_vencimento, "
+                 "valor, codigo_indice, multa, mora_diaria, abatimento, despesas, desconto, tipo_desconto, modalidade_pagamento, "
+                 "situacao_aprovacao, usuario_criacao, observacao, id_contrato, data_baixa) "
+                 "SELECT k.id, 1, 1, 25501, k.numero, '.', 'M', 9471, '2026-12-01', k.vencimento, k.vencimento, k.valor, 1, 0, 0, 0, 0, 0, "
+                 "'P', '00', 'N', 'VELMO_LOGIN', 'Contrato', k.contrato, k.baixa "
+                 "FROM (VALUES (5090, '5090-1', DATE '2027-01-20', 700.00, 5090, NULL::date), (5091, '5090-2', DATE '2027-02-20', 800.00, 5090, NULL), "
+                 "(5092, '5090-0', DATE '2026-12-05', 100.00, 5090, DATE '2026-12-05'), (5093, '5091-1', DATE '2026-06-01', 300.00, 5091, "
+                 "DATE '2026-06-01')) k(id, numero, vencimento, valor, contrato, baixa)");
+        aprendeComo4870(4703);
+    }
+    // Typed into a free-text edit and left for the next field.
+    static void digita(TelaV3& t, QWidget* campo, const QString& texto, QWidget* proximo) {
+        t.SetActiveControl(campo);
+        auto* e = static_cast<CustomEdit*>(campo);
+        e->selectAll();
+        e->TypeText(texto);
+        t.SetActiveControl(proximo);
+    }
+};
+
+// Leaving the contract describes only a contract of the supplier's that still has an open
+// instalment; anything else leaves no description, without a word.
+TEST_F(ContratoXmlV3, LeavingTheContractDescribesOnlyTheSuppliersPendingContract) {
+    const struct Caso {
+        const char* nome;
+        const char* digitado;
+        const char* descricao;
+        const char* fica;  // what the contract edit keeps
+    } casos[] = {
+        {"the supplier's contract", "5090", "Manutenção das câmaras", "5090"},
+        {"another supplier's contract", "4150", "", "4150"},
+        {"a contract without open instalments", "5091", "", "5091"},
+        {"not a number", "CT-5090", "", ""},
+    };
+    importa(fakes::DocumentoNFe400(nfe(5092)), [&](TelaV3& t) {
+        preenche(t, QStringLiteral("4703"));
+        ASSERT_TRUE(t.gbContratoDespesas->isVisible());
+        const size_t vistos = script.shown.size();
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.nome);
+            digita(t, t.edtContrato, QString::fromUtf8(c.digitado), t.edtDataVencimento);
+            EXPECT_EQ(t.txtContrato->text(), QString::fromUtf8(c.descricao));
+            EXPECT_EQ(t.edtContrato->text(), QString::fromUtf8(c.fica));
+            EXPECT_EQ(script.shown.size(), vistos);
+        }
+    });
+}
+
+// The contract's search offers the supplier's pending contracts, the instalment's search the
+// contract's open instalments, newest due date first; the instalment picked fills its number,
+// value and due date; a typed number of no open instalment changes nothing; a due date before
+// the entry date is refused; the save stores the contract and the due date.
+TEST_F(ContratoXmlV3, TheClerkPicksTheContractAndItsInstalmentAndTheSaveStoresThem) {
+    const fakes::NFe400 n = nfe(5093);
+    // The clerk imports from the note browser.
+    QPointer<purchase::TF_Nota_Entrada_Novo> navegador = Form::Create<purchase::TF_Nota_Entrada_Novo>(nullptr);
+    rtl::ScopeExit fecha([&] {
+        if (navegador) navegador->Free();
+    });
+    QString parcelaNaNota;
+    importa(fakes::DocumentoNFe400(n), [&](TelaV3& t) {
+        preenche(t, QStringLiteral("4703"));
+        script.Expect("MessageDlg", QString::fromUtf8("É necessário informar o contrato antes de pesquisar a parcela!"), mrOk);
+        t.btnParcela->Press();
+        EXPECT_TRUE(script.Done());
+        QList<qint64> contratos, parcelas;
+        escolhe(script, QStringLiteral("Contrato"), 5090, &contratos);
+        t.btnContrato->Press();
+        // The demo's contract 5100 of the supplier is pending too.
+        EXPECT_EQ(contratos, (QList<qint64>{5090, 5100}));
+        EXPECT_EQ(t.edtContrato->text(), QStringLiteral("5090"));
+        EXPECT_EQ(t.txtContrato->text(), QString::fromUtf8("Manutenção das câmaras"));
+        EXPECT_EQ(t.ActiveControl(), t.edtParcela);
+        escolhe(script, QStringLiteral("Sequencial"), 5090, &parcelas);
+        t.btnParcela->Press();
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(parcelas, (QList<qint64>{5091, 5090}));
+        const auto parcela = [&t] {
+            return (t.edtParcela->text() + u'|' + t.txtValor->text() + u'|' + t.edtDataVencimento->Date().toString(QStringLiteral("dd/MM/yyyy")))
+                .toStdString();
+        };
+        EXPECT_EQ(parcela(), "5090-1|700,00|20/01/2027");
+        EXPECT_EQ(t.NumeroTitulo, QStringLiteral("5090-1"));
+        digita(t, t.edtParcela, QStringLiteral("5090-9"), t.edtDataVencimento);
+        EXPECT_EQ(parcela(), "5090-9|700,00|20/01/2027");
+        EXPECT_EQ(t.NumeroTitulo, QStringLiteral("5090-1"));
+        digita(t, t.edtParcela, QStringLiteral("5090-2"), t.edtDataVencimento);
+        EXPECT_EQ(parcela(), "5090-2|800,00|20/02/2027");
+        script.Expect("MessageDlg",
+                      QString::fromUtf8("Atenção! A data de entrada da nota não pode ser maior que a data de vencimento da parcela do título do "
+                                        "contrato!"),
+                      mrOk);
+        t.SetActiveControl(t.edtDataVencimento);
+        t.edtDataVencimento->TypeText(QStringLiteral("10/12/2026"));
+        t.SetActiveControl(t.edtContrato);
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(t.ActiveControl(), t.edtDataVencimento);
+        t.edtDataVencimento->TypeText(QStringLiteral("20/02/2027"));
+        // The note screen the save opens takes the instalment the clerk chose here.
+        script.Expect("MessageBox", QStringLiteral("Documento 5093 - Dados Importados com sucesso."), IDOK);
+        script.ExpectModal("F_Nota_Entrada_Detalhe_Novo", [&](Form& f) {
+            auto& d = static_cast<purchase::TF_Nota_Entrada_Detalhe_Novo&>(f);
+            parcelaNaNota = d.edtParcela->text();
+            d.Close();
+        });
+        t.B_Grava->Press();
+    });
+    EXPECT_EQ(parcelaNaNota, QStringLiteral("5090-2"));
+    EXPECT_EQ(valorSql("SELECT concat_ws('|', id_contrato, to_char(vencimento_parcela, 'DD/MM/YYYY')) FROM velmo_mat.nota_entrada "
+                       "WHERE chave_acesso = '" + n.chave.toStdString() + "'"),
+              "5090|20/02/2027");
+}
+
+// A warehouse that does not stock an item's material stops the save with its reason (the grid's
+// check), and nothing is written.
+TEST_F(GravacaoXmlV3, AWarehouseThatDoesNotStockTheMaterialStopsTheSave) {
+    adminSql("DELETE FROM velmo_mat.estoque WHERE codigo_material = '4871' AND codigo_almoxarifado = 2501");
+    const fakes::NFe400 n = nfe(5097);
+    importa(fakes::DocumentoNFe400(n), [&](TelaV3& t) {
+        preenche(t);
+        const QString e = gravaRecusado(t, script,
+                                {{"MessageDlg", QString::fromUtf8("ATENÇÃO: O almoxarifado 2501 não está permitido para o material/produto 4871!\r\n"
+                                                                  "Verifique no Cadastro de Materiais, aba Estoque, os almoxarifados permitidos.")}},
+                                true);
+        // The save's frame tells the clerk the save was cancelled after the reason.
+        EXPECT_EQ(e, QString::fromUtf8("Erro ao importar nota 5097 - Operação cancelada."));
+        EXPECT_FALSE(db().inTransaction());
+    });
+    EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_mat.nota_entrada WHERE chave_acesso = '" + n.chave.toStdString() + "'"), "0");
 }
 
 // The units the document came in are learned upper-cased, and a second import of the supplier
@@ -783,12 +1216,12 @@ TEST_F(GravacaoXmlV3, TheTitlesAreNumberedByDueDateOfTheUsersSpeciesAndTakeTheAd
          nullptr, "25501", true, "A45201:100.00:A 4946-2:200.00:25501:M", "4946-2=120.00+80.00 A45201=60.00+40.00", "A"},
         {"an advance on a note of total 0", 4947, "0.00", {}, "100.00", {}, nullptr, "25501", false, "", "", "", {},
          QString::fromUtf8("Erro ao importar nota 4947 - 4947Atenção! Não é possível adicionar título, pois o valor total da nota é igual a zero!")},
-        // The clerk moves the advance after the instalment and gives the instalment the note's
-        // whole and more: the advance would pay above the note.
+        // The clerk tries to move the advance after the instalment and to lower it, which an advance
+        // refuses, and gives the instalment the note's whole and more: the titles exceed the note.
         {"payments above the total", 4948, "300.00", {{"001", "2027-01-14", "300.00"}}, "100.00",
-         {{0, "DataVencimento", "20/01/2027"}, {0, "Valor", "-50,00"}, {1, "Valor", "350,00"}}, nullptr, "25501", false, "", "", "", {},
-         QString::fromUtf8("Erro ao importar nota 4948 - 4948Atenção! Não é possível adicionar título, pois a somatória dos títulos é "
-                           "superior ao valor total da nota!")},
+         {{0, "DataVencimento", "20/01/2027"}, {0, "Valor", "-50,00"}, {1, "Valor", "350,00"}}, nullptr, "25501", false, "", "", "",
+         {{"MessageBox", QString::fromUtf8("Valor dos Títulos não confere com os itens da nota.")}},
+         QString::fromUtf8("Erro ao importar nota 4948 - Operação cancelada.")},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -819,8 +1252,10 @@ TEST_F(GravacaoXmlV3, TheTitlesAreNumberedByDueDateOfTheUsersSpeciesAndTakeTheAd
                     ASSERT_TRUE(t.cxGridDistribuicao->EditCell(linha++, QStringLiteral("CodigoContaContabil"), QString::fromLatin1(conta)));
                 }
             }
+            // The advance the clerk took is the first title; it takes no edit.
             for (const auto& [linha, coluna, texto] : c.edicoes)
-                ASSERT_TRUE(t.cxGridTitulos->EditCell(linha, QString::fromLatin1(coluna), QString::fromUtf8(texto))) << coluna;
+                ASSERT_EQ(t.cxGridTitulos->EditCell(linha, QString::fromLatin1(coluna), QString::fromUtf8(texto)), !(c.adiantamento && linha == 0))
+                    << coluna;
             if (!c.erro.isEmpty()) {
                 EXPECT_EQ(gravaRecusado(t, script, c.mensagens, true).toStdString(), c.erro.toStdString());
                 return;

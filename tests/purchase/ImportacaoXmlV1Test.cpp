@@ -560,7 +560,8 @@ TEST_F(ImportacaoXmlV1, TheSavesRefusalsNameNoDocumentNumber) {
         const char *caso, *ajuste, *texto;
         bool antesDaCategoria;
     } casos[] = {
-        {"a return from a supplier", "UPDATE velmo_mat.categoria_nota_entrada SET devolucao = 1 WHERE id_categoria_nota_entrada = 4210",
+        {"a return from a supplier", "UPDATE velmo_mat.categoria_nota_entrada SET devolucao = 1 WHERE id_categoria_nota_entrada = 4210;"
+         "UPDATE velmo_fin.cliente SET id_entidade = NULL WHERE id_entidade = 9471",
          "Atenção! Para notas de devolução a entidade cadastrada deve ser um Cliente.", true},
         {"a material's unit not registered", "", "Unidade de Medida informada não existe! Por Favor verifique!", false},
         // Last: the supplier stays without its entity.
