@@ -171,8 +171,18 @@ double CTeSemUsuario(bench::Biblioteca& lib, PGconn* cru, const std::string& ufE
             velmo::ImportacaoXMLEmAndamento = true;
             const long long antes = db.log().count();
             const auto t0 = Clock::now();
-            platform::ui::ScreenRegistry::Open(QString::fromLatin1(velmo::telas::kNotaEntradaDeParaProdutosV3), nullptr, pedido);
+            QString falha;
+            try {
+                if (!platform::ui::ScreenRegistry::Open(QString::fromLatin1(velmo::telas::kNotaEntradaDeParaProdutosV3), nullptr, pedido))
+                    falha = QStringLiteral("the screen is not registered");
+            } catch (const std::exception& e) {
+                falha = QString::fromUtf8(e.what());
+            }
             gravacao += Clock::now() - t0;
+            if (!falha.isEmpty()) {
+                std::printf("(the unattended entry failed: %s)\n", falha.toUtf8().constData());
+                std::exit(1);
+            }
             comandos += db.log().count() - antes;
             velmo::ImportacaoXMLEmAndamento = false;
             PGresult* r = PQexec(cru, "SELECT max(sequencial_nota_entrada) FROM velmo_mat.nota_entrada WHERE situacao <> 'C' AND chave_acesso = "
