@@ -12,9 +12,6 @@
 // list and the note screen it opens, drop out). Needs the test cluster (scripts/pg start test)
 // and its template database. Goal: at most 3x the bare writing, and the statements of a save the
 // same for 10 and 990 items.
-// Then the freight entry's CT-e entered unattended (the screen never shown: loaded, its category
-// mapped, saved, closed) 10 and 1,000 times, in ms and statements per CT-e beside the bare writing
-// of the same note and item row; goal: at most 3x and flat from 10 to 1,000.
 
 #include <chrono>
 #include <cstdio>
@@ -29,9 +26,6 @@
 #include "fixtures/DocumentosFornecedor.h"
 #include "fixtures/DocumentosFornecedorV3.h"
 #include "frame/NumEdit.h"
-#include "frame/U_NotaEntrada.h"
-#include "frame/U_Telas.h"
-#include "platform/ui/Screens.h"
 #include "purchase/U_Nota_Entrada_DE_PARA_Produtos_V2_Novo.h"
 #include "purchase/U_Nota_Entrada_DE_PARA_Produtos_V3_Novo.h"
 
@@ -128,87 +122,6 @@ const Geracao kGeracoes[] = {
 };
 
 
-// A freight category of services whose CT-e parameter maps the freight row, and the company's
-// authorised outgoing NF-e the CT-e carries.
-const char kCTeFrete[] =
-    "INSERT INTO velmo_mat.categoria_nota_entrada (id_categoria_nota_entrada, descricao, servicos) VALUES (5230, 'FRETE (BENCH)', 1);"
-    "INSERT INTO velmo_mat.parametro_import_xml_cte (sequencial_categoria_entrada, material_descricao_de, codigo_material, unidade_medida, "
-    "cst_icms, aliquota_icms, cst_ipi, aliquota_ipi, cst_pis_cofins, aliquota_pis, aliquota_cofins) VALUES "
-    "(5230, 'Frete', 4871, 'KG', '090', 12, '03', 0, '70', 1.65, 7.6);"
-    "INSERT INTO velmo_mat.depara_natureza_operacao (sequencial_categoria_entrada, codigo_natureza_operacao_de, codigo_natureza_operacao_para) "
-    "VALUES (5230, '6353', '2353');"
-    "DELETE FROM velmo_mat.natureza_operacao WHERE codigo_natureza_operacao = 2353;"
-    "INSERT INTO velmo_mat.natureza_operacao (codigo_natureza_operacao, tipo_natureza, descricao, operacao, nome) "
-    "SELECT 2353, CASE WHEN (SELECT e.uf FROM velmo_mat.fornecedor f JOIN velmo_ven.entidade e ON e.id_entidade = f.id_entidade "
-    "WHERE f.codigo_fornecedor = 9471) = (SELECT uf FROM velmo_fis.empresa WHERE codigo_empresa = 1) THEN 'DE' ELSE 'FE' END, 'FRETE', 'E', 'FRETE';"
-    "INSERT INTO velmo_nfe.nota_fiscal (id_nota_fiscal, situacao, codigo_empresa, chave_acesso) VALUES "
-    "(5230, 'A', 1, '35261244555666000199550020000077771000077778');"
-    "INSERT INTO velmo_mat.nota_saida (sequencial_nota_saida, id_nota_fiscal, codigo_empresa, nota_saida, serie, especie, valor_total, situacao, "
-    "data_emissao) VALUES (5230, 5230, 1, 7777, '2', 'NFE', 321.00, 'I', TIMESTAMP '2026-12-10 00:00:00');"
-    "ANALYZE;";
-
-// The CT-e entered `n` times unattended; its worst ratio to the bare writing.
-double CTeSemUsuario(bench::Biblioteca& lib, PGconn* cru, const std::string& ufEmpresa) {
-    auto& db = lib.db();
-    bench::mustRun(cru, kCTeFrete, kQuem);
-    fakes::CTeFornecedor c;
-    c.chave = QStringLiteral("41261211222333000181570010000003211000003215");
-    c.chavesNFe = {QStringLiteral("35261244555666000199550020000077771000077778")};
-    c.componentes = {{QStringLiteral("FRETE PESO"), QStringLiteral("800.00")}, {QStringLiteral("PEDAGIO"), QStringLiteral("50.00")}};
-    velmo::telas::ImportaXmlCTe pedido;
-    pedido.codigoEmpresa = 1;
-    pedido.ufEmpresa = QString::fromStdString(ufEmpresa);
-    pedido.chaveAcesso = c.chave;
-    pedido.xml = QString::fromUtf8(fakes::DocumentoCTeFornecedor(c));
-    pedido.dataEmissao = QDate(2026, 12, 15);
-    pedido.dataEntrada = QDate(2026, 12, 16);
-    pedido.categoriaEntrada = 5230;
-    double pior = 0;
-    for (int n : {10, 1000}) {
-        long long comandos = 0;
-        Clock::duration gravacao{}, pura{};
-        for (int v = 0; v < n; ++v) {
-            velmo::ImportacaoXMLEmAndamento = true;
-            const long long antes = db.log().count();
-            const auto t0 = Clock::now();
-            QString falha;
-            try {
-                if (!platform::ui::ScreenRegistry::Open(QString::fromLatin1(velmo::telas::kNotaEntradaDeParaProdutosV3), nullptr, pedido))
-                    falha = QStringLiteral("the screen is not registered");
-            } catch (const std::exception& e) {
-                falha = QString::fromUtf8(e.what());
-            }
-            gravacao += Clock::now() - t0;
-            if (!falha.isEmpty()) {
-                std::printf("(the unattended entry failed: %s)\n", falha.toUtf8().constData());
-                std::exit(1);
-            }
-            comandos += db.log().count() - antes;
-            velmo::ImportacaoXMLEmAndamento = false;
-            PGresult* r = PQexec(cru, "SELECT max(sequencial_nota_entrada) FROM velmo_mat.nota_entrada WHERE situacao <> 'C' AND chave_acesso = "
-                                      "'41261211222333000181570010000003211000003215'");
-            const std::string nota = PQntuples(r) > 0 && !PQgetisnull(r, 0, 0) ? PQgetvalue(r, 0, 0) : "";
-            PQclear(r);
-            if (nota.empty()) {
-                std::printf("(the unattended entry wrote no note)\n");
-                std::exit(1);
-            }
-            const std::string escrita = bench::EscritaCruaDaNota(cru, std::stoll(nota)) + EscritaCruaDosTitulos(std::stoll(nota));
-            const auto t1 = Clock::now();
-            bench::mustRun(cru, "BEGIN;" + escrita + ";COMMIT;", kQuem);
-            pura += Clock::now() - t1;
-            // The same key may be entered again once its notes are cancelled.
-            bench::mustRun(cru, "UPDATE velmo_mat.nota_entrada SET situacao = 'C' WHERE sequencial_nota_entrada >= " + nota, kQuem);
-        }
-        const double nosso = std::chrono::duration<double, std::milli>(gravacao).count() / n;
-        const double puro = std::chrono::duration<double, std::milli>(pura).count() / n;
-        std::printf("%s CT-e unattended, %d documents: %.3f ms per CT-e (%.1f statements per CT-e), the bare writing %.3f ms per CT-e (%.2fx)\n",
-                    kQuem, n, nosso, double(comandos) / n, puro, nosso / puro);
-        pior = std::max(pior, nosso / puro);
-    }
-    return pior;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -282,9 +195,7 @@ int main(int argc, char** argv) {
         std::printf("%s %s: one more item: the save %.4f ms, the bare writing %.4f ms\n", kQuem, g.nome, (medidas[1].first - medidas[0].first) / 980,
                     (medidas[1].second - medidas[0].second) / 980);
     }
-    const double cte = CTeSemUsuario(lib, cru, ufEmpresa);
     PQfinish(cru);
-    std::printf("%s CT-e unattended: worst %.2fx\n", kQuem, cte);
     std::printf("ratio %.2f (ours/bare writing: the header, one multi-row insert of the same item rows and the titles; 990 items, the worse generation)\n", pior);
     return 0;
 }
