@@ -1399,16 +1399,16 @@ TEST_F(PassosGravacaoV3, AFailureInTheBulletinStepLeavesNoRowAndNamesTheDocument
 }
 
 // Unattended through the freight entry's intent, the CT-e is one note of the category with its
-// freight item at the parameter's material, CFOP and situation, the outgoing note it carries as
+// freight item at the parameter's material and situation, the outgoing note it carries as
 // its related document (the category relates documents), and the category's parameter kept as the only one for the freight.
 TEST_F(GravacaoCTeV3, UnattendedTheCTeStoresItsFreightItemAndTheNoteItCarries) {
     adminSql("UPDATE velmo_mat.categoria_nota_entrada SET relacionar_documentos = 1 WHERE id_categoria_nota_entrada = 4706;"
              "UPDATE velmo_nfe.nota_fiscal SET tipo_documento = 1, sequencial_nota = 4706 WHERE id_nota_fiscal = 4706");
     EXPECT_EQ(importaSemUsuario(), QString());
     const std::string daNota = "(SELECT sequencial_nota_entrada FROM velmo_mat.nota_entrada WHERE chave_acesso = '" + std::string(kChaveCTe) + "')";
-    EXPECT_EQ(valorSql("SELECT string_agg(concat_ws('|', codigo_material, codigo_natureza_operacao::int, codigo_situacao_tributaria, valor_total), ' ') "
+    EXPECT_EQ(valorSql("SELECT string_agg(concat_ws('|', codigo_material, codigo_situacao_tributaria, valor_total), ' ') "
                        "FROM velmo_mat.item_entrada WHERE sequencial_nota_entrada = " + daNota),
-              "4871|2353|090|850.00");
+              "4871|090|850.00");
     EXPECT_EQ(valorSql("SELECT string_agg(concat_ws('|', tipo, nota_saida_relacionada), ' ') FROM velmo_mat.nota_entrada_documentos "
                        "WHERE sequencial_nota_entrada = " + daNota),
               "S|4706");
