@@ -6,7 +6,7 @@
 // memory table of the same fields written. A per-item refresh would read about six statements
 // per item at each product typed (items x edits); this one reads a constant number per edit.
 // Also the CT-e titles the carrier's rules of 10 and 1,000 instalments make at a category
-// accepted, per title, beside the same rules read and the titles appended to a memory table.
+// accepted, per title, beside the same rules and supplier name read and the titles appended to a memory table.
 // Needs the test cluster (scripts/pg start test) and its template database.
 #include <chrono>
 #include <cstdio>
@@ -14,6 +14,7 @@
 
 #include "Aplicacao.h"
 #include "BenchBiblioteca.h"
+#include "TitulosImportacaoBench.h"
 #include "fixtures/DocumentosFornecedorV3.h"
 #include "frame/NumEdit.h"
 #include "frame/U_NotaEntrada.h"
@@ -123,35 +124,6 @@ double bareRefresco(bench::Bare& b, int n, int vezes) {
     return bench::seconds(t0, Clock::now()) * 1000 / vezes;
 }
 
-double bareTitulos(bench::Bare& b, int n, int vezes) {
-    platform::db::MemTable t;
-    for (const char* c : {"Fornecedor", "Valor"}) t.AddFieldDef(QString::fromLatin1(c), platform::db::FieldType::Numeric, 0);
-    t.AddFieldDef(QStringLiteral("RazaoSocial"), platform::db::FieldType::String, 100);
-    t.AddFieldDef(QStringLiteral("NumeroDuplicata"), platform::db::FieldType::String, 7);
-    t.AddFieldDef(QStringLiteral("DataVencimento"), platform::db::FieldType::Date, 0);
-    for (const char* c : {"Sequencial", "Aprovado"}) t.AddFieldDef(QString::fromLatin1(c), platform::db::FieldType::Integer, 0);
-    t.Open();
-    const QDate emissao(2026, 12, 15);
-    const auto t0 = Clock::now();
-    for (int v = 0; v < vezes; ++v) {
-        PQclear(b.query("transportadora", {{"CODIGO_FORNECEDOR", "9471"}, {"SEQUENCIAL_CATEGORIA_ENTRADA", "5130"}}));
-        t.Close();
-        t.Open();
-        for (int i = 0; i < n; ++i) {
-            t.Append();
-            t.FieldByName(QStringLiteral("Fornecedor")).SetValue(9471);
-            t.FieldByName(QStringLiteral("RazaoSocial")).SetValue(QStringLiteral("Transportes Bench"));
-            t.FieldByName(QStringLiteral("Valor")).SetValue(QStringLiteral("1.00"));
-            t.FieldByName(QStringLiteral("NumeroDuplicata")).SetValue(QStringLiteral("321"));
-            t.FieldByName(QStringLiteral("DataVencimento")).SetValue(emissao.addDays(i));
-            t.FieldByName(QStringLiteral("Sequencial")).SetValue(i);
-            t.FieldByName(QStringLiteral("Aprovado")).SetValue(0);
-            t.Post();
-        }
-    }
-    return bench::seconds(t0, Clock::now()) * 1e6 / vezes / n;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -164,6 +136,7 @@ int main(int argc, char** argv) {
     b.prepare("direta", purchase::Q_OrdemCompraDireta_SQL);
     b.prepare("itens", purchase::Q_ItensOrdensCompraV3_SQL);
     b.prepare("transportadora", purchase::Q_VerificaTransportadora_SQL);
+    b.prepare("razao", purchase::Q_RazaoSocialFornecedor_SQL);
     double pior = 0;
     for (int n : {10, 100}) {
         fakes::NFe400 nfe;
@@ -210,7 +183,7 @@ int main(int argc, char** argv) {
         const double comandos = double(db.log().count() - antes) / vezes;
         const int titulos = t->RxMTitulos->RecordCount();
         t->Free();
-        const double puro = bareTitulos(b, n, vezes);
+        const double puro = bench::TitulosPuros(b, "9471", "5130", n, vezes, QDate(2026, 12, 15));
         std::printf("%s: carrier rules %d: %d titles, %.2f us per title (%.1f statements a rebuild), bare append %.2f us per title (%.2fx)\n",
                     kQuem, n, titulos, nosso, comandos, puro, nosso / puro);
         pior = std::max(pior, nosso / puro);

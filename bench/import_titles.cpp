@@ -11,6 +11,7 @@
 
 #include "Aplicacao.h"
 #include "BenchBiblioteca.h"
+#include "TitulosImportacaoBench.h"
 #include "fixtures/DocumentosFornecedor.h"
 #include "frame/NumEdit.h"
 #include "platform/db/DataSet.h"
@@ -37,36 +38,6 @@ std::string regras(int n) {
     return "INSERT INTO velmo_ven.transp_parametros_parcelas (id_transp_parametros_parcelas, id_transp_parametros_regras, numero, "
            "percentual, dias_vencimento) SELECT 442000 + i, 4420, i, round(100.0 / " +
            std::to_string(n) + ", 4), i FROM generate_series(1, " + std::to_string(n) + ") i";
-}
-
-double bare(bench::Bare& sql, const char* categoria, int n, int vezes) {
-    platform::db::MemTable t;
-    for (const char* c : {"Fornecedor", "Valor"}) t.AddFieldDef(QString::fromLatin1(c), platform::db::FieldType::Numeric, 0);
-    t.AddFieldDef(QStringLiteral("RazaoSocial"), platform::db::FieldType::String, 100);
-    t.AddFieldDef(QStringLiteral("NumeroDuplicata"), platform::db::FieldType::String, 7);
-    t.AddFieldDef(QStringLiteral("DataVencimento"), platform::db::FieldType::Date, 0);
-    for (const char* c : {"Sequencial", "Aprovado"}) t.AddFieldDef(QString::fromLatin1(c), platform::db::FieldType::Integer, 0);
-    t.Open();
-    const QDate emissao(2015, 3, 10);
-    const auto t0 = Clock::now();
-    for (int v = 0; v < vezes; ++v) {
-        PQclear(sql.query("transportadora", {{"CODIGO_FORNECEDOR", "9471"}, {"SEQUENCIAL_CATEGORIA_ENTRADA", categoria}}));
-        PQclear(sql.query("razao", {{"CODIGO_FORNECEDOR", "9471"}}));
-        t.Close();
-        t.Open();
-        for (int i = 0; i < n; ++i) {
-            t.Append();
-            t.FieldByName(QStringLiteral("Fornecedor")).SetValue(9471);
-            t.FieldByName(QStringLiteral("RazaoSocial")).SetValue(QStringLiteral("Transportes Bench"));
-            t.FieldByName(QStringLiteral("Valor")).SetValue(QStringLiteral("1.00"));
-            t.FieldByName(QStringLiteral("NumeroDuplicata")).SetValue(QStringLiteral("321"));
-            t.FieldByName(QStringLiteral("DataVencimento")).SetValue(emissao.addDays(i));
-            t.FieldByName(QStringLiteral("Sequencial")).SetValue(i);
-            t.FieldByName(QStringLiteral("Aprovado")).SetValue(0);
-            t.Post();
-        }
-    }
-    return bench::seconds(t0, Clock::now()) * 1e6 / vezes / n;
 }
 
 }  // namespace
@@ -104,7 +75,7 @@ int main(int argc, char** argv) {
             const double comandos = double(db.log().count() - antes) / vezes;
             const int titulos = t->RxMTitulos->RecordCount();
             t->Free();
-            const double puro = bare(sql, plano ? "4420" : "0", n, vezes);
+            const double puro = bench::TitulosPuros(sql, "9471", plano ? "4420" : "0", n, vezes, QDate(2015, 3, 10));
             std::printf("%s: %s %d: %d titles, %.2f us per title (%.1f statements a rebuild), bare append %.2f us per title (%.2fx)\n", kQuem,
                         plano ? "carrier plan" : "document instalments", n, titulos, nosso, comandos, puro, nosso / puro);
             pior = std::max(pior, nosso / puro);

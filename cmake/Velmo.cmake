@@ -1,15 +1,28 @@
 # One static library per source folder; the shared library links them all.
-set(VELMO_PCH_HEADERS <QString> <QVariant> <QDate> <QDateTime> <QByteArray> <QStringList> <vector> <string> <memory> <functional>)
+# The shared precompiled header holds the Qt headers that most units read: the widgets the screens'
+# controls are made of come in through the ui headers into some 150 units, and parsing them was
+# about a fifth of a screen unit's compile. Only the header search paths of Gui and Widgets are
+# taken, not their definitions, so that a library of QtCore alone reuses the same header.
+set(VELMO_PCH_HEADERS <QString> <QVariant> <QDate> <QDateTime> <QByteArray> <QStringList> <vector> <string> <memory> <functional>
+    <QObject> <QHash> <QList> <QMap> <QSet> <QPointer> <QTime> <QFile> <QDir> <QFileInfo> <QRegularExpression>
+    <QWidget> <QPushButton> <QPlainTextEdit> <QLineEdit> <QToolButton> <QTabWidget> <QMenu> <QLabel> <QGroupBox>
+    <QFrame> <QCheckBox> <QFont> <QColor> <QAction> <QComboBox> <QImage> <QRectF> <QPageSize> <QPageLayout>
+    <QRadioButton> <QVBoxLayout> <QHBoxLayout> <QGridLayout> <QApplication> <QTableView> <QListWidget> <QScrollArea>
+    <QStyledItemDelegate>)
+function(velmo_pch_target name)
+  add_library(${name} OBJECT ${CMAKE_BINARY_DIR}/velmo_pch.cpp)
+  target_link_libraries(${name} PRIVATE Qt6::Core ${ARGN})
+  target_include_directories(${name} SYSTEM PRIVATE $<TARGET_PROPERTY:Qt6::Widgets,INTERFACE_INCLUDE_DIRECTORIES>)
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF)
+endfunction()
 
 # One precompiled header for every library and one for every test binary, reused by each target: a
 # copy per target cost some 150 MB of disk and a compile each.
 file(WRITE ${CMAKE_BINARY_DIR}/velmo_pch.cpp "// holds the shared precompiled header\n")
-add_library(velmo_pch OBJECT ${CMAKE_BINARY_DIR}/velmo_pch.cpp)
-target_link_libraries(velmo_pch PRIVATE Qt6::Core)
+velmo_pch_target(velmo_pch)
 target_compile_options(velmo_pch PRIVATE -Wall -Wextra -Wno-unused-parameter)
 target_precompile_headers(velmo_pch PRIVATE ${VELMO_PCH_HEADERS})
-add_library(velmo_test_pch OBJECT ${CMAKE_BINARY_DIR}/velmo_pch.cpp)
-target_link_libraries(velmo_test_pch PRIVATE Qt6::Core GTest::gtest)
+velmo_pch_target(velmo_test_pch GTest::gtest)
 # Test code is compiled without optimisation (the libraries it tests keep theirs): it is a large share
 # of a clean build, and the tests spend their time in the libraries and the database.
 target_compile_options(velmo_test_pch PRIVATE -Wall -Wextra -Wno-unused-parameter -O0)
@@ -17,8 +30,7 @@ target_precompile_headers(velmo_test_pch PRIVATE ${VELMO_PCH_HEADERS} <gtest/gte
 # The application libraries (screens, their steps and queries) spend their time waiting on the
 # database and the clerk: unoptimised, they compile in a quarter less time than at -O1, for a test
 # run no slower. The platform and the SOAP runtime, whose loops the benchmarks time, keep -O2.
-add_library(velmo_pch_o0 OBJECT ${CMAKE_BINARY_DIR}/velmo_pch.cpp)
-target_link_libraries(velmo_pch_o0 PRIVATE Qt6::Core)
+velmo_pch_target(velmo_pch_o0)
 target_compile_options(velmo_pch_o0 PRIVATE -Wall -Wextra -Wno-unused-parameter -O0)
 target_precompile_headers(velmo_pch_o0 PRIVATE ${VELMO_PCH_HEADERS})
 
@@ -40,6 +52,11 @@ function(velmo_library name)
   else()
     target_compile_options(${name} PRIVATE -Wall -Wextra -Wno-unused-parameter -Winvalid-pch -O0)
     target_precompile_headers(${name} REUSE_FROM velmo_pch_o0)
+  endif()
+  # The service clients and the platform parts that declare no Q_OBJECT skip the moc pass and its
+  # empty unit, a build step each for nothing. A Q_OBJECT added to one of them takes it off here.
+  if(name MATCHES "^velmo_(soap_.*|rtl|net|os|fiscal|boleto|printing|edoc_acoes)$")
+    set_target_properties(${name} PROPERTIES AUTOMOC OFF)
   endif()
   set_property(GLOBAL APPEND PROPERTY VELMO_LIBRARIES ${name})
 endfunction()
@@ -82,6 +99,16 @@ endfunction()
 function(velmo_test_support)
   foreach(t ${ARGN})
     target_compile_options(${t} PRIVATE -O0)
+  endforeach()
+endfunction()
+
+# The tests' support code declares no Q_OBJECT either; its larger units read the shared header of
+# their optimisation level (`pch`), as the libraries do.
+function(velmo_test_support_pch pch)
+  foreach(t ${ARGN})
+    set_target_properties(${t} PROPERTIES AUTOMOC OFF)
+    target_compile_options(${t} PRIVATE -Winvalid-pch)
+    target_precompile_headers(${t} REUSE_FROM ${pch})
   endforeach()
 endfunction()
 

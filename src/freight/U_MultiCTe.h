@@ -65,7 +65,8 @@ void GravaLogErroMultiCTE(qint64 protocoloIntegracao, const QString& mensagem, b
 // start later; empty when it can.
 QString ParadaImpostoAutomaticoMultiCTe(const QDate& emissao);
 // The first entry setting missing on this row of Q_ParametroMultiCte_SQL (an empty one has
-// none), the entry category being `categoria`: its two-line text; empty when all are set.
+// none; an account outside the company's chart is missing), the entry category being
+// `categoria`: its two-line text; empty when all are set.
 QString ParadaParametroMultiCTe(platform::db::DataSet& parametros, qint64 categoria);
 // The third generation's account and cost object of the note's distribution, with their
 // descriptions, from that row.

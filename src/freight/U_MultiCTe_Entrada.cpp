@@ -42,7 +42,9 @@ QString ParadaImpostoAutomaticoMultiCTe(const QDate& emissao) {
 QString ParadaParametroMultiCTe(platform::db::DataSet& p, qint64 categoria) {
     auto numero = [&p](const char* c) { return p.IsEmpty() ? 0 : p.FieldByName(QString::fromLatin1(c)).AsInteger(); };
     if (categoria == 0) return ParadaConfiguracao("Categoria de Entrada", "uma", "\"Categoria CTe\"");
-    if (numero("MULTICTE_CONTA_CONTABIL") == 0) return ParadaConfiguracao("Conta Contábil", "uma", "Distribuição Financeira -> \"Conta Contábil\"");
+    // An account the company's chart does not hold is no account for it.
+    if (numero("MULTICTE_CONTA_CONTABIL") == 0 || p.FieldByName(QStringLiteral("CONTA")).IsNull())
+        return ParadaConfiguracao("Conta Contábil", "uma", "Distribuição Financeira -> \"Conta Contábil\"");
     if (numero("POSSUI_CENTRO_CUSTO") == 1 && numero("MULTICTE_OBJETO_CUSTO") == 0)
         return ParadaConfiguracao("Objeto de Custo", "um", "Distribuição Financeira -> \"Objeto de Custo\"");
     return {};

@@ -46,7 +46,8 @@ extern const char GravaLogErroMultiCTE_SQL[];
 extern const char GravaLogErroMultiCTEComplementar_SQL[];
 
 // The company's (:CODIGO_EMPRESA) CT-e entry settings, each null as 0, with the account's text,
-// cost-centre rule and number and the cost object's text.
+// cost-centre rule and number (an account of another company than it or its head offices is
+// none) and the cost object's text; then its head offices' settings: the company's own first.
 extern const char Q_ParametroMultiCte_SQL[];
 // The company's (:codigo_empresa; 0 the session's) e-document settings, CNPJ digits and state.
 extern const char Q_ParametrosEDoc_MultiCTe_SQL[];

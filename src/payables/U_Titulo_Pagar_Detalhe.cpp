@@ -630,7 +630,7 @@ void TF_Titulo_Pagar_Detalhe::B_NovoClick(QObject* sender) {
 
 void TF_Titulo_Pagar_Detalhe::FormClose(QObject*, CloseAction& action) {
     platform::db::Query& t = *lista_->Q_TituloPagar;
-    // 4. Every lock of the show step undone, a record still in edit cancelled.
+    // Once the screen does close, the locks it took when shown go and a record still in edit is cancelled.
     const auto fim = [this, &t] {
         AtivaControles(true);
         liberaControles();
@@ -678,7 +678,7 @@ void TF_Titulo_Pagar_Detalhe::FormClose(QObject*, CloseAction& action) {
             action = CloseAction::caNone;
             return;
         }
-        // 3b. After instalments the list shows every company's open titles again.
+        // Instalments were made as titles of their own: the list shows every company's open titles again.
         if (gerou_parcela == 1) {
             platform::db::Query& q = *lista_->Q_TituloPagar;
             if (emEdicao(q)) q.Cancel();

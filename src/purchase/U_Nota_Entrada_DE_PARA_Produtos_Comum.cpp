@@ -165,10 +165,8 @@ const GeracaoImportacao kGeracaoV3{
     .recusaComNumeroNota = false,
 };
 
-// ---- Step C.
-
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CarregaDadosNotaFiscal() {
-    // C1. Preparation.
+    // A document read before leaves nothing behind.
     ContadorTitulos = 1;
     edt_CategoriaEntrada->setText(QString());
     EspecieDocumentoXML = nEspecie == QLatin1String("NFE") ? QStringLiteral("NFe") : QStringLiteral("CTe");
@@ -191,7 +189,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CarregaDadosNotaFiscal() {
     Reabre(RxMemoryOrdemCompra);
     preparaCarga();
 
-    // C2. Header.
+    // The header's values, from the CT-e or the NF-e.
     if (cte) {
         const NoXml inf = DocXMLCTe.Filho("CTe/infCte");
         const QString id = inf.Atributo("Id");
@@ -234,7 +232,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CarregaDadosNotaFiscal() {
     // The grid's messages start with the document's number.
     nNF = NumeroNota;
 
-    // C3. Supplier.
+    // Only a registered issuer's document is imported.
     fornecedorEscolhido_ = codigo_fornecedor != 0;
     Sql consultaFornecedor(Q_FornecedorXML_SQL, {{"CODIGO_FORNECEDOR", codigo_fornecedor}, {"CNPJ", CNPJEmitente}});
     Query& fornecedor = consultaFornecedor.Open();
@@ -265,7 +263,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CarregaDadosNotaFiscal() {
     // Shown as money of the clerk's locale; the document's own text stays as written.
     L_Valor->setText(ValorTotal.trimmed().isEmpty() ? QString() : rtl::FormatFloat(QStringLiteral("#,###,##0.00"), ValorXML(ValorTotal)));
 
-    // C4. Transport.
+    // A CT-e has no volumes of its own; an NF-e's last volume gives the weights.
     if (cte) {
         PesoBruto = PesoLiquido = EspVol = QStringLiteral("0");
         if (!geracao_.cteMantemTransporte) {
@@ -283,11 +281,11 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::CarregaDadosNotaFiscal() {
         UFTransportadora = transp.Texto("transporta/UF");
     }
 
-    // C5. Titles and referenced documents.
+    // The titles, and for a CT-e the documents it carries.
     carregaTitulos();
     if (cte) carregaDocumentosReferenciados();
 
-    // C6. Closing steps (the item table, emptied in C1, is in its order of material codes).
+    // The item table, emptied at the start, is in its order of material codes.
     Confere = true;
     atualizaDica();
     HabilitaDesabilitaColunasImpostoAuto();

@@ -46,6 +46,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::criaGruposCategoria() {
     GRB_RegraFinanceira = grupo("GRB_RegraFinanceira", "Regra Financeira");
     cxDB_RegraFinanceira = new RadioGroup(GRB_RegraFinanceira, QStringLiteral("cxDB_RegraFinanceira"));
     cxDB_RegraFinanceira->SetItems({QStringLiteral("Reembolso"), QString::fromUtf8("Compensação")});
+    cxDB_RegraFinanceira->setFlat(true);
     // Offered once the save links the return's bulletins.
     cxDB_RegraFinanceira->setEnabled(false);
     GRB_RegraFinanceira->layout()->addWidget(cxDB_RegraFinanceira);

@@ -4,6 +4,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include <set>
+
 #include "frame/U_NotaEntrada.h"
 #include "frame/U_VELMO.h"
 #include "platform/db/Sql.h"
@@ -157,6 +159,17 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AtualizaItensOrdemCompra() {
                 q.FieldByName(QStringLiteral("CODIGO_EMPRESA")).Value(), q.FieldByName(QStringLiteral("NO_BOLETIM")).AsInteger() == 1};
     }
     const bool comOrdens = !RxMemoryOrdemCompra->IsEmpty();
+    // A material's split is made once: those that have one are known before the pass.
+    std::set<QString> distribuidos;
+    if (comOrdens) {
+        auto& c = *RxMDistribuicaoCusto;
+        platform::db::ControlsOff quieto(c);
+        const bool filtrada = c.Filtered();
+        c.SetFiltered(false);
+        for (c.First(); !c.Eof(); c.Next()) distribuidos.insert(Campo(c, "ProdutoPara").AsString());
+        c.SetFiltered(filtrada);
+    }
+    bool distribuiu = false;
     {
         platform::db::ControlsOff quieto(d);
         rtl::ScopeExit volta([&d, atual] {
@@ -192,14 +205,17 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::AtualizaItensOrdemCompra() {
             d.Post();
             // The document's own unit last: a factor registered for it is the one that stays.
             if (unidadeXml != unidade) AtualizaFatorConversao(codigo, unidadeXml);
-            if (Campo(d, "AplicacaoDireta").AsInteger() == 1 && comOrdens) {
+            if (Campo(d, "AplicacaoDireta").AsInteger() == 1 && comOrdens && distribuidos.insert(codigo).second) {
                 const int linha = d.RecNo();
                 distribuiCustoOrdemCompra(codigo);
+                distribuiu = true;
                 d.SetRecNo(linha);
             }
         }
     }
     marcaAplicacaoDireta();
+    // The split shown is the current item's, not the last one made.
+    if (distribuiu) RxMemoryDataAfterScroll(d);
 }
 
 }  // namespace purchase

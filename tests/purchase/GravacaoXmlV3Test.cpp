@@ -688,25 +688,31 @@ protected:
         semKitFiscal();
         TelaNotaEntrada::TearDown();
     }
+    // The demo NF-e opened by the screen's name, the advance question answered, the entry date
+    // and the category typed, "&Importar".
+    void importaDemo(int respostaAdiantamento) {
+        script.Expect("InputQuery", QStringLiteral("Chave de acesso do documento"), QString::fromStdString(kChave));
+        script.Expect("MessageDlg", QStringLiteral("Foi localizado um título de adiantamento"), respostaAdiantamento);
+        script.ExpectModal("F_Nota_Entrada_DE_PARA_Produtos_V3_Novo", [&](Form& f) {
+            auto& t = static_cast<TelaV3&>(f);
+            // Today, under the automatic entry taxes in force since the demo's start: the rules map the items.
+            t.edt_Data->TypeText(rtl::Now().date().toString(QStringLiteral("dd/MM/yyyy")));
+            t.SetActiveControl(t.edt_CategoriaEntrada);
+            t.edt_CategoriaEntrada->TypeText(QStringLiteral("4870"));
+            t.SetActiveControl(t.edt_Data);
+            gravaComSucesso(t, script);
+        });
+        EXPECT_TRUE(ScreenRegistry::Open(QString::fromLatin1(velmo::telas::kNotaEntradaDeParaProdutosV3)));
+        EXPECT_TRUE(script.Done());
+    }
+    static constexpr char kChave[] = "41261211222333000181550010000452011000452011";
     QTemporaryDir exe;
     fakes::FakeAutoridade autoridade;
 };
 
 TEST_F(GravacaoXmlV3Demo, TheDemoNFeIsStoredClosedAndConfirmed) {
-    const std::string chave = "41261211222333000181550010000452011000452011";
-    script.Expect("InputQuery", QStringLiteral("Chave de acesso do documento"), QString::fromStdString(chave));
-    script.Expect("MessageDlg", QStringLiteral("Foi localizado um título de adiantamento"), int(mrNo));
-    script.ExpectModal("F_Nota_Entrada_DE_PARA_Produtos_V3_Novo", [&](Form& f) {
-        auto& t = static_cast<TelaV3&>(f);
-        // Today, under the automatic entry taxes in force since the demo's start: the rules map the items.
-        t.edt_Data->TypeText(rtl::Now().date().toString(QStringLiteral("dd/MM/yyyy")));
-        t.SetActiveControl(t.edt_CategoriaEntrada);
-        t.edt_CategoriaEntrada->TypeText(QStringLiteral("4870"));
-        t.SetActiveControl(t.edt_Data);
-        gravaComSucesso(t, script);
-    });
-    EXPECT_TRUE(ScreenRegistry::Open(QString::fromLatin1(velmo::telas::kNotaEntradaDeParaProdutosV3)));
-    EXPECT_TRUE(script.Done());
+    const std::string chave = kChave;
+    importaDemo(int(mrNo));
     EXPECT_EQ(valorSql("SELECT concat_ws('|', situacao, valor_total, id_categoria_nota_entrada) FROM velmo_mat.nota_entrada WHERE chave_acesso = '" +
                        chave + "'"),
               "F|1000.00|4870");
@@ -722,6 +728,17 @@ TEST_F(GravacaoXmlV3Demo, TheDemoNFeIsStoredClosedAndConfirmed) {
               "t");
 }
 
+// Taking the demo supplier's advance A4520 when asked: it is the note's first title by due date,
+// linked to the note, and the two instalments left are the note's titles -2 and -3.
+TEST_F(GravacaoXmlV3Demo, TheDemoAdvanceTakenIsLinkedAndTheInstalmentsNumberedAfterIt) {
+    const std::string chave = kChave;
+    importaDemo(int(mrYes));
+    EXPECT_EQ(valorSql("SELECT string_agg(concat_ws(':', t.numero_titulo, t.valor, t.origem, v.valor_pago), ' ' ORDER BY t.data_vencimento) "
+                       "FROM velmo_fin.titulo_pagar t JOIN velmo_mat.nota_entrada n ON n.sequencial_nota_entrada = t.sequencial_nota_entrada "
+                       "LEFT JOIN velmo_mat.vencimentos_nota v ON v.sequencial_titulo_pagar = t.id_titulo_pagar "
+                       "AND v.sequencial_nota_entrada = n.sequencial_nota_entrada WHERE n.chave_acesso = '" + chave + "'"),
+              "A4520:300.00:A:300.00 45201-2:200.00:M:200.00 45201-3:500.00:M:500.00");
+}
 
 // The lookups' dialog as the clerk uses it: the rows listed by the first column (into `listados`),
 // then `codigo` picked (null: the dialog cancelled); the statement the dialog ran (into `sql`).
@@ -1181,6 +1198,9 @@ TEST_F(GravacaoXmlV3, TheTitlesAreNumberedByDueDateOfTheUsersSpeciesAndTakeTheAd
              "(4709, 1, 11, 'Materiais Indiretos');"
              "INSERT INTO velmo_ger.empenho (codigo_empenho, descricao) VALUES (10, 'MATERIAIS DIRETOS'), (11, 'MATERIAIS INDIRETOS') "
              "ON CONFLICT DO NOTHING");
+    // A supplier whose entity is inactive.
+    adminSql("INSERT INTO velmo_ven.entidade (id_entidade, nome, ativa) VALUES (5031, 'Frigorifico Encerrado', 0);"
+             "INSERT INTO velmo_mat.fornecedor (codigo_fornecedor, id_entidade, razao_social) VALUES (5031, 5031, 'Frigorifico Encerrado')");
     const QString recusaEspecie = QString::fromUtf8("Espécie de Título não permitida para o usuário! Verifique!");
     const struct Caso {
         const char* nome;
@@ -1200,6 +1220,8 @@ TEST_F(GravacaoXmlV3, TheTitlesAreNumberedByDueDateOfTheUsersSpeciesAndTakeTheAd
         std::string titulos = "", custos = "", aprovacao = "";
         std::vector<std::pair<const char*, QString>> mensagens = {};
         QString erro = {};
+        // A question the clerk answers Yes before the refusal.
+        QString confirma = {};
     } casos[] = {
         {"due dates out of order", 4941, "300.00",
          {{"001", "2027-03-10", "100.00"}, {"002", "2027-01-10", "100.00"}, {"003", "2027-02-10", "100.00"}}, nullptr, {}, nullptr, "25501", false,
@@ -1222,6 +1244,11 @@ TEST_F(GravacaoXmlV3, TheTitlesAreNumberedByDueDateOfTheUsersSpeciesAndTakeTheAd
          {{0, "DataVencimento", "20/01/2027"}, {0, "Valor", "-50,00"}, {1, "Valor", "350,00"}}, nullptr, "25501", false, "", "", "",
          {{"MessageBox", QString::fromUtf8("Valor dos Títulos não confere com os itens da nota.")}},
          QString::fromUtf8("Erro ao importar nota 4948 - Operação cancelada.")},
+        {"a title of an inactive supplier", 4949, "300.00", {{"001", "2027-01-14", "300.00"}}, nullptr, {{0, "Fornecedor", "5031"}}, nullptr,
+         "25501", false, "", "", "", {},
+         QString::fromUtf8("Erro ao importar nota 4949 - 4949 - Atenção! Esse Fornecedor encontra-se inativado no Sistema. Verificar o Cadastro "
+                           "de Entidades! "),
+         QString::fromUtf8("O Fornecedor informado no Título a Pagar é diferente do Fornecedor da Nota de Entrada.")},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -1257,6 +1284,7 @@ TEST_F(GravacaoXmlV3, TheTitlesAreNumberedByDueDateOfTheUsersSpeciesAndTakeTheAd
                 ASSERT_EQ(t.cxGridTitulos->EditCell(linha, QString::fromLatin1(coluna), QString::fromUtf8(texto)), !(c.adiantamento && linha == 0))
                     << coluna;
             if (!c.erro.isEmpty()) {
+                if (!c.confirma.isEmpty()) script.Expect("MessageDlg", c.confirma, int(mrYes));
                 EXPECT_EQ(gravaRecusado(t, script, c.mensagens, true).toStdString(), c.erro.toStdString());
                 return;
             }
@@ -1280,6 +1308,12 @@ TEST_F(GravacaoXmlV3, TheTitlesAreNumberedByDueDateOfTheUsersSpeciesAndTakeTheAd
                                "JOIN velmo_fin.custo_titulo_pagar l ON l.sequencial_titulo_pagar = t.id_titulo_pagar "
                                "WHERE t.sequencial_nota_entrada = " + daNota + " GROUP BY t.numero_titulo) x"),
                       c.custos);
+        // The split's lines as the clerk typed them, without cost object.
+        if (c.distribui)
+            EXPECT_EQ(valorSql("SELECT string_agg(concat_ws(':', codigo_material, codigo_almoxarifado, codigo_empenho, "
+                               "COALESCE(CAST(codigo_objeto_custo AS text), 'null'), valor), ' ' ORDER BY id_objeto_custo_item_entrada) "
+                               "FROM velmo_mat.objeto_custo_item_entrada WHERE sequencial_nota_entrada = " + daNota),
+                      "4708:2501:10:null:180.00 4708:2501:11:null:120.00");
         if (!c.aprovacao.empty())
             EXPECT_EQ(valorSql("SELECT situacao_aprovacao FROM velmo_fin.titulo_pagar WHERE id_titulo_pagar = 45201"), c.aprovacao);
     }

@@ -66,13 +66,6 @@ protected:
     std::string chave(long long id) {
         return valorSql("SELECT chave FROM velmo_fis.mde_consultaretorno WHERE id_mdeconsultaretorno = " + std::to_string(id));
     }
-    // The log's non-empty lines with their colours.
-    std::vector<std::pair<QString, QColor>> log(TF_Nota_Entrada_Novo& t) {
-        std::vector<std::pair<QString, QColor>> out;
-        for (auto b = t.redtResultado->document()->begin(); b.isValid(); b = b.next())
-            if (!b.text().isEmpty()) out.emplace_back(b.text(), b.begin().fragment().charFormat().foreground().color());
-        return out;
-    }
     // "Manifestação" pressed; the dialog shown is checked by `confere`, then the clerk picks the
     // event (unless it is locked), types the justification and presses "Envia".
     void envia(TF_Nota_Entrada_Novo& t, int evento, const QString& justificativa = {},

@@ -160,6 +160,13 @@ TEST_F(MultiCTeNavegador, EveryRefusalIsWrittenOnItsRowAndNothingIsShownOrEntere
          parada("Não foi configurado uma \"Conta Contábil\" para a importação do Multi Cte!",
                 "Verifique em: Parâmetros Módulo de Vendas -> Aba \"Multi CTe\" -> Distribuição Financeira -> \"Conta Contábil\"."),
          "UPDATE velmo_ven.parametros SET multicte_conta_contabil = 99105 WHERE codigo_empresa = 1"},
+        {"an account of another company's chart",
+         "INSERT INTO velmo_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, conta, descricao) VALUES "
+         "(5150, 2, 5150, 'FRETES EMPRESA 2'); UPDATE velmo_ven.parametros SET multicte_conta_contabil = 5150 WHERE codigo_empresa = 1",
+         5151,
+         parada("Não foi configurado uma \"Conta Contábil\" para a importação do Multi Cte!",
+                "Verifique em: Parâmetros Módulo de Vendas -> Aba \"Multi CTe\" -> Distribuição Financeira -> \"Conta Contábil\"."),
+         "UPDATE velmo_ven.parametros SET multicte_conta_contabil = 99105 WHERE codigo_empresa = 1"},
         {"an account with cost centre and no cost object", "UPDATE velmo_ven.parametros SET multicte_objeto_custo = NULL WHERE codigo_empresa = 1",
          5151,
          parada("Não foi configurado um \"Objeto de Custo\" para a importação do Multi Cte!",
@@ -297,6 +304,16 @@ TEST_F(MultiCTeNavegador, TheScreenGetsTheAccountCostObjectAndEmissionDateAndIts
     }
     EXPECT_EQ(importacao.pedidos[0].intent.chaveAcesso, chaveCTe(5158));
     EXPECT_EQ(importacao.vivas, 0);
+    // A branch without settings of its own takes its head office's.
+    adminSql("DELETE FROM velmo_ven.parametros WHERE codigo_empresa = 2;"
+             "INSERT INTO velmo_fis.filial (codigo_empresa, codigo_empresa_filial) VALUES (1, 2) ON CONFLICT DO NOTHING");
+    ASSERT_TRUE(t.Combo_Empresa->ChooseKey(2));
+    t.btnLocaliza->Press();
+    EXPECT_EQ(importa(t, 5158), QStringLiteral("Evento pendente da importação"));
+    ASSERT_EQ(importacao.pedidos.size(), 3u);
+    EXPECT_EQ(importacao.pedidos[2].intent.codigoEmpresa, 2);
+    EXPECT_EQ(importacao.pedidos[2].intent.categoriaEntrada, 5150);
+    EXPECT_EQ(importacao.pedidos[2].intent.conta.toLongLong(), 3101);
     EXPECT_TRUE(tratados.empty());
     EXPECT_FALSE(velmo::ImportacaoXMLEmAndamento);
     app.HandleException(nullptr, rtl::Exception(QStringLiteral("depois")));

@@ -471,13 +471,6 @@ protected:
     bool marcado(TF_Nota_Entrada_Novo& t, long long id) {
         return t.grd_ImportacaoXml->Value(t.grd_ImportacaoXml->RecordOfViewRow(linha(t, id)), "CHECK").toString() == "1";
     }
-    // The log's lines with their colours.
-    std::vector<std::pair<QString, QColor>> log(TF_Nota_Entrada_Novo& t) {
-        std::vector<std::pair<QString, QColor>> out;
-        for (auto b = t.redtResultado->document()->begin(); b.isValid(); b = b.next())
-            if (!b.text().isEmpty()) out.emplace_back(b.text(), b.begin().fragment().charFormat().foreground().color());
-        return out;
-    }
     std::vector<QString> textos(TF_Nota_Entrada_Novo& t) {
         std::vector<QString> out;
         for (const auto& [texto, cor] : log(t)) out.push_back(texto);

@@ -4,13 +4,19 @@
 // "Sair", giving up what was not saved when the screen asks.
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "billing/FaturamentoTeste.h"
 #include "fixtures/CaTeste.h"
@@ -117,6 +123,13 @@ protected:
         adminSql("INSERT INTO velmo_nfe.parametros (codigo_empresa, mensageiro, caminho_certificado, senha_certificado) VALUES (1, 'N', '" +
                  certificado.pkcs12 + "', '" + certificado.senha + "') ON CONFLICT (codigo_empresa) DO UPDATE SET mensageiro = 'N', "
                  "caminho_certificado = EXCLUDED.caminho_certificado, senha_certificado = EXCLUDED.senha_certificado");
+    }
+    // The list's result log: its non-empty lines with their colours.
+    static std::vector<std::pair<QString, QColor>> log(purchase::TF_Nota_Entrada_Novo& t) {
+        std::vector<std::pair<QString, QColor>> out;
+        for (auto b = t.redtResultado->document()->begin(); b.isValid(); b = b.next())
+            if (!b.text().isEmpty()) out.emplace_back(b.text(), b.begin().fragment().charFormat().foreground().color());
+        return out;
     }
 };
 
