@@ -84,7 +84,7 @@ public:
     QString SenhaInvoice() const { return FSenhaInvoice; }
     void SetSenhaInvoice(const QString& v) { FSenhaInvoice = v; }
     QVariant SeqCategoriaEntrada() const { return FSeqCategoriaEntrada; }
-    void SetSeqCategoriaEntrada(const QVariant& v) { FSeqCategoriaEntrada = v; }
+    virtual void SetSeqCategoriaEntrada(const QVariant& v) { FSeqCategoriaEntrada = v; }
 
     // ---- The document as the loading read it: texts as the XML gives them.
     QString ChaveAcessoNFe, DataEmissao, NumeroNota, Serie, Especie, DespesasAcessorias, ValorTotal, Descontos,
@@ -377,7 +377,7 @@ public:
     QString pesquisaOrdemCompra();
     // ordemCompraDireta from the first of the memo's orders found (0 when none is); the memo's
     // lines are bound, never written into the statement.
-    void verificaOrdemCompraDireta();
+    virtual void verificaOrdemCompraDireta();
     // The titles of a CT-e rebuilt for the category typed: the carrier's plan (read-only until
     // the next category exit) or the document's own; an NF-e's stay as they are.
     void geraTitulosAutomaticos();

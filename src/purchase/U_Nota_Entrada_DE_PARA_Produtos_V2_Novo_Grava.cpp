@@ -116,7 +116,7 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::B_GravaClick(QObject*) {
     // 1. The category typed is the note's.
     geraCustoMedio = false;
     const double categoria = Rotinas::TextoParaValor(edt_CategoriaEntrada->text(), 0.0);
-    if (categoria != 0) FSeqCategoriaEntrada = qint64(categoria);
+    if (categoria != 0) SetSeqCategoriaEntrada(qint64(categoria));
 
     // 2. Checks 1-4, before anything is written.
     auto recusa = [this](QWidget* foco, const char* texto) {

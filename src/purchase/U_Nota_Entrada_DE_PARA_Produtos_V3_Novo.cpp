@@ -132,6 +132,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::FormShow(QObject* sender) {
 // ---- The loader's additions.
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::preparaCarga() {
+    // The closing closed them all; the new document's items wait for its own category.
+    reabreTabelas();
+    old_Categoria = 0;
     Reabre(Q_FormatoST);
     DataEmissao.clear();
     edt_DataEmi->SetDate(QDate());

@@ -39,6 +39,8 @@ public:
 
     void FormCreate(QObject* sender) override;
     void FormShow(QObject* sender) override;
+    // Closing closes every query and memory table of the screen.
+    void FormClose(QObject* sender, platform::ui::CloseAction& action) override;
     // The sum of the titles taken from advances.
     rtl::Decimal SomaTitulosAdiantamento();
     // Takes the advance title the query stands on as a title of the note, worth at most `limite`,
@@ -272,6 +274,8 @@ protected:
     void materialRecusado() override {}
 
 private:
+    // Every memory table of the screen open and empty, as a new document needs them.
+    void reabreTabelas();
     void criaGruposCategoria();
     void criaOrdensCompra();
     void ligaTitulos();

@@ -546,6 +546,8 @@ void TF_Nota_Entrada_Detalhe_Novo::montaCabecalho() {
                                                 QStringLiteral("REGRA_FINANCEIRA_DEVOLUCAO"));
         cxDB_RegraFinanceira->SetItems({QStringLiteral("Reembolso"), texto("Compensação")});
         cxDB_RegraFinanceira->Values = {QStringLiteral("R"), QStringLiteral("C")};
+        // Both rules stay readable when the bulletins' tab is short.
+        cxDB_RegraFinanceira->setMinimumHeight(cxDB_RegraFinanceira->sizeHint().height());
         r->addWidget(cxDB_RegraFinanceira);
         l->addWidget(GRB_RegraFinanceira);
         PopupMenuBO = new PopupMenu(this, QStringLiteral("PopupMenuBO"));

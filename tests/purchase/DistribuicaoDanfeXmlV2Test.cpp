@@ -19,6 +19,7 @@
 #include "platform/rtl/ScopeExit.h"
 #include "platform/ui/Grid.h"
 #include "purchase/ImportacaoXmlV2.h"
+#include "purchase/ServidorDanfe.h"
 #include "purchase/taxrules/U_Nota_Entrada_Detalhe_Item_RegrasImposto.h"
 
 using namespace platform::ui;
@@ -197,28 +198,13 @@ class DanfeFornecedor : public ImportacaoXmlV2 {
 protected:
     void SetUp() override {
         ImportacaoXmlV2::SetUp();
-        adminSql("UPDATE velmo_fis.empresa SET cgc = '12.345.678/0001-95' WHERE codigo_empresa = 1 AND cgc IS NULL");
-        const std::string cnpj = Sql("SELECT velmo.so_numero(cgc) FROM velmo_fis.empresa WHERE codigo_empresa = 1", {}).Text().toStdString();
-        servidor = std::make_unique<fakes::FakeServidorEdoc>(fakes::FakeServidorEdoc::Login{cnpj, "DEMO", "compras", "senha-edoc"});
-        servidor->impressao();
-        adminSql("INSERT INTO velmo_nfe.parametros (codigo_empresa, edoc_host, edoc_porta, edoc_grupo, edoc_usuario, edoc_senha, edoc_delimitador) "
-                 "VALUES (1, '127.0.0.1', " + std::to_string(servidor->porta()) + ", 'DEMO', 'compras', 'senha-edoc', '|') "
-                 "ON CONFLICT (codigo_empresa) DO UPDATE SET edoc_host = EXCLUDED.edoc_host, edoc_porta = EXCLUDED.edoc_porta, "
-                 "edoc_grupo = EXCLUDED.edoc_grupo, edoc_usuario = EXCLUDED.edoc_usuario, edoc_senha = EXCLUDED.edoc_senha, "
-                 "edoc_delimitador = EXCLUDED.edoc_delimitador");
-        salvo = platform::os::launcher();
-        platform::os::launcher() = [this](const QString&, const QStringList& args) {
-            abertos << args.last();
-            return true;
-        };
+        danfe = std::make_unique<purchasetest::ServidorDanfe>([this](const std::string& s) { adminSql(s); });
     }
     void TearDown() override {
-        platform::os::launcher() = salvo;
+        danfe.reset();
         ImportacaoXmlV2::TearDown();
     }
-    std::unique_ptr<fakes::FakeServidorEdoc> servidor;
-    platform::os::Launcher salvo;
-    QStringList abertos;
+    std::unique_ptr<purchasetest::ServidorDanfe> danfe;
 };
 
 }  // namespace
@@ -233,19 +219,10 @@ TEST_F(DanfeFornecedor, TheDanfeButtonOpensTheSuppliersPdfOrTellsWhyNot) {
     Tela& t = carregaOculta(fakes::DocumentoNFe({}), "NFE");
     t.nChaveAcesso = chave;
     EXPECT_TRUE(t.btnPreview->Press());
-    EXPECT_EQ(abertos, QStringList{arquivo});
-    QFile f(arquivo);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(f.readAll().startsWith("%PDF-"));
-    f.close();
-    const auto pedidos = servidor->pedidos();
-    ASSERT_FALSE(pedidos.empty());
-    EXPECT_EQ(pedidos.front().alvo, "/VoruzizEROVad/nfe/imprime?ChaveNota=" + chave.toStdString() + "&Url=1");
-    QFile::remove(arquivo);
-    abertos.clear();
+    danfe->confereAberto(chave);
 
-    const std::string base = servidor->base();
-    servidor->arquivo("/VoruzizEROVad/pdf/texto.pdf", "<html>não é PDF</html>", "text/html");
+    const std::string base = danfe->servidor->base();
+    danfe->servidor->arquivo("/VoruzizEROVad/pdf/texto.pdf", "<html>não é PDF</html>", "text/html");
     const struct {
         const char* caso;
         QString chave;
@@ -253,20 +230,20 @@ TEST_F(DanfeFornecedor, TheDanfeButtonOpensTheSuppliersPdfOrTellsWhyNot) {
         const char* mensagem;
     } casos[] = {
         {"HTTP 500", chave,
-         [&] { servidor->caminho("GET", "/VoruzizEROVad/nfe/imprime", [](const auto&) { return fakes::FakeServidorEdoc::Resposta{500, "falha"}; }); },
+         [&] { danfe->servidor->caminho("GET", "/VoruzizEROVad/nfe/imprime", [](const auto&) { return fakes::FakeServidorEdoc::Resposta{500, "falha"}; }); },
          "HTTP 500"},
         {"empty answer", chave,
-         [&] { servidor->caminho("GET", "/VoruzizEROVad/nfe/imprime", [](const auto&) { return fakes::FakeServidorEdoc::Resposta{200, ""}; }); },
+         [&] { danfe->servidor->caminho("GET", "/VoruzizEROVad/nfe/imprime", [](const auto&) { return fakes::FakeServidorEdoc::Resposta{200, ""}; }); },
          "não informou o endereço do DANFE"},
         {"a file address", chave,
          [&] {
-             servidor->caminho("GET", "/VoruzizEROVad/nfe/imprime",
+             danfe->servidor->caminho("GET", "/VoruzizEROVad/nfe/imprime",
                                [](const auto&) { return fakes::FakeServidorEdoc::Resposta{200, "file:///etc/passwd"}; });
          },
          "não informou o endereço do DANFE"},
         {"not a PDF", chave,
          [&] {
-             servidor->caminho("GET", "/VoruzizEROVad/nfe/imprime",
+             danfe->servidor->caminho("GET", "/VoruzizEROVad/nfe/imprime",
                                [base](const auto&) { return fakes::FakeServidorEdoc::Resposta{200, base + "/VoruzizEROVad/pdf/texto.pdf"}; });
          },
          "não entregou um PDF"},
@@ -276,17 +253,17 @@ TEST_F(DanfeFornecedor, TheDanfeButtonOpensTheSuppliersPdfOrTellsWhyNot) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
         c.prepara();
-        servidor->limpa();
+        danfe->servidor->limpa();
         t.nChaveAcesso = c.chave;
         script.Expect("MessageDlg", QString::fromUtf8(c.mensagem), int(mrOk));
         // The refusal ends the click.
         EXPECT_FALSE(t.btnPreview->Press());
         EXPECT_TRUE(script.Done());
         EXPECT_EQ(script.shown.back().icon, QStringLiteral("error"));
-        EXPECT_TRUE(abertos.isEmpty());
+        EXPECT_TRUE(danfe->abertos.isEmpty());
         EXPECT_FALSE(QFile::exists(arquivo));
         EXPECT_TRUE(QDir(platform::os::privateTempFolder()).entryList({QStringLiteral("*.pdf")}, QDir::Files).filter(chave.left(20)).isEmpty());
-        if (c.chave.size() != 44) EXPECT_TRUE(servidor->pedidos().empty());
+        if (c.chave.size() != 44) EXPECT_TRUE(danfe->servidor->pedidos().empty());
     }
 }
 

@@ -720,6 +720,12 @@ TEST_F(GravacaoXmlV3Demo, TheDemoNFeIsStoredClosedAndConfirmed) {
                        "i.sequencial_nota_entrada WHERE n.chave_acesso = '" + chave + "'"),
               "3");
     EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_nfe.historico_manifesto WHERE evento = '1' AND chave_acesso = '" + chave + "'"), "1");
+    // Its titles add up to the note, and its XML is kept with it.
+    EXPECT_EQ(valorSql("SELECT concat_ws('|', count(*) > 0, sum(t.valor)) FROM velmo_fin.titulo_pagar t JOIN velmo_mat.nota_entrada n ON "
+                       "n.sequencial_nota_entrada = t.sequencial_nota_entrada WHERE n.chave_acesso = '" + chave + "'"),
+              "t|1000.00");
+    EXPECT_EQ(valorSql("SELECT arquivo_xml LIKE '%<nfeProc%' || '" + chave + "' || '%' FROM velmo_mat.nota_entrada WHERE chave_acesso = '" + chave + "'"),
+              "t");
 }
 
 // Taking the demo supplier's advance A4520 when asked: it is the note's first title by due date,
@@ -1314,3 +1320,132 @@ TEST_F(GravacaoXmlV3, TheTitlesAreNumberedByDueDateOfTheUsersSpeciesAndTakeTheAd
 }
 
 }  // namespace
+
+// The clerk's screen that writes down each step of the save it reaches, and whether the save's
+// transaction was open then; a step may be told to fail.
+class TelaPassosGravacao : public TelaV3 {
+public:
+    using TelaV3::TelaV3;
+    std::vector<std::string> passos;
+    std::string falhaNoPasso;
+    void SetSeqCategoriaEntrada(const QVariant& v) override {
+        passo("0");
+        TelaV3::SetSeqCategoriaEntrada(v);
+    }
+    bool CategoriaExigeOrdemCompra(qint64 c) override { return passo("1"), TelaV3::CategoriaExigeOrdemCompra(c); }
+    void geraDistribuicaoCustoAutomatica() override { passo("3"), TelaV3::geraDistribuicaoCustoAutomatica(); }
+    void geraDistribuicaoCustoMultiCte() override { passo("3"), TelaV3::geraDistribuicaoCustoMultiCte(); }
+    void geraDistribuicaoCustoFrete() override { passo("3"), TelaV3::geraDistribuicaoCustoFrete(); }
+    void verificaOrdemCompraDireta() override { passo("4"), TelaV3::verificaOrdemCompraDireta(); }
+    // The bulletins belong to an order paid by card: the return takes the refund rule at once.
+    bool boletimComPedidoCartao(qint64) override { return passo("5"), true; }
+    void gravaParametrosCte(const platform::db::Params& item) override { passo("6a"), TelaV3::gravaParametrosCte(item); }
+
+protected:
+    void confereCfopGravacao() override { passo("2"), TelaV3::confereCfopGravacao(); }
+    bool validaAlmoxarifadoMaterial(const QString& m, const QVariant& a) override { return passo("6"), TelaV3::validaAlmoxarifadoMaterial(m, a); }
+    void validaUnidadeGravacao(const QString& u) override { passo("6"), TelaV3::validaUnidadeGravacao(u); }
+    void gravaTitulos(qint64 nota) override { passo("títulos"), TelaV3::gravaTitulos(nota); }
+    void gravaDocumentosRelacionados(qint64 nota) override { passo("7"), TelaV3::gravaDocumentosRelacionados(nota); }
+    void gravaArquivoXML(qint64 nota) override { passo("8"), TelaV3::gravaArquivoXML(nota); }
+
+private:
+    // A step the save runs once per item or per part is written once.
+    void passo(const char* p) {
+        const std::string s = std::string(p) + (platform::db::Database::byName(QStringLiteral("Data_Base")).inTransaction() ? "" : "*");
+        if (passos.empty() || passos.back() != s) passos.push_back(s);
+        if (falhaNoPasso == p) throw rtl::Exception(QString::fromUtf8("Falha provocada no passo ") + QString::fromLatin1(p) + u'.');
+    }
+};
+
+// The CT-e of the freight category, also a return's with bulletins where a case says so, and the
+// NF-e of the order category, saved by the clerk on the recording screen.
+class PassosGravacaoV3 : public GravacaoCTeV3 {
+protected:
+    void SetUp() override {
+        GravacaoCTeV3::SetUp();
+        adminSql("INSERT INTO velmo_ven.boletim_ocorrencia_dev (id_boletim_ocorrencia_dev, sequencial_pedido, operacao) VALUES (5230, 115, 'I');"
+                 "UPDATE velmo.config_velmo SET inicio_nova_dev_financeira = DATE '2026-01-01'");
+    }
+    TelaV3& le(const QByteArray& xml, const char* especie) override { return LeDocumentoV3<TelaPassosGravacao>(tela, xml, especie); }
+    TelaPassosGravacao& gravando() { return static_cast<TelaPassosGravacao&>(*tela); }
+    // The rows of the note and of everything the save writes with it, over the whole database.
+    std::string linhas() {
+        return valorSql("SELECT concat_ws('|', (SELECT count(*) FROM velmo_mat.nota_entrada), (SELECT count(*) FROM velmo_mat.item_entrada), "
+                        "(SELECT count(*) FROM velmo_mat.objeto_custo_item_entrada), (SELECT count(*) FROM velmo_fin.titulo_pagar), "
+                        "(SELECT count(*) FROM velmo_mat.nota_entrada_documentos), (SELECT count(*) FROM velmo_mat.parametro_import_xml_cte), "
+                        "(SELECT count(*) FROM velmo_ven.boletim_ocorrencia_dev WHERE sequencial_nota_entrada IS NOT NULL))");
+    }
+};
+
+// The steps come in their order: the category and the order requirement before the transaction
+// (marked *), then the CFOPs, the distribution, the direct order, the bulletins, the items'
+// locations and units, each CT-e item's parameters, the titles, the related documents and the
+// XML, all inside it.
+TEST_F(PassosGravacaoV3, TheSaveRunsItsStepsInOrderTheFirstTwoBeforeTheTransaction) {
+    const struct Caso {
+        const char* nome;
+        const char* especie;
+        std::vector<std::string> passos;
+    } casos[] = {
+        {"NF-e of a category with purchase orders", "NFE", {"0*", "1*", "2", "3", "4", "6", "títulos", "7", "8"}},
+        {"CT-e of a return with bulletins", "CTE", {"0*", "2", "3", "4", "5", "6", "6a", "títulos", "7", "8"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const bool ehCte = std::string(c.especie) == "CTE";
+        if (ehCte) adminSql("UPDATE velmo_mat.categoria_nota_entrada SET solicitar_boletim_ocorrencia = 1 WHERE id_categoria_nota_entrada = 4706");
+        importa(ehCte ? fakes::DocumentoCTeFornecedor(cte(kSaida)) : fakes::DocumentoNFe400(nfe(5230)), [&](TelaV3& t) {
+            preenche(t, QString::fromLatin1(ehCte ? "4706" : "4870"));
+            if (ehCte) {
+                t.RxMemoryBO->Append();
+                t.RxMemoryBO->FieldByName(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV")).SetValue(5230);
+                t.RxMemoryBO->Post();
+            }
+            // Only what the save itself runs.
+            gravando().passos.clear();
+            gravaComSucesso(t, script);
+        }, c.especie);
+        EXPECT_EQ(gravando().passos, c.passos);
+    }
+    EXPECT_EQ(nota("regra_financeira_devolucao"), "R");
+}
+
+// A step that fails inside the transaction takes back everything the save wrote before it and
+// names the document; nothing is left to undo by hand.
+TEST_F(PassosGravacaoV3, AFailureInTheBulletinStepLeavesNoRowAndNamesTheDocument) {
+    adminSql("UPDATE velmo_mat.categoria_nota_entrada SET solicitar_boletim_ocorrencia = 1 WHERE id_categoria_nota_entrada = 4706");
+    const std::string antes = linhas();
+    importa(fakes::DocumentoCTeFornecedor(cte(kSaida)), [&](TelaV3& t) {
+        gravando().falhaNoPasso = "5";
+        preenche(t, QStringLiteral("4706"));
+        t.RxMemoryBO->Append();
+        t.RxMemoryBO->FieldByName(QStringLiteral("ID_BOLETIM_OCORRENCIA_DEV")).SetValue(5230);
+        t.RxMemoryBO->Post();
+        gravando().passos.clear();
+        const QString erro = gravaRecusado(t, script, {}, true);
+        EXPECT_TRUE(erro.startsWith(QStringLiteral("Erro ao importar nota 321 - "))) << erro.toStdString();
+        EXPECT_TRUE(erro.contains(QString::fromUtf8("Falha provocada no passo 5."))) << erro.toStdString();
+        EXPECT_FALSE(db().inTransaction());
+    }, "CTE");
+    EXPECT_EQ(gravando().passos, (std::vector<std::string>{"0*", "2", "3", "4", "5"}));
+    EXPECT_EQ(linhas(), antes);
+}
+
+// Unattended through the freight entry's intent, the CT-e is one note of the category with its
+// freight item at the parameter's material and situation, the outgoing note it carries as
+// its related document (the category relates documents), and the category's parameter kept as the only one for the freight.
+TEST_F(GravacaoCTeV3, UnattendedTheCTeStoresItsFreightItemAndTheNoteItCarries) {
+    adminSql("UPDATE velmo_mat.categoria_nota_entrada SET relacionar_documentos = 1 WHERE id_categoria_nota_entrada = 4706;"
+             "UPDATE velmo_nfe.nota_fiscal SET tipo_documento = 1, sequencial_nota = 4706 WHERE id_nota_fiscal = 4706");
+    EXPECT_EQ(importaSemUsuario(), QString());
+    const std::string daNota = "(SELECT sequencial_nota_entrada FROM velmo_mat.nota_entrada WHERE chave_acesso = '" + std::string(kChaveCTe) + "')";
+    EXPECT_EQ(valorSql("SELECT string_agg(concat_ws('|', codigo_material, codigo_situacao_tributaria, valor_total), ' ') "
+                       "FROM velmo_mat.item_entrada WHERE sequencial_nota_entrada = " + daNota),
+              "4871|090|850.00");
+    EXPECT_EQ(valorSql("SELECT string_agg(concat_ws('|', tipo, nota_saida_relacionada), ' ') FROM velmo_mat.nota_entrada_documentos "
+                       "WHERE sequencial_nota_entrada = " + daNota),
+              "S|4706");
+    EXPECT_EQ(valorSql("SELECT count(*) FROM velmo_mat.parametro_import_xml_cte WHERE sequencial_categoria_entrada = 4706"), "1");
+    EXPECT_EQ(valorSql("SELECT arquivo_xml LIKE '%<cteProc%' FROM velmo_mat.nota_entrada WHERE sequencial_nota_entrada = " + daNota), "t");
+}

@@ -93,7 +93,8 @@ TF_Nota_Entrada_Detalhe_Item_RegrasImposto::TF_Nota_Entrada_Detalhe_Item_RegrasI
     B_Sair->ModalResult = mrCancel;
     rodape->addWidget(B_Sair);
     v->addLayout(rodape);
-    resize(1100, 620);
+    // Wide enough for a category's full name in each of the three groups.
+    resize(1280, 620);
 }
 
 void TF_Nota_Entrada_Detalhe_Item_RegrasImposto::ChamaTela(qint64 ID_ParametroICMS, qint64 ID_ParametroIPI, qint64 ID_ParametroPISCOFINS) {
