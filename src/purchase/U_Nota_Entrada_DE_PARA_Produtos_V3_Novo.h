@@ -105,8 +105,8 @@ public:
     virtual void ValidaCFOPOperacao();
     // 3. The distribution from the listed orders, the freight entry's account, a freight category's.
     virtual void geraDistribuicaoCustoAutomatica();
-    virtual void geraDistribuicaoCustoMultiCte() {}
-    virtual void geraDistribuicaoCustoFrete() {}
+    virtual void geraDistribuicaoCustoMultiCte() { GeraDistribuicaoMultiCte(); }
+    virtual void geraDistribuicaoCustoFrete() { GeraDistribuicaoFrete(); }
     // 5. After the bulletins are linked: whether one of them belongs to an order paid by card
     // (the note's return is then refunded, rule 'R').
     virtual bool boletimComPedidoCartao(qint64 nota) { return BoletimPedidoCartao(nota); }
@@ -138,6 +138,22 @@ protected:
     // 8. The XML text, inside the transaction.
     void gravaArquivoXML(qint64 nota) override;
     void abreNotaGerada(qint64 nota) override;
+
+public:
+    // ---- The cost distribution of direct-application items.
+    // An account unknown to the company (and to the companies it is a branch of) is told and the
+    // change abandoned, raised while unattended; an unknown cost object raises.
+    void RxMDistribuicaoCustoCodigoContaContabilChange(platform::db::Field& f) override;
+    void RxMDistribuicaoCustoCodigoObjetoCustoChange(platform::db::Field& f) override;
+    // The unattended freight entry's account and cost object for the first item, when given and
+    // that item has no line yet (a line the clerk or another step made is not doubled).
+    void GeraDistribuicaoMultiCte();
+    // A freight category's lines for the first item, when it has none: the stock accounts of the
+    // first incoming note among the related documents, shared by its items' values, or the
+    // category's own account. The cent the rounding leaves goes to the last line.
+    void GeraDistribuicaoFrete();
+    platform::ui::PopupMenu* PopupMenuDistribuicao = nullptr;
+    platform::ui::MenuItem *AdicionaDistribuicao = nullptr, *ExcluiDistribuicao = nullptr;
 
 public:
     // The unattended freight entry: the document loaded, its dates and category, the account and
@@ -223,6 +239,10 @@ protected:
     void materialRecusado() override {}
 
 private:
+    void criaMenuDistribuicao();
+    // Appends a generated line for the current item; the account and cost object set run their lookups.
+    void acrescentaDistribuicao(const QVariant& conta, const QVariant& objeto, const rtl::Decimal& valor);
+    bool itemTemDistribuicao();
     void criaGruposCategoria();
     void criaVinculos();
     // The entry's CFOP direction check, its texts after `prefixo`.
