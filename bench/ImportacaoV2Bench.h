@@ -59,7 +59,9 @@ inline constexpr char kColunasItemEntrada[] =
     "aliquota_reducao_icms_st, base_icms_st, aliquota_icms_st, valor_icms_st, aliquota_pis, percentual_pis, valor_pis, base_pis, "
     "credita_pis, aliquota_cofins, percentual_cofins, valor_cofins, base_cofins, credita_cofins, codigo_tipo_credito, "
     "codigo_base_credito, liberado_valor_icms_nfe, liberado_valor_ipi_nfe, liberado_valor_pis_nfe, liberado_valor_cofins_nfe, "
-    "liberado_valor_iss";
+    "liberado_valor_iss, id_parametro_imp_ent_icms, id_parametro_imp_ent_ipi, id_parametro_imp_ent_piscofins, destaca_ipi_base_calculo_icms, "
+    "quantidade_caixa, sequencial_nota_saida, base_calculo_icms_st_retido, aliquota_icms_st_retido, aliquota_red_icms_st_retido, "
+    "formato_icms_st_retido, valor_icms_st_retido";
 
 // The bare writing of a saved note again, cancelled: its header's insert and one multi-row insert
 // of its very item rows, their values sent as text (the next note key from its sequence).

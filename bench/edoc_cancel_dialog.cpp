@@ -1,11 +1,14 @@
 // Opens the document-server panel's cancellation dialog on 10 and on 1,000 selected notes, all of
 // orders shipped with the box reader (so the grid of several documents is shown), and confirms
 // it; prints, for each, the time per note beside a bare walk of the same selection (every row
-// read and its working columns edited in memory) and the statements one opening sends.
+// read and its working columns edited in memory) and the statements one opening sends. The
+// dialog's own opening (its form, panels and grid made and shown, whatever the selection) has
+// no counterpart in a walk: the figure compares what one more note costs, the difference
+// between 1,000 and 10 notes over the 990 more, with the walk's, and names the opening apart.
 // Needs the test cluster (scripts/pg start test) and its template database, or VELMO_BENCH_DSN
 // naming a database with the schema.
 // Goal: statements per opening the same for 10 and 1,000 notes (the parameters read once);
-// time per note near the bare walk's.
+// the cost of one more note at most 3x the bare walk's.
 #include <libpq-fe.h>
 
 #include <chrono>
@@ -59,6 +62,7 @@ ANALYZE;)SQL");
 
     std::string linha;
     long long statements[2] = {0, 0};
+    double abertura[2] = {0, 0}, caminhada[2] = {0, 0};  // ms per opening, ms per walk
     int i = 0, falhas = 0;
     for (const auto& [primeira, n] : {std::pair{1, 10}, std::pair{11, 1000}}) {
         QList<long long> notas;
@@ -110,14 +114,20 @@ ANALYZE;)SQL");
             sWalk += bench::seconds(t2, t3);
             if (leitor != n) ++falhas;
         }
-        statements[i++] = enviados;
+        statements[i] = enviados;
+        abertura[i] = sDialogo * 1000 / vezes;
+        caminhada[i] = sWalk * 1000 / vezes;
+        ++i;
         const double msDialogo = sDialogo * 1000 / vezes / n, msWalk = sWalk * 1000 / vezes / n;
         std::printf("%4d notes: dialog %.3f ms per note, bare walk %.3f ms per note, %lld statements per opening\n", n, msDialogo, msWalk,
                     enviados);
         if (n == 1000) {
-            char b[240];
-            std::snprintf(b, sizeof b, "ratio %.2f (ours/bare ms per note, cancellation dialog opened and confirmed on 1,000 notes: %.3f/%.3f), %lld statements per opening",
-                          msWalk > 0 ? msDialogo / msWalk : 0.0, msDialogo, msWalk, enviados);
+            const double maisDialogo = (abertura[1] - abertura[0]) / 990, maisWalk = (caminhada[1] - caminhada[0]) / 990;
+            char b[300];
+            std::snprintf(b, sizeof b,
+                          "ratio %.2f (ours/bare ms per note more, cancellation dialog opened and confirmed on 1,000 notes against 10: "
+                          "%.4f/%.4f; the opening itself %.2f ms), %lld statements per opening",
+                          maisWalk > 0 ? maisDialogo / maisWalk : 0.0, maisDialogo, maisWalk, abertura[0] - 10 * maisDialogo, enviados);
             linha = b;
         }
     }

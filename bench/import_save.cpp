@@ -1,5 +1,6 @@
 // The save of the second- and third-generation import screens: an NF-e of 10 and of 990 items
-// (the most its layouts allow) mapped by the category to as many materials, saved by "&Importar"
+// (the most its layouts allow; the third generation's also with every item's ICMS ST, and under
+// the automatic entry taxes) mapped by the category to as many materials, saved by "&Importar"
 // as the clerk does (checks, header, merged items with their taxes, commit, the note opened; the
 // third generation also closes the note, its confirmation at the authority already made, and its
 // NF-e has every third item's ICMS ST withheld, three instalments out of due-date order and the
@@ -44,6 +45,9 @@ const std::string kFixture = bench::MateriaisDoFornecedor("BS", false) +
     "ON CONFLICT DO NOTHING;"
     "INSERT INTO velmo_nfe.historico_manifesto (chave_acesso, data_evento, evento) "
     "VALUES ('41261211222333000181550010000012341000012346', velmo.sysdate(), '1');"
+    // Items whose ST the supplier withheld enter as ICMS 060.
+    "INSERT INTO velmo_mat.depara_situacao_tributaria (sequencial_categoria_entrada, codigo_st_de, codigo_st_para) "
+    "VALUES (4870, '010', '060');"
     "ANALYZE;";
 
 // A generation: its screen, its document of n items, the entry date and category the clerk types.
@@ -55,6 +59,8 @@ struct Geracao {
     const char* categoria;
     // The demo supplier's open advance the clerk takes when asked (0: none is asked for).
     int adiantamento = 0;
+    // Under the automatic entry taxes (category 4870's rules from 01/01/2026).
+    bool automatico = false;
 };
 
 // The bare writing of a saved note's payable titles for the note just written again: its new
@@ -92,6 +98,27 @@ const Geracao kGeracoes[] = {
          return fakes::DocumentoNFe400(nfe);
      },
      QDate(2026, 12, 16), "4870", 4520},
+    // Every item with its ST withheld: the merged rows carry its base, rate, value and format.
+    {"V3 ST", [] { return platform::ui::Form::Create<purchase::TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(nullptr); },
+     [](int n) {
+         fakes::NFe400 nfe;
+         nfe.chave = QStringLiteral("41261211222333000181550010000012341000012346");
+         nfe.itens = n;
+         for (int i = 0; i < n; ++i)
+             nfe.icms << QStringLiteral("<ICMS10><orig>0</orig><CST>10</CST><modBC>3</modBC><vBC>100.00</vBC><pICMS>12.00</pICMS>"
+                                        "<vICMS>12.00</vICMS><modBCST>4</modBCST><vBCST>100.00</vBCST><pICMSST>18.00</pICMSST>"
+                                        "<vICMSST>5.00</vICMSST></ICMS10>");
+         return fakes::DocumentoNFe400(nfe);
+     },
+     QDate(2026, 12, 16), "4870"},
+    {"V3 automatic", [] { return platform::ui::Form::Create<purchase::TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo>(nullptr); },
+     [](int n) {
+         fakes::NFe400 nfe;
+         nfe.chave = QStringLiteral("41261211222333000181550010000012341000012346");
+         nfe.itens = n;
+         return fakes::DocumentoNFe400(nfe);
+     },
+     QDate(2026, 12, 16), "4870", 4520, true},
 };
 
 
@@ -103,7 +130,15 @@ int main(int argc, char** argv) {
     auto& db = lib.db();
     PGconn* cru = bench::connect(lib.dsn(), kQuem);
     double pior = 0;
+    std::string ufEmpresa;
+    {
+        PGresult* r = PQexec(cru, "SELECT uf FROM velmo_fis.empresa WHERE codigo_empresa = 1");
+        if (PQntuples(r) > 0) ufEmpresa = PQgetvalue(r, 0, 0);
+        PQclear(r);
+    }
     for (const Geracao& g : kGeracoes) {
+        bench::mustRun(cru, std::string("UPDATE velmo.config_velmo SET inicio_imposto_entrada_auto = ") +
+                                (g.automatico ? "DATE '2026-01-01'" : "NULL"), kQuem);
         // The whole save and the bare writing at each size, for the cost of one more item.
         std::vector<std::pair<double, double>> medidas;
         for (int n : {10, 990}) {
@@ -116,11 +151,12 @@ int main(int argc, char** argv) {
                     lib.script.Expect("MessageDlg", QStringLiteral("Foi localizado um título de adiantamento"), int(platform::ui::mrYes));
                 auto* t = g.cria();
                 t->CodigoEmpresa = 1;
+                t->UfEmpresa = QString::fromStdString(ufEmpresa);
                 t->nEspecie = QStringLiteral("NFE");
                 t->XMLDocument1.XML = xml;
                 t->ExecutaWS(t->nEspecie);
                 t->FormShow(t);
-                t->edt_Data->SetDate(g.entrada);
+                t->edt_Data->TypeText(g.entrada.toString(QStringLiteral("dd/MM/yyyy")));
                 t->edt_CategoriaEntrada->setText(QString::fromLatin1(g.categoria));
                 t->edt_CategoriaEntradaExit(t->edt_CategoriaEntrada);
                 const long long antes = db.log().count();

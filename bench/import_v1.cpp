@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,14 @@ int main(int argc, char** argv) {
                 return 1;
             }
             const std::string chave = std::to_string(m1.nota);
+            // One item row per material: a save that merged them would be timed on less work.
+            PGresult* r = PQexec(cru, ("SELECT count(*) FROM velmo_mat.item_entrada WHERE sequencial_nota_entrada = " + chave).c_str());
+            const int linhas = PQresultStatus(r) == PGRES_TUPLES_OK ? std::atoi(PQgetvalue(r, 0, 0)) : -1;
+            PQclear(r);
+            if (linhas != n) {
+                std::printf("(the first generation wrote %d item rows for %d materials)\n", linhas, n);
+                return 1;
+            }
             // The bare side writes the same rows again and makes their tax lines.
             const std::string escrita = bench::EscritaCruaDaNota(cru, m1.nota);
             const auto t1 = Clock::now();

@@ -1,18 +1,23 @@
 // The save of new purchase notes through the header's record rules, 10 and then 1,000 notes one
 // after the other, each posted, applied and committed as the note screen saves it: the defaults,
-// every check, the numbering; beside a bare reference doing the least the same writing needs:
-// the note's key drawn and the row inserted and committed. Prints milliseconds and statements per
-// note. Needs the test cluster (scripts/pg start test) and its template database, or
-// VELMO_BENCH_DSN naming a database with the schema.
-// Goal: at most 3x the bare reference and the same per note at 10 and at 1,000 notes, with a fixed
+// every check, the numbering. Beside it the least the same work needs: the very statements the
+// saves sent (the note's key and day drawn, the checks' read of another note of the same number,
+// the row inserted, each note in its transaction) sent again bare on the same session, in one
+// transaction rolled back; and, for scale, the bare insert alone with its commit. Prints
+// milliseconds and statements per note. Needs the test cluster (scripts/pg start test) and its
+// template database, or VELMO_BENCH_DSN naming a database with the schema.
+// Goal: at most 3x the bare replay and the same per note at 10 and at 1,000 notes, with a fixed
 // number of statements per note.
 
 #include <chrono>
 #include <cstdio>
+#include <optional>
+#include <vector>
 #include <string>
 
 #include "Aplicacao.h"
 #include "BenchBiblioteca.h"
+#include "Reenvio.h"
 #include "platform/db/Database.h"
 #include "platform/db/Sql.h"
 #include "platform/db/Transacao.h"
@@ -46,6 +51,9 @@ int main(int argc, char** argv) {
     long long numero = 500000;
     for (const int n : {10, 1000}) {
         long long comandos = 0;
+        const long long primeiro = numero + 1;
+        std::vector<platform::db::SentStatement> enviadas;
+        std::optional<bench::GravaEnviadas> grava(std::in_place, db, enviadas);
         auto t0 = Clock::now();
         for (int i = 0; i < n; ++i) {
             const long long antes = db.log().count();
@@ -71,23 +79,33 @@ int main(int argc, char** argv) {
             comandos = db.log().count() - antes;
         }
         const double ours = bench::seconds(t0, Clock::now()) * 1e3 / n;
+        grava.reset();
+        // The replay inserts the same keys again: the notes it wrote go first, inside its
+        // rolled-back transaction.
+        const double replay = bench::reenvia(b.conn, enviadas,
+                                             "DELETE FROM velmo_mat.nota_entrada WHERE codigo_empresa = 1 AND serie = '7' AND nota_entrada BETWEEN " +
+                                                 std::to_string(primeiro) + " AND " + std::to_string(numero),
+                                             "note_post")
+                                  .ms /
+                              n;
         auto t1 = Clock::now();
         for (int i = 0; i < n; ++i)
             platform::db::EmTransacao(db, [&] { platform::db::Sql(kBare, {{"numero", ++numero}}).Exec(); });
         const double bare = bench::seconds(t1, Clock::now()) * 1e3 / n;
-        const double razao = bare > 0 ? ours / bare : 0;
+        const double razao = replay > 0 ? ours / replay : 0;
         if (n == 10) {
             ms10 = ours;
             razao10 = razao;
             comandos10 = comandos;
         }
-        std::printf("%4d notes: %.2f ms per note, %lld statements a note; bare %.2f ms per note, 1 statement and its commit\n", n, ours,
-                    comandos, bare);
+        std::printf("%4d notes: %.2f ms per note, %lld statements a note; its statements replayed bare %.2f ms per note; the bare insert "
+                    "alone %.2f ms per note, 1 statement and its commit\n",
+                    n, ours, comandos, replay, bare);
         char buf[300];
         std::snprintf(buf, sizeof buf,
-                      "ratio %.2f (ours/bare per note at 1,000 notes: %.2f ms / %.2f ms; %.2f at 10 with %.2f ms), %lld statements a note "
-                      "at 1,000, %lld at 10",
-                      razao, ours, bare, razao10, ms10, comandos, comandos10);
+                      "ratio %.2f (ours/bare replay per note at 1,000 notes: %.2f ms / %.2f ms; %.2f at 10 with %.2f ms), %lld statements a "
+                      "note at 1,000, %lld at 10",
+                      razao, ours, replay, razao10, ms10, comandos, comandos10);
         linha = buf;
     }
     modulo->Free();

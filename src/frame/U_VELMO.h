@@ -113,13 +113,15 @@ QString FormataCPF(QString& texto, QString& formatado);
 bool ValidaCNPJ(const QString& cnpj);
 
 // The ICMS of one purchase-note item, with the note's discount and expenses apportioned to it.
+// `paisEmpresa`: the configured company country when the caller read it once for many items.
 void CalculaICMS(rtl::Decimal& aliquota, rtl::Decimal& reducao, rtl::Decimal& base, const rtl::Decimal& descontoNota,
                  const rtl::Decimal& valorItem, const rtl::Decimal& totalNota, const rtl::Decimal& despesasNota,
                  const rtl::Decimal& freteItem, const rtl::Decimal& ipiItem, int tipoTributacao,
                  int ajustaArredondamento, rtl::Decimal& descontoRateado, rtl::Decimal& despesasRateadas,
                  rtl::Decimal& valorIcms, int recalculaBase, int calculaValor, long long idNota, long long idItem,
                  int ignoraDesconto, int tributacao2, const rtl::Decimal& percentualReducaoValor,
-                 const rtl::Decimal& acrescimoValor, int usaValorFixo, const rtl::Decimal& valorFixo);
+                 const rtl::Decimal& acrescimoValor, int usaValorFixo, const rtl::Decimal& valorFixo,
+                 const QVariant* paisEmpresa = nullptr);
 // Gives the note's rounding remainder of discount and expenses to its item of largest value.
 void AjustaRateioDescontoAcrescimo(rtl::Decimal& descontoRateado, rtl::Decimal& despesasRateadas, int naoUsado,
                                    long long idNota, long long idItem, const rtl::Decimal& despesasNota,

@@ -125,7 +125,7 @@ void CalculaICMS(Decimal& aliquota, Decimal& reducao, Decimal& base, const Decim
                  Decimal& descontoRateado, Decimal& despesasRateadas, Decimal& valorIcms, int recalculaBase,
                  int calculaValor, long long idNota, long long idItem, int ignoraDesconto, int tributacao2,
                  const Decimal& percentualReducaoValor, const Decimal& acrescimoValor, int usaValorFixo,
-                 const Decimal& valorFixo) {
+                 const Decimal& valorFixo, const QVariant* paisEmpresa) {
     descontoRateado = Decimal();
     despesasRateadas = Decimal();
     const Decimal v = valorItem + acrescimoValor;
@@ -153,7 +153,7 @@ void CalculaICMS(Decimal& aliquota, Decimal& reducao, Decimal& base, const Decim
                 base = (s - percentOf(s, reducao, 2)).roundHalfEven(2);
             }
             if (calculaValor != 1) return;
-            const QVariant pais = RetornaConfig(QStringLiteral("codigo_pais_empresa"));
+            const QVariant pais = paisEmpresa ? *paisEmpresa : RetornaConfig(QStringLiteral("codigo_pais_empresa"));
             if (pais.isNull() || pais.toLongLong() != 5860) {
                 valorIcms = percentOf(base, aliquota, 2);
             } else {

@@ -30,6 +30,7 @@
 namespace velmo {
 class TNumEdit;
 }
+class QJsonArray;
 namespace platform::print {
 class Relatorio;
 }
@@ -275,6 +276,10 @@ protected:
         rtl::Decimal valorFrete, aliquotaIpi, aliquotaPis, aliquotaCofins, aliquotaIcms, aliquotaIcmsSt;
         rtl::Decimal reducaoIcms, baseIcms, valorIcms, baseIcmsSt, valorIcmsSt, baseIpi, valorIpi, basePis, valorPis, baseCofins,
             valorCofins, desconto, despesas;
+        // The later layout's: the outgoing note whose goods return, the boxes, the ICMS ST the
+        // supplier withheld and its format.
+        QVariant sequencialNotaSaida, quantidadeCaixa, formatoStRetido;
+        rtl::Decimal baseStRetido, valorStRetido, aliquotaStRetido, aliquotaRedStRetido;
     };
     // The writers of the transaction, each at its place: the supplier's codes, the aggregated
     // rows, the learned mappings, the item rows (with the stock-location and unit checks and a
@@ -282,10 +287,25 @@ protected:
     // documents and the XML text.
     virtual void gravaMateriaisFornecedor();
     virtual std::vector<ItemGravacao> agrupaItens();
+    // What an aggregated row takes from the item table's current row: the run's first row, the
+    // rates, and what every row adds (value, quantity, location, units, codes, freight, sums; a
+    // row marked "Agrupar Qtde" gives its quantity instead of adding it). Then the aggregated
+    // rows as the screen keeps them.
+    void iniciaItemGravacao(ItemGravacao& g);
+    void aliquotasItemGravacao(ItemGravacao& g);
+    void acumulaItemGravacao(ItemGravacao& g, bool marcado, bool primeira);
+    void guardaItensGravacao(const std::vector<ItemGravacao>& agrupados);
     virtual void gravaAprendizado();
     virtual void gravaItens(qint64 nota, std::vector<ItemGravacao>& agrupados);
     virtual bool validaAlmoxarifadoMaterial(const QString& material, const QVariant& almoxarifado);
     virtual void validaUnidadeGravacao(const QString& unidade);
+    // Each aggregated row's stock location checked (what the register allows read at once); a
+    // refusal ends in the silent abort.
+    void confereAlmoxarifadosGravacao(const std::vector<ItemGravacao>& agrupados);
+    // The item rows (`linhas`, one JSON object per aggregated row, by column) in one statement,
+    // then a CT-e's parameters learned from each; `destacaIpiDoMaterial`: whether the IPI enters
+    // the ICMS base is the material's (else 0).
+    void insereItensGravacao(qint64 nota, const std::vector<ItemGravacao>& agrupados, const QJsonArray& linhas, bool destacaIpiDoMaterial);
     virtual void gravaObjetosCusto(qint64 nota);
     virtual void gravaOrdensCompra(qint64 nota);
     virtual void gravaTitulos(qint64 nota);

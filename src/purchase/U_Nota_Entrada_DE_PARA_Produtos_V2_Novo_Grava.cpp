@@ -545,68 +545,84 @@ std::vector<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ItemGravacao> TF_Nota_Entr
         }
         ItemGravacao g;
         g.registro = ordem[i].registro;
-        g.idItem = CampoGravacao(d, "id_item").AsInteger();
-        g.produtoPara = CampoGravacao(d, "ProdutoPara").AsString();
-        g.descricao = CampoGravacao(d, "DescricaoProdutoPara").AsString();
-        g.fatorConversao = CampoGravacao(d, "FatorConversao").AsDecimal();
-        g.quantidadeConvertida = CampoGravacao(d, "QuantidadeConvertida").AsDecimal();
-        g.quantidadeCompra = CampoGravacao(d, "QuantidadeCompra").AsDecimal();
-        g.aplicacaoDireta = int(CampoGravacao(d, "AplicacaoDireta").AsInteger());
-        if (vImpostoEntradaAutomatico) {
-            g.regraIcms = CampoGravacao(d, "id_parametro_imp_ent_ICMS").Value();
-            g.regraIpi = CampoGravacao(d, "id_parametro_imp_ent_IPI").Value();
-            g.regraPisCofins = CampoGravacao(d, "id_parametro_imp_ent_PISCOFINS").Value();
-        }
+        iniciaItemGravacao(g);
         btnVisualizaRegrasImpostos->setVisible(vImpostoEntradaAutomatico);
-        auto aliquotas = [&g, &d] {
-            g.aliquotaIpi = CampoGravacao(d, "AliquotaIPI").AsDecimal();
-            g.aliquotaPis = CampoGravacao(d, "AliquotaPis").AsDecimal();
-            g.aliquotaCofins = CampoGravacao(d, "AliquotaCofins").AsDecimal();
-            g.aliquotaIcms = CampoGravacao(d, "AliquotaIcms").AsDecimal();
-            g.aliquotaIcmsSt = CampoGravacao(d, "AliquotaIcmsST").AsDecimal();
-        };
-        if (cte) aliquotas();
+        if (cte) aliquotasItemGravacao(g);
         for (const size_t k : grupo) {
             d.SetRecNo(ordem[k].registro);
-            const bool marcado = ordem[k].marcado;
-            g.produtoValor += CampoGravacao(d, "ProdutoValor").AsDecimal();
-            // The stock quantity goes as the document's: taken from the first row alone it would
-            // book a merged run as its first item.
-            if (marcado) {
-                g.produtoQtde = CampoGravacao(d, "ProdutoQtde").AsDecimal();
-                g.quantidadeConvertida = CampoGravacao(d, "QuantidadeConvertida").AsDecimal();
-            } else {
-                g.produtoQtde += CampoGravacao(d, "ProdutoQtde").AsDecimal();
-                if (k != i) g.quantidadeConvertida += CampoGravacao(d, "QuantidadeConvertida").AsDecimal();
-            }
-            // The oldest layout keeps the run's first location and units.
-            const bool primeira = !geracao_.gravacaoValoresDoDocumento || k == i;
-            const QVariant almoxarifado = CampoGravacao(d, "CodigoAlmoxarifado").Value();
-            if (primeira && (!marcado || CampoGravacao(d, "CodigoAlmoxarifado").AsDecimal() > Decimal())) g.almoxarifado = almoxarifado;
-            for (auto [campo, destino] : {std::pair{"UnidadeMedida", &g.unidadeMedida}, {"UnidadeMaterial", &g.unidadeMaterial},
-                                          {"UnidadeEstoque", &g.unidadeEstoque}}) {
-                const QString t = CampoGravacao(d, campo).AsString();
-                if (primeira && (!marcado || !t.isEmpty())) *destino = t;
-            }
-            if (!marcado) {
-                g.cfopPara = CampoGravacao(d, "CfopPara").AsString();
-                g.icmsPara = CampoGravacao(d, "IcmsPara").AsString();
-                g.ipiPara = CampoGravacao(d, "IpiPara").AsString();
-                g.cofinsPara = CampoGravacao(d, "CofinsPara").AsString();
-                g.valorFrete = CampoGravacao(d, "ValorFrete").AsDecimal();
-            }
-            if (!cte) aliquotas();
-            for (auto [campo, soma] : {std::pair{"ReducaoIcms", &g.reducaoIcms}, {"BaseCalculoIcms", &g.baseIcms}, {"ValorIcms", &g.valorIcms},
-                                       {"BaseCalculoIcmsST", &g.baseIcmsSt}, {"ValorIcmsST", &g.valorIcmsSt}, {"BaseCalculoIPI", &g.baseIpi},
-                                       {"ValorIPI", &g.valorIpi}, {"BaseCalculoPIS", &g.basePis}, {"ValorPIS", &g.valorPis},
-                                       {"BaseCalculoCofins", &g.baseCofins}, {"ValorCofins", &g.valorCofins}, {"DescontoItem", &g.desconto},
-                                       {"DespesasAcessorias", &g.despesas}})
-                *soma += CampoGravacao(d, campo).AsDecimal();
+            acumulaItemGravacao(g, ordem[k].marcado, k == i);
+            if (!cte) aliquotasItemGravacao(g);
+            g.reducaoIcms += CampoGravacao(d, "ReducaoIcms").AsDecimal();
         }
         g.produtoUnitario = g.produtoQtde > Decimal() ? g.produtoValor.divide(g.produtoQtde, 10) : Decimal();
         agrupados.push_back(g);
     }
-    // The aggregated rows as the screen keeps them.
+    guardaItensGravacao(agrupados);
+    return agrupados;
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::iniciaItemGravacao(ItemGravacao& g) {
+    auto& d = *RxMemoryData;
+    g.idItem = CampoGravacao(d, "id_item").AsInteger();
+    g.produtoPara = CampoGravacao(d, "ProdutoPara").AsString();
+    g.descricao = CampoGravacao(d, "DescricaoProdutoPara").AsString();
+    g.fatorConversao = CampoGravacao(d, "FatorConversao").AsDecimal();
+    g.quantidadeConvertida = CampoGravacao(d, "QuantidadeConvertida").AsDecimal();
+    g.quantidadeCompra = CampoGravacao(d, "QuantidadeCompra").AsDecimal();
+    g.aplicacaoDireta = int(CampoGravacao(d, "AplicacaoDireta").AsInteger());
+    if (vImpostoEntradaAutomatico) {
+        g.regraIcms = CampoGravacao(d, "id_parametro_imp_ent_ICMS").Value();
+        g.regraIpi = CampoGravacao(d, "id_parametro_imp_ent_IPI").Value();
+        g.regraPisCofins = CampoGravacao(d, "id_parametro_imp_ent_PISCOFINS").Value();
+    }
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::aliquotasItemGravacao(ItemGravacao& g) {
+    auto& d = *RxMemoryData;
+    g.aliquotaIpi = CampoGravacao(d, "AliquotaIPI").AsDecimal();
+    g.aliquotaPis = CampoGravacao(d, "AliquotaPis").AsDecimal();
+    g.aliquotaCofins = CampoGravacao(d, "AliquotaCofins").AsDecimal();
+    g.aliquotaIcms = CampoGravacao(d, "AliquotaIcms").AsDecimal();
+    g.aliquotaIcmsSt = CampoGravacao(d, "AliquotaIcmsST").AsDecimal();
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::acumulaItemGravacao(ItemGravacao& g, bool marcado, bool primeira) {
+    auto& d = *RxMemoryData;
+    g.produtoValor += CampoGravacao(d, "ProdutoValor").AsDecimal();
+    // The stock quantity goes as the document's: taken from the first row alone it would
+    // book a merged run as its first item.
+    if (marcado) {
+        g.produtoQtde = CampoGravacao(d, "ProdutoQtde").AsDecimal();
+        g.quantidadeConvertida = CampoGravacao(d, "QuantidadeConvertida").AsDecimal();
+    } else {
+        g.produtoQtde += CampoGravacao(d, "ProdutoQtde").AsDecimal();
+        if (!primeira) g.quantidadeConvertida += CampoGravacao(d, "QuantidadeConvertida").AsDecimal();
+    }
+    // The oldest layout keeps the run's first location and units.
+    const bool fica = !geracao_.gravacaoValoresDoDocumento || primeira;
+    const QVariant almoxarifado = CampoGravacao(d, "CodigoAlmoxarifado").Value();
+    if (fica && (!marcado || CampoGravacao(d, "CodigoAlmoxarifado").AsDecimal() > Decimal())) g.almoxarifado = almoxarifado;
+    for (auto [campo, destino] : {std::pair{"UnidadeMedida", &g.unidadeMedida}, {"UnidadeMaterial", &g.unidadeMaterial},
+                                  {"UnidadeEstoque", &g.unidadeEstoque}}) {
+        const QString t = CampoGravacao(d, campo).AsString();
+        if (fica && (!marcado || !t.isEmpty())) *destino = t;
+    }
+    if (!marcado) {
+        g.cfopPara = CampoGravacao(d, "CfopPara").AsString();
+        g.icmsPara = CampoGravacao(d, "IcmsPara").AsString();
+        g.ipiPara = CampoGravacao(d, "IpiPara").AsString();
+        g.cofinsPara = CampoGravacao(d, "CofinsPara").AsString();
+        g.valorFrete = CampoGravacao(d, "ValorFrete").AsDecimal();
+    }
+    for (auto [campo, soma] : {std::pair{"BaseCalculoIcms", &g.baseIcms}, {"ValorIcms", &g.valorIcms}, {"BaseCalculoIcmsST", &g.baseIcmsSt},
+                               {"ValorIcmsST", &g.valorIcmsSt}, {"BaseCalculoIPI", &g.baseIpi}, {"ValorIPI", &g.valorIpi},
+                               {"BaseCalculoPIS", &g.basePis}, {"ValorPIS", &g.valorPis}, {"BaseCalculoCofins", &g.baseCofins},
+                               {"ValorCofins", &g.valorCofins}, {"DescontoItem", &g.desconto}, {"DespesasAcessorias", &g.despesas}})
+        *soma += CampoGravacao(d, campo).AsDecimal();
+}
+
+// The aggregated rows as the screen keeps them, the later layout's fields where the table has them.
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::guardaItensGravacao(const std::vector<ItemGravacao>& agrupados) {
     auto& a = *RxMemoryDataAux;
     platform::db::ControlsOff quietoAux(a);
     for (const ItemGravacao& g : agrupados) {
@@ -633,9 +649,14 @@ std::vector<TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::ItemGravacao> TF_Nota_Entr
         CampoGravacao(a, "id_parametro_imp_ent_ICMS").SetValue(g.regraIcms);
         CampoGravacao(a, "id_parametro_imp_ent_IPI").SetValue(g.regraIpi);
         CampoGravacao(a, "id_parametro_imp_ent_PISCOFINS").SetValue(g.regraPisCofins);
+        for (auto [campo, v] : {std::pair{"QtdeCxPc", &g.quantidadeCaixa}, {"SequencialNotaSaida", &g.sequencialNotaSaida},
+                                {"FORMATO_ICMS_ST_RETIDO", &g.formatoStRetido}})
+            if (Field* f = a.FindField(QString::fromLatin1(campo))) f->SetValue(*v);
+        for (auto [campo, v] : {std::pair{"BASE_CALCULO_ICMS_ST_RETIDO", &g.baseStRetido}, {"VALOR_ICMS_ST_RETIDO", &g.valorStRetido},
+                                {"ALIQUOTA_ICMS_ST_RETIDO", &g.aliquotaStRetido}, {"ALIQUOTA_RED_ICMS_ST_RETIDO", &g.aliquotaRedStRetido}})
+            if (Field* f = a.FindField(QString::fromLatin1(campo))) f->SetAsDecimal(*v);
         a.Post();
     }
-    return agrupados;
 }
 
 bool TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::validaAlmoxarifadoMaterial(const QString& material, const QVariant& almoxarifado) {
@@ -649,28 +670,30 @@ bool TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::validaAlmoxarifadoMaterial(const 
     return false;
 }
 
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::confereAlmoxarifadosGravacao(const std::vector<ItemGravacao>& agrupados) {
+    // The stock register's answer for every pair at once; the location check then reads it.
+    QStringList materiais, almoxarifados;
+    for (const ItemGravacao& g : agrupados) {
+        materiais << g.produtoPara;
+        almoxarifados << (g.almoxarifado.isNull() ? QString() : g.almoxarifado.toString());
+    }
+    Sql consulta(Q_EstoquesPermitidos_SQL, {{"MATERIAIS", platform::db::ArrayText(materiais)},
+                                            {"ALMOXARIFADOS", platform::db::ArrayText(almoxarifados)}});
+    std::set<std::pair<QString, QString>> permitidos;
+    for (Query& q = consulta.Open(); !q.Eof(); q.Next())
+        permitidos.emplace(q.Fields(0).AsString(), Decimal::fromVariant(q.Fields(1).Value()).toString());
+    for (const ItemGravacao& g : agrupados) {
+        const bool permitido =
+            !g.almoxarifado.isNull() && permitidos.count({g.produtoPara, Decimal::fromVariant(g.almoxarifado).toString()}) > 0;
+        // What the register allows is known already: only a refusal goes through the check.
+        if (!permitido && !validaAlmoxarifadoMaterial(g.produtoPara, g.almoxarifado)) rtl::Abort();
+    }
+}
+
 // 17. The item rows, checked in order and written in one statement.
 void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaItens(qint64 nota, std::vector<ItemGravacao>& agrupados) {
     const bool cte = EspecieDocumentoXML == QLatin1String("CTe");
-    // The stock register's answer for every pair at once; the location check then reads it.
-    {
-        QStringList materiais, almoxarifados;
-        for (const ItemGravacao& g : agrupados) {
-            materiais << g.produtoPara;
-            almoxarifados << (g.almoxarifado.isNull() ? QString() : g.almoxarifado.toString());
-        }
-        Sql consulta(Q_EstoquesPermitidos_SQL, {{"MATERIAIS", platform::db::ArrayText(materiais)},
-                                                {"ALMOXARIFADOS", platform::db::ArrayText(almoxarifados)}});
-        std::set<std::pair<QString, QString>> permitidos;
-        for (Query& q = consulta.Open(); !q.Eof(); q.Next())
-            permitidos.emplace(q.Fields(0).AsString(), Decimal::fromVariant(q.Fields(1).Value()).toString());
-        for (const ItemGravacao& g : agrupados) {
-            const bool permitido =
-                !g.almoxarifado.isNull() && permitidos.count({g.produtoPara, Decimal::fromVariant(g.almoxarifado).toString()}) > 0;
-            // What the register allows is known already: only a refusal goes through the check.
-            if (!permitido && !validaAlmoxarifadoMaterial(g.produtoPara, g.almoxarifado)) rtl::Abort();
-        }
-    }
+    confereAlmoxarifadosGravacao(agrupados);
     std::set<QString> unidades;
     struct Situacao {
         bool existe = false;
@@ -814,13 +837,19 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::gravaItens(qint64 nota, std::vect
         poe("id_parametro_imp_ent_piscofins", vImpostoEntradaAutomatico ? g.regraPisCofins : QVariant());
         linhas.append(r);
     }
-    // 10.
+    // 10, 11.
+    insereItensGravacao(nota, agrupados, linhas, false);
+}
+
+void TF_Nota_Entrada_DE_PARA_Produtos_V2_Novo::insereItensGravacao(qint64 nota, const std::vector<ItemGravacao>& agrupados,
+                                                                   const QJsonArray& linhas, bool destacaIpiDoMaterial) {
     Sql(Q_InsereItemNota_SQL, {{"SEQUENCIAL_NOTA_ENTRADA", nota},
-                               {"CALCULA_QTD", calcula_qtd != 0 || doDocumento ? 1 : 0},
+                               {"CALCULA_QTD", calcula_qtd != 0 || geracao_.gravacaoValoresDoDocumento ? 1 : 0},
+                               {"DESTACA_IPI_DO_MATERIAL", destacaIpiDoMaterial ? 1 : 0},
                                {"ITENS", QString::fromUtf8(QJsonDocument(linhas).toJson(QJsonDocument::Compact))}})
         .Exec();
-    // 11. A CT-e learns the parameters of each item, under the description of its row.
-    if (!cte) return;
+    // A CT-e learns the parameters of each item, under the description of its row.
+    if (EspecieDocumentoXML != QLatin1String("CTe")) return;
     platform::db::ControlsOff quieto(*RxMemoryData);
     for (size_t k = 0; k < agrupados.size(); ++k) {
         RxMemoryData->SetRecNo(agrupados[k].registro);

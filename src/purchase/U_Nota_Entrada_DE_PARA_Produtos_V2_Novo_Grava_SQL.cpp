@@ -60,7 +60,10 @@ const char Q_InsereNotaEntrada_SQL[] =
 // order; the stock quantity is what retornaQtd gives (the converted quantity when the category
 // asks for the auxiliary quantity, else the quantity times the material's purchase factor of the
 // unit); the PIS/COFINS credit type and base are the smallest of the CFOP's that their registers
-// hold (a code the register lacks is one the item's own checks refuse).
+// hold (a code the register lacks is one the item's own checks refuse). What a row leaves out
+// takes the earlier generation's value: the stock quantity as above, every release flag as the
+// ICMS one, no boxes, remittance or withheld ST; whether the IPI enters the ICMS base is the
+// material's under :DESTACA_IPI_DO_MATERIAL, else 0.
 const char Q_InsereItemNota_SQL[] =
     "INSERT /* PRG# 1753 */ INTO velmo_mat.item_entrada (sequencial_item_entrada, sequencial_nota_entrada, codigo_material, "
     "codigo_almoxarifado, aplicacao_direta, codigo_unidade_medida, quantidade, quantidade_conversao, unidade_entrada, quantidade_und, "
@@ -73,23 +76,30 @@ const char Q_InsereItemNota_SQL[] =
     "liberado_valor_ipi_nfe, liberado_valor_pis_nfe, liberado_valor_cofins_nfe, liberado_valor_iss, id_parametro_imp_ent_icms, "
     "id_parametro_imp_ent_ipi, id_parametro_imp_ent_piscofins, percentual_desconto, percentual_acrescimo, valor_desconto, "
     "valor_acrescimo, percentual_desconto_item, acrescimo_nota, credito_presumido_pis_cofins, base_calculo_iss, aliquota_iss, "
-    "valor_iss, tributacao_alterada_manual, numero_parcela_ciap_bem, valor_original_ciap_bem, destaca_ipi_base_calculo_icms, "
-    "despesas_aduaneiras, base_calculo_importacao, valor_imposto_importacao, iof) "
+    "valor_iss, tributacao_alterada_manual, numero_parcela_ciap_bem, valor_original_ciap_bem, "
+    "despesas_aduaneiras, base_calculo_importacao, valor_imposto_importacao, iof, destaca_ipi_base_calculo_icms, quantidade_caixa, "
+    "sequencial_nota_saida, base_calculo_icms_st_retido, aliquota_icms_st_retido, aliquota_red_icms_st_retido, "
+    "formato_icms_st_retido, valor_icms_st_retido) "
     "SELECT nextval('velmo_mat.sq_item_entrada'), CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric), r.codigo_material, "
     "r.codigo_almoxarifado, r.aplicacao_direta, r.codigo_unidade_medida, r.quantidade, r.quantidade_conversao, r.unidade_entrada, "
-    "CASE WHEN CAST(:CALCULA_QTD AS numeric) <> 0 THEN r.quantidade "
-    "ELSE r.quantidade_conversao * COALESCE(velmo_mat.f_fator_conversao_compra(r.codigo_material, r.codigo_unidade_medida), 0) END, "
+    "COALESCE(r.quantidade_und, CASE WHEN CAST(:CALCULA_QTD AS numeric) <> 0 THEN r.quantidade "
+    "ELSE r.quantidade_conversao * COALESCE(velmo_mat.f_fator_conversao_compra(r.codigo_material, r.codigo_unidade_medida), 0) END), "
     "r.valor_mercadoria, r.valor_total, r.valor_unitario, r.valor_unitario_item, r.valor_desconto_item, 0, r.despesas_acessorias, "
     "r.valor_frete, r.codigo_natureza_operacao, r.codigo_situacao_tributaria, r.situacao_tributaria_icms, r.situacao_ipi, "
     "r.situacao_pis, r.situacao_cofins, r.aliquota_ipi, r.valor_ipi, r.credita_ipi, r.aliquota_ipi_nfe, r.base_ipi, r.valor_ipi_nfe, "
     "r.aliquota_icms, r.aliquota_icms_nfe, r.valor_icms, r.credita_icms, r.credita_icms_st, r.base_icms, r.reducao_base_icms, "
     "r.aliquota_reducao_icms_st, r.base_icms_st, r.aliquota_icms_st, r.valor_icms_st, r.aliquota_pis, r.percentual_pis, r.valor_pis, "
     "r.base_pis, r.credita_pis, r.aliquota_cofins, r.percentual_cofins, r.valor_cofins, r.base_cofins, r.credita_cofins, "
-    "cr.tipo, cr.base, r.liberado_valor_icms_nfe, r.liberado_valor_icms_nfe, r.liberado_valor_icms_nfe, r.liberado_valor_icms_nfe, "
-    "r.liberado_valor_icms_nfe, r.id_parametro_imp_ent_icms, r.id_parametro_imp_ent_ipi, r.id_parametro_imp_ent_piscofins, "
-    "0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 "
+    "cr.tipo, cr.base, r.liberado_valor_icms_nfe, COALESCE(r.liberado_valor_ipi_nfe, r.liberado_valor_icms_nfe), "
+    "COALESCE(r.liberado_valor_pis_nfe, r.liberado_valor_icms_nfe), COALESCE(r.liberado_valor_cofins_nfe, r.liberado_valor_icms_nfe), "
+    "COALESCE(r.liberado_valor_iss, r.liberado_valor_icms_nfe), r.id_parametro_imp_ent_icms, r.id_parametro_imp_ent_ipi, "
+    "r.id_parametro_imp_ent_piscofins, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "
+    "CASE WHEN CAST(:DESTACA_IPI_DO_MATERIAL AS numeric) = 1 THEN COALESCE(vm.destaca_ipi_base_calculo_icms, 0) ELSE 0 END, "
+    "r.quantidade_caixa, r.sequencial_nota_saida, r.base_calculo_icms_st_retido, r.aliquota_icms_st_retido, "
+    "r.aliquota_red_icms_st_retido, r.formato_icms_st_retido, r.valor_icms_st_retido "
     "FROM (SELECT x.* FROM json_populate_recordset(CAST(NULL AS velmo_mat.item_entrada), CAST(:ITENS AS json)) "
     "WITH ORDINALITY AS x ORDER BY x.ordinality) r "
+    "LEFT JOIN velmo_mat.v_material vm ON vm.codigo_material = r.codigo_material "
     "LEFT JOIN LATERAL (SELECT min(tc.codigo_credito) AS tipo, min(bc.codigo_credito) AS base "
     "FROM velmo_mat.natureza_operacao n "
     "LEFT JOIN velmo_fis.tipo_credito_cfop t ON t.codigo_natureza_operacao = n.codigo_natureza_operacao "

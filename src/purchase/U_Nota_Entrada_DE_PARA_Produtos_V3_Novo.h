@@ -125,6 +125,13 @@ protected:
     void completaCabecalhoGravacao(platform::db::Params& valores) override;
     void gravaVinculosNota(qint64 nota) override;
     void gravaDocumentosRelacionados(qint64 nota) override { GravaDocumentosRelacionados(nota); }
+    // The item rows: one per material and returning delivery note whose rows are taxed alike,
+    // credited as the category says, with the ICMS ST the supplier withheld (the rate of merged
+    // rows is theirs, or what their sums give, never their sum); under automatic entry taxes the
+    // item's ICMS is worked out from its value. A row without quantity stops the save, except in
+    // a return or complementary category.
+    std::vector<ItemGravacao> agrupaItens() override;
+    void gravaItens(qint64 nota, std::vector<ItemGravacao>& agrupados) override;
     // The titles in due-date order: an advance linked to the note (refused when the note's total is
     // 0 or its titles would pay more than it), the others new titles numbered by their place,
     // of the species the user may use (refused when none).

@@ -4,6 +4,7 @@
 #include "frame/MontagemTela.h"
 #include "frame/U_NotaEntrada.h"
 #include "frame/U_VELMO.h"
+#include "frame/U_VELMO_SQL.h"
 #include "freight/U_MultiCTe.h"
 #include "platform/db/Sql.h"
 #include "platform/rtl/Abort.h"
@@ -75,9 +76,14 @@ QVariant TF_Nota_Entrada_Novo::CODIGO_PAIS_EMPRESA() const {
 
 void TF_Nota_Entrada_Novo::AbreNotas(qint64 empresa, qint64 chave) {
     Q_Nota_Entrada->Close();
+    // One note through the key's block too: a kept plan of the statement then reads the note by
+    // its key instead of scanning the company's notes. The opening before may have switched the
+    // blocks off.
+    velmo::HabilitaBlocoSQL(*Q_Nota_Entrada, {QStringLiteral("CHAVE"), QStringLiteral("DATA")}, true);
     Q_Nota_Entrada->ParamByName(QStringLiteral("CODIGO_EMPRESA")).setValue(empresa);
     Q_Nota_Entrada->ParamByName(QStringLiteral("SEQUENCIAL_NOTA_ENTRADA")).setValue(chave > 0 ? QVariant(chave) : QVariant());
     listaTudo();
+    if (chave > 0) Q_Nota_Entrada->ParamByName(QStringLiteral("CHAVE")).setValue(chave);
     Q_Nota_Entrada->Open();
 }
 

@@ -103,7 +103,8 @@ const char Q_Nota_Entrada_SQL[] =
     "OR ((COALESCE(n.situacao, 'F') NOT IN ('A', 'D', 'V', 'C', 'R', 'O', 'L') OR n.data_baixa_divergencia IS NOT NULL) AND CAST(:FECHADA AS varchar) = 'S')) "
     "AND (CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric) IS NULL OR n.sequencial_nota_entrada = CAST(:SEQUENCIAL_NOTA_ENTRADA AS numeric)) "
     "/*FILTRO*/ "
-    "/*CHAVE(I)*/ AND (CAST(:CHAVE AS numeric) = 0 OR n.sequencial_nota_entrada = CAST(:CHAVE AS numeric)) /*CHAVE(F)*/ "
+    // On only for a key: a plain equality, so that a kept plan of the statement reads the key's row.
+    "/*CHAVE(I)*/ AND n.sequencial_nota_entrada = CAST(:CHAVE AS numeric) /*CHAVE(F)*/ "
     "/*DATA(I)*/ AND (n.data_entrada BETWEEN CAST(:DATA_INICIAL AS timestamp) AND CAST(:DATA_FINAL AS timestamp) "
     "OR CAST(:ELIMINAR_FILTRO_DATA AS numeric) = 1) /*DATA(F)*/ "
     "ORDER BY n.data_entrada DESC, n.sequencial_nota_entrada DESC";

@@ -101,8 +101,8 @@ QString chaveDocumento(const char* modelo, int numero) {
     const int resto = soma % 11;
     return k + QString::number(resto < 2 ? 0 : 11 - resto);
 }
-QString chaveNFe(int numero) { return chaveDocumento("155", numero); }
 QString chaveCTe(int numero) { return chaveDocumento("157", numero); }
+QString chaveNFe(int numero) { return fakes::ChaveNFe400(numero); }
 
 // The demo supplier's NF-e: three items, the last with its ICMS ST withheld, one instalment.
 fakes::NFe400 nfe(int numero = 1234) {
@@ -868,8 +868,8 @@ TEST_F(GravacaoXmlV3Demo, TheDemoNFeIsStoredClosedAndConfirmed) {
     script.Expect("MessageDlg", QStringLiteral("Foi localizado um título de adiantamento"), int(mrNo));
     script.ExpectModal("F_Nota_Entrada_DE_PARA_Produtos_V3_Novo", [&](Form& f) {
         auto& t = static_cast<TelaV3&>(f);
-        // Before the automatic entry taxes start: mapped by what the category learned.
-        t.edt_Data->TypeText(QStringLiteral("31/12/2025"));
+        // Today, under the automatic entry taxes in force since the demo's start: the rules map the items.
+        t.edt_Data->TypeText(rtl::Now().date().toString(QStringLiteral("dd/MM/yyyy")));
         t.SetActiveControl(t.edt_CategoriaEntrada);
         t.edt_CategoriaEntrada->TypeText(QStringLiteral("4870"));
         t.SetActiveControl(t.edt_Data);

@@ -115,6 +115,12 @@ protected:
         }
         return r;
     }
+    // The clerk gives a row the situations the category has not learned for its material.
+    static void situacoes(Tela& t, int linha, const char* ipi) {
+        auto& g = *t.cxGrid1DBBandedTableView1;
+        for (const auto& [coluna, valor] : {std::pair{"IcmsPara", "090"}, {"IpiPara", ipi}, {"CofinsPara", "70"}})
+            ASSERT_TRUE(g.EditCell(linha, QString::fromLatin1(coluna), QString::fromLatin1(valor))) << coluna;
+    }
     long long notasVistas = -1;
 };
 
@@ -616,11 +622,24 @@ TEST_F(ImportacaoXmlV1, ACreditedIpiKeepsTheDocumentsValue) {
     nfe.dups.clear();
     abre(fakes::DocumentoNFe200(nfe), "NFE", [&](Tela& t) {
         preenche(t);
-        auto& g = *t.cxGrid1DBBandedTableView1;
-        for (const auto& [coluna, valor] : {std::pair{"IcmsPara", "090"}, {"IpiPara", "00"}, {"CofinsPara", "70"}})
-            ASSERT_TRUE(g.EditCell(0, QString::fromLatin1(coluna), QString::fromLatin1(valor))) << coluna;
+        situacoes(t, 0, "00");
         gravaComSucesso(t);
     });
     EXPECT_EQ(itens("i.codigo_material, i.credita_ipi, i.valor_ipi, i.base_ipi, i.aliquota_ipi_nfe, i.valor_ipi_nfe"),
               "4824|1|0.00|50.00|10.0000|5.03");
+}
+
+// Materials whose codes hold letters are told apart by their codes: read as numbers they would
+// all be 0 and book as one item.
+TEST_F(ImportacaoXmlV1, MaterialsOfLetterCodesStayApart) {
+    material("BV1", "V1-E");
+    material("BV2", "V1-F");
+    fakes::NFe200 nfe;
+    nfe.itens = {item("V1-E", "2.0000", "20.00"), item("V1-F", "3.0000", "30.00")};
+    abre(fakes::DocumentoNFe200(nfe), "NFE", [&](Tela& t) {
+        preenche(t);
+        for (int linha : {0, 1}) situacoes(t, linha, "03");
+        gravaComSucesso(t);
+    });
+    EXPECT_EQ(itens("i.codigo_material, i.quantidade, i.valor_total"), "BV1|2.000|20.00;BV2|3.000|30.00");
 }
