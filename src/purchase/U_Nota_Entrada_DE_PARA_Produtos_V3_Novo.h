@@ -247,8 +247,10 @@ protected:
 
 private:
     void criaMenuDistribuicao();
-    // Appends a generated line for the current item; the account and cost object set run their lookups.
-    void acrescentaDistribuicao(const QVariant& conta, const QVariant& objeto, const rtl::Decimal& valor);
+    // Appends a generated line for the current item, its descriptions given.
+    void acrescentaDistribuicao(const QVariant& conta, const QVariant& objeto, const rtl::Decimal& valor, const QVariant& descricaoConta,
+                                const QVariant& descricaoObjeto);
+    QVariant descricaoDistribuicao(bool conta, const QVariant& codigo, std::map<std::pair<bool, qint64>, QVariant>& lidas);
     bool itemTemDistribuicao();
     void criaGruposCategoria();
     void criaVinculos();

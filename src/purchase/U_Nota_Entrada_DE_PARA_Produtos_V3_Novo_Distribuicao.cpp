@@ -1,6 +1,8 @@
 // The cost distribution of direct-application items on the third-generation screen: the lookups
 // of the lines' account and cost object, the grid's pop-up, and the lines the save makes for an
 // unattended freight entry and for a freight category.
+#include <map>
+
 #include "platform/db/Sql.h"
 #include "platform/rtl/Errors.h"
 #include "platform/rtl/ScopeExit.h"
@@ -65,21 +67,39 @@ bool TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::itemTemDistribuicao() {
     return false;
 }
 
-void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::acrescentaDistribuicao(const QVariant& conta, const QVariant& objeto, const Decimal& valor) {
+void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::acrescentaDistribuicao(const QVariant& conta, const QVariant& objeto, const Decimal& valor,
+                                                                     const QVariant& descricaoConta, const QVariant& descricaoObjeto) {
     auto& c = *RxMDistribuicaoCusto;
     auto& d = *RxMemoryData;
+    const rtl::FlagUp distribuindo(distribuindo_);
     c.Append();
-    // A lookup that refuses leaves no half-made line behind.
-    rtl::ScopeExit desfaz([&c] {
-        if (c.Editing()) c.Cancel();
-    });
     Campo(c, "Valor").SetAsDecimal(valor);
     Campo(c, "id_item").SetValue(Campo(d, "id_item").Value());
     Campo(c, "ProdutoPara").SetValue(Campo(d, "ProdutoPara").Value());
     Campo(c, "CodigoAlmoxarifado").SetValue(Campo(d, "CodigoAlmoxarifado").Value());
     if (!conta.isNull()) Campo(c, "CodigoContaContabil").SetValue(conta);
+    Campo(c, "ContaContabil").SetValue(descricaoConta);
     if (objeto.toLongLong() > 0) Campo(c, "CodigoObjetoCusto").SetValue(objeto.toString());
+    Campo(c, "ObjetoCusto").SetValue(descricaoObjeto);
     c.Post();
+}
+
+// The description of a generated line's account or cost object, each code read once per save;
+// an unknown one refused as typed in the grid.
+QVariant TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::descricaoDistribuicao(bool conta, const QVariant& codigo,
+                                                                        std::map<std::pair<bool, qint64>, QVariant>& lidas) {
+    const qint64 numero = codigo.toLongLong();
+    if (codigo.isNull() || numero <= 0) return {};
+    auto [i, nova] = lidas.try_emplace({conta, numero});
+    if (!nova) return i->second;
+    i->second = conta ? Sql(Q_ContaContabilDistribuicao_SQL, {{"CONTA", numero}, {"CODIGO_EMPRESA", CodigoEmpresa}}).Value()
+                      : Sql(Q_ObjetoCustoDistribuicao_SQL, {{"CODIGO", numero}}).Value();
+    if (i->second.isNull()) {
+        lidas.erase(i);
+        if (conta) recusa(QStringLiteral("Conta Contábil não existe!"), QStringLiteral(".:: Informação ::."));
+        throw rtl::Exception(QStringLiteral("Objeto de Custo não existe!"));
+    }
+    return i->second;
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GeraDistribuicaoMultiCte() {
@@ -89,15 +109,9 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GeraDistribuicaoMultiCte() {
     platform::db::ControlsOff quieto(d, platform::db::ControlsOff::KeepRecord);
     d.First();
     if (itemTemDistribuicao()) return;
-    auto& c = *RxMDistribuicaoCusto;
-    const rtl::FlagUp distribuindo(distribuindo_);
-    acrescentaDistribuicao(MultiCte_CONTA, MultiCte_OBJETO_CUSTO, Campo(d, "ProdutoValor").AsDecimal().roundHalfEven(2));
     // The parameters name the account and cost object themselves.
-    c.Last();
-    c.Edit();
-    Campo(c, "ContaContabil").SetValue(MultiCte_DESCR_CONTA_CONTABIL_MC);
-    Campo(c, "ObjetoCusto").SetValue(MultiCte_DESCR_OBJETO_CUSTO_MC);
-    c.Post();
+    acrescentaDistribuicao(MultiCte_CONTA, MultiCte_OBJETO_CUSTO, Campo(d, "ProdutoValor").AsDecimal().roundHalfEven(2),
+                           MultiCte_DESCR_CONTA_CONTABIL_MC, MultiCte_DESCR_OBJETO_CUSTO_MC);
 }
 
 void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GeraDistribuicaoFrete() {
@@ -111,9 +125,12 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GeraDistribuicaoFrete() {
     total = total.roundHalfEven(2);
     d.First();
     if (itemTemDistribuicao()) return;
+    std::map<std::pair<bool, qint64>, QVariant> lidas;
     const QVariant objeto = q.FieldByName(QStringLiteral("objeto_custo_frete")).Value();
+    const QVariant descricaoObjeto = descricaoDistribuicao(false, objeto, lidas);
     if (q.FieldByName(QStringLiteral("obter_conta_doc_referenciado")).AsInteger() == 0) {
-        acrescentaDistribuicao(q.FieldByName(QStringLiteral("empenho_frete")).Value(), objeto, total);
+        const QVariant conta = q.FieldByName(QStringLiteral("empenho_frete")).Value();
+        acrescentaDistribuicao(conta, objeto, total, descricaoDistribuicao(true, conta, lidas), descricaoObjeto);
         return;
     }
     // The first incoming note among the related documents, wherever the grid's cursor is.
@@ -134,12 +151,18 @@ void TF_Nota_Entrada_DE_PARA_Produtos_V3_Novo::GeraDistribuicaoFrete() {
         soma += contas.back().second;
     }
     if (contas.empty() || soma.isZero()) return;
+    // Every account checked before the first line, so a refusal leaves none.
+    std::vector<QVariant> descricoes;
+    descricoes.reserve(contas.size());
+    for (const auto& [conta, valor] : contas) descricoes.push_back(descricaoDistribuicao(true, conta, lidas));
     // Shared by the items' values, so the lines add up to the freight; the rounding's cent goes last.
+    platform::db::ControlsOff quietoLinhas(*RxMDistribuicaoCusto);
     Decimal distribuido;
     for (size_t i = 0; i < contas.size(); ++i) {
-        const Decimal valor = i + 1 == contas.size() ? total - distribuido : (total * contas[i].second).divide(soma, 2, rtl::Rounding::HalfEven);
+        const Decimal valor =
+            i + 1 == contas.size() ? total - distribuido : (total * contas[i].second).divide(soma, 2, rtl::Rounding::HalfEven);
         distribuido += valor;
-        acrescentaDistribuicao(contas[i].first, objeto, valor);
+        acrescentaDistribuicao(contas[i].first, objeto, valor, descricoes[i], descricaoObjeto);
     }
 }
 
